@@ -4,6 +4,7 @@
 #include "common/Datum.h"
 #include "common/StrToNumber.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -61,18 +62,49 @@ double ParseDouble(QStringView text, double fallback)
     return std::isfinite(value) ? value : 0.0;
 }
 
-COleDateTime ParseDatumVeta(QStringView text, const COleDateTime& fallback)
+namespace {
+
+bool isOsmZnakuBezTecky(QStringView text)
 {
-    if (text.isEmpty())
-        return fallback;
+    return text.size() == 8 && !text.contains(u'.');
+}
+
+// The date as the text writes it, not normalised: not valid when the text gives no date.
+COleDateTime cistDatum(QStringView text)
+{
     COleDateTime datum = InitDatumNull();
-    if (text.size() == 8 && !text.contains(u'.')) {
+    if (isOsmZnakuBezTecky(text)) {
         datum = InitDatumFromInt(StrToLong(text));
     } else if (!datum.ParseDateTime(text)) {
         datum = InitDatumNull();
     }
+    return datum;
+}
+
+} // namespace
+
+COleDateTime ParseDatumVeta(QStringView text, const COleDateTime& fallback)
+{
+    if (text.isEmpty())
+        return fallback;
+    COleDateTime datum = cistDatum(text);
     NormalizeDatum(datum);
     return datum;
+}
+
+bool IsDatumVeta(QStringView text)
+{
+    if (isOsmZnakuBezTecky(text) && !std::all_of(text.begin(), text.end(), [](QChar znak) {
+            return znak >= u'0' && znak <= u'9';
+        }))
+        return false;
+    const COleDateTime datum = cistDatum(text);
+    if (datum.GetStatus() != COleDateTime::valid)
+        return false;
+    // A year before 1900 would be stored as another date than the one written.
+    COleDateTime normalizovane = datum;
+    NormalizeDatum(normalizovane);
+    return GetDatumInt(normalizovane) == GetDatumInt(datum);
 }
 
 quint32 ParseMaska2(QStringView text, quint32 fallback)

@@ -28,6 +28,10 @@ double ParseDouble(QStringView text, double fallback);
 // "YYYYMMDD" (eight characters without ".") or day.month.year; the result normalised, so a
 // text that gives no date becomes 1 January 1900.
 COleDateTime ParseDatumVeta(QStringView text, const COleDateTime& fallback);
+// The text writes a real date that ParseDatumVeta keeps as written: eight digits YYYYMMDD or
+// day.month.year, from 1900 on. "00000000", "x", 31 April and an empty text write none; a record
+// whose date must be real is refused for them instead of storing 1 January 1900.
+bool IsDatumVeta(QStringView text);
 // Two bits per character from bit 0: "1", "2" and "3" set the group, anything else leaves 0.
 quint32 ParseMaska2(QStringView text, quint32 fallback);
 // The reverse: `count` characters "0" to "3".

@@ -1,6 +1,9 @@
 #include "db/CDaoCteniDotazu.h"
 
 #include "db/CDaoODBCDatabase.h"
+#include "db/CDaoTransactionScope.h"
+#include "db/CDaoZulpasSQL.h"
+#include "db/OdbcApi.h"
 
 #include <cstring>
 #include <sqlite3.h>
@@ -36,6 +39,10 @@ CDaoCteniDotazu::CDaoCteniDotazu(CDaoODBCDatabase& databaze, qint64 nejviceRadku
       m_nejviceRadku(databaze.GetNejviceRadku()), m_zrusit(std::move(zrusit))
 {
     m_databaze.SetNejviceRadku(nejviceRadku);
+    if (m_databaze.IsOdbc()) {
+        otevritOdbc();
+        return;
+    }
     auto* spojeni = static_cast<sqlite3*>(m_spojeni);
     if (!spojeni)
         return;
@@ -47,9 +54,45 @@ CDaoCteniDotazu::CDaoCteniDotazu(CDaoODBCDatabase& databaze, qint64 nejviceRadku
     m_delka = sqlite3_limit(spojeni, SQLITE_LIMIT_LENGTH, kNejdelsiHodnota);
 }
 
+void CDaoCteniDotazu::otevritOdbc()
+{
+    m_databaze.SetZrusitCteni([this] { return prubeh(this) != 0; });
+    const OdbcApi* odbc = OdbcApi::get();
+    m_odbc = m_databaze.GetOdbcHandle();
+    if (!odbc || !m_odbc)
+        return;
+    odbc->SetConnectAttr(m_odbc, SQL_ATTR_ACCESS_MODE,
+                         reinterpret_cast<SQLPOINTER>(SQL_MODE_READ_ONLY), SQL_IS_UINTEGER);
+    SQLUINTEGER rezim = SQL_MODE_READ_WRITE;
+    m_jenCteniOvladacem = OdbcSucceeded(odbc->GetConnectAttr(m_odbc, SQL_ATTR_ACCESS_MODE, &rezim,
+                                                             SQL_IS_UINTEGER, nullptr)) &&
+                          rezim == SQL_MODE_READ_ONLY;
+    // The connection works without autocommit: what the statement writes stays in the open
+    // transaction until it is rolled back. Work of the program's own would go with it, so
+    // it is rolled back only when the program holds no transaction.
+    CDaoZulpasSQL* vlastnik = m_databaze.GetOwner();
+    m_vraceniZapisu = !vlastnik || !vlastnik->GetTransScope().IsTransactionOpen();
+}
+
+void CDaoCteniDotazu::zavritOdbc()
+{
+    m_databaze.SetZrusitCteni({});
+    const OdbcApi* odbc = OdbcApi::get();
+    if (!odbc || !m_odbc)
+        return;
+    if (m_vraceniZapisu)
+        odbc->EndTran(SQL_HANDLE_DBC, m_odbc, SQL_ROLLBACK);
+    odbc->SetConnectAttr(m_odbc, SQL_ATTR_ACCESS_MODE,
+                         reinterpret_cast<SQLPOINTER>(SQL_MODE_READ_WRITE), SQL_IS_UINTEGER);
+}
+
 CDaoCteniDotazu::~CDaoCteniDotazu()
 {
     m_databaze.SetNejviceRadku(m_nejviceRadku);
+    if (m_databaze.IsOdbc()) {
+        zavritOdbc();
+        return;
+    }
     auto* spojeni = static_cast<sqlite3*>(m_spojeni);
     if (!spojeni)
         return;

@@ -5,12 +5,19 @@
 
 class CDaoODBCDatabase;
 
-// While it lives, the data set's connection of the desktop kind only reads, for a statement a
-// user typed (a report's SQL query): nothing can be written (no table, no pragma, no table
-// function such as pragma_optimize), no other database can be attached, the users' password
-// hashes cannot be read, a select stops with CDaoException::kRowLimit after `nejviceRadku`
-// rows, and `zrusit` is asked now and then while the statement works, true interrupting it.
-// Everything is as before when it goes. The program's own statements do not run meanwhile.
+// While it lives, the data set's connection only reads, for a statement a user typed (a
+// report's SQL query), and a select stops with CDaoException::kRowLimit after `nejviceRadku`
+// rows. Everything is as before when it goes. The program's own statements do not run
+// meanwhile.
+// Desktop kind: nothing can be written (no table, no pragma, no table function such as
+// pragma_optimize), no other database can be attached, the users' password hashes cannot be
+// read, and `zrusit` is asked now and then while the statement works, true interrupting it.
+// Server kinds (ODBC): the connection is put in the read-only access mode, which a driver may
+// ignore (the SQLite3 ODBC driver does), and whatever the statement wrote is rolled back when
+// it goes (the program's own transaction is never open meanwhile); the driver is told to stop
+// the select after the limit's next row (SQL_ATTR_MAX_ROWS), and `zrusit` is asked between the
+// rows read, true stopping the reading with CDaoException::kCancelled. A statement the driver
+// works on without giving a row is not interrupted.
 class CDaoCteniDotazu
 {
 public:
@@ -22,6 +29,8 @@ public:
 
     // Whether `zrusit` interrupted the statement.
     bool JeZrusen() const { return m_zrusen; }
+    // Server kinds: whether the driver took the read-only access mode.
+    bool JeJenProCteniOvladacem() const { return m_jenCteniOvladacem; }
 
     // How many steps of SQLite's machine run between two questions to `zrusit`.
     static constexpr int kKrokuMeziDotazy = 20000;
@@ -29,12 +38,18 @@ public:
     static constexpr int kNejdelsiHodnota = 16 * 1024 * 1024;
 
 private:
+    void otevritOdbc();
+    void zavritOdbc();
     static int povolit(void* ja, int akce, const char* a, const char* b, const char* databaze,
                        const char* spoustec);
     static int prubeh(void* ja);
 
     CDaoODBCDatabase& m_databaze;
     void* m_spojeni = nullptr;
+    // The ODBC connection handle of a server kind; null otherwise.
+    void* m_odbc = nullptr;
+    bool m_jenCteniOvladacem = false;
+    bool m_vraceniZapisu = false;
     qint64 m_nejviceRadku = 0;
     int m_delka = 0;
     std::function<bool()> m_zrusit;

@@ -32,6 +32,8 @@ public:
     static constexpr qint32 kRolledBack = 3034;
     // A select gave more rows than its reader takes (CDaoODBCDatabase::SetNejviceRadku).
     static constexpr qint32 kRowLimit = 3035;
+    // The reader of a select was told to stop (CDaoODBCDatabase::SetZrusitCteni).
+    static constexpr qint32 kCancelled = 3059;
 
     CDaoException() = default;
     CDaoException(qint32 code, const QString& source, const QString& description);

@@ -8,10 +8,12 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <list>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 class CDaoODBCWorkspace;
@@ -93,6 +95,10 @@ public:
     // CDaoException::kRowLimit before its rows fill the memory.
     void SetNejviceRadku(qint64 nejvice) { m_nejviceRadku = nejvice; }
     qint64 GetNejviceRadku() const { return m_nejviceRadku; }
+    // Asked now and then while a recordset reads the rows of a select of the server kinds
+    // (empty: never); true stops the reading with CDaoException::kCancelled.
+    void SetZrusitCteni(std::function<bool()> zrusit) { m_zrusitCteni = std::move(zrusit); }
+    const std::function<bool()>& GetZrusitCteni() const { return m_zrusitCteni; }
     // The row id SQLite gave the last row inserted on the desktop kind's connection, as Qt's
     // driver gives it (invalid when there is none).
     QVariant LastInsertId() const;
@@ -165,6 +171,7 @@ private:
     qint64 m_oneOffCount = 0;
     qint64 m_servedCount = 0;
     qint64 m_nejviceRadku = 0;
+    std::function<bool()> m_zrusitCteni;
     // The writes of RunWrite on the desktop kind; they go before the connection closes.
     std::unique_ptr<CDaoSqlitePrikazy> m_sqlitePrikazy;
     CDaoZdrojRadku* m_zdrojRadku = nullptr;

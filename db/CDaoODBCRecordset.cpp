@@ -16,14 +16,18 @@
 #include "db/TextWidthRule.h"
 #include "platform/COleDateTime.h"
 
+#include <QMetaType>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QSqlResult>
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <limits>
+#include <optional>
 #include <typeinfo>
 #include <unordered_map>
 
@@ -40,6 +44,33 @@ struct RecordsetQueryFinish
 const QString kSource = QStringLiteral("Recordset");
 constexpr qint32 kNotOpen = 3420;
 constexpr qint32 kNoEdit = 3020;
+// How many rows of a select of the server kinds are read between two questions whether to stop.
+constexpr std::size_t kRadkuMeziDotazy = 256;
+
+// A select of the server kinds whose reader takes at most `nejvice` rows, on a statement of its
+// own that the driver is told to stop after the next row: a driver that reads the whole result
+// when the statement runs (the SQLite3 ODBC driver does) would otherwise never come back from a
+// select without end.
+QSqlQuery odbcOmezenyDotaz(CDaoODBCDatabase& databaze, const CDaoSqlText& statement, qint64 nejvice)
+{
+    QSqlQuery query(databaze.connection());
+    query.setForwardOnly(true);
+    if (!query.prepare(statement.text()))
+        throw CDaoException::fromSqlError(query.lastError(), QStringLiteral("QODBC"));
+    const QVariant handle = query.result()->handle();
+    if (const OdbcApi* odbc = OdbcApi::get();
+        odbc && handle.metaType() == QMetaType::fromType<SQLHANDLE>()) {
+        if (SQLHANDLE prikaz = *static_cast<const SQLHANDLE*>(handle.constData()))
+            odbc->SetStmtAttr(prikaz, SQL_ATTR_MAX_ROWS,
+                              reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(nejvice + 1)),
+                              SQL_IS_UINTEGER);
+    }
+    for (const QVariant& value : statement.values())
+        query.addBindValue(value);
+    if (!query.exec())
+        throw CDaoException::fromSqlError(query.lastError(), QStringLiteral("QODBC"));
+    return query;
+}
 
 bool isCompleteStatement(const QString& sql)
 {
@@ -347,7 +378,13 @@ void CDaoODBCRecordset::readRows(const CDaoSqlText& statement)
             m_rows.push_back(Row{std::move(hodnoty), false});
         return;
     }
-    QSqlQuery& query = m_database->RunPrepared(statement);
+    // A user's select may run away: the reading stops at the row limit, or when told to.
+    const qint64 nejvice = m_database->GetNejviceRadku();
+    const std::function<bool()>& zrusit = m_database->GetZrusitCteni();
+    std::optional<QSqlQuery> omezeny;
+    if (nejvice > 0)
+        omezeny.emplace(odbcOmezenyDotaz(*m_database, statement, nejvice));
+    QSqlQuery& query = omezeny ? *omezeny : m_database->RunPrepared(statement);
     const RecordsetQueryFinish finish{query};
     const QSqlRecord record = query.record();
     m_columnNames.clear();
@@ -355,6 +392,12 @@ void CDaoODBCRecordset::readRows(const CDaoSqlText& statement)
         m_columnNames.append(record.fieldName(i));
     m_rows.clear();
     while (query.next()) {
+        if (zrusit && m_rows.size() % kRadkuMeziDotazy == 0 && zrusit())
+            throw CDaoException(CDaoException::kCancelled, QStringLiteral("QODBC"),
+                                QStringLiteral("The reading of the select was cancelled."));
+        if (nejvice > 0 && qint64(m_rows.size()) >= nejvice)
+            throw CDaoException(CDaoException::kRowLimit, QStringLiteral("QODBC"),
+                                QStringLiteral("The select gives more than %1 rows.").arg(nejvice));
         Row row;
         row.values.reserve(record.count());
         for (int i = 0; i < record.count(); ++i)

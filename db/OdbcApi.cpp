@@ -24,6 +24,8 @@ OdbcApi load()
                           resolve(library, "SQLGetData", api.GetData) &&
                           resolve(library, "SQLBindParameter", api.BindParameter) &&
                           resolve(library, "SQLSetConnectAttr", api.SetConnectAttr) &&
+                          resolve(library, "SQLGetConnectAttr", api.GetConnectAttr) &&
+                          resolve(library, "SQLSetStmtAttr", api.SetStmtAttr) &&
                           resolve(library, "SQLEndTran", api.EndTran) &&
                           resolve(library, "SQLGetDiagRec", api.GetDiagRec);
     if (!complete)

@@ -1,5 +1,7 @@
 #include "forms/CAoKontrolaData.h"
 
+#include "common/CZulpasException.h"
+#include "common/Money.h"
 #include "db/CDaoException.h"
 #include "db/DaoErrorReport.h"
 #include "forms/CAoImportLog.h"
@@ -51,6 +53,15 @@ int CAoKontrolaData::Validate(int)
     return 0;
 }
 
+int CAoKontrolaData::ValidateShown(int mode)
+{
+    try {
+        return ValidateAll(mode);
+    } catch (const CZulpasException&) {
+        return kKodMimoRozsahVypoctu;
+    }
+}
+
 int CAoKontrolaData::Save(int)
 {
     return 0;
@@ -64,6 +75,9 @@ int CAoKontrolaData::SaveShown(int mode)
         if (!odmitnuti.IsRefusedWrite())
             throw;
         ReportDaoError(odmitnuti);
+        return kKodBezZpravy;
+    } catch (const CZulpasException&) {
+        ReportResult(kKodMimoRozsahVypoctu);
         return kKodBezZpravy;
     }
 }
@@ -229,6 +243,20 @@ int CAoKontrolaData::ExchangeValue(int smer, CAoKontrolaPrvek& hodnota, int typ,
     m_bModified = true;
     ClearAllResults();
     return 1;
+}
+
+int CAoKontrolaData::ExchangeKoruny(int smer, CAoKontrolaPrvek& hodnota, int typ,
+                                    const KontrolaPole& pole)
+{
+    if (smer != kSmerLoad) {
+        if (qint32* const* cil = std::get_if<qint32*>(&pole); cil && *cil) {
+            qint32 koruny = **cil;
+            if (KontrolaSave(typ, KontrolaPole(&koruny), hodnota, m_param) == 0)
+                CheckedInt32(qint64(koruny) * 100);
+        }
+    }
+    ExchangeValue(smer, hodnota, typ, pole);
+    return 0;
 }
 
 void CAoKontrolaData::ClearAllResults()

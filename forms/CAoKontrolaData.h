@@ -45,13 +45,16 @@ public:
     // The children first (the first non-zero code wins), then the controller's own Validate.
     // A read-only controller passes with 0.
     virtual int ValidateAll(int mode);
+    // ValidateAll as the windows run it: a computation that left its range (CZulpasException)
+    // gives kKodMimoRozsahVypoctu, so that the form stays open and the program goes on.
+    int ValidateShown(int mode);
     // The controller's own checks: 0 or a result code. The base accepts.
     virtual int Validate(int mode);
     // Stores the values: 0 or an error code. The base stores nothing.
     virtual int Save(int mode);
     // Save as the windows run it: a write that the data layer refused (its record changed by
-    // another user since it was read, a text too long for its field) is shown with its message
-    // and gives 14999, so that the form stays with its values and the program goes on.
+    // another user since it was read, a text too long for its field) or a computation that left
+    // its range is shown with its message and gives 14999, so that the program goes on.
     int SaveShown(int mode);
     // The two walks over the children: validation and saving, first non-zero code wins.
     virtual int ValidateChildren(int mode);
@@ -97,6 +100,11 @@ public:
     // changed, marks the controller modified, clears the collected results of the controller
     // and its children and returns non-zero.
     int ExchangeValue(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    // A field callback for an amount in whole crowns (a 32-bit field): the plain exchange, but
+    // an amount whose hundredths the computation's 32 bits cannot hold (21 474 837 Kč and more)
+    // is refused before the field changes, with CZulpasException, which the validation map
+    // shows as the field's fault. Returns 0.
+    int ExchangeKoruny(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
 
     static bool IsWindowValid(const IKontrolaOkno* okno) { return okno != nullptr; }
 

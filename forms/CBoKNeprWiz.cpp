@@ -4,6 +4,7 @@
 #include "common/CAoPracovnik.h"
 #include "common/CBoMzdaS.h"
 #include "common/CBoNeprS.h"
+#include "common/CZulpasException.h"
 #include "common/Datum.h"
 #include "common/Money.h"
 #include "forms/CAoImportLog.h"
@@ -538,8 +539,18 @@ int CBoKNeprWiz::ZmenVolba(quint8 volba)
 
 int CBoKNeprWiz::ZmenCastka(qint32 koruny)
 {
+    if (!m_interval)
+        return kChybaBezIntervalu;
+    // Crowns whose hundredths 32 bits cannot hold are refused (CZulpasException) as the
+    // field's fault; the field keeps the amount the interval has, so that the refused one is
+    // asked again when the form is confirmed.
+    const qint64 setiny = qint64(koruny) * 100;
+    if (setiny != qint64(qint32(setiny))) {
+        m_castka = m_interval->m_sazba / 100;
+        ThrowZulpasException();
+    }
     m_castka = koruny;
-    return m_interval ? m_interval->SetSazbaKraceni(koruny * 100) : kChybaBezIntervalu;
+    return m_interval->SetSazbaKraceni(qint32(setiny));
 }
 
 int CBoKNeprWiz::ZmenSvatek(qint32 kod)

@@ -77,6 +77,7 @@ void CBoKSRozpocetWiz::SetDefaults()
     m_platnostOd = InitDatumNull();
     m_platnostDo = InitDatumNull();
     m_datum = COleDateTime::GetCurrentTime();
+    m_datumChybne = false;
     m_druhRozpoctu = kSchvaleny;
     m_druhRozpoctuNacteny = kSchvaleny;
     m_zmenaKod = kZmenaNezadano;
@@ -210,6 +211,7 @@ void CBoKSRozpocetWiz::ReadVeta(const QStringList& pole)
     }
     const QString datum = pole.value(4).trimmed();
     m_datum = datum.isEmpty() ? InitDatumNull() : ParseDatumVeta(datum, InitDatumNull());
+    m_datumChybne = !datum.isEmpty() && !IsDatumVeta(datum);
     m_druhRozpoctu = ParseByte(pole.value(5), 0);
     m_zmenaKod = quint16(kZmenaNezadano + ParseByte(pole.value(6), 0));
     m_poznamka = pole.value(7);
@@ -240,6 +242,8 @@ int CBoKSRozpocetWiz::Validate(int)
     const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
     if (stav && m_rok < stav->GetObdobiZacatekZpracovani().rok)
         return kChybaRok;
+    if (m_datumChybne)
+        return kChybaDatum;
     // The decimal amounts are stored in thousandths in 32 bits.
     for (const double castka : m_castkyDesetinne) {
         const double tisiciny = std::round(castka * kTisic);

@@ -48,6 +48,8 @@ public:
     static constexpr int kChybaRok = 16057;
     // A decimal amount whose thousandths do not fit the 32 bits they are stored in.
     static constexpr int kChybaCastka = 16985;
+    // A row record whose date is given but is no real date.
+    static constexpr int kChybaDatum = 16984;
 
     CBoKSRozpocetWiz(void*, qint32 id, const CAoParamDDX& param);
 
@@ -69,7 +71,8 @@ public:
     void LoadTypText();
     // The fields of a budget file's row record (field 0 "@301"): the cost object by its kind
     // and name, the date, the budget kind as written, the change kind, the note and the
-    // fifteen amounts. Missing trailing fields read as empty.
+    // fifteen amounts. Missing trailing fields read as empty; a date text that gives no date
+    // makes Validate refuse the row.
     void ReadVeta(const QStringList& pole);
 
     int OnStredCinnZakChanged(int smer, CAoKontrolaPrvek& hodnota, int typ,
@@ -94,6 +97,8 @@ public:
     COleDateTime m_platnostDo;
     quint16 m_rok = 0;
     COleDateTime m_datum;
+    // ReadVeta met a date text that gives no date.
+    bool m_datumChybne = false;
     quint16 m_druhRozpoctu = kSchvaleny;
     quint16 m_druhRozpoctuNacteny = kSchvaleny;
     quint16 m_zmenaKod = kZmenaNezadano;

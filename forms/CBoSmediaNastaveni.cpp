@@ -274,6 +274,11 @@ int CBoSmediaNastaveni::CtiRadek(const QString& radek, CBoKSmediaWiz& wiz, Obsah
     case 255: {
         if (pocet != kSmNastPocetPoplatek)
             return spatnyPocet(kSmNastPocetPoplatek);
+        // Validity dates are optional; a date text that gives no date refuses the line.
+        for (int i : {5, 6}) {
+            if (!f[i].isEmpty() && !IsDatumVeta(f[i]))
+                return kChybaDatum;
+        }
         const COleDateTime prazdne = InitDatumNull();
         const CAoPoplatek radek(ParseLong(f[2], 0), wiz.m_medium.smedium_id, ParseLong(f[3], 0),
                                 ParseLong(f[4], 0), ParseDatumVeta(f[5], prazdne),

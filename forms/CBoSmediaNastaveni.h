@@ -27,6 +27,8 @@ public:
     static constexpr int kChybaImport = NastaveniSoubor::kChybaImport;
     // An 8-bit field of record 250 with a value outside 0 to 255.
     static constexpr int kChybaRozsah = 15593;
+    // A fee-scale validity date that gives no date.
+    static constexpr int kChybaDatum = 16984;
 
     // What a file carries besides the controller's fields.
     struct Obsah

@@ -343,19 +343,23 @@ void CUiKDanpojDlg::RegisterControls()
     const auto radio = [this](int id, int prvni) {
         m_mapa.AddRule(id, 81, {}, nullptr, false, 0, prvni);
     };
+    // Whole crowns typed: refused at the field when the computation cannot hold their
+    // hundredths.
+    const auto koruny = [&](int id, qint32* hodnota) {
+        pole(id, 5, hodnota, 0, &W::ExchangeKoruny);
+    };
     const int idd = GetTemplateId();
     switch (idd) {
     case kIddZadaniDane: {
         const DanpojCastka castka = danpojCastka(d.m_kod);
-        pole(kIdCastka, 5,
-             castka == DanpojCastka::Sazba    ? &d.m_sazba
-             : castka == DanpojCastka::Pocjed ? &d.m_pocjed
-                                              : &d.m_hodnota);
+        koruny(kIdCastka, castka == DanpojCastka::Sazba    ? &d.m_sazba
+                          : castka == DanpojCastka::Pocjed ? &d.m_pocjed
+                                                           : &d.m_hodnota);
         break;
     }
     case kIddZadanaDan:
     case kIddZadanaDanObdobi:
-        pole(kIdCastka, 5, &d.m_hodnota);
+        koruny(kIdCastka, &d.m_hodnota);
         pole(kIdBeznaDan, 81, &d.m_danMinula);
         radio(kIdMinulaObdobi, kIdBeznaDan);
         if (idd == kIddZadanaDan) {
@@ -368,7 +372,7 @@ void CUiKDanpojDlg::RegisterControls()
         pole(kIdZakladDrive, 5, &d.m_zakladDrive, kStavDisabled);
         pole(kIdZakladMesic, 5, &d.m_zakladMesic, kStavDisabled);
         pole(kIdZakladCelkem, 5, &d.m_zakladCelkem, kStavDisabled);
-        pole(kIdOprava, 5, &d.m_sazba);
+        koruny(kIdOprava, &d.m_sazba);
         pole(kIdZaklad, 5, &d.m_pocjed, kStavDisabled);
         break;
     case kIddPrijem:
@@ -380,7 +384,7 @@ void CUiKDanpojDlg::RegisterControls()
         pole(kIdCiziCastka, 10, &d.m_ciziOprava);
         pole(kIdOprava, 10, &d.m_pocdalD, kStavDisabled);
         pole(kIdZaklad, 5, &d.m_pocjed, kStavDisabled);
-        pole(kIdOpravaZakladu, 5, &d.m_kopieZdroj);
+        koruny(kIdOpravaZakladu, &d.m_kopieZdroj);
         pole(kIdDilciZaklad, 10, &d.m_sazbaD, kStavDisabled);
         pole(kIdMena, 54, &d.m_mena);
         pole(kIdKurz, 10, &d.m_kurz, kStavDisabled);
@@ -393,7 +397,7 @@ void CUiKDanpojDlg::RegisterControls()
         pole(kIdKurz, 10, &d.m_kurz, kStavDisabled);
         break;
     case kIddNatPrijem:
-        pole(kIdOprava, 5, &d.m_pocjed);
+        koruny(kIdOprava, &d.m_pocjed);
         pole(kIdZaklad, 5, &d.m_sazba, kStavDisabled);
         break;
     case kIddZaloha:
@@ -408,7 +412,7 @@ void CUiKDanpojDlg::RegisterControls()
         pole(kIdMinulaObdobi, 80, &d.m_danMinula);
         break;
     case kIddStatPojisteni:
-        pole(kIdVysePojisteni, 5, &d.m_pocjed);
+        koruny(kIdVysePojisteni, &d.m_pocjed);
         pole(kIdOd1, 11, &d.m_od1, 0, &W::OnOd1, kDelkaData);
         pole(kIdDo1, 11, &d.m_do1, 0, &W::OnDo1, kDelkaData);
         pole(kIdOd2, 11, &d.m_od2, 0, &W::OnOd2, kDelkaData);

@@ -114,9 +114,11 @@ std::vector<CUiKSrazkaSrPpg::Radek> CUiKSrazkaSrPpg::GetRadky()
     if (s == kIddVychozi || s == kIddVyplata)
         return r;
     const auto pridat = [&r](Radek radek) { r.push_back(std::move(radek)); };
+    // Whole crowns, refused at the field when the computation cannot hold their hundredths.
     const auto castka = [&](int id, qint32* pole, const char* popis, bool required = true,
                             quint32 stav = 0, int linked = 1) {
-        pridat({id, 5, pole, nullptr, required, stav, linked, 8, QString::fromUtf8(popis)});
+        pridat({id, 5, pole, &CAoKontrolaData::ExchangeKoruny, required, stav, linked, 8,
+                QString::fromUtf8(popis)});
     };
     const auto desetinne = [&](int id, double* pole, const char* popis, bool required, quint32 stav,
                                int delka, Callback callback = nullptr) {

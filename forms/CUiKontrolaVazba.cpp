@@ -147,7 +147,7 @@ int CUiKontrolaVazba::ValidateAndReport()
     m_zpravy.ResetFocusControl();
     // A second confirmation asks again what the first found, not twice over.
     kontroler->ClearCollectedResults();
-    const int kod = kontroler->ValidateAll(1);
+    const int kod = kontroler->ValidateShown(1);
     return kontroler->ReportResult(kod);
 }
 

@@ -129,7 +129,7 @@ bool CUiXKontrolaPpg::OnApply()
         if (!data || data->IsReadOnly())
             continue;
         data->ClearCollectedResults();
-        const int kod = data->ValidateAll(1);
+        const int kod = data->ValidateShown(1);
         if (kod == 0)
             continue;
         ohlaseno.insert(page);

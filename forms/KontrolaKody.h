@@ -16,6 +16,9 @@ inline constexpr int kKodChybaOd = 15000;
 
 // The validation map's own codes: a text that the field type refuses, an empty required field.
 inline constexpr int kKodChybnyPrevod = 14997;
+// A value the controller's rules could not compute with (an amount whose hundredths leave the
+// computation's 32 bits), met by the form's own checks or its save rather than at a field.
+inline constexpr int kKodMimoRozsahVypoctu = 16976;
 inline constexpr int kKodPrazdnePole = kKodBezZpravy;
 
 inline constexpr bool IsKodPole(int kod)

@@ -112,10 +112,11 @@ int CBoTarifyImport::ulozitVetu(const QStringList& pole, QString& argument)
     for (int stupen = 0; stupen < 12; ++stupen)
         hodnoty.stupne[stupen] = ParseLong(pole[6 + stupen], 0);
     hodnoty.praxe = PraxeStupnu(pole[4], hodnoty.stupne);
-    // A class without a valid date of validity cannot be stored: its line is refused.
-    const COleDateTime platnostOd = ParseDatumVeta(pole[5], InitDatumNull());
-    if (platnostOd.GetStatus() != COleDateTime::valid)
+    // A class without a real date of validity cannot be stored: its line is refused (a text
+    // that gives no date would otherwise be stored as 1 January 1900).
+    if (!IsDatumVeta(pole[5]))
         return kChybaDatum;
+    const COleDateTime platnostOd = ParseDatumVeta(pole[5], InitDatumNull());
     m_data.SaveTarifTrida(CBoCasovyStav::GetFirmaId(), trida, ParseTarifZvyseni(nazev), typ, nazev,
                           pole[4], kTarifyJazyk, platnostOd, hodnoty,
                           CBoCasovyStav::GetTarifStav());

@@ -294,11 +294,26 @@ void CUiVPracovView::OnNacistPracovnika()
     const int prikaz = osobni ? kPracovPrikazOsobni : kPracovPrikazMzdy;
     if (m_pDokument->GetViewEntryMode(prikaz, pohled) == kPracovRezimPomer)
         m_pDokument->SetViewPomer(pohled, qint16(klic->GetPomer()));
-    const int kod = CBoCasovyStav::GetMzdyStroj().OpenPracovnik(pracovnik, jenProCteni);
-    if (ReportResult(kod) != 0)
+    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    if (ReportResult(stroj.OpenPracovnik(pracovnik, jenProCteni)) != 0)
+        return;
+    if (OdmitnoutCiziUtvar(stroj))
         return;
     m_pDokument->ShowView(pohled);
     m_pDokument->ResetAcceptedWarnings();
+}
+
+bool CUiVPracovView::OdmitnoutCiziUtvar(CBoMzdyStroj& stroj)
+{
+    // A clerk of own units opens and removes only the employees of his units: the list may
+    // still show one who has gone to another clerk's unit since it was read.
+    const CBoPracMes* mesic = stroj.GetPracMes();
+    if (m_pDokument->IsUtvarUzivatele(mesic ? mesic->GetUtvar() : 0))
+        return false;
+    stroj.ClosePracovnik();
+    m_pDokument->OdmitnoutPrikaz();
+    Obnovit();
+    return true;
 }
 
 void CUiVPracovView::OnZrusit(bool pomer)
@@ -317,14 +332,8 @@ void CUiVPracovView::OnZrusit(bool pomer)
         Obnovit();
         return;
     }
-    // A clerk of own units removes only the employees of his units.
-    const CBoPracMes* mesic = stroj.GetPracMes();
-    if (!m_pDokument->IsUtvarUzivatele(mesic ? mesic->GetUtvar() : 0)) {
-        stroj.ClosePracovnik();
-        m_pDokument->OdmitnoutPrikaz();
-        Obnovit();
+    if (OdmitnoutCiziUtvar(stroj))
         return;
-    }
     // The dialog's controller removes through the engine when the opener commits it; a
     // read-only dialog removes nothing.
     const auto spustit = [](auto& dialog) {

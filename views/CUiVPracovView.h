@@ -7,6 +7,7 @@
 
 class CAoDatabaseCache;
 class CAoObdobi;
+class CBoMzdyStroj;
 class IPracovViewDokument;
 class QWidget;
 
@@ -93,6 +94,9 @@ private:
     void Obnovit();
     // Asks a Yes/No question; true for Yes.
     bool Zeptat(const QString& otazka, bool anoVychozi);
+    // The employee the engine holds open is of another clerk's unit: he is closed, the command
+    // refused with its message and the views refreshed; true then.
+    bool OdmitnoutCiziUtvar(CBoMzdyStroj& stroj);
 
     IPracovViewDokument* m_pDokument;
     bool m_bStavim = false;

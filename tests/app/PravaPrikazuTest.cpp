@@ -23,7 +23,10 @@
 #include <QMetaObject>
 #include <QPointer>
 #include <QSqlQuery>
+#include <QTest>
 #include <QTimer>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -156,6 +159,61 @@ protected:
     }
 };
 
+// A payroll clerk of own units (rights 0x02), made by the user administration, who keeps the
+// unit of the three employees; the head keeps a second unit, "Útvar2".
+class VlastniUtvaryTest : public PravaPrikazuTest
+{
+protected:
+    void SetUp() override { prihlasit(QStringLiteral("Účetní")); }
+
+    void doplnitFirmu(CDaoZulpasData& data, CBoCasovyStav& stav) override
+    {
+        PravaPrikazuTest::doplnitFirmu(data, stav);
+        CBoZulSprava sprava(data, stav);
+        CDaoZulpasData::NovyUzivatel novy;
+        novy.bezSestav = true;
+        novy.firma = m_firma;
+        novy.jmeno = QStringLiteral("Účetní");
+        novy.funkce = 0x02;
+        qint32 ucetni = 0;
+        ASSERT_EQ(sprava.NovyUzivatel(novy, ucetni), CBoZulSprava::kPristupPlny);
+        data.SetUzivatelHeslo(m_firma, ucetni,
+                              CBoHesloUzivatele::Vytvorit(QStringLiteral("heslo")));
+        QString vedouci = QStringLiteral("Vedoucí");
+        ASSERT_NO_FATAL_FAILURE(ulozitUtvar(m_utvar, QStringLiteral("Útvar1"), ucetni));
+        ASSERT_NO_FATAL_FAILURE(ulozitUtvar(m_utvarVedouciho, QStringLiteral("Útvar2"),
+                                            data.FindUzivatelIdByName(m_firma, vedouci)));
+    }
+
+    static void ulozitUtvar(qint32& id, const QString& nazev, qint32 uzivatel)
+    {
+        CBoKUtvarWiz utvar(nullptr, 0, {});
+        if (id != 0)
+            utvar.LoadUtvar(id);
+        utvar.m_nazev = nazev;
+        utvar.m_uzivatel = uzivatel;
+        utvar.m_zeme = 1;
+        ASSERT_EQ(utvar.Validate(0), 0);
+        ASSERT_EQ(utvar.Save(0), 0);
+        id = utvar.m_id;
+    }
+
+    // Another run moves the employee into the unit, as his master data form does.
+    void presunout(qint32 pracovnik, qint32 utvar)
+    {
+        ASSERT_EQ(stroj().OpenPracovnik(pracovnik, false), 0);
+        CBoKPracovWiz w(nullptr, 0, {});
+        w.LoadFromStroj(stroj());
+        w.m_utvar = utvar;
+        ASSERT_EQ(w.Save(0), 0);
+        stroj().GetVarovani().clear();
+        ASSERT_TRUE(stroj().SavePracovnik());
+        stroj().ClosePracovnik();
+    }
+
+    qint32 m_utvarVedouciho = 0;
+};
+
 // Each restricted role logged in.
 class PravaOmezenehoTest : public PravaPrikazuTest, public ::testing::WithParamInterface<Omezeny>
 {
@@ -199,6 +257,48 @@ TEST_P(PravaOmezenehoTest, NoEmployeeIsRemovedOrChanged)
     }
     EXPECT_EQ(pocetPracovniku(), 3);
     EXPECT_FALSE(stroj().IsOtevren());
+}
+
+// The clerk's list still shows an employee whom another run has moved into the head's unit
+// since it was read: "Zrušení pracovníka" chosen in the menu and Enter pressed on his row are
+// refused with the message; he is neither removed nor opened. An employee of the clerk's own
+// unit opens.
+TEST_F(VlastniUtvaryTest, AnEmployeeOfAnotherClerksUnitIsNeitherRemovedNorOpenedFromTheList)
+{
+    CUiVPracovView* seznam = seznamSPrvnim();
+    ASSERT_NE(seznam, nullptr);
+    ASSERT_NO_FATAL_FAILURE(presunout(m_pracovnici[0], m_utvarVedouciho));
+    ASSERT_EQ(doc().GetVyber().GetCount(), 3);
+    ASSERT_EQ(doc().GetVyber().GetCurrentKey()->GetPracId(), m_pracovnici[0]);
+    okno()->UpdateCommandStates();
+    ASSERT_TRUE(okno()->FindAction(44249)->isEnabled());
+    const std::pair<const char*, std::function<void()>> pokusy[] = {
+        {"Zrušení pracovníka", [&] { okno()->FindAction(44249)->trigger(); }},
+        {"Enter", [&] { QTest::keyClick(seznam, Qt::Key_Return); }},
+    };
+    for (const auto& [nazev, pokus] : pokusy) {
+        SCOPED_TRACE(nazev);
+        doc().GetVyber().SetCurrent(0);
+        seznam->OnUpdate();
+        seznam->setFocus();
+        PotvrzujiciUrednik urednik;
+        m_zpravy.clear();
+        pokus();
+        EXPECT_TRUE(urednik.dialogy.isEmpty()) << urednik.dialogy.join(u' ').toStdString();
+        EXPECT_EQ(m_zpravy, QStringList{QString::fromUtf8(kBezPrav)});
+        EXPECT_FALSE(stroj().IsOtevren());
+        EXPECT_EQ(GetAppStav().GetActiveView(), CUiVPracovView::kView);
+    }
+    EXPECT_EQ(pocetPracovniku(), 3);
+
+    // The second row, Bílý, is still in the clerk's unit.
+    doc().GetVyber().SetCurrent(1);
+    seznam->OnUpdate();
+    m_zpravy.clear();
+    QTest::keyClick(seznam, Qt::Key_Return);
+    EXPECT_TRUE(m_zpravy.isEmpty()) << m_zpravy.join(u'\n').toStdString();
+    ASSERT_TRUE(stroj().IsOtevren());
+    EXPECT_EQ(stroj().GetPracovnikId(), m_pracovnici[1]);
 }
 
 // "Nová firma" from the menu needs the right to administer firms: it is not offered to the

@@ -59,6 +59,20 @@ TEST(VetaPoleTest, Dates)
     EXPECT_EQ(GetDatumInt(ParseDatumVeta(u"20090431", fallback)), 19000101);
 }
 
+TEST(VetaPoleTest, OnlyARealDateFrom1900IsADateAsWritten)
+{
+    for (const char16_t* datum :
+         {u"20091231", u"31.12.2009", u"3.12.2009", u" 1. 1.2008", u"19000101", u"29.2.2008"}) {
+        SCOPED_TRACE(QString::fromUtf16(datum).toStdString());
+        EXPECT_TRUE(IsDatumVeta(datum));
+    }
+    for (const char16_t* datum : {u"", u"00000000", u"x", u"xyz", u"20090431", u"29.2.2009",
+                                  u"18991231", u"1.1.1899", u"2009123a", u" 2009123", u"1.1"}) {
+        SCOPED_TRACE(QString::fromUtf16(datum).toStdString());
+        EXPECT_FALSE(IsDatumVeta(datum));
+    }
+}
+
 TEST(VetaPoleTest, Masks)
 {
     EXPECT_EQ(ParseMaska2(u"0123", 99), 0xE4u);

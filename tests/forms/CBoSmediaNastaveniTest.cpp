@@ -83,6 +83,9 @@ TEST_F(SmediaNastaveniTest, EachRecordKindIsReadOrRefusedByItsFieldCount)
          15593, 0},
         {"filter with 11 fields", QStringLiteral("@254||F|1|3|0100|1|K|V|S|x|"), 15474, 1},
         {"fee with 8 fields", QStringLiteral("@255||5000|250|0|01.01.2008|||"), 15474, 1},
+        // A validity date that gives no date is refused, not stored as 1 January 1900.
+        {"fee from x", QStringLiteral("@255||5000|250|0|x||"), 16984, 0},
+        {"fee to zeros", QStringLiteral("@255||5000|250|0|01.01.2008|00000000|"), 16984, 0},
         {"unknown record", QStringLiteral("@224||x|"), 15475, 0},
     };
     for (const Pripad& p : pripady) {

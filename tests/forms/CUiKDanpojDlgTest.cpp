@@ -5,6 +5,7 @@
 #include "forms/CUiKDanpojDlg.h"
 
 #include "../payroll/engine/CelyMesicFixture.h"
+#include "platform/StringTable.h"
 #include "ui/DlgItem.h"
 
 #include <QAbstractButton>
@@ -203,6 +204,39 @@ TEST_F(CUiKDanpojDlgTest, EnteredTaxIsTypedIntoTheMonth)
     ASSERT_TRUE(bonusZnovu && bezna);
     EXPECT_TRUE(bonusZnovu->isChecked());
     EXPECT_TRUE(bezna->isChecked());
+}
+
+// A tax in whole crowns whose hundredths the computation cannot hold (21 474 837 Kč and more)
+// and texts beyond 32 bits are refused at the amount with the field's message and the focus
+// there; the window stays open and nothing reaches the month until a sound amount is typed.
+TEST_F(CUiKDanpojDlgTest, AnAmountBeyondTheComputationsRangeIsRefusedAtItsField)
+{
+    CBoMzdyStroj& s = mesic();
+    CUiKDanpojDlg dlg(kZadanaDan, nullptr);
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    for (const char* text :
+         {"21474837", "-21474837", "2147483647", "21474836,48", "-99999999999", "1e30"}) {
+        SCOPED_TRACE(text);
+        DanpojOdpovedi odpovedi;
+        danpojPsat(&dlg, CUiKDanpojDlg::kIdCastka, QString::fromUtf8(text));
+        danpojKlik(&dlg, CUiXKontrolaDlg::kIdOk);
+        EXPECT_TRUE(dlg.isVisible());
+        ASSERT_FALSE(odpovedi.texty.isEmpty());
+        for (const QString& zprava : odpovedi.texty)
+            EXPECT_EQ(zprava, platform::tr(6987));
+        EXPECT_EQ(dlg.focusWidget(), GetDlgItem(&dlg, CUiKDanpojDlg::kIdCastka));
+    }
+    EXPECT_EQ(dan(s, kZadanaDan), nullptr);
+    danpojPsat(&dlg, CUiKDanpojDlg::kIdCastka, QStringLiteral("1500"));
+    {
+        DanpojOdpovedi odpovedi;
+        danpojKlik(&dlg, CUiXKontrolaDlg::kIdOk);
+        ASSERT_EQ(dlg.result(), CUiXKontrolaDlg::kIdOk) << odpovedi.texty.join(u'|').toStdString();
+    }
+    ASSERT_EQ(dlg.CommitData(), 0);
+    ASSERT_NE(dan(s, kZadanaDan), nullptr);
+    EXPECT_EQ(dan(s, kZadanaDan)->hodnota, 1500);
 }
 
 // The state-paid interval from 2 to 20 March 2009 with reason 3 is packed as year + month x

@@ -11,6 +11,7 @@
 #include "forms/CUiNeprPrumetList.h"
 #include "payroll/core/CBoInterval.h"
 #include "payroll/engine/CelyMesicFixture.h"
+#include "platform/StringTable.h"
 
 #include <QComboBox>
 #include <QTreeWidget>
@@ -127,6 +128,46 @@ TEST_F(CUiKNeprDlgTest, CancelledAbsenceLeavesTheMonthAsItWas)
     EXPECT_EQ(dlg.result(), CUiXKontrolaDlg::kIdCancel);
     EXPECT_EQ(nepr(s.m_mesic, kDovolena, 1), nullptr);
     EXPECT_FALSE(i.IsPripraven());
+}
+
+// An amount in whole crowns whose hundredths the computation cannot hold (21 474 837 Kč and
+// more, up to what 32 bits hold), and texts beyond 32 bits, are refused at the field with its
+// message and the focus there; the window stays open and a sound amount is then taken.
+TEST_F(CUiKNeprDlgTest, AnAmountBeyondTheComputationsRangeIsRefusedAtItsField)
+{
+    CBoMzdyStroj& s = brezen2010();
+    constexpr quint16 kKcNahrada = 2472; // method 75: compensation typed in crowns
+    definuj(kKcNahrada, 75, 0, CAoObdobi(3, 2010));
+    CBoInterval& i = interval(s, kKcNahrada);
+    CUiKNeprDlg dlg(i, nullptr);
+    ASSERT_EQ(dlg.GetTemplateId(), 14056);
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    dovolPsat(&dlg, CUiKNeprDlg::kIdOd, FormatDatum(InitDatum(2010, 3, 10)));
+    dovolPsat(&dlg, CUiKNeprDlg::kIdDo, FormatDatum(InitDatum(2010, 3, 11)));
+    constexpr int kIdCastka = 4228;
+    for (const char* text :
+         {"21474837", "-21474837", "2147483647", "21474836,48", "-99999999999", "1e30"}) {
+        SCOPED_TRACE(text);
+        DovolOdpovedi odpovedi;
+        dovolPsat(&dlg, kIdCastka, QString::fromUtf8(text));
+        dovolKlik(&dlg, CUiXKontrolaDlg::kIdOk);
+        EXPECT_TRUE(dlg.isVisible());
+        ASSERT_FALSE(odpovedi.texty.isEmpty());
+        for (const QString& zprava : odpovedi.texty)
+            EXPECT_EQ(zprava, platform::tr(6987));
+        EXPECT_EQ(dlg.focusWidget(), dovolEdit(&dlg, kIdCastka));
+    }
+    dovolPsat(&dlg, kIdCastka, QStringLiteral("500"));
+    {
+        DovolOdpovedi odpovedi({true, true, true});
+        dovolKlik(&dlg, CUiXKontrolaDlg::kIdOk);
+    }
+    ASSERT_EQ(dlg.result(), CUiXKontrolaDlg::kIdOk);
+    ASSERT_EQ(dlg.CommitData(), 0);
+    const CBoNeprS* nahrada = nepr(s.m_mesic, kKcNahrada, 1);
+    ASSERT_NE(nahrada, nullptr);
+    EXPECT_EQ(nahrada->sazba, 50000);
 }
 
 // The template follows the calculation method, and for sickness and maternity also the code;

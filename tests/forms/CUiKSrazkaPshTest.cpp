@@ -5,9 +5,11 @@
 
 #include "forms/CUiKSrazkaPsh.h"
 
+#include "DovolOkna.h"
 #include "SrazkaFixture.h"
 #include "forms/CBoKSrazkaWiz.h"
 #include "payroll/core/CBoMzdyStroj.h"
+#include "platform/StringTable.h"
 #include "ui/DlgItem.h"
 
 #include <QApplication>
@@ -197,6 +199,41 @@ TEST_F(SrazkaPshTest, ATypedDeductionIsStoredOnceAndANegativeOneOnlyInCash)
     EXPECT_EQ(p->sazba, -300);
     EXPECT_EQ(p->zpusob, 0);
     EXPECT_EQ((p->informace & 0x80) != 0, !trvale);
+}
+
+// A deduction in whole crowns whose hundredths the computation cannot hold (21 474 837 Kč up to
+// the eight digits the field takes) and a text that is no whole number are refused at the
+// amount with the field's message and the focus there, through the window's own message boxes;
+// a sound amount is then taken.
+TEST_F(SrazkaPshTest, AnAmountBeyondTheComputationsRangeIsRefusedAtItsField)
+{
+    CUiKSrazkaPsh sheet(kKodKc, &mesic(), nullptr);
+    sheet.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&sheet));
+    CUiXKontrolaPpg* castka = &sheet.GetCastka();
+    srazkaVybrat(castka, SrazkaWizW::kIdZpusob, 0);
+    for (const char* text : {"21474837", "99999999", "1e30", "2,5"}) {
+        SCOPED_TRACE(text);
+        DovolOdpovedi odpovedi;
+        srazkaPsat(castka, Sr::kIdSrazka, QString::fromUtf8(text));
+        srazkaKliknout(&sheet, 1);
+        EXPECT_TRUE(sheet.isVisible());
+        ASSERT_FALSE(odpovedi.texty.isEmpty());
+        for (const QString& zprava : odpovedi.texty)
+            EXPECT_EQ(zprava, platform::tr(6987));
+        EXPECT_EQ(sheet.focusWidget(), GetDlgItem(castka, Sr::kIdSrazka));
+        EXPECT_EQ(pocet(kKodKc), 0);
+    }
+    srazkaPsat(castka, Sr::kIdSrazka, QStringLiteral("300"));
+    {
+        DovolOdpovedi odpovedi({true, true, true});
+        srazkaKliknout(&sheet, 1);
+    }
+    ASSERT_EQ(sheet.result(), 1);
+    EXPECT_EQ(sheet.CommitData(), 0);
+    const CBoSrazkaS* p = mesic().FindSrazkaPodleKodu(0, kKodKc, 1);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->sazba, 300);
 }
 
 // The maintenance page: "Běžné výživné" hides "Celkem zbývá splatit" and fixes the amount

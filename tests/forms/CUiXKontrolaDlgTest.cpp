@@ -2,7 +2,9 @@
 
 #include "KontrolaOknaTestForm.h"
 #include "common/CAoParamDDX.h"
+#include "forms/CAoKontrolaZpravyZaznam.h"
 #include "forms/IKontrolaPristup.h"
+#include "forms/KontrolaKody.h"
 #include "platform/StringTable.h"
 
 #include <QComboBox>
@@ -150,6 +152,34 @@ TEST_F(CUiXKontrolaDlgTest, AFaultIsShownAndTheFocusGoesToItsControl)
     dlg.OnOK();
     EXPECT_EQ(dlg.result(), CUiXKontrolaDlg::kIdOk);
     EXPECT_EQ(dlg.Data().m_pocet, 500);
+}
+
+// A total that the form's own check or its save computes beyond the computation's range, while
+// each field alone fits, is said with its message as the windows run them (ValidateShown,
+// SaveShown): nothing is thrown out of the form and nothing is stored; a sound total passes.
+TEST_F(CUiXKontrolaDlgTest, ATotalBeyondTheComputationsRangeIsSaidAndNothingLeavesTheForm)
+{
+    KontrolaOknaTestWiz data(nullptr, 0, {});
+    CAoKontrolaZpravyZaznam zpravy;
+    data.SetZpravy(&zpravy);
+    data.m_jmeno = QStringLiteral("Novák");
+    // 2 000 000 pieces at 5 000 000 Kč: 10^15 hundredths.
+    data.m_pocet = 2000000;
+    data.m_sazba = 5000000;
+    EXPECT_EQ(data.ValidateShown(1), kKodMimoRozsahVypoctu);
+    EXPECT_EQ(data.ReportResult(kKodMimoRozsahVypoctu), kKodMimoRozsahVypoctu);
+    EXPECT_EQ(data.SaveShown(1), kKodBezZpravy);
+    EXPECT_EQ(data.m_ulozeno, 0);
+    ASSERT_EQ(zpravy.GetZpravy().size(), 2);
+    for (const auto& zprava : zpravy.GetZpravy()) {
+        EXPECT_EQ(zprava.kod, kKodMimoRozsahVypoctu);
+        EXPECT_EQ(zprava.text, platform::tr(kKodMimoRozsahVypoctu));
+    }
+    data.m_pocet = 20;
+    data.m_sazba = 50;
+    EXPECT_EQ(data.ValidateShown(1), 0);
+    EXPECT_EQ(data.SaveShown(1), 0);
+    EXPECT_EQ(data.m_celkem, 20 * 50 * 100);
 }
 
 TEST_F(CUiXKontrolaDlgTest, AnEmptyRequiredFieldIsDrawnInItsColoursAndKeepsTheDialogOpen)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Money.h"
 #include "forms/CAoKontrolaData.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/CBoKontrolaMapa.h"
@@ -19,7 +20,9 @@
 
 // The controller of the window tests: a required name, a count whose callback sets a rate, a
 // date, a kind from a combo and a choice from a radio group. Its checks: an empty name is the
-// error 15003, a count above 100 the warning 10109, a negative count the field fault 1.
+// error 15003, a count above 100 the warning 10109, a negative count the field fault 1. Its
+// checks and its save compute the total, count times rate, in hundredths as payroll amounts
+// are: a total beyond their 32 bits cannot be computed (CZulpasException).
 class KontrolaOknaTestWiz : public CAoKontrolaData
 {
 public:
@@ -32,6 +35,7 @@ public:
     int Validate(int) override
     {
         ++m_validace;
+        m_celkem = RoundToInt(m_pocet * m_sazba * 100.0);
         if (m_jmeno.trimmed().isEmpty())
             return 15003;
         if (m_pocet < 0)
@@ -42,6 +46,7 @@ public:
     }
     int Save(int) override
     {
+        m_celkem = RoundToInt(m_pocet * m_sazba * 100.0);
         ++m_ulozeno;
         return m_chybaUlozeni;
     }
@@ -88,6 +93,7 @@ public:
     int m_ulozeno = 0;
     int m_nacteno = 0;
     int m_chybaUlozeni = 0;
+    qint32 m_celkem = 0;
 };
 
 using KontrolaOknaTestMapa = CBoKontrolaMapa<KontrolaOknaTestWiz>;

@@ -67,6 +67,28 @@ protected:
         return klic;
     }
 
+    // Imports the rows of 2010 into the list, each to be refused: the problem is told once,
+    // nothing is stored and the log names every refused row after its message. The log's
+    // lines joined.
+    QString ImportovatOdmitnute(CUiSRozpocetView& seznam, const QStringList& radky,
+                                const QStringList& odmitnute)
+    {
+        host.volba = IParamSeznamDokument::ImportVolba{
+            Soubor("RZ122010.TXT", QStringList{"@300||2010|"} + radky), {}, {}};
+        Odpovedet(QMessageBox::Ok);
+        const int pred = Pocet("STRED_ROZPOCET");
+        EXPECT_TRUE(seznam.OnCommand(CUiSRozpocetView::kCmdImportSouboru));
+        EXPECT_EQ(zpravy.size(), 1);
+        EXPECT_TRUE(zpravy.value(0).startsWith("Během importu došlo k problémům"))
+            << zpravy.value(0).toStdString();
+        EXPECT_EQ(Pocet("STRED_ROZPOCET"), pred);
+        const QStringList log = LogRadky(slozka.file("RZ122010.log"));
+        for (const QString& radek : odmitnute)
+            EXPECT_TRUE(log.contains(">>>Error:   \t" + radek)) << radek.toStdString();
+        zpravy.clear();
+        return log.join(u'\n');
+    }
+
     QStringList Hlavicka(const QTreeWidget& seznam)
     {
         QStringList texty;
@@ -348,29 +370,36 @@ TEST_F(RozpocetOknoTest, AnAmountBeyondThirtyTwoBitsIsRefusedWithItsLineAndNothi
     const QString pres = "@301||100|Sklad|20100315|0|0||2147483,648|";
     const QString miliony = "@301||100|Sklad|20100315|0|0||0|3000000|";
     const QString zaporna = "@301||100|Sklad|20100315|0|0||-5000000|";
-    host.volba = IParamSeznamDokument::ImportVolba{
-        Soubor("RZ122010.TXT", {"@300||2010|", nejvic, pres, miliony, zaporna}), {}, {}};
-    Odpovedet(QMessageBox::Ok);
-    const int pred = Pocet("STRED_ROZPOCET");
-    ASSERT_TRUE(seznam.OnCommand(CUiSRozpocetView::kCmdImportSouboru));
-    ASSERT_EQ(zpravy.size(), 1);
-    EXPECT_TRUE(zpravy[0].startsWith("Během importu došlo k problémům")) << zpravy[0].toStdString();
-    EXPECT_EQ(Pocet("STRED_ROZPOCET"), pred);
-    const QStringList log = LogRadky(slozka.file("RZ122010.log"));
-    const QString text = log.join(u'\n');
+    const QString text =
+        ImportovatOdmitnute(seznam, {nejvic, pres, miliony, zaporna}, {pres, miliony, zaporna});
     EXPECT_EQ(text.count("Částka rozpočtu je mimo rozsah, nejvýše 2 147 483,647!"), 3)
         << text.toStdString();
     EXPECT_FALSE(text.contains(nejvic)) << text.toStdString();
-    for (const QString& radek : {pres, miliony, zaporna})
-        EXPECT_TRUE(log.contains(">>>Error:   \t" + radek)) << radek.toStdString();
 
     // The amount that fits is stored alone.
-    zpravy.clear();
     host.volba =
         IParamSeznamDokument::ImportVolba{Soubor("RZ122010.TXT", {"@300||2010|", nejvic}), {}, {}};
     ASSERT_TRUE(seznam.OnCommand(CUiSRozpocetView::kCmdImportSouboru));
     EXPECT_TRUE(zpravy.isEmpty()) << zpravy.join(u'\n').toStdString();
     EXPECT_EQ(Pocet("STRED_ROZPOCET", "rok = 2010 AND rozp_data1 = 2147483647"), 1);
+}
+
+TEST_F(RozpocetOknoTest, ARowWhoseDateGivesNoDateIsRefusedWithItsLine)
+{
+    CUiSRozpocetView seznam(&host, host, 1);
+    Zobrazit(seznam, CUiSRozpocetView::kViewRozpocty);
+    const QString nula = "@301||100|Sklad|00000000|0|0||1|";
+    const QString text = "@301||100|Sklad|x|0|0||1|";
+    const QString duben = "@301||100|Sklad|31.04.2010|0|0||1|";
+    const QString log = ImportovatOdmitnute(seznam, {nula, text, duben}, {nula, text, duben});
+    EXPECT_EQ(log.count("Chybné datum platnosti v řádce!"), 3) << log.toStdString();
+
+    // Without a date the row is stored.
+    host.volba = IParamSeznamDokument::ImportVolba{
+        Soubor("RZ122010.TXT", {"@300||2010|", "@301||100|Sklad||0|0||1|"}), {}, {}};
+    ASSERT_TRUE(seznam.OnCommand(CUiSRozpocetView::kCmdImportSouboru));
+    EXPECT_TRUE(zpravy.isEmpty()) << zpravy.join(u'\n').toStdString();
+    EXPECT_EQ(Pocet("STRED_ROZPOCET", "rok = 2010 AND rozp_data1 = 1000"), 1);
 }
 
 TEST_F(RozpocetOknoTest, TheSameFileImportedAgainLeavesTheSameRows)

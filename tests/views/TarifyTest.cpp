@@ -170,7 +170,10 @@ TEST_F(TarifyTest, AFaultyLineEndsTheReadingAndWhatCameBeforeStays)
 
 TEST_F(TarifyTest, ARecordWithoutAValidDateIsRefusedWithItsLine)
 {
-    for (const char* datum : {""}) {
+    // No date, a date of zeros, a text, 31 April, a year before 1900 and an eight-character
+    // text that is not all digits: none gives the date of validity as written.
+    for (const char* datum :
+         {"", "00000000", "x", "20090431", "31.4.2009", "18991231", "2009013a"}) {
         SCOPED_TRACE(datum);
         log = CAoImportLog();
         const QString vadna = veta260("0", "Třída 2", "St.", datum, kDesetStupnu);
