@@ -8,12 +8,10 @@
 #include "forms/CUiXKontrolaDlg.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
-#include "payroll/core/CBoPracMes.h"
 #include "platform/StringTable.h"
 #include "ui/AskDelete.h"
 #include "ui/ListView.h"
 #include "views/IPraxeViewDokument.h"
-
 
 namespace {
 
@@ -164,9 +162,6 @@ void CUiVPraxeView::OnZrusit()
         return;
     pomer->RemovePraxe(cislo);
     // The month counts the practice: it is computed again without the item.
-    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
-    if (CBoPracMesKroky* kroky = stroj.GetKrokyVypoctu())
-        if (CBoPracMes* mesic = stroj.GetPracMes())
-            mesic->ComputeMzda(*kroky, 0);
+    CBoCasovyStav::GetMzdyStroj().ComputeMzda();
     m_pDokument->UpdateAllViews();
 }
