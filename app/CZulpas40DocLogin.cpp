@@ -9,7 +9,6 @@
 #include "db/CDaoZulpasData.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
-#include "payroll/jobs/CBoVyplataStrojMzdy.h"
 #include "platform/StringTable.h"
 #include "reports/CBoSestavyVyplatyZdroje.h"
 #include "reports/CBoZdrojeMzdyStroj.h"
@@ -103,7 +102,7 @@ void CZulpas40Doc::DokoncitZpracovani(int faze)
     std::unique_ptr<CDaoProgress> progress = NewProgress();
     progress->Create(vyuctovani ? kLoginVyuctovani : kLoginZalohy, QString());
     progress->SetMessage(platform::tr(vyuctovani ? kLoginVyuctovaniText : kLoginZalohyText));
-    CBoVyplataStrojMzdy stroj(m_stav->GetMzdyStrojRef());
+    CBoMzdyStroj& stroj = m_stav->GetMzdyStrojRef();
     CDBSestavy sestavy;
     sestavy.InitBasic(GetData());
     CBoZdrojeMzdyStroj zdrojeStroj(m_stav->GetMzdyStrojRef());

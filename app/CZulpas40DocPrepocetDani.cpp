@@ -8,8 +8,6 @@
 #include "db/CDaoZulpasData.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
-#include "payroll/core/CBoPracMes.h"
-#include "payroll/core/CBoPracMesKroky.h"
 #include "payroll/core/CBoStavMes.h"
 #include "platform/COleDateTime.h"
 #include "platform/StringTable.h"
@@ -74,8 +72,7 @@ bool CZulpas40Doc::ComputePracovniciDane()
         for (qint32 pracovnik : pracovnici) {
             if (stroj.OpenPracovnik(pracovnik) == 0) {
                 progress->SetMessage(stroj.FormatPracovnik(kDanePracovnik));
-                if (CBoPracMesKroky* kroky = stroj.GetKrokyVypoctu())
-                    stroj.GetPracMes()->ComputeMzda(*kroky, 0);
+                stroj.ComputeMzda();
                 stroj.ClosePracovnik();
             }
             progress->StepIt();

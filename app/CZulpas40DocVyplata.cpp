@@ -4,7 +4,6 @@
 #include "db/CDaoProgress.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
-#include "payroll/jobs/CBoVyplataStrojMzdy.h"
 #include "platform/StringTable.h"
 #include "reports/CBoSestavyVyplatyZdroje.h"
 #include "reports/CBoZdrojeMzdyStroj.h"
@@ -59,7 +58,6 @@ int CZulpas40Doc::RunVyplata(bool vyuctovani)
         progress->Create(vyuctovani ? kVyplataVyuctovani : kVyplataZalohy, QString());
         if (!vyuctovani)
             progress->SetMessage(platform::tr(kVyplataZalohyText));
-        CBoVyplataStrojMzdy stroj(mzdy);
         // The job's report steps create the reports marked for them.
         CDBSestavy sestavy;
         sestavy.InitBasic(GetData());
@@ -67,9 +65,9 @@ int CZulpas40Doc::RunVyplata(bool vyuctovani)
         CBoSestavyVyplatyZdroje behSestav(*m_stav, &sestavy, zdrojeStroj);
         try {
             if (vyuctovani)
-                m_stav->RunVyuctovani(stroj, *progress, *datum, &behSestav);
+                m_stav->RunVyuctovani(mzdy, *progress, *datum, &behSestav);
             else
-                m_stav->RunZalohy(stroj, *progress, *datum, &behSestav);
+                m_stav->RunZalohy(mzdy, *progress, *datum, &behSestav);
         } catch (const std::runtime_error& chyba) {
             if (m_pLoginZpravy)
                 m_pLoginZpravy->ShowMessage(0, {QString::fromUtf8(chyba.what())});

@@ -4,6 +4,7 @@
 #include "common/CBoNeprNavazS.h"
 #include "common/CBoNeprS.h"
 #include "common/Datum.h"
+#include "common/VypocetCisla.h"
 
 namespace {
 
@@ -108,7 +109,8 @@ qint32 CBoNeprS::GetMinutyDne(const COleDateTime& datum, qint32 vychozi, quint8 
 {
     const bool intervalova =
         kod >= 2400 ? (kod != 2407 && kod != 2502 && kod != 2503)
-                    : (vypocet != 67 && vypocet != 190 && vypocet != 196 && vypocet != 198);
+                    : (vypocet != Vypocet::INT_ZTR06_MINZ && vypocet != Vypocet::INT_NES07_MINZK &&
+                       vypocet != Vypocet::INT_ZTR07_MINZK && vypocet != Vypocet::INT_EVIDD_MINZK);
     if (!intervalova || !neprDnyPlatne(datum) || !neprDnyPlatne(zacatek))
         return 0;
     if (datum == zacatek)

@@ -1,6 +1,7 @@
 #include "common/FiltrShoda.h"
 
 #include "common/CAoFiltrPlatba.h"
+#include "common/VypocetCisla.h"
 
 #include <cstddef>
 
@@ -57,10 +58,11 @@ SkupinaPlatby GetSkupinaPlatby(quint16 kod, quint8 vypocet, bool metodyZamestnav
     const SkupinaPlatby pojmenovana = GetPojmenovanaSkupina(kod);
     if (pojmenovana != SkupinaPlatby::Zadna)
         return pojmenovana;
-    // 85 POHLED_PENZPRAC, 87 POHLED_PENZZAMT, 86 POHLED_ZIVPPRAC, 88 POHLED_ZIVPZAMT
-    if (vypocet == 85 || (metodyZamestnavatele && vypocet == 87))
+    if (vypocet == Vypocet::POHLED_PENZPRAC ||
+        (metodyZamestnavatele && vypocet == Vypocet::POHLED_PENZZAMT))
         return SkupinaPlatby::PenzFondy;
-    if (vypocet == 86 || (metodyZamestnavatele && vypocet == 88))
+    if (vypocet == Vypocet::POHLED_ZIVPPRAC ||
+        (metodyZamestnavatele && vypocet == Vypocet::POHLED_ZIVPZAMT))
         return SkupinaPlatby::ZivPojisteni;
     if (kod >= 5004 && kod <= 5096)
         return SkupinaPlatby::Ostatni;

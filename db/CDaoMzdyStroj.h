@@ -19,15 +19,16 @@ class CDaoMzdyStroj
 public:
     virtual ~CDaoMzdyStroj() = default;
 
-    // Opens the employee, taking its lock unless `readOnly`; false when it cannot be opened
-    // (for example because another user holds the lock), the engine then has nobody open.
-    virtual bool OpenPracovnik(qint32 pracovnik, bool readOnly) = 0;
+    // Opens the employee, taking its lock unless `readOnly`: 0 when it is open, else the reason
+    // it cannot be opened (for example because another user holds the lock); the engine then
+    // has nobody open.
+    virtual int OpenPracovnik(qint32 pracovnik, bool readOnly) = 0;
     // Saves what changed (not after a read-only open), releases the lock and clears the open
     // employee.
     virtual void ClosePracovnik() = 0;
     // The string-table format `formatId` with the open employee's id, name and the name of the
     // department assigned in the chosen employee month.
-    virtual QString FormatPracovnik(int formatId) const = 0;
+    virtual QString FormatPracovnik(int formatId) = 0;
 
     // Recomputes and stores the open employee's past months of the 12-month window that ends
     // with the current period, up to the month before the current one.

@@ -33,7 +33,7 @@ void CDaoZulpasData::projitPracovniky(CDaoMzdyStroj& stroj, CDaoProgress& progre
     progress.SetMessage(platform::tr(kZpravaPrepocet));
     progress.SetRange(0, int(pracovnici.size()));
     for (const qint32 pracovnik : pracovnici) {
-        if (stroj.OpenPracovnik(pracovnik, false)) {
+        if (stroj.OpenPracovnik(pracovnik, false) == 0) {
             progress.SetMessage(stroj.FormatPracovnik(kZpravaPracovnik));
             prace();
             if (zavritVRozsahu) {

@@ -11,8 +11,6 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPracMes.h"
-#include "payroll/core/CBoPracMesKroky.h"
-#include "payroll/engine/CBoMzdyStrojDao.h"
 #include "platform/StringTable.h"
 #include "ui/CZulpasProgDlg.h"
 
@@ -88,18 +86,17 @@ void CBoKFirPrepWiz::prepocetPrijmu(int tlacitko)
     CBoMzdyStroj& stroj = stav.GetMzdyStrojRef();
     if (stroj.IsOtevren())
         stroj.ClosePracovnik();
-    CBoMzdyStrojDao dao(stroj);
     std::unique_ptr<CDaoProgress> progress = newProgress();
     // One scope around the whole walk: a failure at any employee leaves every one as it was.
     CDaoTransScopeGuard scope(data.GetTransScope());
     try {
         if (tlacitko == kIdSsp) {
-            data.PrepocetPrijmuSSP(dao, *progress);
+            data.PrepocetPrijmuSSP(stroj, *progress);
         } else {
             std::optional<CAoObdobi> od;
             if (tlacitko == kIdDanMinuly)
                 od = CAoObdobi(1, quint16(stav.GetAktualni().rok - 1));
-            data.PrepocetPrijmuDan(dao, *progress, od);
+            data.PrepocetPrijmuDan(stroj, *progress, od);
         }
     } catch (...) {
         if (stroj.IsOtevren())
@@ -130,10 +127,9 @@ void CBoKFirPrepWiz::PrepocetNemocenskych(CDaoProgress& progress)
             // open for the current period.
             if (stroj.OpenPracovnik(id) == 0) {
                 progress.SetMessage(stroj.FormatPracovnik(kPracovnik));
-                CBoPracMes* mesic = stroj.GetPracMes();
-                if (CBoPracMesKroky* kroky = stroj.GetKrokyVypoctu(); mesic && kroky) {
-                    mesic->RozdelitNepritomnosti(*kroky, true);
-                    mesic->ComputeMzda(*kroky, 0);
+                if (CBoPracMes* mesic = stroj.GetPracMes()) {
+                    stroj.RozdelitNepritomnosti(*mesic);
+                    stroj.PrepocitatMesic(*mesic);
                 }
                 stroj.ClosePracovnik();
             }

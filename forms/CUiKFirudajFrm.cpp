@@ -3,7 +3,7 @@
 #include "forms/IKontrolaPristup.h"
 #include "forms/ParametryFirmy.h"
 #include "payroll/core/CBoCasovyStav.h"
-#include "payroll/engine/CBoMzdyStrojDao.h"
+#include "payroll/core/CBoMzdyStroj.h"
 #include "ui/CZulpasProgDlg.h"
 #include "ui/DlgItem.h"
 
@@ -225,8 +225,7 @@ void CUiKFirudajFrm::OnNastavitDovolenou()
     // A read-only page changes nothing, whatever the state of the button.
     if (!CBoCasovyStav::GetCasovyStav() || m_mapa.GetData().IsReadOnly())
         return;
-    CBoMzdyStrojDao stroj(CBoCasovyStav::GetMzdyStroj());
     std::unique_ptr<CDaoProgress> progress =
         m_progress ? m_progress() : std::make_unique<CZulpasProgDlg>();
-    m_mapa.GetData().NastavitDovolenou(stroj, *progress);
+    m_mapa.GetData().NastavitDovolenou(CBoCasovyStav::GetMzdyStroj(), *progress);
 }

@@ -16,7 +16,6 @@
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
-#include "payroll/core/CBoPracMesKroky.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/relation/PomerPodleTextu.h"
 #include "platform/PrintfFormat.h"
@@ -125,11 +124,7 @@ int Save(CBoInterval09* interval)
         i.m_zacatek, i.m_minZac, i.m_konec, i.m_minKon, vydelek, qint32(i.m_dokladCislo),
         dokladMater, 10000, hodnoty, i.m_pracDny, qint16(i.m_predKalDny), qint16(i.m_predPracDny),
         quint16(i.m_novyPripad ? 0x0001 : 0), i.m_rozhodnuti, 0, i.m_kod, 0);
-    CBoPracMesKroky* kroky = CBoCasovyStav::GetMzdyStroj().GetKrokyVypoctu();
-    if (kroky) {
-        kroky->RozdelNepritomnost(mes, n, true, pracMes);
-        pracMes.ComputeMzda(*kroky, 0);
-    }
+    CBoCasovyStav::GetMzdyStroj().RozdelitNepritomnost09(mes, n, pracMes);
     i.m_kod = 0;
     return 0;
 }

@@ -10,6 +10,7 @@
 #include "common/CBoSrazkaS.h"
 #include "common/FormatPocty.h"
 #include "common/Money.h"
+#include "payroll/base/Vypocet.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
@@ -256,35 +257,38 @@ void CAoRadkyVL::naplnNepritomnosti(CBoPomerMes& mes, const CBoSlozkyStav& katal
             // following month end the list.
             if (p.zacatek.GetYear() * 12 + p.zacatek.GetMonth() > poradiMesice)
                 break;
-            if (p.odkud != 0 && (metoda == 61 || metoda == 190 || metoda == 191) &&
+            if (p.odkud != 0 &&
+                (metoda == Vypocet::INT_DAV_MINZ || metoda == Vypocet::INT_NES07_MINZK ||
+                 metoda == Vypocet::INT_DAV07_MINZK) &&
                 p.hodnota == 0 && (p.pocjed & 0xFFFF) == 0)
                 continue;
             const int od = p.zacatek.GetDay();
             const int konec = p.konec.GetStatus() == COleDateTime::valid ? p.konec.GetDay() : od;
             const QString dny = od == konec ? QStringLiteral("[%1]").arg(od)
                                             : QStringLiteral("[%1-%2]").arg(od).arg(konec);
-            const QString rozsah = metoda == 64 || metoda == 139
-                                       ? FormatPulDny(p.sazba, m_jazyk, m_jazykModul)
-                                       : QString();
+            const QString rozsah =
+                metoda == Vypocet::INT_DOV_MINZKPUL || metoda == Vypocet::INT_KRATD_MINZKPUL
+                    ? FormatPulDny(p.sazba, m_jazyk, m_jazykModul)
+                    : QString();
             PridejPolozku(nazev, dny, rozsah, castka, p.odkud);
             continue;
         }
         switch (metoda) {
-        case 35:
-        case 36:
-        case 37:
-        case 59:
-        case 137:
-        case 144:
+        case Vypocet::DOVPR_DNY_HOD:
+        case Vypocet::DOVPR_DNY_KC:
+        case Vypocet::DOVVR_DNY_KC:
+        case Vypocet::DOVKR_DNY:
+        case Vypocet::LDOV_DNY_HOD:
+        case Vypocet::PLDOV_DNY_HOD:
             PridejPolozku(nazev, QStringLiteral(" "),
                           katalog.FormatHodnotaPole(metoda, p.sazba, false), castka, p.odkud);
             break;
-        case 143:
+        case Vypocet::SLUZ_DNY_HOD:
             PridejPolozku(nazev, QStringLiteral(" "),
                           katalog.FormatHodnotaPole(metoda, p.sazba, false), QStringLiteral(" "),
                           p.odkud);
             break;
-        case 146:
+        case Vypocet::PROC_NEODPRUMV:
             PridejPolozku(nazev, katalog.FormatHodnotaPole(metoda, p.sazba, false),
                           QString::number(p.pocjed), castka, p.odkud);
             break;

@@ -7,7 +7,6 @@
 #include "forms/FirmaData.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
-#include "payroll/core/CBoPracMes.h"
 #include "platform/StringTable.h"
 #include "ui/ListView.h"
 #include "views/IHlaseniZPViewDokument.h"
@@ -28,9 +27,7 @@ constexpr int kHlaseniNezadano = 6528;
 // The open employee's month computed again after a change of his notices.
 void hlaseniPrepocet(CBoMzdyStroj& stroj)
 {
-    if (CBoPracMesKroky* kroky = stroj.GetKrokyVypoctu())
-        if (CBoPracMes* mesic = stroj.GetPracMes())
-            mesic->ComputeMzda(*kroky, 0);
+    stroj.ComputeMzda();
 }
 
 } // namespace

@@ -11,7 +11,6 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPracMes.h"
-#include "payroll/engine/CBoMzdyStrojDao.h"
 #include "platform/StringTable.h"
 #include "ui/CZulpasProgDlg.h"
 #include "ui/ListView.h"
@@ -424,7 +423,7 @@ void CUiVPracovView::OnNarokDovolene()
     std::set<qint32> pracovnici;
     m_pDokument->GetVyber().CollectPracIds(pracovnici);
     const CAoStavKonfig& konfig = CBoCasovyStav::GetKonfig();
-    CBoMzdyStrojDao stroj(CBoCasovyStav::GetMzdyStroj());
+    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
     CZulpasProgDlg progress;
     m_pDokument->BeginWaitCursor();
     PracovniciData::NastavitNarokDovolene(

@@ -8,7 +8,6 @@
 #include "forms/FirmaData.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
-#include "payroll/core/CBoPracMes.h"
 #include "platform/StringTable.h"
 #include "ui/AskDelete.h"
 #include "ui/ListView.h"
@@ -160,9 +159,6 @@ void CUiVPraxeView::OnZrusit()
         return;
     pomer->RemovePraxe(cislo);
     // The month counts the practice: it is computed again without the item.
-    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
-    if (CBoPracMesKroky* kroky = stroj.GetKrokyVypoctu())
-        if (CBoPracMes* mesic = stroj.GetPracMes())
-            mesic->ComputeMzda(*kroky, 0);
+    CBoCasovyStav::GetMzdyStroj().ComputeMzda();
     m_pDokument->UpdateAllViews();
 }

@@ -29,13 +29,13 @@ struct CBoPodpurciDoba
     qint32 dny = 0;
 };
 
-// The payroll engine as the pay-out job drives it, besides opening and closing employees.
-// It stays an interface so that the job's tests can record its calls and make a settlement fail.
+// The payroll engine as the pay-out job drives it, besides opening and closing employees. The
+// engine implements it; the job's own tests record its calls and make a settlement fail.
 class CBoVyplataStroj : public CDaoMzdyStroj
 {
 public:
     // The open employee's relation state in the month; -2 when it has no relation there.
-    virtual int GetStavPomeruObdobi(const CAoObdobi& obdobi) = 0;
+    virtual qint32 GetStavPomeruObdobi(const CAoObdobi& obdobi) const = 0;
     // Sets the current month's advance items 4000 and 4001 again and computes the month.
     virtual void PrepareZalohy() = 0;
     // The open employee's employment relations with their support-period days.

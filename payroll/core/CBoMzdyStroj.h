@@ -14,6 +14,7 @@
 #include "common/CAoRodinaS.h"
 #include "db/CBoUUKodHodnota.h"
 #include "payroll/base/CBoDanRokUdaje.h"
+#include "payroll/base/CBoZpracovaniStroj.h"
 #include "payroll/core/CBoInterval.h"
 #include "payroll/core/CBoInterval09.h"
 #include "payroll/core/CBoMesicKontext.h"
@@ -44,7 +45,11 @@ class CDaoProgress;
 //
 // Keyed lists are std::list, so that a position handed out stays valid while other rows are
 // inserted; each list is kept in the order of its key.
-class CBoMzdyStroj
+//
+// The data-access object's bulk runs and the pay-out job drive the engine itself through the
+// interfaces of their own layers (`CDaoMzdyStroj`, `CBoVyplataStroj`): each of their operations
+// goes to the open employee.
+class CBoMzdyStroj : public CBoVyplataStroj
 {
 public:
     using Pomery = std::list<CAoPracPomerS>;
@@ -69,7 +74,7 @@ public:
     CBoMzdyStroj();
     CBoMzdyStroj(const CBoMzdyStroj&) = delete;
     CBoMzdyStroj& operator=(const CBoMzdyStroj&) = delete;
-    ~CBoMzdyStroj();
+    ~CBoMzdyStroj() override;
 
     // The engine of this run, or null while there is none.
     static CBoMzdyStroj* GetMzdyStroj() { return s_mzdyStroj; }
@@ -107,7 +112,24 @@ public:
 
     // Saves the open employee (unless it was opened read-only), releases its lock and clears
     // the open employee.
-    void ClosePracovnik(int argument = 0);
+    void ClosePracovnik(int argument);
+    void ClosePracovnik() override { ClosePracovnik(0); }
+
+    // ---- what the bulk runs and the pay-out job ask of the open employee ----
+    void PrepocetMesicuOkna() override;
+    void PrepocetMesicuOd(const std::optional<CAoObdobi>& od) override;
+    // The chosen employee month computes itself.
+    void ComputeMzda() override;
+    std::vector<CAoPracPomerS*> GetPomeryMes() override;
+    void PrepocetDovolene(CAoPracPomerS& pomer, qint16 narok, qint16 druhaHodnota) override;
+    void PrepareZalohy() override;
+    std::vector<CBoPodpurciDoba> GetDnyPodpurciDoby() override;
+    qint32 GetUradSocialni() override;
+    qint32 GetZdravPojistovna() override;
+    // A settlement that fails raises std::runtime_error with the reason, after the engine has
+    // dropped the employee unsaved and the period state shows the job month again.
+    CBoVyuctovaniPracovnika VyuctujPracovnika(const CAoObdobi& dalsi) override;
+    void SetObdobi(const CAoObdobi& obdobi) override;
 
     // ---- the month context ----
     // The inputs of the month the engine computes: the context of a running job, else the
@@ -340,7 +362,7 @@ public:
     bool IsJedinyPomer(const CAoPracPomerS* pomer = nullptr) const;
     qint32 GetPocetPomeru() const { return qint32(m_pomery.size()); }
 
-    qint32 GetStavPomeruObdobi(const CAoObdobi& obdobi) const;
+    qint32 GetStavPomeruObdobi(const CAoObdobi& obdobi) const override;
     qint32 GetStavPomeruDne(const COleDateTime& den) const;
     qint32 GetStavEvidObdobi(const CAoObdobi& obdobi) const;
     qint32 GetStavNemPojObdobi(const CAoObdobi& obdobi) const;
@@ -470,6 +492,12 @@ public:
     CBoPracMesKroky* GetKrokyVypoctu() const { return m_krokyVypoctu; }
     // Computes the month quietly; 0 without steps, else the computation's result.
     qint32 PrepocitatMesic(CBoPracMes& mesic);
+    // The clerk's absence items of the month split again into their intervals, then the month
+    // computed (`RozdelitNepritomnosti`); nothing without steps.
+    void RozdelitNepritomnosti(CBoPracMes& mesic);
+    // One absence item of the relation month split into its intervals under the rules of 2009
+    // (only an item the clerk entered), then the month computed; nothing without steps.
+    void RozdelitNepritomnost09(CBoPomerMes& pomer, CBoNeprS& neprit, CBoPracMes& mesic);
 
     // Past months. The cache holds earlier months of the open employee by period key; a month
     // is read from the data-access object once per open employee.
@@ -802,7 +830,7 @@ public:
     int GetDruhObdobi(const CAoObdobi& obdobi) const;
     // The string-table format with the employee id, the name and the chosen month's
     // department name.
-    QString FormatPracovnik(int formatId);
+    QString FormatPracovnik(int formatId) override;
     // One message per deduction of the month that could not be taken in full, naming the open
     // employee and the deduction, with what it asked for and what it took or what was left.
     QStringList FormatNesrazeneSrazky(const CBoPracMes& mesic) const;
@@ -814,7 +842,7 @@ public:
     static constexpr qint32 kDotazZrusit = 10005;
     // 0, kChybaZamceno (the lock is another user's; the id is kept in m_odmitnutyPracovnik) or
     // kChybaObdobi.
-    int OpenPracovnik(qint32 pracovnik, bool jenProCteni = false);
+    int OpenPracovnik(qint32 pracovnik, bool jenProCteni = false) override;
     // Writes what differs from the reference copies in one transaction scope. False when
     // nothing was saved: the period state or the open employee is read-only, no employee is
     // open, the state code does not allow saving, or a new employee got no id (state 52).

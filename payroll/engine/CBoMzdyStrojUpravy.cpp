@@ -70,6 +70,20 @@ qint32 CBoMzdyStroj::PrepocitatMesic(CBoPracMes& mesic)
     return mesic.ComputeMzda(*m_krokyVypoctu, 0);
 }
 
+void CBoMzdyStroj::RozdelitNepritomnosti(CBoPracMes& mesic)
+{
+    if (m_krokyVypoctu)
+        mesic.RozdelitNepritomnosti(*m_krokyVypoctu, true);
+}
+
+void CBoMzdyStroj::RozdelitNepritomnost09(CBoPomerMes& pomer, CBoNeprS& neprit, CBoPracMes& mesic)
+{
+    if (!m_krokyVypoctu)
+        return;
+    m_krokyVypoctu->RozdelNepritomnost(pomer, neprit, true, mesic);
+    mesic.ComputeMzda(*m_krokyVypoctu, 0);
+}
+
 // ---- checks ----
 
 qint32 CBoMzdyStroj::CheckSrazka(const CBoSrazkaS& hodnoty, quint16 kod)

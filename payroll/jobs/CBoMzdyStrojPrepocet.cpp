@@ -15,8 +15,7 @@ CAoObdobi CBoMzdyStrojPrepocet::GetObdobiMesice() const
 
 void CBoMzdyStrojPrepocet::ComputeMzda()
 {
-    if (CBoPracMesKroky* kroky = m_stroj.GetKrokyVypoctu())
-        m_stroj.GetPracMes()->ComputeMzda(*kroky, 0);
+    m_stroj.ComputeMzda();
 }
 
 void CBoMzdyStrojPrepocet::PrepocetVse()

@@ -150,7 +150,7 @@ bool CBoPrepocetZpracovani::pruchod(CDaoProgress& progress, bool prepocet)
         if (id <= m_pracovnik)
             continue; // finished before the run was broken off
         CDaoTransScopeGuard scope(data.GetTransScope());
-        if (!m_stroj.OpenPracovnik(id, false)) {
+        if (m_stroj.OpenPracovnik(id, false) != 0) {
             // Passed over; its place is not recorded, so a later run tries it again.
             progress.StepIt();
             scope.Commit();

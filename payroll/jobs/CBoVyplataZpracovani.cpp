@@ -270,7 +270,7 @@ void CBoVyplataZpracovani::zalohyPruchod(CDaoProgress& progress)
             continue; // finished before the run was broken off
         davky.Pracovnik([&] {
             m_pracovnik = id;
-            if (m_stroj.OpenPracovnik(id, false)) {
+            if (m_stroj.OpenPracovnik(id, false) == 0) {
                 progress.SetMessage(m_stroj.FormatPracovnik(kVyplataZpravaPracovnik));
                 progress.StepIt();
                 if (m_stroj.GetStavPomeruObdobi(m_obdobi) != -2)
@@ -383,7 +383,7 @@ void CBoVyplataZpracovani::vyuctovaniPruchod(CDaoProgress& progress)
                     m_pracovnik = id;
                 if (m_stav.GetKonfigRef().kontrola_dob != 0)
                     kontrolaPodpurciDoby(id);
-                if (m_stroj.OpenPracovnik(id, false)) {
+                if (m_stroj.OpenPracovnik(id, false) == 0) {
                     progress.SetMessage(m_stroj.FormatPracovnik(kVyplataZpravaPracovnik));
                     progress.StepIt();
                     const qint32 socialni = m_stroj.GetUradSocialni();
@@ -455,7 +455,7 @@ bool CBoVyplataZpracovani::isVyuctovan(qint32 pracovnik) const
 
 void CBoVyplataZpracovani::kontrolaPodpurciDoby(qint32 pracovnik)
 {
-    if (!m_stroj.OpenPracovnik(pracovnik, true))
+    if (m_stroj.OpenPracovnik(pracovnik, true) != 0)
         return;
     const CAoObdobi dalsi = m_obdobi.GetNext();
     std::vector<CBoPodpurciDoba> doby;

@@ -23,7 +23,6 @@
 #include "db/CDaoZulpasData.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
-#include "payroll/jobs/CBoVyplataStrojMzdy.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -124,14 +123,13 @@ bool benchBeh(int pocet)
     const qint64 pripraveno = databaze.GetPrepareCount();
     const qint64 jednorazove = databaze.GetOneOffCount();
     const qint64 podano = databaze.GetServedCount();
-    CBoVyplataStrojMzdy strojJob(stroj);
     BenchProgress progress;
     COleDateTime datum;
     datum.SetDate(2010, 4, 12);
     const bench::Stopky stopky;
     QString chyba;
     try {
-        stav->RunVyuctovani(strojJob, progress, datum);
+        stav->RunVyuctovani(stroj, progress, datum);
     } catch (const std::exception& e) {
         chyba = QString::fromUtf8(e.what());
     }

@@ -22,7 +22,7 @@ class TestMzdyStroj : public CDaoMzdyStroj
 public:
     TestMzdyStroj(Denik& denik, CDaoTransactionScope& scope) : m_denik(denik), m_scope(scope) {}
 
-    bool OpenPracovnik(qint32 pracovnik, bool readOnly) override
+    int OpenPracovnik(qint32 pracovnik, bool readOnly) override
     {
         const bool otevren = !zamceni.contains(pracovnik);
         m_denik << QStringLiteral("open %1%2%3")
@@ -30,14 +30,15 @@ public:
                        .arg(readOnly ? " read-only" : "")
                        .arg(otevren ? "" : " refused");
         m_otevreny = otevren ? pracovnik : 0;
-        return otevren;
+        // Any code but 0 means refused; the data layer does not tell the engine's reasons apart.
+        return otevren ? 0 : 1;
     }
     void ClosePracovnik() override
     {
         m_denik << QStringLiteral("close %1 in scope %2").arg(m_otevreny).arg(m_scope.GetDepth());
         m_otevreny = 0;
     }
-    QString FormatPracovnik(int formatId) const override
+    QString FormatPracovnik(int formatId) override
     {
         return QStringLiteral("text %1 of %2").arg(formatId).arg(m_otevreny);
     }

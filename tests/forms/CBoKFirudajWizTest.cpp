@@ -6,7 +6,8 @@
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/IKontrolaZpravy.h"
 #include "payroll/core/CAoStavKonfig.h"
-#include "payroll/engine/CBoMzdyStrojDao.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMzdyStroj.h"
 
 #include <QList>
 #include <QString>
@@ -302,9 +303,8 @@ TEST_F(FirudajWizTest, TheLeaveButtonAsksWithThePagesUnsavedValues)
     wiz.SetZpravy(&zpravy);
     // 41 half days: 20 and a half days.
     wiz.m_narokDovol = 41;
-    CBoMzdyStrojDao stroj(CBoCasovyStav::GetMzdyStroj());
     TestProgress progress;
-    wiz.NastavitDovolenou(stroj, progress);
+    wiz.NastavitDovolenou(CBoCasovyStav::GetMzdyStroj(), progress);
     ASSERT_EQ(zpravy.otazky.size(), 1);
     EXPECT_TRUE(zpravy.otazky[0].startsWith(QStringLiteral("5398: Tato volba provede")));
     EXPECT_TRUE(zpravy.otazky[0].contains(QStringLiteral("U VŠECH PRACOVNÍKŮ")));

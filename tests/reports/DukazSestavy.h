@@ -30,7 +30,6 @@
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "payroll/jobs/CBoPrepocetZpracovani.h"
-#include "payroll/jobs/CBoVyplataStrojMzdy.h"
 #include "reports/CAoSestStrana.h"
 #include "reports/CAoTiskInfo.h"
 #include "reports/CBoSestava.h"
@@ -469,11 +468,10 @@ private:
     // The month-closing job, which carries every employee into the month `dalsi`.
     void uzavritMesic(quint8 dalsi)
     {
-        CBoVyplataStrojMzdy job(CBoCasovyStav::GetMzdyStroj());
         TichyPrubeh prubeh;
         COleDateTime datum;
         datum.SetDate(2010, dalsi, 12);
-        m_stav->RunVyuctovani(job, prubeh, datum);
+        m_stav->RunVyuctovani(CBoCasovyStav::GetMzdyStroj(), prubeh, datum);
         ASSERT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(dalsi, 2010));
     }
 

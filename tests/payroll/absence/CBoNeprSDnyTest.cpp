@@ -2,6 +2,7 @@
 #include "common/CBoNeprNavazS.h"
 #include "common/CBoNeprS.h"
 #include "common/Datum.h"
+#include "common/VypocetCisla.h"
 
 #include <gtest/gtest.h>
 
@@ -72,7 +73,7 @@ TEST(NeprDnyTest, MinutesOfADay)
     EXPECT_EQ(tri.GetMinutyDne(neprDen(6), 480, 1), 0);
     // Below 2400 the method decides; from 2400 the codes 2407, 2502 and 2503 are left out.
     const CBoNeprS mala = neprDnyPolozka(2300, 3, 5);
-    EXPECT_EQ(mala.GetMinutyDne(neprDen(4), 480, 67), 0);
+    EXPECT_EQ(mala.GetMinutyDne(neprDen(4), 480, Vypocet::INT_ZTR06_MINZ), 0);
     EXPECT_EQ(mala.GetMinutyDne(neprDen(4), 480, 1), 480);
     EXPECT_EQ(neprDnyPolozka(2407, 3, 5).GetMinutyDne(neprDen(4), 480, 1), 0);
 }

@@ -1,6 +1,5 @@
 #include "common/CAoAutomatPrac.h"
 #include "payroll/core/CBoMzdyStroj.h"
-#include "payroll/jobs/CBoVyplataStrojMzdy.h"
 
 #include <gtest/gtest.h>
 
@@ -205,15 +204,13 @@ TEST_F(MzdyStrojAdresyTest, EmployeeInfoForReportsTakesNamesAndAddressLines)
 
 } // namespace
 
-
 namespace {
 
 TEST(MzdyStrojUradyTest, OfficesOfTheSettlementComeFromTheMonthsAssignmentItems)
 {
     CBoMzdyStroj stroj;
-    CBoVyplataStrojMzdy vyplata(stroj);
-    EXPECT_EQ(vyplata.GetUradSocialni(), 0);
-    EXPECT_EQ(vyplata.GetZdravPojistovna(), 0);
+    EXPECT_EQ(stroj.GetUradSocialni(), 0);
+    EXPECT_EQ(stroj.GetZdravPojistovna(), 0);
     CBoMzdaS urad;
     urad.kod = 6101;
     urad.cislo = 1;
@@ -224,8 +221,8 @@ TEST(MzdyStrojUradyTest, OfficesOfTheSettlementComeFromTheMonthsAssignmentItems)
     pojistovna.cislo = 1;
     pojistovna.pocjed = 111;
     stroj.m_mesic.InsertPolozka(pojistovna);
-    EXPECT_EQ(vyplata.GetUradSocialni(), 42);
-    EXPECT_EQ(vyplata.GetZdravPojistovna(), 111);
+    EXPECT_EQ(stroj.GetUradSocialni(), 42);
+    EXPECT_EQ(stroj.GetZdravPojistovna(), 111);
 }
 
 } // namespace

@@ -11,7 +11,6 @@
 #include "db/CDaoTransScopeGuard.h"
 #include "payroll/base/CBoMzdyStrojHledani.h"
 #include "payroll/core/CBoMzdyStroj.h"
-#include "payroll/engine/CBoMzdyStrojDao.h"
 #include "payroll/engine/CBoMzdyStrojNacteni.h"
 #include "payroll/jobs/CBoMzdyStrojPrepocet.h"
 
@@ -698,16 +697,15 @@ TEST_F(MzdyStrojJadroTest, TheDataLayersRunsGoThroughTheEngine)
     const qint32 prvni = novyPracovnik(QStringLiteral("První"));
     const qint32 druhy = novyPracovnik(QStringLiteral("Druhý"));
     stroj().ClosePracovnik();
-    CBoMzdyStrojDao dao(stroj());
     QStringList denik;
     TestProgress progress(denik);
 
     // The first run computes the stored months (their holiday rows are written back then);
     // a second run over the computed months changes no row.
-    m_data.PrepocetPrijmuSSP(dao, progress);
+    m_data.PrepocetPrijmuSSP(stroj(), progress);
     const QStringList pred = obsah();
     denik.clear();
-    m_data.PrepocetPrijmuSSP(dao, progress);
+    m_data.PrepocetPrijmuSSP(stroj(), progress);
     EXPECT_EQ(obsah(), pred) << "recomputing and saving an unchanged month changes no row";
     for (const qint32 id : {prvni, druhy}) {
         const QString zacatek = QStringLiteral("(%1) Zpracovává pracovník - ").arg(id);
@@ -724,10 +722,11 @@ TEST_F(MzdyStrojJadroTest, TheDataLayersRunsGoThroughTheEngine)
     EXPECT_FALSE(m_stav->HasSemafor(CBoCasovyStav::kSemaforPracovnik));
 
     denik.clear();
-    m_data.PrepocetPrijmuDan(dao, progress, std::nullopt);
+    m_data.PrepocetPrijmuDan(stroj(), progress, std::nullopt);
     EXPECT_EQ(denik.count(QStringLiteral("step")), 2);
 
-    m_data.SetNarokDovolene(dao, progress, nullptr, 40, 30, [](const QString&) { return true; });
+    m_data.SetNarokDovolene(stroj(), progress, nullptr, 40, 30,
+                            [](const QString&) { return true; });
     EXPECT_EQ(jadroRadky(m_path, QStringLiteral("SELECT pracovnik_id || '/' || cislo_pp || '/' || "
                                                 "narokdovol || '/' || narokzakld FROM PPOMER "
                                                 "ORDER BY 1")),

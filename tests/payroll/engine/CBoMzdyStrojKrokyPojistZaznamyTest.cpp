@@ -4,7 +4,6 @@
 #include "../PayrollTestSupport.h"
 #include "payroll/base/CAoPopisSlozka.h"
 #include "payroll/core/CBoMzdyStroj.h"
-#include "payroll/core/CBoMzdyStrojKroky.h"
 #include "payroll/core/CBoSlozkyStav.h"
 
 namespace {
@@ -13,14 +12,6 @@ CBoMzdaS zuctKrokyPolozka(quint16 kod, quint8 cislo, qint32 hodnota)
 {
     return CBoMzdaS(hodnota, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, kod, cislo);
 }
-
-// No tax: the month's insurance is what the test looks at.
-class ZuctKrokyStroj : public CBoMzdyStrojKroky
-{
-public:
-    using CBoMzdyStrojKroky::CBoMzdyStrojKroky;
-    void ComputeDan(CBoPracMes&, qint64) override {}
-};
 
 const char* const kZuctKrokyFixture[] = {
     "INSERT INTO [FIRMA] ([ffirma_id], [firnazev]) VALUES (1, 'Firma A')",
@@ -87,8 +78,8 @@ TEST_F(PojistZaznamyKrokyTest, ComputedMonthRecordsTheAccountedBases)
     uvazek.informace = 0x0600;
     s.m_mesic.FindPomer(1)->AddPolozka(uvazek);
     s.SetStav(CBoMzdyStroj::kStavHotovo);
-    ZuctKrokyStroj kroky(s);
-    ASSERT_EQ(s.m_mesic.ComputeMzda(kroky, 0), 0);
+    // The engine computes the whole month; its tax does not enter the insurance looked at.
+    ASSERT_EQ(s.PrepocitatMesic(s.m_mesic), 0);
 
     CBoPomerMes& mes = *s.m_mesic.FindPomer(1);
     // March 2009, a wage of 20 000: employer's social base 20 000 (25 % = 5 000), employee
@@ -118,7 +109,7 @@ TEST_F(PojistZaznamyKrokyTest, ComputedMonthRecordsTheAccountedBases)
     EXPECT_EQ(z6018->pocdal, 20000);
 
     // Computing the month again as the current month stores the same first values.
-    ASSERT_EQ(s.m_mesic.ComputeMzda(kroky, 0), 0);
+    ASSERT_EQ(s.PrepocitatMesic(s.m_mesic), 0);
     z6015 = najdi(mes.m_polozky, 6015);
     ASSERT_NE(z6015, nullptr);
     EXPECT_EQ(z6015->pocjed, 20000);

@@ -14,7 +14,6 @@
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoMzdyStrojKroky.h"
 #include "payroll/core/CBoSlozkyStav.h"
-#include "payroll/jobs/CBoVyplataStrojMzdy.h"
 
 #include <vector>
 
@@ -271,8 +270,7 @@ TEST_F(NeprPodporaTest, SupportPeriodFollowsTheSicknessBackThroughStoredMonths)
     EXPECT_EQ(stroj().GetPodpurciDoba(pos), 3400);
 
     // The settlement job's check reports the relation with those days.
-    CBoVyplataStrojMzdy vyplata(stroj());
-    const std::vector<CBoPodpurciDoba> doby = vyplata.GetDnyPodpurciDoby();
+    const std::vector<CBoPodpurciDoba> doby = stroj().GetDnyPodpurciDoby();
     ASSERT_EQ(doby.size(), 1u);
     EXPECT_EQ(doby[0].pomer, 1);
     EXPECT_EQ(doby[0].dny, 3400);

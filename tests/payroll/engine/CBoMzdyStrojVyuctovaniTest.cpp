@@ -19,7 +19,6 @@
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/core/CBoStavZps.h"
-#include "payroll/jobs/CBoVyplataStrojMzdy.h"
 #include "payroll/jobs/CBoVyplataZpracovani.h"
 #include "payroll/jobs/CBoZpracovaniChyba.h"
 
@@ -245,9 +244,8 @@ protected:
     void dokoncitPoZabiti(const std::vector<qint32>& ids, int kroky)
     {
         vyuctOtevritFirmu(*m_stav);
-        CBoVyplataStrojMzdy strojJob(stroj());
         VyuctProgress progress;
-        ASSERT_TRUE(m_stav->DokoncitZpracovani(strojJob, progress));
+        ASSERT_TRUE(m_stav->DokoncitZpracovani(stroj(), progress));
         EXPECT_EQ(progress.kroky, kroky);
         EXPECT_EQ(value("SELECT count(*) FROM PRAC WHERE pocitane_obdobi=904").toInt(),
                   int(ids.size()));
@@ -534,11 +532,10 @@ TEST_F(MzdyStrojVyuctovaniTest, TheAdvancePayOutSetsTheAdvancesFromTheirUnits)
     ASSERT_TRUE(s.SavePracovnik());
     s.ClosePracovnik();
 
-    CBoVyplataStrojMzdy strojJob(stroj());
     VyuctProgress progress;
     COleDateTime datum;
     datum.SetDate(2009, 3, 25);
-    ASSERT_TRUE(m_stav->RunZalohy(strojJob, progress, datum));
+    ASSERT_TRUE(m_stav->RunZalohy(stroj(), progress, datum));
     // 150050 / 100 = 1500.50, half away from zero 1501; 99949 / 100 = 999.49, so 999. The
     // units and rates stay.
     EXPECT_EQ(radky(QStringLiteral("SELECT kod || '/' || hodnota || '/' || pocjed || '/' || "
@@ -559,13 +556,12 @@ TEST_F(MzdyStrojVyuctovaniTest, AJobOverFiftyEmployeesClosesTheMonthOnlyWhenEver
         stroj().ClosePracovnik();
     }
     m_kroky.selhat = ids[17];
-    CBoVyplataStrojMzdy strojJob(stroj());
     VyuctProgress progress;
     COleDateTime datum;
     datum.SetDate(2009, 4, 12);
     QString zprava;
     try {
-        m_stav->RunVyuctovani(strojJob, progress, datum);
+        m_stav->RunVyuctovani(stroj(), progress, datum);
         ADD_FAILURE() << "the run reported success";
     } catch (const CBoZpracovaniChyba& e) {
         zprava = QString::fromUtf8(e.what());
@@ -588,7 +584,7 @@ TEST_F(MzdyStrojVyuctovaniTest, AJobOverFiftyEmployeesClosesTheMonthOnlyWhenEver
     // employee left and the month closes with everyone in April.
     m_kroky.selhat = 0;
     VyuctProgress znovu;
-    m_stav->RunVyuctovani(strojJob, znovu, datum);
+    m_stav->RunVyuctovani(stroj(), znovu, datum);
     EXPECT_EQ(znovu.kroky, 1);
     EXPECT_EQ(value("SELECT count(*) FROM PRAC WHERE pocitane_obdobi=904").toInt(), 50);
     EXPECT_EQ(value("SELECT count(*) FROM SRAZKA WHERE kod=4004 AND mesic=904").toInt(), 50);
@@ -604,11 +600,10 @@ TEST_F(MzdyStrojVyuctovaniTest, APayRunLeavesTheClerksSelectedPastPeriodSelected
     stroj().ClosePracovnik();
     // The clerk looks at February when the settlement starts.
     ASSERT_TRUE(m_stav->SetObdobi(CAoObdobi(2, 2009)));
-    CBoVyplataStrojMzdy strojJob(stroj());
     VyuctProgress progress;
     COleDateTime datum;
     datum.SetDate(2009, 4, 12);
-    m_stav->RunVyuctovani(strojJob, progress, datum);
+    m_stav->RunVyuctovani(stroj(), progress, datum);
 
     // February is still the period in use; the month close moved the current period on.
     EXPECT_EQ(m_stav->GetMinuleObdobi(), CAoObdobi(2, 2009));
@@ -640,12 +635,11 @@ TEST(MzdyStrojVyuctovaniJinyProgram, DISABLED_SettlementUntilKilled)
     vyuctOtevritFirmu(stav);
     VyuctKroky kroky;
     CBoCasovyStav::GetMzdyStroj().SetKrokyVypoctu(&kroky);
-    CBoVyplataStrojMzdy strojJob(CBoCasovyStav::GetMzdyStroj());
     VyuctProgress progress;
     progress.zastavit = qEnvironmentVariableIntValue(kVyuctZastavit);
     COleDateTime datum;
     datum.SetDate(2009, 4, 12);
-    stav.RunVyuctovani(strojJob, progress, datum);
+    stav.RunVyuctovani(CBoCasovyStav::GetMzdyStroj(), progress, datum);
     std::printf("dokonceno\n");
 }
 
@@ -728,13 +722,12 @@ TEST_F(MzdyStrojVyuctovaniTest, TheBatchSizeChangesNoStoredRow)
                                      "LIMIT 1 OFFSET 9")
                                    .toInt();
         m_kroky.selhat = selhava;
-        CBoVyplataStrojMzdy strojJob(stroj());
         VyuctProgress progress;
         COleDateTime datum;
         datum.SetDate(2009, 4, 12);
-        EXPECT_THROW(m_stav->RunVyuctovani(strojJob, progress, datum), CBoZpracovaniChyba);
+        EXPECT_THROW(m_stav->RunVyuctovani(stroj(), progress, datum), CBoZpracovaniChyba);
         m_kroky.selhat = 0;
-        m_stav->RunVyuctovani(strojJob, progress, datum);
+        m_stav->RunVyuctovani(stroj(), progress, datum);
         EXPECT_EQ(value("SELECT count(*) FROM PRAC WHERE pocitane_obdobi=904").toInt(), 20);
         QStringList vse;
         const QStringList tabulky = radky(QStringLiteral(
@@ -793,11 +786,10 @@ TEST_F(MzdyStrojVyuctovaniTest, AnEmployeeIsSettledWithTheRowsAnEarlierSettlemen
                     hodnoty.push_back(p.hodnota);
         }
     };
-    CBoVyplataStrojMzdy strojJob(stroj());
     VyuctProgress progress;
     COleDateTime datum;
     datum.SetDate(2009, 4, 12);
-    m_stav->RunVyuctovani(strojJob, progress, datum);
+    m_stav->RunVyuctovani(stroj(), progress, datum);
 
     EXPECT_EQ(mzdy[ids[1]], (std::vector<qint32>{2100}));
     EXPECT_EQ(mzdy[ids[2]], (std::vector<qint32>{2200, 450}));

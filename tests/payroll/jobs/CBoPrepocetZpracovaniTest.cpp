@@ -31,20 +31,20 @@ public:
 class PrepocetTestStroj : public CBoKonverzeStroj
 {
 public:
-    bool OpenPracovnik(qint32 pracovnik, bool) override
+    int OpenPracovnik(qint32 pracovnik, bool) override
     {
         if (zamceni.count(pracovnik))
-            return false;
+            return 1; // refused: another user holds the lock
         otevreny = pracovnik;
         volani.append(QStringLiteral("otevri %1").arg(pracovnik));
-        return true;
+        return 0;
     }
     void ClosePracovnik() override
     {
         volani.append(QStringLiteral("uloz %1").arg(otevreny));
         otevreny = 0;
     }
-    QString FormatPracovnik(int) const override { return QString(); }
+    QString FormatPracovnik(int) override { return QString(); }
     void PrepocetMesicuOkna() override {}
     void PrepocetMesicuOd(const std::optional<CAoObdobi>&) override {}
     void ComputeMzda() override { volani.append(QStringLiteral("spocti")); }

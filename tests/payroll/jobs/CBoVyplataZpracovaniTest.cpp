@@ -41,23 +41,23 @@ public:
 class VyplataTestStroj : public CBoVyplataStroj
 {
 public:
-    bool OpenPracovnik(qint32 pracovnik, bool readOnly) override
+    int OpenPracovnik(qint32 pracovnik, bool readOnly) override
     {
         if (!readOnly && zamceni.count(pracovnik))
-            return false;
+            return 1; // refused: another user holds the lock
         otevreny = pracovnik;
         volani.append(QStringLiteral("%1%2").arg(readOnly ? "cti " : "otevri ").arg(pracovnik));
-        return true;
+        return 0;
     }
     void ClosePracovnik() override { otevreny = 0; }
-    QString FormatPracovnik(int) const override { return QStringLiteral("prac %1").arg(otevreny); }
+    QString FormatPracovnik(int) override { return QStringLiteral("prac %1").arg(otevreny); }
     void PrepocetMesicuOkna() override {}
     void PrepocetMesicuOd(const std::optional<CAoObdobi>&) override {}
     void ComputeMzda() override {}
     std::vector<CAoPracPomerS*> GetPomeryMes() override { return {}; }
     void PrepocetDovolene(CAoPracPomerS&, qint16, qint16) override {}
 
-    int GetStavPomeruObdobi(const CAoObdobi&) override
+    qint32 GetStavPomeruObdobi(const CAoObdobi&) const override
     {
         return bezPomeru.count(otevreny) ? -2 : 0;
     }
