@@ -10,13 +10,15 @@ namespace {
 // The total rate of health insurance and the employee's share of it, per ten thousand.
 constexpr qint32 kPojistneZdrSazba = 1350;
 
-// The employer's social premium rates by the first year they apply, latest first.
+// The employer's social premium rates by the first month they apply, latest first: sickness
+// insurance went from 3.3 % to 2.3 % in 2009 and to 2.1 % in July 2019.
 struct SazbaOd
 {
     quint16 rok;
+    quint8 mesic;
     qint32 sazba;
 };
-constexpr std::array<SazbaOd, 2> kSazbySocPojOrg{{{2009, 2500}, {0, 2600}}};
+constexpr std::array<SazbaOd, 3> kSazbySocPojOrg{{{2019, 7, 2480}, {2009, 1, 2500}, {0, 0, 2600}}};
 constexpr qint32 kSazbaDuchPojOrg = 2150;
 
 } // namespace
@@ -24,7 +26,7 @@ constexpr qint32 kSazbaDuchPojOrg = 2150;
 qint32 GetSazbaSocPojOrg(const CAoObdobi& obdobi)
 {
     for (const SazbaOd& s : kSazbySocPojOrg)
-        if (obdobi.rok >= s.rok)
+        if (obdobi.rok > s.rok || (obdobi.rok == s.rok && obdobi.mesic >= s.mesic))
             return s.sazba;
     return kSazbySocPojOrg.back().sazba;
 }

@@ -318,6 +318,9 @@ TEST(PrehlSocpVydaniTest, EmployerRateIsThatOfTheReportsYear)
     EXPECT_EQ(CBoSestPrehlSocp::SpocitatCastky(s, CAoObdobi(12, 2008)).pojistneNemDuch, 2601);
     EXPECT_EQ(CBoSestPrehlSocp::SpocitatCastky(s, CAoObdobi(1, 2009)).pojistneNemDuch, 2501);
     EXPECT_EQ(CBoSestPrehlSocp::SpocitatCastky(s, CAoObdobi(6, 2010)).pojistneNemDuch, 2501);
+    // 25 % until June 2019, 24.8 % from July 2019: 2 480.248 up to 2 481.
+    EXPECT_EQ(CBoSestPrehlSocp::SpocitatCastky(s, CAoObdobi(6, 2019)).pojistneNemDuch, 2501);
+    EXPECT_EQ(CBoSestPrehlSocp::SpocitatCastky(s, CAoObdobi(7, 2019)).pojistneNemDuch, 2481);
 
     // Negative bases and a compensation larger than twice the premium: -10 001 x 25 % =
     // -2 500.25, away from zero -2 501; half of 7 is 3.50, up to 4; to pay -2 501 - 4.

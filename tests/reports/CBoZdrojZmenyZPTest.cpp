@@ -16,7 +16,6 @@
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "payroll/jobs/CBoPrepocetZpracovani.h"
-#include "payroll/jobs/CBoVyplataStrojMzdy.h"
 #include "reports/CBoZdrojeMzdyStroj.h"
 #include "reports/CBoZdrojeTovarna.h"
 #include "reports/CZulpasZdrojeSestav.h"
@@ -262,7 +261,6 @@ private:
 
     void uzavritMesic(quint8 dalsi)
     {
-        CBoVyplataStrojMzdy job(CBoCasovyStav::GetMzdyStroj());
         class : public CDaoProgress
         {
         public:
@@ -275,7 +273,7 @@ private:
         } prubeh;
         COleDateTime datum;
         datum.SetDate(2010, dalsi, 12);
-        m_stav->RunVyuctovani(job, prubeh, datum);
+        m_stav->RunVyuctovani(CBoCasovyStav::GetMzdyStroj(), prubeh, datum);
         ASSERT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(dalsi, 2010));
     }
 
