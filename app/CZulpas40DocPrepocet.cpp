@@ -9,6 +9,7 @@
 #include "db/CDaoZulpasData.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoPracMes.h"
 #include "payroll/jobs/CBoMzdyStrojPrepocet.h"
 #include "platform/StringTable.h"
 #include "ui/CZulpasProgDlg.h"
@@ -190,6 +191,13 @@ int CZulpas40Doc::RunHromadne()
             stroj.ClosePracovnik();
         if (stroj.OpenPracovnik(pracovnik) != 0)
             continue;
+        // A clerk of own units writes only in his units: the selection may still hold an
+        // employee whom another run has moved to another clerk's unit since it was read.
+        if (const CBoPracMes* mesic = stroj.GetPracMes();
+            !IsUtvarUzivatele(mesic ? mesic->GetUtvar() : 0)) {
+            stroj.ClosePracovnik();
+            continue;
+        }
         m_vyber.SetCurrent(misto);
         UpdateAllViews();
         for (quint16 pomer : m_pHromadneDialogy->GetPomery(param.m_bPreskocit != 0)) {

@@ -173,9 +173,12 @@ public:
     // `narokzakld` to `druhaHodnota` in every relation, not ended before the processed month,
     // of the selected employees (all of the month without a selection); a relation with
     // holiday flag 0x01 gets 0 in both. The engine recomputes the relation's holiday rows.
+    // `smiZmenit`, when given, is asked with each employee open in the engine; false leaves
+    // him as he is.
     void SetNarokDovolene(CDaoMzdyStroj& stroj, CDaoProgress& progress,
                           const std::set<qint32>* vyber, qint16 narok, qint16 druhaHodnota,
-                          const std::function<bool(const QString&)>& ask);
+                          const std::function<bool(const QString&)>& ask,
+                          const std::function<bool()>& smiZmenit = {});
 
 private:
     // Opens each employee of the list in the engine under the progress window, runs `prace`
@@ -741,6 +744,9 @@ public:
     // is the pre-selection's condition (composed by the program, its values bound).
     void OpenVyberPracovniky(class CDaoVyberPracovniky& rs, const CDaoSqlText& podminka,
                              const QString& razeni, int rezim);
+    // Whether the employee is among the current month's relations the user may see, as the
+    // selection reads them now (a list read earlier may still show one who has left them).
+    bool IsPracovnikVeVyberu(qint32 pracovnik);
     // Fills the employee list's cache; the number of rows put in.
     qint32 LoadVyberPracovniky(class CBoDatabaseCache& cache, qint32 firma,
                                const CDaoSqlText& podminka, const QString& razeni,

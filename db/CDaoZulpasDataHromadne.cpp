@@ -78,7 +78,8 @@ void CDaoZulpasData::PrepocetPrijmuDan(CDaoMzdyStroj& stroj, CDaoProgress& progr
 void CDaoZulpasData::SetNarokDovolene(CDaoMzdyStroj& stroj, CDaoProgress& progress,
                                       const std::set<qint32>* vyber, qint16 narok,
                                       qint16 druhaHodnota,
-                                      const std::function<bool(const QString&)>& ask)
+                                      const std::function<bool(const QString&)>& ask,
+                                      const std::function<bool()>& smiZmenit)
 {
     if (!ask(FormatNarokDovoleneDotaz(vyber != nullptr, narok)))
         return;
@@ -91,6 +92,8 @@ void CDaoZulpasData::SetNarokDovolene(CDaoMzdyStroj& stroj, CDaoProgress& progre
     projitPracovniky(
         stroj, progress, pracovnici,
         [&] {
+            if (smiZmenit && !smiZmenit())
+                return;
             for (CAoPracPomerS* pomer : stroj.GetPomeryMes()) {
                 if (pomer->GetStavObdobi(obdobi) == kPomerUkoncen)
                     continue;

@@ -158,6 +158,19 @@ void CDaoZulpasData::OpenVyberPracovniky(CDaoVyberPracovniky& rs, const CDaoSqlT
     OpenSnapshot(rs);
 }
 
+bool CDaoZulpasData::IsPracovnikVeVyberu(qint32 pracovnik)
+{
+    CDaoSqlText podminka;
+    AddWhereLong(podminka, {}, QStringLiteral("[ppracovnik_id]"), pracovnik);
+    CDaoVyberPracovniky rs(&GetDatabase());
+    OpenVyberPracovniky(rs, podminka, {}, 0);
+    const bool je = !rs.IsEOF();
+    rs.Close();
+    if (GetDatabaseKind() == 6 || GetDatabaseKind() == 10)
+        GetTransScope().RollbackIfIdle();
+    return je;
+}
+
 qint32 CDaoZulpasData::LoadVyberPracovniky(CBoDatabaseCache& cache, qint32 /*firma*/,
                                            const CDaoSqlText& podminka, const QString& razeni,
                                            bool vcetneUkoncenych, int rezim, quint32 volby)

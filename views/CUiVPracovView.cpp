@@ -381,6 +381,14 @@ void CUiVPracovView::OnZmenaObdobi()
     if (!klic || klic->GetPracId() == 0)
         return;
     const qint32 pracovnik = std::abs(klic->GetPracId());
+    // A clerk of own units changes only his employees: the list may still show one who has
+    // gone to another clerk's unit since it was read. The employee is not opened, as the
+    // computed period being changed may be one the engine cannot open him in.
+    if (!PracovniciData::JeVeVyberu(pracovnik)) {
+        m_pDokument->OdmitnoutPrikaz();
+        Obnovit();
+        return;
+    }
     if (ReportResult(kPracovOtazkaObdobi) != 0) {
         Obnovit();
         return;
@@ -426,9 +434,15 @@ void CUiVPracovView::OnNarokDovolene()
     CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
     CZulpasProgDlg progress;
     m_pDokument->BeginWaitCursor();
+    // A clerk of own units sets the entitlement only in his units, whatever the list still
+    // shows of employees moved elsewhere since it was read.
+    const auto vlastni = [this, &stroj] {
+        const CBoPracMes* mesic = stroj.GetPracMes();
+        return m_pDokument->IsUtvarUzivatele(mesic ? mesic->GetUtvar() : 0);
+    };
     PracovniciData::NastavitNarokDovolene(
         stroj, progress, pracovnici, konfig.narokdovol, konfig.zaklddovol,
-        [this](const QString& otazka) { return Zeptat(otazka, true); });
+        [this](const QString& otazka) { return Zeptat(otazka, true); }, vlastni);
     m_pDokument->EndWaitCursor();
     m_pDokument->UpdateAllViews();
 }

@@ -35,6 +35,12 @@ void Smazat(qint32 pracovnik)
     scope.Commit();
 }
 
+bool JeVeVyberu(qint32 pracovnik)
+{
+    CDaoZulpasData* data = CBoCasovyStav::GetData();
+    return data && data->IsPracovnikVeVyberu(pracovnik);
+}
+
 void NastavitPocitaneObdobi(qint32 pracovnik, const CAoObdobi& obdobi)
 {
     CDaoZulpasData& data = *CBoCasovyStav::GetData();
@@ -45,10 +51,11 @@ void NastavitPocitaneObdobi(qint32 pracovnik, const CAoObdobi& obdobi)
 
 void NastavitNarokDovolene(CDaoMzdyStroj& stroj, CDaoProgress& progress,
                            const std::set<qint32>& vyber, qint16 narok, qint16 druhaHodnota,
-                           const std::function<bool(const QString&)>& otazka)
+                           const std::function<bool(const QString&)>& otazka,
+                           const std::function<bool()>& smiZmenit)
 {
     if (CDaoZulpasData* data = CBoCasovyStav::GetData())
-        data->SetNarokDovolene(stroj, progress, &vyber, narok, druhaHodnota, otazka);
+        data->SetNarokDovolene(stroj, progress, &vyber, narok, druhaHodnota, otazka, smiZmenit);
 }
 
 } // namespace PracovniciData

@@ -9,9 +9,12 @@
 #include "app/CUiAppStav.h"
 #include "app/CZulpas40Main.h"
 #include "forms/CAoHromadneParam.h"
+#include "forms/CUiHromadneDlgBar.h"
 #include "forms/CUiKHromadneDlg.h"
+#include "forms/CUiKMzdaDlg.h"
 #include "forms/CUiKZpracDlg.h"
 #include "forms/CUiXKontrolaDlg.h"
+#include "payroll/core/CAoStavKonfig.h"
 #include "ui/DlgItem.h"
 #include "views/CUiVPracovView.h"
 
@@ -19,6 +22,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMetaObject>
 #include <QPointer>
@@ -46,6 +50,8 @@ public:
 
     QStringList zpravy;
     QStringList dialogy;
+    // What the clerk types into a dialog before he confirms it.
+    std::function<void(QDialog*)> vyplnit;
 
 private:
     void tick()
@@ -61,13 +67,17 @@ private:
             stisknout(tlacitko);
             return;
         }
+        // The forms of a bulk run are made one after another in the same place: a mark tells
+        // the form met from the next one.
         auto* dialog = qobject_cast<QDialog*>(okno);
-        if (!dialog || m_potvrzene.contains(dialog))
+        if (!dialog || dialog->property("potvrzeno").toBool())
             return;
-        m_potvrzene.append(dialog);
+        dialog->setProperty("potvrzeno", true);
         dialogy.append(dynamic_cast<CUiKZpracDlg*>(dialog)
                            ? QStringLiteral("CUiKZpracDlg")
                            : QString::fromLatin1(dialog->metaObject()->className()));
+        if (vyplnit)
+            vyplnit(dialog);
         stisknout(qobject_cast<QAbstractButton*>(GetDlgItem(dialog, CUiXKontrolaDlg::kIdOk)));
     }
 
@@ -85,7 +95,6 @@ private:
     }
 
     QTimer m_casovac;
-    QList<QDialog*> m_potvrzene;
     bool m_ceka = false;
 };
 
@@ -260,9 +269,9 @@ TEST_P(PravaOmezenehoTest, NoEmployeeIsRemovedOrChanged)
 }
 
 // The clerk's list still shows an employee whom another run has moved into the head's unit
-// since it was read: "Zrušení pracovníka" chosen in the menu and Enter pressed on his row are
-// refused with the message; he is neither removed nor opened. An employee of the clerk's own
-// unit opens.
+// since it was read: "Zrušení pracovníka" and "Změna počítaného období" chosen in the menu and
+// Enter pressed on his row are refused with the message; he is neither removed nor opened. An
+// employee of the clerk's own unit opens.
 TEST_F(VlastniUtvaryTest, AnEmployeeOfAnotherClerksUnitIsNeitherRemovedNorOpenedFromTheList)
 {
     CUiVPracovView* seznam = seznamSPrvnim();
@@ -274,6 +283,7 @@ TEST_F(VlastniUtvaryTest, AnEmployeeOfAnotherClerksUnitIsNeitherRemovedNorOpened
     ASSERT_TRUE(okno()->FindAction(44249)->isEnabled());
     const std::pair<const char*, std::function<void()>> pokusy[] = {
         {"Zrušení pracovníka", [&] { okno()->FindAction(44249)->trigger(); }},
+        {"Změna počítaného období", [&] { okno()->FindAction(44481)->trigger(); }},
         {"Enter", [&] { QTest::keyClick(seznam, Qt::Key_Return); }},
     };
     for (const auto& [nazev, pokus] : pokusy) {
@@ -299,6 +309,73 @@ TEST_F(VlastniUtvaryTest, AnEmployeeOfAnotherClerksUnitIsNeitherRemovedNorOpened
     EXPECT_TRUE(m_zpravy.isEmpty()) << m_zpravy.join(u'\n').toStdString();
     ASSERT_TRUE(stroj().IsOtevren());
     EXPECT_EQ(stroj().GetPracovnikId(), m_pracovnici[1]);
+}
+
+// The same stale list in the commands that work through the whole selection: "Hromadně"
+// opens the wage item form only for Bedřich and Cyril, who are in the clerk's unit, and stores
+// the typed 100 Kč (10 000 hundredths) with them alone; "Nastavení - Nárok na dovolenou" gives
+// the configuration's 50 half days (basic 40) to their relations and leaves Adam's as they were.
+TEST_F(VlastniUtvaryTest, TheWholeSelectionCommandsLeaveAnotherUnitsEmployee)
+{
+    ASSERT_NE(seznamSPrvnim(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(presunout(m_pracovnici[0], m_utvarVedouciho));
+    ASSERT_EQ(doc().GetVyber().GetCount(), 3);
+
+    CAoHromadneParam& param = doc().GetHromadneParam();
+    param.m_nPrikaz = 44140;
+    param.m_nOperace = 1;
+    param.m_nKod = 1100;
+    param.m_nZpusob = 1;
+    param.m_bAktivni = 1;
+    QStringList pracovnici;
+    {
+        PotvrzujiciUrednik urednik;
+        urednik.vyplnit = [&](QDialog* dialog) {
+            auto* mzda = dynamic_cast<CUiKMzdaDlg*>(dialog);
+            ASSERT_NE(mzda, nullptr);
+            ASSERT_NE(mzda->GetBar(), nullptr);
+            pracovnici.append(
+                qobject_cast<QLineEdit*>(GetDlgItem(mzda->GetBar(), CUiHromadneDlgBar::kIdText))
+                    ->text());
+            auto* castka = qobject_cast<QLineEdit*>(GetDlgItem(mzda, CUiKMzdaDlg::kIdCastka));
+            ASSERT_NE(castka, nullptr);
+            castka->setFocus();
+            castka->selectAll();
+            QTest::keyClicks(castka, QStringLiteral("100"));
+            QTest::keyClick(castka, Qt::Key_Tab);
+        };
+        EXPECT_EQ(doc().RunHromadne(), 2);
+        EXPECT_TRUE(urednik.zpravy.isEmpty()) << urednik.zpravy.join(u'\n').toStdString();
+    }
+    EXPECT_EQ(pracovnici, (QStringList{QStringLiteral("Vkládání/Bedřich Bílý"),
+                                       QStringLiteral("Vkládání/Cyril Černý")}));
+    param.m_bAktivni = 0;
+    EXPECT_EQ(ulozene(m_pracovnici[0], 1100), QList<qint32>{});
+    EXPECT_EQ(ulozene(m_pracovnici[1], 1100), QList<qint32>{10000});
+    EXPECT_EQ(ulozene(m_pracovnici[2], 1100), QList<qint32>{10000});
+
+    const auto narok = [this](qint32 pracovnik) {
+        return dotaz(QStringLiteral("SELECT group_concat(narokdovol || '/' || narokzakld, ' ') "
+                                    "FROM PPOMER WHERE pracovnik_id = %1")
+                         .arg(pracovnik));
+    };
+    const QString adamuv = narok(m_pracovnici[0]);
+    ASSERT_NE(adamuv, QStringLiteral("50/40"));
+    CBoCasovyStav::GetKonfig().narokdovol = 50;
+    CBoCasovyStav::GetKonfig().zaklddovol = 40;
+    ASSERT_NE(seznamSPrvnim(), nullptr);
+    okno()->UpdateCommandStates();
+    ASSERT_TRUE(okno()->FindAction(44487)->isEnabled());
+    {
+        PotvrzujiciUrednik urednik;
+        m_zpravy.clear();
+        okno()->FindAction(44487)->trigger();
+        EXPECT_EQ(urednik.zpravy.size(), 1) << urednik.zpravy.join(u'\n').toStdString();
+    }
+    EXPECT_TRUE(m_zpravy.isEmpty()) << m_zpravy.join(u'\n').toStdString();
+    EXPECT_EQ(narok(m_pracovnici[0]), adamuv);
+    EXPECT_EQ(narok(m_pracovnici[1]), QStringLiteral("50/40"));
+    EXPECT_EQ(narok(m_pracovnici[2]), QStringLiteral("50/40"));
 }
 
 // "Nová firma" from the menu needs the right to administer firms: it is not offered to the
