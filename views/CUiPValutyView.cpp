@@ -147,12 +147,16 @@ std::optional<int> CUiPValutyView::GetListCommandState(int commandId) const
         return seznam && radek && Dokument().GetEditAccess() != 3 && aktualni ? 1 : 0;
     case kCmdDelete:
         return seznam && radek && aktualni && MaPravoZmen() ? 1 : 0;
+    // The exports read the shown month; the imports store rates and coefficients, which only
+    // the user who may change the configuration does.
     case kCmdExportKurzu:
-    case kCmdImportKurzu:
         return GetActiveView() == kViewValuty ? 1 : 0;
+    case kCmdImportKurzu:
+        return GetActiveView() == kViewValuty && MaPravoZmen() ? 1 : 0;
     case kCmdExportKoeficientu:
-    case kCmdImportKoeficientu:
         return GetActiveView() == kViewZeme ? 1 : 0;
+    case kCmdImportKoeficientu:
+        return GetActiveView() == kViewZeme && MaPravoZmen() ? 1 : 0;
     case kCmdImportDbf:
     case kCmdImportDat:
         return seznam && MaPravoZmen() && IsBezMinulehoObdobi() && aktualni ? 1 : 0;

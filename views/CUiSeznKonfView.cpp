@@ -180,6 +180,17 @@ constexpr int kCmdNoveUcetni = 44424;
 constexpr int kCmdNovePlatebni = 44428;
 constexpr int kCmdNoveSberne = 44435;
 
+// The commands that make a record of a kind chosen from the insert menu (the users' apart).
+bool JeNovyZaznam(int commandId)
+{
+    return commandId == kCmdNovyUcetDal || commandId == kCmdNovyUcetMd ||
+           (commandId >= kCmdNovaJednotka && commandId < kCmdNovaJednotka + 4) ||
+           (commandId >= kCmdNovaOrganizace && commandId < kCmdNovaOrganizace + 9) ||
+           (commandId >= kCmdNoveUcetni && commandId < kCmdNoveUcetni + 4) ||
+           (commandId >= kCmdNovePlatebni && commandId < kCmdNovePlatebni + 7) ||
+           (commandId >= kCmdNoveSberne && commandId < kCmdNoveSberne + 4);
+}
+
 // A modal record form of the list: shown, and committed when it ends with OK or a record
 // button; the record's id, 0 when nothing was stored.
 template <class Dlg> qint32 PotvrditDialog(Dlg& dlg, int& vysledek, bool navigace)
@@ -364,6 +375,12 @@ bool CUiSeznKonfView::IsSpravaSouboru() const
            CBoCasovyStav::GetObdobi().IsEqual(CBoCasovyStav::GetAktualniObdobi());
 }
 
+bool CUiSeznKonfView::MaPravoZmen()
+{
+    // The lists' records are the configuration's: changed by who may change it.
+    return (CBoCasovyStav::GetUzivatel().GetPrava() & kPravoVedouci) != 0;
+}
+
 bool CUiSeznKonfView::IsCommandEnabled(int commandId) const
 {
     const int view = GetActiveView();
@@ -382,7 +399,7 @@ bool CUiSeznKonfView::IsCommandEnabled(int commandId) const
             return (CBoCasovyStav::GetUzivatel().GetPrava() & kPravoVedouci) != 0 &&
                    zruseni.LzeZrusit(qint32(GetRowData(radek)));
         }
-        return true;
+        return MaPravoZmen();
     case kCmdImport:
         return (view == kViewCiselniky || view == kViewNavesti) && IsSpravaSouboru();
     case kCmdExport:
@@ -398,7 +415,7 @@ bool CUiSeznKonfView::IsCommandEnabled(int commandId) const
         if (view == kViewUzivatele)
             return IsPlatnaKonfigurace() &&
                    (CBoCasovyStav::GetUzivatel().GetPrava() & kPravoVedouci) != 0;
-        return IsPlatnaKonfigurace();
+        return IsPlatnaKonfigurace() && MaPravoZmen();
     default:
         if (commandId >= kCmdNovyUzivatel && commandId < kCmdNovyUzivatel + 6)
             return IsPlatnaKonfigurace() &&
@@ -521,6 +538,9 @@ void CUiSeznKonfView::OnNabidkaNovych(const QString& titulek,
 
 bool CUiSeznKonfView::OnNovy(int commandId)
 {
+    // Asked here too: a menu built earlier must not reach a form that writes.
+    if (JeNovyZaznam(commandId) && !(IsPlatnaKonfigurace() && MaPravoZmen()))
+        return true;
     if (commandId == kCmdNovyUcetDal || commandId == kCmdNovyUcetMd) {
         CUiKUcetmadatdalDlg dlg(commandId == kCmdNovyUcetDal ? 2 : 1, this);
         int vysledek = 0;

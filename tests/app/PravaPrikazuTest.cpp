@@ -16,6 +16,7 @@
 #include "forms/CUiXKontrolaDlg.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "ui/DlgItem.h"
+#include "views/CUiPValutyView.h"
 #include "views/CUiVPracovView.h"
 
 #include <QAbstractButton>
@@ -23,13 +24,16 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMetaObject>
 #include <QPointer>
 #include <QSqlQuery>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 #include <functional>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -58,6 +62,12 @@ private:
     {
         if (m_ceka)
             return;
+        // A menu that asks which kind of record to make is noted and closed.
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            dialogy.append(QStringLiteral("QMenu"));
+            menu->close();
+            return;
+        }
         QWidget* okno = QApplication::activeModalWidget();
         if (auto* box = qobject_cast<QMessageBox*>(okno)) {
             zpravy.append(box->text());
@@ -78,7 +88,11 @@ private:
                            : QString::fromLatin1(dialog->metaObject()->className()));
         if (vyplnit)
             vyplnit(dialog);
-        stisknout(qobject_cast<QAbstractButton*>(GetDlgItem(dialog, CUiXKontrolaDlg::kIdOk)));
+        // A dialog without the forms' OK (a file choice) is closed unanswered.
+        if (auto* ok = qobject_cast<QAbstractButton*>(GetDlgItem(dialog, CUiXKontrolaDlg::kIdOk)))
+            stisknout(ok);
+        else
+            QMetaObject::invokeMethod(dialog, &QDialog::reject, Qt::QueuedConnection);
     }
 
     void stisknout(QAbstractButton* tlacitko)
@@ -449,4 +463,82 @@ TEST_F(PravaPrikazuTest, TheViewerOnlyReadsTheFormsAndTheQuotaFormWritesNothing)
     ASSERT_TRUE(okno()->RunCommand(44177));
     EXPECT_EQ(GetAppStav().GetActiveView(), 44177);
     EXPECT_EQ(dotaz(radky.arg(m_firma)), pred);
+}
+
+namespace {
+
+// The code lists of payment recipients, cost objects and divisions, which a new firm fills.
+constexpr int kCiselnikySeZaznamy[] = {44158, 44169, 44173};
+constexpr int kPrikazVlozit = 44023;
+constexpr int kPrikazSmazat = 44022;
+
+} // namespace
+
+// The code lists' own commands change records only for who may change the configuration: for
+// the restricted roles "Vložení" and "Zrušení" from the menu and the Delete and Insert keys on
+// a row open nothing, ask nothing and remove no record.
+TEST_P(PravaOmezenehoTest, TheCodeListsKeepTheirRecords)
+{
+    for (const int pohled : kCiselnikySeZaznamy) {
+        SCOPED_TRACE(pohled);
+        ASSERT_TRUE(okno()->RunCommand(pohled));
+        auto* seznam = dynamic_cast<QTreeWidget*>(okno()->GetViewWidget());
+        ASSERT_NE(seznam, nullptr);
+        const int pred = seznam->topLevelItemCount();
+        ASSERT_GT(pred, 0);
+        const std::pair<const char*, std::function<void()>> pokusy[] = {
+            {"Zrušení", [&] { okno()->RunCommand(kPrikazSmazat); }},
+            {"Delete", [&] { QTest::keyClick(seznam, Qt::Key_Delete); }},
+            {"Vložení", [&] { okno()->RunCommand(kPrikazVlozit); }},
+            {"Insert", [&] { QTest::keyClick(seznam, Qt::Key_Insert); }},
+        };
+        for (const auto& [nazev, pokus] : pokusy) {
+            SCOPED_TRACE(nazev);
+            seznam->setCurrentItem(seznam->topLevelItem(0));
+            seznam->setFocus();
+            PotvrzujiciUrednik urednik;
+            pokus();
+            EXPECT_TRUE(urednik.dialogy.isEmpty()) << urednik.dialogy.join(u' ').toStdString();
+            EXPECT_TRUE(urednik.zpravy.isEmpty()) << urednik.zpravy.join(u'\n').toStdString();
+            seznam = dynamic_cast<QTreeWidget*>(okno()->GetViewWidget());
+            ASSERT_NE(seznam, nullptr);
+            EXPECT_EQ(seznam->topLevelItemCount(), pred);
+        }
+    }
+}
+
+// The currency list's imports of exchange rates and of salary coefficients store them: they
+// are not offered to the restricted roles, and sent anyway they open no file choice.
+TEST_P(PravaOmezenehoTest, NoRatesOrCoefficientsAreImported)
+{
+    const std::pair<int, int> dovozy[] = {
+        {CUiPValutyView::kViewValuty, CUiPValutyView::kCmdImportKurzu},
+        {CUiPValutyView::kViewZeme, CUiPValutyView::kCmdImportKoeficientu}};
+    for (const auto& [pohled, prikaz] : dovozy) {
+        SCOPED_TRACE(prikaz);
+        ASSERT_TRUE(okno()->RunCommand(pohled));
+        auto* seznam = qobject_cast<CUiPValutyView*>(okno()->GetViewWidget());
+        ASSERT_NE(seznam, nullptr);
+        EXPECT_EQ(seznam->GetCommandState(prikaz), std::optional<int>(0));
+        PotvrzujiciUrednik urednik;
+        seznam->OnCommand(prikaz);
+        EXPECT_TRUE(urednik.dialogy.isEmpty()) << urednik.dialogy.join(u' ').toStdString();
+    }
+}
+
+// The head removes a payment recipient with "Zrušení" after the question.
+TEST_F(PravaPrikazuTest, TheHeadRemovesACodeListsRecord)
+{
+    ASSERT_NO_FATAL_FAILURE(prihlasit(QStringLiteral("Vedoucí"), QStringLiteral("tajne")));
+    ASSERT_TRUE(okno()->RunCommand(kCiselnikySeZaznamy[0]));
+    auto* seznam = dynamic_cast<QTreeWidget*>(okno()->GetViewWidget());
+    ASSERT_NE(seznam, nullptr);
+    const int pred = seznam->topLevelItemCount();
+    seznam->setCurrentItem(seznam->topLevelItem(pred - 1));
+    PotvrzujiciUrednik urednik;
+    okno()->RunCommand(kPrikazSmazat);
+    EXPECT_EQ(urednik.zpravy.size(), 1) << urednik.zpravy.join(u'\n').toStdString();
+    seznam = dynamic_cast<QTreeWidget*>(okno()->GetViewWidget());
+    ASSERT_NE(seznam, nullptr);
+    EXPECT_EQ(seznam->topLevelItemCount(), pred - 1);
 }

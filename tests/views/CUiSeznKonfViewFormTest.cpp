@@ -38,6 +38,15 @@ public:
 class KonfFormTest : public StrcinzakTest
 {
 protected:
+    // The head, who may change the configuration, works with the lists.
+    void SetUp() override
+    {
+        StrcinzakTest::SetUp();
+        CBoUzivatelHodnoty vedouci;
+        vedouci.uzivfunkce = 0x04;
+        CBoCasovyStav::GetUzivatel().SetUzivatel(vedouci);
+    }
+
     void otevrit()
     {
         host.list = &view;

@@ -18,6 +18,9 @@ protected:
         data.LoadUzivCiselniky(kFirma);
         data.InitUzivCiselniky();
         data.ReloadUzivCiselniky(kFirma);
+        // Nobody logged in, as in a data set without users, until a test logs one in.
+        CBoCasovyStav::GetUzivatel().SetUzivatel({});
+        CBoCasovyStav::GetUzivatel().SetUzivFunkce(CBoUzivatel::kBezPrihlaseni);
         ASSERT_TRUE(slozka.isValid());
     }
 
