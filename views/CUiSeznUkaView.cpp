@@ -221,9 +221,12 @@ int CUiSeznUkaView::GetCommandState(int prikaz) const
     case kCmdNavrat:
         return 1;
     case kCmdImport:
-        // An imported definition replaces the set's columns: a change like any other.
-        return IsDefinice() && IsUkazatelePovoleny() && m_dokument.GetUkazatele().HasZdroje() ? 1
-                                                                                              : 0;
+        // An imported definition replaces the set's columns: a change like any other, for who
+        // may insert them.
+        return IsDefinice() && IsUkazatelePovoleny() && m_dokument.GetUkazatele().HasZdroje() &&
+                       m_dokument.GetInsertAccess(0, IsPane()) == kPristupPlny
+                   ? 1
+                   : 0;
     case kCmdExport:
         return IsDefinice() && IsUkazatelePovoleny() &&
                        !m_dokument.GetUkazatele().GetUpravene(IsPane()).IsEmpty()

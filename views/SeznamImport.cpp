@@ -2,6 +2,7 @@
 
 #include "forms/NastaveniSoubor.h"
 #include "platform/CodePage.h"
+#include "platform/PrivateFile.h"
 #include "platform/StringTable.h"
 
 #include <QFile>
@@ -116,8 +117,10 @@ SeznamImportVysledek ImportovatSeznam(const QString& vstup, ISeznamImportVeta& h
         return vysledek;
     }
     vysledek.logCesta = LogCesta(vstup);
-    QFile log(vysledek.logCesta);
-    if (!log.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    // The log is written as every file of the program: for its owner alone, and put in its
+    // place whole, never through a link planted under its name.
+    platform::PrivateFile log(vysledek.logCesta);
+    if (!log.Open()) {
         vysledek.stav = SeznamImportVysledek::kNelzeOtevrit;
         vysledek.chybaCesta = vysledek.logCesta;
         return vysledek;
@@ -154,6 +157,10 @@ SeznamImportVysledek ImportovatSeznam(const QString& vstup, ISeznamImportVeta& h
                                    platform::CodePage::Windows1250));
         vysledek.stav = SeznamImportVysledek::kChybaRadku;
         break;
+    }
+    if (!log.Commit()) {
+        vysledek.stav = SeznamImportVysledek::kNelzeOtevrit;
+        vysledek.chybaCesta = vysledek.logCesta;
     }
     return vysledek;
 }

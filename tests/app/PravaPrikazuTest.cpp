@@ -10,10 +10,13 @@
 #include "app/CZulpas40Main.h"
 #include "forms/CAoHromadneParam.h"
 #include "forms/CUiHromadneDlgBar.h"
+#include "forms/CUiKDivizeStredDlg.h"
 #include "forms/CUiKHromadneDlg.h"
 #include "forms/CUiKMzdaDlg.h"
+#include "forms/CUiKStavMesDlg.h"
 #include "forms/CUiKZpracDlg.h"
 #include "forms/CUiXKontrolaDlg.h"
+#include "forms/CUiXKontrolaFrm.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "ui/DlgItem.h"
 #include "views/CUiPValutyView.h"
@@ -88,8 +91,10 @@ private:
                            : QString::fromLatin1(dialog->metaObject()->className()));
         if (vyplnit)
             vyplnit(dialog);
-        // A dialog without the forms' OK (a file choice) is closed unanswered.
-        if (auto* ok = qobject_cast<QAbstractButton*>(GetDlgItem(dialog, CUiXKontrolaDlg::kIdOk)))
+        // A dialog without the forms' OK (a file choice) or with a disabled one (a read-only
+        // form) is closed unanswered.
+        auto* ok = qobject_cast<QAbstractButton*>(GetDlgItem(dialog, CUiXKontrolaDlg::kIdOk));
+        if (ok && ok->isEnabled())
             stisknout(ok);
         else
             QMetaObject::invokeMethod(dialog, &QDialog::reject, Qt::QueuedConnection);
@@ -458,6 +463,14 @@ TEST_F(PravaPrikazuTest, TheViewerOnlyReadsTheFormsAndTheQuotaFormWritesNothing)
     ASSERT_NO_FATAL_FAILURE(prihlasit(QStringLiteral("Prohlížeč")));
     for (const int pohled : {44097, 44099, 44132, 44182, 44177, 44194})
         EXPECT_EQ(doc().GetViewAccess(pohled), 1) << pohled;
+    // The media forms open from the menu with nothing to change.
+    for (const int pohled : {44097, 44099}) {
+        SCOPED_TRACE(pohled);
+        ASSERT_TRUE(okno()->RunCommand(pohled));
+        auto* formular = dynamic_cast<CUiXKontrolaFrm*>(okno()->GetViewWidget());
+        ASSERT_NE(formular, nullptr);
+        EXPECT_FALSE(formular->IsEditable());
+    }
     const QString radky = QStringLiteral("SELECT count(*) FROM STAV_OZP WHERE firma_id = %1");
     const QString pred = dotaz(radky.arg(m_firma));
     ASSERT_TRUE(okno()->RunCommand(44177));
@@ -471,6 +484,7 @@ namespace {
 constexpr int kCiselnikySeZaznamy[] = {44158, 44169, 44173};
 constexpr int kPrikazVlozit = 44023;
 constexpr int kPrikazSmazat = 44022;
+constexpr int kPrikazOprava = 44024;
 
 } // namespace
 
@@ -504,6 +518,46 @@ TEST_P(PravaOmezenehoTest, TheCodeListsKeepTheirRecords)
             ASSERT_NE(seznam, nullptr);
             EXPECT_EQ(seznam->topLevelItemCount(), pred);
         }
+    }
+}
+
+// "Oprava" on the first row of the divisions and of "Parametry měsíční" opens its form
+// read-only for the restricted roles: the name or the norm's percentage typed over it and
+// confirmed is not stored.
+TEST_P(PravaOmezenehoTest, ACodeListsRecordOpensReadOnly)
+{
+    const struct
+    {
+        int pohled;
+        int pole;
+        const char* text;
+        const char* ulozene;
+    } pripady[] = {
+        {44173, CUiKDivizeStredDlg::kIdNazev, "Nova divize", "SELECT diviznazev FROM DIVIZE_STRED"},
+        {44467, CUiKStavMesDlg::kIdProcNorm, "12,5",
+         "SELECT group_concat(proczivnakl_norm) FROM STAV_MES"},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.pohled);
+        const QString pred = dotaz(QString::fromUtf8(p.ulozene));
+        ASSERT_FALSE(pred.isEmpty());
+        ASSERT_TRUE(okno()->RunCommand(p.pohled));
+        auto* seznam = dynamic_cast<QTreeWidget*>(okno()->GetViewWidget());
+        ASSERT_NE(seznam, nullptr);
+        ASSERT_GT(seznam->topLevelItemCount(), 0);
+        seznam->setCurrentItem(seznam->topLevelItem(0));
+        PotvrzujiciUrednik urednik;
+        urednik.vyplnit = [&p](QDialog* dialog) {
+            auto* pole = qobject_cast<QLineEdit*>(GetDlgItem(dialog, p.pole));
+            ASSERT_NE(pole, nullptr);
+            pole->setFocus();
+            pole->selectAll();
+            QTest::keyClicks(pole, QString::fromUtf8(p.text));
+            QTest::keyClick(pole, Qt::Key_Tab);
+        };
+        okno()->RunCommand(kPrikazOprava);
+        EXPECT_EQ(urednik.dialogy.size(), 1);
+        EXPECT_EQ(dotaz(QString::fromUtf8(p.ulozene)), pred);
     }
 }
 

@@ -484,6 +484,15 @@ TEST_F(SeznUkaTest, TheSetIsWrittenToADefinitionFileAndReadBackOnlyIntoItsOwnKin
     CBoCasovyStav::GetKonfig().informace = CUiSeznUkaView::kKonfigUkazatele;
     EXPECT_EQ(seznam.GetCommandState(CUiSeznUkaView::kCmdImport), 1);
     EXPECT_EQ(seznam.GetCommandState(CUiSeznUkaView::kCmdExport), 1);
+    // Who may only read the configuration exports the set but imports none.
+    m_dokument.vlozeni = 1;
+    int volby = 0;
+    seznam.SetVyberSouboru([&volby](const QString&) { return ++volby, QString(); });
+    EXPECT_EQ(seznam.GetCommandState(CUiSeznUkaView::kCmdImport), 0);
+    EXPECT_FALSE(seznam.OnCommand(CUiSeznUkaView::kCmdImport));
+    EXPECT_EQ(volby, 0);
+    EXPECT_EQ(seznam.GetCommandState(CUiSeznUkaView::kCmdExport), 1);
+    m_dokument.vlozeni = 0;
 
     odpovedet({QMessageBox::Ok});
     EXPECT_TRUE(seznam.OnCommand(CUiSeznUkaView::kCmdExport));

@@ -5,6 +5,7 @@
 #include "views/SeznamImport.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace {
@@ -96,6 +97,27 @@ TEST_F(KcSouborTest, OneListIsExportedWithItsHeaderAndItemZero)
     EXPECT_TRUE(radky[6].startsWith(QStringLiteral("@271||13|5|")));
     // A list without items gives no records.
     EXPECT_TRUE(FormatKcSoubor(NacistUzivCiselniky(data), 200).isEmpty());
+}
+
+// A link planted under the log's name leads nowhere: the file it names keeps its text, and the
+// log of the faulty record is a file of its own, its owner's alone.
+TEST_F(KcSouborTest, TheLogReplacesALinkPlantedUnderItsNameAndIsTheOwnersAlone)
+{
+    const QString cizi = soubor(QStringLiteral("cizi.txt"), "cizi data\n");
+    ASSERT_TRUE(QFile::link(cizi, slozka.filePath(QStringLiteral("KC122026.log"))));
+    CBoUzivCiselnikImport import(NacistUzivCiselniky(data));
+    const SeznamImportVysledek v = nacist("@999||1|\r\n", import);
+    EXPECT_EQ(v.stav, SeznamImportVysledek::kChybaRadku);
+    QFile f(cizi);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "cizi data\n");
+    const QFileInfo info(v.logCesta);
+    EXPECT_FALSE(info.isSymLink());
+    EXPECT_EQ(info.permissions(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                      QFileDevice::ReadUser | QFileDevice::WriteUser);
+    EXPECT_EQ(log(v), platform::encode(QStringLiteral(">>>Error:   \tNeznámý typ sekce!\r\n"
+                                                      ">>>Error:   \t@999||1|\r\n"),
+                                       platform::CodePage::Windows1250));
 }
 
 TEST_F(KcSouborTest, FaultyRecordsAreLoggedAndEndTheReading)
