@@ -51,6 +51,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStringList>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -511,12 +512,12 @@ TEST_F(PrvniMesicTest, TheClerkSetsUpTheFirmAndPaysOutTheFirstQuarter)
 
     // 2. "Nová firma": the firm's data, processing from January 2010, then the firm's
     // details, parameters, offices, insurers and statistics, each confirmed with
-    // "Pokračovat". The firm and its address are in the Czech Republic until the clerk picks
-    // another state.
+    // "Pokračovat". The state lists wait for the firm's own code lists, so they are hidden
+    // until the firm exists.
     for (const int id : {CUiKFirDataFrm::kIdOrgStat, CUiKFirDataFrm::kIdAdresaStat}) {
         auto* stat = qobject_cast<QComboBox*>(GetDlgItem(firma, id));
         ASSERT_NE(stat, nullptr) << id;
-        EXPECT_EQ(stat->currentText(), QStringLiteral("Česká republika")) << id;
+        EXPECT_FALSE(stat->isVisible()) << id;
     }
     psat(firma, CUiKFirDataFrm::kIdZkratka, QStringLiteral("Pila"));
     ASSERT_NO_FATAL_FAILURE(
@@ -552,6 +553,41 @@ TEST_F(PrvniMesicTest, TheClerkSetsUpTheFirmAndPaysOutTheFirstQuarter)
     EXPECT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(1, 2010));
     QTest::qWait(50);
     snimek(QStringLiteral("04-po-prihlaseni"));
+
+    // The firm and its address are in the Czech Republic, "Česko", item 1 of the firm's list
+    // of states, although the clerk never picked a state.
+    ASSERT_NO_FATAL_FAILURE(zvolit(44154));
+    auto* firemni = dynamic_cast<CUiKFirDataFrm*>(okno()->GetViewWidget());
+    ASSERT_NE(firemni, nullptr);
+    for (const int id : {CUiKFirDataFrm::kIdOrgStat, CUiKFirDataFrm::kIdAdresaStat}) {
+        auto* stat = qobject_cast<QComboBox*>(GetDlgItem(firemni, id));
+        ASSERT_NE(stat, nullptr) << id;
+        vyckat([stat] { return stat->isVisible(); }, 2000);
+        EXPECT_TRUE(stat->isVisible()) << id;
+        EXPECT_EQ(stat->currentText(), QStringLiteral("Česko")) << id;
+    }
+    // The states are offered in the Czech alphabet's order, sorted by hand: "Č" after "B",
+    // "Ch" after "F" (no state begins with "G" or "H"), "Ř" after "R", "Š" after "S".
+    auto* staty = qobject_cast<QComboBox*>(GetDlgItem(firemni, CUiKFirDataFrm::kIdOrgStat));
+    QStringList nabidka;
+    for (int i = 0; i < staty->count(); ++i)
+        nabidka << staty->itemText(i);
+    EXPECT_EQ(nabidka, (QStringList{"<nezadáno>",     "Belgie",      "Bosna a Hercegovina",
+                                    "Bulharsko",      "Černá Hora",  "Česko",
+                                    "Dánsko",         "Estonsko",    "Finsko",
+                                    "Francie",        "Chorvatsko",  "Irsko",
+                                    "Itálie",         "Izrael",      "Japonsko",
+                                    "Jugoslávie",     "Kanada",      "Kypr",
+                                    "Litva",          "Lotyšsko",    "Lucembursko",
+                                    "Maďarsko",       "Malta",       "Německo",
+                                    "Nizozemsko",     "Norsko",      "Ostatní",
+                                    "Polsko",         "Portugalsko", "Rakousko",
+                                    "Rumunsko",       "Rusko",       "Řecko",
+                                    "Slovensko",      "Slovinsko",   "Spojené státy americké",
+                                    "Srbsko",         "Španělsko",   "Švédsko",
+                                    "Švýcarsko",      "Ukrajina",    "Uzbekistán",
+                                    "Velká Británie", "Vietnam"}));
+    snimek(QStringLiteral("04-firma-stat"));
 
     // 3. The two employees through "Nový pracovník". Petr Dvořák, full time, signs the
     // declaration and claims his two children; Jana Nováková, half time, does not sign it.
