@@ -168,15 +168,8 @@ TEST_F(ProhlaseniOknoTest, NothingOverlapsWithAnyNumberOfChildren)
             if (!dialog || dialogu > 0)
                 return false;
             ++dialogu;
-            psat(dialog, CUiKRodprisDlg::kIdPrijmeni, QStringLiteral("Absolon"));
-            psat(dialog, CUiKRodprisDlg::kIdJmeno, QStringLiteral("Dítě %1").arg(i + 1));
-            psat(dialog, CUiKRodprisDlg::kIdRodCislo, rodnaCisla[i]);
-            auto* uplatnit = box(dialog, CUiKRodprisDlg::kIdUplatnit);
-            if (uplatnit && !uplatnit->isChecked())
-                QTest::mouseClick(uplatnit, Qt::LeftButton, {}, QPoint(5, uplatnit->height() / 2));
-            auto* konec = qobject_cast<QLineEdit*>(GetDlgItem(dialog, CUiKRodprisDlg::kIdKonec));
-            if (konec && konec->text().trimmed().isEmpty())
-                psat(dialog, CUiKRodprisDlg::kIdKonec, QStringLiteral("12/2010"));
+            vyplnitDite(dialog, QStringLiteral("Absolon"), QStringLiteral("Dítě %1").arg(i + 1),
+                        rodnaCisla[i]);
             m_ruce->stisknout(tlacitko(dialog, CUiXKontrolaDlg::kIdOk));
             return true;
         };

@@ -88,18 +88,7 @@ struct Dite
 
 void vyplnitDite(CUiKRodprisDlg* dialog, const Dite& dite)
 {
-    psat(dialog, CUiKRodprisDlg::kIdPrijmeni, dite.prijmeni);
-    psat(dialog, CUiKRodprisDlg::kIdJmeno, dite.jmeno);
-    psat(dialog, CUiKRodprisDlg::kIdRodCislo, dite.rodneCislo);
-    auto* uplatnit = qobject_cast<QCheckBox*>(GetDlgItem(dialog, CUiKRodprisDlg::kIdUplatnit));
-    ASSERT_NE(uplatnit, nullptr);
-    if (!uplatnit->isChecked())
-        QTest::mouseClick(uplatnit, Qt::LeftButton, {}, QPoint(5, uplatnit->height() / 2));
-    ASSERT_TRUE(uplatnit->isChecked());
-    auto* konec = qobject_cast<QLineEdit*>(GetDlgItem(dialog, CUiKRodprisDlg::kIdKonec));
-    ASSERT_NE(konec, nullptr);
-    if (konec->text().trimmed().isEmpty())
-        psat(dialog, CUiKRodprisDlg::kIdKonec, QStringLiteral("12/2010"));
+    urednik::vyplnitDite(dialog, dite.prijmeni, dite.jmeno, dite.rodneCislo);
 }
 
 // An employee entered through the new-employee sequence.
