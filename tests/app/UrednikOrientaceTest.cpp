@@ -19,8 +19,10 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QStatusBar>
+#include <QStringList>
 #include <QTest>
 #include <QTreeWidget>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace urednik_orientace {
@@ -184,6 +186,53 @@ TEST_F(UrednikOrientaceTest, EachComponentListEntryShowsTheGroupsItNames)
         EXPECT_EQ(ukazane, skupiny);
         urednik::snimek(okno(), QStringLiteral("orientace-popis-slozek-%1").arg(pohled));
     }
+}
+
+// No entry of the main window's menus names another operating system or its programs; the
+// report lists of the external designer and of the word processor are named by what they are.
+TEST_F(UrednikOrientaceTest, NoMenuEntryNamesAnotherSystemOrItsPrograms)
+{
+    okno()->resize(1366, 768);
+    okno()->activateWindow();
+    ASSERT_NO_FATAL_FAILURE(otevritPracovnika(QStringLiteral("Absolon")));
+    okno()->UpdateCommandStates();
+    const QStringList cizi = {QStringLiteral("Windows"),   QStringLiteral("Microsoft"),
+                              QStringLiteral("MS Access"), QStringLiteral("Crystal"),
+                              QStringLiteral("MS Sans"),   QStringLiteral("Word")};
+    QStringList polozky;
+    QMenu* sestavy = nullptr;
+    std::function<void(const QList<QAction*>&)> projit = [&](const QList<QAction*>& akce) {
+        for (QAction* a : akce) {
+            polozky << a->text();
+            if (QMenu* podmenu = a->menu()) {
+                // Menus built when they open show their entries once opened.
+                Q_EMIT podmenu->aboutToShow();
+                projit(podmenu->actions());
+            }
+        }
+    };
+    for (QAction* a : okno()->menuBar()->actions()) {
+        if (a->text().remove(u'&') == QStringLiteral("Sestavy"))
+            sestavy = a->menu();
+    }
+    projit(okno()->menuBar()->actions());
+    ASSERT_GT(polozky.size(), 100);
+    for (const QString& text : polozky)
+        for (const QString& nazev : cizi)
+            EXPECT_FALSE(text.contains(nazev)) << text.toStdString();
+    EXPECT_TRUE(polozky.contains(QStringLiteral("Sestavy - Textový editor")))
+        << polozky.join(u'|').toStdString();
+    EXPECT_TRUE(polozky.contains(QStringLiteral("Sestavy - Návrhář sestav")));
+
+    // The report menu as the clerk opens it from the menu bar.
+    ASSERT_NE(sestavy, nullptr);
+    QAction* sestavyAkce = sestavy->menuAction();
+    QTest::mouseClick(okno()->menuBar(), Qt::LeftButton, {},
+                      okno()->menuBar()->actionGeometry(sestavyAkce).center());
+    urednik::vyckat([sestavy] { return sestavy->isVisible(); }, 2000);
+    ASSERT_TRUE(sestavy->isVisible());
+    snimek(sestavy, QStringLiteral("orientace-menu-sestavy"));
+    sestavy->close();
 }
 
 } // namespace urednik_orientace
