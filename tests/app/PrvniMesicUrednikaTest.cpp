@@ -508,6 +508,7 @@ TEST_F(PrvniMesicTest, TheClerkSetsUpTheFirmAndPaysOutTheFirstQuarter)
         ASSERT_NE(stat, nullptr) << id;
         EXPECT_FALSE(stat->isVisible()) << id;
     }
+    m_ruce->zpravy.clear();
     psat(firma, CUiKFirDataFrm::kIdZkratka, QStringLiteral("Pila"));
     ASSERT_NO_FATAL_FAILURE(
         vybrat(firma, CUiKFirDataFrm::kIdZacatekMesic, QStringLiteral("Leden")));
@@ -522,6 +523,8 @@ TEST_F(PrvniMesicTest, TheClerkSetsUpTheFirmAndPaysOutTheFirstQuarter)
     psat(firma, CUiKFirDataFrm::kIdUcet, QStringLiteral("19-2000145399"));
     psat(firma, CUiKFirDataFrm::kIdUstav, QStringLiteral("0710"));
     snimek(QStringLiteral("01-nova-firma"));
+    // Leaving a field, the start of use among them, says nothing of the fields not reached yet.
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
     for (const int dalsi : {44167, 44466, 44155, 44163, 44172, 44093, 44094, 44164}) {
         ASSERT_NO_FATAL_FAILURE(pokracovat(dalsi));
         if (auto* urad = dynamic_cast<CUiKOrgFrm*>(okno()->GetViewWidget())) {
