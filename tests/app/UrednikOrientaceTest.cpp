@@ -13,6 +13,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -233,6 +234,47 @@ TEST_F(UrednikOrientaceTest, NoMenuEntryNamesAnotherSystemOrItsPrograms)
     ASSERT_TRUE(sestavy->isVisible());
     snimek(sestavy, QStringLiteral("orientace-menu-sestavy"));
     sestavy->close();
+}
+
+// A column of the wage list that the clerk widens by dragging its header's edge keeps its width
+// when he comes back to the list and after the program has been closed and started again; the
+// tax list beside it keeps its own widths.
+TEST_F(UrednikOrientaceTest, AWidenedColumnKeepsItsWidthPerListAfterARestart)
+{
+    CUiSeznamyView* mzdy = mzdyAbsolona();
+    ASSERT_NE(mzdy, nullptr);
+    QHeaderView* hlavicka = mzdy->header();
+    constexpr int kSloupec = 0;
+    const int puvodni = hlavicka->sectionSize(kSloupec);
+    const int danePuvodni = ukazat(CUiSeznamyView::kDane)->header()->sectionSize(kSloupec);
+    mzdy = ukazat(CUiSeznamyView::kMzdy);
+    hlavicka = mzdy->header();
+    // The edge of the section, dragged 80 pixels to the right with the mouse.
+    const int okraj = hlavicka->sectionViewportPosition(kSloupec) + puvodni - 1;
+    const int y = hlavicka->height() / 2;
+    QTest::mousePress(hlavicka->viewport(), Qt::LeftButton, {}, QPoint(okraj, y));
+    for (int dx = 10; dx <= 80; dx += 10)
+        QTest::mouseMove(hlavicka->viewport(), QPoint(okraj + dx, y));
+    QTest::mouseRelease(hlavicka->viewport(), Qt::LeftButton, {}, QPoint(okraj + 80, y));
+    const int sirsi = hlavicka->sectionSize(kSloupec);
+    ASSERT_GT(sirsi, puvodni + 40) << puvodni;
+    snimek(okno(), QStringLiteral("orientace-sloupec"));
+
+    EXPECT_EQ(ukazat(CUiSeznamyView::kDane)->header()->sectionSize(kSloupec), danePuvodni);
+    EXPECT_EQ(ukazat(CUiSeznamyView::kMzdy)->header()->sectionSize(kSloupec), sirsi);
+
+    // Konec, then the program started again on the same profile.
+    zvolit(57665);
+    vyckat([this] { return !okno()->isVisible(); }, 3000);
+    ASSERT_FALSE(okno()->isVisible());
+    m_ruce.reset();
+    m_instance.reset();
+    ASSERT_NO_FATAL_FAILURE(spustit());
+    m_ruce = std::make_unique<urednik::Ruce>();
+    mzdy = mzdyAbsolona();
+    ASSERT_NE(mzdy, nullptr);
+    EXPECT_EQ(mzdy->header()->sectionSize(kSloupec), sirsi);
+    EXPECT_EQ(ukazat(CUiSeznamyView::kDane)->header()->sectionSize(kSloupec), danePuvodni);
 }
 
 } // namespace urednik_orientace
