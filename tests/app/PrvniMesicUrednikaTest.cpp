@@ -44,6 +44,8 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -312,6 +314,31 @@ protected:
         doplnit(orgdata::kIdUstav, QStringLiteral("0710"));
     }
 
+    // The labour office's page as the set-up offers it: its text says what it is for without a
+    // doubled word, its group names the office, and its address fields are empty for the clerk
+    // to fill in, with no placeholder words that would reach the payment orders.
+    static constexpr quint8 kUradPrace = 10;
+    void zkontrolovatUradPrace(CUiKOrgFrm* urad)
+    {
+        auto* text = qobject_cast<QLabel*>(GetDlgItem(urad, orgdata::kIdText));
+        ASSERT_NE(text, nullptr);
+        EXPECT_TRUE(text->text().contains(QStringLiteral("je používáno pro odvody plateb")))
+            << text->text().toStdString();
+        EXPECT_FALSE(text->text().contains(QStringLiteral("pro  pro")));
+        QStringList skupiny;
+        for (const QGroupBox* skupina : urad->findChildren<QGroupBox*>())
+            skupiny << skupina->title();
+        EXPECT_TRUE(skupiny.contains(QStringLiteral("Údaje o úřadu práce")))
+            << skupiny.join(u'|').toStdString();
+        EXPECT_FALSE(skupiny.contains(QStringLiteral("Údaje o pojišťovně")));
+        for (const int id : {orgdata::kIdObec, orgdata::kIdUlice, orgdata::kIdPosta}) {
+            auto* pole = qobject_cast<QLineEdit*>(GetDlgItem(urad, id));
+            ASSERT_NE(pole, nullptr) << id;
+            EXPECT_TRUE(pole->text().isEmpty()) << id << " " << pole->text().toStdString();
+        }
+        snimek(QStringLiteral("01-urad-prace"));
+    }
+
     // "Výplata zálohy..." from the menu: the sheet offers the firm's advance day, the clerk
     // chooses to carry it out and finishes; the month stays the one worked on. The date the
     // sheet offered is given back.
@@ -528,6 +555,9 @@ TEST_F(PrvniMesicTest, TheClerkSetsUpTheFirmAndPaysOutTheFirstQuarter)
     for (const int dalsi : {44167, 44466, 44155, 44163, 44172, 44093, 44094, 44164}) {
         ASSERT_NO_FATAL_FAILURE(pokracovat(dalsi));
         if (auto* urad = dynamic_cast<CUiKOrgFrm*>(okno()->GetViewWidget())) {
+            if (urad->GetDruh() == kUradPrace) {
+                ASSERT_NO_FATAL_FAILURE(zkontrolovatUradPrace(urad));
+            }
             ASSERT_NO_FATAL_FAILURE(vyplnitUrad(urad));
         }
     }
