@@ -133,8 +133,9 @@ const PohledyZaznam kPohledyPracovnik[] = {
     {44148, 0, 0, "CUiVSestavView", "Sestavy - Uživatelské přehledy", kMenuSestavy},
     {44149, 0, 0, "CUiVSestavView", "Sestavy - Platební média", kMenuSestavy},
     {44152, 0, 0, "CUiVSestavView", "Sestavy - Uživatelské dotazy", kMenuSestavy},
-    {44185, 0, 0, "CUiVSestavView", "Sestavy - Crystal Reports", kMenuSestavy},
-    {44474, 0, 0, "CUiVSestavView", "Sestavy - Microsoft Word", kMenuSestavy},
+    // The external designer's and the word processor's reports, named by what they are.
+    {44185, 0, 0, "CUiVSestavView", "Sestavy - Návrhář sestav", kMenuSestavy},
+    {44474, 0, 0, "CUiVSestavView", "Sestavy - Textový editor", kMenuSestavy},
     // The same categories reached from the employee screens.
     {44181, 0, 0, "CUiVSestavView", "Sestavy - Formuláře, hlášení", kMenuZadne},
     {44180, 0, 0, "CUiVSestavView", "Sestavy - Měsíční přehledy", kMenuZadne},

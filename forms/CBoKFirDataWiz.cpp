@@ -128,6 +128,11 @@ void CBoKFirDataWiz::SetDefaults()
     m_rok = 0;
     m_nastaveni = 0;
     m_anglictina = 0;
+    NovaOrganizace();
+}
+
+void CBoKFirDataWiz::NovaOrganizace()
+{
     m_organizace.InitNew(CBoKOrgdataWiz::kDruhFirma);
     // A new firm is a Czech employer: the firm and its address lie in the Czech Republic, item 1
     // of the list of states the firm is given, until the clerk picks another.
@@ -165,7 +170,7 @@ void CBoKFirDataWiz::LoadFromStav(const CBoCasovyStav& stav)
         const qint32 org = CBoCasovyStav::GetData()->FindOrganizaceIdByDruh(stav.GetFirma(), 1);
         m_organizace.LoadOrganizace(org, 0);
     } else {
-        m_organizace.InitNew(CBoKOrgdataWiz::kDruhFirma);
+        NovaOrganizace();
         const quint16 rok = quint16(QDateTime::currentDateTimeUtc().date().year());
         m_zacatekRok = rok;
         m_rok = rok;

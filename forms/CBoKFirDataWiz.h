@@ -116,6 +116,8 @@ public:
 private:
     int SaveFirma(int mode);
     int SaveNovaFirma(int mode);
+    // Starts the firm's own organisation afresh, in the Czech Republic.
+    void NovaOrganizace();
 
     CBoKOrgdataWiz m_organizace;
 };

@@ -45,7 +45,7 @@ constexpr StrankaUradu kStranky[] = {
      "Zadává se NÁZEV, MÍSTO a ADRESA státního úřadu. ADRESA a BANKOVNÍ SPOJENÍ je používáno "
      "pro odvody plateb do státního rozpočtu za nezaměstnávání povinného podílu OZP "
      "občanů.",
-     "Údaje o pojišťovně"},
+     "Údaje o úřadu práce"},
     {2,
      "Zadává se NÁZEV, MÍSTO a ADRESA zdravotní pojišťovny. ADRESA a BANKOVNÍ SPOJENÍ je "
      "používáno pro zasílání PLATEB.",

@@ -29,20 +29,20 @@ QString textSablony(int sablona)
         return QStringLiteral("Zadává se NÁZEV, MÍSTO a ADRESA finančního úřadu, ADRESA a "
                               "BANKOVNÍ SPOJENÍ je používáno pro zasílání PLATEB.");
     case 17008:
-        return QStringLiteral("Zadává se JMÉNO osoby a NÁZEV firmy,  ADRESA a BANKOVNÍ SPOJENÍ "
+        return QStringLiteral("Zadává se JMÉNO osoby a NÁZEV firmy, ADRESA a BANKOVNÍ SPOJENÍ "
                               "je používáno pro zasílání PLATEB.");
     case 17009:
-        return QStringLiteral("Zadává se NÁZEV pojišovny,  ADRESA a BANKOVNÍ SPOJENÍ je "
+        return QStringLiteral("Zadává se NÁZEV pojišťovny, ADRESA a BANKOVNÍ SPOJENÍ je "
                               "používáno pro zasílání PLATEB.");
     case 17010:
-        return QStringLiteral("Zadává se NÁZEV, MÍSTO a ADRESA správy sociálního zabazpečení. "
+        return QStringLiteral("Zadává se NÁZEV, MÍSTO a ADRESA správy sociálního zabezpečení. "
                               "ADRESA a BANKOVNÍ SPOJENÍ je používáno pro zasílání PLATEB.");
     case 17011:
         return QStringLiteral("Zadává se NÁZEV zdravotní pojišťovny, Údaje KÓD a ZKRATKA jsou "
                               "povinné údaje používané na FORMULÁŘÍCH pro vykazování údajů. "
                               "ADRESA a BANKOVNÍ SPOJENÍ je používáno pro zasílání PLATEB.");
     case 17012:
-        return QStringLiteral("Zadává se NÁZEV penzijního fondu,  ADRESA a BANKOVNÍ SPOJENÍ je "
+        return QStringLiteral("Zadává se NÁZEV penzijního fondu, ADRESA a BANKOVNÍ SPOJENÍ je "
                               "používáno pro zasílání PLATEB.");
     case 17013:
         return QStringLiteral("Zadává se NÁZEV, MÍSTO a ADRESA státního úřadu, ADRESA a "
@@ -51,7 +51,7 @@ QString textSablony(int sablona)
         return QStringLiteral("Zadává se NÁZEV, ADRESA, IČ a DIČ nositele cizozemského "
                               "pojištění.");
     case 17015:
-        return QStringLiteral("Zadává se NÁZEV životní pojišťovny,  ADRESA a BANKOVNÍ SPOJENÍ "
+        return QStringLiteral("Zadává se NÁZEV životní pojišťovny, ADRESA a BANKOVNÍ SPOJENÍ "
                               "je používáno pro zasílání PLATEB.");
     default:
         return QStringLiteral("Zadává se NÁZEV, MÍSTO a ADRESA organizace-firmy, údaje KÓD a "

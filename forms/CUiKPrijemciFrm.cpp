@@ -29,7 +29,7 @@ struct PrijemciSablona
 constexpr PrijemciSablona kPrijemciSablony[] = {
     {2, 17027, u"Zadává se NÁZEV, MÍSTO a ADRESA zdravotní pojišťovny.",
      u"Údaje o zdravotní pojišťovně"},
-    {3, 17022, u"Zadává se NÁZEV, MÍSTO a ADRESA správy sociálního zabazpečení.",
+    {3, 17022, u"Zadává se NÁZEV, MÍSTO a ADRESA správy sociálního zabezpečení.",
      u"Údaje o správě sociálního zabezpečení"},
     {4, 17016, u"Zadává se NÁZEV, MÍSTO a ADRESA finančního úřadu.", u"Údaje o finančním úřadu"},
     {5, 17001, u"Zadává se NÁZEV banky, KÓD banky (4 znaky např. 0800) a ZKRATKA (např. ČS).",
@@ -38,7 +38,7 @@ constexpr PrijemciSablona kPrijemciSablony[] = {
     {7, 17020, u"Zadává se NÁZEV, MÍSTO a ADRESA penzijního fondu.", u"Údaje o penzijním fondu"},
     {8, 17017, u"Zadává se NÁZEV, MÍSTO a ADRESA firmy.", u"Údaje o firmě"},
     {9, 17019, u"Zadává se NÁZEV, MÍSTO a ADRESA osoby.", u"Údaje o osobě"},
-    {10, 17023, u"Zadává se NÁZEV, MÍSTO a ADRESA státního úřadu.", u"Údaje o pojišťovně"},
+    {10, 17023, u"Zadává se NÁZEV, MÍSTO a ADRESA státního úřadu.", u"Údaje o úřadu práce"},
     {11, 17025, u"Zadává se NÁZEV, MÍSTO a ADRESA životní pojišťovny.",
      u"Údaje o životní pojišťovně"},
     {12, 17002, u"Zadává se NÁZEV, MÍSTO a ADRESA nositele cizozemského pojištění.",

@@ -11,7 +11,9 @@
 #include <QAbstractButton>
 #include <QDialogButtonBox>
 #include <QKeySequence>
+#include <QLayout>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 
 namespace {
@@ -54,6 +56,18 @@ void CUiXKontrolaDlg::setVisible(bool visible)
 {
     if (visible && !m_bInitialised)
         OnInitDialog();
+    if (visible && !testAttribute(Qt::WA_Resized)) {
+        // The window system would keep a dialog within two thirds of the screen and squeeze
+        // its fields below their height (on a screen 768 pixels high, every dialog taller than
+        // 512): the form opens as tall as its rows and wrapped texts need, as far as the screen
+        // allows.
+        QSize velikost = sizeHint();
+        if (QLayout* rozvrh = layout(); rozvrh && rozvrh->hasHeightForWidth())
+            velikost.setHeight(rozvrh->totalHeightForWidth(velikost.width()));
+        if (const QScreen* obrazovka = screen())
+            velikost = velikost.boundedTo(obrazovka->availableGeometry().size());
+        resize(velikost.expandedTo(minimumSizeHint()));
+    }
     QDialog::setVisible(visible);
 }
 

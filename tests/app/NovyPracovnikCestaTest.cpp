@@ -17,6 +17,8 @@
 #include "db/DaoTestSupport.h"
 #include "forms/CUiKMzdaDlg.h"
 #include "forms/CUiKPracovFrm.h"
+#include "forms/CUiKProhlaseniFrm.h"
+#include "forms/CUiKRodprisDlg.h"
 #include "forms/CUiKSocpojFrm.h"
 #include "forms/CUiKXPDovolFrm.h"
 #include "forms/CUiKXPomerFrm.h"
@@ -31,6 +33,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QSqlDatabase>
@@ -166,6 +169,118 @@ protected:
             << "after " << pohled << ": " << m_ruce->zpravy.join(u'|').toStdString();
     }
 
+    // Jana Nováková's pages after the first, each left with Ctrl+Enter up to the working-time
+    // page: the health insurer VZP, the social security office of Brno, the declaration (signed
+    // as it opens; her son claimed when `syn`), an employment from 1 January 2010 and its
+    // holiday page, which shows the firm's 20 days. No page before the working-time page offers
+    // "Ulož změny"; that page does.
+    void kUvazku(bool syn, bool snimky)
+    {
+        ASSERT_NO_FATAL_FAILURE(pokracovatKlavesou(44087));
+        ASSERT_NE(tlacitkoListy(kPokracovat), nullptr);
+        ASSERT_NO_FATAL_FAILURE(pokracovatKlavesou(44143));
+        auto* zdravotni = dynamic_cast<CUiKZdravpojFrm*>(okno()->GetViewWidget());
+        ASSERT_NE(zdravotni, nullptr);
+        ASSERT_NO_FATAL_FAILURE(kliknout(zdravotni->GetSeznam(), QStringLiteral("111")));
+        psat(zdravotni, CUiKZdravpojFrm::kIdCislo, QStringLiteral("8555120002"));
+        ASSERT_NO_FATAL_FAILURE(pokracovatKlavesou(44086));
+        auto* socialni = dynamic_cast<CUiKSocpojFrm*>(okno()->GetViewWidget());
+        ASSERT_NE(socialni, nullptr);
+        ASSERT_NO_FATAL_FAILURE(kliknout(socialni->GetSeznam(), QStringLiteral("713")));
+        ASSERT_NO_FATAL_FAILURE(pokracovatKlavesou(44142));
+        EXPECT_FALSE(okno()->FindAction(kUlozZmeny)->isEnabled());
+        if (syn) {
+            ASSERT_NO_FATAL_FAILURE(pridatSyna());
+        }
+        ASSERT_NO_FATAL_FAILURE(pokracovatKlavesou(44139));
+
+        auto* pomer = dynamic_cast<CUiKXPomerFrm*>(okno()->GetViewWidget());
+        ASSERT_NE(pomer, nullptr);
+        psat(pomer, CUiKXPomerFrm::kIdZacatek, QStringLiteral("1.1.2010"));
+        ASSERT_NO_FATAL_FAILURE(
+            vybrat(pomer, CUiKXPomerFrm::kIdDruhPomeru, QStringLiteral("pracovní poměr")));
+        ASSERT_NO_FATAL_FAILURE(
+            vybrat(pomer, CUiKXPomerFrm::kIdCinnostPoj09, QStringLiteral("1 - jeden")));
+        EXPECT_FALSE(okno()->FindAction(kUlozZmeny)->isEnabled());
+        if (snimky)
+            snimek(QStringLiteral("2-pomer"));
+        ASSERT_NO_FATAL_FAILURE(pokracovatKlavesou(44484));
+        auto* dovolenaKroku = dynamic_cast<CUiKXPDovolFrm*>(okno()->GetViewWidget());
+        ASSERT_NE(dovolenaKroku, nullptr);
+        auto* narokKroku =
+            qobject_cast<QLineEdit*>(GetDlgItem(dovolenaKroku, CUiKXPDovolFrm::kIdNarokRadna));
+        ASSERT_NE(narokKroku, nullptr);
+        EXPECT_EQ(narokKroku->text().trimmed(), QStringLiteral("20"));
+        EXPECT_FALSE(okno()->FindAction(kUlozZmeny)->isEnabled());
+        ASSERT_NO_FATAL_FAILURE(pokracovatKlavesou(44136));
+        ASSERT_NE(tlacitkoListy(kUlozZmeny), nullptr);
+        EXPECT_TRUE(okno()->FindAction(kUlozZmeny)->isEnabled());
+    }
+
+    // "Ulož změny" clicked on the tool bar; the sequence ends with the employee stored.
+    void ulozitZmeny()
+    {
+        m_ruce->zpravy.clear();
+        QTest::mouseClick(tlacitkoListy(kUlozZmeny), Qt::LeftButton);
+        vyckat([] { return !GetAppStav().IsStepMode(); }, 3000);
+        ASSERT_FALSE(GetAppStav().IsStepMode()) << m_ruce->zpravy.join(u'|').toStdString();
+        EXPECT_TRUE(ulozena());
+        ASSERT_TRUE(stroj().IsOtevren());
+        ASSERT_EQ(stroj().GetPocetPomeru(), 1);
+    }
+
+    static void kliknout(QTreeWidget* seznam, const QString& text)
+    {
+        ASSERT_NE(seznam, nullptr);
+        QList<QTreeWidgetItem*> radky;
+        for (int j = 0; j < seznam->columnCount() && radky.isEmpty(); ++j)
+            radky = seznam->findItems(text, Qt::MatchStartsWith, j);
+        ASSERT_FALSE(radky.isEmpty()) << text.toStdString();
+        QTest::mouseClick(seznam->viewport(), Qt::LeftButton, {},
+                          seznam->visualItemRect(radky.front()).center());
+    }
+
+    // Her son Tomáš Novák, born on 15 March 2005 (050315/1231: 50315123 mod 11 = 1, the check
+    // digit), claimed on the declaration's first child row until December 2010.
+    void pridatSyna()
+    {
+        auto* prohlaseni = dynamic_cast<CUiKProhlaseniFrm*>(okno()->GetViewWidget());
+        ASSERT_NE(prohlaseni, nullptr);
+        auto* podepsal =
+            qobject_cast<QCheckBox*>(GetDlgItem(prohlaseni, CUiKProhlaseniFrm::kIdPodepsal));
+        ASSERT_NE(podepsal, nullptr);
+        EXPECT_TRUE(podepsal->isChecked());
+        int dialogu = 0;
+        m_ruce->odpoved = [&](QWidget* modalni) {
+            auto* dialog = dynamic_cast<CUiKRodprisDlg*>(modalni);
+            if (!dialog || dialogu > 0)
+                return false;
+            ++dialogu;
+            vyplnitDite(dialog, QStringLiteral("Novák"), QStringLiteral("Tomáš"),
+                        QStringLiteral("050315/1231"));
+            m_ruce->stisknout(tlacitko(dialog, CUiXKontrolaDlg::kIdOk));
+            return true;
+        };
+        m_ruce->zpravy.clear();
+        QTest::mouseClick(tlacitko(prohlaseni, CUiKProhlaseniFrm::kIdTlacitka[0]), Qt::LeftButton);
+        vyckat([&] { return dialogu == 1 && QApplication::activeModalWidget() == nullptr; });
+        m_ruce->odpoved = nullptr;
+        ASSERT_EQ(dialogu, 1);
+        EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+        auto* text =
+            qobject_cast<QLineEdit*>(GetDlgItem(prohlaseni, CUiKProhlaseniFrm::kIdPrvniText));
+        ASSERT_NE(text, nullptr);
+        EXPECT_TRUE(text->text().contains(QStringLiteral("Tomáš Novák")))
+            << text->text().toStdString();
+    }
+
+    // The amount to be paid out of the month shown in "Zálohy a srážky", as the clerk reads it.
+    QString kVyplate()
+    {
+        ukazat(okno(), 44134);
+        return bunka(radky(okno()->GetViewWidget()), QStringLiteral("Částka k výplatě"), 2);
+    }
+
     bool ulozena() const
     {
         return m_instance->GetDocument()->GetData().FindPracByRodneCislo(
@@ -223,61 +338,11 @@ TEST_F(NovyPracovnikCestaTest, TheSavedEmployeeIsInTheSelectionAndIsPaid)
     EXPECT_FALSE(okno()->FindAction(kPokracovat)->shortcut().isEmpty());
     snimek(QStringLiteral("1-prvni-strana"));
 
-    ASSERT_NO_FATAL_FAILURE(pokracovatKlavesou(44087));
-    ASSERT_NE(tlacitkoListy(kPokracovat), nullptr);
-    ASSERT_NO_FATAL_FAILURE(pokracovatKlavesou(44143));
-    auto* zdravotni = dynamic_cast<CUiKZdravpojFrm*>(okno()->GetViewWidget());
-    ASSERT_NE(zdravotni, nullptr);
-    const auto kliknout = [](QTreeWidget* seznam, const QString& text) {
-        ASSERT_NE(seznam, nullptr);
-        QList<QTreeWidgetItem*> radky;
-        for (int j = 0; j < seznam->columnCount() && radky.isEmpty(); ++j)
-            radky = seznam->findItems(text, Qt::MatchStartsWith, j);
-        ASSERT_FALSE(radky.isEmpty()) << text.toStdString();
-        QTest::mouseClick(seznam->viewport(), Qt::LeftButton, {},
-                          seznam->visualItemRect(radky.front()).center());
-    };
-    ASSERT_NO_FATAL_FAILURE(kliknout(zdravotni->GetSeznam(), QStringLiteral("111")));
-    psat(zdravotni, CUiKZdravpojFrm::kIdCislo, QStringLiteral("8555120002"));
-    ASSERT_NO_FATAL_FAILURE(pokracovatKlavesou(44086));
-    auto* socialni = dynamic_cast<CUiKSocpojFrm*>(okno()->GetViewWidget());
-    ASSERT_NE(socialni, nullptr);
-    ASSERT_NO_FATAL_FAILURE(kliknout(socialni->GetSeznam(), QStringLiteral("713")));
-    ASSERT_NO_FATAL_FAILURE(pokracovatKlavesou(44142));
-    EXPECT_FALSE(okno()->FindAction(kUlozZmeny)->isEnabled());
-    ASSERT_NO_FATAL_FAILURE(pokracovatKlavesou(44139));
-
-    auto* pomer = dynamic_cast<CUiKXPomerFrm*>(okno()->GetViewWidget());
-    ASSERT_NE(pomer, nullptr);
-    psat(pomer, CUiKXPomerFrm::kIdZacatek, QStringLiteral("1.1.2010"));
-    ASSERT_NO_FATAL_FAILURE(
-        vybrat(pomer, CUiKXPomerFrm::kIdDruhPomeru, QStringLiteral("pracovní poměr")));
-    ASSERT_NO_FATAL_FAILURE(
-        vybrat(pomer, CUiKXPomerFrm::kIdCinnostPoj09, QStringLiteral("1 - jeden")));
-    EXPECT_FALSE(okno()->FindAction(kUlozZmeny)->isEnabled());
-    snimek(QStringLiteral("2-pomer"));
-    ASSERT_NO_FATAL_FAILURE(pokracovatKlavesou(44484));
-    // The holiday page of the new relation shows the firm's 20 days.
-    auto* dovolenaKroku = dynamic_cast<CUiKXPDovolFrm*>(okno()->GetViewWidget());
-    ASSERT_NE(dovolenaKroku, nullptr);
-    auto* narokKroku =
-        qobject_cast<QLineEdit*>(GetDlgItem(dovolenaKroku, CUiKXPDovolFrm::kIdNarokRadna));
-    ASSERT_NE(narokKroku, nullptr);
-    EXPECT_EQ(narokKroku->text().trimmed(), QStringLiteral("20"));
-    EXPECT_FALSE(okno()->FindAction(kUlozZmeny)->isEnabled());
-    ASSERT_NO_FATAL_FAILURE(pokracovatKlavesou(44136));
+    ASSERT_NO_FATAL_FAILURE(kUvazku(false, true));
 
     // The working-time page, taken as offered: from here the employee can be saved.
-    ASSERT_NE(tlacitkoListy(kUlozZmeny), nullptr);
-    EXPECT_TRUE(okno()->FindAction(kUlozZmeny)->isEnabled());
     snimek(QStringLiteral("3-uvazek"));
-    m_ruce->zpravy.clear();
-    QTest::mouseClick(tlacitkoListy(kUlozZmeny), Qt::LeftButton);
-    vyckat([] { return !GetAppStav().IsStepMode(); }, 3000);
-    ASSERT_FALSE(GetAppStav().IsStepMode()) << m_ruce->zpravy.join(u'|').toStdString();
-    EXPECT_TRUE(ulozena());
-    ASSERT_TRUE(stroj().IsOtevren());
-    ASSERT_EQ(stroj().GetPocetPomeru(), 1);
+    ASSERT_NO_FATAL_FAILURE(ulozitZmeny());
     // The firm's 20 days (40 half days) of holiday.
     EXPECT_EQ(stroj().m_pomery.front().narokdovol, 40);
 
@@ -311,6 +376,70 @@ TEST_F(NovyPracovnikCestaTest, TheSavedEmployeeIsInTheSelectionAndIsPaid)
     EXPECT_EQ(bunka(radkyMezd, QStringLiteral("Základní plat"), 4), QStringLiteral("30 000"))
         << radkyMezd.join(u'\n').toStdString();
     snimek(QStringLiteral("6-mzdy"));
+}
+
+// The quarter of the clerk who reported the dead ends, without the walk-through: Jana Nováková
+// saved with "Ulož změny" from the working-time page, full time, 30 000 a month, her son
+// claimed; January with a bonus of 2 000 (code 1700), February with three days of holiday,
+// March plain; each month paid out. By hand, from the 2010 rules (insurance 6.5 % and a third
+// of 13.5 %, each rounded up; super-gross 134 % rounded up to hundreds; tax 15 %; reliefs 2 070
+// for the taxpayer and 967 for the child):
+//   January: gross 32 000; 2 080 and 1 440; 32 000 x 1.34 = 42 880 -> 42 900; tax 6 435 - 3 037
+//   = 3 398; net 32 000 - 2 080 - 1 440 - 3 398 = 25 082.
+//   February: 20 working days, 160 h; holiday Monday 1 to Wednesday 3, 24 h; January's average
+//   32 000 / 168 h = 190.476 -> 190.48 an hour, holiday pay 24 x 190.48 = 4 571.52 -> 4 572;
+//   salary for 136 h 30 000 x 136 / 160 = 25 500; gross 30 072; 1 954.68 -> 1 955; 13.5 % =
+//   4 059.72 -> 4 060, her third 1 353.33 -> 1 354; 30 072 x 1.34 = 40 296.48 -> 40 300; tax
+//   6 045 - 3 037 = 3 008; net 30 072 - 1 955 - 1 354 - 3 008 = 23 755.
+//   March: gross 30 000; 1 950 and 1 350; 40 200; tax 6 030 - 3 037 = 2 993; net 23 707.
+TEST_F(NovyPracovnikCestaTest, TheSavedEmployeesFirstQuarterIsPaidToTheCrown)
+{
+    ASSERT_NE(zacit(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(kUvazku(true, false));
+    ASSERT_NO_FATAL_FAILURE(ulozitZmeny());
+    const auto otevrit = [this] {
+        otevritPracovnika(okno(), QStringLiteral("Nováková"),
+                          [this] { return stroj().IsOtevren(); });
+    };
+
+    ASSERT_NO_FATAL_FAILURE(
+        vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("30000")));
+    ASSERT_NO_FATAL_FAILURE(
+        vlozitMzdu(*m_ruce, okno(), QStringLiteral("1700"), QStringLiteral("2000")));
+    const QStringList leden = radkyListku(okno());
+    snimek(QStringLiteral("ctvrtleti-leden"));
+    EXPECT_EQ(leden.filter(QStringLiteral("Hrubá mzda|32 000|")).size(), 1)
+        << leden.join(u'\n').toStdString();
+    EXPECT_EQ(kVyplate(), QStringLiteral("25 082"));
+    ASSERT_EQ(vyuctovat(*m_ruce, okno()), 1) << m_ruce->zpravy.join(u'|').toStdString();
+
+    ASSERT_NO_FATAL_FAILURE(otevrit());
+    ASSERT_NO_FATAL_FAILURE(
+        vlozitDovolenou(*m_ruce, okno(), QStringLiteral("1.2.2010"), QStringLiteral("3.2.2010")));
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    const QStringList unor = radkyListku(okno());
+    snimek(QStringLiteral("ctvrtleti-unor"));
+    const std::string unorText = unor.join(u'\n').toStdString();
+    EXPECT_EQ(unor.filter(QStringLiteral("Hrubá mzda|30 072|")).size(), 1) << unorText;
+    EXPECT_TRUE(
+        unor.filter(QStringLiteral("Základní plat|")).value(0).endsWith(QStringLiteral("|25 500")))
+        << unorText;
+    EXPECT_TRUE(unor.filter(QStringLiteral("Dovolená"))
+                    .filter(QStringLiteral("[1-3]"))
+                    .value(0)
+                    .endsWith(QStringLiteral("|4 572")))
+        << unorText;
+    EXPECT_EQ(kVyplate(), QStringLiteral("23 755"));
+    ASSERT_EQ(vyuctovat(*m_ruce, okno()), 1) << m_ruce->zpravy.join(u'|').toStdString();
+
+    ASSERT_NO_FATAL_FAILURE(otevrit());
+    const QStringList brezen = radkyListku(okno());
+    snimek(QStringLiteral("ctvrtleti-brezen"));
+    EXPECT_EQ(brezen.filter(QStringLiteral("Hrubá mzda|30 000|")).size(), 1)
+        << brezen.join(u'\n').toStdString();
+    EXPECT_EQ(kVyplate(), QStringLiteral("23 707"));
+    ASSERT_EQ(vyuctovat(*m_ruce, okno()), 1) << m_ruce->zpravy.join(u'|').toStdString();
+    EXPECT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(4, 2010));
 }
 
 // "Storno" on the first page asks whether to drop what was typed; answered No, the page stays

@@ -27,6 +27,7 @@ constexpr int kStorno = 44018;
 
 const char kOtazkaOpustit[] = "Změny na této stránce nelze uložit.\nOpustit stránku a změny "
                               "zahodit?\n(„Ne“: stránka zůstane otevřená k opravě.)";
+const char kOtazkaKonec[] = "Změny na této stránce nelze uložit.\nUkončit program a změny zahodit?";
 const char kOtazkaZahodit[] =
     "Zahodit změny na této stránce?\nCo bylo zapsáno a dosud neuloženo, se zahodí.";
 
@@ -163,6 +164,41 @@ TEST_F(OpusteniStrankyTest, EscDropsWhatWasTypedOnAPageAfterAQuestion)
     // The page left without a question.
     ASSERT_NO_FATAL_FAILURE(zobrazit(okno(), kVyber));
     EXPECT_EQ(m_otazky.size(), 2);
+}
+
+// The surname typed away, then the window's close button: the clerk is told why the page
+// cannot be saved and asked whether to end without it. No keeps the program and the page;
+// with the surname typed away again, Konec answered Yes ends it, and the program started again
+// finds the surname as stored.
+TEST_F(OpusteniStrankyTest, ThePageThatCannotBeSavedDoesNotKeepTheProgramOpen)
+{
+    ASSERT_NE(formular(), nullptr);
+    psat(formular(), CUiKPracovFrm::kIdPrijmeni, QString());
+    m_ruce->zpravy.clear();
+    EXPECT_FALSE(okno()->close());
+    vyckatOtazek(1);
+    ASSERT_EQ(m_otazky, QStringList{QString::fromUtf8(kOtazkaKonec)});
+    EXPECT_TRUE(m_ruce->zpravy.value(0).contains(QStringLiteral("Příjmení")))
+        << m_ruce->zpravy.join(u'|').toStdString();
+    EXPECT_TRUE(okno()->isVisible());
+    ASSERT_NE(formular(), nullptr);
+    snimek(okno(), QStringLiteral("opusteni-stranky-konec-zustava"));
+    // The refused surname is not kept on the page: it shows the stored one.
+    EXPECT_EQ(pole(CUiKPracovFrm::kIdPrijmeni)->text(), QStringLiteral("Absolon"));
+
+    psat(formular(), CUiKPracovFrm::kIdPrijmeni, QString());
+    m_ano = true;
+    ASSERT_NO_FATAL_FAILURE(zvolit(57665));
+    vyckat([this] { return !okno()->isVisible(); }, 3000);
+    EXPECT_EQ(m_otazky.size(), 2);
+    EXPECT_EQ(m_otazky.value(1), QString::fromUtf8(kOtazkaKonec));
+    ASSERT_FALSE(okno()->isVisible());
+    m_ruce.reset();
+    m_instance.reset();
+    ASSERT_NO_FATAL_FAILURE(spustit());
+    m_ruce = std::make_unique<Ruce>();
+    ASSERT_NO_FATAL_FAILURE(otevritPracovnika(QStringLiteral("Absolon")));
+    EXPECT_EQ(stroj().m_pracovnik.prijmeni, QStringLiteral("Absolon"));
 }
 
 } // namespace opusteni_stranky

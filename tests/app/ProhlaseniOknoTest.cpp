@@ -3,6 +3,7 @@
 // texts, every row labelled and editable, a change kept after leaving the page and the
 // employee, and nothing overlapping however many children are claimed.
 
+#include "PrekryvOkna.h"
 #include "UrednikTest.h"
 #include "app/CUiAppStav.h"
 #include "forms/CBoKProhlaseniWiz.h"
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringList>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -151,6 +153,8 @@ TEST_F(ProhlaseniOknoTest, NothingOverlapsWithAnyNumberOfChildren)
     const QStringList rodnaCisla = {QStringLiteral("050315/1231"), QStringLiteral("085620/1236"),
                                     QStringLiteral("030101/1238"), QStringLiteral("010203/1237"),
                                     QStringLiteral("065512/1236")};
+    // Nothing overlaps or is cut in the child's dialog either.
+    QStringList chybyDialogu;
     for (int i = 0; i < rodnaCisla.size(); ++i) {
         // The row offering a new child: the one whose button shows without a child's text
         // (the rows scroll over the children so that it stays in view).
@@ -168,15 +172,12 @@ TEST_F(ProhlaseniOknoTest, NothingOverlapsWithAnyNumberOfChildren)
             if (!dialog || dialogu > 0)
                 return false;
             ++dialogu;
-            psat(dialog, CUiKRodprisDlg::kIdPrijmeni, QStringLiteral("Absolon"));
-            psat(dialog, CUiKRodprisDlg::kIdJmeno, QStringLiteral("Dítě %1").arg(i + 1));
-            psat(dialog, CUiKRodprisDlg::kIdRodCislo, rodnaCisla[i]);
-            auto* uplatnit = box(dialog, CUiKRodprisDlg::kIdUplatnit);
-            if (uplatnit && !uplatnit->isChecked())
-                QTest::mouseClick(uplatnit, Qt::LeftButton, {}, QPoint(5, uplatnit->height() / 2));
-            auto* konec = qobject_cast<QLineEdit*>(GetDlgItem(dialog, CUiKRodprisDlg::kIdKonec));
-            if (konec && konec->text().trimmed().isEmpty())
-                psat(dialog, CUiKRodprisDlg::kIdKonec, QStringLiteral("12/2010"));
+            if (i == 0) {
+                snimek(dialog, QStringLiteral("prohlaseni-dite-dialog"));
+                chybyDialogu = prekryv::chyby(dialog) + prekryv::chybyHlavicek(dialog);
+            }
+            vyplnitDite(dialog, QStringLiteral("Absolon"), QStringLiteral("Dítě %1").arg(i + 1),
+                        rodnaCisla[i]);
             m_ruce->stisknout(tlacitko(dialog, CUiXKontrolaDlg::kIdOk));
             return true;
         };
@@ -207,6 +208,7 @@ TEST_F(ProhlaseniOknoTest, NothingOverlapsWithAnyNumberOfChildren)
         if (i == 1 || i == 4)
             snimek(okno(), QStringLiteral("prohlaseni-deti-%1").arg(i + 1));
     }
+    EXPECT_TRUE(chybyDialogu.isEmpty()) << chybyDialogu.join(u'\n').toStdString();
 }
 
 } // namespace prohlaseni_okno

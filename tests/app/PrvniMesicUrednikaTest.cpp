@@ -44,6 +44,8 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -51,6 +53,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStringList>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -87,18 +90,7 @@ struct Dite
 
 void vyplnitDite(CUiKRodprisDlg* dialog, const Dite& dite)
 {
-    psat(dialog, CUiKRodprisDlg::kIdPrijmeni, dite.prijmeni);
-    psat(dialog, CUiKRodprisDlg::kIdJmeno, dite.jmeno);
-    psat(dialog, CUiKRodprisDlg::kIdRodCislo, dite.rodneCislo);
-    auto* uplatnit = qobject_cast<QCheckBox*>(GetDlgItem(dialog, CUiKRodprisDlg::kIdUplatnit));
-    ASSERT_NE(uplatnit, nullptr);
-    if (!uplatnit->isChecked())
-        QTest::mouseClick(uplatnit, Qt::LeftButton, {}, QPoint(5, uplatnit->height() / 2));
-    ASSERT_TRUE(uplatnit->isChecked());
-    auto* konec = qobject_cast<QLineEdit*>(GetDlgItem(dialog, CUiKRodprisDlg::kIdKonec));
-    ASSERT_NE(konec, nullptr);
-    if (konec->text().trimmed().isEmpty())
-        psat(dialog, CUiKRodprisDlg::kIdKonec, QStringLiteral("12/2010"));
+    urednik::vyplnitDite(dialog, dite.prijmeni, dite.jmeno, dite.rodneCislo);
 }
 
 // An employee entered through the new-employee sequence.
@@ -322,6 +314,31 @@ protected:
         doplnit(orgdata::kIdUstav, QStringLiteral("0710"));
     }
 
+    // The labour office's page as the set-up offers it: its text says what it is for without a
+    // doubled word, its group names the office, and its address fields are empty for the clerk
+    // to fill in, with no placeholder words that would reach the payment orders.
+    static constexpr quint8 kUradPrace = 10;
+    void zkontrolovatUradPrace(CUiKOrgFrm* urad)
+    {
+        auto* text = qobject_cast<QLabel*>(GetDlgItem(urad, orgdata::kIdText));
+        ASSERT_NE(text, nullptr);
+        EXPECT_TRUE(text->text().contains(QStringLiteral("je používáno pro odvody plateb")))
+            << text->text().toStdString();
+        EXPECT_FALSE(text->text().contains(QStringLiteral("pro  pro")));
+        QStringList skupiny;
+        for (const QGroupBox* skupina : urad->findChildren<QGroupBox*>())
+            skupiny << skupina->title();
+        EXPECT_TRUE(skupiny.contains(QStringLiteral("Údaje o úřadu práce")))
+            << skupiny.join(u'|').toStdString();
+        EXPECT_FALSE(skupiny.contains(QStringLiteral("Údaje o pojišťovně")));
+        for (const int id : {orgdata::kIdObec, orgdata::kIdUlice, orgdata::kIdPosta}) {
+            auto* pole = qobject_cast<QLineEdit*>(GetDlgItem(urad, id));
+            ASSERT_NE(pole, nullptr) << id;
+            EXPECT_TRUE(pole->text().isEmpty()) << id << " " << pole->text().toStdString();
+        }
+        snimek(QStringLiteral("01-urad-prace"));
+    }
+
     // "Výplata zálohy..." from the menu: the sheet offers the firm's advance day, the clerk
     // chooses to carry it out and finishes; the month stays the one worked on. The date the
     // sheet offered is given back.
@@ -511,13 +528,14 @@ TEST_F(PrvniMesicTest, TheClerkSetsUpTheFirmAndPaysOutTheFirstQuarter)
 
     // 2. "Nová firma": the firm's data, processing from January 2010, then the firm's
     // details, parameters, offices, insurers and statistics, each confirmed with
-    // "Pokračovat". The firm and its address are in the Czech Republic until the clerk picks
-    // another state.
+    // "Pokračovat". The state lists wait for the firm's own code lists, so they are hidden
+    // until the firm exists.
     for (const int id : {CUiKFirDataFrm::kIdOrgStat, CUiKFirDataFrm::kIdAdresaStat}) {
         auto* stat = qobject_cast<QComboBox*>(GetDlgItem(firma, id));
         ASSERT_NE(stat, nullptr) << id;
-        EXPECT_EQ(stat->currentText(), QStringLiteral("Česká republika")) << id;
+        EXPECT_FALSE(stat->isVisible()) << id;
     }
+    m_ruce->zpravy.clear();
     psat(firma, CUiKFirDataFrm::kIdZkratka, QStringLiteral("Pila"));
     ASSERT_NO_FATAL_FAILURE(
         vybrat(firma, CUiKFirDataFrm::kIdZacatekMesic, QStringLiteral("Leden")));
@@ -532,9 +550,14 @@ TEST_F(PrvniMesicTest, TheClerkSetsUpTheFirmAndPaysOutTheFirstQuarter)
     psat(firma, CUiKFirDataFrm::kIdUcet, QStringLiteral("19-2000145399"));
     psat(firma, CUiKFirDataFrm::kIdUstav, QStringLiteral("0710"));
     snimek(QStringLiteral("01-nova-firma"));
+    // Leaving a field, the start of use among them, says nothing of the fields not reached yet.
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
     for (const int dalsi : {44167, 44466, 44155, 44163, 44172, 44093, 44094, 44164}) {
         ASSERT_NO_FATAL_FAILURE(pokracovat(dalsi));
         if (auto* urad = dynamic_cast<CUiKOrgFrm*>(okno()->GetViewWidget())) {
+            if (urad->GetDruh() == kUradPrace) {
+                ASSERT_NO_FATAL_FAILURE(zkontrolovatUradPrace(urad));
+            }
             ASSERT_NO_FATAL_FAILURE(vyplnitUrad(urad));
         }
     }
@@ -552,6 +575,41 @@ TEST_F(PrvniMesicTest, TheClerkSetsUpTheFirmAndPaysOutTheFirstQuarter)
     EXPECT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(1, 2010));
     QTest::qWait(50);
     snimek(QStringLiteral("04-po-prihlaseni"));
+
+    // The firm and its address are in the Czech Republic, "Česko", item 1 of the firm's list
+    // of states, although the clerk never picked a state.
+    ASSERT_NO_FATAL_FAILURE(zvolit(44154));
+    auto* firemni = dynamic_cast<CUiKFirDataFrm*>(okno()->GetViewWidget());
+    ASSERT_NE(firemni, nullptr);
+    for (const int id : {CUiKFirDataFrm::kIdOrgStat, CUiKFirDataFrm::kIdAdresaStat}) {
+        auto* stat = qobject_cast<QComboBox*>(GetDlgItem(firemni, id));
+        ASSERT_NE(stat, nullptr) << id;
+        vyckat([stat] { return stat->isVisible(); }, 2000);
+        EXPECT_TRUE(stat->isVisible()) << id;
+        EXPECT_EQ(stat->currentText(), QStringLiteral("Česko")) << id;
+    }
+    // The states are offered in the Czech alphabet's order, sorted by hand: "Č" after "B",
+    // "Ch" after "F" (no state begins with "G" or "H"), "Ř" after "R", "Š" after "S".
+    auto* staty = qobject_cast<QComboBox*>(GetDlgItem(firemni, CUiKFirDataFrm::kIdOrgStat));
+    QStringList nabidka;
+    for (int i = 0; i < staty->count(); ++i)
+        nabidka << staty->itemText(i);
+    EXPECT_EQ(nabidka, (QStringList{"<nezadáno>",     "Belgie",      "Bosna a Hercegovina",
+                                    "Bulharsko",      "Černá Hora",  "Česko",
+                                    "Dánsko",         "Estonsko",    "Finsko",
+                                    "Francie",        "Chorvatsko",  "Irsko",
+                                    "Itálie",         "Izrael",      "Japonsko",
+                                    "Jugoslávie",     "Kanada",      "Kypr",
+                                    "Litva",          "Lotyšsko",    "Lucembursko",
+                                    "Maďarsko",       "Malta",       "Německo",
+                                    "Nizozemsko",     "Norsko",      "Ostatní",
+                                    "Polsko",         "Portugalsko", "Rakousko",
+                                    "Rumunsko",       "Rusko",       "Řecko",
+                                    "Slovensko",      "Slovinsko",   "Spojené státy americké",
+                                    "Srbsko",         "Španělsko",   "Švédsko",
+                                    "Švýcarsko",      "Ukrajina",    "Uzbekistán",
+                                    "Velká Británie", "Vietnam"}));
+    snimek(QStringLiteral("04-firma-stat"));
 
     // 3. The two employees through "Nový pracovník". Petr Dvořák, full time, signs the
     // declaration and claims his two children; Jana Nováková, half time, does not sign it.

@@ -49,6 +49,12 @@ protected:
         qputenv(platform::SettingsStore::kRootVariable, m_folder.file("settings").toUtf8());
         qputenv(DataSetFolder::kRootVariable, m_folder.file("data").toUtf8());
         ASSERT_NO_FATAL_FAILURE(zalozitFirmu());
+        ASSERT_NO_FATAL_FAILURE(spustit());
+    }
+
+    // The program started on the data set, its user logged in to the firm.
+    void spustit()
+    {
         CZulpasCommandLineInfo radek;
         radek.ParseArguments({QStringLiteral("/user"), m_prihlaseny, QStringLiteral("/data"),
                               QStringLiteral("DATA_START")});

@@ -13,14 +13,17 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QStatusBar>
+#include <QStringList>
 #include <QTest>
 #include <QTreeWidget>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace urednik_orientace {
@@ -184,6 +187,94 @@ TEST_F(UrednikOrientaceTest, EachComponentListEntryShowsTheGroupsItNames)
         EXPECT_EQ(ukazane, skupiny);
         urednik::snimek(okno(), QStringLiteral("orientace-popis-slozek-%1").arg(pohled));
     }
+}
+
+// No entry of the main window's menus names another operating system or its programs; the
+// report lists of the external designer and of the word processor are named by what they are.
+TEST_F(UrednikOrientaceTest, NoMenuEntryNamesAnotherSystemOrItsPrograms)
+{
+    okno()->resize(1366, 768);
+    okno()->activateWindow();
+    ASSERT_NO_FATAL_FAILURE(otevritPracovnika(QStringLiteral("Absolon")));
+    okno()->UpdateCommandStates();
+    const QStringList cizi = {QStringLiteral("Windows"),   QStringLiteral("Microsoft"),
+                              QStringLiteral("MS Access"), QStringLiteral("Crystal"),
+                              QStringLiteral("MS Sans"),   QStringLiteral("Word")};
+    QStringList polozky;
+    QMenu* sestavy = nullptr;
+    std::function<void(const QList<QAction*>&)> projit = [&](const QList<QAction*>& akce) {
+        for (QAction* a : akce) {
+            polozky << a->text();
+            if (QMenu* podmenu = a->menu()) {
+                // Menus built when they open show their entries once opened.
+                Q_EMIT podmenu->aboutToShow();
+                projit(podmenu->actions());
+            }
+        }
+    };
+    for (QAction* a : okno()->menuBar()->actions()) {
+        if (a->text().remove(u'&') == QStringLiteral("Sestavy"))
+            sestavy = a->menu();
+    }
+    projit(okno()->menuBar()->actions());
+    ASSERT_GT(polozky.size(), 100);
+    for (const QString& text : polozky)
+        for (const QString& nazev : cizi)
+            EXPECT_FALSE(text.contains(nazev)) << text.toStdString();
+    EXPECT_TRUE(polozky.contains(QStringLiteral("Sestavy - Textový editor")))
+        << polozky.join(u'|').toStdString();
+    EXPECT_TRUE(polozky.contains(QStringLiteral("Sestavy - Návrhář sestav")));
+
+    // The report menu as the clerk opens it from the menu bar.
+    ASSERT_NE(sestavy, nullptr);
+    QAction* sestavyAkce = sestavy->menuAction();
+    QTest::mouseClick(okno()->menuBar(), Qt::LeftButton, {},
+                      okno()->menuBar()->actionGeometry(sestavyAkce).center());
+    urednik::vyckat([sestavy] { return sestavy->isVisible(); }, 2000);
+    ASSERT_TRUE(sestavy->isVisible());
+    snimek(sestavy, QStringLiteral("orientace-menu-sestavy"));
+    sestavy->close();
+}
+
+// A column of the wage list that the clerk widens by dragging its header's edge keeps its width
+// when he comes back to the list and after the program has been closed and started again; the
+// tax list beside it keeps its own widths.
+TEST_F(UrednikOrientaceTest, AWidenedColumnKeepsItsWidthPerListAfterARestart)
+{
+    CUiSeznamyView* mzdy = mzdyAbsolona();
+    ASSERT_NE(mzdy, nullptr);
+    QHeaderView* hlavicka = mzdy->header();
+    constexpr int kSloupec = 0;
+    const int puvodni = hlavicka->sectionSize(kSloupec);
+    const int danePuvodni = ukazat(CUiSeznamyView::kDane)->header()->sectionSize(kSloupec);
+    mzdy = ukazat(CUiSeznamyView::kMzdy);
+    hlavicka = mzdy->header();
+    // The edge of the section, dragged 80 pixels to the right with the mouse.
+    const int okraj = hlavicka->sectionViewportPosition(kSloupec) + puvodni - 1;
+    const int y = hlavicka->height() / 2;
+    QTest::mousePress(hlavicka->viewport(), Qt::LeftButton, {}, QPoint(okraj, y));
+    for (int dx = 10; dx <= 80; dx += 10)
+        QTest::mouseMove(hlavicka->viewport(), QPoint(okraj + dx, y));
+    QTest::mouseRelease(hlavicka->viewport(), Qt::LeftButton, {}, QPoint(okraj + 80, y));
+    const int sirsi = hlavicka->sectionSize(kSloupec);
+    ASSERT_GT(sirsi, puvodni + 40) << puvodni;
+    snimek(okno(), QStringLiteral("orientace-sloupec"));
+
+    EXPECT_EQ(ukazat(CUiSeznamyView::kDane)->header()->sectionSize(kSloupec), danePuvodni);
+    EXPECT_EQ(ukazat(CUiSeznamyView::kMzdy)->header()->sectionSize(kSloupec), sirsi);
+
+    // Konec, then the program started again on the same profile.
+    zvolit(57665);
+    vyckat([this] { return !okno()->isVisible(); }, 3000);
+    ASSERT_FALSE(okno()->isVisible());
+    m_ruce.reset();
+    m_instance.reset();
+    ASSERT_NO_FATAL_FAILURE(spustit());
+    m_ruce = std::make_unique<urednik::Ruce>();
+    mzdy = mzdyAbsolona();
+    ASSERT_NE(mzdy, nullptr);
+    EXPECT_EQ(mzdy->header()->sectionSize(kSloupec), sirsi);
+    EXPECT_EQ(ukazat(CUiSeznamyView::kDane)->header()->sectionSize(kSloupec), danePuvodni);
 }
 
 } // namespace urednik_orientace

@@ -6,15 +6,22 @@
 #include "common/CAoObdobi.h"
 #include "forms/CUiArchivVyplat2Ppg.h"
 #include "forms/CUiArchivVyplatPsh.h"
+#include "forms/CUiKMzdaDlg.h"
+#include "forms/CUiKNeprDlg.h"
+#include "forms/CUiKRodprisDlg.h"
+#include "forms/CUiXKontrolaDlg.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "reports/CAoRadkyVL.h"
 #include "ui/CZulpasList.h"
 #include "ui/DlgItem.h"
 #include "views/CUiSeznamyView.h"
 #include "views/CUiSlozInsDlg.h"
+#include "views/CUiVyplListekView.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
@@ -246,6 +253,26 @@ inline CUiSeznamyView* ukazat(CZulpas40Main* okno, int pohled)
     return dynamic_cast<CUiSeznamyView*>(okno->GetViewWidget());
 }
 
+// The pay slip of the open employee shown in the main window, its lines as the clerk reads
+// them, columns joined by '|'.
+inline QStringList radkyListku(CZulpas40Main* okno)
+{
+    zobrazit(okno, CUiVyplListekView::kView);
+    auto* listek = dynamic_cast<CUiVyplListekView*>(okno->GetViewWidget());
+    QStringList vysledek;
+    if (!listek)
+        return vysledek;
+    for (const CAoRadekVL& r : listek->Radky().Radky()) {
+        QStringList sloupce = r.text.split(u'\n');
+        for (QString& s : sloupce)
+            s = s.trimmed();
+        while (!sloupce.isEmpty() && sloupce.last().isEmpty())
+            sloupce.removeLast();
+        vysledek << sloupce.join(u'|');
+    }
+    return vysledek;
+}
+
 // The employee opened from the selection list with a double click on his row; the selection
 // is shown by its command picked as the clerk picks it, or triggered directly when `klikem` is
 // false. `otevren` tells when the employee is open.
@@ -302,6 +329,61 @@ inline bool vlozitKodem(Ruce& ruce, QWidget* hlavni, CZulpasList* seznam, const 
     vyckat([&] { return hotovo && !QApplication::activeModalWidget(); }, ms);
     ruce.odpoved = nullptr;
     return hotovo;
+}
+
+// The item of the code typed into the wage list, the amount into its form: a monthly rate as
+// "Měsíční sazba", a reward as its amount; confirmed with OK, and no message shown.
+inline void vlozitMzdu(Ruce& ruce, CZulpas40Main* okno, const QString& kod, const QString& castka)
+{
+    CUiSeznamyView* mzdy = ukazat(okno, CUiSeznamyView::kMzdy);
+    ASSERT_NE(mzdy, nullptr);
+    ruce.zpravy.clear();
+    EXPECT_TRUE(vlozitKodem(ruce, okno, mzdy, kod, [&](QWidget* w) {
+        if (!dynamic_cast<CUiKMzdaDlg*>(w))
+            return false;
+        auto* sazba = qobject_cast<QLineEdit*>(GetDlgItem(w, CUiKMzdaDlg::kIdHodnota));
+        psat(w, sazba && sazba->isVisible() ? CUiKMzdaDlg::kIdHodnota : CUiKMzdaDlg::kIdCastka,
+             castka);
+        ruce.stisknout(tlacitko(w, CUiXKontrolaDlg::kIdOk));
+        return true;
+    })) << kod.toStdString();
+    EXPECT_TRUE(ruce.zpravy.isEmpty()) << ruce.zpravy.join(u'|').toStdString();
+}
+
+// A holiday from `od` to `doDne` typed into the absence list by its code 2000, the dates into
+// its form, confirmed with OK; the messages shown on the way are left in `ruce.zpravy`.
+inline void vlozitDovolenou(Ruce& ruce, CZulpas40Main* okno, const QString& od,
+                            const QString& doDne)
+{
+    CUiSeznamyView* nahrady = ukazat(okno, CUiSeznamyView::kNahrady);
+    ASSERT_NE(nahrady, nullptr);
+    ruce.zpravy.clear();
+    EXPECT_TRUE(vlozitKodem(ruce, okno, nahrady, QStringLiteral("2000"), [&](QWidget* w) {
+        if (!dynamic_cast<CUiKNeprDlg*>(w))
+            return false;
+        psat(w, CUiKNeprDlg::kIdOd, od);
+        psat(w, CUiKNeprDlg::kIdDo, doDne);
+        ruce.stisknout(tlacitko(w, CUiXKontrolaDlg::kIdOk));
+        return true;
+    }));
+}
+
+// A child typed into the relief subject dialog, claimed until the end of the year.
+inline void vyplnitDite(QWidget* dialog, const QString& prijmeni, const QString& jmeno,
+                        const QString& rodneCislo)
+{
+    psat(dialog, CUiKRodprisDlg::kIdPrijmeni, prijmeni);
+    psat(dialog, CUiKRodprisDlg::kIdJmeno, jmeno);
+    psat(dialog, CUiKRodprisDlg::kIdRodCislo, rodneCislo);
+    auto* uplatnit = qobject_cast<QCheckBox*>(GetDlgItem(dialog, CUiKRodprisDlg::kIdUplatnit));
+    ASSERT_NE(uplatnit, nullptr);
+    if (!uplatnit->isChecked())
+        QTest::mouseClick(uplatnit, Qt::LeftButton, {}, QPoint(5, uplatnit->height() / 2));
+    ASSERT_TRUE(uplatnit->isChecked());
+    auto* konec = qobject_cast<QLineEdit*>(GetDlgItem(dialog, CUiKRodprisDlg::kIdKonec));
+    ASSERT_NE(konec, nullptr);
+    if (konec->text().trimmed().isEmpty())
+        psat(dialog, CUiKRodprisDlg::kIdKonec, QStringLiteral("12/2010"));
 }
 
 // "Výplata vyúčtování..." from the menu: the sheet's "Provést" chosen, `predDokoncenim` told

@@ -4,17 +4,11 @@
 
 #include "UrednikTest.h"
 #include "app/CUiAppStav.h"
-#include "forms/CUiKMzdaDlg.h"
-#include "forms/CUiKNeprDlg.h"
 #include "forms/CUiKProhlaseniFrm.h"
-#include "forms/CUiXKontrolaDlg.h"
 #include "payroll/core/CBoPracMes.h"
-#include "reports/CAoRadkyVL.h"
-#include "views/CUiVyplListekView.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -27,41 +21,11 @@ class VyplatniListekPolozkyTest : public UrednikTest
 protected:
     void doplnitPomer(CBoMzdyStroj& s) override { tydenCtyricetHodin(s); }
 
-    // The slip's lines of the shown employee as the clerk reads them, columns joined by '|'.
-    QStringList radkyListku()
-    {
-        zobrazit(okno(), CUiVyplListekView::kView);
-        auto* listek = dynamic_cast<CUiVyplListekView*>(okno()->GetViewWidget());
-        QStringList vysledek;
-        if (!listek)
-            return vysledek;
-        for (const CAoRadekVL& r : listek->Radky().Radky()) {
-            QStringList sloupce = r.text.split(u'\n');
-            for (QString& s : sloupce)
-                s = s.trimmed();
-            while (!sloupce.isEmpty() && sloupce.last().isEmpty())
-                sloupce.removeLast();
-            vysledek << sloupce.join(u'|');
-        }
-        return vysledek;
-    }
+    QStringList radkyListku() { return urednik::radkyListku(okno()); }
 
-    // The item of the code typed into the wage list with the amount into its form's value.
     void vlozitMzdu(const QString& kod, const QString& castka)
     {
-        CUiSeznamyView* mzdy = ukazat(CUiSeznamyView::kMzdy);
-        ASSERT_NE(mzdy, nullptr);
-        EXPECT_TRUE(vlozitKodem(mzdy, kod, [&](QWidget* w) {
-            if (!dynamic_cast<CUiKMzdaDlg*>(w))
-                return false;
-            // A monthly rate is typed as "Měsíční sazba", a reward as its amount.
-            auto* sazba = qobject_cast<QLineEdit*>(GetDlgItem(w, CUiKMzdaDlg::kIdHodnota));
-            psat(w, sazba && sazba->isVisible() ? CUiKMzdaDlg::kIdHodnota : CUiKMzdaDlg::kIdCastka,
-                 castka);
-            m_ruce->stisknout(tlacitko(w, CUiXKontrolaDlg::kIdOk));
-            return true;
-        })) << kod.toStdString();
-        EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+        urednik::vlozitMzdu(*m_ruce, okno(), kod, castka);
     }
 };
 
@@ -79,17 +43,8 @@ TEST_F(VyplatniListekPolozkyTest, TheHolidayPayHasItsLine)
     ASSERT_EQ(vyuctovat(*m_ruce, okno()), 1) << m_ruce->zpravy.join(u'|').toStdString();
     ASSERT_NO_FATAL_FAILURE(otevritPracovnika(QStringLiteral("Absolon")));
 
-    CUiSeznamyView* nahrady = ukazat(CUiSeznamyView::kNahrady);
-    ASSERT_NE(nahrady, nullptr);
-    m_ruce->zpravy.clear();
-    EXPECT_TRUE(vlozitKodem(nahrady, QStringLiteral("2000"), [&](QWidget* w) {
-        if (!dynamic_cast<CUiKNeprDlg*>(w))
-            return false;
-        psat(w, CUiKNeprDlg::kIdOd, QStringLiteral("1.2.2010"));
-        psat(w, CUiKNeprDlg::kIdDo, QStringLiteral("3.2.2010"));
-        m_ruce->stisknout(tlacitko(w, CUiXKontrolaDlg::kIdOk));
-        return true;
-    }));
+    ASSERT_NO_FATAL_FAILURE(
+        vlozitDovolenou(*m_ruce, okno(), QStringLiteral("1.2.2010"), QStringLiteral("3.2.2010")));
     // Within the entitlement the firm gives a new relation: no refusal.
     EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
 

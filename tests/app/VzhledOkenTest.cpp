@@ -8,6 +8,9 @@
 #include "app/CZulpas40DocKonfigSl.h"
 #include "app/CZulpas40Main.h"
 #include "forms/CUiKSkupinySlView.h"
+#include "forms/CUiKSocpojFrm.h"
+#include "forms/CUiKXPDovolFrm.h"
+#include "forms/CUiKZdravpojFrm.h"
 #include "forms/CUiKonfMsgView.h"
 #include "forms/CUiXKontrolaFrm.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -15,6 +18,7 @@
 #include "views/CUiSeznKonfView.h"
 #include "views/CUiSeznamyView.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
@@ -295,6 +299,68 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Zaznam>& info) {
         return std::to_string(info.param.seznam) + "_" + std::to_string(info.param.prikaz);
     });
+
+// The dialogs that the pages of the new-employee sequence open from their buttons: a new
+// health insurer, a new social security office and the last year's holiday, each opened with a
+// click as the clerk opens it and closed unsaved. (The declaration's child dialog is checked
+// with every number of children in its own test.)
+struct DialogStranky
+{
+    int pohled;
+    int tlacitko;
+};
+
+class VzhledDialoguTest : public UrednikTest, public ::testing::WithParamInterface<DialogStranky>
+{
+};
+
+TEST_P(VzhledDialoguTest, NothingOverlapsOrIsCutInThePagesDialog)
+{
+    const DialogStranky d = GetParam();
+    okno()->resize(1366, 768);
+    okno()->activateWindow();
+    ASSERT_NO_FATAL_FAILURE(otevritPracovnika(QStringLiteral("Absolon")));
+    ASSERT_NO_FATAL_FAILURE(urednik::zobrazit(okno(), d.pohled));
+    QWidget* stranka = okno()->GetViewWidget();
+    ASSERT_NE(stranka, nullptr);
+    auto* tlacitko = urednik::tlacitko(stranka, d.tlacitko);
+    ASSERT_NE(tlacitko, nullptr);
+    ASSERT_TRUE(tlacitko->isVisible() && tlacitko->isEnabled());
+    const QString nazev = QStringLiteral("vzhled-dialog-%1-%2").arg(d.pohled).arg(d.tlacitko);
+    QStringList chyby;
+    bool dialog = false;
+    m_ruce->odpoved = [&](QWidget* w) {
+        auto* okenko = qobject_cast<QDialog*>(w);
+        if (!okenko || qobject_cast<QMessageBox*>(w) || dialog)
+            return false;
+        dialog = true;
+        urednik::snimek(okenko, nazev);
+        chyby = prekryv::chyby(okenko) + prekryv::chybyHlavicek(okenko);
+        if (okenko->width() > 1366 || okenko->height() > 768)
+            chyby << QStringLiteral("larger than the screen: %1x%2")
+                         .arg(okenko->width())
+                         .arg(okenko->height());
+        m_ruce->pozdeji([okenko = QPointer<QDialog>(okenko)] {
+            if (okenko)
+                okenko->reject();
+        });
+        return true;
+    };
+    QApplication::setActiveWindow(okno());
+    QTest::mouseClick(tlacitko, Qt::LeftButton);
+    vyckat([&] { return dialog && !QApplication::activeModalWidget(); });
+    m_ruce->odpoved = nullptr;
+    ASSERT_TRUE(dialog) << m_ruce->zpravy.join(u'|').toStdString();
+    EXPECT_TRUE(chyby.isEmpty()) << chyby.join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Pracovnik, VzhledDialoguTest,
+                         ::testing::Values(DialogStranky{44143, CUiKZdravpojFrm::kIdNovy},
+                                           DialogStranky{44086, CUiKSocpojFrm::kIdNovy},
+                                           DialogStranky{44484, CUiKXPDovolFrm::kIdLonskaTlacitko}),
+                         [](const ::testing::TestParamInfo<DialogStranky>& info) {
+                             return std::to_string(info.param.pohled);
+                         });
 
 // The lists the menus still grey, which the main window cannot show yet, each filling a window
 // of 1366 x 768 as the main window's page would: the statistics groups of the components

@@ -64,3 +64,26 @@ TEST(StringTableTest, CompiledTablesAreWellFormed)
         EXPECT_EQ(malformed, 0);
     }
 }
+
+// The program runs on this platform: no text of any language names another operating system,
+// its database engine or its fonts. Allowed are the names of what the program speaks to: the
+// code page of old exchange files ("Windows-1250") and a database server it connects to.
+TEST(StringTableTest, NoTextNamesAnotherSystemOrItsPrograms)
+{
+    const auto& tables = StringTables::compiled();
+    const QStringList cizi = {QStringLiteral("Windows"),   QStringLiteral("Microsoft"),
+                              QStringLiteral("MS Access"), QStringLiteral("MS Sans Serif"),
+                              QStringLiteral("Arial"),     QStringLiteral("Times New Roman"),
+                              QStringLiteral("Wingdings"), QStringLiteral("Tahoma")};
+    for (const Language jazyk : {Language::Czech, Language::English, Language::German}) {
+        const StringTable& tabulka = tables.table(jazyk);
+        for (const int id : tabulka.ids()) {
+            QString text = tabulka.find(id).value_or(QString());
+            text.remove(QStringLiteral("Windows-1250"));
+            text.remove(QStringLiteral("Microsoft SQL Server"));
+            for (const QString& nazev : cizi)
+                EXPECT_FALSE(text.contains(nazev, Qt::CaseInsensitive))
+                    << id << ": " << text.toStdString();
+        }
+    }
+}
