@@ -86,7 +86,7 @@ protected:
         const qint32 id = s.GetPracovnikId();
         s.ClosePracovnik();
         EXPECT_EQ(s.OpenPracovnik(id), 0);
-        EXPECT_EQ(s.GetPracMes()->ComputeMzda(*s.GetKrokyVypoctu(), 0), 0);
+        EXPECT_EQ(s.PrepocitatMesic(*s.GetPracMes()), 0);
         EXPECT_TRUE(s.SavePracovnik());
         s.ClosePracovnik();
         m_ids.insert(id);

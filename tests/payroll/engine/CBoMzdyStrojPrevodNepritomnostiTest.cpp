@@ -43,7 +43,7 @@ protected:
                                      QString(), 0, kNemoc, 0);
         CBoMzdyStrojKroky kroky(s);
         kroky.RozdelNepritomnost(mes, n, true, s.m_mesic);
-        ASSERT_EQ(s.GetPracMes()->ComputeMzda(*s.GetKrokyVypoctu(), 0), 0);
+        ASSERT_EQ(s.PrepocitatMesic(*s.GetPracMes()), 0);
     }
 
     // An absence of the older rules entered in the form's engine.

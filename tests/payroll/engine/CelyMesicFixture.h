@@ -156,7 +156,7 @@ protected:
         const qint32 id = s.GetPracovnikId();
         s.ClosePracovnik();
         EXPECT_EQ(s.OpenPracovnik(id), 0);
-        EXPECT_EQ(s.GetPracMes()->ComputeMzda(*s.GetKrokyVypoctu(), 0), 0);
+        EXPECT_EQ(s.PrepocitatMesic(*s.GetPracMes()), 0);
         return s;
     }
 

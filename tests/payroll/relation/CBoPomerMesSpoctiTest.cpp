@@ -685,8 +685,7 @@ TEST_F(SpoctiStrojTest, RelationMonthComputedThroughTheEngineSteps)
     s.ClosePracovnik();
 
     ASSERT_EQ(s.OpenPracovnik(id), 0);
-    ASSERT_NE(s.GetKrokyVypoctu(), nullptr);
-    EXPECT_EQ(s.GetPracMes()->ComputeMzda(*s.GetKrokyVypoctu(), 0), 0);
+    EXPECT_EQ(s.PrepocitatMesic(*s.GetPracMes()), 0);
     CBoPomerMes* vypocteny = s.m_mesic.FindPomer(1);
     ASSERT_NE(vypocteny, nullptr);
     EXPECT_EQ(vypocteny->FindPolozka(0, 1000, 1)->hodnota, 25000);
@@ -749,8 +748,7 @@ TEST_F(SpoctiStrojTest, MonthlyWageGivesFundWageAndInsuranceBases)
         s.ClosePracovnik();
 
         ASSERT_EQ(s.OpenPracovnik(id), 0);
-        ASSERT_NE(s.GetKrokyVypoctu(), nullptr);
-        EXPECT_EQ(s.GetPracMes()->ComputeMzda(*s.GetKrokyVypoctu(), 0), 0);
+        EXPECT_EQ(s.PrepocitatMesic(*s.GetPracMes()), 0);
         CBoPomerMes* vypocteny = s.m_mesic.FindPomer(1);
         ASSERT_NE(vypocteny, nullptr);
         const CBoMzdaS* souhrn = vypocteny->FindPolozka(0, 6001, 1);
