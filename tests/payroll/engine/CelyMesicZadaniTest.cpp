@@ -10,7 +10,6 @@
 #include "payroll/base/CBoZpracovaniStroj.h"
 #include "payroll/core/CBoInterval.h"
 #include "payroll/core/CBoInterval09.h"
-#include "payroll/core/CBoMzdyStrojKroky.h"
 
 #include <QString>
 #include <algorithm>
@@ -74,9 +73,7 @@ protected:
         hodnoty.cislo_obj = mes.GetNoveCisloObj(kNemoc);
         CBoNeprS& n = mes.PridejNepr(od, -1, do_, -1, -1, 1234567, 0, 10000, hodnoty, 0, 0, 0, 0,
                                      QString(), 0, kNemoc, 0);
-        CBoMzdyStrojKroky kroky(s);
-        kroky.RozdelNepritomnost(mes, n, true, s.m_mesic);
-        EXPECT_EQ(s.PrepocitatMesic(*s.GetPracMes()), 0);
+        EXPECT_EQ(s.RozdelitNepritomnost09(mes, n, s.m_mesic), 0);
     }
 
     // The own parts of the code in relation 1, by their from dates.
