@@ -4,6 +4,7 @@
 
 #include "forms/CAoKSrazkaSData.h"
 
+#include "../payroll/DefiniceSlozky.h"
 #include "../payroll/PayrollTestSupport.h"
 #include "common/CAoBankSpojeni.h"
 #include "common/CAoPracPomerS.h"
@@ -57,7 +58,8 @@ protected:
         metoda(5040, Vypocet::SRAZKY_KCZBYVA);
         metoda(4014, Vypocet::POHLED_PENZZAMT);
         metoda(5099, Vypocet::SRAZKY_VYPLATA);
-        mzda(1000);
+        // A monthly wage, taxed and insured.
+        DefinujSlozku(1000, Vypocet::KCS_MES, 0x01 | 0x08 | 0x10 | 0x40, CAoObdobi(3, 2009));
         // The employee of March 2009 with a monthly wage of 20 000 for the full working time,
         // saved through the engine and opened again.
         CBoMzdyStroj& s = stroj();
@@ -95,18 +97,6 @@ protected:
         CAoPopisSlozka popis;
         katalog.FindPopis(kod, popis);
         popis.vypocet = vypocet;
-        katalog.SetPopis(kod, popis);
-    }
-    // A monthly wage (method 1) as the catalogue defines it by default, taxed and insured.
-    static void mzda(quint16 kod)
-    {
-        CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
-        const CAoObdobi obdobi(3, 2009);
-        CAoPopisSlozka popis;
-        popis.informace = katalog.GetDefaultInformace(kod);
-        popis.infsumace = katalog.GetDefaultInfSumace(obdobi, kod);
-        popis.vypocet = Vypocet::KCS_MES;
-        popis.danzapocet = 0x01 | 0x08 | 0x10 | 0x40;
         katalog.SetPopis(kod, popis);
     }
     // An item placed in the open month as a stored one.

@@ -1,6 +1,7 @@
 // The employee month computed by the engine over a data set: the deductions and the amount to
 // pay out come from the month's net wage.
 
+#include "../DefiniceSlozky.h"
 #include "../PayrollTestSupport.h"
 #include "payroll/base/CAoPopisSlozka.h"
 #include "payroll/base/Vypocet.h"
@@ -41,14 +42,7 @@ protected:
         ASSERT_GE(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
         // The wage is a monthly wage, insured and taxable income (tax bit 0x40), so it counts in
         // the income base of the court-ordered deductions.
-        CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
-        const CAoObdobi obdobi(3, 2009);
-        CAoPopisSlozka popis;
-        popis.informace = katalog.GetDefaultInformace(1000);
-        popis.infsumace = katalog.GetDefaultInfSumace(obdobi, 1000);
-        popis.vypocet = Vypocet::KCS_MES;
-        popis.danzapocet = 0x01 | 0x08 | 0x10 | 0x40;
-        katalog.SetPopis(1000, popis);
+        DefinujSlozku(1000, Vypocet::KCS_MES, 0x01 | 0x08 | 0x10 | 0x40, CAoObdobi(3, 2009));
     }
     void TearDown() override
     {
