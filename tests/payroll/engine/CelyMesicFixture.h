@@ -142,12 +142,7 @@ protected:
         s.m_mesic.InsertPolozka(celyPolozka(5099, 0));
         if (pridej)
             pridej(s);
-        s.SetStav(CBoMzdyStroj::kStavHotovo);
-        EXPECT_TRUE(s.SavePracovnik());
-        const qint32 id = s.GetPracovnikId();
-        s.ClosePracovnik();
-        EXPECT_EQ(s.OpenPracovnik(id), 0);
-        EXPECT_EQ(s.PrepocitatMesic(*s.GetPracMes()), 0);
+        UlozitOtevritSpocitat(s);
         return s;
     }
 

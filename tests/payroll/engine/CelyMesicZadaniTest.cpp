@@ -51,12 +51,7 @@ protected:
     // back from the data set.
     static CBoPracMes& znovu(CBoMzdyStroj& s)
     {
-        s.SetStav(CBoMzdyStroj::kStavHotovo);
-        EXPECT_TRUE(s.SavePracovnik());
-        const qint32 id = s.GetPracovnikId();
-        s.ClosePracovnik();
-        EXPECT_EQ(s.OpenPracovnik(id), 0);
-        EXPECT_EQ(s.PrepocitatMesic(*s.GetPracMes()), 0);
+        UlozitOtevritSpocitat(s);
         return s.m_mesic;
     }
 
