@@ -67,16 +67,16 @@ bool jeVSouhrnu(quint16 kod)
 bool CAoRadkyVL::IsMetodaStrCinZak(quint8 metoda)
 {
     switch (metoda) {
-    case 4:
-    case 9:
-    case 10:
-    case 11:
-    case 16:
-    case 28:
-    case 41:
-    case 42:
-    case 48:
-    case 49:
+    case Vypocet::KCS:
+    case Vypocet::KCS_ODUKOL:
+    case Vypocet::KCS_PRUKOL:
+    case Vypocet::KCS_NADUKOL:
+    case Vypocet::KCS_NHOD:
+    case Vypocet::KCS_PLUSMIN:
+    case Vypocet::VALUTA:
+    case Vypocet::KCS_CTVRTL:
+    case Vypocet::KCS_PRUKOL_KL:
+    case Vypocet::KCS_NADUKOL_KL:
         return true;
     default:
         return metoda >= Vypocet::RCASUKOL_HODPLUS && metoda <= Vypocet::RPREUKOL_HODPRES;
