@@ -1,5 +1,6 @@
 #include "forms/CUiKNeprNemoc09Dlg.h"
 
+#include "common/VypocetCisla.h"
 #include "payroll/core/CBoSlozkyStav.h"
 
 #include <QLabel>
@@ -10,7 +11,8 @@ namespace {
 // The methods whose absences this dialog binds: compensation, sickness, quarantine, injury.
 bool isNemocMetoda(quint8 metoda)
 {
-    return metoda == 190 || metoda == 191 || metoda == 193 || metoda == 195;
+    return metoda == Vypocet::INT_NES07_MINZK || metoda == Vypocet::INT_DAV07_MINZK ||
+           metoda == Vypocet::INT_KAR07_MINZK || metoda == Vypocet::INT_NUR07_MINZK;
 }
 
 } // namespace

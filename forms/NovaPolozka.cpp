@@ -18,7 +18,7 @@ using V = Vypocet;
 
 bool jeDavka09(quint8 vypocet)
 {
-    return vypocet >= 190 && vypocet <= 195;
+    return vypocet == V::INT_NES07_MINZK || V::IsDavka09(vypocet);
 }
 
 } // namespace

@@ -67,27 +67,28 @@ bool jeVSouhrnu(quint16 kod)
 bool CAoRadkyVL::IsMetodaStrCinZak(quint8 metoda)
 {
     switch (metoda) {
-    case 4:
-    case 9:
-    case 10:
-    case 11:
-    case 16:
-    case 28:
-    case 41:
-    case 42:
-    case 48:
-    case 49:
+    case Vypocet::KCS:
+    case Vypocet::KCS_ODUKOL:
+    case Vypocet::KCS_PRUKOL:
+    case Vypocet::KCS_NADUKOL:
+    case Vypocet::KCS_NHOD:
+    case Vypocet::KCS_PLUSMIN:
+    case Vypocet::VALUTA:
+    case Vypocet::KCS_CTVRTL:
+    case Vypocet::KCS_PRUKOL_KL:
+    case Vypocet::KCS_NADUKOL_KL:
         return true;
     default:
-        return metoda >= 128 && metoda <= 132;
+        return metoda >= Vypocet::RCASUKOL_HODPLUS && metoda <= Vypocet::RPREUKOL_HODPRES;
     }
 }
 
 bool CAoRadkyVL::TisknoutNulovou(quint8 metoda, int odkud)
 {
-    if (metoda >= 128 && metoda <= 132)
+    if (metoda >= Vypocet::RCASUKOL_HODPLUS && metoda <= Vypocet::RPREUKOL_HODPRES)
         return true;
-    return (metoda == 152 || metoda == 153) && odkud == 0;
+    return (metoda == Vypocet::VYSLVALUTA_CISTA || metoda == Vypocet::VYSLVALUTA_PRIJEM) &&
+           odkud == 0;
 }
 
 CAoObdobi CAoRadkyVL::obdobi() const
@@ -229,7 +230,7 @@ void CAoRadkyVL::naplnPomer(const CAoPracPomerS& pomer, CBoPomerMes& mes, int po
 
     for (const CBoMzdaS& p : mes.m_mzdy) {
         const quint8 metoda = katalog.GetVypocet(p.kod);
-        if (p.hodnota == 0 && metoda != 58 && !TisknoutNulovou(metoda, p.odkud))
+        if (p.hodnota == 0 && metoda != Vypocet::DANE_DOPL_POJ && !TisknoutNulovou(metoda, p.odkud))
             continue;
         PridejPolozku(katalog.GetZkratka(p.kod), katalog.FormatHodnotaPole(metoda, p.sazba, false),
                       QString(), katalog.FormatHodnotaPole2(metoda, p.hodnota, false), p.odkud);
@@ -478,15 +479,15 @@ void CAoRadkyVL::naplnSouhrn(CBoMzdyStroj& stroj, CBoPracMes& mesic)
     // Advances and deductions.
     for (const CBoSrazkaS& p : mesic.m_zalohy) {
         const quint8 metoda = katalog.GetVypocet(p.kod);
-        const qint32 castka = metoda == 84 ? -p.hodnota : p.hodnota;
+        const qint32 castka = metoda == Vypocet::ZALOHY_MINUS ? -p.hodnota : p.hodnota;
         if (castka != 0)
             PridejSouhrnPolozku(katalog.GetZkratka(p.kod),
                                 katalog.FormatHodnotaPole2(metoda, castka, false), QString(),
-                                QString(), kTelo, p.odkud, metoda == 84);
+                                QString(), kTelo, p.odkud, metoda == Vypocet::ZALOHY_MINUS);
     }
     for (const CBoSrazkaS& p : mesic.m_srazky) {
         const quint8 metoda = katalog.GetVypocet(p.kod);
-        if (metoda == 97 || p.kod == 5097 || p.kod == 5098 || p.kod == 5099)
+        if (metoda == Vypocet::SRAZKY_HOTOVOST || p.kod == 5097 || p.kod == 5098 || p.kod == 5099)
             continue;
         PridejSouhrnPolozku(katalog.GetZkratka(p.kod),
                             katalog.FormatHodnotaPole2(metoda, p.hodnota, false), QString(),
@@ -510,7 +511,7 @@ void CAoRadkyVL::naplnVyplatu(CBoPracMes& mesic)
         const quint8 metoda = katalog.GetVypocet(p.kod);
         if (p.kod == 5099 && p.odkud == 0 && vyplata == nullptr)
             vyplata = &p;
-        else if (metoda == 97)
+        else if (metoda == Vypocet::SRAZKY_HOTOVOST)
             hotovost += p.hodnota;
         else if (p.kod == 5097)
             prevod += p.hodnota;

@@ -5,6 +5,7 @@
 #include "common/CBoNeprS.h"
 #include "common/CBoSrazkaS.h"
 #include "common/Datum.h"
+#include "common/VypocetCisla.h"
 #include "forms/CAoKZuctRokData.h"
 #include "forms/CUiKDanPPomDlg.h"
 #include "forms/CUiKDanpojDlg.h"
@@ -795,7 +796,9 @@ bool CUiSeznamyView::IsItemReportEnabled() const
     if (IsPane() || !GetSelectedRadek(r) || !CBoCasovyStav::GetCasovyStav())
         return false;
     const quint8 v = CBoCasovyStav::GetSlozkyStav().GetVypocet(r.kod);
-    return r.kod == 3013 || v == 190 || v == 191 || v == 192 || v == 194 || v == 195;
+    return r.kod == 3013 || v == Vypocet::INT_NES07_MINZK || v == Vypocet::INT_DAV07_MINZK ||
+           v == Vypocet::INT_OCR07_MINZK || v == Vypocet::INT_MAT07_MINZK ||
+           v == Vypocet::INT_NUR07_MINZK;
 }
 
 void CUiSeznamyView::OnPrintItemReport()

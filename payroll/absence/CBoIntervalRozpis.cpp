@@ -3,6 +3,7 @@
 #include "common/CAoObdobi.h"
 #include "common/CBoNeprS.h"
 #include "common/Datum.h"
+#include "common/VypocetCisla.h"
 #include "payroll/absence/PomerMesNeprit.h"
 #include "payroll/core/CBoPomerMes.h"
 
@@ -205,7 +206,7 @@ void NaplnCastecneDny(Interval& i, const CBoPomerMes& pm, const CAoObdobi& obdob
                                          PomerMesNeprit::IsPracDen(pm, i.do_, i.kod)
                                      ? 1
                                      : 0;
-        } else if (i.kod >= 2400 && i.kod <= 2499 && i.metoda == 61) {
+        } else if (i.kod >= 2400 && i.kod <= 2499 && i.metoda == Vypocet::INT_DAV_MINZ) {
             i.prvniCastecny = prvni ? 1 : 0;
         }
     }
@@ -278,11 +279,11 @@ int NaplnSazby(const Interval& i, std::vector<Sazba>& sazby)
         sazby = {{6900, 0, static_cast<qint16>(n2003 ? 0x1000 : (n2007 ? 0x1400 : 0))}};
         return 1;
     }
-    if (i.metoda == 68) {
+    if (i.metoda == Vypocet::INT_VOJ_MINNE) {
         sazby = {{10000, 14, 0}, {0, 0, 0}};
         return 2;
     }
-    if (i.metoda == 69) {
+    if (i.metoda == Vypocet::INT_VOJPR_MINNE) {
         sazby = {{10000, 7, 0}, {0, 0, 0}};
         return 2;
     }

@@ -3,6 +3,7 @@
 #include "common/CAoObdobi.h"
 #include "common/CBoNeprS.h"
 #include "common/Datum.h"
+#include "common/VypocetCisla.h"
 
 namespace {
 
@@ -18,12 +19,12 @@ bool ZapisStaryNemoc(quint16 kod)
 
 bool ZapisStaryVojenska(quint8 metoda)
 {
-    return metoda == 68 || metoda == 69;
+    return metoda == Vypocet::INT_VOJ_MINNE || metoda == Vypocet::INT_VOJPR_MINNE;
 }
 
 bool ZapisStaryDovolena(quint8 metoda)
 {
-    return metoda == 64 || metoda == 139;
+    return metoda == Vypocet::INT_DOV_MINZKPUL || metoda == Vypocet::INT_KRATD_MINZKPUL;
 }
 
 } // namespace
@@ -168,7 +169,7 @@ void IntervalStaryZapis::ZapisZaznam(Data& data, const COleDateTime& od, qint16 
                                      const COleDateTime& do_, qint16 minDo, qint16 kraceni,
                                      qint32 sazba, quint16 priznaky, quint16 statis)
 {
-    const qint64 hodnota = data.metoda == 67
+    const qint64 hodnota = data.metoda == Vypocet::INT_ZTR06_MINZ
                                ? (data.castka2210 < 0 ? qint64(-1) : qint64(data.castka2210) * 100)
                                : data.zapVydelek;
     if (ZapisStaryDovolena(data.metoda)) {

@@ -490,14 +490,16 @@ public:
     // engine uses them. Without steps nothing is recomputed.
     void SetKrokyVypoctu(CBoPracMesKroky* kroky) { m_krokyVypoctu = kroky; }
     CBoPracMesKroky* GetKrokyVypoctu() const { return m_krokyVypoctu; }
-    // Computes the month quietly; 0 without steps, else the computation's result.
+    // Computes the month as a clerk's change does (not quietly, unlike the pay run); 0 without
+    // steps, else the computation's result.
     qint32 PrepocitatMesic(CBoPracMes& mesic);
     // The clerk's absence items of the month split again into their intervals, then the month
     // computed (`RozdelitNepritomnosti`); nothing without steps.
     void RozdelitNepritomnosti(CBoPracMes& mesic);
     // One absence item of the relation month split into its intervals under the rules of 2009
-    // (only an item the clerk entered), then the month computed; nothing without steps.
-    void RozdelitNepritomnost09(CBoPomerMes& pomer, CBoNeprS& neprit, CBoPracMes& mesic);
+    // (only an item the clerk entered), then the month computed; the computation's result, 0
+    // and nothing done without steps.
+    qint32 RozdelitNepritomnost09(CBoPomerMes& pomer, CBoNeprS& neprit, CBoPracMes& mesic);
 
     // Past months. The cache holds earlier months of the open employee by period key; a month
     // is read from the data-access object once per open employee.

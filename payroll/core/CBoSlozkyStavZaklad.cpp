@@ -29,11 +29,13 @@ ZakladSkupina zakladSkupina(int vypocet, bool sKoeficientem)
     if (vypocet == Vypocet::CASOV_PROC_HOD || vypocet == Vypocet::MUKOL_PROC_HOD)
         return sKoeficientem ? ZakladSkupina::Pohotovost : ZakladSkupina::Nula;
     if (vypocet == Vypocet::NEZADAN || vypocet == Vypocet::VOJ_KC || vypocet == Vypocet::VOJPR_KC ||
-        (vypocet >= 58 && vypocet <= 69) || (vypocet >= 73 && vypocet <= 119) ||
+        (vypocet >= Vypocet::DANE_DOPL_POJ && vypocet <= Vypocet::INT_VOJPR_MINNE) ||
+        (vypocet >= Vypocet::INT_NAHR_MINZK && vypocet <= Vypocet::DANE_PRIJEM_POJ) ||
         vypocet == Vypocet::DANE_ZVYSENI_POJ || vypocet == Vypocet::SRAZKY_SRAZKAOSR ||
         vypocet == Vypocet::INT_KRATD_MINZKPUL || vypocet == Vypocet::SRAZKY_PROCCIS_PRJ ||
-        vypocet == Vypocet::SRAZKY_KCKUS_STRAV || (vypocet >= 158 && vypocet <= 169) ||
-        vypocet >= 172)
+        vypocet == Vypocet::SRAZKY_KCKUS_STRAV ||
+        (vypocet >= Vypocet::DANE_DOPLAT_DANPOJ && vypocet < Vypocet::PROC_PRES_PRUMV) ||
+        vypocet >= Vypocet::DANE_SLEVAPOJ)
         return ZakladSkupina::Nula;
     if (IsVypocet(vypocet, VypocetSkupina::MesicniMzda))
         return sKoeficientem ? ZakladSkupina::Mesicni : ZakladSkupina::Castka;
@@ -60,8 +62,10 @@ ZakladSkupina zakladSkupina(int vypocet, bool sKoeficientem)
     }
     if (vypocet == Vypocet::KCS_PRHOD || vypocet == Vypocet::KCS_NADHOD ||
         vypocet == Vypocet::KCS_PRUKOL || vypocet == Vypocet::KCS_NADUKOL ||
-        (vypocet >= 29 && vypocet <= 31) || (vypocet >= 46 && vypocet <= 49) ||
-        (vypocet >= 53 && vypocet <= 56) || (vypocet >= 152 && vypocet <= 157))
+        (vypocet >= Vypocet::DAVKA_JEDNORAZ && vypocet <= Vypocet::VYSLEDEK_PRIJEM) ||
+        (vypocet >= Vypocet::KCS_PRHOD_KL && vypocet <= Vypocet::KCS_NADUKOL_KL) ||
+        (vypocet >= Vypocet::KCS_PRNHOD && vypocet <= Vypocet::KCS_NADNHOD_KL) ||
+        (vypocet >= Vypocet::VYSLVALUTA_CISTA && vypocet <= Vypocet::VAL_NADHOD_KL))
         return ZakladSkupina::Ukol;
     return ZakladSkupina::Castka;
 }

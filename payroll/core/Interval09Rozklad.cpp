@@ -18,7 +18,8 @@ constexpr qint16 kDnyNahradyZamestnavatele = 14;
 
 bool rozkladNemocenska(quint8 v)
 {
-    return v == Vypocet::INT_DAV07_MINZK || v == 193 || v == 195;
+    return v == Vypocet::INT_DAV07_MINZK || v == Vypocet::INT_KAR07_MINZK ||
+           v == Vypocet::INT_NUR07_MINZK;
 }
 
 bool rozkladPlatny(const COleDateTime& d)
@@ -176,8 +177,9 @@ void RozlozCasti(Stav& stav)
     // A first day worked in full is not counted: the current phase runs a day longer. An
     // unlimited phase stays unlimited (a day more than "to the end" is still to the end).
     const quint8 v = stav.vypocet;
-    stav.prvniDenNepocitan =
-        ((v >= 190 && v <= 193) || v == 195) && stav.minZac == 0 && bezUplynulych;
+    stav.prvniDenNepocitan = ((v >= Vypocet::INT_NES07_MINZK && v <= Vypocet::INT_KAR07_MINZK) ||
+                              v == Vypocet::INT_NUR07_MINZK) &&
+                             stav.minZac == 0 && bezUplynulych;
     if (stav.prvniDenNepocitan && aktualni < faze.size()) {
         Faze& f = faze[aktualni];
         f.volby = qint16(f.volby | 0x0002);
@@ -354,7 +356,7 @@ quint16 GetInformaceCasti(const Stav& stav, const Cast& cast)
 void ZapisCasti(const Stav& stav, CBoPomerMes& pomer, std::deque<quint8>& volnaCisla)
 {
     const quint8 v = stav.vypocet;
-    if (v < 191 || v > 195)
+    if (!Vypocet::IsDavka09(v))
         return;
     const bool nemoc = rozkladNemocenska(v);
     qint32 dokladMater = 0;
@@ -489,7 +491,7 @@ void Rozdel(Stav& stav, CBoPomerMes& pomer, CBoPracMes& pracMes)
     Rozloz(stav, pomer);
     // An interval whose split gives nothing to write keeps its stored parts: removing them
     // would make the absence disappear without a word.
-    if (stav.casti.empty() || stav.vypocet < 191 || stav.vypocet > 195)
+    if (stav.casti.empty() || !Vypocet::IsDavka09(stav.vypocet))
         return;
     std::deque<quint8> volna;
     if (stav.cisloObj != 0) {

@@ -76,12 +76,12 @@ void CBoMzdyStroj::RozdelitNepritomnosti(CBoPracMes& mesic)
         mesic.RozdelitNepritomnosti(*m_krokyVypoctu, true);
 }
 
-void CBoMzdyStroj::RozdelitNepritomnost09(CBoPomerMes& pomer, CBoNeprS& neprit, CBoPracMes& mesic)
+qint32 CBoMzdyStroj::RozdelitNepritomnost09(CBoPomerMes& pomer, CBoNeprS& neprit, CBoPracMes& mesic)
 {
     if (!m_krokyVypoctu)
-        return;
+        return 0;
     m_krokyVypoctu->RozdelNepritomnost(pomer, neprit, true, mesic);
-    mesic.ComputeMzda(*m_krokyVypoctu, 0);
+    return mesic.ComputeMzda(*m_krokyVypoctu, 0);
 }
 
 // ---- checks ----

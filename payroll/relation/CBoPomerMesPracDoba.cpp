@@ -1107,7 +1107,7 @@ qint32 CBoPomerMes::GetMinutyNeprEvid(const CAoObdobi& obdobi) const
     qint32 suma = 0;
     pracDobaOknoMesice(*this, obdobi, [&](const CBoNeprS& n) {
         if ((pracDobaSumace(FindKontext(), n.kod) & 0x08) == 0 && n.kod != 2407 &&
-            pracDobaVypocet(FindKontext(), n.kod) != 190)
+            pracDobaVypocet(FindKontext(), n.kod) != Vypocet::INT_NES07_MINZK)
             suma += GetMinutyNeprit(n, obdobi);
     });
     return suma;
@@ -1268,7 +1268,7 @@ bool CBoPomerMes::GetDenNepritRozpis(bool vse, const CAoObdobi& obdobi, const CO
         if (!vse && n.odkud != 0)
             continue;
         if (pracDobaVyloucenaMinuty(FindKontext(), n) ||
-            pracDobaVypocet(FindKontext(), n.kod) == 190)
+            pracDobaVypocet(FindKontext(), n.kod) == Vypocet::INT_NES07_MINZK)
             continue;
         const qint32 m = GetMinutyNepritDatum(datum, n);
         absence += m;
@@ -1835,7 +1835,8 @@ void CBoPomerMes::GetDenRozpis(const COleDateTime& datum, const CAoObdobi& obdob
     (bezny ? rozpis.kPraci : rozpis.svatekKPraci) = (*praci)[i];
     (bezny ? rozpis.kalendar : rozpis.svatekKalendar) = k->minden[i];
     for (const CBoNeprS& n : m_neprit) {
-        if ((!vse && n.odkud != 0) || pracDobaVypocet(FindKontext(), n.kod) == 190)
+        if ((!vse && n.odkud != 0) ||
+            pracDobaVypocet(FindKontext(), n.kod) == Vypocet::INT_NES07_MINZK)
             continue;
         (bezny ? rozpis.absence : rozpis.svatekAbsence) += GetMinutyNepritDatum(datum, n);
     }

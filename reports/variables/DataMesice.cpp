@@ -4,6 +4,7 @@
 #include "common/CAoPracPomerS.h"
 #include "common/CBoNeprS.h"
 #include "common/CBoSrazkaS.h"
+#include "common/VypocetCisla.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
@@ -40,12 +41,12 @@ bool dataPolozkaMesice(const Seznam& polozky, const CAoObdobi& obdobi,
         if (!bezMetod)
             return true;
         switch (bezMetod->GetVypocet(p.kod)) {
-        case 63:
-        case 68:
-        case 69:
-        case 79:
-        case 198:
-        case 199:
+        case Vypocet::INT_RODP_MINNE:
+        case Vypocet::INT_VOJ_MINNE:
+        case Vypocet::INT_VOJPR_MINNE:
+        case Vypocet::INT_NEPL_MINNE:
+        case Vypocet::INT_EVIDD_MINZK:
+        case Vypocet::INT_RODO_MINNE:
             continue;
         default:
             return true;

@@ -4,6 +4,7 @@
 
 #include "forms/CAoKSrazkaSData.h"
 
+#include "../payroll/DefiniceSlozky.h"
 #include "../payroll/PayrollTestSupport.h"
 #include "common/CAoBankSpojeni.h"
 #include "common/CAoPracPomerS.h"
@@ -16,7 +17,7 @@
 #include "payroll/base/CAoPopisSlozka.h"
 #include "payroll/base/Vypocet.h"
 #include "payroll/core/CBoMzdyStroj.h"
-#include "payroll/core/CBoMzdyStrojKroky.h"
+#include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
 
 namespace {
@@ -25,21 +26,6 @@ CBoMzdaS srazkaPolozka(quint16 kod, quint8 cislo, qint32 hodnota, qint32 sazba =
 {
     return CBoMzdaS(hodnota, sazba, 0, 0, 0, 0, 0, 0, 0x2, 0, 0, 0, 0, 0, 0, 0, kod, cislo);
 }
-
-// The engine's own steps with no insurance and an advance tax of 1 950, so the net is known.
-class PevnaDanKroky : public CBoMzdyStrojKroky
-{
-public:
-    using CBoMzdyStrojKroky::CBoMzdyStrojKroky;
-    void ComputePojisteniPomeru(CBoPracMes&) override {}
-    void ComputeDan(CBoPracMes& mesic, qint64) override
-    {
-        if (CBoMzdaS* dan = mesic.FindPolozka(0, 3008, 0))
-            dan->hodnota = 1950;
-        else
-            mesic.InsertPolozka(srazkaPolozka(3008, 1, 1950));
-    }
-};
 
 const char* const kFirma[] = {
     "INSERT INTO [FIRMA] ([ffirma_id], [firnazev]) VALUES (1, 'Firma A')",
@@ -72,7 +58,10 @@ protected:
         metoda(5040, Vypocet::SRAZKY_KCZBYVA);
         metoda(4014, Vypocet::POHLED_PENZZAMT);
         metoda(5099, Vypocet::SRAZKY_VYPLATA);
-        // The employee of March 2009, saved through the engine and opened again.
+        // A monthly wage, taxed and insured.
+        DefinujSlozku(1000, Vypocet::KCS_MES, 0x01 | 0x08 | 0x10 | 0x40, CAoObdobi(3, 2009));
+        // The employee of March 2009 with a monthly wage of 20 000 for the full working time,
+        // saved through the engine and opened again.
         CBoMzdyStroj& s = stroj();
         s.NovyPracovnik();
         s.m_pracovnik.prijmeni = QStringLiteral("Nováková");
@@ -81,7 +70,13 @@ protected:
         pomer.praczac = InitDatum(2005, 1, 1);
         s.m_pomery = {pomer};
         s.CreatePomerMesice(s.m_mesic);
-        s.m_mesic.FindPomer(1)->AddPolozka(srazkaPolozka(1000, 1, 20000));
+        CBoPomerMes& pomerMes = *s.m_mesic.FindPomer(1);
+        CBoMzdaS plat = srazkaPolozka(1000, 1, 0, 2000000);
+        plat.informace = 0;
+        pomerMes.AddPolozka(plat);
+        CBoMzdaS uvazek = srazkaPolozka(6000, 1, 480, 480);
+        uvazek.informace = 0x0200;
+        pomerMes.AddPolozka(uvazek);
         s.SetStav(CBoMzdyStroj::kStavHotovo);
         ASSERT_TRUE(s.SavePracovnik());
         const qint32 id = s.GetPracovnikId();
@@ -249,17 +244,29 @@ TEST_F(SrazkaSDataTest, SavedDeductionIsTakenFromTheNetWage)
     data.m_srazka = 700;
     ASSERT_EQ(wiz.Validate(1), 0);
     ASSERT_EQ(wiz.Save(1), 0);
-    PevnaDanKroky kroky(stroj());
-    ASSERT_EQ(mesic().ComputeMzda(kroky, 0), 0);
-    // Net 20 000 - 1 950 tax = 18 050; the deduction takes its 700 and 18 050 - 700 = 17 350
-    // is paid out.
+    ASSERT_EQ(stroj().PrepocitatMesic(mesic()), 0);
+    // 20 000 in March 2009: social 6.5 % = 1 300, health 900 (the employee's third of 13.5 %);
+    // super-gross 20 000 + 25 % + 9 % = 26 800, advance tax 15 % = 4 020 less the basic relief
+    // 2 070 = 1 950. Net 20 000 - 1 300 - 900 - 1 950 = 15 850; the deduction takes its 700
+    // and 15 850 - 700 = 15 150 is paid out.
+    const auto dan = [](quint16 kod) {
+        for (const CBoMzdaS& p : mesic().m_dane)
+            if (p.odkud == 0 && p.kod == kod)
+                return p.hodnota;
+        return -1;
+    };
+    EXPECT_EQ(dan(3004), 20000);
+    EXPECT_EQ(dan(3016), 1300);
+    EXPECT_EQ(dan(3025), 900);
+    EXPECT_EQ(dan(3008), 4020);
+    EXPECT_EQ(dan(3070), -2070);
     const CBoSrazkaS* srazka = mesic().FindSrazkaPodleKodu(0, 5010, 1);
     ASSERT_NE(srazka, nullptr);
     EXPECT_EQ(srazka->hodnota, 700);
     EXPECT_EQ(srazka->informace & 0x2, 0x2); // partial deduction allowed
     const CBoSrazkaS* vyplata = mesic().FindSrazkaPodleKodu(0, 5099, 0);
     ASSERT_NE(vyplata, nullptr);
-    EXPECT_EQ(vyplata->hodnota, 17350);
+    EXPECT_EQ(vyplata->hodnota, 15150);
 }
 
 TEST_F(SrazkaSDataTest, ImportTakesValidRecordsAndLogsRefusedOnes)

@@ -23,6 +23,20 @@ inline void OpenDesktopDataSet(CDaoZulpasData& data, TestSettings& settings, con
     ASSERT_EQ(data.OpenDatabase(), 1);
 }
 
+// Marks the engine's open employee ready, saves it, closes it and opens it again, so that the
+// month is what the data set holds, and computes the month; each step that fails fails the test.
+// The employee's id.
+inline qint32 UlozitOtevritSpocitat(CBoMzdyStroj& s)
+{
+    s.SetStav(CBoMzdyStroj::kStavHotovo);
+    EXPECT_TRUE(s.SavePracovnik());
+    const qint32 id = s.GetPracovnikId();
+    s.ClosePracovnik();
+    EXPECT_EQ(s.OpenPracovnik(id), 0);
+    EXPECT_EQ(s.PrepocitatMesic(*s.GetPracMes()), 0);
+    return id;
+}
+
 class PeriodStateTest : public ::testing::Test
 {
 protected:

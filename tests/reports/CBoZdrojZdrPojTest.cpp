@@ -81,12 +81,7 @@ protected:
             s.SetZdravPoj(z.pojistovna, QString::fromUtf8(z.cisloPojistence), z.cizinec, false));
         s.AddDanRokVlastni(2010, true);
         s.GetDanRok(2010)->polozky.push_back({1, 1, 0, SetMesicniPriznaky(0, 1, 12, 3)});
-        s.SetStav(CBoMzdyStroj::kStavHotovo);
-        EXPECT_TRUE(s.SavePracovnik());
-        const qint32 id = s.GetPracovnikId();
-        s.ClosePracovnik();
-        EXPECT_EQ(s.OpenPracovnik(id), 0);
-        EXPECT_EQ(s.GetPracMes()->ComputeMzda(*s.GetKrokyVypoctu(), 0), 0);
+        const qint32 id = UlozitOtevritSpocitat(s);
         EXPECT_TRUE(s.SavePracovnik());
         s.ClosePracovnik();
         m_ids.insert(id);

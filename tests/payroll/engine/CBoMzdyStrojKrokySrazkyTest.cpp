@@ -1,11 +1,12 @@
-// The employee month computed through the engine's own steps over a data set: the deductions
-// and the amount to pay out come from the month's net wage.
+// The employee month computed by the engine over a data set: the deductions and the amount to
+// pay out come from the month's net wage.
 
+#include "../DefiniceSlozky.h"
 #include "../PayrollTestSupport.h"
 #include "payroll/base/CAoPopisSlozka.h"
 #include "payroll/base/Vypocet.h"
 #include "payroll/core/CBoMzdyStroj.h"
-#include "payroll/core/CBoMzdyStrojKroky.h"
+#include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/rules/CBoPreteceniPolozky.h"
 
@@ -16,22 +17,6 @@ CBoMzdaS srazkyKrokyPolozka(quint16 kod, quint8 cislo, qint32 hodnota, qint32 sa
 {
     return CBoMzdaS(hodnota, sazba, 0, 0, 0, 0, 0, 0, informace, 0, 0, 0, 0, 0, 0, 0, kod, cislo);
 }
-
-// The engine's own steps with the insurance and the tax fixed, so that the month's net is known:
-// no insurance and an advance tax of 1 950.
-class SrazkyKrokyStroj : public CBoMzdyStrojKroky
-{
-public:
-    using CBoMzdyStrojKroky::CBoMzdyStrojKroky;
-    void ComputePojisteniPomeru(CBoPracMes&) override {}
-    void ComputeDan(CBoPracMes& mesic, qint64) override
-    {
-        if (CBoMzdaS* dan = mesic.FindPolozka(0, 3008, 0))
-            dan->hodnota = 1950;
-        else
-            mesic.InsertPolozka(srazkyKrokyPolozka(3008, 1, 1950));
-    }
-};
 
 const char* const kSrazkyKrokyFixture[] = {
     "INSERT INTO [FIRMA] ([ffirma_id], [firnazev]) VALUES (1, 'Firma A')",
@@ -55,13 +40,9 @@ protected:
             sql(QString::fromUtf8(statement));
         m_stav->SetFirma(1, 7);
         ASSERT_GE(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
-        // The wage is taxable income (tax bit 0x40), so it counts in the income base of the
-        // court-ordered deductions.
-        CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
-        CAoPopisSlozka popis;
-        katalog.FindPopis(1000, popis);
-        popis.danzapocet |= 0x40;
-        katalog.SetPopis(1000, popis);
+        // The wage is a monthly wage, insured and taxable income (tax bit 0x40), so it counts in
+        // the income base of the court-ordered deductions.
+        DefinujSlozku(1000, Vypocet::KCS_MES, 0x01 | 0x08 | 0x10 | 0x40, CAoObdobi(3, 2009));
     }
     void TearDown() override
     {
@@ -90,12 +71,14 @@ protected:
         s.SetStav(CBoMzdyStroj::kStavHotovo);
         return s;
     }
-    // The employee above earning `mzda`, computed by the engine's own steps.
+    // The employee above earning a monthly wage of `mzda` crowns for the full working time,
+    // computed by the engine.
     CBoPracMes& spocti(qint32 mzda, const std::vector<CBoSrazkaS>& srazky)
     {
-        CBoMzdyStroj& s = zalozit({srazkyKrokyPolozka(1000, 1, mzda)}, srazky);
-        SrazkyKrokyStroj kroky(s);
-        EXPECT_EQ(s.m_mesic.ComputeMzda(kroky, 0), 0);
+        CBoMzdyStroj& s = zalozit({srazkyKrokyPolozka(1000, 1, 0, mzda * 100),
+                                   srazkyKrokyPolozka(6000, 1, 480, 480, 0x0200)},
+                                  srazky);
+        EXPECT_EQ(s.PrepocitatMesic(s.m_mesic), 0);
         return s.m_mesic;
     }
     static void metoda(quint16 kod, quint8 vypocet)
@@ -124,26 +107,26 @@ TEST_F(MzdyStrojKrokySrazkyTest, AnOrdinaryDeductionAndThePayOutComeFromTheNetWa
     // A pay-out item left from an earlier computation is rewritten, not doubled.
     CBoPracMes& mesic = spocti(20000, {CBoSrazkaS(srazkyKrokyPolozka(5010, 1, 0, 700)),
                                        CBoSrazkaS(srazkyKrokyPolozka(5099, 0, 123))});
-    // Net 20 000 - 1 950 = 18 050 (the month's result too); the deduction takes its 700 and
-    // 18 050 - 700 = 17 350 is paid out.
+    // 20 000 in March 2009: social 1 300, health 900, advance tax 4 020 of the super-gross
+    // 26 800 less the relief 2 070 = 1 950. Net 20 000 - 1 300 - 900 - 1 950 = 15 850 (the
+    // month's result too); the deduction takes its 700 and 15 850 - 700 = 15 150 is paid out.
     qint64 cista = 0;
     EXPECT_EQ(mesic.GetMesicSoucty(0, nullptr, &cista, nullptr, nullptr, nullptr, nullptr, nullptr,
                                    nullptr, false),
-              18050);
-    EXPECT_EQ(cista, 18050);
+              15850);
+    EXPECT_EQ(cista, 15850);
     EXPECT_EQ(hodnota(mesic, 5010), 700);
-    EXPECT_EQ(hodnota(mesic, 5099), 17350);
+    EXPECT_EQ(hodnota(mesic, 5099), 15150);
     const CBoSrazkaS* vyplata = mesic.FindSrazkaPodleKodu(0, 5099, 0);
     ASSERT_NE(vyplata, nullptr);
-    EXPECT_EQ(vyplata->pocjed, 18050);
+    EXPECT_EQ(vyplata->pocjed, 15850);
     EXPECT_EQ(mesic.m_srazky.size(), 2u);
 
     // A deduction above the net without the partial flag takes nothing; all is paid out.
     mesic.FindSrazkaPodleKodu(0, 5010, 1)->sazba = 20000;
-    SrazkyKrokyStroj kroky(stroj());
-    ASSERT_EQ(mesic.ComputeMzda(kroky, 0), 0);
+    ASSERT_EQ(stroj().PrepocitatMesic(mesic), 0);
     EXPECT_EQ(hodnota(mesic, 5010), 0);
-    EXPECT_EQ(hodnota(mesic, 5099), 18050);
+    EXPECT_EQ(hodnota(mesic, 5099), 15850);
 }
 
 TEST_F(MzdyStrojKrokySrazkyTest, ACourtOrderedClaimIsSeizedBeforeTheOtherDeductions)
@@ -154,17 +137,17 @@ TEST_F(MzdyStrojKrokySrazkyTest, ACourtOrderedClaimIsSeizedBeforeTheOtherDeducti
     CBoSrazkaS exekuce(srazkyKrokyPolozka(5030, 1, 0, 0, 0x0006));
     exekuce.pocjed = 1000000;
     CBoPracMes& mesic = spocti(20000, {exekuce, CBoSrazkaS(srazkyKrokyPolozka(5010, 1, 0, 700))});
-    // March 2009: S = 3 126 + 3 804 = 6 930; protected 2/3 S = 4 620; seizable 18 050 - 4 620 =
-    // 13 430; a third of the part up to S is 6 930 / 3 = 2 310 and above S 13 430 - 6 930 =
-    // 6 500 goes whole: 8 810 seized. 18 050 - 8 810 - 700 = 8 540 is paid out.
-    EXPECT_EQ(hodnota(mesic, 5030), 8810);
+    // Net 15 850 as above. March 2009: S = 3 126 + 3 804 = 6 930; protected 2/3 S = 4 620;
+    // seizable 15 850 - 4 620 = 11 230; a third of the part up to S is 6 930 / 3 = 2 310 and
+    // above S 11 230 - 6 930 = 4 300 goes whole: 6 610 seized. 15 850 - 6 610 - 700 = 8 540 is
+    // paid out.
+    EXPECT_EQ(hodnota(mesic, 5030), 6610);
     EXPECT_EQ(hodnota(mesic, 5010), 700);
     EXPECT_EQ(hodnota(mesic, 5099), 8540);
 
     // Computed again the claim is divided afresh, not added to what the first pass seized.
-    SrazkyKrokyStroj kroky(stroj());
-    ASSERT_EQ(mesic.ComputeMzda(kroky, 0), 0);
-    EXPECT_EQ(hodnota(mesic, 5030), 8810);
+    ASSERT_EQ(stroj().PrepocitatMesic(mesic), 0);
+    EXPECT_EQ(hodnota(mesic, 5030), 6610);
     EXPECT_EQ(hodnota(mesic, 5099), 8540);
 }
 
@@ -205,11 +188,11 @@ TEST_F(MzdyStrojKrokySrazkyTest, ADeductionAboveWhatIsLeftIsToldWithTheEmployeeA
     CBoPracMes& mesic =
         spocti(20000, {CBoSrazkaS(srazkyKrokyPolozka(5010, 1, 0, 20000)),
                        CBoSrazkaS(srazkyKrokyPolozka(5011, 1, 0, 20000, 0x0002)), splatka});
-    // Net 20 000 - 1 950 = 18 050. 5010 asks 20 000 and may not be cut: it takes nothing.
-    // 5011 may be cut: it takes the 18 050 left. The loan instalment of 5012 (500 of a
+    // Net 15 850 as in the first test. 5010 asks 20 000 and may not be cut: it takes nothing.
+    // 5011 may be cut: it takes the 15 850 left. The loan instalment of 5012 (500 of a
     // balance of 3 000) is taken whole even with nothing left, and is no shortfall.
     EXPECT_EQ(hodnota(mesic, 5010), 0);
-    EXPECT_EQ(hodnota(mesic, 5011), 18050);
+    EXPECT_EQ(hodnota(mesic, 5011), 15850);
     EXPECT_EQ(hodnota(mesic, 5012), 500);
     EXPECT_EQ(hodnota(mesic, 5099), 0);
     const auto& nesrazene = mesic.GetNesrazeneSrazky();
@@ -217,22 +200,21 @@ TEST_F(MzdyStrojKrokySrazkyTest, ADeductionAboveWhatIsLeftIsToldWithTheEmployeeA
     EXPECT_EQ(nesrazene[0].kod, 5010);
     EXPECT_EQ(nesrazene[0].pozadovano, 20000);
     EXPECT_EQ(nesrazene[0].srazeno, 0);
-    EXPECT_EQ(nesrazene[0].zbyvalo, 18050);
+    EXPECT_EQ(nesrazene[0].zbyvalo, 15850);
     EXPECT_EQ(nesrazene[1].kod, 5011);
-    EXPECT_EQ(nesrazene[1].srazeno, 18050);
+    EXPECT_EQ(nesrazene[1].srazeno, 15850);
 
     stroj().m_pracovnik.jmeno = QStringLiteral("Eva");
     EXPECT_EQ(stroj().FormatNesrazeneSrazky(mesic),
               (QStringList{QStringLiteral("Nováková Eva, srážka 5010 Nájem bytu nebyla sražena: "
-                                          "požaduje 20 000 Kč a k výplatě zbývá jen 18 050 Kč"),
+                                          "požaduje 20 000 Kč a k výplatě zbývá jen 15 850 Kč"),
                            QStringLiteral("Nováková Eva, srážka 5011 Spoření byla sražena jen "
-                                          "částkou 18 050 Kč z požadovaných 20 000 Kč")}));
+                                          "částkou 15 850 Kč z požadovaných 20 000 Kč")}));
 
     // Computed again with amounts that fit, the month has nothing to tell.
     mesic.FindSrazkaPodleKodu(0, 5010, 1)->sazba = 700;
     mesic.FindSrazkaPodleKodu(0, 5011, 1)->sazba = 300;
-    SrazkyKrokyStroj kroky(stroj());
-    ASSERT_EQ(mesic.ComputeMzda(kroky, 0), 0);
+    ASSERT_EQ(stroj().PrepocitatMesic(mesic), 0);
     EXPECT_EQ(hodnota(mesic, 5011), 300);
     EXPECT_TRUE(mesic.GetNesrazeneSrazky().empty());
     EXPECT_TRUE(stroj().FormatNesrazeneSrazky(mesic).isEmpty());
@@ -250,9 +232,8 @@ TEST_F(MzdyStrojKrokySrazkyTest, AWageBeyondWhatAnItemHoldsNamesTheItem)
     CBoMzdaS hodinova = srazkyKrokyPolozka(1010, 1, 0, 2000000000);
     hodinova.pocjed = 6000000;
     CBoMzdyStroj& s = zalozit({hodinova}, {});
-    SrazkyKrokyStroj kroky(s);
     try {
-        s.m_mesic.ComputeMzda(kroky, 0);
+        s.PrepocitatMesic(s.m_mesic);
         FAIL() << "the amount was taken";
     } catch (const CBoPreteceniPolozky& chyba) {
         EXPECT_EQ(chyba.GetKod(), 1010);

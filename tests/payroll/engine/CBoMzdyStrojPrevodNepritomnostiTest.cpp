@@ -6,7 +6,6 @@
 #include "common/CAoPomerDovRok.h"
 #include "payroll/absence/PomerMesNeprit.h"
 #include "payroll/core/CBoInterval.h"
-#include "payroll/core/CBoMzdyStrojKroky.h"
 
 #include <algorithm>
 #include <set>
@@ -41,9 +40,7 @@ protected:
         hodnoty.cislo_obj = mes.GetNoveCisloObj(kNemoc);
         CBoNeprS& n = mes.PridejNepr(od, -1, do_, -1, -1, 1234567, 0, 10000, hodnoty, 0, 0, 0, 0,
                                      QString(), 0, kNemoc, 0);
-        CBoMzdyStrojKroky kroky(s);
-        kroky.RozdelNepritomnost(mes, n, true, s.m_mesic);
-        ASSERT_EQ(s.GetPracMes()->ComputeMzda(*s.GetKrokyVypoctu(), 0), 0);
+        ASSERT_EQ(s.RozdelitNepritomnost09(mes, n, s.m_mesic), 0);
     }
 
     // An absence of the older rules entered in the form's engine.

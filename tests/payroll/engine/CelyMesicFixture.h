@@ -5,6 +5,7 @@
 // saved, the employee is opened again and the month computed. The tests check the month's
 // items against values worked out by hand from the statutory rules of the month's year.
 
+#include "../DefiniceSlozky.h"
 #include "../PayrollTestSupport.h"
 #include "common/CAoPracPomerS.h"
 #include "common/CAoProhlaseniPolozka.h"
@@ -74,17 +75,7 @@ protected:
     static void definuj(quint16 kod, quint8 vypocet, quint8 danzapocet = 0,
                         const CAoObdobi& obdobi = CAoObdobi(1, 2009))
     {
-        CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
-        CAoPopisSlozka popis;
-        if (!katalog.FindPopis(kod, popis)) {
-            popis.danzapocet = CBoSlozkyStav::GetDefaultDanZapocet(obdobi, kod);
-            popis.informace = katalog.GetDefaultInformace(kod);
-            popis.infsumace = katalog.GetDefaultInfSumace(obdobi, kod);
-        }
-        popis.vypocet = vypocet;
-        if (danzapocet != 0)
-            popis.danzapocet = danzapocet;
-        katalog.SetPopis(kod, popis);
+        DefinujSlozku(kod, vypocet, danzapocet, obdobi);
     }
 
     // An absence piece of the month as the absence engines store it.
@@ -151,12 +142,7 @@ protected:
         s.m_mesic.InsertPolozka(celyPolozka(5099, 0));
         if (pridej)
             pridej(s);
-        s.SetStav(CBoMzdyStroj::kStavHotovo);
-        EXPECT_TRUE(s.SavePracovnik());
-        const qint32 id = s.GetPracovnikId();
-        s.ClosePracovnik();
-        EXPECT_EQ(s.OpenPracovnik(id), 0);
-        EXPECT_EQ(s.GetPracMes()->ComputeMzda(*s.GetKrokyVypoctu(), 0), 0);
+        UlozitOtevritSpocitat(s);
         return s;
     }
 

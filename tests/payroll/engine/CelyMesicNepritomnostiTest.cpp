@@ -119,6 +119,6 @@ TEST_F(CelyMesicNepritomnostiTest, AbsenceRecordsFollowTheMonthsAbsences)
     EXPECT_EQ(zaznamyBrezna(), (std::vector<std::pair<quint16, int>>{{0, 25}, {903, 11}}));
 
     s.GetPomerNeprit(*s.m_mesic.FindPomer(1)).clear();
-    ASSERT_EQ(s.GetPracMes()->ComputeMzda(*s.GetKrokyVypoctu(), 0), 0);
+    ASSERT_EQ(s.PrepocitatMesic(*s.GetPracMes()), 0);
     EXPECT_EQ(zaznamyBrezna(), (std::vector<std::pair<quint16, int>>{{0, 25}}));
 }

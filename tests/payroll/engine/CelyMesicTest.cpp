@@ -129,6 +129,6 @@ TEST_F(CelyMesicTest, PremiumDiscountOfSeptember2009IsLeftToTheClerksComputation
     ASSERT_EQ(m.ComputeMzda(*s.GetKrokyVypoctu(), 1), 0);
     EXPECT_EQ(sleva(), std::nullopt);
 
-    ASSERT_EQ(m.ComputeMzda(*s.GetKrokyVypoctu(), 0), 0);
+    ASSERT_EQ(s.PrepocitatMesic(m), 0);
     EXPECT_EQ(sleva(), -56500);
 }

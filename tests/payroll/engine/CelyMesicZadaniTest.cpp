@@ -10,7 +10,6 @@
 #include "payroll/base/CBoZpracovaniStroj.h"
 #include "payroll/core/CBoInterval.h"
 #include "payroll/core/CBoInterval09.h"
-#include "payroll/core/CBoMzdyStrojKroky.h"
 
 #include <QString>
 #include <algorithm>
@@ -52,12 +51,7 @@ protected:
     // back from the data set.
     static CBoPracMes& znovu(CBoMzdyStroj& s)
     {
-        s.SetStav(CBoMzdyStroj::kStavHotovo);
-        EXPECT_TRUE(s.SavePracovnik());
-        const qint32 id = s.GetPracovnikId();
-        s.ClosePracovnik();
-        EXPECT_EQ(s.OpenPracovnik(id), 0);
-        EXPECT_EQ(s.GetPracMes()->ComputeMzda(*s.GetKrokyVypoctu(), 0), 0);
+        UlozitOtevritSpocitat(s);
         return s.m_mesic;
     }
 
@@ -74,9 +68,7 @@ protected:
         hodnoty.cislo_obj = mes.GetNoveCisloObj(kNemoc);
         CBoNeprS& n = mes.PridejNepr(od, -1, do_, -1, -1, 1234567, 0, 10000, hodnoty, 0, 0, 0, 0,
                                      QString(), 0, kNemoc, 0);
-        CBoMzdyStrojKroky kroky(s);
-        kroky.RozdelNepritomnost(mes, n, true, s.m_mesic);
-        EXPECT_EQ(s.GetPracMes()->ComputeMzda(*s.GetKrokyVypoctu(), 0), 0);
+        EXPECT_EQ(s.RozdelitNepritomnost09(mes, n, s.m_mesic), 0);
     }
 
     // The own parts of the code in relation 1, by their from dates.
@@ -178,7 +170,7 @@ protected:
             if (i > 0) {
                 vyuctuj(s, obdobi.mesic, obdobi.rok);
                 obdobi = obdobi.GetNext();
-                EXPECT_EQ(s.GetPracMes()->ComputeMzda(*s.GetKrokyVypoctu(), 0), 0);
+                EXPECT_EQ(s.PrepocitatMesic(*s.GetPracMes()), 0);
             }
             porovnej(casti(s.m_mesic, 2400), mesice[i], maska);
         }
@@ -243,7 +235,7 @@ protected:
         } else {
             mes.AddPolozka(celyPolozka(6002, 12000, 0, 0x0002));
         }
-        EXPECT_EQ(s.GetPracMes()->ComputeMzda(*s.GetKrokyVypoctu(), 0), 0);
+        EXPECT_EQ(s.PrepocitatMesic(*s.GetPracMes()), 0);
         return s.m_mesic;
     }
 
@@ -392,8 +384,8 @@ TEST_F(CelyMesicZadaniTest, ASicknessItemOfNoCaseIsSplitOnce)
     s.m_mesic.FindPomer(1)->PridejNepr(InitDatum(2009, 3, 23), -1, InitDatum(2009, 4, 30), -1, -1,
                                        1234567, 0, 10000, hodnoty, 0, 0, 0, 0, QString(), 0, kNemoc,
                                        0);
-    s.m_mesic.RozdelitNepritomnosti(*s.GetKrokyVypoctu(), true);
-    s.m_mesic.RozdelitNepritomnosti(*s.GetKrokyVypoctu(), true);
+    s.RozdelitNepritomnosti(s.m_mesic);
+    s.RozdelitNepritomnosti(s.m_mesic);
     CBoPracMes& m = znovu(s);
     porovnej(casti(m, kNemoc),
              {{InitDatum(2009, 3, 23), InitDatum(2009, 3, 31), 0x0800},
@@ -669,7 +661,7 @@ TEST_F(CelyMesicZadaniTest, A2010SicknessCarriedTwiceKeepsTheStartOfItsChain)
         SCOPED_TRACE(p.mesic);
         vyuctuj(s, quint8(p.mesic - 1), 2010);
         pokracujDal(s);
-        EXPECT_EQ(s.GetPracMes()->ComputeMzda(*s.GetKrokyVypoctu(), 0), 0);
+        EXPECT_EQ(s.PrepocitatMesic(*s.GetPracMes()), 0);
         const std::optional<CBoNeprS>& navaz = s.m_mesic.FindPomer(1)->m_pNavazNepr;
         ASSERT_TRUE(navaz.has_value());
         EXPECT_EQ(navaz->kod, kNemoc);
@@ -708,7 +700,7 @@ TEST_F(CelyMesicZadaniTest, ASummedOlderRulesSicknessCarriesTheStartOfItsRate)
     zadejNemocStara(s, InitDatum(2008, 1, 16), InitDatum(2008, 3, 10));
     znovu(s);
     vyuctuj(s, 1, 2008);
-    EXPECT_EQ(s.GetPracMes()->ComputeMzda(*s.GetKrokyVypoctu(), 0), 0);
+    EXPECT_EQ(s.PrepocitatMesic(*s.GetPracMes()), 0);
     const std::optional<CBoNeprS>& sum = s.m_mesic.FindPomer(1)->m_pNavazNeprSum;
     ASSERT_TRUE(sum.has_value());
     EXPECT_EQ(sum->kod, 2400);
@@ -742,7 +734,7 @@ TEST_F(CelyMesicZadaniTest, ASummed2009SicknessCarriesTheStartOfItsChain)
               {InitDatum(2010, 2, 1), InitDatum(2010, 3, 10), 0}},
              0x0800);
     vyuctuj(s, 1, 2010);
-    EXPECT_EQ(s.GetPracMes()->ComputeMzda(*s.GetKrokyVypoctu(), 0), 0);
+    EXPECT_EQ(s.PrepocitatMesic(*s.GetPracMes()), 0);
     const std::optional<CBoNeprS>& sum = s.m_mesic.FindPomer(1)->m_pNavazNeprSum;
     ASSERT_TRUE(sum.has_value());
     EXPECT_EQ(sum->kod, kNemoc);

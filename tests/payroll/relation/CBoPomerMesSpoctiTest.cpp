@@ -679,14 +679,7 @@ TEST_F(SpoctiStrojTest, RelationMonthComputedThroughTheEngineSteps)
     nemoc.proc_kratit = 10000;
     nemoc.doklad_cislo = 0;
     mes.AddNeprit(nemoc);
-    s.SetStav(CBoMzdyStroj::kStavHotovo);
-    ASSERT_TRUE(s.SavePracovnik());
-    const qint32 id = s.GetPracovnikId();
-    s.ClosePracovnik();
-
-    ASSERT_EQ(s.OpenPracovnik(id), 0);
-    ASSERT_NE(s.GetKrokyVypoctu(), nullptr);
-    EXPECT_EQ(s.GetPracMes()->ComputeMzda(*s.GetKrokyVypoctu(), 0), 0);
+    UlozitOtevritSpocitat(s);
     CBoPomerMes* vypocteny = s.m_mesic.FindPomer(1);
     ASSERT_NE(vypocteny, nullptr);
     EXPECT_EQ(vypocteny->FindPolozka(0, 1000, 1)->hodnota, 25000);
@@ -743,14 +736,7 @@ TEST_F(SpoctiStrojTest, MonthlyWageGivesFundWageAndInsuranceBases)
         uvazek.sazba = 480;
         uvazek.informace = 0x0200; // participation decided for the month
         mes.AddPolozka(uvazek);
-        s.SetStav(CBoMzdyStroj::kStavHotovo);
-        ASSERT_TRUE(s.SavePracovnik());
-        const qint32 id = s.GetPracovnikId();
-        s.ClosePracovnik();
-
-        ASSERT_EQ(s.OpenPracovnik(id), 0);
-        ASSERT_NE(s.GetKrokyVypoctu(), nullptr);
-        EXPECT_EQ(s.GetPracMes()->ComputeMzda(*s.GetKrokyVypoctu(), 0), 0);
+        UlozitOtevritSpocitat(s);
         CBoPomerMes* vypocteny = s.m_mesic.FindPomer(1);
         ASSERT_NE(vypocteny, nullptr);
         const CBoMzdaS* souhrn = vypocteny->FindPolozka(0, 6001, 1);

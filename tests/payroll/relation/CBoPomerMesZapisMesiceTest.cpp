@@ -84,8 +84,7 @@ protected:
     void spocitatAUlozit()
     {
         CBoMzdyStroj& s = stroj();
-        ASSERT_NE(s.GetKrokyVypoctu(), nullptr);
-        ASSERT_EQ(s.GetPracMes()->ComputeMzda(*s.GetKrokyVypoctu(), 0), 0);
+        ASSERT_EQ(s.PrepocitatMesic(*s.GetPracMes()), 0);
         ASSERT_TRUE(s.SavePracovnik());
     }
 
@@ -430,7 +429,7 @@ TEST_F(ZapisMesiceStrojTest, PercentageContributionTakesTheRelationsBase)
     CBoMzdaS polozka = zapisMesPolozka(4050, 0);
     polozka.pocdal = 300;
     s.m_mesic.AddSrazka(CBoSrazkaS(polozka));
-    ASSERT_EQ(s.GetPracMes()->ComputeMzda(*s.GetKrokyVypoctu(), 0), 0);
+    ASSERT_EQ(s.PrepocitatMesic(*s.GetPracMes()), 0);
     const CBoSrazkaS* vypocteny = nullptr;
     for (const CBoSrazkaS& z : s.m_mesic.m_zalohy)
         if (z.kod == 4050 && z.odkud == 0)
