@@ -499,6 +499,14 @@ public:
     // Replaces the slip's lines by the employee's stored lines, by row and kind. A stored " "
     // comes back as the empty text it stands for.
     void LoadVyplListek(qint32 pracovnik, CAoRadkyVL& listek);
+    // The employees with a name line (kind 2) in print order, each with the size of its slip
+    // (the span of its numbered lines and the row of its end-of-header line, 0 without one)
+    // and its group text (the first part of its sort key up to a tab). The sort key takes
+    // the header line's division, department and cost centre and the name line by the sort
+    // code, then the employee id. `pracovnik` other than 0 keeps that employee alone.
+    void LoadVyplListkyPoradi(std::vector<qint32>& poradi,
+                              std::vector<std::pair<int, int>>& velikosti,
+                              std::vector<QString>& skupiny, quint8 trideni, qint32 pracovnik);
 
     // ---- payout-list store (ZSEST_VYPL_LISTINY, keyed by the printed list's code) ----
     // Each opens (and empties) the report user's rows of its list codes: 20 the advances
