@@ -1,5 +1,6 @@
 #include "reports/ZdrojeVyplatnic.h"
 
+#include "reports/CBoZdrojSrazky.h"
 #include "reports/CBoZdrojVyplListina.h"
 #include "reports/CBoZdrojVyplListky.h"
 #include "reports/CBoZdrojZalohy.h"
@@ -23,4 +24,5 @@ void RegisterZdrojeVyplatnic(CBoZdrojeTovarna& tovarna)
     tovarna.Register(CBoZdrojVyplListina::kKodListina, tvurce<CBoZdrojVyplListina>());
     tovarna.Register(CBoZdrojVyplListina::kKodPrazdna, tvurce<CBoZdrojVyplListina>());
     tovarna.Register(CBoZdrojZalohy::kKod, tvurce<CBoZdrojZalohy>());
+    tovarna.Register(CBoZdrojSrazky::kKod, tvurce<CBoZdrojSrazky>());
 }

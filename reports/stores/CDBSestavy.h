@@ -553,6 +553,10 @@ public:
     // connection checked first. A failing check outside a pay run shows why and throws
     // CNotSupportedException: the run is abandoned, the rows written so far stay.
     void InsertPlatba(CAoPlatbaRadek& platba);
+    // Why a bank transfer cannot be paid (an invalid account or a symbol that is not digits
+    // within its ten places), naming the payee and the account; empty when it can be, and for
+    // the other ways.
+    static QString OveritPlatbu(const CAoPlatbaRadek& platba);
     // Ends the run: numbers all payments, the control list and the collective payment orders,
     // which it cuts at `maxPolozek` items and (above one item) `maxCastka` crowns (0: no
     // limit).

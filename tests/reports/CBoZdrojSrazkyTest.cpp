@@ -1,0 +1,136 @@
+// The payments of a report run: every advance, deduction and payout of the stored months that
+// is to be paid becomes a payment row, numbered for the deductions overview and the collective
+// payment orders when the run is saved; a transfer that cannot be paid stops the source without
+// leaving an incomplete set of orders.
+
+#include "reports/CBoZdrojSrazky.h"
+
+#include "VyplatniceFixture.h"
+#include "common/CAoBankSpojeni.h"
+#include "common/UserPrompt.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(CBoZdrojSrazkyParametry, OrdersPerFormAreCappedAtTheFormsCapacity)
+{
+    const struct
+    {
+        const char* parametry;
+        qint32 prikazu;
+    } pripady[] = {
+        {"", 10},        {"\n25\n1\n", 17}, {"\n0\n2\n", 40},
+        {"\n5\n2\n", 5}, {"\n12\n7\n", 10}, {"\n12\n0\n5000\n", 10},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.parametry);
+        EXPECT_EQ(CBoZdrojSrazky::PrikazuNaFormular(QString::fromUtf8(p.parametry)), p.prikazu);
+    }
+}
+
+// Collects what a source tells the user instead of a message box.
+class ZachyceneChyby : public CUserPrompter
+{
+public:
+    ZachyceneChyby() { Install(this); }
+    ~ZachyceneChyby() override { Install(nullptr); }
+    bool AskYesNo(const QString&) override { return false; }
+    void ShowError(const QString& text, const QString&) override { chyby << text; }
+    QStringList chyby;
+};
+
+class CBoZdrojSrazkyTest : public VyplatniceFixture
+{
+protected:
+    struct Radek
+    {
+        qint32 kod;
+        qint32 castka;
+        int zpusob;
+        QString jmeno;
+        qint32 pozVse;
+    };
+
+    std::vector<Radek> platby()
+    {
+        const QString text =
+            value(QStringLiteral(
+                      "SELECT group_concat(r, ';') FROM (SELECT kod || '|' || castka || '|' || "
+                      "zpusob || '|' || uplne_jmeno || '|' || poz_vse AS r FROM ZSEST_PLATBY_CR "
+                      "WHERE firma_id=1 AND uzivatel_id=7 ORDER BY poz_vse)"))
+                .toString();
+        std::vector<Radek> radky;
+        for (const QString& r : text.split(u';', Qt::SkipEmptyParts)) {
+            const QStringList c = r.split(u'|');
+            radky.push_back({c.value(0).toInt(), c.value(1).toInt(), c.value(2).toInt(), c.value(3),
+                             c.value(4).toInt()});
+        }
+        return radky;
+    }
+
+    void spustitPlatby(qint32 zalohy)
+    {
+        CZulpasZdrojeSestav beh(*m_stav, &m_sestavy, *m_beh);
+        beh.AddZdroj(10);
+        beh.RunForVyber(CAoObdobi(3, 2010), m_ids, 0, zalohy, 1, 1);
+        beh.ReleaseZdroje();
+    }
+};
+
+// Adámková's payout of 15 850 in cash; Černý's regular advance of 5 000 and extraordinary advance
+// of 1 000, both in cash, and his payout of 9 850 (15 850 less both advances). Numbered for the
+// overview by way, currency and code, then by department and name: the advances 4000 and 4002
+// first, then the two payouts 5099 by name.
+TEST_F(CBoZdrojSrazkyTest, AdvancesAndPayoutsBecomePaymentsNumberedForTheOverview)
+{
+    datumyVyplat();
+    zamestnanec({"Černý", "Petr", "103", 20000, 0, false, 5000, 0, 1000});
+    zamestnanec({"Adámková", "Eva", "101", 20000, 0});
+    definice(10, 7, QStringLiteral("\n25\n1\n"));
+    spustitPlatby(1);
+    const auto radky = platby();
+    ASSERT_EQ(radky.size(), 4u);
+    const QString cerny = QStringLiteral("Černý Petr");
+    const QString adamkova = QStringLiteral("Adámková Eva");
+    const Radek ocekavano[] = {{kZaloha, 5000, 0, cerny, 1},
+                               {kMimoradna, 1000, 0, cerny, 2},
+                               {5099, 15850, 0, adamkova, 3},
+                               {5099, 9850, 0, cerny, 4}};
+    for (std::size_t i = 0; i < radky.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(radky[i].kod, ocekavano[i].kod);
+        EXPECT_EQ(radky[i].castka, ocekavano[i].castka);
+        EXPECT_EQ(radky[i].zpusob, ocekavano[i].zpusob);
+        EXPECT_TRUE(radky[i].jmeno.startsWith(ocekavano[i].jmeno)) << radky[i].jmeno.toStdString();
+        EXPECT_EQ(radky[i].pozVse, ocekavano[i].pozVse);
+    }
+
+    // A run that does not pay the regular advances leaves the 5 000 out.
+    spustitPlatby(0);
+    const auto bezZaloh = platby();
+    ASSERT_EQ(bezZaloh.size(), 3u);
+    for (const Radek& r : bezZaloh)
+        EXPECT_NE(r.kod, kZaloha);
+}
+
+// Bartoš is paid to a bank account he has none of: the source names him and stops; Adámková's
+// payment, written before, is removed again and nothing is numbered or made for Černý.
+TEST_F(CBoZdrojSrazkyTest, AnInvalidAccountStopsTheSourceAndLeavesNoPayments)
+{
+    datumyVyplat();
+    zamestnanec({"Adámková", "Eva", "101", 20000, 0});
+    zamestnanec({"Bartoš", "Jan", "102", 30000, 3});
+    zamestnanec({"Černý", "Petr", "103", 20000, 0});
+    definice(10, 7);
+    ZachyceneChyby chyby;
+    spustitPlatby(1);
+    EXPECT_TRUE(platby().empty());
+    ASSERT_EQ(chyby.chyby.size(), 1);
+    EXPECT_TRUE(chyby.chyby[0].contains(QStringLiteral("Bartoš Jan")))
+        << chyby.chyby[0].toStdString();
+    EXPECT_TRUE(chyby.chyby[0].contains(QStringLiteral("Jméno pracovníka:")));
+}
+
+} // namespace
