@@ -70,6 +70,28 @@ protected:
         return radky;
     }
 
+    // The employee's payout goes to a bank account of his with the variable symbol, entered
+    // as his bank connection and chosen in his payout item.
+    void naUcet(qint32 id, const QString& varSymbol)
+    {
+        CAoBankSpojeni spojeni;
+        spojeni.ucet = QStringLiteral("19-2000145399");
+        spojeni.ustav = QStringLiteral("0800");
+        spojeni.varsymb = varSymbol;
+        m_stav->AddTransRef();
+        const qint32 bspoj = m_data.InsertBankSpojPrac(1, id, spojeni);
+        m_stav->CommitTrans();
+        ASSERT_NE(bspoj, 0);
+        CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+        ASSERT_EQ(stroj.OpenPracovnik(id), 0);
+        for (CBoSrazkaS& p : stroj.GetPracMes()->m_srazky) {
+            if (p.kod == 5099)
+                p.SetZpusob(3, bspoj);
+        }
+        EXPECT_TRUE(stroj.SavePracovnik());
+        stroj.ClosePracovnik();
+    }
+
     void spustitPlatby(qint32 zalohy)
     {
         CZulpasZdrojeSestav beh(*m_stav, &m_sestavy, *m_beh);
@@ -131,6 +153,48 @@ TEST_F(CBoZdrojSrazkyTest, AnInvalidAccountStopsTheSourceAndLeavesNoPayments)
     EXPECT_TRUE(chyby.chyby[0].contains(QStringLiteral("Bartoš Jan")))
         << chyby.chyby[0].toStdString();
     EXPECT_TRUE(chyby.chyby[0].contains(QStringLiteral("Jméno pracovníka:")));
+}
+
+// Bartoš's 22 740 to his account 19-2000145399/0800 with the variable symbol of his connection
+// is a bank transfer (stored way 2) of the collective orders, order 1 at position 1.
+TEST_F(CBoZdrojSrazkyTest, APayoutToAnAccountIsAnOrderOfTheCollectivePaymentOrders)
+{
+    datumyVyplat();
+    zamestnanec({"Adámková", "Eva", "101", 20000, 0});
+    const qint32 bartos = zamestnanec({"Bartoš", "Jan", "102", 30000, 0});
+    naUcet(bartos, QStringLiteral("1234567890"));
+    definice(10, 7);
+    ZachyceneChyby chyby;
+    spustitPlatby(1);
+    EXPECT_TRUE(chyby.chyby.isEmpty()) << chyby.chyby.join(u'\n').toStdString();
+    EXPECT_EQ(value(QStringLiteral("SELECT castka || '|' || zpusob || '|' || c_ucet || '|' || "
+                                   "c_pred || '|' || c_bankakod || '|' || c_var_symbol || '|' || "
+                                   "poz_prikazy || '|' || group_hprikazy FROM ZSEST_PLATBY_CR "
+                                   "WHERE pracovnik_id=%1")
+                        .arg(bartos))
+                  .toString(),
+              QStringLiteral("22740|2|2000145399|19|0800|1234567890|1|1"));
+    // The cash payout is no order.
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM ZSEST_PLATBY_CR WHERE zpusob=0 AND "
+                                   "poz_prikazy=0"))
+                  .toInt(),
+              1);
+}
+
+// A variable symbol with a letter cannot go to a bank: refused as an invalid account is.
+TEST_F(CBoZdrojSrazkyTest, ASymbolThatIsNotDigitsIsRefusedNamingTheEmployee)
+{
+    datumyVyplat();
+    const qint32 bartos = zamestnanec({"Bartoš", "Jan", "102", 30000, 0});
+    naUcet(bartos, QStringLiteral("12A45"));
+    definice(10, 7);
+    ZachyceneChyby chyby;
+    spustitPlatby(1);
+    EXPECT_TRUE(platby().empty());
+    ASSERT_EQ(chyby.chyby.size(), 1);
+    EXPECT_TRUE(chyby.chyby[0].startsWith(QStringLiteral("Symbol platby")))
+        << chyby.chyby[0].toStdString();
+    EXPECT_TRUE(chyby.chyby[0].contains(QStringLiteral("Bartoš Jan")));
 }
 
 } // namespace
