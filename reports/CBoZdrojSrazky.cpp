@@ -9,6 +9,7 @@
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
+#include "platform/StringTable.h"
 #include "reports/CAoPlatba.h"
 #include "reports/stores/CAoPlatbaRadek.h"
 #include "reports/stores/CDBSestavy.h"
@@ -19,6 +20,8 @@ namespace {
 
 // The payment configuration's way of a code that is paid in cash rather than by an order.
 constexpr int kNeplatit = 3;
+// A firm payment whose key names no payee.
+constexpr int kBezPrijemce = 6878;
 
 qint32 radekParametru(const QString& parametry, int n)
 {
@@ -154,6 +157,183 @@ bool CBoZdrojSrazky::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, 
             if (!addSrazkaPlatba(srazka, utvar))
                 return false;
     }
+    m_cast1 = cast1;
+    m_cast2 = cast2;
+    secist(*mesic, priznak, platit, cast2 != 0, priznak && (cast1 != 0) != (cast2 != 0));
+    return true;
+}
+
+CAoPlatbaInfo CBoZdrojSrazky::klic(quint16 kod, qint32 utvar, qint32 prijemce) const
+{
+    const CAoBankSpojeni* vychozi = m_sestavy->GetVychoziSpojeni();
+    return m_sestavy->GetPlatbaInfoUtvar(kod, utvar, vychozi ? vychozi->bspoj_id : 0, prijemce);
+}
+
+void CBoZdrojSrazky::secist(const CBoPracMes& mesic, bool priznak, bool platit, bool pojistit,
+                            bool vybrane)
+{
+    Q_UNUSED(priznak);
+    const qint32 utvar = mesic.GetUtvar();
+    qint32 sprava = 0;
+    qint32 pojistovna = 0;
+    for (const CBoMzdaS& p : mesic.m_zarazeni) {
+        // The social security office of the assignment, the health insurer of the department
+        // item.
+        if (p.kod == 6101)
+            sprava = p.hodnota;
+        else if (p.kod == 6100)
+            pojistovna = p.pocjed;
+    }
+    const CAoPlatbaInfo zaloha = klic(3000, utvar, 0);
+    const CAoPlatbaInfo srazkova = klic(3001, utvar, 0);
+    const CAoPlatbaInfo socialni = klic(3100, utvar, sprava);
+    const CAoPlatbaInfo zdravotni = klic(3500, utvar, pojistovna);
+    if (platit) {
+        for (const CBoMzdaS& p : mesic.m_dane) {
+            switch (p.kod) {
+            case 3008:
+            case 3010:
+            case 3013:
+            case 3070:
+            case 3075:
+            case 3076:
+                (vybrane ? m_zalohovaDanVyb : m_zalohovaDan)[zaloha] += p.hodnota;
+                break;
+            case 3009:
+            case 3011:
+            case 3012:
+                (vybrane ? m_srazkovaDanVyb : m_srazkovaDan)[srazkova] += p.hodnota;
+                break;
+            default:
+                break;
+            }
+        }
+    }
+    if (!pojistit)
+        return;
+    // The premiums of 2008 are kept on the employee month, in the other years per relation.
+    const auto pojistne = [&](const CBoMzdaS& p) {
+        switch (p.kod) {
+        case 3016:
+        case 3019:
+            m_socialniZamestnanec[socialni] += p.hodnota;
+            break;
+        case 3025:
+        case 6008:
+            m_zdravotni[zdravotni] += p.hodnota;
+            break;
+        case 6006:
+            m_socialniZaklad[socialni] += p.sazba;
+            break;
+        case 6007:
+            m_duchodoveZaklad[socialni] += p.sazba;
+            break;
+        default:
+            break;
+        }
+    };
+    if (CBoCasovyStav::GetCasovyStav()->GetObdobiVUziti().rok == 2008) {
+        for (const CBoMzdaS& p : mesic.m_dane)
+            if (p.kod == 3016 || p.kod == 3025)
+                pojistne(p);
+        for (const CBoMzdaS& p : mesic.m_zarazeni)
+            if (p.kod == 6006 || p.kod == 6008)
+                pojistne(p);
+        return;
+    }
+    for (const CBoPomerMes& pomer : mesic.m_pomery) {
+        for (const CBoMzdaS& p : pomer.m_vysledky)
+            pojistne(p);
+        for (const CBoMzdaS& p : pomer.m_polozky)
+            pojistne(p);
+    }
+}
+
+void CBoZdrojSrazky::addPlatbaFirmy(CAoPlatbaInfo klic, quint16 kod, qint64 castka)
+{
+    if (castka == 0)
+        return;
+    klic.platba_kod = kod;
+    m_platbyFirmy[klic] += castka;
+}
+
+void CBoZdrojSrazky::vyprazdnitSouhrny()
+{
+    for (auto* mapa :
+         {&m_zalohovaDanVyb, &m_zalohovaDan, &m_srazkovaDanVyb, &m_srazkovaDan, &m_zdravotni,
+          &m_socialniZamestnanec, &m_socialniZaklad, &m_duchodoveZaklad, &m_platbyFirmy})
+        mapa->clear();
+}
+
+bool CBoZdrojSrazky::vytvoritPlatbyFirmy()
+{
+    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    const quint16 rok = stav->GetObdobiVUziti().rok;
+    // The employer's premium rates per ten thousand: social insurance 26 % before 2009 and
+    // 25 % from 2009, pension insurance 21.5 %; the premium is rounded up to whole crowns.
+    const qint64 sazbaSocialni = rok < 2009 ? 2600 : 2500;
+    const auto zaokrouhlit = [](qint64 zaklad, qint64 sazba) {
+        const qint64 n = zaklad * sazba;
+        return n >= 0 ? (n + 9999) / 10000 : -((-n + 9999) / 10000);
+    };
+    if (m_cast2) {
+        std::map<CAoPlatbaInfo, qint64> socialni;
+        for (const auto& [k, zaklad] : m_socialniZaklad)
+            socialni[k] += zaokrouhlit(zaklad, sazbaSocialni);
+        for (const auto& [k, zaklad] : m_duchodoveZaklad)
+            socialni[k] += zaokrouhlit(zaklad, 2150);
+        for (const auto& [k, castka] : m_socialniZamestnanec)
+            socialni[k] += castka;
+        for (const auto& [k, castka] : socialni)
+            addPlatbaFirmy(k, 3016, castka);
+        for (const auto& [k, castka] : m_zdravotni)
+            addPlatbaFirmy(k, 3025, castka);
+    }
+    const auto dane = [&](const std::map<CAoPlatbaInfo, qint64>& zalohova,
+                          const std::map<CAoPlatbaInfo, qint64>& srazkova, quint16 kodZalohy,
+                          quint16 kodSrazkove) {
+        for (const auto& [k, castka] : srazkova)
+            addPlatbaFirmy(k, kodSrazkove, castka);
+        for (const auto& [k, castka] : zalohova)
+            addPlatbaFirmy(k, kodZalohy, castka);
+    };
+    if (m_cast2) {
+        dane(m_zalohovaDan, m_srazkovaDan, 500, 501);
+        if (m_cast1)
+            dane(m_zalohovaDanVyb, m_srazkovaDanVyb, 500, 501);
+    } else if (m_cast1) {
+        dane(m_zalohovaDanVyb, m_srazkovaDanVyb, 502, 503);
+    }
+
+    const CAoObdobi obdobi = stav->GetObdobiVUziti();
+    for (const auto& [k, castka] : m_platbyFirmy) {
+        CAoPlatba platba;
+        platba.castka = static_cast<qint32>(castka);
+        platba.kod = k.platba_kod;
+        platba.zpusob = 3;
+        platba.platba = 11;
+        platba.priorita = k.platba_priorita;
+        const bool pred = k.platba_kod == 502 || k.platba_kod == 503;
+        platba.datum = GetDatumVyplatyKodu(obdobi, k.platba_kod, pred);
+        platba.splatnost = platba.datum;
+        DoplnDatumVyplaty(platba.splatnost, k.platba_kod, pred);
+        if (platba.splatnost.GetStatus() == COleDateTime::valid)
+            platba.splatnost = AddPracovniDny(platba.splatnost, k.splat_dny);
+        SetPlatceZBloku({k.banka_text, 0, 0}, platba);
+        if (k.prijemce_id == 0) {
+            // Not paid without a payee, but never silently: the clerk is told which.
+            const QString zprava =
+                platform::tr(kBezPrijemce).arg(k.platba_kod).arg(FormatCastka(platba.castka));
+            if (m_chyby)
+                m_chyby(zprava);
+            else
+                ShowErrorBox(zprava);
+            continue;
+        }
+        SetPrijemceZOrganizace(platba, k.prijemce_id);
+        if (k.platba_zpusob != kNeplatit && !zapisPlatbu(platba, 0))
+            return false;
+    }
     return true;
 }
 
@@ -207,6 +387,7 @@ bool CBoZdrojSrazky::zapisPlatbu(CAoPlatba& platba, qint32 utvar)
 void CBoZdrojSrazky::selhat(const QString& zprava)
 {
     m_selhal = true;
+    vyprazdnitSouhrny();
     // No incomplete orders: the rows written so far go, the numbering never runs.
     m_sestavy->BeginPlatby();
     if (m_chyby)
@@ -218,6 +399,8 @@ void CBoZdrojSrazky::selhat(const QString& zprava)
 void CBoZdrojSrazky::FlushData()
 {
     if (m_selhal || !m_sestavy)
+        return;
+    if (!vytvoritPlatbyFirmy())
         return;
     m_sestavy->FinishPlatby(m_prikazu, m_limit);
 }

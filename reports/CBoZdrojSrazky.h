@@ -3,8 +3,10 @@
 #include "common/CAoSestParam.h"
 #include "common/UserPrompt.h"
 #include "reports/CBoZdroj.h"
+#include "reports/stores/CAoPlatbaInfo.h"
 
 #include <QString>
+#include <map>
 
 class CAoPlatba;
 class CBoSrazkaS;
@@ -40,7 +42,21 @@ public:
     // The amount above which an order is cut (line 3 of the list parameters; 0 no limit).
     qint32 GetLimitPrikazu() const { return m_limit; }
 
+    // The firm's own payments the run has summed so far, in crowns, by payment key with the
+    // payment code of the firm payment (500 to 503 taxes, 3016 social and 3025 health
+    // insurance); filled when the run is saved.
+    const std::map<CAoPlatbaInfo, qint64>& GetPlatbyFirmy() const { return m_platbyFirmy; }
+
 private:
+    // The sums of one employee month for the firm's own payments.
+    void secist(const class CBoPracMes& mesic, bool priznak, bool platit, bool pojistit,
+                bool vybrane);
+    CAoPlatbaInfo klic(quint16 kod, qint32 utvar, qint32 prijemce) const;
+    void addPlatbaFirmy(CAoPlatbaInfo klic, quint16 kod, qint64 castka);
+    // Turns the sums into the firm's payments and writes them; false when one could not be
+    // paid (the source has then failed).
+    bool vytvoritPlatbyFirmy();
+    void vyprazdnitSouhrny();
     // Builds and writes the payment of one advance, deduction or payout; false when it
     // cannot be paid (the source has then failed).
     bool addSrazkaPlatba(const CBoSrazkaS& polozka, qint32 utvar);
@@ -52,4 +68,18 @@ private:
     bool m_selhal = false;
     qint32 m_prikazu = 10;
     qint32 m_limit = 0;
+    qint32 m_cast1 = 0;
+    qint32 m_cast2 = 0;
+    // Sums by payment key, in crowns: taxes of the employees the run selects by the payout
+    // flag and of the others, health insurance, the employees' social and pension insurance
+    // and the employer's assessment bases.
+    std::map<CAoPlatbaInfo, qint64> m_zalohovaDanVyb;
+    std::map<CAoPlatbaInfo, qint64> m_zalohovaDan;
+    std::map<CAoPlatbaInfo, qint64> m_srazkovaDanVyb;
+    std::map<CAoPlatbaInfo, qint64> m_srazkovaDan;
+    std::map<CAoPlatbaInfo, qint64> m_zdravotni;
+    std::map<CAoPlatbaInfo, qint64> m_socialniZamestnanec;
+    std::map<CAoPlatbaInfo, qint64> m_socialniZaklad;
+    std::map<CAoPlatbaInfo, qint64> m_duchodoveZaklad;
+    std::map<CAoPlatbaInfo, qint64> m_platbyFirmy;
 };

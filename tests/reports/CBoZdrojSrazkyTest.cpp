@@ -166,7 +166,9 @@ TEST_F(CBoZdrojSrazkyTest, APayoutToAnAccountIsAnOrderOfTheCollectivePaymentOrde
     definice(10, 7);
     ZachyceneChyby chyby;
     spustitPlatby(1);
-    EXPECT_TRUE(chyby.chyby.isEmpty()) << chyby.chyby.join(u'\n').toStdString();
+    // Only the firm's payments, which have no payee here, are reported.
+    for (const QString& chyba : chyby.chyby)
+        EXPECT_FALSE(chyba.contains(QStringLiteral("Jméno pracovníka"))) << chyba.toStdString();
     EXPECT_EQ(value(QStringLiteral("SELECT castka || '|' || zpusob || '|' || c_ucet || '|' || "
                                    "c_pred || '|' || c_bankakod || '|' || c_var_symbol || '|' || "
                                    "poz_prikazy || '|' || group_hprikazy FROM ZSEST_PLATBY_CR "
@@ -195,6 +197,33 @@ TEST_F(CBoZdrojSrazkyTest, ASymbolThatIsNotDigitsIsRefusedNamingTheEmployee)
     EXPECT_TRUE(chyby.chyby[0].startsWith(QStringLiteral("Symbol platby")))
         << chyby.chyby[0].toStdString();
     EXPECT_TRUE(chyby.chyby[0].contains(QStringLiteral("Bartoš Jan")));
+}
+
+// The firm's own payments of March 2010 for Adámková (20 000) and Bartoš (30 000):
+//   advance tax 500: 1 950 + 3 960 = 5 910;
+//   social insurance 3016: the employer's 25 % of 50 000 = 12 500 and the employees'
+//     1 300 + 1 950 = 3 250, together 15 750;
+//   health insurance 3025: 900 + 1 800 + 1 350 + 2 700 = 6 750.
+// The firm has no tax office, social security office or health insurer configured: each
+// payment is told to the clerk with its amount, none is dropped silently, and the employees'
+// payouts are still numbered.
+TEST_F(CBoZdrojSrazkyTest, TheFirmsPaymentsWithoutAPayeeAreReportedWithTheirAmounts)
+{
+    datumyVyplat();
+    zamestnanec({"Adámková", "Eva", "101", 20000, 0});
+    zamestnanec({"Bartoš", "Jan", "102", 30000, 0});
+    definice(10, 7);
+    ZachyceneChyby chyby;
+    spustitPlatby(1);
+    ASSERT_EQ(chyby.chyby.size(), 3) << chyby.chyby.join(u'\n').toStdString();
+    const QString vse = chyby.chyby.join(u'\n');
+    for (const char* text : {"kódem 500 ve výši 5 910 Kč", "kódem 3016 ve výši 15 750 Kč",
+                             "kódem 3025 ve výši 6 750 Kč"})
+        EXPECT_TRUE(vse.contains(QString::fromUtf8(text))) << text << "\n" << vse.toStdString();
+    const auto radky = platby();
+    ASSERT_EQ(radky.size(), 2u);
+    EXPECT_EQ(radky[0].pozVse, 1);
+    EXPECT_EQ(radky[1].pozVse, 2);
 }
 
 } // namespace
