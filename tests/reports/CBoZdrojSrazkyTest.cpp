@@ -6,7 +6,9 @@
 #include "reports/CBoZdrojSrazky.h"
 
 #include "VyplatniceFixture.h"
+#include "common/CAoAdresa.h"
 #include "common/CAoBankSpojeni.h"
+#include "common/CAoOrganizace.h"
 #include "common/UserPrompt.h"
 
 #include <QStringList>
@@ -224,6 +226,46 @@ TEST_F(CBoZdrojSrazkyTest, TheFirmsPaymentsWithoutAPayeeAreReportedWithTheirAmou
     ASSERT_EQ(radky.size(), 2u);
     EXPECT_EQ(radky[0].pozVse, 1);
     EXPECT_EQ(radky[1].pozVse, 2);
+}
+
+// The same run with the tax office configured as the payee of the advance tax, with its
+// account: the 5 910 becomes a bank transfer to it, an order of its own; only the insurance
+// payments without a payee are told.
+TEST_F(CBoZdrojSrazkyTest, TheAdvanceTaxIsPaidToTheConfiguredTaxOffice)
+{
+    datumyVyplat();
+    zamestnanec({"Adámková", "Eva", "101", 20000, 0});
+    zamestnanec({"Bartoš", "Jan", "102", 30000, 0});
+    CAoOrganizace urad(0, 0, QString(), QStringLiteral("FÚ Brno I"),
+                       QStringLiteral("Finanční úřad Brno I"), QStringLiteral("Brno"), QString(),
+                       QString(), 512);
+    CAoBankSpojeni ucet;
+    ucet.ucet = QStringLiteral("19-2000145399");
+    ucet.ustav = QStringLiteral("0710");
+    // The firm's own organisation with its main account, which pays.
+    CAoOrganizace firma(CAoOrganizace::kFirma, 0, QString(), QStringLiteral("Firma"),
+                        QStringLiteral("Firma s.r.o."), QStringLiteral("Brno"), QString(),
+                        QString(), 512);
+    CAoBankSpojeni hlavni;
+    hlavni.ucet = QStringLiteral("2000145399");
+    hlavni.ustav = QStringLiteral("0800");
+    m_stav->AddTransRef();
+    ASSERT_NE(m_data.InsertOrganizace(1, false, true, firma, 0, CAoAdresa(), hlavni), 0);
+    const qint32 org = m_data.InsertOrganizace(1, false, true, urad, 0, CAoAdresa(), ucet);
+    m_data.InsertPlatbaKonfig(1, 3000, 1, 0, 0, 0, org, 0, 0, 0, 0);
+    m_stav->CommitTrans();
+    ASSERT_NE(org, 0);
+    ASSERT_GE(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
+    m_sestavy.Init(m_data);
+    definice(10, 7);
+    ZachyceneChyby chyby;
+    spustitPlatby(1);
+    EXPECT_EQ(chyby.chyby.size(), 2) << chyby.chyby.join(u'\n').toStdString();
+    EXPECT_EQ(value(QStringLiteral("SELECT castka || '|' || zpusob || '|' || c_ucet || '|' || "
+                                   "c_bankakod || '|' || uplne_jmeno || '|' || group_hprikazy "
+                                   "FROM ZSEST_PLATBY_CR WHERE kod=500"))
+                  .toString(),
+              QStringLiteral("5910|2|2000145399|0710|Finanční úřad Brno I|1"));
 }
 
 } // namespace
