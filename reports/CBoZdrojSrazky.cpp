@@ -5,6 +5,7 @@
 #include "common/CBoSrazkaS.h"
 #include "common/Money.h"
 #include "common/TextUtils.h"
+#include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPracMes.h"
@@ -184,8 +185,10 @@ void CBoZdrojSrazky::secist(const CBoPracMes& mesic, bool priznak, bool platit, 
         else if (p.kod == 6100)
             pojistovna = p.pocjed;
     }
-    const CAoPlatbaInfo zaloha = klic(3000, utvar, 0);
-    const CAoPlatbaInfo srazkova = klic(3001, utvar, 0);
+    // The taxes go to the firm's tax office unless the payment configuration names another.
+    const qint32 urad = CBoCasovyStav::GetKonfig().fin_urad;
+    const CAoPlatbaInfo zaloha = klic(3000, utvar, urad);
+    const CAoPlatbaInfo srazkova = klic(3001, utvar, urad);
     const CAoPlatbaInfo socialni = klic(3100, utvar, sprava);
     const CAoPlatbaInfo zdravotni = klic(3500, utvar, pojistovna);
     if (platit) {

@@ -228,11 +228,16 @@ TEST_F(CBoZdrojSrazkyTest, TheFirmsPaymentsWithoutAPayeeAreReportedWithTheirAmou
     EXPECT_EQ(radky[1].pozVse, 2);
 }
 
-// The same run with the tax office configured as the payee of the advance tax, with its
-// account: the 5 910 becomes a bank transfer to it, an order of its own; only the insurance
-// payments without a payee are told.
-TEST_F(CBoZdrojSrazkyTest, TheAdvanceTaxIsPaidToTheConfiguredTaxOffice)
+// The same run with the tax office as the payee of the advance tax, with its account, named
+// by the payment configuration or as the firm's tax office: the 5 910 becomes a bank transfer
+// to it, an order of its own; only the insurance payments without a payee are told.
+class CBoZdrojSrazkyUradTest : public CBoZdrojSrazkyTest, public testing::WithParamInterface<bool>
 {
+};
+
+TEST_P(CBoZdrojSrazkyUradTest, TheAdvanceTaxIsPaidToTheTaxOffice)
+{
+    const bool konfigurace = GetParam();
     datumyVyplat();
     zamestnanec({"Adámková", "Eva", "101", 20000, 0});
     zamestnanec({"Bartoš", "Jan", "102", 30000, 0});
@@ -252,10 +257,14 @@ TEST_F(CBoZdrojSrazkyTest, TheAdvanceTaxIsPaidToTheConfiguredTaxOffice)
     m_stav->AddTransRef();
     ASSERT_NE(m_data.InsertOrganizace(1, false, true, firma, 0, CAoAdresa(), hlavni), 0);
     const qint32 org = m_data.InsertOrganizace(1, false, true, urad, 0, CAoAdresa(), ucet);
-    m_data.InsertPlatbaKonfig(1, 3000, 1, 0, 0, 0, org, 0, 0, 0, 0);
+    if (konfigurace) {
+        m_data.InsertPlatbaKonfig(1, 3000, 1, 0, 0, 0, org, 0, 0, 0, 0);
+    }
     m_stav->CommitTrans();
     ASSERT_NE(org, 0);
     ASSERT_GE(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
+    if (!konfigurace)
+        CBoCasovyStav::GetKonfig().fin_urad = org;
     m_sestavy.Init(m_data);
     definice(10, 7);
     ZachyceneChyby chyby;
@@ -267,5 +276,7 @@ TEST_F(CBoZdrojSrazkyTest, TheAdvanceTaxIsPaidToTheConfiguredTaxOffice)
                   .toString(),
               QStringLiteral("5910|2|2000145399|0710|Finanční úřad Brno I|1"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Platce, CBoZdrojSrazkyUradTest, testing::Bool());
 
 } // namespace
