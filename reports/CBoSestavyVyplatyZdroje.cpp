@@ -9,6 +9,7 @@ bool CBoSestavyVyplatyZdroje::Spustit(Vyber vyber, const CAoObdobi& obdobi,
     if (m_tovarna)
         beh.SetTovarna(*m_tovarna);
     beh.SetPrubeh(m_prubeh);
+    beh.SetChyby([this](const QString& zprava) { m_zpravy.append(zprava); });
     switch (vyber) {
     case Vyber::Zalohove:
         beh.AddZdrojeZalohy();

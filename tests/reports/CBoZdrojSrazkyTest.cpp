@@ -279,4 +279,25 @@ TEST_P(CBoZdrojSrazkyUradTest, TheAdvanceTaxIsPaidToTheTaxOffice)
 
 INSTANTIATE_TEST_SUITE_P(Platce, CBoZdrojSrazkyUradTest, testing::Bool());
 
+// A run that is given a message list (as the pay-out job's report steps are) tells it, not a
+// message box, what could not be paid: Bartoš's transfer to no account.
+TEST_F(CBoZdrojSrazkyTest, ARunWithAMessageListTellsItWhatItCouldNotPay)
+{
+    datumyVyplat();
+    zamestnanec({"Adámková", "Eva", "101", 20000, 0});
+    zamestnanec({"Bartoš", "Jan", "102", 30000, 3});
+    definice(10, 7);
+    ZachyceneChyby okno;
+    QStringList zpravy;
+    CZulpasZdrojeSestav beh(*m_stav, &m_sestavy, *m_beh);
+    beh.SetChyby([&](const QString& zprava) { zpravy.append(zprava); });
+    beh.AddZdroj(10);
+    beh.RunForVyber(CAoObdobi(3, 2010), m_ids, 0, 1, 1, 1);
+    beh.ReleaseZdroje();
+    EXPECT_TRUE(okno.chyby.isEmpty()) << okno.chyby.join(u'\n').toStdString();
+    ASSERT_EQ(zpravy.size(), 1);
+    EXPECT_TRUE(zpravy[0].contains(QStringLiteral("Bartoš Jan"))) << zpravy[0].toStdString();
+    EXPECT_TRUE(platby().empty());
+}
+
 } // namespace
