@@ -94,11 +94,42 @@ protected:
         stroj.ClosePracovnik();
     }
 
-    void spustitPlatby(qint32 zalohy)
+    // The firm's own organisation with its main account, which pays, and the tax office with
+    // its account, named by the payment configuration of the advance tax or as the firm's tax
+    // office.
+    void uradDane(bool konfigurace)
+    {
+        CAoOrganizace urad(0, 0, QString(), QStringLiteral("FÚ Brno I"),
+                           QStringLiteral("Finanční úřad Brno I"), QStringLiteral("Brno"),
+                           QString(), QString(), 512);
+        CAoBankSpojeni ucet;
+        ucet.ucet = QStringLiteral("19-2000145399");
+        ucet.ustav = QStringLiteral("0710");
+        CAoOrganizace firma(CAoOrganizace::kFirma, 0, QString(), QStringLiteral("Firma"),
+                            QStringLiteral("Firma s.r.o."), QStringLiteral("Brno"), QString(),
+                            QString(), 512);
+        CAoBankSpojeni hlavni;
+        hlavni.ucet = QStringLiteral("2000145399");
+        hlavni.ustav = QStringLiteral("0800");
+        m_stav->AddTransRef();
+        ASSERT_NE(m_data.InsertOrganizace(1, false, true, firma, 0, CAoAdresa(), hlavni), 0);
+        const qint32 org = m_data.InsertOrganizace(1, false, true, urad, 0, CAoAdresa(), ucet);
+        if (konfigurace) {
+            m_data.InsertPlatbaKonfig(1, 3000, 1, 0, 0, 0, org, 0, 0, 0, 0);
+        }
+        m_stav->CommitTrans();
+        ASSERT_NE(org, 0);
+        ASSERT_GE(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
+        if (!konfigurace)
+            CBoCasovyStav::GetKonfig().fin_urad = org;
+        m_sestavy.Init(m_data);
+    }
+
+    void spustitPlatby(qint32 zalohy, qint32 cast1 = 1, qint32 cast2 = 1)
     {
         CZulpasZdrojeSestav beh(*m_stav, &m_sestavy, *m_beh);
         beh.AddZdroj(10);
-        beh.RunForVyber(CAoObdobi(3, 2010), m_ids, 0, zalohy, 1, 1);
+        beh.RunForVyber(CAoObdobi(3, 2010), m_ids, 0, zalohy, cast1, cast2);
         beh.ReleaseZdroje();
     }
 };
@@ -241,31 +272,7 @@ TEST_P(CBoZdrojSrazkyUradTest, TheAdvanceTaxIsPaidToTheTaxOffice)
     datumyVyplat();
     zamestnanec({"Adámková", "Eva", "101", 20000, 0});
     zamestnanec({"Bartoš", "Jan", "102", 30000, 0});
-    CAoOrganizace urad(0, 0, QString(), QStringLiteral("FÚ Brno I"),
-                       QStringLiteral("Finanční úřad Brno I"), QStringLiteral("Brno"), QString(),
-                       QString(), 512);
-    CAoBankSpojeni ucet;
-    ucet.ucet = QStringLiteral("19-2000145399");
-    ucet.ustav = QStringLiteral("0710");
-    // The firm's own organisation with its main account, which pays.
-    CAoOrganizace firma(CAoOrganizace::kFirma, 0, QString(), QStringLiteral("Firma"),
-                        QStringLiteral("Firma s.r.o."), QStringLiteral("Brno"), QString(),
-                        QString(), 512);
-    CAoBankSpojeni hlavni;
-    hlavni.ucet = QStringLiteral("2000145399");
-    hlavni.ustav = QStringLiteral("0800");
-    m_stav->AddTransRef();
-    ASSERT_NE(m_data.InsertOrganizace(1, false, true, firma, 0, CAoAdresa(), hlavni), 0);
-    const qint32 org = m_data.InsertOrganizace(1, false, true, urad, 0, CAoAdresa(), ucet);
-    if (konfigurace) {
-        m_data.InsertPlatbaKonfig(1, 3000, 1, 0, 0, 0, org, 0, 0, 0, 0);
-    }
-    m_stav->CommitTrans();
-    ASSERT_NE(org, 0);
-    ASSERT_GE(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
-    if (!konfigurace)
-        CBoCasovyStav::GetKonfig().fin_urad = org;
-    m_sestavy.Init(m_data);
+    uradDane(konfigurace);
     definice(10, 7);
     ZachyceneChyby chyby;
     spustitPlatby(1);
@@ -298,6 +305,26 @@ TEST_F(CBoZdrojSrazkyTest, ARunWithAMessageListTellsItWhatItCouldNotPay)
     ASSERT_EQ(zpravy.size(), 1);
     EXPECT_TRUE(zpravy[0].contains(QStringLiteral("Bartoš Jan"))) << zpravy[0].toStdString();
     EXPECT_TRUE(platby().empty());
+}
+
+// The first part of the settlement pays the employees whose month carries the payout flag:
+// Dvořák (20 000, flagged) alone. His advance tax 1 950 goes to the tax office as the flagged
+// selection's payment 502; the insurance is paid with the second part, so none is summed now.
+TEST_F(CBoZdrojSrazkyTest, TheFirstPartPaysTheFlaggedEmployeesTaxAsItsOwnPayment)
+{
+    datumyVyplat();
+    zamestnanec({"Adámková", "Eva", "101", 30000, 0});
+    const qint32 dvorak = zamestnanec({"Dvořák", "Karel", "104", 20000, 0, true});
+    uradDane(false);
+    definice(10, 7);
+    ZachyceneChyby chyby;
+    spustitPlatby(1, 1, 0);
+    EXPECT_TRUE(chyby.chyby.isEmpty()) << chyby.chyby.join(u'\n').toStdString();
+    EXPECT_EQ(value(QStringLiteral("SELECT group_concat(kod || ':' || castka || ':' || "
+                                   "pracovnik_id, ' ') FROM (SELECT * FROM ZSEST_PLATBY_CR "
+                                   "ORDER BY kod)"))
+                  .toString(),
+              QStringLiteral("502:1950:0 5099:15850:%1").arg(dvorak));
 }
 
 } // namespace
