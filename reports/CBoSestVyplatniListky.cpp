@@ -230,10 +230,11 @@ void CBoSestVyplatniListky::kreslitAdresu()
     const CAoPosunTisku posun = GetPosunTisku();
     const int x0 = posun.x;
     const int y0 = posun.y;
-    // The fold marks of a window envelope.
+    // The fold marks of a window envelope, short dashes at both edges of the A4 page (a right
+    // mark running on to 405 mm would leave the paper).
     for (const int y : {y0 - 990, y0 - 1980}) {
         m_print->Line(x0 + 10, y, x0 + 50, y, 4, false);
-        m_print->Line(x0 + 2000, y, x0 + 4050, y, 4, false);
+        m_print->Line(x0 + 2000, y, x0 + 2050, y, 4, false);
     }
     QString jmeno;
     for (const CAoRadekVL& r : m_listky.front().Radky())
