@@ -160,7 +160,7 @@ bool CBoZdrojSrazky::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, 
     }
     m_cast1 = cast1;
     m_cast2 = cast2;
-    secist(*mesic, priznak, platit, cast2 != 0, priznak && (cast1 != 0) != (cast2 != 0));
+    secist(*mesic, platit, cast2 != 0, priznak && (cast1 != 0) != (cast2 != 0));
     return true;
 }
 
@@ -170,10 +170,8 @@ CAoPlatbaInfo CBoZdrojSrazky::klic(quint16 kod, qint32 utvar, qint32 prijemce) c
     return m_sestavy->GetPlatbaInfoUtvar(kod, utvar, vychozi ? vychozi->bspoj_id : 0, prijemce);
 }
 
-void CBoZdrojSrazky::secist(const CBoPracMes& mesic, bool priznak, bool platit, bool pojistit,
-                            bool vybrane)
+void CBoZdrojSrazky::secist(const CBoPracMes& mesic, bool platit, bool pojistit, bool vybrane)
 {
-    Q_UNUSED(priznak);
     const qint32 utvar = mesic.GetUtvar();
     qint32 sprava = 0;
     qint32 pojistovna = 0;

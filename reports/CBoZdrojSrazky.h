@@ -49,8 +49,7 @@ public:
 
 private:
     // The sums of one employee month for the firm's own payments.
-    void secist(const class CBoPracMes& mesic, bool priznak, bool platit, bool pojistit,
-                bool vybrane);
+    void secist(const class CBoPracMes& mesic, bool platit, bool pojistit, bool vybrane);
     CAoPlatbaInfo klic(quint16 kod, qint32 utvar, qint32 prijemce) const;
     void addPlatbaFirmy(CAoPlatbaInfo klic, quint16 kod, qint64 castka);
     // Turns the sums into the firm's payments and writes them; false when one could not be
