@@ -2,6 +2,7 @@
 
 #include "common/CAoObdobi.h"
 #include "common/CZuFormat.h"
+#include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/core/CBoStavDefault.h"
 #include "platform/StringTable.h"
 
@@ -117,6 +118,92 @@ void LoadRekapText(QString& text, int id)
 {
     const std::optional<QString> nalezeny = platform::StringTables::compiled().find(id);
     text = nalezeny ? *nalezeny : QStringLiteral("Bez txt %1").arg(id);
+}
+
+namespace {
+
+constexpr int kVMesici = 1253;
+constexpr int kZMinulehoMesice = 1254;
+
+QString rekapText(int id)
+{
+    QString text;
+    LoadRekapText(text, id);
+    return text;
+}
+
+QString slozkaText(const CBoSlozkyStav& slozky, qint32 kod, bool kratce)
+{
+    const auto slozka = static_cast<quint16>(kod);
+    return kratce ? slozky.GetZkratka(slozka) : slozky.GetNazev(slozka);
+}
+
+// A row taken in the month, from the previous month or over both carries the caption of its
+// base row with the matching suffix.
+QString variantaText(const CBoSlozkyStav& slozky, qint32 kod, qint32 zaklad, quint16 rok)
+{
+    const qint32 varianta = (kod - zaklad) / 1000;
+    const QString text = FormatRekapKodText(slozky, kod - 1000 * varianta, rok, true);
+    if (varianta == 1)
+        return text + rekapText(kVMesici);
+    if (varianta == 2)
+        return text + rekapText(kZMinulehoMesice);
+    return text;
+}
+
+} // namespace
+
+QString FormatRekapKodText(const CBoSlozkyStav& slozky, qint32 kod, quint16 rok, bool kratce)
+{
+    static constexpr int kPevne[] = {1247, 1246, 1250, 1251, 1248, 1249, 1256};
+    if (mezi(kod, 500, 506))
+        return rekapText(kPevne[kod - 500]);
+    if (mezi(kod, 30000, 33998))
+        return kod < 31000 ? rekapText(kod) : variantaText(slozky, kod, 30000, rok);
+    if (mezi(kod, 11000, 11499))
+        return rekapText(35000 + (kod - 11000) % 20);
+    if (mezi(kod, 11500, 11999))
+        return rekapText((rok <= 2008 ? 35000 : 35100) + (kod - 11500) % 30);
+    if (mezi(kod, 12000, 15499))
+        return rekapText(30160);
+    if (mezi(kod, 15500, 16999))
+        return rekapText((rok <= 2008 ? 35050 : 36030) + (kod - 15500) % 20);
+    if (mezi(kod, 17000, 18999))
+        return rekapText(35200 + (kod - 17000) % 50);
+    if (mezi(kod, 19000, 19999))
+        return rekapText(35300 + (kod - 19000) % 7);
+    if (mezi(kod, 20000, 20999))
+        return rekapText(35400 + (kod - 20000) % 6);
+    if (mezi(kod, 21000, 21999))
+        return rekapText(35500 + (kod - 21000) % 4);
+    if (mezi(kod, 36000, 36029) || mezi(kod, 36050, 36062) || mezi(kod, 36100, 36104) ||
+        mezi(kod, 36110, 36127) || mezi(kod, 36130, 36139) || mezi(kod, 36150, 36198))
+        return rekapText(kod);
+    if (mezi(kod, 1000, 6299))
+        return slozkaText(slozky, kod, kratce);
+    if (mezi(kod, 35000, 35999))
+        return slozkaText(slozky, 2000 + (kod - 35000), kratce);
+    if (mezi(kod, 50000, 57000)) {
+        const qint32 slozka = kod - 50000;
+        if (!mezi(slozka, 1000, 6299))
+            return QStringLiteral("Bez txt %1").arg(slozka);
+        return QStringLiteral("  %1%2").arg(slozkaText(slozky, slozka, true),
+                                            rekapText(kZMinulehoMesice));
+    }
+    if (mezi(kod, 7000, 10999))
+        return kod < 8000 ? rekapText(kod) : variantaText(slozky, kod, 7000, rok);
+    return rekapText(kod);
+}
+
+QString FormatExportKodText(const CBoSlozkyStav& slozky, qint32 kod, quint16 rok)
+{
+    constexpr int kSbernaMedia = 5436;
+    constexpr int kSbernaMediaPoplatky = 5437;
+    if (kod < 10000)
+        return FormatRekapKodText(slozky, kod, rok, true);
+    if (kod == 20000)
+        return {};
+    return rekapText(kod < 20000 ? kSbernaMedia : kSbernaMediaPoplatky);
 }
 
 QString FormatMzdListHodnota(quint16 rok, qint32 kod, qint32 hodnota, qint32 druha)

@@ -4,6 +4,7 @@
 #include <QtGlobal>
 
 class CAoObdobi;
+class CBoSlozkyStav;
 class CBoStavDefault;
 
 // Row codes of the recapitulation and of the annual payroll sheet. The families: component
@@ -29,6 +30,12 @@ qint32 KodTridySlozky(qint32 kod, bool minulyMesic);
 qint32 NormalizeRekapKod(qint32 kod);
 // The program text of `id`, "Bez txt <id>" when there is none.
 void LoadRekapText(QString& text, int id);
+// The caption of a row code for the year of the report; `kratce` takes the components'
+// abbreviations instead of their names. The components come from the firm's catalogue.
+QString FormatRekapKodText(const CBoSlozkyStav& slozky, qint32 kod, quint16 rok, bool kratce);
+// The caption of a row in the text exports: the short caption below 10000, then the collecting
+// media and their fees.
+QString FormatExportKodText(const CBoSlozkyStav& slozky, qint32 kod, quint16 rok);
 // The printed text of a payroll-sheet value, at most 20 characters.
 QString FormatMzdListHodnota(quint16 rok, qint32 kod, qint32 hodnota, qint32 druha);
 // As FormatMzdListHodnota, empty for the rows that print no value in their line.

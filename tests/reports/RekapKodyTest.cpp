@@ -4,6 +4,8 @@
 #include "reports/RekapKody.h"
 
 #include "common/CAoObdobi.h"
+#include "db/CAoStavKonfigHodnoty.h"
+#include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/core/CBoStavDefault.h"
 
 #include <gtest/gtest.h>
@@ -124,4 +126,58 @@ TEST(RekapKodyTest, CaptionsAndTheYearsPercentages)
     EXPECT_EQ(GetProcPlFkspRoku(defaulty, CAoObdobi(6, 2009)), 4);
     EXPECT_EQ(GetProcKooperRoku(defaulty, CAoObdobi(6, 2010)), 0);
     EXPECT_EQ(GetProcPlFkspRoku(defaulty, CAoObdobi(1, 2008)), 0);
+}
+
+TEST(RekapKodyTest, RowCaptionsByFamily)
+{
+    CAoStavKonfigHodnoty konfig;
+    CBoSlozkyStav slozky;
+    slozky.SetKonfig(&konfig);
+    slozky.SetText(1000, QStringLiteral("ZM"), QStringLiteral("Základní mzda"),
+                   QStringLiteral("Zákl.mzda"), u'Z');
+    slozky.SetText(2400, QStringLiteral("NEM"), QStringLiteral("Nemoc"), QStringLiteral("Nem."),
+                   u'N');
+    const auto text = [&](qint32 kod, quint16 rok = 2009, bool kratce = true) {
+        return FormatRekapKodText(slozky, kod, rok, kratce);
+    };
+    EXPECT_EQ(text(1000), u"Zákl.mzda");
+    EXPECT_EQ(text(1000, 2009, false), u"Základní mzda");
+    EXPECT_EQ(text(500), u"Zálohové daně");
+    EXPECT_EQ(text(506), u"Odvod na FKSP");
+    // Month, previous month and both: the base caption with its suffix.
+    EXPECT_EQ(text(8123), u"Mzda časová celkem v měs.");
+    EXPECT_EQ(text(9123), u"Mzda časová celkem z min. měs.");
+    EXPECT_EQ(text(10123), u"Mzda časová celkem");
+    EXPECT_EQ(text(31036), u"Zdravotní stát v měs.");
+    EXPECT_EQ(text(33036), u"Zdravotní stát");
+    // The social-insurance block had the health-insurance texts up to 2008.
+    EXPECT_EQ(text(11500), u"Název pojišťovny");
+    EXPECT_EQ(text(11500, 2008), u"Název pojišťovny");
+    EXPECT_EQ(text(11520), u"Vrácená sleva");
+    EXPECT_EQ(text(11520, 2008), u"Bez txt 35020");
+    EXPECT_EQ(text(11023), u"Vyměřovací základ;minulost"); // offset 3 of the second block
+    EXPECT_EQ(text(15501, 2008), u"SP prac. nemoc 1,1%");
+    EXPECT_EQ(text(15501), u"NP prac. nemoc 0,0%");
+    EXPECT_EQ(text(17051), u"Daň zálohová"); // offset 1 of the second block of 50
+    EXPECT_EQ(text(19013), u"Odvod (Kč)");   // 13 mod 7 = 6
+    EXPECT_EQ(text(14000), u"Částka ve valutách");
+    EXPECT_EQ(text(36150), u"Cel.za všechny fin.úřady");
+    // Absence hours by the absence component; a component of the previous month.
+    EXPECT_EQ(text(35400), u"Nem.");
+    EXPECT_EQ(text(51000), u"  Zákl.mzda z min. měs.");
+    EXPECT_EQ(text(50500), u"Bez txt 500");
+    // Codes without a text.
+    EXPECT_EQ(text(33999), u"Bez txt 33999");
+    EXPECT_EQ(text(7310), u"Bez txt 7310");
+    EXPECT_EQ(text(8310), u"Bez txt 7310 v měs.");
+
+    // With the codes shown the components' captions start with their mnemonic code.
+    konfig.slozka_mkod = 1;
+    EXPECT_EQ(text(1000), u"ZM Zákl.mzda");
+    EXPECT_EQ(text(1000, 2009, false), u"ZM Základní mzda");
+
+    EXPECT_EQ(FormatExportKodText(slozky, 8123, 2009), u"Mzda časová celkem v měs.");
+    EXPECT_EQ(FormatExportKodText(slozky, 15000, 2009), u"Sběrná média");
+    EXPECT_EQ(FormatExportKodText(slozky, 20000, 2009), u"");
+    EXPECT_EQ(FormatExportKodText(slozky, 20001, 2009), u"Sběrná média - poplatky");
 }
