@@ -32,6 +32,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QtGlobal>
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -60,6 +61,8 @@ class CDaoSestPotvHlav;
 class CDaoSestPrehVyuctFin;
 class CDaoSestEldp04;
 struct CAoEldp04Radek;
+class CDaoSestMzdList;
+class CDaoSestNezdanit;
 class CDaoSestPrehlSocp;
 class CDaoSestRELDP09Poj;
 class CDaoSestRELDP09Prac;
@@ -651,6 +654,36 @@ public:
     // wider than its column is refused. Failures are passed on.
     void InsertEldp04(const CAoEldp04Radek& radek);
     void CloseEldp04() { m_eldp04.reset(); }
+    // ---- annual payroll record sheet (ZSEST_MLMESICE, ZSEST_MLPOMERY, ZSEST_MLNEPRIT,
+    // ZSEST_MLNEZDAN), one set of rows per firm and user ----
+    // With `vyprazdnit` the report user's rows of the four tables are deleted first.
+    void OpenMzdList(bool vyprazdnit);
+    void CloseMzdList();
+    // One line of the sheet: its key group (0 the employee, a relation number, 65536 and up
+    // the income tax), its row code, the month of a correction ("%4d/%02d", empty for the
+    // year's own line), the twelve month texts and the total. A failed insert is shown and
+    // the run goes on.
+    void AddMlMesiceRadek(qint32 pracovnik, qint32 skupina, qint32 kod, const QString& oprava,
+                          const std::array<QString, 12>& mesice, const QString& celkem);
+    // One tax allowance of the year: the two-line name (sort number, name), the birth number,
+    // the group (0 a reduction of the tax base, 1 a tax credit) with its reason, the date it
+    // applies to and the amount in crowns.
+    void AddMlNezdanRadek(qint32 pracovnik, const QString& jmeno, const QString& rodneCislo,
+                          int skupina, const QString& duvod, const QString& snizDo,
+                          const QString& castka);
+    // Readers of one employee's rows; `jenKlice` reads the key group, code and correction
+    // only and leaves the texts as they were.
+    void OpenMlMesice(qint32 pracovnik, bool jenKlice);
+    bool NextMlMesiceRadek(qint32& skupina, qint32& kod, QString& oprava,
+                           std::array<QString, 12>& mesice, QString& celkem);
+    void CloseMlMesice();
+    // In the order of the two-line names.
+    void OpenMlNezdan(qint32 pracovnik);
+    bool NextMlNezdanRadek(QString& jmeno, QString& rodneCislo, int& skupina, QString& duvod,
+                           QString& snizDo, QString& castka);
+    void CloseMlNezdan();
+    // The employee's allowances of group 0, or with `dalsi` of the groups after it.
+    qint32 CountMlNezdan(qint32 pracovnik, bool dalsi);
 
 private:
     // Inserts one row of a work table through its binding, the values bound, in a transaction
@@ -758,4 +791,7 @@ private:
     std::unique_ptr<CDaoSestVyplListiny> m_listiny33;
     // Shared so that this header need not carry the table's recordset.
     std::shared_ptr<CDaoSestEldp04> m_eldp04;
+    std::shared_ptr<CDaoSestMzdList> m_mlMesice;
+    std::shared_ptr<CDaoSestNezdanit> m_mlNezdan;
+    bool m_mlJenKlice = false;
 };
