@@ -63,6 +63,8 @@ class CDaoSestEldp04;
 struct CAoEldp04Radek;
 class CDaoSestMzdList;
 class CDaoSestNezdanit;
+class CDaoSestPPomery;
+struct CAoMlPomerRadek;
 class CDaoSestPrehlSocp;
 class CDaoSestRELDP09Poj;
 class CDaoSestRELDP09Prac;
@@ -665,6 +667,8 @@ public:
     // the run goes on.
     void AddMlMesiceRadek(qint32 pracovnik, qint32 skupina, qint32 kod, const QString& oprava,
                           const std::array<QString, 12>& mesice, const QString& celkem);
+    // One employment relation of the employee.
+    void AddMlPomeryRadek(const CAoMlPomerRadek& radek);
     // One tax allowance of the year: the two-line name (sort number, name), the birth number,
     // the group (0 a reduction of the tax base, 1 a tax credit) with its reason, the date it
     // applies to and the amount in crowns.
@@ -677,6 +681,11 @@ public:
     bool NextMlMesiceRadek(qint32& skupina, qint32& kod, QString& oprava,
                            std::array<QString, 12>& mesice, QString& celkem);
     void CloseMlMesice();
+    // In the order of the relation numbers; `jenKlice` reads the number alone and leaves the
+    // rest of the record as it was.
+    void OpenMlPomery(qint32 pracovnik, bool jenKlice);
+    bool NextMlPomeryRadek(CAoMlPomerRadek& radek);
+    void CloseMlPomery();
     // In the order of the two-line names.
     void OpenMlNezdan(qint32 pracovnik);
     bool NextMlNezdanRadek(QString& jmeno, QString& rodneCislo, int& skupina, QString& duvod,
@@ -793,5 +802,7 @@ private:
     std::shared_ptr<CDaoSestEldp04> m_eldp04;
     std::shared_ptr<CDaoSestMzdList> m_mlMesice;
     std::shared_ptr<CDaoSestNezdanit> m_mlNezdan;
+    std::shared_ptr<CDaoSestPPomery> m_mlPomery;
     bool m_mlJenKlice = false;
+    bool m_mlPomeryJenKlice = false;
 };

@@ -4,6 +4,7 @@
 
 #include "db/CDaoODBCDatabase.h"
 #include "db/recordsets/MzdovyListRecordsets.h"
+#include "reports/stores/CAoMlPomerRadek.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/SestavyTabulka.h"
 #include "reports/stores/TruncateText.h"
@@ -41,6 +42,46 @@ struct VazbaMlMesice
         for (std::size_t i = 0; i < z.mesice.size(); ++i)
             p(kMesice[i], TruncateText(z.mesice[i], 20));
         p("celkem", TruncateText(z.celkem, 20));
+    }
+};
+
+struct VazbaMlPomery
+{
+    static constexpr const char* kTabulka = "ZSEST_MLPOMERY";
+    using Zapis = CAoMlPomerRadek;
+    template <class Pruchod>
+    void operator()(Pruchod& p, const Zapis& r, const SestavyKontext& k) const
+    {
+        p("firma_id", k.firmaId);
+        p("uzivatel_id", k.uzivatelId);
+        p("pracovnik_id", r.pracovnik_id);
+        p("pomer_id", static_cast<qint16>(r.pomer_id));
+        p("popis", TruncateText(r.popis, 31));
+        p("druh", TruncateText(r.druh, 255));
+        p("funkce", TruncateText(r.funkce, 255));
+        p("praxe", TruncateText(r.praxe, 20));
+        p("plat_trida", TruncateText(r.plat_trida, 15));
+        p("plat_stupen", TruncateText(r.plat_stupen, 15));
+        p("zacatek", r.zacatek);
+        p("konec", r.konec);
+        p("ucast_nem_poj", r.ucast_nem_poj);
+        p("dny_neodprac", r.dny_neodprac);
+        p("dov_narok", r.dov_narok);
+        p("dov_letos", r.dov_letos);
+        p("dov_loni", r.dov_loni);
+        p("dov_predl", r.dov_predl);
+        p("dov_dodat", r.dov_dodat);
+        p("dov_jina", r.dov_jina);
+        p("dov_kraceno", r.dov_kraceno);
+        p("dov_cerpano", r.dov_cerpano);
+        p("dov_placeno", r.dov_placeno);
+        p("dov_zbyva", r.dov_zbyva);
+        p("kzam", TruncateText(r.kzam, 8));
+        p("prac_pravni_vztah", TruncateText(r.prac_pravni_vztah, 255));
+        p("d_nastupu", TruncateText(r.d_nastupu, 255));
+        p("d_ukonceni", TruncateText(r.d_ukonceni, 255));
+        p("t_doba", TruncateText(r.t_doba, 255));
+        p("kvalif", TruncateText(r.kvalif, 255));
     }
 };
 
@@ -107,6 +148,7 @@ void CDBSestavy::OpenMzdList(bool vyprazdnitTabulky)
 
 void CDBSestavy::CloseMzdList()
 {
+    CloseMlPomery();
     CloseMlMesice();
     CloseMlNezdan();
 }
@@ -117,6 +159,12 @@ void CDBSestavy::AddMlMesiceRadek(qint32 pracovnik, qint32 skupina, qint32 kod,
 {
     static const SestavyTabulka<VazbaMlMesice> tabulka;
     vlozRadek(tabulka, MlMesiceZapis{pracovnik, skupina, kod, oprava, mesice, celkem});
+}
+
+void CDBSestavy::AddMlPomeryRadek(const CAoMlPomerRadek& radek)
+{
+    static const SestavyTabulka<VazbaMlPomery> tabulka;
+    vlozRadek(tabulka, radek);
 }
 
 void CDBSestavy::AddMlNezdanRadek(qint32 pracovnik, const QString& jmeno, const QString& rodneCislo,
@@ -157,6 +205,59 @@ bool CDBSestavy::NextMlMesiceRadek(qint32& skupina, qint32& kod, QString& oprava
 void CDBSestavy::CloseMlMesice()
 {
     m_mlMesice.reset();
+}
+
+void CDBSestavy::OpenMlPomery(qint32 pracovnik, bool jenKlice)
+{
+    m_mlPomeryJenKlice = jenKlice;
+    m_mlPomery = std::make_shared<CDaoSestPPomery>(m_database, jenKlice ? 1 : 0);
+    m_mlPomery->m_strFilter = filtrPracovnika(m_uzivFiltr, pracovnik);
+    m_mlPomery->m_strSort = QStringLiteral("pomer_id");
+    m_mlPomery->Open();
+}
+
+bool CDBSestavy::NextMlPomeryRadek(CAoMlPomerRadek& radek)
+{
+    if (!m_mlPomery || m_mlPomery->IsEOF())
+        return false;
+    const CDaoSestPPomery& rs = *m_mlPomery;
+    radek.pomer_id = static_cast<quint8>(rs.m_pomer_id);
+    if (!m_mlPomeryJenKlice) {
+        radek.pracovnik_id = rs.m_pracovnik_id;
+        radek.popis = rs.m_popis;
+        radek.druh = rs.m_druh;
+        radek.funkce = rs.m_funkce;
+        radek.praxe = rs.m_praxe;
+        radek.plat_trida = rs.m_plat_trida;
+        radek.plat_stupen = rs.m_plat_stupen;
+        radek.zacatek = rs.m_zacatek;
+        radek.konec = rs.m_konec;
+        radek.ucast_nem_poj = rs.m_ucast_nem_poj;
+        radek.dny_neodprac = rs.m_dny_neodprac;
+        radek.dov_narok = rs.m_dov_narok;
+        radek.dov_letos = rs.m_dov_letos;
+        radek.dov_loni = rs.m_dov_loni;
+        radek.dov_predl = rs.m_dov_predl;
+        radek.dov_dodat = rs.m_dov_dodat;
+        radek.dov_jina = rs.m_dov_jina;
+        radek.dov_kraceno = rs.m_dov_kraceno;
+        radek.dov_cerpano = rs.m_dov_cerpano;
+        radek.dov_placeno = rs.m_dov_placeno;
+        radek.dov_zbyva = rs.m_dov_zbyva;
+        radek.kzam = rs.m_kzam;
+        radek.prac_pravni_vztah = rs.m_prac_pravni_vztah;
+        radek.d_nastupu = rs.m_d_nastupu;
+        radek.d_ukonceni = rs.m_d_ukonceni;
+        radek.t_doba = rs.m_t_doba;
+        radek.kvalif = rs.m_kvalif;
+    }
+    m_mlPomery->MoveNext();
+    return true;
+}
+
+void CDBSestavy::CloseMlPomery()
+{
+    m_mlPomery.reset();
 }
 
 void CDBSestavy::OpenMlNezdan(qint32 pracovnik)

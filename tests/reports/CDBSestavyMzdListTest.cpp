@@ -4,6 +4,7 @@
 #include "../payroll/PayrollTestSupport.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoUzivatel.h"
+#include "reports/stores/CAoMlPomerRadek.h"
 #include "reports/stores/CDBSestavy.h"
 
 #include <array>
@@ -165,4 +166,50 @@ TEST_F(MzdListStoreTest, AllowancesAreCountedAndReadByTheirGroup)
     EXPECT_EQ(jmeno, u"3\nNovák Petr\n");
     EXPECT_FALSE(m_sestavy->NextMlNezdanRadek(jmeno, rodneCislo, skupina, duvod, snizDo, castka));
     m_sestavy->CloseMlNezdan();
+}
+
+TEST_F(MzdListStoreTest, RelationsAreReadInTheirOrderAndByNumberAloneWhileCounting)
+{
+    m_sestavy->OpenMzdList(true);
+    CAoMlPomerRadek druhy;
+    druhy.pracovnik_id = 5;
+    druhy.pomer_id = 7;
+    druhy.popis = QStringLiteral("Dohoda o provedení práce u výroby"); // 33 characters
+    druhy.zacatek = COleDateTime(2009, 3, 1, 0, 0, 0);
+    druhy.dov_narok = 40; // 20 days in half days
+    druhy.dov_cerpano = 9;
+    druhy.kzam = QStringLiteral("123456789"); // one character too many
+    CAoMlPomerRadek prvni;
+    prvni.pracovnik_id = 5;
+    prvni.pomer_id = 1;
+    prvni.popis = QStringLiteral("Hlavní");
+    m_sestavy->AddMlPomeryRadek(druhy);
+    m_sestavy->AddMlPomeryRadek(prvni);
+    m_sestavy->CloseMzdList();
+
+    m_sestavy->OpenMlPomery(5, false);
+    CAoMlPomerRadek r;
+    ASSERT_TRUE(m_sestavy->NextMlPomeryRadek(r));
+    EXPECT_EQ(r.pomer_id, 1);
+    EXPECT_EQ(r.popis, u"Hlavní");
+    EXPECT_EQ(r.zacatek.GetStatus(), COleDateTime::null);
+    ASSERT_TRUE(m_sestavy->NextMlPomeryRadek(r));
+    EXPECT_EQ(r.pomer_id, 7);
+    // 31 characters: the first 27 and "...".
+    EXPECT_EQ(r.popis, u"Dohoda o provedení práce u ...");
+    EXPECT_EQ(r.zacatek, COleDateTime(2009, 3, 1, 0, 0, 0));
+    EXPECT_EQ(r.dov_narok, 40);
+    EXPECT_EQ(r.dov_cerpano, 9);
+    EXPECT_EQ(r.kzam, u"1234...");
+    EXPECT_FALSE(m_sestavy->NextMlPomeryRadek(r));
+    m_sestavy->CloseMlPomery();
+
+    m_sestavy->OpenMlPomery(5, true);
+    CAoMlPomerRadek klic;
+    klic.popis = QStringLiteral("nezměněno");
+    ASSERT_TRUE(m_sestavy->NextMlPomeryRadek(klic));
+    ASSERT_TRUE(m_sestavy->NextMlPomeryRadek(klic));
+    EXPECT_EQ(klic.pomer_id, 7);
+    EXPECT_EQ(klic.popis, u"nezměněno");
+    m_sestavy->CloseMlPomery();
 }
