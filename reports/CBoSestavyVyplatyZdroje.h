@@ -2,6 +2,9 @@
 
 #include "payroll/jobs/CBoVyplataZpracovani.h"
 
+#include <QStringList>
+#include <utility>
+
 class CBoCasovyStav;
 class CBoPrubehSeZrusenim;
 class CBoZdrojeStroj;
@@ -22,6 +25,7 @@ public:
     void SetPrubeh(CBoPrubehSeZrusenim* prubeh) { m_prubeh = prubeh; }
 
     bool Spustit(Vyber vyber, const CAoObdobi& obdobi, const std::array<int, 4>& args) override;
+    QStringList TakeZpravy() override { return std::exchange(m_zpravy, {}); }
 
 private:
     CBoCasovyStav& m_stav;
@@ -29,4 +33,5 @@ private:
     CBoZdrojeStroj& m_stroj;
     const CBoZdrojeTovarna* m_tovarna = nullptr;
     CBoPrubehSeZrusenim* m_prubeh = nullptr;
+    QStringList m_zpravy;
 };

@@ -222,6 +222,11 @@ public:
     // else none. The finished item is appended to `platby` when it goes on a medium or is a
     // transfer to a bank connection (ways 3 and 5); an item of amount 0 or of a payment class
     // that the configuration does not pay gives nothing.
+    // The payment item of a wage item, advance or deduction before any medium takes it: code,
+    // amount, way, payer and payee sides, pay-out and due dates, symbols and priority; false
+    // for an item of amount 0.
+    bool PripravitPlatbu(const CBoMzdaS& polozka, qint32 utvar, const CAoPolozkaTexty* texty,
+                         CAoPlatba& platba);
     const CAoSberneMedium* GetMediumPolozky(const CBoMzdaS& polozka, const CAoZarazeniUcet& mesic,
                                             const CAoZarazeniUcet& pomer, qint32 utvar,
                                             const CAoPolozkaTexty* texty,

@@ -70,15 +70,12 @@ void setAdresa(CAoPlatba& platba, const CAoAdresa& adresa)
 
 } // namespace
 
-const CAoSberneMedium* CBoZdroj::GetMediumPolozky(const CBoMzdaS& polozka,
-                                                  const CAoZarazeniUcet& mesic,
-                                                  const CAoZarazeniUcet& pomer, qint32 utvar,
-                                                  const CAoPolozkaTexty* texty,
-                                                  std::vector<CAoPlatba>& platby)
+bool CBoZdroj::PripravitPlatbu(const CBoMzdaS& polozka, qint32 utvar, const CAoPolozkaTexty* texty,
+                               CAoPlatba& platba)
 {
     CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
     if (polozka.hodnota == 0 || !stav || !m_sestavy)
-        return nullptr;
+        return false;
     const quint16 kod = polozka.kod;
     const quint8 vypocet = stav->GetSlozkyStav().GetVypocet(kod);
     const quint16 trida = GetTridaPlatby(kod);
@@ -87,7 +84,6 @@ const CAoSberneMedium* CBoZdroj::GetMediumPolozky(const CBoMzdaS& polozka,
     CBoMzdyStroj* stroj = &stav->GetMzdyStrojRef();
     const bool otevren = stroj->IsOtevren();
 
-    CAoPlatba platba;
     platba.kod = kod;
     platba.utvar = utvar;
     if (texty)
@@ -194,6 +190,21 @@ const CAoSberneMedium* CBoZdroj::GetMediumPolozky(const CBoMzdaS& polozka,
     }
 
     platba.priorita = konfig.GetPrioritaUtvaru(trida, utvar);
+    return true;
+}
+
+const CAoSberneMedium* CBoZdroj::GetMediumPolozky(const CBoMzdaS& polozka,
+                                                  const CAoZarazeniUcet& mesic,
+                                                  const CAoZarazeniUcet& pomer, qint32 utvar,
+                                                  const CAoPolozkaTexty* texty,
+                                                  std::vector<CAoPlatba>& platby)
+{
+    CAoPlatba platba;
+    if (!PripravitPlatbu(polozka, utvar, texty, platba))
+        return nullptr;
+    CBoPlatbyKonfig& konfig = m_sestavy->GetPlatbyKonfig();
+    const quint16 trida = GetTridaPlatby(polozka.kod);
+    const quint8 zpusob = polozka.GetZpusobPlatby();
     if (konfig.GetZpusobUtvaru(trida, utvar) == kMediumNeplatit)
         return nullptr;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/UserPrompt.h"
 #include "reports/CAoZdrojParam.h"
 
 #include <QtGlobal>
@@ -36,6 +37,8 @@ public:
         CAoObdobi eldpOd;
         CAoObdobi eldpDo;
         quint8 eldpPriznak = 0;
+        // Where a source tells the user what it could not make; empty for the error box.
+        ShowMessage chyby;
     };
     using Tvurce = std::function<std::unique_ptr<CBoZdroj>(const Vstup&)>;
 

@@ -242,7 +242,8 @@ void CZulpasZdrojeSestav::CreateZdroj(quint16 kodData, quint16 kodLst, quint8 ty
         if (!tvurce && !CBoZdrojeTovarna::IsBezZdroje(kodData, typLst))
             m_nedostupne.push_back(kodLst);
         if (tvurce) {
-            const CBoZdrojeTovarna::Vstup vstup(m_sestavy, param, definice, m_pracovnici);
+            CBoZdrojeTovarna::Vstup vstup(m_sestavy, param, definice, m_pracovnici);
+            vstup.chyby = m_chyby;
             std::unique_ptr<CBoZdroj> zdroj = (*tvurce)(vstup);
             if (zdroj) {
                 zdroj->Init(definice);
@@ -279,6 +280,7 @@ void CZulpasZdrojeSestav::CreateZdrojEldp(quint16 kodData, quint16 kodLst, quint
     if (!tvurce)
         return;
     CBoZdrojeTovarna::Vstup vstup(m_sestavy, param, definice, m_pracovnici);
+    vstup.chyby = m_chyby;
     vstup.eldpOd = od;
     vstup.eldpDo = po;
     vstup.eldpPriznak = priznak;

@@ -77,6 +77,9 @@ public:
     void SetTovarna(const CBoZdrojeTovarna& tovarna) { m_tovarna = &tovarna; }
     // The progress window with its Cancel button; without one the run shows nothing.
     void SetPrubeh(CBoPrubehSeZrusenim* prubeh) { m_prubeh = prubeh; }
+    // Where the sources created from now on tell the user what they could not make; without
+    // one, the program's error box.
+    void SetChyby(ShowMessage chyby) { m_chyby = std::move(chyby); }
     void SetDotazParametry(CBoDotazParametry* parametry) { m_parametry = parametry; }
     // Chooses the source periods in the dialog for the kinds that ask.
     void SetVolbaObdobi(IVolbaObdobi* volba) { m_volba = volba; }
@@ -179,6 +182,7 @@ private:
     CDaoZulpasData* m_data = nullptr;
     const CBoZdrojeTovarna* m_tovarna = nullptr;
     CBoPrubehSeZrusenim* m_prubeh = nullptr;
+    ShowMessage m_chyby;
     CBoDotazParametry* m_parametry = nullptr;
     IVolbaObdobi* m_volba = nullptr;
     Zdroje m_zdroje;

@@ -2,6 +2,7 @@
 
 #include "reports/CBoSestVyplListSez.h"
 #include "reports/CBoSestVyplListina.h"
+#include "reports/CBoSestVyplatniListky.h"
 #include "reports/CBoSestavyTovarna.h"
 
 void RegisterSestavyVyplatnic(CBoSestavyTovarna& tovarna, CDBSestavy* sestavy)
@@ -13,5 +14,9 @@ void RegisterSestavyVyplatnic(CBoSestavyTovarna& tovarna, CDBSestavy* sestavy)
     tovarna.Registrovat(QStringLiteral("CBoSestVyplListSez"),
                         [sestavy](int kod, const CAoSestParam& param) {
                             return std::make_unique<CBoSestVyplListSez>(kod, sestavy, param);
+                        });
+    tovarna.Registrovat(QStringLiteral("CBoSestVyplatniListky"),
+                        [sestavy](int kod, const CAoSestParam& param) {
+                            return std::make_unique<CBoSestVyplatniListky>(kod, sestavy, param);
                         });
 }

@@ -1,5 +1,6 @@
 #include "reports/ZdrojeVyplatnic.h"
 
+#include "reports/CBoZdrojSrazky.h"
 #include "reports/CBoZdrojVyplListina.h"
 #include "reports/CBoZdrojVyplListky.h"
 #include "reports/CBoZdrojZalohy.h"
@@ -23,4 +24,8 @@ void RegisterZdrojeVyplatnic(CBoZdrojeTovarna& tovarna)
     tovarna.Register(CBoZdrojVyplListina::kKodListina, tvurce<CBoZdrojVyplListina>());
     tovarna.Register(CBoZdrojVyplListina::kKodPrazdna, tvurce<CBoZdrojVyplListina>());
     tovarna.Register(CBoZdrojZalohy::kKod, tvurce<CBoZdrojZalohy>());
+    tovarna.Register(
+        CBoZdrojSrazky::kKod, [](const CBoZdrojeTovarna::Vstup& v) -> std::unique_ptr<CBoZdroj> {
+            return std::make_unique<CBoZdrojSrazky>(v.sestavy, v.param, v.definice, v.chyby);
+        });
 }

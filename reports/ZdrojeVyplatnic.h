@@ -3,5 +3,6 @@
 class CBoZdrojeTovarna;
 
 // Registers the sources of the pay slips, the receipt list of pay slips, the payout list and
-// the advances list under their data codes (8, 26, 12, 25 and 16).
+// the advances list and the payments (the deductions overview and the payment orders) under
+// their data codes (8, 26, 12, 25, 16 and 7).
 void RegisterZdrojeVyplatnic(CBoZdrojeTovarna& tovarna);

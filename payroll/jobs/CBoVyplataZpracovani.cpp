@@ -545,12 +545,22 @@ void CBoVyplataZpracovani::dalsiMesic()
 void CBoVyplataZpracovani::sestavy(CBoSestavyVyplaty::Vyber vyber, const CAoObdobi& obdobi,
                                    const std::array<int, 4>& args, const QString& popis)
 {
-    if (m_sestavy && m_sestavy->Spustit(vyber, obdobi, args))
+    const bool vse = m_sestavy && m_sestavy->Spustit(vyber, obdobi, args);
+    const QStringList zpravy = m_sestavy ? m_sestavy->TakeZpravy() : QStringList();
+    if (vse && zpravy.isEmpty())
         return;
-    // Without the report runs the user learns from the list of changes which reports to
-    // make by hand.
     CDaoZulpasData& data = *m_stav.GetData();
     data.BeginVyuctZmeny(kVyplataSeznamZmen, kVyplataDataZmen, false);
+    // What the reports' sources could not make goes in the list of changes.
+    for (const QString& zprava : zpravy)
+        data.AddVyuctZmenaPrac(kVyplataSeznamZmen, 0, QString(), QString(), zprava,
+                               vyplataPrvniDen(obdobi));
+    if (vse) {
+        data.EndVyuctZmeny(kVyplataDataZmen);
+        return;
+    }
+    // Without the report runs the user learns from the list of changes which reports to
+    // make by hand.
     data.AddVyuctZmenaPrac(
         kVyplataSeznamZmen, 0, QString(), QString(),
         QStringLiteral("Sestavy (%1) za %2/%3 nebyly vytvořeny: zpracování sestav není k "

@@ -5,6 +5,7 @@
 #include "platform/COleDateTime.h"
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 #include <array>
 
@@ -29,6 +30,9 @@ public:
     // True when every report of the selection could be made (a report whose data source the
     // program does not have cannot).
     virtual bool Spustit(Vyber vyber, const CAoObdobi& obdobi, const std::array<int, 4>& args) = 0;
+    // What the last run's sources told the user (a payment that could not be made), taken
+    // once: the job puts it in its list of changes rather than in a message box.
+    virtual QStringList TakeZpravy() { return {}; }
 };
 
 // The pay-out job: pays out the month's advances (steps 1 to 3), or pays out the settlement and

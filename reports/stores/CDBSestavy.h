@@ -32,6 +32,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QtGlobal>
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -60,6 +61,10 @@ class CDaoSestPotvHlav;
 class CDaoSestPrehVyuctFin;
 class CDaoSestEldp04;
 struct CAoEldp04Radek;
+class CDaoSestMzdList;
+class CDaoSestNezdanit;
+class CDaoSestPPomery;
+struct CAoMlPomerRadek;
 class CDaoSestPrehlSocp;
 class CDaoSestRELDP09Poj;
 class CDaoSestRELDP09Prac;
@@ -499,6 +504,14 @@ public:
     // Replaces the slip's lines by the employee's stored lines, by row and kind. A stored " "
     // comes back as the empty text it stands for.
     void LoadVyplListek(qint32 pracovnik, CAoRadkyVL& listek);
+    // The employees with a name line (kind 2) in print order, each with the size of its slip
+    // (the span of its numbered lines and the row of its end-of-header line, 0 without one)
+    // and its group text (the first part of its sort key up to a tab). The sort key takes
+    // the header line's division, department and cost centre and the name line by the sort
+    // code, then the employee id. `pracovnik` other than 0 keeps that employee alone.
+    void LoadVyplListkyPoradi(std::vector<qint32>& poradi,
+                              std::vector<std::pair<int, int>>& velikosti,
+                              std::vector<QString>& skupiny, quint8 trideni, qint32 pracovnik);
 
     // ---- payout-list store (ZSEST_VYPL_LISTINY, keyed by the printed list's code) ----
     // Each opens (and empties) the report user's rows of its list codes: 20 the advances
@@ -545,6 +558,10 @@ public:
     // connection checked first. A failing check outside a pay run shows why and throws
     // CNotSupportedException: the run is abandoned, the rows written so far stay.
     void InsertPlatba(CAoPlatbaRadek& platba);
+    // Why a bank transfer cannot be paid (an invalid account or a symbol that is not digits
+    // within its ten places), naming the payee and the account; empty when it can be, and for
+    // the other ways.
+    static QString OveritPlatbu(const CAoPlatbaRadek& platba);
     // Ends the run: numbers all payments, the control list and the collective payment orders,
     // which it cuts at `maxPolozek` items and (above one item) `maxCastka` crowns (0: no
     // limit).
@@ -639,6 +656,43 @@ public:
     // wider than its column is refused. Failures are passed on.
     void InsertEldp04(const CAoEldp04Radek& radek);
     void CloseEldp04() { m_eldp04.reset(); }
+    // ---- annual payroll record sheet (ZSEST_MLMESICE, ZSEST_MLPOMERY, ZSEST_MLNEPRIT,
+    // ZSEST_MLNEZDAN), one set of rows per firm and user ----
+    // With `vyprazdnit` the report user's rows of the four tables are deleted first.
+    void OpenMzdList(bool vyprazdnit);
+    void CloseMzdList();
+    // One line of the sheet: its key group (0 the employee, a relation number, 65536 and up
+    // the income tax), its row code, the month of a correction ("%4d/%02d", empty for the
+    // year's own line), the twelve month texts and the total. A failed insert is shown and
+    // the run goes on.
+    void AddMlMesiceRadek(qint32 pracovnik, qint32 skupina, qint32 kod, const QString& oprava,
+                          const std::array<QString, 12>& mesice, const QString& celkem);
+    // One employment relation of the employee.
+    void AddMlPomeryRadek(const CAoMlPomerRadek& radek);
+    // One tax allowance of the year: the two-line name (sort number, name), the birth number,
+    // the group (0 a reduction of the tax base, 1 a tax credit) with its reason, the date it
+    // applies to and the amount in crowns.
+    void AddMlNezdanRadek(qint32 pracovnik, const QString& jmeno, const QString& rodneCislo,
+                          int skupina, const QString& duvod, const QString& snizDo,
+                          const QString& castka);
+    // Readers of one employee's rows; `jenKlice` reads the key group, code and correction
+    // only and leaves the texts as they were.
+    void OpenMlMesice(qint32 pracovnik, bool jenKlice);
+    bool NextMlMesiceRadek(qint32& skupina, qint32& kod, QString& oprava,
+                           std::array<QString, 12>& mesice, QString& celkem);
+    void CloseMlMesice();
+    // In the order of the relation numbers; `jenKlice` reads the number alone and leaves the
+    // rest of the record as it was.
+    void OpenMlPomery(qint32 pracovnik, bool jenKlice);
+    bool NextMlPomeryRadek(CAoMlPomerRadek& radek);
+    void CloseMlPomery();
+    // In the order of the two-line names.
+    void OpenMlNezdan(qint32 pracovnik);
+    bool NextMlNezdanRadek(QString& jmeno, QString& rodneCislo, int& skupina, QString& duvod,
+                           QString& snizDo, QString& castka);
+    void CloseMlNezdan();
+    // The employee's allowances of group 0, or with `dalsi` of the groups after it.
+    qint32 CountMlNezdan(qint32 pracovnik, bool dalsi);
 
 private:
     // Inserts one row of a work table through its binding, the values bound, in a transaction
@@ -746,4 +800,9 @@ private:
     std::unique_ptr<CDaoSestVyplListiny> m_listiny33;
     // Shared so that this header need not carry the table's recordset.
     std::shared_ptr<CDaoSestEldp04> m_eldp04;
+    std::shared_ptr<CDaoSestMzdList> m_mlMesice;
+    std::shared_ptr<CDaoSestNezdanit> m_mlNezdan;
+    std::shared_ptr<CDaoSestPPomery> m_mlPomery;
+    bool m_mlJenKlice = false;
+    bool m_mlPomeryJenKlice = false;
 };

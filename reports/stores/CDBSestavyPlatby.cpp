@@ -18,6 +18,7 @@
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/TruncateText.h"
 
+#include <QRegularExpression>
 #include <optional>
 
 namespace {
@@ -65,6 +66,9 @@ QString kodBanky(const QString& kod)
 }
 
 // The warning that ends a payment run whose bank connection failed the check.
+// The warning of a payment symbol that is not made of at most ten digits.
+constexpr int kChybnySymbol = 6877;
+
 QString varovaniSpojeni(int vysledek, const CAoPlatbaRadek& p)
 {
     return textPlatby(vysledek) + textPlatby(6884) + p.uplne_jmeno + textPlatby(6885) +
@@ -197,17 +201,31 @@ void CDBSestavy::BeginPlatby()
     }
 }
 
+QString CDBSestavy::OveritPlatbu(const CAoPlatbaRadek& p)
+{
+    if (ZpusobUlozeni(p.zpusob) != 2)
+        return {};
+    const int vysledek = CBoCasovyStav::GetMzdyStroj().CheckBankSpojeni(
+        nullptr, false, p.c_ucet, kodBanky(p.c_bankakod), p.c_var_symbol, p.c_konst_symbol,
+        p.c_spec_symbol, 0);
+    if (vysledek >= 15000)
+        return varovaniSpojeni(vysledek, p);
+    // A bank takes only digits in a symbol's ten places.
+    static const QRegularExpression cislice(QStringLiteral("^[0-9]{0,10}$"));
+    for (const QString* symbol : {&p.c_var_symbol, &p.c_konst_symbol, &p.c_spec_symbol})
+        if (!cislice.match(*symbol).hasMatch())
+            return varovaniSpojeni(kChybnySymbol, p);
+    return {};
+}
+
 void CDBSestavy::InsertPlatba(CAoPlatbaRadek& p)
 {
     if (!m_platbyZapis || !IsPlatbaZapsana(p))
         return;
     const quint8 zpusob = ZpusobUlozeni(p.zpusob);
     if (zpusob == 2 && CBoCasovyStav::GetCasovyStav()->GetFazeZpracovani() == 0) {
-        const int vysledek = CBoCasovyStav::GetMzdyStroj().CheckBankSpojeni(
-            nullptr, false, p.c_ucet, kodBanky(p.c_bankakod), p.c_var_symbol, p.c_konst_symbol,
-            p.c_spec_symbol, 0);
-        if (vysledek >= 15000) {
-            ShowErrorBox(varovaniSpojeni(vysledek, p));
+        if (const QString chyba = OveritPlatbu(p); !chyba.isEmpty()) {
+            ShowErrorBox(chyba);
             throw CNotSupportedException();
         }
     }

@@ -159,6 +159,109 @@ void CDBSestavy::LoadVyplListek(qint32 pracovnik, CAoRadkyVL& listek)
     rs.Close();
 }
 
+namespace {
+
+// What the print order of the pay slips takes from an employee's stored lines.
+struct ListekPoradi
+{
+    int nejnizsi = 0;
+    int nejvyssi = 0;
+    int hlavicka = 0;
+    bool maJmeno = false;
+    QString titul;
+    QString jmeno;
+};
+
+// The sort key of a slip by the sort code: parts of the header line (division, department,
+// cost centre), the name line and empty texts, ended by the employee id.
+std::vector<QString> klicListku(const ListekPoradi& l, quint8 trideni, qint32 pracovnik)
+{
+    const auto cast = [&](int n) { return GetSubStringTrim(l.titul, n, u'\n'); };
+    const QString& jmeno = l.jmeno;
+    std::vector<QString> klic;
+    switch (trideni) {
+    case 2:
+        klic = {QString(), jmeno, QString(), cast(1)};
+        break;
+    case 3:
+        klic = {cast(2), jmeno};
+        break;
+    case 4:
+        klic = {cast(1), cast(2), QString(), jmeno};
+        break;
+    case 5:
+        klic = {cast(0), cast(2), QString(), jmeno};
+        break;
+    case 7:
+        klic = {cast(2), cast(1), jmeno};
+        break;
+    default:
+        klic = {cast(1), jmeno};
+        break;
+    }
+    klic.push_back(QString::number(pracovnik));
+    return klic;
+}
+
+} // namespace
+
+void CDBSestavy::LoadVyplListkyPoradi(std::vector<qint32>& poradi,
+                                      std::vector<std::pair<int, int>>& velikosti,
+                                      std::vector<QString>& skupiny, quint8 trideni,
+                                      qint32 pracovnik)
+{
+    poradi.clear();
+    velikosti.clear();
+    skupiny.clear();
+    CDaoSestVyplListky rs(m_database);
+    QString filtr = m_uzivFiltr;
+    if (pracovnik != 0)
+        filtr += QStringLiteral(" AND pracovnik_id=") + SqlCislo(pracovnik);
+    rs.m_strFilter = CDaoSqlText(filtr);
+    rs.m_strSort = QStringLiteral("pracovnik_id, radek, typ");
+    rs.Open();
+    std::map<qint32, ListekPoradi> listky;
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        ListekPoradi& l = listky[rs.m_pracovnik_id];
+        const int radek = rs.m_radek;
+        if (radek != 0) {
+            l.nejnizsi = l.nejnizsi == 0 ? radek : std::min(l.nejnizsi, radek);
+            l.nejvyssi = std::max(l.nejvyssi, radek);
+        }
+        const QString text = rs.m_text == QLatin1String(" ") ? QString() : rs.m_text;
+        if (rs.m_typ == 7 && l.hlavicka == 0)
+            l.hlavicka = radek;
+        else if (rs.m_typ == 1 && l.titul.isEmpty())
+            l.titul = text;
+        else if (rs.m_typ == 2 && !l.maJmeno) {
+            l.maJmeno = true;
+            // The name and the personal number, as the name line holds them.
+            l.jmeno = GetSubStringTrim(text, 0, u'\n') + QLatin1Char('\t') +
+                      GetSubStringTrim(text, 1, u'\n');
+        }
+    }
+    rs.Close();
+    struct Polozka
+    {
+        std::vector<QString> klic;
+        qint32 pracovnik;
+        const ListekPoradi* listek;
+    };
+    std::vector<Polozka> polozky;
+    for (const auto& [id, l] : listky)
+        if (l.maJmeno)
+            polozky.push_back({klicListku(l, trideni, id), id, &l});
+    // Element by element in ordinal order, as the keys were composed.
+    std::sort(polozky.begin(), polozky.end(),
+              [](const Polozka& a, const Polozka& b) { return a.klic < b.klic; });
+    for (const Polozka& p : polozky) {
+        poradi.push_back(p.pracovnik);
+        const int pocet = p.listek->nejvyssi == 0 ? 0 : p.listek->nejvyssi - p.listek->nejnizsi + 1;
+        velikosti.emplace_back(pocet, p.listek->hlavicka);
+        skupiny.push_back(p.klic.front().section(QLatin1Char('\t'), 0, 0));
+    }
+}
+
 // ---- payout lists ----
 
 void CDBSestavy::OpenVyplListiny20()

@@ -658,6 +658,47 @@ TEST_F(ZdrojeSestavTest, PayOutStepsRunTheDefinitionsMarkedForThem)
         kroky.Spustit(CBoSestavyVyplaty::Vyber::Uzaverkove, CAoObdobi(6, 2009), {1, 0, 0, 1}));
 }
 
+// The payment and pay-slip reports of the firm's own list have the period kind 1, the period
+// in use: the pay-out makes them in its step for the closed month, with that month selected,
+// and not in the step for the new month, whose kinds 2 to 12 and 14 to 17 count back from it.
+TEST_F(ZdrojeSestavTest, TheBuiltInPaymentReportsAreMadeByTheClosingStepOverTheClosedMonth)
+{
+    CDaoVestaveneSestavy vestavene;
+    m_data.FillBuiltinSestavy(vestavene, false);
+    ASSERT_EQ(vestavene.at(10).kod_data, 7);
+    ASSERT_EQ(vestavene.at(12).kod_data, 8);
+    m_stav->AddTransRef();
+    for (const quint16 kod : {9, 10, 11, 12})
+        m_data.RegisterBuiltinSestava(1, {7}, vestavene, kod);
+    m_stav->CommitTrans();
+    CBoCasovyStav::GetUzivatel().LoadNastaveni(-1);
+    definice(81, 81, 3, 2);
+    for (const quint16 kod : {7, 8})
+        m_tovarna.Register(kod, [this](const CBoZdrojeTovarna::Vstup& vstup) {
+            return std::make_unique<StubZdroj>(vstup, m_zaznam);
+        });
+    CBoSestavyVyplatyZdroje kroky(*m_stav, &m_sestavy, m_stroj);
+    kroky.SetTovarna(&m_tovarna);
+
+    EXPECT_TRUE(kroky.Spustit(CBoSestavyVyplaty::Vyber::Mesicni, CAoObdobi(6, 2009), {1, 0, 0, 1}));
+    const QString mesicni = m_zaznam.volani.join(' ');
+    EXPECT_TRUE(mesicni.contains(QStringLiteral("~81"))) << mesicni.toStdString();
+    EXPECT_FALSE(mesicni.contains(QStringLiteral("~7 "))) << mesicni.toStdString();
+    EXPECT_FALSE(mesicni.contains(QStringLiteral("~8 "))) << mesicni.toStdString();
+
+    m_zaznam.volani.clear();
+    EXPECT_TRUE(
+        kroky.Spustit(CBoSestavyVyplaty::Vyber::Uzaverkove, CAoObdobi(5, 2009), {1, 0, 0, 1}));
+    const QString uzaverkove = m_zaznam.volani.join(' ');
+    EXPECT_FALSE(uzaverkove.contains(QStringLiteral("~81"))) << uzaverkove.toStdString();
+    // One payment source for the three payment definitions, built from definition 10.
+    EXPECT_EQ(m_zaznam.volani.count(QStringLiteral("~7 zruseno=0")), 1) << uzaverkove.toStdString();
+    EXPECT_EQ(stav(7), QStringLiteral("vytvoreno 905-905 2009 -"));
+    EXPECT_EQ(stav(8), QStringLiteral("vytvoreno 905-905 2009 -"));
+    // The closed month is the period in use only while the step runs.
+    EXPECT_EQ(m_stav->GetObdobiVUziti().mesic, 6);
+}
+
 TEST_F(ZdrojeSestavTest, CriteriaDescribeTheSelectedUnits)
 {
     for (const auto& [id, nazev] : {std::pair{7, "Dílna"}, std::pair{9, "Sklad"}}) {

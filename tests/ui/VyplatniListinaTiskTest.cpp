@@ -7,37 +7,14 @@
 #include "reports/CBoSestavyTovarna.h"
 #include "reports/CZulpasSestavy.h"
 #include "reports/SestavyVyplatnic.h"
+#include "support/PdfText.h"
 #include "support/TempFolder.h"
 #include "ui/CUiSestavyTisk.h"
 
-#include <QFile>
 #include <QPrinter>
-#include <QProcess>
-#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
-
-int pocetStran(const QString& cesta)
-{
-    QFile soubor(cesta);
-    if (!soubor.open(QIODevice::ReadOnly))
-        return -1;
-    static const QRegularExpression strana(QStringLiteral("/Type\\s*/Page(?!s)"));
-    return static_cast<int>(QString::fromLatin1(soubor.readAll()).count(strana));
-}
-
-// One page as pdftotext lays it out, without diacritics and with runs of blanks made one.
-QString textStrany(const QString& cesta, int strana)
-{
-    QProcess p;
-    const QString cislo = QString::number(strana);
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), cislo,
-                                          QStringLiteral("-l"), cislo, cesta, QStringLiteral("-")});
-    if (!p.waitForFinished(20000))
-        return {};
-    return RemoveDiakritika(QString::fromUtf8(p.readAllStandardOutput())).simplified();
-}
 
 QString bez(const char* text)
 {
@@ -78,15 +55,15 @@ TEST_F(VyplatniListinaTiskTest, CashPayoutListPrintsItsGroupAndTheWholeCount)
     tisk.OnPrint(printer);
     EXPECT_EQ(tisk.VytisknutoStran(), 2);
     tisk.OnEndPrinting(false);
-    ASSERT_EQ(pocetStran(cesta), 2);
+    ASSERT_EQ(PdfPocetStran(cesta), 2);
 
-    const QString prvni = textStrany(cesta, 1);
+    const QString prvni = PdfTextStrany(cesta, 1);
     for (const char* text :
          {"Utvar - Vyroba", "101 Adámková Eva Výroba 15 850", "102 Bartoš Jan Výroba 2 000",
           "103 Černý Petr Výroba 9 850", "Výčetka platidel počet kusů platidlo Kč",
           "4 5 000 20 000", "3 2 000 6 000", "2 50 100", "Souhrn za útvar Výroba 27 700"})
         EXPECT_TRUE(prvni.contains(bez(text))) << text << "\n" << prvni.toStdString();
-    const QString druha = textStrany(cesta, 2);
+    const QString druha = PdfTextStrany(cesta, 2);
     EXPECT_TRUE(druha.contains(bez("Souhrn za všechny útvary 27 700"))) << druha.toStdString();
     EXPECT_FALSE(druha.contains(bez("Adámková")));
 }

@@ -1,0 +1,407 @@
+#include "reports/CBoZdrojSrazky.h"
+
+#include "common/CAoPracovnik.h"
+#include "common/CBoPlatbyKonfig.h"
+#include "common/CBoSrazkaS.h"
+#include "common/Money.h"
+#include "common/TextUtils.h"
+#include "payroll/core/CAoStavKonfig.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoPracMes.h"
+#include "payroll/core/CBoSlozkyStav.h"
+#include "platform/StringTable.h"
+#include "reports/CAoPlatba.h"
+#include "reports/stores/CAoPlatbaRadek.h"
+#include "reports/stores/CDBSestavy.h"
+
+#include <algorithm>
+
+namespace {
+
+// The payment configuration's way of a code that is paid in cash rather than by an order.
+constexpr int kNeplatit = 3;
+// A firm payment whose key names no payee.
+constexpr int kBezPrijemce = 6878;
+
+qint32 radekParametru(const QString& parametry, int n)
+{
+    return GetSubStringLong(parametry, n, u'\n', 0);
+}
+
+CAoPlatbaRadek radekPlatby(const CAoPlatba& p)
+{
+    CAoPlatbaRadek r;
+    r.avizo = p.avizo1_4;
+    r.bkmedium = p.bkmedium;
+    r.c_bankakod = p.c_bankakod;
+    r.c_dom_cislo = p.c_dom_cislo;
+    r.c_konst_symbol = p.c_konst_symbol;
+    r.c_kratce = p.c_kratce;
+    r.c_nazev = p.c_nazev1_4;
+    r.c_pred = p.c_pred;
+    r.c_spec_symbol = p.c_spec_symbol;
+    r.c_ucet = p.c_ucet;
+    r.c_zadany_ucet = p.c_zadany_ucet;
+    r.c_var_symbol = p.c_var_symbol;
+    r.c_psc = p.c_psc;
+    r.castka = p.castka;
+    r.d_bankakod = p.d_bankakod;
+    r.d_kratce = p.d_kratce;
+    r.d_nazev = p.d_nazev1_4;
+    r.d_pred = p.d_pred;
+    r.d_spec_symbol = p.d_spec_symbol;
+    r.d_ucet = p.d_ucet;
+    r.d_var_symbol = p.d_var_symbol;
+    r.d_zadany_ucet = p.d_zadany_ucet;
+    r.datum = p.datum;
+    r.splatnost = p.splatnost;
+    r.kod = p.kod;
+    r.mena = p.mena;
+    r.platba = static_cast<quint8>(p.platba);
+    r.pobocka = p.pobocka;
+    r.poplatky = p.poplatky;
+    r.sbmedium = p.sbmedium;
+    r.zbyva = p.zbyva;
+    r.minule = p.minule;
+    r.zpusob = static_cast<quint8>(p.zpusob);
+    r.poznamka = p.poznamka;
+    r.evid_cislo = p.evid_cislo;
+    r.priorita = static_cast<qint16>(p.priorita);
+    r.ucetni_klic = p.ucetni_klic;
+    r.uplne_jmeno = p.uplne_jmeno;
+    return r;
+}
+
+} // namespace
+
+qint32 CBoZdrojSrazky::PrikazuNaFormular(const QString& parametry)
+{
+    qint32 kapacita = 10;
+    switch (radekParametru(parametry, 2)) {
+    case 1:
+        kapacita = 17;
+        break;
+    case 2:
+        kapacita = 40;
+        break;
+    default:
+        break;
+    }
+    const qint32 zadano = radekParametru(parametry, 1);
+    return zadano > 0 ? std::min(zadano, kapacita) : kapacita;
+}
+
+CBoZdrojSrazky::CBoZdrojSrazky(CDBSestavy* sestavy, const CAoZdrojParam& param,
+                               const CAoSestParam* definice, ShowMessage chyby)
+    : CBoZdroj(sestavy, param), m_parametry(definice ? *definice : CAoSestParam()),
+      m_chyby(std::move(chyby))
+{
+    m_definice = definice;
+    m_prikazu = PrikazuNaFormular(m_parametry.lst_param);
+    m_limit = radekParametru(m_parametry.lst_param, 3);
+    if (m_sestavy)
+        m_sestavy->BeginPlatby();
+}
+
+CBoZdrojSrazky::~CBoZdrojSrazky() = default;
+
+bool CBoZdrojSrazky::IsActive() const
+{
+    return !m_selhal && CBoZdroj::IsActive();
+}
+
+bool CBoZdrojSrazky::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2)
+{
+    if (!CBoZdroj::ProcessMonth(argument, zalohy, cast1, cast2))
+        return false;
+    if (m_selhal || !m_stroj || !m_stroj->IsOtevren() || !m_sestavy)
+        return false;
+    CBoMzdyStroj& stroj = *m_stroj;
+    const CBoPracMes* mesic = stroj.GetPracMes();
+    if (!mesic)
+        return false;
+    const bool priznak = stroj.IsVyplataPriznak();
+    const bool platit = (priznak && cast1) || (!priznak && cast2) || (cast1 && cast2);
+    const qint32 utvar = mesic->GetUtvar();
+    const CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    for (const CBoSrazkaS& zaloha : mesic->m_zalohy) {
+        switch (katalog.GetVypocet(zaloha.kod)) {
+        case Vypocet::ZALOHY_DATMINUS:
+        case Vypocet::ZALOHY_MINUS:
+            break;
+        case Vypocet::ZALOHY_DATPLUS:
+        case Vypocet::POHLED_PENZPRAC:
+        case Vypocet::POHLED_ZIVPPRAC:
+            if (platit && !addSrazkaPlatba(zaloha, utvar))
+                return false;
+            break;
+        case Vypocet::POHLED_PENZZAMT:
+        case Vypocet::POHLED_ZIVPZAMT:
+            if (platit) {
+                // The employer's contribution is kept in hundredths in its second field.
+                CBoSrazkaS kopie = zaloha;
+                kopie.hodnota = RoundToLong(zaloha.pocdal / 100.0);
+                if (!addSrazkaPlatba(kopie, utvar))
+                    return false;
+            }
+            break;
+        default:
+            // The regular advances only when the run pays them.
+            if (zalohy && !addSrazkaPlatba(zaloha, utvar))
+                return false;
+            break;
+        }
+    }
+    if (platit) {
+        for (const CBoSrazkaS& srazka : mesic->m_srazky)
+            if (!addSrazkaPlatba(srazka, utvar))
+                return false;
+    }
+    m_cast1 = cast1;
+    m_cast2 = cast2;
+    secist(*mesic, platit, cast2 != 0, priznak && (cast1 != 0) != (cast2 != 0));
+    return true;
+}
+
+CAoPlatbaInfo CBoZdrojSrazky::klic(quint16 kod, qint32 utvar, qint32 prijemce) const
+{
+    const CAoBankSpojeni* vychozi = m_sestavy->GetVychoziSpojeni();
+    return m_sestavy->GetPlatbaInfoUtvar(kod, utvar, vychozi ? vychozi->bspoj_id : 0, prijemce);
+}
+
+void CBoZdrojSrazky::secist(const CBoPracMes& mesic, bool platit, bool pojistit, bool vybrane)
+{
+    const qint32 utvar = mesic.GetUtvar();
+    qint32 sprava = 0;
+    qint32 pojistovna = 0;
+    for (const CBoMzdaS& p : mesic.m_zarazeni) {
+        // The social security office of the assignment, the health insurer of the department
+        // item.
+        if (p.kod == 6101)
+            sprava = p.hodnota;
+        else if (p.kod == 6100)
+            pojistovna = p.pocjed;
+    }
+    // The taxes go to the firm's tax office unless the payment configuration names another.
+    const qint32 urad = CBoCasovyStav::GetKonfig().fin_urad;
+    const CAoPlatbaInfo zaloha = klic(3000, utvar, urad);
+    const CAoPlatbaInfo srazkova = klic(3001, utvar, urad);
+    const CAoPlatbaInfo socialni = klic(3100, utvar, sprava);
+    const CAoPlatbaInfo zdravotni = klic(3500, utvar, pojistovna);
+    if (platit) {
+        for (const CBoMzdaS& p : mesic.m_dane) {
+            switch (p.kod) {
+            case 3008:
+            case 3010:
+            case 3013:
+            case 3070:
+            case 3075:
+            case 3076:
+                (vybrane ? m_zalohovaDanVyb : m_zalohovaDan)[zaloha] += p.hodnota;
+                break;
+            case 3009:
+            case 3011:
+            case 3012:
+                (vybrane ? m_srazkovaDanVyb : m_srazkovaDan)[srazkova] += p.hodnota;
+                break;
+            default:
+                break;
+            }
+        }
+    }
+    if (!pojistit)
+        return;
+    // The premiums of 2008 are kept on the employee month, in the other years per relation.
+    const auto pojistne = [&](const CBoMzdaS& p) {
+        switch (p.kod) {
+        case 3016:
+        case 3019:
+            m_socialniZamestnanec[socialni] += p.hodnota;
+            break;
+        case 3025:
+        case 6008:
+            m_zdravotni[zdravotni] += p.hodnota;
+            break;
+        case 6006:
+            m_socialniZaklad[socialni] += p.sazba;
+            break;
+        case 6007:
+            m_duchodoveZaklad[socialni] += p.sazba;
+            break;
+        default:
+            break;
+        }
+    };
+    if (CBoCasovyStav::GetCasovyStav()->GetObdobiVUziti().rok == 2008) {
+        for (const CBoMzdaS& p : mesic.m_dane)
+            if (p.kod == 3016 || p.kod == 3025)
+                pojistne(p);
+        for (const CBoMzdaS& p : mesic.m_zarazeni)
+            if (p.kod == 6006 || p.kod == 6008)
+                pojistne(p);
+        return;
+    }
+    for (const CBoPomerMes& pomer : mesic.m_pomery) {
+        for (const CBoMzdaS& p : pomer.m_vysledky)
+            pojistne(p);
+        for (const CBoMzdaS& p : pomer.m_polozky)
+            pojistne(p);
+    }
+}
+
+void CBoZdrojSrazky::addPlatbaFirmy(CAoPlatbaInfo klic, quint16 kod, qint64 castka)
+{
+    if (castka == 0)
+        return;
+    klic.platba_kod = kod;
+    m_platbyFirmy[klic] += castka;
+}
+
+void CBoZdrojSrazky::vyprazdnitSouhrny()
+{
+    for (auto* mapa :
+         {&m_zalohovaDanVyb, &m_zalohovaDan, &m_srazkovaDanVyb, &m_srazkovaDan, &m_zdravotni,
+          &m_socialniZamestnanec, &m_socialniZaklad, &m_duchodoveZaklad, &m_platbyFirmy})
+        mapa->clear();
+}
+
+bool CBoZdrojSrazky::vytvoritPlatbyFirmy()
+{
+    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    const quint16 rok = stav->GetObdobiVUziti().rok;
+    // The employer's premium rates per ten thousand: social insurance 26 % before 2009 and
+    // 25 % from 2009, pension insurance 21.5 %; the premium is rounded up to whole crowns.
+    const qint64 sazbaSocialni = rok < 2009 ? 2600 : 2500;
+    const auto zaokrouhlit = [](qint64 zaklad, qint64 sazba) {
+        const qint64 n = zaklad * sazba;
+        return n >= 0 ? (n + 9999) / 10000 : -((-n + 9999) / 10000);
+    };
+    if (m_cast2) {
+        std::map<CAoPlatbaInfo, qint64> socialni;
+        for (const auto& [k, zaklad] : m_socialniZaklad)
+            socialni[k] += zaokrouhlit(zaklad, sazbaSocialni);
+        for (const auto& [k, zaklad] : m_duchodoveZaklad)
+            socialni[k] += zaokrouhlit(zaklad, 2150);
+        for (const auto& [k, castka] : m_socialniZamestnanec)
+            socialni[k] += castka;
+        for (const auto& [k, castka] : socialni)
+            addPlatbaFirmy(k, 3016, castka);
+        for (const auto& [k, castka] : m_zdravotni)
+            addPlatbaFirmy(k, 3025, castka);
+    }
+    const auto dane = [&](const std::map<CAoPlatbaInfo, qint64>& zalohova,
+                          const std::map<CAoPlatbaInfo, qint64>& srazkova, quint16 kodZalohy,
+                          quint16 kodSrazkove) {
+        for (const auto& [k, castka] : srazkova)
+            addPlatbaFirmy(k, kodSrazkove, castka);
+        for (const auto& [k, castka] : zalohova)
+            addPlatbaFirmy(k, kodZalohy, castka);
+    };
+    if (m_cast2) {
+        dane(m_zalohovaDan, m_srazkovaDan, 500, 501);
+        if (m_cast1)
+            dane(m_zalohovaDanVyb, m_srazkovaDanVyb, 500, 501);
+    } else if (m_cast1) {
+        dane(m_zalohovaDanVyb, m_srazkovaDanVyb, 502, 503);
+    }
+
+    const CAoObdobi obdobi = stav->GetObdobiVUziti();
+    for (const auto& [k, castka] : m_platbyFirmy) {
+        CAoPlatba platba;
+        platba.castka = static_cast<qint32>(castka);
+        platba.kod = k.platba_kod;
+        platba.zpusob = 3;
+        platba.platba = 11;
+        platba.priorita = k.platba_priorita;
+        const bool pred = k.platba_kod == 502 || k.platba_kod == 503;
+        platba.datum = GetDatumVyplatyKodu(obdobi, k.platba_kod, pred);
+        platba.splatnost = platba.datum;
+        DoplnDatumVyplaty(platba.splatnost, k.platba_kod, pred);
+        if (platba.splatnost.GetStatus() == COleDateTime::valid)
+            platba.splatnost = AddPracovniDny(platba.splatnost, k.splat_dny);
+        SetPlatceZBloku({k.banka_text, 0, 0}, platba);
+        if (k.prijemce_id == 0) {
+            // Not paid without a payee, but never silently: the clerk is told which.
+            const QString zprava =
+                platform::tr(kBezPrijemce).arg(k.platba_kod).arg(FormatCastka(platba.castka));
+            if (m_chyby)
+                m_chyby(zprava);
+            else
+                ShowErrorBox(zprava);
+            continue;
+        }
+        SetPrijemceZOrganizace(platba, k.prijemce_id);
+        if (k.platba_zpusob != kNeplatit && !zapisPlatbu(platba, 0))
+            return false;
+    }
+    return true;
+}
+
+bool CBoZdrojSrazky::addSrazkaPlatba(const CBoSrazkaS& polozka, qint32 utvar)
+{
+    CAoPolozkaTexty texty;
+    texty.celeJmeno = FormatJmenoPracovnika(m_stroj->m_pracovnik);
+    CAoPlatba platba;
+    if (!PripravitPlatbu(polozka, utvar, &texty, platba))
+        return true;
+    platba.platba = 11;
+    platba.poznamka = polozka.GetTextPolozky();
+    const quint8 vypocet = CBoCasovyStav::GetSlozkyStav().GetVypocet(polozka.kod);
+    if (polozka.kod / 1000 == 5) {
+        if (vypocet == Vypocet::SRAZKY_KCZBYVA || vypocet == Vypocet::SRAZKY_KCZBYVAUROK)
+            platba.zbyva = polozka.pocdal;
+        if (vypocet < Vypocet::POHLED_PENZPRAC || vypocet > Vypocet::POHLED_ZIVPZAMT)
+            platba.minule = polozka.minhod;
+    }
+    return zapisPlatbu(platba, utvar);
+}
+
+bool CBoZdrojSrazky::zapisPlatbu(CAoPlatba& platba, qint32 utvar)
+{
+    CBoPlatbyKonfig& konfig = m_sestavy->GetPlatbyKonfig();
+    const quint16 trida = GetTridaPlatby(static_cast<quint16>(platba.kod));
+    const bool bezPrikazu = konfig.GetZpusobUtvaru(trida, utvar) == kNeplatit;
+    if (!bezPrikazu) {
+        if (const CAoFiltrPMedia* filtr = FindFiltrPMedia(platba))
+            platba.bkmedium = filtr->pmedium_id;
+    } else if (platba.zpusob == 3 || platba.zpusob == 5) {
+        // A code the configuration pays no orders for goes out in cash.
+        platba.zpusob = 0;
+    }
+    if (platba.uplne_jmeno.isEmpty())
+        platba.uplne_jmeno = GetSubString(platba.c_nazev1_4, 0, u'\n');
+    if (platba.uplne_jmeno.isEmpty())
+        platba.uplne_jmeno = GetSubString(platba.avizo1_4, 0, u'\n');
+    CAoPlatbaRadek radek = radekPlatby(platba);
+    if (!CDBSestavy::IsPlatbaZapsana(radek))
+        return true;
+    // Checked in every run, also while a pay run works through the period.
+    if (const QString chyba = CDBSestavy::OveritPlatbu(radek); !chyba.isEmpty()) {
+        selhat(chyba);
+        return false;
+    }
+    m_sestavy->InsertPlatba(radek);
+    return true;
+}
+
+void CBoZdrojSrazky::selhat(const QString& zprava)
+{
+    m_selhal = true;
+    vyprazdnitSouhrny();
+    // No incomplete orders: the rows written so far go, the numbering never runs.
+    m_sestavy->BeginPlatby();
+    if (m_chyby)
+        m_chyby(zprava);
+    else
+        ShowErrorBox(zprava);
+}
+
+void CBoZdrojSrazky::FlushData()
+{
+    if (m_selhal || !m_sestavy)
+        return;
+    if (!vytvoritPlatbyFirmy())
+        return;
+    m_sestavy->FinishPlatby(m_prikazu, m_limit);
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "common/CAoSestParam.h"
+#include "common/UserPrompt.h"
+#include "reports/CBoZdroj.h"
+#include "reports/stores/CAoPlatbaInfo.h"
+
+#include <QString>
+#include <map>
+
+class CAoPlatba;
+class CBoSrazkaS;
+
+// The source of the deductions overview, the collective payment orders and their control list
+// (data code 7): every advance, deduction and payout of a processed month that is to be paid
+// becomes a payment row of ZSEST_PLATBY_CR at once; when the run is saved the rows are
+// numbered and grouped into collective orders. A bank transfer that cannot be paid (an invalid
+// account or symbol) is told to the error sink with the employee's name; the source then
+// removes the rows it wrote and takes no further part, so no incomplete orders are made.
+class CBoZdrojSrazky : public CBoZdroj
+{
+public:
+    static constexpr quint16 kKod = 7;
+
+    // Empties the report user's payments. Without a sink the failure goes to the program's
+    // error box.
+    CBoZdrojSrazky(CDBSestavy* sestavy, const CAoZdrojParam& param, const CAoSestParam* definice,
+                   ShowMessage chyby = {});
+    ~CBoZdrojSrazky() override;
+
+    bool ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2) override;
+    bool IsActive() const override;
+    // Numbers the rows and cuts the collective orders.
+    void FlushData() override;
+
+    void SetChyby(ShowMessage chyby) { m_chyby = std::move(chyby); }
+    bool IsSelhal() const { return m_selhal; }
+    // The most payments one collective order holds: line 1 of the list parameters, capped at
+    // the form's capacity (line 2: 0 gives 10, 1 gives 17, 2 gives 40, others 10).
+    static qint32 PrikazuNaFormular(const QString& parametry);
+    qint32 GetPrikazuNaFormular() const { return m_prikazu; }
+    // The amount above which an order is cut (line 3 of the list parameters; 0 no limit).
+    qint32 GetLimitPrikazu() const { return m_limit; }
+
+    // The firm's own payments the run has summed so far, in crowns, by payment key with the
+    // payment code of the firm payment (500 to 503 taxes, 3016 social and 3025 health
+    // insurance); filled when the run is saved.
+    const std::map<CAoPlatbaInfo, qint64>& GetPlatbyFirmy() const { return m_platbyFirmy; }
+
+private:
+    // The sums of one employee month for the firm's own payments.
+    void secist(const class CBoPracMes& mesic, bool platit, bool pojistit, bool vybrane);
+    CAoPlatbaInfo klic(quint16 kod, qint32 utvar, qint32 prijemce) const;
+    void addPlatbaFirmy(CAoPlatbaInfo klic, quint16 kod, qint64 castka);
+    // Turns the sums into the firm's payments and writes them; false when one could not be
+    // paid (the source has then failed).
+    bool vytvoritPlatbyFirmy();
+    void vyprazdnitSouhrny();
+    // Builds and writes the payment of one advance, deduction or payout; false when it
+    // cannot be paid (the source has then failed).
+    bool addSrazkaPlatba(const CBoSrazkaS& polozka, qint32 utvar);
+    bool zapisPlatbu(CAoPlatba& platba, qint32 utvar);
+    void selhat(const QString& zprava);
+
+    CAoSestParam m_parametry;
+    ShowMessage m_chyby;
+    bool m_selhal = false;
+    qint32 m_prikazu = 10;
+    qint32 m_limit = 0;
+    qint32 m_cast1 = 0;
+    qint32 m_cast2 = 0;
+    // Sums by payment key, in crowns: taxes of the employees the run selects by the payout
+    // flag and of the others, health insurance, the employees' social and pension insurance
+    // and the employer's assessment bases.
+    std::map<CAoPlatbaInfo, qint64> m_zalohovaDanVyb;
+    std::map<CAoPlatbaInfo, qint64> m_zalohovaDan;
+    std::map<CAoPlatbaInfo, qint64> m_srazkovaDanVyb;
+    std::map<CAoPlatbaInfo, qint64> m_srazkovaDan;
+    std::map<CAoPlatbaInfo, qint64> m_zdravotni;
+    std::map<CAoPlatbaInfo, qint64> m_socialniZamestnanec;
+    std::map<CAoPlatbaInfo, qint64> m_socialniZaklad;
+    std::map<CAoPlatbaInfo, qint64> m_duchodoveZaklad;
+    std::map<CAoPlatbaInfo, qint64> m_platbyFirmy;
+};

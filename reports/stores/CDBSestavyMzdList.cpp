@@ -1,0 +1,307 @@
+// The store of the annual payroll record sheet: the month lines and the tax allowances of each
+// employee of the last run of the firm and user, read back employee by employee by the printed
+// sheet.
+
+#include "db/CDaoODBCDatabase.h"
+#include "db/recordsets/MzdovyListRecordsets.h"
+#include "reports/stores/CAoMlPomerRadek.h"
+#include "reports/stores/CDBSestavy.h"
+#include "reports/stores/SestavyTabulka.h"
+#include "reports/stores/TruncateText.h"
+
+#include <QStringList>
+
+namespace {
+
+struct MlMesiceZapis
+{
+    qint32 pracovnik = 0;
+    qint32 skupina = 0;
+    qint32 kod = 0;
+    QString oprava;
+    std::array<QString, 12> mesice;
+    QString celkem;
+};
+
+struct VazbaMlMesice
+{
+    static constexpr const char* kTabulka = "ZSEST_MLMESICE";
+    using Zapis = MlMesiceZapis;
+    template <class Pruchod>
+    void operator()(Pruchod& p, const Zapis& z, const SestavyKontext& k) const
+    {
+        static constexpr const char* kMesice[] = {"mes1", "mes2",  "mes3",  "mes4",
+                                                  "mes5", "mes6",  "mes7",  "mes8",
+                                                  "mes9", "mes10", "mes11", "mes12"};
+        p("firma_id", k.firmaId);
+        p("uzivatel_id", k.uzivatelId);
+        p("pracovnik_id", z.pracovnik);
+        p("pomer_id", z.skupina);
+        p("kod", z.kod);
+        p("oprava", TruncateText(z.oprava, 7));
+        for (std::size_t i = 0; i < z.mesice.size(); ++i)
+            p(kMesice[i], TruncateText(z.mesice[i], 20));
+        p("celkem", TruncateText(z.celkem, 20));
+    }
+};
+
+struct VazbaMlPomery
+{
+    static constexpr const char* kTabulka = "ZSEST_MLPOMERY";
+    using Zapis = CAoMlPomerRadek;
+    template <class Pruchod>
+    void operator()(Pruchod& p, const Zapis& r, const SestavyKontext& k) const
+    {
+        p("firma_id", k.firmaId);
+        p("uzivatel_id", k.uzivatelId);
+        p("pracovnik_id", r.pracovnik_id);
+        p("pomer_id", static_cast<qint16>(r.pomer_id));
+        p("popis", TruncateText(r.popis, 31));
+        p("druh", TruncateText(r.druh, 255));
+        p("funkce", TruncateText(r.funkce, 255));
+        p("praxe", TruncateText(r.praxe, 20));
+        p("plat_trida", TruncateText(r.plat_trida, 15));
+        p("plat_stupen", TruncateText(r.plat_stupen, 15));
+        p("zacatek", r.zacatek);
+        p("konec", r.konec);
+        p("ucast_nem_poj", r.ucast_nem_poj);
+        p("dny_neodprac", r.dny_neodprac);
+        p("dov_narok", r.dov_narok);
+        p("dov_letos", r.dov_letos);
+        p("dov_loni", r.dov_loni);
+        p("dov_predl", r.dov_predl);
+        p("dov_dodat", r.dov_dodat);
+        p("dov_jina", r.dov_jina);
+        p("dov_kraceno", r.dov_kraceno);
+        p("dov_cerpano", r.dov_cerpano);
+        p("dov_placeno", r.dov_placeno);
+        p("dov_zbyva", r.dov_zbyva);
+        p("kzam", TruncateText(r.kzam, 8));
+        p("prac_pravni_vztah", TruncateText(r.prac_pravni_vztah, 255));
+        p("d_nastupu", TruncateText(r.d_nastupu, 255));
+        p("d_ukonceni", TruncateText(r.d_ukonceni, 255));
+        p("t_doba", TruncateText(r.t_doba, 255));
+        p("kvalif", TruncateText(r.kvalif, 255));
+    }
+};
+
+struct MlNezdanZapis
+{
+    qint32 pracovnik = 0;
+    QString jmeno;
+    QString rodneCislo;
+    QString duvod;
+    QString snizDo;
+    QString castka;
+};
+
+struct VazbaMlNezdan
+{
+    static constexpr const char* kTabulka = "ZSEST_MLNEZDAN";
+    using Zapis = MlNezdanZapis;
+    template <class Pruchod>
+    void operator()(Pruchod& p, const Zapis& z, const SestavyKontext& k) const
+    {
+        p("firma_id", k.firmaId);
+        p("uzivatel_id", k.uzivatelId);
+        p("pracovnik_id", z.pracovnik);
+        p("uplne_jmeno", TruncateText(z.jmeno, 255));
+        // A birth number with its slash fits the column; it is kept whole.
+        p("rodne_cislo", z.rodneCislo);
+        p("duvod", TruncateText(z.duvod, 25));
+        p("sniz_do", TruncateText(z.snizDo, 20));
+        p("castka", TruncateText(z.castka, 12));
+    }
+};
+
+// The group of an allowance is the first line of its reason.
+constexpr char kPrvniDalsiSkupina[] = "1\n";
+
+template <class Recordset> void vyprazdnit(CDaoODBCDatabase* database, const QString& filtr)
+{
+    Recordset rs(database);
+    rs.m_strFilter = CDaoSqlText(filtr);
+    // A failed delete is shown by the recordset; the others are still emptied.
+    rs.DeleteByFilter();
+}
+
+// The firm-and-user filter and one employee, bound.
+CDaoSqlText filtrPracovnika(const QString& uzivFiltr, qint32 pracovnik)
+{
+    CDaoSqlText filtr(uzivFiltr);
+    filtr += " AND pracovnik_id=";
+    filtr.appendValue(pracovnik);
+    return filtr;
+}
+
+} // namespace
+
+void CDBSestavy::OpenMzdList(bool vyprazdnitTabulky)
+{
+    if (!vyprazdnitTabulky)
+        return;
+    vyprazdnit<CDaoSestMzdList>(m_database, m_uzivFiltr);
+    vyprazdnit<CDaoSestPPomery>(m_database, m_uzivFiltr);
+    vyprazdnit<CDaoSestNeprit>(m_database, m_uzivFiltr);
+    vyprazdnit<CDaoSestNezdanit>(m_database, m_uzivFiltr);
+}
+
+void CDBSestavy::CloseMzdList()
+{
+    CloseMlPomery();
+    CloseMlMesice();
+    CloseMlNezdan();
+}
+
+void CDBSestavy::AddMlMesiceRadek(qint32 pracovnik, qint32 skupina, qint32 kod,
+                                  const QString& oprava, const std::array<QString, 12>& mesice,
+                                  const QString& celkem)
+{
+    static const SestavyTabulka<VazbaMlMesice> tabulka;
+    vlozRadek(tabulka, MlMesiceZapis{pracovnik, skupina, kod, oprava, mesice, celkem});
+}
+
+void CDBSestavy::AddMlPomeryRadek(const CAoMlPomerRadek& radek)
+{
+    static const SestavyTabulka<VazbaMlPomery> tabulka;
+    vlozRadek(tabulka, radek);
+}
+
+void CDBSestavy::AddMlNezdanRadek(qint32 pracovnik, const QString& jmeno, const QString& rodneCislo,
+                                  int skupina, const QString& duvod, const QString& snizDo,
+                                  const QString& castka)
+{
+    static const SestavyTabulka<VazbaMlNezdan> tabulka;
+    const QString radky = QStringLiteral("%1\n%2\n").arg(skupina).arg(duvod);
+    vlozRadek(tabulka, MlNezdanZapis{pracovnik, jmeno, rodneCislo, radky, snizDo, castka});
+}
+
+void CDBSestavy::OpenMlMesice(qint32 pracovnik, bool jenKlice)
+{
+    m_mlJenKlice = jenKlice;
+    m_mlMesice = std::make_shared<CDaoSestMzdList>(m_database, jenKlice ? 1 : 0);
+    m_mlMesice->m_strFilter = filtrPracovnika(m_uzivFiltr, pracovnik);
+    m_mlMesice->Open();
+}
+
+bool CDBSestavy::NextMlMesiceRadek(qint32& skupina, qint32& kod, QString& oprava,
+                                   std::array<QString, 12>& mesice, QString& celkem)
+{
+    if (!m_mlMesice || m_mlMesice->IsEOF())
+        return false;
+    const CDaoSestMzdList& rs = *m_mlMesice;
+    skupina = rs.m_pomer_id;
+    kod = rs.m_kod;
+    oprava = rs.m_oprava;
+    if (!m_mlJenKlice) {
+        mesice = {rs.m_mes1, rs.m_mes2, rs.m_mes3, rs.m_mes4,  rs.m_mes5,  rs.m_mes6,
+                  rs.m_mes7, rs.m_mes8, rs.m_mes9, rs.m_mes10, rs.m_mes11, rs.m_mes12};
+        celkem = rs.m_celkem;
+    }
+    m_mlMesice->MoveNext();
+    return true;
+}
+
+void CDBSestavy::CloseMlMesice()
+{
+    m_mlMesice.reset();
+}
+
+void CDBSestavy::OpenMlPomery(qint32 pracovnik, bool jenKlice)
+{
+    m_mlPomeryJenKlice = jenKlice;
+    m_mlPomery = std::make_shared<CDaoSestPPomery>(m_database, jenKlice ? 1 : 0);
+    m_mlPomery->m_strFilter = filtrPracovnika(m_uzivFiltr, pracovnik);
+    m_mlPomery->m_strSort = QStringLiteral("pomer_id");
+    m_mlPomery->Open();
+}
+
+bool CDBSestavy::NextMlPomeryRadek(CAoMlPomerRadek& radek)
+{
+    if (!m_mlPomery || m_mlPomery->IsEOF())
+        return false;
+    const CDaoSestPPomery& rs = *m_mlPomery;
+    radek.pomer_id = static_cast<quint8>(rs.m_pomer_id);
+    if (!m_mlPomeryJenKlice) {
+        radek.pracovnik_id = rs.m_pracovnik_id;
+        radek.popis = rs.m_popis;
+        radek.druh = rs.m_druh;
+        radek.funkce = rs.m_funkce;
+        radek.praxe = rs.m_praxe;
+        radek.plat_trida = rs.m_plat_trida;
+        radek.plat_stupen = rs.m_plat_stupen;
+        radek.zacatek = rs.m_zacatek;
+        radek.konec = rs.m_konec;
+        radek.ucast_nem_poj = rs.m_ucast_nem_poj;
+        radek.dny_neodprac = rs.m_dny_neodprac;
+        radek.dov_narok = rs.m_dov_narok;
+        radek.dov_letos = rs.m_dov_letos;
+        radek.dov_loni = rs.m_dov_loni;
+        radek.dov_predl = rs.m_dov_predl;
+        radek.dov_dodat = rs.m_dov_dodat;
+        radek.dov_jina = rs.m_dov_jina;
+        radek.dov_kraceno = rs.m_dov_kraceno;
+        radek.dov_cerpano = rs.m_dov_cerpano;
+        radek.dov_placeno = rs.m_dov_placeno;
+        radek.dov_zbyva = rs.m_dov_zbyva;
+        radek.kzam = rs.m_kzam;
+        radek.prac_pravni_vztah = rs.m_prac_pravni_vztah;
+        radek.d_nastupu = rs.m_d_nastupu;
+        radek.d_ukonceni = rs.m_d_ukonceni;
+        radek.t_doba = rs.m_t_doba;
+        radek.kvalif = rs.m_kvalif;
+    }
+    m_mlPomery->MoveNext();
+    return true;
+}
+
+void CDBSestavy::CloseMlPomery()
+{
+    m_mlPomery.reset();
+}
+
+void CDBSestavy::OpenMlNezdan(qint32 pracovnik)
+{
+    m_mlNezdan = std::make_shared<CDaoSestNezdanit>(m_database);
+    m_mlNezdan->m_strFilter = filtrPracovnika(m_uzivFiltr, pracovnik);
+    m_mlNezdan->m_strSort = QStringLiteral("uplne_jmeno");
+    m_mlNezdan->Open();
+}
+
+bool CDBSestavy::NextMlNezdanRadek(QString& jmeno, QString& rodneCislo, int& skupina,
+                                   QString& duvod, QString& snizDo, QString& castka)
+{
+    if (!m_mlNezdan || m_mlNezdan->IsEOF())
+        return false;
+    const CDaoSestNezdanit& rs = *m_mlNezdan;
+    jmeno = rs.m_uplne_jmeno;
+    rodneCislo = rs.m_rodne_cislo;
+    const QStringList radky = rs.m_duvod.split(QLatin1Char('\n'));
+    skupina = radky.value(0).toInt();
+    duvod = radky.value(1);
+    snizDo = rs.m_sniz_do;
+    castka = rs.m_castka;
+    m_mlNezdan->MoveNext();
+    return true;
+}
+
+void CDBSestavy::CloseMlNezdan()
+{
+    m_mlNezdan.reset();
+}
+
+qint32 CDBSestavy::CountMlNezdan(qint32 pracovnik, bool dalsi)
+{
+    // A text comparison with "1" and a line feed: a reason whose first line is 0 lies below
+    // it, one whose first line is 1 or more above it.
+    CDaoSqlText sql("SELECT COUNT(*) as pocet FROM ZSEST_MLNEZDAN WHERE ");
+    sql += filtrPracovnika(m_uzivFiltr, pracovnik);
+    sql += dalsi ? " AND duvod > " : " AND duvod < ";
+    sql.appendValue(QString::fromLatin1(kPrvniDalsiSkupina));
+    CDaoODBCRecordset rs(m_database);
+    rs.OpenSQL(sql);
+    qint32 pocet = 0;
+    if (!rs.IsEOF())
+        rs.GetFieldLong(QStringLiteral("pocet"), pocet);
+    return pocet;
+}

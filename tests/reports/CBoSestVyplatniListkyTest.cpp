@@ -1,0 +1,239 @@
+// The printed pay slips: how the slips stored by a report run are placed on pages, one or two
+// on a page, cut into parts where they do not fit, and in which order the employees come.
+
+#include "reports/CBoSestVyplatniListky.h"
+
+#include "VyplatniceFixture.h"
+#include "common/CAoSestParam.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Listky = CBoSestVyplatniListky;
+using Listek = CBoSestVyplatniListky::Listek;
+using Cast = CBoSestVyplatniListky::ListekCast;
+
+// Employee, start row, first line, last line, part.
+void ocekavat(const Cast& c, qint32 id, int pocatek, int prvni, int posledni, int cast)
+{
+    EXPECT_EQ(c.pracovnik, id);
+    if (id == 0)
+        return;
+    EXPECT_EQ(c.pocatek, pocatek);
+    EXPECT_EQ(c.prvni, prvni);
+    EXPECT_EQ(c.posledni, posledni);
+    EXPECT_EQ(c.cast, cast);
+}
+
+// Two slips a page with the places 1..27 and 30..56.
+TEST(CBoSestVyplatniListkyLayout, TwoSlipsShareAPageAndALongSlipGrowsOverItWithTheWholePageOption)
+{
+    {
+        SCOPED_TRACE("two slips of 20 lines: one page, the second from row 30");
+        const auto s =
+            Listky::LayoutPoDvou({{1, 20, 3, {}}, {2, 20, 3, {}}}, false, 1, 27, 30, 27, true);
+        ASSERT_EQ(s.size(), 1u);
+        ocekavat(s[0].prvni, 1, 1, 0, 20, 1);
+        ocekavat(s[0].druha, 2, 30, 0, 20, 1);
+        EXPECT_EQ(s[0].titul, Listky::kBezTitulu);
+    }
+    {
+        SCOPED_TRACE("27 lines fit the first place; 28 grow over the page and stand alone");
+        const auto s =
+            Listky::LayoutPoDvou({{1, 27, 3, {}}, {2, 28, 3, {}}}, false, 1, 27, 30, 27, true);
+        // The 27 lines wait for a second slip; the 28 lines, placed at row 30 with 27 rows, do
+        // not fit: the waiting slip is printed alone and the long one moves to the next page,
+        // growing from row 1 over the page.
+        ASSERT_EQ(s.size(), 2u);
+        ocekavat(s[0].prvni, 1, 1, 0, 27, 1);
+        ocekavat(s[0].druha, 0, 0, 0, 0, 0);
+        ocekavat(s[1].prvni, 2, 1, 0, 28, 1);
+        ocekavat(s[1].druha, 0, 0, 0, 0, 0);
+    }
+    {
+        SCOPED_TRACE("70 lines, longer than 56 rows, are never cut");
+        const auto s = Listky::LayoutPoDvou({{1, 70, 3, {}}}, false, 1, 27, 30, 27, true);
+        ASSERT_EQ(s.size(), 1u);
+        ocekavat(s[0].prvni, 1, 1, 0, 70, 1);
+    }
+}
+
+// Without the whole-page option a slip of 30 lines goes on in the second place: lines 1..27,
+// then (with the header of 3 rows kept) lines 28..30, both parts on one page.
+TEST(CBoSestVyplatniListkyLayout, WithoutTheWholePageOptionALongSlipContinuesInTheNextPlace)
+{
+    const auto s = Listky::LayoutPoDvou({{1, 30, 3, {}}}, false, 1, 27, 30, 27, false);
+    ASSERT_EQ(s.size(), 1u);
+    ocekavat(s[0].prvni, 1, 1, 0, 27, 1);
+    ocekavat(s[0].druha, 1, 30, 28, 30, 2);
+}
+
+// Grouped, a slip of another group does not share the page: two pages with their groups'
+// titles; ungrouped both share one page.
+TEST(CBoSestVyplatniListkyLayout, ANewGroupStartsAPage)
+{
+    const std::vector<Listek> listky = {{1, 10, 3, QStringLiteral("Výroba")},
+                                        {2, 10, 3, QStringLiteral("Sklad")}};
+    const auto s = Listky::LayoutPoDvou(listky, true, 1, 27, 30, 27, true);
+    ASSERT_EQ(s.size(), 2u);
+    ocekavat(s[0].prvni, 1, 1, 0, 10, 1);
+    ocekavat(s[0].druha, 0, 0, 0, 0, 0);
+    EXPECT_EQ(s[0].titul, QStringLiteral("Výroba"));
+    ocekavat(s[1].prvni, 2, 1, 0, 10, 1);
+    EXPECT_EQ(s[1].titul, QStringLiteral("Sklad"));
+    EXPECT_EQ(Listky::LayoutPoDvou(listky, false, 1, 27, 30, 27, true).size(), 1u);
+}
+
+// One slip a page from row 1 with 27 rows, header of 3 rows: 60 lines make three pages, the
+// continuations keeping room for the repeated header (24 lines each): 0..27, 28..52, 53..60.
+TEST(CBoSestVyplatniListkyLayout, OneSlipAPageCutsALongSlipIntoParts)
+{
+    const auto s = Listky::LayoutJednotlive({{1, 60, 3, {}}, {2, 5, 3, {}}}, false, 1, 27);
+    ASSERT_EQ(s.size(), 4u);
+    ocekavat(s[0].prvni, 1, 1, 0, 27, 1);
+    ocekavat(s[1].prvni, 1, 1, 28, 52, 2);
+    ocekavat(s[2].prvni, 1, 1, 53, 60, 3);
+    ocekavat(s[3].prvni, 2, 1, 0, 5, 1);
+    for (const auto& strana : s)
+        ocekavat(strana.druha, 0, 0, 0, 0, 0);
+}
+
+class CBoSestVyplatniListkyTest : public VyplatniceFixture
+{
+protected:
+    void SetUp() override
+    {
+        VyplatniceFixture::SetUp();
+        datumyVyplat();
+        // Created out of the order of their names.
+        m_cerny = zamestnanec({"Černý", "Petr", "103", 20000, 0});
+        m_adamkova = zamestnanec({"Adámková", "Eva", "101", 30000, 3});
+    }
+
+    CAoSestParam parametry(const QString& lst, const QString& txt = {})
+    {
+        CAoSestParam p;
+        p.druh = 12;
+        p.kod_data = 8;
+        p.tridit = 1;
+        p.lst_param = lst;
+        p.txt_param = txt;
+        return p;
+    }
+
+    // The parameters of the built-in definition, with `zmena` put in at its line.
+    static QString vestavene(int radek = -1, const QString& zmena = {})
+    {
+        QStringList r =
+            QStringLiteral("2\n1\n4\n32\n36\n80\n23\n45\n50\n50\n25\n0\n0\n1\n27\n30\n27")
+                .split(u'\n');
+        while (r.size() <= radek)
+            r.append(QString());
+        if (radek >= 0)
+            r[radek] = zmena;
+        return r.join(u'\n') + u'\n';
+    }
+
+    qint32 m_cerny = 0;
+    qint32 m_adamkova = 0;
+};
+
+// Both slips of the run on one page in the order of the names, the second from row 30; each
+// slip spans its stored lines, and a second drawing of the page reads nothing again.
+TEST_F(CBoSestVyplatniListkyTest, TheStoredSlipsArePlacedInTheOrderOfTheNames)
+{
+    definice(12, 8);
+    spustit({12});
+    CBoSestVyplatniListky sestava(12, &m_sestavy, parametry(vestavene()));
+    ASSERT_EQ(sestava.PreparePages(1), 1);
+    const auto& strana = sestava.Strany().at(0);
+    EXPECT_EQ(strana.prvni.pracovnik, m_adamkova);
+    EXPECT_EQ(strana.prvni.pocatek, 1);
+    EXPECT_EQ(strana.druha.pracovnik, m_cerny);
+    EXPECT_EQ(strana.druha.pocatek, 30);
+    const int radku = value(QStringLiteral("SELECT MAX(radek) - MIN(radek) + 1 FROM "
+                                           "ZSEST_VYPL_LISTKY WHERE pracovnik_id=%1")
+                                .arg(m_cerny))
+                          .toInt();
+    EXPECT_EQ(strana.druha.posledni, radku);
+
+    CAoTiskInfo info;
+    info.m_nCurPage = 1;
+    sestava.DrawPage(info);
+    sestava.DrawPage(info);
+    EXPECT_EQ(sestava.PocetNacteni(), 1);
+    ASSERT_EQ(sestava.ListkyStrany().size(), 2u);
+    // Not cut: no part mark on the name line.
+    for (const CAoRadkyVL& listek : sestava.ListkyStrany()) {
+        for (const CAoRadekVL& r : listek.Radky()) {
+            if ((r.typ & 0x3F) == 2) {
+                EXPECT_FALSE(r.text.contains(u'/')) << r.text.toStdString();
+            }
+        }
+    }
+}
+
+// One slip a page for the employee of the filter alone; the note line and a slip text of two
+// lines end the slip: a separator and the note, a separator and the two lines (2 + 3 lines).
+TEST_F(CBoSestVyplatniListkyTest, TheEmployeeFilterAndTheTextsAtTheEndOfTheSlip)
+{
+    definice(12, 8);
+    spustit({12});
+    QStringList radky = vestavene(17, QStringLiteral("Děkujeme")).split(u'\n');
+    radky[12] = QStringLiteral("1");
+    CAoSestParam p =
+        parametry(radky.join(u'\n'), QStringLiteral("Výplata v pokladně\r\nod 8 do 12 hodin"));
+    p.expInfo.m_hodnota = m_cerny;
+    CBoSestVyplatniListky sestava(12, &m_sestavy, p);
+    ASSERT_EQ(sestava.PreparePages(1), 1);
+    const int ulozeno = value(QStringLiteral("SELECT MAX(radek) - MIN(radek) + 1 FROM "
+                                             "ZSEST_VYPL_LISTKY WHERE pracovnik_id=%1")
+                                  .arg(m_cerny))
+                            .toInt();
+    EXPECT_EQ(sestava.Strany().at(0).prvni.pracovnik, m_cerny);
+    EXPECT_EQ(sestava.Strany().at(0).prvni.posledni, ulozeno + 5);
+    CAoTiskInfo info;
+    sestava.DrawPage(info);
+    ASSERT_EQ(sestava.ListkyStrany().size(), 1u);
+    QStringList konec;
+    for (const CAoRadekVL& r : sestava.ListkyStrany()[0].Radky())
+        if ((r.typ & 0x3F) == 11)
+            konec.append(r.text);
+    EXPECT_EQ(konec, QStringList({QStringLiteral("Děkujeme"), QStringLiteral("Výplata v pokladně"),
+                                  QStringLiteral("od 8 do 12 hodin")}));
+}
+
+// A slip cut into two parts: both carry their part mark, the continuation keeps the header.
+TEST_F(CBoSestVyplatniListkyTest, ASlipInTwoPartsCarriesItsPartMarks)
+{
+    definice(12, 8);
+    spustit({12});
+    // One slip a page with 12 rows: the slips are longer and go on on the next page.
+    QStringList radky = vestavene(27, QStringLiteral("0")).split(u'\n');
+    radky[12] = QStringLiteral("1");
+    radky[14] = QStringLiteral("12");
+    CAoSestParam p = parametry(radky.join(u'\n'));
+    p.expInfo.m_hodnota = m_adamkova;
+    CBoSestVyplatniListky sestava(12, &m_sestavy, p);
+    const int stran = sestava.PreparePages(1);
+    ASSERT_GE(stran, 2);
+    for (int n = 1; n <= 2; ++n) {
+        CAoTiskInfo info;
+        info.m_nCurPage = n;
+        sestava.DrawPage(info);
+        ASSERT_EQ(sestava.ListkyStrany().size(), 1u);
+        QString jmeno;
+        bool hlavicka = false;
+        for (const CAoRadekVL& r : sestava.ListkyStrany()[0].Radky()) {
+            if ((r.typ & 0x3F) == 2)
+                jmeno = r.text;
+            hlavicka = hlavicka || (r.typ & 0x3F) == 1;
+        }
+        EXPECT_TRUE(hlavicka);
+        EXPECT_TRUE(jmeno.contains(QStringLiteral("%1/%2").arg(n).arg(stran)))
+            << jmeno.toStdString();
+    }
+}
+
+} // namespace

@@ -1,0 +1,330 @@
+// The payments of a report run: every advance, deduction and payout of the stored months that
+// is to be paid becomes a payment row, numbered for the deductions overview and the collective
+// payment orders when the run is saved; a transfer that cannot be paid stops the source without
+// leaving an incomplete set of orders.
+
+#include "reports/CBoZdrojSrazky.h"
+
+#include "VyplatniceFixture.h"
+#include "common/CAoAdresa.h"
+#include "common/CAoBankSpojeni.h"
+#include "common/CAoOrganizace.h"
+#include "common/UserPrompt.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(CBoZdrojSrazkyParametry, OrdersPerFormAreCappedAtTheFormsCapacity)
+{
+    const struct
+    {
+        const char* parametry;
+        qint32 prikazu;
+    } pripady[] = {
+        {"", 10},        {"\n25\n1\n", 17}, {"\n0\n2\n", 40},
+        {"\n5\n2\n", 5}, {"\n12\n7\n", 10}, {"\n12\n0\n5000\n", 10},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.parametry);
+        EXPECT_EQ(CBoZdrojSrazky::PrikazuNaFormular(QString::fromUtf8(p.parametry)), p.prikazu);
+    }
+}
+
+// Collects what a source tells the user instead of a message box.
+class ZachyceneChyby : public CUserPrompter
+{
+public:
+    ZachyceneChyby() { Install(this); }
+    ~ZachyceneChyby() override { Install(nullptr); }
+    bool AskYesNo(const QString&) override { return false; }
+    void ShowError(const QString& text, const QString&) override { chyby << text; }
+    QStringList chyby;
+};
+
+class CBoZdrojSrazkyTest : public VyplatniceFixture
+{
+protected:
+    struct Radek
+    {
+        qint32 kod;
+        qint32 castka;
+        int zpusob;
+        QString jmeno;
+        qint32 pozVse;
+    };
+
+    std::vector<Radek> platby()
+    {
+        const QString text =
+            value(QStringLiteral(
+                      "SELECT group_concat(r, ';') FROM (SELECT kod || '|' || castka || '|' || "
+                      "zpusob || '|' || uplne_jmeno || '|' || poz_vse AS r FROM ZSEST_PLATBY_CR "
+                      "WHERE firma_id=1 AND uzivatel_id=7 ORDER BY poz_vse)"))
+                .toString();
+        std::vector<Radek> radky;
+        for (const QString& r : text.split(u';', Qt::SkipEmptyParts)) {
+            const QStringList c = r.split(u'|');
+            radky.push_back({c.value(0).toInt(), c.value(1).toInt(), c.value(2).toInt(), c.value(3),
+                             c.value(4).toInt()});
+        }
+        return radky;
+    }
+
+    // The employee's payout goes to a bank account of his with the variable symbol, entered
+    // as his bank connection and chosen in his payout item.
+    void naUcet(qint32 id, const QString& varSymbol)
+    {
+        CAoBankSpojeni spojeni;
+        spojeni.ucet = QStringLiteral("19-2000145399");
+        spojeni.ustav = QStringLiteral("0800");
+        spojeni.varsymb = varSymbol;
+        m_stav->AddTransRef();
+        const qint32 bspoj = m_data.InsertBankSpojPrac(1, id, spojeni);
+        m_stav->CommitTrans();
+        ASSERT_NE(bspoj, 0);
+        CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+        ASSERT_EQ(stroj.OpenPracovnik(id), 0);
+        for (CBoSrazkaS& p : stroj.GetPracMes()->m_srazky) {
+            if (p.kod == 5099)
+                p.SetZpusob(3, bspoj);
+        }
+        EXPECT_TRUE(stroj.SavePracovnik());
+        stroj.ClosePracovnik();
+    }
+
+    // The firm's own organisation with its main account, which pays, and the tax office with
+    // its account, named by the payment configuration of the advance tax or as the firm's tax
+    // office.
+    void uradDane(bool konfigurace)
+    {
+        CAoOrganizace urad(0, 0, QString(), QStringLiteral("FÚ Brno I"),
+                           QStringLiteral("Finanční úřad Brno I"), QStringLiteral("Brno"),
+                           QString(), QString(), 512);
+        CAoBankSpojeni ucet;
+        ucet.ucet = QStringLiteral("19-2000145399");
+        ucet.ustav = QStringLiteral("0710");
+        CAoOrganizace firma(CAoOrganizace::kFirma, 0, QString(), QStringLiteral("Firma"),
+                            QStringLiteral("Firma s.r.o."), QStringLiteral("Brno"), QString(),
+                            QString(), 512);
+        CAoBankSpojeni hlavni;
+        hlavni.ucet = QStringLiteral("2000145399");
+        hlavni.ustav = QStringLiteral("0800");
+        m_stav->AddTransRef();
+        ASSERT_NE(m_data.InsertOrganizace(1, false, true, firma, 0, CAoAdresa(), hlavni), 0);
+        const qint32 org = m_data.InsertOrganizace(1, false, true, urad, 0, CAoAdresa(), ucet);
+        if (konfigurace) {
+            m_data.InsertPlatbaKonfig(1, 3000, 1, 0, 0, 0, org, 0, 0, 0, 0);
+        }
+        m_stav->CommitTrans();
+        ASSERT_NE(org, 0);
+        ASSERT_GE(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
+        if (!konfigurace)
+            CBoCasovyStav::GetKonfig().fin_urad = org;
+        m_sestavy.Init(m_data);
+    }
+
+    void spustitPlatby(qint32 zalohy, qint32 cast1 = 1, qint32 cast2 = 1)
+    {
+        CZulpasZdrojeSestav beh(*m_stav, &m_sestavy, *m_beh);
+        beh.AddZdroj(10);
+        beh.RunForVyber(CAoObdobi(3, 2010), m_ids, 0, zalohy, cast1, cast2);
+        beh.ReleaseZdroje();
+    }
+};
+
+// Adámková's payout of 15 850 in cash; Černý's regular advance of 5 000 and extraordinary advance
+// of 1 000, both in cash, and his payout of 9 850 (15 850 less both advances). Numbered for the
+// overview by way, currency and code, then by department and name: the advances 4000 and 4002
+// first, then the two payouts 5099 by name.
+TEST_F(CBoZdrojSrazkyTest, AdvancesAndPayoutsBecomePaymentsNumberedForTheOverview)
+{
+    datumyVyplat();
+    zamestnanec({"Černý", "Petr", "103", 20000, 0, false, 5000, 0, 1000});
+    zamestnanec({"Adámková", "Eva", "101", 20000, 0});
+    definice(10, 7, QStringLiteral("\n25\n1\n"));
+    spustitPlatby(1);
+    const auto radky = platby();
+    ASSERT_EQ(radky.size(), 4u);
+    const QString cerny = QStringLiteral("Černý Petr");
+    const QString adamkova = QStringLiteral("Adámková Eva");
+    const Radek ocekavano[] = {{kZaloha, 5000, 0, cerny, 1},
+                               {kMimoradna, 1000, 0, cerny, 2},
+                               {5099, 15850, 0, adamkova, 3},
+                               {5099, 9850, 0, cerny, 4}};
+    for (std::size_t i = 0; i < radky.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(radky[i].kod, ocekavano[i].kod);
+        EXPECT_EQ(radky[i].castka, ocekavano[i].castka);
+        EXPECT_EQ(radky[i].zpusob, ocekavano[i].zpusob);
+        EXPECT_TRUE(radky[i].jmeno.startsWith(ocekavano[i].jmeno)) << radky[i].jmeno.toStdString();
+        EXPECT_EQ(radky[i].pozVse, ocekavano[i].pozVse);
+    }
+
+    // A run that does not pay the regular advances leaves the 5 000 out.
+    spustitPlatby(0);
+    const auto bezZaloh = platby();
+    ASSERT_EQ(bezZaloh.size(), 3u);
+    for (const Radek& r : bezZaloh)
+        EXPECT_NE(r.kod, kZaloha);
+}
+
+// Bartoš is paid to a bank account he has none of: the source names him and stops; Adámková's
+// payment, written before, is removed again and nothing is numbered or made for Černý.
+TEST_F(CBoZdrojSrazkyTest, AnInvalidAccountStopsTheSourceAndLeavesNoPayments)
+{
+    datumyVyplat();
+    zamestnanec({"Adámková", "Eva", "101", 20000, 0});
+    zamestnanec({"Bartoš", "Jan", "102", 30000, 3});
+    zamestnanec({"Černý", "Petr", "103", 20000, 0});
+    definice(10, 7);
+    ZachyceneChyby chyby;
+    spustitPlatby(1);
+    EXPECT_TRUE(platby().empty());
+    ASSERT_EQ(chyby.chyby.size(), 1);
+    EXPECT_TRUE(chyby.chyby[0].contains(QStringLiteral("Bartoš Jan")))
+        << chyby.chyby[0].toStdString();
+    EXPECT_TRUE(chyby.chyby[0].contains(QStringLiteral("Jméno pracovníka:")));
+}
+
+// Bartoš's 22 740 to his account 19-2000145399/0800 with the variable symbol of his connection
+// is a bank transfer (stored way 2) of the collective orders, order 1 at position 1.
+TEST_F(CBoZdrojSrazkyTest, APayoutToAnAccountIsAnOrderOfTheCollectivePaymentOrders)
+{
+    datumyVyplat();
+    zamestnanec({"Adámková", "Eva", "101", 20000, 0});
+    const qint32 bartos = zamestnanec({"Bartoš", "Jan", "102", 30000, 0});
+    naUcet(bartos, QStringLiteral("1234567890"));
+    definice(10, 7);
+    ZachyceneChyby chyby;
+    spustitPlatby(1);
+    // Only the firm's payments, which have no payee here, are reported.
+    for (const QString& chyba : chyby.chyby)
+        EXPECT_FALSE(chyba.contains(QStringLiteral("Jméno pracovníka"))) << chyba.toStdString();
+    EXPECT_EQ(value(QStringLiteral("SELECT castka || '|' || zpusob || '|' || c_ucet || '|' || "
+                                   "c_pred || '|' || c_bankakod || '|' || c_var_symbol || '|' || "
+                                   "poz_prikazy || '|' || group_hprikazy FROM ZSEST_PLATBY_CR "
+                                   "WHERE pracovnik_id=%1")
+                        .arg(bartos))
+                  .toString(),
+              QStringLiteral("22740|2|2000145399|19|0800|1234567890|1|1"));
+    // The cash payout is no order.
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM ZSEST_PLATBY_CR WHERE zpusob=0 AND "
+                                   "poz_prikazy=0"))
+                  .toInt(),
+              1);
+}
+
+// A variable symbol with a letter cannot go to a bank: refused as an invalid account is.
+TEST_F(CBoZdrojSrazkyTest, ASymbolThatIsNotDigitsIsRefusedNamingTheEmployee)
+{
+    datumyVyplat();
+    const qint32 bartos = zamestnanec({"Bartoš", "Jan", "102", 30000, 0});
+    naUcet(bartos, QStringLiteral("12A45"));
+    definice(10, 7);
+    ZachyceneChyby chyby;
+    spustitPlatby(1);
+    EXPECT_TRUE(platby().empty());
+    ASSERT_EQ(chyby.chyby.size(), 1);
+    EXPECT_TRUE(chyby.chyby[0].startsWith(QStringLiteral("Symbol platby")))
+        << chyby.chyby[0].toStdString();
+    EXPECT_TRUE(chyby.chyby[0].contains(QStringLiteral("Bartoš Jan")));
+}
+
+// The firm's own payments of March 2010 for Adámková (20 000) and Bartoš (30 000):
+//   advance tax 500: 1 950 + 3 960 = 5 910;
+//   social insurance 3016: the employer's 25 % of 50 000 = 12 500 and the employees'
+//     1 300 + 1 950 = 3 250, together 15 750;
+//   health insurance 3025: 900 + 1 800 + 1 350 + 2 700 = 6 750.
+// The firm has no tax office, social security office or health insurer configured: each
+// payment is told to the clerk with its amount, none is dropped silently, and the employees'
+// payouts are still numbered.
+TEST_F(CBoZdrojSrazkyTest, TheFirmsPaymentsWithoutAPayeeAreReportedWithTheirAmounts)
+{
+    datumyVyplat();
+    zamestnanec({"Adámková", "Eva", "101", 20000, 0});
+    zamestnanec({"Bartoš", "Jan", "102", 30000, 0});
+    definice(10, 7);
+    ZachyceneChyby chyby;
+    spustitPlatby(1);
+    ASSERT_EQ(chyby.chyby.size(), 3) << chyby.chyby.join(u'\n').toStdString();
+    const QString vse = chyby.chyby.join(u'\n');
+    for (const char* text : {"kódem 500 ve výši 5 910 Kč", "kódem 3016 ve výši 15 750 Kč",
+                             "kódem 3025 ve výši 6 750 Kč"})
+        EXPECT_TRUE(vse.contains(QString::fromUtf8(text))) << text << "\n" << vse.toStdString();
+    const auto radky = platby();
+    ASSERT_EQ(radky.size(), 2u);
+    EXPECT_EQ(radky[0].pozVse, 1);
+    EXPECT_EQ(radky[1].pozVse, 2);
+}
+
+// The same run with the tax office as the payee of the advance tax, with its account, named
+// by the payment configuration or as the firm's tax office: the 5 910 becomes a bank transfer
+// to it, an order of its own; only the insurance payments without a payee are told.
+class CBoZdrojSrazkyUradTest : public CBoZdrojSrazkyTest, public testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(CBoZdrojSrazkyUradTest, TheAdvanceTaxIsPaidToTheTaxOffice)
+{
+    const bool konfigurace = GetParam();
+    datumyVyplat();
+    zamestnanec({"Adámková", "Eva", "101", 20000, 0});
+    zamestnanec({"Bartoš", "Jan", "102", 30000, 0});
+    uradDane(konfigurace);
+    definice(10, 7);
+    ZachyceneChyby chyby;
+    spustitPlatby(1);
+    EXPECT_EQ(chyby.chyby.size(), 2) << chyby.chyby.join(u'\n').toStdString();
+    EXPECT_EQ(value(QStringLiteral("SELECT castka || '|' || zpusob || '|' || c_ucet || '|' || "
+                                   "c_bankakod || '|' || uplne_jmeno || '|' || group_hprikazy "
+                                   "FROM ZSEST_PLATBY_CR WHERE kod=500"))
+                  .toString(),
+              QStringLiteral("5910|2|2000145399|0710|Finanční úřad Brno I|1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Platce, CBoZdrojSrazkyUradTest, testing::Bool());
+
+// A run that is given a message list (as the pay-out job's report steps are) tells it, not a
+// message box, what could not be paid: Bartoš's transfer to no account.
+TEST_F(CBoZdrojSrazkyTest, ARunWithAMessageListTellsItWhatItCouldNotPay)
+{
+    datumyVyplat();
+    zamestnanec({"Adámková", "Eva", "101", 20000, 0});
+    zamestnanec({"Bartoš", "Jan", "102", 30000, 3});
+    definice(10, 7);
+    ZachyceneChyby okno;
+    QStringList zpravy;
+    CZulpasZdrojeSestav beh(*m_stav, &m_sestavy, *m_beh);
+    beh.SetChyby([&](const QString& zprava) { zpravy.append(zprava); });
+    beh.AddZdroj(10);
+    beh.RunForVyber(CAoObdobi(3, 2010), m_ids, 0, 1, 1, 1);
+    beh.ReleaseZdroje();
+    EXPECT_TRUE(okno.chyby.isEmpty()) << okno.chyby.join(u'\n').toStdString();
+    ASSERT_EQ(zpravy.size(), 1);
+    EXPECT_TRUE(zpravy[0].contains(QStringLiteral("Bartoš Jan"))) << zpravy[0].toStdString();
+    EXPECT_TRUE(platby().empty());
+}
+
+// The first part of the settlement pays the employees whose month carries the payout flag:
+// Dvořák (20 000, flagged) alone. His advance tax 1 950 goes to the tax office as the flagged
+// selection's payment 502; the insurance is paid with the second part, so none is summed now.
+TEST_F(CBoZdrojSrazkyTest, TheFirstPartPaysTheFlaggedEmployeesTaxAsItsOwnPayment)
+{
+    datumyVyplat();
+    zamestnanec({"Adámková", "Eva", "101", 30000, 0});
+    const qint32 dvorak = zamestnanec({"Dvořák", "Karel", "104", 20000, 0, true});
+    uradDane(false);
+    definice(10, 7);
+    ZachyceneChyby chyby;
+    spustitPlatby(1, 1, 0);
+    EXPECT_TRUE(chyby.chyby.isEmpty()) << chyby.chyby.join(u'\n').toStdString();
+    EXPECT_EQ(value(QStringLiteral("SELECT group_concat(kod || ':' || castka || ':' || "
+                                   "pracovnik_id, ' ') FROM (SELECT * FROM ZSEST_PLATBY_CR "
+                                   "ORDER BY kod)"))
+                  .toString(),
+              QStringLiteral("502:1950:0 5099:15850:%1").arg(dvorak));
+}
+
+} // namespace
