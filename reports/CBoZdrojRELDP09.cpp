@@ -206,6 +206,73 @@ void CBoZdrojRELDP09::PridejZaklad(const COleDateTime& vydCinnOd, const CAoPracP
         .PridejRadek(klic, radek);
 }
 
+CBoZdrojRELDP09::DeleniCasti
+CBoZdrojRELDP09::RozdelCast(const COleDateTime& o, const COleDateTime& u, const COleDateTime& E,
+                            const COleDateTime& P, bool pozdni, bool duchodEld)
+{
+    const auto lt = [](const COleDateTime& x, const COleDateTime& y) {
+        return IsDatumLessDo(x, y);
+    };
+    const auto le = [](const COleDateTime& x, const COleDateTime& y) {
+        return IsDatumLessEqualOd(x, y);
+    };
+    const bool bezP = isPrazdne(P);
+    DeleniCasti d;
+    const auto prvni = [&](const COleDateTime& konec) {
+        d.S = o;
+        d.U = konec;
+    };
+    const auto druha = [&](const COleDateTime& od, const COleDateTime& konec) {
+        d.V = od;
+        d.W = konec;
+    };
+    if (pozdni || duchodEld || bezP) {
+        if (lt(u, E) && (bezP || lt(u, P))) {
+            prvni(u);
+        } else if (lt(o, E) && le(E, u) && (bezP || le(E, P))) {
+            prvni(denPred(E));
+            druha(E, u);
+            d.zakladPrvni = false;
+        } else if (!bezP && lt(o, P) && le(P, u) && le(P, E)) {
+            prvni(denPred(P));
+            druha(P, u);
+            d.zakladPrvni = false;
+        } else if (le(E, o) || (!bezP && le(P, o))) {
+            druha(o, u);
+        }
+        return d;
+    }
+    const bool eUvnitr = lt(o, E) && le(E, u);
+    const bool pUvnitr = lt(o, P) && le(P, u);
+    if (lt(u, E) && lt(u, P)) {
+        prvni(u);
+    } else if (eUvnitr && lt(u, P)) {
+        prvni(denPred(E));
+        druha(E, u);
+        d.zakladPrvni = false;
+    } else if (eUvnitr && pUvnitr) {
+        if (lt(E, P)) {
+            prvni(denPred(E));
+            druha(E, denPred(P));
+            d.zakladPrvni = false;
+        } else {
+            prvni(denPred(P));
+        }
+        d.stop = true;
+    } else if (le(E, o) && lt(u, P)) {
+        druha(o, u);
+    } else if (le(E, o) && pUvnitr) {
+        druha(o, denPred(P));
+        d.stop = true;
+    } else if (pUvnitr && lt(u, E)) {
+        prvni(denPred(P));
+        d.stop = true;
+    } else if (le(P, o)) {
+        d.stop = true;
+    }
+    return d;
+}
+
 qint32 CBoZdrojRELDP09::PocetDnu(const COleDateTime& od, const COleDateTime& do_)
 {
     if (isPrazdne(od) || isPrazdne(do_) || od.GetYear() != do_.GetYear() ||

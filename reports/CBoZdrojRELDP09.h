@@ -58,6 +58,24 @@ public:
     static quint8 UrciTypEldp(quint8 typ, const COleDateTime& konec,
                               const COleDateTime& posledniDen, bool filtrTyp);
 
+    // The insured part [o, u] of a month split at the pension entitlement E and the date P
+    // since which a pension is drawn: the part before [S, U] and the part from it [V, W]
+    // (empty dates where there is none), whether the month's base belongs to the first part,
+    // and whether nothing further of the relation is collected in the month (sheet years up
+    // to 2009, where a drawn pension ends the record).
+    struct DeleniCasti
+    {
+        COleDateTime S = InitDatumNull();
+        COleDateTime U = InitDatumNull();
+        COleDateTime V = InitDatumNull();
+        COleDateTime W = InitDatumNull();
+        bool zakladPrvni = true;
+        bool stop = false;
+    };
+    static DeleniCasti RozdelCast(const COleDateTime& o, const COleDateTime& u,
+                                  const COleDateTime& E, const COleDateTime& P, bool pozdni,
+                                  bool duchodEld);
+
     // Writes the person row and the sheet lines of the engine's open employee.
     void ZapisListky(CDBSestavy& sestavy, const CBoMzdyStroj& stroj, const CAoReldp09Prac& osoba,
                      qint32 sprava, const ExistujeVDavce& existuje);

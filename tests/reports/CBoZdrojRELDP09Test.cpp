@@ -296,3 +296,56 @@ TEST_F(CBoZdrojRELDP09Test, WithoutAWritableLineNoPersonRow)
     EXPECT_TRUE(zapsat(zdroj).isEmpty());
     EXPECT_EQ(pocetOsob(), 0);
 }
+
+TEST(CBoZdrojRELDP09Deleni, TheMonthSplitsAtThePensionDates)
+{
+    const COleDateTime o10 = InitDatum(2010, 3, 1);
+    const COleDateTime u10 = InitDatum(2010, 3, 31);
+    const COleDateTime o09 = InitDatum(2009, 3, 1);
+    const COleDateTime u09 = InitDatum(2009, 3, 31);
+    const COleDateTime nic = InitDatumNull();
+    struct Pripad
+    {
+        const char* popis;
+        COleDateTime o, u, E, P;
+        bool pozdni;
+        // "S-U|V-W|base in the first part|stop", days.months
+        const char* vysledek;
+    };
+    const Pripad pripady[] = {
+        {"no pension dates", o10, u10, nic, nic, true, "1.3-31.3|-|1|0"},
+        {"entitlement on the 15th", o10, u10, InitDatum(2010, 3, 15), nic, true,
+         "1.3-14.3|15.3-31.3|0|0"},
+        {"entitlement before the month", o10, u10, InitDatum(2010, 1, 1), nic, true,
+         "-|1.3-31.3|1|0"},
+        {"drawn from the 10th, entitlement later", o10, u10, InitDatum(2010, 6, 1),
+         InitDatum(2010, 3, 10), true, "1.3-9.3|10.3-31.3|0|0"},
+        // Up to 2009 a drawn pension ends what the sheet records.
+        {"2009, drawn from the 10th", o09, u09, InitDatum(2009, 1, 1), InitDatum(2009, 3, 10),
+         false, "-|1.3-9.3|1|1"},
+        {"2009, drawn before the month", o09, u09, InitDatum(2009, 1, 1), InitDatum(2009, 1, 1),
+         false, "-|-|1|1"},
+        {"2009, entitlement and drawing inside", o09, u09, InitDatum(2009, 3, 10),
+         InitDatum(2009, 3, 20), false, "1.3-9.3|10.3-19.3|0|1"},
+        {"2009, drawing inside before the entitlement", o09, u09, InitDatum(2009, 8, 1),
+         InitDatum(2009, 3, 20), false, "1.3-19.3|-|1|1"},
+    };
+    const auto usek = [](const COleDateTime& a, const COleDateTime& b) {
+        if (a.GetStatus() != COleDateTime::valid)
+            return QStringLiteral("-");
+        return QStringLiteral("%1.%2-%3.%4")
+            .arg(a.GetDay())
+            .arg(a.GetMonth())
+            .arg(b.GetDay())
+            .arg(b.GetMonth());
+    };
+    for (const Pripad& p : pripady) {
+        const auto d = CBoZdrojRELDP09::RozdelCast(p.o, p.u, p.E, p.P, p.pozdni, false);
+        EXPECT_EQ(QStringLiteral("%1|%2|%3|%4")
+                      .arg(usek(d.S, d.U), usek(d.V, d.W))
+                      .arg(d.zakladPrvni ? 1 : 0)
+                      .arg(d.stop ? 1 : 0),
+                  QString::fromUtf8(p.vysledek))
+            << p.popis;
+    }
+}
