@@ -213,8 +213,10 @@ CBoZdrojRELDP09::RozdelCast(const COleDateTime& o, const COleDateTime& u, const 
     const auto lt = [](const COleDateTime& x, const COleDateTime& y) {
         return IsDatumLessDo(x, y);
     };
+    // An empty date is never reached: nothing is split or counted from a missing entitlement
+    // date, and every date lies before it (the earliest-date reading would split at no date).
     const auto le = [](const COleDateTime& x, const COleDateTime& y) {
-        return IsDatumLessEqualOd(x, y);
+        return !isPrazdne(x) && !IsDatumLessDo(y, x);
     };
     const bool bezP = isPrazdne(P);
     DeleniCasti d;
@@ -271,6 +273,40 @@ CBoZdrojRELDP09::RozdelCast(const COleDateTime& o, const COleDateTime& u, const 
         d.stop = true;
     }
     return d;
+}
+
+std::vector<CBoZdrojRELDP09::CastDavky>
+CBoZdrojRELDP09::RozdelDavku(quint16 kod, const COleDateTime& s, const COleDateTime& t,
+                             const COleDateTime& E, const COleDateTime& P)
+{
+    quint8 druh = 0;
+    if (kod >= 2400 && kod <= 2405)
+        druh = EldpDruh::kNemoc;
+    else if (kod == 2406)
+        druh = EldpDruh::kOses;
+    else if (kod == 2450)
+        druh = EldpDruh::kMaterstvi;
+    else
+        return {};
+    const quint8 duchodovy = static_cast<quint8>(druh + 10);
+    const bool bezP = isPrazdne(P);
+    const auto lt = [](const COleDateTime& x, const COleDateTime& y) {
+        return IsDatumLessDo(x, y);
+    };
+    // An empty date is never reached: nothing is split or counted from a missing entitlement
+    // date, and every date lies before it (the earliest-date reading would split at no date).
+    const auto le = [](const COleDateTime& x, const COleDateTime& y) {
+        return !isPrazdne(x) && !IsDatumLessDo(y, x);
+    };
+    if (lt(t, E) && (bezP || lt(t, P)))
+        return {{druh, s, t, false}};
+    if (lt(s, E) && le(E, t))
+        return {{druh, s, denPred(E), false}, {duchodovy, E, t, true}};
+    if (!bezP && lt(s, P) && le(P, t))
+        return {{druh, s, denPred(P), false}, {duchodovy, P, t, true}};
+    if (le(E, s) || (!bezP && le(P, s)))
+        return {{duchodovy, s, t, true}};
+    return {};
 }
 
 qint32 CBoZdrojRELDP09::PocetDnu(const COleDateTime& od, const COleDateTime& do_)

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QtGlobal>
 #include <functional>
+#include <vector>
 
 class CAoPracPomerS;
 class CBoMzdyStroj;
@@ -75,6 +76,21 @@ public:
     static DeleniCasti RozdelCast(const COleDateTime& o, const COleDateTime& u,
                                   const COleDateTime& E, const COleDateTime& P, bool pozdni,
                                   bool duchodEld);
+
+    // The benefit periods of an absence from `s` to `t` after the end of insurance: the
+    // period of the absence's benefit class, split at the pension entitlement E or the date P
+    // since which a pension is drawn into the class kind and its pension variant. None for an
+    // absence that is no sickness, maternity or care benefit.
+    struct CastDavky
+    {
+        quint8 druh = 0;
+        COleDateTime od;
+        COleDateTime do_;
+        bool duchodova = false;
+    };
+    static std::vector<CastDavky> RozdelDavku(quint16 kod, const COleDateTime& s,
+                                              const COleDateTime& t, const COleDateTime& E,
+                                              const COleDateTime& P);
 
     // Writes the person row and the sheet lines of the engine's open employee.
     void ZapisListky(CDBSestavy& sestavy, const CBoMzdyStroj& stroj, const CAoReldp09Prac& osoba,

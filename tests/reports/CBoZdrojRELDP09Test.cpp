@@ -349,3 +349,48 @@ TEST(CBoZdrojRELDP09Deleni, TheMonthSplitsAtThePensionDates)
             << p.popis;
     }
 }
+
+TEST(CBoZdrojRELDP09Davky, BenefitPeriodsByClassAndPensionDates)
+{
+    const COleDateTime s = InitDatum(2010, 8, 11);
+    const COleDateTime t = InitDatum(2010, 8, 31);
+    const COleDateTime nic = InitDatumNull();
+    struct Pripad
+    {
+        quint16 kod;
+        COleDateTime E, P;
+        // "kind from-to" of each period.
+        const char* vysledek;
+    };
+    const Pripad pripady[] = {
+        {2400, nic, nic, "101 11-31"},
+        {2405, nic, nic, "101 11-31"},
+        {2406, nic, nic, "103 11-31"},
+        {2450, nic, nic, "102 11-31"},
+        // Benefits of other kinds (here an unpaid leave code) make no period.
+        {2500, nic, nic, ""},
+        {2400, InitDatum(2010, 8, 20), nic, "101 11-19 111 20-31"},
+        {2450, nic, InitDatum(2010, 8, 25), "102 11-24 112 25-31"},
+        {2406, InitDatum(2010, 1, 1), nic, "113 11-31"},
+        {2400, InitDatum(2011, 1, 1), InitDatum(2010, 5, 1), "111 11-31"},
+    };
+    for (const Pripad& p : pripady) {
+        QStringList casti;
+        for (const auto& c : CBoZdrojRELDP09::RozdelDavku(p.kod, s, t, p.E, p.P))
+            casti << QStringLiteral("%1 %2-%3").arg(c.druh).arg(c.od.GetDay()).arg(c.do_.GetDay());
+        EXPECT_EQ(casti.join(u' '), QString::fromUtf8(p.vysledek)) << p.kod;
+    }
+}
+
+TEST(CBoZdrojRELDP09Deleni, WithoutAnEntitlementDateOnlyTheDrawnPensionSplits)
+{
+    // A pension drawn from 10 March 2010 and no entitlement date: the split is at the 10th,
+    // never at the missing date.
+    const auto d =
+        CBoZdrojRELDP09::RozdelCast(InitDatum(2010, 3, 1), InitDatum(2010, 3, 31), InitDatumNull(),
+                                    InitDatum(2010, 3, 10), true, false);
+    EXPECT_TRUE(IsDatumEqual(d.U, InitDatum(2010, 3, 9)));
+    EXPECT_TRUE(IsDatumEqual(d.V, InitDatum(2010, 3, 10)));
+    EXPECT_TRUE(IsDatumEqual(d.W, InitDatum(2010, 3, 31)));
+    EXPECT_FALSE(d.zakladPrvni);
+}
