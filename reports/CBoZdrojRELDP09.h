@@ -1,0 +1,115 @@
+#pragma once
+
+#include "reports/CAoEldpPomer.h"
+#include "reports/stores/CAoReldp09Prac.h"
+
+#include <QString>
+#include <QtGlobal>
+#include <functional>
+#include <vector>
+
+class CAoPracPomerS;
+class CBoMzdyStroj;
+class CDBSestavy;
+
+// The pension-insurance record sheets of the 2009 form: collects the insured periods, benefit
+// periods and bases of an employee's relations into relation groups and writes them, when the
+// employee is finished, as numbered sheets of up to three lines into the report work tables.
+class CBoZdrojRELDP09
+{
+public:
+    using CAoEldpObdobi = Eldp09::CAoEldpObdobi;
+    using CAoEldpRadek = Eldp09::CAoEldpRadek;
+    using CAoEldpPomer = Eldp09::CAoEldpPomer;
+    using EldpPomery = Eldp09::EldpPomery;
+
+    // Whether a stored batch already holds a line of the relation (only the user's batches
+    // when the flag is set).
+    using ExistujeVDavce = std::function<bool(quint16 pomer, bool jenUzivatel)>;
+
+    struct Volby
+    {
+        bool filtrTyp = false;
+        bool oznaceniCSSZ = false;
+        bool rozdelitDruhy = false;
+        bool filtrUzivatel = false;
+        bool filtrVse = false;
+        // The chosen sheet type (0 for all).
+        quint8 eldp_typ = 0;
+    };
+
+    explicit CBoZdrojRELDP09(const Volby& volby) : m_volby(volby) {}
+
+    EldpPomery& GetPomery() { return m_pomery; }
+
+    // Activity parts (kinds 0 and 10), benefit parts (101 to 113) and bases without a period.
+    void PridejObdobi(const COleDateTime& zacatek, const COleDateTime& konec,
+                      const COleDateTime& vydCinnOd, const CAoPracPomerS& pomer,
+                      const CAoEldpObdobi& klic, const CAoEldpRadek& radek, quint8 vyber,
+                      const COleDateTime& posledniDen);
+    void PridejDavku(const COleDateTime& vydCinnOd, const CAoPracPomerS& pomer,
+                     const CAoEldpObdobi& klic, const CAoEldpRadek& radek, quint8 vyber,
+                     const COleDateTime& posledniDen);
+    void PridejZaklad(const COleDateTime& vydCinnOd, const CAoPracPomerS& pomer, qint32 castka,
+                      quint8 vyber, const COleDateTime& posledniDen);
+    // The group that the relation continues (it started the day after the group's relation
+    // ended, of a compatible kind); records the relation as its follow-up.
+    bool NajdiNavaznyPomer(const CAoPracPomerS& pomer, quint8 malyRozsah, quint16& cislo);
+    // The sheet type of a group; 0 means no sheet.
+    static quint8 UrciTypEldp(quint8 typ, const COleDateTime& konec,
+                              const COleDateTime& posledniDen, bool filtrTyp);
+
+    // The insured part [o, u] of a month split at the pension entitlement E and the date P
+    // since which a pension is drawn: the part before [S, U] and the part from it [V, W]
+    // (empty dates where there is none), whether the month's base belongs to the first part,
+    // and whether nothing further of the relation is collected in the month (sheet years up
+    // to 2009, where a drawn pension ends the record).
+    struct DeleniCasti
+    {
+        COleDateTime S = InitDatumNull();
+        COleDateTime U = InitDatumNull();
+        COleDateTime V = InitDatumNull();
+        COleDateTime W = InitDatumNull();
+        bool zakladPrvni = true;
+        bool stop = false;
+    };
+    static DeleniCasti RozdelCast(const COleDateTime& o, const COleDateTime& u,
+                                  const COleDateTime& E, const COleDateTime& P, bool pozdni,
+                                  bool duchodEld);
+
+    // The benefit periods of an absence from `s` to `t` after the end of insurance: the
+    // period of the absence's benefit class, split at the pension entitlement E or the date P
+    // since which a pension is drawn into the class kind and its pension variant. None for an
+    // absence that is no sickness, maternity or care benefit.
+    struct CastDavky
+    {
+        quint8 druh = 0;
+        COleDateTime od;
+        COleDateTime do_;
+        bool duchodova = false;
+    };
+    static std::vector<CastDavky> RozdelDavku(quint16 kod, const COleDateTime& s,
+                                              const COleDateTime& t, const COleDateTime& E,
+                                              const COleDateTime& P);
+
+    // Writes the person row and the sheet lines of the engine's open employee.
+    void ZapisListky(CDBSestavy& sestavy, const CBoMzdyStroj& stroj, const CAoReldp09Prac& osoba,
+                     qint32 sprava, const ExistujeVDavce& existuje);
+
+    // The three-character line code.
+    static QString FormatKod(const CAoEldpObdobi& klic, const CAoEldpRadek& radek, quint8 druhKod,
+                             int cislice, int pismeno, bool oznaceniCSSZ);
+    // Calendar days from `od` to `do_` within one year; 0 when either is empty.
+    static qint32 PocetDnu(const COleDateTime& od, const COleDateTime& do_);
+
+private:
+    CAoEldpPomer& novaSkupina(const CAoPracPomerS& pomer, const COleDateTime& zacatek,
+                              const COleDateTime& konec, const COleDateTime& vydCinnOd,
+                              quint8 vyber, const COleDateTime& posledniDen, qint32 zaklad);
+    // The group under the relation number, else the one the relation continues with the same
+    // selection flag; null for none.
+    CAoEldpPomer* skupinaPomeru(const CAoPracPomerS& pomer, quint8 malyRozsah, quint8 vyber);
+
+    Volby m_volby;
+    EldpPomery m_pomery;
+};
