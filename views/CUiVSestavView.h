@@ -64,6 +64,8 @@ public:
     static constexpr int kCmdExportDwh = 44482;
     // ---- list ----
     static constexpr int kCmdNezobrazovat = 44531;
+    // ---- definitions ----
+    static constexpr int kCmdParametry = 44368;
 
     // The view commands of the categories.
     static constexpr int kViewFormulare = 44145;
@@ -146,6 +148,8 @@ public:
     void Tisk();
     void Export(int prikaz);
     void Nezobrazovat();
+    // Opens the parameter sheet of the selected report and stores what it hands back.
+    void OnParametry();
 
     CZulpasSestavy& GetTiskovyStav() { return m_tisk; }
     const CBoNumIntervals& GetIntervaly() const { return m_intervaly; }

@@ -1,0 +1,445 @@
+#include "reports/CBoSestParametry.h"
+
+#include "db/CDaoTransScopeGuard.h"
+#include "db/CDaoZulpasData.h"
+#include "db/DaoErrorReport.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "reports/ExportPodpora.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace {
+
+constexpr quint16 kBitAutoMesicni = 0x0002;
+constexpr quint16 kBitAutoDan = 0x0004;
+constexpr quint16 kBitAutoRocni = 0x0008;
+constexpr quint16 kBitNaSirku = 0x0080;
+constexpr quint16 kBitCelkem = 0x0100;
+constexpr quint16 kBitSumarniStranka = 0x0100;
+constexpr quint16 kBitJenSumarniStranka = 0x0200;
+constexpr quint16 kBitJenSumarniRadky = 0x0400;
+constexpr quint16 kBitHodnotySkupin = 0x1000;
+constexpr quint16 kBitCrystal = 0x2000;
+constexpr quint16 kBitBezLoga = 0x0400;
+constexpr quint16 kBitBezHlavicky = 0x4000;
+constexpr quint16 kBitVelkaPismena = 0x8000;
+constexpr quint16 kMaskaOou = 0xE0;
+constexpr int kZpravaZamek = 6821;
+
+bool mezi(quint16 kod, quint16 od, quint16 az)
+{
+    return kod >= od && kod <= az;
+}
+
+bool jeden(quint16 kod, std::initializer_list<quint16> kody)
+{
+    return std::find(kody.begin(), kody.end(), kod) != kody.end();
+}
+
+// Reports with the landscape option of the orientation page.
+bool sOrientaci(quint16 kod, quint8 typ)
+{
+    return mezi(kod, 5, 8) || jeden(kod, {29, 30, 38, 39, 84, 93, 99}) || mezi(kod, 50, 63) ||
+           mezi(typ, 1, 6);
+}
+
+bool sRekapitulaci(quint16 kod)
+{
+    return mezi(kod, 5, 8) || kod == 29 || kod == 30 || mezi(kod, 50, 63);
+}
+
+bool sVyplatniListinou(quint16 kod)
+{
+    return jeden(kod, {16, 20, 21, 32, 33});
+}
+
+bool sLogem(quint16 kod)
+{
+    return jeden(kod, {4, 10, 28, 43, 44});
+}
+
+bool uzivatelska(quint8 typ)
+{
+    return typ == 4 || typ == 5;
+}
+
+void pridat(std::vector<int>& stranky, std::initializer_list<int> nove)
+{
+    for (const int s : nove)
+        if (std::find(stranky.begin(), stranky.end(), s) == stranky.end())
+            stranky.push_back(s);
+}
+
+} // namespace
+
+CBoSestParametry::CBoSestParametry(quint16 kodLst, const CAoSestParam& definice, quint8 prava,
+                                   int viewId)
+    : m_kod(kodLst), m_definice(definice), m_prava(prava), m_view(viewId)
+{
+    const bool pristup = (prava & (kPravoZamestnanci | kPravoSestavy)) != 0 &&
+                         (definice.typ_lst != 4 || !IsZamekJineho());
+    m_stranky =
+        Slozeni(m_kod, m_definice.typ_lst, m_definice.kod_data, m_definice.tridit, prava, pristup);
+    // The access page of a user overview is shown under the report lock.
+    if (m_definice.typ_lst == 4 && pristup)
+        Zamknout();
+    m_textExport = IsTextExportSestavy(m_kod, m_definice.typ_lst, viewId);
+    nastavitStranky();
+}
+
+bool CBoSestParametry::IsZamekJineho()
+{
+    CDaoZulpasData* data = CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetData() : nullptr;
+    if (!data)
+        return false;
+    const qint32 drzitel =
+        data->GetSemaforHolder(CBoCasovyStav::GetFirmaId(), CBoCasovyStav::kSemaforSestavy);
+    return drzitel != 0 && drzitel != CBoCasovyStav::GetUzivatel().GetId();
+}
+
+CBoSestParametry::~CBoSestParametry()
+{
+    Odemknout();
+}
+
+bool CBoSestParametry::MaStranku(int stranka) const
+{
+    return std::find(m_stranky.begin(), m_stranky.end(), stranka) != m_stranky.end();
+}
+
+bool CBoSestParametry::JeStrankaOkna(int stranka)
+{
+    return stranka == 1 || stranka == 12 || stranka == 13 || stranka == 20;
+}
+
+std::vector<int> CBoSestParametry::Slozeni(quint16 kod, quint8 typ, quint16 kodData, quint8 tridit,
+                                           quint8 prava, bool pristup)
+{
+    std::vector<int> s{1};
+    if (kod == 17)
+        pridat(s, {25});
+    if (sVyplatniListinou(kod))
+        pridat(s, {2});
+    if (kod == 10)
+        pridat(s, {6});
+    if (kod == 12)
+        pridat(s, {3, 4, 5});
+    if (kod == 18)
+        pridat(s, {7});
+    if (kod == 15)
+        pridat(s, {33});
+    if (jeden(kod, {38, 39, 84, 93}))
+        pridat(s, {12, 21});
+    if (kod == 84 || kod == 93)
+        pridat(s, {32});
+    if (jeden(kod, {24, 25, 47, 48, 86, 87}))
+        pridat(s, {22, 24});
+    if (kod == 85)
+        pridat(s, {31, 24});
+    if (jeden(kod, {14, 22, 23}))
+        pridat(s, {24});
+    if (mezi(kod, 5, 8) || kod == 29 || kod == 30 || mezi(kod, 50, 55) || mezi(kod, 58, 63))
+        pridat(s, {12, 9});
+    if (kod == 56 || kod == 57)
+        pridat(s, {12, 9, 35});
+    if (mezi(kod, 1, 4) || jeden(kod, {80, 82, 92, 96, 97}))
+        pridat(s, {10});
+    if (kod == 9)
+        pridat(s, {11});
+    if (typ == 5) {
+        pridat(s, {12, 13});
+        if (prava & kPravoSestavy)
+            pridat(s, {20});
+        pridat(s, {19});
+    }
+    if (typ == 4) {
+        pridat(s, {12});
+        if (tridit == 8)
+            pridat(s, {34});
+        else
+            pridat(s, {13, 19});
+        if (pristup)
+            pridat(s, {20});
+    }
+    if (mezi(typ, 1, 3))
+        pridat(s, {14});
+    if (kodData == 64)
+        pridat(s, {26});
+    if (kodData == 65)
+        pridat(s, {27});
+    if (kod == 75)
+        pridat(s, {28});
+    if (kod == 76)
+        pridat(s, {29, 38});
+    if (kod == 79)
+        pridat(s, {29});
+    if (jeden(kod, {72, 73, 77, 78, 83}) || mezi(kod, 64, 71))
+        pridat(s, {38});
+    if (kod == 95)
+        pridat(s, {37, 38});
+    if (kod == 99)
+        pridat(s, {12, 36, 35});
+    if (typ == 6)
+        pridat(s, {12, 20, 18});
+    if (typ == 8)
+        pridat(s, {30});
+    if (mezi(typ, 1, 3))
+        pridat(s, {12});
+    return s;
+}
+
+std::vector<int> CBoSestParametry::SeznamTrideni(quint16 kod)
+{
+    if (kod == 13 || kod == 91)
+        return {6727, 6728, 6729};
+    if (kod == 12)
+        return {6731, 6732, 6733, 6734, 6735, 6736, 6740};
+    if (sVyplatniListinou(kod))
+        return {6731, 6733, 6737, 6736, 6739, 6740};
+    if (kod == 9 || kod == 10 || kod == 11)
+        return {6731, 6733, 6738, 6732};
+    return {5582};
+}
+
+bool CBoSestParametry::MaSeznamTrideni(quint16 kod)
+{
+    return SeznamTrideni(kod).front() != 5582;
+}
+
+bool CBoSestParametry::IsLogo() const
+{
+    return sLogem(m_kod);
+}
+
+quint16 CBoSestParametry::oouZInformace(quint16 informace)
+{
+    if (informace & 0x20)
+        return 1;
+    if (informace & 0x40)
+        return 2;
+    return 0;
+}
+
+void CBoSestParametry::nastavitStranky()
+{
+    const quint16 nizsi = m_definice.GetTisknout();
+    m_s1.autoMesicni = (nizsi & kBitAutoMesicni) ? 1 : 0;
+    m_s1.autoRocni = (nizsi & kBitAutoRocni) ? 1 : 0;
+    m_s1.autoDan = (nizsi & kBitAutoDan) ? 1 : 0;
+    const quint32 posun = quint32(m_definice.pg_margins);
+    m_s1.posunX = int(posun & 0xFF);
+    m_s1.smerX = ((posun >> 8) & 0xFF) == 1 ? 1 : 0;
+    m_s1.posunY = int((posun >> 16) & 0xFF);
+    m_s1.smerY = ((posun >> 24) & 0xFF) == 1 ? 1 : 0;
+    m_s1.oou = oouZInformace(m_definice.informace);
+    m_s1.trideni = m_definice.trideni;
+    m_s1.konverze = m_textExport ? (nizsi >> 5) & 0x3 : 0;
+    m_s1.velkaPismena = m_textExport && (nizsi & kBitVelkaPismena) ? 1 : 0;
+    m_s1.bezHlavicky = (nizsi & kBitBezHlavicky) ? 1 : 0;
+    m_s1.bezLoga = sLogem(m_kod) && (nizsi & kBitBezLoga) ? 1 : 0;
+    const int pocet = int(SeznamTrideni(m_kod).size());
+    m_s1.trideniIndex = !MaSeznamTrideni(m_kod)             ? 0
+                        : mezi(m_definice.tridit, 1, pocet) ? m_definice.tridit - 1
+                                                            : -1;
+    const quint16 varianta = m_definice.GetTisknoutHorni();
+    m_s1.varianta = m_kod == 9 && varianta <= 3 ? varianta : 0;
+
+    const quint8 typ = m_definice.typ_lst;
+    m_orientace = MaStranku(12) && (nizsi & kBitNaSirku) ? 1 : 0;
+    if (uzivatelska(typ)) {
+        m_s13.sumarniStranka = (nizsi & kBitSumarniStranka) ? 1 : 0;
+        m_s13.jenSumarniStranka = (nizsi & kBitJenSumarniStranka) ? 1 : 0;
+        m_s13.jenSumarniRadky = (nizsi & kBitJenSumarniRadky) ? 1 : 0;
+        m_s13.hodnotySkupin = (nizsi & kBitHodnotySkupin) ? 1 : 0;
+        m_crystal = (nizsi & kBitCrystal) ? 1 : 0;
+    }
+    m_celkem = sRekapitulaci(m_kod) && (nizsi & kBitCelkem) ? 1 : 0;
+    if (sVyplatniListinou(m_kod)) {
+        m_s2.bezCastek = (nizsi & 0x0100) ? 1 : 0;
+        m_s2.bezJmen = (nizsi & 0x0200) ? 1 : 0;
+        m_s2.bezVycetky = (nizsi & 0x0400) ? 1 : 0;
+        m_s2.dvojRadky = (nizsi & 0x0800) ? 1 : 0;
+    }
+}
+
+quint8 CBoSestParametry::GetTridit() const
+{
+    if (!MaSeznamTrideni(m_kod))
+        return m_definice.tridit;
+    // The list's entries stand for the sort codes from 1 in their order; nothing chosen is 1.
+    return m_s1.trideniIndex < 0 ? 1 : quint8(m_s1.trideniIndex + 1);
+}
+
+qint32 CBoSestParametry::GetTisknout() const
+{
+    const quint8 typ = m_definice.typ_lst;
+    quint16 bity = 0;
+    const auto bit = [&bity](bool zapnuto, quint16 hodnota) {
+        if (zapnuto)
+            bity |= hodnota;
+    };
+    bit(m_s1.autoMesicni != 0, kBitAutoMesicni);
+    bit(m_s1.autoDan != 0, kBitAutoDan);
+    bit(m_s1.autoRocni != 0, kBitAutoRocni);
+    if (m_textExport) {
+        bity |= quint16((m_s1.konverze & 0x3) << 5);
+        bit(m_s1.velkaPismena != 0, kBitVelkaPismena);
+    }
+    bit(m_s1.bezHlavicky != 0, kBitBezHlavicky);
+    bit(sLogem(m_kod) && m_s1.bezLoga != 0, kBitBezLoga);
+    bit(sOrientaci(m_kod, typ) && m_orientace != 0, kBitNaSirku);
+    bit(sRekapitulaci(m_kod) && m_celkem != 0, kBitCelkem);
+    if (sVyplatniListinou(m_kod)) {
+        bit(m_s2.bezCastek != 0, 0x0100);
+        bit(m_s2.bezJmen != 0, 0x0200);
+        bit(m_s2.bezVycetky != 0, 0x0400);
+        bit(m_s2.dvojRadky != 0, 0x0800);
+    }
+    if (uzivatelska(typ)) {
+        bit(m_s13.sumarniStranka != 0, kBitSumarniStranka);
+        bit(m_s13.jenSumarniStranka != 0, kBitJenSumarniStranka);
+        bit(m_s13.jenSumarniRadky != 0, kBitJenSumarniRadky);
+        bit(m_s13.hodnotySkupin != 0, kBitHodnotySkupin);
+        bit(m_crystal != 0, kBitCrystal);
+    }
+    const quint32 horni = m_kod == 9 ? quint32(m_s1.varianta & 0x3) : 0;
+    return qint32((horni << 16) | bity);
+}
+
+qint32 CBoSestParametry::GetPgMargins() const
+{
+    return qint32(PackPosunOkraju(m_s1.smerX, m_s1.smerY, m_s1.posunX, m_s1.posunY));
+}
+
+QString CBoSestParametry::GetLstParam() const
+{
+    // No page of this sheet writes lines of the parameter texts yet: every page that owns
+    // lines gives back what it read, and so does a report without such a page.
+    return m_definice.lst_param;
+}
+
+QString CBoSestParametry::GetTxtParam() const
+{
+    return m_definice.txt_param;
+}
+
+quint16 CBoSestParametry::UpdateInformace()
+{
+    m_definice.informace =
+        quint16((m_definice.informace & ~kMaskaOou) | ((GetOouVolba() << 5) & kMaskaOou));
+    return m_definice.informace;
+}
+
+bool CBoSestParametry::IsZmeneno() const
+{
+    return m_definice.tisknout != GetTisknout() || m_definice.tridit != GetTridit() ||
+           m_definice.lst_param != GetLstParam() || m_definice.txt_param != GetTxtParam() ||
+           m_definice.pg_margins != GetPgMargins() || m_definice.trideni != GetTrideni() ||
+           oouZInformace(m_definice.informace) != GetOouVolba();
+}
+
+void CBoSestParametry::NacistUzivatele(CDaoZulpasData& data)
+{
+    if (m_uzivateleNacteni)
+        return;
+    m_uzivateleNacteni = true;
+    data.LoadSestavaUzivatele(m_kod, m_maji, m_nemaji);
+}
+
+void CBoSestParametry::SetPristup(std::vector<qint32> pridani, std::vector<qint32> odebrani)
+{
+    m_pridani = std::move(pridani);
+    m_odebrani = std::move(odebrani);
+}
+
+void CBoSestParametry::Zamknout()
+{
+    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    if (m_zamceno || !stav || !CBoCasovyStav::GetData())
+        return;
+    qint32 vysledek = 0;
+    stav->AcquireSemafor(CBoCasovyStav::kSemaforSestavy, 0, vysledek);
+    m_zamceno = vysledek == 1;
+}
+
+void CBoSestParametry::Odemknout()
+{
+    if (!m_zamceno)
+        return;
+    m_zamceno = false;
+    if (CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav())
+        stav->ReleaseSemafor(CBoCasovyStav::kSemaforSestavy);
+}
+
+bool CBoSestParametry::Ulozit(CDaoZulpasData& data, CAoSestParamMap& seznam, int& zprava)
+{
+    zprava = 0;
+    const bool uzivatelskyPohled = m_view == 44148 || m_view == 44179 || m_view == 44152;
+    if (!IsZmeneno() && !uzivatelskyPohled && m_view != 44185 && m_pridani.empty() &&
+        m_odebrani.empty())
+        return true;
+    const quint8 tridit = GetTridit();
+    const qint32 tisknout = GetTisknout();
+    const qint32 okraje = GetPgMargins();
+    const QString lst = GetLstParam();
+    const QString txt = GetTxtParam();
+    const quint16 informace = UpdateInformace();
+    bool vysledek = true;
+    // Who has the report: with rights bit 0x04 only, and the access page of a user overview
+    // only while this sheet still holds the report lock.
+    if (IsSpravaSestav() && MaStranku(20) && (!m_pridani.empty() || !m_odebrani.empty())) {
+        const bool zamekPlati =
+            m_definice.typ_lst != 4 ||
+            (m_zamceno &&
+             data.GetSemaforHolder(CBoCasovyStav::GetFirmaId(), CBoCasovyStav::kSemaforSestavy) ==
+                 CBoCasovyStav::GetUzivatel().GetId());
+        if (zamekPlati) {
+            data.SaveSestavaUzivatele(m_kod, tridit, m_pridani, m_odebrani);
+        } else {
+            zprava = kZpravaZamek;
+            vysledek = false;
+        }
+    }
+    try {
+        CDaoTransScopeGuard scope(data.GetTransScope());
+        auto it = seznam.find(m_kod);
+        CAoSestParam definice = it != seznam.end() ? it->second : m_definice;
+        if (IsSpravaSestav()) {
+            definice.SetInformace(informace);
+            definice.SetTrideni(GetTrideni());
+            data.SetSestavaInformace(m_kod, definice.informace);
+            data.SetSestavaTrideni(m_kod, definice.trideni);
+        }
+        const bool bezTextu = definice.skupina == 6;
+        definice.SetTisk(0, tridit, tisknout, okraje, bezTextu ? 1 : 0, lst, txt);
+        data.SaveSestavaNastaveni(m_kod, tridit, tisknout, okraje, bezTextu, lst, txt,
+                                  definice.skupina == 7);
+        std::vector<std::pair<quint16, CAoSestParam>> sdilene;
+        const quint16 kodData = definice.kod_data;
+        if (kodData == 64 || kodData == 29 || kodData == 84) {
+            for (const auto& [kod, jina] : seznam) {
+                if (kod == m_kod || jina.kod_data != kodData)
+                    continue;
+                CAoSestParam kopie = jina;
+                const bool bez = kopie.skupina == 6;
+                kopie.SetTisk(0, kopie.tridit, kopie.tisknout, kopie.pg_margins, bez ? 1 : 0, lst,
+                              txt);
+                data.SaveSestavaNastaveni(kod, kopie.tridit, kopie.tisknout, kopie.pg_margins, bez,
+                                          lst, txt, kopie.skupina == 7);
+                sdilene.emplace_back(kod, kopie);
+            }
+        }
+        scope.Commit();
+        // The user's list takes the stored values only once they are in the database.
+        if (it != seznam.end())
+            it->second = definice;
+        for (auto& [kod, kopie] : sdilene)
+            seznam[kod] = kopie;
+    } catch (const CDaoException& chyba) {
+        // Nothing of this transaction is stored; the user's list keeps its values.
+        ReportDaoError(chyba, nullptr, nullptr, 0, QStringLiteral("[SESTAVY_ULST]"));
+        return false;
+    }
+    return vysledek;
+}

@@ -1,0 +1,155 @@
+#pragma once
+
+#include "common/CAoSestParam.h"
+
+#include <QString>
+#include <QtGlobal>
+#include <map>
+#include <vector>
+
+class CDaoZulpasData;
+
+// The parameters of one report definition as its parameter sheet edits them: the values the
+// sheet starts from, the members of its pages, the pages that belong to the report and what
+// the sheet hands back (sort code, print-flag word, print shift, group name, information word,
+// the two parameter texts). Shows no window; the sheet's pages read and write the members.
+// The caller stores the results with Ulozit after the sheet was confirmed.
+class CBoSestParametry
+{
+public:
+    // The user's rights bits the sheet asks for.
+    static constexpr quint8 kPravoZamestnanci = 0x02;
+    static constexpr quint8 kPravoSestavy = 0x04;
+
+    // The members of the common page (page 1).
+    struct Stranka1
+    {
+        int autoMesicni = 0;
+        int autoRocni = 0;
+        int autoDan = 0;
+        QString trideni;
+        int trideniIndex = -1; // the chosen entry of the sort list, -1 none
+        int varianta = 0;      // report 9's variant, index 0-3
+        int smerX = 0;         // 1 to the left
+        int posunX = 0;        // millimetres
+        int smerY = 0;         // 1 upwards
+        int posunY = 0;
+        int konverze = 0; // text export conversion 0-3
+        int bezHlavicky = 0;
+        int bezLoga = 0;
+        int velkaPismena = 0;
+        int oou = 0; // personal-data notice: 0 none, 1 first page, 2 all pages
+    };
+    // The members of the user report's summary page (page 13).
+    struct Stranka13
+    {
+        int sumarniStranka = 0;
+        int jenSumarniStranka = 0;
+        int jenSumarniRadky = 0;
+        int hodnotySkupin = 0;
+    };
+    // The check boxes of the payout list's page (page 2), in the order of its bits.
+    struct Stranka2
+    {
+        int bezCastek = 0;  // 0x0100
+        int bezJmen = 0;    // 0x0200
+        int bezVycetky = 0; // 0x0400
+        int dvojRadky = 0;  // 0x0800
+    };
+
+    // `prava` is the logged-in user's rights byte, `viewId` the report screen that opens the
+    // sheet. The access page of a list type 4 definition needs the report lock (400): the sheet
+    // takes it when no other user holds it, and keeps it until it is destroyed.
+    CBoSestParametry(quint16 kodLst, const CAoSestParam& definice, quint8 prava, int viewId);
+    // Whether another user of the open firm holds the report lock.
+    static bool IsZamekJineho();
+    ~CBoSestParametry();
+    CBoSestParametry(const CBoSestParametry&) = delete;
+    CBoSestParametry& operator=(const CBoSestParametry&) = delete;
+
+    quint16 GetKod() const { return m_kod; }
+    const CAoSestParam& GetDefinice() const { return m_definice; }
+    int GetView() const { return m_view; }
+    quint8 GetPrava() const { return m_prava; }
+
+    // The page numbers of the sheet in their order; page 1 first, each page once.
+    const std::vector<int>& GetStranky() const { return m_stranky; }
+    bool MaStranku(int stranka) const;
+    // The pages with a window of their own; the others keep what they read.
+    static bool JeStrankaOkna(int stranka);
+    // The pages of a definition by the rules of the sheet; `pristup` whether the access page
+    // of a list type 4 definition may be shown.
+    static std::vector<int> Slozeni(quint16 kodLst, quint8 typLst, quint16 kodData, quint8 tridit,
+                                    quint8 prava, bool pristup);
+
+    // ---- the common page's lists and what it shows ----
+    // The string ids of the sort list (a single entry disabled when the report has none).
+    static std::vector<int> SeznamTrideni(quint16 kodLst);
+    static bool MaSeznamTrideni(quint16 kodLst);
+    bool IsVarianta() const { return m_kod == 9; }
+    bool IsTextExport() const { return m_textExport; }
+    bool IsLogo() const;
+    // The group name and the notice options may be changed only with rights bit 0x04.
+    bool IsSpravaSestav() const { return (m_prava & kPravoSestavy) != 0; }
+
+    Stranka1& GetStranka1() { return m_s1; }
+    Stranka2& GetStranka2() { return m_s2; }
+    int& GetOrientace() { return m_orientace; }
+    Stranka13& GetStranka13() { return m_s13; }
+    int& GetCelkem() { return m_celkem; }
+    int& GetCrystal() { return m_crystal; }
+
+    // ---- the access page (page 20) ----
+    // The other users of the firm with and without the report; the logged-in user is in
+    // neither. Loaded once, when the page is first shown.
+    void NacistUzivatele(CDaoZulpasData& data);
+    std::map<qint32, QString>& GetMaji() { return m_maji; }
+    std::map<qint32, QString>& GetNemaji() { return m_nemaji; }
+    // The users given and taken the report on the access page.
+    void SetPristup(std::vector<qint32> pridani, std::vector<qint32> odebrani);
+    bool IsZamceno() const { return m_zamceno; }
+
+    // ---- results ----
+    quint8 GetTridit() const;
+    qint32 GetTisknout() const;
+    qint32 GetPgMargins() const;
+    QString GetTrideni() const { return m_s1.trideni; }
+    QString GetLstParam() const;
+    QString GetTxtParam() const;
+    quint16 GetOouVolba() const { return quint16(m_s1.oou); }
+    quint16 UpdateInformace();
+    bool IsZmeneno() const;
+
+    // Stores the results for the definition of the user's list, as the report screen does
+    // after the sheet was confirmed; the report lock of the access page is checked again.
+    // False with the message id in `zprava` when something was refused or the database failed
+    // (what was stored before stays).
+    bool Ulozit(CDaoZulpasData& data, CAoSestParamMap& seznam, int& zprava);
+
+    // Takes the report lock for the access page; released again by Odemknout.
+    void Zamknout();
+    void Odemknout();
+
+private:
+    void nastavitStranky();
+    static quint16 oouZInformace(quint16 informace);
+
+    quint16 m_kod;
+    CAoSestParam m_definice;
+    quint8 m_prava;
+    int m_view;
+    bool m_textExport = false;
+    bool m_zamceno = false;
+    std::vector<int> m_stranky;
+    Stranka1 m_s1;
+    Stranka2 m_s2;
+    Stranka13 m_s13;
+    int m_orientace = 0;
+    int m_celkem = 0;
+    int m_crystal = 0;
+    std::map<qint32, QString> m_maji;
+    std::map<qint32, QString> m_nemaji;
+    bool m_uzivateleNacteni = false;
+    std::vector<qint32> m_pridani;
+    std::vector<qint32> m_odebrani;
+};

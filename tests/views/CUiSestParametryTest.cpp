@@ -1,0 +1,494 @@
+// The parameter sheet of a report as the clerk reaches it from the report screen: which pages a
+// report gets, what the sheet hands back for what was clicked, what the screen stores, the
+// report lock that keeps the access page to one user, and a sheet reopened showing the same.
+
+#include "ui/CUiSestParametry.h"
+
+#include "../payroll/PayrollTestSupport.h"
+#include "db/VestaveneSestavy.h"
+#include "payroll/core/CBoUzivatel.h"
+#include "platform/StringTable.h"
+#include "reports/CBoSestParametry.h"
+#include "support/ModalAnswers.h"
+#include "ui/CZulpasListHost.h"
+#include "ui/DlgItem.h"
+#include "views/CUiVSestavView.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// ---- the pages of a report ----
+TEST(SestParametrySlozeni, FollowTheReportCodeListTypeAndDataCode)
+{
+    struct Pripad
+    {
+        quint16 kod;
+        quint8 typ;
+        quint16 kodData;
+        quint8 tridit;
+        quint8 prava;
+        bool pristup;
+        std::vector<int> stranky;
+    };
+    const Pripad pripady[] = {
+        {27, 0, 27, 0, 0x04, true, {1}},                     // no rule: the common page alone
+        {12, 0, 12, 1, 0x04, true, {1, 3, 4, 5}},            // pay slips
+        {33, 0, 33, 1, 0, false, {1, 2}},                    // payout list
+        {84, 0, 84, 0, 0, false, {1, 12, 21, 32}},           // rules 7 and 8, page 12 once
+        {56, 0, 56, 0, 0, false, {1, 12, 9, 35}},            // recapitulation with units
+        {76, 0, 76, 0, 0, false, {1, 29, 38}},               // employer's confirmation
+        {99, 0, 99, 0, 0, false, {1, 12, 36, 35}},           // accounting
+        {5001, 5, 5001, 0, 0x04, true, {1, 12, 13, 20, 19}}, // user report with the right
+        {5001, 5, 5001, 0, 0x02, true, {1, 12, 13, 19}},     // and without it
+        {5002, 4, 5002, 1, 0x02, true, {1, 12, 13, 19, 20}}, // overview, lock free
+        {5002, 4, 5002, 1, 0x02, false, {1, 12, 13, 19}},    // lock held by another
+        {5002, 4, 5002, 8, 0x04, true, {1, 12, 34, 20}},     // spreadsheet overview
+        {300, 2, 300, 0, 0, false, {1, 14, 12}},             // payment medium
+        {301, 0, 64, 0, 0, false, {1, 26}},                  // tax settlement data
+        {10001, 6, 25000, 0, 0x04, true, {1, 12, 20, 18}},   // designer
+        {11001, 8, 11001, 0, 0x04, true, {1, 30}},           // word processor
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.kod);
+        EXPECT_EQ(CBoSestParametry::Slozeni(p.kod, p.typ, p.kodData, p.tridit, p.prava, p.pristup),
+                  p.stranky);
+    }
+}
+
+CAoSestParam definice(quint8 typ, quint16 kodData, qint32 tisknout, qint32 okraje,
+                      quint16 informace, quint8 tridit)
+{
+    CAoSestParam p;
+    p.typ_lst = typ;
+    p.kod_data = kodData;
+    p.tisknout = tisknout;
+    p.pg_margins = okraje;
+    p.informace = informace;
+    p.tridit = tridit;
+    p.lst_param = QStringLiteral("01\n7\n");
+    p.txt_param = QStringLiteral("Text\n");
+    return p;
+}
+
+// A sheet confirmed as it opened hands back what it was given, bit by bit, and says it changed
+// nothing; bits the sheet does not know of come back cleared, which is a change.
+TEST(SestParametryHodnoty, AnUnchangedSheetGivesBackWhatItRead)
+{
+    struct Pripad
+    {
+        quint16 kod;
+        quint8 typ;
+        qint32 tisknout;
+        qint32 okraje;
+        quint16 informace;
+        quint8 tridit;
+    };
+    const Pripad pripady[] = {
+        // auto monthly/tax/yearly, no header, upper case, conversion 3 (text export of code 12)
+        {12, 0, 0x0002 | 0x0004 | 0x0008 | 0x4000 | 0x8000 | 0x0060, 0, 0x20, 4},
+        // deductions overview: variant 2 in the high half
+        {9, 0, (2 << 16) | 0x0002, 0, 0, 3},
+        // payout list: its page's four boxes; print shift 3 mm left, 5 mm up
+        {33, 0, 0x0F00, 0x01050103, 0x40, 2},
+        // recapitulation: landscape and "Celkem"
+        {5, 0, 0x0180, 0x00000010, 0, 0},
+        // report 4: no logos
+        {4, 0, 0x0400, 0, 0, 0},
+        // user overview: landscape, summary page and rows, group values, designer's flag
+        {5001, 4, 0x0080 | 0x0100 | 0x0200 | 0x0400 | 0x1000 | 0x2000, 0x00020001, 0, 1},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.kod);
+        CBoSestParametry s(
+            p.kod, definice(p.typ, p.kod, p.tisknout, p.okraje, p.informace, p.tridit), 0x04, 0);
+        EXPECT_EQ(s.GetTisknout(), p.tisknout);
+        EXPECT_EQ(s.GetPgMargins(), p.okraje);
+        EXPECT_EQ(s.GetTridit(),
+                  p.tridit == 0 && CBoSestParametry::MaSeznamTrideni(p.kod) ? 1 : p.tridit);
+        EXPECT_EQ(s.GetLstParam(), QStringLiteral("01\n7\n"));
+        EXPECT_EQ(s.GetTxtParam(), QStringLiteral("Text\n"));
+        EXPECT_EQ(s.IsZmeneno(), p.tridit == 0 && CBoSestParametry::MaSeznamTrideni(p.kod));
+    }
+    // Bit 0x0001 is no option of the sheet; the logo bit is none of report 27.
+    CBoSestParametry neznamy(27, definice(0, 27, 0x0401, 0, 0, 0), 0x04, 0);
+    EXPECT_EQ(neznamy.GetTisknout(), 0);
+    EXPECT_TRUE(neznamy.IsZmeneno());
+    // The notice option replaces bits 5-7 only: 0x0113 with "on all pages" (2 << 5 = 0x40).
+    CBoSestParametry oou(27, definice(0, 27, 0, 0, 0x0113, 0), 0x04, 0);
+    EXPECT_FALSE(oou.IsZmeneno());
+    oou.GetStranka1().oou = 2;
+    EXPECT_TRUE(oou.IsZmeneno());
+    EXPECT_EQ(oou.UpdateInformace(), 0x0153);
+}
+
+// ---- the sheet from the report screen ----
+constexpr quint16 kPrehled = 5001;  // a user overview, list type 4
+constexpr quint16 kBezStranek = 27; // a monthly report no page rule names
+constexpr qint32 kJa = 7;
+constexpr qint32 kKolega = 8;
+constexpr qint32 kNovy = 9;
+
+class SestavHost : public CZulpasListHost
+{
+public:
+    int GetActiveView() const override { return viewId; }
+    const CZulpasListLocator* GetLookForItem(int) const override { return nullptr; }
+    int GetColumnWidth(int, int) const override { return -1; }
+    void ExecuteCommand(int prikaz) override
+    {
+        if (view)
+            view->OnCommand(prikaz);
+    }
+    CUiVSestavView* view = nullptr;
+    int viewId = CUiVSestavView::kViewUzivatelske;
+};
+
+class SestParametryTest : public PeriodStateTest
+{
+protected:
+    void SetUp() override
+    {
+        PeriodStateTest::SetUp();
+        sql(QStringLiteral("INSERT INTO [FIRMA] ([ffirma_id], [firnazev]) VALUES (1, 'Firma A')"));
+        for (const auto& [id, jmeno, prava] :
+             {std::tuple{kJa, "novak", 4}, {kKolega, "svoboda", 2}, {kNovy, "dvorak", 2}})
+            sql(QStringLiteral("INSERT INTO [UZIVATEL] ([firma_id], [uuzivatel_id], [uzivjmeno], "
+                               "[uzivfunkce]) VALUES (1, %1, '%2', %3)")
+                    .arg(id)
+                    .arg(QString::fromLatin1(jmeno))
+                    .arg(prava));
+        m_stav->SetFirma(1, kJa);
+        ASSERT_GE(m_stav->OpenFirma(1, QStringLiteral("Firma A"), QString(), 1000, 0), 0);
+        CBoUzivatelHodnoty uzivatel;
+        uzivatel.uuzivatel_id = kJa;
+        uzivatel.uzivfunkce = 0x04;
+        CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
+        registrovat(kPrehled, 4, 4, 0x02, QStringLiteral("01\n"));
+        registrovat(kBezStranek, 0, 2, 0, QStringLiteral("01\n5\n"));
+        CBoCasovyStav::GetUzivatel().SetZmeneno(true);
+    }
+
+    void TearDown() override
+    {
+        m_view.reset();
+        PeriodStateTest::TearDown();
+    }
+
+    void registrovat(quint16 kod, quint8 typ, quint8 skupina, quint8 tisknout, const QString& lst)
+    {
+        CDaoVestavenaSestava s;
+        s.kod_data = kod;
+        s.typ_lst = typ;
+        s.druh = 4;
+        s.skupina = skupina;
+        s.nazevId = 5581;
+        s.tisknout = tisknout;
+        s.lst_param = lst;
+        m_stav->AddTransRef();
+        m_data.RegisterSestava(1, {kJa, kKolega}, kod, s);
+        m_stav->CommitTrans();
+    }
+
+    void otevrit(int viewId)
+    {
+        m_host.viewId = viewId;
+        m_view = std::make_unique<CUiVSestavView>(&m_host);
+        m_host.view = m_view.get();
+        m_view->resize(700, 200);
+        m_view->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_view.get()));
+        m_view->OnInitialUpdate();
+    }
+
+    void kliknout(quint16 kod)
+    {
+        const std::vector<quint16> kody = m_view->GetKodyRadku();
+        const auto it = std::find(kody.begin(), kody.end(), kod);
+        ASSERT_NE(it, kody.end()) << kod;
+        QTreeWidgetItem* radek = m_view->topLevelItem(int(it - kody.begin()));
+        QTest::mouseClick(m_view->viewport(), Qt::LeftButton, {},
+                          m_view->visualItemRect(radek).center());
+    }
+
+    // The stored settings of a user's row: "tisknout pg_margins lst_param|txt_param".
+    QString ulst(quint16 kod, qint32 uzivatel)
+    {
+        return value(QStringLiteral("SELECT tisknout || ' ' || pg_margins || ' ' || "
+                                    "IFNULL(lst_param,'') || '|' || IFNULL(txt_param,'') FROM "
+                                    "SESTAVY_ULST WHERE firma_id=1 AND kod_lst=%1 AND "
+                                    "uzivatel_id=%2")
+                         .arg(kod)
+                         .arg(uzivatel))
+            .toString();
+    }
+
+    static void tab(QWidget* okno, const QString& popis)
+    {
+        auto* zalozky = okno->findChild<QTabWidget*>();
+        ASSERT_NE(zalozky, nullptr);
+        QTabBar* lista = zalozky->tabBar();
+        for (int i = 0; i < lista->count(); ++i)
+            if (lista->tabText(i) == popis) {
+                QTest::mouseClick(lista, Qt::LeftButton, {}, lista->tabRect(i).center());
+                return;
+            }
+        ADD_FAILURE() << "no tab " << popis.toStdString();
+    }
+
+    static QStringList taby(QWidget* okno)
+    {
+        QStringList popisy;
+        auto* zalozky = okno->findChild<QTabWidget*>();
+        for (int i = 0; zalozky && i < zalozky->count(); ++i)
+            popisy << zalozky->tabText(i);
+        return popisy;
+    }
+
+    template <class T> static T* prvek(QWidget* okno, int id)
+    {
+        auto* p = qobject_cast<T*>(GetDlgItem(okno, id));
+        EXPECT_NE(p, nullptr) << id;
+        return p;
+    }
+
+    static void klik(QWidget* okno, int id)
+    {
+        QAbstractButton* b = prvek<QAbstractButton>(okno, id);
+        if (b)
+            QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+    }
+
+    static void napsat(QWidget* okno, int id, const QString& text)
+    {
+        QLineEdit* pole = prvek<QLineEdit>(okno, id);
+        if (!pole)
+            return;
+        pole->setFocus();
+        QTest::mouseDClick(pole, Qt::LeftButton);
+        pole->selectAll();
+        QTest::keyClick(pole, Qt::Key_Backspace);
+        QTest::keyClicks(pole, text);
+    }
+
+    static void ok(QWidget* okno)
+    {
+        for (QPushButton* b : okno->findChildren<QPushButton*>())
+            if (b->text() == QStringLiteral("OK") || b->text() == QStringLiteral("&OK")) {
+                QTest::mouseClick(b, Qt::LeftButton);
+                return;
+            }
+        ADD_FAILURE() << "no OK button";
+    }
+
+    SestavHost m_host;
+    std::unique_ptr<CUiVSestavView> m_view;
+};
+
+// The clerk ticks the monthly creation, types a shift the byte cannot hold (refused, he stays
+// on the page), corrects it, sets the summary and the orientation, confirms: his row takes it,
+// his colleague's stays, and the sheet opened again shows what he set.
+TEST_F(SestParametryTest, WhatIsClickedIsStoredForTheUserAndTheSheetReopensEqual)
+{
+    ASSERT_NO_FATAL_FAILURE(otevrit(CUiVSestavView::kViewUzivatelske));
+    kliknout(kPrehled);
+    ASSERT_EQ(m_view->GetCommandState(CUiVSestavView::kCmdParametry), 1);
+    QStringList stranky;
+    bool odmitnuto = false;
+    ModalAnswers odpovedi;
+    odpovedi
+        .then([&](QWidget* okno) {
+            stranky = taby(okno);
+            klik(okno, 6181); // yearly: was off
+            napsat(okno, 6185, QStringLiteral("300"));
+            tab(okno, QStringLiteral("Nastavení uživatelské sestavy")); // refused
+            odmitnuto =
+                taby(okno).size() > 1 && okno->findChild<QTabWidget*>()->currentIndex() == 0;
+            napsat(okno, 6185, QStringLiteral("12"));
+            prvek<QComboBox>(okno, 6174)->setCurrentIndex(1); // upwards
+            napsat(okno, 6186, QStringLiteral("4"));
+            tab(okno, QStringLiteral("Nastavení uživatelské sestavy"));
+            klik(okno, 6262);
+            klik(okno, 6263);
+            klik(okno, 6142);
+            tab(okno, QStringLiteral("Vzhled stránek"));
+            klik(okno, 6217);
+            okno->grab().save(QStringLiteral("CUiSestParametryTest.png"));
+            ok(okno);
+        })
+        .then([](QWidget* zprava) {
+            auto* box = qobject_cast<QMessageBox*>(zprava);
+            ASSERT_NE(box, nullptr);
+            if (box) {
+                EXPECT_TRUE(box->text().contains(QStringLiteral("255")));
+                box->accept();
+            }
+        });
+    m_view->OnCommand(CUiVSestavView::kCmdParametry);
+    EXPECT_TRUE(odpovedi.allGiven());
+    EXPECT_TRUE(odmitnuto);
+    EXPECT_EQ(stranky,
+              (QStringList{QStringLiteral("Společné parametry"), QStringLiteral("Vzhled stránek"),
+                           QStringLiteral("Nastavení uživatelské sestavy"),
+                           QStringLiteral("Nastavení přístupu")}));
+    // 0x0002 monthly (stored) + 0x0008 yearly + 0x0080 landscape + 0x0100 summary page
+    // + 0x0200 only the summary page + 0x1000 group values = 0x138A = 5002; shift 12 mm right,
+    // 4 mm up: 0x01040000 + 12 = 17039372. The texts come back as read.
+    EXPECT_EQ(ulst(kPrehled, kJa), QStringLiteral("5002 17039372 01\n|"));
+    EXPECT_EQ(ulst(kPrehled, kKolega), QStringLiteral("2 0 01\n|"));
+    // The sheet let the report lock go.
+    EXPECT_EQ(value(QStringLiteral("SELECT IFNULL(SUM(semaf_flag),0) FROM STAV_SEMAFOR WHERE "
+                                   "semaf_type=400"))
+                  .toInt(),
+              0);
+
+    // Opened again: every page shows what was stored; Storno changes nothing.
+    kliknout(kPrehled);
+    ModalAnswers znovu;
+    znovu.then([&](QWidget* okno) {
+        EXPECT_TRUE(prvek<QCheckBox>(okno, 6178)->isChecked());
+        EXPECT_TRUE(prvek<QCheckBox>(okno, 6181)->isChecked());
+        EXPECT_FALSE(prvek<QCheckBox>(okno, 6176)->isChecked());
+        EXPECT_EQ(prvek<QLineEdit>(okno, 6185)->text(), QStringLiteral("12"));
+        EXPECT_EQ(prvek<QComboBox>(okno, 6173)->currentIndex(), 0);
+        EXPECT_EQ(prvek<QLineEdit>(okno, 6186)->text(), QStringLiteral("4"));
+        EXPECT_EQ(prvek<QComboBox>(okno, 6174)->currentIndex(), 1);
+        tab(okno, QStringLiteral("Nastavení uživatelské sestavy"));
+        EXPECT_TRUE(prvek<QCheckBox>(okno, 6262)->isChecked());
+        EXPECT_TRUE(prvek<QCheckBox>(okno, 6263)->isChecked());
+        EXPECT_FALSE(prvek<QCheckBox>(okno, 6264)->isChecked());
+        EXPECT_TRUE(prvek<QCheckBox>(okno, 6142)->isChecked());
+        // Taking the summary page away takes "only the summary page" with it.
+        klik(okno, 6262);
+        EXPECT_FALSE(prvek<QCheckBox>(okno, 6263)->isChecked());
+        EXPECT_FALSE(prvek<QCheckBox>(okno, 6263)->isEnabled());
+        tab(okno, QStringLiteral("Vzhled stránek"));
+        EXPECT_TRUE(prvek<QRadioButton>(okno, 6217)->isChecked());
+        EXPECT_FALSE(prvek<QLabel>(okno, 6151)->isVisible());
+        EXPECT_TRUE(prvek<QLabel>(okno, 6150)->isVisible());
+        qobject_cast<QDialog*>(okno)->reject();
+    });
+    m_view->OnCommand(CUiVSestavView::kCmdParametry);
+    EXPECT_TRUE(znovu.allGiven());
+    EXPECT_EQ(ulst(kPrehled, kJa), QStringLiteral("5002 17039372 01\n|"));
+}
+
+// A report no page rule names: the common page alone, and its texts stay as they were.
+TEST_F(SestParametryTest, AReportWithoutPagesKeepsItsParameterTexts)
+{
+    sql(QStringLiteral("UPDATE SESTAVY_ULST SET txt_param='Zpráva\n' WHERE kod_lst=27"));
+    CBoCasovyStav::GetUzivatel().SetZmeneno(true);
+    ASSERT_NO_FATAL_FAILURE(otevrit(CUiVSestavView::kViewMesicni));
+    kliknout(kBezStranek);
+    ModalAnswers odpovedi;
+    odpovedi.then([&](QWidget* okno) {
+        EXPECT_EQ(taby(okno), QStringList{QStringLiteral("Společné parametry")});
+        // Its sort list holds the one entry, disabled; no logo box for this report.
+        EXPECT_FALSE(prvek<QComboBox>(okno, 6183)->isEnabled());
+        EXPECT_EQ(prvek<QComboBox>(okno, 6183)->currentText(), platform::tr(5582));
+        EXPECT_FALSE(prvek<QCheckBox>(okno, 6195)->isVisible());
+        EXPECT_FALSE(prvek<QRadioButton>(okno, 6325)->isVisible());
+        klik(okno, 6178);
+        ok(okno);
+    });
+    m_view->OnCommand(CUiVSestavView::kCmdParametry);
+    EXPECT_TRUE(odpovedi.allGiven());
+    EXPECT_EQ(ulst(kBezStranek, kJa), QStringLiteral("2 0 01\n5\n|Zpráva\n"));
+    // The list shows the report as created automatically.
+    const std::vector<quint16> kody = m_view->GetKodyRadku();
+    ASSERT_EQ(kody.size(), 1u);
+    EXPECT_EQ(m_view->topLevelItem(0)->text(1), QString(QChar(0x25C6)));
+}
+
+// Another user's run holds the report lock (a second connection to the same file): the sheet
+// shows no access page. Once it is let go, the access page gives a third user the report.
+TEST_F(SestParametryTest, TheAccessPageIsOneUsersWhileHeHoldsTheReportLock)
+{
+    auto jiny = std::make_unique<CDaoZulpasData>();
+    jiny->SetSettings(&m_settings);
+    ASSERT_EQ(jiny->OpenWorkspace(false), 1);
+    ASSERT_EQ(jiny->OpenDatabase(), 1);
+    jiny->GetTransScope().AddTransRef();
+    ASSERT_EQ(jiny->AcquireSemafor(1, kKolega, CBoCasovyStav::kSemaforSestavy, 0,
+                                   CDaoZulpasData::kSerialNum,
+                                   QStringLiteral("{5e1a0000-0000-0000-0000-00000000beh2}")),
+              1);
+    jiny->GetTransScope().CommitTrans();
+    EXPECT_TRUE(CBoSestParametry::IsZamekJineho());
+
+    ASSERT_NO_FATAL_FAILURE(otevrit(CUiVSestavView::kViewUzivatelske));
+    kliknout(kPrehled);
+    QStringList stranky;
+    ModalAnswers odpovedi;
+    odpovedi.then([&](QWidget* okno) {
+        stranky = taby(okno);
+        qobject_cast<QDialog*>(okno)->reject();
+    });
+    m_view->OnCommand(CUiVSestavView::kCmdParametry);
+    EXPECT_TRUE(odpovedi.allGiven());
+    EXPECT_FALSE(stranky.contains(QStringLiteral("Nastavení přístupu")));
+
+    // The other run ends: its lock goes with it.
+    jiny.reset();
+    EXPECT_FALSE(CBoSestParametry::IsZamekJineho());
+    kliknout(kPrehled);
+    ModalAnswers pristup;
+    pristup.then([&](QWidget* okno) {
+        tab(okno, QStringLiteral("Nastavení přístupu"));
+        auto* bez = prvek<QListWidget>(okno, 6161);
+        auto* s = prvek<QListWidget>(okno, 6160);
+        ASSERT_TRUE(bez && s);
+        // The logged-in user is in neither list.
+        ASSERT_EQ(bez->count(), 1);
+        ASSERT_EQ(s->count(), 1);
+        EXPECT_EQ(bez->item(0)->text(), QStringLiteral("dvorak"));
+        EXPECT_EQ(s->item(0)->text(), QStringLiteral("svoboda"));
+        QTest::mouseClick(bez->viewport(), Qt::LeftButton, {},
+                          bez->visualItemRect(bez->item(0)).center());
+        klik(okno, 6001);
+        ok(okno);
+    });
+    m_view->OnCommand(CUiVSestavView::kCmdParametry);
+    EXPECT_TRUE(pristup.allGiven());
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM SESTAVY_ULST WHERE kod_lst=%1 AND "
+                                   "uzivatel_id=%2")
+                        .arg(kPrehled)
+                        .arg(kNovy))
+                  .toInt(),
+              1);
+}
+
+// A user working with another user's report list prints and exports but sets no parameters:
+// the command is off and, run anyway, opens nothing.
+TEST_F(SestParametryTest, AUserOfAnotherUsersListSetsNoParameters)
+{
+    CBoUzivatelHodnoty uzivatel = CBoCasovyStav::GetUzivatel().GetHodnoty();
+    uzivatel.sestavy_id = kKolega;
+    CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
+    CBoCasovyStav::GetUzivatel().SetZmeneno(true);
+    ASSERT_NO_FATAL_FAILURE(otevrit(CUiVSestavView::kViewUzivatelske));
+    kliknout(kPrehled);
+    EXPECT_EQ(m_view->GetCommandState(CUiVSestavView::kCmdParametry), 0);
+    bool otevreno = false;
+    ModalAnswers odpovedi(300);
+    odpovedi.then([&](QWidget* okno) {
+        otevreno = true;
+        qobject_cast<QDialog*>(okno)->reject();
+    });
+    m_view->OnCommand(CUiVSestavView::kCmdParametry);
+    QTest::qWait(50);
+    EXPECT_FALSE(otevreno);
+}
+
+} // namespace

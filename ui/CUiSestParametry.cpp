@@ -1,0 +1,503 @@
+#include "ui/CUiSestParametry.h"
+
+#include "payroll/core/CBoCasovyStav.h"
+#include "platform/StringTable.h"
+#include "reports/CBoSestParametry.h"
+#include "ui/CBo2ListBoxes.h"
+#include "ui/DlgItem.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+// The pictures of the page orientation in place of the dialog's icons.
+const QString kNaVysku = QString(QChar(0x25AF));
+const QString kNaSirku = QString(QChar(0x25AD));
+
+template <class T> T* sId(T* prvek, int id)
+{
+    SetDlgCtrlID(prvek, id);
+    return prvek;
+}
+
+QString sestParPopis(int stranka)
+{
+    switch (stranka) {
+    case 1:
+        return QStringLiteral("Společné parametry");
+    case 12:
+        return QStringLiteral("Vzhled stránek");
+    case 13:
+        return QStringLiteral("Nastavení uživatelské sestavy");
+    case 20:
+        return QStringLiteral("Nastavení přístupu");
+    default:
+        return QString();
+    }
+}
+
+void naplnit(QComboBox* combo, std::initializer_list<int> texty)
+{
+    for (const int id : texty)
+        combo->addItem(platform::tr(id));
+}
+
+// A millimetre field of the print shift: whole millimetres that fit its byte.
+QLineEdit* milimetry(int id)
+{
+    auto* pole = sId(new QLineEdit, id);
+    pole->setAlignment(Qt::AlignRight);
+    pole->setValidator(new QIntValidator(0, 999, pole));
+    pole->setMaxLength(3);
+    return pole;
+}
+
+// ---- page 1: the common parameters ----
+class UiSestParList1 : public UiSestParList
+{
+public:
+    UiSestParList1(CBoSestParametry& p, QWidget* parent) : UiSestParList(p, parent)
+    {
+        auto* hlavni = new QVBoxLayout(this);
+        m_autoMesicni =
+            sId(new QCheckBox(QStringLiteral("automaticky vytvořit při měsíčním zúčtování")), 6178);
+        m_autoRocni =
+            sId(new QCheckBox(QStringLiteral("automaticky vytvořit při ročním zúčtování")), 6181);
+        m_autoDan = sId(new QCheckBox(QStringLiteral(
+                            "automaticky vytvořit  při zúčtování daně  (tj. leden, únor, březen)")),
+                        6176);
+        hlavni->addWidget(m_autoMesicni);
+        hlavni->addWidget(m_autoRocni);
+        hlavni->addWidget(m_autoDan);
+        auto* mrizka = new QGridLayout;
+        m_trideni = sId(new QLineEdit, 6401);
+        m_trideni->setMaxLength(50);
+        mrizka->addWidget(new QLabel(QStringLiteral("Skupinový název:")), 0, 0);
+        mrizka->addWidget(m_trideni, 0, 1);
+        m_tridit = sId(new QComboBox, 6183);
+        mrizka->addWidget(m_tridit, 1, 0, 1, 2);
+        m_varianta = sId(new QComboBox, 6175);
+        mrizka->addWidget(m_varianta, 2, 0, 1, 2);
+        hlavni->addLayout(mrizka);
+
+        auto* vzhled = new QGroupBox(QStringLiteral("Vzhled stránek"));
+        auto* ikony = new QHBoxLayout(vzhled);
+        for (int i = 0; i < 3; ++i) {
+            m_ikony[i] = sId(new QLabel, 6152 + i);
+            ikony->addWidget(m_ikony[i]);
+        }
+        ikony->addWidget(new QLabel(QStringLiteral("...")));
+        hlavni->addWidget(vzhled);
+
+        auto* okraje = new QGroupBox(QStringLiteral("Posun okrajů"));
+        auto* posun = new QGridLayout(okraje);
+        m_smerX = sId(new QComboBox, 6173);
+        naplnit(m_smerX, {6550, 6551});
+        m_posunX = milimetry(6185);
+        m_smerY = sId(new QComboBox, 6174);
+        naplnit(m_smerY, {6552, 6553});
+        m_posunY = milimetry(6186);
+        posun->addWidget(m_smerX, 0, 0);
+        posun->addWidget(m_posunX, 0, 1);
+        posun->addWidget(m_smerY, 1, 0);
+        posun->addWidget(m_posunY, 1, 1);
+        hlavni->addWidget(okraje);
+
+        m_konverzePopis = new QLabel(QStringLiteral("Při exportu do textového souboru"));
+        m_konverze = sId(new QComboBox, 6171);
+        hlavni->addWidget(m_konverzePopis);
+        hlavni->addWidget(m_konverze);
+        m_bezHlavicky = sId(new QCheckBox(QStringLiteral("Netisknout záhlaví stránky")), 6188);
+        m_bezLoga = sId(new QCheckBox(QStringLiteral("Netisknout Loga (Bitmapy)")), 6195);
+        m_velkaPismena = sId(new QCheckBox(QStringLiteral("Text převést na velká písmena")), 6187);
+        hlavni->addWidget(m_bezHlavicky);
+        hlavni->addWidget(m_bezLoga);
+        hlavni->addWidget(m_velkaPismena);
+
+        auto* oou = new QGroupBox(QStringLiteral("V patě stránky sestavy zobrazovat text o OOÚ"));
+        auto* oouRadky = new QVBoxLayout(oou);
+        const std::pair<int, const char16_t*> volby[] = {
+            {6327, u"nevypisovat text o ochraně osobních údajů"},
+            {6323, u"na první stránce"},
+            {6324, u"na všech stránkách"},
+            {6325, u"na první stránce pracovníka"},
+            {6326, u"na začátku skupiny stránek"}};
+        int index = 0;
+        for (const auto& [id, text] : volby) {
+            auto* tlacitko = sId(new QRadioButton(QString::fromUtf16(text)), id);
+            m_oou.addButton(tlacitko, index++);
+            oouRadky->addWidget(tlacitko);
+        }
+        hlavni->addWidget(oou);
+        hlavni->addStretch();
+
+        // What the report offers.
+        const quint16 kod = m_parametry.GetKod();
+        for (const int id : CBoSestParametry::SeznamTrideni(kod))
+            m_tridit->addItem(platform::tr(id));
+        m_tridit->setEnabled(CBoSestParametry::MaSeznamTrideni(kod));
+        naplnit(m_varianta, {5571, 5572, 5573, 5574});
+        m_varianta->setVisible(m_parametry.IsVarianta());
+        if (m_parametry.IsTextExport()) {
+            naplnit(m_konverze, {6086, 6087, 6088, 6089});
+        } else {
+            m_konverze->hide();
+            m_konverzePopis->hide();
+            m_velkaPismena->hide();
+        }
+        m_bezLoga->setVisible(m_parametry.IsLogo());
+        const bool sprava = m_parametry.IsSpravaSestav();
+        m_trideni->setEnabled(sprava);
+        for (const int id : {6327, 6323, 6324})
+            GetDlgItem(this, id)->setEnabled(sprava);
+        GetDlgItem(this, 6325)->hide();
+        GetDlgItem(this, 6326)->hide();
+        const QString ikona =
+            (m_parametry.GetDefinice().GetTisknout() & CAoSestParam::kTiskNaSirku) &&
+                    m_parametry.MaStranku(12)
+                ? kNaSirku
+                : kNaVysku;
+        for (QLabel* i : m_ikony)
+            i->setText(ikona);
+    }
+
+    void Nacist() override
+    {
+        const CBoSestParametry::Stranka1& s = m_parametry.GetStranka1();
+        m_autoMesicni->setChecked(s.autoMesicni != 0);
+        m_autoRocni->setChecked(s.autoRocni != 0);
+        m_autoDan->setChecked(s.autoDan != 0);
+        m_trideni->setText(s.trideni);
+        m_tridit->setCurrentIndex(s.trideniIndex);
+        m_varianta->setCurrentIndex(s.varianta);
+        m_smerX->setCurrentIndex(s.smerX);
+        m_smerY->setCurrentIndex(s.smerY);
+        m_posunX->setText(QString::number(s.posunX));
+        m_posunY->setText(QString::number(s.posunY));
+        if (m_parametry.IsTextExport())
+            m_konverze->setCurrentIndex(s.konverze);
+        m_bezHlavicky->setChecked(s.bezHlavicky != 0);
+        m_bezLoga->setChecked(s.bezLoga != 0);
+        m_velkaPismena->setChecked(s.velkaPismena != 0);
+        if (QAbstractButton* b = m_oou.button(s.oou))
+            b->setChecked(true);
+    }
+
+    bool Ulozit() override
+    {
+        for (QLineEdit* pole : {m_posunX, m_posunY}) {
+            bool ok = false;
+            const int hodnota = pole->text().toInt(&ok);
+            if (!ok || hodnota < 0 || hodnota > 255) {
+                QMessageBox::warning(
+                    this, window()->windowTitle(),
+                    QStringLiteral("Posun okrajů musí být celé číslo od 0 do 255 mm."));
+                pole->setFocus();
+                pole->selectAll();
+                return false;
+            }
+        }
+        CBoSestParametry::Stranka1& s = m_parametry.GetStranka1();
+        s.autoMesicni = m_autoMesicni->isChecked() ? 1 : 0;
+        s.autoRocni = m_autoRocni->isChecked() ? 1 : 0;
+        s.autoDan = m_autoDan->isChecked() ? 1 : 0;
+        s.trideni = m_trideni->text();
+        s.trideniIndex = m_tridit->currentIndex();
+        s.varianta = std::max(0, m_varianta->currentIndex());
+        s.smerX = std::max(0, m_smerX->currentIndex());
+        s.smerY = std::max(0, m_smerY->currentIndex());
+        s.posunX = m_posunX->text().toInt();
+        s.posunY = m_posunY->text().toInt();
+        if (m_parametry.IsTextExport())
+            s.konverze = std::max(0, m_konverze->currentIndex());
+        s.bezHlavicky = m_bezHlavicky->isChecked() ? 1 : 0;
+        s.bezLoga = m_bezLoga->isChecked() ? 1 : 0;
+        s.velkaPismena = m_velkaPismena->isChecked() ? 1 : 0;
+        s.oou = std::max(0, m_oou.checkedId());
+        return true;
+    }
+
+private:
+    QCheckBox* m_autoMesicni;
+    QCheckBox* m_autoRocni;
+    QCheckBox* m_autoDan;
+    QLineEdit* m_trideni;
+    QComboBox* m_tridit;
+    QComboBox* m_varianta;
+    QLabel* m_ikony[3];
+    QComboBox* m_smerX;
+    QLineEdit* m_posunX;
+    QComboBox* m_smerY;
+    QLineEdit* m_posunY;
+    QLabel* m_konverzePopis;
+    QComboBox* m_konverze;
+    QCheckBox* m_bezHlavicky;
+    QCheckBox* m_bezLoga;
+    QCheckBox* m_velkaPismena;
+    QButtonGroup m_oou;
+};
+
+// ---- page 12: the page orientation ----
+class UiSestParList12 : public UiSestParList
+{
+public:
+    UiSestParList12(CBoSestParametry& p, QWidget* parent) : UiSestParList(p, parent)
+    {
+        auto* hlavni = new QVBoxLayout(this);
+        auto* skupina = new QGroupBox(QStringLiteral("Orientace"));
+        auto* radky = new QGridLayout(skupina);
+        m_naVysku = sId(new QRadioButton(QStringLiteral("na výšku")), 6216);
+        m_naSirku = sId(new QRadioButton(QStringLiteral("na šířku")), 6217);
+        m_obrVysku = sId(new QLabel(kNaVysku), 6151);
+        m_obrSirku = sId(new QLabel(kNaSirku), 6150);
+        radky->addWidget(m_naVysku, 0, 0);
+        radky->addWidget(m_naSirku, 1, 0);
+        radky->addWidget(m_obrVysku, 0, 1, 2, 1);
+        radky->addWidget(m_obrSirku, 0, 2, 2, 1);
+        hlavni->addWidget(skupina);
+        hlavni->addStretch();
+        connect(m_naSirku, &QRadioButton::toggled, this, [this] { obrazky(); });
+    }
+
+    void Nacist() override
+    {
+        (m_parametry.GetOrientace() ? m_naSirku : m_naVysku)->setChecked(true);
+        obrazky();
+    }
+
+    bool Ulozit() override
+    {
+        m_parametry.GetOrientace() = m_naSirku->isChecked() ? 1 : 0;
+        return true;
+    }
+
+private:
+    void obrazky()
+    {
+        m_obrVysku->setVisible(!m_naSirku->isChecked());
+        m_obrSirku->setVisible(m_naSirku->isChecked());
+    }
+
+    QRadioButton* m_naVysku;
+    QRadioButton* m_naSirku;
+    QLabel* m_obrVysku;
+    QLabel* m_obrSirku;
+};
+
+// ---- page 13: the summary of a user report ----
+class UiSestParList13 : public UiSestParList
+{
+public:
+    UiSestParList13(CBoSestParametry& p, QWidget* parent) : UiSestParList(p, parent)
+    {
+        auto* hlavni = new QVBoxLayout(this);
+        m_sumarni = sId(new QCheckBox(QStringLiteral("Přidat sumární stránku")), 6262);
+        m_jenStranka = sId(new QCheckBox(QStringLiteral("Tisknout pouze sumární stránku")), 6263);
+        m_jenRadky = sId(new QCheckBox(QStringLiteral("Tisknout pouze sumární řádky")), 6264);
+        m_skupiny = sId(
+            new QCheckBox(QStringLiteral("Tisknout hodnoty skupin (místo Celkem za ...)")), 6142);
+        hlavni->addWidget(m_sumarni);
+        auto* odsazeni = new QHBoxLayout;
+        odsazeni->addSpacing(20);
+        odsazeni->addWidget(m_jenStranka);
+        hlavni->addLayout(odsazeni);
+        hlavni->addWidget(m_jenRadky);
+        hlavni->addWidget(m_skupiny);
+        hlavni->addStretch();
+        connect(m_sumarni, &QCheckBox::toggled, this, [this](bool zapnuto) {
+            m_jenStranka->setEnabled(zapnuto);
+            if (!zapnuto)
+                m_jenStranka->setChecked(false);
+        });
+    }
+
+    void Nacist() override
+    {
+        const CBoSestParametry::Stranka13& s = m_parametry.GetStranka13();
+        m_sumarni->setChecked(s.sumarniStranka != 0);
+        m_jenStranka->setChecked(s.jenSumarniStranka != 0);
+        m_jenRadky->setChecked(s.jenSumarniRadky != 0);
+        m_skupiny->setChecked(s.hodnotySkupin != 0);
+        m_jenStranka->setEnabled(s.sumarniStranka != 0);
+    }
+
+    bool Ulozit() override
+    {
+        CBoSestParametry::Stranka13& s = m_parametry.GetStranka13();
+        s.sumarniStranka = m_sumarni->isChecked() ? 1 : 0;
+        s.jenSumarniStranka = m_jenStranka->isChecked() ? 1 : 0;
+        s.jenSumarniRadky = m_jenRadky->isChecked() ? 1 : 0;
+        s.hodnotySkupin = m_skupiny->isChecked() ? 1 : 0;
+        return true;
+    }
+
+private:
+    QCheckBox* m_sumarni;
+    QCheckBox* m_jenStranka;
+    QCheckBox* m_jenRadky;
+    QCheckBox* m_skupiny;
+};
+
+// ---- page 20: which other users of the firm have the report ----
+class UiSestParList20 : public UiSestParList
+{
+public:
+    UiSestParList20(CBoSestParametry& p, QWidget* parent) : UiSestParList(p, parent)
+    {
+        auto* hlavni = new QVBoxLayout(this);
+        auto* skupina = new QGroupBox(QStringLiteral("Nastavení oprávnění přístupu k sestavě"));
+        auto* mrizka = new QGridLayout(skupina);
+        m_bez = sId(new QListWidget, 6161);
+        m_s = sId(new QListWidget, 6160);
+        for (QListWidget* l : {m_bez, m_s}) {
+            l->setSortingEnabled(true);
+            l->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        }
+        mrizka->addWidget(new QLabel(QStringLiteral("Nepřístupná uživatelům:")), 0, 0);
+        mrizka->addWidget(new QLabel(QStringLiteral("Přístupná uživatelům:")), 0, 2);
+        mrizka->addWidget(m_bez, 1, 0);
+        mrizka->addWidget(m_s, 1, 2);
+        auto* tlacitka = new QVBoxLayout;
+        const std::pair<int, const char*> prikazy[] = {
+            {CBo2ListBoxes::kCmdMoveSelectedToChosen, ">"},
+            {CBo2ListBoxes::kCmdMoveSelectedToAvailable, "<"},
+            {CBo2ListBoxes::kCmdMoveAllToChosen, ">>"},
+            {CBo2ListBoxes::kCmdMoveAllToAvailable, "<<"}};
+        m_vyber = std::make_unique<CBo2ListBoxes>(m_s, m_bez);
+        for (const auto& [id, text] : prikazy) {
+            auto* tlacitko = sId(new QPushButton(QString::fromLatin1(text)), id);
+            connect(tlacitko, &QPushButton::clicked, this,
+                    [this, id = id] { m_vyber->OnCommand(id); });
+            tlacitka->addWidget(tlacitko);
+        }
+        mrizka->addLayout(tlacitka, 1, 1);
+        hlavni->addWidget(skupina);
+        if (CDaoZulpasData* data = CBoCasovyStav::GetData())
+            m_parametry.NacistUzivatele(*data);
+        m_vyber->GetVybrane() = m_parametry.GetMaji();
+        m_vyber->GetDostupne() = m_parametry.GetNemaji();
+    }
+
+    void Nacist() override { m_vyber->Refresh(); }
+
+    bool Ulozit() override
+    {
+        std::vector<qint32> pridani;
+        std::vector<qint32> odebrani;
+        m_vyber->GetAdded(pridani);
+        m_vyber->GetRemoved(odebrani);
+        m_parametry.SetPristup(std::move(pridani), std::move(odebrani));
+        return true;
+    }
+
+private:
+    QListWidget* m_bez;
+    QListWidget* m_s;
+    std::unique_ptr<CBo2ListBoxes> m_vyber;
+};
+
+UiSestParList* vytvoritStranku(int cislo, CBoSestParametry& parametry, QWidget* misto)
+{
+    switch (cislo) {
+    case 1:
+        return new UiSestParList1(parametry, misto);
+    case 12:
+        return new UiSestParList12(parametry, misto);
+    case 13:
+        return new UiSestParList13(parametry, misto);
+    case 20:
+        return new UiSestParList20(parametry, misto);
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+CUiSestParametry::CUiSestParametry(CBoSestParametry& parametry, QWidget* parent)
+    : QDialog(parent), m_parametry(parametry)
+{
+    setWindowTitle(platform::tr(5581));
+    auto* hlavni = new QVBoxLayout(this);
+    m_zalozky = new QTabWidget(this);
+    hlavni->addWidget(m_zalozky);
+    for (const int cislo : m_parametry.GetStranky()) {
+        if (!CBoSestParametry::JeStrankaOkna(cislo))
+            continue;
+        auto* misto = new QWidget;
+        misto->setProperty("stranka", cislo);
+        new QVBoxLayout(misto);
+        m_zalozky->addTab(misto, sestParPopis(cislo));
+    }
+    auto* tlacitka = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    tlacitka->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Storno"));
+    hlavni->addWidget(tlacitka);
+    connect(tlacitka, &QDialogButtonBox::accepted, this, &CUiSestParametry::accept);
+    connect(tlacitka, &QDialogButtonBox::rejected, this, &CUiSestParametry::reject);
+    connect(m_zalozky, &QTabWidget::currentChanged, this, &CUiSestParametry::zobrazit);
+    zobrazit(m_zalozky->currentIndex());
+}
+
+CUiSestParametry::~CUiSestParametry() = default;
+
+UiSestParList* CUiSestParametry::GetStranka(int cislo) const
+{
+    for (int i = 0; i < m_zalozky->count(); ++i)
+        if (m_zalozky->widget(i)->property("stranka").toInt() == cislo) {
+            const auto it = m_stranky.find(i);
+            return it == m_stranky.end() ? nullptr : it->second;
+        }
+    return nullptr;
+}
+
+void CUiSestParametry::zobrazit(int index)
+{
+    if (m_vracim || index < 0)
+        return;
+    // Leaving a page takes its controls; a refused value keeps the clerk on it.
+    if (m_aktivni >= 0 && m_aktivni != index) {
+        const auto it = m_stranky.find(m_aktivni);
+        if (it != m_stranky.end() && !it->second->Ulozit()) {
+            m_vracim = true;
+            m_zalozky->setCurrentIndex(m_aktivni);
+            m_vracim = false;
+            return;
+        }
+    }
+    m_aktivni = index;
+    if (m_stranky.count(index))
+        return;
+    QWidget* misto = m_zalozky->widget(index);
+    // The placeholder owns the page.
+    UiSestParList* stranka =
+        vytvoritStranku(misto->property("stranka").toInt(), m_parametry, misto);
+    if (!stranka)
+        return;
+    misto->layout()->addWidget(stranka);
+    stranka->Nacist();
+    stranka->show();
+    m_stranky[index] = stranka;
+}
+
+void CUiSestParametry::accept()
+{
+    const auto it = m_stranky.find(m_aktivni);
+    if (it != m_stranky.end() && !it->second->Ulozit())
+        return;
+    QDialog::accept();
+}
