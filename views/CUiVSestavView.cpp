@@ -40,6 +40,7 @@ const QString kSestavZnakSkryta = QString(QChar(0x2298));
 // The rights bit that limits the user to the user-defined and payment-media reports.
 constexpr quint8 kSestavPravoJenUzivatelske = 0x10;
 constexpr quint8 kSestavPravoSpravy = 0x04;
+constexpr quint8 kSestavPravoZamestnanci = 0x02;
 constexpr quint16 kSestavTiskDesigner = 0x2000;
 constexpr const char* kSestavBezDesigneru =
     "Sestavy externího návrháře sestav tento program nezobrazuje, netiskne ani neexportuje.";
@@ -174,7 +175,8 @@ CUiVSestavView::~CUiVSestavView() = default;
 bool CUiVSestavView::IsPrikazSestav(int prikaz)
 {
     return sestavVytvoreni(prikaz) || (sestavJeExport(prikaz)) || prikaz == kCmdTiskFormular ||
-           prikaz == kCmdNahledFormular || prikaz == kCmdNezobrazovat || prikaz == kCmdParametry;
+           prikaz == kCmdNahledFormular || prikaz == kCmdNezobrazovat || prikaz == kCmdParametry ||
+           prikaz == kCmdZrusitSestavu;
 }
 
 quint8 CUiVSestavView::SkupinaPohledu(int viewId)
@@ -477,6 +479,8 @@ int CUiVSestavView::GetCommandState(int prikaz) const
     }
     case kCmdNezobrazovat:
         return radek && vlastni ? 1 : 0;
+    case kCmdZrusitSestavu:
+        return GetVybraneRadky().size() == 1 && IsZmenaDefinic() ? 1 : 0;
     case kCmdParametry: {
         // One report of the user's own list; the designer's only with the right to manage them.
         const bool sprava = CBoCasovyStav::GetCasovyStav() &&
@@ -567,6 +571,8 @@ bool CUiVSestavView::OnCommand(int prikaz)
         Nezobrazovat();
     else if (prikaz == kCmdParametry)
         OnParametry();
+    else if (prikaz == kCmdZrusitSestavu)
+        OnZrusSestavu();
     return true;
 }
 
@@ -900,5 +906,60 @@ void CUiVSestavView::OnParametry()
     CDaoZulpasData* data = CBoCasovyStav::GetData();
     if (data && !parametry.Ulozit(*data, *seznam, zprava) && zprava != 0)
         QMessageBox::warning(this, windowTitle(), platform::tr(zprava));
+    OnUpdate();
+}
+
+bool CUiVSestavView::IsZmenaDefinic() const
+{
+    if (!CBoCasovyStav::GetCasovyStav() ||
+        CBoCasovyStav::GetCasovyStav()->GetMinuleObdobi().rok != 0)
+        return false;
+    const quint8 prava = CBoCasovyStav::GetUzivatel().GetPrava();
+    switch (GetActiveView()) {
+    case kViewDesigner:
+        return (prava & kSestavPravoSpravy) != 0;
+    case kViewUzivatelske:
+    case 44179:
+    case kViewDotazy:
+    case kViewWord:
+        return (prava & (kSestavPravoSpravy | kSestavPravoZamestnanci)) != 0;
+    default:
+        return false;
+    }
+}
+
+void CUiVSestavView::OnZrusSestavu()
+{
+    if (CBoSestParametry::IsZamekJineho()) {
+        QMessageBox::warning(this, windowTitle(), platform::tr(6821));
+        return;
+    }
+    const std::vector<int> radky = GetVybraneRadky();
+    if (radky.empty()) {
+        QMessageBox::warning(this, windowTitle(), platform::tr(5892));
+        return;
+    }
+    zapamatovat(radky.front());
+    const quint16 kod = kodRadku(radky.front());
+    const CAoSestParam* param = definiceRadku(radky.front());
+    if (!param)
+        return;
+    if (GetActiveView() == kViewDesigner) {
+        QMessageBox::information(this, windowTitle(), QString::fromUtf8(kSestavBezDesigneru));
+        return;
+    }
+    const QString otazka =
+        platform::tr(5890) + QLatin1Char(' ') + sestavRadek(*param, 0) + platform::tr(5891);
+    if (QMessageBox::question(this, windowTitle(), otazka, QMessageBox::Yes | QMessageBox::No) !=
+        QMessageBox::Yes)
+        return;
+    // Asked again: another user may have begun while the question was open.
+    if (CBoSestParametry::IsZamekJineho()) {
+        QMessageBox::warning(this, windowTitle(), platform::tr(6821));
+        return;
+    }
+    if (!m_sluzby.zrusitSestavu || !m_sluzby.zrusitSestavu(kod))
+        return;
+    CBoCasovyStav::GetUzivatel().SetZmeneno(true);
     OnUpdate();
 }

@@ -66,6 +66,7 @@ public:
     static constexpr int kCmdNezobrazovat = 44531;
     // ---- definitions ----
     static constexpr int kCmdParametry = 44368;
+    static constexpr int kCmdZrusitSestavu = 44279;
 
     // The view commands of the categories.
     static constexpr int kViewFormulare = 44145;
@@ -108,6 +109,9 @@ public:
         std::function<bool(quint16 kodLst, quint8 skryta)> ulozitSkryti;
         // The database export's flag: the data set has the data warehouse.
         std::function<bool()> datovySklad;
+        // Removes a user-defined report with its columns, filters, data and settings; false
+        // when the database refused it (nothing is removed then).
+        std::function<bool(quint16 kodLst)> zrusitSestavu;
     };
 
     explicit CUiVSestavView(CZulpasListHost* host, QWidget* parent = nullptr);
@@ -150,6 +154,9 @@ public:
     void Nezobrazovat();
     // Opens the parameter sheet of the selected report and stores what it hands back.
     void OnParametry();
+    // Removes the selected user-defined report after a question, unless another user works
+    // with the report definitions.
+    void OnZrusSestavu();
 
     CZulpasSestavy& GetTiskovyStav() { return m_tisk; }
     const CBoNumIntervals& GetIntervaly() const { return m_intervaly; }
@@ -166,6 +173,8 @@ protected:
 private:
     void BuildPoradi();
     bool IsSkryvani() const;
+    // Whether the user may insert and remove definitions in this view now.
+    bool IsZmenaDefinic() const;
     bool IsVlastniSeznam() const;
     quint16 kodRadku(int row) const;
     const CAoSestParam* definiceRadku(int row) const;

@@ -206,6 +206,9 @@ protected:
         m_host.viewId = viewId;
         m_view = std::make_unique<CUiVSestavView>(&m_host);
         m_host.view = m_view.get();
+        CUiVSestavView::Sluzby sluzby;
+        sluzby.zrusitSestavu = [this](quint16 kod) { return m_data.DeleteSestava(kod) == 1; };
+        m_view->SetSluzby(std::move(sluzby));
         m_view->resize(700, 200);
         m_view->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_view.get()));
@@ -290,6 +293,45 @@ protected:
                 return;
             }
         ADD_FAILURE() << "no OK button";
+    }
+
+    // Another run of the program, a connection of its own to the same file, with the report
+    // lock held by the colleague.
+    std::unique_ptr<CDaoZulpasData> zamekKolegy()
+    {
+        auto jiny = std::make_unique<CDaoZulpasData>();
+        jiny->SetSettings(&m_settings);
+        EXPECT_EQ(jiny->OpenWorkspace(false), 1);
+        EXPECT_EQ(jiny->OpenDatabase(), 1);
+        jiny->GetTransScope().AddTransRef();
+        EXPECT_EQ(jiny->AcquireSemafor(1, kKolega, CBoCasovyStav::kSemaforSestavy, 0,
+                                       CDaoZulpasData::kSerialNum,
+                                       QStringLiteral("{5e1a0000-0000-0000-0000-00000000beh2}")),
+                  1);
+        jiny->GetTransScope().CommitTrans();
+        return jiny;
+    }
+
+    int pocet(const QString& tabulka, quint16 kod)
+    {
+        return value(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE firma_id=1 AND kod_lst=%2")
+                         .arg(tabulka)
+                         .arg(kod))
+            .toInt();
+    }
+
+    static std::function<void(QWidget*)> odpovedet(QMessageBox::StandardButton tlacitko,
+                                                   QString* text = nullptr)
+    {
+        return [tlacitko, text](QWidget* okno) {
+            auto* box = qobject_cast<QMessageBox*>(okno);
+            ASSERT_NE(box, nullptr);
+            if (text)
+                *text = box->text();
+            QAbstractButton* b = box->button(tlacitko);
+            ASSERT_NE(b, nullptr);
+            QTest::mouseClick(b, Qt::LeftButton);
+        };
     }
 
     SestavHost m_host;
@@ -415,16 +457,7 @@ TEST_F(SestParametryTest, AReportWithoutPagesKeepsItsParameterTexts)
 // shows no access page. Once it is let go, the access page gives a third user the report.
 TEST_F(SestParametryTest, TheAccessPageIsOneUsersWhileHeHoldsTheReportLock)
 {
-    auto jiny = std::make_unique<CDaoZulpasData>();
-    jiny->SetSettings(&m_settings);
-    ASSERT_EQ(jiny->OpenWorkspace(false), 1);
-    ASSERT_EQ(jiny->OpenDatabase(), 1);
-    jiny->GetTransScope().AddTransRef();
-    ASSERT_EQ(jiny->AcquireSemafor(1, kKolega, CBoCasovyStav::kSemaforSestavy, 0,
-                                   CDaoZulpasData::kSerialNum,
-                                   QStringLiteral("{5e1a0000-0000-0000-0000-00000000beh2}")),
-              1);
-    jiny->GetTransScope().CommitTrans();
+    auto jiny = zamekKolegy();
     EXPECT_TRUE(CBoSestParametry::IsZamekJineho());
 
     ASSERT_NO_FATAL_FAILURE(otevrit(CUiVSestavView::kViewUzivatelske));
@@ -489,6 +522,62 @@ TEST_F(SestParametryTest, AUserOfAnotherUsersListSetsNoParameters)
     m_view->OnCommand(CUiVSestavView::kCmdParametry);
     QTest::qWait(50);
     EXPECT_FALSE(otevreno);
+}
+
+// Removing a user report: refused while the colleague's run holds the report lock, kept when
+// the clerk says No, gone with the settings of every user when he says Yes.
+TEST_F(SestParametryTest, AUserReportIsRemovedAfterTheQuestionWhileNobodyElseHoldsTheLock)
+{
+    ASSERT_NO_FATAL_FAILURE(otevrit(CUiVSestavView::kViewUzivatelske));
+    kliknout(kPrehled);
+    ASSERT_EQ(m_view->GetCommandState(CUiVSestavView::kCmdZrusitSestavu), 1);
+    auto jiny = zamekKolegy();
+    QString zprava;
+    {
+        ModalAnswers odpovedi;
+        odpovedi.then(odpovedet(QMessageBox::Ok, &zprava));
+        m_view->OnCommand(CUiVSestavView::kCmdZrusitSestavu);
+        EXPECT_TRUE(odpovedi.allGiven());
+    }
+    EXPECT_EQ(zprava, QStringLiteral("Nelze provést, se sestavami pracuje jiný uživatel!"));
+    EXPECT_EQ(pocet(QStringLiteral("SESTAVY_LST"), kPrehled), 1);
+    jiny.reset();
+    {
+        ModalAnswers odpovedi;
+        odpovedi.then(odpovedet(QMessageBox::No, &zprava));
+        m_view->OnCommand(CUiVSestavView::kCmdZrusitSestavu);
+        EXPECT_TRUE(odpovedi.allGiven());
+    }
+    EXPECT_EQ(
+        zprava,
+        QStringLiteral("Opravdu chcete uživatelskou sestavu %1 zrušit ?").arg(platform::tr(5581)));
+    EXPECT_EQ(pocet(QStringLiteral("SESTAVY_ULST"), kPrehled), 2);
+    {
+        ModalAnswers odpovedi;
+        odpovedi.then(odpovedet(QMessageBox::Yes));
+        m_view->OnCommand(CUiVSestavView::kCmdZrusitSestavu);
+        EXPECT_TRUE(odpovedi.allGiven());
+    }
+    EXPECT_EQ(pocet(QStringLiteral("SESTAVY_LST"), kPrehled), 0);
+    EXPECT_EQ(pocet(QStringLiteral("SESTAVY_ULST"), kPrehled), 0);
+    EXPECT_TRUE(m_view->GetKodyRadku().empty());
+}
+
+// Who may remove definitions: the rights of the view, never in the
+// views of the built-in reports.
+TEST_F(SestParametryTest, DefinitionsAreRemovedOnlyWithTheRightsOfTheView)
+{
+    ASSERT_NO_FATAL_FAILURE(otevrit(CUiVSestavView::kViewUzivatelske));
+    kliknout(kPrehled);
+    CBoUzivatel& uzivatel = CBoCasovyStav::GetUzivatel();
+    for (const auto& [prava, stav] : {std::pair{0x04, 1}, {0x02, 1}, {0x08, 0}, {0x00, 0}}) {
+        SCOPED_TRACE(prava);
+        uzivatel.SetUzivFunkce(quint8(prava));
+        EXPECT_EQ(m_view->GetCommandState(CUiVSestavView::kCmdZrusitSestavu), stav);
+    }
+    uzivatel.SetUzivFunkce(0x04);
+    m_host.viewId = CUiVSestavView::kViewMesicni;
+    EXPECT_EQ(m_view->GetCommandState(CUiVSestavView::kCmdZrusitSestavu), 0);
 }
 
 } // namespace
