@@ -5,6 +5,7 @@
 #include "db/DaoErrorReport.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "reports/ExportPodpora.h"
+#include "reports/SestParRadky.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -85,6 +86,7 @@ CBoSestParametry::CBoSestParametry(quint16 kodLst, const CAoSestParam& definice,
     if (m_definice.typ_lst == 4 && pristup)
         Zamknout();
     m_textExport = IsTextExportSestavy(m_kod, m_definice.typ_lst, viewId);
+    nacistTexty();
     nastavitStranky();
 }
 
@@ -103,6 +105,35 @@ CBoSestParametry::~CBoSestParametry()
     Odemknout();
 }
 
+void CBoSestParametry::nacistTexty()
+{
+    const QString& lst = m_definice.lst_param;
+    if (MaStranku(2)) {
+        m_s2.bankovka = SestParCislo(lst, 0);
+        m_s2.hotove = SestParPriznakKromeNuly(lst, 1) ? 1 : 0;
+        if (m_kod == 33) {
+            m_s2.adresa = SestParPriznakKromeNuly(lst, 2) ? 1 : 0;
+            m_s2.banka = SestParPriznakKromeNuly(lst, 3) ? 1 : 0;
+        } else {
+            m_s2.adresa = SestParCislo(lst, 2);
+            m_s2.banka = SestParCislo(lst, 3);
+        }
+    }
+    if (MaStranku(6)) {
+        const QString splatnost = SestParText(lst, 0);
+        m_s6.splatnost = splatnost == QStringLiteral("0") ? QString() : splatnost;
+        m_s6.pocet = int(quint16(SestParCislo(lst, 1)));
+        m_s6.formular = SestParCislo(lst, 2);
+        m_s6.maxCastka = SestParCislo(lst, 3);
+    }
+    if (MaStranku(7)) {
+        m_s7.svisla = SestParPriznakJenJedna(lst, 0) ? 1 : 0;
+        m_s7.suda = SestParPriznakJenJedna(lst, 1) ? 1 : 0;
+        m_s7.poznamka = SestParPriznakJenJedna(lst, 2) ? 0 : 1;
+        m_s7.osobni = SestParPriznakJenJedna(lst, 3) ? 0 : 1;
+    }
+}
+
 bool CBoSestParametry::MaStranku(int stranka) const
 {
     return std::find(m_stranky.begin(), m_stranky.end(), stranka) != m_stranky.end();
@@ -110,7 +141,8 @@ bool CBoSestParametry::MaStranku(int stranka) const
 
 bool CBoSestParametry::JeStrankaOkna(int stranka)
 {
-    return stranka == 1 || stranka == 12 || stranka == 13 || stranka == 20;
+    return stranka == 1 || stranka == 2 || stranka == 6 || stranka == 7 || stranka == 12 ||
+           stranka == 13 || stranka == 20;
 }
 
 std::vector<int> CBoSestParametry::Slozeni(quint16 kod, quint8 typ, quint16 kodData, quint8 tridit,
@@ -314,13 +346,35 @@ qint32 CBoSestParametry::GetPgMargins() const
 
 QString CBoSestParametry::GetLstParam() const
 {
-    // No page of this sheet writes lines of the parameter texts yet: every page that owns
-    // lines gives back what it read, and so does a report without such a page.
+    SestParZapis zapis;
+    if (sVyplatniListinou(m_kod))
+        return zapis.Cislo(m_s2.bankovka)
+            .Cislo(m_s2.hotove)
+            .Cislo(m_s2.adresa)
+            .Cislo(m_s2.banka)
+            .GetText();
+    if (m_kod == 10)
+        return zapis.Text(m_s6.splatnost)
+            .Cislo(m_s6.pocet)
+            .Cislo(m_s6.formular)
+            .Cislo(m_s6.maxCastka)
+            .GetText();
+    if (m_kod == 18)
+        return zapis.Priznak(m_s7.svisla != 0)
+            .Priznak(m_s7.suda != 0)
+            .Priznak(m_s7.poznamka == 0)
+            .Priznak(m_s7.osobni == 0)
+            .GetText();
+    // The pages without a window of their own give back what they read, and so does a report
+    // that has no page with lines.
     return m_definice.lst_param;
 }
 
 QString CBoSestParametry::GetTxtParam() const
 {
+    // The payout list's page has no lines of the text parameter.
+    if (sVyplatniListinou(m_kod))
+        return QString();
     return m_definice.txt_param;
 }
 

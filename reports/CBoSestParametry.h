@@ -48,13 +48,33 @@ public:
         int jenSumarniRadky = 0;
         int hodnotySkupin = 0;
     };
-    // The check boxes of the payout list's page (page 2), in the order of its bits.
+    // The payout list's page (page 2): four print-flag bits and four lines of the list text.
     struct Stranka2
     {
-        int bezCastek = 0;  // 0x0100
-        int bezJmen = 0;    // 0x0200
-        int bezVycetky = 0; // 0x0400
-        int dvojRadky = 0;  // 0x0800
+        int bezCastek = 0;   // 0x0100
+        int bezJmen = 0;     // 0x0200
+        int bezVycetky = 0;  // 0x0400
+        int dvojRadky = 0;   // 0x0800
+        qint32 bankovka = 0; // line 0: the highest banknote of the denomination count
+        qint32 hotove = 1;   // line 1: pay-out method cash in person
+        qint32 adresa = 0;   // line 2: to the address
+        qint32 banka = 0;    // line 3: to the bank account
+    };
+    // The payment orders' page (page 6).
+    struct Stranka6
+    {
+        QString splatnost;    // line 0: the due date's replacement text
+        int pocet = 0;        // line 1: orders per form
+        int formular = 0;     // line 2: the form
+        qint32 maxCastka = 0; // line 3: the highest amount of a collective order
+    };
+    // The payroll sheet's page (page 7).
+    struct Stranka7
+    {
+        int poznamka = 1;
+        int osobni = 1;
+        int svisla = 0;
+        int suda = 0;
     };
 
     // `prava` is the logged-in user's rights byte, `viewId` the report screen that opens the
@@ -94,6 +114,8 @@ public:
 
     Stranka1& GetStranka1() { return m_s1; }
     Stranka2& GetStranka2() { return m_s2; }
+    Stranka6& GetStranka6() { return m_s6; }
+    Stranka7& GetStranka7() { return m_s7; }
     int& GetOrientace() { return m_orientace; }
     Stranka13& GetStranka13() { return m_s13; }
     int& GetCelkem() { return m_celkem; }
@@ -132,6 +154,7 @@ public:
 
 private:
     void nastavitStranky();
+    void nacistTexty();
     static quint16 oouZInformace(quint16 informace);
 
     quint16 m_kod;
@@ -143,6 +166,8 @@ private:
     std::vector<int> m_stranky;
     Stranka1 m_s1;
     Stranka2 m_s2;
+    Stranka6 m_s6;
+    Stranka7 m_s7;
     Stranka13 m_s13;
     int m_orientace = 0;
     int m_celkem = 0;

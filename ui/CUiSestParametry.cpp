@@ -35,11 +35,18 @@ template <class T> T* sId(T* prvek, int id)
     return prvek;
 }
 
-QString sestParPopis(int stranka)
+QString sestParPopis(int stranka, quint16 kod)
 {
     switch (stranka) {
     case 1:
         return QStringLiteral("Společné parametry");
+    case 2:
+        return kod == 33 ? platform::tr(6532)
+                         : QStringLiteral("Parametry výplatní listiny s výčetkou");
+    case 6:
+        return QStringLiteral("Příkazy k úhradě");
+    case 7:
+        return QStringLiteral("Vzhled mzdového listu");
     case 12:
         return QStringLiteral("Vzhled stránek");
     case 13:
@@ -252,6 +259,225 @@ private:
     QButtonGroup m_oou;
 };
 
+QCheckBox* zaskrtavatko(int id, const char16_t* text)
+{
+    return sId(new QCheckBox(QString::fromUtf16(text)), id);
+}
+
+// ---- page 2: the payout list and the list of paid employees ----
+class UiSestParList2 : public UiSestParList
+{
+public:
+    UiSestParList2(CBoSestParametry& p, QWidget* parent) : UiSestParList(p, parent)
+    {
+        auto* hlavni = new QVBoxLayout(this);
+        m_dvojRadky = zaskrtavatko(6184, u"použít dvojnásobné řádkování (vysoké řádky)");
+        m_bezCastek = zaskrtavatko(6179, u"nezobrazovat vyplácené částky");
+        m_bezJmen = zaskrtavatko(6177, u"netisknout řádky se jmény pracovníků");
+        m_bezVycetky = zaskrtavatko(6182, u"nezobrazovat výčetku za každým útvarem");
+        for (QCheckBox* c : {m_dvojRadky, m_bezCastek, m_bezJmen, m_bezVycetky})
+            hlavni->addWidget(c);
+        auto* radek = new QHBoxLayout;
+        m_bankovkaPopis = new QLabel(QStringLiteral("Maximální hodnota bankovky ve výčetce:"));
+        m_bankovka = sId(new QComboBox, 6172);
+        radek->addWidget(m_bankovkaPopis);
+        radek->addWidget(m_bankovka);
+        hlavni->addLayout(radek);
+        m_hotove = zaskrtavatko(6189, u"Uvádět způsob výplaty (Osobně - Hotovost)");
+        m_adresa = zaskrtavatko(6190, u"Uvádět způsob výplaty (Na Adresu)");
+        m_banka = zaskrtavatko(6191, u"Uvádět způsob výplaty (Na Bankovní spojení)");
+        for (QCheckBox* c : {m_hotove, m_adresa, m_banka})
+            hlavni->addWidget(c);
+        hlavni->addStretch();
+        const quint16 kod = m_parametry.GetKod();
+        if (kod == 21 || kod == 33) {
+            for (QWidget* w : std::initializer_list<QWidget*>{m_bankovka, m_bankovkaPopis,
+                                                              m_bezJmen, m_bezCastek, m_bezVycetky})
+                w->hide();
+        } else {
+            if (kod == 32)
+                for (QWidget* w : std::initializer_list<QWidget*>{m_hotove, m_adresa, m_banka})
+                    w->hide();
+            for (const int hodnota :
+                 kod == 32 ? std::vector<int>{50, 100} : std::vector<int>{1000, 2000, 5000})
+                m_bankovka->addItem(QString::number(hodnota), hodnota);
+        }
+        connect(m_bankovka, &QComboBox::activated, this, [this](int index) {
+            m_parametry.GetStranka2().bankovka = m_bankovka->itemData(index).toInt();
+        });
+    }
+
+    void Nacist() override
+    {
+        const CBoSestParametry::Stranka2& s = m_parametry.GetStranka2();
+        m_dvojRadky->setChecked(s.dvojRadky != 0);
+        m_bezCastek->setChecked(s.bezCastek != 0);
+        m_bezJmen->setChecked(s.bezJmen != 0);
+        m_bezVycetky->setChecked(s.bezVycetky != 0);
+        m_hotove->setChecked(s.hotove != 0);
+        m_adresa->setChecked(s.adresa != 0);
+        m_banka->setChecked(s.banka != 0);
+        // The entry that begins with the stored value; none when there is none.
+        m_bankovka->setCurrentIndex(-1);
+        for (int i = 0; i < m_bankovka->count(); ++i)
+            if (m_bankovka->itemText(i).startsWith(QString::number(s.bankovka))) {
+                m_bankovka->setCurrentIndex(i);
+                break;
+            }
+    }
+
+    bool Ulozit() override
+    {
+        CBoSestParametry::Stranka2& s = m_parametry.GetStranka2();
+        s.dvojRadky = m_dvojRadky->isChecked() ? 1 : 0;
+        s.bezCastek = m_bezCastek->isChecked() ? 1 : 0;
+        s.bezJmen = m_bezJmen->isChecked() ? 1 : 0;
+        s.bezVycetky = m_bezVycetky->isChecked() ? 1 : 0;
+        // A number other than 0 and 1 read from the text stays while its box is not changed.
+        const auto priznak = [](QCheckBox* c, qint32 byl) {
+            return c->isChecked() ? (byl != 0 ? byl : 1) : 0;
+        };
+        s.hotove = priznak(m_hotove, s.hotove);
+        s.adresa = priznak(m_adresa, s.adresa);
+        s.banka = priznak(m_banka, s.banka);
+        return true;
+    }
+
+private:
+    QCheckBox* m_dvojRadky;
+    QCheckBox* m_bezCastek;
+    QCheckBox* m_bezJmen;
+    QCheckBox* m_bezVycetky;
+    QLabel* m_bankovkaPopis;
+    QComboBox* m_bankovka;
+    QCheckBox* m_hotove;
+    QCheckBox* m_adresa;
+    QCheckBox* m_banka;
+};
+
+// ---- page 6: the payment orders ----
+class UiSestParList6 : public UiSestParList
+{
+public:
+    UiSestParList6(CBoSestParametry& p, QWidget* parent) : UiSestParList(p, parent)
+    {
+        auto* mrizka = new QGridLayout(this);
+        m_formular = sId(new QComboBox, 6145);
+        naplnit(m_formular, {6205, 6206, 6207, 4990});
+        m_pocet = sId(new QLineEdit, 6146);
+        m_pocet->setValidator(new QIntValidator(0, 65535, m_pocet));
+        m_splatnost = sId(new QLineEdit, 6143);
+        m_splatnost->setMaxLength(20);
+        m_maxCastka = sId(new QLineEdit, 6144);
+        m_maxCastka->setValidator(new QIntValidator(m_maxCastka));
+        const std::pair<const char16_t*, QWidget*> radky[] = {
+            {u"Formulář:", m_formular},
+            {u"Počet příkazů na jednom formuláři:", m_pocet},
+            {u"Datum splatnosti nahradit:", m_splatnost},
+            {u"Max částka na hr.příkazu:", m_maxCastka}};
+        int radek = 0;
+        for (const auto& [popis, prvek] : radky) {
+            mrizka->addWidget(new QLabel(QString::fromUtf16(popis)), radek, 0);
+            mrizka->addWidget(prvek, radek++, 1);
+        }
+        mrizka->setRowStretch(radek, 1);
+    }
+
+    void Nacist() override
+    {
+        const CBoSestParametry::Stranka6& s = m_parametry.GetStranka6();
+        m_formular->setCurrentIndex(s.formular);
+        m_pocet->setText(QString::number(s.pocet));
+        m_splatnost->setText(s.splatnost);
+        m_maxCastka->setText(QString::number(s.maxCastka));
+    }
+
+    bool Ulozit() override
+    {
+        bool ok = false;
+        const int pocet = m_pocet->text().toInt(&ok);
+        if (!ok || pocet < 0 || pocet > 65535) {
+            QMessageBox::warning(this, window()->windowTitle(),
+                                 QStringLiteral("Zadejte celé číslo od 0 do 65535."));
+            m_pocet->setFocus();
+            return false;
+        }
+        const qint32 castka = m_maxCastka->text().toInt(&ok);
+        if (!ok) {
+            QMessageBox::warning(this, window()->windowTitle(),
+                                 QStringLiteral("Zadejte celé číslo."));
+            m_maxCastka->setFocus();
+            return false;
+        }
+        CBoSestParametry::Stranka6& s = m_parametry.GetStranka6();
+        s.formular = std::max(0, m_formular->currentIndex());
+        s.pocet = pocet;
+        s.splatnost = m_splatnost->text();
+        s.maxCastka = castka;
+        return true;
+    }
+
+private:
+    QComboBox* m_formular;
+    QLineEdit* m_pocet;
+    QLineEdit* m_splatnost;
+    QLineEdit* m_maxCastka;
+};
+
+// ---- page 7: the payroll sheet ----
+class UiSestParList7 : public UiSestParList
+{
+public:
+    UiSestParList7(CBoSestParametry& p, QWidget* parent) : UiSestParList(p, parent)
+    {
+        auto* hlavni = new QVBoxLayout(this);
+        m_poznamka = zaskrtavatko(6164, u"Tisknout na mzdovém listu poznámku");
+        m_osobni = zaskrtavatko(6165, u"Tisknout na mzdovém listu osobní data");
+        m_svisla = zaskrtavatko(6162, u"Úvodní strana mzdového listu je svislá");
+        m_suda = zaskrtavatko(6163, u"Strany jednoho pracovníka doplnit na sudý počet");
+        for (QCheckBox* c : {m_poznamka, m_osobni, m_svisla, m_suda})
+            hlavni->addWidget(c);
+        auto* ikony = new QHBoxLayout;
+        m_ikona = sId(new QLabel, 6152);
+        ikony->addWidget(m_ikona);
+        ikony->addWidget(new QLabel(kNaSirku));
+        ikony->addWidget(new QLabel(kNaSirku));
+        ikony->addWidget(new QLabel(QStringLiteral("...")));
+        ikony->addStretch();
+        hlavni->addLayout(ikony);
+        hlavni->addStretch();
+        connect(m_svisla, &QCheckBox::toggled, this,
+                [this](bool svisla) { m_ikona->setText(svisla ? kNaVysku : kNaSirku); });
+    }
+
+    void Nacist() override
+    {
+        const CBoSestParametry::Stranka7& s = m_parametry.GetStranka7();
+        m_poznamka->setChecked(s.poznamka != 0);
+        m_osobni->setChecked(s.osobni != 0);
+        m_svisla->setChecked(s.svisla != 0);
+        m_suda->setChecked(s.suda != 0);
+        m_ikona->setText(s.svisla ? kNaVysku : kNaSirku);
+    }
+
+    bool Ulozit() override
+    {
+        CBoSestParametry::Stranka7& s = m_parametry.GetStranka7();
+        s.poznamka = m_poznamka->isChecked() ? 1 : 0;
+        s.osobni = m_osobni->isChecked() ? 1 : 0;
+        s.svisla = m_svisla->isChecked() ? 1 : 0;
+        s.suda = m_suda->isChecked() ? 1 : 0;
+        return true;
+    }
+
+private:
+    QCheckBox* m_poznamka;
+    QCheckBox* m_osobni;
+    QCheckBox* m_svisla;
+    QCheckBox* m_suda;
+    QLabel* m_ikona;
+};
+
 // ---- page 12: the page orientation ----
 class UiSestParList12 : public UiSestParList
 {
@@ -416,6 +642,12 @@ UiSestParList* vytvoritStranku(int cislo, CBoSestParametry& parametry, QWidget* 
     switch (cislo) {
     case 1:
         return new UiSestParList1(parametry, misto);
+    case 2:
+        return new UiSestParList2(parametry, misto);
+    case 6:
+        return new UiSestParList6(parametry, misto);
+    case 7:
+        return new UiSestParList7(parametry, misto);
     case 12:
         return new UiSestParList12(parametry, misto);
     case 13:
@@ -442,7 +674,7 @@ CUiSestParametry::CUiSestParametry(CBoSestParametry& parametry, QWidget* parent)
         auto* misto = new QWidget;
         misto->setProperty("stranka", cislo);
         new QVBoxLayout(misto);
-        m_zalozky->addTab(misto, sestParPopis(cislo));
+        m_zalozky->addTab(misto, sestParPopis(cislo, m_parametry.GetKod()));
     }
     auto* tlacitka = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     tlacitka->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Storno"));

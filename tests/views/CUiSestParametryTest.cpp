@@ -100,7 +100,7 @@ TEST(SestParametryHodnoty, AnUnchangedSheetGivesBackWhatItRead)
         {12, 0, 0x0002 | 0x0004 | 0x0008 | 0x4000 | 0x8000 | 0x0060, 0, 0x20, 4},
         // deductions overview: variant 2 in the high half
         {9, 0, (2 << 16) | 0x0002, 0, 0, 3},
-        // payout list: its page's four boxes; print shift 3 mm left, 5 mm up
+        // list of paid employees: its page's four boxes; print shift 3 mm left, 5 mm up
         {33, 0, 0x0F00, 0x01050103, 0x40, 2},
         // recapitulation: landscape and "Celkem"
         {5, 0, 0x0180, 0x00000010, 0, 0},
@@ -111,14 +111,19 @@ TEST(SestParametryHodnoty, AnUnchangedSheetGivesBackWhatItRead)
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.kod);
-        CBoSestParametry s(
-            p.kod, definice(p.typ, p.kod, p.tisknout, p.okraje, p.informace, p.tridit), 0x04, 0);
+        CAoSestParam d = definice(p.typ, p.kod, p.tisknout, p.okraje, p.informace, p.tridit);
+        // The page of the paid employees writes its four lines and no text parameter.
+        if (p.kod == 33) {
+            d.lst_param = QStringLiteral("0\n1\n1\n1\n");
+            d.txt_param.clear();
+        }
+        CBoSestParametry s(p.kod, d, 0x04, 0);
         EXPECT_EQ(s.GetTisknout(), p.tisknout);
         EXPECT_EQ(s.GetPgMargins(), p.okraje);
         EXPECT_EQ(s.GetTridit(),
                   p.tridit == 0 && CBoSestParametry::MaSeznamTrideni(p.kod) ? 1 : p.tridit);
-        EXPECT_EQ(s.GetLstParam(), QStringLiteral("01\n7\n"));
-        EXPECT_EQ(s.GetTxtParam(), QStringLiteral("Text\n"));
+        EXPECT_EQ(s.GetLstParam(), d.lst_param);
+        EXPECT_EQ(s.GetTxtParam(), d.txt_param);
         EXPECT_EQ(s.IsZmeneno(), p.tridit == 0 && CBoSestParametry::MaSeznamTrideni(p.kod));
     }
     // Bit 0x0001 is no option of the sheet; the logo bit is none of report 27.
@@ -131,6 +136,132 @@ TEST(SestParametryHodnoty, AnUnchangedSheetGivesBackWhatItRead)
     oou.GetStranka1().oou = 2;
     EXPECT_TRUE(oou.IsZmeneno());
     EXPECT_EQ(oou.UpdateInformace(), 0x0153);
+}
+
+// The lines of the payout list's, the payment orders' and the payroll sheet's pages: an empty
+// text gives each page its defaults; a page confirmed as read writes its lines in its own
+// number format.
+TEST(SestParametryRadky, EachPageReadsItsLinesAndWritesThemBack)
+{
+    struct Pripad
+    {
+        quint16 kod;
+        const char* cteno;
+        const char* zapsano;
+    };
+    const Pripad pripady[] = {
+        // code 33: cash, address and bank read "set unless 0"
+        {33, "", "0\n1\n1\n1\n"},
+        // code 16: cash set, address and bank numbers with default 0
+        {16, "", "0\n1\n0\n0\n"},
+        {16, "01000\n0\n2\n", "1000\n0\n2\n0\n"},
+        {32, "100\n1\n0\n1\n", "100\n1\n0\n1\n"},
+        // payment orders: "0" as the due date reads as empty
+        {10, "0\n17\n1\n500000\n", "\n17\n1\n500000\n"},
+        {10, "", "\n0\n0\n0\n"},
+        // payroll sheet: portrait, even; "1" on lines 2 and 3 drops the note and the data
+        {18, "", "0\n0\n0\n0\n"},
+        {18, "1\n0\n1\n0\n", "1\n0\n1\n0\n"},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(std::to_string(p.kod) + " " + p.cteno);
+        CAoSestParam d;
+        d.lst_param = QString::fromUtf8(p.cteno);
+        d.txt_param = QStringLiteral("x\n");
+        CBoSestParametry s(p.kod, d, 0x04, 0);
+        EXPECT_EQ(s.GetLstParam(), QString::fromUtf8(p.zapsano));
+    }
+    CAoSestParam prazdny;
+    CBoSestParametry sedm(18, prazdny, 0x04, 0);
+    EXPECT_EQ(sedm.GetStranka7().poznamka, 1);
+    EXPECT_EQ(sedm.GetStranka7().osobni, 1);
+    // The payout list's page has no text parameter.
+    prazdny.txt_param = QStringLiteral("x\n");
+    EXPECT_EQ(CBoSestParametry(16, prazdny, 0, 0).GetTxtParam(), QString());
+}
+
+// The pages of the payout list and of the payment orders typed and clicked, confirmed, and a
+// sheet opened on what they handed back showing the same.
+TEST(SestParametryOkno, PayoutListAndPaymentOrderPagesReopenEqual)
+{
+    const auto tabem = [](QWidget* okno, int index) {
+        QTabBar* lista = okno->findChild<QTabWidget*>()->tabBar();
+        QTest::mouseClick(lista, Qt::LeftButton, {}, lista->tabRect(index).center());
+    };
+    const auto stranka = [](QWidget* okno, int id) { return GetDlgItem(okno, id); };
+    CAoSestParam d;
+    d.lst_param = QStringLiteral("100\n1\n0\n1\n");
+    d.tisknout = 0x0200;
+    d.tridit = 1;
+    QString lst;
+    qint32 tisknout = 0;
+    {
+        CBoSestParametry s(32, d, 0x04, 0);
+        CUiSestParametry sheet(s);
+        ModalAnswers odpovedi;
+        odpovedi.then([&](QWidget* okno) {
+            tabem(okno, 1);
+            EXPECT_EQ(okno->findChild<QTabWidget*>()->tabText(1),
+                      QStringLiteral("Parametry výplatní listiny s výčetkou"));
+            auto* bankovka = qobject_cast<QComboBox*>(stranka(okno, 6172));
+            ASSERT_NE(bankovka, nullptr);
+            EXPECT_EQ(bankovka->currentText(), QStringLiteral("100"));
+            EXPECT_FALSE(stranka(okno, 6189)->isVisible()); // code 32: no pay-out methods
+            // The lower banknote chosen with the keyboard, the double rows ticked.
+            bankovka->setFocus();
+            QTest::keyClick(bankovka, Qt::Key_Up);
+            auto* dvoj = qobject_cast<QCheckBox*>(stranka(okno, 6184));
+            QTest::mouseClick(dvoj, Qt::LeftButton, {}, QPoint(6, dvoj->height() / 2));
+            qobject_cast<QDialog*>(okno)->accept();
+        });
+        ASSERT_EQ(sheet.exec(), QDialog::Accepted);
+        lst = s.GetLstParam();
+        tisknout = s.GetTisknout();
+    }
+    EXPECT_EQ(lst, QStringLiteral("50\n1\n0\n1\n"));
+    EXPECT_EQ(tisknout, 0x0A00);
+    d.lst_param = lst;
+    d.tisknout = tisknout;
+    {
+        CBoSestParametry s(32, d, 0x04, 0);
+        EXPECT_FALSE(s.IsZmeneno());
+        CUiSestParametry sheet(s);
+        ModalAnswers odpovedi;
+        odpovedi.then([&](QWidget* okno) {
+            tabem(okno, 1);
+            EXPECT_EQ(qobject_cast<QComboBox*>(stranka(okno, 6172))->currentText(),
+                      QStringLiteral("50"));
+            EXPECT_TRUE(qobject_cast<QCheckBox*>(stranka(okno, 6184))->isChecked());
+            EXPECT_TRUE(qobject_cast<QCheckBox*>(stranka(okno, 6177))->isChecked());
+            qobject_cast<QDialog*>(okno)->accept();
+        });
+        ASSERT_EQ(sheet.exec(), QDialog::Accepted);
+        EXPECT_FALSE(s.IsZmeneno());
+    }
+
+    // Payment orders: a stored "0" due date shows empty; what is typed comes back.
+    CAoSestParam prikazy;
+    prikazy.lst_param = QStringLiteral("0\n10\n0\n0\n");
+    CBoSestParametry s(10, prikazy, 0x04, 0);
+    CUiSestParametry sheet(s);
+    ModalAnswers odpovedi;
+    odpovedi.then([&](QWidget* okno) {
+        tabem(okno, 1);
+        auto* splatnost = qobject_cast<QLineEdit*>(stranka(okno, 6143));
+        ASSERT_NE(splatnost, nullptr);
+        EXPECT_TRUE(splatnost->text().isEmpty());
+        QTest::keyClicks(splatnost, QStringLiteral("15. den"));
+        auto* formular = qobject_cast<QComboBox*>(stranka(okno, 6145));
+        formular->setFocus();
+        QTest::keyClick(formular, Qt::Key_Down);
+        auto* castka = qobject_cast<QLineEdit*>(stranka(okno, 6144));
+        castka->selectAll();
+        QTest::keyClicks(castka, QStringLiteral("250000"));
+        okno->grab().save(QStringLiteral("CUiSestParametryPrikazy.png"));
+        qobject_cast<QDialog*>(okno)->accept();
+    });
+    ASSERT_EQ(sheet.exec(), QDialog::Accepted);
+    EXPECT_EQ(s.GetLstParam(), QStringLiteral("15. den\n10\n1\n250000\n"));
 }
 
 // ---- the sheet from the report screen ----
