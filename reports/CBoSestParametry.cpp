@@ -55,6 +55,15 @@ bool sVyplatniListinou(quint16 kod)
     return jeden(kod, {16, 20, 21, 32, 33});
 }
 
+// Report codes whose list parameter text the sheet composes by the code itself.
+bool sRadkemSeznamu(quint16 kod)
+{
+    return mezi(kod, 1, 10) || kod == 12 || mezi(kod, 14, 18) || mezi(kod, 20, 25) || kod == 29 ||
+           kod == 30 || kod == 32 || kod == 33 || kod == 38 || kod == 39 || kod == 47 ||
+           kod == 48 || mezi(kod, 50, 63) || mezi(kod, 75, 80) || kod == 82 || mezi(kod, 84, 87) ||
+           jeden(kod, {92, 93, 95, 96, 97, 99});
+}
+
 bool sLogem(quint16 kod)
 {
     return jeden(kod, {4, 10, 28, 43, 44});
@@ -126,12 +135,38 @@ void CBoSestParametry::nacistTexty()
         m_s6.formular = SestParCislo(lst, 2);
         m_s6.maxCastka = SestParCislo(lst, 3);
     }
+    if (MaStranku(11))
+        m_s11 = CistStranku11(lst);
+    if (MaStranku(14)) {
+        m_s14.omezitPlatby = SestParCislo(lst, 0) != 0 ? 1 : 0;
+        m_s14.ciselnaRada = SestParCislo(lst, 1) != 0 ? 1 : 0;
+        m_s14.maxPlateb = quint16(SestParCislo(lst, 2));
+        m_s14.podrobne = SestParCislo(lst, 3) != 0 ? 1 : 0;
+        m_s14.maxPolozek = quint16(SestParCislo(lst, 4));
+    }
     if (MaStranku(7)) {
         m_s7.svisla = SestParPriznakJenJedna(lst, 0) ? 1 : 0;
         m_s7.suda = SestParPriznakJenJedna(lst, 1) ? 1 : 0;
         m_s7.poznamka = SestParPriznakJenJedna(lst, 2) ? 0 : 1;
         m_s7.osobni = SestParPriznakJenJedna(lst, 3) ? 0 : 1;
     }
+}
+
+CBoSestParametry::Stranka11 CBoSestParametry::CistStranku11(QStringView text)
+{
+    Stranka11 s;
+    for (std::size_t i = 0; i < s.hodnoty.size(); ++i)
+        s.hodnoty[i] = quint32(SestParCislo(text, int(i)));
+    return s;
+}
+
+int CBoSestParametry::KontrolaSirek(const Stranka11& s)
+{
+    constexpr int kZpravaSirky = 5835;
+    const auto soucet = [&s](std::size_t od) {
+        return quint64(s.hodnoty[od]) + s.hodnoty[od + 1] + s.hodnoty[od + 2];
+    };
+    return soucet(3) > 80 || soucet(6) > 80 ? kZpravaSirky : 0;
 }
 
 bool CBoSestParametry::MaStranku(int stranka) const
@@ -141,8 +176,8 @@ bool CBoSestParametry::MaStranku(int stranka) const
 
 bool CBoSestParametry::JeStrankaOkna(int stranka)
 {
-    return stranka == 1 || stranka == 2 || stranka == 6 || stranka == 7 || stranka == 12 ||
-           stranka == 13 || stranka == 20;
+    return stranka == 1 || stranka == 2 || stranka == 6 || stranka == 7 || stranka == 11 ||
+           stranka == 12 || stranka == 13 || stranka == 14 || stranka == 20;
 }
 
 std::vector<int> CBoSestParametry::Slozeni(quint16 kod, quint8 typ, quint16 kodData, quint8 tridit,
@@ -364,6 +399,19 @@ QString CBoSestParametry::GetLstParam() const
             .Priznak(m_s7.suda != 0)
             .Priznak(m_s7.poznamka == 0)
             .Priznak(m_s7.osobni == 0)
+            .GetText();
+    if (m_kod == 9) {
+        for (const quint32 hodnota : m_s11.hodnoty)
+            zapis.Cislo(qint32(hodnota));
+        return zapis.GetText();
+    }
+    const quint16 kodData = m_definice.kod_data;
+    if (!sRadkemSeznamu(m_kod) && kodData != 64 && kodData != 65 && mezi(m_definice.typ_lst, 1, 3))
+        return zapis.Priznak(m_s14.omezitPlatby != 0)
+            .Priznak(m_s14.ciselnaRada != 0)
+            .Cislo(m_s14.maxPlateb)
+            .Priznak(m_s14.podrobne != 0)
+            .Cislo(m_s14.maxPolozek)
             .GetText();
     // The pages without a window of their own give back what they read, and so does a report
     // that has no page with lines.

@@ -3,7 +3,9 @@
 #include "common/CAoSestParam.h"
 
 #include <QString>
+#include <QStringView>
 #include <QtGlobal>
+#include <array>
 #include <map>
 #include <vector>
 
@@ -68,6 +70,21 @@ public:
         int formular = 0;     // line 2: the form
         qint32 maxCastka = 0; // line 3: the highest amount of a collective order
     };
+    // The deductions overview's export layout (page 11): rows, characters, the left column's
+    // width and the widths of the parts of both columns, in per cent.
+    struct Stranka11
+    {
+        std::array<quint32, 9> hodnoty{};
+    };
+    // The payment medium's files (page 14).
+    struct Stranka14
+    {
+        int omezitPlatby = 0;
+        int ciselnaRada = 0;
+        quint16 maxPlateb = 0;
+        int podrobne = 0;
+        quint16 maxPolozek = 0;
+    };
     // The payroll sheet's page (page 7).
     struct Stranka7
     {
@@ -116,6 +133,12 @@ public:
     Stranka2& GetStranka2() { return m_s2; }
     Stranka6& GetStranka6() { return m_s6; }
     Stranka7& GetStranka7() { return m_s7; }
+    Stranka11& GetStranka11() { return m_s11; }
+    Stranka14& GetStranka14() { return m_s14; }
+    // Page 11's check of the column widths: 0, or the id of the message that refuses them.
+    static int KontrolaSirek(const Stranka11& s);
+    // Page 11's lines read from a text (its own and the built-in layout).
+    static Stranka11 CistStranku11(QStringView text);
     int& GetOrientace() { return m_orientace; }
     Stranka13& GetStranka13() { return m_s13; }
     int& GetCelkem() { return m_celkem; }
@@ -168,6 +191,8 @@ private:
     Stranka2 m_s2;
     Stranka6 m_s6;
     Stranka7 m_s7;
+    Stranka11 m_s11;
+    Stranka14 m_s14;
     Stranka13 m_s13;
     int m_orientace = 0;
     int m_celkem = 0;

@@ -22,6 +22,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <array>
 
 namespace {
 
@@ -47,6 +48,10 @@ QString sestParPopis(int stranka, quint16 kod)
         return QStringLiteral("Příkazy k úhradě");
     case 7:
         return QStringLiteral("Vzhled mzdového listu");
+    case 11:
+        return QStringLiteral("Nastavení přehledu srážek");
+    case 14:
+        return QStringLiteral("Nastavení platebního média");
     case 12:
         return QStringLiteral("Vzhled stránek");
     case 13:
@@ -478,6 +483,152 @@ private:
     QLabel* m_ikona;
 };
 
+// A whole number typed into a field, within its range; the message and the focus when not.
+bool cisloPole(QLineEdit* pole, quint32 od, quint32 az, quint32& hodnota)
+{
+    bool ok = false;
+    const qulonglong cislo = pole->text().trimmed().toULongLong(&ok);
+    if (!ok || cislo < od || cislo > az) {
+        QMessageBox::warning(pole->window(), pole->window()->windowTitle(),
+                             QStringLiteral("Zadejte celé číslo od %1 do %2.").arg(od).arg(az));
+        pole->setFocus();
+        pole->selectAll();
+        return false;
+    }
+    hodnota = quint32(cislo);
+    return true;
+}
+
+QLineEdit* ciselnePole(int id)
+{
+    auto* pole = sId(new QLineEdit, id);
+    pole->setAlignment(Qt::AlignRight);
+    return pole;
+}
+
+// ---- page 11: the deductions overview's export layout ----
+class UiSestParList11 : public UiSestParList
+{
+public:
+    UiSestParList11(CBoSestParametry& p, QWidget* parent) : UiSestParList(p, parent)
+    {
+        auto* hlavni = new QVBoxLayout(this);
+        const auto skupina =
+            [&](const char16_t* nazev, int prvni,
+                std::initializer_list<std::pair<const char16_t*, const char16_t*>> popisy) {
+                auto* box = new QGroupBox(QString::fromUtf16(nazev));
+                auto* mrizka = new QGridLayout(box);
+                int radek = 0;
+                for (const auto& [pred, za] : popisy) {
+                    m_pole[std::size_t(prvni + radek)] = ciselnePole(6205 + prvni + radek);
+                    mrizka->addWidget(new QLabel(QString::fromUtf16(pred)), radek, 0);
+                    mrizka->addWidget(m_pole[std::size_t(prvni + radek)], radek, 1);
+                    mrizka->addWidget(new QLabel(QString::fromUtf16(za)), radek, 2);
+                    ++radek;
+                }
+                hlavni->addWidget(box);
+            };
+        skupina(u"Nastavení exportu", 0,
+                {{u"Délka stránky:", u"řádků"},
+                 {u"Šířka stránky:", u"znaků"},
+                 {u"Šířka levého sloupce:", u"%"}});
+        skupina(u"Levý sloupec", 3,
+                {{u"Šířka 1.části:", u"%"}, {u"Šířka 2.části:", u"%"}, {u"Šířka 3.části:", u"%"}});
+        skupina(u"Pravý sloupec", 6,
+                {{u"Šířka 1.části:", u"%"}, {u"Šířka 2.části:", u"%"}, {u"Šířka 3.části:", u"%"}});
+        auto* puvodni = sId(new QPushButton(QStringLiteral("Původní nastavení ")), 6214);
+        connect(puvodni, &QPushButton::clicked, this, [this] {
+            m_parametry.GetStranka11() = CBoSestParametry::CistStranku11(platform::tr(6023));
+            Nacist();
+        });
+        hlavni->addWidget(puvodni, 0, Qt::AlignLeft);
+        hlavni->addStretch();
+    }
+
+    void Nacist() override
+    {
+        const CBoSestParametry::Stranka11& s = m_parametry.GetStranka11();
+        for (std::size_t i = 0; i < m_pole.size(); ++i)
+            m_pole[i]->setText(QString::number(s.hodnoty[i]));
+    }
+
+    bool Ulozit() override
+    {
+        CBoSestParametry::Stranka11 nove;
+        for (std::size_t i = 0; i < m_pole.size(); ++i)
+            if (!cisloPole(m_pole[i], i == 2 ? 20 : 0, i == 2 ? 80 : 0xFFFFFFFFu, nove.hodnoty[i]))
+                return false;
+        if (const int zprava = CBoSestParametry::KontrolaSirek(nove)) {
+            QMessageBox::warning(this, window()->windowTitle(), platform::tr(zprava));
+            m_pole[3]->setFocus();
+            return false;
+        }
+        m_parametry.GetStranka11() = nove;
+        return true;
+    }
+
+private:
+    std::array<QLineEdit*, 9> m_pole{};
+};
+
+// ---- page 14: the files of a payment medium ----
+class UiSestParList14 : public UiSestParList
+{
+public:
+    UiSestParList14(CBoSestParametry& p, QWidget* parent) : UiSestParList(p, parent)
+    {
+        auto* mrizka = new QGridLayout(this);
+        m_omezit = zaskrtavatko(6196, u"Max.počet plateb v souboru platebního média");
+        m_rada = zaskrtavatko(6197, u"Číselná řada v názvu souboru (AAAAAA-####9.AAA)");
+        m_maxPlateb = ciselnePole(6198);
+        m_podrobne = zaskrtavatko(6346, u"Podrobný rozpis pojistného na pracovní poměry");
+        m_maxPolozek = ciselnePole(6347);
+        mrizka->addWidget(m_omezit, 0, 0, 1, 3);
+        mrizka->addWidget(m_rada, 1, 0, 1, 3);
+        mrizka->addWidget(new QLabel(QStringLiteral("Max. počet plateb:")), 2, 0);
+        mrizka->addWidget(m_maxPlateb, 2, 1);
+        mrizka->addWidget(new QLabel(QStringLiteral("v souboru")), 2, 2);
+        mrizka->addWidget(m_podrobne, 3, 0, 1, 3);
+        mrizka->addWidget(new QLabel(QStringLiteral("Max. počet položek:")), 4, 0);
+        mrizka->addWidget(m_maxPolozek, 4, 1);
+        mrizka->addWidget(new QLabel(QStringLiteral("ve skupině")), 4, 2);
+        mrizka->setRowStretch(5, 1);
+    }
+
+    void Nacist() override
+    {
+        const CBoSestParametry::Stranka14& s = m_parametry.GetStranka14();
+        m_omezit->setChecked(s.omezitPlatby != 0);
+        m_rada->setChecked(s.ciselnaRada != 0);
+        m_maxPlateb->setText(QString::number(s.maxPlateb));
+        m_podrobne->setChecked(s.podrobne != 0);
+        m_maxPolozek->setText(QString::number(s.maxPolozek));
+    }
+
+    bool Ulozit() override
+    {
+        quint32 plateb = 0;
+        quint32 polozek = 0;
+        if (!cisloPole(m_maxPlateb, 0, 65535, plateb) ||
+            !cisloPole(m_maxPolozek, 0, 65535, polozek))
+            return false;
+        CBoSestParametry::Stranka14& s = m_parametry.GetStranka14();
+        s.omezitPlatby = m_omezit->isChecked() ? 1 : 0;
+        s.ciselnaRada = m_rada->isChecked() ? 1 : 0;
+        s.maxPlateb = quint16(plateb);
+        s.podrobne = m_podrobne->isChecked() ? 1 : 0;
+        s.maxPolozek = quint16(polozek);
+        return true;
+    }
+
+private:
+    QCheckBox* m_omezit;
+    QCheckBox* m_rada;
+    QLineEdit* m_maxPlateb;
+    QCheckBox* m_podrobne;
+    QLineEdit* m_maxPolozek;
+};
+
 // ---- page 12: the page orientation ----
 class UiSestParList12 : public UiSestParList
 {
@@ -648,6 +799,10 @@ UiSestParList* vytvoritStranku(int cislo, CBoSestParametry& parametry, QWidget* 
         return new UiSestParList6(parametry, misto);
     case 7:
         return new UiSestParList7(parametry, misto);
+    case 11:
+        return new UiSestParList11(parametry, misto);
+    case 14:
+        return new UiSestParList14(parametry, misto);
     case 12:
         return new UiSestParList12(parametry, misto);
     case 13:

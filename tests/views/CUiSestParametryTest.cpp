@@ -117,6 +117,9 @@ TEST(SestParametryHodnoty, AnUnchangedSheetGivesBackWhatItRead)
             d.lst_param = QStringLiteral("0\n1\n1\n1\n");
             d.txt_param.clear();
         }
+        // The deductions overview's page writes its nine numbers.
+        if (p.kod == 9)
+            d.lst_param = QStringLiteral("65\n100\n60\n15\n40\n25\n40\n15\n25\n");
         CBoSestParametry s(p.kod, d, 0x04, 0);
         EXPECT_EQ(s.GetTisknout(), p.tisknout);
         EXPECT_EQ(s.GetPgMargins(), p.okraje);
@@ -162,6 +165,8 @@ TEST(SestParametryRadky, EachPageReadsItsLinesAndWritesThemBack)
         // payroll sheet: portrait, even; "1" on lines 2 and 3 drops the note and the data
         {18, "", "0\n0\n0\n0\n"},
         {18, "1\n0\n1\n0\n", "1\n0\n1\n0\n"},
+        // deductions overview: nine numbers; one missing reads 0
+        {9, "65\n100\n60\n15\n40\n25\n40\n15\n", "65\n100\n60\n15\n40\n25\n40\n15\n0\n"},
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(std::to_string(p.kod) + " " + p.cteno);
@@ -170,6 +175,15 @@ TEST(SestParametryRadky, EachPageReadsItsLinesAndWritesThemBack)
         d.txt_param = QStringLiteral("x\n");
         CBoSestParametry s(p.kod, d, 0x04, 0);
         EXPECT_EQ(s.GetLstParam(), QString::fromUtf8(p.zapsano));
+    }
+    // A payment medium (list type 2): any number other than 0 is a ticked box.
+    for (const auto& [cteno, zapsano] : {std::pair{"1\n0\n500\n7\n20\n", "1\n0\n500\n1\n20\n"},
+                                         std::pair{"", "0\n0\n0\n0\n0\n"}}) {
+        CAoSestParam medium;
+        medium.typ_lst = 2;
+        medium.kod_data = 300;
+        medium.lst_param = QString::fromUtf8(cteno);
+        EXPECT_EQ(CBoSestParametry(300, medium, 0x04, 0).GetLstParam(), QString::fromUtf8(zapsano));
     }
     CAoSestParam prazdny;
     CBoSestParametry sedm(18, prazdny, 0x04, 0);
@@ -262,6 +276,60 @@ TEST(SestParametryOkno, PayoutListAndPaymentOrderPagesReopenEqual)
     });
     ASSERT_EQ(sheet.exec(), QDialog::Accepted);
     EXPECT_EQ(s.GetLstParam(), QStringLiteral("15. den\n10\n1\n250000\n"));
+}
+
+// The deductions overview's page: the built-in layout restored by its button, parts of the left
+// column over 80 % refused with their message (the clerk stays on the page), 80 % accepted.
+TEST(SestParametryOkno, TheDeductionsLayoutRestoresItsDefaultsAndRefusesWidthsOver80)
+{
+    CAoSestParam d;
+    d.lst_param = QStringLiteral("66\n");
+    CBoSestParametry s(9, d, 0x04, 0);
+    CUiSestParametry sheet(s);
+    QString zprava;
+    bool zustal = false;
+    ModalAnswers odpovedi;
+    odpovedi
+        .then([&](QWidget* okno) {
+            QTabBar* lista = okno->findChild<QTabWidget*>()->tabBar();
+            ASSERT_EQ(lista->count(), 2);
+            EXPECT_EQ(lista->tabText(1), QStringLiteral("Nastavení přehledu srážek"));
+            QTest::mouseClick(lista, Qt::LeftButton, {}, lista->tabRect(1).center());
+            const auto pole = [okno](int id) {
+                return qobject_cast<QLineEdit*>(GetDlgItem(okno, id));
+            };
+            EXPECT_EQ(pole(6205)->text(), QStringLiteral("66"));
+            EXPECT_EQ(pole(6207)->text(), QStringLiteral("0"));
+            QTest::mouseClick(qobject_cast<QPushButton*>(GetDlgItem(okno, 6214)), Qt::LeftButton);
+            QStringList texty;
+            for (int id = 6205; id <= 6213; ++id)
+                texty << pole(id)->text();
+            EXPECT_EQ(texty.join(QLatin1Char(' ')), QStringLiteral("65 100 60 15 40 25 40 15 25"));
+            for (const auto& [id, text] : {std::pair{6208, "30"}, {6209, "30"}, {6210, "21"}}) {
+                pole(id)->selectAll();
+                QTest::keyClicks(pole(id), QString::fromLatin1(text));
+            }
+            QPushButton* ok = nullptr;
+            for (QPushButton* b : okno->findChildren<QPushButton*>())
+                if (b->text() == QStringLiteral("OK") || b->text() == QStringLiteral("&OK"))
+                    ok = b;
+            ASSERT_NE(ok, nullptr);
+            QTest::mouseClick(ok, Qt::LeftButton); // refused
+            zustal = okno->isVisible();
+            pole(6210)->selectAll();
+            QTest::keyClicks(pole(6210), QStringLiteral("20"));
+            QTest::mouseClick(ok, Qt::LeftButton);
+        })
+        .then([&](QWidget* okno) {
+            auto* box = qobject_cast<QMessageBox*>(okno);
+            ASSERT_NE(box, nullptr);
+            zprava = box->text();
+            box->accept();
+        });
+    ASSERT_EQ(sheet.exec(), QDialog::Accepted);
+    EXPECT_TRUE(zustal);
+    EXPECT_EQ(zprava, QStringLiteral("Součet obou šířek sloupců nesmí být větší než 80%!"));
+    EXPECT_EQ(s.GetLstParam(), QStringLiteral("65\n100\n60\n30\n30\n20\n40\n15\n25\n"));
 }
 
 // ---- the sheet from the report screen ----
