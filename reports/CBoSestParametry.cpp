@@ -137,6 +137,17 @@ void CBoSestParametry::nacistTexty()
     }
     if (MaStranku(11))
         m_s11 = CistStranku11(lst);
+    if (MaStranku(3)) {
+        m_s3 = CistStranku3(lst);
+        CistStranku5(lst, m_s5);
+        m_s4.zpracovani = SestParText(lst, 17);
+        m_s4.misto = SestParCislo(lst, 18);
+        m_s4.sloupecMezd = SestParCislo(lst, 19);
+        for (std::size_t i = 0; i < m_s4.volby.size(); ++i)
+            m_s4.volby[i] = SestParCislo(lst, 20 + int(i)) != 0 ? 1 : 0;
+        m_s4.sloupecDohod = SestParCislo(lst, 26);
+        m_s4.zprava = m_definice.txt_param;
+    }
     if (MaStranku(14)) {
         m_s14.omezitPlatby = SestParCislo(lst, 0) != 0 ? 1 : 0;
         m_s14.ciselnaRada = SestParCislo(lst, 1) != 0 ? 1 : 0;
@@ -160,6 +171,37 @@ CBoSestParametry::Stranka11 CBoSestParametry::CistStranku11(QStringView text)
     return s;
 }
 
+CBoSestParametry::Stranka3 CBoSestParametry::CistStranku3(QStringView text)
+{
+    Stranka3 s;
+    for (std::size_t i = 0; i < s.cisla.size(); ++i)
+        s.cisla[i] = SestParCislo(text, int(i));
+    s.trideni = SestParCislo(text, 11);
+    return s;
+}
+
+void CBoSestParametry::CistStranku5(QStringView text, Stranka5& s)
+{
+    const qint32 strana = SestParCislo(text, 12);
+    s.jedenNaStranku = strana == 1 || strana == 2 ? 1 : 0;
+    s.obalka = strana == 2 ? 1 : 0;
+    for (std::size_t i = 0; i < s.abcd.size(); ++i)
+        s.abcd[i] = SestParCislo(text, 13 + int(i));
+    s.prekroceni = SestParCislo(text, 27);
+}
+
+int CBoSestParametry::KontrolaHlavicky(const Stranka3& s)
+{
+    // f and g: the widths of the header's left and middle parts.
+    return qint64(s.cisla[6]) + s.cisla[7] > 90 ? 5834 : 0;
+}
+
+int CBoSestParametry::KontrolaSloupcu(const Stranka3& s)
+{
+    // i and j: the widths of the left and middle columns.
+    return qint64(s.cisla[9]) + s.cisla[10] >= 91 ? 5834 : 0;
+}
+
 int CBoSestParametry::KontrolaSirek(const Stranka11& s)
 {
     constexpr int kZpravaSirky = 5835;
@@ -176,8 +218,8 @@ bool CBoSestParametry::MaStranku(int stranka) const
 
 bool CBoSestParametry::JeStrankaOkna(int stranka)
 {
-    return stranka == 1 || stranka == 2 || stranka == 6 || stranka == 7 || stranka == 11 ||
-           stranka == 12 || stranka == 13 || stranka == 14 || stranka == 20;
+    return (stranka >= 1 && stranka <= 7) || stranka == 11 || stranka == 12 || stranka == 13 ||
+           stranka == 14 || stranka == 20;
 }
 
 std::vector<int> CBoSestParametry::Slozeni(quint16 kod, quint8 typ, quint16 kodData, quint8 tridit,
@@ -400,6 +442,18 @@ QString CBoSestParametry::GetLstParam() const
             .Priznak(m_s7.poznamka == 0)
             .Priznak(m_s7.osobni == 0)
             .GetText();
+    if (m_kod == 12) {
+        for (const qint32 cislo : m_s3.cisla)
+            zapis.Cislo(cislo);
+        zapis.Cislo(m_s3.trideni);
+        zapis.Cislo(m_s5.obalka ? 2 : m_s5.jedenNaStranku ? 1 : 0);
+        for (const int cislo : m_s5.abcd)
+            zapis.Cislo(cislo);
+        zapis.Text(m_s4.zpracovani).Cislo(m_s4.misto).Cislo(m_s4.sloupecMezd);
+        for (const int volba : m_s4.volby)
+            zapis.Priznak(volba != 0);
+        return zapis.Cislo(m_s4.sloupecDohod).Cislo(m_s5.prekroceni).GetText();
+    }
     if (m_kod == 9) {
         for (const quint32 hodnota : m_s11.hodnoty)
             zapis.Cislo(qint32(hodnota));
@@ -423,6 +477,9 @@ QString CBoSestParametry::GetTxtParam() const
     // The payout list's page has no lines of the text parameter.
     if (sVyplatniListinou(m_kod))
         return QString();
+    // The pay slip's message to employees is the whole text.
+    if (m_kod == 12)
+        return m_s4.zprava;
     return m_definice.txt_param;
 }
 

@@ -85,6 +85,30 @@ public:
         int podrobne = 0;
         quint16 maxPolozek = 0;
     };
+    // The pay slip's text export (page 3): lines 0-10 its numbers, line 11 the sort index.
+    struct Stranka3
+    {
+        std::array<qint32, 11> cisla{};
+        int trideni = 0;
+    };
+    // The texts on the pay slip (page 4): lines 17-26 and the message to employees.
+    struct Stranka4
+    {
+        QString zpracovani;         // line 17
+        int misto = 0;              // line 18: index of the pay point's text
+        int sloupecMezd = 0;        // line 19: item data
+        std::array<int, 6> volby{}; // lines 20-25
+        int sloupecDohod = 0;       // line 26: item data
+        QString zprava;             // the text parameter, at most 510 characters
+    };
+    // The placement of printed pay slips (page 5): lines 12-16 and 27.
+    struct Stranka5
+    {
+        int jedenNaStranku = 0;
+        int obalka = 0;
+        std::array<int, 4> abcd{}; // lines 13-16
+        int prekroceni = 0;        // line 27
+    };
     // The payroll sheet's page (page 7).
     struct Stranka7
     {
@@ -134,6 +158,15 @@ public:
     Stranka6& GetStranka6() { return m_s6; }
     Stranka7& GetStranka7() { return m_s7; }
     Stranka11& GetStranka11() { return m_s11; }
+    Stranka3& GetStranka3() { return m_s3; }
+    Stranka4& GetStranka4() { return m_s4; }
+    Stranka5& GetStranka5() { return m_s5; }
+    // The pay slip pages' lines read from a text (their own and the built-in layout 6020).
+    static Stranka3 CistStranku3(QStringView text);
+    static void CistStranku5(QStringView text, Stranka5& s);
+    // Page 3's width checks: 0, or the id of the message that refuses them.
+    static int KontrolaHlavicky(const Stranka3& s);
+    static int KontrolaSloupcu(const Stranka3& s);
     Stranka14& GetStranka14() { return m_s14; }
     // Page 11's check of the column widths: 0, or the id of the message that refuses them.
     static int KontrolaSirek(const Stranka11& s);
@@ -192,6 +225,9 @@ private:
     Stranka6 m_s6;
     Stranka7 m_s7;
     Stranka11 m_s11;
+    Stranka3 m_s3;
+    Stranka4 m_s4;
+    Stranka5 m_s5;
     Stranka14 m_s14;
     Stranka13 m_s13;
     int m_orientace = 0;

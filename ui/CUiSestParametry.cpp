@@ -18,9 +18,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
+#include <QTextCursor>
 #include <QVBoxLayout>
 #include <array>
 
@@ -44,6 +47,12 @@ QString sestParPopis(int stranka, quint16 kod)
     case 2:
         return kod == 33 ? platform::tr(6532)
                          : QStringLiteral("Parametry výplatní listiny s výčetkou");
+    case 3:
+        return QStringLiteral("Export výplatního lístku");
+    case 4:
+        return QStringLiteral("Text na výplatním lístku");
+    case 5:
+        return QStringLiteral("Stránka výplatních lístků");
     case 6:
         return QStringLiteral("Příkazy k úhradě");
     case 7:
@@ -629,6 +638,342 @@ private:
     QLineEdit* m_maxPolozek;
 };
 
+// A number field of a page: its control, where its value lies and its range.
+struct CisloStranky
+{
+    int id;
+    const char16_t* popis;
+    const char16_t* jednotka;
+    int* hodnota;
+    quint32 od;
+    quint32 az;
+    QLineEdit* pole = nullptr;
+};
+
+void pridatCisla(QGridLayout* mrizka, std::vector<CisloStranky>& cisla, int radek = 0)
+{
+    for (CisloStranky& c : cisla) {
+        c.pole = ciselnePole(c.id);
+        auto* popis = new QLabel(QString::fromUtf16(c.popis));
+        auto* jednotka = new QLabel(QString::fromUtf16(c.jednotka));
+        popis->setObjectName(QStringLiteral("popis%1").arg(c.id));
+        jednotka->setObjectName(QStringLiteral("jednotka%1").arg(c.id));
+        mrizka->addWidget(popis, radek, 0);
+        mrizka->addWidget(c.pole, radek, 1);
+        mrizka->addWidget(jednotka, radek, 2);
+        ++radek;
+    }
+}
+
+// ---- page 3: the pay slip's text export ----
+class UiSestParList3 : public UiSestParList
+{
+public:
+    UiSestParList3(CBoSestParametry& p, QWidget* parent) : UiSestParList(p, parent)
+    {
+        auto* hlavni = new QVBoxLayout(this);
+        auto* mrizka = new QGridLayout;
+        CBoSestParametry::Stranka3& s = m_kopie;
+        m_cisla = {{6304, u"f) Šířka levé části hlavičky:", u"%", &s.cisla[6], 10, 90},
+                   {6305, u"g) Šířka prostřední části hlavičky:", u"%", &s.cisla[7], 10, 90},
+                   {6299, u"a) První lístek začíná na:", u"řádce", &s.cisla[1], 1, 100},
+                   {6298, u"Počet lístků na stránce:", u"", &s.cisla[0], 1, 10},
+                   {6303, u"e) Šířka výplatního lístku:", u"znaků", &s.cisla[5], 40, 140},
+                   {6300, u"b) Délka hlavičky:", u"řádků", &s.cisla[2], 4, 100},
+                   {6301, u"c) Počet řádků celého lístku:", u"", &s.cisla[3], 13, 100},
+                   {6302, u"d) Další lístek začíná na:", u"řádce", &s.cisla[4], 13, 100},
+                   {6306, u"h) Šířka levé části skryté oblasti:", u"%", &s.cisla[8], 20, 80},
+                   {6307, u"i) Šířka levého sloupce:", u"%", &s.cisla[9], 10, 90},
+                   {6308, u"j) Šířka prostředního sloupce:", u"%", &s.cisla[10], 10, 90}};
+        pridatCisla(mrizka, m_cisla);
+        m_trideni = sId(new QComboBox, 6296);
+        naplnit(m_trideni, {6731, 6732, 6733, 6734, 6735, 6736, 6740});
+        mrizka->addWidget(new QLabel(QStringLiteral("Třídit:")), int(m_cisla.size()), 0);
+        mrizka->addWidget(m_trideni, int(m_cisla.size()), 1, 1, 2);
+        hlavni->addLayout(mrizka);
+        auto* puvodni = sId(new QPushButton(QStringLiteral("Původní nastavení ")), 6294);
+        connect(puvodni, &QPushButton::clicked, this, [this] {
+            m_parametry.GetStranka3() = CBoSestParametry::CistStranku3(platform::tr(6020));
+            Nacist();
+        });
+        hlavni->addWidget(puvodni, 0, Qt::AlignLeft);
+        hlavni->addStretch();
+    }
+
+    void Nacist() override
+    {
+        m_kopie = m_parametry.GetStranka3();
+        for (const CisloStranky& c : m_cisla)
+            c.pole->setText(QString::number(*c.hodnota));
+        m_trideni->setCurrentIndex(m_kopie.trideni);
+        // Stored widths that break the rule are said as the page opens.
+        if (const int zprava = CBoSestParametry::KontrolaHlavicky(m_kopie))
+            QMessageBox::warning(this, window()->windowTitle(), platform::tr(zprava));
+    }
+
+    bool Ulozit() override
+    {
+        for (CisloStranky& c : m_cisla) {
+            // d) starts at the earliest after the whole slip.
+            const quint32 od = c.id == 6302 ? quint32(std::max(0, m_kopie.cisla[3])) : c.od;
+            quint32 hodnota = 0;
+            if (!cisloPole(c.pole, od, c.az, hodnota))
+                return false;
+            *c.hodnota = qint32(hodnota);
+        }
+        m_kopie.trideni = m_trideni->currentIndex();
+        for (const int zprava : {CBoSestParametry::KontrolaHlavicky(m_kopie),
+                                 CBoSestParametry::KontrolaSloupcu(m_kopie)})
+            if (zprava) {
+                QMessageBox::warning(this, window()->windowTitle(), platform::tr(zprava));
+                return false;
+            }
+        m_parametry.GetStranka3() = m_kopie;
+        return true;
+    }
+
+private:
+    CBoSestParametry::Stranka3 m_kopie;
+    std::vector<CisloStranky> m_cisla;
+    QComboBox* m_trideni;
+};
+
+// ---- page 4: the texts on the pay slip ----
+class UiSestParList4 : public UiSestParList
+{
+public:
+    UiSestParList4(CBoSestParametry& p, QWidget* parent) : UiSestParList(p, parent)
+    {
+        auto* hlavni = new QVBoxLayout(this);
+        auto* mrizka = new QGridLayout;
+        m_zpracovani = sId(new QLineEdit, 6309);
+        m_zpracovani->setMaxLength(120);
+        mrizka->addWidget(new QLabel(QStringLiteral("Text o zpracování:")), 0, 0);
+        mrizka->addWidget(m_zpracovani, 0, 1);
+        mrizka->addWidget(new QLabel(QStringLiteral("Vzor textu:")), 1, 0);
+        mrizka->addWidget(new QLabel(QStringLiteral("Zpracovala: Jana Nováková, tel. 555 123 456")),
+                          1, 1);
+        hlavni->addLayout(mrizka);
+        auto* zprava = new QGroupBox(QStringLiteral("Zpráva pro pracovníky"));
+        auto* zpravaRadky = new QVBoxLayout(zprava);
+        m_zprava = sId(new QPlainTextEdit, 6310);
+        m_zprava->setTabChangesFocus(true);
+        zpravaRadky->addWidget(m_zprava);
+        hlavni->addWidget(zprava);
+        connect(m_zprava, &QPlainTextEdit::textChanged, this, [this] {
+            // The message keeps to its 510 characters.
+            const QString text = m_zprava->toPlainText();
+            if (text.size() > kMaxZprava) {
+                QSignalBlocker blok(m_zprava);
+                m_zprava->setPlainText(text.left(kMaxZprava));
+                m_zprava->moveCursor(QTextCursor::End);
+            }
+        });
+        auto* seznamy = new QGridLayout;
+        m_misto = sId(new QComboBox, 6316);
+        naplnit(m_misto, {6637, 6638, 6639, 6640, 6641});
+        m_mezd = sId(new QComboBox, 6317);
+        m_dohod = sId(new QComboBox, 6319);
+        const std::pair<int, int> sloupce[] = {
+            {0, 6624}, {11, 6625}, {12, 6626}, {13, 6627}, {14, 6628}, {15, 6629}, {16, 6630},
+            {1, 6631}, {2, 6632},  {3, 6633},  {4, 6634},  {5, 6635},  {6, 6636}};
+        for (QComboBox* c : {m_mezd, m_dohod})
+            for (const auto& [data, text] : sloupce)
+                c->addItem(platform::tr(text), data);
+        const std::pair<const char16_t*, QComboBox*> radky[] = {
+            {u"Text k identifikaci výplatního místa:", m_misto},
+            {u"Text ve sloupci č.2 rozpisu mezd:", m_mezd},
+            {u"Text ve sloupci č.2 rozpisu dohod:", m_dohod}};
+        int radek = 0;
+        for (const auto& [popis, combo] : radky) {
+            seznamy->addWidget(new QLabel(QString::fromUtf16(popis)), radek, 0);
+            seznamy->addWidget(combo, radek++, 1);
+        }
+        hlavni->addLayout(seznamy);
+        const std::pair<int, const char16_t*> volby[] = {
+            {6311,
+             u"Zobrazit mzdové náklady (Hrubá mzda + (SP,ZP Zaměstnavatel) + Příspěvky pojištění)"},
+            {6318, u"Nezobrazovat pracovní fond a odpracovanou, neodpracovanou dobu v hodinách"},
+            {6312, u"Zobrazit adresu pracovníka"},
+            {6313, u"Zobrazit výši nároku na dovolenou"},
+            {6314, u"Zobrazit výši ročního platu (pokud je zadána)"},
+            {6315, u"Zobrazit u výplaty na bankovní účet identifikaci účtu"}};
+        for (std::size_t i = 0; i < m_volby.size(); ++i) {
+            m_volby[i] = zaskrtavatko(volby[i].first, volby[i].second);
+            hlavni->addWidget(m_volby[i]);
+        }
+    }
+
+    void Nacist() override
+    {
+        const CBoSestParametry::Stranka4& s = m_parametry.GetStranka4();
+        m_zpracovani->setText(s.zpracovani);
+        m_zprava->setPlainText(s.zprava);
+        m_misto->setCurrentIndex(s.misto);
+        m_mezd->setCurrentIndex(m_mezd->findData(s.sloupecMezd));
+        m_dohod->setCurrentIndex(m_dohod->findData(s.sloupecDohod));
+        for (std::size_t i = 0; i < m_volby.size(); ++i)
+            m_volby[i]->setChecked(s.volby[i] != 0);
+    }
+
+    bool Ulozit() override
+    {
+        CBoSestParametry::Stranka4& s = m_parametry.GetStranka4();
+        s.zpracovani = m_zpracovani->text();
+        s.zprava = m_zprava->toPlainText().left(kMaxZprava);
+        s.misto = m_misto->currentIndex();
+        // A combo with nothing chosen gives 0.
+        s.sloupecMezd = m_mezd->currentIndex() < 0 ? 0 : m_mezd->currentData().toInt();
+        s.sloupecDohod = m_dohod->currentIndex() < 0 ? 0 : m_dohod->currentData().toInt();
+        for (std::size_t i = 0; i < m_volby.size(); ++i)
+            s.volby[i] = m_volby[i]->isChecked() ? 1 : 0;
+        return true;
+    }
+
+private:
+    static constexpr int kMaxZprava = 510;
+    QLineEdit* m_zpracovani;
+    QPlainTextEdit* m_zprava;
+    QComboBox* m_misto;
+    QComboBox* m_mezd;
+    QComboBox* m_dohod;
+    std::array<QCheckBox*, 6> m_volby{};
+};
+
+// ---- page 5: the placement of printed pay slips ----
+class UiSestParList5 : public UiSestParList
+{
+public:
+    UiSestParList5(CBoSestParametry& p, QWidget* parent) : UiSestParList(p, parent)
+    {
+        auto* hlavni = new QVBoxLayout(this);
+        m_jeden = zaskrtavatko(6147, u"Pouze 1 VL na stránku");
+        m_obalka = zaskrtavatko(6148, u"Tisk VL pro vložení do obálky");
+        hlavni->addWidget(m_jeden);
+        hlavni->addWidget(m_obalka);
+        m_rozdelit =
+            sId(new QRadioButton(QStringLiteral(
+                    "Pokud je maximální výška VL překročena, tak se VL rozdělí na více částí")),
+                6333);
+        m_prodlouzit =
+            sId(new QRadioButton(QStringLiteral(
+                    "Pokud je maximální výška VL překročena, tak se VL prodlouží do části "
+                    "pro druhý VL")),
+                6332);
+        hlavni->addWidget(m_rozdelit);
+        hlavni->addWidget(m_prodlouzit);
+        auto* mrizka = new QGridLayout;
+        CBoSestParametry::Stranka5& s = m_kopie;
+        m_cisla = {{6290, u"B - maximální výška 1VL", u"řádce", &s.abcd[1], 4, 53},
+                   {6292, u"D - maximální výška 2VL", u"řádků", &s.abcd[3], 4, 53},
+                   {6289, u"A - začátek 1 VL na ", u"řádce", &s.abcd[0], 0, 53},
+                   {6291, u"C - začátek 2 VL na ", u"řádků", &s.abcd[2], 0, 53}};
+        pridatCisla(mrizka, m_cisla);
+        hlavni->addLayout(mrizka);
+        m_dva = sId(new QLabel(kNaVysku + kNaVysku), 6287);
+        m_jedenObr = sId(new QLabel(kNaVysku), 6288);
+        hlavni->addWidget(m_dva);
+        hlavni->addWidget(m_jedenObr);
+        auto* puvodni = sId(new QPushButton(QStringLiteral("Původní nastavení ")), 6293);
+        connect(puvodni, &QPushButton::clicked, this, [this] {
+            CBoSestParametry::CistStranku5(platform::tr(6020), m_kopie);
+            zobrazit();
+        });
+        hlavni->addWidget(puvodni, 0, Qt::AlignLeft);
+        hlavni->addStretch();
+        connect(m_jeden, &QCheckBox::clicked, this, [this] {
+            prevzit();
+            if (!m_kopie.jedenNaStranku) {
+                m_kopie.abcd[3] = 27;
+                m_kopie.abcd[2] = 31;
+                m_kopie.prekroceni = 0;
+            }
+            zobrazit();
+        });
+        connect(m_obalka, &QCheckBox::clicked, this, [this] {
+            prevzit();
+            if (m_kopie.obalka) {
+                m_kopie.jedenNaStranku = 1;
+                m_kopie.abcd[1] = 27;
+                m_kopie.abcd[0] = 20;
+                m_kopie.prekroceni = 0;
+            }
+            zobrazit();
+        });
+    }
+
+    void Nacist() override
+    {
+        m_kopie = m_parametry.GetStranka5();
+        zobrazit();
+    }
+
+    bool Ulozit() override
+    {
+        for (CisloStranky& c : m_cisla) {
+            // The second slip's fields count only while two slips share a page.
+            if (c.pole->isHidden())
+                continue;
+            quint32 hodnota = 0;
+            if (!cisloPole(c.pole, c.od, c.az, hodnota))
+                return false;
+            *c.hodnota = int(hodnota);
+        }
+        prevzitVolby();
+        m_parametry.GetStranka5() = m_kopie;
+        return true;
+    }
+
+private:
+    // The controls into the copy, fields that are not whole numbers left as they were.
+    void prevzit()
+    {
+        for (CisloStranky& c : m_cisla) {
+            bool ok = false;
+            const int hodnota = c.pole->text().toInt(&ok);
+            if (ok)
+                *c.hodnota = hodnota;
+        }
+        prevzitVolby();
+    }
+
+    void prevzitVolby()
+    {
+        m_kopie.jedenNaStranku = m_jeden->isChecked() ? 1 : 0;
+        m_kopie.obalka = m_obalka->isChecked() ? 1 : 0;
+        m_kopie.prekroceni = m_prodlouzit->isChecked() ? 1 : 0;
+    }
+
+    void zobrazit()
+    {
+        m_jeden->setChecked(m_kopie.jedenNaStranku != 0);
+        m_obalka->setChecked(m_kopie.obalka != 0);
+        (m_kopie.prekroceni ? m_prodlouzit : m_rozdelit)->setChecked(true);
+        for (const CisloStranky& c : m_cisla)
+            c.pole->setText(QString::number(*c.hodnota));
+        m_jeden->setEnabled(!m_obalka->isChecked());
+        const bool dva = !m_jeden->isChecked();
+        m_rozdelit->setVisible(dva);
+        m_rozdelit->setEnabled(dva);
+        for (const int id : {6291, 6292}) {
+            GetDlgItem(this, id)->setVisible(dva);
+            findChild<QLabel*>(QStringLiteral("popis%1").arg(id))->setVisible(dva);
+            findChild<QLabel*>(QStringLiteral("jednotka%1").arg(id))->setVisible(dva);
+        }
+        m_dva->setVisible(dva);
+        m_jedenObr->setVisible(!dva);
+    }
+
+    CBoSestParametry::Stranka5 m_kopie;
+    std::vector<CisloStranky> m_cisla;
+    QCheckBox* m_jeden;
+    QCheckBox* m_obalka;
+    QRadioButton* m_rozdelit;
+    QRadioButton* m_prodlouzit;
+    QLabel* m_dva;
+    QLabel* m_jedenObr;
+};
+
 // ---- page 12: the page orientation ----
 class UiSestParList12 : public UiSestParList
 {
@@ -795,6 +1140,12 @@ UiSestParList* vytvoritStranku(int cislo, CBoSestParametry& parametry, QWidget* 
         return new UiSestParList1(parametry, misto);
     case 2:
         return new UiSestParList2(parametry, misto);
+    case 3:
+        return new UiSestParList3(parametry, misto);
+    case 4:
+        return new UiSestParList4(parametry, misto);
+    case 5:
+        return new UiSestParList5(parametry, misto);
     case 6:
         return new UiSestParList6(parametry, misto);
     case 7:

@@ -20,11 +20,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextCursor>
 #include <gtest/gtest.h>
 
 namespace {
@@ -120,6 +122,10 @@ TEST(SestParametryHodnoty, AnUnchangedSheetGivesBackWhatItRead)
         // The deductions overview's page writes its nine numbers.
         if (p.kod == 9)
             d.lst_param = QStringLiteral("65\n100\n60\n15\n40\n25\n40\n15\n25\n");
+        // The pay slip's pages write their 28 lines.
+        if (p.kod == 12)
+            d.lst_param = QStringLiteral("2\n1\n4\n32\n36\n80\n23\n45\n50\n50\n25\n0\n0\n1\n27\n"
+                                         "30\n27\n\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n");
         CBoSestParametry s(p.kod, d, 0x04, 0);
         EXPECT_EQ(s.GetTisknout(), p.tisknout);
         EXPECT_EQ(s.GetPgMargins(), p.okraje);
@@ -330,6 +336,52 @@ TEST(SestParametryOkno, TheDeductionsLayoutRestoresItsDefaultsAndRefusesWidthsOv
     EXPECT_TRUE(zustal);
     EXPECT_EQ(zprava, QStringLiteral("Součet obou šířek sloupců nesmí být větší než 80%!"));
     EXPECT_EQ(s.GetLstParam(), QStringLiteral("65\n100\n60\n30\n30\n20\n40\n15\n25\n"));
+}
+
+// The pay slip's three pages share its 28 lines: an unopened page gives its lines back, the
+// placement page shows a stored "2" as both boxes with "one per page" greyed, and unticking
+// "for envelopes" and then "one per page" brings the second slip's default place.
+TEST(SestParametryOkno, PaySlipPagesShareTheirLinesAndKeepAnUnopenedPagesLines)
+{
+    // Lines 0-11 page 3, 12-16 page 5, 17-26 page 4, 27 page 5.
+    const QString ulozeno =
+        QStringLiteral("2\n1\n4\n32\n36\n80\n23\n45\n50\n50\n25\n3\n2\n20\n27\n30\n27\n"
+                       "Zpracovala Jana Nováková\n2\n14\n1\n0\n1\n0\n0\n1\n5\n0\n");
+    CAoSestParam d;
+    d.lst_param = ulozeno;
+    d.txt_param = QStringLiteral("Zpráva");
+    d.tridit = 1;
+    CBoSestParametry s(12, d, 0x04, 0);
+    EXPECT_EQ(s.GetLstParam(), ulozeno);
+    EXPECT_EQ(s.GetTxtParam(), QStringLiteral("Zpráva"));
+    EXPECT_FALSE(s.IsZmeneno());
+    CUiSestParametry sheet(s);
+    ModalAnswers odpovedi;
+    odpovedi.then([&](QWidget* okno) {
+        QTabBar* lista = okno->findChild<QTabWidget*>()->tabBar();
+        ASSERT_EQ(lista->count(), 4);
+        QTest::mouseClick(lista, Qt::LeftButton, {}, lista->tabRect(3).center());
+        const auto box = [okno](int id) { return qobject_cast<QCheckBox*>(GetDlgItem(okno, id)); };
+        EXPECT_TRUE(box(6147)->isChecked());
+        EXPECT_TRUE(box(6148)->isChecked());
+        EXPECT_FALSE(box(6147)->isEnabled());
+        EXPECT_FALSE(GetDlgItem(okno, 6291)->isVisible());
+        QTest::mouseClick(box(6148), Qt::LeftButton, {}, QPoint(6, box(6148)->height() / 2));
+        EXPECT_TRUE(box(6147)->isEnabled());
+        QTest::mouseClick(box(6147), Qt::LeftButton, {}, QPoint(6, box(6147)->height() / 2));
+        // Two slips a page again: C = 31, D = 27.
+        EXPECT_TRUE(GetDlgItem(okno, 6291)->isVisible());
+        EXPECT_EQ(qobject_cast<QLineEdit*>(GetDlgItem(okno, 6291))->text(), QStringLiteral("31"));
+        EXPECT_EQ(qobject_cast<QLineEdit*>(GetDlgItem(okno, 6292))->text(), QStringLiteral("27"));
+        okno->grab().save(QStringLiteral("CUiSestParametryVyplatnice.png"));
+        qobject_cast<QDialog*>(okno)->accept();
+    });
+    ASSERT_EQ(sheet.exec(), QDialog::Accepted);
+    // Line 12 now "0" (two slips), 13-16 the page's values with C and D set; pages 3 and 4
+    // were not opened and give back their lines.
+    EXPECT_EQ(s.GetLstParam(),
+              QStringLiteral("2\n1\n4\n32\n36\n80\n23\n45\n50\n50\n25\n3\n0\n20\n27\n31\n27\n"
+                             "Zpracovala Jana Nováková\n2\n14\n1\n0\n1\n0\n0\n1\n5\n0\n"));
 }
 
 // ---- the sheet from the report screen ----
@@ -721,6 +773,41 @@ TEST_F(SestParametryTest, AUserOfAnotherUsersListSetsNoParameters)
     m_view->OnCommand(CUiVSestavView::kCmdParametry);
     QTest::qWait(50);
     EXPECT_FALSE(otevreno);
+}
+
+// The pay slip's message of exactly 510 characters typed on its page is stored whole, split
+// over the two text columns.
+TEST_F(SestParametryTest, APaySlipMessageOf510CharactersIsStoredWhole)
+{
+    registrovat(12, 0, 2, 0, QStringLiteral("2\n1\n4\n32\n36\n80\n23\n45\n50\n50\n25\n0\n"));
+    CBoCasovyStav::GetUzivatel().SetZmeneno(true);
+    ASSERT_NO_FATAL_FAILURE(otevrit(CUiVSestavView::kViewMesicni));
+    kliknout(12);
+    QString zprava;
+    for (int i = 0; zprava.size() < 510; ++i)
+        zprava += QStringLiteral("Výplata %1. ").arg(i);
+    zprava = zprava.left(509);
+    ModalAnswers odpovedi;
+    odpovedi.then([&](QWidget* okno) {
+        tab(okno, QStringLiteral("Text na výplatním lístku"));
+        auto* pole = qobject_cast<QPlainTextEdit*>(GetDlgItem(okno, 6310));
+        ASSERT_NE(pole, nullptr);
+        pole->setPlainText(zprava);
+        pole->moveCursor(QTextCursor::End);
+        pole->setFocus();
+        QTest::keyClicks(pole, QStringLiteral("!?")); // the 511th character is not taken
+        ok(okno);
+    });
+    m_view->OnCommand(CUiVSestavView::kCmdParametry);
+    EXPECT_TRUE(odpovedi.allGiven());
+    EXPECT_EQ(value(QStringLiteral("SELECT length(txt_param) || ' ' || length(msg_param) FROM "
+                                   "SESTAVY_ULST WHERE kod_lst=12 AND uzivatel_id=7"))
+                  .toString(),
+              QStringLiteral("255 255"));
+    EXPECT_EQ(value(QStringLiteral("SELECT txt_param || msg_param FROM SESTAVY_ULST WHERE "
+                                   "kod_lst=12 AND uzivatel_id=7"))
+                  .toString(),
+              zprava + QLatin1Char('!'));
 }
 
 // Removing a user report: refused while the colleague's run holds the report lock, kept when
