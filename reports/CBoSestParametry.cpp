@@ -137,6 +137,27 @@ void CBoSestParametry::nacistTexty()
     }
     if (MaStranku(11))
         m_s11 = CistStranku11(lst);
+    if (MaStranku(21)) {
+        m_s21.volby[0] = SestParPriznakKromeNuly(lst, 0) ? 1 : 0;
+        for (std::size_t i = 1; i < m_s21.volby.size(); ++i)
+            m_s21.volby[i] = SestParPriznakJenJedna(lst, int(i)) ? 1 : 0;
+    }
+    if (MaStranku(32)) {
+        m_s21.smerX = SestParCislo(lst, 6);
+        m_s21.posunX = SestParCislo(lst, 7);
+        m_s21.smerY = SestParCislo(lst, 8);
+        m_s21.posunY = SestParCislo(lst, 9);
+    }
+    if (MaStranku(22))
+        m_davky.pocet22 = SestParCislo(lst, 0, 2);
+    if (MaStranku(31))
+        m_davky.pocet31 = SestParCislo(lst, 0, 1);
+    if (MaStranku(24)) {
+        const QString datum = SestParText(lst, 1);
+        m_davky.datum = datum == QStringLiteral("0") ? QString() : datum;
+    }
+    if (MaStranku(25))
+        m_davky.prah = SestParCislo(lst, 0);
     if (MaStranku(3)) {
         m_s3 = CistStranku3(lst);
         CistStranku5(lst, m_s5);
@@ -219,7 +240,8 @@ bool CBoSestParametry::MaStranku(int stranka) const
 bool CBoSestParametry::JeStrankaOkna(int stranka)
 {
     return (stranka >= 1 && stranka <= 7) || stranka == 11 || stranka == 12 || stranka == 13 ||
-           stranka == 14 || stranka == 20;
+           stranka == 14 || stranka == 20 || stranka == 21 || stranka == 22 || stranka == 24 ||
+           stranka == 25 || stranka == 31 || stranka == 32;
 }
 
 std::vector<int> CBoSestParametry::Slozeni(quint16 kod, quint8 typ, quint16 kodData, quint8 tridit,
@@ -442,6 +464,21 @@ QString CBoSestParametry::GetLstParam() const
             .Priznak(m_s7.poznamka == 0)
             .Priznak(m_s7.osobni == 0)
             .GetText();
+    if (m_kod == 17)
+        return zapis.Cislo(m_davky.prah).GetText();
+    if (jeden(m_kod, {38, 39, 84, 93})) {
+        for (const int volba : m_s21.volby)
+            zapis.Cislo(volba);
+        if (m_kod == 84 || m_kod == 93)
+            zapis.Cislo(m_s21.smerX).Cislo(m_s21.posunX).Cislo(m_s21.smerY).Cislo(m_s21.posunY);
+        return zapis.GetText();
+    }
+    if (jeden(m_kod, {24, 25, 47, 48, 86, 87}))
+        return zapis.Cislo(m_davky.pocet22).Text(m_davky.datum).GetText();
+    if (m_kod == 85)
+        return zapis.Cislo(m_davky.pocet31).Text(m_davky.datum).GetText();
+    if (jeden(m_kod, {14, 22, 23}))
+        return zapis.Text(QString()).Text(m_davky.datum).GetText();
     if (m_kod == 12) {
         for (const qint32 cislo : m_s3.cisla)
             zapis.Cislo(cislo);

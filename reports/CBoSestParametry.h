@@ -109,6 +109,25 @@ public:
         std::array<int, 4> abcd{}; // lines 13-16
         int prekroceni = 0;        // line 27
     };
+    // The pension record sheet's pages: page 21's six boxes (lines 0-5) and page 32's shift of
+    // the cross area (lines 6-9).
+    struct Stranka21
+    {
+        std::array<int, 6> volby{};
+        int smerX = 0;
+        int posunX = 0;
+        int smerY = 0;
+        int posunY = 0;
+    };
+    // The benefit applications' pages (22 and 31: confirmations per page, line 0), the issue
+    // date (24, line 1) and the changes' threshold (25, line 0).
+    struct StrankyDavek
+    {
+        int pocet22 = 2;
+        int pocet31 = 1;
+        QString datum;
+        qint32 prah = 0;
+    };
     // The payroll sheet's page (page 7).
     struct Stranka7
     {
@@ -159,6 +178,8 @@ public:
     Stranka7& GetStranka7() { return m_s7; }
     Stranka11& GetStranka11() { return m_s11; }
     Stranka3& GetStranka3() { return m_s3; }
+    Stranka21& GetStranka21() { return m_s21; }
+    StrankyDavek& GetStrankyDavek() { return m_davky; }
     Stranka4& GetStranka4() { return m_s4; }
     Stranka5& GetStranka5() { return m_s5; }
     // The pay slip pages' lines read from a text (their own and the built-in layout 6020).
@@ -226,6 +247,8 @@ private:
     Stranka7 m_s7;
     Stranka11 m_s11;
     Stranka3 m_s3;
+    Stranka21 m_s21;
+    StrankyDavek m_davky;
     Stranka4 m_s4;
     Stranka5 m_s5;
     Stranka14 m_s14;

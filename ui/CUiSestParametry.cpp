@@ -59,6 +59,17 @@ QString sestParPopis(int stranka, quint16 kod)
         return QStringLiteral("Vzhled mzdového listu");
     case 11:
         return QStringLiteral("Nastavení přehledu srážek");
+    case 21:
+        return QStringLiteral("Parametry evidenčního listu");
+    case 22:
+    case 31:
+        return QStringLiteral("Parametry žádosti o dávky SSP");
+    case 24:
+        return QStringLiteral("Datum vyhotovení");
+    case 25:
+        return QStringLiteral("Nastavení informací o změnách");
+    case 32:
+        return QStringLiteral("Parametry evidenčního listu 2");
     case 14:
         return QStringLiteral("Nastavení platebního média");
     case 12:
@@ -974,6 +985,213 @@ private:
     QLabel* m_jedenObr;
 };
 
+// ---- page 21: the pension record sheet's forms ----
+class UiSestParList21 : public UiSestParList
+{
+public:
+    UiSestParList21(CBoSestParametry& p, QWidget* parent) : UiSestParList(p, parent)
+    {
+        auto* hlavni = new QVBoxLayout(this);
+        const std::pair<int, const char16_t*> volby[] = {
+            {6099, u"Při tisku do formuláře použít korekci pro šikmý formulář"},
+            {6097, u"Tisknout dvě kopie formuláře na formát A4"},
+            {6100, u"Rozdělit poměry podle druhů na více ELDP"},
+            {6102, u"Filtrovat pracovníky podle typu ELDP"},
+            {6104, u"Tisknout testovací stránku"},
+            {6365, u"Tisknout dva RELDP na formát A4"}};
+        const std::pair<const char16_t*, std::size_t> skupiny[] = {
+            {u"Formuláře RELDP", 0},
+            {u"Tisk údajů do originálního formuláře", 2},
+            {u"Volby pro vytvoření RELDP", 4}};
+        for (const auto& [nazev, od] : skupiny) {
+            auto* box = new QGroupBox(QString::fromUtf16(nazev));
+            auto* radky = new QVBoxLayout(box);
+            for (std::size_t i = od; i < od + 2; ++i) {
+                m_volby[i] = zaskrtavatko(volby[i].first, volby[i].second);
+                radky->addWidget(m_volby[i]);
+            }
+            hlavni->addWidget(box);
+        }
+        hlavni->addStretch();
+    }
+
+    void Nacist() override
+    {
+        for (std::size_t i = 0; i < m_volby.size(); ++i)
+            m_volby[i]->setChecked(m_parametry.GetStranka21().volby[i] != 0);
+    }
+
+    bool Ulozit() override
+    {
+        for (std::size_t i = 0; i < m_volby.size(); ++i)
+            m_parametry.GetStranka21().volby[i] = m_volby[i]->isChecked() ? 1 : 0;
+        return true;
+    }
+
+private:
+    std::array<QCheckBox*, 6> m_volby{};
+};
+
+// ---- page 32: the shift of the pension record sheet's cross area ----
+class UiSestParList32 : public UiSestParList
+{
+public:
+    UiSestParList32(CBoSestParametry& p, QWidget* parent) : UiSestParList(p, parent)
+    {
+        auto* hlavni = new QVBoxLayout(this);
+        auto* box = new QGroupBox(QStringLiteral("Posun oblasti křížků"));
+        auto* mrizka = new QGridLayout(box);
+        m_smerX = sId(new QComboBox, 1040);
+        m_smerX->addItems(
+            {QStringLiteral("doprava [1/10 mm]"), QStringLiteral("doleva  [1/10 mm]")});
+        m_posunX = ciselnePole(1044);
+        m_smerY = sId(new QComboBox, 1041);
+        m_smerY->addItems(
+            {QStringLiteral("dolu    [1/10 mm]"), QStringLiteral("nahoru  [1/10 mm]")});
+        m_posunY = ciselnePole(1045);
+        mrizka->addWidget(m_smerX, 0, 0);
+        mrizka->addWidget(m_posunX, 0, 1);
+        mrizka->addWidget(m_smerY, 1, 0);
+        mrizka->addWidget(m_posunY, 1, 1);
+        hlavni->addWidget(box);
+        hlavni->addStretch();
+    }
+
+    void Nacist() override
+    {
+        const CBoSestParametry::Stranka21& s = m_parametry.GetStranka21();
+        m_smerX->setCurrentIndex(s.smerX);
+        m_posunX->setText(QString::number(s.posunX));
+        m_smerY->setCurrentIndex(s.smerY);
+        m_posunY->setText(QString::number(s.posunY));
+    }
+
+    bool Ulozit() override
+    {
+        quint32 x = 0;
+        quint32 y = 0;
+        if (!cisloPole(m_posunX, 0, 0x7FFFFFFF, x) || !cisloPole(m_posunY, 0, 0x7FFFFFFF, y))
+            return false;
+        CBoSestParametry::Stranka21& s = m_parametry.GetStranka21();
+        s.smerX = std::max(0, m_smerX->currentIndex());
+        s.posunX = int(x);
+        s.smerY = std::max(0, m_smerY->currentIndex());
+        s.posunY = int(y);
+        return true;
+    }
+
+private:
+    QComboBox* m_smerX;
+    QLineEdit* m_posunX;
+    QComboBox* m_smerY;
+    QLineEdit* m_posunY;
+};
+
+// ---- pages 22 and 31: confirmations of a benefit application per page ----
+class UiSestParListPotvrzeni : public UiSestParList
+{
+public:
+    UiSestParListPotvrzeni(CBoSestParametry& p, QWidget* parent, bool tri)
+        : UiSestParList(p, parent), m_tri(tri)
+    {
+        auto* hlavni = new QVBoxLayout(this);
+        auto* box = new QGroupBox(QStringLiteral("Počet potvrzení na stránku"));
+        auto* radky = new QVBoxLayout(box);
+        std::vector<std::pair<int, const char*>> volby;
+        if (tri)
+            volby.emplace_back(6193, "3   potvrzení na stránku");
+        volby.emplace_back(6192, "2   potvrzení na stránku");
+        volby.emplace_back(6194, "1   potvrzení na stránku");
+        int index = 0;
+        for (const auto& [id, text] : volby) {
+            auto* b = sId(new QRadioButton(QString::fromLatin1(text)), id);
+            m_volba.addButton(b, index++);
+            radky->addWidget(b);
+        }
+        hlavni->addWidget(box);
+        hlavni->addStretch();
+    }
+
+    void Nacist() override
+    {
+        if (QAbstractButton* b = m_volba.button(pocet()))
+            b->setChecked(true);
+    }
+
+    bool Ulozit() override
+    {
+        if (m_volba.checkedId() >= 0)
+            pocet() = m_volba.checkedId();
+        return true;
+    }
+
+private:
+    int& pocet()
+    {
+        return m_tri ? m_parametry.GetStrankyDavek().pocet22
+                     : m_parametry.GetStrankyDavek().pocet31;
+    }
+
+    bool m_tri;
+    QButtonGroup m_volba;
+};
+
+// ---- page 24: the issue date ----
+class UiSestParList24 : public UiSestParList
+{
+public:
+    UiSestParList24(CBoSestParametry& p, QWidget* parent) : UiSestParList(p, parent)
+    {
+        auto* mrizka = new QGridLayout(this);
+        m_datum = sId(new QLineEdit, 6200);
+        m_datum->setMaxLength(20);
+        mrizka->addWidget(new QLabel(QStringLiteral("Datum vyhotovení nahradit:")), 0, 0);
+        mrizka->addWidget(m_datum, 0, 1);
+        mrizka->setRowStretch(1, 1);
+    }
+
+    void Nacist() override { m_datum->setText(m_parametry.GetStrankyDavek().datum); }
+
+    bool Ulozit() override
+    {
+        m_parametry.GetStrankyDavek().datum = m_datum->text();
+        return true;
+    }
+
+private:
+    QLineEdit* m_datum;
+};
+
+// ---- page 25: the notices of changes in the support period ----
+class UiSestParList25 : public UiSestParList
+{
+public:
+    UiSestParList25(CBoSestParametry& p, QWidget* parent) : UiSestParList(p, parent)
+    {
+        auto* mrizka = new QGridLayout(this);
+        m_prah = ciselnePole(6155);
+        mrizka->addWidget(
+            new QLabel(QStringLiteral("Vypisovat hlášení při překročení [dny podpůrčí doby]:")), 0,
+            0);
+        mrizka->addWidget(m_prah, 0, 1);
+        mrizka->setRowStretch(1, 1);
+    }
+
+    void Nacist() override { m_prah->setText(QString::number(m_parametry.GetStrankyDavek().prah)); }
+
+    bool Ulozit() override
+    {
+        quint32 prah = 0;
+        if (!cisloPole(m_prah, 0, 0x7FFFFFFF, prah))
+            return false;
+        m_parametry.GetStrankyDavek().prah = qint32(prah);
+        return true;
+    }
+
+private:
+    QLineEdit* m_prah;
+};
+
 // ---- page 12: the page orientation ----
 class UiSestParList12 : public UiSestParList
 {
@@ -1152,6 +1370,18 @@ UiSestParList* vytvoritStranku(int cislo, CBoSestParametry& parametry, QWidget* 
         return new UiSestParList7(parametry, misto);
     case 11:
         return new UiSestParList11(parametry, misto);
+    case 21:
+        return new UiSestParList21(parametry, misto);
+    case 22:
+        return new UiSestParListPotvrzeni(parametry, misto, true);
+    case 24:
+        return new UiSestParList24(parametry, misto);
+    case 25:
+        return new UiSestParList25(parametry, misto);
+    case 31:
+        return new UiSestParListPotvrzeni(parametry, misto, false);
+    case 32:
+        return new UiSestParList32(parametry, misto);
     case 14:
         return new UiSestParList14(parametry, misto);
     case 12:
@@ -1188,6 +1418,7 @@ CUiSestParametry::CUiSestParametry(CBoSestParametry& parametry, QWidget* parent)
     connect(tlacitka, &QDialogButtonBox::accepted, this, &CUiSestParametry::accept);
     connect(tlacitka, &QDialogButtonBox::rejected, this, &CUiSestParametry::reject);
     connect(m_zalozky, &QTabWidget::currentChanged, this, &CUiSestParametry::zobrazit);
+    resize(680, 600);
     zobrazit(m_zalozky->currentIndex());
 }
 

@@ -171,6 +171,16 @@ TEST(SestParametryRadky, EachPageReadsItsLinesAndWritesThemBack)
         // payroll sheet: portrait, even; "1" on lines 2 and 3 drops the note and the data
         {18, "", "0\n0\n0\n0\n"},
         {18, "1\n0\n1\n0\n", "1\n0\n1\n0\n"},
+        // pension record sheet: line 0 on unless "0", the others only when "1"
+        {38, "", "1\n0\n0\n0\n0\n0\n"},
+        {84, "0\n1\n2\n1\n\n1\n1\n15\n0\n20\n", "0\n1\n0\n1\n0\n1\n1\n15\n0\n20\n"},
+        // benefit applications: 2 and 1 per page by default; "0" as the issue date is empty
+        {24, "", "2\n\n"},
+        {85, "", "1\n\n"},
+        {86, "0\n0\n", "0\n\n"},
+        {22, "x\n1. 2. 2010\n", "\n1. 2. 2010\n"},
+        {17, "", "0\n"},
+        {17, "30\n", "30\n"},
         // deductions overview: nine numbers; one missing reads 0
         {9, "65\n100\n60\n15\n40\n25\n40\n15\n", "65\n100\n60\n15\n40\n25\n40\n15\n0\n"},
     };
@@ -382,6 +392,75 @@ TEST(SestParametryOkno, PaySlipPagesShareTheirLinesAndKeepAnUnopenedPagesLines)
     EXPECT_EQ(s.GetLstParam(),
               QStringLiteral("2\n1\n4\n32\n36\n80\n23\n45\n50\n50\n25\n3\n0\n20\n27\n31\n27\n"
                              "Zpracovala Jana Nováková\n2\n14\n1\n0\n1\n0\n0\n1\n5\n0\n"));
+}
+
+// The pension record sheet's two pages and the benefit application's pages clicked and typed,
+// then reopened on what they handed back.
+TEST(SestParametryOkno, RecordSheetAndBenefitPagesReopenEqual)
+{
+    const auto upravit = [](quint16 kod, const QString& lst,
+                            const std::function<void(QWidget*)>& krok) {
+        CAoSestParam d;
+        d.lst_param = lst;
+        CBoSestParametry s(kod, d, 0x04, 0);
+        CUiSestParametry sheet(s);
+        ModalAnswers odpovedi;
+        odpovedi.then([&](QWidget* okno) {
+            krok(okno);
+            qobject_cast<QDialog*>(okno)->accept();
+        });
+        EXPECT_EQ(sheet.exec(), QDialog::Accepted);
+        return s.GetLstParam();
+    };
+    const auto tabem = [](QWidget* okno, const QString& popis) {
+        QTabBar* lista = okno->findChild<QTabWidget*>()->tabBar();
+        for (int i = 0; i < lista->count(); ++i)
+            if (lista->tabText(i) == popis)
+                QTest::mouseClick(lista, Qt::LeftButton, {}, lista->tabRect(i).center());
+    };
+    const auto klik = [](QWidget* okno, int id) {
+        auto* b = qobject_cast<QAbstractButton*>(GetDlgItem(okno, id));
+        ASSERT_NE(b, nullptr) << id;
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+    };
+    // Code 84: pages 12, 21 and 32.
+    const QString evidencni = upravit(84, QString(), [&](QWidget* okno) {
+        tabem(okno, QStringLiteral("Parametry evidenčního listu"));
+        EXPECT_TRUE(qobject_cast<QCheckBox*>(GetDlgItem(okno, 6099))->isChecked());
+        klik(okno, 6099);
+        klik(okno, 6365);
+        tabem(okno, QStringLiteral("Parametry evidenčního listu 2"));
+        auto* posun = qobject_cast<QLineEdit*>(GetDlgItem(okno, 1045));
+        posun->selectAll();
+        QTest::keyClicks(posun, QStringLiteral("25"));
+        qobject_cast<QComboBox*>(GetDlgItem(okno, 1041))->setCurrentIndex(1);
+    });
+    EXPECT_EQ(evidencni, QStringLiteral("0\n0\n0\n0\n0\n1\n0\n0\n1\n25\n"));
+    upravit(84, evidencni, [&](QWidget* okno) {
+        tabem(okno, QStringLiteral("Parametry evidenčního listu"));
+        EXPECT_FALSE(qobject_cast<QCheckBox*>(GetDlgItem(okno, 6099))->isChecked());
+        EXPECT_TRUE(qobject_cast<QCheckBox*>(GetDlgItem(okno, 6365))->isChecked());
+        tabem(okno, QStringLiteral("Parametry evidenčního listu 2"));
+        EXPECT_EQ(qobject_cast<QLineEdit*>(GetDlgItem(okno, 1045))->text(), QStringLiteral("25"));
+        EXPECT_EQ(qobject_cast<QComboBox*>(GetDlgItem(okno, 1041))->currentIndex(), 1);
+    });
+    // Code 24: pages 22 and 24.
+    const QString davky = upravit(24, QString(), [&](QWidget* okno) {
+        tabem(okno, QStringLiteral("Parametry žádosti o dávky SSP"));
+        EXPECT_TRUE(qobject_cast<QRadioButton*>(GetDlgItem(okno, 6194))->isChecked());
+        klik(okno, 6193);
+        tabem(okno, QStringLiteral("Datum vyhotovení"));
+        QTest::keyClicks(qobject_cast<QLineEdit*>(GetDlgItem(okno, 6200)),
+                         QStringLiteral("31.1.2010"));
+    });
+    EXPECT_EQ(davky, QStringLiteral("0\n31.1.2010\n"));
+    upravit(24, davky, [&](QWidget* okno) {
+        tabem(okno, QStringLiteral("Parametry žádosti o dávky SSP"));
+        EXPECT_TRUE(qobject_cast<QRadioButton*>(GetDlgItem(okno, 6193))->isChecked());
+        tabem(okno, QStringLiteral("Datum vyhotovení"));
+        EXPECT_EQ(qobject_cast<QLineEdit*>(GetDlgItem(okno, 6200))->text(),
+                  QStringLiteral("31.1.2010"));
+    });
 }
 
 // ---- the sheet from the report screen ----
