@@ -5,12 +5,12 @@
 #include "ui/CUiSestParametry.h"
 
 #include "../payroll/PayrollTestSupport.h"
+#include "SestavHost.h"
 #include "db/VestaveneSestavy.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "platform/StringTable.h"
 #include "reports/CBoSestParametry.h"
 #include "support/ModalAnswers.h"
-#include "ui/CZulpasListHost.h"
 #include "ui/DlgItem.h"
 #include "views/CUiVSestavView.h"
 
@@ -469,21 +469,6 @@ constexpr quint16 kBezStranek = 27; // a monthly report no page rule names
 constexpr qint32 kJa = 7;
 constexpr qint32 kKolega = 8;
 constexpr qint32 kNovy = 9;
-
-class SestavHost : public CZulpasListHost
-{
-public:
-    int GetActiveView() const override { return viewId; }
-    const CZulpasListLocator* GetLookForItem(int) const override { return nullptr; }
-    int GetColumnWidth(int, int) const override { return -1; }
-    void ExecuteCommand(int prikaz) override
-    {
-        if (view)
-            view->OnCommand(prikaz);
-    }
-    CUiVSestavView* view = nullptr;
-    int viewId = CUiVSestavView::kViewUzivatelske;
-};
 
 class SestParametryTest : public PeriodStateTest
 {
