@@ -137,6 +137,16 @@ void CBoSestParametry::nacistTexty()
     }
     if (MaStranku(11))
         m_s11 = CistStranku11(lst);
+    if (MaStranku(10)) {
+        const QString& txt = m_definice.txt_param;
+        m_s10.denVyplaty = SestParCislo(txt, 0);
+        m_s10.prazdneFormulare = SestParCislo(txt, 1);
+        const QString splatnost = SestParText(lst, 0);
+        m_s10.splatnost = splatnost == QStringLiteral("0") ? QString() : splatnost;
+    }
+    if (MaStranku(38))
+        for (std::size_t i = 0; i < m_s38.texty.size(); ++i)
+            m_s38.texty[i] = SestParText(m_definice.txt_param, int(i));
     if (MaStranku(21)) {
         m_s21.volby[0] = SestParPriznakKromeNuly(lst, 0) ? 1 : 0;
         for (std::size_t i = 1; i < m_s21.volby.size(); ++i)
@@ -237,8 +247,14 @@ bool CBoSestParametry::MaStranku(int stranka) const
     return std::find(m_stranky.begin(), m_stranky.end(), stranka) != m_stranky.end();
 }
 
-bool CBoSestParametry::JeStrankaOkna(int stranka)
+bool CBoSestParametry::JeStrankaOkna(int stranka) const
 {
+    // The clerk's page shares its text with the employer's confirmation, which has no window
+    // yet: the sheet keeps that text as it was read.
+    if (stranka == 38)
+        return m_kod != 76;
+    if (stranka == 10)
+        return true;
     return (stranka >= 1 && stranka <= 7) || stranka == 11 || stranka == 12 || stranka == 13 ||
            stranka == 14 || stranka == 20 || stranka == 21 || stranka == 22 || stranka == 24 ||
            stranka == 25 || stranka == 31 || stranka == 32;
@@ -464,6 +480,8 @@ QString CBoSestParametry::GetLstParam() const
             .Priznak(m_s7.poznamka == 0)
             .Priznak(m_s7.osobni == 0)
             .GetText();
+    if (mezi(m_kod, 1, 4) || jeden(m_kod, {80, 82, 92, 96, 97}))
+        return zapis.Text(m_s10.splatnost).GetText();
     if (m_kod == 17)
         return zapis.Cislo(m_davky.prah).GetText();
     if (jeden(m_kod, {38, 39, 84, 93})) {
@@ -517,6 +535,14 @@ QString CBoSestParametry::GetTxtParam() const
     // The pay slip's message to employees is the whole text.
     if (m_kod == 12)
         return m_s4.zprava;
+    SestParZapis zapis;
+    if (mezi(m_kod, 1, 4) || jeden(m_kod, {80, 82, 92, 96, 97}))
+        return zapis.Cislo(m_s10.denVyplaty).Cislo(m_s10.prazdneFormulare).GetText();
+    if (mezi(m_kod, 64, 73) || jeden(m_kod, {77, 78, 83, 95})) {
+        for (const QString& text : m_s38.texty)
+            zapis.Text(text);
+        return zapis.GetText();
+    }
     return m_definice.txt_param;
 }
 

@@ -128,6 +128,18 @@ public:
         QString datum;
         qint32 prah = 0;
     };
+    // The insurance statements' page (page 10): text parameter lines 0-1, list line 0.
+    struct Stranka10
+    {
+        int denVyplaty = 0;
+        int prazdneFormulare = 0;
+        QString splatnost;
+    };
+    // The clerk who handles the agenda (page 38): six text lines of the text parameter.
+    struct Stranka38
+    {
+        std::array<QString, 6> texty;
+    };
     // The payroll sheet's page (page 7).
     struct Stranka7
     {
@@ -156,7 +168,7 @@ public:
     const std::vector<int>& GetStranky() const { return m_stranky; }
     bool MaStranku(int stranka) const;
     // The pages with a window of their own; the others keep what they read.
-    static bool JeStrankaOkna(int stranka);
+    bool JeStrankaOkna(int stranka) const;
     // The pages of a definition by the rules of the sheet; `pristup` whether the access page
     // of a list type 4 definition may be shown.
     static std::vector<int> Slozeni(quint16 kodLst, quint8 typLst, quint16 kodData, quint8 tridit,
@@ -179,6 +191,8 @@ public:
     Stranka11& GetStranka11() { return m_s11; }
     Stranka3& GetStranka3() { return m_s3; }
     Stranka21& GetStranka21() { return m_s21; }
+    Stranka10& GetStranka10() { return m_s10; }
+    Stranka38& GetStranka38() { return m_s38; }
     StrankyDavek& GetStrankyDavek() { return m_davky; }
     Stranka4& GetStranka4() { return m_s4; }
     Stranka5& GetStranka5() { return m_s5; }
@@ -248,6 +262,8 @@ private:
     Stranka11 m_s11;
     Stranka3 m_s3;
     Stranka21 m_s21;
+    Stranka10 m_s10;
+    Stranka38 m_s38;
     StrankyDavek m_davky;
     Stranka4 m_s4;
     Stranka5 m_s5;

@@ -59,6 +59,10 @@ QString sestParPopis(int stranka, quint16 kod)
         return QStringLiteral("Vzhled mzdového listu");
     case 11:
         return QStringLiteral("Nastavení přehledu srážek");
+    case 10:
+        return QStringLiteral("Výkazy o pojištění");
+    case 38:
+        return QStringLiteral("Jméno, Příjmení, Telefon pracovníka, který agendu vyřizuje");
     case 21:
         return QStringLiteral("Parametry evidenčního listu");
     case 22:
@@ -985,6 +989,97 @@ private:
     QLabel* m_jedenObr;
 };
 
+// ---- page 10: the insurance statements ----
+class UiSestParList10 : public UiSestParList
+{
+public:
+    UiSestParList10(CBoSestParametry& p, QWidget* parent) : UiSestParList(p, parent)
+    {
+        auto* hlavni = new QVBoxLayout(this);
+        const std::pair<int, const char16_t*> volby[] = {
+            {6233, u"Jako datum určený k výplatě uvádět skutečný den výplaty"},
+            {6234,
+             u"Jako datum určený k výplatě uvádět předpokládaný den výplaty (i nepracovní den)"}};
+        int index = 0;
+        for (const auto& [id, text] : volby) {
+            auto* b = sId(new QRadioButton(QString::fromUtf16(text)), id);
+            m_den.addButton(b, index++);
+            hlavni->addWidget(b);
+        }
+        m_prazdne = zaskrtavatko(6235, u"Tisknout prázdné formuláře pro velkou organizaci");
+        hlavni->addWidget(m_prazdne);
+        auto* radek = new QHBoxLayout;
+        m_splatnost = sId(new QLineEdit, 6143);
+        m_splatnost->setMaxLength(20);
+        radek->addWidget(new QLabel(QStringLiteral("Datum splatnosti nahradit:")));
+        radek->addWidget(m_splatnost);
+        hlavni->addLayout(radek);
+        hlavni->addStretch();
+    }
+
+    void Nacist() override
+    {
+        const CBoSestParametry::Stranka10& s = m_parametry.GetStranka10();
+        if (QAbstractButton* b = m_den.button(s.denVyplaty))
+            b->setChecked(true);
+        m_prazdne->setChecked(s.prazdneFormulare != 0);
+        m_splatnost->setText(s.splatnost);
+    }
+
+    bool Ulozit() override
+    {
+        CBoSestParametry::Stranka10& s = m_parametry.GetStranka10();
+        if (m_den.checkedId() >= 0)
+            s.denVyplaty = m_den.checkedId();
+        s.prazdneFormulare = m_prazdne->isChecked() ? 1 : 0;
+        s.splatnost = m_splatnost->text();
+        return true;
+    }
+
+private:
+    QButtonGroup m_den;
+    QCheckBox* m_prazdne;
+    QLineEdit* m_splatnost;
+};
+
+// ---- page 38: the clerk who handles the agenda ----
+class UiSestParList38 : public UiSestParList
+{
+public:
+    UiSestParList38(CBoSestParametry& p, QWidget* parent) : UiSestParList(p, parent)
+    {
+        auto* mrizka = new QGridLayout(this);
+        const std::pair<int, const char16_t*> pole[] = {{6458, u"Celé jméno pracovníka:"},
+                                                        {6459, u"Příjmení:"},
+                                                        {6460, u"Jméno:"},
+                                                        {6461, u"Telefon:"},
+                                                        {6462, u"Telefonní linka:"},
+                                                        {6463, u"Funkce:"}};
+        for (std::size_t i = 0; i < m_pole.size(); ++i) {
+            m_pole[i] = sId(new QLineEdit, pole[i].first);
+            mrizka->addWidget(new QLabel(QString::fromUtf16(pole[i].second)), int(i), 0);
+            mrizka->addWidget(m_pole[i], int(i), 1);
+        }
+        mrizka->setRowStretch(int(m_pole.size()), 1);
+    }
+
+    void Nacist() override
+    {
+        for (std::size_t i = 0; i < m_pole.size(); ++i)
+            m_pole[i]->setText(m_parametry.GetStranka38().texty[i]);
+    }
+
+    bool Ulozit() override
+    {
+        for (std::size_t i = 0; i < m_pole.size(); ++i)
+            m_parametry.GetStranka38().texty[i] = m_pole[i]->text();
+        return true;
+    }
+
+private:
+    std::array<QLineEdit*, 6> m_pole{};
+};
+
 // ---- page 21: the pension record sheet's forms ----
 class UiSestParList21 : public UiSestParList
 {
@@ -1370,6 +1465,10 @@ UiSestParList* vytvoritStranku(int cislo, CBoSestParametry& parametry, QWidget* 
         return new UiSestParList7(parametry, misto);
     case 11:
         return new UiSestParList11(parametry, misto);
+    case 10:
+        return new UiSestParList10(parametry, misto);
+    case 38:
+        return new UiSestParList38(parametry, misto);
     case 21:
         return new UiSestParList21(parametry, misto);
     case 22:
@@ -1405,7 +1504,7 @@ CUiSestParametry::CUiSestParametry(CBoSestParametry& parametry, QWidget* parent)
     m_zalozky = new QTabWidget(this);
     hlavni->addWidget(m_zalozky);
     for (const int cislo : m_parametry.GetStranky()) {
-        if (!CBoSestParametry::JeStrankaOkna(cislo))
+        if (!m_parametry.JeStrankaOkna(cislo))
             continue;
         auto* misto = new QWidget;
         misto->setProperty("stranka", cislo);

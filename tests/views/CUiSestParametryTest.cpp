@@ -106,8 +106,8 @@ TEST(SestParametryHodnoty, AnUnchangedSheetGivesBackWhatItRead)
         {33, 0, 0x0F00, 0x01050103, 0x40, 2},
         // recapitulation: landscape and "Celkem"
         {5, 0, 0x0180, 0x00000010, 0, 0},
-        // report 4: no logos
-        {4, 0, 0x0400, 0, 0, 0},
+        // report 43: no logos
+        {43, 0, 0x0400, 0, 0, 0},
         // user overview: landscape, summary page and rows, group values, designer's flag
         {5001, 4, 0x0080 | 0x0100 | 0x0200 | 0x0400 | 0x1000 | 0x2000, 0x00020001, 0, 1},
     };
@@ -201,6 +201,20 @@ TEST(SestParametryRadky, EachPageReadsItsLinesAndWritesThemBack)
         medium.lst_param = QString::fromUtf8(cteno);
         EXPECT_EQ(CBoSestParametry(300, medium, 0x04, 0).GetLstParam(), QString::fromUtf8(zapsano));
     }
+    // Insurance statements: "0" as the due date is empty; the clerk's six lines of code 64.
+    CAoSestParam vykaz;
+    vykaz.lst_param = QStringLiteral("0\n");
+    vykaz.txt_param = QStringLiteral("1\n");
+    CBoSestParametry deset(2, vykaz, 0x04, 0);
+    EXPECT_EQ(deset.GetLstParam(), QStringLiteral("\n"));
+    EXPECT_EQ(deset.GetTxtParam(), QStringLiteral("1\n0\n"));
+    vykaz.txt_param = QStringLiteral("Jana Nováková\nNováková\nJana\n");
+    EXPECT_EQ(CBoSestParametry(64, vykaz, 0x04, 0).GetTxtParam(),
+              QStringLiteral("Jana Nováková\nNováková\nJana\n\n\n\n"));
+    // Behind the employer's confirmation (no window yet) the clerk's page keeps the text.
+    CBoSestParametry potvrzeni(76, vykaz, 0x04, 0);
+    EXPECT_FALSE(potvrzeni.JeStrankaOkna(38));
+    EXPECT_EQ(potvrzeni.GetTxtParam(), vykaz.txt_param);
     CAoSestParam prazdny;
     CBoSestParametry sedm(18, prazdny, 0x04, 0);
     EXPECT_EQ(sedm.GetStranka7().poznamka, 1);
@@ -454,6 +468,34 @@ TEST(SestParametryOkno, RecordSheetAndBenefitPagesReopenEqual)
                          QStringLiteral("31.1.2010"));
     });
     EXPECT_EQ(davky, QStringLiteral("0\n31.1.2010\n"));
+    // Code 2: the insurance statements' page, its texts in both parameters.
+    CAoSestParam vykaz;
+    vykaz.lst_param = QStringLiteral("0\n");
+    for (int kolo = 0; kolo < 2; ++kolo) {
+        CBoSestParametry s(2, vykaz, 0x04, 0);
+        CUiSestParametry sheet(s);
+        ModalAnswers odpovedi;
+        odpovedi.then([&](QWidget* okno) {
+            tabem(okno, QStringLiteral("Výkazy o pojištění"));
+            auto* splatnost = qobject_cast<QLineEdit*>(GetDlgItem(okno, 6143));
+            if (kolo == 0) {
+                EXPECT_TRUE(splatnost->text().isEmpty());
+                klik(okno, 6234);
+                klik(okno, 6235);
+                QTest::keyClicks(splatnost, QStringLiteral("15. 2."));
+            } else {
+                EXPECT_TRUE(qobject_cast<QRadioButton*>(GetDlgItem(okno, 6234))->isChecked());
+                EXPECT_TRUE(qobject_cast<QCheckBox*>(GetDlgItem(okno, 6235))->isChecked());
+                EXPECT_EQ(splatnost->text(), QStringLiteral("15. 2."));
+            }
+            qobject_cast<QDialog*>(okno)->accept();
+        });
+        ASSERT_EQ(sheet.exec(), QDialog::Accepted);
+        EXPECT_EQ(s.GetLstParam(), QStringLiteral("15. 2.\n"));
+        EXPECT_EQ(s.GetTxtParam(), QStringLiteral("1\n1\n"));
+        vykaz.lst_param = s.GetLstParam();
+        vykaz.txt_param = s.GetTxtParam();
+    }
     upravit(24, davky, [&](QWidget* okno) {
         tabem(okno, QStringLiteral("Parametry žádosti o dávky SSP"));
         EXPECT_TRUE(qobject_cast<QRadioButton*>(GetDlgItem(okno, 6193))->isChecked());
