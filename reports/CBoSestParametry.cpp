@@ -144,9 +144,25 @@ void CBoSestParametry::nacistTexty()
         const QString splatnost = SestParText(lst, 0);
         m_s10.splatnost = splatnost == QStringLiteral("0") ? QString() : splatnost;
     }
-    if (MaStranku(38))
+    if (MaStranku(29)) {
+        // Code 79 shows only the sickness items.
+        if (m_kod == 79)
+            m_s29.viditelne = {false, true, false, false};
+        for (std::size_t i = 0; i < m_s29.tisk.size(); ++i)
+            m_s29.tisk[i] = SestParCislo(lst, int(i)) == 0 ? 1 : 0;
+        if (!m_s29.viditelne[0]) {
+            m_s29.tisk[0] = 1;
+            m_s29.tisk[1] = 0;
+        }
+        m_s29.jinaSdeleni = SestParText(m_definice.txt_param, 0);
+        m_s29.jinaSdeleni.replace(QLatin1Char('\t'), QLatin1Char('\n'));
+    }
+    // Behind the employer's confirmation the clerk's lines start at line 1.
+    if (MaStranku(38)) {
+        const int prvni = MaStranku(29) ? 1 : 0;
         for (std::size_t i = 0; i < m_s38.texty.size(); ++i)
-            m_s38.texty[i] = SestParText(m_definice.txt_param, int(i));
+            m_s38.texty[i] = SestParText(m_definice.txt_param, prvni + int(i));
+    }
     if (MaStranku(21)) {
         m_s21.volby[0] = SestParPriznakKromeNuly(lst, 0) ? 1 : 0;
         for (std::size_t i = 1; i < m_s21.volby.size(); ++i)
@@ -249,15 +265,11 @@ bool CBoSestParametry::MaStranku(int stranka) const
 
 bool CBoSestParametry::JeStrankaOkna(int stranka) const
 {
-    // The clerk's page shares its text with the employer's confirmation, which has no window
-    // yet: the sheet keeps that text as it was read.
-    if (stranka == 38)
-        return m_kod != 76;
-    if (stranka == 10)
-        return true;
-    return (stranka >= 1 && stranka <= 7) || stranka == 11 || stranka == 12 || stranka == 13 ||
-           stranka == 14 || stranka == 20 || stranka == 21 || stranka == 22 || stranka == 24 ||
-           stranka == 25 || stranka == 31 || stranka == 32;
+
+    return (stranka >= 1 && stranka <= 7) || stranka == 10 || stranka == 11 || stranka == 12 ||
+           stranka == 13 || stranka == 14 || stranka == 20 || stranka == 21 || stranka == 22 ||
+           stranka == 24 || stranka == 25 || stranka == 29 || stranka == 31 || stranka == 32 ||
+           stranka == 38;
 }
 
 std::vector<int> CBoSestParametry::Slozeni(quint16 kod, quint8 typ, quint16 kodData, quint8 tridit,
@@ -482,6 +494,11 @@ QString CBoSestParametry::GetLstParam() const
             .GetText();
     if (mezi(m_kod, 1, 4) || jeden(m_kod, {80, 82, 92, 96, 97}))
         return zapis.Text(m_s10.splatnost).GetText();
+    if (m_kod == 76 || m_kod == 79) {
+        for (const int tisk : m_s29.tisk)
+            zapis.Priznak(tisk == 0);
+        return zapis.GetText();
+    }
     if (m_kod == 17)
         return zapis.Cislo(m_davky.prah).GetText();
     if (jeden(m_kod, {38, 39, 84, 93})) {
@@ -538,6 +555,18 @@ QString CBoSestParametry::GetTxtParam() const
     SestParZapis zapis;
     if (mezi(m_kod, 1, 4) || jeden(m_kod, {80, 82, 92, 96, 97}))
         return zapis.Cislo(m_s10.denVyplaty).Cislo(m_s10.prazdneFormulare).GetText();
+    if (m_kod == 76 || m_kod == 79) {
+        // The free text is one line: its line breaks travel as tabs.
+        QString text = m_s29.jinaSdeleni;
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\t"))
+            .replace(QLatin1Char('\n'), QLatin1Char('\t'));
+        zapis.Text(text);
+        if (m_kod == 79)
+            return zapis.GetText();
+        for (const QString& radek : m_s38.texty)
+            zapis.Text(radek);
+        return zapis.GetText();
+    }
     if (mezi(m_kod, 64, 73) || jeden(m_kod, {77, 78, 83, 95})) {
         for (const QString& text : m_s38.texty)
             zapis.Text(text);

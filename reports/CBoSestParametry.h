@@ -135,6 +135,15 @@ public:
         int prazdneFormulare = 0;
         QString splatnost;
     };
+    // The employer's confirmation (page 29): twelve items to print (list lines 0-11, stored
+    // inverted), the free text (text parameter line 0) and what the report kind shows of it:
+    // the pages, the sickness, the identity and the education items.
+    struct Stranka29
+    {
+        std::array<int, 12> tisk{};
+        QString jinaSdeleni;
+        std::array<bool, 4> viditelne{true, true, true, true};
+    };
     // The clerk who handles the agenda (page 38): six text lines of the text parameter.
     struct Stranka38
     {
@@ -193,6 +202,7 @@ public:
     Stranka21& GetStranka21() { return m_s21; }
     Stranka10& GetStranka10() { return m_s10; }
     Stranka38& GetStranka38() { return m_s38; }
+    Stranka29& GetStranka29() { return m_s29; }
     StrankyDavek& GetStrankyDavek() { return m_davky; }
     Stranka4& GetStranka4() { return m_s4; }
     Stranka5& GetStranka5() { return m_s5; }
@@ -264,6 +274,7 @@ private:
     Stranka21 m_s21;
     Stranka10 m_s10;
     Stranka38 m_s38;
+    Stranka29 m_s29;
     StrankyDavek m_davky;
     Stranka4 m_s4;
     Stranka5 m_s5;

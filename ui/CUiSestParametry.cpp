@@ -63,6 +63,8 @@ QString sestParPopis(int stranka, quint16 kod)
         return QStringLiteral("Výkazy o pojištění");
     case 38:
         return QStringLiteral("Jméno, Příjmení, Telefon pracovníka, který agendu vyřizuje");
+    case 29:
+        return QStringLiteral("Potvrzení zaměstnavatele");
     case 21:
         return QStringLiteral("Parametry evidenčního listu");
     case 22:
@@ -1042,6 +1044,98 @@ private:
     QLineEdit* m_splatnost;
 };
 
+// ---- page 29: the employer's confirmation ----
+class UiSestParList29 : public UiSestParList
+{
+public:
+    UiSestParList29(CBoSestParametry& p, QWidget* parent) : UiSestParList(p, parent)
+    {
+        auto* hlavni = new QVBoxLayout(this);
+        // Line order; the group (0 pages, 1 content, 2 none) and the visibility switch (-1 none).
+        struct Polozka
+        {
+            int id;
+            const char16_t* text;
+            int skupina;
+            int prepinac;
+        };
+        const Polozka polozky[] = {
+            {6395, u"Tisknout první stránku", 0, 0},
+            {6396, u"Tisknout druhou stránku", 0, 0},
+            {6397, u"Pracovní neschopnosti", 1, 1},
+            {6398, u"Číslo OP", 1, 2},
+            {6400, u"Rodné číslo", 1, 2},
+            {6370, u"Datum narození", 1, 2},
+            {6371, u"Vzdělání", 1, 3},
+            {6372, u"Kvalifikace", 1, 3},
+            {6399, u"Použít údaj o zápisu zaměstnavatele v Obchodním rejstříku", 2, -1},
+            {6401, u"Zaměstnání(KZAM)", 1, 3},
+            {6373, u"Datum vystavení", 1, -1},
+            {6374, u"Zdravotní poj.", 1, -1}};
+        auto* stranky = new QGroupBox(QStringLiteral("Výběr tisku stránek"));
+        auto* obsah = new QGroupBox(QStringLiteral("Výběr tisku obsahu potvrzení "));
+        auto* strankyRadky = new QVBoxLayout(stranky);
+        auto* obsahRadky = new QGridLayout(obsah);
+        hlavni->addWidget(stranky);
+        hlavni->addWidget(obsah);
+        const auto& viditelne = m_parametry.GetStranka29().viditelne;
+        int obsahIndex = 0;
+        for (std::size_t i = 0; i < m_tisk.size(); ++i) {
+            const Polozka& p = polozky[i];
+            m_tisk[i] = zaskrtavatko(p.id, p.text);
+            if (p.skupina == 0)
+                strankyRadky->addWidget(m_tisk[i]);
+            else if (p.skupina == 1) {
+                obsahRadky->addWidget(m_tisk[i], obsahIndex / 2, obsahIndex % 2);
+                ++obsahIndex;
+            } else
+                hlavni->addWidget(m_tisk[i]);
+            // A hidden item is also disabled; its line is still read and written.
+            if (p.prepinac >= 0 && !viditelne[std::size_t(p.prepinac)]) {
+                m_tisk[i]->setEnabled(false);
+                if (p.prepinac != 0 || p.id == 6396)
+                    m_tisk[i]->hide();
+            }
+        }
+        auto* jina = new QGroupBox(QStringLiteral("Jiná sdělení"));
+        auto* jinaRadky = new QVBoxLayout(jina);
+        m_jina = sId(new QPlainTextEdit, 6321);
+        m_jina->setTabChangesFocus(true);
+        jinaRadky->addWidget(m_jina);
+        hlavni->addWidget(jina);
+        connect(m_jina, &QPlainTextEdit::textChanged, this, [this] {
+            const QString text = m_jina->toPlainText();
+            if (text.size() > kMaxText) {
+                QSignalBlocker blok(m_jina);
+                m_jina->setPlainText(text.left(kMaxText));
+                m_jina->moveCursor(QTextCursor::End);
+            }
+        });
+    }
+
+    void Nacist() override
+    {
+        const CBoSestParametry::Stranka29& s = m_parametry.GetStranka29();
+        for (std::size_t i = 0; i < m_tisk.size(); ++i)
+            m_tisk[i]->setChecked(s.tisk[i] != 0);
+        m_jina->setPlainText(s.jinaSdeleni);
+    }
+
+    bool Ulozit() override
+    {
+        CBoSestParametry::Stranka29& s = m_parametry.GetStranka29();
+        for (std::size_t i = 0; i < m_tisk.size(); ++i)
+            s.tisk[i] = m_tisk[i]->isChecked() ? 1 : 0;
+        s.jinaSdeleni = m_jina->toPlainText().left(kMaxText);
+        return true;
+    }
+
+private:
+    static constexpr int kMaxText = 510;
+    std::array<QCheckBox*, 12> m_tisk{};
+    QPlainTextEdit* m_jina;
+};
+
 // ---- page 38: the clerk who handles the agenda ----
 class UiSestParList38 : public UiSestParList
 {
@@ -1469,6 +1563,8 @@ UiSestParList* vytvoritStranku(int cislo, CBoSestParametry& parametry, QWidget* 
         return new UiSestParList10(parametry, misto);
     case 38:
         return new UiSestParList38(parametry, misto);
+    case 29:
+        return new UiSestParList29(parametry, misto);
     case 21:
         return new UiSestParList21(parametry, misto);
     case 22:

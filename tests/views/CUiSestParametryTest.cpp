@@ -211,10 +211,20 @@ TEST(SestParametryRadky, EachPageReadsItsLinesAndWritesThemBack)
     vykaz.txt_param = QStringLiteral("Jana Nováková\nNováková\nJana\n");
     EXPECT_EQ(CBoSestParametry(64, vykaz, 0x04, 0).GetTxtParam(),
               QStringLiteral("Jana Nováková\nNováková\nJana\n\n\n\n"));
-    // Behind the employer's confirmation (no window yet) the clerk's page keeps the text.
-    CBoSestParametry potvrzeni(76, vykaz, 0x04, 0);
-    EXPECT_FALSE(potvrzeni.JeStrankaOkna(38));
-    EXPECT_EQ(potvrzeni.GetTxtParam(), vykaz.txt_param);
+    // The employer's confirmation: an empty text ticks all twelve items (written "0"); its
+    // free text of two lines travels as one line with a tab; the clerk's lines follow it.
+    CAoSestParam potvrzeni;
+    potvrzeni.lst_param = QStringLiteral("1\n0\n\n5\n");
+    potvrzeni.txt_param = QStringLiteral("Mzda\tvyplacena\nJana Nováková\nNováková\n");
+    CBoSestParametry sedmdesat(76, potvrzeni, 0x04, 0);
+    EXPECT_EQ(sedmdesat.GetLstParam(), QStringLiteral("1\n0\n0\n1\n0\n0\n0\n0\n0\n0\n0\n0\n"));
+    EXPECT_EQ(sedmdesat.GetStranka29().jinaSdeleni, QStringLiteral("Mzda\nvyplacena"));
+    EXPECT_EQ(sedmdesat.GetTxtParam(),
+              QStringLiteral("Mzda\tvyplacena\nJana Nováková\nNováková\n\n\n\n\n"));
+    // Code 79 shows no pages' choice: the first page printed, the second not.
+    CBoSestParametry devet(79, potvrzeni, 0x04, 0);
+    EXPECT_EQ(devet.GetLstParam(), QStringLiteral("0\n1\n0\n1\n0\n0\n0\n0\n0\n0\n0\n0\n"));
+    EXPECT_EQ(devet.GetTxtParam(), QStringLiteral("Mzda\tvyplacena\n"));
     CAoSestParam prazdny;
     CBoSestParametry sedm(18, prazdny, 0x04, 0);
     EXPECT_EQ(sedm.GetStranka7().poznamka, 1);
@@ -468,6 +478,31 @@ TEST(SestParametryOkno, RecordSheetAndBenefitPagesReopenEqual)
                          QStringLiteral("31.1.2010"));
     });
     EXPECT_EQ(davky, QStringLiteral("0\n31.1.2010\n"));
+    // Code 79: the employer's confirmation without the pages' choice; two lines typed into the
+    // free text come back as one line with a tab.
+    {
+        CAoSestParam d;
+        CBoSestParametry s(79, d, 0x04, 0);
+        CUiSestParametry sheet(s);
+        ModalAnswers odpovedi;
+        odpovedi.then([&](QWidget* okno) {
+            tabem(okno, QStringLiteral("Potvrzení zaměstnavatele"));
+            EXPECT_FALSE(GetDlgItem(okno, 6395)->isEnabled());
+            EXPECT_FALSE(GetDlgItem(okno, 6396)->isVisible());
+            EXPECT_FALSE(GetDlgItem(okno, 6398)->isVisible());
+            EXPECT_TRUE(GetDlgItem(okno, 6397)->isVisible());
+            klik(okno, 6374);
+            auto* text = qobject_cast<QPlainTextEdit*>(GetDlgItem(okno, 6321));
+            text->setFocus();
+            QTest::keyClicks(text, QStringLiteral("Mzda"));
+            QTest::keyClick(text, Qt::Key_Return);
+            QTest::keyClicks(text, QStringLiteral("vyplacena"));
+            qobject_cast<QDialog*>(okno)->accept();
+        });
+        ASSERT_EQ(sheet.exec(), QDialog::Accepted);
+        EXPECT_EQ(s.GetLstParam(), QStringLiteral("0\n1\n0\n0\n0\n0\n0\n0\n0\n0\n0\n1\n"));
+        EXPECT_EQ(s.GetTxtParam(), QStringLiteral("Mzda\tvyplacena\n"));
+    }
     // Code 2: the insurance statements' page, its texts in both parameters.
     CAoSestParam vykaz;
     vykaz.lst_param = QStringLiteral("0\n");
