@@ -1,9 +1,11 @@
 #include "reports/CBoSestParametry.h"
 
+#include "common/CItemSink.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasData.h"
 #include "db/DaoErrorReport.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "platform/StringTable.h"
 #include "reports/ExportPodpora.h"
 #include "reports/SestParRadky.h"
 
@@ -137,6 +139,15 @@ void CBoSestParametry::nacistTexty()
     }
     if (MaStranku(11))
         m_s11 = CistStranku11(lst);
+    if (MaStranku(9)) {
+        CistRozvrzeni9(lst, m_s9);
+        m_s9.rozpocet = SestParCislo(lst, 4);
+        m_s9.podrobneSP = SestParCislo(lst, 5) != 0 ? 1 : 0;
+        m_s9.puvodni = SestParCislo(lst, 6) == 0 ? 1 : 0;
+        m_s9.tarif = SestParCislo(lst, 7, 1) != 0 ? 1 : 0;
+        m_s9.mezisoucet = SestParCislo(lst, 8) != 0 ? 1 : 0;
+        m_s9.podrobnePomery = SestParCislo(lst, 9) != 0 ? 1 : 0;
+    }
     if (MaStranku(10)) {
         const QString& txt = m_definice.txt_param;
         m_s10.denVyplaty = SestParCislo(txt, 0);
@@ -258,6 +269,57 @@ int CBoSestParametry::KontrolaSirek(const Stranka11& s)
     return soucet(3) > 80 || soucet(6) > 80 ? kZpravaSirky : 0;
 }
 
+void CBoSestParametry::CistRozvrzeni9(QStringView text, Stranka9& s)
+{
+    s.delka = SestParCislo(text, 0);
+    s.sirka = SestParCislo(text, 1);
+    s.textovy = SestParCislo(text, 2);
+    const qint32 sloupcu = SestParCislo(text, 3);
+    s.sloupcu = sloupcu == 0 ? 6 : sloupcu;
+}
+
+bool CBoSestParametry::IsRozpocet() const
+{
+    return !mezi(m_definice.kod_data, 54, 57);
+}
+
+void CBoSestParametry::NaplnitRozpocet(CItemSink& seznam) const
+{
+    seznam.AddItem(platform::tr(6392), 0);
+    CDaoZulpasData* data = CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetData() : nullptr;
+    if (!data)
+        return;
+    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    switch (m_definice.kod_data) {
+    case 3:
+    case 50:
+        data->FillComboUtvar(&seznam, firma, CBoCasovyStav::GetUzivatel().GetId(), 0);
+        break;
+    case 51:
+    case 53:
+        data->FillComboDivize(&seznam, firma, 0);
+        break;
+    case 4:
+    case 52:
+        data->FillComboStred(&seznam, firma, 0);
+        break;
+    case 6:
+    case 58:
+        data->FillComboCinnost(&seznam, firma, 0);
+        break;
+    case 5:
+    case 59:
+        data->FillComboZakazka(&seznam, firma, 0);
+        break;
+    case 60:
+    case 61:
+        data->FillComboZdroj(&seznam, firma, 0);
+        break;
+    default:
+        break;
+    }
+}
+
 bool CBoSestParametry::MaStranku(int stranka) const
 {
     return std::find(m_stranky.begin(), m_stranky.end(), stranka) != m_stranky.end();
@@ -266,10 +328,10 @@ bool CBoSestParametry::MaStranku(int stranka) const
 bool CBoSestParametry::JeStrankaOkna(int stranka) const
 {
 
-    return (stranka >= 1 && stranka <= 7) || stranka == 10 || stranka == 11 || stranka == 12 ||
-           stranka == 13 || stranka == 14 || stranka == 20 || stranka == 21 || stranka == 22 ||
-           stranka == 24 || stranka == 25 || stranka == 29 || stranka == 31 || stranka == 32 ||
-           stranka == 38;
+    return (stranka >= 1 && stranka <= 7) || stranka == 9 || stranka == 10 || stranka == 11 ||
+           stranka == 12 || stranka == 13 || stranka == 14 || stranka == 20 || stranka == 21 ||
+           stranka == 22 || stranka == 24 || stranka == 25 || stranka == 29 || stranka == 31 ||
+           stranka == 32 || stranka == 38;
 }
 
 std::vector<int> CBoSestParametry::Slozeni(quint16 kod, quint8 typ, quint16 kodData, quint8 tridit,
@@ -494,6 +556,18 @@ QString CBoSestParametry::GetLstParam() const
             .GetText();
     if (mezi(m_kod, 1, 4) || jeden(m_kod, {80, 82, 92, 96, 97}))
         return zapis.Text(m_s10.splatnost).GetText();
+    if (sRekapitulaci(m_kod))
+        return zapis.Cislo(m_s9.delka)
+            .Cislo(m_s9.sirka)
+            .Cislo(m_s9.textovy)
+            .Cislo(m_s9.sloupcu)
+            .Cislo(m_s9.rozpocet)
+            .Priznak(m_s9.podrobneSP != 0)
+            .Priznak(m_s9.puvodni == 0)
+            .Priznak(m_s9.tarif != 0)
+            .Priznak(m_s9.mezisoucet != 0)
+            .Priznak(m_s9.podrobnePomery != 0)
+            .GetText();
     if (m_kod == 76 || m_kod == 79) {
         for (const int tisk : m_s29.tisk)
             zapis.Priznak(tisk == 0);

@@ -10,6 +10,7 @@
 #include <vector>
 
 class CDaoZulpasData;
+class CItemSink;
 
 // The parameters of one report definition as its parameter sheet edits them: the values the
 // sheet starts from, the members of its pages, the pages that belong to the report and what
@@ -128,6 +129,20 @@ public:
         QString datum;
         qint32 prah = 0;
     };
+    // The recapitulation (page 9): list lines 0-9.
+    struct Stranka9
+    {
+        int delka = 0;
+        int sirka = 0;
+        int textovy = 0;
+        int sloupcu = 0;
+        qint32 rozpocet = -1; // the budget unit, item data of its list
+        int podrobneSP = 0;
+        int puvodni = 1;
+        int tarif = 1;
+        int mezisoucet = 0;
+        int podrobnePomery = 0;
+    };
     // The insurance statements' page (page 10): text parameter lines 0-1, list line 0.
     struct Stranka10
     {
@@ -203,6 +218,13 @@ public:
     Stranka10& GetStranka10() { return m_s10; }
     Stranka38& GetStranka38() { return m_s38; }
     Stranka29& GetStranka29() { return m_s29; }
+    Stranka9& GetStranka9() { return m_s9; }
+    // Page 9's lines 0-3 read from a text (its own and the built-in layout 6022).
+    static void CistRozvrzeni9(QStringView text, Stranka9& s);
+    // Whether page 9 offers a budget unit, and its list: "<Nezadáno>" (0), then the units of
+    // the kind the report's data code names, valid in the period in use.
+    bool IsRozpocet() const;
+    void NaplnitRozpocet(CItemSink& seznam) const;
     StrankyDavek& GetStrankyDavek() { return m_davky; }
     Stranka4& GetStranka4() { return m_s4; }
     Stranka5& GetStranka5() { return m_s5; }
@@ -275,6 +297,7 @@ private:
     Stranka10 m_s10;
     Stranka38 m_s38;
     Stranka29 m_s29;
+    Stranka9 m_s9;
     StrankyDavek m_davky;
     Stranka4 m_s4;
     Stranka5 m_s5;

@@ -4,6 +4,7 @@
 #include "platform/StringTable.h"
 #include "reports/CBoSestParametry.h"
 #include "ui/CBo2ListBoxes.h"
+#include "ui/CComboBoxItems.h"
 #include "ui/DlgItem.h"
 
 #include <QButtonGroup>
@@ -59,6 +60,8 @@ QString sestParPopis(int stranka, quint16 kod)
         return QStringLiteral("Vzhled mzdového listu");
     case 11:
         return QStringLiteral("Nastavení přehledu srážek");
+    case 9:
+        return QStringLiteral("Nastavení rekapitulace");
     case 10:
         return QStringLiteral("Výkazy o pojištění");
     case 38:
@@ -991,6 +994,110 @@ private:
     QLabel* m_jedenObr;
 };
 
+// ---- page 9: the recapitulation ----
+class UiSestParList9 : public UiSestParList
+{
+public:
+    UiSestParList9(CBoSestParametry& p, QWidget* parent) : UiSestParList(p, parent)
+    {
+        auto* hlavni = new QVBoxLayout(this);
+        CBoSestParametry::Stranka9& s = m_kopie;
+        auto* horni = new QGridLayout;
+        m_sloupcu = {{6221, u"Počet sloupců:", u"", &s.sloupcu, 1, 20}};
+        pridatCisla(horni, m_sloupcu);
+        hlavni->addLayout(horni);
+        auto* export_ = new QGroupBox(QStringLiteral("Nastavení exportu"));
+        auto* mrizka = new QGridLayout(export_);
+        m_cisla = {{6219, u"Délka stránky:", u"řádků", &s.delka, 0, 0x7FFFFFFF},
+                   {6218, u"Šířka stránky:", u"znaků", &s.sirka, 0, 0x7FFFFFFF},
+                   {6220, u"Šířka textového sloupce:", u"%", &s.textovy, 10, 90}};
+        pridatCisla(mrizka, m_cisla);
+        hlavni->addWidget(export_);
+        m_celkem = zaskrtavatko(6223, u"Sloupec \"Celkem\" tisknout také na samostatnou stránku");
+        hlavni->addWidget(m_celkem);
+        auto* radek = new QHBoxLayout;
+        m_rozpocetPopis = new QLabel(QStringLiteral("Útvar pro rozpočet SP:"));
+        m_rozpocet = sId(new QComboBox, 6225);
+        radek->addWidget(m_rozpocetPopis);
+        radek->addWidget(m_rozpocet, 1);
+        hlavni->addLayout(radek);
+        m_podrobneSP = zaskrtavatko(6226, u"Podrobný rozpis SP");
+        m_puvodni = zaskrtavatko(6227, u"Vytvářet rekapitulaci v původním formátu");
+        m_tarif = zaskrtavatko(6228, u"Uvádět složky Platový tarif i Zvýšení tar.platu");
+        m_mezisoucet =
+            zaskrtavatko(6224, u"Přidávat mezisoučet Platového tarifu a Zvýšení tar.platu");
+        m_pomery = zaskrtavatko(6346, u"Podrobný rozpis pojistného na pracovní poměry");
+        for (QCheckBox* c : {m_podrobneSP, m_puvodni, m_tarif, m_mezisoucet, m_pomery})
+            hlavni->addWidget(c);
+        auto* puvodni = sId(new QPushButton(QStringLiteral("Původní nastavení ")), 6222);
+        connect(puvodni, &QPushButton::clicked, this, [this] {
+            // Only the layout's four numbers; the boxes and the budget unit stay.
+            CBoSestParametry::CistRozvrzeni9(platform::tr(6022), m_kopie);
+            for (const CisloStranky& c : m_sloupcu)
+                c.pole->setText(QString::number(*c.hodnota));
+            for (const CisloStranky& c : m_cisla)
+                c.pole->setText(QString::number(*c.hodnota));
+        });
+        hlavni->addWidget(puvodni, 0, Qt::AlignLeft);
+        hlavni->addStretch();
+        CComboBoxItems polozky(m_rozpocet);
+        m_parametry.NaplnitRozpocet(polozky);
+        m_rozpocet->setVisible(m_parametry.IsRozpocet());
+        m_rozpocetPopis->setVisible(m_parametry.IsRozpocet());
+    }
+
+    void Nacist() override
+    {
+        m_kopie = m_parametry.GetStranka9();
+        for (const CisloStranky& c : m_sloupcu)
+            c.pole->setText(QString::number(*c.hodnota));
+        for (const CisloStranky& c : m_cisla)
+            c.pole->setText(QString::number(*c.hodnota));
+        m_celkem->setChecked(m_parametry.GetCelkem() != 0);
+        // A stored unit that is not offered selects nothing and stays as it was.
+        m_rozpocet->setCurrentIndex(m_rozpocet->findData(quint32(m_kopie.rozpocet)));
+        m_podrobneSP->setChecked(m_kopie.podrobneSP != 0);
+        m_puvodni->setChecked(m_kopie.puvodni != 0);
+        m_tarif->setChecked(m_kopie.tarif != 0);
+        m_mezisoucet->setChecked(m_kopie.mezisoucet != 0);
+        m_pomery->setChecked(m_kopie.podrobnePomery != 0);
+    }
+
+    bool Ulozit() override
+    {
+        for (std::vector<CisloStranky>* skupina : {&m_sloupcu, &m_cisla})
+            for (CisloStranky& c : *skupina) {
+                quint32 hodnota = 0;
+                if (!cisloPole(c.pole, c.od, c.az, hodnota))
+                    return false;
+                *c.hodnota = int(hodnota);
+            }
+        if (m_rozpocet->currentIndex() >= 0)
+            m_kopie.rozpocet = qint32(m_rozpocet->currentData().toUInt());
+        m_kopie.podrobneSP = m_podrobneSP->isChecked() ? 1 : 0;
+        m_kopie.puvodni = m_puvodni->isChecked() ? 1 : 0;
+        m_kopie.tarif = m_tarif->isChecked() ? 1 : 0;
+        m_kopie.mezisoucet = m_mezisoucet->isChecked() ? 1 : 0;
+        m_kopie.podrobnePomery = m_pomery->isChecked() ? 1 : 0;
+        m_parametry.GetCelkem() = m_celkem->isChecked() ? 1 : 0;
+        m_parametry.GetStranka9() = m_kopie;
+        return true;
+    }
+
+private:
+    CBoSestParametry::Stranka9 m_kopie;
+    std::vector<CisloStranky> m_sloupcu;
+    std::vector<CisloStranky> m_cisla;
+    QCheckBox* m_celkem;
+    QLabel* m_rozpocetPopis;
+    QComboBox* m_rozpocet;
+    QCheckBox* m_podrobneSP;
+    QCheckBox* m_puvodni;
+    QCheckBox* m_tarif;
+    QCheckBox* m_mezisoucet;
+    QCheckBox* m_pomery;
+};
+
 // ---- page 10: the insurance statements ----
 class UiSestParList10 : public UiSestParList
 {
@@ -1559,6 +1666,8 @@ UiSestParList* vytvoritStranku(int cislo, CBoSestParametry& parametry, QWidget* 
         return new UiSestParList7(parametry, misto);
     case 11:
         return new UiSestParList11(parametry, misto);
+    case 9:
+        return new UiSestParList9(parametry, misto);
     case 10:
         return new UiSestParList10(parametry, misto);
     case 38:

@@ -122,6 +122,9 @@ TEST(SestParametryHodnoty, AnUnchangedSheetGivesBackWhatItRead)
         // The deductions overview's page writes its nine numbers.
         if (p.kod == 9)
             d.lst_param = QStringLiteral("65\n100\n60\n15\n40\n25\n40\n15\n25\n");
+        // The recapitulation's page writes its ten lines.
+        if (p.kod == 5)
+            d.lst_param = QStringLiteral("0\n0\n0\n6\n0\n0\n0\n1\n0\n0\n");
         // The pay slip's pages write their 28 lines.
         if (p.kod == 12)
             d.lst_param = QStringLiteral("2\n1\n4\n32\n36\n80\n23\n45\n50\n50\n25\n0\n0\n1\n27\n"
@@ -181,6 +184,9 @@ TEST(SestParametryRadky, EachPageReadsItsLinesAndWritesThemBack)
         {22, "x\n1. 2. 2010\n", "\n1. 2. 2010\n"},
         {17, "", "0\n"},
         {17, "30\n", "30\n"},
+        // recapitulation: columns 6 for 0 or missing, earlier format and tariff components set
+        {5, "", "0\n0\n0\n6\n0\n0\n0\n1\n0\n0\n"},
+        {52, "65\n100\n30\n8\n41\n3\n1\n0\n2\n1\n", "65\n100\n30\n8\n41\n1\n1\n0\n1\n1\n"},
         // deductions overview: nine numbers; one missing reads 0
         {9, "65\n100\n60\n15\n40\n25\n40\n15\n", "65\n100\n60\n15\n40\n25\n40\n15\n0\n"},
     };
@@ -538,6 +544,53 @@ TEST(SestParametryOkno, RecordSheetAndBenefitPagesReopenEqual)
         EXPECT_EQ(qobject_cast<QLineEdit*>(GetDlgItem(okno, 6200))->text(),
                   QStringLiteral("31.1.2010"));
     });
+}
+
+// The recapitulation's page: a stored budget unit its list does not offer selects nothing and
+// is kept; "Původní nastavení " gives the layout's four numbers and leaves the boxes; columns 0
+// are refused.
+TEST(SestParametryOkno, TheRecapitulationKeepsAUnitItsListDoesNotOffer)
+{
+    CAoSestParam d;
+    d.kod_data = 62;
+    d.lst_param = QStringLiteral("0\n0\n0\n0\n41\n1\n");
+    CBoSestParametry s(62, d, 0x04, 0);
+    CUiSestParametry sheet(s);
+    QString zprava;
+    ModalAnswers odpovedi;
+    odpovedi
+        .then([&](QWidget* okno) {
+            QTabBar* lista = okno->findChild<QTabWidget*>()->tabBar();
+            ASSERT_EQ(lista->tabText(2), QStringLiteral("Nastavení rekapitulace"));
+            QTest::mouseClick(lista, Qt::LeftButton, {}, lista->tabRect(2).center());
+            auto* jednotka = qobject_cast<QComboBox*>(GetDlgItem(okno, 6225));
+            ASSERT_NE(jednotka, nullptr);
+            EXPECT_EQ(jednotka->count(), 1); // "<Nezadáno>" alone
+            EXPECT_EQ(jednotka->currentIndex(), -1);
+            const auto pole = [okno](int id) {
+                return qobject_cast<QLineEdit*>(GetDlgItem(okno, id));
+            };
+            EXPECT_EQ(pole(6221)->text(), QStringLiteral("6"));
+            QTest::mouseClick(qobject_cast<QPushButton*>(GetDlgItem(okno, 6222)), Qt::LeftButton);
+            EXPECT_EQ(pole(6219)->text(), QStringLiteral("65"));
+            EXPECT_EQ(pole(6218)->text(), QStringLiteral("100"));
+            EXPECT_EQ(pole(6220)->text(), QStringLiteral("30"));
+            EXPECT_TRUE(qobject_cast<QCheckBox*>(GetDlgItem(okno, 6226))->isChecked());
+            pole(6221)->selectAll();
+            QTest::keyClicks(pole(6221), QStringLiteral("0"));
+            QTest::mouseClick(lista, Qt::LeftButton, {}, lista->tabRect(0).center()); // refused
+            EXPECT_EQ(lista->currentIndex(), 2);
+            pole(6221)->selectAll();
+            QTest::keyClicks(pole(6221), QStringLiteral("12"));
+            qobject_cast<QDialog*>(okno)->accept();
+        })
+        .then([&](QWidget* okno) {
+            zprava = qobject_cast<QMessageBox*>(okno)->text();
+            qobject_cast<QMessageBox*>(okno)->accept();
+        });
+    ASSERT_EQ(sheet.exec(), QDialog::Accepted);
+    EXPECT_EQ(zprava, QStringLiteral("Zadejte celé číslo od 1 do 20."));
+    EXPECT_EQ(s.GetLstParam(), QStringLiteral("65\n100\n30\n12\n41\n1\n0\n1\n0\n0\n"));
 }
 
 // ---- the sheet from the report screen ----
