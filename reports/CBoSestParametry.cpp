@@ -327,7 +327,9 @@ bool CBoSestParametry::MaStranku(int stranka) const
 
 bool CBoSestParametry::JeStrankaOkna(int stranka) const
 {
-
+    // The access of the designer's reports has its own store, which comes with their run.
+    if (stranka == 20 && m_definice.typ_lst == 6)
+        return false;
     return (stranka >= 1 && stranka <= 7) || stranka == 9 || stranka == 10 || stranka == 11 ||
            stranka == 12 || stranka == 13 || stranka == 14 || stranka == 20 || stranka == 21 ||
            stranka == 22 || stranka == 24 || stranka == 25 || stranka == 29 || stranka == 31 ||
@@ -713,7 +715,8 @@ bool CBoSestParametry::Ulozit(CDaoZulpasData& data, CAoSestParamMap& seznam, int
     bool vysledek = true;
     // Who has the report: with rights bit 0x04 only, and the access page of a user overview
     // only while this sheet still holds the report lock.
-    if (IsSpravaSestav() && MaStranku(20) && (!m_pridani.empty() || !m_odebrani.empty())) {
+    if (IsSpravaSestav() && MaStranku(20) && JeStrankaOkna(20) &&
+        (!m_pridani.empty() || !m_odebrani.empty())) {
         const bool zamekPlati =
             m_definice.typ_lst != 4 ||
             (m_zamceno &&

@@ -231,6 +231,11 @@ TEST(SestParametryRadky, EachPageReadsItsLinesAndWritesThemBack)
     CBoSestParametry devet(79, potvrzeni, 0x04, 0);
     EXPECT_EQ(devet.GetLstParam(), QStringLiteral("0\n1\n0\n1\n0\n0\n0\n0\n0\n0\n0\n0\n"));
     EXPECT_EQ(devet.GetTxtParam(), QStringLiteral("Mzda\tvyplacena\n"));
+    // The designer's definitions show no access page here.
+    CAoSestParam designer;
+    designer.typ_lst = 6;
+    designer.kod_data = 25000;
+    EXPECT_FALSE(CBoSestParametry(10001, designer, 0x04, 0).JeStrankaOkna(20));
     CAoSestParam prazdny;
     CBoSestParametry sedm(18, prazdny, 0x04, 0);
     EXPECT_EQ(sedm.GetStranka7().poznamka, 1);
