@@ -148,6 +148,9 @@ void CBoSestParametry::nacistTexty()
         m_s9.mezisoucet = SestParCislo(lst, 8) != 0 ? 1 : 0;
         m_s9.podrobnePomery = SestParCislo(lst, 9) != 0 ? 1 : 0;
     }
+    if (MaStranku(35) && m_kod != 99)
+        for (std::size_t i = 0; i < m_s35.typy.size(); ++i)
+            m_s35.typy[i] = quint16(SestParCislo(m_definice.txt_param, int(i)));
     if (MaStranku(10)) {
         const QString& txt = m_definice.txt_param;
         m_s10.denVyplaty = SestParCislo(txt, 0);
@@ -330,6 +333,9 @@ bool CBoSestParametry::JeStrankaOkna(int stranka) const
     // The access of the designer's reports has its own store, which comes with their run.
     if (stranka == 20 && m_definice.typ_lst == 6)
         return false;
+    // Behind the corrections' page (no window yet) the units' lines stay as they were read.
+    if (stranka == 35)
+        return m_kod == 56 || m_kod == 57;
     return (stranka >= 1 && stranka <= 7) || stranka == 9 || stranka == 10 || stranka == 11 ||
            stranka == 12 || stranka == 13 || stranka == 14 || stranka == 20 || stranka == 21 ||
            stranka == 22 || stranka == 24 || stranka == 25 || stranka == 29 || stranka == 31 ||
@@ -631,6 +637,11 @@ QString CBoSestParametry::GetTxtParam() const
     SestParZapis zapis;
     if (mezi(m_kod, 1, 4) || jeden(m_kod, {80, 82, 92, 96, 97}))
         return zapis.Cislo(m_s10.denVyplaty).Cislo(m_s10.prazdneFormulare).GetText();
+    if (m_kod == 56 || m_kod == 57) {
+        for (const quint16 typ : m_s35.typy)
+            zapis.Cislo(typ);
+        return zapis.GetText();
+    }
     if (m_kod == 76 || m_kod == 79) {
         // The free text is one line: its line breaks travel as tabs.
         QString text = m_s29.jinaSdeleni;

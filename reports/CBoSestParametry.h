@@ -143,6 +143,11 @@ public:
         int mezisoucet = 0;
         int podrobnePomery = 0;
     };
+    // The accounting units' page (page 35): the unit types of rows 1-4, text lines 0-3.
+    struct Stranka35
+    {
+        std::array<quint16, 4> typy{};
+    };
     // The insurance statements' page (page 10): text parameter lines 0-1, list line 0.
     struct Stranka10
     {
@@ -219,6 +224,7 @@ public:
     Stranka38& GetStranka38() { return m_s38; }
     Stranka29& GetStranka29() { return m_s29; }
     Stranka9& GetStranka9() { return m_s9; }
+    Stranka35& GetStranka35() { return m_s35; }
     // Page 9's lines 0-3 read from a text (its own and the built-in layout 6022).
     static void CistRozvrzeni9(QStringView text, Stranka9& s);
     // Whether page 9 offers a budget unit, and its list: "<Nezadáno>" (0), then the units of
@@ -298,6 +304,7 @@ private:
     Stranka38 m_s38;
     Stranka29 m_s29;
     Stranka9 m_s9;
+    Stranka35 m_s35;
     StrankyDavek m_davky;
     Stranka4 m_s4;
     Stranka5 m_s5;

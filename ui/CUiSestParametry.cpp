@@ -62,6 +62,8 @@ QString sestParPopis(int stranka, quint16 kod)
         return QStringLiteral("Nastavení přehledu srážek");
     case 9:
         return QStringLiteral("Nastavení rekapitulace");
+    case 35:
+        return QStringLiteral("Účetní jednotky");
     case 10:
         return QStringLiteral("Výkazy o pojištění");
     case 38:
@@ -1098,6 +1100,54 @@ private:
     QCheckBox* m_pomery;
 };
 
+// ---- page 35: the accounting units ----
+class UiSestParList35 : public UiSestParList
+{
+public:
+    UiSestParList35(CBoSestParametry& p, QWidget* parent) : UiSestParList(p, parent)
+    {
+        auto* hlavni = new QVBoxLayout(this);
+        auto* box = new QGroupBox(QStringLiteral("Nastavení účetních jednotek"));
+        auto* mrizka = new QGridLayout(box);
+        // The unit types and their codes (another set for the accounting of report 99).
+        const bool korekce = m_parametry.GetKod() == 99;
+        const std::pair<int, std::pair<int, int>> typy[] = {{6528, {0, 0}},
+                                                            {7060, {110, 102}},
+                                                            {6719, {100, 103}},
+                                                            {5962, {101, 104}},
+                                                            {6876, {102, 105}}};
+        for (std::size_t i = 0; i < m_typy.size(); ++i) {
+            m_typy[i] = sId(new QComboBox, 6439 + int(i));
+            for (const auto& [text, kody] : typy)
+                m_typy[i]->addItem(platform::tr(text), korekce ? kody.second : kody.first);
+            mrizka->addWidget(new QLabel(QStringLiteral("Typ účetní jednotky (ř.%1):").arg(i + 1)),
+                              int(i), 0);
+            mrizka->addWidget(m_typy[i], int(i), 1);
+        }
+        hlavni->addWidget(box);
+        hlavni->addStretch();
+    }
+
+    void Nacist() override
+    {
+        for (std::size_t i = 0; i < m_typy.size(); ++i)
+            m_typy[i]->setCurrentIndex(
+                m_typy[i]->findData(int(m_parametry.GetStranka35().typy[i])));
+    }
+
+    bool Ulozit() override
+    {
+        // A type no entry offers stays as it was read.
+        for (std::size_t i = 0; i < m_typy.size(); ++i)
+            if (m_typy[i]->currentIndex() >= 0)
+                m_parametry.GetStranka35().typy[i] = quint16(m_typy[i]->currentData().toInt());
+        return true;
+    }
+
+private:
+    std::array<QComboBox*, 4> m_typy{};
+};
+
 // ---- page 10: the insurance statements ----
 class UiSestParList10 : public UiSestParList
 {
@@ -1668,6 +1718,8 @@ UiSestParList* vytvoritStranku(int cislo, CBoSestParametry& parametry, QWidget* 
         return new UiSestParList11(parametry, misto);
     case 9:
         return new UiSestParList9(parametry, misto);
+    case 35:
+        return new UiSestParList35(parametry, misto);
     case 10:
         return new UiSestParList10(parametry, misto);
     case 38:

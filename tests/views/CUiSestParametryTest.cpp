@@ -231,6 +231,36 @@ TEST(SestParametryRadky, EachPageReadsItsLinesAndWritesThemBack)
     CBoSestParametry devet(79, potvrzeni, 0x04, 0);
     EXPECT_EQ(devet.GetLstParam(), QStringLiteral("0\n1\n0\n1\n0\n0\n0\n0\n0\n0\n0\n0\n"));
     EXPECT_EQ(devet.GetTxtParam(), QStringLiteral("Mzda\tvyplacena\n"));
+    // The accounting units of report 56: four types, a type not offered kept; report 99 keeps
+    // its text while its corrections' page has no window.
+    CAoSestParam jednotky;
+    jednotky.txt_param = QStringLiteral("110\n\n101\n7\n");
+    EXPECT_EQ(CBoSestParametry(56, jednotky, 0x04, 0).GetTxtParam(),
+              QStringLiteral("110\n0\n101\n7\n"));
+    CBoSestParametry ucetni(99, jednotky, 0x04, 0);
+    EXPECT_FALSE(ucetni.JeStrankaOkna(35));
+    EXPECT_EQ(ucetni.GetTxtParam(), jednotky.txt_param);
+    {
+        CBoSestParametry s(56, jednotky, 0x04, 0);
+        CUiSestParametry sheet(s);
+        ModalAnswers odpovedi;
+        odpovedi.then([&](QWidget* okno) {
+            QTabBar* lista = okno->findChild<QTabWidget*>()->tabBar();
+            ASSERT_EQ(lista->tabText(3), QStringLiteral("Účetní jednotky"));
+            QTest::mouseClick(lista, Qt::LeftButton, {}, lista->tabRect(3).center());
+            const auto combo = [okno](int id) {
+                return qobject_cast<QComboBox*>(GetDlgItem(okno, id));
+            };
+            EXPECT_EQ(combo(6439)->currentText(), QStringLiteral("Zdroj"));
+            EXPECT_EQ(combo(6440)->currentText(), QStringLiteral("<nezadáno>"));
+            EXPECT_EQ(combo(6442)->currentIndex(), -1); // type 7 is not offered
+            combo(6440)->setFocus();
+            QTest::keyClick(combo(6440), Qt::Key_Down); // "Zdroj"
+            qobject_cast<QDialog*>(okno)->accept();
+        });
+        ASSERT_EQ(sheet.exec(), QDialog::Accepted);
+        EXPECT_EQ(s.GetTxtParam(), QStringLiteral("110\n110\n101\n7\n"));
+    }
     // The designer's definitions show no access page here.
     CAoSestParam designer;
     designer.typ_lst = 6;
