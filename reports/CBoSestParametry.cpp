@@ -148,6 +148,9 @@ void CBoSestParametry::nacistTexty()
         m_s9.mezisoucet = SestParCislo(lst, 8) != 0 ? 1 : 0;
         m_s9.podrobnePomery = SestParCislo(lst, 9) != 0 ? 1 : 0;
     }
+    if (MaStranku(28))
+        for (std::size_t i = 0; i < m_s28.zdroje.size(); ++i)
+            m_s28.zdroje[i] = SestParCislo(lst, int(i));
     if (MaStranku(35) && m_kod != 99)
         for (std::size_t i = 0; i < m_s35.typy.size(); ++i)
             m_s35.typy[i] = quint16(SestParCislo(m_definice.txt_param, int(i)));
@@ -323,6 +326,14 @@ void CBoSestParametry::NaplnitRozpocet(CItemSink& seznam) const
     }
 }
 
+void CBoSestParametry::NaplnitZdroje(CItemSink& seznam) const
+{
+    seznam.AddItem(platform::tr(6392), 0);
+    CDaoZulpasData* data = CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetData() : nullptr;
+    if (data && m_definice.kod_data == 49)
+        data->FillComboZdroj(&seznam, CBoCasovyStav::GetFirmaId(), 0);
+}
+
 bool CBoSestParametry::MaStranku(int stranka) const
 {
     return std::find(m_stranky.begin(), m_stranky.end(), stranka) != m_stranky.end();
@@ -337,9 +348,9 @@ bool CBoSestParametry::JeStrankaOkna(int stranka) const
     if (stranka == 35)
         return m_kod == 56 || m_kod == 57;
     return (stranka >= 1 && stranka <= 7) || stranka == 9 || stranka == 10 || stranka == 11 ||
-           stranka == 12 || stranka == 13 || stranka == 14 || stranka == 20 || stranka == 21 ||
-           stranka == 22 || stranka == 24 || stranka == 25 || stranka == 29 || stranka == 31 ||
-           stranka == 32 || stranka == 38;
+           stranka == 28 || stranka == 12 || stranka == 13 || stranka == 14 || stranka == 20 ||
+           stranka == 21 || stranka == 22 || stranka == 24 || stranka == 25 || stranka == 29 ||
+           stranka == 31 || stranka == 32 || stranka == 38;
 }
 
 std::vector<int> CBoSestParametry::Slozeni(quint16 kod, quint8 typ, quint16 kodData, quint8 tridit,
@@ -583,6 +594,11 @@ QString CBoSestParametry::GetLstParam() const
     }
     if (m_kod == 17)
         return zapis.Cislo(m_davky.prah).GetText();
+    if (m_kod == 75) {
+        for (const qint32 zdroj : m_s28.zdroje)
+            zapis.Cislo(zdroj);
+        return zapis.GetText();
+    }
     if (jeden(m_kod, {38, 39, 84, 93})) {
         for (const int volba : m_s21.volby)
             zapis.Cislo(volba);

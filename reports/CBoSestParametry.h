@@ -143,6 +143,11 @@ public:
         int mezisoucet = 0;
         int podrobnePomery = 0;
     };
+    // The funding sources of a budget report (page 28): list lines 0-4.
+    struct Stranka28
+    {
+        std::array<qint32, 5> zdroje{};
+    };
     // The accounting units' page (page 35): the unit types of rows 1-4, text lines 0-3.
     struct Stranka35
     {
@@ -225,6 +230,9 @@ public:
     Stranka29& GetStranka29() { return m_s29; }
     Stranka9& GetStranka9() { return m_s9; }
     Stranka35& GetStranka35() { return m_s35; }
+    Stranka28& GetStranka28() { return m_s28; }
+    // Page 28's lists: "<Nezadáno>" (0), and the firm's funding sources for data code 49.
+    void NaplnitZdroje(CItemSink& seznam) const;
     // Page 9's lines 0-3 read from a text (its own and the built-in layout 6022).
     static void CistRozvrzeni9(QStringView text, Stranka9& s);
     // Whether page 9 offers a budget unit, and its list: "<Nezadáno>" (0), then the units of
@@ -305,6 +313,7 @@ private:
     Stranka29 m_s29;
     Stranka9 m_s9;
     Stranka35 m_s35;
+    Stranka28 m_s28;
     StrankyDavek m_davky;
     Stranka4 m_s4;
     Stranka5 m_s5;

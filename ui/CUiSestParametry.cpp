@@ -64,6 +64,8 @@ QString sestParPopis(int stranka, quint16 kod)
         return QStringLiteral("Nastavení rekapitulace");
     case 35:
         return QStringLiteral("Účetní jednotky");
+    case 28:
+        return QStringLiteral("Nastavení zdrojů");
     case 10:
         return QStringLiteral("Výkazy o pojištění");
     case 38:
@@ -1100,6 +1102,49 @@ private:
     QCheckBox* m_pomery;
 };
 
+// ---- page 28: the funding sources of a budget report ----
+class UiSestParList28 : public UiSestParList
+{
+public:
+    UiSestParList28(CBoSestParametry& p, QWidget* parent) : UiSestParList(p, parent)
+    {
+        auto* hlavni = new QVBoxLayout(this);
+        auto* box = new QGroupBox(QStringLiteral(" Přiřazení zdrojů "));
+        auto* mrizka = new QGridLayout(box);
+        const char16_t* const popisy[] = {u"Zdroj pro státní rozpočet (včetně <nezadáno>):",
+                                          u"Zdroj pro jiné činnosti (dříve HČ):", u"Zdroj pro ESF:",
+                                          u"Zdroj pro fond odměn:", u"Zdroj pro ostatní zdroje:"};
+        for (std::size_t i = 0; i < m_zdroje.size(); ++i) {
+            m_zdroje[i] = sId(new QComboBox, 6390 + int(i));
+            CComboBoxItems polozky(m_zdroje[i]);
+            m_parametry.NaplnitZdroje(polozky);
+            mrizka->addWidget(new QLabel(QString::fromUtf16(popisy[i])), int(i), 0);
+            mrizka->addWidget(m_zdroje[i], int(i), 1);
+        }
+        hlavni->addWidget(box);
+        hlavni->addStretch();
+    }
+
+    void Nacist() override
+    {
+        for (std::size_t i = 0; i < m_zdroje.size(); ++i)
+            m_zdroje[i]->setCurrentIndex(
+                m_zdroje[i]->findData(quint32(m_parametry.GetStranka28().zdroje[i])));
+    }
+
+    bool Ulozit() override
+    {
+        // A source the list does not offer stays as it was read.
+        for (std::size_t i = 0; i < m_zdroje.size(); ++i)
+            if (m_zdroje[i]->currentIndex() >= 0)
+                m_parametry.GetStranka28().zdroje[i] = qint32(m_zdroje[i]->currentData().toUInt());
+        return true;
+    }
+
+private:
+    std::array<QComboBox*, 5> m_zdroje{};
+};
+
 // ---- page 35: the accounting units ----
 class UiSestParList35 : public UiSestParList
 {
@@ -1720,6 +1765,8 @@ UiSestParList* vytvoritStranku(int cislo, CBoSestParametry& parametry, QWidget* 
         return new UiSestParList9(parametry, misto);
     case 35:
         return new UiSestParList35(parametry, misto);
+    case 28:
+        return new UiSestParList28(parametry, misto);
     case 10:
         return new UiSestParList10(parametry, misto);
     case 38:

@@ -261,6 +261,29 @@ TEST(SestParametryRadky, EachPageReadsItsLinesAndWritesThemBack)
         ASSERT_EQ(sheet.exec(), QDialog::Accepted);
         EXPECT_EQ(s.GetTxtParam(), QStringLiteral("110\n110\n101\n7\n"));
     }
+    // The funding sources of report 75 without data code 49: only "<Nezadáno>"; the stored
+    // sources are not offered and stay as they were, the one chosen is stored.
+    {
+        CAoSestParam zdroje;
+        zdroje.kod_data = 75;
+        zdroje.lst_param = QStringLiteral("3\n4\n");
+        CBoSestParametry s(75, zdroje, 0x04, 0);
+        CUiSestParametry sheet(s);
+        ModalAnswers odpovedi;
+        odpovedi.then([&](QWidget* okno) {
+            QTabBar* lista = okno->findChild<QTabWidget*>()->tabBar();
+            ASSERT_EQ(lista->tabText(1), QStringLiteral("Nastavení zdrojů"));
+            QTest::mouseClick(lista, Qt::LeftButton, {}, lista->tabRect(1).center());
+            auto* prvni = qobject_cast<QComboBox*>(GetDlgItem(okno, 6390));
+            ASSERT_NE(prvni, nullptr);
+            EXPECT_EQ(prvni->count(), 1);
+            EXPECT_EQ(prvni->currentIndex(), -1);
+            EXPECT_EQ(qobject_cast<QComboBox*>(GetDlgItem(okno, 6392))->currentIndex(), 0);
+            qobject_cast<QDialog*>(okno)->accept();
+        });
+        ASSERT_EQ(sheet.exec(), QDialog::Accepted);
+        EXPECT_EQ(s.GetLstParam(), QStringLiteral("3\n4\n0\n0\n0\n"));
+    }
     // The designer's definitions show no access page here.
     CAoSestParam designer;
     designer.typ_lst = 6;
