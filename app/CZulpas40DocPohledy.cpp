@@ -841,7 +841,9 @@ QList<CZulpasMenu> CZulpas40Doc::GetMenu() const
         << prikaz(44263, "&Export...") << prikaz(44264, "Export na &tiskárnu")
         << prikaz(44265, "Export do souboru &XML") << prikaz(44486, "Export do souboru X&LS")
         << prikaz(44266, "Export do souboru &PDF") << prikaz(44482, "Export do databáze...")
-        << oddelovac << prikaz(44531, "Nezobrazovat ve výběru sestav");
+        << oddelovac << prikaz(44531, "Nezobrazovat ve výběru sestav")
+        << prikaz(44368, "Nastavení &parametrů")
+        << prikaz(44279, "&Zrušení definice uživ. sestavy");
     CZulpasMenu obdobi;
     obdobi.nazev = QStringLiteral("&Období");
     obdobi.polozky << prikaz(44441, "Návrat do &Minulosti");

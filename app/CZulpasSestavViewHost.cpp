@@ -133,6 +133,10 @@ QWidget* VytvoritSestavView(QWidget* parent)
         return true;
     };
     sluzby.datovySklad = [] { return false; };
+    sluzby.zrusitSestavu = [](quint16 kod) {
+        CDaoZulpasData* data = CBoCasovyStav::GetData();
+        return data && data->DeleteSestava(kod) == 1;
+    };
     seznam->SetSluzby(std::move(sluzby));
     return seznam;
 }

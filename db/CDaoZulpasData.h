@@ -1443,8 +1443,9 @@ public:
     // The program's serial number in the lock rows.
     static constexpr qint32 kSerialNum = 40100;
     // The hold count after the attempt: 1 granted, above 1 refused, 0 without a row. The
-    // desktop kind keeps the employee lock (kind 1000), as cooperative rows (a user without a
-    // row gets one), and the login (kind 10) as one row per run; every other kind is 1 there.
+    // desktop kind keeps the employee lock (kind 1000) and the report lock (kind 400) as
+    // cooperative rows (a user without a row gets one), and the login (kind 10) as one row per
+    // run; every other kind is 1 there.
     // On the desktop kind a run's rows name its session (CDaoRelaceBehu), which the first lock
     // starts; a lock that cannot start it raises CDaoException. Rows of runs that have ended
     // are freed before the count.
@@ -1459,6 +1460,8 @@ public:
     void ClearDeadSemafory(qint32 firma);
     // On the desktop kind the rows of ended runs are freed first.
     qint32 CountSemafory(qint32 firma, qint16 druh);
+    // The user holding the lock of the kind, 0 for none; on the desktop kind the rows of ended
+    // runs are freed first.
     qint32 GetSemaforHolder(qint32 firma, qint16 druh);
     struct CDaoSemaforInfo ReadSemafor(qint32 firma, qint32 uzivatel, qint16 druh,
                                        qint32 pracovnik);

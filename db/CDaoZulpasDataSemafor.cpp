@@ -36,6 +36,7 @@ const QString kGuid = QStringLiteral("[semaf_guid]");
 constexpr qint16 kDruhPrihlaseni = 10;
 // The lock of the employee open for editing; its rows name the employee.
 constexpr qint16 kDruhPracovnik = 1000;
+constexpr qint16 kDruhSestavy = 400;
 // A lock row cannot name the run: its session file cannot be held.
 constexpr qint32 kChybaRelace = 3051;
 constexpr int kDotazOdblokovat = 6671;
@@ -87,7 +88,10 @@ bool CDaoZulpasData::jeServerovyDruh() const
 
 bool CDaoZulpasData::vedeSemafor(qint16 druh) const
 {
-    return jeServerovyDruh() || druh == kDruhPracovnik || druh == kDruhPrihlaseni;
+    // The report lock (400) keeps its rows there too: it is what keeps two users from changing
+    // the firm's report definitions at the same time.
+    return jeServerovyDruh() || druh == kDruhPracovnik || druh == kDruhPrihlaseni ||
+           druh == kDruhSestavy;
 }
 
 void CDaoZulpasData::zahajitRelaci(const QString& guid)
@@ -429,6 +433,8 @@ qint32 CDaoZulpasData::CountSemafory(qint32 firma, qint16 druh)
 
 qint32 CDaoZulpasData::GetSemaforHolder(qint32 firma, qint16 druh)
 {
+    if (!jeServerovyDruh() && vedeSemafor(druh))
+        uvolnitOpusteneSemafory();
     CDaoStavSemafor rs(nullptr);
     CDaoSqlText query;
     BeginGetId(rs, query, kUzivatel);

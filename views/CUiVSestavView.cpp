@@ -6,6 +6,7 @@
 #include "platform/StringTable.h"
 #include "reports/CBoExport.h"
 #include "reports/CBoExportOkno.h"
+#include "reports/CBoSestParametry.h"
 #include "reports/CBoSestava.h"
 #include "reports/CZulpasExport.h"
 #include "reports/CZulpasExportDWH.h"
@@ -14,6 +15,7 @@
 #include "reports/CZulpasExportXML.h"
 #include "reports/CZulpasZdrojeSestav.h"
 #include "reports/ExportPodpora.h"
+#include "ui/CUiSestParametry.h"
 #include "ui/CUiSestavyTisk.h"
 #include "ui/CUiSestavyVystup.h"
 #include "ui/CUiTiskRangeDlg.h"
@@ -37,6 +39,8 @@ const QString kSestavZnakAuto = QString(QChar(0x25C6));
 const QString kSestavZnakSkryta = QString(QChar(0x2298));
 // The rights bit that limits the user to the user-defined and payment-media reports.
 constexpr quint8 kSestavPravoJenUzivatelske = 0x10;
+constexpr quint8 kSestavPravoSpravy = 0x04;
+constexpr quint8 kSestavPravoZamestnanci = 0x02;
 constexpr quint16 kSestavTiskDesigner = 0x2000;
 constexpr const char* kSestavBezDesigneru =
     "Sestavy externího návrháře sestav tento program nezobrazuje, netiskne ani neexportuje.";
@@ -171,7 +175,8 @@ CUiVSestavView::~CUiVSestavView() = default;
 bool CUiVSestavView::IsPrikazSestav(int prikaz)
 {
     return sestavVytvoreni(prikaz) || (sestavJeExport(prikaz)) || prikaz == kCmdTiskFormular ||
-           prikaz == kCmdNahledFormular || prikaz == kCmdNezobrazovat;
+           prikaz == kCmdNahledFormular || prikaz == kCmdNezobrazovat || prikaz == kCmdParametry ||
+           prikaz == kCmdZrusitSestavu;
 }
 
 quint8 CUiVSestavView::SkupinaPohledu(int viewId)
@@ -474,6 +479,15 @@ int CUiVSestavView::GetCommandState(int prikaz) const
     }
     case kCmdNezobrazovat:
         return radek && vlastni ? 1 : 0;
+    case kCmdZrusitSestavu:
+        return GetVybraneRadky().size() == 1 && IsZmenaDefinic() ? 1 : 0;
+    case kCmdParametry: {
+        // One report of the user's own list; the designer's only with the right to manage them.
+        const bool sprava = CBoCasovyStav::GetCasovyStav() &&
+                            (CBoCasovyStav::GetUzivatel().GetPrava() & kSestavPravoSpravy) != 0;
+        return GetVybraneRadky().size() == 1 && vlastni && (view != kViewDesigner || sprava) ? 1
+                                                                                             : 0;
+    }
     case kCmdInsert:
     case kCmdDelete:
         // The maintenance of definitions is not offered here.
@@ -555,6 +569,10 @@ bool CUiVSestavView::OnCommand(int prikaz)
     }
     if (prikaz == kCmdNezobrazovat)
         Nezobrazovat();
+    else if (prikaz == kCmdParametry)
+        OnParametry();
+    else if (prikaz == kCmdZrusitSestavu)
+        OnZrusSestavu();
     return true;
 }
 
@@ -858,5 +876,90 @@ void CUiVSestavView::Nezobrazovat()
         if (m_sluzby.ulozitSkryti(kod, skryta))
             it->second.filtr_zobr = skryta;
     }
+    OnUpdate();
+}
+
+void CUiVSestavView::OnParametry()
+{
+    const std::vector<int> radky = GetVybraneRadky();
+    if (radky.empty()) {
+        QMessageBox::warning(this, windowTitle(), platform::tr(5889));
+        return;
+    }
+    zapamatovat(radky.front());
+    const quint16 kod = kodRadku(radky.front());
+    CBoUzivatel& uzivatel = CBoCasovyStav::GetUzivatel();
+    CAoSestParamMap* seznam = &uzivatel.GetNastaveni();
+    if (!seznam->count(kod))
+        seznam = &uzivatel.GetNastaveni2();
+    const auto it = seznam->find(kod);
+    if (it == seznam->end())
+        return;
+    CBoSestParametry parametry(kod, it->second, uzivatel.GetPrava(), GetActiveView());
+    {
+        CUiSestParametry sheet(parametry, window());
+        if (sheet.exec() != QDialog::Accepted)
+            return;
+    }
+    uzivatel.SetZmeneno(true);
+    int zprava = 0;
+    CDaoZulpasData* data = CBoCasovyStav::GetData();
+    if (data && !parametry.Ulozit(*data, *seznam, zprava) && zprava != 0)
+        QMessageBox::warning(this, windowTitle(), platform::tr(zprava));
+    OnUpdate();
+}
+
+bool CUiVSestavView::IsZmenaDefinic() const
+{
+    if (!CBoCasovyStav::GetCasovyStav() ||
+        CBoCasovyStav::GetCasovyStav()->GetMinuleObdobi().rok != 0)
+        return false;
+    const quint8 prava = CBoCasovyStav::GetUzivatel().GetPrava();
+    switch (GetActiveView()) {
+    case kViewDesigner:
+        return (prava & kSestavPravoSpravy) != 0;
+    case kViewUzivatelske:
+    case 44179:
+    case kViewDotazy:
+    case kViewWord:
+        return (prava & (kSestavPravoSpravy | kSestavPravoZamestnanci)) != 0;
+    default:
+        return false;
+    }
+}
+
+void CUiVSestavView::OnZrusSestavu()
+{
+    if (CBoSestParametry::IsZamekJineho()) {
+        QMessageBox::warning(this, windowTitle(), platform::tr(6821));
+        return;
+    }
+    const std::vector<int> radky = GetVybraneRadky();
+    if (radky.empty()) {
+        QMessageBox::warning(this, windowTitle(), platform::tr(5892));
+        return;
+    }
+    zapamatovat(radky.front());
+    const quint16 kod = kodRadku(radky.front());
+    const CAoSestParam* param = definiceRadku(radky.front());
+    if (!param)
+        return;
+    if (GetActiveView() == kViewDesigner) {
+        QMessageBox::information(this, windowTitle(), QString::fromUtf8(kSestavBezDesigneru));
+        return;
+    }
+    const QString otazka =
+        platform::tr(5890) + QLatin1Char(' ') + sestavRadek(*param, 0) + platform::tr(5891);
+    if (QMessageBox::question(this, windowTitle(), otazka, QMessageBox::Yes | QMessageBox::No) !=
+        QMessageBox::Yes)
+        return;
+    // Asked again: another user may have begun while the question was open.
+    if (CBoSestParametry::IsZamekJineho()) {
+        QMessageBox::warning(this, windowTitle(), platform::tr(6821));
+        return;
+    }
+    if (!m_sluzby.zrusitSestavu || !m_sluzby.zrusitSestavu(kod))
+        return;
+    CBoCasovyStav::GetUzivatel().SetZmeneno(true);
     OnUpdate();
 }

@@ -64,6 +64,9 @@ public:
     static constexpr int kCmdExportDwh = 44482;
     // ---- list ----
     static constexpr int kCmdNezobrazovat = 44531;
+    // ---- definitions ----
+    static constexpr int kCmdParametry = 44368;
+    static constexpr int kCmdZrusitSestavu = 44279;
 
     // The view commands of the categories.
     static constexpr int kViewFormulare = 44145;
@@ -106,6 +109,9 @@ public:
         std::function<bool(quint16 kodLst, quint8 skryta)> ulozitSkryti;
         // The database export's flag: the data set has the data warehouse.
         std::function<bool()> datovySklad;
+        // Removes a user-defined report with its columns, filters, data and settings; false
+        // when the database refused it (nothing is removed then).
+        std::function<bool(quint16 kodLst)> zrusitSestavu;
     };
 
     explicit CUiVSestavView(CZulpasListHost* host, QWidget* parent = nullptr);
@@ -146,6 +152,11 @@ public:
     void Tisk();
     void Export(int prikaz);
     void Nezobrazovat();
+    // Opens the parameter sheet of the selected report and stores what it hands back.
+    void OnParametry();
+    // Removes the selected user-defined report after a question, unless another user works
+    // with the report definitions.
+    void OnZrusSestavu();
 
     CZulpasSestavy& GetTiskovyStav() { return m_tisk; }
     const CBoNumIntervals& GetIntervaly() const { return m_intervaly; }
@@ -162,6 +173,8 @@ protected:
 private:
     void BuildPoradi();
     bool IsSkryvani() const;
+    // Whether the user may insert and remove definitions in this view now.
+    bool IsZmenaDefinic() const;
     bool IsVlastniSeznam() const;
     quint16 kodRadku(int row) const;
     const CAoSestParam* definiceRadku(int row) const;

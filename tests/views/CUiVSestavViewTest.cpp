@@ -6,13 +6,13 @@
 #include "views/CUiVSestavView.h"
 
 #include "../reports/DukazSestavy.h"
+#include "SestavHost.h"
 #include "export/CBoExportZapisovaceZakladni.h"
 #include "reports/ExportPodpora.h"
 #include "support/ModalAnswers.h"
 #include "support/TempFolder.h"
 #include "ui/CUiTiskRangeDlg.h"
 #include "ui/CZuPreviewView.h"
-#include "ui/CZulpasListHost.h"
 
 #include <QAction>
 #include <QDir>
@@ -35,21 +35,6 @@ constexpr quint16 kSoucty = 180;   // "Přehled nemocenských dávek" (5336), da
 constexpr quint16 kRocni = 182;    // yearly category
 constexpr quint16 kSkupina = 183;  // sorted by its group text "01.vyp"
 constexpr quint16 kDesigner = 184; // a report of the external report designer
-
-class SestavHost : public CZulpasListHost
-{
-public:
-    int GetActiveView() const override { return viewId; }
-    const CZulpasListLocator* GetLookForItem(int) const override { return nullptr; }
-    int GetColumnWidth(int, int) const override { return -1; }
-    void ExecuteCommand(int prikaz) override
-    {
-        if (view)
-            view->OnCommand(prikaz);
-    }
-    CUiVSestavView* view = nullptr;
-    int viewId = CUiVSestavView::kViewMesicni;
-};
 
 class SestavViewTest : public DukazSestavyTest
 {

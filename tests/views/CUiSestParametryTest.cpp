@@ -1,0 +1,1121 @@
+// The parameter sheet of a report as the clerk reaches it from the report screen: which pages a
+// report gets, what the sheet hands back for what was clicked, what the screen stores, the
+// report lock that keeps the access page to one user, and a sheet reopened showing the same.
+
+#include "ui/CUiSestParametry.h"
+
+#include "../payroll/PayrollTestSupport.h"
+#include "SestavHost.h"
+#include "db/VestaveneSestavy.h"
+#include "payroll/core/CBoUzivatel.h"
+#include "platform/StringTable.h"
+#include "reports/CBoSestParametry.h"
+#include "support/ModalAnswers.h"
+#include "ui/DlgItem.h"
+#include "views/CUiVSestavView.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextCursor>
+#include <gtest/gtest.h>
+
+namespace {
+
+// ---- the pages of a report ----
+TEST(SestParametrySlozeni, FollowTheReportCodeListTypeAndDataCode)
+{
+    struct Pripad
+    {
+        quint16 kod;
+        quint8 typ;
+        quint16 kodData;
+        quint8 tridit;
+        quint8 prava;
+        bool pristup;
+        std::vector<int> stranky;
+    };
+    const Pripad pripady[] = {
+        {27, 0, 27, 0, 0x04, true, {1}},                     // no rule: the common page alone
+        {12, 0, 12, 1, 0x04, true, {1, 3, 4, 5}},            // pay slips
+        {33, 0, 33, 1, 0, false, {1, 2}},                    // payout list
+        {84, 0, 84, 0, 0, false, {1, 12, 21, 32}},           // rules 7 and 8, page 12 once
+        {56, 0, 56, 0, 0, false, {1, 12, 9, 35}},            // recapitulation with units
+        {76, 0, 76, 0, 0, false, {1, 29, 38}},               // employer's confirmation
+        {99, 0, 99, 0, 0, false, {1, 12, 36, 35}},           // accounting
+        {5001, 5, 5001, 0, 0x04, true, {1, 12, 13, 20, 19}}, // user report with the right
+        {5001, 5, 5001, 0, 0x02, true, {1, 12, 13, 19}},     // and without it
+        {5002, 4, 5002, 1, 0x02, true, {1, 12, 13, 19, 20}}, // overview, lock free
+        {5002, 4, 5002, 1, 0x02, false, {1, 12, 13, 19}},    // lock held by another
+        {5002, 4, 5002, 8, 0x04, true, {1, 12, 34, 20}},     // spreadsheet overview
+        {300, 2, 300, 0, 0, false, {1, 14, 12}},             // payment medium
+        {301, 0, 64, 0, 0, false, {1, 26}},                  // tax settlement data
+        {10001, 6, 25000, 0, 0x04, true, {1, 12, 20, 18}},   // designer
+        {11001, 8, 11001, 0, 0x04, true, {1, 30}},           // word processor
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.kod);
+        EXPECT_EQ(CBoSestParametry::Slozeni(p.kod, p.typ, p.kodData, p.tridit, p.prava, p.pristup),
+                  p.stranky);
+    }
+}
+
+CAoSestParam definice(quint8 typ, quint16 kodData, qint32 tisknout, qint32 okraje,
+                      quint16 informace, quint8 tridit)
+{
+    CAoSestParam p;
+    p.typ_lst = typ;
+    p.kod_data = kodData;
+    p.tisknout = tisknout;
+    p.pg_margins = okraje;
+    p.informace = informace;
+    p.tridit = tridit;
+    p.lst_param = QStringLiteral("01\n7\n");
+    p.txt_param = QStringLiteral("Text\n");
+    return p;
+}
+
+// A sheet confirmed as it opened hands back what it was given, bit by bit, and says it changed
+// nothing; bits the sheet does not know of come back cleared, which is a change.
+TEST(SestParametryHodnoty, AnUnchangedSheetGivesBackWhatItRead)
+{
+    struct Pripad
+    {
+        quint16 kod;
+        quint8 typ;
+        qint32 tisknout;
+        qint32 okraje;
+        quint16 informace;
+        quint8 tridit;
+    };
+    const Pripad pripady[] = {
+        // auto monthly/tax/yearly, no header, upper case, conversion 3 (text export of code 12)
+        {12, 0, 0x0002 | 0x0004 | 0x0008 | 0x4000 | 0x8000 | 0x0060, 0, 0x20, 4},
+        // deductions overview: variant 2 in the high half
+        {9, 0, (2 << 16) | 0x0002, 0, 0, 3},
+        // list of paid employees: its page's four boxes; print shift 3 mm left, 5 mm up
+        {33, 0, 0x0F00, 0x01050103, 0x40, 2},
+        // recapitulation: landscape and "Celkem"
+        {5, 0, 0x0180, 0x00000010, 0, 0},
+        // report 43: no logos
+        {43, 0, 0x0400, 0, 0, 0},
+        // user overview: landscape, summary page and rows, group values, designer's flag
+        {5001, 4, 0x0080 | 0x0100 | 0x0200 | 0x0400 | 0x1000 | 0x2000, 0x00020001, 0, 1},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.kod);
+        CAoSestParam d = definice(p.typ, p.kod, p.tisknout, p.okraje, p.informace, p.tridit);
+        // The page of the paid employees writes its four lines and no text parameter.
+        if (p.kod == 33) {
+            d.lst_param = QStringLiteral("0\n1\n1\n1\n");
+            d.txt_param.clear();
+        }
+        // The deductions overview's page writes its nine numbers.
+        if (p.kod == 9)
+            d.lst_param = QStringLiteral("65\n100\n60\n15\n40\n25\n40\n15\n25\n");
+        // The recapitulation's page writes its ten lines.
+        if (p.kod == 5)
+            d.lst_param = QStringLiteral("0\n0\n0\n6\n0\n0\n0\n1\n0\n0\n");
+        // The pay slip's pages write their 28 lines.
+        if (p.kod == 12)
+            d.lst_param = QStringLiteral("2\n1\n4\n32\n36\n80\n23\n45\n50\n50\n25\n0\n0\n1\n27\n"
+                                         "30\n27\n\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n");
+        CBoSestParametry s(p.kod, d, 0x04, 0);
+        EXPECT_EQ(s.GetTisknout(), p.tisknout);
+        EXPECT_EQ(s.GetPgMargins(), p.okraje);
+        EXPECT_EQ(s.GetTridit(),
+                  p.tridit == 0 && CBoSestParametry::MaSeznamTrideni(p.kod) ? 1 : p.tridit);
+        EXPECT_EQ(s.GetLstParam(), d.lst_param);
+        EXPECT_EQ(s.GetTxtParam(), d.txt_param);
+        EXPECT_EQ(s.IsZmeneno(), p.tridit == 0 && CBoSestParametry::MaSeznamTrideni(p.kod));
+    }
+    // Bit 0x0001 is no option of the sheet; the logo bit is none of report 27.
+    CBoSestParametry neznamy(27, definice(0, 27, 0x0401, 0, 0, 0), 0x04, 0);
+    EXPECT_EQ(neznamy.GetTisknout(), 0);
+    EXPECT_TRUE(neznamy.IsZmeneno());
+    // The notice option replaces bits 5-7 only: 0x0113 with "on all pages" (2 << 5 = 0x40).
+    CBoSestParametry oou(27, definice(0, 27, 0, 0, 0x0113, 0), 0x04, 0);
+    EXPECT_FALSE(oou.IsZmeneno());
+    oou.GetStranka1().oou = 2;
+    EXPECT_TRUE(oou.IsZmeneno());
+    EXPECT_EQ(oou.UpdateInformace(), 0x0153);
+}
+
+// The lines of the payout list's, the payment orders' and the payroll sheet's pages: an empty
+// text gives each page its defaults; a page confirmed as read writes its lines in its own
+// number format.
+TEST(SestParametryRadky, EachPageReadsItsLinesAndWritesThemBack)
+{
+    struct Pripad
+    {
+        quint16 kod;
+        const char* cteno;
+        const char* zapsano;
+    };
+    const Pripad pripady[] = {
+        // code 33: cash, address and bank read "set unless 0"
+        {33, "", "0\n1\n1\n1\n"},
+        // code 16: cash set, address and bank numbers with default 0
+        {16, "", "0\n1\n0\n0\n"},
+        {16, "01000\n0\n2\n", "1000\n0\n2\n0\n"},
+        {32, "100\n1\n0\n1\n", "100\n1\n0\n1\n"},
+        // payment orders: "0" as the due date reads as empty
+        {10, "0\n17\n1\n500000\n", "\n17\n1\n500000\n"},
+        {10, "", "\n0\n0\n0\n"},
+        // payroll sheet: portrait, even; "1" on lines 2 and 3 drops the note and the data
+        {18, "", "0\n0\n0\n0\n"},
+        {18, "1\n0\n1\n0\n", "1\n0\n1\n0\n"},
+        // pension record sheet: line 0 on unless "0", the others only when "1"
+        {38, "", "1\n0\n0\n0\n0\n0\n"},
+        {84, "0\n1\n2\n1\n\n1\n1\n15\n0\n20\n", "0\n1\n0\n1\n0\n1\n1\n15\n0\n20\n"},
+        // benefit applications: 2 and 1 per page by default; "0" as the issue date is empty
+        {24, "", "2\n\n"},
+        {85, "", "1\n\n"},
+        {86, "0\n0\n", "0\n\n"},
+        {22, "x\n1. 2. 2010\n", "\n1. 2. 2010\n"},
+        {17, "", "0\n"},
+        {17, "30\n", "30\n"},
+        // recapitulation: columns 6 for 0 or missing, earlier format and tariff components set
+        {5, "", "0\n0\n0\n6\n0\n0\n0\n1\n0\n0\n"},
+        {52, "65\n100\n30\n8\n41\n3\n1\n0\n2\n1\n", "65\n100\n30\n8\n41\n1\n1\n0\n1\n1\n"},
+        // deductions overview: nine numbers; one missing reads 0
+        {9, "65\n100\n60\n15\n40\n25\n40\n15\n", "65\n100\n60\n15\n40\n25\n40\n15\n0\n"},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(std::to_string(p.kod) + " " + p.cteno);
+        CAoSestParam d;
+        d.lst_param = QString::fromUtf8(p.cteno);
+        d.txt_param = QStringLiteral("x\n");
+        CBoSestParametry s(p.kod, d, 0x04, 0);
+        EXPECT_EQ(s.GetLstParam(), QString::fromUtf8(p.zapsano));
+    }
+    // A payment medium (list type 2): any number other than 0 is a ticked box.
+    for (const auto& [cteno, zapsano] : {std::pair{"1\n0\n500\n7\n20\n", "1\n0\n500\n1\n20\n"},
+                                         std::pair{"", "0\n0\n0\n0\n0\n"}}) {
+        CAoSestParam medium;
+        medium.typ_lst = 2;
+        medium.kod_data = 300;
+        medium.lst_param = QString::fromUtf8(cteno);
+        EXPECT_EQ(CBoSestParametry(300, medium, 0x04, 0).GetLstParam(), QString::fromUtf8(zapsano));
+    }
+    // Insurance statements: "0" as the due date is empty; the clerk's six lines of code 64.
+    CAoSestParam vykaz;
+    vykaz.lst_param = QStringLiteral("0\n");
+    vykaz.txt_param = QStringLiteral("1\n");
+    CBoSestParametry deset(2, vykaz, 0x04, 0);
+    EXPECT_EQ(deset.GetLstParam(), QStringLiteral("\n"));
+    EXPECT_EQ(deset.GetTxtParam(), QStringLiteral("1\n0\n"));
+    vykaz.txt_param = QStringLiteral("Jana Nováková\nNováková\nJana\n");
+    EXPECT_EQ(CBoSestParametry(64, vykaz, 0x04, 0).GetTxtParam(),
+              QStringLiteral("Jana Nováková\nNováková\nJana\n\n\n\n"));
+    // The employer's confirmation: an empty text ticks all twelve items (written "0"); its
+    // free text of two lines travels as one line with a tab; the clerk's lines follow it.
+    CAoSestParam potvrzeni;
+    potvrzeni.lst_param = QStringLiteral("1\n0\n\n5\n");
+    potvrzeni.txt_param = QStringLiteral("Mzda\tvyplacena\nJana Nováková\nNováková\n");
+    CBoSestParametry sedmdesat(76, potvrzeni, 0x04, 0);
+    EXPECT_EQ(sedmdesat.GetLstParam(), QStringLiteral("1\n0\n0\n1\n0\n0\n0\n0\n0\n0\n0\n0\n"));
+    EXPECT_EQ(sedmdesat.GetStranka29().jinaSdeleni, QStringLiteral("Mzda\nvyplacena"));
+    EXPECT_EQ(sedmdesat.GetTxtParam(),
+              QStringLiteral("Mzda\tvyplacena\nJana Nováková\nNováková\n\n\n\n\n"));
+    // Code 79 shows no pages' choice: the first page printed, the second not.
+    CBoSestParametry devet(79, potvrzeni, 0x04, 0);
+    EXPECT_EQ(devet.GetLstParam(), QStringLiteral("0\n1\n0\n1\n0\n0\n0\n0\n0\n0\n0\n0\n"));
+    EXPECT_EQ(devet.GetTxtParam(), QStringLiteral("Mzda\tvyplacena\n"));
+    // The accounting units of report 56: four types, a type not offered kept; report 99 keeps
+    // its text while its corrections' page has no window.
+    CAoSestParam jednotky;
+    jednotky.txt_param = QStringLiteral("110\n\n101\n7\n");
+    EXPECT_EQ(CBoSestParametry(56, jednotky, 0x04, 0).GetTxtParam(),
+              QStringLiteral("110\n0\n101\n7\n"));
+    CBoSestParametry ucetni(99, jednotky, 0x04, 0);
+    EXPECT_FALSE(ucetni.JeStrankaOkna(35));
+    EXPECT_EQ(ucetni.GetTxtParam(), jednotky.txt_param);
+    {
+        CBoSestParametry s(56, jednotky, 0x04, 0);
+        CUiSestParametry sheet(s);
+        ModalAnswers odpovedi;
+        odpovedi.then([&](QWidget* okno) {
+            QTabBar* lista = okno->findChild<QTabWidget*>()->tabBar();
+            ASSERT_EQ(lista->tabText(3), QStringLiteral("Účetní jednotky"));
+            QTest::mouseClick(lista, Qt::LeftButton, {}, lista->tabRect(3).center());
+            const auto combo = [okno](int id) {
+                return qobject_cast<QComboBox*>(GetDlgItem(okno, id));
+            };
+            EXPECT_EQ(combo(6439)->currentText(), QStringLiteral("Zdroj"));
+            EXPECT_EQ(combo(6440)->currentText(), QStringLiteral("<nezadáno>"));
+            EXPECT_EQ(combo(6442)->currentIndex(), -1); // type 7 is not offered
+            combo(6440)->setFocus();
+            QTest::keyClick(combo(6440), Qt::Key_Down); // "Zdroj"
+            qobject_cast<QDialog*>(okno)->accept();
+        });
+        ASSERT_EQ(sheet.exec(), QDialog::Accepted);
+        EXPECT_EQ(s.GetTxtParam(), QStringLiteral("110\n110\n101\n7\n"));
+    }
+    // The funding sources of report 75 without data code 49: only "<Nezadáno>"; the stored
+    // sources are not offered and stay as they were, the one chosen is stored.
+    {
+        CAoSestParam zdroje;
+        zdroje.kod_data = 75;
+        zdroje.lst_param = QStringLiteral("3\n4\n");
+        CBoSestParametry s(75, zdroje, 0x04, 0);
+        CUiSestParametry sheet(s);
+        ModalAnswers odpovedi;
+        odpovedi.then([&](QWidget* okno) {
+            QTabBar* lista = okno->findChild<QTabWidget*>()->tabBar();
+            ASSERT_EQ(lista->tabText(1), QStringLiteral("Nastavení zdrojů"));
+            QTest::mouseClick(lista, Qt::LeftButton, {}, lista->tabRect(1).center());
+            auto* prvni = qobject_cast<QComboBox*>(GetDlgItem(okno, 6390));
+            ASSERT_NE(prvni, nullptr);
+            EXPECT_EQ(prvni->count(), 1);
+            EXPECT_EQ(prvni->currentIndex(), -1);
+            EXPECT_EQ(qobject_cast<QComboBox*>(GetDlgItem(okno, 6392))->currentIndex(), 0);
+            qobject_cast<QDialog*>(okno)->accept();
+        });
+        ASSERT_EQ(sheet.exec(), QDialog::Accepted);
+        EXPECT_EQ(s.GetLstParam(), QStringLiteral("3\n4\n0\n0\n0\n"));
+    }
+    // The designer's definitions show no access page here.
+    CAoSestParam designer;
+    designer.typ_lst = 6;
+    designer.kod_data = 25000;
+    EXPECT_FALSE(CBoSestParametry(10001, designer, 0x04, 0).JeStrankaOkna(20));
+    CAoSestParam prazdny;
+    CBoSestParametry sedm(18, prazdny, 0x04, 0);
+    EXPECT_EQ(sedm.GetStranka7().poznamka, 1);
+    EXPECT_EQ(sedm.GetStranka7().osobni, 1);
+    // The payout list's page has no text parameter.
+    prazdny.txt_param = QStringLiteral("x\n");
+    EXPECT_EQ(CBoSestParametry(16, prazdny, 0, 0).GetTxtParam(), QString());
+}
+
+// The pages of the payout list and of the payment orders typed and clicked, confirmed, and a
+// sheet opened on what they handed back showing the same.
+TEST(SestParametryOkno, PayoutListAndPaymentOrderPagesReopenEqual)
+{
+    const auto tabem = [](QWidget* okno, int index) {
+        QTabBar* lista = okno->findChild<QTabWidget*>()->tabBar();
+        QTest::mouseClick(lista, Qt::LeftButton, {}, lista->tabRect(index).center());
+    };
+    const auto stranka = [](QWidget* okno, int id) { return GetDlgItem(okno, id); };
+    CAoSestParam d;
+    d.lst_param = QStringLiteral("100\n1\n0\n1\n");
+    d.tisknout = 0x0200;
+    d.tridit = 1;
+    QString lst;
+    qint32 tisknout = 0;
+    {
+        CBoSestParametry s(32, d, 0x04, 0);
+        CUiSestParametry sheet(s);
+        ModalAnswers odpovedi;
+        odpovedi.then([&](QWidget* okno) {
+            tabem(okno, 1);
+            EXPECT_EQ(okno->findChild<QTabWidget*>()->tabText(1),
+                      QStringLiteral("Parametry výplatní listiny s výčetkou"));
+            auto* bankovka = qobject_cast<QComboBox*>(stranka(okno, 6172));
+            ASSERT_NE(bankovka, nullptr);
+            EXPECT_EQ(bankovka->currentText(), QStringLiteral("100"));
+            EXPECT_FALSE(stranka(okno, 6189)->isVisible()); // code 32: no pay-out methods
+            // The lower banknote chosen with the keyboard, the double rows ticked.
+            bankovka->setFocus();
+            QTest::keyClick(bankovka, Qt::Key_Up);
+            auto* dvoj = qobject_cast<QCheckBox*>(stranka(okno, 6184));
+            QTest::mouseClick(dvoj, Qt::LeftButton, {}, QPoint(6, dvoj->height() / 2));
+            qobject_cast<QDialog*>(okno)->accept();
+        });
+        ASSERT_EQ(sheet.exec(), QDialog::Accepted);
+        lst = s.GetLstParam();
+        tisknout = s.GetTisknout();
+    }
+    EXPECT_EQ(lst, QStringLiteral("50\n1\n0\n1\n"));
+    EXPECT_EQ(tisknout, 0x0A00);
+    d.lst_param = lst;
+    d.tisknout = tisknout;
+    {
+        CBoSestParametry s(32, d, 0x04, 0);
+        EXPECT_FALSE(s.IsZmeneno());
+        CUiSestParametry sheet(s);
+        ModalAnswers odpovedi;
+        odpovedi.then([&](QWidget* okno) {
+            tabem(okno, 1);
+            EXPECT_EQ(qobject_cast<QComboBox*>(stranka(okno, 6172))->currentText(),
+                      QStringLiteral("50"));
+            EXPECT_TRUE(qobject_cast<QCheckBox*>(stranka(okno, 6184))->isChecked());
+            EXPECT_TRUE(qobject_cast<QCheckBox*>(stranka(okno, 6177))->isChecked());
+            qobject_cast<QDialog*>(okno)->accept();
+        });
+        ASSERT_EQ(sheet.exec(), QDialog::Accepted);
+        EXPECT_FALSE(s.IsZmeneno());
+    }
+
+    // Payment orders: a stored "0" due date shows empty; what is typed comes back.
+    CAoSestParam prikazy;
+    prikazy.lst_param = QStringLiteral("0\n10\n0\n0\n");
+    CBoSestParametry s(10, prikazy, 0x04, 0);
+    CUiSestParametry sheet(s);
+    ModalAnswers odpovedi;
+    odpovedi.then([&](QWidget* okno) {
+        tabem(okno, 1);
+        auto* splatnost = qobject_cast<QLineEdit*>(stranka(okno, 6143));
+        ASSERT_NE(splatnost, nullptr);
+        EXPECT_TRUE(splatnost->text().isEmpty());
+        QTest::keyClicks(splatnost, QStringLiteral("15. den"));
+        auto* formular = qobject_cast<QComboBox*>(stranka(okno, 6145));
+        formular->setFocus();
+        QTest::keyClick(formular, Qt::Key_Down);
+        auto* castka = qobject_cast<QLineEdit*>(stranka(okno, 6144));
+        castka->selectAll();
+        QTest::keyClicks(castka, QStringLiteral("250000"));
+        okno->grab().save(QStringLiteral("CUiSestParametryPrikazy.png"));
+        qobject_cast<QDialog*>(okno)->accept();
+    });
+    ASSERT_EQ(sheet.exec(), QDialog::Accepted);
+    EXPECT_EQ(s.GetLstParam(), QStringLiteral("15. den\n10\n1\n250000\n"));
+}
+
+// The deductions overview's page: the built-in layout restored by its button, parts of the left
+// column over 80 % refused with their message (the clerk stays on the page), 80 % accepted.
+TEST(SestParametryOkno, TheDeductionsLayoutRestoresItsDefaultsAndRefusesWidthsOver80)
+{
+    CAoSestParam d;
+    d.lst_param = QStringLiteral("66\n");
+    CBoSestParametry s(9, d, 0x04, 0);
+    CUiSestParametry sheet(s);
+    QString zprava;
+    bool zustal = false;
+    ModalAnswers odpovedi;
+    odpovedi
+        .then([&](QWidget* okno) {
+            QTabBar* lista = okno->findChild<QTabWidget*>()->tabBar();
+            ASSERT_EQ(lista->count(), 2);
+            EXPECT_EQ(lista->tabText(1), QStringLiteral("Nastavení přehledu srážek"));
+            QTest::mouseClick(lista, Qt::LeftButton, {}, lista->tabRect(1).center());
+            const auto pole = [okno](int id) {
+                return qobject_cast<QLineEdit*>(GetDlgItem(okno, id));
+            };
+            EXPECT_EQ(pole(6205)->text(), QStringLiteral("66"));
+            EXPECT_EQ(pole(6207)->text(), QStringLiteral("0"));
+            QTest::mouseClick(qobject_cast<QPushButton*>(GetDlgItem(okno, 6214)), Qt::LeftButton);
+            QStringList texty;
+            for (int id = 6205; id <= 6213; ++id)
+                texty << pole(id)->text();
+            EXPECT_EQ(texty.join(QLatin1Char(' ')), QStringLiteral("65 100 60 15 40 25 40 15 25"));
+            for (const auto& [id, text] : {std::pair{6208, "30"}, {6209, "30"}, {6210, "21"}}) {
+                pole(id)->selectAll();
+                QTest::keyClicks(pole(id), QString::fromLatin1(text));
+            }
+            QPushButton* ok = nullptr;
+            for (QPushButton* b : okno->findChildren<QPushButton*>())
+                if (b->text() == QStringLiteral("OK") || b->text() == QStringLiteral("&OK"))
+                    ok = b;
+            ASSERT_NE(ok, nullptr);
+            QTest::mouseClick(ok, Qt::LeftButton); // refused
+            zustal = okno->isVisible();
+            pole(6210)->selectAll();
+            QTest::keyClicks(pole(6210), QStringLiteral("20"));
+            QTest::mouseClick(ok, Qt::LeftButton);
+        })
+        .then([&](QWidget* okno) {
+            auto* box = qobject_cast<QMessageBox*>(okno);
+            ASSERT_NE(box, nullptr);
+            zprava = box->text();
+            box->accept();
+        });
+    ASSERT_EQ(sheet.exec(), QDialog::Accepted);
+    EXPECT_TRUE(zustal);
+    EXPECT_EQ(zprava, QStringLiteral("Součet obou šířek sloupců nesmí být větší než 80%!"));
+    EXPECT_EQ(s.GetLstParam(), QStringLiteral("65\n100\n60\n30\n30\n20\n40\n15\n25\n"));
+}
+
+// The pay slip's three pages share its 28 lines: an unopened page gives its lines back, the
+// placement page shows a stored "2" as both boxes with "one per page" greyed, and unticking
+// "for envelopes" and then "one per page" brings the second slip's default place.
+TEST(SestParametryOkno, PaySlipPagesShareTheirLinesAndKeepAnUnopenedPagesLines)
+{
+    // Lines 0-11 page 3, 12-16 page 5, 17-26 page 4, 27 page 5.
+    const QString ulozeno =
+        QStringLiteral("2\n1\n4\n32\n36\n80\n23\n45\n50\n50\n25\n3\n2\n20\n27\n30\n27\n"
+                       "Zpracovala Jana Nováková\n2\n14\n1\n0\n1\n0\n0\n1\n5\n0\n");
+    CAoSestParam d;
+    d.lst_param = ulozeno;
+    d.txt_param = QStringLiteral("Zpráva");
+    d.tridit = 1;
+    CBoSestParametry s(12, d, 0x04, 0);
+    EXPECT_EQ(s.GetLstParam(), ulozeno);
+    EXPECT_EQ(s.GetTxtParam(), QStringLiteral("Zpráva"));
+    EXPECT_FALSE(s.IsZmeneno());
+    CUiSestParametry sheet(s);
+    ModalAnswers odpovedi;
+    odpovedi.then([&](QWidget* okno) {
+        QTabBar* lista = okno->findChild<QTabWidget*>()->tabBar();
+        ASSERT_EQ(lista->count(), 4);
+        QTest::mouseClick(lista, Qt::LeftButton, {}, lista->tabRect(3).center());
+        const auto box = [okno](int id) { return qobject_cast<QCheckBox*>(GetDlgItem(okno, id)); };
+        EXPECT_TRUE(box(6147)->isChecked());
+        EXPECT_TRUE(box(6148)->isChecked());
+        EXPECT_FALSE(box(6147)->isEnabled());
+        EXPECT_FALSE(GetDlgItem(okno, 6291)->isVisible());
+        QTest::mouseClick(box(6148), Qt::LeftButton, {}, QPoint(6, box(6148)->height() / 2));
+        EXPECT_TRUE(box(6147)->isEnabled());
+        QTest::mouseClick(box(6147), Qt::LeftButton, {}, QPoint(6, box(6147)->height() / 2));
+        // Two slips a page again: C = 31, D = 27.
+        EXPECT_TRUE(GetDlgItem(okno, 6291)->isVisible());
+        EXPECT_EQ(qobject_cast<QLineEdit*>(GetDlgItem(okno, 6291))->text(), QStringLiteral("31"));
+        EXPECT_EQ(qobject_cast<QLineEdit*>(GetDlgItem(okno, 6292))->text(), QStringLiteral("27"));
+        okno->grab().save(QStringLiteral("CUiSestParametryVyplatnice.png"));
+        qobject_cast<QDialog*>(okno)->accept();
+    });
+    ASSERT_EQ(sheet.exec(), QDialog::Accepted);
+    // Line 12 now "0" (two slips), 13-16 the page's values with C and D set; pages 3 and 4
+    // were not opened and give back their lines.
+    EXPECT_EQ(s.GetLstParam(),
+              QStringLiteral("2\n1\n4\n32\n36\n80\n23\n45\n50\n50\n25\n3\n0\n20\n27\n31\n27\n"
+                             "Zpracovala Jana Nováková\n2\n14\n1\n0\n1\n0\n0\n1\n5\n0\n"));
+}
+
+// The pension record sheet's two pages and the benefit application's pages clicked and typed,
+// then reopened on what they handed back.
+TEST(SestParametryOkno, RecordSheetAndBenefitPagesReopenEqual)
+{
+    const auto upravit = [](quint16 kod, const QString& lst,
+                            const std::function<void(QWidget*)>& krok) {
+        CAoSestParam d;
+        d.lst_param = lst;
+        CBoSestParametry s(kod, d, 0x04, 0);
+        CUiSestParametry sheet(s);
+        ModalAnswers odpovedi;
+        odpovedi.then([&](QWidget* okno) {
+            krok(okno);
+            qobject_cast<QDialog*>(okno)->accept();
+        });
+        EXPECT_EQ(sheet.exec(), QDialog::Accepted);
+        return s.GetLstParam();
+    };
+    const auto tabem = [](QWidget* okno, const QString& popis) {
+        QTabBar* lista = okno->findChild<QTabWidget*>()->tabBar();
+        for (int i = 0; i < lista->count(); ++i)
+            if (lista->tabText(i) == popis)
+                QTest::mouseClick(lista, Qt::LeftButton, {}, lista->tabRect(i).center());
+    };
+    const auto klik = [](QWidget* okno, int id) {
+        auto* b = qobject_cast<QAbstractButton*>(GetDlgItem(okno, id));
+        ASSERT_NE(b, nullptr) << id;
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+    };
+    // Code 84: pages 12, 21 and 32.
+    const QString evidencni = upravit(84, QString(), [&](QWidget* okno) {
+        tabem(okno, QStringLiteral("Parametry evidenčního listu"));
+        EXPECT_TRUE(qobject_cast<QCheckBox*>(GetDlgItem(okno, 6099))->isChecked());
+        klik(okno, 6099);
+        klik(okno, 6365);
+        tabem(okno, QStringLiteral("Parametry evidenčního listu 2"));
+        auto* posun = qobject_cast<QLineEdit*>(GetDlgItem(okno, 1045));
+        posun->selectAll();
+        QTest::keyClicks(posun, QStringLiteral("25"));
+        qobject_cast<QComboBox*>(GetDlgItem(okno, 1041))->setCurrentIndex(1);
+    });
+    EXPECT_EQ(evidencni, QStringLiteral("0\n0\n0\n0\n0\n1\n0\n0\n1\n25\n"));
+    upravit(84, evidencni, [&](QWidget* okno) {
+        tabem(okno, QStringLiteral("Parametry evidenčního listu"));
+        EXPECT_FALSE(qobject_cast<QCheckBox*>(GetDlgItem(okno, 6099))->isChecked());
+        EXPECT_TRUE(qobject_cast<QCheckBox*>(GetDlgItem(okno, 6365))->isChecked());
+        tabem(okno, QStringLiteral("Parametry evidenčního listu 2"));
+        EXPECT_EQ(qobject_cast<QLineEdit*>(GetDlgItem(okno, 1045))->text(), QStringLiteral("25"));
+        EXPECT_EQ(qobject_cast<QComboBox*>(GetDlgItem(okno, 1041))->currentIndex(), 1);
+    });
+    // Code 24: pages 22 and 24.
+    const QString davky = upravit(24, QString(), [&](QWidget* okno) {
+        tabem(okno, QStringLiteral("Parametry žádosti o dávky SSP"));
+        EXPECT_TRUE(qobject_cast<QRadioButton*>(GetDlgItem(okno, 6194))->isChecked());
+        klik(okno, 6193);
+        tabem(okno, QStringLiteral("Datum vyhotovení"));
+        QTest::keyClicks(qobject_cast<QLineEdit*>(GetDlgItem(okno, 6200)),
+                         QStringLiteral("31.1.2010"));
+    });
+    EXPECT_EQ(davky, QStringLiteral("0\n31.1.2010\n"));
+    // Code 79: the employer's confirmation without the pages' choice; two lines typed into the
+    // free text come back as one line with a tab.
+    {
+        CAoSestParam d;
+        CBoSestParametry s(79, d, 0x04, 0);
+        CUiSestParametry sheet(s);
+        ModalAnswers odpovedi;
+        odpovedi.then([&](QWidget* okno) {
+            tabem(okno, QStringLiteral("Potvrzení zaměstnavatele"));
+            EXPECT_FALSE(GetDlgItem(okno, 6395)->isEnabled());
+            EXPECT_FALSE(GetDlgItem(okno, 6396)->isVisible());
+            EXPECT_FALSE(GetDlgItem(okno, 6398)->isVisible());
+            EXPECT_TRUE(GetDlgItem(okno, 6397)->isVisible());
+            klik(okno, 6374);
+            auto* text = qobject_cast<QPlainTextEdit*>(GetDlgItem(okno, 6321));
+            text->setFocus();
+            QTest::keyClicks(text, QStringLiteral("Mzda"));
+            QTest::keyClick(text, Qt::Key_Return);
+            QTest::keyClicks(text, QStringLiteral("vyplacena"));
+            qobject_cast<QDialog*>(okno)->accept();
+        });
+        ASSERT_EQ(sheet.exec(), QDialog::Accepted);
+        EXPECT_EQ(s.GetLstParam(), QStringLiteral("0\n1\n0\n0\n0\n0\n0\n0\n0\n0\n0\n1\n"));
+        EXPECT_EQ(s.GetTxtParam(), QStringLiteral("Mzda\tvyplacena\n"));
+    }
+    // Code 2: the insurance statements' page, its texts in both parameters.
+    CAoSestParam vykaz;
+    vykaz.lst_param = QStringLiteral("0\n");
+    for (int kolo = 0; kolo < 2; ++kolo) {
+        CBoSestParametry s(2, vykaz, 0x04, 0);
+        CUiSestParametry sheet(s);
+        ModalAnswers odpovedi;
+        odpovedi.then([&](QWidget* okno) {
+            tabem(okno, QStringLiteral("Výkazy o pojištění"));
+            auto* splatnost = qobject_cast<QLineEdit*>(GetDlgItem(okno, 6143));
+            if (kolo == 0) {
+                EXPECT_TRUE(splatnost->text().isEmpty());
+                klik(okno, 6234);
+                klik(okno, 6235);
+                QTest::keyClicks(splatnost, QStringLiteral("15. 2."));
+            } else {
+                EXPECT_TRUE(qobject_cast<QRadioButton*>(GetDlgItem(okno, 6234))->isChecked());
+                EXPECT_TRUE(qobject_cast<QCheckBox*>(GetDlgItem(okno, 6235))->isChecked());
+                EXPECT_EQ(splatnost->text(), QStringLiteral("15. 2."));
+            }
+            qobject_cast<QDialog*>(okno)->accept();
+        });
+        ASSERT_EQ(sheet.exec(), QDialog::Accepted);
+        EXPECT_EQ(s.GetLstParam(), QStringLiteral("15. 2.\n"));
+        EXPECT_EQ(s.GetTxtParam(), QStringLiteral("1\n1\n"));
+        vykaz.lst_param = s.GetLstParam();
+        vykaz.txt_param = s.GetTxtParam();
+    }
+    upravit(24, davky, [&](QWidget* okno) {
+        tabem(okno, QStringLiteral("Parametry žádosti o dávky SSP"));
+        EXPECT_TRUE(qobject_cast<QRadioButton*>(GetDlgItem(okno, 6193))->isChecked());
+        tabem(okno, QStringLiteral("Datum vyhotovení"));
+        EXPECT_EQ(qobject_cast<QLineEdit*>(GetDlgItem(okno, 6200))->text(),
+                  QStringLiteral("31.1.2010"));
+    });
+}
+
+// The recapitulation's page: a stored budget unit its list does not offer selects nothing and
+// is kept; "Původní nastavení " gives the layout's four numbers and leaves the boxes; columns 0
+// are refused.
+TEST(SestParametryOkno, TheRecapitulationKeepsAUnitItsListDoesNotOffer)
+{
+    CAoSestParam d;
+    d.kod_data = 62;
+    d.lst_param = QStringLiteral("0\n0\n0\n0\n41\n1\n");
+    CBoSestParametry s(62, d, 0x04, 0);
+    CUiSestParametry sheet(s);
+    QString zprava;
+    ModalAnswers odpovedi;
+    odpovedi
+        .then([&](QWidget* okno) {
+            QTabBar* lista = okno->findChild<QTabWidget*>()->tabBar();
+            ASSERT_EQ(lista->tabText(2), QStringLiteral("Nastavení rekapitulace"));
+            QTest::mouseClick(lista, Qt::LeftButton, {}, lista->tabRect(2).center());
+            auto* jednotka = qobject_cast<QComboBox*>(GetDlgItem(okno, 6225));
+            ASSERT_NE(jednotka, nullptr);
+            EXPECT_EQ(jednotka->count(), 1); // "<Nezadáno>" alone
+            EXPECT_EQ(jednotka->currentIndex(), -1);
+            const auto pole = [okno](int id) {
+                return qobject_cast<QLineEdit*>(GetDlgItem(okno, id));
+            };
+            EXPECT_EQ(pole(6221)->text(), QStringLiteral("6"));
+            QTest::mouseClick(qobject_cast<QPushButton*>(GetDlgItem(okno, 6222)), Qt::LeftButton);
+            EXPECT_EQ(pole(6219)->text(), QStringLiteral("65"));
+            EXPECT_EQ(pole(6218)->text(), QStringLiteral("100"));
+            EXPECT_EQ(pole(6220)->text(), QStringLiteral("30"));
+            EXPECT_TRUE(qobject_cast<QCheckBox*>(GetDlgItem(okno, 6226))->isChecked());
+            pole(6221)->selectAll();
+            QTest::keyClicks(pole(6221), QStringLiteral("0"));
+            QTest::mouseClick(lista, Qt::LeftButton, {}, lista->tabRect(0).center()); // refused
+            EXPECT_EQ(lista->currentIndex(), 2);
+            pole(6221)->selectAll();
+            QTest::keyClicks(pole(6221), QStringLiteral("12"));
+            qobject_cast<QDialog*>(okno)->accept();
+        })
+        .then([&](QWidget* okno) {
+            zprava = qobject_cast<QMessageBox*>(okno)->text();
+            qobject_cast<QMessageBox*>(okno)->accept();
+        });
+    ASSERT_EQ(sheet.exec(), QDialog::Accepted);
+    EXPECT_EQ(zprava, QStringLiteral("Zadejte celé číslo od 1 do 20."));
+    EXPECT_EQ(s.GetLstParam(), QStringLiteral("65\n100\n30\n12\n41\n1\n0\n1\n0\n0\n"));
+}
+
+// ---- the sheet from the report screen ----
+constexpr quint16 kPrehled = 5001;  // a user overview, list type 4
+constexpr quint16 kBezStranek = 27; // a monthly report no page rule names
+constexpr qint32 kJa = 7;
+constexpr qint32 kKolega = 8;
+constexpr qint32 kNovy = 9;
+
+class SestParametryTest : public PeriodStateTest
+{
+protected:
+    void SetUp() override
+    {
+        PeriodStateTest::SetUp();
+        sql(QStringLiteral("INSERT INTO [FIRMA] ([ffirma_id], [firnazev]) VALUES (1, 'Firma A')"));
+        for (const auto& [id, jmeno, prava] :
+             {std::tuple{kJa, "novak", 4}, {kKolega, "svoboda", 2}, {kNovy, "dvorak", 2}})
+            sql(QStringLiteral("INSERT INTO [UZIVATEL] ([firma_id], [uuzivatel_id], [uzivjmeno], "
+                               "[uzivfunkce]) VALUES (1, %1, '%2', %3)")
+                    .arg(id)
+                    .arg(QString::fromLatin1(jmeno))
+                    .arg(prava));
+        m_stav->SetFirma(1, kJa);
+        ASSERT_GE(m_stav->OpenFirma(1, QStringLiteral("Firma A"), QString(), 1000, 0), 0);
+        CBoUzivatelHodnoty uzivatel;
+        uzivatel.uuzivatel_id = kJa;
+        uzivatel.uzivfunkce = 0x04;
+        CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
+        registrovat(kPrehled, 4, 4, 0x02, QStringLiteral("01\n"));
+        registrovat(kBezStranek, 0, 2, 0, QStringLiteral("01\n5\n"));
+        CBoCasovyStav::GetUzivatel().SetZmeneno(true);
+    }
+
+    void TearDown() override
+    {
+        m_view.reset();
+        PeriodStateTest::TearDown();
+    }
+
+    void registrovat(quint16 kod, quint8 typ, quint8 skupina, quint8 tisknout, const QString& lst)
+    {
+        CDaoVestavenaSestava s;
+        s.kod_data = kod;
+        s.typ_lst = typ;
+        s.druh = 4;
+        s.skupina = skupina;
+        s.nazevId = 5581;
+        s.tisknout = tisknout;
+        s.lst_param = lst;
+        m_stav->AddTransRef();
+        m_data.RegisterSestava(1, {kJa, kKolega}, kod, s);
+        m_stav->CommitTrans();
+    }
+
+    void otevrit(int viewId)
+    {
+        m_host.viewId = viewId;
+        m_view = std::make_unique<CUiVSestavView>(&m_host);
+        m_host.view = m_view.get();
+        CUiVSestavView::Sluzby sluzby;
+        sluzby.zrusitSestavu = [this](quint16 kod) { return m_data.DeleteSestava(kod) == 1; };
+        m_view->SetSluzby(std::move(sluzby));
+        m_view->resize(700, 200);
+        m_view->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_view.get()));
+        m_view->OnInitialUpdate();
+    }
+
+    void kliknout(quint16 kod)
+    {
+        const std::vector<quint16> kody = m_view->GetKodyRadku();
+        const auto it = std::find(kody.begin(), kody.end(), kod);
+        ASSERT_NE(it, kody.end()) << kod;
+        QTreeWidgetItem* radek = m_view->topLevelItem(int(it - kody.begin()));
+        QTest::mouseClick(m_view->viewport(), Qt::LeftButton, {},
+                          m_view->visualItemRect(radek).center());
+    }
+
+    // The stored settings of a user's row: "tisknout pg_margins lst_param|txt_param".
+    QString ulst(quint16 kod, qint32 uzivatel)
+    {
+        return value(QStringLiteral("SELECT tisknout || ' ' || pg_margins || ' ' || "
+                                    "IFNULL(lst_param,'') || '|' || IFNULL(txt_param,'') FROM "
+                                    "SESTAVY_ULST WHERE firma_id=1 AND kod_lst=%1 AND "
+                                    "uzivatel_id=%2")
+                         .arg(kod)
+                         .arg(uzivatel))
+            .toString();
+    }
+
+    static void tab(QWidget* okno, const QString& popis)
+    {
+        auto* zalozky = okno->findChild<QTabWidget*>();
+        ASSERT_NE(zalozky, nullptr);
+        QTabBar* lista = zalozky->tabBar();
+        for (int i = 0; i < lista->count(); ++i)
+            if (lista->tabText(i) == popis) {
+                QTest::mouseClick(lista, Qt::LeftButton, {}, lista->tabRect(i).center());
+                return;
+            }
+        ADD_FAILURE() << "no tab " << popis.toStdString();
+    }
+
+    static QStringList taby(QWidget* okno)
+    {
+        QStringList popisy;
+        auto* zalozky = okno->findChild<QTabWidget*>();
+        for (int i = 0; zalozky && i < zalozky->count(); ++i)
+            popisy << zalozky->tabText(i);
+        return popisy;
+    }
+
+    template <class T> static T* prvek(QWidget* okno, int id)
+    {
+        auto* p = qobject_cast<T*>(GetDlgItem(okno, id));
+        EXPECT_NE(p, nullptr) << id;
+        return p;
+    }
+
+    static void klik(QWidget* okno, int id)
+    {
+        QAbstractButton* b = prvek<QAbstractButton>(okno, id);
+        if (b)
+            QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+    }
+
+    static void napsat(QWidget* okno, int id, const QString& text)
+    {
+        QLineEdit* pole = prvek<QLineEdit>(okno, id);
+        if (!pole)
+            return;
+        pole->setFocus();
+        QTest::mouseDClick(pole, Qt::LeftButton);
+        pole->selectAll();
+        QTest::keyClick(pole, Qt::Key_Backspace);
+        QTest::keyClicks(pole, text);
+    }
+
+    static void ok(QWidget* okno)
+    {
+        for (QPushButton* b : okno->findChildren<QPushButton*>())
+            if (b->text() == QStringLiteral("OK") || b->text() == QStringLiteral("&OK")) {
+                QTest::mouseClick(b, Qt::LeftButton);
+                return;
+            }
+        ADD_FAILURE() << "no OK button";
+    }
+
+    // Another run of the program, a connection of its own to the same file, with the report
+    // lock held by the colleague.
+    std::unique_ptr<CDaoZulpasData> zamekKolegy()
+    {
+        auto jiny = std::make_unique<CDaoZulpasData>();
+        jiny->SetSettings(&m_settings);
+        EXPECT_EQ(jiny->OpenWorkspace(false), 1);
+        EXPECT_EQ(jiny->OpenDatabase(), 1);
+        jiny->GetTransScope().AddTransRef();
+        EXPECT_EQ(jiny->AcquireSemafor(1, kKolega, CBoCasovyStav::kSemaforSestavy, 0,
+                                       CDaoZulpasData::kSerialNum,
+                                       QStringLiteral("{5e1a0000-0000-0000-0000-00000000beh2}")),
+                  1);
+        jiny->GetTransScope().CommitTrans();
+        return jiny;
+    }
+
+    int pocet(const QString& tabulka, quint16 kod)
+    {
+        return value(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE firma_id=1 AND kod_lst=%2")
+                         .arg(tabulka)
+                         .arg(kod))
+            .toInt();
+    }
+
+    static std::function<void(QWidget*)> odpovedet(QMessageBox::StandardButton tlacitko,
+                                                   QString* text = nullptr)
+    {
+        return [tlacitko, text](QWidget* okno) {
+            auto* box = qobject_cast<QMessageBox*>(okno);
+            ASSERT_NE(box, nullptr);
+            if (text)
+                *text = box->text();
+            QAbstractButton* b = box->button(tlacitko);
+            ASSERT_NE(b, nullptr);
+            QTest::mouseClick(b, Qt::LeftButton);
+        };
+    }
+
+    SestavHost m_host;
+    std::unique_ptr<CUiVSestavView> m_view;
+};
+
+// The clerk ticks the monthly creation, types a shift the byte cannot hold (refused, he stays
+// on the page), corrects it, sets the summary and the orientation, confirms: his row takes it,
+// his colleague's stays, and the sheet opened again shows what he set.
+TEST_F(SestParametryTest, WhatIsClickedIsStoredForTheUserAndTheSheetReopensEqual)
+{
+    ASSERT_NO_FATAL_FAILURE(otevrit(CUiVSestavView::kViewUzivatelske));
+    kliknout(kPrehled);
+    ASSERT_EQ(m_view->GetCommandState(CUiVSestavView::kCmdParametry), 1);
+    QStringList stranky;
+    bool odmitnuto = false;
+    ModalAnswers odpovedi;
+    odpovedi
+        .then([&](QWidget* okno) {
+            stranky = taby(okno);
+            klik(okno, 6181); // yearly: was off
+            napsat(okno, 6185, QStringLiteral("300"));
+            tab(okno, QStringLiteral("Nastavení uživatelské sestavy")); // refused
+            odmitnuto =
+                taby(okno).size() > 1 && okno->findChild<QTabWidget*>()->currentIndex() == 0;
+            napsat(okno, 6185, QStringLiteral("12"));
+            prvek<QComboBox>(okno, 6174)->setCurrentIndex(1); // upwards
+            napsat(okno, 6186, QStringLiteral("4"));
+            tab(okno, QStringLiteral("Nastavení uživatelské sestavy"));
+            klik(okno, 6262);
+            klik(okno, 6263);
+            klik(okno, 6142);
+            tab(okno, QStringLiteral("Vzhled stránek"));
+            klik(okno, 6217);
+            okno->grab().save(QStringLiteral("CUiSestParametryTest.png"));
+            ok(okno);
+        })
+        .then([](QWidget* zprava) {
+            auto* box = qobject_cast<QMessageBox*>(zprava);
+            ASSERT_NE(box, nullptr);
+            if (box) {
+                EXPECT_TRUE(box->text().contains(QStringLiteral("255")));
+                box->accept();
+            }
+        });
+    m_view->OnCommand(CUiVSestavView::kCmdParametry);
+    EXPECT_TRUE(odpovedi.allGiven());
+    EXPECT_TRUE(odmitnuto);
+    EXPECT_EQ(stranky,
+              (QStringList{QStringLiteral("Společné parametry"), QStringLiteral("Vzhled stránek"),
+                           QStringLiteral("Nastavení uživatelské sestavy"),
+                           QStringLiteral("Nastavení přístupu")}));
+    // 0x0002 monthly (stored) + 0x0008 yearly + 0x0080 landscape + 0x0100 summary page
+    // + 0x0200 only the summary page + 0x1000 group values = 0x138A = 5002; shift 12 mm right,
+    // 4 mm up: 0x01040000 + 12 = 17039372. The texts come back as read.
+    EXPECT_EQ(ulst(kPrehled, kJa), QStringLiteral("5002 17039372 01\n|"));
+    EXPECT_EQ(ulst(kPrehled, kKolega), QStringLiteral("2 0 01\n|"));
+    // The sheet let the report lock go.
+    EXPECT_EQ(value(QStringLiteral("SELECT IFNULL(SUM(semaf_flag),0) FROM STAV_SEMAFOR WHERE "
+                                   "semaf_type=400"))
+                  .toInt(),
+              0);
+
+    // Opened again: every page shows what was stored; Storno changes nothing.
+    kliknout(kPrehled);
+    ModalAnswers znovu;
+    znovu.then([&](QWidget* okno) {
+        EXPECT_TRUE(prvek<QCheckBox>(okno, 6178)->isChecked());
+        EXPECT_TRUE(prvek<QCheckBox>(okno, 6181)->isChecked());
+        EXPECT_FALSE(prvek<QCheckBox>(okno, 6176)->isChecked());
+        EXPECT_EQ(prvek<QLineEdit>(okno, 6185)->text(), QStringLiteral("12"));
+        EXPECT_EQ(prvek<QComboBox>(okno, 6173)->currentIndex(), 0);
+        EXPECT_EQ(prvek<QLineEdit>(okno, 6186)->text(), QStringLiteral("4"));
+        EXPECT_EQ(prvek<QComboBox>(okno, 6174)->currentIndex(), 1);
+        tab(okno, QStringLiteral("Nastavení uživatelské sestavy"));
+        EXPECT_TRUE(prvek<QCheckBox>(okno, 6262)->isChecked());
+        EXPECT_TRUE(prvek<QCheckBox>(okno, 6263)->isChecked());
+        EXPECT_FALSE(prvek<QCheckBox>(okno, 6264)->isChecked());
+        EXPECT_TRUE(prvek<QCheckBox>(okno, 6142)->isChecked());
+        // Taking the summary page away takes "only the summary page" with it.
+        klik(okno, 6262);
+        EXPECT_FALSE(prvek<QCheckBox>(okno, 6263)->isChecked());
+        EXPECT_FALSE(prvek<QCheckBox>(okno, 6263)->isEnabled());
+        tab(okno, QStringLiteral("Vzhled stránek"));
+        EXPECT_TRUE(prvek<QRadioButton>(okno, 6217)->isChecked());
+        EXPECT_FALSE(prvek<QLabel>(okno, 6151)->isVisible());
+        EXPECT_TRUE(prvek<QLabel>(okno, 6150)->isVisible());
+        qobject_cast<QDialog*>(okno)->reject();
+    });
+    m_view->OnCommand(CUiVSestavView::kCmdParametry);
+    EXPECT_TRUE(znovu.allGiven());
+    EXPECT_EQ(ulst(kPrehled, kJa), QStringLiteral("5002 17039372 01\n|"));
+}
+
+// A report no page rule names: the common page alone, and its texts stay as they were.
+TEST_F(SestParametryTest, AReportWithoutPagesKeepsItsParameterTexts)
+{
+    sql(QStringLiteral("UPDATE SESTAVY_ULST SET txt_param='Zpráva\n' WHERE kod_lst=27"));
+    CBoCasovyStav::GetUzivatel().SetZmeneno(true);
+    ASSERT_NO_FATAL_FAILURE(otevrit(CUiVSestavView::kViewMesicni));
+    kliknout(kBezStranek);
+    ModalAnswers odpovedi;
+    odpovedi.then([&](QWidget* okno) {
+        EXPECT_EQ(taby(okno), QStringList{QStringLiteral("Společné parametry")});
+        // Its sort list holds the one entry, disabled; no logo box for this report.
+        EXPECT_FALSE(prvek<QComboBox>(okno, 6183)->isEnabled());
+        EXPECT_EQ(prvek<QComboBox>(okno, 6183)->currentText(), platform::tr(5582));
+        EXPECT_FALSE(prvek<QCheckBox>(okno, 6195)->isVisible());
+        EXPECT_FALSE(prvek<QRadioButton>(okno, 6325)->isVisible());
+        klik(okno, 6178);
+        ok(okno);
+    });
+    m_view->OnCommand(CUiVSestavView::kCmdParametry);
+    EXPECT_TRUE(odpovedi.allGiven());
+    EXPECT_EQ(ulst(kBezStranek, kJa), QStringLiteral("2 0 01\n5\n|Zpráva\n"));
+    // The list shows the report as created automatically.
+    const std::vector<quint16> kody = m_view->GetKodyRadku();
+    ASSERT_EQ(kody.size(), 1u);
+    EXPECT_EQ(m_view->topLevelItem(0)->text(1), QString(QChar(0x25C6)));
+}
+
+// Another user's run holds the report lock (a second connection to the same file): the sheet
+// shows no access page. Once it is let go, the access page gives a third user the report.
+TEST_F(SestParametryTest, TheAccessPageIsOneUsersWhileHeHoldsTheReportLock)
+{
+    auto jiny = zamekKolegy();
+    EXPECT_TRUE(CBoSestParametry::IsZamekJineho());
+
+    ASSERT_NO_FATAL_FAILURE(otevrit(CUiVSestavView::kViewUzivatelske));
+    kliknout(kPrehled);
+    QStringList stranky;
+    ModalAnswers odpovedi;
+    odpovedi.then([&](QWidget* okno) {
+        stranky = taby(okno);
+        qobject_cast<QDialog*>(okno)->reject();
+    });
+    m_view->OnCommand(CUiVSestavView::kCmdParametry);
+    EXPECT_TRUE(odpovedi.allGiven());
+    EXPECT_FALSE(stranky.contains(QStringLiteral("Nastavení přístupu")));
+
+    // The other run ends: its lock goes with it.
+    jiny.reset();
+    EXPECT_FALSE(CBoSestParametry::IsZamekJineho());
+    kliknout(kPrehled);
+    ModalAnswers pristup;
+    pristup.then([&](QWidget* okno) {
+        tab(okno, QStringLiteral("Nastavení přístupu"));
+        auto* bez = prvek<QListWidget>(okno, 6161);
+        auto* s = prvek<QListWidget>(okno, 6160);
+        ASSERT_TRUE(bez && s);
+        // The logged-in user is in neither list.
+        ASSERT_EQ(bez->count(), 1);
+        ASSERT_EQ(s->count(), 1);
+        EXPECT_EQ(bez->item(0)->text(), QStringLiteral("dvorak"));
+        EXPECT_EQ(s->item(0)->text(), QStringLiteral("svoboda"));
+        QTest::mouseClick(bez->viewport(), Qt::LeftButton, {},
+                          bez->visualItemRect(bez->item(0)).center());
+        klik(okno, 6001);
+        ok(okno);
+    });
+    m_view->OnCommand(CUiVSestavView::kCmdParametry);
+    EXPECT_TRUE(pristup.allGiven());
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM SESTAVY_ULST WHERE kod_lst=%1 AND "
+                                   "uzivatel_id=%2")
+                        .arg(kPrehled)
+                        .arg(kNovy))
+                  .toInt(),
+              1);
+}
+
+// A user working with another user's report list prints and exports but sets no parameters:
+// the command is off and, run anyway, opens nothing.
+TEST_F(SestParametryTest, AUserOfAnotherUsersListSetsNoParameters)
+{
+    CBoUzivatelHodnoty uzivatel = CBoCasovyStav::GetUzivatel().GetHodnoty();
+    uzivatel.sestavy_id = kKolega;
+    CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
+    CBoCasovyStav::GetUzivatel().SetZmeneno(true);
+    ASSERT_NO_FATAL_FAILURE(otevrit(CUiVSestavView::kViewUzivatelske));
+    kliknout(kPrehled);
+    EXPECT_EQ(m_view->GetCommandState(CUiVSestavView::kCmdParametry), 0);
+    bool otevreno = false;
+    ModalAnswers odpovedi(300);
+    odpovedi.then([&](QWidget* okno) {
+        otevreno = true;
+        qobject_cast<QDialog*>(okno)->reject();
+    });
+    m_view->OnCommand(CUiVSestavView::kCmdParametry);
+    QTest::qWait(50);
+    EXPECT_FALSE(otevreno);
+}
+
+// The pay slip's message of exactly 510 characters typed on its page is stored whole, split
+// over the two text columns.
+TEST_F(SestParametryTest, APaySlipMessageOf510CharactersIsStoredWhole)
+{
+    registrovat(12, 0, 2, 0, QStringLiteral("2\n1\n4\n32\n36\n80\n23\n45\n50\n50\n25\n0\n"));
+    CBoCasovyStav::GetUzivatel().SetZmeneno(true);
+    ASSERT_NO_FATAL_FAILURE(otevrit(CUiVSestavView::kViewMesicni));
+    kliknout(12);
+    QString zprava;
+    for (int i = 0; zprava.size() < 510; ++i)
+        zprava += QStringLiteral("Výplata %1. ").arg(i);
+    zprava = zprava.left(509);
+    ModalAnswers odpovedi;
+    odpovedi.then([&](QWidget* okno) {
+        tab(okno, QStringLiteral("Text na výplatním lístku"));
+        auto* pole = qobject_cast<QPlainTextEdit*>(GetDlgItem(okno, 6310));
+        ASSERT_NE(pole, nullptr);
+        pole->setPlainText(zprava);
+        pole->moveCursor(QTextCursor::End);
+        pole->setFocus();
+        QTest::keyClicks(pole, QStringLiteral("!?")); // the 511th character is not taken
+        ok(okno);
+    });
+    m_view->OnCommand(CUiVSestavView::kCmdParametry);
+    EXPECT_TRUE(odpovedi.allGiven());
+    EXPECT_EQ(value(QStringLiteral("SELECT length(txt_param) || ' ' || length(msg_param) FROM "
+                                   "SESTAVY_ULST WHERE kod_lst=12 AND uzivatel_id=7"))
+                  .toString(),
+              QStringLiteral("255 255"));
+    EXPECT_EQ(value(QStringLiteral("SELECT txt_param || msg_param FROM SESTAVY_ULST WHERE "
+                                   "kod_lst=12 AND uzivatel_id=7"))
+                  .toString(),
+              zprava + QLatin1Char('!'));
+}
+
+// Removing a user report: refused while the colleague's run holds the report lock, kept when
+// the clerk says No, gone with the settings of every user when he says Yes.
+TEST_F(SestParametryTest, AUserReportIsRemovedAfterTheQuestionWhileNobodyElseHoldsTheLock)
+{
+    ASSERT_NO_FATAL_FAILURE(otevrit(CUiVSestavView::kViewUzivatelske));
+    kliknout(kPrehled);
+    ASSERT_EQ(m_view->GetCommandState(CUiVSestavView::kCmdZrusitSestavu), 1);
+    auto jiny = zamekKolegy();
+    QString zprava;
+    {
+        ModalAnswers odpovedi;
+        odpovedi.then(odpovedet(QMessageBox::Ok, &zprava));
+        m_view->OnCommand(CUiVSestavView::kCmdZrusitSestavu);
+        EXPECT_TRUE(odpovedi.allGiven());
+    }
+    EXPECT_EQ(zprava, QStringLiteral("Nelze provést, se sestavami pracuje jiný uživatel!"));
+    EXPECT_EQ(pocet(QStringLiteral("SESTAVY_LST"), kPrehled), 1);
+    jiny.reset();
+    {
+        ModalAnswers odpovedi;
+        odpovedi.then(odpovedet(QMessageBox::No, &zprava));
+        m_view->OnCommand(CUiVSestavView::kCmdZrusitSestavu);
+        EXPECT_TRUE(odpovedi.allGiven());
+    }
+    EXPECT_EQ(
+        zprava,
+        QStringLiteral("Opravdu chcete uživatelskou sestavu %1 zrušit ?").arg(platform::tr(5581)));
+    EXPECT_EQ(pocet(QStringLiteral("SESTAVY_ULST"), kPrehled), 2);
+    {
+        ModalAnswers odpovedi;
+        odpovedi.then(odpovedet(QMessageBox::Yes));
+        m_view->OnCommand(CUiVSestavView::kCmdZrusitSestavu);
+        EXPECT_TRUE(odpovedi.allGiven());
+    }
+    EXPECT_EQ(pocet(QStringLiteral("SESTAVY_LST"), kPrehled), 0);
+    EXPECT_EQ(pocet(QStringLiteral("SESTAVY_ULST"), kPrehled), 0);
+    EXPECT_TRUE(m_view->GetKodyRadku().empty());
+}
+
+// Who may remove definitions: the rights of the view, never in the
+// views of the built-in reports.
+TEST_F(SestParametryTest, DefinitionsAreRemovedOnlyWithTheRightsOfTheView)
+{
+    ASSERT_NO_FATAL_FAILURE(otevrit(CUiVSestavView::kViewUzivatelske));
+    kliknout(kPrehled);
+    CBoUzivatel& uzivatel = CBoCasovyStav::GetUzivatel();
+    for (const auto& [prava, stav] : {std::pair{0x04, 1}, {0x02, 1}, {0x08, 0}, {0x00, 0}}) {
+        SCOPED_TRACE(prava);
+        uzivatel.SetUzivFunkce(quint8(prava));
+        EXPECT_EQ(m_view->GetCommandState(CUiVSestavView::kCmdZrusitSestavu), stav);
+    }
+    uzivatel.SetUzivFunkce(0x04);
+    m_host.viewId = CUiVSestavView::kViewMesicni;
+    EXPECT_EQ(m_view->GetCommandState(CUiVSestavView::kCmdZrusitSestavu), 0);
+}
+
+} // namespace
