@@ -4,6 +4,7 @@
 #include "common/CAoUzivCiselnik.h"
 #include "common/Datum.h"
 #include "common/Money.h"
+#include "common/StrToNumber.h"
 #include "common/VetaPole.h"
 #include "db/CDaoZulpasData.h"
 #include "forms/CAoKontrolaPrvek.h"
@@ -22,6 +23,27 @@ namespace {
 constexpr int kRozpocetNezadano = 6528;
 constexpr double kTisic = 1000.0;
 constexpr quint8 kCiselnikZmen = 20;
+
+// The whole number the text writes, read as StrToLong reads it, fits 32 bits: StrToLong would
+// store one beyond them as the nearest limit.
+bool IsCelaCastka32(QStringView text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && IsCSpace(text[i]))
+        ++i;
+    const bool zaporna = i < text.size() && text[i] == u'-';
+    if (i < text.size() && (text[i] == u'-' || text[i] == u'+'))
+        ++i;
+    const qint64 mez = zaporna ? -qint64(std::numeric_limits<qint32>::min())
+                               : qint64(std::numeric_limits<qint32>::max());
+    qint64 hodnota = 0;
+    for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i) {
+        hodnota = hodnota * 10 + (text[i].unicode() - u'0');
+        if (hodnota > mez)
+            return false;
+    }
+    return true;
+}
 
 // The cost-object kinds with their texts.
 struct DruhText
@@ -78,6 +100,7 @@ void CBoKSRozpocetWiz::SetDefaults()
     m_platnostDo = InitDatumNull();
     m_datum = COleDateTime::GetCurrentTime();
     m_datumChybne = false;
+    m_celaCastkaMimo = false;
     m_druhRozpoctu = kSchvaleny;
     m_druhRozpoctuNacteny = kSchvaleny;
     m_zmenaKod = kZmenaNezadano;
@@ -215,12 +238,15 @@ void CBoKSRozpocetWiz::ReadVeta(const QStringList& pole)
     m_druhRozpoctu = ParseByte(pole.value(5), 0);
     m_zmenaKod = quint16(kZmenaNezadano + ParseByte(pole.value(6), 0));
     m_poznamka = pole.value(7);
+    m_celaCastkaMimo = false;
     for (int i = 0; i < kCastek; ++i) {
         const QString hodnota = pole.value(8 + i);
-        if (i < kDesetinnychCastek)
+        if (i < kDesetinnychCastek) {
             m_castkyDesetinne[std::size_t(i)] = ParseDouble(hodnota, 0.0);
-        else
+        } else {
             m_castky[std::size_t(i - kDesetinnychCastek)] = ParseLong(hodnota, 0);
+            m_celaCastkaMimo = m_celaCastkaMimo || !IsCelaCastka32(hodnota);
+        }
     }
     LoadTypText();
 }
@@ -244,6 +270,8 @@ int CBoKSRozpocetWiz::Validate(int)
         return kChybaRok;
     if (m_datumChybne)
         return kChybaDatum;
+    if (m_celaCastkaMimo)
+        return kChybaCelaCastka;
     // The decimal amounts are stored in thousandths in 32 bits.
     for (const double castka : m_castkyDesetinne) {
         const double tisiciny = std::round(castka * kTisic);

@@ -48,6 +48,8 @@ public:
     static constexpr int kChybaRok = 16057;
     // A decimal amount whose thousandths do not fit the 32 bits they are stored in.
     static constexpr int kChybaCastka = 16985;
+    // A whole amount of a row record beyond the 32 bits it is stored in.
+    static constexpr int kChybaCelaCastka = 16988;
     // A row record whose date is given but is no real date.
     static constexpr int kChybaDatum = 16984;
 
@@ -99,6 +101,8 @@ public:
     COleDateTime m_datum;
     // ReadVeta met a date text that gives no date.
     bool m_datumChybne = false;
+    // ReadVeta met a whole amount that 32 bits do not hold.
+    bool m_celaCastkaMimo = false;
     quint16 m_druhRozpoctu = kSchvaleny;
     quint16 m_druhRozpoctuNacteny = kSchvaleny;
     quint16 m_zmenaKod = kZmenaNezadano;

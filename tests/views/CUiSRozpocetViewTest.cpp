@@ -364,24 +364,47 @@ TEST_F(RozpocetOknoTest, AnAmountBeyondThirtyTwoBitsIsRefusedWithItsLineAndNothi
 {
     CUiSRozpocetView seznam(&host, host, 1);
     Zobrazit(seznam, CUiSRozpocetView::kViewRozpocty);
-    // 2 147 483,647 is 2 147 483 647 thousandths, the most 32 bits hold; 2 147 483,648 and
-    // 3 000 000 are beyond, and so is a negative amount of that size.
-    const QString nejvic = "@301||100|Sklad|20100315|0|0||2147483,647|";
-    const QString pres = "@301||100|Sklad|20100315|0|0||2147483,648|";
-    const QString miliony = "@301||100|Sklad|20100315|0|0||0|3000000|";
-    const QString zaporna = "@301||100|Sklad|20100315|0|0||-5000000|";
-    const QString text =
-        ImportovatOdmitnute(seznam, {nejvic, pres, miliony, zaporna}, {pres, miliony, zaporna});
-    EXPECT_EQ(text.count("Částka rozpočtu je mimo rozsah, nejvýše 2 147 483,647!"), 3)
-        << text.toStdString();
-    EXPECT_FALSE(text.contains(nejvic)) << text.toStdString();
+    struct Pripad
+    {
+        const char* zprava;
+        QStringList vejdou, mimo, ulozene;
+    };
+    const Pripad pripady[] = {
+        // Amounts 1 to 3 are stored in thousandths: 2 147 483,647 is 2 147 483 647
+        // thousandths, the most 32 bits hold; 2 147 483,648 and 3 000 000 are beyond, and so
+        // is a negative amount of that size.
+        {"Částka rozpočtu je mimo rozsah, nejvýše 2 147 483,647!",
+         {"@301||100|Sklad|20100315|0|0||2147483,647|"},
+         {"@301||100|Sklad|20100315|0|0||2147483,648|", "@301||100|Sklad|20100315|0|0||0|3000000|",
+          "@301||100|Sklad|20100315|0|0||-5000000|"},
+         {"rozp_data1 = 2147483647"}},
+        // Amounts 4 to 15 are whole numbers in 32 bits: 2 147 483 647 up and -2 147 483 648
+        // down fit, one more either way does not (it was stored as the limit).
+        {"Částka rozpočtu je mimo rozsah, nejvýše 2 147 483 647!",
+         {"@301||100|Dílna|20100315|0|0||0|0|0|2147483647|",
+          "@301||100|Dílna|20100316|0|0||0|0|0|0|-2147483648|"},
+         {"@301||100|Dílna|20100315|0|0||0|0|0|2147483648|",
+          "@301||100|Dílna|20100315|0|0||0|0|0|0|0|0|0|0|0|0|0|99999999999|",
+          "@301||100|Dílna|20100315|0|0||0|0|0|0|-2147483649|"},
+         {"rozp_data4 = 2147483647", "rozp_data5 = -2147483648"}},
+    };
+    for (const Pripad& pripad : pripady) {
+        SCOPED_TRACE(pripad.zprava);
+        const QString log = ImportovatOdmitnute(seznam, pripad.vejdou + pripad.mimo, pripad.mimo);
+        EXPECT_EQ(log.count(QString::fromUtf8(pripad.zprava)), pripad.mimo.size())
+            << log.toStdString();
+        for (const QString& radek : pripad.vejdou)
+            EXPECT_FALSE(log.contains(radek)) << log.toStdString();
 
-    // The amount that fits is stored alone.
-    host.volba =
-        IParamSeznamDokument::ImportVolba{Soubor("RZ122010.TXT", {"@300||2010|", nejvic}), {}, {}};
-    ASSERT_TRUE(seznam.OnCommand(CUiSRozpocetView::kCmdImportSouboru));
-    EXPECT_TRUE(zpravy.isEmpty()) << zpravy.join(u'\n').toStdString();
-    EXPECT_EQ(Pocet("STRED_ROZPOCET", "rok = 2010 AND rozp_data1 = 2147483647"), 1);
+        // The amounts that fit are stored as written.
+        host.volba = IParamSeznamDokument::ImportVolba{
+            Soubor("RZ122010.TXT", QStringList{"@300||2010|"} + pripad.vejdou), {}, {}};
+        ASSERT_TRUE(seznam.OnCommand(CUiSRozpocetView::kCmdImportSouboru));
+        EXPECT_TRUE(zpravy.isEmpty()) << zpravy.join(u'\n').toStdString();
+        for (const QString& podminka : pripad.ulozene)
+            EXPECT_EQ(Pocet("STRED_ROZPOCET", "rok = 2010 AND " + podminka), 1)
+                << podminka.toStdString();
+    }
 }
 
 TEST_F(RozpocetOknoTest, ARowWhoseDateGivesNoDateIsRefusedWithItsLine)
