@@ -62,6 +62,15 @@ void appendDruhy(CDaoSqlText& sql, int a, int b)
     sql += QStringLiteral(")");
 }
 
+// The rows of one kind of one employee.
+void appendPracovnik(CDaoSqlText& sql, quint8 typ, qint32 pracovnik)
+{
+    sql += QStringLiteral(" AND typ_radku=");
+    sql.appendValue(qint32(typ));
+    sql += QStringLiteral(" AND pracovnik_id=");
+    sql.appendValue(pracovnik);
+}
+
 } // namespace
 
 void CDBSestavy::BeginUzivSest(quint16 kodLst)
@@ -331,10 +340,7 @@ quint8 CDBSestavy::GetUzivSestPocetSloupcu(quint16 kodLst, int max)
 qint32 CDBSestavy::CountUzivSestPrac(quint16 kodLst, qint32 pracovnik, quint8 typ)
 {
     CDaoSqlText sql = uzivSestVyber(m_uzivFiltr, "SELECT COUNT(*) as pocet", kodLst);
-    sql += QStringLiteral(" AND typ_radku=");
-    sql.appendValue(qint32(typ));
-    sql += QStringLiteral(" AND pracovnik_id=");
-    sql.appendValue(pracovnik);
+    appendPracovnik(sql, typ, pracovnik);
     return QueryCount(sql);
 }
 
@@ -344,10 +350,7 @@ void CDBSestavy::LoadUzivSestPrac(std::map<qint32, CAoUzivSestRadek>& radky, qui
     if (n == 0)
         n = GetUzivSestPocetSloupcu(kodLst, kMaxBunek);
     CDaoSqlText sql = uzivSestVyber(m_uzivFiltr, "SELECT *", kodLst);
-    sql += QStringLiteral(" AND typ_radku=");
-    sql.appendValue(qint32(typ));
-    sql += QStringLiteral(" AND pracovnik_id=");
-    sql.appendValue(pracovnik);
+    appendPracovnik(sql, typ, pracovnik);
     sql += QStringLiteral(" ORDER BY cislo_radku");
     CDaoODBCRecordset rs(m_database);
     rs.Open(CDaoODBCRecordset::AFX_DAO_USE_DEFAULT_TYPE, sql);
@@ -366,10 +369,7 @@ void CDBSestavy::LoadUzivSestPrac(std::map<qint32, CAoUzivSestRadek>& radky, qui
 QString CDBSestavy::GetUzivSestJmeno(quint16 kodLst, qint32 pracovnik, quint8 typ)
 {
     CDaoSqlText sql = uzivSestVyber(m_uzivFiltr, "SELECT DISTINCT uplne_jmeno", kodLst);
-    sql += QStringLiteral(" AND typ_radku=");
-    sql.appendValue(qint32(typ));
-    sql += QStringLiteral(" AND pracovnik_id=");
-    sql.appendValue(pracovnik);
+    appendPracovnik(sql, typ, pracovnik);
     CDaoODBCRecordset rs(m_database);
     rs.Open(CDaoODBCRecordset::AFX_DAO_USE_DEFAULT_TYPE, sql);
     QString jmeno;
