@@ -1,6 +1,7 @@
 #include "reports/CBoZdrojeTovarna.h"
 
 #include "reports/CBoZdroj.h"
+#include "reports/CBoZdrojUzivSestavy.h"
 #include "reports/CBoZdrojZdrPoj.h"
 #include "reports/CBoZdrojZmenyZP.h"
 #include "reports/ZdrojeVyplatnic.h"
@@ -69,6 +70,7 @@ CBoZdrojeTovarna& CBoZdrojeTovarna::Vychozi()
         // Without a provider the notice sources keep their defaults; the program's report
         // view registers them again with its dialogs.
         RegisterZdrojeZmenZP(t, nullptr);
+        CBoZdrojUzivSestavy::Register(t);
         return t;
     }();
     return tovarna;

@@ -1,0 +1,401 @@
+#include "reports/CBoZdrojUzivSestavy.h"
+
+#include "common/CAoPracPomerS.h"
+#include "common/CAoPracovnik.h"
+#include "common/CAoSestParam.h"
+#include "common/Money.h"
+#include "db/CDaoException.h"
+#include "db/CDaoODBCDatabase.h"
+#include "db/CDaoZulpasData.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoPomerMes.h"
+#include "reports/CBoZdrojeTovarna.h"
+#include "reports/stores/CDBSestavy.h"
+#include "reports/user/PodminkaSloupce.h"
+
+#include <algorithm>
+
+namespace {
+
+bool ma(const CAoUSestSloupec& s, quint32 bit)
+{
+    return (s.info & bit) != 0;
+}
+
+bool ulozeny(const CAoUSestSloupec& s)
+{
+    return !ma(s, CBoZdrojUzivSestavy::kNeukladatSloupecBit);
+}
+
+} // namespace
+
+CBoZdrojUzivSestavy::CBoZdrojUzivSestavy(CDBSestavy* sestavy, const CAoZdrojParam& param,
+                                         const CAoSestParam* definice,
+                                         std::vector<CAoUSestSloupec> sloupce)
+    : CBoZdroj(sestavy, param), m_sloupce(std::move(sloupce))
+{
+    m_definice = definice;
+    std::stable_sort(
+        m_sloupce.begin(), m_sloupce.end(),
+        [](const CAoUSestSloupec& a, const CAoUSestSloupec& b) { return a.poradi < b.poradi; });
+    m_typ = definice ? definice->tridit : param.tridit;
+    m_tisk = definice ? definice->GetTisknout() : 0;
+    GetNavesti().SetMesiceSestavy(param.obdobi_od.mesic, param.obdobi_do.mesic);
+    if (!m_sestavy)
+        return;
+    try {
+        m_sestavy->BeginUzivSest(GetKodLst());
+        CAoUzivSestRadek nadpis;
+        nadpis.kod_lst = GetKodLst();
+        nadpis.typ_radku = CAoUzivSestRadek::kNadpis;
+        for (const CAoUSestSloupec& s : m_sloupce)
+            if (ulozeny(s))
+                nadpis.texty.append(s.text_nadpisu);
+        Zapsat(nadpis);
+    } catch (const CDaoException&) {
+        Selhalo();
+    }
+}
+
+CBoZdrojUzivSestavy::~CBoZdrojUzivSestavy()
+{
+    // A run that did not get to its end (cancelled, or failed elsewhere) leaves no half report:
+    // its rows are removed. Nothing is written here.
+    if (m_hotovo || m_chyba || !m_sestavy)
+        return;
+    try {
+        m_sestavy->DeleteUzivSest(GetKodLst());
+    } catch (const CDaoException&) {
+        // The rows stay until the next run of the report replaces them.
+    }
+}
+
+void CBoZdrojUzivSestavy::Register(CBoZdrojeTovarna& tovarna)
+{
+    tovarna.RegisterTypLst(4, [](const CBoZdrojeTovarna::Vstup& v) -> std::unique_ptr<CBoZdroj> {
+        // SQL user reports take the query road of the run.
+        if (v.param.typ_lst == 5)
+            return nullptr;
+        std::vector<CAoUSestSloupec> sloupce;
+        if (CDaoZulpasData* data = CBoCasovyStav::GetData())
+            data->LoadSestavaSloupce(v.param.kod_data, sloupce);
+        return std::make_unique<CBoZdrojUzivSestavy>(v.sestavy, v.param, v.definice,
+                                                     std::move(sloupce));
+    });
+}
+
+void CBoZdrojUzivSestavy::Selhalo()
+{
+    m_chyba = true;
+    SetZruseno();
+    m_radky.clear();
+    try {
+        if (m_sestavy)
+            m_sestavy->DeleteUzivSest(GetKodLst());
+    } catch (const CDaoException&) {
+        // The next run of the report replaces what is left.
+    }
+}
+
+void CBoZdrojUzivSestavy::Zapsat(CAoUzivSestRadek& radek, bool ponechatCislo)
+{
+    m_sestavy->AddUzivSestRadek(radek, ponechatCislo);
+}
+
+const CAoUSestNavesti::Polozka* CBoZdrojUzivSestavy::FindPolozka(const CAoUSestSloupec& s) const
+{
+    return m_katalog.FindPolozka(s.navesti_id);
+}
+
+CAoHodnotaNavesti CBoZdrojUzivSestavy::EvaluateSloupec(const CAoUSestSloupec& s,
+                                                       const CAoUSestNavesti::Polozka& p)
+{
+    CAoArgNavesti a;
+    a.stroj = m_stroj;
+    a.kod = quint16(s.kod_detail);
+    a.rezim = 2;
+    a.rozsah = quint16(s.hod_mesic);
+    a.oprava = quint16(s.hod_oprava);
+    a.seznam = quint16(s.hod_seznam);
+    if (m_stroj && m_maPomer && m_stroj->IsPomerPos(m_pomer))
+        a.pomerMes = m_stroj->FindPomerMes(m_pomer, m_argument != 0);
+    // The constant-text variable shows the column's own content text.
+    GetNavesti().SetKonstanta(s.text_obsahu);
+    CAoUSestNavesti::Polozka polozka = p;
+    polozka.id = s.navesti_id;
+    return GetNavesti().GetHodnota(polozka, a);
+}
+
+bool CBoZdrojUzivSestavy::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2)
+{
+    if (m_chyba || !CBoZdroj::ProcessMonth(argument, zalohy, cast1, cast2) || !m_stroj)
+        return false;
+    // The two pay-outs: the employees of the second pay-out only with the second part, the
+    // others only with the first.
+    const bool druha = m_stroj->IsVyplataPriznak(argument != 0);
+    if ((cast1 == 0 && druha) || (cast2 == 0 && !druha))
+        return false;
+    const CAoObdobi& obdobi = CBoCasovyStav::GetObdobi();
+    for (auto pos = m_stroj->m_pomery.begin(); pos != m_stroj->m_pomery.end(); ++pos) {
+        if (pos->GetStavObdobi(obdobi) == -2)
+            continue;
+        if (CBoPomerMes* mes = m_stroj->FindPomerMes(pos, argument != 0))
+            GetNavesti().UpdateTarifInfo(*m_stroj, *mes);
+    }
+    switch (m_typ) {
+    case kTypPracovnik:
+        m_maPomer = false;
+        ProcessRadek(0);
+        break;
+    case kTypPomer:
+        for (auto pos = m_stroj->m_pomery.begin(); pos != m_stroj->m_pomery.end(); ++pos) {
+            if (pos->GetStavObdobi(obdobi) == -2)
+                continue;
+            m_pomer = pos;
+            m_maPomer = true;
+            ProcessRadek(pos->cislo_pp);
+        }
+        m_maPomer = false;
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+void CBoZdrojUzivSestavy::ProcessRadek(quint16 cisloPp)
+{
+    if (m_sloupce.empty())
+        return;
+    Radek& r = m_radky[{cisloPp, 0}];
+    r.radek.kod_lst = GetKodLst();
+    r.radek.typ_radku = CAoUzivSestRadek::kData;
+    for (size_t i = 0; i < m_sloupce.size(); ++i) {
+        const CAoUSestSloupec& s = m_sloupce[i];
+        const CAoUSestNavesti::Polozka* p = FindPolozka(s);
+        if (!p)
+            continue;
+        const int index = int(i);
+        if (p->souhrn == 2) {
+            const CAoHodnotaNavesti v = EvaluateSloupec(s, *p);
+            if (v.IsLong()) {
+                // Whole numbers add up over the months; a relation attribute keeps the last.
+                if (p->uroven == 4) {
+                    r.cisla[index] = v.ToLong();
+                    r.hodnoty[index] = v;
+                } else {
+                    r.cisla[index] += v.ToLong();
+                }
+            } else {
+                auto it = r.hodnoty.find(index);
+                if (it == r.hodnoty.end()) {
+                    const auto c = r.cisla.find(index);
+                    it = r.hodnoty.emplace(index, qint32(c == r.cisla.end() ? 0 : c->second)).first;
+                }
+                if (!v.IsEmpty())
+                    it->second = v;
+            }
+        } else if (p->uroven == 1 && (m_tisk & kHodnotySkupin) != 0) {
+            r.hodnoty[index] = EvaluateSloupec(s, *p);
+        }
+    }
+}
+
+void CBoZdrojUzivSestavy::Finish()
+{
+    CBoZdroj::Finish();
+    if (m_sloupce.empty() || m_chyba || !m_stroj) {
+        m_radky.clear();
+        return;
+    }
+    const qint32 pracovnik = m_stroj->GetPracovnikId();
+    const QString jmeno = FormatJmenoPracovnika(m_stroj->m_pracovnik);
+    try {
+        for (auto& [klic, r] : m_radky) {
+            r.radek.pracovnik_id = pracovnik;
+            r.radek.uplne_jmeno = jmeno;
+            WriteRadek(klic.first, r);
+        }
+    } catch (const CDaoException&) {
+        Selhalo();
+    }
+    m_radky.clear();
+}
+
+qint32 CBoZdrojUzivSestavy::Vydelit(const CAoUSestSloupec& s, qint32 hodnota) const
+{
+    if (!ma(s, kDelitBit) || (m_param.informace & kMesiceRozlozene) != 0)
+        return hodnota;
+    const int mesice = std::max(1, GetPocetMesicu(s.hod_mesic));
+    return RoundToInt(double(hodnota) / mesice);
+}
+
+void CBoZdrojUzivSestavy::WriteRadek(quint16 cisloPp, Radek& r)
+{
+    m_maPomer = false;
+    if (cisloPp != 0 && m_stroj) {
+        m_pomer = m_stroj->FindPomer(cisloPp);
+        m_maPomer = m_stroj->IsPomerPos(m_pomer);
+    }
+    const CZuFormat& format = GetFormat();
+    r.radek.texty.clear();
+    for (size_t i = 0; i < m_sloupce.size(); ++i) {
+        const CAoUSestSloupec& s = m_sloupce[i];
+        const CAoUSestNavesti::Polozka* p = FindPolozka(s);
+        const int index = int(i);
+        QString text;
+        if (p && p->souhrn == 1) {
+            const CAoHodnotaNavesti v = EvaluateSloupec(s, *p);
+            if (ma(s, kSoucetBit) && !v.IsEmpty()) {
+                const qint32 cislo = Vydelit(s, v.ToLong());
+                r.cisla[index] = cislo;
+                text = format.FormatHodnota(s.format, cislo);
+            } else {
+                r.cisla[index] = 0;
+                text = format.FormatHodnota(s.format, v.ToVariant());
+            }
+        } else if (p && p->souhrn == 2) {
+            if (const auto c = r.cisla.find(index); c != r.cisla.end()) {
+                c->second = Vydelit(s, c->second);
+                text = format.FormatHodnota(s.format, c->second);
+            } else if (const auto h = r.hodnoty.find(index); h != r.hodnoty.end()) {
+                text = format.FormatHodnota(s.format, h->second.ToVariant());
+            }
+        }
+        if (p) {
+            const bool splnena = TestPodminkaSloupce(p->druh, s, text);
+            if ((ma(s, kNeukladatRadekBit) && splnena) || (ma(s, kUkladatJenBit) && !splnena))
+                return;
+        }
+        // A column without a catalogue entry keeps an empty cell, so that the cells stay
+        // under their headings.
+        if (ulozeny(s))
+            r.radek.texty.append(text);
+    }
+    m_prijatRadek = true;
+    for (size_t i = 0; i < m_sloupce.size(); ++i)
+        if (ma(m_sloupce[i], kSoucetBit))
+            m_celkem[int(i)] += r.cisla[int(i)];
+    const bool jenSoucty =
+        (m_tisk & kJenSumarniRadky) != 0 ||
+        ((m_tisk & kJenSumarniStranka) != 0 && r.radek.typ_radku == CAoUzivSestRadek::kData);
+    if (!jenSoucty)
+        Zapsat(r.radek);
+}
+
+bool CBoZdrojUzivSestavy::IsCiselnyFormat(quint8 format)
+{
+    switch (format) {
+    case 2:
+    case 9:
+    case 10:
+    case 11:
+    case 12:
+    case 13:
+    case 29:
+    case 30:
+    case 31:
+    case 32:
+    case 33:
+    case 34:
+    case 35:
+    case 48:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString CBoZdrojUzivSestavy::FormatTrideni() const
+{
+    const CDaoODBCDatabase* db = m_sestavy ? m_sestavy->GetDatabase() : nullptr;
+    const int druh = db ? db->GetDatabaseKind() : 1;
+    QString text = QStringLiteral("typ_radku");
+    bool cokoli = false;
+    int n = 0;
+    for (const CAoUSestSloupec& s : m_sloupce) {
+        if (!ulozeny(s))
+            continue;
+        ++n;
+        if (!ma(s, kTriditBit))
+            continue;
+        cokoli = true;
+        const QString t = QStringLiteral("t%1").arg(n);
+        if (!IsCiselnyFormat(s.format)) {
+            text += QLatin1Char(',') + t;
+            continue;
+        }
+        switch (druh) {
+        case 6:
+            text += QStringLiteral(",TO_NUMBER(REPLACE(REPLACE(REPLACE(%1,' ',''),'.',''),',',''))")
+                        .arg(t);
+            break;
+        case 10:
+            text += QStringLiteral(",CONVERT(int, REPLACE(%1,' ',''))").arg(t);
+            break;
+        default:
+            // The formatted number with its blanks removed and its decimal comma read as a
+            // point sorts with its decimals; a time "hhh:mm" by its hours and then its text.
+            text += QStringLiteral(",CAST(REPLACE(REPLACE(%1,' ',''),',','.') AS REAL),%1").arg(t);
+            break;
+        }
+    }
+    if (!cokoli)
+        return {};
+    // Equal keys keep the order of writing.
+    return text + QStringLiteral(",cislo_radku DESC");
+}
+
+void CBoZdrojUzivSestavy::FlushData()
+{
+    if (m_chyba || !m_sestavy)
+        return;
+    try {
+        bool soucty = false;
+        for (const CAoUSestSloupec& s : m_sloupce)
+            soucty = soucty || ma(s, kSoucetBit);
+        if (soucty && m_prijatRadek && (m_tisk & kHodnotySkupin) == 0) {
+            CAoUzivSestRadek celkem;
+            celkem.kod_lst = GetKodLst();
+            celkem.typ_radku = CAoUzivSestRadek::kCelkem;
+            int prvniViditelny = -1;
+            bool prvniSoucet = false;
+            bool prvniUlozeny = true;
+            for (size_t i = 0; i < m_sloupce.size(); ++i) {
+                const CAoUSestSloupec& s = m_sloupce[i];
+                if (!ulozeny(s))
+                    continue;
+                QString text;
+                if (ma(s, kSoucetBit)) {
+                    qint32 v = m_celkem[int(i)];
+                    if ((m_param.informace & kMesiceRozlozene) != 0 && ma(s, kDelitBit))
+                        v = RoundToInt(double(v) / std::max(1, GetPocetMesicu(s.hod_mesic)));
+                    text = GetFormat().FormatHodnota(s.format, v);
+                }
+                if (prvniUlozeny)
+                    prvniSoucet = ma(s, kSoucetBit);
+                prvniUlozeny = false;
+                if (prvniViditelny < 0 && s.sirka != 0)
+                    prvniViditelny = int(celkem.texty.size());
+                celkem.texty.append(text);
+            }
+            if (!prvniSoucet && !celkem.texty.isEmpty())
+                celkem.texty[std::max(0, prvniViditelny)] = QStringLiteral("Celkem");
+            Zapsat(celkem);
+        }
+        m_sestavy->EndUzivSest();
+        std::vector<CAoUSestSloupec> ulozene;
+        for (const CAoUSestSloupec& s : m_sloupce)
+            if (ulozeny(s))
+                ulozene.push_back(s);
+        const QString trideni = FormatTrideni();
+        if (trideni.isEmpty() || (m_tisk & kJenSumarniRadky) != 0)
+            m_sestavy->RenumberUzivSestAbs(GetKodLst());
+        else
+            m_sestavy->RenumberUzivSest(GetKodLst(), trideni, nullptr, ulozene);
+        m_hotovo = true;
+    } catch (const CDaoException&) {
+        Selhalo();
+    }
+}

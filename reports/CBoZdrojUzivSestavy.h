@@ -1,0 +1,97 @@
+#pragma once
+
+#include "common/CAoUSestNavesti.h"
+#include "common/CAoUSestSloupec.h"
+#include "reports/CBoZdroj.h"
+#include "reports/stores/CAoUzivSestRadek.h"
+#include "reports/variables/HodnotaNavesti.h"
+
+#include <QString>
+#include <QtGlobal>
+#include <map>
+#include <utility>
+#include <vector>
+
+class CBoZdrojeTovarna;
+
+// The source of user-defined reports: the columns that the clerk composed of report variables
+// are evaluated for every month of every employee of the run; summable values add up over the
+// months into one row per employee (report type 1) or per relation (type 2), which is
+// formatted, tested against the columns' store conditions and written to the report's work
+// table. When the run is over the grand total is written and the rows are numbered in the
+// order of the sort columns. A row that cannot be written fails the report: its rows are
+// removed and its data stay in creation, and the run goes on with the other reports.
+class CBoZdrojUzivSestavy : public CBoZdroj
+{
+public:
+    static constexpr quint8 kTypPracovnik = 1;
+    static constexpr quint8 kTypPomer = 2;
+    // Column flag bits.
+    static constexpr quint32 kTriditBit = 1u << 0;
+    static constexpr quint32 kSoucetBit = 1u << 1;
+    static constexpr quint32 kNeukladatRadekBit = 1u << 2;
+    static constexpr quint32 kNeukladatSloupecBit = 1u << 11;
+    static constexpr quint32 kDelitBit = 1u << 12;
+    static constexpr quint32 kUkladatJenBit = 1u << 16;
+    // Definition flags.
+    static constexpr quint16 kMesiceRozlozene = 4;
+    // Print flags.
+    static constexpr quint16 kJenSumarniStranka = 0x200;
+    static constexpr quint16 kJenSumarniRadky = 0x400;
+    static constexpr quint16 kHodnotySkupin = 0x1000;
+
+    // The columns of the definition in their order; the heading row is written at once.
+    CBoZdrojUzivSestavy(CDBSestavy* sestavy, const CAoZdrojParam& param,
+                        const CAoSestParam* definice, std::vector<CAoUSestSloupec> sloupce);
+    ~CBoZdrojUzivSestavy() override;
+
+    bool ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2) override;
+    void Finish() override;
+    // The grand total and the final order of the rows.
+    void FlushData() override;
+
+    // The ORDER BY text of the report's sort columns ("typ_radku" first): numeric formats sort
+    // as numbers with their decimals, texts as texts; empty when no stored column sorts.
+    QString FormatTrideni() const;
+    // Whether the format code orders its texts as numbers.
+    static bool IsCiselnyFormat(quint8 format);
+
+    // The report's number (the definition's data code, equal to its number).
+    quint16 GetKodLst() const { return m_param.kod_data; }
+    // Whether a row could not be written (the report's rows were removed).
+    bool IsChyba() const { return m_chyba; }
+
+    // Registers the source for the list type of user reports.
+    static void Register(CBoZdrojeTovarna& tovarna);
+
+private:
+    // One row being built: the summed integers and the other values by column index.
+    struct Radek
+    {
+        CAoUzivSestRadek radek;
+        std::map<int, qint32> cisla;
+        std::map<int, CAoHodnotaNavesti> hodnoty;
+    };
+
+    const CAoUSestNavesti::Polozka* FindPolozka(const CAoUSestSloupec& s) const;
+    CAoHodnotaNavesti EvaluateSloupec(const CAoUSestSloupec& s, const CAoUSestNavesti::Polozka& p);
+    // The month's values of the row of the key (relation number, 0).
+    void ProcessRadek(quint16 cisloPp);
+    void WriteRadek(quint16 cisloPp, Radek& radek);
+    qint32 Vydelit(const CAoUSestSloupec& s, qint32 hodnota) const;
+    void Zapsat(CAoUzivSestRadek& radek, bool ponechatCislo = false);
+    // A write failed: the report's rows go, the source ends.
+    void Selhalo();
+
+    CAoUSestNavesti m_katalog;
+    std::vector<CAoUSestSloupec> m_sloupce;
+    quint8 m_typ = kTypPracovnik;
+    quint16 m_tisk = 0;
+    CBoMzdyStroj::PomerPos m_pomer{};
+    bool m_maPomer = false;
+    std::map<std::pair<quint16, quint16>, Radek> m_radky;
+    std::map<int, qint32> m_celkem;
+    bool m_prijatRadek = false;
+    bool m_hotovo = false;
+    bool m_chyba = false;
+};

@@ -1,0 +1,157 @@
+// A user report of relation rows run over March 2009 for two employees whose months are
+// computed through the payroll engine: Nováková with relations of 20 000 Kč and 10 000 Kč,
+// Adamová with one of 15 000 Kč, each for the full working time.
+
+#include "reports/CBoZdrojUzivSestavy.h"
+
+#include "../payroll/engine/CelyMesicFixture.h"
+#include "payroll/core/CBoUzivatel.h"
+#include "reports/stores/CDBSestavy.h"
+
+#include <memory>
+
+namespace {
+
+constexpr quint16 kSestava = 30;
+
+class CBoZdrojUzivSestavyTest : public CelyMesicFixture
+{
+protected:
+    void SetUp() override
+    {
+        CelyMesicFixture::SetUp();
+        CBoUzivatelHodnoty uzivatel;
+        uzivatel.uuzivatel_id = 7;
+        CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
+        CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+        m_sestavy.Init(m_data);
+    }
+
+    static CAoUSestSloupec sloupec(quint8 poradi, qint32 id, quint8 format, quint32 info,
+                                   const QString& nadpis, qint16 kod = 0, const QString& obsah = {})
+    {
+        CAoUSestSloupec s;
+        s.poradi = poradi;
+        s.navesti_id = id;
+        s.format = format;
+        s.info = info;
+        s.text_nadpisu = nadpis;
+        s.kod_detail = kod;
+        s.text_obsahu = obsah;
+        s.sirka = 30;
+        return s;
+    }
+
+    std::unique_ptr<CBoZdrojUzivSestavy> zdroj(std::vector<CAoUSestSloupec> sloupce)
+    {
+        CAoZdrojParam param;
+        param.kod_data = kSestava;
+        param.typ_lst = 4;
+        param.tridit = CBoZdrojUzivSestavy::kTypPomer;
+        param.obdobi_od = CAoObdobi(3, 2009);
+        param.obdobi_do = CAoObdobi(3, 2009);
+        return std::make_unique<CBoZdrojUzivSestavy>(&m_sestavy, param, nullptr,
+                                                     std::move(sloupce));
+    }
+
+    // Computes the employee's month and hands it to the source.
+    void mesic(CBoZdrojUzivSestavy& z, const QString& prijmeni, const std::vector<Pomer>& pomery)
+    {
+        spocitej(3, 2009, pomery, [&](CBoMzdyStroj& s) { s.m_pracovnik.prijmeni = prijmeni; });
+        ASSERT_TRUE(z.ProcessMonth(1, 1, 1, 1));
+        z.Finish();
+    }
+
+    QStringList radky()
+    {
+        std::vector<CAoUzivSestRadek> vse;
+        m_sestavy.LoadUzivSest(kSestava, -2147483647, 2147483647, -1, -1, 3, vse);
+        QStringList vysledek;
+        for (const CAoUzivSestRadek& r : vse)
+            vysledek << QStringLiteral("%1:%2:").arg(r.cislo_radku).arg(r.typ_radku) +
+                            r.texty.join(u'|');
+        return vysledek;
+    }
+
+    std::vector<CAoUSestSloupec> sloupce()
+    {
+        using Z = CBoZdrojUzivSestavy;
+        return {
+            sloupec(1, 12493, 1, Z::kTriditBit, QStringLiteral("Příjmení")),
+            sloupec(2, 12181, 2, 0, QStringLiteral("Poměr")),
+            sloupec(3, 12303, 9, Z::kSoucetBit, QStringLiteral("Mzda"), 1000),
+            // Not stored: the rows of relation 2 are left out.
+            sloupec(4, 12181, 2, Z::kNeukladatSloupecBit | Z::kNeukladatRadekBit, QString(), 0,
+                    QStringLiteral("2")),
+        };
+    }
+
+    Pomer pomer(quint16 cislo, qint32 mzda)
+    {
+        Pomer p;
+        p.cislo = cislo;
+        p.mzda = mzda;
+        return p;
+    }
+
+    CDBSestavy m_sestavy;
+};
+
+} // namespace
+
+// Rows by surname, relation 2 left out by the column's condition, the grand total of the wages
+// of the rows written (15 000 + 20 000), numbered heading first and total last.
+TEST_F(CBoZdrojUzivSestavyTest, RelationRowsWithConditionTotalAndOrder)
+{
+    auto z = zdroj(sloupce());
+    mesic(*z, QStringLiteral("Nováková"), {pomer(1, 20000), pomer(2, 10000)});
+    mesic(*z, QStringLiteral("Adamová"), {pomer(1, 15000)});
+    ASSERT_TRUE(z->IsActive());
+    z->FlushData();
+    z.reset();
+    EXPECT_EQ(radky(), QStringList({
+                           QStringLiteral("1:0:Příjmení|Poměr|Mzda"),
+                           QStringLiteral("2:1:Adamová|1|15 000"),
+                           QStringLiteral("3:1:Nováková|1|20 000"),
+                           QStringLiteral("4:5:Celkem||35 000"),
+                       }));
+}
+
+// A run that never gets to its end (cancelled) leaves no rows of the report.
+TEST_F(CBoZdrojUzivSestavyTest, UnfinishedRunLeavesNoRows)
+{
+    auto z = zdroj(sloupce());
+    mesic(*z, QStringLiteral("Nováková"), {pomer(1, 20000)});
+    EXPECT_GT(m_sestavy.CountUzivSest(kSestava, -1, -1), 0);
+    z.reset();
+    EXPECT_EQ(m_sestavy.CountUzivSest(kSestava, -1, -1), 0);
+}
+
+// A row the database refuses fails the report: its rows are removed, the source takes no
+// further part (its data stay in creation), and nothing is thrown at the run.
+TEST_F(CBoZdrojUzivSestavyTest, RefusedRowFailsTheReport)
+{
+    sql("CREATE TRIGGER odmitnout BEFORE INSERT ON ZSEST_UZIV_SEST "
+        "WHEN NEW.uplne_jmeno LIKE 'Chyb%' BEGIN SELECT RAISE(ABORT, 'odmítnuto'); END");
+    auto z = zdroj(sloupce());
+    mesic(*z, QStringLiteral("Adamová"), {pomer(1, 15000)});
+    mesic(*z, QStringLiteral("Chybová"), {pomer(1, 15000)});
+    EXPECT_TRUE(z->IsChyba());
+    EXPECT_FALSE(z->IsActive());
+    EXPECT_EQ(m_sestavy.CountUzivSest(kSestava, -1, -1), 0);
+}
+
+// The ordering text: numbers sort as numbers with their decimals, texts as texts, and rows of
+// equal keys in the order of writing.
+TEST_F(CBoZdrojUzivSestavyTest, OrderingText)
+{
+    using Z = CBoZdrojUzivSestavy;
+    auto z = zdroj({sloupec(1, 12493, 1, Z::kTriditBit, QStringLiteral("A")),
+                    sloupec(2, 12181, 2, Z::kNeukladatSloupecBit | Z::kTriditBit, QString()),
+                    sloupec(3, 12303, 13, Z::kTriditBit, QStringLiteral("B"))});
+    EXPECT_EQ(z->FormatTrideni(),
+              QStringLiteral("typ_radku,t1,CAST(REPLACE(REPLACE(t2,' ',''),',','.') AS REAL),t2,"
+                             "cislo_radku DESC"));
+    auto bez = zdroj({sloupec(1, 12493, 1, 0, QStringLiteral("A"))});
+    EXPECT_EQ(bez->FormatTrideni(), QString());
+}
