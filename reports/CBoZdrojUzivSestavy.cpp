@@ -273,15 +273,157 @@ void CBoZdrojUzivSestavy::WriteRadek(quint16 cisloPp, Radek& r)
         if (ulozeny(s))
             r.radek.texty.append(text);
     }
+    ApplyPodminkyRadku(r);
     m_prijatRadek = true;
-    for (size_t i = 0; i < m_sloupce.size(); ++i)
-        if (ma(m_sloupce[i], kSoucetBit))
-            m_celkem[int(i)] += r.cisla[int(i)];
+    std::map<int, qint32> soucty;
+    for (size_t i = 0; i < m_sloupce.size(); ++i) {
+        const int index = int(i);
+        const qint32 v = ma(m_sloupce[i], kSoucetBit) ? r.cisla[index] : 0;
+        m_celkem[index] += v;
+        soucty[index] = v;
+    }
     const bool jenSoucty =
         (m_tisk & kJenSumarniRadky) != 0 ||
         ((m_tisk & kJenSumarniStranka) != 0 && r.radek.typ_radku == CAoUzivSestRadek::kData);
     if (!jenSoucty)
         Zapsat(r.radek);
+    AddDoSkupin(r, soucty);
+}
+
+int CBoZdrojUzivSestavy::GetUlozenaPozice(size_t sloupec) const
+{
+    if (sloupec >= m_sloupce.size() || !ulozeny(m_sloupce[sloupec]))
+        return -1;
+    int pozice = 0;
+    for (size_t i = 0; i < sloupec; ++i)
+        pozice += ulozeny(m_sloupce[i]) ? 1 : 0;
+    return pozice;
+}
+
+void CBoZdrojUzivSestavy::ApplyPodminkyRadku(Radek& r) const
+{
+    for (size_t i = 0; i < m_sloupce.size(); ++i) {
+        const CAoUSestSloupec& s = m_sloupce[i];
+        const int ref = s.GetInfoPole20();
+        if (ref == 0 || !(ma(s, kNezobrazovatBit) || ma(s, kZobrazitJenBit)) ||
+            size_t(ref) > m_sloupce.size())
+            continue;
+        // Cells stand at the stored positions of their columns.
+        const int bunka = GetUlozenaPozice(i);
+        const int bunkaRef = GetUlozenaPozice(size_t(ref - 1));
+        if (bunkaRef < 0 || bunkaRef >= r.radek.texty.size())
+            continue;
+        const CAoUSestNavesti::Polozka* p = FindPolozka(m_sloupce[size_t(ref - 1)]);
+        const bool t = p && TestPodminkaSloupce(p->druh, s, r.radek.texty[bunkaRef]);
+        if ((ma(s, kNezobrazovatBit) && t) || (ma(s, kZobrazitJenBit) && !t)) {
+            if (bunka >= 0 && bunka < r.radek.texty.size())
+                r.radek.texty[bunka].clear();
+            if (const auto c = r.cisla.find(int(i)); c != r.cisla.end())
+                c->second = 0;
+        }
+    }
+}
+
+void CBoZdrojUzivSestavy::AddDoSkupin(const Radek& r, const std::map<int, qint32>& soucty)
+{
+    quint8 pozice = 0;
+    QStringList klic;
+    for (const CAoUSestSloupec& s : m_sloupce) {
+        if (!ulozeny(s))
+            continue;
+        if (ma(s, kTriditBit))
+            klic.append(r.radek.texty.value(pozice));
+        if (ma(s, kSkupinaBit)) {
+            m_skupiny[pozice][klic].cislo_radku = 0;
+            std::map<int, qint32>& sumy = m_souctySkupin[pozice][klic];
+            for (const auto& [index, v] : soucty)
+                sumy[index] += v;
+            std::map<int, CAoHodnotaNavesti>& hodnoty = m_hodnotySkupin[pozice][klic];
+            for (const auto& [index, v] : r.hodnoty) {
+                auto it = hodnoty.find(index);
+                if (it == hodnoty.end())
+                    it = hodnoty.emplace(index, qint32(sumy[index])).first;
+                if (!v.IsEmpty())
+                    it->second = v;
+            }
+        }
+        ++pozice;
+    }
+}
+
+void CBoZdrojUzivSestavy::WriteSkupiny()
+{
+    const bool hodnotySkupin = (m_tisk & kHodnotySkupin) != 0;
+    const bool jenSoucty = (m_tisk & kJenSumarniRadky) != 0;
+    qint32 dalsi = m_sestavy->CountUzivSest(GetKodLst(), -1, -1);
+    for (auto& [uroven, skupiny] : m_skupiny) {
+        for (auto& [klic, skupina] : skupiny) {
+            skupina.kod_lst = GetKodLst();
+            skupina.typ_radku = CAoUzivSestRadek::kSkupina;
+            skupina.texty.clear();
+            // The label: the key texts of the sort columns up to the group's level.
+            QString popisek;
+            std::map<int, QString> hodnotyKlice;
+            int k = 0;
+            int q = 0;
+            for (size_t i = 0; i < m_sloupce.size(); ++i) {
+                const CAoUSestSloupec& s = m_sloupce[i];
+                if (ma(s, kTriditBit) && k <= uroven) {
+                    const QString text = klic.value(q);
+                    hodnotyKlice[int(i)] = text;
+                    if (!popisek.isEmpty())
+                        popisek += QLatin1Char('/');
+                    popisek += text;
+                    skupina.typ_radku = ma(s, kStrankaSkupinyBit) ? CAoUzivSestRadek::kSkupinaStrana
+                                                                  : CAoUzivSestRadek::kSkupina;
+                    if (ulozeny(s))
+                        ++q;
+                }
+                if (ulozeny(s))
+                    ++k;
+            }
+            const auto& sumy = m_souctySkupin[uroven][klic];
+            const auto& hodnoty = m_hodnotySkupin[uroven][klic];
+            int viditelne = 0;
+            for (size_t i = 0; i < m_sloupce.size(); ++i) {
+                const CAoUSestSloupec& s = m_sloupce[i];
+                if (!ulozeny(s))
+                    continue;
+                const int index = int(i);
+                const CAoUSestNavesti::Polozka* p = FindPolozka(s);
+                QString text;
+                if (ma(s, kSoucetBit)) {
+                    const auto it = sumy.find(index);
+                    text = GetFormat().FormatHodnota(s.format, it == sumy.end() ? 0 : it->second);
+                } else if (hodnotySkupin && p && p->uroven == 1) {
+                    if (const auto it = hodnoty.find(index); it != hodnoty.end())
+                        text = GetFormat().FormatHodnota(s.format, it->second.ToVariant());
+                }
+                if (s.sirka != 0)
+                    ++viditelne;
+                if (!ma(s, kSoucetBit)) {
+                    if (!hodnotySkupin)
+                        text = viditelne == 1 ? QStringLiteral("Celkem za %1").arg(popisek)
+                                              : QString();
+                    else if (const QString t = hodnotyKlice[index]; !t.isEmpty())
+                        text = t;
+                }
+                skupina.texty.append(text);
+            }
+            if (jenSoucty)
+                skupina.cislo_radku = ++dalsi;
+            Zapsat(skupina, true);
+            if (!jenSoucty) {
+                CAoUzivSestRadek prazdny;
+                prazdny.kod_lst = GetKodLst();
+                prazdny.typ_radku = CAoUzivSestRadek::kPrazdny;
+                prazdny.cislo_radku = skupina.cislo_radku + 1;
+                Zapsat(prazdny, true);
+            }
+        }
+    }
+    if (jenSoucty)
+        m_sestavy->RenumberUzivSestAbs(GetKodLst());
 }
 
 bool CBoZdrojUzivSestavy::IsCiselnyFormat(quint8 format)
@@ -393,7 +535,9 @@ void CBoZdrojUzivSestavy::FlushData()
         if (trideni.isEmpty() || (m_tisk & kJenSumarniRadky) != 0)
             m_sestavy->RenumberUzivSestAbs(GetKodLst());
         else
-            m_sestavy->RenumberUzivSest(GetKodLst(), trideni, nullptr, ulozene);
+            m_sestavy->RenumberUzivSest(GetKodLst(), trideni, &m_skupiny, ulozene);
+        if (!m_skupiny.empty())
+            WriteSkupiny();
         m_hotovo = true;
     } catch (const CDaoException&) {
         Selhalo();

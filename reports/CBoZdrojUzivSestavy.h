@@ -32,7 +32,11 @@ public:
     static constexpr quint32 kNeukladatRadekBit = 1u << 2;
     static constexpr quint32 kNeukladatSloupecBit = 1u << 11;
     static constexpr quint32 kDelitBit = 1u << 12;
+    static constexpr quint32 kSkupinaBit = 1u << 14;
+    static constexpr quint32 kStrankaSkupinyBit = 1u << 15;
     static constexpr quint32 kUkladatJenBit = 1u << 16;
+    static constexpr quint32 kNezobrazovatBit = 1u << 17;
+    static constexpr quint32 kZobrazitJenBit = 1u << 18;
     // Definition flags.
     static constexpr quint16 kMesiceRozlozene = 4;
     // Print flags.
@@ -80,6 +84,14 @@ private:
     void WriteRadek(quint16 cisloPp, Radek& radek);
     qint32 Vydelit(const CAoUSestSloupec& s, qint32 hodnota) const;
     void Zapsat(CAoUzivSestRadek& radek, bool ponechatCislo = false);
+    // The show conditions: blank a cell (and zero its integer) by the referenced column's cell.
+    void ApplyPodminkyRadku(Radek& radek) const;
+    // Adds the summed values of the row written last to its group at every group level.
+    void AddDoSkupin(const Radek& radek, const std::map<int, qint32>& soucty);
+    // The group rows, each followed by an empty row, with the numbers the renumbering gave.
+    void WriteSkupiny();
+    // The stored position of the column, -1 for a column that is not stored.
+    int GetUlozenaPozice(size_t sloupec) const;
     // A write failed: the report's rows go, the source ends.
     void Selhalo();
 
@@ -91,6 +103,11 @@ private:
     bool m_maPomer = false;
     std::map<std::pair<quint16, quint16>, Radek> m_radky;
     std::map<int, qint32> m_celkem;
+    // The group rows by level (stored position of the group column) and key, with their sums
+    // and the other values of their last row.
+    CAoUzivSestSkupiny m_skupiny;
+    std::map<quint8, std::map<QStringList, std::map<int, CAoHodnotaNavesti>>> m_hodnotySkupin;
+    std::map<quint8, std::map<QStringList, std::map<int, qint32>>> m_souctySkupin;
     bool m_prijatRadek = false;
     bool m_hotovo = false;
     bool m_chyba = false;

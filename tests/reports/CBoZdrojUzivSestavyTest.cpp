@@ -62,10 +62,11 @@ protected:
         z.Finish();
     }
 
-    QStringList radky()
+    // (number:kind:cells) of every row, with the report's n cells.
+    QStringList radky(int n = 3)
     {
         std::vector<CAoUzivSestRadek> vse;
-        m_sestavy.LoadUzivSest(kSestava, -2147483647, 2147483647, -1, -1, 3, vse);
+        m_sestavy.LoadUzivSest(kSestava, -2147483647, 2147483647, -1, -1, n, vse);
         QStringList vysledek;
         for (const CAoUzivSestRadek& r : vse)
             vysledek << QStringLiteral("%1:%2:").arg(r.cislo_radku).arg(r.typ_radku) +
@@ -154,4 +155,34 @@ TEST_F(CBoZdrojUzivSestavyTest, OrderingText)
                              "cislo_radku DESC"));
     auto bez = zdroj({sloupec(1, 12493, 1, 0, QStringLiteral("A"))});
     EXPECT_EQ(bez->FormatTrideni(), QString());
+}
+
+// Groups by surname with the relations sorted as numbers: after each surname its group row
+// "Celkem za ..." with the sums of its rows and an empty row; a show condition blanks the
+// second wage cell of relations other than 1, which then adds nothing to the sums.
+TEST_F(CBoZdrojUzivSestavyTest, GroupRowsAndShowCondition)
+{
+    using Z = CBoZdrojUzivSestavy;
+    auto z = zdroj({
+        sloupec(1, 12493, 1, Z::kTriditBit | Z::kSkupinaBit, QStringLiteral("Příjmení")),
+        sloupec(2, 12181, 2, Z::kTriditBit, QStringLiteral("Poměr")),
+        sloupec(3, 12303, 9, Z::kSoucetBit, QStringLiteral("Mzda"), 1000),
+        sloupec(4, 12303, 9, Z::kSoucetBit | Z::kZobrazitJenBit | (2u << 20),
+                QStringLiteral("Mzda 1"), 1000, QStringLiteral("= 1")),
+    });
+    mesic(*z, QStringLiteral("Nováková"), {pomer(2, 10000), pomer(1, 20000)});
+    mesic(*z, QStringLiteral("Adamová"), {pomer(1, 15000)});
+    z->FlushData();
+    z.reset();
+    EXPECT_EQ(radky(4), QStringList({
+                            QStringLiteral("1:0:Příjmení|Poměr|Mzda|Mzda 1"),
+                            QStringLiteral("2:1:Adamová|1|15 000|15 000"),
+                            QStringLiteral("3:2:Celkem za Adamová||15 000|15 000"),
+                            QStringLiteral("4:4:|||"),
+                            QStringLiteral("5:1:Nováková|1|20 000|20 000"),
+                            QStringLiteral("6:1:Nováková|2|10 000|"),
+                            QStringLiteral("7:2:Celkem za Nováková||30 000|20 000"),
+                            QStringLiteral("8:4:|||"),
+                            QStringLiteral("9:5:Celkem||45 000|35 000"),
+                        }));
 }
