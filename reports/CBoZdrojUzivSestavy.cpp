@@ -58,11 +58,30 @@ CBoZdrojUzivSestavy::CBoZdrojUzivSestavy(CDBSestavy* sestavy, const CAoZdrojPara
     }
 }
 
+CBoZdrojUzivSestavy::CBoZdrojUzivSestavy(CDBSestavy* sestavy, const CAoZdrojParam& param,
+                                         std::vector<CAoUSestSloupec> sloupce, BezVystupu)
+    : CBoZdroj(sestavy, param), m_sloupce(std::move(sloupce)), m_bezVystupu(true)
+{
+    std::stable_sort(
+        m_sloupce.begin(), m_sloupce.end(),
+        [](const CAoUSestSloupec& a, const CAoUSestSloupec& b) { return a.poradi < b.poradi; });
+    m_typ = param.tridit;
+}
+
+void CBoZdrojUzivSestavy::SetPomer(quint16 cisloPp)
+{
+    m_maPomer = false;
+    if (cisloPp != 0 && m_stroj) {
+        m_pomer = m_stroj->FindPomer(cisloPp);
+        m_maPomer = m_stroj->IsPomerPos(m_pomer);
+    }
+}
+
 CBoZdrojUzivSestavy::~CBoZdrojUzivSestavy()
 {
     // A run that did not get to its end (cancelled, or failed elsewhere) leaves no half report:
     // its rows are removed. Nothing is written here.
-    if (m_hotovo || m_chyba || !m_sestavy)
+    if (m_hotovo || m_chyba || m_bezVystupu || !m_sestavy)
         return;
     try {
         m_sestavy->DeleteUzivSest(GetKodLst());
@@ -79,7 +98,7 @@ void CBoZdrojUzivSestavy::Register(CBoZdrojeTovarna& tovarna)
             return nullptr;
         std::vector<CAoUSestSloupec> sloupce;
         if (CDaoZulpasData* data = CBoCasovyStav::GetData())
-            data->LoadSestavaSloupce(v.param.kod_data, sloupce);
+            data->LoadSestavaSloupce(v.param.id != 0 ? v.param.id : v.param.kod_data, sloupce);
         return std::make_unique<CBoZdrojUzivSestavy>(v.sestavy, v.param, v.definice,
                                                      std::move(sloupce));
     });
@@ -127,14 +146,19 @@ CAoHodnotaNavesti CBoZdrojUzivSestavy::EvaluateSloupec(const CAoUSestSloupec& s,
     return GetNavesti().GetHodnota(polozka, a);
 }
 
-bool CBoZdrojUzivSestavy::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2)
+bool CBoZdrojUzivSestavy::PrijmoutMesic(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2)
 {
     if (m_chyba || !CBoZdroj::ProcessMonth(argument, zalohy, cast1, cast2) || !m_stroj)
         return false;
     // The two pay-outs: the employees of the second pay-out only with the second part, the
     // others only with the first.
     const bool druha = m_stroj->IsVyplataPriznak(argument != 0);
-    if ((cast1 == 0 && druha) || (cast2 == 0 && !druha))
+    return !((cast1 == 0 && druha) || (cast2 == 0 && !druha));
+}
+
+bool CBoZdrojUzivSestavy::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2)
+{
+    if (!PrijmoutMesic(argument, zalohy, cast1, cast2))
         return false;
     const CAoObdobi& obdobi = CBoCasovyStav::GetObdobi();
     for (auto pos = m_stroj->m_pomery.begin(); pos != m_stroj->m_pomery.end(); ++pos) {
@@ -233,11 +257,7 @@ qint32 CBoZdrojUzivSestavy::Vydelit(const CAoUSestSloupec& s, qint32 hodnota) co
 
 void CBoZdrojUzivSestavy::WriteRadek(quint16 cisloPp, Radek& r)
 {
-    m_maPomer = false;
-    if (cisloPp != 0 && m_stroj) {
-        m_pomer = m_stroj->FindPomer(cisloPp);
-        m_maPomer = m_stroj->IsPomerPos(m_pomer);
-    }
+    SetPomer(cisloPp);
     const CZuFormat& format = GetFormat();
     r.radek.texty.clear();
     for (size_t i = 0; i < m_sloupce.size(); ++i) {
@@ -491,7 +511,7 @@ QString CBoZdrojUzivSestavy::FormatTrideni() const
 
 void CBoZdrojUzivSestavy::FlushData()
 {
-    if (m_chyba || !m_sestavy)
+    if (m_chyba || m_bezVystupu || !m_sestavy)
         return;
     try {
         bool soucty = false;

@@ -68,7 +68,14 @@ public:
     // Registers the source for the list type of user reports.
     static void Register(CBoZdrojeTovarna& tovarna);
 
-private:
+protected:
+    // The members only: no heading, no rows of the work table (the indicator source).
+    struct BezVystupu
+    {
+    };
+    CBoZdrojUzivSestavy(CDBSestavy* sestavy, const CAoZdrojParam& param,
+                        std::vector<CAoUSestSloupec> sloupce, BezVystupu);
+
     // One row being built: the summed integers and the other values by column index.
     struct Radek
     {
@@ -81,7 +88,7 @@ private:
     CAoHodnotaNavesti EvaluateSloupec(const CAoUSestSloupec& s, const CAoUSestNavesti::Polozka& p);
     // The month's values of the row of the key (relation number, 0).
     void ProcessRadek(quint16 cisloPp);
-    void WriteRadek(quint16 cisloPp, Radek& radek);
+    virtual void WriteRadek(quint16 cisloPp, Radek& radek);
     qint32 Vydelit(const CAoUSestSloupec& s, qint32 hodnota) const;
     void Zapsat(CAoUzivSestRadek& radek, bool ponechatCislo = false);
     // The show conditions: blank a cell (and zero its integer) by the referenced column's cell.
@@ -94,6 +101,10 @@ private:
     int GetUlozenaPozice(size_t sloupec) const;
     // A write failed: the report's rows go, the source ends.
     void Selhalo();
+    // The base's month step and the pay-out filter of the run's parts.
+    bool PrijmoutMesic(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2);
+    // Makes the relation current (none for 0).
+    void SetPomer(quint16 cisloPp);
 
     CAoUSestNavesti m_katalog;
     std::vector<CAoUSestSloupec> m_sloupce;
@@ -111,4 +122,5 @@ private:
     bool m_prijatRadek = false;
     bool m_hotovo = false;
     bool m_chyba = false;
+    bool m_bezVystupu = false;
 };

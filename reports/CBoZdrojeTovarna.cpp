@@ -1,6 +1,7 @@
 #include "reports/CBoZdrojeTovarna.h"
 
 #include "reports/CBoZdroj.h"
+#include "reports/CBoZdrojUU.h"
 #include "reports/CBoZdrojUzivSestavy.h"
 #include "reports/CBoZdrojZdrPoj.h"
 #include "reports/CBoZdrojZmenyZP.h"
@@ -71,6 +72,7 @@ CBoZdrojeTovarna& CBoZdrojeTovarna::Vychozi()
         // view registers them again with its dialogs.
         RegisterZdrojeZmenZP(t, nullptr);
         CBoZdrojUzivSestavy::Register(t);
+        CBoZdrojUU::Register(t);
         return t;
     }();
     return tovarna;
