@@ -45,6 +45,9 @@ public:
         RegisterZdrojeZmenZP(m_tovarna, &m_volbyZdroju);
         if (CDaoZulpasData* data = CBoCasovyStav::GetData())
             m_data.Init(*data);
+        // User reports of text files go to the data set's print-file folder.
+        if (doc.GetRegData())
+            m_data.SetSlozkaTisku(doc.GetRegData()->GetTiskoveSoubory());
         // The printed reports that read their work tables through this view's data service.
         RegisterSestavyVyplatnic(m_tisk, &m_data);
     }

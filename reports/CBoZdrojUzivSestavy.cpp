@@ -10,6 +10,7 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
+#include "reports/CBoUSExportTxt.h"
 #include "reports/CBoZdrojeTovarna.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/user/PodminkaSloupce.h"
@@ -32,7 +33,8 @@ bool ulozeny(const CAoUSestSloupec& s)
 
 CBoZdrojUzivSestavy::CBoZdrojUzivSestavy(CDBSestavy* sestavy, const CAoZdrojParam& param,
                                          const CAoSestParam* definice,
-                                         std::vector<CAoUSestSloupec> sloupce)
+                                         std::vector<CAoUSestSloupec> sloupce,
+                                         const CAoVystupUzivSest& vystup)
     : CBoZdroj(sestavy, param), m_sloupce(std::move(sloupce))
 {
     m_definice = definice;
@@ -42,6 +44,24 @@ CBoZdrojUzivSestavy::CBoZdrojUzivSestavy(CDBSestavy* sestavy, const CAoZdrojPara
     m_typ = definice ? definice->tridit : param.tridit;
     m_tisk = definice ? definice->GetTisknout() : 0;
     GetNavesti().SetMesiceSestavy(param.obdobi_od.mesic, param.obdobi_do.mesic);
+    const quint16 informace = definice ? definice->informace : param.informace;
+    if (m_sloupce.size() > 79 || (informace & kTextovySoubor) != 0) {
+        std::vector<CAoUSestSloupec> ulozene;
+        QStringList nadpisy;
+        for (const CAoUSestSloupec& s : m_sloupce) {
+            if (ulozeny(s)) {
+                ulozene.push_back(s);
+                nadpisy.append(s.text_nadpisu);
+            }
+        }
+        m_soubor = std::make_unique<CBoUSExportTxt>(
+            CBoUSExportTxt::GetCesta(vystup.slozka, param.nazev),
+            CBoUSExportTxt::GetOddelovac(vystup.oddelovac), std::move(ulozene));
+        if (!m_soubor->OpenFile() ||
+            ((informace & kHlavickySouboru) != 0 && !m_soubor->WriteRadek(nadpisy)))
+            Selhalo();
+        return;
+    }
     if (!m_sestavy)
         return;
     try {
@@ -81,7 +101,7 @@ CBoZdrojUzivSestavy::~CBoZdrojUzivSestavy()
 {
     // A run that did not get to its end (cancelled, or failed elsewhere) leaves no half report:
     // its rows are removed. Nothing is written here.
-    if (m_hotovo || m_chyba || m_bezVystupu || !m_sestavy)
+    if (m_hotovo || m_chyba || m_bezVystupu || m_soubor || !m_sestavy)
         return;
     try {
         m_sestavy->DeleteUzivSest(GetKodLst());
@@ -97,11 +117,28 @@ void CBoZdrojUzivSestavy::Register(CBoZdrojeTovarna& tovarna)
         if (v.param.typ_lst == 5)
             return nullptr;
         std::vector<CAoUSestSloupec> sloupce;
-        if (CDaoZulpasData* data = CBoCasovyStav::GetData())
-            data->LoadSestavaSloupce(v.param.id != 0 ? v.param.id : v.param.kod_data, sloupce);
+        CAoVystupUzivSest vystup;
+        const quint16 kod = v.param.id != 0 ? v.param.id : v.param.kod_data;
+        if (CDaoZulpasData* data = CBoCasovyStav::GetData()) {
+            data->LoadSestavaSloupce(kod, sloupce);
+            QString nazev;
+            QString trideni;
+            quint8 druh = 0;
+            quint8 tridit = 0;
+            quint16 informace = 0;
+            data->LoadSestavaLst(CBoCasovyStav::GetFirmaId(), kod, nazev, trideni, druh, tridit,
+                                 vystup.oddelovac, informace);
+        }
+        if (v.sestavy)
+            vystup.slozka = v.sestavy->GetSlozkaTisku();
         return std::make_unique<CBoZdrojUzivSestavy>(v.sestavy, v.param, v.definice,
-                                                     std::move(sloupce));
+                                                     std::move(sloupce), vystup);
     });
+}
+
+QString CBoZdrojUzivSestavy::GetCestaSouboru() const
+{
+    return m_soubor ? m_soubor->GetCesta() : QString();
 }
 
 void CBoZdrojUzivSestavy::Selhalo()
@@ -109,6 +146,11 @@ void CBoZdrojUzivSestavy::Selhalo()
     m_chyba = true;
     SetZruseno();
     m_radky.clear();
+    // The text file is not put in place: the temporary one goes with the writer.
+    if (m_soubor) {
+        m_soubor.reset();
+        return;
+    }
     try {
         if (m_sestavy)
             m_sestavy->DeleteUzivSest(GetKodLst());
@@ -305,6 +347,11 @@ void CBoZdrojUzivSestavy::WriteRadek(quint16 cisloPp, Radek& r)
     const bool jenSoucty =
         (m_tisk & kJenSumarniRadky) != 0 ||
         ((m_tisk & kJenSumarniStranka) != 0 && r.radek.typ_radku == CAoUzivSestRadek::kData);
+    if (m_soubor) {
+        if (!m_soubor->WriteRadek(r.radek.texty))
+            Selhalo();
+        return;
+    }
     if (!jenSoucty)
         Zapsat(r.radek);
     AddDoSkupin(r, soucty);
@@ -511,7 +558,17 @@ QString CBoZdrojUzivSestavy::FormatTrideni() const
 
 void CBoZdrojUzivSestavy::FlushData()
 {
-    if (m_chyba || m_bezVystupu || !m_sestavy)
+    if (m_chyba || m_bezVystupu)
+        return;
+    if (m_soubor) {
+        // A text file has no totals and no order of its own.
+        if (m_soubor->Finish())
+            m_hotovo = true;
+        else
+            Selhalo();
+        return;
+    }
+    if (!m_sestavy)
         return;
     try {
         bool soucty = false;

@@ -9,10 +9,20 @@
 #include <QString>
 #include <QtGlobal>
 #include <map>
+#include <memory>
 #include <utility>
 #include <vector>
 
+class CBoUSExportTxt;
 class CBoZdrojeTovarna;
+
+// Where the rows of a report that goes to a text file are written: the print-file folder and
+// the definition's item-separator code.
+struct CAoVystupUzivSest
+{
+    QString slozka;
+    quint16 oddelovac = 0;
+};
 
 // The source of user-defined reports: the columns that the clerk composed of report variables
 // are evaluated for every month of every employee of the run; summable values add up over the
@@ -38,6 +48,8 @@ public:
     static constexpr quint32 kNezobrazovatBit = 1u << 17;
     static constexpr quint32 kZobrazitJenBit = 1u << 18;
     // Definition flags.
+    static constexpr quint16 kTextovySoubor = 1;
+    static constexpr quint16 kHlavickySouboru = 2;
     static constexpr quint16 kMesiceRozlozene = 4;
     // Print flags.
     static constexpr quint16 kJenSumarniStranka = 0x200;
@@ -45,8 +57,11 @@ public:
     static constexpr quint16 kHodnotySkupin = 0x1000;
 
     // The columns of the definition in their order; the heading row is written at once.
+    // A definition of more than 79 columns, or with the flag "Vytvořit textový soubor", writes
+    // its rows to a text file of its name in the print-file folder instead.
     CBoZdrojUzivSestavy(CDBSestavy* sestavy, const CAoZdrojParam& param,
-                        const CAoSestParam* definice, std::vector<CAoUSestSloupec> sloupce);
+                        const CAoSestParam* definice, std::vector<CAoUSestSloupec> sloupce,
+                        const CAoVystupUzivSest& vystup = {});
     ~CBoZdrojUzivSestavy() override;
 
     bool ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2) override;
@@ -64,6 +79,8 @@ public:
     quint16 GetKodLst() const { return m_param.kod_data; }
     // Whether a row could not be written (the report's rows were removed).
     bool IsChyba() const { return m_chyba; }
+    // The text file the rows go to; empty for the work table.
+    QString GetCestaSouboru() const;
 
     // Registers the source for the list type of user reports.
     static void Register(CBoZdrojeTovarna& tovarna);
@@ -123,4 +140,5 @@ protected:
     bool m_hotovo = false;
     bool m_chyba = false;
     bool m_bezVystupu = false;
+    std::unique_ptr<CBoUSExportTxt> m_soubor;
 };

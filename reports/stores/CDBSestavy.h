@@ -447,6 +447,9 @@ public:
                                   qint32 pomer, const CAoNemDavkaRadek09& radek);
 
     // ---- user-report rows (ZSEST_UZIV_SEST), per firm, user and report number ----
+    // The data set's print-file folder, where user reports of text files are written.
+    void SetSlozkaTisku(const QString& slozka) { m_slozkaTisku = slozka; }
+    const QString& GetSlozkaTisku() const { return m_slozkaTisku; }
     // A run of the report begins: its old rows are deleted and its row numbers restart at -1.
     void BeginUzivSest(quint16 kodLst);
     void DeleteUzivSest(quint16 kodLst);
@@ -758,6 +761,7 @@ private:
     qint32 m_uzivatelId = 0;
     // The next row number of each user report, and the user-report runs open.
     std::map<quint16, qint32> m_uzivSestCitace;
+    QString m_slozkaTisku;
     qint32 m_uzivSestOtevreno = 0;
     std::map<qint32, CAoBankSpojeni> m_spojeni;
     const CAoOrganAdresa* m_hlavicka = nullptr;
