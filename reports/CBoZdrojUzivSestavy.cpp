@@ -6,6 +6,8 @@
 #include "common/Money.h"
 #include "db/CDaoException.h"
 #include "db/CDaoODBCDatabase.h"
+#include "db/CDaoODBCRecordset.h"
+#include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasData.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
@@ -16,6 +18,7 @@
 #include "reports/user/PodminkaSloupce.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -44,38 +47,9 @@ CBoZdrojUzivSestavy::CBoZdrojUzivSestavy(CDBSestavy* sestavy, const CAoZdrojPara
     m_typ = definice ? definice->tridit : param.tridit;
     m_tisk = definice ? definice->GetTisknout() : 0;
     GetNavesti().SetMesiceSestavy(param.obdobi_od.mesic, param.obdobi_do.mesic);
-    const quint16 informace = definice ? definice->informace : param.informace;
-    if (m_sloupce.size() > 79 || (informace & kTextovySoubor) != 0) {
-        std::vector<CAoUSestSloupec> ulozene;
-        QStringList nadpisy;
-        for (const CAoUSestSloupec& s : m_sloupce) {
-            if (ulozeny(s)) {
-                ulozene.push_back(s);
-                nadpisy.append(s.text_nadpisu);
-            }
-        }
-        m_soubor = std::make_unique<CBoUSExportTxt>(
-            CBoUSExportTxt::GetCesta(vystup.slozka, param.nazev),
-            CBoUSExportTxt::GetOddelovac(vystup.oddelovac), std::move(ulozene));
-        if (!m_soubor->OpenFile() ||
-            ((informace & kHlavickySouboru) != 0 && !m_soubor->WriteRadek(nadpisy)))
-            Selhalo();
-        return;
-    }
-    if (!m_sestavy)
-        return;
-    try {
-        m_sestavy->BeginUzivSest(GetKodLst());
-        CAoUzivSestRadek nadpis;
-        nadpis.kod_lst = GetKodLst();
-        nadpis.typ_radku = CAoUzivSestRadek::kNadpis;
-        for (const CAoUSestSloupec& s : m_sloupce)
-            if (ulozeny(s))
-                nadpis.texty.append(s.text_nadpisu);
-        Zapsat(nadpis);
-    } catch (const CDaoException&) {
-        Selhalo();
-    }
+    m_informace = definice ? definice->informace : param.informace;
+    m_vystup = vystup;
+    PrepareVystup();
 }
 
 CBoZdrojUzivSestavy::CBoZdrojUzivSestavy(CDBSestavy* sestavy, const CAoZdrojParam& param,
@@ -113,9 +87,6 @@ CBoZdrojUzivSestavy::~CBoZdrojUzivSestavy()
 void CBoZdrojUzivSestavy::Register(CBoZdrojeTovarna& tovarna)
 {
     tovarna.RegisterTypLst(4, [](const CBoZdrojeTovarna::Vstup& v) -> std::unique_ptr<CBoZdroj> {
-        // SQL user reports take the query road of the run.
-        if (v.param.typ_lst == 5)
-            return nullptr;
         std::vector<CAoUSestSloupec> sloupce;
         CAoVystupUzivSest vystup;
         const quint16 kod = v.param.id != 0 ? v.param.id : v.param.kod_data;
@@ -134,6 +105,41 @@ void CBoZdrojUzivSestavy::Register(CBoZdrojeTovarna& tovarna)
         return std::make_unique<CBoZdrojUzivSestavy>(v.sestavy, v.param, v.definice,
                                                      std::move(sloupce), vystup);
     });
+}
+
+void CBoZdrojUzivSestavy::PrepareVystup()
+{
+    if (m_sloupce.size() > 79 || (m_informace & kTextovySoubor) != 0) {
+        std::vector<CAoUSestSloupec> ulozene;
+        QStringList nadpisy;
+        for (const CAoUSestSloupec& s : m_sloupce) {
+            if (ulozeny(s)) {
+                ulozene.push_back(s);
+                nadpisy.append(s.text_nadpisu);
+            }
+        }
+        m_soubor = std::make_unique<CBoUSExportTxt>(
+            CBoUSExportTxt::GetCesta(m_vystup.slozka, m_param.nazev),
+            CBoUSExportTxt::GetOddelovac(m_vystup.oddelovac), std::move(ulozene));
+        if (!m_soubor->OpenFile() ||
+            ((m_informace & kHlavickySouboru) != 0 && !m_soubor->WriteRadek(nadpisy)))
+            Selhalo();
+        return;
+    }
+    if (!m_sestavy)
+        return;
+    try {
+        m_sestavy->BeginUzivSest(GetKodLst());
+        CAoUzivSestRadek nadpis;
+        nadpis.kod_lst = GetKodLst();
+        nadpis.typ_radku = CAoUzivSestRadek::kNadpis;
+        for (const CAoUSestSloupec& s : m_sloupce)
+            if (ulozeny(s))
+                nadpis.texty.append(s.text_nadpisu);
+        Zapsat(nadpis);
+    } catch (const CDaoException&) {
+        Selhalo();
+    }
 }
 
 QString CBoZdrojUzivSestavy::GetCestaSouboru() const
@@ -616,6 +622,186 @@ void CBoZdrojUzivSestavy::FlushData()
         if (!m_skupiny.empty())
             WriteSkupiny();
         m_hotovo = true;
+    } catch (const CDaoException&) {
+        Selhalo();
+    }
+}
+
+namespace {
+
+// The column a query's field makes, by the type of its value in the first row: its variable,
+// format and paper alignment.
+CAoUSestSloupec sloupecPole(const QVariant& hodnota, const QString& nazev, int poradi,
+                            bool posledni)
+{
+    qint32 navesti = 0;
+    quint8 format = 0;
+    quint32 zarovnani = 1;
+    switch (hodnota.typeId()) {
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::UChar:
+    case QMetaType::SChar:
+        navesti = hodnota.isNull() ? 0 : 14001;
+        format = hodnota.isNull() ? 0 : 2;
+        zarovnani = 3;
+        break;
+    case QMetaType::Float:
+    case QMetaType::Double:
+        navesti = hodnota.isNull() ? 0 : 14003;
+        format = hodnota.isNull() ? 0 : 45;
+        zarovnani = 3;
+        break;
+    case QMetaType::QDate:
+    case QMetaType::QDateTime:
+        navesti = hodnota.isNull() ? 0 : 14002;
+        format = hodnota.isNull() ? 0 : 14;
+        zarovnani = 2;
+        break;
+    case QMetaType::QString:
+        // A text, or NULL in a text column.
+        navesti = 14000;
+        format = 1;
+        break;
+    case QMetaType::Bool:
+        navesti = hodnota.isNull() ? 0 : 14004;
+        format = hodnota.isNull() ? 0 : 42;
+        break;
+    default:
+        break;
+    }
+    if (navesti == 0) {
+        format = 0;
+        zarovnani = 1;
+    }
+    // Paper alignment in bits 4-5, export alignment 3, the last item ends its line.
+    const quint32 info = (zarovnani << 4) | (3u << 6) | (posledni ? 1u << 10 : 0u);
+    return CAoUSestSloupec(format, info, 0, navesti, quint8(poradi), 20, 0, nazev, QString(), 0, 0,
+                           0, QString(), QString());
+}
+
+// A field's value as a whole number: integers and booleans (true -1) as they are, real numbers
+// rounded; anything else (NULL, text, date) none.
+std::optional<qint32> celeCislo(const QVariant& v)
+{
+    if (v.isNull())
+        return std::nullopt;
+    switch (v.typeId()) {
+    case QMetaType::Bool:
+        return v.toBool() ? -1 : 0;
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::UChar:
+    case QMetaType::SChar:
+        return qint32(v.toLongLong());
+    case QMetaType::Float:
+    case QMetaType::Double:
+        return RoundToInt(v.toDouble());
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+void CBoZdrojUzivSestavy::BeginDotaz(CDaoODBCRecordset& radky, bool prepsat)
+{
+    const QStringList pole = radky.GetFieldNames();
+    if (radky.IsEOF() || pole.isEmpty() || m_chyba)
+        return;
+    if (!m_sloupce.empty() && !prepsat)
+        return;
+    std::vector<CAoUSestSloupec> nove;
+    for (int i = 0; i < pole.size(); ++i)
+        nove.push_back(sloupecPole(radky.GetFieldValue(i), pole[i], i + 1, i + 1 == pole.size()));
+    try {
+        if (CDaoZulpasData* data = CBoCasovyStav::GetData()) {
+            const quint16 kod = m_param.id != 0 ? m_param.id : m_param.kod_data;
+            std::vector<CAoUSestSloupec> stare;
+            data->LoadSestavaSloupce(kod, stare);
+            CDaoTransScopeGuard scope(data->GetTransScope());
+            for (const CAoUSestSloupec& s : stare)
+                data->DeleteSestavaSloupec(kod, s);
+            for (const CAoUSestSloupec& s : nove)
+                data->InsertSestavaSloupec(kod, s);
+            scope.Commit();
+        }
+    } catch (const CDaoException&) {
+        Selhalo();
+        return;
+    }
+    m_sloupce = std::move(nove);
+    if (m_sestavy && !m_soubor)
+        m_sestavy->EndUzivSest();
+    m_soubor.reset();
+    PrepareVystup();
+}
+
+void CBoZdrojUzivSestavy::ProcessRadek(CDaoODBCRecordset& radky)
+{
+    if (m_chyba)
+        return;
+    Radek r;
+    r.radek.kod_lst = GetKodLst();
+    r.radek.typ_radku = CAoUzivSestRadek::kData;
+    const int pocetPoli = int(radky.GetFieldNames().size());
+    const CZuFormat& format = GetFormat();
+    std::map<int, qint32> soucty;
+    for (int i = 0; i < int(m_sloupce.size()) && i < pocetPoli; ++i) {
+        const CAoUSestSloupec& s = m_sloupce[size_t(i)];
+        const CAoUSestNavesti::Polozka* p = FindPolozka(s);
+        if (!p)
+            continue;
+        const QVariant v = radky.GetFieldValue(i);
+        QString text;
+        if (p->souhrn == 2) {
+            r.cisla[i] += celeCislo(v).value_or(0);
+            text = format.FormatHodnota(s.format, r.cisla[i]);
+            if (ma(s, kSoucetBit))
+                soucty[i] = r.cisla[i];
+        } else if (p->souhrn == 1) {
+            if (v.isNull())
+                text.clear();
+            else if (v.typeId() == QMetaType::QString && s.format == 1)
+                text = v.toString();
+            else if (v.typeId() == QMetaType::QString && s.format == 36)
+                text = v.toString().toUpper();
+            else
+                text = format.FormatHodnota(s.format, v);
+            if (ma(s, kSoucetBit) && !v.isNull())
+                soucty[i] = celeCislo(v).value_or(0);
+        }
+        const bool splnena = TestPodminkaSloupce(p->druh, s, text);
+        if ((ma(s, kNeukladatRadekBit) && splnena) || (ma(s, kUkladatJenBit) && !splnena)) {
+            // The sums of the columns before the condition stay in the grand total.
+            for (const auto& [index, v] : soucty)
+                m_celkem[index] += v;
+            return;
+        }
+        if (ulozeny(s))
+            r.radek.texty.append(text);
+    }
+    for (const auto& [index, v] : soucty)
+        m_celkem[index] += v;
+    ApplyPodminkyRadku(r);
+    m_prijatRadek = true;
+    try {
+        if (m_soubor) {
+            if (!m_soubor->WriteRadek(r.radek.texty))
+                Selhalo();
+            return;
+        }
+        if ((m_tisk & (kJenSumarniRadky | kJenSumarniStranka)) == 0)
+            Zapsat(r.radek);
+        AddDoSkupin(r, soucty);
     } catch (const CDaoException&) {
         Selhalo();
     }

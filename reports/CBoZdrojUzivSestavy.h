@@ -3,6 +3,7 @@
 #include "common/CAoUSestNavesti.h"
 #include "common/CAoUSestSloupec.h"
 #include "reports/CBoZdroj.h"
+#include "reports/CZulpasZdrojeSestav.h"
 #include "reports/stores/CAoUzivSestRadek.h"
 #include "reports/variables/HodnotaNavesti.h"
 
@@ -31,7 +32,7 @@ struct CAoVystupUzivSest
 // table. When the run is over the grand total is written and the rows are numbered in the
 // order of the sort columns. A row that cannot be written fails the report: its rows are
 // removed and its data stay in creation, and the run goes on with the other reports.
-class CBoZdrojUzivSestavy : public CBoZdroj
+class CBoZdrojUzivSestavy : public CBoZdroj, public CBoZdrojDotaz
 {
 public:
     static constexpr quint8 kTypPracovnik = 1;
@@ -68,6 +69,13 @@ public:
     void Finish() override;
     // The grand total and the final order of the rows.
     void FlushData() override;
+
+    // ---- SQL user reports: the rows of the query, not of the employees' months ----
+    // Makes the report's columns from the query's fields (and stores them in the definition)
+    // when it has none or `prepsat` asks for it; the output starts again with their headings.
+    void BeginDotaz(CDaoODBCRecordset& radky, bool prepsat) override;
+    // One report row of the query's row: column i takes field i.
+    void ProcessRadek(CDaoODBCRecordset& radky) override;
 
     // The ORDER BY text of the report's sort columns ("typ_radku" first): numeric formats sort
     // as numbers with their decimals, texts as texts; empty when no stored column sorts.
@@ -118,6 +126,8 @@ protected:
     int GetUlozenaPozice(size_t sloupec) const;
     // A write failed: the report's rows go, the source ends.
     void Selhalo();
+    // Starts the output: the work table's rows of the report (or the text file) and the heading.
+    void PrepareVystup();
     // The base's month step and the pay-out filter of the run's parts.
     bool PrijmoutMesic(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2);
     // Makes the relation current (none for 0).
@@ -141,4 +151,6 @@ protected:
     bool m_chyba = false;
     bool m_bezVystupu = false;
     std::unique_ptr<CBoUSExportTxt> m_soubor;
+    CAoVystupUzivSest m_vystup;
+    quint16 m_informace = 0;
 };

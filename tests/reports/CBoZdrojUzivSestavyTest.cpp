@@ -6,6 +6,8 @@
 
 #include "../payroll/engine/CelyMesicFixture.h"
 #include "../support/TestData.h"
+#include "db/CDaoODBCRecordset.h"
+#include "db/CDaoSqlText.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "reports/stores/CDBSestavy.h"
 
@@ -228,4 +230,31 @@ TEST_F(CBoZdrojUzivSestavyTest, TextFileInsteadOfTheWorkTable)
     EXPECT_EQ(m_sestavy.CountUzivSest(kSestava, -1, -1), 0);
     // Nothing else is left in the folder.
     EXPECT_EQ(QDir(slozka.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+// An SQL user report without columns takes them from the query's fields (text and whole
+// number, headed by the field names, stored in the definition) and writes one row per row of
+// the query, in its order.
+TEST_F(CBoZdrojUzivSestavyTest, SqlReportMakesItsColumnsFromTheQuery)
+{
+    auto z = zdroj({});
+    CDaoODBCRecordset dotaz(&m_data.GetDatabase());
+    dotaz.Open(CDaoODBCRecordset::AFX_DAO_USE_DEFAULT_TYPE,
+               CDaoSqlText("SELECT 'Adam' AS Jmeno, 1500 AS Mzda UNION ALL "
+                           "SELECT 'Bára', 2500"));
+    ASSERT_FALSE(dotaz.IsEOF());
+    z->BeginDotaz(dotaz, false);
+    for (; !dotaz.IsEOF(); dotaz.MoveNext())
+        z->ProcessRadek(dotaz);
+    z->FlushData();
+    z.reset();
+    EXPECT_EQ(radky(2),
+              QStringList({QStringLiteral("1:0:Jmeno|Mzda"), QStringLiteral("2:1:Adam|1500"),
+                           QStringLiteral("3:1:Bára|2500")}));
+    std::vector<CAoUSestSloupec> ulozene;
+    m_data.LoadSestavaSloupce(kSestava, ulozene);
+    ASSERT_EQ(ulozene.size(), 2u);
+    EXPECT_EQ(ulozene[0].navesti_id, 14000);
+    EXPECT_EQ(ulozene[1].navesti_id, 14001);
+    EXPECT_EQ(ulozene[1].text_nadpisu, QStringLiteral("Mzda"));
 }
