@@ -629,15 +629,9 @@ void CBoZdrojUzivSestavy::FlushData()
 
 namespace {
 
-// The column a query's field makes, by the type of its value in the first row: its variable,
-// format and paper alignment.
-CAoUSestSloupec sloupecPole(const QVariant& hodnota, const QString& nazev, int poradi,
-                            bool posledni)
+bool isCelyTyp(int typ)
 {
-    qint32 navesti = 0;
-    quint8 format = 0;
-    quint32 zarovnani = 1;
-    switch (hodnota.typeId()) {
+    switch (typ) {
     case QMetaType::Short:
     case QMetaType::UShort:
     case QMetaType::Int:
@@ -646,37 +640,61 @@ CAoUSestSloupec sloupecPole(const QVariant& hodnota, const QString& nazev, int p
     case QMetaType::ULongLong:
     case QMetaType::UChar:
     case QMetaType::SChar:
-        navesti = hodnota.isNull() ? 0 : 14001;
-        format = hodnota.isNull() ? 0 : 2;
-        zarovnani = 3;
-        break;
-    case QMetaType::Float:
-    case QMetaType::Double:
-        navesti = hodnota.isNull() ? 0 : 14003;
-        format = hodnota.isNull() ? 0 : 45;
-        zarovnani = 3;
-        break;
-    case QMetaType::QDate:
-    case QMetaType::QDateTime:
-        navesti = hodnota.isNull() ? 0 : 14002;
-        format = hodnota.isNull() ? 0 : 14;
-        zarovnani = 2;
-        break;
-    case QMetaType::QString:
-        // A text, or NULL in a text column.
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isRealnyTyp(int typ)
+{
+    return typ == QMetaType::Float || typ == QMetaType::Double;
+}
+
+// The column a query's field makes, by the type of its value in the first row: its variable
+// (format and paper alignment follow from it). NULL makes a text column in a text field and
+// no variable otherwise.
+CAoUSestSloupec sloupecPole(const QVariant& hodnota, const QString& nazev, int poradi,
+                            bool posledni)
+{
+    const int typ = hodnota.typeId();
+    qint32 navesti = 0;
+    if (typ == QMetaType::QString)
         navesti = 14000;
+    else if (hodnota.isNull())
+        navesti = 0;
+    else if (isCelyTyp(typ))
+        navesti = 14001;
+    else if (isRealnyTyp(typ))
+        navesti = 14003;
+    else if (typ == QMetaType::QDate || typ == QMetaType::QDateTime)
+        navesti = 14002;
+    else if (typ == QMetaType::Bool)
+        navesti = 14004;
+    // Format and paper alignment of each generic column.
+    quint8 format = 0;
+    quint32 zarovnani = 1;
+    switch (navesti) {
+    case 14000:
         format = 1;
         break;
-    case QMetaType::Bool:
-        navesti = hodnota.isNull() ? 0 : 14004;
-        format = hodnota.isNull() ? 0 : 42;
+    case 14001:
+        format = 2;
+        zarovnani = 3;
+        break;
+    case 14002:
+        format = 14;
+        zarovnani = 2;
+        break;
+    case 14003:
+        format = 45;
+        zarovnani = 3;
+        break;
+    case 14004:
+        format = 42;
         break;
     default:
         break;
-    }
-    if (navesti == 0) {
-        format = 0;
-        zarovnani = 1;
     }
     // Paper alignment in bits 4-5, export alignment 3, the last item ends its line.
     const quint32 info = (zarovnani << 4) | (3u << 6) | (posledni ? 1u << 10 : 0u);
@@ -690,24 +708,13 @@ std::optional<qint32> celeCislo(const QVariant& v)
 {
     if (v.isNull())
         return std::nullopt;
-    switch (v.typeId()) {
-    case QMetaType::Bool:
+    if (v.typeId() == QMetaType::Bool)
         return v.toBool() ? -1 : 0;
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::UChar:
-    case QMetaType::SChar:
+    if (isCelyTyp(v.typeId()))
         return qint32(v.toLongLong());
-    case QMetaType::Float:
-    case QMetaType::Double:
+    if (isRealnyTyp(v.typeId()))
         return RoundToInt(v.toDouble());
-    default:
-        return std::nullopt;
-    }
+    return std::nullopt;
 }
 
 } // namespace
