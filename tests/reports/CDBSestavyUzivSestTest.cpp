@@ -3,10 +3,17 @@
 
 #include "../payroll/PayrollTestSupport.h"
 #include "common/CAoUSestSloupec.h"
+#include "db/CDaoODBCDatabase.h"
+#include "db/CDaoTransScopeGuard.h"
+#include "db/CDaoZulpasData.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "reports/stores/CDBSestavy.h"
 
+#include <QElapsedTimer>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStringList>
+#include <cstdio>
 
 namespace {
 
@@ -176,4 +183,49 @@ TEST_F(UzivSestTest, RowsOfOneReportAndUser)
     EXPECT_EQ(cizi.CountUzivSest(kSestava, -1, -1), 0);
     EXPECT_EQ(m_sestavy.CountUzivSest(kSestava, -1, -1), 1);
     EXPECT_EQ(m_sestavy.CountUzivSest(kSestava + 1, -1, -1), 1);
+}
+
+// Not a timed test: the time of 10 000 rows of 10 cells written as a run writes them, against
+// raw prepared inserts of the same rows in one transaction; run by hand with
+// --gtest_also_run_disabled_tests to see the ratio.
+TEST_F(UzivSestTest, DISABLED_BenchmarkAgainstRawInserts)
+{
+    constexpr int kRadku = 10000;
+    QStringList bunky;
+    for (int i = 0; i < 10; ++i)
+        bunky << QStringLiteral("%1 234,50").arg(i);
+    QElapsedTimer hodiny;
+    hodiny.start();
+    {
+        CDaoTransScopeGuard scope(m_data.GetTransScope());
+        for (int i = 0; i < kRadku; ++i) {
+            CAoUzivSestRadek r = radek(1, i, bunky);
+            m_sestavy.AddUzivSestRadek(r);
+        }
+        scope.Commit();
+    }
+    const qint64 radky = hodiny.restart();
+    {
+        QSqlDatabase db = m_data.GetDatabase().connection();
+        db.transaction();
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("INSERT INTO ZSEST_UZIV_SEST (uzivatel_id,firma_id,kod_lst,"
+                                 "cislo_radku,pracovnik_id,uplne_jmeno,typ_radku,t1,t2,t3,t4,t5,"
+                                 "t6,t7,t8,t9,t10) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"));
+        for (int i = 0; i < kRadku; ++i) {
+            const QVariantList hodnoty = {
+                7, 1, 99, -i - 1, i, QStringLiteral("Pracovník %1").arg(i), 1};
+            for (int j = 0; j < hodnoty.size(); ++j)
+                q.bindValue(j, hodnoty[j]);
+            for (int j = 0; j < bunky.size(); ++j)
+                q.bindValue(int(hodnoty.size()) + j, bunky[j]);
+            ASSERT_TRUE(q.exec());
+        }
+        db.commit();
+    }
+    const qint64 surove = hodiny.elapsed();
+    std::printf("work table %lld ms, raw inserts %lld ms, ratio %.2f\n",
+                static_cast<long long>(radky), static_cast<long long>(surove),
+                surove > 0 ? double(radky) / double(surove) : 0.0);
+    EXPECT_EQ(m_sestavy.CountUzivSest(kSestava, 1, -1), kRadku);
 }
