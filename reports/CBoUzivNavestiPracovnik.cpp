@@ -1,8 +1,10 @@
 // The employee-level report variables: the open employee's personal data and the results of
 // the month by component code.
 
+#include "common/CAoAdresa.h"
 #include "common/CAoObdobi.h"
 #include "common/CAoPracovnik.h"
+#include "common/Psc.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoSlozkyStav.h"
@@ -51,6 +53,44 @@ qint32 VekVObdobi(const COleDateTime& narozeni, const CAoObdobi& obdobi)
     return qint32(roky * 100 + mesice);
 }
 
+// The part of an address that the variable names: by its position in the table of the
+// permanent address (first) and the second address (second).
+struct CastAdresy
+{
+    qint32 trvala;
+    qint32 druha;
+    int cast;
+};
+
+constexpr CastAdresy kCastiAdresy[] = {
+    {12142, 12220, 0}, {12143, 12221, 1}, {12144, 12222, 2}, {12145, 12223, 3}, {12280, 12281, 4},
+    {12146, 12224, 5}, {12147, 12225, 6}, {12148, 12226, 7}, {12007, 12227, 8}, {12211, 12228, 9},
+};
+
+QString castAdresy(const CAoAdresa& a, int cast)
+{
+    switch (cast) {
+    case 0:
+        return a.obec;
+    case 1:
+        return a.ulice;
+    case 2:
+        return a.nazev_posty.section(QLatin1Char(';'), 0, 0).trimmed();
+    case 3:
+        return QString::number(a.cisdom_hod);
+    case 4:
+        return a.FormatCisloOrient();
+    case 5:
+    case 6:
+    case 7:
+        return a.FormatBlok().section(QLatin1Char('\n'), cast - 5, cast - 5);
+    case 8:
+        return FormatPsc(a.psc);
+    default:
+        return a.psc;
+    }
+}
+
 } // namespace
 
 bool CBoUzivNavesti::GetHodnotaPracovnikUziv(CAoHodnotaNavesti& v, qint32 id,
@@ -84,6 +124,23 @@ bool CBoUzivNavesti::GetHodnotaPracovnikUziv(CAoHodnotaNavesti& v, qint32 id,
         }
         const qint32 hodnota = GetSlozkaKod(id, arg);
         v = id == 12207 ? qint32(hodnota * 50) : hodnota;
+        return true;
+    }
+
+    for (const CastAdresy& c : kCastiAdresy) {
+        if (id != c.trvala && id != c.druha)
+            continue;
+        // Without the address the variable has no value.
+        const CAoAdresa* adresa = nullptr;
+        if (id == c.trvala) {
+            const auto pos = stroj.FindAdresaTrvalaPos();
+            if (pos != stroj.m_adresy.end())
+                adresa = &*pos;
+        } else {
+            adresa = stroj.FindAdresaOsoby();
+        }
+        if (adresa)
+            v = castAdresy(*adresa, c.cast);
         return true;
     }
 

@@ -200,3 +200,37 @@ TEST_F(CBoUzivNavestiTest, TariffDateOfARelation)
     EXPECT_EQ(info->tarif, 20000);
     EXPECT_TRUE(hodnota(12329, a) == CAoHodnotaNavesti(InitDatum(2009, 3, 1)));
 }
+
+// The parts of the permanent address, entered through the engine with the employee; without a
+// second address its variables have no value (not an empty text).
+TEST_F(CBoUzivNavestiTest, PermanentAddressParts)
+{
+    CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+    CBoMzdyStroj& s = spocitej(3, 2009, {Pomer{}}, [](CBoMzdyStroj& stroj) {
+        qint32 id = 0;
+        EXPECT_EQ(stroj.AddAdresa(id, 512, QStringLiteral("Praha"), QString(), 15, 1,
+                                  QStringLiteral("Dlouhá"), 7, QLatin1Char('a'),
+                                  QStringLiteral("11000"), QStringLiteral(" Praha 1 ;oddělení"),
+                                  true, false),
+                  0);
+    });
+    CAoArgNavesti a;
+    a.stroj = &s;
+    const std::pair<qint32, CAoHodnotaNavesti> pripady[] = {
+        {12142, QStringLiteral("Praha")},
+        {12143, QStringLiteral("Dlouhá")},
+        // The post office up to its first semicolon, without blanks around it.
+        {12144, QStringLiteral("Praha 1")},
+        {12145, QStringLiteral("15")},
+        {12280, QStringLiteral("7a")},
+        {12007, QStringLiteral("110 00")},
+        {12211, QStringLiteral("11000")},
+        {12220, CAoHodnotaNavesti()},
+        {12227, CAoHodnotaNavesti()},
+    };
+    for (const auto& [id, ocekavano] : pripady) {
+        SCOPED_TRACE(id);
+        const CAoHodnotaNavesti v = hodnota(id, a);
+        EXPECT_TRUE(v == ocekavano) << v.ToVariant().toString().toStdString();
+    }
+}
