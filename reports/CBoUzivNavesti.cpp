@@ -142,7 +142,8 @@ CAoHodnotaNavesti CBoUzivNavesti::GetHodnotaPracovnik(qint32 id, const CAoArgNav
     if (!a.stroj)
         return CAoHodnotaNavesti(platform::tr(6371));
     CAoHodnotaNavesti v;
-    GetHodnotaPracovnikUziv(v, id, a);
+    if (!GetHodnotaPracovnikUziv(v, id, a))
+        GetStatHodnotaPracovnik(v, id, a);
     return v;
 }
 

@@ -109,6 +109,7 @@ private:
     bool GetHodnotaFirmaUziv(CAoHodnotaNavesti& v, qint32 id);
     bool GetStatHodnotaFirma(CAoHodnotaNavesti& v, qint32 id);
     bool GetHodnotaPracovnikUziv(CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a);
+    bool GetStatHodnotaPracovnik(CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a);
     bool GetHodnotaPomerUziv(CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a);
     bool GetHodnotaPomerSoucetUziv(CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a);
     bool GetHodnotaMzdaUziv(CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a);

@@ -5,6 +5,7 @@
 #include "common/CAoObdobi.h"
 #include "common/CAoPracovnik.h"
 #include "common/Psc.h"
+#include "db/CDaoZulpasData.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoSlozkyStav.h"
@@ -209,6 +210,38 @@ bool CBoUzivNavesti::GetHodnotaPracovnikUziv(CAoHodnotaNavesti& v, qint32 id,
         return true;
     case 12234:
         v = VekVObdobi(p.datum_narozeni, GetObdobi());
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CBoUzivNavesti::GetStatHodnotaPracovnik(CAoHodnotaNavesti& v, qint32 id,
+                                             const CAoArgNavesti& a)
+{
+    CBoMzdyStroj& stroj = *a.stroj;
+    const CAoPracovnik& p = stroj.m_pracovnik;
+    CDaoZulpasData* data = CBoCasovyStav::GetData();
+    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    switch (id) {
+    case 17033: {
+        // The first part of the state's code-list item; not entered is the Czech Republic.
+        const QString stat =
+            data ? data->GetUzivCiselnikZkratka(firma, quint16(p.obcan_kod)) : QString();
+        v = stat.isEmpty() ? QStringLiteral("CZ") : stat;
+        return true;
+    }
+    case 17126:
+        v = QString::number(p.ppracovnik_id).rightJustified(7, QLatin1Char('0'));
+        return true;
+    case 17211:
+        v = QString::number(p.pohlavi);
+        return true;
+    case 17223:
+        v = data ? data->GetUzivCiselnikZkratka(firma, stroj.m_person.osd_vzdel_kod) : QString();
+        return true;
+    case 17231:
+        v = GetDatumNarozeni(p.rodne_cislo, p.datum_narozeni, p.nema_rodcis != 0);
         return true;
     default:
         return false;

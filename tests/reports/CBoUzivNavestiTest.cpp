@@ -91,6 +91,9 @@ TEST_F(CBoUzivNavestiTest, FamiliesThroughTheRangeGate)
         {12216, 0, 0, 0, 0, QStringLiteral("Žena")},
         {12350, 0, 0, 0, 0, InitDatum(1970, 3, 15)},
         {12234, 0, 0, 0, 0, qint32(3900)},
+        // Survey codes: no state entered is CZ, the year of birth as the birth date.
+        {17033, 0, 0, 0, 0, QStringLiteral("CZ")},
+        {17231, 0, 0, 0, 0, InitDatum(1970, 3, 15)},
         // The wages of both relations (20 000 + 10 000) by code, in the month, the quarter and
         // the half-year; none outside them, none among the corrections.
         {12203, 1000, 0, 0, 0, qint32(30000)},
@@ -130,6 +133,19 @@ TEST_F(CBoUzivNavestiTest, FamiliesThroughTheRangeGate)
         const CAoHodnotaNavesti v = hodnota(p.id, a);
         EXPECT_TRUE(v == p.ocekavano) << v.ToVariant().toString().toStdString();
     }
+}
+
+// The survey's code of a person: the employee's number of at least seven digits.
+TEST_F(CBoUzivNavestiTest, PersonCodeOfTheSurvey)
+{
+    CBoMzdyStroj& s = spocitejDva();
+    CAoArgNavesti a;
+    a.stroj = &s;
+    const qint32 id = s.GetPracovnikId();
+    ASSERT_GT(id, 0);
+    ASSERT_LT(id, 10);
+    EXPECT_TRUE(hodnota(17126, a) ==
+                CAoHodnotaNavesti(QStringLiteral("000000") + QString::number(id)));
 }
 
 // The variables of one wage item: its amount, its code, and the correction selector.
