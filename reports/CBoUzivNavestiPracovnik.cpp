@@ -2,16 +2,20 @@
 // the month by component code.
 
 #include "common/CAoAdresa.h"
+#include "common/CAoBankSpojeni.h"
 #include "common/CAoObdobi.h"
 #include "common/CAoPracovnik.h"
+#include "common/CBoSrazkaS.h"
 #include "common/Psc.h"
 #include "db/CDaoZulpasData.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/rules/RodneCisloKlice.h"
 #include "platform/StringTable.h"
 #include "reports/CBoUzivNavesti.h"
+#include "reports/variables/SlozkaValue.h"
 
 namespace {
 
@@ -55,17 +59,20 @@ qint32 VekVObdobi(const COleDateTime& narozeni, const CAoObdobi& obdobi)
 }
 
 // The part of an address that the variable names: by its position in the table of the
-// permanent address (first) and the second address (second).
+// permanent address, the second address and the pay-out address.
 struct CastAdresy
 {
     qint32 trvala;
     qint32 druha;
+    qint32 vyplata;
     int cast;
 };
 
 constexpr CastAdresy kCastiAdresy[] = {
-    {12142, 12220, 0}, {12143, 12221, 1}, {12144, 12222, 2}, {12145, 12223, 3}, {12280, 12281, 4},
-    {12146, 12224, 5}, {12147, 12225, 6}, {12148, 12226, 7}, {12007, 12227, 8}, {12211, 12228, 9},
+    {12142, 12220, 12241, 0}, {12143, 12221, 12242, 1}, {12144, 12222, 12243, 2},
+    {12145, 12223, 12244, 3}, {12280, 12281, 12282, 4}, {12146, 12224, 12245, 5},
+    {12147, 12225, 12246, 6}, {12148, 12226, 12247, 7}, {12007, 12227, 12248, 8},
+    {12211, 12228, 12249, 9},
 };
 
 QString castAdresy(const CAoAdresa& a, int cast)
@@ -128,8 +135,21 @@ bool CBoUzivNavesti::GetHodnotaPracovnikUziv(CAoHodnotaNavesti& v, qint32 id,
         return true;
     }
 
+    // The pay-out of the month: its way and the address or bank connection it names (ways 1, 2
+    // and 6 an address, 3 a bank connection; 0 neither).
+    quint8 zpusob = 0;
+    qint32 cil = 0;
+    if (const CBoPracMes* mesic = VyberPracMes(stroj, m_mesicFlag, a.seznam)) {
+        for (const CBoSrazkaS& srazka : mesic->m_srazky) {
+            if (srazka.odkud == 0 && srazka.kod == 5099) {
+                zpusob = srazka.GetZpusobPlatby();
+                cil = srazka.GetCilPlatby();
+                break;
+            }
+        }
+    }
     for (const CastAdresy& c : kCastiAdresy) {
-        if (id != c.trvala && id != c.druha)
+        if (id != c.trvala && id != c.druha && id != c.vyplata)
             continue;
         // Without the address the variable has no value.
         const CAoAdresa* adresa = nullptr;
@@ -137,11 +157,26 @@ bool CBoUzivNavesti::GetHodnotaPracovnikUziv(CAoHodnotaNavesti& v, qint32 id,
             const auto pos = stroj.FindAdresaTrvalaPos();
             if (pos != stroj.m_adresy.end())
                 adresa = &*pos;
-        } else {
+        } else if (id == c.druha) {
             adresa = stroj.FindAdresaOsoby();
+        } else if (zpusob == 1 || zpusob == 2 || zpusob == 6) {
+            adresa = stroj.GetAdresa(cil);
         }
         if (adresa)
             v = castAdresy(*adresa, c.cast);
+        return true;
+    }
+    if (id == 12240) {
+        v = qint32(zpusob);
+        return true;
+    }
+    if (id >= 12251 && id <= 12255) {
+        const CAoBankSpojeni* spojeni = zpusob == 3 ? stroj.GetBankSpojeni(cil) : nullptr;
+        if (spojeni) {
+            const QString* pole[] = {&spojeni->ucet, &spojeni->ustav, &spojeni->konsymb,
+                                     &spojeni->varsymb, &spojeni->specsymb};
+            v = *pole[id - 12251];
+        }
         return true;
     }
 

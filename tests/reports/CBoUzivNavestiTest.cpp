@@ -218,7 +218,7 @@ TEST_F(CBoUzivNavestiTest, TariffDateOfARelation)
 }
 
 // The parts of the permanent address, entered through the engine with the employee; without a
-// second address its variables have no value (not an empty text).
+// second address, and with the pay in cash, their variables have no value (not an empty text).
 TEST_F(CBoUzivNavestiTest, PermanentAddressParts)
 {
     CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
@@ -243,6 +243,10 @@ TEST_F(CBoUzivNavestiTest, PermanentAddressParts)
         {12211, QStringLiteral("11000")},
         {12220, CAoHodnotaNavesti()},
         {12227, CAoHodnotaNavesti()},
+        // Paid in cash (way 0): no pay-out address nor bank connection.
+        {12240, qint32(0)},
+        {12241, CAoHodnotaNavesti()},
+        {12251, CAoHodnotaNavesti()},
     };
     for (const auto& [id, ocekavano] : pripady) {
         SCOPED_TRACE(id);
