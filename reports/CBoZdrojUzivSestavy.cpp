@@ -17,6 +17,8 @@
 #include "reports/stores/CDBSestavy.h"
 #include "reports/user/PodminkaSloupce.h"
 
+#include <QCollator>
+#include <QLocale>
 #include <algorithm>
 #include <optional>
 
@@ -562,6 +564,46 @@ QString CBoZdrojUzivSestavy::FormatTrideni() const
     return text + QStringLiteral(",cislo_radku DESC");
 }
 
+std::function<bool(const QStringList&, const QStringList&)>
+CBoZdrojUzivSestavy::GetPorovnani(const std::vector<CAoUSestSloupec>& ulozene) const
+{
+    const CDaoODBCDatabase* db = m_sestavy ? m_sestavy->GetDatabase() : nullptr;
+    if (db && db->GetDatabaseKind() != 1)
+        return {};
+    // The desktop kind orders texts by the Czech rules (ch after h, č after c) and formatted
+    // numbers by their value, decimals included.
+    std::vector<std::pair<int, bool>> klice;
+    for (size_t i = 0; i < ulozene.size(); ++i)
+        if (ma(ulozene[i], kTriditBit))
+            klice.emplace_back(int(i), IsCiselnyFormat(ulozene[i].format));
+    if (klice.empty())
+        return {};
+    auto collator = std::make_shared<QCollator>(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+    return [klice, collator](const QStringList& a, const QStringList& b) {
+        for (const auto& [bunka, ciselny] : klice) {
+            const QString& x = a.value(bunka);
+            const QString& y = b.value(bunka);
+            int c = 0;
+            if (ciselny) {
+                const auto cislo = [](QString t) {
+                    t.remove(QLatin1Char(' '))
+                        .remove(QChar(0xA0))
+                        .replace(QLatin1Char(','), QLatin1Char('.'));
+                    return t.toDouble();
+                };
+                const double dx = cislo(x);
+                const double dy = cislo(y);
+                c = dx < dy ? -1 : dx > dy ? 1 : 0;
+            } else {
+                c = collator->compare(x, y);
+            }
+            if (c != 0)
+                return c < 0;
+        }
+        return false;
+    };
+}
+
 void CBoZdrojUzivSestavy::FlushData()
 {
     if (m_chyba || m_bezVystupu)
@@ -618,7 +660,8 @@ void CBoZdrojUzivSestavy::FlushData()
         if (trideni.isEmpty() || (m_tisk & kJenSumarniRadky) != 0)
             m_sestavy->RenumberUzivSestAbs(GetKodLst());
         else
-            m_sestavy->RenumberUzivSest(GetKodLst(), trideni, &m_skupiny, ulozene);
+            m_sestavy->RenumberUzivSest(GetKodLst(), trideni, &m_skupiny, ulozene,
+                                        GetPorovnani(ulozene));
         if (!m_skupiny.empty())
             WriteSkupiny();
         m_hotovo = true;

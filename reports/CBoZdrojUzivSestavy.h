@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <functional>
 #include <map>
 #include <memory>
 #include <utility>
@@ -80,6 +81,10 @@ public:
     // The ORDER BY text of the report's sort columns ("typ_radku" first): numeric formats sort
     // as numbers with their decimals, texts as texts; empty when no stored column sorts.
     QString FormatTrideni() const;
+    // How the desktop kind orders the data rows by the stored columns' cells; none on the
+    // server kinds, whose ordering text does it.
+    std::function<bool(const QStringList&, const QStringList&)>
+    GetPorovnani(const std::vector<CAoUSestSloupec>& ulozene) const;
     // Whether the format code orders its texts as numbers.
     static bool IsCiselnyFormat(quint8 format);
 

@@ -33,6 +33,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QtGlobal>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -473,8 +474,12 @@ public:
     // every level that ends there, innermost first, written into the group rows of `skupiny`
     // (created when missing). `sloupce` are the stored columns: bit 0 a key column, bit 14 a
     // group column.
-    void RenumberUzivSest(quint16 kodLst, const QString& trideni, CAoUzivSestSkupiny* skupiny,
-                          const std::vector<CAoUSestSloupec>& sloupce);
+    // With `mensi` the rows read in that order are sorted again by their cells (stable), where
+    // the database cannot order them as the report wants.
+    void
+    RenumberUzivSest(quint16 kodLst, const QString& trideni, CAoUzivSestSkupiny* skupiny,
+                     const std::vector<CAoUSestSloupec>& sloupce,
+                     const std::function<bool(const QStringList&, const QStringList&)>& mensi = {});
     // Rows of the report: every row when `a` is -1, of kind a when only `b` is -1, of kind a or
     // b otherwise.
     qint32 CountUzivSest(quint16 kodLst, int a, int b);

@@ -12,6 +12,7 @@
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/TruncateText.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -202,9 +203,10 @@ std::map<quint8, QStringList> klicePodle(const std::vector<CAoUSestSloupec>& slo
 
 } // namespace
 
-void CDBSestavy::RenumberUzivSest(quint16 kodLst, const QString& trideni,
-                                  CAoUzivSestSkupiny* skupiny,
-                                  const std::vector<CAoUSestSloupec>& sloupce)
+void CDBSestavy::RenumberUzivSest(
+    quint16 kodLst, const QString& trideni, CAoUzivSestSkupiny* skupiny,
+    const std::vector<CAoUSestSloupec>& sloupce,
+    const std::function<bool(const QStringList&, const QStringList&)>& mensi)
 {
     const bool sSkupinami = skupiny != nullptr && !skupiny->empty();
     const int n = int(qMin<size_t>(sloupce.size(), size_t(kMaxBunek)));
@@ -220,9 +222,12 @@ void CDBSestavy::RenumberUzivSest(quint16 kodLst, const QString& trideni,
         for (; !rs.IsEOF(); rs.MoveNext()) {
             qint32 cislo = 0;
             rs.GetFieldLong(QStringLiteral("cislo_radku"), cislo);
-            radky.emplace_back(cislo, sSkupinami ? ctiBunky(rs, n) : QStringList());
+            radky.emplace_back(cislo, sSkupinami || mensi ? ctiBunky(rs, n) : QStringList());
         }
     }
+    if (mensi)
+        std::stable_sort(radky.begin(), radky.end(),
+                         [&](const auto& a, const auto& b) { return mensi(a.second, b.second); });
     qint32 dalsi = 2;
     // Closes the groups of the previous row from level n inward: the deepest level whose keys
     // differ (or, at the end, every level) first.

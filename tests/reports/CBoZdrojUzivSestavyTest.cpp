@@ -258,3 +258,18 @@ TEST_F(CBoZdrojUzivSestavyTest, SqlReportMakesItsColumnsFromTheQuery)
     EXPECT_EQ(ulozene[1].navesti_id, 14001);
     EXPECT_EQ(ulozene[1].text_nadpisu, QStringLiteral("Mzda"));
 }
+
+// Surnames in the Czech order: C before Č, and CH after H.
+TEST_F(CBoZdrojUzivSestavyTest, TextsSortByCzechRules)
+{
+    using Z = CBoZdrojUzivSestavy;
+    auto z = zdroj({sloupec(1, 12493, 1, Z::kTriditBit, QStringLiteral("Příjmení"))});
+    for (const QString& prijmeni : {QStringLiteral("Chudoba"), QStringLiteral("Čapek"),
+                                    QStringLiteral("Hrubý"), QStringLiteral("Cyril")})
+        mesic(*z, prijmeni, {pomer(1, 15000)});
+    z->FlushData();
+    z.reset();
+    EXPECT_EQ(radky(1), QStringList({QStringLiteral("1:0:Příjmení"), QStringLiteral("2:1:Cyril"),
+                                     QStringLiteral("3:1:Čapek"), QStringLiteral("4:1:Hrubý"),
+                                     QStringLiteral("5:1:Chudoba")}));
+}
