@@ -10,6 +10,7 @@
 #include "payroll/core/CBoStavDefault.h"
 #include "payroll/core/CBoStavStat.h"
 #include "reports/CBoUzivNavesti.h"
+#include "reports/UvodniCislo.h"
 
 namespace {
 
@@ -23,19 +24,6 @@ const CAoOrganAdresa* organizaceFirmy()
 QString dvaZnaky(int n)
 {
     return QString::number(n).rightJustified(2, QLatin1Char(' '));
-}
-
-// The number at the beginning of a text (after blanks, with an optional sign), 0 when none.
-int uvodniCislo(const QString& text)
-{
-    const QString t = text.trimmed();
-    int i = 0;
-    if (i < t.size() && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+')))
-        ++i;
-    int n = 0;
-    for (; i < t.size() && t[i].isDigit() && n < 100000000; ++i)
-        n = n * 10 + t[i].digitValue();
-    return n;
 }
 
 } // namespace

@@ -7,25 +7,7 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "reports/CBoZdrojeTovarna.h"
-
-namespace {
-
-// The whole number at the beginning of a text (blanks and a sign allowed), 0 when none.
-qint32 uvodniCislo(const QString& text)
-{
-    const QString t = text.trimmed();
-    qsizetype i = 0;
-    bool zaporne = false;
-    if (i < t.size() && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+')))
-        zaporne = t[i++] == QLatin1Char('-');
-    qint64 n = 0;
-    for (; i < t.size() && t[i].isDigit() && n <= 0x7FFFFFFF; ++i)
-        n = n * 10 + t[i].digitValue();
-    n = qMin<qint64>(n, 0x7FFFFFFF);
-    return qint32(zaporne ? -n : n);
-}
-
-} // namespace
+#include "reports/UvodniCislo.h"
 
 CBoZdrojUU::CBoZdrojUU(CDBSestavy* sestavy, const CAoZdrojParam& param,
                        std::vector<CAoUSestSloupec> sloupce)
