@@ -12,6 +12,7 @@
 #include "payroll/core/CBoMzdyStroj.h"
 #include "reports/CBoSestava.h"
 #include "reports/CBoSestavyTovarna.h"
+#include "reports/CBoUzivSest.h"
 #include "reports/CBoZdrojZmenyZP.h"
 #include "reports/CBoZdrojeMzdyStroj.h"
 #include "reports/CBoZdrojeTovarna.h"
@@ -50,6 +51,7 @@ public:
             m_data.SetSlozkaTisku(doc.GetRegData()->GetTiskoveSoubory());
         // The printed reports that read their work tables through this view's data service.
         RegisterSestavyVyplatnic(m_tisk, &m_data);
+        CBoUzivSest::Register(m_tisk, &m_data);
     }
 
     CDBSestavy m_data;

@@ -6,13 +6,21 @@
 
 #include "../payroll/engine/CelyMesicFixture.h"
 #include "../support/TestData.h"
+#include "ExportZaznam.h"
 #include "db/CDaoODBCRecordset.h"
 #include "db/CDaoSqlText.h"
 #include "payroll/core/CBoUzivatel.h"
+#include "reports/CAoSestavyPrint.h"
+#include "reports/CAoTiskInfo.h"
+#include "reports/CBoSestavyTovarna.h"
+#include "reports/CBoUzivSest.h"
 #include "reports/stores/CDBSestavy.h"
 
 #include <QDir>
 #include <QFile>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -105,8 +113,61 @@ protected:
         return p;
     }
 
+    // The printed report of the rows written, made by the report factory for a user report
+    // (list type 4) with the print options; its columns stored in the definition as the
+    // report's form stores them.
+    std::unique_ptr<CBoSestava> tisk(const std::vector<CAoUSestSloupec>& sloupce, qint32 volby)
+    {
+        for (const CAoUSestSloupec& s : sloupce)
+            m_data.InsertSestavaSloupec(kSestava, s);
+        CBoSestavyTovarna tovarna({}, {});
+        CBoUzivSest::Register(tovarna, &m_sestavy);
+        CAoSestParam p;
+        p.kod_data = kSestava;
+        p.typ_lst = 4;
+        p.tisknout = volby;
+        p.popis = QStringLiteral("Mzdy podle příjmení\n\n\n\n");
+        p.obdobiOd = CAoObdobi(3, 2009);
+        p.obdobiDo = CAoObdobi(3, 2009);
+        return tovarna.CreateSestava(200, p);
+    }
+
+    // Every page of the report drawn into a PDF file; the text of each page read back.
+    static QStringList pdf(CBoSestava& s)
+    {
+        const int stran = s.PreparePages(1);
+        QTemporaryDir dir;
+        const QString cesta = dir.filePath(QStringLiteral("sestava.pdf"));
+        {
+            QPdfWriter pdf(cesta);
+            pdf.setPageSize(QPageSize(QPageSize::A4));
+            pdf.setResolution(300);
+            QPainter painter(&pdf);
+            CAoSestavyPrint device(false, 0, true, false);
+            device.AttachDC(&painter);
+            s.SetPrint(&device);
+            for (int n = 1; n <= stran; ++n) {
+                if (n > 1)
+                    pdf.newPage();
+                CAoTiskInfo info;
+                info.m_nCurPage = n;
+                info.m_pdfExport = true;
+                s.DrawPage(info);
+            }
+        }
+        QStringList texty;
+        for (int n = 1; n <= stran; ++n)
+            texty << dukaz::textStrany(cesta, n);
+        return texty;
+    }
+
     CDBSestavy m_sestavy;
 };
+
+// Columns printed: left-aligned surname, right-aligned relation and wages, and the printed
+// row number (alignment in bits 4-5 of the column's flags, print width in millimetres).
+constexpr quint32 kVlevo = 1u << 4;
+constexpr quint32 kVpravo = 3u << 4;
 
 } // namespace
 
@@ -272,4 +333,120 @@ TEST_F(CBoZdrojUzivSestavyTest, TextsSortByCzechRules)
     EXPECT_EQ(radky(1), QStringList({QStringLiteral("1:0:Příjmení"), QStringLiteral("2:1:Cyril"),
                                      QStringLiteral("3:1:Čapek"), QStringLiteral("4:1:Hrubý"),
                                      QStringLiteral("5:1:Chudoba")}));
+}
+
+// The printed report of the group rows above: one portrait page with the report's title, the
+// heading, the data rows numbered 1, 2, 3 in print order, the group rows with their sums and
+// the grand total (15 000 + 20 000 + 10 000 = 45 000; the first relations 15 000 + 20 000 =
+// 35 000). A column without a print width is not printed; of the two columns of a quarter's
+// value the first quarter is shown for the March report, the fourth left empty.
+TEST_F(CBoZdrojUzivSestavyTest, PrintedReportDrawsHeadingRowsGroupsAndTotal)
+{
+    using Z = CBoZdrojUzivSestavy;
+    std::vector<CAoUSestSloupec> sloupce = {
+        sloupec(1, 12493, 1, Z::kTriditBit | Z::kSkupinaBit | kVlevo, QStringLiteral("Příjmení")),
+        sloupec(2, 12181, 2, Z::kTriditBit | kVpravo, QStringLiteral("Poměr")),
+        sloupec(3, 12303, 9, Z::kSoucetBit | kVpravo, QStringLiteral("Mzda"), 1000),
+        sloupec(4, 12303, 9, Z::kSoucetBit | Z::kZobrazitJenBit | (2u << 20) | kVpravo,
+                QStringLiteral("Mzda 1"), 1000, QStringLiteral("= 1")),
+        sloupec(5, 12193, 2, kVpravo, QStringLiteral("Řádek")),
+        sloupec(6, 12181, 2, kVpravo, QStringLiteral("Skrytý")),
+        sloupec(7, 12440, 9, kVpravo, QStringLiteral("Q1"), 1000),
+        sloupec(8, 12440, 9, kVpravo, QStringLiteral("Q4"), 1000),
+    };
+    // 7 printed columns of 20 mm fit the portrait page.
+    for (CAoUSestSloupec& s : sloupce)
+        s.sirka = 20;
+    sloupce[5].sirka = 0;
+    sloupce[6].hod_mesic = 25;
+    sloupce[7].hod_mesic = 28;
+    auto z = zdroj(sloupce);
+    mesic(*z, QStringLiteral("Nováková"), {pomer(2, 10000), pomer(1, 20000)});
+    mesic(*z, QStringLiteral("Adamová"), {pomer(1, 15000)});
+    z->FlushData();
+    z.reset();
+    auto s = tisk(sloupce, 0);
+    ASSERT_NE(dynamic_cast<CBoUzivSest*>(s.get()), nullptr);
+    const QStringList strany = pdf(*s);
+    ASSERT_EQ(strany.size(), 1);
+    const QString& t = strany[0];
+    EXPECT_TRUE(t.contains(dukaz::bez("Mzdy podle příjmení"))) << t.toStdString();
+    const QStringList poradi = {
+        dukaz::bez("Příjmení Poměr Mzda Mzda 1 Řádek Q1 Q4"),
+        dukaz::bez("Adamová 1 15 000 15 000 1 0 Celkem za Adamová 15 000 15 000"),
+        dukaz::bez("Nováková 1 20 000 20 000 2 0 Nováková 2 10 000 3 0 Celkem za Nováková"),
+        dukaz::bez("Celkem za Nováková 30 000 20 000"),
+        dukaz::bez("Celkem 45 000 35 000"),
+    };
+    qsizetype od = 0;
+    for (const QString& radek : poradi) {
+        const qsizetype i = t.indexOf(radek, od);
+        EXPECT_GE(i, od) << radek.toStdString() << "\n" << t.toStdString();
+        od = std::max(od, i);
+    }
+    EXPECT_FALSE(t.contains(QStringLiteral("Skryt"))) << t.toStdString();
+}
+
+// Landscape with a page for each group and the transposed listing: each surname's rows, its
+// group row and the empty row on a page titled by the group's label; then per group row a page
+// listing its group column and summed column one per line, and the same for the grand total
+// (20 000 + 10 000 = 30 000 for Nováková, 15 000 + 30 000 = 45 000 in all).
+TEST_F(CBoZdrojUzivSestavyTest, PrintedReportPagesPerGroupAndTransposedSums)
+{
+    using Z = CBoZdrojUzivSestavy;
+    std::vector<CAoUSestSloupec> sloupce = {
+        sloupec(1, 12493, 1, Z::kTriditBit | Z::kSkupinaBit | Z::kStrankaSkupinyBit | kVlevo,
+                QStringLiteral("Příjmení")),
+        sloupec(2, 12303, 9, Z::kSoucetBit | kVpravo, QStringLiteral("Mzda"), 1000),
+    };
+    // Wide enough for the group label: no empty column after it to run over.
+    sloupce[0].sirka = 50;
+    auto z = zdroj(sloupce);
+    mesic(*z, QStringLiteral("Nováková"), {pomer(2, 10000), pomer(1, 20000)});
+    mesic(*z, QStringLiteral("Adamová"), {pomer(1, 15000)});
+    z->FlushData();
+    z.reset();
+    auto s = tisk(sloupce, CAoSestParam::kTiskNaSirku | CBoUzivSest::kTransponovat);
+    const QStringList t = pdf(*s);
+    ASSERT_EQ(t.size(), 5) << t.join(u'\n').toStdString();
+    EXPECT_EQ(s->Definice().GetStrana(0).m_portrait, 0);
+    const QString adamova = dukaz::bez("Celkem za Adamová");
+    const QString novakova = dukaz::bez("Celkem za Nováková");
+    EXPECT_TRUE(t[0].contains(QStringLiteral("<< ") + adamova + QStringLiteral(" >>")));
+    EXPECT_TRUE(t[0].contains(dukaz::bez("Příjmení Mzda Adamová 15 000 ") + adamova +
+                              QStringLiteral(" 15 000")))
+        << t[0].toStdString();
+    EXPECT_FALSE(t[0].contains(QStringLiteral("Novakova 1"))) << t[0].toStdString();
+    EXPECT_TRUE(t[1].contains(QStringLiteral("<< ") + novakova + QStringLiteral(" >>")));
+    EXPECT_TRUE(t[1].contains(novakova + QStringLiteral(" 30 000"))) << t[1].toStdString();
+    EXPECT_TRUE(t[1].contains(QStringLiteral("20 000")) && t[1].contains(QStringLiteral("10 000")));
+    EXPECT_FALSE(t[1].contains(QStringLiteral("Adamova 1"))) << t[1].toStdString();
+    EXPECT_TRUE(t[2].contains(dukaz::bez("Příjmení ") + adamova + QStringLiteral(" Mzda 15 000")))
+        << t[2].toStdString();
+    EXPECT_TRUE(t[3].contains(dukaz::bez("Příjmení ") + novakova + QStringLiteral(" Mzda 30 000")))
+        << t[3].toStdString();
+    EXPECT_TRUE(t[4].contains(dukaz::bez("Příjmení Celkem Mzda 45 000"))) << t[4].toStdString();
+    // Drawing a page again rebuilds it from the work table, the same.
+    auto* u = dynamic_cast<CBoUzivSest*>(s.get());
+    ASSERT_NE(u, nullptr);
+    u->PreparePage(2);
+    const std::size_t prvky = u->Vzor().Prvky().size();
+    u->PreparePage(1);
+    u->PreparePage(2);
+    EXPECT_EQ(u->Vzor().Prvky().size(), prvky);
+}
+
+// A definition of 50 stored columns or more prints no page; a report without rows neither.
+TEST_F(CBoZdrojUzivSestavyTest, PrintedReportWithoutPages)
+{
+    EXPECT_EQ(tisk({}, 0)->PreparePages(1), 0);
+    std::vector<CAoUSestSloupec> sloupce;
+    for (quint8 i = 1; i <= 50; ++i)
+        sloupce.push_back(sloupec(i, 12493, 1, kVlevo, QStringLiteral("S%1").arg(i)));
+    auto z = zdroj(sloupce);
+    mesic(*z, QStringLiteral("Adamová"), {pomer(1, 15000)});
+    z->FlushData();
+    z.reset();
+    ASSERT_GT(m_sestavy.CountUzivSest(kSestava, -1, -1), 0);
+    EXPECT_EQ(tisk(sloupce, 0)->PreparePages(1), 0);
 }
