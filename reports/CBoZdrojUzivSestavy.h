@@ -2,6 +2,7 @@
 
 #include "common/CAoUSestNavesti.h"
 #include "common/CAoUSestSloupec.h"
+#include "payroll/core/CBoMzdyStroj.h"
 #include "reports/CBoZdroj.h"
 #include "reports/CZulpasZdrojeSestav.h"
 #include "reports/stores/CAoUzivSestRadek.h"
