@@ -12,6 +12,7 @@
 #include "payroll/core/CBoMzdyStroj.h"
 #include "reports/CBoSestava.h"
 #include "reports/CBoSestavyTovarna.h"
+#include "reports/CBoUzivSest.h"
 #include "reports/CBoZdrojZmenyZP.h"
 #include "reports/CBoZdrojeMzdyStroj.h"
 #include "reports/CBoZdrojeTovarna.h"
@@ -45,8 +46,12 @@ public:
         RegisterZdrojeZmenZP(m_tovarna, &m_volbyZdroju);
         if (CDaoZulpasData* data = CBoCasovyStav::GetData())
             m_data.Init(*data);
+        // User reports of text files go to the data set's print-file folder.
+        if (doc.GetRegData())
+            m_data.SetSlozkaTisku(doc.GetRegData()->GetTiskoveSoubory());
         // The printed reports that read their work tables through this view's data service.
         RegisterSestavyVyplatnic(m_tisk, &m_data);
+        CBoUzivSest::Register(m_tisk, &m_data);
     }
 
     CDBSestavy m_data;

@@ -117,6 +117,8 @@ public:
     void GetFieldBool(const QString& column, qint32& value); // true gives -1
     void GetFieldDouble(const QString& column, double& value);
     void GetFieldDatum(const QString& column, COleDateTime& value);
+    // The names of the columns a statement selected, in their order.
+    const QStringList& GetFieldNames() const { return m_columnNames; }
     // The raw value of a column of the current row, by name or by position.
     QVariant GetFieldValue(const QString& column) const;
     QVariant GetFieldValue(int index) const;

@@ -1,21 +1,144 @@
 #pragma once
 
+#include "common/CAoPlatTarifInfo.h"
+#include "common/CAoUSestNavesti.h"
+#include "platform/COleDateTime.h"
+#include "reports/variables/HodnotaNavesti.h"
+
+#include <QString>
+#include <QtGlobal>
+#include <map>
+
+class CAoObdobi;
+class CBoMzdaS;
+class CBoMzdyStroj;
+class CBoPomerMes;
 class CBoZdroj;
+struct CAoVyberSlozky;
+
+// What a report column asks of a variable besides its id: the payroll engine with the open
+// employee, the relation month and the wage item of the row (each may be absent), the detail
+// code of the column, how component sums match an item's origin (0 only the month's own items,
+// 1 and 2 every origin), the period-range code, the correction selector (2 own items, 4
+// corrections, other values all) and the list selector (1, 2 and 4 the first, second and third
+// history month in a past period).
+struct CAoArgNavesti
+{
+    CBoMzdyStroj* stroj = nullptr;
+    CBoPomerMes* pomerMes = nullptr;
+    const CBoMzdaS* mzda = nullptr;
+    quint16 kod = 0;
+    quint8 rezim = 2;
+    quint16 rozsah = 0;
+    quint16 oprava = 0;
+    quint16 seznam = 0;
+};
 
 // The report-variable evaluator of a data source: it evaluates the variables of user reports
 // for the employee and the month that its source is working on, so it is bound to that source
-// for the source's whole life.
+// for the source's whole life. A variable without a value gives the empty value, which stays
+// apart from 0 and from an empty text.
 class CBoUzivNavesti
 {
 public:
-    CBoUzivNavesti() = default;
+    CBoUzivNavesti();
+    virtual ~CBoUzivNavesti() = default;
     CBoUzivNavesti(const CBoUzivNavesti&) = delete;
     CBoUzivNavesti& operator=(const CBoUzivNavesti&) = delete;
 
     void SetZdroj(CBoZdroj* zdroj) { m_zdroj = zdroj; }
     // The source whose employee and month the variables are evaluated for; null until bound.
     CBoZdroj* GetZdroj() const { return m_zdroj; }
+    // The text of the constant-text variable (the user report's own text).
+    void SetKonstanta(const QString& text) { m_konstanta = text; }
+    // The months of the report that the period variable names (the owning source's months).
+    void SetMesiceSestavy(int od, int do_)
+    {
+        m_mesicOd = od;
+        m_mesicDo = do_;
+        m_maMesice = true;
+    }
+
+    // The value of the variable: the period-range gate, then the family of the entry.
+    CAoHodnotaNavesti GetHodnota(const CAoUSestNavesti::Polozka& polozka, const CAoArgNavesti& a);
+
+    // The family dispatchers; other report sources call them with fixed ids.
+    CAoHodnotaNavesti GetHodnotaFirma(qint32 id);
+    CAoHodnotaNavesti GetHodnotaPracovnik(qint32 id, const CAoArgNavesti& a);
+    CAoHodnotaNavesti GetHodnotaPomer(qint32 id, const CAoArgNavesti& a);
+    CAoHodnotaNavesti GetHodnotaPomerSoucet(qint32 id, const CAoArgNavesti& a);
+    CAoHodnotaNavesti GetHodnotaMzda(qint32 id, const CAoArgNavesti& a);
+
+    // Keeps per relation its sum of tariffs (items of statistics bit 32) and the first day of
+    // the month since which it holds; the user-report source calls it month by month.
+    void UpdateTarifInfo(CBoMzdyStroj& stroj, CBoPomerMes& pomerMes);
+    // The tariff record of the relation, or null when it never had one.
+    const CAoPlatTarifInfo* FindTarifInfo(quint16 cisloPp) const;
+
+    // ---- values of a component code (the field that the variable names) ----
+    // The value for the employee, and for the relation of the month; -1 (-1.0) when the
+    // component has no field of that kind.
+    qint32 GetSlozkaKod(qint32 id, const CAoArgNavesti& a);
+    double GetSlozkaKodDes(qint32 id, const CAoArgNavesti& a);
+    qint32 GetSlozkaKodPomer(qint32 id, const CAoArgNavesti& a);
+    double GetSlozkaKodPomerDes(qint32 id, const CAoArgNavesti& a);
+    // The sum of the amounts, and of the tariffs, of the relation month's items whose
+    // component's statistics mask shares a bit with `maska`.
+    qint32 SumStatPomer(quint32 maska, CBoMzdyStroj& stroj, const CBoPomerMes& pomerMes);
+    qint32 SumTarifPomer(quint32 maska, CBoMzdyStroj& stroj, const CBoPomerMes& pomerMes,
+                         bool prvniVlastni);
+    // One item's value of the field mask under the correction selector.
+    static qint32 GetHodnotaPolozky(quint32 maska, const CBoMzdaS& polozka, quint16 oprava);
+    static double GetHodnotaPolozkyDes(quint32 maska, const CBoMzdaS& polozka);
+
+    // The value index of the component-value getters for a field mask; -1 for a mask outside
+    // the table, -2 for mask 4 (units plus rate), -3 for 0x20000000 (second count plus amount).
+    static int GetIndexMasky(quint32 maska);
+
+    // 8-bit values unsigned, 16-bit sign-extended, 32-bit as they are; 0 for any other value.
+    static qint32 VariantToLong(const CAoHodnotaNavesti& hodnota) { return hodnota.ToLong(); }
+
+    // The month the variables are evaluated for: the selected past period, else the current.
+    static const CAoObdobi& GetObdobi();
+
+    // The last number that a variable computed (an organisation id and the like).
+    qint32 GetPracCislo() const { return m_pracCislo; }
 
 private:
+    // The first and second evaluators of the families: true when they know the id.
+    bool GetHodnotaFirmaUziv(CAoHodnotaNavesti& v, qint32 id);
+    bool GetStatHodnotaFirma(CAoHodnotaNavesti& v, qint32 id);
+    bool GetHodnotaPracovnikUziv(CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a);
+    bool GetStatHodnotaPracovnik(CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a);
+    bool GetHodnotaPomerUziv(CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a);
+    bool GetHodnotaPomerSoucetUziv(CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a);
+    bool GetHodnotaMzdaUziv(CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a);
+
+    // Whether a range code other than the current month excludes the processed month.
+    static bool IsMimoRozsah(quint16 rozsah, quint8 mesic);
+    static bool IsMimoPulroku(quint16 rozsah);
+    // The sum through the item filter of the owning user report; without such a report the
+    // filter takes no item (a real 0.0 for the decimal variables).
+    static CAoHodnotaNavesti SumFiltrBez(bool realne)
+    {
+        return realne ? CAoHodnotaNavesti(0.0) : CAoHodnotaNavesti(qint32(0));
+    }
+    // Which items the component getters count for the column.
+    CAoVyberSlozky GetVyber(const CAoArgNavesti& a) const;
+    // Family 8 over every relation that has begun by the processed month.
+    CAoHodnotaNavesti SumPomery(const CAoUSestNavesti::Polozka& polozka, const CAoArgNavesti& a);
+    // The employee month the list selector chooses.
+    static bool GetMesicFlag(quint16 seznam, bool vychozi);
+    qint32 GetSlozkaKodImpl(qint32 id, const CAoArgNavesti& a, bool pomer);
+
     CBoZdroj* m_zdroj = nullptr;
+    bool m_mesicFlag = true;
+    qint32 m_pracCislo = 0;
+    bool m_pouzeVlastni = false;
+    COleDateTime m_vytvoreno;
+    QString m_konstanta;
+    int m_mesicOd = 0;
+    int m_mesicDo = 0;
+    bool m_maMesice = false;
+    std::map<quint16, CAoPlatTarifInfo> m_tarify;
 };

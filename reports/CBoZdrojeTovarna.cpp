@@ -1,6 +1,8 @@
 #include "reports/CBoZdrojeTovarna.h"
 
 #include "reports/CBoZdroj.h"
+#include "reports/CBoZdrojUU.h"
+#include "reports/CBoZdrojUzivSestavy.h"
 #include "reports/CBoZdrojZdrPoj.h"
 #include "reports/CBoZdrojZmenyZP.h"
 #include "reports/ZdrojeVyplatnic.h"
@@ -69,6 +71,8 @@ CBoZdrojeTovarna& CBoZdrojeTovarna::Vychozi()
         // Without a provider the notice sources keep their defaults; the program's report
         // view registers them again with its dialogs.
         RegisterZdrojeZmenZP(t, nullptr);
+        CBoZdrojUzivSestavy::Register(t);
+        CBoZdrojUU::Register(t);
         return t;
     }();
     return tovarna;

@@ -976,6 +976,9 @@ void CZulpasZdrojeSestav::RunDotazy()
                 });
             }
             radky.Close();
+            // The report's totals and the order of its rows.
+            if (zdroj->IsActive())
+                vTransakci([&] { zdroj->FlushData(); });
         } catch (const CDaoProgramEnd&) {
             throw;
         } catch (const CDaoException& chyba) {

@@ -24,6 +24,8 @@ public:
 
     bool IsEmpty() const { return std::holds_alternative<std::monostate>(m_hodnota); }
     bool IsCele() const;
+    // A 32-bit whole number (not one of 16 or 8 bits).
+    bool IsLong() const { return std::holds_alternative<qint32>(m_hodnota); }
     bool IsRealne() const { return std::holds_alternative<double>(m_hodnota); }
     bool IsDatum() const { return std::holds_alternative<COleDateTime>(m_hodnota); }
     bool IsText() const { return std::holds_alternative<QString>(m_hodnota); }

@@ -120,15 +120,15 @@ TEST_F(UzivUkazateleTest, OnlyChangesOfStoredColumnsNeedARecomputation)
     EXPECT_TRUE(ukazatele().HasUkladaneSloupce());
 }
 
-// A factory without a source for report 42, and the program's own, which has none for either
-// report yet: nothing is prepared, nothing counts as stored, and a write writes nothing.
+// A factory without a source for report 42: nothing is prepared, nothing counts as stored, and
+// a write writes nothing. The program's own factory has the sources of both reports.
 TEST_F(UzivUkazateleTest, WithoutBothSourcesTheHolderDoesNothing)
 {
     CBoZdrojeTovarna jenPracovnici;
     jenPracovnici.Register(k41, [](const CBoZdrojeTovarna::Vstup& vstup) {
         return std::make_unique<ZdrojUkazatelu>(vstup);
     });
-    const CBoZdrojeTovarna* tovarny[] = {&jenPracovnici, nullptr};
+    const CBoZdrojeTovarna* tovarny[] = {&jenPracovnici};
     for (const CBoZdrojeTovarna* tovarna : tovarny) {
         m_sada.pTovarna = tovarna;
         ukazatele().InitZdroje();
@@ -143,6 +143,9 @@ TEST_F(UzivUkazateleTest, WithoutBothSourcesTheHolderDoesNothing)
         m_sada.zapsat();
         ukazatele().ClearSloupce();
     }
+    m_sada.pTovarna = nullptr;
+    ukazatele().InitZdroje();
+    EXPECT_TRUE(ukazatele().HasZdroje());
     EXPECT_EQ(m_sada.ulozene(k41).size(), 3);
 }
 

@@ -1,0 +1,240 @@
+// The report variables of one employment relation (its attributes and its summable results by
+// component code) and of one wage item.
+
+#include "common/CAoObdobi.h"
+#include "common/CAoPracPomerS.h"
+#include "common/CBoMzdaS.h"
+#include "common/Money.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoPomerMes.h"
+#include "payroll/core/CBoSlozkyStav.h"
+#include "reports/CBoUzivNavesti.h"
+
+namespace {
+
+// The units rule: the value as it is when the method's layout has the units field (mask 128),
+// a hundred times it when it has the field of mask 0x8000, else 0.
+qint32 jednotky(quint16 kod, qint32 hodnota)
+{
+    const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+    const quint8 vypocet = slozky.GetVypocet(kod);
+    if (slozky.GetDruhPole(vypocet, 0x80) != 0)
+        return hodnota;
+    if (slozky.GetDruhPole(vypocet, 0x8000) != 0)
+        return hodnota * 100;
+    return 0;
+}
+
+// The relation's own results by code (the plain forms; the headcount forms need the
+// relation's share of the headcount).
+bool IsVysledekPomeru(qint32 id)
+{
+    switch (id) {
+    case 12300:
+    case 12301:
+    case 12302:
+    case 12303:
+    case 12304:
+    case 12305:
+    case 12307:
+    case 12308:
+    case 12309:
+    case 12310:
+    case 12433:
+    case 12583:
+    case 12587:
+    case 12689:
+    case 12693:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The field of the text `funkce` (fields separated by commas), from 1.
+QString poleFunkce(const QString& funkce, int n)
+{
+    const QStringList pole = funkce.split(QLatin1Char(','));
+    return n <= pole.size() ? pole[n - 1] : QString();
+}
+
+} // namespace
+
+bool CBoUzivNavesti::GetHodnotaPomerSoucetUziv(CAoHodnotaNavesti& v, qint32 id,
+                                               const CAoArgNavesti& a)
+{
+    CBoMzdyStroj& stroj = *a.stroj;
+    // The values come from the employee month that the list selector chooses.
+    CAoArgNavesti arg = a;
+    if (const CAoPracPomerS* pomer = a.pomerMes->GetPomer()) {
+        const auto pos = stroj.FindPomer(pomer->cislo_pp);
+        if (stroj.IsPomerPos(pos)) {
+            CBoPracMes* mesic = nullptr;
+            if (a.seznam == 2)
+                mesic = stroj.GetPracMes(false, nullptr, true);
+            if (CBoPomerMes* zvoleny =
+                    stroj.FindPomerMes(pos, GetMesicFlag(a.seznam, m_mesicFlag), mesic))
+                arg.pomerMes = zvoleny;
+        }
+    }
+    // The relation's results count items of any origin; the selector still picks them.
+    arg.rezim = 2;
+    const qint32 kladne = id < 0 ? -id : id;
+    if (!IsVysledekPomeru(kladne))
+        return false;
+    if (id < 0) {
+        v = SumFiltrBez(id == -12433);
+        return true;
+    }
+    switch (id) {
+    case 12433:
+        v = GetSlozkaKodPomerDes(id, arg);
+        return true;
+    case 12307:
+        v = qint32(GetSlozkaKodPomer(id, arg) * 50);
+        return true;
+    case 12309:
+        v = jednotky(a.kod, GetSlozkaKodPomer(id, arg));
+        return true;
+    default:
+        v = GetSlozkaKodPomer(id, arg);
+        return true;
+    }
+}
+
+bool CBoUzivNavesti::GetHodnotaPomerUziv(CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a)
+{
+    CBoMzdyStroj& stroj = *a.stroj;
+    const CAoPracPomerS* pomer = a.pomerMes->GetPomer();
+    if (!pomer)
+        return false;
+    switch (id) {
+    case 12181:
+    case 12321:
+        v = qint32(pomer->cislo_pp);
+        return true;
+    case 12182:
+        v = QStringLiteral("%1-%2").arg(stroj.m_pracovnik.ppracovnik_id).arg(pomer->cislo_pp);
+        return true;
+    case 12128:
+        v = pomer->GetPompopis();
+        return true;
+    case 12017:
+        v = pomer->GetKzam().trimmed();
+        return true;
+    case 12018:
+        v = qint32(pomer->GetPlatovaTrida() & 0xFF);
+        return true;
+    case 12019:
+        v = qint32(pomer->GetPlatovyStupen());
+        return true;
+    case 12140:
+        v = pomer->GetFunkce();
+        return true;
+    case 12313:
+    case 12314:
+    case 12315:
+    case 12316:
+    case 12317:
+        v = poleFunkce(pomer->GetFunkce(), id - 12312);
+        return true;
+    case 12097:
+        v = poleFunkce(pomer->GetFunkce(), 6);
+        return true;
+    case 12663:
+        v = QStringLiteral("N");
+        return true;
+    case 12025:
+        if (pomer->praczac.GetStatus() == COleDateTime::valid)
+            v = pomer->praczac;
+        return true;
+    case 12026:
+        if (pomer->prackon.GetStatus() == COleDateTime::valid)
+            v = pomer->prackon;
+        return true;
+    case 12149:
+        v = qint32(pomer->GetStavObdobi(GetObdobi()));
+        return true;
+    case 12329: {
+        // The first day since which the relation's tariff holds; a null date, not the empty
+        // value, for a relation that never had one.
+        const CAoPlatTarifInfo* info = FindTarifInfo(pomer->cislo_pp);
+        COleDateTime datum;
+        datum.SetStatus(COleDateTime::null);
+        v = info ? info->zacatek : datum;
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+bool CBoUzivNavesti::GetHodnotaMzdaUziv(CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a)
+{
+    if (!a.mzda)
+        return false;
+    const CBoMzdaS& p = *a.mzda;
+    const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+    switch (id) {
+    case 12584:
+    case 12588:
+    case 12690:
+    case 13000:
+    case 13001:
+    case 13002:
+    case 13003:
+    case 13004:
+    case 13005:
+    case 13007:
+    case 13009:
+    case 13052:
+    case 13056: {
+        const quint32 maska = slozky.GetDruhNavesti(p.kod, id);
+        v = maska == 0 ? qint32(0) : GetHodnotaPolozky(maska, p, a.oprava);
+        return true;
+    }
+    case 13006: {
+        const quint32 maska = slozky.GetDruhNavesti(p.kod, id);
+        const quint32 role = slozky.GetPoleNavesti(p.kod, id);
+        const qint32 hodnota = maska == 0 ? 0 : GetHodnotaPolozky(maska, p, 0);
+        if (role == 2 || role == 4096)
+            v = qint32(hodnota * 50);
+        else if (role == 0x20000 || role == 2048 || role == 0x10000000)
+            v = qint32(hodnota * 100);
+        return true;
+    }
+    case 13008: {
+        const quint32 maska = slozky.GetDruhNavesti(p.kod, id);
+        v = jednotky(p.kod, maska == 0 ? 0 : GetHodnotaPolozky(maska, p, 0));
+        return true;
+    }
+    case 13075:
+        v = GetHodnotaPolozkyDes(slozky.GetDruhNavesti(p.kod, id), p);
+        return true;
+    case 13010:
+        v = slozky.GetNazev(p.kod);
+        return true;
+    case 13011:
+        v = slozky.GetZkratka(p.kod);
+        return true;
+    case 13012:
+        v = slozky.GetMnemo(p.kod);
+        return true;
+    case 13013:
+        v = QString::number(p.kod);
+        return true;
+    case 13018:
+        // Two decimals with a decimal comma, whatever the process locale.
+        v = FormatDouble2(slozky.GetSazbaProc(p.kod) / 100.0);
+        return true;
+    case 13080:
+    case 13081: {
+        v = id == 13080 ? CBoSlozkyStav::GetSkupinaText(p.kod)
+                        : CBoSlozkyStav::GetPodskupinaText(p.kod);
+        return true;
+    }
+    default:
+        return false;
+    }
+}

@@ -1,0 +1,858 @@
+#include "reports/CBoZdrojUzivSestavy.h"
+
+#include "common/CAoPracPomerS.h"
+#include "common/CAoPracovnik.h"
+#include "common/CAoSestParam.h"
+#include "common/Money.h"
+#include "db/CDaoException.h"
+#include "db/CDaoODBCDatabase.h"
+#include "db/CDaoODBCRecordset.h"
+#include "db/CDaoTransScopeGuard.h"
+#include "db/CDaoZulpasData.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoPomerMes.h"
+#include "reports/CBoUSExportTxt.h"
+#include "reports/CBoZdrojeTovarna.h"
+#include "reports/stores/CDBSestavy.h"
+#include "reports/user/PodminkaSloupce.h"
+
+#include <QCollator>
+#include <QLocale>
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+bool ma(const CAoUSestSloupec& s, quint32 bit)
+{
+    return (s.info & bit) != 0;
+}
+
+bool ulozeny(const CAoUSestSloupec& s)
+{
+    return !ma(s, CBoZdrojUzivSestavy::kNeukladatSloupecBit);
+}
+
+} // namespace
+
+CBoZdrojUzivSestavy::CBoZdrojUzivSestavy(CDBSestavy* sestavy, const CAoZdrojParam& param,
+                                         const CAoSestParam* definice,
+                                         std::vector<CAoUSestSloupec> sloupce,
+                                         const CAoVystupUzivSest& vystup)
+    : CBoZdroj(sestavy, param), m_sloupce(std::move(sloupce))
+{
+    m_definice = definice;
+    std::stable_sort(
+        m_sloupce.begin(), m_sloupce.end(),
+        [](const CAoUSestSloupec& a, const CAoUSestSloupec& b) { return a.poradi < b.poradi; });
+    m_typ = definice ? definice->tridit : param.tridit;
+    m_tisk = definice ? definice->GetTisknout() : 0;
+    GetNavesti().SetMesiceSestavy(param.obdobi_od.mesic, param.obdobi_do.mesic);
+    m_informace = definice ? definice->informace : param.informace;
+    m_vystup = vystup;
+    PrepareVystup();
+}
+
+CBoZdrojUzivSestavy::CBoZdrojUzivSestavy(CDBSestavy* sestavy, const CAoZdrojParam& param,
+                                         std::vector<CAoUSestSloupec> sloupce, BezVystupu)
+    : CBoZdroj(sestavy, param), m_sloupce(std::move(sloupce)), m_bezVystupu(true)
+{
+    std::stable_sort(
+        m_sloupce.begin(), m_sloupce.end(),
+        [](const CAoUSestSloupec& a, const CAoUSestSloupec& b) { return a.poradi < b.poradi; });
+    m_typ = param.tridit;
+}
+
+void CBoZdrojUzivSestavy::SetPomer(quint16 cisloPp)
+{
+    m_maPomer = false;
+    if (cisloPp != 0 && m_stroj) {
+        m_pomer = m_stroj->FindPomer(cisloPp);
+        m_maPomer = m_stroj->IsPomerPos(m_pomer);
+    }
+}
+
+CBoZdrojUzivSestavy::~CBoZdrojUzivSestavy()
+{
+    // A run that did not get to its end (cancelled, or failed elsewhere) leaves no half report:
+    // its rows are removed. Nothing is written here.
+    if (m_hotovo || m_chyba || m_bezVystupu || m_soubor || !m_sestavy)
+        return;
+    try {
+        m_sestavy->DeleteUzivSest(GetKodLst());
+    } catch (const CDaoException&) {
+        // The rows stay until the next run of the report replaces them.
+    }
+}
+
+void CBoZdrojUzivSestavy::Register(CBoZdrojeTovarna& tovarna)
+{
+    tovarna.RegisterTypLst(4, [](const CBoZdrojeTovarna::Vstup& v) -> std::unique_ptr<CBoZdroj> {
+        std::vector<CAoUSestSloupec> sloupce;
+        CAoVystupUzivSest vystup;
+        const quint16 kod = v.param.id != 0 ? v.param.id : v.param.kod_data;
+        if (CDaoZulpasData* data = CBoCasovyStav::GetData()) {
+            data->LoadSestavaSloupce(kod, sloupce);
+            QString nazev;
+            QString trideni;
+            quint8 druh = 0;
+            quint8 tridit = 0;
+            quint16 informace = 0;
+            data->LoadSestavaLst(CBoCasovyStav::GetFirmaId(), kod, nazev, trideni, druh, tridit,
+                                 vystup.oddelovac, informace);
+        }
+        if (v.sestavy)
+            vystup.slozka = v.sestavy->GetSlozkaTisku();
+        return std::make_unique<CBoZdrojUzivSestavy>(v.sestavy, v.param, v.definice,
+                                                     std::move(sloupce), vystup);
+    });
+}
+
+void CBoZdrojUzivSestavy::PrepareVystup()
+{
+    if (m_sloupce.size() > 79 || (m_informace & kTextovySoubor) != 0) {
+        std::vector<CAoUSestSloupec> ulozene;
+        QStringList nadpisy;
+        for (const CAoUSestSloupec& s : m_sloupce) {
+            if (ulozeny(s)) {
+                ulozene.push_back(s);
+                nadpisy.append(s.text_nadpisu);
+            }
+        }
+        m_soubor = std::make_unique<CBoUSExportTxt>(
+            CBoUSExportTxt::GetCesta(m_vystup.slozka, m_param.nazev),
+            CBoUSExportTxt::GetOddelovac(m_vystup.oddelovac), std::move(ulozene));
+        if (!m_soubor->OpenFile() ||
+            ((m_informace & kHlavickySouboru) != 0 && !m_soubor->WriteRadek(nadpisy)))
+            Selhalo();
+        return;
+    }
+    if (!m_sestavy)
+        return;
+    try {
+        m_sestavy->BeginUzivSest(GetKodLst());
+        CAoUzivSestRadek nadpis;
+        nadpis.kod_lst = GetKodLst();
+        nadpis.typ_radku = CAoUzivSestRadek::kNadpis;
+        for (const CAoUSestSloupec& s : m_sloupce)
+            if (ulozeny(s))
+                nadpis.texty.append(s.text_nadpisu);
+        Zapsat(nadpis);
+    } catch (const CDaoException&) {
+        Selhalo();
+    }
+}
+
+QString CBoZdrojUzivSestavy::GetCestaSouboru() const
+{
+    return m_soubor ? m_soubor->GetCesta() : QString();
+}
+
+void CBoZdrojUzivSestavy::Selhalo()
+{
+    m_chyba = true;
+    SetZruseno();
+    m_radky.clear();
+    // The text file is not put in place: the temporary one goes with the writer.
+    if (m_soubor) {
+        m_soubor.reset();
+        return;
+    }
+    try {
+        if (m_sestavy)
+            m_sestavy->DeleteUzivSest(GetKodLst());
+    } catch (const CDaoException&) {
+        // The next run of the report replaces what is left.
+    }
+}
+
+void CBoZdrojUzivSestavy::Zapsat(CAoUzivSestRadek& radek, bool ponechatCislo)
+{
+    m_sestavy->AddUzivSestRadek(radek, ponechatCislo);
+}
+
+const CAoUSestNavesti::Polozka* CBoZdrojUzivSestavy::FindPolozka(const CAoUSestSloupec& s) const
+{
+    return m_katalog.FindPolozka(s.navesti_id);
+}
+
+CAoHodnotaNavesti CBoZdrojUzivSestavy::EvaluateSloupec(const CAoUSestSloupec& s,
+                                                       const CAoUSestNavesti::Polozka& p)
+{
+    CAoArgNavesti a;
+    a.stroj = m_stroj;
+    a.kod = quint16(s.kod_detail);
+    a.rezim = 2;
+    a.rozsah = quint16(s.hod_mesic);
+    a.oprava = quint16(s.hod_oprava);
+    a.seznam = quint16(s.hod_seznam);
+    if (m_stroj && m_maPomer && m_stroj->IsPomerPos(m_pomer))
+        a.pomerMes = m_stroj->FindPomerMes(m_pomer, m_argument != 0);
+    // The constant-text variable shows the column's own content text.
+    GetNavesti().SetKonstanta(s.text_obsahu);
+    CAoUSestNavesti::Polozka polozka = p;
+    polozka.id = s.navesti_id;
+    return GetNavesti().GetHodnota(polozka, a);
+}
+
+bool CBoZdrojUzivSestavy::PrijmoutMesic(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2)
+{
+    if (m_chyba || !CBoZdroj::ProcessMonth(argument, zalohy, cast1, cast2) || !m_stroj)
+        return false;
+    // The two pay-outs: the employees of the second pay-out only with the second part, the
+    // others only with the first.
+    const bool druha = m_stroj->IsVyplataPriznak(argument != 0);
+    return !((cast1 == 0 && druha) || (cast2 == 0 && !druha));
+}
+
+bool CBoZdrojUzivSestavy::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2)
+{
+    if (!PrijmoutMesic(argument, zalohy, cast1, cast2))
+        return false;
+    const CAoObdobi& obdobi = CBoCasovyStav::GetObdobi();
+    for (auto pos = m_stroj->m_pomery.begin(); pos != m_stroj->m_pomery.end(); ++pos) {
+        if (pos->GetStavObdobi(obdobi) == -2)
+            continue;
+        if (CBoPomerMes* mes = m_stroj->FindPomerMes(pos, argument != 0))
+            GetNavesti().UpdateTarifInfo(*m_stroj, *mes);
+    }
+    switch (m_typ) {
+    case kTypPracovnik:
+        m_maPomer = false;
+        ProcessRadek(0);
+        break;
+    case kTypPomer:
+        for (auto pos = m_stroj->m_pomery.begin(); pos != m_stroj->m_pomery.end(); ++pos) {
+            if (pos->GetStavObdobi(obdobi) == -2)
+                continue;
+            m_pomer = pos;
+            m_maPomer = true;
+            ProcessRadek(pos->cislo_pp);
+        }
+        m_maPomer = false;
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+void CBoZdrojUzivSestavy::ProcessRadek(quint16 cisloPp)
+{
+    if (m_sloupce.empty())
+        return;
+    Radek& r = m_radky[{cisloPp, 0}];
+    r.radek.kod_lst = GetKodLst();
+    r.radek.typ_radku = CAoUzivSestRadek::kData;
+    for (size_t i = 0; i < m_sloupce.size(); ++i) {
+        const CAoUSestSloupec& s = m_sloupce[i];
+        const CAoUSestNavesti::Polozka* p = FindPolozka(s);
+        if (!p)
+            continue;
+        const int index = int(i);
+        if (p->souhrn == 2) {
+            const CAoHodnotaNavesti v = EvaluateSloupec(s, *p);
+            if (v.IsLong()) {
+                // Whole numbers add up over the months; a relation attribute keeps the last.
+                if (p->uroven == 4) {
+                    r.cisla[index] = v.ToLong();
+                    r.hodnoty[index] = v;
+                } else {
+                    r.cisla[index] += v.ToLong();
+                }
+            } else {
+                auto it = r.hodnoty.find(index);
+                if (it == r.hodnoty.end()) {
+                    const auto c = r.cisla.find(index);
+                    it = r.hodnoty.emplace(index, qint32(c == r.cisla.end() ? 0 : c->second)).first;
+                }
+                if (!v.IsEmpty())
+                    it->second = v;
+            }
+        } else if (p->uroven == 1 && (m_tisk & kHodnotySkupin) != 0) {
+            r.hodnoty[index] = EvaluateSloupec(s, *p);
+        }
+    }
+}
+
+void CBoZdrojUzivSestavy::Finish()
+{
+    CBoZdroj::Finish();
+    if (m_sloupce.empty() || m_chyba || !m_stroj) {
+        m_radky.clear();
+        return;
+    }
+    const qint32 pracovnik = m_stroj->GetPracovnikId();
+    const QString jmeno = FormatJmenoPracovnika(m_stroj->m_pracovnik);
+    try {
+        for (auto& [klic, r] : m_radky) {
+            r.radek.pracovnik_id = pracovnik;
+            r.radek.uplne_jmeno = jmeno;
+            WriteRadek(klic.first, r);
+        }
+    } catch (const CDaoException&) {
+        Selhalo();
+    }
+    m_radky.clear();
+}
+
+qint32 CBoZdrojUzivSestavy::Vydelit(const CAoUSestSloupec& s, qint32 hodnota) const
+{
+    if (!ma(s, kDelitBit) || (m_param.informace & kMesiceRozlozene) != 0)
+        return hodnota;
+    const int mesice = std::max(1, GetPocetMesicu(s.hod_mesic));
+    return RoundToInt(double(hodnota) / mesice);
+}
+
+void CBoZdrojUzivSestavy::WriteRadek(quint16 cisloPp, Radek& r)
+{
+    SetPomer(cisloPp);
+    const CZuFormat& format = GetFormat();
+    r.radek.texty.clear();
+    for (size_t i = 0; i < m_sloupce.size(); ++i) {
+        const CAoUSestSloupec& s = m_sloupce[i];
+        const CAoUSestNavesti::Polozka* p = FindPolozka(s);
+        const int index = int(i);
+        QString text;
+        if (p && p->souhrn == 1) {
+            const CAoHodnotaNavesti v = EvaluateSloupec(s, *p);
+            if (ma(s, kSoucetBit) && !v.IsEmpty()) {
+                const qint32 cislo = Vydelit(s, v.ToLong());
+                r.cisla[index] = cislo;
+                text = format.FormatHodnota(s.format, cislo);
+            } else {
+                r.cisla[index] = 0;
+                text = format.FormatHodnota(s.format, v.ToVariant());
+            }
+        } else if (p && p->souhrn == 2) {
+            if (const auto c = r.cisla.find(index); c != r.cisla.end()) {
+                c->second = Vydelit(s, c->second);
+                text = format.FormatHodnota(s.format, c->second);
+            } else if (const auto h = r.hodnoty.find(index); h != r.hodnoty.end()) {
+                text = format.FormatHodnota(s.format, h->second.ToVariant());
+            }
+        }
+        if (p) {
+            const bool splnena = TestPodminkaSloupce(p->druh, s, text);
+            if ((ma(s, kNeukladatRadekBit) && splnena) || (ma(s, kUkladatJenBit) && !splnena))
+                return;
+        }
+        // A column without a catalogue entry keeps an empty cell, so that the cells stay
+        // under their headings.
+        if (ulozeny(s))
+            r.radek.texty.append(text);
+    }
+    ApplyPodminkyRadku(r);
+    m_prijatRadek = true;
+    std::map<int, qint32> soucty;
+    for (size_t i = 0; i < m_sloupce.size(); ++i) {
+        const int index = int(i);
+        const qint32 v = ma(m_sloupce[i], kSoucetBit) ? r.cisla[index] : 0;
+        m_celkem[index] += v;
+        soucty[index] = v;
+    }
+    const bool jenSoucty =
+        (m_tisk & kJenSumarniRadky) != 0 ||
+        ((m_tisk & kJenSumarniStranka) != 0 && r.radek.typ_radku == CAoUzivSestRadek::kData);
+    if (m_soubor) {
+        if (!m_soubor->WriteRadek(r.radek.texty))
+            Selhalo();
+        return;
+    }
+    if (!jenSoucty)
+        Zapsat(r.radek);
+    AddDoSkupin(r, soucty);
+}
+
+int CBoZdrojUzivSestavy::GetUlozenaPozice(size_t sloupec) const
+{
+    if (sloupec >= m_sloupce.size() || !ulozeny(m_sloupce[sloupec]))
+        return -1;
+    int pozice = 0;
+    for (size_t i = 0; i < sloupec; ++i)
+        pozice += ulozeny(m_sloupce[i]) ? 1 : 0;
+    return pozice;
+}
+
+void CBoZdrojUzivSestavy::ApplyPodminkyRadku(Radek& r) const
+{
+    for (size_t i = 0; i < m_sloupce.size(); ++i) {
+        const CAoUSestSloupec& s = m_sloupce[i];
+        const int ref = s.GetInfoPole20();
+        if (ref == 0 || !(ma(s, kNezobrazovatBit) || ma(s, kZobrazitJenBit)) ||
+            size_t(ref) > m_sloupce.size())
+            continue;
+        // Cells stand at the stored positions of their columns.
+        const int bunka = GetUlozenaPozice(i);
+        const int bunkaRef = GetUlozenaPozice(size_t(ref - 1));
+        if (bunkaRef < 0 || bunkaRef >= r.radek.texty.size())
+            continue;
+        const CAoUSestNavesti::Polozka* p = FindPolozka(m_sloupce[size_t(ref - 1)]);
+        const bool t = p && TestPodminkaSloupce(p->druh, s, r.radek.texty[bunkaRef]);
+        if ((ma(s, kNezobrazovatBit) && t) || (ma(s, kZobrazitJenBit) && !t)) {
+            if (bunka >= 0 && bunka < r.radek.texty.size())
+                r.radek.texty[bunka].clear();
+            if (const auto c = r.cisla.find(int(i)); c != r.cisla.end())
+                c->second = 0;
+        }
+    }
+}
+
+void CBoZdrojUzivSestavy::AddDoSkupin(const Radek& r, const std::map<int, qint32>& soucty)
+{
+    quint8 pozice = 0;
+    QStringList klic;
+    for (const CAoUSestSloupec& s : m_sloupce) {
+        if (!ulozeny(s))
+            continue;
+        if (ma(s, kTriditBit))
+            klic.append(r.radek.texty.value(pozice));
+        if (ma(s, kSkupinaBit)) {
+            m_skupiny[pozice][klic].cislo_radku = 0;
+            std::map<int, qint32>& sumy = m_souctySkupin[pozice][klic];
+            for (const auto& [index, v] : soucty)
+                sumy[index] += v;
+            std::map<int, CAoHodnotaNavesti>& hodnoty = m_hodnotySkupin[pozice][klic];
+            for (const auto& [index, v] : r.hodnoty) {
+                auto it = hodnoty.find(index);
+                if (it == hodnoty.end())
+                    it = hodnoty.emplace(index, qint32(sumy[index])).first;
+                if (!v.IsEmpty())
+                    it->second = v;
+            }
+        }
+        ++pozice;
+    }
+}
+
+void CBoZdrojUzivSestavy::WriteSkupiny()
+{
+    const bool hodnotySkupin = (m_tisk & kHodnotySkupin) != 0;
+    const bool jenSoucty = (m_tisk & kJenSumarniRadky) != 0;
+    qint32 dalsi = m_sestavy->CountUzivSest(GetKodLst(), -1, -1);
+    for (auto& [uroven, skupiny] : m_skupiny) {
+        for (auto& [klic, skupina] : skupiny) {
+            skupina.kod_lst = GetKodLst();
+            skupina.typ_radku = CAoUzivSestRadek::kSkupina;
+            skupina.texty.clear();
+            // The label: the key texts of the sort columns up to the group's level.
+            QString popisek;
+            std::map<int, QString> hodnotyKlice;
+            int k = 0;
+            int q = 0;
+            for (size_t i = 0; i < m_sloupce.size(); ++i) {
+                const CAoUSestSloupec& s = m_sloupce[i];
+                if (ma(s, kTriditBit) && k <= uroven) {
+                    const QString text = klic.value(q);
+                    hodnotyKlice[int(i)] = text;
+                    if (!popisek.isEmpty())
+                        popisek += QLatin1Char('/');
+                    popisek += text;
+                    skupina.typ_radku = ma(s, kStrankaSkupinyBit) ? CAoUzivSestRadek::kSkupinaStrana
+                                                                  : CAoUzivSestRadek::kSkupina;
+                    if (ulozeny(s))
+                        ++q;
+                }
+                if (ulozeny(s))
+                    ++k;
+            }
+            const auto& sumy = m_souctySkupin[uroven][klic];
+            const auto& hodnoty = m_hodnotySkupin[uroven][klic];
+            int viditelne = 0;
+            for (size_t i = 0; i < m_sloupce.size(); ++i) {
+                const CAoUSestSloupec& s = m_sloupce[i];
+                if (!ulozeny(s))
+                    continue;
+                const int index = int(i);
+                const CAoUSestNavesti::Polozka* p = FindPolozka(s);
+                QString text;
+                if (ma(s, kSoucetBit)) {
+                    const auto it = sumy.find(index);
+                    text = GetFormat().FormatHodnota(s.format, it == sumy.end() ? 0 : it->second);
+                } else if (hodnotySkupin && p && p->uroven == 1) {
+                    if (const auto it = hodnoty.find(index); it != hodnoty.end())
+                        text = GetFormat().FormatHodnota(s.format, it->second.ToVariant());
+                }
+                if (s.sirka != 0)
+                    ++viditelne;
+                if (!ma(s, kSoucetBit)) {
+                    if (!hodnotySkupin)
+                        text = viditelne == 1 ? QStringLiteral("Celkem za %1").arg(popisek)
+                                              : QString();
+                    else if (const QString t = hodnotyKlice[index]; !t.isEmpty())
+                        text = t;
+                }
+                skupina.texty.append(text);
+            }
+            if (jenSoucty)
+                skupina.cislo_radku = ++dalsi;
+            Zapsat(skupina, true);
+            if (!jenSoucty) {
+                CAoUzivSestRadek prazdny;
+                prazdny.kod_lst = GetKodLst();
+                prazdny.typ_radku = CAoUzivSestRadek::kPrazdny;
+                prazdny.cislo_radku = skupina.cislo_radku + 1;
+                Zapsat(prazdny, true);
+            }
+        }
+    }
+    if (jenSoucty)
+        m_sestavy->RenumberUzivSestAbs(GetKodLst());
+}
+
+bool CBoZdrojUzivSestavy::IsCiselnyFormat(quint8 format)
+{
+    switch (format) {
+    case 2:
+    case 9:
+    case 10:
+    case 11:
+    case 12:
+    case 13:
+    case 29:
+    case 30:
+    case 31:
+    case 32:
+    case 33:
+    case 34:
+    case 35:
+    case 48:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString CBoZdrojUzivSestavy::FormatTrideni() const
+{
+    const CDaoODBCDatabase* db = m_sestavy ? m_sestavy->GetDatabase() : nullptr;
+    const int druh = db ? db->GetDatabaseKind() : 1;
+    QString text = QStringLiteral("typ_radku");
+    bool cokoli = false;
+    int n = 0;
+    for (const CAoUSestSloupec& s : m_sloupce) {
+        if (!ulozeny(s))
+            continue;
+        ++n;
+        if (!ma(s, kTriditBit))
+            continue;
+        cokoli = true;
+        const QString t = QStringLiteral("t%1").arg(n);
+        if (!IsCiselnyFormat(s.format)) {
+            text += QLatin1Char(',') + t;
+            continue;
+        }
+        switch (druh) {
+        case 6:
+            text += QStringLiteral(",TO_NUMBER(REPLACE(REPLACE(REPLACE(%1,' ',''),'.',''),',',''))")
+                        .arg(t);
+            break;
+        case 10:
+            text += QStringLiteral(",CONVERT(int, REPLACE(%1,' ',''))").arg(t);
+            break;
+        default:
+            // The formatted number with its blanks removed and its decimal comma read as a
+            // point sorts with its decimals; a time "hhh:mm" by its hours and then its text.
+            text += QStringLiteral(",CAST(REPLACE(REPLACE(%1,' ',''),',','.') AS REAL),%1").arg(t);
+            break;
+        }
+    }
+    if (!cokoli)
+        return {};
+    // Equal keys keep the order of writing.
+    return text + QStringLiteral(",cislo_radku DESC");
+}
+
+std::function<bool(const QStringList&, const QStringList&)>
+CBoZdrojUzivSestavy::GetPorovnani(const std::vector<CAoUSestSloupec>& ulozene) const
+{
+    const CDaoODBCDatabase* db = m_sestavy ? m_sestavy->GetDatabase() : nullptr;
+    if (db && db->GetDatabaseKind() != 1)
+        return {};
+    // The desktop kind orders texts by the Czech rules (ch after h, č after c) and formatted
+    // numbers by their value, decimals included.
+    std::vector<std::pair<int, bool>> klice;
+    for (size_t i = 0; i < ulozene.size(); ++i)
+        if (ma(ulozene[i], kTriditBit))
+            klice.emplace_back(int(i), IsCiselnyFormat(ulozene[i].format));
+    if (klice.empty())
+        return {};
+    auto collator = std::make_shared<QCollator>(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+    return [klice, collator](const QStringList& a, const QStringList& b) {
+        for (const auto& [bunka, ciselny] : klice) {
+            const QString& x = a.value(bunka);
+            const QString& y = b.value(bunka);
+            int c = 0;
+            if (ciselny) {
+                const auto cislo = [](QString t) {
+                    t.remove(QLatin1Char(' '))
+                        .remove(QChar(0xA0))
+                        .replace(QLatin1Char(','), QLatin1Char('.'));
+                    return t.toDouble();
+                };
+                const double dx = cislo(x);
+                const double dy = cislo(y);
+                c = dx < dy ? -1 : dx > dy ? 1 : 0;
+            } else {
+                c = collator->compare(x, y);
+            }
+            if (c != 0)
+                return c < 0;
+        }
+        return false;
+    };
+}
+
+void CBoZdrojUzivSestavy::FlushData()
+{
+    if (m_chyba || m_bezVystupu)
+        return;
+    if (m_soubor) {
+        // A text file has no totals and no order of its own.
+        if (m_soubor->Finish())
+            m_hotovo = true;
+        else
+            Selhalo();
+        return;
+    }
+    if (!m_sestavy)
+        return;
+    try {
+        bool soucty = false;
+        for (const CAoUSestSloupec& s : m_sloupce)
+            soucty = soucty || ma(s, kSoucetBit);
+        if (soucty && m_prijatRadek && (m_tisk & kHodnotySkupin) == 0) {
+            CAoUzivSestRadek celkem;
+            celkem.kod_lst = GetKodLst();
+            celkem.typ_radku = CAoUzivSestRadek::kCelkem;
+            int prvniViditelny = -1;
+            bool prvniSoucet = false;
+            bool prvniUlozeny = true;
+            for (size_t i = 0; i < m_sloupce.size(); ++i) {
+                const CAoUSestSloupec& s = m_sloupce[i];
+                if (!ulozeny(s))
+                    continue;
+                QString text;
+                if (ma(s, kSoucetBit)) {
+                    qint32 v = m_celkem[int(i)];
+                    if ((m_param.informace & kMesiceRozlozene) != 0 && ma(s, kDelitBit))
+                        v = RoundToInt(double(v) / std::max(1, GetPocetMesicu(s.hod_mesic)));
+                    text = GetFormat().FormatHodnota(s.format, v);
+                }
+                if (prvniUlozeny)
+                    prvniSoucet = ma(s, kSoucetBit);
+                prvniUlozeny = false;
+                if (prvniViditelny < 0 && s.sirka != 0)
+                    prvniViditelny = int(celkem.texty.size());
+                celkem.texty.append(text);
+            }
+            if (!prvniSoucet && !celkem.texty.isEmpty())
+                celkem.texty[std::max(0, prvniViditelny)] = QStringLiteral("Celkem");
+            Zapsat(celkem);
+        }
+        m_sestavy->EndUzivSest();
+        std::vector<CAoUSestSloupec> ulozene;
+        for (const CAoUSestSloupec& s : m_sloupce)
+            if (ulozeny(s))
+                ulozene.push_back(s);
+        const QString trideni = FormatTrideni();
+        if (trideni.isEmpty() || (m_tisk & kJenSumarniRadky) != 0)
+            m_sestavy->RenumberUzivSestAbs(GetKodLst());
+        else
+            m_sestavy->RenumberUzivSest(GetKodLst(), trideni, &m_skupiny, ulozene,
+                                        GetPorovnani(ulozene));
+        if (!m_skupiny.empty())
+            WriteSkupiny();
+        m_hotovo = true;
+    } catch (const CDaoException&) {
+        Selhalo();
+    }
+}
+
+namespace {
+
+bool isCelyTyp(int typ)
+{
+    switch (typ) {
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::UChar:
+    case QMetaType::SChar:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isRealnyTyp(int typ)
+{
+    return typ == QMetaType::Float || typ == QMetaType::Double;
+}
+
+// The column a query's field makes, by the type of its value in the first row: its variable
+// (format and paper alignment follow from it). NULL makes a text column in a text field and
+// no variable otherwise.
+CAoUSestSloupec sloupecPole(const QVariant& hodnota, const QString& nazev, int poradi,
+                            bool posledni)
+{
+    const int typ = hodnota.typeId();
+    qint32 navesti = 0;
+    if (typ == QMetaType::QString)
+        navesti = 14000;
+    else if (hodnota.isNull())
+        navesti = 0;
+    else if (isCelyTyp(typ))
+        navesti = 14001;
+    else if (isRealnyTyp(typ))
+        navesti = 14003;
+    else if (typ == QMetaType::QDate || typ == QMetaType::QDateTime)
+        navesti = 14002;
+    else if (typ == QMetaType::Bool)
+        navesti = 14004;
+    // Format and paper alignment of each generic column.
+    quint8 format = 0;
+    quint32 zarovnani = 1;
+    switch (navesti) {
+    case 14000:
+        format = 1;
+        break;
+    case 14001:
+        format = 2;
+        zarovnani = 3;
+        break;
+    case 14002:
+        format = 14;
+        zarovnani = 2;
+        break;
+    case 14003:
+        format = 45;
+        zarovnani = 3;
+        break;
+    case 14004:
+        format = 42;
+        break;
+    default:
+        break;
+    }
+    // Paper alignment in bits 4-5, export alignment 3, the last item ends its line.
+    const quint32 info = (zarovnani << 4) | (3u << 6) | (posledni ? 1u << 10 : 0u);
+    return CAoUSestSloupec(format, info, 0, navesti, quint8(poradi), 20, 0, nazev, QString(), 0, 0,
+                           0, QString(), QString());
+}
+
+// A field's value as a whole number: integers and booleans (true -1) as they are, real numbers
+// rounded; anything else (NULL, text, date) none.
+std::optional<qint32> celeCislo(const QVariant& v)
+{
+    if (v.isNull())
+        return std::nullopt;
+    if (v.typeId() == QMetaType::Bool)
+        return v.toBool() ? -1 : 0;
+    if (isCelyTyp(v.typeId()))
+        return qint32(v.toLongLong());
+    if (isRealnyTyp(v.typeId()))
+        return RoundToInt(v.toDouble());
+    return std::nullopt;
+}
+
+} // namespace
+
+void CBoZdrojUzivSestavy::BeginDotaz(CDaoODBCRecordset& radky, bool prepsat)
+{
+    const QStringList pole = radky.GetFieldNames();
+    if (radky.IsEOF() || pole.isEmpty() || m_chyba)
+        return;
+    if (!m_sloupce.empty() && !prepsat)
+        return;
+    std::vector<CAoUSestSloupec> nove;
+    for (int i = 0; i < pole.size(); ++i)
+        nove.push_back(sloupecPole(radky.GetFieldValue(i), pole[i], i + 1, i + 1 == pole.size()));
+    try {
+        if (CDaoZulpasData* data = CBoCasovyStav::GetData()) {
+            const quint16 kod = m_param.id != 0 ? m_param.id : m_param.kod_data;
+            std::vector<CAoUSestSloupec> stare;
+            data->LoadSestavaSloupce(kod, stare);
+            CDaoTransScopeGuard scope(data->GetTransScope());
+            for (const CAoUSestSloupec& s : stare)
+                data->DeleteSestavaSloupec(kod, s);
+            for (const CAoUSestSloupec& s : nove)
+                data->InsertSestavaSloupec(kod, s);
+            scope.Commit();
+        }
+    } catch (const CDaoException&) {
+        Selhalo();
+        return;
+    }
+    m_sloupce = std::move(nove);
+    if (m_sestavy && !m_soubor)
+        m_sestavy->EndUzivSest();
+    m_soubor.reset();
+    PrepareVystup();
+}
+
+void CBoZdrojUzivSestavy::ProcessRadek(CDaoODBCRecordset& radky)
+{
+    if (m_chyba)
+        return;
+    Radek r;
+    r.radek.kod_lst = GetKodLst();
+    r.radek.typ_radku = CAoUzivSestRadek::kData;
+    const int pocetPoli = int(radky.GetFieldNames().size());
+    const CZuFormat& format = GetFormat();
+    std::map<int, qint32> soucty;
+    for (int i = 0; i < int(m_sloupce.size()) && i < pocetPoli; ++i) {
+        const CAoUSestSloupec& s = m_sloupce[size_t(i)];
+        const CAoUSestNavesti::Polozka* p = FindPolozka(s);
+        if (!p)
+            continue;
+        const QVariant v = radky.GetFieldValue(i);
+        QString text;
+        if (p->souhrn == 2) {
+            r.cisla[i] += celeCislo(v).value_or(0);
+            text = format.FormatHodnota(s.format, r.cisla[i]);
+            if (ma(s, kSoucetBit))
+                soucty[i] = r.cisla[i];
+        } else if (p->souhrn == 1) {
+            if (v.isNull())
+                text.clear();
+            else if (v.typeId() == QMetaType::QString && s.format == 1)
+                text = v.toString();
+            else if (v.typeId() == QMetaType::QString && s.format == 36)
+                text = v.toString().toUpper();
+            else
+                text = format.FormatHodnota(s.format, v);
+            if (ma(s, kSoucetBit) && !v.isNull())
+                soucty[i] = celeCislo(v).value_or(0);
+        }
+        const bool splnena = TestPodminkaSloupce(p->druh, s, text);
+        if ((ma(s, kNeukladatRadekBit) && splnena) || (ma(s, kUkladatJenBit) && !splnena)) {
+            // The sums of the columns before the condition stay in the grand total.
+            for (const auto& [index, v] : soucty)
+                m_celkem[index] += v;
+            return;
+        }
+        if (ulozeny(s))
+            r.radek.texty.append(text);
+    }
+    for (const auto& [index, v] : soucty)
+        m_celkem[index] += v;
+    ApplyPodminkyRadku(r);
+    m_prijatRadek = true;
+    try {
+        if (m_soubor) {
+            if (!m_soubor->WriteRadek(r.radek.texty))
+                Selhalo();
+            return;
+        }
+        if ((m_tisk & (kJenSumarniRadky | kJenSumarniStranka)) == 0)
+            Zapsat(r.radek);
+        AddDoSkupin(r, soucty);
+    } catch (const CDaoException&) {
+        Selhalo();
+    }
+}

@@ -1,0 +1,162 @@
+#pragma once
+
+#include "common/CAoUSestNavesti.h"
+#include "common/CAoUSestSloupec.h"
+#include "payroll/core/CBoMzdyStroj.h"
+#include "reports/CBoZdroj.h"
+#include "reports/CZulpasZdrojeSestav.h"
+#include "reports/stores/CAoUzivSestRadek.h"
+#include "reports/variables/HodnotaNavesti.h"
+
+#include <QString>
+#include <QtGlobal>
+#include <functional>
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+class CBoUSExportTxt;
+class CBoZdrojeTovarna;
+
+// Where the rows of a report that goes to a text file are written: the print-file folder and
+// the definition's item-separator code.
+struct CAoVystupUzivSest
+{
+    QString slozka;
+    quint16 oddelovac = 0;
+};
+
+// The source of user-defined reports: the columns that the clerk composed of report variables
+// are evaluated for every month of every employee of the run; summable values add up over the
+// months into one row per employee (report type 1) or per relation (type 2), which is
+// formatted, tested against the columns' store conditions and written to the report's work
+// table. When the run is over the grand total is written and the rows are numbered in the
+// order of the sort columns. A row that cannot be written fails the report: its rows are
+// removed and its data stay in creation, and the run goes on with the other reports.
+class CBoZdrojUzivSestavy : public CBoZdroj, public CBoZdrojDotaz
+{
+public:
+    static constexpr quint8 kTypPracovnik = 1;
+    static constexpr quint8 kTypPomer = 2;
+    // Column flag bits.
+    static constexpr quint32 kTriditBit = 1u << 0;
+    static constexpr quint32 kSoucetBit = 1u << 1;
+    static constexpr quint32 kNeukladatRadekBit = 1u << 2;
+    static constexpr quint32 kNeukladatSloupecBit = 1u << 11;
+    static constexpr quint32 kDelitBit = 1u << 12;
+    static constexpr quint32 kSkupinaBit = 1u << 14;
+    static constexpr quint32 kStrankaSkupinyBit = 1u << 15;
+    static constexpr quint32 kUkladatJenBit = 1u << 16;
+    static constexpr quint32 kNezobrazovatBit = 1u << 17;
+    static constexpr quint32 kZobrazitJenBit = 1u << 18;
+    // Definition flags.
+    static constexpr quint16 kTextovySoubor = 1;
+    static constexpr quint16 kHlavickySouboru = 2;
+    static constexpr quint16 kMesiceRozlozene = 4;
+    // Print flags.
+    static constexpr quint16 kJenSumarniStranka = 0x200;
+    static constexpr quint16 kJenSumarniRadky = 0x400;
+    static constexpr quint16 kHodnotySkupin = 0x1000;
+
+    // The columns of the definition in their order; the heading row is written at once.
+    // A definition of more than 79 columns, or with the flag "Vytvořit textový soubor", writes
+    // its rows to a text file of its name in the print-file folder instead.
+    CBoZdrojUzivSestavy(CDBSestavy* sestavy, const CAoZdrojParam& param,
+                        const CAoSestParam* definice, std::vector<CAoUSestSloupec> sloupce,
+                        const CAoVystupUzivSest& vystup = {});
+    ~CBoZdrojUzivSestavy() override;
+
+    bool ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2) override;
+    void Finish() override;
+    // The grand total and the final order of the rows.
+    void FlushData() override;
+
+    // ---- SQL user reports: the rows of the query, not of the employees' months ----
+    // Makes the report's columns from the query's fields (and stores them in the definition)
+    // when it has none or `prepsat` asks for it; the output starts again with their headings.
+    void BeginDotaz(CDaoODBCRecordset& radky, bool prepsat) override;
+    // One report row of the query's row: column i takes field i.
+    void ProcessRadek(CDaoODBCRecordset& radky) override;
+
+    // The ORDER BY text of the report's sort columns ("typ_radku" first): numeric formats sort
+    // as numbers with their decimals, texts as texts; empty when no stored column sorts.
+    QString FormatTrideni() const;
+    // How the desktop kind orders the data rows by the stored columns' cells; none on the
+    // server kinds, whose ordering text does it.
+    std::function<bool(const QStringList&, const QStringList&)>
+    GetPorovnani(const std::vector<CAoUSestSloupec>& ulozene) const;
+    // Whether the format code orders its texts as numbers.
+    static bool IsCiselnyFormat(quint8 format);
+
+    // The report's number (the definition's data code, equal to its number).
+    quint16 GetKodLst() const { return m_param.kod_data; }
+    // Whether a row could not be written (the report's rows were removed).
+    bool IsChyba() const { return m_chyba; }
+    // The text file the rows go to; empty for the work table.
+    QString GetCestaSouboru() const;
+
+    // Registers the source for the list type of user reports.
+    static void Register(CBoZdrojeTovarna& tovarna);
+
+protected:
+    // The members only: no heading, no rows of the work table (the indicator source).
+    struct BezVystupu
+    {
+    };
+    CBoZdrojUzivSestavy(CDBSestavy* sestavy, const CAoZdrojParam& param,
+                        std::vector<CAoUSestSloupec> sloupce, BezVystupu);
+
+    // One row being built: the summed integers and the other values by column index.
+    struct Radek
+    {
+        CAoUzivSestRadek radek;
+        std::map<int, qint32> cisla;
+        std::map<int, CAoHodnotaNavesti> hodnoty;
+    };
+
+    const CAoUSestNavesti::Polozka* FindPolozka(const CAoUSestSloupec& s) const;
+    CAoHodnotaNavesti EvaluateSloupec(const CAoUSestSloupec& s, const CAoUSestNavesti::Polozka& p);
+    // The month's values of the row of the key (relation number, 0).
+    void ProcessRadek(quint16 cisloPp);
+    virtual void WriteRadek(quint16 cisloPp, Radek& radek);
+    qint32 Vydelit(const CAoUSestSloupec& s, qint32 hodnota) const;
+    void Zapsat(CAoUzivSestRadek& radek, bool ponechatCislo = false);
+    // The show conditions: blank a cell (and zero its integer) by the referenced column's cell.
+    void ApplyPodminkyRadku(Radek& radek) const;
+    // Adds the summed values of the row written last to its group at every group level.
+    void AddDoSkupin(const Radek& radek, const std::map<int, qint32>& soucty);
+    // The group rows, each followed by an empty row, with the numbers the renumbering gave.
+    void WriteSkupiny();
+    // The stored position of the column, -1 for a column that is not stored.
+    int GetUlozenaPozice(size_t sloupec) const;
+    // A write failed: the report's rows go, the source ends.
+    void Selhalo();
+    // Starts the output: the work table's rows of the report (or the text file) and the heading.
+    void PrepareVystup();
+    // The base's month step and the pay-out filter of the run's parts.
+    bool PrijmoutMesic(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2);
+    // Makes the relation current (none for 0).
+    void SetPomer(quint16 cisloPp);
+
+    CAoUSestNavesti m_katalog;
+    std::vector<CAoUSestSloupec> m_sloupce;
+    quint8 m_typ = kTypPracovnik;
+    quint16 m_tisk = 0;
+    CBoMzdyStroj::PomerPos m_pomer{};
+    bool m_maPomer = false;
+    std::map<std::pair<quint16, quint16>, Radek> m_radky;
+    std::map<int, qint32> m_celkem;
+    // The group rows by level (stored position of the group column) and key, with their sums
+    // and the other values of their last row.
+    CAoUzivSestSkupiny m_skupiny;
+    std::map<quint8, std::map<QStringList, std::map<int, CAoHodnotaNavesti>>> m_hodnotySkupin;
+    std::map<quint8, std::map<QStringList, std::map<int, qint32>>> m_souctySkupin;
+    bool m_prijatRadek = false;
+    bool m_hotovo = false;
+    bool m_chyba = false;
+    bool m_bezVystupu = false;
+    std::unique_ptr<CBoUSExportTxt> m_soubor;
+    CAoVystupUzivSest m_vystup;
+    quint16 m_informace = 0;
+};

@@ -1,0 +1,256 @@
+// Report variables of every family evaluated for a month computed through the payroll engine:
+// March 2009, two relations of 20 000 Kč and 10 000 Kč a month for the full working time, the
+// employee a woman born on 15 March 1970.
+
+#include "reports/CBoUzivNavesti.h"
+
+#include "../payroll/engine/CelyMesicFixture.h"
+#include "common/CAoUSestNavesti.h"
+
+#include <optional>
+
+namespace {
+
+COleDateTime nullDatum()
+{
+    COleDateTime d;
+    d.SetStatus(COleDateTime::null);
+    return d;
+}
+
+class CBoUzivNavestiTest : public CelyMesicFixture
+{
+protected:
+    CBoMzdyStroj& spocitejDva()
+    {
+        // The value-field layouts of the methods, as loading the firm's catalogue gives them.
+        CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+        Pomer prvni;
+        Pomer druhy;
+        druhy.cislo = 2;
+        druhy.mzda = 10000;
+        return spocitej(3, 2009, {prvni, druhy}, [](CBoMzdyStroj& s) {
+            s.m_pracovnik.jmeno = QStringLiteral("Jana");
+            s.m_pracovnik.rodne_cislo = QStringLiteral("7053150005");
+            s.m_pracovnik.nema_rodcis = 0;
+            s.m_pracovnik.datum_narozeni = InitDatum(1970, 3, 15);
+        });
+    }
+
+    // The value of the catalogue's variable for the row.
+    CAoHodnotaNavesti hodnota(qint32 id, const CAoArgNavesti& a)
+    {
+        const CAoUSestNavesti::Polozka* p = m_katalog.FindPolozka(id);
+        EXPECT_NE(p, nullptr) << id;
+        if (!p)
+            return {};
+        CAoUSestNavesti::Polozka polozka = *p;
+        polozka.id = id;
+        return m_navesti.GetHodnota(polozka, a);
+    }
+
+    CAoUSestNavesti m_katalog;
+    CBoUzivNavesti m_navesti;
+};
+
+struct Pripad
+{
+    qint32 id;
+    quint16 kod;
+    quint16 rozsah;
+    quint16 oprava;
+    quint16 pomer; // 0 no relation month
+    CAoHodnotaNavesti ocekavano;
+};
+
+} // namespace
+
+// Each family through the one entry point, with the range gate: March lies in the first
+// quarter and half-year, not in the second half-year nor in codes that name no month.
+TEST_F(CBoUzivNavestiTest, FamiliesThroughTheRangeGate)
+{
+    CBoMzdyStroj& s = spocitejDva();
+    const CAoHodnotaNavesti prazdna;
+    const Pripad pripady[] = {
+        // Firm: the period " 9 3", its first and last day, the constants.
+        {12002, 0, 0, 0, 0, QStringLiteral(" 9 3")},
+        {12100, 0, 0, 0, 0, InitDatum(2009, 3, 31)},
+        {12476, 0, 0, 0, 0, InitDatum(2009, 3, 1)},
+        {12130, 0, 0, 0, 0, QString()},
+        {12179, 0, 0, 0, 0, qint32(1)},
+        {12179, 0, 22, 0, 0, prazdna},
+        {12179, 0, 23, 0, 0, prazdna},
+        // Employee: names, the hidden and the cut birth number, sex, birth date, age 39 years
+        // and 0 months in the birthday month.
+        {12493, 0, 0, 0, 0, QStringLiteral("Nováková")},
+        {12494, 0, 0, 0, 0, QStringLiteral("Jana")},
+        {12101, 0, 0, 0, 0, QStringLiteral("7053150005")},
+        {12004, 0, 0, 0, 0, QStringLiteral("705315")},
+        {12005, 0, 0, 0, 0, QStringLiteral("XXXX")},
+        {12344, 0, 0, 0, 0, QStringLiteral("Z")},
+        {12216, 0, 0, 0, 0, QStringLiteral("Žena")},
+        {12350, 0, 0, 0, 0, InitDatum(1970, 3, 15)},
+        {12234, 0, 0, 0, 0, qint32(3900)},
+        // Survey codes: no state entered is CZ, the year of birth as the birth date.
+        {17033, 0, 0, 0, 0, QStringLiteral("CZ")},
+        {17231, 0, 0, 0, 0, InitDatum(1970, 3, 15)},
+        // The wages of both relations (20 000 + 10 000) by code, in the month, the quarter and
+        // the half-year; none outside them, none among the corrections.
+        {12203, 1000, 0, 0, 0, qint32(30000)},
+        {12203, 1000, 25, 0, 0, qint32(30000)},
+        {12203, 1000, 21, 0, 0, qint32(30000)},
+        {12203, 1000, 22, 0, 0, prazdna},
+        {12203, 1000, 4, 0, 0, prazdna},
+        {12203, 1000, 0, 4, 0, qint32(0)},
+        {12203, 1000, 0, 2, 0, qint32(30000)},
+        // Summed relation values: over both relations, and for the second alone; a zero over
+        // the quarter shows empty, a zero of the month itself stays 0.
+        {12303, 1000, 0, 0, 0, qint32(30000)},
+        {12303, 1000, 0, 0, 2, qint32(10000)},
+        {12303, 1000, 25, 0, 0, qint32(30000)},
+        {12303, 2100, 25, 0, 0, prazdna},
+        {12303, 2100, 3, 0, 0, qint32(0)},
+        {12303, 2100, 0, 0, 0, qint32(0)},
+        // Relation attributes: number, begin (1 January 2005), no end, a whole month.
+        {12181, 0, 0, 0, 2, qint32(2)},
+        {12025, 0, 0, 0, 1, InitDatum(2005, 1, 1)},
+        {12026, 0, 0, 0, 1, prazdna},
+        {12149, 0, 0, 0, 1, qint32(0)},
+        {12181, 0, 0, 0, 0, prazdna},
+        // A constant column has no value of its own.
+        {14000, 0, 0, 0, 0, prazdna},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(testing::Message() << p.id << " code " << p.kod << " range " << p.rozsah
+                                        << " correction " << p.oprava << " relation " << p.pomer);
+        CAoArgNavesti a;
+        a.stroj = &s;
+        a.kod = p.kod;
+        a.rozsah = p.rozsah;
+        a.oprava = p.oprava;
+        if (p.pomer != 0)
+            a.pomerMes = s.GetPracMes()->FindPomer(p.pomer);
+        const CAoHodnotaNavesti v = hodnota(p.id, a);
+        EXPECT_TRUE(v == p.ocekavano) << v.ToVariant().toString().toStdString();
+    }
+}
+
+// The survey's code of a person: the employee's number of at least seven digits.
+TEST_F(CBoUzivNavestiTest, PersonCodeOfTheSurvey)
+{
+    CBoMzdyStroj& s = spocitejDva();
+    CAoArgNavesti a;
+    a.stroj = &s;
+    const qint32 id = s.GetPracovnikId();
+    ASSERT_GT(id, 0);
+    ASSERT_LT(id, 10);
+    EXPECT_TRUE(hodnota(17126, a) ==
+                CAoHodnotaNavesti(QStringLiteral("000000") + QString::number(id)));
+}
+
+// The variables of one wage item: its amount, its code, and the correction selector.
+TEST_F(CBoUzivNavestiTest, WageItemValues)
+{
+    CBoMzdyStroj& s = spocitejDva();
+    const CBoMzdaS* plat = polozka(*s.GetPracMes(), 2, kPlat);
+    ASSERT_NE(plat, nullptr);
+    CAoArgNavesti a;
+    a.stroj = &s;
+    a.pomerMes = s.GetPracMes()->FindPomer(2);
+    a.mzda = plat;
+    EXPECT_TRUE(hodnota(13003, a) == CAoHodnotaNavesti(qint32(10000)));
+    EXPECT_TRUE(hodnota(13013, a) == CAoHodnotaNavesti(QStringLiteral("1000")));
+    // A correction from February is left out when only the month's own items count.
+    CBoMzdaS oprava = *plat;
+    oprava.odkud = 2;
+    a.mzda = &oprava;
+    a.oprava = 2;
+    EXPECT_TRUE(hodnota(13003, a) == CAoHodnotaNavesti(qint32(0)));
+    a.oprava = 4;
+    EXPECT_TRUE(hodnota(13003, a) == CAoHodnotaNavesti(qint32(10000)));
+}
+
+// The dispatchers called directly: without an engine the employee family says so in a text,
+// the summed relation family gives 0; the firm family ignores the range.
+TEST_F(CBoUzivNavestiTest, DirectCallsWithoutData)
+{
+    spocitejDva();
+    const CAoArgNavesti bez;
+    EXPECT_TRUE(m_navesti.GetHodnotaPracovnik(12493, bez) ==
+                CAoHodnotaNavesti(QStringLiteral("Chyba nenalezen ukazatel na pracovníka")));
+    // 12206 belongs to no evaluator of the employee family.
+    CAoArgNavesti a;
+    a.stroj = &CBoCasovyStav::GetMzdyStroj();
+    a.kod = 1000;
+    EXPECT_TRUE(m_navesti.GetHodnotaPracovnik(12206, a).IsEmpty());
+    EXPECT_TRUE(m_navesti.GetHodnotaPomerSoucet(12303, bez) == CAoHodnotaNavesti(qint32(0)));
+    EXPECT_TRUE(m_navesti.GetHodnotaPomer(12181, bez) == CAoHodnotaNavesti(QString()));
+    EXPECT_TRUE(m_navesti.GetHodnotaFirma(12179) == CAoHodnotaNavesti(qint32(1)));
+    // The report's months: the first at least 1, the last at most 12 and not before the first.
+    EXPECT_TRUE(m_navesti.GetHodnotaFirma(17226).IsEmpty());
+    m_navesti.SetMesiceSestavy(0, 15);
+    EXPECT_TRUE(m_navesti.GetHodnotaFirma(17226) == CAoHodnotaNavesti(QStringLiteral("1-12")));
+    m_navesti.SetMesiceSestavy(5, 3);
+    EXPECT_TRUE(m_navesti.GetHodnotaFirma(17226) == CAoHodnotaNavesti(QStringLiteral("5-5")));
+}
+
+// The tariff date of a relation: a null date (not the empty value) before any tariff, then
+// the first day of the month in which its tariff sum last changed.
+TEST_F(CBoUzivNavestiTest, TariffDateOfARelation)
+{
+    CBoMzdyStroj& s = spocitejDva();
+    CAoArgNavesti a;
+    a.stroj = &s;
+    a.pomerMes = s.GetPracMes()->FindPomer(1);
+    EXPECT_TRUE(hodnota(12329, a) == CAoHodnotaNavesti(nullDatum()));
+    // The wage component counts as a tariff of the statistics (bit 32); the monthly wage
+    // (method 1) gives its rate in whole crowns, 20 000, a change from 0.
+    CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    CAoPopisSlozka popis;
+    ASSERT_TRUE(katalog.FindPopis(kPlat, popis));
+    popis.infstatist |= 32;
+    katalog.SetPopis(kPlat, popis);
+    m_navesti.UpdateTarifInfo(s, *a.pomerMes);
+    const CAoPlatTarifInfo* info = m_navesti.FindTarifInfo(1);
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->tarif, 20000);
+    EXPECT_TRUE(hodnota(12329, a) == CAoHodnotaNavesti(InitDatum(2009, 3, 1)));
+}
+
+// The parts of the permanent address, entered through the engine with the employee; without a
+// second address, and with the pay in cash, their variables have no value (not an empty text).
+TEST_F(CBoUzivNavestiTest, PermanentAddressParts)
+{
+    CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+    CBoMzdyStroj& s = spocitej(3, 2009, {Pomer{}}, [](CBoMzdyStroj& stroj) {
+        qint32 id = 0;
+        EXPECT_EQ(stroj.AddAdresa(id, 512, QStringLiteral("Praha"), QString(), 15, 1,
+                                  QStringLiteral("Dlouhá"), 7, QLatin1Char('a'),
+                                  QStringLiteral("11000"), QStringLiteral(" Praha 1 ;oddělení"),
+                                  true, false),
+                  0);
+    });
+    CAoArgNavesti a;
+    a.stroj = &s;
+    const std::pair<qint32, CAoHodnotaNavesti> pripady[] = {
+        {12142, QStringLiteral("Praha")},
+        {12143, QStringLiteral("Dlouhá")},
+        // The post office up to its first semicolon, without blanks around it.
+        {12144, QStringLiteral("Praha 1")},
+        {12145, QStringLiteral("15")},
+        {12280, QStringLiteral("7a")},
+        {12007, QStringLiteral("110 00")},
+        {12211, QStringLiteral("11000")},
+        {12220, CAoHodnotaNavesti()},
+        {12227, CAoHodnotaNavesti()},
+        // Paid in cash (way 0): no pay-out address nor bank connection.
+        {12240, qint32(0)},
+        {12241, CAoHodnotaNavesti()},
+        {12251, CAoHodnotaNavesti()},
+    };
+    for (const auto& [id, ocekavano] : pripady) {
+        SCOPED_TRACE(id);
+        const CAoHodnotaNavesti v = hodnota(id, a);
+        EXPECT_TRUE(v == ocekavano) << v.ToVariant().toString().toStdString();
+    }
+}

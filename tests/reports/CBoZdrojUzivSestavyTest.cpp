@@ -1,0 +1,452 @@
+// A user report of relation rows run over March 2009 for two employees whose months are
+// computed through the payroll engine: Nováková with relations of 20 000 Kč and 10 000 Kč,
+// Adamová with one of 15 000 Kč, each for the full working time.
+
+#include "reports/CBoZdrojUzivSestavy.h"
+
+#include "../payroll/engine/CelyMesicFixture.h"
+#include "../support/TestData.h"
+#include "ExportZaznam.h"
+#include "db/CDaoODBCRecordset.h"
+#include "db/CDaoSqlText.h"
+#include "payroll/core/CBoUzivatel.h"
+#include "reports/CAoSestavyPrint.h"
+#include "reports/CAoTiskInfo.h"
+#include "reports/CBoSestavyTovarna.h"
+#include "reports/CBoUzivSest.h"
+#include "reports/stores/CDBSestavy.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace {
+
+constexpr quint16 kSestava = 30;
+
+class CBoZdrojUzivSestavyTest : public CelyMesicFixture
+{
+protected:
+    void SetUp() override
+    {
+        CelyMesicFixture::SetUp();
+        CBoUzivatelHodnoty uzivatel;
+        uzivatel.uuzivatel_id = 7;
+        CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
+        CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+        m_sestavy.Init(m_data);
+    }
+
+    static CAoUSestSloupec sloupec(quint8 poradi, qint32 id, quint8 format, quint32 info,
+                                   const QString& nadpis, qint16 kod = 0, const QString& obsah = {})
+    {
+        CAoUSestSloupec s;
+        s.poradi = poradi;
+        s.navesti_id = id;
+        s.format = format;
+        s.info = info;
+        s.text_nadpisu = nadpis;
+        s.kod_detail = kod;
+        s.text_obsahu = obsah;
+        s.sirka = 30;
+        return s;
+    }
+
+    std::unique_ptr<CBoZdrojUzivSestavy> zdroj(std::vector<CAoUSestSloupec> sloupce,
+                                               quint16 informace = 0,
+                                               const CAoVystupUzivSest& vystup = {})
+    {
+        CAoZdrojParam param;
+        param.informace = informace;
+        param.nazev = QStringLiteral("../Mzdy/březen\nDruhý řádek");
+        param.kod_data = kSestava;
+        param.typ_lst = 4;
+        param.tridit = CBoZdrojUzivSestavy::kTypPomer;
+        param.obdobi_od = CAoObdobi(3, 2009);
+        param.obdobi_do = CAoObdobi(3, 2009);
+        return std::make_unique<CBoZdrojUzivSestavy>(&m_sestavy, param, nullptr, std::move(sloupce),
+                                                     vystup);
+    }
+
+    // Computes the employee's month and hands it to the source.
+    void mesic(CBoZdrojUzivSestavy& z, const QString& prijmeni, const std::vector<Pomer>& pomery)
+    {
+        spocitej(3, 2009, pomery, [&](CBoMzdyStroj& s) { s.m_pracovnik.prijmeni = prijmeni; });
+        ASSERT_TRUE(z.ProcessMonth(1, 1, 1, 1));
+        z.Finish();
+    }
+
+    // (number:kind:cells) of every row, with the report's n cells.
+    QStringList radky(int n = 3)
+    {
+        std::vector<CAoUzivSestRadek> vse;
+        m_sestavy.LoadUzivSest(kSestava, -2147483647, 2147483647, -1, -1, n, vse);
+        QStringList vysledek;
+        for (const CAoUzivSestRadek& r : vse)
+            vysledek << QStringLiteral("%1:%2:").arg(r.cislo_radku).arg(r.typ_radku) +
+                            r.texty.join(u'|');
+        return vysledek;
+    }
+
+    std::vector<CAoUSestSloupec> sloupce()
+    {
+        using Z = CBoZdrojUzivSestavy;
+        return {
+            sloupec(1, 12493, 1, Z::kTriditBit, QStringLiteral("Příjmení")),
+            sloupec(2, 12181, 2, 0, QStringLiteral("Poměr")),
+            sloupec(3, 12303, 9, Z::kSoucetBit, QStringLiteral("Mzda"), 1000),
+            // Not stored: the rows of relation 2 are left out.
+            sloupec(4, 12181, 2, Z::kNeukladatSloupecBit | Z::kNeukladatRadekBit, QString(), 0,
+                    QStringLiteral("2")),
+        };
+    }
+
+    Pomer pomer(quint16 cislo, qint32 mzda)
+    {
+        Pomer p;
+        p.cislo = cislo;
+        p.mzda = mzda;
+        return p;
+    }
+
+    // The printed report of the rows written, made by the report factory for a user report
+    // (list type 4) with the print options; its columns stored in the definition as the
+    // report's form stores them.
+    std::unique_ptr<CBoSestava> tisk(const std::vector<CAoUSestSloupec>& sloupce, qint32 volby)
+    {
+        for (const CAoUSestSloupec& s : sloupce)
+            m_data.InsertSestavaSloupec(kSestava, s);
+        CBoSestavyTovarna tovarna({}, {});
+        CBoUzivSest::Register(tovarna, &m_sestavy);
+        CAoSestParam p;
+        p.kod_data = kSestava;
+        p.typ_lst = 4;
+        p.tisknout = volby;
+        p.popis = QStringLiteral("Mzdy podle příjmení\n\n\n\n");
+        p.obdobiOd = CAoObdobi(3, 2009);
+        p.obdobiDo = CAoObdobi(3, 2009);
+        return tovarna.CreateSestava(200, p);
+    }
+
+    // Every page of the report drawn into a PDF file; the text of each page read back.
+    static QStringList pdf(CBoSestava& s)
+    {
+        const int stran = s.PreparePages(1);
+        QTemporaryDir dir;
+        const QString cesta = dir.filePath(QStringLiteral("sestava.pdf"));
+        {
+            QPdfWriter pdf(cesta);
+            pdf.setPageSize(QPageSize(QPageSize::A4));
+            pdf.setResolution(300);
+            QPainter painter(&pdf);
+            CAoSestavyPrint device(false, 0, true, false);
+            device.AttachDC(&painter);
+            s.SetPrint(&device);
+            for (int n = 1; n <= stran; ++n) {
+                if (n > 1)
+                    pdf.newPage();
+                CAoTiskInfo info;
+                info.m_nCurPage = n;
+                info.m_pdfExport = true;
+                s.DrawPage(info);
+            }
+        }
+        QStringList texty;
+        for (int n = 1; n <= stran; ++n)
+            texty << dukaz::textStrany(cesta, n);
+        return texty;
+    }
+
+    CDBSestavy m_sestavy;
+};
+
+// Columns printed: left-aligned surname, right-aligned relation and wages, and the printed
+// row number (alignment in bits 4-5 of the column's flags, print width in millimetres).
+constexpr quint32 kVlevo = 1u << 4;
+constexpr quint32 kVpravo = 3u << 4;
+
+} // namespace
+
+// Rows by surname, relation 2 left out by the column's condition, the grand total of the wages
+// of the rows written (15 000 + 20 000), numbered heading first and total last.
+TEST_F(CBoZdrojUzivSestavyTest, RelationRowsWithConditionTotalAndOrder)
+{
+    auto z = zdroj(sloupce());
+    mesic(*z, QStringLiteral("Nováková"), {pomer(1, 20000), pomer(2, 10000)});
+    mesic(*z, QStringLiteral("Adamová"), {pomer(1, 15000)});
+    ASSERT_TRUE(z->IsActive());
+    z->FlushData();
+    z.reset();
+    EXPECT_EQ(radky(), QStringList({
+                           QStringLiteral("1:0:Příjmení|Poměr|Mzda"),
+                           QStringLiteral("2:1:Adamová|1|15 000"),
+                           QStringLiteral("3:1:Nováková|1|20 000"),
+                           QStringLiteral("4:5:Celkem||35 000"),
+                       }));
+}
+
+// A run that never gets to its end (cancelled) leaves no rows of the report.
+TEST_F(CBoZdrojUzivSestavyTest, UnfinishedRunLeavesNoRows)
+{
+    auto z = zdroj(sloupce());
+    mesic(*z, QStringLiteral("Nováková"), {pomer(1, 20000)});
+    EXPECT_GT(m_sestavy.CountUzivSest(kSestava, -1, -1), 0);
+    z.reset();
+    EXPECT_EQ(m_sestavy.CountUzivSest(kSestava, -1, -1), 0);
+}
+
+// A row the database refuses fails the report: its rows are removed, the source takes no
+// further part (its data stay in creation), and nothing is thrown at the run.
+TEST_F(CBoZdrojUzivSestavyTest, RefusedRowFailsTheReport)
+{
+    sql("CREATE TRIGGER odmitnout BEFORE INSERT ON ZSEST_UZIV_SEST "
+        "WHEN NEW.uplne_jmeno LIKE 'Chyb%' BEGIN SELECT RAISE(ABORT, 'odmítnuto'); END");
+    auto z = zdroj(sloupce());
+    mesic(*z, QStringLiteral("Adamová"), {pomer(1, 15000)});
+    mesic(*z, QStringLiteral("Chybová"), {pomer(1, 15000)});
+    EXPECT_TRUE(z->IsChyba());
+    EXPECT_FALSE(z->IsActive());
+    EXPECT_EQ(m_sestavy.CountUzivSest(kSestava, -1, -1), 0);
+}
+
+// The ordering text: numbers sort as numbers with their decimals, texts as texts, and rows of
+// equal keys in the order of writing.
+TEST_F(CBoZdrojUzivSestavyTest, OrderingText)
+{
+    using Z = CBoZdrojUzivSestavy;
+    auto z = zdroj({sloupec(1, 12493, 1, Z::kTriditBit, QStringLiteral("A")),
+                    sloupec(2, 12181, 2, Z::kNeukladatSloupecBit | Z::kTriditBit, QString()),
+                    sloupec(3, 12303, 13, Z::kTriditBit, QStringLiteral("B"))});
+    EXPECT_EQ(z->FormatTrideni(),
+              QStringLiteral("typ_radku,t1,CAST(REPLACE(REPLACE(t2,' ',''),',','.') AS REAL),t2,"
+                             "cislo_radku DESC"));
+    auto bez = zdroj({sloupec(1, 12493, 1, 0, QStringLiteral("A"))});
+    EXPECT_EQ(bez->FormatTrideni(), QString());
+}
+
+// Groups by surname with the relations sorted as numbers: after each surname its group row
+// "Celkem za ..." with the sums of its rows and an empty row; a show condition blanks the
+// second wage cell of relations other than 1, which then adds nothing to the sums.
+TEST_F(CBoZdrojUzivSestavyTest, GroupRowsAndShowCondition)
+{
+    using Z = CBoZdrojUzivSestavy;
+    auto z = zdroj({
+        sloupec(1, 12493, 1, Z::kTriditBit | Z::kSkupinaBit, QStringLiteral("Příjmení")),
+        sloupec(2, 12181, 2, Z::kTriditBit, QStringLiteral("Poměr")),
+        sloupec(3, 12303, 9, Z::kSoucetBit, QStringLiteral("Mzda"), 1000),
+        sloupec(4, 12303, 9, Z::kSoucetBit | Z::kZobrazitJenBit | (2u << 20),
+                QStringLiteral("Mzda 1"), 1000, QStringLiteral("= 1")),
+    });
+    mesic(*z, QStringLiteral("Nováková"), {pomer(2, 10000), pomer(1, 20000)});
+    mesic(*z, QStringLiteral("Adamová"), {pomer(1, 15000)});
+    z->FlushData();
+    z.reset();
+    EXPECT_EQ(radky(4), QStringList({
+                            QStringLiteral("1:0:Příjmení|Poměr|Mzda|Mzda 1"),
+                            QStringLiteral("2:1:Adamová|1|15 000|15 000"),
+                            QStringLiteral("3:2:Celkem za Adamová||15 000|15 000"),
+                            QStringLiteral("4:4:|||"),
+                            QStringLiteral("5:1:Nováková|1|20 000|20 000"),
+                            QStringLiteral("6:1:Nováková|2|10 000|"),
+                            QStringLiteral("7:2:Celkem za Nováková||30 000|20 000"),
+                            QStringLiteral("8:4:|||"),
+                            QStringLiteral("9:5:Celkem||45 000|35 000"),
+                        }));
+}
+
+// With "Vytvořit textový soubor" and the headings the rows go, in the order of writing, to a
+// Windows-1250 file named after the report (its first line cleaned: no separator, no leading
+// dot) in the
+// print-file folder, equal to the hand-written file; the work table gets none of them. Until
+// the report is complete there is no file.
+TEST_F(CBoZdrojUzivSestavyTest, TextFileInsteadOfTheWorkTable)
+{
+    using Z = CBoZdrojUzivSestavy;
+    QTemporaryDir slozka;
+    ASSERT_TRUE(slozka.isValid());
+    const QString cesta = slozka.filePath(QStringLiteral("_._Mzdy_březen.txt"));
+    QFile stary(cesta);
+    ASSERT_TRUE(stary.open(QIODevice::WriteOnly));
+    stary.write("stary obsah");
+    stary.close();
+    auto z = zdroj({sloupec(1, 12493, 1, 0, QStringLiteral("Příjmení")),
+                    sloupec(2, 12303, 9, Z::kSoucetBit | (1u << 13), QStringLiteral("Mzda"), 1000)},
+                   Z::kTextovySoubor | Z::kHlavickySouboru, {slozka.path(), 2});
+    EXPECT_EQ(z->GetCestaSouboru(), cesta);
+    EXPECT_FALSE(QFile::exists(cesta));
+    mesic(*z, QStringLiteral("Nováková"), {pomer(1, 20000)});
+    mesic(*z, QStringLiteral("Adamová"), {pomer(1, 15000)});
+    EXPECT_FALSE(QFile::exists(cesta));
+    z->FlushData();
+    z.reset();
+    QFile vysledek(cesta);
+    ASSERT_TRUE(vysledek.open(QIODevice::ReadOnly));
+    QFile ocekavany(testDataFolder() + QStringLiteral("/reports/uzivatelska_sestava.txt"));
+    ASSERT_TRUE(ocekavany.open(QIODevice::ReadOnly));
+    EXPECT_EQ(vysledek.readAll(), ocekavany.readAll());
+    EXPECT_EQ(m_sestavy.CountUzivSest(kSestava, -1, -1), 0);
+    // Nothing else is left in the folder.
+    EXPECT_EQ(QDir(slozka.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+// An SQL user report without columns takes them from the query's fields (text and whole
+// number, headed by the field names, stored in the definition) and writes one row per row of
+// the query, in its order.
+TEST_F(CBoZdrojUzivSestavyTest, SqlReportMakesItsColumnsFromTheQuery)
+{
+    auto z = zdroj({});
+    CDaoODBCRecordset dotaz(&m_data.GetDatabase());
+    dotaz.Open(CDaoODBCRecordset::AFX_DAO_USE_DEFAULT_TYPE,
+               CDaoSqlText("SELECT 'Adam' AS Jmeno, 1500 AS Mzda UNION ALL "
+                           "SELECT 'Bára', 2500"));
+    ASSERT_FALSE(dotaz.IsEOF());
+    z->BeginDotaz(dotaz, false);
+    for (; !dotaz.IsEOF(); dotaz.MoveNext())
+        z->ProcessRadek(dotaz);
+    z->FlushData();
+    z.reset();
+    EXPECT_EQ(radky(2),
+              QStringList({QStringLiteral("1:0:Jmeno|Mzda"), QStringLiteral("2:1:Adam|1500"),
+                           QStringLiteral("3:1:Bára|2500")}));
+    std::vector<CAoUSestSloupec> ulozene;
+    m_data.LoadSestavaSloupce(kSestava, ulozene);
+    ASSERT_EQ(ulozene.size(), 2u);
+    EXPECT_EQ(ulozene[0].navesti_id, 14000);
+    EXPECT_EQ(ulozene[1].navesti_id, 14001);
+    EXPECT_EQ(ulozene[1].text_nadpisu, QStringLiteral("Mzda"));
+}
+
+// Surnames in the Czech order: C before Č, and CH after H.
+TEST_F(CBoZdrojUzivSestavyTest, TextsSortByCzechRules)
+{
+    using Z = CBoZdrojUzivSestavy;
+    auto z = zdroj({sloupec(1, 12493, 1, Z::kTriditBit, QStringLiteral("Příjmení"))});
+    for (const QString& prijmeni : {QStringLiteral("Chudoba"), QStringLiteral("Čapek"),
+                                    QStringLiteral("Hrubý"), QStringLiteral("Cyril")})
+        mesic(*z, prijmeni, {pomer(1, 15000)});
+    z->FlushData();
+    z.reset();
+    EXPECT_EQ(radky(1), QStringList({QStringLiteral("1:0:Příjmení"), QStringLiteral("2:1:Cyril"),
+                                     QStringLiteral("3:1:Čapek"), QStringLiteral("4:1:Hrubý"),
+                                     QStringLiteral("5:1:Chudoba")}));
+}
+
+// The printed report of the group rows above: one portrait page with the report's title, the
+// heading, the data rows numbered 1, 2, 3 in print order, the group rows with their sums and
+// the grand total (15 000 + 20 000 + 10 000 = 45 000; the first relations 15 000 + 20 000 =
+// 35 000). A column without a print width is not printed; of the two columns of a quarter's
+// value the first quarter is shown for the March report, the fourth left empty.
+TEST_F(CBoZdrojUzivSestavyTest, PrintedReportDrawsHeadingRowsGroupsAndTotal)
+{
+    using Z = CBoZdrojUzivSestavy;
+    std::vector<CAoUSestSloupec> sloupce = {
+        sloupec(1, 12493, 1, Z::kTriditBit | Z::kSkupinaBit | kVlevo, QStringLiteral("Příjmení")),
+        sloupec(2, 12181, 2, Z::kTriditBit | kVpravo, QStringLiteral("Poměr")),
+        sloupec(3, 12303, 9, Z::kSoucetBit | kVpravo, QStringLiteral("Mzda"), 1000),
+        sloupec(4, 12303, 9, Z::kSoucetBit | Z::kZobrazitJenBit | (2u << 20) | kVpravo,
+                QStringLiteral("Mzda 1"), 1000, QStringLiteral("= 1")),
+        sloupec(5, 12193, 2, kVpravo, QStringLiteral("Řádek")),
+        sloupec(6, 12181, 2, kVpravo, QStringLiteral("Skrytý")),
+        sloupec(7, 12440, 9, kVpravo, QStringLiteral("Q1"), 1000),
+        sloupec(8, 12440, 9, kVpravo, QStringLiteral("Q4"), 1000),
+    };
+    // 7 printed columns of 20 mm fit the portrait page.
+    for (CAoUSestSloupec& s : sloupce)
+        s.sirka = 20;
+    sloupce[5].sirka = 0;
+    sloupce[6].hod_mesic = 25;
+    sloupce[7].hod_mesic = 28;
+    auto z = zdroj(sloupce);
+    mesic(*z, QStringLiteral("Nováková"), {pomer(2, 10000), pomer(1, 20000)});
+    mesic(*z, QStringLiteral("Adamová"), {pomer(1, 15000)});
+    z->FlushData();
+    z.reset();
+    auto s = tisk(sloupce, 0);
+    ASSERT_NE(dynamic_cast<CBoUzivSest*>(s.get()), nullptr);
+    const QStringList strany = pdf(*s);
+    ASSERT_EQ(strany.size(), 1);
+    const QString& t = strany[0];
+    EXPECT_TRUE(t.contains(dukaz::bez("Mzdy podle příjmení"))) << t.toStdString();
+    const QStringList poradi = {
+        dukaz::bez("Příjmení Poměr Mzda Mzda 1 Řádek Q1 Q4"),
+        dukaz::bez("Adamová 1 15 000 15 000 1 0 Celkem za Adamová 15 000 15 000"),
+        dukaz::bez("Nováková 1 20 000 20 000 2 0 Nováková 2 10 000 3 0 Celkem za Nováková"),
+        dukaz::bez("Celkem za Nováková 30 000 20 000"),
+        dukaz::bez("Celkem 45 000 35 000"),
+    };
+    qsizetype od = 0;
+    for (const QString& radek : poradi) {
+        const qsizetype i = t.indexOf(radek, od);
+        EXPECT_GE(i, od) << radek.toStdString() << "\n" << t.toStdString();
+        od = std::max(od, i);
+    }
+    EXPECT_FALSE(t.contains(QStringLiteral("Skryt"))) << t.toStdString();
+}
+
+// Landscape with a page for each group and the transposed listing: each surname's rows, its
+// group row and the empty row on a page titled by the group's label; then per group row a page
+// listing its group column and summed column one per line, and the same for the grand total
+// (20 000 + 10 000 = 30 000 for Nováková, 15 000 + 30 000 = 45 000 in all).
+TEST_F(CBoZdrojUzivSestavyTest, PrintedReportPagesPerGroupAndTransposedSums)
+{
+    using Z = CBoZdrojUzivSestavy;
+    std::vector<CAoUSestSloupec> sloupce = {
+        sloupec(1, 12493, 1, Z::kTriditBit | Z::kSkupinaBit | Z::kStrankaSkupinyBit | kVlevo,
+                QStringLiteral("Příjmení")),
+        sloupec(2, 12303, 9, Z::kSoucetBit | kVpravo, QStringLiteral("Mzda"), 1000),
+    };
+    // Wide enough for the group label: no empty column after it to run over.
+    sloupce[0].sirka = 50;
+    auto z = zdroj(sloupce);
+    mesic(*z, QStringLiteral("Nováková"), {pomer(2, 10000), pomer(1, 20000)});
+    mesic(*z, QStringLiteral("Adamová"), {pomer(1, 15000)});
+    z->FlushData();
+    z.reset();
+    auto s = tisk(sloupce, CAoSestParam::kTiskNaSirku | CBoUzivSest::kTransponovat);
+    const QStringList t = pdf(*s);
+    ASSERT_EQ(t.size(), 5) << t.join(u'\n').toStdString();
+    EXPECT_EQ(s->Definice().GetStrana(0).m_portrait, 0);
+    const QString adamova = dukaz::bez("Celkem za Adamová");
+    const QString novakova = dukaz::bez("Celkem za Nováková");
+    EXPECT_TRUE(t[0].contains(QStringLiteral("<< ") + adamova + QStringLiteral(" >>")));
+    EXPECT_TRUE(t[0].contains(dukaz::bez("Příjmení Mzda Adamová 15 000 ") + adamova +
+                              QStringLiteral(" 15 000")))
+        << t[0].toStdString();
+    EXPECT_FALSE(t[0].contains(QStringLiteral("Novakova 1"))) << t[0].toStdString();
+    EXPECT_TRUE(t[1].contains(QStringLiteral("<< ") + novakova + QStringLiteral(" >>")));
+    EXPECT_TRUE(t[1].contains(novakova + QStringLiteral(" 30 000"))) << t[1].toStdString();
+    EXPECT_TRUE(t[1].contains(QStringLiteral("20 000")) && t[1].contains(QStringLiteral("10 000")));
+    EXPECT_FALSE(t[1].contains(QStringLiteral("Adamova 1"))) << t[1].toStdString();
+    EXPECT_TRUE(t[2].contains(dukaz::bez("Příjmení ") + adamova + QStringLiteral(" Mzda 15 000")))
+        << t[2].toStdString();
+    EXPECT_TRUE(t[3].contains(dukaz::bez("Příjmení ") + novakova + QStringLiteral(" Mzda 30 000")))
+        << t[3].toStdString();
+    EXPECT_TRUE(t[4].contains(dukaz::bez("Příjmení Celkem Mzda 45 000"))) << t[4].toStdString();
+    // Drawing a page again rebuilds it from the work table, the same.
+    auto* u = dynamic_cast<CBoUzivSest*>(s.get());
+    ASSERT_NE(u, nullptr);
+    u->PreparePage(2);
+    const std::size_t prvky = u->Vzor().Prvky().size();
+    u->PreparePage(1);
+    u->PreparePage(2);
+    EXPECT_EQ(u->Vzor().Prvky().size(), prvky);
+}
+
+// A definition of 50 stored columns or more prints no page; a report without rows neither.
+TEST_F(CBoZdrojUzivSestavyTest, PrintedReportWithoutPages)
+{
+    EXPECT_EQ(tisk({}, 0)->PreparePages(1), 0);
+    std::vector<CAoUSestSloupec> sloupce;
+    for (quint8 i = 1; i <= 50; ++i)
+        sloupce.push_back(sloupec(i, 12493, 1, kVlevo, QStringLiteral("S%1").arg(i)));
+    auto z = zdroj(sloupce);
+    mesic(*z, QStringLiteral("Adamová"), {pomer(1, 15000)});
+    z->FlushData();
+    z.reset();
+    ASSERT_GT(m_sestavy.CountUzivSest(kSestava, -1, -1), 0);
+    EXPECT_EQ(tisk(sloupce, 0)->PreparePages(1), 0);
+}
