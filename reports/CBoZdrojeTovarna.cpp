@@ -1,6 +1,7 @@
 #include "reports/CBoZdrojeTovarna.h"
 
 #include "reports/CBoZdroj.h"
+#include "reports/CBoZdrojPrehlSocp.h"
 #include "reports/CBoZdrojZdrPoj.h"
 #include "reports/CBoZdrojZmenyZP.h"
 #include "reports/ZdrojeVyplatnic.h"
@@ -66,6 +67,7 @@ CBoZdrojeTovarna& CBoZdrojeTovarna::Vychozi()
         CBoZdrojeTovarna t;
         RegisterZdrojeVyplatnic(t);
         RegisterZdrojePrehleduPoj(t);
+        RegisterZdrojePrehleduSocp(t);
         // Without a provider the notice sources keep their defaults; the program's report
         // view registers them again with its dialogs.
         RegisterZdrojeZmenZP(t, nullptr);

@@ -321,6 +321,11 @@ public:
     void EndPrehlSocp(quint16 kodData) { Q_UNUSED(kodData); }
     void ClosePrehlSocp();
     void InsertPrehlSocp(quint16 kodData, const PrehlSocpZapis& radek);
+    // Replaces the firm's and user's rows of the data code by the rows of a run, in one
+    // transaction: a failed write leaves the previous rows and is passed on.
+    void WritePrehlSocp(quint16 kodData, const std::vector<PrehlSocpZapis>& radky);
+    // Every row of the data code, by employee, relation and the order of writing.
+    void ReadPrehlSocpVse(quint16 kodData, std::vector<PrehlSocpZapis>& radky);
     // Sickness and pension income of the office's rows in state 1 (of one employee when
     // `pracovnik` is not 0; relation rows or the employees' rows); true when a row came.
     bool SumPrehlSocpPrijmy(quint16 kodData, qint32 sprava, qint32 pracovnik, bool pomery,
@@ -343,6 +348,22 @@ public:
     // office; with `koefDen` only rows with a day coefficient.
     void CountPrehlSocp(quint16 kodData, qint32 sprava, bool ucast, bool nemocenske, bool duchodove,
                         bool zaPracovniky, bool sleva, bool koefDen, qint32& pocet);
+
+    // ---- attachment of the premium overview for the extraordinary discount
+    // (ZSEST_PRILOHA_SOCP), per firm and user ----
+    struct PrilohaSocpZapis
+    {
+        qint32 socspravaId = 0;
+        qint16 obdobi = 0; // period code YYMM of the month the discount belongs to
+        qint32 pocet = 0;
+        qint32 sleva = 0;
+        qint32 oprava = 0;
+    };
+    // Replaces the firm's and user's rows by the rows of a run, in one transaction; a failed
+    // write leaves the previous rows and is passed on.
+    void WritePrilohaSocp(const std::vector<PrilohaSocpZapis>& radky);
+    // The rows by office and period.
+    void ReadPrilohaSocp(std::vector<PrilohaSocpZapis>& radky);
 
     // ---- sickness-benefit claim store (ZSEST_ZAD_NEM, _NESCH, _ROZHOBD; no data code) ----
     // Empties the report user's claims of the three tables and opens them; a failed open is
