@@ -10,11 +10,13 @@
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/core/ZakonneHodnoty.h"
+#include "reports/CBoZdrojZdrPoj.h"
 #include "reports/CBoZdrojeTovarna.h"
 #include "reports/variables/HodnotaSlozkyPomeru.h"
 #include "reports/variables/SlozkaValue.h"
 
 #include <array>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -69,6 +71,16 @@ bool psocNovaDavka2450(const CBoPomerMes& mes)
             return true;
     }
     return false;
+}
+
+// The employee month of the processed period that the month selector chooses, with the period
+// in use; null without an open employee or month.
+CBoPracMes* psocMesic(CBoMzdyStroj* stroj, qint32 argument, CAoObdobi& obdobi)
+{
+    if (!stroj || !stroj->IsOtevren())
+        return nullptr;
+    obdobi = CBoCasovyStav::GetCasovyStav()->GetObdobiVUziti();
+    return stroj->GetPracMes(argument != 0);
 }
 
 } // namespace
@@ -315,13 +327,10 @@ bool CBoZdrojPrehlSocp::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast
     m_hodnoty = argument;
     if (!CBoZdroj::ProcessMonth(argument, zalohy, cast1, cast2))
         return false;
-    if (!m_stroj || !m_stroj->IsOtevren())
-        return true;
-    m_obdobi = CBoCasovyStav::GetCasovyStav()->GetObdobiVUziti();
-    CBoMzdyStroj& stroj = *m_stroj;
-    CBoPracMes* mesic = stroj.GetPracMes(m_hodnoty != 0);
+    CBoPracMes* mesic = psocMesic(m_stroj, argument, m_obdobi);
     if (!mesic)
         return true;
+    CBoMzdyStroj& stroj = *m_stroj;
     qint32 sprava = 0;
     mesic->GetZarazeniUcet(sprava);
     QString rodneCislo;
@@ -371,13 +380,9 @@ bool CBoZdrojPPrehlSP::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1
 {
     if (!CBoZdroj::ProcessMonth(argument, zalohy, cast1, cast2))
         return false;
-    if (!m_stroj || !m_stroj->IsOtevren())
-        return true;
-    const CAoObdobi obdobi = CBoCasovyStav::GetCasovyStav()->GetObdobiVUziti();
-    if (!obdobi.IsEqual(CAoObdobi(8, 2009)))
-        return true;
-    const CBoPracMes* mesic = m_stroj->GetPracMes(argument != 0);
-    if (!mesic)
+    CAoObdobi obdobi;
+    const CBoPracMes* mesic = psocMesic(m_stroj, argument, obdobi);
+    if (!mesic || !obdobi.IsEqual(CAoObdobi(8, 2009)))
         return true;
     qint32 sprava = 0;
     mesic->GetZarazeniUcet(sprava);
@@ -434,10 +439,150 @@ void CBoZdrojPPrehlSP::FlushData()
     m_sestavy->WritePrilohaSocp(radky);
 }
 
+CBoZdrojPrehlZdrPoj09::CBoZdrojPrehlZdrPoj09(CDBSestavy* sestavy, const CAoZdrojParam& param)
+    : CBoZdroj(sestavy, param)
+{
+}
+
+std::pair<qint16, bool> CBoZdrojPrehlZdrPoj09::GetStavRadku(const Hodnoty& h)
+{
+    const bool pr = h.zaklad != 0 || h.pojistneZam != 0 || h.pojistneOrg != 0;
+    const bool s = h.zvlastni && h.zaklad == 0 && !h.maxPoj && h.vymZaklad != 0;
+    const bool v = !h.zvlastni && h.vymZaklad != 0;
+    const bool x = !(s || v || (!pr && h.stav < 0));
+    const bool z = h.zaklad != 0 && h.zakladC == 0;
+    if (x || z)
+        return {qint16(1), h.zvlastni || h.zaklad != 0};
+    if (s || v)
+        return {qint16(2), h.zvlastni};
+    return {qint16(0), false};
+}
+
+quint8 CBoZdrojPrehlZdrPoj09::GetPodil(qint32 koeficient, qint32 soucet)
+{
+    if (soucet == 0)
+        return 0;
+    return static_cast<quint8>(std::lround(100.0 * koeficient / soucet));
+}
+
+bool CBoZdrojPrehlZdrPoj09::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2)
+{
+    m_hodnoty = argument;
+    if (!CBoZdroj::ProcessMonth(argument, zalohy, cast1, cast2))
+        return false;
+    CBoPracMes* mesic = psocMesic(m_stroj, argument, m_obdobi);
+    if (!mesic)
+        return true;
+    CBoMzdyStroj& stroj = *m_stroj;
+    const CBoMesicKontext* kontext = stroj.FindKontext();
+    const bool prvni = m_hodnoty != 0;
+    // The insurer and the insured person's number of the month.
+    qint32 pojistovna = 0;
+    QString cislo;
+    bool nahradni = false;
+    mesic->GetZarazeniInfo(pojistovna, cislo, nahradni);
+    cislo = cislo.trimmed();
+    if (cislo.isEmpty())
+        cislo = stroj.m_pracovnik.rodne_cislo;
+    qint32 rocni = 0;
+    for (const CAoPracPomerS& p : stroj.m_pomery)
+        rocni += p.SumMesRadky(3, m_obdobi.rok, 1, m_obdobi.mesic);
+    const qint32 maximum = GetMaxVymerovaciZaklad(m_obdobi.rok);
+    const bool maxPoj = maximum > 0 && rocni > maximum;
+    const auto koruny = [](qint64 halere) {
+        return static_cast<qint32>(halere >= 0 ? (halere + 99) / 100 : -((-halere) / 100));
+    };
+
+    std::vector<Pomer> pomery;
+    std::array<qint32, 2> souctyPoj{};
+    std::array<qint32, 2> souctyDen{};
+    for (auto pos = stroj.m_pomery.begin(); pos != stroj.m_pomery.end(); ++pos) {
+        if (pos->GetStavObdobi(m_obdobi) == -2)
+            continue;
+        Pomer p;
+        p.pos = pos;
+        p.mes = mesic->FindPomer(pos->cislo_pp);
+        p.h.maxPoj = maxPoj;
+        p.h.stav = pos->GetStavZdrPojObdobi(m_obdobi);
+        CAoVyberSlozky vyber;
+        vyber.rezim = 2;
+        vyber.mesicFlag = prvni;
+        p.h.pojistneZam = GetSlozkaValuePomer(m_obdobi, kPsocHodnota, 3025, stroj, pos, vyber);
+        p.h.pojistneOrg = GetSlozkaValuePomer(m_obdobi, kPsocHodnota, 6008, stroj, pos, vyber);
+        p.koefPoj = GetKoefPojisteni(stroj, m_obdobi, pos, prvni, true);
+        p.koefDen = GetKoefDnu(stroj, m_obdobi, pos, prvni, true);
+        bool prijmy = p.h.pojistneZam != 0 || p.h.pojistneOrg != 0;
+        if (p.mes) {
+            const CBoPomerMes& mes = *p.mes;
+            p.h.zvlastni = IsZvlastniUcastZdr(mes);
+            p.h.zaklad = psocKoruny32(mes.SumaZaklad6008(true));
+            p.h.zakladC = psocKoruny32(mes.SumaZaklad6008(false));
+            p.h.vymZaklad = koruny(mes.GetZakladZdrPrisp(m_obdobi, true));
+            if (kontext) {
+                // The incomes with and without the participation test: any of them asks
+                // for a row.
+                qint64 zaklad = 0;
+                qint64 prac = 0;
+                qint64 zam = 0;
+                mes.SumaListuZdr(mes.m_mzdy, m_obdobi, kontext->GetSlozkyStav(), zaklad);
+                mes.SumaZdrNeplVolno(m_obdobi, kontext->GetSlozkyStav(), zaklad, prac, zam);
+                prijmy = prijmy || zaklad != 0 || prac != 0 || zam != 0;
+            }
+            prijmy = prijmy || mes.SumaDanPolozka3025(true) != 0;
+        }
+        p.prijmy = prijmy;
+        p.skupina = p.h.zvlastni || p.h.zaklad != 0;
+        souctyPoj[p.skupina ? 1 : 0] += p.koefPoj;
+        souctyDen[p.skupina ? 1 : 0] += p.koefDen;
+        pomery.push_back(p);
+    }
+    const qint32 platiStat = CBoZdrojZdrPoj::GetPlatiStat(mesic->m_dane, m_obdobi);
+    const QString jmeno = FormatJmenoPracovnika(stroj.m_pracovnik);
+    for (const Pomer& p : pomery) {
+        if (!p.h.zvlastni && !p.prijmy && p.koefPoj == 0)
+            continue;
+        const auto [stav, ucast] = GetStavRadku(p.h);
+        if (stav == 0)
+            continue;
+        CDBSestavy::PrehlZdrpZapis r;
+        r.firmaId = m_sestavy ? m_sestavy->GetFirmaId() : 0;
+        r.pracovnikId = stroj.GetPracovnikId();
+        r.pomerId = p.pos->cislo_pp;
+        r.zdrpojistId = pojistovna;
+        r.uplneJmeno = jmeno;
+        r.rodneCislo = cislo;
+        r.druhCinnosti = p.pos->GetDruh07();
+        r.popisPracPom = p.pos->GetPompopis();
+        r.zdrPoj = p.mes && p.mes->IsUcastZdr();
+        r.maxPoj = p.h.maxPoj;
+        r.maldoh = r.druhCinnosti >= 7 && r.druhCinnosti <= 17 ? 1 : 0;
+        r.platiStat = platiStat;
+        r.ppomStav = stav;
+        r.ucastPoj = ucast;
+        r.koefPoj = GetPodil(p.koefPoj, souctyPoj[p.skupina ? 1 : 0]);
+        r.koefDen = GetPodil(p.koefDen, souctyDen[p.skupina ? 1 : 0]);
+        r.zapPrijem = stav == 1 ? p.h.zaklad : p.h.vymZaklad;
+        r.pojistZam = p.h.pojistneZam;
+        r.pojistOrg = p.h.pojistneOrg;
+        m_radky.push_back(r);
+    }
+    return true;
+}
+
+void CBoZdrojPrehlZdrPoj09::FlushData()
+{
+    CBoZdroj::FlushData();
+    if (m_sestavy)
+        m_sestavy->WritePrehlZdrp(GetKodData(), m_radky);
+}
+
 void RegisterZdrojePrehleduSocp(CBoZdrojeTovarna& tovarna)
 {
     tovarna.Register(CBoZdrojPrehlSocp::kKodData, [](const CBoZdrojeTovarna::Vstup& vstup) {
         return std::make_unique<CBoZdrojPrehlSocp>(vstup.sestavy, vstup.param);
+    });
+    tovarna.Register(CBoZdrojPrehlZdrPoj09::kKodData, [](const CBoZdrojeTovarna::Vstup& vstup) {
+        return std::make_unique<CBoZdrojPrehlZdrPoj09>(vstup.sestavy, vstup.param);
     });
     tovarna.Register(CBoZdrojPPrehlSP::kKodData, [](const CBoZdrojeTovarna::Vstup& vstup) {
         return std::make_unique<CBoZdrojPPrehlSP>(vstup.sestavy, vstup.param);

@@ -130,5 +130,54 @@ private:
     std::map<std::pair<qint16, qint32>, Soucty> m_soucty;
 };
 
+// The monthly health-insurance premium overview from 2009 (data code 90): per processed month of
+// each employee at most one row per employment relation, a premium row (state 1) or a row of an
+// assessment base without premium (state 2). The rows of the run replace those of the previous
+// run of the firm and user when the run ends, all or none.
+class CBoZdrojPrehlZdrPoj09 : public CBoZdroj
+{
+public:
+    static constexpr quint16 kKodData = 90;
+
+    CBoZdrojPrehlZdrPoj09(CDBSestavy* sestavy, const CAoZdrojParam& param);
+
+    bool ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2) override;
+    void FlushData() override;
+
+    // The values of one relation month that decide its row.
+    struct Hodnoty
+    {
+        bool zvlastni = false;  // C
+        qint32 zaklad = 0;      // Z6: 6008 bases of every origin
+        qint32 zakladC = 0;     // Z6c: of origin 0
+        qint32 pojistneZam = 0; // P
+        qint32 pojistneOrg = 0; // O
+        qint32 vymZaklad = 0;   // BZ
+        bool maxPoj = false;
+        qint8 stav = -2; // St
+    };
+    // The row's state (1 or 2) and participation, or state 0 for no row.
+    static std::pair<qint16, bool> GetStavRadku(const Hodnoty& h);
+    // A share of a group's coefficient sum in percent, rounded half away from zero; 0 for an
+    // empty group.
+    static quint8 GetPodil(qint32 koeficient, qint32 soucet);
+
+private:
+    struct Pomer
+    {
+        CBoMzdyStroj::PomerPos pos;
+        const CBoPomerMes* mes = nullptr;
+        Hodnoty h;
+        bool prijmy = false; // any income, premium or base
+        qint32 koefPoj = 0;
+        qint32 koefDen = 0;
+        bool skupina = false; // special participation or a 6008 base
+    };
+
+    qint32 m_hodnoty = 1;
+    CAoObdobi m_obdobi;
+    std::vector<CDBSestavy::PrehlZdrpZapis> m_radky;
+};
+
 // Registers the makers of the social-insurance premium overview sources.
 void RegisterZdrojePrehleduSocp(CBoZdrojeTovarna& tovarna);

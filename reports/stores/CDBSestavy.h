@@ -238,6 +238,11 @@ public:
     void ClosePrehlZdrp();
     // Writes one row keyed by the report user; a failure is shown and the run goes on.
     void InsertPrehlZdrp(quint16 kodData, const PrehlZdrpZapis& radek);
+    // Replaces the firm's and user's rows of the data code by the rows of a run, in one
+    // transaction: a failed write leaves the previous rows and is passed on.
+    void WritePrehlZdrp(quint16 kodData, const std::vector<PrehlZdrpZapis>& radky);
+    // Every row of the data code, by employee and relation.
+    void ReadPrehlZdrpVse(quint16 kodData, std::vector<PrehlZdrpZapis>& radky);
     // The health insurers that have relation rows.
     void ListPrehlZdrpPojistovny(quint16 kodData, std::vector<qint32>& pojistovny);
     // The number of relation rows of the insurer and the sum of their coefficients.
@@ -671,6 +676,12 @@ private:
         vlozRadek(tabulka.GetVlozeni(), hodnotyRadku(tabulka, radek, kodData));
     }
     void vlozRadek(const SestavyVlozeni& vlozeni, const QVariantList& hodnoty);
+    // Replaces the rows that the filter selects by the rows given, in one transaction of the
+    // period state: a failed write leaves the previous rows and is passed on. Defined in
+    // NahradaRadku.h.
+    template <class Vazba, class Recordset>
+    void nahraditRadky(const CDaoSqlText& filtr, const std::vector<typename Vazba::Zapis>& radky,
+                       quint16 kodData = 0);
     // Writes one row in the caller's transaction scope, a text wider than its column refused;
     // a failure is passed on.
     template <class Vazba>

@@ -2,11 +2,11 @@
 
 #include "db/CDaoException.h"
 #include "db/CDaoODBCRecordset.h"
-#include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasData.h"
 #include "db/DaoErrorReport.h"
 #include "db/recordsets/ZsestPojisteniRecordsets.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/NahradaRadku.h"
 #include "reports/stores/SestavySqlKlauzule.h"
 #include "reports/stores/SestavyTabulka.h"
 #include "reports/stores/VazbaPrehleduPojistneho.h"
@@ -295,18 +295,8 @@ void CDBSestavy::CountPrehlSocp(quint16 kodData, qint32 sprava, bool ucast, bool
 
 void CDBSestavy::WritePrehlSocp(quint16 kodData, const std::vector<PrehlSocpZapis>& radky)
 {
-    static const SestavyTabulka<VazbaPrehlSocp> tabulka;
-    CDaoTransScopeGuard scope(m_data->GetTransScope());
-    CDaoSestPrehlSocp rs(m_database);
-    rs.m_strFilter = StoreFiltr(static_cast<qint16>(kodData));
-    rs.DeleteByFilter();
-    rs.Open();
-    for (const PrehlSocpZapis& radek : radky) {
-        PozadovatZapis(rs);
-        zapsatRadek(tabulka, radek, kodData);
-    }
-    rs.Close();
-    scope.Commit();
+    nahraditRadky<VazbaPrehlSocp, CDaoSestPrehlSocp>(StoreFiltr(static_cast<qint16>(kodData)),
+                                                     radky, kodData);
 }
 
 void CDBSestavy::ReadPrehlSocpVse(quint16 kodData, std::vector<PrehlSocpZapis>& radky)
@@ -318,22 +308,11 @@ void CDBSestavy::ReadPrehlSocpVse(quint16 kodData, std::vector<PrehlSocpZapis>& 
     rs.Open();
     for (; !rs.IsEOF(); rs.MoveNext()) {
         PrehlSocpZapis r;
-        r.firmaId = rs.m_firma_id;
-        r.pracovnikId = rs.m_pracovnik_id;
-        r.pomerId = static_cast<quint16>(rs.m_pomer_id);
+        CistPrehledPojistneho(rs, r);
         r.socspravaId = rs.m_socsprava_id;
-        r.ucastPoj = rs.m_ucast_poj;
         r.nemPoj = rs.m_nem_poj;
         r.duchPoj = rs.m_duch_poj;
-        r.maxPoj = rs.m_max_poj;
-        r.druhCinnosti = rs.m_druh_cinnosti;
         r.malkrat = rs.m_malkrat;
-        r.popisPracPom = rs.m_popis_prac_pom;
-        r.uplneJmeno = rs.m_uplne_jmeno;
-        r.rodneCislo = rs.m_rodne_cislo;
-        r.ppomStav = rs.m_ppom_stav;
-        r.koefPoj = rs.m_koef_poj;
-        r.koefDen = rs.m_koef_den;
         r.nemppoj_zap_prijem = rs.m_nemppoj_zap_prijem;
         r.nemppoj_pojist_org = rs.m_nemppoj_pojist_org;
         r.nemppoj_pojist_zam = rs.m_nemppoj_pojist_zam;
@@ -355,7 +334,6 @@ void CDBSestavy::ReadPrehlSocpVse(quint16 kodData, std::vector<PrehlSocpZapis>& 
         r.materstvi_n = rs.m_materstvi_n;
         r.vyrovnani_kc = rs.m_vyrovnani_kc;
         r.vyrovnani_n = rs.m_vyrovnani_n;
-        r.infoOrg = rs.m_info_org;
         radky.push_back(r);
     }
     rs.Close();
@@ -385,18 +363,7 @@ struct VazbaPrilohaSocp
 
 void CDBSestavy::WritePrilohaSocp(const std::vector<PrilohaSocpZapis>& radky)
 {
-    static const SestavyTabulka<VazbaPrilohaSocp> tabulka;
-    CDaoTransScopeGuard scope(m_data->GetTransScope());
-    CDaoSestPrilohaSocp rs(m_database);
-    rs.m_strFilter = StoreFiltr(std::nullopt);
-    rs.DeleteByFilter();
-    rs.Open();
-    for (const PrilohaSocpZapis& radek : radky) {
-        PozadovatZapis(rs);
-        zapsatRadek(tabulka, radek);
-    }
-    rs.Close();
-    scope.Commit();
+    nahraditRadky<VazbaPrilohaSocp, CDaoSestPrilohaSocp>(StoreFiltr(std::nullopt), radky);
 }
 
 void CDBSestavy::ReadPrilohaSocp(std::vector<PrilohaSocpZapis>& radky)

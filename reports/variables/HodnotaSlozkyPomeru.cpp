@@ -46,8 +46,8 @@ bool isPojistenSocDne(const CAoPracPomerS& pomer, const CBoPracMes& mesic, const
 }
 
 // The insured days of the month, with the last day counted apart.
-int pojisteneDnySoc(CBoMzdyStroj& stroj, const CAoObdobi& obdobi, CBoMzdyStroj::PomerPos pomer,
-                    bool prvni, bool bezPosledniho)
+int pojisteneDny(CBoMzdyStroj& stroj, const CAoObdobi& obdobi, CBoMzdyStroj::PomerPos pomer,
+                 bool prvni, bool zdravotni, bool bezPosledniho)
 {
     if (!stroj.IsOtevren() || !stroj.IsPomerPos(pomer))
         return 0;
@@ -56,25 +56,29 @@ int pojisteneDnySoc(CBoMzdyStroj& stroj, const CAoObdobi& obdobi, CBoMzdyStroj::
         return 0;
     const int dnu = GetPocetDnu(obdobi.mesic, obdobi.rok);
     int pojistenych = 0;
-    for (int d = 1; d <= dnu - (bezPosledniho ? 1 : 0); ++d)
-        pojistenych += isPojistenSocDne(*pomer, *mesic, QDate(obdobi.rok, obdobi.mesic, d)) ? 1 : 0;
+    for (int d = 1; d <= dnu - (bezPosledniho ? 1 : 0); ++d) {
+        const QDate den(obdobi.rok, obdobi.mesic, d);
+        const bool pojisten =
+            zdravotni ? isPojistenDne(*pomer, *mesic, den) : isPojistenSocDne(*pomer, *mesic, den);
+        pojistenych += pojisten ? 1 : 0;
+    }
     return pojistenych;
 }
 
 } // namespace
 
 qint32 GetKoefPojisteni(CBoMzdyStroj& stroj, const CAoObdobi& obdobi, CBoMzdyStroj::PomerPos pomer,
-                        bool prvni)
+                        bool prvni, bool zdravotni)
 {
     const int dnu = GetPocetDnu(obdobi.mesic, obdobi.rok);
     return static_cast<qint32>(
-        std::lround(100.0 * pojisteneDnySoc(stroj, obdobi, pomer, prvni, false) / dnu));
+        std::lround(100.0 * pojisteneDny(stroj, obdobi, pomer, prvni, zdravotni, false) / dnu));
 }
 
 qint32 GetKoefDnu(CBoMzdyStroj& stroj, const CAoObdobi& obdobi, CBoMzdyStroj::PomerPos pomer,
-                  bool prvni)
+                  bool prvni, bool zdravotni)
 {
-    return pojisteneDnySoc(stroj, obdobi, pomer, prvni, true) > 0 ? 100 : 0;
+    return pojisteneDny(stroj, obdobi, pomer, prvni, zdravotni, true) > 0 ? 100 : 0;
 }
 
 bool IsZvlastniUcastSoc(const CBoPomerMes& pomerMes)

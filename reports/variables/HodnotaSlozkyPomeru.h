@@ -28,12 +28,13 @@ bool IsZvlastniUcastZdr(const CBoPomerMes& pomerMes);
 // the month on which the relation is sickness insured (from the start of its sickness
 // insurance to the end of work, the month taking part in social insurance) over the days of
 // the month, rounded half away from zero. 0 for a position that is not valid or no open
-// employee.
+// employee. With `zdravotni` the days of health insurance instead (from its start to the end of
+// work, the relation taking part in health insurance in the employee month).
 qint32 GetKoefPojisteni(CBoMzdyStroj& stroj, const CAoObdobi& obdobi, CBoMzdyStroj::PomerPos pomer,
-                        bool prvni);
+                        bool prvni, bool zdravotni = false);
 // 100 when the relation is so insured on a day of the month other than its last, else 0.
 qint32 GetKoefDnu(CBoMzdyStroj& stroj, const CAoObdobi& obdobi, CBoMzdyStroj::PomerPos pomer,
-                  bool prvni);
+                  bool prvni, bool zdravotni = false);
 
 // Whether the relation month is in the special social participation: its working-time item
 // 6000 carries flag 0x200 and its second flag word lacks 0x01; the pension form also takes

@@ -22,6 +22,9 @@ constexpr qint32 kOsszA = 50;
 constexpr qint32 kOsszB = 60;
 constexpr quint16 kLstPrehled = 41;
 constexpr quint16 kLstPriloha = 42;
+constexpr quint16 kLstZdravotni = 43;
+constexpr qint32 kVzp = 111;
+constexpr qint32 kOzp = 207;
 
 struct Pojistenec
 {
@@ -33,6 +36,9 @@ struct Pojistenec
     COleDateTime zacatek = InitDatumNull();
     // The ten-character number of the assignment item; null for the birth number.
     const char* cisloSoc = nullptr;
+    qint32 pojistovna = 111;
+    // A second relation with this monthly wage; 0 for none.
+    qint32 mzda2 = 0;
 };
 
 class CBoZdrojPrehlSocpTest : public VyplatniceFixture
@@ -44,6 +50,7 @@ protected:
         datumyVyplat();
         definice(kLstPrehled, CBoZdrojPrehlSocp::kKodData);
         definice(kLstPriloha, CBoZdrojPPrehlSP::kKodData);
+        definice(kLstZdravotni, CBoZdrojPrehlZdrPoj09::kKodData);
     }
 
     // The employee's March entered with the office and the birth number of the assignment
@@ -58,16 +65,22 @@ protected:
         s.m_pracovnik.nema_rodcis = 0;
         const COleDateTime zacatek =
             z.zacatek.GetStatus() == COleDateTime::valid ? z.zacatek : InitDatum(2005, 1, 1);
-        CAoPracPomerS pomer(1);
-        pomer.praczac = zacatek;
-        pomer.SetNemPojZac(zacatek);
-        pomer.SetZdrPojZac(zacatek);
-        s.m_pomery = {pomer};
+        s.m_pomery.clear();
+        for (quint16 cislo = 1; cislo <= (z.mzda2 != 0 ? 2 : 1); ++cislo) {
+            CAoPracPomerS pomer(cislo);
+            pomer.praczac = zacatek;
+            pomer.SetNemPojZac(zacatek);
+            pomer.SetZdrPojZac(zacatek);
+            s.m_pomery.push_back(pomer);
+        }
         s.CreatePomerMesice(s.m_mesic);
-        CBoPomerMes& mes = *s.m_mesic.FindPomer(1);
-        mes.AddPolozka(celyPolozka(kPlat, 0, z.mzda * 100));
-        mes.AddPolozka(celyPolozka(6000, 480, 480, 0x0200));
+        for (quint16 cislo = 1; cislo <= s.m_pomery.size(); ++cislo) {
+            CBoPomerMes& mes = *s.m_mesic.FindPomer(cislo);
+            mes.AddPolozka(celyPolozka(kPlat, 0, (cislo == 1 ? z.mzda : z.mzda2) * 100));
+            mes.AddPolozka(celyPolozka(6000, 480, 480, 0x0200));
+        }
         s.m_mesic.InsertPolozka(celyPolozka(6100, kUtvar, kUtvar));
+        EXPECT_TRUE(s.SetZdravPoj(z.pojistovna, QString::fromUtf8(z.rodneCislo), false, false));
         s.m_mesic.InsertPolozka(celyPolozka(6101, 0));
         EXPECT_TRUE(s.m_mesic.SetZarazeniUcet(
             QString::fromUtf8(z.cisloSoc ? z.cisloSoc : z.rodneCislo), z.sprava));
@@ -159,6 +172,86 @@ TEST_F(CBoZdrojPrehlSocpTest, TheAttachmentIsWrittenOnlyForAugust2009)
     std::vector<CDBSestavy::PrilohaSocpZapis> r;
     m_sestavy.ReadPrilohaSocp(r);
     EXPECT_TRUE(r.empty());
+}
+
+// The health-insurance premium overview of the same month: 13.5 % of the base, rounded up,
+// the employee one third:
+//   20 000: 2 700, employee 900, employer 1 800;  30 000: 4 050, employee 1 350, employer 2 700.
+TEST_F(CBoZdrojPrehlSocpTest, HealthOverviewHasARowPerInsuredRelation)
+{
+    pojistenec({"Novák", "8001011234", 20000, kOsszA});
+    pojistenec({"Dvořák", "7512310019", 30000, kOsszB, InitDatumNull(), nullptr, kOzp});
+    // Two relations, 20 000 and 10 000, each insured the whole month: half of the person each;
+    // the bases add up to 30 000, so the premiums are those of 30 000 over both rows.
+    pojistenec({"Malý", "7001011113", 20000, kOsszA, InitDatumNull(), nullptr, kVzp, 10000});
+    spustit({kLstZdravotni});
+    std::vector<CDBSestavy::PrehlZdrpZapis> r;
+    m_sestavy.ReadPrehlZdrpVse(CBoZdrojPrehlZdrPoj09::kKodData, r);
+    QStringList radky;
+    for (const CDBSestavy::PrehlZdrpZapis& z : r)
+        radky << QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9")
+                     .arg(z.pomerId)
+                     .arg(z.zdrpojistId)
+                     .arg(z.rodneCislo)
+                     .arg(z.ppomStav)
+                     .arg(z.zapPrijem)
+                     .arg(z.pojistZam)
+                     .arg(z.pojistOrg)
+                     .arg(z.koefPoj)
+                     .arg(z.zdrPoj ? 1 : 0);
+    ASSERT_EQ(radky.size(), 4);
+    EXPECT_EQ(radky[0], QStringLiteral("1|111|8001011234|1|20000|900|1800|100|1"));
+    EXPECT_EQ(radky[1], QStringLiteral("1|207|7512310019|1|30000|1350|2700|100|1"));
+    EXPECT_EQ(radky[2].section(u'|', 0, 4), QStringLiteral("1|111|7001011113|1|20000"));
+    EXPECT_EQ(radky[3].section(u'|', 0, 4), QStringLiteral("2|111|7001011113|1|10000"));
+    EXPECT_EQ(r[2].pojistZam + r[3].pojistZam, 1350);
+    EXPECT_EQ(r[2].pojistOrg + r[3].pojistOrg, 2700);
+    EXPECT_EQ(r[2].koefPoj, 50);
+    EXPECT_EQ(r[3].koefPoj, 50);
+}
+
+TEST(CBoZdrojPrehlZdrPoj09Radek, StateOfTheRow)
+{
+    using H = CBoZdrojPrehlZdrPoj09::Hodnoty;
+    struct Pripad
+    {
+        const char* popis;
+        H h;
+        qint16 stav;
+        bool ucast;
+    };
+    const auto hodnoty = [](bool zvlastni, qint32 zaklad, qint32 zakladC, qint32 vymZaklad,
+                            bool maxPoj, qint8 stav) {
+        H h;
+        h.zvlastni = zvlastni;
+        h.zaklad = zaklad;
+        h.zakladC = zakladC;
+        h.vymZaklad = vymZaklad;
+        h.maxPoj = maxPoj;
+        h.stav = stav;
+        return h;
+    };
+    const Pripad pripady[] = {
+        {"a base of this month", hodnoty(true, 20000, 20000, 20000, false, 0), 1, true},
+        {"only an earlier month's base", hodnoty(false, 5000, 0, 0, false, -1), 1, true},
+        {"special participation, a base without premium", hodnoty(true, 0, 0, 8000, false, 0), 2,
+         true},
+        {"the same above the year's maximum", hodnoty(true, 0, 0, 8000, true, 0), 1, true},
+        {"a base without participation", hodnoty(false, 0, 0, 8000, false, 0), 2, false},
+        {"nothing, outside the insurance", hodnoty(false, 0, 0, 0, false, -1), 0, false},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.popis);
+        const auto [stav, ucast] = CBoZdrojPrehlZdrPoj09::GetStavRadku(p.h);
+        EXPECT_EQ(stav, p.stav);
+        if (stav != 0) {
+            EXPECT_EQ(ucast, p.ucast);
+        }
+    }
+    // Shares of a group: 1 of 3 is 33.3 -> 33, 2 of 3 is 66.7 -> 67; an empty group gives 0.
+    EXPECT_EQ(CBoZdrojPrehlZdrPoj09::GetPodil(1, 3), 33);
+    EXPECT_EQ(CBoZdrojPrehlZdrPoj09::GetPodil(2, 3), 67);
+    EXPECT_EQ(CBoZdrojPrehlZdrPoj09::GetPodil(0, 0), 0);
 }
 
 // The discounts of January to July that an August 2009 month carries as items of those origins:
