@@ -1,6 +1,7 @@
 #include "reports/CBoZdrojeTovarna.h"
 
 #include "reports/CBoZdroj.h"
+#include "reports/CBoZdrojOznamSocp.h"
 #include "reports/CBoZdrojPrehlSocp.h"
 #include "reports/CBoZdrojZdrPoj.h"
 #include "reports/CBoZdrojZmenyZP.h"
@@ -71,6 +72,7 @@ CBoZdrojeTovarna& CBoZdrojeTovarna::Vychozi()
         // Without a provider the notice sources keep their defaults; the program's report
         // view registers them again with its dialogs.
         RegisterZdrojeZmenZP(t, nullptr);
+        RegisterZdrojOznamSocp(t, nullptr);
         return t;
     }();
     return tovarna;

@@ -9,6 +9,7 @@
 #include "common/CBoPlatbyKonfig.h"
 #include "db/CDaoSqlText.h"
 #include "reports/stores/CAoNemDavka.h"
+#include "reports/stores/CAoOznamSocp.h"
 #include "reports/stores/CAoP313Nesch.h"
 #include "reports/stores/CAoP313Pohl.h"
 #include "reports/stores/CAoP313Vedl.h"
@@ -369,6 +370,15 @@ public:
     void WritePrilohaSocp(const std::vector<PrilohaSocpZapis>& radky);
     // The rows by office and period.
     void ReadPrilohaSocp(std::vector<PrilohaSocpZapis>& radky);
+
+    // ---- notices of start or end of employment (ZSEST_OZNAM_SOCP), per firm and user ----
+    // Replaces the firm's and user's notices by those of a run, in one transaction; a failed
+    // write leaves the previous rows and is passed on.
+    void WriteOznamSocp(const std::vector<CAoOznamSocpRadek>& radky);
+    // The notice of the employee's relation, emptied first; false without one.
+    bool LoadOznamSocp(qint32 pracovnik, quint16 pomer, CAoOznamSocp& oznameni);
+    // The employee and relation of every notice, by the name line.
+    void ListOznamSocp(std::vector<std::pair<qint32, quint16>>& klice);
 
     // ---- sickness-benefit claim store (ZSEST_ZAD_NEM, _NESCH, _ROZHOBD; no data code) ----
     // Empties the report user's claims of the three tables and opens them; a failed open is
