@@ -4,6 +4,7 @@
 #include "common/CAoPracovnik.h"
 #include "common/CBoMzdaS.h"
 #include "common/CBoNeprS.h"
+#include "common/Money.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoPomerMes.h"
@@ -27,11 +28,6 @@ constexpr int kPsocHodnota = 1;
 // The wage compensations during incapacity for work whose amounts the overview reports.
 constexpr std::array<quint16, 16> kPsocNahradyMzdy{2030, 2031, 2032, 2033, 2230, 2231, 2232, 2233,
                                                    2607, 2609, 2611, 2613, 2707, 2709, 2711, 2713};
-
-qint32 psocKoruny32(qint64 castka)
-{
-    return static_cast<qint32>(castka);
-}
 
 // The days of the absence items of the codes that count: lacking flag 0x04, with an amount,
 // their day count in the high half of the second count; any origin.
@@ -140,11 +136,11 @@ CBoZdrojPrehlSocp::Hodnoty CBoZdrojPrehlSocp::sbiratHodnoty(CBoMzdyStroj::PomerP
         const CBoSlozkyStav& slozky = kontext->GetSlozkyStav();
         qint64 s0 = 0;
         mes->GetZakladSocPrehled(m_obdobi, slozky, s0);
-        h.prijem = psocKoruny32(s0);
+        h.prijem = CheckedInt32(s0);
         qint64 s1 = 0;
         mes->SumaListuSoc(mes->m_mzdy, m_obdobi, slozky, s1);
         mes->SumaNeprSoc(m_obdobi, slozky, s1);
-        h.prijemVse = psocKoruny32(s1);
+        h.prijemVse = CheckedInt32(s1);
         for (const CBoNeprS& n : mes->m_neprit) {
             const quint8 v = slozky.GetVypocet(n.kod);
             if (v == 29 || v == 61 || v == 62)
@@ -177,18 +173,13 @@ CBoZdrojPrehlSocp::Hodnoty CBoZdrojPrehlSocp::sbiratHodnoty(CBoMzdyStroj::PomerP
     h.zvlastniDuch = IsZvlastniUcastDuch(*mes, m_obdobi);
     h.nemocenske = mes->IsUcastSoc(m_obdobi);
     h.duchodove = mes->IsUcastJenDuchodove(m_obdobi);
-    h.zakladN = psocKoruny32(mes->SumaZaklad6006(true));
-    h.zakladNc = psocKoruny32(mes->SumaZaklad6006(false));
-    h.zakladR = psocKoruny32(mes->SumaZaklad6007(true));
-    h.zakladRc = psocKoruny32(mes->SumaZaklad6007(false));
-    // The bases of the months without premium are kept in hundredths: the assessment base is
-    // rounded up to whole crowns.
-    const auto koruny = [](qint64 halere) {
-        return static_cast<qint32>(halere >= 0 ? (halere + 99) / 100 : -((-halere) / 100));
-    };
-    const qint32 bn = koruny(mes->GetZakladSocPrisp(m_obdobi, true));
+    h.zakladN = CheckedInt32(mes->SumaZaklad6006(true));
+    h.zakladNc = CheckedInt32(mes->SumaZaklad6006(false));
+    h.zakladR = CheckedInt32(mes->SumaZaklad6007(true));
+    h.zakladRc = CheckedInt32(mes->SumaZaklad6007(false));
+    const qint32 bn = CheckedInt32(mes->GetZakladSocPrisp(m_obdobi, true));
     h.vymZakladN = bn != 0 ? bn : h.prijemVse;
-    h.vymZakladR = koruny(mes->GetZakladDuchPrisp(m_obdobi, true));
+    h.vymZakladR = CheckedInt32(mes->GetZakladDuchPrisp(m_obdobi, true));
     return h;
 }
 
@@ -489,9 +480,6 @@ bool CBoZdrojPrehlZdrPoj09::ProcessMonth(qint32 argument, qint32 zalohy, qint32 
         rocni += p.SumMesRadky(3, m_obdobi.rok, 1, m_obdobi.mesic);
     const qint32 maximum = GetMaxVymerovaciZaklad(m_obdobi.rok);
     const bool maxPoj = maximum > 0 && rocni > maximum;
-    const auto koruny = [](qint64 halere) {
-        return static_cast<qint32>(halere >= 0 ? (halere + 99) / 100 : -((-halere) / 100));
-    };
 
     std::vector<Pomer> pomery;
     std::array<qint32, 2> souctyPoj{};
@@ -515,9 +503,9 @@ bool CBoZdrojPrehlZdrPoj09::ProcessMonth(qint32 argument, qint32 zalohy, qint32 
         if (p.mes) {
             const CBoPomerMes& mes = *p.mes;
             p.h.zvlastni = IsZvlastniUcastZdr(mes);
-            p.h.zaklad = psocKoruny32(mes.SumaZaklad6008(true));
-            p.h.zakladC = psocKoruny32(mes.SumaZaklad6008(false));
-            p.h.vymZaklad = koruny(mes.GetZakladZdrPrisp(m_obdobi, true));
+            p.h.zaklad = CheckedInt32(mes.SumaZaklad6008(true));
+            p.h.zakladC = CheckedInt32(mes.SumaZaklad6008(false));
+            p.h.vymZaklad = CheckedInt32(mes.GetZakladZdrPrisp(m_obdobi, true));
             if (kontext) {
                 // The incomes with and without the participation test: any of them asks
                 // for a row.

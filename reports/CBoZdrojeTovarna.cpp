@@ -3,6 +3,7 @@
 #include "reports/CBoZdroj.h"
 #include "reports/CBoZdrojOznamSocp.h"
 #include "reports/CBoZdrojPrehlSocp.h"
+#include "reports/CBoZdrojSlevaSP.h"
 #include "reports/CBoZdrojZdrPoj.h"
 #include "reports/CBoZdrojZmenyZP.h"
 #include "reports/ZdrojeVyplatnic.h"
@@ -69,6 +70,7 @@ CBoZdrojeTovarna& CBoZdrojeTovarna::Vychozi()
         RegisterZdrojeVyplatnic(t);
         RegisterZdrojePrehleduPoj(t);
         RegisterZdrojePrehleduSocp(t);
+        RegisterZdrojeSlevSP(t);
         // Without a provider the notice sources keep their defaults; the program's report
         // view registers them again with its dialogs.
         RegisterZdrojeZmenZP(t, nullptr);

@@ -430,6 +430,17 @@ public:
                           std::map<qint32, qint32>& hodnoty);
 
     // ---- social-insurance premium discount store (ZSEST_SLEVY_SOCP) ----
+    // One employee's row with the office and the sort key it is written with.
+    struct SlevaSPZapis
+    {
+        qint32 sprava = 0;
+        qint32 pracovnik = 0;
+        QString trideni;
+        CAoSlevaSPRadek radek;
+    };
+    // Replaces the firm's and user's rows of the data code by the rows of a run, in one
+    // transaction: a failed write leaves the previous rows and is passed on.
+    void WriteSlevaSP(quint16 kodData, const std::vector<SlevaSPZapis>& radky);
     void CreateSlevaSP();
     // Nothing without a created store.
     void BeginSlevaSP(quint16 kodData);
