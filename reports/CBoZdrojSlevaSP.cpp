@@ -182,7 +182,7 @@ bool CBoZdrojSlevaSP::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1,
         return true;
     m_obdobi = CBoCasovyStav::GetCasovyStav()->GetObdobiVUziti();
     const CAoPracovnik& pracovnik = m_stroj->m_pracovnik;
-    m_radek.uplne_jmeno = pracovnik.FormatJmenoTituly();
+    m_radek.uplne_jmeno = FormatJmenoPracovnika(pracovnik);
     m_radek.rodne_cislo = pracovnik.rodne_cislo;
     CBoPracMes* mesic = m_stroj->GetPracMes(argument != 0);
     if (!mesic) {

@@ -108,7 +108,8 @@ TEST_F(CBoZdrojSlevaSPTest, ARowPerEmployeeWithTheBaseOfTheMonth)
     EXPECT_EQ(radky[0].sumar_vymzakl, 20000);
     EXPECT_EQ(radky[0].pocet_zzamest, 0);
     EXPECT_EQ(radky[0].uplat_slevasp, 0);
-    EXPECT_EQ(radky[0].uplne_jmeno, QStringLiteral("Jan Novák"));
+    // Surname first, as the office lists its insured.
+    EXPECT_EQ(radky[0].uplne_jmeno, QStringLiteral("Novák Jan"));
     // A second run replaces the first run's rows.
     spustit({kLstSlevy});
     m_sestavy.ReadSlevaSP(CBoZdrojSlevaSP::kKodData, spravy[0], radky, 0, 10, false, false);
