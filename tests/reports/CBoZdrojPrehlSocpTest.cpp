@@ -12,6 +12,7 @@
 #include "common/CAoPracPomerS.h"
 #include "common/CBoMzdaS.h"
 #include "common/Datum.h"
+#include "db/CDaoException.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -144,6 +145,22 @@ TEST_F(CBoZdrojPrehlSocpTest, EveryInsuredRelationBecomesAPremiumRowOfItsOffice)
     // A second run replaces the rows of the first.
     spustit({kLstPrehled});
     EXPECT_EQ(radky().size(), 3);
+}
+
+TEST_F(CBoZdrojPrehlSocpTest, AFailedRowLeavesThePreviousRunsRows)
+{
+    pojistenec({"Novák", "8001011234", 20000, kOsszA});
+    const qint32 druhy = pojistenec({"Dvořák", "7512310019", 30000, kOsszB});
+    spustit({kLstPrehled});
+    ASSERT_EQ(radky().size(), 2);
+    // The second run cannot write the second employee's row: it fails as a whole, and the
+    // overview keeps the first run's rows rather than half of the second's.
+    sql(QStringLiteral("CREATE TRIGGER prehled_odmitnout BEFORE INSERT ON ZSEST_PREHL_SOCP WHEN "
+                       "NEW.pracovnik_id = %1 BEGIN SELECT RAISE(ABORT, 'refused'); END")
+            .arg(druhy));
+    EXPECT_THROW(spustit({kLstPrehled}), CDaoException);
+    EXPECT_EQ(radky().size(), 2);
+    m_handler.errors.clear();
 }
 
 TEST_F(CBoZdrojPrehlSocpTest, AStartInTheMonthIsAPartOfTheMonth)
