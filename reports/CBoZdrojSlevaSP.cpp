@@ -8,6 +8,7 @@
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
+#include "payroll/rules/SlevaPojistneho.h"
 #include "reports/CBoZdrojeTovarna.h"
 
 #include <algorithm>
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr qint32 kSlevaSazba2009 = 330; // 3.3 %, per ten thousand
 constexpr qint32 kSlevaBit25 = 4;
 
 // The condition bits of the two words, conditions 1 to 9.
@@ -48,7 +48,8 @@ CBoZdrojSlevaSP::CBoZdrojSlevaSP(CDBSestavy* sestavy, const CAoZdrojParam& param
 
 qint32 CBoZdrojSlevaSP::GetMaximum(qint32 zaklad, const CAoObdobi& obdobi)
 {
-    const qint64 sazba = obdobi.rok == 2009 ? kSlevaSazba2009 : 0;
+    // The statutory rate of the period (3.3 % in 2009, none in other years).
+    const qint64 sazba = GetSazbaSlevyPojistne(obdobi);
     const qint64 soucin = qint64(std::max(zaklad, 0)) * sazba;
     return static_cast<qint32>((soucin + 9999) / 10000);
 }
