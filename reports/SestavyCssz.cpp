@@ -1,5 +1,6 @@
 #include "reports/SestavyCssz.h"
 
+#include "reports/CBoSestOznamSocp.h"
 #include "reports/CBoSestPrehlSocp.h"
 #include "reports/CBoSestSlevaSP.h"
 #include "reports/CBoSestavyTovarna.h"
@@ -21,6 +22,7 @@ void registrovat(CBoSestavyTovarna& tovarna, const char* trida, CDBSestavy* sest
 void RegisterSestavyCssz(CBoSestavyTovarna& tovarna, CDBSestavy* sestavy)
 {
     registrovat<CBoSestPrehlSocp>(tovarna, "CBoSestPrehlSocp", sestavy);
+    registrovat<CBoSestOznamSocp>(tovarna, "CBoSestOznamSocp", sestavy);
     registrovat<CBoSestSlevaSP>(tovarna, "CBoSestSlevaSP", sestavy);
     registrovat<CBoSestMSlevaSP>(tovarna, "CBoSestMSlevaSP", sestavy);
 }

@@ -2,6 +2,7 @@
 
 #include "../payroll/PayrollTestSupport.h"
 #include "ExportZaznam.h"
+#include "PrvkyStrany.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "reports/CAoSestStrana.h"
 #include "reports/CAoSestavyPrint.h"
@@ -75,33 +76,13 @@ protected:
     }
 
     // The elements of page `n` (from 1) of a report of the kind, drawn as the framework does.
-    std::vector<CAoSestPrvek> prvky(CBoSestPrehlSocp& s, int n)
-    {
-        CAoTiskInfo info;
-        info.m_nCurPage = s.PrvniStrana() + n - 1;
-        s.DrawPage(info);
-        return s.Definice().GetStrana(static_cast<std::size_t>(n - 1)).Prvky();
-    }
+    std::vector<CAoSestPrvek> prvky(CBoSestPrehlSocp& s, int n) { return prvky::Nakreslit(s, n); }
 
     CDBSestavy m_sestavy;
 };
 
-// The text element of the kind at (x, y), or an empty text.
-QString textNa(const std::vector<CAoSestPrvek>& prvky, int kind, int x, int y)
-{
-    for (const CAoSestPrvek& p : prvky)
-        if (p.Kind() == kind && p.X() == x && p.Y() == y)
-            return p.Text();
-    return {};
-}
-
-bool obsahuje(const std::vector<CAoSestPrvek>& prvky, const CAoSestPrvek& hledany)
-{
-    return std::any_of(prvky.begin(), prvky.end(), [&](const CAoSestPrvek& p) {
-        return p.Kind() == hledany.Kind() && p.X() == hledany.X() && p.Y() == hledany.Y() &&
-               p.A() == hledany.A() && p.B() == hledany.B() && p.Text() == hledany.Text();
-    });
-}
+using prvky::obsahuje;
+using prvky::textNa;
 
 // Right-aligned amounts end 2.5 mm inside the box's right edge, 1.5 mm below its top; the
 // page origin is (15, 20) and every box is 6 mm high.

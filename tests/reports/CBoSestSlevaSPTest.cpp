@@ -1,9 +1,11 @@
 #include "reports/CBoSestSlevaSP.h"
 
 #include "../payroll/PayrollTestSupport.h"
+#include "PrvkyStrany.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "reports/CAoSestStrana.h"
 #include "reports/CAoTiskInfo.h"
+#include "reports/CBoSestOznamSocp.h"
 #include "reports/CBoSestPrehlSocp.h"
 #include "reports/CBoSestavyTovarna.h"
 #include "reports/SestavyCssz.h"
@@ -99,24 +101,10 @@ protected:
         m_sestavy.InsertSlevaSP(94, 50, pracovnik, r, jmeno);
     }
 
-    std::vector<CAoSestPrvek> prvky(CBoSestSlevaSP& s, int n)
-    {
-        CAoTiskInfo info;
-        info.m_nCurPage = s.PrvniStrana() + n - 1;
-        s.DrawPage(info);
-        return s.Definice().GetStrana(static_cast<std::size_t>(n - 1)).Prvky();
-    }
+    std::vector<CAoSestPrvek> prvky(CBoSestSlevaSP& s, int n) { return prvky::Nakreslit(s, n); }
 
     CDBSestavy m_sestavy;
 };
-
-QString textNaMiste(const std::vector<CAoSestPrvek>& prvky, int kind, int x, int y)
-{
-    for (const CAoSestPrvek& p : prvky)
-        if (p.Kind() == kind && p.X() == x && p.Y() == y)
-            return p.Text();
-    return {};
-}
 
 } // namespace
 
@@ -134,39 +122,39 @@ TEST_F(SlevaSPFormTest, EachOfficeGetsAListWithAndAListWithoutEntitlement)
 
     // The origin is (0, 100): rows from y -410 + 100, 50 apart, in sort order.
     const auto a = prvky(s, 1);
-    EXPECT_EQ(textNaMiste(a, -1, 215, -310), QStringLiteral("Adam"));
-    EXPECT_EQ(textNaMiste(a, -1, 215, -360), QStringLiteral("Beneš"));
-    EXPECT_EQ(textNaMiste(a, -1, 215, -410), QStringLiteral("Cibulka"));
+    EXPECT_EQ(prvky::textNa(a, -1, 215, -310), QStringLiteral("Adam"));
+    EXPECT_EQ(prvky::textNa(a, -1, 215, -360), QStringLiteral("Beneš"));
+    EXPECT_EQ(prvky::textNa(a, -1, 215, -410), QStringLiteral("Cibulka"));
     // A base of neither group gets "<<"; the others do not.
-    EXPECT_EQ(textNaMiste(a, -1, 600, -310), QStringLiteral("<<"));
-    EXPECT_TRUE(textNaMiste(a, -1, 600, -360).isEmpty());
-    EXPECT_EQ(textNaMiste(a, -1, 1760, -310), QStringLiteral("-NEMP"));
-    EXPECT_EQ(textNaMiste(a, -1, 1760, -410), QStringLiteral(">MAX"));
+    EXPECT_EQ(prvky::textNa(a, -1, 600, -310), QStringLiteral("<<"));
+    EXPECT_TRUE(prvky::textNa(a, -1, 600, -360).isEmpty());
+    EXPECT_EQ(prvky::textNa(a, -1, 1760, -310), QStringLiteral("-NEMP"));
+    EXPECT_EQ(prvky::textNa(a, -1, 1760, -410), QStringLiteral(">MAX"));
     // Column 8: 2 000 claimed and -1 corrected.
-    EXPECT_EQ(textNaMiste(a, -2, 1740, -360), QStringLiteral("1 999"));
+    EXPECT_EQ(prvky::textNa(a, -2, 1740, -360), QStringLiteral("1 999"));
     // The limit of 2009 heads column 4; the office block.
-    EXPECT_EQ(textNaMiste(a, -3, 930, -260), QStringLiteral("27 100"));
-    EXPECT_EQ(textNaMiste(a, -1, 350, -85), QStringLiteral("OSSZ Kladno"));
-    EXPECT_EQ(textNaMiste(a, -2, 1815, -35), QStringLiteral("pracovníci s nárokem na slevu"));
+    EXPECT_EQ(prvky::textNa(a, -3, 930, -260), QStringLiteral("27 100"));
+    EXPECT_EQ(prvky::textNa(a, -1, 350, -85), QStringLiteral("OSSZ Kladno"));
+    EXPECT_EQ(prvky::textNa(a, -2, 1815, -35), QStringLiteral("pracovníci s nárokem na slevu"));
     // Totals of the list (the last page): 3.3 % group 7 + 15 000, 25 % group 5 + 20 000;
     // CELKEM: 3 employees, bases 20 005 + 15 007 = 35 012, claimed 10 + 2 000 + 1 500 = 3 510,
     // corrections -3, together 3 507.
-    EXPECT_EQ(textNaMiste(a, -2, 585, -2440), QStringLiteral("2"));
-    EXPECT_EQ(textNaMiste(a, -2, 815, -2440), QStringLiteral("15 007"));
-    EXPECT_EQ(textNaMiste(a, -2, 815, -2500), QStringLiteral("20 005"));
-    EXPECT_EQ(textNaMiste(a, -2, 585, -2560), QStringLiteral("3"));
-    EXPECT_EQ(textNaMiste(a, -2, 815, -2560), QStringLiteral("35 012"));
-    EXPECT_EQ(textNaMiste(a, -2, 1365, -2560), QStringLiteral("3 510"));
-    EXPECT_EQ(textNaMiste(a, -2, 1540, -2560), QStringLiteral("-3"));
-    EXPECT_EQ(textNaMiste(a, -2, 1740, -2560), QStringLiteral("3 507"));
+    EXPECT_EQ(prvky::textNa(a, -2, 585, -2440), QStringLiteral("2"));
+    EXPECT_EQ(prvky::textNa(a, -2, 815, -2440), QStringLiteral("15 007"));
+    EXPECT_EQ(prvky::textNa(a, -2, 815, -2500), QStringLiteral("20 005"));
+    EXPECT_EQ(prvky::textNa(a, -2, 585, -2560), QStringLiteral("3"));
+    EXPECT_EQ(prvky::textNa(a, -2, 815, -2560), QStringLiteral("35 012"));
+    EXPECT_EQ(prvky::textNa(a, -2, 1365, -2560), QStringLiteral("3 510"));
+    EXPECT_EQ(prvky::textNa(a, -2, 1540, -2560), QStringLiteral("-3"));
+    EXPECT_EQ(prvky::textNa(a, -2, 1740, -2560), QStringLiteral("3 507"));
 
     // Without entitlement: only CELKEM, no "<<" even for a base of neither group.
     const auto b = prvky(s, 2);
-    EXPECT_EQ(textNaMiste(b, -1, 215, -310), QStringLiteral("Dvořák"));
-    EXPECT_TRUE(textNaMiste(b, -1, 600, -310).isEmpty());
-    EXPECT_TRUE(textNaMiste(b, -2, 815, -2440).isEmpty());
-    EXPECT_EQ(textNaMiste(b, -2, 585, -2560), QStringLiteral("1"));
-    EXPECT_EQ(textNaMiste(b, -2, 1815, -35), QStringLiteral("pracovníci bez nároku na slevu"));
+    EXPECT_EQ(prvky::textNa(b, -1, 215, -310), QStringLiteral("Dvořák"));
+    EXPECT_TRUE(prvky::textNa(b, -1, 600, -310).isEmpty());
+    EXPECT_TRUE(prvky::textNa(b, -2, 815, -2440).isEmpty());
+    EXPECT_EQ(prvky::textNa(b, -2, 585, -2560), QStringLiteral("1"));
+    EXPECT_EQ(prvky::textNa(b, -2, 1815, -35), QStringLiteral("pracovníci bez nároku na slevu"));
 
     // Drawn again: the same elements, not twice as many.
     EXPECT_EQ(prvky(s, 1).size(), a.size());
@@ -183,4 +171,6 @@ TEST_F(SlevaSPFormTest, FactoryCreatesTheFormsOfTheirKinds)
     ASSERT_NE(dynamic_cast<CBoSestSlevaSP*>(sleva.get()), nullptr);
     EXPECT_EQ(dynamic_cast<CBoSestMSlevaSP*>(sleva.get()), nullptr);
     EXPECT_NE(dynamic_cast<CBoSestMSlevaSP*>(tovarna.CreateSestava(98, p).get()), nullptr);
+    EXPECT_NE(dynamic_cast<CBoSestOznamSocp*>(tovarna.CreateSestava(81, p).get()), nullptr);
+    EXPECT_NE(dynamic_cast<CBoSestOznamSocp*>(tovarna.CreateSestava(90, p).get()), nullptr);
 }
