@@ -9,12 +9,9 @@
 #include "common/Datum.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "reports/CAoSestStrana.h"
-#include "reports/CAoSestavyPrint.h"
 #include "reports/CAoTiskInfo.h"
 #include "reports/stores/CDBSestavy.h"
 
-#include <QPainter>
-#include <QPdfWriter>
 #include <QTemporaryDir>
 
 namespace {
@@ -233,23 +230,7 @@ TEST_F(OznamSocpFormTest, PagesExportedToPdfCarryTheFormAndTheirOwnNotice)
     ASSERT_EQ(s.PreparePages(1), 2);
     QTemporaryDir dir;
     const QString cesta = dir.filePath(QStringLiteral("oznameni.pdf"));
-    {
-        QPdfWriter pdf(cesta);
-        pdf.setPageSize(QPageSize(QPageSize::A4));
-        pdf.setResolution(300);
-        QPainter painter(&pdf);
-        CAoSestavyPrint device(false, 0, true, false);
-        device.AttachDC(&painter);
-        s.SetPrint(&device);
-        for (int n = 1; n <= 2; ++n) {
-            if (n > 1)
-                pdf.newPage();
-            CAoTiskInfo info;
-            info.m_nCurPage = n;
-            info.m_pdfExport = true;
-            s.DrawPage(info);
-        }
-    }
+    prvky::TisknoutPdf(s, cesta, 2);
     EXPECT_EQ(dukaz::pocetStranPdf(cesta), 2);
     const QString prvni = dukaz::textStrany(cesta, 1);
     EXPECT_TRUE(prvni.contains(dukaz::bez("Oznámení o nástupu do zaměstnání")))

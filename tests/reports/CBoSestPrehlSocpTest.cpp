@@ -5,12 +5,9 @@
 #include "PrvkyStrany.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "reports/CAoSestStrana.h"
-#include "reports/CAoSestavyPrint.h"
 #include "reports/CAoTiskInfo.h"
 #include "reports/stores/CDBSestavy.h"
 
-#include <QPainter>
-#include <QPdfWriter>
 #include <QTemporaryDir>
 
 namespace {
@@ -195,23 +192,7 @@ TEST_F(PrehlSocpFormTest, PageExportedToPdfCarriesTheFormAndItsAmounts)
     ASSERT_EQ(s.PreparePages(1), 2);
     QTemporaryDir dir;
     const QString cesta = dir.filePath(QStringLiteral("prehled.pdf"));
-    {
-        QPdfWriter pdf(cesta);
-        pdf.setPageSize(QPageSize(QPageSize::A4));
-        pdf.setResolution(300);
-        QPainter painter(&pdf);
-        CAoSestavyPrint device(false, 0, true, false);
-        device.AttachDC(&painter);
-        s.SetPrint(&device);
-        for (int n = 1; n <= 2; ++n) {
-            if (n > 1)
-                pdf.newPage();
-            CAoTiskInfo info;
-            info.m_nCurPage = n;
-            info.m_pdfExport = true;
-            s.DrawPage(info);
-        }
-    }
+    prvky::TisknoutPdf(s, cesta, 2);
     const QString text = dukaz::textStrany(cesta, 1);
     EXPECT_TRUE(text.contains(dukaz::bez("Přehled o výši pojistného"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("89 542 6"))) << text.toStdString();

@@ -4,9 +4,13 @@
 
 #include "reports/CAoSestPrvek.h"
 #include "reports/CAoSestStrana.h"
+#include "reports/CAoSestavyPrint.h"
 #include "reports/CAoTiskInfo.h"
 #include "reports/CBoSestava.h"
 
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QString>
 #include <algorithm>
 #include <vector>
@@ -45,6 +49,27 @@ inline bool obsahuje(const std::vector<CAoSestPrvek>& prvky, const CAoSestPrvek&
         return p.Kind() == hledany.Kind() && p.X() == hledany.X() && p.Y() == hledany.Y() &&
                p.A() == hledany.A() && p.B() == hledany.B() && p.Text() == hledany.Text();
     });
+}
+
+// Pages 1 to n of a prepared report printed into an A4 PDF file, as the export does.
+inline void TisknoutPdf(CBoSestava& sestava, const QString& cesta, int stran)
+{
+    QPdfWriter pdf(cesta);
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setResolution(300);
+    QPainter painter(&pdf);
+    CAoSestavyPrint device(false, 0, true, false);
+    device.AttachDC(&painter);
+    sestava.SetPrint(&device);
+    for (int n = 1; n <= stran; ++n) {
+        if (n > 1)
+            pdf.newPage();
+        CAoTiskInfo info;
+        info.m_nCurPage = sestava.PrvniStrana() + n - 1;
+        info.m_pdfExport = true;
+        sestava.DrawPage(info);
+    }
+    sestava.SetPrint(nullptr);
 }
 
 } // namespace prvky
