@@ -3,11 +3,11 @@
 #include "common/Datum.h"
 #include "db/CDaoZulpasData.h"
 #include "payroll/rules/DruhPomeruKody.h"
-#include "platform/SettingsStore.h"
 #include "platform/StringTable.h"
 #include "reports/CAoSestStrana.h"
 #include "reports/CAoTiskInfo.h"
 #include "reports/FormDrawing.h"
+#include "reports/SestavyCssz.h"
 #include "reports/stores/CDBSestavy.h"
 
 #include <QSize>
@@ -38,13 +38,6 @@ QString cislo(int hodnota)
 CBoSestOznamSocp::CBoSestOznamSocp(int druh, CDBSestavy* sestavy, const CAoSestParam& param)
     : CBoSestava(druh, sestavy, param), m_sestavy(sestavy)
 {
-}
-
-QString CBoSestOznamSocp::GetWebAdresa()
-{
-    const platform::SettingsStore stroj(platform::SettingsScope::Machine);
-    return stroj.readText(QStringLiteral("Software\\Zukomar\\Zulpas pro Windows\\Sestavy"),
-                          QStringLiteral("WebCSSZ"), QStringLiteral("www.cssz.cz"));
 }
 
 int CBoSestOznamSocp::BuildPages()
@@ -100,10 +93,8 @@ void CBoSestOznamSocp::Box(CAoSestStrana& s, QPoint p, int left, int top, int ri
                            const QString& popis, bool naStred, int dx, int vyska, int styl)
 {
     const int h = vyska != 0 ? vyska : m_vyskaBoxu;
-    const SestRect r{p.x() + left, p.y() + top, p.x() + right, p.y() + top - h};
-    DrawSestCellPopis(s, r,
-                      SestCaption{naStred ? -3 : -1, dx, m_odsazeniPopisu, popis, kOzFontPopis}, -1,
-                      0, 0, QString(), 0, {}, styl, 0, 0);
+    DrawBoxCssz(s, SestRect{p.x() + left, p.y() + top, p.x() + right, p.y() + top - h}, popis,
+                naStred, dx, m_odsazeniPopisu, styl);
 }
 
 void CBoSestOznamSocp::Sekce(CAoSestStrana& s, QPoint p, int top, int bottom, const QString& titul)
@@ -130,14 +121,10 @@ void CBoSestOznamSocp::DrawFormular(CAoSestStrana& s, const CAoOznamSocp& o, int
     s.SetFont(265);
     s.TextCenter(at(1010, -20).x(), at(1010, -20).y(), QStringLiteral("(skončení zaměstnání)"),
                  850);
-    const QString hhh(14, QLatin1Char('H'));
-    DrawSestCell(s, SestRect{at(30, 10).x(), at(30, 10).y(), at(410, -50).x(), at(410, -50).y()},
-                 -3, 0, -15, hhh, 266, {}, 2, 0, 0, false);
-    DrawSestCellPopis(
-        s, SestRect{at(30, -75).x(), at(30, -75).y(), at(410, -135).x(), at(410, -135).y()},
-        SestCaption{-3, 0, m_odsazeniPopisu, QStringLiteral("Nastavení psacího stroje"),
-                    kOzFontPopis},
-        -3, 0, -15, hhh, 266, {}, 2, 0, 0);
+    DrawNastaveniPsacihoStroje(
+        s, SestRect{at(30, 10).x(), at(30, 10).y(), at(410, -50).x(), at(410, -50).y()},
+        SestRect{at(30, -75).x(), at(30, -75).y(), at(410, -135).x(), at(410, -135).y()},
+        m_odsazeniPopisu, true);
     Box(s, p, 950, -75, 1050, QStringLiteral("Typ akce"), true, 0, 0, 4);
     Box(s, p, 1435, -75, 1710, QStringLiteral("Datum platnosti akce ke dni"), false, 0, 0, 4);
     s.SetFont(kOzFontPopis);
@@ -270,13 +257,8 @@ void CBoSestOznamSocp::DrawFormular(CAoSestStrana& s, const CAoOznamSocp& o, int
     s.BlackSquare(at(40, -2660).x(), at(40, -2660).y(), 42);
     s.BlackSquare(at(1900, -2660).x(), at(1900, -2660).y(), 42);
     text(1665, -2740, QStringLiteral("ČSSZ 89 503 0 - I/2009"), 4102);
-    text(285, -2766,
-         QStringLiteral("K vyplněni tohoto formuláře na PC a následnému vytištění na Vaší tiskárně "
-                        "můžete využít elektronický formulář na internetové adrese"),
-         4102);
-    text(1545, -2766, QStringLiteral("\""), 4102);
-    text(1555, -2766, GetWebAdresa(), 12294);
-    text(1675, -2766, QStringLiteral("\" ."), 4102);
+    DrawPoznamkaCssz(s, at(0, -2766).y(), at(285, 0).x(), at(1545, 0).x(), at(1555, 0).x(),
+                     at(1675, 0).x());
 
     Hodnoty(s, o, p);
 }

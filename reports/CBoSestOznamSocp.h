@@ -37,10 +37,6 @@ public:
     // The values alone.
     void DrawHodnoty(CAoSestStrana& strana, const CAoOznamSocp& o, int x0, int y0);
 
-    // The web address of the social security administration printed in the foot line (a
-    // machine setting).
-    static QString GetWebAdresa();
-
 private:
     void Hodnoty(CAoSestStrana& s, const CAoOznamSocp& o, QPoint p);
     void Box(CAoSestStrana& s, QPoint p, int left, int top, int right, const QString& popis,

@@ -1,5 +1,7 @@
 #include "reports/SestavyCssz.h"
 
+#include "platform/SettingsStore.h"
+#include "reports/CAoSestStrana.h"
 #include "reports/CBoSestOznamSocp.h"
 #include "reports/CBoSestPrehlSocp.h"
 #include "reports/CBoSestSlevaSP.h"
@@ -17,6 +19,12 @@ void registrovat(CBoSestavyTovarna& tovarna, const char* trida, CDBSestavy* sest
     });
 }
 
+// The captions of the boxes and the closing line: 6 pt bold and 6 pt italic (underlined).
+constexpr int kFontPopis = 262;
+constexpr int kFontKurziva = 4102;
+constexpr int kFontOdkaz = 12294;
+constexpr int kFontPsaciStroj = 266;
+
 } // namespace
 
 void RegisterSestavyCssz(CBoSestavyTovarna& tovarna, CDBSestavy* sestavy)
@@ -25,4 +33,46 @@ void RegisterSestavyCssz(CBoSestavyTovarna& tovarna, CDBSestavy* sestavy)
     registrovat<CBoSestOznamSocp>(tovarna, "CBoSestOznamSocp", sestavy);
     registrovat<CBoSestSlevaSP>(tovarna, "CBoSestSlevaSP", sestavy);
     registrovat<CBoSestMSlevaSP>(tovarna, "CBoSestMSlevaSP", sestavy);
+}
+
+void DrawBoxCssz(CAoSestStrana& strana, const SestRect& box, const QString& popis, bool naStred,
+                 int dx, int odsazeni, int styl, int fontPopisu)
+{
+    DrawSestCellPopis(strana, box, SestCaption{naStred ? -3 : -1, dx, odsazeni, popis, fontPopisu},
+                      -1, 0, 0, QString(), 0, {}, styl, 0, 0);
+}
+
+void DrawNastaveniPsacihoStroje(CAoSestStrana& strana, const SestRect& horni, const SestRect& dolni,
+                                int odsazeni, bool dolniNaSirku)
+{
+    const QString test(14, QLatin1Char('H'));
+    DrawSestCell(strana, horni, -3, 0, -15, test, kFontPsaciStroj, {}, 2, 0, 0, false);
+    DrawSestCellPopis(
+        strana, dolni,
+        SestCaption{-3, 0, odsazeni, QStringLiteral("Nastavení psacího stroje"), kFontPopis}, -3, 0,
+        -15, QString(), 0, {}, 2, 0, 0);
+    // The lower box's test text after its caption, fitted to the box when asked.
+    DrawSestCell(strana, dolni, -3, 0, -15, test, kFontPsaciStroj, {}, 0, 0, 0, dolniNaSirku);
+}
+
+void DrawPoznamkaCssz(CAoSestStrana& strana, int y, int xText, int xUvozovky, int xAdresa,
+                      int xKonec)
+{
+    strana.SetFont(kFontKurziva);
+    strana.TextLeft(xText, y,
+                    QStringLiteral("K vyplněni tohoto formuláře na PC a následnému vytištění na "
+                                   "Vaší tiskárně můžete využít elektronický formulář na "
+                                   "internetové adrese"));
+    strana.TextLeft(xUvozovky, y, QStringLiteral("\""));
+    strana.SetFont(kFontOdkaz);
+    strana.TextLeft(xAdresa, y, GetWebAdresaCssz());
+    strana.SetFont(kFontKurziva);
+    strana.TextLeft(xKonec, y, QStringLiteral("\" ."));
+}
+
+QString GetWebAdresaCssz()
+{
+    const platform::SettingsStore stroj(platform::SettingsScope::Machine);
+    return stroj.readText(QStringLiteral("Software\\Zukomar\\Zulpas pro Windows\\Sestavy"),
+                          QStringLiteral("WebCSSZ"), QStringLiteral("www.cssz.cz"));
 }

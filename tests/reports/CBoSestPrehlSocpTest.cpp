@@ -293,3 +293,156 @@ TEST(PrehlSocpVydaniTest, EmployerRateIsThatOfTheReportsYear)
     EXPECT_EQ(c.polovinaNahrad, 4);
     EXPECT_EQ(c.kUhrade, -2505);
 }
+
+namespace {
+
+// Office 50 alone: one relation with the premium sums, the wage compensation and the benefits
+// of every kind; a discount correction that edition I/2009 leaves out.
+void radkyEdice2009I(CDBSestavy& sestavy)
+{
+    sestavy.BeginPrehlSocp(80);
+    CDBSestavy::PrehlSocpZapis r;
+    r.firmaId = 1;
+    r.pracovnikId = 3;
+    r.pomerId = 1;
+    r.socspravaId = 50;
+    r.ucastPoj = true;
+    r.nemPoj = true;
+    r.duchPoj = true;
+    r.ppomStav = 1;
+    r.koefDen = 1;
+    r.uplneJmeno = QStringLiteral("Zaměstnanec 3");
+    r.nemppoj_zap_prijem = 100000;
+    r.nemppoj_pojist_org = 20;
+    r.nemppoj_pojist_zam = 3;
+    r.duchpoj_zap_prijem = 20000;
+    r.duchpoj_pojist_zam = 27;
+    r.nempmes_oprava_slv = 500;
+    r.nahrmzdy_kc = 19;
+    r.nemoc_dny = 4;
+    r.nemoc_kc = 21;
+    r.osetrovani_dny = 2;
+    r.osetrovani_kc = 23;
+    r.materstvi_n = 1;
+    r.materstvi_kc = 25;
+    r.vyrovnani_n = 1;
+    r.vyrovnani_kc = 27;
+    sestavy.InsertPrehlSocp(80, r);
+    sestavy.ClosePrehlSocp();
+}
+
+// A centred value of edition I/2009: over its box from `left` to `right`, 1.5 mm below the
+// box's top, from the page origin (15, 20).
+int stredBoxu(int left, int right)
+{
+    return 15 + left + (right - left) / 2;
+}
+int podHorniHranou(int top)
+{
+    return 20 + top - 15;
+}
+
+} // namespace
+
+TEST_F(PrehlSocpFormTest, EditionI2009PrintsThePremiumsAtTheRatesOfItsYear)
+{
+    radkyEdice2009I(m_sestavy);
+    struct Case
+    {
+        CAoObdobi obdobi;
+        const char* pojistneA;
+        const char* rozdil2;
+        const char* rozdil4;
+    };
+    // a) 100 000 x 25 % (2009) = 25 000, x 26 % (2008) = 26 000, each with the rows' 23;
+    // b) 20 000 x 21.5 % = 4 300 with the rows' 27: 4 327. Compensation 19, its half 9.50 up
+    // to 10. Section 2: 25 023 + 4 327 - 10 = 29 340 (26 023 + 4 327 - 10 = 30 340); benefits
+    // 21 + 23 + 25 + 27 = 96; section 4: 29 244 (30 244). The correction of 500 is left out.
+    const Case cases[] = {
+        {CAoObdobi(3, 2009), "25 023", "29 340", "29 244"},
+        {CAoObdobi(11, 2008), "26 023", "30 340", "30 244"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.obdobi.rok);
+        CBoSestPrehlSocp s(80, &m_sestavy, param(80, c.obdobi, QStringLiteral("15\n")));
+        ASSERT_EQ(s.PreparePages(1), 1);
+        const auto e = prvky(s, 1);
+        EXPECT_EQ(textNa(e, -3, stredBoxu(880, 1260), podHorniHranou(-850)),
+                  QStringLiteral("100 000"));
+        EXPECT_EQ(textNa(e, -3, stredBoxu(1330, 1710), podHorniHranou(-850)),
+                  QString::fromUtf8(c.pojistneA));
+        EXPECT_EQ(textNa(e, -3, stredBoxu(880, 1260), podHorniHranou(-935)),
+                  QStringLiteral("20 000"));
+        EXPECT_EQ(textNa(e, -3, stredBoxu(1330, 1710), podHorniHranou(-935)),
+                  QStringLiteral("4 327"));
+        EXPECT_EQ(textNa(e, -3, stredBoxu(880, 1260), podHorniHranou(-1020)), QStringLiteral("19"));
+        EXPECT_EQ(textNa(e, -3, stredBoxu(1330, 1710), podHorniHranou(-1020)),
+                  QStringLiteral("10"));
+        EXPECT_EQ(textNa(e, -3, stredBoxu(1330, 1710), podHorniHranou(-1190)),
+                  QString::fromUtf8(c.rozdil2));
+        EXPECT_EQ(textNa(e, -3, stredBoxu(990, 1140), podHorniHranou(-1365)), QStringLiteral("4"));
+        EXPECT_EQ(textNa(e, -3, stredBoxu(1330, 1710), podHorniHranou(-1620)),
+                  QStringLiteral("27"));
+        EXPECT_EQ(textNa(e, -3, stredBoxu(1325, 1705), podHorniHranou(-1790)),
+                  QStringLiteral("96"));
+        EXPECT_EQ(textNa(e, -3, stredBoxu(1325, 1705), podHorniHranou(-1960)),
+                  QString::fromUtf8(c.rozdil4));
+        // The fill-in text is the payment day; the office and the form number.
+        EXPECT_EQ(textNa(e, -3, stredBoxu(1230, 1530), podHorniHranou(-2130)),
+                  QStringLiteral("15"));
+        EXPECT_EQ(textNa(e, -1, 15 + 175, 20 - 190), QStringLiteral("Praha-západ"));
+        EXPECT_EQ(textNa(e, -1, 15 + 1645, 20 - 2820), QStringLiteral("ČSSZ 89 542 4 - I/2009"));
+    }
+}
+
+TEST_F(PrehlSocpFormTest, EditionI2009ValuesOnlyAndItsPdf)
+{
+    radkyEdice2009I(m_sestavy);
+    CBoSestPrehlSocp cely(80, &m_sestavy, param(80, CAoObdobi(5, 2009)));
+    CBoSestPrehlSocp hodnoty(92, &m_sestavy, param(92, CAoObdobi(5, 2009)));
+    ASSERT_EQ(cely.PreparePages(1), 1);
+    ASSERT_EQ(hodnoty.PreparePages(1), 1);
+    const auto formular = prvky(cely, 1);
+    const auto jenHodnoty = prvky(hodnoty, 1);
+    ASSERT_GT(jenHodnoty.size(), 30u);
+    for (const CAoSestPrvek& p : jenHodnoty) {
+        SCOPED_TRACE(p.Text().toStdString());
+        EXPECT_TRUE(p.Kind() == -1 || p.Kind() == -3 || p.Kind() == -5);
+        EXPECT_TRUE(obsahuje(formular, p));
+    }
+    EXPECT_EQ(prvky(cely, 1).size(), formular.size());
+
+    QTemporaryDir dir;
+    const QString cesta = dir.filePath(QStringLiteral("prehled2009.pdf"));
+    prvky::TisknoutPdf(cely, cesta, 1);
+    const QString text = dukaz::textStrany(cesta, 1);
+    EXPECT_TRUE(text.contains(dukaz::bez("Přehled o výši pojistného a vyplacených dávkách")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(dukaz::bez("ČSSZ 89 542 4 - I/2009")));
+    EXPECT_TRUE(text.contains(QStringLiteral(" 5/2009")));
+    EXPECT_TRUE(text.contains(QStringLiteral("25 023")));
+    EXPECT_TRUE(text.contains(QStringLiteral("29 244")));
+    EXPECT_TRUE(text.contains(QStringLiteral("www.cssz.cz")));
+}
+
+TEST(PrehlSocpCastkyTest, PremiumsAndTheHalfCompensationRoundAwayFromZero)
+{
+    struct Case
+    {
+        qint64 zakladDuch;
+        qint64 nahrady;
+        qint64 pojistneDuch;
+        qint64 polovina;
+    };
+    // 1 x 21.5 % = 0.215 up to 1, -1 to -1; 19 / 2 = 9.5 up to 10, -19 / 2 to -10.
+    const Case cases[] = {{1, 19, 1, 10}, {-1, -19, -1, -10}, {0, 0, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.zakladDuch);
+        CBoSestPrehlSocp::Soucty s;
+        s.zakladDuch = c.zakladDuch;
+        s.nahradyMzdy = c.nahrady;
+        const auto castky = CBoSestPrehlSocp::SpocitatCastky(s, CAoObdobi(4, 2009));
+        EXPECT_EQ(castky.pojistneDuch, c.pojistneDuch);
+        EXPECT_EQ(castky.polovinaNahrad, c.polovina);
+    }
+}
