@@ -38,8 +38,16 @@ void RegisterSestavyCssz(CBoSestavyTovarna& tovarna, CDBSestavy* sestavy)
 void DrawBoxCssz(CAoSestStrana& strana, const SestRect& box, const QString& popis, bool naStred,
                  int dx, int odsazeni, int styl, int fontPopisu)
 {
-    DrawSestCellPopis(strana, box, SestCaption{naStred ? -3 : -1, dx, odsazeni, popis, fontPopisu},
-                      -1, 0, 0, QString(), 0, {}, styl, 0, 0);
+    // The captions run past narrow boxes whole, as the authority's form prints them.
+    if (!popis.isEmpty()) {
+        strana.SetFont(fontPopisu);
+        if (naStred)
+            strana.TextCenter(box.left + (box.right - box.left) / 2 + dx, box.top + odsazeni,
+                              popis);
+        else
+            strana.TextLeft(box.left + dx, box.top + odsazeni, popis);
+    }
+    strana.Box(box.left, box.top, box.right - box.left, box.top - box.bottom, styl);
 }
 
 void DrawNastaveniPsacihoStroje(CAoSestStrana& strana, const SestRect& horni, const SestRect& dolni,

@@ -197,6 +197,14 @@ TEST_F(OznamSocpFormTest, ValuesOnlyAreTheWholeFormsValuesAtTheSamePlaces)
     // No frame, caption or form text among the values.
     EXPECT_EQ(textNa(jenHodnoty, -1, 1665, -2740), QString());
     EXPECT_EQ(textNa(formular, -1, 1665, -2740), QStringLiteral("ČSSZ 89 503 0 - I/2009"));
+    // Captions sit 2.3 mm above their boxes and run past narrow ones whole; the signature
+    // captions stand inside their boxes, 2.3 mm above the bottom edge.
+    const CAoSestPrvek* obcanstvi = najit(formular, -1, 1650 - 50, -1005 + 23);
+    ASSERT_NE(obcanstvi, nullptr);
+    EXPECT_EQ(obcanstvi->Text(), QStringLiteral("Státní občanství"));
+    EXPECT_EQ(obcanstvi->A(), 0);
+    EXPECT_EQ(textNa(formular, -3, 550 + 250, -2745 + 23),
+              QStringLiteral("Podpis a razítko zaměstnavatele"));
     // A page drawn again holds the same elements, not twice as many.
     EXPECT_EQ(prvky(cely, 1).size(), formular.size());
 }
