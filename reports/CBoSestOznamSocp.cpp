@@ -15,9 +15,6 @@
 
 namespace {
 
-constexpr int kOzSirkaStrany = 1950;
-constexpr int kOzHorniOkraj = 45;
-constexpr int kOzDolniOkraj = 2750;
 constexpr int kOzLevySekce = 15;
 constexpr int kOzPravySekce = 1985;
 // The text shown on a page whose notice row is gone from the work table.
@@ -58,12 +55,7 @@ int CBoSestOznamSocp::BuildPages()
 
 void CBoSestOznamSocp::DrawPage(CAoTiskInfo& info)
 {
-    const int posunX = Param().GetPosunX();
-    const int posunY = Param().GetPosunY();
-    info.m_left = posunX;
-    info.m_right = posunX + kOzSirkaStrany;
-    info.m_top = posunY - kOzHorniOkraj;
-    info.m_bottom = posunY - kOzDolniOkraj;
+    NastavitPlochuCssz(info, Param());
     KreslitTiskStranu(info, [this](CAoSestStrana& strana) { DrawStrana(strana); });
 }
 

@@ -27,12 +27,9 @@ constexpr quint16 kPsOkresNeznamy = 4608;
 constexpr quint16 kPsStatCesko = 512;
 // The wage-component code of the liability payment of the social premium.
 constexpr quint16 kPsPlatbaSocPoj = 3100;
-// The page origin of every layout and the frame of the drawing area, 0.1 mm.
+// The page origin of every layout, 0.1 mm.
 constexpr int kPsOriginX = 15;
 constexpr int kPsOriginY = 20;
-constexpr int kPsSirkaStrany = 1950;
-constexpr int kPsHorniOkraj = 45;
-constexpr int kPsDolniOkraj = 2750;
 // Where a row's number and label stand, from the page origin.
 constexpr int kPsCisloRadku = 80;
 // The step between the lines of a value text.
@@ -149,12 +146,7 @@ int CBoSestPrehlSocp::BuildPages()
 
 void CBoSestPrehlSocp::DrawPage(CAoTiskInfo& info)
 {
-    const int posunX = Param().GetPosunX();
-    const int posunY = Param().GetPosunY();
-    info.m_left = posunX;
-    info.m_right = posunX + kPsSirkaStrany;
-    info.m_top = posunY - kPsHorniOkraj;
-    info.m_bottom = posunY - kPsDolniOkraj;
+    NastavitPlochuCssz(info, Param());
     KreslitTiskStranu(info, [this](CAoSestStrana& strana) { FillStrana(strana); });
 }
 

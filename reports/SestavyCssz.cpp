@@ -1,9 +1,12 @@
 #include "reports/SestavyCssz.h"
 
+#include "common/CAoSestParam.h"
 #include "platform/SettingsStore.h"
 #include "reports/CAoSestStrana.h"
+#include "reports/CAoTiskInfo.h"
 #include "reports/CBoSestOznamSocp.h"
 #include "reports/CBoSestPrehlSocp.h"
+#include "reports/CBoSestPrilSlSocp.h"
 #include "reports/CBoSestSlevaSP.h"
 #include "reports/CBoSestavyTovarna.h"
 
@@ -31,8 +34,19 @@ void RegisterSestavyCssz(CBoSestavyTovarna& tovarna, CDBSestavy* sestavy)
 {
     registrovat<CBoSestPrehlSocp>(tovarna, "CBoSestPrehlSocp", sestavy);
     registrovat<CBoSestOznamSocp>(tovarna, "CBoSestOznamSocp", sestavy);
+    registrovat<CBoSestPrilSlSocp>(tovarna, "CBoSestPrilSlSocp", sestavy);
     registrovat<CBoSestSlevaSP>(tovarna, "CBoSestSlevaSP", sestavy);
     registrovat<CBoSestMSlevaSP>(tovarna, "CBoSestMSlevaSP", sestavy);
+}
+
+void NastavitPlochuCssz(CAoTiskInfo& info, const CAoSestParam& param)
+{
+    const int posunX = param.GetPosunX();
+    const int posunY = param.GetPosunY();
+    info.m_left = posunX;
+    info.m_right = posunX + 1950;
+    info.m_top = posunY - 45;
+    info.m_bottom = posunY - 2750;
 }
 
 void DrawBoxCssz(CAoSestStrana& strana, const SestRect& box, const QString& popis, bool naStred,

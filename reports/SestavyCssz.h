@@ -6,15 +6,21 @@
 #include <QString>
 
 class CAoSestStrana;
+class CAoSestParam;
+struct CAoTiskInfo;
 class CBoSestavyTovarna;
 class CDBSestavy;
 
 // Registers the printed forms and lists for the social security office (the premium overview,
-// the notice of start or end of employment and the premium discount lists) over the report
-// data service.
+// the notice of start or end of employment, the attachment of August 2009 and the premium
+// discount lists) over the report data service.
 void RegisterSestavyCssz(CBoSestavyTovarna& tovarna, CDBSestavy* sestavy);
 
 // Pieces the office's forms share.
+
+// The drawing area of a form page from the report's print shift: 195 mm wide, from 4.5 mm to
+// 275 mm below the shifted top, so the shift moves the whole page.
+void NastavitPlochuCssz(CAoTiskInfo& info, const CAoSestParam& param);
 
 // A value box: its frame and its caption, whose top lies `odsazeni` above the box's top edge,
 // left-aligned from the left edge + dx or centred over the box shifted by dx.

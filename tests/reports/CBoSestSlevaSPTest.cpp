@@ -7,6 +7,7 @@
 #include "reports/CAoTiskInfo.h"
 #include "reports/CBoSestOznamSocp.h"
 #include "reports/CBoSestPrehlSocp.h"
+#include "reports/CBoSestPrilSlSocp.h"
 #include "reports/CBoSestavyTovarna.h"
 #include "reports/SestavyCssz.h"
 #include "reports/stores/CDBSestavy.h"
@@ -173,4 +174,6 @@ TEST_F(SlevaSPFormTest, FactoryCreatesTheFormsOfTheirKinds)
     EXPECT_NE(dynamic_cast<CBoSestMSlevaSP*>(tovarna.CreateSestava(98, p).get()), nullptr);
     EXPECT_NE(dynamic_cast<CBoSestOznamSocp*>(tovarna.CreateSestava(81, p).get()), nullptr);
     EXPECT_NE(dynamic_cast<CBoSestOznamSocp*>(tovarna.CreateSestava(90, p).get()), nullptr);
+    EXPECT_NE(dynamic_cast<CBoSestPrilSlSocp*>(tovarna.CreateSestava(96, p).get()), nullptr);
+    EXPECT_NE(dynamic_cast<CBoSestPrilSlSocp*>(tovarna.CreateSestava(97, p).get()), nullptr);
 }
