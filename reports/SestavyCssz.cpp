@@ -8,6 +8,7 @@
 #include "reports/CBoSestPrehlSocp.h"
 #include "reports/CBoSestPrilSlSocp.h"
 #include "reports/CBoSestSlevaSP.h"
+#include "reports/CBoSestSocPoj09.h"
 #include "reports/CBoSestavyTovarna.h"
 
 #include <memory>
@@ -35,6 +36,7 @@ void RegisterSestavyCssz(CBoSestavyTovarna& tovarna, CDBSestavy* sestavy)
     registrovat<CBoSestPrehlSocp>(tovarna, "CBoSestPrehlSocp", sestavy);
     registrovat<CBoSestOznamSocp>(tovarna, "CBoSestOznamSocp", sestavy);
     registrovat<CBoSestPrilSlSocp>(tovarna, "CBoSestPrilSlSocp", sestavy);
+    registrovat<CBoSestSocPoj09>(tovarna, "CBoSestSocPoj09", sestavy);
     registrovat<CBoSestSlevaSP>(tovarna, "CBoSestSlevaSP", sestavy);
     registrovat<CBoSestMSlevaSP>(tovarna, "CBoSestMSlevaSP", sestavy);
 }

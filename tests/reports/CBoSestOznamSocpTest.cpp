@@ -3,11 +3,10 @@
 
 #include "reports/CBoSestOznamSocp.h"
 
-#include "../payroll/PayrollTestSupport.h"
 #include "ExportZaznam.h"
 #include "PrvkyStrany.h"
+#include "SestavaUraduTest.h"
 #include "common/Datum.h"
-#include "payroll/core/CBoUzivatel.h"
 #include "reports/CAoSestStrana.h"
 #include "reports/CAoTiskInfo.h"
 #include "reports/stores/CDBSestavy.h"
@@ -16,17 +15,15 @@
 
 namespace {
 
-class OznamSocpFormTest : public PeriodStateTest
+class OznamSocpFormTest : public SestavaUraduTest
 {
 protected:
     void SetUp() override
     {
         PeriodStateTest::SetUp();
-        ASSERT_EQ(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
-        CBoUzivatelHodnoty uzivatel;
-        uzivatel.uuzivatel_id = 7;
-        CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
-        m_sestavy.Init(m_data);
+        OtevritFirmu();
+        if (HasFatalFailure())
+            return;
     }
 
     static CAoOznamSocpRadek radek(qint32 pracovnik, quint16 pomer, const char* prijmeni)
@@ -65,8 +62,6 @@ protected:
     }
 
     std::vector<CAoSestPrvek> prvky(CBoSestOznamSocp& s, int n) { return prvky::Nakreslit(s, n); }
-
-    CDBSestavy m_sestavy;
 };
 
 using prvky::najit;

@@ -1,9 +1,8 @@
 #include "reports/CBoSestPrehlSocp.h"
 
-#include "../payroll/PayrollTestSupport.h"
 #include "ExportZaznam.h"
 #include "PrvkyStrany.h"
-#include "payroll/core/CBoUzivatel.h"
+#include "SestavaUraduTest.h"
 #include "reports/CAoSestStrana.h"
 #include "reports/CAoTiskInfo.h"
 #include "reports/stores/CDBSestavy.h"
@@ -14,7 +13,7 @@ namespace {
 
 // The premium overview of firm 1, report user 7: offices 50 and 60 (organisations of kind 3),
 // the work table filled by its store's writer for data code 80.
-class PrehlSocpFormTest : public PeriodStateTest
+class PrehlSocpFormTest : public SestavaUraduTest
 {
 protected:
     void SetUp() override
@@ -22,11 +21,9 @@ protected:
         PeriodStateTest::SetUp();
         sql("INSERT INTO ORGANIZACE (firma_id, org_id, druh, nazev, misto) VALUES "
             "(1, 50, 3, 'OSSZ A', 'Praha-západ'), (1, 60, 3, 'OSSZ B', 'Kladno')");
-        ASSERT_EQ(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
-        CBoUzivatelHodnoty uzivatel;
-        uzivatel.uuzivatel_id = 7;
-        CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
-        m_sestavy.Init(m_data);
+        OtevritFirmu();
+        if (HasFatalFailure())
+            return;
         m_sestavy.BeginPrehlSocp(80);
         // Office 60 first: the pages must still follow the office id.
         CDBSestavy::PrehlSocpZapis b = radek(2, 60);
@@ -74,8 +71,6 @@ protected:
 
     // The elements of page `n` (from 1) of a report of the kind, drawn as the framework does.
     std::vector<CAoSestPrvek> prvky(CBoSestPrehlSocp& s, int n) { return prvky::Nakreslit(s, n); }
-
-    CDBSestavy m_sestavy;
 };
 
 using prvky::obsahuje;

@@ -3,10 +3,9 @@
 
 #include "reports/CBoSestPrilSlSocp.h"
 
-#include "../payroll/PayrollTestSupport.h"
 #include "ExportZaznam.h"
 #include "PrvkyStrany.h"
-#include "payroll/core/CBoUzivatel.h"
+#include "SestavaUraduTest.h"
 #include "reports/CAoSestStrana.h"
 #include "reports/CAoTiskInfo.h"
 #include "reports/stores/CDBSestavy.h"
@@ -15,7 +14,7 @@
 
 namespace {
 
-class PrilSlSocpFormTest : public PeriodStateTest
+class PrilSlSocpFormTest : public SestavaUraduTest
 {
 protected:
     void SetUp() override
@@ -24,11 +23,9 @@ protected:
         sql("INSERT INTO ORGANIZACE (firma_id, org_id, druh, nazev, misto, dic) VALUES "
             "(1, 50, 3, 'OSSZ A', 'Praha-západ', '4455667788'), (1, 60, 3, 'OSSZ B', 'Kladno', "
             "''), (1, 70, 3, 'OSSZ C', 'Beroun', '')");
-        ASSERT_EQ(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
-        CBoUzivatelHodnoty uzivatel;
-        uzivatel.uuzivatel_id = 7;
-        CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
-        m_sestavy.Init(m_data);
+        OtevritFirmu();
+        if (HasFatalFailure())
+            return;
         // Office 60 first: the pages must still follow the office id. Office 50: January
         // 100.50 with a correction of 0.07, February -1.50, a second February row that is
         // dropped, and August, which has no row on the form but counts in the total.
@@ -52,8 +49,6 @@ protected:
     }
 
     std::vector<CAoSestPrvek> prvky(CBoSestPrilSlSocp& s, int n) { return prvky::Nakreslit(s, n); }
-
-    CDBSestavy m_sestavy;
 };
 
 using prvky::obsahuje;

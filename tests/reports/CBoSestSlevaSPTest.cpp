@@ -1,13 +1,13 @@
 #include "reports/CBoSestSlevaSP.h"
 
-#include "../payroll/PayrollTestSupport.h"
 #include "PrvkyStrany.h"
-#include "payroll/core/CBoUzivatel.h"
+#include "SestavaUraduTest.h"
 #include "reports/CAoSestStrana.h"
 #include "reports/CAoTiskInfo.h"
 #include "reports/CBoSestOznamSocp.h"
 #include "reports/CBoSestPrehlSocp.h"
 #include "reports/CBoSestPrilSlSocp.h"
+#include "reports/CBoSestSocPoj09.h"
 #include "reports/CBoSestavyTovarna.h"
 #include "reports/SestavyCssz.h"
 #include "reports/stores/CDBSestavy.h"
@@ -59,7 +59,7 @@ TEST(SlevaSPStranyTest, NoteCodeIsTheFirstFlagSetInItsOrder)
 }
 
 // Firm 1, report user 7, office 50; the discount store filled by its writer for data code 94.
-class SlevaSPFormTest : public PeriodStateTest
+class SlevaSPFormTest : public SestavaUraduTest
 {
 protected:
     void SetUp() override
@@ -67,11 +67,9 @@ protected:
         PeriodStateTest::SetUp();
         sql("INSERT INTO ORGANIZACE (firma_id, org_id, druh, nazev, misto) VALUES "
             "(1, 50, 3, 'OSSZ Kladno', 'Kladno')");
-        ASSERT_EQ(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
-        CBoUzivatelHodnoty uzivatel;
-        uzivatel.uuzivatel_id = 7;
-        CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
-        m_sestavy.Init(m_data);
+        OtevritFirmu();
+        if (HasFatalFailure())
+            return;
         m_sestavy.CreateSlevaSP();
         m_sestavy.BeginSlevaSP(94);
         // Three with entitlement (the first with a base of neither group), one without.
@@ -103,8 +101,6 @@ protected:
     }
 
     std::vector<CAoSestPrvek> prvky(CBoSestSlevaSP& s, int n) { return prvky::Nakreslit(s, n); }
-
-    CDBSestavy m_sestavy;
 };
 
 } // namespace
@@ -176,4 +172,5 @@ TEST_F(SlevaSPFormTest, FactoryCreatesTheFormsOfTheirKinds)
     EXPECT_NE(dynamic_cast<CBoSestOznamSocp*>(tovarna.CreateSestava(90, p).get()), nullptr);
     EXPECT_NE(dynamic_cast<CBoSestPrilSlSocp*>(tovarna.CreateSestava(96, p).get()), nullptr);
     EXPECT_NE(dynamic_cast<CBoSestPrilSlSocp*>(tovarna.CreateSestava(97, p).get()), nullptr);
+    EXPECT_NE(dynamic_cast<CBoSestSocPoj09*>(tovarna.CreateSestava(82, p).get()), nullptr);
 }
