@@ -17,6 +17,7 @@
 #include "reports/CBoZdrojeMzdyStroj.h"
 #include "reports/CBoZdrojeTovarna.h"
 #include "reports/CZulpasZdrojeSestav.h"
+#include "reports/SestavyCssz.h"
 #include "reports/SestavyVyplatnic.h"
 #include "reports/stores/CDBSestavy.h"
 #include "ui/CUiExportOkno.h"
@@ -49,6 +50,7 @@ public:
             m_data.Init(*data);
         // The printed reports that read their work tables through this view's data service.
         RegisterSestavyVyplatnic(m_tisk, &m_data);
+        RegisterSestavyCssz(m_tisk, &m_data);
     }
 
     CDBSestavy m_data;
