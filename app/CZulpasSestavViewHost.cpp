@@ -13,10 +13,12 @@
 #include "reports/CBoSestava.h"
 #include "reports/CBoSestavyTovarna.h"
 #include "reports/CBoUzivSest.h"
+#include "reports/CBoZdrojOznamSocp.h"
 #include "reports/CBoZdrojZmenyZP.h"
 #include "reports/CBoZdrojeMzdyStroj.h"
 #include "reports/CBoZdrojeTovarna.h"
 #include "reports/CZulpasZdrojeSestav.h"
+#include "reports/SestavyCssz.h"
 #include "reports/SestavyVyplatnic.h"
 #include "reports/stores/CDBSestavy.h"
 #include "ui/CUiExportOkno.h"
@@ -44,6 +46,7 @@ public:
     {
         // The insurance notice sources ask the clerk for their options in the program.
         RegisterZdrojeZmenZP(m_tovarna, &m_volbyZdroju);
+        RegisterZdrojOznamSocp(m_tovarna, &m_volbyZdroju);
         if (CDaoZulpasData* data = CBoCasovyStav::GetData())
             m_data.Init(*data);
         // User reports of text files go to the data set's print-file folder.
@@ -52,6 +55,7 @@ public:
         // The printed reports that read their work tables through this view's data service.
         RegisterSestavyVyplatnic(m_tisk, &m_data);
         CBoUzivSest::Register(m_tisk, &m_data);
+        RegisterSestavyCssz(m_tisk, &m_data);
     }
 
     CDBSestavy m_data;

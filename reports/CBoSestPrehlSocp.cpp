@@ -12,6 +12,7 @@
 #include "payroll/rules/PojistneZamestnavatele.h"
 #include "reports/CAoSestStrana.h"
 #include "reports/CAoTiskInfo.h"
+#include "reports/SestavyCssz.h"
 #include "reports/stores/CDBSestavy.h"
 
 #include <QSize>
@@ -26,12 +27,9 @@ constexpr quint16 kPsOkresNeznamy = 4608;
 constexpr quint16 kPsStatCesko = 512;
 // The wage-component code of the liability payment of the social premium.
 constexpr quint16 kPsPlatbaSocPoj = 3100;
-// The page origin of every layout and the frame of the drawing area, 0.1 mm.
+// The page origin of every layout, 0.1 mm.
 constexpr int kPsOriginX = 15;
 constexpr int kPsOriginY = 20;
-constexpr int kPsSirkaStrany = 1950;
-constexpr int kPsHorniOkraj = 45;
-constexpr int kPsDolniOkraj = 2750;
 // Where a row's number and label stand, from the page origin.
 constexpr int kPsCisloRadku = 80;
 // The step between the lines of a value text.
@@ -148,12 +146,7 @@ int CBoSestPrehlSocp::BuildPages()
 
 void CBoSestPrehlSocp::DrawPage(CAoTiskInfo& info)
 {
-    const int posunX = Param().GetPosunX();
-    const int posunY = Param().GetPosunY();
-    info.m_left = posunX;
-    info.m_right = posunX + kPsSirkaStrany;
-    info.m_top = posunY - kPsHorniOkraj;
-    info.m_bottom = posunY - kPsDolniOkraj;
+    NastavitPlochuCssz(info, Param());
     KreslitTiskStranu(info, [this](CAoSestStrana& strana) { FillStrana(strana); });
 }
 
@@ -219,11 +212,12 @@ void CBoSestPrehlSocp::DrawFormular(CAoSestStrana& strana, QPoint origin)
         DrawFormular2009III(strana, origin);
         break;
     case Vydani::I2009:
+        DrawFormular2009I(strana, origin);
         break;
     }
 }
 
-void CBoSestPrehlSocp::DrawHodnoty(CAoSestStrana& strana, QPoint /*origin*/)
+void CBoSestPrehlSocp::DrawHodnoty(CAoSestStrana& strana, QPoint origin)
 {
     switch (GetVydani(Param().obdobiOd)) {
     case Vydani::I2010:
@@ -233,6 +227,7 @@ void CBoSestPrehlSocp::DrawHodnoty(CAoSestStrana& strana, QPoint /*origin*/)
         DrawHodnoty2009III(strana);
         break;
     case Vydani::I2009:
+        DrawHodnoty2009I(strana, origin);
         break;
     }
 }
@@ -638,4 +633,224 @@ void CBoSestPrehlSocp::DrawFormular2009III(CAoSestStrana& s, QPoint o)
     s.TextRight(o.x() + 1960, o.y() - 2830, QStringLiteral("III/2009"));
     DrawSestCell(s, psRect(o, 50, -2680, 390, -2820), -3, 0, -100,
                  QStringLiteral("5  0  7  6  3  1  5  5  6  8"), 0x4108, {}, 2, 0, 0, false);
+}
+
+namespace {
+
+// Fonts of edition I/2009: 8 pt, 8 pt bold, 11 pt bold (the unit "Kč"), 14 pt bold (the title).
+constexpr int kPs9Hodnota = 8;
+constexpr int kPs9Tucne = 264;
+constexpr int kPs9Kc = 267;
+constexpr int kPs9Titul = 270;
+constexpr int kPs9Popis = 262;
+constexpr int kPs9Kurziva = 4102;
+
+void ps9Sekce(CAoSestStrana& s, QPoint o, int top, int bottom, const QString& titul)
+{
+    DrawTitledField(s, psRect(o, 0, top, 1975, bottom), 35, titul, kPs9Tucne, 1, 200);
+}
+
+void ps9Text(CAoSestStrana& s, QPoint o, int x, int y, const QString& text, int font)
+{
+    s.SetFont(font);
+    s.TextLeft(o.x() + x, o.y() + y, text);
+}
+
+// A value centred over its box (left to right) 1.5 mm below the box's top, clipped to it.
+void ps9Stred(CAoSestStrana& s, QPoint o, int left, int top, int right, const QString& text,
+              int font = kPs9Hodnota)
+{
+    DrawTextLinesCentered(s, QPoint(o.x() + left, o.y()), QSize(right - left, 0), text, font,
+                          top - 15, 35);
+}
+
+void ps9Vlevo(CAoSestStrana& s, QPoint o, int x, int y, const QString& text, int sirka = 0,
+              int vyska = 0)
+{
+    DrawTextLinesLeft(s, QPoint(o.x() + x, o.y()), text, kPs9Hodnota, y, 35, sirka, vyska);
+}
+
+} // namespace
+
+void CBoSestPrehlSocp::DrawFormular2009I(CAoSestStrana& s, QPoint o)
+{
+    s.SetFont(9);
+    const auto box = [&](int left, int top, int right, int bottom, const QString& popis,
+                         bool naStred, int dx, int styl) {
+        DrawBoxCssz(s, psRect(o, left, top, right, bottom), popis, naStred, dx, m_odsazeniPopisu,
+                    styl);
+    };
+    // An amount box with the unit behind it, 1.2 mm below its top.
+    const auto kc = [&](int left, int top, int right, const QString& popis, int mezera) {
+        box(left, top, right, top - m_vyskaBoxu, popis, true, 0, 2);
+        ps9Text(s, o, right + mezera, top - 12, QStringLiteral("Kč"), kPs9Kc);
+    };
+
+    ps9Text(s, o, 470, -1, QStringLiteral("Přehled o výši pojistného a vyplacených dávkách"),
+            kPs9Titul);
+    DrawNastaveniPsacihoStroje(s, psRect(o, 15, 0, 400, -60), psRect(o, 15, -85, 400, -145),
+                               m_odsazeniPopisu, false);
+    box(800, -95, 1180, -155, QStringLiteral("za období (MM/RRRR)"), true, 0, 4);
+    s.BlackSquare(o.x() + 565, o.y() - 85, 42);
+    s.BlackSquare(o.x() + 1385, o.y() - 85, 42);
+    box(15, -175, 115, -235, QStringLiteral("Kód OSSZ"), false, 0, 2);
+    box(155, -175, 1960, -235, QStringLiteral("Místně příslušná OSSZ (ÚP PSSZ)"), false, 0, 2);
+    ps9Text(s, o, 130, -195, QStringLiteral("-"), kPs9Popis);
+
+    ps9Sekce(s, o, -275, -770, QStringLiteral("1. Identifikace zaměstnavatele"));
+    DrawTitledFieldCentered(s, psRect(o, 1625, -275, 1975, -410), 35,
+                            QStringLiteral("Variabilní symbol"), kPs9Tucne, 4, 100);
+    box(1640, -335, 1965, -395, QString(), false, 0, 4);
+    box(10, -335, 1250, -395, QStringLiteral("Název"), false, 0, 2);
+    box(1275, -335, 1600, -395, QStringLiteral("IČ"), true, 0, 2);
+    box(10, -420, 985, -480, QStringLiteral("Ulice"), false, 0, 2);
+    box(1005, -420, 1255, -480, QStringLiteral("Číslo domu"), true, 0, 2);
+    box(10, -505, 985, -565, QStringLiteral("Obec"), false, 0, 2);
+    box(1005, -505, 1255, -565, QStringLiteral("PSČ"), true, 0, 2);
+    ps9Text(s, o, 10, -675,
+            QStringLiteral("Zaměstnavatel se základní procentní sazbou pojistného uvede kód 1"),
+            kPs9Tucne);
+    ps9Text(s, o, 10, -710,
+            QStringLiteral("Zaměstnavatel se zvýšenou procentní sazbou pojistného uvede kód 2"),
+            kPs9Tucne);
+    box(1090, -675, 1160, -735, QStringLiteral("Kód sazby"), false, -15, 2);
+
+    ps9Sekce(s, o, -770, -1265,
+             QStringLiteral("2. Pojistné odváděné za zaměstnance a za zaměstnavatele"));
+    ps9Text(s, o, 40, -860, QStringLiteral("a) "), kPs9Tucne);
+    DrawTextLinesLeft(s, QPoint(o.x() + 80, o.y()),
+                      QStringLiteral("Pojistné na nemocenské a důchodové pojištění\na příspěvek "
+                                     "na státní politiku zaměstnanosti"),
+                      kPs9Tucne, -845, 35);
+    ps9Text(s, o, 40, -950, QStringLiteral("b) Pojistné pouze na důchodové pojištění"), kPs9Tucne);
+    ps9Text(s, o, 40, -1030, QStringLiteral("Náhrady mzdy za dobu dočasné pracovní neschopnosti"),
+            kPs9Tucne);
+    for (const int top : {-850, -935}) {
+        kc(880, top, 1260, QStringLiteral("Úhrn vyměřovacích základů"), 10);
+        kc(1330, top, 1710, QStringLiteral("Úhrn pojistného"), 20);
+    }
+    kc(880, -1020, 1260, QStringLiteral("Úhrn zúčtovaných náhrad mzdy"), 10);
+    kc(1330, -1020, 1710, QStringLiteral("1/2 zúčtovaných náhrad mzdy"), 20);
+    s.Box(o.x(), o.y() - 1130, 1975, 135, 2);
+    box(1330, -1190, 1710, -1250,
+        QStringLiteral("Rozdíl mezi pojistným a 1/2 zúčtovaných náhrad mzdy"), false, -80, 4);
+    ps9Text(s, o, 1730, -1202, QStringLiteral("Kč"), kPs9Kc);
+
+    ps9Sekce(s, o, -1265, -1875, QStringLiteral("3. Vyplacené dávky"));
+    struct Davka
+    {
+        const char* text;
+        int y;
+        int top;
+        const char* pocet;
+        bool naStred;
+        int dx;
+    };
+    static const Davka davky[] = {
+        {"a) Nemocenské", -1385, -1365, "Počet proplac. dnů", false, -17},
+        {"b) Ošetřovné", -1465, -1450, "Počet proplac. dnů", false, -17},
+        {"c) Peněžitá pomoc v mateřství", -1555, -1535, "Počet nových případů", false, -30},
+        {"d) Vyrovnávací příspěvek v těhotenství a mateřství", -1635, -1620, "Počet případů", true,
+         0},
+    };
+    for (const Davka& d : davky) {
+        ps9Text(s, o, 40, d.y, QString::fromUtf8(d.text), kPs9Tucne);
+        box(990, d.top, 1140, d.top - m_vyskaBoxu, QString::fromUtf8(d.pocet), d.naStred, d.dx, 2);
+        box(1330, d.top, 1710, d.top - m_vyskaBoxu, QStringLiteral("Částka vyplacených dávek"),
+            true, 0, 2);
+        ps9Text(s, o, 1730, d.top - 12, QStringLiteral("Kč"), kPs9Kc);
+    }
+    s.Box(o.x(), o.y() - 1735, 1975, 140, 2);
+    box(1325, -1790, 1705, -1850, QStringLiteral("Úhrn vyplacených dávek"), true, 0, 4);
+    ps9Text(s, o, 1725, -1802, QStringLiteral("Kč"), kPs9Kc);
+
+    ps9Sekce(s, o, -1875, -2045, QStringLiteral("4. Rozdíl mezi pojistným a vyplacenými dávkami"));
+    box(1325, -1960, 1705, -2020, QStringLiteral("Rozdíl mezi pojistným a vyplacenými dávkami"),
+        false, -40, 4);
+    ps9Text(s, o, 1725, -1972, QStringLiteral("Kč"), kPs9Kc);
+    ps9Sekce(s, o, -2045, -2215, QStringLiteral("5. Bankovní spojení"));
+    box(440, -2130, 1200, -2190,
+        QStringLiteral("Bankovní spojení (předčíslí - číslo účtu / kód banky nebo IBAN)"), true, 0,
+        2);
+    box(1230, -2130, 1530, -2190, QStringLiteral("Den platby"), true, 0, 2);
+    ps9Sekce(s, o, -2215, -2385, QStringLiteral("6. Kontaktní pracovník"));
+    box(290, -2300, 870, -2360, QStringLiteral("Příjmení"), false, 0, 2);
+    box(895, -2300, 1270, -2360, QStringLiteral("Jméno"), false, 0, 2);
+    box(1295, -2300, 1675, -2360, QStringLiteral("Kontaktní telefon"), true, 0, 2);
+    ps9Sekce(s, o, -2385, -2845, QStringLiteral("7. Datum vyplnění, podpisy a razítka"));
+    box(45, -2555, 430, -2615, QStringLiteral("Datum vyplnění"), true, 0, 2);
+    // The signature captions stand inside their 32 mm high boxes, near the bottom.
+    DrawBoxCssz(s, psRect(o, 505, -2495, 1005, -2815),
+                QStringLiteral("Datum, podpis a razítko zaměstnavatele"), true, 0,
+                m_odsazeniPopisu - 320, 2, kPs9Kurziva);
+    DrawBoxCssz(s, psRect(o, 1075, -2495, 1575, -2815), QStringLiteral("Pro potřeby OSSZ"), true, 0,
+                m_odsazeniPopisu - 320, 2, kPs9Kurziva);
+    box(1630, -2555, 1935, -2615, QStringLiteral("Datum přijetí formuláře na OSSZ"), false, -10, 2);
+    s.BlackSquare(o.x() + 25, o.y() - 2740, 42);
+    s.BlackSquare(o.x() + 1890, o.y() - 2740, 42);
+    ps9Text(s, o, 1645, -2820, QStringLiteral("ČSSZ 89 542 4 - I/2009"), kPs9Kurziva);
+    DrawPoznamkaCssz(s, o.y() - 2846, o.x() + 270, o.x() + 1530, o.x() + 1540, o.x() + 1660);
+}
+
+void CBoSestPrehlSocp::DrawHodnoty2009I(CAoSestStrana& s, QPoint o)
+{
+    s.SetFont(9);
+    const Udaje u = NacistUdaje(s);
+    const CDBSestavy::PrehlSocpPojistne& p = u.soucty;
+    // The discount columns take no part in this edition.
+    Soucty z;
+    z.zakladNemDuch = u.castky.zakladNemDuch;
+    z.zakladDuch = u.castky.zakladDuch;
+    z.nemDuchZam = p.nemppojPojistZam;
+    z.nemDuchOrg = p.nemppojPojistOrg;
+    z.duchZam = p.duchpojPojistZam;
+    z.duchOrg = p.duchpojPojistOrg;
+    z.nahradyMzdy = p.nahrmzdy;
+    z.nemocKc = p.nemocKc;
+    z.osetrovaniKc = p.osetrovaniKc;
+    z.materstviKc = p.materstviKc;
+    z.vyrovnaniKc = p.vyrovnaniKc;
+    // The rates follow the report's own period, so a reprint gives the figures of its month.
+    const Castky c = SpocitatCastky(z, Param().obdobiOd);
+
+    ps9Stred(s, o, 800, -95, 1180, Param().obdobiOd.Format(), kPs9Tucne);
+    ps9Vlevo(s, o, 175, -190, u.nazevOssz);
+    ps9Stred(s, o, 15, -175, 115, u.kodOssz);
+    ps9Vlevo(s, o, 30, -350, u.nazev, 1220, m_vyskaBoxu);
+    ps9Stred(s, o, 1275, -335, 1600, u.ico);
+    ps9Stred(s, o, 1640, -335, 1965, u.varSymbol, kPs9Tucne);
+    ps9Vlevo(s, o, 30, -435, u.ulice);
+    ps9Stred(s, o, 1005, -420, 1255, u.cisloDomu);
+    ps9Vlevo(s, o, 30, -520, u.obec);
+    ps9Stred(s, o, 1005, -505, 1255, u.psc);
+
+    ps9Stred(s, o, 880, -850, 1260, FormatCastka(c.zakladNemDuch));
+    ps9Stred(s, o, 1330, -850, 1710, FormatCastka(c.pojistneNemDuch));
+    ps9Stred(s, o, 880, -935, 1260, FormatCastka(c.zakladDuch));
+    ps9Stred(s, o, 1330, -935, 1710, FormatCastka(c.pojistneDuch));
+    ps9Stred(s, o, 880, -1020, 1260, FormatCastka(c.nahradyMzdy));
+    ps9Stred(s, o, 1330, -1020, 1710, FormatCastka(c.polovinaNahrad));
+    ps9Stred(s, o, 1330, -1190, 1710, FormatCastka(c.kUhrade), kPs9Tucne);
+
+    const std::pair<qint32, qint64> davky[] = {{p.nemocDny, p.nemocKc},
+                                               {p.osetrovaniDny, p.osetrovaniKc},
+                                               {p.materstviN, p.materstviKc},
+                                               {p.vyrovnaniN, p.vyrovnaniKc}};
+    const int radky[] = {-1365, -1450, -1535, -1620};
+    for (std::size_t i = 0; i < 4; ++i) {
+        ps9Stred(s, o, 990, radky[i], 1140, QString::number(davky[i].first));
+        ps9Stred(s, o, 1330, radky[i], 1710, FormatCastka(davky[i].second));
+    }
+    ps9Stred(s, o, 1325, -1790, 1705, FormatCastka(c.davky), kPs9Tucne);
+    ps9Stred(s, o, 1325, -1960, 1705, FormatCastka(c.kUhrade - c.davky), kPs9Tucne);
+
+    ps9Stred(s, o, 440, -2130, 1200, u.ucet);
+    const QString denPlatby = (m_datumVyplneni.isEmpty() || m_datumVyplneni == QLatin1String("0"))
+                                  ? GetDatumSplatnosti(kPsPlatbaSocPoj, s.m_klic1[0])
+                                  : m_datumVyplneni;
+    ps9Stred(s, o, 1230, -2130, 1530, denPlatby);
+    ps9Vlevo(s, o, 310, -2315, GetKontakt().prijmeni);
+    ps9Vlevo(s, o, 915, -2315, GetKontakt().jmeno);
+    ps9Stred(s, o, 1295, -2300, 1675, GetKontakt().telefon);
+    ps9Stred(s, o, 45, -2555, 430, GetDatumVytvoreni());
 }

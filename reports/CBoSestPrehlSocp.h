@@ -98,6 +98,8 @@ private:
     void DrawHodnoty2010(CAoSestStrana& strana);
     void DrawFormular2009III(CAoSestStrana& strana, QPoint origin);
     void DrawHodnoty2009III(CAoSestStrana& strana);
+    void DrawFormular2009I(CAoSestStrana& strana, QPoint origin);
+    void DrawHodnoty2009I(CAoSestStrana& strana, QPoint origin);
     struct Udaje;
     // What the values layouts print of the page's office, the employer and the sums.
     Udaje NacistUdaje(const CAoSestStrana& strana);

@@ -1,6 +1,9 @@
 #include "reports/CBoZdrojeTovarna.h"
 
 #include "reports/CBoZdroj.h"
+#include "reports/CBoZdrojOznamSocp.h"
+#include "reports/CBoZdrojPrehlSocp.h"
+#include "reports/CBoZdrojSlevaSP.h"
 #include "reports/CBoZdrojUU.h"
 #include "reports/CBoZdrojUzivSestavy.h"
 #include "reports/CBoZdrojZdrPoj.h"
@@ -68,11 +71,14 @@ CBoZdrojeTovarna& CBoZdrojeTovarna::Vychozi()
         CBoZdrojeTovarna t;
         RegisterZdrojeVyplatnic(t);
         RegisterZdrojePrehleduPoj(t);
+        RegisterZdrojePrehleduSocp(t);
+        RegisterZdrojeSlevSP(t);
         // Without a provider the notice sources keep their defaults; the program's report
         // view registers them again with its dialogs.
         RegisterZdrojeZmenZP(t, nullptr);
         CBoZdrojUzivSestavy::Register(t);
         CBoZdrojUU::Register(t);
+        RegisterZdrojOznamSocp(t, nullptr);
         return t;
     }();
     return tovarna;

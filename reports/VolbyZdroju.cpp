@@ -24,3 +24,23 @@ qint32 GetVychoziObdobiPrijSSP(const std::map<qint32, QString>& obdobi)
 {
     return obdobi.empty() ? 0 : obdobi.rbegin()->first;
 }
+
+CAoVolbyOznamSocp CAoVolbyOznamSocp::Vychozi()
+{
+    CAoVolbyOznamSocp v;
+    v.polozky.fill(true);
+    v.polozky[0] = false;
+    return v;
+}
+
+void CAoVolbyOznamSocp::SetPolozkyDialogu(const std::array<bool, kPolozekDialogu>& boxy)
+{
+    for (int i = 0; i < kPolozekDialogu; ++i)
+        polozky[i < 23 ? i : i + 1] = boxy[i];
+    polozky[23] = polozky[29];
+}
+
+bool CAoVolbyOznamSocp::IsPlatnaAkce(quint8 akce)
+{
+    return (akce >= 1 && akce <= 10 && akce != 4) || akce == 12;
+}

@@ -1,10 +1,43 @@
 #pragma once
 
+#include "common/Datum.h"
 #include "platform/COleDateTime.h"
 
 #include <QString>
 #include <QtGlobal>
+#include <array>
 #include <map>
+#include <set>
+
+class CAoObdobi;
+
+// The run options of the notices of start or end of employment.
+struct CAoVolbyOznamSocp
+{
+    // The item flags: 0 the end of employment, 1 to 22 personal data, addresses, employment
+    // and pension, 23 follows 29, 24 to 30 the foreign insurer, 31 the health insurer's code,
+    // 32 and 33 the sickness-insurance bodies.
+    static constexpr int kPolozek = 34;
+    // The item check boxes of the dialog that set flags: the same order without flag 23.
+    static constexpr int kPolozekDialogu = 33;
+
+    quint8 akce = 1; // 1 start, 2 end, 3 change, 5 correction, 6 transfer, 7 to 10, 12 both
+    COleDateTime datum = InitDatumNull();
+    bool filtr = true;        // only the relations the action concerns
+    bool budouci = true;      // later months of the action count too
+    std::set<quint16> pomery; // the relations ticked; empty for all
+    std::array<bool, kPolozek> polozky{};
+
+    // While a period-processing job runs and without a dialog: start notices with every item
+    // but the end of employment.
+    static CAoVolbyOznamSocp Vychozi();
+    // The flags from the dialog's item boxes: boxes 0 to 22 are flags 0 to 22, boxes 23 to 32
+    // flags 24 to 33, and flag 23 equals flag 29.
+    void SetPolozkyDialogu(const std::array<bool, kPolozekDialogu>& boxy);
+    // Whether the notices know the action (not 0, 4, 11 or above 12); values given without the
+    // dialog are checked as the dialog offers them.
+    static bool IsPlatnaAkce(quint8 akce);
+};
 
 // Where the insurance sources get the options of their run: in the program from their
 // dialogs; while a period-processing job runs, and in a run without a provider, a source keeps
@@ -21,6 +54,18 @@ public:
     // quarter) under the caption; returns the chosen key.
     virtual qint32 ZvolitObdobiPrijSSP(const QString& titulek,
                                        const std::map<qint32, QString>& obdobi) = 0;
+    // The options of the notices of start or end of employment for the run's only employee (0
+    // for none or several) and the report's months; they come in as the defaults. False when
+    // the user cancels. Without a dialog of its own a provider keeps the defaults.
+    virtual bool ZvolitOznamSocp(qint32 pracovnik, const CAoObdobi& od, const CAoObdobi& do_,
+                                 CAoVolbyOznamSocp& volby)
+    {
+        Q_UNUSED(pracovnik);
+        Q_UNUSED(od);
+        Q_UNUSED(do_);
+        Q_UNUSED(volby);
+        return true;
+    }
 };
 
 // What the interval dialog checks of the chosen dates, for chosen and for given values alike:

@@ -1,7 +1,10 @@
 #include "ui/CUiVolbyZdroju.h"
 
+#include "common/CAoPomeryVyber.h"
+#include "db/CDaoZulpasData.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "ui/CUiSestVybObdPrijSSP.h"
+#include "ui/CUiVyberOznamSocp.h"
 #include "ui/CUiVyberZmenyZP.h"
 
 bool CUiVolbyZdroju::ZvolitIntervalZmenZP(COleDateTime& od, COleDateTime& do_)
@@ -24,4 +27,30 @@ qint32 CUiVolbyZdroju::ZvolitObdobiPrijSSP(const QString& titulek,
     // The chosen entry counts however the dialog is closed.
     dialog.exec();
     return dialog.GetVybrano();
+}
+
+bool CUiVolbyZdroju::ZvolitOznamSocp(qint32 pracovnik, const CAoObdobi& od, const CAoObdobi& do_,
+                                     CAoVolbyOznamSocp& volby)
+{
+    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    const CAoParamDDX* param = stav ? &CBoCasovyStav::GetKonfig().GetParamDDX() : nullptr;
+    CAoPomeryVyber pomery;
+    if (pracovnik != 0 && stav && CBoCasovyStav::GetData())
+        CBoCasovyStav::GetData()->LoadPomeryVyber(stav->GetFirma(), pracovnik, od, pomery);
+    CUiVyberOznamSocp dialog(pracovnik != 0 ? &pomery : nullptr, param, m_parent);
+    // The one month offered is the period in use.
+    const CAoObdobi vUziti = stav ? stav->GetObdobiVUziti() : od;
+    dialog.SetObdobi({vUziti}, od, do_);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    volby.akce = dialog.GetAkce();
+    volby.datum = dialog.GetDatum();
+    volby.filtr = dialog.IsFiltr();
+    volby.budouci = dialog.IsBudouci();
+    volby.pomery = dialog.GetVybranePomery();
+    std::array<bool, CAoVolbyOznamSocp::kPolozekDialogu> boxy{};
+    for (int i = 0; i < CAoVolbyOznamSocp::kPolozekDialogu; ++i)
+        boxy[i] = dialog.GetPolozka(i);
+    volby.SetPolozkyDialogu(boxy);
+    return true;
 }

@@ -13,6 +13,8 @@ public:
     bool ZvolitIntervalZmenZP(COleDateTime& od, COleDateTime& do_) override;
     qint32 ZvolitObdobiPrijSSP(const QString& titulek,
                                const std::map<qint32, QString>& obdobi) override;
+    bool ZvolitOznamSocp(qint32 pracovnik, const CAoObdobi& od, const CAoObdobi& do_,
+                         CAoVolbyOznamSocp& volby) override;
 
 private:
     QWidget* m_parent;

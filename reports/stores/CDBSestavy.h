@@ -9,6 +9,7 @@
 #include "common/CBoPlatbyKonfig.h"
 #include "db/CDaoSqlText.h"
 #include "reports/stores/CAoNemDavka.h"
+#include "reports/stores/CAoOznamSocp.h"
 #include "reports/stores/CAoP313Nesch.h"
 #include "reports/stores/CAoP313Pohl.h"
 #include "reports/stores/CAoP313Vedl.h"
@@ -246,6 +247,11 @@ public:
     void ClosePrehlZdrp();
     // Writes one row keyed by the report user; a failure is shown and the run goes on.
     void InsertPrehlZdrp(quint16 kodData, const PrehlZdrpZapis& radek);
+    // Replaces the firm's and user's rows of the data code by the rows of a run, in one
+    // transaction: a failed write leaves the previous rows and is passed on.
+    void WritePrehlZdrp(quint16 kodData, const std::vector<PrehlZdrpZapis>& radky);
+    // Every row of the data code, by employee and relation.
+    void ReadPrehlZdrpVse(quint16 kodData, std::vector<PrehlZdrpZapis>& radky);
     // The health insurers that have relation rows.
     void ListPrehlZdrpPojistovny(quint16 kodData, std::vector<qint32>& pojistovny);
     // The number of relation rows of the insurer and the sum of their coefficients.
@@ -329,6 +335,11 @@ public:
     void EndPrehlSocp(quint16 kodData) { Q_UNUSED(kodData); }
     void ClosePrehlSocp();
     void InsertPrehlSocp(quint16 kodData, const PrehlSocpZapis& radek);
+    // Replaces the firm's and user's rows of the data code by the rows of a run, in one
+    // transaction: a failed write leaves the previous rows and is passed on.
+    void WritePrehlSocp(quint16 kodData, const std::vector<PrehlSocpZapis>& radky);
+    // Every row of the data code, by employee, relation and the order of writing.
+    void ReadPrehlSocpVse(quint16 kodData, std::vector<PrehlSocpZapis>& radky);
     // Sickness and pension income of the office's rows in state 1 (of one employee when
     // `pracovnik` is not 0; relation rows or the employees' rows); true when a row came.
     bool SumPrehlSocpPrijmy(quint16 kodData, qint32 sprava, qint32 pracovnik, bool pomery,
@@ -351,6 +362,31 @@ public:
     // office; with `koefDen` only rows with a day coefficient.
     void CountPrehlSocp(quint16 kodData, qint32 sprava, bool ucast, bool nemocenske, bool duchodove,
                         bool zaPracovniky, bool sleva, bool koefDen, qint32& pocet);
+
+    // ---- attachment of the premium overview for the extraordinary discount
+    // (ZSEST_PRILOHA_SOCP), per firm and user ----
+    struct PrilohaSocpZapis
+    {
+        qint32 socspravaId = 0;
+        qint16 obdobi = 0; // period code YYMM of the month the discount belongs to
+        qint32 pocet = 0;
+        qint32 sleva = 0;
+        qint32 oprava = 0;
+    };
+    // Replaces the firm's and user's rows by the rows of a run, in one transaction; a failed
+    // write leaves the previous rows and is passed on.
+    void WritePrilohaSocp(const std::vector<PrilohaSocpZapis>& radky);
+    // The rows by office and period.
+    void ReadPrilohaSocp(std::vector<PrilohaSocpZapis>& radky);
+
+    // ---- notices of start or end of employment (ZSEST_OZNAM_SOCP), per firm and user ----
+    // Replaces the firm's and user's notices by those of a run, in one transaction; a failed
+    // write leaves the previous rows and is passed on.
+    void WriteOznamSocp(const std::vector<CAoOznamSocpRadek>& radky);
+    // The notice of the employee's relation, emptied first; false without one.
+    bool LoadOznamSocp(qint32 pracovnik, quint16 pomer, CAoOznamSocp& oznameni);
+    // The employee and relation of every notice, by the name line.
+    void ListOznamSocp(std::vector<std::pair<qint32, quint16>>& klice);
 
     // ---- sickness-benefit claim store (ZSEST_ZAD_NEM, _NESCH, _ROZHOBD; no data code) ----
     // Empties the report user's claims of the three tables and opens them; a failed open is
@@ -402,6 +438,17 @@ public:
                           std::map<qint32, qint32>& hodnoty);
 
     // ---- social-insurance premium discount store (ZSEST_SLEVY_SOCP) ----
+    // One employee's row with the office and the sort key it is written with.
+    struct SlevaSPZapis
+    {
+        qint32 sprava = 0;
+        qint32 pracovnik = 0;
+        QString trideni;
+        CAoSlevaSPRadek radek;
+    };
+    // Replaces the firm's and user's rows of the data code by the rows of a run, in one
+    // transaction: a failed write leaves the previous rows and is passed on.
+    void WriteSlevaSP(quint16 kodData, const std::vector<SlevaSPZapis>& radky);
     void CreateSlevaSP();
     // Nothing without a created store.
     void BeginSlevaSP(quint16 kodData);
@@ -759,6 +806,12 @@ private:
         vlozRadek(tabulka.GetVlozeni(), hodnotyRadku(tabulka, radek, kodData));
     }
     void vlozRadek(const SestavyVlozeni& vlozeni, const QVariantList& hodnoty);
+    // Replaces the rows that the filter selects by the rows given, in one transaction of the
+    // period state: a failed write leaves the previous rows and is passed on. Defined in
+    // NahradaRadku.h.
+    template <class Vazba, class Recordset>
+    void nahraditRadky(const CDaoSqlText& filtr, const std::vector<typename Vazba::Zapis>& radky,
+                       quint16 kodData = 0);
     // Writes one row in the caller's transaction scope, a text wider than its column refused;
     // a failure is passed on.
     template <class Vazba>

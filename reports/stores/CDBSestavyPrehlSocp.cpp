@@ -6,6 +6,7 @@
 #include "db/DaoErrorReport.h"
 #include "db/recordsets/ZsestPojisteniRecordsets.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/NahradaRadku.h"
 #include "reports/stores/SestavySqlKlauzule.h"
 #include "reports/stores/SestavyTabulka.h"
 #include "reports/stores/VazbaPrehleduPojistneho.h"
@@ -290,4 +291,96 @@ void CDBSestavy::CountPrehlSocp(quint16 kodData, qint32 sprava, bool ucast, bool
     rs.OpenSQL(CDaoSqlText(sql));
     if (!rs.IsEOF())
         rs.GetFieldLong(QStringLiteral("prac"), pocet);
+}
+
+void CDBSestavy::WritePrehlSocp(quint16 kodData, const std::vector<PrehlSocpZapis>& radky)
+{
+    nahraditRadky<VazbaPrehlSocp, CDaoSestPrehlSocp>(StoreFiltr(static_cast<qint16>(kodData)),
+                                                     radky, kodData);
+}
+
+void CDBSestavy::ReadPrehlSocpVse(quint16 kodData, std::vector<PrehlSocpZapis>& radky)
+{
+    radky.clear();
+    CDaoSestPrehlSocp rs(m_database);
+    rs.m_strFilter = StoreFiltr(static_cast<qint16>(kodData));
+    rs.m_strSort = QStringLiteral("pracovnik_id, pomer_id, ppom_stav");
+    rs.Open();
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        PrehlSocpZapis r;
+        CistPrehledPojistneho(rs, r);
+        r.socspravaId = rs.m_socsprava_id;
+        r.nemPoj = rs.m_nem_poj;
+        r.duchPoj = rs.m_duch_poj;
+        r.malkrat = rs.m_malkrat;
+        r.nemppoj_zap_prijem = rs.m_nemppoj_zap_prijem;
+        r.nemppoj_pojist_org = rs.m_nemppoj_pojist_org;
+        r.nemppoj_pojist_zam = rs.m_nemppoj_pojist_zam;
+        r.nempmes_pojist_slv = rs.m_nempmes_pojist_slv;
+        r.nempmim_pojist_slv = rs.m_nempmim_pojist_slv;
+        r.nempmes_oprava_slv = rs.m_nempmes_oprava_slv;
+        r.nempmim_oprava_slv = rs.m_nempmim_oprava_slv;
+        r.duchpoj_zap_prijem = rs.m_duchpoj_zap_prijem;
+        r.duchpoj_pojist_org = rs.m_duchpoj_pojist_org;
+        r.duchpoj_pojist_zam = rs.m_duchpoj_pojist_zam;
+        r.nahrmzdy_kc = rs.m_nahrmzdy_kc;
+        r.vyl_doby = rs.m_vyl_doby;
+        r.absence = rs.m_absence;
+        r.nemoc_dny = rs.m_nemoc_dny;
+        r.nemoc_kc = rs.m_nemoc_kc;
+        r.osetrovani_dny = rs.m_osetrovani_dny;
+        r.osetrovani_kc = rs.m_osetrovani_kc;
+        r.materstvi_kc = rs.m_materstvi_kc;
+        r.materstvi_n = rs.m_materstvi_n;
+        r.vyrovnani_kc = rs.m_vyrovnani_kc;
+        r.vyrovnani_n = rs.m_vyrovnani_n;
+        radky.push_back(r);
+    }
+    rs.Close();
+}
+
+namespace {
+
+struct VazbaPrilohaSocp
+{
+    static constexpr const char* kTabulka = "ZSEST_PRILOHA_SOCP";
+    using Zapis = CDBSestavy::PrilohaSocpZapis;
+    template <class Pruchod>
+    void operator()(Pruchod& p, const Zapis& r, const SestavyKontext& k) const
+    {
+        p("firma_id", k.firmaId);
+        p("uzivatel_id", k.uzivatelId);
+        p("socsprava_id", r.socspravaId);
+        p("info_org", qint32(0));
+        p("mim_obdobi_slv", r.obdobi);
+        p("mim_pocetz_slv", r.pocet);
+        p("mim_pojist_slv", r.sleva);
+        p("mim_oprava_slv", r.oprava);
+    }
+};
+
+} // namespace
+
+void CDBSestavy::WritePrilohaSocp(const std::vector<PrilohaSocpZapis>& radky)
+{
+    nahraditRadky<VazbaPrilohaSocp, CDaoSestPrilohaSocp>(StoreFiltr(std::nullopt), radky);
+}
+
+void CDBSestavy::ReadPrilohaSocp(std::vector<PrilohaSocpZapis>& radky)
+{
+    radky.clear();
+    CDaoSestPrilohaSocp rs(m_database);
+    rs.m_strFilter = StoreFiltr(std::nullopt);
+    rs.m_strSort = QStringLiteral("socsprava_id, mim_obdobi_slv");
+    rs.Open();
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        PrilohaSocpZapis r;
+        r.socspravaId = rs.m_socsprava_id;
+        r.obdobi = rs.m_mim_obdobi_slv;
+        r.pocet = rs.m_mim_pocetz_slv;
+        r.sleva = rs.m_mim_pojist_slv;
+        r.oprava = rs.m_mim_oprava_slv;
+        radky.push_back(r);
+    }
+    rs.Close();
 }

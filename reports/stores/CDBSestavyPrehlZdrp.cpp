@@ -8,6 +8,7 @@
 #include "db/recordsets/ZsestPojisteniRecordsets.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/NahradaRadku.h"
 #include "reports/stores/SestavySqlKlauzule.h"
 #include "reports/stores/SestavyTabulka.h"
 #include "reports/stores/VazbaPrehleduPojistneho.h"
@@ -166,4 +167,32 @@ void CDBSestavy::SumPrehlZdrp(quint16 kodData, qint32 pojistovna, bool ucast, bo
     rs.GetFieldLong(QStringLiteral("sum_zap_prijem"), prijem);
     rs.GetFieldLong(QStringLiteral("sum_pojist_zam"), pojistZam);
     rs.GetFieldLong(QStringLiteral("sum_pojist_org"), pojistOrg);
+}
+
+void CDBSestavy::WritePrehlZdrp(quint16 kodData, const std::vector<PrehlZdrpZapis>& radky)
+{
+    nahraditRadky<VazbaPrehlZdrp, CDaoSestPrehlZdrp>(StoreFiltr(static_cast<qint16>(kodData)),
+                                                     radky, kodData);
+}
+
+void CDBSestavy::ReadPrehlZdrpVse(quint16 kodData, std::vector<PrehlZdrpZapis>& radky)
+{
+    radky.clear();
+    CDaoSestPrehlZdrp rs(m_database);
+    rs.m_strFilter = StoreFiltr(static_cast<qint16>(kodData));
+    rs.m_strSort = QStringLiteral("pracovnik_id, pomer_id");
+    rs.Open();
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        PrehlZdrpZapis r;
+        CistPrehledPojistneho(rs, r);
+        r.zdrpojistId = rs.m_zdrpojist_id;
+        r.zdrPoj = rs.m_zdr_poj;
+        r.maldoh = rs.m_maldoh;
+        r.platiStat = rs.m_platiStat;
+        r.zapPrijem = rs.m_zap_prijem;
+        r.pojistZam = rs.m_pojist_zam;
+        r.pojistOrg = rs.m_pojist_org;
+        radky.push_back(r);
+    }
+    rs.Close();
 }

@@ -7,6 +7,7 @@
 #include "db/DaoErrorReport.h"
 #include "db/recordsets/ZsestPojisteniRecordsets.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/NahradaRadku.h"
 #include "reports/stores/SestavySqlKlauzule.h"
 #include "reports/stores/SestavyTabulka.h"
 
@@ -21,19 +22,10 @@ QString slevaKlauzule(bool seSlevou, bool bezSlevy)
     return {};
 }
 
-// One employee's row with the office and the sort key it is written with.
-struct SlevaSPZapis
-{
-    qint32 sprava = 0;
-    qint32 pracovnik = 0;
-    QString trideni;
-    CAoSlevaSPRadek radek;
-};
-
 struct VazbaSlevaSP
 {
     static constexpr const char* kTabulka = "ZSEST_SLEVY_SOCP";
-    using Zapis = SlevaSPZapis;
+    using Zapis = CDBSestavy::SlevaSPZapis;
     template <class Pruchod>
     void operator()(Pruchod& p, const Zapis& z, const SestavyKontext& k) const
     {
@@ -211,4 +203,10 @@ void CDBSestavy::SumSlevaSP(quint16 kodData, qint32 sprava, CAoSlevaSPRadek& s, 
     rs.GetFieldLong(QStringLiteral("sum_vzakl_sleva33"), s.vzakl_sleva33);
     rs.GetFieldLong(QStringLiteral("sum_sleva_sleva25"), s.sleva_sleva25);
     rs.GetFieldLong(QStringLiteral("sum_sleva_sleva33"), s.sleva_sleva33);
+}
+
+void CDBSestavy::WriteSlevaSP(quint16 kodData, const std::vector<SlevaSPZapis>& radky)
+{
+    nahraditRadky<VazbaSlevaSP, CDaoSestSlevaSP>(StoreFiltr(static_cast<qint16>(kodData)), radky,
+                                                 kodData);
 }

@@ -3,10 +3,10 @@
 
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoODBCRecordset.h"
-#include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasData.h"
 #include "db/recordsets/ZsestDaneRecordsets.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/NahradaRadku.h"
 #include "reports/stores/SestavyTabulka.h"
 #include "reports/stores/TruncateText.h"
 
@@ -45,18 +45,8 @@ struct VazbaZdrav
 
 void CDBSestavy::WriteZdrav(quint16 kodData, const std::vector<CAoZdravRadek>& radky)
 {
-    static const SestavyTabulka<VazbaZdrav> tabulka;
-    CDaoTransScopeGuard scope(m_data->GetTransScope());
-    CDaoSestZdrav rs(m_database);
-    rs.m_strFilter = StoreFiltr(static_cast<qint16>(kodData));
-    rs.DeleteByFilter();
-    rs.Open();
-    for (const CAoZdravRadek& radek : radky) {
-        PozadovatZapis(rs);
-        zapsatRadek(tabulka, radek, kodData);
-    }
-    rs.Close();
-    scope.Commit();
+    nahraditRadky<VazbaZdrav, CDaoSestZdrav>(StoreFiltr(static_cast<qint16>(kodData)), radky,
+                                             kodData);
 }
 
 void CDBSestavy::ReadZdrav(quint16 kodData, std::vector<CAoZdravRadek>& radky)

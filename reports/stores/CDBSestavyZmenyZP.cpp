@@ -4,10 +4,10 @@
 #include "common/CAoObdobi.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoODBCRecordset.h"
-#include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasData.h"
 #include "db/recordsets/ZsestPojisteniRecordsets.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/NahradaRadku.h"
 #include "reports/stores/SestavyTabulka.h"
 #include "reports/stores/TruncateText.h"
 
@@ -49,18 +49,7 @@ CDaoSqlText zmenyFiltr(const QString& uzivFiltr, qint32 pracovnik)
 
 void CDBSestavy::WriteZmenyZP(const std::vector<CAoZmenaZP>& zmeny)
 {
-    static const SestavyTabulka<VazbaZmenyZP> tabulka;
-    CDaoTransScopeGuard scope(m_data->GetTransScope());
-    CDaoSestZmenyZP rs(m_database);
-    rs.m_strFilter = CDaoSqlText(m_uzivFiltr);
-    rs.DeleteByFilter();
-    rs.Open();
-    for (const CAoZmenaZP& zmena : zmeny) {
-        PozadovatZapis(rs);
-        zapsatRadek(tabulka, zmena);
-    }
-    rs.Close();
-    scope.Commit();
+    nahraditRadky<VazbaZmenyZP, CDaoSestZmenyZP>(CDaoSqlText(m_uzivFiltr), zmeny);
 }
 
 void CDBSestavy::ReadPocetZdravpojMesic(std::vector<CAoZmenyZPPocet>& pocty, qint32 pracovnik)

@@ -23,3 +23,21 @@ void VazbaPrehleduPojistneho(Pruchod& p, const Zapis& r, const SestavyKontext& k
     p("koef_poj", r.koefPoj);
     p("koef_den", r.koefDen);
 }
+
+// The same columns read back from a row of either overview's recordset.
+template <class Recordset, class Zapis> void CistPrehledPojistneho(const Recordset& rs, Zapis& r)
+{
+    r.firmaId = rs.m_firma_id;
+    r.pracovnikId = rs.m_pracovnik_id;
+    r.pomerId = static_cast<quint16>(rs.m_pomer_id);
+    r.infoOrg = rs.m_info_org;
+    r.uplneJmeno = rs.m_uplne_jmeno;
+    r.rodneCislo = rs.m_rodne_cislo;
+    r.druhCinnosti = rs.m_druh_cinnosti;
+    r.popisPracPom = rs.m_popis_prac_pom;
+    r.ucastPoj = rs.m_ucast_poj;
+    r.maxPoj = rs.m_max_poj;
+    r.ppomStav = rs.m_ppom_stav;
+    r.koefPoj = rs.m_koef_poj;
+    r.koefDen = rs.m_koef_den;
+}

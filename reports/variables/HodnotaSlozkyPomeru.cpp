@@ -32,7 +32,65 @@ bool isPojistenDne(const CAoPracPomerS& pomer, const CBoPracMes& mesic, const QD
     return mesic.IsPomerUcastZdr(pomer);
 }
 
+// Whether the relation is sickness insured on the day.
+bool isPojistenSocDne(const CAoPracPomerS& pomer, const CBoPracMes& mesic, const QDate& den)
+{
+    const QDate od = naDatum(pomer.GetNempzac());
+    if (!od.isValid() || den < od)
+        return false;
+    const QDate konec = naDatum(pomer.prackon);
+    if (konec.isValid() && konec < den)
+        return false;
+    const CBoPomerMes* mes = mesic.FindPomer(pomer.cislo_pp);
+    return mes && mes->IsPojSoc();
+}
+
+// The insured days of the month, with the last day counted apart.
+int pojisteneDny(CBoMzdyStroj& stroj, const CAoObdobi& obdobi, CBoMzdyStroj::PomerPos pomer,
+                 bool prvni, bool zdravotni, bool bezPosledniho)
+{
+    if (!stroj.IsOtevren() || !stroj.IsPomerPos(pomer))
+        return 0;
+    const CBoPracMes* mesic = stroj.GetPracMes(prvni);
+    if (!mesic)
+        return 0;
+    const int dnu = GetPocetDnu(obdobi.mesic, obdobi.rok);
+    int pojistenych = 0;
+    for (int d = 1; d <= dnu - (bezPosledniho ? 1 : 0); ++d) {
+        const QDate den(obdobi.rok, obdobi.mesic, d);
+        const bool pojisten =
+            zdravotni ? isPojistenDne(*pomer, *mesic, den) : isPojistenSocDne(*pomer, *mesic, den);
+        pojistenych += pojisten ? 1 : 0;
+    }
+    return pojistenych;
+}
+
 } // namespace
+
+qint32 GetKoefPojisteni(CBoMzdyStroj& stroj, const CAoObdobi& obdobi, CBoMzdyStroj::PomerPos pomer,
+                        bool prvni, bool zdravotni)
+{
+    const int dnu = GetPocetDnu(obdobi.mesic, obdobi.rok);
+    return static_cast<qint32>(
+        std::lround(100.0 * pojisteneDny(stroj, obdobi, pomer, prvni, zdravotni, false) / dnu));
+}
+
+qint32 GetKoefDnu(CBoMzdyStroj& stroj, const CAoObdobi& obdobi, CBoMzdyStroj::PomerPos pomer,
+                  bool prvni, bool zdravotni)
+{
+    return pojisteneDny(stroj, obdobi, pomer, prvni, zdravotni, true) > 0 ? 100 : 0;
+}
+
+bool IsZvlastniUcastSoc(const CBoPomerMes& pomerMes)
+{
+    const CBoMzdaS* p = pomerMes.FindPolozka6000();
+    return p && (p->informace & 0x0200) != 0 && (p->infoauto & 0x01) == 0;
+}
+
+bool IsZvlastniUcastDuch(const CBoPomerMes& pomerMes, const CAoObdobi& obdobi)
+{
+    return IsZvlastniUcastSoc(pomerMes) && pomerMes.IsUcastJenDuchodove(obdobi);
+}
 
 qint32 GetKoefPojisteniZdr(CBoMzdyStroj& stroj, const CAoObdobi& obdobi, qint32 zdravpoj,
                            CBoMzdyStroj::PomerPos pomer, bool prvni, int desetinnych)

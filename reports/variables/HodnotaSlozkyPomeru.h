@@ -23,3 +23,21 @@ qint32 GetKoefPojisteniZdr(CBoMzdyStroj& stroj, const CAoObdobi& obdobi, qint32 
 // 6000 carries flag 0x400, the month takes part in health insurance, and the item's second
 // (employee-only) flag 0x02 is clear.
 bool IsZvlastniUcastZdr(const CBoPomerMes& pomerMes);
+
+// The relation's insured-days coefficient of social insurance in the month: 100 x the days of
+// the month on which the relation is sickness insured (from the start of its sickness
+// insurance to the end of work, the month taking part in social insurance) over the days of
+// the month, rounded half away from zero. 0 for a position that is not valid or no open
+// employee. With `zdravotni` the days of health insurance instead (from its start to the end of
+// work, the relation taking part in health insurance in the employee month).
+qint32 GetKoefPojisteni(CBoMzdyStroj& stroj, const CAoObdobi& obdobi, CBoMzdyStroj::PomerPos pomer,
+                        bool prvni, bool zdravotni = false);
+// 100 when the relation is so insured on a day of the month other than its last, else 0.
+qint32 GetKoefDnu(CBoMzdyStroj& stroj, const CAoObdobi& obdobi, CBoMzdyStroj::PomerPos pomer,
+                  bool prvni, bool zdravotni = false);
+
+// Whether the relation month is in the special social participation: its working-time item
+// 6000 carries flag 0x200 and its second flag word lacks 0x01; the pension form also takes
+// part in pension insurance without sickness insurance.
+bool IsZvlastniUcastSoc(const CBoPomerMes& pomerMes);
+bool IsZvlastniUcastDuch(const CBoPomerMes& pomerMes, const CAoObdobi& obdobi);

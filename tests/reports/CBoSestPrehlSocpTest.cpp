@@ -1,22 +1,19 @@
 #include "reports/CBoSestPrehlSocp.h"
 
-#include "../payroll/PayrollTestSupport.h"
 #include "ExportZaznam.h"
-#include "payroll/core/CBoUzivatel.h"
+#include "PrvkyStrany.h"
+#include "SestavaUraduTest.h"
 #include "reports/CAoSestStrana.h"
-#include "reports/CAoSestavyPrint.h"
 #include "reports/CAoTiskInfo.h"
 #include "reports/stores/CDBSestavy.h"
 
-#include <QPainter>
-#include <QPdfWriter>
 #include <QTemporaryDir>
 
 namespace {
 
 // The premium overview of firm 1, report user 7: offices 50 and 60 (organisations of kind 3),
 // the work table filled by its store's writer for data code 80.
-class PrehlSocpFormTest : public PeriodStateTest
+class PrehlSocpFormTest : public SestavaUraduTest
 {
 protected:
     void SetUp() override
@@ -24,11 +21,9 @@ protected:
         PeriodStateTest::SetUp();
         sql("INSERT INTO ORGANIZACE (firma_id, org_id, druh, nazev, misto) VALUES "
             "(1, 50, 3, 'OSSZ A', 'Praha-západ'), (1, 60, 3, 'OSSZ B', 'Kladno')");
-        ASSERT_EQ(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
-        CBoUzivatelHodnoty uzivatel;
-        uzivatel.uuzivatel_id = 7;
-        CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
-        m_sestavy.Init(m_data);
+        OtevritFirmu();
+        if (HasFatalFailure())
+            return;
         m_sestavy.BeginPrehlSocp(80);
         // Office 60 first: the pages must still follow the office id.
         CDBSestavy::PrehlSocpZapis b = radek(2, 60);
@@ -75,33 +70,11 @@ protected:
     }
 
     // The elements of page `n` (from 1) of a report of the kind, drawn as the framework does.
-    std::vector<CAoSestPrvek> prvky(CBoSestPrehlSocp& s, int n)
-    {
-        CAoTiskInfo info;
-        info.m_nCurPage = s.PrvniStrana() + n - 1;
-        s.DrawPage(info);
-        return s.Definice().GetStrana(static_cast<std::size_t>(n - 1)).Prvky();
-    }
-
-    CDBSestavy m_sestavy;
+    std::vector<CAoSestPrvek> prvky(CBoSestPrehlSocp& s, int n) { return prvky::Nakreslit(s, n); }
 };
 
-// The text element of the kind at (x, y), or an empty text.
-QString textNa(const std::vector<CAoSestPrvek>& prvky, int kind, int x, int y)
-{
-    for (const CAoSestPrvek& p : prvky)
-        if (p.Kind() == kind && p.X() == x && p.Y() == y)
-            return p.Text();
-    return {};
-}
-
-bool obsahuje(const std::vector<CAoSestPrvek>& prvky, const CAoSestPrvek& hledany)
-{
-    return std::any_of(prvky.begin(), prvky.end(), [&](const CAoSestPrvek& p) {
-        return p.Kind() == hledany.Kind() && p.X() == hledany.X() && p.Y() == hledany.Y() &&
-               p.A() == hledany.A() && p.B() == hledany.B() && p.Text() == hledany.Text();
-    });
-}
+using prvky::obsahuje;
+using prvky::textNa;
 
 // Right-aligned amounts end 2.5 mm inside the box's right edge, 1.5 mm below its top; the
 // page origin is (15, 20) and every box is 6 mm high.
@@ -214,23 +187,7 @@ TEST_F(PrehlSocpFormTest, PageExportedToPdfCarriesTheFormAndItsAmounts)
     ASSERT_EQ(s.PreparePages(1), 2);
     QTemporaryDir dir;
     const QString cesta = dir.filePath(QStringLiteral("prehled.pdf"));
-    {
-        QPdfWriter pdf(cesta);
-        pdf.setPageSize(QPageSize(QPageSize::A4));
-        pdf.setResolution(300);
-        QPainter painter(&pdf);
-        CAoSestavyPrint device(false, 0, true, false);
-        device.AttachDC(&painter);
-        s.SetPrint(&device);
-        for (int n = 1; n <= 2; ++n) {
-            if (n > 1)
-                pdf.newPage();
-            CAoTiskInfo info;
-            info.m_nCurPage = n;
-            info.m_pdfExport = true;
-            s.DrawPage(info);
-        }
-    }
+    prvky::TisknoutPdf(s, cesta, 2);
     const QString text = dukaz::textStrany(cesta, 1);
     EXPECT_TRUE(text.contains(dukaz::bez("Přehled o výši pojistného"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("89 542 6"))) << text.toStdString();
@@ -330,4 +287,157 @@ TEST(PrehlSocpVydaniTest, EmployerRateIsThatOfTheReportsYear)
     EXPECT_EQ(c.pojistneNemDuch, -2501);
     EXPECT_EQ(c.polovinaNahrad, 4);
     EXPECT_EQ(c.kUhrade, -2505);
+}
+
+namespace {
+
+// Office 50 alone: one relation with the premium sums, the wage compensation and the benefits
+// of every kind; a discount correction that edition I/2009 leaves out.
+void radkyEdice2009I(CDBSestavy& sestavy)
+{
+    sestavy.BeginPrehlSocp(80);
+    CDBSestavy::PrehlSocpZapis r;
+    r.firmaId = 1;
+    r.pracovnikId = 3;
+    r.pomerId = 1;
+    r.socspravaId = 50;
+    r.ucastPoj = true;
+    r.nemPoj = true;
+    r.duchPoj = true;
+    r.ppomStav = 1;
+    r.koefDen = 1;
+    r.uplneJmeno = QStringLiteral("Zaměstnanec 3");
+    r.nemppoj_zap_prijem = 100000;
+    r.nemppoj_pojist_org = 20;
+    r.nemppoj_pojist_zam = 3;
+    r.duchpoj_zap_prijem = 20000;
+    r.duchpoj_pojist_zam = 27;
+    r.nempmes_oprava_slv = 500;
+    r.nahrmzdy_kc = 19;
+    r.nemoc_dny = 4;
+    r.nemoc_kc = 21;
+    r.osetrovani_dny = 2;
+    r.osetrovani_kc = 23;
+    r.materstvi_n = 1;
+    r.materstvi_kc = 25;
+    r.vyrovnani_n = 1;
+    r.vyrovnani_kc = 27;
+    sestavy.InsertPrehlSocp(80, r);
+    sestavy.ClosePrehlSocp();
+}
+
+// A centred value of edition I/2009: over its box from `left` to `right`, 1.5 mm below the
+// box's top, from the page origin (15, 20).
+int stredBoxu(int left, int right)
+{
+    return 15 + left + (right - left) / 2;
+}
+int podHorniHranou(int top)
+{
+    return 20 + top - 15;
+}
+
+} // namespace
+
+TEST_F(PrehlSocpFormTest, EditionI2009PrintsThePremiumsAtTheRatesOfItsYear)
+{
+    radkyEdice2009I(m_sestavy);
+    struct Case
+    {
+        CAoObdobi obdobi;
+        const char* pojistneA;
+        const char* rozdil2;
+        const char* rozdil4;
+    };
+    // a) 100 000 x 25 % (2009) = 25 000, x 26 % (2008) = 26 000, each with the rows' 23;
+    // b) 20 000 x 21.5 % = 4 300 with the rows' 27: 4 327. Compensation 19, its half 9.50 up
+    // to 10. Section 2: 25 023 + 4 327 - 10 = 29 340 (26 023 + 4 327 - 10 = 30 340); benefits
+    // 21 + 23 + 25 + 27 = 96; section 4: 29 244 (30 244). The correction of 500 is left out.
+    const Case cases[] = {
+        {CAoObdobi(3, 2009), "25 023", "29 340", "29 244"},
+        {CAoObdobi(11, 2008), "26 023", "30 340", "30 244"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.obdobi.rok);
+        CBoSestPrehlSocp s(80, &m_sestavy, param(80, c.obdobi, QStringLiteral("15\n")));
+        ASSERT_EQ(s.PreparePages(1), 1);
+        const auto e = prvky(s, 1);
+        EXPECT_EQ(textNa(e, -3, stredBoxu(880, 1260), podHorniHranou(-850)),
+                  QStringLiteral("100 000"));
+        EXPECT_EQ(textNa(e, -3, stredBoxu(1330, 1710), podHorniHranou(-850)),
+                  QString::fromUtf8(c.pojistneA));
+        EXPECT_EQ(textNa(e, -3, stredBoxu(880, 1260), podHorniHranou(-935)),
+                  QStringLiteral("20 000"));
+        EXPECT_EQ(textNa(e, -3, stredBoxu(1330, 1710), podHorniHranou(-935)),
+                  QStringLiteral("4 327"));
+        EXPECT_EQ(textNa(e, -3, stredBoxu(880, 1260), podHorniHranou(-1020)), QStringLiteral("19"));
+        EXPECT_EQ(textNa(e, -3, stredBoxu(1330, 1710), podHorniHranou(-1020)),
+                  QStringLiteral("10"));
+        EXPECT_EQ(textNa(e, -3, stredBoxu(1330, 1710), podHorniHranou(-1190)),
+                  QString::fromUtf8(c.rozdil2));
+        EXPECT_EQ(textNa(e, -3, stredBoxu(990, 1140), podHorniHranou(-1365)), QStringLiteral("4"));
+        EXPECT_EQ(textNa(e, -3, stredBoxu(1330, 1710), podHorniHranou(-1620)),
+                  QStringLiteral("27"));
+        EXPECT_EQ(textNa(e, -3, stredBoxu(1325, 1705), podHorniHranou(-1790)),
+                  QStringLiteral("96"));
+        EXPECT_EQ(textNa(e, -3, stredBoxu(1325, 1705), podHorniHranou(-1960)),
+                  QString::fromUtf8(c.rozdil4));
+        // The fill-in text is the payment day; the office and the form number.
+        EXPECT_EQ(textNa(e, -3, stredBoxu(1230, 1530), podHorniHranou(-2130)),
+                  QStringLiteral("15"));
+        EXPECT_EQ(textNa(e, -1, 15 + 175, 20 - 190), QStringLiteral("Praha-západ"));
+        EXPECT_EQ(textNa(e, -1, 15 + 1645, 20 - 2820), QStringLiteral("ČSSZ 89 542 4 - I/2009"));
+    }
+}
+
+TEST_F(PrehlSocpFormTest, EditionI2009ValuesOnlyAndItsPdf)
+{
+    radkyEdice2009I(m_sestavy);
+    CBoSestPrehlSocp cely(80, &m_sestavy, param(80, CAoObdobi(5, 2009)));
+    CBoSestPrehlSocp hodnoty(92, &m_sestavy, param(92, CAoObdobi(5, 2009)));
+    ASSERT_EQ(cely.PreparePages(1), 1);
+    ASSERT_EQ(hodnoty.PreparePages(1), 1);
+    const auto formular = prvky(cely, 1);
+    const auto jenHodnoty = prvky(hodnoty, 1);
+    ASSERT_GT(jenHodnoty.size(), 30u);
+    for (const CAoSestPrvek& p : jenHodnoty) {
+        SCOPED_TRACE(p.Text().toStdString());
+        EXPECT_TRUE(p.Kind() == -1 || p.Kind() == -3 || p.Kind() == -5);
+        EXPECT_TRUE(obsahuje(formular, p));
+    }
+    EXPECT_EQ(prvky(cely, 1).size(), formular.size());
+
+    QTemporaryDir dir;
+    const QString cesta = dir.filePath(QStringLiteral("prehled2009.pdf"));
+    prvky::TisknoutPdf(cely, cesta, 1);
+    const QString text = dukaz::textStrany(cesta, 1);
+    EXPECT_TRUE(text.contains(dukaz::bez("Přehled o výši pojistného a vyplacených dávkách")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(dukaz::bez("ČSSZ 89 542 4 - I/2009")));
+    EXPECT_TRUE(text.contains(QStringLiteral(" 5/2009")));
+    EXPECT_TRUE(text.contains(QStringLiteral("25 023")));
+    EXPECT_TRUE(text.contains(QStringLiteral("29 244")));
+    EXPECT_TRUE(text.contains(QStringLiteral("www.cssz.cz")));
+}
+
+TEST(PrehlSocpCastkyTest, PremiumsAndTheHalfCompensationRoundAwayFromZero)
+{
+    struct Case
+    {
+        qint64 zakladDuch;
+        qint64 nahrady;
+        qint64 pojistneDuch;
+        qint64 polovina;
+    };
+    // 1 x 21.5 % = 0.215 up to 1, -1 to -1; 19 / 2 = 9.5 up to 10, -19 / 2 to -10.
+    const Case cases[] = {{1, 19, 1, 10}, {-1, -19, -1, -10}, {0, 0, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.zakladDuch);
+        CBoSestPrehlSocp::Soucty s;
+        s.zakladDuch = c.zakladDuch;
+        s.nahradyMzdy = c.nahrady;
+        const auto castky = CBoSestPrehlSocp::SpocitatCastky(s, CAoObdobi(4, 2009));
+        EXPECT_EQ(castky.pojistneDuch, c.pojistneDuch);
+        EXPECT_EQ(castky.polovinaNahrad, c.polovina);
+    }
 }

@@ -1,10 +1,13 @@
 #include "reports/CBoSestSlevaSP.h"
 
-#include "../payroll/PayrollTestSupport.h"
-#include "payroll/core/CBoUzivatel.h"
+#include "PrvkyStrany.h"
+#include "SestavaUraduTest.h"
 #include "reports/CAoSestStrana.h"
 #include "reports/CAoTiskInfo.h"
+#include "reports/CBoSestOznamSocp.h"
 #include "reports/CBoSestPrehlSocp.h"
+#include "reports/CBoSestPrilSlSocp.h"
+#include "reports/CBoSestSocPoj09.h"
 #include "reports/CBoSestavyTovarna.h"
 #include "reports/SestavyCssz.h"
 #include "reports/stores/CDBSestavy.h"
@@ -56,7 +59,7 @@ TEST(SlevaSPStranyTest, NoteCodeIsTheFirstFlagSetInItsOrder)
 }
 
 // Firm 1, report user 7, office 50; the discount store filled by its writer for data code 94.
-class SlevaSPFormTest : public PeriodStateTest
+class SlevaSPFormTest : public SestavaUraduTest
 {
 protected:
     void SetUp() override
@@ -64,11 +67,9 @@ protected:
         PeriodStateTest::SetUp();
         sql("INSERT INTO ORGANIZACE (firma_id, org_id, druh, nazev, misto) VALUES "
             "(1, 50, 3, 'OSSZ Kladno', 'Kladno')");
-        ASSERT_EQ(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
-        CBoUzivatelHodnoty uzivatel;
-        uzivatel.uuzivatel_id = 7;
-        CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
-        m_sestavy.Init(m_data);
+        OtevritFirmu();
+        if (HasFatalFailure())
+            return;
         m_sestavy.CreateSlevaSP();
         m_sestavy.BeginSlevaSP(94);
         // Three with entitlement (the first with a base of neither group), one without.
@@ -99,24 +100,8 @@ protected:
         m_sestavy.InsertSlevaSP(94, 50, pracovnik, r, jmeno);
     }
 
-    std::vector<CAoSestPrvek> prvky(CBoSestSlevaSP& s, int n)
-    {
-        CAoTiskInfo info;
-        info.m_nCurPage = s.PrvniStrana() + n - 1;
-        s.DrawPage(info);
-        return s.Definice().GetStrana(static_cast<std::size_t>(n - 1)).Prvky();
-    }
-
-    CDBSestavy m_sestavy;
+    std::vector<CAoSestPrvek> prvky(CBoSestSlevaSP& s, int n) { return prvky::Nakreslit(s, n); }
 };
-
-QString textNaMiste(const std::vector<CAoSestPrvek>& prvky, int kind, int x, int y)
-{
-    for (const CAoSestPrvek& p : prvky)
-        if (p.Kind() == kind && p.X() == x && p.Y() == y)
-            return p.Text();
-    return {};
-}
 
 } // namespace
 
@@ -134,39 +119,39 @@ TEST_F(SlevaSPFormTest, EachOfficeGetsAListWithAndAListWithoutEntitlement)
 
     // The origin is (0, 100): rows from y -410 + 100, 50 apart, in sort order.
     const auto a = prvky(s, 1);
-    EXPECT_EQ(textNaMiste(a, -1, 215, -310), QStringLiteral("Adam"));
-    EXPECT_EQ(textNaMiste(a, -1, 215, -360), QStringLiteral("Beneš"));
-    EXPECT_EQ(textNaMiste(a, -1, 215, -410), QStringLiteral("Cibulka"));
+    EXPECT_EQ(prvky::textNa(a, -1, 215, -310), QStringLiteral("Adam"));
+    EXPECT_EQ(prvky::textNa(a, -1, 215, -360), QStringLiteral("Beneš"));
+    EXPECT_EQ(prvky::textNa(a, -1, 215, -410), QStringLiteral("Cibulka"));
     // A base of neither group gets "<<"; the others do not.
-    EXPECT_EQ(textNaMiste(a, -1, 600, -310), QStringLiteral("<<"));
-    EXPECT_TRUE(textNaMiste(a, -1, 600, -360).isEmpty());
-    EXPECT_EQ(textNaMiste(a, -1, 1760, -310), QStringLiteral("-NEMP"));
-    EXPECT_EQ(textNaMiste(a, -1, 1760, -410), QStringLiteral(">MAX"));
+    EXPECT_EQ(prvky::textNa(a, -1, 600, -310), QStringLiteral("<<"));
+    EXPECT_TRUE(prvky::textNa(a, -1, 600, -360).isEmpty());
+    EXPECT_EQ(prvky::textNa(a, -1, 1760, -310), QStringLiteral("-NEMP"));
+    EXPECT_EQ(prvky::textNa(a, -1, 1760, -410), QStringLiteral(">MAX"));
     // Column 8: 2 000 claimed and -1 corrected.
-    EXPECT_EQ(textNaMiste(a, -2, 1740, -360), QStringLiteral("1 999"));
+    EXPECT_EQ(prvky::textNa(a, -2, 1740, -360), QStringLiteral("1 999"));
     // The limit of 2009 heads column 4; the office block.
-    EXPECT_EQ(textNaMiste(a, -3, 930, -260), QStringLiteral("27 100"));
-    EXPECT_EQ(textNaMiste(a, -1, 350, -85), QStringLiteral("OSSZ Kladno"));
-    EXPECT_EQ(textNaMiste(a, -2, 1815, -35), QStringLiteral("pracovníci s nárokem na slevu"));
+    EXPECT_EQ(prvky::textNa(a, -3, 930, -260), QStringLiteral("27 100"));
+    EXPECT_EQ(prvky::textNa(a, -1, 350, -85), QStringLiteral("OSSZ Kladno"));
+    EXPECT_EQ(prvky::textNa(a, -2, 1815, -35), QStringLiteral("pracovníci s nárokem na slevu"));
     // Totals of the list (the last page): 3.3 % group 7 + 15 000, 25 % group 5 + 20 000;
     // CELKEM: 3 employees, bases 20 005 + 15 007 = 35 012, claimed 10 + 2 000 + 1 500 = 3 510,
     // corrections -3, together 3 507.
-    EXPECT_EQ(textNaMiste(a, -2, 585, -2440), QStringLiteral("2"));
-    EXPECT_EQ(textNaMiste(a, -2, 815, -2440), QStringLiteral("15 007"));
-    EXPECT_EQ(textNaMiste(a, -2, 815, -2500), QStringLiteral("20 005"));
-    EXPECT_EQ(textNaMiste(a, -2, 585, -2560), QStringLiteral("3"));
-    EXPECT_EQ(textNaMiste(a, -2, 815, -2560), QStringLiteral("35 012"));
-    EXPECT_EQ(textNaMiste(a, -2, 1365, -2560), QStringLiteral("3 510"));
-    EXPECT_EQ(textNaMiste(a, -2, 1540, -2560), QStringLiteral("-3"));
-    EXPECT_EQ(textNaMiste(a, -2, 1740, -2560), QStringLiteral("3 507"));
+    EXPECT_EQ(prvky::textNa(a, -2, 585, -2440), QStringLiteral("2"));
+    EXPECT_EQ(prvky::textNa(a, -2, 815, -2440), QStringLiteral("15 007"));
+    EXPECT_EQ(prvky::textNa(a, -2, 815, -2500), QStringLiteral("20 005"));
+    EXPECT_EQ(prvky::textNa(a, -2, 585, -2560), QStringLiteral("3"));
+    EXPECT_EQ(prvky::textNa(a, -2, 815, -2560), QStringLiteral("35 012"));
+    EXPECT_EQ(prvky::textNa(a, -2, 1365, -2560), QStringLiteral("3 510"));
+    EXPECT_EQ(prvky::textNa(a, -2, 1540, -2560), QStringLiteral("-3"));
+    EXPECT_EQ(prvky::textNa(a, -2, 1740, -2560), QStringLiteral("3 507"));
 
     // Without entitlement: only CELKEM, no "<<" even for a base of neither group.
     const auto b = prvky(s, 2);
-    EXPECT_EQ(textNaMiste(b, -1, 215, -310), QStringLiteral("Dvořák"));
-    EXPECT_TRUE(textNaMiste(b, -1, 600, -310).isEmpty());
-    EXPECT_TRUE(textNaMiste(b, -2, 815, -2440).isEmpty());
-    EXPECT_EQ(textNaMiste(b, -2, 585, -2560), QStringLiteral("1"));
-    EXPECT_EQ(textNaMiste(b, -2, 1815, -35), QStringLiteral("pracovníci bez nároku na slevu"));
+    EXPECT_EQ(prvky::textNa(b, -1, 215, -310), QStringLiteral("Dvořák"));
+    EXPECT_TRUE(prvky::textNa(b, -1, 600, -310).isEmpty());
+    EXPECT_TRUE(prvky::textNa(b, -2, 815, -2440).isEmpty());
+    EXPECT_EQ(prvky::textNa(b, -2, 585, -2560), QStringLiteral("1"));
+    EXPECT_EQ(prvky::textNa(b, -2, 1815, -35), QStringLiteral("pracovníci bez nároku na slevu"));
 
     // Drawn again: the same elements, not twice as many.
     EXPECT_EQ(prvky(s, 1).size(), a.size());
@@ -183,4 +168,9 @@ TEST_F(SlevaSPFormTest, FactoryCreatesTheFormsOfTheirKinds)
     ASSERT_NE(dynamic_cast<CBoSestSlevaSP*>(sleva.get()), nullptr);
     EXPECT_EQ(dynamic_cast<CBoSestMSlevaSP*>(sleva.get()), nullptr);
     EXPECT_NE(dynamic_cast<CBoSestMSlevaSP*>(tovarna.CreateSestava(98, p).get()), nullptr);
+    EXPECT_NE(dynamic_cast<CBoSestOznamSocp*>(tovarna.CreateSestava(81, p).get()), nullptr);
+    EXPECT_NE(dynamic_cast<CBoSestOznamSocp*>(tovarna.CreateSestava(90, p).get()), nullptr);
+    EXPECT_NE(dynamic_cast<CBoSestPrilSlSocp*>(tovarna.CreateSestava(96, p).get()), nullptr);
+    EXPECT_NE(dynamic_cast<CBoSestPrilSlSocp*>(tovarna.CreateSestava(97, p).get()), nullptr);
+    EXPECT_NE(dynamic_cast<CBoSestSocPoj09*>(tovarna.CreateSestava(82, p).get()), nullptr);
 }

@@ -18,11 +18,11 @@
 
 namespace {
 
-constexpr qint32 kVzp = 111;
-constexpr qint32 kOzp = 207;
-constexpr quint16 kLstPrehled = 40;
+constexpr qint32 kZpVzp = 111;
+constexpr qint32 kZpOzp = 207;
+constexpr quint16 kLstPrehledZP = 40;
 
-struct Pojistenec
+struct PojistenecZP
 {
     const char* prijmeni;
     const char* jmeno;
@@ -46,11 +46,11 @@ protected:
     {
         VyplatniceFixture::SetUp();
         datumyVyplat();
-        definice(kLstPrehled, CBoZdrojZdrPoj::kKodData);
+        definice(kLstPrehledZP, CBoZdrojZdrPoj::kKodData);
     }
 
     // The employee's March entered with the insurer through the engine, computed and stored.
-    qint32 pojistenec(const Pojistenec& z)
+    qint32 pojistenec(const PojistenecZP& z)
     {
         CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
         s.NovyPracovnik();
@@ -116,19 +116,19 @@ TEST_F(CBoZdrojZdrPojTest, EveryInsuredRelationBecomesARowOfTheOverview)
     // Novák: his insurance number as the insurer keeps it; Albu, a foreigner without a number:
     // the substitute "Z" (a woman: month part 52 is above 50) and her birth date 15.2.1985;
     // Hora without a number, not a foreigner: his birth number, whole.
-    pojistenec({"Novák", "Jan", "8001011234", 20000, kVzp, "8001011234", false});
-    pojistenec({"Albu", "Maria", "8552150011", 30000, kOzp, "", true});
-    pojistenec({"Hora", "Petr", "7512310019", 20000, kVzp, "", false});
+    pojistenec({"Novák", "Jan", "8001011234", 20000, kZpVzp, "8001011234", false});
+    pojistenec({"Albu", "Maria", "8552150011", 30000, kZpOzp, "", true});
+    pojistenec({"Hora", "Petr", "7512310019", 20000, kZpVzp, "", false});
     // Not health insured: no premiums and no special participation, so no row.
-    pojistenec({"Bez", "Pojištění", "6501010008", 20000, kVzp, "6501010008", false, 0,
+    pojistenec({"Bez", "Pojištění", "6501010008", 20000, kZpVzp, "6501010008", false, 0,
                 InitDatumNull(), 0x02});
-    spustit({kLstPrehled});
+    spustit({kLstPrehledZP});
     // Insured since 2005, so the whole month (state 0), one person's share (100), no reasons.
     EXPECT_EQ(radky(), (QStringList{QStringLiteral("1|8001011234|111|20000|900|1800|1|100|0|"),
                                     QStringLiteral("1|Z15021985|207|30000|1350|2700|1|100|0|"),
                                     QStringLiteral("1|7512310019|111|20000|900|1800|1|100|0|")}));
     // A second run replaces the rows of the first.
-    spustit({kLstPrehled});
+    spustit({kLstPrehledZP});
     EXPECT_EQ(radky().size(), 3);
 }
 
@@ -137,8 +137,8 @@ TEST_F(CBoZdrojZdrPojTest, ConcurrentRelationsShareOneInsuredPerson)
     // Two relations insured the whole month: each is half a person (50). The employer's bases
     // add up to 30 000: 13.5 % = 4 050, employee 1 350, employer 2 700 over both rows.
     const qint32 id =
-        pojistenec({"Malý", "Ivan", "7001011113", 20000, kVzp, "7001011113", false, 10000});
-    spustit({kLstPrehled});
+        pojistenec({"Malý", "Ivan", "7001011113", 20000, kZpVzp, "7001011113", false, 10000});
+    spustit({kLstPrehledZP});
     std::vector<CAoZdravRadek> r;
     m_sestavy.ReadZdrav(CBoZdrojZdrPoj::kKodData, r);
     ASSERT_EQ(r.size(), 2u);
@@ -157,9 +157,9 @@ TEST_F(CBoZdrojZdrPojTest, AStartInTheMonthIsAPartOfAPerson)
 {
     // Insured from 16 March: 16 of 31 days, 100 x 16 / 31 = 51.6 -> 52; the month state
     // "begins" (1).
-    pojistenec({"Nový", "Adam", "9002021115", 20000, kVzp, "9002021115", false, 0,
+    pojistenec({"Nový", "Adam", "9002021115", 20000, kZpVzp, "9002021115", false, 0,
                 InitDatum(2010, 3, 16)});
-    spustit({kLstPrehled});
+    spustit({kLstPrehledZP});
     std::vector<CAoZdravRadek> r;
     m_sestavy.ReadZdrav(CBoZdrojZdrPoj::kKodData, r);
     ASSERT_EQ(r.size(), 1u);

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "common/CAoSestParam.h"
+#include "reports/CBoSestava.h"
+
+#include <QPoint>
+#include <QString>
+#include <vector>
+
+class CAoSestStrana;
+class CDBSestavy;
+struct CAoTiskInfo;
+
+// The 2009 lists of the insured relations of each social security office (report kind 82):
+// per office the four insurance categories, 45 relations a page, with each category's totals on
+// its last page. Relations that belong to no category are counted on the office's last page.
+class CBoSestSocPoj09 : public CBoSestava
+{
+public:
+    static constexpr int kRadkuNaStranu = 45;
+
+    CBoSestSocPoj09(int druh, CDBSestavy* sestavy, const CAoSestParam& param);
+
+    int BuildPages() override;
+    void DrawPage(CAoTiskInfo& info) override;
+    QString GetPageTitle(const CAoTiskInfo* info) const override;
+
+    void FillStrana(CAoSestStrana& strana);
+
+    const std::vector<qint32>& GetSpravy() const { return m_spravy; }
+
+private:
+    struct Filtr
+    {
+        bool ucast;
+        bool nemocenske;
+        bool duchodove;
+    };
+    static Filtr FiltrKategorie(int kategorie);
+    // The pages of one category of the office; their number.
+    int AddStranyKategorie(qint32 sprava, int kategorie);
+    // The office's relation rows that fall into none of the four categories.
+    qint32 PocetMimoKategorie(qint32 sprava) const;
+    void DrawPrehled09(CAoSestStrana& strana, QPoint o);
+
+    CDBSestavy* m_sestavy;
+    std::vector<qint32> m_spravy;
+};

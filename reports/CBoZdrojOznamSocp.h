@@ -1,0 +1,67 @@
+#pragma once
+
+#include "common/CAoObdobi.h"
+#include "reports/CBoZdroj.h"
+#include "reports/VolbyZdroju.h"
+#include "reports/stores/CAoOznamSocp.h"
+
+#include <QtGlobal>
+#include <map>
+#include <set>
+#include <utility>
+
+class CAoAdresa;
+class CAoPracPomerS;
+class CBoPracMes;
+class CBoZdrojeTovarna;
+
+// The notices of start or end of employment for the social security office (data code 81):
+// per processed employee one notice for each relation that the chosen action concerns, filled
+// from the master data, the addresses, the relation and the firm. A relation gets one notice
+// per run (a later month replaces an earlier one's); the notices of the run replace those of
+// the previous run of the firm and user when the run ends, all or none.
+class CBoZdrojOznamSocp : public CBoZdroj
+{
+public:
+    static constexpr quint16 kKodData = 81;
+
+    // The options come from the provider when one is given and no period-processing job runs,
+    // else they are the defaults; a cancelled choice or an unknown action leaves the source
+    // inactive.
+    CBoZdrojOznamSocp(CDBSestavy* sestavy, const CAoZdrojParam& param,
+                      const std::set<qint32>& pracovnici, IVolbyZdroju* volby);
+
+    bool ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2) override;
+    void FlushData() override;
+
+    const CAoVolbyOznamSocp& GetVolby() const { return m_volby; }
+
+    // Whether a date falls due for the period in use: on or after the action date (when given)
+    // and in that month, or with `budouci` in a later one.
+    static bool IsTermin(const COleDateTime& datum, const COleDateTime& akce,
+                         const CAoObdobi& obdobi, bool budouci);
+    // An address prepared for the notice: "CZ" for the Czech Republic, the house number, the
+    // post office (the municipality without one), the municipality with its part, and "999 99"
+    // for a foreign address without postal code.
+    static CAoOznamSocpAdresa PripravitAdresu(const CAoAdresa* adresa, const QString& stat);
+
+private:
+    // The relations that directly precede or follow in the chain of continuing relations.
+    const CAoPracPomerS* prvniRetezu(const CAoPracPomerS& pomer, const CBoPracMes& mesic) const;
+    const CAoPracPomerS* posledniRetezu(const CAoPracPomerS& pomer, const CBoPracMes& mesic) const;
+    bool isOznameni(const CAoPracPomerS& p, const CAoPracPomerS& r, const CAoPracPomerS& s,
+                    const CBoPracMes& mesic) const;
+    CAoOznamSocp vyplnit(const CAoPracPomerS& p, const CAoPracPomerS& r, const CAoPracPomerS& s,
+                         CBoPracMes& mesic);
+    void vyplnitUrad(CAoOznamSocp& o, const CBoPracMes& mesic);
+    QString textStatu(quint16 kod);
+
+    CAoVolbyOznamSocp m_volby;
+    qint32 m_hodnoty = 1;
+    CAoObdobi m_obdobi;
+    std::map<std::pair<qint32, quint16>, CAoOznamSocpRadek> m_oznameni;
+};
+
+// Registers the maker of the notice source with the provider of its options (null for the
+// defaults).
+void RegisterZdrojOznamSocp(CBoZdrojeTovarna& tovarna, IVolbyZdroju* volby);

@@ -1,0 +1,196 @@
+// The store of the notices of start or end of employment: the rows of the last run of the firm
+// and user, read back one relation at a time by the printed notice and its export.
+
+#include "db/CDaoODBCRecordset.h"
+#include "db/recordsets/ZsestPojisteniRecordsets.h"
+#include "reports/stores/CDBSestavy.h"
+#include "reports/stores/NahradaRadku.h"
+#include "reports/stores/SestavyTabulka.h"
+#include "reports/stores/TruncateText.h"
+
+namespace {
+
+QString oznamText(const QString& text)
+{
+    return text.left(255);
+}
+
+struct VazbaOznamSocp
+{
+    static constexpr const char* kTabulka = "ZSEST_OZNAM_SOCP";
+    using Zapis = CAoOznamSocpRadek;
+    template <class Pruchod>
+    void operator()(Pruchod& p, const Zapis& r, const SestavyKontext& k) const
+    {
+        const CAoOznamSocp& o = r.oznameni;
+        p("firma_id", k.firmaId);
+        p("uzivatel_id", k.uzivatelId);
+        p("pracovnik_id", r.pracovnik_id);
+        p("pomer_id", static_cast<qint16>(r.pomer_id));
+        p("uplne_jmeno", oznamText(r.uplne_jmeno));
+        p("dep_okres_kod", o.dep_okres_kod);
+        p("ossznazev", oznamText(o.ossznazev));
+        p("act_akce_kod", o.act_akce_kod);
+        p("fro_datum_platnosti", o.fro_datum_platnosti);
+        p("dat_datum_vyplneni", o.dat_datum_vyplneni);
+        p("job_fro", o.job_fro);
+        p("job_to", o.job_to);
+        p("sur_prijmeni", oznamText(o.sur_prijmeni));
+        p("ona_predchozi", oznamText(o.ona_predchozi));
+        p("fir_jmeno", oznamText(o.fir_jmeno));
+        p("tit_titul", oznamText(o.tit_titul));
+        p("dat_narozeni", o.dat_narozeni);
+        // The office knows the person by this number: an empty one is ten blanks, never cut.
+        p("bno_rodne_cislo",
+          o.bno_rodne_cislo.isEmpty() ? QString(10, QLatin1Char(' ')) : o.bno_rodne_cislo);
+        p("nam_rodne_prijmeni", oznamText(o.nam_rodne_prijmeni));
+        p("cit_misto_narozeni", oznamText(o.cit_misto_narozeni));
+        p("mal_pohlavi_kod", oznamText(o.mal_pohlavi_kod));
+        p("cnt_obcan_kod", oznamText(o.cnt_obcan_kod));
+        p("str_tp_ulice", oznamText(o.tp.ulice));
+        p("num_tp_cisdom", oznamText(o.tp.cisdom));
+        p("cit_tp_obec", oznamText(o.tp.obec));
+        p("pos_tp_posta", NormalizovatPostuOznamu(o.tp.posta));
+        p("pnu_tp_psc", oznamText(o.tp.psc));
+        p("cnt_tp_stat_kod", oznamText(o.tp.stat));
+        p("str_ka_ulice", oznamText(o.ka.ulice));
+        p("num_ka_cisdom", oznamText(o.ka.cisdom));
+        p("cit_ka_obec", oznamText(o.ka.obec));
+        p("pos_ka_posta", NormalizovatPostuOznamu(o.ka.posta));
+        p("pnu_ka_psc", oznamText(o.ka.psc));
+        p("cnt_ka_stat_kod", oznamText(o.ka.stat));
+        p("str_tpcr_ulice", oznamText(o.tpcr.ulice));
+        p("num_tpcr_cisdom", oznamText(o.tpcr.cisdom));
+        p("cit_tpcr_obec", oznamText(o.tpcr.obec));
+        p("pos_tpcr_posta", NormalizovatPostuOznamu(o.tpcr.posta));
+        p("pnu_tpcr_psc", oznamText(o.tpcr.psc));
+        p("vs_varsymb", oznamText(o.vs_varsymb));
+        p("nvs_novy_varsymb", oznamText(o.nvs_novy_varsymb));
+        p("id_ico", oznamText(o.id_ico));
+        p("nam_nazev_zam", oznamText(o.nam_nazev_zam));
+        p("rel_druhcin_kod", o.rel_druhcin_kod);
+        p("per_stat_kod", oznamText(o.per_stat_kod));
+        p("sme_zam_maly_rozsah", o.sme_zam_maly_rozsah);
+        p("typ_duchod_kod", o.typ_duchod_kod);
+        p("tak_duchod_pob_od", o.tak_duchod_pob_od);
+        p("cur_specifikace", o.cur_specifikace);
+        p("nam_cizpoj_nazev", oznamText(o.nam_cizpoj_nazev));
+        p("str_cizpoj_ulice", oznamText(o.str_cizpoj_ulice));
+        p("num_cizpoj_cisdom", oznamText(o.num_cizpoj_cisdom));
+        p("cit_cizpoj_obec", oznamText(o.cit_cizpoj_obec));
+        p("pnu_cizpoj_psc", oznamText(o.pnu_cizpoj_psc));
+        p("cnt_cizpoj_stat_kod", oznamText(o.cnt_cizpoj_stat_kod));
+        p("id_cizpoj", oznamText(o.id_cizpoj));
+        p("cnr_kod_zdrpoj", oznamText(o.cnr_kod_zdrpoj));
+        p("nam_predchorg_nempoj", oznamText(o.nam_predchorg_nempoj));
+        p("nam_soucorg_nempoj", oznamText(o.nam_soucorg_nempoj));
+    }
+};
+
+void cistOznamSocp(const CDaoSestOznamSocp& rs, CAoOznamSocp& o)
+{
+    o.dep_okres_kod = rs.m_dep_okres_kod;
+    o.ossznazev = rs.m_ossznazev;
+    o.act_akce_kod = rs.m_act_akce_kod;
+    o.fro_datum_platnosti = rs.m_fro_datum_platnosti;
+    o.dat_datum_vyplneni = rs.m_dat_datum_vyplneni;
+    o.job_fro = rs.m_job_fro;
+    o.job_to = rs.m_job_to;
+    o.sur_prijmeni = rs.m_sur_prijmeni;
+    o.ona_predchozi = rs.m_ona_predchozi;
+    o.fir_jmeno = rs.m_fir_jmeno;
+    o.tit_titul = rs.m_tit_titul;
+    o.dat_narozeni = rs.m_dat_narozeni;
+    o.bno_rodne_cislo = rs.m_bno_rodne_cislo;
+    o.nam_rodne_prijmeni = rs.m_nam_rodne_prijmeni;
+    o.cit_misto_narozeni = rs.m_cit_misto_narozeni;
+    o.mal_pohlavi_kod = rs.m_mal_pohlavi_kod;
+    o.cnt_obcan_kod = rs.m_cnt_obcan_kod;
+    o.tp = {rs.m_str_tp_ulice,
+            rs.m_num_tp_cisdom,
+            rs.m_pnu_tp_psc,
+            rs.m_cit_tp_obec,
+            NormalizovatPostuOznamu(rs.m_pos_tp_posta),
+            rs.m_cnt_tp_stat_kod};
+    o.ka = {rs.m_str_ka_ulice,
+            rs.m_num_ka_cisdom,
+            rs.m_pnu_ka_psc,
+            rs.m_cit_ka_obec,
+            NormalizovatPostuOznamu(rs.m_pos_ka_posta),
+            rs.m_cnt_ka_stat_kod};
+    o.tpcr = {rs.m_str_tpcr_ulice,
+              rs.m_num_tpcr_cisdom,
+              rs.m_pnu_tpcr_psc,
+              rs.m_cit_tpcr_obec,
+              NormalizovatPostuOznamu(rs.m_pos_tpcr_posta),
+              QString()};
+    o.vs_varsymb = rs.m_vs_varsymb;
+    o.nvs_novy_varsymb = rs.m_nvs_novy_varsymb;
+    o.id_ico = rs.m_id_ico;
+    o.nam_nazev_zam = rs.m_nam_nazev_zam;
+    o.rel_druhcin_kod = rs.m_rel_druhcin_kod;
+    o.per_stat_kod = rs.m_per_stat_kod;
+    o.sme_zam_maly_rozsah = rs.m_sme_zam_maly_rozsah;
+    o.typ_duchod_kod = rs.m_typ_duchod_kod;
+    o.tak_duchod_pob_od = rs.m_tak_duchod_pob_od;
+    o.cur_specifikace = rs.m_cur_specifikace;
+    o.nam_cizpoj_nazev = rs.m_nam_cizpoj_nazev;
+    o.str_cizpoj_ulice = rs.m_str_cizpoj_ulice;
+    o.num_cizpoj_cisdom = rs.m_num_cizpoj_cisdom;
+    o.cit_cizpoj_obec = rs.m_cit_cizpoj_obec;
+    o.pnu_cizpoj_psc = rs.m_pnu_cizpoj_psc;
+    o.cnt_cizpoj_stat_kod = rs.m_cnt_cizpoj_stat_kod;
+    o.id_cizpoj = rs.m_id_cizpoj;
+    o.cnr_kod_zdrpoj = rs.m_cnr_kod_zdrpoj;
+    o.nam_predchorg_nempoj = rs.m_nam_predchorg_nempoj;
+    o.nam_soucorg_nempoj = rs.m_nam_soucorg_nempoj;
+}
+
+} // namespace
+
+QString NormalizovatPostuOznamu(const QString& posta)
+{
+    QString text = posta;
+    for (const QChar c : {u' ', u'-', u',', u';', u'/'})
+        text.remove(c);
+    return text.left(5);
+}
+
+void CDBSestavy::WriteOznamSocp(const std::vector<CAoOznamSocpRadek>& radky)
+{
+    nahraditRadky<VazbaOznamSocp, CDaoSestOznamSocp>(StoreFiltr(std::nullopt), radky);
+}
+
+bool CDBSestavy::LoadOznamSocp(qint32 pracovnik, quint16 pomer, CAoOznamSocp& oznameni)
+{
+    // A record reused for another relation never keeps the previous one's data.
+    oznameni = CAoOznamSocp();
+    CDaoSestOznamSocp rs(m_database);
+    CDaoSqlText filtr = StoreFiltr(std::nullopt);
+    filtr += " AND pracovnik_id = ";
+    filtr.appendValue(pracovnik);
+    filtr += " AND pomer_id = ";
+    filtr.appendValue(static_cast<qint32>(pomer));
+    rs.m_strFilter = filtr;
+    rs.m_strSort = QStringLiteral("pracovnik_id, pomer_id");
+    rs.Open();
+    bool nalezen = false;
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        cistOznamSocp(rs, oznameni);
+        nalezen = true;
+    }
+    rs.Close();
+    return nalezen;
+}
+
+void CDBSestavy::ListOznamSocp(std::vector<std::pair<qint32, quint16>>& klice)
+{
+    klice.clear();
+    CDaoSestOznamSocp rs(m_database);
+    rs.m_strFilter = StoreFiltr(std::nullopt);
+    rs.m_strSort = QStringLiteral("uplne_jmeno, pracovnik_id, pomer_id");
+    rs.Open();
+    for (; !rs.IsEOF(); rs.MoveNext())
+        klice.emplace_back(rs.m_pracovnik_id, static_cast<quint16>(rs.m_pomer_id));
+    rs.Close();
+}

@@ -1,0 +1,187 @@
+// The attachment on the extraordinary premium discount of 2009 printed from the rows its
+// source stored: the months, the totals rounded once, the edition's periods and the PDF.
+
+#include "reports/CBoSestPrilSlSocp.h"
+
+#include "ExportZaznam.h"
+#include "PrvkyStrany.h"
+#include "SestavaUraduTest.h"
+#include "reports/CAoSestStrana.h"
+#include "reports/CAoTiskInfo.h"
+#include "reports/stores/CDBSestavy.h"
+
+#include <QTemporaryDir>
+
+namespace {
+
+class PrilSlSocpFormTest : public SestavaUraduTest
+{
+protected:
+    void SetUp() override
+    {
+        PeriodStateTest::SetUp();
+        sql("INSERT INTO ORGANIZACE (firma_id, org_id, druh, nazev, misto, dic) VALUES "
+            "(1, 50, 3, 'OSSZ A', 'Praha-západ', '4455667788'), (1, 60, 3, 'OSSZ B', 'Kladno', "
+            "''), (1, 70, 3, 'OSSZ C', 'Beroun', '')");
+        OtevritFirmu();
+        if (HasFatalFailure())
+            return;
+        // Office 60 first: the pages must still follow the office id. Office 50: January
+        // 100.50 with a correction of 0.07, February -1.50, a second February row that is
+        // dropped, and August, which has no row on the form but counts in the total.
+        m_sestavy.WritePrilohaSocp({{60, 903, 1, 150, 0},
+                                    {60, 904, 1, 150, 0},
+                                    {50, 901, 3, 10050, 7},
+                                    {50, 902, 1, -150, 0},
+                                    {50, 902, 9, 99900, 0},
+                                    {50, 908, 5, 1000, 0}});
+    }
+
+    static CAoSestParam param(int druh, CAoObdobi obdobi, const QString& lstParam = {})
+    {
+        CAoSestParam p;
+        p.druh = static_cast<quint8>(druh);
+        p.kod_data = 92;
+        p.obdobiOd = obdobi;
+        p.obdobiDo = obdobi;
+        p.lst_param = lstParam;
+        return p;
+    }
+
+    std::vector<CAoSestPrvek> prvky(CBoSestPrilSlSocp& s, int n) { return prvky::Nakreslit(s, n); }
+};
+
+using prvky::obsahuje;
+using prvky::textNa;
+
+// A count (x 1075) or amount (x 1785) of the row whose value stands at y, from the origin
+// (15, 20).
+QString hodnota(const std::vector<CAoSestPrvek>& e, int x, int y)
+{
+    return textNa(e, -2, 15 + x, 20 + y);
+}
+
+} // namespace
+
+TEST_F(PrilSlSocpFormTest, MonthsAndTotalsOfEachOffice)
+{
+    CBoSestPrilSlSocp s(96, &m_sestavy, param(96, CAoObdobi(8, 2009), QStringLiteral("0\n")));
+    ASSERT_EQ(s.PreparePages(1), 2);
+    EXPECT_EQ(s.Definice().GetStrana(0).m_klic1[0], 50);
+    EXPECT_EQ(s.Definice().GetStrana(1).m_klic1[0], 60);
+
+    const auto a = prvky(s, 1);
+    // January 100.57 up to 101; February -1.50 to -2; March to July 0.
+    EXPECT_EQ(hodnota(a, 1075, -830), QStringLiteral("3"));
+    EXPECT_EQ(hodnota(a, 1785, -830), QStringLiteral("101"));
+    EXPECT_EQ(hodnota(a, 1075, -900), QStringLiteral("1"));
+    EXPECT_EQ(hodnota(a, 1785, -900), QStringLiteral("-2"));
+    EXPECT_EQ(hodnota(a, 1785, -1250), QStringLiteral("0"));
+    // Totals with August: 3 + 1 + 5 = 9 employees; 100.50 + 0.07 - 1.50 + 10.00 = 109.07 up
+    // to 110.
+    EXPECT_EQ(hodnota(a, 1075, -1340), QStringLiteral("9"));
+    EXPECT_EQ(hodnota(a, 1785, -1340), QStringLiteral("110"));
+    // The office's tax number stands for the variable symbol.
+    EXPECT_EQ(textNa(a, -3, 15 + 300, 20 - 1855), QStringLiteral("4455667788"));
+    EXPECT_EQ(textNa(a, -2, 15 + 1960, 20 - 2770), QStringLiteral("ČSSZ  –  89  540  0"));
+
+    // Office 60: 1.50 and 1.50 print 2 and 2, the total rounded once from 3.00: 3.
+    const auto b = prvky(s, 2);
+    EXPECT_EQ(hodnota(b, 1785, -970), QStringLiteral("2"));
+    EXPECT_EQ(hodnota(b, 1785, -1040), QStringLiteral("2"));
+    EXPECT_EQ(hodnota(b, 1785, -1340), QStringLiteral("3"));
+    EXPECT_EQ(hodnota(b, 1785, -830), QStringLiteral("0"));
+}
+
+TEST_F(PrilSlSocpFormTest, OnlyAugustToDecember2009PrintTheForm)
+{
+    struct Case
+    {
+        CAoObdobi obdobi;
+        bool tisk;
+    };
+    const Case cases[] = {{CAoObdobi(7, 2009), false},
+                          {CAoObdobi(8, 2009), true},
+                          {CAoObdobi(12, 2009), true},
+                          {CAoObdobi(1, 2010), false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.obdobi.mesic);
+        CBoSestPrilSlSocp s(96, &m_sestavy, param(96, c.obdobi));
+        ASSERT_EQ(s.PreparePages(1), 2);
+        const auto e = prvky(s, 1);
+        EXPECT_EQ(e.empty(), !c.tisk);
+        EXPECT_EQ(hodnota(e, 1785, -830).isEmpty(), !c.tisk);
+    }
+}
+
+TEST_F(PrilSlSocpFormTest, AllOfficesGiveAPageEvenWithoutRows)
+{
+    CAoSestParam p = param(96, CAoObdobi(9, 2009));
+    p.txt_param = QStringLiteral("0\n1\n");
+    CBoSestPrilSlSocp s(96, &m_sestavy, p);
+    ASSERT_EQ(s.PreparePages(1), 3);
+    const auto c = prvky(s, 3);
+    EXPECT_EQ(hodnota(c, 1075, -1340), QStringLiteral("0"));
+    EXPECT_EQ(hodnota(c, 1785, -1340), QStringLiteral("0"));
+}
+
+TEST_F(PrilSlSocpFormTest, TheFillInDateEndsBeforeThePrintedYear)
+{
+    CBoSestPrilSlSocp s(96, &m_sestavy,
+                        param(96, CAoObdobi(9, 2009), QStringLiteral("15.09.2009\n")));
+    ASSERT_EQ(s.PreparePages(1), 2);
+    EXPECT_EQ(textNa(prvky(s, 1), -3, 15 + 755, 20 - 1565), QStringLiteral("15.09."));
+}
+
+TEST_F(PrilSlSocpFormTest, ValuesOnlyAreTheWholeFormsValuesAndTheShiftMovesThePage)
+{
+    CBoSestPrilSlSocp cely(96, &m_sestavy, param(96, CAoObdobi(8, 2009)));
+    CBoSestPrilSlSocp hodnoty(97, &m_sestavy, param(97, CAoObdobi(8, 2009)));
+    ASSERT_EQ(cely.PreparePages(1), 2);
+    ASSERT_EQ(hodnoty.PreparePages(1), 2);
+    const auto formular = prvky(cely, 1);
+    const auto jenHodnoty = prvky(hodnoty, 1);
+    int texty = 0;
+    for (const CAoSestPrvek& p : jenHodnoty) {
+        SCOPED_TRACE(p.Text().toStdString());
+        EXPECT_TRUE(p.Kind() == -2 || p.Kind() == -3 || p.Kind() == -5);
+        EXPECT_TRUE(obsahuje(formular, p));
+        texty += p.Kind() == -2 || p.Kind() == -3 ? 1 : 0;
+    }
+    // 16 counts and amounts, the date and the variable symbol; the fixture's firm has no
+    // organisation record, so its place is empty and draws nothing.
+    EXPECT_EQ(texty, 18);
+    EXPECT_EQ(prvky(cely, 1).size(), formular.size());
+
+    // 2 mm to the right and 1 mm down: the drawing area moves by (20, -10), the page's
+    // elements stay relative to it.
+    CAoSestParam p = param(96, CAoObdobi(8, 2009));
+    p.pg_margins = 2 | (1 << 16);
+    CBoSestPrilSlSocp posunuta(96, &m_sestavy, p);
+    ASSERT_EQ(posunuta.PreparePages(1), 2);
+    CAoTiskInfo info;
+    info.m_nCurPage = 1;
+    posunuta.DrawPage(info);
+    EXPECT_EQ(info.m_left, 20);
+    EXPECT_EQ(info.m_top, -10 - 45);
+    EXPECT_EQ(posunuta.Definice().GetStrana(0).Prvky().size(), formular.size());
+}
+
+TEST_F(PrilSlSocpFormTest, PagesExportedToPdfCarryTheFormAndTheirOffice)
+{
+    CBoSestPrilSlSocp s(96, &m_sestavy, param(96, CAoObdobi(8, 2009)));
+    ASSERT_EQ(s.PreparePages(1), 2);
+    QTemporaryDir dir;
+    const QString cesta = dir.filePath(QStringLiteral("priloha.pdf"));
+    prvky::TisknoutPdf(s, cesta, 2);
+    EXPECT_EQ(dukaz::pocetStranPdf(cesta), 2);
+    const QString prvni = dukaz::textStrany(cesta, 1);
+    EXPECT_TRUE(prvni.contains(dukaz::bez("Příloha k Přehledu o výši pojistného a vyplacených "
+                                          "dávkách")))
+        << prvni.toStdString();
+    EXPECT_TRUE(prvni.contains(dukaz::bez("za kalendářní měsíc srpen 2009")));
+    EXPECT_TRUE(prvni.contains(QStringLiteral("III/2009")));
+    EXPECT_TRUE(prvni.contains(QStringLiteral("110")));
+    EXPECT_TRUE(prvni.contains(QStringLiteral("4455667788")));
+    EXPECT_TRUE(dukaz::textStrany(cesta, 2).contains(QStringLiteral("Kc")));
+}

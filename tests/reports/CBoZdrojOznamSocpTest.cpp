@@ -1,0 +1,279 @@
+// The notices of start or end of employment of a report run over a firm whose March 2010 the
+// program itself computed and stored: which relations get a notice for an action, and what a
+// notice carries.
+
+#include "reports/CBoZdrojOznamSocp.h"
+
+#include "VyplatniceFixture.h"
+#include "common/CAoAdresa.h"
+#include "common/CAoPracPomerS.h"
+#include "common/Datum.h"
+#include "reports/CBoZdrojeTovarna.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr qint32 kOssz = 50;
+constexpr quint16 kLstOznameni = 44;
+
+// Options as a clerk would choose them in the dialog; a null choice cancels.
+class OznamVolby : public IVolbyZdroju
+{
+public:
+    bool ZvolitIntervalZmenZP(COleDateTime&, COleDateTime&) override { return true; }
+    qint32 ZvolitObdobiPrijSSP(const QString&, const std::map<qint32, QString>&) override
+    {
+        return 0;
+    }
+    bool ZvolitOznamSocp(qint32 pracovnik, const CAoObdobi&, const CAoObdobi&,
+                         CAoVolbyOznamSocp& volby) override
+    {
+        m_pracovnik = pracovnik;
+        if (!m_volby)
+            return false;
+        volby = *m_volby;
+        return true;
+    }
+    std::optional<CAoVolbyOznamSocp> m_volby;
+    qint32 m_pracovnik = -1;
+};
+
+struct Nastupujici
+{
+    const char* prijmeni;
+    const char* rodneCislo;
+    COleDateTime zacatek;
+    COleDateTime konec = InitDatumNull();
+    qint16 duchod = 0;
+};
+
+class CBoZdrojOznamSocpTest : public VyplatniceFixture
+{
+protected:
+    void SetUp() override
+    {
+        VyplatniceFixture::SetUp();
+        sql(QStringLiteral("INSERT INTO ORGANIZACE (firma_id, org_id, druh, nazev, misto, dic) "
+                           "VALUES (1, 50, 3, 'OSSZ', 'Praha-západ', '123456789012')"));
+        datumyVyplat();
+        definice(kLstOznameni, CBoZdrojOznamSocp::kKodData);
+    }
+
+    qint32 zamestnanec(const Nastupujici& z)
+    {
+        CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+        s.NovyPracovnik();
+        s.m_pracovnik.prijmeni = QString::fromUtf8(z.prijmeni);
+        s.m_pracovnik.jmeno = QStringLiteral("Jan");
+        s.m_pracovnik.rodne_cislo = QString::fromUtf8(z.rodneCislo);
+        s.m_pracovnik.nema_rodcis = 0;
+        s.m_pracovnik.duchod_kod = z.duchod;
+        CAoPracPomerS pomer(1);
+        pomer.praczac = z.zacatek;
+        pomer.prackon = z.konec;
+        pomer.SetNemPojZac(z.zacatek);
+        pomer.SetZdrPojZac(z.zacatek);
+        s.m_pomery = {pomer};
+        s.CreatePomerMesice(s.m_mesic);
+        CBoPomerMes& mes = *s.m_mesic.FindPomer(1);
+        mes.AddPolozka(celyPolozka(kPlat, 0, 2000000));
+        mes.AddPolozka(celyPolozka(6000, 480, 480, 0x0200));
+        s.m_mesic.InsertPolozka(celyPolozka(6100, kUtvar, kUtvar));
+        s.m_mesic.InsertPolozka(celyPolozka(6101, 0));
+        EXPECT_TRUE(s.m_mesic.SetZarazeniUcet(QString(), kOssz));
+        s.m_mesic.InsertSrazkaPodleKodu(CBoSrazkaS(celyPolozka(5099, 0)));
+        s.AddDanRokVlastni(2010, true);
+        s.GetDanRok(2010)->polozky.push_back({1, 1, 0, SetMesicniPriznaky(0, 1, 12, 3)});
+        s.SetStav(CBoMzdyStroj::kStavHotovo);
+        EXPECT_TRUE(s.SavePracovnik());
+        const qint32 id = s.GetPracovnikId();
+        s.ClosePracovnik();
+        EXPECT_EQ(s.OpenPracovnik(id), 0);
+        EXPECT_EQ(s.GetPracMes()->ComputeMzda(*s.GetKrokyVypoctu(), 0), 0);
+        EXPECT_TRUE(s.SavePracovnik());
+        s.ClosePracovnik();
+        m_ids.insert(id);
+        return id;
+    }
+
+    // A run of the notices with the options of `volby` (null: the defaults).
+    void spustitOznameni(IVolbyZdroju* volby)
+    {
+        m_tovarna = CBoZdrojeTovarna();
+        RegisterZdrojOznamSocp(m_tovarna, volby);
+        CZulpasZdrojeSestav beh(*m_stav, &m_sestavy, *m_beh);
+        beh.SetTovarna(m_tovarna);
+        beh.AddZdroj(kLstOznameni);
+        beh.RunForVyber(CAoObdobi(3, 2010), m_ids, 0, 0, 1, 1);
+        beh.ReleaseZdroje();
+    }
+
+    std::vector<std::pair<qint32, quint16>> klice()
+    {
+        std::vector<std::pair<qint32, quint16>> k;
+        m_sestavy.ListOznamSocp(k);
+        return k;
+    }
+
+    CBoZdrojeTovarna m_tovarna;
+};
+
+TEST_F(CBoZdrojOznamSocpTest, WithoutADialogStartNoticesAreMadeForRelationsBegunInTheMonth)
+{
+    zamestnanec({"Starý", "6001011234", InitDatum(2005, 1, 1)});
+    const qint32 novy =
+        zamestnanec({"Nový", "9002021115", InitDatum(2010, 3, 16), InitDatumNull(), 900});
+    spustitOznameni(nullptr);
+    ASSERT_EQ(klice(), (std::vector<std::pair<qint32, quint16>>{{novy, 1}}));
+    CAoOznamSocp o;
+    ASSERT_TRUE(m_sestavy.LoadOznamSocp(novy, 1, o));
+    EXPECT_EQ(o.act_akce_kod, 1);
+    EXPECT_EQ(o.job_fro, InitDatum(2010, 3, 16));
+    // Every item but the end of employment.
+    EXPECT_EQ(o.job_to.GetStatus(), COleDateTime::null);
+    EXPECT_EQ(o.per_stat_kod, QStringLiteral("CZ"));
+    EXPECT_EQ(o.sur_prijmeni, QStringLiteral("Nový"));
+    EXPECT_EQ(o.bno_rodne_cislo, QStringLiteral("9002021115"));
+    // A pension kind outside 818 to 824 (900) is "none", 818.
+    EXPECT_EQ(o.typ_duchod_kod, 818);
+    // The office of the assignment item: its place and its tax number as the variable symbol.
+    EXPECT_EQ(o.ossznazev, QStringLiteral("Praha-západ"));
+    EXPECT_EQ(o.vs_varsymb, QStringLiteral("1234567890"));
+    EXPECT_EQ(o.fro_datum_platnosti.GetStatus(), COleDateTime::null);
+    // Another relation's record is emptied before it is read.
+    EXPECT_FALSE(m_sestavy.LoadOznamSocp(novy, 2, o));
+    EXPECT_TRUE(o.sur_prijmeni.isEmpty());
+}
+
+TEST_F(CBoZdrojOznamSocpTest, TheClerksOptionsChooseTheAction)
+{
+    const qint32 stary = zamestnanec({"Starý", "6001011234", InitDatum(2005, 1, 1)});
+    const qint32 konci =
+        zamestnanec({"Končí", "7001011113", InitDatum(2006, 1, 1), InitDatum(2010, 3, 31)});
+    OznamVolby volby;
+    CAoVolbyOznamSocp v = CAoVolbyOznamSocp::Vychozi();
+    {
+        SCOPED_TRACE("an end: the relation that ends in the month");
+        v.akce = 2;
+        volby.m_volby = v;
+        spustitOznameni(&volby);
+        EXPECT_EQ(klice(), (std::vector<std::pair<qint32, quint16>>{{konci, 1}}));
+        // Two employees: the dialog lists nobody's relations.
+        EXPECT_EQ(volby.m_pracovnik, 0);
+        CAoOznamSocp o;
+        ASSERT_TRUE(m_sestavy.LoadOznamSocp(konci, 1, o));
+        EXPECT_EQ(o.act_akce_kod, 2);
+    }
+    {
+        SCOPED_TRACE("a change on a date without the filter: every relation");
+        v.akce = 3;
+        v.filtr = false;
+        v.datum = InitDatum(2010, 3, 10);
+        volby.m_volby = v;
+        spustitOznameni(&volby);
+        EXPECT_EQ(klice().size(), 2u);
+        CAoOznamSocp o;
+        ASSERT_TRUE(m_sestavy.LoadOznamSocp(stary, 1, o));
+        EXPECT_EQ(o.act_akce_kod, 3);
+        EXPECT_EQ(o.fro_datum_platnosti, InitDatum(2010, 3, 10));
+    }
+    {
+        SCOPED_TRACE("start and end in one notice: stored as a start, none here");
+        v.akce = 12;
+        v.filtr = true;
+        volby.m_volby = v;
+        spustitOznameni(&volby);
+        EXPECT_TRUE(klice().empty());
+    }
+    {
+        SCOPED_TRACE("only the ticked relations");
+        v.akce = 3;
+        v.pomery = {2};
+        volby.m_volby = v;
+        spustitOznameni(&volby);
+        EXPECT_TRUE(klice().empty());
+    }
+}
+
+TEST_F(CBoZdrojOznamSocpTest, ACancelledOrUnknownChoiceMakesNoNotices)
+{
+    zamestnanec({"Nový", "9002021115", InitDatum(2010, 3, 16)});
+    spustitOznameni(nullptr);
+    ASSERT_EQ(klice().size(), 1u);
+    OznamVolby volby;
+    spustitOznameni(&volby); // cancelled: the previous run's notices are gone too
+    EXPECT_TRUE(klice().empty());
+    CAoVolbyOznamSocp v = CAoVolbyOznamSocp::Vychozi();
+    for (const quint8 akce : {quint8(0), quint8(4), quint8(11), quint8(13)}) {
+        SCOPED_TRACE(akce);
+        v.akce = akce;
+        volby.m_volby = v;
+        spustitOznameni(&volby);
+        EXPECT_TRUE(klice().empty());
+    }
+}
+
+// The dialog's 33 item boxes leave out flag 23: boxes 23 to 32 are flags 24 to 33, and flag 23
+// follows flag 29 (the foreign insurer's country).
+TEST(CAoVolbyOznamSocp, ItemBoxesShiftPastFlag23)
+{
+    std::array<bool, CAoVolbyOznamSocp::kPolozekDialogu> boxy{};
+    boxy[22] = true; // "Důchod pobírán od": flag 22
+    boxy[23] = true; // the foreign insurer's name: flag 24
+    boxy[28] = true; // its country: flag 29, and so 23
+    boxy[32] = true; // the current sickness-insurance body: flag 33
+    CAoVolbyOznamSocp v;
+    v.SetPolozkyDialogu(boxy);
+    std::array<bool, CAoVolbyOznamSocp::kPolozek> cekane{};
+    cekane[22] = cekane[24] = cekane[29] = cekane[23] = cekane[33] = true;
+    EXPECT_EQ(v.polozky, cekane);
+    boxy[28] = false;
+    v.SetPolozkyDialogu(boxy);
+    EXPECT_FALSE(v.polozky[23]);
+    EXPECT_FALSE(v.polozky[29]);
+    // The defaults: every item but the end of employment.
+    const CAoVolbyOznamSocp vychozi = CAoVolbyOznamSocp::Vychozi();
+    EXPECT_FALSE(vychozi.polozky[0]);
+    EXPECT_TRUE(vychozi.polozky[1]);
+    EXPECT_TRUE(vychozi.polozky[33]);
+    EXPECT_EQ(vychozi.akce, 1);
+}
+
+TEST(CBoZdrojOznamSocpAdresa, AddressesAndPostOfficesAsTheNoticeKeepsThem)
+{
+    EXPECT_EQ(NormalizovatPostuOznamu(QStringLiteral("Praha 1")), QStringLiteral("Praha"));
+    EXPECT_EQ(NormalizovatPostuOznamu(QStringLiteral("Frýdek-Místek")), QStringLiteral("Frýde"));
+    EXPECT_EQ(NormalizovatPostuOznamu(QStringLiteral("Brno; 2/3")), QStringLiteral("Brno2"));
+    CAoAdresa cizi;
+    cizi.obec = QStringLiteral("Wien");
+    cizi.ulice = QStringLiteral("Ring");
+    const CAoOznamSocpAdresa a = CBoZdrojOznamSocp::PripravitAdresu(&cizi, QStringLiteral("AT"));
+    EXPECT_EQ(a.psc, QStringLiteral("999 99"));
+    EXPECT_EQ(a.posta, QStringLiteral("Wien")); // no post office: the municipality
+    CAoAdresa domaci = cizi;
+    domaci.obec = QStringLiteral("Praha");
+    domaci.cast_obce = QStringLiteral("Libeň");
+    domaci.nazev_posty = QStringLiteral("Praha 8");
+    const CAoOznamSocpAdresa b = CBoZdrojOznamSocp::PripravitAdresu(&domaci, QStringLiteral("CZ"));
+    EXPECT_TRUE(b.psc.isEmpty());
+    EXPECT_EQ(b.obec, QStringLiteral("Praha Libeň"));
+    EXPECT_EQ(b.posta, QStringLiteral("Praha 8"));
+    EXPECT_TRUE(CBoZdrojOznamSocp::PripravitAdresu(nullptr, QString()).obec.isEmpty());
+}
+
+TEST(CBoZdrojOznamSocpTermin, DatesFallDueInTheMonthOrLater)
+{
+    const CAoObdobi brezen(3, 2010);
+    const COleDateTime bez = InitDatumNull();
+    EXPECT_TRUE(CBoZdrojOznamSocp::IsTermin(InitDatum(2010, 3, 16), bez, brezen, false));
+    EXPECT_FALSE(CBoZdrojOznamSocp::IsTermin(InitDatum(2010, 4, 1), bez, brezen, false));
+    EXPECT_TRUE(CBoZdrojOznamSocp::IsTermin(InitDatum(2010, 4, 1), bez, brezen, true));
+    EXPECT_FALSE(CBoZdrojOznamSocp::IsTermin(InitDatum(2010, 2, 28), bez, brezen, true));
+    // Before the action date: not due.
+    EXPECT_FALSE(
+        CBoZdrojOznamSocp::IsTermin(InitDatum(2010, 3, 16), InitDatum(2010, 3, 17), brezen, false));
+    EXPECT_FALSE(CBoZdrojOznamSocp::IsTermin(bez, bez, brezen, true));
+}
+
+} // namespace
