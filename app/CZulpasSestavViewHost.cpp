@@ -13,6 +13,7 @@
 #include "reports/CBoSestava.h"
 #include "reports/CBoSestavyTovarna.h"
 #include "reports/CBoZdrojOznamSocp.h"
+#include "reports/CBoZdrojRegistrCSSZ.h"
 #include "reports/CBoZdrojZmenyZP.h"
 #include "reports/CBoZdrojeMzdyStroj.h"
 #include "reports/CBoZdrojeTovarna.h"
@@ -45,6 +46,7 @@ public:
         // The insurance notice sources ask the clerk for their options in the program.
         RegisterZdrojeZmenZP(m_tovarna, &m_volbyZdroju);
         RegisterZdrojOznamSocp(m_tovarna, &m_volbyZdroju);
+        RegisterZdrojRegistrCSSZ(m_tovarna, &m_volbyZdroju);
         if (CDaoZulpasData* data = CBoCasovyStav::GetData())
             m_data.Init(*data);
         // The printed reports that read their work tables through this view's data service.

@@ -3,6 +3,7 @@
 #include "reports/CBoZdroj.h"
 #include "reports/CBoZdrojOznamSocp.h"
 #include "reports/CBoZdrojPrehlSocp.h"
+#include "reports/CBoZdrojRegistrCSSZ.h"
 #include "reports/CBoZdrojSlevaSP.h"
 #include "reports/CBoZdrojZdrPoj.h"
 #include "reports/CBoZdrojZmenyZP.h"
@@ -75,6 +76,7 @@ CBoZdrojeTovarna& CBoZdrojeTovarna::Vychozi()
         // view registers them again with its dialogs.
         RegisterZdrojeZmenZP(t, nullptr);
         RegisterZdrojOznamSocp(t, nullptr);
+        RegisterZdrojRegistrCSSZ(t, nullptr);
         return t;
     }();
     return tovarna;

@@ -21,6 +21,7 @@
 #include "reports/stores/CAoPrehVyuctFinRadek.h"
 #include "reports/stores/CAoPrehlSocpRadek.h"
 #include "reports/stores/CAoPrehlZdrpRadek.h"
+#include "reports/stores/CAoRegistrCSSZ.h"
 #include "reports/stores/CAoReldp09Poj.h"
 #include "reports/stores/CAoReldp09Prac.h"
 #include "reports/stores/CAoSlevaSPRadek.h"
@@ -379,6 +380,15 @@ public:
     bool LoadOznamSocp(qint32 pracovnik, quint16 pomer, CAoOznamSocp& oznameni);
     // The employee and relation of every notice, by the name line.
     void ListOznamSocp(std::vector<std::pair<qint32, quint16>>& klice);
+
+    // ---- register of insured persons (ZSEST_REGISTRCSSZ), per firm and user ----
+    // Replaces the firm's and user's registrations by those of a run, in one transaction; a
+    // failed write leaves the previous rows and is passed on.
+    void WriteRegistrCSSZ(const std::vector<CAoRegistrCSSZRadek>& radky);
+    // The registration of the employee's relation, emptied first; false without one.
+    bool LoadRegistrCSSZ(qint32 pracovnik, quint16 pomer, CAoRegistrCSSZ& registrace);
+    // The employee and relation of every registration, by employee and relation.
+    void ListRegistrCSSZ(std::vector<std::pair<qint32, quint16>>& klice);
 
     // ---- sickness-benefit claim store (ZSEST_ZAD_NEM, _NESCH, _ROZHOBD; no data code) ----
     // Empties the report user's claims of the three tables and opens them; a failed open is
