@@ -14,6 +14,7 @@
 #include "payroll/core/CBoPracMes.h"
 #include "reports/CBoZdrojOznamSocp.h"
 #include "reports/CBoZdrojeTovarna.h"
+#include "reports/OznamyCSSZ.h"
 #include "reports/stores/CDBSestavy.h"
 
 #include <cmath>
@@ -22,7 +23,6 @@
 
 namespace {
 
-constexpr quint16 kStatCR = 512;
 constexpr quint8 kAkcePrihlaska = 1;
 constexpr quint8 kAkceOdhlaska = 2;
 constexpr quint8 kAkceSber = 4;
@@ -31,27 +31,12 @@ constexpr quint8 kAkcePrihlaskaOdhlaska = 12;
 constexpr quint16 kPosledniRok = 2008;
 // Kind of relation (code table until 2008) without working time or income on the form.
 constexpr quint8 kDruhBezUvazku = 22;
+// The district code id an office is preset to.
+constexpr qint16 kOkresVychozi = 4608;
 
-bool registrPlatne(const COleDateTime& datum)
-{
-    return datum.GetStatus() == COleDateTime::valid;
-}
-
-CAoObdobi registrMesic(const COleDateTime& datum)
-{
-    return CAoObdobi(static_cast<quint8>(datum.GetMonth()), static_cast<quint16>(datum.GetYear()));
-}
-
-bool registrJobBezi()
-{
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    return stav && stav->GetFazeZpracovani() != 0;
-}
-
-COleDateTime registrDen(const COleDateTime& datum)
-{
-    return InitDatum(datum.GetYear(), datum.GetMonth(), datum.GetDay());
-}
+using oznamy_cssz::GetDen;
+using oznamy_cssz::GetMesic;
+using oznamy_cssz::IsPlatne;
 
 } // namespace
 
@@ -66,7 +51,7 @@ CBoZdrojRegistrCSSZ::CBoZdrojRegistrCSSZ(CDBSestavy* sestavy, const CAoZdrojPara
             m_sestavy->WriteRegistrCSSZ({});
         return;
     }
-    if (!volby || registrJobBezi())
+    if (!volby || oznamy_cssz::IsZpracovaniBezi())
         return;
     const CAoObdobi& od = param.obdobi_od;
     const CAoObdobi& po = od.IsAfter(param.obdobi_do) ? od : param.obdobi_do;
@@ -99,10 +84,7 @@ CBoZdrojRegistrCSSZ::Adresa CBoZdrojRegistrCSSZ::PripravitAdresu(const CAoAdresa
 
 QString CBoZdrojRegistrCSSZ::textStatu(quint16 kod)
 {
-    if (kod == kStatCR)
-        return QStringLiteral("CZ");
-    CDaoZulpasData* data = m_sestavy ? m_sestavy->GetData() : nullptr;
-    return data ? data->GetUzivCiselnikZkratka(m_sestavy->GetFirmaId(), kod) : QString();
+    return oznamy_cssz::GetTextStatu(m_sestavy, kod);
 }
 
 bool CBoZdrojRegistrCSSZ::isRegistrace(const CAoPracPomerS& p, const CBoPracMes& mesic) const
@@ -111,14 +93,14 @@ bool CBoZdrojRegistrCSSZ::isRegistrace(const CAoPracPomerS& p, const CBoPracMes&
     const bool f = m_volby.budouci;
     const auto prihlaska = [&] {
         const CBoPomerMes* w = mesic.FindPomer(p.cislo_pp);
-        if (!w || !registrPlatne(p.praczac))
+        if (!w || !IsPlatne(p.praczac))
             return false;
-        const CAoObdobi mesicX = registrMesic(p.praczac);
+        const CAoObdobi mesicX = GetMesic(p.praczac);
         COleDateTime i = p.GetNempzac();
         // A start in a later month than the current one: the participation its month gives.
-        if (!registrPlatne(i) && mesicX.IsAfter(m_stroj->m_mesic.GetObdobi()))
+        if (!IsPlatne(i) && mesicX.IsAfter(m_stroj->m_mesic.GetObdobi()))
             i = p.GetZacatekUcastiVMesici(mesicX);
-        return w->IsUcastSocBezVyjimky(mesicX) && registrPlatne(i) &&
+        return w->IsUcastSocBezVyjimky(mesicX) && IsPlatne(i) &&
                CBoZdrojOznamSocp::IsTermin(i, d, m_obdobi, f);
     };
     const auto odhlaska = [&] { return CBoZdrojOznamSocp::IsTermin(p.prackon, d, m_obdobi, f); };
@@ -140,28 +122,16 @@ bool CBoZdrojRegistrCSSZ::isRegistrace(const CAoPracPomerS& p, const CBoPracMes&
 
 void CBoZdrojRegistrCSSZ::vyplnitUrad(CAoRegistrCSSZ& o, const CBoPracMes& mesic)
 {
-    CDaoZulpasData* data = m_sestavy ? m_sestavy->GetData() : nullptr;
     qint32 urad = 0;
     mesic.GetZarazeniUcet(urad);
-    if (!data || urad == 0)
+    oznamy_cssz::Urad u;
+    if (!oznamy_cssz::NajitUrad(m_sestavy, urad, u))
         return; // no office: the registration names none rather than a made-up one
-    CAoOrganizace organizace;
-    qint16 okres = 0;
-    if (data->LoadOrganizace(m_sestavy->GetFirmaId(), urad, &organizace, &okres) == 0)
-        return;
-    o.urad = organizace.misto;
-    if (o.urad.isEmpty())
-        o.urad = data->LoadAdresaOrg(m_sestavy->GetFirmaId(), urad).FormatObec();
-    if (okres != 0) {
-        const QString zkratka =
-            data->GetUzivCiselnikZkratka(m_sestavy->GetFirmaId(), static_cast<quint16>(okres));
-        int cislic = 0;
-        while (cislic < zkratka.size() && zkratka.at(cislic).isDigit())
-            ++cislic;
-        o.dep_okres_kod = static_cast<qint16>(zkratka.left(cislic).toInt());
-        if (okres != 4608)
-            o.urad = zkratka;
-    }
+    o.urad = u.nazev;
+    o.dep_okres_kod = u.okresKod;
+    // An office of another district than the preset one is named by its district.
+    if (u.okresId != 0 && u.okresId != kOkresVychozi)
+        o.urad = u.okresText;
     if (const CAoBankSpojeni* spojeni = m_sestavy->FindBankSpojeni(urad))
         if (!spojeni->varsymb.isEmpty())
             o.vs_varsymb = spojeni->varsymb.left(8);
@@ -213,7 +183,7 @@ CAoRegistrCSSZ CBoZdrojRegistrCSSZ::vyplnit(const CAoPracPomerS& p, CBoPracMes& 
     CAoRegistrCSSZ o;
     vyplnitUrad(o, w);
     o.act_akce_kod = m_volby.akce;
-    o.dat_vyhotoveni = registrDen(COleDateTime::GetCurrentTime());
+    o.dat_vyhotoveni = GetDen(COleDateTime::GetCurrentTime());
     if (m_volby.akce == 3 || m_volby.akce == 5)
         o.fro_platiod = m_volby.datum;
 
@@ -246,9 +216,7 @@ CAoRegistrCSSZ CBoZdrojRegistrCSSZ::vyplnit(const CAoPracPomerS& p, CBoPracMes& 
     if (f[8])
         o.chl_vychov_deti = pr.vychov_deti;
     if (f[9])
-        o.cnt_obcan_kod = (pr.obcan_kod == kStatCR || pr.obcan_kod == 513)
-                              ? QStringLiteral("CZ")
-                              : textStatu(static_cast<quint16>(pr.obcan_kod)).left(2);
+        o.cnt_obcan_kod = oznamy_cssz::GetTextObcanstvi(m_sestavy, pr.obcan_kod);
 
     // The permanent residence and, for a foreign one, the residence in the Czech Republic.
     const auto trvalaPos = m_stroj->FindAdresaTrvalaPos();
@@ -264,15 +232,8 @@ CAoRegistrCSSZ CBoZdrojRegistrCSSZ::vyplnit(const CAoPracPomerS& p, CBoPracMes& 
         o.cit_tp_obec = tp.obec;
     if (f[7])
         o.cnt_tp_stat_kod = tp.stat;
-    if (f[6]) {
-        QString misto = pr.misto_narozeni;
-        const QString stat = pr.stat_narozeni != 0 && pr.stat_narozeni != kStatCR
-                                 ? textStatu(static_cast<quint16>(pr.stat_narozeni))
-                                 : QString();
-        if (!stat.isEmpty() && stat != QLatin1String("CZ"))
-            misto += (misto.isEmpty() ? QString() : QStringLiteral(", ")) + stat;
-        o.cit_misto_narozeni = misto.left(20);
-    }
+    if (f[6])
+        o.cit_misto_narozeni = oznamy_cssz::GetMistoNarozeni(m_sestavy, pr);
     if (tp.stat != QLatin1String("CZ")) {
         Adresa cr = tp;
         if (const CAoAdresa* druha = m_stroj->FindAdresaOsoby())
@@ -382,10 +343,10 @@ bool CBoZdrojRegistrCSSZ::ProcessMonth(qint32 argument, qint32 zalohy, qint32 ca
             continue;
         if (p.IsDohodaProvedeni(m_obdobi))
             continue;
-        if (registrPlatne(p.prackon) && registrMesic(p.prackon).IsBefore(GetObdobiOd()))
+        if (IsPlatne(p.prackon) && GetMesic(p.prackon).IsBefore(GetObdobiOd()))
             continue;
-        const bool zacatek = registrPlatne(p.praczac);
-        const CAoObdobi mesicZacatku = zacatek ? registrMesic(p.praczac) : CAoObdobi();
+        const bool zacatek = IsPlatne(p.praczac);
+        const CAoObdobi mesicZacatku = zacatek ? GetMesic(p.praczac) : CAoObdobi();
         switch (m_volby.akce) {
         case kAkceSber:
             if (!zacatek || !mesicZacatku.IsBefore(GetObdobiDo()))
@@ -397,8 +358,8 @@ bool CBoZdrojRegistrCSSZ::ProcessMonth(qint32 argument, qint32 zalohy, qint32 ca
                 break;
             if (m_volby.akce == kAkcePrihlaska && zacatek && mesicZacatku.IsAfter(GetObdobiDo()))
                 continue;
-            if (m_volby.akce == kAkceOdhlaska && registrPlatne(p.prackon) &&
-                registrMesic(p.prackon).IsAfter(GetObdobiDo()))
+            if (m_volby.akce == kAkceOdhlaska && IsPlatne(p.prackon) &&
+                GetMesic(p.prackon).IsAfter(GetObdobiDo()))
                 continue;
             break;
         default:
@@ -427,11 +388,7 @@ void CBoZdrojRegistrCSSZ::FlushData()
     CBoZdroj::FlushData();
     if (!m_sestavy)
         return;
-    std::vector<CAoRegistrCSSZRadek> radky;
-    radky.reserve(m_registrace.size());
-    for (const auto& [klic, radek] : m_registrace)
-        radky.push_back(radek);
-    m_sestavy->WriteRegistrCSSZ(radky);
+    m_sestavy->WriteRegistrCSSZ(oznamy_cssz::GetRadky(m_registrace));
 }
 
 void RegisterZdrojRegistrCSSZ(CBoZdrojeTovarna& tovarna, IVolbyZdroju* volby)

@@ -6,6 +6,7 @@
 #include "db/recordsets/ZsestPojisteniRecordsets.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/NahradaRadku.h"
+#include "reports/stores/RadkyPomeru.h"
 #include "reports/stores/SestavyTabulka.h"
 
 namespace {
@@ -150,32 +151,13 @@ bool CDBSestavy::LoadRegistrCSSZ(qint32 pracovnik, quint16 pomer, CAoRegistrCSSZ
 {
     // A record reused for another relation never keeps the previous one's data.
     registrace = CAoRegistrCSSZ();
-    CDaoSestRegistrCSSZ rs(m_database);
-    CDaoSqlText filtr = StoreFiltr(std::nullopt);
-    filtr += " AND pracovnik_id = ";
-    filtr.appendValue(pracovnik);
-    filtr += " AND pomer_id = ";
-    filtr.appendValue(static_cast<qint32>(pomer));
-    rs.m_strFilter = filtr;
-    rs.m_strSort = QStringLiteral("pracovnik_id, pomer_id");
-    rs.Open();
-    bool nalezen = false;
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-        cistRegistrCSSZ(rs, registrace);
-        nalezen = true;
-    }
-    rs.Close();
-    return nalezen;
+    return NacistRadekPomeru<CDaoSestRegistrCSSZ>(
+        m_database, StoreFiltr(std::nullopt), pracovnik, pomer,
+        [&registrace](const CDaoSestRegistrCSSZ& rs) { cistRegistrCSSZ(rs, registrace); });
 }
 
 void CDBSestavy::ListRegistrCSSZ(std::vector<std::pair<qint32, quint16>>& klice)
 {
-    klice.clear();
-    CDaoSestRegistrCSSZ rs(m_database);
-    rs.m_strFilter = StoreFiltr(std::nullopt);
-    rs.m_strSort = QStringLiteral("pracovnik_id, pomer_id");
-    rs.Open();
-    for (; !rs.IsEOF(); rs.MoveNext())
-        klice.emplace_back(rs.m_pracovnik_id, static_cast<quint16>(rs.m_pomer_id));
-    rs.Close();
+    ListPomeru<CDaoSestRegistrCSSZ>(m_database, StoreFiltr(std::nullopt),
+                                    QStringLiteral("pracovnik_id, pomer_id"), klice);
 }
