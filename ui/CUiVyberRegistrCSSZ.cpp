@@ -6,16 +6,15 @@
 #include "ui/CDataExchange.h"
 #include "ui/DDXCisla.h"
 #include "ui/DlgItem.h"
+#include "ui/VyberPomeru.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -23,13 +22,10 @@
 
 namespace {
 
-constexpr int kRegistrPrvniMesic = 5246;   // "Leden", the other months follow
-constexpr int kRegistrNeniVybrano = 16012; // "Není vybrané období!"
-constexpr int kRegistrSloupce = 5755;      // "Název", "Začátek", "Konec", "Druh PPV"
-constexpr int kRegistrTextyAkci = 1762;    // the six actions, in the order of kRegistrAkce
-constexpr int kRegistrOprava = 6616;       // "Oprava ze dne/Změna ke dni:"
-constexpr int kRegistrZacatek = 6617;      // "Datum začátku prac.poměru:"
-constexpr int kRegistrKonec = 6618;        // "Datum konce prac.poměru:"
+constexpr int kRegistrTextyAkci = 1762; // the six actions, in the order of kRegistrAkce
+constexpr int kRegistrOprava = 6616;    // "Oprava ze dne/Změna ke dni:"
+constexpr int kRegistrZacatek = 6617;   // "Datum začátku prac.poměru:"
+constexpr int kRegistrKonec = 6618;     // "Datum konce prac.poměru:"
 
 constexpr quint8 kRegistrAkce[] = {1, 2, 3, 4, 5, 12};
 constexpr quint8 kRegistrSber = 4;
@@ -86,15 +82,6 @@ bool registrPevnaAkce(quint8 akce)
     return registrAkceVyberu(akce) || akce == kRegistrSber;
 }
 
-CAoObdobi registrObdobi(const QVariant& kod)
-{
-    if (!kod.isValid())
-        return {};
-    const int hodnota = kod.toInt();
-    return CAoObdobi(static_cast<quint8>(hodnota % 100),
-                     static_cast<quint16>(hodnota / 100 + 2000));
-}
-
 } // namespace
 
 CUiVyberRegistrCSSZ::CUiVyberRegistrCSSZ(const CAoPomeryVyber* pomery, const CAoParamDDX* param,
@@ -139,16 +126,7 @@ CUiVyberRegistrCSSZ::CUiVyberRegistrCSSZ(const CAoPomeryVyber* pomery, const CAo
     m_comboDo->setEnabled(false);
     m_ok->setDefault(true);
 
-    m_seznam->setColumnCount(4);
-    QStringList nadpisy;
-    for (int i = 0; i < 4; ++i)
-        nadpisy << platform::tr(kRegistrSloupce + i);
-    m_seznam->setHeaderLabels(nadpisy);
-    m_seznam->setRootIsDecorated(false);
-    m_seznam->setAllColumnsShowFocus(true);
-    const int sirky[] = {179, 100, 100, 150};
-    for (int i = 0; i < 4; ++i)
-        m_seznam->header()->resizeSection(i, sirky[i]);
+    PripravitSeznamPomeru(m_seznam);
 
     const auto skupina = [this](const char* nazev, std::initializer_list<int> polozky) {
         auto* box = new QGroupBox(QString::fromUtf8(nazev));
@@ -241,13 +219,8 @@ CUiVyberRegistrCSSZ::CUiVyberRegistrCSSZ(const CAoPomeryVyber* pomery, const CAo
 void CUiVyberRegistrCSSZ::SetObdobi(const std::vector<CAoObdobi>& nabidka, const CAoObdobi& od,
                                     const CAoObdobi& po)
 {
-    for (QComboBox* combo : {m_comboOd, m_comboDo}) {
-        combo->clear();
-        for (const CAoObdobi& o : nabidka)
-            combo->addItem(QStringLiteral("%1 %2").arg(o.rok).arg(
-                               platform::tr(kRegistrPrvniMesic + o.mesic - 1)),
-                           GetObdobiKod(o));
-    }
+    for (QComboBox* combo : {m_comboOd, m_comboDo})
+        NaplnitComboObdobi(combo, nabidka);
     m_comboOd->setCurrentIndex(m_comboOd->findData(GetObdobiKod(od)));
     m_comboDo->setCurrentIndex(m_comboDo->findData(GetObdobiKod(po)));
     m_pocatecniDo = po;
@@ -301,8 +274,8 @@ void CUiVyberRegistrCSSZ::vymena(CDataExchange* pDX)
         m_akceCombo->setCurrentIndex(m_akceCombo->findData(m_akce));
     }
     DDX_Datum(pDX, kIdcDatum, m_datum, m_param);
-    m_od = registrObdobi(m_comboOd->currentData());
-    m_do = registrObdobi(m_comboDo->currentData());
+    m_od = GetObdobiPolozky(m_comboOd->currentData());
+    m_do = GetObdobiPolozky(m_comboDo->currentData());
     // The filter means something only for registrations and deregistrations.
     const bool vyber = registrAkceVyberu(m_akce);
     if (!vyber) {
@@ -351,22 +324,7 @@ void CUiVyberRegistrCSSZ::obnovitPozdeji(bool sUlozenim)
 
 void CUiVyberRegistrCSSZ::naplnitSeznam()
 {
-    m_seznam->clear();
-    if (!m_pomery)
-        return;
-    const bool budouci = m_budouciCheck->isChecked();
-    for (const auto& [klic, text] : m_pomery->GetPomery()) {
-        if (!budouci && klic.datumOd.GetStatus() == COleDateTime::valid &&
-            GetObdobiDatumu(klic.datumOd).IsAfter(m_pocatecniDo))
-            continue;
-        auto* radek = new QTreeWidgetItem(m_seznam);
-        for (int i = 0; i < 4; ++i)
-            radek->setText(i, text.section(u'\n', i, i));
-        radek->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
-        radek->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
-        radek->setData(0, Qt::UserRole, klic.cisloPp);
-        radek->setCheckState(0, Qt::Checked);
-    }
+    NaplnitSeznamPomeru(m_seznam, m_pomery, m_budouciCheck->isChecked(), m_pocatecniDo);
 }
 
 void CUiVyberRegistrCSSZ::onPolozka(int i)
@@ -389,21 +347,8 @@ void CUiVyberRegistrCSSZ::accept()
 {
     if (!ulozit())
         return;
-    m_vybrane.clear();
-    if (m_pomery) {
-        for (int i = 0; i < m_seznam->topLevelItemCount(); ++i) {
-            const QTreeWidgetItem* radek = m_seznam->topLevelItem(i);
-            if (radek->checkState(0) == Qt::Checked)
-                m_vybrane.insert(static_cast<quint16>(radek->data(0, Qt::UserRole).toUInt()));
-        }
-    }
-    const auto platny = [](const CAoObdobi& o) { return o.mesic >= 1 && o.mesic <= 12; };
-    if (!platny(m_od) || !platny(m_do)) {
-        QMessageBox box(QMessageBox::NoIcon, windowTitle(), platform::tr(kRegistrNeniVybrano),
-                        QMessageBox::Ok, this);
-        box.exec();
-        m_comboOd->setFocus();
+    m_vybrane = m_pomery ? GetZaskrtnutePomery(m_seznam) : std::set<quint16>();
+    if (!OveritVybraneObdobi(this, m_od, m_do, m_comboOd))
         return;
-    }
     QDialog::accept();
 }
