@@ -34,9 +34,10 @@ struct VazbaRegistrCSSZ
         p("dat_vyhotoveni", o.dat_vyhotoveni);
         p("fro_platiod", o.fro_platiod);
         // The administration knows the person by this number: an empty one is ten blanks,
-        // a number is never cut.
-        p("bno_rodne_cislo",
-          o.bno_rodne_cislo.isEmpty() ? QString(10, QLatin1Char(' ')) : o.bno_rodne_cislo);
+        // a number is never cut (its ten digits fit once a slash is left out).
+        p("bno_rodne_cislo", o.bno_rodne_cislo.isEmpty()
+                                 ? QString(10, QLatin1Char(' '))
+                                 : QString(o.bno_rodne_cislo).remove(QLatin1Char('/')));
         p("sur_prijmeni", registrText(o.sur_prijmeni));
         p("ona_predchozi", registrText(o.ona_predchozi));
         p("fir_jmeno", registrText(o.fir_jmeno));

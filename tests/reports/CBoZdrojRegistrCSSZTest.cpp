@@ -7,6 +7,7 @@
 #include "VyplatniceFixture.h"
 #include "common/CAoPracPomerS.h"
 #include "common/Datum.h"
+#include "db/CDaoException.h"
 #include "reports/CBoZdrojeTovarna.h"
 
 #include <gtest/gtest.h>
@@ -235,6 +236,22 @@ TEST_F(CBoZdrojRegistrCSSZTest, ACancelledOrUnknownChoiceRegistersNobody)
         spustitRegistr(&volby);
         EXPECT_TRUE(klice().empty());
     }
+}
+
+TEST_F(CBoZdrojRegistrCSSZTest, AFailedRowLeavesThePreviousRunsRows)
+{
+    pojistenec({"Starý", "6001011234", InitDatum(2005, 1, 1)});
+    const qint32 novy = pojistenec({"Nový", "8002021115", InitDatum(2008, 6, 16)});
+    spustitRegistr(nullptr);
+    ASSERT_EQ(klice().size(), 2u);
+    // The second run cannot write the second registration: it fails as a whole, and the
+    // register keeps the first run's rows rather than half of the second's.
+    sql(QStringLiteral("CREATE TRIGGER registr_odmitnout BEFORE INSERT ON ZSEST_REGISTRCSSZ WHEN "
+                       "NEW.pracovnik_id = %1 BEGIN SELECT RAISE(ABORT, 'refused'); END")
+            .arg(novy));
+    EXPECT_THROW(spustitRegistr(nullptr), CDaoException);
+    EXPECT_EQ(klice().size(), 2u);
+    m_handler.errors.clear();
 }
 
 // The register was replaced by the notices in 2009: a run over March 2010 leaves the table
