@@ -520,6 +520,17 @@ public:
     void WriteZdrav(quint16 kodData, const std::vector<CAoZdravRadek>& radky);
     // The rows of the firm, user and data code by employee and relation.
     void ReadZdrav(quint16 kodData, std::vector<CAoZdravRadek>& radky);
+    // The insurers of the rows (of one linked organisation when `organizace` is not negative,
+    // of one employee when `pracovnik` is not 0), by their code, name and id.
+    void GetZdravPojistovny(quint16 kodData, qint32 organizace, std::vector<qint32>& pojistovny,
+                            qint32 pracovnik);
+    // The insured persons of the insurer (the coefficients' sum in persons, rounded up), the
+    // sum of their bases and of both premiums, over every row of the insurer.
+    void SumZdravPojistovna(quint16 kodData, qint32 pojistovna, qint32 pracovnik, qint32& pocet,
+                            qint32& zaklady, qint32& pojistne);
+    // The insurer's rows that take part or carry a premium, by name and relation.
+    void GetZdravRadky(quint16 kodData, std::vector<CAoZdravRadek>& radky, qint32 pojistovna,
+                       qint32 pracovnik);
 
     // ---- confirmation head store (ZSEST_POTVRZ_HLAV) ----
     void CreatePotvrzHlav();
@@ -707,6 +718,9 @@ private:
         vlozRadek(tabulka.GetVlozeni(), hodnotyRadku(tabulka, radek, kodData));
     }
     void vlozRadek(const SestavyVlozeni& vlozeni, const QVariantList& hodnoty);
+    // The firm's, user's and data code's rows of ZSEST_ZDRAV, of one insurer (when not
+    // negative) and one employee (when not 0).
+    CDaoSqlText zdravFiltr(quint16 kodData, qint32 pojistovna, qint32 pracovnik) const;
     // Replaces the rows that the filter selects by the rows given, in one transaction of the
     // period state: a failed write leaves the previous rows and is passed on. Defined in
     // NahradaRadku.h.
