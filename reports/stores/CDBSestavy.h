@@ -21,6 +21,7 @@
 #include "reports/stores/CAoPrehVyuctFinRadek.h"
 #include "reports/stores/CAoPrehlSocpRadek.h"
 #include "reports/stores/CAoPrehlZdrpRadek.h"
+#include "reports/stores/CAoPrijemSSPRadek.h"
 #include "reports/stores/CAoRegistrCSSZ.h"
 #include "reports/stores/CAoReldp09Poj.h"
 #include "reports/stores/CAoReldp09Prac.h"
@@ -381,6 +382,19 @@ public:
     // The employee and relation of every notice, by the name line.
     void ListOznamSocp(std::vector<std::pair<qint32, quint16>>& klice);
 
+    // ---- incomes for state social support (ZSEST_PRIJEM_SSP), per firm, user and the
+    // report's list code ----
+    // Replaces the rows of the list code by these, in one transaction: a row that cannot be
+    // written fails the whole write and the previous rows stay. Texts are cut to their
+    // columns (the department to 25 characters, the four relation lines together to 50).
+    void SavePrijemSSP(quint16 kodLst, const std::vector<CAoPrijemSSPRadek>& radky);
+    // The rows of the list code by name, year and quarter.
+    void LoadPrijemSSP(quint16 kodLst, std::vector<CAoPrijemSSPRadek>& radky);
+    // The years, and the quarters (key year x 65536 + quarter), of the firm's income records,
+    // each with an empty text.
+    void LoadPrijmySSPRoky(std::map<qint32, QString>& roky);
+    void LoadPrijmySSPCtvrtleti(std::map<qint32, QString>& ctvrtleti);
+
     // ---- register of insured persons (ZSEST_REGISTRCSSZ), per firm and user ----
     // Replaces the firm's and user's registrations by those of a run, in one transaction; a
     // failed write leaves the previous rows and is passed on.
@@ -720,6 +734,7 @@ private:
     void vlozRadek(const SestavyVlozeni& vlozeni, const QVariantList& hodnoty);
     // The firm's, user's and data code's rows of ZSEST_ZDRAV, of one insurer (when not
     // negative) and one employee (when not 0).
+    CDaoSqlText prijemSSPFiltr(quint16 kodLst) const;
     CDaoSqlText zdravFiltr(quint16 kodData, qint32 pojistovna, qint32 pracovnik) const;
     // Replaces the rows that the filter selects by the rows given, in one transaction of the
     // period state: a failed write leaves the previous rows and is passed on. Defined in
