@@ -17,6 +17,7 @@
 #include "reports/stores/CAoPlatbaRadek.h"
 #include "reports/stores/CAoPlatbaSkupina.h"
 #include "reports/stores/CAoPotvrzHlav.h"
+#include "reports/stores/CAoPotvrzRadek.h"
 #include "reports/stores/CAoPrehVyuctFinHodnota.h"
 #include "reports/stores/CAoPrehVyuctFinRadek.h"
 #include "reports/stores/CAoPrehlSocpRadek.h"
@@ -382,6 +383,16 @@ public:
     // The employee and relation of every notice, by the name line.
     void ListOznamSocp(std::vector<std::pair<qint32, quint16>>& klice);
 
+    // ---- certificates for the health insurers (ZSEST_POTVRZ_ZP) and of the social
+    // insurance bases (ZSEST_POTVRZ_SP), per firm and user ----
+    // Replace the firm's and user's rows by those of a run, in one transaction: a row that
+    // cannot be written fails the whole write and the previous rows stay.
+    void WritePotvrzZP(const std::vector<CAoPotvrzZapis<CAoPotvrzZPRadek>>& radky);
+    void WritePotvrzSP(const std::vector<CAoPotvrzZapis<CAoPotvrzSPRadek>>& radky);
+    // The page of the employee's relation, emptied first; false without one.
+    bool LoadPotvrzZP(qint32 pracovnik, qint16 pomer, qint16 stranka, CAoPotvrzZPRadek& radek);
+    bool LoadPotvrzSP(qint32 pracovnik, qint16 pomer, qint16 stranka, CAoPotvrzSPRadek& radek);
+
     // ---- incomes for state social support (ZSEST_PRIJEM_SSP), per firm, user and the
     // report's list code ----
     // Replaces the rows of the list code by these, in one transaction: a row that cannot be
@@ -735,6 +746,7 @@ private:
     // The firm's, user's and data code's rows of ZSEST_ZDRAV, of one insurer (when not
     // negative) and one employee (when not 0).
     CDaoSqlText prijemSSPFiltr(quint16 kodLst) const;
+    CDaoSqlText potvrzFiltr(qint32 pracovnik, qint16 pomer, qint16 stranka) const;
     CDaoSqlText zdravFiltr(quint16 kodData, qint32 pojistovna, qint32 pracovnik) const;
     // Replaces the rows that the filter selects by the rows given, in one transaction of the
     // period state: a failed write leaves the previous rows and is passed on. Defined in
