@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/COleDateTime.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -33,4 +35,36 @@ template <class Radek> struct CAoPotvrzZapis
     qint32 pracovnik_id = 0;
     QString vtrideni;
     Radek radek;
+};
+
+// One period of an employee's income document for state social support (ZSEST_POTVDAV_SSP).
+struct CAoPotvDavSSPRadek
+{
+    QString jmeno;
+    QString prijmeni;
+    QString rod_prijm;
+    QString titul;
+    QString rodne_cislo;
+    COleDateTime dateOd = COleDateTime(0.0);
+    COleDateTime dateDo = COleDateTime(0.0);
+    quint8 ctvrtleti = 0;
+    qint32 zdanit_prij_zavcin = 0;
+    qint32 prij_uziv_vozidla = 0;
+    qint32 nahrada_mzdy = 0;
+    qint32 prij_pracnesch = 0;
+    qint32 davky_nempoj = 0;
+    qint32 odpocet_soczab = 0;
+    qint32 odpocet_dane_zprijmu = 0;
+
+    // The dates, the quarter and the amounts as constructed; the texts stay.
+    void ResetHodnoty()
+    {
+        CAoPotvDavSSPRadek prazdny;
+        prazdny.jmeno = jmeno;
+        prazdny.prijmeni = prijmeni;
+        prazdny.rod_prijm = rod_prijm;
+        prazdny.titul = titul;
+        prazdny.rodne_cislo = rodne_cislo;
+        *this = prazdny;
+    }
 };

@@ -392,6 +392,17 @@ public:
     // The page of the employee's relation, emptied first; false without one.
     bool LoadPotvrzZP(qint32 pracovnik, qint16 pomer, qint16 stranka, CAoPotvrzZPRadek& radek);
     bool LoadPotvrzSP(qint32 pracovnik, qint16 pomer, qint16 stranka, CAoPotvrzSPRadek& radek);
+    // ---- income documents for state social support (ZSEST_POTVDAV_SSP), per firm, user and
+    // the report's list code ----
+    // Replaces the rows of the list code by a run's (employee and period), in one transaction.
+    void WritePotvDavSSP(quint16 kodLst,
+                         const std::vector<std::pair<qint32, CAoPotvDavSSPRadek>>& radky);
+    // The employee's periods by their start; the first of them (emptied first, false without
+    // one).
+    void LoadPotvDavSSP(qint32 pracovnik, quint16 kodLst, std::vector<CAoPotvDavSSPRadek>& radky);
+    bool LoadPotvDavSSPFirst(qint32 pracovnik, quint16 kodLst, CAoPotvDavSSPRadek& radek);
+    // The employees of the list code by surname and first name in Czech order.
+    void LoadPotvDavSSPPracovnici(quint16 kodLst, std::vector<qint32>& pracovnici);
 
     // ---- incomes for state social support (ZSEST_PRIJEM_SSP), per firm, user and the
     // report's list code ----
@@ -747,6 +758,7 @@ private:
     // negative) and one employee (when not 0).
     CDaoSqlText prijemSSPFiltr(quint16 kodLst) const;
     CDaoSqlText potvrzFiltr(qint32 pracovnik, qint16 pomer, qint16 stranka) const;
+    CDaoSqlText potvDavSSPFiltr(quint16 kodLst, qint32 pracovnik) const;
     CDaoSqlText zdravFiltr(quint16 kodData, qint32 pojistovna, qint32 pracovnik) const;
     // Replaces the rows that the filter selects by the rows given, in one transaction of the
     // period state: a failed write leaves the previous rows and is passed on. Defined in

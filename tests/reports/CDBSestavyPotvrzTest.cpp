@@ -2,6 +2,7 @@
 // per relation, read back one page at a time.
 
 #include "VyplatniceFixture.h"
+#include "common/Datum.h"
 #include "db/CDaoException.h"
 
 #include <gtest/gtest.h>
@@ -60,6 +61,56 @@ TEST_F(CDBSestavyPotvrzTest, ARefusedRowKeepsThePreviousRows)
     ASSERT_TRUE(m_sestavy.LoadPotvrzSP(4, 1, 1, sp));
     EXPECT_EQ(sp.soc_zak, 20000);
     m_handler.errors.clear();
+}
+
+} // namespace
+
+namespace {
+
+CAoPotvDavSSPRadek potvDav(const char* prijmeni, const char* jmeno, int mesic, qint32 prijem)
+{
+    CAoPotvDavSSPRadek r;
+    r.prijmeni = QString::fromUtf8(prijmeni);
+    r.jmeno = QString::fromUtf8(jmeno);
+    r.rodne_cislo = QStringLiteral("8001011234");
+    r.dateOd = InitDatum(2009, mesic, 1);
+    r.dateDo = InitDatum(2009, mesic, 28);
+    r.zdanit_prij_zavcin = prijem;
+    return r;
+}
+
+TEST_F(CDBSestavyPotvrzTest, IncomeDocumentsArePerListCodeEmployeeAndPeriod)
+{
+    constexpr quint16 kMesicni = 85;
+    constexpr quint16 kRocni = 87;
+    m_sestavy.WritePotvDavSSP(kRocni, {{7, potvDav("Zelený", "Jan", 1, 1)}});
+    // Dvořák's periods written out of order; Čapek before Dvořák in Czech order.
+    m_sestavy.WritePotvDavSSP(kMesicni, {{4, potvDav("Dvořák", "Ivo", 3, 30000)},
+                                         {4, potvDav("Dvořák", "Ivo", 2, 20000)},
+                                         {5, potvDav("Čapek", "Karel", 2, 15000)}});
+    std::vector<qint32> pracovnici;
+    m_sestavy.LoadPotvDavSSPPracovnici(kMesicni, pracovnici);
+    EXPECT_EQ(pracovnici, (std::vector<qint32>{5, 4}));
+    std::vector<CAoPotvDavSSPRadek> radky;
+    m_sestavy.LoadPotvDavSSP(4, kMesicni, radky);
+    ASSERT_EQ(radky.size(), 2u);
+    EXPECT_EQ(radky[0].zdanit_prij_zavcin, 20000);
+    EXPECT_EQ(radky[1].dateOd, InitDatum(2009, 3, 1));
+    CAoPotvDavSSPRadek prvni;
+    ASSERT_TRUE(m_sestavy.LoadPotvDavSSPFirst(4, kMesicni, prvni));
+    EXPECT_EQ(prvni.zdanit_prij_zavcin, 20000);
+    EXPECT_EQ(prvni.rodne_cislo, QStringLiteral("8001011234"));
+    // Nobody of another list: the record is emptied.
+    EXPECT_FALSE(m_sestavy.LoadPotvDavSSPFirst(4, kRocni, prvni));
+    EXPECT_TRUE(prvni.prijmeni.isEmpty());
+    m_sestavy.LoadPotvDavSSPPracovnici(kRocni, pracovnici);
+    EXPECT_EQ(pracovnici, (std::vector<qint32>{7}));
+    // The second reset keeps the person and clears the period.
+    CAoPotvDavSSPRadek r = potvDav("Dvořák", "Ivo", 3, 30000);
+    r.ResetHodnoty();
+    EXPECT_EQ(r.prijmeni, QStringLiteral("Dvořák"));
+    EXPECT_EQ(r.zdanit_prij_zavcin, 0);
+    EXPECT_EQ(r.dateOd, COleDateTime(0.0));
 }
 
 } // namespace
