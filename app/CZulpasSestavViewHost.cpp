@@ -14,6 +14,7 @@
 #include "reports/CBoSestavyTovarna.h"
 #include "reports/CBoUzivSest.h"
 #include "reports/CBoZdrojOznamSocp.h"
+#include "reports/CBoZdrojRegistrCSSZ.h"
 #include "reports/CBoZdrojZmenyZP.h"
 #include "reports/CBoZdrojeMzdyStroj.h"
 #include "reports/CBoZdrojeTovarna.h"
@@ -47,6 +48,7 @@ public:
         // The insurance notice sources ask the clerk for their options in the program.
         RegisterZdrojeZmenZP(m_tovarna, &m_volbyZdroju);
         RegisterZdrojOznamSocp(m_tovarna, &m_volbyZdroju);
+        RegisterZdrojRegistrCSSZ(m_tovarna, &m_volbyZdroju);
         if (CDaoZulpasData* data = CBoCasovyStav::GetData())
             m_data.Init(*data);
         // User reports of text files go to the data set's print-file folder.

@@ -12,6 +12,7 @@
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
 #include "reports/CBoZdrojeTovarna.h"
+#include "reports/OznamyCSSZ.h"
 #include "reports/stores/CDBSestavy.h"
 
 #include <QDate>
@@ -21,33 +22,13 @@
 
 namespace {
 
-constexpr quint16 kStatCR = 512;
 constexpr quint8 kAkceNastup = 1;
 constexpr quint8 kAkceSkonceni = 2;
 constexpr quint8 kAkceNastupSkonceni = 12;
 
-bool oznamPlatne(const COleDateTime& datum)
-{
-    return datum.GetStatus() == COleDateTime::valid;
-}
-
-CAoObdobi oznamMesic(const COleDateTime& datum)
-{
-    return CAoObdobi(static_cast<quint8>(datum.GetMonth()), static_cast<quint16>(datum.GetYear()));
-}
-
-bool oznamJobBezi()
-{
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    return stav && stav->GetFazeZpracovani() != 0;
-}
-
-COleDateTime oznamDen(const COleDateTime& datum)
-{
-    if (!oznamPlatne(datum))
-        return datum;
-    return InitDatum(datum.GetYear(), datum.GetMonth(), datum.GetDay());
-}
+using oznamy_cssz::GetDen;
+using oznamy_cssz::GetMesic;
+using oznamy_cssz::IsPlatne;
 
 // The relation entries in the order the notices are made: by start (empty first), end (empty
 // last), kind and number.
@@ -61,14 +42,14 @@ struct OznamPomer
 
 bool oznamPomerPred(const OznamPomer& a, const OznamPomer& b)
 {
-    const bool aOd = oznamPlatne(a.od);
-    const bool bOd = oznamPlatne(b.od);
+    const bool aOd = IsPlatne(a.od);
+    const bool bOd = IsPlatne(b.od);
     if (aOd != bOd)
         return !aOd;
     if (aOd && a.od != b.od)
         return a.od < b.od;
-    const bool aDo = oznamPlatne(a.do_);
-    const bool bDo = oznamPlatne(b.do_);
+    const bool aDo = IsPlatne(a.do_);
+    const bool bDo = IsPlatne(b.do_);
     if (aDo != bDo)
         return aDo;
     if (aDo && a.do_ != b.do_)
@@ -84,7 +65,7 @@ CBoZdrojOznamSocp::CBoZdrojOznamSocp(CDBSestavy* sestavy, const CAoZdrojParam& p
                                      const std::set<qint32>& pracovnici, IVolbyZdroju* volby)
     : CBoZdroj(sestavy, param), m_volby(CAoVolbyOznamSocp::Vychozi())
 {
-    if (!volby || oznamJobBezi())
+    if (!volby || oznamy_cssz::IsZpracovaniBezi())
         return;
     const CAoObdobi& od = param.obdobi_od;
     const CAoObdobi& po = od.IsAfter(param.obdobi_do) ? od : param.obdobi_do;
@@ -102,11 +83,11 @@ CBoZdrojOznamSocp::CBoZdrojOznamSocp(CDBSestavy* sestavy, const CAoZdrojParam& p
 bool CBoZdrojOznamSocp::IsTermin(const COleDateTime& datum, const COleDateTime& akce,
                                  const CAoObdobi& obdobi, bool budouci)
 {
-    if (!oznamPlatne(datum))
+    if (!IsPlatne(datum))
         return false;
-    if (oznamPlatne(akce) && oznamDen(datum) < oznamDen(akce))
+    if (IsPlatne(akce) && GetDen(datum) < GetDen(akce))
         return false;
-    const CAoObdobi mesic = oznamMesic(datum);
+    const CAoObdobi mesic = GetMesic(datum);
     return mesic.IsEqual(obdobi) || (budouci && !mesic.IsBefore(obdobi));
 }
 
@@ -131,10 +112,7 @@ CAoOznamSocpAdresa CBoZdrojOznamSocp::PripravitAdresu(const CAoAdresa* adresa, c
 
 QString CBoZdrojOznamSocp::textStatu(quint16 kod)
 {
-    if (kod == kStatCR)
-        return QStringLiteral("CZ");
-    CDaoZulpasData* data = m_sestavy ? m_sestavy->GetData() : nullptr;
-    return data ? data->GetUzivCiselnikZkratka(m_sestavy->GetFirmaId(), kod) : QString();
+    return oznamy_cssz::GetTextStatu(m_sestavy, kod);
 }
 
 const CAoPracPomerS* CBoZdrojOznamSocp::prvniRetezu(const CAoPracPomerS& pomer,
@@ -153,7 +131,7 @@ const CAoPracPomerS* CBoZdrojOznamSocp::prvniRetezu(const CAoPracPomerS& pomer,
             break;
         r = &*it;
     }
-    for (std::size_t krok = 0; krok <= pomery.size() && !oznamPlatne(r->GetNempzac()); ++krok) {
+    for (std::size_t krok = 0; krok <= pomery.size() && !IsPlatne(r->GetNempzac()); ++krok) {
         const auto it = std::find_if(pomery.begin(), pomery.end(), [&](const CAoPracPomerS& q) {
             return mesic.IsNavazujiciPomer(*r, q);
         });
@@ -189,22 +167,21 @@ bool CBoZdrojOznamSocp::isOznameni(const CAoPracPomerS& p, const CAoPracPomerS& 
         if (&p != &r)
             return false;
         const CBoPomerMes* w = mesic.FindPomer(r.cislo_pp);
-        if (!w || !oznamPlatne(r.praczac))
+        if (!w || !IsPlatne(r.praczac))
             return false;
-        const CAoObdobi mesicX = oznamMesic(r.praczac);
+        const CAoObdobi mesicX = GetMesic(r.praczac);
         COleDateTime t = InitDatumNull();
-        if (w->IsUcastSocBezVyjimky(mesicX) && oznamPlatne(r.GetNempzac()))
+        if (w->IsUcastSocBezVyjimky(mesicX) && IsPlatne(r.GetNempzac()))
             t = r.GetNempzac();
-        else if (w->IsUcastJenDuchodoveBezVyjimky(mesicX) && oznamPlatne(r.GetDuchzac()))
+        else if (w->IsUcastJenDuchodoveBezVyjimky(mesicX) && IsPlatne(r.GetDuchzac()))
             t = r.GetDuchzac();
         return IsTermin(t, d, m_obdobi, f);
     };
     const auto skonceni = [&] {
         if (&p != &s || !IsTermin(s.prackon, d, m_obdobi, f))
             return false;
-        if (!oznamPlatne(d))
-            return oznamPlatne(p.GetNempzac()) &&
-                   !oznamMesic(p.GetNempzac()).IsAfter(GetObdobiDo());
+        if (!IsPlatne(d))
+            return IsPlatne(p.GetNempzac()) && !GetMesic(p.GetNempzac()).IsAfter(GetObdobiDo());
         return true;
     };
     switch (m_volby.akce) {
@@ -229,24 +206,14 @@ bool CBoZdrojOznamSocp::isOznameni(const CAoPracPomerS& p, const CAoPracPomerS& 
 
 void CBoZdrojOznamSocp::vyplnitUrad(CAoOznamSocp& o, const CBoPracMes& mesic)
 {
-    CDaoZulpasData* data = m_sestavy ? m_sestavy->GetData() : nullptr;
     qint32 urad = 0;
     mesic.GetZarazeniUcet(urad);
-    if (!data || urad == 0)
+    oznamy_cssz::Urad u;
+    if (!oznamy_cssz::NajitUrad(m_sestavy, urad, u))
         return; // no office: the notice names none rather than a made-up one
-    CAoOrganizace organizace;
-    qint16 okres = 0;
-    if (data->LoadOrganizace(m_sestavy->GetFirmaId(), urad, &organizace, &okres) == 0)
-        return;
-    o.ossznazev = organizace.misto;
-    if (o.ossznazev.isEmpty())
-        o.ossznazev = data->LoadAdresaOrg(m_sestavy->GetFirmaId(), urad).FormatObec();
-    const QString zkratka =
-        data->GetUzivCiselnikZkratka(m_sestavy->GetFirmaId(), static_cast<quint16>(okres));
-    int cislic = 0;
-    while (cislic < zkratka.size() && zkratka.at(cislic).isDigit())
-        ++cislic;
-    o.dep_okres_kod = static_cast<qint16>(zkratka.left(cislic).toInt());
+    CDaoZulpasData* data = m_sestavy->GetData();
+    o.ossznazev = u.nazev;
+    o.dep_okres_kod = u.okresKod;
     // The variable symbol: the office's tax number, else that of its bank connection.
     QString symbol = data->GetOrganAdresa(urad).organizace.dic;
     if (symbol.isEmpty())
@@ -264,10 +231,10 @@ CAoOznamSocp CBoZdrojOznamSocp::vyplnit(const CAoPracPomerS& p, const CAoPracPom
     CAoOznamSocp o;
     // The start of employment, else the start of work.
     const COleDateTime& nastup = r.nastzac;
-    o.job_fro = oznamPlatne(nastup) && nastup.GetYear() > 1990 ? nastup : r.praczac;
+    o.job_fro = IsPlatne(nastup) && nastup.GetYear() > 1990 ? nastup : r.praczac;
     vyplnitUrad(o, mesic);
     o.act_akce_kod = m_volby.akce == kAkceNastupSkonceni ? kAkceNastup : m_volby.akce;
-    o.dat_datum_vyplneni = oznamDen(COleDateTime::GetCurrentTime());
+    o.dat_datum_vyplneni = GetDen(COleDateTime::GetCurrentTime());
     if (std::set<quint8>{3, 5, 6, 9, 10}.count(m_volby.akce) != 0)
         o.fro_datum_platnosti = m_volby.datum;
     o.sur_prijmeni = pr.prijmeni.left(35);
@@ -285,23 +252,14 @@ CAoOznamSocp CBoZdrojOznamSocp::vyplnit(const CAoPracPomerS& p, const CAoPracPom
         titul += pr.titul_za;
         o.tit_titul = titul.left(10);
     }
-    if (v[3]) {
-        QString misto = pr.misto_narozeni;
-        const QString stat = pr.stat_narozeni != 0 && pr.stat_narozeni != kStatCR
-                                 ? textStatu(static_cast<quint16>(pr.stat_narozeni))
-                                 : QString();
-        if (!stat.isEmpty() && stat != QLatin1String("CZ"))
-            misto += (misto.isEmpty() ? QString() : QStringLiteral(", ")) + stat;
-        o.cit_misto_narozeni = misto.left(20);
-    }
+    if (v[3])
+        o.cit_misto_narozeni = oznamy_cssz::GetMistoNarozeni(m_sestavy, pr);
     if (v[4])
         o.mal_pohlavi_kod = pr.pohlavi == 1   ? QStringLiteral("M")
                             : pr.pohlavi == 2 ? QStringLiteral("Ž")
                                               : QStringLiteral("0");
     if (v[5])
-        o.cnt_obcan_kod = (pr.obcan_kod == kStatCR || pr.obcan_kod == 513)
-                              ? QStringLiteral("CZ")
-                              : textStatu(static_cast<quint16>(pr.obcan_kod)).left(2);
+        o.cnt_obcan_kod = oznamy_cssz::GetTextObcanstvi(m_sestavy, pr.obcan_kod);
     // The birth number the office knows, whole.
     mesic.GetCisloPojistenceSoc(o.bno_rodne_cislo);
     o.bno_rodne_cislo = o.bno_rodne_cislo.trimmed();
@@ -374,9 +332,9 @@ CAoOznamSocp CBoZdrojOznamSocp::vyplnit(const CAoPracPomerS& p, const CAoPracPom
                 adresa = org.adresa;
             }
             if (o.cur_specifikace == 1) {
-                const bool platne = !oznamPlatne(it->plati_do) ||
-                                    (oznamPlatne(o.fro_datum_platnosti) &&
-                                     !(oznamDen(it->plati_do) < oznamDen(o.fro_datum_platnosti)));
+                const bool platne = !IsPlatne(it->plati_do) ||
+                                    (IsPlatne(o.fro_datum_platnosti) &&
+                                     !(GetDen(it->plati_do) < GetDen(o.fro_datum_platnosti)));
                 o.cur_specifikace = platne ? 3 : 2;
             }
             QString obec = adresa.obec;
@@ -437,7 +395,7 @@ bool CBoZdrojOznamSocp::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast
         OznamPomer e;
         e.cislo = p.cislo_pp;
         e.druh = p.GetDruhKod(m_obdobi);
-        e.od = oznamPlatne(p.praczac) && p.praczac < prvniDen ? prvniDen : p.praczac;
+        e.od = IsPlatne(p.praczac) && p.praczac < prvniDen ? prvniDen : p.praczac;
         e.do_ = p.prackon;
         pomery.push_back(e);
     }
@@ -451,15 +409,15 @@ bool CBoZdrojOznamSocp::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast
             continue;
         if (p.IsDohodaProvedeni(m_obdobi))
             continue;
-        if (oznamPlatne(p.prackon) && oznamMesic(p.prackon).IsBefore(GetObdobiOd()))
+        if (IsPlatne(p.prackon) && GetMesic(p.prackon).IsBefore(GetObdobiOd()))
             continue;
-        const bool pozdeji = oznamPlatne(p.praczac) && oznamMesic(p.praczac).IsAfter(GetObdobiDo());
+        const bool pozdeji = IsPlatne(p.praczac) && GetMesic(p.praczac).IsAfter(GetObdobiDo());
         if (m_volby.akce == kAkceNastup || m_volby.akce == kAkceSkonceni) {
             if (!m_volby.budouci) {
                 if (m_volby.akce == kAkceNastup && pozdeji)
                     continue;
-                if (m_volby.akce == kAkceSkonceni && oznamPlatne(p.prackon) &&
-                    oznamMesic(p.prackon).IsAfter(GetObdobiDo()))
+                if (m_volby.akce == kAkceSkonceni && IsPlatne(p.prackon) &&
+                    GetMesic(p.prackon).IsAfter(GetObdobiDo()))
                     continue;
             }
         } else if (pozdeji) {
@@ -489,11 +447,7 @@ void CBoZdrojOznamSocp::FlushData()
     CBoZdroj::FlushData();
     if (!m_sestavy)
         return;
-    std::vector<CAoOznamSocpRadek> radky;
-    radky.reserve(m_oznameni.size());
-    for (const auto& [klic, radek] : m_oznameni)
-        radky.push_back(radek);
-    m_sestavy->WriteOznamSocp(radky);
+    m_sestavy->WriteOznamSocp(oznamy_cssz::GetRadky(m_oznameni));
 }
 
 void RegisterZdrojOznamSocp(CBoZdrojeTovarna& tovarna, IVolbyZdroju* volby)

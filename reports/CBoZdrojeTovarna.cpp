@@ -3,6 +3,7 @@
 #include "reports/CBoZdroj.h"
 #include "reports/CBoZdrojOznamSocp.h"
 #include "reports/CBoZdrojPrehlSocp.h"
+#include "reports/CBoZdrojRegistrCSSZ.h"
 #include "reports/CBoZdrojSlevaSP.h"
 #include "reports/CBoZdrojUU.h"
 #include "reports/CBoZdrojUzivSestavy.h"
@@ -79,6 +80,7 @@ CBoZdrojeTovarna& CBoZdrojeTovarna::Vychozi()
         CBoZdrojUzivSestavy::Register(t);
         CBoZdrojUU::Register(t);
         RegisterZdrojOznamSocp(t, nullptr);
+        RegisterZdrojRegistrCSSZ(t, nullptr);
         return t;
     }();
     return tovarna;

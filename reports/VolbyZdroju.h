@@ -39,6 +39,29 @@ struct CAoVolbyOznamSocp
     static bool IsPlatnaAkce(quint8 akce);
 };
 
+// The run options of the register of insured persons (the form before 2009).
+struct CAoVolbyRegistrCSSZ
+{
+    // The item flags: 0 to 14 personal data and addresses, 15 and 16 the employer's number,
+    // 17 to 21 employment and working time, 22 and 23 pension, 24 to 30 the foreign insurer.
+    static constexpr int kPolozek = 31;
+
+    quint8 akce = 1; // 1 registration, 2 deregistration, 3 change, 4 collection, 5 correction,
+                     // 12 both
+    COleDateTime datum = InitDatumNull();
+    bool filtr = false;       // only the relations the action concerns
+    bool budouci = false;     // later months of the action count too
+    std::set<quint16> pomery; // the relations ticked; empty for all
+    std::array<bool, kPolozek> polozky{};
+
+    // The dialog's initial choice, kept while a period-processing job runs and without a
+    // dialog: registrations of every relation, no optional item.
+    static CAoVolbyRegistrCSSZ Vychozi() { return {}; }
+    // Whether the register knows the action; values given without the dialog are checked as
+    // the dialog offers them.
+    static bool IsPlatnaAkce(quint8 akce) { return (akce >= 1 && akce <= 5) || akce == 12; }
+};
+
 // Where the insurance sources get the options of their run: in the program from their
 // dialogs; while a period-processing job runs, and in a run without a provider, a source keeps
 // the defaults of its report.
@@ -59,6 +82,16 @@ public:
     // the user cancels. Without a dialog of its own a provider keeps the defaults.
     virtual bool ZvolitOznamSocp(qint32 pracovnik, const CAoObdobi& od, const CAoObdobi& do_,
                                  CAoVolbyOznamSocp& volby)
+    {
+        Q_UNUSED(pracovnik);
+        Q_UNUSED(od);
+        Q_UNUSED(do_);
+        Q_UNUSED(volby);
+        return true;
+    }
+    // The options of the register of insured persons, as for the notices.
+    virtual bool ZvolitRegistrCSSZ(qint32 pracovnik, const CAoObdobi& od, const CAoObdobi& do_,
+                                   CAoVolbyRegistrCSSZ& volby)
     {
         Q_UNUSED(pracovnik);
         Q_UNUSED(od);

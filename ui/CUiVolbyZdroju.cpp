@@ -5,6 +5,7 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "ui/CUiSestVybObdPrijSSP.h"
 #include "ui/CUiVyberOznamSocp.h"
+#include "ui/CUiVyberRegistrCSSZ.h"
 #include "ui/CUiVyberZmenyZP.h"
 
 bool CUiVolbyZdroju::ZvolitIntervalZmenZP(COleDateTime& od, COleDateTime& do_)
@@ -29,15 +30,20 @@ qint32 CUiVolbyZdroju::ZvolitObdobiPrijSSP(const QString& titulek,
     return dialog.GetVybrano();
 }
 
-bool CUiVolbyZdroju::ZvolitOznamSocp(qint32 pracovnik, const CAoObdobi& od, const CAoObdobi& do_,
-                                     CAoVolbyOznamSocp& volby)
+namespace {
+
+// The dialog of a notice report over the relations of the run's only employee (none for
+// several), offering the period in use; the results go to `prevzit` after OK.
+template <class Dialog, class Volby, class Prevzit>
+bool zvolitOznam(QWidget* parent, qint32 pracovnik, const CAoObdobi& od, const CAoObdobi& do_,
+                 Volby& volby, Prevzit&& prevzit)
 {
     CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
     const CAoParamDDX* param = stav ? &CBoCasovyStav::GetKonfig().GetParamDDX() : nullptr;
     CAoPomeryVyber pomery;
     if (pracovnik != 0 && stav && CBoCasovyStav::GetData())
         CBoCasovyStav::GetData()->LoadPomeryVyber(stav->GetFirma(), pracovnik, od, pomery);
-    CUiVyberOznamSocp dialog(pracovnik != 0 ? &pomery : nullptr, param, m_parent);
+    Dialog dialog(pracovnik != 0 ? &pomery : nullptr, param, parent);
     // The one month offered is the period in use.
     const CAoObdobi vUziti = stav ? stav->GetObdobiVUziti() : od;
     dialog.SetObdobi({vUziti}, od, do_);
@@ -48,9 +54,31 @@ bool CUiVolbyZdroju::ZvolitOznamSocp(qint32 pracovnik, const CAoObdobi& od, cons
     volby.filtr = dialog.IsFiltr();
     volby.budouci = dialog.IsBudouci();
     volby.pomery = dialog.GetVybranePomery();
-    std::array<bool, CAoVolbyOznamSocp::kPolozekDialogu> boxy{};
-    for (int i = 0; i < CAoVolbyOznamSocp::kPolozekDialogu; ++i)
-        boxy[i] = dialog.GetPolozka(i);
-    volby.SetPolozkyDialogu(boxy);
+    prevzit(dialog);
     return true;
+}
+
+} // namespace
+
+bool CUiVolbyZdroju::ZvolitOznamSocp(qint32 pracovnik, const CAoObdobi& od, const CAoObdobi& do_,
+                                     CAoVolbyOznamSocp& volby)
+{
+    return zvolitOznam<CUiVyberOznamSocp>(
+        m_parent, pracovnik, od, do_, volby, [&volby](const CUiVyberOznamSocp& dialog) {
+            std::array<bool, CAoVolbyOznamSocp::kPolozekDialogu> boxy{};
+            for (int i = 0; i < CAoVolbyOznamSocp::kPolozekDialogu; ++i)
+                boxy[i] = dialog.GetPolozka(i);
+            volby.SetPolozkyDialogu(boxy);
+        });
+}
+
+bool CUiVolbyZdroju::ZvolitRegistrCSSZ(qint32 pracovnik, const CAoObdobi& od, const CAoObdobi& do_,
+                                       CAoVolbyRegistrCSSZ& volby)
+{
+    return zvolitOznam<CUiVyberRegistrCSSZ>(
+        m_parent, pracovnik, od, do_, volby, [&volby](const CUiVyberRegistrCSSZ& dialog) {
+            // The register takes the items 0 to 30; the rest only drive the dialog.
+            for (int i = 0; i < CAoVolbyRegistrCSSZ::kPolozek; ++i)
+                volby.polozky[i] = dialog.GetPolozka(i);
+        });
 }

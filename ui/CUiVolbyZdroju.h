@@ -15,6 +15,8 @@ public:
                                const std::map<qint32, QString>& obdobi) override;
     bool ZvolitOznamSocp(qint32 pracovnik, const CAoObdobi& od, const CAoObdobi& do_,
                          CAoVolbyOznamSocp& volby) override;
+    bool ZvolitRegistrCSSZ(qint32 pracovnik, const CAoObdobi& od, const CAoObdobi& do_,
+                           CAoVolbyRegistrCSSZ& volby) override;
 
 private:
     QWidget* m_parent;

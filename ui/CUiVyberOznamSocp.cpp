@@ -6,26 +6,21 @@
 #include "ui/CDataExchange.h"
 #include "ui/DDXCisla.h"
 #include "ui/DlgItem.h"
+#include "ui/VyberPomeru.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <utility>
 
 namespace {
-
-constexpr int kOznamPrvniMesic = 5246;   // "Leden", the other months follow
-constexpr int kOznamNeniVybrano = 16012; // "Není vybrané období!"
-constexpr int kOznamSloupce = 5755;      // "Název", "Začátek", "Konec", "Druh PPV"
 
 // The foreign insurer's boxes: its name and its country, and the insurance number.
 constexpr int kCiziPrvni = 23;
@@ -105,15 +100,6 @@ QString oznamPopisDatumu(quint8 akce)
     }
 }
 
-CAoObdobi oznamObdobi(const QVariant& kod)
-{
-    if (!kod.isValid())
-        return {};
-    const int hodnota = kod.toInt();
-    return CAoObdobi(static_cast<quint8>(hodnota % 100),
-                     static_cast<quint16>(hodnota / 100 + 2000));
-}
-
 } // namespace
 
 CUiVyberOznamSocp::CUiVyberOznamSocp(const CAoPomeryVyber* pomery, const CAoParamDDX* param,
@@ -156,16 +142,7 @@ CUiVyberOznamSocp::CUiVyberOznamSocp(const CAoPomeryVyber* pomery, const CAoPara
     m_comboDo->setEnabled(false);
     m_ok->setDefault(true);
 
-    m_seznam->setColumnCount(4);
-    QStringList nadpisy;
-    for (int i = 0; i < 4; ++i)
-        nadpisy << platform::tr(kOznamSloupce + i);
-    m_seznam->setHeaderLabels(nadpisy);
-    m_seznam->setRootIsDecorated(false);
-    m_seznam->setAllColumnsShowFocus(true);
-    const int sirky[] = {179, 100, 100, 150};
-    for (int i = 0; i < 4; ++i)
-        m_seznam->header()->resizeSection(i, sirky[i]);
+    PripravitSeznamPomeru(m_seznam);
 
     // The groups of items, each "Všechny položky" box at its foot.
     const auto skupina = [this](const char* nazev, std::initializer_list<int> polozky) {
@@ -264,13 +241,8 @@ CUiVyberOznamSocp::CUiVyberOznamSocp(const CAoPomeryVyber* pomery, const CAoPara
 void CUiVyberOznamSocp::SetObdobi(const std::vector<CAoObdobi>& nabidka, const CAoObdobi& od,
                                   const CAoObdobi& po)
 {
-    for (QComboBox* combo : {m_comboOd, m_comboDo}) {
-        combo->clear();
-        for (const CAoObdobi& o : nabidka)
-            combo->addItem(QStringLiteral("%1 %2").arg(o.rok).arg(
-                               platform::tr(kOznamPrvniMesic + o.mesic - 1)),
-                           GetObdobiKod(o));
-    }
+    for (QComboBox* combo : {m_comboOd, m_comboDo})
+        NaplnitComboObdobi(combo, nabidka);
     m_comboOd->setCurrentIndex(m_comboOd->findData(GetObdobiKod(od)));
     m_comboDo->setCurrentIndex(m_comboDo->findData(GetObdobiKod(po)));
     m_pocatecniDo = po;
@@ -340,8 +312,8 @@ void CUiVyberOznamSocp::vymena(CDataExchange* pDX)
         m_akceCombo->setCurrentIndex(m_akceCombo->findData(m_akce));
     }
     DDX_Datum(pDX, kIdcDatum, m_datum, m_param);
-    m_od = oznamObdobi(m_comboOd->currentData());
-    m_do = oznamObdobi(m_comboDo->currentData());
+    m_od = GetObdobiPolozky(m_comboOd->currentData());
+    m_do = GetObdobiPolozky(m_comboDo->currentData());
     // The filter means something only for a start or an end.
     const bool vyber = oznamAkceVyberu(m_akce);
     if (!vyber) {
@@ -382,22 +354,7 @@ void CUiVyberOznamSocp::obnovitPozdeji(bool sUlozenim)
 
 void CUiVyberOznamSocp::naplnitSeznam()
 {
-    m_seznam->clear();
-    if (!m_pomery)
-        return;
-    const bool budouci = m_budouciCheck->isChecked();
-    for (const auto& [klic, text] : m_pomery->GetPomery()) {
-        if (!budouci && klic.datumOd.GetStatus() == COleDateTime::valid &&
-            GetObdobiDatumu(klic.datumOd).IsAfter(m_pocatecniDo))
-            continue;
-        auto* radek = new QTreeWidgetItem(m_seznam);
-        for (int i = 0; i < 4; ++i)
-            radek->setText(i, text.section(u'\n', i, i));
-        radek->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
-        radek->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
-        radek->setData(0, Qt::UserRole, klic.cisloPp);
-        radek->setCheckState(0, Qt::Checked);
-    }
+    NaplnitSeznamPomeru(m_seznam, m_pomery, m_budouciCheck->isChecked(), m_pocatecniDo);
 }
 
 void CUiVyberOznamSocp::onPolozka(int i)
@@ -430,21 +387,8 @@ void CUiVyberOznamSocp::accept()
 {
     if (!ulozit())
         return;
-    m_vybrane.clear();
-    if (m_pomery) {
-        for (int i = 0; i < m_seznam->topLevelItemCount(); ++i) {
-            const QTreeWidgetItem* radek = m_seznam->topLevelItem(i);
-            if (radek->checkState(0) == Qt::Checked)
-                m_vybrane.insert(static_cast<quint16>(radek->data(0, Qt::UserRole).toUInt()));
-        }
-    }
-    const auto platny = [](const CAoObdobi& o) { return o.mesic >= 1 && o.mesic <= 12; };
-    if (!platny(m_od) || !platny(m_do)) {
-        QMessageBox box(QMessageBox::NoIcon, windowTitle(), platform::tr(kOznamNeniVybrano),
-                        QMessageBox::Ok, this);
-        box.exec();
-        m_comboOd->setFocus();
+    m_vybrane = m_pomery ? GetZaskrtnutePomery(m_seznam) : std::set<quint16>();
+    if (!OveritVybraneObdobi(this, m_od, m_do, m_comboOd))
         return;
-    }
     QDialog::accept();
 }

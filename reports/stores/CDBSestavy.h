@@ -17,10 +17,13 @@
 #include "reports/stores/CAoPlatbaRadek.h"
 #include "reports/stores/CAoPlatbaSkupina.h"
 #include "reports/stores/CAoPotvrzHlav.h"
+#include "reports/stores/CAoPotvrzRadek.h"
 #include "reports/stores/CAoPrehVyuctFinHodnota.h"
 #include "reports/stores/CAoPrehVyuctFinRadek.h"
 #include "reports/stores/CAoPrehlSocpRadek.h"
 #include "reports/stores/CAoPrehlZdrpRadek.h"
+#include "reports/stores/CAoPrijemSSPRadek.h"
+#include "reports/stores/CAoRegistrCSSZ.h"
 #include "reports/stores/CAoReldp09Poj.h"
 #include "reports/stores/CAoReldp09Prac.h"
 #include "reports/stores/CAoSlevaSPRadek.h"
@@ -388,6 +391,49 @@ public:
     // The employee and relation of every notice, by the name line.
     void ListOznamSocp(std::vector<std::pair<qint32, quint16>>& klice);
 
+    // ---- certificates for the health insurers (ZSEST_POTVRZ_ZP) and of the social
+    // insurance bases (ZSEST_POTVRZ_SP), per firm and user ----
+    // Replace the firm's and user's rows by those of a run, in one transaction: a row that
+    // cannot be written fails the whole write and the previous rows stay.
+    void WritePotvrzZP(const std::vector<CAoPotvrzZapis<CAoPotvrzZPRadek>>& radky);
+    void WritePotvrzSP(const std::vector<CAoPotvrzZapis<CAoPotvrzSPRadek>>& radky);
+    // The page of the employee's relation, emptied first; false without one.
+    bool LoadPotvrzZP(qint32 pracovnik, qint16 pomer, qint16 stranka, CAoPotvrzZPRadek& radek);
+    bool LoadPotvrzSP(qint32 pracovnik, qint16 pomer, qint16 stranka, CAoPotvrzSPRadek& radek);
+    // ---- income documents for state social support (ZSEST_POTVDAV_SSP), per firm, user and
+    // the report's list code ----
+    // Replaces the rows of the list code by a run's (employee and period), in one transaction.
+    void WritePotvDavSSP(quint16 kodLst,
+                         const std::vector<std::pair<qint32, CAoPotvDavSSPRadek>>& radky);
+    // The employee's periods by their start; the first of them (emptied first, false without
+    // one).
+    void LoadPotvDavSSP(qint32 pracovnik, quint16 kodLst, std::vector<CAoPotvDavSSPRadek>& radky);
+    bool LoadPotvDavSSPFirst(qint32 pracovnik, quint16 kodLst, CAoPotvDavSSPRadek& radek);
+    // The employees of the list code by surname and first name in Czech order.
+    void LoadPotvDavSSPPracovnici(quint16 kodLst, std::vector<qint32>& pracovnici);
+
+    // ---- incomes for state social support (ZSEST_PRIJEM_SSP), per firm, user and the
+    // report's list code ----
+    // Replaces the rows of the list code by these, in one transaction: a row that cannot be
+    // written fails the whole write and the previous rows stay. Texts are cut to their
+    // columns (the department to 25 characters, the four relation lines together to 50).
+    void SavePrijemSSP(quint16 kodLst, const std::vector<CAoPrijemSSPRadek>& radky);
+    // The rows of the list code by name, year and quarter.
+    void LoadPrijemSSP(quint16 kodLst, std::vector<CAoPrijemSSPRadek>& radky);
+    // The years, and the quarters (key year x 65536 + quarter), of the firm's income records,
+    // each with an empty text.
+    void LoadPrijmySSPRoky(std::map<qint32, QString>& roky);
+    void LoadPrijmySSPCtvrtleti(std::map<qint32, QString>& ctvrtleti);
+
+    // ---- register of insured persons (ZSEST_REGISTRCSSZ), per firm and user ----
+    // Replaces the firm's and user's registrations by those of a run, in one transaction; a
+    // failed write leaves the previous rows and is passed on.
+    void WriteRegistrCSSZ(const std::vector<CAoRegistrCSSZRadek>& radky);
+    // The registration of the employee's relation, emptied first; false without one.
+    bool LoadRegistrCSSZ(qint32 pracovnik, quint16 pomer, CAoRegistrCSSZ& registrace);
+    // The employee and relation of every registration, by employee and relation.
+    void ListRegistrCSSZ(std::vector<std::pair<qint32, quint16>>& klice);
+
     // ---- sickness-benefit claim store (ZSEST_ZAD_NEM, _NESCH, _ROZHOBD; no data code) ----
     // Empties the report user's claims of the three tables and opens them; a failed open is
     // passed on.
@@ -570,6 +616,17 @@ public:
     void WriteZdrav(quint16 kodData, const std::vector<CAoZdravRadek>& radky);
     // The rows of the firm, user and data code by employee and relation.
     void ReadZdrav(quint16 kodData, std::vector<CAoZdravRadek>& radky);
+    // The insurers of the rows (of one linked organisation when `organizace` is not negative,
+    // of one employee when `pracovnik` is not 0), by their code, name and id.
+    void GetZdravPojistovny(quint16 kodData, qint32 organizace, std::vector<qint32>& pojistovny,
+                            qint32 pracovnik);
+    // The insured persons of the insurer (the coefficients' sum in persons, rounded up), the
+    // sum of their bases and of both premiums, over every row of the insurer.
+    void SumZdravPojistovna(quint16 kodData, qint32 pojistovna, qint32 pracovnik, qint32& pocet,
+                            qint32& zaklady, qint32& pojistne);
+    // The insurer's rows that take part or carry a premium, by name and relation.
+    void GetZdravRadky(quint16 kodData, std::vector<CAoZdravRadek>& radky, qint32 pojistovna,
+                       qint32 pracovnik);
 
     // ---- confirmation head store (ZSEST_POTVRZ_HLAV) ----
     void CreatePotvrzHlav();
@@ -806,6 +863,12 @@ private:
         vlozRadek(tabulka.GetVlozeni(), hodnotyRadku(tabulka, radek, kodData));
     }
     void vlozRadek(const SestavyVlozeni& vlozeni, const QVariantList& hodnoty);
+    // The firm's, user's and data code's rows of ZSEST_ZDRAV, of one insurer (when not
+    // negative) and one employee (when not 0).
+    CDaoSqlText prijemSSPFiltr(quint16 kodLst) const;
+    CDaoSqlText potvrzFiltr(qint32 pracovnik, qint16 pomer, qint16 stranka) const;
+    CDaoSqlText potvDavSSPFiltr(quint16 kodLst, qint32 pracovnik) const;
+    CDaoSqlText zdravFiltr(quint16 kodData, qint32 pojistovna, qint32 pracovnik) const;
     // Replaces the rows that the filter selects by the rows given, in one transaction of the
     // period state: a failed write leaves the previous rows and is passed on. Defined in
     // NahradaRadku.h.

@@ -5,6 +5,7 @@
 #include "db/recordsets/ZsestPojisteniRecordsets.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/NahradaRadku.h"
+#include "reports/stores/RadkyPomeru.h"
 #include "reports/stores/SestavyTabulka.h"
 #include "reports/stores/TruncateText.h"
 
@@ -165,32 +166,13 @@ bool CDBSestavy::LoadOznamSocp(qint32 pracovnik, quint16 pomer, CAoOznamSocp& oz
 {
     // A record reused for another relation never keeps the previous one's data.
     oznameni = CAoOznamSocp();
-    CDaoSestOznamSocp rs(m_database);
-    CDaoSqlText filtr = StoreFiltr(std::nullopt);
-    filtr += " AND pracovnik_id = ";
-    filtr.appendValue(pracovnik);
-    filtr += " AND pomer_id = ";
-    filtr.appendValue(static_cast<qint32>(pomer));
-    rs.m_strFilter = filtr;
-    rs.m_strSort = QStringLiteral("pracovnik_id, pomer_id");
-    rs.Open();
-    bool nalezen = false;
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-        cistOznamSocp(rs, oznameni);
-        nalezen = true;
-    }
-    rs.Close();
-    return nalezen;
+    return NacistRadekPomeru<CDaoSestOznamSocp>(
+        m_database, StoreFiltr(std::nullopt), pracovnik, pomer,
+        [&oznameni](const CDaoSestOznamSocp& rs) { cistOznamSocp(rs, oznameni); });
 }
 
 void CDBSestavy::ListOznamSocp(std::vector<std::pair<qint32, quint16>>& klice)
 {
-    klice.clear();
-    CDaoSestOznamSocp rs(m_database);
-    rs.m_strFilter = StoreFiltr(std::nullopt);
-    rs.m_strSort = QStringLiteral("uplne_jmeno, pracovnik_id, pomer_id");
-    rs.Open();
-    for (; !rs.IsEOF(); rs.MoveNext())
-        klice.emplace_back(rs.m_pracovnik_id, static_cast<quint16>(rs.m_pomer_id));
-    rs.Close();
+    ListPomeru<CDaoSestOznamSocp>(m_database, StoreFiltr(std::nullopt),
+                                  QStringLiteral("uplne_jmeno, pracovnik_id, pomer_id"), klice);
 }

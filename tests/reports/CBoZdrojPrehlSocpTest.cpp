@@ -21,13 +21,13 @@ namespace {
 
 constexpr qint32 kOsszA = 50;
 constexpr qint32 kOsszB = 60;
-constexpr quint16 kLstPrehled = 41;
+constexpr quint16 kLstPrehlSocp = 41;
 constexpr quint16 kLstPriloha = 42;
 constexpr quint16 kLstZdravotni = 43;
-constexpr qint32 kVzp = 111;
-constexpr qint32 kOzp = 207;
+constexpr qint32 kSocVzp = 111;
+constexpr qint32 kSocOzp = 207;
 
-struct Pojistenec
+struct SocPojistenec
 {
     const char* prijmeni;
     const char* rodneCislo;
@@ -49,14 +49,14 @@ protected:
     {
         VyplatniceFixture::SetUp();
         datumyVyplat();
-        definice(kLstPrehled, CBoZdrojPrehlSocp::kKodData);
+        definice(kLstPrehlSocp, CBoZdrojPrehlSocp::kKodData);
         definice(kLstPriloha, CBoZdrojPPrehlSP::kKodData);
         definice(kLstZdravotni, CBoZdrojPrehlZdrPoj09::kKodData);
     }
 
     // The employee's March entered with the office and the birth number of the assignment
     // item, computed and stored through the engine.
-    qint32 pojistenec(const Pojistenec& z)
+    qint32 pojistenec(const SocPojistenec& z)
     {
         CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
         s.NovyPracovnik();
@@ -131,7 +131,7 @@ TEST_F(CBoZdrojPrehlSocpTest, EveryInsuredRelationBecomesAPremiumRowOfItsOffice)
     pojistenec({"Dvořák", "7512310019", 30000, kOsszB});
     // Without a number in the assignment item: the birth number of the master record, whole.
     pojistenec({"Malá", "8552150011", 12345, kOsszA, InitDatumNull(), ""});
-    spustit({kLstPrehled});
+    spustit({kLstPrehlSocp});
     EXPECT_EQ(radky(),
               (QStringList{QStringLiteral("1|50|8001011234|1|1|1|0|20000|1300|0|100|100"),
                            QStringLiteral("1|60|7512310019|1|1|1|0|30000|1950|0|100|100"),
@@ -143,7 +143,7 @@ TEST_F(CBoZdrojPrehlSocpTest, EveryInsuredRelationBecomesAPremiumRowOfItsOffice)
         m_sestavy.SumPrehlSocpPrijmy(CBoZdrojPrehlSocp::kKodData, kOsszA, 0, true, nem, duch));
     EXPECT_EQ(nem, 32345);
     // A second run replaces the rows of the first.
-    spustit({kLstPrehled});
+    spustit({kLstPrehlSocp});
     EXPECT_EQ(radky().size(), 3);
 }
 
@@ -151,14 +151,14 @@ TEST_F(CBoZdrojPrehlSocpTest, AFailedRowLeavesThePreviousRunsRows)
 {
     pojistenec({"Novák", "8001011234", 20000, kOsszA});
     const qint32 druhy = pojistenec({"Dvořák", "7512310019", 30000, kOsszB});
-    spustit({kLstPrehled});
+    spustit({kLstPrehlSocp});
     ASSERT_EQ(radky().size(), 2);
     // The second run cannot write the second employee's row: it fails as a whole, and the
     // overview keeps the first run's rows rather than half of the second's.
     sql(QStringLiteral("CREATE TRIGGER prehled_odmitnout BEFORE INSERT ON ZSEST_PREHL_SOCP WHEN "
                        "NEW.pracovnik_id = %1 BEGIN SELECT RAISE(ABORT, 'refused'); END")
             .arg(druhy));
-    EXPECT_THROW(spustit({kLstPrehled}), CDaoException);
+    EXPECT_THROW(spustit({kLstPrehlSocp}), CDaoException);
     EXPECT_EQ(radky().size(), 2);
     m_handler.errors.clear();
 }
@@ -170,7 +170,7 @@ TEST_F(CBoZdrojPrehlSocpTest, AStartInTheMonthIsAPartOfTheMonth)
     pojistenec({"Nový", "9002021115", 20000, kOsszA, InitDatum(2010, 3, 16)});
     // Begins on the last day: 100 / 31 = 3.2 -> 3, and no day before the last.
     pojistenec({"Pozdní", "9103031116", 20000, kOsszA, InitDatum(2010, 3, 31)});
-    spustit({kLstPrehled});
+    spustit({kLstPrehlSocp});
     std::vector<CDBSestavy::PrehlSocpZapis> r;
     m_sestavy.ReadPrehlSocpVse(CBoZdrojPrehlSocp::kKodData, r);
     ASSERT_EQ(r.size(), 2u);
@@ -197,10 +197,10 @@ TEST_F(CBoZdrojPrehlSocpTest, TheAttachmentIsWrittenOnlyForAugust2009)
 TEST_F(CBoZdrojPrehlSocpTest, HealthOverviewHasARowPerInsuredRelation)
 {
     pojistenec({"Novák", "8001011234", 20000, kOsszA});
-    pojistenec({"Dvořák", "7512310019", 30000, kOsszB, InitDatumNull(), nullptr, kOzp});
+    pojistenec({"Dvořák", "7512310019", 30000, kOsszB, InitDatumNull(), nullptr, kSocOzp});
     // Two relations, 20 000 and 10 000, each insured the whole month: half of the person each;
     // the bases add up to 30 000, so the premiums are those of 30 000 over both rows.
-    pojistenec({"Malý", "7001011113", 20000, kOsszA, InitDatumNull(), nullptr, kVzp, 10000});
+    pojistenec({"Malý", "7001011113", 20000, kOsszA, InitDatumNull(), nullptr, kSocVzp, 10000});
     spustit({kLstZdravotni});
     std::vector<CDBSestavy::PrehlZdrpZapis> r;
     m_sestavy.ReadPrehlZdrpVse(CBoZdrojPrehlZdrPoj09::kKodData, r);

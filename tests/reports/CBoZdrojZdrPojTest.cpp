@@ -218,3 +218,50 @@ TEST(CBoZdrojZdrPojPlatiStat, ValidityClearsItsByte)
 }
 
 } // namespace
+
+// The printed overview reads the run back per insurer: the insurers by their code, then each
+// insurer's totals and its rows.
+TEST_F(CBoZdrojZdrPojTest, TheOverviewIsReadBackPerInsurer)
+{
+    // The insurer 207 has the lower code, so it comes first although its id is higher.
+    sql(QStringLiteral("INSERT INTO ORGANIZACE (firma_id, org_id, druh, nazev, ico_kod) VALUES "
+                       "(1, 111, 2, 'Všeobecná', '111'), (1, 207, 2, 'Oborová', '105')"));
+    const quint16 kod = CBoZdrojZdrPoj::kKodData;
+    std::vector<qint32> pojistovny{99};
+    qint32 pocet = -1;
+    qint32 zaklady = -1;
+    qint32 pojistne = -1;
+    std::vector<CAoZdravRadek> radky(1);
+    // Before any run: nothing.
+    m_sestavy.GetZdravPojistovny(kod, -1, pojistovny, 0);
+    EXPECT_TRUE(pojistovny.empty());
+    m_sestavy.SumZdravPojistovna(kod, kVzp, 0, pocet, zaklady, pojistne);
+    EXPECT_EQ(pocet + zaklady + pojistne, 0);
+    m_sestavy.GetZdravRadky(kod, radky, kVzp, 0);
+    EXPECT_TRUE(radky.empty());
+
+    pojistenec({"Novák", "Jan", "8001011234", 20000, kVzp, "8001011234", false});
+    pojistenec({"Albu", "Maria", "8552150011", 30000, kOzp, "", true});
+    const qint32 hora = pojistenec({"Čapek", "Petr", "7512310019", 20000, kVzp, "", false});
+    spustit({kLstPrehled});
+    m_sestavy.GetZdravPojistovny(kod, -1, pojistovny, 0);
+    EXPECT_EQ(pojistovny, (std::vector<qint32>{kOzp, kVzp}));
+    m_sestavy.GetZdravPojistovny(kod, -1, pojistovny, hora);
+    EXPECT_EQ(pojistovny, (std::vector<qint32>{kVzp}));
+    // 111: two persons (coefficients 100 + 100), bases 2 x 20 000, premiums 2 x 2 700.
+    m_sestavy.SumZdravPojistovna(kod, kVzp, 0, pocet, zaklady, pojistne);
+    EXPECT_EQ(pocet, 2);
+    EXPECT_EQ(zaklady, 40000);
+    EXPECT_EQ(pojistne, 5400);
+    m_sestavy.SumZdravPojistovna(kod, kVzp, hora, pocet, zaklady, pojistne);
+    EXPECT_EQ(pocet, 1);
+    EXPECT_EQ(zaklady, 20000);
+    EXPECT_EQ(pojistne, 2700);
+    // The rows of 111 by name in Czech order: Čapek before Novák.
+    m_sestavy.GetZdravRadky(kod, radky, kVzp, 0);
+    ASSERT_EQ(radky.size(), 2u);
+    EXPECT_EQ(radky[0].rodne_cislo, QStringLiteral("7512310019"));
+    EXPECT_EQ(radky[1].rodne_cislo, QStringLiteral("8001011234"));
+    EXPECT_EQ(radky[1].pojistne_zam, 900);
+    EXPECT_EQ(radky[1].pojist_org, 1800);
+}

@@ -1,0 +1,89 @@
+#include "reports/OznamyCSSZ.h"
+
+#include "common/CAoAdresa.h"
+#include "common/CAoOrganAdresa.h"
+#include "common/CAoPracovnik.h"
+#include "common/Datum.h"
+#include "db/CDaoZulpasData.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "reports/stores/CDBSestavy.h"
+
+namespace oznamy_cssz {
+
+namespace {
+constexpr quint16 kStatCR = 512;
+}
+
+bool IsPlatne(const COleDateTime& datum)
+{
+    return datum.GetStatus() == COleDateTime::valid;
+}
+
+CAoObdobi GetMesic(const COleDateTime& datum)
+{
+    return CAoObdobi(static_cast<quint8>(datum.GetMonth()), static_cast<quint16>(datum.GetYear()));
+}
+
+COleDateTime GetDen(const COleDateTime& datum)
+{
+    if (!IsPlatne(datum))
+        return datum;
+    return InitDatum(datum.GetYear(), datum.GetMonth(), datum.GetDay());
+}
+
+bool IsZpracovaniBezi()
+{
+    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    return stav && stav->GetFazeZpracovani() != 0;
+}
+
+QString GetTextStatu(CDBSestavy* sestavy, quint16 kod)
+{
+    if (kod == kStatCR)
+        return QStringLiteral("CZ");
+    CDaoZulpasData* data = sestavy ? sestavy->GetData() : nullptr;
+    return data ? data->GetUzivCiselnikZkratka(sestavy->GetFirmaId(), kod) : QString();
+}
+
+QString GetTextObcanstvi(CDBSestavy* sestavy, qint16 kod)
+{
+    if (kod == kStatCR || kod == 513)
+        return QStringLiteral("CZ");
+    return GetTextStatu(sestavy, static_cast<quint16>(kod)).left(2);
+}
+
+bool NajitUrad(CDBSestavy* sestavy, qint32 urad, Urad& vysledek)
+{
+    vysledek = Urad();
+    CDaoZulpasData* data = sestavy ? sestavy->GetData() : nullptr;
+    if (!data || urad == 0)
+        return false;
+    CAoOrganizace organizace;
+    qint16 okres = 0;
+    if (data->LoadOrganizace(sestavy->GetFirmaId(), urad, &organizace, &okres) == 0)
+        return false;
+    vysledek.nazev = organizace.misto;
+    if (vysledek.nazev.isEmpty())
+        vysledek.nazev = data->LoadAdresaOrg(sestavy->GetFirmaId(), urad).FormatObec();
+    vysledek.okresId = okres;
+    vysledek.okresText =
+        data->GetUzivCiselnikZkratka(sestavy->GetFirmaId(), static_cast<quint16>(okres));
+    int cislic = 0;
+    while (cislic < vysledek.okresText.size() && vysledek.okresText.at(cislic).isDigit())
+        ++cislic;
+    vysledek.okresKod = static_cast<qint16>(vysledek.okresText.left(cislic).toInt());
+    return true;
+}
+
+QString GetMistoNarozeni(CDBSestavy* sestavy, const CAoPracovnik& pracovnik)
+{
+    QString misto = pracovnik.misto_narozeni;
+    const QString stat = pracovnik.stat_narozeni != 0 && pracovnik.stat_narozeni != kStatCR
+                             ? GetTextStatu(sestavy, static_cast<quint16>(pracovnik.stat_narozeni))
+                             : QString();
+    if (!stat.isEmpty() && stat != QLatin1String("CZ"))
+        misto += (misto.isEmpty() ? QString() : QStringLiteral(", ")) + stat;
+    return misto.left(20);
+}
+
+} // namespace oznamy_cssz

@@ -1,0 +1,59 @@
+#pragma once
+
+// What the notices and the register of the social security administration share: dates, the
+// country texts, the office and the place of birth as the forms write them.
+
+#include "common/CAoObdobi.h"
+#include "platform/COleDateTime.h"
+
+#include <QString>
+#include <QtGlobal>
+#include <map>
+#include <utility>
+#include <vector>
+
+class CAoPracovnik;
+class CDBSestavy;
+
+namespace oznamy_cssz {
+
+bool IsPlatne(const COleDateTime& datum);
+CAoObdobi GetMesic(const COleDateTime& datum);
+// The date without its time; an invalid one as it is.
+COleDateTime GetDen(const COleDateTime& datum);
+// Whether a period-processing job runs (no dialog is shown then).
+bool IsZpracovaniBezi();
+// "CZ" for the Czech Republic, else the short text of the firm's country code.
+QString GetTextStatu(CDBSestavy* sestavy, quint16 kod);
+// The citizenship as the forms write it: "CZ" for the Czech Republic (codes 512 and 513), else
+// the first two characters of the country's short text.
+QString GetTextObcanstvi(CDBSestavy* sestavy, qint16 kod);
+
+// The office an employee month's assignment names: its place (else the municipality of its
+// address), the leading number of its district's short text and the district code's id.
+struct Urad
+{
+    QString nazev;
+    qint16 okresKod = 0;
+    qint16 okresId = 0;
+    QString okresText;
+};
+// False without a data service, an office or its organisation.
+bool NajitUrad(CDBSestavy* sestavy, qint32 urad, Urad& vysledek);
+
+// The place of birth, followed by ", " and the country of birth when that is not the Czech
+// Republic, cut to 20 characters.
+QString GetMistoNarozeni(CDBSestavy* sestavy, const CAoPracovnik& pracovnik);
+
+// The rows gathered per employee and relation, in that order.
+template <class Radek>
+std::vector<Radek> GetRadky(const std::map<std::pair<qint32, quint16>, Radek>& radky)
+{
+    std::vector<Radek> v;
+    v.reserve(radky.size());
+    for (const auto& [klic, radek] : radky)
+        v.push_back(radek);
+    return v;
+}
+
+} // namespace oznamy_cssz

@@ -1,0 +1,164 @@
+// The store of the register of insured persons: the rows of the last run of the firm and user,
+// read back one relation at a time by the printed register list and its export.
+
+#include "common/TextUtils.h"
+#include "db/CDaoODBCRecordset.h"
+#include "db/recordsets/ZsestPojisteniRecordsets.h"
+#include "reports/stores/CDBSestavy.h"
+#include "reports/stores/NahradaRadku.h"
+#include "reports/stores/RadkyPomeru.h"
+#include "reports/stores/SestavyTabulka.h"
+
+namespace {
+
+QString registrText(const QString& text)
+{
+    return text.left(255);
+}
+
+struct VazbaRegistrCSSZ
+{
+    static constexpr const char* kTabulka = "ZSEST_REGISTRCSSZ";
+    using Zapis = CAoRegistrCSSZRadek;
+    template <class Pruchod>
+    void operator()(Pruchod& p, const Zapis& r, const SestavyKontext& k) const
+    {
+        const CAoRegistrCSSZ& o = r.registrace;
+        p("firma_id", k.firmaId);
+        p("uzivatel_id", k.uzivatelId);
+        p("pracovnik_id", r.pracovnik_id);
+        p("pomer_id", static_cast<qint16>(r.pomer_id));
+        p("uplne_jmeno", registrText(r.uplne_jmeno));
+        p("dep_okres_kod", o.dep_okres_kod);
+        p("act_akce_kod", o.act_akce_kod);
+        p("dat_vyhotoveni", o.dat_vyhotoveni);
+        p("fro_platiod", o.fro_platiod);
+        // The administration knows the person by this number: an empty one is ten blanks,
+        // a number is never cut (its ten digits fit once a slash is left out).
+        p("bno_rodne_cislo", o.bno_rodne_cislo.isEmpty()
+                                 ? QString(10, QLatin1Char(' '))
+                                 : QString(o.bno_rodne_cislo).remove(QLatin1Char('/')));
+        p("sur_prijmeni", registrText(o.sur_prijmeni));
+        p("ona_predchozi", registrText(o.ona_predchozi));
+        p("fir_jmeno", registrText(o.fir_jmeno));
+        p("tit_titul", registrText(o.tit_titul));
+        p("dat_narozeni", o.dat_narozeni);
+        p("nam_rodne_prijmeni", registrText(o.nam_rodne_prijmeni));
+        p("cit_misto_narozeni", registrText(o.cit_misto_narozeni));
+        p("mal_pohlavi_kod", registrText(o.mal_pohlavi_kod));
+        p("sta_rodst_kod", registrText(o.sta_rodst_kod));
+        p("cnt_obcan_kod", registrText(o.cnt_obcan_kod));
+        p("chl_vychov_deti", o.chl_vychov_deti);
+        p("str_tp_ulice", registrText(o.str_tp_ulice));
+        p("num_tp_cisdom", registrText(o.num_tp_cisdom));
+        p("pnu_tp_psc", registrText(o.pnu_tp_psc));
+        p("cit_tp_obec", registrText(o.cit_tp_obec));
+        p("cnt_tp_stat_kod", registrText(o.cnt_tp_stat_kod));
+        p("str_tpcr_ulice", registrText(o.str_tpcr_ulice));
+        p("num_tpcr_cisdom", registrText(o.num_tpcr_cisdom));
+        p("pnu_tpcr_psc", registrText(o.pnu_tpcr_psc));
+        p("cit_tpcr_obec", registrText(o.cit_tpcr_obec));
+        p("vs_varsymb", registrText(o.vs_varsymb));
+        p("id_zamestnavatele", registrText(o.id_zamestnavatele));
+        p("cni_stat_id_kod", registrText(o.cni_stat_id_kod));
+        p("nam_firma_nazev", registrText(o.nam_firma_nazev));
+        p("str_firma_ulice", registrText(o.str_firma_ulice));
+        p("num_firma_cisdom", registrText(o.num_firma_cisdom));
+        p("pnu_firma_psc", registrText(o.pnu_firma_psc));
+        p("cit_firma_obec", registrText(o.cit_firma_obec));
+        p("cnt_firma_stat_kod", registrText(o.cnt_firma_stat_kod));
+        p("fro_praczac", o.fro_praczac);
+        p("to_prackon", o.to_prackon);
+        p("rel_druh_kod", o.rel_druh_kod);
+        p("per_stat_kod", registrText(o.per_stat_kod));
+        p("tim_uvaztyd_hod", o.tim_uvaztyd_hod);
+        p("day_uvaztyd_dny", o.day_uvaztyd_dny);
+        p("ear_prijem", o.ear_prijem);
+        p("nam_cizpoj_nazev", registrText(o.nam_cizpoj_nazev));
+        p("str_cizpoj_ulice", registrText(o.str_cizpoj_ulice));
+        p("num_cizpoj_cisdom", registrText(o.num_cizpoj_cisdom));
+        p("pnu_cizpoj_psc", registrText(o.pnu_cizpoj_psc));
+        p("cit_cizpoj_obec", registrText(o.cit_cizpoj_obec));
+        p("cnt_cizpoj_stat_kod", registrText(o.cnt_cizpoj_stat_kod));
+        p("id_cizpoj", registrText(o.id_cizpoj));
+        p("typ_duchod_kod", o.typ_duchod_kod);
+        p("tak_duchod_pob", o.tak_duchod_pob);
+    }
+};
+
+void cistRegistrCSSZ(const CDaoSestRegistrCSSZ& rs, CAoRegistrCSSZ& o)
+{
+    o.sur_prijmeni = GetSubString(rs.m_uplne_jmeno, 0, QLatin1Char('\n'));
+    o.fir_jmeno = GetSubString(rs.m_uplne_jmeno, 1, QLatin1Char('\n'));
+    o.tit_titul = GetSubString(rs.m_uplne_jmeno, 2, QLatin1Char('\n'));
+    o.urad = GetSubString(rs.m_uplne_jmeno, 3, QLatin1Char('\n'));
+    o.dep_okres_kod = rs.m_dep_okres_kod;
+    o.act_akce_kod = rs.m_act_akce_kod;
+    o.dat_vyhotoveni = rs.m_dat_vyhotoveni;
+    o.fro_platiod = rs.m_fro_platiod;
+    o.bno_rodne_cislo = rs.m_bno_rodne_cislo;
+    o.ona_predchozi = rs.m_ona_predchozi;
+    o.dat_narozeni = rs.m_dat_narozeni;
+    o.nam_rodne_prijmeni = rs.m_nam_rodne_prijmeni;
+    o.cit_misto_narozeni = rs.m_cit_misto_narozeni;
+    o.mal_pohlavi_kod = rs.m_mal_pohlavi_kod;
+    o.sta_rodst_kod = rs.m_sta_rodst_kod;
+    o.cnt_obcan_kod = rs.m_cnt_obcan_kod;
+    o.chl_vychov_deti = rs.m_chl_vychov_deti;
+    o.str_tp_ulice = rs.m_str_tp_ulice;
+    o.num_tp_cisdom = rs.m_num_tp_cisdom;
+    o.pnu_tp_psc = rs.m_pnu_tp_psc;
+    o.cit_tp_obec = rs.m_cit_tp_obec;
+    o.cnt_tp_stat_kod = rs.m_cnt_tp_stat_kod;
+    o.str_tpcr_ulice = rs.m_str_tpcr_ulice;
+    o.num_tpcr_cisdom = rs.m_num_tpcr_cisdom;
+    o.pnu_tpcr_psc = rs.m_pnu_tpcr_psc;
+    o.cit_tpcr_obec = rs.m_cit_tpcr_obec;
+    o.vs_varsymb = rs.m_vs_varsymb;
+    o.id_zamestnavatele = rs.m_id_zamestnavatele;
+    o.cni_stat_id_kod = rs.m_cni_stat_id_kod;
+    o.nam_firma_nazev = rs.m_nam_firma_nazev;
+    o.str_firma_ulice = rs.m_str_firma_ulice;
+    o.num_firma_cisdom = rs.m_num_firma_cisdom;
+    o.pnu_firma_psc = rs.m_pnu_firma_psc;
+    o.cit_firma_obec = rs.m_cit_firma_obec;
+    o.cnt_firma_stat_kod = rs.m_cnt_firma_stat_kod;
+    o.fro_praczac = rs.m_fro_praczac;
+    o.to_prackon = rs.m_to_prackon;
+    o.rel_druh_kod = rs.m_rel_druh_kod;
+    o.per_stat_kod = rs.m_per_stat_kod;
+    o.tim_uvaztyd_hod = rs.m_tim_uvaztyd_hod;
+    o.day_uvaztyd_dny = rs.m_day_uvaztyd_dny;
+    o.ear_prijem = rs.m_ear_prijem;
+    o.nam_cizpoj_nazev = rs.m_nam_cizpoj_nazev;
+    o.str_cizpoj_ulice = rs.m_str_cizpoj_ulice;
+    o.num_cizpoj_cisdom = rs.m_num_cizpoj_cisdom;
+    o.pnu_cizpoj_psc = rs.m_pnu_cizpoj_psc;
+    o.cit_cizpoj_obec = rs.m_cit_cizpoj_obec;
+    o.cnt_cizpoj_stat_kod = rs.m_cnt_cizpoj_stat_kod;
+    o.id_cizpoj = rs.m_id_cizpoj;
+    o.typ_duchod_kod = rs.m_typ_duchod_kod;
+    o.tak_duchod_pob = rs.m_tak_duchod_pob;
+}
+
+} // namespace
+
+void CDBSestavy::WriteRegistrCSSZ(const std::vector<CAoRegistrCSSZRadek>& radky)
+{
+    nahraditRadky<VazbaRegistrCSSZ, CDaoSestRegistrCSSZ>(StoreFiltr(std::nullopt), radky);
+}
+
+bool CDBSestavy::LoadRegistrCSSZ(qint32 pracovnik, quint16 pomer, CAoRegistrCSSZ& registrace)
+{
+    // A record reused for another relation never keeps the previous one's data.
+    registrace = CAoRegistrCSSZ();
+    return NacistRadekPomeru<CDaoSestRegistrCSSZ>(
+        m_database, StoreFiltr(std::nullopt), pracovnik, pomer,
+        [&registrace](const CDaoSestRegistrCSSZ& rs) { cistRegistrCSSZ(rs, registrace); });
+}
+
+void CDBSestavy::ListRegistrCSSZ(std::vector<std::pair<qint32, quint16>>& klice)
+{
+    ListPomeru<CDaoSestRegistrCSSZ>(m_database, StoreFiltr(std::nullopt),
+                                    QStringLiteral("pracovnik_id, pomer_id"), klice);
+}

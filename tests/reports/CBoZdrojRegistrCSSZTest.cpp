@@ -1,0 +1,284 @@
+// The register of insured persons of a report run over a firm whose June 2008 the program
+// itself computed and stored: which relations get a registration for an action, and what a
+// registration carries; months from 2009 on give none.
+
+#include "reports/CBoZdrojRegistrCSSZ.h"
+
+#include "VyplatniceFixture.h"
+#include "common/CAoPracPomerS.h"
+#include "common/Datum.h"
+#include "db/CDaoException.h"
+#include "reports/CBoZdrojeTovarna.h"
+
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace {
+
+constexpr qint32 kRegistrOssz = 50;
+constexpr quint16 kLstRegistr = 43;
+
+// Options as a clerk would choose them in the dialog; a null choice cancels.
+class RegistrVolby : public IVolbyZdroju
+{
+public:
+    bool ZvolitIntervalZmenZP(COleDateTime&, COleDateTime&) override { return true; }
+    qint32 ZvolitObdobiPrijSSP(const QString&, const std::map<qint32, QString>&) override
+    {
+        return 0;
+    }
+    bool ZvolitRegistrCSSZ(qint32 pracovnik, const CAoObdobi&, const CAoObdobi&,
+                           CAoVolbyRegistrCSSZ& volby) override
+    {
+        m_pracovnik = pracovnik;
+        if (!m_volby)
+            return false;
+        volby = *m_volby;
+        return true;
+    }
+    std::optional<CAoVolbyRegistrCSSZ> m_volby;
+    qint32 m_pracovnik = -1;
+};
+
+struct RegistrPojistenec
+{
+    const char* prijmeni;
+    const char* rodneCislo;
+    COleDateTime zacatek;
+    const char* titulPred = "";
+    qint16 duchod = 0;
+};
+
+class CBoZdrojRegistrCSSZTest : public VyplatniceFixture
+{
+protected:
+    void SetUp() override
+    {
+        VyplatniceFixture::SetUp();
+        sql(QStringLiteral("INSERT INTO ORGANIZACE (firma_id, org_id, druh, nazev, misto) "
+                           "VALUES (1, 50, 3, 'OSSZ', 'Kladno')"));
+        definice(kLstRegistr, CBoZdrojRegistrCSSZ::kKodData);
+    }
+
+    // The month is entered, saved, opened again, computed and saved: June 2008 unless
+    // `obdobi` says otherwise.
+    qint32 pojistenec(const RegistrPojistenec& z, const CAoObdobi& obdobi = CAoObdobi(6, 2008))
+    {
+        m_stav->SetKonfigObdobi(1, 2008, 1, 2008, obdobi.mesic, obdobi.rok, 0, 0, 0, 0, 0, 0);
+        definuj(kPlat, 1, 0x01 | 0x08 | 0x10 | 0x40, obdobi);
+        CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+        s.NovyPracovnik();
+        s.m_pracovnik.prijmeni = QString::fromUtf8(z.prijmeni);
+        s.m_pracovnik.jmeno = QStringLiteral("Jan");
+        s.m_pracovnik.pohlavi = 1;
+        s.m_pracovnik.titul_pred = QString::fromUtf8(z.titulPred);
+        s.m_pracovnik.rodne_cislo = QString::fromUtf8(z.rodneCislo);
+        s.m_pracovnik.nema_rodcis = 0;
+        s.m_pracovnik.duchod_kod = z.duchod;
+        CAoPracPomerS pomer(1);
+        pomer.praczac = z.zacatek;
+        pomer.SetNemPojZac(z.zacatek);
+        pomer.SetZdrPojZac(z.zacatek);
+        s.m_pomery = {pomer};
+        s.CreatePomerMesice(s.m_mesic);
+        CBoPomerMes& mes = *s.m_mesic.FindPomer(1);
+        mes.AddPolozka(celyPolozka(kPlat, 0, 2000000));
+        // Eight hours a day, 480 minutes.
+        mes.AddPolozka(celyPolozka(6000, 480, 480, 0x0200));
+        s.m_mesic.InsertPolozka(celyPolozka(6100, kUtvar, kUtvar));
+        s.m_mesic.InsertPolozka(celyPolozka(6101, 0));
+        EXPECT_TRUE(s.m_mesic.SetZarazeniUcet(QString(), kRegistrOssz));
+        s.m_mesic.InsertSrazkaPodleKodu(CBoSrazkaS(celyPolozka(5099, 0)));
+        s.AddDanRokVlastni(obdobi.rok, true);
+        s.GetDanRok(obdobi.rok)->polozky.push_back({1, 1, 0, SetMesicniPriznaky(0, 1, 12, 3)});
+        s.SetStav(CBoMzdyStroj::kStavHotovo);
+        EXPECT_TRUE(s.SavePracovnik());
+        const qint32 id = s.GetPracovnikId();
+        s.ClosePracovnik();
+        EXPECT_EQ(s.OpenPracovnik(id), 0);
+        EXPECT_EQ(s.GetPracMes()->ComputeMzda(*s.GetKrokyVypoctu(), 0), 0);
+        EXPECT_TRUE(s.SavePracovnik());
+        s.ClosePracovnik();
+        m_ids.insert(id);
+        return id;
+    }
+
+    // A run of the register with the options of `volby` (null: the defaults).
+    void spustitRegistr(IVolbyZdroju* volby, const CAoObdobi& obdobi = CAoObdobi(6, 2008))
+    {
+        m_tovarna = CBoZdrojeTovarna();
+        RegisterZdrojRegistrCSSZ(m_tovarna, volby);
+        CZulpasZdrojeSestav beh(*m_stav, &m_sestavy, *m_beh);
+        beh.SetTovarna(m_tovarna);
+        beh.AddZdroj(kLstRegistr);
+        beh.RunForVyber(obdobi, m_ids, 0, 0, 1, 1);
+        beh.ReleaseZdroje();
+    }
+
+    std::vector<std::pair<qint32, quint16>> klice()
+    {
+        std::vector<std::pair<qint32, quint16>> k;
+        m_sestavy.ListRegistrCSSZ(k);
+        return k;
+    }
+
+    CBoZdrojeTovarna m_tovarna;
+};
+
+TEST_F(CBoZdrojRegistrCSSZTest, WithoutADialogEveryRelationIsRegisteredWithoutOptionalItems)
+{
+    const qint32 stary = pojistenec({"Starý", "6001011234", InitDatum(2005, 1, 1)});
+    const qint32 novy = pojistenec({"Nový", "8002021115", InitDatum(2008, 6, 16)});
+    spustitRegistr(nullptr);
+    // The dialog's initial choice: registrations, no filter by the action.
+    ASSERT_EQ(klice(), (std::vector<std::pair<qint32, quint16>>{{stary, 1}, {novy, 1}}));
+    CAoRegistrCSSZ o;
+    ASSERT_TRUE(m_sestavy.LoadRegistrCSSZ(novy, 1, o));
+    EXPECT_EQ(o.act_akce_kod, 1);
+    EXPECT_EQ(o.sur_prijmeni, QStringLiteral("Nový"));
+    EXPECT_EQ(o.fir_jmeno, QStringLiteral("Jan"));
+    EXPECT_EQ(o.bno_rodne_cislo, QStringLiteral("8002021115"));
+    // The office of the assignment item, by its place.
+    EXPECT_EQ(o.urad, QStringLiteral("Kladno"));
+    // No item flag: the sex code alone, no working time, no income, no start date.
+    EXPECT_EQ(o.mal_pohlavi_kod, QStringLiteral("M"));
+    EXPECT_EQ(o.tim_uvaztyd_hod, 0);
+    EXPECT_EQ(o.ear_prijem, 0);
+    EXPECT_EQ(o.fro_praczac.GetStatus(), COleDateTime::null);
+    EXPECT_EQ(o.fro_platiod.GetStatus(), COleDateTime::null);
+    // Another relation's record is emptied before it is read.
+    EXPECT_FALSE(m_sestavy.LoadRegistrCSSZ(novy, 2, o));
+    EXPECT_TRUE(o.sur_prijmeni.isEmpty());
+}
+
+TEST_F(CBoZdrojRegistrCSSZTest, TheClerksOptionsChooseTheRelationsAndTheItems)
+{
+    const qint32 stary = pojistenec({"Starý", "6001011234", InitDatum(2005, 1, 1), "Ing.", 823});
+    const qint32 novy = pojistenec({"Nový", "8002021115", InitDatum(2008, 6, 16)});
+    RegistrVolby volby;
+    CAoVolbyRegistrCSSZ v;
+    v.filtr = true;
+    v.polozky.fill(true);
+    {
+        SCOPED_TRACE("a collection: relations begun before the month of the run");
+        v.akce = 4;
+        volby.m_volby = v;
+        spustitRegistr(&volby);
+        ASSERT_EQ(klice(), (std::vector<std::pair<qint32, quint16>>{{stary, 1}}));
+        // Two employees: the dialog lists nobody's relations.
+        EXPECT_EQ(volby.m_pracovnik, 0);
+        CAoRegistrCSSZ o;
+        ASSERT_TRUE(m_sestavy.LoadRegistrCSSZ(stary, 1, o));
+        EXPECT_EQ(o.act_akce_kod, 4);
+        // "Pohlaví" ticked: the code twice, each with a line feed.
+        EXPECT_EQ(o.mal_pohlavi_kod, QStringLiteral("M\nM\n"));
+        // 480 minutes a day x 5 = 2 400 a week = 40 h, in hundredths 4 000; five days.
+        EXPECT_EQ(o.tim_uvaztyd_hod, 4000);
+        EXPECT_EQ(o.day_uvaztyd_dny, 5);
+        EXPECT_EQ(o.ear_prijem, 400);
+        // A pension kind above 822 is "none", 818; a title before the name keeps its blank.
+        EXPECT_EQ(o.typ_duchod_kod, 818);
+        EXPECT_EQ(o.tit_titul, QStringLiteral("Ing. "));
+        EXPECT_EQ(o.fro_praczac, InitDatum(2005, 1, 1));
+        EXPECT_EQ(o.per_stat_kod, QStringLiteral("CZ"));
+    }
+    {
+        SCOPED_TRACE("a registration: the relation whose insurance begins in the month");
+        v.akce = 1;
+        volby.m_volby = v;
+        spustitRegistr(&volby);
+        ASSERT_EQ(klice(), (std::vector<std::pair<qint32, quint16>>{{novy, 1}}));
+        CAoRegistrCSSZ o;
+        ASSERT_TRUE(m_sestavy.LoadRegistrCSSZ(novy, 1, o));
+        EXPECT_EQ(o.fro_praczac, InitDatum(2008, 6, 16));
+    }
+    {
+        SCOPED_TRACE("on or after an action date only");
+        v.datum = InitDatum(2008, 6, 17);
+        volby.m_volby = v;
+        spustitRegistr(&volby);
+        EXPECT_TRUE(klice().empty());
+    }
+    {
+        SCOPED_TRACE("a change from a date: every relation, with the date");
+        v.akce = 3;
+        volby.m_volby = v;
+        spustitRegistr(&volby);
+        EXPECT_EQ(klice().size(), 2u);
+        CAoRegistrCSSZ o;
+        ASSERT_TRUE(m_sestavy.LoadRegistrCSSZ(stary, 1, o));
+        EXPECT_EQ(o.fro_platiod, InitDatum(2008, 6, 17));
+    }
+    {
+        SCOPED_TRACE("only the ticked relations");
+        v.pomery = {2};
+        volby.m_volby = v;
+        spustitRegistr(&volby);
+        EXPECT_TRUE(klice().empty());
+    }
+}
+
+TEST_F(CBoZdrojRegistrCSSZTest, ACancelledOrUnknownChoiceRegistersNobody)
+{
+    pojistenec({"Nový", "8002021115", InitDatum(2008, 6, 16)});
+    spustitRegistr(nullptr);
+    ASSERT_EQ(klice().size(), 1u);
+    RegistrVolby volby;
+    spustitRegistr(&volby); // cancelled: the previous run's registrations are gone too
+    EXPECT_TRUE(klice().empty());
+    CAoVolbyRegistrCSSZ v;
+    for (const quint8 akce : {quint8(0), quint8(6), quint8(11), quint8(13)}) {
+        SCOPED_TRACE(akce);
+        spustitRegistr(nullptr);
+        ASSERT_EQ(klice().size(), 1u);
+        v.akce = akce;
+        volby.m_volby = v;
+        spustitRegistr(&volby);
+        EXPECT_TRUE(klice().empty());
+    }
+}
+
+TEST_F(CBoZdrojRegistrCSSZTest, AFailedRowLeavesThePreviousRunsRows)
+{
+    pojistenec({"Starý", "6001011234", InitDatum(2005, 1, 1)});
+    const qint32 novy = pojistenec({"Nový", "8002021115", InitDatum(2008, 6, 16)});
+    spustitRegistr(nullptr);
+    ASSERT_EQ(klice().size(), 2u);
+    // The second run cannot write the second registration: it fails as a whole, and the
+    // register keeps the first run's rows rather than half of the second's.
+    sql(QStringLiteral("CREATE TRIGGER registr_odmitnout BEFORE INSERT ON ZSEST_REGISTRCSSZ WHEN "
+                       "NEW.pracovnik_id = %1 BEGIN SELECT RAISE(ABORT, 'refused'); END")
+            .arg(novy));
+    EXPECT_THROW(spustitRegistr(nullptr), CDaoException);
+    EXPECT_EQ(klice().size(), 2u);
+    m_handler.errors.clear();
+}
+
+// The register was replaced by the notices in 2009: a run over March 2010 leaves the table
+// empty, even without the filter by action.
+TEST_F(CBoZdrojRegistrCSSZTest, AMonthFrom2009OnRegistersNobody)
+{
+    pojistenec({"Nový", "8002021115", InitDatum(2008, 6, 16)});
+    spustitRegistr(nullptr);
+    ASSERT_EQ(klice().size(), 1u);
+    m_ids.clear();
+    pojistenec({"Pozdní", "9002021118", InitDatum(2010, 3, 1)}, CAoObdobi(3, 2010));
+    definice(kLstRegistr, CBoZdrojRegistrCSSZ::kKodData);
+    spustitRegistr(nullptr, CAoObdobi(3, 2010));
+    EXPECT_TRUE(klice().empty());
+}
+
+TEST(CBoZdrojRegistrCSSZAdresa, TheStreetFallsBackToTheMunicipality)
+{
+    CAoAdresa a;
+    a.obec = QStringLiteral("Lhota");
+    a.cast_obce = QStringLiteral("Dolní");
+    const CBoZdrojRegistrCSSZ::Adresa r =
+        CBoZdrojRegistrCSSZ::PripravitAdresu(&a, QStringLiteral("CZ"));
+    EXPECT_EQ(r.ulice, QStringLiteral("Lhota"));
+    EXPECT_EQ(r.obec, QStringLiteral("Lhota Dolní"));
+    EXPECT_EQ(r.stat, QStringLiteral("CZ"));
+    EXPECT_TRUE(CBoZdrojRegistrCSSZ::PripravitAdresu(nullptr, QString()).ulice.isEmpty());
+}
+
+} // namespace

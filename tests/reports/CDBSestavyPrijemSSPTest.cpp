@@ -1,0 +1,106 @@
+// The incomes for state social support of a run, kept per list code, and the years and
+// quarters that the firm's income records cover.
+
+#include "VyplatniceFixture.h"
+#include "common/CAoPrijmySSPS.h"
+#include "db/CDaoException.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr quint16 kLstPrijmy = 24;
+constexpr quint16 kLstPujcka = 47;
+
+class CDBSestavyPrijemSSPTest : public VyplatniceFixture
+{
+protected:
+    static CAoPrijemSSPRadek prijem(qint32 pracovnik, const char* jmeno, qint16 rok,
+                                    quint8 ctvrtleti, qint32 hruby)
+    {
+        CAoPrijemSSPRadek r;
+        r.pracovnik_id = pracovnik;
+        r.uplne_jmeno = QString::fromUtf8(jmeno);
+        r.rok = rok;
+        r.ctvrtleti = ctvrtleti;
+        r.prijem_hrmes = hruby;
+        r.prijem_cistmes = hruby * 3 / 4;
+        r.nahrzp = 150;
+        r.pomer = {QStringLiteral("Dílna"), QStringLiteral("1.1.2005"), QString(),
+                   QStringLiteral("Hlavní")};
+        return r;
+    }
+
+    std::vector<CAoPrijemSSPRadek> nacist(quint16 kodLst)
+    {
+        std::vector<CAoPrijemSSPRadek> radky{CAoPrijemSSPRadek()};
+        m_sestavy.LoadPrijemSSP(kodLst, radky);
+        return radky;
+    }
+};
+
+TEST_F(CDBSestavyPrijemSSPTest, ARunReplacesTheRowsOfItsListCodeOnly)
+{
+    EXPECT_TRUE(nacist(kLstPrijmy).empty());
+    m_sestavy.SavePrijemSSP(kLstPujcka, {prijem(9, "Malá Eva", 2009, 4, 18000)});
+    CAoPrijemSSPRadek dlouhy = prijem(3, "Černý Jan", 2010, 1, 20000);
+    // 30 characters: cut to the column of 25, the last 4 of them "...".
+    dlouhy.utvar_nazev = QStringLiteral("Výroba a expedice zboží, sklad");
+    m_sestavy.SavePrijemSSP(kLstPrijmy, {dlouhy, prijem(4, "Adam Petr", 2010, 1, 30000),
+                                         prijem(4, "Adam Petr", 2009, 4, 29000),
+                                         prijem(6, "Dvořák Ivo", 2010, 1, 25000)});
+    const std::vector<CAoPrijemSSPRadek> radky = nacist(kLstPrijmy);
+    ASSERT_EQ(radky.size(), 4u);
+    // Czech order: "Č" before "D".
+    EXPECT_EQ(radky[3].uplne_jmeno, QStringLiteral("Dvořák Ivo"));
+    // By name, then year and quarter.
+    EXPECT_EQ(radky[0].rok, 2009);
+    EXPECT_EQ(radky[0].prijem_hrmes, 29000);
+    EXPECT_EQ(radky[1].rok, 2010);
+    EXPECT_EQ(radky[2].uplne_jmeno, QStringLiteral("Černý Jan"));
+    EXPECT_EQ(radky[2].utvar_nazev, QStringLiteral("Výroba a expedice zbo..."));
+    EXPECT_EQ(radky[2].prijem_cistmes, 15000);
+    EXPECT_EQ(radky[2].nahrzp, 150);
+    EXPECT_EQ(radky[2].pomer[0], QStringLiteral("Dílna"));
+    EXPECT_EQ(radky[2].pomer[1], QStringLiteral("1.1.2005"));
+    EXPECT_TRUE(radky[2].pomer[2].isEmpty());
+    EXPECT_EQ(radky[2].pomer[3], QStringLiteral("Hlavní"));
+    // A second run of the list replaces its rows; the other list keeps its own.
+    m_sestavy.SavePrijemSSP(kLstPrijmy, {prijem(4, "Adam Petr", 2010, 2, 31000)});
+    ASSERT_EQ(nacist(kLstPrijmy).size(), 1u);
+    EXPECT_EQ(nacist(kLstPrijmy)[0].ctvrtleti, 2);
+    ASSERT_EQ(nacist(kLstPujcka).size(), 1u);
+}
+
+TEST_F(CDBSestavyPrijemSSPTest, ARefusedRowKeepsThePreviousRows)
+{
+    m_sestavy.SavePrijemSSP(kLstPrijmy, {prijem(4, "Adam Petr", 2010, 1, 30000)});
+    sql(QStringLiteral("CREATE TRIGGER prijem_odmitnout BEFORE INSERT ON ZSEST_PRIJEM_SSP WHEN "
+                       "NEW.pracovnik_id = 5 BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    EXPECT_THROW(m_sestavy.SavePrijemSSP(kLstPrijmy, {prijem(4, "Adam Petr", 2010, 2, 1),
+                                                      prijem(5, "Bílá Jana", 2010, 2, 2)}),
+                 CDaoException);
+    const std::vector<CAoPrijemSSPRadek> radky = nacist(kLstPrijmy);
+    ASSERT_EQ(radky.size(), 1u);
+    EXPECT_EQ(radky[0].ctvrtleti, 1);
+    m_handler.errors.clear();
+}
+
+TEST_F(CDBSestavyPrijemSSPTest, TheYearsAndQuartersOfTheIncomeRecords)
+{
+    std::map<qint32, QString> roky{{1, QStringLiteral("x")}};
+    m_sestavy.LoadPrijmySSPRoky(roky);
+    EXPECT_TRUE(roky.empty());
+    // November 2009 is in the fourth quarter, February and March 2010 in the first.
+    m_data.InsertPrijmySSP(1, 4, CAoPrijmySSPS(CAoObdobi(11, 2009), 1, 20000, 0, 0));
+    m_data.InsertPrijmySSP(1, 4, CAoPrijmySSPS(CAoObdobi(2, 2010), 1, 20000, 0, 0));
+    m_data.InsertPrijmySSP(1, 5, CAoPrijmySSPS(CAoObdobi(3, 2010), 1, 20000, 0, 0));
+    m_sestavy.LoadPrijmySSPRoky(roky);
+    EXPECT_EQ(roky, (std::map<qint32, QString>{{2009, {}}, {2010, {}}}));
+    std::map<qint32, QString> ctvrtleti;
+    m_sestavy.LoadPrijmySSPCtvrtleti(ctvrtleti);
+    EXPECT_EQ(ctvrtleti,
+              (std::map<qint32, QString>{{2009 * 65536 + 4, {}}, {2010 * 65536 + 1, {}}}));
+}
+
+} // namespace
