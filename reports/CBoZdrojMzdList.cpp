@@ -1,0 +1,196 @@
+#include "reports/CBoZdrojMzdList.h"
+
+#include "common/CBoSrazkaS.h"
+#include "common/TextUtils.h"
+#include "common/VypocetCisla.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoPracMes.h"
+#include "payroll/core/CBoSlozkyStav.h"
+#include "payroll/engine/MesicniSouhrn.h"
+#include "reports/MesicniData.h"
+#include "reports/RekapKody.h"
+#include "reports/stores/CDBSestavy.h"
+
+namespace {
+
+// Sheet rows of the employee's own part.
+constexpr qint32 kMlPojistovna = 30037;
+constexpr qint32 kMlNazvyMesicu = 30107;
+constexpr qint32 kMlZalohyCelkem = 30121;
+constexpr qint32 kMlSrazkyCelkem = 30122;
+constexpr qint32 kMlVyplatyCelkem = 30123;
+constexpr qint32 kMlPreplatek = 30124;
+constexpr qint32 kMlCistaMzda = 30031;
+constexpr qint32 kMlCistaDopl = 30032;
+
+bool mlMezi(qint32 kod, qint32 od, qint32 po)
+{
+    return kod >= od && kod <= po;
+}
+
+// The sum of the list's items whose code lies in the range, of any origin.
+template <class Seznam> qint64 mlSoucet(const Seznam& seznam, qint32 od, qint32 po)
+{
+    qint64 soucet = 0;
+    for (const auto& p : seznam) {
+        if (mlMezi(p.kod, od, po))
+            soucet += p.hodnota;
+    }
+    return soucet;
+}
+
+} // namespace
+
+CBoZdrojMzdList::CBoZdrojMzdList(CDBSestavy* sestavy, const CAoZdrojParam& param,
+                                 const CAoSestParam* definice)
+    : CBoZdroj(sestavy, param)
+{
+    m_definice = definice;
+    if (m_sestavy)
+        m_sestavy->OpenMzdList(true);
+}
+
+CBoZdrojMzdList::~CBoZdrojMzdList()
+{
+    if (m_sestavy)
+        m_sestavy->CloseMzdList();
+}
+
+QString CBoZdrojMzdList::TextOpravy(quint8 odkud, const CAoObdobi& zpracovane)
+{
+    if (odkud == 0)
+        return {};
+    const int rok = odkud < zpracovane.mesic ? zpracovane.rok : zpracovane.rok - 1;
+    return QStringLiteral("%1/%2").arg(rok, 4).arg(int(odkud), 2, 10, QLatin1Char('0'));
+}
+
+void CBoZdrojMzdList::AddHodnota(qint32 skupina, qint32 kod, qint32 hodnota, quint8 odkud,
+                                 bool vzdy)
+{
+    AddHodnotaJed(skupina, kod, hodnota, 0, odkud, vzdy);
+}
+
+void CBoZdrojMzdList::AddHodnotaJed(qint32 skupina, qint32 kod, qint32 hodnota, quint16 jednotky,
+                                    quint8 odkud, bool vzdy)
+{
+    if (hodnota == 0 && jednotky == 0 && !vzdy)
+        return;
+    const int mesic = m_zpracovane.mesic;
+    if (mesic < 1 || mesic > 12)
+        return;
+    QString klic;
+    AppendRadky3(klic, QString::number(skupina), QString::number(kod),
+                 TextOpravy(odkud, m_zpracovane));
+    auto it = m_radky.find(klic);
+    if (it == m_radky.end()) {
+        CAoMzdListRadek radek;
+        radek.rok = qint16(GetObdobiOd().rok);
+        it = m_radky.emplace(klic, radek).first;
+    }
+    CAoMzdListRadek& radek = it->second;
+    const std::size_t i = std::size_t(mesic - 1);
+    if (radek.castky[i] == CAoMzdListRadek::kPrazdny) {
+        radek.castky[i] = 0;
+        radek.jednotky[i] = 0;
+    }
+    radek.castky[i] += hodnota;
+    radek.jednotky[i] = quint16(radek.jednotky[i] + jednotky);
+}
+
+bool CBoZdrojMzdList::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2)
+{
+    if (!CBoZdroj::ProcessMonth(argument, zalohy, cast1, cast2))
+        return false;
+    if (!m_stroj || !m_stroj->IsOtevren() || !m_sestavy)
+        return false;
+    const CBoPracMes* mesic = m_stroj->GetPracMes();
+    if (!mesic)
+        return false;
+    m_zpracovane = CBoCasovyStav::GetCasovyStav()->GetObdobiVUziti();
+    m_pracovnikId = m_stroj->GetPracovnikId();
+    if (!HasPracovnikMesicData(*m_stroj, m_zpracovane))
+        return false;
+    addRadkyPracovnika(*mesic);
+    return true;
+}
+
+void CBoZdrojMzdList::addRadkyPracovnika(const CBoPracMes& mesic)
+{
+    qint32 pojistovna = 0;
+    QString cislo;
+    bool druh = false;
+    mesic.GetZarazeniInfo(pojistovna, cislo, druh);
+    AddHodnota(kSkupinaPracovnik, kMlPojistovna, pojistovna, 0, true);
+    // Every processed month is marked, so the total counts them.
+    AddHodnota(kSkupinaPracovnik, kMlNazvyMesicu, 1, 0, true);
+
+    const CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    for (const CBoSrazkaS& zaloha : mesic.m_zalohy) {
+        if (katalog.GetVypocet(zaloha.kod) != Vypocet::ZALOHY_MINUS)
+            AddHodnota(kSkupinaPracovnik, zaloha.kod, zaloha.hodnota, zaloha.GetOdkud());
+    }
+    AddHodnota(kSkupinaPracovnik, kMlZalohyCelkem, qint32(mlSoucet(mesic.m_zalohy, 4000, 4003)), 0);
+    for (const CBoSrazkaS& srazka : mesic.m_srazky)
+        AddHodnota(kSkupinaPracovnik, srazka.kod, srazka.hodnota, srazka.GetOdkud());
+    AddHodnota(kSkupinaPracovnik, kMlVyplatyCelkem, qint32(mlSoucet(mesic.m_srazky, 5097, 5099)), 0,
+               true);
+
+    qint64 cista = 0;
+    qint64 cistaVse = 0;
+    GetMesicniSouhrn(*m_stroj, nullptr, nullptr, nullptr, &cista, nullptr, false);
+    GetMesicniSouhrn(*m_stroj, nullptr, nullptr, nullptr, &cistaVse, nullptr, true);
+    // The month summary is in the items' unit, whole crowns, as the sheet shows it.
+    AddHodnota(kSkupinaPracovnik, kMlCistaMzda, qint32(cista), 0, true);
+    AddHodnota(kSkupinaPracovnik, kMlCistaDopl, qint32(cistaVse - cista), 0);
+
+    qint64 preplatek = 0;
+    for (const CBoSrazkaS& zaloha : mesic.m_zalohy) {
+        if (zaloha.kod == 4004 && zaloha.GetOdkud() >= 1)
+            preplatek += zaloha.hodnota;
+    }
+    AddHodnota(kSkupinaPracovnik, kMlPreplatek, qint32(preplatek), 0);
+    const qint64 srazky = mlSoucet(mesic.m_srazky, 5000, 5096) +
+                          mlSoucet(mesic.m_zalohy, 4020, 4020) +
+                          mlSoucet(mesic.m_zalohy, 4025, 4025);
+    AddHodnota(kSkupinaPracovnik, kMlSrazkyCelkem, qint32(srazky), 0, true);
+}
+
+void CBoZdrojMzdList::Finish()
+{
+    CBoZdroj::Finish();
+    for (const auto& [klic, radek] : m_radky) {
+        Zapis z;
+        z.pracovnik = m_pracovnikId;
+        z.skupina = GetSubStringLong(klic, 0, u'\n', 0);
+        z.kod = GetSubStringLong(klic, 1, u'\n', 0);
+        z.oprava = GetSubString(klic, 2, u'\n');
+        const quint16 rok = quint16(radek.rok);
+        qint64 soucet = 0;
+        for (std::size_t i = 0; i < radek.castky.size(); ++i) {
+            if (radek.castky[i] == CAoMzdListRadek::kPrazdny) {
+                z.mesice[i] = QStringLiteral(" ");
+                continue;
+            }
+            soucet += radek.castky[i];
+            z.mesice[i] = FormatMzdListHodnota(rok, z.kod, radek.castky[i], radek.jednotky[i]);
+        }
+        z.celkem = FormatMzdListHodnotaRadku(rok, z.kod, qint32(soucet));
+        m_zapisy.push_back(std::move(z));
+    }
+    m_radky.clear();
+}
+
+void CBoZdrojMzdList::FlushData()
+{
+    if (!m_sestavy)
+        return;
+    // The whole sheet of the run goes in at once.
+    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    stav->AddTransRef();
+    stav->BeginTrans();
+    for (const Zapis& z : m_zapisy)
+        m_sestavy->AddMlMesiceRadek(z.pracovnik, z.skupina, z.kod, z.oprava, z.mesice, z.celkem);
+    stav->CommitTrans();
+    m_zapisy.clear();
+}

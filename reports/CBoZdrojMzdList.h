@@ -1,0 +1,75 @@
+#pragma once
+
+#include "reports/CBoZdroj.h"
+
+#include <QString>
+#include <array>
+#include <map>
+#include <vector>
+
+class CBoPracMes;
+
+// One line of the annual payroll sheet while it is collected: the value of each month
+// (kPrazdny where the month received nothing), a second count per month and the year of the
+// report's first period.
+struct CAoMzdListRadek
+{
+    static constexpr qint32 kPrazdny = 2147483647;
+    std::array<qint32, 12> castky;
+    std::array<quint16, 12> jednotky{};
+    qint16 rok = 0;
+    CAoMzdListRadek() { castky.fill(kPrazdny); }
+};
+
+// The source of the annual payroll sheet (data code 14): per employee the months of the
+// report period become the sheet's lines, one per row group, row code and origin month, with
+// a cell per month and a total. The lines of an employee are collected over his months and
+// formatted when he is finished; all of them are written when the run is saved, in one
+// transaction, so a cancelled run leaves the previous sheet's rows deleted but no half-written
+// employee.
+class CBoZdrojMzdList : public CBoZdroj
+{
+public:
+    static constexpr quint16 kKod = 14;
+    // Row groups: the employee's own lines, his tax and insurance lines.
+    static constexpr qint32 kSkupinaPracovnik = 0;
+    static constexpr qint32 kSkupinaDane = 65536;
+
+    // Empties the report user's sheet tables.
+    CBoZdrojMzdList(CDBSestavy* sestavy, const CAoZdrojParam& param,
+                    const CAoSestParam* definice = nullptr);
+    ~CBoZdrojMzdList() override;
+
+    bool ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2) override;
+    void Finish() override;
+    void FlushData() override;
+
+    // Adds to the line of the group, code and origin in the processed month; nothing happens
+    // for a zero value unless `vzdy`, which makes the line show 0 in that month.
+    void AddHodnota(qint32 skupina, qint32 kod, qint32 hodnota, quint8 odkud, bool vzdy = false);
+    void AddHodnotaJed(qint32 skupina, qint32 kod, qint32 hodnota, quint16 jednotky, quint8 odkud,
+                       bool vzdy);
+    // The origin text of an item of month `odkud` seen in the processed period: empty for the
+    // month's own items, else "%4d/%02d", the year before when the origin month is not earlier
+    // than the processed one.
+    static QString TextOpravy(quint8 odkud, const CAoObdobi& zpracovane);
+
+    const std::map<QString, CAoMzdListRadek>& GetRadky() const { return m_radky; }
+
+private:
+    struct Zapis
+    {
+        qint32 pracovnik = 0;
+        qint32 skupina = 0;
+        qint32 kod = 0;
+        QString oprava;
+        std::array<QString, 12> mesice;
+        QString celkem;
+    };
+    void addRadkyPracovnika(const CBoPracMes& mesic);
+
+    std::map<QString, CAoMzdListRadek> m_radky;
+    std::vector<Zapis> m_zapisy;
+    CAoObdobi m_zpracovane;
+    qint32 m_pracovnikId = 0;
+};

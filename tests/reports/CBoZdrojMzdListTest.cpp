@@ -1,0 +1,118 @@
+// The annual payroll sheet of a report run: the stored months of each employee become the
+// sheet's month lines, written when the run is saved.
+
+#include "reports/CBoZdrojMzdList.h"
+
+#include "VyplatniceFixture.h"
+#include "reports/CBoZdrojeTovarna.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+
+namespace {
+
+// An item of an earlier month is shown under its own month: the processed year, the year
+// before when the origin month is not earlier than the processed one.
+TEST(CBoZdrojMzdListOprava, OriginMonthsNameTheirYear)
+{
+    const struct
+    {
+        quint8 odkud;
+        int mesic;
+        const char* text;
+    } pripady[] = {
+        {0, 3, ""}, {5, 2, "2009/05"}, {2, 3, "2010/02"}, {3, 3, "2009/03"}, {10, 12, "2010/10"},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.text);
+        EXPECT_EQ(CBoZdrojMzdList::TextOpravy(p.odkud, CAoObdobi(p.mesic, 2010)),
+                  QString::fromUtf8(p.text));
+    }
+}
+
+TEST(CBoZdrojMzdListTovarna, TheDefaultFactoryMakesTheSheetSourceForDataCode14)
+{
+    EXPECT_NE(CBoZdrojeTovarna::Vychozi().Find(CBoZdrojMzdList::kKod, 0), nullptr);
+    EXPECT_EQ(CBoZdrojeTovarna::Vychozi().Find(13, 0), nullptr);
+}
+
+class CBoZdrojMzdListTest : public VyplatniceFixture
+{
+protected:
+    // The employee's health insurer, as the month's assignment item 6100 carries it.
+    void pojistovna(qint32 id, qint32 pojistovna)
+    {
+        CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+        ASSERT_EQ(stroj.OpenPracovnik(id), 0);
+        for (CBoMzdaS& p : stroj.GetPracMes()->m_zarazeni) {
+            if (p.kod == 6100)
+                p.pocjed = pojistovna;
+        }
+        EXPECT_TRUE(stroj.SavePracovnik());
+        stroj.ClosePracovnik();
+    }
+
+    // The employee's lines in the order they were written: "group|code|origin|march|total"
+    // and, when another month is not blank, that month's cell too.
+    QStringList radky(qint32 id)
+    {
+        const QString text =
+            value(QStringLiteral(
+                      "SELECT group_concat(r, ';') FROM (SELECT pomer_id || '|' || kod || '|' || "
+                      "ifnull(oprava, '') || '|' || mes3 || '|' || ifnull(celkem, '') || "
+                      "CASE WHEN mes1 <> ' ' OR mes2 <> ' ' OR mes4 <> ' ' OR mes12 <> ' ' "
+                      "THEN '|other' ELSE '' END AS r FROM ZSEST_MLMESICE WHERE firma_id=1 AND "
+                      "uzivatel_id=7 AND pracovnik_id=%1 ORDER BY rowid)")
+                      .arg(id))
+                .toString();
+        return text.split(u';', Qt::SkipEmptyParts);
+    }
+};
+
+// Černý's March (see the fixture): a regular advance of 5 000 and an extraordinary one of
+// 1 000, net 15 850, paid out 15 850 - 6 000 = 9 850; insurer 211. The lines in byte order of
+// their keys, so the sheet codes 30xxx lead the components 4xxx and 5xxx:
+//   30031 net 15 850; 30037 the insurer, no total; 30107 the month mark 1;
+//   30121 advances 4000-4003: 6 000; 30122 deductions 5000-5096 + 4020 + 4025: 0, always shown;
+//   30123 payouts 5097-5099: 9 850; 4000: 5 000; 4002: 1 000; 5099: 9 850.
+// No supplementary net 30032 (0, not forced) and no earlier overpayment 30124.
+TEST_F(CBoZdrojMzdListTest, AMonthBecomesTheEmployeesLinesInKeyOrder)
+{
+    datumyVyplat();
+    const qint32 cerny = zamestnanec({"Černý", "Petr", "103", 20000, 0, false, 5000, 0, 1000});
+    pojistovna(cerny, 211);
+    definice(45, CBoZdrojMzdList::kKod);
+    spustit({45});
+    const QStringList ocekavano = {
+        QStringLiteral("0|30031||15 850|15 850"), QStringLiteral("0|30037||211|"),
+        QStringLiteral("0|30107||1|1"),           QStringLiteral("0|30121||6 000|6 000"),
+        QStringLiteral("0|30122||0|0"),           QStringLiteral("0|30123||9 850|9 850"),
+        QStringLiteral("0|4000||5 000|5 000"),    QStringLiteral("0|4002||1 000|1 000"),
+        QStringLiteral("0|5099||9 850|9 850"),
+    };
+    EXPECT_EQ(radky(cerny), ocekavano);
+}
+
+// A second run of the sheet replaces the first one's lines instead of adding to them, and each
+// employee keeps his own lines.
+TEST_F(CBoZdrojMzdListTest, ASecondRunReplacesTheSheet)
+{
+    datumyVyplat();
+    const qint32 adamkova = zamestnanec({"Adámková", "Eva", "101", 30000, 0});
+    const qint32 cerny = zamestnanec({"Černý", "Petr", "103", 20000, 0});
+    definice(45, CBoZdrojMzdList::kKod);
+    spustit({45});
+    spustit({45});
+    // Adámková: net 22 740, all paid out; Černý: net 15 850. Each has the net, the insurer (none,
+    // shown as 0), the month mark, the deductions 0, the payouts and the payout 5099.
+    const QStringList a = radky(adamkova);
+    const QStringList c = radky(cerny);
+    EXPECT_EQ(a.size(), 6);
+    EXPECT_EQ(c.size(), 6);
+    EXPECT_TRUE(a.contains(QStringLiteral("0|30031||22 740|22 740"))) << a.join(u';').toStdString();
+    EXPECT_TRUE(a.contains(QStringLiteral("0|5099||22 740|22 740")));
+    EXPECT_TRUE(c.contains(QStringLiteral("0|30031||15 850|15 850"))) << c.join(u';').toStdString();
+    EXPECT_TRUE(c.contains(QStringLiteral("0|30123||15 850|15 850")));
+}
+
+} // namespace
