@@ -1,5 +1,7 @@
 #include "reports/CBoZdrojMzdList.h"
 
+#include "common/CAoDanRok.h"
+#include "common/CAoRodinaS.h"
 #include "common/CBoSrazkaS.h"
 #include "common/TextUtils.h"
 #include "common/VypocetCisla.h"
@@ -23,6 +25,43 @@ constexpr qint32 kMlVyplatyCelkem = 30123;
 constexpr qint32 kMlPreplatek = 30124;
 constexpr qint32 kMlCistaMzda = 30031;
 constexpr qint32 kMlCistaDopl = 30032;
+constexpr qint32 kMlNezdanitelne = 30019;
+
+// The declaration entry a reduction or relief item is for: the first entry of the item's
+// kind, for the employee himself or for the family member the item names.
+const CAoProhlaseniPolozka* mlNajdiProhlaseni(const CAoDanRok& danRok, quint16 kod, qint32 osoba)
+{
+    for (const CAoProhlaseniPolozka& p : danRok.polozky) {
+        bool shoda = false;
+        switch (kod) {
+        case 3037:
+        case 3062:
+            // The disability degree is the item's link.
+            shoda = p.kod == osoba && p.kod >= 3 && p.kod <= 5;
+            break;
+        case 3035:
+        case 3060:
+            shoda = p.kod == 1;
+            break;
+        case 3036:
+        case 3065:
+            shoda = p.kod == 2 && p.cislo_prisl == osoba;
+            break;
+        case 3038:
+        case 3063:
+            shoda = p.kod == 6 && p.cislo_prisl == osoba;
+            break;
+        case 3039:
+            shoda = p.kod == 7 && p.cislo_prisl == osoba;
+            break;
+        default:
+            break;
+        }
+        if (shoda)
+            return &p;
+    }
+    return nullptr;
+}
 
 bool mlMezi(qint32 kod, qint32 od, qint32 po)
 {
@@ -109,7 +148,21 @@ bool CBoZdrojMzdList::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1,
         return false;
     m_zpracovane = CBoCasovyStav::GetCasovyStav()->GetObdobiVUziti();
     m_pracovnikId = m_stroj->GetPracovnikId();
-    if (!HasPracovnikMesicData(*m_stroj, m_zpracovane))
+    const CAoDanRok* danRok = m_stroj->GetDanRok(m_zpracovane.rok);
+    const bool data = HasPracovnikMesicData(*m_stroj, m_zpracovane);
+    // The reductions and reliefs count also in a month without anything else to show.
+    for (const CBoMzdaS& dan : mesic->m_dane) {
+        if (mlMezi(dan.kod, 3035, 3039)) {
+            if (data) {
+                AddHodnota(kSkupinaDane, dan.kod, dan.hodnota, dan.GetOdkud());
+                AddHodnota(kSkupinaDane, kMlNezdanitelne, dan.hodnota, dan.GetOdkud());
+            }
+            AddSnizeniZakladu(danRok, dan.kod, dan.hodnota, dan.cislo_stred);
+        } else if (dan.kod == 3060 || dan.kod == 3062 || dan.kod == 3063 || dan.kod == 3065) {
+            AddSlevaNaDani(danRok, dan.kod, dan.hodnota, dan.cislo_stred);
+        }
+    }
+    if (!data)
         return false;
     addRadkyPracovnika(*mesic);
     return true;
@@ -156,6 +209,77 @@ void CBoZdrojMzdList::addRadkyPracovnika(const CBoPracMes& mesic)
     AddHodnota(kSkupinaPracovnik, kMlSrazkyCelkem, qint32(srazky), 0, true);
 }
 
+void CBoZdrojMzdList::AddSnizeniZakladu(const CAoDanRok* danRok, quint16 kod, qint32 hodnota,
+                                        qint32 osoba)
+{
+    addNezdan(m_snizeni, danRok, kod, hodnota, osoba);
+}
+
+void CBoZdrojMzdList::AddSlevaNaDani(const CAoDanRok* danRok, quint16 kod, qint32 hodnota,
+                                     qint32 osoba)
+{
+    addNezdan(m_slevy, danRok, kod, hodnota, osoba);
+}
+
+void CBoZdrojMzdList::addNezdan(std::map<QString, CAoMzdListNezdan>& cil, const CAoDanRok* danRok,
+                                quint16 kod, qint32 hodnota, qint32 osoba)
+{
+    if (!danRok || !m_stroj)
+        return;
+    const CAoProhlaseniPolozka* prohlaseni = mlNajdiProhlaseni(*danRok, kod, osoba);
+    if (!prohlaseni)
+        return;
+    QString jmeno;
+    QString rodneCislo;
+    QString klicRc;
+    if (kod == 3035 || kod == 3037 || kod == 3060 || kod == 3062) {
+        const CAoPracovnik& pracovnik = m_stroj->m_pracovnik;
+        jmeno = pracovnik.FormatJmenoTituly();
+        rodneCislo = pracovnik.GetRodneCisloText();
+        klicRc = pracovnik.rodne_cislo;
+    } else {
+        const auto clen = m_stroj->FindPolozkaId(quint16(osoba));
+        if (clen == m_stroj->m_rodina.end())
+            return;
+        jmeno = clen->FormatCeleJmeno();
+        rodneCislo = clen->rodcislo_ico;
+        klicRc = clen->rodcislo_ico;
+    }
+    const QString klic = QStringLiteral("%1\n%2\n%3\n%4")
+                             .arg(m_pracovnikId)
+                             .arg(kod)
+                             .arg(prohlaseni->kod)
+                             .arg(klicRc);
+    CAoMzdListNezdan& nezdan = cil[klic];
+    nezdan.rodneCislo = rodneCislo;
+    nezdan.duvod = CBoCasovyStav::GetSlozkyStav().GetZkratka(kod).left(25);
+    nezdan.jmeno = jmeno;
+    nezdan.druh = prohlaseni->kod;
+    nezdan.castka += hodnota;
+    // The months of the report period the entry applies in.
+    nezdan.mesice = 0;
+    const int od = GetObdobiOd().rok == GetObdobiDo().rok ? GetObdobiOd().mesic : 1;
+    for (int m = od; m <= GetObdobiDo().mesic && m <= 12; ++m) {
+        if (GetMesicniPriznak(prohlaseni->obdobi, m) != 0)
+            nezdan.mesice = quint16(nezdan.mesice | (1u << (m - 1)));
+    }
+}
+
+void CBoZdrojMzdList::zapsatNezdan(const std::map<QString, CAoMzdListNezdan>& zdroj, int skupina)
+{
+    for (const auto& [klic, n] : zdroj) {
+        ZapisNezdan z;
+        z.pracovnik = m_pracovnikId;
+        z.jmeno = QStringLiteral("%1\n%2\n").arg(n.druh).arg(n.jmeno);
+        z.rodneCislo = n.rodneCislo;
+        z.skupina = skupina;
+        z.duvod = n.duvod;
+        z.snizDo = FormatMesice(n.mesice);
+        z.castka = QString::number(n.castka);
+        m_zapisyNezdan.push_back(std::move(z));
+    }
+}
+
 void CBoZdrojMzdList::Finish()
 {
     CBoZdroj::Finish();
@@ -179,6 +303,10 @@ void CBoZdrojMzdList::Finish()
         m_zapisy.push_back(std::move(z));
     }
     m_radky.clear();
+    zapsatNezdan(m_snizeni, 0);
+    zapsatNezdan(m_slevy, 1);
+    m_snizeni.clear();
+    m_slevy.clear();
 }
 
 void CBoZdrojMzdList::FlushData()
@@ -191,6 +319,10 @@ void CBoZdrojMzdList::FlushData()
     stav->BeginTrans();
     for (const Zapis& z : m_zapisy)
         m_sestavy->AddMlMesiceRadek(z.pracovnik, z.skupina, z.kod, z.oprava, z.mesice, z.celkem);
+    for (const ZapisNezdan& z : m_zapisyNezdan)
+        m_sestavy->AddMlNezdanRadek(z.pracovnik, z.jmeno, z.rodneCislo, z.skupina, z.duvod,
+                                    z.snizDo, z.castka);
     stav->CommitTrans();
     m_zapisy.clear();
+    m_zapisyNezdan.clear();
 }

@@ -7,7 +7,19 @@
 #include <map>
 #include <vector>
 
+class CAoDanRok;
 class CBoPracMes;
+
+// One tax-base reduction or monthly tax relief of the employee, summed over his months.
+struct CAoMzdListNezdan
+{
+    QString rodneCislo;
+    QString duvod;
+    QString jmeno;
+    qint32 castka = 0;
+    quint16 mesice = 0; // bit m - 1 for month m
+    quint16 druh = 0;   // the kind of the declaration entry
+};
 
 // One line of the annual payroll sheet while it is collected: the value of each month
 // (kPrazdny where the month received nothing), a second count per month and the year of the
@@ -54,7 +66,11 @@ public:
     // than the processed one.
     static QString TextOpravy(quint8 odkud, const CAoObdobi& zpracovane);
 
-    const std::map<QString, CAoMzdListRadek>& GetRadky() const { return m_radky; }
+    // The reductions of the tax base (items 3035-3039) and the monthly tax reliefs (3060,
+    // 3062, 3063, 3065) of a declaration entry of the yearly tax record; nothing without the
+    // record or without an entry for the item's person.
+    void AddSnizeniZakladu(const CAoDanRok* danRok, quint16 kod, qint32 hodnota, qint32 osoba);
+    void AddSlevaNaDani(const CAoDanRok* danRok, quint16 kod, qint32 hodnota, qint32 osoba);
 
 private:
     struct Zapis
@@ -66,10 +82,26 @@ private:
         std::array<QString, 12> mesice;
         QString celkem;
     };
+    struct ZapisNezdan
+    {
+        qint32 pracovnik = 0;
+        QString jmeno;
+        QString rodneCislo;
+        int skupina = 0;
+        QString duvod;
+        QString snizDo;
+        QString castka;
+    };
     void addRadkyPracovnika(const CBoPracMes& mesic);
+    void addNezdan(std::map<QString, CAoMzdListNezdan>& cil, const CAoDanRok* danRok, quint16 kod,
+                   qint32 hodnota, qint32 osoba);
+    void zapsatNezdan(const std::map<QString, CAoMzdListNezdan>& zdroj, int skupina);
 
     std::map<QString, CAoMzdListRadek> m_radky;
+    std::map<QString, CAoMzdListNezdan> m_snizeni;
+    std::map<QString, CAoMzdListNezdan> m_slevy;
     std::vector<Zapis> m_zapisy;
+    std::vector<ZapisNezdan> m_zapisyNezdan;
     CAoObdobi m_zpracovane;
     qint32 m_pracovnikId = 0;
 };

@@ -115,4 +115,32 @@ TEST_F(CBoZdrojMzdListTest, ASecondRunReplacesTheSheet)
     EXPECT_TRUE(c.contains(QStringLiteral("0|30123||15 850|15 850")));
 }
 
+// Černý's declaration holds the taxpayer's entry for the whole year, so March's relief 3060
+// of 2 070 (see the fixture) is one allowance of the reliefs' group 1 for him, in the report
+// period's month 3 alone; he has no tax-base reduction (group 0).
+TEST_F(CBoZdrojMzdListTest, TheTaxpayersReliefIsAnAllowanceOfTheReportMonths)
+{
+    datumyVyplat();
+    const qint32 cerny = zamestnanec({"Černý", "Petr", "103", 20000, 0});
+    definice(45, CBoZdrojMzdList::kKod);
+    spustit({45});
+    m_sestavy.OpenMlNezdan(cerny);
+    QString jmeno;
+    QString rodneCislo;
+    int skupina = -1;
+    QString duvod;
+    QString snizDo;
+    QString castka;
+    ASSERT_TRUE(m_sestavy.NextMlNezdanRadek(jmeno, rodneCislo, skupina, duvod, snizDo, castka));
+    // The name as the employee is addressed: first name, surname.
+    EXPECT_EQ(jmeno, QStringLiteral("1\nPetr Černý\n"));
+    EXPECT_EQ(skupina, 1);
+    EXPECT_EQ(snizDo, QStringLiteral("3"));
+    EXPECT_EQ(castka, QStringLiteral("2070"));
+    EXPECT_FALSE(m_sestavy.NextMlNezdanRadek(jmeno, rodneCislo, skupina, duvod, snizDo, castka));
+    m_sestavy.CloseMlNezdan();
+    EXPECT_EQ(m_sestavy.CountMlNezdan(cerny, false), 0);
+    EXPECT_EQ(m_sestavy.CountMlNezdan(cerny, true), 1);
+}
+
 } // namespace
