@@ -72,6 +72,10 @@ public:
     void AddSnizeniZakladu(const CAoDanRok* danRok, quint16 kod, qint32 hodnota, qint32 osoba);
     void AddSlevaNaDani(const CAoDanRok* danRok, quint16 kod, qint32 hodnota, qint32 osoba);
 
+protected:
+    // The month the lines are added in; the run sets it from the period in use.
+    CAoObdobi m_zpracovane;
+
 private:
     struct Zapis
     {
@@ -102,6 +106,5 @@ private:
     std::map<QString, CAoMzdListNezdan> m_slevy;
     std::vector<Zapis> m_zapisy;
     std::vector<ZapisNezdan> m_zapisyNezdan;
-    CAoObdobi m_zpracovane;
     qint32 m_pracovnikId = 0;
 };

@@ -93,6 +93,47 @@ TEST_F(CBoZdrojMzdListTest, AMonthBecomesTheEmployeesLinesInKeyOrder)
     EXPECT_EQ(radky(cerny), ocekavano);
 }
 
+// The sheet of a source fed by hand, month by month.
+class MzdListRadkyZdroj : public CBoZdrojMzdList
+{
+public:
+    using CBoZdrojMzdList::CBoZdrojMzdList;
+    void mesic(int m) { m_zpracovane = CAoObdobi(quint8(m), 2010); }
+};
+
+// Lines are keyed by group, code and origin: sums within a month, one cell per month, the
+// total their sum; a zero adds no line unless forced, a forced zero shows "0" in its month
+// alone; an item of an earlier month gets its own line; the keys are written in byte order.
+TEST_F(CBoZdrojMzdListTest, LinesSumPerMonthAndAreWrittenInKeyOrder)
+{
+    CAoZdrojParam param;
+    param.obdobi_od = CAoObdobi(1, 2010);
+    param.obdobi_do = CAoObdobi(12, 2010);
+    {
+        MzdListRadkyZdroj zdroj(&m_sestavy, param);
+        zdroj.mesic(2);
+        zdroj.AddHodnota(0, 4000, 1500, 0);
+        zdroj.AddHodnota(0, 4000, 500, 0);
+        zdroj.AddHodnota(0, 5010, 0, 0);        // never made
+        zdroj.AddHodnota(0, 30122, 0, 0, true); // shown as 0
+        zdroj.AddHodnota(0, 30121, 2000, 0);
+        zdroj.mesic(3);
+        zdroj.AddHodnota(0, 4000, 1234, 0);
+        zdroj.AddHodnota(0, 4000, 300, 5); // May of the year before
+        zdroj.Finish();
+        zdroj.FlushData();
+    }
+    const QString text =
+        value(QStringLiteral(
+                  "SELECT group_concat(r, ';') FROM (SELECT kod || '|' || ifnull(oprava, '') || "
+                  "'|' || mes1 || '|' || mes2 || '|' || mes3 || '|' || ifnull(celkem, '') AS r "
+                  "FROM ZSEST_MLMESICE WHERE firma_id=1 AND uzivatel_id=7 ORDER BY rowid)"))
+            .toString();
+    // 4000: February 1 500 + 500 = 2 000, March 1 234, total 3 234.
+    EXPECT_EQ(text, QStringLiteral("30121|| |2 000| |2 000;30122|| |0| |0;"
+                                   "4000|| |2 000|1 234|3 234;4000|2009/05| | |300|300"));
+}
+
 // A second run of the sheet replaces the first one's lines instead of adding to them, and each
 // employee keeps his own lines.
 TEST_F(CBoZdrojMzdListTest, ASecondRunReplacesTheSheet)
