@@ -7,6 +7,7 @@
 #include "common/VypocetCisla.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/engine/MesicniSouhrn.h"
@@ -77,6 +78,28 @@ template <class Seznam> qint64 mlSoucet(const Seznam& seznam, qint32 od, qint32 
             soucet += p.hodnota;
     }
     return soucet;
+}
+
+// The relations' range subtotals of the wage items: range code, first and last code; the
+// codes 7108 and 7109 leave out the natural wages 1100-1199.
+struct MlRozsah
+{
+    qint32 kod;
+    qint32 od;
+    qint32 po;
+};
+constexpr MlRozsah kMlRozsahyMezd[] = {
+    {7100, 1000, 1099}, {7111, 1100, 1199}, {7123, 1200, 1399}, {7144, 1400, 1499},
+    {7156, 1500, 1699}, {7177, 1700, 1799}, {7188, 1800, 1899}, {7199, 1900, 1999},
+    {7108, 1000, 1899}, {7109, 1000, 1999},
+};
+constexpr MlRozsah kMlRozsahyNahrad[] = {
+    {7244, 2400, 2499}, {7233, 2300, 2399}, {7255, 2500, 2599}, {7201, 2000, 2199}};
+
+// The items of the second list: absences filed by code without dates.
+bool mlDruhySeznam(qint32 kod)
+{
+    return mlMezi(kod, 2600, 2899);
 }
 
 } // namespace
@@ -165,6 +188,10 @@ bool CBoZdrojMzdList::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1,
     if (!data)
         return false;
     addRadkyPracovnika(*mesic);
+    for (auto pomer = m_stroj->m_pomery.begin(); pomer != m_stroj->m_pomery.end(); ++pomer) {
+        if (const CBoPomerMes* pm = m_stroj->FindPomerMes(pomer))
+            AddPomer(*pomer, *pm);
+    }
     return true;
 }
 
@@ -280,6 +307,73 @@ void CBoZdrojMzdList::zapsatNezdan(const std::map<QString, CAoMzdListNezdan>& zd
     }
 }
 
+void CBoZdrojMzdList::addRozsah(qint32 pomer, qint32 kod, qint64 soucet)
+{
+    AddHodnota(pomer, kod, qint32(soucet), 0);
+}
+
+void CBoZdrojMzdList::AddPomer(const CAoPracPomerS& pomer, const CBoPomerMes& mesic)
+{
+    const qint32 cislo = pomer.cislo_pp;
+    const qint8 stav = pomer.GetStavObdobi(m_zpracovane);
+    bool polozky = false;
+    for (const CBoMzdaS& p : mesic.m_mzdy)
+        polozky = polozky || p.hodnota != 0;
+    for (const CBoNeprS& p : mesic.m_neprit)
+        polozky = polozky || p.hodnota != 0;
+    // A relation outside the month shows only what its month still carries.
+    if ((stav < 0 || stav > 3) && !polozky)
+        return;
+    if (stav >= 0 && stav <= 3)
+        AddHodnota(cislo, kMlNazvyMesicu, 1, 0);
+
+    for (const CBoMzdaS& p : mesic.m_mzdy)
+        AddHodnota(cislo, p.kod, p.hodnota, p.GetOdkud());
+    if (!mesic.m_mzdy.empty()) {
+        for (const MlRozsah& r : kMlRozsahyMezd) {
+            qint64 soucet = mlSoucet(mesic.m_mzdy, r.od, r.po);
+            if (r.kod == 7108 || r.kod == 7109)
+                soucet -= mlSoucet(mesic.m_mzdy, 1100, 1199);
+            addRozsah(cislo, r.kod, soucet);
+        }
+    }
+    qint64 druhe = 0;
+    for (const CBoNeprS& p : mesic.m_neprit) {
+        if (mlDruhySeznam(p.kod)) {
+            // Items filed by code merge into the month's own line.
+            AddHodnota(cislo, p.kod, p.hodnota, 0);
+            druhe += mlMezi(p.kod, 2600, 2699) ? p.hodnota : 0;
+        } else {
+            AddHodnota(cislo, p.kod, p.hodnota, p.GetOdkud());
+        }
+    }
+    for (const MlRozsah& r : kMlRozsahyNahrad)
+        addRozsah(cislo, r.kod, mlSoucet(mesic.m_neprit, r.od, r.po));
+    addRozsah(cislo, 7266, druhe);
+    const auto& n = mesic.m_neprit;
+    const auto& m = mesic.m_mzdy;
+    addRozsah(cislo, 7806, mlSoucet(n, 2300, 2599) + mlSoucet(n, 2800, 2899));
+    addRozsah(cislo, 7804,
+              mlSoucet(n, 2000, 2033) + mlSoucet(n, 2040, 2199) + mlSoucet(n, 2600, 2699));
+    addRozsah(cislo, 7805, mlSoucet(n, 2200, 2299) + mlSoucet(n, 2700, 2799));
+    addRozsah(cislo, 7803,
+              mlSoucet(m, 1000, 1099) + mlSoucet(m, 1200, 1899) + mlSoucet(n, 2000, 2199) +
+                  mlSoucet(n, 2600, 2699) + mlSoucet(n, 2900, 2999));
+
+    CAoMlPomerRadek& blok = m_pomery[cislo];
+    blok.pracovnik_id = m_pracovnikId;
+    blok.pomer_id = quint8(cislo);
+    blok.popis = pomer.GetPompopis();
+    blok.druh = pomer.FormatDruh(m_zpracovane).left(31);
+    blok.funkce = pomer.GetFunkce();
+    blok.kzam = pomer.GetKzam();
+    blok.plat_stupen = QString::number(pomer.GetPlatovyStupen());
+    blok.plat_trida = QString::number(pomer.GetPlatovaTrida());
+    blok.zacatek = pomer.GetPraczac();
+    blok.konec = pomer.prackon;
+    blok.ucast_nem_poj = pomer.GetNempzac();
+}
+
 void CBoZdrojMzdList::Finish()
 {
     CBoZdroj::Finish();
@@ -303,6 +397,9 @@ void CBoZdrojMzdList::Finish()
         m_zapisy.push_back(std::move(z));
     }
     m_radky.clear();
+    for (auto& [cislo, blok] : m_pomery)
+        m_zapisyPomeru.push_back(std::move(blok));
+    m_pomery.clear();
     zapsatNezdan(m_snizeni, 0);
     zapsatNezdan(m_slevy, 1);
     m_snizeni.clear();
@@ -319,10 +416,13 @@ void CBoZdrojMzdList::FlushData()
     stav->BeginTrans();
     for (const Zapis& z : m_zapisy)
         m_sestavy->AddMlMesiceRadek(z.pracovnik, z.skupina, z.kod, z.oprava, z.mesice, z.celkem);
+    for (const CAoMlPomerRadek& r : m_zapisyPomeru)
+        m_sestavy->AddMlPomeryRadek(r);
     for (const ZapisNezdan& z : m_zapisyNezdan)
         m_sestavy->AddMlNezdanRadek(z.pracovnik, z.jmeno, z.rodneCislo, z.skupina, z.duvod,
                                     z.snizDo, z.castka);
     stav->CommitTrans();
     m_zapisy.clear();
     m_zapisyNezdan.clear();
+    m_zapisyPomeru.clear();
 }

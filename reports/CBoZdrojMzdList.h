@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reports/CBoZdroj.h"
+#include "reports/stores/CAoMlPomerRadek.h"
 
 #include <QString>
 #include <array>
@@ -8,6 +9,8 @@
 #include <vector>
 
 class CAoDanRok;
+class CAoPracPomerS;
+class CBoPomerMes;
 class CBoPracMes;
 
 // One tax-base reduction or monthly tax relief of the employee, summed over his months.
@@ -71,6 +74,9 @@ public:
     // record or without an entry for the item's person.
     void AddSnizeniZakladu(const CAoDanRok* danRok, quint16 kod, qint32 hodnota, qint32 osoba);
     void AddSlevaNaDani(const CAoDanRok* danRok, quint16 kod, qint32 hodnota, qint32 osoba);
+    // The lines of one relation's month under its relation number: its wage and absence items
+    // with their range subtotals and totals, and the month mark while it is in force.
+    void AddPomer(const CAoPracPomerS& pomer, const CBoPomerMes& mesic);
 
 protected:
     // The month the lines are added in; the run sets it from the period in use.
@@ -97,6 +103,7 @@ private:
         QString castka;
     };
     void addRadkyPracovnika(const CBoPracMes& mesic);
+    void addRozsah(qint32 pomer, qint32 kod, qint64 soucet);
     void addNezdan(std::map<QString, CAoMzdListNezdan>& cil, const CAoDanRok* danRok, quint16 kod,
                    qint32 hodnota, qint32 osoba);
     void zapsatNezdan(const std::map<QString, CAoMzdListNezdan>& zdroj, int skupina);
@@ -105,6 +112,10 @@ private:
     std::map<QString, CAoMzdListNezdan> m_snizeni;
     std::map<QString, CAoMzdListNezdan> m_slevy;
     std::vector<Zapis> m_zapisy;
+    // The relation blocks of the finished employees.
+    std::vector<CAoMlPomerRadek> m_zapisyPomeru;
+    // The relations of the employee being collected, by number.
+    std::map<qint32, CAoMlPomerRadek> m_pomery;
     std::vector<ZapisNezdan> m_zapisyNezdan;
     qint32 m_pracovnikId = 0;
 };

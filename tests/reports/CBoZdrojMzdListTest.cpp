@@ -75,7 +75,10 @@ protected:
 //   30031 net 15 850; 30037 the insurer, no total; 30107 the month mark 1;
 //   30121 advances 4000-4003: 6 000; 30122 deductions 5000-5096 + 4020 + 4025: 0, always shown;
 //   30123 payouts 5097-5099: 9 850; 4000: 5 000; 4002: 1 000; 5099: 9 850.
-// No supplementary net 30032 (0, not forced) and no earlier overpayment 30124.
+// No supplementary net 30032 (0, not forced) and no earlier overpayment 30124. Relation 1:
+// the monthly wage 1000 of 20 000, the month mark (in force), and the subtotals that are not
+// zero: 7100 (1000-1099), 7108 and 7109 (without natural wages) and 7803 wages and
+// compensations, each 20 000.
 TEST_F(CBoZdrojMzdListTest, AMonthBecomesTheEmployeesLinesInKeyOrder)
 {
     datumyVyplat();
@@ -88,9 +91,19 @@ TEST_F(CBoZdrojMzdListTest, AMonthBecomesTheEmployeesLinesInKeyOrder)
         QStringLiteral("0|30107||1|1"),           QStringLiteral("0|30121||6 000|6 000"),
         QStringLiteral("0|30122||0|0"),           QStringLiteral("0|30123||9 850|9 850"),
         QStringLiteral("0|4000||5 000|5 000"),    QStringLiteral("0|4002||1 000|1 000"),
-        QStringLiteral("0|5099||9 850|9 850"),
+        QStringLiteral("0|5099||9 850|9 850"),    QStringLiteral("1|1000||20 000|20 000"),
+        QStringLiteral("1|30107||1|1"),           QStringLiteral("1|7100||20 000|20 000"),
+        QStringLiteral("1|7108||20 000|20 000"),  QStringLiteral("1|7109||20 000|20 000"),
+        QStringLiteral("1|7803||20 000|20 000"),
     };
     EXPECT_EQ(radky(cerny), ocekavano);
+    // One block for relation 1, begun on 1 January 2005 and open.
+    EXPECT_EQ(value(QStringLiteral("SELECT group_concat(pomer_id || '|' || date(zacatek) || '|' "
+                                   "|| ifnull(konec, '')) FROM ZSEST_MLPOMERY WHERE firma_id=1 "
+                                   "AND uzivatel_id=7 AND pracovnik_id=%1")
+                        .arg(cerny))
+                  .toString(),
+              QStringLiteral("1|2005-01-01|"));
 }
 
 // The sheet of a source fed by hand, month by month.
@@ -145,11 +158,12 @@ TEST_F(CBoZdrojMzdListTest, ASecondRunReplacesTheSheet)
     spustit({45});
     spustit({45});
     // Adámková: net 22 740, all paid out; Černý: net 15 850. Each has the net, the insurer (none,
-    // shown as 0), the month mark, the deductions 0, the payouts and the payout 5099.
+    // shown as 0), the month mark, the deductions 0, the payouts and the payout 5099, and
+    // the six lines of relation 1.
     const QStringList a = radky(adamkova);
     const QStringList c = radky(cerny);
-    EXPECT_EQ(a.size(), 6);
-    EXPECT_EQ(c.size(), 6);
+    EXPECT_EQ(a.size(), 12);
+    EXPECT_EQ(c.size(), 12);
     EXPECT_TRUE(a.contains(QStringLiteral("0|30031||22 740|22 740"))) << a.join(u';').toStdString();
     EXPECT_TRUE(a.contains(QStringLiteral("0|5099||22 740|22 740")));
     EXPECT_TRUE(c.contains(QStringLiteral("0|30031||15 850|15 850"))) << c.join(u';').toStdString();
