@@ -349,6 +349,20 @@ void CBoZdrojMzdList::AddPomer(const CAoPracPomerS& pomer, const CBoPomerMes& me
     }
     for (const MlRozsah& r : kMlRozsahyNahrad)
         addRozsah(cislo, r.kod, mlSoucet(mesic.m_neprit, r.od, r.po));
+    // Days of the month's own absences, kept in the upper half of their units.
+    const auto dny = [&mesic](qint32 od, qint32 po) {
+        qint32 soucet = 0;
+        for (const CBoNeprS& p : mesic.m_neprit) {
+            if (p.GetOdkud() == 0 && mlMezi(p.kod, od, po))
+                soucet += qint32(quint32(p.pocjed) >> 16);
+        }
+        return soucet;
+    };
+    // Sickness in hundredths of a day, shown with two decimals.
+    AddHodnota(cislo, 30114, (dny(2400, 2405) + dny(2300, 2305)) * 100, 0);
+    AddHodnota(cislo, 30115, dny(2406, 2406) + dny(2306, 2306), 0);
+    AddHodnota(cislo, 30116, dny(2450, 2450) + dny(2350, 2350), 0);
+    AddHodnota(cislo, 30117, dny(2500, 2501), 0);
     addRozsah(cislo, 7266, druhe);
     const auto& n = mesic.m_neprit;
     const auto& m = mesic.m_mzdy;

@@ -4,6 +4,8 @@
 #include "reports/CBoZdrojMzdList.h"
 
 #include "VyplatniceFixture.h"
+#include "common/CBoNeprS.h"
+#include "payroll/core/CBoPomerMes.h"
 #include "reports/CBoZdrojeTovarna.h"
 
 #include <QStringList>
@@ -145,6 +147,50 @@ TEST_F(CBoZdrojMzdListTest, LinesSumPerMonthAndAreWrittenInKeyOrder)
     // 4000: February 1 500 + 500 = 2 000, March 1 234, total 3 234.
     EXPECT_EQ(text, QStringLiteral("30121|| |2 000| |2 000;30122|| |0| |0;"
                                    "4000|| |2 000|1 234|3 234;4000|2009/05| | |300|300"));
+}
+
+// A relation's absences in March 2010: 2301 of 1 500 for 3 days and 2406 of 800 for 2 days,
+// and 2400 of 700 for 5 days that belongs to February. Lines of relation 1 in key order:
+//   the three items, February's under its own origin; the month mark (in force since 2005);
+//   30114 sick days of the month's own items (2300-2305, 2400-2405): 3 x 100, shown "3,00";
+//   30115 nursing days 2; 7233 (2300-2399) 1 500; 7244 (2400-2499) 700 + 800 = 1 500;
+//   7806 benefits 2300-2599: 3 000. No wage items, so no wage subtotals; zero ranges are left
+//   out.
+TEST_F(CBoZdrojMzdListTest, ARelationsAbsencesGiveTheirDaysAndSubtotals)
+{
+    CAoZdrojParam param;
+    param.obdobi_od = CAoObdobi(1, 2010);
+    param.obdobi_do = CAoObdobi(12, 2010);
+    CAoPracPomerS pomer(1);
+    pomer.praczac = InitDatum(2005, 1, 1);
+    CBoPomerMes mesic;
+    const auto neprit = [&mesic](quint16 kod, qint32 hodnota, qint32 dny, quint8 odkud) {
+        CBoNeprS n(celyPolozka(kod, hodnota));
+        n.pocjed = dny << 16;
+        n.odkud = odkud;
+        mesic.AddNeprit(n);
+    };
+    neprit(2301, 1500, 3, 0);
+    neprit(2406, 800, 2, 0);
+    neprit(2400, 700, 5, 2);
+    {
+        MzdListRadkyZdroj zdroj(&m_sestavy, param);
+        zdroj.mesic(3);
+        zdroj.AddPomer(pomer, mesic);
+        zdroj.Finish();
+        zdroj.FlushData();
+    }
+    const QString text =
+        value(QStringLiteral(
+                  "SELECT group_concat(r, ';') FROM (SELECT pomer_id || '|' || kod || '|' || "
+                  "ifnull(oprava, '') || '|' || mes3 || '|' || ifnull(celkem, '') AS r FROM "
+                  "ZSEST_MLMESICE WHERE firma_id=1 AND uzivatel_id=7 ORDER BY rowid)"))
+            .toString();
+    EXPECT_EQ(text, QStringLiteral("1|2301||1 500|1 500;1|2400|2010/02|700|700;1|2406||800|800;"
+                                   "1|30107||1|1;1|30114||3,00|3,00;1|30115||2|2;"
+                                   "1|7233||1 500|1 500;1|7244||1 500|1 500;1|7806||3 000|3 000"));
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM ZSEST_MLPOMERY WHERE pomer_id=1")).toInt(),
+              1);
 }
 
 // A second run of the sheet replaces the first one's lines instead of adding to them, and each
