@@ -1,5 +1,6 @@
 #include "reports/ZdrojeVyplatnic.h"
 
+#include "reports/CBoZdrojMzdList.h"
 #include "reports/CBoZdrojSrazky.h"
 #include "reports/CBoZdrojVyplListina.h"
 #include "reports/CBoZdrojVyplListky.h"
@@ -24,6 +25,7 @@ void RegisterZdrojeVyplatnic(CBoZdrojeTovarna& tovarna)
     tovarna.Register(CBoZdrojVyplListina::kKodListina, tvurce<CBoZdrojVyplListina>());
     tovarna.Register(CBoZdrojVyplListina::kKodPrazdna, tvurce<CBoZdrojVyplListina>());
     tovarna.Register(CBoZdrojZalohy::kKod, tvurce<CBoZdrojZalohy>());
+    tovarna.Register(CBoZdrojMzdList::kKod, tvurce<CBoZdrojMzdList>());
     tovarna.Register(
         CBoZdrojSrazky::kKod, [](const CBoZdrojeTovarna::Vstup& v) -> std::unique_ptr<CBoZdroj> {
             return std::make_unique<CBoZdrojSrazky>(v.sestavy, v.param, v.definice, v.chyby);

@@ -1,0 +1,442 @@
+#include "reports/CBoZdrojMzdList.h"
+
+#include "common/CAoDanRok.h"
+#include "common/CAoRodinaS.h"
+#include "common/CBoSrazkaS.h"
+#include "common/TextUtils.h"
+#include "common/VypocetCisla.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoPomerMes.h"
+#include "payroll/core/CBoPracMes.h"
+#include "payroll/core/CBoSlozkyStav.h"
+#include "payroll/engine/MesicniSouhrn.h"
+#include "reports/MesicniData.h"
+#include "reports/RekapKody.h"
+#include "reports/stores/CDBSestavy.h"
+
+namespace {
+
+// Sheet rows of the employee's own part.
+constexpr qint32 kMlPojistovna = 30037;
+constexpr qint32 kMlNazvyMesicu = 30107;
+constexpr qint32 kMlZalohyCelkem = 30121;
+constexpr qint32 kMlSrazkyCelkem = 30122;
+constexpr qint32 kMlVyplatyCelkem = 30123;
+constexpr qint32 kMlPreplatek = 30124;
+constexpr qint32 kMlCistaMzda = 30031;
+constexpr qint32 kMlCistaDopl = 30032;
+constexpr qint32 kMlNezdanitelne = 30019;
+
+// The declaration entry a reduction or relief item is for: the first entry of the item's
+// kind, for the employee himself or for the family member the item names.
+const CAoProhlaseniPolozka* mlNajdiProhlaseni(const CAoDanRok& danRok, quint16 kod, qint32 osoba)
+{
+    for (const CAoProhlaseniPolozka& p : danRok.polozky) {
+        bool shoda = false;
+        switch (kod) {
+        case 3037:
+        case 3062:
+            // The disability degree is the item's link.
+            shoda = p.kod == osoba && p.kod >= 3 && p.kod <= 5;
+            break;
+        case 3035:
+        case 3060:
+            shoda = p.kod == 1;
+            break;
+        case 3036:
+        case 3065:
+            shoda = p.kod == 2 && p.cislo_prisl == osoba;
+            break;
+        case 3038:
+        case 3063:
+            shoda = p.kod == 6 && p.cislo_prisl == osoba;
+            break;
+        case 3039:
+            shoda = p.kod == 7 && p.cislo_prisl == osoba;
+            break;
+        default:
+            break;
+        }
+        if (shoda)
+            return &p;
+    }
+    return nullptr;
+}
+
+bool mlMezi(qint32 kod, qint32 od, qint32 po)
+{
+    return kod >= od && kod <= po;
+}
+
+// The sum of the list's items whose code lies in the range, of any origin.
+template <class Seznam> qint64 mlSoucet(const Seznam& seznam, qint32 od, qint32 po)
+{
+    qint64 soucet = 0;
+    for (const auto& p : seznam) {
+        if (mlMezi(p.kod, od, po))
+            soucet += p.hodnota;
+    }
+    return soucet;
+}
+
+// The relations' range subtotals of the wage items: range code, first and last code; the
+// codes 7108 and 7109 leave out the natural wages 1100-1199.
+struct MlRozsah
+{
+    qint32 kod;
+    qint32 od;
+    qint32 po;
+};
+constexpr MlRozsah kMlRozsahyMezd[] = {
+    {7100, 1000, 1099}, {7111, 1100, 1199}, {7123, 1200, 1399}, {7144, 1400, 1499},
+    {7156, 1500, 1699}, {7177, 1700, 1799}, {7188, 1800, 1899}, {7199, 1900, 1999},
+    {7108, 1000, 1899}, {7109, 1000, 1999},
+};
+constexpr MlRozsah kMlRozsahyNahrad[] = {
+    {7244, 2400, 2499}, {7233, 2300, 2399}, {7255, 2500, 2599}, {7201, 2000, 2199}};
+
+// The items of the second list: absences filed by code without dates.
+bool mlDruhySeznam(qint32 kod)
+{
+    return mlMezi(kod, 2600, 2899);
+}
+
+} // namespace
+
+CBoZdrojMzdList::CBoZdrojMzdList(CDBSestavy* sestavy, const CAoZdrojParam& param,
+                                 const CAoSestParam* definice)
+    : CBoZdroj(sestavy, param)
+{
+    m_definice = definice;
+    if (m_sestavy)
+        m_sestavy->OpenMzdList(true);
+}
+
+CBoZdrojMzdList::~CBoZdrojMzdList()
+{
+    if (m_sestavy)
+        m_sestavy->CloseMzdList();
+}
+
+QString CBoZdrojMzdList::TextOpravy(quint8 odkud, const CAoObdobi& zpracovane)
+{
+    if (odkud == 0)
+        return {};
+    const int rok = odkud < zpracovane.mesic ? zpracovane.rok : zpracovane.rok - 1;
+    return QStringLiteral("%1/%2").arg(rok, 4).arg(int(odkud), 2, 10, QLatin1Char('0'));
+}
+
+void CBoZdrojMzdList::AddHodnota(qint32 skupina, qint32 kod, qint32 hodnota, quint8 odkud,
+                                 bool vzdy)
+{
+    AddHodnotaJed(skupina, kod, hodnota, 0, odkud, vzdy);
+}
+
+void CBoZdrojMzdList::AddHodnotaJed(qint32 skupina, qint32 kod, qint32 hodnota, quint16 jednotky,
+                                    quint8 odkud, bool vzdy)
+{
+    if (hodnota == 0 && jednotky == 0 && !vzdy)
+        return;
+    const int mesic = m_zpracovane.mesic;
+    if (mesic < 1 || mesic > 12)
+        return;
+    QString klic;
+    AppendRadky3(klic, QString::number(skupina), QString::number(kod),
+                 TextOpravy(odkud, m_zpracovane));
+    auto it = m_radky.find(klic);
+    if (it == m_radky.end()) {
+        CAoMzdListRadek radek;
+        radek.rok = qint16(GetObdobiOd().rok);
+        it = m_radky.emplace(klic, radek).first;
+    }
+    CAoMzdListRadek& radek = it->second;
+    const std::size_t i = std::size_t(mesic - 1);
+    if (radek.castky[i] == CAoMzdListRadek::kPrazdny) {
+        radek.castky[i] = 0;
+        radek.jednotky[i] = 0;
+    }
+    radek.castky[i] += hodnota;
+    radek.jednotky[i] = quint16(radek.jednotky[i] + jednotky);
+}
+
+bool CBoZdrojMzdList::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2)
+{
+    if (!CBoZdroj::ProcessMonth(argument, zalohy, cast1, cast2))
+        return false;
+    if (!m_stroj || !m_stroj->IsOtevren() || !m_sestavy)
+        return false;
+    const CBoPracMes* mesic = m_stroj->GetPracMes();
+    if (!mesic)
+        return false;
+    m_zpracovane = CBoCasovyStav::GetCasovyStav()->GetObdobiVUziti();
+    m_pracovnikId = m_stroj->GetPracovnikId();
+    const CAoDanRok* danRok = m_stroj->GetDanRok(m_zpracovane.rok);
+    const bool data = HasPracovnikMesicData(*m_stroj, m_zpracovane);
+    // The reductions and reliefs count also in a month without anything else to show.
+    for (const CBoMzdaS& dan : mesic->m_dane) {
+        if (mlMezi(dan.kod, 3035, 3039)) {
+            if (data) {
+                AddHodnota(kSkupinaDane, dan.kod, dan.hodnota, dan.GetOdkud());
+                AddHodnota(kSkupinaDane, kMlNezdanitelne, dan.hodnota, dan.GetOdkud());
+            }
+            AddSnizeniZakladu(danRok, dan.kod, dan.hodnota, dan.cislo_stred);
+        } else if (dan.kod == 3060 || dan.kod == 3062 || dan.kod == 3063 || dan.kod == 3065) {
+            AddSlevaNaDani(danRok, dan.kod, dan.hodnota, dan.cislo_stred);
+        }
+    }
+    if (!data)
+        return false;
+    addRadkyPracovnika(*mesic);
+    for (auto pomer = m_stroj->m_pomery.begin(); pomer != m_stroj->m_pomery.end(); ++pomer) {
+        if (const CBoPomerMes* pm = m_stroj->FindPomerMes(pomer))
+            AddPomer(*pomer, *pm);
+    }
+    return true;
+}
+
+void CBoZdrojMzdList::addRadkyPracovnika(const CBoPracMes& mesic)
+{
+    qint32 pojistovna = 0;
+    QString cislo;
+    bool druh = false;
+    mesic.GetZarazeniInfo(pojistovna, cislo, druh);
+    AddHodnota(kSkupinaPracovnik, kMlPojistovna, pojistovna, 0, true);
+    // Every processed month is marked, so the total counts them.
+    AddHodnota(kSkupinaPracovnik, kMlNazvyMesicu, 1, 0, true);
+
+    const CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    for (const CBoSrazkaS& zaloha : mesic.m_zalohy) {
+        if (katalog.GetVypocet(zaloha.kod) != Vypocet::ZALOHY_MINUS)
+            AddHodnota(kSkupinaPracovnik, zaloha.kod, zaloha.hodnota, zaloha.GetOdkud());
+    }
+    AddHodnota(kSkupinaPracovnik, kMlZalohyCelkem, qint32(mlSoucet(mesic.m_zalohy, 4000, 4003)), 0);
+    for (const CBoSrazkaS& srazka : mesic.m_srazky)
+        AddHodnota(kSkupinaPracovnik, srazka.kod, srazka.hodnota, srazka.GetOdkud());
+    AddHodnota(kSkupinaPracovnik, kMlVyplatyCelkem, qint32(mlSoucet(mesic.m_srazky, 5097, 5099)), 0,
+               true);
+
+    qint64 cista = 0;
+    qint64 cistaVse = 0;
+    GetMesicniSouhrn(*m_stroj, nullptr, nullptr, nullptr, &cista, nullptr, false);
+    GetMesicniSouhrn(*m_stroj, nullptr, nullptr, nullptr, &cistaVse, nullptr, true);
+    // The month summary is in the items' unit, whole crowns, as the sheet shows it.
+    AddHodnota(kSkupinaPracovnik, kMlCistaMzda, qint32(cista), 0, true);
+    AddHodnota(kSkupinaPracovnik, kMlCistaDopl, qint32(cistaVse - cista), 0);
+
+    qint64 preplatek = 0;
+    for (const CBoSrazkaS& zaloha : mesic.m_zalohy) {
+        if (zaloha.kod == 4004 && zaloha.GetOdkud() >= 1)
+            preplatek += zaloha.hodnota;
+    }
+    AddHodnota(kSkupinaPracovnik, kMlPreplatek, qint32(preplatek), 0);
+    const qint64 srazky = mlSoucet(mesic.m_srazky, 5000, 5096) +
+                          mlSoucet(mesic.m_zalohy, 4020, 4020) +
+                          mlSoucet(mesic.m_zalohy, 4025, 4025);
+    AddHodnota(kSkupinaPracovnik, kMlSrazkyCelkem, qint32(srazky), 0, true);
+}
+
+void CBoZdrojMzdList::AddSnizeniZakladu(const CAoDanRok* danRok, quint16 kod, qint32 hodnota,
+                                        qint32 osoba)
+{
+    addNezdan(m_snizeni, danRok, kod, hodnota, osoba);
+}
+
+void CBoZdrojMzdList::AddSlevaNaDani(const CAoDanRok* danRok, quint16 kod, qint32 hodnota,
+                                     qint32 osoba)
+{
+    addNezdan(m_slevy, danRok, kod, hodnota, osoba);
+}
+
+void CBoZdrojMzdList::addNezdan(std::map<QString, CAoMzdListNezdan>& cil, const CAoDanRok* danRok,
+                                quint16 kod, qint32 hodnota, qint32 osoba)
+{
+    if (!danRok || !m_stroj)
+        return;
+    const CAoProhlaseniPolozka* prohlaseni = mlNajdiProhlaseni(*danRok, kod, osoba);
+    if (!prohlaseni)
+        return;
+    QString jmeno;
+    QString rodneCislo;
+    QString klicRc;
+    if (kod == 3035 || kod == 3037 || kod == 3060 || kod == 3062) {
+        const CAoPracovnik& pracovnik = m_stroj->m_pracovnik;
+        jmeno = pracovnik.FormatJmenoTituly();
+        rodneCislo = pracovnik.GetRodneCisloText();
+        klicRc = pracovnik.rodne_cislo;
+    } else {
+        const auto clen = m_stroj->FindPolozkaId(quint16(osoba));
+        if (clen == m_stroj->m_rodina.end())
+            return;
+        jmeno = clen->FormatCeleJmeno();
+        rodneCislo = clen->rodcislo_ico;
+        klicRc = clen->rodcislo_ico;
+    }
+    const QString klic = QStringLiteral("%1\n%2\n%3\n%4")
+                             .arg(m_pracovnikId)
+                             .arg(kod)
+                             .arg(prohlaseni->kod)
+                             .arg(klicRc);
+    CAoMzdListNezdan& nezdan = cil[klic];
+    nezdan.rodneCislo = rodneCislo;
+    nezdan.duvod = CBoCasovyStav::GetSlozkyStav().GetZkratka(kod).left(25);
+    nezdan.jmeno = jmeno;
+    nezdan.druh = prohlaseni->kod;
+    nezdan.castka += hodnota;
+    // The months of the report period the entry applies in.
+    nezdan.mesice = 0;
+    const int od = GetObdobiOd().rok == GetObdobiDo().rok ? GetObdobiOd().mesic : 1;
+    for (int m = od; m <= GetObdobiDo().mesic && m <= 12; ++m) {
+        if (GetMesicniPriznak(prohlaseni->obdobi, m) != 0)
+            nezdan.mesice = quint16(nezdan.mesice | (1u << (m - 1)));
+    }
+}
+
+void CBoZdrojMzdList::zapsatNezdan(const std::map<QString, CAoMzdListNezdan>& zdroj, int skupina)
+{
+    for (const auto& [klic, n] : zdroj) {
+        ZapisNezdan z;
+        z.pracovnik = m_pracovnikId;
+        z.jmeno = QStringLiteral("%1\n%2\n").arg(n.druh).arg(n.jmeno);
+        z.rodneCislo = n.rodneCislo;
+        z.skupina = skupina;
+        z.duvod = n.duvod;
+        z.snizDo = FormatMesice(n.mesice);
+        z.castka = QString::number(n.castka);
+        m_zapisyNezdan.push_back(std::move(z));
+    }
+}
+
+void CBoZdrojMzdList::addRozsah(qint32 pomer, qint32 kod, qint64 soucet)
+{
+    AddHodnota(pomer, kod, qint32(soucet), 0);
+}
+
+void CBoZdrojMzdList::AddPomer(const CAoPracPomerS& pomer, const CBoPomerMes& mesic)
+{
+    const qint32 cislo = pomer.cislo_pp;
+    const qint8 stav = pomer.GetStavObdobi(m_zpracovane);
+    bool polozky = false;
+    for (const CBoMzdaS& p : mesic.m_mzdy)
+        polozky = polozky || p.hodnota != 0;
+    for (const CBoNeprS& p : mesic.m_neprit)
+        polozky = polozky || p.hodnota != 0;
+    // A relation outside the month shows only what its month still carries.
+    if ((stav < 0 || stav > 3) && !polozky)
+        return;
+    if (stav >= 0 && stav <= 3)
+        AddHodnota(cislo, kMlNazvyMesicu, 1, 0);
+
+    for (const CBoMzdaS& p : mesic.m_mzdy)
+        AddHodnota(cislo, p.kod, p.hodnota, p.GetOdkud());
+    if (!mesic.m_mzdy.empty()) {
+        for (const MlRozsah& r : kMlRozsahyMezd) {
+            qint64 soucet = mlSoucet(mesic.m_mzdy, r.od, r.po);
+            if (r.kod == 7108 || r.kod == 7109)
+                soucet -= mlSoucet(mesic.m_mzdy, 1100, 1199);
+            addRozsah(cislo, r.kod, soucet);
+        }
+    }
+    qint64 druhe = 0;
+    for (const CBoNeprS& p : mesic.m_neprit) {
+        if (mlDruhySeznam(p.kod)) {
+            // Items filed by code merge into the month's own line.
+            AddHodnota(cislo, p.kod, p.hodnota, 0);
+            druhe += mlMezi(p.kod, 2600, 2699) ? p.hodnota : 0;
+        } else {
+            AddHodnota(cislo, p.kod, p.hodnota, p.GetOdkud());
+        }
+    }
+    for (const MlRozsah& r : kMlRozsahyNahrad)
+        addRozsah(cislo, r.kod, mlSoucet(mesic.m_neprit, r.od, r.po));
+    // Days of the month's own absences, kept in the upper half of their units.
+    const auto dny = [&mesic](qint32 od, qint32 po) {
+        qint32 soucet = 0;
+        for (const CBoNeprS& p : mesic.m_neprit) {
+            if (p.GetOdkud() == 0 && mlMezi(p.kod, od, po))
+                soucet += qint32(quint32(p.pocjed) >> 16);
+        }
+        return soucet;
+    };
+    // Sickness in hundredths of a day, shown with two decimals.
+    AddHodnota(cislo, 30114, (dny(2400, 2405) + dny(2300, 2305)) * 100, 0);
+    AddHodnota(cislo, 30115, dny(2406, 2406) + dny(2306, 2306), 0);
+    AddHodnota(cislo, 30116, dny(2450, 2450) + dny(2350, 2350), 0);
+    AddHodnota(cislo, 30117, dny(2500, 2501), 0);
+    addRozsah(cislo, 7266, druhe);
+    const auto& n = mesic.m_neprit;
+    const auto& m = mesic.m_mzdy;
+    addRozsah(cislo, 7806, mlSoucet(n, 2300, 2599) + mlSoucet(n, 2800, 2899));
+    addRozsah(cislo, 7804,
+              mlSoucet(n, 2000, 2033) + mlSoucet(n, 2040, 2199) + mlSoucet(n, 2600, 2699));
+    addRozsah(cislo, 7805, mlSoucet(n, 2200, 2299) + mlSoucet(n, 2700, 2799));
+    addRozsah(cislo, 7803,
+              mlSoucet(m, 1000, 1099) + mlSoucet(m, 1200, 1899) + mlSoucet(n, 2000, 2199) +
+                  mlSoucet(n, 2600, 2699) + mlSoucet(n, 2900, 2999));
+
+    CAoMlPomerRadek& blok = m_pomery[cislo];
+    blok.pracovnik_id = m_pracovnikId;
+    blok.pomer_id = quint8(cislo);
+    blok.popis = pomer.GetPompopis();
+    blok.druh = pomer.FormatDruh(m_zpracovane).left(31);
+    blok.funkce = pomer.GetFunkce();
+    blok.kzam = pomer.GetKzam();
+    blok.plat_stupen = QString::number(pomer.GetPlatovyStupen());
+    blok.plat_trida = QString::number(pomer.GetPlatovaTrida());
+    blok.zacatek = pomer.GetPraczac();
+    blok.konec = pomer.prackon;
+    blok.ucast_nem_poj = pomer.GetNempzac();
+}
+
+void CBoZdrojMzdList::Finish()
+{
+    CBoZdroj::Finish();
+    for (const auto& [klic, radek] : m_radky) {
+        Zapis z;
+        z.pracovnik = m_pracovnikId;
+        z.skupina = GetSubStringLong(klic, 0, u'\n', 0);
+        z.kod = GetSubStringLong(klic, 1, u'\n', 0);
+        z.oprava = GetSubString(klic, 2, u'\n');
+        const quint16 rok = quint16(radek.rok);
+        qint64 soucet = 0;
+        for (std::size_t i = 0; i < radek.castky.size(); ++i) {
+            if (radek.castky[i] == CAoMzdListRadek::kPrazdny) {
+                z.mesice[i] = QStringLiteral(" ");
+                continue;
+            }
+            soucet += radek.castky[i];
+            z.mesice[i] = FormatMzdListHodnota(rok, z.kod, radek.castky[i], radek.jednotky[i]);
+        }
+        z.celkem = FormatMzdListHodnotaRadku(rok, z.kod, qint32(soucet));
+        m_zapisy.push_back(std::move(z));
+    }
+    m_radky.clear();
+    for (auto& [cislo, blok] : m_pomery)
+        m_zapisyPomeru.push_back(std::move(blok));
+    m_pomery.clear();
+    zapsatNezdan(m_snizeni, 0);
+    zapsatNezdan(m_slevy, 1);
+    m_snizeni.clear();
+    m_slevy.clear();
+}
+
+void CBoZdrojMzdList::FlushData()
+{
+    if (!m_sestavy)
+        return;
+    // The whole sheet of the run goes in at once.
+    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    stav->AddTransRef();
+    stav->BeginTrans();
+    for (const Zapis& z : m_zapisy)
+        m_sestavy->AddMlMesiceRadek(z.pracovnik, z.skupina, z.kod, z.oprava, z.mesice, z.celkem);
+    for (const CAoMlPomerRadek& r : m_zapisyPomeru)
+        m_sestavy->AddMlPomeryRadek(r);
+    for (const ZapisNezdan& z : m_zapisyNezdan)
+        m_sestavy->AddMlNezdanRadek(z.pracovnik, z.jmeno, z.rodneCislo, z.skupina, z.duvod,
+                                    z.snizDo, z.castka);
+    stav->CommitTrans();
+    m_zapisy.clear();
+    m_zapisyNezdan.clear();
+    m_zapisyPomeru.clear();
+}

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "reports/CBoZdroj.h"
+#include "reports/stores/CAoMlPomerRadek.h"
+
+#include <QString>
+#include <array>
+#include <map>
+#include <vector>
+
+class CAoDanRok;
+class CAoPracPomerS;
+class CBoPomerMes;
+class CBoPracMes;
+
+// One tax-base reduction or monthly tax relief of the employee, summed over his months.
+struct CAoMzdListNezdan
+{
+    QString rodneCislo;
+    QString duvod;
+    QString jmeno;
+    qint32 castka = 0;
+    quint16 mesice = 0; // bit m - 1 for month m
+    quint16 druh = 0;   // the kind of the declaration entry
+};
+
+// One line of the annual payroll sheet while it is collected: the value of each month
+// (kPrazdny where the month received nothing), a second count per month and the year of the
+// report's first period.
+struct CAoMzdListRadek
+{
+    static constexpr qint32 kPrazdny = 2147483647;
+    std::array<qint32, 12> castky;
+    std::array<quint16, 12> jednotky{};
+    qint16 rok = 0;
+    CAoMzdListRadek() { castky.fill(kPrazdny); }
+};
+
+// The source of the annual payroll sheet (data code 14): per employee the months of the
+// report period become the sheet's lines, one per row group, row code and origin month, with
+// a cell per month and a total. The lines of an employee are collected over his months and
+// formatted when he is finished; all of them are written when the run is saved, in one
+// transaction, so a cancelled run leaves the previous sheet's rows deleted but no half-written
+// employee.
+class CBoZdrojMzdList : public CBoZdroj
+{
+public:
+    static constexpr quint16 kKod = 14;
+    // Row groups: the employee's own lines, his tax and insurance lines.
+    static constexpr qint32 kSkupinaPracovnik = 0;
+    static constexpr qint32 kSkupinaDane = 65536;
+
+    // Empties the report user's sheet tables.
+    CBoZdrojMzdList(CDBSestavy* sestavy, const CAoZdrojParam& param,
+                    const CAoSestParam* definice = nullptr);
+    ~CBoZdrojMzdList() override;
+
+    bool ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2) override;
+    void Finish() override;
+    void FlushData() override;
+
+    // Adds to the line of the group, code and origin in the processed month; nothing happens
+    // for a zero value unless `vzdy`, which makes the line show 0 in that month.
+    void AddHodnota(qint32 skupina, qint32 kod, qint32 hodnota, quint8 odkud, bool vzdy = false);
+    void AddHodnotaJed(qint32 skupina, qint32 kod, qint32 hodnota, quint16 jednotky, quint8 odkud,
+                       bool vzdy);
+    // The origin text of an item of month `odkud` seen in the processed period: empty for the
+    // month's own items, else "%4d/%02d", the year before when the origin month is not earlier
+    // than the processed one.
+    static QString TextOpravy(quint8 odkud, const CAoObdobi& zpracovane);
+
+    // The reductions of the tax base (items 3035-3039) and the monthly tax reliefs (3060,
+    // 3062, 3063, 3065) of a declaration entry of the yearly tax record; nothing without the
+    // record or without an entry for the item's person.
+    void AddSnizeniZakladu(const CAoDanRok* danRok, quint16 kod, qint32 hodnota, qint32 osoba);
+    void AddSlevaNaDani(const CAoDanRok* danRok, quint16 kod, qint32 hodnota, qint32 osoba);
+    // The lines of one relation's month under its relation number: its wage and absence items
+    // with their range subtotals and totals, and the month mark while it is in force.
+    void AddPomer(const CAoPracPomerS& pomer, const CBoPomerMes& mesic);
+
+protected:
+    // The month the lines are added in; the run sets it from the period in use.
+    CAoObdobi m_zpracovane;
+
+private:
+    struct Zapis
+    {
+        qint32 pracovnik = 0;
+        qint32 skupina = 0;
+        qint32 kod = 0;
+        QString oprava;
+        std::array<QString, 12> mesice;
+        QString celkem;
+    };
+    struct ZapisNezdan
+    {
+        qint32 pracovnik = 0;
+        QString jmeno;
+        QString rodneCislo;
+        int skupina = 0;
+        QString duvod;
+        QString snizDo;
+        QString castka;
+    };
+    void addRadkyPracovnika(const CBoPracMes& mesic);
+    void addRozsah(qint32 pomer, qint32 kod, qint64 soucet);
+    void addNezdan(std::map<QString, CAoMzdListNezdan>& cil, const CAoDanRok* danRok, quint16 kod,
+                   qint32 hodnota, qint32 osoba);
+    void zapsatNezdan(const std::map<QString, CAoMzdListNezdan>& zdroj, int skupina);
+
+    std::map<QString, CAoMzdListRadek> m_radky;
+    std::map<QString, CAoMzdListNezdan> m_snizeni;
+    std::map<QString, CAoMzdListNezdan> m_slevy;
+    std::vector<Zapis> m_zapisy;
+    // The relation blocks of the finished employees.
+    std::vector<CAoMlPomerRadek> m_zapisyPomeru;
+    // The relations of the employee being collected, by number.
+    std::map<qint32, CAoMlPomerRadek> m_pomery;
+    std::vector<ZapisNezdan> m_zapisyNezdan;
+    qint32 m_pracovnikId = 0;
+};

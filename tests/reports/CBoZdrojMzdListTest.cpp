@@ -1,0 +1,247 @@
+// The annual payroll sheet of a report run: the stored months of each employee become the
+// sheet's month lines, written when the run is saved.
+
+#include "reports/CBoZdrojMzdList.h"
+
+#include "VyplatniceFixture.h"
+#include "common/CBoNeprS.h"
+#include "payroll/core/CBoPomerMes.h"
+#include "reports/CBoZdrojeTovarna.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+
+namespace {
+
+// An item of an earlier month is shown under its own month: the processed year, the year
+// before when the origin month is not earlier than the processed one.
+TEST(CBoZdrojMzdListOprava, OriginMonthsNameTheirYear)
+{
+    const struct
+    {
+        quint8 odkud;
+        int mesic;
+        const char* text;
+    } pripady[] = {
+        {0, 3, ""}, {5, 2, "2009/05"}, {2, 3, "2010/02"}, {3, 3, "2009/03"}, {10, 12, "2010/10"},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.text);
+        EXPECT_EQ(CBoZdrojMzdList::TextOpravy(p.odkud, CAoObdobi(p.mesic, 2010)),
+                  QString::fromUtf8(p.text));
+    }
+}
+
+TEST(CBoZdrojMzdListTovarna, TheDefaultFactoryMakesTheSheetSourceForDataCode14)
+{
+    EXPECT_NE(CBoZdrojeTovarna::Vychozi().Find(CBoZdrojMzdList::kKod, 0), nullptr);
+    EXPECT_EQ(CBoZdrojeTovarna::Vychozi().Find(13, 0), nullptr);
+}
+
+class CBoZdrojMzdListTest : public VyplatniceFixture
+{
+protected:
+    // The employee's health insurer, as the month's assignment item 6100 carries it.
+    void pojistovna(qint32 id, qint32 pojistovna)
+    {
+        CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+        ASSERT_EQ(stroj.OpenPracovnik(id), 0);
+        for (CBoMzdaS& p : stroj.GetPracMes()->m_zarazeni) {
+            if (p.kod == 6100)
+                p.pocjed = pojistovna;
+        }
+        EXPECT_TRUE(stroj.SavePracovnik());
+        stroj.ClosePracovnik();
+    }
+
+    // The employee's lines in the order they were written: "group|code|origin|march|total"
+    // and, when another month is not blank, that month's cell too.
+    QStringList radky(qint32 id)
+    {
+        const QString text =
+            value(QStringLiteral(
+                      "SELECT group_concat(r, ';') FROM (SELECT pomer_id || '|' || kod || '|' || "
+                      "ifnull(oprava, '') || '|' || mes3 || '|' || ifnull(celkem, '') || "
+                      "CASE WHEN mes1 <> ' ' OR mes2 <> ' ' OR mes4 <> ' ' OR mes12 <> ' ' "
+                      "THEN '|other' ELSE '' END AS r FROM ZSEST_MLMESICE WHERE firma_id=1 AND "
+                      "uzivatel_id=7 AND pracovnik_id=%1 ORDER BY rowid)")
+                      .arg(id))
+                .toString();
+        return text.split(u';', Qt::SkipEmptyParts);
+    }
+};
+
+// Černý's March (see the fixture): a regular advance of 5 000 and an extraordinary one of
+// 1 000, net 15 850, paid out 15 850 - 6 000 = 9 850; insurer 211. The lines in byte order of
+// their keys, so the sheet codes 30xxx lead the components 4xxx and 5xxx:
+//   30031 net 15 850; 30037 the insurer, no total; 30107 the month mark 1;
+//   30121 advances 4000-4003: 6 000; 30122 deductions 5000-5096 + 4020 + 4025: 0, always shown;
+//   30123 payouts 5097-5099: 9 850; 4000: 5 000; 4002: 1 000; 5099: 9 850.
+// No supplementary net 30032 (0, not forced) and no earlier overpayment 30124. Relation 1:
+// the monthly wage 1000 of 20 000, the month mark (in force), and the subtotals that are not
+// zero: 7100 (1000-1099), 7108 and 7109 (without natural wages) and 7803 wages and
+// compensations, each 20 000.
+TEST_F(CBoZdrojMzdListTest, AMonthBecomesTheEmployeesLinesInKeyOrder)
+{
+    datumyVyplat();
+    const qint32 cerny = zamestnanec({"Černý", "Petr", "103", 20000, 0, false, 5000, 0, 1000});
+    pojistovna(cerny, 211);
+    definice(45, CBoZdrojMzdList::kKod);
+    spustit({45});
+    const QStringList ocekavano = {
+        QStringLiteral("0|30031||15 850|15 850"), QStringLiteral("0|30037||211|"),
+        QStringLiteral("0|30107||1|1"),           QStringLiteral("0|30121||6 000|6 000"),
+        QStringLiteral("0|30122||0|0"),           QStringLiteral("0|30123||9 850|9 850"),
+        QStringLiteral("0|4000||5 000|5 000"),    QStringLiteral("0|4002||1 000|1 000"),
+        QStringLiteral("0|5099||9 850|9 850"),    QStringLiteral("1|1000||20 000|20 000"),
+        QStringLiteral("1|30107||1|1"),           QStringLiteral("1|7100||20 000|20 000"),
+        QStringLiteral("1|7108||20 000|20 000"),  QStringLiteral("1|7109||20 000|20 000"),
+        QStringLiteral("1|7803||20 000|20 000"),
+    };
+    EXPECT_EQ(radky(cerny), ocekavano);
+    // One block for relation 1, begun on 1 January 2005 and open.
+    EXPECT_EQ(value(QStringLiteral("SELECT group_concat(pomer_id || '|' || date(zacatek) || '|' "
+                                   "|| ifnull(konec, '')) FROM ZSEST_MLPOMERY WHERE firma_id=1 "
+                                   "AND uzivatel_id=7 AND pracovnik_id=%1")
+                        .arg(cerny))
+                  .toString(),
+              QStringLiteral("1|2005-01-01|"));
+}
+
+// The sheet of a source fed by hand, month by month.
+class MzdListRadkyZdroj : public CBoZdrojMzdList
+{
+public:
+    using CBoZdrojMzdList::CBoZdrojMzdList;
+    void mesic(int m) { m_zpracovane = CAoObdobi(quint8(m), 2010); }
+};
+
+// Lines are keyed by group, code and origin: sums within a month, one cell per month, the
+// total their sum; a zero adds no line unless forced, a forced zero shows "0" in its month
+// alone; an item of an earlier month gets its own line; the keys are written in byte order.
+TEST_F(CBoZdrojMzdListTest, LinesSumPerMonthAndAreWrittenInKeyOrder)
+{
+    CAoZdrojParam param;
+    param.obdobi_od = CAoObdobi(1, 2010);
+    param.obdobi_do = CAoObdobi(12, 2010);
+    {
+        MzdListRadkyZdroj zdroj(&m_sestavy, param);
+        zdroj.mesic(2);
+        zdroj.AddHodnota(0, 4000, 1500, 0);
+        zdroj.AddHodnota(0, 4000, 500, 0);
+        zdroj.AddHodnota(0, 5010, 0, 0);        // never made
+        zdroj.AddHodnota(0, 30122, 0, 0, true); // shown as 0
+        zdroj.AddHodnota(0, 30121, 2000, 0);
+        zdroj.mesic(3);
+        zdroj.AddHodnota(0, 4000, 1234, 0);
+        zdroj.AddHodnota(0, 4000, 300, 5); // May of the year before
+        zdroj.Finish();
+        zdroj.FlushData();
+    }
+    const QString text =
+        value(QStringLiteral(
+                  "SELECT group_concat(r, ';') FROM (SELECT kod || '|' || ifnull(oprava, '') || "
+                  "'|' || mes1 || '|' || mes2 || '|' || mes3 || '|' || ifnull(celkem, '') AS r "
+                  "FROM ZSEST_MLMESICE WHERE firma_id=1 AND uzivatel_id=7 ORDER BY rowid)"))
+            .toString();
+    // 4000: February 1 500 + 500 = 2 000, March 1 234, total 3 234.
+    EXPECT_EQ(text, QStringLiteral("30121|| |2 000| |2 000;30122|| |0| |0;"
+                                   "4000|| |2 000|1 234|3 234;4000|2009/05| | |300|300"));
+}
+
+// A relation's absences in March 2010: 2301 of 1 500 for 3 days and 2406 of 800 for 2 days,
+// and 2400 of 700 for 5 days that belongs to February. Lines of relation 1 in key order:
+//   the three items, February's under its own origin; the month mark (in force since 2005);
+//   30114 sick days of the month's own items (2300-2305, 2400-2405): 3 x 100, shown "3,00";
+//   30115 nursing days 2; 7233 (2300-2399) 1 500; 7244 (2400-2499) 700 + 800 = 1 500;
+//   7806 benefits 2300-2599: 3 000. No wage items, so no wage subtotals; zero ranges are left
+//   out.
+TEST_F(CBoZdrojMzdListTest, ARelationsAbsencesGiveTheirDaysAndSubtotals)
+{
+    CAoZdrojParam param;
+    param.obdobi_od = CAoObdobi(1, 2010);
+    param.obdobi_do = CAoObdobi(12, 2010);
+    CAoPracPomerS pomer(1);
+    pomer.praczac = InitDatum(2005, 1, 1);
+    CBoPomerMes mesic;
+    const auto neprit = [&mesic](quint16 kod, qint32 hodnota, qint32 dny, quint8 odkud) {
+        CBoNeprS n(celyPolozka(kod, hodnota));
+        n.pocjed = dny << 16;
+        n.odkud = odkud;
+        mesic.AddNeprit(n);
+    };
+    neprit(2301, 1500, 3, 0);
+    neprit(2406, 800, 2, 0);
+    neprit(2400, 700, 5, 2);
+    {
+        MzdListRadkyZdroj zdroj(&m_sestavy, param);
+        zdroj.mesic(3);
+        zdroj.AddPomer(pomer, mesic);
+        zdroj.Finish();
+        zdroj.FlushData();
+    }
+    const QString text =
+        value(QStringLiteral(
+                  "SELECT group_concat(r, ';') FROM (SELECT pomer_id || '|' || kod || '|' || "
+                  "ifnull(oprava, '') || '|' || mes3 || '|' || ifnull(celkem, '') AS r FROM "
+                  "ZSEST_MLMESICE WHERE firma_id=1 AND uzivatel_id=7 ORDER BY rowid)"))
+            .toString();
+    EXPECT_EQ(text, QStringLiteral("1|2301||1 500|1 500;1|2400|2010/02|700|700;1|2406||800|800;"
+                                   "1|30107||1|1;1|30114||3,00|3,00;1|30115||2|2;"
+                                   "1|7233||1 500|1 500;1|7244||1 500|1 500;1|7806||3 000|3 000"));
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM ZSEST_MLPOMERY WHERE pomer_id=1")).toInt(),
+              1);
+}
+
+// A second run of the sheet replaces the first one's lines instead of adding to them, and each
+// employee keeps his own lines.
+TEST_F(CBoZdrojMzdListTest, ASecondRunReplacesTheSheet)
+{
+    datumyVyplat();
+    const qint32 adamkova = zamestnanec({"Adámková", "Eva", "101", 30000, 0});
+    const qint32 cerny = zamestnanec({"Černý", "Petr", "103", 20000, 0});
+    definice(45, CBoZdrojMzdList::kKod);
+    spustit({45});
+    spustit({45});
+    // Adámková: net 22 740, all paid out; Černý: net 15 850. Each has the net, the insurer (none,
+    // shown as 0), the month mark, the deductions 0, the payouts and the payout 5099, and
+    // the six lines of relation 1.
+    const QStringList a = radky(adamkova);
+    const QStringList c = radky(cerny);
+    EXPECT_EQ(a.size(), 12);
+    EXPECT_EQ(c.size(), 12);
+    EXPECT_TRUE(a.contains(QStringLiteral("0|30031||22 740|22 740"))) << a.join(u';').toStdString();
+    EXPECT_TRUE(a.contains(QStringLiteral("0|5099||22 740|22 740")));
+    EXPECT_TRUE(c.contains(QStringLiteral("0|30031||15 850|15 850"))) << c.join(u';').toStdString();
+    EXPECT_TRUE(c.contains(QStringLiteral("0|30123||15 850|15 850")));
+}
+
+// Černý's declaration holds the taxpayer's entry for the whole year, so March's relief 3060
+// of 2 070 (see the fixture) is one allowance of the reliefs' group 1 for him, in the report
+// period's month 3 alone; he has no tax-base reduction (group 0).
+TEST_F(CBoZdrojMzdListTest, TheTaxpayersReliefIsAnAllowanceOfTheReportMonths)
+{
+    datumyVyplat();
+    const qint32 cerny = zamestnanec({"Černý", "Petr", "103", 20000, 0});
+    definice(45, CBoZdrojMzdList::kKod);
+    spustit({45});
+    m_sestavy.OpenMlNezdan(cerny);
+    QString jmeno;
+    QString rodneCislo;
+    int skupina = -1;
+    QString duvod;
+    QString snizDo;
+    QString castka;
+    ASSERT_TRUE(m_sestavy.NextMlNezdanRadek(jmeno, rodneCislo, skupina, duvod, snizDo, castka));
+    // The name as the employee is addressed: first name, surname.
+    EXPECT_EQ(jmeno, QStringLiteral("1\nPetr Černý\n"));
+    EXPECT_EQ(skupina, 1);
+    EXPECT_EQ(snizDo, QStringLiteral("3"));
+    EXPECT_EQ(castka, QStringLiteral("2070"));
+    EXPECT_FALSE(m_sestavy.NextMlNezdanRadek(jmeno, rodneCislo, skupina, duvod, snizDo, castka));
+    m_sestavy.CloseMlNezdan();
+    EXPECT_EQ(m_sestavy.CountMlNezdan(cerny, false), 0);
+    EXPECT_EQ(m_sestavy.CountMlNezdan(cerny, true), 1);
+}
+
+} // namespace
