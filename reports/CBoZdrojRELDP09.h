@@ -86,9 +86,9 @@ public:
     static DnyCasti SpoctiMesic(const CAoObdobi& mesic, const COleDateTime& od,
                                 const COleDateTime& do_, const CBoPomerMes& mes,
                                 const CAoPracPomerS& pomer, bool duchodova);
-    // The month's assessment bases of items 3016 and 3019 as the engine keeps them
-    // (hundredths) in whole crowns, rounded up in magnitude as the insurance bases are.
-    static qint32 ZakladKoruny(qint64 halere);
+    // The month's assessment bases of items 3016 and 3019 for the sheet's 32-bit field: the
+    // engine keeps them in whole crowns already.
+    static qint32 ZakladKoruny(qint64 koruny);
 
     EldpPomery& GetPomery() { return m_pomery; }
 

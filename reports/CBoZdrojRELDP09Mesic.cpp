@@ -71,9 +71,11 @@ bool eldpMesMetodaNeplacena(quint8 v)
 
 } // namespace
 
-qint32 CBoZdrojRELDP09::ZakladKoruny(qint64 halere)
+qint32 CBoZdrojRELDP09::ZakladKoruny(qint64 koruny)
 {
-    return CheckedInt32(CeilKorunyInt64(halere));
+    // The engine writes the assessment bases of the items 3016 and 3019 already rounded up to
+    // whole crowns; a sum the sheet's 32-bit field cannot hold is refused, never cut.
+    return CheckedInt32(koruny);
 }
 
 CBoZdrojRELDP09::CBoZdrojRELDP09(const Volby& volby)
