@@ -167,6 +167,8 @@ private:
     CAoReldp09Prac m_osoba;
     qint32 m_pracovnikZnacka = 0;
     quint16 m_rok = 0;
+    // The relations chosen in the selection; empty for every relation.
+    std::vector<quint16> m_vybranePomery;
     // The date of issue of the sheet a correcting sheet corrects.
     COleDateTime m_oprava = InitDatumNull();
     bool m_tabulky = false;

@@ -163,8 +163,11 @@ bool CBoZdrojRELDP09::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1,
         if (!m_stroj->IsPomerPos(pos))
             continue;
         const CBoPomerMes* mes = pracMes ? pracMes->FindPomer(v.cislo) : nullptr;
-        // Every relation counts while the run names none.
-        const quint8 vyber = 1;
+        // Every relation counts while the selection names none.
+        const bool vybran = m_vybranePomery.empty() ||
+                            std::find(m_vybranePomery.begin(), m_vybranePomery.end(), v.cislo) !=
+                                m_vybranePomery.end();
+        const quint8 vyber = vybran ? 1 : 0;
         ZpracujPomer(mes, *pos, vyber, mesic, R1, RL, duchod);
     }
     m_pracovnikZnacka = m_stroj->GetPracovnikId();

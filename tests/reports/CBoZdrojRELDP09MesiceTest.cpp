@@ -38,6 +38,8 @@ struct EldpZamestnanec
     COleDateTime konec = InitDatumNull();
     // A sickness-benefit absence from `nemocOd` to the end of the month; empty for none.
     COleDateTime nemocOd = InitDatumNull();
+    // The pension entitlement; empty for none.
+    COleDateTime duchodNarok = InitDatumNull();
 };
 
 class CBoZdrojRELDP09MesiceTest : public VyplatniceFixture
@@ -66,6 +68,7 @@ protected:
         s.m_pracovnik.jmeno = QStringLiteral("Jan");
         s.m_pracovnik.rodne_cislo = QString::fromUtf8(z.rodneCislo);
         s.m_pracovnik.nema_rodcis = 0;
+        s.m_pracovnik.duchod_nar = z.duchodNarok;
         s.m_pomery.clear();
         CAoPracPomerS pomer(1);
         pomer.praczac = z.zacatek;
@@ -139,6 +142,17 @@ TEST_F(CBoZdrojRELDP09MesiceTest, TheComputedMonthsBecomeTheSheetLines)
     std::vector<qint32> pracovnici;
     m_sestavy.ListReldp09Pracovnici(kEldpSprava, pracovnici);
     EXPECT_EQ(pracovnici.size(), 2u);
+}
+
+TEST_F(CBoZdrojRELDP09MesiceTest, APensionEntitlementInTheMonthSplitsTheLine)
+{
+    // Entitled from 15 March 2010, a whole month's salary 20 000: 1.3.-14.3. (14 days) before
+    // the entitlement and 15.3.-31.3. (17 days) from it, the whole base with the second.
+    const qint32 id = zamestnanec({"Starý", "5001011234", InitDatum(2005, 1, 1), InitDatumNull(),
+                                   InitDatumNull(), InitDatum(2010, 3, 15)});
+    spustit({kLstEldp09});
+    EXPECT_EQ(radky(id), (QStringList{QStringLiteral("t1 1.3.-14.3. d14 z0 v0"),
+                                      QStringLiteral("t1 15.3.-31.3. d17 z20000 v0")}));
 }
 
 TEST_F(CBoZdrojRELDP09MesiceTest, TheDefaultFactoryMakesTheSource)
