@@ -160,7 +160,7 @@ private:
     // selection flag; null for none.
     CAoEldpPomer* skupinaPomeru(const CAoPracPomerS& pomer, quint8 malyRozsah, quint8 vyber);
 
-    void naplnOsobu(const CBoMzdyStroj& stroj);
+    void naplnOsobu(CBoMzdyStroj& stroj);
 
     Volby m_volby;
     EldpPomery m_pomery;

@@ -1,5 +1,6 @@
 // Reading the computed months of an employee into the lines of the 2009 record sheets.
 
+#include "common/CAoAdresa.h"
 #include "common/CAoPracPomerS.h"
 #include "common/CAoSestParam.h"
 #include "common/CBoNeprS.h"
@@ -174,7 +175,7 @@ bool CBoZdrojRELDP09::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1,
     return true;
 }
 
-void CBoZdrojRELDP09::naplnOsobu(const CBoMzdyStroj& stroj)
+void CBoZdrojRELDP09::naplnOsobu(CBoMzdyStroj& stroj)
 {
     const CAoPracovnik& p = stroj.m_pracovnik;
     m_osoba = CAoReldp09Prac();
@@ -184,10 +185,22 @@ void CBoZdrojRELDP09::naplnOsobu(const CBoMzdyStroj& stroj)
     m_osoba.titul = p.titul_pred;
     if (!p.titul_pred.isEmpty() && !p.titul_za.isEmpty())
         m_osoba.titul += u' ' + p.titul_za;
-    m_osoba.rodne_cislo = stroj.FormatRodneCislo();
+    // The insured person's number the month's assignment item carries, else the birth number.
+    QString cislo;
+    if (const CBoPracMes* mesic = stroj.GetPracMes())
+        mesic->GetCisloPojistenceSoc(cislo);
+    m_osoba.rodne_cislo = cislo.trimmed().isEmpty() ? stroj.FormatRodneCislo() : cislo.trimmed();
     m_osoba.datum_narozeni = p.datum_narozeni;
     m_osoba.misto_narozeni = p.misto_narozeni;
     m_osoba.stat = QStringLiteral("CZ");
+    // A domestic permanent address; foreign states need the user code list's short names.
+    if (const CAoAdresa* a = stroj.FindAdresaTrvala(); a && a->stat_kod == 512) {
+        m_osoba.ulice = a->ulice;
+        m_osoba.cislo_domu = a->FormatCisloDomu();
+        m_osoba.psc = a->GetPsc();
+        m_osoba.obec = a->cast_obce.isEmpty() ? a->obec : a->obec + u' ' + a->cast_obce;
+        m_osoba.posta = (a->nazev_posty.isEmpty() ? m_osoba.obec : a->nazev_posty).left(50);
+    }
     m_osoba.eldp_rok = qint16(m_rok);
     if (m_volby.eldp_typ >= 51 && m_volby.eldp_typ <= 53)
         m_osoba.eldp_oprava = m_oprava;

@@ -142,6 +142,12 @@ TEST_F(CBoZdrojRELDP09MesiceTest, TheComputedMonthsBecomeTheSheetLines)
     std::vector<qint32> pracovnici;
     m_sestavy.ListReldp09Pracovnici(kEldpSprava, pracovnici);
     EXPECT_EQ(pracovnici.size(), 2u);
+    CAoReldp09Prac osoba;
+    m_sestavy.LoadReldp09Prac(konecny, kEldpSprava, osoba);
+    EXPECT_EQ(osoba.prijmeni, QStringLiteral("Konečný"));
+    EXPECT_EQ(osoba.rodne_cislo, QStringLiteral("7512310019"));
+    EXPECT_EQ(osoba.eldp_rok, 2010);
+    EXPECT_EQ(osoba.stat, QStringLiteral("CZ"));
 }
 
 TEST_F(CBoZdrojRELDP09MesiceTest, APensionEntitlementInTheMonthSplitsTheLine)
