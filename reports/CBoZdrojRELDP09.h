@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reports/CAoEldpPomer.h"
+#include "reports/CBoZdroj.h"
 #include "reports/stores/CAoReldp09Prac.h"
 
 #include <QString>
@@ -10,12 +11,14 @@
 
 class CAoPracPomerS;
 class CBoMzdyStroj;
+class CBoNeprS;
+class CBoPomerMes;
 class CDBSestavy;
 
 // The pension-insurance record sheets of the 2009 form: collects the insured periods, benefit
 // periods and bases of an employee's relations into relation groups and writes them, when the
 // employee is finished, as numbered sheets of up to three lines into the report work tables.
-class CBoZdrojRELDP09
+class CBoZdrojRELDP09 : public CBoZdroj
 {
 public:
     using CAoEldpObdobi = Eldp09::CAoEldpObdobi;
@@ -38,7 +41,54 @@ public:
         quint8 eldp_typ = 0;
     };
 
-    explicit CBoZdrojRELDP09(const Volby& volby) : m_volby(volby) {}
+    static constexpr quint16 kKodData = 84;
+
+    // The source of a report run: empties and opens the work tables of the firm and user;
+    // split by kinds and the type filter come from the second and third line of the
+    // definition's parameter text.
+    CBoZdrojRELDP09(CDBSestavy* sestavy, const CAoZdrojParam& param, const CAoSestParam* definice,
+                    const Volby& volby);
+    // The line collector alone, without work tables.
+    explicit CBoZdrojRELDP09(const Volby& volby);
+    ~CBoZdrojRELDP09() override;
+
+    void BeginPracovnik(qint32 argument) override;
+    bool ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2) override;
+    void Finish() override;
+
+    // The insured parts, benefit periods and bases of one relation in one month.
+    struct DatumyDuchodu
+    {
+        COleDateTime E = InitDatumNull();
+        COleDateTime P = InitDatumNull();
+        bool duchodEld = false;
+    };
+    void ZpracujPomer(const CBoPomerMes* mes, const CAoPracPomerS& pomer, quint8 vyber,
+                      const CAoObdobi& mesic, const COleDateTime& R1, const COleDateTime& RL,
+                      const DatumyDuchodu& duchod);
+    // The start of the gainful activity a sheet reports; empty when none.
+    COleDateTime UrciVydCinnOd(const CBoPomerMes* mes, const CAoPracPomerS* pomer,
+                               const COleDateTime& R1) const;
+    void ZpracujNeprit(const CBoNeprS& neprit, const COleDateTime& s, const COleDateTime& t,
+                       quint16 cisloPp, const CBoPomerMes& mes, const CAoPracPomerS& pomer,
+                       const CAoObdobi& mesic, const COleDateTime& vydCinnOd, quint8 vyber,
+                       const COleDateTime& RL, const DatumyDuchodu& duchod);
+
+    // The day figures of one part of a relation month.
+    struct DnyCasti
+    {
+        qint16 vylouc_doby = 0;
+        qint16 doby_odecet = 0;
+        bool znacka = true;
+        qint16 odecist = 0;
+        bool cviceni = false;
+    };
+    static DnyCasti SpoctiMesic(const CAoObdobi& mesic, const COleDateTime& od,
+                                const COleDateTime& do_, const CBoPomerMes& mes,
+                                const CAoPracPomerS& pomer, bool duchodova);
+    // The month's assessment bases of items 3016 and 3019 for the sheet's 32-bit field: the
+    // engine keeps them in whole crowns already.
+    static qint32 ZakladKoruny(qint64 koruny);
 
     EldpPomery& GetPomery() { return m_pomery; }
 
@@ -110,6 +160,16 @@ private:
     // selection flag; null for none.
     CAoEldpPomer* skupinaPomeru(const CAoPracPomerS& pomer, quint8 malyRozsah, quint8 vyber);
 
+    void naplnOsobu(CBoMzdyStroj& stroj);
+
     Volby m_volby;
     EldpPomery m_pomery;
+    CAoReldp09Prac m_osoba;
+    qint32 m_pracovnikZnacka = 0;
+    quint16 m_rok = 0;
+    // The relations chosen in the selection; empty for every relation.
+    std::vector<quint16> m_vybranePomery;
+    // The date of issue of the sheet a correcting sheet corrects.
+    COleDateTime m_oprava = InitDatumNull();
+    bool m_tabulky = false;
 };

@@ -3,6 +3,7 @@
 #include "reports/CBoZdroj.h"
 #include "reports/CBoZdrojOznamSocp.h"
 #include "reports/CBoZdrojPrehlSocp.h"
+#include "reports/CBoZdrojRELDP09.h"
 #include "reports/CBoZdrojRegistrCSSZ.h"
 #include "reports/CBoZdrojSlevaSP.h"
 #include "reports/CBoZdrojUU.h"
@@ -81,6 +82,10 @@ CBoZdrojeTovarna& CBoZdrojeTovarna::Vychozi()
         CBoZdrojUU::Register(t);
         RegisterZdrojOznamSocp(t, nullptr);
         RegisterZdrojRegistrCSSZ(t, nullptr);
+        t.Register(CBoZdrojRELDP09::kKodData, [](const Vstup& v) -> std::unique_ptr<CBoZdroj> {
+            return std::make_unique<CBoZdrojRELDP09>(v.sestavy, v.param, v.definice,
+                                                     CBoZdrojRELDP09::Volby{});
+        });
         return t;
     }();
     return tovarna;

@@ -1,0 +1,568 @@
+// Reading the computed months of an employee into the lines of the 2009 record sheets.
+
+#include "common/CAoAdresa.h"
+#include "common/CAoPracPomerS.h"
+#include "common/CAoSestParam.h"
+#include "common/CBoNeprS.h"
+#include "common/Money.h"
+#include "common/TextUtils.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoPomerMes.h"
+#include "payroll/core/CBoPracMes.h"
+#include "payroll/core/CBoSlozkyStav.h"
+#include "reports/CBoZdrojRELDP09.h"
+#include "reports/stores/CDBSestavy.h"
+
+#include <QDate>
+#include <algorithm>
+#include <array>
+#include <set>
+
+using namespace Eldp09;
+
+namespace {
+
+bool eldpMesPrazdne(const COleDateTime& d)
+{
+    return d.GetStatus() != COleDateTime::valid;
+}
+
+COleDateTime eldpMesPosun(COleDateTime d, qint32 dny)
+{
+    AddDny(d, dny);
+    return d;
+}
+
+COleDateTime eldpMesPrvni(const CAoObdobi& o)
+{
+    return InitDatum(o.rok, o.mesic, 1);
+}
+
+COleDateTime eldpMesPosledni(const CAoObdobi& o)
+{
+    return InitDatum(o.rok, o.mesic, quint16(QDate(o.rok, o.mesic, 1).daysInMonth()));
+}
+
+bool eldpMesMalyRozsah(const CBoPomerMes& mes, const CAoObdobi& mesic)
+{
+    return mes.GetTypUcastiKod(mesic) == 1;
+}
+
+bool eldpMesFlag200(const CBoPomerMes& mes, const CAoObdobi& mesic)
+{
+    return mes.IsMesicNemocTuzemske() || mes.IsUcastJenDuchodoveBezVyjimky(mesic);
+}
+
+bool eldpMesFlag200Duch(const CBoPomerMes& mes, const CAoObdobi& mesic)
+{
+    return mes.IsMesicJenDuchodoveTuzemske() && mes.IsUcastJenDuchodoveBezVyjimky(mesic);
+}
+
+qint64 eldpMesZakladHal(const CBoPomerMes& mes)
+{
+    return mes.SumaDanPolozka3016() + mes.SumaDanPolozka3019();
+}
+
+bool eldpMesMetodaNeplacena(quint8 v)
+{
+    return v == 63 || v == 64 || v == 65 || (v >= 73 && v <= 79) || v == 139 || v == 163 ||
+           v == 199;
+}
+
+} // namespace
+
+qint32 CBoZdrojRELDP09::ZakladKoruny(qint64 koruny)
+{
+    // The engine writes the assessment bases of the items 3016 and 3019 already rounded up to
+    // whole crowns; a sum the sheet's 32-bit field cannot hold is refused, never cut.
+    return CheckedInt32(koruny);
+}
+
+CBoZdrojRELDP09::CBoZdrojRELDP09(const Volby& volby)
+    : CBoZdroj(nullptr,
+               [] {
+                   CAoZdrojParam p;
+                   p.typ_lst = kTypBezStavu;
+                   return p;
+               }()),
+      m_volby(volby)
+{
+}
+
+CBoZdrojRELDP09::CBoZdrojRELDP09(CDBSestavy* sestavy, const CAoZdrojParam& param,
+                                 const CAoSestParam* definice, const Volby& volby)
+    : CBoZdroj(sestavy, param), m_volby(volby)
+{
+    m_definice = definice;
+    m_rok = param.obdobi_od.rok;
+    if (definice) {
+        m_volby.rozdelitDruhy = GetSubString(definice->lst_param, 1, u'\n') == u"1";
+        m_volby.filtrTyp = GetSubString(definice->lst_param, 2, u'\n') == u"1";
+    }
+    if (m_sestavy) {
+        m_sestavy->OpenReldp09();
+        m_tabulky = true;
+    }
+}
+
+CBoZdrojRELDP09::~CBoZdrojRELDP09()
+{
+    if (m_tabulky && m_sestavy)
+        m_sestavy->CloseReldp09();
+}
+
+void CBoZdrojRELDP09::BeginPracovnik(qint32 argument)
+{
+    Q_UNUSED(argument);
+    m_pracovnikZnacka = 0;
+}
+
+bool CBoZdrojRELDP09::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2)
+{
+    if (!CBoZdroj::ProcessMonth(argument, zalohy, cast1, cast2) || !m_stroj)
+        return false;
+    if (m_pracovnikZnacka == 0)
+        m_pomery.clear();
+    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    if (!stav)
+        return true;
+    const CAoObdobi mesic = stav->GetObdobiVUziti();
+    CBoPracMes* pracMes = m_stroj->GetPracMes(argument != 0);
+    const COleDateTime R1 = eldpMesPrvni(GetObdobiOd());
+    const COleDateTime RL = eldpMesPosledni(GetObdobiDo());
+
+    struct Vstup
+    {
+        quint16 cislo;
+        quint8 druh;
+        COleDateTime zacatek;
+        COleDateTime konec;
+    };
+    std::vector<Vstup> vstupy;
+    for (const CAoPracPomerS& p : m_stroj->m_pomery) {
+        if (p.GetStavObdobi(mesic) == -2)
+            continue;
+        COleDateTime zacatek = p.praczac;
+        if (IsDatumLessOd(zacatek, R1))
+            zacatek = R1;
+        vstupy.push_back({p.cislo_pp, p.GetDruhKod(mesic), zacatek, p.prackon});
+    }
+    std::sort(vstupy.begin(), vstupy.end(), [](const Vstup& a, const Vstup& b) {
+        if (!IsDatumEqual(a.zacatek, b.zacatek))
+            return IsDatumLessOd(a.zacatek, b.zacatek);
+        if (!IsDatumEqual(a.konec, b.konec))
+            return IsDatumGreaterDo(a.konec, b.konec);
+        if (a.druh != b.druh)
+            return a.druh < b.druh;
+        return a.cislo < b.cislo;
+    });
+    const CAoPracovnik& pr = m_stroj->m_pracovnik;
+    const DatumyDuchodu duchod{pr.duchod_nar, pr.duchod_pob, pr.duchod_eld != 0};
+    for (const Vstup& v : vstupy) {
+        const auto pos = m_stroj->FindPomer(v.cislo);
+        if (!m_stroj->IsPomerPos(pos))
+            continue;
+        const CBoPomerMes* mes = pracMes ? pracMes->FindPomer(v.cislo) : nullptr;
+        // Every relation counts while the selection names none.
+        const bool vybran = m_vybranePomery.empty() ||
+                            std::find(m_vybranePomery.begin(), m_vybranePomery.end(), v.cislo) !=
+                                m_vybranePomery.end();
+        const quint8 vyber = vybran ? 1 : 0;
+        ZpracujPomer(mes, *pos, vyber, mesic, R1, RL, duchod);
+    }
+    m_pracovnikZnacka = m_stroj->GetPracovnikId();
+    return true;
+}
+
+void CBoZdrojRELDP09::naplnOsobu(CBoMzdyStroj& stroj)
+{
+    const CAoPracovnik& p = stroj.m_pracovnik;
+    m_osoba = CAoReldp09Prac();
+    m_osoba.prijmeni = p.prijmeni;
+    m_osoba.jmeno = p.jmeno;
+    m_osoba.rodne_prijmeni = p.rodne_prijmeni;
+    m_osoba.titul = p.titul_pred;
+    if (!p.titul_pred.isEmpty() && !p.titul_za.isEmpty())
+        m_osoba.titul += u' ' + p.titul_za;
+    // The insured person's number the month's assignment item carries, else the birth number.
+    QString cislo;
+    if (const CBoPracMes* mesic = stroj.GetPracMes())
+        mesic->GetCisloPojistenceSoc(cislo);
+    m_osoba.rodne_cislo = cislo.trimmed().isEmpty() ? stroj.FormatRodneCislo() : cislo.trimmed();
+    m_osoba.datum_narozeni = p.datum_narozeni;
+    m_osoba.misto_narozeni = p.misto_narozeni;
+    m_osoba.stat = QStringLiteral("CZ");
+    // A domestic permanent address; foreign states need the user code list's short names.
+    if (const CAoAdresa* a = stroj.FindAdresaTrvala(); a && a->stat_kod == 512) {
+        m_osoba.ulice = a->ulice;
+        m_osoba.cislo_domu = a->FormatCisloDomu();
+        m_osoba.psc = a->GetPsc();
+        m_osoba.obec = a->cast_obce.isEmpty() ? a->obec : a->obec + u' ' + a->cast_obce;
+        m_osoba.posta = (a->nazev_posty.isEmpty() ? m_osoba.obec : a->nazev_posty).left(50);
+    }
+    m_osoba.eldp_rok = qint16(m_rok);
+    if (m_volby.eldp_typ >= 51 && m_volby.eldp_typ <= 53)
+        m_osoba.eldp_oprava = m_oprava;
+}
+
+void CBoZdrojRELDP09::Finish()
+{
+    if (m_zruseno != 0)
+        return;
+    CBoZdroj::Finish();
+    if (!m_stroj || !m_sestavy || m_pracovnikZnacka == 0) {
+        m_pomery.clear();
+        m_pracovnikZnacka = 0;
+        return;
+    }
+    naplnOsobu(*m_stroj);
+    qint32 sprava = 0;
+    if (const CBoPracMes* mesic = m_stroj->GetPracMes())
+        mesic->GetZarazeniUcet(sprava);
+    if (sprava == 0)
+        sprava = CBoCasovyStav::GetKonfig().soc_sprava;
+    ZapisListky(*m_sestavy, *m_stroj, m_osoba, sprava, {});
+    m_pomery.clear();
+    m_pracovnikZnacka = 0;
+}
+
+COleDateTime CBoZdrojRELDP09::UrciVydCinnOd(const CBoPomerMes* mes, const CAoPracPomerS* pomer,
+                                            const COleDateTime& R1) const
+{
+    if (!pomer)
+        return InitDatumNull();
+    COleDateTime d = eldpMesPrazdne(pomer->nastzam) ? pomer->praczac : pomer->nastzam;
+    if (IsDatumLessDo(d, InitDatum(2009, 1, 1)) && IsDatumEqual(d, pomer->praczac))
+        d = eldpMesPrazdne(pomer->nempzac) ? pomer->duchzac : pomer->nempzac;
+    if (IsDatumLessOd(d, R1))
+        return d;
+    if (mes) {
+        const CAoObdobi o(R1.GetYear(), R1.GetMonth());
+        if (eldpMesFlag200Duch(*mes, o) || eldpMesMalyRozsah(*mes, o))
+            return d;
+    }
+    return InitDatumNull();
+}
+
+void CBoZdrojRELDP09::ZpracujPomer(const CBoPomerMes* mes, const CAoPracPomerS& pomer, quint8 vyber,
+                                   const CAoObdobi& mesic, const COleDateTime& R1,
+                                   const COleDateTime& RL, const DatumyDuchodu& duchod)
+{
+    const bool pozdni = m_rok > 2009;
+    if (!mes)
+        return;
+    const COleDateTime M1 = eldpMesPrvni(mesic);
+    const COleDateTime ML = eldpMesPosledni(mesic);
+    const COleDateTime& E = duchod.E;
+    const COleDateTime& P = duchod.P;
+    const COleDateTime zacCinn = eldpMesPrazdne(pomer.nastzam) ? pomer.praczac : pomer.nastzam;
+    COleDateTime zacPoj = InitDatumNull();
+    if (mes->IsUcastSocBezVyjimky(mesic))
+        zacPoj = pomer.nempzac;
+    else if (mes->IsUcastJenDuchodoveBezVyjimky(mesic))
+        zacPoj = pomer.duchzac;
+    COleDateTime o = zacPoj;
+    if (IsDatumLessOd(o, M1))
+        o = M1;
+    COleDateTime u = pomer.prackon;
+    if (IsDatumAfterDo(u, ML))
+        u = ML;
+    const COleDateTime G = UrciVydCinnOd(mes, &pomer, R1);
+    if (eldpMesPrazdne(zacPoj) || IsDatumGreaterOd(zacPoj, ML))
+        return;
+    COleDateTime F = zacPoj;
+    if (IsDatumLessOd(F, R1))
+        F = R1;
+    if (!eldpMesPrazdne(P) && IsDatumLessDo(P, F) && !duchod.duchodEld && !pozdni)
+        return;
+    const bool interval = !IsDatumLessDo(u, o);
+    if (!interval && !duchod.duchodEld && !eldpMesPrazdne(P) && IsDatumLessEqualOd(P, M1) &&
+        !pozdni)
+        return;
+
+    const bool maly = eldpMesMalyRozsah(*mes, mesic);
+    const qint32 zaklad = ZakladKoruny(eldpMesZakladHal(*mes));
+    const bool ucast = eldpMesFlag200Duch(*mes, mesic) || eldpMesFlag200(*mes, mesic);
+    DeleniCasti c;
+    if (interval)
+        c = RozdelCast(o, u, E, P, pozdni, duchod.duchodEld);
+    const auto cast = [&](quint8 druh, const COleDateTime& od, const COleDateTime& do_,
+                          bool sZakladem, bool duchodova) {
+        if (eldpMesPrazdne(od) || eldpMesPrazdne(do_) || !IsDatumLessEqualOd(od, do_))
+            return;
+        CAoEldpObdobi klic;
+        klic.druh = druh;
+        klic.zacatek_pp = pomer.praczac;
+        klic.cislo_pp = pomer.cislo_pp;
+        klic.maly_rozsah = maly ? 1 : 0;
+        klic.prvni_den = od;
+        CAoEldpRadek radek;
+        radek.od = od;
+        radek.do_ = do_;
+        radek.priznak_pp = (pomer.zapoc_trvale & 0x10) != 0 ? 1 : 0;
+        CAoEldpMesic m;
+        m.zaklad = sZakladem ? zaklad : 0;
+        m.ucast = ucast;
+        const DnyCasti dny = SpoctiMesic(mesic, od, do_, *mes, pomer, duchodova);
+        m.vylouc_doby = dny.vylouc_doby;
+        m.doby_odecet = dny.doby_odecet;
+        m.znacka = dny.znacka;
+        m.odecist = dny.odecist;
+        radek.cviceni = dny.cviceni ? 1 : 0;
+        radek.mesice[mesic.mesic] = m;
+        PridejObdobi(zacCinn, pomer.prackon, G, pomer, klic, radek, vyber, RL);
+    };
+    if (interval) {
+        cast(EldpDruh::kCinnost, c.S, c.U, c.zakladPrvni, false);
+        cast(EldpDruh::kCinnostDuchod, c.V, c.W, true, true);
+    }
+    if (c.stop)
+        return;
+    if (interval && IsDatumLessDo(u, ML)) {
+        for (const CBoNeprS& n : mes->m_neprit) {
+            if (IsDatumLessEqualOd(n.konec, u) || IsDatumGreaterDo(n.zacatek, ML))
+                continue;
+            const COleDateTime poKonci = eldpMesPosun(u, 1);
+            const COleDateTime s = IsDatumLessOd(n.zacatek, poKonci) ? poKonci : n.zacatek;
+            ZpracujNeprit(n, s, n.konec, pomer.cislo_pp, *mes, pomer, mesic, G, vyber, RL, duchod);
+        }
+    } else if (!interval) {
+        for (const CBoNeprS& n : mes->m_neprit) {
+            if (IsDatumLessDo(n.konec, M1) || IsDatumGreaterDo(n.zacatek, ML))
+                continue;
+            ZpracujNeprit(n, n.zacatek, n.konec, pomer.cislo_pp, *mes, pomer, mesic, G, vyber, RL,
+                          duchod);
+        }
+        // A base of a month without insured days, once per item.
+        if (const qint64 a = mes->SumaDanPolozka3016(); a != 0)
+            PridejZaklad(G, pomer, ZakladKoruny(a), vyber, RL);
+        if (const qint64 b = mes->SumaDanPolozka3019(); b != 0)
+            PridejZaklad(G, pomer, ZakladKoruny(b), vyber, RL);
+    }
+}
+
+void CBoZdrojRELDP09::ZpracujNeprit(const CBoNeprS& neprit, const COleDateTime& s,
+                                    const COleDateTime& t, quint16 cisloPp, const CBoPomerMes& mes,
+                                    const CAoPracPomerS& pomer, const CAoObdobi& mesic,
+                                    const COleDateTime& vydCinnOd, quint8 vyber,
+                                    const COleDateTime& RL, const DatumyDuchodu& duchod)
+{
+    const std::vector<CastDavky> casti = RozdelDavku(neprit.GetKod(), s, t, duchod.E, duchod.P);
+    for (const CastDavky& c : casti) {
+        CAoEldpObdobi klic;
+        klic.druh = c.druh;
+        klic.cislo_pp = cisloPp;
+        CAoEldpRadek radek;
+        radek.od = c.od;
+        radek.do_ = c.do_;
+        radek.priznak_pp = (pomer.zapoc_trvale & 0x10) != 0 ? 1 : 0;
+        CAoEldpMesic m;
+        m.ucast = eldpMesFlag200Duch(mes, mesic);
+        const DnyCasti dny = SpoctiMesic(mesic, c.od, c.do_, mes, pomer, c.duchodova);
+        m.vylouc_doby = dny.vylouc_doby;
+        m.doby_odecet = dny.doby_odecet;
+        m.znacka = dny.znacka;
+        m.odecist = dny.odecist;
+        radek.cviceni = dny.cviceni ? 1 : 0;
+        radek.mesice[quint16(c.od.GetMonth())] = m;
+        PridejDavku(vydCinnOd, pomer, klic, radek, vyber, RL);
+    }
+}
+
+CBoZdrojRELDP09::DnyCasti CBoZdrojRELDP09::SpoctiMesic(const CAoObdobi& mesic,
+                                                       const COleDateTime& od,
+                                                       const COleDateTime& do_,
+                                                       const CBoPomerMes& mes,
+                                                       const CAoPracPomerS& pomer, bool duchodova)
+{
+    DnyCasti v;
+    const qint32 dny = PocetDnu(od, do_);
+    const qint64 zaklad = eldpMesZakladHal(mes);
+    const bool maly = eldpMesMalyRozsah(mes, mesic);
+    const bool jenDuch = mes.IsUcastJenDuchodoveBezVyjimky(mesic);
+    const COleDateTime M1 = eldpMesPrvni(mesic);
+    const COleDateTime ML = eldpMesPosledni(mesic);
+    const CBoSlozkyStav* slozky =
+        CBoCasovyStav::GetCasovyStav() ? &CBoCasovyStav::GetSlozkyStav() : nullptr;
+    qint32 i = 0;
+    qint32 j = 0;
+    std::set<int> dnyNeprit;
+    qint64 navazane = 0;
+    bool pracoval = false;
+    if (zaklad > 0)
+        v.znacka = false;
+    const bool prekryv =
+        !IsDatumGreaterOd(pomer.praczac, ML) && !IsDatumBeforeDo(pomer.prackon, M1);
+    if (!prekryv)
+        v.znacka = false;
+    qint32 odprac = 0;
+    mes.GetOdpracovano(&odprac, nullptr, nullptr, nullptr, nullptr, nullptr);
+    if (odprac != 0)
+        pracoval = true;
+    std::array<qint32, 31> kPraci{};
+    std::array<qint32, 31> absence{};
+    const bool maKalendar = mes.GetDnyKalendare(kPraci, absence);
+    for (COleDateTime d = od; IsDatumLessEqualOd(d, do_); AddDny(d, 1)) {
+        const qint32 h = maKalendar ? kPraci[size_t(d.GetDay() - 1)] : 0;
+        if (h != 0)
+            pracoval = true;
+        bool nemoc = false;
+        bool nemocNova = false;
+        bool materPred = false;
+        bool osetrovani = false;
+        bool cviceni = false;
+        const bool vPomeru =
+            !IsDatumGreaterOd(pomer.praczac, d) && !IsDatumBeforeDo(pomer.prackon, d);
+        std::vector<const CBoNeprS*> den;
+        std::map<quint16, qint32> hodinyKodu;
+        for (const CBoNeprS& n : mes.m_neprit) {
+            if (n.GetOdkud() != 0 || IsDatumGreaterOd(n.zacatek, d) || IsDatumBeforeDo(n.konec, d))
+                continue;
+            den.push_back(&n);
+            qint32 hod = 0;
+            if (IsDatumEqual(d, n.zacatek) && n.minzac != -1)
+                hod = n.minzac;
+            else if (IsDatumEqual(d, n.konec) && n.minkon != -1)
+                hod = n.minkon;
+            else
+                hod = mes.GetHodinyDne(d, n.GetKod());
+            hodinyKodu.try_emplace(n.GetKod(), hod);
+        }
+        for (const CBoNeprS* n : den) {
+            const quint16 kod = n->GetKod();
+            bool plny = true;
+            bool celyDen = true;
+            bool pocita = true;
+            const bool flag40 = (n->GetPriznaky() & 0x40) != 0;
+            const qint32 hodinyDne = mes.GetHodinyDne(d, kod);
+            const qint32 zapamatovane = hodinyKodu[kod];
+            if (zapamatovane == 0 && hodinyDne != 0)
+                plny = false;
+            if (hodinyDne - zapamatovane != 0)
+                celyDen = false;
+            if (kod == 0 || !plny)
+                continue;
+            if (kod == 2502 || kod == 2503)
+                continue;
+            dnyNeprit.insert(d.GetDay());
+            if (kod == 2450 || kod == 2350) {
+                const COleDateTime B = InitDatumFromInt(n->doklad_mater);
+                if (eldpMesPrazdne(B) || IsDatumLessDo(d, B)) {
+                    materPred = true;
+                } else {
+                    pocita = false;
+                    if (zaklad == 0 && (B.GetYear() < d.GetYear() || B.GetMonth() < d.GetMonth() ||
+                                        B.GetDay() == 1))
+                        v.znacka = true;
+                }
+            } else if (kod == 2500 || kod == 2501 || kod == 2504) {
+                pocita = false;
+                if (zaklad == 0)
+                    v.znacka = true;
+            } else if (kod == 2406 || kod == 2306) {
+                osetrovani = true;
+            } else if (kod == 2006) {
+                cviceni = true;
+                v.cviceni = true;
+            } else if (kod >= 2300 && kod <= 2305) {
+                nemocNova = true;
+            } else if (kod >= 2400 && kod <= 2405) {
+                nemoc = true;
+            }
+            if (n->GetDruhIntervalu() == 1) {
+                for (const CBoMzdaS& p : mes.m_mzdy) {
+                    if (p.GetKod() >= 2620 && p.GetKod() <= 2623 &&
+                        p.GetCisloObj() == n->GetCisloObj() && p.hodnota != 0) {
+                        navazane += p.hodnota;
+                        v.znacka = false;
+                    }
+                }
+            }
+            const quint8 metoda = slozky ? slozky->GetVypocet(kod) : 0;
+            if (eldpMesMetodaNeplacena(metoda) && vPomeru) {
+                if (n->hodnota != 0) {
+                    pocita = false;
+                    v.znacka = false;
+                } else if (h == 0 && duchodova) {
+                    ++v.doby_odecet;
+                }
+            }
+            const quint32 sumace = slozky ? slozky->GetInfSumace(kod) : 0;
+            const bool bez4 = (n->GetPriznaky() & 0x4) == 0;
+            const bool cely = celyDen || h == 0;
+            if (pocita && (sumace & 0x4) != 0) {
+                if (nemoc) {
+                    if (!jenDuch && cely) {
+                        ++v.vylouc_doby;
+                        ++i;
+                    }
+                } else if (nemocNova) {
+                    if (bez4 && !flag40 && !jenDuch && cely) {
+                        ++v.vylouc_doby;
+                        ++i;
+                    }
+                } else if (materPred) {
+                    if (bez4 && !jenDuch && cely) {
+                        ++v.vylouc_doby;
+                        ++i;
+                    }
+                } else if (osetrovani) {
+                    if (celyDen && bez4 && !jenDuch && n->GetSazba() != 0) {
+                        ++v.vylouc_doby;
+                        ++i;
+                    }
+                } else if (cviceni && celyDen) {
+                    ++v.vylouc_doby;
+                    ++j;
+                }
+            }
+            if (duchodova && (sumace & 0x20) != 0) {
+                if (nemoc || materPred) {
+                    if (cely)
+                        ++v.doby_odecet;
+                } else if (nemocNova) {
+                    if (bez4 && !flag40 && cely)
+                        ++v.doby_odecet;
+                } else if (osetrovani ? (celyDen && n->GetSazba() != 0) : celyDen) {
+                    ++v.doby_odecet;
+                }
+            }
+        }
+    }
+    if (zaklad == 0 && ((i > 0 && !maly) || (i == dny && maly)))
+        v.znacka = false;
+    if ((pracoval || qint32(dnyNeprit.size()) < dny) && !maly && !jenDuch)
+        v.znacka = false;
+    if (v.znacka) {
+        v.odecist = qint16(dny);
+        if (v.vylouc_doby > 0) {
+            if (j > 0 && j < dny) {
+                if (i > 0 && !maly) {
+                    v.znacka = false;
+                    v.odecist = 0;
+                } else {
+                    v.odecist = qint16(v.odecist - j);
+                }
+            } else if (j == dny) {
+                v.znacka = false;
+                v.odecist = 0;
+            }
+            if (i > 0 && i < dny && maly && zaklad == 0) {
+                v.odecist = qint16(v.odecist - i);
+            } else if (i == dny) {
+                v.znacka = false;
+                v.odecist = 0;
+            }
+        }
+    }
+    if (dny - v.odecist == v.vylouc_doby && zaklad - navazane > 0 && prekryv) {
+        v.vylouc_doby = 0;
+        v.doby_odecet = 0;
+    }
+    if (v.znacka && dny < v.odecist + v.doby_odecet) {
+        v.doby_odecet = qint16(dny);
+        v.odecist = 0;
+    }
+    return v;
+}
