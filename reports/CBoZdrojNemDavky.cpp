@@ -343,14 +343,15 @@ double CBoZdrojNemDavky09::GetDenniZaklad(const CBoNeprS& n, const CBoInterval09
     } else {
         danyZaklad = false;
     }
-    const CAoPracPomerS* pomer = m_pomerMes ? m_pomerMes->GetPomer() : nullptr;
+    CBoPomerMes* pomerMes = interval.m_pomerMes ? interval.m_pomerMes : m_pomerMes;
+    const CAoPracPomerS* pomer = pomerMes ? pomerMes->GetPomer() : nullptr;
     const quint8 druh = pomer ? pomer->GetDruhKod(obdobi) : 0;
     const bool denni = druh == 6 || druh == 9 || druh == 10;
     double spocteny = -1;
-    if (!danyZaklad && !denni && m_pomerMes) {
+    if (!danyZaklad && !denni && pomerMes) {
         // The average hourly earnings of the relation month.
         qint32 plat = 0;
-        m_pomerMes->FindMzdaPlat(false, &plat, obdobi, false);
+        pomerMes->FindMzdaPlat(false, &plat, obdobi, false);
         spocteny = plat < 0 ? -1 : plat / 100.0;
     }
     const double v = dany != -1 ? dany : spocteny != -1 ? spocteny : 0.0;

@@ -16,6 +16,7 @@
 #include "common/CBoNeprS.h"
 #include "common/Datum.h"
 #include "db/CDaoException.h"
+#include "payroll/core/CBoInterval09.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -43,7 +44,7 @@ protected:
     // The employee's March with the sickness parts as the absence engine stores them, the
     // office in the assignment item, computed and stored through the engine.
     qint32 nemocny(const char* prijmeni, const std::vector<CBoNeprS>& casti,
-                   qint32 sprava = kNemDavOssz)
+                   qint32 sprava = kNemDavOssz, quint8 druh = 1)
     {
         CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
         s.NovyPracovnik();
@@ -52,7 +53,7 @@ protected:
         s.m_pracovnik.osobni_cislo = QStringLiteral("17");
         s.m_pracovnik.rodne_cislo = QStringLiteral("8001011234");
         s.m_pracovnik.nema_rodcis = 0;
-        CAoPracPomerS pomer(1);
+        CAoPracPomerS pomer(1, 0, 0, druh, druh);
         pomer.praczac = InitDatum(2005, 1, 1);
         pomer.SetNemPojZac(pomer.praczac);
         pomer.SetZdrPojZac(pomer.praczac);
@@ -237,4 +238,51 @@ TEST_F(CBoZdrojNemDavkyTest, SettlementsAndTheOlderBenefitsAreListedWithoutDates
                             QStringLiteral("2401|15. 3.2010|16. 3.2010|-1|2|-1|-1|-1|0|1|0"),
                             QStringLiteral("2401| 8. 3.2010|12. 3.2010|77|5|120|-1|-1|0|0|1"),
                         }));
+}
+
+// Earnings given for the absence, 1 000 Kč, reduced by the relation's kind, with the thresholds
+// of 2010. An employment (kind 1) by the hourly thresholds 138.43, 207.55, 414.93: 90 % x
+// 138.43 + 60 % x 69.12 + 30 % x 207.38 = 124.587 + 41.472 + 62.214 = 228.273, 228.27; its
+// compensation of 40 h at 60 %: 40 x 136.962 = 5 478.48, 5 478 Kč. An agreement on work
+// activity (kind 9) by the daily thresholds 791, 1 186, 2 371: 90 % x 791 + 60 % x 209 = 711.90
+// + 125.40 = 837.30. Kinds 6 and 10 are not reduced.
+TEST_F(CBoZdrojNemDavkyTest, AGivenBaseIsReducedByTheRelationsKind)
+{
+    std::vector<CBoNeprS> casti = nemocBrezen();
+    casti[0].informace |= 0x0020;
+    casti[0].zapvyd = 1000;
+    casti[0].zapdes = 0;
+    nemocny("Nováková", casti);
+    spustit({kLstNemDavky09});
+    const QStringList radky = radky09();
+    ASSERT_EQ(radky.size(), 2);
+    EXPECT_EQ(radky[1], QStringLiteral("2030|25. 3.2010|31. 3.2010|1234567|7|5|5|2400|1000.0000|"
+                                       "22827|6000|5478|0"));
+
+    struct Pripad
+    {
+        quint8 druh;
+        double zaklad;
+    };
+    for (const Pripad& p :
+         {Pripad{1, 228.27}, Pripad{9, 837.30}, Pripad{10, 1000.0}, Pripad{6, 1000.0}}) {
+        SCOPED_TRACE(p.druh);
+        m_ids.clear();
+        const qint32 id = nemocny("Dvořák", casti, kNemDavOssz, p.druh);
+        CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+        ASSERT_EQ(s.OpenPracovnik(id), 0);
+        CBoNeprS* cast = nullptr;
+        for (CBoNeprS& n : s.m_mesic.FindPomer(1)->m_neprit) {
+            if (n.kod == kNemoc && IsDatumEqual(n.zacatek, InitDatum(2010, 3, 22)))
+                cast = &n;
+        }
+        ASSERT_NE(cast, nullptr);
+        CBoInterval09* interval = nullptr;
+        ASSERT_EQ(s.GetNeprInterval09(interval, kNemoc, 1, cast), 0);
+        ASSERT_NE(interval, nullptr);
+        CAoZdrojParam param;
+        const CBoZdrojNemDavky09 zdroj(&m_sestavy, param, nullptr);
+        EXPECT_NEAR(zdroj.GetDenniZaklad(*cast, *interval), p.zaklad, 0.001);
+        s.ClosePracovnik();
+    }
 }
