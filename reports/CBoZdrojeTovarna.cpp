@@ -1,6 +1,7 @@
 #include "reports/CBoZdrojeTovarna.h"
 
 #include "reports/CBoZdroj.h"
+#include "reports/CBoZdrojNemDavky.h"
 #include "reports/CBoZdrojOznamSocp.h"
 #include "reports/CBoZdrojPrehlSocp.h"
 #include "reports/CBoZdrojRELDP09.h"
@@ -75,6 +76,7 @@ CBoZdrojeTovarna& CBoZdrojeTovarna::Vychozi()
         RegisterZdrojePrehleduPoj(t);
         RegisterZdrojePrehleduSocp(t);
         RegisterZdrojeSlevSP(t);
+        RegisterZdrojeNemDavek(t);
         // Without a provider the notice sources keep their defaults; the program's report
         // view registers them again with its dialogs.
         RegisterZdrojeZmenZP(t, nullptr);

@@ -527,6 +527,39 @@ public:
     // that misses it.
     void AddNemDavka(CBoMzdyStroj& stroj, const CAoNemDavkaRadek& radek, qint32 sprava,
                      qint32 pomer, quint8 tridit);
+    // A row as it is written: the item with what the engine's open employee gives it (ids,
+    // names, birth number, department, sort key), so that a source can gather its rows while
+    // the employee is open and write them all at the end of the run.
+    struct NemDavkaZapis
+    {
+        qint32 pracovnik = 0;
+        qint32 sprava = 0;
+        qint32 utvar = 0;
+        QString osobniCislo;
+        QString rodneCislo;
+        QString klic;
+        CAoNemDavkaRadek radek;
+    };
+    struct NemDavka09Zapis
+    {
+        qint32 pracovnik = 0;
+        qint32 sprava = 0;
+        qint32 utvar = 0;
+        qint32 stred = 0;
+        QString nazevUtvaru;
+        QString osobniCislo;
+        QString rodneCislo;
+        QString klic;
+        CAoNemDavkaRadek09 radek;
+    };
+    NemDavkaZapis PripravitNemDavku(CBoMzdyStroj& stroj, const CAoNemDavkaRadek& radek,
+                                    qint32 sprava, qint32 pomer, quint8 tridit);
+    NemDavka09Zapis PripravitNemDavku09(CBoMzdyStroj& stroj, const CAoNemDavkaRadek09& radek,
+                                        qint32 sprava, qint32 pomer, quint8 tridit);
+    // Replace the firm's and user's rows by the rows of a run, in one transaction: a failed
+    // write leaves the previous rows and is passed on.
+    void WriteNemDavky(const std::vector<NemDavkaZapis>& radky);
+    void WriteNemDavky09(const std::vector<NemDavka09Zapis>& radky);
     void AddNemDavka09(CBoMzdyStroj& stroj, const CAoNemDavkaRadek09& radek, qint32 sprava,
                        qint32 pomer, quint8 tridit);
     // The offices that have rows, by id.

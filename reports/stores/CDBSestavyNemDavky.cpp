@@ -14,6 +14,7 @@
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPracMes.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/NahradaRadku.h"
 #include "reports/stores/SestavyTabulka.h"
 #include "reports/stores/TruncateText.h"
 
@@ -49,21 +50,10 @@ QString radky(const QStringList& casti)
     return text;
 }
 
-struct NemDavkaZapis
-{
-    qint32 pracovnik = 0;
-    qint32 sprava = 0;
-    qint32 utvar = 0;
-    QString osobniCislo;
-    QString rodneCislo;
-    QString klic;
-    CAoNemDavkaRadek radek;
-};
-
 struct VazbaNemDavky
 {
     static constexpr const char* kTabulka = "ZSEST_NEM_DAVKY";
-    using Zapis = NemDavkaZapis;
+    using Zapis = CDBSestavy::NemDavkaZapis;
     template <class Pruchod>
     void operator()(Pruchod& p, const Zapis& z, const SestavyKontext& k) const
     {
@@ -91,23 +81,10 @@ struct VazbaNemDavky
     }
 };
 
-struct NemDavka09Zapis
-{
-    qint32 pracovnik = 0;
-    qint32 sprava = 0;
-    qint32 utvar = 0;
-    qint32 stred = 0;
-    QString nazevUtvaru;
-    QString osobniCislo;
-    QString rodneCislo;
-    QString klic;
-    CAoNemDavkaRadek09 radek;
-};
-
 struct VazbaNemDavky09
 {
     static constexpr const char* kTabulka = "ZSEST_NEM_DAVKY_09";
-    using Zapis = NemDavka09Zapis;
+    using Zapis = CDBSestavy::NemDavka09Zapis;
     template <class Pruchod>
     void operator()(Pruchod& p, const Zapis& z, const SestavyKontext& k) const
     {
@@ -282,12 +259,10 @@ void CDBSestavy::CloseNemDavky09()
     m_nemDavky09.reset();
 }
 
-void CDBSestavy::AddNemDavka(CBoMzdyStroj& stroj, const CAoNemDavkaRadek& r, qint32 sprava,
-                             qint32 pomer, quint8 tridit)
+CDBSestavy::NemDavkaZapis CDBSestavy::PripravitNemDavku(CBoMzdyStroj& stroj,
+                                                        const CAoNemDavkaRadek& r, qint32 sprava,
+                                                        qint32 pomer, quint8 tridit)
 {
-    static const SestavyTabulka<VazbaNemDavky> tabulka;
-    if (!m_nemDavky)
-        return;
     const CBoPracMes* mesic = stroj.GetPracMes();
     const qint32 utvar = mesic ? mesic->GetUtvar() : 0;
     const QString nazevUtvaru = m_data ? m_data->LookupUtvarText(utvar) : QString();
@@ -300,18 +275,27 @@ void CDBSestavy::AddNemDavka(CBoMzdyStroj& stroj, const CAoNemDavkaRadek& r, qin
     z.klic = KlicNemDavky(tridit, r.doklad, nazevUtvaru, FormatJmenoPracovnika(stroj.m_pracovnik),
                           z.pracovnik, pomer, r);
     z.radek = r;
+    return z;
+}
+
+void CDBSestavy::AddNemDavka(CBoMzdyStroj& stroj, const CAoNemDavkaRadek& r, qint32 sprava,
+                             qint32 pomer, quint8 tridit)
+{
+    static const SestavyTabulka<VazbaNemDavky> tabulka;
+    if (!m_nemDavky)
+        return;
+    const NemDavkaZapis z = PripravitNemDavku(stroj, r, sprava, pomer, tridit);
     CDaoTransScopeGuard scope(m_data->GetTransScope());
     PozadovatZapis(*m_nemDavky);
     zapsatRadek(tabulka, z);
     scope.Commit();
 }
 
-void CDBSestavy::AddNemDavka09(CBoMzdyStroj& stroj, const CAoNemDavkaRadek09& radek, qint32 sprava,
-                               qint32 pomer, quint8 tridit)
+CDBSestavy::NemDavka09Zapis CDBSestavy::PripravitNemDavku09(CBoMzdyStroj& stroj,
+                                                            const CAoNemDavkaRadek09& radek,
+                                                            qint32 sprava, qint32 pomer,
+                                                            quint8 tridit)
 {
-    static const SestavyTabulka<VazbaNemDavky09> tabulka;
-    if (!m_nemDavky09)
-        return;
     const CBoPracMes* mesic = stroj.GetPracMes();
     CAoNemDavkaRadek09 r = radek;
     NemDavka09Zapis z;
@@ -337,10 +321,30 @@ void CDBSestavy::AddNemDavka09(CBoMzdyStroj& stroj, const CAoNemDavkaRadek09& ra
     const QString stred = m_data && z.stred != 0 ? m_data->LookupStredText(z.stred) : QString();
     z.klic = KlicNemDavky09(tridit, stred, FormatJmenoPracovnika(stroj.m_pracovnik), pomer, r);
     z.radek = r;
+    return z;
+}
+
+void CDBSestavy::AddNemDavka09(CBoMzdyStroj& stroj, const CAoNemDavkaRadek09& radek, qint32 sprava,
+                               qint32 pomer, quint8 tridit)
+{
+    static const SestavyTabulka<VazbaNemDavky09> tabulka;
+    if (!m_nemDavky09)
+        return;
+    const NemDavka09Zapis z = PripravitNemDavku09(stroj, radek, sprava, pomer, tridit);
     CDaoTransScopeGuard scope(m_data->GetTransScope());
     PozadovatZapis(*m_nemDavky09);
     zapsatRadek(tabulka, z);
     scope.Commit();
+}
+
+void CDBSestavy::WriteNemDavky(const std::vector<NemDavkaZapis>& radky)
+{
+    nahraditRadky<VazbaNemDavky, CDaoSestNemDavky>(CDaoSqlText(m_uzivFiltr), radky);
+}
+
+void CDBSestavy::WriteNemDavky09(const std::vector<NemDavka09Zapis>& radky)
+{
+    nahraditRadky<VazbaNemDavky09, CDaoSestNemDavky09>(CDaoSqlText(m_uzivFiltr), radky);
 }
 
 void CDBSestavy::LoadNemDavkySpravy(std::vector<qint32>& spravy)

@@ -1,0 +1,288 @@
+// The sickness-benefit lists of a report run over a firm whose March 2010 the program itself
+// computed and stored with a sickness, and the rows of the list before 2009.
+//
+// The sickness of the 2010 rules (sickness insurance act and labour code, section 192): from
+// Monday 22 March to 30 April 2010, the employee's average hourly earnings 120 Kč. The employer
+// pays wage compensation from the 4th to the 14th calendar day; the first three days (22 to 24
+// March) are waiting days without pay. The hourly earnings are reduced by the thresholds of
+// 2010 (138.43, 207.55, 414.93): 120 lies below the first, 90 % counts, 108.00 Kč; the
+// compensation is 60 % of it, 64.80 Kč an hour. March pays 25, 26, 29, 30 and 31 March: 5
+// working days of 8 h, 40 h x 64.80 = 2 592 Kč; the calendar days 25 to 31 March are 7.
+
+#include "reports/CBoZdrojNemDavky.h"
+
+#include "VyplatniceFixture.h"
+#include "common/CAoPracPomerS.h"
+#include "common/CBoNeprS.h"
+#include "common/Datum.h"
+#include "db/CDaoException.h"
+#include "payroll/core/CBoInterval09.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr qint32 kNemDavOssz = 50;
+constexpr quint16 kLstNemDavky09 = 91;
+constexpr quint16 kLstNemDavky = 13;
+
+class CBoZdrojNemDavkyTest : public VyplatniceFixture
+{
+protected:
+    void SetUp() override
+    {
+        VyplatniceFixture::SetUp();
+        const CAoObdobi brezen(3, 2010);
+        definuj(kNemoc, 191, 0, brezen);
+        // The compensation is taxed but not insured.
+        definuj(kNahradaPN, 190, 0x01 | 0x40, brezen);
+        datumyVyplat();
+        definice(kLstNemDavky09, CBoZdrojNemDavky09::kKodData);
+    }
+
+    // The employee's March with the sickness parts as the absence engine stores them, the
+    // office in the assignment item, computed and stored through the engine.
+    qint32 nemocny(const char* prijmeni, const std::vector<CBoNeprS>& casti,
+                   qint32 sprava = kNemDavOssz, quint8 druh = 1)
+    {
+        CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+        s.NovyPracovnik();
+        s.m_pracovnik.prijmeni = QString::fromUtf8(prijmeni);
+        s.m_pracovnik.jmeno = QStringLiteral("Jan");
+        s.m_pracovnik.osobni_cislo = QStringLiteral("17");
+        s.m_pracovnik.rodne_cislo = QStringLiteral("8001011234");
+        s.m_pracovnik.nema_rodcis = 0;
+        CAoPracPomerS pomer(1, 0, 0, druh, druh);
+        pomer.praczac = InitDatum(2005, 1, 1);
+        pomer.SetNemPojZac(pomer.praczac);
+        pomer.SetZdrPojZac(pomer.praczac);
+        s.m_pomery = {pomer};
+        s.CreatePomerMesice(s.m_mesic);
+        CBoPomerMes& mes = *s.m_mesic.FindPomer(1);
+        mes.AddPolozka(celyPolozka(kPlat, 0, 20000 * 100));
+        mes.AddPolozka(celyPolozka(6000, 480, 480, 0x0200));
+        // The average hourly earnings fixed for the quarter, hundredths.
+        mes.AddPolozka(celyPolozka(6002, 12000, 0, 0x0002));
+        for (const CBoNeprS& c : casti)
+            mes.AddNeprit(c);
+        s.m_mesic.InsertPolozka(celyPolozka(6100, kUtvar, kUtvar));
+        s.m_mesic.InsertPolozka(celyPolozka(6101, 0));
+        EXPECT_TRUE(s.m_mesic.SetZarazeniUcet(QStringLiteral("8001011234"), sprava));
+        s.m_mesic.InsertSrazkaPodleKodu(CBoSrazkaS(celyPolozka(5099, 0)));
+        s.AddDanRokVlastni(2010, true);
+        s.GetDanRok(2010)->polozky.push_back({1, 1, 0, SetMesicniPriznaky(0, 1, 12, 3)});
+        const qint32 id = UlozitOtevritSpocitat(s);
+        EXPECT_TRUE(s.SavePracovnik());
+        s.ClosePracovnik();
+        m_ids.insert(id);
+        return id;
+    }
+
+    static std::vector<CBoNeprS> nemocBrezen()
+    {
+        return {nemocCast(1, InitDatum(2010, 3, 22), InitDatum(2010, 3, 31), true),
+                nemocCast(2, InitDatum(2010, 4, 1), InitDatum(2010, 4, 4), true),
+                nemocCast(3, InitDatum(2010, 4, 5), InitDatum(2010, 4, 30), false)};
+    }
+
+    // "code|from|to|certificate|days|working days|second count|minutes|daily base|reduced
+    // base|rate|amount|group" of the office's rows in the list's order.
+    QStringList radky09(qint32 sprava = kNemDavOssz)
+    {
+        std::vector<CAoNemDavkaRadek09> radky;
+        std::vector<CAoNemDavkaSkupina> skupiny;
+        m_sestavy.LoadNemDavky09(sprava, radky, skupiny);
+        QStringList vysledek;
+        for (const CAoNemDavkaRadek09& r : radky)
+            vysledek << QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9.%10|%11|%12|%13|%14")
+                            .arg(r.kod)
+                            .arg(FormatDatum(r.nepr_od), FormatDatum(r.nepr_do))
+                            .arg(r.doklad)
+                            .arg(r.dny)
+                            .arg(r.dny_prac)
+                            .arg(r.dny2)
+                            .arg(r.minuty)
+                            .arg(r.zap_vyd)
+                            .arg(r.zap_des, 4, 10, QLatin1Char('0'))
+                            .arg(r.vym_zaklad)
+                            .arg(r.sazba)
+                            .arg(r.castka)
+                            .arg(r.skupina);
+        return vysledek;
+    }
+};
+
+} // namespace
+
+// Both compensations of the employer's period are listed under the sickness of their chain,
+// with the hourly earnings 120.0000 as the daily base and the reduced base 108.00; the sickness
+// part itself is not listed beside them, and the parts from April are not in March's list.
+TEST_F(CBoZdrojNemDavkyTest, TheEmployersCompensationIsListedUnderTheSicknessOfItsChain)
+{
+    nemocny("Nováková", nemocBrezen());
+    spustit({kLstNemDavky09});
+    EXPECT_EQ(radky09(),
+              (QStringList{
+                  // Waiting days 22 to 24 March: 3 days, 3 working days, 24 h, nothing paid.
+                  QStringLiteral("2030|22. 3.2010|24. 3.2010|1234567|3|3|0|1440|120.0000|10800|0|"
+                                 "0|0"),
+                  // 25 to 31 March: 7 days, 5 working days paid, 40 h at 60 %, 2 592 Kč.
+                  QStringLiteral("2030|25. 3.2010|31. 3.2010|1234567|7|5|5|2400|120.0000|10800|"
+                                 "6000|2592|0")}));
+    std::vector<CAoNemDavkaRadek09> radky;
+    std::vector<CAoNemDavkaSkupina> skupiny;
+    m_sestavy.LoadNemDavky09(kNemDavOssz, radky, skupiny);
+    ASSERT_EQ(radky.size(), 2u);
+    // Listed as the sickness benefit of the chain, with the birth number whole.
+    EXPECT_EQ(radky[0].text, CBoCasovyStav::GetSlozkyStav().GetZkratka(kNemoc));
+    EXPECT_EQ(radky[0].rodne_cislo.remove(QLatin1Char('/')), QStringLiteral("8001011234"));
+    // One benefit period: 22 to 31 March, 10 days, 2 592 Kč.
+    ASSERT_EQ(skupiny.size(), 1u);
+    EXPECT_EQ(skupiny[0].pocet, 2);
+    EXPECT_EQ(skupiny[0].dny, 10);
+    EXPECT_EQ(skupiny[0].castka, 2592);
+    EXPECT_TRUE(IsDatumEqual(skupiny[0].od, InitDatum(2010, 3, 22)));
+    EXPECT_TRUE(IsDatumEqual(skupiny[0].po, InitDatum(2010, 3, 31)));
+}
+
+// A sickness that begins after the month has no row of March; an employee without sickness
+// none at all, and each office lists its own employees.
+TEST_F(CBoZdrojNemDavkyTest, OnlyTheMonthsBenefitsAreListedPerOffice)
+{
+    nemocny("Nováková", nemocBrezen());
+    nemocny("Dvořák", {nemocCast(1, InitDatum(2010, 4, 6), InitDatum(2010, 4, 19), true)}, 60);
+    nemocny("Zdravá", {}, 60);
+    spustit({kLstNemDavky09});
+    std::vector<qint32> spravy;
+    m_sestavy.LoadNemDavky09Spravy(spravy);
+    EXPECT_EQ(spravy, (std::vector<qint32>{kNemDavOssz}));
+    EXPECT_EQ(radky09().size(), 2);
+    EXPECT_TRUE(radky09(60).isEmpty());
+}
+
+// The run's half without the payout flag is not run: its employees give no rows, and the rows
+// of the previous run are replaced by the run's (none).
+TEST_F(CBoZdrojNemDavkyTest, ARunReplacesThePreviousRunsRowsAllOrNone)
+{
+    const qint32 id = nemocny("Nováková", nemocBrezen());
+    spustit({kLstNemDavky09});
+    ASSERT_EQ(radky09().size(), 2);
+    // A row that cannot be written fails the run, and the list keeps the first run's rows
+    // rather than a part of the second's.
+    sql(QStringLiteral("CREATE TRIGGER davky_odmitnout BEFORE INSERT ON ZSEST_NEM_DAVKY_09 WHEN "
+                       "NEW.pracovnik_id = %1 BEGIN SELECT RAISE(ABORT, 'refused'); END")
+            .arg(id));
+    EXPECT_THROW(spustit({kLstNemDavky09}), CDaoException);
+    EXPECT_EQ(radky09().size(), 2);
+    m_handler.errors.clear();
+    sql(QStringLiteral("DROP TRIGGER davky_odmitnout"));
+    spustit({kLstNemDavky09}, 1, 0);
+    EXPECT_TRUE(radky09().isEmpty());
+}
+
+// Settlements are items without dates: a settlement of wage compensation of 1 500 Kč (a fixed
+// amount entered as 150 000 hundredths) is listed from 2009 with no certificate and empty
+// dates; before 2009 a settlement of benefits (2801, 900 Kč) has the unit count as its
+// certificate. The older sickness benefit (method 61, code 2401) entered without the marks of
+// the older laws is listed with the reduction flag; with the marks and the first-14-days bit
+// with the 14-day flag instead. Neither has a daily base: the month has no item 6003.
+TEST_F(CBoZdrojNemDavkyTest, SettlementsAndTheOlderBenefitsAreListedWithoutDates)
+{
+    const CAoObdobi brezen(3, 2010);
+    definuj(2607, 4, 0, brezen);
+    definuj(2401, 61, 0, brezen);
+    definuj(2801, 4, 0, brezen);
+    definice(kLstNemDavky, CBoZdrojNemDavky::kKodData);
+    CBoNeprS stara = nepritomnost(2401, 2, InitDatum(2010, 3, 8), InitDatum(2010, 3, 12));
+    stara.doklad_cislo = 77;
+    stara.minzac = 120;
+    stara.pocjed = 5 << 16;
+    CBoNeprS cast14 = nepritomnost(2401, 3, InitDatum(2010, 3, 15), InitDatum(2010, 3, 16));
+    cast14.informace = 0x1000 | 0x0800;
+    cast14.pocjed = 2 << 16;
+    nemocny("Nováková", {stara, cast14});
+    CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+    ASSERT_EQ(s.OpenPracovnik(*m_ids.begin()), 0);
+    CBoPomerMes& mes = *s.m_mesic.FindPomer(1);
+    mes.AddPolozka(celyPolozka(2607, 0, 150000));
+    mes.AddPolozka(celyPolozka(2801, 0, 90000));
+    ASSERT_EQ(s.GetPracMes()->ComputeMzda(*s.GetKrokyVypoctu(), 0), 0);
+    ASSERT_TRUE(s.SavePracovnik());
+    s.ClosePracovnik();
+    spustit({kLstNemDavky09, kLstNemDavky});
+    EXPECT_EQ(radky09(),
+              (QStringList{QStringLiteral("2607|||-1|0|0|0|0|-1.0000|0|150000|1500|0")}));
+
+    std::vector<CAoNemDavkaRadek> radky;
+    std::vector<CAoNemDavkaSkupina> skupiny;
+    m_sestavy.LoadNemDavky(kNemDavOssz, radky, skupiny);
+    QStringList vysledek;
+    for (const CAoNemDavkaRadek& r : radky)
+        vysledek << QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9|%10|%11")
+                        .arg(r.kod)
+                        .arg(FormatDatum(r.nepr_od), FormatDatum(r.nepr_do))
+                        .arg(r.doklad)
+                        .arg(r.dny)
+                        .arg(r.minuty)
+                        .arg(r.zap_vyd)
+                        .arg(r.sazba)
+                        .arg(r.castka)
+                        .arg(r.cast14)
+                        .arg(r.redu90);
+    // In the key's order: the certificates 0 (2801, and 2401 of 15 March, whose -1 counts as 0)
+    // before 77, the empty date before 15 March. The entered items keep their own rate and
+    // start-time minutes (-1 when none is entered).
+    EXPECT_EQ(vysledek, (QStringList{
+                            QStringLiteral("2801|||0|0|0|-1|0|900|0|0"),
+                            QStringLiteral("2401|15. 3.2010|16. 3.2010|-1|2|-1|-1|-1|0|1|0"),
+                            QStringLiteral("2401| 8. 3.2010|12. 3.2010|77|5|120|-1|-1|0|0|1"),
+                        }));
+}
+
+// Earnings given for the absence, 1 000 Kč, reduced by the relation's kind, with the thresholds
+// of 2010. An employment (kind 1) by the hourly thresholds 138.43, 207.55, 414.93: 90 % x
+// 138.43 + 60 % x 69.12 + 30 % x 207.38 = 124.587 + 41.472 + 62.214 = 228.273, 228.27; its
+// compensation of 40 h at 60 %: 40 x 136.962 = 5 478.48, 5 478 Kč. An agreement on work
+// activity (kind 9) by the daily thresholds 791, 1 186, 2 371: 90 % x 791 + 60 % x 209 = 711.90
+// + 125.40 = 837.30. Kinds 6 and 10 are not reduced.
+TEST_F(CBoZdrojNemDavkyTest, AGivenBaseIsReducedByTheRelationsKind)
+{
+    std::vector<CBoNeprS> casti = nemocBrezen();
+    casti[0].informace |= 0x0020;
+    casti[0].zapvyd = 1000;
+    casti[0].zapdes = 0;
+    nemocny("Nováková", casti);
+    spustit({kLstNemDavky09});
+    const QStringList radky = radky09();
+    ASSERT_EQ(radky.size(), 2);
+    EXPECT_EQ(radky[1], QStringLiteral("2030|25. 3.2010|31. 3.2010|1234567|7|5|5|2400|1000.0000|"
+                                       "22827|6000|5478|0"));
+
+    struct Pripad
+    {
+        quint8 druh;
+        double zaklad;
+    };
+    for (const Pripad& p :
+         {Pripad{1, 228.27}, Pripad{9, 837.30}, Pripad{10, 1000.0}, Pripad{6, 1000.0}}) {
+        SCOPED_TRACE(p.druh);
+        m_ids.clear();
+        const qint32 id = nemocny("Dvořák", casti, kNemDavOssz, p.druh);
+        CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+        ASSERT_EQ(s.OpenPracovnik(id), 0);
+        CBoNeprS* cast = nullptr;
+        for (CBoNeprS& n : s.m_mesic.FindPomer(1)->m_neprit) {
+            if (n.kod == kNemoc && IsDatumEqual(n.zacatek, InitDatum(2010, 3, 22)))
+                cast = &n;
+        }
+        ASSERT_NE(cast, nullptr);
+        CBoInterval09* interval = nullptr;
+        ASSERT_EQ(s.GetNeprInterval09(interval, kNemoc, 1, cast), 0);
+        ASSERT_NE(interval, nullptr);
+        CAoZdrojParam param;
+        const CBoZdrojNemDavky09 zdroj(&m_sestavy, param, nullptr);
+        EXPECT_NEAR(zdroj.GetDenniZaklad(*cast, *interval), p.zaklad, 0.001);
+        s.ClosePracovnik();
+    }
+}
