@@ -11,6 +11,8 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoStavDefault.h"
 #include "reports/CAoTiskInfo.h"
+#include "reports/CBoSestavyTovarna.h"
+#include "reports/SestavyCssz.h"
 
 #include <QTemporaryDir>
 
@@ -331,4 +333,17 @@ TEST_F(CBoSestRegistrCSSZTest, PagesExportedToPdfCarryTheFormAndTheListSheet)
         EXPECT_TRUE(druha.contains(dukaz::bez(t)) || druha.contains(QString::fromUtf8(t)))
             << t << "\n"
             << druha.toStdString();
+}
+
+TEST_F(CBoSestRegistrCSSZTest, TheFactoryCreatesTheRegisterForBothKinds)
+{
+    CBoSestavyTovarna tovarna({}, {});
+    RegisterSestavyCssz(tovarna, &m_sestavy);
+    m_sestavy.WriteRegistrCSSZ({radek(3, 1, "Adamová")});
+    for (int druh : {43, 44}) {
+        SCOPED_TRACE(druh);
+        const auto s = tovarna.CreateSestava(druh, param(druh));
+        ASSERT_NE(dynamic_cast<CBoSestRegistrCSSZ*>(s.get()), nullptr);
+        EXPECT_EQ(s->PreparePages(1), 1);
+    }
 }
