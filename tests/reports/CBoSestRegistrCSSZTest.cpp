@@ -347,3 +347,22 @@ TEST_F(CBoSestRegistrCSSZTest, TheFactoryCreatesTheRegisterForBothKinds)
         EXPECT_EQ(s->PreparePages(1), 1);
     }
 }
+
+TEST_F(CBoSestRegistrCSSZTest, TheKindOfPensionPrintsTheShortNameOfTheFirmsCodeListItem)
+{
+    // Item 51 of user list 3 is id 3 * 256 + 51 = 819; item 818 is not on file.
+    m_data.InsertUzivCiselnik(1, 3, 51, QStringLiteral("Starobní důchod"), QStringLiteral("S"), {},
+                              0);
+    CAoRegistrCSSZRadek s819 = radek(3, 1, "Adamová");
+    s819.registrace.typ_duchod_kod = 819;
+    s819.registrace.tak_duchod_pob = InitDatum(2007, 9, 1);
+    CAoRegistrCSSZRadek bez = radek(4, 1, "Bartošová");
+    bez.registrace.typ_duchod_kod = CAoRegistrCSSZ::kDuchodZadny;
+    m_sestavy.WriteRegistrCSSZ({s819, bez});
+    CBoSestRegistrCSSZ s(44, &m_sestavy, param(44));
+    ASSERT_EQ(s.PreparePages(1), 2);
+    const auto prvni = prvky::Nakreslit(s, 1);
+    EXPECT_EQ(na(prvni, -1, 325, -1609), QStringLiteral("S"));
+    EXPECT_EQ(na(prvni, -3, 778, -1609), QStringLiteral(" 1. 9.2007"));
+    EXPECT_EQ(na(prvky::Nakreslit(s, 2), -1, 325, -1609), QString());
+}
