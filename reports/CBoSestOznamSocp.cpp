@@ -43,13 +43,7 @@ int CBoSestOznamSocp::BuildPages()
     if (m_sestavy)
         m_sestavy->ListOznamSocp(klice);
     // The export settings carry the one employee to print; 0 prints all.
-    const qint32 pracovnik = Param().expInfo.m_hodnota;
-    for (const auto& [prac, pomer] : klice) {
-        if (pracovnik != 0 && prac != pracovnik)
-            continue;
-        m_definice.AddStrana(1, static_cast<int>(m_definice.PocetStran()) + 1, {prac, 0, 0},
-                             {static_cast<qint32>(pomer), 0, 0}, 0);
-    }
+    PridatStranyPomeru(m_definice, klice, Param().expInfo.m_hodnota, 0);
     return static_cast<int>(m_definice.PocetStran());
 }
 

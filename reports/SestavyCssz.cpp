@@ -4,9 +4,11 @@
 #include "platform/SettingsStore.h"
 #include "reports/CAoSestStrana.h"
 #include "reports/CAoTiskInfo.h"
+#include "reports/CBoSestDefinice.h"
 #include "reports/CBoSestOznamSocp.h"
 #include "reports/CBoSestPrehlSocp.h"
 #include "reports/CBoSestPrilSlSocp.h"
+#include "reports/CBoSestRegistrCSSZ.h"
 #include "reports/CBoSestSlevaSP.h"
 #include "reports/CBoSestSocPoj09.h"
 #include "reports/CBoSestavyTovarna.h"
@@ -39,6 +41,19 @@ void RegisterSestavyCssz(CBoSestavyTovarna& tovarna, CDBSestavy* sestavy)
     registrovat<CBoSestSocPoj09>(tovarna, "CBoSestSocPoj09", sestavy);
     registrovat<CBoSestSlevaSP>(tovarna, "CBoSestSlevaSP", sestavy);
     registrovat<CBoSestMSlevaSP>(tovarna, "CBoSestMSlevaSP", sestavy);
+    registrovat<CBoSestRegistrCSSZ>(tovarna, "CBoSestRegistrCSSZ", sestavy);
+}
+
+void PridatStranyPomeru(CBoSestDefinice& definice,
+                        const std::vector<std::pair<qint32, quint16>>& klice, qint32 pracovnik,
+                        int varianta)
+{
+    for (const auto& [prac, pomer] : klice) {
+        if (pracovnik != 0 && prac != pracovnik)
+            continue;
+        definice.AddStrana(1, static_cast<int>(definice.PocetStran()) + 1, {prac, 0, 0},
+                           {static_cast<qint32>(pomer), 0, 0}, varianta);
+    }
 }
 
 void NastavitPlochuCssz(CAoTiskInfo& info, const CAoSestParam& param)

@@ -4,8 +4,12 @@
 
 #include <QPoint>
 #include <QString>
+#include <QtGlobal>
+#include <utility>
+#include <vector>
 
 class CAoSestStrana;
+class CBoSestDefinice;
 class CAoSestParam;
 struct CAoTiskInfo;
 class CBoSestavyTovarna;
@@ -17,6 +21,12 @@ class CDBSestavy;
 void RegisterSestavyCssz(CBoSestavyTovarna& tovarna, CDBSestavy* sestavy);
 
 // Pieces the office's forms share.
+
+// One portrait page per employee and relation, in the order given, keyed by the employee and
+// the relation; only the employee's pages when `pracovnik` is not 0.
+void PridatStranyPomeru(CBoSestDefinice& definice,
+                        const std::vector<std::pair<qint32, quint16>>& klice, qint32 pracovnik,
+                        int varianta);
 
 // The drawing area of a form page from the report's print shift: 195 mm wide, from 4.5 mm to
 // 275 mm below the shifted top, so the shift moves the whole page.

@@ -433,6 +433,8 @@ public:
     bool LoadRegistrCSSZ(qint32 pracovnik, quint16 pomer, CAoRegistrCSSZ& registrace);
     // The employee and relation of every registration, by employee and relation.
     void ListRegistrCSSZ(std::vector<std::pair<qint32, quint16>>& klice);
+    // The same pairs in the order of the full name, then employee and relation.
+    void ListRegistrCSSZPodleJmena(std::vector<std::pair<qint32, quint16>>& klice);
 
     // ---- sickness-benefit claim store (ZSEST_ZAD_NEM, _NESCH, _ROZHOBD; no data code) ----
     // Empties the report user's claims of the three tables and opens them; a failed open is

@@ -162,3 +162,9 @@ void CDBSestavy::ListRegistrCSSZ(std::vector<std::pair<qint32, quint16>>& klice)
     ListPomeru<CDaoSestRegistrCSSZ>(m_database, StoreFiltr(std::nullopt),
                                     QStringLiteral("pracovnik_id, pomer_id"), klice);
 }
+
+void CDBSestavy::ListRegistrCSSZPodleJmena(std::vector<std::pair<qint32, quint16>>& klice)
+{
+    ListPomeru<CDaoSestRegistrCSSZ>(m_database, StoreFiltr(std::nullopt),
+                                    QStringLiteral("uplne_jmeno, pracovnik_id, pomer_id"), klice);
+}
