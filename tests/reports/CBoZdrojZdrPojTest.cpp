@@ -235,30 +235,30 @@ TEST_F(CBoZdrojZdrPojTest, TheOverviewIsReadBackPerInsurer)
     // Before any run: nothing.
     m_sestavy.GetZdravPojistovny(kod, -1, pojistovny, 0);
     EXPECT_TRUE(pojistovny.empty());
-    m_sestavy.SumZdravPojistovna(kod, kVzp, 0, pocet, zaklady, pojistne);
+    m_sestavy.SumZdravPojistovna(kod, kZpVzp, 0, pocet, zaklady, pojistne);
     EXPECT_EQ(pocet + zaklady + pojistne, 0);
-    m_sestavy.GetZdravRadky(kod, radky, kVzp, 0);
+    m_sestavy.GetZdravRadky(kod, radky, kZpVzp, 0);
     EXPECT_TRUE(radky.empty());
 
-    pojistenec({"Novák", "Jan", "8001011234", 20000, kVzp, "8001011234", false});
-    pojistenec({"Albu", "Maria", "8552150011", 30000, kOzp, "", true});
-    const qint32 hora = pojistenec({"Čapek", "Petr", "7512310019", 20000, kVzp, "", false});
-    spustit({kLstPrehled});
+    pojistenec({"Novák", "Jan", "8001011234", 20000, kZpVzp, "8001011234", false});
+    pojistenec({"Albu", "Maria", "8552150011", 30000, kZpOzp, "", true});
+    const qint32 hora = pojistenec({"Čapek", "Petr", "7512310019", 20000, kZpVzp, "", false});
+    spustit({kLstPrehledZP});
     m_sestavy.GetZdravPojistovny(kod, -1, pojistovny, 0);
-    EXPECT_EQ(pojistovny, (std::vector<qint32>{kOzp, kVzp}));
+    EXPECT_EQ(pojistovny, (std::vector<qint32>{kZpOzp, kZpVzp}));
     m_sestavy.GetZdravPojistovny(kod, -1, pojistovny, hora);
-    EXPECT_EQ(pojistovny, (std::vector<qint32>{kVzp}));
+    EXPECT_EQ(pojistovny, (std::vector<qint32>{kZpVzp}));
     // 111: two persons (coefficients 100 + 100), bases 2 x 20 000, premiums 2 x 2 700.
-    m_sestavy.SumZdravPojistovna(kod, kVzp, 0, pocet, zaklady, pojistne);
+    m_sestavy.SumZdravPojistovna(kod, kZpVzp, 0, pocet, zaklady, pojistne);
     EXPECT_EQ(pocet, 2);
     EXPECT_EQ(zaklady, 40000);
     EXPECT_EQ(pojistne, 5400);
-    m_sestavy.SumZdravPojistovna(kod, kVzp, hora, pocet, zaklady, pojistne);
+    m_sestavy.SumZdravPojistovna(kod, kZpVzp, hora, pocet, zaklady, pojistne);
     EXPECT_EQ(pocet, 1);
     EXPECT_EQ(zaklady, 20000);
     EXPECT_EQ(pojistne, 2700);
     // The rows of 111 by name in Czech order: Čapek before Novák.
-    m_sestavy.GetZdravRadky(kod, radky, kVzp, 0);
+    m_sestavy.GetZdravRadky(kod, radky, kZpVzp, 0);
     ASSERT_EQ(radky.size(), 2u);
     EXPECT_EQ(radky[0].rodne_cislo, QStringLiteral("7512310019"));
     EXPECT_EQ(radky[1].rodne_cislo, QStringLiteral("8001011234"));
