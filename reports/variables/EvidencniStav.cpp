@@ -5,11 +5,14 @@
 #include "common/CBoNeprS.h"
 #include "common/Datum.h"
 #include "common/Money.h"
+#include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
+#include "payroll/rules/PracovniDoba.h"
 #include "reports/CBoUzivNavesti.h"
+#include "reports/variables/PredikatyPolozek.h"
 
 #include <algorithm>
 #include <array>
@@ -342,6 +345,68 @@ qint32 GetDnyPomeruVMesici(const CAoPracPomerS& pomer, const CAoObdobi& obdobi)
     if (od > konecMesice || do_ < zacatekMesice)
         return 0;
     return do_ % 100 - od % 100 + 1;
+}
+
+qint32 GetKodDne(const COleDateTime& den, const CBoPomerMes& pomerMes)
+{
+    quint8 druh = 0;
+    quint8 volby = 0;
+    pomerMes.GetUvazek(&druh, nullptr, nullptr, nullptr, &volby);
+    const bool zvlastni = HasPriznak1(volby) && IsRozvrhZvlastni(druh);
+    const CBoMesicKontext* kontext = pomerMes.FindKontext();
+    const qint32 datum = GetDatumInt(den);
+    if (kontext) {
+        const CBoSlozkyStav& slozky = kontext->GetSlozkyStav();
+        struct DruhDne
+        {
+            bool (*test)(const CBoSlozkyStav&, const CBoMzdaS&);
+            qint32 kod;
+        };
+        static constexpr DruhDne kDruhyDnu[] = {
+            {IsDnyDovolena, 12592},  {IsDnySvatek, 12594},  {IsDnyNemoc, 12595},
+            {IsDnyOcr, 12596},       {IsDnyAbsence, 12597}, {IsDnyPrekazkyOrg, 12602},
+            {IsDnyNeplacene, 12598}, {IsDnyOstatni, 12599},
+        };
+        for (const CBoNeprS& n : pomerMes.m_neprit) {
+            if (n.odkud != 0 || GetDatumInt(n.zacatek) / 100 != datum / 100 ||
+                datum < GetDatumInt(n.zacatek) || datum > GetDatumInt(n.konec) ||
+                !pomerMes.IsPracDen(den, n.kod))
+                continue;
+            const qint32 hodiny = pomerMes.GetHodinyDne(den, n.kod);
+            const qint32 minuty = n.GetMinutyDne(den, hodiny, slozky.GetVypocet(n.kod));
+            if (IsDnyPrekazky(slozky, n) && minuty != 0 && minuty == hodiny)
+                return 12593;
+            if (minuty == 0 || hodiny <= 0)
+                continue;
+            for (const DruhDne& d : kDruhyDnu)
+                if (d.test(slozky, n))
+                    return d.kod;
+        }
+    }
+    if (pomerMes.GetHodinyDne(den, 0) < 1)
+        return 0;
+    if (!zvlastni && kontext && kontext->GetKonfig().IsSvatek(den))
+        return 12594;
+    return 12591;
+}
+
+qint32 GetPocetDnuKodu(CBoMzdyStroj& stroj, qint32 kodDne, bool vynechat, CAoVyberMesice vyber,
+                       const quint16* pomer)
+{
+    std::array<qint32, 31> vse{};
+    std::array<qint32, 31> vlastni{};
+    evidProjdi(stroj, vynechat, vyber, true, true,
+               [&](CBoMzdyStroj::PomerPos pos, const CBoPomerMes* pomerMes, CBoPracMes*,
+                   const COleDateTime& den, size_t i) {
+                   const qint32 kod = GetKodDne(den, *pomerMes);
+                   vse[i] = kod;
+                   if (evidFiltr(pomer, pos))
+                       vlastni[i] = kod;
+               });
+    qint32 pocet = 0;
+    for (const qint32 kod : pomer ? vlastni : vse)
+        pocet += kod == kodDne ? 1 : 0;
+    return pocet;
 }
 
 qint32 GetPocetPracDnu(CBoMzdyStroj& stroj, bool vynechat, CAoVyberMesice vyber,

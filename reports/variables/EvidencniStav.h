@@ -77,6 +77,18 @@ qint32 GetDnyPomeruVMesici(const CAoPracPomerS& pomer, const CAoObdobi& obdobi);
 // only those with a relation month that are neither outside the headcount nor agreements on
 // work activity. `pomer` null stands for the whole employee, a number for that one relation.
 
+// The kind of the day for the relation, named by the id of the variable that counts it: the
+// first own absence of the month covering the day that its kind's test accepts with time on
+// the day (12593 a compensated obstacle only when it covers the day's whole time, 12592
+// holiday, 12594 public holiday, 12595 sickness, 12596 care for a family member, 12597
+// unexcused absence, 12602 an obstacle on the employer's side, 12598 unpaid leave, 12599 other
+// time not worked); else 0 for a day without working time, 12594 for a firm public holiday
+// outside a special schedule, 12591 a worked day.
+qint32 GetKodDne(const COleDateTime& den, const CBoPomerMes& pomerMes);
+// Days of the month of that kind; the stretch of a relation beginning in the month starts at
+// its sickness-insurance start, and on a day of several relations the later one decides.
+qint32 GetPocetDnuKodu(CBoMzdyStroj& stroj, qint32 kodDne, bool vynechat, CAoVyberMesice vyber,
+                       const quint16* pomer);
 // Days of the month with scheduled working time.
 qint32 GetPocetPracDnu(CBoMzdyStroj& stroj, bool vynechat, CAoVyberMesice vyber,
                        const quint16* pomer);

@@ -219,3 +219,40 @@ TEST_F(EvidencniStavTest, RelationsLeftOutOfTheHeadcount)
         s.ResetPracovnik();
     }
 }
+
+// The kind of each day of March for a relation with a holiday on Tuesday 10 and Wednesday 11
+// March and unpaid leave (a component that no other kind claims) on Thursday 12 March: 19 of
+// the 22 working days are worked, the weekends have no working time.
+TEST_F(EvidencniStavTest, DayKindsOfTheMonth)
+{
+    CBoMzdyStroj& s = mesic({Pomer{}}, [](CBoMzdyStroj& stroj) {
+        CBoPomerMes& mes = *stroj.m_mesic.FindPomer(1);
+        mes.AddPolozka(celyPolozka(6002, 12000, 0, 0x0002));
+        mes.AddNeprit(nepritomnost(kDovolena, 1, InitDatum(2009, 3, 10), InitDatum(2009, 3, 11)));
+        mes.AddNeprit(nepritomnost(kNeplacene, 2, InitDatum(2009, 3, 12), InitDatum(2009, 3, 12)));
+    });
+    const CBoPomerMes& mes = *s.GetPracMes()->FindPomer(1);
+    struct Den
+    {
+        int den;
+        qint32 druh;
+    };
+    const Den dny[] = {{9, 12591},  {10, 12592}, {11, 12592}, {12, 12599},
+                       {13, 12591}, {14, 0},     {15, 0}};
+    for (const Den& d : dny)
+        EXPECT_EQ(GetKodDne(InitDatum(2009, 3, quint16(d.den)), mes), d.druh) << d.den;
+
+    const quint16 c1 = 1;
+    struct Pocet
+    {
+        qint32 druh;
+        qint32 dnu;
+    };
+    const Pocet pocty[] = {{12591, 19}, {12592, 2}, {12599, 1}, {12594, 0}, {12595, 0}};
+    for (const Pocet& p : pocty) {
+        EXPECT_EQ(GetPocetDnuKodu(s, p.druh, true, {}, nullptr), p.dnu) << p.druh;
+        EXPECT_EQ(GetPocetDnuKodu(s, p.druh, true, {}, &c1), p.dnu) << p.druh;
+    }
+    const quint16 c9 = 9;
+    EXPECT_EQ(GetPocetDnuKodu(s, 12591, true, {}, &c9), 0);
+}
