@@ -26,9 +26,10 @@ qint32 jednotky(quint16 kod, qint32 hodnota)
     return 0;
 }
 
-// The relation's own results by code (the plain forms; the headcount forms need the
-// relation's share of the headcount).
-bool IsVysledekPomeru(qint32 id)
+// The relation's own results by code: the plain form of the id, also for the headcount forms
+// (titles "ev.stav"), which give the same result for a relation counted in the headcount and
+// 0 for any other; 0 for an id of neither.
+qint32 GetProstyVysledek(qint32 id)
 {
     switch (id) {
     case 12300:
@@ -46,9 +47,29 @@ bool IsVysledekPomeru(qint32 id)
     case 12587:
     case 12689:
     case 12693:
-        return true;
+        return id;
+    case 12535:
+    case 12536:
+    case 12537:
+    case 12538:
+    case 12539:
+    case 12540:
+    case 12542:
+    case 12543:
+    case 12544:
+    case 12545:
+        return id - 235;
+    case 12547:
+        return 12433;
+    case 12585:
+    case 12589:
+        return id - 2;
+    case 12691:
+        return 12689;
+    case 12694:
+        return 12693;
     default:
-        return false;
+        return 0;
     }
 }
 
@@ -81,24 +102,34 @@ bool CBoUzivNavesti::GetHodnotaPomerSoucetUziv(CAoHodnotaNavesti& v, qint32 id,
     // The relation's results count items of any origin; the selector still picks them.
     arg.rezim = 2;
     const qint32 kladne = id < 0 ? -id : id;
-    if (!IsVysledekPomeru(kladne))
+    const qint32 prosty = GetProstyVysledek(kladne);
+    if (prosty == 0)
         return false;
+    const bool realne = prosty == 12433;
+    if (prosty != kladne) {
+        const CAoPracPomerS* pomer = a.pomerMes->GetPomer();
+        const auto pos = pomer ? stroj.FindPomer(pomer->cislo_pp) : stroj.m_pomery.end();
+        if (!IsPomerVeStavu(stroj, pos, true, false, 3)) {
+            v = realne ? CAoHodnotaNavesti(0.0) : CAoHodnotaNavesti(qint32(0));
+            return true;
+        }
+    }
     if (id < 0) {
-        v = SumFiltrBez(id == -12433);
+        v = SumFiltrBez(realne);
         return true;
     }
-    switch (id) {
+    switch (prosty) {
     case 12433:
-        v = GetSlozkaKodPomerDes(id, arg);
+        v = GetSlozkaKodPomerDes(prosty, arg);
         return true;
     case 12307:
-        v = qint32(GetSlozkaKodPomer(id, arg) * 50);
+        v = qint32(GetSlozkaKodPomer(prosty, arg) * 50);
         return true;
     case 12309:
-        v = jednotky(a.kod, GetSlozkaKodPomer(id, arg));
+        v = jednotky(a.kod, GetSlozkaKodPomer(prosty, arg));
         return true;
     default:
-        v = GetSlozkaKodPomer(id, arg);
+        v = GetSlozkaKodPomer(prosty, arg);
         return true;
     }
 }
