@@ -13,6 +13,7 @@
 #include "payroll/rules/PracovniDoba.h"
 #include "reports/CBoUzivNavesti.h"
 #include "reports/variables/PredikatyPolozek.h"
+#include "reports/variables/UcastPojisteni.h"
 
 #include <algorithm>
 #include <array>
@@ -318,6 +319,41 @@ qint32 GetPodilDne(CBoMzdyStroj& stroj, CBoMzdyStroj::PomerPos pomer, const COle
     return RoundToInt(evidPodil(r, size_t(datum % 100 - 1), evidMocnina(desetiny)));
 }
 
+bool HasNepritomnostKodDne(const COleDateTime& den, const std::list<CBoNeprS>& neprit, quint16 kod)
+{
+    const qint32 datum = GetDatumInt(den);
+    for (const CBoNeprS& n : neprit)
+        if (n.kod == kod && n.odkud == 0 && GetDatumInt(n.zacatek) / 100 == datum / 100 &&
+            GetDatumInt(n.zacatek) <= datum && datum <= GetDatumInt(n.konec))
+            return true;
+    return false;
+}
+
+qint32 GetPodilDneNepritomnost(CBoMzdyStroj& stroj, CBoMzdyStroj::PomerPos pomer,
+                               const COleDateTime& den, quint16 kod, int desetiny)
+{
+    CBoPracMes* mesic = stroj.IsOtevren() ? stroj.GetPracMes() : nullptr;
+    if (!mesic)
+        return 0;
+    const CAoObdobi& obdobi = mesic->GetObdobi();
+    const qint32 datum = GetDatumInt(den);
+    if (datum / 100 != evidDatumMesice(obdobi, 0) / 100)
+        return 0;
+    const bool vsechny = !stroj.IsPomerPos(pomer);
+    int vlastni = 0;
+    int ostatni = 0;
+    for (auto pos = stroj.m_pomery.begin(); pos != stroj.m_pomery.end(); ++pos) {
+        int prvni = 0;
+        int posledni = 0;
+        const CBoPomerMes* pomerMes = FindPomerMesPomeru(*mesic, pos);
+        if (!pomerMes || !evidUsek(*pos, obdobi, false, prvni, posledni) || datum % 100 < prvni ||
+            datum % 100 > posledni || !HasNepritomnostKodDne(den, pomerMes->m_neprit, kod))
+            continue;
+        ++(vsechny || pos->cislo_pp == pomer->cislo_pp ? vlastni : ostatni);
+    }
+    return vlastni > 0 ? RoundToInt(vlastni * evidMocnina(desetiny) / (vlastni + ostatni)) : 0;
+}
+
 qint32 GetDnyEvidPomer(CBoMzdyStroj& stroj, CBoMzdyStroj::PomerPos pomer, bool nemPoj)
 {
     const EvidMesic m = evidMesic(stroj, pomer, {});
@@ -499,6 +535,47 @@ qint32 GetKoefEvidPrepocteny(CBoMzdyStroj& stroj, bool vynechat, CAoVyberMesice 
     const double koef = GetKoefEvidStavu(stroj, vynechat, vyber, pomer) / 1000.0;
     return RoundToInt(PrepocetUvazkem(koef, FindPomerMesPomeru(*mesic, pos), mesic->GetObdobi()) *
                       1000.0);
+}
+
+qint32 GetKoefNemPojisteni(CBoMzdyStroj& stroj, bool prvni)
+{
+    CBoPracMes* mesic = stroj.IsOtevren() ? stroj.GetPracMes(prvni) : nullptr;
+    if (!mesic)
+        return 0;
+    const CAoObdobi& obdobi = mesic->GetObdobi();
+    const int dnu = evidDnuMesice(obdobi);
+    const qint32 zacatekMesice = evidDatumMesice(obdobi, 1);
+    DnyMesiceEvid oznaceno{};
+    for (auto pos = stroj.m_pomery.begin(); pos != stroj.m_pomery.end(); ++pos) {
+        CBoPomerMes* pomerMes = stroj.FindPomerMes(pos, prvni);
+        if (!pomerMes || pos->GetStavEvidObdobi(obdobi) == -2 || pos->IsDohodaProvedeni(obdobi) ||
+            !pomerMes->IsUcastZdr())
+            continue;
+        int konec = dnu;
+        const qint32 konecPomeru = GetDatumInt(pos->prackon);
+        if (konecPomeru != 0 && konecPomeru < evidDatumMesice(obdobi, dnu)) {
+            if (konecPomeru < zacatekMesice)
+                continue;
+            konec = konecPomeru % 100;
+        }
+        if (pos->IsDohodaNepravidelna()) {
+            bool prijem = false;
+            if (const CBoMesicKontext* kontext = pomerMes->FindKontext())
+                for (const CBoMzdaS& m : stroj.GetPomerMzdy(*pomerMes))
+                    prijem = prijem ||
+                             (kontext->GetSlozkyStav().IsDanZapocet08(m.kod) && m.hodnota != 0);
+            if (konec <= 8 || !(prijem || HasNepritomnostDavky(stroj, pos, prvni)))
+                continue;
+        }
+        const qint32 nemPoj = GetDatumInt(pos->nempzac);
+        for (int d = 1; d <= konec; ++d)
+            if (evidDatumMesice(obdobi, d) >= nemPoj)
+                oznaceno[size_t(d - 1)] = 1;
+    }
+    int dny = 0;
+    for (const int d : oznaceno)
+        dny += d;
+    return 1000 * dny / dnu;
 }
 
 double PrepocetUvazkem(double koeficient, const CBoPomerMes* pomerMes, const CAoObdobi& obdobi)

@@ -15,10 +15,12 @@
 
 #include "payroll/core/CBoMzdyStroj.h"
 
+#include <list>
 #include <optional>
 
 class CAoObdobi;
 class CAoPracPomerS;
+class CBoNeprS;
 class CBoPomerMes;
 class CBoPracMes;
 class COleDateTime;
@@ -67,6 +69,12 @@ qint32 GetKoefEvidPodilDny(CBoMzdyStroj& stroj, CBoMzdyStroj::PomerPos pomer, bo
 // The relation's share of one day among the employee's relations present on it.
 qint32 GetPodilDne(CBoMzdyStroj& stroj, CBoMzdyStroj::PomerPos pomer, const COleDateTime& den,
                    bool vynechat, bool nemPoj, int desetiny);
+// Whether an own absence of the code beginning in the date's month covers the date.
+bool HasNepritomnostKodDne(const COleDateTime& den, const std::list<CBoNeprS>& neprit, quint16 kod);
+// The relation's share of one day among the employee's relations (stretches from their start
+// dates) that have an absence of the code on it.
+qint32 GetPodilDneNepritomnost(CBoMzdyStroj& stroj, CBoMzdyStroj::PomerPos pomer,
+                               const COleDateTime& den, quint16 kod, int desetiny);
 // Present days x 100.
 qint32 GetDnyEvidPomer(CBoMzdyStroj& stroj, CBoMzdyStroj::PomerPos pomer, bool nemPoj);
 // Calendar days of the relation within the month from its start and end dates alone (an
@@ -103,6 +111,11 @@ qint32 GetKoefEvidPracDny(CBoMzdyStroj& stroj, bool vynechat, CAoVyberMesice vyb
 // relation.
 qint32 GetKoefEvidPrepocteny(CBoMzdyStroj& stroj, bool vynechat, CAoVyberMesice vyber,
                              const quint16* pomer);
+// Per mille of the month's days (truncated) covered from its sickness-insurance start by a
+// relation with a relation month that takes part in health insurance and is not an agreement
+// to complete a job; an irregular agreement counts only when it reaches past the 8th and has a
+// taxed item with an amount or a sickness benefit in the month.
+qint32 GetKoefNemPojisteni(CBoMzdyStroj& stroj, bool prvni);
 // The coefficient times the relation's agreed weekly working time over the full weekly
 // working time (for the kinds 40 and 41 the two values of its working-time item); 0 without a
 // relation month or a full time.

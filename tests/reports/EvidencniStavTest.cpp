@@ -256,3 +256,51 @@ TEST_F(EvidencniStavTest, DayKindsOfTheMonth)
     const quint16 c9 = 9;
     EXPECT_EQ(GetPocetDnuKodu(s, 12591, true, {}, &c9), 0);
 }
+
+// The insurance headcount: a relation that begins on Friday 20 March is insured 20-31, 12 of
+// 31 days (12 000 / 31 = 387.1, truncated 387); with a second relation insured all month every
+// day counts.
+TEST_F(EvidencniStavTest, InsuranceHeadcountOfTheEmployee)
+{
+    const auto zacatek20 = [](CBoMzdyStroj& stroj) {
+        stroj.m_pomery.front().praczac = InitDatum(2009, 3, 20);
+    };
+    CBoMzdyStroj& s = mesic({Pomer{}}, zacatek20);
+    ASSERT_EQ(GetDatumInt(s.m_pomery.front().nempzac), 20090320);
+    EXPECT_EQ(GetKoefNemPojisteni(s, false), 387);
+    s.ResetPracovnik();
+
+    Pomer druhy;
+    druhy.cislo = 2;
+    CBoMzdyStroj& dva = mesic({Pomer{}, druhy}, zacatek20);
+    EXPECT_EQ(GetKoefNemPojisteni(dva, false), 1000);
+}
+
+// A holiday of both relations on Tuesday 10 March and of the first alone on Wednesday 11
+// March: each relation holds half of the 10th, the first the whole 11th.
+TEST_F(EvidencniStavTest, ShareOfADayOfAnAbsence)
+{
+    Pomer druhy;
+    druhy.cislo = 2;
+    CBoMzdyStroj& s = mesic({Pomer{}, druhy}, [](CBoMzdyStroj& stroj) {
+        for (const quint16 cislo : {1, 2}) {
+            CBoPomerMes& mes = *stroj.m_mesic.FindPomer(cislo);
+            mes.AddPolozka(celyPolozka(6002, 12000, 0, 0x0002));
+            mes.AddNeprit(nepritomnost(kDovolena, 1, InitDatum(2009, 3, 10),
+                                       InitDatum(2009, 3, cislo == 1 ? 11 : 10)));
+        }
+    });
+    const CBoMzdyStroj::PomerPos p1 = pomer(s, 1);
+    const CBoMzdyStroj::PomerPos p2 = pomer(s, 2);
+    const COleDateTime den10 = InitDatum(2009, 3, 10);
+    const COleDateTime den11 = InitDatum(2009, 3, 11);
+    EXPECT_TRUE(HasNepritomnostKodDne(den11, s.GetPracMes()->FindPomer(1)->m_neprit, kDovolena));
+    EXPECT_FALSE(HasNepritomnostKodDne(den11, s.GetPracMes()->FindPomer(2)->m_neprit, kDovolena));
+    EXPECT_FALSE(HasNepritomnostKodDne(den11, s.GetPracMes()->FindPomer(1)->m_neprit, kNemoc));
+    EXPECT_EQ(GetPodilDneNepritomnost(s, p1, den10, kDovolena, 3), 500);
+    EXPECT_EQ(GetPodilDneNepritomnost(s, p2, den10, kDovolena, 3), 500);
+    EXPECT_EQ(GetPodilDneNepritomnost(s, p1, den11, kDovolena, 3), 1000);
+    EXPECT_EQ(GetPodilDneNepritomnost(s, p2, den11, kDovolena, 3), 0);
+    EXPECT_EQ(GetPodilDneNepritomnost(s, s.m_pomery.end(), den10, kDovolena, 2), 100);
+    EXPECT_EQ(GetPodilDneNepritomnost(s, p1, InitDatum(2009, 3, 12), kDovolena, 3), 0);
+}
