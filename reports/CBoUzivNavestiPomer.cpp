@@ -10,6 +10,7 @@
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "reports/CBoUzivNavesti.h"
+#include "reports/variables/EvidencniStav.h"
 
 namespace {
 
@@ -73,6 +74,50 @@ qint32 GetProstyVysledek(qint32 id)
     }
 }
 
+// The headcount and day-count variables of a relation (summed over the relations like its
+// other results): true when the id is one of them. `vyber` is the employee month the column's
+// list selector chooses; the day kinds always read the current month.
+bool evidHodnotaPomeru(CAoHodnotaNavesti& v, qint32 id, CBoMzdyStroj& stroj,
+                       CBoMzdyStroj::PomerPos pos, CAoVyberMesice vyber)
+{
+    const quint16 cislo = pos->cislo_pp;
+    const bool vynechany = IsPomerPriznak4(*pos) || pos->IsDohodaPracCinnost();
+    switch (id) {
+    case 12080:
+        v = vynechany ? 0 : GetKoefEvidPodilDny(stroj, pos, true, false, 3);
+        return true;
+    case 12312:
+        v = vynechany ? 0 : GetDnyEvidPomer(stroj, pos, false);
+        return true;
+    case 12413:
+        v = GetKoefEvidStavu(stroj, true, vyber, &cislo);
+        return true;
+    case 13141:
+        v = GetKoefEvidPrepocteny(stroj, true, vyber, &cislo);
+        return true;
+    case 12590:
+        v = GetPocetPracDnu(stroj, true, vyber, &cislo) * 100;
+        return true;
+    case 12591:
+    case 12592:
+    case 12593:
+    case 12594:
+    case 12595:
+    case 12596:
+    case 12597:
+    case 12598:
+    case 12599:
+    case 12602:
+        v = GetPocetDnuKodu(stroj, id, true, {}, &cislo) * 100;
+        return true;
+    case 12601:
+        v = GetKoefEvidPracDny(stroj, true, vyber, &cislo);
+        return true;
+    default:
+        return false;
+    }
+}
+
 // The field of the text `funkce` (fields separated by commas), from 1.
 QString poleFunkce(const QString& funkce, int n)
 {
@@ -101,6 +146,14 @@ bool CBoUzivNavesti::GetHodnotaPomerSoucetUziv(CAoHodnotaNavesti& v, qint32 id,
     }
     // The relation's results count items of any origin; the selector still picks them.
     arg.rezim = 2;
+    if (const CAoPracPomerS* pomer = a.pomerMes->GetPomer()) {
+        const auto pos = stroj.FindPomer(pomer->cislo_pp);
+        const CAoVyberMesice vyber = a.seznam == 2
+                                         ? CAoVyberMesice{false, true}
+                                         : CAoVyberMesice{GetMesicFlag(a.seznam, m_mesicFlag)};
+        if (stroj.IsPomerPos(pos) && evidHodnotaPomeru(v, id, stroj, pos, vyber))
+            return true;
+    }
     const qint32 kladne = id < 0 ? -id : id;
     const qint32 prosty = GetProstyVysledek(kladne);
     if (prosty == 0)

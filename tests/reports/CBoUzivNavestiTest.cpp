@@ -282,3 +282,27 @@ TEST_F(CBoUzivNavestiTest, HeadcountFormsOfResultsByCode)
         EXPECT_TRUE(v == p.ocekavano) << v.ToVariant().toString().toStdString();
     }
 }
+
+// The headcount and day counts of the two relations, each present all 31 days of March and
+// scheduled on its 22 working days: every day is shared, so each relation holds half the
+// headcount (500) and the employee, summed over both, the whole.
+TEST_F(CBoUzivNavestiTest, HeadcountAndDayCountsOfRelations)
+{
+    CBoMzdyStroj& s = spocitejDva();
+    const Pripad pripady[] = {
+        {12080, 0, 0, 0, 2, qint32(500)},  {12080, 0, 0, 0, 0, qint32(1000)},
+        {12312, 0, 0, 0, 1, qint32(3100)}, {12413, 0, 0, 0, 1, qint32(500)},
+        {12413, 0, 0, 0, 0, qint32(1000)}, {13141, 0, 0, 0, 2, qint32(500)},
+        {12590, 0, 0, 0, 1, qint32(2200)}, {12591, 0, 0, 0, 1, qint32(2200)},
+        {12592, 0, 0, 0, 1, qint32(0)},    {12601, 0, 0, 0, 1, qint32(500)},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(testing::Message() << p.id << " relation " << p.pomer);
+        CAoArgNavesti a;
+        a.stroj = &s;
+        if (p.pomer != 0)
+            a.pomerMes = s.GetPracMes()->FindPomer(p.pomer);
+        const CAoHodnotaNavesti v = hodnota(p.id, a);
+        EXPECT_TRUE(v == p.ocekavano) << v.ToVariant().toString().toStdString();
+    }
+}
