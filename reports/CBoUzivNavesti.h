@@ -7,9 +7,11 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <list>
 #include <map>
 
 class CAoObdobi;
+class CAoPracPomerS;
 class CBoMzdaS;
 class CBoMzdyStroj;
 class CBoPomerMes;
@@ -90,6 +92,12 @@ public:
     // One item's value of the field mask under the correction selector.
     static qint32 GetHodnotaPolozky(quint32 maska, const CBoMzdaS& polozka, quint16 oprava);
     static double GetHodnotaPolozkyDes(quint32 maska, const CBoMzdaS& polozka);
+
+    // Whether the relation counts in the headcount: not outside the registered headcount, not
+    // an agreement on work activity, and with a share of the month's present days (the options
+    // of GetKoefEvidPodilDny) other than 0.
+    static bool IsPomerVeStavu(CBoMzdyStroj& stroj, std::list<CAoPracPomerS>::iterator pomer,
+                               bool vynechat, bool nemPoj, int desetiny);
 
     // The value index of the component-value getters for a field mask; -1 for a mask outside
     // the table, -2 for mask 4 (units plus rate), -3 for 0x20000000 (second count plus amount).

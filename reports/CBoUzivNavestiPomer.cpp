@@ -10,6 +10,7 @@
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "reports/CBoUzivNavesti.h"
+#include "reports/variables/EvidencniStav.h"
 
 namespace {
 
@@ -26,9 +27,10 @@ qint32 jednotky(quint16 kod, qint32 hodnota)
     return 0;
 }
 
-// The relation's own results by code (the plain forms; the headcount forms need the
-// relation's share of the headcount).
-bool IsVysledekPomeru(qint32 id)
+// The relation's own results by code: the plain form of the id, also for the headcount forms
+// (titles "ev.stav"), which give the same result for a relation counted in the headcount and
+// 0 for any other; 0 for an id of neither.
+qint32 GetProstyVysledek(qint32 id)
 {
     switch (id) {
     case 12300:
@@ -46,6 +48,70 @@ bool IsVysledekPomeru(qint32 id)
     case 12587:
     case 12689:
     case 12693:
+        return id;
+    case 12535:
+    case 12536:
+    case 12537:
+    case 12538:
+    case 12539:
+    case 12540:
+    case 12542:
+    case 12543:
+    case 12544:
+    case 12545:
+        return id - 235;
+    case 12547:
+        return 12433;
+    case 12585:
+    case 12589:
+        return id - 2;
+    case 12691:
+        return 12689;
+    case 12694:
+        return 12693;
+    default:
+        return 0;
+    }
+}
+
+// The headcount and day-count variables of a relation (summed over the relations like its
+// other results): true when the id is one of them. `vyber` is the employee month the column's
+// list selector chooses; the day kinds always read the current month.
+bool evidHodnotaPomeru(CAoHodnotaNavesti& v, qint32 id, CBoMzdyStroj& stroj,
+                       CBoMzdyStroj::PomerPos pos, CAoVyberMesice vyber)
+{
+    const quint16 cislo = pos->cislo_pp;
+    const bool vynechany = IsPomerPriznak4(*pos) || pos->IsDohodaPracCinnost();
+    switch (id) {
+    case 12080:
+        v = vynechany ? 0 : GetKoefEvidPodilDny(stroj, pos, true, false, 3);
+        return true;
+    case 12312:
+        v = vynechany ? 0 : GetDnyEvidPomer(stroj, pos, false);
+        return true;
+    case 12413:
+        v = GetKoefEvidStavu(stroj, true, vyber, &cislo);
+        return true;
+    case 13141:
+        v = GetKoefEvidPrepocteny(stroj, true, vyber, &cislo);
+        return true;
+    case 12590:
+        v = GetPocetPracDnu(stroj, true, vyber, &cislo) * 100;
+        return true;
+    case 12591:
+    case 12592:
+    case 12593:
+    case 12594:
+    case 12595:
+    case 12596:
+    case 12597:
+    case 12598:
+    case 12599:
+    case 12602:
+        v = GetPocetDnuKodu(stroj, id, true, {}, &cislo) * 100;
+        return true;
+    case 12601:
+        v = GetKoefEvidPracDny(stroj, true, vyber, &cislo);
         return true;
     default:
         return false;
@@ -80,25 +146,43 @@ bool CBoUzivNavesti::GetHodnotaPomerSoucetUziv(CAoHodnotaNavesti& v, qint32 id,
     }
     // The relation's results count items of any origin; the selector still picks them.
     arg.rezim = 2;
+    if (const CAoPracPomerS* pomer = a.pomerMes->GetPomer()) {
+        const auto pos = stroj.FindPomer(pomer->cislo_pp);
+        const CAoVyberMesice vyber = a.seznam == 2
+                                         ? CAoVyberMesice{false, true}
+                                         : CAoVyberMesice{GetMesicFlag(a.seznam, m_mesicFlag)};
+        if (stroj.IsPomerPos(pos) && evidHodnotaPomeru(v, id, stroj, pos, vyber))
+            return true;
+    }
     const qint32 kladne = id < 0 ? -id : id;
-    if (!IsVysledekPomeru(kladne))
+    const qint32 prosty = GetProstyVysledek(kladne);
+    if (prosty == 0)
         return false;
+    const bool realne = prosty == 12433;
+    if (prosty != kladne) {
+        const CAoPracPomerS* pomer = a.pomerMes->GetPomer();
+        const auto pos = pomer ? stroj.FindPomer(pomer->cislo_pp) : stroj.m_pomery.end();
+        if (!IsPomerVeStavu(stroj, pos, true, false, 3)) {
+            v = realne ? CAoHodnotaNavesti(0.0) : CAoHodnotaNavesti(qint32(0));
+            return true;
+        }
+    }
     if (id < 0) {
-        v = SumFiltrBez(id == -12433);
+        v = SumFiltrBez(realne);
         return true;
     }
-    switch (id) {
+    switch (prosty) {
     case 12433:
-        v = GetSlozkaKodPomerDes(id, arg);
+        v = GetSlozkaKodPomerDes(prosty, arg);
         return true;
     case 12307:
-        v = qint32(GetSlozkaKodPomer(id, arg) * 50);
+        v = qint32(GetSlozkaKodPomer(prosty, arg) * 50);
         return true;
     case 12309:
-        v = jednotky(a.kod, GetSlozkaKodPomer(id, arg));
+        v = jednotky(a.kod, GetSlozkaKodPomer(prosty, arg));
         return true;
     default:
-        v = GetSlozkaKodPomer(id, arg);
+        v = GetSlozkaKodPomer(prosty, arg);
         return true;
     }
 }

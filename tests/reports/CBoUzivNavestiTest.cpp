@@ -254,3 +254,55 @@ TEST_F(CBoUzivNavestiTest, PermanentAddressParts)
         EXPECT_TRUE(v == ocekavano) << v.ToVariant().toString().toStdString();
     }
 }
+
+// The headcount forms of the results by code: the relation's own result while it counts in
+// the headcount, 0 (a real 0 for the decimal form) for a relation marked as an activity outside
+// the registered headcount, whose plain result stays. The wages: 20 000 Kč and 10 000 Kč.
+TEST_F(CBoUzivNavestiTest, HeadcountFormsOfResultsByCode)
+{
+    CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+    Pomer druhy;
+    druhy.cislo = 2;
+    druhy.mzda = 10000;
+    CBoMzdyStroj& s = spocitej(3, 2009, {Pomer{}, druhy}, [](CBoMzdyStroj& stroj) {
+        stroj.m_pomery.back().zapoc_trvale |= 0x0004;
+    });
+    const Pripad pripady[] = {
+        {12538, 1000, 0, 0, 1, qint32(20000)}, {12303, 1000, 0, 0, 2, qint32(10000)},
+        {12538, 1000, 0, 0, 2, qint32(0)},     {12694, 1000, 0, 0, 2, qint32(0)},
+        {12547, 1000, 0, 0, 2, 0.0},           {-12538, 1000, 0, 0, 2, qint32(0)},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(testing::Message() << p.id << " relation " << p.pomer);
+        CAoArgNavesti a;
+        a.stroj = &s;
+        a.kod = p.kod;
+        a.pomerMes = s.GetPracMes()->FindPomer(p.pomer);
+        const CAoHodnotaNavesti v = hodnota(p.id, a);
+        EXPECT_TRUE(v == p.ocekavano) << v.ToVariant().toString().toStdString();
+    }
+}
+
+// The headcount and day counts of the two relations, each present all 31 days of March and
+// scheduled on its 22 working days: every day is shared, so each relation holds half the
+// headcount (500) and the employee, summed over both, the whole.
+TEST_F(CBoUzivNavestiTest, HeadcountAndDayCountsOfRelations)
+{
+    CBoMzdyStroj& s = spocitejDva();
+    const Pripad pripady[] = {
+        {12080, 0, 0, 0, 2, qint32(500)},  {12080, 0, 0, 0, 0, qint32(1000)},
+        {12312, 0, 0, 0, 1, qint32(3100)}, {12413, 0, 0, 0, 1, qint32(500)},
+        {12413, 0, 0, 0, 0, qint32(1000)}, {13141, 0, 0, 0, 2, qint32(500)},
+        {12590, 0, 0, 0, 1, qint32(2200)}, {12591, 0, 0, 0, 1, qint32(2200)},
+        {12592, 0, 0, 0, 1, qint32(0)},    {12601, 0, 0, 0, 1, qint32(500)},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(testing::Message() << p.id << " relation " << p.pomer);
+        CAoArgNavesti a;
+        a.stroj = &s;
+        if (p.pomer != 0)
+            a.pomerMes = s.GetPracMes()->FindPomer(p.pomer);
+        const CAoHodnotaNavesti v = hodnota(p.id, a);
+        EXPECT_TRUE(v == p.ocekavano) << v.ToVariant().toString().toStdString();
+    }
+}
