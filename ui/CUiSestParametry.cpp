@@ -81,6 +81,11 @@ QString sestParPopis(int stranka, quint16 kod)
         return QStringLiteral("Datum vyhotovení");
     case 25:
         return QStringLiteral("Nastavení informací o změnách");
+    case 26:
+    case 27:
+        return QStringLiteral("Nastavení vyúčtování daně");
+    case 33:
+        return QStringLiteral("Výpočet daně z příjmu");
     case 32:
         return QStringLiteral("Parametry evidenčního listu 2");
     case 14:
@@ -1742,6 +1747,185 @@ private:
     std::unique_ptr<CBo2ListBoxes> m_vyber;
 };
 
+// ---- pages 26 and 27: the employer's tax settlement, full and short ----
+class UiSestParListVyuctovani : public UiSestParList
+{
+public:
+    UiSestParListVyuctovani(CBoSestParametry& p, QWidget* parent, bool kratka)
+        : UiSestParList(p, parent), m_kratka(kratka)
+    {
+        auto* hlavni = new QVBoxLayout(this);
+        auto* zmeny = new QGroupBox(QStringLiteral("Posuzovat jako změnu daňové povinnosti"));
+        auto* mrizkaZmen = new QGridLayout(zmeny);
+        const char16_t* const popisy[] = {
+            u"( + ) Změna příjmu v minulosti",   u"( - ) Změna příjmu v minulosti",
+            u"( + ) Sleva §35ba v minulosti",    u"( - ) Sleva §35ba v minulosti",
+            u"( + ) Sleva §35c v minulosti",     u"( - ) Sleva §35c v minulosti",
+            u"Změna srážkové daně na zálohovou", u"Změna zálohové daně na srážkovou"};
+        int poradi = 0;
+        for (std::size_t i = 0; i < m_zmeny.size(); ++i) {
+            // The short page has only the income changes and the changes of the tax kind.
+            if (kratka && i >= 2 && i < 6)
+                continue;
+            m_zmeny[i] = zaskrtavatko(6334 + int(i), popisy[i]);
+            mrizkaZmen->addWidget(m_zmeny[i], poradi / 2, poradi % 2);
+            ++poradi;
+        }
+        hlavni->addWidget(zmeny);
+        auto* volby = new QGridLayout;
+        if (!kratka) {
+            m_misto = sId(new QComboBox, 6342);
+            m_obec = sId(new QComboBox, 6343);
+            for (QComboBox* combo : {m_misto, m_obec})
+                naplnit(combo, {7078, 7079, 7080, 7081, 7082, 7083, 7084, 7085, 7086});
+            volby->addWidget(new QLabel(QStringLiteral("Místo pracoviště:")), 0, 0);
+            volby->addWidget(m_misto, 0, 1);
+            volby->addWidget(new QLabel(QStringLiteral("Obec pracoviště:")), 1, 0);
+            volby->addWidget(m_obec, 1, 1);
+            m_bezSloupcu = zaskrtavatko(6344, u"Nevyplňovat sloupce č. 6,7,8");
+            volby->addWidget(m_bezSloupcu, 2, 0, 1, 2);
+        }
+        m_vyplata = zaskrtavatko(6345, u"Výplata (1. + 2.) část celkem");
+        volby->addWidget(m_vyplata, 3, 0, 1, 2);
+        hlavni->addLayout(volby);
+        auto* odvody = new QGroupBox(
+            QStringLiteral("Nahradit text ve sloupcích odvedeno celkem a datum odvodu"));
+        auto* mrizkaOdvodu = new QGridLayout(odvody);
+        for (std::size_t r = 0; r < m_datumy.size(); ++r) {
+            m_datumy[r] = sId(new QLineEdit, 6371 + int(r));
+            m_castky[r] = sId(new QLineEdit, 6351 + int(r));
+            // Two rows to a line of the box.
+            const int radek = int(r) % 7;
+            const int sloupec = int(r) / 7 * 3;
+            mrizkaOdvodu->addWidget(new QLabel(QStringLiteral("(ř.%1) odvedeno datum / Kč :")
+                                                   .arg(r + 1, 2, 10, QLatin1Char('0'))),
+                                    radek, sloupec);
+            mrizkaOdvodu->addWidget(m_datumy[r], radek, sloupec + 1);
+            mrizkaOdvodu->addWidget(m_castky[r], radek, sloupec + 2);
+        }
+        hlavni->addWidget(odvody);
+        if (!kratka) {
+            auto* pocty = new QGroupBox(
+                QStringLiteral("Nahradit text pro údaje - 05 Počet zaměstnanců podle §6 odst. 2"));
+            auto* mrizkaMesicu = new QGridLayout(pocty);
+            mrizkaMesicu->addWidget(new QLabel(QStringLiteral("měsíce (1.-12.) :")), 0, 0, 2, 1);
+            for (std::size_t m = 0; m < m_mesice.size(); ++m) {
+                m_mesice[m] = sId(new QLineEdit, 6464 + int(m));
+                mrizkaMesicu->addWidget(m_mesice[m], int(m) / 6, 1 + int(m) % 6);
+            }
+            hlavni->addWidget(pocty);
+        }
+        hlavni->addStretch();
+    }
+
+    void Nacist() override
+    {
+        const CBoSestParametry::Stranka26& s = m_parametry.GetStranka26();
+        for (std::size_t i = 0; i < m_zmeny.size(); ++i)
+            if (m_zmeny[i])
+                m_zmeny[i]->setChecked(s.zmeny[i] != 0);
+        if (!m_kratka) {
+            m_misto->setCurrentIndex(s.misto >= 0 && s.misto < m_misto->count() ? s.misto : -1);
+            m_obec->setCurrentIndex(s.obec >= 0 && s.obec < m_obec->count() ? s.obec : -1);
+            m_bezSloupcu->setChecked(s.bezSloupcu != 0);
+            for (std::size_t m = 0; m < m_mesice.size(); ++m)
+                m_mesice[m]->setText(s.mesice[m]);
+        }
+        m_vyplata->setChecked(s.vyplataCelkem != 0);
+        for (std::size_t r = 0; r < m_datumy.size(); ++r) {
+            m_datumy[r]->setText(s.datumy[r]);
+            m_castky[r]->setText(s.castky[r]);
+        }
+    }
+
+    bool Ulozit() override
+    {
+        CBoSestParametry::Stranka26 nove = m_parametry.GetStranka26();
+        for (std::size_t i = 0; i < m_zmeny.size(); ++i)
+            if (m_zmeny[i])
+                nove.zmeny[i] = m_zmeny[i]->isChecked() ? 1 : 0;
+        if (!m_kratka) {
+            // An index the list does not offer stays as it was read.
+            if (m_misto->currentIndex() >= 0)
+                nove.misto = m_misto->currentIndex();
+            if (m_obec->currentIndex() >= 0)
+                nove.obec = m_obec->currentIndex();
+            nove.bezSloupcu = m_bezSloupcu->isChecked() ? 1 : 0;
+            for (std::size_t m = 0; m < m_mesice.size(); ++m)
+                nove.mesice[m] = m_mesice[m]->text();
+        }
+        nove.vyplataCelkem = m_vyplata->isChecked() ? 1 : 0;
+        for (std::size_t r = 0; r < m_datumy.size(); ++r) {
+            nove.datumy[r] = m_datumy[r]->text();
+            nove.castky[r] = m_castky[r]->text();
+        }
+        // The stored text has a fixed room: what does not fit would be cut off unseen.
+        if (CBoSestParametry::ZapsatStranku26(nove, m_kratka).size() >
+            CBoSestParametry::kMistoLstParam) {
+            QMessageBox::warning(this, window()->windowTitle(), platform::tr(61850));
+            m_castky[0]->setFocus();
+            return false;
+        }
+        m_parametry.GetStranka26() = nove;
+        return true;
+    }
+
+private:
+    bool m_kratka;
+    std::array<QCheckBox*, 8> m_zmeny{};
+    QComboBox* m_misto = nullptr;
+    QComboBox* m_obec = nullptr;
+    QCheckBox* m_bezSloupcu = nullptr;
+    QCheckBox* m_vyplata = nullptr;
+    std::array<QLineEdit*, 13> m_datumy{};
+    std::array<QLineEdit*, 13> m_castky{};
+    std::array<QLineEdit*, 12> m_mesice{};
+};
+
+class UiSestParList26 : public UiSestParListVyuctovani
+{
+public:
+    UiSestParList26(CBoSestParametry& p, QWidget* parent)
+        : UiSestParListVyuctovani(p, parent, false)
+    {
+    }
+};
+
+class UiSestParList27 : public UiSestParListVyuctovani
+{
+public:
+    UiSestParList27(CBoSestParametry& p, QWidget* parent) : UiSestParListVyuctovani(p, parent, true)
+    {
+    }
+};
+
+// ---- page 33: the income tax computation ----
+class UiSestParList33 : public UiSestParList
+{
+public:
+    UiSestParList33(CBoSestParametry& p, QWidget* parent) : UiSestParList(p, parent)
+    {
+        auto* hlavni = new QVBoxLayout(this);
+        auto* podminky = new QGroupBox(QStringLiteral("Podmínky pro vytvoření"));
+        auto* radky = new QVBoxLayout(podminky);
+        m_jenZuctovani = zaskrtavatko(6395, u"Jen pro pracovníky zúčtované v měsíci vytvoření");
+        radky->addWidget(m_jenZuctovani);
+        hlavni->addWidget(podminky);
+        hlavni->addStretch();
+    }
+
+    void Nacist() override { m_jenZuctovani->setChecked(m_parametry.GetStranka33() != 0); }
+
+    bool Ulozit() override
+    {
+        m_parametry.GetStranka33() = m_jenZuctovani->isChecked() ? 1 : 0;
+        return true;
+    }
+
+private:
+    QCheckBox* m_jenZuctovani;
+};
+
 UiSestParList* vytvoritStranku(int cislo, CBoSestParametry& parametry, QWidget* misto)
 {
     switch (cislo) {
@@ -1781,6 +1965,12 @@ UiSestParList* vytvoritStranku(int cislo, CBoSestParametry& parametry, QWidget* 
         return new UiSestParList24(parametry, misto);
     case 25:
         return new UiSestParList25(parametry, misto);
+    case 26:
+        return new UiSestParList26(parametry, misto);
+    case 27:
+        return new UiSestParList27(parametry, misto);
+    case 33:
+        return new UiSestParList33(parametry, misto);
     case 31:
         return new UiSestParListPotvrzeni(parametry, misto, false);
     case 32:

@@ -28,6 +28,8 @@
 #include <QTest>
 #include <QTextCursor>
 #include <gtest/gtest.h>
+#include <memory>
+#include <tuple>
 
 namespace {
 
@@ -649,6 +651,205 @@ TEST(SestParametryOkno, TheRecapitulationKeepsAUnitItsListDoesNotOffer)
     ASSERT_EQ(sheet.exec(), QDialog::Accepted);
     EXPECT_EQ(zprava, QStringLiteral("Zadejte celé číslo od 1 do 20."));
     EXPECT_EQ(s.GetLstParam(), QStringLiteral("65\n100\n30\n12\n41\n1\n0\n1\n0\n0\n"));
+}
+
+// The tax settlement pages without a window: an empty text gives each page its defaults, each
+// page reads its own layout, and page 33's only line is stored inverted.
+TEST(SestParametryRadky, TaxSettlementPagesReadTheirOwnLayout)
+{
+    const auto prazdne = [](int pocet) { return QString(pocet, QLatin1Char('\n')); };
+    const auto sestava = [](quint16 kod, quint16 kodData, const QString& lst) {
+        CAoSestParam d;
+        d.kod_data = kodData;
+        d.lst_param = lst;
+        return std::make_unique<CBoSestParametry>(kod, d, 0x04, 0);
+    };
+    // Full page: income changes, 6344 and 6345 off, reliefs and tax-kind changes on, both
+    // places "Sídlo firmy" (0); 26 row texts and 12 month texts empty.
+    EXPECT_EQ(sestava(301, 64, QString())->GetLstParam(),
+              QStringLiteral("0\n0\n1\n1\n1\n1\n1\n1\n0\n0\n0\n0\n") + prazdne(38));
+    // Short page: 6334, 6335, 6345 off, 6340 and 6341 on; lines 5-11 and 26 row texts empty.
+    EXPECT_EQ(sestava(302, 65, QString())->GetLstParam(),
+              QStringLiteral("0\n0\n1\n1\n0\n") + prazdne(7 + 26));
+    // The short page reads the tax-kind changes from lines 2 and 3 and 6345 from line 4.
+    const auto kratka = sestava(302, 65, QStringLiteral("1\n1\n0\n0\n1\n"));
+    const CBoSestParametry::Stranka26& k = kratka->GetStranka26();
+    EXPECT_EQ(k.zmeny[0] + k.zmeny[1], 2);
+    EXPECT_EQ(k.zmeny[6] + k.zmeny[7], 0);
+    EXPECT_EQ(k.vyplataCelkem, 1);
+    EXPECT_EQ(kratka->GetLstParam(), QStringLiteral("1\n1\n0\n0\n1\n") + prazdne(33));
+
+    // Full page: row 1's amount on line 12 and its date on line 13, January on line 38 and
+    // December on line 49; a place line that is no number reads 0.
+    QStringList radky(50);
+    radky[2] = QStringLiteral("0");
+    radky[8] = QStringLiteral("3");
+    radky[9] = QStringLiteral("x");
+    radky[12] = QStringLiteral("1 500");
+    radky[13] = QStringLiteral("15.2.2026");
+    radky[37] = QStringLiteral("900");
+    radky[38] = QStringLiteral("Leden");
+    radky[49] = QStringLiteral("Prosinec");
+    const auto plna = sestava(301, 64, radky.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+    const CBoSestParametry::Stranka26& p = plna->GetStranka26();
+    EXPECT_EQ(p.castky[0], QStringLiteral("1 500"));
+    EXPECT_EQ(p.datumy[0], QStringLiteral("15.2.2026"));
+    EXPECT_EQ(p.datumy[12], QStringLiteral("900"));
+    EXPECT_EQ(p.mesice[0], QStringLiteral("Leden"));
+    EXPECT_EQ(p.mesice[11], QStringLiteral("Prosinec"));
+    EXPECT_EQ(p.misto, 3);
+    EXPECT_EQ(p.obec, 0);
+    EXPECT_EQ(p.zmeny[2], 0);
+    EXPECT_EQ(p.zmeny[3], 1); // the empty line 3 gives its default
+    EXPECT_EQ(plna->GetLstParam(),
+              QStringLiteral("0\n0\n0\n1\n1\n1\n1\n1\n3\n0\n0\n0\n1 500\n15.2.2026\n") +
+                  prazdne(23) + QStringLiteral("900\nLeden\n") + prazdne(10) +
+                  QStringLiteral("Prosinec\n"));
+
+    // Page 33 (code 15): 0, empty or no number is ticked and written "0"; any other number is
+    // not ticked and written "1".
+    for (const auto& [cteno, zapsano, zaskrtnuto] :
+         {std::tuple{"", "0\n", 1}, std::tuple{"0\n", "0\n", 1}, std::tuple{"x\n", "0\n", 1},
+          std::tuple{"5\n", "1\n", 0}, std::tuple{"1\n", "1\n", 0}}) {
+        SCOPED_TRACE(cteno);
+        const auto dan = sestava(15, 0, QString::fromUtf8(cteno));
+        EXPECT_EQ(dan->GetStranka33(), zaskrtnuto);
+        EXPECT_EQ(dan->GetLstParam(), QString::fromUtf8(zapsano));
+    }
+}
+
+// The tax settlement pages clicked and typed, confirmed, and a sheet opened on what they handed
+// back showing the same; a text longer than the definition stores is refused on the page.
+TEST(SestParametryOkno, TaxSettlementPagesReopenEqual)
+{
+    const auto otevrit = [](quint16 kod, quint16 kodData, const QString& lst,
+                            const std::function<void(QWidget*)>& krok) {
+        CAoSestParam d;
+        d.kod_data = kodData;
+        d.lst_param = lst;
+        CBoSestParametry s(kod, d, 0x04, 0);
+        CUiSestParametry sheet(s);
+        ModalAnswers odpovedi;
+        odpovedi.then([&](QWidget* okno) {
+            QTabBar* lista = okno->findChild<QTabWidget*>()->tabBar();
+            ASSERT_EQ(lista->count(), 2);
+            QTest::mouseClick(lista, Qt::LeftButton, {}, lista->tabRect(1).center());
+            krok(okno);
+            qobject_cast<QDialog*>(okno)->accept();
+        });
+        EXPECT_EQ(sheet.exec(), QDialog::Accepted);
+        return s.GetLstParam();
+    };
+    const auto klik = [](QWidget* okno, int id) {
+        auto* b = qobject_cast<QAbstractButton*>(GetDlgItem(okno, id));
+        ASSERT_NE(b, nullptr) << id;
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+    };
+    const auto zaskrtnuto = [](QWidget* okno, int id) {
+        return qobject_cast<QCheckBox*>(GetDlgItem(okno, id))->isChecked();
+    };
+    const auto pole = [](QWidget* okno, int id) {
+        return qobject_cast<QLineEdit*>(GetDlgItem(okno, id));
+    };
+    const auto prazdne = [](int pocet) { return QString(pocet, QLatin1Char('\n')); };
+
+    // The full page from an empty text.
+    const QString plna = otevrit(301, 64, QString(), [&](QWidget* okno) {
+        EXPECT_EQ(okno->findChild<QTabWidget*>()->tabText(1),
+                  QStringLiteral("Nastavení vyúčtování daně"));
+        for (const int id : {6334, 6335, 6344, 6345})
+            EXPECT_FALSE(zaskrtnuto(okno, id)) << id;
+        for (const int id : {6336, 6337, 6338, 6339, 6340, 6341})
+            EXPECT_TRUE(zaskrtnuto(okno, id)) << id;
+        auto* misto = qobject_cast<QComboBox*>(GetDlgItem(okno, 6342));
+        ASSERT_NE(misto, nullptr);
+        EXPECT_EQ(misto->count(), 9);
+        EXPECT_EQ(misto->currentText(), QStringLiteral("Sídlo firmy"));
+        EXPECT_EQ(qobject_cast<QComboBox*>(GetDlgItem(okno, 6343))->currentText(),
+                  QStringLiteral("Sídlo firmy"));
+        klik(okno, 6334);
+        klik(okno, 6340);
+        misto->setFocus();
+        QTest::keyClick(misto, Qt::Key_Down);
+        QTest::keyClick(misto, Qt::Key_Down);
+        QTest::keyClicks(pole(okno, 6351), QStringLiteral("1500"));
+        QTest::keyClicks(pole(okno, 6371), QStringLiteral("15.2.2026"));
+        QTest::keyClicks(pole(okno, 6475), QStringLiteral("12"));
+        okno->grab().save(QStringLiteral("CUiSestParametryVyuctovani.png"));
+    });
+    // Lines 0-11, row 1's amount and date, rows 2-13 empty, January-November empty, December.
+    EXPECT_EQ(plna, QStringLiteral("1\n0\n1\n1\n1\n1\n0\n1\n2\n0\n0\n0\n1500\n15.2.2026\n") +
+                        prazdne(24 + 11) + QStringLiteral("12\n"));
+    EXPECT_EQ(plna, otevrit(301, 64, plna, [&](QWidget* okno) {
+                  EXPECT_TRUE(zaskrtnuto(okno, 6334));
+                  EXPECT_FALSE(zaskrtnuto(okno, 6340));
+                  EXPECT_EQ(qobject_cast<QComboBox*>(GetDlgItem(okno, 6342))->currentText(),
+                            QStringLiteral("Název útvaru"));
+                  EXPECT_EQ(pole(okno, 6351)->text(), QStringLiteral("1500"));
+                  EXPECT_EQ(pole(okno, 6371)->text(), QStringLiteral("15.2.2026"));
+                  EXPECT_EQ(pole(okno, 6475)->text(), QStringLiteral("12"));
+              }));
+
+    // The short page: no reliefs, places or months; row 13's date is its last line.
+    const QString kratka = otevrit(302, 65, QString(), [&](QWidget* okno) {
+        for (const int id : {6336, 6339, 6342, 6344, 6464})
+            EXPECT_EQ(GetDlgItem(okno, id), nullptr) << id;
+        EXPECT_TRUE(zaskrtnuto(okno, 6341));
+        klik(okno, 6341);
+        klik(okno, 6345);
+        QTest::keyClicks(pole(okno, 6383), QStringLiteral("31.12."));
+    });
+    EXPECT_EQ(kratka,
+              QStringLiteral("0\n0\n1\n0\n1\n") + prazdne(7 + 25) + QStringLiteral("31.12.\n"));
+    EXPECT_EQ(kratka, otevrit(302, 65, kratka, [&](QWidget* okno) {
+                  EXPECT_FALSE(zaskrtnuto(okno, 6341));
+                  EXPECT_TRUE(zaskrtnuto(okno, 6345));
+                  EXPECT_EQ(pole(okno, 6383)->text(), QStringLiteral("31.12."));
+              }));
+
+    // Page 33: ticked from an empty text, unticked written "1", and so shown again.
+    const QString dan = otevrit(15, 0, QString(), [&](QWidget* okno) {
+        EXPECT_EQ(okno->findChild<QTabWidget*>()->tabText(1),
+                  QStringLiteral("Výpočet daně z příjmu"));
+        EXPECT_TRUE(zaskrtnuto(okno, 6395));
+        klik(okno, 6395);
+    });
+    EXPECT_EQ(dan, QStringLiteral("1\n"));
+    EXPECT_EQ(dan,
+              otevrit(15, 0, dan, [&](QWidget* okno) { EXPECT_FALSE(zaskrtnuto(okno, 6395)); }));
+
+    // Texts past the room of the stored text: the message, the clerk stays on the page, and
+    // nothing is taken until the texts fit.
+    CAoSestParam d;
+    d.kod_data = 64;
+    CBoSestParametry s(301, d, 0x04, 0);
+    CUiSestParametry sheet(s);
+    QString zprava;
+    ModalAnswers odpovedi;
+    odpovedi
+        .then([&](QWidget* okno) {
+            QTabBar* lista = okno->findChild<QTabWidget*>()->tabBar();
+            QTest::mouseClick(lista, Qt::LeftButton, {}, lista->tabRect(1).center());
+            // 50 line feeds, 12 one-digit lines and 13 amounts of 15 characters: 257.
+            for (int r = 0; r < 13; ++r)
+                QTest::keyClicks(pole(okno, 6351 + r), QStringLiteral("123 456 789,00K"));
+            qobject_cast<QDialog*>(okno)->accept();
+            EXPECT_TRUE(okno->isVisible());
+            QTest::mouseClick(lista, Qt::LeftButton, {}, lista->tabRect(0).center());
+            EXPECT_EQ(lista->currentIndex(), 1);
+            QTest::keyClick(pole(okno, 6363), Qt::Key_Backspace);
+            QTest::keyClick(pole(okno, 6363), Qt::Key_Backspace);
+            qobject_cast<QDialog*>(okno)->accept();
+        })
+        .then([&](QWidget* okno) {
+            zprava = qobject_cast<QMessageBox*>(okno)->text();
+            qobject_cast<QMessageBox*>(okno)->accept();
+        })
+        .then([&](QWidget* okno) { qobject_cast<QMessageBox*>(okno)->accept(); });
+    ASSERT_EQ(sheet.exec(), QDialog::Accepted);
+    EXPECT_EQ(zprava, platform::tr(61850));
+    EXPECT_EQ(s.GetLstParam().size(), 255);
+    EXPECT_EQ(s.GetStranka26().castky[12], QStringLiteral("123 456 789,0"));
 }
 
 // ---- the sheet from the report screen ----
