@@ -22,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTextCursor>
@@ -1754,7 +1755,15 @@ public:
     UiSestParListVyuctovani(CBoSestParametry& p, QWidget* parent, bool kratka)
         : UiSestParList(p, parent), m_kratka(kratka)
     {
-        auto* hlavni = new QVBoxLayout(this);
+        // The thirteen rows and twelve months need more room than the sheet has: they scroll.
+        auto* rolovani = new QScrollArea;
+        rolovani->setWidgetResizable(true);
+        rolovani->setFrameShape(QFrame::NoFrame);
+        rolovani->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        auto* obsah = new QWidget;
+        rolovani->setWidget(obsah);
+        (new QVBoxLayout(this))->addWidget(rolovani);
+        auto* hlavni = new QVBoxLayout(obsah);
         auto* zmeny = new QGroupBox(QStringLiteral("Posuzovat jako změnu daňové povinnosti"));
         auto* mrizkaZmen = new QGridLayout(zmeny);
         const char16_t* const popisy[] = {
@@ -1794,9 +1803,10 @@ public:
         for (std::size_t r = 0; r < m_datumy.size(); ++r) {
             m_datumy[r] = sId(new QLineEdit, 6371 + int(r));
             m_castky[r] = sId(new QLineEdit, 6351 + int(r));
-            // Two rows to a line of the box.
-            const int radek = int(r) % 7;
-            const int sloupec = int(r) / 7 * 3;
+            m_datumy[r]->setMinimumWidth(90);
+            m_castky[r]->setMinimumWidth(90);
+            const int radek = int(r);
+            const int sloupec = 0;
             mrizkaOdvodu->addWidget(new QLabel(QStringLiteral("(ř.%1) odvedeno datum / Kč :")
                                                    .arg(r + 1, 2, 10, QLatin1Char('0'))),
                                     radek, sloupec);

@@ -23,6 +23,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -775,6 +777,11 @@ TEST(SestParametryOkno, TaxSettlementPagesReopenEqual)
         QTest::keyClicks(pole(okno, 6351), QStringLiteral("1500"));
         QTest::keyClicks(pole(okno, 6371), QStringLiteral("15.2.2026"));
         QTest::keyClicks(pole(okno, 6475), QStringLiteral("12"));
+        // The rows and months that do not fit scroll into view.
+        auto* rolovani = okno->findChild<QScrollArea*>();
+        ASSERT_NE(rolovani, nullptr);
+        rolovani->ensureWidgetVisible(pole(okno, 6475));
+        EXPECT_GT(rolovani->verticalScrollBar()->value(), 0);
         okno->grab().save(QStringLiteral("CUiSestParametryVyuctovani.png"));
     });
     // Lines 0-11, row 1's amount and date, rows 2-13 empty, January-November empty, December.
@@ -835,7 +842,6 @@ TEST(SestParametryOkno, TaxSettlementPagesReopenEqual)
                 QTest::keyClicks(pole(okno, 6351 + r), QStringLiteral("123 456 789,00K"));
             qobject_cast<QDialog*>(okno)->accept();
             EXPECT_TRUE(okno->isVisible());
-            QTest::mouseClick(lista, Qt::LeftButton, {}, lista->tabRect(0).center());
             EXPECT_EQ(lista->currentIndex(), 1);
             QTest::keyClick(pole(okno, 6363), Qt::Key_Backspace);
             QTest::keyClick(pole(okno, 6363), Qt::Key_Backspace);
@@ -844,8 +850,7 @@ TEST(SestParametryOkno, TaxSettlementPagesReopenEqual)
         .then([&](QWidget* okno) {
             zprava = qobject_cast<QMessageBox*>(okno)->text();
             qobject_cast<QMessageBox*>(okno)->accept();
-        })
-        .then([&](QWidget* okno) { qobject_cast<QMessageBox*>(okno)->accept(); });
+        });
     ASSERT_EQ(sheet.exec(), QDialog::Accepted);
     EXPECT_EQ(zprava, platform::tr(61850));
     EXPECT_EQ(s.GetLstParam().size(), 255);
