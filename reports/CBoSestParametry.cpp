@@ -223,6 +223,9 @@ void CBoSestParametry::nacistTexty()
         m_s26 = CistStranku26(lst, false);
     else if (MaStranku(27))
         m_s26 = CistStranku26(lst, true);
+    if (MaStranku(37))
+        for (std::size_t i = 0; i < m_s37.duvody.size(); ++i)
+            m_s37.duvody[i] = quint16(SestParCislo(lst, int(i)));
     // Stored inverted: 0, or nothing, is ticked.
     if (MaStranku(33))
         m_s33 = SestParCislo(lst, 0) == 0 ? 1 : 0;
@@ -398,6 +401,14 @@ void CBoSestParametry::NaplnitZdroje(CItemSink& seznam) const
         data->FillComboZdroj(&seznam, CBoCasovyStav::GetFirmaId(), 0);
 }
 
+void CBoSestParametry::NaplnitDuvody(CItemSink& seznam) const
+{
+    constexpr quint8 kDruhDuvodu = 6;
+    CDaoZulpasData* data = CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetData() : nullptr;
+    if (data)
+        data->FillComboUzivCiselnik(&seznam, CBoCasovyStav::GetFirmaId(), kDruhDuvodu);
+}
+
 bool CBoSestParametry::MaStranku(int stranka) const
 {
     return std::find(m_stranky.begin(), m_stranky.end(), stranka) != m_stranky.end();
@@ -417,7 +428,7 @@ bool CBoSestParametry::JeStrankaOkna(int stranka) const
     return (stranka >= 1 && stranka <= 7) || stranka == 9 || stranka == 10 || stranka == 11 ||
            stranka == 28 || stranka == 12 || stranka == 13 || stranka == 14 || stranka == 20 ||
            stranka == 21 || stranka == 22 || stranka == 24 || stranka == 25 || stranka == 29 ||
-           stranka == 31 || stranka == 32 || stranka == 33 || stranka == 38;
+           stranka == 31 || stranka == 32 || stranka == 33 || stranka == 37 || stranka == 38;
 }
 
 std::vector<int> CBoSestParametry::Slozeni(quint16 kod, quint8 typ, quint16 kodData, quint8 tridit,
@@ -693,6 +704,11 @@ QString CBoSestParametry::GetLstParam() const
     }
     if (m_kod == 15)
         return zapis.Cislo(m_s33 != 0 ? 0 : 1).GetText();
+    if (m_kod == 95) {
+        for (const quint16 duvod : m_s37.duvody)
+            zapis.Cislo(duvod);
+        return zapis.GetText();
+    }
     if (m_kod == 9) {
         for (const quint32 hodnota : m_s11.hodnoty)
             zapis.Cislo(qint32(hodnota));

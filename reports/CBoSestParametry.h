@@ -190,6 +190,13 @@ public:
         std::array<QString, 13> datumy; // what replaces the payment date of rows 1-13
         std::array<QString, 12> mesice; // the employee counts of months 1-12
     };
+    // The reasons of the end of employment on the employer's confirmation for the labour
+    // office (page 37): three variants of each of five rows, user code list items (kind 6),
+    // list lines 0-14.
+    struct Stranka37
+    {
+        std::array<quint16, 15> duvody{};
+    };
     // The room of the list parameter text in a stored definition.
     static constexpr int kMistoLstParam = 255;
     // The payroll sheet's page (page 7).
@@ -250,6 +257,9 @@ public:
     Stranka35& GetStranka35() { return m_s35; }
     Stranka28& GetStranka28() { return m_s28; }
     Stranka26& GetStranka26() { return m_s26; }
+    Stranka37& GetStranka37() { return m_s37; }
+    // Page 37's lists: the firm's items of user code list kind 6 that are not cancelled.
+    void NaplnitDuvody(CItemSink& seznam) const;
     // Page 33's "only employees settled in the month of creation", 0 or 1.
     int& GetStranka33() { return m_s33; }
     // The tax settlement's lines read from a text and written in the layout of the full page
@@ -340,6 +350,7 @@ private:
     Stranka35 m_s35;
     Stranka28 m_s28;
     Stranka26 m_s26;
+    Stranka37 m_s37;
     int m_s33 = 0;
     StrankyDavek m_davky;
     Stranka4 m_s4;

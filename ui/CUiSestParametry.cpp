@@ -87,6 +87,9 @@ QString sestParPopis(int stranka, quint16 kod)
         return QStringLiteral("Nastavení vyúčtování daně");
     case 33:
         return QStringLiteral("Výpočet daně z příjmu");
+    case 37:
+        return QStringLiteral("Potvrzení zaměstnavatele pro účely posouzení nároku na podporu v "
+                              "nezaměstnanosti");
     case 32:
         return QStringLiteral("Parametry evidenčního listu 2");
     case 14:
@@ -1936,6 +1939,55 @@ private:
     QCheckBox* m_jenZuctovani;
 };
 
+// ---- page 37: the reasons on the employer's confirmation for the labour office ----
+class UiSestParList37 : public UiSestParList
+{
+public:
+    UiSestParList37(CBoSestParametry& p, QWidget* parent) : UiSestParList(p, parent)
+    {
+        auto* hlavni = new QVBoxLayout(this);
+        const char16_t* const radky[] = {
+            u"řádek č.1 - zaměstnanec porušil povinnosti ...",
+            u"řádek č.2 - organizační důvody ...", u"řádek č.3 - zdravotní důvody ...",
+            u"řádek č.4 - zaměstnavatel porušil podstatnou povinnost ...",
+            u"řádek č.5 - zaměstnanec skončil zaměstnání sám ..."};
+        for (std::size_t r = 0; r < std::size(radky); ++r) {
+            auto* box = new QGroupBox(QString::fromUtf16(radky[r]));
+            auto* mrizka = new QGridLayout(box);
+            for (int v = 0; v < 3; ++v) {
+                const std::size_t i = r * 3 + std::size_t(v);
+                m_duvody[i] = sId(new QComboBox, 6443 + int(i));
+                CComboBoxItems polozky(m_duvody[i]);
+                m_parametry.NaplnitDuvody(polozky);
+                mrizka->addWidget(new QLabel(QStringLiteral("Varianta č.%1:").arg(v + 1)), 0,
+                                  2 * v);
+                mrizka->addWidget(m_duvody[i], 0, 2 * v + 1);
+            }
+            hlavni->addWidget(box);
+        }
+        hlavni->addStretch();
+    }
+
+    void Nacist() override
+    {
+        const CBoSestParametry::Stranka37& s = m_parametry.GetStranka37();
+        for (std::size_t i = 0; i < m_duvody.size(); ++i)
+            m_duvody[i]->setCurrentIndex(m_duvody[i]->findData(quint32(s.duvody[i])));
+    }
+
+    bool Ulozit() override
+    {
+        // An item the list no longer offers stays as it was read.
+        for (std::size_t i = 0; i < m_duvody.size(); ++i)
+            if (m_duvody[i]->currentIndex() >= 0)
+                m_parametry.GetStranka37().duvody[i] = quint16(m_duvody[i]->currentData().toUInt());
+        return true;
+    }
+
+private:
+    std::array<QComboBox*, 15> m_duvody{};
+};
+
 UiSestParList* vytvoritStranku(int cislo, CBoSestParametry& parametry, QWidget* misto)
 {
     switch (cislo) {
@@ -1981,6 +2033,8 @@ UiSestParList* vytvoritStranku(int cislo, CBoSestParametry& parametry, QWidget* 
         return new UiSestParList27(parametry, misto);
     case 33:
         return new UiSestParList33(parametry, misto);
+    case 37:
+        return new UiSestParList37(parametry, misto);
     case 31:
         return new UiSestParListPotvrzeni(parametry, misto, false);
     case 32:

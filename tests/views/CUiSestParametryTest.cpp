@@ -6,6 +6,8 @@
 
 #include "../payroll/PayrollTestSupport.h"
 #include "SestavHost.h"
+#include "db/CDaoTransScopeGuard.h"
+#include "db/CDaoZulpasData.h"
 #include "db/VestaveneSestavy.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "platform/StringTable.h"
@@ -1160,6 +1162,68 @@ TEST_F(SestParametryTest, AReportWithoutPagesKeepsItsParameterTexts)
     const std::vector<quint16> kody = m_view->GetKodyRadku();
     ASSERT_EQ(kody.size(), 1u);
     EXPECT_EQ(m_view->topLevelItem(0)->text(1), QString(QChar(0x25C6)));
+}
+
+// The labour office's confirmation (code 95): each of the fifteen lists offers the firm's reasons
+// that are not cancelled; a stored reason that was cancelled since is kept, what is chosen with
+// the keyboard is stored by its code (kind 6 × 256 + number) and shows again.
+TEST_F(SestParametryTest, TheReasonsOfTheLabourOfficesConfirmationReopenEqual)
+{
+    CDaoZulpasData& data = *CBoCasovyStav::GetData();
+    {
+        CDaoTransScopeGuard scope(data.GetTransScope());
+        data.InsertUzivCiselnik(1, 6, 1, QStringLiteral("Porušení povinností"), {}, {}, 0);
+        data.InsertUzivCiselnik(1, 6, 2, QStringLiteral("Zrušený důvod"), {}, {}, 1);
+        data.InsertUzivCiselnik(1, 6, 3, QStringLiteral("Nadbytečnost"), {}, {}, 0);
+        data.InsertUzivCiselnik(1, 7, 1, QStringLiteral("Jiný číselník"), {}, {}, 0);
+        scope.Commit();
+    }
+    data.LoadUzivCiselniky(1);
+    const auto duvod = [](QWidget* okno, int id) {
+        return qobject_cast<QComboBox*>(GetDlgItem(okno, id));
+    };
+    const auto otevrit = [&](const QString& lst, const std::function<void(QWidget*)>& krok) {
+        CAoSestParam d;
+        d.lst_param = lst;
+        CBoSestParametry s(95, d, 0x04, 0);
+        CUiSestParametry sheet(s);
+        ModalAnswers odpovedi;
+        odpovedi.then([&](QWidget* okno) {
+            QTabBar* lista = okno->findChild<QTabWidget*>()->tabBar();
+            ASSERT_EQ(lista->tabText(1), QStringLiteral("Potvrzení zaměstnavatele pro účely "
+                                                        "posouzení nároku na podporu v "
+                                                        "nezaměstnanosti"));
+            QTest::mouseClick(lista, Qt::LeftButton, {}, lista->tabRect(1).center());
+            krok(okno);
+            qobject_cast<QDialog*>(okno)->accept();
+        });
+        EXPECT_EQ(sheet.exec(), QDialog::Accepted);
+        return s.GetLstParam();
+    };
+    // 6 × 256 + 1 = 1537 (offered), 1538 (cancelled).
+    const QString lst = otevrit(QStringLiteral("1537\n1538\n"), [&](QWidget* okno) {
+        QComboBox* prvni = duvod(okno, 6443);
+        ASSERT_NE(prvni, nullptr);
+        EXPECT_EQ(prvni->count(), 2);
+        EXPECT_EQ(prvni->currentText(), QStringLiteral("Porušení povinností"));
+        EXPECT_EQ(duvod(okno, 6444)->currentIndex(), -1);
+        EXPECT_EQ(duvod(okno, 6457)->currentIndex(), -1);
+        prvni->setFocus();
+        QTest::keyClick(prvni, Qt::Key_Down);
+        duvod(okno, 6457)->setFocus();
+        QTest::keyClick(duvod(okno, 6457), Qt::Key_Down);
+    });
+    // 1539 = 6 × 256 + 3; the cancelled 1538 kept; lines 2-13 none; line 14 the first reason.
+    QString cekano = QStringLiteral("1539\n1538\n");
+    for (int i = 2; i < 14; ++i)
+        cekano += QStringLiteral("0\n");
+    EXPECT_EQ(lst, cekano + QStringLiteral("1537\n"));
+    EXPECT_EQ(lst, otevrit(lst, [&](QWidget* okno) {
+                  EXPECT_EQ(duvod(okno, 6443)->currentText(), QStringLiteral("Nadbytečnost"));
+                  EXPECT_EQ(duvod(okno, 6444)->currentIndex(), -1);
+                  EXPECT_EQ(duvod(okno, 6457)->currentText(),
+                            QStringLiteral("Porušení povinností"));
+              }));
 }
 
 // Another user's run holds the report lock (a second connection to the same file): the sheet
