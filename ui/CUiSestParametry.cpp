@@ -111,6 +111,23 @@ void naplnit(QComboBox* combo, std::initializer_list<int> texty)
         combo->addItem(platform::tr(id));
 }
 
+// Code-list combos of a page: the entry of each stored code chosen (none when the list does
+// not offer it), and back the code of each chosen entry, a code no entry offers kept as read.
+template <class T, std::size_t N>
+void nacistPolozky(const std::array<QComboBox*, N>& seznamy, const std::array<T, N>& kody)
+{
+    for (std::size_t i = 0; i < N; ++i)
+        seznamy[i]->setCurrentIndex(seznamy[i]->findData(quint32(kody[i])));
+}
+
+template <class T, std::size_t N>
+void ulozitPolozky(const std::array<QComboBox*, N>& seznamy, std::array<T, N>& kody)
+{
+    for (std::size_t i = 0; i < N; ++i)
+        if (seznamy[i]->currentIndex() >= 0)
+            kody[i] = T(seznamy[i]->currentData().toUInt());
+}
+
 // A millimetre field of the print shift: whole millimetres that fit its byte.
 QLineEdit* milimetry(int id)
 {
@@ -1134,19 +1151,11 @@ public:
         hlavni->addStretch();
     }
 
-    void Nacist() override
-    {
-        for (std::size_t i = 0; i < m_zdroje.size(); ++i)
-            m_zdroje[i]->setCurrentIndex(
-                m_zdroje[i]->findData(quint32(m_parametry.GetStranka28().zdroje[i])));
-    }
+    void Nacist() override { nacistPolozky(m_zdroje, m_parametry.GetStranka28().zdroje); }
 
     bool Ulozit() override
     {
-        // A source the list does not offer stays as it was read.
-        for (std::size_t i = 0; i < m_zdroje.size(); ++i)
-            if (m_zdroje[i]->currentIndex() >= 0)
-                m_parametry.GetStranka28().zdroje[i] = qint32(m_zdroje[i]->currentData().toUInt());
+        ulozitPolozky(m_zdroje, m_parametry.GetStranka28().zdroje);
         return true;
     }
 
@@ -1968,19 +1977,11 @@ public:
         hlavni->addStretch();
     }
 
-    void Nacist() override
-    {
-        const CBoSestParametry::Stranka37& s = m_parametry.GetStranka37();
-        for (std::size_t i = 0; i < m_duvody.size(); ++i)
-            m_duvody[i]->setCurrentIndex(m_duvody[i]->findData(quint32(s.duvody[i])));
-    }
+    void Nacist() override { nacistPolozky(m_duvody, m_parametry.GetStranka37().duvody); }
 
     bool Ulozit() override
     {
-        // An item the list no longer offers stays as it was read.
-        for (std::size_t i = 0; i < m_duvody.size(); ++i)
-            if (m_duvody[i]->currentIndex() >= 0)
-                m_parametry.GetStranka37().duvody[i] = quint16(m_duvody[i]->currentData().toUInt());
+        ulozitPolozky(m_duvody, m_parametry.GetStranka37().duvody);
         return true;
     }
 
