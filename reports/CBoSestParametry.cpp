@@ -151,9 +151,18 @@ void CBoSestParametry::nacistTexty()
     if (MaStranku(28))
         for (std::size_t i = 0; i < m_s28.zdroje.size(); ++i)
             m_s28.zdroje[i] = SestParCislo(lst, int(i));
-    if (MaStranku(35) && m_kod != 99)
+    // Behind the corrections' page the units' types start at line 6.
+    const int prvniTyp = MaStranku(36) ? 6 : 0;
+    if (MaStranku(36)) {
+        const QString& txt = m_definice.txt_param;
+        for (std::size_t i = 0; i < m_s36.jednotky.size(); ++i)
+            m_s36.jednotky[i] = SestParCislo(txt, int(i));
+        m_s36.bezNakladu = SestParCislo(txt, 4) != 0 ? 1 : 0;
+        m_s36.bezOdvodu = SestParCislo(txt, 5) != 0 ? 1 : 0;
+    }
+    if (MaStranku(35))
         for (std::size_t i = 0; i < m_s35.typy.size(); ++i)
-            m_s35.typy[i] = quint16(SestParCislo(m_definice.txt_param, int(i)));
+            m_s35.typy[i] = quint16(SestParCislo(m_definice.txt_param, prvniTyp + int(i)));
     if (MaStranku(10)) {
         const QString& txt = m_definice.txt_param;
         m_s10.denVyplaty = SestParCislo(txt, 0);
@@ -409,6 +418,28 @@ void CBoSestParametry::NaplnitDuvody(CItemSink& seznam) const
         data->FillComboUzivCiselnik(&seznam, CBoCasovyStav::GetFirmaId(), kDruhDuvodu);
 }
 
+void CBoSestParametry::NaplnitKorekce(int i, CItemSink& seznam) const
+{
+    CDaoZulpasData* data = CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetData() : nullptr;
+    if (!data)
+        return;
+    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    switch (i) {
+    case 0:
+        data->FillComboZdroj(&seznam, firma, 0);
+        break;
+    case 1:
+        data->FillComboStred(&seznam, firma, 0);
+        break;
+    case 2:
+        data->FillComboCinnost(&seznam, firma, 0);
+        break;
+    default:
+        data->FillComboZakazka(&seznam, firma, 0);
+        break;
+    }
+}
+
 bool CBoSestParametry::MaStranku(int stranka) const
 {
     return std::find(m_stranky.begin(), m_stranky.end(), stranka) != m_stranky.end();
@@ -419,16 +450,16 @@ bool CBoSestParametry::JeStrankaOkna(int stranka) const
     // The access of the designer's reports has its own store, which comes with their run.
     if (stranka == 20 && m_definice.typ_lst == 6)
         return false;
-    // Behind the corrections' page (no window yet) the units' lines stay as they were read.
     if (stranka == 35)
-        return m_kod == 56 || m_kod == 57;
+        return m_kod == 56 || m_kod == 57 || m_kod == 99;
     // The tax settlement's lines are the report's own only where its code names no page.
     if (stranka == 26 || stranka == 27)
         return !sRadkemSeznamu(m_kod);
     return (stranka >= 1 && stranka <= 7) || stranka == 9 || stranka == 10 || stranka == 11 ||
            stranka == 28 || stranka == 12 || stranka == 13 || stranka == 14 || stranka == 20 ||
            stranka == 21 || stranka == 22 || stranka == 24 || stranka == 25 || stranka == 29 ||
-           stranka == 31 || stranka == 32 || stranka == 33 || stranka == 37 || stranka == 38;
+           stranka == 31 || stranka == 32 || stranka == 33 || stranka == 36 || stranka == 37 ||
+           stranka == 38;
 }
 
 std::vector<int> CBoSestParametry::Slozeni(quint16 kod, quint8 typ, quint16 kodData, quint8 tridit,
@@ -740,7 +771,12 @@ QString CBoSestParametry::GetTxtParam() const
     SestParZapis zapis;
     if (mezi(m_kod, 1, 4) || jeden(m_kod, {80, 82, 92, 96, 97}))
         return zapis.Cislo(m_s10.denVyplaty).Cislo(m_s10.prazdneFormulare).GetText();
-    if (m_kod == 56 || m_kod == 57) {
+    if (m_kod == 99) {
+        for (const qint32 jednotka : m_s36.jednotky)
+            zapis.Cislo(jednotka);
+        zapis.Priznak(m_s36.bezNakladu != 0).Priznak(m_s36.bezOdvodu != 0);
+    }
+    if (m_kod == 56 || m_kod == 57 || m_kod == 99) {
         for (const quint16 typ : m_s35.typy)
             zapis.Cislo(typ);
         return zapis.GetText();

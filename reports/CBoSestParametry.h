@@ -153,6 +153,15 @@ public:
     {
         std::array<quint16, 4> typy{};
     };
+    // The corrections' accounting units (page 36): the funding source, cost centre, activity
+    // and job order ids (text lines 0-3) and whether the distribution of costs and of levies
+    // is suppressed (lines 4 and 5); page 35's types follow on lines 6-9.
+    struct Stranka36
+    {
+        std::array<qint32, 4> jednotky{};
+        int bezNakladu = 0;
+        int bezOdvodu = 0;
+    };
     // The insurance statements' page (page 10): text parameter lines 0-1, list line 0.
     struct Stranka10
     {
@@ -255,6 +264,10 @@ public:
     Stranka29& GetStranka29() { return m_s29; }
     Stranka9& GetStranka9() { return m_s9; }
     Stranka35& GetStranka35() { return m_s35; }
+    Stranka36& GetStranka36() { return m_s36; }
+    // Page 36's list `i` (0 funding sources, 1 cost centres, 2 activities, 3 job orders): the
+    // firm's units valid in the period in use.
+    void NaplnitKorekce(int i, CItemSink& seznam) const;
     Stranka28& GetStranka28() { return m_s28; }
     Stranka26& GetStranka26() { return m_s26; }
     Stranka37& GetStranka37() { return m_s37; }
@@ -348,6 +361,7 @@ private:
     Stranka29 m_s29;
     Stranka9 m_s9;
     Stranka35 m_s35;
+    Stranka36 m_s36;
     Stranka28 m_s28;
     Stranka26 m_s26;
     Stranka37 m_s37;

@@ -87,6 +87,8 @@ QString sestParPopis(int stranka, quint16 kod)
         return QStringLiteral("Nastavení vyúčtování daně");
     case 33:
         return QStringLiteral("Výpočet daně z příjmu");
+    case 36:
+        return QStringLiteral("Korekce - účetní jednotky");
     case 37:
         return QStringLiteral("Potvrzení zaměstnavatele pro účely posouzení nároku na podporu v "
                               "nezaměstnanosti");
@@ -1989,6 +1991,54 @@ private:
     std::array<QComboBox*, 15> m_duvody{};
 };
 
+// ---- page 36: the accounting units of the corrections ----
+class UiSestParList36 : public UiSestParList
+{
+public:
+    UiSestParList36(CBoSestParametry& p, QWidget* parent) : UiSestParList(p, parent)
+    {
+        auto* hlavni = new QVBoxLayout(this);
+        auto* box = new QGroupBox(QStringLiteral("Účetní jednotky - Korekce"));
+        auto* mrizka = new QGridLayout(box);
+        const char16_t* const popisy[] = {u"Zdroj:", u"Středisko:", u"Činnost:", u"Zakázka:"};
+        for (std::size_t i = 0; i < m_jednotky.size(); ++i) {
+            m_jednotky[i] = sId(new QComboBox, 6439 + int(i));
+            CComboBoxItems polozky(m_jednotky[i]);
+            m_parametry.NaplnitKorekce(int(i), polozky);
+            mrizka->addWidget(new QLabel(QString::fromUtf16(popisy[i])), int(i), 0);
+            mrizka->addWidget(m_jednotky[i], int(i), 1);
+        }
+        m_bezNakladu = zaskrtavatko(6476, u"Potlačit distribuci nákladů");
+        m_bezOdvodu = zaskrtavatko(6477, u"Potlačit distribuci odvodů");
+        mrizka->addWidget(m_bezNakladu, 4, 0, 1, 2);
+        mrizka->addWidget(m_bezOdvodu, 5, 0, 1, 2);
+        hlavni->addWidget(box);
+        hlavni->addStretch();
+    }
+
+    void Nacist() override
+    {
+        const CBoSestParametry::Stranka36& s = m_parametry.GetStranka36();
+        nacistPolozky(m_jednotky, s.jednotky);
+        m_bezNakladu->setChecked(s.bezNakladu != 0);
+        m_bezOdvodu->setChecked(s.bezOdvodu != 0);
+    }
+
+    bool Ulozit() override
+    {
+        CBoSestParametry::Stranka36& s = m_parametry.GetStranka36();
+        ulozitPolozky(m_jednotky, s.jednotky);
+        s.bezNakladu = m_bezNakladu->isChecked() ? 1 : 0;
+        s.bezOdvodu = m_bezOdvodu->isChecked() ? 1 : 0;
+        return true;
+    }
+
+private:
+    std::array<QComboBox*, 4> m_jednotky{};
+    QCheckBox* m_bezNakladu;
+    QCheckBox* m_bezOdvodu;
+};
+
 UiSestParList* vytvoritStranku(int cislo, CBoSestParametry& parametry, QWidget* misto)
 {
     switch (cislo) {
@@ -2034,6 +2084,8 @@ UiSestParList* vytvoritStranku(int cislo, CBoSestParametry& parametry, QWidget* 
         return new UiSestParList27(parametry, misto);
     case 33:
         return new UiSestParList33(parametry, misto);
+    case 36:
+        return new UiSestParList36(parametry, misto);
     case 37:
         return new UiSestParList37(parametry, misto);
     case 31:

@@ -6,6 +6,8 @@
 
 #include "../payroll/PayrollTestSupport.h"
 #include "SestavHost.h"
+#include "common/Datum.h"
+#include "db/CDaoStredCinnZakHodnoty.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasData.h"
 #include "db/VestaveneSestavy.h"
@@ -237,15 +239,20 @@ TEST(SestParametryRadky, EachPageReadsItsLinesAndWritesThemBack)
     CBoSestParametry devet(79, potvrzeni, 0x04, 0);
     EXPECT_EQ(devet.GetLstParam(), QStringLiteral("0\n1\n0\n1\n0\n0\n0\n0\n0\n0\n0\n0\n"));
     EXPECT_EQ(devet.GetTxtParam(), QStringLiteral("Mzda\tvyplacena\n"));
-    // The accounting units of report 56: four types, a type not offered kept; report 99 keeps
-    // its text while its corrections' page has no window.
+    // The accounting units of report 56: four types, a type not offered kept. Report 99: the
+    // corrections' four unit ids and two boxes, then the four types from line 6.
     CAoSestParam jednotky;
     jednotky.txt_param = QStringLiteral("110\n\n101\n7\n");
     EXPECT_EQ(CBoSestParametry(56, jednotky, 0x04, 0).GetTxtParam(),
               QStringLiteral("110\n0\n101\n7\n"));
     CBoSestParametry ucetni(99, jednotky, 0x04, 0);
-    EXPECT_FALSE(ucetni.JeStrankaOkna(35));
-    EXPECT_EQ(ucetni.GetTxtParam(), jednotky.txt_param);
+    EXPECT_TRUE(ucetni.JeStrankaOkna(35));
+    EXPECT_TRUE(ucetni.JeStrankaOkna(36));
+    EXPECT_EQ(ucetni.GetTxtParam(), QStringLiteral("110\n0\n101\n7\n0\n0\n0\n0\n0\n0\n"));
+    CAoSestParam korekce;
+    korekce.txt_param = QStringLiteral("1\n2\n3\n4\n1\n5\n102\n\n105\n103\n");
+    EXPECT_EQ(CBoSestParametry(99, korekce, 0x04, 0).GetTxtParam(),
+              QStringLiteral("1\n2\n3\n4\n1\n1\n102\n0\n105\n103\n"));
     {
         CBoSestParametry s(56, jednotky, 0x04, 0);
         CUiSestParametry sheet(s);
@@ -1162,6 +1169,80 @@ TEST_F(SestParametryTest, AReportWithoutPagesKeepsItsParameterTexts)
     const std::vector<quint16> kody = m_view->GetKodyRadku();
     ASSERT_EQ(kody.size(), 1u);
     EXPECT_EQ(m_view->topLevelItem(0)->text(1), QString(QChar(0x25C6)));
+}
+
+// The corrections' accounting (code 99): a cost centre chosen with the keyboard and a box ticked
+// on the units' page, a type on the types' page behind it; a stored job order the firm no
+// longer has is kept; the sheet reopens showing the same.
+TEST_F(SestParametryTest, TheCorrectionsUnitsReopenEqual)
+{
+    CDaoZulpasData& data = *CBoCasovyStav::GetData();
+    CDaoStredCinnZakHodnoty h;
+    h.druh = 100;
+    h.nazev = QStringLiteral("Dílna");
+    h.platnost_od = InitDatum(2000, 1, 1);
+    qint32 dilna = 0;
+    {
+        CDaoTransScopeGuard scope(data.GetTransScope());
+        dilna = data.InsertStredCinnZak(false, 1, h);
+        scope.Commit();
+    }
+    ASSERT_NE(dilna, 0);
+    const auto otevrit = [&](const QString& txt, const std::function<void(QWidget*)>& krok) {
+        CAoSestParam d;
+        d.txt_param = txt;
+        CBoSestParametry s(99, d, 0x04, 0);
+        CUiSestParametry sheet(s);
+        ModalAnswers odpovedi;
+        odpovedi.then([&](QWidget* okno) {
+            QTabBar* lista = okno->findChild<QTabWidget*>()->tabBar();
+            ASSERT_EQ(lista->count(), 4);
+            ASSERT_EQ(lista->tabText(2), QStringLiteral("Korekce - účetní jednotky"));
+            QTest::mouseClick(lista, Qt::LeftButton, {}, lista->tabRect(2).center());
+            QWidget* korekce = sheet.GetStranka(36);
+            ASSERT_NE(korekce, nullptr);
+            krok(korekce);
+            QTest::mouseClick(lista, Qt::LeftButton, {}, lista->tabRect(3).center());
+            QWidget* typy = sheet.GetStranka(35);
+            ASSERT_NE(typy, nullptr);
+            krok(typy);
+            qobject_cast<QDialog*>(okno)->accept();
+        });
+        EXPECT_EQ(sheet.exec(), QDialog::Accepted);
+        return s.GetTxtParam();
+    };
+    const auto seznam = [](QWidget* stranka, int id) {
+        return qobject_cast<QComboBox*>(GetDlgItem(stranka, id));
+    };
+    // Job order 77 is no unit of the firm.
+    const QString txt = otevrit(QStringLiteral("0\n0\n0\n77\n"), [&](QWidget* stranka) {
+        if (GetDlgItem(stranka, 6476)) {
+            QComboBox* stredisko = seznam(stranka, 6440);
+            ASSERT_NE(stredisko, nullptr);
+            EXPECT_EQ(stredisko->currentIndex(), -1);
+            stredisko->setFocus();
+            QTest::keyClick(stredisko, Qt::Key_Down);
+            EXPECT_EQ(stredisko->currentText(), QStringLiteral("Dílna"));
+            EXPECT_EQ(seznam(stranka, 6442)->currentIndex(), -1);
+            auto* odvody = qobject_cast<QCheckBox*>(GetDlgItem(stranka, 6477));
+            QTest::mouseClick(odvody, Qt::LeftButton, {}, QPoint(6, odvody->height() / 2));
+        } else {
+            // The corrections' types: "Zdroj" is 102 here.
+            QComboBox* prvni = seznam(stranka, 6439);
+            prvni->setCurrentIndex(prvni->findText(platform::tr(7060)));
+        }
+    });
+    EXPECT_EQ(txt, QStringLiteral("0\n%1\n0\n77\n0\n1\n102\n0\n0\n0\n").arg(dilna));
+    EXPECT_EQ(txt, otevrit(txt, [&](QWidget* stranka) {
+                  if (GetDlgItem(stranka, 6476)) {
+                      EXPECT_EQ(seznam(stranka, 6440)->currentText(), QStringLiteral("Dílna"));
+                      EXPECT_TRUE(qobject_cast<QCheckBox*>(GetDlgItem(stranka, 6477))->isChecked());
+                      EXPECT_FALSE(
+                          qobject_cast<QCheckBox*>(GetDlgItem(stranka, 6476))->isChecked());
+                  } else {
+                      EXPECT_EQ(seznam(stranka, 6439)->currentText(), platform::tr(7060));
+                  }
+              }));
 }
 
 // The labour office's confirmation (code 95): each of the fifteen lists offers the firm's reasons
