@@ -1,5 +1,6 @@
 #include "ui/CUiSestParametry.h"
 
+#include "common/CItemSink.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "platform/StringTable.h"
 #include "reports/CBoSestParametry.h"
@@ -128,6 +129,21 @@ void ulozitPolozky(const std::array<QComboBox*, N>& seznamy, std::array<T, N>& k
     for (std::size_t i = 0; i < N; ++i)
         if (seznamy[i]->currentIndex() >= 0)
             kody[i] = T(seznamy[i]->currentData().toUInt());
+}
+
+// Labelled code lists of a page, one to a row of `mrizka`, with ids from `prvniId`; `naplnit`
+// fills list i.
+template <std::size_t N, class Naplnit>
+void pridatSeznamy(QGridLayout* mrizka, std::array<QComboBox*, N>& seznamy,
+                   const char16_t* const (&popisy)[N], int prvniId, Naplnit naplnit)
+{
+    for (std::size_t i = 0; i < N; ++i) {
+        seznamy[i] = sId(new QComboBox, prvniId + int(i));
+        CComboBoxItems polozky(seznamy[i]);
+        naplnit(int(i), polozky);
+        mrizka->addWidget(new QLabel(QString::fromUtf16(popisy[i])), int(i), 0);
+        mrizka->addWidget(seznamy[i], int(i), 1);
+    }
 }
 
 // A millimetre field of the print shift: whole millimetres that fit its byte.
@@ -1142,13 +1158,8 @@ public:
         const char16_t* const popisy[] = {u"Zdroj pro státní rozpočet (včetně <nezadáno>):",
                                           u"Zdroj pro jiné činnosti (dříve HČ):", u"Zdroj pro ESF:",
                                           u"Zdroj pro fond odměn:", u"Zdroj pro ostatní zdroje:"};
-        for (std::size_t i = 0; i < m_zdroje.size(); ++i) {
-            m_zdroje[i] = sId(new QComboBox, 6390 + int(i));
-            CComboBoxItems polozky(m_zdroje[i]);
-            m_parametry.NaplnitZdroje(polozky);
-            mrizka->addWidget(new QLabel(QString::fromUtf16(popisy[i])), int(i), 0);
-            mrizka->addWidget(m_zdroje[i], int(i), 1);
-        }
+        pridatSeznamy(mrizka, m_zdroje, popisy, 6390,
+                      [this](int, CItemSink& seznam) { m_parametry.NaplnitZdroje(seznam); });
         hlavni->addWidget(box);
         hlavni->addStretch();
     }
@@ -2001,13 +2012,8 @@ public:
         auto* box = new QGroupBox(QStringLiteral("Účetní jednotky - Korekce"));
         auto* mrizka = new QGridLayout(box);
         const char16_t* const popisy[] = {u"Zdroj:", u"Středisko:", u"Činnost:", u"Zakázka:"};
-        for (std::size_t i = 0; i < m_jednotky.size(); ++i) {
-            m_jednotky[i] = sId(new QComboBox, 6439 + int(i));
-            CComboBoxItems polozky(m_jednotky[i]);
-            m_parametry.NaplnitKorekce(int(i), polozky);
-            mrizka->addWidget(new QLabel(QString::fromUtf16(popisy[i])), int(i), 0);
-            mrizka->addWidget(m_jednotky[i], int(i), 1);
-        }
+        pridatSeznamy(mrizka, m_jednotky, popisy, 6439,
+                      [this](int i, CItemSink& seznam) { m_parametry.NaplnitKorekce(i, seznam); });
         m_bezNakladu = zaskrtavatko(6476, u"Potlačit distribuci nákladů");
         m_bezOdvodu = zaskrtavatko(6477, u"Potlačit distribuci odvodů");
         mrizka->addWidget(m_bezNakladu, 4, 0, 1, 2);
