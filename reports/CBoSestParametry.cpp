@@ -151,9 +151,18 @@ void CBoSestParametry::nacistTexty()
     if (MaStranku(28))
         for (std::size_t i = 0; i < m_s28.zdroje.size(); ++i)
             m_s28.zdroje[i] = SestParCislo(lst, int(i));
-    if (MaStranku(35) && m_kod != 99)
+    // Behind the corrections' page the units' types start at line 6.
+    const int prvniTyp = MaStranku(36) ? 6 : 0;
+    if (MaStranku(36)) {
+        const QString& txt = m_definice.txt_param;
+        for (std::size_t i = 0; i < m_s36.jednotky.size(); ++i)
+            m_s36.jednotky[i] = SestParCislo(txt, int(i));
+        m_s36.bezNakladu = SestParCislo(txt, 4) != 0 ? 1 : 0;
+        m_s36.bezOdvodu = SestParCislo(txt, 5) != 0 ? 1 : 0;
+    }
+    if (MaStranku(35))
         for (std::size_t i = 0; i < m_s35.typy.size(); ++i)
-            m_s35.typy[i] = quint16(SestParCislo(m_definice.txt_param, int(i)));
+            m_s35.typy[i] = quint16(SestParCislo(m_definice.txt_param, prvniTyp + int(i)));
     if (MaStranku(10)) {
         const QString& txt = m_definice.txt_param;
         m_s10.denVyplaty = SestParCislo(txt, 0);
@@ -219,12 +228,79 @@ void CBoSestParametry::nacistTexty()
         m_s14.podrobne = SestParCislo(lst, 3) != 0 ? 1 : 0;
         m_s14.maxPolozek = quint16(SestParCislo(lst, 4));
     }
+    if (MaStranku(26))
+        m_s26 = CistStranku26(lst, false);
+    else if (MaStranku(27))
+        m_s26 = CistStranku26(lst, true);
+    if (MaStranku(37))
+        for (std::size_t i = 0; i < m_s37.duvody.size(); ++i)
+            m_s37.duvody[i] = quint16(SestParCislo(lst, int(i)));
+    // Stored inverted: 0, or nothing, is ticked.
+    if (MaStranku(33))
+        m_s33 = SestParCislo(lst, 0) == 0 ? 1 : 0;
     if (MaStranku(7)) {
         m_s7.svisla = SestParPriznakJenJedna(lst, 0) ? 1 : 0;
         m_s7.suda = SestParPriznakJenJedna(lst, 1) ? 1 : 0;
         m_s7.poznamka = SestParPriznakJenJedna(lst, 2) ? 0 : 1;
         m_s7.osobni = SestParPriznakJenJedna(lst, 3) ? 0 : 1;
     }
+}
+
+namespace {
+// Where each page of the tax settlement keeps its changes of the tax liability.
+constexpr std::array<int, 4> kZmenyKratke{0, 1, 6, 7}; // members on lines 0-3
+constexpr int kPrvniRadekOdvodu = 12;
+constexpr int kPrvniMesic = 38;
+} // namespace
+
+CBoSestParametry::Stranka26 CBoSestParametry::CistStranku26(QStringView text, bool kratka)
+{
+    Stranka26 s;
+    const auto zmena = [&](int radek, int vychozi) {
+        return SestParCislo(text, radek, vychozi) != 0 ? 1 : 0;
+    };
+    // The income changes are off, the reliefs and the tax-kind changes on by default.
+    if (kratka) {
+        for (std::size_t i = 0; i < kZmenyKratke.size(); ++i)
+            s.zmeny[std::size_t(kZmenyKratke[i])] = zmena(int(i), i < 2 ? 0 : 1);
+        s.vyplataCelkem = zmena(4, 0);
+    } else {
+        for (std::size_t radek = 0; radek < s.zmeny.size(); ++radek)
+            s.zmeny[radek] = zmena(int(radek), radek < 2 ? 0 : 1);
+        s.misto = SestParCislo(text, 8);
+        s.obec = SestParCislo(text, 9);
+        s.bezSloupcu = zmena(10, 0);
+        s.vyplataCelkem = zmena(11, 0);
+        for (std::size_t m = 0; m < s.mesice.size(); ++m)
+            s.mesice[m] = SestParText(text, kPrvniMesic + int(m));
+    }
+    for (std::size_t r = 0; r < s.castky.size(); ++r) {
+        s.castky[r] = SestParText(text, kPrvniRadekOdvodu + 2 * int(r));
+        s.datumy[r] = SestParText(text, kPrvniRadekOdvodu + 2 * int(r) + 1);
+    }
+    return s;
+}
+
+QString CBoSestParametry::ZapsatStranku26(const Stranka26& s, bool kratka)
+{
+    SestParZapis zapis;
+    if (kratka) {
+        for (const int clen : kZmenyKratke)
+            zapis.Priznak(s.zmeny[std::size_t(clen)] != 0);
+        zapis.Priznak(s.vyplataCelkem != 0);
+        for (int radek = 5; radek < kPrvniRadekOdvodu; ++radek)
+            zapis.Text(QString());
+    } else {
+        for (const int zmena : s.zmeny)
+            zapis.Priznak(zmena != 0);
+        zapis.Cislo(s.misto).Cislo(s.obec).Priznak(s.bezSloupcu != 0).Priznak(s.vyplataCelkem != 0);
+    }
+    for (std::size_t r = 0; r < s.castky.size(); ++r)
+        zapis.Text(s.castky[r]).Text(s.datumy[r]);
+    if (!kratka)
+        for (const QString& mesic : s.mesice)
+            zapis.Text(mesic);
+    return zapis.GetText();
 }
 
 CBoSestParametry::Stranka11 CBoSestParametry::CistStranku11(QStringView text)
@@ -334,6 +410,36 @@ void CBoSestParametry::NaplnitZdroje(CItemSink& seznam) const
         data->FillComboZdroj(&seznam, CBoCasovyStav::GetFirmaId(), 0);
 }
 
+void CBoSestParametry::NaplnitDuvody(CItemSink& seznam) const
+{
+    constexpr quint8 kDruhDuvodu = 6;
+    CDaoZulpasData* data = CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetData() : nullptr;
+    if (data)
+        data->FillComboUzivCiselnik(&seznam, CBoCasovyStav::GetFirmaId(), kDruhDuvodu);
+}
+
+void CBoSestParametry::NaplnitKorekce(int i, CItemSink& seznam) const
+{
+    CDaoZulpasData* data = CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetData() : nullptr;
+    if (!data)
+        return;
+    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    switch (i) {
+    case 0:
+        data->FillComboZdroj(&seznam, firma, 0);
+        break;
+    case 1:
+        data->FillComboStred(&seznam, firma, 0);
+        break;
+    case 2:
+        data->FillComboCinnost(&seznam, firma, 0);
+        break;
+    default:
+        data->FillComboZakazka(&seznam, firma, 0);
+        break;
+    }
+}
+
 bool CBoSestParametry::MaStranku(int stranka) const
 {
     return std::find(m_stranky.begin(), m_stranky.end(), stranka) != m_stranky.end();
@@ -344,13 +450,16 @@ bool CBoSestParametry::JeStrankaOkna(int stranka) const
     // The access of the designer's reports has its own store, which comes with their run.
     if (stranka == 20 && m_definice.typ_lst == 6)
         return false;
-    // Behind the corrections' page (no window yet) the units' lines stay as they were read.
     if (stranka == 35)
-        return m_kod == 56 || m_kod == 57;
+        return m_kod == 56 || m_kod == 57 || m_kod == 99;
+    // The tax settlement's lines are the report's own only where its code names no page.
+    if (stranka == 26 || stranka == 27)
+        return !sRadkemSeznamu(m_kod);
     return (stranka >= 1 && stranka <= 7) || stranka == 9 || stranka == 10 || stranka == 11 ||
            stranka == 28 || stranka == 12 || stranka == 13 || stranka == 14 || stranka == 20 ||
            stranka == 21 || stranka == 22 || stranka == 24 || stranka == 25 || stranka == 29 ||
-           stranka == 31 || stranka == 32 || stranka == 38;
+           stranka == 31 || stranka == 32 || stranka == 33 || stranka == 36 || stranka == 37 ||
+           stranka == 38;
 }
 
 std::vector<int> CBoSestParametry::Slozeni(quint16 kod, quint8 typ, quint16 kodData, quint8 tridit,
@@ -624,12 +733,21 @@ QString CBoSestParametry::GetLstParam() const
             zapis.Priznak(volba != 0);
         return zapis.Cislo(m_s4.sloupecDohod).Cislo(m_s5.prekroceni).GetText();
     }
+    if (m_kod == 15)
+        return zapis.Cislo(m_s33 != 0 ? 0 : 1).GetText();
+    if (m_kod == 95) {
+        for (const quint16 duvod : m_s37.duvody)
+            zapis.Cislo(duvod);
+        return zapis.GetText();
+    }
     if (m_kod == 9) {
         for (const quint32 hodnota : m_s11.hodnoty)
             zapis.Cislo(qint32(hodnota));
         return zapis.GetText();
     }
     const quint16 kodData = m_definice.kod_data;
+    if (!sRadkemSeznamu(m_kod) && (kodData == 64 || kodData == 65))
+        return ZapsatStranku26(m_s26, kodData == 65);
     if (!sRadkemSeznamu(m_kod) && kodData != 64 && kodData != 65 && mezi(m_definice.typ_lst, 1, 3))
         return zapis.Priznak(m_s14.omezitPlatby != 0)
             .Priznak(m_s14.ciselnaRada != 0)
@@ -653,7 +771,12 @@ QString CBoSestParametry::GetTxtParam() const
     SestParZapis zapis;
     if (mezi(m_kod, 1, 4) || jeden(m_kod, {80, 82, 92, 96, 97}))
         return zapis.Cislo(m_s10.denVyplaty).Cislo(m_s10.prazdneFormulare).GetText();
-    if (m_kod == 56 || m_kod == 57) {
+    if (m_kod == 99) {
+        for (const qint32 jednotka : m_s36.jednotky)
+            zapis.Cislo(jednotka);
+        zapis.Priznak(m_s36.bezNakladu != 0).Priznak(m_s36.bezOdvodu != 0);
+    }
+    if (m_kod == 56 || m_kod == 57 || m_kod == 99) {
         for (const quint16 typ : m_s35.typy)
             zapis.Cislo(typ);
         return zapis.GetText();

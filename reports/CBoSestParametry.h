@@ -153,6 +153,15 @@ public:
     {
         std::array<quint16, 4> typy{};
     };
+    // The corrections' accounting units (page 36): the funding source, cost centre, activity
+    // and job order ids (text lines 0-3) and whether the distribution of costs and of levies
+    // is suppressed (lines 4 and 5); page 35's types follow on lines 6-9.
+    struct Stranka36
+    {
+        std::array<qint32, 4> jednotky{};
+        int bezNakladu = 0;
+        int bezOdvodu = 0;
+    };
     // The insurance statements' page (page 10): text parameter lines 0-1, list line 0.
     struct Stranka10
     {
@@ -174,6 +183,31 @@ public:
     {
         std::array<QString, 6> texty;
     };
+    // The employer's tax settlement (pages 26 and 27): the full page writes list lines 0-49,
+    // the short one lines 0-37 with only the first two and the last two changes of the tax
+    // liability, the paid-out total and the thirteen rows; each page reads its own layout.
+    struct Stranka26
+    {
+        // "( + )"/"( - )" income, relief §35ba, relief §35c, withholding to advance tax and
+        // advance to withholding tax: checks 6334-6341.
+        std::array<int, 8> zmeny{};
+        int misto = 0; // index of the workplace place's source
+        int obec = 0;  // index of the workplace municipality's source
+        int bezSloupcu = 0;
+        int vyplataCelkem = 0;
+        std::array<QString, 13> castky; // what replaces the paid amount of rows 1-13
+        std::array<QString, 13> datumy; // what replaces the payment date of rows 1-13
+        std::array<QString, 12> mesice; // the employee counts of months 1-12
+    };
+    // The reasons of the end of employment on the employer's confirmation for the labour
+    // office (page 37): three variants of each of five rows, user code list items (kind 6),
+    // list lines 0-14.
+    struct Stranka37
+    {
+        std::array<quint16, 15> duvody{};
+    };
+    // The room of the list parameter text in a stored definition.
+    static constexpr int kMistoLstParam = 255;
     // The payroll sheet's page (page 7).
     struct Stranka7
     {
@@ -230,7 +264,21 @@ public:
     Stranka29& GetStranka29() { return m_s29; }
     Stranka9& GetStranka9() { return m_s9; }
     Stranka35& GetStranka35() { return m_s35; }
+    Stranka36& GetStranka36() { return m_s36; }
+    // Page 36's list `i` (0 funding sources, 1 cost centres, 2 activities, 3 job orders): the
+    // firm's units valid in the period in use.
+    void NaplnitKorekce(int i, CItemSink& seznam) const;
     Stranka28& GetStranka28() { return m_s28; }
+    Stranka26& GetStranka26() { return m_s26; }
+    Stranka37& GetStranka37() { return m_s37; }
+    // Page 37's lists: the firm's items of user code list kind 6 that are not cancelled.
+    void NaplnitDuvody(CItemSink& seznam) const;
+    // Page 33's "only employees settled in the month of creation", 0 or 1.
+    int& GetStranka33() { return m_s33; }
+    // The tax settlement's lines read from a text and written in the layout of the full page
+    // (`kratka` false, 50 lines) or of the short one (38 lines).
+    static Stranka26 CistStranku26(QStringView text, bool kratka);
+    static QString ZapsatStranku26(const Stranka26& s, bool kratka);
     // Page 28's lists: "<Nezadáno>" (0), and the firm's funding sources for data code 49.
     void NaplnitZdroje(CItemSink& seznam) const;
     // Page 9's lines 0-3 read from a text (its own and the built-in layout 6022).
@@ -313,7 +361,11 @@ private:
     Stranka29 m_s29;
     Stranka9 m_s9;
     Stranka35 m_s35;
+    Stranka36 m_s36;
     Stranka28 m_s28;
+    Stranka26 m_s26;
+    Stranka37 m_s37;
+    int m_s33 = 0;
     StrankyDavek m_davky;
     Stranka4 m_s4;
     Stranka5 m_s5;

@@ -1,5 +1,6 @@
 #include "ui/CUiSestParametry.h"
 
+#include "common/CItemSink.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "platform/StringTable.h"
 #include "reports/CBoSestParametry.h"
@@ -22,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTextCursor>
@@ -81,6 +83,16 @@ QString sestParPopis(int stranka, quint16 kod)
         return QStringLiteral("Datum vyhotovení");
     case 25:
         return QStringLiteral("Nastavení informací o změnách");
+    case 26:
+    case 27:
+        return QStringLiteral("Nastavení vyúčtování daně");
+    case 33:
+        return QStringLiteral("Výpočet daně z příjmu");
+    case 36:
+        return QStringLiteral("Korekce - účetní jednotky");
+    case 37:
+        return QStringLiteral("Potvrzení zaměstnavatele pro účely posouzení nároku na podporu v "
+                              "nezaměstnanosti");
     case 32:
         return QStringLiteral("Parametry evidenčního listu 2");
     case 14:
@@ -100,6 +112,38 @@ void naplnit(QComboBox* combo, std::initializer_list<int> texty)
 {
     for (const int id : texty)
         combo->addItem(platform::tr(id));
+}
+
+// Code-list combos of a page: the entry of each stored code chosen (none when the list does
+// not offer it), and back the code of each chosen entry, a code no entry offers kept as read.
+template <class T, std::size_t N>
+void nacistPolozky(const std::array<QComboBox*, N>& seznamy, const std::array<T, N>& kody)
+{
+    for (std::size_t i = 0; i < N; ++i)
+        seznamy[i]->setCurrentIndex(seznamy[i]->findData(quint32(kody[i])));
+}
+
+template <class T, std::size_t N>
+void ulozitPolozky(const std::array<QComboBox*, N>& seznamy, std::array<T, N>& kody)
+{
+    for (std::size_t i = 0; i < N; ++i)
+        if (seznamy[i]->currentIndex() >= 0)
+            kody[i] = T(seznamy[i]->currentData().toUInt());
+}
+
+// Labelled code lists of a page, one to a row of `mrizka`, with ids from `prvniId`; `naplnit`
+// fills list i.
+template <std::size_t N, class Naplnit>
+void pridatSeznamy(QGridLayout* mrizka, std::array<QComboBox*, N>& seznamy,
+                   const char16_t* const (&popisy)[N], int prvniId, Naplnit naplnit)
+{
+    for (std::size_t i = 0; i < N; ++i) {
+        seznamy[i] = sId(new QComboBox, prvniId + int(i));
+        CComboBoxItems polozky(seznamy[i]);
+        naplnit(int(i), polozky);
+        mrizka->addWidget(new QLabel(QString::fromUtf16(popisy[i])), int(i), 0);
+        mrizka->addWidget(seznamy[i], int(i), 1);
+    }
 }
 
 // A millimetre field of the print shift: whole millimetres that fit its byte.
@@ -1114,30 +1158,17 @@ public:
         const char16_t* const popisy[] = {u"Zdroj pro státní rozpočet (včetně <nezadáno>):",
                                           u"Zdroj pro jiné činnosti (dříve HČ):", u"Zdroj pro ESF:",
                                           u"Zdroj pro fond odměn:", u"Zdroj pro ostatní zdroje:"};
-        for (std::size_t i = 0; i < m_zdroje.size(); ++i) {
-            m_zdroje[i] = sId(new QComboBox, 6390 + int(i));
-            CComboBoxItems polozky(m_zdroje[i]);
-            m_parametry.NaplnitZdroje(polozky);
-            mrizka->addWidget(new QLabel(QString::fromUtf16(popisy[i])), int(i), 0);
-            mrizka->addWidget(m_zdroje[i], int(i), 1);
-        }
+        pridatSeznamy(mrizka, m_zdroje, popisy, 6390,
+                      [this](int, CItemSink& seznam) { m_parametry.NaplnitZdroje(seznam); });
         hlavni->addWidget(box);
         hlavni->addStretch();
     }
 
-    void Nacist() override
-    {
-        for (std::size_t i = 0; i < m_zdroje.size(); ++i)
-            m_zdroje[i]->setCurrentIndex(
-                m_zdroje[i]->findData(quint32(m_parametry.GetStranka28().zdroje[i])));
-    }
+    void Nacist() override { nacistPolozky(m_zdroje, m_parametry.GetStranka28().zdroje); }
 
     bool Ulozit() override
     {
-        // A source the list does not offer stays as it was read.
-        for (std::size_t i = 0; i < m_zdroje.size(); ++i)
-            if (m_zdroje[i]->currentIndex() >= 0)
-                m_parametry.GetStranka28().zdroje[i] = qint32(m_zdroje[i]->currentData().toUInt());
+        ulozitPolozky(m_zdroje, m_parametry.GetStranka28().zdroje);
         return true;
     }
 
@@ -1742,6 +1773,278 @@ private:
     std::unique_ptr<CBo2ListBoxes> m_vyber;
 };
 
+// ---- pages 26 and 27: the employer's tax settlement, full and short ----
+class UiSestParListVyuctovani : public UiSestParList
+{
+public:
+    UiSestParListVyuctovani(CBoSestParametry& p, QWidget* parent, bool kratka)
+        : UiSestParList(p, parent), m_kratka(kratka)
+    {
+        // The thirteen rows and twelve months need more room than the sheet has: they scroll.
+        auto* rolovani = new QScrollArea;
+        rolovani->setWidgetResizable(true);
+        rolovani->setFrameShape(QFrame::NoFrame);
+        rolovani->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        auto* obsah = new QWidget;
+        rolovani->setWidget(obsah);
+        (new QVBoxLayout(this))->addWidget(rolovani);
+        auto* hlavni = new QVBoxLayout(obsah);
+        auto* zmeny = new QGroupBox(QStringLiteral("Posuzovat jako změnu daňové povinnosti"));
+        auto* mrizkaZmen = new QGridLayout(zmeny);
+        const char16_t* const popisy[] = {
+            u"( + ) Změna příjmu v minulosti",   u"( - ) Změna příjmu v minulosti",
+            u"( + ) Sleva §35ba v minulosti",    u"( - ) Sleva §35ba v minulosti",
+            u"( + ) Sleva §35c v minulosti",     u"( - ) Sleva §35c v minulosti",
+            u"Změna srážkové daně na zálohovou", u"Změna zálohové daně na srážkovou"};
+        int poradi = 0;
+        for (std::size_t i = 0; i < m_zmeny.size(); ++i) {
+            // The short page has only the income changes and the changes of the tax kind.
+            if (kratka && i >= 2 && i < 6)
+                continue;
+            m_zmeny[i] = zaskrtavatko(6334 + int(i), popisy[i]);
+            mrizkaZmen->addWidget(m_zmeny[i], poradi / 2, poradi % 2);
+            ++poradi;
+        }
+        hlavni->addWidget(zmeny);
+        auto* volby = new QGridLayout;
+        if (!kratka) {
+            m_misto = sId(new QComboBox, 6342);
+            m_obec = sId(new QComboBox, 6343);
+            for (QComboBox* combo : {m_misto, m_obec})
+                naplnit(combo, {7078, 7079, 7080, 7081, 7082, 7083, 7084, 7085, 7086});
+            volby->addWidget(new QLabel(QStringLiteral("Místo pracoviště:")), 0, 0);
+            volby->addWidget(m_misto, 0, 1);
+            volby->addWidget(new QLabel(QStringLiteral("Obec pracoviště:")), 1, 0);
+            volby->addWidget(m_obec, 1, 1);
+            m_bezSloupcu = zaskrtavatko(6344, u"Nevyplňovat sloupce č. 6,7,8");
+            volby->addWidget(m_bezSloupcu, 2, 0, 1, 2);
+        }
+        m_vyplata = zaskrtavatko(6345, u"Výplata (1. + 2.) část celkem");
+        volby->addWidget(m_vyplata, 3, 0, 1, 2);
+        hlavni->addLayout(volby);
+        auto* odvody = new QGroupBox(
+            QStringLiteral("Nahradit text ve sloupcích odvedeno celkem a datum odvodu"));
+        auto* mrizkaOdvodu = new QGridLayout(odvody);
+        for (std::size_t r = 0; r < m_datumy.size(); ++r) {
+            m_datumy[r] = sId(new QLineEdit, 6371 + int(r));
+            m_castky[r] = sId(new QLineEdit, 6351 + int(r));
+            m_datumy[r]->setMinimumWidth(90);
+            m_castky[r]->setMinimumWidth(90);
+            const int radek = int(r);
+            const int sloupec = 0;
+            mrizkaOdvodu->addWidget(new QLabel(QStringLiteral("(ř.%1) odvedeno datum / Kč :")
+                                                   .arg(r + 1, 2, 10, QLatin1Char('0'))),
+                                    radek, sloupec);
+            mrizkaOdvodu->addWidget(m_datumy[r], radek, sloupec + 1);
+            mrizkaOdvodu->addWidget(m_castky[r], radek, sloupec + 2);
+        }
+        hlavni->addWidget(odvody);
+        if (!kratka) {
+            auto* pocty = new QGroupBox(
+                QStringLiteral("Nahradit text pro údaje - 05 Počet zaměstnanců podle §6 odst. 2"));
+            auto* mrizkaMesicu = new QGridLayout(pocty);
+            mrizkaMesicu->addWidget(new QLabel(QStringLiteral("měsíce (1.-12.) :")), 0, 0, 2, 1);
+            for (std::size_t m = 0; m < m_mesice.size(); ++m) {
+                m_mesice[m] = sId(new QLineEdit, 6464 + int(m));
+                mrizkaMesicu->addWidget(m_mesice[m], int(m) / 6, 1 + int(m) % 6);
+            }
+            hlavni->addWidget(pocty);
+        }
+        hlavni->addStretch();
+    }
+
+    void Nacist() override
+    {
+        const CBoSestParametry::Stranka26& s = m_parametry.GetStranka26();
+        for (std::size_t i = 0; i < m_zmeny.size(); ++i)
+            if (m_zmeny[i])
+                m_zmeny[i]->setChecked(s.zmeny[i] != 0);
+        if (!m_kratka) {
+            m_misto->setCurrentIndex(s.misto >= 0 && s.misto < m_misto->count() ? s.misto : -1);
+            m_obec->setCurrentIndex(s.obec >= 0 && s.obec < m_obec->count() ? s.obec : -1);
+            m_bezSloupcu->setChecked(s.bezSloupcu != 0);
+            for (std::size_t m = 0; m < m_mesice.size(); ++m)
+                m_mesice[m]->setText(s.mesice[m]);
+        }
+        m_vyplata->setChecked(s.vyplataCelkem != 0);
+        for (std::size_t r = 0; r < m_datumy.size(); ++r) {
+            m_datumy[r]->setText(s.datumy[r]);
+            m_castky[r]->setText(s.castky[r]);
+        }
+    }
+
+    bool Ulozit() override
+    {
+        CBoSestParametry::Stranka26 nove = m_parametry.GetStranka26();
+        for (std::size_t i = 0; i < m_zmeny.size(); ++i)
+            if (m_zmeny[i])
+                nove.zmeny[i] = m_zmeny[i]->isChecked() ? 1 : 0;
+        if (!m_kratka) {
+            // An index the list does not offer stays as it was read.
+            if (m_misto->currentIndex() >= 0)
+                nove.misto = m_misto->currentIndex();
+            if (m_obec->currentIndex() >= 0)
+                nove.obec = m_obec->currentIndex();
+            nove.bezSloupcu = m_bezSloupcu->isChecked() ? 1 : 0;
+            for (std::size_t m = 0; m < m_mesice.size(); ++m)
+                nove.mesice[m] = m_mesice[m]->text();
+        }
+        nove.vyplataCelkem = m_vyplata->isChecked() ? 1 : 0;
+        for (std::size_t r = 0; r < m_datumy.size(); ++r) {
+            nove.datumy[r] = m_datumy[r]->text();
+            nove.castky[r] = m_castky[r]->text();
+        }
+        // The stored text has a fixed room: what does not fit would be cut off unseen.
+        if (CBoSestParametry::ZapsatStranku26(nove, m_kratka).size() >
+            CBoSestParametry::kMistoLstParam) {
+            QMessageBox::warning(this, window()->windowTitle(), platform::tr(61850));
+            m_castky[0]->setFocus();
+            return false;
+        }
+        m_parametry.GetStranka26() = nove;
+        return true;
+    }
+
+private:
+    bool m_kratka;
+    std::array<QCheckBox*, 8> m_zmeny{};
+    QComboBox* m_misto = nullptr;
+    QComboBox* m_obec = nullptr;
+    QCheckBox* m_bezSloupcu = nullptr;
+    QCheckBox* m_vyplata = nullptr;
+    std::array<QLineEdit*, 13> m_datumy{};
+    std::array<QLineEdit*, 13> m_castky{};
+    std::array<QLineEdit*, 12> m_mesice{};
+};
+
+class UiSestParList26 : public UiSestParListVyuctovani
+{
+public:
+    UiSestParList26(CBoSestParametry& p, QWidget* parent)
+        : UiSestParListVyuctovani(p, parent, false)
+    {
+    }
+};
+
+class UiSestParList27 : public UiSestParListVyuctovani
+{
+public:
+    UiSestParList27(CBoSestParametry& p, QWidget* parent) : UiSestParListVyuctovani(p, parent, true)
+    {
+    }
+};
+
+// ---- page 33: the income tax computation ----
+class UiSestParList33 : public UiSestParList
+{
+public:
+    UiSestParList33(CBoSestParametry& p, QWidget* parent) : UiSestParList(p, parent)
+    {
+        auto* hlavni = new QVBoxLayout(this);
+        auto* podminky = new QGroupBox(QStringLiteral("Podmínky pro vytvoření"));
+        auto* radky = new QVBoxLayout(podminky);
+        m_jenZuctovani = zaskrtavatko(6395, u"Jen pro pracovníky zúčtované v měsíci vytvoření");
+        radky->addWidget(m_jenZuctovani);
+        hlavni->addWidget(podminky);
+        hlavni->addStretch();
+    }
+
+    void Nacist() override { m_jenZuctovani->setChecked(m_parametry.GetStranka33() != 0); }
+
+    bool Ulozit() override
+    {
+        m_parametry.GetStranka33() = m_jenZuctovani->isChecked() ? 1 : 0;
+        return true;
+    }
+
+private:
+    QCheckBox* m_jenZuctovani;
+};
+
+// ---- page 37: the reasons on the employer's confirmation for the labour office ----
+class UiSestParList37 : public UiSestParList
+{
+public:
+    UiSestParList37(CBoSestParametry& p, QWidget* parent) : UiSestParList(p, parent)
+    {
+        auto* hlavni = new QVBoxLayout(this);
+        const char16_t* const radky[] = {
+            u"řádek č.1 - zaměstnanec porušil povinnosti ...",
+            u"řádek č.2 - organizační důvody ...", u"řádek č.3 - zdravotní důvody ...",
+            u"řádek č.4 - zaměstnavatel porušil podstatnou povinnost ...",
+            u"řádek č.5 - zaměstnanec skončil zaměstnání sám ..."};
+        for (std::size_t r = 0; r < std::size(radky); ++r) {
+            auto* box = new QGroupBox(QString::fromUtf16(radky[r]));
+            auto* mrizka = new QGridLayout(box);
+            for (int v = 0; v < 3; ++v) {
+                const std::size_t i = r * 3 + std::size_t(v);
+                m_duvody[i] = sId(new QComboBox, 6443 + int(i));
+                CComboBoxItems polozky(m_duvody[i]);
+                m_parametry.NaplnitDuvody(polozky);
+                mrizka->addWidget(new QLabel(QStringLiteral("Varianta č.%1:").arg(v + 1)), 0,
+                                  2 * v);
+                mrizka->addWidget(m_duvody[i], 0, 2 * v + 1);
+            }
+            hlavni->addWidget(box);
+        }
+        hlavni->addStretch();
+    }
+
+    void Nacist() override { nacistPolozky(m_duvody, m_parametry.GetStranka37().duvody); }
+
+    bool Ulozit() override
+    {
+        ulozitPolozky(m_duvody, m_parametry.GetStranka37().duvody);
+        return true;
+    }
+
+private:
+    std::array<QComboBox*, 15> m_duvody{};
+};
+
+// ---- page 36: the accounting units of the corrections ----
+class UiSestParList36 : public UiSestParList
+{
+public:
+    UiSestParList36(CBoSestParametry& p, QWidget* parent) : UiSestParList(p, parent)
+    {
+        auto* hlavni = new QVBoxLayout(this);
+        auto* box = new QGroupBox(QStringLiteral("Účetní jednotky - Korekce"));
+        auto* mrizka = new QGridLayout(box);
+        const char16_t* const popisy[] = {u"Zdroj:", u"Středisko:", u"Činnost:", u"Zakázka:"};
+        pridatSeznamy(mrizka, m_jednotky, popisy, 6439,
+                      [this](int i, CItemSink& seznam) { m_parametry.NaplnitKorekce(i, seznam); });
+        m_bezNakladu = zaskrtavatko(6476, u"Potlačit distribuci nákladů");
+        m_bezOdvodu = zaskrtavatko(6477, u"Potlačit distribuci odvodů");
+        mrizka->addWidget(m_bezNakladu, 4, 0, 1, 2);
+        mrizka->addWidget(m_bezOdvodu, 5, 0, 1, 2);
+        hlavni->addWidget(box);
+        hlavni->addStretch();
+    }
+
+    void Nacist() override
+    {
+        const CBoSestParametry::Stranka36& s = m_parametry.GetStranka36();
+        nacistPolozky(m_jednotky, s.jednotky);
+        m_bezNakladu->setChecked(s.bezNakladu != 0);
+        m_bezOdvodu->setChecked(s.bezOdvodu != 0);
+    }
+
+    bool Ulozit() override
+    {
+        CBoSestParametry::Stranka36& s = m_parametry.GetStranka36();
+        ulozitPolozky(m_jednotky, s.jednotky);
+        s.bezNakladu = m_bezNakladu->isChecked() ? 1 : 0;
+        s.bezOdvodu = m_bezOdvodu->isChecked() ? 1 : 0;
+        return true;
+    }
+
+private:
+    std::array<QComboBox*, 4> m_jednotky{};
+    QCheckBox* m_bezNakladu;
+    QCheckBox* m_bezOdvodu;
+};
+
 UiSestParList* vytvoritStranku(int cislo, CBoSestParametry& parametry, QWidget* misto)
 {
     switch (cislo) {
@@ -1781,6 +2084,16 @@ UiSestParList* vytvoritStranku(int cislo, CBoSestParametry& parametry, QWidget* 
         return new UiSestParList24(parametry, misto);
     case 25:
         return new UiSestParList25(parametry, misto);
+    case 26:
+        return new UiSestParList26(parametry, misto);
+    case 27:
+        return new UiSestParList27(parametry, misto);
+    case 33:
+        return new UiSestParList33(parametry, misto);
+    case 36:
+        return new UiSestParList36(parametry, misto);
+    case 37:
+        return new UiSestParList37(parametry, misto);
     case 31:
         return new UiSestParListPotvrzeni(parametry, misto, false);
     case 32:

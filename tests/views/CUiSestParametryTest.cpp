@@ -6,6 +6,10 @@
 
 #include "../payroll/PayrollTestSupport.h"
 #include "SestavHost.h"
+#include "common/Datum.h"
+#include "db/CDaoStredCinnZakHodnoty.h"
+#include "db/CDaoTransScopeGuard.h"
+#include "db/CDaoZulpasData.h"
 #include "db/VestaveneSestavy.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "platform/StringTable.h"
@@ -23,11 +27,15 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextCursor>
 #include <gtest/gtest.h>
+#include <memory>
+#include <tuple>
 
 namespace {
 
@@ -231,15 +239,20 @@ TEST(SestParametryRadky, EachPageReadsItsLinesAndWritesThemBack)
     CBoSestParametry devet(79, potvrzeni, 0x04, 0);
     EXPECT_EQ(devet.GetLstParam(), QStringLiteral("0\n1\n0\n1\n0\n0\n0\n0\n0\n0\n0\n0\n"));
     EXPECT_EQ(devet.GetTxtParam(), QStringLiteral("Mzda\tvyplacena\n"));
-    // The accounting units of report 56: four types, a type not offered kept; report 99 keeps
-    // its text while its corrections' page has no window.
+    // The accounting units of report 56: four types, a type not offered kept. Report 99: the
+    // corrections' four unit ids and two boxes, then the four types from line 6.
     CAoSestParam jednotky;
     jednotky.txt_param = QStringLiteral("110\n\n101\n7\n");
     EXPECT_EQ(CBoSestParametry(56, jednotky, 0x04, 0).GetTxtParam(),
               QStringLiteral("110\n0\n101\n7\n"));
     CBoSestParametry ucetni(99, jednotky, 0x04, 0);
-    EXPECT_FALSE(ucetni.JeStrankaOkna(35));
-    EXPECT_EQ(ucetni.GetTxtParam(), jednotky.txt_param);
+    EXPECT_TRUE(ucetni.JeStrankaOkna(35));
+    EXPECT_TRUE(ucetni.JeStrankaOkna(36));
+    EXPECT_EQ(ucetni.GetTxtParam(), QStringLiteral("110\n0\n101\n7\n0\n0\n0\n0\n0\n0\n"));
+    CAoSestParam korekce;
+    korekce.txt_param = QStringLiteral("1\n2\n3\n4\n1\n5\n102\n\n105\n103\n");
+    EXPECT_EQ(CBoSestParametry(99, korekce, 0x04, 0).GetTxtParam(),
+              QStringLiteral("1\n2\n3\n4\n1\n1\n102\n0\n105\n103\n"));
     {
         CBoSestParametry s(56, jednotky, 0x04, 0);
         CUiSestParametry sheet(s);
@@ -651,6 +664,208 @@ TEST(SestParametryOkno, TheRecapitulationKeepsAUnitItsListDoesNotOffer)
     EXPECT_EQ(s.GetLstParam(), QStringLiteral("65\n100\n30\n12\n41\n1\n0\n1\n0\n0\n"));
 }
 
+// The tax settlement pages without a window: an empty text gives each page its defaults, each
+// page reads its own layout, and page 33's only line is stored inverted.
+TEST(SestParametryRadky, TaxSettlementPagesReadTheirOwnLayout)
+{
+    const auto prazdne = [](int pocet) { return QString(pocet, QLatin1Char('\n')); };
+    const auto sestava = [](quint16 kod, quint16 kodData, const QString& lst) {
+        CAoSestParam d;
+        d.kod_data = kodData;
+        d.lst_param = lst;
+        return std::make_unique<CBoSestParametry>(kod, d, 0x04, 0);
+    };
+    // Full page: income changes, 6344 and 6345 off, reliefs and tax-kind changes on, both
+    // places "Sídlo firmy" (0); 26 row texts and 12 month texts empty.
+    EXPECT_EQ(sestava(301, 64, QString())->GetLstParam(),
+              QStringLiteral("0\n0\n1\n1\n1\n1\n1\n1\n0\n0\n0\n0\n") + prazdne(38));
+    // Short page: 6334, 6335, 6345 off, 6340 and 6341 on; lines 5-11 and 26 row texts empty.
+    EXPECT_EQ(sestava(302, 65, QString())->GetLstParam(),
+              QStringLiteral("0\n0\n1\n1\n0\n") + prazdne(7 + 26));
+    // The short page reads the tax-kind changes from lines 2 and 3 and 6345 from line 4.
+    const auto kratka = sestava(302, 65, QStringLiteral("1\n1\n0\n0\n1\n"));
+    const CBoSestParametry::Stranka26& k = kratka->GetStranka26();
+    EXPECT_EQ(k.zmeny[0] + k.zmeny[1], 2);
+    EXPECT_EQ(k.zmeny[6] + k.zmeny[7], 0);
+    EXPECT_EQ(k.vyplataCelkem, 1);
+    EXPECT_EQ(kratka->GetLstParam(), QStringLiteral("1\n1\n0\n0\n1\n") + prazdne(33));
+
+    // Full page: row 1's amount on line 12 and its date on line 13, January on line 38 and
+    // December on line 49; a place line that is no number reads 0.
+    QStringList radky(50);
+    radky[2] = QStringLiteral("0");
+    radky[8] = QStringLiteral("3");
+    radky[9] = QStringLiteral("x");
+    radky[12] = QStringLiteral("1 500");
+    radky[13] = QStringLiteral("15.2.2026");
+    radky[37] = QStringLiteral("900");
+    radky[38] = QStringLiteral("Leden");
+    radky[49] = QStringLiteral("Prosinec");
+    const auto plna = sestava(301, 64, radky.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+    const CBoSestParametry::Stranka26& p = plna->GetStranka26();
+    EXPECT_EQ(p.castky[0], QStringLiteral("1 500"));
+    EXPECT_EQ(p.datumy[0], QStringLiteral("15.2.2026"));
+    EXPECT_EQ(p.datumy[12], QStringLiteral("900"));
+    EXPECT_EQ(p.mesice[0], QStringLiteral("Leden"));
+    EXPECT_EQ(p.mesice[11], QStringLiteral("Prosinec"));
+    EXPECT_EQ(p.misto, 3);
+    EXPECT_EQ(p.obec, 0);
+    EXPECT_EQ(p.zmeny[2], 0);
+    EXPECT_EQ(p.zmeny[3], 1); // the empty line 3 gives its default
+    EXPECT_EQ(plna->GetLstParam(),
+              QStringLiteral("0\n0\n0\n1\n1\n1\n1\n1\n3\n0\n0\n0\n1 500\n15.2.2026\n") +
+                  prazdne(23) + QStringLiteral("900\nLeden\n") + prazdne(10) +
+                  QStringLiteral("Prosinec\n"));
+
+    // Page 33 (code 15): 0, empty or no number is ticked and written "0"; any other number is
+    // not ticked and written "1".
+    for (const auto& [cteno, zapsano, zaskrtnuto] :
+         {std::tuple{"", "0\n", 1}, std::tuple{"0\n", "0\n", 1}, std::tuple{"x\n", "0\n", 1},
+          std::tuple{"5\n", "1\n", 0}, std::tuple{"1\n", "1\n", 0}}) {
+        SCOPED_TRACE(cteno);
+        const auto dan = sestava(15, 0, QString::fromUtf8(cteno));
+        EXPECT_EQ(dan->GetStranka33(), zaskrtnuto);
+        EXPECT_EQ(dan->GetLstParam(), QString::fromUtf8(zapsano));
+    }
+}
+
+// The tax settlement pages clicked and typed, confirmed, and a sheet opened on what they handed
+// back showing the same; a text longer than the definition stores is refused on the page.
+TEST(SestParametryOkno, TaxSettlementPagesReopenEqual)
+{
+    const auto otevrit = [](quint16 kod, quint16 kodData, const QString& lst,
+                            const std::function<void(QWidget*)>& krok) {
+        CAoSestParam d;
+        d.kod_data = kodData;
+        d.lst_param = lst;
+        CBoSestParametry s(kod, d, 0x04, 0);
+        CUiSestParametry sheet(s);
+        ModalAnswers odpovedi;
+        odpovedi.then([&](QWidget* okno) {
+            QTabBar* lista = okno->findChild<QTabWidget*>()->tabBar();
+            ASSERT_EQ(lista->count(), 2);
+            QTest::mouseClick(lista, Qt::LeftButton, {}, lista->tabRect(1).center());
+            krok(okno);
+            qobject_cast<QDialog*>(okno)->accept();
+        });
+        EXPECT_EQ(sheet.exec(), QDialog::Accepted);
+        return s.GetLstParam();
+    };
+    const auto klik = [](QWidget* okno, int id) {
+        auto* b = qobject_cast<QAbstractButton*>(GetDlgItem(okno, id));
+        ASSERT_NE(b, nullptr) << id;
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+    };
+    const auto zaskrtnuto = [](QWidget* okno, int id) {
+        return qobject_cast<QCheckBox*>(GetDlgItem(okno, id))->isChecked();
+    };
+    const auto pole = [](QWidget* okno, int id) {
+        return qobject_cast<QLineEdit*>(GetDlgItem(okno, id));
+    };
+    const auto prazdne = [](int pocet) { return QString(pocet, QLatin1Char('\n')); };
+
+    // The full page from an empty text.
+    const QString plna = otevrit(301, 64, QString(), [&](QWidget* okno) {
+        EXPECT_EQ(okno->findChild<QTabWidget*>()->tabText(1),
+                  QStringLiteral("Nastavení vyúčtování daně"));
+        for (const int id : {6334, 6335, 6344, 6345})
+            EXPECT_FALSE(zaskrtnuto(okno, id)) << id;
+        for (const int id : {6336, 6337, 6338, 6339, 6340, 6341})
+            EXPECT_TRUE(zaskrtnuto(okno, id)) << id;
+        auto* misto = qobject_cast<QComboBox*>(GetDlgItem(okno, 6342));
+        ASSERT_NE(misto, nullptr);
+        EXPECT_EQ(misto->count(), 9);
+        EXPECT_EQ(misto->currentText(), QStringLiteral("Sídlo firmy"));
+        EXPECT_EQ(qobject_cast<QComboBox*>(GetDlgItem(okno, 6343))->currentText(),
+                  QStringLiteral("Sídlo firmy"));
+        klik(okno, 6334);
+        klik(okno, 6340);
+        misto->setFocus();
+        QTest::keyClick(misto, Qt::Key_Down);
+        QTest::keyClick(misto, Qt::Key_Down);
+        QTest::keyClicks(pole(okno, 6351), QStringLiteral("1500"));
+        QTest::keyClicks(pole(okno, 6371), QStringLiteral("15.2.2026"));
+        QTest::keyClicks(pole(okno, 6475), QStringLiteral("12"));
+        // The rows and months that do not fit scroll into view.
+        auto* rolovani = okno->findChild<QScrollArea*>();
+        ASSERT_NE(rolovani, nullptr);
+        rolovani->ensureWidgetVisible(pole(okno, 6475));
+        EXPECT_GT(rolovani->verticalScrollBar()->value(), 0);
+        okno->grab().save(QStringLiteral("CUiSestParametryVyuctovani.png"));
+    });
+    // Lines 0-11, row 1's amount and date, rows 2-13 empty, January-November empty, December.
+    EXPECT_EQ(plna, QStringLiteral("1\n0\n1\n1\n1\n1\n0\n1\n2\n0\n0\n0\n1500\n15.2.2026\n") +
+                        prazdne(24 + 11) + QStringLiteral("12\n"));
+    EXPECT_EQ(plna, otevrit(301, 64, plna, [&](QWidget* okno) {
+                  EXPECT_TRUE(zaskrtnuto(okno, 6334));
+                  EXPECT_FALSE(zaskrtnuto(okno, 6340));
+                  EXPECT_EQ(qobject_cast<QComboBox*>(GetDlgItem(okno, 6342))->currentText(),
+                            QStringLiteral("Název útvaru"));
+                  EXPECT_EQ(pole(okno, 6351)->text(), QStringLiteral("1500"));
+                  EXPECT_EQ(pole(okno, 6371)->text(), QStringLiteral("15.2.2026"));
+                  EXPECT_EQ(pole(okno, 6475)->text(), QStringLiteral("12"));
+              }));
+
+    // The short page: no reliefs, places or months; row 13's date is its last line.
+    const QString kratka = otevrit(302, 65, QString(), [&](QWidget* okno) {
+        for (const int id : {6336, 6339, 6342, 6344, 6464})
+            EXPECT_EQ(GetDlgItem(okno, id), nullptr) << id;
+        EXPECT_TRUE(zaskrtnuto(okno, 6341));
+        klik(okno, 6341);
+        klik(okno, 6345);
+        QTest::keyClicks(pole(okno, 6383), QStringLiteral("31.12."));
+    });
+    EXPECT_EQ(kratka,
+              QStringLiteral("0\n0\n1\n0\n1\n") + prazdne(7 + 25) + QStringLiteral("31.12.\n"));
+    EXPECT_EQ(kratka, otevrit(302, 65, kratka, [&](QWidget* okno) {
+                  EXPECT_FALSE(zaskrtnuto(okno, 6341));
+                  EXPECT_TRUE(zaskrtnuto(okno, 6345));
+                  EXPECT_EQ(pole(okno, 6383)->text(), QStringLiteral("31.12."));
+              }));
+
+    // Page 33: ticked from an empty text, unticked written "1", and so shown again.
+    const QString dan = otevrit(15, 0, QString(), [&](QWidget* okno) {
+        EXPECT_EQ(okno->findChild<QTabWidget*>()->tabText(1),
+                  QStringLiteral("Výpočet daně z příjmu"));
+        EXPECT_TRUE(zaskrtnuto(okno, 6395));
+        klik(okno, 6395);
+    });
+    EXPECT_EQ(dan, QStringLiteral("1\n"));
+    EXPECT_EQ(dan,
+              otevrit(15, 0, dan, [&](QWidget* okno) { EXPECT_FALSE(zaskrtnuto(okno, 6395)); }));
+
+    // Texts past the room of the stored text: the message, the clerk stays on the page, and
+    // nothing is taken until the texts fit.
+    CAoSestParam d;
+    d.kod_data = 64;
+    CBoSestParametry s(301, d, 0x04, 0);
+    CUiSestParametry sheet(s);
+    QString zprava;
+    ModalAnswers odpovedi;
+    odpovedi
+        .then([&](QWidget* okno) {
+            QTabBar* lista = okno->findChild<QTabWidget*>()->tabBar();
+            QTest::mouseClick(lista, Qt::LeftButton, {}, lista->tabRect(1).center());
+            // 50 line feeds, 12 one-digit lines and 13 amounts of 15 characters: 257.
+            for (int r = 0; r < 13; ++r)
+                QTest::keyClicks(pole(okno, 6351 + r), QStringLiteral("123 456 789,00K"));
+            qobject_cast<QDialog*>(okno)->accept();
+            EXPECT_TRUE(okno->isVisible());
+            EXPECT_EQ(lista->currentIndex(), 1);
+            QTest::keyClick(pole(okno, 6363), Qt::Key_Backspace);
+            QTest::keyClick(pole(okno, 6363), Qt::Key_Backspace);
+            qobject_cast<QDialog*>(okno)->accept();
+        })
+        .then([&](QWidget* okno) {
+            zprava = qobject_cast<QMessageBox*>(okno)->text();
+            qobject_cast<QMessageBox*>(okno)->accept();
+        });
+    ASSERT_EQ(sheet.exec(), QDialog::Accepted);
+    EXPECT_EQ(zprava, platform::tr(61850));
+    EXPECT_EQ(s.GetLstParam().size(), 255);
+    EXPECT_EQ(s.GetStranka26().castky[12], QStringLiteral("123 456 789,0"));
+}
+
 // ---- the sheet from the report screen ----
 constexpr quint16 kPrehled = 5001;  // a user overview, list type 4
 constexpr quint16 kBezStranek = 27; // a monthly report no page rule names
@@ -954,6 +1169,142 @@ TEST_F(SestParametryTest, AReportWithoutPagesKeepsItsParameterTexts)
     const std::vector<quint16> kody = m_view->GetKodyRadku();
     ASSERT_EQ(kody.size(), 1u);
     EXPECT_EQ(m_view->topLevelItem(0)->text(1), QString(QChar(0x25C6)));
+}
+
+// The corrections' accounting (code 99): a cost centre chosen with the keyboard and a box ticked
+// on the units' page, a type on the types' page behind it; a stored job order the firm no
+// longer has is kept; the sheet reopens showing the same.
+TEST_F(SestParametryTest, TheCorrectionsUnitsReopenEqual)
+{
+    CDaoZulpasData& data = *CBoCasovyStav::GetData();
+    CDaoStredCinnZakHodnoty h;
+    h.druh = 100;
+    h.nazev = QStringLiteral("Dílna");
+    h.platnost_od = InitDatum(2000, 1, 1);
+    qint32 dilna = 0;
+    {
+        CDaoTransScopeGuard scope(data.GetTransScope());
+        dilna = data.InsertStredCinnZak(false, 1, h);
+        scope.Commit();
+    }
+    ASSERT_NE(dilna, 0);
+    const auto otevrit = [&](const QString& txt, const std::function<void(QWidget*)>& krok) {
+        CAoSestParam d;
+        d.txt_param = txt;
+        CBoSestParametry s(99, d, 0x04, 0);
+        CUiSestParametry sheet(s);
+        ModalAnswers odpovedi;
+        odpovedi.then([&](QWidget* okno) {
+            QTabBar* lista = okno->findChild<QTabWidget*>()->tabBar();
+            ASSERT_EQ(lista->count(), 4);
+            ASSERT_EQ(lista->tabText(2), QStringLiteral("Korekce - účetní jednotky"));
+            QTest::mouseClick(lista, Qt::LeftButton, {}, lista->tabRect(2).center());
+            QWidget* korekce = sheet.GetStranka(36);
+            ASSERT_NE(korekce, nullptr);
+            krok(korekce);
+            QTest::mouseClick(lista, Qt::LeftButton, {}, lista->tabRect(3).center());
+            QWidget* typy = sheet.GetStranka(35);
+            ASSERT_NE(typy, nullptr);
+            krok(typy);
+            qobject_cast<QDialog*>(okno)->accept();
+        });
+        EXPECT_EQ(sheet.exec(), QDialog::Accepted);
+        return s.GetTxtParam();
+    };
+    const auto seznam = [](QWidget* stranka, int id) {
+        return qobject_cast<QComboBox*>(GetDlgItem(stranka, id));
+    };
+    // Job order 77 is no unit of the firm.
+    const QString txt = otevrit(QStringLiteral("0\n0\n0\n77\n"), [&](QWidget* stranka) {
+        if (GetDlgItem(stranka, 6476)) {
+            QComboBox* stredisko = seznam(stranka, 6440);
+            ASSERT_NE(stredisko, nullptr);
+            EXPECT_EQ(stredisko->currentIndex(), -1);
+            stredisko->setFocus();
+            QTest::keyClick(stredisko, Qt::Key_Down);
+            EXPECT_EQ(stredisko->currentText(), QStringLiteral("Dílna"));
+            EXPECT_EQ(seznam(stranka, 6442)->currentIndex(), -1);
+            auto* odvody = qobject_cast<QCheckBox*>(GetDlgItem(stranka, 6477));
+            QTest::mouseClick(odvody, Qt::LeftButton, {}, QPoint(6, odvody->height() / 2));
+        } else {
+            // The corrections' types: "Zdroj" is 102 here.
+            QComboBox* prvni = seznam(stranka, 6439);
+            prvni->setCurrentIndex(prvni->findText(platform::tr(7060)));
+        }
+    });
+    EXPECT_EQ(txt, QStringLiteral("0\n%1\n0\n77\n0\n1\n102\n0\n0\n0\n").arg(dilna));
+    EXPECT_EQ(txt, otevrit(txt, [&](QWidget* stranka) {
+                  if (GetDlgItem(stranka, 6476)) {
+                      EXPECT_EQ(seznam(stranka, 6440)->currentText(), QStringLiteral("Dílna"));
+                      EXPECT_TRUE(qobject_cast<QCheckBox*>(GetDlgItem(stranka, 6477))->isChecked());
+                      EXPECT_FALSE(
+                          qobject_cast<QCheckBox*>(GetDlgItem(stranka, 6476))->isChecked());
+                  } else {
+                      EXPECT_EQ(seznam(stranka, 6439)->currentText(), platform::tr(7060));
+                  }
+              }));
+}
+
+// The labour office's confirmation (code 95): each of the fifteen lists offers the firm's reasons
+// that are not cancelled; a stored reason that was cancelled since is kept, what is chosen with
+// the keyboard is stored by its code (kind 6 × 256 + number) and shows again.
+TEST_F(SestParametryTest, TheReasonsOfTheLabourOfficesConfirmationReopenEqual)
+{
+    CDaoZulpasData& data = *CBoCasovyStav::GetData();
+    {
+        CDaoTransScopeGuard scope(data.GetTransScope());
+        data.InsertUzivCiselnik(1, 6, 1, QStringLiteral("Porušení povinností"), {}, {}, 0);
+        data.InsertUzivCiselnik(1, 6, 2, QStringLiteral("Zrušený důvod"), {}, {}, 1);
+        data.InsertUzivCiselnik(1, 6, 3, QStringLiteral("Nadbytečnost"), {}, {}, 0);
+        data.InsertUzivCiselnik(1, 7, 1, QStringLiteral("Jiný číselník"), {}, {}, 0);
+        scope.Commit();
+    }
+    data.LoadUzivCiselniky(1);
+    const auto duvod = [](QWidget* okno, int id) {
+        return qobject_cast<QComboBox*>(GetDlgItem(okno, id));
+    };
+    const auto otevrit = [&](const QString& lst, const std::function<void(QWidget*)>& krok) {
+        CAoSestParam d;
+        d.lst_param = lst;
+        CBoSestParametry s(95, d, 0x04, 0);
+        CUiSestParametry sheet(s);
+        ModalAnswers odpovedi;
+        odpovedi.then([&](QWidget* okno) {
+            QTabBar* lista = okno->findChild<QTabWidget*>()->tabBar();
+            ASSERT_EQ(lista->tabText(1), QStringLiteral("Potvrzení zaměstnavatele pro účely "
+                                                        "posouzení nároku na podporu v "
+                                                        "nezaměstnanosti"));
+            QTest::mouseClick(lista, Qt::LeftButton, {}, lista->tabRect(1).center());
+            krok(okno);
+            qobject_cast<QDialog*>(okno)->accept();
+        });
+        EXPECT_EQ(sheet.exec(), QDialog::Accepted);
+        return s.GetLstParam();
+    };
+    // 6 × 256 + 1 = 1537 (offered), 1538 (cancelled).
+    const QString lst = otevrit(QStringLiteral("1537\n1538\n"), [&](QWidget* okno) {
+        QComboBox* prvni = duvod(okno, 6443);
+        ASSERT_NE(prvni, nullptr);
+        EXPECT_EQ(prvni->count(), 2);
+        EXPECT_EQ(prvni->currentText(), QStringLiteral("Porušení povinností"));
+        EXPECT_EQ(duvod(okno, 6444)->currentIndex(), -1);
+        EXPECT_EQ(duvod(okno, 6457)->currentIndex(), -1);
+        prvni->setFocus();
+        QTest::keyClick(prvni, Qt::Key_Down);
+        duvod(okno, 6457)->setFocus();
+        QTest::keyClick(duvod(okno, 6457), Qt::Key_Down);
+    });
+    // 1539 = 6 × 256 + 3; the cancelled 1538 kept; lines 2-13 none; line 14 the first reason.
+    QString cekano = QStringLiteral("1539\n1538\n");
+    for (int i = 2; i < 14; ++i)
+        cekano += QStringLiteral("0\n");
+    EXPECT_EQ(lst, cekano + QStringLiteral("1537\n"));
+    EXPECT_EQ(lst, otevrit(lst, [&](QWidget* okno) {
+                  EXPECT_EQ(duvod(okno, 6443)->currentText(), QStringLiteral("Nadbytečnost"));
+                  EXPECT_EQ(duvod(okno, 6444)->currentIndex(), -1);
+                  EXPECT_EQ(duvod(okno, 6457)->currentText(),
+                            QStringLiteral("Porušení povinností"));
+              }));
 }
 
 // Another user's run holds the report lock (a second connection to the same file): the sheet
