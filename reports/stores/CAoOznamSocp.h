@@ -2,6 +2,7 @@
 
 #include "common/Datum.h"
 #include "platform/COleDateTime.h"
+#include "reports/stores/CAoRadekPomeru.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -22,7 +23,7 @@ struct CAoOznamSocpAdresa
 // table ZSEST_OZNAM_SOCP keeps it (the fields are named after the columns).
 struct CAoOznamSocp
 {
-    static constexpr qint16 kDuchodZadny = 818;
+    static constexpr qint16 kDuchodZadny = kDuchodZadnyCSSZ;
 
     qint16 dep_okres_kod = 0;
     QString ossznazev;
@@ -67,11 +68,8 @@ struct CAoOznamSocp
 };
 
 // A stored notice with its keys.
-struct CAoOznamSocpRadek
+struct CAoOznamSocpRadek : CAoRadekPomeru
 {
-    qint32 pracovnik_id = 0;
-    quint16 pomer_id = 0;
-    QString uplne_jmeno;
     CAoOznamSocp oznameni;
 };
 

@@ -2,6 +2,7 @@
 
 #include "common/Datum.h"
 #include "platform/COleDateTime.h"
+#include "reports/stores/CAoRadekPomeru.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -11,7 +12,7 @@
 // fields are named after the columns, the office text travels in the name line.
 struct CAoRegistrCSSZ
 {
-    static constexpr qint16 kDuchodZadny = 818;
+    static constexpr qint16 kDuchodZadny = kDuchodZadnyCSSZ;
 
     QString urad; // the office's place or district text
     qint16 dep_okres_kod = 0;
@@ -68,10 +69,7 @@ struct CAoRegistrCSSZ
 
 // A stored registration with its keys and its name line (surname, first name, title and
 // office, each followed by a line feed).
-struct CAoRegistrCSSZRadek
+struct CAoRegistrCSSZRadek : CAoRadekPomeru
 {
-    qint32 pracovnik_id = 0;
-    quint16 pomer_id = 0;
-    QString uplne_jmeno;
     CAoRegistrCSSZ registrace;
 };
