@@ -10,7 +10,7 @@
 // One registration in the register of insured persons of the social security administration
 // (the form of the years before 2009), as its work table ZSEST_REGISTRCSSZ keeps it; the
 // fields are named after the columns, the office text travels in the name line.
-struct CAoRegistrCSSZ
+struct CAoRegistrCSSZ : CAoOsobaCSSZ, CAoCiziPojistitelCSSZ
 {
     static constexpr qint16 kDuchodZadny = kDuchodZadnyCSSZ;
 
@@ -19,17 +19,7 @@ struct CAoRegistrCSSZ
     quint8 act_akce_kod = 0;
     COleDateTime dat_vyhotoveni = InitDatumNull();
     COleDateTime fro_platiod = InitDatumNull();
-    QString bno_rodne_cislo;
-    QString sur_prijmeni;
-    QString ona_predchozi;
-    QString fir_jmeno;
-    QString tit_titul;
-    COleDateTime dat_narozeni = InitDatumNull();
-    QString nam_rodne_prijmeni;
-    QString cit_misto_narozeni;
-    QString mal_pohlavi_kod;
     QString sta_rodst_kod;
-    QString cnt_obcan_kod;
     qint16 chl_vychov_deti = 0;
     QString str_tp_ulice;
     QString num_tp_cisdom;
@@ -56,13 +46,6 @@ struct CAoRegistrCSSZ
     qint32 tim_uvaztyd_hod = 0;
     qint32 day_uvaztyd_dny = 0;
     qint32 ear_prijem = 0;
-    QString nam_cizpoj_nazev;
-    QString str_cizpoj_ulice;
-    QString num_cizpoj_cisdom;
-    QString pnu_cizpoj_psc;
-    QString cit_cizpoj_obec;
-    QString cnt_cizpoj_stat_kod;
-    QString id_cizpoj;
     qint16 typ_duchod_kod = 0;
     COleDateTime tak_duchod_pob = InitDatumNull();
 };

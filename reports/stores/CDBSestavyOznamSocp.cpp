@@ -28,18 +28,10 @@ struct VazbaOznamSocp
         p("dat_datum_vyplneni", o.dat_datum_vyplneni);
         p("job_fro", o.job_fro);
         p("job_to", o.job_to);
-        p("sur_prijmeni", TextRadkuPomeru(o.sur_prijmeni));
-        p("ona_predchozi", TextRadkuPomeru(o.ona_predchozi));
-        p("fir_jmeno", TextRadkuPomeru(o.fir_jmeno));
-        p("tit_titul", TextRadkuPomeru(o.tit_titul));
-        p("dat_narozeni", o.dat_narozeni);
+        ZapsatOsobuCSSZ(p, o);
         // The office knows the person by this number: an empty one is ten blanks, never cut.
         p("bno_rodne_cislo",
           o.bno_rodne_cislo.isEmpty() ? QString(10, QLatin1Char(' ')) : o.bno_rodne_cislo);
-        p("nam_rodne_prijmeni", TextRadkuPomeru(o.nam_rodne_prijmeni));
-        p("cit_misto_narozeni", TextRadkuPomeru(o.cit_misto_narozeni));
-        p("mal_pohlavi_kod", TextRadkuPomeru(o.mal_pohlavi_kod));
-        p("cnt_obcan_kod", TextRadkuPomeru(o.cnt_obcan_kod));
         p("str_tp_ulice", TextRadkuPomeru(o.tp.ulice));
         p("num_tp_cisdom", TextRadkuPomeru(o.tp.cisdom));
         p("cit_tp_obec", TextRadkuPomeru(o.tp.obec));
@@ -67,13 +59,7 @@ struct VazbaOznamSocp
         p("typ_duchod_kod", o.typ_duchod_kod);
         p("tak_duchod_pob_od", o.tak_duchod_pob_od);
         p("cur_specifikace", o.cur_specifikace);
-        p("nam_cizpoj_nazev", TextRadkuPomeru(o.nam_cizpoj_nazev));
-        p("str_cizpoj_ulice", TextRadkuPomeru(o.str_cizpoj_ulice));
-        p("num_cizpoj_cisdom", TextRadkuPomeru(o.num_cizpoj_cisdom));
-        p("cit_cizpoj_obec", TextRadkuPomeru(o.cit_cizpoj_obec));
-        p("pnu_cizpoj_psc", TextRadkuPomeru(o.pnu_cizpoj_psc));
-        p("cnt_cizpoj_stat_kod", TextRadkuPomeru(o.cnt_cizpoj_stat_kod));
-        p("id_cizpoj", TextRadkuPomeru(o.id_cizpoj));
+        ZapsatCizihoPojistiteleCSSZ(p, o);
         p("cnr_kod_zdrpoj", TextRadkuPomeru(o.cnr_kod_zdrpoj));
         p("nam_predchorg_nempoj", TextRadkuPomeru(o.nam_predchorg_nempoj));
         p("nam_soucorg_nempoj", TextRadkuPomeru(o.nam_soucorg_nempoj));
@@ -127,13 +113,7 @@ void cistOznamSocp(const CDaoSestOznamSocp& rs, CAoOznamSocp& o)
     o.typ_duchod_kod = rs.m_typ_duchod_kod;
     o.tak_duchod_pob_od = rs.m_tak_duchod_pob_od;
     o.cur_specifikace = rs.m_cur_specifikace;
-    o.nam_cizpoj_nazev = rs.m_nam_cizpoj_nazev;
-    o.str_cizpoj_ulice = rs.m_str_cizpoj_ulice;
-    o.num_cizpoj_cisdom = rs.m_num_cizpoj_cisdom;
-    o.cit_cizpoj_obec = rs.m_cit_cizpoj_obec;
-    o.pnu_cizpoj_psc = rs.m_pnu_cizpoj_psc;
-    o.cnt_cizpoj_stat_kod = rs.m_cnt_cizpoj_stat_kod;
-    o.id_cizpoj = rs.m_id_cizpoj;
+    CistCizihoPojistiteleCSSZ(rs, o);
     o.cnr_kod_zdrpoj = rs.m_cnr_kod_zdrpoj;
     o.nam_predchorg_nempoj = rs.m_nam_predchorg_nempoj;
     o.nam_soucorg_nempoj = rs.m_nam_soucorg_nempoj;

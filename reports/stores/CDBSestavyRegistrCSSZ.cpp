@@ -30,16 +30,8 @@ struct VazbaRegistrCSSZ
         p("bno_rodne_cislo", o.bno_rodne_cislo.isEmpty()
                                  ? QString(10, QLatin1Char(' '))
                                  : QString(o.bno_rodne_cislo).remove(QLatin1Char('/')));
-        p("sur_prijmeni", TextRadkuPomeru(o.sur_prijmeni));
-        p("ona_predchozi", TextRadkuPomeru(o.ona_predchozi));
-        p("fir_jmeno", TextRadkuPomeru(o.fir_jmeno));
-        p("tit_titul", TextRadkuPomeru(o.tit_titul));
-        p("dat_narozeni", o.dat_narozeni);
-        p("nam_rodne_prijmeni", TextRadkuPomeru(o.nam_rodne_prijmeni));
-        p("cit_misto_narozeni", TextRadkuPomeru(o.cit_misto_narozeni));
-        p("mal_pohlavi_kod", TextRadkuPomeru(o.mal_pohlavi_kod));
+        ZapsatOsobuCSSZ(p, o);
         p("sta_rodst_kod", TextRadkuPomeru(o.sta_rodst_kod));
-        p("cnt_obcan_kod", TextRadkuPomeru(o.cnt_obcan_kod));
         p("chl_vychov_deti", o.chl_vychov_deti);
         p("str_tp_ulice", TextRadkuPomeru(o.str_tp_ulice));
         p("num_tp_cisdom", TextRadkuPomeru(o.num_tp_cisdom));
@@ -66,13 +58,7 @@ struct VazbaRegistrCSSZ
         p("tim_uvaztyd_hod", o.tim_uvaztyd_hod);
         p("day_uvaztyd_dny", o.day_uvaztyd_dny);
         p("ear_prijem", o.ear_prijem);
-        p("nam_cizpoj_nazev", TextRadkuPomeru(o.nam_cizpoj_nazev));
-        p("str_cizpoj_ulice", TextRadkuPomeru(o.str_cizpoj_ulice));
-        p("num_cizpoj_cisdom", TextRadkuPomeru(o.num_cizpoj_cisdom));
-        p("pnu_cizpoj_psc", TextRadkuPomeru(o.pnu_cizpoj_psc));
-        p("cit_cizpoj_obec", TextRadkuPomeru(o.cit_cizpoj_obec));
-        p("cnt_cizpoj_stat_kod", TextRadkuPomeru(o.cnt_cizpoj_stat_kod));
-        p("id_cizpoj", TextRadkuPomeru(o.id_cizpoj));
+        ZapsatCizihoPojistiteleCSSZ(p, o);
         p("typ_duchod_kod", o.typ_duchod_kod);
         p("tak_duchod_pob", o.tak_duchod_pob);
     }
@@ -122,13 +108,7 @@ void cistRegistrCSSZ(const CDaoSestRegistrCSSZ& rs, CAoRegistrCSSZ& o)
     o.tim_uvaztyd_hod = rs.m_tim_uvaztyd_hod;
     o.day_uvaztyd_dny = rs.m_day_uvaztyd_dny;
     o.ear_prijem = rs.m_ear_prijem;
-    o.nam_cizpoj_nazev = rs.m_nam_cizpoj_nazev;
-    o.str_cizpoj_ulice = rs.m_str_cizpoj_ulice;
-    o.num_cizpoj_cisdom = rs.m_num_cizpoj_cisdom;
-    o.pnu_cizpoj_psc = rs.m_pnu_cizpoj_psc;
-    o.cit_cizpoj_obec = rs.m_cit_cizpoj_obec;
-    o.cnt_cizpoj_stat_kod = rs.m_cnt_cizpoj_stat_kod;
-    o.id_cizpoj = rs.m_id_cizpoj;
+    CistCizihoPojistiteleCSSZ(rs, o);
     o.typ_duchod_kod = rs.m_typ_duchod_kod;
     o.tak_duchod_pob = rs.m_tak_duchod_pob;
 }
