@@ -4,6 +4,7 @@
 #include "platform/COleDateTime.h"
 
 #include <QDialog>
+#include <QString>
 #include <QtGlobal>
 #include <initializer_list>
 #include <set>
