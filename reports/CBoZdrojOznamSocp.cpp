@@ -67,10 +67,8 @@ CBoZdrojOznamSocp::CBoZdrojOznamSocp(CDBSestavy* sestavy, const CAoZdrojParam& p
 {
     if (!volby || oznamy_cssz::IsZpracovaniBezi())
         return;
-    const CAoObdobi& od = param.obdobi_od;
-    const CAoObdobi& po = od.IsAfter(param.obdobi_do) ? od : param.obdobi_do;
-    const qint32 pracovnik = pracovnici.size() == 1 ? *pracovnici.begin() : 0;
-    if (!volby->ZvolitOznamSocp(pracovnik, od, po, m_volby) ||
+    const auto rozsah = oznamy_cssz::GetRozsahVyberu(param.obdobi_od, param.obdobi_do, pracovnici);
+    if (!volby->ZvolitOznamSocp(rozsah.pracovnik, rozsah.od, rozsah.po, m_volby) ||
         !CAoVolbyOznamSocp::IsPlatnaAkce(m_volby.akce)) {
         SetZruseno();
         // A new run of the notices begins by dropping the last one's, also when it is called
@@ -405,24 +403,9 @@ bool CBoZdrojOznamSocp::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast
         if (pos == stroj.m_pomery.end())
             continue;
         const CAoPracPomerS& p = *pos;
-        if (!m_volby.pomery.empty() && m_volby.pomery.count(p.cislo_pp) == 0)
+        if (!oznamy_cssz::IsPomerBehu(p, m_volby.pomery, m_obdobi, GetObdobiOd()) ||
+            oznamy_cssz::IsPoBehu(m_volby.akce, m_volby.budouci, p, GetObdobiDo()))
             continue;
-        if (p.IsDohodaProvedeni(m_obdobi))
-            continue;
-        if (IsPlatne(p.prackon) && GetMesic(p.prackon).IsBefore(GetObdobiOd()))
-            continue;
-        const bool pozdeji = IsPlatne(p.praczac) && GetMesic(p.praczac).IsAfter(GetObdobiDo());
-        if (m_volby.akce == kAkceNastup || m_volby.akce == kAkceSkonceni) {
-            if (!m_volby.budouci) {
-                if (m_volby.akce == kAkceNastup && pozdeji)
-                    continue;
-                if (m_volby.akce == kAkceSkonceni && IsPlatne(p.prackon) &&
-                    GetMesic(p.prackon).IsAfter(GetObdobiDo()))
-                    continue;
-            }
-        } else if (pozdeji) {
-            continue;
-        }
         const CAoPracPomerS& r = *prvniRetezu(p, *mesic);
         const CAoPracPomerS& s = *posledniRetezu(p, *mesic);
         if (!mesic->FindPomer(r.cislo_pp) || !mesic->FindPomer(s.cislo_pp) ||

@@ -53,10 +53,8 @@ CBoZdrojRegistrCSSZ::CBoZdrojRegistrCSSZ(CDBSestavy* sestavy, const CAoZdrojPara
     }
     if (!volby || oznamy_cssz::IsZpracovaniBezi())
         return;
-    const CAoObdobi& od = param.obdobi_od;
-    const CAoObdobi& po = od.IsAfter(param.obdobi_do) ? od : param.obdobi_do;
-    const qint32 pracovnik = pracovnici.size() == 1 ? *pracovnici.begin() : 0;
-    if (!volby->ZvolitRegistrCSSZ(pracovnik, od, po, m_volby) ||
+    const auto rozsah = oznamy_cssz::GetRozsahVyberu(param.obdobi_od, param.obdobi_do, pracovnici);
+    if (!volby->ZvolitRegistrCSSZ(rozsah.pracovnik, rozsah.od, rozsah.po, m_volby) ||
         !CAoVolbyRegistrCSSZ::IsPlatnaAkce(m_volby.akce)) {
         SetZruseno();
         // Nobody prints registrations that this run did not confirm.
@@ -339,33 +337,14 @@ bool CBoZdrojRegistrCSSZ::ProcessMonth(qint32 argument, qint32 zalohy, qint32 ca
         return true;
     const CBoPracMes& u = stroj.m_mesic;
     for (const CAoPracPomerS& p : stroj.m_pomery) {
-        if (!m_volby.pomery.empty() && m_volby.pomery.count(p.cislo_pp) == 0)
+        if (!oznamy_cssz::IsPomerBehu(p, m_volby.pomery, m_obdobi, GetObdobiOd()))
             continue;
-        if (p.IsDohodaProvedeni(m_obdobi))
+        if (m_volby.akce == kAkceSber) {
+            // The collection: the relations begun before the run's last month.
+            if (!IsPlatne(p.praczac) || !GetMesic(p.praczac).IsBefore(GetObdobiDo()))
+                continue;
+        } else if (oznamy_cssz::IsPoBehu(m_volby.akce, m_volby.budouci, p, GetObdobiDo())) {
             continue;
-        if (IsPlatne(p.prackon) && GetMesic(p.prackon).IsBefore(GetObdobiOd()))
-            continue;
-        const bool zacatek = IsPlatne(p.praczac);
-        const CAoObdobi mesicZacatku = zacatek ? GetMesic(p.praczac) : CAoObdobi();
-        switch (m_volby.akce) {
-        case kAkceSber:
-            if (!zacatek || !mesicZacatku.IsBefore(GetObdobiDo()))
-                continue;
-            break;
-        case kAkcePrihlaska:
-        case kAkceOdhlaska:
-            if (m_volby.budouci)
-                break;
-            if (m_volby.akce == kAkcePrihlaska && zacatek && mesicZacatku.IsAfter(GetObdobiDo()))
-                continue;
-            if (m_volby.akce == kAkceOdhlaska && IsPlatne(p.prackon) &&
-                GetMesic(p.prackon).IsAfter(GetObdobiDo()))
-                continue;
-            break;
-        default:
-            if (zacatek && mesicZacatku.IsAfter(GetObdobiDo()))
-                continue;
-            break;
         }
         if (!w->FindPomer(p.cislo_pp) || !v->FindPomer(p.cislo_pp) || !u.FindPomer(p.cislo_pp))
             continue;

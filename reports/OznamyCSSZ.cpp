@@ -2,6 +2,7 @@
 
 #include "common/CAoAdresa.h"
 #include "common/CAoOrganAdresa.h"
+#include "common/CAoPracPomerS.h"
 #include "common/CAoPracovnik.h"
 #include "common/Datum.h"
 #include "db/CDaoZulpasData.h"
@@ -84,6 +85,39 @@ QString GetMistoNarozeni(CDBSestavy* sestavy, const CAoPracovnik& pracovnik)
     if (!stat.isEmpty() && stat != QLatin1String("CZ"))
         misto += (misto.isEmpty() ? QString() : QStringLiteral(", ")) + stat;
     return misto.left(20);
+}
+
+RozsahVyberu GetRozsahVyberu(const CAoObdobi& od, const CAoObdobi& do_,
+                             const std::set<qint32>& pracovnici)
+{
+    RozsahVyberu r;
+    r.od = od;
+    r.po = od.IsAfter(do_) ? od : do_;
+    r.pracovnik = pracovnici.size() == 1 ? *pracovnici.begin() : 0;
+    return r;
+}
+
+bool IsPomerBehu(const CAoPracPomerS& p, const std::set<quint16>& vybrane, const CAoObdobi& obdobi,
+                 const CAoObdobi& od)
+{
+    if (!vybrane.empty() && vybrane.count(p.cislo_pp) == 0)
+        return false;
+    if (p.IsDohodaProvedeni(obdobi))
+        return false;
+    return !IsPlatne(p.prackon) || !GetMesic(p.prackon).IsBefore(od);
+}
+
+bool IsPoBehu(quint8 akce, bool budouci, const CAoPracPomerS& p, const CAoObdobi& po)
+{
+    const bool pozdeji = IsPlatne(p.praczac) && GetMesic(p.praczac).IsAfter(po);
+    if (akce == 1 || akce == 2) {
+        if (budouci)
+            return false;
+        if (akce == 1)
+            return pozdeji;
+        return IsPlatne(p.prackon) && GetMesic(p.prackon).IsAfter(po);
+    }
+    return pozdeji;
 }
 
 } // namespace oznamy_cssz

@@ -9,9 +9,11 @@
 #include <QString>
 #include <QtGlobal>
 #include <map>
+#include <set>
 #include <utility>
 #include <vector>
 
+class CAoPracPomerS;
 class CAoPracovnik;
 class CDBSestavy;
 
@@ -44,6 +46,26 @@ bool NajitUrad(CDBSestavy* sestavy, qint32 urad, Urad& vysledek);
 // The place of birth, followed by ", " and the country of birth when that is not the Czech
 // Republic, cut to 20 characters.
 QString GetMistoNarozeni(CDBSestavy* sestavy, const CAoPracovnik& pracovnik);
+
+// The months and the employee the selection dialog of a run offers: the run's months (its last
+// the first when it lies before it) and the run's only employee, 0 for none or several.
+struct RozsahVyberu
+{
+    CAoObdobi od;
+    CAoObdobi po;
+    qint32 pracovnik = 0;
+};
+RozsahVyberu GetRozsahVyberu(const CAoObdobi& od, const CAoObdobi& do_,
+                             const std::set<qint32>& pracovnici);
+
+// Whether a relation comes into the run: one of `vybrane` (any with none chosen), no agreement
+// to complete a job in `obdobi` and not ended before the run's first month `od`.
+bool IsPomerBehu(const CAoPracPomerS& p, const std::set<quint16>& vybrane, const CAoObdobi& obdobi,
+                 const CAoObdobi& od);
+// Whether a relation lies after the run's last month `po` for the action: a registration (1)
+// that starts after it or a deregistration (2) that ends after it, unless `budouci`; any other
+// action a relation that starts after it.
+bool IsPoBehu(quint8 akce, bool budouci, const CAoPracPomerS& p, const CAoObdobi& po);
 
 // The rows gathered per employee and relation, in that order.
 template <class Radek>

@@ -1,23 +1,11 @@
 #include "ui/CUiVyberOznamSocp.h"
 
-#include "common/CAoPomeryVyber.h"
-#include "common/Datum.h"
-#include "platform/StringTable.h"
-#include "ui/CDataExchange.h"
-#include "ui/DDXCisla.h"
-#include "ui/DlgItem.h"
-#include "ui/VyberPomeru.h"
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QTreeWidget>
-#include <QVBoxLayout>
 #include <utility>
 
 namespace {
@@ -73,11 +61,6 @@ QString oznamTextPolozky(int i)
     return QStringLiteral("Všechny položky");
 }
 
-bool oznamAkceVyberu(quint8 akce)
-{
-    return akce == 1 || akce == 2 || akce == 12;
-}
-
 QString oznamPopisDatumu(quint8 akce)
 {
     switch (akce) {
@@ -104,150 +87,39 @@ QString oznamPopisDatumu(quint8 akce)
 
 CUiVyberOznamSocp::CUiVyberOznamSocp(const CAoPomeryVyber* pomery, const CAoParamDDX* param,
                                      QWidget* parent)
-    : QDialog(parent), m_pomery(pomery), m_param(param), m_akceCombo(new QComboBox),
-      m_filtrCheck(new QCheckBox(QStringLiteral("Filtrovat pracovníky podle typu akce"))),
-      m_popisDatumu(new QLabel(QStringLiteral("Datum platnosti akce ke dni:"))),
-      m_datumEdit(new QLineEdit), m_comboOd(new QComboBox), m_comboDo(new QComboBox),
-      m_budouciCheck(new QCheckBox(QStringLiteral("Zahrnout budoucí"))), m_seznam(new QTreeWidget),
-      m_oznacVse(new QPushButton(QStringLiteral("Označ vše"))),
-      m_zrusVyber(new QPushButton(QStringLiteral("Zruš výběr"))),
-      m_ok(new QPushButton(QStringLiteral("OK"))), m_datum(InitDatumNull())
+    : CUiVyberOznamuCSSZ(pomery, param, kIdd, kIdcPolozky, &oznamTextPolozky, parent)
 {
-    setObjectName(QString::number(kIdd));
     setWindowTitle(QStringLiteral("Oznámení o nástupu do zaměstnání ČSSZ"));
-    for (int i = 0; i < kPolozek; ++i)
-        m_polozkyCheck[i] = new QCheckBox(oznamTextPolozky(i));
-    const std::pair<QWidget*, int> ids[] = {{m_akceCombo, kIdcAkce},
-                                            {m_filtrCheck, kIdcFiltr},
-                                            {m_popisDatumu, kIdcPopisDatumu},
-                                            {m_datumEdit, kIdcDatum},
-                                            {m_comboOd, kIdcOd},
-                                            {m_comboDo, kIdcDo},
-                                            {m_budouciCheck, kIdcBudouci},
-                                            {m_seznam, kIdcSeznam},
-                                            {m_oznacVse, kIdcOznacVse},
-                                            {m_zrusVyber, kIdcZrusVyber},
-                                            {m_ok, kIdcOk}};
-    for (const auto& [widget, id] : ids) {
-        widget->setObjectName(QString::number(id));
-        SetDlgCtrlID(widget, id);
-    }
-    for (int i = 0; i < kPolozek; ++i) {
-        m_polozkyCheck[i]->setObjectName(QString::number(kIdcPolozky[i]));
-        SetDlgCtrlID(m_polozkyCheck[i], kIdcPolozky[i]);
-    }
+    m_popisDatumu->setText(QStringLiteral("Datum platnosti akce ke dni:"));
     for (const auto& [kod, text] : kOznamAkce)
         m_akceCombo->addItem(QString::fromUtf8(text), kod);
-    m_comboOd->setEnabled(false);
-    m_comboDo->setEnabled(false);
-    m_ok->setDefault(true);
 
-    PripravitSeznamPomeru(m_seznam);
-
-    // The groups of items, each "Všechny položky" box at its foot.
-    const auto skupina = [this](const char* nazev, std::initializer_list<int> polozky) {
-        auto* box = new QGroupBox(QString::fromUtf8(nazev));
-        auto* vBoxu = new QVBoxLayout(box);
-        for (const int i : polozky)
-            vBoxu->addWidget(m_polozkyCheck[i]);
-        vBoxu->addStretch();
-        return box;
-    };
-    auto* polozky = new QGroupBox(QStringLiteral("Oprava nebo změna údajů"));
-    auto* mrizka = new QGridLayout(polozky);
-    mrizka->addWidget(skupina("Trvalý pobyt", {6, 7, 8, 9, 10, 11, kVsechnyTrvaly}), 0, 0);
-    mrizka->addWidget(skupina("Kontaktní adresa", {12, 13, 14, 15, 16, 17, kVsechnyKontakt}), 0, 1);
+    QGridLayout* mrizka = MrizkaPolozek();
+    mrizka->addWidget(Skupina("Trvalý pobyt", {6, 7, 8, 9, 10, 11, kVsechnyTrvaly}), 0, 0);
+    mrizka->addWidget(Skupina("Kontaktní adresa", {12, 13, 14, 15, 16, 17, kVsechnyKontakt}), 0, 1);
     mrizka->addWidget(
-        skupina("Cizozemský nositel pojištění", {23, 24, 25, 26, 27, 28, 29, kVsechnyCizi}), 0, 2);
-    mrizka->addWidget(skupina("Informace o zaměstnání", {0, 18, 19, 21, 22}), 0, 3);
-    mrizka->addWidget(skupina("Osobní data", {1, 2, 3, 4, 5}), 1, 0);
-    mrizka->addWidget(skupina("Informace o zdravotním pojištění", {30, 31, 32}), 1, 1, 1, 2);
-    mrizka->addWidget(skupina("Zaměstnavatel", {20}), 1, 3);
+        Skupina("Cizozemský nositel pojištění", {23, 24, 25, 26, 27, 28, 29, kVsechnyCizi}), 0, 2);
+    mrizka->addWidget(Skupina("Informace o zaměstnání", {0, 18, 19, 21, 22}), 0, 3);
+    mrizka->addWidget(Skupina("Osobní data", {1, 2, 3, 4, 5}), 1, 0);
+    mrizka->addWidget(Skupina("Informace o zdravotním pojištění", {30, 31, 32}), 1, 1, 1, 2);
+    mrizka->addWidget(Skupina("Zaměstnavatel", {20}), 1, 3);
 
-    auto* akce = new QHBoxLayout;
-    akce->addWidget(new QLabel(QStringLiteral("Typ akce:")));
-    akce->addWidget(m_akceCombo, 1);
-    auto* datum = new QHBoxLayout;
-    datum->addWidget(m_filtrCheck);
-    datum->addStretch();
-    datum->addWidget(m_popisDatumu);
-    datum->addWidget(m_datumEdit);
-    auto* obdobi = new QHBoxLayout;
-    obdobi->addWidget(m_comboOd, 1);
-    obdobi->addWidget(m_comboDo, 1);
-    obdobi->addWidget(m_budouciCheck);
-    auto* tlacitka = new QHBoxLayout;
-    tlacitka->addWidget(m_oznacVse);
-    tlacitka->addWidget(m_zrusVyber);
-    tlacitka->addStretch();
-    tlacitka->addWidget(m_ok);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(akce);
-    layout->addLayout(datum);
-    layout->addWidget(new QLabel(QStringLiteral("Sestava bude vytvořena za období od ... do")));
-    layout->addLayout(obdobi);
-    layout->addWidget(polozky);
-    layout->addWidget(m_seznam);
-    layout->addLayout(tlacitka);
-
-    connect(m_ok, &QPushButton::clicked, this, &CUiVyberOznamSocp::accept);
-    connect(m_oznacVse, &QPushButton::clicked, this, [this] {
-        for (int i = 0; m_pomery && i < m_seznam->topLevelItemCount(); ++i)
-            m_seznam->topLevelItem(i)->setCheckState(0, Qt::Checked);
-    });
-    connect(m_zrusVyber, &QPushButton::clicked, this, [this] {
-        for (int i = 0; m_pomery && i < m_seznam->topLevelItemCount(); ++i)
-            m_seznam->topLevelItem(i)->setCheckState(0, Qt::Unchecked);
-    });
-    connect(m_akceCombo, &QComboBox::activated, this, [this] {
-        if (!ulozit())
-            return;
-        // The action's fixed items once the combo's own handling is over.
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                SetPolozkyAkce(m_akce);
-                nacist();
-            },
-            Qt::QueuedConnection);
-    });
-    connect(m_filtrCheck, &QCheckBox::clicked, this, [this] { obnovitPozdeji(true); });
-    connect(m_budouciCheck, &QCheckBox::clicked, this, [this] {
-        obnovitPozdeji(true);
-        QMetaObject::invokeMethod(
-            this, [this] { naplnitSeznam(); }, Qt::QueuedConnection);
-    });
-    connect(m_datumEdit, &QLineEdit::textEdited, this, [this] { m_zmenaData = true; });
-    connect(m_datumEdit, &QLineEdit::editingFinished, this, [this] {
-        if (!m_zmenaData)
-            return;
-        m_zmenaData = false;
-        obnovitPozdeji(true);
-    });
-    for (int i = 0; i < kPolozek; ++i)
-        connect(m_polozkyCheck[i], &QCheckBox::clicked, this, [this, i] { onPolozka(i); });
-
-    const bool sPomery = m_pomery != nullptr;
-    for (QWidget* w : {static_cast<QWidget*>(m_seznam), static_cast<QWidget*>(m_oznacVse),
-                       static_cast<QWidget*>(m_zrusVyber)}) {
-        w->setVisible(sPomery);
-        w->setEnabled(sPomery);
-    }
     SetPolozkyAkce(m_akce);
-    nacist();
-    m_obnovaZapnuta = true;
+    Dokoncit();
 }
 
-void CUiVyberOznamSocp::SetObdobi(const std::vector<CAoObdobi>& nabidka, const CAoObdobi& od,
-                                  const CAoObdobi& po)
+void CUiVyberOznamSocp::onAkce()
 {
-    for (QComboBox* combo : {m_comboOd, m_comboDo})
-        NaplnitComboObdobi(combo, nabidka);
-    m_comboOd->setCurrentIndex(m_comboOd->findData(GetObdobiKod(od)));
-    m_comboDo->setCurrentIndex(m_comboDo->findData(GetObdobiKod(po)));
-    m_pocatecniDo = po;
-    naplnitSeznam();
-    nacist();
+    if (!ulozit())
+        return;
+    // The action's fixed items once the combo's own handling is over.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            SetPolozkyAkce(m_akce);
+            nacist();
+        },
+        Qt::QueuedConnection);
 }
 
 void CUiVyberOznamSocp::SetPolozkyAkce(quint8 akce)
@@ -295,77 +167,23 @@ void CUiVyberOznamSocp::SetPolozkyAkce(quint8 akce)
     }
 }
 
-void CUiVyberOznamSocp::vymena(CDataExchange* pDX)
+void CUiVyberOznamSocp::vymenaAkce(bool vyber)
 {
-    const bool ulozeni = pDX->m_bSaveAndValidate;
-    if (ulozeni) {
-        m_filtr = m_filtrCheck->isChecked();
-        m_budouci = m_budouciCheck->isChecked();
-        for (int i = 0; i < kPolozek; ++i)
-            m_polozky[i] = m_polozkyCheck[i]->isChecked();
-        m_akce = static_cast<quint8>(m_akceCombo->currentData().toUInt());
-    } else {
-        m_filtrCheck->setChecked(m_filtr);
-        m_budouciCheck->setChecked(m_budouci);
-        for (int i = 0; i < kPolozek; ++i)
-            m_polozkyCheck[i]->setChecked(m_polozky[i]);
-        m_akceCombo->setCurrentIndex(m_akceCombo->findData(m_akce));
-    }
-    DDX_Datum(pDX, kIdcDatum, m_datum, m_param);
-    m_od = GetObdobiPolozky(m_comboOd->currentData());
-    m_do = GetObdobiPolozky(m_comboDo->currentData());
-    // The filter means something only for a start or an end.
-    const bool vyber = oznamAkceVyberu(m_akce);
-    if (!vyber) {
-        m_filtr = false;
-        m_filtrCheck->setChecked(false);
-    }
-    m_filtrCheck->setEnabled(vyber);
     m_popisDatumu->setText(oznamPopisDatumu(m_akce));
     const bool sDatem = (m_filtr && vyber) || m_akce == 3 || m_akce == 5 || m_akce == 6 ||
                         m_akce == 9 || m_akce == 10;
     m_datumEdit->setEnabled(sDatem);
 }
 
-bool CUiVyberOznamSocp::ulozit()
-{
-    return UpdateData(this, true, [this](CDataExchange* pDX) { vymena(pDX); });
-}
-
-void CUiVyberOznamSocp::nacist()
-{
-    UpdateData(this, false, [this](CDataExchange* pDX) { vymena(pDX); });
-}
-
-void CUiVyberOznamSocp::obnovitPozdeji(bool sUlozenim)
-{
-    if (!m_obnovaZapnuta)
-        return;
-    m_obnovaZapnuta = false;
-    QMetaObject::invokeMethod(
-        this,
-        [this, sUlozenim] {
-            if (!sUlozenim || ulozit())
-                nacist();
-            m_obnovaZapnuta = true;
-        },
-        Qt::QueuedConnection);
-}
-
-void CUiVyberOznamSocp::naplnitSeznam()
-{
-    NaplnitSeznamPomeru(m_seznam, m_pomery, m_budouciCheck->isChecked(), m_pocatecniDo);
-}
-
 void CUiVyberOznamSocp::onPolozka(int i)
 {
     const bool zaskrtnuto = m_polozkyCheck[i]->isChecked();
     if (i == kVsechnyTrvaly)
-        onVsechny(i, 6, 11);
+        ZaskrtnoutJako(i, {6, 7, 8, 9, 10, 11});
     else if (i == kVsechnyKontakt)
-        onVsechny(i, 12, 17);
+        ZaskrtnoutJako(i, {12, 13, 14, 15, 16, 17});
     else if (i == kVsechnyCizi)
-        onVsechny(i, kCiziPrvni, kCiziCislo);
+        ZaskrtnoutJako(i, {23, 24, 25, 26, 27, 28, 29}, true);
     else if (i >= kCiziPrvni && i <= kCiziCislo && i != kCiziStat && zaskrtnuto)
         // An item of the foreign insurer means nothing without its country.
         m_polozkyCheck[kCiziStat]->setChecked(true);
@@ -373,22 +191,4 @@ void CUiVyberOznamSocp::onPolozka(int i)
         for (const int j : {23, 24, 25, 26, 27, 29, kVsechnyCizi})
             m_polozkyCheck[j]->setChecked(false);
     obnovitPozdeji(true);
-}
-
-void CUiVyberOznamSocp::onVsechny(int i, int od, int po)
-{
-    const bool zaskrtnuto = m_polozkyCheck[i]->isChecked();
-    for (int j = od; j <= po; ++j)
-        if (i != kVsechnyCizi || m_polozkyCheck[j]->isEnabled())
-            m_polozkyCheck[j]->setChecked(zaskrtnuto);
-}
-
-void CUiVyberOznamSocp::accept()
-{
-    if (!ulozit())
-        return;
-    m_vybrane = m_pomery ? GetZaskrtnutePomery(m_seznam) : std::set<quint16>();
-    if (!OveritVybraneObdobi(this, m_od, m_do, m_comboOd))
-        return;
-    QDialog::accept();
 }

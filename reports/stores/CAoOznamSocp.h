@@ -2,6 +2,7 @@
 
 #include "common/Datum.h"
 #include "platform/COleDateTime.h"
+#include "reports/stores/CAoRadekPomeru.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -20,25 +21,15 @@ struct CAoOznamSocpAdresa
 
 // One notice of start or end of employment for the social security office, as its work
 // table ZSEST_OZNAM_SOCP keeps it (the fields are named after the columns).
-struct CAoOznamSocp
+struct CAoOznamSocp : CAoOsobaCSSZ, CAoCiziPojistitelCSSZ
 {
-    static constexpr qint16 kDuchodZadny = 818;
+    static constexpr qint16 kDuchodZadny = kDuchodZadnyCSSZ;
 
     qint16 dep_okres_kod = 0;
     QString ossznazev;
     quint8 act_akce_kod = 0;
     COleDateTime dat_datum_vyplneni = InitDatumNull();
     COleDateTime fro_datum_platnosti = InitDatumNull();
-    QString bno_rodne_cislo;
-    QString sur_prijmeni;
-    QString ona_predchozi;
-    QString fir_jmeno;
-    QString tit_titul;
-    COleDateTime dat_narozeni = InitDatumNull();
-    QString nam_rodne_prijmeni;
-    QString cit_misto_narozeni;
-    QString mal_pohlavi_kod;
-    QString cnt_obcan_kod;
     CAoOznamSocpAdresa tp;   // permanent address
     CAoOznamSocpAdresa tpcr; // residence in the Czech Republic (its country is not kept)
     CAoOznamSocpAdresa ka;   // contact address
@@ -52,13 +43,6 @@ struct CAoOznamSocp
     QString per_stat_kod;
     quint8 sme_zam_maly_rozsah = 0;
     quint8 cur_specifikace = 0;
-    QString nam_cizpoj_nazev;
-    QString str_cizpoj_ulice;
-    QString num_cizpoj_cisdom;
-    QString pnu_cizpoj_psc;
-    QString cit_cizpoj_obec;
-    QString cnt_cizpoj_stat_kod;
-    QString id_cizpoj;
     qint16 typ_duchod_kod = kDuchodZadny;
     COleDateTime tak_duchod_pob_od = InitDatumNull();
     QString cnr_kod_zdrpoj;
@@ -67,11 +51,8 @@ struct CAoOznamSocp
 };
 
 // A stored notice with its keys.
-struct CAoOznamSocpRadek
+struct CAoOznamSocpRadek : CAoRadekPomeru
 {
-    qint32 pracovnik_id = 0;
-    quint16 pomer_id = 0;
-    QString uplne_jmeno;
     CAoOznamSocp oznameni;
 };
 

@@ -2,6 +2,7 @@
 
 #include "common/Datum.h"
 #include "platform/COleDateTime.h"
+#include "reports/stores/CAoRadekPomeru.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -9,26 +10,16 @@
 // One registration in the register of insured persons of the social security administration
 // (the form of the years before 2009), as its work table ZSEST_REGISTRCSSZ keeps it; the
 // fields are named after the columns, the office text travels in the name line.
-struct CAoRegistrCSSZ
+struct CAoRegistrCSSZ : CAoOsobaCSSZ, CAoCiziPojistitelCSSZ
 {
-    static constexpr qint16 kDuchodZadny = 818;
+    static constexpr qint16 kDuchodZadny = kDuchodZadnyCSSZ;
 
     QString urad; // the office's place or district text
     qint16 dep_okres_kod = 0;
     quint8 act_akce_kod = 0;
     COleDateTime dat_vyhotoveni = InitDatumNull();
     COleDateTime fro_platiod = InitDatumNull();
-    QString bno_rodne_cislo;
-    QString sur_prijmeni;
-    QString ona_predchozi;
-    QString fir_jmeno;
-    QString tit_titul;
-    COleDateTime dat_narozeni = InitDatumNull();
-    QString nam_rodne_prijmeni;
-    QString cit_misto_narozeni;
-    QString mal_pohlavi_kod;
     QString sta_rodst_kod;
-    QString cnt_obcan_kod;
     qint16 chl_vychov_deti = 0;
     QString str_tp_ulice;
     QString num_tp_cisdom;
@@ -55,23 +46,13 @@ struct CAoRegistrCSSZ
     qint32 tim_uvaztyd_hod = 0;
     qint32 day_uvaztyd_dny = 0;
     qint32 ear_prijem = 0;
-    QString nam_cizpoj_nazev;
-    QString str_cizpoj_ulice;
-    QString num_cizpoj_cisdom;
-    QString pnu_cizpoj_psc;
-    QString cit_cizpoj_obec;
-    QString cnt_cizpoj_stat_kod;
-    QString id_cizpoj;
     qint16 typ_duchod_kod = 0;
     COleDateTime tak_duchod_pob = InitDatumNull();
 };
 
 // A stored registration with its keys and its name line (surname, first name, title and
 // office, each followed by a line feed).
-struct CAoRegistrCSSZRadek
+struct CAoRegistrCSSZRadek : CAoRadekPomeru
 {
-    qint32 pracovnik_id = 0;
-    quint16 pomer_id = 0;
-    QString uplne_jmeno;
     CAoRegistrCSSZ registrace;
 };

@@ -3,6 +3,7 @@
 
 #include "db/CDaoODBCRecordset.h"
 #include "db/recordsets/ZsestPojisteniRecordsets.h"
+#include "reports/stores/CAoRadekPomeru.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/NahradaRadku.h"
 #include "reports/stores/RadkyPomeru.h"
@@ -10,11 +11,6 @@
 #include "reports/stores/TruncateText.h"
 
 namespace {
-
-QString oznamText(const QString& text)
-{
-    return text.left(255);
-}
 
 struct VazbaOznamSocp
 {
@@ -24,67 +20,49 @@ struct VazbaOznamSocp
     void operator()(Pruchod& p, const Zapis& r, const SestavyKontext& k) const
     {
         const CAoOznamSocp& o = r.oznameni;
-        p("firma_id", k.firmaId);
-        p("uzivatel_id", k.uzivatelId);
-        p("pracovnik_id", r.pracovnik_id);
-        p("pomer_id", static_cast<qint16>(r.pomer_id));
-        p("uplne_jmeno", oznamText(r.uplne_jmeno));
+        ZapsatKlicRadkuPomeru(p, r, k);
         p("dep_okres_kod", o.dep_okres_kod);
-        p("ossznazev", oznamText(o.ossznazev));
+        p("ossznazev", TextRadkuPomeru(o.ossznazev));
         p("act_akce_kod", o.act_akce_kod);
         p("fro_datum_platnosti", o.fro_datum_platnosti);
         p("dat_datum_vyplneni", o.dat_datum_vyplneni);
         p("job_fro", o.job_fro);
         p("job_to", o.job_to);
-        p("sur_prijmeni", oznamText(o.sur_prijmeni));
-        p("ona_predchozi", oznamText(o.ona_predchozi));
-        p("fir_jmeno", oznamText(o.fir_jmeno));
-        p("tit_titul", oznamText(o.tit_titul));
-        p("dat_narozeni", o.dat_narozeni);
+        ZapsatOsobuCSSZ(p, o);
         // The office knows the person by this number: an empty one is ten blanks, never cut.
         p("bno_rodne_cislo",
           o.bno_rodne_cislo.isEmpty() ? QString(10, QLatin1Char(' ')) : o.bno_rodne_cislo);
-        p("nam_rodne_prijmeni", oznamText(o.nam_rodne_prijmeni));
-        p("cit_misto_narozeni", oznamText(o.cit_misto_narozeni));
-        p("mal_pohlavi_kod", oznamText(o.mal_pohlavi_kod));
-        p("cnt_obcan_kod", oznamText(o.cnt_obcan_kod));
-        p("str_tp_ulice", oznamText(o.tp.ulice));
-        p("num_tp_cisdom", oznamText(o.tp.cisdom));
-        p("cit_tp_obec", oznamText(o.tp.obec));
+        p("str_tp_ulice", TextRadkuPomeru(o.tp.ulice));
+        p("num_tp_cisdom", TextRadkuPomeru(o.tp.cisdom));
+        p("cit_tp_obec", TextRadkuPomeru(o.tp.obec));
         p("pos_tp_posta", NormalizovatPostuOznamu(o.tp.posta));
-        p("pnu_tp_psc", oznamText(o.tp.psc));
-        p("cnt_tp_stat_kod", oznamText(o.tp.stat));
-        p("str_ka_ulice", oznamText(o.ka.ulice));
-        p("num_ka_cisdom", oznamText(o.ka.cisdom));
-        p("cit_ka_obec", oznamText(o.ka.obec));
+        p("pnu_tp_psc", TextRadkuPomeru(o.tp.psc));
+        p("cnt_tp_stat_kod", TextRadkuPomeru(o.tp.stat));
+        p("str_ka_ulice", TextRadkuPomeru(o.ka.ulice));
+        p("num_ka_cisdom", TextRadkuPomeru(o.ka.cisdom));
+        p("cit_ka_obec", TextRadkuPomeru(o.ka.obec));
         p("pos_ka_posta", NormalizovatPostuOznamu(o.ka.posta));
-        p("pnu_ka_psc", oznamText(o.ka.psc));
-        p("cnt_ka_stat_kod", oznamText(o.ka.stat));
-        p("str_tpcr_ulice", oznamText(o.tpcr.ulice));
-        p("num_tpcr_cisdom", oznamText(o.tpcr.cisdom));
-        p("cit_tpcr_obec", oznamText(o.tpcr.obec));
+        p("pnu_ka_psc", TextRadkuPomeru(o.ka.psc));
+        p("cnt_ka_stat_kod", TextRadkuPomeru(o.ka.stat));
+        p("str_tpcr_ulice", TextRadkuPomeru(o.tpcr.ulice));
+        p("num_tpcr_cisdom", TextRadkuPomeru(o.tpcr.cisdom));
+        p("cit_tpcr_obec", TextRadkuPomeru(o.tpcr.obec));
         p("pos_tpcr_posta", NormalizovatPostuOznamu(o.tpcr.posta));
-        p("pnu_tpcr_psc", oznamText(o.tpcr.psc));
-        p("vs_varsymb", oznamText(o.vs_varsymb));
-        p("nvs_novy_varsymb", oznamText(o.nvs_novy_varsymb));
-        p("id_ico", oznamText(o.id_ico));
-        p("nam_nazev_zam", oznamText(o.nam_nazev_zam));
+        p("pnu_tpcr_psc", TextRadkuPomeru(o.tpcr.psc));
+        p("vs_varsymb", TextRadkuPomeru(o.vs_varsymb));
+        p("nvs_novy_varsymb", TextRadkuPomeru(o.nvs_novy_varsymb));
+        p("id_ico", TextRadkuPomeru(o.id_ico));
+        p("nam_nazev_zam", TextRadkuPomeru(o.nam_nazev_zam));
         p("rel_druhcin_kod", o.rel_druhcin_kod);
-        p("per_stat_kod", oznamText(o.per_stat_kod));
+        p("per_stat_kod", TextRadkuPomeru(o.per_stat_kod));
         p("sme_zam_maly_rozsah", o.sme_zam_maly_rozsah);
         p("typ_duchod_kod", o.typ_duchod_kod);
         p("tak_duchod_pob_od", o.tak_duchod_pob_od);
         p("cur_specifikace", o.cur_specifikace);
-        p("nam_cizpoj_nazev", oznamText(o.nam_cizpoj_nazev));
-        p("str_cizpoj_ulice", oznamText(o.str_cizpoj_ulice));
-        p("num_cizpoj_cisdom", oznamText(o.num_cizpoj_cisdom));
-        p("cit_cizpoj_obec", oznamText(o.cit_cizpoj_obec));
-        p("pnu_cizpoj_psc", oznamText(o.pnu_cizpoj_psc));
-        p("cnt_cizpoj_stat_kod", oznamText(o.cnt_cizpoj_stat_kod));
-        p("id_cizpoj", oznamText(o.id_cizpoj));
-        p("cnr_kod_zdrpoj", oznamText(o.cnr_kod_zdrpoj));
-        p("nam_predchorg_nempoj", oznamText(o.nam_predchorg_nempoj));
-        p("nam_soucorg_nempoj", oznamText(o.nam_soucorg_nempoj));
+        ZapsatCizihoPojistiteleCSSZ(p, o);
+        p("cnr_kod_zdrpoj", TextRadkuPomeru(o.cnr_kod_zdrpoj));
+        p("nam_predchorg_nempoj", TextRadkuPomeru(o.nam_predchorg_nempoj));
+        p("nam_soucorg_nempoj", TextRadkuPomeru(o.nam_soucorg_nempoj));
     }
 };
 
@@ -135,13 +113,7 @@ void cistOznamSocp(const CDaoSestOznamSocp& rs, CAoOznamSocp& o)
     o.typ_duchod_kod = rs.m_typ_duchod_kod;
     o.tak_duchod_pob_od = rs.m_tak_duchod_pob_od;
     o.cur_specifikace = rs.m_cur_specifikace;
-    o.nam_cizpoj_nazev = rs.m_nam_cizpoj_nazev;
-    o.str_cizpoj_ulice = rs.m_str_cizpoj_ulice;
-    o.num_cizpoj_cisdom = rs.m_num_cizpoj_cisdom;
-    o.cit_cizpoj_obec = rs.m_cit_cizpoj_obec;
-    o.pnu_cizpoj_psc = rs.m_pnu_cizpoj_psc;
-    o.cnt_cizpoj_stat_kod = rs.m_cnt_cizpoj_stat_kod;
-    o.id_cizpoj = rs.m_id_cizpoj;
+    CistCizihoPojistiteleCSSZ(rs, o);
     o.cnr_kod_zdrpoj = rs.m_cnr_kod_zdrpoj;
     o.nam_predchorg_nempoj = rs.m_nam_predchorg_nempoj;
     o.nam_soucorg_nempoj = rs.m_nam_soucorg_nempoj;

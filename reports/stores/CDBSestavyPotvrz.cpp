@@ -17,6 +17,32 @@ namespace {
 
 constexpr int kPotvrzSirka = 255;
 
+// The firm, the user, the employee, the relation, the page and the sort key of a certificate row.
+template <class Pruchod, class Zapis>
+void potvrzZapsatKlic(Pruchod& p, const Zapis& z, const SestavyKontext& k)
+{
+    p("firma_id", k.firmaId);
+    p("uzivatel_id", k.uzivatelId);
+    p("pracovnik_id", z.pracovnik_id);
+    p("pomer_id", z.radek.pomer_id);
+    p("pomer_pg", z.radek.pomer_pg);
+    p("vtrideni", TruncateText(z.vtrideni, kPotvrzSirka));
+}
+
+// The certificate page the filter selects, handed to `cist`; false without one.
+template <class Recordset, class Cist>
+bool potvrzNacistStranku(CDaoODBCDatabase* database, const CDaoSqlText& filtr, Cist&& cist)
+{
+    Recordset rs(database);
+    rs.m_strFilter = filtr;
+    rs.Open();
+    const bool nalezen = !rs.IsEOF();
+    if (nalezen)
+        cist(rs);
+    rs.Close();
+    return nalezen;
+}
+
 struct VazbaPotvrzZP
 {
     static constexpr const char* kTabulka = "ZSEST_POTVRZ_ZP";
@@ -25,12 +51,7 @@ struct VazbaPotvrzZP
     void operator()(Pruchod& p, const Zapis& z, const SestavyKontext& k) const
     {
         const CAoPotvrzZPRadek& r = z.radek;
-        p("firma_id", k.firmaId);
-        p("uzivatel_id", k.uzivatelId);
-        p("pracovnik_id", z.pracovnik_id);
-        p("pomer_id", r.pomer_id);
-        p("pomer_pg", r.pomer_pg);
-        p("vtrideni", TruncateText(z.vtrideni, kPotvrzSirka));
+        potvrzZapsatKlic(p, z, k);
         p("zdravA_kod", TruncateText(r.zdravA_kod, kPotvrzSirka));
         p("zdravA_zak", r.zdravA_zak);
         p("zdravA_poj", r.zdravA_poj);
@@ -48,12 +69,7 @@ struct VazbaPotvrzSP
     void operator()(Pruchod& p, const Zapis& z, const SestavyKontext& k) const
     {
         const CAoPotvrzSPRadek& r = z.radek;
-        p("firma_id", k.firmaId);
-        p("uzivatel_id", k.uzivatelId);
-        p("pracovnik_id", z.pracovnik_id);
-        p("pomer_id", r.pomer_id);
-        p("pomer_pg", r.pomer_pg);
-        p("vtrideni", TruncateText(z.vtrideni, kPotvrzSirka));
+        potvrzZapsatKlic(p, z, k);
         p("soc_kod", TruncateText(r.soc_kod, kPotvrzSirka));
         p("soc_zak", r.soc_zak);
         p("soc_poj", r.soc_poj);
@@ -89,29 +105,21 @@ bool CDBSestavy::LoadPotvrzZP(qint32 pracovnik, qint16 pomer, qint16 stranka,
 {
     // A record reused for another page never keeps the previous one's values.
     radek = CAoPotvrzZPRadek();
-    CDaoSestPotvZP rs(m_database);
-    rs.m_strFilter = potvrzFiltr(pracovnik, pomer, stranka);
-    rs.Open();
-    const bool nalezen = !rs.IsEOF();
-    if (nalezen)
-        radek = {rs.m_pomer_id,   rs.m_pomer_pg,   rs.m_zdravA_kod, rs.m_zdravA_zak,
-                 rs.m_zdravA_poj, rs.m_zdravB_kod, rs.m_zdravB_zak, rs.m_zdravB_poj};
-    rs.Close();
-    return nalezen;
+    return potvrzNacistStranku<CDaoSestPotvZP>(
+        m_database, potvrzFiltr(pracovnik, pomer, stranka), [&radek](const CDaoSestPotvZP& rs) {
+            radek = {rs.m_pomer_id,   rs.m_pomer_pg,   rs.m_zdravA_kod, rs.m_zdravA_zak,
+                     rs.m_zdravA_poj, rs.m_zdravB_kod, rs.m_zdravB_zak, rs.m_zdravB_poj};
+        });
 }
 
 bool CDBSestavy::LoadPotvrzSP(qint32 pracovnik, qint16 pomer, qint16 stranka,
                               CAoPotvrzSPRadek& radek)
 {
     radek = CAoPotvrzSPRadek();
-    CDaoSestPotvSP rs(m_database);
-    rs.m_strFilter = potvrzFiltr(pracovnik, pomer, stranka);
-    rs.Open();
-    const bool nalezen = !rs.IsEOF();
-    if (nalezen)
-        radek = {rs.m_pomer_id, rs.m_pomer_pg, rs.m_soc_kod, rs.m_soc_zak, rs.m_soc_poj};
-    rs.Close();
-    return nalezen;
+    return potvrzNacistStranku<CDaoSestPotvSP>(
+        m_database, potvrzFiltr(pracovnik, pomer, stranka), [&radek](const CDaoSestPotvSP& rs) {
+            radek = {rs.m_pomer_id, rs.m_pomer_pg, rs.m_soc_kod, rs.m_soc_zak, rs.m_soc_poj};
+        });
 }
 
 // ---- income documents for state social support (ZSEST_POTVDAV_SSP) ----

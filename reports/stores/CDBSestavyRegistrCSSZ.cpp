@@ -4,17 +4,13 @@
 #include "common/TextUtils.h"
 #include "db/CDaoODBCRecordset.h"
 #include "db/recordsets/ZsestPojisteniRecordsets.h"
+#include "reports/stores/CAoRadekPomeru.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/NahradaRadku.h"
 #include "reports/stores/RadkyPomeru.h"
 #include "reports/stores/SestavyTabulka.h"
 
 namespace {
-
-QString registrText(const QString& text)
-{
-    return text.left(255);
-}
 
 struct VazbaRegistrCSSZ
 {
@@ -24,11 +20,7 @@ struct VazbaRegistrCSSZ
     void operator()(Pruchod& p, const Zapis& r, const SestavyKontext& k) const
     {
         const CAoRegistrCSSZ& o = r.registrace;
-        p("firma_id", k.firmaId);
-        p("uzivatel_id", k.uzivatelId);
-        p("pracovnik_id", r.pracovnik_id);
-        p("pomer_id", static_cast<qint16>(r.pomer_id));
-        p("uplne_jmeno", registrText(r.uplne_jmeno));
+        ZapsatKlicRadkuPomeru(p, r, k);
         p("dep_okres_kod", o.dep_okres_kod);
         p("act_akce_kod", o.act_akce_kod);
         p("dat_vyhotoveni", o.dat_vyhotoveni);
@@ -38,49 +30,35 @@ struct VazbaRegistrCSSZ
         p("bno_rodne_cislo", o.bno_rodne_cislo.isEmpty()
                                  ? QString(10, QLatin1Char(' '))
                                  : QString(o.bno_rodne_cislo).remove(QLatin1Char('/')));
-        p("sur_prijmeni", registrText(o.sur_prijmeni));
-        p("ona_predchozi", registrText(o.ona_predchozi));
-        p("fir_jmeno", registrText(o.fir_jmeno));
-        p("tit_titul", registrText(o.tit_titul));
-        p("dat_narozeni", o.dat_narozeni);
-        p("nam_rodne_prijmeni", registrText(o.nam_rodne_prijmeni));
-        p("cit_misto_narozeni", registrText(o.cit_misto_narozeni));
-        p("mal_pohlavi_kod", registrText(o.mal_pohlavi_kod));
-        p("sta_rodst_kod", registrText(o.sta_rodst_kod));
-        p("cnt_obcan_kod", registrText(o.cnt_obcan_kod));
+        ZapsatOsobuCSSZ(p, o);
+        p("sta_rodst_kod", TextRadkuPomeru(o.sta_rodst_kod));
         p("chl_vychov_deti", o.chl_vychov_deti);
-        p("str_tp_ulice", registrText(o.str_tp_ulice));
-        p("num_tp_cisdom", registrText(o.num_tp_cisdom));
-        p("pnu_tp_psc", registrText(o.pnu_tp_psc));
-        p("cit_tp_obec", registrText(o.cit_tp_obec));
-        p("cnt_tp_stat_kod", registrText(o.cnt_tp_stat_kod));
-        p("str_tpcr_ulice", registrText(o.str_tpcr_ulice));
-        p("num_tpcr_cisdom", registrText(o.num_tpcr_cisdom));
-        p("pnu_tpcr_psc", registrText(o.pnu_tpcr_psc));
-        p("cit_tpcr_obec", registrText(o.cit_tpcr_obec));
-        p("vs_varsymb", registrText(o.vs_varsymb));
-        p("id_zamestnavatele", registrText(o.id_zamestnavatele));
-        p("cni_stat_id_kod", registrText(o.cni_stat_id_kod));
-        p("nam_firma_nazev", registrText(o.nam_firma_nazev));
-        p("str_firma_ulice", registrText(o.str_firma_ulice));
-        p("num_firma_cisdom", registrText(o.num_firma_cisdom));
-        p("pnu_firma_psc", registrText(o.pnu_firma_psc));
-        p("cit_firma_obec", registrText(o.cit_firma_obec));
-        p("cnt_firma_stat_kod", registrText(o.cnt_firma_stat_kod));
+        p("str_tp_ulice", TextRadkuPomeru(o.str_tp_ulice));
+        p("num_tp_cisdom", TextRadkuPomeru(o.num_tp_cisdom));
+        p("pnu_tp_psc", TextRadkuPomeru(o.pnu_tp_psc));
+        p("cit_tp_obec", TextRadkuPomeru(o.cit_tp_obec));
+        p("cnt_tp_stat_kod", TextRadkuPomeru(o.cnt_tp_stat_kod));
+        p("str_tpcr_ulice", TextRadkuPomeru(o.str_tpcr_ulice));
+        p("num_tpcr_cisdom", TextRadkuPomeru(o.num_tpcr_cisdom));
+        p("pnu_tpcr_psc", TextRadkuPomeru(o.pnu_tpcr_psc));
+        p("cit_tpcr_obec", TextRadkuPomeru(o.cit_tpcr_obec));
+        p("vs_varsymb", TextRadkuPomeru(o.vs_varsymb));
+        p("id_zamestnavatele", TextRadkuPomeru(o.id_zamestnavatele));
+        p("cni_stat_id_kod", TextRadkuPomeru(o.cni_stat_id_kod));
+        p("nam_firma_nazev", TextRadkuPomeru(o.nam_firma_nazev));
+        p("str_firma_ulice", TextRadkuPomeru(o.str_firma_ulice));
+        p("num_firma_cisdom", TextRadkuPomeru(o.num_firma_cisdom));
+        p("pnu_firma_psc", TextRadkuPomeru(o.pnu_firma_psc));
+        p("cit_firma_obec", TextRadkuPomeru(o.cit_firma_obec));
+        p("cnt_firma_stat_kod", TextRadkuPomeru(o.cnt_firma_stat_kod));
         p("fro_praczac", o.fro_praczac);
         p("to_prackon", o.to_prackon);
         p("rel_druh_kod", o.rel_druh_kod);
-        p("per_stat_kod", registrText(o.per_stat_kod));
+        p("per_stat_kod", TextRadkuPomeru(o.per_stat_kod));
         p("tim_uvaztyd_hod", o.tim_uvaztyd_hod);
         p("day_uvaztyd_dny", o.day_uvaztyd_dny);
         p("ear_prijem", o.ear_prijem);
-        p("nam_cizpoj_nazev", registrText(o.nam_cizpoj_nazev));
-        p("str_cizpoj_ulice", registrText(o.str_cizpoj_ulice));
-        p("num_cizpoj_cisdom", registrText(o.num_cizpoj_cisdom));
-        p("pnu_cizpoj_psc", registrText(o.pnu_cizpoj_psc));
-        p("cit_cizpoj_obec", registrText(o.cit_cizpoj_obec));
-        p("cnt_cizpoj_stat_kod", registrText(o.cnt_cizpoj_stat_kod));
-        p("id_cizpoj", registrText(o.id_cizpoj));
+        ZapsatCizihoPojistiteleCSSZ(p, o);
         p("typ_duchod_kod", o.typ_duchod_kod);
         p("tak_duchod_pob", o.tak_duchod_pob);
     }
@@ -130,13 +108,7 @@ void cistRegistrCSSZ(const CDaoSestRegistrCSSZ& rs, CAoRegistrCSSZ& o)
     o.tim_uvaztyd_hod = rs.m_tim_uvaztyd_hod;
     o.day_uvaztyd_dny = rs.m_day_uvaztyd_dny;
     o.ear_prijem = rs.m_ear_prijem;
-    o.nam_cizpoj_nazev = rs.m_nam_cizpoj_nazev;
-    o.str_cizpoj_ulice = rs.m_str_cizpoj_ulice;
-    o.num_cizpoj_cisdom = rs.m_num_cizpoj_cisdom;
-    o.pnu_cizpoj_psc = rs.m_pnu_cizpoj_psc;
-    o.cit_cizpoj_obec = rs.m_cit_cizpoj_obec;
-    o.cnt_cizpoj_stat_kod = rs.m_cnt_cizpoj_stat_kod;
-    o.id_cizpoj = rs.m_id_cizpoj;
+    CistCizihoPojistiteleCSSZ(rs, o);
     o.typ_duchod_kod = rs.m_typ_duchod_kod;
     o.tak_duchod_pob = rs.m_tak_duchod_pob;
 }

@@ -4,7 +4,7 @@
 
 #include "reports/CBoZdrojOznamSocp.h"
 
-#include "VyplatniceFixture.h"
+#include "OznamyCSSZFixture.h"
 #include "common/CAoAdresa.h"
 #include "common/CAoPracPomerS.h"
 #include "common/Datum.h"
@@ -17,26 +17,14 @@ namespace {
 constexpr qint32 kOssz = 50;
 constexpr quint16 kLstOznameni = 44;
 
-// Options as a clerk would choose them in the dialog; a null choice cancels.
-class OznamVolby : public IVolbyZdroju
+class OznamVolby : public VolbyOznamuCSSZ<CAoVolbyOznamSocp>
 {
 public:
-    bool ZvolitIntervalZmenZP(COleDateTime&, COleDateTime&) override { return true; }
-    qint32 ZvolitObdobiPrijSSP(const QString&, const std::map<qint32, QString>&) override
-    {
-        return 0;
-    }
     bool ZvolitOznamSocp(qint32 pracovnik, const CAoObdobi&, const CAoObdobi&,
                          CAoVolbyOznamSocp& volby) override
     {
-        m_pracovnik = pracovnik;
-        if (!m_volby)
-            return false;
-        volby = *m_volby;
-        return true;
+        return zvolit(pracovnik, volby);
     }
-    std::optional<CAoVolbyOznamSocp> m_volby;
-    qint32 m_pracovnik = -1;
 };
 
 struct Nastupujici
@@ -48,12 +36,12 @@ struct Nastupujici
     qint16 duchod = 0;
 };
 
-class CBoZdrojOznamSocpTest : public VyplatniceFixture
+class CBoZdrojOznamSocpTest : public OznamyCSSZFixture
 {
 protected:
     void SetUp() override
     {
-        VyplatniceFixture::SetUp();
+        OznamyCSSZFixture::SetUp();
         sql(QStringLiteral("INSERT INTO ORGANIZACE (firma_id, org_id, druh, nazev, misto, dic) "
                            "VALUES (1, 50, 3, 'OSSZ', 'Praha-západ', '123456789012')"));
         datumyVyplat();
@@ -74,39 +62,13 @@ protected:
         pomer.prackon = z.konec;
         pomer.SetNemPojZac(z.zacatek);
         pomer.SetZdrPojZac(z.zacatek);
-        s.m_pomery = {pomer};
-        s.CreatePomerMesice(s.m_mesic);
-        CBoPomerMes& mes = *s.m_mesic.FindPomer(1);
-        mes.AddPolozka(celyPolozka(kPlat, 0, 2000000));
-        mes.AddPolozka(celyPolozka(6000, 480, 480, 0x0200));
-        s.m_mesic.InsertPolozka(celyPolozka(6100, kUtvar, kUtvar));
-        s.m_mesic.InsertPolozka(celyPolozka(6101, 0));
-        EXPECT_TRUE(s.m_mesic.SetZarazeniUcet(QString(), kOssz));
-        s.m_mesic.InsertSrazkaPodleKodu(CBoSrazkaS(celyPolozka(5099, 0)));
-        s.AddDanRokVlastni(2010, true);
-        s.GetDanRok(2010)->polozky.push_back({1, 1, 0, SetMesicniPriznaky(0, 1, 12, 3)});
-        s.SetStav(CBoMzdyStroj::kStavHotovo);
-        EXPECT_TRUE(s.SavePracovnik());
-        const qint32 id = s.GetPracovnikId();
-        s.ClosePracovnik();
-        EXPECT_EQ(s.OpenPracovnik(id), 0);
-        EXPECT_EQ(s.GetPracMes()->ComputeMzda(*s.GetKrokyVypoctu(), 0), 0);
-        EXPECT_TRUE(s.SavePracovnik());
-        s.ClosePracovnik();
-        m_ids.insert(id);
-        return id;
+        return ulozitPojistence(pomer, kOssz, 2010);
     }
 
     // A run of the notices with the options of `volby` (null: the defaults).
     void spustitOznameni(IVolbyZdroju* volby)
     {
-        m_tovarna = CBoZdrojeTovarna();
-        RegisterZdrojOznamSocp(m_tovarna, volby);
-        CZulpasZdrojeSestav beh(*m_stav, &m_sestavy, *m_beh);
-        beh.SetTovarna(m_tovarna);
-        beh.AddZdroj(kLstOznameni);
-        beh.RunForVyber(CAoObdobi(3, 2010), m_ids, 0, 0, 1, 1);
-        beh.ReleaseZdroje();
+        spustitOznamy(&RegisterZdrojOznamSocp, volby, kLstOznameni, CAoObdobi(3, 2010));
     }
 
     std::vector<std::pair<qint32, quint16>> klice()
@@ -115,8 +77,6 @@ protected:
         m_sestavy.ListOznamSocp(k);
         return k;
     }
-
-    CBoZdrojeTovarna m_tovarna;
 };
 
 TEST_F(CBoZdrojOznamSocpTest, WithoutADialogStartNoticesAreMadeForRelationsBegunInTheMonth)

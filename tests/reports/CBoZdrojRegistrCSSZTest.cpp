@@ -4,7 +4,7 @@
 
 #include "reports/CBoZdrojRegistrCSSZ.h"
 
-#include "VyplatniceFixture.h"
+#include "OznamyCSSZFixture.h"
 #include "common/CAoPracPomerS.h"
 #include "common/Datum.h"
 #include "db/CDaoException.h"
@@ -18,26 +18,14 @@ namespace {
 constexpr qint32 kRegistrOssz = 50;
 constexpr quint16 kLstRegistr = 43;
 
-// Options as a clerk would choose them in the dialog; a null choice cancels.
-class RegistrVolby : public IVolbyZdroju
+class RegistrVolby : public VolbyOznamuCSSZ<CAoVolbyRegistrCSSZ>
 {
 public:
-    bool ZvolitIntervalZmenZP(COleDateTime&, COleDateTime&) override { return true; }
-    qint32 ZvolitObdobiPrijSSP(const QString&, const std::map<qint32, QString>&) override
-    {
-        return 0;
-    }
     bool ZvolitRegistrCSSZ(qint32 pracovnik, const CAoObdobi&, const CAoObdobi&,
                            CAoVolbyRegistrCSSZ& volby) override
     {
-        m_pracovnik = pracovnik;
-        if (!m_volby)
-            return false;
-        volby = *m_volby;
-        return true;
+        return zvolit(pracovnik, volby);
     }
-    std::optional<CAoVolbyRegistrCSSZ> m_volby;
-    qint32 m_pracovnik = -1;
 };
 
 struct RegistrPojistenec
@@ -49,12 +37,12 @@ struct RegistrPojistenec
     qint16 duchod = 0;
 };
 
-class CBoZdrojRegistrCSSZTest : public VyplatniceFixture
+class CBoZdrojRegistrCSSZTest : public OznamyCSSZFixture
 {
 protected:
     void SetUp() override
     {
-        VyplatniceFixture::SetUp();
+        OznamyCSSZFixture::SetUp();
         sql(QStringLiteral("INSERT INTO ORGANIZACE (firma_id, org_id, druh, nazev, misto) "
                            "VALUES (1, 50, 3, 'OSSZ', 'Kladno')"));
         definice(kLstRegistr, CBoZdrojRegistrCSSZ::kKodData);
@@ -79,40 +67,13 @@ protected:
         pomer.praczac = z.zacatek;
         pomer.SetNemPojZac(z.zacatek);
         pomer.SetZdrPojZac(z.zacatek);
-        s.m_pomery = {pomer};
-        s.CreatePomerMesice(s.m_mesic);
-        CBoPomerMes& mes = *s.m_mesic.FindPomer(1);
-        mes.AddPolozka(celyPolozka(kPlat, 0, 2000000));
-        // Eight hours a day, 480 minutes.
-        mes.AddPolozka(celyPolozka(6000, 480, 480, 0x0200));
-        s.m_mesic.InsertPolozka(celyPolozka(6100, kUtvar, kUtvar));
-        s.m_mesic.InsertPolozka(celyPolozka(6101, 0));
-        EXPECT_TRUE(s.m_mesic.SetZarazeniUcet(QString(), kRegistrOssz));
-        s.m_mesic.InsertSrazkaPodleKodu(CBoSrazkaS(celyPolozka(5099, 0)));
-        s.AddDanRokVlastni(obdobi.rok, true);
-        s.GetDanRok(obdobi.rok)->polozky.push_back({1, 1, 0, SetMesicniPriznaky(0, 1, 12, 3)});
-        s.SetStav(CBoMzdyStroj::kStavHotovo);
-        EXPECT_TRUE(s.SavePracovnik());
-        const qint32 id = s.GetPracovnikId();
-        s.ClosePracovnik();
-        EXPECT_EQ(s.OpenPracovnik(id), 0);
-        EXPECT_EQ(s.GetPracMes()->ComputeMzda(*s.GetKrokyVypoctu(), 0), 0);
-        EXPECT_TRUE(s.SavePracovnik());
-        s.ClosePracovnik();
-        m_ids.insert(id);
-        return id;
+        return ulozitPojistence(pomer, kRegistrOssz, obdobi.rok);
     }
 
     // A run of the register with the options of `volby` (null: the defaults).
     void spustitRegistr(IVolbyZdroju* volby, const CAoObdobi& obdobi = CAoObdobi(6, 2008))
     {
-        m_tovarna = CBoZdrojeTovarna();
-        RegisterZdrojRegistrCSSZ(m_tovarna, volby);
-        CZulpasZdrojeSestav beh(*m_stav, &m_sestavy, *m_beh);
-        beh.SetTovarna(m_tovarna);
-        beh.AddZdroj(kLstRegistr);
-        beh.RunForVyber(obdobi, m_ids, 0, 0, 1, 1);
-        beh.ReleaseZdroje();
+        spustitOznamy(&RegisterZdrojRegistrCSSZ, volby, kLstRegistr, obdobi);
     }
 
     std::vector<std::pair<qint32, quint16>> klice()
@@ -121,8 +82,6 @@ protected:
         m_sestavy.ListRegistrCSSZ(k);
         return k;
     }
-
-    CBoZdrojeTovarna m_tovarna;
 };
 
 TEST_F(CBoZdrojRegistrCSSZTest, WithoutADialogEveryRelationIsRegisteredWithoutOptionalItems)

@@ -1,86 +1,24 @@
 #include "ui/CUiVyberOznamSocp.h"
 
-#include "common/CAoParamDDX.h"
-#include "common/CAoPomeryVyber.h"
-#include "common/Datum.h"
+#include "VyberOznamuTest.h"
 
-#include <QApplication>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
-#include <QTest>
-#include <QTimer>
 #include <QTreeWidget>
-#include <gtest/gtest.h>
 
 namespace {
 
-CAoIntervalPomer oznamPomer(quint8 cislo, const COleDateTime& od)
-{
-    CAoIntervalPomer p;
-    p.cisloPp = cislo;
-    p.druh = 1;
-    p.datumOd = od;
-    p.datumDo = InitDatumNull();
-    return p;
-}
-
-// Answers the next message box once it is open and records its text.
-void oznamOdpovedet(QString* text)
-{
-    QTimer::singleShot(0, [text] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) {
-            oznamOdpovedet(text);
-            return;
-        }
-        *text = box->text();
-        box->accept();
-    });
-}
-
 // March 2010 offered and proposed; the employee's relations 1 (from 2005) and 2 (from May
 // 2010, after the report's month).
-class CUiVyberOznamSocpTest : public ::testing::Test
+class CUiVyberOznamSocpTest : public VyberOznamuTest
 {
 protected:
     CUiVyberOznamSocpTest()
+        : VyberOznamuTest(CAoObdobi(3, 2010), QStringLiteral("Dílna\n1.1.2005\n\nHlavní\n"),
+                          InitDatum(2010, 5, 1), QStringLiteral("Dohoda\n1.5.2010\n\nDPČ\n"))
     {
-        m_pomery.Insert(oznamPomer(1, InitDatum(2005, 1, 1)),
-                        QStringLiteral("Dílna\n1.1.2005\n\nHlavní\n"));
-        m_pomery.Insert(oznamPomer(2, InitDatum(2010, 5, 1)),
-                        QStringLiteral("Dohoda\n1.5.2010\n\nDPČ\n"));
     }
-
-    void ukazat(CUiVyberOznamSocp& dlg, const CAoObdobi& nabidka = CAoObdobi(3, 2010))
-    {
-        dlg.SetObdobi({nabidka}, CAoObdobi(3, 2010), CAoObdobi(3, 2010));
-        dlg.show();
-        QApplication::setActiveWindow(&dlg);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&dlg));
-    }
-
-    // Moves the action combo down by `kroku` entries with the keyboard and lets the queued
-    // refresh run.
-    static void akce(CUiVyberOznamSocp& dlg, int kroku)
-    {
-        dlg.AkceCombo()->setFocus();
-        for (int i = 0; i < kroku; ++i)
-            QTest::keyClick(dlg.AkceCombo(), Qt::Key_Down);
-        QApplication::processEvents();
-    }
-
-    static void kliknout(QCheckBox* box)
-    {
-        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
-        QApplication::processEvents();
-    }
-
-    CAoParamDDX m_param;
-    CAoPomeryVyber m_pomery;
 };
 
 TEST_F(CUiVyberOznamSocpTest, AStartCarriesEveryItemButTheEndOfEmployment)
@@ -179,7 +117,7 @@ TEST_F(CUiVyberOznamSocpTest, AMonthNotProposedIsRefused)
     CUiVyberOznamSocp dlg(nullptr, &m_param);
     ukazat(dlg, CAoObdobi(4, 2010));
     QString zprava;
-    oznamOdpovedet(&zprava);
+    VyberOznamuOdpovedet(&zprava);
     QTest::mouseClick(dlg.OkButton(), Qt::LeftButton);
     EXPECT_EQ(zprava, QStringLiteral("Není vybrané období!"));
     EXPECT_TRUE(dlg.isVisible());

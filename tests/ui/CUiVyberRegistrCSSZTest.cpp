@@ -1,86 +1,24 @@
 #include "ui/CUiVyberRegistrCSSZ.h"
 
-#include "common/CAoParamDDX.h"
-#include "common/CAoPomeryVyber.h"
-#include "common/Datum.h"
+#include "VyberOznamuTest.h"
 
-#include <QApplication>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
-#include <QTest>
-#include <QTimer>
 #include <QTreeWidget>
-#include <gtest/gtest.h>
 
 namespace {
 
-CAoIntervalPomer registrPomer(quint8 cislo, const COleDateTime& od)
-{
-    CAoIntervalPomer p;
-    p.cisloPp = cislo;
-    p.druh = 1;
-    p.datumOd = od;
-    p.datumDo = InitDatumNull();
-    return p;
-}
-
-// Answers the next message box once it is open and records its text.
-void registrOdpovedet(QString* text)
-{
-    QTimer::singleShot(0, [text] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) {
-            registrOdpovedet(text);
-            return;
-        }
-        *text = box->text();
-        box->accept();
-    });
-}
-
 // June 2008 offered and proposed; the employee's relations 1 (from 2005) and 2 (from August
 // 2008, after the report's month).
-class CUiVyberRegistrCSSZTest : public ::testing::Test
+class CUiVyberRegistrCSSZTest : public VyberOznamuTest
 {
 protected:
     CUiVyberRegistrCSSZTest()
+        : VyberOznamuTest(CAoObdobi(6, 2008), QStringLiteral("Dílna\n1.1.2005\n\nHlavní\n"),
+                          InitDatum(2008, 8, 1), QStringLiteral("Sklad\n1.8.2008\n\nVedlejší\n"))
     {
-        m_pomery.Insert(registrPomer(1, InitDatum(2005, 1, 1)),
-                        QStringLiteral("Dílna\n1.1.2005\n\nHlavní\n"));
-        m_pomery.Insert(registrPomer(2, InitDatum(2008, 8, 1)),
-                        QStringLiteral("Sklad\n1.8.2008\n\nVedlejší\n"));
     }
-
-    void ukazat(CUiVyberRegistrCSSZ& dlg, const CAoObdobi& nabidka = CAoObdobi(6, 2008))
-    {
-        dlg.SetObdobi({nabidka}, CAoObdobi(6, 2008), CAoObdobi(6, 2008));
-        dlg.show();
-        QApplication::setActiveWindow(&dlg);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&dlg));
-    }
-
-    // Moves the action combo down by `kroku` entries with the keyboard and lets the queued
-    // refresh run.
-    static void akce(CUiVyberRegistrCSSZ& dlg, int kroku)
-    {
-        dlg.AkceCombo()->setFocus();
-        for (int i = 0; i < kroku; ++i)
-            QTest::keyClick(dlg.AkceCombo(), Qt::Key_Down);
-        QApplication::processEvents();
-    }
-
-    static void kliknout(QCheckBox* box)
-    {
-        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
-        QApplication::processEvents();
-    }
-
-    CAoParamDDX m_param;
-    CAoPomeryVyber m_pomery;
 };
 
 TEST_F(CUiVyberRegistrCSSZTest, ARegistrationCarriesEveryItemButTheEndOfEmployment)
@@ -180,7 +118,7 @@ TEST_F(CUiVyberRegistrCSSZTest, AMonthOtherThanTheProposedOneIsRefused)
     CUiVyberRegistrCSSZ dlg(&m_pomery, &m_param);
     ukazat(dlg, CAoObdobi(7, 2008));
     QString zprava;
-    registrOdpovedet(&zprava);
+    VyberOznamuOdpovedet(&zprava);
     QTest::mouseClick(dlg.OkButton(), Qt::LeftButton);
     EXPECT_EQ(zprava, QStringLiteral("Není vybrané období!"));
     EXPECT_NE(dlg.result(), QDialog::Accepted);
