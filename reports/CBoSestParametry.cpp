@@ -86,11 +86,11 @@ void pridat(std::vector<int>& stranky, std::initializer_list<int> nove)
 } // namespace
 
 CBoSestParametry::CBoSestParametry(quint16 kodLst, const CAoSestParam& definice, quint8 prava,
-                                   int viewId)
-    : m_kod(kodLst), m_definice(definice), m_prava(prava), m_view(viewId)
+                                   int viewId, const Kontext& kontext)
+    : m_kod(kodLst), m_definice(definice), m_prava(prava), m_kontext(kontext), m_view(viewId)
 {
     const bool pristup = (prava & (kPravoZamestnanci | kPravoSestavy)) != 0 &&
-                         (definice.typ_lst != 4 || !IsZamekJineho());
+                         (definice.typ_lst != 4 || !IsZamekJineho(m_kontext));
     m_stranky =
         Slozeni(m_kod, m_definice.typ_lst, m_definice.kod_data, m_definice.tridit, prava, pristup);
     // The access page of a user overview is shown under the report lock.
@@ -101,14 +101,19 @@ CBoSestParametry::CBoSestParametry(quint16 kodLst, const CAoSestParam& definice,
     nastavitStranky();
 }
 
-bool CBoSestParametry::IsZamekJineho()
+CBoSestParametry::CBoSestParametry(quint16 kodLst, const CAoSestParam& definice, quint8 prava,
+                                   int viewId)
+    : CBoSestParametry(kodLst, definice, prava, viewId, Kontext())
 {
-    CDaoZulpasData* data = CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetData() : nullptr;
-    if (!data)
+}
+
+bool CBoSestParametry::IsZamekJineho(const Kontext& kontext)
+{
+    if (!kontext.data)
         return false;
     const qint32 drzitel =
-        data->GetSemaforHolder(CBoCasovyStav::GetFirmaId(), CBoCasovyStav::kSemaforSestavy);
-    return drzitel != 0 && drzitel != CBoCasovyStav::GetUzivatel().GetId();
+        kontext.data->GetSemaforHolder(kontext.firma, CBoCasovyStav::kSemaforSestavy);
+    return drzitel != 0 && drzitel != kontext.uzivatel;
 }
 
 CBoSestParametry::~CBoSestParametry()
@@ -368,14 +373,14 @@ bool CBoSestParametry::IsRozpocet() const
 void CBoSestParametry::NaplnitRozpocet(CItemSink& seznam) const
 {
     seznam.AddItem(platform::tr(6392), 0);
-    CDaoZulpasData* data = CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetData() : nullptr;
+    CDaoZulpasData* data = m_kontext.data;
     if (!data)
         return;
-    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    const qint32 firma = m_kontext.firma;
     switch (m_definice.kod_data) {
     case 3:
     case 50:
-        data->FillComboUtvar(&seznam, firma, CBoCasovyStav::GetUzivatel().GetId(), 0);
+        data->FillComboUtvar(&seznam, firma, m_kontext.uzivatel, 0);
         break;
     case 51:
     case 53:
@@ -405,25 +410,23 @@ void CBoSestParametry::NaplnitRozpocet(CItemSink& seznam) const
 void CBoSestParametry::NaplnitZdroje(CItemSink& seznam) const
 {
     seznam.AddItem(platform::tr(6392), 0);
-    CDaoZulpasData* data = CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetData() : nullptr;
-    if (data && m_definice.kod_data == 49)
-        data->FillComboZdroj(&seznam, CBoCasovyStav::GetFirmaId(), 0);
+    if (m_kontext.data && m_definice.kod_data == 49)
+        m_kontext.data->FillComboZdroj(&seznam, m_kontext.firma, 0);
 }
 
 void CBoSestParametry::NaplnitDuvody(CItemSink& seznam) const
 {
     constexpr quint8 kDruhDuvodu = 6;
-    CDaoZulpasData* data = CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetData() : nullptr;
-    if (data)
-        data->FillComboUzivCiselnik(&seznam, CBoCasovyStav::GetFirmaId(), kDruhDuvodu);
+    if (m_kontext.data)
+        m_kontext.data->FillComboUzivCiselnik(&seznam, m_kontext.firma, kDruhDuvodu);
 }
 
 void CBoSestParametry::NaplnitKorekce(int i, CItemSink& seznam) const
 {
-    CDaoZulpasData* data = CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetData() : nullptr;
+    CDaoZulpasData* data = m_kontext.data;
     if (!data)
         return;
-    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    const qint32 firma = m_kontext.firma;
     switch (i) {
     case 0:
         data->FillComboZdroj(&seznam, firma, 0);
@@ -833,7 +836,7 @@ void CBoSestParametry::SetPristup(std::vector<qint32> pridani, std::vector<qint3
 void CBoSestParametry::Zamknout()
 {
     CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    if (m_zamceno || !stav || !CBoCasovyStav::GetData())
+    if (m_zamceno || !stav || !m_kontext.data)
         return;
     qint32 vysledek = 0;
     stav->AcquireSemafor(CBoCasovyStav::kSemaforSestavy, 0, vysledek);
@@ -869,9 +872,8 @@ bool CBoSestParametry::Ulozit(CDaoZulpasData& data, CAoSestParamMap& seznam, int
         (!m_pridani.empty() || !m_odebrani.empty())) {
         const bool zamekPlati =
             m_definice.typ_lst != 4 ||
-            (m_zamceno &&
-             data.GetSemaforHolder(CBoCasovyStav::GetFirmaId(), CBoCasovyStav::kSemaforSestavy) ==
-                 CBoCasovyStav::GetUzivatel().GetId());
+            (m_zamceno && data.GetSemaforHolder(m_kontext.firma, CBoCasovyStav::kSemaforSestavy) ==
+                              m_kontext.uzivatel);
         if (zamekPlati) {
             data.SaveSestavaUzivatele(m_kod, tridit, m_pridani, m_odebrani);
         } else {

@@ -220,9 +220,19 @@ public:
     // `prava` is the logged-in user's rights byte, `viewId` the report screen that opens the
     // sheet. The access page of a list type 4 definition needs the report lock (400): the sheet
     // takes it when no other user holds it, and keeps it until it is destroyed.
+    // The firm's data, the firm and the logged-in user the sheet works for, handed by the
+    // report screen; without data the lists offer only their fixed items.
+    struct Kontext
+    {
+        CDaoZulpasData* data = nullptr;
+        qint32 firma = 0;
+        qint32 uzivatel = 0;
+    };
+    CBoSestParametry(quint16 kodLst, const CAoSestParam& definice, quint8 prava, int viewId,
+                     const Kontext& kontext);
     CBoSestParametry(quint16 kodLst, const CAoSestParam& definice, quint8 prava, int viewId);
-    // Whether another user of the open firm holds the report lock.
-    static bool IsZamekJineho();
+    // Whether another user of the firm holds the report lock.
+    static bool IsZamekJineho(const Kontext& kontext);
     ~CBoSestParametry();
     CBoSestParametry(const CBoSestParametry&) = delete;
     CBoSestParametry& operator=(const CBoSestParametry&) = delete;
@@ -345,6 +355,7 @@ private:
     quint16 m_kod;
     CAoSestParam m_definice;
     quint8 m_prava;
+    Kontext m_kontext;
     int m_view;
     bool m_textExport = false;
     bool m_zamceno = false;

@@ -773,7 +773,7 @@ void CBoZdrojUzivSestavy::BeginDotaz(CDaoODBCRecordset& radky, bool prepsat)
     for (int i = 0; i < pole.size(); ++i)
         nove.push_back(sloupecPole(radky.GetFieldValue(i), pole[i], i + 1, i + 1 == pole.size()));
     try {
-        if (CDaoZulpasData* data = CBoCasovyStav::GetData()) {
+        if (CDaoZulpasData* data = m_data) {
             const quint16 kod = m_param.id != 0 ? m_param.id : m_param.kod_data;
             std::vector<CAoUSestSloupec> stare;
             data->LoadSestavaSloupce(kod, stare);

@@ -879,6 +879,14 @@ void CUiVSestavView::Nezobrazovat()
     OnUpdate();
 }
 
+CBoSestParametry::Kontext CUiVSestavView::KontextParametru()
+{
+    if (!CBoCasovyStav::GetCasovyStav())
+        return {};
+    return {CBoCasovyStav::GetData(), CBoCasovyStav::GetFirmaId(),
+            CBoCasovyStav::GetUzivatel().GetId()};
+}
+
 void CUiVSestavView::OnParametry()
 {
     const std::vector<int> radky = GetVybraneRadky();
@@ -895,7 +903,8 @@ void CUiVSestavView::OnParametry()
     const auto it = seznam->find(kod);
     if (it == seznam->end())
         return;
-    CBoSestParametry parametry(kod, it->second, uzivatel.GetPrava(), GetActiveView());
+    CBoSestParametry parametry(kod, it->second, uzivatel.GetPrava(), GetActiveView(),
+                               KontextParametru());
     {
         CUiSestParametry sheet(parametry, window());
         if (sheet.exec() != QDialog::Accepted)
@@ -930,7 +939,7 @@ bool CUiVSestavView::IsZmenaDefinic() const
 
 void CUiVSestavView::OnZrusSestavu()
 {
-    if (CBoSestParametry::IsZamekJineho()) {
+    if (CBoSestParametry::IsZamekJineho(KontextParametru())) {
         QMessageBox::warning(this, windowTitle(), platform::tr(6821));
         return;
     }
@@ -954,7 +963,7 @@ void CUiVSestavView::OnZrusSestavu()
         QMessageBox::Yes)
         return;
     // Asked again: another user may have begun while the question was open.
-    if (CBoSestParametry::IsZamekJineho()) {
+    if (CBoSestParametry::IsZamekJineho(KontextParametru())) {
         QMessageBox::warning(this, windowTitle(), platform::tr(6821));
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reports/CBoNumIntervals.h"
+#include "reports/CBoSestParametry.h"
 #include "reports/CZulpasSestavy.h"
 #include "ui/CZulpasList.h"
 
@@ -28,6 +29,9 @@ class CUiVSestavView : public CZulpasList
 {
     Q_OBJECT
 public:
+    // The open firm's data, the firm and the logged-in user, as the parameter sheet works for
+    // them.
+    static CBoSestParametry::Kontext KontextParametru();
     // ---- creation ----
     static constexpr int kCmdVytvorit = 44254;
     static constexpr int kCmdVytvoritObdobi = 44258;

@@ -1191,7 +1191,7 @@ TEST_F(SestParametryTest, TheCorrectionsUnitsReopenEqual)
     const auto otevrit = [&](const QString& txt, const std::function<void(QWidget*)>& krok) {
         CAoSestParam d;
         d.txt_param = txt;
-        CBoSestParametry s(99, d, 0x04, 0);
+        CBoSestParametry s(99, d, 0x04, 0, CUiVSestavView::KontextParametru());
         CUiSestParametry sheet(s);
         ModalAnswers odpovedi;
         odpovedi.then([&](QWidget* okno) {
@@ -1266,7 +1266,7 @@ TEST_F(SestParametryTest, TheReasonsOfTheLabourOfficesConfirmationReopenEqual)
     const auto otevrit = [&](const QString& lst, const std::function<void(QWidget*)>& krok) {
         CAoSestParam d;
         d.lst_param = lst;
-        CBoSestParametry s(95, d, 0x04, 0);
+        CBoSestParametry s(95, d, 0x04, 0, CUiVSestavView::KontextParametru());
         CUiSestParametry sheet(s);
         ModalAnswers odpovedi;
         odpovedi.then([&](QWidget* okno) {
@@ -1312,7 +1312,7 @@ TEST_F(SestParametryTest, TheReasonsOfTheLabourOfficesConfirmationReopenEqual)
 TEST_F(SestParametryTest, TheAccessPageIsOneUsersWhileHeHoldsTheReportLock)
 {
     auto jiny = zamekKolegy();
-    EXPECT_TRUE(CBoSestParametry::IsZamekJineho());
+    EXPECT_TRUE(CBoSestParametry::IsZamekJineho(CUiVSestavView::KontextParametru()));
 
     ASSERT_NO_FATAL_FAILURE(otevrit(CUiVSestavView::kViewUzivatelske));
     kliknout(kPrehled);
@@ -1328,7 +1328,7 @@ TEST_F(SestParametryTest, TheAccessPageIsOneUsersWhileHeHoldsTheReportLock)
 
     // The other run ends: its lock goes with it.
     jiny.reset();
-    EXPECT_FALSE(CBoSestParametry::IsZamekJineho());
+    EXPECT_FALSE(CBoSestParametry::IsZamekJineho(CUiVSestavView::KontextParametru()));
     kliknout(kPrehled);
     ModalAnswers pristup;
     pristup.then([&](QWidget* okno) {
