@@ -29,46 +29,6 @@ constexpr int kPsocHodnota = 1;
 constexpr std::array<quint16, 16> kPsocNahradyMzdy{2030, 2031, 2032, 2033, 2230, 2231, 2232, 2233,
                                                    2607, 2609, 2611, 2613, 2707, 2709, 2711, 2713};
 
-// The days of the absence items of the codes that count: lacking flag 0x04, with an amount,
-// their day count in the high half of the second count; any origin.
-qint32 psocSumaDnu(const std::list<CBoNeprS>& neprit, quint16 od, quint16 do_)
-{
-    qint32 suma = 0;
-    for (const CBoNeprS& n : neprit) {
-        if (n.kod < od || n.kod > do_ || (n.informace & 0x04) != 0 || n.hodnota == 0 ||
-            n.pocdal <= 0xFFFF)
-            continue;
-        suma += static_cast<qint32>(static_cast<quint32>(n.pocdal) >> 16);
-    }
-    return suma;
-}
-
-qint32 psocSumaCastek(const std::list<CBoNeprS>& neprit, quint16 od, quint16 do_, bool jenVlastni)
-{
-    qint32 suma = 0;
-    for (const CBoNeprS& n : neprit)
-        if (n.kod >= od && n.kod <= do_ && (!jenVlastni || n.GetOdkud() == 0))
-            suma += n.hodnota;
-    return suma;
-}
-
-// Whether the maternity benefit of the month is a new one: an own item 2450 that begins on
-// another day than the first, or one that does not carry on the continued absence of the
-// previous month.
-bool psocNovaDavka2450(const CBoPomerMes& mes)
-{
-    const bool navazuje = mes.m_pNavazNepr && mes.m_pNavazNepr->kod == 2450;
-    for (const CBoNeprS& n : mes.m_neprit) {
-        if (n.kod != 2450 || n.GetOdkud() != 0)
-            continue;
-        if (n.zacatek.GetStatus() == COleDateTime::valid && n.zacatek.GetDay() != 1)
-            return true;
-        if (!navazuje)
-            return true;
-    }
-    return false;
-}
-
 // The employee month of the processed period that the month selector chooses, with the period
 // in use; null without an open employee or month.
 CBoPracMes* psocMesic(CBoMzdyStroj* stroj, qint32 argument, CAoObdobi& obdobi)
@@ -141,16 +101,7 @@ CBoZdrojPrehlSocp::Hodnoty CBoZdrojPrehlSocp::sbiratHodnoty(CBoMzdyStroj::PomerP
         mes->SumaListuSoc(mes->m_mzdy, m_obdobi, slozky, s1);
         mes->SumaNeprSoc(m_obdobi, slozky, s1);
         h.prijemVse = CheckedInt32(s1);
-        for (const CBoNeprS& n : mes->m_neprit) {
-            const quint8 v = slozky.GetVypocet(n.kod);
-            if (v == 29 || v == 61 || v == 62)
-                h.metody += n.hodnota;
-        }
-        for (const CBoMzdaS& p : mes->m_mzdy) {
-            const quint8 v = slozky.GetVypocet(p.kod);
-            if ((v == 29 || v == 61 || v == 62) && p.kod >= 2000 && p.kod < 3000)
-                h.metody += p.hodnota;
-        }
+        h.metody = SumaDavekMetod(*mes, slozky);
     }
     // The discounts and their corrections of the month's own items, kept in hundredths by the
     // engine, as whole crowns.
@@ -193,11 +144,12 @@ CBoZdrojPrehlSocp::Davky CBoZdrojPrehlSocp::sbiratDavky(CBoMzdyStroj::PomerPos p
     d.vyrovnaniN = d.vyrovnaniKc > 0 ? 1 : 0;
     if (!mes)
         return d;
-    const qint16 nemoc = static_cast<qint16>(psocSumaDnu(mes->m_neprit, 2400, 2405) / 2);
+    const qint16 nemoc = static_cast<qint16>(SumaDnuNepritomnosti(mes->m_neprit, 2400, 2405) / 2);
     d.nemocDny = nemoc < 0 ? qint16(0) : nemoc;
-    d.nemocKc += psocSumaCastek(mes->m_neprit, 2400, 2405, false);
-    d.osetrovaniDny = static_cast<qint16>((psocSumaDnu(mes->m_neprit, 2406, 2406) >> 1) & 0x7FFF);
-    d.materstviKc = psocSumaCastek(mes->m_neprit, 2450, 2450, false);
+    d.nemocKc += SumaCastekNepritomnosti(mes->m_neprit, 2400, 2405, false);
+    d.osetrovaniDny =
+        static_cast<qint16>((SumaDnuNepritomnosti(mes->m_neprit, 2406, 2406) >> 1) & 0x7FFF);
+    d.materstviKc = SumaCastekNepritomnosti(mes->m_neprit, 2450, 2450, false);
     const CAoObdobi srpen09(8, 2009);
     const CAoObdobi prosinec10(12, 2010);
     bool materska = false;
@@ -205,7 +157,7 @@ CBoZdrojPrehlSocp::Davky CBoZdrojPrehlSocp::sbiratDavky(CBoMzdyStroj::PomerPos p
         for (const CBoNeprS& n : mes->m_neprit)
             materska = materska || (n.kod == 2450 && n.GetOdkud() == 0);
     } else {
-        materska = psocNovaDavka2450(*mes);
+        materska = MaNovouDavku2450(*mes);
     }
     d.materstviN = materska ? 1 : 0;
     return d;

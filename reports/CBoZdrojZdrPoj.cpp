@@ -10,6 +10,7 @@
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
+#include "reports/CBoZdrojSocPoj.h"
 #include "reports/CBoZdrojeTovarna.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/variables/HodnotaSlozkyPomeru.h"
@@ -254,6 +255,9 @@ void CBoZdrojZdrPoj::FlushData()
 
 void RegisterZdrojePrehleduPoj(CBoZdrojeTovarna& tovarna)
 {
+    tovarna.Register(CBoZdrojSocPoj::kKodData, [](const CBoZdrojeTovarna::Vstup& vstup) {
+        return std::make_unique<CBoZdrojSocPoj>(vstup.sestavy, vstup.param);
+    });
     tovarna.Register(CBoZdrojZdrPoj::kKodData, [](const CBoZdrojeTovarna::Vstup& vstup) {
         return std::make_unique<CBoZdrojZdrPoj>(vstup.sestavy, vstup.param);
     });

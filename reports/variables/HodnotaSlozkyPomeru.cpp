@@ -3,8 +3,10 @@
 #include "common/CAoObdobi.h"
 #include "common/CAoPracPomerS.h"
 #include "common/CBoMzdaS.h"
+#include "common/CBoNeprS.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
+#include "payroll/core/CBoSlozkyStav.h"
 
 #include <QDate>
 #include <cmath>
@@ -123,4 +125,56 @@ bool IsZvlastniUcastZdr(const CBoPomerMes& pomerMes)
 {
     const CBoMzdaS* p = pomerMes.FindPolozka6000();
     return p && (p->informace & 0x0400) != 0 && pomerMes.IsUcastZdr() && (p->infoauto & 0x02) == 0;
+}
+
+qint32 SumaDnuNepritomnosti(const std::list<CBoNeprS>& neprit, quint16 od, quint16 do_)
+{
+    qint32 suma = 0;
+    for (const CBoNeprS& n : neprit) {
+        if (n.kod < od || n.kod > do_ || (n.informace & 0x04) != 0 || n.hodnota == 0 ||
+            n.pocdal <= 0xFFFF)
+            continue;
+        suma += static_cast<qint32>(static_cast<quint32>(n.pocdal) >> 16);
+    }
+    return suma;
+}
+
+qint32 SumaCastekNepritomnosti(const std::list<CBoNeprS>& neprit, quint16 od, quint16 do_,
+                               bool jenVlastni)
+{
+    qint32 suma = 0;
+    for (const CBoNeprS& n : neprit)
+        if (n.kod >= od && n.kod <= do_ && (!jenVlastni || n.GetOdkud() == 0))
+            suma += n.hodnota;
+    return suma;
+}
+
+bool MaNovouDavku2450(const CBoPomerMes& mes)
+{
+    const bool navazuje = mes.m_pNavazNepr && mes.m_pNavazNepr->kod == 2450;
+    for (const CBoNeprS& n : mes.m_neprit) {
+        if (n.kod != 2450 || n.GetOdkud() != 0)
+            continue;
+        if (n.zacatek.GetStatus() == COleDateTime::valid && n.zacatek.GetDay() != 1)
+            return true;
+        if (!navazuje)
+            return true;
+    }
+    return false;
+}
+
+qint32 SumaDavekMetod(const CBoPomerMes& mes, const CBoSlozkyStav& slozky)
+{
+    const auto davka = [&slozky](quint16 kod) {
+        const quint8 v = slozky.GetVypocet(kod);
+        return v == 29 || v == 61 || v == 62;
+    };
+    qint32 suma = 0;
+    for (const CBoNeprS& n : mes.m_neprit)
+        if (davka(n.kod))
+            suma += n.hodnota;
+    for (const CBoMzdaS& p : mes.m_mzdy)
+        if (p.kod >= 2000 && p.kod < 3000 && davka(p.kod))
+            suma += p.hodnota;
+    return suma;
 }

@@ -6,9 +6,12 @@
 #include "payroll/core/CBoMzdyStroj.h"
 
 #include <QtGlobal>
+#include <list>
 
 class CAoObdobi;
+class CBoNeprS;
 class CBoPomerMes;
+class CBoSlozkyStav;
 
 // The relation's share of one insured person for the insurer in the month, scaled by 10 to the
 // power of `desetinnych` (with 2, 100 is one person): the days of the month on which the
@@ -41,3 +44,18 @@ qint32 GetKoefDnu(CBoMzdyStroj& stroj, const CAoObdobi& obdobi, CBoMzdyStroj::Po
 // part in pension insurance without sickness insurance.
 bool IsZvlastniUcastSoc(const CBoPomerMes& pomerMes);
 bool IsZvlastniUcastDuch(const CBoPomerMes& pomerMes, const CAoObdobi& obdobi);
+
+// The benefit figures of a relation month for the social-insurance overviews.
+// The days of the absence items of the codes that count: lacking flag 0x04, with an amount,
+// their day count in the high half of the second count; any origin.
+qint32 SumaDnuNepritomnosti(const std::list<CBoNeprS>& neprit, quint16 od, quint16 do_);
+// The amounts of the absence items of the codes, of any origin or only the month's own.
+qint32 SumaCastekNepritomnosti(const std::list<CBoNeprS>& neprit, quint16 od, quint16 do_,
+                               bool jenVlastni);
+// Whether the maternity benefit of the month is a new one: an own item 2450 that begins on
+// another day than the first, or one that does not carry on the continued absence of the
+// previous month.
+bool MaNovouDavku2450(const CBoPomerMes& mes);
+// The amounts of the benefits paid by the insurance (calculation methods 29, 61 and 62) among
+// the month's absence items and its group-2 wage items, of any origin.
+qint32 SumaDavekMetod(const CBoPomerMes& mes, const CBoSlozkyStav& slozky);
