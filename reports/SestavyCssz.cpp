@@ -10,6 +10,7 @@
 #include "reports/CBoSestPrilSlSocp.h"
 #include "reports/CBoSestRegistrCSSZ.h"
 #include "reports/CBoSestSlevaSP.h"
+#include "reports/CBoSestSocPoj.h"
 #include "reports/CBoSestSocPoj09.h"
 #include "reports/CBoSestavyTovarna.h"
 
@@ -39,6 +40,7 @@ void RegisterSestavyCssz(CBoSestavyTovarna& tovarna, CDBSestavy* sestavy)
     registrovat<CBoSestOznamSocp>(tovarna, "CBoSestOznamSocp", sestavy);
     registrovat<CBoSestPrilSlSocp>(tovarna, "CBoSestPrilSlSocp", sestavy);
     registrovat<CBoSestSocPoj09>(tovarna, "CBoSestSocPoj09", sestavy);
+    registrovat<CBoSestSocPoj>(tovarna, "CBoSestSocPoj", sestavy);
     registrovat<CBoSestSlevaSP>(tovarna, "CBoSestSlevaSP", sestavy);
     registrovat<CBoSestMSlevaSP>(tovarna, "CBoSestMSlevaSP", sestavy);
     registrovat<CBoSestRegistrCSSZ>(tovarna, "CBoSestRegistrCSSZ", sestavy);

@@ -670,7 +670,7 @@ public:
     // Birth numbers are kept whole.
     void WriteSocial(quint16 kodData, const std::vector<CAoSocialRadek>& radky);
     // The rows of the firm, user and data code by employee and relation.
-    void ReadSocial(quint16 kodData, std::vector<CAoSocialRadek>& radky);
+    void ReadSocialVse(quint16 kodData, std::vector<CAoSocialRadek>& radky);
     // The sums of the office's rows that take part or carry a premium (of one employee when
     // `pracovnik` is not 0; relation rows with `pomery`, else the 2008 employee rows); the
     // benefit codes give their largest value. Zeros for an office without rows.
@@ -685,6 +685,9 @@ public:
     void OpenSocialSeznam(quint16 kodData, qint32 sprava, qint32 pracovnik, bool pomery);
     void OpenSocialSeznamNeucast(quint16 kodData, qint32 sprava, qint32 pracovnik, bool pomery);
     bool NextSocialRadek(quint16 kodData, CAoSocialRadek& radek);
+    // The office's relation rows inside their insurance or with an amount that take part (or,
+    // without `ucast`, do not).
+    qint32 CountSocial(quint16 kodData, qint32 sprava, qint32 pracovnik, bool ucast);
     bool SetSocialPozice(quint16 kodData, qint32 pozice);
     void CloseSocialSeznam(quint16 kodData);
     // The same over the 2008 relation rows, each with its employee row's maximum flag, base and

@@ -128,7 +128,7 @@ void CDBSestavy::WriteSocial(quint16 kodData, const std::vector<CAoSocialRadek>&
                                                kodData);
 }
 
-void CDBSestavy::ReadSocial(quint16 kodData, std::vector<CAoSocialRadek>& radky)
+void CDBSestavy::ReadSocialVse(quint16 kodData, std::vector<CAoSocialRadek>& radky)
 {
     radky.clear();
     CDaoSestSocial rs(m_database);
@@ -242,6 +242,20 @@ void CDBSestavy::OpenSocialSeznamNeucast(quint16 kodData, qint32 sprava, qint32 
     filtr += kSocialStav;
     filtr += " AND ucast_poj=0";
     openSocial(QStringLiteral("ZSEST_SOCIAL"), filtr, m_social);
+}
+
+qint32 CDBSestavy::CountSocial(quint16 kodData, qint32 sprava, qint32 pracovnik, bool ucast)
+{
+    CDaoSqlText sql("SELECT COUNT(*) AS pocet FROM ZSEST_SOCIAL WHERE ");
+    sql += socialFiltr(kodData, sprava, pracovnik, true);
+    sql += kSocialStav;
+    sql += ucast ? " AND ucast_poj<>0" : " AND ucast_poj=0";
+    CDaoODBCRecordset rs(m_database);
+    rs.OpenSQL(sql);
+    qint32 pocet = 0;
+    if (!rs.IsEOF())
+        rs.GetFieldLong(QStringLiteral("pocet"), pocet);
+    return pocet;
 }
 
 bool CDBSestavy::NextSocialRadek(quint16 kodData, CAoSocialRadek& radek)

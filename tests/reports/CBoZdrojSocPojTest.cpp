@@ -9,144 +9,23 @@
 
 #include "reports/CBoZdrojSocPoj.h"
 
-#include "VyplatniceFixture.h"
-#include "common/CAoPracPomerS.h"
-#include "common/CBoMzdaS.h"
-#include "common/Datum.h"
+#include "SocialFixture.h"
 #include "reports/CBoZdrojeTovarna.h"
-
-#include <QStringList>
-#include <gtest/gtest.h>
 
 namespace {
 
-constexpr qint32 kSpravaA = 50;
-constexpr qint32 kSpravaB = 60;
-constexpr quint16 kLstSocial = 44;
-
-struct SocialPojistenec
+class CBoZdrojSocPojTest : public SocialFixture
 {
-    const char* prijmeni;
-    const char* rodneCislo;
-    qint32 mzda;
-    qint32 sprava;
-    // The end of work; empty for none.
-    COleDateTime konec = InitDatumNull();
-    // The relation's participation flags (0x01: not sickness insured).
-    quint16 priznaky = 0;
-    // The ten-character number of the assignment item; null for the birth number.
-    const char* cisloSoc = nullptr;
-};
-
-class CBoZdrojSocPojTest : public VyplatniceFixture
-{
-protected:
-    void SetUp() override
-    {
-        VyplatniceFixture::SetUp();
-        definice(kLstSocial, CBoZdrojSocPoj::kKodData);
-    }
-
-    // The firm's current month; the wage component defined for it.
-    void mesic(quint8 mesic, quint16 rok)
-    {
-        m_obdobi = CAoObdobi(mesic, rok);
-        m_stav->SetKonfigObdobi(1, 2007, 1, 2007, mesic, rok, 0, 0, 0, 0, 0, 0);
-        definuj(kPlat, 1, 0x01 | 0x08 | 0x10 | 0x40, m_obdobi);
-    }
-
-    // The employee's month entered with the office and the birth number of the assignment
-    // item, computed and stored through the engine.
-    qint32 pojistenec(const SocialPojistenec& z)
-    {
-        CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
-        s.NovyPracovnik();
-        s.m_pracovnik.prijmeni = QString::fromUtf8(z.prijmeni);
-        s.m_pracovnik.jmeno = QStringLiteral("Jan");
-        s.m_pracovnik.rodne_cislo = QString::fromUtf8(z.rodneCislo);
-        s.m_pracovnik.nema_rodcis = 0;
-        CAoPracPomerS pomer(1);
-        pomer.praczac = InitDatum(2005, 1, 1);
-        pomer.prackon = z.konec;
-        pomer.SetNemPojZac(pomer.praczac);
-        pomer.SetZdrPojZac(pomer.praczac);
-        pomer.zapoc_mesice = z.priznaky;
-        pomer.druh = 1; // an employment
-        s.m_pomery = {pomer};
-        s.CreatePomerMesice(s.m_mesic);
-        CBoPomerMes& mes = *s.m_mesic.FindPomer(1);
-        mes.AddPolozka(celyPolozka(kPlat, 0, z.mzda * 100));
-        mes.AddPolozka(celyPolozka(6000, 480, 480, 0x0200));
-        s.m_mesic.InsertPolozka(celyPolozka(6100, kUtvar, kUtvar));
-        s.m_mesic.InsertPolozka(celyPolozka(6101, 0));
-        EXPECT_TRUE(s.m_mesic.SetZarazeniUcet(
-            QString::fromUtf8(z.cisloSoc ? z.cisloSoc : z.rodneCislo), z.sprava));
-        s.m_mesic.InsertSrazkaPodleKodu(CBoSrazkaS(celyPolozka(5099, 0)));
-        const qint32 id = UlozitOtevritSpocitat(s);
-        EXPECT_TRUE(s.SavePracovnik());
-        s.ClosePracovnik();
-        m_ids.insert(id);
-        return id;
-    }
-
-    void spustitSocial()
-    {
-        CZulpasZdrojeSestav beh(*m_stav, &m_sestavy, *m_beh);
-        beh.AddZdroj(kLstSocial);
-        beh.RunForVyber(m_obdobi, m_ids, 0, 0, 1, 1);
-        beh.ReleaseZdroje();
-    }
-
-    static QString text(const CAoSocialRadek& r)
-    {
-        return QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9|%10|%11")
-            .arg(r.cislo_pp)
-            .arg(r.socsprava_id)
-            .arg(r.rodne_cislo)
-            .arg(r.ucast_poj ? 1 : 0)
-            .arg(r.zap_prijem)
-            .arg(r.pojistne_zam)
-            .arg(r.pojist_org)
-            .arg(r.absence)
-            .arg(r.vyl_doby)
-            .arg(r.koef_poj)
-            .arg(r.druh_cinnosti);
-    }
-
-    // "relation|office|birth number|participation|base|employee|employer supplement|absence|
-    // excluded|coefficient|kind" by employee and relation.
-    QStringList radky()
-    {
-        std::vector<CAoSocialRadek> radky;
-        m_sestavy.ReadSocial(CBoZdrojSocPoj::kKodData, radky);
-        QStringList vysledek;
-        for (const CAoSocialRadek& r : radky)
-            vysledek << text(r);
-        return vysledek;
-    }
-
-    // The names of a list reader's rows, in its order.
-    QStringList jmena(bool r08 = false)
-    {
-        QStringList vysledek;
-        CAoSocialRadek r;
-        while (r08 ? m_sestavy.NextSocial08Radek(CBoZdrojSocPoj::kKodData, r)
-                   : m_sestavy.NextSocialRadek(CBoZdrojSocPoj::kKodData, r))
-            vysledek << r.uplne_jmeno;
-        return vysledek;
-    }
-
-    CAoObdobi m_obdobi;
 };
 
 TEST_F(CBoZdrojSocPojTest, EachRelationOfA2007MonthBecomesARowWithItsPremium)
 {
     mesic(3, 2007);
-    pojistenec({"Novák", "8001011234", 20000, kSpravaA});
+    pojistenec({"Novák", "8001011234", 20000, kSocialSpravaA});
     // Ended on 20 March: the 11 days after the end are absence days.
-    pojistenec({"Dvořák", "7512310019", 22000, kSpravaB, InitDatum(2007, 3, 20)});
+    pojistenec({"Dvořák", "7512310019", 22000, kSocialSpravaB, InitDatum(2007, 3, 20)});
     // Not sickness insured: no premium, the income counted all the same, not taking part.
-    pojistenec({"Malá", "8552150011", 5000, kSpravaA, InitDatumNull(), 0x01, ""});
+    pojistenec({"Malá", "8552150011", 5000, kSocialSpravaA, InitDatumNull(), 0x01, ""});
     spustitSocial();
     const QStringList r = radky();
     ASSERT_EQ(r.size(), 3);
@@ -164,14 +43,14 @@ TEST_F(CBoZdrojSocPojTest, EachRelationOfA2007MonthBecomesARowWithItsPremium)
 TEST_F(CBoZdrojSocPojTest, A2008MonthHasTheEmployeesRowWithThePremiumsAndTheRelationsBase)
 {
     mesic(6, 2008);
-    pojistenec({"Novák", "8001011234", 30000, kSpravaA});
+    pojistenec({"Novák", "8001011234", 30000, kSocialSpravaA});
     spustitSocial();
     // The employee row first: base 30 000, the employee's 2 400; the relation row carries the
     // base of the premium split and no premium, and its kind, an employment (1).
     EXPECT_EQ(radky(), (QStringList{QStringLiteral("0|50|8001011234|1|30000|2400|0|0|0|0|0"),
                                     QStringLiteral("1|50|8001011234|1|30000|0|0|0|0|100|1")}));
     // The 2008 reader sets each relation row beside its employee row.
-    m_sestavy.OpenSocial08Seznam(CBoZdrojSocPoj::kKodData, kSpravaA, 0, true);
+    m_sestavy.OpenSocial08Seznam(CBoZdrojSocPoj::kKodData, kSocialSpravaA, 0, true);
     CAoSocialRadek r;
     ASSERT_TRUE(m_sestavy.NextSocial08Radek(CBoZdrojSocPoj::kKodData, r));
     EXPECT_EQ(r.cislo_pp, 1);
@@ -183,13 +62,13 @@ TEST_F(CBoZdrojSocPojTest, A2008MonthHasTheEmployeesRowWithThePremiumsAndTheRela
     m_sestavy.CloseSocial08Seznam(CBoZdrojSocPoj::kKodData);
     std::vector<qint32> spravy;
     m_sestavy.GetSocialSpravy08(CBoZdrojSocPoj::kKodData, -1, spravy, 0, false, true);
-    EXPECT_EQ(spravy, (std::vector<qint32>{kSpravaA}));
+    EXPECT_EQ(spravy, (std::vector<qint32>{kSocialSpravaA}));
 }
 
 TEST_F(CBoZdrojSocPojTest, ABaseAboveTheAnnualMaximumIsCappedAndFlagged)
 {
     mesic(1, 2008);
-    pojistenec({"Bohatý", "6001011117", 1100000, kSpravaA});
+    pojistenec({"Bohatý", "6001011117", 1100000, kSocialSpravaA});
     spustitSocial();
     const QStringList r = radky();
     ASSERT_EQ(r.size(), 2);
@@ -199,7 +78,7 @@ TEST_F(CBoZdrojSocPojTest, ABaseAboveTheAnnualMaximumIsCappedAndFlagged)
 TEST_F(CBoZdrojSocPojTest, AMonthAfter2008GivesNoRows)
 {
     mesic(3, 2010);
-    pojistenec({"Novák", "8001011234", 20000, kSpravaA});
+    pojistenec({"Novák", "8001011234", 20000, kSocialSpravaA});
     spustitSocial();
     EXPECT_TRUE(radky().isEmpty());
 }
@@ -207,15 +86,15 @@ TEST_F(CBoZdrojSocPojTest, AMonthAfter2008GivesNoRows)
 TEST_F(CBoZdrojSocPojTest, TheReadersSumAndListAnOfficesRows)
 {
     mesic(3, 2007);
-    pojistenec({"Čapek", "8001011234", 20000, kSpravaA});
-    pojistenec({"Cibulka", "7512310019", 30000, kSpravaA});
-    pojistenec({"Dvořák", "7001011113", 20000, kSpravaB});
-    pojistenec({"Malá", "8552150011", 5000, kSpravaA, InitDatumNull(), 0x01});
+    pojistenec({"Čapek", "8001011234", 20000, kSocialSpravaA});
+    pojistenec({"Cibulka", "7512310019", 30000, kSocialSpravaA});
+    pojistenec({"Dvořák", "7001011113", 20000, kSocialSpravaB});
+    pojistenec({"Malá", "8552150011", 5000, kSocialSpravaA, InitDatumNull(), 0x01});
     spustitSocial();
     // Office A: the bases 20 000 + 30 000 of the two taking part, 1 600 + 2 400; their
     // coefficients 100 + 100. The one not taking part counts only among those not taking part.
     CAoSocialSoucty s;
-    ASSERT_TRUE(m_sestavy.SumSocialSprava(CBoZdrojSocPoj::kKodData, kSpravaA, 0, true, s));
+    ASSERT_TRUE(m_sestavy.SumSocialSprava(CBoZdrojSocPoj::kKodData, kSocialSpravaA, 0, true, s));
     EXPECT_EQ(s.zap_prijem, 50000);
     EXPECT_EQ(s.pojistne_zam, 4000);
     EXPECT_EQ(s.koef_poj, 200);
@@ -226,18 +105,18 @@ TEST_F(CBoZdrojSocPojTest, TheReadersSumAndListAnOfficesRows)
     EXPECT_EQ(s.zap_prijem, 0);
     EXPECT_EQ(s.davka_e_kod, 0);
     // By name in Czech order: "Cibulka" before "Čapek".
-    m_sestavy.OpenSocialSeznam(CBoZdrojSocPoj::kKodData, kSpravaA, 0, true);
+    m_sestavy.OpenSocialSeznam(CBoZdrojSocPoj::kKodData, kSocialSpravaA, 0, true);
     EXPECT_EQ(jmena(), (QStringList{QStringLiteral("Cibulka Jan"), QStringLiteral("Čapek Jan")}));
     ASSERT_TRUE(m_sestavy.SetSocialPozice(CBoZdrojSocPoj::kKodData, 1));
     EXPECT_EQ(jmena(), (QStringList{QStringLiteral("Čapek Jan")}));
     EXPECT_FALSE(m_sestavy.SetSocialPozice(CBoZdrojSocPoj::kKodData, 2));
     m_sestavy.CloseSocialSeznam(CBoZdrojSocPoj::kKodData);
-    m_sestavy.OpenSocialSeznamNeucast(CBoZdrojSocPoj::kKodData, kSpravaA, 0, true);
+    m_sestavy.OpenSocialSeznamNeucast(CBoZdrojSocPoj::kKodData, kSocialSpravaA, 0, true);
     EXPECT_EQ(jmena(), (QStringList{QStringLiteral("Malá Jan")}));
     m_sestavy.CloseSocialSeznam(CBoZdrojSocPoj::kKodData);
     std::vector<qint32> spravy;
     m_sestavy.GetSocialSpravy(CBoZdrojSocPoj::kKodData, -1, spravy, 0, false, true);
-    EXPECT_EQ(spravy, (std::vector<qint32>{kSpravaA, kSpravaB}));
+    EXPECT_EQ(spravy, (std::vector<qint32>{kSocialSpravaA, kSocialSpravaB}));
     // 2007 rows have no employee row, so the 2008 reader sees none of them.
     m_sestavy.GetSocialSpravy08(CBoZdrojSocPoj::kKodData, -1, spravy, 0, false, false);
     EXPECT_TRUE(spravy.empty());

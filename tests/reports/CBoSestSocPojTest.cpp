@@ -1,0 +1,196 @@
+// The older premium overviews printed from the rows the social-insurance overview source wrote
+// for months the program computed: the small organisation's overview (edition II/97 before
+// 2008, I/2008 from 2008) and the overview of premiums and benefits, read back from PDF.
+//
+// The employer's premium from the base summed per office at the rate of the year of the
+// report's last month, 26 % until 2008, rounded up to whole crowns:
+//   2007, office A: 30 000 + 20 000 = 50 000: 13 000; the employees' 2 400 + 1 600 = 4 000.
+//   2008: 30 000: 7 800, the employee's 2 400; over the maximum, 1 034 880: 269 068.8 ->
+//   269 069, the employee's 82 791 (8 % of 1 034 880 = 82 790.4 rounded up).
+
+#include "reports/CBoSestSocPoj.h"
+
+#include "ExportZaznam.h"
+#include "PrvkyStrany.h"
+#include "SocialFixture.h"
+#include "reports/CAoSestStrana.h"
+#include "reports/CAoTiskInfo.h"
+
+#include <QTemporaryDir>
+
+namespace {
+
+class CBoSestSocPojTest : public SocialFixture
+{
+protected:
+    CAoSestParam param(int druh) const
+    {
+        CAoSestParam p;
+        p.druh = static_cast<quint8>(druh);
+        p.kod_data = CBoZdrojSocPoj::kKodData;
+        p.obdobiOd = m_obdobi;
+        p.obdobiDo = m_obdobi;
+        return p;
+    }
+
+    // March 2007: two taking part at office A, one not taking part there, one at office B.
+    void brezen2007()
+    {
+        mesic(3, 2007);
+        pojistenec({"Novák", "8001011234", 20000, kSocialSpravaA});
+        pojistenec({"Cibulka", "7512310019", 30000, kSocialSpravaA});
+        pojistenec({"Malá", "8552150011", 5000, kSocialSpravaA, InitDatumNull(), 0x01});
+        pojistenec({"Dvořák", "7001011113", 20000, kSocialSpravaB});
+        spustitSocial();
+    }
+
+    // The page's texts as pdftotext reads them.
+    static QStringList pdf(CBoSestSocPoj& s, int stran)
+    {
+        QTemporaryDir dir;
+        const QString cesta = dir.filePath(QStringLiteral("prehled.pdf"));
+        prvky::TisknoutPdf(s, cesta, stran);
+        EXPECT_EQ(dukaz::pocetStranPdf(cesta), stran);
+        QStringList strany;
+        for (int n = 1; n <= stran; ++n)
+            strany << dukaz::textStrany(cesta, n);
+        return strany;
+    }
+};
+
+using prvky::textNa;
+
+} // namespace
+
+TEST_F(CBoSestSocPojTest, The1997EditionListsEachOfficesInsuredAndThenTheOthers)
+{
+    brezen2007();
+    CBoSestSocPoj s(CBoSestSocPoj::kDruhPrehled, &m_sestavy, param(1));
+    // Office A: one overview page (2 rows) and one list page (1 row); office B one overview.
+    ASSERT_EQ(s.PreparePages(1), 3);
+    EXPECT_EQ(s.Definice().GetStrana(0).m_varianta, CBoSestSocPoj::kStranaPrehledPosledni);
+    EXPECT_EQ(s.Definice().GetStrana(1).m_varianta, CBoSestSocPoj::kStranaSeznamPosledni);
+    EXPECT_EQ(s.Definice().GetStrana(2).m_klic1[0], kSocialSpravaB);
+
+    const auto a = prvky::Nakreslit(s, 1);
+    // Rows by name in Czech order, line 1 at -780, line 2 at -820.
+    EXPECT_EQ(textNa(a, -1, 380, -780), QStringLiteral("Cibulka Jan"));
+    EXPECT_EQ(textNa(a, -2, 1210, -780), QStringLiteral("30 000"));
+    EXPECT_EQ(textNa(a, -1, 100, -820), QStringLiteral("8001011234"));
+    EXPECT_EQ(textNa(a, -2, 1620, -820), QStringLiteral("0"));
+    EXPECT_EQ(textNa(a, -1, 10, -78), QStringLiteral("OSSZ Praha-západ"));
+    EXPECT_EQ(textNa(a, -1, 700, -78), QStringLiteral("Praha-západ"));
+    EXPECT_EQ(textNa(a, -2, 1210, -2088), QStringLiteral("50 000"));
+    EXPECT_EQ(textNa(a, -2, 1210, -2218), QStringLiteral("4 000"));
+    EXPECT_EQ(textNa(a, -2, 1210, -2298), QStringLiteral("13 000"));
+    EXPECT_EQ(textNa(a, -2, 1210, -2378), QStringLiteral("17 000"));
+    // Drawn again, the page has the same elements, so preview and print agree.
+    const auto znovu = prvky::Nakreslit(s, 1);
+    ASSERT_EQ(znovu.size(), a.size());
+    for (const CAoSestPrvek& p : a)
+        EXPECT_TRUE(prvky::obsahuje(znovu, p));
+
+    const auto seznam = prvky::Nakreslit(s, 2);
+    EXPECT_EQ(textNa(seznam, -1, 380, -278), QStringLiteral("Malá Jan"));
+    EXPECT_EQ(textNa(seznam, -2, 1210, -278), QStringLiteral("5 000"));
+    EXPECT_EQ(textNa(seznam, -2, 1210, -2670), QStringLiteral("5 000"));
+
+    const QStringList strany = pdf(s, 3);
+    EXPECT_TRUE(strany[0].contains(dukaz::bez("PŘEHLED O VYMĚŘOVACÍCH ZÁKLADECH A POJISTNÉM "
+                                              "MALÉ ORGANIZACE")))
+        << strany[0].toStdString();
+    EXPECT_TRUE(strany[0].contains(dukaz::bez("ČSSZ - 89 451 1")));
+    EXPECT_TRUE(strany[0].contains(QStringLiteral("II/97")));
+    EXPECT_TRUE(strany[0].contains(QStringLiteral("17 000")));
+    EXPECT_TRUE(strany[1].contains(dukaz::bez("bez účasti na nemocenském pojištění")));
+    // Office B: 20 000 at 26 % = 5 200, with the employee's 1 600: 6 800.
+    EXPECT_TRUE(strany[2].contains(QStringLiteral("5 200")));
+    EXPECT_TRUE(strany[2].contains(QStringLiteral("6 800")));
+    EXPECT_TRUE(strany[2].contains(dukaz::bez("Dvořák Jan")));
+}
+
+TEST_F(CBoSestSocPojTest, The2008EditionTakesTheEmployeesPremiumsAndMarksTheMaximum)
+{
+    mesic(1, 2008);
+    pojistenec({"Novák", "8001011234", 30000, kSocialSpravaA});
+    pojistenec({"Bohatý", "6001011117", 1100000, kSocialSpravaA});
+    spustitSocial();
+    CBoSestSocPoj s(CBoSestSocPoj::kDruhPrehled, &m_sestavy, param(1));
+    ASSERT_EQ(s.PreparePages(1), 1);
+    const auto a = prvky::Nakreslit(s, 1);
+    // The row bands from -880, 40 high; a 10 pt text 2 below the band's top.
+    EXPECT_EQ(textNa(a, -3, 950, -882), QStringLiteral("M"));
+    EXPECT_EQ(textNa(a, -2, 1330, -882), QStringLiteral("1 034 880"));
+    EXPECT_EQ(textNa(a, -3, 950, -922), QString());
+    EXPECT_EQ(textNa(a, -2, 1330, -922), QStringLiteral("30 000"));
+    // Bases 1 064 880: 276 868.8 -> 276 869; employees 82 791 + 2 400 = 85 191.
+    const QStringList strany = pdf(s, 1);
+    EXPECT_TRUE(strany[0].contains(dukaz::bez("ČSSZ - 89 542 3"))) << strany[0].toStdString();
+    EXPECT_TRUE(strany[0].contains(QStringLiteral("I/2008")));
+    EXPECT_TRUE(strany[0].contains(QStringLiteral("1 064 880")));
+    EXPECT_TRUE(strany[0].contains(QStringLiteral("85 191")));
+    EXPECT_TRUE(strany[0].contains(QStringLiteral("276 869")));
+    EXPECT_TRUE(strany[0].contains(QStringLiteral("362 060")));
+}
+
+TEST_F(CBoSestSocPojTest, TheBenefitsFormHasAPagePerOfficeWithThePremiumDue)
+{
+    brezen2007();
+    CBoSestSocPoj s(CBoSestSocPoj::kDruhDavky, &m_sestavy, param(2));
+    ASSERT_EQ(s.PreparePages(1), 2);
+    const auto a = prvky::Nakreslit(s, 1);
+    EXPECT_EQ(textNa(a, -2, 910, -724), QStringLiteral("50 000"));
+    // Two whole persons' shares, 200 hundredths.
+    EXPECT_EQ(textNa(a, -2, 1110, -724), QStringLiteral("2"));
+    EXPECT_EQ(textNa(a, -2, 1410, -724), QStringLiteral("17 000"));
+    EXPECT_EQ(textNa(a, -2, 1410, -1020), QStringLiteral("0"));
+    EXPECT_EQ(textNa(a, -2, 1410, -1400), QStringLiteral("0"));
+    EXPECT_EQ(textNa(a, -2, 1410, -1529), QStringLiteral("17 000"));
+    EXPECT_EQ(textNa(a, -2, 1410, -1266), QString());
+    const QStringList strany = pdf(s, 2);
+    EXPECT_TRUE(strany[0].contains(dukaz::bez("PŘEHLED O VÝŠI POJISTNÉHO A VYPLACENÝCH DÁVKÁCH")))
+        << strany[0].toStdString();
+    EXPECT_TRUE(strany[0].contains(dukaz::bez("ČSSZ/084/97")));
+    EXPECT_TRUE(strany[1].contains(QStringLiteral("6 800")));
+}
+
+TEST(CBoSestSocPojSazba, TheEmployersPremiumIsRoundedUpInMagnitude)
+{
+    // base x rate / 10 000, any fraction to the next crown away from zero.
+    const struct
+    {
+        qint64 zaklad;
+        qint32 sazba;
+        qint64 pojistne;
+    } pripady[] = {{1, 2500, 1},        {4, 2500, 1},          {5, 2500, 2},
+                   {10001, 2600, 2601}, {-10001, 2600, -2601}, {50000, 2600, 13000}};
+    for (const auto& p : pripady)
+        EXPECT_EQ(CBoSestSocPoj::PojistneOrganizace(p.zaklad, p.sazba), p.pojistne) << p.zaklad;
+}
+
+TEST_F(CBoSestSocPojTest, TheRateFollowsTheReportsLastMonthAndTheEditionItsFirst)
+{
+    mesic(12, 2007);
+    CAoSestParam p = param(1);
+    p.obdobiDo = CAoObdobi(1, 2009);
+    CBoSestSocPoj s(CBoSestSocPoj::kDruhPrehled, &m_sestavy, p);
+    EXPECT_FALSE(s.IsVydani2008());
+    EXPECT_EQ(s.GetRadkuPrehled(), 32);
+    EXPECT_EQ(s.GetSazba(), 2500);
+    p.obdobiOd = CAoObdobi(1, 2008);
+    p.obdobiDo = p.obdobiOd;
+    CBoSestSocPoj s08(CBoSestSocPoj::kDruhPrehled, &m_sestavy, p);
+    EXPECT_TRUE(s08.IsVydani2008());
+    EXPECT_EQ(s08.GetRadkuPrehled(), 30);
+    EXPECT_EQ(s08.GetSazba(), 2600);
+    // The parameters: line 0 of the first the payday text, lines 0 and 1 of the second the
+    // pay-date mode and the all-offices flag.
+    p.lst_param = QStringLiteral("15.4.2008\n");
+    p.txt_param = QStringLiteral("\n1\n");
+    CBoSestSocPoj t(CBoSestSocPoj::kDruhDavky, &m_sestavy, p);
+    EXPECT_EQ(t.GetDenPlatby(), QStringLiteral("15.4.2008"));
+    EXPECT_TRUE(t.IsVsechnySpravy());
+    EXPECT_EQ(t.GetRezimVyplaty(), 0);
+    // With the flag every office of the firm gets a page, with or without rows.
+    EXPECT_EQ(t.PreparePages(1), 2);
+}
