@@ -204,7 +204,7 @@ void CBoSestSocPoj09::DrawPrehled09(CAoSestStrana& s, QPoint o)
     }
     s.LineAt(o, 0, kSpHlavaDole, 1830, 0, 1);
     for (const int x : {200, 750, 850, 1000, 1380, 1430, 1630, 1830})
-        s.LineAt(o, x, -310, 0, -2400, 1);
+        s.LineAt(o, x, -310, 0, 2400, 1);
 
     if (jeKategorie(kategorie)) {
         s.SetFont(0x10A);

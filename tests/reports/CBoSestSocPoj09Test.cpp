@@ -110,6 +110,10 @@ TEST_F(SocPoj09Test, FortySixRelationsTakeTwoPagesWithTheTotalsOnTheSecond)
     EXPECT_EQ(textNa(prvni, -2, 1615, radekY(44)), QStringLiteral("1 000"));
     EXPECT_EQ(textNa(prvni, -1, 15, radekY(44)), QStringLiteral("8001010045"));
     EXPECT_EQ(textNa(prvni, -3, 100, 100 - 2660), QString());
+    // The column rulings run down the table from its top, 240 mm, not up across the head.
+    const CAoSestPrvek* ruling = prvky::najit(prvni, -4, 200, 100 - 310);
+    ASSERT_NE(ruling, nullptr);
+    EXPECT_EQ(ruling->B(), 2400);
 
     // Page 2: relation 46 and the totals: 46 relations, 46 000 and 46 x 65 = 2 990.
     const auto druha = prvky::Nakreslit(s, 2);
