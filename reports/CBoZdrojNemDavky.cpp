@@ -14,6 +14,7 @@
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/core/RedukovaneZaklady.h"
 #include "reports/CBoZdrojeTovarna.h"
+#include "reports/variables/HodnotaSlozkyPomeru.h"
 
 #include <algorithm>
 #include <cmath>
@@ -348,11 +349,22 @@ double CBoZdrojNemDavky09::GetDenniZaklad(const CBoNeprS& n, const CBoInterval09
     const quint8 druh = pomer ? pomer->GetDruhKod(obdobi) : 0;
     const bool denni = druh == 6 || druh == 9 || druh == 10;
     double spocteny = -1;
-    if (!danyZaklad && !denni && pomerMes) {
-        // The average hourly earnings of the relation month.
-        qint32 plat = 0;
-        pomerMes->FindMzdaPlat(false, &plat, obdobi, false);
-        spocteny = plat < 0 ? -1 : plat / 100.0;
+    if (!danyZaklad && pomerMes) {
+        if (denni) {
+            // The daily base of the month's wage: over its working days for kind 6, over 30
+            // days for kinds 9 and 10.
+            qint32 dny = 30;
+            if (druh == 6)
+                pomerMes->GetFondUvazku(obdobi, &dny);
+            const qint64 d =
+                GetDenniZakladPomeru(*pomerMes, obdobi, pomerMes->GetPomerUvazku(), dny);
+            spocteny = d < 0 ? -1 : d / 10000.0;
+        } else {
+            // The average hourly earnings of the relation month.
+            qint32 plat = 0;
+            pomerMes->FindMzdaPlat(false, &plat, obdobi, false);
+            spocteny = plat < 0 ? -1 : plat / 100.0;
+        }
     }
     const double v = dany != -1 ? dany : spocteny != -1 ? spocteny : 0.0;
     if (druh == 6 || druh == 10)

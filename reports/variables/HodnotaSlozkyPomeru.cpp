@@ -4,6 +4,7 @@
 #include "common/CAoPracPomerS.h"
 #include "common/CBoMzdaS.h"
 #include "common/CBoNeprS.h"
+#include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
@@ -177,4 +178,14 @@ qint32 SumaDavekMetod(const CBoPomerMes& mes, const CBoSlozkyStav& slozky)
         if (p.kod >= 2000 && p.kod < 3000 && davka(p.kod))
             suma += p.hodnota;
     return suma;
+}
+
+qint64 GetDenniZakladPomeru(const CBoPomerMes& mes, const CAoObdobi& obdobi, double pomer,
+                            qint32 dny)
+{
+    const CBoMesicKontext* kontext = mes.FindKontext();
+    if (!kontext || dny <= 0)
+        return -1;
+    const qint64 zaklad = mes.ZakladPrescas2003(kontext->GetSlozkyStav(), obdobi, 1.0);
+    return std::llround(static_cast<double>(zaklad) * pomer * 100.0 / dny);
 }

@@ -59,3 +59,10 @@ bool MaNovouDavku2450(const CBoPomerMes& mes);
 // The amounts of the benefits paid by the insurance (calculation methods 29, 61 and 62) among
 // the month's absence items and its group-2 wage items, of any origin.
 qint32 SumaDavekMetod(const CBoPomerMes& mes, const CBoSlozkyStav& slozky);
+
+// The relation month's daily base of the period for the benefit lists, in ten-thousandths of a
+// crown: its monthly wage base (the base of its overtime, hundredths) scaled by the working-time
+// ratio and divided by the day count, rounded half away from zero; -1 without a catalogue or
+// for no days.
+qint64 GetDenniZakladPomeru(const CBoPomerMes& mes, const CAoObdobi& obdobi, double pomer,
+                            qint32 dny);

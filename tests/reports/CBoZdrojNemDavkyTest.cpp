@@ -286,3 +286,36 @@ TEST_F(CBoZdrojNemDavkyTest, AGivenBaseIsReducedByTheRelationsKind)
         s.ClosePracovnik();
     }
 }
+
+// Without a given base the daily base comes from the month's wage, 20 000 Kč at full time:
+// kind 10 over 30 days, 666.6667, unreduced; kind 6 over the 23 working days of March 2010,
+// 869.5652, unreduced; kind 9 over 30 days, reduced by the daily thresholds of 2010: below the
+// first, 791, at 90 %: 600.00003, kept in hundredths rounded up, 600.01.
+TEST_F(CBoZdrojNemDavkyTest, TheDailyBaseOfAWageComesFromTheMonthByTheRelationsKind)
+{
+    struct Pripad
+    {
+        quint8 druh;
+        double zaklad;
+    };
+    for (const Pripad& p : {Pripad{10, 666.6667}, Pripad{6, 869.5652}, Pripad{9, 600.01}}) {
+        SCOPED_TRACE(p.druh);
+        m_ids.clear();
+        const qint32 id = nemocny("Dvořák", nemocBrezen(), kNemDavOssz, p.druh);
+        CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+        ASSERT_EQ(s.OpenPracovnik(id), 0);
+        CBoNeprS* cast = nullptr;
+        for (CBoNeprS& n : s.m_mesic.FindPomer(1)->m_neprit) {
+            if (n.kod == kNemoc && IsDatumEqual(n.zacatek, InitDatum(2010, 3, 22)))
+                cast = &n;
+        }
+        ASSERT_NE(cast, nullptr);
+        CBoInterval09* interval = nullptr;
+        ASSERT_EQ(s.GetNeprInterval09(interval, kNemoc, 1, cast), 0);
+        ASSERT_NE(interval, nullptr);
+        CAoZdrojParam param;
+        const CBoZdrojNemDavky09 zdroj(&m_sestavy, param, nullptr);
+        EXPECT_NEAR(zdroj.GetDenniZaklad(*cast, *interval), p.zaklad, 0.00005);
+        s.ClosePracovnik();
+    }
+}
