@@ -1,7 +1,6 @@
 #include "reports/CAoSestavyPrint.h"
 
 #include "common/Datum.h"
-#include "common/Transliterace.h"
 #include "platform/COleDateTime.h"
 #include "platform/StringTable.h"
 #include "reports/CAoTiskInfo.h"
@@ -10,7 +9,6 @@
 #include <QColor>
 #include <QFontMetrics>
 #include <QImage>
-#include <QLocale>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
@@ -124,9 +122,9 @@ double CAoSestavyPrint::lenY(int h) const
 
 QString CAoSestavyPrint::pripravit(const QString& text) const
 {
-    if (QLocale().language() == QLocale::Czech)
-        return text;
-    return RemoveDiakritika(text);
+    // The texts keep their diacritics whatever the locale the program runs in: the fonts
+    // carry the Czech letters, and a form without them would name another person or place.
+    return text;
 }
 
 void CAoSestavyPrint::SetBkMode(int mode)

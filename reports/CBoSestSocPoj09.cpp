@@ -13,6 +13,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -50,6 +51,9 @@ CBoSestSocPoj09::Filtr CBoSestSocPoj09::FiltrKategorie(int kategorie)
 int CBoSestSocPoj09::BuildPages()
 {
     m_spravy.clear();
+    m_radky.clear();
+    m_pocty.clear();
+    m_urady.clear();
     while (m_definice.PocetStran() > 0)
         m_definice.RemoveLastStrana();
     if (!m_sestavy)
@@ -75,6 +79,7 @@ int CBoSestSocPoj09::AddStranyKategorie(qint32 sprava, int kategorie)
     qint32 pocet = 0;
     m_sestavy->CountPrehlSocp(Param().kod_data, sprava, f.ucast, f.nemocenske, f.duchodove, false,
                               false, false, pocet);
+    m_pocty[{sprava, kategorie}] = pocet;
     const int stran = (pocet + kRadkuNaStranu - 1) / kRadkuNaStranu;
     for (int p = 1; p <= stran; ++p)
         m_definice.AddStrana(1, static_cast<int>(m_definice.PocetStran()) + 1, {sprava, pocet, 0},
@@ -139,6 +144,19 @@ QString CBoSestSocPoj09::GetPageTitle(const CAoTiskInfo* info) const
     return titul;
 }
 
+const std::vector<CAoPrehlSocpRadek>& CBoSestSocPoj09::radkyKategorie(qint32 sprava, int kategorie)
+{
+    const auto klic = std::make_pair(sprava, kategorie);
+    if (const auto it = m_radky.find(klic); it != m_radky.end())
+        return it->second;
+    std::vector<CAoPrehlSocpRadek> radky;
+    const Filtr f = FiltrKategorie(kategorie);
+    if (m_sestavy)
+        m_sestavy->ReadPrehlSocp(Param().kod_data, sprava, f.ucast, f.nemocenske, f.duchodove,
+                                 radky, 1, std::numeric_limits<int>::max());
+    return m_radky.emplace(klic, std::move(radky)).first->second;
+}
+
 void CBoSestSocPoj09::FillStrana(CAoSestStrana& strana)
 {
     strana.ClearPrvky();
@@ -155,18 +173,24 @@ void CBoSestSocPoj09::DrawPrehled09(CAoSestStrana& s, QPoint o)
     const qint32 firma = m_sestavy ? m_sestavy->GetFirmaId() : 0;
     s.SetFont(9);
 
-    CAoOrganizace ossz;
-    qint16 okres = static_cast<qint16>(kSpOkresNeznamy);
-    QString kod;
-    QString sidlo;
-    if (CDaoZulpasData* data = m_sestavy ? m_sestavy->GetData() : nullptr) {
-        data->LoadOrganizace(firma, sprava, &ossz, &okres);
-        kod = data->GetUzivCiselnikZkratka(firma, static_cast<quint16>(okres));
-        sidlo = ossz.misto;
-        const QString adresa = data->LoadAdresaOrg(firma, sprava).FormatUlicePscObec();
-        if (!adresa.isEmpty())
-            sidlo = adresa;
+    auto urad = m_urady.find(sprava);
+    if (urad == m_urady.end()) {
+        Urad u;
+        CAoOrganizace ossz;
+        qint16 okres = static_cast<qint16>(kSpOkresNeznamy);
+        if (CDaoZulpasData* data = m_sestavy ? m_sestavy->GetData() : nullptr) {
+            data->LoadOrganizace(firma, sprava, &ossz, &okres);
+            u.kod = data->GetUzivCiselnikZkratka(firma, static_cast<quint16>(okres));
+            u.sidlo = ossz.misto;
+            const QString adresa = data->LoadAdresaOrg(firma, sprava).FormatUlicePscObec();
+            if (!adresa.isEmpty())
+                u.sidlo = adresa;
+        }
+        u.nazev = ossz.nazev;
+        urad = m_urady.emplace(sprava, u).first;
     }
+    const QString& kod = urad->second.kod;
+    const QString& sidlo = urad->second.sidlo;
     const auto text = [&](int x, int y, const QString& t, int font) {
         s.SetFont(font);
         s.TextLeftAt(o, x, y, t);
@@ -176,7 +200,7 @@ void CBoSestSocPoj09::DrawPrehled09(CAoSestStrana& s, QPoint o)
     text(50, -185, QStringLiteral("Název OSSZ:"), 0x10A);
     text(50, -235, QStringLiteral("Sídlo OSSZ:"), 0x10A);
     text(350, -135, kod, 0x10A);
-    text(350, -185, ossz.nazev, 0x10A);
+    text(350, -185, urad->second.nazev, 0x10A);
     text(350, -235, sidlo, 0x10A);
     s.BoxAt(o, 0, -310, 1830, 2400, 2);
     struct Hlava
@@ -210,12 +234,12 @@ void CBoSestSocPoj09::DrawPrehled09(CAoSestStrana& s, QPoint o)
         s.SetFont(0x10A);
         s.TextRightAt(o, 1815, -135, QString::fromUtf8(kPopisKategorie[kategorie - 1]));
         const Filtr f = FiltrKategorie(kategorie);
-        std::vector<CAoPrehlSocpRadek> radky;
-        if (m_sestavy)
-            m_sestavy->ReadPrehlSocp(Param().kod_data, sprava, f.ucast, f.nemocenske, f.duchodove,
-                                     radky, stranaKategorie, kRadkuNaStranu);
-        for (std::size_t k = 0; k < radky.size(); ++k) {
-            const CAoPrehlSocpRadek& r = radky[k];
+        const std::vector<CAoPrehlSocpRadek>& vse = radkyKategorie(sprava, kategorie);
+        const std::size_t od =
+            std::min(vse.size(), static_cast<std::size_t>(stranaKategorie - 1) * kRadkuNaStranu);
+        const std::size_t pocetRadku = std::min<std::size_t>(vse.size() - od, kRadkuNaStranu);
+        for (std::size_t k = 0; k < pocetRadku; ++k) {
+            const CAoPrehlSocpRadek& r = vse[od + k];
             const int y = kSpHlavaDole - 10 - kSpRadek * static_cast<int>(k);
             text(15, y, r.rodne_cislo, 8);
             s.SetFont(8);
@@ -251,12 +275,8 @@ void CBoSestSocPoj09::DrawPrehled09(CAoSestStrana& s, QPoint o)
     }
     // The office's last page says how many of its rows fall into no category.
     const bool posledniUradu = [&] {
-        for (int k = kategorie + 1; k <= 4 && m_sestavy; ++k) {
-            const Filtr f = FiltrKategorie(k);
-            qint32 n = 0;
-            m_sestavy->CountPrehlSocp(Param().kod_data, sprava, f.ucast, f.nemocenske, f.duchodove,
-                                      false, false, false, n);
-            if (n > 0)
+        for (int k = kategorie + 1; k <= 4; ++k) {
+            if (const auto it = m_pocty.find({sprava, k}); it != m_pocty.end() && it->second > 0)
                 return false;
         }
         return true;

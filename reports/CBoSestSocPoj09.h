@@ -5,10 +5,13 @@
 
 #include <QPoint>
 #include <QString>
+#include <map>
+#include <utility>
 #include <vector>
 
 class CAoSestStrana;
 class CDBSestavy;
+struct CAoPrehlSocpRadek;
 struct CAoTiskInfo;
 
 // The 2009 lists of the insured relations of each social security office (report kind 82):
@@ -43,6 +46,21 @@ private:
     qint32 PocetMimoKategorie(qint32 sprava) const;
     void DrawPrehled09(CAoSestStrana& strana, QPoint o);
 
+    // The rows of an office's category, read once per printing of the report: each page takes
+    // its slice of them.
+    const std::vector<CAoPrehlSocpRadek>& radkyKategorie(qint32 sprava, int kategorie);
+
     CDBSestavy* m_sestavy;
     std::vector<qint32> m_spravy;
+    std::map<std::pair<qint32, int>, std::vector<CAoPrehlSocpRadek>> m_radky;
+    // The rows of each office's category, as the pages were built.
+    std::map<std::pair<qint32, int>, qint32> m_pocty;
+    // The head of each office's pages: its district code, name and seat.
+    struct Urad
+    {
+        QString kod;
+        QString nazev;
+        QString sidlo;
+    };
+    std::map<qint32, Urad> m_urady;
 };

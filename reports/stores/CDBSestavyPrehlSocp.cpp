@@ -214,7 +214,10 @@ void CDBSestavy::ReadPrehlSocp(quint16 kodData, qint32 sprava, bool ucast, bool 
                                int naStranu)
 {
     radky.clear();
-    CDaoSqlText sql("SELECT * FROM ZSEST_PREHL_SOCP ");
+    // Only the columns the lists print: a long list reads every row once.
+    CDaoSqlText sql("SELECT uplne_jmeno, rodne_cislo, druh_cinnosti, popis_prac_pom, max_poj, "
+                    "malkrat, koef_poj, nemppoj_zap_prijem, nemppoj_pojist_zam, "
+                    "duchpoj_zap_prijem, duchpoj_pojist_zam FROM ZSEST_PREHL_SOCP ");
     sql += prehlSocpVyber(kodData, sprava, ucast, nemocenske, duchodove);
     CDaoODBCRecordset rs(m_database);
     rs.m_strSort = QStringLiteral("uplne_jmeno, pomer_id");
