@@ -189,7 +189,7 @@ TEST_F(PrehledyBenchmarkTest, DISABLED_List2009ToPdfAgainstAPdfWriter)
     prvky::TisknoutPdf(s, dir.filePath(QStringLiteral("seznam.pdf")), stran);
     const qint64 sestava = hodiny.restart();
     {
-        // The same texts of each row at the same places, straight onto the writer.
+        // The same texts of each page's head and rows, straight onto the writer.
         QPdfWriter pdf(dir.filePath(QStringLiteral("primo.pdf")));
         pdf.setPageSize(QPageSize(QPageSize::A4));
         pdf.setResolution(300);
@@ -199,6 +199,34 @@ TEST_F(PrehledyBenchmarkTest, DISABLED_List2009ToPdfAgainstAPdfWriter)
             const int k = i % CBoSestSocPoj09::kRadkuNaStranu;
             if (i > 0 && k == 0)
                 pdf.newPage();
+            if (k == 0) {
+                // The head of the page: the office, its category and the column headings.
+                const char* const hlava[] = {"Kód OSSZ:",
+                                             "Název OSSZ:",
+                                             "Sídlo OSSZ:",
+                                             "KOD",
+                                             "OSSZ Praha-západ",
+                                             "Praha-západ",
+                                             "činnosti nemocensky pojištěné s účastí",
+                                             "Číslo",
+                                             "pojištěnce",
+                                             "Příjmení a jméno zaměstnance",
+                                             "MR",
+                                             "KR",
+                                             "Druh",
+                                             "činnosti",
+                                             "M",
+                                             "Vyměřovací",
+                                             "základ",
+                                             "Pojistné za",
+                                             "pracovníka",
+                                             "Pracovní poměr"};
+                int x = 20;
+                for (const char* t : hlava) {
+                    painter.drawText(x, 40, QString::fromUtf8(t));
+                    x += 90;
+                }
+            }
             const int y = 100 + 50 * k;
             painter.drawText(20, y, QStringLiteral("80010%1").arg(i + 1, 5, 10, QLatin1Char('0')));
             painter.drawText(250, y,
