@@ -10,6 +10,7 @@
 #include "reports/CBoZdrojSocPoj.h"
 
 #include "SocialFixture.h"
+#include "payroll/core/CBoInterval.h"
 #include "reports/CBoZdrojeTovarna.h"
 
 namespace {
@@ -63,6 +64,44 @@ TEST_F(CBoZdrojSocPojTest, A2008MonthHasTheEmployeesRowWithThePremiumsAndTheRela
     std::vector<qint32> spravy;
     m_sestavy.GetSocialSpravy08(CBoZdrojSocPoj::kKodData, -1, spravy, 0, false, true);
     EXPECT_EQ(spravy, (std::vector<qint32>{kSocialSpravaA}));
+}
+
+TEST_F(CBoZdrojSocPojTest, ASicknessOf2008GivesItsDaysAndBenefitOnTheRelationRow)
+{
+    mesic(11, 2008);
+    definuj(2400, 61, 0, m_obdobi); // sickness benefit of the older rules (INT_DAV_MINZ)
+    const qint32 id = pojistenec({"Nováková", "8555011234", 20000, kSocialSpravaA});
+    CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+    ASSERT_EQ(s.OpenPracovnik(id), 0);
+    CBoInterval* interval = nullptr;
+    ASSERT_EQ(s.GetNeprInterval(interval, 2400, 1, nullptr), 0);
+    ASSERT_LT(interval->SetOd(InitDatum(2008, 11, 3)), 15000);
+    ASSERT_LT(interval->SetDo(InitDatum(2008, 11, 14)), 15000);
+    ASSERT_EQ(interval->SetVydelek(true, 6110000), 0); // 611 Kč a day, ten-thousandths
+    ASSERT_EQ(interval->SetNeplatiOrganizace(false), 0);
+    ASSERT_EQ(interval->SetDoklad(1234567), 0);
+    ASSERT_EQ(interval->Rozdel(true, true, true), 0);
+    UlozitOtevritSpocitat(s);
+    ASSERT_TRUE(s.SavePracovnik());
+    s.ClosePracovnik();
+    spustitSocial();
+    std::vector<CAoSocialRadek> r;
+    m_sestavy.ReadSocialVse(CBoZdrojSocPoj::kKodData, r);
+    ASSERT_EQ(r.size(), 2u);
+    // The employee row: 10 of November's 20 working days paid, 20 000 x 10 / 20 = 10 000, 8 %
+    // = 800.
+    EXPECT_EQ(r[0].zap_prijem, 10000);
+    EXPECT_EQ(r[0].pojistne_zam, 800);
+    // The relation row: the benefit of 3 to 14 November, 12 calendar days: the daily base 611
+    // reduced to 531.60 (90 % to 550, 60 % above), 25 % for the first 3 days, 132.90 up to 133
+    // x 3 = 399, 60 % from the 4th, 318.96 up to 319 x 9 = 2 871; 3 270 Kč.
+    EXPECT_EQ(r[1].nemoc_kc, 3270);
+    EXPECT_EQ(r[1].nemoc_dny, 12);
+    // The 12 days of the sickness are absence days (the 10 working days wholly absent and the
+    // weekend between them).
+    EXPECT_EQ(r[1].absence, 12);
+    EXPECT_EQ(r[1].osetrovani_kc, 0);
+    EXPECT_EQ(r[1].materstvi_n, 0);
 }
 
 TEST_F(CBoZdrojSocPojTest, ABaseAboveTheAnnualMaximumIsCappedAndFlagged)
