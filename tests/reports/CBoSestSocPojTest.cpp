@@ -65,6 +65,9 @@ using prvky::textNa;
 TEST_F(CBoSestSocPojTest, The1997EditionListsEachOfficesInsuredAndThenTheOthers)
 {
     brezen2007();
+    // The variable symbol office A gave the firm, on the firm's connection for the office.
+    sql("INSERT INTO BANK_SPOJ (firma_id, bspoj_id, org_id, pracovnik_id, ucet, ustav, varsymb) "
+        "VALUES (1, 1, 50, 0, '19-123457', '0100', '4712')");
     CBoSestSocPoj s(CBoSestSocPoj::kDruhPrehled, &m_sestavy, param(1));
     // Office A: one overview page (2 rows) and one list page (1 row); office B one overview.
     ASSERT_EQ(s.PreparePages(1), 3);
@@ -84,6 +87,10 @@ TEST_F(CBoSestSocPojTest, The1997EditionListsEachOfficesInsuredAndThenTheOthers)
     EXPECT_EQ(textNa(a, -2, 1210, -2218), QStringLiteral("4 000"));
     EXPECT_EQ(textNa(a, -2, 1210, -2298), QStringLiteral("13 000"));
     EXPECT_EQ(textNa(a, -2, 1210, -2378), QStringLiteral("17 000"));
+    // One character in each cell, 5 mm apart.
+    EXPECT_EQ(textNa(a, -1, 1030, -443), QStringLiteral("4"));
+    EXPECT_EQ(textNa(a, -1, 1180, -443), QStringLiteral("2"));
+    EXPECT_EQ(textNa(a, -1, 1230, -443), QString());
     // Drawn again, the page has the same elements, so preview and print agree.
     const auto znovu = prvky::Nakreslit(s, 1);
     ASSERT_EQ(znovu.size(), a.size());
@@ -152,6 +159,26 @@ TEST_F(CBoSestSocPojTest, TheBenefitsFormHasAPagePerOfficeWithThePremiumDue)
         << strany[0].toStdString();
     EXPECT_TRUE(strany[0].contains(dukaz::bez("ČSSZ/084/97")));
     EXPECT_TRUE(strany[1].contains(QStringLiteral("6 800")));
+}
+
+// November 2008 with a sickness from 3 to 14 November: the employee row's base 10 000 (10 of 20
+// working days paid) and premium 800; 26 % of 10 000 = 2 600, so 3 400 due; the sickness
+// benefit of 12 days, 3 270 Kč, leaves a difference of 3 400 - 3 270 = 130.
+TEST_F(CBoSestSocPojTest, TheBenefitsFormSetsTheSicknessBenefitAgainstThePremium)
+{
+    mesic(11, 2008);
+    const qint32 id = pojistenec({"Nováková", "8555011234", 20000, kSocialSpravaA});
+    ASSERT_NO_FATAL_FAILURE(nemocStara(id, InitDatum(2008, 11, 3), InitDatum(2008, 11, 14)));
+    spustitSocial();
+    CBoSestSocPoj s(CBoSestSocPoj::kDruhDavky, &m_sestavy, param(2));
+    ASSERT_EQ(s.PreparePages(1), 1);
+    const auto a = prvky::Nakreslit(s, 1);
+    EXPECT_EQ(textNa(a, -2, 910, -724), QStringLiteral("10 000"));
+    EXPECT_EQ(textNa(a, -2, 1410, -724), QStringLiteral("3 400"));
+    EXPECT_EQ(textNa(a, -2, 1110, -1020), QStringLiteral("12"));
+    EXPECT_EQ(textNa(a, -2, 1410, -1020), QStringLiteral("3 270"));
+    EXPECT_EQ(textNa(a, -2, 1410, -1400), QStringLiteral("3 270"));
+    EXPECT_EQ(textNa(a, -2, 1410, -1529), QStringLiteral("130"));
 }
 
 TEST(CBoSestSocPojSazba, TheEmployersPremiumIsRoundedUpInMagnitude)

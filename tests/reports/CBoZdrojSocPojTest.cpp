@@ -10,7 +10,6 @@
 #include "reports/CBoZdrojSocPoj.h"
 
 #include "SocialFixture.h"
-#include "payroll/core/CBoInterval.h"
 #include "reports/CBoZdrojeTovarna.h"
 
 namespace {
@@ -69,21 +68,8 @@ TEST_F(CBoZdrojSocPojTest, A2008MonthHasTheEmployeesRowWithThePremiumsAndTheRela
 TEST_F(CBoZdrojSocPojTest, ASicknessOf2008GivesItsDaysAndBenefitOnTheRelationRow)
 {
     mesic(11, 2008);
-    definuj(2400, 61, 0, m_obdobi); // sickness benefit of the older rules (INT_DAV_MINZ)
     const qint32 id = pojistenec({"Nováková", "8555011234", 20000, kSocialSpravaA});
-    CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
-    ASSERT_EQ(s.OpenPracovnik(id), 0);
-    CBoInterval* interval = nullptr;
-    ASSERT_EQ(s.GetNeprInterval(interval, 2400, 1, nullptr), 0);
-    ASSERT_LT(interval->SetOd(InitDatum(2008, 11, 3)), 15000);
-    ASSERT_LT(interval->SetDo(InitDatum(2008, 11, 14)), 15000);
-    ASSERT_EQ(interval->SetVydelek(true, 6110000), 0); // 611 Kč a day, ten-thousandths
-    ASSERT_EQ(interval->SetNeplatiOrganizace(false), 0);
-    ASSERT_EQ(interval->SetDoklad(1234567), 0);
-    ASSERT_EQ(interval->Rozdel(true, true, true), 0);
-    UlozitOtevritSpocitat(s);
-    ASSERT_TRUE(s.SavePracovnik());
-    s.ClosePracovnik();
+    ASSERT_NO_FATAL_FAILURE(nemocStara(id, InitDatum(2008, 11, 3), InitDatum(2008, 11, 14)));
     spustitSocial();
     std::vector<CAoSocialRadek> r;
     m_sestavy.ReadSocialVse(CBoZdrojSocPoj::kKodData, r);

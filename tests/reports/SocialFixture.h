@@ -7,6 +7,7 @@
 #include "common/CAoPracPomerS.h"
 #include "common/CBoMzdaS.h"
 #include "common/Datum.h"
+#include "payroll/core/CBoInterval.h"
 #include "reports/CBoZdrojSocPoj.h"
 
 #include <QStringList>
@@ -83,6 +84,26 @@ protected:
         s.ClosePracovnik();
         m_ids.insert(id);
         return id;
+    }
+
+    // A sickness of the older rules (code 2400, INT_DAV_MINZ) entered for the stored employee
+    // with the daily base 611 Kč, the month computed and stored again.
+    void nemocStara(qint32 id, const COleDateTime& od, const COleDateTime& do_)
+    {
+        definuj(2400, 61, 0, m_obdobi);
+        CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+        ASSERT_EQ(s.OpenPracovnik(id), 0);
+        CBoInterval* interval = nullptr;
+        ASSERT_EQ(s.GetNeprInterval(interval, 2400, 1, nullptr), 0);
+        ASSERT_LT(interval->SetOd(od), 15000);
+        ASSERT_LT(interval->SetDo(do_), 15000);
+        ASSERT_EQ(interval->SetVydelek(true, 6110000), 0); // ten-thousandths of a crown
+        ASSERT_EQ(interval->SetNeplatiOrganizace(false), 0);
+        ASSERT_EQ(interval->SetDoklad(1234567), 0);
+        ASSERT_EQ(interval->Rozdel(true, true, true), 0);
+        UlozitOtevritSpocitat(s);
+        ASSERT_TRUE(s.SavePracovnik());
+        s.ClosePracovnik();
     }
 
     void spustitSocial()
