@@ -204,8 +204,7 @@ bool CBoZdrojOznamSocp::isOznameni(const CAoPracPomerS& p, const CAoPracPomerS& 
 
 void CBoZdrojOznamSocp::vyplnitUrad(CAoOznamSocp& o, const CBoPracMes& mesic)
 {
-    qint32 urad = 0;
-    mesic.GetZarazeniUcet(urad);
+    const qint32 urad = oznamy_cssz::GetUradMesice(mesic);
     oznamy_cssz::Urad u;
     if (!oznamy_cssz::NajitUrad(m_sestavy, urad, u))
         return; // no office: the notice names none rather than a made-up one

@@ -120,8 +120,7 @@ bool CBoZdrojRegistrCSSZ::isRegistrace(const CAoPracPomerS& p, const CBoPracMes&
 
 void CBoZdrojRegistrCSSZ::vyplnitUrad(CAoRegistrCSSZ& o, const CBoPracMes& mesic)
 {
-    qint32 urad = 0;
-    mesic.GetZarazeniUcet(urad);
+    const qint32 urad = oznamy_cssz::GetUradMesice(mesic);
     oznamy_cssz::Urad u;
     if (!oznamy_cssz::NajitUrad(m_sestavy, urad, u))
         return; // no office: the registration names none rather than a made-up one

@@ -6,7 +6,9 @@
 #include "common/CAoPracovnik.h"
 #include "common/Datum.h"
 #include "db/CDaoZulpasData.h"
+#include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoPracMes.h"
 #include "reports/stores/CDBSestavy.h"
 
 namespace oznamy_cssz {
@@ -51,6 +53,13 @@ QString GetTextObcanstvi(CDBSestavy* sestavy, qint16 kod)
     if (kod == kStatCR || kod == 513)
         return QStringLiteral("CZ");
     return GetTextStatu(sestavy, static_cast<quint16>(kod)).left(2);
+}
+
+qint32 GetUradMesice(const CBoPracMes& mesic)
+{
+    qint32 urad = 0;
+    mesic.GetZarazeniUcet(urad);
+    return urad != 0 ? urad : CBoCasovyStav::GetKonfig().soc_sprava;
 }
 
 bool NajitUrad(CDBSestavy* sestavy, qint32 urad, Urad& vysledek)

@@ -17,6 +17,8 @@ class CAoPracPomerS;
 class CAoPracovnik;
 class CDBSestavy;
 
+class CBoPracMes;
+
 namespace oznamy_cssz {
 
 bool IsPlatne(const COleDateTime& datum);
@@ -42,6 +44,9 @@ struct Urad
 };
 // False without a data service, an office or its organisation.
 bool NajitUrad(CDBSestavy* sestavy, qint32 urad, Urad& vysledek);
+// The social security office of the employee month: the one its assignment item 6101 names,
+// else the firm's own office of the firm configuration; 0 for neither.
+qint32 GetUradMesice(const CBoPracMes& mesic);
 
 // The place of birth, followed by ", " and the country of birth when that is not the Czech
 // Republic, cut to 20 characters.

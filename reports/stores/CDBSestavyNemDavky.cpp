@@ -11,6 +11,8 @@
 #include "db/CDaoZulpasData.h"
 #include "db/recordsets/ZsestDaneRecordsets.h"
 #include "db/recordsets/ZsestPojisteniRecordsets.h"
+#include "payroll/core/CAoStavKonfig.h"
+#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPracMes.h"
 #include "reports/stores/CDBSestavy.h"
@@ -315,6 +317,12 @@ CDBSestavy::NemDavka09Zapis CDBSestavy::PripravitNemDavku09(CBoMzdyStroj& stroj,
     // insurance (code 3100) goes to.
     if (const CAoPlatbaKonfig* platba = m_platby.FindPlatbaUtvaru(3100, z.utvar)) {
         if (const CAoBankSpojeni* spojeni = FindBankSpojeni(platba->org_id))
+            r.varsymb = spojeni->varsymb;
+    }
+    // Without one, that of the firm's own social security office.
+    if (r.varsymb.isEmpty()) {
+        const qint32 urad = CBoCasovyStav::GetKonfig().soc_sprava;
+        if (const CAoBankSpojeni* spojeni = urad != 0 ? FindBankSpojeni(urad) : nullptr)
             r.varsymb = spojeni->varsymb;
     }
     r.osobni_cislo = z.osobniCislo;

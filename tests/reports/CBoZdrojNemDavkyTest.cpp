@@ -16,6 +16,7 @@
 #include "common/CBoNeprS.h"
 #include "common/Datum.h"
 #include "db/CDaoException.h"
+#include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoInterval09.h"
 
 #include <QStringList>
@@ -159,6 +160,25 @@ TEST_F(CBoZdrojNemDavkyTest, OnlyTheMonthsBenefitsAreListedPerOffice)
     EXPECT_EQ(spravy, (std::vector<qint32>{kNemDavOssz}));
     EXPECT_EQ(radky09().size(), 2);
     EXPECT_TRUE(radky09(60).isEmpty());
+}
+
+// Without a payment of the department's sickness insurance the rows carry the variable symbol
+// of the firm's own office's bank connection.
+TEST_F(CBoZdrojNemDavkyTest, WithoutADepartmentPaymentTheFirmsOfficeGivesTheVariableSymbol)
+{
+    sql(QStringLiteral("INSERT INTO BANK_SPOJ (firma_id, bspoj_id, org_id, pracovnik_id, ucet, "
+                       "ustav, varsymb) VALUES (1, 1, 50, 0, '19-123457', '0100', '4712')"));
+    CAoStavKonfigHodnoty konfig = CBoCasovyStav::GetKonfig();
+    konfig.soc_sprava = kNemDavOssz;
+    m_stav->SetKonfig(konfig);
+    nemocny("Nováková", nemocBrezen());
+    spustit({kLstNemDavky09});
+    std::vector<CAoNemDavkaRadek09> radky;
+    std::vector<CAoNemDavkaSkupina> skupiny;
+    m_sestavy.LoadNemDavky09(kNemDavOssz, radky, skupiny);
+    ASSERT_EQ(radky.size(), 2u);
+    for (const CAoNemDavkaRadek09& r : radky)
+        EXPECT_EQ(r.varsymb, QStringLiteral("4712"));
 }
 
 // The run's half without the payout flag is not run: its employees give no rows, and the rows

@@ -8,6 +8,7 @@
 #include "common/CAoAdresa.h"
 #include "common/CAoPracPomerS.h"
 #include "common/Datum.h"
+#include "payroll/core/CAoStavKonfig.h"
 #include "reports/CBoZdrojeTovarna.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +35,8 @@ struct Nastupujici
     COleDateTime zacatek;
     COleDateTime konec = InitDatumNull();
     qint16 duchod = 0;
+    // The office of the assignment item; 0 for none.
+    qint32 ossz = kOssz;
 };
 
 class CBoZdrojOznamSocpTest : public OznamyCSSZFixture
@@ -62,7 +65,7 @@ protected:
         pomer.prackon = z.konec;
         pomer.SetNemPojZac(z.zacatek);
         pomer.SetZdrPojZac(z.zacatek);
-        return ulozitPojistence(pomer, kOssz, 2010);
+        return ulozitPojistence(pomer, z.ossz, 2010);
     }
 
     // A run of the notices with the options of `volby` (null: the defaults).
@@ -104,6 +107,20 @@ TEST_F(CBoZdrojOznamSocpTest, WithoutADialogStartNoticesAreMadeForRelationsBegun
     // Another relation's record is emptied before it is read.
     EXPECT_FALSE(m_sestavy.LoadOznamSocp(novy, 2, o));
     EXPECT_TRUE(o.sur_prijmeni.isEmpty());
+}
+
+TEST_F(CBoZdrojOznamSocpTest, WithoutAnOfficeInTheAssignmentTheFirmsOwnOfficeIsTaken)
+{
+    CAoStavKonfigHodnoty konfig = CBoCasovyStav::GetKonfig();
+    konfig.soc_sprava = kOssz;
+    m_stav->SetKonfig(konfig);
+    const qint32 novy =
+        zamestnanec({"Nový", "9002021115", InitDatum(2010, 3, 16), InitDatumNull(), 0, 0});
+    spustitOznameni(nullptr);
+    CAoOznamSocp o;
+    ASSERT_TRUE(m_sestavy.LoadOznamSocp(novy, 1, o));
+    EXPECT_EQ(o.ossznazev, QStringLiteral("Praha-západ"));
+    EXPECT_EQ(o.vs_varsymb, QStringLiteral("1234567890"));
 }
 
 TEST_F(CBoZdrojOznamSocpTest, TheClerksOptionsChooseTheAction)
