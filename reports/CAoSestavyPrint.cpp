@@ -213,17 +213,18 @@ void CAoSestavyPrint::textAligned(int x, int y, const QString& text, int width, 
         return;
     const QString kresleny = Zkratit(text, width, alignment == Qt::AlignHCenter);
     const QFontMetricsF metrics(m_painter->font(), m_painter->device());
-    const double textWidth = metrics.horizontalAdvance(kresleny);
     const double textHeight = metrics.height();
-    // Everything relative to the anchor, so that a turned font turns the text around it.
+    // Everything relative to the anchor, so that a turned font turns the text around it. A
+    // left-aligned text needs no width.
     double left = 0;
     if (alignment == Qt::AlignRight)
-        left = -textWidth;
+        left = -metrics.horizontalAdvance(kresleny);
     else if (alignment == Qt::AlignHCenter)
-        left = -textWidth / 2;
+        left = -metrics.horizontalAdvance(kresleny) / 2;
     m_painter->save();
     m_painter->translate(toDevX(x), toDevY(y));
-    m_painter->rotate(UhelOtoceni());
+    if (const double uhel = UhelOtoceni(); uhel != 0)
+        m_painter->rotate(uhel);
     if (width != 0) {
         const double clipHeight = height != 0 ? lenY(height) : textHeight;
         double clipLeft = 0;
