@@ -181,6 +181,31 @@ TEST_F(CBoSestSocPojTest, TheBenefitsFormSetsTheSicknessBenefitAgainstThePremium
     EXPECT_EQ(textNa(a, -2, 1410, -1529), QStringLiteral("130"));
 }
 
+// The print shift moves the whole page: the drawing area starts at the shift (3 mm right, 2 mm
+// up), 202 x 288 mm, and the page's elements are those of the unshifted page.
+TEST_F(CBoSestSocPojTest, ThePrintShiftMovesTheWholePage)
+{
+    brezen2007();
+    CBoSestSocPoj bez(CBoSestSocPoj::kDruhPrehled, &m_sestavy, param(1));
+    ASSERT_EQ(bez.PreparePages(1), 3);
+    const auto prvky = prvky::Nakreslit(bez, 1);
+    CAoSestParam p = param(1);
+    p.pg_margins = static_cast<qint32>(PackPosunOkraju(0, 1, 3, 2));
+    CBoSestSocPoj s(CBoSestSocPoj::kDruhPrehled, &m_sestavy, p);
+    ASSERT_EQ(s.PreparePages(1), 3);
+    CAoTiskInfo info;
+    info.m_nCurPage = 1;
+    s.DrawPage(info);
+    EXPECT_EQ(info.m_left, 30);
+    EXPECT_EQ(info.m_right, 2050);
+    EXPECT_EQ(info.m_top, 20);
+    EXPECT_EQ(info.m_bottom, -2860);
+    const auto posunute = s.Definice().GetStrana(0).Prvky();
+    ASSERT_EQ(posunute.size(), prvky.size());
+    for (const CAoSestPrvek& prvek : prvky)
+        EXPECT_TRUE(prvky::obsahuje(posunute, prvek));
+}
+
 TEST(CBoSestSocPojSazba, TheEmployersPremiumIsRoundedUpInMagnitude)
 {
     // base x rate / 10 000, any fraction to the next crown away from zero.
