@@ -206,6 +206,55 @@ TEST_F(CBoSestSocPojTest, ThePrintShiftMovesTheWholePage)
         EXPECT_TRUE(prvky::obsahuje(posunute, prvek));
 }
 
+// The pages of one office at the boundaries, as the store holds the rows: 32 overview rows a
+// page before 2008 and 30 from 2008, 59 list rows; each office's last overview page (10) and
+// last list page (12) after the pages that are followed (11, 13).
+TEST_F(CBoSestSocPojTest, PagesAtTheirBoundaries)
+{
+    struct Pripad
+    {
+        quint16 rok;
+        int ucast;
+        int ostatni;
+        std::vector<int> druhy;
+    };
+    const Pripad pripady[] = {
+        {2007, 32, 0, {10}},          {2007, 33, 0, {11, 10}}, {2007, 64, 59, {11, 10, 12}},
+        {2007, 1, 60, {10, 13, 12}},  {2008, 30, 0, {10}},     {2008, 31, 0, {11, 10}},
+        {2008, 0, 119, {13, 13, 12}}, {2007, 0, 0, {}},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(
+            QStringLiteral("%1: %2 + %3").arg(p.rok).arg(p.ucast).arg(p.ostatni).toStdString());
+        std::vector<CAoSocialRadek> radky;
+        for (int i = 0; i < p.ucast + p.ostatni; ++i) {
+            if (p.rok == 2008) {
+                // The employee row beside each relation row.
+                CAoSocialRadek z;
+                z.pracovnik_id = i + 1;
+                z.socsprava_id = kSocialSpravaA;
+                z.ucast_poj = i < p.ucast;
+                radky.push_back(z);
+            }
+            CAoSocialRadek r;
+            r.pracovnik_id = i + 1;
+            r.cislo_pp = 1;
+            r.socsprava_id = kSocialSpravaA;
+            r.ucast_poj = i < p.ucast;
+            r.zap_prijem = 1000;
+            r.uplne_jmeno = QStringLiteral("Zaměstnanec %1").arg(i + 1, 3, 10, QLatin1Char('0'));
+            radky.push_back(r);
+        }
+        m_sestavy.WriteSocial(CBoZdrojSocPoj::kKodData, radky);
+        m_obdobi = CAoObdobi(3, p.rok);
+        CBoSestSocPoj s(CBoSestSocPoj::kDruhPrehled, &m_sestavy, param(1));
+        std::vector<int> druhy;
+        for (int n = 0; n < s.PreparePages(1); ++n)
+            druhy.push_back(s.Definice().GetStrana(static_cast<std::size_t>(n)).m_varianta);
+        EXPECT_EQ(druhy, p.druhy);
+    }
+}
+
 TEST(CBoSestSocPojSazba, TheEmployersPremiumIsRoundedUpInMagnitude)
 {
     // base x rate / 10 000, any fraction to the next crown away from zero.
