@@ -13,6 +13,7 @@
 #include "ExportZaznam.h"
 #include "PrvkyStrany.h"
 #include "SocialFixture.h"
+#include "db/CDaoException.h"
 #include "reports/CAoSestStrana.h"
 #include "reports/CAoTiskInfo.h"
 
@@ -253,6 +254,22 @@ TEST_F(CBoSestSocPojTest, PagesAtTheirBoundaries)
             druhy.push_back(s.Definice().GetStrana(static_cast<std::size_t>(n)).m_varianta);
         EXPECT_EQ(druhy, p.druhy);
     }
+}
+
+// A read that fails ends the drawing with its error and leaves the page as it was drawn last,
+// never a half-drawn official form.
+TEST_F(CBoSestSocPojTest, AFailedReadLeavesThePageAsItWas)
+{
+    brezen2007();
+    CBoSestSocPoj s(CBoSestSocPoj::kDruhPrehled, &m_sestavy, param(1));
+    ASSERT_EQ(s.PreparePages(1), 3);
+    const auto pred = prvky::Nakreslit(s, 1);
+    sql(QStringLiteral("DROP VIEW VSEST_SOCIAL"));
+    sql(QStringLiteral("DROP TABLE ZSEST_SOCIAL"));
+    CAoTiskInfo info;
+    info.m_nCurPage = 1;
+    EXPECT_THROW(s.DrawPage(info), CDaoException);
+    EXPECT_EQ(s.Definice().GetStrana(0).Prvky().size(), pred.size());
 }
 
 TEST(CBoSestSocPojSazba, TheEmployersPremiumIsRoundedUpInMagnitude)
