@@ -6,6 +6,7 @@
 // records that group liability payments.
 
 #include "common/CAoBankSpojeni.h"
+#include "common/CAoTLong.h"
 #include "common/CBoPlatbyKonfig.h"
 #include "db/CDaoSqlText.h"
 #include "reports/stores/CAoNemDavka.h"
@@ -26,6 +27,7 @@
 #include "reports/stores/CAoRegistrCSSZ.h"
 #include "reports/stores/CAoReldp09Poj.h"
 #include "reports/stores/CAoReldp09Prac.h"
+#include "reports/stores/CAoDpzvVety.h"
 #include "reports/stores/CAoSlevaSPRadek.h"
 #include "reports/stores/CAoUzivSestRadek.h"
 #include "reports/stores/CAoVypDaneRadek.h"
@@ -887,6 +889,46 @@ public:
     void CloseMlNezdan();
     // The employee's allowances of group 0, or with `dalsi` of the groups after it.
     qint32 CountMlNezdan(qint32 pracovnik, bool dalsi);
+
+    // ---- the employer's annual tax settlements (CDBSestavyDpzv.cpp) ----
+    using keyDpzvG = DpzvKlice::keyDpzvG;
+    using keyDpzvM = DpzvKlice::keyDpzvM;
+    using keyDpzvE = DpzvKlice::keyDpzvE;
+    // The settlement work tables whose offices and groups a sheet or document lists.
+    enum class DpzvTabulka
+    {
+        S2VetaO,
+        S2VetaE,
+        D2VetaO,
+        D2VetaB,
+        D2VetaC,
+        D2VetaE,
+        D2VetaF,
+    };
+    // A row of an employee (or 0 for a summary row of a whole tax office).
+    template <class Veta> struct DpzvZapis
+    {
+        qint32 pracovnik = 0;
+        Veta radek;
+    };
+    // The tax office of advance tax (payment code 3000) and of tax withheld at the special rate
+    // (3001) for a department, the firm's tax office when neither it nor the firm names one.
+    qint32 GetFuorgZalohova(qint32 utvar) const;
+    qint32 GetFuorgSrazkova(qint32 utvar) const;
+    // The working days a payment of the code moves after the pay day for the department.
+    qint32 GetPosunDnuPlatby(quint16 kod, qint32 utvar) const;
+    // Replaces the firm's and report user's rows of both tables of the settlement of tax
+    // withheld at the special rate with the run's rows, all or none.
+    void WriteDpzvS2(const std::vector<DpzvZapis<CAoDpzvS2VetaO>>& vetyO,
+                     const std::vector<DpzvZapis<CAoDpzvS2VetaE>>& vetyE);
+    // The offices and groups present in a table in the year, with their row counts, in order.
+    void ReadPocetFuorgVyuctgrRok(quint16 rok, DpzvTabulka tabulka,
+                                  std::vector<CAoTLong<keyDpzvG>>& seznam);
+    // The months of one office and group: the employees' sums, with the summary row's column
+    // 2, 5 and 9 laid over them (a month of a summary row alone comes last).
+    void ReadDpzvS2VetaO(quint16 rok, const keyDpzvG& klic, std::vector<CAoDpzvS2VetaO>& seznam);
+    // The corrections of one office and group, merged per months and kind.
+    void ReadDpzvS2VetaE(quint16 rok, const keyDpzvG& klic, std::vector<CAoDpzvS2VetaE>& seznam);
 
 private:
     // Inserts one row of a work table through its binding, the values bound, in a transaction
