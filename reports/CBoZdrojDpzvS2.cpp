@@ -7,6 +7,7 @@
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoStavMes.h"
+#include "reports/CBoZdrojDpzvZ2.h"
 #include "reports/CBoZdrojeTovarna.h"
 
 #include <algorithm>
@@ -208,6 +209,9 @@ void CBoZdrojDpzvS2::FlushData()
 
 void RegisterZdrojeDpzv(CBoZdrojeTovarna& tovarna)
 {
+    tovarna.Register(CBoZdrojDpzvZ2::kKodData, [](const CBoZdrojeTovarna::Vstup& vstup) {
+        return std::make_unique<CBoZdrojDpzvZ2>(vstup.sestavy, vstup.param, vstup.definice);
+    });
     tovarna.Register(CBoZdrojDpzvS2::kKodData, [](const CBoZdrojeTovarna::Vstup& vstup) {
         return std::make_unique<CBoZdrojDpzvS2>(vstup.sestavy, vstup.param, vstup.definice);
     });

@@ -9,6 +9,7 @@
 #include "common/CAoTLong.h"
 #include "common/CBoPlatbyKonfig.h"
 #include "db/CDaoSqlText.h"
+#include "reports/stores/CAoDpzvVety.h"
 #include "reports/stores/CAoNemDavka.h"
 #include "reports/stores/CAoOznamSocp.h"
 #include "reports/stores/CAoP313Nesch.h"
@@ -27,7 +28,6 @@
 #include "reports/stores/CAoRegistrCSSZ.h"
 #include "reports/stores/CAoReldp09Poj.h"
 #include "reports/stores/CAoReldp09Prac.h"
-#include "reports/stores/CAoDpzvVety.h"
 #include "reports/stores/CAoSlevaSPRadek.h"
 #include "reports/stores/CAoUzivSestRadek.h"
 #include "reports/stores/CAoVypDaneRadek.h"
@@ -921,6 +921,22 @@ public:
     // withheld at the special rate with the run's rows, all or none.
     void WriteDpzvS2(const std::vector<DpzvZapis<CAoDpzvS2VetaO>>& vetyO,
                      const std::vector<DpzvZapis<CAoDpzvS2VetaE>>& vetyE);
+    // The rows of a run of the settlement of tax on employment income, per table.
+    struct DpzvD2Zapisy
+    {
+        std::vector<DpzvZapis<CAoDpzv2VetaO>> vetyO;
+        std::vector<CAoDpzv2VetaD> vetyD;
+        std::vector<DpzvZapis<CAoDpzv2VetaB>> vetyB;
+        std::vector<DpzvZapis<CAoDpzv2VetaC>> vetyC;
+        std::vector<DpzvZapis<CAoDpzv2VetaE>> vetyE;
+        std::vector<DpzvZapis<CAoDpzv2VetaF>> vetyF;
+        std::vector<CAoDpzv2VetaG> vetyG;
+        // The year of the processed period: that of the place-of-work and identity rows.
+        quint16 rok = 0;
+    };
+    // Replaces the firm's and report user's rows of the seven tables of the settlement of tax
+    // on employment income, all or none. A header row without a valid period is not written.
+    void WriteDpzvD2(const DpzvD2Zapisy& zapisy);
     // The offices and groups present in a table in the year, with their row counts, in order.
     void ReadPocetFuorgVyuctgrRok(quint16 rok, DpzvTabulka tabulka,
                                   std::vector<CAoTLong<keyDpzvG>>& seznam);
@@ -929,6 +945,20 @@ public:
     void ReadDpzvS2VetaO(quint16 rok, const keyDpzvG& klic, std::vector<CAoDpzvS2VetaO>& seznam);
     // The corrections of one office and group, merged per months and kind.
     void ReadDpzvS2VetaE(quint16 rok, const keyDpzvG& klic, std::vector<CAoDpzvS2VetaE>& seznam);
+    // The months of the settlement of tax on employment income: the employees' sums (column 8
+    // and the amount remitted not below 0), with the tax-office row's columns 3, 4, 5, 5a, the
+    // amount remitted and the two dates laid over them.
+    void ReadDpzv2VetaO(quint16 rok, const keyDpzvG& klic, std::vector<CAoDpzv2VetaO>& seznam);
+    // The places of work with their employees, per name, municipality and district.
+    void ReadDpzv2VetaB(quint16 rok, const keyDpzvG& klic, std::vector<CAoDpzv2VetaB>& seznam);
+    // The foreign employees, by country, surname and first name (the list is replaced).
+    void ReadDpzv2VetaC(quint16 rok, const keyDpzvG& klic, std::vector<CAoDpzv2VetaC>& seznam);
+    // The header rows (the list is replaced).
+    void ReadDpzv2VetaD(quint16 rok, const keyDpzvG& klic, std::vector<CAoDpzv2VetaD>& seznam);
+    void ReadDpzv2VetaE(quint16 rok, const keyDpzvG& klic, std::vector<CAoDpzv2VetaE>& seznam);
+    void ReadDpzv2VetaF(quint16 rok, const keyDpzvG& klic, std::vector<CAoDpzv2VetaF>& seznam);
+    // The overpayment rows (the list is replaced).
+    void ReadDpzv2VetaG(quint16 rok, const keyDpzvG& klic, std::vector<CAoDpzv2VetaG>& seznam);
 
 private:
     // Inserts one row of a work table through its binding, the values bound, in a transaction
