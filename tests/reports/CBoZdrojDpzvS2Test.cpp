@@ -11,62 +11,22 @@
 
 #include "reports/CBoZdrojDpzvS2.h"
 
-#include "VyplatniceFixture.h"
-#include "common/CAoAdresa.h"
-#include "common/CAoBankSpojeni.h"
-#include "common/CAoOrganizace.h"
-#include "db/CDaoException.h"
+#include "DpzvFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 constexpr quint16 kLstSrazkova = 70;
-constexpr qint32 kUtvarB = 6;
 
-class CBoZdrojDpzvS2Test : public VyplatniceFixture
+class CBoZdrojDpzvS2Test : public DpzvFixture
 {
 protected:
     void SetUp() override
     {
-        VyplatniceFixture::SetUp();
-        sql(QStringLiteral("INSERT INTO [UTVAR] ([firma_id], [uutvar_id], [utvnazev], "
-                           "[uzivatel_id], [personal_id], [prohlizet_id], [omezproh_id], "
-                           "[referzp_id]) VALUES (1, 6, 'Sklad', 7, 0, 0, 0, 0)"));
-        datumyVyplat();
+        DpzvFixture::SetUp();
+        datumyDpzv(false);
         definice(kLstSrazkova, CBoZdrojDpzvS2::kKodData);
-    }
-
-    // The firm's tax offices, once its employees' months are stored (the firm is opened again).
-    void urady()
-    {
-        m_stav->AddTransRef();
-        // The firm's own organisation, without which the report service reads no payment
-        // configuration.
-        const CAoOrganizace firma(CAoOrganizace::kFirma, 0, QString(), QStringLiteral("Firma"),
-                                  QStringLiteral("Firma s.r.o."), QStringLiteral("Brno"), QString(),
-                                  QString(), 512);
-        ASSERT_NE(m_data.InsertOrganizace(1, false, false, firma, 0, CAoAdresa(), CAoBankSpojeni()),
-                  0);
-        m_uradA = m_data.InsertOrganizace(1, false, false, urad("FÚ Brno I"), 0, CAoAdresa(),
-                                          CAoBankSpojeni());
-        m_uradB = m_data.InsertOrganizace(1, false, false, urad("FÚ Jihlava"), 0, CAoAdresa(),
-                                          CAoBankSpojeni());
-        // The firm pays both taxes to office A; the store department 6 to office B.
-        for (const quint16 kod : {quint16(3000), quint16(3001)}) {
-            m_data.InsertPlatbaKonfig(1, kod, 1, 0, 0, 0, m_uradA, 0, 0, 0, 0);
-            m_data.InsertPlatbaUtvar(1, kUtvarB, kod, 100, 100, 100, 0, m_uradB, 0, 0, 0, 0);
-        }
-        m_stav->CommitTrans();
-        ASSERT_LT(m_uradA, m_uradB);
-        ASSERT_GE(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
-        m_sestavy.Init(m_data);
-    }
-
-    static CAoOrganizace urad(const char* nazev)
-    {
-        return CAoOrganizace(0, 0, QString(), QString::fromUtf8(nazev), QString::fromUtf8(nazev),
-                             QStringLiteral("Brno"), QString(), QString(), 512);
     }
 
     // Office A group 0: Malá (804); office B group 1: Krátký (804) and Dvořák (603); Novák
@@ -80,22 +40,10 @@ protected:
         urady();
     }
 
-    std::vector<CAoTLong<CDBSestavy::keyDpzvG>> dvojice(CDBSestavy::DpzvTabulka t)
-    {
-        std::vector<CAoTLong<CDBSestavy::keyDpzvG>> v;
-        m_sestavy.ReadPocetFuorgVyuctgrRok(2010, t, v);
-        return v;
-    }
-
     std::vector<CAoDpzvS2VetaO> mesice(qint32 urad, quint8 skupina)
     {
-        std::vector<CAoDpzvS2VetaO> v;
-        m_sestavy.ReadDpzvS2VetaO(2010, CDBSestavy::keyDpzvG(urad, skupina), v);
-        return v;
+        return cist(&CDBSestavy::ReadDpzvS2VetaO, urad, skupina);
     }
-
-    qint32 m_uradA = 0;
-    qint32 m_uradB = 0;
 };
 
 TEST_F(CBoZdrojDpzvS2Test, RowsPerOfficeAndGroupWithTheSummaryOfTheMonth)
