@@ -7,6 +7,7 @@
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoStavMes.h"
+#include "reports/CBoZdrojDpzvB2.h"
 #include "reports/CBoZdrojDpzvZ2.h"
 #include "reports/CBoZdrojeTovarna.h"
 
@@ -209,6 +210,9 @@ void CBoZdrojDpzvS2::FlushData()
 
 void RegisterZdrojeDpzv(CBoZdrojeTovarna& tovarna)
 {
+    tovarna.Register(CBoZdrojDpzvB2::kKodData, [](const CBoZdrojeTovarna::Vstup& vstup) {
+        return std::make_unique<CBoZdrojDpzvB2>(vstup.sestavy, vstup.param);
+    });
     tovarna.Register(CBoZdrojDpzvZ2::kKodData, [](const CBoZdrojeTovarna::Vstup& vstup) {
         return std::make_unique<CBoZdrojDpzvZ2>(vstup.sestavy, vstup.param, vstup.definice);
     });

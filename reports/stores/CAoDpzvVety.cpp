@@ -85,3 +85,11 @@ std::pair<qint32, qint32> CAoDpzv2VetaG::GetZapisPreplatky() const
     }
     return {uhrnprepl_s, uhrnprepl_b};
 }
+
+void CAoZadostBonusMR::Init(const DpzvKlice::keyDpzvM& k)
+{
+    *this = CAoZadostBonusMR();
+    fuorg_id = k.fuorg_id;
+    vyuctgr = k.vyuctgr;
+    mesic = k.mesic;
+}

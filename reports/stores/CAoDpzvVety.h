@@ -247,3 +247,23 @@ struct CAoDpzv2VetaG
     qint32 uhrnprepl_z = 0;
     COleDateTime d_zadosti_06 = DpzvNulovyDatum();
 };
+
+// One month and tax office of the requests for the missing amounts paid out in tax bonuses
+// (ZSEST_ZADOST_BONUSMR): the stored overpayments and returned amounts per category and the
+// totals of the two requests, with the month's pay dates.
+struct CAoZadostBonusMR
+{
+    CAoZadostBonusMR() = default;
+    explicit CAoZadostBonusMR(const DpzvKlice::keyDpzvM& k) { Init(k); }
+    // The key's month, office and group; every amount 0 and both dates the valid zero date.
+    void Init(const DpzvKlice::keyDpzvM& k);
+
+    qint32 fuorg_id = 0;
+    quint8 vyuctgr = 0;
+    qint16 mesic = 0;
+    qint32 zal_prep_sl = 0, zal_preplat = 0, zal_prep_zc = 0, zal_prep_ms = 0, sra_preplat = 0;
+    qint32 zal_vrac_sl = 0, zal_vraceno = 0, zal_vrac_zc = 0, zal_vrac_ms = 0, sra_vraceno = 0;
+    qint32 zal_predb_r = 0, zal_bonus_r = 0, zal_predb_m = 0, zal_bonus_m = 0;
+    COleDateTime zal_dat_vyp = DpzvNulovyDatum();
+    COleDateTime sra_dat_vyp = DpzvNulovyDatum();
+};

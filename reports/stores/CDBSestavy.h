@@ -904,6 +904,7 @@ public:
         D2VetaC,
         D2VetaE,
         D2VetaF,
+        ZadostBonusMR,
     };
     // A row of an employee (or 0 for a summary row of a whole tax office).
     template <class Veta> struct DpzvZapis
@@ -945,6 +946,13 @@ public:
     void ReadDpzvS2VetaO(quint16 rok, const keyDpzvG& klic, std::vector<CAoDpzvS2VetaO>& seznam);
     // The corrections of one office and group, merged per months and kind.
     void ReadDpzvS2VetaE(quint16 rok, const keyDpzvG& klic, std::vector<CAoDpzvS2VetaE>& seznam);
+    // Replaces the firm's and report user's rows of the bonus requests, all or none.
+    void WriteZadostBonusMR(const std::vector<CAoZadostBonusMR>& radky);
+    // The offices and groups of a table in one month (a period key), with their row counts.
+    void ReadPocetFuorgVyuctgrMesic(quint16 mesic, DpzvTabulka tabulka,
+                                    std::vector<CAoTLong<keyDpzvG>>& seznam);
+    // The request row of one month, office and group; zero amounts and dates without one.
+    void ReadZadostBonusMR(quint16 mesic, const keyDpzvG& klic, CAoZadostBonusMR& radek);
     // The months of the settlement of tax on employment income: the employees' sums (column 8
     // and the amount remitted not below 0), with the tax-office row's columns 3, 4, 5, 5a, the
     // amount remitted and the two dates laid over them.

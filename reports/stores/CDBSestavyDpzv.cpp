@@ -254,6 +254,38 @@ struct VazbaDpzv2G
     }
 };
 
+struct VazbaZadostBonusMR
+{
+    static constexpr const char* kTabulka = "ZSEST_ZADOST_BONUSMR";
+    using Zapis = CAoZadostBonusMR;
+    template <class Pruchod>
+    void operator()(Pruchod& p, const Zapis& r, const SestavyKontext& k) const
+    {
+        p("firma_id", k.firmaId);
+        p("uzivatel_id", k.uzivatelId);
+        p("rok", dpzvRok(r.mesic));
+        p("vyuctgr", r.vyuctgr);
+        p("fuorg_id", r.fuorg_id);
+        p("mesic", r.mesic);
+        p("zal_prep_sl", r.zal_prep_sl);
+        p("zal_preplat", r.zal_preplat);
+        p("zal_prep_zc", r.zal_prep_zc);
+        p("zal_prep_ms", r.zal_prep_ms);
+        p("sra_preplat", r.sra_preplat);
+        p("zal_vrac_sl", r.zal_vrac_sl);
+        p("zal_vraceno", r.zal_vraceno);
+        p("zal_vrac_zc", r.zal_vrac_zc);
+        p("zal_vrac_ms", r.zal_vrac_ms);
+        p("sra_vraceno", r.sra_vraceno);
+        p("zal_predb_r", r.zal_predb_r);
+        p("zal_bonus_r", r.zal_bonus_r);
+        p("zal_predb_m", r.zal_predb_m);
+        p("zal_bonus_m", r.zal_bonus_m);
+        p("zal_dat_vyp", r.zal_dat_vyp);
+        p("sra_dat_vyp", r.sra_dat_vyp);
+    }
+};
+
 const char* dpzvNazevTabulky(CDBSestavy::DpzvTabulka tabulka)
 {
     switch (tabulka) {
@@ -271,6 +303,8 @@ const char* dpzvNazevTabulky(CDBSestavy::DpzvTabulka tabulka)
         return "ZSEST_DPZVD2_VETAE";
     case CDBSestavy::DpzvTabulka::D2VetaF:
         return "ZSEST_DPZVD2_VETAF";
+    case CDBSestavy::DpzvTabulka::ZadostBonusMR:
+        return "ZSEST_ZADOST_BONUSMR";
     }
     return "ZSEST_DPZVS2_VETAO";
 }
@@ -336,19 +370,24 @@ void CDBSestavy::WriteDpzvD2(const DpzvD2Zapisy& z)
     scope.Commit();
 }
 
-void CDBSestavy::ReadPocetFuorgVyuctgrRok(quint16 rok, DpzvTabulka tabulka,
-                                          std::vector<CAoTLong<keyDpzvG>>& seznam)
+namespace {
+
+// The offices and groups of a table with their row counts, in order; `podminka` the column
+// of the year or the month and `hodnota` its value.
+void dpzvPocty(const CDBSestavy& s, CDaoODBCDatabase* db, CDBSestavy::DpzvTabulka tabulka,
+               const char* podminka, qint32 hodnota,
+               std::vector<CAoTLong<CDBSestavy::keyDpzvG>>& seznam)
 {
     seznam.clear();
     CDaoSqlText sql(QStringLiteral("SELECT fuorg_id, vyuctgr, COUNT(*) as pocet FROM ") +
                     QLatin1String(dpzvNazevTabulky(tabulka)) + QStringLiteral(" WHERE firma_id="));
-    sql.appendValue(m_firmaId);
+    sql.appendValue(s.GetFirmaId());
     sql += " AND uzivatel_id=";
-    sql.appendValue(m_uzivatelId);
-    sql += " AND rok = ";
-    sql.appendValue(qint32(rok));
+    sql.appendValue(s.GetUzivatelId());
+    sql += podminka;
+    sql.appendValue(hodnota);
     sql += " GROUP BY fuorg_id, vyuctgr ORDER BY 1, 2";
-    CDaoODBCRecordset rs(m_database);
+    CDaoODBCRecordset rs(db);
     rs.OpenSQL(sql);
     for (; !rs.IsEOF(); rs.MoveNext()) {
         qint32 urad = 0;
@@ -357,8 +396,58 @@ void CDBSestavy::ReadPocetFuorgVyuctgrRok(quint16 rok, DpzvTabulka tabulka,
         rs.GetFieldLong(QStringLiteral("fuorg_id"), urad);
         rs.GetFieldByte(QStringLiteral("vyuctgr"), skupina);
         rs.GetFieldLong(QStringLiteral("pocet"), pocet);
-        seznam.emplace_back(keyDpzvG(urad, skupina), pocet);
+        seznam.emplace_back(CDBSestavy::keyDpzvG(urad, skupina), pocet);
     }
+}
+
+} // namespace
+
+void CDBSestavy::ReadPocetFuorgVyuctgrRok(quint16 rok, DpzvTabulka tabulka,
+                                          std::vector<CAoTLong<keyDpzvG>>& seznam)
+{
+    dpzvPocty(*this, m_database, tabulka, " AND rok = ", rok, seznam);
+}
+
+void CDBSestavy::ReadPocetFuorgVyuctgrMesic(quint16 mesic, DpzvTabulka tabulka,
+                                            std::vector<CAoTLong<keyDpzvG>>& seznam)
+{
+    dpzvPocty(*this, m_database, tabulka, " AND mesic = ", mesic, seznam);
+}
+
+void CDBSestavy::WriteZadostBonusMR(const std::vector<CAoZadostBonusMR>& radky)
+{
+    nahraditRadky<VazbaZadostBonusMR, CDaoSestZadBonMR>(CDaoSqlText(m_uzivFiltr), radky);
+}
+
+void CDBSestavy::ReadZadostBonusMR(quint16 mesic, const keyDpzvG& klic, CAoZadostBonusMR& r)
+{
+    r.Init(keyDpzvM(qint16(mesic), klic.fuorg_id, klic.vyuctgr));
+    CDaoSqlText sql("SELECT * FROM ZSEST_ZADOST_BONUSMR WHERE firma_id=");
+    sql.appendValue(m_firmaId);
+    sql += " AND uzivatel_id=";
+    sql.appendValue(m_uzivatelId);
+    sql += " AND fuorg_id=";
+    sql.appendValue(klic.fuorg_id);
+    sql += " AND vyuctgr =";
+    sql.appendValue(qint32(klic.vyuctgr));
+    sql += " AND mesic   =";
+    sql.appendValue(qint32(mesic));
+    CDaoODBCRecordset rs(m_database);
+    rs.OpenSQL(sql);
+    if (rs.IsEOF())
+        return;
+    const std::pair<const char*, qint32*> castky[] = {
+        {"zal_prep_sl", &r.zal_prep_sl}, {"zal_preplat", &r.zal_preplat},
+        {"zal_prep_zc", &r.zal_prep_zc}, {"zal_prep_ms", &r.zal_prep_ms},
+        {"sra_preplat", &r.sra_preplat}, {"zal_vrac_sl", &r.zal_vrac_sl},
+        {"zal_vraceno", &r.zal_vraceno}, {"zal_vrac_zc", &r.zal_vrac_zc},
+        {"zal_vrac_ms", &r.zal_vrac_ms}, {"sra_vraceno", &r.sra_vraceno},
+        {"zal_predb_r", &r.zal_predb_r}, {"zal_bonus_r", &r.zal_bonus_r},
+        {"zal_predb_m", &r.zal_predb_m}, {"zal_bonus_m", &r.zal_bonus_m}};
+    for (const auto& [sloupec, pole] : castky)
+        *pole = dpzvSuma(rs, sloupec);
+    rs.GetFieldDatum(QStringLiteral("zal_dat_vyp"), r.zal_dat_vyp);
+    rs.GetFieldDatum(QStringLiteral("sra_dat_vyp"), r.sra_dat_vyp);
 }
 
 namespace {
