@@ -9,6 +9,7 @@
 #include "payroll/core/CBoStavMes.h"
 #include "reports/CBoZdrojDpzvB2.h"
 #include "reports/CBoZdrojDpzvZ2.h"
+#include "reports/CBoZdrojZdanitPrijmy.h"
 #include "reports/CBoZdrojeTovarna.h"
 
 #include <algorithm>
@@ -210,6 +211,7 @@ void CBoZdrojDpzvS2::FlushData()
 
 void RegisterZdrojeDpzv(CBoZdrojeTovarna& tovarna)
 {
+    RegisterZdrojeDanovychDokladu(tovarna);
     tovarna.Register(CBoZdrojDpzvB2::kKodData, [](const CBoZdrojeTovarna::Vstup& vstup) {
         return std::make_unique<CBoZdrojDpzvB2>(vstup.sestavy, vstup.param);
     });

@@ -57,5 +57,5 @@ private:
     std::vector<CDBSestavy::DpzvZapis<CAoDpzvS2VetaE>> m_zapisyE;
 };
 
-// Registers the makers of the settlement sources.
+// Registers the makers of the settlement sources and of the employees' tax documents.
 void RegisterZdrojeDpzv(CBoZdrojeTovarna& tovarna);

@@ -9,6 +9,7 @@
 #include "common/CAoTLong.h"
 #include "common/CBoPlatbyKonfig.h"
 #include "db/CDaoSqlText.h"
+#include "reports/stores/CAoDanPrijmyData.h"
 #include "reports/stores/CAoDpzvVety.h"
 #include "reports/stores/CAoNemDavka.h"
 #include "reports/stores/CAoOznamSocp.h"
@@ -938,6 +939,15 @@ public:
     // Replaces the firm's and report user's rows of the seven tables of the settlement of tax
     // on employment income, all or none. A header row without a valid period is not written.
     void WriteDpzvD2(const DpzvD2Zapisy& zapisy);
+    // ---- confirmations of taxable income (CDBSestavyDanPrijmy.cpp) ----
+    // Replaces the firm's and report user's rows of every report kind with the run's rows,
+    // all or none; the texts cut to their columns as the confirmation's fields are.
+    void WriteDanPrijmy(const std::vector<CAoDanPrijmyData>& radky);
+    // The employees of one report kind's rows, by name; their number.
+    qint32 LoadDanPrijmyIds(std::vector<qint32>& ids, quint16 kodLst);
+    // The row of the record's employee and the report kind; the record as it was without one.
+    void LoadDanPrijmy(CAoDanPrijmyData& data, quint16 kodLst);
+
     // The offices and groups present in a table in the year, with their row counts, in order.
     void ReadPocetFuorgVyuctgrRok(quint16 rok, DpzvTabulka tabulka,
                                   std::vector<CAoTLong<keyDpzvG>>& seznam);
