@@ -10,10 +10,15 @@
 #include "reports/CBoZdrojZdanitPrijmy.h"
 
 #include "DpzvFixture.h"
+#include "ExportZaznam.h"
+#include "PrvkyStrany.h"
 #include "common/CAoDanRok.h"
 #include "common/CAoProhlaseniPolozka.h"
 #include "common/Datum.h"
+#include "reports/CBoSestPotvrzZdanPrij.h"
+#include "reports/CBoSestavyTovarna.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -90,6 +95,60 @@ TEST_F(CBoZdrojZdanitPrijmyTest, TheConfirmationOfThisYear)
     // Issued after 15 February 2010 for 2009: 3 working days before that Monday.
     EXPECT_TRUE(IsDatumEqual(CBoZdrojZdanitPrijmy::GetDatumVydani(2009, InitDatum(2010, 3, 1)),
                              InitDatum(2010, 2, 10)));
+}
+
+// The confirmation printed to a PDF file through the print device: the form of 2010 with
+// Novák's figures; the end of January after the tax year in row 2.
+TEST_F(CBoZdrojZdanitPrijmyTest, TheConfirmationPrintsToPdf)
+{
+    spustit({kLstPotvrzeni});
+    CBoSestavyTovarna tovarna({}, {});
+    RegisterSestavyDanovychDokladu(tovarna, &m_sestavy);
+    CAoSestParam p;
+    p.kod_data = CBoZdrojZdanitPrijmy::kKodData;
+    p.lst_param = QStringLiteral("0\n");
+    const auto sestava = tovarna.CreateSestava(kLstPotvrzeni, p);
+    auto* potvrzeni = dynamic_cast<CBoSestPotvrzZdanPrij*>(sestava.get());
+    ASSERT_NE(potvrzeni, nullptr);
+    ASSERT_EQ(potvrzeni->PreparePages(1), 1);
+    QTemporaryDir dir;
+    const QString cesta = dir.filePath(QStringLiteral("potvrzeni.pdf"));
+    prvky::TisknoutPdf(*potvrzeni, cesta, 1);
+    EXPECT_EQ(dukaz::pocetStranPdf(cesta), 1);
+    const QString text = dukaz::textStrany(cesta, 1);
+    EXPECT_TRUE(text.contains(dukaz::bez("o zdanitelných příjmech ze závislé činnosti")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(dukaz::bez("do 31. ledna 2011")));
+    for (const char* castka : {"40 000", "13 600", "53 600", "3 900", "1-2", "2010"})
+        EXPECT_TRUE(text.contains(QString::fromLatin1(castka))) << castka;
+    EXPECT_TRUE(text.contains(QStringLiteral("Novak"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("25 5460 MFin 5460")));
+    // Last year's kind has no rows: no pages.
+    const auto loni = tovarna.CreateSestava(CBoZdrojZdanitPrijmy::kLstLoni, p);
+    EXPECT_EQ(loni->PreparePages(1), 0);
+}
+
+// The word that does not apply is struck out: "N" the signed declaration strikes "podepsal",
+// "P" strikes "nepodepsal"; the settlement "N" strikes "bylo", "B" "nebylo", no flag nothing.
+TEST_F(CBoZdrojZdanitPrijmyTest, TheFormStrikesOutTheWordsThatDoNotApply)
+{
+    const auto cary = [](const QString& prohlaseni, const QString& zuctovani) {
+        CBoSestPotvrzZdanPrij s(14, nullptr, CAoSestParam());
+        CAoDanPrijmyData d;
+        d.obdobi = QStringLiteral("2010");
+        d.popl_text = QStringLiteral("\n\n\n\n") + prohlaseni + u'\n';
+        d.bod9_10 = QStringLiteral("\n\n\n\n") + zuctovani;
+        s.FillData2010(1, d);
+        std::vector<std::pair<int, int>> v;
+        for (const CAoSestPrvek& p : s.GetDataStrana().Prvky())
+            if (p.Kind() == -4)
+                v.emplace_back(p.X(), p.Y());
+        return v;
+    };
+    using V = std::vector<std::pair<int, int>>;
+    EXPECT_EQ(cary(QStringLiteral("N"), QStringLiteral("N\n")), (V{{430, -570}, {1090, -1980}}));
+    EXPECT_EQ(cary(QStringLiteral("P"), QStringLiteral("B\n")), (V{{570, -570}, {980, -1980}}));
+    EXPECT_EQ(cary(QStringLiteral("P"), QString()), (V{{570, -570}}));
 }
 
 TEST(CBoZdrojZdanitPrijmyMesice, MonthListsOfTheIncomeRow)
