@@ -21,6 +21,7 @@
 #include "payroll/core/CBoUzivatel.h"
 #include "payroll/rules/ZarucenaMzda.h"
 #include "platform/StringTable.h"
+#include "reports/CBoZdrojVypocetDane.h"
 #include "reports/CBoZdrojeTovarna.h"
 #include "reports/stores/CDBSestavy.h"
 
@@ -317,5 +318,8 @@ void RegisterZdrojeDanovychDokladu(CBoZdrojeTovarna& tovarna)
 {
     tovarna.Register(CBoZdrojZdanitPrijmy::kKodData, [](const CBoZdrojeTovarna::Vstup& vstup) {
         return std::make_unique<CBoZdrojZdanitPrijmy>(vstup.sestavy, vstup.param);
+    });
+    tovarna.Register(CBoZdrojVypocetDane::kKodData, [](const CBoZdrojeTovarna::Vstup& vstup) {
+        return std::make_unique<CBoZdrojVypocetDane>(vstup.sestavy, vstup.param, vstup.definice);
     });
 }

@@ -814,6 +814,9 @@ public:
     QString PoradiSbernehoUctu() const;
 
     // ---- annual tax computation store (ZSEST_VYP_DANE; no data code) ----
+    // Replaces the firm's and report user's rows with the run's computations, all or none;
+    // the taxpayer and amount texts are kept whole.
+    void WriteVypDane(const std::vector<CAoVypDaneRadek>& radky);
     void BeginVypDane();
     void InsertVypDane(const CAoVypDaneRadek& radek);
     void CloseVypDane();
