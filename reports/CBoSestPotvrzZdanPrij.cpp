@@ -2,6 +2,7 @@
 
 #include "common/TextUtils.h"
 #include "reports/CAoTiskInfo.h"
+#include "reports/CBoSestInfZmenyVyuct.h"
 #include "reports/CBoSestVypDane.h"
 #include "reports/CBoSestavyTovarna.h"
 #include "reports/stores/CDBSestavy.h"
@@ -390,6 +391,7 @@ void CBoSestPotvrzZdanPrij::FillData2010(qint32 pracovnik, CAoDanPrijmyData d)
 void RegisterSestavyDanovychDokladu(CBoSestavyTovarna& tovarna, CDBSestavy* sestavy)
 {
     RegisterSestavaVypDane(tovarna, sestavy);
+    RegisterSestavaInfZmenyVyuct(tovarna, sestavy);
     tovarna.Registrovat(QStringLiteral("CBoSestPotvrzZdanPrij"),
                         [sestavy](int kod, const CAoSestParam& param) {
                             return std::make_unique<CBoSestPotvrzZdanPrij>(kod, sestavy, param);

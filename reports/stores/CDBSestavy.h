@@ -942,6 +942,10 @@ public:
     // Replaces the firm's and report user's rows of the seven tables of the settlement of tax
     // on employment income, all or none. A header row without a valid period is not written.
     void WriteDpzvD2(const DpzvD2Zapisy& zapisy);
+    // The change messages of a report kind, by name: per message its name and personal
+    // number, an empty line, the date and the message, each line ended by "\n".
+    void ReadVyuctZmeny(quint16 kodLst, QStringList& radky);
+
     // ---- confirmations of taxable income (CDBSestavyDanPrijmy.cpp) ----
     // Replaces the firm's and report user's rows of every report kind with the run's rows,
     // all or none; the texts cut to their columns as the confirmation's fields are.
