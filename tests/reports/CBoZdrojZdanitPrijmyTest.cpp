@@ -25,7 +25,7 @@ namespace {
 
 constexpr quint16 kLstPotvrzeni = 14;
 
-QStringList radky(const QString& text)
+QStringList prijmyRadky(const QString& text)
 {
     QStringList r = text.split(u'\n');
     if (!r.isEmpty() && r.back().isEmpty())
@@ -75,13 +75,13 @@ TEST_F(CBoZdrojZdanitPrijmyTest, TheConfirmationOfThisYear)
     d.pracovnik_id = m_novak;
     m_sestavy.LoadDanPrijmy(d, CBoZdrojZdanitPrijmy::kLstLetos);
     EXPECT_EQ(d.obdobi, QStringLiteral("2010"));
-    const QStringList popl = radky(d.popl_text);
+    const QStringList popl = prijmyRadky(d.popl_text);
     ASSERT_EQ(popl.size(), 7);
     EXPECT_TRUE(popl[0].contains(QStringLiteral("Novák"))) << popl[0].toStdString();
     // Signed for the months the stored row covers, January and February.
     EXPECT_EQ(popl.mid(4),
               (QStringList{QStringLiteral("P"), QStringLiteral("2010"), QStringLiteral("1-2")}));
-    EXPECT_EQ(radky(d.bod1_5),
+    EXPECT_EQ(prijmyRadky(d.bod1_5),
               (QStringList{QStringLiteral("40 000"), QStringLiteral("1-2"),
                            QStringLiteral("13 600"), QStringLiteral("53 600"),
                            QStringLiteral("3 900"), QStringLiteral("4 140"), QStringLiteral("0")}));

@@ -17,9 +17,9 @@
 
 namespace {
 
-using G = CDBSestavy::keyDpzvG;
-using M = CDBSestavy::keyDpzvM;
-using E = CDBSestavy::keyDpzvE;
+using DpzvG = CDBSestavy::keyDpzvG;
+using DpzvM = CDBSestavy::keyDpzvM;
+using DpzvE = CDBSestavy::keyDpzvE;
 
 class DpzvStoreTest : public PeriodStateTest
 {
@@ -41,7 +41,7 @@ protected:
 
     static CAoDpzv2VetaO mesic(qint16 m, qint32 urad, qint32 k02, qint32 k03, qint32 odvedeno)
     {
-        CAoDpzv2VetaO o(M(m, urad, 0));
+        CAoDpzv2VetaO o(DpzvM(m, urad, 0));
         o.d_srazeno = InitDatum(2010, quint16(m % 100 + 1), 12);
         o.kc_dpzi02 = k02;
         o.kc_dpzi03 = k03;
@@ -65,36 +65,36 @@ TEST_F(DpzvStoreTest, TheRowsOfTheSettlementOfEmploymentIncomeAndTheirReaders)
     z.vetyO.push_back({0, mesic(1003, 5, 0, 4950, 4900)});
     z.vetyO.push_back({0, mesic(1002, 5, 0, 700, 700)});
     // A header without a valid period is not written.
-    CAoDpzv2VetaD d(G(5, 0));
+    CAoDpzv2VetaD d(DpzvG(5, 0));
     d.PridejMesic(1003, 100, 0);
-    z.vetyD = {d, CAoDpzv2VetaD(G(5, 1))};
-    CAoDpzv2VetaB b(G(5, 0));
+    z.vetyD = {d, CAoDpzv2VetaD(DpzvG(5, 1))};
+    CAoDpzv2VetaB b(DpzvG(5, 0));
     b.naz_vykonu = QString(50, QLatin1Char('V')); // cut to the form's 40 characters
     b.poc_zam = 1;
     z.vetyB = {{11, b}, {12, b}};
-    CAoDpzv2VetaC c(G(5, 0));
+    CAoDpzv2VetaC c(DpzvG(5, 0));
     c.k_stat = QStringLiteral("SK");
     c.prijmeni = QString(50, QLatin1Char('P')); // kept whole
     c.mes_zuct[2] = 1;
     c.kc_prijmy = 20000;
     z.vetyC = {{11, c}};
-    CAoDpzv2VetaE e1(E(1001, 1003, 1, 5, 0));
+    CAoDpzv2VetaE e1(DpzvE(1001, 1003, 1, 5, 0));
     e1.PridejOpravu(InitDatum(2010, 2, 12), InitDatum(2010, 4, 12), 300);
-    CAoDpzv2VetaE e2(E(1001, 1003, 1, 5, 0));
+    CAoDpzv2VetaE e2(DpzvE(1001, 1003, 1, 5, 0));
     e2.PridejOpravu(InitDatum(2010, 2, 15), InitDatum(2010, 4, 10), 200);
     z.vetyE = {{11, e1}, {12, e2}};
-    CAoDpzv2VetaG g(M(1003, 5, 0));
+    CAoDpzv2VetaG g(DpzvM(1003, 5, 0));
     g.PridejPreplatky(-300, 100);
     z.vetyG = {g};
     m_sestavy.WriteDpzvD2(z);
 
-    std::vector<CAoTLong<G>> pary;
+    std::vector<CAoTLong<DpzvG>> pary;
     m_sestavy.ReadPocetFuorgVyuctgrRok(2010, CDBSestavy::DpzvTabulka::D2VetaO, pary);
     ASSERT_EQ(pary.size(), 1u);
     EXPECT_EQ(pary[0].GetCislo(), 4);
 
     std::vector<CAoDpzv2VetaO> o;
-    m_sestavy.ReadDpzv2VetaO(2010, G(5, 0), o);
+    m_sestavy.ReadDpzv2VetaO(2010, DpzvG(5, 0), o);
     ASSERT_EQ(o.size(), 2u);
     EXPECT_EQ(o[0].mesic, 1003);
     EXPECT_EQ(o[0].kc_dpzi02, 4950); // the employees'
@@ -107,20 +107,20 @@ TEST_F(DpzvStoreTest, TheRowsOfTheSettlementOfEmploymentIncomeAndTheirReaders)
     EXPECT_EQ(o[1].kc_dpzi02, 0);
 
     std::vector<CAoDpzv2VetaD> hlavicky;
-    m_sestavy.ReadDpzv2VetaD(2010, G(5, 0), hlavicky);
+    m_sestavy.ReadDpzv2VetaD(2010, DpzvG(5, 0), hlavicky);
     ASSERT_EQ(hlavicky.size(), 1u);
     EXPECT_EQ(hlavicky[0].poc_zam[2], 1);
-    m_sestavy.ReadDpzv2VetaD(2010, G(5, 1), hlavicky);
+    m_sestavy.ReadDpzv2VetaD(2010, DpzvG(5, 1), hlavicky);
     EXPECT_TRUE(hlavicky.empty());
 
     std::vector<CAoDpzv2VetaB> mista;
-    m_sestavy.ReadDpzv2VetaB(2010, G(5, 0), mista);
+    m_sestavy.ReadDpzv2VetaB(2010, DpzvG(5, 0), mista);
     ASSERT_EQ(mista.size(), 1u);
     EXPECT_EQ(mista[0].naz_vykonu, QString(40, QLatin1Char('V')));
     EXPECT_EQ(mista[0].poc_zam, 2);
 
     std::vector<CAoDpzv2VetaC> cizinci;
-    m_sestavy.ReadDpzv2VetaC(2010, G(5, 0), cizinci);
+    m_sestavy.ReadDpzv2VetaC(2010, DpzvG(5, 0), cizinci);
     ASSERT_EQ(cizinci.size(), 1u);
     EXPECT_EQ(cizinci[0].prijmeni, QString(50, QLatin1Char('P')));
     EXPECT_EQ(cizinci[0].mes_zuct[2], 1);
@@ -128,14 +128,14 @@ TEST_F(DpzvStoreTest, TheRowsOfTheSettlementOfEmploymentIncomeAndTheirReaders)
 
     // Two rows of the same months and kind merge: the later dates and the sum.
     std::vector<CAoDpzv2VetaE> opravy;
-    m_sestavy.ReadDpzv2VetaE(2010, G(5, 0), opravy);
+    m_sestavy.ReadDpzv2VetaE(2010, DpzvG(5, 0), opravy);
     ASSERT_EQ(opravy.size(), 1u);
     EXPECT_EQ(opravy[0].kc_castka, 500);
     EXPECT_TRUE(IsDatumEqual(opravy[0].d_puvsraz, InitDatum(2010, 2, 15)));
     EXPECT_TRUE(IsDatumEqual(opravy[0].d_dodsraz, InitDatum(2010, 4, 12)));
 
     std::vector<CAoDpzv2VetaG> preplatky;
-    m_sestavy.ReadDpzv2VetaG(2010, G(5, 0), preplatky);
+    m_sestavy.ReadDpzv2VetaG(2010, DpzvG(5, 0), preplatky);
     ASSERT_EQ(preplatky.size(), 1u);
     EXPECT_EQ(preplatky[0].uhrnprepl_s, -200);
     EXPECT_EQ(preplatky[0].uhrnprepl_b, 0);
@@ -188,7 +188,7 @@ TEST_F(DpzvStoreTest, DISABLED_BenchmarkAgainstRawInserts)
     std::printf("settlement rows %lld ms, raw inserts %lld ms, ratio %.2f\n",
                 static_cast<long long>(radky), static_cast<long long>(surove),
                 surove > 0 ? double(radky) / double(surove) : 0.0);
-    std::vector<CAoTLong<G>> pary;
+    std::vector<CAoTLong<DpzvG>> pary;
     m_sestavy.ReadPocetFuorgVyuctgrRok(2010, CDBSestavy::DpzvTabulka::D2VetaO, pary);
     ASSERT_EQ(pary.size(), 2u);
     EXPECT_EQ(pary[0].GetCislo() + pary[1].GetCislo(), kPracovniku * 12);
