@@ -332,16 +332,26 @@ void CBoZdrojDpzvZ2::mistoVykonu(CAoDpzv2VetaB& veta, const CBoPracMes& r)
             o2 = o1;
         }
     }
-    // The cost objects of R's accounting item.
+    // The department of R and the cost objects of R's accounting item; one that is 0 is the
+    // department's default of its kind.
+    const CAoUtvaryInfo* utvar = m_data ? m_data->FindUtvar(r.GetUtvar()) : nullptr;
     quint32 zdroj = 0;
     qint32 stred = 0;
     qint32 cinnost = 0;
     quint32 zakazka = 0;
     r.GetZarazeniUcetHodnoty(zdroj, stred, cinnost, zakazka);
+    if (utvar) {
+        zdroj = zdroj != 0 ? zdroj : quint32(utvar->zdroj_id);
+        stred = stred != 0 ? stred : utvar->stred_id;
+        cinnost = cinnost != 0 ? cinnost : utvar->cinn_id;
+        zakazka = zakazka != 0 ? zakazka : quint32(utvar->zakaz_id);
+    }
     const auto zaznam = [&](qint32 volba) -> const CAoUtvaryInfo* {
         if (!m_data)
             return nullptr;
         switch (volba) {
+        case 2:
+            return utvar;
         case 4:
             return m_data->FindZdroj(qint32(zdroj));
         case 5:
@@ -360,6 +370,7 @@ void CBoZdrojDpzvZ2::mistoVykonu(CAoDpzv2VetaB& veta, const CBoPracMes& r)
     } else if (m_zdrojMistaVykonu == 1) {
         nv = t2;
     } else if (const CAoUtvaryInfo* z = zaznam(m_zdrojMistaVykonu)) {
+        // The workplace name of the record's note, else the record's own text.
         nv = z->poznamka_nm.isEmpty() ? z->GetNazev() : z->poznamka_nm;
     }
     QString no;

@@ -12,6 +12,7 @@
 
 #include "DpzvFixture.h"
 #include "common/Datum.h"
+#include "db/CDaoUtvarHodnoty.h"
 
 #include <gtest/gtest.h>
 
@@ -116,6 +117,28 @@ TEST_F(CBoZdrojDpzvZ2Test, TheLastOptionPutsEveryoneIntoGroupZero)
     // Bartoš in group 0 is withheld on the settlement's date.
     EXPECT_EQ(b[0].kc_dpzi02, 3960);
     EXPECT_TRUE(IsDatumEqual(b[0].d_srazeno, InitDatum(2010, 4, 12)));
+}
+
+// Option lines 8 and 9 at 2: the place of work and its municipality are the department's, from
+// the lines of its note, and the territorial code its NUTS code's first line.
+TEST_F(CBoZdrojDpzvZ2Test, ThePlaceOfWorkOfTheDepartment)
+{
+    CDaoUtvarHodnoty h;
+    m_stav->AddTransRef();
+    ASSERT_EQ(m_data.LoadUtvar(1, kUtvar, &h), 1);
+    h.poznamka = QStringLiteral("FU5459:NM:Provozovna Brno\nFU5459:NO:Brno-střed");
+    h.stat_nuts = QStringLiteral("CZ0642\nBrno-město");
+    m_data.UpdateUtvar(true, 1, kUtvar, h);
+    m_stav->CommitTrans();
+    definice(kLstVyuctovani, CBoZdrojDpzvZ2::kKodData,
+             QStringLiteral("0\n0\n1\n1\n1\n1\n0\n0\n2\n2"));
+    spustit({kLstVyuctovani});
+    const auto mista = cist(&CDBSestavy::ReadDpzv2VetaB, m_uradA, 0);
+    ASSERT_EQ(mista.size(), 1u);
+    EXPECT_EQ(mista[0].naz_vykonu, QStringLiteral("Provozovna Brno"));
+    EXPECT_EQ(mista[0].naz_obce_zuj, QStringLiteral("Brno-střed"));
+    EXPECT_EQ(mista[0].c_zko, QStringLiteral("CZ0642"));
+    EXPECT_EQ(mista[0].poc_zam, 2);
 }
 
 TEST(CBoZdrojDpzvZ2Stat, CzechOrNoCountryIsNotListed)
