@@ -29,7 +29,7 @@ protected:
         datumyDpzv(true);
         definice(kLstVyuctovani, CBoZdrojDpzvZ2::kKodData);
         m_novak = zamestnanec({"Novák", "Jan", "3", 20000});
-        zamestnanec({"Bartoš", "Petr", "5", 30000, 0, true, 0, 0, 0, 0, 0, kUtvarB});
+        m_bartos = zamestnanec({"Bartoš", "Petr", "5", 30000, 0, true, 0, 0, 0, 0, 0, kUtvarB});
         zamestnanec({"Malá", "Eva", "1", 4000, 0, false, 0, 0, 0, 0, 0, kUtvar, false});
         urady();
     }
@@ -40,6 +40,7 @@ protected:
     }
 
     qint32 m_novak = 0;
+    qint32 m_bartos = 0;
 };
 
 TEST_F(CBoZdrojDpzvZ2Test, MonthlyRowsOfEachOfficeAndGroup)
@@ -139,6 +140,36 @@ TEST_F(CBoZdrojDpzvZ2Test, ThePlaceOfWorkOfTheDepartment)
     EXPECT_EQ(mista[0].naz_obce_zuj, QStringLiteral("Brno-střed"));
     EXPECT_EQ(mista[0].c_zko, QStringLiteral("CZ0642"));
     EXPECT_EQ(mista[0].poc_zam, 2);
+}
+
+// Bartoš is a citizen of Slovakia (item 5 of the country list, "SK"): he is listed with his
+// March in office B, group 1: income 30 000, insurance 6.5 % + 4.5 % = 1 950 + 1 350 = 3 300,
+// the base 40 200.00 (the units of his taxable income, hundredths) and advances 3 960.
+TEST_F(CBoZdrojDpzvZ2Test, AForeignEmployeeIsListedWithHisYear)
+{
+    m_stav->AddTransRef();
+    m_data.InsertUzivCiselnik(1, 2, 5, QStringLiteral("Slovensko"), QStringLiteral("SK"), QString(),
+                              0);
+    m_stav->CommitTrans();
+    CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+    ASSERT_EQ(s.OpenPracovnik(m_bartos), 0);
+    s.m_pracovnik.obcan_kod = 2 * 256 + 5;
+    ASSERT_TRUE(s.SavePracovnik());
+    s.ClosePracovnik();
+    spustit({kLstVyuctovani});
+    const auto v = dvojice(CDBSestavy::DpzvTabulka::D2VetaC);
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_EQ(v[0].GetHodnota(), CDBSestavy::keyDpzvG(m_uradB, 1));
+    const auto c = cist(&CDBSestavy::ReadDpzv2VetaC, m_uradB, 1);
+    ASSERT_EQ(c.size(), 1u);
+    EXPECT_EQ(c[0].k_stat, QStringLiteral("SK"));
+    EXPECT_EQ(c[0].prijmeni, QStringLiteral("Bartoš"));
+    EXPECT_EQ(c[0].jmeno, QStringLiteral("Petr"));
+    EXPECT_EQ(c[0].mes_zuct, (std::array<quint8, 12>{0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(c[0].kc_prijmy, 30000);
+    EXPECT_EQ(c[0].kc_pojistne, 3300);
+    EXPECT_EQ(c[0].kc_zakldane, 4020000);
+    EXPECT_EQ(c[0].kc_zalohy, 3960);
 }
 
 TEST(CBoZdrojDpzvZ2Stat, CzechOrNoCountryIsNotListed)
