@@ -10,6 +10,7 @@
 #include "export/CBoExportZapisovaceZakladni.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
+#include "reports/CBoSestPotvrzZdanPrij.h"
 #include "reports/CBoSestava.h"
 #include "reports/CBoSestavyTovarna.h"
 #include "reports/CBoUzivSest.h"
@@ -58,6 +59,7 @@ public:
         RegisterSestavyVyplatnic(m_tisk, &m_data);
         CBoUzivSest::Register(m_tisk, &m_data);
         RegisterSestavyCssz(m_tisk, &m_data);
+        RegisterSestavyDanovychDokladu(m_tisk, &m_data);
     }
 
     CDBSestavy m_data;

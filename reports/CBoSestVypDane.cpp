@@ -1,27 +1,85 @@
 #include "reports/CBoSestVypDane.h"
 
+#include "common/Datum.h"
+#include "payroll/core/CBoMzdyStroj.h"
+#include "platform/StringTable.h"
 #include "reports/CAoSestavyPrint.h"
 #include "reports/CAoTiskInfo.h"
+#include "reports/CBoSestavyTovarna.h"
+#include "reports/stores/CDBSestavy.h"
+
+#include <memory>
 
 namespace {
 
 // Line heights and columns of the sheet, 0.1 mm.
 constexpr int kVypDaneRadek = 48;
 constexpr int kVypDaneSloupecCastky = 1500;
+constexpr int kVypDaneLevy = 150;
+constexpr int kVypDanePravy = 1950;
+constexpr int kVypDaneHorni = -150;
 // Fonts: 9 point for the lines, 12 point bold for the title.
 constexpr quint16 kVypDanePismo = 9;
 constexpr quint16 kVypDaneTitulek = 0x100 | 12;
 
 } // namespace
 
-CBoSestVypDane::CBoSestVypDane(int druh, const CAoSestParam& param, const CBoVypDaneData& data)
-    : CBoSestava(druh, param), m_data(data)
+// Printed in the date field of a settlement not yet carried out.
+constexpr int kVypDaneKontrolniTisk = 1069;
+
+CBoSestVypDane::CBoSestVypDane(int druh, CDBSestavy* sestavy, const CAoSestParam& param)
+    : CBoSestava(druh, sestavy, param), m_sestavy(sestavy),
+      m_rok(quint16(param.obdobiOd.rok > 0 ? param.obdobiOd.rok - 1 : 0))
 {
 }
 
-QString CBoSestVypDane::GetTitulek() const
+CBoSestVypDane::CBoSestVypDane(int druh, const CAoSestParam& param, const CBoVypDaneData& data)
+    : CBoSestava(druh, param), m_rok(data.m_rok), m_data(data)
 {
-    return QStringLiteral("Výpočet daně a daňového zvýhodnění za rok ") + m_data.m_rokText;
+}
+
+int CBoSestVypDane::PreparePages(int firstPage)
+{
+    if (m_data.HasStroj()) {
+        m_pracovnici.clear();
+        CBoSestava::PreparePages(firstPage);
+        return 1;
+    }
+    return CBoSestava::PreparePages(firstPage);
+}
+
+int CBoSestVypDane::BuildPages()
+{
+    if (m_data.HasStroj())
+        return 1;
+    m_pracovnici.clear();
+    if (m_sestavy)
+        m_sestavy->ListVypDanePracovnici(m_pracovnici);
+    return int(m_pracovnici.size());
+}
+
+CAoVypDaneRadek CBoSestVypDane::GetRadek(int strana) const
+{
+    CAoVypDaneRadek r;
+    if (m_data.HasStroj()) {
+        r.uplne_jmeno = m_data.m_jmeno;
+        r.obdobi = m_data.m_rokText;
+        r.zuctovani = m_data.m_datumZuctovani;
+        r.text_popl = m_data.m_poplatnik;
+        r.text_castky = m_data.m_castky;
+        r.pracovnik_id = m_data.m_stroj->GetPracovnikId();
+        return r;
+    }
+    if (strana < 1 || std::size_t(strana) > m_pracovnici.size() || !m_sestavy)
+        return r;
+    r.pracovnik_id = m_pracovnici[std::size_t(strana - 1)];
+    m_sestavy->ReadVypDane(r);
+    return r;
+}
+
+QString CBoSestVypDane::GetTitulek(const QString& rok)
+{
+    return QStringLiteral("Výpočet daně a daňového zvýhodnění za rok ") + rok;
 }
 
 const QStringList& CBoSestVypDane::GetPopisky()
@@ -81,33 +139,52 @@ void CBoSestVypDane::DrawPage(CAoTiskInfo& info)
     DrawHlavicka(info, {}, true);
     if (!m_print)
         return;
-    const int levy = info.m_left;
-    const int sirka = info.m_right - info.m_left;
-    int y = info.m_top - 40;
+    const CAoVypDaneRadek radek = GetRadek(info.m_nCurPage - PrvniStrana() + 1);
+    // The sheet's own A4 portrait area, wherever the device's drawing area lies.
+    const int levy = kVypDaneLevy;
+    const int pravy = kVypDanePravy;
+    const int sirka = pravy - levy;
+    int y = kVypDaneHorni;
     m_print->SelectFont(kVypDaneTitulek);
-    m_print->TextCenter(levy + sirka / 2, y, GetTitulek(), sirka, 0);
+    m_print->TextCenter(levy + sirka / 2, y, GetTitulek(radek.obdobi), sirka, 0);
     y -= 2 * kVypDaneRadek;
 
     // The taxpayer: name, birth number, address and postal code.
     m_print->SelectFont(kVypDanePismo);
-    const QStringList poplatnik = m_data.m_poplatnik.split(u'\n');
-    for (const QString& radek : poplatnik) {
-        if (radek.isEmpty())
+    const QStringList poplatnik = radek.text_popl.split(u'\n');
+    for (const QString& text : poplatnik) {
+        if (text.isEmpty())
             continue;
-        m_print->TextLeft(levy, y, radek, sirka, 0);
+        m_print->TextLeft(levy, y, text, sirka, 0);
         y -= kVypDaneRadek;
     }
+    // The date of the settlement; a settlement not yet carried out is a check print.
+    m_print->TextLeft(levy, y,
+                      QStringLiteral("Datum zúčtování: ") +
+                          (radek.zuctovani.GetStatus() == COleDateTime::valid
+                               ? FormatDatum(radek.zuctovani)
+                               : platform::tr(kVypDaneKontrolniTisk)),
+                      sirka, 0);
+    y -= kVypDaneRadek;
     y -= kVypDaneRadek / 2;
-    m_print->Line(levy, y, info.m_right, y, 2, false);
+    m_print->Line(levy, y, pravy, y, 2, false);
     y -= kVypDaneRadek / 2;
 
-    const QStringList castky = m_data.m_castky.split(u'\n');
+    const QStringList castky = radek.text_castky.split(u'\n');
     const QStringList& popisky = GetPopisky();
     for (qsizetype i = 0; i < popisky.size(); ++i) {
         const QString castka = i < castky.size() ? castky[i] : QString();
         m_print->TextLeft(levy, y, QString::number(i + 1) + QStringLiteral(". ") + popisky[i],
                           kVypDaneSloupecCastky - 20, 0);
-        m_print->TextRight(info.m_right, y, castka, sirka - kVypDaneSloupecCastky, 0);
+        m_print->TextRight(pravy, y, castka, sirka - kVypDaneSloupecCastky, 0);
         y -= kVypDaneRadek;
     }
+}
+
+void RegisterSestavaVypDane(CBoSestavyTovarna& tovarna, CDBSestavy* sestavy)
+{
+    tovarna.Registrovat(QStringLiteral("CBoSestVypDane"),
+                        [sestavy](int kod, const CAoSestParam& param) {
+                            return std::make_unique<CBoSestVypDane>(kod, sestavy, param);
+                        });
 }

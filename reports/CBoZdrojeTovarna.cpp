@@ -1,6 +1,7 @@
 #include "reports/CBoZdrojeTovarna.h"
 
 #include "reports/CBoZdroj.h"
+#include "reports/CBoZdrojDpzvS2.h"
 #include "reports/CBoZdrojNemDavky.h"
 #include "reports/CBoZdrojOznamSocp.h"
 #include "reports/CBoZdrojPrehlSocp.h"
@@ -76,6 +77,7 @@ CBoZdrojeTovarna& CBoZdrojeTovarna::Vychozi()
         RegisterZdrojePrehleduPoj(t);
         RegisterZdrojePrehleduSocp(t);
         RegisterZdrojeSlevSP(t);
+        RegisterZdrojeDpzv(t);
         RegisterZdrojeNemDavek(t);
         // Without a provider the notice sources keep their defaults; the program's report
         // view registers them again with its dialogs.

@@ -134,8 +134,8 @@ void CDaoSestVypDane::DoFieldExchange(CDaoFieldExchange& fx)
     fx.Long("uzivatel_id", m_uzivatel_id);
     fx.Text("obdobi", m_obdobi, 4);
     fx.Date("zuctovani", m_zuctovani);
-    fx.Text("text_popl", m_text_popl, 255);
-    fx.Text("text_castky", m_text_castky, 255);
+    fx.Memo("text_popl", m_text_popl);
+    fx.Memo("text_castky", m_text_castky);
     fx.Long("pracovnik_id", m_pracovnik_id);
 }
 

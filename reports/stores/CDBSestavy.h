@@ -6,8 +6,11 @@
 // records that group liability payments.
 
 #include "common/CAoBankSpojeni.h"
+#include "common/CAoTLong.h"
 #include "common/CBoPlatbyKonfig.h"
 #include "db/CDaoSqlText.h"
+#include "reports/stores/CAoDanPrijmyData.h"
+#include "reports/stores/CAoDpzvVety.h"
 #include "reports/stores/CAoNemDavka.h"
 #include "reports/stores/CAoOznamSocp.h"
 #include "reports/stores/CAoP313Nesch.h"
@@ -854,6 +857,9 @@ public:
     QString PoradiSbernehoUctu() const;
 
     // ---- annual tax computation store (ZSEST_VYP_DANE; no data code) ----
+    // Replaces the firm's and report user's rows with the run's computations, all or none;
+    // the taxpayer and amount texts are kept whole.
+    void WriteVypDane(const std::vector<CAoVypDaneRadek>& radky);
     void BeginVypDane();
     void InsertVypDane(const CAoVypDaneRadek& radek);
     void CloseVypDane();
@@ -930,6 +936,97 @@ public:
     void CloseMlNezdan();
     // The employee's allowances of group 0, or with `dalsi` of the groups after it.
     qint32 CountMlNezdan(qint32 pracovnik, bool dalsi);
+
+    // ---- the employer's annual tax settlements (CDBSestavyDpzv.cpp) ----
+    using keyDpzvG = DpzvKlice::keyDpzvG;
+    using keyDpzvM = DpzvKlice::keyDpzvM;
+    using keyDpzvE = DpzvKlice::keyDpzvE;
+    // The settlement work tables whose offices and groups a sheet or document lists.
+    enum class DpzvTabulka
+    {
+        S2VetaO,
+        S2VetaE,
+        D2VetaO,
+        D2VetaB,
+        D2VetaC,
+        D2VetaE,
+        D2VetaF,
+        ZadostBonusMR,
+    };
+    // A row of an employee (or 0 for a summary row of a whole tax office).
+    template <class Veta> struct DpzvZapis
+    {
+        qint32 pracovnik = 0;
+        Veta radek;
+    };
+    // The tax office of advance tax (payment code 3000) and of tax withheld at the special rate
+    // (3001) for a department, the firm's tax office when neither it nor the firm names one.
+    qint32 GetFuorgZalohova(qint32 utvar) const;
+    qint32 GetFuorgSrazkova(qint32 utvar) const;
+    // The working days a payment of the code moves after the pay day for the department.
+    qint32 GetPosunDnuPlatby(quint16 kod, qint32 utvar) const;
+    // Replaces the firm's and report user's rows of both tables of the settlement of tax
+    // withheld at the special rate with the run's rows, all or none.
+    void WriteDpzvS2(const std::vector<DpzvZapis<CAoDpzvS2VetaO>>& vetyO,
+                     const std::vector<DpzvZapis<CAoDpzvS2VetaE>>& vetyE);
+    // The rows of a run of the settlement of tax on employment income, per table.
+    struct DpzvD2Zapisy
+    {
+        std::vector<DpzvZapis<CAoDpzv2VetaO>> vetyO;
+        std::vector<CAoDpzv2VetaD> vetyD;
+        std::vector<DpzvZapis<CAoDpzv2VetaB>> vetyB;
+        std::vector<DpzvZapis<CAoDpzv2VetaC>> vetyC;
+        std::vector<DpzvZapis<CAoDpzv2VetaE>> vetyE;
+        std::vector<DpzvZapis<CAoDpzv2VetaF>> vetyF;
+        std::vector<CAoDpzv2VetaG> vetyG;
+        // The year of the processed period: that of the place-of-work and identity rows.
+        quint16 rok = 0;
+    };
+    // Replaces the firm's and report user's rows of the seven tables of the settlement of tax
+    // on employment income, all or none. A header row without a valid period is not written.
+    void WriteDpzvD2(const DpzvD2Zapisy& zapisy);
+    // The change messages of a report kind, by name: per message its name and personal
+    // number, an empty line, the date and the message, each line ended by "\n".
+    void ReadVyuctZmeny(quint16 kodLst, QStringList& radky);
+
+    // ---- confirmations of taxable income (CDBSestavyDanPrijmy.cpp) ----
+    // Replaces the firm's and report user's rows of every report kind with the run's rows,
+    // all or none; the texts cut to their columns as the confirmation's fields are.
+    void WriteDanPrijmy(const std::vector<CAoDanPrijmyData>& radky);
+    // The employees of one report kind's rows, by name; their number.
+    qint32 LoadDanPrijmyIds(std::vector<qint32>& ids, quint16 kodLst);
+    // The row of the record's employee and the report kind; the record as it was without one.
+    void LoadDanPrijmy(CAoDanPrijmyData& data, quint16 kodLst);
+
+    // The offices and groups present in a table in the year, with their row counts, in order.
+    void ReadPocetFuorgVyuctgrRok(quint16 rok, DpzvTabulka tabulka,
+                                  std::vector<CAoTLong<keyDpzvG>>& seznam);
+    // The months of one office and group: the employees' sums, with the summary row's column
+    // 2, 5 and 9 laid over them (a month of a summary row alone comes last).
+    void ReadDpzvS2VetaO(quint16 rok, const keyDpzvG& klic, std::vector<CAoDpzvS2VetaO>& seznam);
+    // The corrections of one office and group, merged per months and kind.
+    void ReadDpzvS2VetaE(quint16 rok, const keyDpzvG& klic, std::vector<CAoDpzvS2VetaE>& seznam);
+    // Replaces the firm's and report user's rows of the bonus requests, all or none.
+    void WriteZadostBonusMR(const std::vector<CAoZadostBonusMR>& radky);
+    // The offices and groups of a table in one month (a period key), with their row counts.
+    void ReadPocetFuorgVyuctgrMesic(quint16 mesic, DpzvTabulka tabulka,
+                                    std::vector<CAoTLong<keyDpzvG>>& seznam);
+    // The request row of one month, office and group; zero amounts and dates without one.
+    void ReadZadostBonusMR(quint16 mesic, const keyDpzvG& klic, CAoZadostBonusMR& radek);
+    // The months of the settlement of tax on employment income: the employees' sums (column 8
+    // and the amount remitted not below 0), with the tax-office row's columns 3, 4, 5, 5a, the
+    // amount remitted and the two dates laid over them.
+    void ReadDpzv2VetaO(quint16 rok, const keyDpzvG& klic, std::vector<CAoDpzv2VetaO>& seznam);
+    // The places of work with their employees, per name, municipality and district.
+    void ReadDpzv2VetaB(quint16 rok, const keyDpzvG& klic, std::vector<CAoDpzv2VetaB>& seznam);
+    // The foreign employees, by country, surname and first name (the list is replaced).
+    void ReadDpzv2VetaC(quint16 rok, const keyDpzvG& klic, std::vector<CAoDpzv2VetaC>& seznam);
+    // The header rows (the list is replaced).
+    void ReadDpzv2VetaD(quint16 rok, const keyDpzvG& klic, std::vector<CAoDpzv2VetaD>& seznam);
+    void ReadDpzv2VetaE(quint16 rok, const keyDpzvG& klic, std::vector<CAoDpzv2VetaE>& seznam);
+    void ReadDpzv2VetaF(quint16 rok, const keyDpzvG& klic, std::vector<CAoDpzv2VetaF>& seznam);
+    // The overpayment rows (the list is replaced).
+    void ReadDpzv2VetaG(quint16 rok, const keyDpzvG& klic, std::vector<CAoDpzv2VetaG>& seznam);
 
 private:
     // Inserts one row of a work table through its binding, the values bound, in a transaction

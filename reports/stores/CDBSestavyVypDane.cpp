@@ -5,6 +5,7 @@
 #include "db/CDaoODBCRecordset.h"
 #include "db/recordsets/ZsestDaneRecordsets.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/NahradaRadku.h"
 #include "reports/stores/SestavySqlKlauzule.h"
 #include "reports/stores/SestavyTabulka.h"
 #include "reports/stores/TruncateText.h"
@@ -23,13 +24,19 @@ struct VazbaVypDane
         p("uzivatel_id", k.uzivatelId);
         p("obdobi", TruncateText(r.obdobi, 4));
         p("zuctovani", r.zuctovani);
-        p("text_popl", TruncateText(r.text_popl, 255));
-        p("text_castky", TruncateText(r.text_castky, 255));
+        // The sheet prints every line of them: a cut text would lose amounts.
+        p("text_popl", r.text_popl);
+        p("text_castky", r.text_castky);
         p("pracovnik_id", r.pracovnik_id);
     }
 };
 
 } // namespace
+
+void CDBSestavy::WriteVypDane(const std::vector<CAoVypDaneRadek>& radky)
+{
+    nahraditRadky<VazbaVypDane, CDaoSestVypDane>(CDaoSqlText(m_uzivFiltr), radky);
+}
 
 void CDBSestavy::BeginVypDane()
 {

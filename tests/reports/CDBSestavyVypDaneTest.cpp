@@ -52,7 +52,7 @@ TEST_F(VypDaneTest, EmployeesAreListedByNameAndRowsReadBackWhole)
     dlouhy.uplne_jmeno = QStringLiteral("Bára");
     dlouhy.obdobi = QStringLiteral("20091"); // five characters: the first four stay
     dlouhy.zuctovani = COleDateTime(2010, 2, 15, 0, 0, 0);
-    dlouhy.text_popl = QString(300, u'p'); // 251 characters and "..."
+    dlouhy.text_popl = QString(300, u'p'); // kept whole: the sheet prints every line
     m_sestavy.InsertVypDane(dlouhy);
 
     std::vector<qint32> pracovnici;
@@ -64,7 +64,7 @@ TEST_F(VypDaneTest, EmployeesAreListedByNameAndRowsReadBackWhole)
     m_sestavy.ReadVypDane(r);
     EXPECT_EQ(r.uplne_jmeno, QStringLiteral("Bára"));
     EXPECT_EQ(r.obdobi, QStringLiteral("2009"));
-    EXPECT_EQ(r.text_popl, QString(251, u'p') + QStringLiteral("..."));
+    EXPECT_EQ(r.text_popl, QString(300, u'p'));
     EXPECT_EQ(r.zuctovani.GetDay(), 15);
 
     // An employee without a row: the row stays as it was.

@@ -45,6 +45,8 @@ protected:
         qint32 mimoradna = 0; // an extraordinary advance in crowns, on the 15th
         qint32 hotove = 0;    // a payout in cash (item 5098) in crowns, by `zpusobHotove`
         quint8 zpusobHotove = 0;
+        qint32 utvar = kUtvar;  // the department of item 6100
+        bool prohlaseni = true; // the taxpayer's declaration signed for the whole year
     };
 
     void SetUp() override
@@ -99,7 +101,7 @@ protected:
         mes.AddPolozka(celyPolozka(kPlat, 0, z.mzda * 100));
         mes.AddPolozka(celyPolozka(6000, 480, 480, 0x0200));
         s.m_mesic.InsertPolozka(
-            celyPolozka(6100, kUtvar, kUtvar, z.priznak ? quint16(0x4000) : quint16(0)));
+            celyPolozka(6100, z.utvar, z.utvar, z.priznak ? quint16(0x4000) : quint16(0)));
         CBoSrazkaS vyplata(celyPolozka(5099, 0));
         vyplata.zpusob = z.zpusob;
         s.m_mesic.InsertSrazkaPodleKodu(vyplata);
@@ -120,9 +122,10 @@ protected:
             hotove.zpusob = z.zpusobHotove;
             s.m_mesic.InsertSrazkaPodleKodu(hotove);
         }
-        // The taxpayer's declaration for the whole year.
+        // The taxpayer's declaration signed (or not) for the whole year.
         s.AddDanRokVlastni(2010, true);
-        s.GetDanRok(2010)->polozky.push_back({1, 1, 0, SetMesicniPriznaky(0, 1, 12, 3)});
+        s.GetDanRok(2010)->polozky.push_back(
+            {1, 1, 0, SetMesicniPriznaky(0, 1, 12, z.prohlaseni ? 3 : 0)});
         const qint32 id = UlozitOtevritSpocitat(s);
         EXPECT_TRUE(s.SavePracovnik());
         s.ClosePracovnik();

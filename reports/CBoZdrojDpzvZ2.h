@@ -1,0 +1,80 @@
+#pragma once
+
+#include "reports/CBoZdrojDpzvd2.h"
+#include "reports/stores/CDBSestavy.h"
+
+#include <QString>
+#include <QtGlobal>
+#include <array>
+#include <list>
+#include <map>
+#include <vector>
+
+class CBoMzdaS;
+class CBoPracMes;
+
+// The month's tax sums of an employee month that the settlement of tax on employment income
+// reads: taxable income (value, rate, units and the flag of its last item), advance tax, tax
+// entered as amounts split by flag 0x40 into the month's own (Z40, J40, D40) and earlier
+// periods' (ZK, JK, DK), the reliefs, the monthly bonus, the annual settlement's tax (Ra) and
+// supplement (Rb) and the employee's insurance. An item of the month itself counts with
+// `vlastni`; one whose origin is month m when element m-1 of the mask is set.
+struct CAoDpzvZ2Sumy
+{
+    qint64 h3004 = 0, s3004 = 0, j3004 = 0;
+    bool priznak = false;
+    qint64 h3008 = 0;
+    qint64 z40 = 0, j40 = 0, d40 = 0;
+    qint64 zk = 0, jk = 0, dk = 0;
+    qint64 h3070 = 0, h3075 = 0, h3076 = 0;
+    qint64 ra = 0, rb = 0;
+    qint64 ins = 0;
+
+    static CAoDpzvZ2Sumy Secti(const std::list<CBoMzdaS>& dane, bool vlastni,
+                               const std::array<quint8, 12>& maska);
+    // The advance tax after relief: 3008, 3010 of the month itself, 3070 and 3075.
+    qint64 GetZalohaPoSleve() const { return h3008 + z40 + h3070 + h3075; }
+};
+
+// The settlement of tax on employment income (data code 64): per employee its monthly rows of
+// withheld and paid tax, corrections of advance tax and bonuses of earlier months, its place of
+// work and, for foreign employees, its identity and income; per tax office and group the
+// header, the overpayments of the annual settlement and one tax-office row of each month. The
+// rows replace the previous run's of the firm and report user in the run's finishing step, all
+// or none.
+class CBoZdrojDpzvZ2 : public CBoZdrojDpzvd2
+{
+public:
+    static constexpr quint16 kKodData = 64;
+
+    CBoZdrojDpzvZ2(CDBSestavy* sestavy, const CAoZdrojParam& param, const CAoSestParam* definice);
+
+    bool ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2) override;
+    void Finish() override;
+    void FlushData() override;
+
+    // Whether a country short name is the Czech Republic's (or none): its employees are not
+    // listed with their identity.
+    static bool IsTuzemskyStat(const QString& zkratka);
+
+private:
+    bool isZmenen(const CAoDpzvZ2Sumy& a, const CAoDpzvZ2Sumy& b) const;
+    COleDateTime datumOdvodu(const CAoObdobi& obdobi, bool prvni, qint32 utvar) const;
+    void mistoVykonu(CAoDpzv2VetaB& veta, const CBoPracMes& r);
+    void identita(CAoDpzv2VetaC& veta);
+
+    std::map<CDBSestavy::keyDpzvM, CAoDpzv2VetaO> m_tabVetaO;
+    std::map<CDBSestavy::keyDpzvG, CAoDpzv2VetaD> m_tabVetaD;
+    std::map<CDBSestavy::keyDpzvM, CAoDpzv2VetaG> m_tabVetaG;
+    std::map<CDBSestavy::keyDpzvE, CAoDpzv2VetaE> m_tabVetaE;
+    std::map<CDBSestavy::keyDpzvE, CAoDpzv2VetaF> m_tabVetaF;
+    std::map<CDBSestavy::keyDpzvG, CAoDpzv2VetaB> m_tabVetaB;
+    std::map<CDBSestavy::keyDpzvG, CAoDpzv2VetaC> m_tabVetaC;
+    bool m_volbaSleva1 = false;
+    bool m_volbaSleva2 = false;
+    bool m_volbaSlevaDite1 = false;
+    bool m_volbaSlevaDite2 = false;
+    qint32 m_zdrojMistaVykonu = 0;
+    qint32 m_zdrojObce = 0;
+    CDBSestavy::DpzvD2Zapisy m_zapisy;
+};

@@ -1,0 +1,46 @@
+#include "reports/CBoZdrojVypocetDane.h"
+
+#include "common/CAoSestParam.h"
+#include "common/TextUtils.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/employee/CBoVypDaneData.h"
+#include "reports/stores/CDBSestavy.h"
+
+CBoZdrojVypocetDane::CBoZdrojVypocetDane(CDBSestavy* sestavy, const CAoZdrojParam& param,
+                                         const CAoSestParam* definice)
+    : CBoZdroj(sestavy, param)
+{
+    // The same parameter line as the settlement form reads for the sheet.
+    const QString text = definice ? definice->txt_param : QString();
+    m_vynutit = GetSubStringLong(text, 0, QLatin1Char('\n'), 0) == 0;
+}
+
+bool CBoZdrojVypocetDane::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2)
+{
+    if (!CBoZdroj::ProcessMonth(argument, zalohy, cast1, cast2))
+        return false;
+    if (!m_stroj || !m_stroj->IsOtevren())
+        return false;
+    const bool priznak = m_stroj->IsVyplataPriznak();
+    if ((cast1 == 0 && priznak) || (cast2 == 0 && !priznak))
+        return false;
+    const quint16 rok = quint16(CBoCasovyStav::GetCasovyStav()->GetObdobiVUziti().rok - 1);
+    CBoVypDaneData vypocet(m_stroj, 0);
+    if (vypocet.FillRok(rok, m_vynutit)) {
+        CAoVypDaneRadek r;
+        r.uplne_jmeno = vypocet.m_jmeno;
+        r.obdobi = vypocet.m_rokText;
+        r.zuctovani = vypocet.m_datumZuctovani;
+        r.text_popl = vypocet.m_poplatnik;
+        r.text_castky = vypocet.m_castky;
+        r.pracovnik_id = m_stroj->GetPracovnikId();
+        m_radky.push_back(r);
+    }
+    return true;
+}
+
+void CBoZdrojVypocetDane::FlushData()
+{
+    m_sestavy->WriteVypDane(m_radky);
+}

@@ -1,0 +1,746 @@
+// The settlement work tables of the employer's annual tax settlements: the rows a run writes
+// and the readers of the printed sheets and the tax-office documents, one tax office and
+// settlement group at a time. Every value of a statement is bound.
+
+#include "common/Money.h"
+#include "db/CDaoODBCRecordset.h"
+#include "db/CDaoTransScopeGuard.h"
+#include "db/CDaoZulpasData.h"
+#include "db/recordsets/ZsestDanPrehledRecordsets.h"
+#include "db/recordsets/ZsestDaneRecordsets.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "reports/stores/CDBSestavy.h"
+#include "reports/stores/NahradaRadku.h"
+#include "reports/stores/SestavyTabulka.h"
+
+#include <algorithm>
+#include <type_traits>
+
+namespace {
+
+using ZapisS2O = CDBSestavy::DpzvZapis<CAoDpzvS2VetaO>;
+using ZapisS2E = CDBSestavy::DpzvZapis<CAoDpzvS2VetaE>;
+
+struct VazbaDpzvS2O
+{
+    static constexpr const char* kTabulka = "ZSEST_DPZVS2_VETAO";
+    using Zapis = ZapisS2O;
+    template <class Pruchod>
+    void operator()(Pruchod& p, const Zapis& z, const SestavyKontext& k) const
+    {
+        const CAoDpzvS2VetaO& r = z.radek;
+        p("firma_id", k.firmaId);
+        p("uzivatel_id", k.uzivatelId);
+        p("pracovnik_id", z.pracovnik);
+        p("rok", qint16(GetRokFromKod(quint16(r.mesic))));
+        p("vyuctgr", r.vyuctgr);
+        p("fuorg_id", r.fuorg_id);
+        p("mesic", r.mesic);
+        p("kc_dpzi01", r.kc_dpzi01);
+        p("kc_dpzi02", r.kc_dpzi02);
+        p("kc_dpzi03", r.kc_dpzi03);
+        p("kc_dpzi04", r.kc_dpzi04);
+        p("kc_dpzi05", r.kc_dpzi05);
+        p("kc_dpzi06", r.kc_dpzi06);
+        p("kc_dpzi07", r.kc_dpzi07);
+        p("kc_dpzi08", r.kc_dpzi08);
+        p("kc_dpzi09", r.kc_dpzi09);
+    }
+};
+
+struct VazbaDpzvS2E
+{
+    static constexpr const char* kTabulka = "ZSEST_DPZVS2_VETAE";
+    using Zapis = ZapisS2E;
+    template <class Pruchod>
+    void operator()(Pruchod& p, const Zapis& z, const SestavyKontext& k) const
+    {
+        const CAoDpzvS2VetaE& r = z.radek;
+        p("firma_id", k.firmaId);
+        p("uzivatel_id", k.uzivatelId);
+        p("pracovnik_id", z.pracovnik);
+        p("rok", qint16(GetRokFromKod(quint16(r.mesic_nespr))));
+        p("vyuctgr", r.vyuctgr);
+        p("fuorg_id", r.fuorg_id);
+        p("pr_opr", r.pr_opr);
+        p("mesic_nespr", r.mesic_nespr);
+        p("d_puvsraz", r.d_puvsraz);
+        p("mesic_opr", r.mesic_opr);
+        p("d_dodsraz", r.d_dodsraz);
+        p("kc_castka", r.kc_castka);
+    }
+};
+
+template <class Veta> using DpzvZ = CDBSestavy::DpzvZapis<Veta>;
+
+// What every row of a settlement of tax on employment income starts with.
+template <class Pruchod>
+void dpzvD2Hlava(Pruchod& p, const SestavyKontext& k, qint32 pracovnik, qint16 rok, quint8 vyuctgr,
+                 qint32 fuorg)
+{
+    p("firma_id", k.firmaId);
+    p("uzivatel_id", k.uzivatelId);
+    p("pracovnik_id", pracovnik);
+    p("rok", rok);
+    p("vyuctgr", vyuctgr);
+    p("fuorg_id", fuorg);
+}
+
+qint16 dpzvRok(qint16 mesic)
+{
+    return qint16(GetRokFromKod(quint16(mesic)));
+}
+
+struct VazbaDpzv2O
+{
+    static constexpr const char* kTabulka = "ZSEST_DPZVD2_VETAO";
+    using Zapis = DpzvZ<CAoDpzv2VetaO>;
+    template <class Pruchod>
+    void operator()(Pruchod& p, const Zapis& z, const SestavyKontext& k) const
+    {
+        const CAoDpzv2VetaO& r = z.radek;
+        dpzvD2Hlava(p, k, z.pracovnik, dpzvRok(r.mesic), r.vyuctgr, r.fuorg_id);
+        p("mesic", r.mesic);
+        p("d_srazeno", r.d_srazeno);
+        p("kc_dpzi02", r.kc_dpzi02);
+        p("kc_dpzi03", r.kc_dpzi03);
+        p("kc_dpzi04", r.kc_dpzi04);
+        p("kc_dpzi05", r.kc_dpzi05);
+        p("kc_dpzi05a", r.kc_dpzi05a);
+        p("kc_dpzi05b", r.kc_dpzi05b);
+        p("kc_dpzi06", r.kc_dpzi06);
+        p("kc_dpzi07", r.kc_dpzi07);
+        // Column 8 is what is to be paid over, never the row's own ninth amount.
+        p("kc_dpzi08", CheckedInt32(r.GetOdvod()));
+        p("d_odvedeno", r.d_odvedeno);
+        p("kc_odvedeno", r.kc_odvedeno);
+    }
+};
+
+struct VazbaDpzv2D
+{
+    static constexpr const char* kTabulka = "ZSEST_DPZVD2_VETAD";
+    using Zapis = CAoDpzv2VetaD;
+    template <class Pruchod>
+    void operator()(Pruchod& p, const Zapis& r, const SestavyKontext& k) const
+    {
+        p("firma_id", k.firmaId);
+        p("uzivatel_id", k.uzivatelId);
+        p("rok", qint16(r.zdobd_od.GetStatus() == COleDateTime::valid ? r.zdobd_od.GetYear() : 0));
+        p("vyuctgr", r.vyuctgr);
+        p("fuorg_id", r.fuorg_id);
+        p("zdobd_od", r.zdobd_od);
+        p("zdobd_do", r.zdobd_do);
+        static const char* const kPocty[12] = {"poc_zam1", "poc_zam2",  "poc_zam3",  "poc_zam4",
+                                               "poc_zam5", "poc_zam6",  "poc_zam7",  "poc_zam8",
+                                               "poc_zam9", "poc_zam10", "poc_zam11", "poc_zam12"};
+        for (int i = 0; i < 12; ++i)
+            p(kPocty[i], r.poc_zam[size_t(i)]);
+        p("kc_dpzi04", r.kc_dpzi04);
+        p("kc_dpzi4a", r.kc_dpzi4a);
+    }
+};
+
+// The place-of-work and identity rows carry the year of the processed period.
+template <class Veta> struct DpzvRokZapis
+{
+    DpzvZ<Veta> zapis;
+    qint16 rok = 0;
+};
+
+struct VazbaDpzv2B
+{
+    static constexpr const char* kTabulka = "ZSEST_DPZVD2_VETAB";
+    using Zapis = DpzvRokZapis<CAoDpzv2VetaB>;
+    template <class Pruchod>
+    void operator()(Pruchod& p, const Zapis& z, const SestavyKontext& k) const
+    {
+        const CAoDpzv2VetaB& r = z.zapis.radek;
+        dpzvD2Hlava(p, k, z.zapis.pracovnik, z.rok, r.vyuctgr, r.fuorg_id);
+        // The form's fields are this wide: the texts are cut to them.
+        p("naz_vykonu", r.naz_vykonu.left(40));
+        p("poc_zam", r.poc_zam);
+        p("naz_obce_zuj", r.naz_obce_zuj.left(40));
+        p("c_obce_zuj", r.c_obce_zuj.left(6));
+        p("naz_zko", r.naz_zko.left(23));
+        p("c_zko", r.c_zko.left(20));
+    }
+};
+
+struct VazbaDpzv2C
+{
+    static constexpr const char* kTabulka = "ZSEST_DPZVD2_VETAC";
+    using Zapis = DpzvRokZapis<CAoDpzv2VetaC>;
+    template <class Pruchod>
+    void operator()(Pruchod& p, const Zapis& z, const SestavyKontext& k) const
+    {
+        const CAoDpzv2VetaC& r = z.zapis.radek;
+        dpzvD2Hlava(p, k, z.zapis.pracovnik, z.rok, r.vyuctgr, r.fuorg_id);
+        p("k_stat", r.k_stat);
+        p("prijmeni", r.prijmeni);
+        p("jmeno", r.jmeno);
+        p("naz_obce", r.naz_obce);
+        p("ulice", r.ulice);
+        p("c_pop_or", r.c_pop_or);
+        p("psc", r.psc);
+        p("d_naroz", r.d_naroz);
+        p("dic", r.dic);
+        p("rod_c", r.rod_c);
+        p("c_pasu", r.c_pasu);
+        static const char* const kMesice[12] = {
+            "mes_zuct1", "mes_zuct2", "mes_zuct3", "mes_zuct4",  "mes_zuct5",  "mes_zuct6",
+            "mes_zuct7", "mes_zuct8", "mes_zuct9", "mes_zuct10", "mes_zuct11", "mes_zuct12"};
+        for (int i = 0; i < 12; ++i)
+            p(kMesice[i], r.mes_zuct[size_t(i)]);
+        p("kc_prijmy", r.kc_prijmy);
+        p("kc_pojistne", r.kc_pojistne);
+        p("kc_zakldane", r.kc_zakldane);
+        p("kc_zalohy", r.kc_zalohy);
+    }
+};
+
+struct VazbaDpzv2E
+{
+    static constexpr const char* kTabulka = "ZSEST_DPZVD2_VETAE";
+    using Zapis = DpzvZ<CAoDpzv2VetaE>;
+    template <class Pruchod>
+    void operator()(Pruchod& p, const Zapis& z, const SestavyKontext& k) const
+    {
+        const CAoDpzv2VetaE& r = z.radek;
+        dpzvD2Hlava(p, k, z.pracovnik, dpzvRok(r.mesic_nespr), r.vyuctgr, r.fuorg_id);
+        p("pr_opr", r.pr_opr);
+        p("mesic_nespr", r.mesic_nespr);
+        p("d_puvsraz", r.d_puvsraz);
+        p("mesic_opr", r.mesic_opr);
+        p("d_dodsraz", r.d_dodsraz);
+        p("kc_castka", r.kc_castka);
+    }
+};
+
+struct VazbaDpzv2F
+{
+    static constexpr const char* kTabulka = "ZSEST_DPZVD2_VETAF";
+    using Zapis = DpzvZ<CAoDpzv2VetaF>;
+    template <class Pruchod>
+    void operator()(Pruchod& p, const Zapis& z, const SestavyKontext& k) const
+    {
+        const CAoDpzv2VetaF& r = z.radek;
+        dpzvD2Hlava(p, k, z.pracovnik, dpzvRok(r.mesic_nespr), r.vyuctgr, r.fuorg_id);
+        p("b_pr_opr", r.pr_opr);
+        p("b_mesic_nespr", r.mesic_nespr);
+        p("b_d_puvsraz", r.d_puvsraz);
+        p("b_mesic_opr", r.mesic_opr);
+        p("b_d_dodsraz", r.d_dodsraz);
+        p("b_d_zadosti", r.b_d_zadosti);
+        p("b_kc_castka", r.kc_castka);
+    }
+};
+
+struct VazbaDpzv2G
+{
+    static constexpr const char* kTabulka = "ZSEST_DPZVD2_VETAG";
+    using Zapis = CAoDpzv2VetaG;
+    template <class Pruchod>
+    void operator()(Pruchod& p, const Zapis& r, const SestavyKontext& k) const
+    {
+        // The overpayment rows are of the tax office, of no employee.
+        dpzvD2Hlava(p, k, 0, dpzvRok(r.mesic), r.vyuctgr, r.fuorg_id);
+        p("mesic_06", r.mesic);
+        const auto [s, b] = r.GetZapisPreplatky();
+        p("uhrnprepl_s", s);
+        p("uhrnprepl_b", b);
+        p("uhrnprepl_z", r.uhrnprepl_z);
+        p("d_zadosti_06", r.d_zadosti_06);
+    }
+};
+
+struct VazbaZadostBonusMR
+{
+    static constexpr const char* kTabulka = "ZSEST_ZADOST_BONUSMR";
+    using Zapis = CAoZadostBonusMR;
+    template <class Pruchod>
+    void operator()(Pruchod& p, const Zapis& r, const SestavyKontext& k) const
+    {
+        p("firma_id", k.firmaId);
+        p("uzivatel_id", k.uzivatelId);
+        p("rok", dpzvRok(r.mesic));
+        p("vyuctgr", r.vyuctgr);
+        p("fuorg_id", r.fuorg_id);
+        p("mesic", r.mesic);
+        p("zal_prep_sl", r.zal_prep_sl);
+        p("zal_preplat", r.zal_preplat);
+        p("zal_prep_zc", r.zal_prep_zc);
+        p("zal_prep_ms", r.zal_prep_ms);
+        p("sra_preplat", r.sra_preplat);
+        p("zal_vrac_sl", r.zal_vrac_sl);
+        p("zal_vraceno", r.zal_vraceno);
+        p("zal_vrac_zc", r.zal_vrac_zc);
+        p("zal_vrac_ms", r.zal_vrac_ms);
+        p("sra_vraceno", r.sra_vraceno);
+        p("zal_predb_r", r.zal_predb_r);
+        p("zal_bonus_r", r.zal_bonus_r);
+        p("zal_predb_m", r.zal_predb_m);
+        p("zal_bonus_m", r.zal_bonus_m);
+        p("zal_dat_vyp", r.zal_dat_vyp);
+        p("sra_dat_vyp", r.sra_dat_vyp);
+    }
+};
+
+const char* dpzvNazevTabulky(CDBSestavy::DpzvTabulka tabulka)
+{
+    switch (tabulka) {
+    case CDBSestavy::DpzvTabulka::S2VetaO:
+        return "ZSEST_DPZVS2_VETAO";
+    case CDBSestavy::DpzvTabulka::S2VetaE:
+        return "ZSEST_DPZVS2_VETAE";
+    case CDBSestavy::DpzvTabulka::D2VetaO:
+        return "ZSEST_DPZVD2_VETAO";
+    case CDBSestavy::DpzvTabulka::D2VetaB:
+        return "ZSEST_DPZVD2_VETAB";
+    case CDBSestavy::DpzvTabulka::D2VetaC:
+        return "ZSEST_DPZVD2_VETAC";
+    case CDBSestavy::DpzvTabulka::D2VetaE:
+        return "ZSEST_DPZVD2_VETAE";
+    case CDBSestavy::DpzvTabulka::D2VetaF:
+        return "ZSEST_DPZVD2_VETAF";
+    case CDBSestavy::DpzvTabulka::ZadostBonusMR:
+        return "ZSEST_ZADOST_BONUSMR";
+    }
+    return "ZSEST_DPZVS2_VETAO";
+}
+
+qint32 dpzvSuma(CDaoODBCRecordset& rs, const char* sloupec)
+{
+    qint64 v = 0;
+    rs.GetFieldInt64(QString::fromLatin1(sloupec), v);
+    return CheckedInt32(v);
+}
+
+} // namespace
+
+qint32 CDBSestavy::GetFuorgZalohova(qint32 utvar) const
+{
+    return m_platby.GetOrgZalohoveDane(utvar, CBoCasovyStav::GetKonfig().fin_urad);
+}
+
+qint32 CDBSestavy::GetFuorgSrazkova(qint32 utvar) const
+{
+    return m_platby.GetOrgSrazkoveDane(utvar, CBoCasovyStav::GetKonfig().fin_urad);
+}
+
+qint32 CDBSestavy::GetPosunDnuPlatby(quint16 kod, qint32 utvar) const
+{
+    return m_platby.GetSplatDnyUtvaru(kod, utvar);
+}
+
+void CDBSestavy::WriteDpzvS2(const std::vector<DpzvZapis<CAoDpzvS2VetaO>>& vetyO,
+                             const std::vector<DpzvZapis<CAoDpzvS2VetaE>>& vetyE)
+{
+    // Both tables or neither: a failure rolls the run's rows back and the previous run's stay.
+    CDaoTransScopeGuard scope(m_data->GetTransScope());
+    nahraditRadky<VazbaDpzvS2O, CDaoSestDpzvS2O>(CDaoSqlText(m_uzivFiltr), vetyO);
+    nahraditRadky<VazbaDpzvS2E, CDaoSestDpzvS2E>(CDaoSqlText(m_uzivFiltr), vetyE);
+    scope.Commit();
+}
+
+void CDBSestavy::WriteDpzvD2(const DpzvD2Zapisy& z)
+{
+    std::vector<CAoDpzv2VetaD> hlavicky;
+    for (const CAoDpzv2VetaD& d : z.vetyD)
+        if (d.zdobd_od.GetStatus() == COleDateTime::valid &&
+            d.zdobd_do.GetStatus() == COleDateTime::valid)
+            hlavicky.push_back(d);
+    const auto sRokem = [&](const auto& zapisy) {
+        using Veta = std::decay_t<decltype(zapisy.front().radek)>;
+        std::vector<DpzvRokZapis<Veta>> v;
+        v.reserve(zapisy.size());
+        for (const auto& zapis : zapisy)
+            v.push_back({zapis, qint16(z.rok)});
+        return v;
+    };
+    const CDaoSqlText filtr(m_uzivFiltr);
+    CDaoTransScopeGuard scope(m_data->GetTransScope());
+    nahraditRadky<VazbaDpzv2D, CDaoSestDpzv2D>(filtr, hlavicky);
+    nahraditRadky<VazbaDpzv2O, CDaoSestDpzv2O>(filtr, z.vetyO);
+    nahraditRadky<VazbaDpzv2B, CDaoSestDpzv2B>(filtr, sRokem(z.vetyB));
+    nahraditRadky<VazbaDpzv2C, CDaoSestDpzv2C>(filtr, sRokem(z.vetyC));
+    nahraditRadky<VazbaDpzv2E, CDaoSestDpzv2E>(filtr, z.vetyE);
+    nahraditRadky<VazbaDpzv2F, CDaoSestDpzv2F>(filtr, z.vetyF);
+    nahraditRadky<VazbaDpzv2G, CDaoSestDpzv2G>(filtr, z.vetyG);
+    scope.Commit();
+}
+
+namespace {
+
+// The offices and groups of a table with their row counts, in order; `podminka` the column
+// of the year or the month and `hodnota` its value.
+void dpzvPocty(const CDBSestavy& s, CDaoODBCDatabase* db, CDBSestavy::DpzvTabulka tabulka,
+               const char* podminka, qint32 hodnota,
+               std::vector<CAoTLong<CDBSestavy::keyDpzvG>>& seznam)
+{
+    seznam.clear();
+    CDaoSqlText sql(QStringLiteral("SELECT fuorg_id, vyuctgr, COUNT(*) as pocet FROM ") +
+                    QLatin1String(dpzvNazevTabulky(tabulka)) + QStringLiteral(" WHERE firma_id="));
+    sql.appendValue(s.GetFirmaId());
+    sql += " AND uzivatel_id=";
+    sql.appendValue(s.GetUzivatelId());
+    sql += podminka;
+    sql.appendValue(hodnota);
+    sql += " GROUP BY fuorg_id, vyuctgr ORDER BY 1, 2";
+    CDaoODBCRecordset rs(db);
+    rs.OpenSQL(sql);
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        qint32 urad = 0;
+        quint8 skupina = 0;
+        qint32 pocet = 0;
+        rs.GetFieldLong(QStringLiteral("fuorg_id"), urad);
+        rs.GetFieldByte(QStringLiteral("vyuctgr"), skupina);
+        rs.GetFieldLong(QStringLiteral("pocet"), pocet);
+        seznam.emplace_back(CDBSestavy::keyDpzvG(urad, skupina), pocet);
+    }
+}
+
+} // namespace
+
+void CDBSestavy::ReadPocetFuorgVyuctgrRok(quint16 rok, DpzvTabulka tabulka,
+                                          std::vector<CAoTLong<keyDpzvG>>& seznam)
+{
+    dpzvPocty(*this, m_database, tabulka, " AND rok = ", rok, seznam);
+}
+
+void CDBSestavy::ReadPocetFuorgVyuctgrMesic(quint16 mesic, DpzvTabulka tabulka,
+                                            std::vector<CAoTLong<keyDpzvG>>& seznam)
+{
+    dpzvPocty(*this, m_database, tabulka, " AND mesic = ", mesic, seznam);
+}
+
+void CDBSestavy::WriteZadostBonusMR(const std::vector<CAoZadostBonusMR>& radky)
+{
+    nahraditRadky<VazbaZadostBonusMR, CDaoSestZadBonMR>(CDaoSqlText(m_uzivFiltr), radky);
+}
+
+void CDBSestavy::ReadZadostBonusMR(quint16 mesic, const keyDpzvG& klic, CAoZadostBonusMR& r)
+{
+    r.Init(keyDpzvM(qint16(mesic), klic.fuorg_id, klic.vyuctgr));
+    CDaoSqlText sql("SELECT * FROM ZSEST_ZADOST_BONUSMR WHERE firma_id=");
+    sql.appendValue(m_firmaId);
+    sql += " AND uzivatel_id=";
+    sql.appendValue(m_uzivatelId);
+    sql += " AND fuorg_id=";
+    sql.appendValue(klic.fuorg_id);
+    sql += " AND vyuctgr =";
+    sql.appendValue(qint32(klic.vyuctgr));
+    sql += " AND mesic   =";
+    sql.appendValue(qint32(mesic));
+    CDaoODBCRecordset rs(m_database);
+    rs.OpenSQL(sql);
+    if (rs.IsEOF())
+        return;
+    const std::pair<const char*, qint32*> castky[] = {
+        {"zal_prep_sl", &r.zal_prep_sl}, {"zal_preplat", &r.zal_preplat},
+        {"zal_prep_zc", &r.zal_prep_zc}, {"zal_prep_ms", &r.zal_prep_ms},
+        {"sra_preplat", &r.sra_preplat}, {"zal_vrac_sl", &r.zal_vrac_sl},
+        {"zal_vraceno", &r.zal_vraceno}, {"zal_vrac_zc", &r.zal_vrac_zc},
+        {"zal_vrac_ms", &r.zal_vrac_ms}, {"sra_vraceno", &r.sra_vraceno},
+        {"zal_predb_r", &r.zal_predb_r}, {"zal_bonus_r", &r.zal_bonus_r},
+        {"zal_predb_m", &r.zal_predb_m}, {"zal_bonus_m", &r.zal_bonus_m}};
+    for (const auto& [sloupec, pole] : castky)
+        *pole = dpzvSuma(rs, sloupec);
+    rs.GetFieldDatum(QStringLiteral("zal_dat_vyp"), r.zal_dat_vyp);
+    rs.GetFieldDatum(QStringLiteral("sra_dat_vyp"), r.sra_dat_vyp);
+}
+
+namespace {
+
+// " WHERE" and the rows of the firm, user, office, group and year; employee rows or the
+// summary rows of the office.
+CDaoSqlText dpzvPodminka(const CDBSestavy& s, const CDBSestavy::keyDpzvG& klic, quint16 rok,
+                         bool souhrn)
+{
+    CDaoSqlText sql(" WHERE firma_id=");
+    sql.appendValue(s.GetFirmaId());
+    sql += " AND uzivatel_id=";
+    sql.appendValue(s.GetUzivatelId());
+    sql += souhrn ? " AND pracovnik_id = 0 AND fuorg_id=" : " AND pracovnik_id <> 0 AND fuorg_id=";
+    sql.appendValue(klic.fuorg_id);
+    sql += " AND vyuctgr =";
+    sql.appendValue(qint32(klic.vyuctgr));
+    sql += " AND rok     =";
+    sql.appendValue(qint32(rok));
+    return sql;
+}
+
+} // namespace
+
+void CDBSestavy::ReadDpzvS2VetaO(quint16 rok, const keyDpzvG& klic,
+                                 std::vector<CAoDpzvS2VetaO>& seznam)
+{
+    const auto dotaz = [&](bool souhrn) {
+        CDaoSqlText sql("SELECT mesic,");
+        for (int i = 1; i <= 9; ++i)
+            sql += QStringLiteral("SUM(kc_dpzi0%1)  as kc0%1%2").arg(i).arg(i < 9 ? ", " : "  ");
+        sql += " FROM ZSEST_DPZVS2_VETAO ";
+        sql += dpzvPodminka(*this, klic, rok, souhrn);
+        sql += " GROUP BY mesic ORDER BY mesic";
+        return sql;
+    };
+    {
+        CDaoODBCRecordset rs(m_database);
+        rs.OpenSQL(dotaz(false));
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            CAoDpzvS2VetaO r(keyDpzvM(0, klic.fuorg_id, klic.vyuctgr));
+            rs.GetFieldShort(QStringLiteral("mesic"), r.mesic);
+            r.kc_dpzi01 = dpzvSuma(rs, "kc01");
+            r.kc_dpzi02 = dpzvSuma(rs, "kc02");
+            r.kc_dpzi03 = dpzvSuma(rs, "kc03");
+            r.kc_dpzi04 = dpzvSuma(rs, "kc04");
+            r.kc_dpzi05 = dpzvSuma(rs, "kc05");
+            r.kc_dpzi06 = dpzvSuma(rs, "kc06");
+            r.kc_dpzi07 = dpzvSuma(rs, "kc07");
+            r.kc_dpzi08 = dpzvSuma(rs, "kc08");
+            // Column 9 of the employees is that of column 8 (never stored): the month's tax
+            // paid over comes from its summary row.
+            r.kc_dpzi09 = std::max(r.kc_dpzi08, 0);
+            seznam.push_back(r);
+        }
+    }
+    CDaoODBCRecordset rs(m_database);
+    rs.OpenSQL(dotaz(true));
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        qint16 mesic = 0;
+        rs.GetFieldShort(QStringLiteral("mesic"), mesic);
+        auto it = std::find_if(seznam.begin(), seznam.end(),
+                               [&](const CAoDpzvS2VetaO& r) { return r.mesic == mesic; });
+        if (it == seznam.end()) {
+            seznam.emplace_back(keyDpzvM(mesic, klic.fuorg_id, klic.vyuctgr));
+            it = std::prev(seznam.end());
+        }
+        it->kc_dpzi02 = dpzvSuma(rs, "kc02");
+        it->kc_dpzi05 = dpzvSuma(rs, "kc05");
+        it->kc_dpzi09 = dpzvSuma(rs, "kc09");
+    }
+}
+
+namespace {
+
+// The corrections of a table merged per months and kind, with the later dates and the summed
+// amount; `b` the bonus table's column prefix, `zadosti` with the date of the request.
+template <class Veta>
+void dpzvCtiOpravy(const CDBSestavy& s, CDaoODBCDatabase* db, const char* tabulka, bool bonus,
+                   quint16 rok, const CDBSestavy::keyDpzvG& klic, std::vector<Veta>& seznam)
+{
+    const QString b = bonus ? QStringLiteral("b_") : QString();
+    CDaoSqlText sql(QStringLiteral("SELECT %1mesic_nespr as nespr, %1mesic_opr as opr, %1pr_opr as "
+                                   "druh,%2MAX(%1d_puvsraz)    as dt0P,MAX(%1d_dodsraz)    as "
+                                   "dt0D,SUM(%1kc_castka)    as kcCT  FROM %3  ")
+                        .arg(b, bonus ? QStringLiteral("MAX(b_d_zadosti)    as dt0Z,") : QString(),
+                             QLatin1String(tabulka)));
+    sql += dpzvPodminka(s, klic, rok, false);
+    sql += QStringLiteral(" GROUP BY %1mesic_nespr, %1mesic_opr, %1pr_opr ORDER BY %1mesic_nespr, "
+                          "%1mesic_opr, %1pr_opr")
+               .arg(b);
+    CDaoODBCRecordset rs(db);
+    rs.OpenSQL(sql);
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        Veta r(CDBSestavy::keyDpzvE(klic.fuorg_id));
+        r.vyuctgr = klic.vyuctgr;
+        rs.GetFieldShort(QStringLiteral("nespr"), r.mesic_nespr);
+        rs.GetFieldShort(QStringLiteral("opr"), r.mesic_opr);
+        rs.GetFieldByte(QStringLiteral("druh"), r.pr_opr);
+        r.kc_castka = dpzvSuma(rs, "kcCT");
+        rs.GetFieldDatum(QStringLiteral("dt0P"), r.d_puvsraz);
+        rs.GetFieldDatum(QStringLiteral("dt0D"), r.d_dodsraz);
+        if constexpr (std::is_same_v<Veta, CAoDpzv2VetaF>)
+            rs.GetFieldDatum(QStringLiteral("dt0Z"), r.b_d_zadosti);
+        seznam.push_back(r);
+    }
+}
+
+// Every row of a table of one office, group and year, in table order (or by `trideni`).
+CDaoSqlText dpzvVsechny(const CDBSestavy& s, const char* tabulka, quint16 rok,
+                        const CDBSestavy::keyDpzvG& klic, const char* trideni)
+{
+    CDaoSqlText sql(QStringLiteral("SELECT * FROM ") + QLatin1String(tabulka) +
+                    QStringLiteral(" WHERE firma_id="));
+    sql.appendValue(s.GetFirmaId());
+    sql += " AND uzivatel_id=";
+    sql.appendValue(s.GetUzivatelId());
+    sql += " AND fuorg_id=";
+    sql.appendValue(klic.fuorg_id);
+    sql += " AND vyuctgr =";
+    sql.appendValue(qint32(klic.vyuctgr));
+    sql += " AND rok     =";
+    sql.appendValue(qint32(rok));
+    sql += trideni;
+    return sql;
+}
+
+QString dpzvText(CDaoODBCRecordset& rs, const char* sloupec)
+{
+    QString t;
+    rs.GetFieldString(QString::fromLatin1(sloupec), t);
+    return t;
+}
+
+} // namespace
+
+void CDBSestavy::ReadDpzvS2VetaE(quint16 rok, const keyDpzvG& klic,
+                                 std::vector<CAoDpzvS2VetaE>& seznam)
+{
+    dpzvCtiOpravy(*this, m_database, "ZSEST_DPZVS2_VETAE", false, rok, klic, seznam);
+}
+
+void CDBSestavy::ReadDpzv2VetaE(quint16 rok, const keyDpzvG& klic,
+                                std::vector<CAoDpzv2VetaE>& seznam)
+{
+    dpzvCtiOpravy(*this, m_database, "ZSEST_DPZVD2_VETAE", false, rok, klic, seznam);
+}
+
+void CDBSestavy::ReadDpzv2VetaF(quint16 rok, const keyDpzvG& klic,
+                                std::vector<CAoDpzv2VetaF>& seznam)
+{
+    dpzvCtiOpravy(*this, m_database, "ZSEST_DPZVD2_VETAF", true, rok, klic, seznam);
+}
+
+void CDBSestavy::ReadDpzv2VetaO(quint16 rok, const keyDpzvG& klic,
+                                std::vector<CAoDpzv2VetaO>& seznam)
+{
+    const auto dotaz = [&](bool souhrn) {
+        CDaoSqlText sql("SELECT mesic,MAX(d_srazeno)    as dt01,MAX(d_odvedeno)   as dt09,"
+                        "SUM(kc_dpzi02)  as kc02, SUM(kc_dpzi03)  as kc03, SUM(kc_dpzi04)  as "
+                        "kc04, SUM(kc_dpzi05)  as kc05, SUM(kc_dpzi05a) as kc05a, SUM(kc_dpzi05b) "
+                        "as kc05b, SUM(kc_dpzi06)  as kc06, SUM(kc_dpzi07)  as kc07, "
+                        "SUM(kc_dpzi08)  as kc08, SUM(kc_odvedeno)  as kcod   FROM "
+                        "ZSEST_DPZVD2_VETAO  ");
+        sql += dpzvPodminka(*this, klic, rok, souhrn);
+        sql += " GROUP BY mesic ORDER BY mesic";
+        return sql;
+    };
+    {
+        CDaoODBCRecordset rs(m_database);
+        rs.OpenSQL(dotaz(false));
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            CAoDpzv2VetaO r(keyDpzvM(0, klic.fuorg_id, klic.vyuctgr));
+            rs.GetFieldShort(QStringLiteral("mesic"), r.mesic);
+            rs.GetFieldDatum(QStringLiteral("dt01"), r.d_srazeno);
+            rs.GetFieldDatum(QStringLiteral("dt09"), r.d_odvedeno);
+            r.kc_dpzi02 = dpzvSuma(rs, "kc02");
+            r.kc_dpzi03 = dpzvSuma(rs, "kc03");
+            r.kc_dpzi04 = dpzvSuma(rs, "kc04");
+            r.kc_dpzi05 = dpzvSuma(rs, "kc05");
+            r.kc_dpzi05a = dpzvSuma(rs, "kc05a");
+            r.kc_dpzi05b = dpzvSuma(rs, "kc05b");
+            r.kc_dpzi06 = dpzvSuma(rs, "kc06");
+            r.kc_dpzi07 = dpzvSuma(rs, "kc07");
+            r.kc_dpzi08 = std::max(dpzvSuma(rs, "kc08"), 0);
+            r.kc_odvedeno = std::max(dpzvSuma(rs, "kcod"), 0);
+            seznam.push_back(r);
+        }
+    }
+    CDaoODBCRecordset rs(m_database);
+    rs.OpenSQL(dotaz(true));
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        qint16 mesic = 0;
+        rs.GetFieldShort(QStringLiteral("mesic"), mesic);
+        auto it = std::find_if(seznam.begin(), seznam.end(),
+                               [&](const CAoDpzv2VetaO& r) { return r.mesic == mesic; });
+        if (it == seznam.end()) {
+            seznam.emplace_back(keyDpzvM(mesic, klic.fuorg_id, klic.vyuctgr));
+            it = std::prev(seznam.end());
+        }
+        it->kc_dpzi03 = dpzvSuma(rs, "kc03");
+        it->kc_dpzi04 = dpzvSuma(rs, "kc04");
+        it->kc_dpzi05 = dpzvSuma(rs, "kc05");
+        it->kc_dpzi05a = dpzvSuma(rs, "kc05a");
+        it->kc_odvedeno = dpzvSuma(rs, "kcod");
+        rs.GetFieldDatum(QStringLiteral("dt01"), it->d_srazeno);
+        rs.GetFieldDatum(QStringLiteral("dt09"), it->d_odvedeno);
+    }
+}
+
+void CDBSestavy::ReadDpzv2VetaB(quint16 rok, const keyDpzvG& klic,
+                                std::vector<CAoDpzv2VetaB>& seznam)
+{
+    CDaoSqlText sql("SELECT naz_vykonu, naz_obce_zuj,naz_zko,c_zko,SUM(poc_zam) as pocetZ  FROM "
+                    "ZSEST_DPZVD2_VETAB ");
+    sql += dpzvPodminka(*this, klic, rok, false);
+    sql += " GROUP BY naz_vykonu, naz_obce_zuj,naz_zko,c_zko ORDER BY "
+           "naz_vykonu,naz_obce_zuj,c_zko";
+    CDaoODBCRecordset rs(m_database);
+    rs.OpenSQL(sql);
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        CAoDpzv2VetaB r(klic);
+        r.naz_vykonu = dpzvText(rs, "naz_vykonu");
+        r.naz_obce_zuj = dpzvText(rs, "naz_obce_zuj");
+        r.naz_zko = dpzvText(rs, "naz_zko");
+        r.c_zko = dpzvText(rs, "c_zko");
+        r.poc_zam = dpzvSuma(rs, "pocetZ");
+        seznam.push_back(r);
+    }
+}
+
+void CDBSestavy::ReadDpzv2VetaC(quint16 rok, const keyDpzvG& klic,
+                                std::vector<CAoDpzv2VetaC>& seznam)
+{
+    seznam.clear();
+    CDaoODBCRecordset rs(m_database);
+    rs.OpenSQL(
+        dpzvVsechny(*this, "ZSEST_DPZVD2_VETAC", rok, klic, " ORDER BY k_stat, prijmeni, jmeno"));
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        CAoDpzv2VetaC r(klic);
+        r.k_stat = dpzvText(rs, "k_stat");
+        r.prijmeni = dpzvText(rs, "prijmeni");
+        r.jmeno = dpzvText(rs, "jmeno");
+        r.naz_obce = dpzvText(rs, "naz_obce");
+        r.ulice = dpzvText(rs, "ulice");
+        r.c_pop_or = dpzvText(rs, "c_pop_or");
+        r.psc = dpzvText(rs, "psc");
+        rs.GetFieldDatum(QStringLiteral("d_naroz"), r.d_naroz);
+        r.dic = dpzvText(rs, "dic");
+        r.rod_c = dpzvText(rs, "rod_c");
+        r.c_pasu = dpzvText(rs, "c_pasu");
+        for (int i = 0; i < 12; ++i)
+            rs.GetFieldByte(QStringLiteral("mes_zuct%1").arg(i + 1), r.mes_zuct[size_t(i)]);
+        r.kc_prijmy = dpzvSuma(rs, "kc_prijmy");
+        r.kc_pojistne = dpzvSuma(rs, "kc_pojistne");
+        r.kc_zakldane = dpzvSuma(rs, "kc_zakldane");
+        r.kc_zalohy = dpzvSuma(rs, "kc_zalohy");
+        seznam.push_back(r);
+    }
+}
+
+void CDBSestavy::ReadDpzv2VetaD(quint16 rok, const keyDpzvG& klic,
+                                std::vector<CAoDpzv2VetaD>& seznam)
+{
+    seznam.clear();
+    CDaoODBCRecordset rs(m_database);
+    rs.OpenSQL(dpzvVsechny(*this, "ZSEST_DPZVD2_VETAD", rok, klic, ""));
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        CAoDpzv2VetaD r(klic);
+        rs.GetFieldDatum(QStringLiteral("zdobd_od"), r.zdobd_od);
+        rs.GetFieldDatum(QStringLiteral("zdobd_do"), r.zdobd_do);
+        for (int i = 0; i < 12; ++i)
+            rs.GetFieldShort(QStringLiteral("poc_zam%1").arg(i + 1), r.poc_zam[size_t(i)]);
+        r.kc_dpzi04 = dpzvSuma(rs, "kc_dpzi04");
+        r.kc_dpzi4a = dpzvSuma(rs, "kc_dpzi4a");
+        seznam.push_back(r);
+    }
+}
+
+void CDBSestavy::ReadDpzv2VetaG(quint16 rok, const keyDpzvG& klic,
+                                std::vector<CAoDpzv2VetaG>& seznam)
+{
+    seznam.clear();
+    CDaoODBCRecordset rs(m_database);
+    rs.OpenSQL(dpzvVsechny(*this, "ZSEST_DPZVD2_VETAG", rok, klic, ""));
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        qint16 mesic = 0;
+        rs.GetFieldShort(QStringLiteral("mesic_06"), mesic);
+        CAoDpzv2VetaG r(keyDpzvM(mesic, klic.fuorg_id, klic.vyuctgr));
+        r.uhrnprepl_s = dpzvSuma(rs, "uhrnprepl_s");
+        r.uhrnprepl_b = dpzvSuma(rs, "uhrnprepl_b");
+        r.uhrnprepl_z = dpzvSuma(rs, "uhrnprepl_z");
+        rs.GetFieldDatum(QStringLiteral("d_zadosti_06"), r.d_zadosti_06);
+        seznam.push_back(r);
+    }
+}

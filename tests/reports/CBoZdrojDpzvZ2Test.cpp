@@ -1,0 +1,218 @@
+// The settlement of tax on employment income over a firm whose March 2010 the program computed
+// and stored, with two tax offices and both settlement groups; the rows the readers give the
+// printed sheet and its attachments.
+//
+// The months in crowns, from the rules of 2010 (advance 15 % of the super-gross wage rounded up
+// to hundreds, less the taxpayer's relief 2 070):
+//   Novák, production (office A), 20 000: 26 800 x 15 % = 4 020 - 2 070 = 1 950;
+//   Bartoš, store (office B), first payout part, 30 000: 40 200 x 15 % = 6 030 - 2 070 = 3 960;
+//   Malá, production, 4 000 without a declaration: the special rate only (804), no advance.
+
+#include "reports/CBoZdrojDpzvZ2.h"
+
+#include "DpzvFixture.h"
+#include "common/Datum.h"
+#include "db/CDaoUtvarHodnoty.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr quint16 kLstVyuctovani = 65;
+
+class CBoZdrojDpzvZ2Test : public DpzvFixture
+{
+protected:
+    void SetUp() override
+    {
+        DpzvFixture::SetUp();
+        datumyDpzv(true);
+        definice(kLstVyuctovani, CBoZdrojDpzvZ2::kKodData);
+        m_novak = zamestnanec({"Novák", "Jan", "3", 20000});
+        m_bartos = zamestnanec({"Bartoš", "Petr", "5", 30000, 0, true, 0, 0, 0, 0, 0, kUtvarB});
+        zamestnanec({"Malá", "Eva", "1", 4000, 0, false, 0, 0, 0, 0, 0, kUtvar, false});
+        urady();
+    }
+
+    std::vector<CAoDpzv2VetaO> mesice(qint32 urad, quint8 skupina)
+    {
+        return cist(&CDBSestavy::ReadDpzv2VetaO, urad, skupina);
+    }
+
+    qint32 m_novak = 0;
+    qint32 m_bartos = 0;
+};
+
+TEST_F(CBoZdrojDpzvZ2Test, MonthlyRowsOfEachOfficeAndGroup)
+{
+    spustit({kLstVyuctovani});
+    // Office A group 0: Novák, Malá and the office's row; group 1 of office A only the office's
+    // row, since March was paid in two parts; office B group 1: Bartoš and the office's row.
+    const auto v = dvojice(CDBSestavy::DpzvTabulka::D2VetaO);
+    ASSERT_EQ(v.size(), 3u);
+    EXPECT_EQ(v[0].GetHodnota(), CDBSestavy::keyDpzvG(m_uradA, 0));
+    EXPECT_EQ(v[0].GetCislo(), 3);
+    EXPECT_EQ(v[1].GetHodnota(), CDBSestavy::keyDpzvG(m_uradA, 1));
+    EXPECT_EQ(v[1].GetCislo(), 1);
+    EXPECT_EQ(v[2].GetHodnota(), CDBSestavy::keyDpzvG(m_uradB, 1));
+    EXPECT_EQ(v[2].GetCislo(), 2);
+
+    // Office A: withheld 1 950 on 12 April (Malá's special-rate tax is not part of it); the
+    // office's row gives column 3 and the amount paid over, 1 950.
+    const auto a = mesice(m_uradA, 0);
+    ASSERT_EQ(a.size(), 1u);
+    EXPECT_EQ(a[0].mesic, 1003);
+    EXPECT_EQ(a[0].kc_dpzi02, 1950);
+    EXPECT_EQ(a[0].kc_dpzi03, 1950);
+    EXPECT_EQ(a[0].kc_dpzi04 + a[0].kc_dpzi05 + a[0].kc_dpzi05a + a[0].kc_dpzi06, 0);
+    EXPECT_EQ(a[0].kc_dpzi08, 1950);
+    EXPECT_EQ(a[0].kc_odvedeno, 1950);
+    EXPECT_TRUE(IsDatumEqual(a[0].d_srazeno, InitDatum(2010, 4, 12)));
+    EXPECT_TRUE(IsDatumEqual(a[0].d_odvedeno, InitDatum(2010, 4, 12)));
+    // Office B, first payout part: 3 960 on 31 March.
+    const auto b = mesice(m_uradB, 1);
+    ASSERT_EQ(b.size(), 1u);
+    EXPECT_EQ(b[0].kc_dpzi02, 3960);
+    EXPECT_EQ(b[0].kc_dpzi03, 3960);
+    EXPECT_EQ(b[0].kc_odvedeno, 3960);
+    EXPECT_TRUE(IsDatumEqual(b[0].d_srazeno, InitDatum(2010, 3, 31)));
+    const auto a1 = mesice(m_uradA, 1);
+    ASSERT_EQ(a1.size(), 1u);
+    EXPECT_EQ(a1[0].kc_dpzi03 + a1[0].kc_odvedeno, 0);
+}
+
+TEST_F(CBoZdrojDpzvZ2Test, HeadersPlacesOfWorkAndNoCorrectionsInTheCurrentMonth)
+{
+    spustit({kLstVyuctovani});
+    // Novák and Malá (whose taxable income has a rate) in March of office A; Bartoš of B.
+    const auto d = cist(&CDBSestavy::ReadDpzv2VetaD, m_uradA, 0);
+    ASSERT_EQ(d.size(), 1u);
+    EXPECT_TRUE(IsDatumEqual(d[0].zdobd_od, InitDatum(2010, 3, 1)));
+    EXPECT_TRUE(IsDatumEqual(d[0].zdobd_do, InitDatum(2010, 3, 31)));
+    EXPECT_EQ(d[0].poc_zam[2], 2);
+    EXPECT_EQ(d[0].poc_zam[1], 0);
+    // Group 1 of office A had no employee month: no header.
+    EXPECT_TRUE(cist(&CDBSestavy::ReadDpzv2VetaD, m_uradA, 1).empty());
+    EXPECT_EQ(cist(&CDBSestavy::ReadDpzv2VetaD, m_uradB, 1)[0].poc_zam[2], 1);
+
+    // Both employees of office A work at the firm's seat.
+    const auto mista = cist(&CDBSestavy::ReadDpzv2VetaB, m_uradA, 0);
+    ASSERT_EQ(mista.size(), 1u);
+    EXPECT_EQ(mista[0].naz_vykonu, QStringLiteral("Firma s.r.o."));
+    EXPECT_EQ(mista[0].poc_zam, 2);
+
+    EXPECT_TRUE(cist(&CDBSestavy::ReadDpzv2VetaE, m_uradA, 0).empty());
+    EXPECT_TRUE(cist(&CDBSestavy::ReadDpzv2VetaF, m_uradA, 0).empty());
+    EXPECT_TRUE(cist(&CDBSestavy::ReadDpzv2VetaG, m_uradA, 0).empty());
+    // Nobody is foreign.
+    EXPECT_TRUE(dvojice(CDBSestavy::DpzvTabulka::D2VetaC).empty());
+}
+
+TEST_F(CBoZdrojDpzvZ2Test, TheLastOptionPutsEveryoneIntoGroupZero)
+{
+    definice(kLstVyuctovani, CBoZdrojDpzvZ2::kKodData,
+             QStringLiteral("0\n0\n1\n1\n1\n1\n0\n0\n0\n0\n0\n1"));
+    spustit({kLstVyuctovani});
+    const auto b = mesice(m_uradB, 0);
+    ASSERT_EQ(b.size(), 1u);
+    // Bartoš in group 0 is withheld on the settlement's date.
+    EXPECT_EQ(b[0].kc_dpzi02, 3960);
+    EXPECT_TRUE(IsDatumEqual(b[0].d_srazeno, InitDatum(2010, 4, 12)));
+}
+
+// Option lines 8 and 9 at 2: the place of work and its municipality are the department's, from
+// the lines of its note, and the territorial code its NUTS code's first line.
+TEST_F(CBoZdrojDpzvZ2Test, ThePlaceOfWorkOfTheDepartment)
+{
+    CDaoUtvarHodnoty h;
+    m_stav->AddTransRef();
+    ASSERT_EQ(m_data.LoadUtvar(1, kUtvar, &h), 1);
+    h.poznamka = QStringLiteral("FU5459:NM:Provozovna Brno\nFU5459:NO:Brno-střed");
+    h.stat_nuts = QStringLiteral("CZ0642\nBrno-město");
+    m_data.UpdateUtvar(true, 1, kUtvar, h);
+    m_stav->CommitTrans();
+    definice(kLstVyuctovani, CBoZdrojDpzvZ2::kKodData,
+             QStringLiteral("0\n0\n1\n1\n1\n1\n0\n0\n2\n2"));
+    spustit({kLstVyuctovani});
+    const auto mista = cist(&CDBSestavy::ReadDpzv2VetaB, m_uradA, 0);
+    ASSERT_EQ(mista.size(), 1u);
+    EXPECT_EQ(mista[0].naz_vykonu, QStringLiteral("Provozovna Brno"));
+    EXPECT_EQ(mista[0].naz_obce_zuj, QStringLiteral("Brno-střed"));
+    EXPECT_EQ(mista[0].c_zko, QStringLiteral("CZ0642"));
+    EXPECT_EQ(mista[0].poc_zam, 2);
+}
+
+// Bartoš is a citizen of Slovakia (item 5 of the country list, "SK"): he is listed with his
+// March in office B, group 1: income 30 000, insurance 6.5 % + 4.5 % = 1 950 + 1 350 = 3 300,
+// the base 40 200.00 (the units of his taxable income, hundredths) and advances 3 960.
+TEST_F(CBoZdrojDpzvZ2Test, AForeignEmployeeIsListedWithHisYear)
+{
+    m_stav->AddTransRef();
+    m_data.InsertUzivCiselnik(1, 2, 5, QStringLiteral("Slovensko"), QStringLiteral("SK"), QString(),
+                              0);
+    m_stav->CommitTrans();
+    CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+    ASSERT_EQ(s.OpenPracovnik(m_bartos), 0);
+    s.m_pracovnik.obcan_kod = 2 * 256 + 5;
+    ASSERT_TRUE(s.SavePracovnik());
+    s.ClosePracovnik();
+    spustit({kLstVyuctovani});
+    const auto v = dvojice(CDBSestavy::DpzvTabulka::D2VetaC);
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_EQ(v[0].GetHodnota(), CDBSestavy::keyDpzvG(m_uradB, 1));
+    const auto c = cist(&CDBSestavy::ReadDpzv2VetaC, m_uradB, 1);
+    ASSERT_EQ(c.size(), 1u);
+    EXPECT_EQ(c[0].k_stat, QStringLiteral("SK"));
+    EXPECT_EQ(c[0].prijmeni, QStringLiteral("Bartoš"));
+    EXPECT_EQ(c[0].jmeno, QStringLiteral("Petr"));
+    EXPECT_EQ(c[0].mes_zuct, (std::array<quint8, 12>{0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(c[0].kc_prijmy, 30000);
+    EXPECT_EQ(c[0].kc_pojistne, 3300);
+    EXPECT_EQ(c[0].kc_zakldane, 4020000);
+    EXPECT_EQ(c[0].kc_zalohy, 3960);
+}
+
+TEST(CBoZdrojDpzvZ2Stat, CzechOrNoCountryIsNotListed)
+{
+    for (const char* s : {"", "0", "203", "CZ", "CZE"})
+        EXPECT_TRUE(CBoZdrojDpzvZ2::IsTuzemskyStat(QString::fromLatin1(s))) << s;
+    EXPECT_FALSE(CBoZdrojDpzvZ2::IsTuzemskyStat(QStringLiteral("SK")));
+}
+
+// The sums of one month: a 3010 entered for an earlier period (flag 0x40 clear) splits into
+// the month's part, units and second count; the annual settlement's 3013 with bit 4 splits into
+// tax and supplement unless an item of the month nets them.
+TEST(CBoZdrojDpzvZ2Sumy, EnteredTaxAndTheAnnualSettlement)
+{
+    const auto polozka = [](quint16 kod, qint32 h, quint16 inf, qint32 j, qint32 d, quint8 o) {
+        CBoMzdaS p;
+        p.kod = kod;
+        p.hodnota = h;
+        p.informace = inf;
+        p.pocjed = j;
+        p.pocdal = d;
+        p.odkud = o;
+        return p;
+    };
+    std::array<quint8, 12> jenBrezen{};
+    jenBrezen[2] = 1;
+    const std::list<CBoMzdaS> dane{
+        polozka(3010, 1000, 0, 300, 200, 0), // ZK 500, JK 300, DK 200
+        polozka(3010, 100, 0x40, 0, 0, 0),   // Z40 100
+        polozka(3013, -300, 4, 0, -500, 0),  // a -500, b 200 of the month: Ra -300
+        polozka(3013, -300, 4, 0, -500, 3),  // of March: Ra -500, Rb 200
+        polozka(3013, -800, 0, 0, 0, 2)};    // of February, not in the mask
+    const CAoDpzvZ2Sumy s = CAoDpzvZ2Sumy::Secti(dane, true, jenBrezen);
+    EXPECT_EQ(s.zk, 500);
+    EXPECT_EQ(s.jk, 300);
+    EXPECT_EQ(s.dk, 200);
+    EXPECT_EQ(s.z40, 100);
+    EXPECT_EQ(s.ra, -800);
+    EXPECT_EQ(s.rb, 200);
+    EXPECT_EQ(s.GetZalohaPoSleve(), 100);
+    const CAoDpzvZ2Sumy jenPuvod = CAoDpzvZ2Sumy::Secti(dane, false, jenBrezen);
+    EXPECT_EQ(jenPuvod.zk + jenPuvod.z40, 0);
+    EXPECT_EQ(jenPuvod.ra, -500);
+}
+
+} // namespace

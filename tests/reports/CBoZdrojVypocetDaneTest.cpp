@@ -1,0 +1,105 @@
+// The annual tax computations of the settlement sheets over a firm in March 2010: the
+// computation of 2009 from the employee's yearly row that the clerk entered with its settlement
+// in February, and the sheet printed from the run's rows to a PDF file.
+//
+// Novák in 2009: income 240 000 (12 x 20 000), the employer's insurance 34 % = 81 600, the
+// base 321 600 (already whole hundreds); tax 15 % = 48 240; the taxpayer's credit of 2009
+// 24 840; tax after credits 23 400, equal to the advances after reliefs (48 240 - 24 840).
+
+#include "reports/CBoZdrojVypocetDane.h"
+
+#include "DpzvFixture.h"
+#include "ExportZaznam.h"
+#include "PrvkyStrany.h"
+#include "common/CAoDanRok.h"
+#include "reports/CBoSestPotvrzZdanPrij.h"
+#include "reports/CBoSestVypDane.h"
+#include "reports/CBoSestavyTovarna.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr quint16 kLstVypDane = 15;
+
+class CBoZdrojVypocetDaneTest : public DpzvFixture
+{
+protected:
+    void SetUp() override
+    {
+        DpzvFixture::SetUp();
+        datumyDpzv(false);
+        definice(kLstVypDane, CBoZdrojVypocetDane::kKodData, QString());
+        m_novak = zamestnanec({"Novák", "Jan", "3", 20000});
+        zamestnanec({"Malá", "Eva", "1", 4000, 0, false, 0, 0, 0, 0, 0, kUtvar, false});
+        urady();
+        // The yearly row of 2009 as the clerk entered it, settled in February 2010.
+        CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+        ASSERT_EQ(s.OpenPracovnik(m_novak), 0);
+        s.AddDanRokVlastni(2009, true);
+        CAoDanRok* r = s.GetDanRok(2009);
+        ASSERT_NE(r, nullptr);
+        r->obdobi = SetMesicniPriznaky(0, 1, 12, 1);
+        r->zal_prijem = 240000;
+        r->zal_pojistne = 8160000;
+        r->zaloha = 48240;
+        r->popl_sleva = 24840;
+        r->polozky.push_back({1, 1, 0, SetMesicniPriznaky(0, 1, 12, 3)});
+        r->SetZuctovani(true, 1002, 15);
+        ASSERT_TRUE(s.SavePracovnik());
+        s.ClosePracovnik();
+    }
+
+    qint32 m_novak = 0;
+};
+
+TEST_F(CBoZdrojVypocetDaneTest, TheRunsSheetPrintsTheComputationOfLastYear)
+{
+    // By default the annual-settlement item is demanded of everybody, and March has none.
+    spustit({kLstVypDane});
+    std::vector<qint32> ids;
+    m_sestavy.ListVypDanePracovnici(ids);
+    EXPECT_TRUE(ids.empty());
+    // With the parameter line 1 it is not demanded where the year's row names its settlement
+    // month: Novák has a row; Malá, without a row of 2009, has none.
+    CAoSestParam parametry;
+    parametry.txt_param = QStringLiteral("1");
+    m_stav->AddTransRef();
+    m_data.SaveSestavaNastaveni(kLstVypDane, 1, 0, 0, false, QString(), parametry.txt_param, false);
+    m_stav->CommitTrans();
+    CBoCasovyStav::GetUzivatel().LoadNastaveni(-1);
+    spustit({kLstVypDane});
+    m_sestavy.ListVypDanePracovnici(ids);
+    ASSERT_EQ(ids, std::vector<qint32>{m_novak});
+    CAoVypDaneRadek r;
+    r.pracovnik_id = m_novak;
+    m_sestavy.ReadVypDane(r);
+    EXPECT_EQ(r.obdobi, QStringLiteral("2009"));
+    const QStringList castky = r.text_castky.split(u'\n');
+    ASSERT_GE(castky.size(), 45);
+    EXPECT_EQ(castky[0], QStringLiteral("240 000"));
+    EXPECT_EQ(castky[16], QStringLiteral("321 600"));
+    EXPECT_EQ(castky[17], QStringLiteral("24 840"));
+    EXPECT_EQ(castky[25], QStringLiteral("48 240"));
+
+    CBoSestavyTovarna tovarna({}, {});
+    RegisterSestavyDanovychDokladu(tovarna, &m_sestavy);
+    CAoSestParam p;
+    p.obdobiOd = CAoObdobi(3, 2010);
+    const auto sestava = tovarna.CreateSestava(kLstVypDane, p);
+    auto* list = dynamic_cast<CBoSestVypDane*>(sestava.get());
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->GetRok(), 2009);
+    ASSERT_EQ(list->PreparePages(1), 1);
+    QTemporaryDir dir;
+    const QString cesta = dir.filePath(QStringLiteral("vypocet.pdf"));
+    prvky::TisknoutPdf(*list, cesta, 1);
+    const QString text = dukaz::textStrany(cesta, 1);
+    EXPECT_TRUE(text.contains(QStringLiteral("za rok 2009"))) << text.toStdString();
+    for (const char* castka : {"240 000", "321 600", "48 240", "24 840"})
+        EXPECT_TRUE(text.contains(QString::fromLatin1(castka))) << castka;
+    EXPECT_TRUE(text.contains(QStringLiteral("Novak")));
+}
+
+} // namespace

@@ -1,0 +1,186 @@
+// The taxable incomes of the confirmations of taxable income over the firm's March 2010, which
+// the program computed and stored, and the month lists and issue date they are made of.
+//
+// Novák, 20 000 a month in January and February 2010 with the declaration signed for the whole
+// year: the employer's insurance 34 % = 6 800 a month; income 40 000, insurance 13 600, the
+// base 40 000 + 13 600 = 53 600; advances 2 x 4 020 = 8 040 less reliefs 2 x 2 070 = 4 140
+// gives 3 900. March is not settled yet: the stored row covers January and February. Malá's
+// 4 000 without a declaration is taxed at the special rate: she has nothing to confirm.
+
+#include "reports/CBoZdrojZdanitPrijmy.h"
+
+#include "DpzvFixture.h"
+#include "ExportZaznam.h"
+#include "PrvkyStrany.h"
+#include "common/CAoDanRok.h"
+#include "common/CAoProhlaseniPolozka.h"
+#include "common/Datum.h"
+#include "reports/CBoSestPotvrzZdanPrij.h"
+#include "reports/CBoSestavyTovarna.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr quint16 kLstPotvrzeni = 14;
+
+QStringList prijmyRadky(const QString& text)
+{
+    QStringList r = text.split(u'\n');
+    if (!r.isEmpty() && r.back().isEmpty())
+        r.removeLast();
+    return r;
+}
+
+class CBoZdrojZdanitPrijmyTest : public DpzvFixture
+{
+protected:
+    void SetUp() override
+    {
+        DpzvFixture::SetUp();
+        datumyDpzv(false);
+        definice(kLstPotvrzeni, CBoZdrojZdanitPrijmy::kKodData);
+        m_novak = zamestnanec({"Novák", "Jan", "3", 20000});
+        zamestnanec({"Malá", "Eva", "1", 4000, 0, false, 0, 0, 0, 0, 0, kUtvar, false});
+        urady();
+        // January and February were paid before the firm's payroll came to the program: the
+        // clerk enters their incomes as the employee's monthly income rows of this employer.
+        CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+        ASSERT_EQ(s.OpenPracovnik(m_novak), 0);
+        for (const quint16 mesic : {quint16(1001), quint16(1002)})
+            s.SetPrijemMes(mesic, 1, {0, 0, 20000, 680000, 4020, 0, 0, 0, 2070, 0, 0, 0, 0, 0});
+        // ... and marks the two months as accounted in the year's row (code 1).
+        CAoDanRok* rok = s.GetDanRok(2010);
+        ASSERT_NE(rok, nullptr);
+        rok->SetObdobi(SetMesicniPriznaky(rok->obdobi, 1, 2, 1));
+        ASSERT_TRUE(s.SavePracovnik());
+        s.ClosePracovnik();
+    }
+
+    qint32 m_novak = 0;
+};
+
+TEST_F(CBoZdrojZdanitPrijmyTest, TheConfirmationOfThisYear)
+{
+    spustit({kLstPotvrzeni});
+    std::vector<qint32> ids;
+    EXPECT_EQ(m_sestavy.LoadDanPrijmyIds(ids, CBoZdrojZdanitPrijmy::kLstLetos), 1);
+    ASSERT_EQ(ids, std::vector<qint32>{m_novak});
+    // No income row of 2009 or 2008.
+    EXPECT_EQ(m_sestavy.LoadDanPrijmyIds(ids, CBoZdrojZdanitPrijmy::kLstLoni), 0);
+    EXPECT_EQ(m_sestavy.LoadDanPrijmyIds(ids, CBoZdrojZdanitPrijmy::kLstPredloni), 0);
+
+    CAoDanPrijmyData d;
+    d.pracovnik_id = m_novak;
+    m_sestavy.LoadDanPrijmy(d, CBoZdrojZdanitPrijmy::kLstLetos);
+    EXPECT_EQ(d.obdobi, QStringLiteral("2010"));
+    const QStringList popl = prijmyRadky(d.popl_text);
+    ASSERT_EQ(popl.size(), 7);
+    EXPECT_TRUE(popl[0].contains(QStringLiteral("Novák"))) << popl[0].toStdString();
+    // Signed for the months the stored row covers, January and February.
+    EXPECT_EQ(popl.mid(4),
+              (QStringList{QStringLiteral("P"), QStringLiteral("2010"), QStringLiteral("1-2")}));
+    EXPECT_EQ(prijmyRadky(d.bod1_5),
+              (QStringList{QStringLiteral("40 000"), QStringLiteral("1-2"),
+                           QStringLiteral("13 600"), QStringLiteral("53 600"),
+                           QStringLiteral("3 900"), QStringLiteral("4 140"), QStringLiteral("0")}));
+    // No mortgage interest: four empty lines, then the settlement not done.
+    const QStringList bod9 = d.bod9_10.split(u'\n');
+    ASSERT_GE(bod9.size(), 5);
+    EXPECT_EQ(bod9.mid(0, 5),
+              (QStringList{QString(), QString(), QString(), QString(), QStringLiteral("N")}));
+    EXPECT_TRUE(d.bod6.isEmpty());
+    EXPECT_TRUE(d.adresa.startsWith(QStringLiteral("Firma s.r.o.\n")));
+    // Issued after 15 February 2010 for 2009: 3 working days before that Monday.
+    EXPECT_TRUE(IsDatumEqual(CBoZdrojZdanitPrijmy::GetDatumVydani(2009, InitDatum(2010, 3, 1)),
+                             InitDatum(2010, 2, 10)));
+}
+
+// The confirmation printed to a PDF file through the print device: the form of 2010 with
+// Novák's figures; the end of January after the tax year in row 2.
+TEST_F(CBoZdrojZdanitPrijmyTest, TheConfirmationPrintsToPdf)
+{
+    spustit({kLstPotvrzeni});
+    CBoSestavyTovarna tovarna({}, {});
+    RegisterSestavyDanovychDokladu(tovarna, &m_sestavy);
+    CAoSestParam p;
+    p.kod_data = CBoZdrojZdanitPrijmy::kKodData;
+    p.lst_param = QStringLiteral("0\n");
+    const auto sestava = tovarna.CreateSestava(kLstPotvrzeni, p);
+    auto* potvrzeni = dynamic_cast<CBoSestPotvrzZdanPrij*>(sestava.get());
+    ASSERT_NE(potvrzeni, nullptr);
+    ASSERT_EQ(potvrzeni->PreparePages(1), 1);
+    QTemporaryDir dir;
+    const QString cesta = dir.filePath(QStringLiteral("potvrzeni.pdf"));
+    prvky::TisknoutPdf(*potvrzeni, cesta, 1);
+    EXPECT_EQ(dukaz::pocetStranPdf(cesta), 1);
+    const QString text = dukaz::textStrany(cesta, 1);
+    EXPECT_TRUE(text.contains(dukaz::bez("o zdanitelných příjmech ze závislé činnosti")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(dukaz::bez("do 31. ledna 2011")));
+    for (const char* castka : {"40 000", "13 600", "53 600", "3 900", "1-2", "2010"})
+        EXPECT_TRUE(text.contains(QString::fromLatin1(castka))) << castka;
+    EXPECT_TRUE(text.contains(QStringLiteral("Novak"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("25 5460 MFin 5460")));
+    // Last year's kind has no rows: no pages.
+    const auto loni = tovarna.CreateSestava(CBoZdrojZdanitPrijmy::kLstLoni, p);
+    EXPECT_EQ(loni->PreparePages(1), 0);
+}
+
+// The word that does not apply is struck out: "N" the signed declaration strikes "podepsal",
+// "P" strikes "nepodepsal"; the settlement "N" strikes "bylo", "B" "nebylo", no flag nothing.
+TEST_F(CBoZdrojZdanitPrijmyTest, TheFormStrikesOutTheWordsThatDoNotApply)
+{
+    const auto cary = [](const QString& prohlaseni, const QString& zuctovani) {
+        CBoSestPotvrzZdanPrij s(14, nullptr, CAoSestParam());
+        CAoDanPrijmyData d;
+        d.obdobi = QStringLiteral("2010");
+        d.popl_text = QStringLiteral("\n\n\n\n") + prohlaseni + u'\n';
+        d.bod9_10 = QStringLiteral("\n\n\n\n") + zuctovani;
+        s.FillData2010(1, d);
+        std::vector<std::pair<int, int>> v;
+        for (const CAoSestPrvek& p : s.GetDataStrana().Prvky())
+            if (p.Kind() == -4)
+                v.emplace_back(p.X(), p.Y());
+        return v;
+    };
+    using V = std::vector<std::pair<int, int>>;
+    EXPECT_EQ(cary(QStringLiteral("N"), QStringLiteral("N\n")), (V{{430, -570}, {1090, -1980}}));
+    EXPECT_EQ(cary(QStringLiteral("P"), QStringLiteral("B\n")), (V{{570, -570}, {980, -1980}}));
+    EXPECT_EQ(cary(QStringLiteral("P"), QString()), (V{{570, -570}}));
+}
+
+TEST(CBoZdrojZdanitPrijmyMesice, MonthListsOfTheIncomeRow)
+{
+    CAoDanRok r;
+    r.rok = 2010;
+    // January to March accounted (1, 3), April covered without income (2), the rest not.
+    r.obdobi =
+        SetMesicniPriznaky(SetMesicniPriznaky(SetMesicniPriznaky(0, 1, 1, 1), 2, 3, 3), 4, 4, 2);
+    EXPECT_EQ(CBoZdrojZdanitPrijmy::GetMesiceZuctovani(r), QStringLiteral("1-3"));
+    CAoProhlaseniPolozka dite;
+    dite.kod = 2;
+    dite.obdobi = SetMesicniPriznaky(SetMesicniPriznaky(0, 1, 12, 1), 3, 4, 2);
+    EXPECT_EQ(CBoZdrojZdanitPrijmy::GetMesicePolozky(r, dite), QStringLiteral("1-4"));
+    EXPECT_EQ(CBoZdrojZdanitPrijmy::GetZtpText(r, dite), QStringLiteral(",ZTP-P"));
+    // Codes 1 only: the declaration was not signed.
+    CAoProhlaseniPolozka prohlaseni;
+    prohlaseni.kod = 1;
+    prohlaseni.obdobi = SetMesicniPriznaky(0, 1, 12, 1);
+    EXPECT_TRUE(CBoZdrojZdanitPrijmy::GetMesiceProhlaseni(r, prohlaseni).isEmpty());
+    prohlaseni.obdobi = SetMesicniPriznaky(prohlaseni.obdobi, 1, 1, 3);
+    prohlaseni.obdobi = SetMesicniPriznaky(prohlaseni.obdobi, 3, 4, 3);
+    EXPECT_EQ(CBoZdrojZdanitPrijmy::GetMesiceProhlaseni(r, prohlaseni), QStringLiteral("1,3-4"));
+    // Before 2005 every covered month counts as accounted.
+    r.rok = 2004;
+    EXPECT_EQ(CBoZdrojZdanitPrijmy::GetMesiceZuctovani(r), QStringLiteral("1-4"));
+}
+
+TEST(CBoZdrojZdanitPrijmyMesice, TheIssueDateIsBeforeTheDeadline)
+{
+    EXPECT_TRUE(IsDatumEqual(CBoZdrojZdanitPrijmy::GetDatumVydani(2009, InitDatum(2010, 2, 1)),
+                             InitDatum(2010, 2, 1)));
+}
+
+} // namespace

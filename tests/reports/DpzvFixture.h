@@ -1,0 +1,95 @@
+#pragma once
+
+// A firm whose March 2010 the program computed and stored, with two departments paying their
+// taxes to two tax offices: the production (department 5) to office A, the firm's, and the
+// store (department 6) to office B. Employees paid in the first payout part (the flag of their
+// department item) are in settlement group 1.
+
+#include "VyplatniceFixture.h"
+#include "common/CAoAdresa.h"
+#include "common/CAoBankSpojeni.h"
+#include "common/CAoOrganizace.h"
+#include "db/CDaoException.h"
+
+#include <vector>
+
+constexpr qint32 kUtvarB = 6;
+
+class DpzvFixture : public VyplatniceFixture
+{
+protected:
+    void SetUp() override
+    {
+        VyplatniceFixture::SetUp();
+        sql(QStringLiteral("INSERT INTO [UTVAR] ([firma_id], [uutvar_id], [utvnazev], "
+                           "[uzivatel_id], [personal_id], [prohlizet_id], [omezproh_id], "
+                           "[referzp_id]) VALUES (1, 6, 'Sklad', 7, 0, 0, 0, 0)"));
+    }
+
+    // The firm's tax offices, once its employees' months are stored (the firm is opened again).
+    void urady()
+    {
+        m_stav->AddTransRef();
+        // The firm's own organisation, without which the report service reads no payment
+        // configuration.
+        const CAoOrganizace firma(CAoOrganizace::kFirma, 0, QString(), QStringLiteral("Firma"),
+                                  QStringLiteral("Firma s.r.o."), QStringLiteral("Brno"), QString(),
+                                  QString(), 512);
+        ASSERT_NE(m_data.InsertOrganizace(1, false, false, firma, 0, CAoAdresa(), CAoBankSpojeni()),
+                  0);
+        m_uradA = m_data.InsertOrganizace(1, false, false, urad("FÚ Brno I"), 0, CAoAdresa(),
+                                          CAoBankSpojeni());
+        m_uradB = m_data.InsertOrganizace(1, false, false, urad("FÚ Jihlava"), 0, CAoAdresa(),
+                                          CAoBankSpojeni());
+        // The firm pays both taxes to office A; the store department 6 to office B.
+        for (const quint16 kod : {quint16(3000), quint16(3001)}) {
+            m_data.InsertPlatbaKonfig(1, kod, 1, 0, 0, 0, m_uradA, 0, 0, 0, 0);
+            m_data.InsertPlatbaUtvar(1, kUtvarB, kod, 100, 100, 100, 0, m_uradB, 0, 0, 0, 0);
+        }
+        m_stav->CommitTrans();
+        ASSERT_LT(m_uradA, m_uradB);
+        ASSERT_GE(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
+        m_sestavy.Init(m_data);
+    }
+
+    static CAoOrganizace urad(const char* nazev)
+    {
+        return CAoOrganizace(0, 0, QString(), QString::fromUtf8(nazev), QString::fromUtf8(nazev),
+                             QStringLiteral("Brno"), QString(), QString(), 512);
+    }
+
+    std::vector<CAoTLong<CDBSestavy::keyDpzvG>> dvojice(CDBSestavy::DpzvTabulka t)
+    {
+        std::vector<CAoTLong<CDBSestavy::keyDpzvG>> v;
+        m_sestavy.ReadPocetFuorgVyuctgrRok(2010, t, v);
+        return v;
+    }
+
+    // What a reader gives for one office and group of 2010.
+    template <class Veta>
+    std::vector<Veta> cist(void (CDBSestavy::*cteni)(quint16, const CDBSestavy::keyDpzvG&,
+                                                     std::vector<Veta>&),
+                           qint32 urad, quint8 skupina)
+    {
+        std::vector<Veta> v;
+        (m_sestavy.*cteni)(2010, CDBSestavy::keyDpzvG(urad, skupina), v);
+        return v;
+    }
+
+    // The month's pay dates: the advances on 25 March, the first payout part on 31 March
+    // (with `predem`), the settlement on 12 April.
+    void datumyDpzv(bool predem)
+    {
+        CAoStavMes::Hodnoty h;
+        h.vypzal = InitDatum(2010, 3, 25);
+        h.vyuct = InitDatum(2010, 4, 12);
+        if (predem)
+            h.vyuctpred = InitDatum(2010, 3, 31);
+        m_stav->AddTransRef();
+        CBoCasovyStav::GetStavMes().SetMesic(true, 1003, h);
+        m_stav->CommitTrans();
+    }
+
+    qint32 m_uradA = 0;
+    qint32 m_uradB = 0;
+};
