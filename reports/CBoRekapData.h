@@ -1,0 +1,129 @@
+#pragma once
+
+#include "reports/CAoZdrojParam.h"
+
+#include <QString>
+#include <QtGlobal>
+#include <array>
+#include <map>
+#include <set>
+#include <vector>
+
+class CAoSestParam;
+class CDBSestavy;
+class CDaoZulpasData;
+class CBoSlozkyStav;
+
+// The sums of one column of the recapitulation (a group, or the firm total): the amount of
+// every row code. An entry may hold 0: a row that must appear.
+class CAoRekapSkupina
+{
+public:
+    // Adds when forced or the amount is not 0.
+    void AddSuma(qint32 kod, qint32 castka, bool vzdy);
+    // Adds when forced, or the amount or its companion is not 0.
+    void AddSumaDvojice(qint32 kod, qint32 castka, qint32 druha, bool vzdy);
+    // Adds when forced or the companion is not 0.
+    void AddSumaZavisla(qint32 kod, qint32 castka, qint32 druha, bool vzdy);
+    void RemoveSuma(qint32 kod) { m_mapSumy.erase(kod); }
+    qint32 GetSuma(qint32 kod) const;
+
+    std::map<qint32, qint32> m_mapSumy;
+
+private:
+    void pridat(qint32 kod, qint32 castka);
+};
+
+// Everything the payroll recapitulation collects in one report run, and the builder that turns
+// it into the rows of its work table: one column per group (department, cost centre, ... by
+// report kind) and a total column, written in blocks of a few columns that each repeat every
+// row.
+class CBoRekapData
+{
+public:
+    // The group an amount is booked to: funding source, cost centre, activity, job order in
+    // the combined kinds, else the group's id first and zeros. (0,0,0,0) is no group; a first
+    // id of -1 takes nothing from lower keys and keeps the row-code sums out of the firm total.
+    struct keySkupina
+    {
+        std::array<qint32, 4> id{};
+        keySkupina() = default;
+        explicit keySkupina(qint32 prvni) : id{prvni, 0, 0, 0} {}
+        keySkupina(qint32 a, qint32 b, qint32 c, qint32 d) : id{a, b, c, d} {}
+        bool IsCelkem() const { return id[0] == -1; }
+        bool IsPrazdny() const { return id == std::array<qint32, 4>{}; }
+        // Fills every zero id from the other key, unless the first id is -1.
+        void Doplnit(const keySkupina& jiny);
+        // The four ids, each followed by a line feed.
+        QString FormatKlic() const;
+        auto operator<=>(const keySkupina&) const = default;
+    };
+    static keySkupina Sloucit(const keySkupina& polozka, const keySkupina& pomer,
+                              const keySkupina& pracovnik);
+
+    // The run context and the report definition (lines 6 to 8 of its first parameter text).
+    CBoRekapData(const CAoZdrojParam& beh, const CAoSestParam* definice);
+    virtual ~CBoRekapData() = default;
+
+    // ---- accumulating ----
+    void AddSlozka(const keySkupina& klic, qint32 kod, qint32 castka, bool vzdy);
+    void AddSlozkaDvojice(const keySkupina& klic, qint32 kod, qint32 castka, qint32 druha,
+                          bool vzdy);
+    void AddSlozkaZavisla(const keySkupina& klic, qint32 kod, qint32 castka, qint32 druha,
+                          bool vzdy);
+
+    // ---- reading ----
+    qint32 GetCastka(const keySkupina& klic, qint32 kod) const;
+    void VyradKod(const keySkupina& klic, qint32 kod);
+    bool JeKodPouzit(qint32 kod) const { return m_setKody.count(kod) != 0; }
+    bool JeVPoradi(qint32 kod) const;
+    bool JeVPoradiRozsah(qint32 od, qint32 po) const;
+
+    // ---- output ----
+    // The captions of the groups come from `data`; the rows go to `sestavy`, `sloupcu`
+    // columns a block.
+    void ZapisRekapitulaci(CDaoZulpasData* data, quint8 sloupcu, CDBSestavy& sestavy);
+    // The caption of a column: line 0 the whole caption, 1 to 5 one line of it.
+    QString TextSloupce(CDaoZulpasData* data, quint16 kodLst, const keySkupina& klic,
+                        int radek) const;
+    // The total column "Celkem" from the firm total.
+    void VytvorCelkem();
+    void PrumerujPocty();
+    void VyradShodneOpravy();
+    void SestavPoradi();
+    void PoradiMzdyA();
+    void PoradiMzdyB();
+    quint8 VyskaRadku(qint32 kod, quint16 rok) const;
+
+    // ---- placing rows into the order ----
+    void ZaradRadek(qint32 kod, bool vzdy = false);
+    void ZaradMinMes();
+    void ZaradRozsah(qint32 od, qint32 po);
+    void ZaradTrojici(qint32 kod, bool vzdy);
+    void ZaradTrojiciSlozek(int x, int y, int z, bool vzdy = false);
+
+    std::map<keySkupina, CAoRekapSkupina> m_mapSkupiny;
+    CAoRekapSkupina m_celkem;
+    std::set<qint32> m_setKody;
+    std::vector<qint32> m_vecPoradi;
+    std::vector<qint32> m_vecMinMes;
+    std::vector<quint16> m_vecUrovne;
+    std::set<keySkupina> m_setSkupiny;
+    const CAoSestParam* m_pDefinice = nullptr;
+    qint32 m_nVarianta = 0;
+    qint32 m_bOddelitPlaty = 1;
+    qint32 m_bTarifniPlat = 0;
+    qint32 m_bPrazdnaSkupina = 0;
+    CAoZdrojParam m_behParam;
+    qint32 m_nRadku = 0;
+    // The caption of each employee of the employee kinds: full name, personal number, surname,
+    // first name and titles, a line each; the source keeps it from the employee it opens.
+    std::map<qint32, QString> m_textyPracovniku;
+
+private:
+    template <class Pridat>
+    void addSlozkaObecne(const keySkupina& klic, qint32 kod, qint32 castka, bool prijmout,
+                         bool zastavit, Pridat pridat);
+    void oddelit();
+    void zaradKodySlozek(qint32 od, qint32 po, std::initializer_list<quint8> vypocty);
+};

@@ -1,0 +1,541 @@
+#include "reports/CBoZdrojRekap.h"
+
+#include "common/CAoSestParam.h"
+#include "common/CBoNeprS.h"
+#include "common/CBoSrazkaS.h"
+#include "common/TextUtils.h"
+#include "db/CDaoZulpasData.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoPomerMes.h"
+#include "payroll/core/CBoPracMes.h"
+#include "payroll/core/CBoSlozkyStav.h"
+#include "reports/CBoZdrojeTovarna.h"
+#include "reports/RekapKody.h"
+#include "reports/stores/CDBSestavy.h"
+
+#include <algorithm>
+
+namespace {
+
+// Calculation methods the recapitulation tells apart.
+constexpr quint8 kRekapDoplPoj = 58;
+constexpr quint8 kRekapZalohyMinus = 84;
+constexpr quint8 kRekapPenzPrac = 85;
+constexpr quint8 kRekapZivPrac = 86;
+constexpr quint8 kRekapPenzZamt = 87;
+constexpr quint8 kRekapZivZamt = 88;
+
+bool rekapJeden(qint32 kod, std::initializer_list<qint32> kody)
+{
+    return std::find(kody.begin(), kody.end(), kod) != kody.end();
+}
+
+// Half away from zero of a hundredth count to whole units.
+qint32 rekapSetiny(qint32 hodnota)
+{
+    return hodnota >= 0 ? (hodnota + 50) / 100 : -((-hodnota + 50) / 100);
+}
+
+// Not-worked time: codes below 2400 except the methods 67, 190, 196, 198; codes from 2400
+// except 2407, 2502 and 2503.
+bool rekapNeodpracovano(quint16 kod, quint8 vypocet)
+{
+    if (kod < 2400)
+        return !rekapJeden(vypocet, {67, 190, 196, 198});
+    return !rekapJeden(kod, {2407, 2502, 2503});
+}
+
+// The summary rows a row brings with it, by layout; `vzdy` 1 forces, 0 takes the caller's.
+struct RekapSouhrn
+{
+    qint32 kod;
+    bool vzdy;
+};
+std::vector<RekapSouhrn> rekapSouhrny(qint32 kod, bool druhy)
+{
+    const int rada = kod / 1000; // 8, 9 or 10
+    const int zbytek = kod % 1000;
+    if (rada < 8 || rada > 10)
+        return {};
+    const qint32 b = rada * 1000;
+    const bool mesic = rada == 8;
+    // The month rows force their summaries; the others pass on the caller's force.
+    const bool f = mesic;
+    switch (zbytek) {
+    case 108:
+        if (!druhy)
+            return {{b + 803, f}};
+        return {{b + 802, f}, {b + 807, f}};
+    case 199:
+        if (!druhy)
+            return {};
+        return {{b + 807, f}};
+    case 290:
+        if (!druhy)
+            return {{b + 804, true}, {b + 803, f}};
+        return {{b + 802, f}, {b + 800, f}, {b + 807, f}};
+    case 293:
+        if (!druhy)
+            return {{b + 804, true}, {b + 803, f}};
+        return {{b + 802, f}, {b + 807, f}};
+    case 291:
+        if (!druhy)
+            return {{b + 805, true}};
+        return {{b + 805, true}, {b + 807, f}};
+    case 233:
+    case 244:
+    case 255:
+    case 288:
+        return {{b + 806, true}};
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+bool CBoZdrojRekap::IsKodRekapitulace(quint16 kod)
+{
+    return (kod >= 3 && kod <= 6) || kod == 22 || kod == 23 || (kod >= 50 && kod <= 63);
+}
+
+CBoZdrojRekap::CBoZdrojRekap(CDBSestavy* sestavy, const CAoZdrojParam& param,
+                             const CAoSestParam* definice)
+    : CBoZdroj(sestavy, param), m_rekap(param, definice)
+{
+    m_definice = definice;
+    // Each amount is selected by the group it is booked to, not the employee by his unit.
+    m_filtrJednotek = 0;
+    const QString prvni = definice ? definice->lst_param : QString();
+    m_rozpisPojisteni = GetSubStringLong(prvni, 9, u'\n', 0) == 1 ? 1 : 0;
+    const qint32 sloupcu = GetSubStringLong(prvni, 3, u'\n', 0);
+    m_sloupcu = quint8(sloupcu <= 0 ? 6 : std::min(sloupcu, 255));
+    if (m_sestavy)
+        m_sestavy->OpenRekapit(true, param.kod_data);
+    const std::vector<qint32>* vyber = param.vyberJednotek;
+    m_druhVyberu = vyber && vyber->size() > 1 ? quint16((*vyber)[0] & 0xFFFF) : param.kod_data;
+    const quint16 k = param.kod_data;
+    m_rekap.m_bPrazdnaSkupina = (k >= 4 && k <= 6) || (k >= 51 && k <= 63) ? 1 : 0;
+    const QString druhy = definice ? definice->txt_param : QString();
+    for (int i = 0; i < 4; ++i) {
+        const qint32 uroven = GetSubStringLong(druhy, i, u'\n', 0);
+        if (uroven != 0)
+            m_rekap.m_vecUrovne.push_back(quint16(uroven));
+    }
+    if (m_rekap.m_vecUrovne.empty())
+        m_rekap.m_vecUrovne = {102, 100};
+}
+
+CBoZdrojRekap::~CBoZdrojRekap() = default;
+
+// ---- keys ----
+
+CBoZdrojRekap::Klic CBoZdrojRekap::klicZeZarazeni(quint16 druh, const Zarazeni& z) const
+{
+    switch (druh) {
+    case 4:
+    case 52:
+        return Klic(z.stred);
+    case 5:
+    case 59:
+        return Klic(z.zakazka);
+    case 6:
+    case 58:
+        return Klic(z.cinnost);
+    case 51:
+    case 53:
+        return Klic(m_data && z.stred != 0 ? m_data->GetDivizeIdProStred(z.stred) : 0);
+    case 60:
+    case 61:
+        return Klic(z.zdroj);
+    case 56:
+    case 57: {
+        Klic klic;
+        for (const quint16 uroven : m_rekap.m_vecUrovne) {
+            switch (uroven) {
+            case 110:
+                klic.id[0] = z.zdroj;
+                break;
+            case 100:
+                klic.id[1] = z.stred;
+                break;
+            case 101:
+                klic.id[2] = z.cinnost;
+                break;
+            case 102:
+                klic.id[3] = z.zakazka;
+                break;
+            default:
+                break;
+            }
+        }
+        return klic;
+    }
+    default:
+        return {};
+    }
+}
+
+CBoZdrojRekap::Klic CBoZdrojRekap::GetKlicPracovnika(quint16 druh) const
+{
+    switch (druh) {
+    case 3:
+    case 22:
+    case 23:
+    case 50:
+        return Klic(m_utvar);
+    case 54:
+    case 55:
+        return Klic(m_stroj ? m_stroj->GetPracovnikId() : 0);
+    case 62:
+    case 63: {
+        const CAoUtvaryInfo* utvar = m_data ? m_data->FindUtvar(m_utvar) : nullptr;
+        return Klic(utvar ? qint32(utvar->zeme_cislo) : 0);
+    }
+    default:
+        return klicZeZarazeni(druh, m_zarazeni);
+    }
+}
+
+CBoZdrojRekap::Klic CBoZdrojRekap::GetKlicPomeru(quint16 druh, quint16 cisloPp) const
+{
+    if (!m_stroj)
+        return {};
+    const CAoZarazeniUcet u = GetPomerZarazeni(*m_stroj, cisloPp);
+    return klicZeZarazeni(druh, {u.zdroj, u.stred, u.cinnost, u.zakazka});
+}
+
+CBoZdrojRekap::Klic CBoZdrojRekap::GetKlicPolozky(quint16 druh, const CBoMzdaS& polozka) const
+{
+    if (!CBoSlozkyStav::IsBeznaSlozka(polozka.kod))
+        return {};
+    return klicZeZarazeni(druh, {qint32(polozka.GetCisloZdroj()), polozka.GetCisloStred(),
+                                 polozka.GetCisloCinnost(), qint32(polozka.GetCisloZakazka())});
+}
+
+CBoZdrojRekap::Klic CBoZdrojRekap::klic(const CBoMzdaS* polozka) const
+{
+    const Klic vlastni = polozka ? GetKlicPolozky(m_param.kod_data, *polozka) : Klic();
+    return CBoRekapData::Sloucit(vlastni, m_klicPomeru, m_klicPracovnika);
+}
+
+CBoZdrojRekap::Klic CBoZdrojRekap::klicVyberu(const CBoMzdaS* polozka) const
+{
+    const Klic vlastni = polozka ? GetKlicPolozky(m_druhVyberu, *polozka) : Klic();
+    return CBoRekapData::Sloucit(vlastni, m_vyberPomeru, m_vyberPracovnika);
+}
+
+bool CBoZdrojRekap::isVybrano(const Klic& vyber) const
+{
+    return m_param.IsHodnotaVybrana(vyber.id[0]);
+}
+
+// ---- accumulating ----
+
+void CBoZdrojRekap::AddKod(const Klic& klic, const Klic& vyber, qint32 kod, qint32 castka,
+                           bool vzdy)
+{
+    if (m_rekap.m_nVarianta == 0) {
+        addKodPuvodni(klic, vyber, kod, castka, vzdy);
+        return;
+    }
+    if (!isVybrano(vyber))
+        return;
+    m_rekap.AddSlozka(klic, kod, castka, vzdy);
+    for (const RekapSouhrn& s : rekapSouhrny(kod, true))
+        AddKod(klic, vyber, s.kod, castka, s.vzdy || vzdy);
+}
+
+void CBoZdrojRekap::addKodPuvodni(const Klic& klic, const Klic& vyber, qint32 kod, qint32 castka,
+                                  bool vzdy)
+{
+    if (!isVybrano(vyber))
+        return;
+    m_rekap.AddSlozka(klic, kod, castka, vzdy);
+    for (const RekapSouhrn& s : rekapSouhrny(kod, false))
+        addKodPuvodni(klic, vyber, s.kod, castka, s.vzdy || vzdy);
+}
+
+void CBoZdrojRekap::AddPolozka(const Klic& klic, const Klic& vyber, qint32 kod, qint32 castka,
+                               quint8 odkud, bool vzdy)
+{
+    const int t = kod / 1000;
+    const int h = (kod % 1000) / 100;
+    const bool minuly = odkud != 0;
+    const auto pridat = [&](qint32 radek) { AddKod(klic, vyber, radek, castka, vzdy); };
+
+    pridat((kod == 1000 || kod == 1003) && m_rekap.m_bOddelitPlaty == 0 ? 1002 : kod);
+    if (m_rekap.m_bTarifniPlat != 0 && (kod == 1000 || kod == 1002 || kod == 1003))
+        pridat(30180);
+    // The wage fund.
+    if (t == 1) {
+        if (m_rekap.m_nVarianta == 0 && h != 1 && h != 9) {
+            pridat(minuly ? 9802 : 8802);
+            pridat(10802);
+        } else if (m_rekap.m_nVarianta != 0 && h != 1 && h != 8 && h != 9) {
+            pridat(minuly ? 9800 : 8800);
+            pridat(10800);
+        }
+    }
+    const quint8 vypocet = CBoCasovyStav::GetSlozkyStav().GetVypocet(quint16(kod));
+    if (kod > 11000 || (vypocet >= 84 && vypocet <= 88))
+        return;
+    const qint32 skupina = KodSkupinySlozky(kod, minuly);
+    pridat(skupina);
+    pridat(10000 + skupina % 1000);
+    if (rekapJeden(kod, {3016, 3019, 3025, 3030, 3031, 3032, 3033}) ||
+        vypocet == kRekapZalohyMinus || (t == 1 && (h == 1 || h == 9)) ||
+        (t == 2 && rekapJeden(h, {2, 3, 4, 5, 7, 8})))
+        return;
+    const qint32 trida = KodTridySlozky(kod, minuly);
+    pridat(trida);
+    pridat(10000 + trida % 1000);
+}
+
+// ---- the month ----
+
+bool CBoZdrojRekap::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2)
+{
+    if (!CBoZdroj::ProcessMonth(argument, zalohy, cast1, cast2))
+        return false;
+    if (!m_stroj || !m_stroj->IsOtevren())
+        return false;
+    const bool priznak = m_stroj->IsVyplataPriznak();
+    if ((cast1 == 0 && priznak) || (cast2 == 0 && !priznak))
+        return false;
+    CBoPracMes* mesic = m_stroj->GetPracMes();
+    if (!mesic)
+        return false;
+    m_zpracovane = CBoCasovyStav::GetCasovyStav()->GetObdobiVUziti();
+    m_utvar = mesic->GetUtvar();
+    quint32 zdroj = 0;
+    quint32 zakazka = 0;
+    m_zarazeni = {};
+    mesic->GetZarazeniUcetHodnoty(zdroj, m_zarazeni.stred, m_zarazeni.cinnost, zakazka);
+    m_zarazeni.zdroj = qint32(zdroj);
+    m_zarazeni.zakazka = qint32(zakazka);
+    m_klicPracovnika = GetKlicPracovnika(m_param.kod_data);
+    m_vyberPracovnika = GetKlicPracovnika(m_druhVyberu);
+    m_klicPomeru = {};
+    m_vyberPomeru = {};
+    const qint32 id = m_stroj->GetPracovnikId();
+    if (m_param.kod_data == 54 || m_param.kod_data == 55) {
+        const CAoPracovnik& p = m_stroj->m_pracovnik;
+        QString tituly = p.titul_pred;
+        if (!p.titul_za.isEmpty())
+            tituly += (tituly.isEmpty() ? QString() : QStringLiteral(" ")) + p.titul_za;
+        m_rekap.m_textyPracovniku[id] = p.FormatJmenoTituly() + QLatin1Char('\n') + p.osobni_cislo +
+                                        QLatin1Char('\n') + p.prijmeni + QLatin1Char('\n') +
+                                        p.jmeno + QLatin1Char('\n') + tituly;
+    }
+    for (auto pomer = m_stroj->m_pomery.begin(); pomer != m_stroj->m_pomery.end(); ++pomer) {
+        CBoPomerMes* pm = m_stroj->FindPomerMes(pomer);
+        if (!pm)
+            continue;
+        m_klicPomeru = GetKlicPomeru(m_param.kod_data, pomer->cislo_pp);
+        m_vyberPomeru = GetKlicPomeru(m_druhVyberu, pomer->cislo_pp);
+        addPomer(pomer->cislo_pp, *pm);
+    }
+    m_klicPomeru = {};
+    m_vyberPomeru = {};
+    addPracovnik();
+    return true;
+}
+
+void CBoZdrojRekap::addPomer(quint16 cisloPp, CBoPomerMes& mesic)
+{
+    Q_UNUSED(cisloPp);
+    const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+    // Wage items, with the payer rows of the supplementary insurance items.
+    for (const CBoMzdaS& p : m_stroj->GetPomerMzdy(mesic)) {
+        const Klic k = klic(&p);
+        const Klic v = klicVyberu(&p);
+        if (slozky.GetVypocet(p.kod) == kRekapDoplPoj) {
+            const qint32 a = p.sazba / 100;
+            const int platce = ((p.informace & 0x400) ? 2 : 0) + ((p.informace & 0x10) ? 1 : 0);
+            const qint32 zaklad = p.GetOdkud() == 0 ? 31183 : 32183;
+            AddPolozka(k, v, zaklad, a, p.GetOdkud());
+            static constexpr qint32 kPosun[] = {1, 3, 2};
+            if (platce < 3)
+                AddPolozka(k, v, zaklad + kPosun[platce], a, p.GetOdkud());
+        }
+        AddPolozka(k, v, p.kod, p.hodnota, p.GetOdkud());
+    }
+    // Absences and the compensations computed from them.
+    for (const CBoNeprS& p : m_stroj->GetPomerNeprit(mesic))
+        AddPolozka(klic(&p), klicVyberu(&p), p.kod, p.hodnota, p.GetOdkud());
+    // Cost rows.
+    for (const CBoMzdaS& p : m_stroj->GetPomerMzdy(mesic)) {
+        if (slozky.GetVypocet(p.kod) != kRekapDoplPoj)
+            addNaklady(p);
+    }
+    for (const CBoNeprS& p : m_stroj->GetPomerNeprit(mesic)) {
+        if (!rekapJeden(p.kod, {2607, 2609, 2611, 2613, 2707, 2709, 2711, 2713}))
+            addNaklady(p);
+    }
+    // Not-worked time in minutes, the low half of the units.
+    for (const CBoNeprS& p : m_stroj->GetPomerNeprit(mesic)) {
+        if (p.GetOdkud() != 0 || !rekapNeodpracovano(p.kod, slozky.GetVypocet(p.kod)))
+            continue;
+        const qint32 minuty = qint16(quint32(p.pocjed) & 0xFFFF);
+        AddPolozka(klic(nullptr), klicVyberu(nullptr), 30188, minuty, 0);
+        AddPolozka(klic(&p), klicVyberu(&p), 33000 + p.kod, minuty, 0);
+    }
+}
+
+void CBoZdrojRekap::addNaklady(const CBoMzdaS& p)
+{
+    const int t = p.kod / 1000;
+    const int h = (p.kod % 1000) / 100;
+    const quint8 vypocet = CBoCasovyStav::GetSlozkyStav().GetVypocet(p.kod);
+    if (rekapJeden(p.kod, {3016, 3019, 3025, 3030, 3031, 3032, 3033}) ||
+        vypocet == kRekapZalohyMinus || (t == 1 && (h == 1 || h == 9)) ||
+        (t == 2 && rekapJeden(h, {2, 3, 4, 5, 7, 8})))
+        return;
+    const qint32 trida = KodTridySlozky(p.kod, false);
+    const Klic k = klic(&p);
+    const Klic v = klicVyberu(&p);
+    if (trida == 8108) {
+        AddPolozka(k, v, 10814, p.hodnota, 0);
+    } else if (trida == 8290 || trida == 8293) {
+        AddPolozka(k, v, 10815, p.hodnota, 0);
+        AddPolozka(k, v, 10814, p.hodnota, 0);
+    }
+}
+
+void CBoZdrojRekap::addPracovnik()
+{
+    CBoPracMes& mesic = *m_stroj->GetPracMes();
+    const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+    // Tax and insurance items that are plain rows.
+    for (const CBoMzdaS& p : mesic.m_dane) {
+        const Klic k = klic(&p);
+        const Klic v = klicVyberu(&p);
+        const bool vlastni = p.GetOdkud() == 0;
+        switch (p.kod) {
+        case 3000:
+        case 3001:
+        case 3002:
+            if (vlastni) {
+                AddPolozka(k, v, 31045 + (p.kod - 3000), p.sazba, 0);
+                AddPolozka(k, v, 31044, p.sazba, 0);
+            }
+            break;
+        case 3014:
+            if (vlastni)
+                AddPolozka(m_klicPracovnika, m_vyberPracovnika, 30177, p.pocjed, 0);
+            break;
+        case 3030:
+        case 3032:
+        case 3033:
+            AddKod(k, v, p.kod, p.hodnota, false);
+            break;
+        default:
+            break;
+        }
+    }
+    // Deductions and the amounts paid out.
+    for (const CBoSrazkaS& p : mesic.m_srazky) {
+        const Klic k = klic(&p);
+        const Klic v = klicVyberu(&p);
+        AddPolozka(k, v, p.kod, p.hodnota, p.GetOdkud());
+        const quint8 zpusob = p.zpusob;
+        const bool adresa = rekapJeden(zpusob, {1, 2, 4, 6});
+        const bool ucet = zpusob == 3 || zpusob == 5;
+        if (p.kod == 5097 || p.kod == 5099) {
+            if (zpusob == 0) {
+                AddPolozka(k, v, 30164, p.hodnota, 0);
+                AddPolozka(k, v, 30163, p.hodnota, 0);
+            } else if (ucet) {
+                AddPolozka(k, v, 30162, p.hodnota, 0);
+            } else if (adresa) {
+                AddPolozka(k, v, 30161, p.hodnota, 0);
+            }
+            AddPolozka(k, v, 30165, p.hodnota, 0, true);
+            if (p.pocjed < 0)
+                AddPolozka(k, v, 30152, p.pocjed, 0);
+        } else if (p.kod == 5098) {
+            AddPolozka(k, v, 30164, p.hodnota, 0);
+            AddPolozka(k, v, 30165, p.hodnota, 0);
+        } else {
+            if (zpusob == 0)
+                AddPolozka(k, v, 30155, p.hodnota, 0);
+            else if (ucet)
+                AddPolozka(k, v, 30154, p.hodnota, 0);
+            else if (adresa)
+                AddPolozka(k, v, 30153, p.hodnota, 0);
+            AddPolozka(k, v, 30156, p.hodnota, 0, true);
+        }
+    }
+    // Advances and the insurance contributions paid with them.
+    for (const CBoSrazkaS& p : mesic.m_zalohy) {
+        const Klic k = klic(&p);
+        const Klic v = klicVyberu(&p);
+        const quint8 vypocet = slozky.GetVypocet(p.kod);
+        if (vypocet == kRekapZalohyMinus) {
+            AddKod(k, v, p.kod, -p.hodnota, false);
+            continue;
+        }
+        AddPolozka(k, v, p.kod, p.hodnota, p.GetOdkud());
+        switch (vypocet) {
+        case kRekapPenzPrac:
+            AddPolozka(k, v, 7808, p.hodnota, 0, true);
+            AddPolozka(k, v, 7810, p.hodnota, 0, true);
+            break;
+        case kRekapZivPrac:
+            AddPolozka(k, v, 7811, p.hodnota, 0, true);
+            AddPolozka(k, v, 7813, p.hodnota, 0, true);
+            break;
+        case kRekapPenzZamt:
+        case kRekapZivZamt: {
+            // The employer's contribution is entered in hundredths.
+            AddPolozka(k, v, p.kod, rekapSetiny(p.pocjed), p.GetOdkud());
+            const bool penz = vypocet == kRekapPenzZamt;
+            AddPolozka(k, v, penz ? 7809 : 7812, p.pocjed / 100, 0, true);
+            AddPolozka(k, v, penz ? 7810 : 7813, p.pocjed / 100, 0, true);
+            break;
+        }
+        default:
+            if (p.zpusob == 0)
+                AddPolozka(k, v, 30175, p.hodnota, p.GetOdkud());
+            else if (rekapJeden(p.zpusob, {3, 4, 5}))
+                AddPolozka(k, v, 30174, p.hodnota, p.GetOdkud());
+            else if (rekapJeden(p.zpusob, {1, 2, 6}))
+                AddPolozka(k, v, 30173, p.hodnota, p.GetOdkud());
+            break;
+        }
+    }
+    // The employer's pension and life insurance contributions.
+    for (const CBoMzdaS& p : mesic.m_zarazeni) {
+        if (p.GetOdkud() != 0 || p.kod < 6102 || p.kod > 6105)
+            continue;
+        static constexpr qint32 kRadky[] = {30150, 30151, 30178, 30179};
+        AddPolozka(m_klicPracovnika, m_vyberPracovnika, kRadky[p.kod - 6102], p.hodnota, 0);
+    }
+}
+
+// ---- output ----
+
+void CBoZdrojRekap::FlushData()
+{
+    if (!m_sestavy)
+        return;
+    // The whole table of the run goes in at once.
+    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    stav->AddTransRef();
+    stav->BeginTrans();
+    m_rekap.ZapisRekapitulaci(m_data, m_sloupcu, *m_sestavy);
+    stav->CommitTrans();
+}
+
+void RegisterZdrojeRekapitulace(CBoZdrojeTovarna& tovarna)
+{
+    const auto tvurce = [](const CBoZdrojeTovarna::Vstup& v) -> std::unique_ptr<CBoZdroj> {
+        return std::make_unique<CBoZdrojRekap>(v.sestavy, v.param, v.definice);
+    };
+    for (quint16 kod = 3; kod <= 63; ++kod) {
+        if (CBoZdrojRekap::IsKodRekapitulace(kod))
+            tovarna.Register(kod, tvurce);
+    }
+}

@@ -1,0 +1,119 @@
+// The payroll recapitulation of a report run: the stored months of the employees become the
+// columns of their groups and the total, with one row per row code in the order of the
+// layout, written when the run is saved.
+
+#include "reports/CBoZdrojRekap.h"
+
+#include "VyplatniceFixture.h"
+#include "reports/CBoZdrojeTovarna.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(CBoZdrojRekapTovarna, TheDefaultFactoryMakesTheRecapitulationForItsDataCodes)
+{
+    for (const quint16 kod : {3, 4, 5, 6, 22, 23, 50, 56, 63})
+        EXPECT_NE(CBoZdrojeTovarna::Vychozi().Find(kod, 0), nullptr) << kod;
+}
+
+class CBoZdrojRekapTest : public VyplatniceFixture
+{
+protected:
+    static constexpr qint32 kAdministrativa = 6;
+
+    void SetUp() override
+    {
+        VyplatniceFixture::SetUp();
+        sql(QStringLiteral("INSERT INTO [UTVAR] ([firma_id], [uutvar_id], [utvnazev], "
+                           "[uzivatel_id], [personal_id], [prohlizet_id], [omezproh_id], "
+                           "[referzp_id]) VALUES (1, 6, 'Administrativa', 7, 0, 0, 0, 0)"));
+        datumyVyplat();
+    }
+
+    // The employee's department, as the month's assignment item 6100 carries it.
+    void utvar(qint32 id, qint32 utvar)
+    {
+        CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+        ASSERT_EQ(stroj.OpenPracovnik(id), 0);
+        for (CBoMzdaS& p : stroj.GetPracMes()->m_zarazeni) {
+            if (p.kod == 6100) {
+                p.hodnota = utvar;
+                p.sazba = utvar;
+            }
+        }
+        EXPECT_TRUE(stroj.SavePracovnik());
+        stroj.ClosePracovnik();
+    }
+
+    // The stored rows of a list code in their running order: "code|block|rule|text" with the
+    // text's parts joined by commas.
+    QStringList radky(quint16 kodLst)
+    {
+        const QString text =
+            value(QStringLiteral("SELECT group_concat(r, ';') FROM (SELECT kod || '|' || "
+                                 "skupina || '|' || vyska || '|' || replace(ifnull(text, ''), "
+                                 "char(10), ',') AS r FROM ZSEST_REKAPIT WHERE firma_id=1 AND "
+                                 "uzivatel_id=7 AND kod_lst=%1 ORDER BY poradi)")
+                      .arg(kodLst))
+                .toString();
+        return text.split(u';', Qt::SkipEmptyParts);
+    }
+};
+
+// Two employees in March 2010 (see the fixture for their months):
+//   Černý, Výroba: wage 1000 of 20 000; advances 4000 of 5 000 and 4002 of 1 000, both in
+//   cash; 9 850 paid out in cash (15 850 net less 6 000);
+//   Adámek, Administrativa: wage 1000 of 30 000; 22 740 net paid to his account.
+// The first layout and six columns a block: the groups sorted by name, then "Celkem".
+//   1000 and its hundreds group 8100 and the wage fund 8802; the forced rows with their
+//   sums, 8804 (compensations, none) and 8803 (wages and compensations, the class total 8108);
+//   the cost rows 30187 (forced, no value), 10815 (no compensations) and 10814 = the wages;
+//   the forced 8805 and 8806; deductions 30156 forced, none;
+//   the payouts 5099: 22 740 + 9 850 = 32 590, by method: account 30162 22 740, cash 30163
+//   9 850, and 30165 since two methods were placed; 30164 stays out without a 5098;
+//   advances 4000, 4002 and in cash 30175 6 000, with the advance total 8409 forced.
+// Each block that placed a row ends with row 11, the advances with two.
+TEST_F(CBoZdrojRekapTest, TwoDepartmentsAndTheTotalColumnInLayoutOrder)
+{
+    zamestnanec({"Černý", "Petr", "103", 20000, 0, false, 5000, 0, 1000});
+    const qint32 adamek = zamestnanec({"Adámek", "Jan", "101", 30000, 3});
+    utvar(adamek, kAdministrativa);
+    definice(5, 3);
+    spustit({5});
+    const QStringList ocekavano = {
+        QStringLiteral("0|0|2|Administrativa,Výroba,Celkem"),
+        QStringLiteral("1000|0|0|30000,20000,50000"),
+        QStringLiteral("8100|0|3|30000,20000,50000"),
+        QStringLiteral("8802|0|3|30000,20000,50000"),
+        QStringLiteral("11|0|0|0,0,0"),
+        QStringLiteral("8804|0|3|0,0,0"),
+        QStringLiteral("8803|0|3|30000,20000,50000"),
+        QStringLiteral("11|0|0|0,0,0"),
+        QStringLiteral("30187|0|3|0,0,0"),
+        QStringLiteral("10815|0|1|0,0,0"),
+        QStringLiteral("10814|0|1|30000,20000,50000"),
+        QStringLiteral("11|0|0|0,0,0"),
+        QStringLiteral("8805|0|3|0,0,0"),
+        QStringLiteral("11|0|0|0,0,0"),
+        QStringLiteral("8806|0|3|0,0,0"),
+        QStringLiteral("11|0|0|0,0,0"),
+        QStringLiteral("30156|0|3|0,0,0"),
+        QStringLiteral("11|0|0|0,0,0"),
+        QStringLiteral("5099|0|3|22740,9850,32590"),
+        QStringLiteral("30162|0|0|22740,0,22740"),
+        QStringLiteral("30163|0|0|0,9850,9850"),
+        QStringLiteral("30165|0|3|22740,9850,32590"),
+        QStringLiteral("11|0|0|0,0,0"),
+        QStringLiteral("4000|0|0|0,5000,5000"),
+        QStringLiteral("4002|0|0|0,1000,1000"),
+        QStringLiteral("30175|0|2|0,6000,6000"),
+        QStringLiteral("8409|0|3|0,6000,6000"),
+        QStringLiteral("11|0|0|0,0,0"),
+        QStringLiteral("11|0|0|0,0,0"),
+    };
+    EXPECT_EQ(radky(5), ocekavano);
+}
+
+} // namespace
