@@ -1,5 +1,6 @@
 #include "reports/CBoRekapData.h"
 
+#include "common/CAoOrganizace.h"
 #include "common/CAoSestParam.h"
 #include "common/TextUtils.h"
 #include "db/CDaoZulpasData.h"
@@ -38,6 +39,11 @@ qint32 rekapDelitZaokrouhlit(qint64 citatel, qint64 jmenovatel)
 bool rekapMezi(qint32 kod, qint32 od, qint32 po)
 {
     return kod >= od && kod <= po;
+}
+
+bool rekapDataJeden(int hodnota, std::initializer_list<int> hodnoty)
+{
+    return std::find(hodnoty.begin(), hodnoty.end(), hodnota) != hodnoty.end();
 }
 
 } // namespace
@@ -161,6 +167,150 @@ void CBoRekapData::AddSlozkaZavisla(const keySkupina& klic, qint32 kod, qint32 c
                     });
 }
 
+// ---- recipient accumulators ----
+
+void CBoRekapData::AddDan(const CAoObdobi& obdobi, bool minuly, const keySkupina& pracovnik,
+                          const keySkupina& pomer, const keySkupina& polozka, qint32 urad,
+                          quint16 kod, qint32 castka, quint16 druh)
+{
+    if (castka == 0)
+        return;
+    const keySkupina klic = Sloucit(polozka, pomer, pracovnik);
+    m_setSkupiny.insert(klic);
+    CAoRekapSkupina& skupina = m_mapSkupiny[klic];
+    m_setDan.insert(urad);
+    const CAoTLong<quint16> mesic(GetObdobiKod(obdobi), urad);
+    skupina.m_mapDan[mesic].AddPolozka(kod, castka, minuly, druh);
+    m_celkem.m_mapDan[mesic].AddPolozka(kod, castka, minuly, druh);
+}
+
+// ---- tax-office rows ----
+
+namespace {
+
+// A row of a tax office's block: its position, the record's value, forced, the companion
+// value (0 none) and the first year it is made in (0 always).
+struct RekapRadekDane
+{
+    int pozice;
+    int hodnota;
+    bool vzdy;
+    int druha;
+    int odRoku;
+};
+constexpr RekapRadekDane kRekapRadkyDane[] = {
+    {1, 11, true, 0, 0},      {2, 12, true, 0, 2006},   {3, 13, false, 12, 2006},
+    {4, 14, true, 0, 2005},   {5, 15, false, 14, 2005}, {6, 16, false, 0, 0},
+    {7, 17, false, 0, 0},     {8, 18, false, 19, 0},    {9, 19, false, 0, 0},
+    {10, 20, true, 0, 0},     {11, 22, false, 0, 0},    {12, 27, false, 0, 2005},
+    {13, 28, false, 0, 2005}, {14, 29, false, 0, 2005}, {15, 23, false, 24, 0},
+    {16, 24, false, 0, 0},    {17, 25, true, 0, 0},     {18, 30, true, 0, 2005},
+    {19, 31, false, 0, 2005}, {20, 32, false, 0, 2005}, {21, 33, false, 34, 0},
+    {22, 34, false, 0, 0},    {23, 35, false, 30, 0},   {24, 37, true, 0, 0},
+    {25, 1, false, 0, 0},     {26, 2, false, 0, 0},     {27, 21, true, 0, 0},
+    {28, 3, false, 0, 0},     {29, 4, false, 0, 0},     {30, 5, false, 0, 2005},
+    {31, 6, false, 0, 2005},  {32, 26, true, 0, 0},     {33, 7, false, 0, 2005},
+    {34, 8, false, 0, 2005},  {35, 36, true, 0, 0},     {36, 38, true, 0, 0},
+    {37, 39, true, 0, 0},     {38, 40, false, 0, 0},    {39, 41, false, 0, 0},
+    {40, 42, false, 0, 0},    {41, 43, false, 44, 0},   {42, 44, false, 0, 0},
+    {43, 45, true, 0, 0},     {44, 47, true, 0, 0},     {45, 9, false, 0, 0},
+    {46, 10, false, 0, 0},    {47, 46, false, 0, 0},    {48, 48, false, 0, 0},
+};
+
+// The totals over the tax offices: row and the value of the summed record.
+constexpr std::pair<qint32, int> kRekapCelkemDane[] = {
+    {36152, 12}, {36153, 13}, {36154, 14}, {36155, 15}, {36156, 16}, {36157, 17}, {36158, 18},
+    {36159, 19}, {36160, 20}, {36161, 22}, {36162, 28}, {36163, 29}, {36164, 27}, {36165, 23},
+    {36166, 24}, {36167, 25}, {36168, 30}, {36169, 31}, {36170, 32}, {36171, 33}, {36172, 34},
+    {36173, 35}, {36174, 37}, {36175, 1},  {36176, 2},  {36177, 21}, {36178, 3},  {36179, 4},
+    {36180, 5},  {36181, 6},  {36182, 26}, {36183, 7},  {36184, 8},  {36185, 36}, {36186, 38},
+    {36187, 39}, {36188, 40}, {36189, 41}, {36190, 42}, {36191, 43}, {36192, 44}, {36193, 45},
+    {36194, 47}, {36195, 9},  {36196, 10}, {36197, 46}, {36198, 48},
+};
+
+// The total column's rows of a tax office: position, value, the total row over the offices
+// (0 none), forced, only the record of the report's first month.
+struct RekapCelkemDane
+{
+    int pozice;
+    int hodnota;
+    qint32 celkem;
+    bool vzdy;
+    bool jenPrvni;
+    bool nezaporna;
+};
+std::vector<RekapCelkemDane> rekapCelkemDane()
+{
+    std::vector<RekapCelkemDane> radky;
+    for (int j = 1; j <= 10; ++j)
+        radky.push_back({j, 10 + j, 0, false, false, false});
+    radky.push_back({11, 22, 0, false, false, false});
+    const std::initializer_list<RekapCelkemDane> dalsi = {
+        {12, 27, 0, false, false, false},     {13, 28, 0, false, false, false},
+        {14, 29, 0, false, false, false},     {15, 23, 0, false, false, false},
+        {16, 24, 0, false, false, false},     {17, 25, 0, false, false, false},
+        {18, 30, 0, false, false, false},     {19, 31, 0, false, false, false},
+        {20, 32, 0, false, false, false},     {21, 33, 0, false, false, false},
+        {22, 34, 0, false, false, false},     {23, 35, 0, false, false, false},
+        {24, 37, 36174, true, false, true},   {25, 1, 36175, false, true, false},
+        {26, 2, 36176, false, false, false},  {27, 21, 0, false, false, false},
+        {28, 3, 36178, false, true, false},   {29, 4, 36179, false, false, false},
+        {30, 5, 36180, false, true, false},   {31, 6, 36181, false, false, false},
+        {32, 26, 0, false, false, false},     {33, 7, 36183, false, true, false},
+        {34, 8, 36184, false, false, false},  {35, 36, 0, false, false, false},
+        {36, 38, 36186, true, false, true},   {37, 39, 0, false, false, false},
+        {38, 40, 0, false, false, false},     {39, 41, 0, false, false, false},
+        {40, 42, 0, false, false, false},     {41, 43, 0, false, false, false},
+        {42, 44, 0, false, false, false},     {43, 45, 0, false, false, false},
+        {44, 47, 36194, true, false, true},   {45, 9, 36195, false, false, false},
+        {46, 10, 36196, false, false, false}, {47, 46, 0, false, false, false},
+        {48, 48, 36198, true, false, true},
+    };
+    radky.insert(radky.end(), dalsi.begin(), dalsi.end());
+    return radky;
+}
+
+} // namespace
+
+void CBoRekapData::VytvorRadkyDan(const std::vector<keySkupina>& sloupce,
+                                  const std::vector<qint32>& urady)
+{
+    const int rok = m_behParam.obdobi_do.rok;
+    for (const keySkupina& klic : sloupce) {
+        CAoDanHodnoty soucet;
+        const auto skupina = m_mapSkupiny.find(klic);
+        for (std::size_t k = 0; k < urady.size(); ++k) {
+            const qint32 zaklad = 17000 + 50 * qint32(k);
+            AddSlozka(klic, zaklad, urady[k], false);
+            if (skupina == m_mapSkupiny.end())
+                continue;
+            // A copy: adding rows may not move the records, but walk a fixed list.
+            const auto zaznamy = skupina->second.m_mapDan;
+            for (const auto& [mesic, zaznam] : zaznamy) {
+                if (mesic.GetCislo() != urady[k])
+                    continue;
+                for (const RekapRadekDane& r : kRekapRadkyDane) {
+                    if (r.odRoku != 0 && rok < r.odRoku)
+                        continue;
+                    const qint32 hodnota = zaznam.Hodnota(r.hodnota);
+                    if (r.druha != 0)
+                        AddSlozkaDvojice(klic, zaklad + r.pozice, hodnota, zaznam.Hodnota(r.druha),
+                                         r.vzdy);
+                    else
+                        AddSlozka(klic, zaklad + r.pozice, hodnota, r.vzdy);
+                }
+                soucet.Pricti(zaznam);
+            }
+        }
+        if (urady.size() <= 1)
+            continue;
+        AddSlozka(klic, 36150, -1, false);
+        AddSlozka(klic, 36151, soucet.Hodnota(11), true);
+        for (const auto& [radek, hodnota] : kRekapCelkemDane)
+            AddSlozka(klic, radek, soucet.Hodnota(hodnota), false);
+    }
+}
+
 // ---- reading ----
 
 qint32 CBoRekapData::GetCastka(const keySkupina& klic, qint32 kod) const
@@ -191,13 +341,39 @@ bool CBoRekapData::JeVPoradiRozsah(qint32 od, qint32 po) const
 
 // ---- total column and adjustments ----
 
-void CBoRekapData::VytvorCelkem()
+void CBoRekapData::VytvorCelkem(const std::vector<qint32>& urady)
 {
     const keySkupina celkem(-1);
+    const quint16 prvniMesic = GetObdobiKod(m_behParam.obdobi_od);
+    const bool viceUradu = urady.size() > 1;
     // A copy: adding to the total key leaves the firm total as it is, but walk a fixed list.
     const std::map<qint32, qint32> sumy = m_celkem.m_mapSumy;
-    for (const auto& [kod, suma] : sumy)
-        AddSlozka(celkem, kod, suma, false);
+    for (const auto& [kod, suma] : sumy) {
+        if (!rekapMezi(kod, 17000, 18999)) {
+            AddSlozka(celkem, kod, suma, false);
+            continue;
+        }
+        // The tax offices' rows come from the firm's own records, the title row bringing them.
+        if ((kod - 17000) % 50 != 0)
+            continue;
+        const std::size_t k = std::size_t(((kod - 17000) / 50) % 100);
+        if (k >= urady.size())
+            continue;
+        for (const auto& [mesic, zaznam] : m_celkem.m_mapDan) {
+            if (mesic.GetCislo() != urady[k])
+                continue;
+            for (const RekapCelkemDane& r : rekapCelkemDane()) {
+                if (r.jenPrvni && mesic.GetHodnota() != prvniMesic)
+                    continue;
+                qint32 hodnota = zaznam.Hodnota(r.hodnota);
+                if (r.nezaporna && hodnota < 0)
+                    hodnota = 0;
+                AddSlozka(celkem, kod + r.pozice, hodnota, r.vzdy);
+                if (viceUradu && r.celkem != 0)
+                    AddSlozka(celkem, r.celkem, hodnota, r.vzdy);
+            }
+        }
+    }
 }
 
 void CBoRekapData::PrumerujPocty()
@@ -883,8 +1059,41 @@ void CBoRekapData::ZapisRekapitulaci(CDaoZulpasData* data, quint8 sloupcu, CDBSe
     std::vector<keySkupina> seznam;
     for (const Sloupec& s : sloupce)
         seznam.push_back(s.klic);
+    // The tax offices by company number, name and id.
+    const qint32 firma = data ? data->GetAktualniFirmaId() : 0;
+    const auto organizace = [&](qint32 id) {
+        CAoOrganizace org;
+        if (data)
+            data->LoadOrganizace(firma, id, &org);
+        return org;
+    };
+    struct Prijemce
+    {
+        QStringList klic;
+        qint32 id;
+    };
+    std::vector<Prijemce> prijemci;
+    for (const qint32 id : m_setDan) {
+        const CAoOrganizace org = organizace(id);
+        prijemci.push_back({{org.ico_kod, org.nazev, QString::number(id)}, id});
+    }
+    std::stable_sort(prijemci.begin(), prijemci.end(), [&](const Prijemce& a, const Prijemce& b) {
+        for (int i = 0; i < 3; ++i) {
+            const int p = cesky.compare(a.klic[i], b.klic[i]);
+            if (p != 0)
+                return p < 0;
+        }
+        return false;
+    });
+    std::vector<qint32> urady;
+    for (const Prijemce& p : prijemci)
+        urady.push_back(p.id);
 
-    VytvorCelkem();
+    VytvorRadkyDan(seznam, urady);
+    for (const qint32 kod : {36174, 36175, 36176, 36178, 36179, 36180, 36181, 36183, 36184, 36186,
+                             36194, 36195, 36196, 36198})
+        VyradKod(keySkupina(-1), kod);
+    VytvorCelkem(urady);
     if (!seznam.empty())
         seznam.push_back(keySkupina(-1));
     PrumerujPocty();
@@ -924,12 +1133,28 @@ void CBoRekapData::ZapisRekapitulaci(CDaoZulpasData* data, quint8 sloupcu, CDBSe
             const bool nadpis = kod == 36000 || kod == 36050 || kod == 36100 || kod == 36110 ||
                                 kod == 36130 || kod == 36150 || kod == 36200 || kod == 36207 ||
                                 kod == 36213;
-            if (!bunky && !nadpis)
+            const bool dan = rekapMezi(kod, 17000, 18999);
+            if (!bunky && !nadpis && !dan)
                 continue;
             QString text;
-            if (bunky) {
-                for (std::size_t s = zacatek; s <= i; ++s)
-                    text += QString::number(GetCastka(seznam[s], kod)) + QLatin1Char('\n');
+            if (dan && (kod - 17000) % 50 == 0) {
+                // The title row of a tax office: its name and place, one text.
+                const std::size_t k = std::size_t(((kod - 17000) / 50) % 100);
+                const CAoOrganizace org = k < urady.size() ? organizace(urady[k]) : CAoOrganizace();
+                text = org.nazev;
+                if (!org.nazev.isEmpty() && !org.misto.isEmpty())
+                    text += QStringLiteral(", ");
+                text += org.misto + QLatin1Char('\n');
+            } else if (bunky || dan) {
+                // Overpayments and refunds of the offices show in the total column alone.
+                const int pozice = (kod - 17000) % 50;
+                const bool jenCelkem =
+                    dan && rekapDataJeden(pozice, {25, 28, 33, 30, 45, 26, 29, 34, 31, 46});
+                for (std::size_t s = zacatek; s <= i; ++s) {
+                    if (!jenCelkem || seznam[s].IsCelkem())
+                        text += QString::number(GetCastka(seznam[s], kod));
+                    text += QLatin1Char('\n');
+                }
             }
             sestavy.AddRekapitRadek(kodLst, kod, text, blok, VyskaRadku(kod, rok));
         }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/CAoTLong.h"
+#include "reports/CAoDanHodnoty.h"
 #include "reports/CAoZdrojParam.h"
 
 #include <QString>
@@ -29,6 +31,8 @@ public:
     qint32 GetSuma(qint32 kod) const;
 
     std::map<qint32, qint32> m_mapSumy;
+    // Tax records per month and tax office.
+    std::map<CAoTLong<quint16>, CAoDanHodnoty> m_mapDan;
 
 private:
     void pridat(qint32 kod, qint32 castka);
@@ -72,6 +76,12 @@ public:
     void AddSlozkaZavisla(const keySkupina& klic, qint32 kod, qint32 castka, qint32 druha,
                           bool vzdy);
 
+    // A tax item of a month for a tax office: `minuly` for an item of an earlier month,
+    // the three keys of the item, its relation and its employee merged here.
+    void AddDan(const CAoObdobi& obdobi, bool minuly, const keySkupina& pracovnik,
+                const keySkupina& pomer, const keySkupina& polozka, qint32 urad, quint16 kod,
+                qint32 castka, quint16 druh);
+
     // ---- reading ----
     qint32 GetCastka(const keySkupina& klic, qint32 kod) const;
     void VyradKod(const keySkupina& klic, qint32 kod);
@@ -86,8 +96,11 @@ public:
     // The caption of a column: line 0 the whole caption, 1 to 5 one line of it.
     QString TextSloupce(CDaoZulpasData* data, quint16 kodLst, const keySkupina& klic,
                         int radek) const;
+    // The rows of each tax office (`urady` in their list order) and, with several offices,
+    // their totals, for every column.
+    void VytvorRadkyDan(const std::vector<keySkupina>& sloupce, const std::vector<qint32>& urady);
     // The total column "Celkem" from the firm total.
-    void VytvorCelkem();
+    void VytvorCelkem(const std::vector<qint32>& urady);
     void PrumerujPocty();
     void VyradShodneOpravy();
     void SestavPoradi();
@@ -109,6 +122,7 @@ public:
     std::vector<qint32> m_vecMinMes;
     std::vector<quint16> m_vecUrovne;
     std::set<keySkupina> m_setSkupiny;
+    std::set<qint32> m_setDan;
     const CAoSestParam* m_pDefinice = nullptr;
     qint32 m_nVarianta = 0;
     qint32 m_bOddelitPlaty = 1;

@@ -1,5 +1,6 @@
 #include "reports/CBoZdrojRekap.h"
 
+#include "common/CAoBankSpojeni.h"
 #include "common/CAoSestParam.h"
 #include "common/CBoNeprS.h"
 #include "common/CBoSrazkaS.h"
@@ -12,6 +13,7 @@
 #include "payroll/core/CBoSlozkyStav.h"
 #include "reports/CBoZdrojeTovarna.h"
 #include "reports/RekapKody.h"
+#include "reports/stores/CAoPlatbaInfo.h"
 #include "reports/stores/CDBSestavy.h"
 
 #include <algorithm>
@@ -409,11 +411,63 @@ void CBoZdrojRekap::addPracovnik()
     CBoPracMes& mesic = *m_stroj->GetPracMes();
     const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
     // Tax and insurance items that are plain rows.
+    // The taxes go to the firm's tax office unless the payment configuration names another.
+    const qint32 urad = CBoCasovyStav::GetKonfig().fin_urad;
+    const CAoBankSpojeni* vychozi = m_sestavy ? m_sestavy->GetVychoziSpojeni() : nullptr;
+    const auto prijemce = [&](quint16 druh) {
+        return m_sestavy
+                   ? m_sestavy
+                         ->GetPlatbaInfoUtvar(druh, m_utvar, vychozi ? vychozi->bspoj_id : 0, urad)
+                         .prijemce_id
+                   : urad;
+    };
+    const qint32 zalohova = prijemce(3000);
+    const qint32 srazkova = prijemce(3001);
     for (const CBoMzdaS& p : mesic.m_dane) {
         const Klic k = klic(&p);
         const Klic v = klicVyberu(&p);
         const bool vlastni = p.GetOdkud() == 0;
+        const Klic polozka = GetKlicPolozky(m_param.kod_data, p);
+        const auto dan = [&](qint32 prijemce, qint32 castka, quint16 druh) {
+            if (isVybrano(v))
+                m_rekap.AddDan(m_zpracovane, !vlastni, m_klicPracovnika, m_klicPomeru, polozka,
+                               prijemce, p.kod, castka, druh);
+        };
         switch (p.kod) {
+        case 3008:
+        case 3070:
+        case 3075:
+        case 3076:
+            dan(zalohova, p.hodnota, 0);
+            break;
+        case 3009:
+        case 3012:
+            dan(srazkova, p.hodnota, 0);
+            break;
+        case 3010: {
+            const quint16 druh = (p.informace & 0x40) == 0 ? 10 : 0;
+            dan(zalohova, p.hodnota - p.pocjed - p.pocdal, druh);
+            dan(zalohova, p.pocjed, quint16(druh + 1));
+            dan(zalohova, p.pocdal, quint16(druh + 2));
+            break;
+        }
+        case 3011:
+            dan(srazkova, p.hodnota, (p.informace & 0x40) == 0 ? 1 : 0);
+            break;
+        case 3013:
+            if (p.informace & 0x04) {
+                qint32 a = p.pocdal;
+                qint32 b = p.hodnota - p.pocdal;
+                if (vlastni && a < 0 && b > 0) {
+                    a = p.hodnota < 1 ? p.hodnota : 0;
+                    b = 0;
+                }
+                dan(zalohova, a, 0);
+                dan(zalohova, b, 1);
+            } else {
+                dan(zalohova, p.hodnota, 0);
+            }
+            break;
         case 3000:
         case 3001:
         case 3002:

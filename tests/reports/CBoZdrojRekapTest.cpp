@@ -5,6 +5,9 @@
 #include "reports/CBoZdrojRekap.h"
 
 #include "VyplatniceFixture.h"
+#include "common/CAoAdresa.h"
+#include "common/CAoBankSpojeni.h"
+#include "common/CAoOrganizace.h"
 #include "reports/CBoZdrojeTovarna.h"
 
 #include <QStringList>
@@ -30,7 +33,16 @@ protected:
                            "[uzivatel_id], [personal_id], [prohlizet_id], [omezproh_id], "
                            "[referzp_id]) VALUES (1, 6, 'Administrativa', 7, 0, 0, 0, 0)"));
         datumyVyplat();
+        // The firm's tax office.
+        CAoOrganizace urad;
+        urad.nazev = QStringLiteral("Finanční úřad Praha 1");
+        urad.misto = QStringLiteral("Praha");
+        m_urad = m_data.InsertOrganizace(1, false, false, urad, 0, CAoAdresa(), CAoBankSpojeni());
+        ASSERT_NE(m_urad, 0);
+        CBoCasovyStav::GetKonfig().fin_urad = m_urad;
     }
+
+    qint32 m_urad = 0;
 
     // The employee's department, as the month's assignment item 6100 carries it.
     void utvar(qint32 id, qint32 utvar)
@@ -74,6 +86,14 @@ protected:
 //   the payouts 5099: 22 740 + 9 850 = 32 590, by method: account 30162 22 740, cash 30163
 //   9 850, and 30165 since two methods were placed; 30164 stays out without a 5098;
 //   advances 4000, 4002 and in cash 30175 6 000, with the advance total 8409 forced.
+// The tax office's block after the wages: the title row with its name, then the rows of its
+// record that exist. By the rules of 2010 the advance 15 % of the super-gross wage: Černý
+// 26 800 -> 4 020, Adámek 40 200 -> 6 030, each less the relief 2 070 (item 3070): 1 950 and
+// 3 960. Rows 17001 the advance before the relief, 17002 the relief (forced), 17003 and 17005
+// after it, 17004 and 17018 forced without a value, 17008 the month's part, 17010, 17015,
+// 17017, 17021, 17023, 17024 (to pay), 17027, 17032, 17035, 17036 the same 1 950 / 3 960;
+// the withholding rows 17037, 17043 and 17044 forced without a value; 17048, the withholding
+// tax to pay with its overpayments, which the total column forces.
 // Each block that placed a row ends with row 11, the advances with two.
 TEST_F(CBoZdrojRekapTest, TwoDepartmentsAndTheTotalColumnInLayoutOrder)
 {
@@ -96,6 +116,29 @@ TEST_F(CBoZdrojRekapTest, TwoDepartmentsAndTheTotalColumnInLayoutOrder)
         QStringLiteral("10814|0|1|30000,20000,50000"),
         QStringLiteral("11|0|0|0,0,0"),
         QStringLiteral("8805|0|3|0,0,0"),
+        QStringLiteral("11|0|0|0,0,0"),
+        QStringLiteral("17000|0|3|Finanční úřad Praha 1, Praha"),
+        QStringLiteral("17001|0|2|6030,4020,10050"),
+        QStringLiteral("17002|0|0|-2070,-2070,-4140"),
+        QStringLiteral("17003|0|0|3960,1950,5910"),
+        QStringLiteral("17004|0|0|0,0,0"),
+        QStringLiteral("17005|0|0|3960,1950,5910"),
+        QStringLiteral("17008|0|2|3960,1950,5910"),
+        QStringLiteral("17010|0|1|3960,1950,5910"),
+        QStringLiteral("17015|0|2|3960,1950,5910"),
+        QStringLiteral("17017|0|1|3960,1950,5910"),
+        QStringLiteral("17018|0|0|0,0,0"),
+        QStringLiteral("17021|0|2|3960,1950,5910"),
+        QStringLiteral("17023|0|1|3960,1950,5910"),
+        QStringLiteral("17024|0|0|3960,1950,5910"),
+        QStringLiteral("17027|0|0|3960,1950,5910"),
+        QStringLiteral("17032|0|0|3960,1950,5910"),
+        QStringLiteral("17035|0|0|3960,1950,5910"),
+        QStringLiteral("17036|0|0|3960,1950,5910"),
+        QStringLiteral("17037|0|2|0,0,0"),
+        QStringLiteral("17043|0|3|0,0,0"),
+        QStringLiteral("17044|0|0|0,0,0"),
+        QStringLiteral("17048|0|0|0,0,0"),
         QStringLiteral("11|0|0|0,0,0"),
         QStringLiteral("8806|0|3|0,0,0"),
         QStringLiteral("11|0|0|0,0,0"),
