@@ -164,3 +164,43 @@ TEST(CBoRekapDataPocty, AnnualKindsAverageHeadCounts)
 }
 
 } // namespace
+
+namespace {
+
+// Which values of the tax record a tax item adds to (the values not listed stay 0).
+TEST(CAoDanHodnotyTest, EachItemAddsToTheValuesOfItsCodeAndSubKind)
+{
+    const struct
+    {
+        quint16 kod;
+        bool minuly;
+        quint16 druh;
+        std::vector<int> hodnoty;
+    } pripady[] = {
+        {3008, false, 0, {11, 13, 15, 18, 20, 21, 23, 25, 26, 33, 35, 36, 37, 38}},
+        {3008, true, 0, {11, 13, 15, 19, 20, 21, 24, 25, 26, 34, 35, 36, 37, 38}},
+        {3010, false, 10, {17, 18, 20, 21, 23, 25, 26, 33, 35, 36, 37, 38}},
+        {3010, false, 1, {31, 33, 35, 36, 37, 38}},
+        {3010, false, 12, {29, 23, 25, 26, 33, 35, 36, 37, 38}},
+        {3010, false, 3, {}},
+        {3011, false, 1, {41, 43, 45, 46, 47, 48}},
+        {3012, true, 0, {42, 44, 45, 46, 47, 48}},
+        {3013, false, 1, {27, 23, 25, 26, 33, 35, 36, 37, 38}},
+        {35225, false, 0, {1, 38}},
+        {35225, false, 100, {21, 26, 36, 38}},
+        {35225, false, 200, {1, 21, 26, 36, 38}},
+        {35246, false, 0, {10, 46, 48}},
+        {3016, false, 0, {}},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(testing::Message() << p.kod << "/" << p.druh << (p.minuly ? " past" : ""));
+        CAoDanHodnoty zaznam;
+        zaznam.AddPolozka(p.kod, 7, p.minuly, p.druh);
+        for (int n = 1; n <= 48; ++n) {
+            const bool ma = std::find(p.hodnoty.begin(), p.hodnoty.end(), n) != p.hodnoty.end();
+            EXPECT_EQ(zaznam.Hodnota(n), ma ? 7 : 0) << "value " << n;
+        }
+    }
+}
+
+} // namespace

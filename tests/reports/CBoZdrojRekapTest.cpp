@@ -44,6 +44,25 @@ protected:
 
     qint32 m_urad = 0;
 
+    qint32 organizace(const char* nazev, const char* ico)
+    {
+        CAoOrganizace org;
+        org.nazev = QString::fromUtf8(nazev);
+        org.ico_kod = QString::fromUtf8(ico);
+        return m_data.InsertOrganizace(1, false, false, org, 0, CAoAdresa(), CAoBankSpojeni());
+    }
+
+    // The text of a stored row of list code 5, by block and code; "-" when there is none.
+    QString bunky(int skupina, qint32 kod)
+    {
+        return value(QStringLiteral("SELECT coalesce((SELECT ifnull(replace(text, char(10), ','), "
+                                    "'') FROM ZSEST_REKAPIT WHERE kod_lst=5 AND skupina=%1 AND "
+                                    "kod=%2), '-')")
+                         .arg(skupina)
+                         .arg(kod))
+            .toString();
+    }
+
     // The employee's department, as the month's assignment item 6100 carries it.
     void utvar(qint32 id, qint32 utvar)
     {
@@ -157,6 +176,62 @@ TEST_F(CBoZdrojRekapTest, TwoDepartmentsAndTheTotalColumnInLayoutOrder)
         QStringLiteral("11|0|0|0,0,0"),
     };
     EXPECT_EQ(radky(5), ocekavano);
+}
+
+// Two tax offices over January to March, one column a block. The offices by company number:
+// Aš (1) is office 0 with rows 17000-17048, Brno (2) office 1 with 17050-17098.
+//   Administrativa, Aš: January an overpayment 35225 of 200 (value 1, and value 38 to pay),
+//   February a refund 35226 of 70 (values 2, 21, 26, 36, 38), March an advance 3008 of 500.
+//   Výroba, Brno: January an advance 3008 of 1 000.
+// Overpayments and refunds show in the total column alone, the overpayment of the report's
+// first month only: 17025 = 200, 17026 = 70. Row 17036 (value 38): 200 + 70 + 500 = 770.
+// With two offices each column has its totals: 36151 the advance before reliefs (Adm. 500,
+// Výroba 1 000, total 1 500); the total column's 36175 the January overpayments (200),
+// 36186 the sum to pay of both offices' records (770 + 1 000).
+TEST_F(CBoZdrojRekapTest, TwoTaxOfficesInBlocksOfOneColumn)
+{
+    const qint32 brno = organizace("Finanční úřad Brno", "2");
+    const qint32 as = organizace("Finanční úřad Aš", "1");
+    CAoZdrojParam beh;
+    beh.id = 5;
+    beh.obdobi_od = CAoObdobi(1, 2010);
+    beh.obdobi_do = CAoObdobi(3, 2010);
+    CBoRekapData data(beh, nullptr);
+    const CBoRekapData::keySkupina vyroba(kUtvar);
+    const CBoRekapData::keySkupina administrativa(kAdministrativa);
+    const CBoRekapData::keySkupina zadny;
+    data.AddDan(CAoObdobi(1, 2010), false, administrativa, zadny, zadny, as, 35225, 200, 0);
+    data.AddDan(CAoObdobi(2, 2010), false, administrativa, zadny, zadny, as, 35226, 70, 0);
+    data.AddDan(CAoObdobi(3, 2010), false, administrativa, zadny, zadny, as, 3008, 500, 0);
+    data.AddDan(CAoObdobi(1, 2010), false, vyroba, zadny, zadny, brno, 3008, 1000, 0);
+    m_sestavy.OpenRekapit(true, 3);
+    data.ZapisRekapitulaci(&m_data, 1, m_sestavy);
+
+    EXPECT_EQ(bunky(0, 0), QStringLiteral("Administrativa"));
+    EXPECT_EQ(bunky(1, 0), QStringLiteral("Výroba"));
+    EXPECT_EQ(bunky(2, 0), QStringLiteral("Celkem"));
+    EXPECT_EQ(bunky(3, 0), QStringLiteral("-"));
+    for (int blok = 0; blok < 3; ++blok) {
+        SCOPED_TRACE(blok);
+        EXPECT_EQ(bunky(blok, 17000), QStringLiteral("Finanční úřad Aš"));
+        EXPECT_EQ(bunky(blok, 17050), QStringLiteral("Finanční úřad Brno"));
+    }
+    EXPECT_EQ(bunky(0, 17025), QString());
+    EXPECT_EQ(bunky(2, 17025), QStringLiteral("200"));
+    EXPECT_EQ(bunky(0, 17026), QString());
+    EXPECT_EQ(bunky(2, 17026), QStringLiteral("70"));
+    EXPECT_EQ(bunky(0, 17036), QStringLiteral("770"));
+    EXPECT_EQ(bunky(2, 17036), QStringLiteral("770"));
+    EXPECT_EQ(bunky(1, 17051), QStringLiteral("1000"));
+    EXPECT_EQ(bunky(1, 17001), QStringLiteral("0"));
+    EXPECT_EQ(bunky(0, 36150), QString());
+    EXPECT_EQ(bunky(0, 36151), QStringLiteral("500"));
+    EXPECT_EQ(bunky(1, 36151), QStringLiteral("1000"));
+    EXPECT_EQ(bunky(2, 36151), QStringLiteral("1500"));
+    EXPECT_EQ(bunky(2, 36175), QStringLiteral("200"));
+    EXPECT_EQ(bunky(2, 36186), QStringLiteral("1770"));
+    // The running number goes on across the blocks.
+    EXPECT_EQ(value(QStringLiteral("SELECT max(poradi) - count(*) FROM ZSEST_REKAPIT")).toInt(), 0);
 }
 
 } // namespace
