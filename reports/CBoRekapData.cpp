@@ -184,6 +184,95 @@ void CBoRekapData::AddDan(const CAoObdobi& obdobi, bool minuly, const keySkupina
     m_celkem.m_mapDan[mesic].AddPolozka(kod, castka, minuly, druh);
 }
 
+void CBoRekapData::AddZdrPoj(const CAoObdobi& obdobi, bool minuly, const keySkupina& pracovnik,
+                             const keySkupina& pomer, const keySkupina& polozka, qint32 pojistovna,
+                             const std::array<qint32, 9>& x)
+{
+    if (std::all_of(x.begin(), x.begin() + 7, [](qint32 v) { return v == 0; }))
+        return;
+    const keySkupina klic = Sloucit(polozka, pomer, pracovnik);
+    m_setSkupiny.insert(klic);
+    CAoRekapSkupina& skupina = m_mapSkupiny[klic];
+    m_setZdrPoj.insert(pojistovna);
+    // The arguments in the order of the record's values.
+    CAoFinHodnoty pridat;
+    pridat.h = {x[1], x[0], x[4], x[5], x[6], x[7], x[8], x[2], x[3]};
+    const CAoTLong<quint16> mesic(GetObdobiKod(obdobi), pojistovna);
+    for (CAoRekapSkupina* cil : {&skupina, &m_celkem}) {
+        CAoZdrPojHodnoty& zaznam = cil->m_mapZdrPoj[mesic];
+        (minuly ? zaznam.minulost : zaznam.mesic).Add(pridat);
+    }
+}
+
+void CBoRekapData::VytvorRadkyZdrPoj(const std::vector<keySkupina>& sloupce,
+                                     const std::vector<qint32>& pojistovny)
+{
+    const bool od2009 = m_behParam.obdobi_do.rok >= 2009;
+    // The firm's past values of an insurer (all of them for -1): base, bases paid by the
+    // organisation and by the employee, employee's and employer's premium.
+    const auto minulost = [this](qint32 pojistovna) {
+        CAoFinHodnoty soucet;
+        for (const auto& [mesic, zaznam] : m_celkem.m_mapZdrPoj) {
+            if (pojistovna == -1 || mesic.GetCislo() == pojistovna)
+                soucet.Add(zaznam.minulost);
+        }
+        return soucet;
+    };
+    // Month, past and both of a value: the month's row, the past one and the combined one,
+    // which exists when the firm has past amounts of the value.
+    const auto trojice = [this](const keySkupina& g, qint32 kod, const CAoZdrPojHodnoty& r,
+                                const CAoFinHodnoty& firma, int n, bool vzdy) {
+        AddSlozka(g, kod, r.mesic.Hodnota(n), vzdy);
+        AddSlozka(g, kod + 1, r.minulost.Hodnota(n), false);
+        AddSlozkaZavisla(g, kod + 2, r.Celkem(n), firma.Hodnota(n), false);
+    };
+    // The totals over the insurers force the month rows of every value.
+    const auto radky = [&](const keySkupina& g, qint32 k, const CAoZdrPojHodnoty& r,
+                           const CAoFinHodnoty& firma, bool celkem) {
+        AddSlozka(g, k + 1, r.Celkem(2), true);
+        trojice(g, k + 2, r, firma, 1, true);
+        trojice(g, k + 5, r, firma, 8, celkem);
+        trojice(g, k + 8, r, firma, 9, celkem);
+        trojice(g, k + 11, r, firma, 3, celkem);
+        trojice(g, k + 14, r, firma, 4, celkem);
+        AddSlozka(g, k + 17, r.Celkem(5), true);
+    };
+    for (const keySkupina& g : sloupce) {
+        const auto skupina = m_mapSkupiny.find(g);
+        if (skupina == m_mapSkupiny.end())
+            continue;
+        CAoZdrPojHodnoty soucet;
+        const auto zaznamy = skupina->second.m_mapZdrPoj;
+        for (std::size_t j = 0; j < pojistovny.size(); ++j) {
+            const qint32 k = 11000 + 20 * qint32(j);
+            const CAoFinHodnoty firma = minulost(pojistovny[j]);
+            for (const auto& [mesic, r] : zaznamy) {
+                if (mesic.GetCislo() != pojistovny[j])
+                    continue;
+                AddSlozka(g, k, pojistovny[j], false);
+                if (od2009) {
+                    radky(g, k, r, firma, false);
+                } else {
+                    for (const auto& [pozice, n] :
+                         {std::pair{2, 1}, {5, 8}, {8, 9}, {11, 3}, {14, 4}, {17, 5}})
+                        AddSlozka(g, k + pozice, r.mesic.Hodnota(n), false);
+                }
+                soucet.Add(r);
+            }
+        }
+        if (pojistovny.size() <= 1)
+            continue;
+        AddSlozka(g, 36110, -1, false);
+        if (od2009) {
+            radky(g, 36110, soucet, minulost(-1), true);
+        } else {
+            for (const auto& [radek, n] :
+                 {std::pair{36112, 1}, {36115, 8}, {36118, 9}, {36121, 3}, {36124, 4}, {36127, 5}})
+                AddSlozka(g, radek, soucet.mesic.Hodnota(n), true);
+        }
+    }
+}
+
 // ---- tax-office rows ----
 
 namespace {
@@ -1072,26 +1161,37 @@ void CBoRekapData::ZapisRekapitulaci(CDaoZulpasData* data, quint8 sloupcu, CDBSe
         QStringList klic;
         qint32 id;
     };
-    std::vector<Prijemce> prijemci;
-    for (const qint32 id : m_setDan) {
-        const CAoOrganizace org = organizace(id);
-        prijemci.push_back({{org.ico_kod, org.nazev, QString::number(id)}, id});
-    }
-    std::stable_sort(prijemci.begin(), prijemci.end(), [&](const Prijemce& a, const Prijemce& b) {
-        for (int i = 0; i < 3; ++i) {
-            const int p = cesky.compare(a.klic[i], b.klic[i]);
-            if (p != 0)
-                return p < 0;
+    const auto serad = [&](const std::set<qint32>& ids) {
+        std::vector<Prijemce> serazeni;
+        for (const qint32 id : ids) {
+            const CAoOrganizace org = organizace(id);
+            serazeni.push_back({{org.ico_kod, org.nazev, QString::number(id)}, id});
         }
-        return false;
-    });
+        std::stable_sort(serazeni.begin(), serazeni.end(),
+                         [&](const Prijemce& a, const Prijemce& b) {
+                             for (int i = 0; i < 3; ++i) {
+                                 const int p = cesky.compare(a.klic[i], b.klic[i]);
+                                 if (p != 0)
+                                     return p < 0;
+                             }
+                             return false;
+                         });
+        return serazeni;
+    };
+    const std::vector<Prijemce> prijemci = serad(m_setDan);
     std::vector<qint32> urady;
     for (const Prijemce& p : prijemci)
         urady.push_back(p.id);
+    std::vector<qint32> pojistovny;
+    for (const Prijemce& p : serad(m_setZdrPoj))
+        pojistovny.push_back(p.id);
 
     VytvorRadkyDan(seznam, urady);
     for (const qint32 kod : {36174, 36175, 36176, 36178, 36179, 36180, 36181, 36183, 36184, 36186,
                              36194, 36195, 36196, 36198})
+        VyradKod(keySkupina(-1), kod);
+    VytvorRadkyZdrPoj(seznam, pojistovny);
+    for (const qint32 kod : {36206, 36208, 36209, 36210, 36211, 36212, 36216})
         VyradKod(keySkupina(-1), kod);
     VytvorCelkem(urady);
     if (!seznam.empty())
@@ -1134,10 +1234,23 @@ void CBoRekapData::ZapisRekapitulaci(CDaoZulpasData* data, quint8 sloupcu, CDBSe
                                 kod == 36130 || kod == 36150 || kod == 36200 || kod == 36207 ||
                                 kod == 36213;
             const bool dan = rekapMezi(kod, 17000, 18999);
-            if (!bunky && !nadpis && !dan)
+            const bool zdrav = rekapMezi(kod, 11000, 11499);
+            if (!bunky && !nadpis && !dan && !zdrav)
                 continue;
             QString text;
-            if (dan && (kod - 17000) % 50 == 0) {
+            if (zdrav && (kod - 11000) % 20 == 0) {
+                // The title row of a health insurer: its company number, name and place.
+                const std::size_t k = std::size_t(((kod - 11000) / 20) % 100);
+                CAoOrganizace org;
+                const bool nalezena = k < pojistovny.size() && data &&
+                                      data->LoadOrganizace(firma, pojistovny[k], &org) == 1;
+                text = nalezena ? org.ico_kod : rekapRetezec(kRekapNezadano);
+                if (!org.nazev.isEmpty())
+                    text += QStringLiteral(", ") + org.nazev;
+                if (!org.nazev.isEmpty() && !org.misto.isEmpty())
+                    text += QStringLiteral(", ");
+                text += org.misto + QLatin1Char('\n');
+            } else if (dan && (kod - 17000) % 50 == 0) {
                 // The title row of a tax office: its name and place, one text.
                 const std::size_t k = std::size_t(((kod - 17000) / 50) % 100);
                 const CAoOrganizace org = k < urady.size() ? organizace(urady[k]) : CAoOrganizace();
@@ -1145,7 +1258,7 @@ void CBoRekapData::ZapisRekapitulaci(CDaoZulpasData* data, quint8 sloupcu, CDBSe
                 if (!org.nazev.isEmpty() && !org.misto.isEmpty())
                     text += QStringLiteral(", ");
                 text += org.misto + QLatin1Char('\n');
-            } else if (bunky || dan) {
+            } else if (!nadpis) {
                 // Overpayments and refunds of the offices show in the total column alone.
                 const int pozice = (kod - 17000) % 50;
                 const bool jenCelkem =

@@ -16,6 +16,33 @@ class CDBSestavy;
 class CDaoZulpasData;
 class CBoSlozkyStav;
 
+// Nine values summed field by field (value 1 to value 9); in a health insurer's record the
+// base, the countable income, the employee's, the employer's and the total premium, two
+// further values and the bases paid wholly by the organisation and by the employee.
+struct CAoFinHodnoty
+{
+    std::array<qint32, 9> h{};
+    qint32 Hodnota(int n) const { return h[std::size_t(n - 1)]; }
+    void Add(const CAoFinHodnoty& jiny)
+    {
+        for (std::size_t i = 0; i < h.size(); ++i)
+            h[i] += jiny.h[i];
+    }
+};
+
+// A health insurer's record of a month: the month's own items and those of earlier months.
+struct CAoZdrPojHodnoty
+{
+    CAoFinHodnoty mesic;
+    CAoFinHodnoty minulost;
+    void Add(const CAoZdrPojHodnoty& jiny)
+    {
+        mesic.Add(jiny.mesic);
+        minulost.Add(jiny.minulost);
+    }
+    qint32 Celkem(int n) const { return mesic.Hodnota(n) + minulost.Hodnota(n); }
+};
+
 // The sums of one column of the recapitulation (a group, or the firm total): the amount of
 // every row code. An entry may hold 0: a row that must appear.
 class CAoRekapSkupina
@@ -33,6 +60,8 @@ public:
     std::map<qint32, qint32> m_mapSumy;
     // Tax records per month and tax office.
     std::map<CAoTLong<quint16>, CAoDanHodnoty> m_mapDan;
+    // Health insurance per month and insurer.
+    std::map<CAoTLong<quint16>, CAoZdrPojHodnoty> m_mapZdrPoj;
 
 private:
     void pridat(qint32 kod, qint32 castka);
@@ -82,6 +111,13 @@ public:
                 const keySkupina& pomer, const keySkupina& polozka, qint32 urad, quint16 kod,
                 qint32 castka, quint16 druh);
 
+    // Health insurance of a month for an insurer: x1 the countable income, x2 the base, x3
+    // and x4 the bases paid wholly by the organisation and by the employee, x5 the employee's,
+    // x6 the employer's and x7 the total premium, x8 and x9 two further values.
+    void AddZdrPoj(const CAoObdobi& obdobi, bool minuly, const keySkupina& pracovnik,
+                   const keySkupina& pomer, const keySkupina& polozka, qint32 pojistovna,
+                   const std::array<qint32, 9>& x);
+
     // ---- reading ----
     qint32 GetCastka(const keySkupina& klic, qint32 kod) const;
     void VyradKod(const keySkupina& klic, qint32 kod);
@@ -99,6 +135,9 @@ public:
     // The rows of each tax office (`urady` in their list order) and, with several offices,
     // their totals, for every column.
     void VytvorRadkyDan(const std::vector<keySkupina>& sloupce, const std::vector<qint32>& urady);
+    // The rows of each health insurer and, with several insurers, their totals.
+    void VytvorRadkyZdrPoj(const std::vector<keySkupina>& sloupce,
+                           const std::vector<qint32>& pojistovny);
     // The total column "Celkem" from the firm total.
     void VytvorCelkem(const std::vector<qint32>& urady);
     void PrumerujPocty();
@@ -123,6 +162,7 @@ public:
     std::vector<quint16> m_vecUrovne;
     std::set<keySkupina> m_setSkupiny;
     std::set<qint32> m_setDan;
+    std::set<qint32> m_setZdrPoj;
     const CAoSestParam* m_pDefinice = nullptr;
     qint32 m_nVarianta = 0;
     qint32 m_bOddelitPlaty = 1;

@@ -317,6 +317,12 @@ bool CBoZdrojRekap::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, q
     mesic->GetZarazeniUcetHodnoty(zdroj, m_zarazeni.stred, m_zarazeni.cinnost, zakazka);
     m_zarazeni.zdroj = qint32(zdroj);
     m_zarazeni.zakazka = qint32(zakazka);
+    {
+        QString cislo;
+        bool druh = false;
+        m_pojistovna = 0;
+        mesic->GetZarazeniInfo(m_pojistovna, cislo, druh);
+    }
     m_klicPracovnika = GetKlicPracovnika(m_param.kod_data);
     m_vyberPracovnika = GetKlicPracovnika(m_druhVyberu);
     m_klicPomeru = {};
@@ -363,6 +369,63 @@ void CBoZdrojRekap::addPomer(quint16 cisloPp, CBoPomerMes& mesic)
                 AddPolozka(k, v, zaklad + kPosun[platce], a, p.GetOdkud());
         }
         AddPolozka(k, v, p.kod, p.hodnota, p.GetOdkud());
+    }
+    // Tax and insurance items of the relation.
+    const int rok = m_zpracovane.rok;
+    for (const CBoMzdaS& p : m_stroj->GetPomerDanpoj(mesic)) {
+        const Klic k = klic(&p);
+        const Klic v = klicVyberu(&p);
+        const bool vlastni = p.GetOdkud() == 0;
+        switch (p.kod) {
+        case 3016:
+        case 3019:
+        case 3100:
+        case 3101:
+        case 3105:
+        case 3106:
+            // Social insurance and its discounts go by office.
+            break;
+        case 3024:
+        case 3027:
+            if (rok != 2008 && vlastni) {
+                const qint32 radek = p.kod == 3024 ? 36 : 38;
+                AddPolozka(k, v, 31000 + radek, p.pocjed, 0);
+                AddPolozka(k, v, 32000 + radek, p.hodnota, 0);
+                AddPolozka(k, v, 33000 + radek, p.pocjed, 0);
+                AddPolozka(k, v, 33000 + radek, p.hodnota, 0);
+                if (p.kod == 3027 && isVybrano(v))
+                    m_rekap.AddZdrPoj(m_zpracovane, false, m_klicPracovnika, m_klicPomeru,
+                                      GetKlicPolozky(m_param.kod_data, p), m_pojistovna,
+                                      {p.pocjed, 0, 0, 0, 0, 0, 0, 0, 0});
+            }
+            break;
+        case 3025: {
+            if (rok == 2008 || !isVybrano(v))
+                break;
+            // The employer's part from the relation's item 6008 of origin 0 numbered by the
+            // item's origin (number 0 takes any).
+            const quint8 cislo = rok >= 2009 ? p.GetOdkud() : 0;
+            const CBoMzdaS* zam = nullptr;
+            for (const CBoMzdaS& q : mesic.m_polozky) {
+                if (q.kod == 6008 && q.GetOdkud() == 0 && (cislo == 0 || q.cislo == cislo)) {
+                    zam = &q;
+                    break;
+                }
+            }
+            const qint32 h8 = zam ? zam->hodnota : 0;
+            const qint32 s8 = zam ? zam->sazba : 0;
+            const qint32 c8 = zam ? zam->GetCisloCinnost() : 0;
+            const qint32 t8 = zam ? zam->GetCisloStred() : 0;
+            m_rekap.AddZdrPoj(m_zpracovane, !vlastni, m_klicPracovnika, m_klicPomeru,
+                              GetKlicPolozky(m_param.kod_data, p), m_pojistovna,
+                              {rok >= 2009 ? p.pocjed : 0, s8, c8, t8, p.hodnota, h8,
+                               h8 + p.hodnota, p.sazba, p.pocdal});
+            break;
+        }
+        default:
+            AddPolozka(k, v, p.kod, p.hodnota, p.GetOdkud());
+            break;
+        }
     }
     // Absences and the compensations computed from them.
     for (const CBoNeprS& p : m_stroj->GetPomerNeprit(mesic))

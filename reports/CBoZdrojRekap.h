@@ -73,6 +73,8 @@ private:
     Klic m_vyberPracovnika;
     Klic m_vyberPomeru;
     qint32 m_utvar = 0;
+    // The employee's health insurer, as his month's department item carries it.
+    qint32 m_pojistovna = 0;
     Zarazeni m_zarazeni;
     CAoObdobi m_zpracovane;
 };

@@ -63,8 +63,9 @@ protected:
             .toString();
     }
 
-    // The employee's department, as the month's assignment item 6100 carries it.
-    void utvar(qint32 id, qint32 utvar)
+    // The employee's department and health insurer, as the month's assignment item 6100
+    // carries them.
+    void zarazeni(qint32 id, qint32 utvar, qint32 pojistovna)
     {
         CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
         ASSERT_EQ(stroj.OpenPracovnik(id), 0);
@@ -72,6 +73,7 @@ protected:
             if (p.kod == 6100) {
                 p.hodnota = utvar;
                 p.sazba = utvar;
+                p.pocjed = pojistovna;
             }
         }
         EXPECT_TRUE(stroj.SavePracovnik());
@@ -113,12 +115,23 @@ protected:
 // 17017, 17021, 17023, 17024 (to pay), 17027, 17032, 17035, 17036 the same 1 950 / 3 960;
 // the withholding rows 17037, 17043 and 17044 forced without a value; 17048, the withholding
 // tax to pay with its overpayments, which the total column forces.
+// The health insurer's block, by the rules of 2010 13.5 % of the base, a third the employee's:
+// Černý 20 000 -> 2 700 = 900 + 1 800, Adámek 30 000 -> 4 050 = 1 350 + 2 700: the title row,
+// 11001 the countable income and 11002 the base (both forced), 11011 the employees', 11014
+// the employer's and 11017 the total premium; no past months, so no past or combined rows.
 // Each block that placed a row ends with row 11, the advances with two.
 TEST_F(CBoZdrojRekapTest, TwoDepartmentsAndTheTotalColumnInLayoutOrder)
 {
-    zamestnanec({"Černý", "Petr", "103", 20000, 0, false, 5000, 0, 1000});
+    const qint32 cerny = zamestnanec({"Černý", "Petr", "103", 20000, 0, false, 5000, 0, 1000});
     const qint32 adamek = zamestnanec({"Adámek", "Jan", "101", 30000, 3});
-    utvar(adamek, kAdministrativa);
+    CAoOrganizace vzp;
+    vzp.nazev = QStringLiteral("VZP");
+    vzp.misto = QStringLiteral("Praha");
+    vzp.ico_kod = QStringLiteral("111");
+    const qint32 pojistovna =
+        m_data.InsertOrganizace(1, false, false, vzp, 0, CAoAdresa(), CAoBankSpojeni());
+    zarazeni(cerny, kUtvar, pojistovna);
+    zarazeni(adamek, kAdministrativa, pojistovna);
     definice(5, 3);
     spustit({5});
     const QStringList ocekavano = {
@@ -159,6 +172,13 @@ TEST_F(CBoZdrojRekapTest, TwoDepartmentsAndTheTotalColumnInLayoutOrder)
         QStringLiteral("17044|0|0|0,0,0"),
         QStringLiteral("17048|0|0|0,0,0"),
         QStringLiteral("11|0|0|0,0,0"),
+        QStringLiteral("11000|0|3|111, VZP, Praha"),
+        QStringLiteral("11001|0|0|30000,20000,50000"),
+        QStringLiteral("11002|0|0|30000,20000,50000"),
+        QStringLiteral("11011|0|2|1350,900,2250"),
+        QStringLiteral("11014|0|2|2700,1800,4500"),
+        QStringLiteral("11017|0|3|4050,2700,6750"),
+        QStringLiteral("11|0|0|0,0,0"),
         QStringLiteral("8806|0|3|0,0,0"),
         QStringLiteral("11|0|0|0,0,0"),
         QStringLiteral("30156|0|3|0,0,0"),
@@ -175,7 +195,7 @@ TEST_F(CBoZdrojRekapTest, TwoDepartmentsAndTheTotalColumnInLayoutOrder)
         QStringLiteral("11|0|0|0,0,0"),
         QStringLiteral("11|0|0|0,0,0"),
     };
-    EXPECT_EQ(radky(5), ocekavano);
+    EXPECT_EQ(radky(5), ocekavano) << radky(5).join(u';').toStdString();
 }
 
 // Two tax offices over January to March, one column a block. The offices by company number:
