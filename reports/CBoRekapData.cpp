@@ -430,7 +430,7 @@ bool CBoRekapData::JeVPoradiRozsah(qint32 od, qint32 po) const
 
 // ---- total column and adjustments ----
 
-void CBoRekapData::VytvorCelkem(const std::vector<qint32>& urady)
+void CBoRekapData::VytvorCelkem(const std::vector<qint32>& urady, const std::vector<qint32>& spravy)
 {
     const keySkupina celkem(-1);
     const quint16 prvniMesic = GetObdobiKod(m_behParam.obdobi_od);
@@ -438,6 +438,10 @@ void CBoRekapData::VytvorCelkem(const std::vector<qint32>& urady)
     // A copy: adding to the total key leaves the firm total as it is, but walk a fixed list.
     const std::map<qint32, qint32> sumy = m_celkem.m_mapSumy;
     for (const auto& [kod, suma] : sumy) {
+        if (rekapMezi(kod, 11500, 11999) || rekapMezi(kod, 15500, 16999)) {
+            PridejCelkemSocPoj(kod, suma, spravy);
+            continue;
+        }
         if (!rekapMezi(kod, 17000, 18999)) {
             AddSlozka(celkem, kod, suma, false);
             continue;
@@ -1129,6 +1133,7 @@ QString CBoRekapData::TextSloupce(CDaoZulpasData* data, quint16 kodLst, const ke
 void CBoRekapData::ZapisRekapitulaci(CDaoZulpasData* data, quint8 sloupcu, CDBSestavy& sestavy)
 {
     const quint16 kodLst = m_behParam.id;
+    DorovnejSocPoj();
     // Columns by caption, then by key text, in Czech order without regard to case.
     QCollator cesky{QLocale(QLocale::Czech)};
     cesky.setCaseSensitivity(Qt::CaseInsensitive);
@@ -1185,15 +1190,24 @@ void CBoRekapData::ZapisRekapitulaci(CDaoZulpasData* data, quint8 sloupcu, CDBSe
     std::vector<qint32> pojistovny;
     for (const Prijemce& p : serad(m_setZdrPoj))
         pojistovny.push_back(p.id);
+    std::vector<qint32> spravy;
+    for (const Prijemce& p : serad(m_setSocPoj))
+        spravy.push_back(p.id);
 
     VytvorRadkyDan(seznam, urady);
     for (const qint32 kod : {36174, 36175, 36176, 36178, 36179, 36180, 36181, 36183, 36184, 36186,
                              36194, 36195, 36196, 36198})
         VyradKod(keySkupina(-1), kod);
+    VytvorRadkySocPoj(seznam, spravy);
+    for (const qint32 kod :
+         {36103, 36104, 36131, 36132, 36133, 36134, 36135, 36136, 36137, 36138, 36139, 36008,
+          36009, 36017, 36018, 36019, 36021, 36022, 36023, 36024, 36026, 36028, 36029, 36051,
+          36052, 36053, 36054, 36055, 36056, 36057, 36058, 36059, 36060, 36061, 36062})
+        VyradKod(keySkupina(-1), kod);
     VytvorRadkyZdrPoj(seznam, pojistovny);
     for (const qint32 kod : {36206, 36208, 36209, 36210, 36211, 36212, 36216})
         VyradKod(keySkupina(-1), kod);
-    VytvorCelkem(urady);
+    VytvorCelkem(urady, spravy);
     if (!seznam.empty())
         seznam.push_back(keySkupina(-1));
     PrumerujPocty();
@@ -1234,16 +1248,21 @@ void CBoRekapData::ZapisRekapitulaci(CDaoZulpasData* data, quint8 sloupcu, CDBSe
                                 kod == 36130 || kod == 36150 || kod == 36200 || kod == 36207 ||
                                 kod == 36213;
             const bool dan = rekapMezi(kod, 17000, 18999);
-            const bool zdrav = rekapMezi(kod, 11000, 11499);
+            const bool zdrav = rekapMezi(kod, 11000, 11499) || rekapMezi(kod, 11500, 11999) ||
+                               rekapMezi(kod, 15500, 16999);
             if (!bunky && !nadpis && !dan && !zdrav)
                 continue;
             QString text;
-            if (zdrav && (kod - 11000) % 20 == 0) {
-                // The title row of a health insurer: its company number, name and place.
-                const std::size_t k = std::size_t(((kod - 11000) / 20) % 100);
+            // The blocks of the insurers, offices and rate rows: base, step, recipients.
+            const qint32 zaklad = kod < 11500 ? 11000 : (kod < 12000 ? 11500 : 15500);
+            const int krok = zaklad == 11500 ? 30 : 20;
+            const std::vector<qint32>& ids = zaklad == 11000 ? pojistovny : spravy;
+            if (zdrav && (kod - zaklad) % krok == 0) {
+                // The title row of a recipient: its company number, name and place.
+                const std::size_t k = std::size_t(((kod - zaklad) / krok) % 100);
                 CAoOrganizace org;
-                const bool nalezena = k < pojistovny.size() && data &&
-                                      data->LoadOrganizace(firma, pojistovny[k], &org) == 1;
+                const bool nalezena =
+                    k < ids.size() && data && data->LoadOrganizace(firma, ids[k], &org) == 1;
                 text = nalezena ? org.ico_kod : rekapRetezec(kRekapNezadano);
                 if (!org.nazev.isEmpty())
                     text += QStringLiteral(", ") + org.nazev;

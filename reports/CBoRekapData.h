@@ -2,11 +2,13 @@
 
 #include "common/CAoTLong.h"
 #include "reports/CAoDanHodnoty.h"
+#include "reports/CAoSocPojHodnoty.h"
 #include "reports/CAoZdrojParam.h"
 
 #include <QString>
 #include <QtGlobal>
 #include <array>
+#include <functional>
 #include <map>
 #include <set>
 #include <vector>
@@ -62,6 +64,8 @@ public:
     std::map<CAoTLong<quint16>, CAoDanHodnoty> m_mapDan;
     // Health insurance per month and insurer.
     std::map<CAoTLong<quint16>, CAoZdrPojHodnoty> m_mapZdrPoj;
+    // Social insurance per month and office.
+    std::map<CAoTLong<quint16>, CAoSocPojHodnoty> m_mapSocPoj;
 
 private:
     void pridat(qint32 kod, qint32 castka);
@@ -118,6 +122,28 @@ public:
                    const keySkupina& pomer, const keySkupina& polozka, qint32 pojistovna,
                    const std::array<qint32, 9>& x);
 
+    // Social insurance of a month for an office: of the employees insured for sickness, or
+    // for pension only (x1 the countable income, x2 the base, x3 the employee's premium, x4 a
+    // further value, x5 the employer's premium adjustment); the compensation of wages for
+    // incapacity (x1 its base value, x2 the compensation, x3 sickness benefits); the discounts
+    // (discount sum, extraordinary discount sum, count switch, count, returned discounts).
+    void AddSocPojNemoc(const CAoObdobi& obdobi, bool minuly, const keySkupina& pracovnik,
+                        const keySkupina& pomer, const keySkupina& polozka, qint32 sprava,
+                        const std::array<qint32, 5>& x);
+    void AddSocPojDuchod(const CAoObdobi& obdobi, bool minuly, const keySkupina& pracovnik,
+                         const keySkupina& pomer, const keySkupina& polozka, qint32 sprava,
+                         const std::array<qint32, 5>& x);
+    void AddSocPojNahrady(const CAoObdobi& obdobi, const keySkupina& pracovnik,
+                          const keySkupina& pomer, const keySkupina& polozka, qint32 sprava,
+                          const std::array<qint32, 3>& x);
+    void AddSocPojSlevy(const CAoObdobi& obdobi, const keySkupina& pracovnik,
+                        const keySkupina& pomer, const keySkupina& polozka, qint32 sprava,
+                        const std::array<qint32, 6>& x);
+    // Derives the employer's premiums of every group and of the firm, and gives the remainder
+    // group (line 4 of the definition's first text, else the empty key) what the rounding per
+    // group left between their sum and the firm's.
+    void DorovnejSocPoj();
+
     // ---- reading ----
     qint32 GetCastka(const keySkupina& klic, qint32 kod) const;
     void VyradKod(const keySkupina& klic, qint32 kod);
@@ -135,11 +161,17 @@ public:
     // The rows of each tax office (`urady` in their list order) and, with several offices,
     // their totals, for every column.
     void VytvorRadkyDan(const std::vector<keySkupina>& sloupce, const std::vector<qint32>& urady);
+    // The rows of each social-security office and, with several offices, their totals.
+    void VytvorRadkySocPoj(const std::vector<keySkupina>& sloupce,
+                           const std::vector<qint32>& spravy);
+    // The total column's rows of a social-security office or its rate rows, from the firm's
+    // records.
+    void PridejCelkemSocPoj(qint32 kod, qint32 suma, const std::vector<qint32>& spravy);
     // The rows of each health insurer and, with several insurers, their totals.
     void VytvorRadkyZdrPoj(const std::vector<keySkupina>& sloupce,
                            const std::vector<qint32>& pojistovny);
     // The total column "Celkem" from the firm total.
-    void VytvorCelkem(const std::vector<qint32>& urady);
+    void VytvorCelkem(const std::vector<qint32>& urady, const std::vector<qint32>& spravy);
     void PrumerujPocty();
     void VyradShodneOpravy();
     void SestavPoradi();
@@ -163,6 +195,7 @@ public:
     std::set<keySkupina> m_setSkupiny;
     std::set<qint32> m_setDan;
     std::set<qint32> m_setZdrPoj;
+    std::set<qint32> m_setSocPoj;
     const CAoSestParam* m_pDefinice = nullptr;
     qint32 m_nVarianta = 0;
     qint32 m_bOddelitPlaty = 1;
@@ -175,6 +208,9 @@ public:
     std::map<qint32, QString> m_textyPracovniku;
 
 private:
+    void addSocPoj(const CAoObdobi& obdobi, const keySkupina& pracovnik, const keySkupina& pomer,
+                   const keySkupina& polozka, qint32 sprava,
+                   const std::function<void(CAoSocPojHodnoty&)>& pridat);
     template <class Pridat>
     void addSlozkaObecne(const keySkupina& klic, qint32 kod, qint32 castka, bool prijmout,
                          bool zastavit, Pridat pridat);

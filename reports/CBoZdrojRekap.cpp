@@ -26,6 +26,7 @@ constexpr quint8 kRekapZalohyMinus = 84;
 constexpr quint8 kRekapPenzPrac = 85;
 constexpr quint8 kRekapZivPrac = 86;
 constexpr quint8 kRekapPenzZamt = 87;
+constexpr quint8 kRekapNahradaPN = 190;
 constexpr quint8 kRekapZivZamt = 88;
 
 bool rekapJeden(qint32 kod, std::initializer_list<qint32> kody)
@@ -322,6 +323,8 @@ bool CBoZdrojRekap::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, q
         bool druh = false;
         m_pojistovna = 0;
         mesic->GetZarazeniInfo(m_pojistovna, cislo, druh);
+        m_sprava = 0;
+        mesic->GetZarazeniUcet(m_sprava);
     }
     m_klicPracovnika = GetKlicPracovnika(m_param.kod_data);
     m_vyberPracovnika = GetKlicPracovnika(m_druhVyberu);
@@ -376,14 +379,42 @@ void CBoZdrojRekap::addPomer(quint16 cisloPp, CBoPomerMes& mesic)
         const Klic k = klic(&p);
         const Klic v = klicVyberu(&p);
         const bool vlastni = p.GetOdkud() == 0;
+        const Klic polozka = GetKlicPolozky(m_param.kod_data, p);
+        const auto slevy = [&](const std::array<qint32, 6>& x) {
+            if (vlastni && isVybrano(v))
+                m_rekap.AddSocPojSlevy(m_zpracovane, m_klicPracovnika, m_klicPomeru, polozka,
+                                       m_sprava, x);
+        };
+        // The discounts' corrections are entered in hundredths.
+        const qint32 korekce = p.sazba >= 0 ? (p.sazba + 99) / 100 : -((-p.sazba + 99) / 100);
         switch (p.kod) {
         case 3016:
-        case 3019:
+        case 3019: {
+            // From 2009 by office, the base from the relation's employer item of the month.
+            if (rok < 2009 || !isVybrano(v))
+                break;
+            const CBoMzdaS* zam = najdiZamestnavatele(mesic, p.kod == 3016 ? 6006 : 6007, p);
+            const std::array<qint32, 5> x{p.pocjed, zam ? zam->sazba : 0, p.hodnota, p.sazba,
+                                          p.pocdal};
+            if (p.kod == 3016)
+                m_rekap.AddSocPojNemoc(m_zpracovane, !vlastni, m_klicPracovnika, m_klicPomeru,
+                                       polozka, m_sprava, x);
+            else
+                m_rekap.AddSocPojDuchod(m_zpracovane, !vlastni, m_klicPracovnika, m_klicPomeru,
+                                        polozka, m_sprava, x);
+            break;
+        }
         case 3100:
+            slevy({p.pocjed, 0, p.pocjed != 0 ? 1 : 0, 0, 0, 0});
+            break;
         case 3101:
+            slevy({0, 0, 0, 0, korekce, 0});
+            break;
         case 3105:
+            slevy({0, p.pocjed, 0, 0, 0, 0});
+            break;
         case 3106:
-            // Social insurance and its discounts go by office.
+            slevy({0, 0, 0, 0, 0, korekce});
             break;
         case 3024:
         case 3027:
@@ -402,16 +433,7 @@ void CBoZdrojRekap::addPomer(quint16 cisloPp, CBoPomerMes& mesic)
         case 3025: {
             if (rok == 2008 || !isVybrano(v))
                 break;
-            // The employer's part from the relation's item 6008 of origin 0 numbered by the
-            // item's origin (number 0 takes any).
-            const quint8 cislo = rok >= 2009 ? p.GetOdkud() : 0;
-            const CBoMzdaS* zam = nullptr;
-            for (const CBoMzdaS& q : mesic.m_polozky) {
-                if (q.kod == 6008 && q.GetOdkud() == 0 && (cislo == 0 || q.cislo == cislo)) {
-                    zam = &q;
-                    break;
-                }
-            }
+            const CBoMzdaS* zam = najdiZamestnavatele(mesic, 6008, p);
             const qint32 h8 = zam ? zam->hodnota : 0;
             const qint32 s8 = zam ? zam->sazba : 0;
             const qint32 c8 = zam ? zam->GetCisloCinnost() : 0;
@@ -427,9 +449,22 @@ void CBoZdrojRekap::addPomer(quint16 cisloPp, CBoPomerMes& mesic)
             break;
         }
     }
-    // Absences and the compensations computed from them.
-    for (const CBoNeprS& p : m_stroj->GetPomerNeprit(mesic))
-        AddPolozka(klic(&p), klicVyberu(&p), p.kod, p.hodnota, p.GetOdkud());
+    // Absences and the compensations computed from them; the sickness benefits and the
+    // compensation of wages for incapacity also go to the social-security office.
+    for (const CBoNeprS& p : m_stroj->GetPomerNeprit(mesic)) {
+        const Klic v = klicVyberu(&p);
+        AddPolozka(klic(&p), v, p.kod, p.hodnota, p.GetOdkud());
+        const int h = (p.kod % 1000) / 100;
+        const bool davka = p.kod / 1000 == 2 && (h == 4 || h == 5 || h == 8);
+        const bool nahrada = slozky.GetVypocet(p.kod) == kRekapNahradaPN ||
+                             rekapJeden(p.kod, {2607, 2609, 2611, 2613, 2707, 2709, 2711, 2713});
+        if ((!davka && !nahrada) || !isVybrano(v))
+            continue;
+        const std::array<qint32, 3> x =
+            davka ? std::array<qint32, 3>{0, 0, p.hodnota} : std::array{p.hodnota, p.hodnota, 0};
+        m_rekap.AddSocPojNahrady(m_zpracovane, m_klicPracovnika, m_klicPomeru,
+                                 GetKlicPolozky(m_param.kod_data, p), m_sprava, x);
+    }
     // Cost rows.
     for (const CBoMzdaS& p : m_stroj->GetPomerMzdy(mesic)) {
         if (slozky.GetVypocet(p.kod) != kRekapDoplPoj)
@@ -447,6 +482,18 @@ void CBoZdrojRekap::addPomer(quint16 cisloPp, CBoPomerMes& mesic)
         AddPolozka(klic(nullptr), klicVyberu(nullptr), 30188, minuty, 0);
         AddPolozka(klic(&p), klicVyberu(&p), 33000 + p.kod, minuty, 0);
     }
+}
+
+const CBoMzdaS* CBoZdrojRekap::najdiZamestnavatele(const CBoPomerMes& mesic, quint16 kod,
+                                                   const CBoMzdaS& polozka)
+{
+    // The relation's item of origin 0 numbered by the item's origin (number 0 takes any).
+    const quint8 cislo = polozka.GetOdkud();
+    for (const CBoMzdaS& q : mesic.m_polozky) {
+        if (q.kod == kod && q.GetOdkud() == 0 && (cislo == 0 || q.cislo == cislo))
+            return &q;
+    }
+    return nullptr;
 }
 
 void CBoZdrojRekap::addNaklady(const CBoMzdaS& p)
@@ -542,6 +589,12 @@ void CBoZdrojRekap::addPracovnik()
         case 3014:
             if (vlastni)
                 AddPolozka(m_klicPracovnika, m_vyberPracovnika, 30177, p.pocjed, 0);
+            break;
+        case 3100:
+            if (vlastni && isVybrano(v))
+                m_rekap.AddSocPojSlevy(m_zpracovane, m_klicPracovnika, m_klicPomeru,
+                                       GetKlicPolozky(m_param.kod_data, p), m_sprava,
+                                       {0, 0, 0, p.pocjed != 0 ? 1 : 0, 0, 0});
             break;
         case 3030:
         case 3032:

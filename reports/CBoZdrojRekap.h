@@ -56,6 +56,8 @@ private:
     Klic klicZeZarazeni(quint16 druh, const Zarazeni& z) const;
     void addPomer(quint16 cisloPp, CBoPomerMes& mesic);
     void addNaklady(const CBoMzdaS& polozka);
+    static const CBoMzdaS* najdiZamestnavatele(const CBoPomerMes& mesic, quint16 kod,
+                                               const CBoMzdaS& polozka);
     void addPracovnik();
     bool isVybrano(const Klic& vyber) const;
     void addKodPuvodni(const Klic& klic, const Klic& vyber, qint32 kod, qint32 castka, bool vzdy);
@@ -75,6 +77,8 @@ private:
     qint32 m_utvar = 0;
     // The employee's health insurer, as his month's department item carries it.
     qint32 m_pojistovna = 0;
+    // The employee's social-security office, as his month's accounting item carries it.
+    qint32 m_sprava = 0;
     Zarazeni m_zarazeni;
     CAoObdobi m_zpracovane;
 };

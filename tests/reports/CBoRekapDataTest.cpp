@@ -204,3 +204,71 @@ TEST(CAoDanHodnotyTest, EachItemAddsToTheValuesOfItsCodeAndSubKind)
 }
 
 } // namespace
+
+namespace {
+
+// Two groups with sickness bases of 10 001 each in 2009: 25 % rounded up gives each 2 501, the
+// firm's 20 002 gives 5 001; the group named by line 4, without data of its own, takes the
+// differences: -1 in the employer's and the total premium, -1 in the employer's sickness part
+// (2.3 %: 231 + 231 against 461) and state-employment-policy part (1.2 %: 121 + 121 against
+// 241), +1 in the employer's pension part (2 149 + 2 149 against 4 299).
+TEST(CBoRekapDataSocPoj, TheRemainderGroupTakesTheRoundingDifferences)
+{
+    using H = CAoSocPojHodnoty;
+    CAoSestParam definice;
+    definice.lst_param = QStringLiteral("0\n0\n0\n6\n9");
+    CBoRekapData data(rekapBeh(5, 3, 3), &definice);
+    const CAoObdobi brezen(3, 2009);
+    for (const qint32 skupina : {1, 2})
+        data.AddSocPojNemoc(brezen, false, Klic(skupina), Klic(), Klic(), 7,
+                            {10001, 10001, 651, 0, 0});
+    data.DorovnejSocPoj();
+    const CAoTLong<quint16> klic(GetObdobiKod(brezen), 7);
+    const H& a = data.m_mapSkupiny.at(Klic(1)).m_mapSocPoj.at(klic);
+    const H& firma = data.m_celkem.m_mapSocPoj.at(klic);
+    EXPECT_EQ(a.nemocMesic[H::kZamestnavatel], 2501);
+    EXPECT_EQ(a.nemocMesic[H::kCelkem], 2501 + 651);
+    EXPECT_EQ(firma.nemocMesic[H::kZamestnavatel], 5001);
+    ASSERT_EQ(data.m_setSkupiny.count(Klic(9)), 1u);
+    const H& zbytek = data.m_mapSkupiny.at(Klic(9)).m_mapSocPoj.at(klic);
+    EXPECT_EQ(zbytek.nemocMesic[H::kZamestnavatel], -1);
+    EXPECT_EQ(zbytek.nemocMesic[H::kCelkem], -1);
+    EXPECT_EQ(zbytek.rozpis1[H::kZamNemoc], -1);
+    EXPECT_EQ(zbytek.rozpis1[H::kZamSpz], -1);
+    EXPECT_EQ(zbytek.rozpis1[H::kZamDuchod], 1);
+    EXPECT_EQ(zbytek.nemocMesic[H::kZaklad], 0);
+}
+
+// The records take their values as the accumulators state: the 2008 split of the employee's
+// premium, half the compensation away from zero, the discount block.
+TEST(CBoRekapDataSocPoj, AccumulatorsFillTheirBlocks)
+{
+    using H = CAoSocPojHodnoty;
+    CBoRekapData data(rekapBeh(5, 3, 3), nullptr);
+    const CAoObdobi rok2008(3, 2008);
+    data.AddSocPojNemoc(rok2008, false, Klic(1), Klic(), Klic(), 7, {0, 10000, 800, 0, 0});
+    data.AddSocPojNahrady(rok2008, Klic(1), Klic(), Klic(), 7, {0, 3, 0});
+    data.AddSocPojNahrady(rok2008, Klic(1), Klic(), Klic(), 9, {0, -3, 0});
+    data.AddSocPojSlevy(rok2008, Klic(1), Klic(), Klic(), 7, {1, 2, 3, 4, 5, 6});
+    data.AddSocPojNemoc(rok2008, false, Klic(1), Klic(), Klic(), 8, {0, 0, 0, 0, 0});
+    const H& r =
+        data.m_mapSkupiny.at(Klic(1)).m_mapSocPoj.at(CAoTLong<quint16>(GetObdobiKod(rok2008), 7));
+    EXPECT_EQ(r.rozpis1[H::kPracNemoc], 110);
+    EXPECT_EQ(r.rozpis1[H::kPracDuchod], 650);
+    EXPECT_EQ(r.rozpis1[H::kPracSpz], 40);
+    // 2 for 3 and -2 for -3.
+    EXPECT_EQ(r.nahrada, 3);
+    EXPECT_EQ(r.puleNahrady, 2);
+    EXPECT_EQ(r.zakladBezPuleNahrady, -2);
+    EXPECT_EQ(data.m_mapSkupiny.at(Klic(1))
+                  .m_mapSocPoj.at(CAoTLong<quint16>(GetObdobiKod(rok2008), 9))
+                  .puleNahrady,
+              -2);
+    EXPECT_EQ(std::vector<qint32>({r.slevaSuma, r.mimoradnaSlevaSuma, r.vracenaSleva1,
+                                   r.vracenaSleva2, r.slevaPrepinac, r.slevaPocet}),
+              std::vector<qint32>({1, 2, 5, 6, 3, 4}));
+    // All zeros are dropped: no record for office 8.
+    EXPECT_EQ(data.m_setSocPoj.count(8), 0u);
+}
+
+} // namespace

@@ -64,11 +64,13 @@ protected:
     }
 
     // The employee's department and health insurer, as the month's assignment item 6100
-    // carries them.
-    void zarazeni(qint32 id, qint32 utvar, qint32 pojistovna)
+    // carries them, and his social-security office in the accounting item 6101.
+    void zarazeni(qint32 id, qint32 utvar, qint32 pojistovna, qint32 sprava = 0)
     {
         CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
         ASSERT_EQ(stroj.OpenPracovnik(id), 0);
+        if (sprava != 0)
+            stroj.GetPracMes()->InsertPolozka(celyPolozka(6101, sprava));
         for (CBoMzdaS& p : stroj.GetPracMes()->m_zarazeni) {
             if (p.kod == 6100) {
                 p.hodnota = utvar;
@@ -115,6 +117,13 @@ protected:
 // 17017, 17021, 17023, 17024 (to pay), 17027, 17032, 17035, 17036 the same 1 950 / 3 960;
 // the withholding rows 17037, 17043 and 17044 forced without a value; 17048, the withholding
 // tax to pay with its overpayments, which the total column forces.
+// The social-security office's block, by the rules of 2010 the employee 6.5 % and the
+// employer 25 % of the base: Černý 20 000 -> 1 300 + 5 000 = 6 300, Adámek 30 000 -> 1 950 +
+// 7 500 = 9 450; the title, 11501 and 11502 the sickness-insured's income and base, 11505
+// the employees' and 11508 the employer's premium, 11509 their total; the pension-only rows
+// 11510, 11511 and 11518 forced without a value; 11519 the premium, 11520 the returned
+// discounts (the period lies within August 2009 to December 2010, forced), 11526 half the
+// compensation and 11527 the benefits (none), 11528 and 11529 the premium to pay.
 // The health insurer's block, by the rules of 2010 13.5 % of the base, a third the employee's:
 // Černý 20 000 -> 2 700 = 900 + 1 800, Adámek 30 000 -> 4 050 = 1 350 + 2 700: the title row,
 // 11001 the countable income and 11002 the base (both forced), 11011 the employees', 11014
@@ -130,8 +139,14 @@ TEST_F(CBoZdrojRekapTest, TwoDepartmentsAndTheTotalColumnInLayoutOrder)
     vzp.ico_kod = QStringLiteral("111");
     const qint32 pojistovna =
         m_data.InsertOrganizace(1, false, false, vzp, 0, CAoAdresa(), CAoBankSpojeni());
-    zarazeni(cerny, kUtvar, pojistovna);
-    zarazeni(adamek, kAdministrativa, pojistovna);
+    CAoOrganizace ossz;
+    ossz.nazev = QStringLiteral("OSSZ Praha 1");
+    ossz.misto = QStringLiteral("Praha");
+    ossz.ico_kod = QStringLiteral("222");
+    const qint32 sprava =
+        m_data.InsertOrganizace(1, false, false, ossz, 0, CAoAdresa(), CAoBankSpojeni());
+    zarazeni(cerny, kUtvar, pojistovna, sprava);
+    zarazeni(adamek, kAdministrativa, pojistovna, sprava);
     definice(5, 3);
     spustit({5});
     const QStringList ocekavano = {
@@ -171,6 +186,22 @@ TEST_F(CBoZdrojRekapTest, TwoDepartmentsAndTheTotalColumnInLayoutOrder)
         QStringLiteral("17043|0|3|0,0,0"),
         QStringLiteral("17044|0|0|0,0,0"),
         QStringLiteral("17048|0|0|0,0,0"),
+        QStringLiteral("11|0|0|0,0,0"),
+        QStringLiteral("11500|0|3|222, OSSZ Praha 1, Praha"),
+        QStringLiteral("11501|0|0|30000,20000,50000"),
+        QStringLiteral("11502|0|0|30000,20000,50000"),
+        QStringLiteral("11505|0|0|1950,1300,3250"),
+        QStringLiteral("11508|0|0|7500,5000,12500"),
+        QStringLiteral("11509|0|1|9450,6300,15750"),
+        QStringLiteral("11510|0|0|0,0,0"),
+        QStringLiteral("11511|0|0|0,0,0"),
+        QStringLiteral("11518|0|1|0,0,0"),
+        QStringLiteral("11519|0|0|9450,6300,15750"),
+        QStringLiteral("11520|0|0|0,0,0"),
+        QStringLiteral("11526|0|0|0,0,0"),
+        QStringLiteral("11527|0|0|0,0,0"),
+        QStringLiteral("11528|0|3|9450,6300,15750"),
+        QStringLiteral("11529|0|0|9450,6300,15750"),
         QStringLiteral("11|0|0|0,0,0"),
         QStringLiteral("11000|0|3|111, VZP, Praha"),
         QStringLiteral("11001|0|0|30000,20000,50000"),

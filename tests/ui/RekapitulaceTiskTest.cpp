@@ -85,18 +85,23 @@ protected:
     int m_vytisknuto = 0;
 };
 
-// Six columns a page: one page with the department caption and the column names, the wage
-// component by its abbreviation with 30 000, 20 000 and 50 000, the tax office's title line,
-// its advance after the relief (3 960 + 1 950 = 5 910) and the payouts 22 740 + 9 850.
+// Six columns a page: one block of more rows than the 65 lines of a portrait page, so two
+// pages, each with the department caption and the column names; the wage component with
+// 30 000, 20 000 and 50 000, the tax office's title line, its advance after the relief
+// (3 960 + 1 950 = 5 910), the employer's social insurance 25 % (7 500 + 5 000) and the
+// payouts 22 740 + 9 850.
 TEST_F(RekapitulaceTiskTest, OneBlockPrintsEveryRowWithItsCaptionAndValues)
 {
     definice(5, 3);
     spustit({5});
     TempFolder slozka;
     const QString cesta = tisknout(slozka, 0);
-    EXPECT_EQ(m_vytisknuto, 1);
-    ASSERT_EQ(PdfPocetStran(cesta), 1);
-    const QString text = PdfTextStrany(cesta, 1);
+    EXPECT_EQ(m_vytisknuto, 2);
+    ASSERT_EQ(PdfPocetStran(cesta), 2);
+    const QString druha = PdfTextStrany(cesta, 2);
+    EXPECT_TRUE(druha.contains(bezDiakritiky("Název útvaru Administr... Výroba Celkem")))
+        << druha.toStdString();
+    const QString text = PdfTextStrany(cesta, 1) + QLatin1Char(' ') + druha;
     const auto obsahuje = [&](const char* hledany) {
         EXPECT_TRUE(text.contains(bezDiakritiky(hledany))) << hledany << "\n" << text.toStdString();
     };
@@ -110,26 +115,31 @@ TEST_F(RekapitulaceTiskTest, OneBlockPrintsEveryRowWithItsCaptionAndValues)
     obsahuje("Výplata na účet 22 740 0 22 740");
     obsahuje("Výplaty v hotovosti 0 9 850 9 850");
     obsahuje("Srážky celkem 0 0 0");
+    obsahuje("7 500 5 000 12 500");
     // The tax office's block comes before the payouts.
     const qsizetype urad = text.indexOf(bezDiakritiky("Finanční úřad Praha 1"));
     const qsizetype vyplaty = text.indexOf(QStringLiteral("22 740 9 850 32 590"));
     EXPECT_LT(urad, vyplaty);
 }
 
-// One column a page: a block per column (Administrativa, Výroba, Celkem) and, with the
-// summary option, a last page of the total column alone, its values the firm's.
+// One column a page: a block of two pages per column (Administrativa, Výroba, Celkem) and,
+// with the summary option, the last two pages of the total column alone, its values the
+// firm's.
 TEST_F(RekapitulaceTiskTest, BlocksOfOneColumnAndTheSummaryPage)
 {
     definice(5, 3, QStringLiteral("0\n0\n0\n1\n"));
     spustit({5});
     TempFolder slozka;
     const QString cesta = tisknout(slozka, 0x100);
-    EXPECT_EQ(m_vytisknuto, 4);
-    ASSERT_EQ(PdfPocetStran(cesta), 4);
-    const QString prvni = PdfTextStrany(cesta, 1);
-    const QString druha = PdfTextStrany(cesta, 2);
-    const QString treti = PdfTextStrany(cesta, 3);
-    const QString souhrn = PdfTextStrany(cesta, 4);
+    EXPECT_EQ(m_vytisknuto, 8);
+    ASSERT_EQ(PdfPocetStran(cesta), 8);
+    const auto bloku = [&](int strana) -> QString {
+        return PdfTextStrany(cesta, strana) + QLatin1Char(' ') + PdfTextStrany(cesta, strana + 1);
+    };
+    const QString prvni = bloku(1);
+    const QString druha = bloku(3);
+    const QString treti = bloku(5);
+    const QString souhrn = bloku(7);
     EXPECT_TRUE(prvni.contains(bezDiakritiky("Název útvaru Administrativa")))
         << prvni.toStdString();
     EXPECT_TRUE(prvni.contains(QStringLiteral("30 000"))) << prvni.toStdString();
