@@ -12,6 +12,7 @@
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "reports/CBoZdrojeTovarna.h"
+#include "reports/MesicniData.h"
 #include "reports/RekapKody.h"
 #include "reports/stores/CAoPlatbaInfo.h"
 #include "reports/stores/CDBSestavy.h"
@@ -347,6 +348,7 @@ bool CBoZdrojRekap::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, q
         m_klicPomeru = GetKlicPomeru(m_param.kod_data, pomer->cislo_pp);
         m_vyberPomeru = GetKlicPomeru(m_druhVyberu, pomer->cislo_pp);
         addPomer(pomer->cislo_pp, *pm);
+        addHodiny(pomer, *pm);
     }
     m_klicPomeru = {};
     m_vyberPomeru = {};
@@ -494,6 +496,155 @@ const CBoMzdaS* CBoZdrojRekap::najdiZamestnavatele(const CBoPomerMes& mesic, qui
             return &q;
     }
     return nullptr;
+}
+
+void CBoZdrojRekap::addHodiny(CBoMzdyStroj::PomerPos pomer, const CBoPomerMes& mesic)
+{
+    // Worked, overtime and not-worked minutes: without the corrections of earlier months, then
+    // with them.
+    const Klic k = klic(nullptr);
+    const Klic v = klicVyberu(nullptr);
+    const CBoPomerMes* bezOprav = m_stroj->FindPomerMes(pomer, true);
+    if (bezOprav && IsPomerNaVyplatnici(*pomer, bezOprav, m_zpracovane)) {
+        const auto hodiny = [&](const CBoPomerMes& m, qint32 odprac, qint32 prescas,
+                                qint32 neodprac) {
+            qint32 odpracovano = 0;
+            qint32 neodpracovano = 0;
+            m.GetOdpracovano(&odpracovano, nullptr, &neodpracovano, nullptr, nullptr, nullptr);
+            qint32 prescasy = 0;
+            qint32 dalsi = 0;
+            m.GetPrescasy(&prescasy, nullptr, &dalsi, nullptr);
+            AddPolozka(k, v, odprac, odpracovano, 0);
+            AddPolozka(k, v, prescas, prescasy + dalsi, 0);
+            AddPolozka(k, v, neodprac, neodpracovano, 0);
+        };
+        hodiny(*bezOprav, 30146, 30148, 30138);
+        hodiny(mesic, 30147, 30149, 30139);
+    }
+    if (!IsPomerNaVyplatnici(*pomer, &mesic, m_zpracovane))
+        return;
+    // The hours in detail: the worked time of the relation's kind of pay, then by method.
+    quint8 odmenovani = 0;
+    mesic.GetUvazek(nullptr, nullptr, nullptr, &odmenovani);
+    const bool kladne = odmenovani == 1 || odmenovani == 3 || odmenovani == 50;
+    qint32 odpracovano = 0;
+    mesic.GetOdpracovano(&odpracovano, nullptr, nullptr, nullptr, nullptr, nullptr);
+    const qint32 w = kladne ? 0 : odpracovano;
+    for (const qint32 radek : {30132, 30133, 30134})
+        AddPolozka(k, v, radek, w, 0);
+    const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+    for (const CBoMzdaS& p : mesic.m_mzdy) {
+        if (p.GetOdkud() != 0)
+            break;
+        const Klic kp = klic(&p);
+        const Klic vp = klicVyberu(&p);
+        const qint32 j = p.pocjed;
+        const qint32 l = qint32(quint32(p.pocjed) & 0xFFFF);
+        const qint32 u = qint32(quint32(p.pocjed) >> 16);
+        // A row group: the detail row with the relation's keys, the others with the item's.
+        const auto skupina = [&](qint32 detail, std::initializer_list<qint32> radky,
+                                 qint32 hodnota) {
+            AddPolozka(k, v, detail, hodnota, 0);
+            for (const qint32 radek : radky)
+                AddPolozka(kp, vp, radek, hodnota, 0);
+        };
+        const auto prescas = [&](qint32 hodnota) {
+            skupina(30132, {30133, 30135, 30136}, hodnota);
+        };
+        const auto naduvazek = [&](qint32 hodnota) {
+            skupina(30132, {30133, 30135, 30137}, hodnota);
+        };
+        const auto prace = [&](qint32 hodnota) { skupina(30132, {30133, 30134}, hodnota); };
+        const auto normy = [&](qint32 hodnota) { skupina(30140, {30141, 30142}, hodnota); };
+        const auto normyPrescas = [&](qint32 hodnota) {
+            skupina(30140, {30141, 30143, 30144}, hodnota);
+        };
+        const auto normyNaduvazek = [&](qint32 hodnota) {
+            skupina(30140, {30141, 30143, 30145}, hodnota);
+        };
+        const bool dohoda = odmenovani == 3 || odmenovani == 50;
+        switch (slozky.GetVypocet(p.kod)) {
+        case 2:
+        case 6:
+        case 154:
+        case 170:
+        case 44:
+        case 46:
+        case 156:
+            prescas(j);
+            break;
+        case 3:
+        case 7:
+        case 155:
+        case 171:
+        case 45:
+        case 47:
+        case 157:
+            naduvazek(j);
+            break;
+        case 5:
+        case 14:
+        case 43:
+            if (kladne)
+                prace(j);
+            break;
+        case 8:
+            if (p.kod / 1000 == 1 && (p.kod % 1000) / 100 == 8 && dohoda)
+                prace(j);
+            break;
+        case 138:
+            if (dohoda)
+                prace(j);
+            break;
+        case 33:
+        case 151:
+            if (kladne)
+                prace(l);
+            break;
+        case 9:
+        case 52:
+            if (kladne)
+                prace(l);
+            normy(u);
+            break;
+        case 16:
+            normy(j);
+            break;
+        case 10:
+        case 53:
+        case 48:
+        case 55:
+        case 130:
+            prescas(l);
+            normyPrescas(u);
+            break;
+        case 11:
+        case 54:
+        case 49:
+        case 56:
+            naduvazek(l);
+            normyNaduvazek(u);
+            break;
+        case 128:
+            prace(l);
+            normy(u);
+            break;
+        case 129:
+            prace(-l);
+            normy(-u);
+            break;
+        case 131:
+            prescas(-l);
+            normyPrescas(-u);
+            break;
+        case 132:
+            prace(-l);
+            prescas(l);
+            break;
+        default:
+            break;
+        }
+    }
 }
 
 void CBoZdrojRekap::addNaklady(const CBoMzdaS& p)

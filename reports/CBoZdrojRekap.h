@@ -1,5 +1,6 @@
 #pragma once
 
+#include "payroll/core/CBoMzdyStroj.h"
 #include "reports/CBoRekapData.h"
 #include "reports/CBoZdroj.h"
 
@@ -56,6 +57,8 @@ private:
     Klic klicZeZarazeni(quint16 druh, const Zarazeni& z) const;
     void addPomer(quint16 cisloPp, CBoPomerMes& mesic);
     void addNaklady(const CBoMzdaS& polozka);
+    // The worked, overtime and not-worked minutes of a relation and its hours in detail.
+    void addHodiny(CBoMzdyStroj::PomerPos pomer, const CBoPomerMes& mesic);
     static const CBoMzdaS* najdiZamestnavatele(const CBoPomerMes& mesic, quint16 kod,
                                                const CBoMzdaS& polozka);
     void addPracovnik();

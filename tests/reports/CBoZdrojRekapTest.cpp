@@ -128,6 +128,9 @@ protected:
 // Černý 20 000 -> 2 700 = 900 + 1 800, Adámek 30 000 -> 4 050 = 1 350 + 2 700: the title row,
 // 11001 the countable income and 11002 the base (both forced), 11011 the employees', 11014
 // the employer's and 11017 the total premium; no past months, so no past or combined rows.
+// The worked time in minutes: March 2010 has 23 working days, 23 x 8 h = 184 h = 11 040 min
+// each (30146; the same with corrections, so 30147 is dropped; no overtime, nothing not
+// worked), and in detail 30132, 30133 and 30134, the kind of pay counting worked time.
 // Each block that placed a row ends with row 11, the advances with two.
 TEST_F(CBoZdrojRekapTest, TwoDepartmentsAndTheTotalColumnInLayoutOrder)
 {
@@ -224,6 +227,12 @@ TEST_F(CBoZdrojRekapTest, TwoDepartmentsAndTheTotalColumnInLayoutOrder)
         QStringLiteral("30175|0|2|0,6000,6000"),
         QStringLiteral("8409|0|3|0,6000,6000"),
         QStringLiteral("11|0|0|0,0,0"),
+        QStringLiteral("11|0|0|0,0,0"),
+        QStringLiteral("30146|0|2|11040,11040,22080"),
+        QStringLiteral("11|0|0|0,0,0"),
+        QStringLiteral("30132|0|3|11040,11040,22080"),
+        QStringLiteral("30133|0|2|11040,11040,22080"),
+        QStringLiteral("30134|0|0|11040,11040,22080"),
         QStringLiteral("11|0|0|0,0,0"),
     };
     EXPECT_EQ(radky(5), ocekavano) << radky(5).join(u';').toStdString();

@@ -116,6 +116,8 @@ TEST_F(RekapitulaceTiskTest, OneBlockPrintsEveryRowWithItsCaptionAndValues)
     obsahuje("Výplaty v hotovosti 0 9 850 9 850");
     obsahuje("Srážky celkem 0 0 0");
     obsahuje("7 500 5 000 12 500");
+    // The worked time as hours and minutes, 184 h each.
+    obsahuje("184:00 184:00 368:00");
     // The tax office's block comes before the payouts.
     const qsizetype urad = text.indexOf(bezDiakritiky("Finanční úřad Praha 1"));
     const qsizetype vyplaty = text.indexOf(QStringLiteral("22 740 9 850 32 590"));
