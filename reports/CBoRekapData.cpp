@@ -6,7 +6,9 @@
 #include "db/CDaoZulpasData.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoSlozkyStav.h"
+#include "payroll/core/CBoStavDefault.h"
 #include "platform/StringTable.h"
+#include "reports/RekapKody.h"
 #include "reports/stores/CDBSestavy.h"
 
 #include <QCollator>
@@ -39,6 +41,14 @@ qint32 rekapDelitZaokrouhlit(qint64 citatel, qint64 jmenovatel)
 bool rekapMezi(qint32 kod, qint32 od, qint32 po)
 {
     return kod >= od && kod <= po;
+}
+
+// A rate in per cent as the program's string 3003 prints it: "%6.2f %%" with a decimal comma.
+QString rekapSazba(double procent)
+{
+    QString vzor;
+    LoadRekapText(vzor, 3003);
+    return QString::asprintf(vzor.toLatin1().constData(), procent).replace(u'.', u',');
 }
 
 bool rekapDataJeden(int hodnota, std::initializer_list<int> hodnoty)
@@ -430,7 +440,8 @@ bool CBoRekapData::JeVPoradiRozsah(qint32 od, qint32 po) const
 
 // ---- total column and adjustments ----
 
-void CBoRekapData::VytvorCelkem(const std::vector<qint32>& urady, const std::vector<qint32>& spravy)
+void CBoRekapData::VytvorCelkem(const std::vector<qint32>& urady, const std::vector<qint32>& spravy,
+                                const std::vector<qint32>& platci)
 {
     const keySkupina celkem(-1);
     const quint16 prvniMesic = GetObdobiKod(m_behParam.obdobi_od);
@@ -440,6 +451,18 @@ void CBoRekapData::VytvorCelkem(const std::vector<qint32>& urady, const std::vec
     for (const auto& [kod, suma] : sumy) {
         if (rekapMezi(kod, 11500, 11999) || rekapMezi(kod, 15500, 16999)) {
             PridejCelkemSocPoj(kod, suma, spravy);
+            continue;
+        }
+        if (rekapMezi(kod, 19000, 19999) && (kod - 19000) % 7 == 6) {
+            // The levy of a liability-insurance payee from the firm's records.
+            const std::size_t j = std::size_t(((kod - 19000) / 7) % 100);
+            for (const auto& [mesic, r] : m_celkem.m_mapZakPoj) {
+                if (j >= platci.size() || mesic.GetCislo() != platci[j])
+                    continue;
+                AddSlozka(celkem, kod, r.Hodnota(5), false);
+                if (platci.size() > 1)
+                    AddSlozka(celkem, 36206, r.Hodnota(5), true);
+            }
             continue;
         }
         if (!rekapMezi(kod, 17000, 18999)) {
@@ -1134,6 +1157,7 @@ void CBoRekapData::ZapisRekapitulaci(CDaoZulpasData* data, quint8 sloupcu, CDBSe
 {
     const quint16 kodLst = m_behParam.id;
     DorovnejSocPoj();
+    DorovnejZakPoj();
     // Columns by caption, then by key text, in Czech order without regard to case.
     QCollator cesky{QLocale(QLocale::Czech)};
     cesky.setCaseSensitivity(Qt::CaseInsensitive);
@@ -1193,6 +1217,9 @@ void CBoRekapData::ZapisRekapitulaci(CDaoZulpasData* data, quint8 sloupcu, CDBSe
     std::vector<qint32> spravy;
     for (const Prijemce& p : serad(m_setSocPoj))
         spravy.push_back(p.id);
+    std::vector<qint32> platci;
+    for (const Prijemce& p : serad(m_setZakPoj))
+        platci.push_back(p.id);
 
     VytvorRadkyDan(seznam, urady);
     for (const qint32 kod : {36174, 36175, 36176, 36178, 36179, 36180, 36181, 36183, 36184, 36186,
@@ -1205,9 +1232,10 @@ void CBoRekapData::ZapisRekapitulaci(CDaoZulpasData* data, quint8 sloupcu, CDBSe
           36052, 36053, 36054, 36055, 36056, 36057, 36058, 36059, 36060, 36061, 36062})
         VyradKod(keySkupina(-1), kod);
     VytvorRadkyZdrPoj(seznam, pojistovny);
+    VytvorRadkyZakPoj(seznam, platci);
     for (const qint32 kod : {36206, 36208, 36209, 36210, 36211, 36212, 36216})
         VyradKod(keySkupina(-1), kod);
-    VytvorCelkem(urady, spravy);
+    VytvorCelkem(urady, spravy, platci);
     if (!seznam.empty())
         seznam.push_back(keySkupina(-1));
     PrumerujPocty();
@@ -1247,7 +1275,7 @@ void CBoRekapData::ZapisRekapitulaci(CDaoZulpasData* data, quint8 sloupcu, CDBSe
             const bool nadpis = kod == 36000 || kod == 36050 || kod == 36100 || kod == 36110 ||
                                 kod == 36130 || kod == 36150 || kod == 36200 || kod == 36207 ||
                                 kod == 36213;
-            const bool dan = rekapMezi(kod, 17000, 18999);
+            const bool dan = rekapMezi(kod, 17000, 18999) || rekapMezi(kod, 19000, 19999);
             const bool zdrav = rekapMezi(kod, 11000, 11499) || rekapMezi(kod, 11500, 11999) ||
                                rekapMezi(kod, 15500, 16999);
             if (!bunky && !nadpis && !dan && !zdrav)
@@ -1269,7 +1297,22 @@ void CBoRekapData::ZapisRekapitulaci(CDaoZulpasData* data, quint8 sloupcu, CDBSe
                 if (!org.nazev.isEmpty() && !org.misto.isEmpty())
                     text += QStringLiteral(", ");
                 text += org.misto + QLatin1Char('\n');
-            } else if (dan && (kod - 17000) % 50 == 0) {
+            } else if (rekapMezi(kod, 19000, 19999) && (kod - 19000) % 7 == 0) {
+                // The title of a liability-insurance payee with the year's rate.
+                const std::size_t k = std::size_t(((kod - 19000) / 7) % 100);
+                const CAoOrganizace org =
+                    k < platci.size() ? organizace(platci[k]) : CAoOrganizace();
+                const CAoObdobi zpracovane = CBoCasovyStav::GetCasovyStav()->GetObdobiVUziti();
+                const double sazba =
+                    GetProcKooperRoku(CBoCasovyStav::GetStavDefault(), zpracovane) / 100.0;
+                text = QStringLiteral("Zák.poj.odp; ") + org.nazev;
+                if (!org.nazev.isEmpty() && !org.misto.isEmpty())
+                    text += QStringLiteral(", ");
+                text += org.misto;
+                if (!org.misto.isEmpty())
+                    text += QStringLiteral(", ");
+                text += QStringLiteral("(") + rekapSazba(sazba) + QStringLiteral(")\n");
+            } else if (rekapMezi(kod, 17000, 18999) && (kod - 17000) % 50 == 0) {
                 // The title row of a tax office: its name and place, one text.
                 const std::size_t k = std::size_t(((kod - 17000) / 50) % 100);
                 const CAoOrganizace org = k < urady.size() ? organizace(urady[k]) : CAoOrganizace();
@@ -1281,7 +1324,8 @@ void CBoRekapData::ZapisRekapitulaci(CDaoZulpasData* data, quint8 sloupcu, CDBSe
                 // Overpayments and refunds of the offices show in the total column alone.
                 const int pozice = (kod - 17000) % 50;
                 const bool jenCelkem =
-                    dan && rekapDataJeden(pozice, {25, 28, 33, 30, 45, 26, 29, 34, 31, 46});
+                    rekapMezi(kod, 17000, 18999) &&
+                    rekapDataJeden(pozice, {25, 28, 33, 30, 45, 26, 29, 34, 31, 46});
                 for (std::size_t s = zacatek; s <= i; ++s) {
                     if (!jenCelkem || seznam[s].IsCelkem())
                         text += QString::number(GetCastka(seznam[s], kod));

@@ -66,6 +66,9 @@ public:
     std::map<CAoTLong<quint16>, CAoZdrPojHodnoty> m_mapZdrPoj;
     // Social insurance per month and office.
     std::map<CAoTLong<quint16>, CAoSocPojHodnoty> m_mapSocPoj;
+    // Statutory liability insurance per month and payee: value 1 the quarter's base, 8, 3
+    // and 4 the bases of its months, 9 the employees counted, 5 the levy.
+    std::map<CAoTLong<quint16>, CAoFinHodnoty> m_mapZakPoj;
 
 private:
     void pridat(qint32 kod, qint32 castka);
@@ -143,6 +146,13 @@ public:
     // group (line 4 of the definition's first text, else the empty key) what the rounding per
     // group left between their sum and the firm's.
     void DorovnejSocPoj();
+    // The liability insurance of an employee's quarter-end month for its payee: x1 the
+    // quarter's base, x2 to x4 the bases of its months, x5 1 when the employee is counted.
+    void AddZakPoj(const CAoObdobi& obdobi, const keySkupina& pracovnik, const keySkupina& pomer,
+                   const keySkupina& polozka, qint32 platce, const std::array<qint32, 5>& x);
+    // The levy of every quarter-end record, per group without and for the firm with the
+    // minimum levy, the difference balanced into the remainder group.
+    void DorovnejZakPoj();
 
     // ---- reading ----
     qint32 GetCastka(const keySkupina& klic, qint32 kod) const;
@@ -167,11 +177,15 @@ public:
     // The total column's rows of a social-security office or its rate rows, from the firm's
     // records.
     void PridejCelkemSocPoj(qint32 kod, qint32 suma, const std::vector<qint32>& spravy);
+    // The rows of each liability-insurance payee and, with several payees, their totals.
+    void VytvorRadkyZakPoj(const std::vector<keySkupina>& sloupce,
+                           const std::vector<qint32>& platci);
     // The rows of each health insurer and, with several insurers, their totals.
     void VytvorRadkyZdrPoj(const std::vector<keySkupina>& sloupce,
                            const std::vector<qint32>& pojistovny);
     // The total column "Celkem" from the firm total.
-    void VytvorCelkem(const std::vector<qint32>& urady, const std::vector<qint32>& spravy);
+    void VytvorCelkem(const std::vector<qint32>& urady, const std::vector<qint32>& spravy,
+                      const std::vector<qint32>& platci);
     void PrumerujPocty();
     void VyradShodneOpravy();
     void SestavPoradi();
@@ -196,6 +210,7 @@ public:
     std::set<qint32> m_setDan;
     std::set<qint32> m_setZdrPoj;
     std::set<qint32> m_setSocPoj;
+    std::set<qint32> m_setZakPoj;
     const CAoSestParam* m_pDefinice = nullptr;
     qint32 m_nVarianta = 0;
     qint32 m_bOddelitPlaty = 1;
@@ -208,6 +223,7 @@ public:
     std::map<qint32, QString> m_textyPracovniku;
 
 private:
+    keySkupina zbytkovaSkupina(bool& nalezena);
     void addSocPoj(const CAoObdobi& obdobi, const keySkupina& pracovnik, const keySkupina& pomer,
                    const keySkupina& polozka, qint32 sprava,
                    const std::function<void(CAoSocPojHodnoty&)>& pridat);

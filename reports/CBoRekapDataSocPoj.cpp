@@ -3,6 +3,9 @@
 // the offices' rows of every column.
 
 #include "common/CAoSestParam.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoStavDefault.h"
+#include "payroll/core/ZakonneHodnoty.h"
 #include "reports/CBoRekapData.h"
 
 #include <algorithm>
@@ -170,17 +173,118 @@ void CBoRekapData::DorovnejSocPoj()
     }
     for (auto& [mesic, zaznam] : m_celkem.m_mapSocPoj)
         zaznam.Spocitej(socRekapRok(mesic.GetHodnota()));
+    bool nalezena = false;
+    const keySkupina zbytek = zbytkovaSkupina(nalezena);
+    if (!nalezena)
+        return;
+    CAoRekapSkupina& skupina = m_mapSkupiny[zbytek];
+    for (const auto& [mesic, zaznam] : m_celkem.m_mapSocPoj)
+        skupina.m_mapSocPoj[mesic].AddRozdil(zaznam, sberac[mesic]);
+}
+
+CBoRekapData::keySkupina CBoRekapData::zbytkovaSkupina(bool& nalezena)
+{
     const qint32 utvar = m_pDefinice ? m_pDefinice->GetLstParam4() : 0;
     const keySkupina zbytek(utvar);
     if (utvar != 0) {
         m_setSkupiny.insert(zbytek);
         m_mapSkupiny.try_emplace(zbytek);
     }
-    const auto skupina = m_mapSkupiny.find(zbytek);
-    if (skupina == m_mapSkupiny.end())
+    nalezena = m_mapSkupiny.count(zbytek) != 0;
+    return zbytek;
+}
+
+void CBoRekapData::AddZakPoj(const CAoObdobi& obdobi, const keySkupina& pracovnik,
+                             const keySkupina& pomer, const keySkupina& polozka, qint32 platce,
+                             const std::array<qint32, 5>& x)
+{
+    if (x[0] == 0 && x[4] == 0)
         return;
-    for (const auto& [mesic, zaznam] : m_celkem.m_mapSocPoj)
-        skupina->second.m_mapSocPoj[mesic].AddRozdil(zaznam, sberac[mesic]);
+    const keySkupina klic = Sloucit(polozka, pomer, pracovnik);
+    m_setSkupiny.insert(klic);
+    CAoRekapSkupina& skupina = m_mapSkupiny[klic];
+    m_setZakPoj.insert(platce);
+    CAoFinHodnoty pridat;
+    pridat.h = {x[0], 0, x[2], x[3], 0, 0, 0, x[1], x[4]};
+    const CAoTLong<quint16> mesic(GetObdobiKod(obdobi), platce);
+    skupina.m_mapZakPoj[mesic].Add(pridat);
+    m_celkem.m_mapZakPoj[mesic].Add(pridat);
+}
+
+void CBoRekapData::DorovnejZakPoj()
+{
+    // The levy of the quarter, in its last month, at the year's rate rounded up; the firm
+    // pays at least 100 when the rate is not 0.
+    const auto spocitej = [](std::map<CAoTLong<quint16>, CAoFinHodnoty>& mapa, bool firma) {
+        for (auto& [mesic, r] : mapa) {
+            r.h[4] = 0;
+            const int mes = mesic.GetHodnota() % 100;
+            if (mes % 3 != 0)
+                continue;
+            const int rok = socRekapRok(mesic.GetHodnota());
+            const quint16 sazba = CBoCasovyStav::GetStavDefault().GetProcKooper(quint16(rok), 0);
+            r.h[4] = ComputePojisteniOdpovednostiSazbou(r.h[0], sazba, firma);
+        }
+    };
+    std::map<CAoTLong<quint16>, CAoFinHodnoty> sberac;
+    for (const auto& [mesic, zaznam] : m_celkem.m_mapZakPoj)
+        sberac.emplace(mesic, CAoFinHodnoty());
+    for (auto& [klic, skupina] : m_mapSkupiny) {
+        spocitej(skupina.m_mapZakPoj, false);
+        for (const auto& [mesic, zaznam] : skupina.m_mapZakPoj) {
+            if (const auto it = sberac.find(mesic); it != sberac.end())
+                it->second.Add(zaznam);
+        }
+    }
+    spocitej(m_celkem.m_mapZakPoj, true);
+    bool nalezena = false;
+    const keySkupina zbytek = zbytkovaSkupina(nalezena);
+    if (!nalezena)
+        return;
+    CAoRekapSkupina& skupina = m_mapSkupiny[zbytek];
+    for (const auto& [mesic, zaznam] : m_celkem.m_mapZakPoj)
+        skupina.m_mapZakPoj[mesic].h[4] += zaznam.h[4] - sberac[mesic].h[4];
+}
+
+void CBoRekapData::VytvorRadkyZakPoj(const std::vector<keySkupina>& sloupce,
+                                     const std::vector<qint32>& platci)
+{
+    const bool od2009 = m_behParam.obdobi_do.rok >= 2009;
+    for (const keySkupina& g : sloupce) {
+        const auto skupina = m_mapSkupiny.find(g);
+        if (skupina == m_mapSkupiny.end())
+            continue;
+        CAoFinHodnoty soucet;
+        const auto zaznamy = skupina->second.m_mapZakPoj;
+        for (std::size_t j = 0; j < platci.size(); ++j) {
+            const qint32 k = 19000 + 7 * qint32(j);
+            AddSlozka(g, k, platci[j], true);
+            for (const auto& [mesic, r] : zaznamy) {
+                if (mesic.GetCislo() != platci[j])
+                    continue;
+                AddSlozka(g, k + 1, r.Hodnota(1), true);
+                AddSlozka(g, k + 5, r.Hodnota(9), true);
+                AddSlozka(g, k + 6, r.Hodnota(5), true);
+                if (od2009) {
+                    AddSlozka(g, k + 2, r.Hodnota(8), true);
+                    AddSlozka(g, k + 3, r.Hodnota(3), true);
+                    AddSlozka(g, k + 4, r.Hodnota(4), true);
+                }
+                soucet.Add(r);
+            }
+        }
+        if (platci.size() <= 1)
+            continue;
+        AddSlozka(g, 36200, -1, false);
+        AddSlozka(g, 36201, soucet.Hodnota(1), true);
+        AddSlozka(g, 36205, soucet.Hodnota(9), true);
+        AddSlozka(g, 36206, soucet.Hodnota(5), true);
+        if (od2009) {
+            AddSlozka(g, 36202, soucet.Hodnota(8), true);
+            AddSlozka(g, 36203, soucet.Hodnota(3), true);
+            AddSlozka(g, 36204, soucet.Hodnota(4), true);
+        }
+    }
 }
 
 void CBoRekapData::VytvorRadkySocPoj(const std::vector<keySkupina>& sloupce,

@@ -11,6 +11,7 @@
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
+#include "payroll/core/CBoStavDefault.h"
 #include "reports/CBoZdrojeTovarna.h"
 #include "reports/MesicniData.h"
 #include "reports/RekapKody.h"
@@ -826,6 +827,27 @@ void CBoZdrojRekap::addPracovnik()
                 AddPolozka(k, v, 30173, p.hodnota, p.GetOdkud());
             break;
         }
+    }
+    // The statutory liability insurance of a quarter's last month, by the year's rate.
+    const CAoObdobi& m = m_zpracovane;
+    if (m.mesic % 3 == 0 && CBoCasovyStav::GetStavDefault().GetProcKooper(m.rok, 0) != 0 &&
+        isVybrano(m_vyberPracovnika)) {
+        const qint32 zaklad = m_stroj->SumaCtvrtletniZaklady(m);
+        bool pocitan = false;
+        for (const CAoPracPomerS& pomer : m_stroj->m_pomery) {
+            for (int i = 0; i < 3; ++i)
+                pocitan =
+                    pocitan || pomer.GetStavObdobi(CAoObdobi(quint8(m.mesic - i), m.rok)) >= 0;
+        }
+        const qint32 platce =
+            m_sestavy
+                ? m_sestavy->GetPlatbaInfoUtvar(3002, m_utvar, vychozi ? vychozi->bspoj_id : 0, 0)
+                      .prijemce_id
+                : 0;
+        m_rekap.AddZakPoj(m, m_klicPracovnika, Klic(), Klic(), platce,
+                          {zaklad, m_stroj->SumaCtvrtletniZakladyMesic(m, 1),
+                           m_stroj->SumaCtvrtletniZakladyMesic(m, 2),
+                           m_stroj->SumaCtvrtletniZakladyMesic(m, 0), pocitan ? 1 : 0});
     }
     // The employer's pension and life insurance contributions.
     for (const CBoMzdaS& p : mesic.m_zarazeni) {

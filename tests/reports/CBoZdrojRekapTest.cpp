@@ -40,6 +40,10 @@ protected:
         m_urad = m_data.InsertOrganizace(1, false, false, urad, 0, CAoAdresa(), CAoBankSpojeni());
         ASSERT_NE(m_urad, 0);
         CBoCasovyStav::GetKonfig().fin_urad = m_urad;
+        // The liability insurance of 2010 at 2.8 per mille.
+        CAoStavDefault::Hodnoty h;
+        h.prockooper = 28;
+        CBoCasovyStav::GetStavDefault().SetRow(false, 2010, h);
     }
 
     qint32 m_urad = 0;
@@ -87,13 +91,13 @@ protected:
     QStringList radky(quint16 kodLst)
     {
         const QString text =
-            value(QStringLiteral("SELECT group_concat(r, ';') FROM (SELECT kod || '|' || "
+            value(QStringLiteral("SELECT group_concat(r, char(1)) FROM (SELECT kod || '|' || "
                                  "skupina || '|' || vyska || '|' || replace(ifnull(text, ''), "
                                  "char(10), ',') AS r FROM ZSEST_REKAPIT WHERE firma_id=1 AND "
                                  "uzivatel_id=7 AND kod_lst=%1 ORDER BY poradi)")
                       .arg(kodLst))
                 .toString();
-        return text.split(u';', Qt::SkipEmptyParts);
+        return text.split(QChar(1), Qt::SkipEmptyParts);
     }
 };
 
@@ -128,6 +132,10 @@ protected:
 // Černý 20 000 -> 2 700 = 900 + 1 800, Adámek 30 000 -> 4 050 = 1 350 + 2 700: the title row,
 // 11001 the countable income and 11002 the base (both forced), 11011 the employees', 11014
 // the employer's and 11017 the total premium; no past months, so no past or combined rows.
+// The liability insurance of the quarter at the firm's 2.8 per mille of 2010: only March is
+// computed, so the quarter's base is March's, 30 000 and 20 000 (19001, 19004 the third
+// month, the first and second 0); one employee each; the levy rounded up 84 and 56, the
+// firm's 50 000 gives 140. The payee is the configuration's, none here.
 // The worked time in minutes: March 2010 has 23 working days, 23 x 8 h = 184 h = 11 040 min
 // each (30146; the same with corrections, so 30147 is dropped; no overtime, nothing not
 // worked), and in detail 30132, 30133 and 30134, the kind of pay counting worked time.
@@ -228,6 +236,14 @@ TEST_F(CBoZdrojRekapTest, TwoDepartmentsAndTheTotalColumnInLayoutOrder)
         QStringLiteral("8409|0|3|0,6000,6000"),
         QStringLiteral("11|0|0|0,0,0"),
         QStringLiteral("11|0|0|0,0,0"),
+        QStringLiteral("19000|0|3|Zák.poj.odp; (  0,28 %)"),
+        QStringLiteral("19001|0|0|30000,20000,50000"),
+        QStringLiteral("19002|0|0|0,0,0"),
+        QStringLiteral("19003|0|0|0,0,0"),
+        QStringLiteral("19004|0|0|30000,20000,50000"),
+        QStringLiteral("19005|0|0|1,1,2"),
+        QStringLiteral("19006|0|0|84,56,140"),
+        QStringLiteral("11|0|0|0,0,0"),
         QStringLiteral("30146|0|2|11040,11040,22080"),
         QStringLiteral("11|0|0|0,0,0"),
         QStringLiteral("30132|0|3|11040,11040,22080"),
@@ -292,6 +308,34 @@ TEST_F(CBoZdrojRekapTest, TwoTaxOfficesInBlocksOfOneColumn)
     EXPECT_EQ(bunky(2, 36186), QStringLiteral("1770"));
     // The running number goes on across the blocks.
     EXPECT_EQ(value(QStringLiteral("SELECT max(poradi) - count(*) FROM ZSEST_REKAPIT")).toInt(), 0);
+}
+
+// The liability insurance is levied in a quarter's last month: a February record keeps 0. At
+// 2.8 per mille a base of 10 000 gives the group 28, the firm at least 100; the group that
+// line 4 of the definition names (Administrativa) takes the 72 between them.
+TEST_F(CBoZdrojRekapTest, TheLiabilityLevyOfTheFirmHasItsMinimumBalancedIntoTheRemainderGroup)
+{
+    CAoSestParam definice;
+    definice.lst_param = QStringLiteral("0\n0\n0\n6\n%1").arg(kAdministrativa);
+    CAoZdrojParam beh;
+    beh.id = 5;
+    beh.obdobi_od = CAoObdobi(2, 2010);
+    beh.obdobi_do = CAoObdobi(3, 2010);
+    CBoRekapData data(beh, &definice);
+    const CBoRekapData::keySkupina vyroba(kUtvar);
+    const CBoRekapData::keySkupina zadny;
+    data.AddZakPoj(CAoObdobi(2, 2010), vyroba, zadny, zadny, 0, {10000, 0, 10000, 0, 1});
+    data.AddZakPoj(CAoObdobi(3, 2010), vyroba, zadny, zadny, 0, {10000, 0, 0, 10000, 1});
+    data.DorovnejZakPoj();
+    const CAoTLong<quint16> unor(GetObdobiKod(CAoObdobi(2, 2010)), 0);
+    const CAoTLong<quint16> brezen(GetObdobiKod(CAoObdobi(3, 2010)), 0);
+    EXPECT_EQ(data.m_mapSkupiny.at(vyroba).m_mapZakPoj.at(unor).Hodnota(5), 0);
+    EXPECT_EQ(data.m_mapSkupiny.at(vyroba).m_mapZakPoj.at(brezen).Hodnota(5), 28);
+    EXPECT_EQ(data.m_celkem.m_mapZakPoj.at(brezen).Hodnota(5), 100);
+    const CBoRekapData::keySkupina administrativa(kAdministrativa);
+    EXPECT_EQ(data.m_setSkupiny.count(administrativa), 1u);
+    EXPECT_EQ(data.m_mapSkupiny.at(administrativa).m_mapZakPoj.at(brezen).Hodnota(5), 72);
+    EXPECT_EQ(data.m_mapSkupiny.at(administrativa).m_mapZakPoj.at(brezen).Hodnota(1), 0);
 }
 
 } // namespace
