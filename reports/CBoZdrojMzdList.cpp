@@ -14,6 +14,7 @@
 #include "reports/MesicniData.h"
 #include "reports/RekapKody.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/variables/EvidencniStav.h"
 
 namespace {
 
@@ -538,8 +539,10 @@ void CBoZdrojMzdList::AddPomer(const CAoPracPomerS& pomer, const CBoPomerMes& me
     // A relation outside the month shows only what its month still carries.
     if ((stav < 0 || stav > 3) && !polozky)
         return;
-    if (stav >= 0 && stav <= 3)
+    if (stav >= 0 && stav <= 3) {
+        addPomerRezim(pomer, mesic);
         AddHodnota(cislo, kMlNazvyMesicu, 1, 0);
+    }
 
     for (const CBoMzdaS& p : mesic.m_mzdy)
         AddHodnota(cislo, p.kod, p.hodnota, p.GetOdkud());
@@ -600,6 +603,40 @@ void CBoZdrojMzdList::AddPomer(const CAoPracPomerS& pomer, const CBoPomerMes& me
     blok.zacatek = pomer.GetPraczac();
     blok.konec = pomer.prackon;
     blok.ucast_nem_poj = pomer.GetNempzac();
+}
+
+void CBoZdrojMzdList::addPomerRezim(const CAoPracPomerS& pomer, const CBoPomerMes& mesic)
+{
+    const qint32 cislo = pomer.cislo_pp;
+    // The worked time of the month's time summaries, in minutes; an irregular agreement counts
+    // the hours of its hourly paid items instead.
+    qint32 odpracovano = 0;
+    qint32 neodpracovano = 0;
+    mesic.GetOdpracovano(&odpracovano, nullptr, &neodpracovano, nullptr, nullptr, nullptr);
+    if (pomer.IsDohodaNepravidelna()) {
+        const CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+        bool hodinove = false;
+        qint32 hodiny = 0;
+        for (const CBoMzdaS& p : mesic.m_mzdy) {
+            if (p.GetOdkud() == 0 && mlMezi(p.kod, 1800, 1899) &&
+                katalog.GetVypocet(p.kod) == Vypocet::KCS_HOD) {
+                hodinove = true;
+                hodiny += p.pocjed;
+            }
+        }
+        if (hodinove)
+            odpracovano = hodiny;
+    }
+    qint32 prescasy = 0;
+    qint32 sazba = 0;
+    qint32 dalsi = 0;
+    qint32 stred = 0;
+    mesic.GetPrescasy(&prescasy, &sazba, &dalsi, &stred);
+    AddHodnota(cislo, 30097, odpracovano, 0);
+    AddHodnota(cislo, 30099, prescasy + dalsi, 0);
+    AddHodnota(cislo, 30101, sazba + stred, 0);
+    AddHodnota(cislo, 30103, neodpracovano, 0);
+    AddHodnota(cislo, 30105, GetDnyPomeruVMesici(pomer, m_zpracovane), 0);
 }
 
 void CBoZdrojMzdList::Finish()

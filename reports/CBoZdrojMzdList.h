@@ -107,6 +107,9 @@ private:
         QString castka;
     };
     void addRadkyPracovnika(const CBoPracMes& mesic);
+    // The time rows of a relation in force: worked, overtime, over the agreed load and not
+    // worked minutes, and its calendar days in the month.
+    void addPomerRezim(const CAoPracPomerS& pomer, const CBoPomerMes& mesic);
     void addRozsah(qint32 pomer, qint32 kod, qint64 soucet);
     void addNezdan(std::map<QString, CAoMzdListNezdan>& cil, const CAoDanRok* danRok, quint16 kod,
                    qint32 hodnota, qint32 osoba);

@@ -85,7 +85,9 @@ protected:
 // the taxable wage 30020 and the tax base 30022 26 800; the tax 30021 15 % = 4 020; the
 // relief 30023 -2 070; after it 30024, 30026 and 30028 4 020 - 2 070 = 1 950; paid 30029 and
 // the total tax 30030 1 950. Relation 1:
-// the monthly wage 1000 of 20 000, the month mark (in force), and the subtotals that are not
+// the monthly wage 1000 of 20 000, the worked time 30097 of the 23 working days of March 2010
+// (184 h), the relation's 31 days in the month 30105, the month mark (in force), and the
+// subtotals that are not
 // zero: 7100 (1000-1099), 7108 and 7109 (without natural wages) and 7803 wages and
 // compensations, each 20 000.
 TEST_F(CBoZdrojMzdListTest, AMonthBecomesTheEmployeesLinesInKeyOrder)
@@ -106,6 +108,8 @@ TEST_F(CBoZdrojMzdListTest, AMonthBecomesTheEmployeesLinesInKeyOrder)
         QStringLiteral("0|4002||1 000|1 000"),
         QStringLiteral("0|5099||9 850|9 850"),
         QStringLiteral("1|1000||20 000|20 000"),
+        QStringLiteral("1|30097||184:00|184:00"),
+        QStringLiteral("1|30105||31|31"),
         QStringLiteral("1|30107||1|1"),
         QStringLiteral("1|7100||20 000|20 000"),
         QStringLiteral("1|7108||20 000|20 000"),
@@ -185,7 +189,8 @@ TEST_F(CBoZdrojMzdListTest, LinesSumPerMonthAndAreWrittenInKeyOrder)
 //   the three items, February's under its own origin; the month mark (in force since 2005);
 //   30114 sick days of the month's own items (2300-2305, 2400-2405): 3 x 100, shown "3,00";
 //   30115 nursing days 2; 7233 (2300-2399) 1 500; 7244 (2400-2499) 700 + 800 = 1 500;
-//   7806 benefits 2300-2599: 3 000. No wage items, so no wage subtotals; zero ranges are left
+//   7806 benefits 2300-2599: 3 000; the relation's 31 days of March 30105 (no time summary,
+//   so no worked time). No wage items, so no wage subtotals; zero ranges are left
 //   out.
 TEST_F(CBoZdrojMzdListTest, ARelationsAbsencesGiveTheirDaysAndSubtotals)
 {
@@ -218,7 +223,7 @@ TEST_F(CBoZdrojMzdListTest, ARelationsAbsencesGiveTheirDaysAndSubtotals)
                   "ZSEST_MLMESICE WHERE firma_id=1 AND uzivatel_id=7 ORDER BY rowid)"))
             .toString();
     EXPECT_EQ(text, QStringLiteral("1|2301||1 500|1 500;1|2400|2010/02|700|700;1|2406||800|800;"
-                                   "1|30107||1|1;1|30114||3,00|3,00;1|30115||2|2;"
+                                   "1|30105||31|31;1|30107||1|1;1|30114||3,00|3,00;1|30115||2|2;"
                                    "1|7233||1 500|1 500;1|7244||1 500|1 500;1|7806||3 000|3 000"));
     EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM ZSEST_MLPOMERY WHERE pomer_id=1")).toInt(),
               1);
@@ -236,11 +241,11 @@ TEST_F(CBoZdrojMzdListTest, ASecondRunReplacesTheSheet)
     spustit({45});
     // Adámková: net 22 740, all paid out; Černý: net 15 850. Each has the net, the insurer (none,
     // shown as 0), the month mark, the deductions 0, the payouts and the payout 5099, and
-    // the six lines of relation 1, and the sixteen tax lines (see the first test).
+    // the eight lines of relation 1, and the sixteen tax lines (see the first test).
     const QStringList a = radky(adamkova);
     const QStringList c = radky(cerny);
-    EXPECT_EQ(a.size(), 28);
-    EXPECT_EQ(c.size(), 28);
+    EXPECT_EQ(a.size(), 30);
+    EXPECT_EQ(c.size(), 30);
     EXPECT_TRUE(a.contains(QStringLiteral("0|30031||22 740|22 740"))) << a.join(u';').toStdString();
     EXPECT_TRUE(a.contains(QStringLiteral("0|5099||22 740|22 740")));
     EXPECT_TRUE(c.contains(QStringLiteral("0|30031||15 850|15 850"))) << c.join(u';').toStdString();
