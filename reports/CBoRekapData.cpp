@@ -20,6 +20,11 @@ namespace {
 constexpr int kRekapNezadanoZavorky = 6528; // "<nezadáno>"
 constexpr int kRekapNezadano = 6620;        // "Nezadáno"
 constexpr int kRekapCelkem = 1618;          // "Celkem"
+constexpr int kRekapMocPrijemcu = 6879;
+constexpr int kRekapDruhUrad = 6880;
+constexpr int kRekapDruhPojistovna = 6881;
+constexpr int kRekapDruhSprava = 6882;
+constexpr int kRekapDruhPlatce = 6883;
 
 QString rekapRetezec(int id)
 {
@@ -1153,7 +1158,8 @@ QString CBoRekapData::TextSloupce(CDaoZulpasData* data, quint16 kodLst, const ke
     }
 }
 
-void CBoRekapData::ZapisRekapitulaci(CDaoZulpasData* data, quint8 sloupcu, CDBSestavy& sestavy)
+void CBoRekapData::ZapisRekapitulaci(CDaoZulpasData* data, quint8 sloupcu, CDBSestavy& sestavy,
+                                     const ShowMessage& chyby)
 {
     const quint16 kodLst = m_behParam.id;
     DorovnejSocPoj();
@@ -1207,18 +1213,38 @@ void CBoRekapData::ZapisRekapitulaci(CDaoZulpasData* data, quint8 sloupcu, CDBSe
                          });
         return serazeni;
     };
-    const std::vector<Prijemce> prijemci = serad(m_setDan);
+    // A section holds as many recipients as its row codes allow; the others are named, never
+    // given the codes of the next section.
+    const auto omezit = [&](std::vector<Prijemce> serazeni, std::size_t nejvyse, int druhId) {
+        for (std::size_t i = nejvyse; i < serazeni.size(); ++i) {
+            const CAoOrganizace org = organizace(serazeni[i].id);
+            QString text;
+            LoadRekapText(text, kRekapMocPrijemcu);
+            QString druh;
+            LoadRekapText(druh, druhId);
+            text = text.arg(druh, org.nazev.isEmpty() ? QString::number(serazeni[i].id) : org.nazev)
+                       .arg(nejvyse);
+            if (chyby)
+                chyby(text);
+            else
+                ShowErrorBox(text);
+        }
+        if (serazeni.size() > nejvyse)
+            serazeni.resize(nejvyse);
+        return serazeni;
+    };
+    const std::vector<Prijemce> prijemci = omezit(serad(m_setDan), 40, kRekapDruhUrad);
     std::vector<qint32> urady;
     for (const Prijemce& p : prijemci)
         urady.push_back(p.id);
     std::vector<qint32> pojistovny;
-    for (const Prijemce& p : serad(m_setZdrPoj))
+    for (const Prijemce& p : omezit(serad(m_setZdrPoj), 25, kRekapDruhPojistovna))
         pojistovny.push_back(p.id);
     std::vector<qint32> spravy;
-    for (const Prijemce& p : serad(m_setSocPoj))
+    for (const Prijemce& p : omezit(serad(m_setSocPoj), 16, kRekapDruhSprava))
         spravy.push_back(p.id);
     std::vector<qint32> platci;
-    for (const Prijemce& p : serad(m_setZakPoj))
+    for (const Prijemce& p : omezit(serad(m_setZakPoj), 142, kRekapDruhPlatce))
         platci.push_back(p.id);
 
     VytvorRadkyDan(seznam, urady);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/CAoTLong.h"
+#include "common/UserPrompt.h"
 #include "reports/CAoDanHodnoty.h"
 #include "reports/CAoSocPojHodnoty.h"
 #include "reports/CAoZdrojParam.h"
@@ -164,7 +165,10 @@ public:
     // ---- output ----
     // The captions of the groups come from `data`; the rows go to `sestavy`, `sloupcu`
     // columns a block.
-    void ZapisRekapitulaci(CDaoZulpasData* data, quint8 sloupcu, CDBSestavy& sestavy);
+    // Recipients beyond the row codes of their section are named to `chyby` (an error box
+    // without one) and left out of the table.
+    void ZapisRekapitulaci(CDaoZulpasData* data, quint8 sloupcu, CDBSestavy& sestavy,
+                           const ShowMessage& chyby = {});
     // The caption of a column: line 0 the whole caption, 1 to 5 one line of it.
     QString TextSloupce(CDaoZulpasData* data, quint16 kodLst, const keySkupina& klic,
                         int radek) const;

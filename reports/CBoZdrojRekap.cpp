@@ -106,8 +106,8 @@ bool CBoZdrojRekap::IsKodRekapitulace(quint16 kod)
 }
 
 CBoZdrojRekap::CBoZdrojRekap(CDBSestavy* sestavy, const CAoZdrojParam& param,
-                             const CAoSestParam* definice)
-    : CBoZdroj(sestavy, param), m_rekap(param, definice)
+                             const CAoSestParam* definice, ShowMessage chyby)
+    : CBoZdroj(sestavy, param), m_rekap(param, definice), m_chyby(std::move(chyby))
 {
     m_definice = definice;
     // Each amount is selected by the group it is booked to, not the employee by his unit.
@@ -868,14 +868,14 @@ void CBoZdrojRekap::FlushData()
     CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
     stav->AddTransRef();
     stav->BeginTrans();
-    m_rekap.ZapisRekapitulaci(m_data, m_sloupcu, *m_sestavy);
+    m_rekap.ZapisRekapitulaci(m_data, m_sloupcu, *m_sestavy, m_chyby);
     stav->CommitTrans();
 }
 
 void RegisterZdrojeRekapitulace(CBoZdrojeTovarna& tovarna)
 {
     const auto tvurce = [](const CBoZdrojeTovarna::Vstup& v) -> std::unique_ptr<CBoZdroj> {
-        return std::make_unique<CBoZdrojRekap>(v.sestavy, v.param, v.definice);
+        return std::make_unique<CBoZdrojRekap>(v.sestavy, v.param, v.definice, v.chyby);
     };
     for (quint16 kod = 3; kod <= 63; ++kod) {
         if (CBoZdrojRekap::IsKodRekapitulace(kod))

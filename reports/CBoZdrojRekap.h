@@ -21,8 +21,10 @@ public:
     using Klic = CBoRekapData::keySkupina;
 
     // Deletes the rows of the kind's earlier run of the firm and user.
+    // Messages of the run (a recipient the table cannot hold) go to `chyby`, to an error box
+    // without one.
     CBoZdrojRekap(CDBSestavy* sestavy, const CAoZdrojParam& param,
-                  const CAoSestParam* definice = nullptr);
+                  const CAoSestParam* definice = nullptr, ShowMessage chyby = {});
     ~CBoZdrojRekap() override;
 
     // Whether a data code is one of the recapitulation's.
@@ -84,6 +86,7 @@ private:
     qint32 m_sprava = 0;
     Zarazeni m_zarazeni;
     CAoObdobi m_zpracovane;
+    ShowMessage m_chyby;
 };
 
 // Registers the recapitulation for its data codes.

@@ -338,4 +338,36 @@ TEST_F(CBoZdrojRekapTest, TheLiabilityLevyOfTheFirmHasItsMinimumBalancedIntoTheR
     EXPECT_EQ(data.m_mapSkupiny.at(administrativa).m_mapZakPoj.at(brezen).Hodnota(1), 0);
 }
 
+// The health insurers' rows hold 25 insurers (11000 to 11499); a 26th is named in a message
+// and gets no rows, so that none of its codes falls into the social-security offices' 11500.
+TEST_F(CBoZdrojRekapTest, AnInsurerBeyondTheSectionsCodesIsReportedNotGivenTheNextSections)
+{
+    CAoZdrojParam beh;
+    beh.id = 5;
+    beh.obdobi_od = CAoObdobi(3, 2010);
+    beh.obdobi_do = CAoObdobi(3, 2010);
+    CBoRekapData data(beh, nullptr);
+    const CBoRekapData::keySkupina vyroba(kUtvar);
+    const CBoRekapData::keySkupina zadny;
+    for (int i = 1; i <= 26; ++i) {
+        const QString cislo = QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
+        const qint32 id =
+            organizace(qPrintable(QStringLiteral("Pojišťovna ") + cislo), qPrintable(cislo));
+        data.AddZdrPoj(CAoObdobi(3, 2010), false, vyroba, zadny, zadny, id,
+                       {1000, 1000, 0, 0, 45, 90, 135, 0, 0});
+    }
+    QStringList zpravy;
+    m_sestavy.OpenRekapit(true, 3);
+    data.ZapisRekapitulaci(&m_data, 6, m_sestavy,
+                           [&](const QString& text) { zpravy.append(text); });
+    ASSERT_EQ(zpravy.size(), 1);
+    EXPECT_TRUE(zpravy[0].contains(QStringLiteral("Pojišťovna 26"))) << zpravy[0].toStdString();
+    EXPECT_TRUE(zpravy[0].contains(QStringLiteral("25"))) << zpravy[0].toStdString();
+    // The 25th insurer, the last the codes hold: title row 11480, its total premium 11497.
+    EXPECT_EQ(bunky(0, 11480), QStringLiteral("25, Pojišťovna 25"));
+    EXPECT_EQ(bunky(0, 11497), QStringLiteral("135,135"));
+    EXPECT_EQ(bunky(0, 11500), QStringLiteral("-"));
+    EXPECT_EQ(bunky(0, 11517), QStringLiteral("-"));
+}
+
 } // namespace
