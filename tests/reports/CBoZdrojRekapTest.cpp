@@ -48,6 +48,16 @@ protected:
 
     qint32 m_urad = 0;
 
+    // A run of the department recapitulation (list code 5) from a month of 2010 to March.
+    static CAoZdrojParam beh(int od)
+    {
+        CAoZdrojParam param;
+        param.id = 5;
+        param.obdobi_od = CAoObdobi(quint8(od), 2010);
+        param.obdobi_do = CAoObdobi(3, 2010);
+        return param;
+    }
+
     qint32 organizace(const char* nazev, const char* ico)
     {
         CAoOrganizace org;
@@ -268,11 +278,7 @@ TEST_F(CBoZdrojRekapTest, TwoTaxOfficesInBlocksOfOneColumn)
 {
     const qint32 brno = organizace("Finanční úřad Brno", "2");
     const qint32 as = organizace("Finanční úřad Aš", "1");
-    CAoZdrojParam beh;
-    beh.id = 5;
-    beh.obdobi_od = CAoObdobi(1, 2010);
-    beh.obdobi_do = CAoObdobi(3, 2010);
-    CBoRekapData data(beh, nullptr);
+    CBoRekapData data(beh(1), nullptr);
     const CBoRekapData::keySkupina vyroba(kUtvar);
     const CBoRekapData::keySkupina administrativa(kAdministrativa);
     const CBoRekapData::keySkupina zadny;
@@ -317,11 +323,7 @@ TEST_F(CBoZdrojRekapTest, TheLiabilityLevyOfTheFirmHasItsMinimumBalancedIntoTheR
 {
     CAoSestParam definice;
     definice.lst_param = QStringLiteral("0\n0\n0\n6\n%1").arg(kAdministrativa);
-    CAoZdrojParam beh;
-    beh.id = 5;
-    beh.obdobi_od = CAoObdobi(2, 2010);
-    beh.obdobi_do = CAoObdobi(3, 2010);
-    CBoRekapData data(beh, &definice);
+    CBoRekapData data(beh(2), &definice);
     const CBoRekapData::keySkupina vyroba(kUtvar);
     const CBoRekapData::keySkupina zadny;
     data.AddZakPoj(CAoObdobi(2, 2010), vyroba, zadny, zadny, 0, {10000, 0, 10000, 0, 1});
@@ -342,11 +344,7 @@ TEST_F(CBoZdrojRekapTest, TheLiabilityLevyOfTheFirmHasItsMinimumBalancedIntoTheR
 // and gets no rows, so that none of its codes falls into the social-security offices' 11500.
 TEST_F(CBoZdrojRekapTest, AnInsurerBeyondTheSectionsCodesIsReportedNotGivenTheNextSections)
 {
-    CAoZdrojParam beh;
-    beh.id = 5;
-    beh.obdobi_od = CAoObdobi(3, 2010);
-    beh.obdobi_do = CAoObdobi(3, 2010);
-    CBoRekapData data(beh, nullptr);
+    CBoRekapData data(beh(3), nullptr);
     const CBoRekapData::keySkupina vyroba(kUtvar);
     const CBoRekapData::keySkupina zadny;
     for (int i = 1; i <= 26; ++i) {
