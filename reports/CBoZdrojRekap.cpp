@@ -19,6 +19,7 @@
 #include "reports/stores/CDBSestavy.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -350,6 +351,7 @@ bool CBoZdrojRekap::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, q
         m_vyberPomeru = GetKlicPomeru(m_druhVyberu, pomer->cislo_pp);
         addPomer(pomer->cislo_pp, *pm);
         addHodiny(pomer, *pm);
+        addPocty(*pm);
     }
     m_klicPomeru = {};
     m_vyberPomeru = {};
@@ -644,6 +646,32 @@ void CBoZdrojRekap::addHodiny(CBoMzdyStroj::PomerPos pomer, const CBoPomerMes& m
             break;
         default:
             break;
+        }
+    }
+}
+
+void CBoZdrojRekap::addPocty(CBoPomerMes& mesic)
+{
+    // The relation's share in the head counts, without and with corrections, by the report
+    // variables; the count at the month's end only in the report's last month.
+    const Klic k = klic(nullptr);
+    const Klic v = klicVyberu(nullptr);
+    const bool posledni = GetObdobiDo().IsEqual(m_zpracovane);
+    for (const auto& [promenna, bez, s] :
+         {std::tuple{12413, 30126, 30129}, std::tuple{12427, 30127, 30130},
+          std::tuple{12081, 30128, 30131}}) {
+        if (promenna == 12427 && !posledni)
+            continue;
+        // The month list 1 is the month without the corrections, 4 the month with them.
+        for (const auto& [seznam, radek] : {std::pair{quint16(1), bez}, std::pair{quint16(4), s}}) {
+            CAoArgNavesti arg;
+            arg.stroj = m_stroj;
+            arg.pomerMes = &mesic;
+            arg.seznam = seznam;
+            AddPolozka(
+                k, v, radek,
+                CBoUzivNavesti::VariantToLong(GetNavesti().GetHodnotaPomerSoucet(promenna, arg)),
+                0);
         }
     }
 }

@@ -149,6 +149,9 @@ protected:
 // The worked time in minutes: March 2010 has 23 working days, 23 x 8 h = 184 h = 11 040 min
 // each (30146; the same with corrections, so 30147 is dropped; no overtime, nothing not
 // worked), and in detail 30132, 30133 and 30134, the kind of pay counting worked time.
+// The head counts last, in thousandths: each a whole month in force, 1.000 (30126; the
+// same with corrections, so 30129 is dropped); the variables of the count at the month's end
+// and of the converted count give no value yet.
 // Each block that placed a row ends with row 11, the advances with two.
 TEST_F(CBoZdrojRekapTest, TwoDepartmentsAndTheTotalColumnInLayoutOrder)
 {
@@ -260,6 +263,7 @@ TEST_F(CBoZdrojRekapTest, TwoDepartmentsAndTheTotalColumnInLayoutOrder)
         QStringLiteral("30133|0|2|11040,11040,22080"),
         QStringLiteral("30134|0|0|11040,11040,22080"),
         QStringLiteral("11|0|0|0,0,0"),
+        QStringLiteral("30126|0|2|1000,1000,2000"),
     };
     EXPECT_EQ(radky(5), ocekavano) << radky(5).join(u';').toStdString();
 }

@@ -118,6 +118,8 @@ TEST_F(RekapitulaceTiskTest, OneBlockPrintsEveryRowWithItsCaptionAndValues)
     obsahuje("7 500 5 000 12 500");
     // The worked time as hours and minutes, 184 h each.
     obsahuje("184:00 184:00 368:00");
+    // The head count in thousandths with three decimals.
+    obsahuje("1,000 1,000 2,000");
     // The tax office's block comes before the payouts.
     const qsizetype urad = text.indexOf(bezDiakritiky("Finanční úřad Praha 1"));
     const qsizetype vyplaty = text.indexOf(QStringLiteral("22 740 9 850 32 590"));
