@@ -30,6 +30,8 @@ constexpr quint8 kRekapPenzPrac = 85;
 constexpr quint8 kRekapZivPrac = 86;
 constexpr quint8 kRekapPenzZamt = 87;
 constexpr quint8 kRekapNahradaPN = 190;
+constexpr quint8 kRekapNeplMinZk = 76;
+constexpr quint8 kRekapNeplMinNe = 79;
 constexpr quint8 kRekapZivZamt = 88;
 
 bool rekapJeden(qint32 kod, std::initializer_list<qint32> kody)
@@ -459,6 +461,17 @@ void CBoZdrojRekap::addPomer(quint16 cisloPp, CBoPomerMes& mesic)
     for (const CBoNeprS& p : m_stroj->GetPomerNeprit(mesic)) {
         const Klic v = klicVyberu(&p);
         AddPolozka(klic(&p), v, p.kod, p.hodnota, p.GetOdkud());
+        const quint8 vypocet = slozky.GetVypocet(p.kod);
+        if ((vypocet == kRekapNeplMinZk || vypocet == kRekapNeplMinNe) &&
+            !zacinaPozdeji(p.zacatek)) {
+            // The health insurance's minimum base over unpaid leave, by who pays it.
+            const int platce = ((p.informace & 0x400) ? 2 : 0) + ((p.informace & 0x10) ? 1 : 0);
+            const qint32 zaklad = p.GetOdkud() == 0 ? 31039 : 32039;
+            AddPolozka(klic(&p), v, zaklad, p.sazba, p.GetOdkud());
+            static constexpr qint32 kPosun[] = {1, 3, 2};
+            if (platce < 3)
+                AddPolozka(klic(&p), v, zaklad + kPosun[platce], p.sazba, p.GetOdkud());
+        }
         const int h = (p.kod % 1000) / 100;
         const bool davka = p.kod / 1000 == 2 && (h == 4 || h == 5 || h == 8);
         const bool nahrada = slozky.GetVypocet(p.kod) == kRekapNahradaPN ||
@@ -499,6 +512,14 @@ const CBoMzdaS* CBoZdrojRekap::najdiZamestnavatele(const CBoPomerMes& mesic, qui
             return &q;
     }
     return nullptr;
+}
+
+bool CBoZdrojRekap::zacinaPozdeji(const COleDateTime& zacatek) const
+{
+    // The period of the date lies after the processed month.
+    return zacatek.GetStatus() == COleDateTime::valid &&
+           (zacatek.GetYear() > m_zpracovane.rok ||
+            (zacatek.GetYear() == m_zpracovane.rok && zacatek.GetMonth() > m_zpracovane.mesic));
 }
 
 void CBoZdrojRekap::addHodiny(CBoMzdyStroj::PomerPos pomer, const CBoPomerMes& mesic)

@@ -61,6 +61,7 @@ private:
     void addNaklady(const CBoMzdaS& polozka);
     // The worked, overtime and not-worked minutes of a relation and its hours in detail.
     void addHodiny(CBoMzdyStroj::PomerPos pomer, const CBoPomerMes& mesic);
+    bool zacinaPozdeji(const COleDateTime& zacatek) const;
     // The relation's share in the head counts.
     void addPocty(CBoPomerMes& mesic);
     static const CBoMzdaS* najdiZamestnavatele(const CBoPomerMes& mesic, quint16 kod,
