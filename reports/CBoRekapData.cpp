@@ -126,7 +126,7 @@ CBoRekapData::keySkupina CBoRekapData::Sloucit(const keySkupina& polozka, const 
 // ---- construction ----
 
 CBoRekapData::CBoRekapData(const CAoZdrojParam& beh, const CAoSestParam* definice)
-    : m_pDefinice(definice), m_behParam(beh)
+    : m_pDefinice(definice), m_behParam(beh), m_posledniSkupina(m_mapSkupiny.end())
 {
     const QString parametry = definice ? definice->lst_param : QString();
     m_nVarianta = GetSubStringLong(parametry, 6, u'\n', 0);
@@ -147,14 +147,20 @@ void CBoRekapData::addSlozkaObecne(const keySkupina& klic, qint32 kod, qint32 ca
         m_setKody.insert(kod);
     if (zastavit)
         return;
-    auto skupina = m_mapSkupiny.find(klic);
-    if ((!klic.IsPrazdny() || m_bPrazdnaSkupina != 0) && castka != 0) {
-        if (skupina == m_mapSkupiny.end())
-            skupina = m_mapSkupiny.emplace(klic, CAoRekapSkupina()).first;
+    // The amounts of one employee come one after another: the group of the last key first.
+    auto skupina = m_posledniSkupina != m_mapSkupiny.end() && m_posledniSkupina->first == klic
+                       ? m_posledniSkupina
+                       : m_mapSkupiny.find(klic);
+    if ((!klic.IsPrazdny() || m_bPrazdnaSkupina != 0) && castka != 0 &&
+        skupina == m_mapSkupiny.end()) {
+        // Every group of the map is listed in m_setSkupiny.
+        skupina = m_mapSkupiny.emplace(klic, CAoRekapSkupina()).first;
         m_setSkupiny.insert(klic);
     }
-    if (skupina != m_mapSkupiny.end())
+    if (skupina != m_mapSkupiny.end()) {
+        m_posledniSkupina = skupina;
         pridat(skupina->second, false);
+    }
 }
 
 void CBoRekapData::AddSlozka(const keySkupina& klic, qint32 kod, qint32 castka, bool vzdy)
@@ -1183,6 +1189,7 @@ void CBoRekapData::ZapisRekapitulaci(CDaoZulpasData* data, quint8 sloupcu, CDBSe
     std::vector<keySkupina> seznam;
     for (const Sloupec& s : sloupce)
         seznam.push_back(s.klic);
+
     // The tax offices by company number, name and id.
     const qint32 firma = data ? data->GetAktualniFirmaId() : 0;
     const auto organizace = [&](qint32 id) {

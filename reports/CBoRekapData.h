@@ -105,6 +105,8 @@ public:
     // The run context and the report definition (lines 6 to 8 of its first parameter text).
     CBoRekapData(const CAoZdrojParam& beh, const CAoSestParam* definice);
     virtual ~CBoRekapData() = default;
+    CBoRekapData(const CBoRekapData&) = delete;
+    CBoRekapData& operator=(const CBoRekapData&) = delete;
 
     // ---- accumulating ----
     void AddSlozka(const keySkupina& klic, qint32 kod, qint32 castka, bool vzdy);
@@ -227,6 +229,7 @@ public:
     std::map<qint32, QString> m_textyPracovniku;
 
 private:
+    std::map<keySkupina, CAoRekapSkupina>::iterator m_posledniSkupina;
     keySkupina zbytkovaSkupina(bool& nalezena);
     void addSocPoj(const CAoObdobi& obdobi, const keySkupina& pracovnik, const keySkupina& pomer,
                    const keySkupina& polozka, qint32 sprava,

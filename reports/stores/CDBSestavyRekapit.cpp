@@ -1,7 +1,9 @@
 // The store of the payroll recapitulation: its rows per list code, column block and running
 // number, as the recapitulation source writes them and its printout reads them back.
 
+#include "db/CDaoException.h"
 #include "db/CDaoODBCDatabase.h"
+#include "db/DaoErrorReport.h"
 #include "db/recordsets/ZsestPlatbyRecordsets.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/SestavyTabulka.h"
@@ -64,7 +66,14 @@ void CDBSestavy::AddRekapitRadek(quint16 kodLst, qint32 kod, const QString& text
     static const SestavyTabulka<VazbaRekapit> tabulka;
     // Every text ends with a line feed after its last part, which is not stored.
     const QString ulozeny = text.isEmpty() ? QString() : text.left(text.size() - 1);
-    vlozRadek(tabulka, RekapitZapis{kodLst, kod, ulozeny, skupina, vyska, m_rekapitPoradi});
+    // In the run's transaction: a failed row is shown and the run goes on.
+    const QVariantList hodnoty = hodnotyRadku(
+        tabulka, RekapitZapis{kodLst, kod, ulozeny, skupina, vyska, m_rekapitPoradi}, 0);
+    try {
+        tabulka.GetVlozeni().Zapsat(*m_database, hodnoty);
+    } catch (const CDaoException& e) {
+        ReportDaoError(e, __func__, __FILE__, __LINE__, tabulka.GetVlozeni().GetPrikaz());
+    }
     ++m_rekapitPoradi;
 }
 

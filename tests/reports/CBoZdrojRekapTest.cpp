@@ -8,9 +8,15 @@
 #include "common/CAoAdresa.h"
 #include "common/CAoBankSpojeni.h"
 #include "common/CAoOrganizace.h"
+#include "db/CDaoODBCDatabase.h"
+#include "db/CDaoTransScopeGuard.h"
 #include "reports/CBoZdrojeTovarna.h"
 
+#include <QElapsedTimer>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStringList>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 namespace {
@@ -370,6 +376,61 @@ TEST_F(CBoZdrojRekapTest, AnInsurerBeyondTheSectionsCodesIsReportedNotGivenTheNe
     EXPECT_EQ(bunky(0, 11497), QStringLiteral("135,135"));
     EXPECT_EQ(bunky(0, 11500), QStringLiteral("-"));
     EXPECT_EQ(bunky(0, 11517), QStringLiteral("-"));
+}
+
+// Not a timed test: the recapitulation of 10 000 employees over 12 months (kind 54, a column
+// per employee, six columns a block) collected and written as a run does, against raw
+// prepared inserts of the same rows in one transaction; run by hand with
+// --gtest_also_run_disabled_tests to see the ratio.
+TEST_F(CBoZdrojRekapTest, DISABLED_BenchmarkAgainstRawInserts)
+{
+    constexpr int kPracovniku = 10000;
+    CAoZdrojParam param;
+    param.id = 54;
+    param.obdobi_od = CAoObdobi(1, 2010);
+    param.obdobi_do = CAoObdobi(12, 2010);
+    QElapsedTimer hodiny;
+    hodiny.start();
+    {
+        CBoRekapData data(param, nullptr);
+        for (int id = 1; id <= kPracovniku; ++id) {
+            const CBoRekapData::keySkupina klic(id);
+            data.m_textyPracovniku[id] =
+                QStringLiteral("Pracovník %1\n%1\nPracovník\nJan\n").arg(id);
+            for (int mesic = 1; mesic <= 12; ++mesic) {
+                for (const qint32 kod : {1000, 8100, 8802, 10802, 8108, 8803, 10814, 5099, 30165})
+                    data.AddSlozka(klic, kod, 20000 + mesic, false);
+                data.AddSlozka(klic, 30156, 0, true);
+            }
+        }
+        CDaoTransScopeGuard scope(m_data.GetTransScope());
+        m_sestavy.OpenRekapit(true, 54);
+        data.ZapisRekapitulaci(&m_data, 6, m_sestavy);
+        scope.Commit();
+    }
+    const qint64 rekapitulace = hodiny.restart();
+    const int radku =
+        value(QStringLiteral("SELECT count(*) FROM ZSEST_REKAPIT WHERE kod_lst=54")).toInt();
+    const QString text = QStringLiteral("240012\n240012\n240012\n240012\n240012\n240012");
+    {
+        QSqlDatabase db = m_data.GetDatabase().connection();
+        db.transaction();
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("INSERT INTO ZSEST_REKAPIT (firma_id,uzivatel_id,kod_lst,kod,"
+                                 "skupina,text,vyska,poradi) VALUES (?,?,?,?,?,?,?,?)"));
+        for (int i = 0; i < radku; ++i) {
+            const QVariantList hodnoty = {1, 7, 99, 1000 + i % 40, i / 40 % 256, text, 0, i + 1};
+            for (int j = 0; j < hodnoty.size(); ++j)
+                q.bindValue(j, hodnoty[j]);
+            ASSERT_TRUE(q.exec());
+        }
+        db.commit();
+    }
+    const qint64 surove = hodiny.elapsed();
+    std::printf("recapitulation %lld ms (%d rows), raw inserts %lld ms, ratio %.2f\n",
+                static_cast<long long>(rekapitulace), radku, static_cast<long long>(surove),
+                surove > 0 ? double(rekapitulace) / double(surove) : 0.0);
+    EXPECT_GT(radku, kPracovniku / 6);
 }
 
 } // namespace
