@@ -10,6 +10,7 @@
 #include "common/CAoOrganizace.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoTransScopeGuard.h"
+#include "reports/CBoSestavyVyplatyZdroje.h"
 #include "reports/CBoZdrojeTovarna.h"
 
 #include <QElapsedTimer>
@@ -376,6 +377,26 @@ TEST_F(CBoZdrojRekapTest, AnInsurerBeyondTheSectionsCodesIsReportedNotGivenTheNe
     EXPECT_EQ(bunky(0, 11497), QStringLiteral("135,135"));
     EXPECT_EQ(bunky(0, 11500), QStringLiteral("-"));
     EXPECT_EQ(bunky(0, 11517), QStringLiteral("-"));
+}
+
+// The pay-out's closing step makes the recapitulation marked for it (print option 2, the
+// period in use) over the closed month and reports nothing as left out.
+TEST_F(CBoZdrojRekapTest, ThePayOutsClosingStepMakesTheMarkedRecapitulation)
+{
+    zamestnanec({"Černý", "Petr", "103", 20000, 0});
+    CDaoVestavenaSestava sestava;
+    sestava.kod_data = 3;
+    sestava.druh = 1;
+    sestava.tisknout = 2;
+    m_stav->AddTransRef();
+    m_data.RegisterSestava(1, {7}, 5, sestava);
+    m_stav->CommitTrans();
+    CBoCasovyStav::GetUzivatel().LoadNastaveni(-1);
+    CBoSestavyVyplatyZdroje kroky(*m_stav, &m_sestavy, *m_beh);
+    EXPECT_TRUE(
+        kroky.Spustit(CBoSestavyVyplaty::Vyber::Uzaverkove, CAoObdobi(3, 2010), {1, 0, 1, 1}));
+    EXPECT_EQ(bunky(0, 0), QStringLiteral("Výroba,Celkem"));
+    EXPECT_EQ(bunky(0, 1000), QStringLiteral("20000,20000"));
 }
 
 // Not a timed test: the recapitulation of 10 000 employees over 12 months (kind 54, a column
