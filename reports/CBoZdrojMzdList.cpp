@@ -546,6 +546,16 @@ void CBoZdrojMzdList::AddPomer(const CAoPracPomerS& pomer, const CBoPomerMes& me
 
     for (const CBoMzdaS& p : mesic.m_mzdy)
         AddHodnota(cislo, p.kod, p.hodnota, p.GetOdkud());
+    // The month's average earnings (hundredths) and the counted earnings with their
+    // ten-thousandths.
+    for (const CBoMzdaS& p : mesic.m_polozky) {
+        if (p.GetOdkud() != 0)
+            continue;
+        if (p.kod == 6002)
+            AddHodnota(cislo, 30119, p.hodnota, 0, true);
+        else if (p.kod == 6003)
+            AddHodnotaJed(cislo, 30120, p.hodnota, quint16(quint32(p.pocdal) & 0xFFFF), 0, true);
+    }
     if (!mesic.m_mzdy.empty()) {
         for (const MlRozsah& r : kMlRozsahyMezd) {
             qint64 soucet = mlSoucet(mesic.m_mzdy, r.od, r.po);

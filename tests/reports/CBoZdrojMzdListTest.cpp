@@ -229,6 +229,38 @@ TEST_F(CBoZdrojMzdListTest, ARelationsAbsencesGiveTheirDaysAndSubtotals)
               1);
 }
 
+// A relation month's average earnings (item 6002, hundredths) and counted earnings (item 6003
+// with its ten-thousandths in the low half of the second count) become the lines 30119 and
+// 30120 of the month, always, without a total: 34 567,89 and 123,4567.
+TEST_F(CBoZdrojMzdListTest, TheRelationsEarningsShowInTheirMonth)
+{
+    CAoZdrojParam param;
+    param.obdobi_od = CAoObdobi(1, 2010);
+    param.obdobi_do = CAoObdobi(12, 2010);
+    CAoPracPomerS pomer(1);
+    pomer.praczac = InitDatum(2005, 1, 1);
+    CBoPomerMes mesic;
+    mesic.AddPolozka(celyPolozka(6002, 3456789));
+    CBoMzdaS zapocitatelny = celyPolozka(6003, 123);
+    zapocitatelny.pocdal = 4567;
+    mesic.AddPolozka(zapocitatelny);
+    {
+        MzdListRadkyZdroj zdroj(&m_sestavy, param);
+        zdroj.mesic(3);
+        zdroj.AddPomer(pomer, mesic);
+        zdroj.Finish();
+        zdroj.FlushData();
+    }
+    const QString text =
+        value(QStringLiteral(
+                  "SELECT group_concat(r, ';') FROM (SELECT pomer_id || '|' || kod || '|' || "
+                  "mes3 || '|' || ifnull(celkem, '') AS r FROM ZSEST_MLMESICE WHERE firma_id=1 "
+                  "AND uzivatel_id=7 ORDER BY rowid)"))
+            .toString();
+    EXPECT_EQ(text, QStringLiteral("1|30105|31|31;1|30107|1|1;1|30119|34 567,89|;"
+                                   "1|30120|123,4567|"));
+}
+
 // A second run of the sheet replaces the first one's lines instead of adding to them, and each
 // employee keeps his own lines.
 TEST_F(CBoZdrojMzdListTest, ASecondRunReplacesTheSheet)
