@@ -9,6 +9,7 @@
 #include "reports/CBoZdrojeTovarna.h"
 
 #include <QStringList>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -38,9 +39,38 @@ TEST(CBoZdrojMzdListTovarna, TheDefaultFactoryMakesTheSheetSourceForDataCode14)
     EXPECT_EQ(CBoZdrojeTovarna::Vychozi().Find(13, 0), nullptr);
 }
 
+// The sheet of a source fed by hand, month by month.
+class MzdListRadkyZdroj : public CBoZdrojMzdList
+{
+public:
+    using CBoZdrojMzdList::CBoZdrojMzdList;
+    void mesic(int m) { m_zpracovane = CAoObdobi(quint8(m), 2010); }
+};
+
 class CBoZdrojMzdListTest : public VyplatniceFixture
 {
 protected:
+    // The lines of a source of 2010 fed by hand in March, in writing order:
+    // "group|code|march|total".
+    QString rucne(const std::function<void(MzdListRadkyZdroj&)>& naplnit)
+    {
+        CAoZdrojParam param;
+        param.obdobi_od = CAoObdobi(1, 2010);
+        param.obdobi_do = CAoObdobi(12, 2010);
+        {
+            MzdListRadkyZdroj zdroj(&m_sestavy, param);
+            zdroj.mesic(3);
+            naplnit(zdroj);
+            zdroj.Finish();
+            zdroj.FlushData();
+        }
+        return value(QStringLiteral("SELECT group_concat(r, ';') FROM (SELECT pomer_id || '|' || "
+                                    "kod || '|' || mes3 || '|' || ifnull(celkem, '') AS r FROM "
+                                    "ZSEST_MLMESICE WHERE firma_id=1 AND uzivatel_id=7 ORDER BY "
+                                    "rowid)"))
+            .toString();
+    }
+
     // The employee's health insurer, as the month's assignment item 6100 carries it.
     void pojistovna(qint32 id, qint32 pojistovna)
     {
@@ -143,14 +173,6 @@ TEST_F(CBoZdrojMzdListTest, AMonthBecomesTheEmployeesLinesInKeyOrder)
               QStringLiteral("1|2005-01-01|"));
 }
 
-// The sheet of a source fed by hand, month by month.
-class MzdListRadkyZdroj : public CBoZdrojMzdList
-{
-public:
-    using CBoZdrojMzdList::CBoZdrojMzdList;
-    void mesic(int m) { m_zpracovane = CAoObdobi(quint8(m), 2010); }
-};
-
 // Lines are keyed by group, code and origin: sums within a month, one cell per month, the
 // total their sum; a zero adds no line unless forced, a forced zero shows "0" in its month
 // alone; an item of an earlier month gets its own line; the keys are written in byte order.
@@ -234,9 +256,6 @@ TEST_F(CBoZdrojMzdListTest, ARelationsAbsencesGiveTheirDaysAndSubtotals)
 // 30120 of the month, always, without a total: 34 567,89 and 123,4567.
 TEST_F(CBoZdrojMzdListTest, TheRelationsEarningsShowInTheirMonth)
 {
-    CAoZdrojParam param;
-    param.obdobi_od = CAoObdobi(1, 2010);
-    param.obdobi_do = CAoObdobi(12, 2010);
     CAoPracPomerS pomer(1);
     pomer.praczac = InitDatum(2005, 1, 1);
     CBoPomerMes mesic;
@@ -244,21 +263,9 @@ TEST_F(CBoZdrojMzdListTest, TheRelationsEarningsShowInTheirMonth)
     CBoMzdaS zapocitatelny = celyPolozka(6003, 123);
     zapocitatelny.pocdal = 4567;
     mesic.AddPolozka(zapocitatelny);
-    {
-        MzdListRadkyZdroj zdroj(&m_sestavy, param);
-        zdroj.mesic(3);
-        zdroj.AddPomer(pomer, mesic);
-        zdroj.Finish();
-        zdroj.FlushData();
-    }
-    const QString text =
-        value(QStringLiteral(
-                  "SELECT group_concat(r, ';') FROM (SELECT pomer_id || '|' || kod || '|' || "
-                  "mes3 || '|' || ifnull(celkem, '') AS r FROM ZSEST_MLMESICE WHERE firma_id=1 "
-                  "AND uzivatel_id=7 ORDER BY rowid)"))
-            .toString();
-    EXPECT_EQ(text, QStringLiteral("1|30105|31|31;1|30107|1|1;1|30119|34 567,89|;"
-                                   "1|30120|123,4567|"));
+    EXPECT_EQ(rucne([&](MzdListRadkyZdroj& zdroj) { zdroj.AddPomer(pomer, mesic); }),
+              QStringLiteral("1|30105|31|31;1|30107|1|1;1|30119|34 567,89|;"
+                             "1|30120|123,4567|"));
 }
 
 // A second run of the sheet replaces the first one's lines instead of adding to them, and each
@@ -320,30 +327,16 @@ TEST_F(CBoZdrojMzdListTest, TheTaxpayersReliefIsAnAllowanceOfTheReportMonths)
 // = 56,10, goes to the withholding group.
 TEST_F(CBoZdrojMzdListTest, AMonthWithoutATaxItemIsTaxedByWithholding)
 {
-    CAoZdrojParam param;
-    param.obdobi_od = CAoObdobi(1, 2010);
-    param.obdobi_do = CAoObdobi(12, 2010);
     CBoPracMes mesic;
     CBoMzdaS prijem = celyPolozka(3004, 0, 4000);
     prijem.odkud = 0;
     prijem.pocjed = 5360;
     prijem.pocdal = 250;
     mesic.InsertPolozka(prijem);
-    {
-        MzdListRadkyZdroj zdroj(&m_sestavy, param);
-        zdroj.mesic(3);
-        zdroj.AddDanoveRadky(mesic, nullptr);
-        zdroj.Finish();
-        zdroj.FlushData();
-    }
-    const QString text =
-        value(QStringLiteral("SELECT group_concat(r, ';') FROM (SELECT pomer_id || '|' || kod || "
-                             "'|' || mes3 AS r FROM ZSEST_MLMESICE WHERE firma_id=1 AND "
-                             "uzivatel_id=7 ORDER BY rowid)"))
-            .toString();
-    EXPECT_EQ(text, QStringLiteral("65536|30006|4 000;65536|30008|2;65536|30009|0;"
-                                   "65536|30010|4 002;65536|30030|0;75536|30018|56,10;"
-                                   "75536|30021|0"));
+    EXPECT_EQ(rucne([&](MzdListRadkyZdroj& zdroj) { zdroj.AddDanoveRadky(mesic, nullptr); }),
+              QStringLiteral("65536|30006|4 000|4 000;65536|30008|2|2;65536|30009|0|0;"
+                             "65536|30010|4 002|4 002;65536|30030|0|0;75536|30018|56,10|56,10;"
+                             "75536|30021|0|0"));
 }
 
 } // namespace
