@@ -19,6 +19,7 @@
 #include <QStringList>
 #include <cstdio>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace {
 
@@ -377,6 +378,30 @@ TEST_F(CBoZdrojRekapTest, AnInsurerBeyondTheSectionsCodesIsReportedNotGivenTheNe
     EXPECT_EQ(bunky(0, 11497), QStringLiteral("135,135"));
     EXPECT_EQ(bunky(0, 11500), QStringLiteral("-"));
     EXPECT_EQ(bunky(0, 11517), QStringLiteral("-"));
+}
+
+// A run selecting the department Administrativa takes only the amounts booked there: one
+// column and the total, Adámek's 30 000 alone; a selection of its kind alone selects all.
+TEST_F(CBoZdrojRekapTest, AGroupSelectionKeepsTheAmountsOfTheSelectedGroups)
+{
+    zamestnanec({"Černý", "Petr", "103", 20000, 0});
+    const qint32 adamek = zamestnanec({"Adámek", "Jan", "101", 30000, 0});
+    zarazeni(adamek, kAdministrativa, 0);
+    definice(5, 3);
+    for (const auto& [vyber, zahlavi, mzda] :
+         {std::tuple{std::vector<qint32>{3, kAdministrativa}, "Administrativa,Celkem",
+                     "30000,30000"},
+          std::tuple{std::vector<qint32>{3}, "Administrativa,Výroba,Celkem",
+                     "30000,20000,50000"}}) {
+        SCOPED_TRACE(zahlavi);
+        CZulpasZdrojeSestav beh(*m_stav, &m_sestavy, *m_beh);
+        beh.GetKriteria() = vyber;
+        beh.AddZdroj(5);
+        beh.RunForVyber(CAoObdobi(3, 2010), m_ids, 0, 0, 1, 1);
+        beh.ReleaseZdroje();
+        EXPECT_EQ(bunky(0, 0), QString::fromUtf8(zahlavi));
+        EXPECT_EQ(bunky(0, 1000), QString::fromUtf8(mzda));
+    }
 }
 
 // The pay-out's closing step makes the recapitulation marked for it (print option 2, the
