@@ -12,7 +12,7 @@
 namespace {
 
 // The height of a pay-slip line on the page, 4.3 mm.
-constexpr int kVyskaRadku = 43;
+constexpr int kListkyVyskaRadku = 43;
 
 using Cast = CBoSestVyplatniListky::ListekCast;
 using Strana = CBoSestVyplatniListky::ListkyStrana;
@@ -216,8 +216,8 @@ void CBoSestVyplatniListky::DrawPage(CAoTiskInfo& info)
         if (cast->pracovnik == 0 || n >= m_listky.size())
             continue;
         CAoSestStrana strana;
-        m_listky[n].Draw(&info, &strana, QSize(info.Sirka(), info.Vyska()), kVyskaRadku, false,
-                         cast->pocatek, true);
+        m_listky[n].Draw(&info, &strana, QSize(info.Sirka(), info.Vyska()), kListkyVyskaRadku,
+                         false, cast->pocatek, true);
         strana.Print(QPoint(0, 0), *m_print);
         ++n;
     }

@@ -14,6 +14,7 @@
 #include "reports/MesicniData.h"
 #include "reports/RekapKody.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/variables/EvidencniStav.h"
 
 namespace {
 
@@ -188,6 +189,7 @@ bool CBoZdrojMzdList::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1,
     if (!data)
         return false;
     addRadkyPracovnika(*mesic);
+    AddDanoveRadky(*mesic, danRok);
     for (auto pomer = m_stroj->m_pomery.begin(); pomer != m_stroj->m_pomery.end(); ++pomer) {
         if (const CBoPomerMes* pm = m_stroj->FindPomerMes(pomer))
             AddPomer(*pomer, *pm);
@@ -234,6 +236,219 @@ void CBoZdrojMzdList::addRadkyPracovnika(const CBoPracMes& mesic)
                           mlSoucet(mesic.m_zalohy, 4020, 4020) +
                           mlSoucet(mesic.m_zalohy, 4025, 4025);
     AddHodnota(kSkupinaPracovnik, kMlSrazkyCelkem, qint32(srazky), 0, true);
+}
+
+namespace {
+
+constexpr qint32 kMlSkupinaSrazkova = 75536;
+
+qint32 mlSoucetPole(const std::list<CBoMzdaS>& seznam, quint16 kod, qint32 CBoMzdaS::*pole,
+                    bool jenVlastni)
+{
+    qint32 soucet = 0;
+    for (const CBoMzdaS& p : seznam) {
+        if (p.kod == kod && (!jenVlastni || p.GetOdkud() == 0))
+            soucet += p.*pole;
+    }
+    return soucet;
+}
+
+} // namespace
+
+void CBoZdrojMzdList::AddDanoveRadky(const CBoPracMes& mesic, const CAoDanRok* danRok)
+{
+    const qint32 g = kSkupinaDane;
+    const qint32 w = kMlSkupinaSrazkova;
+    const auto& dane = mesic.m_dane;
+    const int rok = m_zpracovane.rok;
+    // Insurance of 2008.
+    if (rok == 2008) {
+        for (const CBoMzdaS& p : dane) {
+            if ((p.kod == 3016 || p.kod == 3019 || p.kod == 3025) && p.hodnota != 0)
+                AddHodnota(g, p.kod, p.hodnota, p.GetOdkud());
+            if ((p.kod == 3017 || p.kod == 3020 || p.kod == 3026) && p.hodnota != 0 &&
+                p.GetOdkud() == 0)
+                AddHodnota(g, p.kod, p.hodnota, 0);
+        }
+        AddHodnota(g, 30036, mlSoucetPole(dane, 3024, &CBoMzdaS::pocjed, false), 0);
+        AddHodnota(g, 30038,
+                   mlSoucetPole(dane, 3027, &CBoMzdaS::pocjed, true) +
+                       mlSoucetPole(dane, 3027, &CBoMzdaS::hodnota, true),
+                   0);
+        AddHodnota(g, 30033, mlSoucetPole(mesic.m_zarazeni, 6006, &CBoMzdaS::sazba, false), 0);
+        AddHodnota(g, 30035, mlSoucetPole(mesic.m_zarazeni, 6008, &CBoMzdaS::sazba, false), 0);
+    }
+    // Income subject to advance tax and to withholding tax, with their corrections.
+    const qint32 z = mlSoucetPole(dane, 3004, &CBoMzdaS::hodnota, true);
+    qint32 s = mlSoucetPole(dane, 3004, &CBoMzdaS::sazba, true);
+    const qint32 x = mlSoucetPole(dane, 3004, &CBoMzdaS::pocdal, true) / 100;
+    const CBoMzdaS* t = nullptr;
+    for (const CBoMzdaS& p : dane) {
+        if (p.kod == 3009 && p.GetOdkud() == 0 && (p.informace & 0x02) != 0) {
+            t = &p;
+            break;
+        }
+    }
+    if (!t) {
+        for (const CBoMzdaS& p : dane) {
+            if (p.kod == 3008 && p.GetOdkud() == 0)
+                t = &p;
+        }
+    }
+    // A signed declaration of the taxpayer for the processed month.
+    bool prohlaseni = false;
+    if (danRok) {
+        for (const CAoProhlaseniPolozka& p : danRok->polozky)
+            prohlaseni =
+                prohlaseni || (p.kod == 1 && GetMesicniPriznak(p.obdobi, m_zpracovane.mesic) != 0);
+    }
+    const bool srazkova = t ? t->kod == 3009 : (z == 0 && !prohlaseni);
+    qint32 kz = 0;
+    qint32 ks = 0;
+    if (srazkova) {
+        ks = x;
+    } else {
+        kz = x;
+        s -= z;
+    }
+    AddHodnota(g, 30005, z, 0, kz != 0);
+    AddHodnota(g, 30006, s, 0, ks != 0);
+    AddHodnota(g, 30007, kz, 0);
+    AddHodnota(g, 30008, ks, 0);
+    AddHodnota(g, 30009, z + kz, 0, true);
+    AddHodnota(g, 30010, s + ks, 0, true);
+    // The tax rows of the items.
+    for (const CBoMzdaS& p : dane) {
+        const quint8 o = p.GetOdkud();
+        const qint32 r = 65536 + qint32(quint32(p.sazba) & 0xFFFF);
+        switch (p.kod) {
+        case 3000:
+            AddHodnota(g, 30003, p.sazba + p.pocjed, o);
+            AddHodnota(g, 30000, p.sazba, o);
+            break;
+        case 3001:
+            AddHodnota(g, 30004, p.sazba + p.pocjed, o);
+            AddHodnota(g, 30002, p.sazba, o);
+            break;
+        case 3002:
+            AddHodnota(g, 30001, p.sazba + p.pocjed, o);
+            break;
+        case 3009:
+        case 3012:
+            if (p.kod == 3009 && p.informace != 0)
+                break;
+            AddHodnota(r, 30020, p.pocjed, o, true);
+            AddHodnota(r, 30022, p.kod == 3009 ? p.pocjed + p.pocdal : p.pocjed, o, true);
+            AddHodnota(r, 30021, p.hodnota, o);
+            break;
+        case 3010:
+        case 3011:
+        case 3013:
+        case 3030:
+        case 3031:
+        case 3032:
+        case 3033:
+        case 3095:
+        case 3096:
+            AddHodnota(g, p.kod, p.hodnota, o);
+            break;
+        default:
+            break;
+        }
+    }
+    const qint32 b = rok < 2008 ? 30017 : 30018;
+    const qint32 skupinaDane = srazkova ? w : g;
+    for (const CBoMzdaS& p : dane) {
+        const quint8 o = p.GetOdkud();
+        const auto dalsiMesic = [&](qint32 skupina, qint32 zaklad) {
+            AddHodnota(skupina, 30021, p.hodnota, o);
+            AddHodnota(skupina, 30020, 0, 0, true);
+            AddHodnota(skupina, 30022, 0, 0, true);
+            AddHodnota(skupina, 30020, zaklad, o);
+            AddHodnota(skupina, 30022, zaklad, o);
+        };
+        switch (p.kod) {
+        case 3004:
+            if (o == 0) {
+                const qint32 zaklad = p.pocjed + p.pocdal;
+                AddHodnota(skupinaDane, b, zaklad >= 0 ? zaklad : 0, 0, true);
+            } else {
+                const qint32 h = (p.informace & 0x04) != 0 ? w : g;
+                AddHodnota(h, b, 0, 0, true);
+                AddHodnota(h, b, p.pocjed + p.pocdal, o);
+                AddHodnota(g, 30009, p.hodnota, o);
+                AddHodnota(g, 30010, p.sazba - p.hodnota, o);
+            }
+            break;
+        case 3008:
+            if (o != 0)
+                dalsiMesic(g, p.pocjed + p.sazba);
+            if (!srazkova)
+                AddHodnota(g, 30029, p.hodnota, o, true);
+            break;
+        case 3009:
+            if (o != 0)
+                dalsiMesic(w, p.pocjed);
+            break;
+        case 3070:
+        case 3075:
+        case 3076:
+            if (srazkova)
+                break;
+            AddHodnota(g, p.kod == 3070 ? 30023 : (p.kod == 3075 ? 30025 : 30027), p.hodnota, o);
+            if (o == 0) {
+                if (p.kod == 3070)
+                    AddHodnota(g, 30024, p.hodnota, o);
+                if (p.kod != 3076)
+                    AddHodnota(g, 30026, p.hodnota, o);
+                AddHodnota(g, 30028, p.hodnota, o);
+            }
+            AddHodnota(g, 30029, p.hodnota, o, true);
+            break;
+        default:
+            break;
+        }
+    }
+    if (srazkova) {
+        if (t) {
+            AddHodnota(w, 30020, t->pocjed, t->GetOdkud(), true);
+            AddHodnota(w, 30022, t->pocjed, t->GetOdkud(), true);
+            AddHodnota(w, 30021, t->hodnota, t->GetOdkud(), true);
+        } else {
+            AddHodnota(w, 30021, 0, 0, true);
+        }
+    } else if (t) {
+        const quint8 o = t->GetOdkud();
+        AddHodnota(g, 30020, t->pocjed + t->sazba, o, true);
+        AddHodnota(g, 30022, t->pocjed + t->sazba, o, true);
+        AddHodnota(g, 30021, t->hodnota, o, true);
+        AddHodnota(g, 30024, t->hodnota, o);
+        AddHodnota(g, 30026, t->hodnota, o);
+        AddHodnota(g, 30028, t->hodnota, o, true);
+    } else {
+        AddHodnota(g, 30021, 0, 0, true);
+    }
+    // The insurance amounts the employer pays, from 2008.
+    if (rok >= 2008) {
+        const auto v = [&](quint16 kod) {
+            return mlSoucetPole(dane, kod, &CBoMzdaS::sazba, false) +
+                   mlSoucetPole(dane, kod, &CBoMzdaS::pocdal, false);
+        };
+        const qint32 soc = v(3005);
+        const qint32 duch = v(3006);
+        const qint32 zdr = v(3007);
+        AddHodnota(skupinaDane, 30012, soc, 0);
+        AddHodnota(skupinaDane, 30013, duch, 0);
+        AddHodnota(skupinaDane, 30014, zdr, 0);
+        AddHodnota(skupinaDane, 30015, soc + duch + zdr, 0);
+    }
+    // The total tax.
+    qint32 celkem = 0;
+    for (const CBoMzdaS& p : dane) {
+        if ((p.kod >= 3008 && p.kod <= 3013) || p.kod == 3070 || p.kod == 3075 || p.kod == 3076)
+            celkem += p.hodnota;
+    }
+    AddHodnota(g, 30030, celkem, 0, true);
 }
 
 void CBoZdrojMzdList::AddSnizeniZakladu(const CAoDanRok* danRok, quint16 kod, qint32 hodnota,
@@ -324,11 +539,23 @@ void CBoZdrojMzdList::AddPomer(const CAoPracPomerS& pomer, const CBoPomerMes& me
     // A relation outside the month shows only what its month still carries.
     if ((stav < 0 || stav > 3) && !polozky)
         return;
-    if (stav >= 0 && stav <= 3)
+    if (stav >= 0 && stav <= 3) {
+        addPomerRezim(pomer, mesic);
         AddHodnota(cislo, kMlNazvyMesicu, 1, 0);
+    }
 
     for (const CBoMzdaS& p : mesic.m_mzdy)
         AddHodnota(cislo, p.kod, p.hodnota, p.GetOdkud());
+    // The month's average earnings (hundredths) and the counted earnings with their
+    // ten-thousandths.
+    for (const CBoMzdaS& p : mesic.m_polozky) {
+        if (p.GetOdkud() != 0)
+            continue;
+        if (p.kod == 6002)
+            AddHodnota(cislo, 30119, p.hodnota, 0, true);
+        else if (p.kod == 6003)
+            AddHodnotaJed(cislo, 30120, p.hodnota, quint16(quint32(p.pocdal) & 0xFFFF), 0, true);
+    }
     if (!mesic.m_mzdy.empty()) {
         for (const MlRozsah& r : kMlRozsahyMezd) {
             qint64 soucet = mlSoucet(mesic.m_mzdy, r.od, r.po);
@@ -386,6 +613,40 @@ void CBoZdrojMzdList::AddPomer(const CAoPracPomerS& pomer, const CBoPomerMes& me
     blok.zacatek = pomer.GetPraczac();
     blok.konec = pomer.prackon;
     blok.ucast_nem_poj = pomer.GetNempzac();
+}
+
+void CBoZdrojMzdList::addPomerRezim(const CAoPracPomerS& pomer, const CBoPomerMes& mesic)
+{
+    const qint32 cislo = pomer.cislo_pp;
+    // The worked time of the month's time summaries, in minutes; an irregular agreement counts
+    // the hours of its hourly paid items instead.
+    qint32 odpracovano = 0;
+    qint32 neodpracovano = 0;
+    mesic.GetOdpracovano(&odpracovano, nullptr, &neodpracovano, nullptr, nullptr, nullptr);
+    if (pomer.IsDohodaNepravidelna()) {
+        const CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+        bool hodinove = false;
+        qint32 hodiny = 0;
+        for (const CBoMzdaS& p : mesic.m_mzdy) {
+            if (p.GetOdkud() == 0 && mlMezi(p.kod, 1800, 1899) &&
+                katalog.GetVypocet(p.kod) == Vypocet::KCS_HOD) {
+                hodinove = true;
+                hodiny += p.pocjed;
+            }
+        }
+        if (hodinove)
+            odpracovano = hodiny;
+    }
+    qint32 prescasy = 0;
+    qint32 sazba = 0;
+    qint32 dalsi = 0;
+    qint32 stred = 0;
+    mesic.GetPrescasy(&prescasy, &sazba, &dalsi, &stred);
+    AddHodnota(cislo, 30097, odpracovano, 0);
+    AddHodnota(cislo, 30099, prescasy + dalsi, 0);
+    AddHodnota(cislo, 30101, sazba + stred, 0);
+    AddHodnota(cislo, 30103, neodpracovano, 0);
+    AddHodnota(cislo, 30105, GetDnyPomeruVMesici(pomer, m_zpracovane), 0);
 }
 
 void CBoZdrojMzdList::Finish()

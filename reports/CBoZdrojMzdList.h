@@ -74,6 +74,10 @@ public:
     // record or without an entry for the item's person.
     void AddSnizeniZakladu(const CAoDanRok* danRok, quint16 kod, qint32 hodnota, qint32 osoba);
     void AddSlevaNaDani(const CAoDanRok* danRok, quint16 kod, qint32 hodnota, qint32 osoba);
+    // The employee's tax rows of the month: the taxable income with its corrections, the
+    // items' tax rows, the steps of the advance or the withholding tax, the employer's
+    // insurance and the total tax.
+    void AddDanoveRadky(const CBoPracMes& mesic, const CAoDanRok* danRok);
     // The lines of one relation's month under its relation number: its wage and absence items
     // with their range subtotals and totals, and the month mark while it is in force.
     void AddPomer(const CAoPracPomerS& pomer, const CBoPomerMes& mesic);
@@ -103,6 +107,9 @@ private:
         QString castka;
     };
     void addRadkyPracovnika(const CBoPracMes& mesic);
+    // The time rows of a relation in force: worked, overtime, over the agreed load and not
+    // worked minutes, and its calendar days in the month.
+    void addPomerRezim(const CAoPracPomerS& pomer, const CBoPomerMes& mesic);
     void addRozsah(qint32 pomer, qint32 kod, qint64 soucet);
     void addNezdan(std::map<QString, CAoMzdListNezdan>& cil, const CAoDanRok* danRok, quint16 kod,
                    qint32 hodnota, qint32 osoba);

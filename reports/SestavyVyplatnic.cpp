@@ -1,5 +1,6 @@
 #include "reports/SestavyVyplatnic.h"
 
+#include "reports/CBoSestRekap.h"
 #include "reports/CBoSestVyplListSez.h"
 #include "reports/CBoSestVyplListina.h"
 #include "reports/CBoSestVyplatniListky.h"
@@ -18,5 +19,9 @@ void RegisterSestavyVyplatnic(CBoSestavyTovarna& tovarna, CDBSestavy* sestavy)
     tovarna.Registrovat(QStringLiteral("CBoSestVyplatniListky"),
                         [sestavy](int kod, const CAoSestParam& param) {
                             return std::make_unique<CBoSestVyplatniListky>(kod, sestavy, param);
+                        });
+    tovarna.Registrovat(QStringLiteral("CBoSestRekap"),
+                        [sestavy](int kod, const CAoSestParam& param) {
+                            return std::make_unique<CBoSestRekap>(kod, sestavy, param);
                         });
 }

@@ -1,6 +1,7 @@
 #include "reports/ZdrojeVyplatnic.h"
 
 #include "reports/CBoZdrojMzdList.h"
+#include "reports/CBoZdrojRekap.h"
 #include "reports/CBoZdrojSrazky.h"
 #include "reports/CBoZdrojVyplListina.h"
 #include "reports/CBoZdrojVyplListky.h"
@@ -26,6 +27,7 @@ void RegisterZdrojeVyplatnic(CBoZdrojeTovarna& tovarna)
     tovarna.Register(CBoZdrojVyplListina::kKodPrazdna, tvurce<CBoZdrojVyplListina>());
     tovarna.Register(CBoZdrojZalohy::kKod, tvurce<CBoZdrojZalohy>());
     tovarna.Register(CBoZdrojMzdList::kKod, tvurce<CBoZdrojMzdList>());
+    RegisterZdrojeRekapitulace(tovarna);
     tovarna.Register(
         CBoZdrojSrazky::kKod, [](const CBoZdrojeTovarna::Vstup& v) -> std::unique_ptr<CBoZdroj> {
             return std::make_unique<CBoZdrojSrazky>(v.sestavy, v.param, v.definice, v.chyby);

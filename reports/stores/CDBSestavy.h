@@ -63,6 +63,7 @@ class CDaoODBCRecordset;
 class CBoMzdyStroj;
 class CBoNemDavkyRozh;
 class CDaoSestNemDavky;
+class CDaoSestRekapitulace;
 class CDaoSestNemDavky09;
 class CDaoSestP313Nesch;
 class CDaoSestP313Pohl;
@@ -1027,6 +1028,22 @@ public:
     void ReadDpzv2VetaF(quint16 rok, const keyDpzvG& klic, std::vector<CAoDpzv2VetaF>& seznam);
     // The overpayment rows (the list is replaced).
     void ReadDpzv2VetaG(quint16 rok, const keyDpzvG& klic, std::vector<CAoDpzv2VetaG>& seznam);
+    // ---- payroll recapitulation (ZSEST_REKAPIT), rows per list code of the firm and user ----
+    // Starts the running row number at 1; with `smazat` the report user's rows of every list
+    // code the firm's definitions of the source kind `kodData` have are deleted.
+    void OpenRekapit(bool smazat, quint16 kodData);
+    // One row: its list code, row code (0 to 4 a header line), the text of its parts each
+    // ended by a line feed (the last one is not stored), the column block and the rule-line
+    // code; it takes the running number. A failed insert is shown and the run goes on.
+    void AddRekapitRadek(quint16 kodLst, qint32 kod, const QString& text, quint8 skupina,
+                         quint8 vyska);
+    // The rows of block 0 and the number of blocks of the list code (both 0 without rows).
+    void CountRekapit(quint16 kodLst, qint32& radku, qint32& skupin);
+    // Reads one block's rows in their running order; each text comes back as the rule-line
+    // code, a line feed and the stored parts.
+    void OpenRekapitSkupina(quint16 kodLst, quint8 skupina);
+    bool NextRekapitRadek(qint32& kod, quint16& kodLst, QString& text);
+    void CloseRekapitSkupina();
 
 private:
     // Inserts one row of a work table through its binding, the values bound, in a transaction
@@ -1143,6 +1160,8 @@ private:
     std::unique_ptr<CDaoSestPrehVyuctFin> m_prehVyuctFin;
     std::unique_ptr<CDaoSestSlevaSP> m_slevaSP;
     std::unique_ptr<CDaoSestNemDavky> m_nemDavky;
+    std::unique_ptr<CDaoSestRekapitulace> m_rekapitCteni;
+    qint32 m_rekapitPoradi = 1;
     std::unique_ptr<CDaoSestNemDavky09> m_nemDavky09;
     std::unique_ptr<CDaoSestPotvHlav> m_potvrzHlav;
     std::unique_ptr<CDaoSestP313Vedl> m_p313Vedl;

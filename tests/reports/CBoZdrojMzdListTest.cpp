@@ -9,6 +9,7 @@
 #include "reports/CBoZdrojeTovarna.h"
 
 #include <QStringList>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -38,9 +39,38 @@ TEST(CBoZdrojMzdListTovarna, TheDefaultFactoryMakesTheSheetSourceForDataCode14)
     EXPECT_EQ(CBoZdrojeTovarna::Vychozi().Find(13, 0), nullptr);
 }
 
+// The sheet of a source fed by hand, month by month.
+class MzdListRadkyZdroj : public CBoZdrojMzdList
+{
+public:
+    using CBoZdrojMzdList::CBoZdrojMzdList;
+    void mesic(int m) { m_zpracovane = CAoObdobi(quint8(m), 2010); }
+};
+
 class CBoZdrojMzdListTest : public VyplatniceFixture
 {
 protected:
+    // The lines of a source of 2010 fed by hand in March, in writing order:
+    // "group|code|march|total".
+    QString rucne(const std::function<void(MzdListRadkyZdroj&)>& naplnit)
+    {
+        CAoZdrojParam param;
+        param.obdobi_od = CAoObdobi(1, 2010);
+        param.obdobi_do = CAoObdobi(12, 2010);
+        {
+            MzdListRadkyZdroj zdroj(&m_sestavy, param);
+            zdroj.mesic(3);
+            naplnit(zdroj);
+            zdroj.Finish();
+            zdroj.FlushData();
+        }
+        return value(QStringLiteral("SELECT group_concat(r, ';') FROM (SELECT pomer_id || '|' || "
+                                    "kod || '|' || mes3 || '|' || ifnull(celkem, '') AS r FROM "
+                                    "ZSEST_MLMESICE WHERE firma_id=1 AND uzivatel_id=7 ORDER BY "
+                                    "rowid)"))
+            .toString();
+    }
+
     // The employee's health insurer, as the month's assignment item 6100 carries it.
     void pojistovna(qint32 id, qint32 pojistovna)
     {
@@ -77,8 +107,17 @@ protected:
 //   30031 net 15 850; 30037 the insurer, no total; 30107 the month mark 1;
 //   30121 advances 4000-4003: 6 000; 30122 deductions 5000-5096 + 4020 + 4025: 0, always shown;
 //   30123 payouts 5097-5099: 9 850; 4000: 5 000; 4002: 1 000; 5099: 9 850.
-// No supplementary net 30032 (0, not forced) and no earlier overpayment 30124. Relation 1:
-// the monthly wage 1000 of 20 000, the month mark (in force), and the subtotals that are not
+// No supplementary net 30032 (0, not forced) and no earlier overpayment 30124.
+// The tax group 65536, an advance taxpayer (the last item 3008 of the month): taxable income
+// 30005 and the advance's income 30009 20 000, the withholding income 30010 0 (always); the
+// employer's insurance from the items 3005 and 3007, 34 % of 20 000: 30012 social 5 000,
+// 30014 health 1 800, 30015 both 6 800 (stored in hundredths); the super-gross wage 30018,
+// the taxable wage 30020 and the tax base 30022 26 800; the tax 30021 15 % = 4 020; the
+// relief 30023 -2 070; after it 30024, 30026 and 30028 4 020 - 2 070 = 1 950; paid 30029 and
+// the total tax 30030 1 950. Relation 1:
+// the monthly wage 1000 of 20 000, the worked time 30097 of the 23 working days of March 2010
+// (184 h), the relation's 31 days in the month 30105, the month mark (in force), and the
+// subtotals that are not
 // zero: 7100 (1000-1099), 7108 and 7109 (without natural wages) and 7803 wages and
 // compensations, each 20 000.
 TEST_F(CBoZdrojMzdListTest, AMonthBecomesTheEmployeesLinesInKeyOrder)
@@ -89,14 +128,40 @@ TEST_F(CBoZdrojMzdListTest, AMonthBecomesTheEmployeesLinesInKeyOrder)
     definice(45, CBoZdrojMzdList::kKod);
     spustit({45});
     const QStringList ocekavano = {
-        QStringLiteral("0|30031||15 850|15 850"), QStringLiteral("0|30037||211|"),
-        QStringLiteral("0|30107||1|1"),           QStringLiteral("0|30121||6 000|6 000"),
-        QStringLiteral("0|30122||0|0"),           QStringLiteral("0|30123||9 850|9 850"),
-        QStringLiteral("0|4000||5 000|5 000"),    QStringLiteral("0|4002||1 000|1 000"),
-        QStringLiteral("0|5099||9 850|9 850"),    QStringLiteral("1|1000||20 000|20 000"),
-        QStringLiteral("1|30107||1|1"),           QStringLiteral("1|7100||20 000|20 000"),
-        QStringLiteral("1|7108||20 000|20 000"),  QStringLiteral("1|7109||20 000|20 000"),
+        QStringLiteral("0|30031||15 850|15 850"),
+        QStringLiteral("0|30037||211|"),
+        QStringLiteral("0|30107||1|1"),
+        QStringLiteral("0|30121||6 000|6 000"),
+        QStringLiteral("0|30122||0|0"),
+        QStringLiteral("0|30123||9 850|9 850"),
+        QStringLiteral("0|4000||5 000|5 000"),
+        QStringLiteral("0|4002||1 000|1 000"),
+        QStringLiteral("0|5099||9 850|9 850"),
+        QStringLiteral("1|1000||20 000|20 000"),
+        QStringLiteral("1|30097||184:00|184:00"),
+        QStringLiteral("1|30105||31|31"),
+        QStringLiteral("1|30107||1|1"),
+        QStringLiteral("1|7100||20 000|20 000"),
+        QStringLiteral("1|7108||20 000|20 000"),
+        QStringLiteral("1|7109||20 000|20 000"),
         QStringLiteral("1|7803||20 000|20 000"),
+        // The tax group.
+        QStringLiteral("65536|30005||20 000|20 000"),
+        QStringLiteral("65536|30009||20 000|20 000"),
+        QStringLiteral("65536|30010||0|0"),
+        QStringLiteral("65536|30012||5 000|5 000"),
+        QStringLiteral("65536|30014||1 800|1 800"),
+        QStringLiteral("65536|30015||6 800|6 800"),
+        QStringLiteral("65536|30018||26 800|26 800"),
+        QStringLiteral("65536|30020||26 800|26 800"),
+        QStringLiteral("65536|30021||4 020|4 020"),
+        QStringLiteral("65536|30022||26 800|26 800"),
+        QStringLiteral("65536|30023||-2 070|-2 070"),
+        QStringLiteral("65536|30024||1 950|1 950"),
+        QStringLiteral("65536|30026||1 950|1 950"),
+        QStringLiteral("65536|30028||1 950|1 950"),
+        QStringLiteral("65536|30029||1 950|1 950"),
+        QStringLiteral("65536|30030||1 950|1 950"),
     };
     EXPECT_EQ(radky(cerny), ocekavano);
     // One block for relation 1, begun on 1 January 2005 and open.
@@ -107,14 +172,6 @@ TEST_F(CBoZdrojMzdListTest, AMonthBecomesTheEmployeesLinesInKeyOrder)
                   .toString(),
               QStringLiteral("1|2005-01-01|"));
 }
-
-// The sheet of a source fed by hand, month by month.
-class MzdListRadkyZdroj : public CBoZdrojMzdList
-{
-public:
-    using CBoZdrojMzdList::CBoZdrojMzdList;
-    void mesic(int m) { m_zpracovane = CAoObdobi(quint8(m), 2010); }
-};
 
 // Lines are keyed by group, code and origin: sums within a month, one cell per month, the
 // total their sum; a zero adds no line unless forced, a forced zero shows "0" in its month
@@ -154,7 +211,8 @@ TEST_F(CBoZdrojMzdListTest, LinesSumPerMonthAndAreWrittenInKeyOrder)
 //   the three items, February's under its own origin; the month mark (in force since 2005);
 //   30114 sick days of the month's own items (2300-2305, 2400-2405): 3 x 100, shown "3,00";
 //   30115 nursing days 2; 7233 (2300-2399) 1 500; 7244 (2400-2499) 700 + 800 = 1 500;
-//   7806 benefits 2300-2599: 3 000. No wage items, so no wage subtotals; zero ranges are left
+//   7806 benefits 2300-2599: 3 000; the relation's 31 days of March 30105 (no time summary,
+//   so no worked time). No wage items, so no wage subtotals; zero ranges are left
 //   out.
 TEST_F(CBoZdrojMzdListTest, ARelationsAbsencesGiveTheirDaysAndSubtotals)
 {
@@ -187,10 +245,27 @@ TEST_F(CBoZdrojMzdListTest, ARelationsAbsencesGiveTheirDaysAndSubtotals)
                   "ZSEST_MLMESICE WHERE firma_id=1 AND uzivatel_id=7 ORDER BY rowid)"))
             .toString();
     EXPECT_EQ(text, QStringLiteral("1|2301||1 500|1 500;1|2400|2010/02|700|700;1|2406||800|800;"
-                                   "1|30107||1|1;1|30114||3,00|3,00;1|30115||2|2;"
+                                   "1|30105||31|31;1|30107||1|1;1|30114||3,00|3,00;1|30115||2|2;"
                                    "1|7233||1 500|1 500;1|7244||1 500|1 500;1|7806||3 000|3 000"));
     EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM ZSEST_MLPOMERY WHERE pomer_id=1")).toInt(),
               1);
+}
+
+// A relation month's average earnings (item 6002, hundredths) and counted earnings (item 6003
+// with its ten-thousandths in the low half of the second count) become the lines 30119 and
+// 30120 of the month, always, without a total: 34 567,89 and 123,4567.
+TEST_F(CBoZdrojMzdListTest, TheRelationsEarningsShowInTheirMonth)
+{
+    CAoPracPomerS pomer(1);
+    pomer.praczac = InitDatum(2005, 1, 1);
+    CBoPomerMes mesic;
+    mesic.AddPolozka(celyPolozka(6002, 3456789));
+    CBoMzdaS zapocitatelny = celyPolozka(6003, 123);
+    zapocitatelny.pocdal = 4567;
+    mesic.AddPolozka(zapocitatelny);
+    EXPECT_EQ(rucne([&](MzdListRadkyZdroj& zdroj) { zdroj.AddPomer(pomer, mesic); }),
+              QStringLiteral("1|30105|31|31;1|30107|1|1;1|30119|34 567,89|;"
+                             "1|30120|123,4567|"));
 }
 
 // A second run of the sheet replaces the first one's lines instead of adding to them, and each
@@ -205,11 +280,11 @@ TEST_F(CBoZdrojMzdListTest, ASecondRunReplacesTheSheet)
     spustit({45});
     // Adámková: net 22 740, all paid out; Černý: net 15 850. Each has the net, the insurer (none,
     // shown as 0), the month mark, the deductions 0, the payouts and the payout 5099, and
-    // the six lines of relation 1.
+    // the eight lines of relation 1, and the sixteen tax lines (see the first test).
     const QStringList a = radky(adamkova);
     const QStringList c = radky(cerny);
-    EXPECT_EQ(a.size(), 12);
-    EXPECT_EQ(c.size(), 12);
+    EXPECT_EQ(a.size(), 30);
+    EXPECT_EQ(c.size(), 30);
     EXPECT_TRUE(a.contains(QStringLiteral("0|30031||22 740|22 740"))) << a.join(u';').toStdString();
     EXPECT_TRUE(a.contains(QStringLiteral("0|5099||22 740|22 740")));
     EXPECT_TRUE(c.contains(QStringLiteral("0|30031||15 850|15 850"))) << c.join(u';').toStdString();
@@ -242,6 +317,26 @@ TEST_F(CBoZdrojMzdListTest, TheTaxpayersReliefIsAnAllowanceOfTheReportMonths)
     m_sestavy.CloseMlNezdan();
     EXPECT_EQ(m_sestavy.CountMlNezdan(cerny, false), 0);
     EXPECT_EQ(m_sestavy.CountMlNezdan(cerny, true), 1);
+}
+
+// A month without an advance or withholding tax item and without income subject to advance
+// tax or a signed declaration is taxed by withholding: the income correction X = 250 / 100 = 2
+// (integer quotient) goes to the withholding income, 30006 = 4 000 forced by it, 30008 = 2,
+// 30010 = 4 002; the withholding rows are made without an item and leave (75536, 30021) at 0;
+// the super-gross base of the item 3004, kept in hundredths, pocjed + pocdal = 5 360 + 250
+// = 56,10, goes to the withholding group.
+TEST_F(CBoZdrojMzdListTest, AMonthWithoutATaxItemIsTaxedByWithholding)
+{
+    CBoPracMes mesic;
+    CBoMzdaS prijem = celyPolozka(3004, 0, 4000);
+    prijem.odkud = 0;
+    prijem.pocjed = 5360;
+    prijem.pocdal = 250;
+    mesic.InsertPolozka(prijem);
+    EXPECT_EQ(rucne([&](MzdListRadkyZdroj& zdroj) { zdroj.AddDanoveRadky(mesic, nullptr); }),
+              QStringLiteral("65536|30006|4 000|4 000;65536|30008|2|2;65536|30009|0|0;"
+                             "65536|30010|4 002|4 002;65536|30030|0|0;75536|30018|56,10|56,10;"
+                             "75536|30021|0|0"));
 }
 
 } // namespace

@@ -1,0 +1,242 @@
+#pragma once
+
+#include "common/CAoTLong.h"
+#include "common/UserPrompt.h"
+#include "reports/CAoDanHodnoty.h"
+#include "reports/CAoSocPojHodnoty.h"
+#include "reports/CAoZdrojParam.h"
+
+#include <QString>
+#include <QtGlobal>
+#include <array>
+#include <functional>
+#include <map>
+#include <set>
+#include <vector>
+
+class CAoSestParam;
+class CDBSestavy;
+class CDaoZulpasData;
+class CBoSlozkyStav;
+
+// Nine values summed field by field (value 1 to value 9); in a health insurer's record the
+// base, the countable income, the employee's, the employer's and the total premium, two
+// further values and the bases paid wholly by the organisation and by the employee.
+struct CAoFinHodnoty
+{
+    std::array<qint32, 9> h{};
+    qint32 Hodnota(int n) const { return h[std::size_t(n - 1)]; }
+    void Add(const CAoFinHodnoty& jiny)
+    {
+        for (std::size_t i = 0; i < h.size(); ++i)
+            h[i] += jiny.h[i];
+    }
+};
+
+// A health insurer's record of a month: the month's own items and those of earlier months.
+struct CAoZdrPojHodnoty
+{
+    CAoFinHodnoty mesic;
+    CAoFinHodnoty minulost;
+    void Add(const CAoZdrPojHodnoty& jiny)
+    {
+        mesic.Add(jiny.mesic);
+        minulost.Add(jiny.minulost);
+    }
+    qint32 Celkem(int n) const { return mesic.Hodnota(n) + minulost.Hodnota(n); }
+};
+
+// The sums of one column of the recapitulation (a group, or the firm total): the amount of
+// every row code. An entry may hold 0: a row that must appear.
+class CAoRekapSkupina
+{
+public:
+    // Adds when forced or the amount is not 0.
+    void AddSuma(qint32 kod, qint32 castka, bool vzdy);
+    // Adds when forced, or the amount or its companion is not 0.
+    void AddSumaDvojice(qint32 kod, qint32 castka, qint32 druha, bool vzdy);
+    // Adds when forced or the companion is not 0.
+    void AddSumaZavisla(qint32 kod, qint32 castka, qint32 druha, bool vzdy);
+    void RemoveSuma(qint32 kod) { m_mapSumy.erase(kod); }
+    qint32 GetSuma(qint32 kod) const;
+
+    std::map<qint32, qint32> m_mapSumy;
+    // Tax records per month and tax office.
+    std::map<CAoTLong<quint16>, CAoDanHodnoty> m_mapDan;
+    // Health insurance per month and insurer.
+    std::map<CAoTLong<quint16>, CAoZdrPojHodnoty> m_mapZdrPoj;
+    // Social insurance per month and office.
+    std::map<CAoTLong<quint16>, CAoSocPojHodnoty> m_mapSocPoj;
+    // Statutory liability insurance per month and payee: value 1 the quarter's base, 8, 3
+    // and 4 the bases of its months, 9 the employees counted, 5 the levy.
+    std::map<CAoTLong<quint16>, CAoFinHodnoty> m_mapZakPoj;
+
+private:
+    void pridat(qint32 kod, qint32 castka);
+};
+
+// Everything the payroll recapitulation collects in one report run, and the builder that turns
+// it into the rows of its work table: one column per group (department, cost centre, ... by
+// report kind) and a total column, written in blocks of a few columns that each repeat every
+// row.
+class CBoRekapData
+{
+public:
+    // The group an amount is booked to: funding source, cost centre, activity, job order in
+    // the combined kinds, else the group's id first and zeros. (0,0,0,0) is no group; a first
+    // id of -1 takes nothing from lower keys and keeps the row-code sums out of the firm total.
+    struct keySkupina
+    {
+        std::array<qint32, 4> id{};
+        keySkupina() = default;
+        explicit keySkupina(qint32 prvni) : id{prvni, 0, 0, 0} {}
+        keySkupina(qint32 a, qint32 b, qint32 c, qint32 d) : id{a, b, c, d} {}
+        bool IsCelkem() const { return id[0] == -1; }
+        bool IsPrazdny() const { return id == std::array<qint32, 4>{}; }
+        // Fills every zero id from the other key, unless the first id is -1.
+        void Doplnit(const keySkupina& jiny);
+        // The four ids, each followed by a line feed.
+        QString FormatKlic() const;
+        auto operator<=>(const keySkupina&) const = default;
+    };
+    static keySkupina Sloucit(const keySkupina& polozka, const keySkupina& pomer,
+                              const keySkupina& pracovnik);
+
+    // The run context and the report definition (lines 6 to 8 of its first parameter text).
+    CBoRekapData(const CAoZdrojParam& beh, const CAoSestParam* definice);
+    virtual ~CBoRekapData() = default;
+    CBoRekapData(const CBoRekapData&) = delete;
+    CBoRekapData& operator=(const CBoRekapData&) = delete;
+
+    // ---- accumulating ----
+    void AddSlozka(const keySkupina& klic, qint32 kod, qint32 castka, bool vzdy);
+    void AddSlozkaDvojice(const keySkupina& klic, qint32 kod, qint32 castka, qint32 druha,
+                          bool vzdy);
+    void AddSlozkaZavisla(const keySkupina& klic, qint32 kod, qint32 castka, qint32 druha,
+                          bool vzdy);
+
+    // A tax item of a month for a tax office: `minuly` for an item of an earlier month,
+    // the three keys of the item, its relation and its employee merged here.
+    void AddDan(const CAoObdobi& obdobi, bool minuly, const keySkupina& pracovnik,
+                const keySkupina& pomer, const keySkupina& polozka, qint32 urad, quint16 kod,
+                qint32 castka, quint16 druh);
+
+    // Health insurance of a month for an insurer: x1 the countable income, x2 the base, x3
+    // and x4 the bases paid wholly by the organisation and by the employee, x5 the employee's,
+    // x6 the employer's and x7 the total premium, x8 and x9 two further values.
+    void AddZdrPoj(const CAoObdobi& obdobi, bool minuly, const keySkupina& pracovnik,
+                   const keySkupina& pomer, const keySkupina& polozka, qint32 pojistovna,
+                   const std::array<qint32, 9>& x);
+
+    // Social insurance of a month for an office: of the employees insured for sickness, or
+    // for pension only (x1 the countable income, x2 the base, x3 the employee's premium, x4 a
+    // further value, x5 the employer's premium adjustment); the compensation of wages for
+    // incapacity (x1 its base value, x2 the compensation, x3 sickness benefits); the discounts
+    // (discount sum, extraordinary discount sum, count switch, count, returned discounts).
+    void AddSocPojNemoc(const CAoObdobi& obdobi, bool minuly, const keySkupina& pracovnik,
+                        const keySkupina& pomer, const keySkupina& polozka, qint32 sprava,
+                        const std::array<qint32, 5>& x);
+    void AddSocPojDuchod(const CAoObdobi& obdobi, bool minuly, const keySkupina& pracovnik,
+                         const keySkupina& pomer, const keySkupina& polozka, qint32 sprava,
+                         const std::array<qint32, 5>& x);
+    void AddSocPojNahrady(const CAoObdobi& obdobi, const keySkupina& pracovnik,
+                          const keySkupina& pomer, const keySkupina& polozka, qint32 sprava,
+                          const std::array<qint32, 3>& x);
+    void AddSocPojSlevy(const CAoObdobi& obdobi, const keySkupina& pracovnik,
+                        const keySkupina& pomer, const keySkupina& polozka, qint32 sprava,
+                        const std::array<qint32, 6>& x);
+    // Derives the employer's premiums of every group and of the firm, and gives the remainder
+    // group (line 4 of the definition's first text, else the empty key) what the rounding per
+    // group left between their sum and the firm's.
+    void DorovnejSocPoj();
+    // The liability insurance of an employee's quarter-end month for its payee: x1 the
+    // quarter's base, x2 to x4 the bases of its months, x5 1 when the employee is counted.
+    void AddZakPoj(const CAoObdobi& obdobi, const keySkupina& pracovnik, const keySkupina& pomer,
+                   const keySkupina& polozka, qint32 platce, const std::array<qint32, 5>& x);
+    // The levy of every quarter-end record, per group without and for the firm with the
+    // minimum levy, the difference balanced into the remainder group.
+    void DorovnejZakPoj();
+
+    // ---- reading ----
+    qint32 GetCastka(const keySkupina& klic, qint32 kod) const;
+    void VyradKod(const keySkupina& klic, qint32 kod);
+    bool JeKodPouzit(qint32 kod) const { return m_setKody.count(kod) != 0; }
+    bool JeVPoradi(qint32 kod) const;
+    bool JeVPoradiRozsah(qint32 od, qint32 po) const;
+
+    // ---- output ----
+    // The captions of the groups come from `data`; the rows go to `sestavy`, `sloupcu`
+    // columns a block.
+    // Recipients beyond the row codes of their section are named to `chyby` (an error box
+    // without one) and left out of the table.
+    void ZapisRekapitulaci(CDaoZulpasData* data, quint8 sloupcu, CDBSestavy& sestavy,
+                           const ShowMessage& chyby = {});
+    // The caption of a column: line 0 the whole caption, 1 to 5 one line of it.
+    QString TextSloupce(CDaoZulpasData* data, quint16 kodLst, const keySkupina& klic,
+                        int radek) const;
+    // The rows of each tax office (`urady` in their list order) and, with several offices,
+    // their totals, for every column.
+    void VytvorRadkyDan(const std::vector<keySkupina>& sloupce, const std::vector<qint32>& urady);
+    // The rows of each social-security office and, with several offices, their totals.
+    void VytvorRadkySocPoj(const std::vector<keySkupina>& sloupce,
+                           const std::vector<qint32>& spravy);
+    // The total column's rows of a social-security office or its rate rows, from the firm's
+    // records.
+    void PridejCelkemSocPoj(qint32 kod, qint32 suma, const std::vector<qint32>& spravy);
+    // The rows of each liability-insurance payee and, with several payees, their totals.
+    void VytvorRadkyZakPoj(const std::vector<keySkupina>& sloupce,
+                           const std::vector<qint32>& platci);
+    // The rows of each health insurer and, with several insurers, their totals.
+    void VytvorRadkyZdrPoj(const std::vector<keySkupina>& sloupce,
+                           const std::vector<qint32>& pojistovny);
+    // The total column "Celkem" from the firm total.
+    void VytvorCelkem(const std::vector<qint32>& urady, const std::vector<qint32>& spravy,
+                      const std::vector<qint32>& platci);
+    void PrumerujPocty();
+    void VyradShodneOpravy();
+    void SestavPoradi();
+    void PoradiMzdyA();
+    void PoradiMzdyB();
+    quint8 VyskaRadku(qint32 kod, quint16 rok) const;
+
+    // ---- placing rows into the order ----
+    void ZaradRadek(qint32 kod, bool vzdy = false);
+    void ZaradMinMes();
+    void ZaradRozsah(qint32 od, qint32 po);
+    void ZaradTrojici(qint32 kod, bool vzdy);
+    void ZaradTrojiciSlozek(int x, int y, int z, bool vzdy = false);
+
+    std::map<keySkupina, CAoRekapSkupina> m_mapSkupiny;
+    CAoRekapSkupina m_celkem;
+    std::set<qint32> m_setKody;
+    std::vector<qint32> m_vecPoradi;
+    std::vector<qint32> m_vecMinMes;
+    std::vector<quint16> m_vecUrovne;
+    std::set<keySkupina> m_setSkupiny;
+    std::set<qint32> m_setDan;
+    std::set<qint32> m_setZdrPoj;
+    std::set<qint32> m_setSocPoj;
+    std::set<qint32> m_setZakPoj;
+    const CAoSestParam* m_pDefinice = nullptr;
+    qint32 m_nVarianta = 0;
+    qint32 m_bOddelitPlaty = 1;
+    qint32 m_bTarifniPlat = 0;
+    qint32 m_bPrazdnaSkupina = 0;
+    CAoZdrojParam m_behParam;
+    qint32 m_nRadku = 0;
+    // The caption of each employee of the employee kinds: full name, personal number, surname,
+    // first name and titles, a line each; the source keeps it from the employee it opens.
+    std::map<qint32, QString> m_textyPracovniku;
+
+private:
+    std::map<keySkupina, CAoRekapSkupina>::iterator m_posledniSkupina;
+    keySkupina zbytkovaSkupina(bool& nalezena);
+    void addSocPoj(const CAoObdobi& obdobi, const keySkupina& pracovnik, const keySkupina& pomer,
+                   const keySkupina& polozka, qint32 sprava,
+                   const std::function<void(CAoSocPojHodnoty&)>& pridat);
+    template <class Pridat>
+    void addSlozkaObecne(const keySkupina& klic, qint32 kod, qint32 castka, bool prijmout,
+                         bool zastavit, Pridat pridat);
+    void oddelit();
+    void zaradKodySlozek(qint32 od, qint32 po, std::initializer_list<quint8> vypocty);
+};

@@ -1,0 +1,482 @@
+// The payroll recapitulation of a report run: the stored months of the employees become the
+// columns of their groups and the total, with one row per row code in the order of the
+// layout, written when the run is saved.
+
+#include "reports/CBoZdrojRekap.h"
+
+#include "VyplatniceFixture.h"
+#include "common/CAoAdresa.h"
+#include "common/CAoBankSpojeni.h"
+#include "common/CAoOrganizace.h"
+#include "db/CDaoODBCDatabase.h"
+#include "db/CDaoTransScopeGuard.h"
+#include "reports/CBoSestavyVyplatyZdroje.h"
+#include "reports/CBoZdrojeTovarna.h"
+
+#include <QElapsedTimer>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStringList>
+#include <cstdio>
+#include <gtest/gtest.h>
+#include <tuple>
+
+namespace {
+
+TEST(CBoZdrojRekapTovarna, TheDefaultFactoryMakesTheRecapitulationForItsDataCodes)
+{
+    for (const quint16 kod : {3, 4, 5, 6, 22, 23, 50, 56, 63})
+        EXPECT_NE(CBoZdrojeTovarna::Vychozi().Find(kod, 0), nullptr) << kod;
+}
+
+class CBoZdrojRekapTest : public VyplatniceFixture
+{
+protected:
+    static constexpr qint32 kAdministrativa = 6;
+
+    void SetUp() override
+    {
+        VyplatniceFixture::SetUp();
+        sql(QStringLiteral("INSERT INTO [UTVAR] ([firma_id], [uutvar_id], [utvnazev], "
+                           "[uzivatel_id], [personal_id], [prohlizet_id], [omezproh_id], "
+                           "[referzp_id]) VALUES (1, 6, 'Administrativa', 7, 0, 0, 0, 0)"));
+        datumyVyplat();
+        // The firm's tax office.
+        CAoOrganizace urad;
+        urad.nazev = QStringLiteral("Finanční úřad Praha 1");
+        urad.misto = QStringLiteral("Praha");
+        m_urad = m_data.InsertOrganizace(1, false, false, urad, 0, CAoAdresa(), CAoBankSpojeni());
+        ASSERT_NE(m_urad, 0);
+        CBoCasovyStav::GetKonfig().fin_urad = m_urad;
+        // The liability insurance of 2010 at 2.8 per mille.
+        CAoStavDefault::Hodnoty h;
+        h.prockooper = 28;
+        CBoCasovyStav::GetStavDefault().SetRow(false, 2010, h);
+    }
+
+    qint32 m_urad = 0;
+
+    // A run of the department recapitulation (list code 5) from a month of 2010 to March.
+    static CAoZdrojParam beh(int od)
+    {
+        CAoZdrojParam param;
+        param.id = 5;
+        param.obdobi_od = CAoObdobi(quint8(od), 2010);
+        param.obdobi_do = CAoObdobi(3, 2010);
+        return param;
+    }
+
+    qint32 organizace(const char* nazev, const char* ico)
+    {
+        CAoOrganizace org;
+        org.nazev = QString::fromUtf8(nazev);
+        org.ico_kod = QString::fromUtf8(ico);
+        return m_data.InsertOrganizace(1, false, false, org, 0, CAoAdresa(), CAoBankSpojeni());
+    }
+
+    // The text of a stored row of list code 5, by block and code; "-" when there is none.
+    QString bunky(int skupina, qint32 kod)
+    {
+        return value(QStringLiteral("SELECT coalesce((SELECT ifnull(replace(text, char(10), ','), "
+                                    "'') FROM ZSEST_REKAPIT WHERE kod_lst=5 AND skupina=%1 AND "
+                                    "kod=%2), '-')")
+                         .arg(skupina)
+                         .arg(kod))
+            .toString();
+    }
+
+    // The employee's department and health insurer, as the month's assignment item 6100
+    // carries them, and his social-security office in the accounting item 6101.
+    void zarazeni(qint32 id, qint32 utvar, qint32 pojistovna, qint32 sprava = 0)
+    {
+        CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+        ASSERT_EQ(stroj.OpenPracovnik(id), 0);
+        if (sprava != 0)
+            stroj.GetPracMes()->InsertPolozka(celyPolozka(6101, sprava));
+        for (CBoMzdaS& p : stroj.GetPracMes()->m_zarazeni) {
+            if (p.kod == 6100) {
+                p.hodnota = utvar;
+                p.sazba = utvar;
+                p.pocjed = pojistovna;
+            }
+        }
+        EXPECT_TRUE(stroj.SavePracovnik());
+        stroj.ClosePracovnik();
+    }
+
+    // The stored rows of a list code in their running order: "code|block|rule|text" with the
+    // text's parts joined by commas.
+    QStringList radky(quint16 kodLst)
+    {
+        const QString text =
+            value(QStringLiteral("SELECT group_concat(r, char(1)) FROM (SELECT kod || '|' || "
+                                 "skupina || '|' || vyska || '|' || replace(ifnull(text, ''), "
+                                 "char(10), ',') AS r FROM ZSEST_REKAPIT WHERE firma_id=1 AND "
+                                 "uzivatel_id=7 AND kod_lst=%1 ORDER BY poradi)")
+                      .arg(kodLst))
+                .toString();
+        return text.split(QChar(1), Qt::SkipEmptyParts);
+    }
+};
+
+// Two employees in March 2010 (see the fixture for their months):
+//   Černý, Výroba: wage 1000 of 20 000; advances 4000 of 5 000 and 4002 of 1 000, both in
+//   cash; 9 850 paid out in cash (15 850 net less 6 000);
+//   Adámek, Administrativa: wage 1000 of 30 000; 22 740 net paid to his account.
+// The first layout and six columns a block: the groups sorted by name, then "Celkem".
+//   1000 and its hundreds group 8100 and the wage fund 8802; the forced rows with their
+//   sums, 8804 (compensations, none) and 8803 (wages and compensations, the class total 8108);
+//   the cost rows 30187 (forced, no value), 10815 (no compensations) and 10814 = the wages;
+//   the forced 8805 and 8806; deductions 30156 forced, none;
+//   the payouts 5099: 22 740 + 9 850 = 32 590, by method: account 30162 22 740, cash 30163
+//   9 850, and 30165 since two methods were placed; 30164 stays out without a 5098;
+//   advances 4000, 4002 and in cash 30175 6 000, with the advance total 8409 forced.
+// The tax office's block after the wages: the title row with its name, then the rows of its
+// record that exist. By the rules of 2010 the advance 15 % of the super-gross wage: Černý
+// 26 800 -> 4 020, Adámek 40 200 -> 6 030, each less the relief 2 070 (item 3070): 1 950 and
+// 3 960. Rows 17001 the advance before the relief, 17002 the relief (forced), 17003 and 17005
+// after it, 17004 and 17018 forced without a value, 17008 the month's part, 17010, 17015,
+// 17017, 17021, 17023, 17024 (to pay), 17027, 17032, 17035, 17036 the same 1 950 / 3 960;
+// the withholding rows 17037, 17043 and 17044 forced without a value; 17048, the withholding
+// tax to pay with its overpayments, which the total column forces.
+// The social-security office's block, by the rules of 2010 the employee 6.5 % and the
+// employer 25 % of the base: Černý 20 000 -> 1 300 + 5 000 = 6 300, Adámek 30 000 -> 1 950 +
+// 7 500 = 9 450; the title, 11501 and 11502 the sickness-insured's income and base, 11505
+// the employees' and 11508 the employer's premium, 11509 their total; the pension-only rows
+// 11510, 11511 and 11518 forced without a value; 11519 the premium, 11520 the returned
+// discounts (the period lies within August 2009 to December 2010, forced), 11526 half the
+// compensation and 11527 the benefits (none), 11528 and 11529 the premium to pay.
+// The health insurer's block, by the rules of 2010 13.5 % of the base, a third the employee's:
+// Černý 20 000 -> 2 700 = 900 + 1 800, Adámek 30 000 -> 4 050 = 1 350 + 2 700: the title row,
+// 11001 the countable income and 11002 the base (both forced), 11011 the employees', 11014
+// the employer's and 11017 the total premium; no past months, so no past or combined rows.
+// The liability insurance of the quarter at the firm's 2.8 per mille of 2010: only March is
+// computed, so the quarter's base is March's, 30 000 and 20 000 (19001, 19004 the third
+// month, the first and second 0); one employee each; the levy rounded up 84 and 56, the
+// firm's 50 000 gives 140. The payee is the configuration's, none here.
+// The worked time in minutes: March 2010 has 23 working days, 23 x 8 h = 184 h = 11 040 min
+// each (30146; the same with corrections, so 30147 is dropped; no overtime, nothing not
+// worked), and in detail 30132, 30133 and 30134, the kind of pay counting worked time.
+// The head counts last, in thousandths: each a whole month in force, 1.000 (30126; the
+// same with corrections, so 30129 is dropped); the variables of the count at the month's end
+// and of the converted count give no value yet.
+// Each block that placed a row ends with row 11, the advances with two.
+TEST_F(CBoZdrojRekapTest, TwoDepartmentsAndTheTotalColumnInLayoutOrder)
+{
+    const qint32 cerny = zamestnanec({"Černý", "Petr", "103", 20000, 0, false, 5000, 0, 1000});
+    const qint32 adamek = zamestnanec({"Adámek", "Jan", "101", 30000, 3});
+    CAoOrganizace vzp;
+    vzp.nazev = QStringLiteral("VZP");
+    vzp.misto = QStringLiteral("Praha");
+    vzp.ico_kod = QStringLiteral("111");
+    const qint32 pojistovna =
+        m_data.InsertOrganizace(1, false, false, vzp, 0, CAoAdresa(), CAoBankSpojeni());
+    CAoOrganizace ossz;
+    ossz.nazev = QStringLiteral("OSSZ Praha 1");
+    ossz.misto = QStringLiteral("Praha");
+    ossz.ico_kod = QStringLiteral("222");
+    const qint32 sprava =
+        m_data.InsertOrganizace(1, false, false, ossz, 0, CAoAdresa(), CAoBankSpojeni());
+    zarazeni(cerny, kUtvar, pojistovna, sprava);
+    zarazeni(adamek, kAdministrativa, pojistovna, sprava);
+    definice(5, 3);
+    spustit({5});
+    const QStringList ocekavano = {
+        QStringLiteral("0|0|2|Administrativa,Výroba,Celkem"),
+        QStringLiteral("1000|0|0|30000,20000,50000"),
+        QStringLiteral("8100|0|3|30000,20000,50000"),
+        QStringLiteral("8802|0|3|30000,20000,50000"),
+        QStringLiteral("11|0|0|0,0,0"),
+        QStringLiteral("8804|0|3|0,0,0"),
+        QStringLiteral("8803|0|3|30000,20000,50000"),
+        QStringLiteral("11|0|0|0,0,0"),
+        QStringLiteral("30187|0|3|0,0,0"),
+        QStringLiteral("10815|0|1|0,0,0"),
+        QStringLiteral("10814|0|1|30000,20000,50000"),
+        QStringLiteral("11|0|0|0,0,0"),
+        QStringLiteral("8805|0|3|0,0,0"),
+        QStringLiteral("11|0|0|0,0,0"),
+        QStringLiteral("17000|0|3|Finanční úřad Praha 1, Praha"),
+        QStringLiteral("17001|0|2|6030,4020,10050"),
+        QStringLiteral("17002|0|0|-2070,-2070,-4140"),
+        QStringLiteral("17003|0|0|3960,1950,5910"),
+        QStringLiteral("17004|0|0|0,0,0"),
+        QStringLiteral("17005|0|0|3960,1950,5910"),
+        QStringLiteral("17008|0|2|3960,1950,5910"),
+        QStringLiteral("17010|0|1|3960,1950,5910"),
+        QStringLiteral("17015|0|2|3960,1950,5910"),
+        QStringLiteral("17017|0|1|3960,1950,5910"),
+        QStringLiteral("17018|0|0|0,0,0"),
+        QStringLiteral("17021|0|2|3960,1950,5910"),
+        QStringLiteral("17023|0|1|3960,1950,5910"),
+        QStringLiteral("17024|0|0|3960,1950,5910"),
+        QStringLiteral("17027|0|0|3960,1950,5910"),
+        QStringLiteral("17032|0|0|3960,1950,5910"),
+        QStringLiteral("17035|0|0|3960,1950,5910"),
+        QStringLiteral("17036|0|0|3960,1950,5910"),
+        QStringLiteral("17037|0|2|0,0,0"),
+        QStringLiteral("17043|0|3|0,0,0"),
+        QStringLiteral("17044|0|0|0,0,0"),
+        QStringLiteral("17048|0|0|0,0,0"),
+        QStringLiteral("11|0|0|0,0,0"),
+        QStringLiteral("11500|0|3|222, OSSZ Praha 1, Praha"),
+        QStringLiteral("11501|0|0|30000,20000,50000"),
+        QStringLiteral("11502|0|0|30000,20000,50000"),
+        QStringLiteral("11505|0|0|1950,1300,3250"),
+        QStringLiteral("11508|0|0|7500,5000,12500"),
+        QStringLiteral("11509|0|1|9450,6300,15750"),
+        QStringLiteral("11510|0|0|0,0,0"),
+        QStringLiteral("11511|0|0|0,0,0"),
+        QStringLiteral("11518|0|1|0,0,0"),
+        QStringLiteral("11519|0|0|9450,6300,15750"),
+        QStringLiteral("11520|0|0|0,0,0"),
+        QStringLiteral("11526|0|0|0,0,0"),
+        QStringLiteral("11527|0|0|0,0,0"),
+        QStringLiteral("11528|0|3|9450,6300,15750"),
+        QStringLiteral("11529|0|0|9450,6300,15750"),
+        QStringLiteral("11|0|0|0,0,0"),
+        QStringLiteral("11000|0|3|111, VZP, Praha"),
+        QStringLiteral("11001|0|0|30000,20000,50000"),
+        QStringLiteral("11002|0|0|30000,20000,50000"),
+        QStringLiteral("11011|0|2|1350,900,2250"),
+        QStringLiteral("11014|0|2|2700,1800,4500"),
+        QStringLiteral("11017|0|3|4050,2700,6750"),
+        QStringLiteral("11|0|0|0,0,0"),
+        QStringLiteral("8806|0|3|0,0,0"),
+        QStringLiteral("11|0|0|0,0,0"),
+        QStringLiteral("30156|0|3|0,0,0"),
+        QStringLiteral("11|0|0|0,0,0"),
+        QStringLiteral("5099|0|3|22740,9850,32590"),
+        QStringLiteral("30162|0|0|22740,0,22740"),
+        QStringLiteral("30163|0|0|0,9850,9850"),
+        QStringLiteral("30165|0|3|22740,9850,32590"),
+        QStringLiteral("11|0|0|0,0,0"),
+        QStringLiteral("4000|0|0|0,5000,5000"),
+        QStringLiteral("4002|0|0|0,1000,1000"),
+        QStringLiteral("30175|0|2|0,6000,6000"),
+        QStringLiteral("8409|0|3|0,6000,6000"),
+        QStringLiteral("11|0|0|0,0,0"),
+        QStringLiteral("11|0|0|0,0,0"),
+        QStringLiteral("19000|0|3|Zák.poj.odp; (  0,28 %)"),
+        QStringLiteral("19001|0|0|30000,20000,50000"),
+        QStringLiteral("19002|0|0|0,0,0"),
+        QStringLiteral("19003|0|0|0,0,0"),
+        QStringLiteral("19004|0|0|30000,20000,50000"),
+        QStringLiteral("19005|0|0|1,1,2"),
+        QStringLiteral("19006|0|0|84,56,140"),
+        QStringLiteral("11|0|0|0,0,0"),
+        QStringLiteral("30146|0|2|11040,11040,22080"),
+        QStringLiteral("11|0|0|0,0,0"),
+        QStringLiteral("30132|0|3|11040,11040,22080"),
+        QStringLiteral("30133|0|2|11040,11040,22080"),
+        QStringLiteral("30134|0|0|11040,11040,22080"),
+        QStringLiteral("11|0|0|0,0,0"),
+        QStringLiteral("30126|0|2|1000,1000,2000"),
+    };
+    EXPECT_EQ(radky(5), ocekavano) << radky(5).join(u';').toStdString();
+}
+
+// Two tax offices over January to March, one column a block. The offices by company number:
+// Aš (1) is office 0 with rows 17000-17048, Brno (2) office 1 with 17050-17098.
+//   Administrativa, Aš: January an overpayment 35225 of 200 (value 1, and value 38 to pay),
+//   February a refund 35226 of 70 (values 2, 21, 26, 36, 38), March an advance 3008 of 500.
+//   Výroba, Brno: January an advance 3008 of 1 000.
+// Overpayments and refunds show in the total column alone, the overpayment of the report's
+// first month only: 17025 = 200, 17026 = 70. Row 17036 (value 38): 200 + 70 + 500 = 770.
+// With two offices each column has its totals: 36151 the advance before reliefs (Adm. 500,
+// Výroba 1 000, total 1 500); the total column's 36175 the January overpayments (200),
+// 36186 the sum to pay of both offices' records (770 + 1 000).
+TEST_F(CBoZdrojRekapTest, TwoTaxOfficesInBlocksOfOneColumn)
+{
+    const qint32 brno = organizace("Finanční úřad Brno", "2");
+    const qint32 as = organizace("Finanční úřad Aš", "1");
+    CBoRekapData data(beh(1), nullptr);
+    const CBoRekapData::keySkupina vyroba(kUtvar);
+    const CBoRekapData::keySkupina administrativa(kAdministrativa);
+    const CBoRekapData::keySkupina zadny;
+    data.AddDan(CAoObdobi(1, 2010), false, administrativa, zadny, zadny, as, 35225, 200, 0);
+    data.AddDan(CAoObdobi(2, 2010), false, administrativa, zadny, zadny, as, 35226, 70, 0);
+    data.AddDan(CAoObdobi(3, 2010), false, administrativa, zadny, zadny, as, 3008, 500, 0);
+    data.AddDan(CAoObdobi(1, 2010), false, vyroba, zadny, zadny, brno, 3008, 1000, 0);
+    m_sestavy.OpenRekapit(true, 3);
+    data.ZapisRekapitulaci(&m_data, 1, m_sestavy);
+
+    EXPECT_EQ(bunky(0, 0), QStringLiteral("Administrativa"));
+    EXPECT_EQ(bunky(1, 0), QStringLiteral("Výroba"));
+    EXPECT_EQ(bunky(2, 0), QStringLiteral("Celkem"));
+    EXPECT_EQ(bunky(3, 0), QStringLiteral("-"));
+    for (int blok = 0; blok < 3; ++blok) {
+        SCOPED_TRACE(blok);
+        EXPECT_EQ(bunky(blok, 17000), QStringLiteral("Finanční úřad Aš"));
+        EXPECT_EQ(bunky(blok, 17050), QStringLiteral("Finanční úřad Brno"));
+    }
+    EXPECT_EQ(bunky(0, 17025), QString());
+    EXPECT_EQ(bunky(2, 17025), QStringLiteral("200"));
+    EXPECT_EQ(bunky(0, 17026), QString());
+    EXPECT_EQ(bunky(2, 17026), QStringLiteral("70"));
+    EXPECT_EQ(bunky(0, 17036), QStringLiteral("770"));
+    EXPECT_EQ(bunky(2, 17036), QStringLiteral("770"));
+    EXPECT_EQ(bunky(1, 17051), QStringLiteral("1000"));
+    EXPECT_EQ(bunky(1, 17001), QStringLiteral("0"));
+    EXPECT_EQ(bunky(0, 36150), QString());
+    EXPECT_EQ(bunky(0, 36151), QStringLiteral("500"));
+    EXPECT_EQ(bunky(1, 36151), QStringLiteral("1000"));
+    EXPECT_EQ(bunky(2, 36151), QStringLiteral("1500"));
+    EXPECT_EQ(bunky(2, 36175), QStringLiteral("200"));
+    EXPECT_EQ(bunky(2, 36186), QStringLiteral("1770"));
+    // The running number goes on across the blocks.
+    EXPECT_EQ(value(QStringLiteral("SELECT max(poradi) - count(*) FROM ZSEST_REKAPIT")).toInt(), 0);
+}
+
+// The liability insurance is levied in a quarter's last month: a February record keeps 0. At
+// 2.8 per mille a base of 10 000 gives the group 28, the firm at least 100; the group that
+// line 4 of the definition names (Administrativa) takes the 72 between them.
+TEST_F(CBoZdrojRekapTest, TheLiabilityLevyOfTheFirmHasItsMinimumBalancedIntoTheRemainderGroup)
+{
+    CAoSestParam definice;
+    definice.lst_param = QStringLiteral("0\n0\n0\n6\n%1").arg(kAdministrativa);
+    CBoRekapData data(beh(2), &definice);
+    const CBoRekapData::keySkupina vyroba(kUtvar);
+    const CBoRekapData::keySkupina zadny;
+    data.AddZakPoj(CAoObdobi(2, 2010), vyroba, zadny, zadny, 0, {10000, 0, 10000, 0, 1});
+    data.AddZakPoj(CAoObdobi(3, 2010), vyroba, zadny, zadny, 0, {10000, 0, 0, 10000, 1});
+    data.DorovnejZakPoj();
+    const CAoTLong<quint16> unor(GetObdobiKod(CAoObdobi(2, 2010)), 0);
+    const CAoTLong<quint16> brezen(GetObdobiKod(CAoObdobi(3, 2010)), 0);
+    EXPECT_EQ(data.m_mapSkupiny.at(vyroba).m_mapZakPoj.at(unor).Hodnota(5), 0);
+    EXPECT_EQ(data.m_mapSkupiny.at(vyroba).m_mapZakPoj.at(brezen).Hodnota(5), 28);
+    EXPECT_EQ(data.m_celkem.m_mapZakPoj.at(brezen).Hodnota(5), 100);
+    const CBoRekapData::keySkupina administrativa(kAdministrativa);
+    EXPECT_EQ(data.m_setSkupiny.count(administrativa), 1u);
+    EXPECT_EQ(data.m_mapSkupiny.at(administrativa).m_mapZakPoj.at(brezen).Hodnota(5), 72);
+    EXPECT_EQ(data.m_mapSkupiny.at(administrativa).m_mapZakPoj.at(brezen).Hodnota(1), 0);
+}
+
+// The health insurers' rows hold 25 insurers (11000 to 11499); a 26th is named in a message
+// and gets no rows, so that none of its codes falls into the social-security offices' 11500.
+TEST_F(CBoZdrojRekapTest, AnInsurerBeyondTheSectionsCodesIsReportedNotGivenTheNextSections)
+{
+    CBoRekapData data(beh(3), nullptr);
+    const CBoRekapData::keySkupina vyroba(kUtvar);
+    const CBoRekapData::keySkupina zadny;
+    for (int i = 1; i <= 26; ++i) {
+        const QString cislo = QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
+        const qint32 id =
+            organizace(qPrintable(QStringLiteral("Pojišťovna ") + cislo), qPrintable(cislo));
+        data.AddZdrPoj(CAoObdobi(3, 2010), false, vyroba, zadny, zadny, id,
+                       {1000, 1000, 0, 0, 45, 90, 135, 0, 0});
+    }
+    QStringList zpravy;
+    m_sestavy.OpenRekapit(true, 3);
+    data.ZapisRekapitulaci(&m_data, 6, m_sestavy,
+                           [&](const QString& text) { zpravy.append(text); });
+    ASSERT_EQ(zpravy.size(), 1);
+    EXPECT_TRUE(zpravy[0].contains(QStringLiteral("Pojišťovna 26"))) << zpravy[0].toStdString();
+    EXPECT_TRUE(zpravy[0].contains(QStringLiteral("25"))) << zpravy[0].toStdString();
+    // The 25th insurer, the last the codes hold: title row 11480, its total premium 11497.
+    EXPECT_EQ(bunky(0, 11480), QStringLiteral("25, Pojišťovna 25"));
+    EXPECT_EQ(bunky(0, 11497), QStringLiteral("135,135"));
+    EXPECT_EQ(bunky(0, 11500), QStringLiteral("-"));
+    EXPECT_EQ(bunky(0, 11517), QStringLiteral("-"));
+}
+
+// A run selecting the department Administrativa takes only the amounts booked there: one
+// column and the total, Adámek's 30 000 alone; a selection of its kind alone selects all.
+TEST_F(CBoZdrojRekapTest, AGroupSelectionKeepsTheAmountsOfTheSelectedGroups)
+{
+    zamestnanec({"Černý", "Petr", "103", 20000, 0});
+    const qint32 adamek = zamestnanec({"Adámek", "Jan", "101", 30000, 0});
+    zarazeni(adamek, kAdministrativa, 0);
+    definice(5, 3);
+    for (const auto& [vyber, zahlavi, mzda] :
+         {std::tuple{std::vector<qint32>{3, kAdministrativa}, "Administrativa,Celkem",
+                     "30000,30000"},
+          std::tuple{std::vector<qint32>{3}, "Administrativa,Výroba,Celkem",
+                     "30000,20000,50000"}}) {
+        SCOPED_TRACE(zahlavi);
+        CZulpasZdrojeSestav beh(*m_stav, &m_sestavy, *m_beh);
+        beh.GetKriteria() = vyber;
+        beh.AddZdroj(5);
+        beh.RunForVyber(CAoObdobi(3, 2010), m_ids, 0, 0, 1, 1);
+        beh.ReleaseZdroje();
+        EXPECT_EQ(bunky(0, 0), QString::fromUtf8(zahlavi));
+        EXPECT_EQ(bunky(0, 1000), QString::fromUtf8(mzda));
+    }
+}
+
+// The pay-out's closing step makes the recapitulation marked for it (print option 2, the
+// period in use) over the closed month and reports nothing as left out.
+TEST_F(CBoZdrojRekapTest, ThePayOutsClosingStepMakesTheMarkedRecapitulation)
+{
+    zamestnanec({"Černý", "Petr", "103", 20000, 0});
+    CDaoVestavenaSestava sestava;
+    sestava.kod_data = 3;
+    sestava.druh = 1;
+    sestava.tisknout = 2;
+    m_stav->AddTransRef();
+    m_data.RegisterSestava(1, {7}, 5, sestava);
+    m_stav->CommitTrans();
+    CBoCasovyStav::GetUzivatel().LoadNastaveni(-1);
+    CBoSestavyVyplatyZdroje kroky(*m_stav, &m_sestavy, *m_beh);
+    EXPECT_TRUE(
+        kroky.Spustit(CBoSestavyVyplaty::Vyber::Uzaverkove, CAoObdobi(3, 2010), {1, 0, 1, 1}));
+    EXPECT_EQ(bunky(0, 0), QStringLiteral("Výroba,Celkem"));
+    EXPECT_EQ(bunky(0, 1000), QStringLiteral("20000,20000"));
+}
+
+// Not a timed test: the recapitulation of 10 000 employees over 12 months (kind 54, a column
+// per employee, six columns a block) collected and written as a run does, against raw
+// prepared inserts of the same rows in one transaction; run by hand with
+// --gtest_also_run_disabled_tests to see the ratio.
+TEST_F(CBoZdrojRekapTest, DISABLED_BenchmarkAgainstRawInserts)
+{
+    constexpr int kPracovniku = 10000;
+    CAoZdrojParam param;
+    param.id = 54;
+    param.obdobi_od = CAoObdobi(1, 2010);
+    param.obdobi_do = CAoObdobi(12, 2010);
+    QElapsedTimer hodiny;
+    hodiny.start();
+    {
+        CBoRekapData data(param, nullptr);
+        for (int id = 1; id <= kPracovniku; ++id) {
+            const CBoRekapData::keySkupina klic(id);
+            data.m_textyPracovniku[id] =
+                QStringLiteral("Pracovník %1\n%1\nPracovník\nJan\n").arg(id);
+            for (int mesic = 1; mesic <= 12; ++mesic) {
+                for (const qint32 kod : {1000, 8100, 8802, 10802, 8108, 8803, 10814, 5099, 30165})
+                    data.AddSlozka(klic, kod, 20000 + mesic, false);
+                data.AddSlozka(klic, 30156, 0, true);
+            }
+        }
+        CDaoTransScopeGuard scope(m_data.GetTransScope());
+        m_sestavy.OpenRekapit(true, 54);
+        data.ZapisRekapitulaci(&m_data, 6, m_sestavy);
+        scope.Commit();
+    }
+    const qint64 rekapitulace = hodiny.restart();
+    const int radku =
+        value(QStringLiteral("SELECT count(*) FROM ZSEST_REKAPIT WHERE kod_lst=54")).toInt();
+    const QString text = QStringLiteral("240012\n240012\n240012\n240012\n240012\n240012");
+    {
+        QSqlDatabase db = m_data.GetDatabase().connection();
+        db.transaction();
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("INSERT INTO ZSEST_REKAPIT (firma_id,uzivatel_id,kod_lst,kod,"
+                                 "skupina,text,vyska,poradi) VALUES (?,?,?,?,?,?,?,?)"));
+        for (int i = 0; i < radku; ++i) {
+            const QVariantList hodnoty = {1, 7, 99, 1000 + i % 40, i / 40 % 256, text, 0, i + 1};
+            for (int j = 0; j < hodnoty.size(); ++j)
+                q.bindValue(j, hodnoty[j]);
+            ASSERT_TRUE(q.exec());
+        }
+        db.commit();
+    }
+    const qint64 surove = hodiny.elapsed();
+    std::printf("recapitulation %lld ms (%d rows), raw inserts %lld ms, ratio %.2f\n",
+                static_cast<long long>(rekapitulace), radku, static_cast<long long>(surove),
+                surove > 0 ? double(rekapitulace) / double(surove) : 0.0);
+    EXPECT_GT(radku, kPracovniku / 6);
+}
+
+} // namespace

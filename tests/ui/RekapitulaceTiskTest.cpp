@@ -1,0 +1,172 @@
+// The payroll recapitulation of a month the payroll engine computed and stored, made by its
+// report source and printed into a PDF file, read back with pdftotext.
+
+#include "../reports/VyplatniceFixture.h"
+#include "common/CAoAdresa.h"
+#include "common/CAoBankSpojeni.h"
+#include "common/CAoOrganizace.h"
+#include "common/Transliterace.h"
+#include "reports/CBoSestRekap.h"
+#include "reports/CBoSestava.h"
+#include "reports/CBoSestavyTovarna.h"
+#include "reports/CZulpasSestavy.h"
+#include "reports/SestavyVyplatnic.h"
+#include "support/PdfText.h"
+#include "support/TempFolder.h"
+#include "ui/CUiSestavyTisk.h"
+
+#include <QPrinter>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString bezDiakritiky(const char* text)
+{
+    return RemoveDiakritika(QString::fromUtf8(text));
+}
+
+class RekapitulaceTiskTest : public VyplatniceFixture
+{
+protected:
+    void SetUp() override
+    {
+        VyplatniceFixture::SetUp();
+        sql(QStringLiteral("INSERT INTO [UTVAR] ([firma_id], [uutvar_id], [utvnazev], "
+                           "[uzivatel_id], [personal_id], [prohlizet_id], [omezproh_id], "
+                           "[referzp_id]) VALUES (1, 6, 'Administrativa', 7, 0, 0, 0, 0)"));
+        datumyVyplat();
+        CAoOrganizace urad;
+        urad.nazev = QStringLiteral("Finanční úřad Praha 1");
+        urad.misto = QStringLiteral("Praha");
+        const qint32 id =
+            m_data.InsertOrganizace(1, false, false, urad, 0, CAoAdresa(), CAoBankSpojeni());
+        ASSERT_NE(id, 0);
+        CBoCasovyStav::GetKonfig().fin_urad = id;
+        zamestnanec({"Černý", "Petr", "103", 20000, 0, false, 5000, 0, 1000});
+        const qint32 adamek = zamestnanec({"Adámek", "Jan", "101", 30000, 3});
+        CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+        ASSERT_EQ(stroj.OpenPracovnik(adamek), 0);
+        for (CBoMzdaS& p : stroj.GetPracMes()->m_zarazeni) {
+            if (p.kod == 6100)
+                p.hodnota = p.sazba = 6;
+        }
+        ASSERT_TRUE(stroj.SavePracovnik());
+        stroj.ClosePracovnik();
+    }
+
+    // Prints the recapitulation of list code 5 into a PDF file with the print options added;
+    // its path.
+    QString tisknout(const TempFolder& slozka, qint32 volby)
+    {
+        CBoSestavyTovarna tovarna({}, {});
+        RegisterSestavyVyplatnic(tovarna, &m_sestavy);
+        CZulpasSestavy sestavy([&](quint16 kod, const CAoSestParam& param) {
+            return tovarna.CreateSestava(kod, param);
+        });
+        CBoCasovyStav::GetUzivatel().LoadNastaveni(-1);
+        const CAoSestParam* nalezeny = m_stav->FindUzivNastaveni(5);
+        EXPECT_NE(nalezeny, nullptr);
+        if (!nalezeny)
+            return {};
+        CAoSestParam param = *nalezeny;
+        param.tisknout |= volby;
+        sestavy.AddSestava(5, param);
+        const QString cesta = slozka.file(QStringLiteral("rekapitulace.pdf"));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(cesta);
+        CUiSestavyTisk tisk(sestavy);
+        tisk.OnPrint(printer);
+        m_vytisknuto = tisk.VytisknutoStran();
+        tisk.OnEndPrinting(false);
+        return cesta;
+    }
+
+    int m_vytisknuto = 0;
+};
+
+// Six columns a page: one block of more rows than the 65 lines of a portrait page, so two
+// pages, each with the department caption and the column names; the wage component with
+// 30 000, 20 000 and 50 000, the tax office's title line, its advance after the relief
+// (3 960 + 1 950 = 5 910), the employer's social insurance 25 % (7 500 + 5 000) and the
+// payouts 22 740 + 9 850.
+TEST_F(RekapitulaceTiskTest, OneBlockPrintsEveryRowWithItsCaptionAndValues)
+{
+    definice(5, 3);
+    spustit({5});
+    TempFolder slozka;
+    const QString cesta = tisknout(slozka, 0);
+    EXPECT_EQ(m_vytisknuto, 2);
+    ASSERT_EQ(PdfPocetStran(cesta), 2);
+    const QString druha = PdfTextStrany(cesta, 2);
+    EXPECT_TRUE(druha.contains(bezDiakritiky("Název útvaru Administr... Výroba Celkem")))
+        << druha.toStdString();
+    const QString text = PdfTextStrany(cesta, 1) + QLatin1Char(' ') + druha;
+    const auto obsahuje = [&](const char* hledany) {
+        EXPECT_TRUE(text.contains(bezDiakritiky(hledany))) << hledany << "\n" << text.toStdString();
+    };
+    // The column names are cut to the width of a column.
+    obsahuje("Název útvaru Administr... Výroba Celkem");
+    obsahuje("30 000 20 000 50 000");
+    obsahuje("Finanční úřad Praha 1, Praha");
+    obsahuje("3 960 1 950 5 910");
+    obsahuje("22 740 9 850 32 590");
+    obsahuje("Zál.daně/po slevě(sníž.) 3 960 1 950 5 910");
+    obsahuje("Výplata na účet 22 740 0 22 740");
+    obsahuje("Výplaty v hotovosti 0 9 850 9 850");
+    obsahuje("Srážky celkem 0 0 0");
+    obsahuje("7 500 5 000 12 500");
+    // The worked time as hours and minutes, 184 h each.
+    obsahuje("184:00 184:00 368:00");
+    // The head count in thousandths with three decimals.
+    obsahuje("1,000 1,000 2,000");
+    // The tax office's block comes before the payouts.
+    const qsizetype urad = text.indexOf(bezDiakritiky("Finanční úřad Praha 1"));
+    const qsizetype vyplaty = text.indexOf(QStringLiteral("22 740 9 850 32 590"));
+    EXPECT_LT(urad, vyplaty);
+}
+
+// One column a page: a block of two pages per column (Administrativa, Výroba, Celkem) and,
+// with the summary option, the last two pages of the total column alone, its values the
+// firm's.
+TEST_F(RekapitulaceTiskTest, BlocksOfOneColumnAndTheSummaryPage)
+{
+    definice(5, 3, QStringLiteral("0\n0\n0\n1\n"));
+    spustit({5});
+    TempFolder slozka;
+    const QString cesta = tisknout(slozka, 0x100);
+    EXPECT_EQ(m_vytisknuto, 8);
+    ASSERT_EQ(PdfPocetStran(cesta), 8);
+    const auto bloku = [&](int strana) -> QString {
+        return PdfTextStrany(cesta, strana) + QLatin1Char(' ') + PdfTextStrany(cesta, strana + 1);
+    };
+    const QString prvni = bloku(1);
+    const QString druha = bloku(3);
+    const QString treti = bloku(5);
+    const QString souhrn = bloku(7);
+    EXPECT_TRUE(prvni.contains(bezDiakritiky("Název útvaru Administrativa")))
+        << prvni.toStdString();
+    EXPECT_TRUE(prvni.contains(QStringLiteral("30 000"))) << prvni.toStdString();
+    EXPECT_FALSE(prvni.contains(QStringLiteral("50 000"))) << prvni.toStdString();
+    EXPECT_TRUE(druha.contains(bezDiakritiky("Název útvaru Výroba"))) << druha.toStdString();
+    EXPECT_TRUE(treti.contains(bezDiakritiky("Název útvaru Celkem"))) << treti.toStdString();
+    EXPECT_TRUE(treti.contains(QStringLiteral("50 000"))) << treti.toStdString();
+    EXPECT_TRUE(souhrn.contains(bezDiakritiky("Název útvaru Celkem"))) << souhrn.toStdString();
+    EXPECT_TRUE(souhrn.contains(QStringLiteral("32 590"))) << souhrn.toStdString();
+    EXPECT_TRUE(souhrn.contains(bezDiakritiky("Výplata na účet 22 740"))) << souhrn.toStdString();
+    EXPECT_FALSE(souhrn.contains(QStringLiteral("30 000"))) << souhrn.toStdString();
+}
+
+// The summary keeps the line code and the last value, and the caption of a currency row.
+TEST(CBoSestRekapSouhrn, TheSummaryKeepsTheLastValue)
+{
+    EXPECT_EQ(CBoSestRekap::ZkratNaSouhrn(1000, QStringLiteral("3\n30000\n20000\n50000")),
+              QStringLiteral("3\n50000"));
+    EXPECT_EQ(CBoSestRekap::ZkratNaSouhrn(12005, QStringLiteral("0\nEUR\n10\n20")),
+              QStringLiteral("0\nEUR\n20"));
+    EXPECT_EQ(CBoSestRekap::GetHlavickaTextId(54, 2, {}), 9702);
+    EXPECT_EQ(CBoSestRekap::GetHlavickaTextId(56, 1, {101, 110}), 7049);
+    EXPECT_EQ(CBoSestRekap::GetHlavickaTextId(56, 2, {101, 110}), 0);
+}
+
+} // namespace
