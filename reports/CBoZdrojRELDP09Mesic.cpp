@@ -12,6 +12,9 @@
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "reports/CBoZdrojRELDP09.h"
+#include "reports/CBoZdrojeTovarna.h"
+#include "reports/OznamyCSSZ.h"
+#include "reports/VolbyZdroju.h"
 #include "reports/stores/CDBSestavy.h"
 
 #include <QDate>
@@ -104,6 +107,68 @@ CBoZdrojRELDP09::CBoZdrojRELDP09(CDBSestavy* sestavy, const CAoZdrojParam& param
         m_sestavy->OpenReldp09();
         m_tabulky = true;
     }
+}
+
+CBoZdrojRELDP09::CBoZdrojRELDP09(CDBSestavy* sestavy, const CAoZdrojParam& param,
+                                 const CAoSestParam* definice, const std::set<qint32>& pracovnici,
+                                 IVolbyZdroju* volby)
+    : CBoZdrojRELDP09(sestavy, param, definice, Volby{})
+{
+    VyberParametry(pracovnici.size() == 1 ? *pracovnici.begin() : 0, volby);
+}
+
+std::vector<CAoObdobi> CBoZdrojRELDP09::NabidkaMesicu(const CAoObdobi& prvni,
+                                                      const CAoObdobi& aktualni, quint16 rok)
+{
+    std::vector<CAoObdobi> nabidka;
+    for (quint8 m = 1; m <= 12; ++m) {
+        const CAoObdobi o(m, rok);
+        if (!o.IsBefore(prvni) && !o.IsAfter(aktualni))
+            nabidka.push_back(o);
+    }
+    return nabidka;
+}
+
+void CBoZdrojRELDP09::VyberParametry(qint32 pracovnik, IVolbyZdroju* volby)
+{
+    CAoVolbyReldp09 v;
+    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    v.nabidka = stav ? NabidkaMesicu(stav->GetObdobiDatZacatek(), stav->GetAktualni(), m_rok)
+                     : NabidkaMesicu(GetObdobiOd(), GetObdobiDo(), m_rok);
+    v.od = GetObdobiOd();
+    v.po = GetObdobiDo().IsAfter(GetObdobiOd()) ? GetObdobiDo() : GetObdobiOd();
+    v.filtrTyp = m_volby.filtrTyp;
+    v.oznaceniCSSZ = m_volby.oznaceniCSSZ;
+    v.rozdelitDruhy = m_volby.rozdelitDruhy;
+    v.filtrUzivatel = m_volby.filtrUzivatel;
+    v.filtrVse = m_volby.filtrVse;
+    v.eldp_typ = m_volby.eldp_typ;
+    if (volby && !oznamy_cssz::IsZpracovaniBezi() && !volby->ZvolitReldp09(pracovnik, v)) {
+        SetZruseno();
+        return;
+    }
+    m_volby.filtrTyp = v.filtrTyp;
+    m_volby.oznaceniCSSZ = v.oznaceniCSSZ;
+    m_volby.rozdelitDruhy = v.rozdelitDruhy;
+    m_volby.filtrUzivatel = v.filtrUzivatel;
+    m_volby.filtrVse = v.filtrVse;
+    m_volby.eldp_typ = v.eldp_typ;
+    m_oprava = v.oprava;
+    m_vybranePomery.assign(v.pomery.begin(), v.pomery.end());
+    const auto platny = [](const CAoObdobi& o) {
+        return o.mesic >= 1 && o.mesic <= 12 && o.rok > 1990;
+    };
+    SetObdobi(platny(v.od) ? v.od : GetObdobiOd(), platny(v.po) ? v.po : GetObdobiDo());
+    m_rok = GetObdobiOd().rok;
+}
+
+void RegisterZdrojReldp09(CBoZdrojeTovarna& tovarna, IVolbyZdroju* volby)
+{
+    tovarna.Register(CBoZdrojRELDP09::kKodData,
+                     [volby](const CBoZdrojeTovarna::Vstup& v) -> std::unique_ptr<CBoZdroj> {
+                         return std::make_unique<CBoZdrojRELDP09>(v.sestavy, v.param, v.definice,
+                                                                  v.pracovnici, volby);
+                     });
 }
 
 CBoZdrojRELDP09::~CBoZdrojRELDP09()
@@ -222,7 +287,13 @@ void CBoZdrojRELDP09::Finish()
         mesic->GetZarazeniUcet(sprava);
     if (sprava == 0)
         sprava = CBoCasovyStav::GetKonfig().soc_sprava;
-    ZapisListky(*m_sestavy, *m_stroj, m_osoba, sprava, {});
+    const qint32 pracovnik = m_stroj->GetPracovnikId();
+    const quint16 rok = m_rok;
+    CDBSestavy* sestavy = m_sestavy;
+    ZapisListky(*m_sestavy, *m_stroj, m_osoba, sprava,
+                [sestavy, pracovnik, sprava, rok](quint16 pomer, bool jenUzivatel) {
+                    return sestavy->ExistsReldp09Poj(pracovnik, pomer, sprava, rok, jenUzivatel);
+                });
     m_pomery.clear();
     m_pracovnikZnacka = 0;
 }
@@ -238,7 +309,7 @@ COleDateTime CBoZdrojRELDP09::UrciVydCinnOd(const CBoPomerMes* mes, const CAoPra
     if (IsDatumLessOd(d, R1))
         return d;
     if (mes) {
-        const CAoObdobi o(R1.GetYear(), R1.GetMonth());
+        const CAoObdobi o(quint8(R1.GetMonth()), quint16(R1.GetYear()));
         if (eldpMesFlag200Duch(*mes, o) || eldpMesMalyRozsah(*mes, o))
             return d;
     }
