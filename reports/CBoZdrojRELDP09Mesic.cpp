@@ -627,7 +627,11 @@ CBoZdrojRELDP09::DnyCasti CBoZdrojRELDP09::SpoctiMesic(const CAoObdobi& mesic,
             }
         }
     }
-    if (dny - v.odecist == v.vylouc_doby && zaklad - navazane > 0 && prekryv) {
+    // A part wholly excluded in a month whose base covers the relation counts as insured
+    // time. A benefit part after the end of the relation is not covered by that base: it
+    // keeps its excluded days and so its own line, as in the months that follow the end.
+    if (dny - v.odecist == v.vylouc_doby && zaklad - navazane > 0 && prekryv &&
+        !IsDatumGreaterDo(od, pomer.prackon)) {
         v.vylouc_doby = 0;
         v.doby_odecet = 0;
     }

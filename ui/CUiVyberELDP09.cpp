@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -71,6 +72,8 @@ CUiVyberELDP09::CUiVyberELDP09(const CAoPomeryVyber* pomery, const CAoParamDDX* 
     for (std::size_t i = 0; i < kTypy.size(); ++i)
         m_typCombo->addItem(platform::tr(textTypuEldp09(i)), kTypy[i]);
     m_ok->setDefault(true);
+    m_opravaEdit->setMinimumWidth(
+        m_opravaEdit->fontMetrics().horizontalAdvance(QStringLiteral("88.88.8888")) + 16);
     PripravitSeznamPomeru(m_seznam);
 
     auto* hlava = new QGridLayout;

@@ -9,9 +9,9 @@
 //     worked 1-12 March, 10 working days, 20 000 x 10 / 23 = 8 695.65 -> 8 696, the base;
 //     an activity line 1.3.-20.3., 20 days, with the 6 sick days 15-20 March excluded; the
 //     employment ended in the run (type 2). The sickness after the end (21-31 March) is a
-//     benefit part of 11 days, but in the month of the end, whose base covers the month, its
-//     excluded days are dropped (all days of the part excluded and a base), so it has no
-//     content and no line.
+//     benefit period of its own: an "N" line 21.3.-31.3., 11 days, no base, its 11 days
+//     excluded. The month's base belongs to the activity line, so it does not cover the benefit
+//     (the same benefit in the months after the end gives such a line as well).
 
 #include "VyplatniceFixture.h"
 #include "common/CAoPracPomerS.h"
@@ -21,13 +21,19 @@
 #include "payroll/core/CBoSlozkyStav.h"
 #include "reports/CBoZdrojRELDP09.h"
 #include "reports/CBoZdrojeTovarna.h"
+#include "reports/CZulpasZdrojeSestav.h"
+#include "reports/VolbyZdroju.h"
 
+#include <QDate>
 #include <QStringList>
 #include <gtest/gtest.h>
 
 namespace {
 
 constexpr quint16 kLstEldp09 = 84;
+// Konečný's lines worked out above.
+const QStringList kKonecnyRadky{QStringLiteral("t2 1.3.-20.3. d20 z8696 v6"),
+                                QStringLiteral("t2 21.3.-31.3. d11 z0 v11")};
 constexpr qint32 kEldpSprava = 50;
 
 struct EldpZamestnanec
@@ -103,18 +109,28 @@ protected:
         return id;
     }
 
-    // "type from-to days base excluded" of every line of the employee.
-    QStringList radky(qint32 pracovnik)
+    // "type from-to days base excluded" of every line of the employee, in the work tables or,
+    // with a batch, in the stored batch.
+    QStringList radky(qint32 pracovnik, qint32 davka = 0)
     {
         QStringList vysledek;
         std::vector<qint32> stranky;
-        m_sestavy.ListReldp09Stranky(pracovnik, kEldpSprava, stranky);
+        if (davka)
+            m_sestavy.ListDavkaStranky(davka, pracovnik, kEldpSprava, stranky);
+        else
+            m_sestavy.ListReldp09Stranky(pracovnik, kEldpSprava, stranky);
         for (qint32 s : stranky) {
             std::vector<qint32> cisla;
-            m_sestavy.ListReldp09Radky(pracovnik, kEldpSprava, s, cisla);
+            if (davka)
+                m_sestavy.ListDavkaRadky(davka, pracovnik, kEldpSprava, s, cisla);
+            else
+                m_sestavy.ListReldp09Radky(pracovnik, kEldpSprava, s, cisla);
             for (qint32 c : cisla) {
                 CAoReldp09Poj r;
-                m_sestavy.LoadReldp09PojSoucet(pracovnik, kEldpSprava, s, c, r);
+                if (davka)
+                    m_sestavy.LoadReldp09Poj(davka, pracovnik, kEldpSprava, s, c, r);
+                else
+                    m_sestavy.LoadReldp09PojSoucet(pracovnik, kEldpSprava, s, c, r);
                 const auto datum = [](const COleDateTime& d) {
                     return QStringLiteral("%1.%2.").arg(d.GetDay()).arg(d.GetMonth());
                 };
@@ -128,6 +144,66 @@ protected:
         }
         return vysledek;
     }
+
+    // A run of the sheets whose selection `volby` answers.
+    void spustitSVolbami(IVolbyZdroju& volby)
+    {
+        CBoZdrojeTovarna tovarna = CBoZdrojeTovarna::Vychozi();
+        RegisterZdrojReldp09(tovarna, &volby);
+        CZulpasZdrojeSestav beh(*m_stav, &m_sestavy, *m_beh);
+        beh.SetTovarna(tovarna);
+        // The report view names the chosen employees before it adds the sources.
+        beh.SetPracovnici(m_ids);
+        beh.AddZdroj(kLstEldp09);
+        beh.RunForVyber(CAoObdobi(3, 2010), m_ids, 0, 0, 1, 1);
+        beh.ReleaseZdroje();
+    }
+
+    // Nový, who starts on 8 March, and Konečný, who leaves on 20 March after sickness.
+    std::pair<qint32, qint32> nastupAOdchod()
+    {
+        const qint32 novy = zamestnanec({"Nový", "8001011234", InitDatum(2010, 3, 8)});
+        const qint32 konecny = zamestnanec({"Konečný", "7512310019", InitDatum(2005, 1, 1),
+                                            InitDatum(2010, 3, 20), InitDatum(2010, 3, 15)});
+        return {novy, konecny};
+    }
+
+    std::vector<qint32> pracovniciDavky(qint32 davka)
+    {
+        std::vector<qint32> pracovnici;
+        m_sestavy.ListDavkaPracovnici(davka, kEldpSprava, pracovnici);
+        return pracovnici;
+    }
+};
+
+// The selection of a run as a clerk would make it: records what the source offered and hands
+// back the choices set here.
+class EldpVolby : public IVolbyZdroju
+{
+public:
+    bool ZvolitIntervalZmenZP(COleDateTime&, COleDateTime&) override { return true; }
+    qint32 ZvolitObdobiPrijSSP(const QString&, const std::map<qint32, QString>&) override
+    {
+        return 0;
+    }
+    bool ZvolitReldp09(qint32 pracovnik, CAoVolbyReldp09& v) override
+    {
+        ++dotazu;
+        nabidnutyPracovnik = pracovnik;
+        nabidnuto = v;
+        v.filtrUzivatel = filtrUzivatel;
+        v.filtrVse = filtrVse;
+        v.pomery = pomery;
+        return !zrusit;
+    }
+
+    int dotazu = 0;
+    qint32 nabidnutyPracovnik = -1;
+    CAoVolbyReldp09 nabidnuto;
+    bool filtrUzivatel = false;
+    bool filtrVse = false;
+    bool zrusit = false;
+    std::set<quint16> pomery;
 };
 
 TEST_F(CBoZdrojRELDP09MesiceTest, TheComputedMonthsBecomeTheSheetLines)
@@ -138,7 +214,7 @@ TEST_F(CBoZdrojRELDP09MesiceTest, TheComputedMonthsBecomeTheSheetLines)
     spustit({kLstEldp09});
 
     EXPECT_EQ(radky(novy), QStringList{QStringLiteral("t1 8.3.-31.3. d24 z15652 v0")});
-    EXPECT_EQ(radky(konecny), QStringList{QStringLiteral("t2 1.3.-20.3. d20 z8696 v6")});
+    EXPECT_EQ(radky(konecny), kKonecnyRadky);
     std::vector<qint32> pracovnici;
     m_sestavy.ListReldp09Pracovnici(kEldpSprava, pracovnici);
     EXPECT_EQ(pracovnici.size(), 2u);
@@ -159,6 +235,144 @@ TEST_F(CBoZdrojRELDP09MesiceTest, APensionEntitlementInTheMonthSplitsTheLine)
     spustit({kLstEldp09});
     EXPECT_EQ(radky(id), (QStringList{QStringLiteral("t1 1.3.-14.3. d14 z0 v0"),
                                       QStringLiteral("t1 15.3.-31.3. d17 z20000 v0")}));
+}
+
+TEST_F(CBoZdrojRELDP09MesiceTest, TheSheetsOfARunAreStoredAsABatchAndReadBackAsIssued)
+{
+    // An apostrophe in a surname reaches the batch as a value, never as SQL text.
+    const qint32 oneil = zamestnanec({"O'Neil", "8001011234", InitDatum(2010, 3, 8)});
+    const qint32 konecny = zamestnanec({"Konečný", "7512310019", InitDatum(2005, 1, 1),
+                                        InitDatum(2010, 3, 20), InitDatum(2010, 3, 15)});
+    spustit({kLstEldp09});
+    const QString dnes = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+
+    const qint32 davka = m_sestavy.UlozitDavkuReldp09(CDBSestavy::kDavkaTisk);
+    ASSERT_GT(davka, 0);
+    COleDateTime vydano;
+    m_sestavy.GetDavkaVydano(davka, vydano);
+    EXPECT_EQ(vydano.GetStatus(), COleDateTime::valid);
+    std::vector<qint32> spravy;
+    m_sestavy.ListDavkaSpravy(davka, spravy);
+    EXPECT_EQ(spravy, std::vector<qint32>{kEldpSprava});
+    // By surname: Konečný before O'Neil.
+    EXPECT_EQ(pracovniciDavky(davka), (std::vector<qint32>{konecny, oneil}));
+    CAoReldp09Prac osoba;
+    m_sestavy.LoadReldp09Prac(davka, oneil, kEldpSprava, osoba);
+    EXPECT_EQ(osoba.prijmeni, QStringLiteral("O'Neil"));
+    EXPECT_EQ(osoba.eldp_rok, 2010);
+    // The stored lines give the totals of the lines they came from.
+    EXPECT_EQ(radky(konecny, davka), kKonecnyRadky);
+    EXPECT_EQ(radky(oneil, davka), radky(oneil));
+
+    std::vector<CDBSestavy::ReldpSeznamRadek> davky;
+    std::map<qint32, quint16> roky;
+    EXPECT_EQ(m_sestavy.FillDavkaRows09(davky, roky), 1);
+    ASSERT_EQ(davky.size(), 1u);
+    EXPECT_EQ(davky[0].davka, davka);
+    EXPECT_EQ(davky[0].vydano, dnes);
+    EXPECT_EQ(davky[0].text, QStringLiteral("při tisku"));
+    EXPECT_EQ(roky[davka], 2009);
+    std::vector<CDBSestavy::ReldpSeznamRadek> listky;
+    EXPECT_EQ(m_sestavy.FillListekRows09(konecny, listky, roky), 1);
+    ASSERT_EQ(listky.size(), 1u);
+    EXPECT_EQ(listky[0].text, QStringLiteral(" 3/2010 -  3/2010"));
+
+    EXPECT_TRUE(m_sestavy.ExistsReldp09Poj(konecny, 1, kEldpSprava, 2010, true));
+    EXPECT_TRUE(m_sestavy.ExistsReldp09Poj(konecny, 1, kEldpSprava, 2010, false));
+    EXPECT_FALSE(m_sestavy.ExistsReldp09Poj(konecny, 1, kEldpSprava, 2009, true));
+    EXPECT_FALSE(m_sestavy.ExistsReldp09Poj(konecny, 2, kEldpSprava, 2010, true));
+    EXPECT_FALSE(m_sestavy.ExistsReldp09Poj(konecny, 1, kEldpSprava + 1, 2010, false));
+
+    // An export batch is told apart; the newer rows stand first.
+    const qint32 druha = m_sestavy.UlozitDavkuReldp09(CDBSestavy::kDavkaExport);
+    ASSERT_GT(druha, davka);
+    davky.clear();
+    EXPECT_EQ(m_sestavy.FillDavkaRows09(davky, roky), 2);
+    ASSERT_EQ(davky.size(), 2u);
+    EXPECT_EQ(davky[0].text == QStringLiteral("při exportu") ? davky[0].davka : davky[1].davka,
+              druha);
+}
+
+TEST_F(CBoZdrojRELDP09MesiceTest, DeletingSheetsKeepsTheBatchUntilTheBatchIsDeleted)
+{
+    const auto [novy, konecny] = nastupAOdchod();
+    spustit({kLstEldp09});
+    const qint32 davka = m_sestavy.UlozitDavkuReldp09(CDBSestavy::kDavkaTisk);
+    ASSERT_GT(davka, 0);
+
+    EXPECT_TRUE(m_sestavy.DeletePracDavka09(davka, konecny, true));
+    EXPECT_EQ(pracovniciDavky(davka), std::vector<qint32>{novy});
+    EXPECT_TRUE(radky(konecny, davka).isEmpty());
+    EXPECT_FALSE(m_sestavy.ExistsReldp09Poj(konecny, 1, kEldpSprava, 2010, false));
+    COleDateTime vydano;
+    m_sestavy.GetDavkaVydano(davka, vydano);
+    EXPECT_EQ(vydano.GetStatus(), COleDateTime::valid);
+    // The work tables are not touched.
+    EXPECT_EQ(radky(konecny), kKonecnyRadky);
+
+    EXPECT_TRUE(m_sestavy.DeleteDavka09(davka, true));
+    m_sestavy.GetDavkaVydano(davka, vydano);
+    EXPECT_EQ(vydano.GetStatus(), COleDateTime::null);
+    EXPECT_TRUE(pracovniciDavky(davka).empty());
+    std::vector<CDBSestavy::ReldpSeznamRadek> davky;
+    std::map<qint32, quint16> roky;
+    EXPECT_EQ(m_sestavy.FillDavkaRows09(davky, roky), 0);
+    EXPECT_EQ(m_sestavy.QueryCount(CDaoSqlText(QStringLiteral("FROM UZIV_RELDP_DAVKA"))), 0);
+}
+
+TEST_F(CBoZdrojRELDP09MesiceTest, EmptyWorkTablesMakeNoBatch)
+{
+    zamestnanec({"Nový", "8001011234", InitDatum(2010, 3, 8)});
+    EXPECT_EQ(m_sestavy.UlozitDavkuReldp09(CDBSestavy::kDavkaTisk), 0);
+    EXPECT_EQ(m_sestavy.QueryCount(CDaoSqlText(QStringLiteral("FROM UZIV_RELDP_DAVKA"))), 0);
+}
+
+TEST_F(CBoZdrojRELDP09MesiceTest, TheBatchFiltersSkipTheRelationsAlreadyStored)
+{
+    const auto [novy, konecny] = nastupAOdchod();
+    spustit({kLstEldp09});
+    const qint32 davka = m_sestavy.UlozitDavkuReldp09(CDBSestavy::kDavkaTisk);
+    ASSERT_TRUE(m_sestavy.DeletePracDavka09(davka, novy, true));
+
+    // Only Konečný's sheet is in a batch: with either filter he gets no line again.
+    for (const bool uzivatel : {true, false}) {
+        SCOPED_TRACE(uzivatel);
+        EldpVolby volby;
+        volby.filtrUzivatel = uzivatel;
+        volby.filtrVse = !uzivatel;
+        spustitSVolbami(volby);
+        EXPECT_EQ(volby.dotazu, 1);
+        EXPECT_TRUE(radky(konecny).isEmpty());
+        EXPECT_EQ(radky(novy), QStringList{QStringLiteral("t1 8.3.-31.3. d24 z15652 v0")});
+    }
+    // Without a filter both come back.
+    EldpVolby bezFiltru;
+    spustitSVolbami(bezFiltru);
+    EXPECT_EQ(radky(konecny), kKonecnyRadky);
+}
+
+TEST_F(CBoZdrojRELDP09MesiceTest, TheSelectionOffersTheSheetYearAndACancelWritesNothing)
+{
+    const qint32 novy = zamestnanec({"Nový", "8001011234", InitDatum(2010, 3, 8)});
+    EldpVolby volby;
+    spustitSVolbami(volby);
+    // One employee: the dialog offers that employee's relations; the months of the sheet
+    // year that the period state keeps, March proposed as from and to.
+    EXPECT_EQ(volby.nabidnutyPracovnik, novy);
+    EXPECT_EQ(volby.nabidnuto.od, CAoObdobi(3, 2010));
+    EXPECT_EQ(volby.nabidnuto.po, CAoObdobi(3, 2010));
+    EXPECT_FALSE(volby.nabidnuto.nabidka.empty());
+    for (const CAoObdobi& o : volby.nabidnuto.nabidka)
+        EXPECT_EQ(o.rok, 2010);
+    EXPECT_NE(std::find(volby.nabidnuto.nabidka.begin(), volby.nabidnuto.nabidka.end(),
+                        CAoObdobi(3, 2010)),
+              volby.nabidnuto.nabidka.end());
+    EXPECT_EQ(radky(novy).size(), 1);
+
+    EldpVolby zrusene;
+    zrusene.zrusit = true;
+    spustitSVolbami(zrusene);
+    EXPECT_TRUE(radky(novy).isEmpty());
 }
 
 TEST_F(CBoZdrojRELDP09MesiceTest, TheDefaultFactoryMakesTheSource)
