@@ -10,6 +10,7 @@
 #include "export/CBoExportZapisovaceZakladni.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
+#include "reports/CBoSestRELDP09.h"
 #include "reports/CBoSestava.h"
 #include "reports/CBoSestavyTovarna.h"
 #include "reports/CBoUzivSest.h"
@@ -60,6 +61,7 @@ public:
         RegisterSestavyVyplatnic(m_tisk, &m_data);
         CBoUzivSest::Register(m_tisk, &m_data);
         RegisterSestavyCssz(m_tisk, &m_data);
+        RegisterSestavyReldp09(m_tisk, &m_data);
     }
 
     CDBSestavy m_data;

@@ -13,19 +13,24 @@
 //     excluded. The month's base belongs to the activity line, so it does not cover the benefit
 //     (the same benefit in the months after the end gives such a line as well).
 
+#include "ExportZaznam.h"
+#include "PrvkyStrany.h"
 #include "VyplatniceFixture.h"
 #include "common/CAoPracPomerS.h"
 #include "common/CBoNeprS.h"
 #include "common/Datum.h"
 #include "payroll/base/CAoPopisSlozka.h"
 #include "payroll/core/CBoSlozkyStav.h"
+#include "reports/CBoSestRELDP09.h"
 #include "reports/CBoZdrojRELDP09.h"
 #include "reports/CBoZdrojeTovarna.h"
 #include "reports/CZulpasZdrojeSestav.h"
 #include "reports/VolbyZdroju.h"
 
 #include <QDate>
+#include <QFile>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -373,6 +378,160 @@ TEST_F(CBoZdrojRELDP09MesiceTest, TheSelectionOffersTheSheetYearAndACancelWrites
     zrusene.zrusit = true;
     spustitSVolbami(zrusene);
     EXPECT_TRUE(radky(novy).isEmpty());
+}
+
+// The printed sheets: the form at its origin (15, 20); a point (x, d) of the form stands at
+// (15 + x, 20 - d) on the page, data 1.5 mm below a box's top, right-aligned 2.5 mm inside.
+CAoSestParam eldpTisk(int druh, const QString& parametry = {})
+{
+    CAoSestParam p;
+    p.druh = static_cast<quint8>(druh);
+    p.kod_data = CBoZdrojRELDP09::kKodData;
+    p.lst_param = parametry;
+    p.vytvor_dat = InitDatum(2010, 4, 2);
+    return p;
+}
+
+std::vector<CAoSestPrvek> eldpTexty(const std::vector<CAoSestPrvek>& prvky, int x, int y)
+{
+    std::vector<CAoSestPrvek> r;
+    for (const CAoSestPrvek& p : prvky)
+        if (p.X() == x && p.Y() == y && p.Kind() >= -3 && p.Kind() <= -1)
+            r.push_back(p);
+    return r;
+}
+
+TEST_F(CBoZdrojRELDP09MesiceTest, TheSheetsPrintFromTheWorkTablesAndFromTheirBatch)
+{
+    const auto [novy, konecny] = nastupAOdchod();
+    spustit({kLstEldp09});
+    CBoSestRELDP09 tisk(CBoSestRELDP09::kDruhPrace, &m_sestavy, eldpTisk(84));
+    // One page per sheet, by surname: Konečný, then Nový.
+    ASSERT_EQ(tisk.PreparePages(1), 2);
+    const CAoSestStrana& prvni = tisk.Definice().GetStrana(0);
+    EXPECT_EQ(prvni.m_klic1, (CAoSestStrana::Klic{kEldpSprava, konecny, 1}));
+    EXPECT_EQ(prvni.m_varianta, 2);
+    EXPECT_EQ(tisk.Definice().GetStrana(1).m_klic1[1], novy);
+
+    const std::vector<CAoSestPrvek> strana = prvky::Nakreslit(tisk, 1);
+    using prvky::textNa;
+    // Title (490, 2); year centred in 870..1090 at the head row 90; type "02" in 1350..1430.
+    EXPECT_EQ(textNa(strana, -1, 505, 18), QStringLiteral("Evidenční list důchodového pojištění"));
+    EXPECT_EQ(textNa(strana, -3, 995, -85), QStringLiteral("2010"));
+    EXPECT_EQ(textNa(strana, -3, 1405, -85), QStringLiteral("02"));
+    // Surname 2 mm inside 15..595 at row 300, birth number in groups of 3, 3 and 4.
+    EXPECT_EQ(textNa(strana, -1, 50, -295), QStringLiteral("Konečný"));
+    EXPECT_EQ(textNa(strana, -3, 1800, -295), QStringLiteral("751 231 0019"));
+    // Line 1 (row 595): 1.3.-20.3., 20 days, base 8 696, 6 excluded days; line 2 (row 680): the
+    // sickness after the end, 21.3.-31.3., 11 days excluded, no base.
+    EXPECT_EQ(textNa(strana, -3, 15 + 315, -590), QStringLiteral("1.3."));
+    EXPECT_EQ(textNa(strana, -3, 15 + 490, -590), QStringLiteral("20.3."));
+    EXPECT_EQ(textNa(strana, -3, 15 + 640, -590), QStringLiteral("20"));
+    EXPECT_EQ(textNa(strana, -2, 1788, -590), QStringLiteral("8 696"));
+    EXPECT_EQ(textNa(strana, -2, 1483, -590), QStringLiteral("6"));
+    EXPECT_TRUE(textNa(strana, -3, 80, -675).endsWith(QStringLiteral("N+")));
+    EXPECT_EQ(textNa(strana, -3, 15 + 315, -675), QStringLiteral("21.3."));
+    EXPECT_EQ(textNa(strana, -2, 1483, -675), QStringLiteral("11"));
+    EXPECT_TRUE(eldpTexty(strana, 1788, -675).empty());
+    // Totals (row 850): 6 + 11 = 17 excluded days, the base 8 696; the date of issue.
+    EXPECT_EQ(textNa(strana, -2, 1483, -845), QStringLiteral("17"));
+    EXPECT_EQ(textNa(strana, -2, 1788, -845), QStringLiteral("8 696"));
+    EXPECT_EQ(textNa(strana, -3, 15 + 177, 20 - 1160), FormatDatum(InitDatum(2010, 4, 2)));
+    // The month of the line has a base, so no month is marked.
+    EXPECT_EQ(std::count_if(strana.begin(), strana.end(),
+                            [](const CAoSestPrvek& p) {
+                                return p.Kind() == -4 && p.A() == 15 && p.B() == 22;
+                            }),
+              0);
+
+    // The same sheets from the batch they were stored in.
+    const qint32 davka = m_sestavy.UlozitDavkuReldp09(CDBSestavy::kDavkaTisk);
+    ASSERT_GT(davka, 0);
+    CBoSestRELDP09 zDavky(CBoSestRELDP09::kDruhDavka, &m_sestavy, eldpTisk(45));
+    zDavky.SetDavka(davka);
+    ASSERT_EQ(zDavky.PreparePages(1), 2);
+    const std::vector<CAoSestPrvek> ulozena = prvky::Nakreslit(zDavky, 1);
+    for (const auto& [x, y] : std::vector<std::pair<int, int>>{
+             {50, -295}, {1788, -590}, {1483, -675}, {1483, -845}, {995, -85}})
+        EXPECT_EQ(textNa(ulozena, -2, x, y) + textNa(ulozena, -3, x, y) + textNa(ulozena, -1, x, y),
+                  textNa(strana, -2, x, y) + textNa(strana, -3, x, y) + textNa(strana, -1, x, y))
+            << x << " " << y;
+    // Its issue date is the batch's.
+    COleDateTime vydano;
+    m_sestavy.GetDavkaVydano(davka, vydano);
+    EXPECT_EQ(textNa(ulozena, -3, 15 + 177, 20 - 1160), FormatDatum(vydano));
+    // One employee's sheets of the batch alone.
+    CBoSestRELDP09 jeden(CBoSestRELDP09::kDruhDavka, &m_sestavy, eldpTisk(45));
+    jeden.SetDavka(davka, novy);
+    ASSERT_EQ(jeden.PreparePages(1), 1);
+    EXPECT_EQ(jeden.Definice().GetStrana(0).m_klic1[1], novy);
+
+    // Read back from a PDF file.
+    QTemporaryDir dir;
+    const QString cesta = dir.filePath(QStringLiteral("eldp.pdf"));
+    prvky::TisknoutPdf(tisk, cesta, 2);
+    EXPECT_EQ(dukaz::pocetStranPdf(cesta), 2);
+    const QString text = dukaz::textStrany(cesta, 1);
+    for (const char* hledany : {"Evidenční list důchodového pojištění", "Konečný", "751 231 0019",
+                                "8 696", "21.3.", "ČSSZ - 89 387 2"})
+        EXPECT_TRUE(text.contains(dukaz::bez(hledany))) << hledany << "\n" << text.toStdString();
+    EXPECT_TRUE(dukaz::textStrany(cesta, 2).contains(dukaz::bez("Nový")));
+    // Kept in the build folder to be looked at.
+    QFile::remove(QStringLiteral("CBoSestRELDP09Test.pdf"));
+    QFile::copy(cesta, QStringLiteral("CBoSestRELDP09Test.pdf"));
+}
+
+TEST_F(CBoZdrojRELDP09MesiceTest, PairsPutTwoSheetsOnAPageAndPrePrintedFormsTakeOnlyTheData)
+{
+    nastupAOdchod();
+    spustit({kLstEldp09});
+    // Line 5 "1": two sheets a page, the second 143 mm lower.
+    CBoSestRELDP09 dvojice(CBoSestRELDP09::kDruhPrace, &m_sestavy,
+                           eldpTisk(84, QStringLiteral("1\n0\n\n\n0\n1")));
+    ASSERT_EQ(dvojice.PreparePages(1), 1);
+    EXPECT_EQ(dvojice.Definice().GetStrana(0).m_varianta, 2 + 10 * 1);
+    const std::vector<CAoSestPrvek> strana = prvky::Nakreslit(dvojice, 1);
+    EXPECT_EQ(prvky::textNa(strana, -1, 50, -295), QStringLiteral("Konečný"));
+    EXPECT_EQ(prvky::textNa(strana, -1, 50, -295 - 1430), QStringLiteral("Nový"));
+
+    // The sample on blank paper and onto a pre-printed form whose crosses sit 2.5 mm left
+    // and 1 mm lower (lines 5 to 8 "1", "25", "0", "10").
+    CBoSestRELDP09 vzor(CBoSestRELDP09::kDruhPrace, &m_sestavy,
+                        eldpTisk(84, QStringLiteral("1\n0\n\n\n1")));
+    CBoSestRELDP09 predtisk(CBoSestRELDP09::kDruhPracePredtisk, &m_sestavy,
+                            eldpTisk(93, QStringLiteral("1\n0\n\n\n1\n1\n25\n0\n10")));
+    ASSERT_EQ(vzor.PreparePages(1), 1);
+    ASSERT_EQ(predtisk.PreparePages(1), 1);
+    EXPECT_EQ(predtisk.GetPosunKrizkuX(), -25);
+    EXPECT_EQ(predtisk.GetPosunKrizkuY(), -10);
+    const std::vector<CAoSestPrvek> cela = prvky::Nakreslit(vzor, 1);
+    const std::vector<CAoSestPrvek> data = prvky::Nakreslit(predtisk, 1);
+    // Sample data in both: the person, the line's base 10 000 and the totals of three lines.
+    for (const std::vector<CAoSestPrvek>* p : {&cela, &data}) {
+        EXPECT_EQ(prvky::textNa(*p, -1, 50, -295), QStringLiteral("Vzorová"));
+        EXPECT_EQ(prvky::textNa(*p, -2, 1788, -590), QStringLiteral("10 000"));
+        EXPECT_EQ(prvky::textNa(*p, -2, 1788, -845), QStringLiteral("30 000"));
+        EXPECT_EQ(prvky::textNa(*p, -3, 15 + 640, -590), QStringLiteral("366"));
+    }
+    // No background on the pre-printed form: no title, no frame.
+    EXPECT_TRUE(prvky::textNa(data, -1, 505, 18).isEmpty());
+    EXPECT_EQ(std::count_if(data.begin(), data.end(),
+                            [](const CAoSestPrvek& p) { return p.Kind() == -10; }),
+              0);
+    // January's cross of the first line: the cell 728..753 from 605 down, its diagonal from
+    // (15 + 733, 20 - 615); 13 crosses of two strokes on each of three lines.
+    EXPECT_NE(prvky::najit(cela, -4, 748, -595), nullptr);
+    EXPECT_NE(prvky::najit(data, -4, 748 - 25, -595 - 10), nullptr);
+    EXPECT_EQ(prvky::najit(data, -4, 748, -595), nullptr);
+    // The second line's crosses 8.5 mm lower.
+    EXPECT_NE(prvky::najit(cela, -4, 748, -595 - 85), nullptr);
+    const auto krizky = [](const std::vector<CAoSestPrvek>& p) {
+        return std::count_if(p.begin(), p.end(), [](const CAoSestPrvek& e) {
+            return e.Kind() == -4 && e.A() == 15 && std::abs(e.B()) == 22;
+        });
+    };
+    EXPECT_EQ(krizky(cela), 13 * 2 * 3);
+    EXPECT_EQ(krizky(data), 13 * 2 * 3);
 }
 
 TEST_F(CBoZdrojRELDP09MesiceTest, TheDefaultFactoryMakesTheSource)
