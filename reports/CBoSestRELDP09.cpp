@@ -2,10 +2,12 @@
 
 #include "common/Datum.h"
 #include "common/TextUtils.h"
+#include "platform/StringTable.h"
 #include "reports/CAoEldpListParam.h"
 #include "reports/CAoSestStrana.h"
 #include "reports/CAoTiskInfo.h"
 #include "reports/CBoSestavyTovarna.h"
+#include "reports/CZulpasSestavy.h"
 #include "reports/SestavyCssz.h"
 #include "reports/stores/CDBSestavy.h"
 
@@ -13,6 +15,10 @@
 #include <vector>
 
 namespace {
+
+constexpr int kReldpOtazkaDavky = 6045;
+constexpr int kReldpViewRocni = 44147;
+constexpr int kReldpViewRocniPracovnici = 44178;
 
 QString radekParametruReldp(const QString& text, int i)
 {
@@ -172,4 +178,19 @@ void RegisterSestavyReldp09(CBoSestavyTovarna& tovarna, CDBSestavy* sestavy)
                         [sestavy](int kod, const CAoSestParam& param) {
                             return std::make_unique<CBoSestRELDP09>(kod, sestavy, param);
                         });
+}
+
+qint32 UlozitDavkuPoTisku(const CZulpasSestavy& tisk, CDBSestavy& sestavy, int aktivniView,
+                          bool tiskarna, const std::function<bool(const QString&)>& zeptat)
+{
+    if (aktivniView != kReldpViewRocni && aktivniView != kReldpViewRocniPracovnici)
+        return 0;
+    bool vytisknuto = false;
+    for (const int druh : {CBoSestRELDP09::kDruhPrace, CBoSestRELDP09::kDruhPracePredtisk}) {
+        const auto* s = dynamic_cast<const CBoSestRELDP09*>(tisk.FindSestava(quint16(druh)));
+        vytisknuto = vytisknuto || (s && s->MuzeUlozitDavku(tiskarna));
+    }
+    if (!vytisknuto || !zeptat || !zeptat(platform::tr(kReldpOtazkaDavky)))
+        return 0;
+    return sestavy.UlozitDavkuReldp09(CDBSestavy::kDavkaTisk);
 }

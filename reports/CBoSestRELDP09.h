@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <functional>
 #include <optional>
 
 class CAoSestStrana;
@@ -69,6 +70,15 @@ private:
     int m_krizekX = 0;
     int m_krizekY = 0;
 };
+
+// After a print job that ended without error or cancel: when it printed
+// the 2009 sheets of the work tables from one of the annual report views (44147, 44178) and the
+// clerk answers Yes to "Mají se tištěné evidenční listy označit jako dávka?", the sheets are
+// stored as a new batch in one short transaction. The new batch number, else 0.
+class CZulpasSestavy;
+// `tiskarna`: the job's pages went to a printer, none to a file or the preview.
+qint32 UlozitDavkuPoTisku(const CZulpasSestavy& tisk, CDBSestavy& sestavy, int aktivniView,
+                          bool tiskarna, const std::function<bool(const QString&)>& zeptat);
 
 // The printed 2009 record sheets over the report data service.
 void RegisterSestavyReldp09(CBoSestavyTovarna& tovarna, CDBSestavy* sestavy);

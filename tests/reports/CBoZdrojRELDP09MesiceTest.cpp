@@ -24,6 +24,7 @@
 #include "reports/CBoSestRELDP09.h"
 #include "reports/CBoZdrojRELDP09.h"
 #include "reports/CBoZdrojeTovarna.h"
+#include "reports/CZulpasSestavy.h"
 #include "reports/CZulpasZdrojeSestav.h"
 #include "reports/VolbyZdroju.h"
 
@@ -532,6 +533,42 @@ TEST_F(CBoZdrojRELDP09MesiceTest, PairsPutTwoSheetsOnAPageAndPrePrintedFormsTake
     };
     EXPECT_EQ(krizky(cela), 13 * 2 * 3);
     EXPECT_EQ(krizky(data), 13 * 2 * 3);
+}
+
+TEST_F(CBoZdrojRELDP09MesiceTest, APrintToThePrinterFromTheAnnualViewsMayBecomeABatch)
+{
+    const qint32 konecny = nastupAOdchod().second;
+    spustit({kLstEldp09});
+    CZulpasSestavy tisk([this](quint16 kod, const CAoSestParam& param) {
+        return std::make_unique<CBoSestRELDP09>(kod, &m_sestavy, param);
+    });
+    tisk.AddSestava(84, eldpTisk(84));
+    tisk.BeginPrinting(nullptr);
+    ASSERT_EQ(tisk.CountPages(), 2);
+    const auto davky = [this] {
+        return m_sestavy.QueryCount(CDaoSqlText(QStringLiteral("FROM UZIV_RELDP_DAVKA")));
+    };
+    QStringList otazky;
+    const auto ano = [&otazky](const QString& t) {
+        otazky << t;
+        return true;
+    };
+    // The preview or a file, another view, or No: nothing is stored.
+    EXPECT_EQ(UlozitDavkuPoTisku(tisk, m_sestavy, 44147, false, ano), 0);
+    EXPECT_EQ(UlozitDavkuPoTisku(tisk, m_sestavy, 44188, true, ano), 0);
+    EXPECT_TRUE(otazky.isEmpty());
+    EXPECT_EQ(
+        UlozitDavkuPoTisku(tisk, m_sestavy, 44178, true, [](const QString&) { return false; }), 0);
+    EXPECT_EQ(davky(), 0);
+    // Yes after a print to the printer from the annual reports: one batch "při tisku".
+    const qint32 davka = UlozitDavkuPoTisku(tisk, m_sestavy, 44147, true, ano);
+    EXPECT_GT(davka, 0);
+    EXPECT_EQ(otazky,
+              QStringList{QStringLiteral("Mají se tištěné evidenční listy označit jako dávka?")});
+    EXPECT_EQ(davky(), 1);
+    EXPECT_EQ(pracovniciDavky(davka).size(), 2u);
+    EXPECT_EQ(radky(konecny, davka), kKonecnyRadky);
+    tisk.EndPrinting();
 }
 
 TEST_F(CBoZdrojRELDP09MesiceTest, TheDefaultFactoryMakesTheSource)
