@@ -30,6 +30,7 @@
 #include "ui/CUiVolbyZdroju.h"
 #include "ui/CUiVyberOrgJedn.h"
 #include "ui/CZulpasProgDlg.h"
+#include "views/CUiVSestavEldpView.h"
 #include "views/CUiVSestavView.h"
 
 #include <QPrinter>
@@ -89,15 +90,13 @@ std::unique_ptr<CZulpasZdrojeSestav> sestavViewBeh(SestavViewZdroje& zdroje, QWi
     return beh;
 }
 
-} // namespace
-
-QWidget* VytvoritSestavView(QWidget* parent)
+template <class View> QWidget* vytvoritSestavView(QWidget* parent)
 {
     CZulpas40Doc* doc = CZulpas40Doc::GetDoc();
     if (!doc || !CBoCasovyStav::GetCasovyStav())
         return nullptr;
     auto* zdroje = new SestavViewZdroje(*doc, parent);
-    auto* seznam = new CUiVSestavView(zdroje, parent);
+    auto* seznam = new View(zdroje, parent);
     zdroje->setParent(seznam);
     zdroje->SetPrikazy([seznam](int prikaz) { return seznam->OnCommand(prikaz); });
     CUiVSestavView::Sluzby sluzby;
@@ -154,4 +153,16 @@ QWidget* VytvoritSestavView(QWidget* parent)
     };
     seznam->SetSluzby(std::move(sluzby));
     return seznam;
+}
+
+} // namespace
+
+QWidget* VytvoritSestavView(QWidget* parent)
+{
+    return vytvoritSestavView<CUiVSestavView>(parent);
+}
+
+QWidget* VytvoritSestavEldpView(QWidget* parent)
+{
+    return vytvoritSestavView<CUiVSestavEldpView>(parent);
 }

@@ -36,6 +36,11 @@ CBoSestRELDP09::CBoSestRELDP09(int druh, CDBSestavy* sestavy, const CAoSestParam
     if (m_zPracovnich)
         m_vydano = param.vytvor_dat;
     m_jenData = druh == kDruhPracePredtisk || druh == kDruhDavkaPredtisk;
+    // A stored batch comes with its number in the export settings and, when printed from an
+    // employee's list, with that employee.
+    if (!m_zPracovnich && param.expInfo.m_hodnota != 0)
+        SetDavka(param.expInfo.m_hodnota,
+                 param.subjekt_id != 0 ? std::optional<qint32>(param.subjekt_id) : std::nullopt);
     const QString& t = param.lst_param;
     if (radekParametruReldp(t, 0) == u"0")
         m_korekce = false;

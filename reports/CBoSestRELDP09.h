@@ -30,7 +30,9 @@ public:
     CBoSestRELDP09(int druh, CDBSestavy* sestavy, const CAoSestParam& param);
 
     // The stored batch a kind 45 or 46 prints, and the one employee whose sheets alone are
-    // printed (none: the whole batch); takes the batch's issue date.
+    // printed (none: the whole batch); takes the batch's issue date. The constructor takes
+    // them from the parameters: the batch from the export settings' value, the employee from
+    // the subject.
     void SetDavka(qint32 davka, std::optional<qint32> pracovnik = std::nullopt);
 
     int BuildPages() override;
