@@ -110,15 +110,8 @@ CUiVyberELDP09::CUiVyberELDP09(const CAoPomeryVyber* pomery, const CAoParamDDX* 
     layout->addLayout(tlacitka);
 
     connect(m_ok, &QPushButton::clicked, this, &CUiVyberELDP09::accept);
-    for (QPushButton* tlacitko : {m_oznacVse, m_zrusVyber}) {
-        const Qt::CheckState stav = tlacitko == m_oznacVse ? Qt::Checked : Qt::Unchecked;
-        connect(tlacitko, &QPushButton::clicked, this, [this, stav] {
-            for (int i = 0; m_pomery && i < m_seznam->topLevelItemCount(); ++i)
-                m_seznam->topLevelItem(i)->setCheckState(0, stav);
-        });
-    }
-    connect(m_comboOd, &QComboBox::activated, this, [this] { onZmenaOd(); });
-    connect(m_comboDo, &QComboBox::activated, this, [this] { onZmenaDo(); });
+    connect(m_comboOd, &QComboBox::activated, this, [this] { onZmenaObdobi(true); });
+    connect(m_comboDo, &QComboBox::activated, this, [this] { onZmenaObdobi(false); });
     // The type decides the date edit once the combo has closed: a save, then a load.
     connect(m_typCombo, &QComboBox::activated, this, [this] {
         QMetaObject::invokeMethod(
@@ -130,12 +123,7 @@ CUiVyberELDP09::CUiVyberELDP09(const CAoPomeryVyber* pomery, const CAoParamDDX* 
             Qt::QueuedConnection);
     });
 
-    const bool sPomery = m_pomery != nullptr;
-    for (QWidget* w : {static_cast<QWidget*>(m_seznam), static_cast<QWidget*>(m_oznacVse),
-                       static_cast<QWidget*>(m_zrusVyber)}) {
-        w->setVisible(sPomery);
-        w->setEnabled(sPomery);
-    }
+    PripojitTlacitkaPomeru(this, m_oznacVse, m_zrusVyber, m_seznam, m_pomery != nullptr);
     nacist();
 }
 
@@ -212,24 +200,16 @@ void CUiVyberELDP09::nacist()
     UpdateData(this, false, [this](CDataExchange* pDX) { vymena(pDX); });
 }
 
-void CUiVyberELDP09::onZmenaOd()
+void CUiVyberELDP09::onZmenaObdobi(bool od)
 {
     if (!ulozit())
         return;
+    // The month not chosen follows the chosen one when they would cross.
     if (isPlatny(m_od) && isPlatny(m_do) && m_do.IsBefore(m_od)) {
-        m_do = m_od;
-        m_comboDo->setCurrentIndex(m_comboDo->findData(GetObdobiKod(m_do)));
-    }
-    nacist();
-}
-
-void CUiVyberELDP09::onZmenaDo()
-{
-    if (!ulozit())
-        return;
-    if (isPlatny(m_od) && isPlatny(m_do) && m_od.IsAfter(m_do)) {
-        m_od = m_do;
-        m_comboOd->setCurrentIndex(m_comboOd->findData(GetObdobiKod(m_od)));
+        CAoObdobi& posunuty = od ? m_do : m_od;
+        posunuty = od ? m_od : m_do;
+        QComboBox* combo = od ? m_comboDo : m_comboOd;
+        combo->setCurrentIndex(combo->findData(GetObdobiKod(posunuty)));
     }
     nacist();
 }

@@ -73,8 +73,8 @@ private:
     void vymena(CDataExchange* pDX);
     bool ulozit();
     void nacist();
-    void onZmenaOd();
-    void onZmenaDo();
+    // A new from month (`od`) or to month.
+    void onZmenaObdobi(bool od);
     void naplnitSeznam();
     static bool isPlatny(const CAoObdobi& o)
     {

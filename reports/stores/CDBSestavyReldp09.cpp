@@ -142,42 +142,81 @@ template <bool Ulozena> struct VazbaReldp09Poj
     }
 };
 
-// The month columns of an insurance line as read, months 1 to 12.
-struct MesicReldpPoj
+// The month columns of an insurance line as read, months 1 to 12, of the work table's recordset
+// or of the stored batch's query.
+template <class Rs> struct MesicReldpPoj
 {
-    bool CDaoSestRELDP09Poj::*priznak;
-    qint16 CDaoSestRELDP09Poj::*vylouceno;
-    qint32 CDaoSestRELDP09Poj::*zaklad;
-    qint16 CDaoSestRELDP09Poj::*odecet;
+    bool Rs::*priznak;
+    qint16 Rs::*vylouceno;
+    qint32 Rs::*zaklad;
+    qint16 Rs::*odecet;
 };
 
-using ReldpPoj = CDaoSestRELDP09Poj;
-const std::array<MesicReldpPoj, 12> kMesiceReldp = {{
-    {&ReldpPoj::m_s1, &ReldpPoj::m_vylouc_doby1, &ReldpPoj::m_vymer_zaklad1,
-     &ReldpPoj::m_doby_odecet1},
-    {&ReldpPoj::m_s2, &ReldpPoj::m_vylouc_doby2, &ReldpPoj::m_vymer_zaklad2,
-     &ReldpPoj::m_doby_odecet2},
-    {&ReldpPoj::m_s3, &ReldpPoj::m_vylouc_doby3, &ReldpPoj::m_vymer_zaklad3,
-     &ReldpPoj::m_doby_odecet3},
-    {&ReldpPoj::m_s4, &ReldpPoj::m_vylouc_doby4, &ReldpPoj::m_vymer_zaklad4,
-     &ReldpPoj::m_doby_odecet4},
-    {&ReldpPoj::m_s5, &ReldpPoj::m_vylouc_doby5, &ReldpPoj::m_vymer_zaklad5,
-     &ReldpPoj::m_doby_odecet5},
-    {&ReldpPoj::m_s6, &ReldpPoj::m_vylouc_doby6, &ReldpPoj::m_vymer_zaklad6,
-     &ReldpPoj::m_doby_odecet6},
-    {&ReldpPoj::m_s7, &ReldpPoj::m_vylouc_doby7, &ReldpPoj::m_vymer_zaklad7,
-     &ReldpPoj::m_doby_odecet7},
-    {&ReldpPoj::m_s8, &ReldpPoj::m_vylouc_doby8, &ReldpPoj::m_vymer_zaklad8,
-     &ReldpPoj::m_doby_odecet8},
-    {&ReldpPoj::m_s9, &ReldpPoj::m_vylouc_doby9, &ReldpPoj::m_vymer_zaklad9,
-     &ReldpPoj::m_doby_odecet9},
-    {&ReldpPoj::m_s10, &ReldpPoj::m_vylouc_doby10, &ReldpPoj::m_vymer_zaklad10,
-     &ReldpPoj::m_doby_odecet10},
-    {&ReldpPoj::m_s11, &ReldpPoj::m_vylouc_doby11, &ReldpPoj::m_vymer_zaklad11,
-     &ReldpPoj::m_doby_odecet11},
-    {&ReldpPoj::m_s12, &ReldpPoj::m_vylouc_doby12, &ReldpPoj::m_vymer_zaklad12,
-     &ReldpPoj::m_doby_odecet12},
-}};
+template <class Rs> const std::array<MesicReldpPoj<Rs>, 12>& mesiceReldp()
+{
+    static const std::array<MesicReldpPoj<Rs>, 12> kMesice = {{
+        {&Rs::m_s1, &Rs::m_vylouc_doby1, &Rs::m_vymer_zaklad1, &Rs::m_doby_odecet1},
+        {&Rs::m_s2, &Rs::m_vylouc_doby2, &Rs::m_vymer_zaklad2, &Rs::m_doby_odecet2},
+        {&Rs::m_s3, &Rs::m_vylouc_doby3, &Rs::m_vymer_zaklad3, &Rs::m_doby_odecet3},
+        {&Rs::m_s4, &Rs::m_vylouc_doby4, &Rs::m_vymer_zaklad4, &Rs::m_doby_odecet4},
+        {&Rs::m_s5, &Rs::m_vylouc_doby5, &Rs::m_vymer_zaklad5, &Rs::m_doby_odecet5},
+        {&Rs::m_s6, &Rs::m_vylouc_doby6, &Rs::m_vymer_zaklad6, &Rs::m_doby_odecet6},
+        {&Rs::m_s7, &Rs::m_vylouc_doby7, &Rs::m_vymer_zaklad7, &Rs::m_doby_odecet7},
+        {&Rs::m_s8, &Rs::m_vylouc_doby8, &Rs::m_vymer_zaklad8, &Rs::m_doby_odecet8},
+        {&Rs::m_s9, &Rs::m_vylouc_doby9, &Rs::m_vymer_zaklad9, &Rs::m_doby_odecet9},
+        {&Rs::m_s10, &Rs::m_vylouc_doby10, &Rs::m_vymer_zaklad10, &Rs::m_doby_odecet10},
+        {&Rs::m_s11, &Rs::m_vylouc_doby11, &Rs::m_vymer_zaklad11, &Rs::m_doby_odecet11},
+        {&Rs::m_s12, &Rs::m_vylouc_doby12, &Rs::m_vymer_zaklad12, &Rs::m_doby_odecet12},
+    }};
+    return kMesice;
+}
+
+// The line of the current row with the year's totals in the first element of the three month
+// arrays; the other elements are left as they are.
+template <class Rs> void prevzitRadkuReldp(const Rs& rs, CAoReldp09Poj& r)
+{
+    r.eldp_typ = rs.m_eldp_typ;
+    r.kod = rs.m_kod;
+    r.maly_rozsah = rs.m_maly_rozsah ? 1 : 0;
+    r.cinn_od = rs.m_cinn_od;
+    r.cinn_do = rs.m_cinn_do;
+    r.dny = rs.m_dny;
+    r.vyd_cinn_od = rs.m_vyd_cinn_od;
+    qint32 vylouceno = 0;
+    qint32 zaklad = 0;
+    qint32 odecet = 0;
+    const auto& mesice = mesiceReldp<Rs>();
+    for (std::size_t i = 0; i < mesice.size(); ++i) {
+        r.mesice[i] = rs.*mesice[i].priznak ? 1 : 0;
+        vylouceno += rs.*mesice[i].vylouceno;
+        zaklad += rs.*mesice[i].zaklad;
+        odecet += rs.*mesice[i].odecet;
+    }
+    r.mesice[12] = rs.m_s1_12 ? 1 : 0;
+    r.vylouc_doby[0] = static_cast<qint16>(vylouceno);
+    r.vymer_zaklad[0] = zaklad;
+    r.doby_odecet[0] = static_cast<qint16>(odecet);
+}
+
+// The person of the current row.
+template <class Rs> void prevzitOsobuReldp(const Rs& rs, CAoReldp09Prac& o)
+{
+    o.eldp_rok = rs.m_eldp_rok;
+    o.eldp_oprava = rs.m_eldp_oprava;
+    o.prijmeni = rs.m_prijmeni;
+    o.jmeno = rs.m_jmeno;
+    o.titul = rs.m_titul;
+    o.rodne_prijmeni = rs.m_rodne_prijmeni;
+    o.datum_narozeni = rs.m_datum_narozeni;
+    o.rodne_cislo = rs.m_rodne_cislo;
+    o.ulice = rs.m_ulice;
+    o.cislo_domu = rs.m_cislo_domu;
+    o.obec = rs.m_obec;
+    o.posta = rs.m_posta;
+    o.psc = rs.m_psc;
+    o.stat = rs.m_stat;
+    o.misto_narozeni = rs.m_misto_narozeni;
+}
 
 // The post office without blanks and separators, at most five characters: the form's box.
 QString postaFormulare(const QString& posta)
@@ -255,21 +294,8 @@ void CDBSestavy::LoadReldp09Prac(qint32 pracovnik, qint32 sprava, CAoReldp09Prac
                     QStringLiteral(" AND sprava_id = ") + SqlCislo(sprava));
     rs.Open();
     if (!rs.IsEOF()) {
-        o.eldp_rok = rs.m_eldp_rok;
-        o.eldp_oprava = rs.m_eldp_oprava;
-        o.prijmeni = rs.m_prijmeni;
-        o.jmeno = rs.m_jmeno;
-        o.titul = rs.m_titul;
-        o.rodne_prijmeni = rs.m_rodne_prijmeni;
-        o.datum_narozeni = rs.m_datum_narozeni;
-        o.rodne_cislo = rs.m_rodne_cislo;
-        o.ulice = rs.m_ulice;
-        o.cislo_domu = rs.m_cislo_domu;
-        o.obec = rs.m_obec;
+        prevzitOsobuReldp(rs, o);
         o.posta = postaFormulare(rs.m_posta);
-        o.psc = rs.m_psc;
-        o.stat = rs.m_stat;
-        o.misto_narozeni = rs.m_misto_narozeni;
     }
     rs.Close();
 }
@@ -283,28 +309,8 @@ void CDBSestavy::LoadReldp09PojSoucet(qint32 pracovnik, qint32 sprava, qint32 st
         QStringLiteral(" AND sprava_id = ") + SqlCislo(sprava) + QStringLiteral(" AND stranka = ") +
         SqlCislo(stranka) + QStringLiteral(" AND radek = ") + SqlCislo(radek));
     rs.Open();
-    if (!rs.IsEOF()) {
-        r.eldp_typ = rs.m_eldp_typ;
-        r.kod = rs.m_kod;
-        r.maly_rozsah = rs.m_maly_rozsah ? 1 : 0;
-        r.cinn_od = rs.m_cinn_od;
-        r.cinn_do = rs.m_cinn_do;
-        r.dny = rs.m_dny;
-        r.vyd_cinn_od = rs.m_vyd_cinn_od;
-        qint32 vylouceno = 0;
-        qint32 zaklad = 0;
-        qint32 odecet = 0;
-        for (std::size_t i = 0; i < kMesiceReldp.size(); ++i) {
-            r.mesice[i] = rs.*kMesiceReldp[i].priznak ? 1 : 0;
-            vylouceno += rs.*kMesiceReldp[i].vylouceno;
-            zaklad += rs.*kMesiceReldp[i].zaklad;
-            odecet += rs.*kMesiceReldp[i].odecet;
-        }
-        r.mesice[12] = rs.m_s1_12 ? 1 : 0;
-        r.vylouc_doby[0] = static_cast<qint16>(vylouceno);
-        r.vymer_zaklad[0] = zaklad;
-        r.doby_odecet[0] = static_cast<qint16>(odecet);
-    }
+    if (!rs.IsEOF())
+        prevzitRadkuReldp(rs, r);
     rs.Close();
 }
 
@@ -604,66 +610,10 @@ void CDBSestavy::LoadReldp09Prac(qint32 davka, qint32 pracovnik, qint32 sprava, 
                     QStringLiteral(" AND pracovnik_id=") + SqlCislo(pracovnik) +
                     QStringLiteral(" AND sprava_id=") + SqlCislo(sprava));
     rs.Open();
-    if (!rs.IsEOF()) {
-        o.eldp_rok = rs.m_eldp_rok;
-        o.eldp_oprava = rs.m_eldp_oprava;
-        o.prijmeni = rs.m_prijmeni;
-        o.jmeno = rs.m_jmeno;
-        o.titul = rs.m_titul;
-        o.rodne_prijmeni = rs.m_rodne_prijmeni;
-        o.datum_narozeni = rs.m_datum_narozeni;
-        o.rodne_cislo = rs.m_rodne_cislo;
-        o.ulice = rs.m_ulice;
-        o.cislo_domu = rs.m_cislo_domu;
-        o.obec = rs.m_obec;
-        o.posta = rs.m_posta;
-        o.psc = rs.m_psc;
-        o.stat = rs.m_stat;
-        o.misto_narozeni = rs.m_misto_narozeni;
-    }
+    if (!rs.IsEOF())
+        prevzitOsobuReldp(rs, o);
     rs.Close();
 }
-
-namespace {
-
-// The month columns of a stored line as read, months 1 to 12.
-struct MesicUlozenehoReldp
-{
-    bool CDaoVyberReldp09Data::*priznak;
-    qint16 CDaoVyberReldp09Data::*vylouceno;
-    qint32 CDaoVyberReldp09Data::*zaklad;
-    qint16 CDaoVyberReldp09Data::*odecet;
-};
-
-using UlozenyReldp = CDaoVyberReldp09Data;
-const std::array<MesicUlozenehoReldp, 12> kMesiceUlozenehoReldp = {{
-    {&UlozenyReldp::m_s1, &UlozenyReldp::m_vylouc_doby1, &UlozenyReldp::m_vymer_zaklad1,
-     &UlozenyReldp::m_doby_odecet1},
-    {&UlozenyReldp::m_s2, &UlozenyReldp::m_vylouc_doby2, &UlozenyReldp::m_vymer_zaklad2,
-     &UlozenyReldp::m_doby_odecet2},
-    {&UlozenyReldp::m_s3, &UlozenyReldp::m_vylouc_doby3, &UlozenyReldp::m_vymer_zaklad3,
-     &UlozenyReldp::m_doby_odecet3},
-    {&UlozenyReldp::m_s4, &UlozenyReldp::m_vylouc_doby4, &UlozenyReldp::m_vymer_zaklad4,
-     &UlozenyReldp::m_doby_odecet4},
-    {&UlozenyReldp::m_s5, &UlozenyReldp::m_vylouc_doby5, &UlozenyReldp::m_vymer_zaklad5,
-     &UlozenyReldp::m_doby_odecet5},
-    {&UlozenyReldp::m_s6, &UlozenyReldp::m_vylouc_doby6, &UlozenyReldp::m_vymer_zaklad6,
-     &UlozenyReldp::m_doby_odecet6},
-    {&UlozenyReldp::m_s7, &UlozenyReldp::m_vylouc_doby7, &UlozenyReldp::m_vymer_zaklad7,
-     &UlozenyReldp::m_doby_odecet7},
-    {&UlozenyReldp::m_s8, &UlozenyReldp::m_vylouc_doby8, &UlozenyReldp::m_vymer_zaklad8,
-     &UlozenyReldp::m_doby_odecet8},
-    {&UlozenyReldp::m_s9, &UlozenyReldp::m_vylouc_doby9, &UlozenyReldp::m_vymer_zaklad9,
-     &UlozenyReldp::m_doby_odecet9},
-    {&UlozenyReldp::m_s10, &UlozenyReldp::m_vylouc_doby10, &UlozenyReldp::m_vymer_zaklad10,
-     &UlozenyReldp::m_doby_odecet10},
-    {&UlozenyReldp::m_s11, &UlozenyReldp::m_vylouc_doby11, &UlozenyReldp::m_vymer_zaklad11,
-     &UlozenyReldp::m_doby_odecet11},
-    {&UlozenyReldp::m_s12, &UlozenyReldp::m_vylouc_doby12, &UlozenyReldp::m_vymer_zaklad12,
-     &UlozenyReldp::m_doby_odecet12},
-}};
-
-} // namespace
 
 void CDBSestavy::LoadReldp09Poj(qint32 davka, qint32 pracovnik, qint32 sprava, qint32 stranka,
                                 qint32 radek, CAoReldp09Poj& r)
@@ -675,28 +625,8 @@ void CDBSestavy::LoadReldp09Poj(qint32 davka, qint32 pracovnik, qint32 sprava, q
         QStringLiteral(" AND sprava_id=") + SqlCislo(sprava) + QStringLiteral(" AND stranka=") +
         SqlCislo(stranka) + QStringLiteral(" AND radek=") + SqlCislo(radek));
     rs.Open();
-    if (!rs.IsEOF()) {
-        r.eldp_typ = rs.m_eldp_typ;
-        r.kod = rs.m_kod;
-        r.maly_rozsah = rs.m_maly_rozsah ? 1 : 0;
-        r.cinn_od = rs.m_cinn_od;
-        r.cinn_do = rs.m_cinn_do;
-        r.dny = rs.m_dny;
-        r.vyd_cinn_od = rs.m_vyd_cinn_od;
-        qint32 vylouceno = 0;
-        qint32 zaklad = 0;
-        qint32 odecet = 0;
-        for (std::size_t i = 0; i < kMesiceUlozenehoReldp.size(); ++i) {
-            r.mesice[i] = rs.*kMesiceUlozenehoReldp[i].priznak ? 1 : 0;
-            vylouceno += rs.*kMesiceUlozenehoReldp[i].vylouceno;
-            zaklad += rs.*kMesiceUlozenehoReldp[i].zaklad;
-            odecet += rs.*kMesiceUlozenehoReldp[i].odecet;
-        }
-        r.mesice[12] = rs.m_s1_12 ? 1 : 0;
-        r.vylouc_doby[0] = static_cast<qint16>(vylouceno);
-        r.vymer_zaklad[0] = zaklad;
-        r.doby_odecet[0] = static_cast<qint16>(odecet);
-    }
+    if (!rs.IsEOF())
+        prevzitRadkuReldp(rs, r);
     rs.Close();
 }
 
