@@ -52,6 +52,11 @@ struct EldpZamestnanec
     COleDateTime nemocOd = InitDatumNull();
     // The pension entitlement; empty for none.
     COleDateTime duchodNarok = InitDatumNull();
+    // The absence's code (sickness benefit 2400, maternity 2450).
+    quint16 nepritKod = 2400;
+    // The monthly salary of a second relation of the same start running beside the first; 0
+    // for none.
+    qint32 platDruheho = 0;
 };
 
 class CBoZdrojRELDP09MesiceTest : public VyplatniceFixture
@@ -70,6 +75,11 @@ protected:
         popis.vypocet = 61;
         popis.infsumace |= 0x4 | 0x20;
         katalog.SetPopis(2400, popis);
+        // Maternity benefit likewise counts as an excluded period.
+        katalog.FindPopis(2450, popis);
+        popis.vypocet = 61;
+        popis.infsumace |= 0x4 | 0x20;
+        katalog.SetPopis(2450, popis);
     }
 
     qint32 zamestnanec(const EldpZamestnanec& z)
@@ -88,12 +98,22 @@ protected:
         pomer.SetNemPojZac(z.zacatek);
         pomer.SetZdrPojZac(z.zacatek);
         s.m_pomery.push_back(pomer);
+        if (z.platDruheho != 0) {
+            CAoPracPomerS druhy = pomer;
+            druhy.cislo_pp = 2;
+            s.m_pomery.push_back(druhy);
+        }
         s.CreatePomerMesice(s.m_mesic);
         CBoPomerMes& mes = *s.m_mesic.FindPomer(1);
         mes.AddPolozka(celyPolozka(kPlat, 0, 20000 * 100));
         mes.AddPolozka(celyPolozka(6000, 480, 480, 0x0200));
+        if (z.platDruheho != 0) {
+            CBoPomerMes& druhy = *s.m_mesic.FindPomer(2);
+            druhy.AddPolozka(celyPolozka(kPlat, 0, z.platDruheho * 100));
+            druhy.AddPolozka(celyPolozka(6000, 480, 480, 0x0200));
+        }
         if (z.nemocOd.GetStatus() == COleDateTime::valid) {
-            CBoNeprS n(celyPolozka(2400, 0));
+            CBoNeprS n(celyPolozka(z.nepritKod, 0));
             n.zacatek = z.nemocOd;
             n.konec = InitDatum(2010, 3, 31);
             mes.AddNeprit(n);
@@ -241,6 +261,38 @@ TEST_F(CBoZdrojRELDP09MesiceTest, APensionEntitlementInTheMonthSplitsTheLine)
     spustit({kLstEldp09});
     EXPECT_EQ(radky(id), (QStringList{QStringLiteral("t1 1.3.-14.3. d14 z0 v0"),
                                       QStringLiteral("t1 15.3.-31.3. d17 z20000 v0")}));
+}
+
+TEST_F(CBoZdrojRELDP09MesiceTest, MaternityAndBenefitsAfterAnEarlierEndAreExcludedPeriods)
+{
+    // Maternity benefit (2450) the whole of March inside the employment: no salary, so no base;
+    // every one of the 31 days is excluded (maternity before its date), the month is not marked
+    // as without insurance (31 excluded days of a benefit class, not small scope).
+    const qint32 matka = zamestnanec({"Matka", "8555011234", InitDatum(2005, 1, 1), InitDatumNull(),
+                                      InitDatum(2010, 3, 1), InitDatumNull(), 2450});
+    // The employment ended on 20 February; sickness benefit the whole of March after the end:
+    // no insured part in March, one benefit line "N" 1.3.-31.3., 31 days, all excluded, no
+    // base. A group that only a benefit opens keeps no relation end, so a run over March alone
+    // gives type 1; in a run over the year the February part opens the group with its end and
+    // the sheet is type 2.
+    const qint32 nemocny = zamestnanec({"Nemocný", "7001011234", InitDatum(2005, 1, 1),
+                                        InitDatum(2010, 2, 20), InitDatum(2010, 3, 1)});
+    spustit({kLstEldp09});
+    EXPECT_EQ(radky(matka), QStringList{QStringLiteral("t1 1.3.-31.3. d31 z0 v31")});
+    EXPECT_EQ(radky(nemocny), QStringList{QStringLiteral("t1 1.3.-31.3. d31 z0 v31")});
+}
+
+TEST_F(CBoZdrojRELDP09MesiceTest, ParallelRelationsGetALineEach)
+{
+    // Two relations since 2005 side by side, the whole month worked in each: salaries 20 000
+    // and 12 000 are the bases of their own lines, 1.3.-31.3., 31 days each.
+    const qint32 id = zamestnanec({"Souběžný", "6001011234", InitDatum(2005, 1, 1), InitDatumNull(),
+                                   InitDatumNull(), InitDatumNull(), 2400, 12000});
+    spustit({kLstEldp09});
+    QStringList r = radky(id);
+    r.sort();
+    EXPECT_EQ(r, (QStringList{QStringLiteral("t1 1.3.-31.3. d31 z12000 v0"),
+                              QStringLiteral("t1 1.3.-31.3. d31 z20000 v0")}));
 }
 
 TEST_F(CBoZdrojRELDP09MesiceTest, TheSheetsOfARunAreStoredAsABatchAndReadBackAsIssued)
