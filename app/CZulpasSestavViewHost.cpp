@@ -30,6 +30,7 @@
 #include "ui/CUiVolbyZdroju.h"
 #include "ui/CUiVyberOrgJedn.h"
 #include "ui/CZulpasProgDlg.h"
+#include "views/CUiEldpListekView.h"
 #include "views/CUiVSestavEldpView.h"
 #include "views/CUiVSestavView.h"
 
@@ -165,4 +166,21 @@ QWidget* VytvoritSestavView(QWidget* parent)
 QWidget* VytvoritSestavEldpView(QWidget* parent)
 {
     return vytvoritSestavView<CUiVSestavEldpView>(parent);
+}
+
+QWidget* VytvoritEldpListekView(QWidget* parent)
+{
+    CZulpas40Doc* doc = CZulpas40Doc::GetDoc();
+    if (!doc || !CBoCasovyStav::GetCasovyStav())
+        return nullptr;
+    auto* zdroje = new SestavViewZdroje(*doc, parent);
+    auto* listek = new CUiEldpListekView(zdroje, parent);
+    zdroje->setParent(listek);
+    zdroje->SetPrikazy([listek](int prikaz) { return listek->OnCommand(prikaz); });
+    CUiEldpListekView::Sluzby sluzby;
+    sluzby.data = &zdroje->m_data;
+    sluzby.beh = [zdroje, listek] { return sestavViewBeh(*zdroje, listek); };
+    listek->SetSluzby(std::move(sluzby));
+    listek->OnUpdate();
+    return listek;
 }

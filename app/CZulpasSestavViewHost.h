@@ -9,3 +9,5 @@ QWidget* VytvoritSestavView(QWidget* parent);
 // The same over the record sheets kept in batches: the open employee's sheets or the user's
 // batches.
 QWidget* VytvoritSestavEldpView(QWidget* parent);
+// The open employee's record sheets of the 2009 form as they print, made anew on "Vytvoření".
+QWidget* VytvoritEldpListekView(QWidget* parent);

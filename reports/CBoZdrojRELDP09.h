@@ -56,6 +56,11 @@ public:
     // values stand.
     CBoZdrojRELDP09(CDBSestavy* sestavy, const CAoZdrojParam& param, const CAoSestParam* definice,
                     const std::set<qint32>& pracovnici, IVolbyZdroju* volby);
+    // The source of the on-screen sheet view for its one employee: split by kinds from the
+    // definition, every other option off, the sheet type and the two periods given; no dialog,
+    // and the work tables are the view's (already emptied for the employee and open).
+    CBoZdrojRELDP09(CDBSestavy* sestavy, const CAoZdrojParam& param, const CAoSestParam* definice,
+                    const CAoObdobi& od, const CAoObdobi& po, quint8 typ);
     // The line collector alone, without work tables.
     explicit CBoZdrojRELDP09(const Volby& volby);
     ~CBoZdrojRELDP09() override;

@@ -117,6 +117,19 @@ CBoZdrojRELDP09::CBoZdrojRELDP09(CDBSestavy* sestavy, const CAoZdrojParam& param
     VyberParametry(pracovnici.size() == 1 ? *pracovnici.begin() : 0, volby);
 }
 
+CBoZdrojRELDP09::CBoZdrojRELDP09(CDBSestavy* sestavy, const CAoZdrojParam& param,
+                                 const CAoSestParam* definice, const CAoObdobi& od,
+                                 const CAoObdobi& po, quint8 typ)
+    : CBoZdroj(sestavy, param)
+{
+    m_definice = definice;
+    if (definice)
+        m_volby.rozdelitDruhy = GetSubString(definice->lst_param, 1, u'\n') == u"1";
+    m_volby.eldp_typ = typ;
+    SetObdobi(od, po);
+    m_rok = od.rok;
+}
+
 std::vector<CAoObdobi> CBoZdrojRELDP09::NabidkaMesicu(const CAoObdobi& prvni,
                                                       const CAoObdobi& aktualni, quint16 rok)
 {
@@ -164,6 +177,11 @@ void CBoZdrojRELDP09::VyberParametry(qint32 pracovnik, IVolbyZdroju* volby)
 
 void RegisterZdrojReldp09(CBoZdrojeTovarna& tovarna, IVolbyZdroju* volby)
 {
+    tovarna.RegisterEldp(CBoZdrojRELDP09::kKodData,
+                         [](const CBoZdrojeTovarna::Vstup& v) -> std::unique_ptr<CBoZdroj> {
+                             return std::make_unique<CBoZdrojRELDP09>(
+                                 v.sestavy, v.param, v.definice, v.eldpOd, v.eldpDo, v.eldpPriznak);
+                         });
     tovarna.Register(CBoZdrojRELDP09::kKodData,
                      [volby](const CBoZdrojeTovarna::Vstup& v) -> std::unique_ptr<CBoZdroj> {
                          return std::make_unique<CBoZdrojRELDP09>(v.sestavy, v.param, v.definice,

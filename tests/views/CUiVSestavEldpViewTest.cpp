@@ -12,9 +12,11 @@
 #include "reports/CBoSestavyTovarna.h"
 #include "support/ModalAnswers.h"
 #include "support/TempFolder.h"
+#include "views/CUiEldpListekView.h"
 
 #include <QMessageBox>
 #include <QPrinter>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -185,6 +187,65 @@ TEST_F(SestavEldpViewTest, TheEmployeesSheetsAreListedPrintedAndDeletedPerBatch)
                         .arg(m_druha))
                   .toInt(),
               1);
+}
+
+TEST_F(SestavEldpViewTest, TheSheetViewMakesTheOpenEmployeesSheetsAnewAndPrintsThem)
+{
+    // The employee screen of employee 2; "Vytvoření" makes January and February 2010 (the
+    // current period is March) from the computed months.
+    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    ASSERT_EQ(stroj.OpenPracovnik(m_ids[1]), 0);
+    SestavHost host;
+    host.viewId = CUiEldpListekView::kView2009;
+    CUiEldpListekView listek(&host);
+    CUiEldpListekView::Sluzby sluzby;
+    sluzby.data = &m_sestavy;
+    sluzby.beh = [this] {
+        return std::make_unique<CZulpasZdrojeSestav>(*m_stav, &m_sestavy, *m_stroj);
+    };
+    sluzby.pdf = m_slozka.file(QStringLiteral("listek.pdf"));
+    listek.SetSluzby(sluzby);
+    listek.resize(800, 400);
+    listek.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&listek));
+    // The March sheet of the run is shown before anything is made anew.
+    listek.OnUpdate();
+    const auto prijmeni = [&listek] {
+        // The view's form stands at (30, -20): the surname 2 mm inside its box at row 300.
+        for (const CAoSestPrvek& p : listek.Strany().Prvky())
+            if (p.Kind() == -1 && p.X() == 65 && p.Y() == -335)
+                return p.Text();
+        return QString();
+    };
+    EXPECT_EQ(prijmeni(), QStringLiteral("Zaměstnanec 02"));
+    const auto od = [&listek] {
+        for (const CAoSestPrvek& p : listek.Strany().Prvky())
+            if (p.Kind() == -3 && p.X() == 30 + 315 && p.Y() == -20 - 610)
+                return p.Text();
+        return QString();
+    };
+    EXPECT_EQ(od(), QStringLiteral("1.3."));
+    ASSERT_TRUE(listek.OnCommand(CUiEldpListekView::kCmdVytvoreni));
+    EXPECT_EQ(prijmeni(), QStringLiteral("Zaměstnanec 02"));
+    // January to February now: the line starts on 1 January.
+    EXPECT_EQ(od(), QStringLiteral("1.1."));
+    // The other employee's rows are the run's still.
+    std::vector<qint32> stranky;
+    m_sestavy.ListReldp09Stranky(m_ids[0], 50, stranky);
+    EXPECT_EQ(stranky.size(), 1u);
+    EXPECT_GE(listek.VelikostPosunu().width(), CUiEldpListekView::kMinSirka);
+    listek.grab().save(QStringLiteral("CUiEldpListekViewTest.png"));
+    // Paging down moves the sheet up.
+    listek.setFocus();
+    QTest::keyClick(listek.viewport(), Qt::Key_PageDown);
+    EXPECT_GT(listek.verticalScrollBar()->value(), 0);
+
+    ASSERT_TRUE(listek.OnCommand(CUiEldpListekView::kCmdPrint));
+    EXPECT_EQ(listek.VytisknutoStran(), 1);
+    const QString text = dukaz::textStrany(sluzby.pdf, 1);
+    EXPECT_TRUE(text.contains(dukaz::bez("Zaměstnanec 02"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("1.1."))) << text.toStdString();
+    stroj.ClosePracovnik();
 }
 
 } // namespace
