@@ -184,6 +184,8 @@ private:
     CAoEldpPomer* skupinaPomeru(const CAoPracPomerS& pomer, quint8 malyRozsah, quint8 vyber);
 
     void naplnOsobu(CBoMzdyStroj& stroj);
+    // "CZ" for the Czech Republic, else the state's short name of the user code list.
+    QString textStatuEldp(quint16 kod) const;
 
     Volby m_volby;
     EldpPomery m_pomery;

@@ -258,6 +258,11 @@ bool CBoZdrojRELDP09::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1,
     return true;
 }
 
+QString CBoZdrojRELDP09::textStatuEldp(quint16 kod) const
+{
+    return oznamy_cssz::GetTextStatu(m_sestavy, kod);
+}
+
 void CBoZdrojRELDP09::naplnOsobu(CBoMzdyStroj& stroj)
 {
     const CAoPracovnik& p = stroj.m_pracovnik;
@@ -274,15 +279,42 @@ void CBoZdrojRELDP09::naplnOsobu(CBoMzdyStroj& stroj)
         mesic->GetCisloPojistenceSoc(cislo);
     m_osoba.rodne_cislo = cislo.trimmed().isEmpty() ? stroj.FormatRodneCislo() : cislo.trimmed();
     m_osoba.datum_narozeni = p.datum_narozeni;
+    // A foreign state of birth follows the place of birth as its short name.
     m_osoba.misto_narozeni = p.misto_narozeni;
+    if (!p.misto_narozeni.isEmpty() && p.stat_narozeni != 512 && p.stat_narozeni != 513) {
+        const QString stat = textStatuEldp(quint16(p.stat_narozeni));
+        if (stat != u"CZ" && stat != u"CZE" && !stat.isEmpty())
+            m_osoba.misto_narozeni += QStringLiteral(", ") + stat;
+    }
+    // The permanent address, or the person's own one when the permanent one is abroad and the
+    // own one at home, or when the person asks for it.
+    const CAoAdresa* adresa = nullptr;
+    if (const auto pos = stroj.FindAdresaTrvalaPos(); pos != stroj.m_adresy.end())
+        adresa = &*pos;
+    QString stat = adresa ? textStatuEldp(adresa->stat_kod) : QString();
+    const bool vlastni = stroj.m_person.prech_adr_eldp;
+    if (!adresa || stat != u"CZ" || vlastni) {
+        if (const CAoAdresa* osoby = stroj.FindAdresaOsoby()) {
+            const QString statOsoby = textStatuEldp(osoby->stat_kod);
+            if (statOsoby == u"CZ" || vlastni) {
+                adresa = osoby;
+                stat = statOsoby;
+            }
+        }
+    }
     m_osoba.stat = QStringLiteral("CZ");
-    // A domestic permanent address; foreign states need the user code list's short names.
-    if (const CAoAdresa* a = stroj.FindAdresaTrvala(); a && a->stat_kod == 512) {
-        m_osoba.ulice = a->ulice;
-        m_osoba.cislo_domu = a->FormatCisloDomu();
-        m_osoba.psc = a->GetPsc();
-        m_osoba.obec = a->cast_obce.isEmpty() ? a->obec : a->obec + u' ' + a->cast_obce;
-        m_osoba.posta = (a->nazev_posty.isEmpty() ? m_osoba.obec : a->nazev_posty).left(50);
+    if (adresa) {
+        m_osoba.stat = stat;
+        m_osoba.ulice = adresa->ulice;
+        m_osoba.cislo_domu = adresa->FormatCisloDomu();
+        m_osoba.psc = adresa->GetPsc();
+        if (stat != u"CZ" && m_osoba.psc.isEmpty())
+            m_osoba.psc = QStringLiteral("999 99");
+        m_osoba.obec =
+            adresa->cast_obce.isEmpty() ? adresa->obec : adresa->obec + u' ' + adresa->cast_obce;
+        if (stat == u"CZ")
+            m_osoba.posta =
+                (adresa->nazev_posty.isEmpty() ? m_osoba.obec : adresa->nazev_posty).left(50);
     }
     m_osoba.eldp_rok = qint16(m_rok);
     if (m_volby.eldp_typ >= 51 && m_volby.eldp_typ <= 53)

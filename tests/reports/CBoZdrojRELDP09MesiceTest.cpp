@@ -16,6 +16,7 @@
 #include "ExportZaznam.h"
 #include "PrvkyStrany.h"
 #include "VyplatniceFixture.h"
+#include "common/CAoAdresa.h"
 #include "common/CAoPracPomerS.h"
 #include "common/CBoNeprS.h"
 #include "common/Datum.h"
@@ -57,6 +58,8 @@ struct EldpZamestnanec
     // The monthly salary of a second relation of the same start running beside the first; 0
     // for none.
     qint32 platDruheho = 0;
+    // The state of the permanent address and of birth; 0 for none.
+    quint16 statAdresy = 0;
 };
 
 class CBoZdrojRELDP09MesiceTest : public VyplatniceFixture
@@ -91,6 +94,14 @@ protected:
         s.m_pracovnik.rodne_cislo = QString::fromUtf8(z.rodneCislo);
         s.m_pracovnik.nema_rodcis = 0;
         s.m_pracovnik.duchod_nar = z.duchodNarok;
+        if (z.statAdresy != 0) {
+            s.m_pracovnik.misto_narozeni = QStringLiteral("Bratislava");
+            s.m_pracovnik.stat_narozeni = qint16(z.statAdresy);
+            s.m_adresy.clear();
+            s.m_adresy.push_back(CAoAdresa(0, z.statAdresy, QStringLiteral("Bratislava"), QString(),
+                                           5, 1, QStringLiteral("Dunajská"), 0, QChar(), QString(),
+                                           QString(), true, 1));
+        }
         s.m_pomery.clear();
         CAoPracPomerS pomer(1);
         pomer.praczac = z.zacatek;
@@ -280,6 +291,28 @@ TEST_F(CBoZdrojRELDP09MesiceTest, MaternityAndBenefitsAfterAnEarlierEndAreExclud
     spustit({kLstEldp09});
     EXPECT_EQ(radky(matka), QStringList{QStringLiteral("t1 1.3.-31.3. d31 z0 v31")});
     EXPECT_EQ(radky(nemocny), QStringList{QStringLiteral("t1 1.3.-31.3. d31 z0 v31")});
+}
+
+TEST_F(CBoZdrojRELDP09MesiceTest, AForeignAddressAndStateOfBirthTakeTheStatesShortName)
+{
+    // Slovakia (703) in the firm's list of states with the short name "SK".
+    m_stav->AddTransRef();
+    m_data.InsertUzivCiselnik(1, 703 / 256, 703 % 256, QStringLiteral("Slovensko"),
+                              QStringLiteral("SK"), QString(), 0);
+    m_stav->CommitTrans();
+    ASSERT_EQ(m_data.GetUzivCiselnikZkratka(1, 703), QStringLiteral("SK"));
+    const qint32 id = zamestnanec({"Cizinec", "8001011234", InitDatum(2005, 1, 1), InitDatumNull(),
+                                   InitDatumNull(), InitDatumNull(), 2400, 0, 703});
+    spustit({kLstEldp09});
+    CAoReldp09Prac osoba;
+    m_sestavy.LoadReldp09Prac(id, kEldpSprava, osoba);
+    // A foreign address without postal code gets "999 99" and no post office.
+    EXPECT_EQ(osoba.stat, QStringLiteral("SK"));
+    EXPECT_EQ(osoba.psc, QStringLiteral("999 99"));
+    EXPECT_TRUE(osoba.posta.isEmpty());
+    EXPECT_EQ(osoba.obec, QStringLiteral("Bratislava"));
+    EXPECT_EQ(osoba.ulice, QStringLiteral("Dunajská"));
+    EXPECT_EQ(osoba.misto_narozeni, QStringLiteral("Bratislava, SK"));
 }
 
 TEST_F(CBoZdrojRELDP09MesiceTest, ParallelRelationsGetALineEach)
