@@ -144,7 +144,9 @@ const PohledyZaznam kPohledyPracovnik[] = {
     {44476, 0, 0, "CUiVAnalyzView", "Analýzy", kMenuSestavy},
     {44116, 0, 0, "CUiPolFiltrView", "Filtr uživatelského návěští", kMenuSestavy},
     {44151, 0, 0, "CUiPolFiltrView", "Filtr položek uživatelské sestavy", kMenuSestavy},
-    {44187, 0, 0, "CUiEldpListekView", "Evidenční listy důchodového pojištění", kMenuSestavy},
+    // The sheet view of the form valid to 2008 is not built yet: a class of its own keeps its
+    // command greyed while the 2009 form's view opens.
+    {44187, 0, 0, "CUiEldpListekView04", "Evidenční listy důchodového pojištění", kMenuSestavy},
     {44489, 0, 0, "CUiEldpListekView", "Evidenční listy - dávky", kMenuSestavy},
     {44188, 0, 0, "CUiVSestavEldpView", "Přehled evidenčních listů v dávkách", kMenuSestavy},
     {44189, 0, 0, "CUiVSestavEldpView", "ELDP - Přehled dávek", kMenuSestavy},
