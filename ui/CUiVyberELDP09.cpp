@@ -25,10 +25,17 @@ namespace {
 
 constexpr int kEldp09PrvniTyp = 6062; // "<Vytvořit za všechny>"; the labels follow by type
 
-// The string of a type's label: 6062 to 6068 for 0 to 53, 6072 to 6074 for 91 to 93.
-int textTypuEldp09(std::size_t i)
+// The string of a type's label: 6062 to 6068 for 0 to 53, 6069 to 6071 for 71 to 73, 6072 to
+// 6074 for 91 to 93.
+int textTypuEldp09(quint8 typ)
 {
-    return kEldp09PrvniTyp + int(i < 7 ? i : i + 3);
+    if (typ <= 3)
+        return kEldp09PrvniTyp + typ;
+    if (typ >= 51 && typ <= 53)
+        return kEldp09PrvniTyp + 4 + (typ - 51);
+    if (typ >= 71 && typ <= 73)
+        return kEldp09PrvniTyp + 7 + (typ - 71);
+    return kEldp09PrvniTyp + 10 + (typ - 91);
 }
 
 const char* const kEldp09Volby[5] = {
@@ -48,6 +55,18 @@ QFrame* caraEldp09()
 
 CUiVyberELDP09::CUiVyberELDP09(const CAoPomeryVyber* pomery, const CAoParamDDX* param,
                                QWidget* parent)
+    : CUiVyberELDP09(pomery, param, kTypy, true, parent)
+{
+}
+
+CUiVyberELDP04::CUiVyberELDP04(const CAoPomeryVyber* pomery, const CAoParamDDX* param,
+                               QWidget* parent)
+    : CUiVyberELDP09(pomery, param, kTypy04, false, parent)
+{
+}
+
+CUiVyberELDP09::CUiVyberELDP09(const CAoPomeryVyber* pomery, const CAoParamDDX* param,
+                               std::span<const quint8> typy, bool limitZvoleny, QWidget* parent)
     : QDialog(parent), m_pomery(pomery), m_param(param), m_typCombo(new QComboBox),
       m_opravaEdit(new QLineEdit), m_comboOd(new QComboBox), m_comboDo(new QComboBox),
       m_seznam(new QTreeWidget), m_oznacVse(new QPushButton(QStringLiteral("Označ vše"))),
@@ -69,8 +88,9 @@ CUiVyberELDP09::CUiVyberELDP09(const CAoPomeryVyber* pomery, const CAoParamDDX* 
         widget->setObjectName(QString::number(id));
         SetDlgCtrlID(widget, id);
     }
-    for (std::size_t i = 0; i < kTypy.size(); ++i)
-        m_typCombo->addItem(platform::tr(textTypuEldp09(i)), kTypy[i]);
+    m_limitZvoleny = limitZvoleny;
+    for (const quint8 typ : typy)
+        m_typCombo->addItem(platform::tr(textTypuEldp09(typ)), typ);
     m_ok->setDefault(true);
     m_opravaEdit->setMinimumWidth(
         m_opravaEdit->fontMetrics().horizontalAdvance(QStringLiteral("88.88.8888")) + 16);
@@ -182,7 +202,8 @@ void CUiVyberELDP09::naplnitSeznam()
         if (radek->checkState(0) != Qt::Checked)
             odskrtnute.insert(static_cast<quint16>(radek->data(0, Qt::UserRole).toUInt()));
     }
-    NaplnitSeznamPomeru(m_seznam, m_pomery, false, isPlatny(m_do) ? m_do : m_pocatecniDo);
+    NaplnitSeznamPomeru(m_seznam, m_pomery, false,
+                        m_limitZvoleny && isPlatny(m_do) ? m_do : m_pocatecniDo);
     for (int i = 0; i < m_seznam->topLevelItemCount(); ++i) {
         QTreeWidgetItem* radek = m_seznam->topLevelItem(i);
         if (odskrtnute.contains(static_cast<quint16>(radek->data(0, Qt::UserRole).toUInt())))

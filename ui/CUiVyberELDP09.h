@@ -7,6 +7,7 @@
 #include <QtGlobal>
 #include <array>
 #include <set>
+#include <span>
 #include <vector>
 
 class CAoParamDDX;
@@ -69,6 +70,12 @@ public:
 public Q_SLOTS:
     void accept() override;
 
+protected:
+    // The dialog of the form `typy` offers; with `limitZvoleny` the relations are listed up to
+    // the chosen to month, else up to the proposed one.
+    CUiVyberELDP09(const CAoPomeryVyber* pomery, const CAoParamDDX* param,
+                   std::span<const quint8> typy, bool limitZvoleny, QWidget* parent);
+
 private:
     void vymena(CDataExchange* pDX);
     bool ulozit();
@@ -93,6 +100,7 @@ private:
     QPushButton* m_zrusVyber;
     QPushButton* m_ok;
 
+    bool m_limitZvoleny = true;
     std::array<bool, 5> m_volby{true, true, true, false, false};
     quint8 m_typ = 0;
     COleDateTime m_oprava;
@@ -100,4 +108,16 @@ private:
     CAoObdobi m_do;
     CAoObdobi m_pocatecniDo;
     std::set<quint16> m_vybrane;
+};
+
+// The same selection for the form valid to 2008: the types drawn up retroactively (71 to 73)
+// are offered too, and the relations are listed up to the proposed to month whatever is chosen.
+class CUiVyberELDP04 : public CUiVyberELDP09
+{
+    Q_OBJECT
+public:
+    static constexpr std::array<quint8, 13> kTypy04{0, 1, 2, 3, 51, 52, 53, 71, 72, 73, 91, 92, 93};
+
+    CUiVyberELDP04(const CAoPomeryVyber* pomery, const CAoParamDDX* param,
+                   QWidget* parent = nullptr);
 };

@@ -199,4 +199,22 @@ TEST_F(CUiVyberELDP09Test, WithoutMonthsTheDialogRefusesAndEscapeCancels)
     EXPECT_EQ(dlg.result(), QDialog::Rejected);
 }
 
+TEST_F(CUiVyberELDP09Test, TheOlderFormOffersTheRetroactiveTypesAndAFixedList)
+{
+    CUiVyberELDP04 dlg(&m_pomery, &m_param);
+    ukazat(dlg);
+    EXPECT_EQ(dlg.TypCombo()->count(), 13);
+    EXPECT_EQ(dlg.TypCombo()->itemText(7),
+              QStringLiteral("[71] - zpětně vyhotovený - zaměstnání trvá"));
+    EXPECT_EQ(dlg.TypCombo()->itemData(12).toInt(), 93);
+    // The list follows the proposed to month (December), not the chosen one.
+    posunout(dlg.DoCombo(), -6);
+    EXPECT_EQ(dlg.DoCombo()->currentText(), QStringLiteral("2010 Červen"));
+    EXPECT_EQ(radky(dlg.Seznam()).size(), 3);
+    dlg.grab().save(QStringLiteral("CUiVyberELDP04Test.png"));
+    QTest::mouseClick(dlg.OkButton(), Qt::LeftButton);
+    ASSERT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(dlg.GetVybranePomery(), (std::set<quint16>{1, 2, 3}));
+}
+
 } // namespace
