@@ -144,8 +144,12 @@ const PohledyZaznam kPohledyPracovnik[] = {
     {44476, 0, 0, "CUiVAnalyzView", "Analýzy", kMenuSestavy},
     {44116, 0, 0, "CUiPolFiltrView", "Filtr uživatelského návěští", kMenuSestavy},
     {44151, 0, 0, "CUiPolFiltrView", "Filtr položek uživatelské sestavy", kMenuSestavy},
-    {44187, 0, 0, "CUiEldpListekView", "Evidenční listy důchodového pojištění", kMenuSestavy},
+    // The sheet view of the form valid to 2008 is not built yet: a class of its own keeps its
+    // command greyed while the 2009 form's view opens.
+    {44187, 0, 0, "CUiEldpListekView04", "Evidenční listy důchodového pojištění", kMenuSestavy},
     {44489, 0, 0, "CUiEldpListekView", "Evidenční listy - dávky", kMenuSestavy},
+    {44188, 0, 0, "CUiVSestavEldpView", "Přehled evidenčních listů v dávkách", kMenuSestavy},
+    {44189, 0, 0, "CUiVSestavEldpView", "ELDP - Přehled dávek", kMenuSestavy},
     {44190, 0, 0, "CUiCSSZPojView", "Přehledy pojistného ČSSZ", kMenuSestavy},
     {44191, 0, 0, "CUiCSSZOzpView", "Přehledy OZP ČSSZ", kMenuSestavy},
 };
@@ -623,6 +627,8 @@ QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
         return listek;
     });
     okna.insert(QStringLiteral("CUiVSestavView"), VytvoritSestavView);
+    okna.insert(QStringLiteral("CUiVSestavEldpView"), VytvoritSestavEldpView);
+    okna.insert(QStringLiteral("CUiEldpListekView"), VytvoritEldpListekView);
     okna.insert(QStringLiteral("CUiVAnalyzView"), [](QWidget* parent) {
         auto* host = new CZulpasSeznamHost(*GetZulpasDoc());
         auto* seznam = new CUiVAnalyzView(host, parent);
@@ -681,6 +687,8 @@ void CZulpas40Doc::RegisterViews()
     RegisterToolbar(44144, {44519, 0, 57609, 57607});
     RegisterToolbar(44187, {57609, 57607, 0, 44369});
     RegisterToolbar(44489, {57609, 57607, 0, 44369});
+    RegisterToolbar(44188, {57609, 57607, 0, 44022});
+    RegisterToolbar(44189, {57609, 57607, 0, 44022});
     // The employee's monthly lists: insert, edit and delete of their items.
     for (const int seznam : {44140, 44141, 44133, 44134, 44510})
         RegisterToolbar(seznam, {44023, 44024, 0, 44022});

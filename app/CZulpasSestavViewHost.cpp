@@ -11,10 +11,12 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "reports/CBoSestPotvrzZdanPrij.h"
+#include "reports/CBoSestRELDP09.h"
 #include "reports/CBoSestava.h"
 #include "reports/CBoSestavyTovarna.h"
 #include "reports/CBoUzivSest.h"
 #include "reports/CBoZdrojOznamSocp.h"
+#include "reports/CBoZdrojRELDP09.h"
 #include "reports/CBoZdrojRegistrCSSZ.h"
 #include "reports/CBoZdrojZmenyZP.h"
 #include "reports/CBoZdrojeMzdyStroj.h"
@@ -29,6 +31,8 @@
 #include "ui/CUiVolbyZdroju.h"
 #include "ui/CUiVyberOrgJedn.h"
 #include "ui/CZulpasProgDlg.h"
+#include "views/CUiEldpListekView.h"
+#include "views/CUiVSestavEldpView.h"
 #include "views/CUiVSestavView.h"
 
 #include <QPrinter>
@@ -50,6 +54,7 @@ public:
         RegisterZdrojeZmenZP(m_tovarna, &m_volbyZdroju);
         RegisterZdrojOznamSocp(m_tovarna, &m_volbyZdroju);
         RegisterZdrojRegistrCSSZ(m_tovarna, &m_volbyZdroju);
+        RegisterZdrojReldp09(m_tovarna, &m_volbyZdroju);
         if (CDaoZulpasData* data = CBoCasovyStav::GetData())
             m_data.Init(*data);
         // User reports of text files go to the data set's print-file folder.
@@ -60,6 +65,7 @@ public:
         CBoUzivSest::Register(m_tisk, &m_data);
         RegisterSestavyCssz(m_tisk, &m_data);
         RegisterSestavyDanovychDokladu(m_tisk, &m_data);
+        RegisterSestavyReldp09(m_tisk, &m_data);
     }
 
     CDBSestavy m_data;
@@ -87,15 +93,13 @@ std::unique_ptr<CZulpasZdrojeSestav> sestavViewBeh(SestavViewZdroje& zdroje, QWi
     return beh;
 }
 
-} // namespace
-
-QWidget* VytvoritSestavView(QWidget* parent)
+template <class View> QWidget* vytvoritSestavView(QWidget* parent)
 {
     CZulpas40Doc* doc = CZulpas40Doc::GetDoc();
     if (!doc || !CBoCasovyStav::GetCasovyStav())
         return nullptr;
     auto* zdroje = new SestavViewZdroje(*doc, parent);
-    auto* seznam = new CUiVSestavView(zdroje, parent);
+    auto* seznam = new View(zdroje, parent);
     zdroje->setParent(seznam);
     zdroje->SetPrikazy([seznam](int prikaz) { return seznam->OnCommand(prikaz); });
     CUiVSestavView::Sluzby sluzby;
@@ -152,4 +156,33 @@ QWidget* VytvoritSestavView(QWidget* parent)
     };
     seznam->SetSluzby(std::move(sluzby));
     return seznam;
+}
+
+} // namespace
+
+QWidget* VytvoritSestavView(QWidget* parent)
+{
+    return vytvoritSestavView<CUiVSestavView>(parent);
+}
+
+QWidget* VytvoritSestavEldpView(QWidget* parent)
+{
+    return vytvoritSestavView<CUiVSestavEldpView>(parent);
+}
+
+QWidget* VytvoritEldpListekView(QWidget* parent)
+{
+    CZulpas40Doc* doc = CZulpas40Doc::GetDoc();
+    if (!doc || !CBoCasovyStav::GetCasovyStav())
+        return nullptr;
+    auto* zdroje = new SestavViewZdroje(*doc, parent);
+    auto* listek = new CUiEldpListekView(zdroje, parent);
+    zdroje->setParent(listek);
+    zdroje->SetPrikazy([listek](int prikaz) { return listek->OnCommand(prikaz); });
+    CUiEldpListekView::Sluzby sluzby;
+    sluzby.data = &zdroje->m_data;
+    sluzby.beh = [zdroje, listek] { return sestavViewBeh(*zdroje, listek); };
+    listek->SetSluzby(std::move(sluzby));
+    listek->OnUpdate();
+    return listek;
 }

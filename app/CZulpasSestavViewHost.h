@@ -6,3 +6,8 @@ class QWidget;
 // the run manager over the payroll engine, the printed reports, the export windows and
 // writers, the employee selection and the unit dialog.
 QWidget* VytvoritSestavView(QWidget* parent);
+// The same over the record sheets kept in batches: the open employee's sheets or the user's
+// batches.
+QWidget* VytvoritSestavEldpView(QWidget* parent);
+// The open employee's record sheets of the 2009 form as they print, made anew on "Vytvoření".
+QWidget* VytvoritEldpListekView(QWidget* parent);

@@ -7,13 +7,16 @@
 #include <QString>
 #include <QtGlobal>
 #include <functional>
+#include <set>
 #include <vector>
 
 class CAoPracPomerS;
 class CBoMzdyStroj;
 class CBoNeprS;
 class CBoPomerMes;
+class CBoZdrojeTovarna;
 class CDBSestavy;
+class IVolbyZdroju;
 
 // The pension-insurance record sheets of the 2009 form: collects the insured periods, benefit
 // periods and bases of an employee's relations into relation groups and writes them, when the
@@ -48,9 +51,29 @@ public:
     // definition's parameter text.
     CBoZdrojRELDP09(CDBSestavy* sestavy, const CAoZdrojParam& param, const CAoSestParam* definice,
                     const Volby& volby);
+    // As above, then the selection: through `volby` for the run's only employee (none for
+    // several); without a provider, or while a period-processing job runs, the source's own
+    // values stand.
+    CBoZdrojRELDP09(CDBSestavy* sestavy, const CAoZdrojParam& param, const CAoSestParam* definice,
+                    const std::set<qint32>& pracovnici, IVolbyZdroju* volby);
+    // The source of the on-screen sheet view for its one employee: split by kinds from the
+    // definition, every other option off, the sheet type and the two periods given; no dialog,
+    // and the work tables are the view's (already emptied for the employee and open).
+    CBoZdrojRELDP09(CDBSestavy* sestavy, const CAoZdrojParam& param, const CAoSestParam* definice,
+                    const CAoObdobi& od, const CAoObdobi& po, quint8 typ);
     // The line collector alone, without work tables.
     explicit CBoZdrojRELDP09(const Volby& volby);
     ~CBoZdrojRELDP09() override;
+
+    // Asks for the sheet type, the months, the options and the relations of `pracovnik` (0 for
+    // none); a cancel leaves the source inert.
+    void VyberParametry(qint32 pracovnik, IVolbyZdroju* volby);
+    // The months a selection offers: those from `prvni` to `aktualni` of the sheet year.
+    static std::vector<CAoObdobi> NabidkaMesicu(const CAoObdobi& prvni, const CAoObdobi& aktualni,
+                                                quint16 rok);
+    const Volby& GetVolby() const { return m_volby; }
+    const std::vector<quint16>& GetVybranePomery() const { return m_vybranePomery; }
+    const COleDateTime& GetOprava() const { return m_oprava; }
 
     void BeginPracovnik(qint32 argument) override;
     bool ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2) override;
@@ -161,6 +184,8 @@ private:
     CAoEldpPomer* skupinaPomeru(const CAoPracPomerS& pomer, quint8 malyRozsah, quint8 vyber);
 
     void naplnOsobu(CBoMzdyStroj& stroj);
+    // "CZ" for the Czech Republic, else the state's short name of the user code list.
+    QString textStatuEldp(quint16 kod) const;
 
     Volby m_volby;
     EldpPomery m_pomery;
@@ -173,3 +198,7 @@ private:
     COleDateTime m_oprava = InitDatumNull();
     bool m_tabulky = false;
 };
+
+// The 2009 record-sheet source under data code 84, asking for its selection through `volby`
+// (none: the defaults).
+void RegisterZdrojReldp09(CBoZdrojeTovarna& tovarna, IVolbyZdroju* volby);

@@ -12,6 +12,9 @@
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "reports/CBoZdrojRELDP09.h"
+#include "reports/CBoZdrojeTovarna.h"
+#include "reports/OznamyCSSZ.h"
+#include "reports/VolbyZdroju.h"
 #include "reports/stores/CDBSestavy.h"
 
 #include <QDate>
@@ -106,6 +109,86 @@ CBoZdrojRELDP09::CBoZdrojRELDP09(CDBSestavy* sestavy, const CAoZdrojParam& param
     }
 }
 
+CBoZdrojRELDP09::CBoZdrojRELDP09(CDBSestavy* sestavy, const CAoZdrojParam& param,
+                                 const CAoSestParam* definice, const std::set<qint32>& pracovnici,
+                                 IVolbyZdroju* volby)
+    : CBoZdrojRELDP09(sestavy, param, definice, Volby{})
+{
+    VyberParametry(pracovnici.size() == 1 ? *pracovnici.begin() : 0, volby);
+}
+
+CBoZdrojRELDP09::CBoZdrojRELDP09(CDBSestavy* sestavy, const CAoZdrojParam& param,
+                                 const CAoSestParam* definice, const CAoObdobi& od,
+                                 const CAoObdobi& po, quint8 typ)
+    : CBoZdroj(sestavy, param)
+{
+    m_definice = definice;
+    if (definice)
+        m_volby.rozdelitDruhy = GetSubString(definice->lst_param, 1, u'\n') == u"1";
+    m_volby.eldp_typ = typ;
+    SetObdobi(od, po);
+    m_rok = od.rok;
+}
+
+std::vector<CAoObdobi> CBoZdrojRELDP09::NabidkaMesicu(const CAoObdobi& prvni,
+                                                      const CAoObdobi& aktualni, quint16 rok)
+{
+    std::vector<CAoObdobi> nabidka;
+    for (quint8 m = 1; m <= 12; ++m) {
+        const CAoObdobi o(m, rok);
+        if (!o.IsBefore(prvni) && !o.IsAfter(aktualni))
+            nabidka.push_back(o);
+    }
+    return nabidka;
+}
+
+void CBoZdrojRELDP09::VyberParametry(qint32 pracovnik, IVolbyZdroju* volby)
+{
+    CAoVolbyReldp09 v;
+    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    v.nabidka = stav ? NabidkaMesicu(stav->GetObdobiDatZacatek(), stav->GetAktualni(), m_rok)
+                     : NabidkaMesicu(GetObdobiOd(), GetObdobiDo(), m_rok);
+    v.od = GetObdobiOd();
+    v.po = GetObdobiDo().IsAfter(GetObdobiOd()) ? GetObdobiDo() : GetObdobiOd();
+    v.filtrTyp = m_volby.filtrTyp;
+    v.oznaceniCSSZ = m_volby.oznaceniCSSZ;
+    v.rozdelitDruhy = m_volby.rozdelitDruhy;
+    v.filtrUzivatel = m_volby.filtrUzivatel;
+    v.filtrVse = m_volby.filtrVse;
+    v.eldp_typ = m_volby.eldp_typ;
+    if (volby && !oznamy_cssz::IsZpracovaniBezi() && !volby->ZvolitReldp09(pracovnik, v)) {
+        SetZruseno();
+        return;
+    }
+    m_volby.filtrTyp = v.filtrTyp;
+    m_volby.oznaceniCSSZ = v.oznaceniCSSZ;
+    m_volby.rozdelitDruhy = v.rozdelitDruhy;
+    m_volby.filtrUzivatel = v.filtrUzivatel;
+    m_volby.filtrVse = v.filtrVse;
+    m_volby.eldp_typ = v.eldp_typ;
+    m_oprava = v.oprava;
+    m_vybranePomery.assign(v.pomery.begin(), v.pomery.end());
+    const auto platny = [](const CAoObdobi& o) {
+        return o.mesic >= 1 && o.mesic <= 12 && o.rok > 1990;
+    };
+    SetObdobi(platny(v.od) ? v.od : GetObdobiOd(), platny(v.po) ? v.po : GetObdobiDo());
+    m_rok = GetObdobiOd().rok;
+}
+
+void RegisterZdrojReldp09(CBoZdrojeTovarna& tovarna, IVolbyZdroju* volby)
+{
+    tovarna.RegisterEldp(CBoZdrojRELDP09::kKodData,
+                         [](const CBoZdrojeTovarna::Vstup& v) -> std::unique_ptr<CBoZdroj> {
+                             return std::make_unique<CBoZdrojRELDP09>(
+                                 v.sestavy, v.param, v.definice, v.eldpOd, v.eldpDo, v.eldpPriznak);
+                         });
+    tovarna.Register(CBoZdrojRELDP09::kKodData,
+                     [volby](const CBoZdrojeTovarna::Vstup& v) -> std::unique_ptr<CBoZdroj> {
+                         return std::make_unique<CBoZdrojRELDP09>(v.sestavy, v.param, v.definice,
+                                                                  v.pracovnici, volby);
+                     });
+}
+
 CBoZdrojRELDP09::~CBoZdrojRELDP09()
 {
     if (m_tabulky && m_sestavy)
@@ -175,6 +258,11 @@ bool CBoZdrojRELDP09::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1,
     return true;
 }
 
+QString CBoZdrojRELDP09::textStatuEldp(quint16 kod) const
+{
+    return oznamy_cssz::GetTextStatu(m_sestavy, kod);
+}
+
 void CBoZdrojRELDP09::naplnOsobu(CBoMzdyStroj& stroj)
 {
     const CAoPracovnik& p = stroj.m_pracovnik;
@@ -191,15 +279,42 @@ void CBoZdrojRELDP09::naplnOsobu(CBoMzdyStroj& stroj)
         mesic->GetCisloPojistenceSoc(cislo);
     m_osoba.rodne_cislo = cislo.trimmed().isEmpty() ? stroj.FormatRodneCislo() : cislo.trimmed();
     m_osoba.datum_narozeni = p.datum_narozeni;
+    // A foreign state of birth follows the place of birth as its short name.
     m_osoba.misto_narozeni = p.misto_narozeni;
+    if (!p.misto_narozeni.isEmpty() && p.stat_narozeni != 512 && p.stat_narozeni != 513) {
+        const QString stat = textStatuEldp(quint16(p.stat_narozeni));
+        if (stat != u"CZ" && stat != u"CZE" && !stat.isEmpty())
+            m_osoba.misto_narozeni += QStringLiteral(", ") + stat;
+    }
+    // The permanent address, or the person's own one when the permanent one is abroad and the
+    // own one at home, or when the person asks for it.
+    const CAoAdresa* adresa = nullptr;
+    if (const auto pos = stroj.FindAdresaTrvalaPos(); pos != stroj.m_adresy.end())
+        adresa = &*pos;
+    QString stat = adresa ? textStatuEldp(adresa->stat_kod) : QString();
+    const bool vlastni = stroj.m_person.prech_adr_eldp;
+    if (!adresa || stat != u"CZ" || vlastni) {
+        if (const CAoAdresa* osoby = stroj.FindAdresaOsoby()) {
+            const QString statOsoby = textStatuEldp(osoby->stat_kod);
+            if (statOsoby == u"CZ" || vlastni) {
+                adresa = osoby;
+                stat = statOsoby;
+            }
+        }
+    }
     m_osoba.stat = QStringLiteral("CZ");
-    // A domestic permanent address; foreign states need the user code list's short names.
-    if (const CAoAdresa* a = stroj.FindAdresaTrvala(); a && a->stat_kod == 512) {
-        m_osoba.ulice = a->ulice;
-        m_osoba.cislo_domu = a->FormatCisloDomu();
-        m_osoba.psc = a->GetPsc();
-        m_osoba.obec = a->cast_obce.isEmpty() ? a->obec : a->obec + u' ' + a->cast_obce;
-        m_osoba.posta = (a->nazev_posty.isEmpty() ? m_osoba.obec : a->nazev_posty).left(50);
+    if (adresa) {
+        m_osoba.stat = stat;
+        m_osoba.ulice = adresa->ulice;
+        m_osoba.cislo_domu = adresa->FormatCisloDomu();
+        m_osoba.psc = adresa->GetPsc();
+        if (stat != u"CZ" && m_osoba.psc.isEmpty())
+            m_osoba.psc = QStringLiteral("999 99");
+        m_osoba.obec =
+            adresa->cast_obce.isEmpty() ? adresa->obec : adresa->obec + u' ' + adresa->cast_obce;
+        if (stat == u"CZ")
+            m_osoba.posta =
+                (adresa->nazev_posty.isEmpty() ? m_osoba.obec : adresa->nazev_posty).left(50);
     }
     m_osoba.eldp_rok = qint16(m_rok);
     if (m_volby.eldp_typ >= 51 && m_volby.eldp_typ <= 53)
@@ -222,7 +337,13 @@ void CBoZdrojRELDP09::Finish()
         mesic->GetZarazeniUcet(sprava);
     if (sprava == 0)
         sprava = CBoCasovyStav::GetKonfig().soc_sprava;
-    ZapisListky(*m_sestavy, *m_stroj, m_osoba, sprava, {});
+    const qint32 pracovnik = m_stroj->GetPracovnikId();
+    const quint16 rok = m_rok;
+    CDBSestavy* sestavy = m_sestavy;
+    ZapisListky(*m_sestavy, *m_stroj, m_osoba, sprava,
+                [sestavy, pracovnik, sprava, rok](quint16 pomer, bool jenUzivatel) {
+                    return sestavy->ExistsReldp09Poj(pracovnik, pomer, sprava, rok, jenUzivatel);
+                });
     m_pomery.clear();
     m_pracovnikZnacka = 0;
 }
@@ -238,7 +359,7 @@ COleDateTime CBoZdrojRELDP09::UrciVydCinnOd(const CBoPomerMes* mes, const CAoPra
     if (IsDatumLessOd(d, R1))
         return d;
     if (mes) {
-        const CAoObdobi o(R1.GetYear(), R1.GetMonth());
+        const CAoObdobi o(quint8(R1.GetMonth()), quint16(R1.GetYear()));
         if (eldpMesFlag200Duch(*mes, o) || eldpMesMalyRozsah(*mes, o))
             return d;
     }
@@ -556,7 +677,11 @@ CBoZdrojRELDP09::DnyCasti CBoZdrojRELDP09::SpoctiMesic(const CAoObdobi& mesic,
             }
         }
     }
-    if (dny - v.odecist == v.vylouc_doby && zaklad - navazane > 0 && prekryv) {
+    // A part wholly excluded in a month whose base covers the relation counts as insured
+    // time. A benefit part after the end of the relation is not covered by that base: it
+    // keeps its excluded days and so its own line, as in the months that follow the end.
+    if (dny - v.odecist == v.vylouc_doby && zaklad - navazane > 0 && prekryv &&
+        !IsDatumGreaterDo(od, pomer.prackon)) {
         v.vylouc_doby = 0;
         v.doby_odecet = 0;
     }

@@ -86,10 +86,7 @@ CBoZdrojeTovarna& CBoZdrojeTovarna::Vychozi()
         CBoZdrojUU::Register(t);
         RegisterZdrojOznamSocp(t, nullptr);
         RegisterZdrojRegistrCSSZ(t, nullptr);
-        t.Register(CBoZdrojRELDP09::kKodData, [](const Vstup& v) -> std::unique_ptr<CBoZdroj> {
-            return std::make_unique<CBoZdrojRELDP09>(v.sestavy, v.param, v.definice,
-                                                     CBoZdrojRELDP09::Volby{});
-        });
+        RegisterZdrojReldp09(t, nullptr);
         return t;
     }();
     return tovarna;

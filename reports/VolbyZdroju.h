@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/CAoObdobi.h"
 #include "common/Datum.h"
 #include "platform/COleDateTime.h"
 
@@ -8,8 +9,7 @@
 #include <array>
 #include <map>
 #include <set>
-
-class CAoObdobi;
+#include <vector>
 
 // The run options of the notices of start or end of employment.
 struct CAoVolbyOznamSocp
@@ -62,6 +62,24 @@ struct CAoVolbyRegistrCSSZ
     static bool IsPlatnaAkce(quint8 akce) { return (akce >= 1 && akce <= 5) || akce == 12; }
 };
 
+// The selection of a run of the pension-insurance record sheets of the 2009 form: the months
+// offered and the range (in: proposed, out: chosen), the five options, the sheet type, the
+// date of issue of a corrected sheet and the relations ticked (empty for every relation).
+struct CAoVolbyReldp09
+{
+    std::vector<CAoObdobi> nabidka;
+    CAoObdobi od;
+    CAoObdobi po;
+    bool filtrTyp = false;      // "Filtrovat pracovníky podle typu ELDP"
+    bool oznaceniCSSZ = false;  // "Použít označení poměrů pro ČSSZ (0-9, A-Z)"
+    bool rozdelitDruhy = false; // "Rozdělit poměry podle druhů na více ELDP"
+    bool filtrUzivatel = false; // "Filtrovat podle uživatelem odeslaných dávek"
+    bool filtrVse = false;      // "Filtrovat podle všech dávek"
+    quint8 eldp_typ = 0;
+    COleDateTime oprava = InitDatumNull();
+    std::set<quint16> pomery;
+};
+
 // Where the insurance sources get the options of their run: in the program from their
 // dialogs; while a period-processing job runs, and in a run without a provider, a source keeps
 // the defaults of its report.
@@ -86,6 +104,14 @@ public:
         Q_UNUSED(pracovnik);
         Q_UNUSED(od);
         Q_UNUSED(do_);
+        Q_UNUSED(volby);
+        return true;
+    }
+    // The selection of the 2009 record sheets for the run's only employee (0 for none or
+    // several); comes in with the source's values. False when the user cancels.
+    virtual bool ZvolitReldp09(qint32 pracovnik, CAoVolbyReldp09& volby)
+    {
+        Q_UNUSED(pracovnik);
         Q_UNUSED(volby);
         return true;
     }

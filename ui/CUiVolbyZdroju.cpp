@@ -4,6 +4,7 @@
 #include "db/CDaoZulpasData.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "ui/CUiSestVybObdPrijSSP.h"
+#include "ui/CUiVyberELDP09.h"
 #include "ui/CUiVyberOznamSocp.h"
 #include "ui/CUiVyberRegistrCSSZ.h"
 #include "ui/CUiVyberZmenyZP.h"
@@ -81,4 +82,32 @@ bool CUiVolbyZdroju::ZvolitRegistrCSSZ(qint32 pracovnik, const CAoObdobi& od, co
             for (int i = 0; i < CAoVolbyRegistrCSSZ::kPolozek; ++i)
                 volby.polozky[i] = dialog.GetPolozka(i);
         });
+}
+
+bool CUiVolbyZdroju::ZvolitReldp09(qint32 pracovnik, CAoVolbyReldp09& volby)
+{
+    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    const CAoParamDDX* param = stav ? &CBoCasovyStav::GetKonfig().GetParamDDX() : nullptr;
+    CAoPomeryVyber pomery;
+    if (pracovnik != 0 && stav && CBoCasovyStav::GetData())
+        CBoCasovyStav::GetData()->LoadPomeryVyber(stav->GetFirma(), pracovnik, volby.od, pomery);
+    CUiVyberELDP09 dialog(pracovnik != 0 ? &pomery : nullptr, param, m_parent);
+    dialog.SetObdobi(volby.nabidka, volby.od, volby.po);
+    dialog.SetVolby({volby.filtrTyp, volby.oznaceniCSSZ, volby.rozdelitDruhy, volby.filtrUzivatel,
+                     volby.filtrVse},
+                    volby.eldp_typ, InitDatumNull());
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    const std::array<bool, 5>& v = dialog.GetVolby();
+    volby.filtrTyp = v[0];
+    volby.oznaceniCSSZ = v[1];
+    volby.rozdelitDruhy = v[2];
+    volby.filtrUzivatel = v[3];
+    volby.filtrVse = v[4];
+    volby.eldp_typ = dialog.GetTyp();
+    volby.oprava = dialog.GetOprava();
+    volby.pomery = dialog.GetVybranePomery();
+    volby.od = dialog.GetOd();
+    volby.po = dialog.GetDo();
+    return true;
 }

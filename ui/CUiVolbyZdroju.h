@@ -15,6 +15,7 @@ public:
                                const std::map<qint32, QString>& obdobi) override;
     bool ZvolitOznamSocp(qint32 pracovnik, const CAoObdobi& od, const CAoObdobi& do_,
                          CAoVolbyOznamSocp& volby) override;
+    bool ZvolitReldp09(qint32 pracovnik, CAoVolbyReldp09& volby) override;
     bool ZvolitRegistrCSSZ(qint32 pracovnik, const CAoObdobi& od, const CAoObdobi& do_,
                            CAoVolbyRegistrCSSZ& volby) override;
 

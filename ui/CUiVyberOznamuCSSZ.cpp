@@ -90,13 +90,6 @@ CUiVyberOznamuCSSZ::CUiVyberOznamuCSSZ(const CAoPomeryVyber* pomery, const CAoPa
     layout->addLayout(tlacitka);
 
     connect(m_ok, &QPushButton::clicked, this, &CUiVyberOznamuCSSZ::accept);
-    for (QPushButton* tlacitko : {m_oznacVse, m_zrusVyber}) {
-        const Qt::CheckState stav = tlacitko == m_oznacVse ? Qt::Checked : Qt::Unchecked;
-        connect(tlacitko, &QPushButton::clicked, this, [this, stav] {
-            for (int i = 0; m_pomery && i < m_seznam->topLevelItemCount(); ++i)
-                m_seznam->topLevelItem(i)->setCheckState(0, stav);
-        });
-    }
     connect(m_akceCombo, &QComboBox::activated, this, [this] { onAkce(); });
     connect(m_filtrCheck, &QCheckBox::clicked, this, [this] { obnovitPozdeji(true); });
     connect(m_budouciCheck, &QCheckBox::clicked, this, [this] {
@@ -116,12 +109,7 @@ CUiVyberOznamuCSSZ::CUiVyberOznamuCSSZ(const CAoPomeryVyber* pomery, const CAoPa
             connect(m_polozkyCheck[i], &QCheckBox::clicked, this,
                     [this, i] { onPolozka(static_cast<int>(i)); });
 
-    const bool sPomery = m_pomery != nullptr;
-    for (QWidget* w : {static_cast<QWidget*>(m_seznam), static_cast<QWidget*>(m_oznacVse),
-                       static_cast<QWidget*>(m_zrusVyber)}) {
-        w->setVisible(sPomery);
-        w->setEnabled(sPomery);
-    }
+    PripojitTlacitkaPomeru(this, m_oznacVse, m_zrusVyber, m_seznam, m_pomery != nullptr);
 }
 
 void CUiVyberOznamuCSSZ::Dokoncit()

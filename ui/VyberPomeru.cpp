@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QHeaderView>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStringList>
 #include <QTreeWidget>
 #include <QVariant>
@@ -48,6 +49,23 @@ void NaplnitSeznamPomeru(QTreeWidget* seznam, const CAoPomeryVyber* pomery, bool
         radek->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
         radek->setData(0, Qt::UserRole, klic.cisloPp);
         radek->setCheckState(0, Qt::Checked);
+    }
+}
+
+void PripojitTlacitkaPomeru(QDialog* dialog, QPushButton* oznacVse, QPushButton* zrusVyber,
+                            QTreeWidget* seznam, bool sPomery)
+{
+    for (QPushButton* tlacitko : {oznacVse, zrusVyber}) {
+        const Qt::CheckState stav = tlacitko == oznacVse ? Qt::Checked : Qt::Unchecked;
+        QObject::connect(tlacitko, &QPushButton::clicked, dialog, [seznam, stav, sPomery] {
+            for (int i = 0; sPomery && i < seznam->topLevelItemCount(); ++i)
+                seznam->topLevelItem(i)->setCheckState(0, stav);
+        });
+    }
+    for (QWidget* w : {static_cast<QWidget*>(seznam), static_cast<QWidget*>(oznacVse),
+                       static_cast<QWidget*>(zrusVyber)}) {
+        w->setVisible(sPomery);
+        w->setEnabled(sPomery);
     }
 }
 

@@ -12,6 +12,7 @@
 class CAoPomeryVyber;
 class QComboBox;
 class QDialog;
+class QPushButton;
 class QTreeWidget;
 class QVariant;
 
@@ -21,6 +22,10 @@ void PripravitSeznamPomeru(QTreeWidget* seznam);
 // month after `pocatecniDo` only with `budouci`. Nothing without relations.
 void NaplnitSeznamPomeru(QTreeWidget* seznam, const CAoPomeryVyber* pomery, bool budouci,
                          const CAoObdobi& pocatecniDo);
+// "Označ vše" and "Zruš výběr" check and clear every row of the list; the list and both
+// buttons are shown and enabled only with relations (`sPomery`).
+void PripojitTlacitkaPomeru(QDialog* dialog, QPushButton* oznacVse, QPushButton* zrusVyber,
+                            QTreeWidget* seznam, bool sPomery);
 // The relation numbers of the checked rows.
 std::set<quint16> GetZaskrtnutePomery(const QTreeWidget* seznam);
 // One entry "%d %s" (year, month name) per month offered, its code YYMM as the data.

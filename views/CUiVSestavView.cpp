@@ -7,6 +7,7 @@
 #include "reports/CBoExport.h"
 #include "reports/CBoExportOkno.h"
 #include "reports/CBoSestParametry.h"
+#include "reports/CBoSestRELDP09.h"
 #include "reports/CBoSestava.h"
 #include "reports/CZulpasExport.h"
 #include "reports/CZulpasExportDWH.h"
@@ -747,6 +748,16 @@ void CUiVSestavView::Tisk()
         CUiSestavyTisk tisk(m_tisk);
         tisk.SetIntervaly(m_intervaly);
         m_vytisknuto = tisk.PrintPages(tiskarna, this);
+        // Record sheets that reached the printer may be kept as a batch.
+        const bool tiskarnou =
+            !tisk.IsPreruseno() && m_vytisknuto > 0 && tiskarna.outputFileName().isEmpty();
+        if (m_sluzby.data)
+            UlozitDavkuPoTisku(
+                m_tisk, *m_sluzby.data, GetActiveView(), tiskarnou, [this](const QString& t) {
+                    return QMessageBox::question(this, window()->windowTitle(), t,
+                                                 QMessageBox::Yes | QMessageBox::No,
+                                                 QMessageBox::No) == QMessageBox::Yes;
+                });
         tisk.OnEndPrinting(false);
     }
     m_tisk.Clear();

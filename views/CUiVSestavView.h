@@ -139,11 +139,11 @@ public:
     std::vector<int> GetVybraneRadky() const;
 
     // 1 enabled, 0 disabled, -1 not a command of this view.
-    int GetCommandState(int prikaz) const;
+    virtual int GetCommandState(int prikaz) const;
     // A menu item's text as the selection makes it ("sestavy" -> "sestav" for several rows).
     QString GetCommandText(int prikaz, const QString& text) const;
     bool IsCommandChecked(int prikaz) const;
-    bool OnCommand(int prikaz);
+    virtual bool OnCommand(int prikaz);
 
     // ---- the commands' steps ----
     void CreateOznacene(bool zalohy, bool cast1, bool cast2, bool celaFirma, bool volbaObdobi);
@@ -151,7 +151,7 @@ public:
     void CreateProPracovnika(bool volbaObdobi);
     void CreateProVyber(bool volbaObdobi);
     void CreateZaJednotky(bool volbaObdobi);
-    bool CollectTisk(bool stopFirst);
+    virtual bool CollectTisk(bool stopFirst);
     void Preview();
     void Tisk();
     void Export(int prikaz);
@@ -168,6 +168,9 @@ public:
     int GetVytisknuto() const { return m_vytisknuto; }
 
 protected:
+    const Sluzby& GetSluzby() const { return m_sluzby; }
+    // Whether the print command prints into the pre-printed form.
+    bool IsFormular() const { return m_formular != 0; }
     void BuildColumns(int viewId) override;
     void FillRows(int viewId) override;
     bool IsColumnResizable(int column) const override;

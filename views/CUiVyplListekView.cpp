@@ -11,6 +11,7 @@
 #include "ui/CZulpasListHost.h"
 #include "views/CUiSeznamyView.h"
 #include "views/ISeznamyStav.h"
+#include "views/VychoziTiskarna.h"
 
 #include <QImage>
 #include <QKeySequence>
@@ -19,8 +20,6 @@
 #include <QPainter>
 #include <QPoint>
 #include <QPrinter>
-#include <QPrinterInfo>
-#include <QRectF>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QShortcut>
@@ -338,14 +337,9 @@ void CUiVyplListekView::OnPrint(QPrinter& printer)
     if (!painter.begin(&printer))
         return;
     m_tiskarna->AttachDC(&painter);
-    const QRectF oblast = printer.pageLayout().paintRect(QPageLayout::Millimeter);
     CAoTiskInfo info;
     info.m_nCurPage = 1;
-    info.m_pdfExport = printer.outputFormat() == QPrinter::PdfFormat;
-    info.m_left = 0;
-    info.m_top = 0;
-    info.m_right = qRound(oblast.width() * 10);
-    info.m_bottom = -qRound(oblast.height() * 10);
+    NastavitOblastStranky(info, printer);
     CAoSestStrana strana;
     m_radky.Draw(&info, &strana, QSize(info.Sirka(), info.Vyska()), kVyskaRadkuTisk, true, 0, true);
     strana.Print(QPoint(0, 0), *m_tiskarna);
@@ -369,21 +363,12 @@ void CUiVyplListekView::OnFilePrint()
     // The default printer, without the print dialog.
     QPrinter tiskarna(QPrinter::HighResolution);
     tiskarna.setDocName(m_radky.Text(8000));
-    if (!m_pdf.isEmpty()) {
-        tiskarna.setOutputFormat(QPrinter::PdfFormat);
-        tiskarna.setOutputFileName(m_pdf);
-    } else {
-        const QPrinterInfo vychozi = QPrinterInfo::defaultPrinter();
-        if (vychozi.isNull()) {
-            QMessageBox::warning(this, windowTitle(), platform::tr(kMsgTiskNezahajen));
-            return;
-        }
-        tiskarna.setPrinterName(vychozi.printerName());
-    }
+    if (!NastavitVychoziTiskarnu(tiskarna, m_pdf, this))
+        return;
     OnPrint(tiskarna);
     OnEndPrinting(false);
     if (m_vytisknuto == 0)
-        QMessageBox::warning(this, windowTitle(), platform::tr(kMsgTiskNezahajen));
+        HlasitTiskNezahajen(this);
 }
 
 void CUiVyplListekView::OnFilePrintPreview()

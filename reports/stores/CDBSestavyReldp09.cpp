@@ -4,14 +4,20 @@
 #include "db/CDaoException.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoODBCRecordset.h"
+#include "db/CDaoTransScopeGuard.h"
+#include "db/CDaoZulpasData.h"
 #include "db/DaoErrorReport.h"
+#include "db/recordsets/ReldpRecordsets.h"
+#include "db/recordsets/VyberReldpRecordsets.h"
 #include "db/recordsets/ZsestReldpRecordsets.h"
 #include "payroll/core/CBoMzdyStroj.h"
+#include "platform/StringTable.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/SestavySqlKlauzule.h"
 #include "reports/stores/SestavyTabulka.h"
 
 #include <array>
+#include <ctime>
 #include <iterator>
 
 namespace {
@@ -43,6 +49,8 @@ template <class Recordset> void zavritReldpSlot(std::unique_ptr<Recordset>& slot
 template <class Radek> struct ReldpZapis
 {
     qint32 pracovnik = 0;
+    // The batch of a stored row; 0 in the work tables.
+    qint32 davka = 0;
     qint32 pomer = 0;
     qint32 sprava = 0;
     qint32 stranka = 0;
@@ -50,9 +58,11 @@ template <class Radek> struct ReldpZapis
     Radek data;
 };
 
-struct VazbaReldp09Prac
+// The work table, or with `Ulozena` the batch table of the same columns and the batch.
+template <bool Ulozena> struct VazbaReldp09Prac
 {
-    static constexpr const char* kTabulka = "ZSEST_RELDP09_PRAC";
+    static constexpr const char* kTabulka =
+        Ulozena ? "PRAC_RELDP09_DATA_PRAC" : "ZSEST_RELDP09_PRAC";
     using Zapis = ReldpZapis<CAoReldp09Prac>;
     template <class Pruchod>
     void operator()(Pruchod& p, const Zapis& z, const SestavyKontext& k) const
@@ -61,6 +71,8 @@ struct VazbaReldp09Prac
         p("firma_id", k.firmaId);
         p("uzivatel_id", k.uzivatelId);
         p("pracovnik_id", z.pracovnik);
+        if constexpr (Ulozena)
+            p("davka_reldp_id", z.davka);
         p("sprava_id", z.sprava);
         p("eldp_rok", o.eldp_rok);
         p("eldp_oprava", o.eldp_oprava);
@@ -96,9 +108,9 @@ constexpr const char* kSloupceMesicu[12][4] = {
     {"s12", "vylouc_doby12", "vymer_zaklad12", "doby_odecet12"},
 };
 
-struct VazbaReldp09Poj
+template <bool Ulozena> struct VazbaReldp09Poj
 {
-    static constexpr const char* kTabulka = "ZSEST_RELDP09_POJ";
+    static constexpr const char* kTabulka = Ulozena ? "PRAC_RELDP09_DATA_POJ" : "ZSEST_RELDP09_POJ";
     using Zapis = ReldpZapis<CAoReldp09Poj>;
     template <class Pruchod>
     void operator()(Pruchod& p, const Zapis& z, const SestavyKontext& k) const
@@ -108,6 +120,8 @@ struct VazbaReldp09Poj
         p("uzivatel_id", k.uzivatelId);
         p("pracovnik_id", z.pracovnik);
         p("pomer_id", z.pomer);
+        if constexpr (Ulozena)
+            p("davka_reldp_id", z.davka);
         p("sprava_id", z.sprava);
         p("stranka", z.stranka);
         p("radek", z.radek);
@@ -128,42 +142,81 @@ struct VazbaReldp09Poj
     }
 };
 
-// The month columns of an insurance line as read, months 1 to 12.
-struct MesicReldpPoj
+// The month columns of an insurance line as read, months 1 to 12, of the work table's recordset
+// or of the stored batch's query.
+template <class Rs> struct MesicReldpPoj
 {
-    bool CDaoSestRELDP09Poj::*priznak;
-    qint16 CDaoSestRELDP09Poj::*vylouceno;
-    qint32 CDaoSestRELDP09Poj::*zaklad;
-    qint16 CDaoSestRELDP09Poj::*odecet;
+    bool Rs::*priznak;
+    qint16 Rs::*vylouceno;
+    qint32 Rs::*zaklad;
+    qint16 Rs::*odecet;
 };
 
-using ReldpPoj = CDaoSestRELDP09Poj;
-const std::array<MesicReldpPoj, 12> kMesiceReldp = {{
-    {&ReldpPoj::m_s1, &ReldpPoj::m_vylouc_doby1, &ReldpPoj::m_vymer_zaklad1,
-     &ReldpPoj::m_doby_odecet1},
-    {&ReldpPoj::m_s2, &ReldpPoj::m_vylouc_doby2, &ReldpPoj::m_vymer_zaklad2,
-     &ReldpPoj::m_doby_odecet2},
-    {&ReldpPoj::m_s3, &ReldpPoj::m_vylouc_doby3, &ReldpPoj::m_vymer_zaklad3,
-     &ReldpPoj::m_doby_odecet3},
-    {&ReldpPoj::m_s4, &ReldpPoj::m_vylouc_doby4, &ReldpPoj::m_vymer_zaklad4,
-     &ReldpPoj::m_doby_odecet4},
-    {&ReldpPoj::m_s5, &ReldpPoj::m_vylouc_doby5, &ReldpPoj::m_vymer_zaklad5,
-     &ReldpPoj::m_doby_odecet5},
-    {&ReldpPoj::m_s6, &ReldpPoj::m_vylouc_doby6, &ReldpPoj::m_vymer_zaklad6,
-     &ReldpPoj::m_doby_odecet6},
-    {&ReldpPoj::m_s7, &ReldpPoj::m_vylouc_doby7, &ReldpPoj::m_vymer_zaklad7,
-     &ReldpPoj::m_doby_odecet7},
-    {&ReldpPoj::m_s8, &ReldpPoj::m_vylouc_doby8, &ReldpPoj::m_vymer_zaklad8,
-     &ReldpPoj::m_doby_odecet8},
-    {&ReldpPoj::m_s9, &ReldpPoj::m_vylouc_doby9, &ReldpPoj::m_vymer_zaklad9,
-     &ReldpPoj::m_doby_odecet9},
-    {&ReldpPoj::m_s10, &ReldpPoj::m_vylouc_doby10, &ReldpPoj::m_vymer_zaklad10,
-     &ReldpPoj::m_doby_odecet10},
-    {&ReldpPoj::m_s11, &ReldpPoj::m_vylouc_doby11, &ReldpPoj::m_vymer_zaklad11,
-     &ReldpPoj::m_doby_odecet11},
-    {&ReldpPoj::m_s12, &ReldpPoj::m_vylouc_doby12, &ReldpPoj::m_vymer_zaklad12,
-     &ReldpPoj::m_doby_odecet12},
-}};
+template <class Rs> const std::array<MesicReldpPoj<Rs>, 12>& mesiceReldp()
+{
+    static const std::array<MesicReldpPoj<Rs>, 12> kMesice = {{
+        {&Rs::m_s1, &Rs::m_vylouc_doby1, &Rs::m_vymer_zaklad1, &Rs::m_doby_odecet1},
+        {&Rs::m_s2, &Rs::m_vylouc_doby2, &Rs::m_vymer_zaklad2, &Rs::m_doby_odecet2},
+        {&Rs::m_s3, &Rs::m_vylouc_doby3, &Rs::m_vymer_zaklad3, &Rs::m_doby_odecet3},
+        {&Rs::m_s4, &Rs::m_vylouc_doby4, &Rs::m_vymer_zaklad4, &Rs::m_doby_odecet4},
+        {&Rs::m_s5, &Rs::m_vylouc_doby5, &Rs::m_vymer_zaklad5, &Rs::m_doby_odecet5},
+        {&Rs::m_s6, &Rs::m_vylouc_doby6, &Rs::m_vymer_zaklad6, &Rs::m_doby_odecet6},
+        {&Rs::m_s7, &Rs::m_vylouc_doby7, &Rs::m_vymer_zaklad7, &Rs::m_doby_odecet7},
+        {&Rs::m_s8, &Rs::m_vylouc_doby8, &Rs::m_vymer_zaklad8, &Rs::m_doby_odecet8},
+        {&Rs::m_s9, &Rs::m_vylouc_doby9, &Rs::m_vymer_zaklad9, &Rs::m_doby_odecet9},
+        {&Rs::m_s10, &Rs::m_vylouc_doby10, &Rs::m_vymer_zaklad10, &Rs::m_doby_odecet10},
+        {&Rs::m_s11, &Rs::m_vylouc_doby11, &Rs::m_vymer_zaklad11, &Rs::m_doby_odecet11},
+        {&Rs::m_s12, &Rs::m_vylouc_doby12, &Rs::m_vymer_zaklad12, &Rs::m_doby_odecet12},
+    }};
+    return kMesice;
+}
+
+// The line of the current row with the year's totals in the first element of the three month
+// arrays; the other elements are left as they are.
+template <class Rs> void prevzitRadkuReldp(const Rs& rs, CAoReldp09Poj& r)
+{
+    r.eldp_typ = rs.m_eldp_typ;
+    r.kod = rs.m_kod;
+    r.maly_rozsah = rs.m_maly_rozsah ? 1 : 0;
+    r.cinn_od = rs.m_cinn_od;
+    r.cinn_do = rs.m_cinn_do;
+    r.dny = rs.m_dny;
+    r.vyd_cinn_od = rs.m_vyd_cinn_od;
+    qint32 vylouceno = 0;
+    qint32 zaklad = 0;
+    qint32 odecet = 0;
+    const auto& mesice = mesiceReldp<Rs>();
+    for (std::size_t i = 0; i < mesice.size(); ++i) {
+        r.mesice[i] = rs.*mesice[i].priznak ? 1 : 0;
+        vylouceno += rs.*mesice[i].vylouceno;
+        zaklad += rs.*mesice[i].zaklad;
+        odecet += rs.*mesice[i].odecet;
+    }
+    r.mesice[12] = rs.m_s1_12 ? 1 : 0;
+    r.vylouc_doby[0] = static_cast<qint16>(vylouceno);
+    r.vymer_zaklad[0] = zaklad;
+    r.doby_odecet[0] = static_cast<qint16>(odecet);
+}
+
+// The person of the current row.
+template <class Rs> void prevzitOsobuReldp(const Rs& rs, CAoReldp09Prac& o)
+{
+    o.eldp_rok = rs.m_eldp_rok;
+    o.eldp_oprava = rs.m_eldp_oprava;
+    o.prijmeni = rs.m_prijmeni;
+    o.jmeno = rs.m_jmeno;
+    o.titul = rs.m_titul;
+    o.rodne_prijmeni = rs.m_rodne_prijmeni;
+    o.datum_narozeni = rs.m_datum_narozeni;
+    o.rodne_cislo = rs.m_rodne_cislo;
+    o.ulice = rs.m_ulice;
+    o.cislo_domu = rs.m_cislo_domu;
+    o.obec = rs.m_obec;
+    o.posta = rs.m_posta;
+    o.psc = rs.m_psc;
+    o.stat = rs.m_stat;
+    o.misto_narozeni = rs.m_misto_narozeni;
+}
 
 // The post office without blanks and separators, at most five characters: the form's box.
 QString postaFormulare(const QString& posta)
@@ -218,9 +271,9 @@ void CDBSestavy::AddReldp09Prac(const CBoMzdyStroj& stroj, qint32 sprava, const 
     // Without an open table the write fails with a database error that goes to the caller.
     if (!m_reldp09Prac)
         m_reldp09Prac = std::make_unique<CDaoSestRELDP09Prac>(m_database);
-    static const SestavyTabulka<VazbaReldp09Prac> tabulka;
+    static const SestavyTabulka<VazbaReldp09Prac<false>> tabulka;
     PozadovatZapis(*m_reldp09Prac);
-    zapsatRadekVTransakci(tabulka, {stroj.GetPracovnikId(), 0, sprava, 0, 0, o});
+    zapsatRadekVTransakci(tabulka, {stroj.GetPracovnikId(), 0, 0, sprava, 0, 0, o});
 }
 
 void CDBSestavy::AddReldp09Poj(const CBoMzdyStroj& stroj, qint32 pomer, qint32 sprava,
@@ -228,9 +281,9 @@ void CDBSestavy::AddReldp09Poj(const CBoMzdyStroj& stroj, qint32 pomer, qint32 s
 {
     if (!m_reldp09Poj)
         m_reldp09Poj = std::make_unique<CDaoSestRELDP09Poj>(m_database);
-    static const SestavyTabulka<VazbaReldp09Poj> tabulka;
+    static const SestavyTabulka<VazbaReldp09Poj<false>> tabulka;
     PozadovatZapis(*m_reldp09Poj);
-    zapsatRadekVTransakci(tabulka, {stroj.GetPracovnikId(), pomer, sprava, stranka, radek, r});
+    zapsatRadekVTransakci(tabulka, {stroj.GetPracovnikId(), 0, pomer, sprava, stranka, radek, r});
 }
 
 void CDBSestavy::LoadReldp09Prac(qint32 pracovnik, qint32 sprava, CAoReldp09Prac& o)
@@ -241,21 +294,8 @@ void CDBSestavy::LoadReldp09Prac(qint32 pracovnik, qint32 sprava, CAoReldp09Prac
                     QStringLiteral(" AND sprava_id = ") + SqlCislo(sprava));
     rs.Open();
     if (!rs.IsEOF()) {
-        o.eldp_rok = rs.m_eldp_rok;
-        o.eldp_oprava = rs.m_eldp_oprava;
-        o.prijmeni = rs.m_prijmeni;
-        o.jmeno = rs.m_jmeno;
-        o.titul = rs.m_titul;
-        o.rodne_prijmeni = rs.m_rodne_prijmeni;
-        o.datum_narozeni = rs.m_datum_narozeni;
-        o.rodne_cislo = rs.m_rodne_cislo;
-        o.ulice = rs.m_ulice;
-        o.cislo_domu = rs.m_cislo_domu;
-        o.obec = rs.m_obec;
+        prevzitOsobuReldp(rs, o);
         o.posta = postaFormulare(rs.m_posta);
-        o.psc = rs.m_psc;
-        o.stat = rs.m_stat;
-        o.misto_narozeni = rs.m_misto_narozeni;
     }
     rs.Close();
 }
@@ -269,28 +309,8 @@ void CDBSestavy::LoadReldp09PojSoucet(qint32 pracovnik, qint32 sprava, qint32 st
         QStringLiteral(" AND sprava_id = ") + SqlCislo(sprava) + QStringLiteral(" AND stranka = ") +
         SqlCislo(stranka) + QStringLiteral(" AND radek = ") + SqlCislo(radek));
     rs.Open();
-    if (!rs.IsEOF()) {
-        r.eldp_typ = rs.m_eldp_typ;
-        r.kod = rs.m_kod;
-        r.maly_rozsah = rs.m_maly_rozsah ? 1 : 0;
-        r.cinn_od = rs.m_cinn_od;
-        r.cinn_do = rs.m_cinn_do;
-        r.dny = rs.m_dny;
-        r.vyd_cinn_od = rs.m_vyd_cinn_od;
-        qint32 vylouceno = 0;
-        qint32 zaklad = 0;
-        qint32 odecet = 0;
-        for (std::size_t i = 0; i < kMesiceReldp.size(); ++i) {
-            r.mesice[i] = rs.*kMesiceReldp[i].priznak ? 1 : 0;
-            vylouceno += rs.*kMesiceReldp[i].vylouceno;
-            zaklad += rs.*kMesiceReldp[i].zaklad;
-            odecet += rs.*kMesiceReldp[i].odecet;
-        }
-        r.mesice[12] = rs.m_s1_12 ? 1 : 0;
-        r.vylouc_doby[0] = static_cast<qint16>(vylouceno);
-        r.vymer_zaklad[0] = zaklad;
-        r.doby_odecet[0] = static_cast<qint16>(odecet);
-    }
+    if (!rs.IsEOF())
+        prevzitRadkuReldp(rs, r);
     rs.Close();
 }
 
@@ -349,4 +369,352 @@ qint32 CDBSestavy::GetReldp09PomerId(qint32 pracovnik, qint32 sprava, qint32 str
                                    SqlCislo(radek)),
                        QStringLiteral("pomer_id"), pomery);
     return pomery.empty() ? 0 : pomery.front();
+}
+
+// ---- stored sheets and batches ----
+
+namespace {
+
+constexpr int kReldpPriTisku = 6047;   // "při tisku"
+constexpr int kReldpPriExportu = 6046; // "při exportu"
+
+// "firma_id=... AND uzivatel_id=... " or "firma_id=... ".
+QString davkaFiltr(const QString& uzivatel, const QString& firma, bool jenUzivatel)
+{
+    return jenUzivatel ? uzivatel : firma;
+}
+
+QString datumDavky(const COleDateTime& d)
+{
+    if (d.GetStatus() != COleDateTime::valid)
+        return {};
+    return QString::asprintf("%02d.%02d.%04d", d.GetDay(), d.GetMonth(), d.GetYear());
+}
+
+// Months as comparable numbers; an empty month is the earliest.
+int poradiMesice(const CAoObdobi& o)
+{
+    return o.rok * 100 + o.mesic;
+}
+
+CAoObdobi mesicRadky(const COleDateTime& d)
+{
+    return d.GetStatus() == COleDateTime::valid ? GetObdobiDatumu(d) : CAoObdobi();
+}
+
+QString rozsahMesicu(const CAoObdobi& od, const CAoObdobi& po)
+{
+    return od.Format() + QStringLiteral(" - ") + po.Format();
+}
+
+} // namespace
+
+qint32 CDBSestavy::CreateDavkaReldp09(qint32 infoDavka)
+{
+    const int druh = druhDatabaze();
+    CDaoUzivReldpDavka rs(m_database);
+    rs.m_strFilter = CDaoSqlText(m_firmaFiltr);
+    const qint32 sekvence = rs.AddNewWithId(true, true, m_database, druh, rs.m_ddavka_reldp_id);
+    rs.m_firma_id = m_firmaId;
+    rs.m_uzivatel_id = m_uzivatelId;
+    // The clock to the second, as the issue date of the batch.
+    rs.m_vydano_dat = COleDateTime(std::time(nullptr));
+    rs.m_neprijata = 0;
+    rs.m_info_davka = infoDavka;
+    rs.Update();
+    const qint32 davka = rs.GetNewId(druh, sekvence, rs.m_ddavka_reldp_id);
+    rs.Close();
+    return davka;
+}
+
+void CDBSestavy::InsertReldp09Prac(qint32 pracovnik, qint32 davka, qint32 sprava,
+                                   const CAoReldp09Prac& osoba)
+{
+    static const SestavyTabulka<VazbaReldp09Prac<true>> tabulka;
+    zapsatRadekVTransakci(tabulka, {pracovnik, davka, 0, sprava, 0, 0, osoba});
+}
+
+void CDBSestavy::InsertReldp09Poj(qint32 pracovnik, qint32 pomer, qint32 davka, qint32 sprava,
+                                  qint32 stranka, qint32 radek, const CAoReldp09Poj& radka)
+{
+    static const SestavyTabulka<VazbaReldp09Poj<true>> tabulka;
+    zapsatRadekVTransakci(tabulka, {pracovnik, davka, pomer, sprava, stranka, radek, radka});
+}
+
+void CDBSestavy::StoreReldp09Prac(qint32 pracovnik, qint32 davka, qint32 sprava)
+{
+    CAoReldp09Prac osoba;
+    LoadReldp09Prac(pracovnik, sprava, osoba);
+    InsertReldp09Prac(pracovnik, davka, sprava, osoba);
+}
+
+void CDBSestavy::StoreReldp09Poj(qint32 pracovnik, qint32 davka, qint32 sprava, qint32 stranka,
+                                 qint32 radek)
+{
+    CAoReldp09Poj radka;
+    LoadReldp09PojSoucet(pracovnik, sprava, stranka, radek, radka);
+    const qint32 pomer = GetReldp09PomerId(pracovnik, sprava, stranka, radek);
+    if (pomer == 0)
+        return;
+    InsertReldp09Poj(pracovnik, pomer, davka, sprava, stranka, radek, radka);
+}
+
+qint32 CDBSestavy::UlozitDavkuReldp09(qint32 infoDavka)
+{
+    try {
+        std::vector<qint32> spravy;
+        ListReldp09Spravy(spravy);
+        if (spravy.empty())
+            return 0;
+        CDaoTransScopeGuard transakce(m_data->GetTransScope());
+        const qint32 davka = CreateDavkaReldp09(infoDavka);
+        for (const qint32 sprava : spravy) {
+            std::vector<qint32> pracovnici;
+            ListReldp09Pracovnici(sprava, pracovnici);
+            for (const qint32 pracovnik : pracovnici) {
+                StoreReldp09Prac(pracovnik, davka, sprava);
+                std::vector<qint32> stranky;
+                ListReldp09Stranky(pracovnik, sprava, stranky);
+                for (const qint32 stranka : stranky) {
+                    std::vector<qint32> radky;
+                    ListReldp09Radky(pracovnik, sprava, stranka, radky);
+                    for (const qint32 radek : radky)
+                        if (radek >= 1 && radek <= 3)
+                            StoreReldp09Poj(pracovnik, davka, sprava, stranka, radek);
+                }
+            }
+        }
+        transakce.Commit();
+        return davka;
+    } catch (const CDaoException& e) {
+        ReportDaoError(e, __func__, __FILE__, __LINE__, QStringLiteral("UZIV_RELDP_DAVKA"));
+        return 0;
+    }
+}
+
+bool CDBSestavy::DeleteDavka09(qint32 davka, bool jenUzivatel)
+{
+    const QString filtr = davkaFiltr(m_uzivFiltr, m_firmaFiltr, jenUzivatel);
+    const QString dle = QStringLiteral(" AND davka_reldp_id=") + SqlCislo(davka);
+    CDaoSqlText prikaz;
+    try {
+        CDaoTransScopeGuard transakce(m_data->GetTransScope());
+        for (const char* tabulka : {"PRAC_RELDP09_DATA_POJ", "PRAC_RELDP09_DATA_PRAC"}) {
+            prikaz = CDaoSqlText(
+                QStringLiteral("DELETE FROM [%1] WHERE ").arg(QString::fromLatin1(tabulka)) +
+                filtr + dle);
+            m_database->Execute(prikaz);
+        }
+        prikaz = CDaoSqlText(QStringLiteral("DELETE FROM [UZIV_RELDP_DAVKA] WHERE ") + filtr +
+                             QStringLiteral(" AND ddavka_reldp_id=") + SqlCislo(davka));
+        m_database->Execute(prikaz);
+        transakce.Commit();
+        return true;
+    } catch (const CDaoException& e) {
+        ReportDaoError(e, __func__, __FILE__, __LINE__, prikaz.text());
+        return false;
+    }
+}
+
+bool CDBSestavy::DeletePracDavka09(qint32 davka, qint32 pracovnik, bool jenUzivatel)
+{
+    const QString filtr = davkaFiltr(m_uzivFiltr, m_firmaFiltr, jenUzivatel) +
+                          QStringLiteral(" AND pracovnik_id=") + SqlCislo(pracovnik) +
+                          QStringLiteral(" AND davka_reldp_id=") + SqlCislo(davka);
+    CDaoSqlText prikaz;
+    try {
+        CDaoTransScopeGuard transakce(m_data->GetTransScope());
+        for (const char* tabulka : {"PRAC_RELDP09_DATA_POJ", "PRAC_RELDP09_DATA_PRAC"}) {
+            prikaz = CDaoSqlText(
+                QStringLiteral("DELETE FROM [%1] WHERE ").arg(QString::fromLatin1(tabulka)) +
+                filtr);
+            m_database->Execute(prikaz);
+        }
+        transakce.Commit();
+        return true;
+    } catch (const CDaoException& e) {
+        ReportDaoError(e, __func__, __FILE__, __LINE__, prikaz.text());
+        return false;
+    }
+}
+
+void CDBSestavy::GetDavkaVydano(qint32 davka, COleDateTime& vydano)
+{
+    vydano = InitDatumNull();
+    CDaoUzivReldpDavka rs(m_database);
+    rs.m_strFilter =
+        CDaoSqlText(m_uzivFiltr + QStringLiteral(" AND ddavka_reldp_id=") + SqlCislo(davka));
+    rs.Open();
+    if (!rs.IsEOF())
+        vydano = rs.m_vydano_dat;
+    rs.Close();
+}
+
+void CDBSestavy::ListDavkaSpravy(qint32 davka, std::vector<qint32>& spravy,
+                                 std::optional<qint32> pracovnik)
+{
+    QString filtr = m_uzivFiltr + QStringLiteral(" AND davka_reldp_id=") + SqlCislo(davka);
+    if (pracovnik)
+        filtr += QStringLiteral(" AND pracovnik_id=") + SqlCislo(*pracovnik);
+    pridatSloupecReldp(m_database,
+                       CDaoSqlText(QStringLiteral("SELECT sprava_id FROM PRAC_RELDP09_DATA_PRAC "
+                                                  "WHERE ") +
+                                   filtr + QStringLiteral(" GROUP BY sprava_id")),
+                       QStringLiteral("sprava_id"), spravy);
+}
+
+void CDBSestavy::ListDavkaPracovnici(qint32 davka, qint32 sprava, std::vector<qint32>& pracovnici)
+{
+    pridatSloupecReldp(m_database,
+                       CDaoSqlText(QStringLiteral("SELECT pracovnik_id, prijmeni, jmeno FROM "
+                                                  "PRAC_RELDP09_DATA_PRAC WHERE ") +
+                                   m_uzivFiltr + QStringLiteral(" AND davka_reldp_id=") +
+                                   SqlCislo(davka) + QStringLiteral(" AND sprava_id=") +
+                                   SqlCislo(sprava) +
+                                   QStringLiteral(" GROUP BY pracovnik_id, prijmeni, jmeno"
+                                                  " ORDER BY prijmeni, jmeno")),
+                       QStringLiteral("pracovnik_id"), pracovnici);
+}
+
+void CDBSestavy::ListDavkaStranky(qint32 davka, qint32 pracovnik, qint32 sprava,
+                                  std::vector<qint32>& stranky)
+{
+    pridatSloupecReldp(
+        m_database,
+        CDaoSqlText(QStringLiteral("SELECT stranka FROM PRAC_RELDP09_DATA_POJ WHERE ") +
+                    m_uzivFiltr + QStringLiteral(" AND davka_reldp_id=") + SqlCislo(davka) +
+                    QStringLiteral(" AND sprava_id=") + SqlCislo(sprava) +
+                    QStringLiteral(" AND pracovnik_id=") + SqlCislo(pracovnik) +
+                    QStringLiteral(" GROUP BY stranka")),
+        QStringLiteral("stranka"), stranky);
+}
+
+void CDBSestavy::ListDavkaRadky(qint32 davka, qint32 pracovnik, qint32 sprava, qint32 stranka,
+                                std::vector<qint32>& radky)
+{
+    pridatSloupecReldp(
+        m_database,
+        CDaoSqlText(QStringLiteral("SELECT stranka, radek FROM PRAC_RELDP09_DATA_POJ WHERE ") +
+                    m_uzivFiltr + QStringLiteral(" AND davka_reldp_id=") + SqlCislo(davka) +
+                    QStringLiteral(" AND sprava_id=") + SqlCislo(sprava) +
+                    QStringLiteral(" AND pracovnik_id=") + SqlCislo(pracovnik) +
+                    QStringLiteral(" AND stranka=") + SqlCislo(stranka)),
+        QStringLiteral("radek"), radky);
+}
+
+void CDBSestavy::LoadReldp09Prac(qint32 davka, qint32 pracovnik, qint32 sprava, CAoReldp09Prac& o)
+{
+    CDaoPracRELDP09DataPrac rs(m_database);
+    rs.m_strFilter =
+        CDaoSqlText(m_uzivFiltr + QStringLiteral(" AND davka_reldp_id=") + SqlCislo(davka) +
+                    QStringLiteral(" AND pracovnik_id=") + SqlCislo(pracovnik) +
+                    QStringLiteral(" AND sprava_id=") + SqlCislo(sprava));
+    rs.Open();
+    if (!rs.IsEOF())
+        prevzitOsobuReldp(rs, o);
+    rs.Close();
+}
+
+void CDBSestavy::LoadReldp09Poj(qint32 davka, qint32 pracovnik, qint32 sprava, qint32 stranka,
+                                qint32 radek, CAoReldp09Poj& r)
+{
+    CDaoVyberReldp09Data rs(m_database);
+    rs.m_strFilter = CDaoSqlText(
+        m_uzivFiltr + QStringLiteral(" AND ddavka_reldp_id=") + SqlCislo(davka) +
+        QStringLiteral(" AND pracovnik_id=") + SqlCislo(pracovnik) +
+        QStringLiteral(" AND sprava_id=") + SqlCislo(sprava) + QStringLiteral(" AND stranka=") +
+        SqlCislo(stranka) + QStringLiteral(" AND radek=") + SqlCislo(radek));
+    rs.Open();
+    if (!rs.IsEOF())
+        prevzitRadkuReldp(rs, r);
+    rs.Close();
+}
+
+bool CDBSestavy::ExistsReldp09Poj(qint32 pracovnik, qint32 pomer, qint32 sprava, quint16 rok,
+                                  bool jenUzivatel)
+{
+    const CDaoSqlText sql(QStringLiteral("FROM VYBERRELDP09DATA WHERE ") +
+                          davkaFiltr(m_uzivFiltr, m_firmaFiltr, jenUzivatel) +
+                          QStringLiteral(" AND pracovnik_id=") + SqlCislo(pracovnik) +
+                          QStringLiteral(" AND sprava_id=") + SqlCislo(sprava) +
+                          QStringLiteral(" AND pomer_id=") + SqlCislo(pomer) +
+                          QStringLiteral(" AND eldp_rok=") + SqlCislo(rok));
+    try {
+        return QueryCount(sql) > 0;
+    } catch (const CDaoException& e) {
+        ReportDaoError(e, __func__, __FILE__, __LINE__, QueryCountSql(sql).text());
+        return false;
+    }
+}
+
+bool CDBSestavy::ExistsReldp04(qint32 pracovnik, qint32 pomer, quint16 rok, bool jenUzivatel)
+{
+    const CDaoSqlText sql(QStringLiteral("FROM VYBERRELDPDATA WHERE ") +
+                          davkaFiltr(m_uzivFiltr, m_firmaFiltr, jenUzivatel) +
+                          QStringLiteral(" AND pracovnik_id=") + SqlCislo(pracovnik) +
+                          QStringLiteral(" AND pomer_id=") + SqlCislo(pomer) +
+                          QStringLiteral(" AND eldprok=") + SqlCislo(rok));
+    return QueryCount(sql) > 0;
+}
+
+qint32 CDBSestavy::FillListekRows09(qint32 pracovnik, std::vector<ReldpSeznamRadek>& radky,
+                                    std::map<qint32, quint16>& roky)
+{
+    CDaoVyberReldp09Data rs(m_database);
+    rs.m_strFilter = CDaoSqlText(m_firmaFiltr + QStringLiteral(" AND pracovnik_id=") +
+                                 SqlCislo(pracovnik) + QStringLiteral(" AND eldp_rok>=2009"));
+    rs.m_strSort = QStringLiteral("eldp_rok, ddavka_reldp_id");
+    rs.Open();
+    qint32 n = 0;
+    qint32 predchozi = 0;
+    CAoObdobi od;
+    CAoObdobi po;
+    const auto zapsatRozsah = [&] {
+        if (n > 0)
+            radky[std::size_t(n - 1)].text = rozsahMesicu(od, po);
+    };
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        const CAoObdobi zacatek = mesicRadky(rs.m_cinn_od);
+        const CAoObdobi konec = mesicRadky(rs.m_cinn_do);
+        if (n == 0 || rs.m_ddavka_reldp_id != predchozi) {
+            zapsatRozsah();
+            ReldpSeznamRadek radek;
+            radek.davka = rs.m_ddavka_reldp_id;
+            radek.vydano = datumDavky(rs.m_vydano_dat);
+            radky.insert(radky.begin() + n, radek);
+            roky[rs.m_ddavka_reldp_id] = 2009;
+            od = zacatek;
+            po = konec;
+            predchozi = rs.m_ddavka_reldp_id;
+            ++n;
+            continue;
+        }
+        if (poradiMesice(zacatek) < poradiMesice(od))
+            od = zacatek;
+        if (poradiMesice(konec) > poradiMesice(po))
+            po = konec;
+    }
+    zapsatRozsah();
+    rs.Close();
+    return n;
+}
+
+qint32 CDBSestavy::FillDavkaRows09(std::vector<ReldpSeznamRadek>& radky,
+                                   std::map<qint32, quint16>& roky)
+{
+    CDaoVyberReldp09Davka rs(m_database);
+    rs.m_strFilter = CDaoSqlText(m_uzivFiltr + QStringLiteral(" AND eldp_rok>=2009"));
+    rs.Open();
+    qint32 n = 0;
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        ReldpSeznamRadek radek;
+        radek.davka = rs.m_davka_reldp_id;
+        radek.vydano = datumDavky(rs.m_vydano_dat);
+        radek.text = platform::tr((rs.m_info_davka & 3) == 1 ? kReldpPriTisku : kReldpPriExportu);
+        radky.insert(radky.begin() + n, radek);
+        roky[rs.m_davka_reldp_id] = 2009;
+        ++n;
+    }
+    rs.Close();
+    return n;
 }

@@ -31,6 +31,17 @@ inline void VyberOznamuOdpovedet(QString* text)
     });
 }
 
+// A relation of kind 1 from `od`, open-ended, as the relation list keys it.
+inline CAoIntervalPomer VyberOznamuPomer(quint8 cislo, const COleDateTime& od)
+{
+    CAoIntervalPomer p;
+    p.cisloPp = cislo;
+    p.druh = 1;
+    p.datumOd = od;
+    p.datumDo = InitDatumNull();
+    return p;
+}
+
 // The employee's relations 1 (from 2005) and 2 (from `odDruheho`, after `obdobi`), with their
 // list texts; `obdobi` is the month proposed and by default the one offered.
 class VyberOznamuTest : public ::testing::Test
@@ -40,8 +51,8 @@ protected:
                     const QString& druhy)
         : m_obdobi(obdobi)
     {
-        m_pomery.Insert(pomer(1, InitDatum(2005, 1, 1)), prvni);
-        m_pomery.Insert(pomer(2, odDruheho), druhy);
+        m_pomery.Insert(VyberOznamuPomer(1, InitDatum(2005, 1, 1)), prvni);
+        m_pomery.Insert(VyberOznamuPomer(2, odDruheho), druhy);
     }
 
     void ukazat(CUiVyberOznamuCSSZ& dlg) { ukazat(dlg, m_obdobi); }
@@ -73,15 +84,5 @@ protected:
     CAoPomeryVyber m_pomery;
 
 private:
-    static CAoIntervalPomer pomer(quint8 cislo, const COleDateTime& od)
-    {
-        CAoIntervalPomer p;
-        p.cisloPp = cislo;
-        p.druh = 1;
-        p.datumOd = od;
-        p.datumDo = InitDatumNull();
-        return p;
-    }
-
     CAoObdobi m_obdobi;
 };

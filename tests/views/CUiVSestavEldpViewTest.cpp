@@ -1,0 +1,251 @@
+// The record-sheet batches screen driven as the clerk drives it: the 2009 sheets of two of the
+// fixture's employees (tests/reports/DukazSestavy.h, March 2010) made by the sheet source and
+// stored as two batches, listed per user and per employee, deleted with the Delete key after the
+// question, and a batch printed into a PDF file that is read back.
+
+#include "views/CUiVSestavEldpView.h"
+
+#include "../reports/DukazSestavy.h"
+#include "../reports/ExportZaznam.h"
+#include "SestavHost.h"
+#include "reports/CBoSestRELDP09.h"
+#include "reports/CBoSestavyTovarna.h"
+#include "support/ModalAnswers.h"
+#include "support/TempFolder.h"
+#include "views/CUiEldpListekView.h"
+
+#include <QMessageBox>
+#include <QPrinter>
+#include <QScrollBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace dukaz;
+
+constexpr quint16 kEldpDefinice = 84;
+
+class SestavEldpViewTest : public DukazSestavyTest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(DukazSestavyTest::SetUp());
+        // The yearly sheets report of the user, for the period in use.
+        CDaoVestavenaSestava sestava;
+        sestava.kod_data = kEldpDefinice;
+        sestava.druh = 1;
+        sestava.skupina = 3;
+        m_stav->AddTransRef();
+        m_data.RegisterSestava(1, {7}, kEldpDefinice, sestava);
+        m_stav->CommitTrans();
+        CBoCasovyStav::GetUzivatel().LoadNastaveni(-1);
+        // The firm's social-security office, which the sheets are addressed to.
+        CBoCasovyStav::GetKonfig().soc_sprava = 50;
+        // The sheets of employees 1 and 2 for March 2010, twice stored as a batch at printing.
+        CZulpasZdrojeSestav beh(*m_stav, &m_sestavy, *m_stroj);
+        beh.SetPracovnici({m_ids[0], m_ids[1]});
+        beh.AddZdroj(kEldpDefinice);
+        beh.RunForVyber(CAoObdobi(3, 2010), {m_ids[0], m_ids[1]}, 0, 0, 1, 1);
+        beh.ReleaseZdroje();
+        m_prvni = m_sestavy.UlozitDavkuReldp09(CDBSestavy::kDavkaTisk);
+        m_druha = m_sestavy.UlozitDavkuReldp09(CDBSestavy::kDavkaExport);
+        ASSERT_GT(m_prvni, 0);
+        ASSERT_GT(m_druha, m_prvni);
+
+        RegisterSestavyReldp09(m_tisky, &m_sestavy);
+        m_host.viewId = CUiVSestavEldpView::kViewDavky;
+        m_view = std::make_unique<CUiVSestavEldpView>(&m_host);
+        m_host.view = m_view.get();
+        CUiVSestavView::Sluzby sluzby;
+        sluzby.tovarna = [this](quint16 kod, const CAoSestParam& param) {
+            return m_tisky.CreateSestava(kod, param);
+        };
+        sluzby.data = &m_sestavy;
+        sluzby.aktualniPracovnik = [this] { return m_ids[1]; };
+        sluzby.tiskarna = [this](QPrinter& tiskarna) {
+            tiskarna.setOutputFormat(QPrinter::PdfFormat);
+            tiskarna.setOutputFileName(m_pdf);
+            return true;
+        };
+        m_view->SetSluzby(std::move(sluzby));
+        m_view->resize(700, 250);
+        m_view->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_view.get()));
+        m_view->OnUpdate();
+    }
+
+    void ukazat(int viewId)
+    {
+        m_host.viewId = viewId;
+        m_view->DeleteAllColumns();
+        m_view->OnUpdate();
+    }
+
+    std::vector<qint32> davky() const
+    {
+        std::vector<qint32> r;
+        for (int i = 0; i < m_view->topLevelItemCount(); ++i)
+            r.push_back(qint32(m_view->GetRowData(i)));
+        return r;
+    }
+
+    void kliknout(qint32 davka)
+    {
+        const int radek = m_view->FindRowByData(davka);
+        ASSERT_GE(radek, 0) << davka;
+        const QRect misto = m_view->visualItemRect(m_view->topLevelItem(radek));
+        QTest::mouseClick(m_view->viewport(), Qt::LeftButton, {}, misto.center());
+    }
+
+    // Delete, answered with the button given.
+    void smazat(QMessageBox::StandardButton odpoved)
+    {
+        ModalAnswers odpovedi;
+        odpovedi.then([this, odpoved](QWidget* okno) {
+            auto* box = qobject_cast<QMessageBox*>(okno);
+            ASSERT_NE(box, nullptr);
+            m_otazka = box->text();
+            m_vychozi = box->defaultButton() ? box->standardButton(box->defaultButton())
+                                             : QMessageBox::NoButton;
+            box->button(odpoved)->click();
+        });
+        QTest::keyClick(m_view.get(), Qt::Key_Delete);
+        EXPECT_TRUE(odpovedi.allGiven());
+    }
+
+    SestavHost m_host;
+    CBoSestavyTovarna m_tisky = CBoSestavyTovarna::Vychozi();
+    std::unique_ptr<CUiVSestavEldpView> m_view;
+    TempFolder m_slozka;
+    QString m_pdf = m_slozka.file(QStringLiteral("davka.pdf"));
+    qint32 m_prvni = 0;
+    qint32 m_druha = 0;
+    QString m_otazka;
+    QMessageBox::StandardButton m_vychozi = QMessageBox::NoButton;
+};
+
+TEST_F(SestavEldpViewTest, TheBatchesAreListedAndDeletedAfterTheQuestion)
+{
+    EXPECT_EQ(m_view->headerItem()->text(0), QStringLiteral("Kód dávky"));
+    EXPECT_EQ(m_view->headerItem()->text(2), QStringLiteral("Dávka vytvořena"));
+    ASSERT_EQ(davky().size(), 2u);
+    const int tisk = m_view->FindRowByData(m_prvni);
+    EXPECT_EQ(m_view->topLevelItem(tisk)->text(0), QString::number(m_prvni));
+    EXPECT_EQ(m_view->topLevelItem(tisk)->text(2), QStringLiteral("při tisku"));
+    EXPECT_EQ(m_view->topLevelItem(m_view->FindRowByData(m_druha))->text(2),
+              QStringLiteral("při exportu"));
+    m_view->grab().save(QStringLiteral("CUiVSestavEldpViewTest-davky.png"));
+
+    // Cancel is the default answer and keeps the batch.
+    kliknout(m_prvni);
+    EXPECT_EQ(m_view->GetCommandState(CZulpasList::kCmdDelete), 1);
+    smazat(QMessageBox::Cancel);
+    EXPECT_EQ(m_otazka, QStringLiteral("Opravdu si přejete záznam/položku smazat?"));
+    EXPECT_EQ(m_vychozi, QMessageBox::Cancel);
+    EXPECT_EQ(davky().size(), 2u);
+    // Confirmed: the batch and its sheets are gone, the other one stays whole.
+    kliknout(m_prvni);
+    smazat(QMessageBox::Ok);
+    EXPECT_EQ(davky(), std::vector<qint32>{m_druha});
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM PRAC_RELDP09_DATA_PRAC WHERE "
+                                   "davka_reldp_id=%1")
+                        .arg(m_prvni))
+                  .toInt(),
+              0);
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM PRAC_RELDP09_DATA_PRAC WHERE "
+                                   "davka_reldp_id=%1")
+                        .arg(m_druha))
+                  .toInt(),
+              2);
+}
+
+TEST_F(SestavEldpViewTest, TheEmployeesSheetsAreListedPrintedAndDeletedPerBatch)
+{
+    ukazat(CUiVSestavEldpView::kViewListky);
+    EXPECT_EQ(m_view->headerItem()->text(2), QStringLiteral("Za období"));
+    ASSERT_EQ(davky().size(), 2u);
+    // Both batches hold the employee's March line.
+    EXPECT_EQ(m_view->topLevelItem(0)->text(2), QStringLiteral(" 3/2010 -  3/2010"));
+    m_view->grab().save(QStringLiteral("CUiVSestavEldpViewTest-listky.png"));
+
+    // Printed from the list: report 45 over the batch, the employee's sheet alone.
+    kliknout(m_druha);
+    ASSERT_TRUE(m_view->OnCommand(CUiVSestavView::kCmdTisk));
+    EXPECT_EQ(dukaz::pocetStranPdf(m_pdf), 1);
+    const QString text = dukaz::textStrany(m_pdf, 1);
+    EXPECT_TRUE(text.contains(dukaz::bez("Zaměstnanec 02"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(dukaz::bez("Zaměstnanec 01"))) << text.toStdString();
+
+    // Deleted from the list: the employee's sheets of that batch; the batch keeps the other's.
+    kliknout(m_druha);
+    smazat(QMessageBox::Ok);
+    EXPECT_EQ(davky(), std::vector<qint32>{m_prvni});
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM PRAC_RELDP09_DATA_PRAC WHERE "
+                                   "davka_reldp_id=%1")
+                        .arg(m_druha))
+                  .toInt(),
+              1);
+}
+
+TEST_F(SestavEldpViewTest, TheSheetViewMakesTheOpenEmployeesSheetsAnewAndPrintsThem)
+{
+    // The employee screen of employee 2; "Vytvoření" makes January and February 2010 (the
+    // current period is March) from the computed months.
+    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    ASSERT_EQ(stroj.OpenPracovnik(m_ids[1]), 0);
+    SestavHost host;
+    host.viewId = CUiEldpListekView::kView2009;
+    CUiEldpListekView listek(&host);
+    CUiEldpListekView::Sluzby sluzby;
+    sluzby.data = &m_sestavy;
+    sluzby.beh = [this] {
+        return std::make_unique<CZulpasZdrojeSestav>(*m_stav, &m_sestavy, *m_stroj);
+    };
+    sluzby.pdf = m_slozka.file(QStringLiteral("listek.pdf"));
+    listek.SetSluzby(sluzby);
+    listek.resize(800, 400);
+    listek.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&listek));
+    // The March sheet of the run is shown before anything is made anew.
+    listek.OnUpdate();
+    const auto prijmeni = [&listek] {
+        // The view's form stands at (30, -20): the surname 2 mm inside its box at row 300.
+        for (const CAoSestPrvek& p : listek.Strany().Prvky())
+            if (p.Kind() == -1 && p.X() == 65 && p.Y() == -335)
+                return p.Text();
+        return QString();
+    };
+    EXPECT_EQ(prijmeni(), QStringLiteral("Zaměstnanec 02"));
+    const auto od = [&listek] {
+        for (const CAoSestPrvek& p : listek.Strany().Prvky())
+            if (p.Kind() == -3 && p.X() == 30 + 315 && p.Y() == -20 - 610)
+                return p.Text();
+        return QString();
+    };
+    EXPECT_EQ(od(), QStringLiteral("1.3."));
+    ASSERT_TRUE(listek.OnCommand(CUiEldpListekView::kCmdVytvoreni));
+    EXPECT_EQ(prijmeni(), QStringLiteral("Zaměstnanec 02"));
+    // January to February now: the line starts on 1 January.
+    EXPECT_EQ(od(), QStringLiteral("1.1."));
+    // The other employee's rows are the run's still.
+    std::vector<qint32> stranky;
+    m_sestavy.ListReldp09Stranky(m_ids[0], 50, stranky);
+    EXPECT_EQ(stranky.size(), 1u);
+    EXPECT_GE(listek.VelikostPosunu().width(), CUiEldpListekView::kMinSirka);
+    listek.grab().save(QStringLiteral("CUiEldpListekViewTest.png"));
+    // Paging down moves the sheet up.
+    listek.setFocus();
+    QTest::keyClick(listek.viewport(), Qt::Key_PageDown);
+    EXPECT_GT(listek.verticalScrollBar()->value(), 0);
+
+    ASSERT_TRUE(listek.OnCommand(CUiEldpListekView::kCmdPrint));
+    EXPECT_EQ(listek.VytisknutoStran(), 1);
+    const QString text = dukaz::textStrany(sluzby.pdf, 1);
+    EXPECT_TRUE(text.contains(dukaz::bez("Zaměstnanec 02"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("1.1."))) << text.toStdString();
+    stroj.ClosePracovnik();
+}
+
+} // namespace

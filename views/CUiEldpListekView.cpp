@@ -1,0 +1,243 @@
+#include "views/CUiEldpListekView.h"
+
+#include "common/Datum.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMzdyStroj.h"
+#include "platform/StringTable.h"
+#include "reports/CAoFormReldp09.h"
+#include "reports/CAoTiskInfo.h"
+#include "reports/CZulpasZdrojeSestav.h"
+#include "reports/stores/CDBSestavy.h"
+#include "ui/CZulpasListHost.h"
+#include "views/VychoziTiskarna.h"
+
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPageLayout>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPrinter>
+#include <QScrollBar>
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+constexpr int kEldpListekDesetinMmNaPalec = 254;
+constexpr int kEldpListekPrikazSelhal = 61705;
+// The definition whose stored parameters give the sheets' date of issue.
+constexpr quint16 kEldpListekSestava = 84;
+
+// The form valid to 2008 is not drawn by this view: its part of the page stays empty.
+class EldpListekBez04 : public CAoFormReldp04Rozvrh
+{
+public:
+    void AddRozvrh(CAoSestStrana&) override {}
+    void AddData(CAoSestStrana&, const CAoEldpListek04&) override {}
+};
+
+int eldpListekPixely(int desetinyMm, int dpi)
+{
+    return desetinyMm * dpi / kEldpListekDesetinMmNaPalec;
+}
+
+} // namespace
+
+CUiEldpListekView::CUiEldpListekView(CZulpasListHost* host, QWidget* parent)
+    : QAbstractScrollArea(parent), m_host(host),
+      m_strany(std::make_unique<CAoSestStranaView>(std::make_unique<EldpListekBez04>(),
+                                                   std::make_unique<CAoFormReldp09>(nullptr)))
+{
+    setObjectName(QString::number(kView2009));
+    viewport()->setBackgroundRole(QPalette::Base);
+}
+
+CUiEldpListekView::~CUiEldpListekView()
+{
+    m_obrazovka.DeleteFonts();
+    m_tiskarna.DeleteFonts();
+}
+
+int CUiEldpListekView::aktivniPohled() const
+{
+    return m_host ? m_host->GetActiveView() : kView2009;
+}
+
+void CUiEldpListekView::OnUpdate()
+{
+    setUpdatesEnabled(false);
+    // The form reads the sheets through the view's report data service.
+    m_strany = std::make_unique<CAoSestStranaView>(std::make_unique<EldpListekBez04>(),
+                                                   std::make_unique<CAoFormReldp09>(m_sluzby.data));
+    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    if (aktivniPohled() == kView2009 && stav && m_sluzby.data) {
+        const qint32 pracovnik = CBoCasovyStav::GetMzdyStroj().GetPracovnikId();
+        QString datum;
+        if (const CAoSestParam* p = stav->FindUzivNastaveni(kEldpListekSestava))
+            datum = FormatDatum(p->vytvor_dat);
+        if (datum.isEmpty())
+            datum = FormatDatum(COleDateTime::GetCurrentTime());
+        std::vector<qint32> spravy;
+        m_sluzby.data->ListReldp09Spravy(spravy);
+        for (const qint32 sprava : spravy) {
+            std::vector<qint32> stranky;
+            m_sluzby.data->ListReldp09Stranky(pracovnik, sprava, stranky);
+            for (const qint32 stranka : stranky) {
+                std::vector<qint32> radky;
+                m_sluzby.data->ListReldp09Radky(pracovnik, sprava, stranka, radky);
+                m_strany->AddListek2009({sprava, pracovnik, stranka}, quint8(radky.size()), {}, 0,
+                                        datum);
+            }
+        }
+    }
+    velikostPosunu();
+    setUpdatesEnabled(true);
+    viewport()->update();
+}
+
+void CUiEldpListekView::OnVytvoreni()
+{
+    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    if (!stav || aktivniPohled() != kView2009) {
+        OnUpdate();
+        return;
+    }
+    // The year shown is the one of the period in use; the sheets cover January to the month
+    // before the current one (December of a browsed year, or the selected past month).
+    const CAoObdobi vUziti = stav->GetObdobiVUziti();
+    CAoObdobi po;
+    if (stav->GetRokHistorie() != 0)
+        po = CAoObdobi(12, stav->GetRokHistorie());
+    else if (stav->GetMinuleObdobi().rok != 0)
+        po = stav->GetMinuleObdobi();
+    else
+        po = stav->GetAktualni().mesic > 1
+                 ? CAoObdobi(quint8(stav->GetAktualni().mesic - 1), stav->GetAktualni().rok)
+                 : CAoObdobi(12, quint16(stav->GetAktualni().rok - 1));
+    // The 2009 form shows a year after 2008, and a year is shown in its own form only.
+    if (vUziti.rok > 2008 && po.rok > 2008 && m_sluzby.data && m_sluzby.beh) {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+        m_sluzby.data->OpenReldp09Pracovnik(stroj);
+        if (std::unique_ptr<CZulpasZdrojeSestav> beh = m_sluzby.beh()) {
+            beh->AddZdrojEldp(kEldpListekSestava, CAoObdobi(1, po.rok), po, 0);
+            beh->RunOpenPracovnik(0);
+            beh->ReleaseZdroje();
+        }
+        m_sluzby.data->CloseReldp09();
+        QGuiApplication::restoreOverrideCursor();
+    }
+    OnUpdate();
+}
+
+void CUiEldpListekView::velikostPosunu()
+{
+    const int sirka = std::max(kMinSirka, viewport()->width() * kEldpListekDesetinMmNaPalec /
+                                              std::max(1, logicalDpiX()));
+    const int vyska = std::max(
+        {kMinVyska, viewport()->height() * kEldpListekDesetinMmNaPalec / std::max(1, logicalDpiY()),
+         std::abs(m_strany->Form09().Y())});
+    m_velikost = QSize(sirka, vyska);
+    const QSize klient = viewport()->size();
+    horizontalScrollBar()->setRange(
+        0, std::max(0, eldpListekPixely(sirka, logicalDpiX()) - klient.width()));
+    horizontalScrollBar()->setPageStep(klient.width());
+    verticalScrollBar()->setRange(
+        0, std::max(0, eldpListekPixely(vyska, logicalDpiY()) - klient.height()));
+    // A page step is one sheet.
+    verticalScrollBar()->setPageStep(
+        eldpListekPixely(CAoSestStranaView::kVyskaListku, logicalDpiY()));
+}
+
+void CUiEldpListekView::resizeEvent(QResizeEvent* event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    velikostPosunu();
+}
+
+void CUiEldpListekView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(viewport());
+    painter.fillRect(viewport()->rect(), Qt::white);
+    painter.translate(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
+    m_obrazovka.AttachDC(&painter);
+    m_strany->DrawAt(QPoint(0, 0), m_obrazovka);
+    m_obrazovka.AttachDC(nullptr);
+}
+
+void CUiEldpListekView::OnPrint(QPrinter& printer)
+{
+    m_vytisknuto = 0;
+    // One portrait page.
+    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setFromTo(1, 1);
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return;
+    m_tiskarna.AttachDC(&painter);
+    CAoTiskInfo info;
+    NastavitOblastStranky(info, printer);
+    m_tiskarna.SetPdfExport(info.m_pdfExport);
+    m_strany->Draw(&info, m_tiskarna);
+    m_tiskarna.AttachDC(nullptr);
+    painter.end();
+    m_vytisknuto = 1;
+}
+
+void CUiEldpListekView::OnEndPrinting(bool)
+{
+    m_tiskarna.DeleteFonts();
+}
+
+void CUiEldpListekView::OnFilePrint()
+{
+    // The default printer, without the print dialog.
+    QPrinter tiskarna(QPrinter::HighResolution);
+    if (!NastavitVychoziTiskarnu(tiskarna, m_sluzby.pdf, this))
+        return;
+    OnPrint(tiskarna);
+    OnEndPrinting(false);
+    if (m_vytisknuto == 0)
+        HlasitTiskNezahajen(this);
+}
+
+void CUiEldpListekView::OnFilePrintPreview()
+{
+    QPrinter tiskarna(QPrinter::HighResolution);
+    tiskarna.setPageOrientation(QPageLayout::Portrait);
+    if (!tiskarna.isValid()) {
+        QMessageBox::warning(this, windowTitle(), platform::tr(kEldpListekPrikazSelhal));
+        return;
+    }
+    CZuPreviewView nahled(*this, tiskarna, window(), false);
+    nahled.exec();
+}
+
+bool CUiEldpListekView::IsCommandEnabled(int prikaz) const
+{
+    return prikaz == kCmdVytvoreni || prikaz == kCmdPrint || prikaz == kCmdPreview ||
+           prikaz == kCmdPageDown || prikaz == kCmdPageUp;
+}
+
+bool CUiEldpListekView::OnCommand(int prikaz)
+{
+    switch (prikaz) {
+    case kCmdVytvoreni:
+        OnVytvoreni();
+        return true;
+    case kCmdPrint:
+        OnFilePrint();
+        return true;
+    case kCmdPreview:
+        OnFilePrintPreview();
+        return true;
+    case kCmdPageDown:
+    case kCmdPageUp:
+        verticalScrollBar()->triggerAction(prikaz == kCmdPageDown
+                                               ? QAbstractSlider::SliderPageStepAdd
+                                               : QAbstractSlider::SliderPageStepSub);
+        return true;
+    default:
+        return false;
+    }
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+// What the views that print one page of their own share: the default printer without the print
+// dialog and the page's drawing area.
+
+#include <QString>
+
+class QPrinter;
+class QWidget;
+struct CAoTiskInfo;
+
+// The default printer, or the PDF file `pdf` when one is given. Without a printer the clerk is
+// told that the print could not start (61702) and the answer is false.
+bool NastavitVychoziTiskarnu(QPrinter& tiskarna, const QString& pdf, QWidget* okno);
+// The printer's page rectangle in 0.1 mm from its top-left corner (y growing upwards), and
+// whether the job writes a PDF file.
+void NastavitOblastStranky(CAoTiskInfo& info, const QPrinter& tiskarna);
+// The message that the print could not start.
+void HlasitTiskNezahajen(QWidget* okno);
