@@ -11,6 +11,7 @@
 #include "reports/CBoZdrojUzivSestavy.h"
 #include "reports/CBoZdrojZdrPoj.h"
 #include "reports/CBoZdrojZmenyZP.h"
+#include "reports/ZdrojePotvrzeni.h"
 #include "reports/ZdrojeVyplatnic.h"
 
 #include <algorithm>
@@ -84,6 +85,7 @@ CBoZdrojeTovarna& CBoZdrojeTovarna::Vychozi()
         CBoZdrojUU::Register(t);
         RegisterZdrojOznamSocp(t, nullptr);
         RegisterZdrojRegistrCSSZ(t, nullptr);
+        RegisterZdrojePotvrzeni(t, nullptr);
         t.Register(CBoZdrojRELDP09::kKodData, [](const Vstup& v) -> std::unique_ptr<CBoZdroj> {
             return std::make_unique<CBoZdrojRELDP09>(v.sestavy, v.param, v.definice,
                                                      CBoZdrojRELDP09::Volby{});

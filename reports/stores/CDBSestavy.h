@@ -61,6 +61,7 @@ class CBoNemDavkyRozh;
 class CDaoSestNemDavky;
 class CDaoSestNemDavky09;
 class CDaoSestP313Nesch;
+struct CAoPotvrz313Zapis;
 class CDaoSestP313Pohl;
 class CDaoSestP313Vedl;
 class CDaoSestPlatStyk;
@@ -683,6 +684,10 @@ public:
     // flag. Failures are passed on.
     void InsertP313(quint16 kodData, qint32 pracovnik, quint16 pomer, const CAoP313Vedl* vedl,
                     const std::vector<CAoP313Nesch>* nesch, const std::vector<CAoP313Pohl>* pohl);
+    // The certificates of a run in place of the previous run's of the data code: heads,
+    // relation rows, periods and reported deductions in one transaction; a failed write leaves
+    // the previous rows and is passed on.
+    void WritePotvrz313(quint16 kodData, const std::vector<CAoPotvrz313Zapis>& zapisy);
     // Periods by start, end and kind, deductions by table, order and kind, appended.
     void ReadP313(quint16 kodData, qint32 pracovnik, quint16 pomer, CAoP313Vedl* vedl,
                   std::vector<CAoP313Nesch>& nesch, std::vector<CAoP313Pohl>& pohl);
