@@ -10,6 +10,7 @@
 #include "export/CBoExportZapisovaceZakladni.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
+#include "reports/CBoSestPotvrz313.h"
 #include "reports/CBoSestava.h"
 #include "reports/CBoSestavyTovarna.h"
 #include "reports/CBoUzivSest.h"
@@ -25,6 +26,7 @@
 #include "ui/CUiExportOkno.h"
 #include "ui/CUiSestVybObdOdDo.h"
 #include "ui/CUiSqlParamDlg.h"
+#include "ui/CUiVolbyZapList.h"
 #include "ui/CUiVolbyZdroju.h"
 #include "ui/CUiVyberOrgJedn.h"
 #include "ui/CZulpasProgDlg.h"
@@ -49,6 +51,7 @@ public:
         RegisterZdrojeZmenZP(m_tovarna, &m_volbyZdroju);
         RegisterZdrojOznamSocp(m_tovarna, &m_volbyZdroju);
         RegisterZdrojRegistrCSSZ(m_tovarna, &m_volbyZdroju);
+        RegisterZdrojePotvrzeniOkno(m_tovarna, this, okno);
         if (CDaoZulpasData* data = CBoCasovyStav::GetData())
             m_data.Init(*data);
         // User reports of text files go to the data set's print-file folder.
@@ -58,6 +61,7 @@ public:
         RegisterSestavyVyplatnic(m_tisk, &m_data);
         CBoUzivSest::Register(m_tisk, &m_data);
         RegisterSestavyCssz(m_tisk, &m_data);
+        RegisterSestavyPotvrzeni(m_tisk, &m_data);
     }
 
     CDBSestavy m_data;

@@ -17,7 +17,7 @@ constexpr quint32 kSoucetBit = 1u << 1;
 constexpr quint32 kNeukladatSloupecBit = 1u << 11;
 constexpr quint32 kSkupinaBit = 1u << 14;
 constexpr quint32 kStrankaSkupinyBit = 1u << 15;
-constexpr int kVyskaRadku = 50;
+constexpr int kUsVyskaRadku = 50;
 
 bool vidi(quint32 info, quint32 bit)
 {
@@ -270,7 +270,7 @@ void CBoUzivSest::DrawRadek(int radek)
     }
     if (m_sirkaCary == -1)
         m_sirkaCary = x;
-    const int y = -kVyskaRadku * radek;
+    const int y = -kUsVyskaRadku * radek;
     if (skupina)
         m_vzor.Line(0, y - 15, m_sirkaCary, 0, 1);
 
@@ -313,7 +313,7 @@ void CBoUzivSest::DrawRadek(int radek)
 
 void CBoUzivSest::DrawSloupecRadek(const CAoUSestSloupec& sloupec, int j, int radek)
 {
-    const int y = -kVyskaRadku * radek - 25;
+    const int y = -kUsVyskaRadku * radek - 25;
     m_vzor.TextLeft(0, y, sloupec.text_nadpisu, 800);
     if (m_radek.texty.size() < j)
         return;

@@ -672,6 +672,9 @@ public:
     // Writes the head of the engine's open employee; a failure is shown and the run goes on.
     void InsertPotvrzHlav(quint16 kodData, const CBoMzdyStroj& stroj, const CAoPotvrzHlav& hlava,
                           const QString& trideni);
+    // The (employee, relation) pairs of the data code's heads, of one employee when `pracovnik`
+    // is not 0, by the employees' sort keys in Czech order.
+    std::vector<std::pair<qint32, quint16>> ListPotvrzHlav(quint16 kodData, qint32 pracovnik);
     // Without a row (or without a record) the record stays.
     void ReadPotvrzHlav(quint16 kodData, qint32 pracovnik, quint16 pomer, CAoPotvrzHlav* hlava);
 

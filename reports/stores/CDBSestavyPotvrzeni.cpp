@@ -15,6 +15,10 @@
 #include "reports/stores/SestavyTabulka.h"
 #include "reports/stores/TruncateText.h"
 
+#include <QCollator>
+#include <QLocale>
+#include <algorithm>
+
 namespace {
 
 template <class Recordset>
@@ -186,6 +190,36 @@ CDaoSqlText CDBSestavy::potvrzFiltr(quint16 kodData, qint32 pracovnik, quint16 p
     return CDaoSqlText(m_uzivFiltr + QStringLiteral(" AND kod_data=") + SqlCislo(kodData) +
                        QStringLiteral(" AND pracovnik_id=") + SqlCislo(pracovnik) +
                        QStringLiteral(" AND pomer_id=") + SqlCislo(pomer));
+}
+
+std::vector<std::pair<qint32, quint16>> CDBSestavy::ListPotvrzHlav(quint16 kodData,
+                                                                   qint32 pracovnik)
+{
+    struct Hlava
+    {
+        QString trideni;
+        qint32 pracovnik;
+        quint16 pomer;
+    };
+    std::vector<Hlava> hlavy;
+    CDaoSestPotvHlav rs(m_database);
+    QString filtr = m_uzivFiltr + QStringLiteral(" AND kod_data=") + SqlCislo(kodData);
+    if (pracovnik != 0)
+        filtr += QStringLiteral(" AND pracovnik_id=") + SqlCislo(pracovnik);
+    rs.m_strFilter = CDaoSqlText(filtr);
+    rs.m_strSort = QStringLiteral("pracovnik_id, pomer_id");
+    rs.Open();
+    for (; !rs.IsEOF(); rs.MoveNext())
+        hlavy.push_back({rs.m_vtrideni, rs.m_pracovnik_id, static_cast<quint16>(rs.m_pomer_id)});
+    rs.Close();
+    QCollator razeni{QLocale(QLocale::Czech, QLocale::CzechRepublic)};
+    std::stable_sort(hlavy.begin(), hlavy.end(), [&razeni](const Hlava& a, const Hlava& b) {
+        return razeni.compare(a.trideni, b.trideni) < 0;
+    });
+    std::vector<std::pair<qint32, quint16>> klice;
+    for (const Hlava& h : hlavy)
+        klice.emplace_back(h.pracovnik, h.pomer);
+    return klice;
 }
 
 void CDBSestavy::ReadPotvrzHlav(quint16 kodData, qint32 pracovnik, quint16 pomer, CAoPotvrzHlav* h)

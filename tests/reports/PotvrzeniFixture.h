@@ -137,6 +137,23 @@ protected:
         EXPECT_EQ(s.AddPracNeprit(z, serie, prvni, false, false), 0);
     }
 
+    // A report definition of user 7 with its list parameters and its texts (line 0 the other
+    // notes, lines 1 to 6 the free texts of the employer's contact).
+    void definiceTexty(quint16 kodLst, quint16 kodData, const QString& parametry,
+                       const QString& texty)
+    {
+        CDaoVestavenaSestava sestava;
+        sestava.kod_data = kodData;
+        sestava.druh = 1; // the period in use
+        sestava.tridit = 1;
+        sestava.lst_param = parametry;
+        m_stav->AddTransRef();
+        m_data.RegisterSestava(1, {7}, kodLst, sestava);
+        m_data.SaveSestavaNastaveni(kodLst, 1, 0, 0, false, parametry, texty, false);
+        m_stav->CommitTrans();
+        CBoCasovyStav::GetUzivatel().LoadNastaveni(-1);
+    }
+
     // A run of the report `kodLst` (data code `kodData`) over March 2010 with the clerk's
     // options (null: no dialog, the defaults).
     void spustitPotvrzeni(quint16 kodLst, IVolbyZapList* volby)
