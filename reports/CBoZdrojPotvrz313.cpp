@@ -119,20 +119,8 @@ void CBoZdrojPotvrz313::BeginPracovnik(qint32 argument)
         CAoP313Vedl v;
         v.pomer_id = pomer.cislo_pp;
         v.ukonceni = pomer.konec_kod == kKonecPorusenim ? 1 : 0;
-        v.pomer = pomer.IsDohodaProvedeni(m_pomerDo) ? 2 : pomer.IsDohoda(m_pomerDo) ? 1 : 0;
-        if (mesic && m_data) {
-            qint32 org = 0;
-            QString cislo;
-            bool druh = false;
-            if (mesic->GetZarazeniInfo(org, cislo, druh) && org != 0) {
-                CAoOrganizace o;
-                if (m_data->LoadOrganizace(firma, org, &o) != 0) {
-                    const QString adresa = m_data->LoadAdresaOrg(firma, org).FormatRadek();
-                    v.zdrav_poj = adresa.isEmpty() ? o.GetNazev()
-                                                   : o.GetNazev() + QStringLiteral("; ") + adresa;
-                }
-            }
-        }
+        v.pomer = GetDruhPomeru(pomer);
+        v.zdrav_poj = GetTextOrganizace(mesic);
         const CBoPomerMes* pomerMes = mesic ? mesic->FindPomer(pomer.cislo_pp) : nullptr;
         const QString kzam = pomerMes && pomerMes->GetPomer()
                                  ? pomerMes->GetPomer()->GetKzam().trimmed()

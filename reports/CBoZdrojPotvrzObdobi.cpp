@@ -1,10 +1,13 @@
 #include "reports/CBoZdrojPotvrzObdobi.h"
 
 #include "common/CAoAdresa.h"
+#include "common/CAoOrganizace.h"
 #include "common/CAoPracPomerS.h"
 #include "common/CAoPracovnik.h"
+#include "db/CDaoZulpasData.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoPracMes.h"
 #include "reports/stores/CDBSestavy.h"
 
 #include <QDate>
@@ -193,4 +196,26 @@ COleDateTime CBoZdrojPotvrzObdobi::GetKonecHlaseni(const CAoPotvrzHlav& hlava) c
         return hlava.zamest_do;
     const CAoObdobi& po = GetObdobiDo();
     return COleDateTime(po.rok, po.mesic, QDate(po.rok, po.mesic, 1).daysInMonth(), 0, 0, 0);
+}
+
+QString CBoZdrojPotvrzObdobi::GetTextOrganizace(const CBoPracMes* mesic) const
+{
+    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    if (!mesic || !m_data || !stav)
+        return {};
+    qint32 org = 0;
+    QString cislo;
+    bool druh = false;
+    if (!mesic->GetZarazeniInfo(org, cislo, druh) || org == 0)
+        return {};
+    CAoOrganizace o;
+    if (m_data->LoadOrganizace(stav->GetFirma(), org, &o) == 0)
+        return {};
+    const QString adresa = m_data->LoadAdresaOrg(stav->GetFirma(), org).FormatRadek();
+    return adresa.isEmpty() ? o.GetNazev() : o.GetNazev() + QStringLiteral("; ") + adresa;
+}
+
+qint16 CBoZdrojPotvrzObdobi::GetDruhPomeru(const CAoPracPomerS& pomer) const
+{
+    return pomer.IsDohodaProvedeni(m_pomerDo) ? 2 : pomer.IsDohoda(m_pomerDo) ? 1 : 0;
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 class CAoAdresa;
+class CBoPracMes;
 class CAoPracPomerS;
 
 // What the clerk chooses for a certificate over a period ("Nastavení sestavy při ukončení
@@ -72,6 +73,13 @@ protected:
     // The relation's last day for the certificate: its end, or the last day of the run's last
     // month when it has none or ends later.
     COleDateTime GetKonecHlaseni(const CAoPotvrzHlav& hlava) const;
+
+    // The name and address ("; " between) of the organisation the month's assignment names
+    // (the health insurer); empty without one.
+    QString GetTextOrganizace(const CBoPracMes* mesic) const;
+    // The relation kind judged in the last month of the last covered relation: 2 an agreement
+    // to perform a job, 1 another agreement, 0 an employment.
+    qint16 GetDruhPomeru(const CAoPracPomerS& pomer) const;
 
     std::vector<CAoPotvrzHlav> m_hlavy;
     // The period of the last relation handled: the relation kind is judged in its last month.

@@ -1,8 +1,10 @@
 #include "reports/ZdrojePotvrzeni.h"
 
+#include "reports/CBoZdrojPotvUP.h"
 #include "reports/CBoZdrojPotvrz313.h"
 
 void RegisterZdrojePotvrzeni(CBoZdrojeTovarna& tovarna, IVolbyZapList* volby)
 {
     RegisterZdrojePotvrz313(tovarna, volby);
+    RegisterZdrojPotvUP(tovarna, volby);
 }

@@ -76,7 +76,8 @@ protected:
 
     // The leaving employee: relation 1 from 1 January 2005 to 31 March 2010, ended for a
     // serious breach of duty, with the March described above and the absences of 2009.
-    qint32 odchazejici()
+    // With `prumer` (hundredths, not 0) the average hourly earnings the clerk fixed for March.
+    qint32 odchazejici(qint32 prumer = 0)
     {
         CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
         s.NovyPracovnik();
@@ -89,12 +90,15 @@ protected:
         pomer.praczac = InitDatum(2005, 1, 1);
         pomer.prackon = InitDatum(2010, 3, 31);
         pomer.konec_kod = 1563;
+        pomer.SetNemPojZac(pomer.praczac);
         pomer.funkce = QStringLiteral("Soustružník");
         s.m_pomery = {pomer};
         s.CreatePomerMesice(s.m_mesic);
         CBoPomerMes& mes = *s.m_mesic.FindPomer(1);
         mes.AddPolozka(celyPolozka(kPlat, 0, 2000000));
         mes.AddPolozka(celyPolozka(6000, 480, 480, 0x0200));
+        if (prumer != 0)
+            mes.SetMzdaPlatPevne(prumer, true);
         s.m_mesic.InsertPolozka(celyPolozka(6100, kUtvar, kUtvar));
         s.m_mesic.InsertSrazkaPodleKodu(CBoSrazkaS(celyPolozka(5099, 0)));
         CBoSrazkaS vyzivne(celyPolozka(kVyzivne, 0, 3000));
