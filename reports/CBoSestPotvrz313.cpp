@@ -4,13 +4,11 @@
 #include "common/Datum.h"
 #include "common/TextUtils.h"
 #include "reports/CAoSestStrana.h"
-#include "reports/CBoSestavyTovarna.h"
 #include "reports/FormDrawing.h"
 #include "reports/stores/CDBSestavy.h"
 
 #include <QPoint>
 #include <QSize>
-#include <memory>
 
 namespace {
 
@@ -357,12 +355,4 @@ void CBoSestPotvrz313::DrawStrana2(CAoSestStrana& s, const CAoPotvrzHlav& h,
         s.SetFont(kP313Font8);
         s.TextCenter(1537, -2685, GetDatumVytvoreni());
     }
-}
-
-void RegisterSestavyPotvrzeni(CBoSestavyTovarna& tovarna, CDBSestavy* sestavy)
-{
-    tovarna.Registrovat(QStringLiteral("CBoSestPotvrz313"),
-                        [sestavy](int kod, const CAoSestParam& param) {
-                            return std::make_unique<CBoSestPotvrz313>(kod, sestavy, param);
-                        });
 }

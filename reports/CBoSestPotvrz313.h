@@ -49,8 +49,3 @@ private:
     bool m_zdravotni = true;
     QString m_jinaSdeleni;
 };
-
-class CBoSestavyTovarna;
-
-// Registers the printed certificates over the report data service.
-void RegisterSestavyPotvrzeni(CBoSestavyTovarna& tovarna, CDBSestavy* sestavy);

@@ -51,7 +51,7 @@ void CBoSestPotvrzObdobi::DrawPage(CAoTiskInfo& info)
     KreslitTiskStranu(info, [this](CAoSestStrana& s) { BuildStrana(s); });
 }
 
-QString CBoSestPotvrzObdobi::FormatZamestnavatel(bool spojit) const
+QString CBoSestPotvrzObdobi::FormatZamestnavatel(bool spojit, bool funkce) const
 {
     const auto text = [&](int i) { return m_texty.at(static_cast<size_t>(i)).trimmed(); };
     QString jmeno;
@@ -62,6 +62,8 @@ QString CBoSestPotvrzObdobi::FormatZamestnavatel(bool spojit) const
         jmeno = text(0);
     else if (vlastni)
         jmeno = QString(text(1) + QLatin1Char(' ') + text(2)).trimmed();
+    if (funkce && !text(5).isEmpty())
+        jmeno = jmeno.isEmpty() ? text(5) : jmeno + QStringLiteral(", ") + text(5);
     if (!text(3).isEmpty())
         telefon = text(3);
     if (!text(4).isEmpty())

@@ -32,8 +32,9 @@ public:
     bool IsJednaStrana() const { return m_jednaStrana; }
     const QString& GetVolnyText(int i) const { return m_texty.at(static_cast<size_t>(i)); }
     // The employer's name and telephone from the free texts (full name; else surname and first
-    // name; else the report's contact), the telephone with the extension; `spojit` joins them.
-    QString FormatZamestnavatel(bool spojit) const;
+    // name; else the report's contact), the telephone with the extension; `spojit` joins them;
+    // `funkce` adds the function of the sixth text.
+    QString FormatZamestnavatel(bool spojit, bool funkce = false) const;
 
 protected:
     // Fills the page's elements from the work tables.

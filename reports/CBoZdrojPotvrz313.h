@@ -9,6 +9,8 @@
 #include <map>
 #include <vector>
 
+class CAoPracNepritS;
+class CBoSlozkyStav;
 class CBoSrazkaS;
 class CBoZdrojeTovarna;
 

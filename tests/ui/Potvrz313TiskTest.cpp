@@ -2,17 +2,10 @@
 // source from the month the program computed and stored, printed into a PDF file through the
 // print device and read back with pdftotext.
 
-#include "../reports/PotvrzeniFixture.h"
+#include "PotvrzeniTisk.h"
 #include "common/Transliterace.h"
-#include "reports/CBoSestPotvrz313.h"
-#include "reports/CBoSestava.h"
-#include "reports/CBoSestavyTovarna.h"
-#include "reports/CZulpasSestavy.h"
 #include "support/PdfText.h"
-#include "support/TempFolder.h"
-#include "ui/CUiSestavyTisk.h"
 
-#include <QPrinter>
 #include <gtest/gtest.h>
 
 namespace {
@@ -22,35 +15,7 @@ QString bezDiakritiky(const char* text)
     return RemoveDiakritika(QString::fromUtf8(text));
 }
 
-class Potvrz313TiskTest : public PotvrzeniFixture
-{
-protected:
-    QString tisknout(const TempFolder& slozka)
-    {
-        CBoSestavyTovarna tovarna({}, {});
-        RegisterSestavyPotvrzeni(tovarna, &m_sestavy);
-        CZulpasSestavy sestavy([&](quint16 kod, const CAoSestParam& param) {
-            return tovarna.CreateSestava(kod, param);
-        });
-        CBoCasovyStav::GetUzivatel().LoadNastaveni(-1);
-        const CAoSestParam* param = m_stav->FindUzivNastaveni(76);
-        EXPECT_NE(param, nullptr);
-        if (!param)
-            return {};
-        sestavy.AddSestava(76, *param);
-        const QString cesta = slozka.file(QStringLiteral("zapoctovy_list.pdf"));
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(cesta);
-        CUiSestavyTisk tisk(sestavy);
-        tisk.OnPrint(printer);
-        m_vytisknuto = tisk.VytisknutoStran();
-        tisk.OnEndPrinting(false);
-        return cesta;
-    }
-
-    int m_vytisknuto = 0;
-};
+using Potvrz313TiskTest = PotvrzeniTiskFixture;
 
 // Every option ticked (an empty parameter list): both pages.
 TEST_F(Potvrz313TiskTest, BothPagesCarryTheEmploymentTheIncapacityAndTheDeductions)
@@ -59,7 +24,7 @@ TEST_F(Potvrz313TiskTest, BothPagesCarryTheEmploymentTheIncapacityAndTheDeductio
     definiceTexty(76, 76, QString(), QStringLiteral("\nPavel Krátký\n\n\n602 111 222\n"));
     spustitPotvrzeni(76, nullptr);
     TempFolder slozka;
-    const QString cesta = tisknout(slozka);
+    const QString cesta = tisknout(76, slozka);
     EXPECT_EQ(m_vytisknuto, 2);
     ASSERT_EQ(PdfPocetStran(cesta), 2);
 
@@ -96,7 +61,7 @@ TEST_F(Potvrz313TiskTest, TheOptionsLeaveOutThePageAndTheIncapacityBlock)
     definice(76, 76, QStringLiteral("0\n1\n1\n"));
     spustitPotvrzeni(76, nullptr);
     TempFolder slozka;
-    const QString cesta = tisknout(slozka);
+    const QString cesta = tisknout(76, slozka);
     ASSERT_EQ(PdfPocetStran(cesta), 1);
     const QString prvni = PdfTextStrany(cesta, 1);
     EXPECT_TRUE(prvni.contains(QStringLiteral("POTVRZENI O ZAMESTNANI"))) << prvni.toStdString();
