@@ -174,13 +174,12 @@ QString CBoZdrojPotvrz313::textPrijemce(quint8 zpusob, qint32 cil) const
     return text;
 }
 
-void CBoZdrojPotvrz313::zpracovatSrazku(const CBoSrazkaS& s, const CAoObdobi& mesic, bool hlaseni,
-                                        std::vector<CAoP313Pohl>& radky)
+bool CBoZdrojPotvrz313::SestavitRadek(const CBoSrazkaS& s, const CBoSlozkyStav& slozky,
+                                      const CAoObdobi& mesic, bool hlaseni, CAoP313Pohl& x)
 {
-    const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
     if (slozky.IsInfKategor02(s.kod))
-        return;
-    CAoP313Pohl x;
+        return false;
+    x = CAoP313Pohl();
     x.priznak = hlaseni ? 1 : 0;
     x.slovo1 = static_cast<qint16>(s.kod);
     x.slovo2 = static_cast<qint16>(s.cislo);
@@ -192,13 +191,11 @@ void CBoZdrojPotvrz313::zpracovatSrazku(const CBoSrazkaS& s, const CAoObdobi& me
     x.tabulka = 1;
     x.druh = slozky.GetNazev(s.kod);
 
-    const quint8 vypocet = slozky.GetVypocet(s.kod);
-    const bool soudni = vypocet == Vypocet::SRAZKY_SRAZKAOSR;
-    switch (vypocet) {
+    switch (slozky.GetVypocet(s.kod)) {
     case Vypocet::SRAZKY_VYPLATA:
     case Vypocet::SRAZKY_HOTOVOST:
     case Vypocet::SRAZKY_KCKUS_STRAV:
-        return;
+        return false;
     case Vypocet::SRAZKY_KC:
     case Vypocet::SRAZKY_PUJCKADO:
     case Vypocet::SRAZKY_VALUTA:
@@ -254,17 +251,22 @@ void CBoZdrojPotvrz313::zpracovatSrazku(const CBoSrazkaS& s, const CAoObdobi& me
         x.dluzne = 0;
         x.tabulka = 0;
     } else if (s.kod >= 5011 && s.kod <= 5015) {
-        return;
+        return false;
     } else if (s.kod == 5003 || s.kod == 5008 || s.kod < 5000 || s.kod > 5020) {
         x.tabulka = 1;
     }
     // Paid to one of the employee's own addresses: not the certificate's business.
     if (s.zpusob == 1 || s.zpusob == 2 || s.zpusob == 6)
-        return;
-    x.ve_prospech = textPrijemce(s.zpusob, s.cil);
+        return false;
     x.dluzne = std::max(x.dluzne - x.splatka, 0);
     x.celkem = std::max(x.celkem - x.splatka, 0);
+    return true;
+}
 
+void CBoZdrojPotvrz313::ZaraditRadek(const CAoP313Pohl& x, bool soudni,
+                                     std::vector<CAoP313Pohl>& radky)
+{
+    const bool hlaseni = x.priznak != 0;
     // The same deduction in an earlier month of the run: the same code, kind and at least its
     // number, recognised by what remained or by the earlier month's instalment.
     const auto stejna = std::find_if(radky.begin(), radky.end(), [&](const CAoP313Pohl& e) {
@@ -295,6 +297,17 @@ void CBoZdrojPotvrz313::zpracovatSrazku(const CBoSrazkaS& s, const CAoObdobi& me
     if (soudni ? (!hlaseni && prazdna) : (prazdna || (x.celkem == 0 && !hlaseni)))
         return;
     radky.push_back(x);
+}
+
+void CBoZdrojPotvrz313::zpracovatSrazku(const CBoSrazkaS& s, const CAoObdobi& mesic, bool hlaseni,
+                                        std::vector<CAoP313Pohl>& radky)
+{
+    const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+    CAoP313Pohl x;
+    if (!SestavitRadek(s, slozky, mesic, hlaseni, x))
+        return;
+    x.ve_prospech = textPrijemce(s.zpusob, s.cil);
+    ZaraditRadek(x, slozky.GetVypocet(s.kod) == Vypocet::SRAZKY_SRAZKAOSR, radky);
 }
 
 bool CBoZdrojPotvrz313::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2)

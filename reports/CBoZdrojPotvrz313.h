@@ -37,6 +37,15 @@ public:
                                                        const COleDateTime& konec,
                                                        const CBoSlozkyStav& slozky);
 
+    // The certificate's row of a month's deduction item (payee aside); false for an item the
+    // certificate leaves out.
+    static bool SestavitRadek(const CBoSrazkaS& srazka, const CBoSlozkyStav& slozky,
+                              const CAoObdobi& mesic, bool hlaseni, CAoP313Pohl& radek);
+    // The month's row into the relation's rows: it updates the same deduction of an earlier
+    // month, else it is added unless it has nothing to show.
+    static void ZaraditRadek(const CAoP313Pohl& radek, bool soudni,
+                             std::vector<CAoP313Pohl>& radky);
+
 protected:
     void ParseParams(const CAoSestParam* definice) override;
     void DoplnitZapis(CAoPotvrz313Zapis& zapis) override;
