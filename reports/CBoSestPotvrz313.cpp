@@ -15,7 +15,8 @@ namespace {
 constexpr int kP313Font6 = 6;
 constexpr int kP313Font8 = 8;
 constexpr int kP313Font9 = 9;
-constexpr int kP313Titul = 280; // 24 pt bold
+constexpr int kP313Titul = 280;   // 24 pt bold
+constexpr int kP313Titul20 = 276; // 20 pt bold
 constexpr int kP313PeroRamu = 2;
 constexpr int kP313PeroSilne = 4;
 constexpr int kP313PeroTenke = 1;
@@ -152,25 +153,28 @@ void CBoSestPotvrz313::drawZamestnavatel(CAoSestStrana& s)
     s.TextLeft(200, -395, z->adresa.FormatMisto() + QLatin1Char(',') + z->adresa.FormatPscPosta());
 }
 
-void CBoSestPotvrz313::drawOsoba(CAoSestStrana& s, const CAoPotvrzHlav& h)
+void CBoSestPotvrz313::drawOsoba(CAoSestStrana& s, const CAoPotvrzHlav& h, bool jenSVolbou)
 {
     const SestRect jmeno = p313Rect(340, -560, 1920, -620);
     p313Bunka(s, jmeno, -1, -160, -20, p313Text("Pan/paní:"));
     p313Hodnota(s, jmeno, h.uplne_jmeno);
     const SestRect op = p313Rect(340, -640, 700, -700);
-    p313Bunka(s, op, -1, -160, -20, p313Text("Číslo OP:"));
+    if (GetPriznak(3) || !jenSVolbou)
+        p313Bunka(s, op, -1, -160, -20, p313Text("Číslo OP:"));
     if (GetPriznak(3))
         p313Hodnota(s, op, h.cislo_prukaz);
     const SestRect narozeni = p313Rect(970, -640, 1330, -700);
-    p313Bunka(s, narozeni, -2, -30, -20, p313Text("Datum narození:"));
+    if (GetPriznak(5) || !jenSVolbou)
+        p313Bunka(s, narozeni, -2, -30, -20, p313Text("Datum narození:"));
     if (GetPriznak(5)) {
         s.SetFont(kP313Font8);
         s.TextLeft(990, -655, p313Datum(h.datum_narozeni));
     }
     // The birth number one character per 3.5 mm box, the boxes marked by ticks.
     const SestRect rc = p313Rect(1560, -640, 1920, -700);
-    DrawSestCellOval(s, rc, -2, -40, -20, p313Text("Rodné číslo:"), kP313Font8, {30, 60, 40, 35},
-                     kP313PeroRamu, kP313PeroTenke, kP313PeroTenke);
+    if (GetPriznak(4) || !jenSVolbou)
+        DrawSestCellOval(s, rc, -2, -40, -20, p313Text("Rodné číslo:"), kP313Font8,
+                         {30, 60, 40, 35}, kP313PeroRamu, kP313PeroTenke, kP313PeroTenke);
     if (GetPriznak(4))
         DrawTextInRect(s, rc, -3, 5, h.rodne_cislo, kP313Font8, 35, 35, 0, 0);
     const SestRect adresa = p313Rect(340, -720, 1920, -780);
@@ -178,34 +182,36 @@ void CBoSestPotvrz313::drawOsoba(CAoSestStrana& s, const CAoPotvrzHlav& h)
     p313Hodnota(s, adresa, h.adresa_cast1 + QStringLiteral(", ") + h.adresa_cast2);
 }
 
-void CBoSestPotvrz313::drawNeschopnosti(CAoSestStrana& s, const std::vector<CAoP313Nesch>& nesch)
+void CBoSestPotvrz313::drawNeschopnosti(CAoSestStrana& s, const std::vector<CAoP313Nesch>& nesch,
+                                        int dy, const QString& hlavickaDo)
 {
     s.SetFont(kP313Font9);
-    s.TextCenter(1050, -1620, p313Text("Pracovní neschopnost"));
-    s.TextLeft(180, -1700, p313Text("V posledních 380 dnech před skončením pracovního poměru"));
+    s.TextCenter(1050, -1620 + dy, p313Text("Pracovní neschopnost"));
+    s.TextLeft(180, -1700 + dy,
+               p313Text("V posledních 380 dnech před skončením pracovního poměru"));
     const size_t radku = std::min<size_t>(nesch.size(), kRadkuNeschopnosti);
     int celkem = 0;
     for (size_t j = 0; j < radku; ++j)
         celkem += nesch[j].pocet_dnu;
-    const SestRect soucet = p313Rect(390, -1780, 1070, -1840);
+    const SestRect soucet = p313Rect(390, -1780 + dy, 1070, -1840 + dy);
     p313Bunka(s, soucet, -1, -210, -20, p313Text("celkem dnů"));
     s.SetFont(kP313Font8);
-    s.TextLeft(410, -1795, QString::number(celkem));
+    s.TextLeft(410, -1795 + dy, QString::number(celkem));
 
-    p313Bunka(s, p313Rect(180, -1860, 1920, -2740), -1, 0, 0);
-    s.Line(180, -1940, 1740, 0, kP313PeroSilne);
-    for (int y = -1980; y >= -2700; y -= 40)
+    p313Bunka(s, p313Rect(180, -1860 + dy, 1920, -2740 + dy), -1, 0, 0);
+    s.Line(180, -1940 + dy, 1740, 0, kP313PeroSilne);
+    for (int y = -1980 + dy; y >= -2700 + dy; y -= 40)
         s.Line(180, y, 1740, 0, kP313PeroTenke);
     for (const int x : {410, 640, 870})
-        s.Line(x, -1860, 0, 880, kP313PeroTenke);
+        s.Line(x, -1860 + dy, 0, 880, kP313PeroTenke);
     s.SetFont(kP313Font8);
-    s.TextCenter(295, -1880, QStringLiteral("Od"));
-    s.TextCenter(525, -1880, QStringLiteral("Do"));
-    s.TextCenter(755, -1880, p313Text("Počet dnů"));
-    s.TextCenter(1395, -1880, QStringLiteral("Druh"));
+    s.TextCenter(295, -1880 + dy, QStringLiteral("Od"));
+    s.TextCenter(525, -1880 + dy, hlavickaDo);
+    s.TextCenter(755, -1880 + dy, p313Text("Počet dnů"));
+    s.TextCenter(1395, -1880 + dy, QStringLiteral("Druh"));
     for (size_t j = 0; j < radku; ++j) {
         const CAoP313Nesch& n = nesch[j];
-        const int y = -1945 - 40 * static_cast<int>(j);
+        const int y = -1945 + dy - 40 * static_cast<int>(j);
         s.TextRight(380, y, p313Datum(n.od));
         s.TextRight(610, y, p313Datum(n.doDne));
         s.TextRight(840, y, QString::number(n.pocet_dnu));
@@ -214,7 +220,7 @@ void CBoSestPotvrz313::drawNeschopnosti(CAoSestStrana& s, const std::vector<CAoP
         s.TextLeft(900, y, druh);
     }
     DrawTextLinesLeft(
-        s, QPoint(230, -2750),
+        s, QPoint(230, -2750 + dy),
         p313Text("Poznámka:\nOnemocníte-li v ochranné lhůtě, je třeba předložit k vyplacení "
                  "nemocenských dávek Potvrzení o pracovní neschopnosti a spolu s tim toto "
                  "Potvrzení o zaměstnání (Zápočtový list)\nk doplnění kalendářních dnů nemoci."),
@@ -230,7 +236,7 @@ void CBoSestPotvrz313::DrawStrana1(CAoSestStrana& s, const CAoPotvrzHlav& h, con
                      p313Text("POTVRZENÍ O ZAMĚSTNÁNÍ"), kP313Titul, {}, kP313PeroRamu, 0, 0);
     p313Bunka(s, p313Rect(130, -260, 1980, -2870), -1, 0, 0);
     drawZamestnavatel(s);
-    drawOsoba(s, h);
+    drawOsoba(s, h, false);
 
     if (m_zdravotni) {
         const SestRect zp = p313Rect(470, -800, 1920, -860);
@@ -262,7 +268,7 @@ void CBoSestPotvrz313::DrawStrana1(CAoSestStrana& s, const CAoPotvrzHlav& h, con
               p313Text("Odpracovaná doba a další skutečnosti rozhodné pro dosažení nejvýše "
                        "přípustné expoziční doby"));
     if (m_neschopnosti)
-        drawNeschopnosti(s, nesch);
+        drawNeschopnosti(s, nesch, 0, QStringLiteral("Do"));
 }
 
 void CBoSestPotvrz313::DrawStrana2(CAoSestStrana& s, const CAoPotvrzHlav& h,
@@ -341,9 +347,7 @@ void CBoSestPotvrz313::DrawStrana2(CAoSestStrana& s, const CAoPotvrzHlav& h,
             s.Line(180, top, 1740, 80, kP313PeroSilne);
         }
 
-    s.SetFont(kP313Font9);
-    s.TextCenter(1050, -2130, p313Text("Jiná sdělení"));
-    DrawTextBlockAt(s, QPoint(200, -2210), QSize(1700, 440), m_jinaSdeleni, kP313Font8);
+    drawJinaSdeleni(s, -2210);
 
     const SestRect podpis = p313Rect(180, -2670, 915, -2730);
     p313Bunka(s, podpis, -3, 0, -100, p313Text("Podpis zaměstnavatele, razítko"));
@@ -351,6 +355,67 @@ void CBoSestPotvrz313::DrawStrana2(CAoSestStrana& s, const CAoPotvrzHlav& h,
     s.TextCenter(547, -2685, FormatZamestnavatel(true));
     const SestRect datum = p313Rect(1170, -2670, 1905, -2730);
     p313Bunka(s, datum, -3, 0, -100, QStringLiteral("Datum"));
+    if (GetPriznak(7)) {
+        s.SetFont(kP313Font8);
+        s.TextCenter(1537, -2685, GetDatumVytvoreni());
+    }
+}
+
+void CBoSestPotvrz313::drawJinaSdeleni(CAoSestStrana& s, int top)
+{
+    s.SetFont(kP313Font9);
+    s.TextCenter(1050, top + 80, p313Text("Jiná sdělení"));
+    DrawTextBlockAt(s, QPoint(200, top), QSize(1700, 440), m_jinaSdeleni, kP313Font8);
+}
+
+CBoSestPriloh313::CBoSestPriloh313(int druh, CDBSestavy* sestavy, const CAoSestParam& param)
+    : CBoSestPotvrz313(druh, sestavy, param)
+{
+}
+
+int CBoSestPriloh313::BuildPages()
+{
+    if (!m_sestavy)
+        return 0;
+    for (const auto& [pracovnik, pomer] :
+         m_sestavy->ListPotvrzHlav(kKodData, Param().expInfo.m_hodnota))
+        m_definice.AddStrana(1, static_cast<int>(m_definice.PocetStran()) + 1, {pracovnik, 0, 0},
+                             {pomer, 0, 0}, 1);
+    return static_cast<int>(m_definice.PocetStran());
+}
+
+void CBoSestPriloh313::BuildStrana(CAoSestStrana& strana)
+{
+    const qint32 pracovnik = strana.m_klic1[0];
+    const quint16 pomer = static_cast<quint16>(strana.m_klic2[0]);
+    CAoPotvrzHlav h;
+    CAoP313Vedl v;
+    std::vector<CAoP313Nesch> nesch;
+    std::vector<CAoP313Pohl> pohl;
+    if (m_sestavy) {
+        m_sestavy->ReadPotvrzHlav(kKodData, pracovnik, pomer, &h);
+        m_sestavy->ReadP313(kKodData, pracovnik, pomer, &v, nesch, pohl);
+    }
+    DrawPriloha(strana, h, nesch);
+}
+
+void CBoSestPriloh313::DrawPriloha(CAoSestStrana& s, const CAoPotvrzHlav& h,
+                                   const std::vector<CAoP313Nesch>& nesch)
+{
+    s.ClearPrvky();
+    s.SetFont(kP313Font9);
+    DrawSestCellOval(s, p313Rect(130, -70, 1980, -240), -3, 0, -50,
+                     p313Text("PŘÍLOHA K POTVRZENÍ O ZAMĚSTNÁNÍ"), kP313Titul20, {}, kP313PeroRamu,
+                     0, 0);
+    p313Bunka(s, p313Rect(130, -260, 1980, -2870), -1, 0, 0);
+    drawZamestnavatel(s);
+    drawOsoba(s, h, true);
+    // The attachment lists the periods higher up, its second column headed "Datum".
+    drawNeschopnosti(s, nesch, 740, QStringLiteral("Datum"));
+    drawJinaSdeleni(s, -2220);
+    p313Bunka(s, p313Rect(180, -2670, 915, -2730), -3, 0, -100,
+              p313Text("Podpis zaměstnavatele, razítko"));
+    p313Bunka(s, p313Rect(1170, -2670, 1905, -2730), -3, 0, -100, QStringLiteral("Datum"));
     if (GetPriznak(7)) {
         s.SetFont(kP313Font8);
         s.TextCenter(1537, -2685, GetDatumVytvoreni());

@@ -38,14 +38,37 @@ public:
 protected:
     void BuildStrana(CAoSestStrana& strana) override;
 
-private:
     void drawZamestnavatel(CAoSestStrana& s);
-    void drawOsoba(CAoSestStrana& s, const CAoPotvrzHlav& h);
-    void drawNeschopnosti(CAoSestStrana& s, const std::vector<CAoP313Nesch>& nesch);
+    // The identity number, birth date and birth number are drawn as empty cells without their
+    // option, or not at all when `jenSVolbou`.
+    void drawOsoba(CAoSestStrana& s, const CAoPotvrzHlav& h, bool jenSVolbou);
+    // The incapacity block, `dy` higher than on the certificate's first page.
+    void drawNeschopnosti(CAoSestStrana& s, const std::vector<CAoP313Nesch>& nesch, int dy,
+                          const QString& hlavickaDo);
+    // "Jiná sdělení" with the other notes from `top` (the heading 8 mm above).
+    void drawJinaSdeleni(CAoSestStrana& s, int top);
 
+    QString m_jinaSdeleni;
+
+private:
     bool m_neschopnosti = true;
     bool m_vzdelani = true;
     bool m_kvalifikace = true;
     bool m_zdravotni = true;
-    QString m_jinaSdeleni;
+};
+
+// The attachment to the employment certificate (report kind 79): one page per employee and
+// covered relation with the employer, the employee and the incapacity of the last 380 days,
+// from the rows of the certificate's source.
+class CBoSestPriloh313 : public CBoSestPotvrz313
+{
+public:
+    CBoSestPriloh313(int druh, CDBSestavy* sestavy, const CAoSestParam& param);
+
+    int BuildPages() override;
+    void DrawPriloha(CAoSestStrana& s, const CAoPotvrzHlav& h,
+                     const std::vector<CAoP313Nesch>& nesch);
+
+protected:
+    void BuildStrana(CAoSestStrana& strana) override;
 };

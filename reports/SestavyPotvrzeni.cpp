@@ -22,5 +22,6 @@ void registrovatPotvrzeni(CBoSestavyTovarna& tovarna, const char* trida, CDBSest
 void RegisterSestavyPotvrzeni(CBoSestavyTovarna& tovarna, CDBSestavy* sestavy)
 {
     registrovatPotvrzeni<CBoSestPotvrz313>(tovarna, "CBoSestPotvrz313", sestavy);
+    registrovatPotvrzeni<CBoSestPriloh313>(tovarna, "CBoSestPriloh313", sestavy);
     registrovatPotvrzeni<CBoSestPotvUP>(tovarna, "CBoSestPotvUP", sestavy);
 }

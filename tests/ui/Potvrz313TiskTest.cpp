@@ -69,4 +69,24 @@ TEST_F(Potvrz313TiskTest, TheOptionsLeaveOutThePageAndTheIncapacityBlock)
     EXPECT_FALSE(prvni.contains(QStringLiteral("Vyzivne"))) << prvni.toStdString();
 }
 
+// The attachment prints the certificate's rows of the same run: the incapacity always; the
+// identity number left out ("1" in line 3) takes its cell with it.
+TEST_F(Potvrz313TiskTest, TheAttachmentListsTheIncapacityOfTheCertificate)
+{
+    odchazejici();
+    definice(76, 76);
+    definice(79, 76, QStringLiteral("0\n1\n1\n1\n"));
+    spustitPotvrzeni(76, nullptr);
+    TempFolder slozka;
+    const QString cesta = tisknout(79, slozka);
+    ASSERT_EQ(PdfPocetStran(cesta), 1);
+    const QString text = PdfTextStrany(cesta, 1);
+    for (const char* hledany :
+         {"PRILOHA K POTVRZENI O ZAMESTNANI", "Pan/pani: Petr Dvorak", "Datum Pocet dnu",
+          "17. 3.2009 10. 4.2009 25 Nemoc", "celkem dnu 25", "Rodne cislo: 7 0 0 1 0 1 1 2 3 4"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(hledany))) << hledany << "\n"
+                                                               << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Cislo OP"))) << text.toStdString();
+}
+
 } // namespace
