@@ -62,6 +62,7 @@ class CDaoSestNemDavky;
 class CDaoSestNemDavky09;
 class CDaoSestP313Nesch;
 struct CAoPotvrz313Zapis;
+struct CAoPraxeRadek;
 class CDaoSestP313Pohl;
 class CDaoSestP313Vedl;
 class CDaoSestPlatStyk;
@@ -687,6 +688,11 @@ public:
     // flag. Failures are passed on.
     void InsertP313(quint16 kodData, qint32 pracovnik, quint16 pomer, const CAoP313Vedl* vedl,
                     const std::vector<CAoP313Nesch>* nesch, const std::vector<CAoP313Pohl>* pohl);
+    // The rows of the record of counted practice in place of the firm's and user's previous
+    // ones, in one transaction; a failed write leaves the previous rows and is passed on.
+    void WritePraxe(const std::vector<CAoPraxeRadek>& radky);
+    // The rows by sort text, employee, relation and order.
+    void LoadPraxe(std::vector<CAoPraxeRadek>& radky);
     // The certificates of a run in place of the previous run's of the data code: heads,
     // relation rows, periods and reported deductions in one transaction; a failed write leaves
     // the previous rows and is passed on.
