@@ -7,6 +7,7 @@
 #include "PotvrzeniFixture.h"
 #include "common/CBoSrazkaS.h"
 #include "common/Datum.h"
+#include "db/CDaoException.h"
 #include "payroll/base/CAoPopisSlozka.h"
 #include "payroll/core/CBoSlozkyStav.h"
 
@@ -275,4 +276,21 @@ TEST(Potvrz313SrazkyTest, ALoanOverThreeMonthsSumsWhatWasDeducted)
                                                  false, x));
     CBoZdrojPotvrz313::ZaraditRadek(x, false, jen);
     EXPECT_EQ(jen.size(), 1u);
+}
+
+TEST_F(CBoZdrojPotvrz313Test, AFailedRowLeavesThePreviousRunsCertificates)
+{
+    const qint32 id = odchazejici();
+    spustitPotvrzeni(kLst313, nullptr);
+    ASSERT_EQ(cist(id).pohl.size(), 2u);
+    // The second run cannot write the loan's row: it fails as a whole, and the certificates of
+    // the first run stay whole rather than half replaced.
+    sql(QStringLiteral("CREATE TRIGGER p313_odmitnout BEFORE INSERT ON ZSEST_POT313_POHL WHEN "
+                       "NEW.splatka = 1000 BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    EXPECT_THROW(spustitPotvrzeni(kLst313, nullptr), CDaoException);
+    const Certifikat c = cist(id);
+    EXPECT_EQ(c.hlava.uplne_jmeno, QStringLiteral("Petr Dvořák"));
+    EXPECT_EQ(c.pohl.size(), 2u);
+    EXPECT_EQ(c.nesch.size(), 1u);
+    m_handler.errors.clear();
 }
