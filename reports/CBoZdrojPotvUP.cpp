@@ -213,8 +213,8 @@ bool CBoZdrojPotvUP::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, 
         CBoPomerMes* r = prac->FindPomer(h.pomer_id);
         if (r && !m.IsAfter(posledni))
             posouditDny(*pos, *r, m, l);
-        // The earnings of the month in which the last covered relation's period ends.
-        if (!m.IsEqual(m_pomerDo) || !r)
+        // The earnings of the month in which the relation's own period ends.
+        if (!m.IsEqual(GetKonecObdobiPomeru(h.pomer_id)) || !r)
             continue;
         for (CAoP313Vedl& v : m_vedlejsi)
             if (v.pomer_id == h.pomer_id)

@@ -107,6 +107,7 @@ void CBoZdrojPotvrzObdobi::BeginPracovnik(qint32 argument)
         return;
     SetObdobi(m_zvoleneOd, m_zvoleneDo);
     m_hlavy.clear();
+    m_konecPomeru.clear();
     CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
     m_stroj = stav ? &stav->GetMzdyStrojRef() : nullptr;
     if (!m_stroj || !m_stroj->IsOtevren() || !CheckVyberJednotek())
@@ -143,6 +144,7 @@ void CBoZdrojPotvrzObdobi::BeginPracovnik(qint32 argument)
         }
         behOd = IsObdobiPotvrzeniPlatne(behOd) ? potvrzDrivejsi(behOd, m_pomerOd) : m_pomerOd;
         behDo = IsObdobiPotvrzeniPlatne(behDo) ? potvrzPozdejsi(behDo, m_pomerDo) : m_pomerDo;
+        m_konecPomeru[pomer.cislo_pp] = m_pomerDo;
         m_hlavy.push_back(novaHlava(pomer, adresa));
     }
     SetObdobi(IsObdobiPotvrzeniPlatne(behOd) ? behOd : m_zvoleneOd,
@@ -218,4 +220,10 @@ QString CBoZdrojPotvrzObdobi::GetTextOrganizace(const CBoPracMes* mesic) const
 qint16 CBoZdrojPotvrzObdobi::GetDruhPomeru(const CAoPracPomerS& pomer) const
 {
     return pomer.IsDohodaProvedeni(m_pomerDo) ? 2 : pomer.IsDohoda(m_pomerDo) ? 1 : 0;
+}
+
+CAoObdobi CBoZdrojPotvrzObdobi::GetKonecObdobiPomeru(quint16 pomer) const
+{
+    const auto it = m_konecPomeru.find(pomer);
+    return it == m_konecPomeru.end() ? CAoObdobi() : it->second;
 }

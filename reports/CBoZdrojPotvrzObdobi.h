@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -60,6 +61,8 @@ public:
     const CAoVolbyZapList& GetVolby() const { return m_volby; }
     const std::vector<CAoPotvrzHlav>& GetHlavy() const { return m_hlavy; }
     const std::vector<CAoPotvrz313Zapis>& GetZapisy() const { return m_zapisy; }
+    // The last month of a covered relation's own period (an empty period for another).
+    CAoObdobi GetKonecObdobiPomeru(quint16 pomer) const;
 
 protected:
     // Each certificate reads its own options of the definition.
@@ -87,6 +90,7 @@ protected:
     CAoObdobi m_pomerDo;
 
 private:
+    std::map<quint16, CAoObdobi> m_konecPomeru;
     CAoPotvrzHlav novaHlava(const CAoPracPomerS& pomer, const CAoAdresa* adresa) const;
     QString klicPracovnika() const;
 

@@ -42,6 +42,7 @@ protected:
         CAoObdobi od;
         CAoObdobi po;
         std::vector<quint16> pomery;
+        std::vector<CAoObdobi> konce; // each covered relation's last month
     };
 
     // The source over the chosen months in the mode, begun for the open employee.
@@ -56,9 +57,11 @@ protected:
         CBoZdrojPotvrz313 zdroj(&m_sestavy, param, {}, &volby);
         zdroj.Init(nullptr);
         zdroj.BeginPracovnik(0);
-        Vysledek v{zdroj.GetObdobiOd(), zdroj.GetObdobiDo(), {}};
-        for (const CAoPotvrzHlav& h : zdroj.GetHlavy())
+        Vysledek v{zdroj.GetObdobiOd(), zdroj.GetObdobiDo(), {}, {}};
+        for (const CAoPotvrzHlav& h : zdroj.GetHlavy()) {
             v.pomery.push_back(h.pomer_id);
+            v.konce.push_back(zdroj.GetKonecObdobiPomeru(h.pomer_id));
+        }
         return v;
     }
 };
@@ -145,6 +148,15 @@ TEST_F(CBoZdrojPotvrzObdobiTest, AnEndedRelationIsCoveredOverItsLastThirteenMont
         EXPECT_EQ(v.pomery, p.pomery);
         CBoCasovyStav::GetMzdyStroj().ClosePracovnik();
     }
+}
+
+TEST_F(CBoZdrojPotvrzObdobiTest, EachRelationKeepsTheLastMonthOfItsOwnPeriod)
+{
+    // Ended in March and September 2009: the labour office's earnings of each come from the
+    // month of its own end, not from the later one of the two.
+    otevrit({InitDatum(2009, 3, 31), InitDatum(2009, 9, 30)});
+    const Vysledek v = zacit({1, 2009}, {12, 2009}, true);
+    EXPECT_EQ(v.konce, (std::vector<CAoObdobi>{CAoObdobi(3, 2009), CAoObdobi(9, 2009)}));
 }
 
 TEST_F(CBoZdrojPotvrzObdobiTest, TheStartOfProcessingCutsTheRelationPeriod)
