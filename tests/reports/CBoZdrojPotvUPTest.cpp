@@ -99,3 +99,24 @@ TEST_F(CBoZdrojPotvUPTest, WithoutChosenCodesAnEndingCodeZeroIsReasonOne)
     // No average earnings without an average: no earnings text.
     EXPECT_TRUE(cist(id).vedl.kvalifikace.isEmpty());
 }
+
+TEST_F(CBoZdrojPotvUPTest, ParentalLeaveSplitsTheInsuredPeriod)
+{
+    // Parental leave (component 2500) from 10 to 20 March 2010 is no insurance: the period
+    // from the insurance start ends on 9 March and a new one runs from 21 March to the end of
+    // the relation.
+    const qint32 id =
+        odchazejici(0, {nepritomnost(2500, 1, InitDatum(2010, 3, 10), InitDatum(2010, 3, 20))});
+    definice(kLstUP, CBoZdrojPotvUP::kKodData);
+    VolbyZapListTest volby;
+    volby.m_volby = CAoVolbyZapList{CAoObdobi(3, 2010), CAoObdobi(3, 2010), false, {}};
+    spustitPotvrzeni(kLstUP, &volby);
+    const Potvrzeni p = cist(id);
+    ASSERT_EQ(p.obdobi.size(), 2u);
+    EXPECT_EQ(p.obdobi[0].od, InitDatum(2005, 1, 1));
+    EXPECT_EQ(p.obdobi[0].doDne, InitDatum(2010, 3, 9));
+    EXPECT_EQ(p.obdobi[1].od, InitDatum(2010, 3, 21));
+    EXPECT_EQ(p.obdobi[1].doDne, InitDatum(2010, 3, 31));
+    EXPECT_EQ(p.vedl.zamestnani,
+              QStringLiteral(" 1. 1.2005\n 9. 3.2010\n21. 3.2010\n31. 3.2010\n"));
+}

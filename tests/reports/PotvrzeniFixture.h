@@ -17,11 +17,13 @@
 #include "VyplatniceFixture.h"
 #include "common/CAoPracNepritS.h"
 #include "common/CAoPracPomerS.h"
+#include "common/CBoNeprS.h"
 #include "reports/CBoZdrojPotvrzObdobi.h"
 #include "reports/CBoZdrojeTovarna.h"
 #include "reports/ZdrojePotvrzeni.h"
 
 #include <optional>
+#include <vector>
 
 // The clerk's choice in the period dialog; none closes it.
 class VolbyZapListTest : public IVolbyZapList
@@ -76,8 +78,9 @@ protected:
 
     // The leaving employee: relation 1 from 1 January 2005 to 31 March 2010, ended for a
     // serious breach of duty, with the March described above and the absences of 2009.
-    // With `prumer` (hundredths, not 0) the average hourly earnings the clerk fixed for March.
-    qint32 odchazejici(qint32 prumer = 0)
+    // With `prumer` (hundredths, not 0) the average hourly earnings the clerk fixed for March,
+    // and the absence items of the March relation month as the absence engine stores them.
+    qint32 odchazejici(qint32 prumer = 0, const std::vector<CBoNeprS>& neprit = {})
     {
         CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
         s.NovyPracovnik();
@@ -99,6 +102,8 @@ protected:
         mes.AddPolozka(celyPolozka(6000, 480, 480, 0x0200));
         if (prumer != 0)
             mes.SetMzdaPlatPevne(prumer, true);
+        for (const CBoNeprS& n : neprit)
+            mes.AddNeprit(n);
         s.m_mesic.InsertPolozka(celyPolozka(6100, kUtvar, kUtvar));
         s.m_mesic.InsertSrazkaPodleKodu(CBoSrazkaS(celyPolozka(5099, 0)));
         CBoSrazkaS vyzivne(celyPolozka(kVyzivne, 0, 3000));
