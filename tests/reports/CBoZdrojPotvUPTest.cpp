@@ -120,3 +120,26 @@ TEST_F(CBoZdrojPotvUPTest, ParentalLeaveSplitsTheInsuredPeriod)
     EXPECT_EQ(p.vedl.zamestnani,
               QStringLiteral(" 1. 1.2005\n 9. 3.2010\n21. 3.2010\n31. 3.2010\n"));
 }
+
+TEST_F(CBoZdrojPotvUPTest, OnlyTheLastFourPeriodsAreKept)
+{
+    // Four short leaves (3-4, 8-9, 13-14 and 18-19 March) make five periods; the first, from
+    // the insurance start to 2 March, is dropped.
+    std::vector<CBoNeprS> volna;
+    for (quint16 den : {3, 8, 13, 18})
+        volna.push_back(
+            nepritomnost(2500, den, InitDatum(2010, 3, den), InitDatum(2010, 3, quint16(den + 1))));
+    const qint32 id = odchazejici(0, volna);
+    definice(kLstUP, CBoZdrojPotvUP::kKodData);
+    VolbyZapListTest volby;
+    volby.m_volby = CAoVolbyZapList{CAoObdobi(3, 2010), CAoObdobi(3, 2010), false, {}};
+    spustitPotvrzeni(kLstUP, &volby);
+    const Potvrzeni p = cist(id);
+    ASSERT_EQ(p.obdobi.size(), 4u);
+    const quint16 od[] = {5, 10, 15, 20};
+    const quint16 do_[] = {7, 12, 17, 31};
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(p.obdobi[i].od, InitDatum(2010, 3, od[i])) << i;
+        EXPECT_EQ(p.obdobi[i].doDne, InitDatum(2010, 3, do_[i])) << i;
+    }
+}
