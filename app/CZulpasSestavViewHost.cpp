@@ -23,11 +23,13 @@
 #include "reports/CBoZdrojeTovarna.h"
 #include "reports/CZulpasZdrojeSestav.h"
 #include "reports/SestavyCssz.h"
+#include "reports/SestavyPotvrzeni.h"
 #include "reports/SestavyVyplatnic.h"
 #include "reports/stores/CDBSestavy.h"
 #include "ui/CUiExportOkno.h"
 #include "ui/CUiSestVybObdOdDo.h"
 #include "ui/CUiSqlParamDlg.h"
+#include "ui/CUiVolbyZapList.h"
 #include "ui/CUiVolbyZdroju.h"
 #include "ui/CUiVyberOrgJedn.h"
 #include "ui/CZulpasProgDlg.h"
@@ -55,6 +57,7 @@ public:
         RegisterZdrojOznamSocp(m_tovarna, &m_volbyZdroju);
         RegisterZdrojRegistrCSSZ(m_tovarna, &m_volbyZdroju);
         RegisterZdrojReldp09(m_tovarna, &m_volbyZdroju);
+        RegisterZdrojePotvrzeniOkno(m_tovarna, this, okno);
         if (CDaoZulpasData* data = CBoCasovyStav::GetData())
             m_data.Init(*data);
         // User reports of text files go to the data set's print-file folder.
@@ -66,6 +69,7 @@ public:
         RegisterSestavyCssz(m_tisk, &m_data);
         RegisterSestavyDanovychDokladu(m_tisk, &m_data);
         RegisterSestavyReldp09(m_tisk, &m_data);
+        RegisterSestavyPotvrzeni(m_tisk, &m_data);
     }
 
     CDBSestavy m_data;

@@ -12,6 +12,7 @@
 #include "reports/CBoZdrojUzivSestavy.h"
 #include "reports/CBoZdrojZdrPoj.h"
 #include "reports/CBoZdrojZmenyZP.h"
+#include "reports/ZdrojePotvrzeni.h"
 #include "reports/ZdrojeVyplatnic.h"
 
 #include <algorithm>
@@ -87,6 +88,11 @@ CBoZdrojeTovarna& CBoZdrojeTovarna::Vychozi()
         RegisterZdrojOznamSocp(t, nullptr);
         RegisterZdrojRegistrCSSZ(t, nullptr);
         RegisterZdrojReldp09(t, nullptr);
+        RegisterZdrojePotvrzeni(t, nullptr);
+        t.Register(CBoZdrojRELDP09::kKodData, [](const Vstup& v) -> std::unique_ptr<CBoZdroj> {
+            return std::make_unique<CBoZdrojRELDP09>(v.sestavy, v.param, v.definice,
+                                                     CBoZdrojRELDP09::Volby{});
+        });
         return t;
     }();
     return tovarna;

@@ -4,7 +4,8 @@
 #include <QtGlobal>
 
 // One deduction from wages with its creditor on an employment certificate. Only lines with
-// `priznak` set are stored; amounts in hundredths.
+// `priznak` set are stored; amounts in whole crowns, as the engine keeps deductions. The four
+// words carry the item's code, number, period code and kind bits while the rows are made.
 struct CAoP313Pohl
 {
     quint8 priznak = 0;
@@ -20,7 +21,7 @@ struct CAoP313Pohl
     QString ve_prospech;
     qint32 celkem = 0;
     qint32 splatka = 0;
-    qint32 splaceno = 0; // repaid before
-    qint32 srazeno = 0;  // deducted
+    qint32 splaceno = 0; // deducted in the run's months
+    qint32 srazeno = 0;  // deducted before the run (the first month's previous deduction)
     QString rozhodnuti;
 };

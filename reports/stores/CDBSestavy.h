@@ -66,6 +66,8 @@ class CDaoSestNemDavky;
 class CDaoSestRekapitulace;
 class CDaoSestNemDavky09;
 class CDaoSestP313Nesch;
+struct CAoPotvrz313Zapis;
+struct CAoPraxeRadek;
 class CDaoSestP313Pohl;
 class CDaoSestP313Vedl;
 class CDaoSestPlatStyk;
@@ -718,6 +720,9 @@ public:
     // Writes the head of the engine's open employee; a failure is shown and the run goes on.
     void InsertPotvrzHlav(quint16 kodData, const CBoMzdyStroj& stroj, const CAoPotvrzHlav& hlava,
                           const QString& trideni);
+    // The (employee, relation) pairs of the data code's heads, of one employee when `pracovnik`
+    // is not 0, by the employees' sort keys in Czech order.
+    std::vector<std::pair<qint32, quint16>> ListPotvrzHlav(quint16 kodData, qint32 pracovnik);
     // Without a row (or without a record) the record stays.
     void ReadPotvrzHlav(quint16 kodData, qint32 pracovnik, quint16 pomer, CAoPotvrzHlav* hlava);
 
@@ -730,6 +735,15 @@ public:
     // flag. Failures are passed on.
     void InsertP313(quint16 kodData, qint32 pracovnik, quint16 pomer, const CAoP313Vedl* vedl,
                     const std::vector<CAoP313Nesch>* nesch, const std::vector<CAoP313Pohl>* pohl);
+    // The rows of the record of counted practice in place of the firm's and user's previous
+    // ones, in one transaction; a failed write leaves the previous rows and is passed on.
+    void WritePraxe(const std::vector<CAoPraxeRadek>& radky);
+    // The rows by sort text, employee, relation and order.
+    void LoadPraxe(std::vector<CAoPraxeRadek>& radky);
+    // The certificates of a run in place of the previous run's of the data code: heads,
+    // relation rows, periods and reported deductions in one transaction; a failed write leaves
+    // the previous rows and is passed on.
+    void WritePotvrz313(quint16 kodData, const std::vector<CAoPotvrz313Zapis>& zapisy);
     // Periods by start, end and kind, deductions by table, order and kind, appended.
     void ReadP313(quint16 kodData, qint32 pracovnik, quint16 pomer, CAoP313Vedl* vedl,
                   std::vector<CAoP313Nesch>& nesch, std::vector<CAoP313Pohl>& pohl);

@@ -1,15 +1,23 @@
 // The confirmation stores of the report data service: the head of a confirmation and the
 // further data, excluded periods and deductions of an employment certificate.
 
+#include "db/CDaoException.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoODBCRecordset.h"
+#include "db/CDaoTransScopeGuard.h"
+#include "db/CDaoZulpasData.h"
 #include "db/recordsets/ZsestPotvrzeniRecordsets.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
+#include "reports/stores/CAoPotvrz313Zapis.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/SestavySqlKlauzule.h"
 #include "reports/stores/SestavyTabulka.h"
 #include "reports/stores/TruncateText.h"
+
+#include <QCollator>
+#include <QLocale>
+#include <algorithm>
 
 namespace {
 
@@ -138,7 +146,8 @@ struct VazbaPotvrzHlav
         p("kod_data", k.kodData);
         p("cislo_prukaz", TruncateText(z.hlava.cislo_prukaz, 255));
         p("uplne_jmeno", TruncateText(z.hlava.uplne_jmeno, 255));
-        p("rodne_cislo", TruncateText(z.hlava.rodne_cislo, 12));
+        // A birth number is never cut: a shortened one names another person.
+        p("rodne_cislo", z.hlava.rodne_cislo);
         p("datum_narozeni", z.hlava.datum_narozeni);
         p("adresa_cast1", TruncateText(z.hlava.adresa_cast1, 80));
         p("adresa_cast2", TruncateText(z.hlava.adresa_cast2, 80));
@@ -181,6 +190,36 @@ CDaoSqlText CDBSestavy::potvrzFiltr(quint16 kodData, qint32 pracovnik, quint16 p
     return CDaoSqlText(m_uzivFiltr + QStringLiteral(" AND kod_data=") + SqlCislo(kodData) +
                        QStringLiteral(" AND pracovnik_id=") + SqlCislo(pracovnik) +
                        QStringLiteral(" AND pomer_id=") + SqlCislo(pomer));
+}
+
+std::vector<std::pair<qint32, quint16>> CDBSestavy::ListPotvrzHlav(quint16 kodData,
+                                                                   qint32 pracovnik)
+{
+    struct Hlava
+    {
+        QString trideni;
+        qint32 pracovnik;
+        quint16 pomer;
+    };
+    std::vector<Hlava> hlavy;
+    CDaoSestPotvHlav rs(m_database);
+    QString filtr = m_uzivFiltr + QStringLiteral(" AND kod_data=") + SqlCislo(kodData);
+    if (pracovnik != 0)
+        filtr += QStringLiteral(" AND pracovnik_id=") + SqlCislo(pracovnik);
+    rs.m_strFilter = CDaoSqlText(filtr);
+    rs.m_strSort = QStringLiteral("pracovnik_id, pomer_id");
+    rs.Open();
+    for (; !rs.IsEOF(); rs.MoveNext())
+        hlavy.push_back({rs.m_vtrideni, rs.m_pracovnik_id, static_cast<quint16>(rs.m_pomer_id)});
+    rs.Close();
+    QCollator razeni{QLocale(QLocale::Czech, QLocale::CzechRepublic)};
+    std::stable_sort(hlavy.begin(), hlavy.end(), [&razeni](const Hlava& a, const Hlava& b) {
+        return razeni.compare(a.trideni, b.trideni) < 0;
+    });
+    std::vector<std::pair<qint32, quint16>> klice;
+    for (const Hlava& h : hlavy)
+        klice.emplace_back(h.pracovnik, h.pomer);
+    return klice;
 }
 
 void CDBSestavy::ReadPotvrzHlav(quint16 kodData, qint32 pracovnik, quint16 pomer, CAoPotvrzHlav* h)
@@ -256,6 +295,40 @@ void CDBSestavy::InsertP313(quint16 kodData, qint32 pracovnik, quint16 pomer,
         }
     }
     stav->CommitTrans();
+}
+
+void CDBSestavy::WritePotvrz313(quint16 kodData, const std::vector<CAoPotvrz313Zapis>& zapisy)
+{
+    static const SestavyTabulka<VazbaPotvrzHlav> hlavy;
+    static const SestavyTabulka<VazbaP313Vedl> vedlejsi;
+    static const SestavyTabulka<VazbaP313Nesch> neschopnosti;
+    static const SestavyTabulka<VazbaP313Pohl> pohledavky;
+    CDaoTransScopeGuard scope(m_data->GetTransScope());
+    const CDaoSqlText filtr = StoreFiltr(static_cast<qint16>(kodData));
+    // A failed delete has been shown; it ends the write, so the previous rows stay whole.
+    const auto smazat = [&](auto&& rs) {
+        rs.m_strFilter = filtr;
+        if (!rs.DeleteByFilter())
+            throw CDaoException(CDaoException::kNotUpdatable, rs.GetDefaultSQL(),
+                                QStringLiteral("The previous rows could not be removed."));
+    };
+    smazat(CDaoSestPotvHlav(m_database));
+    smazat(CDaoSestP313Vedl(m_database));
+    smazat(CDaoSestP313Nesch(m_database));
+    smazat(CDaoSestP313Pohl(m_database));
+    for (const CAoPotvrz313Zapis& z : zapisy) {
+        const qint32 pracovnik = z.hlava.pracovnik_id;
+        const quint16 pomer = z.hlava.pomer_id;
+        zapsatRadek(hlavy, {pracovnik, z.trideni, z.hlava}, kodData);
+        if (z.vedl)
+            zapsatRadek(vedlejsi, {pracovnik, pomer, *z.vedl}, kodData);
+        for (const CAoP313Nesch& n : z.nesch)
+            zapsatRadek(neschopnosti, {pracovnik, pomer, n}, kodData);
+        for (const CAoP313Pohl& p : z.pohl)
+            if (p.priznak != 0)
+                zapsatRadek(pohledavky, {pracovnik, pomer, p}, kodData);
+    }
+    scope.Commit();
 }
 
 void CDBSestavy::ReadP313(quint16 kodData, qint32 pracovnik, quint16 pomer, CAoP313Vedl* vedl,

@@ -73,9 +73,10 @@ TEST_F(PotvrzeniTest, TheHeadIsCutToItsColumnsAndReadBack)
 
     CAoPotvrzHlav cteno;
     m_sestavy.ReadPotvrzHlav(18, 12, 2, &cteno);
-    // Width 255: 251 characters and "..."; width 12: 8 and "..."; 80 of 80 stay.
+    // Width 255: 251 characters and "..."; 80 of 80 stay. A birth number is never cut: a
+    // shortened one would name another person.
     EXPECT_EQ(cteno.uplne_jmeno, QString(251, u'N') + QStringLiteral("..."));
-    EXPECT_EQ(cteno.rodne_cislo, QStringLiteral("80010112..."));
+    EXPECT_EQ(cteno.rodne_cislo, QStringLiteral("8001011234567"));
     EXPECT_EQ(cteno.adresa_cast1, QString(80, u'A'));
     EXPECT_EQ(cteno.pracovnik_id, 12);
     EXPECT_EQ(cteno.pomer_id, 2);

@@ -2,6 +2,7 @@
 // source and printed into a PDF file, read back with pdftotext.
 
 #include "../reports/VyplatniceFixture.h"
+#include "TiskDoPdf.h"
 #include "common/CAoAdresa.h"
 #include "common/Transliterace.h"
 #include "reports/CBoSestava.h"
@@ -10,9 +11,7 @@
 #include "reports/SestavyVyplatnic.h"
 #include "support/PdfText.h"
 #include "support/TempFolder.h"
-#include "ui/CUiSestavyTisk.h"
 
-#include <QPrinter>
 #include <gtest/gtest.h>
 
 namespace {
@@ -40,13 +39,7 @@ protected:
             return {};
         sestavy.AddSestava(12, *param);
         const QString cesta = slozka.file(QStringLiteral("listky.pdf"));
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(cesta);
-        CUiSestavyTisk tisk(sestavy);
-        tisk.OnPrint(printer);
-        m_vytisknuto = tisk.VytisknutoStran();
-        tisk.OnEndPrinting(false);
+        m_vytisknuto = TisknoutDoPdf(sestavy, cesta);
         return cesta;
     }
 

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "common/CAoSestParam.h"
+#include "reports/CBoSestava.h"
+
+#include <QString>
+#include <QtGlobal>
+#include <array>
+
+class CAoSestStrana;
+class CDBSestavy;
+struct CAoTiskInfo;
+
+// The base of the printed certificates over a period: the report's options (a check box of the
+// parameter page is stored as 0 when ticked, and a missing line reads 0), its six free texts,
+// and the page frame of 202 x 288 mm centred on a narrower printable area. A page's elements
+// are built from the work tables when it is drawn.
+class CBoSestPotvrzObdobi : public CBoSestava
+{
+public:
+    static constexpr int kSirkaRamu = 2020;
+    static constexpr int kVyskaRamu = 2880;
+
+    CBoSestPotvrzObdobi(int druh, CDBSestavy* sestavy, const CAoSestParam& param);
+
+    void DrawPage(CAoTiskInfo& info) override;
+    // The left shift of the frame on a printable area of the width (0 when it fits).
+    static int GetPosunRamu(int sirkaPlochy, bool nasirku);
+
+    // Flags 1 and 2: page 1 and page 2 printed; 3 to 7 from lines 3, 4, 5, 8 and 10.
+    bool GetPriznak(int cislo) const { return m_priznaky.at(static_cast<size_t>(cislo - 1)); }
+    bool IsJednaStrana() const { return m_jednaStrana; }
+    const QString& GetVolnyText(int i) const { return m_texty.at(static_cast<size_t>(i)); }
+    // The employer's name and telephone from the free texts (full name; else surname and first
+    // name; else the report's contact), the telephone with the extension; `spojit` joins them;
+    // `funkce` adds the function of the sixth text.
+    QString FormatZamestnavatel(bool spojit, bool funkce = false) const;
+
+protected:
+    // Fills the page's elements from the work tables.
+    virtual void BuildStrana(CAoSestStrana& strana) = 0;
+    void ParseParams();
+
+    CDBSestavy* m_sestavy = nullptr;
+
+private:
+    std::array<bool, 7> m_priznaky{};
+    bool m_jednaStrana = false;
+    std::array<QString, 6> m_texty;
+};

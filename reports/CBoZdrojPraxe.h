@@ -1,0 +1,32 @@
+#pragma once
+
+#include "reports/CBoZdroj.h"
+#include "reports/stores/CAoPraxeRadek.h"
+
+#include <QtGlobal>
+#include <set>
+#include <vector>
+
+class CBoZdrojeTovarna;
+
+// The record of counted practice (data code 43): the earlier-practice records of every
+// relation of the selected employees, with the texts the printed record shows beside them.
+// They are written once per employee and run, all in the run's finishing step.
+class CBoZdrojPraxe : public CBoZdroj
+{
+public:
+    static constexpr quint16 kKodData = 43;
+
+    CBoZdrojPraxe(CDBSestavy* sestavy, const CAoZdrojParam& param);
+
+    bool ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2) override;
+    void FlushData() override;
+
+    const std::vector<CAoPraxeRadek>& GetRadky() const { return m_radky; }
+
+private:
+    std::vector<CAoPraxeRadek> m_radky;
+    std::set<qint32> m_hotovi;
+};
+
+void RegisterZdrojPraxe(CBoZdrojeTovarna& tovarna);

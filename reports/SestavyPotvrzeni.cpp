@@ -1,0 +1,27 @@
+#include "reports/SestavyPotvrzeni.h"
+
+#include "common/CAoSestParam.h"
+#include "reports/CBoSestPotvUP.h"
+#include "reports/CBoSestPotvrz313.h"
+#include "reports/CBoSestavyTovarna.h"
+
+#include <memory>
+
+namespace {
+
+template <class Sestava>
+void registrovatPotvrzeni(CBoSestavyTovarna& tovarna, const char* trida, CDBSestavy* sestavy)
+{
+    tovarna.Registrovat(QString::fromLatin1(trida), [sestavy](int kod, const CAoSestParam& param) {
+        return std::make_unique<Sestava>(kod, sestavy, param);
+    });
+}
+
+} // namespace
+
+void RegisterSestavyPotvrzeni(CBoSestavyTovarna& tovarna, CDBSestavy* sestavy)
+{
+    registrovatPotvrzeni<CBoSestPotvrz313>(tovarna, "CBoSestPotvrz313", sestavy);
+    registrovatPotvrzeni<CBoSestPriloh313>(tovarna, "CBoSestPriloh313", sestavy);
+    registrovatPotvrzeni<CBoSestPotvUP>(tovarna, "CBoSestPotvUP", sestavy);
+}

@@ -1,0 +1,12 @@
+#include "reports/ZdrojePotvrzeni.h"
+
+#include "reports/CBoZdrojPotvUP.h"
+#include "reports/CBoZdrojPotvrz313.h"
+#include "reports/CBoZdrojPraxe.h"
+
+void RegisterZdrojePotvrzeni(CBoZdrojeTovarna& tovarna, IVolbyZapList* volby)
+{
+    RegisterZdrojePotvrz313(tovarna, volby);
+    RegisterZdrojPotvUP(tovarna, volby);
+    RegisterZdrojPraxe(tovarna);
+}

@@ -1,0 +1,62 @@
+// The store of the record of counted practice (ZSEST_PPOMER_PRAXE).
+
+#include "db/recordsets/ZsestPotvrzeniRecordsets.h"
+#include "reports/stores/CAoPraxeRadek.h"
+#include "reports/stores/CDBSestavy.h"
+#include "reports/stores/NahradaRadku.h"
+#include "reports/stores/SestavyTabulka.h"
+#include "reports/stores/TruncateText.h"
+
+namespace {
+
+struct VazbaPraxe
+{
+    static constexpr const char* kTabulka = "ZSEST_PPOMER_PRAXE";
+    using Zapis = CAoPraxeRadek;
+    template <class Pruchod>
+    void operator()(Pruchod& p, const Zapis& z, const SestavyKontext& k) const
+    {
+        p("firma_id", k.firmaId);
+        p("uzivatel_id", k.uzivatelId);
+        p("pracovnik_id", z.pracovnik_id);
+        p("pomer_id", static_cast<qint16>(z.pomer_id));
+        p("uplne_jmeno", TruncateText(z.uplne_jmeno, 255));
+        p("poradi", z.poradi);
+        p("praxe_zac", z.praxe_zac);
+        p("praxe_kon", z.praxe_kon);
+        p("kraceni_kod", z.kraceni_kod);
+        p("delka_dny", z.delka_dny);
+        p("kratit_vzdel", z.kratit_vzdel);
+        p("trideni", TruncateText(z.trideni, 255));
+    }
+};
+
+} // namespace
+
+void CDBSestavy::WritePraxe(const std::vector<CAoPraxeRadek>& radky)
+{
+    nahraditRadky<VazbaPraxe, CDaoSestPPomerPrax>(CDaoSqlText(m_uzivFiltr), radky);
+}
+
+void CDBSestavy::LoadPraxe(std::vector<CAoPraxeRadek>& radky)
+{
+    radky.clear();
+    CDaoSestPPomerPrax rs(m_database);
+    rs.m_strFilter = CDaoSqlText(m_uzivFiltr);
+    rs.m_strSort = QStringLiteral("trideni, pracovnik_id, pomer_id, poradi");
+    rs.Open();
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        CAoPraxeRadek r;
+        r.pracovnik_id = rs.m_pracovnik_id;
+        r.pomer_id = static_cast<quint16>(rs.m_pomer_id);
+        r.poradi = rs.m_poradi;
+        r.uplne_jmeno = rs.m_uplne_jmeno;
+        r.praxe_zac = rs.m_praxe_zac;
+        r.praxe_kon = rs.m_praxe_kon;
+        r.kraceni_kod = rs.m_kraceni_kod;
+        r.delka_dny = rs.m_delka_dny;
+        r.kratit_vzdel = rs.m_kratit_vzdel;
+        r.trideni = rs.m_trideni;
+        radky.push_back(r);
+    }
+}

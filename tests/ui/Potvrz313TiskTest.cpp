@@ -1,0 +1,92 @@
+// The employment certificate of an employee who left on 31 March 2010, made by its report
+// source from the month the program computed and stored, printed into a PDF file through the
+// print device and read back with pdftotext.
+
+#include "PotvrzeniTisk.h"
+#include "common/Transliterace.h"
+#include "support/PdfText.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString bezDiakritiky(const char* text)
+{
+    return RemoveDiakritika(QString::fromUtf8(text));
+}
+
+using Potvrz313TiskTest = PotvrzeniTiskFixture;
+
+// Every option ticked (an empty parameter list): both pages.
+TEST_F(Potvrz313TiskTest, BothPagesCarryTheEmploymentTheIncapacityAndTheDeductions)
+{
+    odchazejici();
+    definiceTexty(76, 76, QString(), QStringLiteral("\nPavel Krátký\n\n\n602 111 222\n"));
+    spustitPotvrzeni(76, nullptr);
+    TempFolder slozka;
+    const QString cesta = tisknout(76, slozka);
+    EXPECT_EQ(m_vytisknuto, 2);
+    ASSERT_EQ(PdfPocetStran(cesta), 2);
+
+    const QString prvni = PdfTextStrany(cesta, 1);
+    for (const char* text :
+         {"POTVRZENI O ZAMESTNANI", "Pan/pani: Petr Dvorak", "1. 1.2005", "31. 3.2010",
+          "v pracovnim pomeru", "Pracovni pomer byl skoncen zamestnavatelem", "Soustruznik",
+          "V poslednich 380 dnech"}) {
+        EXPECT_TRUE(prvni.contains(QString::fromUtf8(text))) << text << "\n" << prvni.toStdString();
+    }
+    // The birth number one character per box.
+    EXPECT_TRUE(prvni.contains(QStringLiteral("7 0 0 1 0 1 1 2 3 4"))) << prvni.toStdString();
+    // One incapacity: 17 March to 10 April 2009, 25 days, also the total.
+    EXPECT_TRUE(prvni.contains(QStringLiteral("17. 3.2009 10. 4.2009 25 Nemoc")))
+        << prvni.toStdString();
+    EXPECT_TRUE(prvni.contains(QStringLiteral("celkem dnu 25"))) << prvni.toStdString();
+
+    const QString druha = PdfTextStrany(cesta, 2);
+    // Maintenance: current 3 000, no arrears (struck), the 3 000 deducted in March, to the
+    // mother, by the court's decision (the amounts sit in the middle of their row, below the
+    // texts' first lines); the loan: 4 000 left, 1 000 a month, 1 000 repaid.
+    EXPECT_TRUE(druha.contains(bezDiakritiky(
+        "1. 3.2010 Výživné Marie Dvořáková Rozsudek OS Praha 3000 3000 12 C 34/2008")))
+        << druha.toStdString();
+    EXPECT_TRUE(druha.contains(bezDiakritiky("Půjčka 4000 1000 1000"))) << druha.toStdString();
+    // The employer's contact from the free texts with the telephone joined.
+    EXPECT_TRUE(druha.contains(bezDiakritiky("Pavel Krátký, 602 111 222"))) << druha.toStdString();
+}
+
+// Only page 2 ticked off ("1" in line 1) and the incapacity block left out ("1" in line 2).
+TEST_F(Potvrz313TiskTest, TheOptionsLeaveOutThePageAndTheIncapacityBlock)
+{
+    odchazejici();
+    definice(76, 76, QStringLiteral("0\n1\n1\n"));
+    spustitPotvrzeni(76, nullptr);
+    TempFolder slozka;
+    const QString cesta = tisknout(76, slozka);
+    ASSERT_EQ(PdfPocetStran(cesta), 1);
+    const QString prvni = PdfTextStrany(cesta, 1);
+    EXPECT_TRUE(prvni.contains(QStringLiteral("POTVRZENI O ZAMESTNANI"))) << prvni.toStdString();
+    EXPECT_FALSE(prvni.contains(QStringLiteral("380 dnech"))) << prvni.toStdString();
+    EXPECT_FALSE(prvni.contains(QStringLiteral("Vyzivne"))) << prvni.toStdString();
+}
+
+// The attachment prints the certificate's rows of the same run: the incapacity always; the
+// identity number left out ("1" in line 3) takes its cell with it.
+TEST_F(Potvrz313TiskTest, TheAttachmentListsTheIncapacityOfTheCertificate)
+{
+    odchazejici();
+    definice(76, 76);
+    definice(79, 76, QStringLiteral("0\n1\n1\n1\n"));
+    spustitPotvrzeni(76, nullptr);
+    TempFolder slozka;
+    const QString cesta = tisknout(79, slozka);
+    ASSERT_EQ(PdfPocetStran(cesta), 1);
+    const QString text = PdfTextStrany(cesta, 1);
+    for (const char* hledany :
+         {"PRILOHA K POTVRZENI O ZAMESTNANI", "Pan/pani: Petr Dvorak", "Datum Pocet dnu",
+          "17. 3.2009 10. 4.2009 25 Nemoc", "celkem dnu 25", "Rodne cislo: 7 0 0 1 0 1 1 2 3 4"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(hledany))) << hledany << "\n"
+                                                               << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Cislo OP"))) << text.toStdString();
+}
+
+} // namespace

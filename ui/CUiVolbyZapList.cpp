@@ -1,0 +1,36 @@
+#include "ui/CUiVolbyZapList.h"
+
+#include "common/CAoPomeryVyber.h"
+#include "db/CDaoZulpasData.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "reports/ZdrojePotvrzeni.h"
+#include "ui/CUiVyberZapList.h"
+
+#include <QWidget>
+
+CUiVolbyZapList::CUiVolbyZapList(QObject* vlastnik, QWidget* okno) : QObject(vlastnik), m_okno(okno)
+{
+}
+
+bool CUiVolbyZapList::ZvolitZapList(qint32 pracovnik, const std::vector<CAoObdobi>& mesice,
+                                    CAoVolbyZapList& volby)
+{
+    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    CAoPomeryVyber pomery;
+    if (pracovnik != 0 && stav && CBoCasovyStav::GetData())
+        CBoCasovyStav::GetData()->LoadPomeryVyber(stav->GetFirma(), pracovnik, volby.po, pomery);
+    CUiVyberZapList dialog(pracovnik != 0 ? &pomery : nullptr, m_okno);
+    dialog.SetObdobi(mesice, volby.od, volby.po);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    volby.od = dialog.GetOd();
+    volby.po = dialog.GetDo();
+    volby.ukoncene = dialog.GetRozsah() == 0;
+    volby.pomery = dialog.GetVybranePomery();
+    return true;
+}
+
+void RegisterZdrojePotvrzeniOkno(CBoZdrojeTovarna& tovarna, QObject* vlastnik, QWidget* okno)
+{
+    RegisterZdrojePotvrzeni(tovarna, new CUiVolbyZapList(vlastnik, okno));
+}
