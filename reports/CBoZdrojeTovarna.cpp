@@ -89,10 +89,6 @@ CBoZdrojeTovarna& CBoZdrojeTovarna::Vychozi()
         RegisterZdrojRegistrCSSZ(t, nullptr);
         RegisterZdrojReldp09(t, nullptr);
         RegisterZdrojePotvrzeni(t, nullptr);
-        t.Register(CBoZdrojRELDP09::kKodData, [](const Vstup& v) -> std::unique_ptr<CBoZdroj> {
-            return std::make_unique<CBoZdrojRELDP09>(v.sestavy, v.param, v.definice,
-                                                     CBoZdrojRELDP09::Volby{});
-        });
         return t;
     }();
     return tovarna;
