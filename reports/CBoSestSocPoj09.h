@@ -2,6 +2,7 @@
 
 #include "common/CAoSestParam.h"
 #include "reports/CBoSestava.h"
+#include "reports/stores/CAoPrehlSocpRadek.h"
 
 #include <QPoint>
 #include <QString>
@@ -11,7 +12,6 @@
 
 class CAoSestStrana;
 class CDBSestavy;
-struct CAoPrehlSocpRadek;
 struct CAoTiskInfo;
 
 // The 2009 lists of the insured relations of each social security office (report kind 82):
