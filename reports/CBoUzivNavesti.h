@@ -118,6 +118,12 @@ private:
     bool GetStatHodnotaFirma(CAoHodnotaNavesti& v, qint32 id);
     bool GetHodnotaPracovnikUziv(CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a);
     bool GetStatHodnotaPracovnik(CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a);
+    // The employee's tax, insurance and wage-cost variables; `a.rezim` is the origin mode.
+    bool GetHodnotaPracovnikDan(CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a);
+    bool GetHodnotaPracovnikPojisteni(CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a);
+    // The employee's state against the period, headcounts and department assignment.
+    bool GetHodnotaPracovnikStav(CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a);
+    bool GetHodnotaPracovnikUtvar(CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a);
     bool GetHodnotaPomerUziv(CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a);
     bool GetHodnotaPomerSoucetUziv(CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a);
     bool GetHodnotaMzdaUziv(CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a);

@@ -135,6 +135,14 @@ bool CBoUzivNavesti::GetHodnotaPracovnikUziv(CAoHodnotaNavesti& v, qint32 id,
         return true;
     }
 
+    {
+        CAoArgNavesti arg = a;
+        arg.rezim = (a.oprava == 1 || a.oprava == 4) ? 2 : 0;
+        if (GetHodnotaPracovnikDan(v, id, arg) || GetHodnotaPracovnikPojisteni(v, id, arg) ||
+            GetHodnotaPracovnikStav(v, id, arg) || GetHodnotaPracovnikUtvar(v, id, arg))
+            return true;
+    }
+
     // The pay-out of the month: its way and the address or bank connection it names (ways 1, 2
     // and 6 an address, 3 a bank connection; 0 neither).
     quint8 zpusob = 0;

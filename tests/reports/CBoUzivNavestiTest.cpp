@@ -6,6 +6,8 @@
 
 #include "../payroll/engine/CelyMesicFixture.h"
 #include "common/CAoUSestNavesti.h"
+#include "db/CDaoUtvarHodnoty.h"
+#include "db/CDaoZulpasData.h"
 
 #include <optional>
 
@@ -305,4 +307,175 @@ TEST_F(CBoUzivNavestiTest, HeadcountAndDayCountsOfRelations)
         const CAoHodnotaNavesti v = hodnota(p.id, a);
         EXPECT_TRUE(v == p.ocekavano) << v.ToVariant().toString().toStdString();
     }
+}
+
+namespace {
+
+// Evaluates the employee-family ids for the open employee and compares each with its value.
+void porovnej(CBoUzivNavesti& navesti, const CAoUSestNavesti& katalog, CBoMzdyStroj& s,
+              std::initializer_list<std::pair<qint32, CAoHodnotaNavesti>> pripady,
+              quint16 oprava = 0)
+{
+    for (const auto& [id, ocekavano] : pripady) {
+        SCOPED_TRACE(id);
+        const CAoUSestNavesti::Polozka* p = katalog.FindPolozka(id);
+        ASSERT_NE(p, nullptr);
+        CAoArgNavesti a;
+        a.stroj = &s;
+        a.oprava = oprava;
+        const CAoHodnotaNavesti v = navesti.GetHodnota(*p, a);
+        EXPECT_TRUE(v == ocekavano) << v.ToVariant().toString().toStdString();
+    }
+}
+
+} // namespace
+
+// The tax and insurance of March 2009 for 30 000 Kč of wages (20 000 + 10 000): the employee
+// pays 6.5 % social (1 950) and 4.5 % health insurance (1 350), the employer 25 % (7 500) and
+// 9 % (2 700); the tax base is the super-gross 30 000 + 10 200 = 40 200, the advance 15 % of it
+// 6 030, less the taxpayer's discount 2 070 (24 840 / 12) 3 960; the net wage 30 000 - 1 950 -
+// 1 350 - 3 960 = 22 740; the employer's costs 30 000 + 10 200 = 40 200. The declaration signed in
+// the first quarter asks for the settlement of last year (its record is made with the request).
+TEST_F(CBoUzivNavestiTest, TaxAndInsuranceOfTheMonth)
+{
+    CBoMzdyStroj& s = spocitejDva();
+    porovnej(m_navesti, m_katalog, s,
+             {
+                 {12109, qint32(6030)},    {12093, qint32(6030)},  {12110, qint32(0)},
+                 {12111, qint32(4020000)}, {12171, qint32(30000)}, {12609, qint32(2070)},
+                 {12643, qint32(-2070)},   {12644, qint32(3960)},  {12606, qint32(3960)},
+                 {12608, qint32(3960)},    {12604, qint32(0)},     {12083, qint32(0)},
+                 {12236, qint32(1)},       {12235, qint32(1)},     {12659, qint32(0)},
+                 {12237, qint32(0)},       {12215, qint32(0)},     {12192, qint32(1)},
+                 {12091, qint32(0)},       {12291, qint32(1950)},  {12293, qint32(1350)},
+                 {12292, qint32(7500)},    {12294, qint32(2700)},  {12289, qint32(9450)},
+                 {12290, qint32(4050)},    {12286, qint32(30000)}, {12285, qint32(30000)},
+                 {12108, qint32(22740)},   {12230, qint32(22740)}, {13107, qint32(0)},
+                 {13106, qint32(22740)},   {12297, qint32(40200)}, {12256, QString()},
+             });
+    // The month's advance stays its own also when the column asks for the corrections only;
+    // the tax of the corrections is none.
+    porovnej(m_navesti, m_katalog, s, {{12093, qint32(6030)}, {12109, qint32(0)}}, 4);
+    // Last year's gifts from the deductions entered in its tax record; without last year's
+    // record neither gifts nor a settlement request.
+    CAoDanRok* loni = s.GetDanRok(2008);
+    ASSERT_NE(loni, nullptr);
+    loni->SetOdpocty(0, 0, 0, 5000, 5000, 0, 0, 0, 0, false, false);
+    porovnej(m_navesti, m_katalog, s, {{12091, qint32(5000)}, {12192, qint32(0)}});
+    s.RemoveDanRok(s.FindDanRokPos(2008), false, false);
+    porovnej(m_navesti, m_katalog, s, {{12091, qint32(0)}, {12192, qint32(0)}});
+}
+
+// The state of the relations against March 2009 and the headcounts: two relations running
+// the whole month, each present every day, make one person.
+TEST_F(CBoUzivNavestiTest, StandingAndHeadcountsOfTheEmployee)
+{
+    CBoMzdyStroj& s = spocitejDva();
+    porovnej(m_navesti, m_katalog, s,
+             {
+                 {12150, qint32(0)},
+                 {12463, qint32(1)},
+                 {12461, qint32(0)},
+                 {12465, qint32(0)},
+                 {12470, qint32(0)},
+                 {12471, qint32(0)},
+                 {12119, qint32(1)},
+                 {13144, qint32(0)},
+                 {13145, qint32(0)},
+                 {12409, qint32(1000)},
+                 {12411, qint32(1000)},
+                 {12410, qint32(1000)},
+                 {12412, qint32(1000)},
+                 {12431, qint32(1000)},
+             });
+}
+
+// A relation ending on 30 March is not counted on the last day of the month, one ending on
+// the 31st is; an agreement on work activity counts in the number of persons but not in the
+// registered headcount.
+TEST_F(CBoUzivNavestiTest, HeadcountOnTheLastDayOfTheMonth)
+{
+    CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+    struct Konec
+    {
+        quint16 den;
+        bool dohoda;
+        qint32 evidencni; // 12412
+        qint32 pocet;     // 12431
+    };
+    for (const Konec k :
+         {Konec{30, false, 0, 0}, Konec{31, false, 1000, 1000}, Konec{31, true, 0, 1000}}) {
+        SCOPED_TRACE(testing::Message() << k.den << (k.dohoda ? " agreement" : ""));
+        CBoMzdyStroj& s = spocitej(3, 2009, {Pomer{}}, [&](CBoMzdyStroj& stroj) {
+            stroj.m_pomery.front().prackon = InitDatum(2009, 3, k.den);
+            if (k.dohoda)
+                stroj.m_pomery.front().druh = 3; // an agreement on work activity
+        });
+        porovnej(m_navesti, m_katalog, s,
+                 {{12412, k.evidencni},
+                  {12431, k.pocet},
+                  {12471, qint32(1)},
+                  {12465, qint32(1)},
+                  {12150, qint32(2)}});
+    }
+}
+
+// The departments of the assignment item 6100 (department 1 in its rate, department 2 in its
+// amount, flag 0x0200 a transition) and the route between the cash desk "Pokladna" (POK), the
+// departments of settlement group 1 (UST) and the others (ZAH).
+TEST_F(CBoUzivNavestiTest, DepartmentsAndTheirRoute)
+{
+    CDaoZulpasData& data = *CBoCasovyStav::GetData();
+    const auto utvar = [&](const char* nazev, quint8 skupina) {
+        CDaoUtvarHodnoty h;
+        h.utvnazev = QString::fromUtf8(nazev);
+        h.ucetni_kod = QStringLiteral("U1;X");
+        h.vyuctgr = skupina;
+        return data.InsertUtvar(true, CBoCasovyStav::GetFirmaId(), h);
+    };
+    const qint32 pok = utvar("Pokladna", 0);
+    const qint32 ust = utvar("Ústředí", 1);
+    const qint32 zah = utvar("Výroba", 0);
+    CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+    CBoMzdyStroj& s = spocitej(3, 2009, {Pomer{}}, [&](CBoMzdyStroj& stroj) {
+        stroj.m_mesic.InsertPolozka(celyPolozka(6100, zah, ust, 0x0200));
+    });
+    CBoMzdaS* prirazeni = s.GetPracMes()->FindPolozka(0, 6100, 0);
+    ASSERT_NE(prirazeni, nullptr);
+    porovnej(m_navesti, m_katalog, s,
+             {{13111, QStringLiteral("Ústředí")},
+              {13112, QStringLiteral("Výroba")},
+              {13113, QStringLiteral("Výroba")},
+              {13115, QStringLiteral("UST->ZAH")},
+              {12138, QStringLiteral("<nezadáno>")},
+              {12160, QString()}});
+    struct Trasa
+    {
+        qint32 d1;
+        qint32 d2;
+        bool prechod;
+        const char* text;
+    };
+    for (const Trasa t :
+         {Trasa{pok, pok, false, "POK"}, Trasa{pok, pok, true, "<POK>"},
+          Trasa{ust, ust, false, "UST"}, Trasa{zah, zah, true, "<ZAH>"},
+          Trasa{pok, ust, true, "POK->UST"}, Trasa{pok, zah, false, "POK-ZAH"},
+          Trasa{ust, pok, false, "UST-POK"}, Trasa{zah, pok, true, "ZAH->POK"},
+          Trasa{ust, ust + 100, false, "UST-ZAH"}, Trasa{zah, ust, true, "ZAH->UST"},
+          Trasa{zah, zah + 100, false, "ZAH-ZAH"}}) {
+        SCOPED_TRACE(t.text);
+        prirazeni->sazba = t.d1;
+        prirazeni->hodnota = t.d2;
+        prirazeni->informace = t.prechod ? 0x0200 : 0;
+        porovnej(m_navesti, m_katalog, s, {{13115, QString::fromUtf8(t.text)}});
+    }
+    // The flag clear names department 1 as the department of the change.
+    porovnej(m_navesti, m_katalog, s, {{13113, QStringLiteral("Výroba")}});
+    // Without the item: no department names, the route not entered.
+    s.GetPracMes()->m_zarazeni.remove_if([](const CBoMzdaS& p) { return p.kod == 6100; });
+    porovnej(m_navesti, m_katalog, s,
+             {{13111, QString()},
+              {13115, QStringLiteral("<nezadáno>")},
+              {12116, QStringLiteral("<nezadáno>")},
+              {12003, QString()}});
 }
