@@ -89,6 +89,9 @@ public:
     qint32 SumStatPomer(quint32 maska, CBoMzdyStroj& stroj, const CBoPomerMes& pomerMes);
     qint32 SumTarifPomer(quint32 maska, CBoMzdyStroj& stroj, const CBoPomerMes& pomerMes,
                          bool prvniVlastni);
+    // The sum of the values of the field that the variable names over the relation month's
+    // items whose statistics mask shares a bit with `maska`.
+    qint32 SumHodnotaStatPomer(quint32 maska, qint32 idNavesti, const CBoPomerMes& pomerMes);
     // One item's value of the field mask under the correction selector.
     static qint32 GetHodnotaPolozky(quint32 maska, const CBoMzdaS& polozka, quint16 oprava);
     static double GetHodnotaPolozkyDes(quint32 maska, const CBoMzdaS& polozka);
@@ -126,6 +129,9 @@ private:
     bool GetHodnotaPracovnikUtvar(CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a);
     bool GetHodnotaPomerUziv(CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a);
     bool GetHodnotaPomerSoucetUziv(CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a);
+    // The relation month's working time, absences, headcounts and standing in the period.
+    bool GetHodnotaPomerSoucetCas(CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a,
+                                  std::list<CAoPracPomerS>::iterator pos);
     bool GetHodnotaMzdaUziv(CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a);
 
     // Whether a range code other than the current month excludes the processed month.

@@ -151,7 +151,8 @@ bool CBoUzivNavesti::GetHodnotaPomerSoucetUziv(CAoHodnotaNavesti& v, qint32 id,
         const CAoVyberMesice vyber = a.seznam == 2
                                          ? CAoVyberMesice{false, true}
                                          : CAoVyberMesice{GetMesicFlag(a.seznam, m_mesicFlag)};
-        if (stroj.IsPomerPos(pos) && evidHodnotaPomeru(v, id, stroj, pos, vyber))
+        if (stroj.IsPomerPos(pos) && (evidHodnotaPomeru(v, id, stroj, pos, vyber) ||
+                                      GetHodnotaPomerSoucetCas(v, id, arg, pos)))
             return true;
     }
     const qint32 kladne = id < 0 ? -id : id;

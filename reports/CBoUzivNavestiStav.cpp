@@ -117,8 +117,6 @@ bool CBoUzivNavesti::GetHodnotaPracovnikStav(CAoHodnotaNavesti& v, qint32 id,
     case 12412:
     case 12431: {
         // Counted on the last day of the period while present in the relation that runs to it.
-        const COleDateTime posledni =
-            InitDatum(obdobi.rok, obdobi.mesic, GetPocetDnu(obdobi.mesic, obdobi.rok));
         CBoPracMes* mesic =
             a.seznam == 2 ? stroj.GetPracMes(false, nullptr, true) : stroj.GetPracMes(q);
         bool pocitan = false;
@@ -129,20 +127,7 @@ bool CBoUzivNavesti::GetHodnotaPracovnikStav(CAoHodnotaNavesti& v, qint32 id,
             const CBoPomerMes* mes = FindPomerMesPomeru(*mesic, pos);
             if (!mes)
                 continue;
-            switch (pos->GetStavObdobi(obdobi)) {
-            case 0:
-            case 1:
-                pocitan = IsPritomen(*mes, posledni, false, true);
-                break;
-            case 2:
-            case 3:
-                pocitan = pos->prackon.GetStatus() == COleDateTime::valid &&
-                          IsDatumEqual(pos->prackon, posledni) &&
-                          IsPritomen(*mes, posledni, false, true);
-                break;
-            default:
-                break;
-            }
+            pocitan = IsPritomenPosledniDen(*pos, *mes, obdobi);
         }
         v = qint32(pocitan ? 1000 : 0);
         return true;

@@ -479,3 +479,77 @@ TEST_F(CBoUzivNavestiTest, DepartmentsAndTheirRoute)
               {12116, QStringLiteral("<nezadáno>")},
               {12003, QString()}});
 }
+
+namespace {
+
+// Evaluates summed relation ids for the relation of the number (0: summed over the employee).
+void porovnejPomer(CBoUzivNavesti& navesti, const CAoUSestNavesti& katalog, CBoMzdyStroj& s,
+                   quint16 pomer,
+                   std::initializer_list<std::pair<qint32, CAoHodnotaNavesti>> pripady)
+{
+    for (const auto& [id, ocekavano] : pripady) {
+        SCOPED_TRACE(testing::Message() << id << " relation " << pomer);
+        const CAoUSestNavesti::Polozka* p = katalog.FindPolozka(id);
+        ASSERT_NE(p, nullptr);
+        CAoArgNavesti a;
+        a.stroj = &s;
+        if (pomer != 0)
+            a.pomerMes = s.GetPracMes()->FindPomer(pomer);
+        const CAoHodnotaNavesti v = navesti.GetHodnota(*p, a);
+        EXPECT_TRUE(v == ocekavano) << v.ToVariant().toString().toStdString();
+    }
+}
+
+} // namespace
+
+// Working time and headcounts of March 2009 (22 working days of 480 minutes, 31 days present):
+// relation 1 full time, relation 2 half time (240 of 480 minutes a day). Each relation is
+// present every day: the presence coefficient is 1000, converted by the agreed time 1000 and
+// 500; shared by the two relations 500 and 250. Both count on the last day, each half of it.
+TEST_F(CBoUzivNavestiTest, WorkingTimeAndHeadcountsOfRelations)
+{
+    CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+    Pomer polovicni;
+    polovicni.cislo = 2;
+    polovicni.mzda = 10000;
+    polovicni.sjednany = 240;
+    polovicni.druh = 1;
+    CBoMzdyStroj& s = spocitej(3, 2009, {Pomer{}, polovicni});
+    porovnejPomer(m_navesti, m_katalog, s, 1,
+                  {{12162, qint32(10560)}, {12029, qint32(10560)}, {12030, qint32(0)},
+                   {12141, qint32(0)},     {12478, qint32(10560)}, {12414, qint32(10560)},
+                   {12686, qint32(10560)}, {12665, qint32(0)},     {12687, qint32(0)},
+                   {12081, qint32(1000)},  {13143, qint32(500)},   {12318, qint32(1000)},
+                   {13142, qint32(500)},   {12082, qint32(1)},     {12136, qint32(0)},
+                   {12427, qint32(500)},   {12390, qint32(500)},   {12456, qint32(1)},
+                   {12457, qint32(0)},     {12454, qint32(0)},     {12468, qint32(0)},
+                   {12118, qint32(1)},     {12311, qint32(3100)},  {12035, qint32(0)},
+                   {12422, qint32(0)},     {12340, qint32(0)}});
+    // Half time: 22 x 240 worked; 3100 present days x 1200 / 2400 weekly minutes.
+    porovnejPomer(m_navesti, m_katalog, s, 2,
+                  {{12162, qint32(5280)},
+                   {12081, qint32(500)},
+                   {13143, qint32(250)},
+                   {12136, qint32(1)},
+                   {12393, qint32(1)},
+                   {12311, qint32(1550)}});
+    // The employee: the sums over both relations.
+    porovnejPomer(m_navesti, m_katalog, s, 0,
+                  {{12162, qint32(15840)},
+                   {12081, qint32(1500)},
+                   {12427, qint32(1000)},
+                   {12082, qint32(2)},
+                   {12136, qint32(1)}});
+}
+
+// April 2009 has Easter Monday (13 April) among its 22 weekdays (the firm's holidays of the
+// year generated): the statistics' worked time leaves its 480 planned minutes out, the plain
+// worked time keeps them.
+TEST_F(CBoUzivNavestiTest, WorkedTimeWithoutThePublicHoliday)
+{
+    CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+    CBoCasovyStav::GetKonfig().GenerujSvatkyRoku(2009, true);
+    CBoMzdyStroj& s = spocitej(4, 2009, {Pomer{}});
+    porovnejPomer(m_navesti, m_katalog, s, 1,
+                  {{12029, qint32(10560)}, {12478, qint32(10080)}, {12686, qint32(10080)}});
+}

@@ -1,0 +1,262 @@
+// The summed relation variables of working time, absences, headcounts and the relation's
+// standing in the period: a relation month's values that add up over the employee's relations.
+
+#include "common/CAoObdobi.h"
+#include "common/CAoPracPomerS.h"
+#include "common/CBoMzdaS.h"
+#include "common/CBoNeprS.h"
+#include "common/Datum.h"
+#include "common/Money.h"
+#include "payroll/core/CAoStavKonfig.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoPomerMes.h"
+#include "payroll/core/CBoPracMes.h"
+#include "payroll/core/CBoSlozkyStav.h"
+#include "payroll/rules/PracovniDoba.h"
+#include "reports/CBoUzivNavesti.h"
+#include "reports/variables/DataMesice.h"
+#include "reports/variables/EvidencniStav.h"
+#include "reports/variables/HodnotyPolozek.h"
+#include "reports/variables/NepritomnostiPomeru.h"
+#include "reports/variables/PredikatyPolozek.h"
+#include "reports/variables/SlozkaValue.h"
+
+#include <array>
+
+namespace {
+
+// The relation is left out of the headcounts: an activity outside the registered headcount or
+// an agreement on work activity.
+bool IsPomerVynechany(const CAoPracPomerS& pomer)
+{
+    return IsPomerPriznak4(pomer) || pomer.IsDohodaPracCinnost();
+}
+
+// An agreement on work activity by the code table of the period's year.
+bool IsDohodaPracCinnostObdobi(const CAoPracPomerS& pomer, const CAoObdobi& obdobi)
+{
+    return obdobi.rok >= 2009 ? pomer.IsDohodaPracCinnost09() : pomer.IsDohodaPracCinnost();
+}
+
+// The worked time with the overtime, less the time planned on the public holidays of the month
+// that no absence with summation-mask bit 0x20 covers, for a relation on a regular schedule;
+// holidays longer than the worked time leave it as it is.
+qint32 OdpracovanoBezSvatku(const CBoPomerMes& mes, const CAoObdobi& obdobi, qint32 odpracovano)
+{
+    quint8 druh = 0;
+    quint8 volby = 0;
+    mes.GetUvazek(&druh, nullptr, nullptr, nullptr, &volby);
+    const bool pravidelny = druh <= 2 || (druh >= 10 && druh <= 12);
+    if (!pravidelny || (HasPriznak1(volby) && IsRozvrhZvlastni(druh)))
+        return odpracovano;
+    std::array<qint32, 31> kPraci{};
+    std::array<qint32, 31> absence{};
+    if (!mes.GetDnyKalendare(kPraci, absence))
+        return odpracovano;
+    const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+    const CAoStavKonfig& konfig = CBoCasovyStav::GetKonfig();
+    qint32 svatky = 0;
+    for (const CAoSvatek* s = konfig.FindSvatek(obdobi); s; s = konfig.FindSvatek(obdobi, s)) {
+        if (HasNepritomnost20Dne(s->datum, mes.m_neprit, obdobi, slozky))
+            continue;
+        svatky += kPraci[size_t(s->datum.GetDay() - 1)];
+    }
+    return svatky > 0 && svatky <= odpracovano ? odpracovano - svatky : odpracovano;
+}
+
+} // namespace
+
+qint32 CBoUzivNavesti::SumHodnotaStatPomer(quint32 maska, qint32 idNavesti,
+                                           const CBoPomerMes& pomerMes)
+{
+    const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+    qint32 suma = 0;
+    const auto pridej = [&](const CBoMzdaS& p) {
+        if ((p.odkud != 0 && m_pouzeVlastni) || (slozky.GetInfStatist(p.kod) & maska) == 0)
+            return;
+        const quint32 pole = slozky.GetDruhNavesti(p.kod, idNavesti);
+        if (pole != 0)
+            suma += GetHodnotaPolozky(pole, p, 0);
+    };
+    for (const CBoMzdaS& p : pomerMes.m_mzdy)
+        pridej(p);
+    for (const CBoMzdaS& p : pomerMes.m_polozky)
+        pridej(p);
+    for (const CBoMzdaS& p : pomerMes.m_neprit)
+        pridej(p);
+    return suma;
+}
+
+bool CBoUzivNavesti::GetHodnotaPomerSoucetCas(CAoHodnotaNavesti& v, qint32 id,
+                                              const CAoArgNavesti& a,
+                                              std::list<CAoPracPomerS>::iterator pos)
+{
+    CBoMzdyStroj& stroj = *a.stroj;
+    CBoPomerMes& mes = *a.pomerMes;
+    const CAoPracPomerS& pomer = *pos;
+    const CAoObdobi& obdobi = GetObdobi();
+    const bool q = GetMesicFlag(a.seznam, m_mesicFlag);
+    const CAoVyberMesice vyber = a.seznam == 2 ? CAoVyberMesice{false, true} : CAoVyberMesice{q};
+    const bool vse = a.oprava != 2;
+    const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+    const bool vynechany = IsPomerVynechany(pomer);
+    const auto cislo = [&](qint32 hodnota) {
+        m_pracCislo = hodnota;
+        v = hodnota;
+        return true;
+    };
+
+    qint32 odpracovano = 0;
+    qint32 druha = 0;
+    qint32 neodpracovano = 0;
+    qint32 s1 = 0;
+    qint32 s2 = 0;
+    qint32 s3 = 0;
+    mes.GetOdpracovano(&odpracovano, &druha, &neodpracovano, &s1, &s2, &s3, vse);
+    std::array<qint32, 4> prescas{};
+    mes.GetPrescasy(&prescas[0], &prescas[1], &prescas[2], &prescas[3], vse);
+    const qint32 prescasCelkem = prescas[0] + prescas[1] + prescas[2] + prescas[3];
+    const auto sumaNepritomnosti = [&](PredikatPolozky predikat) {
+        return SumPolozkySlozky(obdobi, slozky, 3, mes.m_neprit, predikat, 2, 0,
+                                quint8(qMin<quint16>(a.rozsah, 255)), a.oprava);
+    };
+    const auto prepocteny = [&](qint32 koef) {
+        return RoundToInt(PrepocetUvazkem(koef, &mes, obdobi));
+    };
+    const COleDateTime posledni =
+        InitDatum(obdobi.rok, obdobi.mesic, GetPocetDnu(obdobi.mesic, obdobi.rok));
+    const auto posledniDen = [&](bool vylucovat) {
+        return (vylucovat && vynechany) ? 0 : (IsPritomenPosledniDen(pomer, mes, obdobi) ? 1 : 0);
+    };
+
+    switch (id) {
+    case 12029:
+        return cislo(odpracovano + prescasCelkem);
+    case 12030:
+        return cislo(prescasCelkem);
+    case 12141:
+        return cislo(neodpracovano);
+    case 12162:
+        return cislo(odpracovano);
+    case 12163:
+        return cislo(prescas[0] + prescas[2]);
+    case 12164:
+        return cislo(prescas[1] + prescas[3]);
+    case 12414:
+    case 12478:
+    case 12665:
+    case 12686: {
+        bool plati = true;
+        if (id == 12414)
+            plati = GetKoefEvidStavu(stroj, true, vyber, &pomer.cislo_pp) > 0;
+        else if (id == 12665)
+            plati = IsDohodaPracCinnostObdobi(pomer, obdobi);
+        else if (id == 12686)
+            plati = IsPomerVeStavu(stroj, pos, true, false, 3);
+        return cislo(plati ? OdpracovanoBezSvatku(mes, obdobi, odpracovano + prescasCelkem) : 0);
+    }
+    case 12687:
+        return cislo(IsPomerVeStavu(stroj, pos, true, false, 3) ? prescasCelkem : 0);
+    case 12033: {
+        CAoVyberSlozky w;
+        w.rezim = 2;
+        w.mesicFlag = m_mesicFlag;
+        w.mesic = quint8(qMin<quint16>(a.rozsah, 255));
+        w.oprava = a.oprava;
+        w.seznam = a.seznam;
+        return cislo(GetSlozkaValuePomer(obdobi, kIndexSazba, 2406, stroj, pos, w));
+    }
+    case 12035:
+        return cislo(sumaNepritomnosti(IsNahrazovanaNepritomnost));
+    case 12036:
+        return cislo(sumaNepritomnosti(IsVypocetKcMinNe));
+    case 12037:
+        return cislo(sumaNepritomnosti(IsVypocetRodp) + sumaNepritomnosti(IsVypocetRodo));
+    case 12422:
+    case 12423:
+    case 12424:
+    case 12425:
+    case 12426:
+        return cislo(pomer.IsDohodaProvedeni(obdobi) ? 0 : GetDnyPN(stroj, pos, q, id));
+    case 12311: {
+        if (vynechany)
+            return cislo(0);
+        const qint64 dny = GetDnyEvidPomer(stroj, pos, false);
+        const qint64 tydne = qMax<qint32>(mes.GetUvazekTydne(), 0);
+        const qint64 plna = qMax<qint32>(mes.GetStanPracDobaTydne(obdobi), 0);
+        return cislo(plna == 0 ? 0 : RoundToInt(double(dny * tydne) / double(plna)));
+    }
+    case 12340:
+        return cislo(SumHodnotaStatPomer(512, 13001, mes));
+    case 12341:
+        return cislo(SumHodnotaStatPomer(256, 13001, mes));
+    case 12342:
+        return cislo(SumHodnotaStatPomer(1024, 13001, mes));
+    case 12343:
+        return cislo(SumHodnotaStatPomer(0x4000, 13001, mes));
+    case 12390:
+        return cislo(GetKoefEvidPodilDny(stroj, pos, false, false, 3));
+    case 12081:
+    case 12391:
+        if (id == 12081 && vynechany)
+            return cislo(0);
+        return cislo(prepocteny(GetKoefEvidPomer(stroj, pos, false, false, true, 3, vyber)));
+    case 13143:
+        if (vynechany)
+            return cislo(0);
+        return cislo(prepocteny(GetKoefEvidPomerPodil(stroj, pos, false, false, true, 3, vyber)));
+    case 12318:
+    case 12394:
+        if (id == 12318 && vynechany)
+            return cislo(0);
+        return cislo(
+            prepocteny(GetKoefEvidPomer(stroj, pos, false, false, true, 3, vyber, posledni)));
+    case 13142:
+        if (vynechany)
+            return cislo(0);
+        return cislo(
+            prepocteny(GetKoefEvidPomerPodil(stroj, pos, false, false, true, 3, vyber, posledni)));
+    case 12082:
+    case 12392:
+        return cislo(posledniDen(id == 12082));
+    case 12136:
+    case 12393:
+        // Only a relation with a shorter working time.
+        return cislo(mes.GetPomerUvazku() != 1.0 ? posledniDen(id == 12136) : 0);
+    case 12427: {
+        CBoPracMes* mesic = stroj.GetPracMes(vyber.prvni, nullptr, vyber.druhy);
+        int pocet = 0;
+        bool tento = false;
+        for (auto p = stroj.m_pomery.begin(); mesic && p != stroj.m_pomery.end(); ++p) {
+            const CBoPomerMes* jeho = FindPomerMesPomeru(*mesic, p);
+            const qint8 stav = p->GetStavObdobi(obdobi);
+            if (!jeho || IsPomerVynechany(*p) || stav < 0 || stav > 3 ||
+                !IsPritomenPosledniDen(*p, *jeho, obdobi))
+                continue;
+            ++pocet;
+            tento = tento || p->cislo_pp == pomer.cislo_pp;
+        }
+        return cislo(tento && pocet > 0 ? RoundToInt(1000.0 / pocet) : 0);
+    }
+    case 12454:
+    case 12455:
+    case 12456:
+    case 12457:
+    case 12458:
+    case 12459: {
+        static constexpr qint8 kStavy[] = {-2, -1, 0, 1, 2, 3};
+        return cislo(pomer.GetStavObdobi(obdobi) == kStavy[id - 12454] ? 1 : 0);
+    }
+    case 12468:
+    case 12469: {
+        const COleDateTime& datum = id == 12468 ? pomer.praczac : pomer.prackon;
+        return cislo(
+            datum.GetStatus() == COleDateTime::valid && IsDatumInObdobi(datum, obdobi) ? 1 : 0);
+    }
+    case 12118:
+        return cislo(HasDataPomer(stroj, pos, m_mesicFlag) ? 1 : 0);
+    default:
+        return false;
+    }
+}
