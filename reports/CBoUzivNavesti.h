@@ -92,6 +92,9 @@ public:
     // The sum of the values of the field that the variable names over the relation month's
     // items whose statistics mask shares a bit with `maska`.
     qint32 SumHodnotaStatPomer(quint32 maska, qint32 idNavesti, const CBoPomerMes& pomerMes);
+    // The rate in whole crowns of the n-th wage item (from 1) of the relation month whose
+    // component has statistics bit 8; 0 when there are fewer.
+    qint32 GetSazbaStatPomer(int n, const CBoPomerMes& pomerMes) const;
     // One item's value of the field mask under the correction selector.
     static qint32 GetHodnotaPolozky(quint32 maska, const CBoMzdaS& polozka, quint16 oprava);
     static double GetHodnotaPolozkyDes(quint32 maska, const CBoMzdaS& polozka);
@@ -132,6 +135,10 @@ private:
     // The relation month's working time, absences, headcounts and standing in the period.
     bool GetHodnotaPomerSoucetCas(CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a,
                                   std::list<CAoPracPomerS>::iterator pos);
+    // The relation month's pay by statistics masks, tariffs and gross totals; the code sums
+    // count the items by the caller's origin mode.
+    bool GetHodnotaPomerSoucetMzda(CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a,
+                                   std::list<CAoPracPomerS>::iterator pos, quint8 rezimVolajiciho);
     bool GetHodnotaMzdaUziv(CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a);
 
     // Whether a range code other than the current month excludes the processed month.

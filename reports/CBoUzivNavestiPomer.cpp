@@ -152,7 +152,8 @@ bool CBoUzivNavesti::GetHodnotaPomerSoucetUziv(CAoHodnotaNavesti& v, qint32 id,
                                          ? CAoVyberMesice{false, true}
                                          : CAoVyberMesice{GetMesicFlag(a.seznam, m_mesicFlag)};
         if (stroj.IsPomerPos(pos) && (evidHodnotaPomeru(v, id, stroj, pos, vyber) ||
-                                      GetHodnotaPomerSoucetCas(v, id, arg, pos)))
+                                      GetHodnotaPomerSoucetCas(v, id, arg, pos) ||
+                                      GetHodnotaPomerSoucetMzda(v, id, arg, pos, a.rezim)))
             return true;
     }
     const qint32 kladne = id < 0 ? -id : id;

@@ -553,3 +553,58 @@ TEST_F(CBoUzivNavestiTest, WorkedTimeWithoutThePublicHoliday)
     porovnejPomer(m_navesti, m_katalog, s, 1,
                   {{12029, qint32(10560)}, {12478, qint32(10080)}, {12686, qint32(10080)}});
 }
+
+// The statistics' splits of the pay of March 2009: the monthly wage component counts as the
+// tariff (32), a special supplement (8), the basic wage (0x20000000) and an additional salary
+// (0x800000) and other personal costs (0x1000000). Relation 1 has 20 000 Kč; relation 2, an
+// agreement on work activity, 10 000 Kč.
+TEST_F(CBoUzivNavestiTest, PayByStatisticsMasks)
+{
+    CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+    Pomer dohoda;
+    dohoda.cislo = 2;
+    dohoda.mzda = 10000;
+    CBoMzdyStroj& s = spocitej(3, 2009, {Pomer{}, dohoda},
+                               [](CBoMzdyStroj& stroj) { stroj.m_pomery.back().druh = 3; });
+    CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    CAoPopisSlozka popis;
+    ASSERT_TRUE(katalog.FindPopis(kPlat, popis));
+    popis.infstatist = 32 | 8 | 0x20000000 | 0x800000 | 0x1000000;
+    // The kind of the code table from 2009 is set on the open relation (the month was computed
+    // with the kind of the table before 2009).
+    s.m_pomery.back().SetDruhy(3, 7);
+    katalog.SetPopis(kPlat, popis);
+    porovnejPomer(m_navesti, m_katalog, s, 1,
+                  {// Amounts by mask; the additional salaries ended with 2004.
+                   {12052, qint32(20000)},
+                   {12055, qint32(20000)},
+                   {12063, qint32(20000)},
+                   {12134, qint32(20000)},
+                   {12056, qint32(0)},
+                   {12075, qint32(0)},
+                   {13114, qint32(20000)},
+                   {12664, qint32(0)},
+                   {12077, qint32(20000)},
+                   // The granted tariffs and the first special supplement in whole crowns.
+                   {12038, qint32(20000)},
+                   {12169, qint32(20000)},
+                   {12044, qint32(20000)},
+                   {12046, qint32(0)},
+                   {12050, qint32(2)},
+                   // Gross totals: the wage group 1000-1099.
+                   {12051, qint32(20000)},
+                   {12415, qint32(20000)},
+                   {12479, qint32(20000)},
+                   {12480, qint32(20000)},
+                   {12432, qint32(20000)},
+                   {12335, qint32(0)}});
+    // The agreement is left out of the headcount totals but counts in the totals of all.
+    porovnejPomer(m_navesti, m_katalog, s, 2,
+                  {{12051, qint32(0)},
+                   {12479, qint32(10000)},
+                   {12480, qint32(10000)},
+                   {12664, qint32(10000)},
+                   {12052, qint32(10000)}});
+    // Summed over the employee: 2 per relation.
+    porovnejPomer(m_navesti, m_katalog, s, 0, {{12050, qint32(4)}, {12052, qint32(30000)}});
+}
