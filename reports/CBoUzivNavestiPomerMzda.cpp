@@ -208,6 +208,58 @@ bool CBoUzivNavesti::GetHodnotaPomerSoucetMzda(CAoHodnotaNavesti& v, qint32 id,
     case 12398:
         return cislo(RoundKoruny(double(mes.ZakladDalsiPlat(slozky, obdobi))));
     default:
+        break;
+    }
+
+    // The premiums and their bases: the amounts (and the rate field, which holds the base of
+    // the employer's premiums) of the relation month's items of any origin.
+    w.rezim = 2;
+    const auto premie = [&](quint16 kod) { return castka(kod); };
+    const auto zaklad = [&](quint16 kod) {
+        return GetSlozkaValuePomer(obdobi, kIndexSazba, kod, stroj, pos, w);
+    };
+    const bool od2009 = obdobi.rok >= 2009;
+    switch (id) {
+    case 12112:
+        return cislo(premie(3016));
+    case 12113:
+        return cislo(premie(6006));
+    case 12114:
+        return cislo(premie(3025));
+    case 12115:
+        return cislo(premie(6008));
+    case 12184:
+        return cislo(premie(3016) + premie(6006));
+    case 12185:
+        return cislo(premie(3025) + premie(6008));
+    case 13108:
+        return cislo(premie(3016) + premie(3025));
+    case 12095:
+        return cislo(zaklad(6008));
+    case 12096:
+        return cislo(zaklad(6006));
+    case 12299:
+        return cislo(od2009 ? zaklad(6007) : 0);
+    case 12473:
+        return cislo(od2009 ? premie(3019) : 0);
+    case 12474:
+        return cislo(od2009 ? premie(6007) : 0);
+    case 12475:
+        return cislo(od2009 ? premie(3019) + premie(6007) : 0);
+    // The conditions of the premium discounts of 2009.
+    case 12668:
+        return cislo(mes.IsSlevaNeuplatnit() ? 1 : 0);
+    case 12669:
+        return cislo(mes.IsSlevaUplatnit() ? 1 : 0);
+    case 12670:
+        return cislo(mes.IsSlevaBezNaroku3Mesice() ? 1 : 0);
+    case 12671:
+        return cislo(mes.IsSlevaBezNarokuVypoved() ? 1 : 0);
+    case 12673:
+        return cislo(mes.IsMalyRozsah(obdobi) ? 1 : 0);
+    case 12675:
+        return cislo(pomer.IsCelyMesic(obdobi) ? 1 : 0);
+    default:
         return false;
     }
 }

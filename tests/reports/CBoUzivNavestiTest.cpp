@@ -608,3 +608,25 @@ TEST_F(CBoUzivNavestiTest, PayByStatisticsMasks)
     // Summed over the employee: 2 per relation.
     porovnejPomer(m_navesti, m_katalog, s, 0, {{12050, qint32(4)}, {12052, qint32(30000)}});
 }
+
+// The premiums of relation 1 (20 000 Kč, March 2009): the employee 6.5 % social (1 300) and
+// 4.5 % health (900), the employer 25 % (5 000) and 9 % (1 800) of the base 20 000; no
+// separate pension premium. Summed over both relations (30 000 Kč) the employee pays 1 950.
+TEST_F(CBoUzivNavestiTest, PremiumsOfARelation)
+{
+    CBoMzdyStroj& s = spocitejDva();
+    porovnejPomer(m_navesti, m_katalog, s, 1,
+                  {{12112, qint32(1300)},
+                   {12114, qint32(900)},
+                   {12113, qint32(5000)},
+                   {12115, qint32(1800)},
+                   {12184, qint32(6300)},
+                   {12185, qint32(2700)},
+                   {13108, qint32(2200)},
+                   {12095, qint32(20000)},
+                   {12096, qint32(20000)},
+                   {12299, qint32(0)},
+                   {12473, qint32(0)},
+                   {12675, qint32(1)}});
+    porovnejPomer(m_navesti, m_katalog, s, 0, {{12112, qint32(1950)}, {12113, qint32(7500)}});
+}
