@@ -256,7 +256,32 @@ bool CBoUzivNavesti::GetHodnotaPomerSoucetCas(CAoHodnotaNavesti& v, qint32 id,
     }
     case 12118:
         return cislo(HasDataPomer(stroj, pos, m_mesicFlag) ? 1 : 0);
-    default:
-        return false;
+    case 12600: {
+        // The reserve of time not worked: the hours above the norm of the piece-work items per
+        // weekly working time; the variable keeps it to itself and shows no value.
+        static constexpr std::array<int, 2> kVypoctyRezervy = {128, 130};
+        const qint64 cas = SumPolozkyVypocty(slozky, mes.m_mzdy, 3, kVypoctyRezervy, 2, 0);
+        const qint32 tydne = qMax<qint32>(mes.GetUvazekTydne(), 0);
+        m_pracCislo = tydne == 0 ? 0 : RoundToInt(double(cas * 100) / double(tydne));
+        return true;
     }
+    default:
+        break;
+    }
+
+    // The relation's days: the working time of each calendar day, and the time the shift
+    // calendar leaves to work on it.
+    if (id >= 12500 && id <= 12530) {
+        const int den = id - 12499;
+        return cislo(den <= GetPocetDnu(obdobi.mesic, obdobi.rok)
+                         ? mes.GetHodinyDne(InitDatum(obdobi.rok, obdobi.mesic, quint16(den)), 2000)
+                         : 0);
+    }
+    if (id >= 12550 && id <= 12580) {
+        std::array<qint32, 31> kPraci{};
+        std::array<qint32, 31> absence{};
+        mes.GetDnyKalendare(kPraci, absence);
+        return cislo(kPraci[size_t(id - 12550)]);
+    }
+    return false;
 }

@@ -552,6 +552,15 @@ TEST_F(CBoUzivNavestiTest, WorkedTimeWithoutThePublicHoliday)
     CBoMzdyStroj& s = spocitej(4, 2009, {Pomer{}});
     porovnejPomer(m_navesti, m_katalog, s, 1,
                   {{12029, qint32(10560)}, {12478, qint32(10080)}, {12686, qint32(10080)}});
+    // Day by day: Wednesday 1 April has its 480 minutes, Saturday 4 April none, and April has
+    // no 31st; the shift calendar leaves the same to work.
+    porovnejPomer(m_navesti, m_katalog, s, 1,
+                  {{12500, qint32(480)},
+                   {12503, qint32(0)},
+                   {12530, qint32(0)},
+                   {12550, qint32(480)},
+                   {12553, qint32(0)},
+                   {12580, qint32(0)}});
 }
 
 // The statistics' splits of the pay of March 2009: the monthly wage component counts as the
