@@ -132,6 +132,10 @@ private:
     bool GetHodnotaPracovnikUtvar(CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a);
     bool GetHodnotaPomerUziv(CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a);
     bool GetHodnotaPomerSoucetUziv(CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a);
+    // The salary-statistics survey's fields of a relation.
+    bool GetStatHodnotaPomerSoucet(CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a);
+    // The arguments with the relation month that the list selector chooses.
+    CAoArgNavesti GetArgPomeru(const CAoArgNavesti& a) const;
     // The relation month's working time, absences, headcounts and standing in the period.
     bool GetHodnotaPomerSoucetCas(CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a,
                                   std::list<CAoPracPomerS>::iterator pos);

@@ -127,11 +127,10 @@ QString poleFunkce(const QString& funkce, int n)
 
 } // namespace
 
-bool CBoUzivNavesti::GetHodnotaPomerSoucetUziv(CAoHodnotaNavesti& v, qint32 id,
-                                               const CAoArgNavesti& a)
+CAoArgNavesti CBoUzivNavesti::GetArgPomeru(const CAoArgNavesti& a) const
 {
-    CBoMzdyStroj& stroj = *a.stroj;
     // The values come from the employee month that the list selector chooses.
+    CBoMzdyStroj& stroj = *a.stroj;
     CAoArgNavesti arg = a;
     if (const CAoPracPomerS* pomer = a.pomerMes->GetPomer()) {
         const auto pos = stroj.FindPomer(pomer->cislo_pp);
@@ -144,6 +143,14 @@ bool CBoUzivNavesti::GetHodnotaPomerSoucetUziv(CAoHodnotaNavesti& v, qint32 id,
                 arg.pomerMes = zvoleny;
         }
     }
+    return arg;
+}
+
+bool CBoUzivNavesti::GetHodnotaPomerSoucetUziv(CAoHodnotaNavesti& v, qint32 id,
+                                               const CAoArgNavesti& a)
+{
+    CBoMzdyStroj& stroj = *a.stroj;
+    CAoArgNavesti arg = GetArgPomeru(a);
     // The relation's results count items of any origin; the selector still picks them.
     arg.rezim = 2;
     if (const CAoPracPomerS* pomer = a.pomerMes->GetPomer()) {

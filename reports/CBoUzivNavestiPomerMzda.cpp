@@ -4,10 +4,12 @@
 #include "common/CAoObdobi.h"
 #include "common/CAoPracPomerS.h"
 #include "common/CBoMzdaS.h"
+#include "common/Datum.h"
 #include "common/Money.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
+#include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "reports/CBoUzivNavesti.h"
 #include "reports/variables/EvidencniStav.h"
@@ -88,6 +90,52 @@ constexpr std::array<quint8, 1> kBezVypoctu = {190};
 constexpr std::array<quint16, 16> kBezKodu = {2607, 2608, 2609, 2610, 2611, 2612, 2613, 2614,
                                               2620, 2621, 2622, 2623, 2707, 2709, 2711, 2713};
 
+// The statistics-survey fields that are sums of mask sums.
+const MaskyNavesti kMaskyStat[] = {
+    {17145, {32}},
+    {17147, {64}},
+    {17148, {128}},
+    {17150, {2, 4, 1, 256, 512, 1024, 2048, 4096, 8, 16, 0x8000000, 8192}},
+    {17151, {2}},
+    {17152, {4}},
+    {17153, {1}},
+    {17154, {8}},
+    {17155, {16}},
+    {17156, {256, 1024, 4096, 0x8000000, 8192}},
+    {17157, {0x8000}},
+    {17158, {0x4000000, 0x10000, 0x20000, 0x40000, 0x80000, 0x100000, 0x200000, 0x400000}},
+    {17159, {0x4000000}},
+    {17160, {0x800000}},
+    {17161, {0x4000}},
+    {17162, {0x2000000}},
+    {17163, {0x40000000}},
+    {17239, {2048}},
+    {17240, {512}},
+};
+
+// The wage, absence and compensation groups of the gross totals, less the compensations in
+// incapacity and their settlements.
+qint32 SumaPlatuBez(const CAoObdobi& obdobi, CBoMzdyStroj& stroj, CBoMzdyStroj::PomerPos pos,
+                    const CAoVyberSlozky& w)
+{
+    qint32 suma = 0;
+    for (const quint16 kod : {quint16(7100), quint16(7127), quint16(7201), quint16(7266)})
+        suma += GetSlozkaValuePomerBez(obdobi, kIndexHodnota, kod, kBezVypoctu, kBezKodu, stroj,
+                                       pos, w);
+    return suma;
+}
+
+CAoVyberSlozky VyberCastky(quint8 rezim, bool mesicFlag, const CAoArgNavesti& a)
+{
+    CAoVyberSlozky w;
+    w.rezim = rezim;
+    w.mesicFlag = mesicFlag;
+    w.mesic = quint8(qMin<quint16>(a.rozsah, 255));
+    w.oprava = a.oprava;
+    w.seznam = a.seznam;
+    return w;
+}
+
 } // namespace
 
 qint32 CBoUzivNavesti::GetSazbaStatPomer(int n, const CBoPomerMes& pomerMes) const
@@ -149,18 +197,9 @@ bool CBoUzivNavesti::GetHodnotaPomerSoucetMzda(CAoHodnotaNavesti& v, qint32 id,
     }
 
     // The amounts of a code or code group of the relation month with the caller's origin mode.
-    CAoVyberSlozky w;
-    w.rezim = rezimVolajiciho;
-    w.mesicFlag = m_mesicFlag;
-    w.mesic = quint8(qMin<quint16>(a.rozsah, 255));
-    w.oprava = a.oprava;
-    w.seznam = a.seznam;
+    CAoVyberSlozky w = VyberCastky(rezimVolajiciho, m_mesicFlag, a);
     const auto castka = [&](quint16 kod) {
         return GetSlozkaValuePomer(obdobi, kIndexHodnota, kod, stroj, pos, w);
-    };
-    const auto castkaBez = [&](quint16 kod) {
-        return GetSlozkaValuePomerBez(obdobi, kIndexHodnota, kod, kBezVypoctu, kBezKodu, stroj, pos,
-                                      w);
     };
     switch (id) {
     case 12044:
@@ -183,7 +222,7 @@ bool CBoUzivNavesti::GetHodnotaPomerSoucetMzda(CAoHodnotaNavesti& v, qint32 id,
             plati = !IsPomerPriznak4(pomer);
         if (!plati)
             return cislo(0);
-        qint32 suma = castkaBez(7100) + castkaBez(7127) + castkaBez(7201) + castkaBez(7266);
+        qint32 suma = SumaPlatuBez(obdobi, stroj, pos, w);
         // The natural benefits belong to the statistics' totals.
         if (id == 12415 || id == 12479 || id == 12480)
             suma += castka(7111);
@@ -259,6 +298,114 @@ bool CBoUzivNavesti::GetHodnotaPomerSoucetMzda(CAoHodnotaNavesti& v, qint32 id,
         return cislo(mes.IsMalyRozsah(obdobi) ? 1 : 0);
     case 12675:
         return cislo(pomer.IsCelyMesic(obdobi) ? 1 : 0);
+    default:
+        return false;
+    }
+}
+
+bool CBoUzivNavesti::GetStatHodnotaPomerSoucet(CAoHodnotaNavesti& v, qint32 id,
+                                               const CAoArgNavesti& a)
+{
+    CBoMzdyStroj& stroj = *a.stroj;
+    const CAoPracPomerS* zaznam = a.pomerMes->GetPomer();
+    if (!zaznam)
+        return false;
+    const auto pos = stroj.FindPomer(zaznam->cislo_pp);
+    if (!stroj.IsPomerPos(pos))
+        return false;
+    CAoArgNavesti arg = GetArgPomeru(a);
+    CBoPomerMes& mes = *arg.pomerMes;
+    const CAoPracPomerS& pomer = *pos;
+    const CAoObdobi& obdobi = GetObdobi();
+    const bool q = GetMesicFlag(a.seznam, m_mesicFlag);
+    const CAoVyberMesice vyber = a.seznam == 2 ? CAoVyberMesice{false, true} : CAoVyberMesice{q};
+    // Only the month's own items unless the column asks for the corrections.
+    const quint8 rezim = (a.oprava == 1 || a.oprava == 4) ? 2 : 0;
+    const bool vynechany = IsPomerPriznak4(pomer) || pomer.IsDohodaPracCinnost();
+    const bool posledni = !vynechany && IsPritomenPosledniDen(pomer, mes, obdobi);
+    const auto cislo = [&](qint32 hodnota) {
+        m_pracCislo = hodnota;
+        v = hodnota;
+        return true;
+    };
+
+    for (const MaskyNavesti& m : kMaskyStat) {
+        if (m.id != id)
+            continue;
+        qint32 suma = 0;
+        // The additional salaries ended with 2004.
+        if (id != 17160 || obdobi.rok < 2005)
+            for (const quint32 maska : m.masky)
+                suma += SumStatPomer(maska, stroj, mes);
+        return cislo(suma);
+    }
+    const CAoVyberSlozky w = VyberCastky(rezim, m_mesicFlag, a);
+    switch (id) {
+    case 17012: {
+        // Relations with a salary, a gross wage or a headcount share, other than the
+        // employment type 7.
+        bool nenulovy = false;
+        for (const qint32 dotaz : {17144, 12051, 17136, 12080})
+            nenulovy = nenulovy || VariantToLong(GetHodnotaPomerSoucet(dotaz, a)) != 0;
+        return cislo(nenulovy && pomer.GetDruh() != 7 ? 1 : 0);
+    }
+    case 17114:
+    case 17136:
+        if (vynechany)
+            return cislo(0);
+        return cislo(RoundToInt(PrepocetUvazkem(
+            GetKoefEvidPomer(stroj, pos, false, false, true, 3, vyber), &mes, obdobi)));
+    case 17115: {
+        const COleDateTime den =
+            InitDatum(obdobi.rok, obdobi.mesic, quint16(GetPocetDnu(obdobi.mesic, obdobi.rok)));
+        return cislo(posledni ? GetPodilDne(stroj, pos, den, true, false, 3) : 0);
+    }
+    case 18115:
+        return cislo(posledni ? 1000 : 0);
+    case 17137:
+        return cislo(posledni ? 1 : 2);
+    case 17118:
+    case 17144:
+    case 18118:
+    case 18144:
+        return cislo(SumaPlatuBez(obdobi, stroj, pos, VyberCastky(a.rezim, m_mesicFlag, a)));
+    case 17133: {
+        if (pomer.GetStavEvidObdobi(obdobi) < 0)
+            return cislo(0);
+        qint32 prescas = 0;
+        mes.GetPrescasy(&prescas, nullptr, nullptr, nullptr, a.oprava != 2);
+        return cislo(qMax<qint32>(prescas, 0));
+    }
+    case 17146:
+        return cislo(0);
+    case 17166: {
+        if (pomer.GetStavObdobi(obdobi) < 0)
+            return cislo(0);
+        const CBoPracMes* mesic = stroj.GetPracMes(q);
+        CAoFiltrRozsahu filtr;
+        filtr.od = 3035;
+        filtr.do_ = 3039;
+        filtr.rezim = 0;
+        return cislo(mesic ? SumPolozkyRozsah(obdobi, kIndexHodnota, mesic->m_dane, filtr) : 0);
+    }
+    case 17167:
+        return cislo(GetSlozkaValuePomer(obdobi, kIndexHodnota, 3025, stroj, pos, w));
+    case 17168:
+        return cislo(GetSlozkaValuePomer(obdobi, kIndexHodnota, 3016, stroj, pos, w));
+    case 17218:
+        return cislo(vynechany ? 0 : GetDnyEvidPomer(stroj, pos, false));
+    case 17237:
+    case 17238: {
+        const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+        static constexpr std::array<quint16, 2> kKodyNa = {1509, 1511};
+        static constexpr std::array<quint16, 2> kKodyMimo = {1508, 1510};
+        static constexpr std::array<int, 1> kVypoctyNa = {70};
+        static constexpr std::array<int, 2> kVypoctyMimo = {124, 149};
+        return cislo(id == 17237 ? SumPolozkyVypoctyKody(slozky, mes.m_mzdy, kIndexHodnota, kKodyNa,
+                                                         kVypoctyNa, rezim, 0)
+                                 : SumPolozkyVypoctyKody(slozky, mes.m_mzdy, kIndexHodnota,
+                                                         kKodyMimo, kVypoctyMimo, rezim, 0));
+    }
     default:
         return false;
     }

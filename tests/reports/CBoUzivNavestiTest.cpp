@@ -616,6 +616,33 @@ TEST_F(CBoUzivNavestiTest, PayByStatisticsMasks)
                    {12052, qint32(10000)}});
     // Summed over the employee: 2 per relation.
     porovnejPomer(m_navesti, m_katalog, s, 0, {{12050, qint32(4)}, {12052, qint32(30000)}});
+    // The salary survey: relation 1 alone is in the headcount, so it holds the whole last day;
+    // its premiums 4.5 % health (900) and 6.5 % social (1 300). The agreement has the code 2 of
+    // a relation outside the headcount, but its salary is reported.
+    porovnejPomer(m_navesti, m_katalog, s, 1,
+                  {{17145, qint32(20000)},
+                   {17144, qint32(20000)},
+                   {17118, qint32(20000)},
+                   {17146, qint32(0)},
+                   {17160, qint32(0)},
+                   {17154, qint32(20000)},
+                   {17137, qint32(1)},
+                   {18115, qint32(1000)},
+                   {17115, qint32(1000)},
+                   {17114, qint32(1000)},
+                   {17218, qint32(3100)},
+                   {17167, qint32(900)},
+                   {17168, qint32(1300)},
+                   {17166, qint32(0)},
+                   {17012, qint32(1)}});
+    porovnejPomer(m_navesti, m_katalog, s, 2,
+                  {{17137, qint32(2)},
+                   {18115, qint32(0)},
+                   {17115, qint32(0)},
+                   {17114, qint32(0)},
+                   {17218, qint32(0)},
+                   {17144, qint32(10000)},
+                   {17012, qint32(1)}});
 }
 
 // The premiums of relation 1 (20 000 Kč, March 2009): the employee 6.5 % social (1 300) and
