@@ -131,6 +131,13 @@ private:
     bool GetHodnotaPracovnikStav(CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a);
     bool GetHodnotaPracovnikUtvar(CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a);
     bool GetHodnotaPomerUziv(CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a);
+    // The relation's working time and practice, its holidays, and the sums of its stored
+    // month rows over the months of the range code.
+    bool GetHodnotaPomerDoba(CAoHodnotaNavesti& v, qint32 id, const CAoPracPomerS& pomer,
+                             const CBoPomerMes& mes);
+    bool GetHodnotaPomerDovolena(CAoHodnotaNavesti& v, qint32 id, const CAoPracPomerS& pomer);
+    bool GetHodnotaPomerRadky(CAoHodnotaNavesti& v, qint32 id, const CAoPracPomerS& pomer,
+                              quint16 rozsah);
     bool GetHodnotaPomerSoucetUziv(CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a);
     // The salary-statistics survey's fields of a relation.
     bool GetStatHodnotaPomerSoucet(CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a);

@@ -258,8 +258,13 @@ bool CBoUzivNavesti::GetHodnotaPomerUziv(CAoHodnotaNavesti& v, qint32 id, const 
         v = info ? info->zacatek : datum;
         return true;
     }
-    default:
-        return false;
+    default: {
+        const auto pos = stroj.FindPomer(pomer->cislo_pp);
+        if (!stroj.IsPomerPos(pos))
+            return false;
+        return GetHodnotaPomerDoba(v, id, *pos, *a.pomerMes) ||
+               GetHodnotaPomerDovolena(v, id, *pos) || GetHodnotaPomerRadky(v, id, *pos, a.rozsah);
+    }
     }
 }
 

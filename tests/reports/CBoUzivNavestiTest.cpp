@@ -666,3 +666,63 @@ TEST_F(CBoUzivNavestiTest, PremiumsOfARelation)
                    {12675, qint32(1)}});
     porovnejPomer(m_navesti, m_katalog, s, 0, {{12112, qint32(1950)}, {12113, qint32(7500)}});
 }
+
+// The relation's working time (full time 480 minutes a day, a five-day week: 2 400 a week),
+// its length (1 January 2005 to 31 March 2009: 4 years and 89 days, 400 + 8 900 / 365 = 424
+// hundredths), the holidays of a year row with 25 days of entitlement (50 half days), and the
+// year totals of the month rows: 3 and 4 sick-benefit days in January and February.
+TEST_F(CBoUzivNavestiTest, WorkingTimeHolidaysAndYearTotalsOfARelation)
+{
+    CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+    Pomer polovicni;
+    polovicni.cislo = 2;
+    polovicni.mzda = 10000;
+    polovicni.sjednany = 240;
+    polovicni.druh = 1;
+    CBoMzdyStroj& s = spocitej(3, 2009, {Pomer{}, polovicni});
+    CAoPracPomerS& pomer = s.m_pomery.front();
+    // The year row that the computation keeps for the relation gets the entitlement.
+    CAoPomerDovRok& dovolena = pomer.dovRoky[2009];
+    dovolena.rok = 2009;
+    dovolena.SetNarokZakl(0, 12, 50, 50, 50, 0, 0, 0);
+    for (const auto& [mesic, dny] : {std::pair<quint16, qint16>{901, 3}, {902, 4}}) {
+        CAoPomerSumS radek;
+        radek.mesic = mesic;
+        radek.rokd_davkynem = quint8(dny);
+        pomer.InsertSumRadek(radek);
+    }
+    const auto pripadyRozsahu = [&](quint16 rozsah, qint32 ocekavano) {
+        SCOPED_TRACE(rozsah);
+        CAoArgNavesti a;
+        a.stroj = &s;
+        a.rozsah = rozsah;
+        a.pomerMes = s.GetPracMes()->FindPomer(1);
+        const CAoHodnotaNavesti v = hodnota(12446, a);
+        EXPECT_TRUE(v == CAoHodnotaNavesti(ocekavano)) << v.ToVariant().toString().toStdString();
+    };
+    pripadyRozsahu(0, 700);
+    pripadyRozsahu(2, 400);
+    pripadyRozsahu(21, 700);
+    pripadyRozsahu(22, 0);
+    pripadyRozsahu(26, 0);
+    porovnejPomer(m_navesti, m_katalog, s, 1,
+                  {{12024, qint32(2400)},
+                   {12258, qint32(480)},
+                   {12195, qint32(2400)},
+                   {12323, qint32(100)},
+                   {13137, qint32(100)},
+                   {13109, qint32(0)},
+                   {13138, QStringLiteral("Týden-Plný")},
+                   {12345, qint32(424)},
+                   {12346, qint32(0)},
+                   {12120, qint32(2500)},
+                   {12127, qint32(2500)},
+                   {12495, qint32(0)},
+                   {12482, qint32(0)},
+                   {12490, qint32(2500)}});
+    porovnejPomer(m_navesti, m_katalog, s, 2,
+                  {{12024, qint32(1200)},
+                   {12323, qint32(50)},
+                   {13109, qint32(1)},
+                   {13138, QStringLiteral("Týden-Zkrácený")}});
+}
