@@ -151,6 +151,8 @@ private:
     bool GetHodnotaPomerSoucetMzda(CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a,
                                    std::list<CAoPracPomerS>::iterator pos, quint8 rezimVolajiciho);
     bool GetHodnotaMzdaUziv(CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a);
+    // The item's cost assignment, months, absence data, deduction recipient and tax relief.
+    bool GetHodnotaMzdaDalsi(CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a);
 
     // Whether a range code other than the current month excludes the processed month.
     static bool IsMimoRozsah(quint16 rozsah, quint8 mesic);

@@ -333,6 +333,6 @@ bool CBoUzivNavesti::GetHodnotaMzdaUziv(CAoHodnotaNavesti& v, qint32 id, const C
         return true;
     }
     default:
-        return false;
+        return GetHodnotaMzdaDalsi(v, id, a);
     }
 }

@@ -726,3 +726,74 @@ TEST_F(CBoUzivNavestiTest, WorkingTimeHolidaysAndYearTotalsOfARelation)
                    {13109, qint32(1)},
                    {13138, QStringLiteral("Týden-Zkrácený")}});
 }
+
+// The wage-item variables of the months, the absences and the deductions: the monthly wage of
+// relation 2, a holiday of 10 and 11 March 2009 (two whole days of 480 minutes), a fixed
+// deduction paid in cash.
+TEST_F(CBoUzivNavestiTest, WageItemMonthsAbsencesAndDeductions)
+{
+    CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+    Pomer druhy;
+    druhy.cislo = 2;
+    druhy.mzda = 10000;
+    CBoMzdyStroj& s = spocitej(3, 2009, {Pomer{}, druhy}, [](CBoMzdyStroj& stroj) {
+        CBoPomerMes& mes = *stroj.m_mesic.FindPomer(1);
+        mes.AddNeprit(nepritomnost(kDovolena, 1, InitDatum(2009, 3, 10), InitDatum(2009, 3, 11)));
+        CBoSrazkaS srazka(celyPolozka(kSrazka, 500));
+        stroj.m_mesic.AddSrazka(srazka);
+    });
+    const CBoMzdaS* plat = polozka(*s.GetPracMes(), 2, kPlat);
+    const CBoNeprS* dovolena = nepr(*s.GetPracMes(), kDovolena, 1);
+    const CBoSrazkaS* srazka = nullptr;
+    for (const CBoSrazkaS& p : s.GetPracMes()->m_srazky)
+        if (p.kod == kSrazka)
+            srazka = &p;
+    ASSERT_NE(plat, nullptr);
+    ASSERT_NE(dovolena, nullptr);
+    ASSERT_NE(srazka, nullptr);
+    const auto porovnejPolozku =
+        [&](const CBoMzdaS& p, quint16 pomer,
+            std::initializer_list<std::pair<qint32, CAoHodnotaNavesti>> pripady) {
+            CAoArgNavesti a;
+            a.stroj = &s;
+            a.pomerMes = pomer ? s.GetPracMes()->FindPomer(pomer) : nullptr;
+            a.mzda = &p;
+            for (const auto& [id, ocekavano] : pripady) {
+                SCOPED_TRACE(id);
+                const CAoHodnotaNavesti v = hodnota(id, a);
+                EXPECT_TRUE(v == ocekavano) << v.ToVariant().toString().toStdString();
+            }
+        };
+    porovnejPolozku(*plat, 2,
+                    {{13030, nullDatum()},
+                     {13035, InitDatum(2009, 3, 1)},
+                     {13031, nullDatum()},
+                     {13034, qint32(0)},
+                     {13072, qint32(0)},
+                     {13055, QString()},
+                     {13037, CAoHodnotaNavesti()},
+                     {13085, CAoHodnotaNavesti()},
+                     {13025, CAoHodnotaNavesti()}});
+    // A correction from February of this year, and one from November of the year before.
+    CBoMzdaS unor = *plat;
+    unor.odkud = 2;
+    CBoMzdaS listopad = *plat;
+    listopad.odkud = 11;
+    porovnejPolozku(unor, 2, {{13030, InitDatum(2009, 2, 1)}});
+    porovnejPolozku(listopad, 2, {{13030, InitDatum(2008, 11, 1)}});
+    // The holiday: its dates, two whole days, the first day's planned time; not a sickness
+    // benefit, so no certificate number; the insurance paid by the usual shares.
+    porovnejPolozku(*dovolena, 1,
+                    {{13031, InitDatum(2009, 3, 10)},
+                     {13032, InitDatum(2009, 3, 11)},
+                     {13037, qint32(200)},
+                     {13072, qint32(480)},
+                     {13034, CAoHodnotaNavesti()},
+                     {13084, qint32(0)},
+                     {13055, QStringLiteral("1/3 pracovník, 2/3 organizace")}});
+    // The deduction in cash.
+    porovnejPolozku(*srazka, 0,
+                    {{13049, QStringLiteral("Osobně - Hotovost")},
+                     {13074, QStringLiteral("Nezadán (Hotově)")},
+                     {13076, QString()}});
+}
