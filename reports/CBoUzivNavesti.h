@@ -36,6 +36,18 @@ struct CAoArgNavesti
     quint16 seznam = 0;
 };
 
+// The item filter of the user report that owns an evaluator: the variables with negative ids
+// sum only the items that it accepts.
+class CBoFiltrPolozekSestavy
+{
+public:
+    virtual ~CBoFiltrPolozekSestavy() = default;
+    // An item of the employee's lists, and an item of the relation at the position.
+    virtual bool TestPolozka(const CBoMzdaS& polozka, quint16 kod) const = 0;
+    virtual bool TestPolozkaPomeru(const CBoMzdaS& polozka, quint16 kod, CBoMzdyStroj& stroj,
+                                   std::list<CAoPracPomerS>::iterator pomer) const = 0;
+};
+
 // The report-variable evaluator of a data source: it evaluates the variables of user reports
 // for the employee and the month that its source is working on, so it is bound to that source
 // for the source's whole life. A variable without a value gives the empty value, which stays
@@ -49,6 +61,8 @@ public:
     CBoUzivNavesti& operator=(const CBoUzivNavesti&) = delete;
 
     void SetZdroj(CBoZdroj* zdroj) { m_zdroj = zdroj; }
+    // The item filter of the owning user report; null when no user report owns the evaluator.
+    void SetFiltrPolozek(const CBoFiltrPolozekSestavy* filtr) { m_filtrPolozek = filtr; }
     // The source whose employee and month the variables are evaluated for; null until bound.
     CBoZdroj* GetZdroj() const { return m_zdroj; }
     // The text of the constant-text variable (the user report's own text).
@@ -157,12 +171,24 @@ private:
     // Whether a range code other than the current month excludes the processed month.
     static bool IsMimoRozsah(quint16 rozsah, quint8 mesic);
     static bool IsMimoPulroku(quint16 rozsah);
-    // The sum through the item filter of the owning user report; without such a report the
-    // filter takes no item (a real 0.0 for the decimal variables).
-    static CAoHodnotaNavesti SumFiltrBez(bool realne)
-    {
-        return realne ? CAoHodnotaNavesti(0.0) : CAoHodnotaNavesti(qint32(0));
-    }
+
+public:
+    // The sums of the value field that the variable (|id|) names over the items that the
+    // owning user report's item filter accepts: the employee's lists and every relation begun
+    // by the period, or one relation month (with `jenPomer` without the employee's lists);
+    // 0 without an owning report.
+    qint32 SumFiltrPrac(qint32 id, const CAoArgNavesti& a);
+    qint32 SumFiltrPomer(qint32 id, const CAoArgNavesti& a, CBoPomerMes& pomerMes, bool jenPomer);
+    double SumFiltrPomerDes(qint32 id, const CAoArgNavesti& a, CBoPomerMes& pomerMes,
+                            bool jenPomer);
+
+private:
+    // The employee's lists through the filter, for SumFiltrPrac and SumFiltrPomer.
+    template <class Hodnota>
+    auto SumFiltrZamestnance(qint32 id, const CAoArgNavesti& a, Hodnota&& hodnota);
+    template <class Hodnota>
+    auto SumFiltrRelace(qint32 id, const CAoArgNavesti& a, CBoPomerMes& pomerMes,
+                        Hodnota&& hodnota);
     // Which items the component getters count for the column.
     CAoVyberSlozky GetVyber(const CAoArgNavesti& a) const;
     // Family 8 over every relation that has begun by the processed month.
@@ -172,6 +198,7 @@ private:
     qint32 GetSlozkaKodImpl(qint32 id, const CAoArgNavesti& a, bool pomer);
 
     CBoZdroj* m_zdroj = nullptr;
+    const CBoFiltrPolozekSestavy* m_filtrPolozek = nullptr;
     bool m_mesicFlag = true;
     qint32 m_pracCislo = 0;
     bool m_pouzeVlastni = false;

@@ -177,7 +177,11 @@ bool CBoUzivNavesti::GetHodnotaPomerSoucetUziv(CAoHodnotaNavesti& v, qint32 id,
         }
     }
     if (id < 0) {
-        v = SumFiltrBez(realne);
+        // The sums through the owning report's item filter, the employee's lists included.
+        if (realne)
+            v = SumFiltrPomerDes(id, arg, *a.pomerMes, false);
+        else
+            v = qint32(SumFiltrPomer(id, arg, *a.pomerMes, false) * (prosty == 12307 ? 50 : 1));
         return true;
     }
     switch (prosty) {

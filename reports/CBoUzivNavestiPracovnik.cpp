@@ -112,7 +112,11 @@ bool CBoUzivNavesti::GetHodnotaPracovnikUziv(CAoHodnotaNavesti& v, qint32 id,
         CAoArgNavesti arg = a;
         arg.rezim = (a.oprava == 1 || a.oprava == 4) ? 2 : 0;
         if (id < 0) {
-            v = SumFiltrBez(id == -12219);
+            // The sums through the owning report's item filter.
+            if (id == -12219)
+                v = GetSlozkaKodDes(id, arg);
+            else
+                v = qint32(SumFiltrPrac(id, arg) * (id == -12207 ? 50 : 1));
             return true;
         }
         if (id == 12219) {
