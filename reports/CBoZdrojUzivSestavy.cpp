@@ -15,6 +15,7 @@
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
+#include "platform/StringTable.h"
 #include "reports/CBoUSExportTxt.h"
 #include "reports/CBoZdrojeTovarna.h"
 #include "reports/stores/CDBSestavy.h"
@@ -32,6 +33,10 @@ bool ma(const CAoUSestSloupec& s, quint32 bit)
 {
     return (s.info & bit) != 0;
 }
+
+constexpr int kIdsUdajHodnota = 9672;
+// A run period is never longer than this.
+constexpr int kMaxMesicu = 1200;
 
 bool ulozeny(const CAoUSestSloupec& s)
 {
@@ -199,9 +204,18 @@ void CBoZdrojUzivSestavy::PrepareVystup()
         CAoUzivSestRadek nadpis;
         nadpis.kod_lst = GetKodLst();
         nadpis.typ_radku = CAoUzivSestRadek::kNadpis;
-        for (const CAoUSestSloupec& s : m_sloupce)
-            if (ulozeny(s))
-                nadpis.texty.append(s.text_nadpisu);
+        if (m_typ == kTypMesice) {
+            // The lines' heading, then every month of the run.
+            nadpis.texty.append(platform::tr(kIdsUdajHodnota));
+            int mesicu = 0;
+            for (CAoObdobi o = m_param.obdobi_od;
+                 !m_param.obdobi_do.IsBefore(o) && mesicu < kMaxMesicu; o.Next(), ++mesicu)
+                nadpis.texty.append(o.Format());
+        } else {
+            for (const CAoUSestSloupec& s : m_sloupce)
+                if (ulozeny(s))
+                    nadpis.texty.append(s.text_nadpisu);
+        }
         Zapsat(nadpis);
     } catch (const CDaoException&) {
         Selhalo();

@@ -60,7 +60,8 @@ protected:
     std::unique_ptr<CBoZdrojUzivSestavy> zdroj(std::vector<CAoUSestSloupec> sloupce,
                                                quint16 informace = 0,
                                                const CAoVystupUzivSest& vystup = {},
-                                               quint8 typ = CBoZdrojUzivSestavy::kTypPomer)
+                                               quint8 typ = CBoZdrojUzivSestavy::kTypPomer,
+                                               const CAoObdobi& obdobiDo = CAoObdobi(3, 2009))
     {
         CAoZdrojParam param;
         param.informace = informace;
@@ -69,7 +70,7 @@ protected:
         param.typ_lst = 4;
         param.tridit = typ;
         param.obdobi_od = CAoObdobi(3, 2009);
-        param.obdobi_do = CAoObdobi(3, 2009);
+        param.obdobi_do = obdobiDo;
         return std::make_unique<CBoZdrojUzivSestavy>(&m_sestavy, param, nullptr, std::move(sloupce),
                                                      vystup);
     }
@@ -118,7 +119,9 @@ protected:
     // The printed report of the rows written, made by the report factory for a user report
     // (list type 4) with the print options; its columns stored in the definition as the
     // report's form stores them.
-    std::unique_ptr<CBoSestava> tisk(const std::vector<CAoUSestSloupec>& sloupce, qint32 volby)
+    std::unique_ptr<CBoSestava> tisk(const std::vector<CAoUSestSloupec>& sloupce, qint32 volby,
+                                     quint8 typ = CBoZdrojUzivSestavy::kTypPomer,
+                                     const CAoObdobi& obdobiDo = CAoObdobi(3, 2009))
     {
         for (const CAoUSestSloupec& s : sloupce)
             m_data.InsertSestavaSloupec(kSestava, s);
@@ -129,8 +132,9 @@ protected:
         p.typ_lst = 4;
         p.tisknout = volby;
         p.popis = QStringLiteral("Mzdy podle příjmení\n\n\n\n");
+        p.tridit = typ;
         p.obdobiOd = CAoObdobi(3, 2009);
-        p.obdobiDo = CAoObdobi(3, 2009);
+        p.obdobiDo = obdobiDo;
         return tovarna.CreateSestava(200, p);
     }
 
@@ -519,15 +523,17 @@ TEST_F(CBoZdrojUzivSestavyTest, UserLabelColumnsSumThroughTheirFilters)
 
 // The months of an employee turned into lines (type 8): March 20 000 Kč, April 21 000 Kč; the
 // third column is blanked in the month whose wage (column 2) reads at least 21 (the number in
-// front of the thousands' blank of "21 000").
+// front of the thousands' blank of "21 000"). The heading names the months of the run; the
+// printed report draws each line with its months.
 TEST_F(CBoZdrojUzivSestavyTest, MonthsOfTheEmployeeAsLines)
 {
     using Z = CBoZdrojUzivSestavy;
-    auto z = zdroj({sloupec(1, 12493, 1, 0, QStringLiteral("Příjmení")),
-                    sloupec(2, 12203, 9, Z::kSoucetBit, QStringLiteral("Mzda"), kPlat),
-                    sloupec(3, 12203, 9, Z::kSoucetBit | Z::kNezobrazovatBit | (2u << 20),
-                            QStringLiteral("Skrytá"), kPlat, QStringLiteral(">=21"))},
-                   0, {}, Z::kTypMesice);
+    std::vector<CAoUSestSloupec> sloupce = {
+        sloupec(1, 12493, 1, kVlevo, QStringLiteral("Příjmení")),
+        sloupec(2, 12203, 9, Z::kSoucetBit | kVpravo, QStringLiteral("Mzda"), kPlat),
+        sloupec(3, 12203, 9, Z::kSoucetBit | Z::kNezobrazovatBit | (2u << 20) | kVpravo,
+                QStringLiteral("Skrytá"), kPlat, QStringLiteral(">=21"))};
+    auto z = zdroj(sloupce, 0, {}, Z::kTypMesice, CAoObdobi(4, 2009));
     for (const auto& [mesic, mzda] : {std::pair<quint8, qint32>{3, 20000}, {4, 21000}}) {
         spocitej(mesic, 2009, {pomer(1, mzda)});
         ASSERT_TRUE(z->ProcessMonth(1, 1, 1, 1));
@@ -536,10 +542,25 @@ TEST_F(CBoZdrojUzivSestavyTest, MonthsOfTheEmployeeAsLines)
     z->FlushData();
     z.reset();
     EXPECT_EQ(radky(), QStringList({
-                           QStringLiteral("1:0:Příjmení|Mzda|Skrytá"),
+                           QStringLiteral("1:0:Údaj - hodnota| 3/2009| 4/2009"),
                            QStringLiteral("2:1:Příjmení|Nováková|Nováková"),
                            QStringLiteral("3:1:Mzda|20 000|21 000"),
                            QStringLiteral("4:1:Skrytá|20 000|"),
                            QStringLiteral("5:5:Celkem|41 000|41 000"),
                        }));
+    auto s = tisk(sloupce, 0, Z::kTypMesice, CAoObdobi(4, 2009));
+    const QStringList strany = pdf(*s);
+    ASSERT_EQ(strany.size(), 1);
+    const QString& t = strany[0];
+    const QStringList poradi = {
+        dukaz::bez("Údaj - hodnota 3/2009 4/2009"), dukaz::bez("Příjmení Nováková Nováková"),
+        dukaz::bez("Mzda 20 000 21 000"),           dukaz::bez("Skrytá 20 000"),
+        dukaz::bez("Celkem 41 000 41 000"),
+    };
+    qsizetype od = 0;
+    for (const QString& radek : poradi) {
+        const qsizetype i = t.indexOf(radek, od);
+        EXPECT_GE(i, od) << radek.toStdString() << "\n" << t.toStdString();
+        od = std::max(od, i);
+    }
 }
