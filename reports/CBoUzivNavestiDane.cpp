@@ -43,20 +43,16 @@ qint32 stupenUlevy(const CBoMzdaS* polozka, qint32 stupen)
     return polozka && polozka->cislo_stred == stupen ? 1 : 0;
 }
 
-// The address the tax-residence row of the year links to when the link finds one, else (with
-// `trvala`) the permanent address.
-const CAoAdresa* adresaRezidenta(CBoMzdyStroj& stroj, const CAoDanRok* rok, bool trvala)
+// The address the tax-residence row of the year links to (none when the link finds none),
+// without a row the permanent address.
+const CAoAdresa* adresaRezidenta(CBoMzdyStroj& stroj, const CAoDanRok* rok)
 {
-    if (rok && rok->rezidadr_id != 0) {
-        const auto pos = stroj.FindAdresaPos(rok->rezidadr_id);
-        if (pos != stroj.m_adresy.end())
-            return &*pos;
-        if (!trvala)
-            return nullptr;
-    }
-    if (!rok || trvala)
+    if (!rok)
         return stroj.FindAdresaTrvala();
-    return nullptr;
+    if (rok->rezidadr_id == 0)
+        return nullptr;
+    const auto pos = stroj.FindAdresaPos(rok->rezidadr_id);
+    return pos != stroj.m_adresy.end() ? &*pos : nullptr;
 }
 
 } // namespace
@@ -236,13 +232,13 @@ bool CBoUzivNavesti::GetHodnotaPracovnikDan(CAoHodnotaNavesti& v, qint32 id, con
             break;
         case 12647:
         case 12648:
-            if (const CAoAdresa* adresa = adresaRezidenta(stroj, rok, false))
+            if (const CAoAdresa* adresa = adresaRezidenta(stroj, rok))
                 text = id == 12647 ? adresa->FormatRadek() : adresa->obec;
             break;
         case 12649:
         case 12650:
         case 12651:
-            if (const CAoAdresa* adresa = adresaRezidenta(stroj, rok, true))
+            if (const CAoAdresa* adresa = stroj.GetAdresaRezid(obdobi))
                 text = id == 12649   ? adresa->ulice
                        : id == 12650 ? adresa->FormatCisloJedno()
                                      : FormatPsc(adresa->psc);

@@ -148,7 +148,8 @@ bool CBoUzivNavesti::GetHodnotaPracovnikUziv(CAoHodnotaNavesti& v, qint32 id,
     }
 
     // The pay-out of the month: its way and the address or bank connection it names (ways 1, 2
-    // and 6 an address, 3 a bank connection; 0 neither).
+    // and 6 an address, 4 a recipient's address, 3 a bank connection, 5 a recipient's; 0
+    // neither).
     quint8 zpusob = 0;
     qint32 cil = 0;
     if (const CBoPracMes* mesic = VyberPracMes(stroj, m_mesicFlag, a.seznam)) {
@@ -173,6 +174,9 @@ bool CBoUzivNavesti::GetHodnotaPracovnikUziv(CAoHodnotaNavesti& v, qint32 id,
             adresa = stroj.FindAdresaOsoby();
         } else if (zpusob == 1 || zpusob == 2 || zpusob == 6) {
             adresa = stroj.GetAdresa(cil);
+        } else if (zpusob == 4) {
+            // A recipient's address among the employee's addresses.
+            adresa = stroj.GetAdresaOrg(cil);
         }
         if (adresa)
             v = castAdresy(*adresa, c.cast);
@@ -183,7 +187,9 @@ bool CBoUzivNavesti::GetHodnotaPracovnikUziv(CAoHodnotaNavesti& v, qint32 id,
         return true;
     }
     if (id >= 12251 && id <= 12255) {
-        const CAoBankSpojeni* spojeni = zpusob == 3 ? stroj.GetBankSpojeni(cil) : nullptr;
+        const CAoBankSpojeni* spojeni = zpusob == 3   ? stroj.GetBankSpojeni(cil)
+                                        : zpusob == 5 ? stroj.GetBankSpojeniOrg(cil)
+                                                      : nullptr;
         if (spojeni) {
             const QString* pole[] = {&spojeni->ucet, &spojeni->ustav, &spojeni->konsymb,
                                      &spojeni->varsymb, &spojeni->specsymb};

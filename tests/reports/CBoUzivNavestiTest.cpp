@@ -249,10 +249,25 @@ TEST_F(CBoUzivNavestiTest, PermanentAddressParts)
         {12240, qint32(0)},
         {12241, CAoHodnotaNavesti()},
         {12251, CAoHodnotaNavesti()},
+        // The tax resident: the year's tax record names no address, so the one-line address
+        // is empty.
+        {12647, QString()},
     };
     for (const auto& [id, ocekavano] : pripady) {
         SCOPED_TRACE(id);
         const CAoHodnotaNavesti v = hodnota(id, a);
+        EXPECT_TRUE(v == ocekavano) << v.ToVariant().toString().toStdString();
+    }
+    // The parts of the resident's address fall back to the permanent address (variables the
+    // catalogue does not offer, asked of the employee family directly).
+    const std::pair<qint32, CAoHodnotaNavesti> rezident[] = {
+        {12649, QStringLiteral("Dlouhá")},
+        {12650, QStringLiteral("15")},
+        {12651, QStringLiteral("110 00")},
+    };
+    for (const auto& [id, ocekavano] : rezident) {
+        SCOPED_TRACE(id);
+        const CAoHodnotaNavesti v = m_navesti.GetHodnotaPracovnik(id, a);
         EXPECT_TRUE(v == ocekavano) << v.ToVariant().toString().toStdString();
     }
 }
