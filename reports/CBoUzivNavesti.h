@@ -74,6 +74,12 @@ public:
         m_mesicDo = do_;
         m_maMesice = true;
     }
+    // The last period of the owning report's run (the processed period when none is set).
+    void SetPosledniObdobi(quint16 rok, quint8 mesic)
+    {
+        m_posledniRok = rok;
+        m_posledniMesic = mesic;
+    }
 
     // The value of the variable: the period-range gate, then the family of the entry.
     CAoHodnotaNavesti GetHodnota(const CAoUSestNavesti::Polozka& polozka, const CAoArgNavesti& a);
@@ -207,5 +213,7 @@ private:
     int m_mesicOd = 0;
     int m_mesicDo = 0;
     bool m_maMesice = false;
+    quint16 m_posledniRok = 0;
+    quint8 m_posledniMesic = 0;
     std::map<quint16, CAoPlatTarifInfo> m_tarify;
 };

@@ -262,6 +262,37 @@ bool CBoUzivNavesti::GetHodnotaPomerUziv(CAoHodnotaNavesti& v, qint32 id, const 
         v = info ? info->zacatek : datum;
         return true;
     }
+    case 12438: {
+        // The last present day (YYYYMMDD); 0 when the relation is present to the end of the
+        // report's last period.
+        const auto pos = stroj.FindPomer(pomer->cislo_pp);
+        if (!stroj.IsPomerPos(pos))
+            return true;
+        const qint32 den = GetPosledniDenEvid(stroj, pos, true, false);
+        if (den < 0)
+            return true;
+        const CAoObdobi& obdobi = GetObdobi();
+        const quint16 rok = m_posledniMesic != 0 ? m_posledniRok : obdobi.rok;
+        const quint8 mesic = m_posledniMesic != 0 ? m_posledniMesic : obdobi.mesic;
+        const qint32 konec = rok * 10000 + mesic * 100 + GetPocetDnu(mesic, rok);
+        v = den >= konec ? 0 : den;
+        return true;
+    }
+    case 12336:
+    case 12337:
+    case 12338:
+    case 12339: {
+        // The average for compensations in its own quarter; empty in the others and when 0.
+        const CAoObdobi& obdobi = GetObdobi();
+        if ((obdobi.mesic - 1) / 3 != id - 12336)
+            return true;
+        qint32 prumer = 0;
+        const CBoMzdaS* polozka = a.pomerMes->FindMzdaPlat(true, &prumer, obdobi, false);
+        const qint32 hodnota = polozka ? polozka->hodnota : prumer;
+        if (hodnota != 0)
+            v = hodnota;
+        return true;
+    }
     default: {
         const auto pos = stroj.FindPomer(pomer->cislo_pp);
         if (!stroj.IsPomerPos(pos))

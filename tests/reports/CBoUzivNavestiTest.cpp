@@ -812,3 +812,24 @@ TEST_F(CBoUzivNavestiTest, WageItemMonthsAbsencesAndDeductions)
                      {13074, QStringLiteral("Nezadán (Hotově)")},
                      {13076, QString()}});
 }
+
+// The average for compensations (a fixed average item of 12 000 Kč) belongs to the first
+// quarter in March, not to the second; the last day in the headcount is 0 for a relation present
+// to the end of the report's last period, else the day as YYYYMMDD.
+TEST_F(CBoUzivNavestiTest, QuarterAverageAndLastDayInTheHeadcount)
+{
+    CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+    Pomer konci;
+    konci.cislo = 2;
+    konci.mzda = 10000;
+    CBoMzdyStroj& s = spocitej(3, 2009, {Pomer{}, konci}, [](CBoMzdyStroj& stroj) {
+        stroj.m_mesic.FindPomer(1)->AddPolozka(celyPolozka(6002, 12000, 0, 0x0002));
+        stroj.m_pomery.back().prackon = InitDatum(2009, 3, 10);
+    });
+    porovnejPomer(m_navesti, m_katalog, s, 1,
+                  {{12336, qint32(12000)}, {12337, CAoHodnotaNavesti()}, {12438, qint32(0)}});
+    porovnejPomer(m_navesti, m_katalog, s, 2, {{12438, qint32(20090310)}});
+    // A report over March and April: present to 31 March is before its end.
+    m_navesti.SetPosledniObdobi(2009, 4);
+    porovnejPomer(m_navesti, m_katalog, s, 1, {{12438, qint32(20090331)}});
+}
