@@ -16,6 +16,7 @@
 #include "payroll/rules/PracovniDoba.h"
 #include "reports/CBoUzivNavesti.h"
 #include "reports/variables/DataMesice.h"
+#include "reports/variables/DnyNepritomnosti.h"
 #include "reports/variables/EvidencniStav.h"
 #include "reports/variables/HodnotyPolozek.h"
 #include "reports/variables/NepritomnostiPomeru.h"
@@ -65,6 +66,12 @@ qint32 OdpracovanoBezSvatku(const CBoPomerMes& mes, const CAoObdobi& obdobi, qin
     return svatky > 0 && svatky <= odpracovano ? odpracovano - svatky : odpracovano;
 }
 
+// The sickness codes the statistics count: incapacity 2300 to 2305 and 2400 to 2405.
+bool IsKodNemociStat(quint16 kod)
+{
+    return (kod >= 2300 && kod <= 2305) || (kod >= 2400 && kod <= 2405);
+}
+
 } // namespace
 
 qint32 CBoUzivNavesti::SumHodnotaStatPomer(quint32 maska, qint32 idNavesti,
@@ -105,6 +112,9 @@ bool CBoUzivNavesti::GetHodnotaPomerSoucetCas(CAoHodnotaNavesti& v, qint32 id,
         m_pracCislo = hodnota;
         v = hodnota;
         return true;
+    };
+    const auto predikat = [&](PredikatPolozky p) {
+        return TestNepritomnosti([&slozky, p](const CBoNeprS& n) { return p(slozky, n); });
     };
 
     qint32 odpracovano = 0;
@@ -256,6 +266,71 @@ bool CBoUzivNavesti::GetHodnotaPomerSoucetCas(CAoHodnotaNavesti& v, qint32 id,
     }
     case 12118:
         return cislo(HasDataPomer(stroj, pos, m_mesicFlag) ? 1 : 0);
+    case 12031:
+        return cislo(
+            SumCasNepritomnostiObdobi(mes.m_neprit, obdobi, predikat(IsSumace20), a.oprava));
+    case 12348:
+        return cislo(100 * GetDnyNepritomnostiRozpeti(mes, 0, 0, mes.m_neprit, obdobi,
+                                                      predikat(IsNahrazovanaNepritomnostVlastni),
+                                                      a.oprava));
+    case 12349:
+        return cislo(100 * GetDnyNepritomnostiRozpeti(mes, 0, 0, mes.m_neprit, obdobi,
+                                                      predikat(IsDovolena), a.oprava));
+    case 12332:
+    case 12396: {
+        int od = 0;
+        int do_ = 0;
+        GetRozpetiPomeru(pomer, obdobi, od, do_);
+        const TestNepritomnosti test =
+            id == 12332
+                ? TestNepritomnosti([](const CBoNeprS& n) { return IsKodNemociStat(n.kod); })
+                : predikat(IsNepritomnostBez8);
+        return cislo(
+            100 * GetDnyNepritomnostiRozpeti(mes, od, do_, mes.m_neprit, obdobi, test, a.oprava));
+    }
+    case 12333: {
+        const auto neplacene = [&](const CBoNeprS& n) {
+            const quint8 v = slozky.GetVypocet(n.kod);
+            return n.kod == 2500 || n.kod == 2501 || v == 199 || v == 79 || v == 76;
+        };
+        return cislo(
+            100 * GetDnyNepritomnostiRozpeti(mes, 0, 0, mes.m_neprit, obdobi, neplacene, a.oprava));
+    }
+    case 12407:
+    case 12408:
+    case 12434:
+    case 12435:
+    case 12436:
+    case 12437: {
+        // The month's funds of the working time from the relation's shift calendar; those of
+        // the statistics count only the days of the relation in the headcount.
+        CBoPomerMes::FondDny dny{};
+        qint32 rezim = 0;
+        qint32 uvazek = 0;
+        qint32 stanovena = 0;
+        switch (id) {
+        case 12407:
+            mes.GetFondRezimuDny(obdobi, rezim, dny);
+            return cislo(rezim);
+        case 12408:
+            mes.GetFondKalendareDny(obdobi, uvazek, dny);
+            return cislo(uvazek);
+        case 12434:
+            mes.GetFondStanPracDoby(obdobi, stanovena, dny);
+            return cislo(stanovena);
+        case 12437:
+            mes.GetFondStanPracDobyEvid(obdobi, stanovena, dny, true);
+            return cislo(stanovena);
+        default:
+            mes.GetFondKalendareEvid(obdobi, uvazek, dny, true);
+            if (id == 12435) {
+                dny.fill(0);
+                mes.GetFondRezimuEvid(obdobi, rezim, dny, true);
+                return cislo(std::max(rezim, uvazek));
+            }
+            return cislo(uvazek);
+        }
+    }
     case 12600: {
         // The reserve of time not worked: the hours above the norm of the piece-work items per
         // weekly working time; the variable keeps it to itself and shows no value.

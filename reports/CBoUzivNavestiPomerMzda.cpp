@@ -4,6 +4,7 @@
 #include "common/CAoObdobi.h"
 #include "common/CAoPracPomerS.h"
 #include "common/CBoMzdaS.h"
+#include "common/CBoNeprS.h"
 #include "common/Datum.h"
 #include "common/Money.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -12,8 +13,10 @@
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "reports/CBoUzivNavesti.h"
+#include "reports/variables/DnyNepritomnosti.h"
 #include "reports/variables/EvidencniStav.h"
 #include "reports/variables/HodnotyPolozek.h"
+#include "reports/variables/PredikatyPolozek.h"
 #include "reports/variables/SlozkaValue.h"
 
 #include <array>
@@ -378,6 +381,23 @@ bool CBoUzivNavesti::GetStatHodnotaPomerSoucet(CAoHodnotaNavesti& v, qint32 id,
     }
     case 17146:
         return cislo(0);
+    case 17135: {
+        const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+        const qint32 cas = SumCasNepritomnostiObdobi(
+            mes.m_neprit, obdobi, [&](const CBoNeprS& n) { return IsDovolena(slozky, n); },
+            a.oprava);
+        return cislo(std::max(cas, 0));
+    }
+    case 17210: {
+        int od = 0;
+        int do_ = 0;
+        GetRozpetiPomeru(pomer, obdobi, od, do_);
+        const auto nemoc = [](const CBoNeprS& n) {
+            return (n.kod >= 2400 && n.kod <= 2405) || (n.kod >= 2300 && n.kod <= 2305);
+        };
+        return cislo(
+            100 * GetDnyNepritomnostiRozpeti(mes, od, do_, mes.m_neprit, obdobi, nemoc, a.oprava));
+    }
     case 17166: {
         if (pomer.GetStavObdobi(obdobi) < 0)
             return cislo(0);

@@ -833,3 +833,26 @@ TEST_F(CBoUzivNavestiTest, QuarterAverageAndLastDayInTheHeadcount)
     m_navesti.SetPosledniObdobi(2009, 4);
     porovnejPomer(m_navesti, m_katalog, s, 1, {{12438, qint32(20090331)}});
 }
+
+// The absences of relation 1 in March 2009: a holiday on 10 and 11 March (Tuesday and
+// Wednesday), unpaid leave on Thursday 12 March and a sickness from Monday 16 to Friday 20
+// March. The funds of the month: 22 working days of 480 minutes.
+TEST_F(CBoUzivNavestiTest, AbsenceDaysAndFundsOfARelation)
+{
+    CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+    CBoMzdyStroj& s = spocitej(3, 2009, {Pomer{}}, [](CBoMzdyStroj& stroj) {
+        CBoPomerMes& mes = *stroj.m_mesic.FindPomer(1);
+        mes.AddNeprit(nepritomnost(kDovolena, 1, InitDatum(2009, 3, 10), InitDatum(2009, 3, 11)));
+        mes.AddNeprit(nepritomnost(kNeplacene, 2, InitDatum(2009, 3, 12), InitDatum(2009, 3, 12)));
+        mes.AddNeprit(nemocCast(1, InitDatum(2009, 3, 16), InitDatum(2009, 3, 20), true));
+    });
+    porovnejPomer(m_navesti, m_katalog, s, 1,
+                  {{12349, qint32(200)},
+                   {12333, qint32(100)},
+                   {12332, qint32(500)},
+                   {17210, qint32(500)},
+                   {12407, qint32(10560)},
+                   {12408, qint32(10560)},
+                   {12434, qint32(10560)},
+                   {17135, qint32(960)}});
+}
