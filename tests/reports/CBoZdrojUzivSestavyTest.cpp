@@ -521,6 +521,31 @@ TEST_F(CBoZdrojUzivSestavyTest, UserLabelColumnsSumThroughTheirFilters)
                        }));
 }
 
+// A relation report (type 2): the user-label column of a relation sums its own items of the
+// label's wage component 1000 (the employee's items, all of other codes, add nothing).
+TEST_F(CBoZdrojUzivSestavyTest, UserLabelColumnOfARelation)
+{
+    CDaoFiltrNavestiPolozka f;
+    f.kod_navesti = 5;
+    f.poradi = 1;
+    f.typ_filtru = 1;
+    f.typ_vyberu = 1;
+    f.kod_polozky = qint16(kPlat);
+    m_data.InsertNavestiFiltr(1, f);
+    using Z = CBoZdrojUzivSestavy;
+    auto z = zdroj({sloupec(1, 12181, 2, Z::kTriditBit, QStringLiteral("Poměr")),
+                    sloupec(2, -12303, 9, Z::kSoucetBit, QStringLiteral("Mzda"), 5)});
+    mesic(*z, QStringLiteral("Nováková"), {pomer(1, 20000), pomer(2, 10000)});
+    z->FlushData();
+    z.reset();
+    EXPECT_EQ(radky(2), QStringList({
+                            QStringLiteral("1:0:Poměr|Mzda"),
+                            QStringLiteral("2:1:1|20 000"),
+                            QStringLiteral("3:1:2|10 000"),
+                            QStringLiteral("4:5:Celkem|30 000"),
+                        }));
+}
+
 // The months of an employee turned into lines (type 8): March 20 000 Kč, April 21 000 Kč; the
 // third column is blanked in the month whose wage (column 2) reads at least 21 (the number in
 // front of the thousands' blank of "21 000"). The heading names the months of the run; the
