@@ -301,6 +301,15 @@ bool CBoUzivNavesti::GetHodnotaPomerSoucetMzda(CAoHodnotaNavesti& v, qint32 id,
         return cislo(mes.IsMalyRozsah(obdobi) ? 1 : 0);
     case 12675:
         return cislo(pomer.IsCelyMesic(obdobi) ? 1 : 0);
+    case 12676:
+        return cislo(pomer.IsTrval31082009() ? 1 : 0);
+    case 12672:
+        // The notice or the agreement to end; no value without one.
+        if (pomer.pracvyp.GetStatus() == COleDateTime::valid)
+            v = pomer.pracvyp;
+        return true;
+    case 12677:
+        return cislo(pomer.IsVypovedPodana(obdobi) ? 1 : 0);
     default:
         return false;
     }

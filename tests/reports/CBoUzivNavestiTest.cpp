@@ -680,6 +680,13 @@ TEST_F(CBoUzivNavestiTest, PremiumsOfARelation)
                    {12473, qint32(0)},
                    {12675, qint32(1)}});
     porovnejPomer(m_navesti, m_katalog, s, 0, {{12112, qint32(1950)}, {12113, qint32(7500)}});
+    // The discount's conditions: both relations last to 31 August 2009; notice given on
+    // 15 February for relation 2 (so from March no claim), none for relation 1.
+    s.m_pomery.back().pracvyp = InitDatum(2009, 2, 15);
+    porovnejPomer(m_navesti, m_katalog, s, 1,
+                  {{12676, qint32(1)}, {12672, CAoHodnotaNavesti()}, {12677, qint32(0)}});
+    porovnejPomer(m_navesti, m_katalog, s, 2,
+                  {{12672, InitDatum(2009, 2, 15)}, {12677, qint32(1)}});
 }
 
 // The relation's working time (full time 480 minutes a day, a five-day week: 2 400 a week),
