@@ -9,6 +9,7 @@
 #include "common/CAoPracPomerS.h"
 #include "common/CAoPracovnik.h"
 #include "common/CBoSrazkaS.h"
+#include "common/Datum.h"
 #include "common/Money.h"
 #include "common/Psc.h"
 #include "db/CDaoZulpasData.h"
@@ -18,6 +19,7 @@
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/engine/MesicniSouhrn.h"
+#include "platform/StringTable.h"
 #include "reports/CBoUzivNavesti.h"
 #include "reports/variables/HodnotyPolozek.h"
 #include "reports/variables/KategorieSoucty.h"
@@ -392,6 +394,39 @@ bool CBoUzivNavesti::GetHodnotaPracovnikPojisteni(CAoHodnotaNavesti& v, qint32 i
             v = organizace.ico_kod;
         else
             v = QString();
+        return true;
+    }
+    case 13102: {
+        // A pensioner under 65 within two years of the pension's entitlement whose earnings of
+        // the complete relations are over 8 200 Kč.
+        const CAoPracovnik& p = stroj.m_pracovnik;
+        const COleDateTime posledni =
+            InitDatum(obdobi.rok, obdobi.mesic, quint16(GetPocetDnu(obdobi.mesic, obdobi.rok)));
+        bool prekroceno = false;
+        m_pracCislo = 0;
+        if (p.duchod_nar.GetStatus() == COleDateTime::valid &&
+            p.datum_narozeni.GetStatus() == COleDateTime::valid) {
+            const double vek = GetRozdilDnu(posledni, p.datum_narozeni) / 365.0;
+            const qint32 dny = GetRozdilDnu(posledni, p.duchod_nar);
+            if (vek < 65.0 && dny >= 0 && dny < 730) {
+                qint64 suma = 0;
+                bool uplny = false;
+                for (auto pos = stroj.m_pomery.begin(); pos != stroj.m_pomery.end(); ++pos) {
+                    if (pos->logicky_neuplny != 0)
+                        continue;
+                    uplny = true;
+                    for (const quint16 kod : {quint16(7100), quint16(7127), quint16(7201),
+                                              quint16(7266), quint16(7291)})
+                        suma += GetSlozkaValuePomer(obdobi, kIndexHodnota, kod, stroj, pos, vyber);
+                }
+                // The sickness benefits cover every relation already: they count once.
+                if (uplny)
+                    suma += nemocenske();
+                m_pracCislo = qint32(suma);
+                prekroceno = suma > 8200;
+            }
+        }
+        v = platform::tr(prekroceno ? 6183 : 6184);
         return true;
     }
     case 12532: {

@@ -863,3 +863,29 @@ TEST_F(CBoUzivNavestiTest, AbsenceDaysAndFundsOfARelation)
                    {12434, qint32(10560)},
                    {17135, qint32(960)}});
 }
+
+// A working pensioner born on 1 January 1946 (63 in March 2009): earnings over 8 200 Kč within
+// two years (730 days) of the pension's entitlement exceed the limit.
+TEST_F(CBoUzivNavestiTest, EarningsOfAWorkingPensioner)
+{
+    CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+    struct Pripad
+    {
+        qint32 mzda;
+        COleDateTime narok;
+        const char* ocekavano;
+    };
+    // 1 June 2008 is 303 days before 31 March 2009, 1 March 2007 761 days.
+    for (const Pripad& p :
+         {Pripad{20000, InitDatum(2008, 6, 1), "Ano"}, Pripad{8000, InitDatum(2008, 6, 1), "Ne"},
+          Pripad{20000, InitDatum(2007, 3, 1), "Ne"}}) {
+        SCOPED_TRACE(p.mzda);
+        Pomer pomer;
+        pomer.mzda = p.mzda;
+        CBoMzdyStroj& s = spocitej(3, 2009, {pomer}, [&](CBoMzdyStroj& stroj) {
+            stroj.m_pracovnik.datum_narozeni = InitDatum(1946, 1, 1);
+            stroj.m_pracovnik.duchod_nar = p.narok;
+        });
+        porovnej(m_navesti, m_katalog, s, {{13102, QString::fromUtf8(p.ocekavano)}});
+    }
+}
