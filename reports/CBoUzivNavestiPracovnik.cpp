@@ -3,6 +3,7 @@
 
 #include "common/CAoAdresa.h"
 #include "common/CAoBankSpojeni.h"
+#include "common/CAoDanRok.h"
 #include "common/CAoObdobi.h"
 #include "common/CAoPracovnik.h"
 #include "common/CBoSrazkaS.h"
@@ -264,6 +265,70 @@ bool CBoUzivNavesti::GetHodnotaPracovnikUziv(CAoHodnotaNavesti& v, qint32 id,
     case 12234:
         v = VekVObdobi(p.datum_narozeni, GetObdobi());
         return true;
+    case 12014:
+        if (p.duchod_nar.GetStatus() == COleDateTime::valid)
+            v = p.duchod_nar;
+        return true;
+    case 12662:
+        // The pension kind: partial, full (disability) or old-age.
+        switch (p.duchod_kod) {
+        case 820:
+        case 822:
+            v = QStringLiteral("P");
+            break;
+        case 823:
+        case 824:
+            v = QStringLiteral("C");
+            break;
+        default:
+            v = QStringLiteral("Z");
+            break;
+        }
+        return true;
+    case 13117: {
+        // The reduced work capacity: 1 the lighter, 2 the heavier degrees.
+        const int n = p.zpsst_kod & 0xFF;
+        v = qint32(n == 2 || n == 4 || n == 5 ? 1 : n == 3 || n == 6 || n == 7 ? 2 : 0);
+        return true;
+    }
+    case 12008:
+    case 12351:
+    case 12531:
+    case 12212:
+    case 12012:
+    case 12015: {
+        CDaoZulpasData* data = CBoCasovyStav::GetData();
+        const qint32 firma = CBoCasovyStav::GetFirmaId();
+        QString text;
+        if (data) {
+            switch (id) {
+            case 12008:
+                text = data->GetUzivCiselnikCast(firma, quint16(p.obcan_kod), 1);
+                break;
+            case 12351:
+            case 12531: {
+                // Not entered (item 0 of the countries) reads the first country.
+                const int cast = id == 12351 ? 0 : 1;
+                if (p.obcan_kod != CAoDanRok::kStatNezadan)
+                    text = data->GetUzivCiselnikCast(firma, quint16(p.obcan_kod), cast);
+                if (text.isEmpty())
+                    text = data->GetUzivCiselnikCast(firma, CAoDanRok::kStatNezadan + 1, cast);
+                break;
+            }
+            case 12212:
+                text = data->GetUzivCiselnikZkratka(firma, quint16(p.rodst_kod));
+                break;
+            case 12012:
+                text = data->GetUzivCiselnikZkratka(firma, quint16(p.zpsst_kod));
+                break;
+            default:
+                text = data->GetUzivCiselnikZkratka(firma, quint16(p.duchod_kod));
+                break;
+            }
+        }
+        v = text;
+        return true;
+    }
     default:
         return false;
     }

@@ -889,3 +889,24 @@ TEST_F(CBoUzivNavestiTest, EarningsOfAWorkingPensioner)
         porovnej(m_navesti, m_katalog, s, {{13102, QString::fromUtf8(p.ocekavano)}});
     }
 }
+
+// The pension and work-capacity codes of the employee: kind 822 a full disability pension
+// ("P"), no pension "Z"; the degree of reduced capacity by the code's running number (4 the
+// lighter, 3 the heavier); the entitlement date, none without one.
+TEST_F(CBoUzivNavestiTest, PensionAndWorkCapacity)
+{
+    CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+    CBoMzdyStroj& s = spocitej(3, 2009, {Pomer{}}, [](CBoMzdyStroj& stroj) {
+        stroj.m_pracovnik.duchod_kod = 822;
+        stroj.m_pracovnik.zpsst_kod = 4;
+        stroj.m_pracovnik.duchod_nar = InitDatum(2008, 6, 1);
+    });
+    porovnej(m_navesti, m_katalog, s,
+             {{12662, QStringLiteral("P")}, {13117, qint32(1)}, {12014, InitDatum(2008, 6, 1)}});
+    s.m_pracovnik.duchod_kod = 0;
+    s.m_pracovnik.zpsst_kod = 3;
+    s.m_pracovnik.duchod_nar = COleDateTime();
+    s.m_pracovnik.duchod_nar.SetStatus(COleDateTime::null);
+    porovnej(m_navesti, m_katalog, s,
+             {{12662, QStringLiteral("Z")}, {13117, qint32(2)}, {12014, CAoHodnotaNavesti()}});
+}
