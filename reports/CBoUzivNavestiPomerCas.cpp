@@ -266,6 +266,15 @@ bool CBoUzivNavesti::GetHodnotaPomerSoucetCas(CAoHodnotaNavesti& v, qint32 id,
     }
     case 12118:
         return cislo(HasDataPomer(stroj, pos, m_mesicFlag) ? 1 : 0);
+    case 12661: {
+        // The time not worked and what is missing of the month's working days at the daily
+        // working time.
+        qint32 dny = 0;
+        mes.GetFondRezimu(obdobi, &dny);
+        const qint32 chybi = qMax<qint32>(
+            a.pomerMes->GetStanPracDobaDenne(obdobi) * dny - odpracovano - neodpracovano, 0);
+        return cislo(neodpracovano + chybi);
+    }
     case 12031:
         return cislo(
             SumCasNepritomnostiObdobi(mes.m_neprit, obdobi, predikat(IsSumace20), a.oprava));

@@ -855,6 +855,10 @@ TEST_F(CBoUzivNavestiTest, AbsenceDaysAndFundsOfARelation)
     });
     porovnejPomer(m_navesti, m_katalog, s, 1,
                   {{12349, qint32(200)},
+                   // 8 working days of 480 minutes not worked, 14 worked.
+                   {12661, qint32(3840)},
+                   {12141, qint32(3840)},
+                   {12162, qint32(6720)},
                    {12333, qint32(100)},
                    {12332, qint32(500)},
                    {17210, qint32(500)},
