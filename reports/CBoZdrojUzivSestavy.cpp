@@ -21,6 +21,7 @@
 #include "reports/stores/CDBSestavy.h"
 #include "reports/user/PodminkaSloupce.h"
 #include "reports/variables/EvidencniStav.h"
+#include "reports/variables/SlozkaValue.h"
 
 #include <QCollator>
 #include <QLocale>
