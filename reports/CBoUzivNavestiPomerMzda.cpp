@@ -310,6 +310,15 @@ bool CBoUzivNavesti::GetHodnotaPomerSoucetMzda(CAoHodnotaNavesti& v, qint32 id,
         return true;
     case 12677:
         return cislo(pomer.IsVypovedPodana(obdobi) ? 1 : 0);
+    case 12678:
+    case 12679: {
+        // The regular discount (from August 2009) and the extraordinary one (before it, for a
+        // relation lasting to 31 August 2009), as the chosen employee month grants them.
+        const CBoPracMes* mesic = VyberPracMes(stroj, m_mesicFlag, a.seznam);
+        const bool sleva = mesic && (id == 12678 ? mesic->IsNarokSlevaMesic(pomer, obdobi)
+                                                 : mesic->IsNarokMimoradnaSleva(pomer, obdobi));
+        return cislo(sleva ? 1 : 0);
+    }
     default:
         return false;
     }

@@ -684,7 +684,11 @@ TEST_F(CBoUzivNavestiTest, PremiumsOfARelation)
     // 15 February for relation 2 (so from March no claim), none for relation 1.
     s.m_pomery.back().pracvyp = InitDatum(2009, 2, 15);
     porovnejPomer(m_navesti, m_katalog, s, 1,
-                  {{12676, qint32(1)}, {12672, CAoHodnotaNavesti()}, {12677, qint32(0)}});
+                  {{12676, qint32(1)},
+                   {12672, CAoHodnotaNavesti()},
+                   {12677, qint32(0)},
+                   // The regular discount begins with August 2009.
+                   {12678, qint32(0)}});
     porovnejPomer(m_navesti, m_katalog, s, 2,
                   {{12672, InitDatum(2009, 2, 15)}, {12677, qint32(1)}});
 }
