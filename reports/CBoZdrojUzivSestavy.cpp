@@ -595,8 +595,7 @@ void CBoZdrojUzivSestavy::WriteUdajePracovnika()
             }
         return;
     }
-    if ((m_tisk & (kJenSumarniRadky | kJenSumarniStranka)) == 0)
-        m_sestavy->AddUzivSestRadky(GetKodLst(), pracovnik, jmeno, radky);
+    m_sestavy->AddUzivSestRadky(GetKodLst(), pracovnik, jmeno, radky);
 }
 
 void CBoZdrojUzivSestavy::ApplyPodminkyUdaju(std::map<qint32, QStringList>& radky) const
