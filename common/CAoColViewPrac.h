@@ -39,6 +39,10 @@ public:
     quint8 GetZarovnani() const { return quint8((m_zobrazeni >> 8) & 0xFF); }
     quint16 GetSlozka() const { return quint16(m_zobrazeni >> 16); }
     bool IsDefinovan() const { return m_hodnota != 0; }
+    // The column's range code, correction selector and list selector of the value.
+    quint16 GetCislo1() const { return m_cislo1; }
+    quint16 GetCislo2() const { return m_cislo2; }
+    quint16 GetCislo3() const { return m_cislo3; }
 
 private:
     QString m_nadpis;

@@ -163,7 +163,8 @@ CAoHodnotaNavesti CBoUzivNavesti::GetHodnotaPomerSoucet(qint32 id, const CAoArgN
     if (!a.stroj || !a.pomerMes)
         return CAoHodnotaNavesti(qint32(0));
     CAoHodnotaNavesti v;
-    GetHodnotaPomerSoucetUziv(v, id, a);
+    if (!GetHodnotaPomerSoucetUziv(v, id, a))
+        GetStatHodnotaPomerSoucet(v, id, a);
     return v;
 }
 

@@ -36,6 +36,18 @@ struct CAoArgNavesti
     quint16 seznam = 0;
 };
 
+// The item filter of the user report that owns an evaluator: the variables with negative ids
+// sum only the items that it accepts.
+class CBoFiltrPolozekSestavy
+{
+public:
+    virtual ~CBoFiltrPolozekSestavy() = default;
+    // An item of the employee's lists, and an item of the relation at the position.
+    virtual bool TestPolozka(const CBoMzdaS& polozka, quint16 kod) const = 0;
+    virtual bool TestPolozkaPomeru(const CBoMzdaS& polozka, quint16 kod, CBoMzdyStroj& stroj,
+                                   std::list<CAoPracPomerS>::iterator pomer) const = 0;
+};
+
 // The report-variable evaluator of a data source: it evaluates the variables of user reports
 // for the employee and the month that its source is working on, so it is bound to that source
 // for the source's whole life. A variable without a value gives the empty value, which stays
@@ -49,6 +61,8 @@ public:
     CBoUzivNavesti& operator=(const CBoUzivNavesti&) = delete;
 
     void SetZdroj(CBoZdroj* zdroj) { m_zdroj = zdroj; }
+    // The item filter of the owning user report; null when no user report owns the evaluator.
+    void SetFiltrPolozek(const CBoFiltrPolozekSestavy* filtr) { m_filtrPolozek = filtr; }
     // The source whose employee and month the variables are evaluated for; null until bound.
     CBoZdroj* GetZdroj() const { return m_zdroj; }
     // The text of the constant-text variable (the user report's own text).
@@ -59,6 +73,12 @@ public:
         m_mesicOd = od;
         m_mesicDo = do_;
         m_maMesice = true;
+    }
+    // The last period of the owning report's run (the processed period when none is set).
+    void SetPosledniObdobi(quint16 rok, quint8 mesic)
+    {
+        m_posledniRok = rok;
+        m_posledniMesic = mesic;
     }
 
     // The value of the variable: the period-range gate, then the family of the entry.
@@ -89,6 +109,12 @@ public:
     qint32 SumStatPomer(quint32 maska, CBoMzdyStroj& stroj, const CBoPomerMes& pomerMes);
     qint32 SumTarifPomer(quint32 maska, CBoMzdyStroj& stroj, const CBoPomerMes& pomerMes,
                          bool prvniVlastni);
+    // The sum of the values of the field that the variable names over the relation month's
+    // items whose statistics mask shares a bit with `maska`.
+    qint32 SumHodnotaStatPomer(quint32 maska, qint32 idNavesti, const CBoPomerMes& pomerMes);
+    // The rate in whole crowns of the n-th wage item (from 1) of the relation month whose
+    // component has statistics bit 8; 0 when there are fewer.
+    qint32 GetSazbaStatPomer(int n, const CBoPomerMes& pomerMes) const;
     // One item's value of the field mask under the correction selector.
     static qint32 GetHodnotaPolozky(quint32 maska, const CBoMzdaS& polozka, quint16 oprava);
     static double GetHodnotaPolozkyDes(quint32 maska, const CBoMzdaS& polozka);
@@ -118,19 +144,57 @@ private:
     bool GetStatHodnotaFirma(CAoHodnotaNavesti& v, qint32 id);
     bool GetHodnotaPracovnikUziv(CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a);
     bool GetStatHodnotaPracovnik(CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a);
+    // The employee's tax, insurance and wage-cost variables; `a.rezim` is the origin mode.
+    bool GetHodnotaPracovnikDan(CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a);
+    bool GetHodnotaPracovnikPojisteni(CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a);
+    // The employee's state against the period, headcounts and department assignment.
+    bool GetHodnotaPracovnikStav(CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a);
+    bool GetHodnotaPracovnikUtvar(CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a);
     bool GetHodnotaPomerUziv(CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a);
+    // The relation's working time and practice, its holidays, and the sums of its stored
+    // month rows over the months of the range code.
+    bool GetHodnotaPomerDoba(CAoHodnotaNavesti& v, qint32 id, const CAoPracPomerS& pomer,
+                             const CBoPomerMes& mes);
+    bool GetHodnotaPomerDovolena(CAoHodnotaNavesti& v, qint32 id, const CAoPracPomerS& pomer);
+    bool GetHodnotaPomerRadky(CAoHodnotaNavesti& v, qint32 id, const CAoPracPomerS& pomer,
+                              quint16 rozsah);
     bool GetHodnotaPomerSoucetUziv(CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a);
+    // The salary-statistics survey's fields of a relation.
+    bool GetStatHodnotaPomerSoucet(CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a);
+    // The arguments with the relation month that the list selector chooses.
+    CAoArgNavesti GetArgPomeru(const CAoArgNavesti& a) const;
+    // The relation month's working time, absences, headcounts and standing in the period.
+    bool GetHodnotaPomerSoucetCas(CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a,
+                                  std::list<CAoPracPomerS>::iterator pos);
+    // The relation month's pay by statistics masks, tariffs and gross totals; the code sums
+    // count the items by the caller's origin mode.
+    bool GetHodnotaPomerSoucetMzda(CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a,
+                                   std::list<CAoPracPomerS>::iterator pos, quint8 rezimVolajiciho);
     bool GetHodnotaMzdaUziv(CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a);
+    // The item's cost assignment, months, absence data, deduction recipient and tax relief.
+    bool GetHodnotaMzdaDalsi(CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a);
 
     // Whether a range code other than the current month excludes the processed month.
     static bool IsMimoRozsah(quint16 rozsah, quint8 mesic);
     static bool IsMimoPulroku(quint16 rozsah);
-    // The sum through the item filter of the owning user report; without such a report the
-    // filter takes no item (a real 0.0 for the decimal variables).
-    static CAoHodnotaNavesti SumFiltrBez(bool realne)
-    {
-        return realne ? CAoHodnotaNavesti(0.0) : CAoHodnotaNavesti(qint32(0));
-    }
+
+public:
+    // The sums of the value field that the variable (|id|) names over the items that the
+    // owning user report's item filter accepts: the employee's lists and every relation begun
+    // by the period, or one relation month (with `jenPomer` without the employee's lists);
+    // 0 without an owning report.
+    qint32 SumFiltrPrac(qint32 id, const CAoArgNavesti& a);
+    qint32 SumFiltrPomer(qint32 id, const CAoArgNavesti& a, CBoPomerMes& pomerMes, bool jenPomer);
+    double SumFiltrPomerDes(qint32 id, const CAoArgNavesti& a, CBoPomerMes& pomerMes,
+                            bool jenPomer);
+
+private:
+    // The employee's lists through the filter, for SumFiltrPrac and SumFiltrPomer.
+    template <class Hodnota>
+    auto SumFiltrZamestnance(qint32 id, const CAoArgNavesti& a, Hodnota&& hodnota);
+    template <class Hodnota>
+    auto SumFiltrRelace(qint32 id, const CAoArgNavesti& a, CBoPomerMes& pomerMes,
+                        Hodnota&& hodnota);
     // Which items the component getters count for the column.
     CAoVyberSlozky GetVyber(const CAoArgNavesti& a) const;
     // Family 8 over every relation that has begun by the processed month.
@@ -140,6 +204,7 @@ private:
     qint32 GetSlozkaKodImpl(qint32 id, const CAoArgNavesti& a, bool pomer);
 
     CBoZdroj* m_zdroj = nullptr;
+    const CBoFiltrPolozekSestavy* m_filtrPolozek = nullptr;
     bool m_mesicFlag = true;
     qint32 m_pracCislo = 0;
     bool m_pouzeVlastni = false;
@@ -148,5 +213,7 @@ private:
     int m_mesicOd = 0;
     int m_mesicDo = 0;
     bool m_maMesice = false;
+    quint16 m_posledniRok = 0;
+    quint8 m_posledniMesic = 0;
     std::map<quint16, CAoPlatTarifInfo> m_tarify;
 };

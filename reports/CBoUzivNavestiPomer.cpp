@@ -127,11 +127,10 @@ QString poleFunkce(const QString& funkce, int n)
 
 } // namespace
 
-bool CBoUzivNavesti::GetHodnotaPomerSoucetUziv(CAoHodnotaNavesti& v, qint32 id,
-                                               const CAoArgNavesti& a)
+CAoArgNavesti CBoUzivNavesti::GetArgPomeru(const CAoArgNavesti& a) const
 {
-    CBoMzdyStroj& stroj = *a.stroj;
     // The values come from the employee month that the list selector chooses.
+    CBoMzdyStroj& stroj = *a.stroj;
     CAoArgNavesti arg = a;
     if (const CAoPracPomerS* pomer = a.pomerMes->GetPomer()) {
         const auto pos = stroj.FindPomer(pomer->cislo_pp);
@@ -144,6 +143,14 @@ bool CBoUzivNavesti::GetHodnotaPomerSoucetUziv(CAoHodnotaNavesti& v, qint32 id,
                 arg.pomerMes = zvoleny;
         }
     }
+    return arg;
+}
+
+bool CBoUzivNavesti::GetHodnotaPomerSoucetUziv(CAoHodnotaNavesti& v, qint32 id,
+                                               const CAoArgNavesti& a)
+{
+    CBoMzdyStroj& stroj = *a.stroj;
+    CAoArgNavesti arg = GetArgPomeru(a);
     // The relation's results count items of any origin; the selector still picks them.
     arg.rezim = 2;
     if (const CAoPracPomerS* pomer = a.pomerMes->GetPomer()) {
@@ -151,7 +158,9 @@ bool CBoUzivNavesti::GetHodnotaPomerSoucetUziv(CAoHodnotaNavesti& v, qint32 id,
         const CAoVyberMesice vyber = a.seznam == 2
                                          ? CAoVyberMesice{false, true}
                                          : CAoVyberMesice{GetMesicFlag(a.seznam, m_mesicFlag)};
-        if (stroj.IsPomerPos(pos) && evidHodnotaPomeru(v, id, stroj, pos, vyber))
+        if (stroj.IsPomerPos(pos) && (evidHodnotaPomeru(v, id, stroj, pos, vyber) ||
+                                      GetHodnotaPomerSoucetCas(v, id, arg, pos) ||
+                                      GetHodnotaPomerSoucetMzda(v, id, arg, pos, a.rezim)))
             return true;
     }
     const qint32 kladne = id < 0 ? -id : id;
@@ -168,7 +177,11 @@ bool CBoUzivNavesti::GetHodnotaPomerSoucetUziv(CAoHodnotaNavesti& v, qint32 id,
         }
     }
     if (id < 0) {
-        v = SumFiltrBez(realne);
+        // The sums through the owning report's item filter, the employee's lists included.
+        if (realne)
+            v = SumFiltrPomerDes(id, arg, *a.pomerMes, false);
+        else
+            v = qint32(SumFiltrPomer(id, arg, *a.pomerMes, false) * (prosty == 12307 ? 50 : 1));
         return true;
     }
     switch (prosty) {
@@ -249,8 +262,44 @@ bool CBoUzivNavesti::GetHodnotaPomerUziv(CAoHodnotaNavesti& v, qint32 id, const 
         v = info ? info->zacatek : datum;
         return true;
     }
-    default:
-        return false;
+    case 12438: {
+        // The last present day (YYYYMMDD); 0 when the relation is present to the end of the
+        // report's last period.
+        const auto pos = stroj.FindPomer(pomer->cislo_pp);
+        if (!stroj.IsPomerPos(pos))
+            return true;
+        const qint32 den = GetPosledniDenEvid(stroj, pos, true, false);
+        if (den < 0)
+            return true;
+        const CAoObdobi& obdobi = GetObdobi();
+        const quint16 rok = m_posledniMesic != 0 ? m_posledniRok : obdobi.rok;
+        const quint8 mesic = m_posledniMesic != 0 ? m_posledniMesic : obdobi.mesic;
+        const qint32 konec = rok * 10000 + mesic * 100 + GetPocetDnu(mesic, rok);
+        v = den >= konec ? 0 : den;
+        return true;
+    }
+    case 12336:
+    case 12337:
+    case 12338:
+    case 12339: {
+        // The average for compensations in its own quarter; empty in the others and when 0.
+        const CAoObdobi& obdobi = GetObdobi();
+        if ((obdobi.mesic - 1) / 3 != id - 12336)
+            return true;
+        qint32 prumer = 0;
+        const CBoMzdaS* polozka = a.pomerMes->FindMzdaPlat(true, &prumer, obdobi, false);
+        const qint32 hodnota = polozka ? polozka->hodnota : prumer;
+        if (hodnota != 0)
+            v = hodnota;
+        return true;
+    }
+    default: {
+        const auto pos = stroj.FindPomer(pomer->cislo_pp);
+        if (!stroj.IsPomerPos(pos))
+            return false;
+        return GetHodnotaPomerDoba(v, id, *pos, *a.pomerMes) ||
+               GetHodnotaPomerDovolena(v, id, *pos) || GetHodnotaPomerRadky(v, id, *pos, a.rozsah);
+    }
     }
 }
 
@@ -319,6 +368,6 @@ bool CBoUzivNavesti::GetHodnotaMzdaUziv(CAoHodnotaNavesti& v, qint32 id, const C
         return true;
     }
     default:
-        return false;
+        return GetHodnotaMzdaDalsi(v, id, a);
     }
 }

@@ -3,6 +3,7 @@
 
 #include "common/CAoAdresa.h"
 #include "common/CAoBankSpojeni.h"
+#include "common/CAoDanRok.h"
 #include "common/CAoObdobi.h"
 #include "common/CAoPracovnik.h"
 #include "common/CBoSrazkaS.h"
@@ -112,7 +113,11 @@ bool CBoUzivNavesti::GetHodnotaPracovnikUziv(CAoHodnotaNavesti& v, qint32 id,
         CAoArgNavesti arg = a;
         arg.rezim = (a.oprava == 1 || a.oprava == 4) ? 2 : 0;
         if (id < 0) {
-            v = SumFiltrBez(id == -12219);
+            // The sums through the owning report's item filter.
+            if (id == -12219)
+                v = GetSlozkaKodDes(id, arg);
+            else
+                v = qint32(SumFiltrPrac(id, arg) * (id == -12207 ? 50 : 1));
             return true;
         }
         if (id == 12219) {
@@ -135,8 +140,17 @@ bool CBoUzivNavesti::GetHodnotaPracovnikUziv(CAoHodnotaNavesti& v, qint32 id,
         return true;
     }
 
+    {
+        CAoArgNavesti arg = a;
+        arg.rezim = (a.oprava == 1 || a.oprava == 4) ? 2 : 0;
+        if (GetHodnotaPracovnikDan(v, id, arg) || GetHodnotaPracovnikPojisteni(v, id, arg) ||
+            GetHodnotaPracovnikStav(v, id, arg) || GetHodnotaPracovnikUtvar(v, id, arg))
+            return true;
+    }
+
     // The pay-out of the month: its way and the address or bank connection it names (ways 1, 2
-    // and 6 an address, 3 a bank connection; 0 neither).
+    // and 6 an address, 4 a recipient's address, 3 a bank connection, 5 a recipient's; 0
+    // neither).
     quint8 zpusob = 0;
     qint32 cil = 0;
     if (const CBoPracMes* mesic = VyberPracMes(stroj, m_mesicFlag, a.seznam)) {
@@ -161,6 +175,9 @@ bool CBoUzivNavesti::GetHodnotaPracovnikUziv(CAoHodnotaNavesti& v, qint32 id,
             adresa = stroj.FindAdresaOsoby();
         } else if (zpusob == 1 || zpusob == 2 || zpusob == 6) {
             adresa = stroj.GetAdresa(cil);
+        } else if (zpusob == 4) {
+            // A recipient's address among the employee's addresses.
+            adresa = stroj.GetAdresaOrg(cil);
         }
         if (adresa)
             v = castAdresy(*adresa, c.cast);
@@ -171,7 +188,9 @@ bool CBoUzivNavesti::GetHodnotaPracovnikUziv(CAoHodnotaNavesti& v, qint32 id,
         return true;
     }
     if (id >= 12251 && id <= 12255) {
-        const CAoBankSpojeni* spojeni = zpusob == 3 ? stroj.GetBankSpojeni(cil) : nullptr;
+        const CAoBankSpojeni* spojeni = zpusob == 3   ? stroj.GetBankSpojeni(cil)
+                                        : zpusob == 5 ? stroj.GetBankSpojeniOrg(cil)
+                                                      : nullptr;
         if (spojeni) {
             const QString* pole[] = {&spojeni->ucet, &spojeni->ustav, &spojeni->konsymb,
                                      &spojeni->varsymb, &spojeni->specsymb};
@@ -246,6 +265,70 @@ bool CBoUzivNavesti::GetHodnotaPracovnikUziv(CAoHodnotaNavesti& v, qint32 id,
     case 12234:
         v = VekVObdobi(p.datum_narozeni, GetObdobi());
         return true;
+    case 12014:
+        if (p.duchod_nar.GetStatus() == COleDateTime::valid)
+            v = p.duchod_nar;
+        return true;
+    case 12662:
+        // The pension kind: partial, full (disability) or old-age.
+        switch (p.duchod_kod) {
+        case 820:
+        case 822:
+            v = QStringLiteral("P");
+            break;
+        case 823:
+        case 824:
+            v = QStringLiteral("C");
+            break;
+        default:
+            v = QStringLiteral("Z");
+            break;
+        }
+        return true;
+    case 13117: {
+        // The reduced work capacity: 1 the lighter, 2 the heavier degrees.
+        const int n = p.zpsst_kod & 0xFF;
+        v = qint32(n == 2 || n == 4 || n == 5 ? 1 : n == 3 || n == 6 || n == 7 ? 2 : 0);
+        return true;
+    }
+    case 12008:
+    case 12351:
+    case 12531:
+    case 12212:
+    case 12012:
+    case 12015: {
+        CDaoZulpasData* data = CBoCasovyStav::GetData();
+        const qint32 firma = CBoCasovyStav::GetFirmaId();
+        QString text;
+        if (data) {
+            switch (id) {
+            case 12008:
+                text = data->GetUzivCiselnikCast(firma, quint16(p.obcan_kod), 1);
+                break;
+            case 12351:
+            case 12531: {
+                // Not entered (item 0 of the countries) reads the first country.
+                const int cast = id == 12351 ? 0 : 1;
+                if (p.obcan_kod != CAoDanRok::kStatNezadan)
+                    text = data->GetUzivCiselnikCast(firma, quint16(p.obcan_kod), cast);
+                if (text.isEmpty())
+                    text = data->GetUzivCiselnikCast(firma, CAoDanRok::kStatNezadan + 1, cast);
+                break;
+            }
+            case 12212:
+                text = data->GetUzivCiselnikZkratka(firma, quint16(p.rodst_kod));
+                break;
+            case 12012:
+                text = data->GetUzivCiselnikZkratka(firma, quint16(p.zpsst_kod));
+                break;
+            default:
+                text = data->GetUzivCiselnikZkratka(firma, quint16(p.duchod_kod));
+                break;
+            }
+        }
+        v = text;
+        return true;
+    }
     default:
         return false;
     }

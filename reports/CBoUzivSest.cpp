@@ -2,6 +2,7 @@
 
 #include "db/CDaoZulpasData.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoSlozkyStav.h"
 #include "reports/CAoSestavyPrint.h"
 #include "reports/CBoSestavyTovarna.h"
 #include "reports/stores/CDBSestavy.h"
@@ -55,8 +56,17 @@ CBoUzivSest::CBoUzivSest(int druh, CDBSestavy* sestavy, const CAoSestParam& para
       m_naVysku(!(param.GetTisknout() & CAoSestParam::kTiskNaSirku)),
       m_radkuNaStranu(m_naVysku ? kRadkuNaVysku : kRadkuNaSirku),
       m_transponovat(param.GetTisknout() & kTransponovat),
-      m_bezPodrobnych(param.GetTisknout() & kBezPodrobnych)
+      m_bezPodrobnych(param.GetTisknout() & kBezPodrobnych), m_mesice(param.tridit == 8)
 {
+}
+
+int CBoUzivSest::GetPocetBunek() const
+{
+    if (!m_mesice)
+        return static_cast<int>(m_sloupce.size());
+    const CAoObdobi& od = Param().obdobiOd;
+    const CAoObdobi& po = Param().obdobiDo;
+    return std::max(0, (po.rok - od.rok) * 12 + po.mesic - od.mesic + 1) + 1;
 }
 
 void CBoUzivSest::Register(CBoSestavyTovarna& tovarna, CDBSestavy* sestavy)
@@ -71,7 +81,7 @@ std::vector<CAoUzivSestRadek> CBoUzivSest::nacist(qint32 od, qint32 po, int a, i
 {
     std::vector<CAoUzivSestRadek> radky;
     if (m_sestavy)
-        m_sestavy->LoadUzivSest(kodLst(), od, po, a, b, static_cast<int>(m_sloupce.size()), radky);
+        m_sestavy->LoadUzivSest(kodLst(), od, po, a, b, GetPocetBunek(), radky);
     return radky;
 }
 
@@ -202,11 +212,11 @@ void CBoUzivSest::PreparePage(int n)
             if (radek > m_radkuNaStranu) {
                 m_vzor.SetFont(9);
                 m_radek = m_nadpis;
-                DrawRadek(0);
+                m_mesice ? DrawRadekMesice(0) : DrawRadek(0);
                 radek = 1;
             }
             m_radek = r;
-            DrawRadek(radek);
+            m_mesice ? DrawRadekMesice(radek) : DrawRadek(radek);
             ++radek;
         }
     }
@@ -219,7 +229,13 @@ void CBoUzivSest::PreparePage(int n)
 
 bool CBoUzivSest::mimoObdobi(const CAoUSestSloupec& s) const
 {
-    if (s.navesti_id < 12440 || s.navesti_id > 12453 || s.hod_mesic == 0)
+    // The year totals, and the results by code of a component whose field is its year total.
+    const qint32 id = s.navesti_id;
+    const bool rocni =
+        (id >= 12440 && id <= 12453) ||
+        ((id == 12201 || id == 12301 || id == 12207 || id == 12307) &&
+         CBoCasovyStav::GetSlozkyStav().GetDruhNavesti(quint16(s.kod_detail), id) == 0x800000);
+    if (!rocni || s.hod_mesic == 0)
         return false;
     const auto [od, po] = mesiceRozsahu(s.hod_mesic);
     const int obdobiOd = Param().obdobiOd.mesic;
@@ -301,6 +317,36 @@ void CBoUzivSest::DrawRadek(int radek)
             break;
         default:
             break;
+        }
+    }
+    if (k == CAoUzivSestRadek::kCelkem)
+        m_vzor.Line(0, y - 15, x, 0, 1);
+    else if (k == CAoUzivSestRadek::kNadpis)
+        m_vzor.Line(0, y - 65, x, 0, 1);
+    else if (k == CAoUzivSestRadek::kData)
+        m_sirkaCary = x;
+}
+
+void CBoUzivSest::DrawRadekMesice(int radek)
+{
+    const quint8 k = m_radek.typ_radku;
+    if (k == CAoUzivSestRadek::kPrazdny)
+        return;
+    if (k == CAoUzivSestRadek::kData)
+        ++m_pocitadlo;
+    int w = 0;
+    for (const CAoUSestSloupec& s : m_sloupce)
+        w = std::max(w, s.sirka * 10);
+    const int y = -kVyskaRadku * radek;
+    const int ty = y - 25;
+    int x = 0;
+    for (qsizetype j = 0; j < m_radek.texty.size(); ++j) {
+        if (j == 0) {
+            m_vzor.TextLeft(0, ty, m_radek.texty[j], 400);
+            x += 410;
+        } else {
+            m_vzor.TextRight(x + w, ty, m_radek.texty[j], w);
+            x += w + 10;
         }
     }
     if (k == CAoUzivSestRadek::kCelkem)

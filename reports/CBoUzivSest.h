@@ -53,6 +53,11 @@ private:
     // range whose months lie outside the report's months (compared without years).
     bool mimoObdobi(const CAoUSestSloupec& s) const;
     void DrawRadek(int radek);
+    // The month layout (report type 8): a line's first text, then its value in each month.
+    void DrawRadekMesice(int radek);
+    // The cells a row of the work table has: the columns, or the months of the run and the
+    // line's heading in the month layout.
+    int GetPocetBunek() const;
     void DrawSloupecRadek(const CAoUSestSloupec& sloupec, int j, int radek);
 
     CDBSestavy* m_sestavy;
@@ -70,4 +75,5 @@ private:
     int m_prvniSkupinova = 0;
     int m_klicovy = 0;
     int m_sirkaCary = -1;
+    bool m_mesice = false;
 };

@@ -3,6 +3,8 @@
 #include "common/CAoPracPomerS.h"
 #include "common/CAoPracovnik.h"
 #include "common/CAoSestParam.h"
+#include "common/CBoNeprS.h"
+#include "common/CBoSrazkaS.h"
 #include "common/Money.h"
 #include "db/CDaoException.h"
 #include "db/CDaoODBCDatabase.h"
@@ -12,10 +14,14 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
+#include "payroll/core/CBoPracMes.h"
+#include "platform/StringTable.h"
 #include "reports/CBoUSExportTxt.h"
 #include "reports/CBoZdrojeTovarna.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/user/PodminkaSloupce.h"
+#include "reports/variables/EvidencniStav.h"
+#include "reports/variables/SlozkaValue.h"
 
 #include <QCollator>
 #include <QLocale>
@@ -28,6 +34,10 @@ bool ma(const CAoUSestSloupec& s, quint32 bit)
 {
     return (s.info & bit) != 0;
 }
+
+constexpr int kIdsUdajHodnota = 9672;
+// A run period is never longer than this.
+constexpr int kMaxMesicu = 1200;
 
 bool ulozeny(const CAoUSestSloupec& s)
 {
@@ -49,9 +59,70 @@ CBoZdrojUzivSestavy::CBoZdrojUzivSestavy(CDBSestavy* sestavy, const CAoZdrojPara
     m_typ = definice ? definice->tridit : param.tridit;
     m_tisk = definice ? definice->GetTisknout() : 0;
     GetNavesti().SetMesiceSestavy(param.obdobi_od.mesic, param.obdobi_do.mesic);
+    GetNavesti().SetPosledniObdobi(param.obdobi_do.rok, param.obdobi_do.mesic);
     m_informace = definice ? definice->informace : param.informace;
     m_vystup = vystup;
     PrepareVystup();
+    LoadFiltry();
+    GetNavesti().SetFiltrPolozek(this);
+}
+
+bool CBoZdrojUzivSestavy::IsPolozkovy() const
+{
+    return m_typ == kTypPolozky || m_typ == kTypPolozkyZa || m_typ == kTypPolozkyKontrolni;
+}
+
+void CBoZdrojUzivSestavy::LoadFiltry()
+{
+    CDaoZulpasData* data = CBoCasovyStav::GetData();
+    if (!data)
+        return;
+    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    if (IsPolozkovy()) {
+        CAoFiltrPolozkyByTyp filtry;
+        data->LoadSestavaFiltryByTyp(GetKodLst(), firma, filtry);
+        for (const auto& [typ, polozky] : filtry)
+            for (const CAoFiltrPolozka& f : polozky)
+                m_filtr.GetFiltry()[typ].Add(f);
+        return;
+    }
+    for (const CAoUSestSloupec& s : m_sloupce) {
+        if (s.navesti_id >= 0 || m_filtryNavesti.count(s.kod_detail) != 0)
+            continue;
+        CAoFiltryNavesti& f = m_filtryNavesti[s.kod_detail];
+        data->LoadNavestiFiltr(s.kod_detail, firma, f, false);
+    }
+}
+
+void CBoZdrojUzivSestavy::NastavFiltrSloupce(const CAoUSestSloupec& s)
+{
+    if (s.navesti_id >= 0)
+        return;
+    const auto it = m_filtryNavesti.find(s.kod_detail);
+    if (it != m_filtryNavesti.end())
+        m_filtr = it->second;
+    else
+        m_filtr.Clear();
+}
+
+bool CBoZdrojUzivSestavy::TestPolozka(const CBoMzdaS& polozka, quint16 kod) const
+{
+    return CAoFiltryNavesti::TestFiltrSkupina(m_filtr, &polozka, kod, true, true, true) != 0;
+}
+
+bool CBoZdrojUzivSestavy::TestPolozkaPomeru(const CBoMzdaS& polozka, quint16 kod,
+                                            CBoMzdyStroj& stroj,
+                                            std::list<CAoPracPomerS>::iterator pomer) const
+{
+    bool soc = true;
+    bool zdr = true;
+    bool dan = true;
+    if (const CBoPracMes* mesic = stroj.GetPracMes(true); mesic && stroj.IsPomerPos(pomer)) {
+        soc = mesic->IsPomerUcastSoc(*pomer);
+        zdr = mesic->IsPomerUcastZdr(*pomer);
+        dan = mesic->IsPomerUcastDan(*pomer);
+    }
+    return CAoFiltryNavesti::TestFiltrSkupina(m_filtr, &polozka, kod, soc, zdr, dan) != 0;
 }
 
 CBoZdrojUzivSestavy::CBoZdrojUzivSestavy(CDBSestavy* sestavy, const CAoZdrojParam& param,
@@ -135,9 +206,18 @@ void CBoZdrojUzivSestavy::PrepareVystup()
         CAoUzivSestRadek nadpis;
         nadpis.kod_lst = GetKodLst();
         nadpis.typ_radku = CAoUzivSestRadek::kNadpis;
-        for (const CAoUSestSloupec& s : m_sloupce)
-            if (ulozeny(s))
-                nadpis.texty.append(s.text_nadpisu);
+        if (m_typ == kTypMesice) {
+            // The lines' heading, then every month of the run.
+            nadpis.texty.append(platform::tr(kIdsUdajHodnota));
+            int mesicu = 0;
+            for (CAoObdobi o = m_param.obdobi_od;
+                 !m_param.obdobi_do.IsBefore(o) && mesicu < kMaxMesicu; o.Next(), ++mesicu)
+                nadpis.texty.append(o.Format());
+        } else {
+            for (const CAoUSestSloupec& s : m_sloupce)
+                if (ulozeny(s))
+                    nadpis.texty.append(s.text_nadpisu);
+        }
         Zapsat(nadpis);
     } catch (const CDaoException&) {
         Selhalo();
@@ -186,7 +266,8 @@ CAoHodnotaNavesti CBoZdrojUzivSestavy::EvaluateSloupec(const CAoUSestSloupec& s,
     a.rezim = 2;
     a.rozsah = quint16(s.hod_mesic);
     a.oprava = quint16(s.hod_oprava);
-    a.seznam = quint16(s.hod_seznam);
+    a.seznam = m_seznam != 8 ? m_seznam : quint16(s.hod_seznam);
+    a.mzda = m_polozka;
     if (m_stroj && m_maPomer && m_stroj->IsPomerPos(m_pomer))
         a.pomerMes = m_stroj->FindPomerMes(m_pomer, m_argument != 0);
     // The constant-text variable shows the column's own content text.
@@ -232,17 +313,136 @@ bool CBoZdrojUzivSestavy::ProcessMonth(qint32 argument, qint32 zalohy, qint32 ca
         }
         m_maPomer = false;
         break;
+    case kTypPolozky:
+    case kTypPolozkyZa:
+    case kTypPolozkyKontrolni:
+        m_maPomer = false;
+        ProcessPolozky();
+        break;
+    case kTypMesice:
+        m_maPomer = false;
+        ProcessRadek(0, MakeObdobiKod(obdobi.mesic, obdobi.rok));
+        break;
     default:
         break;
     }
     return true;
 }
 
-void CBoZdrojUzivSestavy::ProcessRadek(quint16 cisloPp)
+void CBoZdrojUzivSestavy::ProcessPolozky()
 {
     if (m_sloupce.empty())
         return;
-    Radek& r = m_radky[{cisloPp, 0}];
+    // The month whose items are listed and the list selector the columns read them with.
+    quint16 seznam = 8;
+    CBoPracMes* mesic = nullptr;
+    if (m_typ == kTypPolozkyKontrolni) {
+        seznam = 4;
+        mesic = VyberPracMes(*m_stroj, m_argument != 0, seznam);
+    } else if (m_typ == kTypPolozkyZa) {
+        seznam = 2;
+        mesic = VyberPracMes(*m_stroj, m_argument != 0, seznam);
+    } else {
+        mesic = m_stroj->GetPracMes(m_argument != 0);
+    }
+    if (!mesic)
+        return;
+    const CAoObdobi& obdobi = mesic->GetObdobi();
+    try {
+        const auto zamestnanec = [&](const CBoMzdaS& p) {
+            if (!m_chyba && TestPolozka(p, p.kod))
+                ProcessPolozka(0, p, seznam);
+        };
+        for (const CBoMzdaS& p : mesic->m_zarazeni)
+            zamestnanec(p);
+        // Before 2008 the premiums were not the employee's items of their own.
+        for (const CBoMzdaS& p : mesic->m_dane)
+            if (obdobi.rok > 2007 || (p.kod != 3016 && p.kod != 3019 && p.kod != 3025))
+                zamestnanec(p);
+        for (const CBoSrazkaS& p : mesic->m_zalohy)
+            zamestnanec(p);
+        for (const CBoSrazkaS& p : mesic->m_srazky)
+            zamestnanec(p);
+        for (auto pos = m_stroj->m_pomery.begin(); pos != m_stroj->m_pomery.end(); ++pos) {
+            if (pos->GetStavObdobi(CBoCasovyStav::GetObdobi()) == -2)
+                continue;
+            const CBoPomerMes* mes = FindPomerMesPomeru(*mesic, pos);
+            if (!mes)
+                continue;
+            const auto pomer = [&](const CBoMzdaS& p) {
+                if (m_chyba || !TestPolozkaPomeru(p, p.kod, *m_stroj, pos))
+                    return;
+                m_pomer = pos;
+                m_maPomer = true;
+                ProcessPolozka(pos->cislo_pp, p, seznam);
+            };
+            for (const CBoMzdaS& p : mes->m_mzdy)
+                pomer(p);
+            for (const CBoMzdaS& p : mes->m_polozky)
+                pomer(p);
+            for (const CBoMzdaS& p : mes->m_vysledky)
+                pomer(p);
+            for (const CBoNeprS& p : mes->m_neprit)
+                pomer(p);
+        }
+    } catch (const CDaoException&) {
+        Selhalo();
+    }
+    m_maPomer = false;
+}
+
+void CBoZdrojUzivSestavy::ProcessPolozka(quint16 cisloPp, const CBoMzdaS& polozka, quint16 seznam)
+{
+    Radek r;
+    r.radek.kod_lst = GetKodLst();
+    r.radek.typ_radku = CAoUzivSestRadek::kData;
+    r.radek.pracovnik_id = m_stroj->GetPracovnikId();
+    r.radek.uplne_jmeno = FormatJmenoPracovnika(m_stroj->m_pracovnik);
+    m_polozka = &polozka;
+    m_seznam = seznam;
+    for (size_t i = 0; i < m_sloupce.size(); ++i) {
+        const CAoUSestSloupec& s = m_sloupce[i];
+        const CAoUSestNavesti::Polozka* p = FindPolozka(s);
+        if (!p)
+            continue;
+        if (p->souhrn == 2)
+            UlozHodnotu(r, int(i), *p, EvaluateSloupec(s, *p), true);
+        else if (p->uroven == 1 && (m_tisk & kHodnotySkupin) != 0)
+            r.hodnoty[int(i)] = EvaluateSloupec(s, *p);
+    }
+    WriteRadek(cisloPp, r);
+    m_polozka = nullptr;
+    m_seznam = 8;
+}
+
+void CBoZdrojUzivSestavy::UlozHodnotu(Radek& r, int index, const CAoUSestNavesti::Polozka& p,
+                                      const CAoHodnotaNavesti& v, bool polozka)
+{
+    if (v.IsLong()) {
+        // Whole numbers add up over the months; a relation attribute keeps the last.
+        if (p.uroven == 4) {
+            r.cisla[index] = v.ToLong();
+            if (!polozka)
+                r.hodnoty[index] = v;
+        } else {
+            r.cisla[index] += v.ToLong();
+        }
+        return;
+    }
+    auto it = r.hodnoty.find(index);
+    if (it == r.hodnoty.end()) {
+        const auto c = r.cisla.find(index);
+        it = r.hodnoty.emplace(index, qint32(c == r.cisla.end() ? 0 : c->second)).first;
+    }
+    if (!v.IsEmpty())
+        it->second = v;
+}
+
+void CBoZdrojUzivSestavy::ProcessRadek(quint16 cisloPp, quint16 kodObdobi)
+{
+    if (m_sloupce.empty())
+        return;
+    Radek& r = m_radky[{cisloPp, kodObdobi}];
     r.radek.kod_lst = GetKodLst();
     r.radek.typ_radku = CAoUzivSestRadek::kData;
     for (size_t i = 0; i < m_sloupce.size(); ++i) {
@@ -250,29 +450,12 @@ void CBoZdrojUzivSestavy::ProcessRadek(quint16 cisloPp)
         const CAoUSestNavesti::Polozka* p = FindPolozka(s);
         if (!p)
             continue;
+        NastavFiltrSloupce(s);
         const int index = int(i);
-        if (p->souhrn == 2) {
-            const CAoHodnotaNavesti v = EvaluateSloupec(s, *p);
-            if (v.IsLong()) {
-                // Whole numbers add up over the months; a relation attribute keeps the last.
-                if (p->uroven == 4) {
-                    r.cisla[index] = v.ToLong();
-                    r.hodnoty[index] = v;
-                } else {
-                    r.cisla[index] += v.ToLong();
-                }
-            } else {
-                auto it = r.hodnoty.find(index);
-                if (it == r.hodnoty.end()) {
-                    const auto c = r.cisla.find(index);
-                    it = r.hodnoty.emplace(index, qint32(c == r.cisla.end() ? 0 : c->second)).first;
-                }
-                if (!v.IsEmpty())
-                    it->second = v;
-            }
-        } else if (p->uroven == 1 && (m_tisk & kHodnotySkupin) != 0) {
+        if (p->souhrn == 2)
+            UlozHodnotu(r, index, *p, EvaluateSloupec(s, *p), false);
+        else if (p->uroven == 1 && (m_tisk & kHodnotySkupin) != 0)
             r.hodnoty[index] = EvaluateSloupec(s, *p);
-        }
     }
 }
 
@@ -289,7 +472,12 @@ void CBoZdrojUzivSestavy::Finish()
         for (auto& [klic, r] : m_radky) {
             r.radek.pracovnik_id = pracovnik;
             r.radek.uplne_jmeno = jmeno;
-            WriteRadek(klic.first, r);
+        }
+        if (m_typ == kTypMesice) {
+            WriteUdajePracovnika();
+        } else {
+            for (auto& [klic, r] : m_radky)
+                WriteRadek(klic.first, r);
         }
     } catch (const CDaoException&) {
         Selhalo();
@@ -308,31 +496,11 @@ qint32 CBoZdrojUzivSestavy::Vydelit(const CAoUSestSloupec& s, qint32 hodnota) co
 void CBoZdrojUzivSestavy::WriteRadek(quint16 cisloPp, Radek& r)
 {
     SetPomer(cisloPp);
-    const CZuFormat& format = GetFormat();
     r.radek.texty.clear();
     for (size_t i = 0; i < m_sloupce.size(); ++i) {
         const CAoUSestSloupec& s = m_sloupce[i];
         const CAoUSestNavesti::Polozka* p = FindPolozka(s);
-        const int index = int(i);
-        QString text;
-        if (p && p->souhrn == 1) {
-            const CAoHodnotaNavesti v = EvaluateSloupec(s, *p);
-            if (ma(s, kSoucetBit) && !v.IsEmpty()) {
-                const qint32 cislo = Vydelit(s, v.ToLong());
-                r.cisla[index] = cislo;
-                text = format.FormatHodnota(s.format, cislo);
-            } else {
-                r.cisla[index] = 0;
-                text = format.FormatHodnota(s.format, v.ToVariant());
-            }
-        } else if (p && p->souhrn == 2) {
-            if (const auto c = r.cisla.find(index); c != r.cisla.end()) {
-                c->second = Vydelit(s, c->second);
-                text = format.FormatHodnota(s.format, c->second);
-            } else if (const auto h = r.hodnoty.find(index); h != r.hodnoty.end()) {
-                text = format.FormatHodnota(s.format, h->second.ToVariant());
-            }
-        }
+        const QString text = FormatBunka(i, r);
         if (p) {
             const bool splnena = TestPodminkaSloupce(p->druh, s, text);
             if ((ma(s, kNeukladatRadekBit) && splnena) || (ma(s, kUkladatJenBit) && !splnena))
@@ -363,6 +531,95 @@ void CBoZdrojUzivSestavy::WriteRadek(quint16 cisloPp, Radek& r)
     if (!jenSoucty)
         Zapsat(r.radek);
     AddDoSkupin(r, soucty);
+}
+
+QString CBoZdrojUzivSestavy::FormatBunka(size_t i, Radek& r)
+{
+    const CAoUSestSloupec& s = m_sloupce[i];
+    const CAoUSestNavesti::Polozka* p = FindPolozka(s);
+    const CZuFormat& format = GetFormat();
+    const int index = int(i);
+    if (p && p->souhrn == 1) {
+        const CAoHodnotaNavesti v = EvaluateSloupec(s, *p);
+        if (ma(s, kSoucetBit) && !v.IsEmpty()) {
+            const qint32 cislo = Vydelit(s, v.ToLong());
+            r.cisla[index] = cislo;
+            return format.FormatHodnota(s.format, cislo);
+        }
+        r.cisla[index] = 0;
+        return format.FormatHodnota(s.format, v.ToVariant());
+    }
+    if (p && p->souhrn == 2) {
+        if (const auto c = r.cisla.find(index); c != r.cisla.end()) {
+            c->second = Vydelit(s, c->second);
+            return format.FormatHodnota(s.format, c->second);
+        }
+        if (const auto h = r.hodnoty.find(index); h != r.hodnoty.end())
+            return format.FormatHodnota(s.format, h->second.ToVariant());
+    }
+    return QString();
+}
+
+void CBoZdrojUzivSestavy::WriteUdajePracovnika()
+{
+    // One line per stored column: its heading, then its value in each month in order.
+    std::map<qint32, QStringList> radky;
+    for (size_t i = 0; i < m_sloupce.size(); ++i)
+        if (ulozeny(m_sloupce[i]))
+            radky[qint32(i)].append(m_sloupce[i].text_nadpisu);
+    qint32 pracovnik = 0;
+    QString jmeno;
+    for (auto& [klic, r] : m_radky) {
+        pracovnik = r.radek.pracovnik_id;
+        jmeno = r.radek.uplne_jmeno;
+        SetPomer(klic.first);
+        r.radek.texty.clear();
+        for (size_t i = 0; i < m_sloupce.size(); ++i) {
+            const QString text = FormatBunka(i, r);
+            if (ulozeny(m_sloupce[i])) {
+                r.radek.texty.append(text);
+                radky[qint32(i)].append(text);
+            }
+        }
+        for (size_t i = 0; i < m_sloupce.size(); ++i)
+            if (ma(m_sloupce[i], kSoucetBit))
+                m_celkem[int(i)] += r.cisla[int(i)];
+        m_prijatRadek = true;
+    }
+    ApplyPodminkyUdaju(radky);
+    if (m_soubor) {
+        for (const auto& [sloupec, radek] : radky)
+            if (!m_soubor->WriteRadek(radek)) {
+                Selhalo();
+                return;
+            }
+        return;
+    }
+    m_sestavy->AddUzivSestRadky(GetKodLst(), pracovnik, jmeno, radky);
+}
+
+void CBoZdrojUzivSestavy::ApplyPodminkyUdaju(std::map<qint32, QStringList>& radky) const
+{
+    for (size_t i = 0; i < m_sloupce.size(); ++i) {
+        const CAoUSestSloupec& s = m_sloupce[i];
+        const auto radek = radky.find(qint32(i));
+        if (radek == radky.end())
+            continue;
+        const int ref = s.GetInfoPole20();
+        if (ref == 0 || !(ma(s, kNezobrazovatBit) || ma(s, kZobrazitJenBit)) ||
+            size_t(ref) > m_sloupce.size())
+            continue;
+        const auto vzor = radky.find(qint32(ref - 1));
+        if (vzor == radky.end())
+            continue;
+        const CAoUSestNavesti::Polozka* p = FindPolozka(m_sloupce[size_t(ref - 1)]);
+        // The heading stands first in both lines; the months follow in the same order.
+        for (qsizetype j = 1; j < radek->second.size() && j < vzor->second.size(); ++j) {
+            const bool t = p && TestPodminkaSloupce(p->druh, s, vzor->second[j]);
+            if ((ma(s, kNezobrazovatBit) && t) || (ma(s, kZobrazitJenBit) && !t))
+                radek->second[j].clear();
+        }
+    }
 }
 
 int CBoZdrojUzivSestavy::GetUlozenaPozice(size_t sloupec) const

@@ -3,6 +3,8 @@
 #include "common/CAoUSestNavesti.h"
 #include "common/CAoUSestSloupec.h"
 #include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/rules/CAoFiltryNavesti.h"
+#include "reports/CBoUzivNavesti.h"
 #include "reports/CBoZdroj.h"
 #include "reports/CZulpasZdrojeSestav.h"
 #include "reports/stores/CAoUzivSestRadek.h"
@@ -34,11 +36,18 @@ struct CAoVystupUzivSest
 // table. When the run is over the grand total is written and the rows are numbered in the
 // order of the sort columns. A row that cannot be written fails the report: its rows are
 // removed and its data stay in creation, and the run goes on with the other reports.
-class CBoZdrojUzivSestavy : public CBoZdroj, public CBoZdrojDotaz
+class CBoZdrojUzivSestavy : public CBoZdroj, public CBoZdrojDotaz, public CBoFiltrPolozekSestavy
 {
 public:
     static constexpr quint8 kTypPracovnik = 1;
     static constexpr quint8 kTypPomer = 2;
+    // One row per item of the month that the report's item filter accepts: of the run's month,
+    // of the month's own accounting (list selector 2), of the month as checked (4).
+    static constexpr quint8 kTypPolozky = 3;
+    static constexpr quint8 kTypPolozkyZa = 6;
+    static constexpr quint8 kTypPolozkyKontrolni = 7;
+    // Per employee one line per column: its heading, then its value in each month.
+    static constexpr quint8 kTypMesice = 8;
     // Column flag bits.
     static constexpr quint32 kTriditBit = 1u << 0;
     static constexpr quint32 kSoucetBit = 1u << 1;
@@ -99,6 +108,18 @@ public:
     // Registers the source for the list type of user reports.
     static void Register(CBoZdrojeTovarna& tovarna);
 
+    // The item filter: the report's own for the item reports, else the user label's of the
+    // column being evaluated (an empty filter accepts every item).
+    bool TestPolozka(const CBoMzdaS& polozka, quint16 kod) const override;
+    bool TestPolozkaPomeru(const CBoMzdaS& polozka, quint16 kod, CBoMzdyStroj& stroj,
+                           std::list<CAoPracPomerS>::iterator pomer) const override;
+    // The filters of the report (item reports) or of the user labels its columns name.
+    void LoadFiltry();
+    // Report types 3, 6 and 7: one row per item.
+    bool IsPolozkovy() const;
+    // Replaces the item filter (the report's own, before the run).
+    void SetFiltr(const CAoFiltryNavesti& filtr) { m_filtr = filtr; }
+
 protected:
     // The members only: no heading, no rows of the work table (the indicator source).
     struct BezVystupu
@@ -117,8 +138,22 @@ protected:
 
     const CAoUSestNavesti::Polozka* FindPolozka(const CAoUSestSloupec& s) const;
     CAoHodnotaNavesti EvaluateSloupec(const CAoUSestSloupec& s, const CAoUSestNavesti::Polozka& p);
-    // The month's values of the row of the key (relation number, 0).
-    void ProcessRadek(quint16 cisloPp);
+    // The month's values of the row of the key (relation number, period code).
+    void ProcessRadek(quint16 cisloPp, quint16 kodObdobi = 0);
+    // One row for each item of the month that the item filter accepts, written at once.
+    void ProcessPolozky();
+    void ProcessPolozka(quint16 cisloPp, const CBoMzdaS& polozka, quint16 seznam);
+    // A value of the column into the row: whole numbers add up (a relation attribute keeps the
+    // last), other values replace a missing or earlier one unless they are empty.
+    static void UlozHodnotu(Radek& r, int index, const CAoUSestNavesti::Polozka& p,
+                            const CAoHodnotaNavesti& v, bool polozka);
+    // The cell text of column i of the row (its integer value set as the text shows it).
+    QString FormatBunka(size_t i, Radek& r);
+    // Type 8: the months of the employee turned into one line per column.
+    virtual void WriteUdajePracovnika();
+    void ApplyPodminkyUdaju(std::map<qint32, QStringList>& radky) const;
+    // The filter of the column's user label becomes the item filter.
+    void NastavFiltrSloupce(const CAoUSestSloupec& s);
     virtual void WriteRadek(quint16 cisloPp, Radek& radek);
     qint32 Vydelit(const CAoUSestSloupec& s, qint32 hodnota) const;
     void Zapsat(CAoUzivSestRadek& radek, bool ponechatCislo = false);
@@ -157,6 +192,11 @@ protected:
     bool m_chyba = false;
     bool m_bezVystupu = false;
     std::unique_ptr<CBoUSExportTxt> m_soubor;
+    CAoFiltryNavesti m_filtr;
+    std::map<qint16, CAoFiltryNavesti> m_filtryNavesti;
+    // The item of the row being built and the list selector it was found with (8 the column's).
+    const CBoMzdaS* m_polozka = nullptr;
+    quint16 m_seznam = 8;
     CAoVystupUzivSest m_vystup;
     quint16 m_informace = 0;
 };

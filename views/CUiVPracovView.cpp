@@ -1,8 +1,12 @@
 #include "views/CUiVPracovView.h"
 
+#include "common/CAoColViewPrac.h"
 #include "common/CAoDatabaseCache.h"
 #include "common/CAoIdPracPomer.h"
+#include "common/CAoPracovnik.h"
+#include "common/CAoUSestNavesti.h"
 #include "common/CBoDatabaseCache.h"
+#include "common/CZuFormat.h"
 #include "forms/CUiKZppomDlg.h"
 #include "forms/CUiKZpracDlg.h"
 #include "forms/ChybaDat.h"
@@ -10,8 +14,10 @@
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
 #include "platform/StringTable.h"
+#include "reports/CBoUzivNavesti.h"
 #include "ui/CZulpasProgDlg.h"
 #include "ui/ListView.h"
 #include "views/CUiVPracovObdobiDlg.h"
@@ -37,6 +43,8 @@ constexpr int kPracovZadnaSlozka = 6208;
 constexpr int kPracovOtazkaObdobi = 10302;
 constexpr int kPracovViceUzivatelu = 15501;
 constexpr int kPracovNeprovedeno = 15559;
+constexpr int kPracovPrepocetSloupcu = 6561;
+constexpr int kPracovPrepocetVsech = 5558;
 // The personal data form and the wage list, with the commands that show them.
 constexpr int kPracovPohledOsobni = 44082;
 constexpr int kPracovPrikazOsobni = 44221;
@@ -195,10 +203,15 @@ int CUiVPracovView::GetCommandState(int prikaz) const
         return MaAktualniPracovnika() && m_pDokument->GetZapisPristup() == 0 ? 1 : 0;
     case kCmdNarokDovolene:
         return firma && m_pDokument->GetZapisPristup() == 0 ? 1 : 0;
-    // The column definitions and the employees' export wait for the report-variable evaluator
-    // and the export of employees; the average-earnings setting is never offered.
+    case kCmdAktualizaceSloupcu: {
+        bool definovany = false;
+        for (int i = 0; i < kUzivatelskychSloupcu; ++i)
+            definovany = definovany || m_pDokument->GetSloupec(i).IsDefinovan();
+        return firma && definovany ? 1 : 0;
+    }
+    // The column definitions and the employees' export wait for their dialogs; the
+    // average-earnings setting is never offered.
     case kCmdSloupce:
-    case kCmdAktualizaceSloupcu:
     case kCmdExport:
     case kCmdPrumernyVydelek:
         return 0;
@@ -247,6 +260,9 @@ bool CUiVPracovView::OnCommand(int prikaz)
         break;
     case kCmdNarokDovolene:
         OnNarokDovolene();
+        break;
+    case kCmdAktualizaceSloupcu:
+        OnAktualizaceSloupcu();
         break;
     default:
         break;
@@ -445,4 +461,72 @@ void CUiVPracovView::OnNarokDovolene()
         [this](const QString& otazka) { return Zeptat(otazka, true); }, vlastni);
     m_pDokument->EndWaitCursor();
     m_pDokument->UpdateAllViews();
+}
+
+QString CUiVPracovView::FormatColumnValue(CBoMzdyStroj& stroj, quint16 cisloPp,
+                                          const CAoColViewPrac& sloupec)
+{
+    if (!sloupec.IsDefinovan())
+        return {};
+    const CAoUSestNavesti katalog;
+    const CAoUSestNavesti::Polozka* polozka = katalog.FindPolozka(sloupec.GetHodnota());
+    CBoPracMes* mesic = stroj.GetPracMes(true);
+    CBoPomerMes* pomerMes = mesic ? mesic->FindPomer(cisloPp) : nullptr;
+    if (!polozka || !pomerMes)
+        return {};
+    CAoUSestNavesti::Polozka p = *polozka;
+    p.id = sloupec.GetHodnota();
+    CAoArgNavesti a;
+    a.stroj = &stroj;
+    a.pomerMes = pomerMes;
+    a.kod = sloupec.GetSlozka();
+    a.rezim = 2;
+    a.rozsah = sloupec.GetCislo1();
+    a.oprava = sloupec.GetCislo2();
+    a.seznam = sloupec.GetCislo3();
+    CBoUzivNavesti navesti;
+    const CZuFormat format;
+    return format.FormatHodnota(sloupec.GetFormat(), navesti.GetHodnota(p, a).ToVariant());
+}
+
+void CUiVPracovView::OnAktualizaceSloupcu()
+{
+    if (!CBoCasovyStav::GetCasovyStav())
+        return;
+    CBoDatabaseCache& vyber = m_pDokument->GetVyber();
+    const std::vector<CAoIdPracPomerSort>& poradi = vyber.GetPoradi();
+    CZulpasProgDlg progress(kPracovPrepocetSloupcu, QString(), this);
+    progress.Create(this);
+    progress.SetMessageId(kPracovPrepocetVsech);
+    progress.SetStep(1);
+    progress.SetRange(0, int(poradi.size()));
+    m_pDokument->BeginWaitCursor();
+    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    bool otevren = false;
+    for (qsizetype misto = 0; misto < qsizetype(poradi.size()); ++misto) {
+        CAoDatabaseCache* radek = vyber.GetRow(misto);
+        if (!radek)
+            continue;
+        const CAoIdPracPomerSort& zaznam = poradi[size_t(misto)];
+        // A further relation (a negative id) reads the employee opened for the row above it.
+        if (zaznam.GetPracId() >= 0) {
+            if (stroj.IsOtevren())
+                stroj.ClosePracovnik();
+            otevren = stroj.OpenPracovnik(zaznam.GetPracId(), false) == 0;
+            if (otevren)
+                progress.SetMessage(stroj.m_pracovnik.FormatJmenoTituly());
+        }
+        if (otevren) {
+            radek->TruncateCells(kDatovychSloupcu);
+            for (int i = 0; i < kUzivatelskychSloupcu; ++i)
+                radek->AddCell(
+                    FormatColumnValue(stroj, zaznam.GetPomer(), m_pDokument->GetSloupec(i)));
+        }
+        progress.StepIt();
+    }
+    if (stroj.IsOtevren())
+        stroj.ClosePracovnik();
+    m_pDokument->EndWaitCursor();
+    m_pDokument->ShowView(kViewUkonceni);
+    Obnovit();
 }

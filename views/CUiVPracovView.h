@@ -5,6 +5,7 @@
 #include <QList>
 #include <QtGlobal>
 
+class CAoColViewPrac;
 class CAoDatabaseCache;
 class CAoObdobi;
 class CBoMzdyStroj;
@@ -63,6 +64,14 @@ public:
     void OnZrusit(bool pomer);
     void OnZmenaObdobi();
     void OnNarokDovolene();
+    // Evaluates the user columns again for every listed relation.
+    void OnAktualizaceSloupcu();
+
+    // The text of a user column for the relation of the open employee: the report variable of
+    // the column evaluated for the relation month of the employee's current month and
+    // formatted by the column's format code; empty without a variable or a relation month.
+    static QString FormatColumnValue(CBoMzdyStroj& stroj, quint16 cisloPp,
+                                     const CAoColViewPrac& sloupec);
 
     // The icon of a row by its flags and state.
     static int GetIkona(const CAoDatabaseCache& radek);

@@ -602,3 +602,21 @@ bool CBoUzivNavesti::IsPomerVeStavu(CBoMzdyStroj& stroj, std::list<CAoPracPomerS
         return false;
     return GetKoefEvidPodilDny(stroj, pomer, vynechat, nemPoj, desetiny) != 0;
 }
+
+bool IsPritomenPosledniDen(const CAoPracPomerS& pomer, const CBoPomerMes& mes,
+                           const CAoObdobi& obdobi)
+{
+    const COleDateTime posledni =
+        InitDatum(obdobi.rok, obdobi.mesic, GetPocetDnu(obdobi.mesic, obdobi.rok));
+    switch (pomer.GetStavObdobi(obdobi)) {
+    case 0:
+    case 1:
+        return IsPritomen(mes, posledni, false, true);
+    case 2:
+    case 3:
+        return pomer.prackon.GetStatus() == COleDateTime::valid &&
+               IsDatumEqual(pomer.prackon, posledni) && IsPritomen(mes, posledni, false, true);
+    default:
+        return false;
+    }
+}

@@ -43,6 +43,11 @@ bool IsPomerPriznak4(const CAoPracPomerS& pomer);
 bool IsPritomen(const CBoPomerMes& pomerMes, const COleDateTime& den, bool osvobozeni,
                 bool nepritomnost);
 
+// The last-day test of the headcounts: the relation runs to the last day of the period's month
+// (or ends on it) and is present on it in its relation month.
+bool IsPritomenPosledniDen(const CAoPracPomerS& pomer, const CBoPomerMes& pomerMes,
+                           const CAoObdobi& obdobi);
+
 // The relation month of the relation at the position, null without one.
 CBoPomerMes* FindPomerMesPomeru(CBoPracMes& mesic, CBoMzdyStroj::PomerPos pomer);
 

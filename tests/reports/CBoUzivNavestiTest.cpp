@@ -6,6 +6,8 @@
 
 #include "../payroll/engine/CelyMesicFixture.h"
 #include "common/CAoUSestNavesti.h"
+#include "db/CDaoUtvarHodnoty.h"
+#include "db/CDaoZulpasData.h"
 
 #include <optional>
 
@@ -247,10 +249,25 @@ TEST_F(CBoUzivNavestiTest, PermanentAddressParts)
         {12240, qint32(0)},
         {12241, CAoHodnotaNavesti()},
         {12251, CAoHodnotaNavesti()},
+        // The tax resident: the year's tax record names no address, so the one-line address
+        // is empty.
+        {12647, QString()},
     };
     for (const auto& [id, ocekavano] : pripady) {
         SCOPED_TRACE(id);
         const CAoHodnotaNavesti v = hodnota(id, a);
+        EXPECT_TRUE(v == ocekavano) << v.ToVariant().toString().toStdString();
+    }
+    // The parts of the resident's address fall back to the permanent address (variables the
+    // catalogue does not offer, asked of the employee family directly).
+    const std::pair<qint32, CAoHodnotaNavesti> rezident[] = {
+        {12649, QStringLiteral("Dlouhá")},
+        {12650, QStringLiteral("15")},
+        {12651, QStringLiteral("110 00")},
+    };
+    for (const auto& [id, ocekavano] : rezident) {
+        SCOPED_TRACE(id);
+        const CAoHodnotaNavesti v = m_navesti.GetHodnotaPracovnik(id, a);
         EXPECT_TRUE(v == ocekavano) << v.ToVariant().toString().toStdString();
     }
 }
@@ -305,4 +322,599 @@ TEST_F(CBoUzivNavestiTest, HeadcountAndDayCountsOfRelations)
         const CAoHodnotaNavesti v = hodnota(p.id, a);
         EXPECT_TRUE(v == p.ocekavano) << v.ToVariant().toString().toStdString();
     }
+}
+
+namespace {
+
+// Evaluates the employee-family ids for the open employee and compares each with its value.
+void porovnej(CBoUzivNavesti& navesti, const CAoUSestNavesti& katalog, CBoMzdyStroj& s,
+              std::initializer_list<std::pair<qint32, CAoHodnotaNavesti>> pripady,
+              quint16 oprava = 0)
+{
+    for (const auto& [id, ocekavano] : pripady) {
+        SCOPED_TRACE(id);
+        const CAoUSestNavesti::Polozka* p = katalog.FindPolozka(id);
+        ASSERT_NE(p, nullptr);
+        CAoArgNavesti a;
+        a.stroj = &s;
+        a.oprava = oprava;
+        const CAoHodnotaNavesti v = navesti.GetHodnota(*p, a);
+        EXPECT_TRUE(v == ocekavano) << v.ToVariant().toString().toStdString();
+    }
+}
+
+} // namespace
+
+// The tax and insurance of March 2009 for 30 000 Kč of wages (20 000 + 10 000): the employee
+// pays 6.5 % social (1 950) and 4.5 % health insurance (1 350), the employer 25 % (7 500) and
+// 9 % (2 700); the tax base is the super-gross 30 000 + 10 200 = 40 200, the advance 15 % of it
+// 6 030, less the taxpayer's discount 2 070 (24 840 / 12) 3 960; the net wage 30 000 - 1 950 -
+// 1 350 - 3 960 = 22 740; the employer's costs 30 000 + 10 200 = 40 200. The declaration signed in
+// the first quarter asks for the settlement of last year (its record is made with the request).
+TEST_F(CBoUzivNavestiTest, TaxAndInsuranceOfTheMonth)
+{
+    CBoMzdyStroj& s = spocitejDva();
+    porovnej(m_navesti, m_katalog, s,
+             {
+                 {12109, qint32(6030)},    {12093, qint32(6030)},  {12110, qint32(0)},
+                 {12111, qint32(4020000)}, {12171, qint32(30000)}, {12609, qint32(2070)},
+                 {12643, qint32(-2070)},   {12644, qint32(3960)},  {12606, qint32(3960)},
+                 {12608, qint32(3960)},    {12604, qint32(0)},     {12083, qint32(0)},
+                 {12236, qint32(1)},       {12235, qint32(1)},     {12659, qint32(0)},
+                 {12237, qint32(0)},       {12215, qint32(0)},     {12192, qint32(1)},
+                 {12091, qint32(0)},       {12291, qint32(1950)},  {12293, qint32(1350)},
+                 {12292, qint32(7500)},    {12294, qint32(2700)},  {12289, qint32(9450)},
+                 {12290, qint32(4050)},    {12286, qint32(30000)}, {12285, qint32(30000)},
+                 {12108, qint32(22740)},   {12230, qint32(22740)}, {13107, qint32(0)},
+                 {13106, qint32(22740)},   {12297, qint32(40200)}, {12256, QString()},
+             });
+    // The month's advance stays its own also when the column asks for the corrections only;
+    // the tax of the corrections is none.
+    porovnej(m_navesti, m_katalog, s, {{12093, qint32(6030)}, {12109, qint32(0)}}, 4);
+    // Last year's gifts from the deductions entered in its tax record; without last year's
+    // record neither gifts nor a settlement request.
+    CAoDanRok* loni = s.GetDanRok(2008);
+    ASSERT_NE(loni, nullptr);
+    loni->SetOdpocty(0, 0, 0, 5000, 5000, 0, 0, 0, 0, false, false);
+    porovnej(m_navesti, m_katalog, s, {{12091, qint32(5000)}, {12192, qint32(0)}});
+    s.RemoveDanRok(s.FindDanRokPos(2008), false, false);
+    porovnej(m_navesti, m_katalog, s, {{12091, qint32(0)}, {12192, qint32(0)}});
+}
+
+// The state of the relations against March 2009 and the headcounts: two relations running
+// the whole month, each present every day, make one person.
+TEST_F(CBoUzivNavestiTest, StandingAndHeadcountsOfTheEmployee)
+{
+    CBoMzdyStroj& s = spocitejDva();
+    porovnej(m_navesti, m_katalog, s,
+             {
+                 {12150, qint32(0)},
+                 {12463, qint32(1)},
+                 {12461, qint32(0)},
+                 {12465, qint32(0)},
+                 {12470, qint32(0)},
+                 {12471, qint32(0)},
+                 {12119, qint32(1)},
+                 {13144, qint32(0)},
+                 {13145, qint32(0)},
+                 {12409, qint32(1000)},
+                 {12411, qint32(1000)},
+                 {12410, qint32(1000)},
+                 {12412, qint32(1000)},
+                 {12431, qint32(1000)},
+             });
+}
+
+// A relation ending on 30 March is not counted on the last day of the month, one ending on
+// the 31st is; an agreement on work activity counts in the number of persons but not in the
+// registered headcount.
+TEST_F(CBoUzivNavestiTest, HeadcountOnTheLastDayOfTheMonth)
+{
+    CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+    struct Konec
+    {
+        quint16 den;
+        bool dohoda;
+        qint32 evidencni; // 12412
+        qint32 pocet;     // 12431
+    };
+    for (const Konec k :
+         {Konec{30, false, 0, 0}, Konec{31, false, 1000, 1000}, Konec{31, true, 0, 1000}}) {
+        SCOPED_TRACE(testing::Message() << k.den << (k.dohoda ? " agreement" : ""));
+        CBoMzdyStroj& s = spocitej(3, 2009, {Pomer{}}, [&](CBoMzdyStroj& stroj) {
+            stroj.m_pomery.front().prackon = InitDatum(2009, 3, k.den);
+            if (k.dohoda)
+                stroj.m_pomery.front().druh = 3; // an agreement on work activity
+        });
+        porovnej(m_navesti, m_katalog, s,
+                 {{12412, k.evidencni},
+                  {12431, k.pocet},
+                  {12471, qint32(1)},
+                  {12465, qint32(1)},
+                  {12150, qint32(2)}});
+    }
+}
+
+// The departments of the assignment item 6100 (department 1 in its rate, department 2 in its
+// amount, flag 0x0200 a transition) and the route between the cash desk "Pokladna" (POK), the
+// departments of settlement group 1 (UST) and the others (ZAH).
+TEST_F(CBoUzivNavestiTest, DepartmentsAndTheirRoute)
+{
+    CDaoZulpasData& data = *CBoCasovyStav::GetData();
+    const auto utvar = [&](const char* nazev, quint8 skupina) {
+        CDaoUtvarHodnoty h;
+        h.utvnazev = QString::fromUtf8(nazev);
+        h.ucetni_kod = QStringLiteral("U1;X");
+        h.vyuctgr = skupina;
+        return data.InsertUtvar(true, CBoCasovyStav::GetFirmaId(), h);
+    };
+    const qint32 pok = utvar("Pokladna", 0);
+    const qint32 ust = utvar("Ústředí", 1);
+    const qint32 zah = utvar("Výroba", 0);
+    CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+    CBoMzdyStroj& s = spocitej(3, 2009, {Pomer{}}, [&](CBoMzdyStroj& stroj) {
+        stroj.m_mesic.InsertPolozka(celyPolozka(6100, zah, ust, 0x0200));
+    });
+    CBoMzdaS* prirazeni = s.GetPracMes()->FindPolozka(0, 6100, 0);
+    ASSERT_NE(prirazeni, nullptr);
+    porovnej(m_navesti, m_katalog, s,
+             {{13111, QStringLiteral("Ústředí")},
+              {13112, QStringLiteral("Výroba")},
+              {13113, QStringLiteral("Výroba")},
+              {13115, QStringLiteral("UST->ZAH")},
+              {12138, QStringLiteral("<nezadáno>")},
+              {12160, QString()}});
+    struct Trasa
+    {
+        qint32 d1;
+        qint32 d2;
+        bool prechod;
+        const char* text;
+    };
+    for (const Trasa t :
+         {Trasa{pok, pok, false, "POK"}, Trasa{pok, pok, true, "<POK>"},
+          Trasa{ust, ust, false, "UST"}, Trasa{zah, zah, true, "<ZAH>"},
+          Trasa{pok, ust, true, "POK->UST"}, Trasa{pok, zah, false, "POK-ZAH"},
+          Trasa{ust, pok, false, "UST-POK"}, Trasa{zah, pok, true, "ZAH->POK"},
+          Trasa{ust, ust + 100, false, "UST-ZAH"}, Trasa{zah, ust, true, "ZAH->UST"},
+          Trasa{zah, zah + 100, false, "ZAH-ZAH"}}) {
+        SCOPED_TRACE(t.text);
+        prirazeni->sazba = t.d1;
+        prirazeni->hodnota = t.d2;
+        prirazeni->informace = t.prechod ? 0x0200 : 0;
+        porovnej(m_navesti, m_katalog, s, {{13115, QString::fromUtf8(t.text)}});
+    }
+    // The flag clear names department 1 as the department of the change.
+    porovnej(m_navesti, m_katalog, s, {{13113, QStringLiteral("Výroba")}});
+    // Without the item: no department names, the route not entered.
+    s.GetPracMes()->m_zarazeni.remove_if([](const CBoMzdaS& p) { return p.kod == 6100; });
+    porovnej(m_navesti, m_katalog, s,
+             {{13111, QString()},
+              {13115, QStringLiteral("<nezadáno>")},
+              {12116, QStringLiteral("<nezadáno>")},
+              {12003, QString()}});
+}
+
+namespace {
+
+// Evaluates summed relation ids for the relation of the number (0: summed over the employee).
+void porovnejPomer(CBoUzivNavesti& navesti, const CAoUSestNavesti& katalog, CBoMzdyStroj& s,
+                   quint16 pomer,
+                   std::initializer_list<std::pair<qint32, CAoHodnotaNavesti>> pripady)
+{
+    for (const auto& [id, ocekavano] : pripady) {
+        SCOPED_TRACE(testing::Message() << id << " relation " << pomer);
+        const CAoUSestNavesti::Polozka* p = katalog.FindPolozka(id);
+        ASSERT_NE(p, nullptr);
+        CAoArgNavesti a;
+        a.stroj = &s;
+        if (pomer != 0)
+            a.pomerMes = s.GetPracMes()->FindPomer(pomer);
+        const CAoHodnotaNavesti v = navesti.GetHodnota(*p, a);
+        EXPECT_TRUE(v == ocekavano) << v.ToVariant().toString().toStdString();
+    }
+}
+
+} // namespace
+
+// Working time and headcounts of March 2009 (22 working days of 480 minutes, 31 days present):
+// relation 1 full time, relation 2 half time (240 of 480 minutes a day). Each relation is
+// present every day: the presence coefficient is 1000, converted by the agreed time 1000 and
+// 500; shared by the two relations 500 and 250. Both count on the last day, each half of it.
+TEST_F(CBoUzivNavestiTest, WorkingTimeAndHeadcountsOfRelations)
+{
+    CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+    Pomer polovicni;
+    polovicni.cislo = 2;
+    polovicni.mzda = 10000;
+    polovicni.sjednany = 240;
+    polovicni.druh = 1;
+    CBoMzdyStroj& s = spocitej(3, 2009, {Pomer{}, polovicni});
+    porovnejPomer(m_navesti, m_katalog, s, 1,
+                  {{12162, qint32(10560)}, {12029, qint32(10560)}, {12030, qint32(0)},
+                   {12141, qint32(0)},     {12478, qint32(10560)}, {12414, qint32(10560)},
+                   {12686, qint32(10560)}, {12665, qint32(0)},     {12687, qint32(0)},
+                   {12081, qint32(1000)},  {13143, qint32(500)},   {12318, qint32(1000)},
+                   {13142, qint32(500)},   {12082, qint32(1)},     {12136, qint32(0)},
+                   {12427, qint32(500)},   {12390, qint32(500)},   {12456, qint32(1)},
+                   {12457, qint32(0)},     {12454, qint32(0)},     {12468, qint32(0)},
+                   {12118, qint32(1)},     {12311, qint32(3100)},  {12035, qint32(0)},
+                   {12422, qint32(0)},     {12340, qint32(0)}});
+    // Half time: 22 x 240 worked; 3100 present days x 1200 / 2400 weekly minutes.
+    porovnejPomer(m_navesti, m_katalog, s, 2,
+                  {{12162, qint32(5280)},
+                   {12081, qint32(500)},
+                   {13143, qint32(250)},
+                   {12136, qint32(1)},
+                   {12393, qint32(1)},
+                   {12311, qint32(1550)}});
+    // The employee: the sums over both relations.
+    porovnejPomer(m_navesti, m_katalog, s, 0,
+                  {{12162, qint32(15840)},
+                   {12081, qint32(1500)},
+                   {12427, qint32(1000)},
+                   {12082, qint32(2)},
+                   {12136, qint32(1)}});
+}
+
+// April 2009 has Easter Monday (13 April) among its 22 weekdays (the firm's holidays of the
+// year generated): the statistics' worked time leaves its 480 planned minutes out, the plain
+// worked time keeps them.
+TEST_F(CBoUzivNavestiTest, WorkedTimeWithoutThePublicHoliday)
+{
+    CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+    CBoCasovyStav::GetKonfig().GenerujSvatkyRoku(2009, true);
+    CBoMzdyStroj& s = spocitej(4, 2009, {Pomer{}});
+    porovnejPomer(m_navesti, m_katalog, s, 1,
+                  {{12029, qint32(10560)}, {12478, qint32(10080)}, {12686, qint32(10080)}});
+    // Day by day: Wednesday 1 April has its 480 minutes, Saturday 4 April none, and April has
+    // no 31st; the shift calendar leaves the same to work.
+    porovnejPomer(m_navesti, m_katalog, s, 1,
+                  {{12500, qint32(480)},
+                   {12503, qint32(0)},
+                   {12530, qint32(0)},
+                   {12550, qint32(480)},
+                   {12553, qint32(0)},
+                   {12580, qint32(0)}});
+}
+
+// The statistics' splits of the pay of March 2009: the monthly wage component counts as the
+// tariff (32), a special supplement (8), the basic wage (0x20000000) and an additional salary
+// (0x800000) and other personal costs (0x1000000). Relation 1 has 20 000 Kč; relation 2, an
+// agreement on work activity, 10 000 Kč.
+TEST_F(CBoUzivNavestiTest, PayByStatisticsMasks)
+{
+    CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+    Pomer dohoda;
+    dohoda.cislo = 2;
+    dohoda.mzda = 10000;
+    CBoMzdyStroj& s = spocitej(3, 2009, {Pomer{}, dohoda},
+                               [](CBoMzdyStroj& stroj) { stroj.m_pomery.back().druh = 3; });
+    CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    CAoPopisSlozka popis;
+    ASSERT_TRUE(katalog.FindPopis(kPlat, popis));
+    popis.infstatist = 32 | 8 | 0x20000000 | 0x800000 | 0x1000000;
+    // The kind of the code table from 2009 is set on the open relation (the month was computed
+    // with the kind of the table before 2009).
+    s.m_pomery.back().SetDruhy(3, 7);
+    katalog.SetPopis(kPlat, popis);
+    porovnejPomer(m_navesti, m_katalog, s, 1,
+                  {// Amounts by mask; the additional salaries ended with 2004.
+                   {12052, qint32(20000)},
+                   {12055, qint32(20000)},
+                   {12063, qint32(20000)},
+                   {12134, qint32(20000)},
+                   {12056, qint32(0)},
+                   {12075, qint32(0)},
+                   {13114, qint32(20000)},
+                   {12664, qint32(0)},
+                   {12077, qint32(20000)},
+                   // The granted tariffs and the first special supplement in whole crowns.
+                   {12038, qint32(20000)},
+                   {12169, qint32(20000)},
+                   {12044, qint32(20000)},
+                   {12046, qint32(0)},
+                   {12050, qint32(2)},
+                   // Gross totals: the wage group 1000-1099.
+                   {12051, qint32(20000)},
+                   {12415, qint32(20000)},
+                   {12479, qint32(20000)},
+                   {12480, qint32(20000)},
+                   {12432, qint32(20000)},
+                   {12335, qint32(0)}});
+    // The agreement is left out of the headcount totals but counts in the totals of all.
+    porovnejPomer(m_navesti, m_katalog, s, 2,
+                  {{12051, qint32(0)},
+                   {12479, qint32(10000)},
+                   {12480, qint32(10000)},
+                   {12664, qint32(10000)},
+                   {12052, qint32(10000)}});
+    // Summed over the employee: 2 per relation.
+    porovnejPomer(m_navesti, m_katalog, s, 0, {{12050, qint32(4)}, {12052, qint32(30000)}});
+    // The salary survey: relation 1 alone is in the headcount, so it holds the whole last day;
+    // its premiums 4.5 % health (900) and 6.5 % social (1 300). The agreement has the code 2 of
+    // a relation outside the headcount, but its salary is reported.
+    porovnejPomer(m_navesti, m_katalog, s, 1,
+                  {{17145, qint32(20000)},
+                   {17144, qint32(20000)},
+                   {17118, qint32(20000)},
+                   {17146, qint32(0)},
+                   {17160, qint32(0)},
+                   {17154, qint32(20000)},
+                   {17137, qint32(1)},
+                   {18115, qint32(1000)},
+                   {17115, qint32(1000)},
+                   {17114, qint32(1000)},
+                   {17218, qint32(3100)},
+                   {17167, qint32(900)},
+                   {17168, qint32(1300)},
+                   {17166, qint32(0)},
+                   {17012, qint32(1)}});
+    porovnejPomer(m_navesti, m_katalog, s, 2,
+                  {{17137, qint32(2)},
+                   {18115, qint32(0)},
+                   {17115, qint32(0)},
+                   {17114, qint32(0)},
+                   {17218, qint32(0)},
+                   {17144, qint32(10000)},
+                   {17012, qint32(1)}});
+}
+
+// The premiums of relation 1 (20 000 Kč, March 2009): the employee 6.5 % social (1 300) and
+// 4.5 % health (900), the employer 25 % (5 000) and 9 % (1 800) of the base 20 000; no
+// separate pension premium. Summed over both relations (30 000 Kč) the employee pays 1 950.
+TEST_F(CBoUzivNavestiTest, PremiumsOfARelation)
+{
+    CBoMzdyStroj& s = spocitejDva();
+    porovnejPomer(m_navesti, m_katalog, s, 1,
+                  {{12112, qint32(1300)},
+                   {12114, qint32(900)},
+                   {12113, qint32(5000)},
+                   {12115, qint32(1800)},
+                   {12184, qint32(6300)},
+                   {12185, qint32(2700)},
+                   {13108, qint32(2200)},
+                   {12095, qint32(20000)},
+                   {12096, qint32(20000)},
+                   {12299, qint32(0)},
+                   {12473, qint32(0)},
+                   {12675, qint32(1)}});
+    porovnejPomer(m_navesti, m_katalog, s, 0, {{12112, qint32(1950)}, {12113, qint32(7500)}});
+    // The discount's conditions: both relations last to 31 August 2009; notice given on
+    // 15 February for relation 2 (so from March no claim), none for relation 1.
+    s.m_pomery.back().pracvyp = InitDatum(2009, 2, 15);
+    porovnejPomer(m_navesti, m_katalog, s, 1,
+                  {{12676, qint32(1)},
+                   {12672, CAoHodnotaNavesti()},
+                   {12677, qint32(0)},
+                   // The regular discount begins with August 2009.
+                   {12678, qint32(0)}});
+    porovnejPomer(m_navesti, m_katalog, s, 2,
+                  {{12672, InitDatum(2009, 2, 15)}, {12677, qint32(1)}});
+}
+
+// The relation's working time (full time 480 minutes a day, a five-day week: 2 400 a week),
+// its length (1 January 2005 to 31 March 2009: 4 years and 89 days, 400 + 8 900 / 365 = 424
+// hundredths), the holidays of a year row with 25 days of entitlement (50 half days), and the
+// year totals of the month rows: 3 and 4 sick-benefit days in January and February.
+TEST_F(CBoUzivNavestiTest, WorkingTimeHolidaysAndYearTotalsOfARelation)
+{
+    CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+    Pomer polovicni;
+    polovicni.cislo = 2;
+    polovicni.mzda = 10000;
+    polovicni.sjednany = 240;
+    polovicni.druh = 1;
+    CBoMzdyStroj& s = spocitej(3, 2009, {Pomer{}, polovicni});
+    CAoPracPomerS& pomer = s.m_pomery.front();
+    // The year row that the computation keeps for the relation gets the entitlement.
+    CAoPomerDovRok& dovolena = pomer.dovRoky[2009];
+    dovolena.rok = 2009;
+    dovolena.SetNarokZakl(0, 12, 50, 50, 50, 0, 0, 0);
+    for (const auto& [mesic, dny] : {std::pair<quint16, qint16>{901, 3}, {902, 4}}) {
+        CAoPomerSumS radek;
+        radek.mesic = mesic;
+        radek.rokd_davkynem = quint8(dny);
+        pomer.InsertSumRadek(radek);
+    }
+    const auto pripadyRozsahu = [&](quint16 rozsah, qint32 ocekavano) {
+        SCOPED_TRACE(rozsah);
+        CAoArgNavesti a;
+        a.stroj = &s;
+        a.rozsah = rozsah;
+        a.pomerMes = s.GetPracMes()->FindPomer(1);
+        const CAoHodnotaNavesti v = hodnota(12446, a);
+        EXPECT_TRUE(v == CAoHodnotaNavesti(ocekavano)) << v.ToVariant().toString().toStdString();
+    };
+    pripadyRozsahu(0, 700);
+    pripadyRozsahu(2, 400);
+    pripadyRozsahu(21, 700);
+    pripadyRozsahu(22, 0);
+    pripadyRozsahu(26, 0);
+    porovnejPomer(m_navesti, m_katalog, s, 1,
+                  {{12024, qint32(2400)},
+                   {12258, qint32(480)},
+                   {12195, qint32(2400)},
+                   {12323, qint32(100)},
+                   {13137, qint32(100)},
+                   {13109, qint32(0)},
+                   {13138, QStringLiteral("Týden-Plný")},
+                   {12345, qint32(424)},
+                   {12346, qint32(0)},
+                   {12120, qint32(2500)},
+                   {12127, qint32(2500)},
+                   {12495, qint32(0)},
+                   {12482, qint32(0)},
+                   {12490, qint32(2500)}});
+    porovnejPomer(m_navesti, m_katalog, s, 2,
+                  {{12024, qint32(1200)},
+                   {12323, qint32(50)},
+                   {13109, qint32(1)},
+                   {13138, QStringLiteral("Týden-Zkrácený")}});
+}
+
+// The wage-item variables of the months, the absences and the deductions: the monthly wage of
+// relation 2, a holiday of 10 and 11 March 2009 (two whole days of 480 minutes), a fixed
+// deduction paid in cash.
+TEST_F(CBoUzivNavestiTest, WageItemMonthsAbsencesAndDeductions)
+{
+    CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+    Pomer druhy;
+    druhy.cislo = 2;
+    druhy.mzda = 10000;
+    CBoMzdyStroj& s = spocitej(3, 2009, {Pomer{}, druhy}, [](CBoMzdyStroj& stroj) {
+        CBoPomerMes& mes = *stroj.m_mesic.FindPomer(1);
+        mes.AddNeprit(nepritomnost(kDovolena, 1, InitDatum(2009, 3, 10), InitDatum(2009, 3, 11)));
+        CBoSrazkaS srazka(celyPolozka(kSrazka, 500));
+        stroj.m_mesic.AddSrazka(srazka);
+    });
+    const CBoMzdaS* plat = polozka(*s.GetPracMes(), 2, kPlat);
+    const CBoNeprS* dovolena = nepr(*s.GetPracMes(), kDovolena, 1);
+    const CBoSrazkaS* srazka = nullptr;
+    for (const CBoSrazkaS& p : s.GetPracMes()->m_srazky)
+        if (p.kod == kSrazka)
+            srazka = &p;
+    ASSERT_NE(plat, nullptr);
+    ASSERT_NE(dovolena, nullptr);
+    ASSERT_NE(srazka, nullptr);
+    const auto porovnejPolozku =
+        [&](const CBoMzdaS& p, quint16 pomer,
+            std::initializer_list<std::pair<qint32, CAoHodnotaNavesti>> pripady) {
+            CAoArgNavesti a;
+            a.stroj = &s;
+            a.pomerMes = pomer ? s.GetPracMes()->FindPomer(pomer) : nullptr;
+            a.mzda = &p;
+            for (const auto& [id, ocekavano] : pripady) {
+                SCOPED_TRACE(id);
+                const CAoHodnotaNavesti v = hodnota(id, a);
+                EXPECT_TRUE(v == ocekavano) << v.ToVariant().toString().toStdString();
+            }
+        };
+    porovnejPolozku(*plat, 2,
+                    {{13030, nullDatum()},
+                     {13035, InitDatum(2009, 3, 1)},
+                     {13031, nullDatum()},
+                     {13034, qint32(0)},
+                     {13072, qint32(0)},
+                     {13055, QString()},
+                     {13037, CAoHodnotaNavesti()},
+                     {13085, CAoHodnotaNavesti()},
+                     {13025, CAoHodnotaNavesti()}});
+    // A correction from February of this year, and one from November of the year before.
+    CBoMzdaS unor = *plat;
+    unor.odkud = 2;
+    CBoMzdaS listopad = *plat;
+    listopad.odkud = 11;
+    porovnejPolozku(unor, 2, {{13030, InitDatum(2009, 2, 1)}});
+    porovnejPolozku(listopad, 2, {{13030, InitDatum(2008, 11, 1)}});
+    // The holiday: its dates, two whole days, the first day's planned time; not a sickness
+    // benefit, so no certificate number; the insurance paid by the usual shares.
+    porovnejPolozku(*dovolena, 1,
+                    {{13031, InitDatum(2009, 3, 10)},
+                     {13032, InitDatum(2009, 3, 11)},
+                     {13037, qint32(200)},
+                     {13072, qint32(480)},
+                     {13034, CAoHodnotaNavesti()},
+                     {13084, qint32(0)},
+                     {13055, QStringLiteral("1/3 pracovník, 2/3 organizace")}});
+    // The deduction in cash.
+    porovnejPolozku(*srazka, 0,
+                    {{13049, QStringLiteral("Osobně - Hotovost")},
+                     {13074, QStringLiteral("Nezadán (Hotově)")},
+                     {13076, QString()}});
+}
+
+// The average for compensations (a fixed average item of 12 000 Kč) belongs to the first
+// quarter in March, not to the second; the last day in the headcount is 0 for a relation present
+// to the end of the report's last period, else the day as YYYYMMDD.
+TEST_F(CBoUzivNavestiTest, QuarterAverageAndLastDayInTheHeadcount)
+{
+    CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+    Pomer konci;
+    konci.cislo = 2;
+    konci.mzda = 10000;
+    CBoMzdyStroj& s = spocitej(3, 2009, {Pomer{}, konci}, [](CBoMzdyStroj& stroj) {
+        stroj.m_mesic.FindPomer(1)->AddPolozka(celyPolozka(6002, 12000, 0, 0x0002));
+        stroj.m_pomery.back().prackon = InitDatum(2009, 3, 10);
+    });
+    porovnejPomer(m_navesti, m_katalog, s, 1,
+                  {{12336, qint32(12000)}, {12337, CAoHodnotaNavesti()}, {12438, qint32(0)}});
+    porovnejPomer(m_navesti, m_katalog, s, 2, {{12438, qint32(20090310)}});
+    // A report over March and April: present to 31 March is before its end.
+    m_navesti.SetPosledniObdobi(2009, 4);
+    porovnejPomer(m_navesti, m_katalog, s, 1, {{12438, qint32(20090331)}});
+}
+
+// The absences of relation 1 in March 2009: a holiday on 10 and 11 March (Tuesday and
+// Wednesday), unpaid leave on Thursday 12 March and a sickness from Monday 16 to Friday 20
+// March. The funds of the month: 22 working days of 480 minutes.
+TEST_F(CBoUzivNavestiTest, AbsenceDaysAndFundsOfARelation)
+{
+    CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+    CBoMzdyStroj& s = spocitej(3, 2009, {Pomer{}}, [](CBoMzdyStroj& stroj) {
+        CBoPomerMes& mes = *stroj.m_mesic.FindPomer(1);
+        mes.AddNeprit(nepritomnost(kDovolena, 1, InitDatum(2009, 3, 10), InitDatum(2009, 3, 11)));
+        mes.AddNeprit(nepritomnost(kNeplacene, 2, InitDatum(2009, 3, 12), InitDatum(2009, 3, 12)));
+        mes.AddNeprit(nemocCast(1, InitDatum(2009, 3, 16), InitDatum(2009, 3, 20), true));
+    });
+    porovnejPomer(m_navesti, m_katalog, s, 1,
+                  {{12349, qint32(200)},
+                   // 8 working days of 480 minutes not worked, 14 worked.
+                   {12661, qint32(3840)},
+                   {12141, qint32(3840)},
+                   {12162, qint32(6720)},
+                   {12333, qint32(100)},
+                   {12332, qint32(500)},
+                   {17210, qint32(500)},
+                   {12407, qint32(10560)},
+                   {12408, qint32(10560)},
+                   {12434, qint32(10560)},
+                   {17135, qint32(960)}});
+}
+
+// A working pensioner born on 1 January 1946 (63 in March 2009): earnings over 8 200 Kč within
+// two years (730 days) of the pension's entitlement exceed the limit.
+TEST_F(CBoUzivNavestiTest, EarningsOfAWorkingPensioner)
+{
+    CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+    struct Pripad
+    {
+        qint32 mzda;
+        COleDateTime narok;
+        const char* ocekavano;
+    };
+    // 1 June 2008 is 303 days before 31 March 2009, 1 March 2007 761 days.
+    for (const Pripad& p :
+         {Pripad{20000, InitDatum(2008, 6, 1), "Ano"}, Pripad{8000, InitDatum(2008, 6, 1), "Ne"},
+          Pripad{20000, InitDatum(2007, 3, 1), "Ne"}}) {
+        SCOPED_TRACE(p.mzda);
+        Pomer pomer;
+        pomer.mzda = p.mzda;
+        CBoMzdyStroj& s = spocitej(3, 2009, {pomer}, [&](CBoMzdyStroj& stroj) {
+            stroj.m_pracovnik.datum_narozeni = InitDatum(1946, 1, 1);
+            stroj.m_pracovnik.duchod_nar = p.narok;
+        });
+        porovnej(m_navesti, m_katalog, s, {{13102, QString::fromUtf8(p.ocekavano)}});
+    }
+}
+
+// The pension and work-capacity codes of the employee: kind 822 a full disability pension
+// ("P"), no pension "Z"; the degree of reduced capacity by the code's running number (4 the
+// lighter, 3 the heavier); the entitlement date, none without one.
+TEST_F(CBoUzivNavestiTest, PensionAndWorkCapacity)
+{
+    CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+    CBoMzdyStroj& s = spocitej(3, 2009, {Pomer{}}, [](CBoMzdyStroj& stroj) {
+        stroj.m_pracovnik.duchod_kod = 822;
+        stroj.m_pracovnik.zpsst_kod = 4;
+        stroj.m_pracovnik.duchod_nar = InitDatum(2008, 6, 1);
+    });
+    porovnej(m_navesti, m_katalog, s,
+             {{12662, QStringLiteral("P")}, {13117, qint32(1)}, {12014, InitDatum(2008, 6, 1)}});
+    s.m_pracovnik.duchod_kod = 0;
+    s.m_pracovnik.zpsst_kod = 3;
+    s.m_pracovnik.duchod_nar = COleDateTime();
+    s.m_pracovnik.duchod_nar.SetStatus(COleDateTime::null);
+    porovnej(m_navesti, m_katalog, s,
+             {{12662, QStringLiteral("Z")}, {13117, qint32(2)}, {12014, CAoHodnotaNavesti()}});
 }

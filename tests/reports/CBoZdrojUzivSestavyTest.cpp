@@ -7,6 +7,7 @@
 #include "../payroll/engine/CelyMesicFixture.h"
 #include "../support/TestData.h"
 #include "ExportZaznam.h"
+#include "db/CDaoFiltrNavestiPolozka.h"
 #include "db/CDaoODBCRecordset.h"
 #include "db/CDaoSqlText.h"
 #include "payroll/core/CBoUzivatel.h"
@@ -58,16 +59,18 @@ protected:
 
     std::unique_ptr<CBoZdrojUzivSestavy> zdroj(std::vector<CAoUSestSloupec> sloupce,
                                                quint16 informace = 0,
-                                               const CAoVystupUzivSest& vystup = {})
+                                               const CAoVystupUzivSest& vystup = {},
+                                               quint8 typ = CBoZdrojUzivSestavy::kTypPomer,
+                                               const CAoObdobi& obdobiDo = CAoObdobi(3, 2009))
     {
         CAoZdrojParam param;
         param.informace = informace;
         param.nazev = QStringLiteral("../Mzdy/březen\nDruhý řádek");
         param.kod_data = kSestava;
         param.typ_lst = 4;
-        param.tridit = CBoZdrojUzivSestavy::kTypPomer;
+        param.tridit = typ;
         param.obdobi_od = CAoObdobi(3, 2009);
-        param.obdobi_do = CAoObdobi(3, 2009);
+        param.obdobi_do = obdobiDo;
         return std::make_unique<CBoZdrojUzivSestavy>(&m_sestavy, param, nullptr, std::move(sloupce),
                                                      vystup);
     }
@@ -116,7 +119,9 @@ protected:
     // The printed report of the rows written, made by the report factory for a user report
     // (list type 4) with the print options; its columns stored in the definition as the
     // report's form stores them.
-    std::unique_ptr<CBoSestava> tisk(const std::vector<CAoUSestSloupec>& sloupce, qint32 volby)
+    std::unique_ptr<CBoSestava> tisk(const std::vector<CAoUSestSloupec>& sloupce, qint32 volby,
+                                     quint8 typ = CBoZdrojUzivSestavy::kTypPomer,
+                                     const CAoObdobi& obdobiDo = CAoObdobi(3, 2009))
     {
         for (const CAoUSestSloupec& s : sloupce)
             m_data.InsertSestavaSloupec(kSestava, s);
@@ -127,8 +132,9 @@ protected:
         p.typ_lst = 4;
         p.tisknout = volby;
         p.popis = QStringLiteral("Mzdy podle příjmení\n\n\n\n");
+        p.tridit = typ;
         p.obdobiOd = CAoObdobi(3, 2009);
-        p.obdobiDo = CAoObdobi(3, 2009);
+        p.obdobiDo = obdobiDo;
         return tovarna.CreateSestava(200, p);
     }
 
@@ -449,4 +455,137 @@ TEST_F(CBoZdrojUzivSestavyTest, PrintedReportWithoutPages)
     z.reset();
     ASSERT_GT(m_sestavy.CountUzivSest(kSestava, -1, -1), 0);
     EXPECT_EQ(tisk(sloupce, 0)->PreparePages(1), 0);
+}
+
+namespace {
+
+// The report's own item filter row: the component code `kod` (filter type 1, by code).
+CAoFiltrPolozka filtrKodu(quint16 kodLst, quint8 poradi, quint16 kod)
+{
+    return CAoFiltrPolozka(kodLst, poradi, 1, 1, 0, 0, kod, 0, 0, 0, 0);
+}
+
+} // namespace
+
+// An item report (type 3) with the report's filter of the wage component 1000: one row per
+// wage item of the month, relation 1's before relation 2's, the employee's own items (tax,
+// deductions) left out by the filter; the item's code and amount, and their grand total.
+TEST_F(CBoZdrojUzivSestavyTest, ItemReportListsTheItemsTheFilterAccepts)
+{
+    ASSERT_EQ(m_data.InsertSestavaFiltr(1, filtrKodu(kSestava, 1, kPlat)), 0);
+    using Z = CBoZdrojUzivSestavy;
+    auto z = zdroj({sloupec(1, 12493, 1, 0, QStringLiteral("Příjmení")),
+                    sloupec(2, 13013, 1, 0, QStringLiteral("Kód")),
+                    sloupec(3, 13003, 9, Z::kSoucetBit, QStringLiteral("Částka"))},
+                   0, {}, Z::kTypPolozky);
+    mesic(*z, QStringLiteral("Nováková"), {pomer(1, 20000), pomer(2, 10000)});
+    z->FlushData();
+    z.reset();
+    EXPECT_EQ(radky(), QStringList({
+                           QStringLiteral("1:0:Příjmení|Kód|Částka"),
+                           QStringLiteral("2:1:Nováková|1000|20 000"),
+                           QStringLiteral("3:1:Nováková|1000|10 000"),
+                           QStringLiteral("4:5:Celkem||30 000"),
+                       }));
+}
+
+// A user-label column (a negative id) sums the items its label's filter accepts: label 5
+// takes the wage component 1000 (20 000 + 10 000 for Nováková), label 6 the holiday 2100,
+// which no one had; an employee report (type 1).
+TEST_F(CBoZdrojUzivSestavyTest, UserLabelColumnsSumThroughTheirFilters)
+{
+    for (const auto& [navesti, kod] :
+         {std::pair<qint16, qint16>{5, qint16(kPlat)}, {6, qint16(kDovolena)}}) {
+        CDaoFiltrNavestiPolozka f;
+        f.kod_navesti = navesti;
+        f.poradi = 1;
+        f.typ_filtru = 1;
+        f.typ_vyberu = 1;
+        f.kod_polozky = kod;
+        m_data.InsertNavestiFiltr(1, f);
+    }
+    using Z = CBoZdrojUzivSestavy;
+    auto z = zdroj({sloupec(1, 12493, 1, Z::kTriditBit, QStringLiteral("Příjmení")),
+                    sloupec(2, -12203, 9, Z::kSoucetBit, QStringLiteral("Mzdy"), 5),
+                    sloupec(3, -12203, 9, Z::kSoucetBit, QStringLiteral("Dovolená"), 6)},
+                   0, {}, Z::kTypPracovnik);
+    mesic(*z, QStringLiteral("Nováková"), {pomer(1, 20000), pomer(2, 10000)});
+    mesic(*z, QStringLiteral("Adamová"), {pomer(1, 15000)});
+    z->FlushData();
+    z.reset();
+    EXPECT_EQ(radky(), QStringList({
+                           QStringLiteral("1:0:Příjmení|Mzdy|Dovolená"),
+                           QStringLiteral("2:1:Adamová|15 000|0"),
+                           QStringLiteral("3:1:Nováková|30 000|0"),
+                           QStringLiteral("4:5:Celkem|45 000|0"),
+                       }));
+}
+
+// A relation report (type 2): the user-label column of a relation sums its own items of the
+// label's wage component 1000 (the employee's items, all of other codes, add nothing).
+TEST_F(CBoZdrojUzivSestavyTest, UserLabelColumnOfARelation)
+{
+    CDaoFiltrNavestiPolozka f;
+    f.kod_navesti = 5;
+    f.poradi = 1;
+    f.typ_filtru = 1;
+    f.typ_vyberu = 1;
+    f.kod_polozky = qint16(kPlat);
+    m_data.InsertNavestiFiltr(1, f);
+    using Z = CBoZdrojUzivSestavy;
+    auto z = zdroj({sloupec(1, 12181, 2, Z::kTriditBit, QStringLiteral("Poměr")),
+                    sloupec(2, -12303, 9, Z::kSoucetBit, QStringLiteral("Mzda"), 5)});
+    mesic(*z, QStringLiteral("Nováková"), {pomer(1, 20000), pomer(2, 10000)});
+    z->FlushData();
+    z.reset();
+    EXPECT_EQ(radky(2), QStringList({
+                            QStringLiteral("1:0:Poměr|Mzda"),
+                            QStringLiteral("2:1:1|20 000"),
+                            QStringLiteral("3:1:2|10 000"),
+                            QStringLiteral("4:5:Celkem|30 000"),
+                        }));
+}
+
+// The months of an employee turned into lines (type 8): March 20 000 Kč, April 21 000 Kč; the
+// third column is blanked in the month whose wage (column 2) reads at least 21 (the number in
+// front of the thousands' blank of "21 000"). The heading names the months of the run; the
+// printed report draws each line with its months.
+TEST_F(CBoZdrojUzivSestavyTest, MonthsOfTheEmployeeAsLines)
+{
+    using Z = CBoZdrojUzivSestavy;
+    std::vector<CAoUSestSloupec> sloupce = {
+        sloupec(1, 12493, 1, kVlevo, QStringLiteral("Příjmení")),
+        sloupec(2, 12203, 9, Z::kSoucetBit | kVpravo, QStringLiteral("Mzda"), kPlat),
+        sloupec(3, 12203, 9, Z::kSoucetBit | Z::kNezobrazovatBit | (2u << 20) | kVpravo,
+                QStringLiteral("Skrytá"), kPlat, QStringLiteral(">=21"))};
+    auto z = zdroj(sloupce, 0, {}, Z::kTypMesice, CAoObdobi(4, 2009));
+    for (const auto& [mesic, mzda] : {std::pair<quint8, qint32>{3, 20000}, {4, 21000}}) {
+        spocitej(mesic, 2009, {pomer(1, mzda)});
+        ASSERT_TRUE(z->ProcessMonth(1, 1, 1, 1));
+    }
+    z->Finish();
+    z->FlushData();
+    z.reset();
+    EXPECT_EQ(radky(), QStringList({
+                           QStringLiteral("1:0:Údaj - hodnota| 3/2009| 4/2009"),
+                           QStringLiteral("2:1:Příjmení|Nováková|Nováková"),
+                           QStringLiteral("3:1:Mzda|20 000|21 000"),
+                           QStringLiteral("4:1:Skrytá|20 000|"),
+                           QStringLiteral("5:5:Celkem|41 000|41 000"),
+                       }));
+    auto s = tisk(sloupce, 0, Z::kTypMesice, CAoObdobi(4, 2009));
+    const QStringList strany = pdf(*s);
+    ASSERT_EQ(strany.size(), 1);
+    const QString& t = strany[0];
+    const QStringList poradi = {
+        dukaz::bez("Údaj - hodnota 3/2009 4/2009"), dukaz::bez("Příjmení Nováková Nováková"),
+        dukaz::bez("Mzda 20 000 21 000"),           dukaz::bez("Skrytá 20 000"),
+        dukaz::bez("Celkem 41 000 41 000"),
+    };
+    qsizetype od = 0;
+    for (const QString& radek : poradi) {
+        const qsizetype i = t.indexOf(radek, od);
+        EXPECT_GE(i, od) << radek.toStdString() << "\n" << t.toStdString();
+        od = std::max(od, i);
+    }
 }

@@ -492,3 +492,32 @@ TEST_F(PracovViewTest, TheHolidayEntitlementOfTheConfigurationGoesToTheListedEmp
                   .toString(),
               QStringLiteral("50/40 50/40"));
 }
+
+// The user columns show report variables of each listed relation after "Aktualizace sloupců":
+// the relation's number and the employee's surname; a column without a variable stays empty.
+// The command is offered only while a column is defined.
+TEST_F(PracovViewTest, UserColumnsShowTheVariablesOfEachRelation)
+{
+    ulozitPracovnika(2);
+    nacist();
+    auto seznam = otevrit();
+    EXPECT_EQ(seznam->GetCommandState(CUiVPracovView::kCmdAktualizaceSloupcu), 0);
+    host.sloupce[0] = CAoColViewPrac(QStringLiteral("Poměr"), 12181, 2, 3, 0, 0, 0, 0);
+    host.sloupce[2] = CAoColViewPrac(QStringLiteral("Příjmení"), 12493, 1, 1, 0, 0, 0, 0);
+    seznam = otevrit();
+    ASSERT_EQ(seznam->GetCommandState(CUiVPracovView::kCmdAktualizaceSloupcu), 1);
+    host.ExecuteCommand(CUiVPracovView::kCmdAktualizaceSloupcu);
+    EXPECT_EQ(host.zobrazeny, CUiVPracovView::kViewUkonceni);
+    ASSERT_EQ(seznam->topLevelItemCount(), 2);
+    EXPECT_EQ(nadpis(*seznam, 10), QStringLiteral("Poměr"));
+    for (int row = 0; row < 2; ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(bunka(*seznam, row, 10), QString::number(row + 1));
+        EXPECT_EQ(bunka(*seznam, row, 11), QString());
+        EXPECT_EQ(bunka(*seznam, row, 12), QStringLiteral("Nováková"));
+    }
+    // The engine holds no employee afterwards.
+    EXPECT_FALSE(CBoCasovyStav::GetMzdyStroj().IsOtevren());
+    snimek(seznam.get(), QStringLiteral("pracov_uzivatelske_sloupce.png"));
+    host.seznam = nullptr;
+}

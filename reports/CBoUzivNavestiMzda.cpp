@@ -1,0 +1,269 @@
+// The wage-item variables of cost assignment, the months of the item, absence data, the
+// recipient and way of deductions, and the tax reliefs an item names.
+
+#include "common/CAoAdresa.h"
+#include "common/CAoBankSpojeni.h"
+#include "common/CAoObdobi.h"
+#include "common/CAoOrganizace.h"
+#include "common/CAoRodinaS.h"
+#include "common/CBoMzdaS.h"
+#include "common/CBoNeprS.h"
+#include "common/CBoSrazkaS.h"
+#include "common/Datum.h"
+#include "db/CDaoZulpasData.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoPomerMes.h"
+#include "payroll/core/CBoPracMes.h"
+#include "payroll/core/CBoSlozkyStav.h"
+#include "platform/StringTable.h"
+#include "reports/CBoUzivNavesti.h"
+#include "reports/variables/SlozkaValue.h"
+
+namespace {
+
+COleDateTime nulaDatum()
+{
+    COleDateTime d;
+    d.SetStatus(COleDateTime::null);
+    return d;
+}
+
+// The month a correction comes from: month `odkud` of the processed year, or of the year
+// before when it is not before the processed month; a null date for the month's own item.
+COleDateTime DatumOpravy(quint8 odkud, const CAoObdobi& obdobi)
+{
+    if (odkud == 0)
+        return nulaDatum();
+    const quint16 rok = odkud >= obdobi.mesic ? quint16(obdobi.rok - 1) : obdobi.rok;
+    return InitDatum(rok, odkud, 1);
+}
+
+// The relief components whose cost centre names the employee's relief record.
+bool IsSlevaSOsobou(quint16 kod)
+{
+    return kod == 3036 || kod == 3038 || kod == 3039 || kod == 3063 || kod == 3065;
+}
+
+// The cost objects of the item: the accounting code (the part before the first ';') or the name
+// of its cost centre, activity, job order or source; empty for an object not in the cache.
+CAoHodnotaNavesti PrirazeniPolozky(const CBoMzdaS& p, qint32 id)
+{
+    CDaoZulpasData* data = CBoCasovyStav::GetData();
+    if (!data || !CBoSlozkyStav::IsBeznaSlozka(p.kod))
+        return {};
+    switch (id) {
+    case 13025:
+    case 13040:
+        if (!data->FindStred(p.cislo_stred))
+            return {};
+        return id == 13025 ? data->GetStredUcetniKodCast(p.cislo_stred)
+                           : data->GetStredText(p.cislo_stred);
+    case 13026:
+    case 13041:
+        if (!data->FindCinnost(p.cislo_cinnost))
+            return {};
+        return id == 13026 ? data->GetCinnostUcetniKodCast(p.cislo_cinnost)
+                           : data->GetCinnostText(p.cislo_cinnost);
+    case 13027:
+    case 13042:
+        if (!data->FindZakazka(qint32(p.cislo_zakazka)))
+            return {};
+        return id == 13027 ? data->GetZakazkaUcetniKodCast(qint32(p.cislo_zakazka))
+                           : data->GetZakazkaText(qint32(p.cislo_zakazka));
+    default:
+        if (!data->FindZdroj(qint32(p.cislo_zdroj)))
+            return {};
+        return id == 13087 ? data->GetZdrojUcetniKodCast(qint32(p.cislo_zdroj))
+                           : data->GetZdrojText(qint32(p.cislo_zdroj));
+    }
+}
+
+// Where a deduction is paid: the way's text and the recipient's place or account.
+QString PrijemceSrazky(CBoMzdyStroj& stroj, const CBoSrazkaS& s)
+{
+    const auto trvala = [&]() -> QString {
+        const CAoAdresa* a = stroj.FindAdresaTrvala();
+        return a ? platform::tr(5820) + a->FormatMisto() : QString();
+    };
+    CDaoZulpasData* data = CBoCasovyStav::GetData();
+    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    const auto organizace = [&]() {
+        CAoOrganizace o;
+        if (data)
+            data->LoadOrganizace(firma, s.cil, &o);
+        return o.nazev + QStringLiteral("; ");
+    };
+    switch (s.zpusob) {
+    case 0:
+        return platform::tr(5819);
+    case 1:
+        return trvala();
+    case 2: {
+        const CAoAdresa* a = stroj.GetAdresa(s.cil);
+        return a ? a->FormatMisto() : QString();
+    }
+    case 3: {
+        const CAoBankSpojeni* b = stroj.GetBankSpojeni(s.cil);
+        return b ? b->FormatCisloUctu() : QString();
+    }
+    case 4:
+        return data ? organizace() + data->LoadAdresaOrg(firma, s.cil).FormatMisto() : QString();
+    case 5: {
+        if (!data)
+            return QString();
+        CAoBankSpojeni b;
+        const QString nazev = organizace();
+        return data->LoadBankSpojOrg(firma, s.cil, &b) != 0 ? nazev + b.FormatCisloUctu() : nazev;
+    }
+    case 6:
+        if (const CAoAdresa* a = stroj.FindAdresaOsoby())
+            return platform::tr(5828) + a->FormatMisto();
+        return trvala();
+    default:
+        return QString();
+    }
+}
+
+} // namespace
+
+bool CBoUzivNavesti::GetHodnotaMzdaDalsi(CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a)
+{
+    const CBoMzdaS& p = *a.mzda;
+    CBoMzdyStroj& stroj = *a.stroj;
+    const CAoObdobi& obdobi = GetObdobi();
+    const auto* neprit = dynamic_cast<const CBoNeprS*>(&p);
+    const auto* srazka = dynamic_cast<const CBoSrazkaS*>(&p);
+    const int skupina = p.kod / 1000;
+    switch (id) {
+    case 13025:
+    case 13026:
+    case 13027:
+    case 13087:
+    case 13040:
+    case 13041:
+    case 13042:
+    case 13088:
+        v = PrirazeniPolozky(p, id);
+        return true;
+    case 13030:
+        v = DatumOpravy(p.odkud, obdobi);
+        return true;
+    case 13035: {
+        const CBoPracMes* mesic = VyberPracMes(stroj, m_mesicFlag, a.seznam);
+        const CAoObdobi& o = mesic ? mesic->GetObdobi() : obdobi;
+        v = InitDatum(o.rok, o.mesic, 1);
+        return true;
+    }
+    case 13031:
+        v = neprit ? neprit->zacatek : nulaDatum();
+        return true;
+    case 13032:
+        v = neprit ? neprit->konec : nulaDatum();
+        return true;
+    case 13034:
+        // Only sickness benefits carry the certificate's number.
+        if (!neprit)
+            v = qint32(0);
+        else if (const int stovky = p.kod / 100 % 10;
+                 skupina == 2 && (stovky == 3 || stovky == 4 || stovky == 5 || stovky == 8))
+            v = neprit->doklad_cislo;
+        return true;
+    case 13037:
+        if (neprit)
+            v = qint32(neprit->GetCeleDny() * 100);
+        return true;
+    case 13072:
+    case 13073: {
+        qint32 minuty = 0;
+        if (neprit) {
+            const qint16 zadano = id == 13072 ? neprit->minzac : neprit->minkon;
+            if (zadano != -1)
+                minuty = zadano;
+            else if (a.pomerMes)
+                minuty =
+                    a.pomerMes->GetHodinyDne(id == 13072 ? neprit->zacatek : neprit->konec, p.kod);
+        }
+        m_pracCislo = minuty;
+        v = minuty;
+        return true;
+    }
+    case 13084:
+        v = qint32(neprit && (p.informace & 0x800) ? 1 : 0);
+        return true;
+    case 13085:
+    case 13086:
+        return true;
+    case 13055: {
+        if (!neprit) {
+            v = QString();
+            return true;
+        }
+        static constexpr int kTexty[] = {6501, 6503, 6502, 6500};
+        const int index = ((p.informace & 0x400) ? 2 : 0) + ((p.informace & 0x10) ? 1 : 0);
+        v = platform::tr(kTexty[index]);
+        return true;
+    }
+    case 13049:
+        v = (srazka && (skupina == 4 || skupina == 5)) ? PrijemceSrazky(stroj, *srazka) : QString();
+        return true;
+    case 13074: {
+        QString text;
+        if (p.kod == 3037 || p.kod == 3049 || p.kod == 3062 || p.kod == 3082) {
+            // The degrees of disability were renamed after 2009.
+            const bool nove = obdobi.rok > 2009;
+            if (p.cislo_stred >= 3 && p.cislo_stred <= 5)
+                text = platform::tr((nove ? 9765 : 6544) + (p.cislo_stred - 3));
+        } else if (srazka && (skupina == 4 || skupina == 5) && srazka->zpusob <= 6) {
+            text = platform::tr(6970 + srazka->zpusob);
+        }
+        v = text;
+        return true;
+    }
+    case 13076: {
+        QString text;
+        const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+        const quint8 vypocet = slozky.GetVypocet(p.kod);
+        if (srazka && vypocet >= 85 && vypocet <= 88)
+            srazka->GetText2(text, QString());
+        v = text;
+        return true;
+    }
+    case 13116:
+        v = srazka ? srazka->GetTextPolozky() : QString();
+        return true;
+    case 13028:
+    case 13029:
+    case 13054: {
+        const CAoRodinaS* osoba = nullptr;
+        if (IsSlevaSOsobou(p.kod)) {
+            const auto pos = stroj.FindPolozkaId(quint16(p.cislo_stred & 0xFFFF));
+            if (pos != stroj.m_rodina.end())
+                osoba = &*pos;
+        }
+        if (id == 13054) {
+            const CAoObdobi& do_ = osoba ? osoba->sniz_dan : CAoObdobi();
+            v = do_.mesic >= 1 && do_.mesic <= 12
+                    ? InitDatum(do_.rok, do_.mesic, quint16(GetPocetDnu(do_.mesic, do_.rok)))
+                    : nulaDatum();
+            return true;
+        }
+        if (id == 13029) {
+            v = osoba ? osoba->FormatCeleJmeno() : QString();
+            return true;
+        }
+        QString text;
+        if (osoba) {
+            text = osoba->GetIdentifikace();
+        } else if (srazka) {
+            const quint8 vypocet = CBoCasovyStav::GetSlozkyStav().GetVypocet(p.kod);
+            if (vypocet >= 85 && vypocet <= 88)
+                srazka->GetText2(text, QString());
+        }
+        v = text;
+        return true;
+    }
+    default:
+        return false;
+    }
+}
