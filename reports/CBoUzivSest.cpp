@@ -337,7 +337,7 @@ void CBoUzivSest::DrawRadekMesice(int radek)
     int w = 0;
     for (const CAoUSestSloupec& s : m_sloupce)
         w = std::max(w, s.sirka * 10);
-    const int y = -kVyskaRadku * radek;
+    const int y = -kUzivSestVyskaRadku * radek;
     const int ty = y - 25;
     int x = 0;
     for (qsizetype j = 0; j < m_radek.texty.size(); ++j) {
