@@ -14,6 +14,7 @@
 #include "app/CZulpasSeznamyVolby.h"
 #include "app/CZulpasUkazateleHost.h"
 #include "app/ParamSeznamyOkna.h"
+#include "app/UsestavaFrmOkno.h"
 #include "common/CAoOrganizace.h"
 #include "common/CAoPracPrepocet.h"
 #include "db/CDaoZulpasData.h"
@@ -144,6 +145,7 @@ const PohledyZaznam kPohledyPracovnik[] = {
     {44476, 0, 0, "CUiVAnalyzView", "Analýzy", kMenuSestavy},
     {44116, 0, 0, "CUiPolFiltrView", "Filtr uživatelského návěští", kMenuSestavy},
     {44151, 0, 0, "CUiPolFiltrView", "Filtr položek uživatelské sestavy", kMenuSestavy},
+    {44090, 0, 0, "CUiKUsestavaFrm", "Uživatelská sestava", kMenuZadne},
     {44187, 0, 0, "CUiEldpListekView", "Evidenční listy důchodového pojištění", kMenuSestavy},
     {44489, 0, 0, "CUiEldpListekView", "Evidenční listy - dávky", kMenuSestavy},
     {44190, 0, 0, "CUiCSSZPojView", "Přehledy pojistného ČSSZ", kMenuSestavy},
@@ -463,6 +465,7 @@ QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
     okna.insert(QStringLiteral("CUiFiltrPMediaView"), VytvoritFiltrPMediaView);
     okna.insert(QStringLiteral("CUiFiltrSMediaView"), VytvoritFiltrSMediaView);
     okna.insert(QStringLiteral("CUiPolFiltrView"), VytvoritPolFiltrView);
+    okna.insert(QStringLiteral("CUiKUsestavaFrm"), VytvoritUsestavaFrm);
     okna.insert(QStringLiteral("CUiSeznamyView"), [](QWidget* parent) -> QWidget* {
         CZulpas40Doc* doc = CZulpas40Doc::GetDoc();
         return doc ? new CUiSeznamyViewDoc(*doc, parent) : nullptr;
@@ -705,6 +708,7 @@ void CZulpas40Doc::RegisterKonfigurace()
     RegisterToolbar(CUiKNavestiUzivFrm::kCmd, {CUiKNavestiUzivFrm::kCmdFiltry});
     RegisterToolbar(44116, {44359, 44360, 44361, 0, 44024, 0, 44022, 0, 44245});
     RegisterToolbar(44151, {44359, 44360, 44361, 0, 44024, 0, 44022, 0, 44245});
+    RegisterToolbar(44090, {44283, 0, 44245});
     RegisterToolbar(44114, {44023, 44024, 0, 44022});
     for (const auto& [od, kam] : kPohledyKrokyFirma) {
         m_dalsiKrok.insert(od, kam);
@@ -842,7 +846,8 @@ QList<CZulpasMenu> CZulpas40Doc::GetMenu() const
         << prikaz(44265, "Export do souboru &XML") << prikaz(44486, "Export do souboru X&LS")
         << prikaz(44266, "Export do souboru &PDF") << prikaz(44482, "Export do databáze...")
         << oddelovac << prikaz(44531, "Nezobrazovat ve výběru sestav")
-        << prikaz(44368, "Nastavení &parametrů")
+        << prikaz(44368, "Nastavení &parametrů") << prikaz(44278, "Vytvoření &nové uživ. sestavy")
+        << prikaz(44280, "&Oprava definice uživ. sestavy")
         << prikaz(44279, "&Zrušení definice uživ. sestavy");
     CZulpasMenu obdobi;
     obdobi.nazev = QStringLiteral("&Období");

@@ -116,6 +116,17 @@ bool CBoSestParametry::IsZamekJineho(const Kontext& kontext)
     return drzitel != 0 && drzitel != kontext.uzivatel;
 }
 
+std::set<quint16> CBoSestParametry::KodySestav(const Kontext& kontext)
+{
+    std::set<quint16> kody;
+    CAoSestParamMap vsechny, word;
+    if (kontext.data)
+        kontext.data->LoadSestavy(kontext.firma, std::nullopt, vsechny, word);
+    for (const auto& [kod, param] : vsechny)
+        kody.insert(kod);
+    return kody;
+}
+
 CBoSestParametry::~CBoSestParametry()
 {
     Odemknout();

@@ -7,6 +7,7 @@
 #include <QtGlobal>
 #include <array>
 #include <map>
+#include <set>
 #include <vector>
 
 class CDaoZulpasData;
@@ -233,6 +234,8 @@ public:
     CBoSestParametry(quint16 kodLst, const CAoSestParam& definice, quint8 prava, int viewId);
     // Whether another user of the firm holds the report lock.
     static bool IsZamekJineho(const Kontext& kontext);
+    // The report ids of the firm's definitions, of every user.
+    static std::set<quint16> KodySestav(const Kontext& kontext);
     ~CBoSestParametry();
     CBoSestParametry(const CBoSestParametry&) = delete;
     CBoSestParametry& operator=(const CBoSestParametry&) = delete;

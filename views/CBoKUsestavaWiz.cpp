@@ -1,10 +1,13 @@
 #include "views/CBoKUsestavaWiz.h"
 
 #include "common/CAoUSestNavesti.h"
+#include "common/CItemSink.h"
 #include "common/VetaPole.h"
 #include "db/CDaoZulpasData.h"
 #include "db/SloupceZmeny.h"
+#include "forms/CAoKontrolaPrvek.h"
 #include "forms/KontrolaKody.h"
+#include "forms/KontrolaPrvekSink.h"
 #include "forms/ZapisVTransakci.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoUzivatel.h"
@@ -208,9 +211,9 @@ void CBoKUsestavaWiz::SetDefaults()
     m_nazev.clear();
     m_trideni.clear();
     m_sql.clear();
-    m_vytvoritSoubor = false;
-    m_exportHlavicky = false;
-    m_mesiceRozlozene = false;
+    m_vytvoritSoubor = 0;
+    m_exportHlavicky = 0;
+    m_mesiceRozlozene = 0;
     m_existujici = 0;
     m_druh = 0;
     m_typ = 0;
@@ -267,7 +270,7 @@ void CBoKUsestavaWiz::InitNew(quint16 kod, quint8 skupina)
 {
     m_kod = kod;
     m_skupina = skupina;
-    m_vytvoritSoubor = m_exportHlavicky = m_mesiceRozlozene = false;
+    m_vytvoritSoubor = m_exportHlavicky = m_mesiceRozlozene = 0;
     if (skupina == kSkupinaSql) {
         m_typ = kTypSqlDotaz;
         m_druh = kDruhSql;
@@ -334,7 +337,7 @@ int CBoKUsestavaWiz::Save(int)
     if (!stav || !data)
         return kKodBezZpravy;
     if (m_druh == kDruhMesic || m_druh == kDruhSql)
-        m_mesiceRozlozene = false;
+        m_mesiceRozlozene = 0;
     m_informace = quint16((m_informace & ~0x7u) | (m_vytvoritSoubor ? kInfoVytvoritSoubor : 0u) |
                           (m_exportHlavicky ? kInfoExportHlavicky : 0u) |
                           (m_mesiceRozlozene ? kInfoMesiceRozlozene : 0u));
@@ -370,6 +373,50 @@ quint32 CBoKUsestavaWiz::GetLabelGroup(qint32 navestiId)
     static const CAoUSestNavesti katalog;
     const CAoUSestNavesti::Polozka* polozka = katalog.FindPolozka(navestiId);
     return polozka ? polozka->skupiny : 0;
+}
+
+int CBoKUsestavaWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
+{
+    CAoKontrolaPrvek* prvek = IsWindowValid(okno) ? okno->FindPrvek(controlId) : nullptr;
+    if (!prvek || !prvek->m_polozky.isEmpty())
+        return 0;
+    KontrolaPrvekSink sink(*prvek);
+    const auto pridat = [&](int text, std::initializer_list<quint16> kody) {
+        for (const quint16 kod : kody)
+            AddComboItemIdWord(&sink, text + kod, kod);
+        return 1;
+    };
+    switch (controlId) {
+    case kIdObdobi:
+        // "Without a period" only for the SQL queries, and there first.
+        if (m_skupina == kSkupinaSql)
+            pridat(kTextDruh, {kDruhSql});
+        return pridat(kTextDruh, {1, 2, 16, 3, 4, 10, 8, 9, 11, 12, 5, 17, 6, 14});
+    case kIdTyp:
+        if (m_skupina == kSkupinaSql)
+            return pridat(kTextTyp, {kTypSqlDotaz});
+        return pridat(kTextTyp, {1, 2, 3, 6, 7, 8});
+    case kIdOddelovac:
+        return pridat(kTextOddelovac, {1, 6, 2, 3, 4, 5, 8});
+    default:
+        return 0;
+    }
+}
+
+int CBoKUsestavaWiz::OnTypZmena(int smer, CAoKontrolaPrvek& hodnota, int typ,
+                                const KontrolaPole& pole)
+{
+    if (smer == kSmerLoad) {
+        ExchangeValue(smer, hodnota, typ, pole);
+        return 0;
+    }
+    const quint8 stary = m_typ;
+    if (!ExchangeValue(smer, hodnota, typ, pole))
+        return 0;
+    const quint8 novy = m_typ;
+    m_typ = stary;
+    OnTypeChanged(novy, m_otazka);
+    return 0;
 }
 
 bool CBoKUsestavaWiz::OnTypeChanged(quint8 novy, const std::function<bool(int)>& zeptat)

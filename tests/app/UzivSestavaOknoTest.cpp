@@ -1,0 +1,107 @@
+// A user-defined report in the running program: the clerk opens "Sestavy - Uživatelské
+// přehledy", creates a new report, names it, picks its period and type, adds a column in the
+// column sheet and returns; the list shows the report, stored with its column. Ctrl+Enter on its
+// row opens it again, as stored, and a renamed report is stored on the return.
+
+#include "SloupecOdpoved.h"
+#include "UrednikTest.h"
+#include "db/CDaoZulpasData.h"
+#include "forms/CBoKUSestSloupecZWiz.h"
+#include "forms/CUiKUSestSloupecPsh.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "ui/CUiListCtrlEx.h"
+#include "views/CUiKUsestavaFrm.h"
+#include "views/CUiVSestavView.h"
+
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace urednik;
+using F = CUiKUsestavaFrm;
+
+class UzivSestavaOknoTest : public UrednikTest
+{
+protected:
+    CUiKUsestavaFrm* formular() { return dynamic_cast<CUiKUsestavaFrm*>(okno()->GetViewWidget()); }
+
+    // The stored header "name|period|type" and the columns "value:heading" of report 5000.
+    static QString ulozena()
+    {
+        CDaoZulpasData& data = *CBoCasovyStav::GetData();
+        QString nazev, trideni;
+        quint8 druh = 0, typ = 0;
+        quint16 oddelovac = 0, informace = 0;
+        if (data.LoadSestavaLst(CBoCasovyStav::GetFirmaId(), 5000, nazev, trideni, druh, typ,
+                                oddelovac, informace) == 0)
+            return {};
+        QString text = QStringLiteral("%1|%2|%3").arg(nazev).arg(druh).arg(typ);
+        std::vector<CAoUSestSloupec> sloupce;
+        data.LoadSestavaSloupce(5000, sloupce);
+        for (const CAoUSestSloupec& s : sloupce)
+            text += QStringLiteral("|%1:%2").arg(s.navesti_id).arg(s.text_nadpisu);
+        return text;
+    }
+
+    void navrat()
+    {
+        ASSERT_NO_FATAL_FAILURE(zvolit(44245));
+        vyckat([] { return GetAppStav().GetActiveView() == CUiVSestavView::kViewUzivatelske; });
+        ASSERT_EQ(GetAppStav().GetActiveView(), CUiVSestavView::kViewUzivatelske);
+    }
+};
+
+TEST_F(UzivSestavaOknoTest, ANewReportIsCreatedWithItsColumnAndOpensAgainAsStored)
+{
+    CBoCasovyStav::GetUzivatel().SetUzivFunkce(0x04);
+    ASSERT_NO_FATAL_FAILURE(zobrazit(okno(), CUiVSestavView::kViewUzivatelske));
+    ASSERT_NO_FATAL_FAILURE(zvolit(CUiVSestavView::kCmdNovaSestava));
+    vyckat([] { return GetAppStav().GetActiveView() == F::kCmd; });
+    CUiKUsestavaFrm* f = formular();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->GetKontroler().GetKod(), 5000);
+    ASSERT_NO_FATAL_FAILURE(psat(f, F::kIdNazev, QStringLiteral("Hrubé mzdy")));
+    ASSERT_NO_FATAL_FAILURE(
+        vybrat(f, F::kIdObdobi, QStringLiteral("Sestava se vytváří pro aktuální rok")));
+    ASSERT_NO_FATAL_FAILURE(vybrat(f, F::kIdTyp, QStringLiteral("Souhrnný údaj pracovníka")));
+
+    bool potvrzeno = false;
+    m_ruce->odpoved = sloupecCislaRadku(*m_ruce, QStringLiteral("Řádek"), potvrzeno);
+    QTest::mouseClick(tlacitko(f, F::kIdPridat), Qt::LeftButton);
+    vyckat([&] { return potvrzeno && !QApplication::activeModalWidget(); }, 15000);
+    m_ruce->odpoved = nullptr;
+    ASSERT_TRUE(potvrzeno);
+    ASSERT_EQ(f->GetSeznam()->topLevelItemCount(), 1);
+    EXPECT_EQ(f->GetSeznam()->topLevelItem(0)->text(6), QStringLiteral("Řádek"));
+    snimek(okno(), QStringLiteral("UzivSestavaOkno_novy"));
+
+    // "Návrat": the form is stored and the list selects the new report.
+    ASSERT_NO_FATAL_FAILURE(navrat());
+    EXPECT_EQ(ulozena(), QStringLiteral("Hrubé mzdy|2|1|12193:Řádek"));
+    auto* seznam = dynamic_cast<CUiVSestavView*>(okno()->GetViewWidget());
+    ASSERT_NE(seznam, nullptr);
+    const std::vector<quint16> kody = seznam->GetKodyRadku();
+    ASSERT_NE(std::find(kody.begin(), kody.end(), 5000), kody.end());
+    ASSERT_EQ(seznam->GetVybraneRadky().size(), 1u);
+    EXPECT_EQ(kody[std::size_t(seznam->GetVybraneRadky().front())], 5000);
+
+    // Ctrl+Enter on the row: the form of the stored report.
+    QApplication::setActiveWindow(okno());
+    seznam->setFocus();
+    okno()->UpdateCommandStates();
+    QTest::keyClick(seznam, Qt::Key_Return, Qt::ControlModifier);
+    vyckat([] { return GetAppStav().GetActiveView() == F::kCmd; });
+    f = formular();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->GetKontroler().IsExistujici());
+    EXPECT_EQ(qobject_cast<QLineEdit*>(GetDlgItem(f, F::kIdNazev))->text(),
+              QStringLiteral("Hrubé mzdy"));
+    ASSERT_EQ(f->GetSeznam()->topLevelItemCount(), 1);
+    ASSERT_NO_FATAL_FAILURE(psat(f, F::kIdNazev, QStringLiteral("Hrubé mzdy roku")));
+    ASSERT_NO_FATAL_FAILURE(navrat());
+    EXPECT_EQ(ulozena(), QStringLiteral("Hrubé mzdy roku|2|1|12193:Řádek"));
+}
+
+} // namespace
