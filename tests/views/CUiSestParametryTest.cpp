@@ -926,6 +926,10 @@ protected:
         m_host.view = m_view.get();
         CUiVSestavView::Sluzby sluzby;
         sluzby.zrusitSestavu = [this](quint16 kod) { return m_data.DeleteSestava(kod) == 1; };
+        sluzby.formular = [this](quint16 kod, quint8 skupina, bool novy) {
+            m_formular
+                << QStringLiteral("%1/%2/%3").arg(kod).arg(skupina).arg(novy ? "new" : "edit");
+        };
         m_view->SetSluzby(std::move(sluzby));
         m_view->resize(700, 200);
         m_view->show();
@@ -1054,6 +1058,8 @@ protected:
 
     SestavHost m_host;
     std::unique_ptr<CUiVSestavView> m_view;
+    // What the form was opened for: "id/group/new" or "id/group/edit".
+    QStringList m_formular;
 };
 
 // The clerk ticks the monthly creation, types a shift the byte cannot hold (refused, he stays
@@ -1467,6 +1473,36 @@ TEST_F(SestParametryTest, DefinitionsAreRemovedOnlyWithTheRightsOfTheView)
     uzivatel.SetUzivFunkce(0x04);
     m_host.viewId = CUiVSestavView::kViewMesicni;
     EXPECT_EQ(m_view->GetCommandState(CUiVSestavView::kCmdZrusitSestavu), 0);
+}
+
+// A new user report takes the first id no definition of the firm uses (5001 is the fixture's
+// overview, so 5000), a query the first of its own range; nothing opens while the colleague
+// holds the report lock. Editing opens the selected report, in the user views only.
+TEST_F(SestParametryTest, NewAndEditedUserReportsOpenTheirFormUnlessAnotherUserHoldsTheLock)
+{
+    ASSERT_NO_FATAL_FAILURE(otevrit(CUiVSestavView::kViewUzivatelske));
+    ASSERT_EQ(m_view->GetCommandState(CUiVSestavView::kCmdNovaSestava), 1);
+    auto jiny = zamekKolegy();
+    QString zprava;
+    {
+        ModalAnswers odpovedi;
+        odpovedi.then(odpovedet(QMessageBox::Ok, &zprava));
+        m_view->OnCommand(CUiVSestavView::kCmdNovaSestava);
+        EXPECT_TRUE(odpovedi.allGiven());
+    }
+    EXPECT_EQ(zprava, platform::tr(6821));
+    EXPECT_TRUE(m_formular.isEmpty());
+    jiny.reset();
+    m_view->OnCommand(CUiVSestavView::kCmdNovaSestava);
+    kliknout(kPrehled);
+    m_view->OnCommand(CUiVSestavView::kCmdOpravitSestavu);
+    m_host.viewId = CUiVSestavView::kViewDotazy;
+    m_view->OnCommand(CUiVSestavView::kCmdNovaSestava);
+    EXPECT_EQ(m_formular, (QStringList{QStringLiteral("5000/4/new"), QStringLiteral("5001/4/edit"),
+                                       QStringLiteral("12000/6/new")}));
+    m_host.viewId = CUiVSestavView::kViewMesicni;
+    EXPECT_EQ(m_view->GetCommandState(CUiVSestavView::kCmdNovaSestava), 0);
+    EXPECT_EQ(m_view->GetCommandState(CUiVSestavView::kCmdOpravitSestavu), 0);
 }
 
 } // namespace
