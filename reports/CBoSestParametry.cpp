@@ -5,6 +5,7 @@
 #include "db/CDaoZulpasData.h"
 #include "db/DaoErrorReport.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoValutyStav.h"
 #include "platform/StringTable.h"
 #include "reports/ExportPodpora.h"
 #include "reports/SestParRadky.h"
@@ -384,6 +385,12 @@ bool CBoSestParametry::IsRozpocet() const
 void CBoSestParametry::NaplnitRozpocet(CItemSink& seznam) const
 {
     seznam.AddItem(platform::tr(6392), 0);
+    // The recapitulation by country lists the firm's countries.
+    if (m_definice.kod_data == 62 || m_definice.kod_data == 63) {
+        if (m_kontext.valuty)
+            m_kontext.valuty->FillZemeCombo(&seznam);
+        return;
+    }
     CDaoZulpasData* data = m_kontext.data;
     if (!data)
         return;

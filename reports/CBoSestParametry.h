@@ -10,6 +10,7 @@
 #include <set>
 #include <vector>
 
+class CBoValutyStav;
 class CDaoZulpasData;
 class CItemSink;
 
@@ -228,6 +229,8 @@ public:
         CDaoZulpasData* data = nullptr;
         qint32 firma = 0;
         qint32 uzivatel = 0;
+        // The firm's countries, for the recapitulation by country.
+        const CBoValutyStav* valuty = nullptr;
     };
     CBoSestParametry(quint16 kodLst, const CAoSestParam& definice, quint8 prava, int viewId,
                      const Kontext& kontext);

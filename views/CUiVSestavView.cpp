@@ -903,7 +903,7 @@ CBoSestParametry::Kontext CUiVSestavView::KontextParametru()
     if (!CBoCasovyStav::GetCasovyStav())
         return {};
     return {CBoCasovyStav::GetData(), CBoCasovyStav::GetFirmaId(),
-            CBoCasovyStav::GetUzivatel().GetId()};
+            CBoCasovyStav::GetUzivatel().GetId(), &CBoCasovyStav::GetValutyStav()};
 }
 
 void CUiVSestavView::OnParametry()

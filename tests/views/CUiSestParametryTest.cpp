@@ -6,12 +6,14 @@
 
 #include "../payroll/PayrollTestSupport.h"
 #include "SestavHost.h"
+#include "common/CItemList.h"
 #include "common/Datum.h"
 #include "db/CDaoStredCinnZakHodnoty.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasData.h"
 #include "db/VestaveneSestavy.h"
 #include "payroll/core/CBoUzivatel.h"
+#include "payroll/core/CBoValutyStav.h"
 #include "platform/StringTable.h"
 #include "reports/CBoSestParametry.h"
 #include "support/ModalAnswers.h"
@@ -662,6 +664,52 @@ TEST(SestParametryOkno, TheRecapitulationKeepsAUnitItsListDoesNotOffer)
     ASSERT_EQ(sheet.exec(), QDialog::Accepted);
     EXPECT_EQ(zprava, QStringLiteral("Zadejte celé číslo od 1 do 20."));
     EXPECT_EQ(s.GetLstParam(), QStringLiteral("65\n100\n30\n12\n41\n1\n0\n1\n0\n0\n"));
+}
+
+// The payroll sheet (report 18) shows its inner pages across on the first page, and its front
+// page across too unless page 7 keeps it upright (line 0).
+TEST(SestParametryOkno, ThePayrollSheetsPagesLieAcrossUnlessItsFrontPageIsUpright)
+{
+    for (const auto& [lst, prvni] : {std::pair{"0\n", 0x25AD}, {"1\n", 0x25AF}}) {
+        CAoSestParam d;
+        d.kod_data = 18;
+        d.lst_param = QString::fromLatin1(lst);
+        CBoSestParametry s(18, d, 0x04, 0);
+        CUiSestParametry sheet(s);
+        QString ikony;
+        ModalAnswers odpovedi;
+        odpovedi.then([&](QWidget* okno) {
+            for (int id = 6152; id <= 6154; ++id)
+                if (auto* ikona = qobject_cast<QLabel*>(GetDlgItem(okno, id)))
+                    ikony += ikona->text();
+            qobject_cast<QDialog*>(okno)->reject();
+        });
+        sheet.exec();
+        EXPECT_EQ(ikony, QString(QChar(prvni)) + QChar(0x25AD) + QChar(0x25AD)) << lst;
+    }
+}
+
+// The recapitulation by country offers "<Nezadáno>" and the firm's countries in their number
+// order, each with the number as its item data.
+TEST(SestParametryHodnoty, TheRecapitulationByCountryListsTheFirmsCountries)
+{
+    CBoValutyStav valuty;
+    valuty.AddZeme(7, QStringLiteral("Rakousko"), QStringLiteral("Vídeň"), 0, false);
+    valuty.AddZeme(3, QStringLiteral("Německo"), QStringLiteral("Berlín"), 0, false);
+    for (const quint16 kodData : {62, 63, 50}) {
+        CAoSestParam d;
+        d.kod_data = kodData;
+        CBoSestParametry s(kodData, d, 0x04, 0, {nullptr, 1, 1, &valuty});
+        CItemList seznam;
+        s.NaplnitRozpocet(seznam);
+        QStringList polozky;
+        for (const CItemList::Item& p : seznam.Items())
+            polozky << QString::number(p.code) + u':' + p.text.section(u' ', 0, 0);
+        EXPECT_EQ(polozky.join(u'|'), kodData == 50
+                                          ? QStringLiteral("0:<Nezadáno>")
+                                          : QStringLiteral("0:<Nezadáno>|3:Německo|7:Rakousko"))
+            << kodData;
+    }
 }
 
 // The tax settlement pages without a window: an empty text gives each page its defaults, each
