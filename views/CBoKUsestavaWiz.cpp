@@ -55,9 +55,12 @@ QString Bit(bool b)
 class UsestavaImportVeta : public ISeznamImportVeta
 {
 public:
-    UsestavaImportVeta(CBoKUsestavaWiz& wiz, std::function<bool()> automaticky)
+    UsestavaImportVeta(CBoKUsestavaWiz& wiz, std::function<bool()> automaticky,
+                       const CBoKUsestavaWiz::VolbaNavesti& volba)
         : m_wiz(wiz), m_navesti(std::move(automaticky))
     {
+        if (volba)
+            m_navesti.SetVolba(volba(m_navesti));
     }
 
     void Zkontrolovat(int cislo, const QStringList& pole, SeznamImportRadek& radek) override
@@ -124,7 +127,9 @@ private:
             vSouboru = vSouboru || n.nazev == nazev;
         if (!vSouboru || nazev.isEmpty())
             return 0;
-        return CBoCasovyStav::GetData()->FindNavestiUziv(CBoCasovyStav::GetFirmaId(), nazev);
+        // A label the clerk put to another label, or stored under a new name, goes by it.
+        return CBoCasovyStav::GetData()->FindNavestiUziv(CBoCasovyStav::GetFirmaId(),
+                                                         m_navesti.GetCilovyNazev(nazev));
     }
 
     void hlavicka(const QStringList& pole)
@@ -562,10 +567,11 @@ bool CBoKUsestavaWiz::ExportText(const QString& cesta) const
 
 SeznamImportVysledek CBoKUsestavaWiz::ImportText(const QString& cesta,
                                                  std::function<bool()> automaticky,
-                                                 const std::function<void(const QString&)>& prubeh)
+                                                 const std::function<void(const QString&)>& prubeh,
+                                                 const VolbaNavesti& volba)
 {
     m_filtr1.Clear();
     m_filtr2.Clear();
-    UsestavaImportVeta veta(*this, std::move(automaticky));
+    UsestavaImportVeta veta(*this, std::move(automaticky), volba);
     return ImportovatSeznam(cesta, veta, true, prubeh);
 }

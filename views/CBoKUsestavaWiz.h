@@ -4,6 +4,7 @@
 #include "common/CAoUSestSloupec.h"
 #include "common/CBoVector.h"
 #include "forms/CAoKontrolaData.h"
+#include "views/NavestiUzivSoubor.h"
 #include "views/SeznamImport.h"
 
 #include <QString>
@@ -94,8 +95,12 @@ public:
     bool ExportText(const QString& cesta) const;
     // Reads a definition file into the controller and stores the user labels it carries (when
     // its header is read). `automaticky` is asked once before the first label record.
+    // `volba` gives the clerk's assignment of the labels when they are not matched by name.
+    using VolbaNavesti =
+        std::function<CBoNavestiUzivImport::Volba(const CBoNavestiUzivImport& import)>;
     SeznamImportVysledek ImportText(const QString& cesta, std::function<bool()> automaticky,
-                                    const std::function<void(const QString&)>& prubeh = {});
+                                    const std::function<void(const QString&)>& prubeh = {},
+                                    const VolbaNavesti& volba = {});
 
     quint16 GetKod() const { return m_kod; }
     quint8 GetSkupina() const { return m_skupina; }

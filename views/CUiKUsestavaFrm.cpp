@@ -452,10 +452,15 @@ void CUiKUsestavaFrm::OnImportStructure()
     if (cesta.isEmpty() || jenCteni())
         return;
     CBoKUsestavaWiz& w = m_mapa.GetData();
-    const SeznamImportVysledek vysledek = w.ImportText(cesta, [this] {
-        return QMessageBox::question(window(), QApplication::applicationName(), platform::tr(5854),
-                                     QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
-    });
+    const SeznamImportVysledek vysledek = w.ImportText(
+        cesta,
+        [this] {
+            return QMessageBox::question(window(), QApplication::applicationName(),
+                                         platform::tr(5854),
+                                         QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+        },
+        {},
+        [this](const CBoNavestiUzivImport& import) { return VolbaNavestiUziv(window(), import); });
     if (vysledek.stav == SeznamImportVysledek::kNelzeOtevrit)
         QMessageBox::warning(
             window(), QApplication::applicationName(),
