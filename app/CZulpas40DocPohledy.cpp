@@ -809,7 +809,8 @@ QList<CZulpasMenu> CZulpas40Doc::GetMenu() const
                                  << prikaz(44399, "Export všech číselníků");
     menu[kMenuPracovnik].polozky << oddelovac << prikaz(44248, "&Načtení pracovníka")
                                  << prikaz(44481, "Změna počítaného období")
-                                 << prikaz(44487, "Nastavení - Nárok na &dovolenou");
+                                 << prikaz(44487, "Nastavení - Nárok na &dovolenou")
+                                 << prikaz(44253, "Definice sloupců v seznamu pracovníků");
     menu[kMenuMesic].polozky << oddelovac << prikaz(44035, "Hromadně")
                              << prikaz(44041, "Výplata &zálohy...")
                              << prikaz(44042, "Výplata &vyúčtování...")

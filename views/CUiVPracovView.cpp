@@ -195,9 +195,10 @@ int CUiVPracovView::GetCommandState(int prikaz) const
         return MaAktualniPracovnika() && m_pDokument->GetZapisPristup() == 0 ? 1 : 0;
     case kCmdNarokDovolene:
         return firma && m_pDokument->GetZapisPristup() == 0 ? 1 : 0;
-    // The column definitions and the employees' export wait for the report-variable evaluator
-    // and the export of employees; the average-earnings setting is never offered.
     case kCmdSloupce:
+        return 1;
+    // The columns' values wait for the report-variable evaluator and the employees' export for
+    // the export of employees; the average-earnings setting is never offered.
     case kCmdAktualizaceSloupcu:
     case kCmdExport:
     case kCmdPrumernyVydelek:
@@ -247,6 +248,13 @@ bool CUiVPracovView::OnCommand(int prikaz)
         break;
     case kCmdNarokDovolene:
         OnNarokDovolene();
+        break;
+    case kCmdSloupce:
+        if (m_pDokument->DefinovatSloupce()) {
+            // The columns are built again with the new headings.
+            setColumnCount(0);
+            Obnovit();
+        }
         break;
     default:
         break;

@@ -7,10 +7,12 @@
 #include "UrednikTest.h"
 #include "db/CDaoZulpasData.h"
 #include "forms/CBoKUSestSloupecZWiz.h"
+#include "forms/CUiKColviewpracdefDlg.h"
 #include "forms/CUiKUSestSloupecPsh.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "ui/CUiListCtrlEx.h"
 #include "views/CUiKUsestavaFrm.h"
+#include "views/CUiVPracovView.h"
 #include "views/CUiVSestavView.h"
 
 #include <QLineEdit>
@@ -102,6 +104,43 @@ TEST_F(UzivSestavaOknoTest, ANewReportIsCreatedWithItsColumnAndOpensAgainAsStore
     ASSERT_NO_FATAL_FAILURE(psat(f, F::kIdNazev, QStringLiteral("Hrubé mzdy roku")));
     ASSERT_NO_FATAL_FAILURE(navrat());
     EXPECT_EQ(ulozena(), QStringLiteral("Hrubé mzdy roku|2|1|12193:Řádek"));
+}
+
+// The employee list's own columns: "Definice sloupců" from the employee list, a heading typed
+// for column 1 and the row number chosen; confirmed, the list shows the column's heading, and
+// the dialog opened again shows the column as set.
+TEST_F(UzivSestavaOknoTest, TheEmployeeListShowsAColumnDefinedInItsDialog)
+{
+    using D = CUiKColviewpracdefDlg;
+    ASSERT_NO_FATAL_FAILURE(zobrazit(okno(), CUiVPracovView::kView));
+    bool potvrzeno = false;
+    m_ruce->odpoved = [&](QWidget* modalni) {
+        auto* dialog = dynamic_cast<D*>(modalni);
+        if (!dialog || potvrzeno)
+            return false;
+        psat(dialog, D::kIdNadpis, QStringLiteral("Řádek"));
+        if (!vybratHodnotu(dialog, D::kIdSkupina, 1) ||
+            !vybratHodnotu(dialog, D::kIdHodnota, 12193) || !vybratHodnotu(dialog, D::kIdFormat, 9))
+            return false;
+        potvrzeno = true;
+        m_ruce->stisknout(tlacitko(dialog, D::kIdOk));
+        return true;
+    };
+    ASSERT_NO_FATAL_FAILURE(zvolit(CUiVPracovView::kCmdSloupce));
+    vyckat([&] { return potvrzeno && !QApplication::activeModalWidget(); }, 15000);
+    m_ruce->odpoved = nullptr;
+    ASSERT_TRUE(potvrzeno);
+    const CAoColViewPrac& sloupec = GetZulpasDoc()->GetSloupcePrac()[0];
+    EXPECT_EQ(sloupec.GetNadpis(), QStringLiteral("Řádek"));
+    EXPECT_EQ(sloupec.GetHodnota(), 12193);
+    EXPECT_EQ(sloupec.GetFormat(), 9);
+    auto* seznam = dynamic_cast<QTreeWidget*>(okno()->GetViewWidget());
+    ASSERT_NE(seznam, nullptr);
+    QStringList nadpisy;
+    for (int i = 0; i < seznam->headerItem()->columnCount(); ++i)
+        nadpisy << seznam->headerItem()->text(i);
+    EXPECT_TRUE(nadpisy.contains(QStringLiteral("Řádek"))) << nadpisy.join(u'|').toStdString();
+    snimek(okno(), QStringLiteral("UzivSestavaOkno_sloupce"));
 }
 
 } // namespace

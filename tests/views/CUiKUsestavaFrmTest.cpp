@@ -225,12 +225,7 @@ TEST_F(UsestavaFrmTest, ColumnsKeepTheirReferencesThroughMovesRemovalsAndPastes)
     QString zprava;
     {
         ModalAnswers odpovedi;
-        odpovedi.then([&](QWidget* okno) {
-            auto* box = qobject_cast<QMessageBox*>(okno);
-            ASSERT_NE(box, nullptr);
-            zprava = box->text();
-            box->accept();
-        });
+        odpovedi.then(readMessage(zprava));
         QTest::keyClick(m_form->GetSeznam(), Qt::Key_Delete);
         EXPECT_TRUE(odpovedi.allGiven());
     }
