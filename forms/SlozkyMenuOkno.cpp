@@ -30,12 +30,12 @@ void naplnitSlozkyMenu(QMenu& menu, const std::vector<CAoSlozkyMenuPolozka>& pol
 
 } // namespace
 
-void ZobrazitSlozkyMenu(QWidget* tlacitko, const std::function<void(int)>& vybrano)
+void ZobrazitSlozkyMenu(QWidget* tlacitko, const std::function<void(int)>& vybrano, int od, int do_)
 {
     if (!CBoCasovyStav::GetCasovyStav() || !tlacitko)
         return;
     std::vector<CAoSlozkyMenuPolozka> koren;
-    if (CBoSlozkyMenu(CBoCasovyStav::GetSlozkyStav()).BuildSlozkyMenu(koren, -1, -1) == 0)
+    if (CBoSlozkyMenu(CBoCasovyStav::GetSlozkyStav()).BuildSlozkyMenu(koren, od, do_) == 0)
         return;
     QMenu menu(tlacitko);
     naplnitSlozkyMenu(menu, koren, vybrano);
