@@ -12,9 +12,11 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "ui/CUiListCtrlEx.h"
 #include "views/CUiKUsestavaFrm.h"
+#include "views/CUiPolFiltrView.h"
 #include "views/CUiVPracovView.h"
 #include "views/CUiVSestavView.h"
 
+#include <QDialog>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -141,6 +143,60 @@ TEST_F(UzivSestavaOknoTest, TheEmployeeListShowsAColumnDefinedInItsDialog)
         nadpisy << seznam->headerItem()->text(i);
     EXPECT_TRUE(nadpisy.contains(QStringLiteral("Řádek"))) << nadpisy.join(u'|').toStdString();
     snimek(okno(), QStringLiteral("UzivSestavaOkno_sloupce"));
+}
+
+// A new report of wage items: its item filter (the form's bar button) stores the report first
+// and opens the report's filter list; "Návrat" comes back to the form on the stored report,
+// and Alt+Enter on the report screen opens the report's parameter sheet.
+TEST_F(UzivSestavaOknoTest, TheItemFilterOfANewReportOpensOnTheStoredReportAndComesBack)
+{
+    CBoCasovyStav::GetUzivatel().SetUzivFunkce(0x04);
+    ASSERT_NO_FATAL_FAILURE(zobrazit(okno(), CUiVSestavView::kViewUzivatelske));
+    ASSERT_NO_FATAL_FAILURE(zvolit(CUiVSestavView::kCmdNovaSestava));
+    vyckat([] { return GetAppStav().GetActiveView() == F::kCmd; });
+    CUiKUsestavaFrm* f = formular();
+    ASSERT_NE(f, nullptr);
+    ASSERT_NO_FATAL_FAILURE(psat(f, F::kIdNazev, QStringLiteral("Položky")));
+    ASSERT_NO_FATAL_FAILURE(
+        vybrat(f, F::kIdObdobi, QStringLiteral("Sestava se vytváří pro aktuální měsíc")));
+    ASSERT_NO_FATAL_FAILURE(
+        vybrat(f, F::kIdTyp,
+               QStringLiteral("Detailní výběr položek pro pracovníka (v měsíci zúčtováno)")));
+    // The form's bar holds its filter command beside the main bar.
+    okno()->resize(1600, 900);
+    QTest::qWait(50);
+    ASSERT_NO_FATAL_FAILURE(zvolit(F::kCmdFiltr));
+    vyckat([] { return GetAppStav().GetActiveView() == CUiPolFiltrView::kViewSestava; });
+    ASSERT_EQ(GetAppStav().GetActiveView(), CUiPolFiltrView::kViewSestava);
+    EXPECT_EQ(ulozena(), QStringLiteral("Položky|1|3"));
+    EXPECT_EQ(GetAppStav().GetPreviousView(), F::kCmd);
+    ASSERT_NO_FATAL_FAILURE(zvolit(44245));
+    vyckat([] { return GetAppStav().GetActiveView() == F::kCmd; });
+    f = formular();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->GetKontroler().IsExistujici());
+    EXPECT_EQ(f->GetKontroler().GetKod(), 5000);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(GetDlgItem(f, F::kIdNazev))->text(),
+              QStringLiteral("Položky"));
+    ASSERT_NO_FATAL_FAILURE(navrat());
+
+    bool parametry = false;
+    m_ruce->odpoved = [&](QWidget* modalni) {
+        if (!qobject_cast<QDialog*>(modalni) || parametry)
+            return false;
+        parametry = true;
+        qobject_cast<QDialog*>(modalni)->reject();
+        return true;
+    };
+    auto* seznam = dynamic_cast<CUiVSestavView*>(okno()->GetViewWidget());
+    ASSERT_NE(seznam, nullptr);
+    QApplication::setActiveWindow(okno());
+    seznam->setFocus();
+    okno()->UpdateCommandStates();
+    QTest::keyClick(seznam, Qt::Key_Return, Qt::AltModifier);
+    vyckat([&] { return parametry && !QApplication::activeModalWidget(); });
+    m_ruce->odpoved = nullptr;
+    EXPECT_TRUE(parametry);
 }
 
 } // namespace
