@@ -55,21 +55,32 @@ protected:
         vyckat([] { return GetAppStav().GetActiveView() == CUiVSestavView::kViewUzivatelske; });
         ASSERT_EQ(GetAppStav().GetActiveView(), CUiVSestavView::kViewUzivatelske);
     }
+
+    // "Vytvoření nové uživ. sestavy" on the user overviews: the form of report 5000, named and
+    // with its period and type chosen by their texts.
+    CUiKUsestavaFrm* novaSestava(const QString& nazev, const QString& obdobi, const QString& typ)
+    {
+        CBoCasovyStav::GetUzivatel().SetUzivFunkce(0x04);
+        zobrazit(okno(), CUiVSestavView::kViewUzivatelske);
+        zvolit(CUiVSestavView::kCmdNovaSestava);
+        vyckat([] { return GetAppStav().GetActiveView() == F::kCmd; });
+        CUiKUsestavaFrm* f = formular();
+        if (!f || ::testing::Test::HasFatalFailure())
+            return nullptr;
+        EXPECT_EQ(f->GetKontroler().GetKod(), 5000);
+        psat(f, F::kIdNazev, nazev);
+        vybrat(f, F::kIdObdobi, obdobi);
+        vybrat(f, F::kIdTyp, typ);
+        return ::testing::Test::HasFatalFailure() ? nullptr : f;
+    }
 };
 
 TEST_F(UzivSestavaOknoTest, ANewReportIsCreatedWithItsColumnAndOpensAgainAsStored)
 {
-    CBoCasovyStav::GetUzivatel().SetUzivFunkce(0x04);
-    ASSERT_NO_FATAL_FAILURE(zobrazit(okno(), CUiVSestavView::kViewUzivatelske));
-    ASSERT_NO_FATAL_FAILURE(zvolit(CUiVSestavView::kCmdNovaSestava));
-    vyckat([] { return GetAppStav().GetActiveView() == F::kCmd; });
-    CUiKUsestavaFrm* f = formular();
+    CUiKUsestavaFrm* f = novaSestava(QStringLiteral("Hrubé mzdy"),
+                                     QStringLiteral("Sestava se vytváří pro aktuální rok"),
+                                     QStringLiteral("Souhrnný údaj pracovníka"));
     ASSERT_NE(f, nullptr);
-    EXPECT_EQ(f->GetKontroler().GetKod(), 5000);
-    ASSERT_NO_FATAL_FAILURE(psat(f, F::kIdNazev, QStringLiteral("Hrubé mzdy")));
-    ASSERT_NO_FATAL_FAILURE(
-        vybrat(f, F::kIdObdobi, QStringLiteral("Sestava se vytváří pro aktuální rok")));
-    ASSERT_NO_FATAL_FAILURE(vybrat(f, F::kIdTyp, QStringLiteral("Souhrnný údaj pracovníka")));
 
     bool potvrzeno = false;
     m_ruce->odpoved = sloupecCislaRadku(*m_ruce, QStringLiteral("Řádek"), potvrzeno);
@@ -150,18 +161,10 @@ TEST_F(UzivSestavaOknoTest, TheEmployeeListShowsAColumnDefinedInItsDialog)
 // and Alt+Enter on the report screen opens the report's parameter sheet.
 TEST_F(UzivSestavaOknoTest, TheItemFilterOfANewReportOpensOnTheStoredReportAndComesBack)
 {
-    CBoCasovyStav::GetUzivatel().SetUzivFunkce(0x04);
-    ASSERT_NO_FATAL_FAILURE(zobrazit(okno(), CUiVSestavView::kViewUzivatelske));
-    ASSERT_NO_FATAL_FAILURE(zvolit(CUiVSestavView::kCmdNovaSestava));
-    vyckat([] { return GetAppStav().GetActiveView() == F::kCmd; });
-    CUiKUsestavaFrm* f = formular();
+    CUiKUsestavaFrm* f = novaSestava(
+        QStringLiteral("Položky"), QStringLiteral("Sestava se vytváří pro aktuální měsíc"),
+        QStringLiteral("Detailní výběr položek pro pracovníka (v měsíci zúčtováno)"));
     ASSERT_NE(f, nullptr);
-    ASSERT_NO_FATAL_FAILURE(psat(f, F::kIdNazev, QStringLiteral("Položky")));
-    ASSERT_NO_FATAL_FAILURE(
-        vybrat(f, F::kIdObdobi, QStringLiteral("Sestava se vytváří pro aktuální měsíc")));
-    ASSERT_NO_FATAL_FAILURE(
-        vybrat(f, F::kIdTyp,
-               QStringLiteral("Detailní výběr položek pro pracovníka (v měsíci zúčtováno)")));
     // The form's bar holds its filter command beside the main bar.
     okno()->resize(1600, 900);
     QTest::qWait(50);
