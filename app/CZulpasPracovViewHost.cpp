@@ -126,7 +126,10 @@ bool CZulpasPracovViewHost::DefinovatSloupce()
 {
     CUiKColviewpracdefDlg dialog(&m_doc.GetSloupcePrac(), m_pView ? m_pView->window() : nullptr);
     // The columns are the user's own: the dialog always edits, whatever the view's access.
+    // The columns' values and the month are not computed again from here yet, so the two
+    // buttons that would ask for it stay greyed.
     dialog.GetKontroler().SetReadOnly(false);
+    dialog.SetPrepocty(false, false);
     if (dialog.exec() == CUiXKontrolaDlg::kIdCancel)
         return false;
     dialog.CommitData();

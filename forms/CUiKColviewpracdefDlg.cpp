@@ -58,7 +58,8 @@ CUiKColviewpracdefDlg::CUiKColviewpracdefDlg(CBoKColviewpracdefWiz::Sloupce* slo
     for (const auto& [id, text] : {std::pair{kIdAktualizace, "Aktualizace sloupců"},
                                    {kIdPrepocet, "Přepočet dat v měsíci"}}) {
         auto* b = new QPushButton(QString::fromUtf8(text), this);
-        SetDlgCtrlID(b, 3000 + id);
+        SetDlgCtrlID(b, id == kIdAktualizace ? kIdTlacitkoAktualizace : kIdTlacitkoPrepocet);
+        b->setEnabled(false);
         connect(b, &QPushButton::clicked, this, [this, id = id] { OnUkoncit(id); });
         tlacitka->addWidget(b);
     }
@@ -124,6 +125,12 @@ void CUiKColviewpracdefDlg::OnUpresnit()
         m_mapa.GetData().SetSlozka(quint16(prikaz - kColSlozkaOd));
         LoadControls();
     });
+}
+
+void CUiKColviewpracdefDlg::SetPrepocty(bool aktualizace, bool prepocet)
+{
+    GetDlgItem(this, kIdTlacitkoAktualizace)->setEnabled(aktualizace);
+    GetDlgItem(this, kIdTlacitkoPrepocet)->setEnabled(prepocet);
 }
 
 void CUiKColviewpracdefDlg::OnUkoncit(int vysledek)

@@ -30,6 +30,9 @@ public:
     static constexpr int kIdSmazat = 2025;
     static constexpr int kIdAktualizace = 7;
     static constexpr int kIdPrepocet = 6;
+    // The control ids of the two buttons that end the dialog with 7 and 6.
+    static constexpr int kIdTlacitkoAktualizace = 3007;
+    static constexpr int kIdTlacitkoPrepocet = 3006;
 
     CUiKColviewpracdefDlg(CBoKColviewpracdefWiz::Sloupce* sloupce, QWidget* parent = nullptr);
     ~CUiKColviewpracdefDlg() override;
@@ -43,6 +46,8 @@ public:
     void OnUpresnit();
     // A button that confirms as OK does, and ends with its id.
     void OnUkoncit(int vysledek);
+    // Offers the two buttons whose work the caller does after the dialog (greyed otherwise).
+    void SetPrepocty(bool aktualizace, bool prepocet);
 
 private:
     CAoUSestSloupecData m_data;

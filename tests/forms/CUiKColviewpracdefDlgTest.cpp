@@ -106,6 +106,7 @@ TEST_F(ColviewTest, TheDialogKeepsAnIncompleteColumnAndEmptiesOnlyTheCurrentOne)
         EXPECT_TRUE(nadpis(&dialog, 1)->isReadOnly());
         EXPECT_EQ(nadpis(&dialog, 1)->text(), QStringLiteral("Řádek"));
         EXPECT_FALSE(GetDlgItem(&dialog, D::kIdSmazat)->isEnabled());
+        EXPECT_FALSE(GetDlgItem(&dialog, D::kIdTlacitkoAktualizace)->isEnabled());
 
         QTest::mouseClick(nadpis(&dialog, 0), Qt::LeftButton);
         QTest::keyClicks(nadpis(&dialog, 0), QStringLiteral("Mzda"));
