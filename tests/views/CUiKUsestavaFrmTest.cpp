@@ -7,6 +7,7 @@
 
 #include "../app/UrednikVstup.h"
 #include "../forms/SloupecFixture.h"
+#include "forms/CUiKUSestSloupecPsh.h"
 #include "platform/CodePage.h"
 #include "support/ModalAnswers.h"
 #include "ui/CUiListCtrlEx.h"
@@ -137,6 +138,7 @@ protected:
         m_form = std::make_unique<F>(qint32((quint32(kFrmKod) << 16) | 4u), novy, kFrmKod * 65537u);
         F::Sluzby sluzby;
         sluzby.souborImportu = [this] { return m_soubor; };
+        sluzby.archiv = [this] { return m_slozka.filePath(QStringLiteral("archiv")); };
         m_form->SetSluzby(std::move(sluzby));
         m_form->resize(900, 600);
         m_form->show();
@@ -315,6 +317,63 @@ TEST_F(UsestavaFrmTest, TheTypeListAsksBeforeItRemovesColumns)
     EXPECT_EQ(m_form->GetKontroler().m_typ, 3);
     ASSERT_TRUE(m_form->OnUpdateCommand(F::kCmdFiltr, povolen, zaskrtnut));
     EXPECT_TRUE(povolen);
+}
+
+// A definition file written by hand, imported with the form's button and exported again with
+// the other: the file in the archive folder, named after the report, is the same bytes.
+TEST_F(UsestavaFrmTest, AnImportedDefinitionIsExportedAsTheFileItCameFrom)
+{
+    const QString text = QStringLiteral("@200||Mzdy/prémie|2|1|4|1|0|1|\r\n"
+                                        "@201||Hrubá mzda|Kč|1|12193|0|9|16|20|12|0|0|0|a|n|\r\n"
+                                        "@201||Řádek||2|12193|0|0|0|10|0|0|0|0|||\r\n");
+    ASSERT_NO_FATAL_FAILURE(zapsat(text));
+    ASSERT_TRUE(QDir().mkpath(m_slozka.filePath(QStringLiteral("archiv"))));
+    ASSERT_NO_FATAL_FAILURE(otevrit(true));
+    ASSERT_NO_FATAL_FAILURE(klik(F::kIdImport));
+    EXPECT_EQ(seznam(), QStringLiteral("Hrubá mzda:1 Řádek:2"));
+    QString zprava;
+    {
+        ModalAnswers odpovedi;
+        odpovedi.then(readMessage(zprava));
+        ASSERT_NO_FATAL_FAILURE(klik(F::kIdExport));
+        EXPECT_TRUE(odpovedi.allGiven());
+    }
+    // The name's "/" cannot stand in a file name.
+    const QString cesta = m_slozka.filePath(QStringLiteral("archiv/Mzdy_prémie.TXT"));
+    EXPECT_TRUE(zprava.endsWith(cesta)) << zprava.toStdString();
+    QFile soubor(cesta);
+    ASSERT_TRUE(soubor.open(QIODevice::ReadOnly));
+    EXPECT_EQ(soubor.readAll(), platform::encode(text, platform::CodePage::Windows1250));
+}
+
+// A clerk who may only read the definitions: Insert and Delete do nothing, Enter still shows
+// the column's sheet, read-only.
+TEST_F(UsestavaFrmTest, AReadOnlyFormShowsItsColumnsButNeitherAddsNorRemovesThem)
+{
+    ASSERT_NO_FATAL_FAILURE(zapsat(QStringLiteral("@200||Jen|2|1|1|0|0|0|\r\n"
+                                                  "@201||A||1|12193|0|0|16|20|0|0|0|0|||\r\n")));
+    ASSERT_NO_FATAL_FAILURE(otevrit(true));
+    ASSERT_NO_FATAL_FAILURE(klik(F::kIdImport));
+    m_form->GetKontroler().SetReadOnly(true);
+    radek(0);
+    CUiListCtrlEx* l = m_form->GetSeznam();
+    QTest::keyClick(l, Qt::Key_Insert);
+    QTest::keyClick(l, Qt::Key_Delete);
+    EXPECT_EQ(seznam(), QStringLiteral("A:1"));
+    bool jenCteni = false;
+    {
+        ModalAnswers odpovedi;
+        odpovedi.then([&](QWidget* okno) {
+            auto* sheet = dynamic_cast<CUiKUSestSloupecPsh*>(okno);
+            ASSERT_NE(sheet, nullptr);
+            jenCteni = sheet->GetZaklad().GetKontroler().IsReadOnly();
+            sheet->reject();
+        });
+        QTest::keyClick(l, Qt::Key_Return);
+        EXPECT_TRUE(odpovedi.allGiven());
+    }
+    EXPECT_TRUE(jenCteni);
+    EXPECT_EQ(seznam(), QStringLiteral("A:1"));
 }
 
 } // namespace
