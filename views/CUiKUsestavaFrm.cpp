@@ -4,14 +4,17 @@
 #include "common/CZuFormat.h"
 #include "forms/CUiKUSestSloupecPsh.h"
 #include "forms/ParametryFirmy.h"
+#include "payroll/core/CBoCasovyStav.h"
 #include "platform/StringTable.h"
 #include "ui/CUiListCtrlEx.h"
+#include "ui/CZulpasProgDlg.h"
 #include "ui/DlgItem.h"
 #include "ui/ListView.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -173,6 +176,12 @@ CUiKUsestavaFrm::CUiKUsestavaFrm(qint32 pending, bool novy, quint32 klic, QWidge
 }
 
 CUiKUsestavaFrm::~CUiKUsestavaFrm() = default;
+
+QString CUiKUsestavaFrm::nazevFirmy()
+{
+    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    return stav ? stav->GetFirmaNazev() : QString();
+}
 
 bool CUiKUsestavaFrm::jenCteni() const
 {
@@ -436,7 +445,16 @@ void CUiKUsestavaFrm::OnExportStructure()
     CBoKUsestavaWiz& w = m_mapa.GetData();
     const QString archiv = m_sluzby.archiv ? m_sluzby.archiv() : QString();
     const QString cesta = CBoKUsestavaWiz::ExportCesta(archiv, w.m_nazev);
-    if (archiv.isEmpty() || !w.ExportText(cesta)) {
+    bool zapsano = false;
+    {
+        CZulpasProgDlg prubeh(6155, nazevFirmy(), window());
+        prubeh.Create(window());
+        prubeh.SetMessageId(5862);
+        prubeh.SetRange(0, int(w.m_sloupce.GetSize()) + 1);
+        zapsano = !archiv.isEmpty() && w.ExportText(cesta);
+        prubeh.StepToEnd();
+    }
+    if (!zapsano) {
         QMessageBox::warning(window(), QApplication::applicationName(),
                              platform::tr(61697).replace(QStringLiteral("%s"), cesta));
         return;
@@ -452,15 +470,31 @@ void CUiKUsestavaFrm::OnImportStructure()
     if (cesta.isEmpty() || jenCteni())
         return;
     CBoKUsestavaWiz& w = m_mapa.GetData();
-    const SeznamImportVysledek vysledek = w.ImportText(
-        cesta,
-        [this] {
-            return QMessageBox::question(window(), QApplication::applicationName(),
-                                         platform::tr(5854),
-                                         QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
-        },
-        {},
-        [this](const CBoNavestiUzivImport& import) { return VolbaNavestiUziv(window(), import); });
+    SeznamImportVysledek vysledek;
+    {
+        // One step per line of the file.
+        QFile soubor(cesta);
+        const int radku = soubor.open(QIODevice::ReadOnly) ? int(soubor.readAll().count('\n')) : 0;
+        soubor.close();
+        CZulpasProgDlg prubeh(6219, nazevFirmy(), window());
+        prubeh.Create(window());
+        prubeh.SetMessageId(5863);
+        prubeh.SetRange(0, radku + 1);
+        vysledek = w.ImportText(
+            cesta,
+            [this] {
+                return QMessageBox::question(
+                           window(), QApplication::applicationName(), platform::tr(5854),
+                           QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+            },
+            [&prubeh](const QString& text) {
+                prubeh.SetMessage(text);
+                prubeh.StepIt();
+            },
+            [this](const CBoNavestiUzivImport& import) {
+                return VolbaNavestiUziv(window(), import);
+            });
+    }
     if (vysledek.stav == SeznamImportVysledek::kNelzeOtevrit)
         QMessageBox::warning(
             window(), QApplication::applicationName(),
