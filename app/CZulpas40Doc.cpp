@@ -407,6 +407,12 @@ int CZulpas40Doc::GetCommandState(int prikaz) const
     case 44249:
     case 44282:
         return m_handlers.contains(prikaz) && IsZruseniPovoleno(prikaz == 44282) ? 1 : 0;
+    case 44253:
+        // The employee list's own columns, offered while the list is shown.
+        return m_handlers.contains(prikaz) && firma &&
+                       (m_appStav.GetActiveView() == 44132 || m_appStav.GetActiveView() == 44182)
+                   ? 1
+                   : 0;
     case 44481:
     case 44487:
         return m_handlers.contains(prikaz) && firma && IsPrikazPovolen(prikaz) ? 1 : 0;

@@ -5,6 +5,7 @@
 #include "app/CZulpasSeznamyVolby.h"
 #include "app/CZulpasVyplListFont.h"
 #include "app/IAppStavDokument.h"
+#include "common/CAoColViewPrac.h"
 #include "common/CAoVeta.h"
 #include "common/CBoDatabaseCache.h"
 #include "forms/CAoHromadneParam.h"
@@ -15,6 +16,7 @@
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -340,6 +342,8 @@ public:
 
     // ---- employee selection and pre-selection ----
     CBoDatabaseCache& GetVyber() { return m_vyber; }
+    // The five user columns of the employee list, empty when the document is made.
+    std::array<CAoColViewPrac, 5>& GetSloupcePrac() { return m_sloupcePrac; }
     std::optional<CAoIdPracPomer> GetAktualniPracovnik() const { return m_vyber.GetCurrentKey(); }
     CAoPracVyberFiltr& GetVyberFiltr() { return m_filtr; }
     // Rebuilds the selection with the pre-selection's condition and order; false (and the
@@ -473,6 +477,7 @@ private:
     bool m_registryWritable = false;
     char m_krok = 'e';
     CBoDatabaseCache m_vyber;
+    std::array<CAoColViewPrac, 5> m_sloupcePrac;
     CAoPracVyberFiltr m_filtr;
     CAoHromadneParam m_hromadne;
     CZulpasSeznamyVolby m_seznamyVolby;

@@ -14,6 +14,7 @@
 #include "app/CZulpasSeznamyVolby.h"
 #include "app/CZulpasUkazateleHost.h"
 #include "app/ParamSeznamyOkna.h"
+#include "app/UsestavaFrmOkno.h"
 #include "common/CAoOrganizace.h"
 #include "common/CAoPracPrepocet.h"
 #include "db/CDaoZulpasData.h"
@@ -144,6 +145,7 @@ const PohledyZaznam kPohledyPracovnik[] = {
     {44476, 0, 0, "CUiVAnalyzView", "Analýzy", kMenuSestavy},
     {44116, 0, 0, "CUiPolFiltrView", "Filtr uživatelského návěští", kMenuSestavy},
     {44151, 0, 0, "CUiPolFiltrView", "Filtr položek uživatelské sestavy", kMenuSestavy},
+    {44090, 0, 0, "CUiKUsestavaFrm", "Uživatelská sestava", kMenuZadne},
     // The sheet view of the form valid to 2008 is not built yet: a class of its own keeps its
     // command greyed while the 2009 form's view opens.
     {44187, 0, 0, "CUiEldpListekView04", "Evidenční listy důchodového pojištění", kMenuSestavy},
@@ -467,6 +469,7 @@ QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
     okna.insert(QStringLiteral("CUiFiltrPMediaView"), VytvoritFiltrPMediaView);
     okna.insert(QStringLiteral("CUiFiltrSMediaView"), VytvoritFiltrSMediaView);
     okna.insert(QStringLiteral("CUiPolFiltrView"), VytvoritPolFiltrView);
+    okna.insert(QStringLiteral("CUiKUsestavaFrm"), VytvoritUsestavaFrm);
     okna.insert(QStringLiteral("CUiSeznamyView"), [](QWidget* parent) -> QWidget* {
         CZulpas40Doc* doc = CZulpas40Doc::GetDoc();
         return doc ? new CUiSeznamyViewDoc(*doc, parent) : nullptr;
@@ -713,6 +716,7 @@ void CZulpas40Doc::RegisterKonfigurace()
     RegisterToolbar(CUiKNavestiUzivFrm::kCmd, {CUiKNavestiUzivFrm::kCmdFiltry});
     RegisterToolbar(44116, {44359, 44360, 44361, 0, 44024, 0, 44022, 0, 44245});
     RegisterToolbar(44151, {44359, 44360, 44361, 0, 44024, 0, 44022, 0, 44245});
+    RegisterToolbar(44090, {44283, 0, 44245});
     RegisterToolbar(44114, {44023, 44024, 0, 44022});
     for (const auto& [od, kam] : kPohledyKrokyFirma) {
         m_dalsiKrok.insert(od, kam);
@@ -813,7 +817,8 @@ QList<CZulpasMenu> CZulpas40Doc::GetMenu() const
                                  << prikaz(44399, "Export všech číselníků");
     menu[kMenuPracovnik].polozky << oddelovac << prikaz(44248, "&Načtení pracovníka")
                                  << prikaz(44481, "Změna počítaného období")
-                                 << prikaz(44487, "Nastavení - Nárok na &dovolenou");
+                                 << prikaz(44487, "Nastavení - Nárok na &dovolenou")
+                                 << prikaz(44253, "Definice sloupců v seznamu pracovníků");
     menu[kMenuMesic].polozky << oddelovac << prikaz(44035, "Hromadně")
                              << prikaz(44041, "Výplata &zálohy...")
                              << prikaz(44042, "Výplata &vyúčtování...")
@@ -850,7 +855,8 @@ QList<CZulpasMenu> CZulpas40Doc::GetMenu() const
         << prikaz(44265, "Export do souboru &XML") << prikaz(44486, "Export do souboru X&LS")
         << prikaz(44266, "Export do souboru &PDF") << prikaz(44482, "Export do databáze...")
         << oddelovac << prikaz(44531, "Nezobrazovat ve výběru sestav")
-        << prikaz(44368, "Nastavení &parametrů")
+        << prikaz(44368, "Nastavení &parametrů") << prikaz(44278, "Vytvoření &nové uživ. sestavy")
+        << prikaz(44280, "&Oprava definice uživ. sestavy")
         << prikaz(44279, "&Zrušení definice uživ. sestavy");
     CZulpasMenu obdobi;
     obdobi.nazev = QStringLiteral("&Období");

@@ -158,6 +158,7 @@ CZulpas40Doc::DruhPohledu CZulpas40Doc::GetDruhPohledu(int viewId)
     case 44116:
         return DruhPohledu::Konfigurace;
     case 44151:
+    case 44090:
         return DruhPohledu::UzivSestavy;
     default:
         return DruhPohledu::Jiny;

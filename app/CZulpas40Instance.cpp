@@ -166,7 +166,7 @@ bool CZulpas40Instance::Init(const CZulpasCommandLineInfo& prikazovyRadek,
             m_doc->ZrusitPomer(m_main.get());
     });
     for (const int prikaz : {CUiVPracovView::kCmdNacist, CUiVPracovView::kCmdZmenaObdobi,
-                             CUiVPracovView::kCmdNarokDovolene})
+                             CUiVPracovView::kCmdNarokDovolene, CUiVPracovView::kCmdSloupce})
         m_doc->SetCommandHandler(prikaz, [seznamPracovniku, prikaz] {
             if (CUiVPracovView* seznam = seznamPracovniku())
                 seznam->OnCommand(prikaz);

@@ -8,6 +8,7 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "platform/StringTable.h"
 #include "ui/CZulpasList.h"
+#include "views/CUiKUsestavaFrm.h"
 #include "views/CUiPolFiltrView.h"
 #include "views/CUiPopisSlView.h"
 #include "views/CUiPrumVydView.h"
@@ -74,8 +75,17 @@ constexpr MainZaznamPrikaz kMainZaznamy[] = {
     {44023, "Vložení"}, {44024, "Oprava"}, {44022, "Zrušení"}};
 // Commands of the form views' tool bars that no menu holds; their texts are the string
 // table's. A view tool bar's command without an action is left out.
-constexpr int kMainPrikazyPohledu[] = {
-    CZulpas40Doc::kPrikazUlozZmeny, 44244, 44286, 44303, 44359, 44360, 44361, 44519, 57609, 57607};
+constexpr int kMainPrikazyPohledu[] = {CZulpas40Doc::kPrikazUlozZmeny,
+                                       44244,
+                                       44283,
+                                       44286,
+                                       44303,
+                                       44359,
+                                       44360,
+                                       44361,
+                                       44519,
+                                       57609,
+                                       57607};
 // The print commands of the form views: offered only where the shown form serves them.
 bool MainJePrikazTisku(int prikaz)
 {
@@ -259,6 +269,14 @@ void CZulpas40Main::buildToolBars()
         dal->setShortcutContext(Qt::WindowShortcut);
         dal->setToolTip(QStringLiteral("Pokračovat (Ctrl+Enter)"));
     }
+    // The report screens: the parameters with Alt+Enter, a user report's form with Ctrl+Enter
+    // (the guided sequences' Ctrl+Enter is offered only while one runs).
+    if (QAction* parametry = m_akce.value(CUiVSestavView::kCmdParametry))
+        parametry->setShortcuts({QKeySequence(Qt::AltModifier | Qt::Key_Return),
+                                 QKeySequence(Qt::AltModifier | Qt::Key_Enter)});
+    if (QAction* oprava = m_akce.value(CUiVSestavView::kCmdOpravitSestavu))
+        oprava->setShortcuts({QKeySequence(Qt::ControlModifier | Qt::Key_Return),
+                              QKeySequence(Qt::ControlModifier | Qt::Key_Enter)});
     if (QAction* storno = m_akce.value(kMainStorno)) {
         storno->setShortcut(QKeySequence(Qt::Key_Escape));
         storno->setShortcutContext(Qt::WindowShortcut);
@@ -353,7 +371,7 @@ void CZulpas40Main::UpdateCommandStates()
         if (auto* ukazatele = dynamic_cast<CUiSeznUkaView*>(m_view.data());
             ukazatele && ukazatele->GetCommandState(it.key()) >= 0)
             stav = ukazatele->GetCommandState(it.key());
-        if (MainJePrikazTisku(it.key())) {
+        if (MainJePrikazTisku(it.key()) || it.key() == CUiKUsestavaFrm::kCmdFiltr) {
             bool povolen = false;
             bool zaskrtnut = false;
             auto* formular = dynamic_cast<CUiXKontrolaFrm*>(m_view.data());

@@ -2,6 +2,7 @@
 
 #include "app/CUiAppStav.h"
 #include "app/CZulpas40Doc.h"
+#include "forms/CUiKColviewpracdefDlg.h"
 #include "views/CUiVPracovView.h"
 
 namespace {
@@ -114,4 +115,23 @@ void CZulpasPracovViewHost::BeginWaitCursor()
 void CZulpasPracovViewHost::EndWaitCursor()
 {
     m_doc.GetAppStavRef().EndWaitCursor();
+}
+
+CAoColViewPrac CZulpasPracovViewHost::GetSloupec(int index) const
+{
+    return index >= 0 && index < 5 ? m_doc.GetSloupcePrac()[std::size_t(index)] : CAoColViewPrac();
+}
+
+bool CZulpasPracovViewHost::DefinovatSloupce()
+{
+    CUiKColviewpracdefDlg dialog(&m_doc.GetSloupcePrac(), m_pView ? m_pView->window() : nullptr);
+    // The columns are the user's own: the dialog always edits, whatever the view's access.
+    // The columns' values and the month are not computed again from here yet, so the two
+    // buttons that would ask for it stay greyed.
+    dialog.GetKontroler().SetReadOnly(false);
+    dialog.SetPrepocty(false, false);
+    if (dialog.exec() == CUiXKontrolaDlg::kIdCancel)
+        return false;
+    dialog.CommitData();
+    return true;
 }

@@ -25,8 +25,8 @@ public:
     int GetZapisPristup() const override;
     bool IsUtvarUzivatele(qint32 utvar) const override;
     void OdmitnoutPrikaz() override;
-    // The column definitions have no editor yet: every column is undefined.
-    CAoColViewPrac GetSloupec(int) const override { return {}; }
+    CAoColViewPrac GetSloupec(int index) const override;
+    bool DefinovatSloupce() override;
     void ResetAcceptedWarnings() override;
     bool IsHromadneZVyberu() const override;
     int RunHromadneZpracovani() override;

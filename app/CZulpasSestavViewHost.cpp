@@ -158,6 +158,17 @@ template <class View> QWidget* vytvoritSestavView(QWidget* parent)
         CDaoZulpasData* data = CBoCasovyStav::GetData();
         return data && data->DeleteSestava(kod) == 1;
     };
+    // The user-report form takes the definition as the pending object: its code in the high
+    // half, its group in the low one.
+    sluzby.formular = [](quint16 kod, quint8 skupina, bool novy) {
+        CUiAppStav& stav = GetAppStav();
+        stav.SetPendingObject(qint32((quint32(kod) << 16) | skupina));
+        const bool otevreno =
+            novy ? stav.OpenNewForm(CUiVSestavView::kViewFormular)
+                 : stav.OpenEditForm(CUiVSestavView::kViewFormular, qint32(quint32(kod) * 65537u));
+        if (!otevreno)
+            stav.TakePendingObject();
+    };
     seznam->SetSluzby(std::move(sluzby));
     return seznam;
 }

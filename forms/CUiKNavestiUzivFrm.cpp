@@ -2,11 +2,9 @@
 
 #include "common/CBoMzdaS.h"
 #include "common/TextUtils.h"
-#include "forms/CUiKSlozPopisPsh.h"
-#include "forms/CUiXKontrolaDlg.h"
 #include "forms/OrgdataOvladace.h"
 #include "forms/ParametryFirmy.h"
-#include "payroll/base/CAoPopisSlozka.h"
+#include "forms/SlozkyProhlizeni.h"
 #include "payroll/base/CAoPopisSlozkaText.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoSlozkyStav.h"
@@ -145,31 +143,7 @@ void CUiKNavestiUzivFrm::RegisterControls()
 
 void CUiKNavestiUzivFrm::OnSeznamDblClk()
 {
-    int radek = m_seznam->GetVyberIndex();
-    while (radek >= 0) {
-        const auto kod = quint16(m_seznam->GetItemData(radek));
-        CAoPopisSlozka definice;
-        definice.vypocet = 0;
-        definice.danzapocet = 0x40;
-        CBoCasovyStav::GetSlozkyStav().FindPopis(kod, definice);
-        CUiKSlozPopisPsh sheet(CBoCasovyStav::GetObdobi(), kod, definice,
-                               CUiKSlozPopisPsh::kIdTitulek, m_stranka, this);
-        sheet.SetReadOnly(true);
-        const int vysledek = sheet.exec();
-        if (vysledek != CUiXKontrolaDlg::kIdDalsi && vysledek != CUiXKontrolaDlg::kIdPredchozi)
-            return;
-        m_stranka = sheet.GetActiveIndex();
-        const int dalsi = vysledek == CUiXKontrolaDlg::kIdDalsi ? radek + 1 : radek - 1;
-        if (m_seznam->topLevelItemCount() < 2 || dalsi < 0 ||
-            dalsi >= m_seznam->topLevelItemCount()) {
-            m_stranka = 0;
-            return;
-        }
-        radek = dalsi;
-        m_seznam->clearSelection();
-        m_seznam->SelectAndCenter(radek);
-        m_seznam->setFocus();
-    }
+    ProhlizetDefiniceSlozek(m_seznam, m_stranka, this);
 }
 
 int CUiKNavestiUzivFrm::NaplnSeznamSlozek(QTreeWidget* seznam, const CAoFiltryNavesti& filtry,

@@ -1,12 +1,12 @@
 #include "forms/CUiKPolfiltrDlg.h"
 
-#include "forms/CBoSlozkyMenu.h"
 #include "forms/CUiKNavestiUzivFrm.h"
 #include "forms/KontrolaTlacitka.h"
 #include "forms/MrizkaPoli.h"
 #include "forms/ParametryFirmy.h"
 #include "forms/PolFiltrData.h"
-#include "payroll/core/CBoCasovyStav.h"
+#include "forms/SlozkyMenuOkno.h"
+#include "forms/SlozkyProhlizeni.h"
 #include "payroll/rules/CAoFiltryNavesti.h"
 #include "ui/DlgItem.h"
 
@@ -14,7 +14,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
@@ -137,6 +136,8 @@ CUiKPolfiltrDlg::CUiKPolfiltrDlg(quint8 typFiltru, QWidget* parent)
         m_seznam->setHeaderLabels({QStringLiteral("Složka"), QStringLiteral("Název")});
         m_seznam->setColumnWidth(0, 55);
         m_seznam->setColumnWidth(1, 300);
+        // A component's definition, read-only, from a double click on its row.
+        connect(m_seznam, &QTreeWidget::itemDoubleClicked, this, [this] { OnDblclkSeznam(); });
         hlavni->addWidget(m_seznam);
     }
     hlavni->addWidget(polfiltrPrvek(new QCheckBox(QStringLiteral("Negace")), PfW::kIdNegace));
@@ -159,6 +160,12 @@ CUiKPolfiltrDlg::CUiKPolfiltrDlg(CAoFiltrPolozka* polozka, CAoMapTypVecFiltr* fi
     SetNavigace(true);
     if (m_seznam && m_mapa.GetData().m_kodPolozky != 0)
         NactiKontrolniSeznam();
+}
+
+void CUiKPolfiltrDlg::OnDblclkSeznam()
+{
+    if (m_seznam)
+        ProhlizetDefiniceSlozek(m_seznam, m_stranka, this);
 }
 
 void CUiKPolfiltrDlg::RegisterControls()
@@ -236,38 +243,20 @@ void CUiKPolfiltrDlg::UpdateControls()
     m_mapa.SetLocked(PfW::kIdNegace, d.m_vlastnik == 0);
 }
 
-void CUiKPolfiltrDlg::naplnitMenu(QMenu& menu, const std::vector<CAoSlozkyMenuPolozka>& polozky)
-{
-    for (const CAoSlozkyMenuPolozka& polozka : polozky) {
-        if (polozka.oddelovac) {
-            menu.addSeparator();
-        } else if (polozka.popup) {
-            naplnitMenu(*menu.addMenu(polozka.text), polozka.polozky);
-        } else {
-            const int prikaz = polozka.prikaz;
-            connect(menu.addAction(polozka.text), &QAction::triggered, this, [this, prikaz] {
-                // 50000 + code, or 60000 + code for the per-relation insurance items.
-                m_mapa.GetData().SetPolozkaKod(quint16(prikaz % 10000));
-                m_mapa.GetData().MarkModified();
-                LoadControls();
-            });
-        }
-    }
-}
-
 void CUiKPolfiltrDlg::OnPolozka()
 {
     const quint8 kategorie = m_mapa.GetData().m_kategoriePolozky;
-    if (!CBoCasovyStav::GetCasovyStav() || kategorie == 0)
+    if (kategorie == 0)
         return;
-    std::vector<CAoSlozkyMenuPolozka> koren;
-    if (CBoSlozkyMenu(CBoCasovyStav::GetSlozkyStav())
-            .BuildSlozkyMenu(koren, kategorie, kategorie) == 0)
-        return;
-    QMenu menu(this);
-    naplnitMenu(menu, koren);
-    QWidget* tlacitko = GetDlgItem(this, PfW::kIdPolozka);
-    menu.exec(tlacitko->mapToGlobal(QPoint(tlacitko->width(), 1)));
+    ZobrazitSlozkyMenu(
+        GetDlgItem(this, PfW::kIdPolozka),
+        [this](int prikaz) {
+            // 50000 + code, or 60000 + code for the per-relation insurance items.
+            m_mapa.GetData().SetPolozkaKod(quint16(prikaz % 10000));
+            m_mapa.GetData().MarkModified();
+            LoadControls();
+        },
+        kategorie, kategorie);
 }
 
 void CUiKPolfiltrDlg::NactiKontrolniSeznam()

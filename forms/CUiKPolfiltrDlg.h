@@ -5,14 +5,11 @@
 #include "forms/CUiXKontrolaDlg.h"
 
 #include <QtGlobal>
-#include <vector>
 
 class CAoFiltrPolozka;
 class CAoMapTypVecFiltr;
-class QMenu;
 class QTreeWidget;
 class QWidget;
-struct CAoSlozkyMenuPolozka;
 
 // The form of one item filter: "Výběr položek podle kategorie, druhu, kódu" (12007), "Výběr
 // položek podle zápočtu" (12008) or "Výběr položek podle jiného uživatelského návěští"
@@ -39,13 +36,16 @@ public:
     void OnPolozka();
     // The components that the chosen label selects.
     void NactiKontrolniSeznam();
+    // A double click in the check list: the component's definition, read-only.
+    void OnDblclkSeznam();
     QTreeWidget* GetSeznam() const { return m_seznam; }
 
 private:
     CUiKPolfiltrDlg(quint8 typFiltru, QWidget* parent);
-    void naplnitMenu(QMenu& menu, const std::vector<CAoSlozkyMenuPolozka>& polozky);
 
     CBoKontrolaMapa<CBoKPolfiltrWiz> m_mapa;
     quint8 m_typ;
     QTreeWidget* m_seznam = nullptr;
+    // The page of the component sheet shown last.
+    int m_stranka = 0;
 };

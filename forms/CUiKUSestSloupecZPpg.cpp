@@ -3,10 +3,9 @@
 #include "forms/CAoKontrolaMapa.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/CAoUSestSloupecData.h"
-#include "forms/CBoSlozkyMenu.h"
 #include "forms/MrizkaPoli.h"
 #include "forms/ParametryFirmy.h"
-#include "payroll/core/CBoCasovyStav.h"
+#include "forms/SlozkyMenuOkno.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "ui/ControlState.h"
 #include "ui/DlgItem.h"
@@ -18,8 +17,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
-#include <QPoint>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -147,35 +144,11 @@ void CUiKUSestSloupecZPpg::VyprazdnitSeznamy()
     }
 }
 
-void CUiKUSestSloupecZPpg::NaplnitMenu(QMenu& menu,
-                                       const std::vector<CAoSlozkyMenuPolozka>& polozky)
-{
-    for (const CAoSlozkyMenuPolozka& polozka : polozky) {
-        if (polozka.oddelovac) {
-            menu.addSeparator();
-        } else if (polozka.popup) {
-            NaplnitMenu(*menu.addMenu(polozka.text), polozka.polozky);
-        } else {
-            const int prikaz = polozka.prikaz;
-            QAction* akce = menu.addAction(polozka.text);
-            akce->setData(prikaz);
-            connect(akce, &QAction::triggered, this, [this, prikaz] { OnSlozkaVybrana(prikaz); });
-        }
-    }
-}
-
 void CUiKUSestSloupecZPpg::OnUpresnit()
 {
     m_mapa.GetData().MarkModified();
-    if (!CBoCasovyStav::GetCasovyStav())
-        return;
-    std::vector<CAoSlozkyMenuPolozka> koren;
-    if (CBoSlozkyMenu(CBoCasovyStav::GetSlozkyStav()).BuildSlozkyMenu(koren, -1, -1) == 0)
-        return;
-    QMenu menu(this);
-    NaplnitMenu(menu, koren);
-    QWidget* tlacitko = GetDlgItem(this, SloupecZ::kIdUpresnit);
-    menu.exec(tlacitko->mapToGlobal(QPoint(tlacitko->width(), 1)));
+    ZobrazitSlozkyMenu(GetDlgItem(this, SloupecZ::kIdUpresnit),
+                       [this](int prikaz) { OnSlozkaVybrana(prikaz); });
 }
 
 bool CUiKUSestSloupecZPpg::OnSlozkaVybrana(int prikaz)

@@ -9,8 +9,6 @@
 class CAoKontrolaMapa;
 class CAoUSestSloupecData;
 class QGroupBox;
-class QMenu;
-struct CAoSlozkyMenuPolozka;
 
 // The column sheet's page "Základní": heading and order, the value with its refinement, the
 // format, the time choices, the layout in the printed report and the row and display
@@ -39,7 +37,6 @@ private:
     // A choice list the controller left empty is shown empty (the window keeps the items of
     // a combo box whose value has no items).
     void VyprazdnitSeznamy();
-    void NaplnitMenu(QMenu& menu, const std::vector<CAoSlozkyMenuPolozka>& polozky);
 
     CBoKUSestSloupecZWiz::Mapa m_mapa;
     QGroupBox* m_casoveUrceni = nullptr;

@@ -5,6 +5,7 @@
 #include "db/CDaoZulpasData.h"
 #include "db/DaoErrorReport.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoValutyStav.h"
 #include "platform/StringTable.h"
 #include "reports/ExportPodpora.h"
 #include "reports/SestParRadky.h"
@@ -114,6 +115,17 @@ bool CBoSestParametry::IsZamekJineho(const Kontext& kontext)
     const qint32 drzitel =
         kontext.data->GetSemaforHolder(kontext.firma, CBoCasovyStav::kSemaforSestavy);
     return drzitel != 0 && drzitel != kontext.uzivatel;
+}
+
+std::set<quint16> CBoSestParametry::KodySestav(const Kontext& kontext)
+{
+    std::set<quint16> kody;
+    CAoSestParamMap vsechny, word;
+    if (kontext.data)
+        kontext.data->LoadSestavy(kontext.firma, std::nullopt, vsechny, word);
+    for (const auto& [kod, param] : vsechny)
+        kody.insert(kod);
+    return kody;
 }
 
 CBoSestParametry::~CBoSestParametry()
@@ -373,6 +385,12 @@ bool CBoSestParametry::IsRozpocet() const
 void CBoSestParametry::NaplnitRozpocet(CItemSink& seznam) const
 {
     seznam.AddItem(platform::tr(6392), 0);
+    // The recapitulation by country lists the firm's countries.
+    if (m_definice.kod_data == 62 || m_definice.kod_data == 63) {
+        if (m_kontext.valuty)
+            m_kontext.valuty->FillZemeCombo(&seznam);
+        return;
+    }
     CDaoZulpasData* data = m_kontext.data;
     if (!data)
         return;

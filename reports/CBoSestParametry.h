@@ -7,8 +7,10 @@
 #include <QtGlobal>
 #include <array>
 #include <map>
+#include <set>
 #include <vector>
 
+class CBoValutyStav;
 class CDaoZulpasData;
 class CItemSink;
 
@@ -227,12 +229,16 @@ public:
         CDaoZulpasData* data = nullptr;
         qint32 firma = 0;
         qint32 uzivatel = 0;
+        // The firm's countries, for the recapitulation by country.
+        const CBoValutyStav* valuty = nullptr;
     };
     CBoSestParametry(quint16 kodLst, const CAoSestParam& definice, quint8 prava, int viewId,
                      const Kontext& kontext);
     CBoSestParametry(quint16 kodLst, const CAoSestParam& definice, quint8 prava, int viewId);
     // Whether another user of the firm holds the report lock.
     static bool IsZamekJineho(const Kontext& kontext);
+    // The report ids of the firm's definitions, of every user.
+    static std::set<quint16> KodySestav(const Kontext& kontext);
     ~CBoSestParametry();
     CBoSestParametry(const CBoSestParametry&) = delete;
     CBoSestParametry& operator=(const CBoSestParametry&) = delete;

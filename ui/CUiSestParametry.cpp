@@ -35,6 +35,8 @@ namespace {
 // The pictures of the page orientation in place of the dialog's icons.
 const QString kNaVysku = QString(QChar(0x25AF));
 const QString kNaSirku = QString(QChar(0x25AD));
+// The payroll sheet, whose pages lie across.
+constexpr quint16 kKodMzdovyList = 18;
 
 template <class T> T* sId(T* prvek, int id)
 {
@@ -263,6 +265,13 @@ public:
                 : kNaVysku;
         for (QLabel* i : m_ikony)
             i->setText(ikona);
+        // The payroll sheet prints its inner pages across; its front page too unless it is
+        // set upright.
+        if (m_parametry.GetKod() == kKodMzdovyList) {
+            m_ikony[0]->setText(m_parametry.GetStranka7().svisla ? kNaVysku : kNaSirku);
+            m_ikony[1]->setText(kNaSirku);
+            m_ikony[2]->setText(kNaSirku);
+        }
     }
 
     void Nacist() override

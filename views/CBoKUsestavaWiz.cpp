@@ -1,10 +1,13 @@
 #include "views/CBoKUsestavaWiz.h"
 
 #include "common/CAoUSestNavesti.h"
+#include "common/CItemSink.h"
 #include "common/VetaPole.h"
 #include "db/CDaoZulpasData.h"
 #include "db/SloupceZmeny.h"
+#include "forms/CAoKontrolaPrvek.h"
 #include "forms/KontrolaKody.h"
+#include "forms/KontrolaPrvekSink.h"
 #include "forms/ZapisVTransakci.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoUzivatel.h"
@@ -52,9 +55,12 @@ QString Bit(bool b)
 class UsestavaImportVeta : public ISeznamImportVeta
 {
 public:
-    UsestavaImportVeta(CBoKUsestavaWiz& wiz, std::function<bool()> automaticky)
+    UsestavaImportVeta(CBoKUsestavaWiz& wiz, std::function<bool()> automaticky,
+                       const CBoKUsestavaWiz::VolbaNavesti& volba)
         : m_wiz(wiz), m_navesti(std::move(automaticky))
     {
+        if (volba)
+            m_navesti.SetVolba(volba(m_navesti));
     }
 
     void Zkontrolovat(int cislo, const QStringList& pole, SeznamImportRadek& radek) override
@@ -121,7 +127,9 @@ private:
             vSouboru = vSouboru || n.nazev == nazev;
         if (!vSouboru || nazev.isEmpty())
             return 0;
-        return CBoCasovyStav::GetData()->FindNavestiUziv(CBoCasovyStav::GetFirmaId(), nazev);
+        // A label the clerk put to another label, or stored under a new name, goes by it.
+        return CBoCasovyStav::GetData()->FindNavestiUziv(CBoCasovyStav::GetFirmaId(),
+                                                         m_navesti.GetCilovyNazev(nazev));
     }
 
     void hlavicka(const QStringList& pole)
@@ -208,9 +216,9 @@ void CBoKUsestavaWiz::SetDefaults()
     m_nazev.clear();
     m_trideni.clear();
     m_sql.clear();
-    m_vytvoritSoubor = false;
-    m_exportHlavicky = false;
-    m_mesiceRozlozene = false;
+    m_vytvoritSoubor = 0;
+    m_exportHlavicky = 0;
+    m_mesiceRozlozene = 0;
     m_existujici = 0;
     m_druh = 0;
     m_typ = 0;
@@ -267,7 +275,7 @@ void CBoKUsestavaWiz::InitNew(quint16 kod, quint8 skupina)
 {
     m_kod = kod;
     m_skupina = skupina;
-    m_vytvoritSoubor = m_exportHlavicky = m_mesiceRozlozene = false;
+    m_vytvoritSoubor = m_exportHlavicky = m_mesiceRozlozene = 0;
     if (skupina == kSkupinaSql) {
         m_typ = kTypSqlDotaz;
         m_druh = kDruhSql;
@@ -334,7 +342,7 @@ int CBoKUsestavaWiz::Save(int)
     if (!stav || !data)
         return kKodBezZpravy;
     if (m_druh == kDruhMesic || m_druh == kDruhSql)
-        m_mesiceRozlozene = false;
+        m_mesiceRozlozene = 0;
     m_informace = quint16((m_informace & ~0x7u) | (m_vytvoritSoubor ? kInfoVytvoritSoubor : 0u) |
                           (m_exportHlavicky ? kInfoExportHlavicky : 0u) |
                           (m_mesiceRozlozene ? kInfoMesiceRozlozene : 0u));
@@ -370,6 +378,50 @@ quint32 CBoKUsestavaWiz::GetLabelGroup(qint32 navestiId)
     static const CAoUSestNavesti katalog;
     const CAoUSestNavesti::Polozka* polozka = katalog.FindPolozka(navestiId);
     return polozka ? polozka->skupiny : 0;
+}
+
+int CBoKUsestavaWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
+{
+    CAoKontrolaPrvek* prvek = IsWindowValid(okno) ? okno->FindPrvek(controlId) : nullptr;
+    if (!prvek || !prvek->m_polozky.isEmpty())
+        return 0;
+    KontrolaPrvekSink sink(*prvek);
+    const auto pridat = [&](int text, std::initializer_list<quint16> kody) {
+        for (const quint16 kod : kody)
+            AddComboItemIdWord(&sink, text + kod, kod);
+        return 1;
+    };
+    switch (controlId) {
+    case kIdObdobi:
+        // "Without a period" only for the SQL queries, and there first.
+        if (m_skupina == kSkupinaSql)
+            pridat(kTextDruh, {kDruhSql});
+        return pridat(kTextDruh, {1, 2, 16, 3, 4, 10, 8, 9, 11, 12, 5, 17, 6, 14});
+    case kIdTyp:
+        if (m_skupina == kSkupinaSql)
+            return pridat(kTextTyp, {kTypSqlDotaz});
+        return pridat(kTextTyp, {1, 2, 3, 6, 7, 8});
+    case kIdOddelovac:
+        return pridat(kTextOddelovac, {1, 6, 2, 3, 4, 5, 8});
+    default:
+        return 0;
+    }
+}
+
+int CBoKUsestavaWiz::OnTypZmena(int smer, CAoKontrolaPrvek& hodnota, int typ,
+                                const KontrolaPole& pole)
+{
+    if (smer == kSmerLoad) {
+        ExchangeValue(smer, hodnota, typ, pole);
+        return 0;
+    }
+    const quint8 stary = m_typ;
+    if (!ExchangeValue(smer, hodnota, typ, pole))
+        return 0;
+    const quint8 novy = m_typ;
+    m_typ = stary;
+    OnTypeChanged(novy, m_otazka);
+    return 0;
 }
 
 bool CBoKUsestavaWiz::OnTypeChanged(quint8 novy, const std::function<bool(int)>& zeptat)
@@ -515,10 +567,11 @@ bool CBoKUsestavaWiz::ExportText(const QString& cesta) const
 
 SeznamImportVysledek CBoKUsestavaWiz::ImportText(const QString& cesta,
                                                  std::function<bool()> automaticky,
-                                                 const std::function<void(const QString&)>& prubeh)
+                                                 const std::function<void(const QString&)>& prubeh,
+                                                 const VolbaNavesti& volba)
 {
     m_filtr1.Clear();
     m_filtr2.Clear();
-    UsestavaImportVeta veta(*this, std::move(automaticky));
+    UsestavaImportVeta veta(*this, std::move(automaticky), volba);
     return ImportovatSeznam(cesta, veta, true, prubeh);
 }

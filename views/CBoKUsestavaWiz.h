@@ -4,6 +4,7 @@
 #include "common/CAoUSestSloupec.h"
 #include "common/CBoVector.h"
 #include "forms/CAoKontrolaData.h"
+#include "views/NavestiUzivSoubor.h"
 #include "views/SeznamImport.h"
 
 #include <QString>
@@ -61,12 +62,24 @@ public:
     // Forgets the definition and gives the report lock back.
     int ClearResults() override;
     void AfterLoad() override {}
-    int SetupControl(IKontrolaOkno*, int, int) override { return 0; }
+    // Fills the period (6273), type (6274) and separator (6280) lists while they are empty.
+    int SetupControl(IKontrolaOkno* okno, int controlId, int typ) override;
+    static constexpr int kIdObdobi = 6273;
+    static constexpr int kIdTyp = 6274;
+    static constexpr int kIdOddelovac = 6280;
+    // The texts of the list items: the period kind, report type and separator code added.
+    static constexpr int kTextDruh = 61960;
+    static constexpr int kTextTyp = 61980;
+    static constexpr int kTextOddelovac = 61990;
 
     // A new report type chosen. Leaving type 2, or leaving the item-level types for another,
     // removes the columns of the values only those types have, after `zeptat` (given the
     // question's id) confirms; refused, the old type stays. Whether the new type was taken.
     bool OnTypeChanged(quint8 novy, const std::function<bool(int otazka)>& zeptat);
+    // The type list's field callback: the type taken through OnTypeChanged with the question
+    // given by SetOtazka (without one, a change that would remove columns is refused).
+    int OnTypZmena(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    void SetOtazka(std::function<bool(int otazka)> otazka) { m_otazka = std::move(otazka); }
     // The group word of a report value in the label catalogue; 0 for an unknown id.
     static quint32 GetLabelGroup(qint32 navestiId);
     // Set when a type change removed columns; the form refills its list and clears it.
@@ -82,8 +95,12 @@ public:
     bool ExportText(const QString& cesta) const;
     // Reads a definition file into the controller and stores the user labels it carries (when
     // its header is read). `automaticky` is asked once before the first label record.
+    // `volba` gives the clerk's assignment of the labels when they are not matched by name.
+    using VolbaNavesti =
+        std::function<CBoNavestiUzivImport::Volba(const CBoNavestiUzivImport& import)>;
     SeznamImportVysledek ImportText(const QString& cesta, std::function<bool()> automaticky,
-                                    const std::function<void(const QString&)>& prubeh = {});
+                                    const std::function<void(const QString&)>& prubeh = {},
+                                    const VolbaNavesti& volba = {});
 
     quint16 GetKod() const { return m_kod; }
     quint8 GetSkupina() const { return m_skupina; }
@@ -103,9 +120,10 @@ public:
     QString m_nazev;
     QString m_trideni;
     QString m_sql;
-    bool m_vytvoritSoubor = false;
-    bool m_exportHlavicky = false;
-    bool m_mesiceRozlozene = false;
+    // The three output switches, 0 or 1 (bound to check boxes).
+    qint32 m_vytvoritSoubor = 0;
+    qint32 m_exportHlavicky = 0;
+    qint32 m_mesiceRozlozene = 0;
     quint8 m_druh = 0; // the period the report is made for
     quint8 m_typ = 0;  // what one row of the report is
     quint16 m_oddelovac = 1;
@@ -127,4 +145,5 @@ private:
     quint16 m_informace = 0;
     bool m_zamceno = false;
     bool m_sloupceZmeneny = false;
+    std::function<bool(int otazka)> m_otazka;
 };

@@ -94,6 +94,12 @@ std::optional<int> CUiPolFiltrView::GetListCommandState(int commandId) const
     return std::nullopt;
 }
 
+bool CUiPolFiltrView::OnCommand(int commandId)
+{
+    const bool obslouzeno = CUiParamSeznam::OnCommand(commandId);
+    return commandId == kCmdNavrat ? false : obslouzeno;
+}
+
 bool CUiPolFiltrView::OnListCommand(int commandId)
 {
     switch (commandId) {

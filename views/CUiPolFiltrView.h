@@ -30,6 +30,10 @@ public:
     CUiPolFiltrView(CZulpasListHost* host, IParamSeznamDokument& dokument, int viewId,
                     qint32 vlastnik, QWidget* parent);
 
+    // The list's commands; "Návrat" hands the owner back and is then not served here, so that
+    // the document goes back to the owner's form.
+    bool OnCommand(int commandId);
+
     int GetView() const { return m_view; }
     qint32 GetVlastnik() const { return m_vlastnik; }
     const CAoMapTypVecFiltr& GetFiltry() const { return m_filtry; }

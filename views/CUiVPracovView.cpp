@@ -209,9 +209,10 @@ int CUiVPracovView::GetCommandState(int prikaz) const
             definovany = definovany || m_pDokument->GetSloupec(i).IsDefinovan();
         return firma && definovany ? 1 : 0;
     }
-    // The column definitions and the employees' export wait for their dialogs; the
-    // average-earnings setting is never offered.
     case kCmdSloupce:
+        return 1;
+    // The employees' export waits for its dialog; the average-earnings setting is never
+    // offered.
     case kCmdExport:
     case kCmdPrumernyVydelek:
         return 0;
@@ -263,6 +264,13 @@ bool CUiVPracovView::OnCommand(int prikaz)
         break;
     case kCmdAktualizaceSloupcu:
         OnAktualizaceSloupcu();
+        break;
+    case kCmdSloupce:
+        if (m_pDokument->DefinovatSloupce()) {
+            // The columns are built again with the new headings.
+            setColumnCount(0);
+            Obnovit();
+        }
         break;
     default:
         break;

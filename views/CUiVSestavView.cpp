@@ -43,6 +43,9 @@ constexpr quint8 kSestavPravoJenUzivatelske = 0x10;
 constexpr quint8 kSestavPravoSpravy = 0x04;
 constexpr quint8 kSestavPravoZamestnanci = 0x02;
 constexpr quint16 kSestavTiskDesigner = 0x2000;
+// The one form of the built-in forms that the clerk builds from columns.
+constexpr quint16 kSestavFormularUzivatele = 40;
+constexpr int kSestavBezWordu = 61999;
 constexpr const char* kSestavBezDesigneru =
     "Sestavy externího návrháře sestav tento program nezobrazuje, netiskne ani neexportuje.";
 
@@ -177,7 +180,7 @@ bool CUiVSestavView::IsPrikazSestav(int prikaz)
 {
     return sestavVytvoreni(prikaz) || (sestavJeExport(prikaz)) || prikaz == kCmdTiskFormular ||
            prikaz == kCmdNahledFormular || prikaz == kCmdNezobrazovat || prikaz == kCmdParametry ||
-           prikaz == kCmdZrusitSestavu;
+           prikaz == kCmdZrusitSestavu || prikaz == kCmdNovaSestava || prikaz == kCmdOpravitSestavu;
 }
 
 quint8 CUiVSestavView::SkupinaPohledu(int viewId)
@@ -482,6 +485,18 @@ int CUiVSestavView::GetCommandState(int prikaz) const
         return radek && vlastni ? 1 : 0;
     case kCmdZrusitSestavu:
         return GetVybraneRadky().size() == 1 && IsZmenaDefinic() ? 1 : 0;
+    case kCmdNovaSestava:
+        return IsZmenaDefinic() ? 1 : 0;
+    case kCmdOpravitSestavu: {
+        const std::vector<int> radky = GetVybraneRadky();
+        const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+        if (radky.size() != 1 || !stav || stav->GetMinuleObdobi().rok != 0)
+            return 0;
+        // Of the forms only the one report built from columns.
+        if (view == kViewFormulare)
+            return kodRadku(radky.front()) == kSestavFormularUzivatele ? 1 : 0;
+        return view == kViewUzivatelske || view == 44179 || view == kViewDotazy ? 1 : 0;
+    }
     case kCmdParametry: {
         // One report of the user's own list; the designer's only with the right to manage them.
         const bool sprava = CBoCasovyStav::GetCasovyStav() &&
@@ -574,6 +589,10 @@ bool CUiVSestavView::OnCommand(int prikaz)
         OnParametry();
     else if (prikaz == kCmdZrusitSestavu)
         OnZrusSestavu();
+    else if (prikaz == kCmdNovaSestava)
+        OnNovaSestava();
+    else if (prikaz == kCmdOpravitSestavu)
+        OnOpravSestavu();
     return true;
 }
 
@@ -895,7 +914,7 @@ CBoSestParametry::Kontext CUiVSestavView::KontextParametru()
     if (!CBoCasovyStav::GetCasovyStav())
         return {};
     return {CBoCasovyStav::GetData(), CBoCasovyStav::GetFirmaId(),
-            CBoCasovyStav::GetUzivatel().GetId()};
+            CBoCasovyStav::GetUzivatel().GetId(), &CBoCasovyStav::GetValutyStav()};
 }
 
 void CUiVSestavView::OnParametry()
@@ -982,4 +1001,75 @@ void CUiVSestavView::OnZrusSestavu()
         return;
     CBoCasovyStav::GetUzivatel().SetZmeneno(true);
     OnUpdate();
+}
+
+quint16 CUiVSestavView::VolnyKod(int viewId, const std::set<quint16>& pouzite)
+{
+    quint16 od = 5000;
+    quint16 po = 9999;
+    if (viewId == kViewDesigner) {
+        od = 10000;
+        po = 10999;
+    } else if (viewId == kViewWord) {
+        od = 11000;
+        po = 11999;
+    } else if (viewId == kViewDotazy) {
+        od = 12000;
+        po = 12999;
+    }
+    for (quint16 kod = od; kod <= po; ++kod)
+        if (!pouzite.contains(kod))
+            return kod;
+    return 0;
+}
+
+void CUiVSestavView::OnNovaSestava()
+{
+    if (CBoSestParametry::IsZamekJineho(KontextParametru())) {
+        QMessageBox::warning(this, windowTitle(), platform::tr(6821));
+        return;
+    }
+    const int view = GetActiveView();
+    // The designer's and the word processor's definitions are entered on pages this program
+    // does not have.
+    if (view == kViewDesigner || view == kViewWord) {
+        QMessageBox::information(this, windowTitle(),
+                                 view == kViewDesigner ? QString::fromUtf8(kSestavBezDesigneru)
+                                                       : platform::tr(kSestavBezWordu));
+        return;
+    }
+    // The ids of every user's definitions: two users never take the same one.
+    if (!m_sluzby.formular)
+        return;
+    const quint16 kod = VolnyKod(view, CBoSestParametry::KodySestav(KontextParametru()));
+    if (kod == 0) {
+        QMessageBox::warning(this, windowTitle(), platform::tr(5829));
+        return;
+    }
+    CBoCasovyStav::GetUzivatel().SetZmeneno(true);
+    m_sluzby.formular(kod, view == kViewDotazy ? 6 : 4, true);
+}
+
+void CUiVSestavView::OnOpravSestavu()
+{
+    const quint8 prava = CBoCasovyStav::GetUzivatel().GetPrava();
+    if ((prava & (kSestavPravoSpravy | kSestavPravoZamestnanci)) != 0 &&
+        CBoSestParametry::IsZamekJineho(KontextParametru())) {
+        QMessageBox::warning(this, windowTitle(), platform::tr(6821));
+        return;
+    }
+    const std::vector<int> radky = GetVybraneRadky();
+    if (radky.empty()) {
+        QMessageBox::warning(this, windowTitle(), platform::tr(5893));
+        return;
+    }
+    CBoCasovyStav::GetUzivatel().SetZmeneno(true);
+    zapamatovat(radky.front());
+    if (!definiceRadku(radky.front()))
+        return;
+    const int view = GetActiveView();
+    const quint8 skupina =
+        view == kViewFormulare || view == kViewUzivatelske || view == 44179 ? 4 : 6;
+    if (m_sluzby.formular)
+        m_sluzby.formular(kodRadku(radky.front()), skupina, false);
 }

@@ -71,6 +71,10 @@ public:
     // ---- definitions ----
     static constexpr int kCmdParametry = 44368;
     static constexpr int kCmdZrusitSestavu = 44279;
+    static constexpr int kCmdNovaSestava = 44278;
+    static constexpr int kCmdOpravitSestavu = 44280;
+    // The form of a user-defined report.
+    static constexpr int kViewFormular = 44090;
 
     // The view commands of the categories.
     static constexpr int kViewFormulare = 44145;
@@ -116,6 +120,9 @@ public:
         // Removes a user-defined report with its columns, filters, data and settings; false
         // when the database refused it (nothing is removed then).
         std::function<bool(quint16 kodLst)> zrusitSestavu;
+        // Opens the user-report form: for a new definition under `kod`, or on the stored
+        // definition `kod`; `skupina` is the definition's group.
+        std::function<void(quint16 kod, quint8 skupina, bool novy)> formular;
     };
 
     explicit CUiVSestavView(CZulpasListHost* host, QWidget* parent = nullptr);
@@ -161,6 +168,13 @@ public:
     // Removes the selected user-defined report after a question, unless another user works
     // with the report definitions.
     void OnZrusSestavu();
+    // A new user-defined report under the first free id of the view's range, in its form.
+    void OnNovaSestava();
+    // The selected user-defined report in its form.
+    void OnOpravSestavu();
+    // The lowest id of the view's range that no definition of the firm uses; 0 when every id
+    // is taken.
+    static quint16 VolnyKod(int viewId, const std::set<quint16>& pouzite);
 
     CZulpasSestavy& GetTiskovyStav() { return m_tisk; }
     const CBoNumIntervals& GetIntervaly() const { return m_intervaly; }

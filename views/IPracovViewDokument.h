@@ -30,6 +30,8 @@ public:
     virtual void OdmitnoutPrikaz() = 0;
     // User column `index` (0 to 4); one without a variable id when none is defined.
     virtual CAoColViewPrac GetSloupec(int index) const = 0;
+    // Lets the user define the five columns ("Definice sloupců"); whether they were changed.
+    virtual bool DefinovatSloupce() { return false; }
     // Empties both lists of warnings the user has already confirmed.
     virtual void ResetAcceptedWarnings() = 0;
     // The bulk processing is active with the kind that starts from the employee list (3).

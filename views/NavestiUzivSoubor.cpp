@@ -7,6 +7,7 @@
 #include "forms/ZapisVTransakci.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "platform/StringTable.h"
+#include "views/CUiImportUzivNavDlg.h"
 #include "views/UzivCiselnikSoubor.h"
 
 #include <QApplication>
@@ -136,6 +137,12 @@ void CBoNavestiUzivImport::Pouzit(int cislo, const QStringList& pole)
         navesti.nazev = pole.at(2);
         navesti.poznamka = pole.at(3);
         navesti.dolni = cislo == kVetaNavestiDolni;
+        if (!m_automaticky && m_volba) {
+            CDaoZulpasData* data = CBoCasovyStav::GetData();
+            const qint16 nalezeny =
+                data ? data->FindNavestiUziv(CBoCasovyStav::GetFirmaId(), navesti.nazev) : 0;
+            navesti.prirazeni = m_volba(navesti, nalezeny);
+        }
         m_navesti.push_back(navesti);
         return;
     }
@@ -160,6 +167,14 @@ void CBoNavestiUzivImport::Pouzit(int cislo, const QStringList& pole)
     m_navesti.back().filtry.push_back(filtr);
 }
 
+QString CBoNavestiUzivImport::GetCilovyNazev(const QString& nazev) const
+{
+    for (const NavestiImport& n : m_navesti)
+        if (n.nazev == nazev && n.prirazeni)
+            return n.prirazeni->nazev;
+    return nazev;
+}
+
 int CBoNavestiUzivImport::Ulozit(CDaoZulpasData& data, qint32 firma, bool prepsat,
                                  const std::function<bool(const QString&)>& potvrditPrepsani)
 {
@@ -170,14 +185,20 @@ int CBoNavestiUzivImport::Ulozit(CDaoZulpasData& data, qint32 firma, bool prepsa
     for (const NavestiImport& n : m_navesti) {
         if (n.nazev.isEmpty() || kody.contains(n.nazev))
             continue;
-        const qint16 existujici = data.FindNavestiUziv(firma, n.nazev);
+        // An assigned label goes where the clerk put it; the others by their names.
+        const qint16 existujici =
+            n.prirazeni ? n.prirazeni->kod : data.FindNavestiUziv(firma, n.nazev);
+        const QString nazev = n.prirazeni ? n.prirazeni->nazev : n.nazev;
+        const QString poznamka = n.prirazeni ? n.prirazeni->poznamka : n.poznamka;
         if (existujici != 0) {
             kody[n.nazev] = existujici;
             const bool prepsatTento =
-                prepsat && (!m_automaticky || !potvrditPrepsani || potvrditPrepsani(n.nazev));
+                n.prirazeni
+                    ? n.prirazeni->prepsat
+                    : prepsat && (!m_automaticky || !potvrditPrepsani || potvrditPrepsani(n.nazev));
             if (!prepsatTento)
                 continue;
-            data.UpdateNavestiUziv(firma, existujici, n.nazev, n.poznamka);
+            data.UpdateNavestiUziv(firma, existujici, nazev, poznamka);
             FiltrSber stary;
             data.LoadNavestiFiltr(existujici, firma, stary, true);
             for (const CDaoFiltrNavestiPolozka& p : stary.polozky)
@@ -185,7 +206,7 @@ int CBoNavestiUzivImport::Ulozit(CDaoZulpasData& data, qint32 firma, bool prepsa
             zapsat.emplace_back(existujici, &n);
             continue;
         }
-        const qint16 novy = data.InsertNavestiUziv(firma, n.nazev, n.poznamka, n.dolni);
+        const qint16 novy = data.InsertNavestiUziv(firma, nazev, poznamka, n.dolni);
         if (novy == 0)
             continue;
         kody[n.nazev] = novy;
@@ -256,6 +277,7 @@ int ImportovatNavestiUziv(QWidget* okno, const QString& cesta, bool prepsat)
 {
     CBoNavestiUzivImport import(
         [okno] { return navAnoNe(okno, platform::tr(kNavOtazkaAutomaticky)); });
+    import.SetVolba(VolbaNavestiUziv(okno, import));
     const SeznamImportVysledek vysledek = ImportovatSeznam(cesta, import, true);
     if (vysledek.stav == SeznamImportVysledek::kNelzeOtevrit) {
         navOznamit(okno, kNavSouborNelze, vysledek.chybaCesta, QMessageBox::Warning);
@@ -280,6 +302,46 @@ int ImportovatNavestiUziv(QWidget* okno, const QString& cesta, bool prepsat)
         return true;
     });
     return pridane;
+}
+
+CBoNavestiUzivImport::Volba VolbaNavestiUziv(QWidget* okno, const CBoNavestiUzivImport& import)
+{
+    return [okno, &import](const NavestiImport& n,
+                           qint16 nalezeny) -> std::optional<NavestiPrirazeni> {
+        CDaoZulpasData* data = CBoCasovyStav::GetData();
+        if (!data)
+            return std::nullopt;
+        const qint32 firma = CBoCasovyStav::GetFirmaId();
+        std::map<qint16, CAoNavestiUziv> navesti;
+        data->LoadNavestiUzivMap(navesti, firma);
+        const auto kontrola = [&](const QString& nazev) {
+            if (nazev.isEmpty())
+                return CBoKNavestiUzivWiz::kChybaNazev;
+            bool vRunu = false;
+            for (const NavestiImport& jiny : import.GetNavesti())
+                vRunu = vRunu || import.GetCilovyNazev(jiny.nazev) == nazev;
+            return data->FindNavestiUziv(firma, nazev) != 0 || vRunu
+                       ? CBoKNavestiUzivWiz::kChybaNazevExistuje
+                       : 0;
+        };
+        CUiImportUzivNavDlg dialog(navesti, nalezeny, n.nazev, n.poznamka, kontrola, okno);
+        if (dialog.exec() != QDialog::Accepted)
+            return std::nullopt;
+        NavestiPrirazeni p;
+        p.kod = dialog.GetKod();
+        p.nazev = dialog.GetNazev();
+        p.poznamka = dialog.GetPoznamka();
+        if (p.kod != 0) {
+            // The label takes the name of the label it is put to; the label of its own name
+            // is rewritten only when the clerk agrees.
+            p.nazev = navesti.at(p.kod).nazev;
+            p.prepsat =
+                p.kod == nalezeny &&
+                navAnoNe(okno,
+                         platform::tr(kNavOtazkaPrepsat).replace(QStringLiteral("%s"), n.nazev));
+        }
+        return p;
+    };
 }
 
 std::optional<bool> VolbaPrepsatNavesti(QWidget* okno)

@@ -27,6 +27,17 @@ QString NavestiSouborCesta(const QString& archiv, const QDateTime& cas);
 // The records of the labels and of those they refer to, each label once; texts escaped.
 QString FormatNavestiExport(CDaoZulpasData& data, qint32 firma, const std::vector<qint16>& kody);
 
+// Where the clerk puts a label read from a file: to the firm's label `kod`, under that
+// label's name (its note and filter replaced only with `prepsat`), or with `kod` 0 to a new
+// label under the name and note given.
+struct NavestiPrirazeni
+{
+    qint16 kod = 0;
+    QString nazev;
+    QString poznamka;
+    bool prepsat = false;
+};
+
 // One label read from the file: name, note, whether it came from a record 290, and its filter
 // items, whose references name the label they refer to.
 struct NavestiImport
@@ -34,6 +45,8 @@ struct NavestiImport
     QString nazev;
     QString poznamka;
     bool dolni = false;
+    // Set when the clerk assigned the label himself; otherwise it goes by its name.
+    std::optional<NavestiPrirazeni> prirazeni;
     struct Filtr
     {
         CDaoFiltrNavestiPolozka polozka;
@@ -50,6 +63,13 @@ public:
     // labels by name (Yes) or a choice for each label (No).
     using Otazka = std::function<bool()>;
     explicit CBoNavestiUzivImport(Otazka automaticky) : m_otazka(std::move(automaticky)) {}
+    // Without automatic matching, the clerk's assignment of each label read: given the label
+    // and the code of the firm's label of its name (0 for none); none keeps it by its name.
+    using Volba =
+        std::function<std::optional<NavestiPrirazeni>(const NavestiImport&, qint16 nalezeny)>;
+    void SetVolba(Volba volba) { m_volba = std::move(volba); }
+    // The name under which a label of the file is stored (its own unless assigned).
+    QString GetCilovyNazev(const QString& nazev) const;
 
     void Zkontrolovat(int cislo, const QStringList& pole, SeznamImportRadek& radek) override;
     void Pouzit(int cislo, const QStringList& pole) override;
@@ -66,6 +86,7 @@ public:
 
 private:
     Otazka m_otazka;
+    Volba m_volba;
     bool m_zeptano = false;
     bool m_automaticky = false;
     std::vector<NavestiImport> m_navesti;
@@ -75,6 +96,9 @@ private:
 // of the open firm written to a new UZIV_NAV file in `archiv`, and the clerk told where (or
 // that it could not be written). The file's path; empty when none was written.
 QString ExportovatNavestiUziv(QWidget* okno, const QString& archiv, qint16 kod);
+// The clerk's assignment of a label read from a file, in dialog 12017 over `okno`, against the
+// open firm's labels; a new label's name may be neither the firm's nor one `import` stores.
+CBoNavestiUzivImport::Volba VolbaNavestiUziv(QWidget* okno, const CBoNavestiUzivImport& import);
 // The labels of the UZIV_NAV file `cesta` taken into the open firm in one transaction, the
 // questions and messages shown over `okno`; with `prepsat` a matched label's note and filter
 // are replaced. The number of labels added.

@@ -4,6 +4,7 @@
 // variables; here the reports' sources are the test's, which load the stored columns.
 
 #include "../reports/UkazateleFixture.h"
+#include "SloupecOdpoved.h"
 #include "UrednikTest.h"
 #include "forms/CBoKUSestSloupecZWiz.h"
 #include "forms/CUiKUSestSloupecPsh.h"
@@ -20,24 +21,6 @@
 namespace {
 
 using namespace urednik;
-using Z = CBoKUSestSloupecZWiz;
-
-// Opens the combo box with a click and picks the item holding `hodnota` with the arrow keys.
-bool vybratHodnotu(QWidget* okno, int id, int hodnota)
-{
-    auto* combo = qobject_cast<QComboBox*>(GetDlgItem(okno, id));
-    if (!combo || combo->findData(hodnota) < 0)
-        return false;
-    QTest::mouseClick(combo, Qt::LeftButton);
-    QAbstractItemView* seznam = combo->view();
-    if (!QTest::qWaitForWindowExposed(seznam->window()))
-        return false;
-    QTest::keyClick(seznam, Qt::Key_Home);
-    for (int i = 0; i < combo->findData(hodnota); ++i)
-        QTest::keyClick(seznam, Qt::Key_Down);
-    QTest::keyClick(seznam, Qt::Key_Return);
-    return combo->currentData().toInt() == hodnota;
-}
 
 class UkazateleOknoTest : public UrednikTest
 {
@@ -91,20 +74,7 @@ TEST_F(UkazateleOknoTest, AnIndicatorInsertedInTheSheetIsStoredWhenTheListIsLeft
 
     QString titulek;
     bool potvrzeno = false;
-    m_ruce->odpoved = [&](QWidget* modalni) {
-        auto* sheet = dynamic_cast<CUiKUSestSloupecPsh*>(modalni);
-        if (!sheet || potvrzeno)
-            return false;
-        titulek = sheet->windowTitle();
-        QWidget* zaklad = &sheet->GetZaklad();
-        if (!vybratHodnotu(zaklad, Z::kIdSkupina, 1) ||
-            !vybratHodnotu(zaklad, Z::kIdHodnota, 12193) || !vybratHodnotu(zaklad, Z::kIdFormat, 9))
-            return false;
-        psat(zaklad, Z::kIdNadpis, QStringLiteral("Řádek"));
-        potvrzeno = true;
-        m_ruce->stisknout(tlacitko(sheet, 1));
-        return true;
-    };
+    m_ruce->odpoved = sloupecCislaRadku(*m_ruce, QStringLiteral("Řádek"), potvrzeno, &titulek);
     QApplication::setActiveWindow(okno());
     seznam->setFocus();
     QTest::keyClick(seznam, Qt::Key_Insert);

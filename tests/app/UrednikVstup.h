@@ -61,6 +61,23 @@ inline void vybrat(QWidget* formular, int id, const QString& text)
     ASSERT_EQ(box->currentIndex(), cil) << id;
 }
 
+// Opens the combo box with a click and picks the item holding `hodnota` with the arrow keys.
+inline bool vybratHodnotu(QWidget* okno, int id, int hodnota)
+{
+    auto* combo = qobject_cast<QComboBox*>(GetDlgItem(okno, id));
+    if (!combo || combo->findData(hodnota) < 0)
+        return false;
+    QTest::mouseClick(combo, Qt::LeftButton);
+    QAbstractItemView* seznam = combo->view();
+    if (!QTest::qWaitForWindowExposed(seznam->window()))
+        return false;
+    QTest::keyClick(seznam, Qt::Key_Home);
+    for (int i = 0; i < combo->findData(hodnota); ++i)
+        QTest::keyClick(seznam, Qt::Key_Down);
+    QTest::keyClick(seznam, Qt::Key_Return);
+    return combo->currentData().toInt() == hodnota;
+}
+
 // The rows of the monthly list shown in the main window as the clerk reads them, columns
 // joined by '|'.
 inline QStringList radky(QWidget* pohled)

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QMessageBox>
 #include <QMetaObject>
 #include <QPointer>
 #include <QTimer>
@@ -86,3 +87,14 @@ private:
     QTimer m_timer;
     bool m_pending = false;
 };
+
+// The answer that takes a message box's text into `text` and closes the box as accepted.
+inline ModalAnswers::Answer readMessage(QString& text)
+{
+    return [&text](QWidget* window) {
+        auto* box = qobject_cast<QMessageBox*>(window);
+        ASSERT_NE(box, nullptr);
+        text = box->text();
+        box->accept();
+    };
+}

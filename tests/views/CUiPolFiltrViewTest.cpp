@@ -8,14 +8,21 @@
 #include "common/CAoFiltrPolozka.h"
 #include "forms/CBoKPolfiltrWiz.h"
 #include "forms/CUiKPolfiltrDlg.h"
+#include "forms/CUiKSlozPopisPsh.h"
+#include "payroll/base/CAoPopisSlozka.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/rules/CAoMapTypVecFiltr.h"
+#include "support/ModalAnswers.h"
 #include "ui/DlgItem.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -245,6 +252,54 @@ TEST_F(PolFiltrTest, ItemsTypedIntoTheirFormsAreWrittenWhenTheListIsLeft)
     EXPECT_EQ(seznam.topLevelItemCount(), 2);
     EXPECT_TRUE(seznam.SaveChanges());
     EXPECT_EQ(radky(), QStringLiteral("2/1:0,0,0-0,128,1550 103/1:0,%1,0-0,0,0").arg(m_c));
+}
+
+// The check list of a reference to label A, which takes the components 1000 to 1099 (1000 and
+// 1050 of the three defined): a double click on its first row shows that component's
+// definition read-only; "next" shows the second row's and selects it.
+TEST_F(PolFiltrTest, ADoubleClickInTheCheckListShowsTheComponentsDefinitions)
+{
+    CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+    for (const auto& [kod, nazev] :
+         {std::pair<quint16, const char*>{1000, "Mzda"}, {1050, "Prémie"}, {1100, "Mimo"}}) {
+        slozky.SetPopis(kod, CAoPopisSlozka());
+        slozky.SetText(kod, QString(), QString::fromUtf8(nazev), QString(), QChar());
+    }
+    CAoMapTypVecFiltr vlastni;
+    vlastni.pracovni[1].Add(CAoFiltrPolozka(1, m_a, 1, 1, 2, 0, 0, 0, 1000, 1099, 0, 0));
+    Ulozit([&] { vlastni.Save(); });
+    CAoMapTypVecFiltr filtry;
+    CAoFiltrPolozka odkaz(1, m_c, 1, 3, 0, 0, 0, m_a, 0, 0, 0, 0);
+    filtry.pracovni[3].Add(odkaz);
+    CUiKPolfiltrDlg dialog(&filtry.pracovni[3][0], &filtry, nullptr);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QTreeWidget* seznam = dialog.GetSeznam();
+    ASSERT_NE(seznam, nullptr);
+    ASSERT_EQ(seznam->topLevelItemCount(), 2);
+    std::vector<quint16> kody;
+    std::vector<bool> jenCteni;
+    const auto list = [&](int tlacitko) {
+        return [&, tlacitko](QWidget* okno) {
+            auto* sheet = dynamic_cast<CUiKSlozPopisPsh*>(okno);
+            ASSERT_NE(sheet, nullptr);
+            kody.push_back(sheet->GetData().m_kod);
+            jenCteni.push_back(sheet->GetStranka1().GetKontroler().IsReadOnly());
+            auto* b = qobject_cast<QPushButton*>(GetDlgItem(sheet, tlacitko));
+            ASSERT_NE(b, nullptr);
+            QTest::mouseClick(b, Qt::LeftButton);
+        };
+    };
+    ModalAnswers odpovedi;
+    odpovedi.then(list(CUiXKontrolaDlg::kIdDalsi)).then(list(CUiXKontrolaDlg::kIdCancel));
+    const QPoint stred = seznam->visualItemRect(seznam->topLevelItem(0)).center();
+    QTest::mouseClick(seznam->viewport(), Qt::LeftButton, {}, stred);
+    QTest::mouseDClick(seznam->viewport(), Qt::LeftButton, {}, stred);
+    EXPECT_TRUE(odpovedi.allGiven());
+    EXPECT_EQ(kody, std::vector<quint16>({1000, 1050}));
+    EXPECT_EQ(jenCteni, std::vector<bool>({true, true}));
+    ASSERT_FALSE(seznam->selectedItems().isEmpty());
+    EXPECT_EQ(seznam->selectedItems().front()->text(0), QStringLiteral("1050"));
 }
 
 } // namespace

@@ -6,12 +6,14 @@
 
 #include "../payroll/PayrollTestSupport.h"
 #include "SestavHost.h"
+#include "common/CItemList.h"
 #include "common/Datum.h"
 #include "db/CDaoStredCinnZakHodnoty.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasData.h"
 #include "db/VestaveneSestavy.h"
 #include "payroll/core/CBoUzivatel.h"
+#include "payroll/core/CBoValutyStav.h"
 #include "platform/StringTable.h"
 #include "reports/CBoSestParametry.h"
 #include "support/ModalAnswers.h"
@@ -664,6 +666,52 @@ TEST(SestParametryOkno, TheRecapitulationKeepsAUnitItsListDoesNotOffer)
     EXPECT_EQ(s.GetLstParam(), QStringLiteral("65\n100\n30\n12\n41\n1\n0\n1\n0\n0\n"));
 }
 
+// The payroll sheet (report 18) shows its inner pages across on the first page, and its front
+// page across too unless page 7 keeps it upright (line 0).
+TEST(SestParametryOkno, ThePayrollSheetsPagesLieAcrossUnlessItsFrontPageIsUpright)
+{
+    for (const auto& [lst, prvni] : {std::pair{"0\n", 0x25AD}, {"1\n", 0x25AF}}) {
+        CAoSestParam d;
+        d.kod_data = 18;
+        d.lst_param = QString::fromLatin1(lst);
+        CBoSestParametry s(18, d, 0x04, 0);
+        CUiSestParametry sheet(s);
+        QString ikony;
+        ModalAnswers odpovedi;
+        odpovedi.then([&](QWidget* okno) {
+            for (int id = 6152; id <= 6154; ++id)
+                if (auto* ikona = qobject_cast<QLabel*>(GetDlgItem(okno, id)))
+                    ikony += ikona->text();
+            qobject_cast<QDialog*>(okno)->reject();
+        });
+        sheet.exec();
+        EXPECT_EQ(ikony, QString(QChar(prvni)) + QChar(0x25AD) + QChar(0x25AD)) << lst;
+    }
+}
+
+// The recapitulation by country offers "<Nezadáno>" and the firm's countries in their number
+// order, each with the number as its item data.
+TEST(SestParametryHodnoty, TheRecapitulationByCountryListsTheFirmsCountries)
+{
+    CBoValutyStav valuty;
+    valuty.AddZeme(7, QStringLiteral("Rakousko"), QStringLiteral("Vídeň"), 0, false);
+    valuty.AddZeme(3, QStringLiteral("Německo"), QStringLiteral("Berlín"), 0, false);
+    for (const quint16 kodData : {62, 63, 50}) {
+        CAoSestParam d;
+        d.kod_data = kodData;
+        CBoSestParametry s(kodData, d, 0x04, 0, {nullptr, 1, 1, &valuty});
+        CItemList seznam;
+        s.NaplnitRozpocet(seznam);
+        QStringList polozky;
+        for (const CItemList::Item& p : seznam.Items())
+            polozky << QString::number(p.code) + u':' + p.text.section(u' ', 0, 0);
+        EXPECT_EQ(polozky.join(u'|'), kodData == 50
+                                          ? QStringLiteral("0:<Nezadáno>")
+                                          : QStringLiteral("0:<Nezadáno>|3:Německo|7:Rakousko"))
+            << kodData;
+    }
+}
+
 // The tax settlement pages without a window: an empty text gives each page its defaults, each
 // page reads its own layout, and page 33's only line is stored inverted.
 TEST(SestParametryRadky, TaxSettlementPagesReadTheirOwnLayout)
@@ -926,6 +974,10 @@ protected:
         m_host.view = m_view.get();
         CUiVSestavView::Sluzby sluzby;
         sluzby.zrusitSestavu = [this](quint16 kod) { return m_data.DeleteSestava(kod) == 1; };
+        sluzby.formular = [this](quint16 kod, quint8 skupina, bool novy) {
+            m_formular
+                << QStringLiteral("%1/%2/%3").arg(kod).arg(skupina).arg(novy ? "new" : "edit");
+        };
         m_view->SetSluzby(std::move(sluzby));
         m_view->resize(700, 200);
         m_view->show();
@@ -1054,6 +1106,8 @@ protected:
 
     SestavHost m_host;
     std::unique_ptr<CUiVSestavView> m_view;
+    // What the form was opened for: "id/group/new" or "id/group/edit".
+    QStringList m_formular;
 };
 
 // The clerk ticks the monthly creation, types a shift the byte cannot hold (refused, he stays
@@ -1467,6 +1521,36 @@ TEST_F(SestParametryTest, DefinitionsAreRemovedOnlyWithTheRightsOfTheView)
     uzivatel.SetUzivFunkce(0x04);
     m_host.viewId = CUiVSestavView::kViewMesicni;
     EXPECT_EQ(m_view->GetCommandState(CUiVSestavView::kCmdZrusitSestavu), 0);
+}
+
+// A new user report takes the first id no definition of the firm uses (5001 is the fixture's
+// overview, so 5000), a query the first of its own range; nothing opens while the colleague
+// holds the report lock. Editing opens the selected report, in the user views only.
+TEST_F(SestParametryTest, NewAndEditedUserReportsOpenTheirFormUnlessAnotherUserHoldsTheLock)
+{
+    ASSERT_NO_FATAL_FAILURE(otevrit(CUiVSestavView::kViewUzivatelske));
+    ASSERT_EQ(m_view->GetCommandState(CUiVSestavView::kCmdNovaSestava), 1);
+    auto jiny = zamekKolegy();
+    QString zprava;
+    {
+        ModalAnswers odpovedi;
+        odpovedi.then(odpovedet(QMessageBox::Ok, &zprava));
+        m_view->OnCommand(CUiVSestavView::kCmdNovaSestava);
+        EXPECT_TRUE(odpovedi.allGiven());
+    }
+    EXPECT_EQ(zprava, platform::tr(6821));
+    EXPECT_TRUE(m_formular.isEmpty());
+    jiny.reset();
+    m_view->OnCommand(CUiVSestavView::kCmdNovaSestava);
+    kliknout(kPrehled);
+    m_view->OnCommand(CUiVSestavView::kCmdOpravitSestavu);
+    m_host.viewId = CUiVSestavView::kViewDotazy;
+    m_view->OnCommand(CUiVSestavView::kCmdNovaSestava);
+    EXPECT_EQ(m_formular, (QStringList{QStringLiteral("5000/4/new"), QStringLiteral("5001/4/edit"),
+                                       QStringLiteral("12000/6/new")}));
+    m_host.viewId = CUiVSestavView::kViewMesicni;
+    EXPECT_EQ(m_view->GetCommandState(CUiVSestavView::kCmdNovaSestava), 0);
+    EXPECT_EQ(m_view->GetCommandState(CUiVSestavView::kCmdOpravitSestavu), 0);
 }
 
 } // namespace

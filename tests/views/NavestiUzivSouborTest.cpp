@@ -3,9 +3,18 @@
 #include "KonfFixture.h"
 #include "db/CDaoFiltryNavestiCil.h"
 #include "platform/CodePage.h"
+#include "platform/StringTable.h"
+#include "support/ModalAnswers.h"
+#include "ui/DlgItem.h"
+#include "views/CUiImportUzivNavDlg.h"
 #include "views/SeznamImport.h"
 
+#include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -197,6 +206,74 @@ TEST_F(NavestiSouborTest, ALabelWithoutANameOrWithAByteUnknownToTheCodePageIsRef
         EXPECT_FALSE(ulozene().contains(QChar(QChar::ReplacementCharacter)));
         EXPECT_EQ(Pocet(QStringLiteral("NAVESTI_UZIV"), QStringLiteral("trim(nazev) = ''")), 0);
     }
+}
+
+// Without automatic matching the clerk assigns each label in dialog 12017: B, which the firm
+// has, is put to the firm's "Prémie" (a name taken by neither), A to a new label; a new
+// label's name the firm has is refused and the dialog stays. A's reference to B then points to
+// "Prémie", and B is stored under no name of its own.
+TEST_F(NavestiSouborTest, TheClerkAssignsEachLabelInTheAssignmentDialog)
+{
+    const qint16 premie = navesti(QStringLiteral("Prémie"), QStringLiteral("roční"));
+    navesti(QStringLiteral("B"));
+    const QString text = QStringLiteral("@280||B|dílčí|\r\n@282||1|1|0|0|0|5|0|1300|1|2|\r\n"
+                                        "@280||A|souhrn|\r\n@282||1|3|0|0|0|0|0|B|0|0|\r\n");
+    CBoNavestiUzivImport import([] { return false; });
+    import.SetVolba(VolbaNavestiUziv(nullptr, import));
+    QStringList zpravy;
+    QString poznamkaPremie;
+    const auto zvolit = [](QWidget* okno, int hodnota) {
+        auto* combo = qobject_cast<QComboBox*>(GetDlgItem(okno, CUiImportUzivNavDlg::kIdNavesti));
+        ASSERT_NE(combo, nullptr);
+        combo->setFocus();
+        QTest::keyClick(combo, Qt::Key_Home);
+        while (combo->currentData().toInt() != hodnota &&
+               combo->currentIndex() + 1 < combo->count())
+            QTest::keyClick(combo, Qt::Key_Down);
+        ASSERT_EQ(combo->currentData().toInt(), hodnota);
+    };
+    const auto ok = [](QWidget* okno) {
+        QTest::keyClick(GetDlgItem(okno, CUiImportUzivNavDlg::kIdNazev), Qt::Key_Return);
+    };
+    ModalAnswers odpovedi;
+    odpovedi
+        .then([&](QWidget* okno) {
+            // B: preset to the firm's B; put to "Prémie".
+            ASSERT_NO_FATAL_FAILURE(zvolit(okno, premie));
+            poznamkaPremie = qobject_cast<QPlainTextEdit*>(
+                                 GetDlgItem(okno, CUiImportUzivNavDlg::kIdPoznamkaNavesti))
+                                 ->toPlainText();
+            EXPECT_FALSE(GetDlgItem(okno, CUiImportUzivNavDlg::kIdNazev)->isEnabled());
+            ok(okno);
+        })
+        .then([&](QWidget* okno) {
+            // A: a new label, first under a name the firm has.
+            ASSERT_NO_FATAL_FAILURE(zvolit(okno, 0));
+            auto* nazev = qobject_cast<QLineEdit*>(GetDlgItem(okno, CUiImportUzivNavDlg::kIdNazev));
+            ASSERT_TRUE(nazev->isEnabled());
+            nazev->selectAll();
+            QTest::keyClicks(nazev, QStringLiteral("B"));
+            ok(okno);
+        })
+        .then([&](QWidget* okno) {
+            zpravy << qobject_cast<QMessageBox*>(okno)->text();
+            qobject_cast<QMessageBox*>(okno)->accept();
+        })
+        .then([&](QWidget* okno) {
+            // The assignment dialog again, still open: the name typed anew.
+            auto* nazev = qobject_cast<QLineEdit*>(GetDlgItem(okno, CUiImportUzivNavDlg::kIdNazev));
+            ASSERT_NE(nazev, nullptr);
+            nazev->selectAll();
+            QTest::keyClicks(nazev, QStringLiteral("Souhrn"));
+            ok(okno);
+        });
+    ASSERT_EQ(nacist(text, import).stav, SeznamImportVysledek::kHotovo);
+    EXPECT_TRUE(odpovedi.allGiven());
+    EXPECT_EQ(poznamkaPremie, QStringLiteral("roční"));
+    EXPECT_EQ(zpravy, QStringList{platform::tr(16031)});
+    EXPECT_EQ(import.GetCilovyNazev(QStringLiteral("B")), QStringLiteral("Prémie"));
+    Ulozit([&] { EXPECT_EQ(import.Ulozit(data, kFirma, false, {}), 1); });
+    EXPECT_EQ(ulozene(), QStringLiteral("B();Prémie();Souhrn(3:Prémie)"));
 }
 
 } // namespace

@@ -1,0 +1,379 @@
+// The form of a user-defined report on a firm made by the new-firm set-up: its columns taken
+// from a definition file with its import button, moved, removed, copied and pasted with the
+// mouse and the keys, the references between columns kept on the same columns, and what the
+// form stores; the type list asking before it removes columns; and the ids a new report gets.
+
+#include "views/CUiKUsestavaFrm.h"
+
+#include "../app/UrednikVstup.h"
+#include "../forms/SloupecFixture.h"
+#include "forms/CUiKUSestSloupecPsh.h"
+#include "platform/CodePage.h"
+#include "support/ModalAnswers.h"
+#include "ui/CUiListCtrlEx.h"
+#include "ui/DlgItem.h"
+#include "views/CUiVSestavView.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+using F = CUiKUsestavaFrm;
+
+// A column referring to column `na` (flag bit 17, the order number in bits 20 to 26).
+constexpr quint32 odkaz(quint32 na)
+{
+    return 0x20000u | (na << 20);
+}
+
+CBoVector<CAoUSestSloupec> sOdkazy(std::initializer_list<int> odkazy)
+{
+    CBoVector<CAoUSestSloupec> v;
+    quint8 poradi = 0;
+    for (const int na : odkazy) {
+        CAoUSestSloupec s;
+        s.poradi = ++poradi;
+        s.info = na > 0 ? odkaz(quint32(na)) : 0u;
+        v.Add(s);
+    }
+    return v;
+}
+
+QString odkazyText(const CBoVector<CAoUSestSloupec>& v)
+{
+    QStringList t;
+    for (const CAoUSestSloupec& s : v)
+        t << (F::IsReference(s) ? QString::number(s.GetInfoPole20()) : QStringLiteral("-"));
+    return t.join(u' ');
+}
+
+TEST(UsestavaOdkazy, FollowTheColumnsTheyReferTo)
+{
+    struct Pripad
+    {
+        const char* co;
+        std::function<void(CBoVector<CAoUSestSloupec>&)> zmena;
+        const char* vysledek;
+    };
+    // Columns 1..6; columns 1 to 5 refer to 1..5, column 6 to none.
+    const Pripad pripady[] = {
+        // Column 3 moved up: references to 3 become 2, those to 2 become 3.
+        {"swap 3 2", [](auto& v) { F::SwapReferences(v, 3, 2); }, "1 3 2 4 5 -"},
+        // Order 2 to 4: 2 becomes 4, 3 and 4 become 2 and 3, 5 stays.
+        {"move 2 4", [](auto& v) { F::MoveReferences(v, 2, 4); }, "1 4 2 3 5 -"},
+        {"move 4 2", [](auto& v) { F::MoveReferences(v, 4, 2); }, "1 3 4 2 5 -"},
+        {"insert at 3", [](auto& v) { F::ShiftReferencesUp(v, 3); }, "1 2 4 5 6 -"},
+        {"remove 3", [](auto& v) { F::ShiftReferencesDown(v, 3); }, "1 2 3 3 4 -"},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.co);
+        CBoVector<CAoUSestSloupec> v = sOdkazy({1, 2, 3, 4, 5, 0});
+        p.zmena(v);
+        EXPECT_EQ(odkazyText(v), QString::fromLatin1(p.vysledek));
+    }
+}
+
+TEST(UsestavaOdkazy, ACopysHeadingIsPrefixedAndCutTo80Characters)
+{
+    EXPECT_EQ(F::KopieNadpisu(QStringLiteral("Mzda")), QStringLiteral("Kopie - Mzda"));
+    EXPECT_EQ(F::KopieNadpisu(F::KopieNadpisu(QStringLiteral("Mzda"))),
+              QStringLiteral("Kopie - Kopie - Mzda"));
+    const QString dlouhy(80, u'x');
+    EXPECT_EQ(F::KopieNadpisu(dlouhy), QStringLiteral("Kopie - ") + QString(72, u'x'));
+}
+
+// The first free id of the view's range; a gap left by a removed report is taken again.
+TEST(UsestavaKody, ANewReportTakesTheLowestFreeIdOfItsViewsRange)
+{
+    using V = CUiVSestavView;
+    std::set<quint16> plny;
+    for (int k = 12000; k <= 12999; ++k)
+        plny.insert(quint16(k));
+    const struct
+    {
+        int view;
+        std::set<quint16> pouzite;
+        quint16 kod;
+    } pripady[] = {
+        {V::kViewUzivatelske, {}, 5000}, {44179, {5000, 5001, 5003}, 5002},
+        {V::kViewMesicni, {5000}, 5001}, {V::kViewDesigner, {5000}, 10000},
+        {V::kViewWord, {11000}, 11001},  {V::kViewDotazy, {5000, 12001}, 12000},
+        {V::kViewDotazy, plny, 0},
+    };
+    for (const auto& p : pripady)
+        EXPECT_EQ(V::VolnyKod(p.view, p.pouzite), p.kod) << p.view;
+}
+
+constexpr quint16 kFrmKod = 5010;
+
+class UsestavaFrmTest : public SloupecTest
+{
+protected:
+    void SetUp() override
+    {
+        SloupecTest::SetUp();
+        DataServicesTest::firma.uzivatel = CBoCasovyStav::GetUzivatel().GetId();
+        CBoCasovyStav::GetUzivatel().SetUzivFunkce(0x04);
+    }
+
+    void TearDown() override
+    {
+        m_form.reset();
+        SloupecTest::TearDown();
+    }
+
+    void otevrit(bool novy)
+    {
+        m_form = std::make_unique<F>(qint32((quint32(kFrmKod) << 16) | 4u), novy, kFrmKod * 65537u);
+        F::Sluzby sluzby;
+        sluzby.souborImportu = [this] { return m_soubor; };
+        sluzby.archiv = [this] { return m_slozka.filePath(QStringLiteral("archiv")); };
+        m_form->SetSluzby(std::move(sluzby));
+        m_form->resize(900, 600);
+        m_form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_form.get()));
+        m_form->OnInitialUpdate();
+    }
+
+    void zapsat(const QString& text)
+    {
+        m_soubor = m_slozka.filePath(QStringLiteral("definice.TXT"));
+        QFile f(m_soubor);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(platform::encode(text, platform::CodePage::Windows1250));
+    }
+
+    void klik(int id)
+    {
+        auto* b = qobject_cast<QAbstractButton*>(GetDlgItem(m_form.get(), id));
+        ASSERT_NE(b, nullptr) << id;
+        ASSERT_TRUE(b->isEnabled()) << id;
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+
+    bool povoleno(int id) { return GetDlgItem(m_form.get(), id)->isEnabled(); }
+
+    void radek(int i)
+    {
+        CUiListCtrlEx* s = m_form->GetSeznam();
+        QTest::mouseClick(s->viewport(), Qt::LeftButton, {},
+                          s->visualItemRect(s->topLevelItem(i)).center());
+    }
+
+    // "heading:order>reference" of the listed columns, from the list's own cells.
+    QString seznam()
+    {
+        QStringList t;
+        for (const CAoUSestSloupec& s : m_form->GetKontroler().m_sloupce)
+            t << s.text_nadpisu + u':' + QString::number(s.poradi) +
+                     (F::IsReference(s) ? u'>' + QString::number(s.GetInfoPole20()) : QString());
+        QStringList bunky;
+        CUiListCtrlEx* l = m_form->GetSeznam();
+        for (int i = 0; i < l->topLevelItemCount(); ++i)
+            bunky << l->topLevelItem(i)->text(6) + u':' + l->topLevelItem(i)->text(0);
+        QStringList bezOdkazu;
+        for (const QString& s : t)
+            bezOdkazu << s.section(u'>', 0, 0);
+        EXPECT_EQ(bunky, bezOdkazu);
+        return t.join(u' ');
+    }
+
+    QTemporaryDir m_slozka;
+    QString m_soubor;
+    std::unique_ptr<F> m_form;
+};
+
+// Columns A and B, C referring to B, D referring to C, imported with the button; C moved up,
+// the column C refers to refused removal with its number, D removed, A copied and pasted
+// twice with the keys; stored, and a form opened on the stored report shows the same.
+TEST_F(UsestavaFrmTest, ColumnsKeepTheirReferencesThroughMovesRemovalsAndPastes)
+{
+    ASSERT_NO_FATAL_FAILURE(zapsat(QStringLiteral("@200||Kontrola|2|1|1|0|0|0|\r\n"
+                                                  "@201||A||1|12193|0|0|16|20|0|0|0|0|||\r\n"
+                                                  "@201||B||2|12193|0|0|16|20|0|0|0|0|||\r\n"
+                                                  "@201||C||3|12193|0|0|%1|20|0|0|0|0|||\r\n"
+                                                  "@201||D||4|12193|0|0|%2|20|0|0|0|0|||\r\n")
+                                       .arg(qint32(odkaz(2) | 0x10))
+                                       .arg(qint32(odkaz(3) | 0x10))));
+    ASSERT_NO_FATAL_FAILURE(otevrit(true));
+    EXPECT_FALSE(povoleno(F::kIdOpravit));
+    ASSERT_NO_FATAL_FAILURE(klik(F::kIdImport));
+    EXPECT_EQ(seznam(), QStringLiteral("A:1 B:2 C:3>2 D:4>3"));
+
+    radek(2);
+    ASSERT_NO_FATAL_FAILURE(klik(F::kIdNahoru));
+    EXPECT_EQ(seznam(), QStringLiteral("A:1 C:2>3 B:3 D:4>2"));
+    EXPECT_EQ(m_form->GetSeznam()->GetVyberIndex(), 1);
+    radek(0);
+    EXPECT_FALSE(povoleno(F::kIdNahoru));
+    EXPECT_TRUE(povoleno(F::kIdDolu));
+    radek(3);
+    EXPECT_TRUE(povoleno(F::kIdNahoru));
+    EXPECT_FALSE(povoleno(F::kIdDolu));
+
+    // B (3) is what C refers to.
+    radek(2);
+    QString zprava;
+    {
+        ModalAnswers odpovedi;
+        odpovedi.then(readMessage(zprava));
+        QTest::keyClick(m_form->GetSeznam(), Qt::Key_Delete);
+        EXPECT_TRUE(odpovedi.allGiven());
+    }
+    EXPECT_EQ(zprava, QStringLiteral("Sloupec nelze smazat!\nV 2. sloupci je na něho reference."));
+    // D refers to C but nothing refers to D.
+    radek(3);
+    QTest::keyClick(m_form->GetSeznam(), Qt::Key_Delete);
+    EXPECT_EQ(seznam(), QStringLiteral("A:1 C:2>3 B:3"));
+
+    radek(0);
+    QApplication::setActiveWindow(m_form.get());
+    m_form->GetSeznam()->setFocus();
+    bool povolen = false, zaskrtnut = false;
+    ASSERT_TRUE(m_form->OnUpdateCommand(F::kCmdVlozit, povolen, zaskrtnut));
+    EXPECT_FALSE(povolen);
+    ASSERT_TRUE(m_form->OnCommand(F::kCmdKopirovat));
+    ASSERT_TRUE(m_form->OnUpdateCommand(F::kCmdVlozit, povolen, zaskrtnut));
+    EXPECT_TRUE(povolen);
+    ASSERT_TRUE(m_form->OnCommand(F::kCmdVlozit));
+    ASSERT_TRUE(m_form->OnCommand(F::kCmdVlozit));
+    EXPECT_EQ(seznam(), QStringLiteral("A:1 C:2>3 B:3 Kopie - A:4 Kopie - Kopie - A:5"));
+    EXPECT_EQ(m_form->GetSeznam()->GetVyberIndex(), 4);
+    QDir().mkpath(QCoreApplication::applicationDirPath() + QStringLiteral("/screens"));
+    m_form->grab().save(QCoreApplication::applicationDirPath() +
+                        QStringLiteral("/screens/CUiKUsestavaFrmTest.png"));
+
+    ASSERT_TRUE(m_form->ValidateAndSave());
+    std::vector<CAoUSestSloupec> ulozene;
+    data.LoadSestavaSloupce(kFrmKod, ulozene);
+    ASSERT_EQ(ulozene.size(), 5u);
+    EXPECT_EQ(ulozene[1].text_nadpisu, QStringLiteral("C"));
+    EXPECT_EQ(ulozene[1].GetInfoPole20(), 3);
+    QString nazev, trideni;
+    quint8 druh = 0, typ = 0;
+    quint16 oddelovac = 0, informace = 0;
+    ASSERT_EQ(data.LoadSestavaLst(firma, kFrmKod, nazev, trideni, druh, typ, oddelovac, informace),
+              1);
+    EXPECT_EQ(nazev, QStringLiteral("Kontrola"));
+    EXPECT_EQ(druh, 2);
+    EXPECT_EQ(typ, 1);
+
+    m_form.reset();
+    ASSERT_NO_FATAL_FAILURE(otevrit(false));
+    EXPECT_EQ(seznam(), QStringLiteral("A:1 C:2>3 B:3 Kopie - A:4 Kopie - Kopie - A:5"));
+    EXPECT_EQ(qobject_cast<QLineEdit*>(GetDlgItem(m_form.get(), F::kIdNazev))->text(),
+              QStringLiteral("Kontrola"));
+}
+
+// Type 2 with a relation value (12011): choosing type 1 asks 6800; No keeps type 2 and the
+// column, Yes takes type 1 and removes it. The item filter is offered for item types only.
+TEST_F(UsestavaFrmTest, TheTypeListAsksBeforeItRemovesColumns)
+{
+    ASSERT_NO_FATAL_FAILURE(zapsat(QStringLiteral("@200||Pomery|2|2|1|0|0|0|\r\n"
+                                                  "@201||P||1|12011|0|0|0|20|0|0|0|0|||\r\n")));
+    ASSERT_NO_FATAL_FAILURE(otevrit(true));
+    ASSERT_NO_FATAL_FAILURE(klik(F::kIdImport));
+    bool povolen = true, zaskrtnut = false;
+    ASSERT_TRUE(m_form->OnUpdateCommand(F::kCmdFiltr, povolen, zaskrtnut));
+    EXPECT_FALSE(povolen);
+    auto* typy = qobject_cast<QComboBox*>(GetDlgItem(m_form.get(), F::kIdTyp));
+    ASSERT_NE(typy, nullptr);
+    for (const QMessageBox::StandardButton odpoved : {QMessageBox::No, QMessageBox::Yes}) {
+        QString otazka;
+        ModalAnswers odpovedi;
+        odpovedi.then([&](QWidget* okno) {
+            auto* box = qobject_cast<QMessageBox*>(okno);
+            ASSERT_NE(box, nullptr);
+            otazka = box->text();
+            QTest::mouseClick(box->button(odpoved), Qt::LeftButton);
+        });
+        // Type 2 is the second item: one up is type 1.
+        typy->setFocus();
+        QTest::keyClick(typy, Qt::Key_Up);
+        EXPECT_TRUE(odpovedi.allGiven());
+        EXPECT_TRUE(otazka.startsWith(QStringLiteral("Změnou typu uživatelské sestavy")));
+        if (odpoved == QMessageBox::No) {
+            EXPECT_EQ(m_form->GetKontroler().m_typ, 2);
+            EXPECT_EQ(typy->currentData().toInt(), 2);
+            EXPECT_EQ(m_form->GetSeznam()->topLevelItemCount(), 1);
+        }
+    }
+    EXPECT_EQ(m_form->GetKontroler().m_typ, 1);
+    EXPECT_EQ(m_form->GetSeznam()->topLevelItemCount(), 0);
+    // Two down: type 3, an item type, asks nothing without columns.
+    QTest::keyClick(typy, Qt::Key_Down);
+    QTest::keyClick(typy, Qt::Key_Down);
+    EXPECT_EQ(m_form->GetKontroler().m_typ, 3);
+    ASSERT_TRUE(m_form->OnUpdateCommand(F::kCmdFiltr, povolen, zaskrtnut));
+    EXPECT_TRUE(povolen);
+}
+
+// A definition file written by hand, imported with the form's button and exported again with
+// the other: the file in the archive folder, named after the report, is the same bytes.
+TEST_F(UsestavaFrmTest, AnImportedDefinitionIsExportedAsTheFileItCameFrom)
+{
+    const QString text = QStringLiteral("@200||Mzdy/prémie|2|1|4|1|0|1|\r\n"
+                                        "@201||Hrubá mzda|Kč|1|12193|0|9|16|20|12|0|0|0|a|n|\r\n"
+                                        "@201||Řádek||2|12193|0|0|0|10|0|0|0|0|||\r\n");
+    ASSERT_NO_FATAL_FAILURE(zapsat(text));
+    ASSERT_TRUE(QDir().mkpath(m_slozka.filePath(QStringLiteral("archiv"))));
+    ASSERT_NO_FATAL_FAILURE(otevrit(true));
+    ASSERT_NO_FATAL_FAILURE(klik(F::kIdImport));
+    EXPECT_EQ(seznam(), QStringLiteral("Hrubá mzda:1 Řádek:2"));
+    QString zprava;
+    {
+        ModalAnswers odpovedi;
+        odpovedi.then(readMessage(zprava));
+        ASSERT_NO_FATAL_FAILURE(klik(F::kIdExport));
+        EXPECT_TRUE(odpovedi.allGiven());
+    }
+    // The name's "/" cannot stand in a file name.
+    const QString cesta = m_slozka.filePath(QStringLiteral("archiv/Mzdy_prémie.TXT"));
+    EXPECT_TRUE(zprava.endsWith(cesta)) << zprava.toStdString();
+    QFile soubor(cesta);
+    ASSERT_TRUE(soubor.open(QIODevice::ReadOnly));
+    EXPECT_EQ(soubor.readAll(), platform::encode(text, platform::CodePage::Windows1250));
+}
+
+// A clerk who may only read the definitions: Insert and Delete do nothing, Enter still shows
+// the column's sheet, read-only.
+TEST_F(UsestavaFrmTest, AReadOnlyFormShowsItsColumnsButNeitherAddsNorRemovesThem)
+{
+    ASSERT_NO_FATAL_FAILURE(zapsat(QStringLiteral("@200||Jen|2|1|1|0|0|0|\r\n"
+                                                  "@201||A||1|12193|0|0|16|20|0|0|0|0|||\r\n")));
+    ASSERT_NO_FATAL_FAILURE(otevrit(true));
+    ASSERT_NO_FATAL_FAILURE(klik(F::kIdImport));
+    m_form->GetKontroler().SetReadOnly(true);
+    radek(0);
+    CUiListCtrlEx* l = m_form->GetSeznam();
+    QTest::keyClick(l, Qt::Key_Insert);
+    QTest::keyClick(l, Qt::Key_Delete);
+    EXPECT_EQ(seznam(), QStringLiteral("A:1"));
+    bool jenCteni = false;
+    {
+        ModalAnswers odpovedi;
+        odpovedi.then([&](QWidget* okno) {
+            auto* sheet = dynamic_cast<CUiKUSestSloupecPsh*>(okno);
+            ASSERT_NE(sheet, nullptr);
+            jenCteni = sheet->GetZaklad().GetKontroler().IsReadOnly();
+            sheet->reject();
+        });
+        QTest::keyClick(l, Qt::Key_Return);
+        EXPECT_TRUE(odpovedi.allGiven());
+    }
+    EXPECT_TRUE(jenCteni);
+    EXPECT_EQ(seznam(), QStringLiteral("A:1"));
+}
+
+} // namespace
