@@ -20,11 +20,11 @@ namespace {
 constexpr int kRekapNezadanoZavorky = 6528; // "<nezadáno>"
 constexpr int kRekapNezadano = 6620;        // "Nezadáno"
 constexpr int kRekapCelkem = 1618;          // "Celkem"
-constexpr int kRekapMocPrijemcu = 6879;
-constexpr int kRekapDruhUrad = 6880;
-constexpr int kRekapDruhPojistovna = 6881;
-constexpr int kRekapDruhSprava = 6882;
-constexpr int kRekapDruhPlatce = 6883;
+constexpr int kRekapMocPrijemcu = 62100;
+constexpr int kRekapDruhUrad = 62101;
+constexpr int kRekapDruhPojistovna = 62102;
+constexpr int kRekapDruhSprava = 62103;
+constexpr int kRekapDruhPlatce = 62104;
 
 QString rekapRetezec(int id)
 {
