@@ -2,7 +2,6 @@
 // period is selected, when the changes of the past are carried into the current month and when
 // the pay run moves into the next month; and the year-end reminder of last year's leave.
 
-#include "../H4PocitadloKroku.h"
 #include "../PayrollTestSupport.h"
 #include "../PrazdneKroky.h"
 #include "common/Datum.h"
@@ -28,7 +27,6 @@ protected:
         prumer(903, 33300);
         prumer(904, 44400);
         prumer(905, 55500);
-        stroj.SetKrokyVypoctu(&kroky);
         stroj.m_otevren = true;
         stroj.m_pracovnikId = 7;
         CAoPracPomerS& pomer = stroj.m_pomery.emplace_back(1);
@@ -52,7 +50,6 @@ protected:
         return p ? p->hodnota : -1;
     }
 
-    H4PocitadloKroku kroky;
     CBoMzdyStroj stroj;
 };
 
