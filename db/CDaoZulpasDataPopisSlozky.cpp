@@ -91,18 +91,14 @@ struct VazbaTextu
     }
 };
 
-const CDaoTabulkaRadku<CDaoPopisSlozkaHodnoty, VazbaDefinice>& definice()
+const auto& definice()
 {
-    static const CDaoTabulkaRadku<CDaoPopisSlozkaHodnoty, VazbaDefinice> tabulka(
-        QStringLiteral("POPIS_SLOZKA_H"));
-    return tabulka;
+    return TabulkaRadku<CDaoPopisSlozkaHodnoty, VazbaDefinice, "POPIS_SLOZKA_H">();
 }
 
-const CDaoTabulkaRadku<CDaoPopisSlozkaTexty, VazbaTextu>& texty()
+const auto& texty()
 {
-    static const CDaoTabulkaRadku<CDaoPopisSlozkaTexty, VazbaTextu> tabulka(
-        QStringLiteral("POPIS_SLOZKA_T"));
-    return tabulka;
+    return TabulkaRadku<CDaoPopisSlozkaTexty, VazbaTextu, "POPIS_SLOZKA_T">();
 }
 
 // The key values of a component's rows.

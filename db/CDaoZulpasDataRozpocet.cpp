@@ -32,11 +32,9 @@ struct VazbaRozpoctu
     }
 };
 
-const CDaoTabulkaRadku<CDaoStredRozpocetRow, VazbaRozpoctu>& rozpocty()
+const auto& rozpocty()
 {
-    static const CDaoTabulkaRadku<CDaoStredRozpocetRow, VazbaRozpoctu> tabulka(
-        QStringLiteral("STRED_ROZPOCET"));
-    return tabulka;
+    return TabulkaRadku<CDaoStredRozpocetRow, VazbaRozpoctu, "STRED_ROZPOCET">();
 }
 
 CDaoRowValues klic(qint32 firma, const CDaoStredRozpocetRow& radek)

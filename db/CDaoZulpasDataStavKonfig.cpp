@@ -123,11 +123,9 @@ struct VazbaKonfigu
     }
 };
 
-const CDaoTabulkaRadku<CAoStavKonfigHodnoty, VazbaKonfigu>& konfig()
+const auto& konfig()
 {
-    static const CDaoTabulkaRadku<CAoStavKonfigHodnoty, VazbaKonfigu> tabulka(
-        QStringLiteral("STAV_KONFIG"));
-    return tabulka;
+    return TabulkaRadku<CAoStavKonfigHodnoty, VazbaKonfigu, "STAV_KONFIG">();
 }
 
 } // namespace

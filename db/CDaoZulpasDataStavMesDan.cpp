@@ -48,11 +48,9 @@ struct VazbaStavMesDan
     }
 };
 
-const CDaoTabulkaRadku<CDaoStavMesDanHodnoty, VazbaStavMesDan>& stavMesDan()
+const auto& stavMesDan()
 {
-    static const CDaoTabulkaRadku<CDaoStavMesDanHodnoty, VazbaStavMesDan> tabulka(
-        QStringLiteral("STAV_MES_DAN"));
-    return tabulka;
+    return TabulkaRadku<CDaoStavMesDanHodnoty, VazbaStavMesDan, "STAV_MES_DAN">();
 }
 
 } // namespace

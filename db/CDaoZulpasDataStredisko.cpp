@@ -200,18 +200,14 @@ struct VazbaStreduZUtvaru
     }
 };
 
-const CDaoTabulkaRadku<CDaoStredCinnZakHodnoty, VazbaStredu>& strediska()
+const auto& strediska()
 {
-    static const CDaoTabulkaRadku<CDaoStredCinnZakHodnoty, VazbaStredu> tabulka(
-        QStringLiteral("STRED_CINZAK"));
-    return tabulka;
+    return TabulkaRadku<CDaoStredCinnZakHodnoty, VazbaStredu, "STRED_CINZAK">();
 }
 
-const CDaoTabulkaRadku<CDaoStredCinnZakHodnoty, VazbaStreduZUtvaru>& strediskaZUtvaru()
+const auto& strediskaZUtvaru()
 {
-    static const CDaoTabulkaRadku<CDaoStredCinnZakHodnoty, VazbaStreduZUtvaru> tabulka(
-        QStringLiteral("STRED_CINZAK"));
-    return tabulka;
+    return TabulkaRadku<CDaoStredCinnZakHodnoty, VazbaStreduZUtvaru, "STRED_CINZAK">();
 }
 
 } // namespace

@@ -194,11 +194,9 @@ struct VazbaUcetnihoMedia
     }
 };
 
-const CDaoTabulkaRadku<CAoUcetniMedium, VazbaUcetnihoMedia>& ucetniMedia()
+const auto& ucetniMedia()
 {
-    static const CDaoTabulkaRadku<CAoUcetniMedium, VazbaUcetnihoMedia> tabulka(
-        QStringLiteral("UCETNI_MEDIUM"));
-    return tabulka;
+    return TabulkaRadku<CAoUcetniMedium, VazbaUcetnihoMedia, "UCETNI_MEDIUM">();
 }
 
 } // namespace

@@ -73,17 +73,14 @@ struct VazbaUtvaru
     }
 };
 
-const CDaoTabulkaRadku<CDaoDivizeHodnoty, VazbaDivize>& divize()
+const auto& divize()
 {
-    static const CDaoTabulkaRadku<CDaoDivizeHodnoty, VazbaDivize> tabulka(
-        QStringLiteral("DIVIZE_STRED"));
-    return tabulka;
+    return TabulkaRadku<CDaoDivizeHodnoty, VazbaDivize, "DIVIZE_STRED">();
 }
 
-const CDaoTabulkaRadku<CDaoUtvarHodnoty, VazbaUtvaru>& utvary()
+const auto& utvary()
 {
-    static const CDaoTabulkaRadku<CDaoUtvarHodnoty, VazbaUtvaru> tabulka(QStringLiteral("UTVAR"));
-    return tabulka;
+    return TabulkaRadku<CDaoUtvarHodnoty, VazbaUtvaru, "UTVAR">();
 }
 
 } // namespace

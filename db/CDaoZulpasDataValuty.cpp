@@ -79,30 +79,24 @@ struct VazbaSvatku
     }
 };
 
-const CDaoTabulkaRadku<CDaoValutaRow, VazbaValuty>& valuty()
+const auto& valuty()
 {
-    static const CDaoTabulkaRadku<CDaoValutaRow, VazbaValuty> tabulka(
-        QStringLiteral("VALUTA_KURZ"));
-    return tabulka;
+    return TabulkaRadku<CDaoValutaRow, VazbaValuty, "VALUTA_KURZ">();
 }
 
-const CDaoTabulkaRadku<CDaoValutaKurzRow, VazbaKurzu>& kurzy()
+const auto& kurzy()
 {
-    static const CDaoTabulkaRadku<CDaoValutaKurzRow, VazbaKurzu> tabulka(
-        QStringLiteral("VALUTA_KURZ_MES"));
-    return tabulka;
+    return TabulkaRadku<CDaoValutaKurzRow, VazbaKurzu, "VALUTA_KURZ_MES">();
 }
 
-const CDaoTabulkaRadku<CDaoZemeRow, VazbaZeme>& zeme()
+const auto& zeme()
 {
-    static const CDaoTabulkaRadku<CDaoZemeRow, VazbaZeme> tabulka(QStringLiteral("ZEME_PLATKOEF"));
-    return tabulka;
+    return TabulkaRadku<CDaoZemeRow, VazbaZeme, "ZEME_PLATKOEF">();
 }
 
-const CDaoTabulkaRadku<CDaoSvatekRow, VazbaSvatku>& svatky()
+const auto& svatky()
 {
-    static const CDaoTabulkaRadku<CDaoSvatekRow, VazbaSvatku> tabulka(QStringLiteral("SVATEK"));
-    return tabulka;
+    return TabulkaRadku<CDaoSvatekRow, VazbaSvatku, "SVATEK">();
 }
 
 } // namespace
