@@ -89,11 +89,7 @@ TEST_F(PrepocetMesiceTest, WageItemsRecomputeTheMonthWhenAsked)
 // 27 700, advance 4 155 - 2 070 = 2 085; net 20 661 - 1 343 - 930 - 2 085 = 16 303.
 TEST_F(PrepocetMesiceTest, FixingTheAverageRecomputesTheHoliday)
 {
-    CBoMzdyStroj& s = spocitej(3, 2010, {Pomer{}}, [](CBoMzdyStroj& stroj) {
-        CBoPomerMes& mes = *stroj.m_mesic.FindPomer(1);
-        mes.AddPolozka(celyPolozka(6002, 12000, 0, 0x0002));
-        mes.AddNeprit(nepritomnost(kDovolena, 1, InitDatum(2010, 3, 10), InitDatum(2010, 3, 11)));
-    });
+    CBoMzdyStroj& s = spocitej(3, 2010, {Pomer{}}, pridejDovolenou2010);
     CBoPracMes& m = s.m_mesic;
     ASSERT_EQ(nepr(m, kDovolena, 1)->hodnota, 1920); // 16 h x 120
     ASSERT_EQ(s.SetPrumerPomeru(s.m_pomery.begin(), 15000), 0);
