@@ -29,6 +29,8 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVariantList>
+#include <algorithm>
+#include <cstddef>
 #include <type_traits>
 #include <vector>
 
@@ -199,3 +201,19 @@ public:
 private:
     CDaoTabulka m_tabulka;
 };
+
+// The name of a table as a template argument: TabulkaRadku<Radek, Vazba, "UTVAR">().
+template <std::size_t N> struct CDaoNazevTabulky
+{
+    constexpr CDaoNazevTabulky(const char (&nazev)[N]) { std::copy_n(nazev, N, text); }
+    char text[N];
+};
+
+// The statements of one table whose rows are `Radek` structs with the row binding `Vazba`,
+// composed once, on first use.
+template <class Radek, class Vazba, CDaoNazevTabulky Nazev>
+const CDaoTabulkaRadku<Radek, Vazba>& TabulkaRadku()
+{
+    static const CDaoTabulkaRadku<Radek, Vazba> tabulka(QString::fromLatin1(Nazev.text));
+    return tabulka;
+}

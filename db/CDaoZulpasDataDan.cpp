@@ -28,10 +28,9 @@ constexpr const char* kNeaktivniKody =
     "[kod] NOT IN (6100,6101,3003,3024,3035,3036,3037,3038,3039,3060,3062,3063,3065,6015,6016,"
     "6017,6018,6019)";
 
-const CDaoTabulkaRadku<CBoMzdaS, VazbaMzdy>& dane()
+const auto& dane()
 {
-    static const CDaoTabulkaRadku<CBoMzdaS, VazbaMzdy> tabulka(QStringLiteral("DAN"));
-    return tabulka;
+    return TabulkaRadku<CBoMzdaS, VazbaMzdy, "DAN">();
 }
 
 // A payment target of 0, and the targets the way of payment does not name, are NULL.
@@ -59,10 +58,9 @@ struct VazbaSrazky
     }
 };
 
-const CDaoTabulkaRadku<CBoSrazkaS, VazbaSrazky>& srazky()
+const auto& srazky()
 {
-    static const CDaoTabulkaRadku<CBoSrazkaS, VazbaSrazky> tabulka(QStringLiteral("SRAZKA"));
-    return tabulka;
+    return TabulkaRadku<CBoSrazkaS, VazbaSrazky, "SRAZKA">();
 }
 
 QVariantList klicMesice(qint32 firma, qint32 pracovnik, quint16 mesic)

@@ -16,10 +16,9 @@ constexpr const char* kNeaktivniKodyMzdy =
     "[kod] NOT IN (6000,6001,6002,6003,6004,6005,6020,6021,6022,6023,6050,6051,6052,6053,6054,"
     "6055,6056,6060,6061,6062,6063,6064,6070,6071,6072,6030,6015,6016,6017,6018,6019)";
 
-const CDaoTabulkaRadku<CBoMzdaS, VazbaMzdy>& mzdy()
+const auto& mzdy()
 {
-    static const CDaoTabulkaRadku<CBoMzdaS, VazbaMzdy> tabulka(QStringLiteral("MZDA"));
-    return tabulka;
+    return TabulkaRadku<CBoMzdaS, VazbaMzdy, "MZDA">();
 }
 
 void predejRadky(CDaoMzda& rs, CBoMzdyStrojPrijemce& stroj)

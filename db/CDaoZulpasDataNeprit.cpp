@@ -60,10 +60,9 @@ struct VazbaNepritu
     }
 };
 
-const CDaoTabulkaRadku<CBoNeprS, VazbaNepritu>& neprity()
+const auto& neprity()
 {
-    static const CDaoTabulkaRadku<CBoNeprS, VazbaNepritu> tabulka(QStringLiteral("NEPRIT"));
-    return tabulka;
+    return TabulkaRadku<CBoNeprS, VazbaNepritu, "NEPRIT">();
 }
 
 // Sums of two values that keep two signed 16-bit counts in their halves, half by half.

@@ -43,11 +43,9 @@ struct VazbaPojistitele
     }
 };
 
-const CDaoTabulkaRadku<CAoPojistitelS, VazbaPojistitele>& pojistitele()
+const auto& pojistitele()
 {
-    static const CDaoTabulkaRadku<CAoPojistitelS, VazbaPojistitele> tabulka(
-        QStringLiteral("POJISTITEL"));
-    return tabulka;
+    return TabulkaRadku<CAoPojistitelS, VazbaPojistitele, "POJISTITEL">();
 }
 
 // A notice; the month of its key comes with each call.
@@ -74,11 +72,9 @@ struct VazbaHlaseni
     }
 };
 
-const CDaoTabulkaRadku<CAoHlaseniZPS, VazbaHlaseni>& hlaseniZP()
+const auto& hlaseniZP()
 {
-    static const CDaoTabulkaRadku<CAoHlaseniZPS, VazbaHlaseni> tabulka(
-        QStringLiteral("HLASENI_ZP"));
-    return tabulka;
+    return TabulkaRadku<CAoHlaseniZPS, VazbaHlaseni, "HLASENI_ZP">();
 }
 
 struct VazbaNepritomnosti
@@ -104,11 +100,9 @@ struct VazbaNepritomnosti
     }
 };
 
-const CDaoTabulkaRadku<CAoPracNepritS, VazbaNepritomnosti>& nepritomnosti()
+const auto& nepritomnosti()
 {
-    static const CDaoTabulkaRadku<CAoPracNepritS, VazbaNepritomnosti> tabulka(
-        QStringLiteral("PRAC_NEPRIT"));
-    return tabulka;
+    return TabulkaRadku<CAoPracNepritS, VazbaNepritomnosti, "PRAC_NEPRIT">();
 }
 
 // The further personal data of an employee, one row each.
@@ -135,10 +129,9 @@ struct VazbaOsobnichUdaju
     }
 };
 
-const CDaoTabulkaRadku<CAoPerson, VazbaOsobnichUdaju>& osobniUdaje()
+const auto& osobniUdaje()
 {
-    static const CDaoTabulkaRadku<CAoPerson, VazbaOsobnichUdaju> tabulka(QStringLiteral("OSDATA"));
-    return tabulka;
+    return TabulkaRadku<CAoPerson, VazbaOsobnichUdaju, "OSDATA">();
 }
 
 } // namespace

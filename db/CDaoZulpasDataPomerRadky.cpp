@@ -218,41 +218,34 @@ struct VazbaMes
     }
 };
 
-// Each table's statements are composed once, on first use.
-template <class Radek, class Vazba> const CDaoTabulkaRadku<Radek, Vazba>& tabulka(const char* nazev)
-{
-    static const CDaoTabulkaRadku<Radek, Vazba> t(QString::fromLatin1(nazev));
-    return t;
-}
-
 const auto& dovRok()
 {
-    return tabulka<CAoPomerDovRok, VazbaDovRok>("PPOMER_DOV_ROK");
+    return TabulkaRadku<CAoPomerDovRok, VazbaDovRok, "PPOMER_DOV_ROK">();
 }
 
 const auto& praxe()
 {
-    return tabulka<CAoPomerPraxS, VazbaPraxe>("PPOMER_PRAXE");
+    return TabulkaRadku<CAoPomerPraxS, VazbaPraxe, "PPOMER_PRAXE">();
 }
 
 const auto& ozp()
 {
-    return tabulka<CAoPomerOzpS, VazbaOzp>("PPOMER_OZP");
+    return TabulkaRadku<CAoPomerOzpS, VazbaOzp, "PPOMER_OZP">();
 }
 
 const auto& dov()
 {
-    return tabulka<CAoPomerDovS, VazbaDov>("PPOMER_DOV");
+    return TabulkaRadku<CAoPomerDovS, VazbaDov, "PPOMER_DOV">();
 }
 
 const auto& sum()
 {
-    return tabulka<CAoPomerSumS, VazbaSum>("PPOMER_SUM");
+    return TabulkaRadku<CAoPomerSumS, VazbaSum, "PPOMER_SUM">();
 }
 
 const auto& mes()
 {
-    return tabulka<CAoPomerMesS, VazbaMes>("PPOMER_MES");
+    return TabulkaRadku<CAoPomerMesS, VazbaMes, "PPOMER_MES">();
 }
 
 // The employee's rows of one table, each handed on with its relation number; true when a row

@@ -8,6 +8,7 @@
 #include "db/CDaoPopisSlozkaZmena.h"
 #include "db/CDaoRowMapper.h"
 #include "db/CDaoSlozkyCil.h"
+#include "db/CDaoTabulka.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasData.h"
 #include "db/DataSqlNames.h"
@@ -43,53 +44,73 @@ QString znak(QChar zkrklav)
 
 // Every definition column but the keys and the check word, accounts of 0 as NULL. The
 // information word is stored as the signed 16-bit number the column holds, as the recordset
-// writes it too.
-CDaoRowValues definice(const CDaoPopisSlozkaHodnoty& p)
+// writes it too. The firm and the code come with each call as the key.
+struct VazbaDefinice
 {
-    CDaoRowValues values;
-    values.Byte(QStringLiteral("vypocet"), p.vypocet)
-        .Byte(QStringLiteral("danzapocet"), p.danzapocet)
-        .Short(QStringLiteral("sazbaproc"), p.sazbaproc)
-        .Short(QStringLiteral("informace"), qint16(p.informace))
-        .Long(QStringLiteral("infsumace"), qint32(p.infsumace))
-        .Long(QStringLiteral("infstatist"), qint32(p.infstatist))
-        .Long(QStringLiteral("infstat104"), qint32(p.infstat104))
-        .Long(QStringLiteral("infkategor"), qint32(p.infkategor))
-        .Text(QStringLiteral("rozp_kapitola"), p.rozp_kapitola)
-        .Text(QStringLiteral("rozp_paragraf"), p.rozp_paragraf)
-        .Text(QStringLiteral("rozp_polozka"), p.rozp_polozka)
-        .Text(QStringLiteral("rozp_podpoloz"), p.rozp_podpoloz)
-        .Text(QStringLiteral("rozp_zazpoloz"), p.rozp_zazpoloz)
-        .Text(QStringLiteral("rozp_ucelzdroj"), p.rozp_ucelzdroj)
-        .Text(QStringLiteral("rozp_kompetent"), p.rozp_kompetent)
-        .Text(QStringLiteral("rozp_akce"), p.rozp_akce)
-        .Long(QStringLiteral("default_sazba"), p.default_sazba)
-        .Long(QStringLiteral("default_pocjed"), p.default_pocjed)
-        .Long(QStringLiteral("default_str"), p.default_str)
-        .Long(QStringLiteral("default_cin"), p.default_cin)
-        .Long(QStringLiteral("default_zak"), p.default_zak)
-        .Long(QStringLiteral("default_info"), p.default_info)
-        .Long(QStringLiteral("default_org"), p.default_org)
-        .LongOrNull(QStringLiteral("dal_ucet_kod"), p.dal_ucet_kod)
-        .LongOrNull(QStringLiteral("dat_ucet_kod"), p.dat_ucet_kod);
-    return values;
+    template <class Pruchod, class Radek> void operator()(Pruchod& p, Radek& d) const
+    {
+        using CDaoVazbaRadku::CisloNeboNull;
+        p("vypocet", d.vypocet);
+        p("danzapocet", d.danzapocet);
+        p("sazbaproc", d.sazbaproc);
+        p("informace", qint16(d.informace));
+        p("infsumace", d.infsumace);
+        p("infstatist", d.infstatist);
+        p("infstat104", d.infstat104);
+        p("infkategor", d.infkategor);
+        p("rozp_kapitola", d.rozp_kapitola);
+        p("rozp_paragraf", d.rozp_paragraf);
+        p("rozp_polozka", d.rozp_polozka);
+        p("rozp_podpoloz", d.rozp_podpoloz);
+        p("rozp_zazpoloz", d.rozp_zazpoloz);
+        p("rozp_ucelzdroj", d.rozp_ucelzdroj);
+        p("rozp_kompetent", d.rozp_kompetent);
+        p("rozp_akce", d.rozp_akce);
+        p("default_sazba", d.default_sazba);
+        p("default_pocjed", d.default_pocjed);
+        p("default_str", d.default_str);
+        p("default_cin", d.default_cin);
+        p("default_zak", d.default_zak);
+        p("default_info", d.default_info);
+        p("default_org", d.default_org);
+        CisloNeboNull(p, "dal_ucet_kod", d.dal_ucet_kod);
+        CisloNeboNull(p, "dat_ucet_kod", d.dat_ucet_kod);
+    }
+};
+
+// The language (the last key column) and the texts; the description is left as it is.
+struct VazbaTextu
+{
+    template <class Pruchod, class Radek> void operator()(Pruchod& p, Radek& t) const
+    {
+        p("jazyk", t.jazyk);
+        p("mnemo", t.mnemo);
+        p("nazev", t.nazev);
+        p("zkratka", t.zkratka);
+        p("zkrklav", znak(t.zkrklav));
+    }
+};
+
+const auto& definice()
+{
+    return TabulkaRadku<CDaoPopisSlozkaHodnoty, VazbaDefinice, "POPIS_SLOZKA_H">();
 }
 
-CDaoRowValues texty(const CDaoPopisSlozkaTexty& t)
+const auto& texty()
 {
-    CDaoRowValues values;
-    values.Text(QStringLiteral("mnemo"), t.mnemo)
-        .Text(QStringLiteral("nazev"), t.nazev)
-        .Text(QStringLiteral("zkratka"), t.zkratka)
-        .Text(QStringLiteral("zkrklav"), znak(t.zkrklav));
-    return values;
+    return TabulkaRadku<CDaoPopisSlozkaTexty, VazbaTextu, "POPIS_SLOZKA_T">();
+}
+
+// The key values of a component's rows.
+QVariantList klicSlozky(qint32 firma, quint16 kod)
+{
+    return {firma, qint32(qint16(kod))};
 }
 
 // The insert of a text row; the description is left empty.
-void vlozitTexty(CDaoRowMapper& mapper, qint32 firma, quint16 kod, const CDaoPopisSlozkaTexty& t)
+void vlozitTexty(CDaoZulpasData& data, qint32 firma, quint16 kod, const CDaoPopisSlozkaTexty& t)
 {
-    CDaoPopisSlozkaT rs(nullptr);
-    mapper.Insert(rs, klicTextu(firma, kod, t.jazyk), texty(t));
+    texty().Insert(data, klicSlozky(firma, kod), t);
 }
 
 CDaoPopisSlozkaHodnoty definiceZ(CDaoZulpasSQL& sql, CDaoPopisSlozkaH& rs)
@@ -167,14 +188,13 @@ void CDaoZulpasData::InsertPopisSlozka(qint32 firma, quint16 kod,
     mapper.Insert(
         kody, CDaoRowValues().Long(kFirma, firma).Short(QStringLiteral("ppsloz_kod"), qint16(kod)),
         {});
-    CDaoPopisSlozkaH definice_(nullptr);
-    mapper.Insert(definice_, klic(firma, kod), definice(popis));
-    vlozitTexty(mapper, firma, kod, t);
+    definice().Insert(*this, klicSlozky(firma, kod), popis);
+    vlozitTexty(*this, firma, kod, t);
     // Every code has its Czech texts.
     if (t.jazyk != kCestina) {
         CDaoPopisSlozkaTexty cesky = t;
         cesky.jazyk = kCestina;
-        vlozitTexty(mapper, firma, kod, cesky);
+        vlozitTexty(*this, firma, kod, cesky);
     }
 }
 
@@ -195,13 +215,10 @@ void CDaoZulpasData::UpdatePopisSlozka(qint32 firma, quint16 kod,
                                        const CDaoPopisSlozkaTexty& t)
 {
     CDaoTransScopeGuard scope(GetTransScope());
-    CDaoRowMapper mapper(*this);
-    CDaoPopisSlozkaH definice_(nullptr);
-    mapper.Update(definice_, klic(firma, kod), definice(popis));
+    definice().Update(*this, klicSlozky(firma, kod), popis);
     if (t.jazyk != kCestina && CountPopisSlozkaT(firma, t.jazyk, kod) == 0)
-        vlozitTexty(mapper, firma, kod, t);
-    CDaoPopisSlozkaT rs(nullptr);
-    mapper.Update(rs, klicTextu(firma, kod, t.jazyk), texty(t));
+        vlozitTexty(*this, firma, kod, t);
+    texty().Update(*this, klicSlozky(firma, kod), t);
     scope.Commit();
 }
 

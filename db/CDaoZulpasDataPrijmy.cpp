@@ -53,10 +53,9 @@ struct VazbaSSP
     }
 };
 
-const CDaoTabulkaRadku<CAoPrijmySSPS, VazbaSSP>& prijmySSP()
+const auto& prijmySSP()
 {
-    static const CDaoTabulkaRadku<CAoPrijmySSPS, VazbaSSP> tabulka(QStringLiteral("PRIJMY_SSP"));
-    return tabulka;
+    return TabulkaRadku<CAoPrijmySSPS, VazbaSSP, "PRIJMY_SSP">();
 }
 
 // The income, advance, withholding and relief amounts that a yearly record and a month's
@@ -112,10 +111,9 @@ struct VazbaRoku
     }
 };
 
-const CDaoTabulkaRadku<CAoDanRok, VazbaRoku>& roky()
+const auto& roky()
 {
-    static const CDaoTabulkaRadku<CAoDanRok, VazbaRoku> tabulka(QStringLiteral("PRIJMY"));
-    return tabulka;
+    return TabulkaRadku<CAoDanRok, VazbaRoku, "PRIJMY">();
 }
 
 // The taxable income of a month from one payer; the year of its month is written with it.
@@ -131,11 +129,9 @@ struct VazbaPrijmuMes
     }
 };
 
-const CDaoTabulkaRadku<CAoPrijmyMesS, VazbaPrijmuMes>& prijmyMes()
+const auto& prijmyMes()
 {
-    static const CDaoTabulkaRadku<CAoPrijmyMesS, VazbaPrijmuMes> tabulka(
-        QStringLiteral("PRIJMY_MES"));
-    return tabulka;
+    return TabulkaRadku<CAoPrijmyMesS, VazbaPrijmuMes, "PRIJMY_MES">();
 }
 
 // A family member; the period of the tax reduction is two columns, read apart.
@@ -161,10 +157,9 @@ struct VazbaClena
     }
 };
 
-const CDaoTabulkaRadku<CAoRodinaS, VazbaClena>& rodina()
+const auto& rodina()
 {
-    static const CDaoTabulkaRadku<CAoRodinaS, VazbaClena> tabulka(QStringLiteral("RODINA"));
-    return tabulka;
+    return TabulkaRadku<CAoRodinaS, VazbaClena, "RODINA">();
 }
 
 } // namespace

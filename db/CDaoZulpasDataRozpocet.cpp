@@ -1,6 +1,7 @@
 // Cost-centre budgets: the rows of STRED_ROZPOCET.
 
 #include "db/CDaoRowMapper.h"
+#include "db/CDaoTabulka.h"
 #include "db/CDaoZulpasData.h"
 #include "db/DatumRadku.h"
 #include "db/StavRows.h"
@@ -8,24 +9,37 @@
 
 namespace {
 
+// The row's columns; the firm comes with each call as the leading key value. The cost
+// object's kind, name and validity are the cost object's and not this table's.
+struct VazbaRozpoctu
+{
+    template <class Pruchod, class Radek> void operator()(Pruchod& p, Radek& r) const
+    {
+        p("rozpocet_id", r.rozpocet_id);
+        p("strcinzak_id", r.strcinzak_id);
+        p("strcinzak_druh", r.strcinzak_druh);
+        p("rok", r.rok);
+        p("datum", r.datum);
+        p("druh", r.druh);
+        p("zmena_kod", r.zmena_kod);
+        static constexpr const char* kData[CDaoStredRozpocetRow::kHodnoty] = {
+            "rozp_data1",  "rozp_data2",  "rozp_data3",  "rozp_data4",  "rozp_data5",
+            "rozp_data6",  "rozp_data7",  "rozp_data8",  "rozp_data9",  "rozp_data10",
+            "rozp_data11", "rozp_data12", "rozp_data13", "rozp_data14", "rozp_data15"};
+        for (int i = 0; i < CDaoStredRozpocetRow::kHodnoty; ++i)
+            p(kData[i], r.rozp_data[size_t(i)]);
+        p("poznamka", r.poznamka);
+    }
+};
+
+const auto& rozpocty()
+{
+    return TabulkaRadku<CDaoStredRozpocetRow, VazbaRozpoctu, "STRED_ROZPOCET">();
+}
+
 CDaoRowValues klic(qint32 firma, const CDaoStredRozpocetRow& radek)
 {
     return CDaoRowValues().Long("firma_id", firma).Long("rozpocet_id", radek.rozpocet_id);
-}
-
-// Every column but the key, in the table's order.
-CDaoRowValues hodnoty(const CDaoStredRozpocetRow& radek)
-{
-    CDaoRowValues v;
-    v.Long("strcinzak_id", radek.strcinzak_id)
-        .Byte("strcinzak_druh", radek.strcinzak_druh)
-        .Word("rok", radek.rok)
-        .Date("datum", radek.datum)
-        .Byte("druh", radek.druh)
-        .Word("zmena_kod", radek.zmena_kod);
-    for (int i = 0; i < CDaoStredRozpocetRow::kHodnoty; ++i)
-        v.Long(QStringLiteral("rozp_data%1").arg(i + 1), radek.rozp_data[size_t(i)]);
-    return v.Text("poznamka", radek.poznamka);
 }
 
 } // namespace
@@ -66,20 +80,21 @@ void CDaoZulpasData::SaveStredRozpocet(qint32 firma, const CDaoStredRozpocetRow&
 
 void CDaoZulpasData::InsertStredRozpocet(qint32 firma, const CDaoStredRozpocetRow& radek)
 {
-    CDaoStredRozpocet table(nullptr);
-    CDaoRowMapper(*this, CDaoRowMapper::Scope::Own)
-        .Insert(table, klic(firma, radek), hodnoty(radek));
+    CDaoScopeGuard scope(GetTransScope());
+    rozpocty().Insert(*this, {firma}, radek);
+    scope.Commit();
 }
 
 void CDaoZulpasData::UpdateStredRozpocet(qint32 firma, const CDaoStredRozpocetRow& radek)
 {
-    CDaoStredRozpocet table(nullptr);
-    CDaoRowMapper(*this, CDaoRowMapper::Scope::Own)
-        .Update(table, klic(firma, radek), hodnoty(radek));
+    CDaoScopeGuard scope(GetTransScope());
+    rozpocty().Update(*this, {firma}, radek);
+    scope.Commit();
 }
 
 void CDaoZulpasData::DeleteStredRozpocet(qint32 firma, const CDaoStredRozpocetRow& radek)
 {
-    CDaoStredRozpocet table(nullptr);
-    CDaoRowMapper(*this, CDaoRowMapper::Scope::Own).Delete(table, klic(firma, radek));
+    CDaoScopeGuard scope(GetTransScope());
+    rozpocty().Delete(*this, {firma}, radek);
+    scope.Commit();
 }

@@ -44,10 +44,9 @@ struct VazbaStavMes
     }
 };
 
-const CDaoTabulkaRadku<CDaoStavMesRow, VazbaStavMes>& mesice()
+const auto& mesice()
 {
-    static const CDaoTabulkaRadku<CDaoStavMesRow, VazbaStavMes> tabulka(QStringLiteral("STAV_MES"));
-    return tabulka;
+    return TabulkaRadku<CDaoStavMesRow, VazbaStavMes, "STAV_MES">();
 }
 
 // The yearly statistics parameters; the firm of their key comes with each call.
@@ -74,10 +73,9 @@ struct VazbaStat
     }
 };
 
-const CDaoTabulkaRadku<CDaoStavStatRow, VazbaStat>& statistika()
+const auto& statistika()
 {
-    static const CDaoTabulkaRadku<CDaoStavStatRow, VazbaStat> tabulka(QStringLiteral("STAV_STAT"));
-    return tabulka;
+    return TabulkaRadku<CDaoStavStatRow, VazbaStat, "STAV_STAT">();
 }
 
 // Runs a write of the statistics parameters in a transaction scope of its own.

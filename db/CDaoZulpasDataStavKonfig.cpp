@@ -6,6 +6,7 @@
 #include "db/CDaoException.h"
 #include "db/CDaoRowMapper.h"
 #include "db/CDaoStavKonfigPrijemce.h"
+#include "db/CDaoTabulka.h"
 #include "db/CDaoZulpasData.h"
 #include "db/DataSqlNames.h"
 #include "db/recordsets/StavRecordsets.h"
@@ -91,31 +92,47 @@ void CDaoZulpasData::SaveUzavrenRok(qint32 firma, bool uzavren)
                                 CDaoRowValues().Bool("uzavrenrok", uzavren));
 }
 
+namespace {
+
+// The options the configuration form saves, each in the width of its column (the yes-or-no
+// options as 0 or 1); the firm's row is the whole key.
+struct VazbaKonfigu
+{
+    template <class Pruchod, class Radek> void operator()(Pruchod& p, Radek& k) const
+    {
+        p("informace", k.informace);
+        p("jazyk", quint8(k.jazyk));
+        p("slozka_mkod", quint8(k.slozka_mkod));
+        p("dovjenodpr", k.dovjenodpr);
+        p("denvyplaty", k.denvyplaty);
+        p("vpocmesv", quint8(k.vpocmesv != 0));
+        p("denvyplpred", k.denvyplpred);
+        p("vpocmesvpred", quint8(k.vpocmesvpred != 0));
+        p("denzaloh", k.denzaloh);
+        p("zpusvyplaty", k.zpusvyplaty);
+        p("zpusodmen", k.zpusodmen);
+        p("pracuvazek", k.pracuvazek);
+        p("narokdovol", k.narokdovol);
+        p("zaklddovol", k.zaklddovol);
+        p("zvysdovol", k.zvysdovol);
+        p("nekratit_pvq", quint8(k.nekratit_pvq));
+        p("skutecne_ppv", quint8(k.skutecne_ppv));
+        p("neprepoc_ppv", quint8(k.neprepoc_ppv));
+        p("rozobdob_ppv", k.rozobdob_ppv);
+        p("kontrola_dob", quint8(k.kontrola_dob));
+    }
+};
+
+const auto& konfig()
+{
+    return TabulkaRadku<CAoStavKonfigHodnoty, VazbaKonfigu, "STAV_KONFIG">();
+}
+
+} // namespace
+
 void CDaoZulpasData::SaveKonfig(qint32 firma, const CAoStavKonfigHodnoty& k)
 {
-    CDaoStavKonfig table(nullptr);
-    CDaoRowMapper(*this).Update(table, firmaKlic(firma),
-                                CDaoRowValues()
-                                    .Long("informace", k.informace)
-                                    .Byte("jazyk", quint8(k.jazyk))
-                                    .Byte("slozka_mkod", quint8(k.slozka_mkod))
-                                    .Byte("dovjenodpr", k.dovjenodpr)
-                                    .Byte("denvyplaty", k.denvyplaty)
-                                    .Bool("vpocmesv", k.vpocmesv != 0)
-                                    .Byte("denvyplpred", k.denvyplpred)
-                                    .Bool("vpocmesvpred", k.vpocmesvpred != 0)
-                                    .Byte("denzaloh", k.denzaloh)
-                                    .Byte("zpusvyplaty", k.zpusvyplaty)
-                                    .Byte("zpusodmen", k.zpusodmen)
-                                    .Byte("pracuvazek", k.pracuvazek)
-                                    .Byte("narokdovol", k.narokdovol)
-                                    .Byte("zaklddovol", k.zaklddovol)
-                                    .Byte("zvysdovol", k.zvysdovol)
-                                    .Byte("nekratit_pvq", quint8(k.nekratit_pvq))
-                                    .Byte("skutecne_ppv", quint8(k.skutecne_ppv))
-                                    .Byte("neprepoc_ppv", quint8(k.neprepoc_ppv))
-                                    .Byte("rozobdob_ppv", k.rozobdob_ppv)
-                                    .Byte("kontrola_dob", quint8(k.kontrola_dob)));
+    konfig().Update(*this, {firma}, k);
 }
 
 void CDaoZulpasData::SaveKonfigInformace(qint32 firma, const CAoStavKonfigHodnoty& k)

@@ -3,6 +3,7 @@
 #include "common/CAoObdobi.h"
 #include "db/CDaoRowMapper.h"
 #include "db/CDaoStavMesDanHodnoty.h"
+#include "db/CDaoTabulka.h"
 #include "db/CDaoZulpasData.h"
 #include "db/recordsets/StavRecordsets.h"
 
@@ -16,32 +17,40 @@ CDaoRowValues klic(qint32 firma, quint16 mesic, qint32 org)
         .Long(QStringLiteral("[fuorg_id]"), org);
 }
 
-// The kind, the fifteen amounts and the five return dates (a date that is not valid as NULL).
-CDaoRowValues hodnoty(const CDaoStavMesDanHodnoty& r)
+// The organisation (the last key column), the kind, the fifteen amounts and the five return
+// dates (a date that is not valid as NULL); the firm and the month come with each call.
+struct VazbaStavMesDan
 {
-    CDaoRowValues values;
-    values.Byte(QStringLiteral("druh_org"), r.druh_org)
-        .Long(QStringLiteral("preplslv"), r.preplslv)
-        .Long(QStringLiteral("prepldan"), r.prepldan)
-        .Long(QStringLiteral("preplrok"), r.preplrok)
-        .Long(QStringLiteral("preplmes"), r.preplmes)
-        .Long(QStringLiteral("prepldansr"), r.prepldansr)
-        .Long(QStringLiteral("preplslvpo1"), r.preplslvpo1)
-        .Long(QStringLiteral("prepldanpo1"), r.prepldanpo1)
-        .Long(QStringLiteral("preplrokpo1"), r.preplrokpo1)
-        .Long(QStringLiteral("preplmespo1"), r.preplmespo1)
-        .Long(QStringLiteral("prepldansrpo1"), r.prepldansrpo1)
-        .Long(QStringLiteral("vraceno_slv"), r.vraceno_slv)
-        .Long(QStringLiteral("vraceno_dan"), r.vraceno_dan)
-        .Long(QStringLiteral("vraceno_rok"), r.vraceno_rok)
-        .Long(QStringLiteral("vraceno_mes"), r.vraceno_mes)
-        .Long(QStringLiteral("vraceno_dansr"), r.vraceno_dansr)
-        .Date(QStringLiteral("vracdat_slv"), r.vracdat_slv)
-        .Date(QStringLiteral("vracdat_dan"), r.vracdat_dan)
-        .Date(QStringLiteral("vracdat_rok"), r.vracdat_rok)
-        .Date(QStringLiteral("vracdat_mes"), r.vracdat_mes)
-        .Date(QStringLiteral("vracdat_dansr"), r.vracdat_dansr);
-    return values;
+    template <class Pruchod, class Radek> void operator()(Pruchod& p, Radek& r) const
+    {
+        p("fuorg_id", r.fuorg_id);
+        p("druh_org", r.druh_org);
+        p("preplslv", r.preplslv);
+        p("prepldan", r.prepldan);
+        p("preplrok", r.preplrok);
+        p("preplmes", r.preplmes);
+        p("prepldansr", r.prepldansr);
+        p("preplslvpo1", r.preplslvpo1);
+        p("prepldanpo1", r.prepldanpo1);
+        p("preplrokpo1", r.preplrokpo1);
+        p("preplmespo1", r.preplmespo1);
+        p("prepldansrpo1", r.prepldansrpo1);
+        p("vraceno_slv", r.vraceno_slv);
+        p("vraceno_dan", r.vraceno_dan);
+        p("vraceno_rok", r.vraceno_rok);
+        p("vraceno_mes", r.vraceno_mes);
+        p("vraceno_dansr", r.vraceno_dansr);
+        p("vracdat_slv", r.vracdat_slv);
+        p("vracdat_dan", r.vracdat_dan);
+        p("vracdat_rok", r.vracdat_rok);
+        p("vracdat_mes", r.vracdat_mes);
+        p("vracdat_dansr", r.vracdat_dansr);
+    }
+};
+
+const auto& stavMesDan()
+{
+    return TabulkaRadku<CDaoStavMesDanHodnoty, VazbaStavMesDan, "STAV_MES_DAN">();
 }
 
 } // namespace
@@ -58,26 +67,26 @@ void CDaoZulpasData::InsertStavMesDanPrazdny(qint32 firma, const CAoObdobi& obdo
 void CDaoZulpasData::InsertStavMesDan(qint32 firma, quint16 mesic,
                                       const CDaoStavMesDanHodnoty& radek)
 {
-    CDaoStavMesDan rs(nullptr);
-    CDaoRowMapper(*this).Insert(rs, klic(firma, mesic, radek.fuorg_id), hodnoty(radek));
+    stavMesDan().Insert(*this, {firma, mesic}, radek);
 }
 
 void CDaoZulpasData::UpdateStavMesDan(qint32 firma, quint16 mesic,
                                       const CDaoStavMesDanHodnoty& radek)
 {
-    CDaoStavMesDan rs(nullptr);
-    CDaoRowMapper(*this).Update(rs, klic(firma, mesic, radek.fuorg_id), hodnoty(radek));
+    stavMesDan().Update(*this, {firma, mesic}, radek);
 }
 
 void CDaoZulpasData::DeleteStavMesDan(qint32 firma, quint16 mesic,
                                       const CDaoStavMesDanHodnoty& radek)
 {
-    CDaoStavMesDan rs(nullptr);
-    CDaoRowMapper(*this).Delete(rs, klic(firma, mesic, radek.fuorg_id));
+    stavMesDan().Delete(*this, {firma, mesic}, radek);
 }
 
 void CDaoZulpasData::SaveStavMesDan(qint32 firma, quint16 mesic, const CDaoStavMesDanHodnoty& radek)
 {
     CDaoStavMesDan rs(nullptr);
-    CDaoRowMapper(*this).Save(rs, klic(firma, mesic, radek.fuorg_id), hodnoty(radek));
+    if (CDaoRowMapper(*this).Count(rs, klic(firma, mesic, radek.fuorg_id)) <= 0)
+        stavMesDan().Insert(*this, {firma, mesic}, radek);
+    else
+        stavMesDan().Update(*this, {firma, mesic}, radek);
 }

@@ -8,6 +8,7 @@
 #include "db/CDaoException.h"
 #include "db/CDaoRowMapper.h"
 #include "db/CDaoStredCinnZakHodnoty.h"
+#include "db/CDaoTabulka.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasData.h"
 #include "db/DaoErrorReport.h"
@@ -165,6 +166,52 @@ bool& CDaoZulpasData::nactenoStredu(quint8 druh)
 
 // ---- rows ----
 
+namespace {
+
+// The written columns of a cost object, all of them and those a unit keeps in step; the firm
+// and the id come with each call as the key, the kind is never rewritten.
+struct VazbaStredu
+{
+    template <class Pruchod, class Radek> void operator()(Pruchod& p, Radek& h) const
+    {
+        p("nazev", h.nazev);
+        p("stat_nuts", h.stat_nuts);
+        p("druh_zar", h.druh_zar);
+        CDaoVazbaRadku::CisloNeboNull(p, "divize_id", h.divize_id);
+        p("ucetni_kod", h.ucetni_kod);
+        p("poznamka", h.poznamka);
+        p("bezny_md", h.bezny_md);
+        p("bezny_dal", h.bezny_dal);
+        p("platnost_od", h.platnost_od);
+        p("platnost_do", h.platnost_do);
+    }
+};
+
+struct VazbaStreduZUtvaru
+{
+    template <class Pruchod, class Radek> void operator()(Pruchod& p, Radek& h) const
+    {
+        p("nazev", h.nazev);
+        p("stat_nuts", h.stat_nuts);
+        p("druh_zar", h.druh_zar);
+        p("ucetni_kod", h.ucetni_kod);
+        p("platnost_od", h.platnost_od);
+        p("platnost_do", h.platnost_do);
+    }
+};
+
+const auto& strediska()
+{
+    return TabulkaRadku<CDaoStredCinnZakHodnoty, VazbaStredu, "STRED_CINZAK">();
+}
+
+const auto& strediskaZUtvaru()
+{
+    return TabulkaRadku<CDaoStredCinnZakHodnoty, VazbaStreduZUtvaru, "STRED_CINZAK">();
+}
+
+} // namespace
+
 int CDaoZulpasData::LoadStredCinnZak(qint32 firma, qint32 id, CDaoStredCinnZakHodnoty* hodnoty)
 {
     CDaoStredCinnZak rs(&GetDatabase());
@@ -203,19 +250,7 @@ void CDaoZulpasData::UpdateStredCinnZak(bool updateCache, qint32 firma, qint32 i
     CDaoStredCinnZakHodnoty stored;
     LoadStredCinnZak(firma, id, &stored);
     CDaoTransScopeGuard scope(GetTransScope());
-    CDaoRowValues values;
-    values.Text(QStringLiteral("nazev"), hodnoty.nazev)
-        .Text(QStringLiteral("stat_nuts"), hodnoty.stat_nuts)
-        .Short(QStringLiteral("druh_zar"), hodnoty.druh_zar)
-        .LongOrNull(QStringLiteral("divize_id"), hodnoty.divize_id)
-        .Text(QStringLiteral("ucetni_kod"), hodnoty.ucetni_kod)
-        .Text(QStringLiteral("poznamka"), hodnoty.poznamka)
-        .Long(QStringLiteral("bezny_md"), hodnoty.bezny_md)
-        .Long(QStringLiteral("bezny_dal"), hodnoty.bezny_dal)
-        .Date(QStringLiteral("platnost_od"), hodnoty.platnost_od)
-        .Date(QStringLiteral("platnost_do"), hodnoty.platnost_do);
-    CDaoStredCinnZak rs(nullptr);
-    CDaoRowMapper(*this).Update(rs, CDaoRowValues().Long(kFirma, firma).Long(kId, id), values);
+    strediska().Update(*this, {firma, id}, hodnoty);
     scope.Commit();
     if (updateCache) {
         CDaoStredCinnZakHodnoty cached = hodnoty;
@@ -233,15 +268,14 @@ void CDaoZulpasData::UpdateStredZUtvaru(bool updateCache, qint32 firma, qint32 i
     CDaoStredCinnZakHodnoty stored;
     LoadStredCinnZak(firma, id, &stored);
     CDaoTransScopeGuard scope(GetTransScope());
-    CDaoRowValues values;
-    values.Text(QStringLiteral("nazev"), nazev)
-        .Text(QStringLiteral("stat_nuts"), statNuts)
-        .Short(QStringLiteral("druh_zar"), druhZar)
-        .Text(QStringLiteral("ucetni_kod"), ucetniKod)
-        .Date(QStringLiteral("platnost_od"), platnostOd)
-        .Date(QStringLiteral("platnost_do"), platnostDo);
-    CDaoStredCinnZak rs(nullptr);
-    CDaoRowMapper(*this).Update(rs, CDaoRowValues().Long(kFirma, firma).Long(kId, id), values);
+    CDaoStredCinnZakHodnoty hodnoty;
+    hodnoty.nazev = nazev;
+    hodnoty.stat_nuts = statNuts;
+    hodnoty.druh_zar = druhZar;
+    hodnoty.ucetni_kod = ucetniKod;
+    hodnoty.platnost_od = platnostOd;
+    hodnoty.platnost_do = platnostDo;
+    strediskaZUtvaru().Update(*this, {firma, id}, hodnoty);
     scope.Commit();
     if (updateCache)
         RefreshStredZUtvaru(id, stored.druh, nazev, ucetniKod, statNuts, druhZar, platnostOd,
@@ -253,8 +287,7 @@ void CDaoZulpasData::DeleteStredCinnZak(bool updateCache, qint32 firma, qint32 i
     CDaoStredCinnZakHodnoty stored;
     LoadStredCinnZak(firma, id, &stored);
     CDaoTransScopeGuard scope(GetTransScope());
-    CDaoStredCinnZak rs(nullptr);
-    CDaoRowMapper(*this).Delete(rs, CDaoRowValues().Long(kFirma, firma).Long(kId, id));
+    strediska().DeletePodle(*this, {firma, id});
     scope.Commit();
     if (updateCache)
         UncacheStredCinnZak(stored.druh, id);

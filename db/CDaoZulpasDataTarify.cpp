@@ -4,6 +4,7 @@
 #include "common/Datum.h"
 #include "db/CDaoException.h"
 #include "db/CDaoRowMapper.h"
+#include "db/CDaoTabulka.h"
 #include "db/CDaoTarifStav.h"
 #include "db/CDaoZulpasData.h"
 #include "db/CiselnikRows.h"
@@ -22,45 +23,61 @@ CDaoRowValues tridaKlic(qint32 firma, qint16 tridaId)
     return CDaoRowValues().Long("firma_id", firma).Short("trida_id", tridaId);
 }
 
-CDaoRowValues hodnotyH(const CDaoTarifHodnoty& h)
+// A row of TARIFNI_TRIDA_H beyond the class and the variant, which come with each call as the
+// leading key values: its start (the last key column), the scale kind and the tariff values.
+struct TarifRadekH
 {
-    CDaoRowValues v;
-    v.Long("tt_minimMES", h.minimMes).Long("tt_minimHOD", h.minimHod);
-    for (int i = 0; i < CDaoTarifHodnoty::kStupne; ++i)
-        v.Long(QStringLiteral("tt_stupen%1").arg(i + 1, 2, 10, QLatin1Char('0')),
-               h.stupne[size_t(i)]);
-    for (int i = 0; i < CDaoTarifHodnoty::kStupne; ++i)
-        v.Byte(QStringLiteral("tt_stpraxe%1").arg(i + 1, 2, 10, QLatin1Char('0')),
-               h.praxe[size_t(i)]);
-    return v;
+    COleDateTime platnost_od = InitDatumNull();
+    CDaoTarifRadek radek;
+};
+
+struct VazbaTarifu
+{
+    template <class Pruchod, class Radek> void operator()(Pruchod& p, Radek& z) const
+    {
+        static constexpr const char* kStupne[CDaoTarifHodnoty::kStupne] = {
+            "tt_stupen01", "tt_stupen02", "tt_stupen03", "tt_stupen04",
+            "tt_stupen05", "tt_stupen06", "tt_stupen07", "tt_stupen08",
+            "tt_stupen09", "tt_stupen10", "tt_stupen11", "tt_stupen12",
+            "tt_stupen13", "tt_stupen14", "tt_stupen15", "tt_stupen16"};
+        static constexpr const char* kPraxe[CDaoTarifHodnoty::kStupne] = {
+            "tt_stpraxe01", "tt_stpraxe02", "tt_stpraxe03", "tt_stpraxe04",
+            "tt_stpraxe05", "tt_stpraxe06", "tt_stpraxe07", "tt_stpraxe08",
+            "tt_stpraxe09", "tt_stpraxe10", "tt_stpraxe11", "tt_stpraxe12",
+            "tt_stpraxe13", "tt_stpraxe14", "tt_stpraxe15", "tt_stpraxe16"};
+        auto& h = z.radek.hodnoty;
+        p("platnost_od", z.platnost_od);
+        p("trida_typ", z.radek.typ);
+        p("tt_minimMES", h.minimMes);
+        p("tt_minimHOD", h.minimHod);
+        for (int i = 0; i < CDaoTarifHodnoty::kStupne; ++i)
+            p(kStupne[i], h.stupne[size_t(i)]);
+        for (int i = 0; i < CDaoTarifHodnoty::kStupne; ++i)
+            p(kPraxe[i], h.praxe[size_t(i)]);
+    }
+};
+
+const auto& tarifyH()
+{
+    return TabulkaRadku<TarifRadekH, VazbaTarifu, "TARIFNI_TRIDA_H">();
 }
 
 CDaoTarifRadek radekH(const CDaoTarifTridaH& rs)
 {
-    CDaoTarifRadek r;
+    CDaoTarifRadek r = tarifyH().Nacti(rs).radek;
     r.tridaId = rs.m_trida_id;
     r.varianta = rs.m_trida_zvys;
-    r.typ = rs.m_trida_typ;
-    r.hodnoty.stupne = {rs.m_tt_stupen01, rs.m_tt_stupen02, rs.m_tt_stupen03, rs.m_tt_stupen04,
-                        rs.m_tt_stupen05, rs.m_tt_stupen06, rs.m_tt_stupen07, rs.m_tt_stupen08,
-                        rs.m_tt_stupen09, rs.m_tt_stupen10, rs.m_tt_stupen11, rs.m_tt_stupen12,
-                        rs.m_tt_stupen13, rs.m_tt_stupen14, rs.m_tt_stupen15, rs.m_tt_stupen16};
-    r.hodnoty.praxe = {rs.m_tt_stpraxe01, rs.m_tt_stpraxe02, rs.m_tt_stpraxe03, rs.m_tt_stpraxe04,
-                       rs.m_tt_stpraxe05, rs.m_tt_stpraxe06, rs.m_tt_stpraxe07, rs.m_tt_stpraxe08,
-                       rs.m_tt_stpraxe09, rs.m_tt_stpraxe10, rs.m_tt_stpraxe11, rs.m_tt_stpraxe12,
-                       rs.m_tt_stpraxe13, rs.m_tt_stpraxe14, rs.m_tt_stpraxe15, rs.m_tt_stpraxe16};
-    r.hodnoty.minimMes = rs.m_tt_minimMES;
-    r.hodnoty.minimHod = rs.m_tt_minimHOD;
     return r;
 }
 
 void insertH(CDaoZulpasData& data, qint32 firma, qint16 tridaId, quint8 varianta, quint8 typ,
              const COleDateTime& platnostOd, const CDaoTarifHodnoty& hodnoty)
 {
-    CDaoTarifTridaH table(nullptr);
-    CDaoRowMapper(data).Insert(
-        table, tridaKlic(firma, tridaId).Byte("trida_typ", typ).Byte("trida_zvys", varianta),
-        hodnotyH(hodnoty).Date("platnost_od", platnostOd));
+    TarifRadekH z;
+    z.platnost_od = platnostOd;
+    z.radek.typ = typ;
+    z.radek.hodnoty = hodnoty;
+    tarifyH().Insert(data, {firma, tridaId, varianta}, z);
 }
 
 } // namespace

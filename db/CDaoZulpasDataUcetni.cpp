@@ -3,6 +3,7 @@
 
 #include "common/CAoUcetniMedium.h"
 #include "db/CDaoRowMapper.h"
+#include "db/CDaoTabulka.h"
 #include "db/CDaoZulpasData.h"
 #include "db/recordsets/MediaRecordsets.h"
 #include "db/recordsets/UcetniRecordsets.h"
@@ -153,38 +154,57 @@ CDaoRowValues mediumKlic(qint32 firma, qint32 umediumId)
 
 } // namespace
 
+namespace {
+
+// The columns an accounting medium's update writes, the cost objects and accounts of 0 as NULL;
+// the firm comes with each call as the leading key value.
+struct VazbaUcetnihoMedia
+{
+    template <class Pruchod, class Radek> void operator()(Pruchod& p, Radek& m) const
+    {
+        using CDaoVazbaRadku::CisloNeboNull;
+        p("umedium_id", m.umedium_id);
+        CisloNeboNull(p, "korekce_zdr", m.korekce_zdr);
+        CisloNeboNull(p, "korekce_str", m.korekce_str);
+        CisloNeboNull(p, "korekce_cin", m.korekce_cin);
+        CisloNeboNull(p, "korekce_zak", m.korekce_zak);
+        CisloNeboNull(p, "bezny_ucet_md", m.bezny_ucet_md);
+        CisloNeboNull(p, "bezny_ucet_dal", m.bezny_ucet_dal);
+        CisloNeboNull(p, "spoj_ucet_md", m.spoj_ucet_md);
+        CisloNeboNull(p, "spoj_ucet_dal", m.spoj_ucet_dal);
+        p("info_medium", m.info_medium);
+        p("doklad_cis1", m.doklad_cis1);
+        p("doklad_cis2", m.doklad_cis2);
+        p("doklad_cis3", m.doklad_cis3);
+        p("doklad_txt1", m.doklad_txt1);
+        p("doklad_txt2", m.doklad_txt2);
+        p("doklad_txt3", m.doklad_txt3);
+        p("soub_cis1", m.soub_cis1);
+        p("soub_cis2", m.soub_cis2);
+        p("soub_cis3", m.soub_cis3);
+        p("soub_txt1", m.soub_txt1);
+        p("soub_txt2", m.soub_txt2);
+        p("soub_txt3", m.soub_txt3);
+        p("ucto_klicmd", m.ucto_klicmd);
+        p("ucto_klicdal", m.ucto_klicdal);
+        p("znam_plus", m.znam_plus);
+        p("znam_minus", m.znam_minus);
+        p("domaci_mena", m.domaci_mena);
+        p("doklad_druh", m.doklad_druh);
+    }
+};
+
+const auto& ucetniMedia()
+{
+    return TabulkaRadku<CAoUcetniMedium, VazbaUcetnihoMedia, "UCETNI_MEDIUM">();
+}
+
+} // namespace
+
 void CDaoZulpasData::UpdateUcetniMedium(const CAoUcetniMedium& m, const QString& nazev)
 {
     CDaoUcetniMedium table(nullptr);
-    CDaoRowMapper(*this).Update(table, mediumKlic(aktualniFirma(), m.umedium_id),
-                                CDaoRowValues()
-                                    .LongOrNull("korekce_zdr", m.korekce_zdr)
-                                    .LongOrNull("korekce_str", m.korekce_str)
-                                    .LongOrNull("korekce_cin", m.korekce_cin)
-                                    .LongOrNull("korekce_zak", m.korekce_zak)
-                                    .LongOrNull("bezny_ucet_md", m.bezny_ucet_md)
-                                    .LongOrNull("bezny_ucet_dal", m.bezny_ucet_dal)
-                                    .LongOrNull("spoj_ucet_md", m.spoj_ucet_md)
-                                    .LongOrNull("spoj_ucet_dal", m.spoj_ucet_dal)
-                                    .Long("info_medium", m.info_medium)
-                                    .Byte("doklad_cis1", m.doklad_cis1)
-                                    .Byte("doklad_cis2", m.doklad_cis2)
-                                    .Byte("doklad_cis3", m.doklad_cis3)
-                                    .Text("doklad_txt1", m.doklad_txt1)
-                                    .Text("doklad_txt2", m.doklad_txt2)
-                                    .Text("doklad_txt3", m.doklad_txt3)
-                                    .Byte("soub_cis1", m.soub_cis1)
-                                    .Byte("soub_cis2", m.soub_cis2)
-                                    .Byte("soub_cis3", m.soub_cis3)
-                                    .Text("soub_txt1", m.soub_txt1)
-                                    .Text("soub_txt2", m.soub_txt2)
-                                    .Text("soub_txt3", m.soub_txt3)
-                                    .Text("ucto_klicmd", m.ucto_klicmd)
-                                    .Text("ucto_klicdal", m.ucto_klicdal)
-                                    .Text("znam_plus", m.znam_plus)
-                                    .Text("znam_minus", m.znam_minus)
-                                    .Text("domaci_mena", m.domaci_mena)
-                                    .Text("doklad_druh", m.doklad_druh));
+    ucetniMedia().Update(*this, {aktualniFirma()}, m);
     RenameMediumLst(m.umedium_id, nazev, m.soubor, m.exp_cesta, kDruhUcetniMedium);
 }
 

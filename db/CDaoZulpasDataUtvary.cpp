@@ -4,6 +4,7 @@
 #include "common/CListRowSink.h"
 #include "db/CDaoDivizeHodnoty.h"
 #include "db/CDaoRowMapper.h"
+#include "db/CDaoTabulka.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoUtvarHodnoty.h"
 #include "db/CDaoZulpasData.h"
@@ -28,6 +29,58 @@ CDaoUtvarHodnoty utvarZ(const CDaoUtvar& rs)
             rs.m_vyuctgr,     rs.m_druh_zar,    rs.m_zdroj_id,     rs.m_stred_id,
             rs.m_cinn_id,     rs.m_zakaz_id,    rs.m_zeme_cislo,   rs.m_platnost_od,
             rs.m_platnost_do, rs.m_poznamka};
+}
+
+// The written columns of a division and of a unit; the firm and the id come with each call as
+// the key.
+struct VazbaDivize
+{
+    template <class Pruchod, class Radek> void operator()(Pruchod& p, Radek& h) const
+    {
+        p("diviznazev", h.diviznazev);
+        p("ucetni_kod", h.ucetni_kod);
+        p("druh_zar", h.druh_zar);
+        p("stat_nuts", h.stat_nuts);
+        p("poznamka", h.poznamka);
+        p("platnost_od", h.platnost_od);
+        p("platnost_do", h.platnost_do);
+    }
+};
+
+struct VazbaUtvaru
+{
+    template <class Pruchod, class Radek> void operator()(Pruchod& p, Radek& h) const
+    {
+        using CDaoVazbaRadku::CisloNeboNull;
+        p("uzivatel_id", h.uzivatel_id);
+        p("platnost_od", h.platnost_od);
+        p("platnost_do", h.platnost_do);
+        p("personal_id", h.personal_id);
+        p("prohlizet_id", h.prohlizet_id);
+        p("omezproh_id", h.omezproh_id);
+        p("referzp_id", h.referzp_id);
+        p("utvnazev", h.utvnazev);
+        p("ucetni_kod", h.ucetni_kod);
+        p("stat_nuts", h.stat_nuts);
+        p("druh_zar", h.druh_zar);
+        p("vyuctgr", h.vyuctgr);
+        CisloNeboNull(p, "zdroj_id", h.zdroj_id);
+        CisloNeboNull(p, "stred_id", h.stred_id);
+        CisloNeboNull(p, "cinn_id", h.cinn_id);
+        CisloNeboNull(p, "zakaz_id", h.zakaz_id);
+        p("zeme_cislo", h.zeme_cislo);
+        p("poznamka", h.poznamka);
+    }
+};
+
+const auto& divize()
+{
+    return TabulkaRadku<CDaoDivizeHodnoty, VazbaDivize, "DIVIZE_STRED">();
+}
+
+const auto& utvary()
+{
+    return TabulkaRadku<CDaoUtvarHodnoty, VazbaUtvaru, "UTVAR">();
 }
 
 } // namespace
@@ -71,16 +124,7 @@ void CDaoZulpasData::UpdateDivizeStred(bool updateCache, qint32 firma, qint32 id
                                        const CDaoDivizeHodnoty& hodnoty)
 {
     CDaoTransScopeGuard scope(GetTransScope());
-    CDaoRowValues values;
-    values.Text(QStringLiteral("diviznazev"), hodnoty.diviznazev)
-        .Text(QStringLiteral("ucetni_kod"), hodnoty.ucetni_kod)
-        .Short(QStringLiteral("druh_zar"), hodnoty.druh_zar)
-        .Text(QStringLiteral("stat_nuts"), hodnoty.stat_nuts)
-        .Text(QStringLiteral("poznamka"), hodnoty.poznamka)
-        .Date(QStringLiteral("platnost_od"), hodnoty.platnost_od)
-        .Date(QStringLiteral("platnost_do"), hodnoty.platnost_do);
-    CDaoDivizeStred rs(nullptr);
-    CDaoRowMapper(*this).Update(rs, CDaoRowValues().Long(kFirma, firma).Long(kDivize, id), values);
+    divize().Update(*this, {firma, id}, hodnoty);
     scope.Commit();
     if (updateCache)
         CacheDivize(id, hodnoty);
@@ -89,8 +133,7 @@ void CDaoZulpasData::UpdateDivizeStred(bool updateCache, qint32 firma, qint32 id
 void CDaoZulpasData::DeleteDivizeStred(bool updateCache, qint32 firma, qint32 id)
 {
     CDaoTransScopeGuard scope(GetTransScope());
-    CDaoDivizeStred rs(nullptr);
-    CDaoRowMapper(*this).Delete(rs, CDaoRowValues().Long(kFirma, firma).Long(kDivize, id));
+    divize().DeletePodle(*this, {firma, id});
     scope.Commit();
     if (updateCache)
         UncacheDivize(id);
@@ -272,27 +315,7 @@ void CDaoZulpasData::UpdateUtvar(bool updateCache, qint32 firma, qint32 id,
                                  const CDaoUtvarHodnoty& h)
 {
     CDaoTransScopeGuard scope(GetTransScope());
-    CDaoRowValues values;
-    values.Long(QStringLiteral("uzivatel_id"), h.uzivatel_id)
-        .Date(QStringLiteral("platnost_od"), h.platnost_od)
-        .Date(QStringLiteral("platnost_do"), h.platnost_do)
-        .Long(QStringLiteral("personal_id"), h.personal_id)
-        .Long(QStringLiteral("prohlizet_id"), h.prohlizet_id)
-        .Long(QStringLiteral("omezproh_id"), h.omezproh_id)
-        .Long(QStringLiteral("referzp_id"), h.referzp_id)
-        .Text(QStringLiteral("utvnazev"), h.utvnazev)
-        .Text(QStringLiteral("ucetni_kod"), h.ucetni_kod)
-        .Text(QStringLiteral("stat_nuts"), h.stat_nuts)
-        .Short(QStringLiteral("druh_zar"), h.druh_zar)
-        .Byte(QStringLiteral("vyuctgr"), h.vyuctgr)
-        .LongOrNull(QStringLiteral("zdroj_id"), h.zdroj_id)
-        .LongOrNull(QStringLiteral("stred_id"), h.stred_id)
-        .LongOrNull(QStringLiteral("cinn_id"), h.cinn_id)
-        .LongOrNull(QStringLiteral("zakaz_id"), h.zakaz_id)
-        .Short(QStringLiteral("zeme_cislo"), h.zeme_cislo)
-        .Text(QStringLiteral("poznamka"), h.poznamka);
-    CDaoUtvar rs(nullptr);
-    CDaoRowMapper(*this).Update(rs, CDaoRowValues().Long(kFirma, firma).Long(kUtvar, id), values);
+    utvary().Update(*this, {firma, id}, h);
     scope.Commit();
     if (updateCache)
         CacheUtvar(id, h);
@@ -302,8 +325,7 @@ void CDaoZulpasData::DeleteUtvar(bool updateCache, qint32 firma, qint32 id)
 {
     CDaoTransScopeGuard scope(GetTransScope());
     DeletePlatbyUtvar(firma, id);
-    CDaoUtvar rs(nullptr);
-    CDaoRowMapper(*this).Delete(rs, CDaoRowValues().Long(kFirma, firma).Long(kUtvar, id));
+    utvary().DeletePodle(*this, {firma, id});
     scope.Commit();
     if (updateCache)
         UncacheUtvar(id);

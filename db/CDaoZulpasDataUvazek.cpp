@@ -49,11 +49,9 @@ struct VazbaKalendare
     }
 };
 
-const CDaoTabulkaRadku<CAoPomerKalendarS, VazbaKalendare>& kalendare()
+const auto& kalendare()
 {
-    static const CDaoTabulkaRadku<CAoPomerKalendarS, VazbaKalendare> tabulka(
-        QStringLiteral("UVAZEK"));
-    return tabulka;
+    return TabulkaRadku<CAoPomerKalendarS, VazbaKalendare, "UVAZEK">();
 }
 
 // One value of a user-defined indicator of a relation month, by its order number.
@@ -72,11 +70,9 @@ struct VazbaUkazatele
     }
 };
 
-const CDaoTabulkaRadku<Ukazatel, VazbaUkazatele>& ukazatele()
+const auto& ukazatele()
 {
-    static const CDaoTabulkaRadku<Ukazatel, VazbaUkazatele> tabulka(
-        QStringLiteral("UZIV_DATA_PPOMER"));
-    return tabulka;
+    return TabulkaRadku<Ukazatel, VazbaUkazatele, "UZIV_DATA_PPOMER">();
 }
 
 CDaoRowValues klicUkazatelu(qint32 firma, qint32 pracovnik, quint16 cisloPp, quint16 mesic)

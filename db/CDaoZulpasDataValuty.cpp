@@ -4,6 +4,7 @@
 #include "common/Datum.h"
 #include "db/CDaoException.h"
 #include "db/CDaoRowMapper.h"
+#include "db/CDaoTabulka.h"
 #include "db/CDaoZulpasData.h"
 #include "db/CiselnikRows.h"
 #include "db/DataSqlNames.h"
@@ -35,6 +36,69 @@ COleDateTime velikonocniPondeli(quint16 rok)
     return PlusDny(InitDatum(rok, quint16(mesic), quint16(den)), 1);
 }
 
+// The written columns of a currency, of its monthly rate, of a country and of a holiday; the
+// firm comes with each call as the leading key value.
+struct VazbaValuty
+{
+    template <class Pruchod, class Radek> void operator()(Pruchod& p, Radek& r) const
+    {
+        p("vvaluta_cislo", r.cislo);
+        p("valuta_nazev", r.nazev);
+        p("valuta_zkod", r.zkod);
+    }
+};
+
+struct VazbaKurzu
+{
+    template <class Pruchod, class Radek> void operator()(Pruchod& p, Radek& r) const
+    {
+        p("valuta_cislo", r.cislo);
+        p("mesic", r.mesic);
+        p("valuta_jedn", r.jednotky);
+        p("valuta_kurz", r.kurz);
+    }
+};
+
+struct VazbaZeme
+{
+    template <class Pruchod, class Radek> void operator()(Pruchod& p, Radek& r) const
+    {
+        p("zzeme_cislo", r.cislo);
+        p("zeme_nazev", r.zeme_nazev);
+        p("mesto_nazev", r.mesto_nazev);
+        p("valuta_cislo", r.valuta_cislo);
+    }
+};
+
+struct VazbaSvatku
+{
+    template <class Pruchod, class Radek> void operator()(Pruchod& p, Radek& r) const
+    {
+        p("datum", r.datum);
+        p("velikonoce", r.velikonoce);
+    }
+};
+
+const auto& valuty()
+{
+    return TabulkaRadku<CDaoValutaRow, VazbaValuty, "VALUTA_KURZ">();
+}
+
+const auto& kurzy()
+{
+    return TabulkaRadku<CDaoValutaKurzRow, VazbaKurzu, "VALUTA_KURZ_MES">();
+}
+
+const auto& zeme()
+{
+    return TabulkaRadku<CDaoZemeRow, VazbaZeme, "ZEME_PLATKOEF">();
+}
+
+const auto& svatky()
+{
+    return TabulkaRadku<CDaoSvatekRow, VazbaSvatku, "SVATEK">();
+}
+
 } // namespace
 
 // ---- currencies ----
@@ -59,45 +123,34 @@ void CDaoZulpasData::LoadValutaKurzy(qint32 firma, std::vector<CDaoValutaKurzRow
 void CDaoZulpasData::InsertValuta(qint32 firma, quint16 cislo, const QString& nazev,
                                   const QString& zkod)
 {
-    CDaoValutaKurz table(nullptr);
-    CDaoRowMapper(*this).Insert(
-        table, firmaKlic(firma).Word("vvaluta_cislo", cislo),
-        CDaoRowValues().Text("valuta_nazev", nazev).Text("valuta_zkod", zkod));
+    valuty().Insert(*this, {firma}, {cislo, zkod, nazev});
 }
 
 void CDaoZulpasData::InsertValutaKurzMes(qint32 firma, quint16 cislo, quint16 mesic)
 {
-    CDaoValutaMes table(nullptr);
-    CDaoRowMapper(*this).Insert(table,
-                                firmaKlic(firma).Word("valuta_cislo", cislo).Word("mesic", mesic),
-                                CDaoRowValues().Byte("valuta_jedn", 0).Long("valuta_kurz", 0));
+    kurzy().Insert(*this, {firma}, {cislo, mesic, 0, 0});
 }
 
 void CDaoZulpasData::UpdateValuta(qint32 firma, quint16 cislo, const QString& nazev,
                                   const QString& zkod)
 {
-    CDaoValutaKurz table(nullptr);
-    CDaoRowMapper(*this, CDaoRowMapper::Scope::Own)
-        .Update(table, firmaKlic(firma).Word("vvaluta_cislo", cislo),
-                CDaoRowValues().Text("valuta_nazev", nazev).Text("valuta_zkod", zkod));
+    CDaoScopeGuard scope(GetTransScope());
+    valuty().Update(*this, {firma}, {cislo, zkod, nazev});
+    scope.Commit();
 }
 
 void CDaoZulpasData::UpdateValutaKurzMes(qint32 firma, quint16 cislo, quint16 mesic,
                                          quint8 jednotky, qint32 kurz)
 {
-    CDaoValutaMes table(nullptr);
-    CDaoRowMapper(*this, CDaoRowMapper::Scope::Own)
-        .Update(table, firmaKlic(firma).Word("mesic", mesic).Word("valuta_cislo", cislo),
-                CDaoRowValues().Byte("valuta_jedn", jednotky).Long("valuta_kurz", kurz));
+    CDaoScopeGuard scope(GetTransScope());
+    kurzy().Update(*this, {firma}, {cislo, mesic, jednotky, kurz});
+    scope.Commit();
 }
 
 void CDaoZulpasData::DeleteValuta(qint32 firma, quint16 cislo)
 {
-    CDaoRowMapper mapper(*this);
-    CDaoValutaMes mesice(nullptr);
-    mapper.Delete(mesice, firmaKlic(firma).Word("valuta_cislo", cislo));
-    CDaoValutaKurz valuta(nullptr);
-    mapper.Delete(valuta, firmaKlic(firma).Word("vvaluta_cislo", cislo));
+    kurzy().DeletePodle(*this, {firma, cislo});
+    valuty().DeletePodle(*this, {firma, cislo});
 }
 
 void CDaoZulpasData::CreateValuta(qint32 firma, quint16 cislo, const QString& nazev,
@@ -131,12 +184,7 @@ void CDaoZulpasData::LoadZemeKoef(qint32 firma, std::vector<CDaoZemeKoefRow>& ko
 void CDaoZulpasData::InsertZeme(qint32 firma, quint16 cislo, const QString& zemeNazev,
                                 const QString& mestoNazev, quint16 valuta)
 {
-    CDaoZemePKoef table(nullptr);
-    CDaoRowMapper(*this).Insert(table, firmaKlic(firma).Word("zzeme_cislo", cislo),
-                                CDaoRowValues()
-                                    .Text("zeme_nazev", zemeNazev)
-                                    .Text("mesto_nazev", mestoNazev)
-                                    .Word("valuta_cislo", valuta));
+    zeme().Insert(*this, {firma}, {cislo, zemeNazev, mestoNazev, valuta});
 }
 
 void CDaoZulpasData::InsertZemeKoefMes(qint32 firma, quint16 cislo, quint16 mesic)
@@ -150,13 +198,9 @@ void CDaoZulpasData::InsertZemeKoefMes(qint32 firma, quint16 cislo, quint16 mesi
 void CDaoZulpasData::UpdateZeme(qint32 firma, quint16 cislo, const QString& zemeNazev,
                                 const QString& mestoNazev, quint16 valuta)
 {
-    CDaoZemePKoef table(nullptr);
-    CDaoRowMapper(*this, CDaoRowMapper::Scope::Own)
-        .Update(table, firmaKlic(firma).Word("zzeme_cislo", cislo),
-                CDaoRowValues()
-                    .Word("valuta_cislo", valuta)
-                    .Text("zeme_nazev", zemeNazev)
-                    .Text("mesto_nazev", mestoNazev));
+    CDaoScopeGuard scope(GetTransScope());
+    zeme().Update(*this, {firma}, {cislo, zemeNazev, mestoNazev, valuta});
+    scope.Commit();
 }
 
 void CDaoZulpasData::UpdateZemeKoefMes(qint32 firma, quint16 cislo, quint16 mesic, double koef,
@@ -173,8 +217,7 @@ void CDaoZulpasData::DeleteZeme(qint32 firma, quint16 cislo)
     CDaoRowMapper mapper(*this);
     CDaoZemePKoefMes mesice(nullptr);
     mapper.Delete(mesice, firmaKlic(firma).Word("zeme_cislo", cislo));
-    CDaoZemePKoef zeme(nullptr);
-    mapper.Delete(zeme, firmaKlic(firma).Word("zzeme_cislo", cislo));
+    zeme().DeletePodle(*this, {firma, cislo});
 }
 
 void CDaoZulpasData::CreateZeme(qint32 firma, quint16 cislo, const QString& zemeNazev,
@@ -198,23 +241,17 @@ void CDaoZulpasData::LoadSvatky(qint32 firma, std::vector<CDaoSvatekRow>& svatky
 
 void CDaoZulpasData::InsertSvatek(qint32 firma, const CDaoSvatekRow& svatek)
 {
-    CDaoSvatek table(nullptr);
-    CDaoRowMapper(*this).Insert(
-        table, CDaoRowValues().Date("datum", svatek.datum).Byte("velikonoce", svatek.velikonoce),
-        firmaKlic(firma));
+    svatky().Insert(*this, {firma}, svatek);
 }
 
 void CDaoZulpasData::UpdateSvatek(qint32 firma, const CDaoSvatekRow& svatek)
 {
-    CDaoSvatek table(nullptr);
-    CDaoRowMapper(*this).Update(table, firmaKlic(firma).Date("datum", svatek.datum),
-                                CDaoRowValues().Byte("velikonoce", svatek.velikonoce));
+    svatky().Update(*this, {firma}, svatek);
 }
 
 void CDaoZulpasData::DeleteSvatek(qint32 firma, const COleDateTime& datum)
 {
-    CDaoSvatek table(nullptr);
-    CDaoRowMapper(*this).Delete(table, firmaKlic(firma).Date("datum", datum));
+    svatky().Delete(*this, {firma}, {datum, 0});
 }
 
 void CDaoZulpasData::GenerateSvatky(qint32 firma, quint16 rok)

@@ -1,7 +1,6 @@
 // What a month takes over from the month before it: relation month by relation month in
 // memory, and through the engine from the stored months when it reads the current month.
 
-#include "../H4PocitadloKroku.h"
 #include "../PayrollTestSupport.h"
 #include "common/Datum.h"
 #include "payroll/core/CBoMzdyStroj.h"
@@ -82,7 +81,6 @@ protected:
         m_stav->SetKonfigObdobi(1, 2008, 1, 2008, 6, 2009, 0, 0, 0, 0, 0, 0);
         prumer(904, 11100);
         prumer(905, 22200);
-        stroj.SetKrokyVypoctu(&kroky);
         stroj.m_otevren = true;
         stroj.m_pracovnikId = 7;
         CAoPracPomerS& pomer = stroj.m_pomery.emplace_back(1);
@@ -101,7 +99,6 @@ protected:
 
     const CBoPomerMes& pomerMes() const { return stroj.m_mesic.m_pomery.front(); }
 
-    H4PocitadloKroku kroky;
     CBoMzdyStroj stroj;
 };
 

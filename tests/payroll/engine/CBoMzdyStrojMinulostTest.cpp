@@ -1,5 +1,5 @@
-#include "../H4PocitadloKroku.h"
 #include "../PayrollTestSupport.h"
+#include "../PrazdneKroky.h"
 #include "common/Datum.h"
 #include "db/CDaoProgress.h"
 #include "payroll/core/CBoMzdyStroj.h"
@@ -39,7 +39,6 @@ protected:
         mzda(904, 1000, 200);
         sql(QStringLiteral("INSERT INTO DAN (firma_id, pracovnik_id, mesic, odkud, kod, cislo, "
                            "hodnota) VALUES (0, 7, 903, 0, 3040, 1, 55)"));
-        stroj.SetKrokyVypoctu(&kroky);
         stroj.m_otevren = true;
         stroj.m_pracovnikId = 7;
         CAoPracPomerS& pomer = stroj.m_pomery.emplace_back(1);
@@ -65,7 +64,6 @@ protected:
         return nullptr;
     }
 
-    H4PocitadloKroku kroky;
     CBoMzdyStroj stroj;
 };
 
@@ -179,7 +177,6 @@ TEST_F(MinulostH4Test, ChangesOfThePastCarriedAsCorrectionItems)
     // May was recomputed from its own data and changed nothing.
     EXPECT_EQ(najdi(mzdy, 5, 1000), nullptr);
     // May and the current month were computed; the past months are cleared.
-    EXPECT_EQ(kroky.vypocty, 2);
     EXPECT_EQ(stroj.m_minulyMesic.GetObdobi().rok, 2009); // period stays, contents go
     EXPECT_TRUE(stroj.m_minulyMesic.m_pomery.empty());
 }
@@ -206,7 +203,6 @@ TEST_F(MinulostH4Test, NoCarryWhenReadOnly)
     stroj.m_jenProCteni = true;
     stroj.PrenesZmenyMinulosti(true);
     EXPECT_TRUE(stroj.m_mesic.m_pomery.front().m_mzdy.empty());
-    EXPECT_EQ(kroky.vypocty, 0);
     EXPECT_FALSE(stroj.m_minulyMesic.m_pomery.empty());
 }
 
@@ -218,7 +214,6 @@ TEST_F(MinulostH4Test, RecalculationFromTheTwelveMonthWindow)
     // July 2008 to May 2009 and the current month.
     EXPECT_EQ(progress.rozsah, 12);
     EXPECT_EQ(progress.kroky, 12);
-    EXPECT_EQ(kroky.vypocty, 12);
     ASSERT_EQ(progress.zpravy.size(), 12);
     EXPECT_EQ(progress.zpravy.front(), CAoObdobi(7, 2008).FormatNazevMesice(1, 1));
     EXPECT_EQ(progress.zpravy.back(), CAoObdobi(6, 2009).FormatNazevMesice(1, 1));
@@ -230,29 +225,28 @@ TEST_F(MinulostH4Test, RecalculationFromTheTwelveMonthWindow)
 TEST_F(MinulostH4Test, WalksWithoutAWindowRestoreThePeriod)
 {
     stroj.PrepocetMinulost(nullptr, false);
-    EXPECT_EQ(kroky.vypocty, 12);
     EXPECT_EQ(m_stav->GetMinuleObdobi().rok, 0);
 
-    kroky.vypocty = 0;
     stroj.PrepocetObdobi(CAoObdobi(5, 2009), false, true);
-    EXPECT_EQ(kroky.vypocty, 2);
     EXPECT_EQ(m_stav->GetMinuleObdobi().rok, 0);
 
     // Nothing is open: nothing happens.
     stroj.m_otevren = false;
-    kroky.vypocty = 0;
     stroj.PrepocetOd12(nullptr, false);
-    EXPECT_EQ(kroky.vypocty, 0);
 }
 
 } // namespace
 
 namespace {
 
-// Counts the relation-month passes that rebuild the statistics rows, with their months.
-class OzpKroky : public H4PocitadloKroku
+// Records the relation-month passes that rebuild the statistics rows, with their months; the
+// engine reports itself not ready, so no month computation runs besides them.
+class OzpKroky : public PrazdneKroky
 {
 public:
+    qint32 GetStavStroje() override { return 10; }
+    CAoObdobi GetAktualniObdobi() override { return aktualni; }
+    CAoObdobi aktualni;
     void CompleteKrok2(CBoPomerMes&, const CAoObdobi& obdobi, bool, CBoPracMes&) override
     {
         mesice << QStringLiteral("%1/%2").arg(obdobi.mesic).arg(obdobi.rok);

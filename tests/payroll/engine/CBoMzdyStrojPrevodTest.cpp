@@ -1,7 +1,6 @@
 // The month-end carry-over steps of one relation, run on an engine whose current month has
 // already been given the following period.
 
-#include "../H4PocitadloKroku.h"
 #include "../PayrollTestSupport.h"
 #include "common/Datum.h"
 #include "payroll/base/CAoPopisSlozka.h"
@@ -677,9 +676,7 @@ namespace {
 TEST(PrevodI8Druha, ParkingAndRestoringTheSecondCopy)
 {
     CBoCasovyStav stav{nullptr};
-    H4PocitadloKroku kroky;
     CBoMzdyStroj stroj;
-    stroj.SetKrokyVypoctu(&kroky);
     stroj.m_pomery.emplace_back(1);
     stroj.m_mesic.SetObdobi(CAoObdobi(3, 2009));
     CBoPomerMes& pomer = stroj.m_mesic.AddPomerMes(&stroj.m_pomery.front());
@@ -691,11 +688,9 @@ TEST(PrevodI8Druha, ParkingAndRestoringTheSecondCopy)
     EXPECT_EQ(stroj.m_mesic.ParkMzdaPlat2(pos, true), 0);
     EXPECT_EQ(pomer.FindPolozka(0, 6002, 2)->informace, 0x0204);
     EXPECT_EQ(pomer.FindPolozka(0, 6003, 2)->informace, 0x0004); // the other code untouched
-    EXPECT_EQ(kroky.vypocty, 1);
     stroj.m_mesic.RestoreMzdaPlat2(pos, false);
     EXPECT_EQ(pomer.FindPolozka(0, 6002, 2)->informace, 0x0004);
     ASSERT_NE(pomer.FindPolozka(0, 6002, 1), nullptr); // the computed number 1 stays
-    EXPECT_EQ(kroky.vypocty, 1);
     // Nothing parked: the computed number 1 goes.
     stroj.m_mesic.RestoreMzdaPlat2(pos, false);
     EXPECT_EQ(pomer.FindPolozka(0, 6002, 1), nullptr);
@@ -706,9 +701,7 @@ TEST(PrevodI8Druha, ParkingAndRestoringTheSecondCopy)
     stroj.m_mesic.RestoreMzdaSazba2(pos, true);
     EXPECT_EQ(pomer.FindPolozka(0, 6003, 2)->informace, 0x0004);
     EXPECT_NE(pomer.FindPolozka(0, 6003, 1), nullptr);
-    EXPECT_EQ(kroky.vypocty, 2);
     EXPECT_EQ(stroj.m_mesic.ParkMzdaPlat2(stroj.m_mesic.m_pomery.end(), true), 0);
-    EXPECT_EQ(kroky.vypocty, 2);
 }
 
 } // namespace

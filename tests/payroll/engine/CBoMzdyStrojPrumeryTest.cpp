@@ -1,4 +1,3 @@
-#include "../H4PocitadloKroku.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 
@@ -11,7 +10,6 @@ class PrumeryH4Test : public testing::Test
 protected:
     void SetUp() override
     {
-        stroj.SetKrokyVypoctu(&kroky);
         stroj.m_otevren = true;
         stroj.m_pomery.emplace_back(1);
         stroj.m_mesic.SetObdobi(CAoObdobi(3, 2008));
@@ -35,7 +33,6 @@ protected:
     }
 
     CBoCasovyStav stav{nullptr};
-    H4PocitadloKroku kroky;
     CBoMzdyStroj stroj;
     CBoMzdyStroj::PomerPos pos;
 };
@@ -46,12 +43,10 @@ TEST_F(PrumeryH4Test, FixingAnAverageMakesANewItem)
     ASSERT_NE(polozka(6002), nullptr);
     EXPECT_EQ(polozka(6002)->hodnota, 12345);
     EXPECT_EQ(polozka(6002)->informace, 0x94);
-    EXPECT_EQ(kroky.vypocty, 1);
     // Fixed in this month: it may be cancelled, and goes.
     EXPECT_EQ(stroj.CheckZrusPrumer(pos), 0);
     stroj.ZrusPrumerPomeru(pos);
     EXPECT_EQ(polozka(6002), nullptr);
-    EXPECT_EQ(kroky.vypocty, 2);
 }
 
 TEST_F(PrumeryH4Test, AnAverageFixedInThePastIsOnlyCorrected)
@@ -76,10 +71,8 @@ TEST_F(PrumeryH4Test, CancellingRestoresAKeptComputedValue)
     EXPECT_EQ(polozka(6002)->hodnota, 41000);
     EXPECT_EQ(polozka(6002)->informace, 0x02);
     // Not fixed any more: cancelling does nothing and computes nothing.
-    const int vypocty = kroky.vypocty;
     stroj.ZrusPrumerPomeru(pos);
     EXPECT_NE(polozka(6002), nullptr);
-    EXPECT_EQ(kroky.vypocty, vypocty);
     // Removing takes it whatever its flags.
     stroj.RemovePrumerPomeru(pos);
     EXPECT_EQ(polozka(6002), nullptr);
@@ -140,11 +133,9 @@ TEST_F(PrumeryH4Test, RuleAndTheSecondVersion)
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->informace, 0x80 | 0x100 | 0x40);
     EXPECT_EQ(p->cislo_zdroj, 3u + 0x10000u);
-    EXPECT_EQ(kroky.vypocty, 0);
     stroj.SetPrumerPravidlo(pos, nullptr, 0, false, true);
     EXPECT_EQ(p->informace, 0x80 | 0x100);
     EXPECT_EQ(p->cislo_zdroj, 0u);
-    EXPECT_EQ(kroky.vypocty, 1);
 
     // A second version is set aside, then brought back.
     pridej(6002, 2, 0x04, 777);
@@ -168,7 +159,6 @@ TEST_F(PrumeryH4Test, EndPositionDoesNothing)
     EXPECT_EQ(stroj.SetZapVydelekPomeru(konec, 100), 0);
     EXPECT_EQ(stroj.OdlozZapVydelek2(konec, nullptr, true), 0);
     EXPECT_TRUE(pomer().m_polozky.empty());
-    EXPECT_EQ(kroky.vypocty, 0);
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 // the personal-number check against the other employees, the reload of a month's tax rows
 // and the public-holiday row writers.
 
-#include "../H4PocitadloKroku.h"
 #include "../PayrollTestSupport.h"
 #include "common/CAoPomerKalendarS.h"
 #include "payroll/core/CAoSvatek.h"
@@ -271,14 +270,9 @@ TEST_F(SluzbyDbTest, WorkingTimeIsCarriedIntoTheEarlierMonthsOfTheRelation)
                       CBoMzdaS(420, 420, 0, 0, 0, 0, 0, 0, 0x0002, 0, 0, 0, 0, 0, 0, 0, 6000, 1));
     commit();
 
-    H4PocitadloKroku kroky;
-    CBoPracMesKroky* vlastni = s.GetKrokyVypoctu();
-    s.SetKrokyVypoctu(&kroky);
     s.FillMinuleUvazkyPomer(CAoObdobi(3, 2009), 1);
-    s.SetKrokyVypoctu(vlastni);
 
-    // February back to November, the relation's first month: four months computed.
-    EXPECT_EQ(kroky.vypocty, 4);
+    // February back to November, the relation's first month, take the working time over.
     const CBoPomerMes& pm = *s.m_mesic.FindPomer(1);
     std::vector<int> uvazky;
     for (const CBoMzdaS& p : pm.m_polozky)

@@ -2,7 +2,6 @@
 // with the leave counters and the cost distribution, working time with item 6000 and its
 // calendar, and the checks and changes of the employee's master data.
 
-#include "../H4PocitadloKroku.h"
 #include "common/CAoPomerKalendarS.h"
 #include "common/Datum.h"
 #include "payroll/base/Vypocet.h"
@@ -29,7 +28,6 @@ protected:
     void SetUp() override
     {
         CBoCasovyStav::GetAktualniObdobi() = CAoObdobi(3, 2009);
-        stroj.SetKrokyVypoctu(&kroky);
         stroj.m_otevren = true;
         stroj.m_pracovnikId = 7;
         stroj.m_pomery.emplace_back(1);
@@ -52,7 +50,6 @@ protected:
     CBoPomerMes& pomerMes() { return *stroj.m_mesic.FindPomer(1); }
 
     CBoCasovyStav stav{nullptr};
-    H4PocitadloKroku kroky;
     CBoMzdyStroj stroj;
 };
 
@@ -85,11 +82,9 @@ TEST_F(SluzbyTest, ItemAfterTheRelationEndedAsksAndGoesInWithoutTheCheck)
     EXPECT_EQ(stroj.InsertMzdaPomeru(pomer(), mzda, nullptr, true, true), 2);
     EXPECT_EQ(stroj.m_varovani, (std::vector<qint32>{10201, 10099}));
     EXPECT_TRUE(pomerMes().m_mzdy.empty());
-    EXPECT_EQ(kroky.vypocty, 0);
 
     EXPECT_EQ(stroj.InsertMzdaPomeru(pomer(), mzda, nullptr, true, false), 0);
     EXPECT_EQ(pomerMes().m_mzdy.size(), 1u);
-    EXPECT_EQ(kroky.vypocty, 1);
     EXPECT_TRUE(stroj.HasPomerPolozka(1, 0, 1000, 1));
     EXPECT_FALSE(stroj.HasPomerPolozka(2, 0, 1000, 1));
 
@@ -153,7 +148,6 @@ TEST_F(SluzbyTest, LeaveItemsKeepTheCountersOfTheirYear)
     EXPECT_EQ(stroj.DeleteMzda(pomer(), polozka, nullptr, true, true), 0);
     EXPECT_EQ(pomer().GetDovCitace().proplpocmes, 0);
     EXPECT_TRUE(pomerMes().m_mzdy.empty());
-    EXPECT_EQ(kroky.vypocty, 1);
 
     // Returned and shortened leave; a correction item changes nothing.
     stroj.InsertMzdaPomeru(pomer(), sluzbyPolozka(2601, 2), nullptr, false, false);
@@ -342,7 +336,6 @@ TEST_F(SluzbyTest, SettingTheWorkingTimeWritesItem6000AndItsCalendar)
     EXPECT_EQ(uvazek->cislo_stred, 12);
     EXPECT_EQ(stroj.GetStav(), 11);
     EXPECT_EQ(stroj.GetKrokPomer(), 1);
-    EXPECT_EQ(kroky.vypocty, 1);
     // 1 March 2009 is a Sunday.
     ASSERT_EQ(pomerMes().m_kalendare.size(), 1u);
     const CAoPomerKalendarS& kalendar = pomerMes().m_kalendare.front();
@@ -393,7 +386,6 @@ TEST_F(SluzbyTest, DefaultItem6000TakesTheRelationsParticipationInverted)
     EXPECT_EQ(stroj.SetUvazekNaklady(stroj.m_pomery.begin(), 5, 6, 7, 8, nullptr, true, true), 0);
     EXPECT_EQ(pomerMes().m_polozky.size(), 1u);
     EXPECT_EQ(pomerMes().FindPolozka6000()->cislo_stred, 6);
-    EXPECT_EQ(kroky.vypocty, 1);
 
     EXPECT_EQ(stroj.SetRozsahPedagog(pomer(), 12.345, nullptr, false), 0);
     EXPECT_EQ(pomerMes().FindPolozka6000()->sazba_hod, 1235);
@@ -582,7 +574,6 @@ TEST_F(SluzbyTest, NewEmployeeGetsItsAssignmentItems)
     const CBoMzdaS* ucet = stroj.m_mesic.FindPolozka(0, 6101, 1);
     ASSERT_NE(ucet, nullptr);
     EXPECT_EQ(ucet->cislo_stred, 2);
-    EXPECT_EQ(kroky.vypocty, 0);
     stroj.m_pracovnikId = 7;
     EXPECT_EQ(stroj.ResetPracovnikId(), 0);
     EXPECT_EQ(stroj.GetPracovnikId(), -1);

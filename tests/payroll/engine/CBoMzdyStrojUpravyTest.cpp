@@ -1,4 +1,3 @@
-#include "../H4PocitadloKroku.h"
 #include "../PayrollTestSupport.h"
 #include "common/CAoAdresa.h"
 #include "common/CAoBankSpojeni.h"
@@ -19,7 +18,6 @@ class UpravyH4Test : public testing::Test
 protected:
     void SetUp() override
     {
-        stroj.SetKrokyVypoctu(&kroky);
         stroj.m_otevren = true;
         stroj.m_pracovnikId = 7;
         stroj.m_pomery.emplace_back(1);
@@ -45,7 +43,6 @@ protected:
     }
 
     CBoCasovyStav stav{nullptr};
-    H4PocitadloKroku kroky;
     CBoMzdyStroj stroj;
 };
 
@@ -61,7 +58,6 @@ TEST_F(UpravyH4Test, DeductionChecksRefuseWithoutChangingTheMonth)
     EXPECT_EQ(stroj.AddSrazka(srazka(5011, 500, 0), nullptr, true, true), 10092);
     EXPECT_TRUE(stroj.m_mesic.m_srazky.empty());
     EXPECT_TRUE(stroj.m_varovani.empty());
-    EXPECT_EQ(kroky.vypocty, 0);
 
     // Employer's pension contribution: a negative rate and a second count queue two questions.
     EXPECT_EQ(stroj.AddSrazka(srazka(4100, -10, 0, 3), nullptr, true, true), 2);
@@ -71,13 +67,12 @@ TEST_F(UpravyH4Test, DeductionChecksRefuseWithoutChangingTheMonth)
     EXPECT_EQ(stroj.CheckSrazka(srazka(4101, -10, 0, 3), 4101), 1);
     EXPECT_EQ(stroj.m_varovani, (std::vector<qint32>{10205}));
 
-    // Confirmed (called again without the check) or complete, the item goes in with one
-    // recomputation.
+    // Confirmed (called again without the check) or complete, the item goes in (what the
+    // recomputation then pays out: PrepocetMesiceTest).
     EXPECT_EQ(stroj.AddSrazka(srazka(5010, 500, 2000), nullptr, true, true), 0);
     EXPECT_EQ(stroj.AddSrazka(srazka(4100, -10, 0, 3), nullptr, true, false), 0);
     EXPECT_EQ(stroj.m_mesic.m_srazky.size(), 1u);
     EXPECT_EQ(stroj.m_mesic.m_zalohy.size(), 1u);
-    EXPECT_EQ(kroky.vypocty, 2);
     EXPECT_TRUE(stroj.ExistsSrazka(0, 5010, 1));
     EXPECT_FALSE(stroj.ExistsSrazka(0, 5010, 2));
 }
@@ -89,7 +84,6 @@ TEST_F(UpravyH4Test, PayOutItemAdvancesTheGuidedStep)
     EXPECT_EQ(stroj.m_stav, 2);
     stroj.AddSrazka(srazka(5099, 0, 0), nullptr, false, false);
     EXPECT_EQ(stroj.m_stav, 3);
-    EXPECT_EQ(kroky.vypocty, 0); // not asked to recompute
 }
 
 TEST_F(UpravyH4Test, RemovingByKeyAndSetting)
@@ -97,7 +91,6 @@ TEST_F(UpravyH4Test, RemovingByKeyAndSetting)
     stroj.AddSrazka(srazka(5010, 100, 0), nullptr, false, false);
     stroj.RemoveSrazkaKlic(0, 5020, 1, true); // the month has no such item
     EXPECT_EQ(stroj.m_mesic.m_srazky.size(), 1u);
-    EXPECT_EQ(kroky.vypocty, 0);
 
     CBoSrazkaS nove = srazka(5010, 300, 10);
     nove.zpusob = 3;
@@ -109,7 +102,6 @@ TEST_F(UpravyH4Test, RemovingByKeyAndSetting)
 
     stroj.RemoveSrazkaKlic(0, 5010, 1, true);
     EXPECT_TRUE(stroj.m_mesic.m_srazky.empty());
-    EXPECT_EQ(kroky.vypocty, 2);
 
     CBoMzdaS polozka;
     polozka.kod = 3040;
@@ -272,7 +264,6 @@ TEST_F(UpravyH4Test, AssignmentItemsCarriedToAnotherMonth)
     EXPECT_TRUE(stroj.SetZarazeniPolozky(jiny, 1, polozky));
     EXPECT_EQ(jiny.FindPolozka(0, 6100, 1)->hodnota, 5);
     EXPECT_EQ(jiny.FindPomerUvazekItem(1)->sazba, 240);
-    EXPECT_EQ(kroky.vypocty, 1);
 }
 
 // ---- the pay-out bank connection stored in the data set ----

@@ -2,11 +2,12 @@
 // period is selected, when the changes of the past are carried into the current month and when
 // the pay run moves into the next month; and the year-end reminder of last year's leave.
 
-#include "../H4PocitadloKroku.h"
+#include "../DefiniceSlozky.h"
 #include "../PayrollTestSupport.h"
-#include "../PrazdneKroky.h"
+#include "common/CBoNeprS.h"
 #include "common/Datum.h"
 #include "payroll/base/CBoZpracovaniStroj.h"
+#include "payroll/base/Vypocet.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPracMes.h"
 
@@ -28,7 +29,6 @@ protected:
         prumer(903, 33300);
         prumer(904, 44400);
         prumer(905, 55500);
-        stroj.SetKrokyVypoctu(&kroky);
         stroj.m_otevren = true;
         stroj.m_pracovnikId = 7;
         CAoPracPomerS& pomer = stroj.m_pomery.emplace_back(1);
@@ -52,7 +52,6 @@ protected:
         return p ? p->hodnota : -1;
     }
 
-    H4PocitadloKroku kroky;
     CBoMzdyStroj stroj;
 };
 
@@ -115,12 +114,6 @@ CBoMzdaS vazbyPolozka(quint16 kod, quint8 cislo, qint32 hodnota, qint32 sazba = 
     return CBoMzdaS(hodnota, sazba, 0, 0, 0, 0, 0, 0, informace, 0, 0, 0, 0, 0, 0, 0, kod, cislo);
 }
 
-class VazbyKroky : public PrazdneKroky
-{
-public:
-    qint32 GetStavStroje() override { return 100; }
-};
-
 const char* const kVazbyFirma[] = {
     "INSERT INTO [FIRMA] ([ffirma_id], [firnazev]) VALUES (1, 'Firma A')",
     "INSERT INTO [UZIVATEL] ([firma_id], [uuzivatel_id], [uzivjmeno], [sestavy_id])"
@@ -145,7 +138,6 @@ protected:
             sql(QString::fromUtf8(statement));
         m_stav->SetFirma(1, 7);
         ASSERT_GE(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
-        stroj().SetKrokyVypoctu(&m_kroky);
         CBoMzdyStroj& s = stroj();
         s.NovyPracovnik();
         s.m_pracovnik.prijmeni = QStringLiteral("Nováková");
@@ -184,7 +176,6 @@ protected:
         return t.isEmpty() ? QStringList() : t.split(u'|');
     }
 
-    VazbyKroky m_kroky;
     qint32 m_id = 0;
 };
 
@@ -206,21 +197,34 @@ TEST_F(VazbyVyuctovaniTest, TheNextMonthTakesOverFromTheComputedMonth)
     EXPECT_EQ(cil->m_pMzda6002Pred->hodnota, 54321);
 }
 
-// Last year's leave still to be taken counts the leave of it taken in the new month.
+// Last year's leave still to be taken counts the leave taken in the new month as the month's
+// computation finds it: of 8 half-days (4 days) left, a day of holiday on Thursday 1 October
+// leaves 3 days.
 TEST_F(VazbyVyuctovaniTest, TheLeaveReminderCountsTheMonthsMovements)
 {
     CBoMzdyStroj& s = stroj();
+    DefinujSlozku(2100, Vypocet::INT_DOV_MINZKPUL, 0, CAoObdobi(10, 2009));
     s.m_pomery.front().GetDovRok(2009).lonska = 8;
     ASSERT_TRUE(s.SavePracovnik());
-    s.SetPrevodPomeru([](CBoMzdyStroj&, CAoPracPomerS& pomer, CBoPracMes&, const CBoPracMes&,
-                         qint8) { pomer.SetDovPohybyLetos(2, 0, 0, 0, 0); });
+    s.SetPrevodPomeru(
+        [](CBoMzdyStroj& stroj, CAoPracPomerS&, CBoPracMes&, const CBoPracMes&, qint8) {
+            CBoNeprS dovolena;
+            dovolena.kod = 2100;
+            dovolena.cislo_obj = 1;
+            dovolena.zacatek = InitDatum(2009, 10, 1);
+            dovolena.konec = InitDatum(2009, 10, 1);
+            stroj.m_mesic.FindPomer(1)->AddNeprit(dovolena);
+        });
     CBoVyuctovaniPracovnika vystup;
     QString chyba;
     ASSERT_EQ(s.ZpracujPracovnika(vystup, &chyba), 1) << chyba.toStdString();
     s.SetPrevodPomeru({});
+    // The holiday ends in the month, so the return from it is reminded too (the test's
+    // catalogue gives the component no name).
     EXPECT_EQ(zpravy(),
               (QStringList{QStringLiteral("Nevyčerpaná loňská dovolená, v pracovním poměru Hlavní "
-                                          "zbývá 3 dny loňské dovolené")}));
+                                          "zbývá 3 dny loňské dovolené"),
+                           QStringLiteral("návrat z  v pracovním poměru Hlavní")}));
 }
 
 } // namespace

@@ -153,6 +153,15 @@ protected:
         return spocitej(mesic, rok, {p});
     }
 
+    // For `spocitej` of March 2010: an average of 120 Kč an hour fixed for relation 1 and two
+    // days of holiday, Wednesday 10 and Thursday 11 March.
+    static void pridejDovolenou2010(CBoMzdyStroj& stroj)
+    {
+        CBoPomerMes& mes = *stroj.m_mesic.FindPomer(1);
+        mes.AddPolozka(celyPolozka(6002, 12000, 0, 0x0002));
+        mes.AddNeprit(nepritomnost(kDovolena, 1, InitDatum(2010, 3, 10), InitDatum(2010, 3, 11)));
+    }
+
     // Adds to the yearly tax record of `rok` a declared child for every month of the year.
     static void pridejDite(CBoMzdyStroj& s, quint16 rok, quint8 cislo)
     {

@@ -53,11 +53,7 @@ TEST_F(CelyMesicNepritomnostiTest, UnpaidLeaveOfMarch2009)
 // Net 20 181 - 1 312 - 909 - 1 995 = 15 965.
 TEST_F(CelyMesicNepritomnostiTest, HolidayOfMarch2010)
 {
-    CBoMzdyStroj& s = spocitej(3, 2010, {Pomer{}}, [](CBoMzdyStroj& stroj) {
-        CBoPomerMes& mes = *stroj.m_mesic.FindPomer(1);
-        mes.AddPolozka(celyPolozka(6002, 12000, 0, 0x0002));
-        mes.AddNeprit(nepritomnost(kDovolena, 1, InitDatum(2010, 3, 10), InitDatum(2010, 3, 11)));
-    });
+    CBoMzdyStroj& s = spocitej(3, 2010, {Pomer{}}, pridejDovolenou2010);
     CBoPracMes& m = s.m_mesic;
     EXPECT_EQ(polozka(m, 1, kPlat)->hodnota, 18261);
     const CBoNeprS* dovolena = nepr(m, kDovolena, 1);
@@ -80,9 +76,7 @@ TEST_F(CelyMesicNepritomnostiTest, MealVouchersOfTheDaysWorkedInMarch2010)
     CBoCasovyStav::GetStavDefault().SetSmena(true, 2010, 240, 0);
     CBoMzdyStroj& s = spocitej(3, 2010, {Pomer{}}, [](CBoMzdyStroj& stroj) {
         definuj(kStravenky, 142, 0, CAoObdobi(3, 2010)); // SRAZKY_KCKUS_STRAV
-        CBoPomerMes& mes = *stroj.m_mesic.FindPomer(1);
-        mes.AddPolozka(celyPolozka(6002, 12000, 0, 0x0002));
-        mes.AddNeprit(nepritomnost(kDovolena, 1, InitDatum(2010, 3, 10), InitDatum(2010, 3, 11)));
+        pridejDovolenou2010(stroj);
         stroj.m_mesic.AddSrazka(CBoSrazkaS(celyPolozka(kStravenky, 0, 5500)));
     });
     CBoPracMes& m = s.m_mesic;
