@@ -212,6 +212,26 @@ QString CBoExportTxtInfo::GetFilePath(const QString& nazev, bool vytvoritAdresar
     return m_adresar.isEmpty() ? soubor : QDir(m_adresar).filePath(soubor);
 }
 
+QString CBoExportTxtInfo::GetNumberedFilePath(const QString& nazev, const QString& prosty,
+                                              const QString& cislovany, bool vytvoritAdresar) const
+{
+    // n ends as the length of the beginning the name shares with the plain name.
+    qsizetype n = nazev.size();
+    QString spolecny = prosty;
+    while (n >= 1 && nazev.left(n) != spolecny) {
+        if (spolecny.size() >= n)
+            spolecny.remove(n - 1, 1);
+        --n;
+    }
+    QString vysledny = cislovany;
+    if (n >= 1 && n < nazev.size()) {
+        const qsizetype konec = nazev.size() - n;
+        vysledny =
+            cislovany.left(qMax<qsizetype>(cislovany.size() - konec, 0)) + nazev.right(konec);
+    }
+    return GetFilePath(vysledny, vytvoritAdresar);
+}
+
 void CBoExportTxtInfo::DoExportDialog()
 {
     if (m_stav != kNepotvrzeno)

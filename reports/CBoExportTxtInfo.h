@@ -89,6 +89,11 @@ public:
     // folder made on request), the port name ("LPT1" to "LPT3") for the printer ports. The
     // name is cleaned first, so that it stays a plain name inside the folder.
     QString GetFilePath(const QString& nazev, bool vytvoritAdresar) const;
+    // The output path of a numbered medium file: `prosty` and `cislovany` are the medium's
+    // plain and numbered names (both the name itself without a medium). The number comes from
+    // the numbered name, while a tail the user changed in the name (say its extension) stays.
+    QString GetNumberedFilePath(const QString& nazev, const QString& prosty,
+                                const QString& cislovany, bool vytvoritAdresar) const;
     // Shows the settings dialog while the settings wait for confirmation; a cancelled dialog,
     // or none to ask, leaves them cancelled.
     void DoExportDialog();

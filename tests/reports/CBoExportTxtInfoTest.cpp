@@ -199,6 +199,27 @@ TEST(CBoExportTxtInfoTest, FilePathStaysInsideTheFolderAndPortsByName)
     }
 }
 
+TEST(CBoExportTxtInfoTest, NumberedMediumFilesKeepTheTailTheUserChanged)
+{
+    CBoExportTxtInfo info(7, 0, 1);
+    info.SetTarget(CBoExportTxtInfo::kSoubor, QStringLiteral("KB0102.TXT"), QStringLiteral("/exp"),
+                   0, 0);
+    const QString prosty = QStringLiteral("KB0102.KPC");
+    const QString cislovany = QStringLiteral("KB0104.KPC");
+    // The stored name shares "KB0102." with the plain name: its "TXT" follows the number.
+    EXPECT_EQ(info.GetNumberedFilePath(QStringLiteral("KB0102.TXT"), prosty, cislovany, false),
+              QStringLiteral("/exp/KB0104.TXT"));
+    EXPECT_EQ(info.GetNumberedFilePath(prosty, prosty, cislovany, false),
+              QStringLiteral("/exp/KB0104.KPC"));
+    // Nothing in common: the numbered name whole.
+    EXPECT_EQ(info.GetNumberedFilePath(QStringLiteral("X.TXT"), prosty, cislovany, false),
+              QStringLiteral("/exp/KB0104.KPC"));
+    // Without a medium the name is its own plain and numbered name.
+    EXPECT_EQ(info.GetNumberedFilePath(QStringLiteral("A.TXT"), QStringLiteral("A.TXT"),
+                                       QStringLiteral("A.TXT"), false),
+              QStringLiteral("/exp/A.TXT"));
+}
+
 TEST(CleanExportFileNameTest, LeavesAPlainNameInItsFolder)
 {
     const std::pair<const char*, const char*> pripady[] = {
