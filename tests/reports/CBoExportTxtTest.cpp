@@ -1,5 +1,8 @@
+#include "ExportZaznam.h"
+#include "platform/SettingsStore.h"
 #include "reports/CBoExport.h"
 #include "reports/CBoExportTxtInfo.h"
+#include "reports/ExportBeh.h"
 #include "reports/stores/CDBSestavy.h"
 #include "support/TempFolder.h"
 
@@ -315,4 +318,34 @@ TEST(CBoExportTxtTest, TheChecksumAddsEveryByteIntoSixteenBits)
     const ZkusebniZapisovac zapisovac(parametry(0), data, info);
     EXPECT_EQ(zapisovac.GetFileChecksum(cesta), (6000 + 76500) % 65536);
     EXPECT_EQ(zapisovac.GetFileChecksum(slozka.file(QStringLiteral("zadny"))), 0);
+}
+
+TEST(CBoExportTxtTest, EachPrinterPortWritesToTheDeviceOfTheMachinesSettings)
+{
+    TempFolder slozka;
+    const QString zarizeni = slozka.file(QStringLiteral("usb-lp"));
+    {
+        platform::SettingsStore nastaveni(platform::SettingsScope::Machine);
+        ASSERT_TRUE(nastaveni.setText(QStringLiteral("Settings\\Tiskarny"), QStringLiteral("LPT2"),
+                                      zarizeni));
+        ASSERT_TRUE(nastaveni.flush());
+    }
+    dukaz::ExportOkno okno;
+    CBoExportTxtInfo info = NastaveniBehu(okno, 12, CAoSestParam(), 2, true, true, true);
+    EXPECT_EQ(info.m_cil, CBoExportTxtInfo::kLpt1);
+    EXPECT_EQ(info.GetPortDevice(), QStringLiteral("/dev/lp0"));
+    info.SetTarget(CBoExportTxtInfo::kLpt2, {}, {}, 0, 1);
+    EXPECT_EQ(info.GetPortDevice(), zarizeni);
+
+    zapsat(zarizeni, {});
+    CDBSestavy data;
+    ZkusebniZapisovac zapisovac(parametry(0), data, info);
+    zapisovac.SetFilePath(QString(), false, 0);
+    EXPECT_EQ(zapisovac.ZapisVystup([&zapisovac] { zapisovac.WriteLine(QStringLiteral("A")); }), 1);
+    // ESC @, ESC 2, then ESC g for 100 characters a line.
+    EXPECT_EQ(precist(zarizeni), QByteArray("\x1B\x40\x1B\x32\x1B\x67"
+                                            "A\f\r"));
+    platform::SettingsStore nastaveni(platform::SettingsScope::Machine);
+    nastaveni.removeValue(QStringLiteral("Settings\\Tiskarny"), QStringLiteral("LPT2"));
+    nastaveni.flush();
 }
