@@ -244,3 +244,13 @@ QString CleanExportFileName(const QString& nazev)
     const QString cisty = NazevSouboru::Cisty(nazev);
     return cisty.isEmpty() ? QStringLiteral("_") : cisty;
 }
+
+QString CleanExportName(const QString& nazev, const QString& pripona, const QString& typ)
+{
+    QString soubor = pripona.isEmpty() ? nazev : nazev + QLatin1Char('-') + pripona;
+    soubor.replace(QStringLiteral("; "), QStringLiteral("-"));
+    soubor.replace(QStringLiteral(" - "), QStringLiteral("_"));
+    soubor.replace(QLatin1Char(' '), QLatin1Char('_'));
+    soubor.replace(QLatin1Char('/'), QLatin1Char('_'));
+    return CleanExportFileName(soubor + typ);
+}

@@ -131,3 +131,8 @@ private:
 // one file-name rule (NazevSouboru::Cisty); a name with nothing left becomes "_", so that an
 // export always has a file.
 QString CleanExportFileName(const QString& nazev);
+
+// The file name of an export: the name, "-" and the suffix when there is one, and the
+// extension; "; " becomes "-", " - " "_", blanks and "/" "_", and the result is cleaned as
+// CleanExportFileName cleans it.
+QString CleanExportName(const QString& nazev, const QString& pripona, const QString& typ);
