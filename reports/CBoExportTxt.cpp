@@ -44,8 +44,9 @@ bool CBoExportTxt::OpenFile()
 {
     AbortFile();
     m_chybaSouboru.clear();
+    // The target may have changed in the settings dialog after the writer was made.
+    m_konecRadku = IsTiskarna() ? QStringLiteral("\r\n") : QStringLiteral("\n");
     if (IsTiskarna()) {
-        m_konecRadku = QStringLiteral("\r\n");
         auto port = std::make_unique<QFile>(m_nastaveni->GetPortDevice());
         // A port is a device that is there: nothing is created in its place.
         if (!port->open(QIODevice::WriteOnly | QIODevice::ExistingOnly | QIODevice::Unbuffered)) {

@@ -160,6 +160,12 @@ TEST(CBoExportTxtTest, FilesEndLinesWithCrLfAndPortsEndPagesWithFormFeed)
             QStringLiteral("Tisk se nepodařil.\nNelze otevřít soubor LPT1 ( chyba: ")))
             << zapisovac.m_chyba.toStdString();
         EXPECT_FALSE(QFile::exists(slozka.file(QStringLiteral("lp9"))));
+
+        // Made for the port, then sent to a file in the dialog: lines end as a file's do.
+        info.SetTarget(CBoExportTxtInfo::kSoubor, QStringLiteral("B.TXT"), slozka.path(), 0, 0);
+        zapisovac.SetFilePath(info.m_soubor, false, 0);
+        EXPECT_EQ(zapisovac.ZapisVystup([&zapisovac] { zapisovac.WriteLine("A"); }), 1);
+        EXPECT_EQ(precist(slozka.file(QStringLiteral("B.TXT"))), QByteArray("A\r\n"));
     }
 }
 
