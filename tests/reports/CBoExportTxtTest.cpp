@@ -24,20 +24,20 @@ public:
     }
 };
 
-QByteArray precist(const QString& cesta)
+QByteArray precistExport(const QString& cesta)
 {
     QFile soubor(cesta);
     return soubor.open(QIODevice::ReadOnly) ? soubor.readAll() : QByteArray("<missing>");
 }
 
-void zapsat(const QString& cesta, const QByteArray& obsah)
+void zapsatExportSoubor(const QString& cesta, const QByteArray& obsah)
 {
     QFile soubor(cesta);
     ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
     soubor.write(obsah);
 }
 
-CBoExportTxtInfo souborovyCil(const TempFolder& slozka, const QString& stranky = {})
+CBoExportTxtInfo souborovyCilExportu(const TempFolder& slozka, const QString& stranky = {})
 {
     CBoExportTxtInfo info(7, 0, 1);
     EXPECT_EQ(info.SetSettings(CBoExportTxtInfo::kSoubor, QStringLiteral("A.TXT"), slozka.path(),
@@ -46,7 +46,7 @@ CBoExportTxtInfo souborovyCil(const TempFolder& slozka, const QString& stranky =
     return info;
 }
 
-CAoSestParam parametry(qint32 volby)
+CAoSestParam parametryExportu(qint32 volby)
 {
     CAoSestParam param;
     param.tisknout = volby;
@@ -112,24 +112,24 @@ TEST(CBoExportTxtTest, FilesEndLinesWithCrLfAndPortsEndPagesWithFormFeed)
     TempFolder slozka;
     CDBSestavy data;
     {
-        CBoExportTxtInfo info = souborovyCil(slozka);
-        ZkusebniZapisovac zapisovac(parametry(0), data, info);
+        CBoExportTxtInfo info = souborovyCilExportu(slozka);
+        ZkusebniZapisovac zapisovac(parametryExportu(0), data, info);
         zapisovac.SetFilePath(info.m_soubor, false, 0);
         EXPECT_EQ(zapisovac.ZapisVystup([&zapisovac] {
             zapisovac.WriteLine(QStringLiteral("A"));
             zapisovac.WriteLine(QStringLiteral("B"));
         }),
                   1);
-        EXPECT_EQ(precist(slozka.file(QStringLiteral("A.TXT"))), QByteArray("A\r\nB\r\n"));
+        EXPECT_EQ(precistExport(slozka.file(QStringLiteral("A.TXT"))), QByteArray("A\r\nB\r\n"));
     }
     {
         // The port is a device that exists; here a file stands for it.
         const QString port = slozka.file(QStringLiteral("lp0"));
-        zapsat(port, {});
+        zapsatExportSoubor(port, {});
         CBoExportTxtInfo info(7, 0, 1);
         ASSERT_EQ(info.SetTarget(CBoExportTxtInfo::kLpt1, {}, {}, 0, 0), 0);
         info.SetPortDevice(CBoExportTxtInfo::kLpt1, port);
-        ZkusebniZapisovac zapisovac(parametry(0), data, info);
+        ZkusebniZapisovac zapisovac(parametryExportu(0), data, info);
         zapisovac.SetFilePath(QStringLiteral("A.TXT"), false, 0);
         EXPECT_EQ(zapisovac.m_cesta, QStringLiteral("LPT1"));
         EXPECT_EQ(zapisovac.ZapisVystup([&zapisovac] {
@@ -138,18 +138,18 @@ TEST(CBoExportTxtTest, FilesEndLinesWithCrLfAndPortsEndPagesWithFormFeed)
         }),
                   1);
         // ESC @, ESC 2, ESC P, then the text; the last line end gives way to the form feed.
-        EXPECT_EQ(precist(port), QByteArray("\x1B\x40\x1B\x32\x1B\x50"
-                                            "A\r\nB\f\r"));
+        EXPECT_EQ(precistExport(port), QByteArray("\x1B\x40\x1B\x32\x1B\x50"
+                                                  "A\r\nB\f\r"));
 
         // A form feed written right after a line replaces its line end; Finish adds no second.
-        zapsat(port, {});
+        zapsatExportSoubor(port, {});
         EXPECT_EQ(zapisovac.ZapisVystup([&zapisovac] {
             zapisovac.WriteLine(QStringLiteral("A"));
             zapisovac.WriteText(QStringLiteral("\f"));
         }),
                   1);
-        EXPECT_EQ(precist(port), QByteArray("\x1B\x40\x1B\x32\x1B\x50"
-                                            "A\f\r"));
+        EXPECT_EQ(precistExport(port), QByteArray("\x1B\x40\x1B\x32\x1B\x50"
+                                                  "A\f\r"));
         EXPECT_EQ(zapisovac.GetFileChecksum(port), 0);
 
         // A port that is not there: nothing is sent and nothing made in its place.
@@ -165,7 +165,7 @@ TEST(CBoExportTxtTest, FilesEndLinesWithCrLfAndPortsEndPagesWithFormFeed)
         info.SetTarget(CBoExportTxtInfo::kSoubor, QStringLiteral("B.TXT"), slozka.path(), 0, 0);
         zapisovac.SetFilePath(info.m_soubor, false, 0);
         EXPECT_EQ(zapisovac.ZapisVystup([&zapisovac] { zapisovac.WriteLine("A"); }), 1);
-        EXPECT_EQ(precist(slozka.file(QStringLiteral("B.TXT"))), QByteArray("A\r\n"));
+        EXPECT_EQ(precistExport(slozka.file(QStringLiteral("B.TXT"))), QByteArray("A\r\n"));
     }
 }
 
@@ -173,8 +173,8 @@ TEST(CBoExportTxtTest, OnlyTheChosenPagesAreWritten)
 {
     TempFolder slozka;
     CDBSestavy data;
-    CBoExportTxtInfo info = souborovyCil(slozka, QStringLiteral("2"));
-    ZkusebniZapisovac zapisovac(parametry(0), data, info);
+    CBoExportTxtInfo info = souborovyCilExportu(slozka, QStringLiteral("2"));
+    ZkusebniZapisovac zapisovac(parametryExportu(0), data, info);
     zapisovac.SetFilePath(info.m_soubor, false, 0);
     EXPECT_EQ(zapisovac.ZapisVystup([&zapisovac] {
         for (const char* strana : {"p1", "p2", "p3"}) {
@@ -185,7 +185,7 @@ TEST(CBoExportTxtTest, OnlyTheChosenPagesAreWritten)
         EXPECT_EQ(zapisovac.GetStrana(), 4);
     }),
               1);
-    EXPECT_EQ(precist(slozka.file(QStringLiteral("A.TXT"))), QByteArray("p2\f\r"));
+    EXPECT_EQ(precistExport(slozka.file(QStringLiteral("A.TXT"))), QByteArray("p2\f\r"));
     // Each output counts its pages from 1 again.
     EXPECT_EQ(zapisovac.GetStrana(), 1);
 }
@@ -204,18 +204,18 @@ TEST(CBoExportTxtTest, CodePagesAndUpperCaseOfTheReportOptions)
         {0x8000, QByteArray("\x8E\x4C\x55\x8D\x4F\x55\xC8\x4B\xDD")}, // ŽLUŤOUČKÝ
     };
     for (const auto& [volby, bajty] : pripady) {
-        CBoExportTxtInfo info = souborovyCil(slozka);
-        ZkusebniZapisovac zapisovac(parametry(volby), data, info);
+        CBoExportTxtInfo info = souborovyCilExportu(slozka);
+        ZkusebniZapisovac zapisovac(parametryExportu(volby), data, info);
         zapisovac.SetFilePath(info.m_soubor, false, 0);
         ASSERT_EQ(zapisovac.ZapisVystup([&] { zapisovac.WriteText(slovo); }), 1);
-        EXPECT_EQ(precist(slozka.file(QStringLiteral("A.TXT"))), bajty) << volby;
+        EXPECT_EQ(precistExport(slozka.file(QStringLiteral("A.TXT"))), bajty) << volby;
     }
     // The ASCII table blanks what has no letter (ł, ß, the section sign).
-    CBoExportTxtInfo info = souborovyCil(slozka);
-    ZkusebniZapisovac zapisovac(parametry(0x0040), data, info);
+    CBoExportTxtInfo info = souborovyCilExportu(slozka);
+    ZkusebniZapisovac zapisovac(parametryExportu(0x0040), data, info);
     zapisovac.SetFilePath(info.m_soubor, false, 0);
     ASSERT_EQ(zapisovac.ZapisVystup([&] { zapisovac.WriteText(QStringLiteral("ł§ßŁ×")); }), 1);
-    EXPECT_EQ(precist(slozka.file(QStringLiteral("A.TXT"))), QByteArray("   Lx"));
+    EXPECT_EQ(precistExport(slozka.file(QStringLiteral("A.TXT"))), QByteArray("   Lx"));
 }
 
 TEST(CBoExportTxtTest, AFailedExportLeavesTheOldFileAndNoTemporaryFile)
@@ -223,9 +223,9 @@ TEST(CBoExportTxtTest, AFailedExportLeavesTheOldFileAndNoTemporaryFile)
     TempFolder slozka;
     CDBSestavy data;
     const QString cesta = slozka.file(QStringLiteral("A.TXT"));
-    zapsat(cesta, "old\r\n");
-    CBoExportTxtInfo info = souborovyCil(slozka);
-    ZkusebniZapisovac zapisovac(parametry(0), data, info);
+    zapsatExportSoubor(cesta, "old\r\n");
+    CBoExportTxtInfo info = souborovyCilExportu(slozka);
+    ZkusebniZapisovac zapisovac(parametryExportu(0), data, info);
     zapisovac.SetFilePath(info.m_soubor, false, 0);
     zapisovac.m_chyba = QStringLiteral("Export se nezdařil.");
     EXPECT_EQ(zapisovac.ZapisVystup([&zapisovac] {
@@ -234,7 +234,7 @@ TEST(CBoExportTxtTest, AFailedExportLeavesTheOldFileAndNoTemporaryFile)
                                                           QStringLiteral("řádek 2")));
     }),
               0);
-    EXPECT_EQ(precist(cesta), QByteArray("old\r\n"));
+    EXPECT_EQ(precistExport(cesta), QByteArray("old\r\n"));
     EXPECT_EQ(QDir(slozka.path()).entryList(QDir::Files | QDir::Hidden),
               QStringList{QStringLiteral("A.TXT")});
     EXPECT_TRUE(zapisovac.m_chyba.startsWith(QStringLiteral("Export se nezdařil.\nExport nelze")));
@@ -248,10 +248,10 @@ TEST(CBoExportTxtTest, AFailedExportLeavesTheOldFileAndNoTemporaryFile)
         return odpoved;
     });
     EXPECT_EQ(zapisovac.ZapisVystup([&zapisovac] { zapisovac.WriteLine("new"); }), 0);
-    EXPECT_EQ(precist(cesta), QByteArray("old\r\n"));
+    EXPECT_EQ(precistExport(cesta), QByteArray("old\r\n"));
     odpoved = true;
     EXPECT_EQ(zapisovac.ZapisVystup([&zapisovac] { zapisovac.WriteLine("new"); }), 1);
-    EXPECT_EQ(precist(cesta), QByteArray("new\r\n"));
+    EXPECT_EQ(precistExport(cesta), QByteArray("new\r\n"));
     EXPECT_EQ(otazky, QStringList(2, QStringLiteral("Export do souboru\nSoubor již existuje, "
                                                     "chcete jej přepsat?")));
 
@@ -259,7 +259,7 @@ TEST(CBoExportTxtTest, AFailedExportLeavesTheOldFileAndNoTemporaryFile)
     CBoExportTxtInfo chybi(7, 0, 1);
     chybi.SetSettings(CBoExportTxtInfo::kSoubor, QStringLiteral("A.TXT"),
                       slozka.file(QStringLiteral("chybi")), -1, -1, {}, {}, {}, {});
-    ZkusebniZapisovac bezSlozky(parametry(0), data, chybi);
+    ZkusebniZapisovac bezSlozky(parametryExportu(0), data, chybi);
     bezSlozky.SetFilePath(chybi.m_soubor, false, 0);
     EXPECT_EQ(bezSlozky.ZapisVystup([&bezSlozky] { bezSlozky.WriteLine("x"); }), 0);
     EXPECT_TRUE(bezSlozky.m_chyba.contains(QStringLiteral("\nNelze otevřít soubor ") +
@@ -271,7 +271,7 @@ TEST(CBoExportTxtTest, FieldsHoldLabelAndValueOrMarkTheOverflow)
 {
     CDBSestavy data;
     CBoExportTxtInfo info(7, 0, 1);
-    ZkusebniZapisovac zapisovac(parametry(0), data, info);
+    ZkusebniZapisovac zapisovac(parametryExportu(0), data, info);
     struct Pripad
     {
         const char* popis;
@@ -319,9 +319,9 @@ TEST(CBoExportTxtTest, TheChecksumAddsEveryByteIntoSixteenBits)
     CDBSestavy data;
     // 300 bytes of 0xFF: 300 * 255 = 76500, less 65536 gives 10964; beyond one read block too.
     const QString cesta = slozka.file(QStringLiteral("M.KPC"));
-    zapsat(cesta, QByteArray(6000, '\x01') + QByteArray(300, '\xFF'));
-    CBoExportTxtInfo info = souborovyCil(slozka);
-    const ZkusebniZapisovac zapisovac(parametry(0), data, info);
+    zapsatExportSoubor(cesta, QByteArray(6000, '\x01') + QByteArray(300, '\xFF'));
+    CBoExportTxtInfo info = souborovyCilExportu(slozka);
+    const ZkusebniZapisovac zapisovac(parametryExportu(0), data, info);
     EXPECT_EQ(zapisovac.GetFileChecksum(cesta), (6000 + 76500) % 65536);
     EXPECT_EQ(zapisovac.GetFileChecksum(slozka.file(QStringLiteral("zadny"))), 0);
 }
@@ -343,14 +343,14 @@ TEST(CBoExportTxtTest, EachPrinterPortWritesToTheDeviceOfTheMachinesSettings)
     info.SetTarget(CBoExportTxtInfo::kLpt2, {}, {}, 0, 1);
     EXPECT_EQ(info.GetPortDevice(), zarizeni);
 
-    zapsat(zarizeni, {});
+    zapsatExportSoubor(zarizeni, {});
     CDBSestavy data;
-    ZkusebniZapisovac zapisovac(parametry(0), data, info);
+    ZkusebniZapisovac zapisovac(parametryExportu(0), data, info);
     zapisovac.SetFilePath(QString(), false, 0);
     EXPECT_EQ(zapisovac.ZapisVystup([&zapisovac] { zapisovac.WriteLine(QStringLiteral("A")); }), 1);
     // ESC @, ESC 2, then ESC g for 100 characters a line.
-    EXPECT_EQ(precist(zarizeni), QByteArray("\x1B\x40\x1B\x32\x1B\x67"
-                                            "A\f\r"));
+    EXPECT_EQ(precistExport(zarizeni), QByteArray("\x1B\x40\x1B\x32\x1B\x67"
+                                                  "A\f\r"));
     platform::SettingsStore nastaveni(platform::SettingsScope::Machine);
     nastaveni.removeValue(QStringLiteral("Settings\\Tiskarny"), QStringLiteral("LPT2"));
     nastaveni.flush();
