@@ -49,10 +49,5 @@ int CBoExportSestPDF::ExportPdf(bool disketa, CDaoProgress* prubeh, CBoSestavyVy
 
 QString NazevSouboruPdf(const QString& nazev, const QString& vyber)
 {
-    QString soubor = vyber.isEmpty() ? nazev : nazev + QLatin1Char('-') + vyber;
-    soubor.replace(QStringLiteral("; "), QStringLiteral("-"));
-    soubor.replace(QStringLiteral(" - "), QStringLiteral("_"));
-    soubor.replace(QLatin1Char(' '), QLatin1Char('_'));
-    soubor.replace(QLatin1Char('/'), QLatin1Char('_'));
-    return CleanExportFileName(soubor + QStringLiteral(".PDF"));
+    return CleanExportName(nazev, vyber, QStringLiteral(".PDF"));
 }

@@ -1,6 +1,7 @@
 #include "export/CBoExportZapisovaceZakladni.h"
 
 #include "export/CBoExportSestPDF.h"
+#include "export/text/CBoExportVypDane.h"
 
 std::unique_ptr<CBoExport> CBoExportZapisovaceZakladni::Vytvor(CBoExportDruh druh, quint16 kodLst,
                                                                const CAoSestParam& param,
@@ -10,5 +11,7 @@ std::unique_ptr<CBoExport> CBoExportZapisovaceZakladni::Vytvor(CBoExportDruh dru
     Q_UNUSED(kodLst);
     if (druh == CBoExportDruh::SestPDF)
         return std::make_unique<CBoExportSestPDF>(param, data, info, m_exportAdresar);
+    if (druh == CBoExportDruh::VypDane)
+        return std::make_unique<CBoExportVypDane>(param, data, info, m_exportAdresar);
     return nullptr;
 }

@@ -1,11 +1,65 @@
 #include "reports/CBoExport.h"
 
+#include "platform/CodePage.h"
+#include "platform/StringTable.h"
+#include "reports/CBoExportTxtInfo.h"
+
+#include <QFile>
+
+namespace {
+
+// The option bits of the text pipeline in the report's print word.
+constexpr quint16 kExportKonverze = 0x0060;
+constexpr quint16 kExportOem = 0x0020;
+constexpr quint16 kExportAscii = 0x0040;
+constexpr quint16 kExportKamenicky = 0x0060;
+constexpr quint16 kExportVelka = 0x8000;
+
+// The bytes 0x80 to 0xFF of Windows-1250 in plain ASCII: letters lose their diacritics, other
+// characters become a blank.
+constexpr unsigned char kExportTabulkaAscii[128] = {
+    0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x53, 0x20, 0x53, 0x54, 0x5A, 0x5A,
+    0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x73, 0x20, 0x73, 0x74, 0x7A, 0x7A,
+    0x20, 0x20, 0x20, 0x4C, 0x20, 0x41, 0x20, 0x20, 0x20, 0x20, 0x53, 0x20, 0x20, 0x20, 0x20, 0x5A,
+    0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x61, 0x73, 0x20, 0x4C, 0x20, 0x6C, 0x7A,
+    0x52, 0x41, 0x41, 0x41, 0x41, 0x4C, 0x43, 0x43, 0x43, 0x45, 0x45, 0x45, 0x45, 0x49, 0x49, 0x44,
+    0x44, 0x4E, 0x4E, 0x4F, 0x4F, 0x4F, 0x4F, 0x78, 0x52, 0x55, 0x55, 0x55, 0x55, 0x59, 0x54, 0x20,
+    0x72, 0x61, 0x61, 0x61, 0x61, 0x6C, 0x63, 0x63, 0x63, 0x65, 0x65, 0x65, 0x65, 0x69, 0x69, 0x64,
+    0x64, 0x6E, 0x6E, 0x6F, 0x6F, 0x6F, 0x6F, 0x20, 0x72, 0x75, 0x75, 0x75, 0x75, 0x79, 0x74, 0x20,
+};
+
+// The bytes 0x80 to 0xFF of Windows-1250 in Kamenický: its own byte where the page has the
+// character, the letter without its diacritic where it lacks it, "#" for anything else.
+constexpr unsigned char kExportTabulkaKamenicky[128] = {
+    0x23, 0x23, 0x23, 0x23, 0x23, 0x23, 0x23, 0x23, 0x23, 0x23, 0x9B, 0x23, 0x53, 0x86, 0x92, 0x5A,
+    0x23, 0x23, 0x23, 0x23, 0x23, 0x23, 0x23, 0x23, 0x23, 0x23, 0xA8, 0x23, 0x73, 0x9F, 0x91, 0x7A,
+    0xFF, 0x23, 0x23, 0x4C, 0x23, 0x41, 0x23, 0xAD, 0x23, 0x23, 0x53, 0xAE, 0x23, 0x23, 0x23, 0x5A,
+    0xF8, 0xF1, 0x23, 0x6C, 0x23, 0xE6, 0x23, 0xFA, 0x23, 0x61, 0x73, 0xAF, 0x9C, 0x23, 0x8C, 0x7A,
+    0xAB, 0x8F, 0x41, 0x41, 0x8E, 0x8A, 0x43, 0x43, 0x80, 0x90, 0x45, 0x45, 0x89, 0x8B, 0x49, 0x85,
+    0x44, 0x4E, 0xA5, 0x95, 0xA7, 0x4F, 0x99, 0x23, 0x9E, 0xA6, 0x97, 0x55, 0x9A, 0x9D, 0x54, 0xE1,
+    0xAA, 0xA0, 0x61, 0x61, 0x84, 0x8D, 0x63, 0x63, 0x87, 0x82, 0x65, 0x65, 0x88, 0xA1, 0x69, 0x83,
+    0x64, 0x6E, 0xA4, 0xA2, 0x93, 0x6F, 0x94, 0xF6, 0xA9, 0x96, 0xA3, 0x75, 0x81, 0x98, 0x74, 0x23,
+};
+
+QByteArray exportPrelozitBajty(QByteArray bajty, const unsigned char (&tabulka)[128])
+{
+    for (char& bajt : bajty) {
+        const auto kod = static_cast<unsigned char>(bajt);
+        if (kod >= 0x80)
+            bajt = static_cast<char>(tabulka[kod - 0x80]);
+    }
+    return bajty;
+}
+
+} // namespace
+
 CBoExport::CBoExport(const CAoSestParam& param, CDBSestavy& data, CBoExportTxtInfo& info)
-    : m_param(param), m_data(data), m_info(info)
+    : CBoExportTxt(&info), m_param(param), m_data(data), m_info(info),
+      m_subjektId(param.subjekt_id), m_typSestavy(param.typ_lst), m_informace(param.informace)
 {
 }
 
-int CBoExport::ExportText(bool disketa, CDaoProgress* prubeh)
+int CBoExport::ExportTxt(bool disketa, CDaoProgress* prubeh)
 {
     Q_UNUSED(disketa);
     Q_UNUSED(prubeh);
@@ -35,7 +89,190 @@ int CBoExport::ExportData(bool disketa, CDaoProgress* prubeh, CBoSestavyVystup* 
     return 0;
 }
 
+void CBoExport::SetFilePath(const QString& nazev, bool bezKontroly, int rezerva)
+{
+    Q_UNUSED(nazev);
+    Q_UNUSED(bezKontroly);
+    Q_UNUSED(rezerva);
+}
+
 QString CBoExport::NazevSestavy() const
 {
     return m_param.popis.section(QLatin1Char('\n'), 0, 0);
+}
+
+QByteArray CBoExport::Zakodovat(const QString& text) const
+{
+    QString vstup = text;
+    // Upper case letter by letter, so that every character keeps one byte ("ß" stays).
+    if (m_param.GetTisknout() & kExportVelka) {
+        for (QChar& znak : vstup)
+            znak = znak.toUpper();
+    }
+    using platform::CodePage;
+    const quint16 konverze = m_param.GetTisknout() & kExportKonverze;
+    const bool mediumOem = m_typSestavy == 2 && (GetFormatMedia() == 1 || GetFormatMedia() == 2);
+    if (mediumOem || konverze == kExportOem)
+        return platform::encode(vstup, CodePage::Oem852);
+    const QByteArray bajty = platform::encode(vstup, CodePage::Windows1250);
+    if (konverze == kExportAscii)
+        return exportPrelozitBajty(bajty, kExportTabulkaAscii);
+    if (konverze == kExportKamenicky)
+        return exportPrelozitBajty(bajty, kExportTabulkaKamenicky);
+    return bajty;
+}
+
+void CBoExport::WriteText(const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    const QString ff = QStringLiteral("\f");
+    if (m_cekaKonecRadku && text != ff)
+        WriteRaw(m_konecRadku);
+    m_cekaKonecRadku = text == m_konecRadku;
+    QString zbytek = text;
+    if (text.size() > m_konecRadku.size() && text.endsWith(m_konecRadku)) {
+        m_cekaKonecRadku = true;
+        zbytek.chop(m_konecRadku.size());
+        WriteRaw(zbytek);
+        return;
+    }
+    if (m_cekaKonecRadku)
+        return;
+    if (text == ff) {
+        WriteRaw(QStringLiteral("\f\r"));
+        m_nahoreStrany = true;
+        return;
+    }
+    WriteRaw(text);
+}
+
+void CBoExport::WriteResText(int id)
+{
+    WriteText(platform::tr(id));
+}
+
+void CBoExport::WriteLine(const QString& text)
+{
+    WriteText(text);
+    WriteText(m_konecRadku);
+}
+
+void CBoExport::WriteResLine(int id)
+{
+    WriteLine(platform::tr(id));
+}
+
+void CBoExport::WriteRaw(const QString& text)
+{
+    m_nahoreStrany = text == QStringLiteral("\f");
+    if (m_info.IsStranaVybrana(m_strana)) {
+        QString vystup = text;
+        // A file is written as the text files of the recipients are: every line ends with
+        // carriage return and line feed.
+        if (!IsTiskarna())
+            vystup.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+        WriteBytes(Zakodovat(vystup));
+    }
+    if (text.contains(QLatin1Char('\f')))
+        ++m_strana;
+}
+
+bool CBoExport::Finish()
+{
+    if (IsTiskarna()) {
+        if (!m_nahoreStrany)
+            WriteText(QStringLiteral("\f"));
+    } else if (m_cekaKonecRadku) {
+        WriteRaw(m_konecRadku);
+    }
+    ZacitVystup();
+    return CloseFile();
+}
+
+QString CBoExport::FormatField(const QString& label, const QString& value, int width,
+                               int valueWidth, bool zalomit)
+{
+    QString popis = label;
+    QString hodnota = value;
+    popis.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    hodnota.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    if (valueWidth > 0 && valueWidth < width && hodnota.size() < valueWidth)
+        hodnota = hodnota.rightJustified(valueWidth, QLatin1Char(' '));
+    if (popis.size() + hodnota.size() < width)
+        return popis + hodnota.rightJustified(width - popis.size(), QLatin1Char(' '));
+    if (popis.size() <= width && hodnota == m_mezera)
+        return popis.rightJustified(width, QLatin1Char(' '));
+    if (hodnota.size() <= width && popis == m_mezera)
+        return hodnota.rightJustified(width, QLatin1Char(' '));
+    if ((width == hodnota.size() || width == hodnota.size() + 1) && width >= 3)
+        return hodnota.rightJustified(width, QLatin1Char(' '));
+    if (hodnota.size() >= width || valueWidth == -1) {
+        QString pole(qMax(width, 0), m_znakPreteceni[0]);
+        QString preteklo = valueWidth == -1 ? popis : hodnota;
+        if (preteklo.endsWith(m_cara))
+            preteklo.chop(1);
+        if (hodnota.endsWith(m_cara) && !pole.isEmpty())
+            pole[pole.size() - 1] = m_cara[0];
+        m_preteceni.emplace_back(m_kontextPreteceni, preteklo + QLatin1Char('\n') +
+                                                         QString(pole.size(), m_znakPreteceni[0]));
+        return pole;
+    }
+    QString zkraceny = popis.left(qMax(width - int(hodnota.size()) - 1, 0));
+    if (zalomit) {
+        qsizetype od =
+            qMax(zkraceny.lastIndexOf(QLatin1Char(',')), zkraceny.lastIndexOf(QLatin1Char(';')));
+        if (od < 0)
+            od = zkraceny.lastIndexOf(QLatin1Char(' '));
+        if (od >= 0)
+            zkraceny = zkraceny.left(od) + QString(zkraceny.size() - od, QLatin1Char(' '));
+    }
+    return zkraceny + m_mezera + hodnota;
+}
+
+quint16 CBoExport::GetFileChecksum(const QString& cesta) const
+{
+    if (IsTiskarna())
+        return 0;
+    QFile soubor(cesta);
+    if (!soubor.open(QIODevice::ReadOnly))
+        return 0;
+    quint16 soucet = 0;
+    while (!soubor.atEnd()) {
+        const QByteArray blok = soubor.read(5000);
+        for (const char bajt : blok)
+            soucet = static_cast<quint16>(soucet + static_cast<unsigned char>(bajt));
+    }
+    return soucet;
+}
+
+void CBoExport::ZacitVystup()
+{
+    m_cekaKonecRadku = false;
+    m_nahoreStrany = false;
+    m_strana = 1;
+    m_kontextPreteceni.clear();
+}
+
+int CBoExport::ZapisVystup(const std::function<void()>& zapis)
+{
+    const auto selhani = [this]() {
+        if (!GetFileError().isEmpty())
+            m_chyba += QLatin1Char('\n') + GetFileError();
+        return 0;
+    };
+    if (!OpenFile())
+        return selhani();
+    try {
+        zapis();
+    } catch (const CBoExportChyba& chyba) {
+        // Nothing of the broken output may reach the next one: no held line end, page 1.
+        AbortFile();
+        ZacitVystup();
+        m_chyba += QLatin1Char('\n') + chyba.Text();
+        return 0;
+    }
+    if (!Finish())
+        return selhani();
+    return 1;
 }

@@ -1,8 +1,12 @@
 #pragma once
 
 #include "common/CAoSestParam.h"
+#include "reports/CBoExportTxt.h"
 
 #include <QString>
+#include <functional>
+#include <utility>
+#include <vector>
 
 class CBoExportTxtInfo;
 class CBoSestavyVystup;
@@ -11,35 +15,82 @@ class CDBSestavy;
 
 // The base of the export writers: the report's parameters, its data and the export settings,
 // with the texts the drivers show (title in the progress window, success and failure texts)
-// and the output path. A writer writes the formats it overrides; the others fail (0).
-class CBoExport
+// and the text pipeline every byte of a text export passes: the code page of the report's
+// options, upper case on request, the line end held back until something follows it, form
+// feeds and the chosen pages. A writer writes the formats it overrides; the others fail (0).
+class CBoExport : public CBoExportTxt
 {
 public:
     CBoExport(const CAoSestParam& param, CDBSestavy& data, CBoExportTxtInfo& info);
-    virtual ~CBoExport() = default;
-    CBoExport(const CBoExport&) = delete;
-    CBoExport& operator=(const CBoExport&) = delete;
+    ~CBoExport() override = default;
 
-    // Non-zero on success.
-    virtual int ExportText(bool disketa, CDaoProgress* prubeh);
+    // The text of the writer's medium; empty for writers without one.
+    virtual QString GetMediumText() const { return {}; }
+    // 1 when written, 0 when not.
+    virtual int ExportTxt(bool disketa, CDaoProgress* prubeh);
     // 1 on success.
     virtual int ExportXml(bool disketa, CDaoProgress* prubeh);
     // Non-zero on success.
     virtual int ExportPdf(bool disketa, CDaoProgress* prubeh, CBoSestavyVystup* vystup);
     // The data-warehouse feed; non-zero on success.
     virtual int ExportData(bool disketa, CDaoProgress* prubeh, CBoSestavyVystup* vystup);
+    // The format code of the writer's medium; 0 for writers without one.
+    virtual quint16 GetFormatMedia() const { return 0; }
+    // Sets the output path of the name; the writers set it from the settings.
+    virtual void SetFilePath(const QString& nazev, bool bezKontroly, int rezerva);
 
     // The first line of the report's display text (the report's name).
     QString NazevSestavy() const;
 
+    // The pipeline: an empty text writes nothing; a text equal to the line end, or ending
+    // with it, holds its line end back until another text follows; a lone "\f" goes out as
+    // "\f\r" in place of a held-back line end.
+    void WriteText(const QString& text);
+    void WriteResText(int id);
+    void WriteLine(const QString& text);
+    void WriteResLine(int id);
+    // Ends the output: the last page of a printer ends with a form feed, a file with its held
+    // line end; the page count starts again. False when the output could not be completed.
+    bool Finish();
+    // One column of the width: the label on the left, the value on the right. A value that
+    // does not fit becomes "#" characters, and the value is kept in the overflow list.
+    QString FormatField(const QString& label, const QString& value, int width, int valueWidth,
+                        bool zalomit);
+    // The bytes of a file added into a 16-bit sum; 0 for a printer port.
+    quint16 GetFileChecksum(const QString& cesta) const;
+
+    // The values that did not fit their fields: context, then the value, "\n" and its field.
+    const std::vector<std::pair<QString, QString>>& GetPreteceni() const { return m_preteceni; }
+    int GetStrana() const { return m_strana; }
+
     QString m_titul;
     QString m_uspech;
     QString m_chyba;
-    QString m_cesta;
     CDaoProgress* m_prubeh = nullptr;
 
 protected:
+    // The bytes of a text as the options ask: Windows-1250, OEM 852, plain ASCII or Kamenický.
+    QByteArray Zakodovat(const QString& text) const;
+    // One whole output: opened, written by `zapis`, finished; 1 when written. When it cannot
+    // be opened, `zapis` fails (CBoExportChyba) or the output cannot be completed, nothing is
+    // left of it, the reason follows the failure text and the result is 0.
+    int ZapisVystup(const std::function<void()>& zapis);
+
     CAoSestParam m_param;
     CDBSestavy& m_data;
     CBoExportTxtInfo& m_info;
+    qint32 m_subjektId = 0;
+    quint8 m_typSestavy = 0;
+    quint16 m_informace = 0;
+    QString m_kontextPreteceni;
+
+private:
+    void WriteRaw(const QString& text);
+    // The page state of a new output.
+    void ZacitVystup();
+
+    bool m_nahoreStrany = false;
+    bool m_cekaKonecRadku = false;
+    int m_strana = 1;
+    std::vector<std::pair<QString, QString>> m_preteceni;
 };

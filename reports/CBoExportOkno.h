@@ -41,6 +41,7 @@ public:
     virtual std::unique_ptr<CBoExportPrubeh> Prubeh(const QString& titul) = 0;
     // The export settings dialog; false when the user cancelled it.
     virtual bool NastaveniExportu(CBoExportTxtInfo& info) = 0;
-    // The printer target saved for the report ("target kind width"), empty without one.
+    // The printer target saved for the report: its line of the user's note ("report target
+    // kind density "), empty without one.
     virtual QString UlozenyCil(quint16 kodLst) = 0;
 };

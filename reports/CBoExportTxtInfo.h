@@ -4,12 +4,14 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <array>
 #include <functional>
 
 // The settings of one export: where it goes (a file, the diskette folder, a printer port, an
-// XML or a PDF file), under which name, which pages, and for the payment writers which parts
-// of the pay-out. They are confirmed in the export settings dialog, or taken without a dialog
-// from the printer target saved for the report.
+// XML or a PDF file), under which name, which pages, the printer kind, its density and the
+// control bytes for direct printing, and for the payment writers which parts of the pay-out.
+// They are confirmed in the export settings dialog, or taken without a dialog from the printer
+// target saved for the report.
 class CBoExportTxtInfo
 {
 public:
@@ -29,25 +31,69 @@ public:
         kXml = 5,
         kPdf = 6
     };
+    // Printer kinds: a dot-matrix printer speaking ESC/P, a laser printer speaking PCL.
     static constexpr int kJehlickova = 0;
-    static constexpr int kVychoziSirka = 80;
+    static constexpr int kLaserova = 1;
+    // Densities: 80, 100 and 120 characters a line.
+    static constexpr int kHustota80 = 0;
+    static constexpr int kHustota100 = 1;
+    static constexpr int kHustota120 = 2;
+    // Result codes of SetSettings (string ids of the messages the dialog shows).
+    static constexpr int kChybiSoubor = 250;
+    static constexpr int kChybiAdresar = 251;
+    static constexpr int kChybnaEsc = 252;
 
     // The export settings dialog: true when the user confirmed it (the choices are then in
     // the settings), false when the user cancelled it.
     using Dialog = std::function<bool(CBoExportTxtInfo&)>;
 
     // Mode 1 leaves the settings to be confirmed in the dialog. Mode 2 takes the saved printer
-    // target of the report ("target kind width", three numbers separated by blanks; LPT1, a
-    // dot-matrix printer and 80 columns when it is missing or unreadable) as confirmed.
+    // target of the report (its note line "report target kind density ") as confirmed; LPT1,
+    // a dot-matrix printer and 80 characters when it is missing or names no printer port.
     CBoExportTxtInfo(quint16 kodLst, quint8 typLst, int mode, const QString& ulozenyCil = {},
                      Dialog dialog = {});
 
     void SetPayParts(bool zalohy, bool cast1, bool cast2);
 
+    // File target, empty name and folder, printer kind and density unset, no control bytes.
+    void Reset();
+    // Presets a target with the default control bytes of the printer kind and density (an
+    // unset kind or density of a printer port becomes the dot-matrix printer, 80 characters)
+    // and all pages; the result as SetSettings gives it.
+    int SetTarget(int cil, const QString& soubor, const QString& adresar, int tiskarna,
+                  int hustota);
+    // Stores the settings and checks them: 250 without a file name, 251 without a folder,
+    // 252 for control bytes that are not blank-separated pairs of hexadecimal digits, or the
+    // code of a page text that cannot be read; 0 when they are complete.
+    int SetSettings(int cil, const QString& soubor, const QString& adresar, int tiskarna,
+                    int hustota, const QString& escFormat, const QString& escCast1,
+                    const QString& escCast2, const QString& stranky);
+    // Replaces the file name of the file, XML and diskette targets.
+    void SetFileName(const QString& soubor);
+    QString GetFolder() const { return m_adresar; }
+    // The control bytes: each non-empty part trimmed and followed by a blank, the last blank
+    // dropped.
+    QString GetEscSekvence() const;
+    // True when the page is to be sent: every page when no pages are chosen.
+    bool IsStranaVybrana(int strana) const;
+
+    // The device a printer port writes to (target kLpt1 to kLpt3).
+    QString GetPortDevice() const;
+    void SetPortDevice(int cil, const QString& zarizeni);
+
+    // The note line that keeps this printer target for the report: the report id, target,
+    // printer kind and density, each followed by a blank.
+    QString GetRadekUlozeni() const;
+
     // The output path of a file name: the folder and the name for the file targets (the
     // folder made on request), the port name ("LPT1" to "LPT3") for the printer ports. The
     // name is cleaned first, so that it stays a plain name inside the folder.
     QString GetFilePath(const QString& nazev, bool vytvoritAdresar) const;
+    // The output path of a numbered medium file: `prosty` and `cislovany` are the medium's
+    // plain and numbered names (both the name itself without a medium). The number comes from
+    // the numbered name, while a tail the user changed in the name (say its extension) stays.
+    QString GetNumberedFilePath(const QString& nazev, const QString& prosty,
+                                const QString& cislovany, bool vytvoritAdresar) const;
     // Shows the settings dialog while the settings wait for confirmation; a cancelled dialog,
     // or none to ask, leaves them cancelled.
     void DoExportDialog();
@@ -61,10 +107,13 @@ public:
 
     int m_stav = kNepotvrzeno;
     int m_cil = kSoubor;
-    int m_tiskarna = kJehlickova;
-    int m_sirka = kVychoziSirka;
+    int m_tiskarna = -1;
+    int m_hustota = -1;
     QString m_soubor;
     QString m_adresar;
+    QString m_escFormat;
+    QString m_escCast1;
+    QString m_escCast2;
     CBoNumIntervals m_intervaly;
     bool m_zalohy = true;
     bool m_cast1 = true;
@@ -75,9 +124,15 @@ private:
     quint8 m_typLst;
     int m_mode;
     Dialog m_dialog;
+    std::array<QString, 3> m_zarizeni;
 };
 
 // A file name built from report names and selection texts as a plain name, by the program's
 // one file-name rule (NazevSouboru::Cisty); a name with nothing left becomes "_", so that an
 // export always has a file.
 QString CleanExportFileName(const QString& nazev);
+
+// The file name of an export: the name, "-" and the suffix when there is one, and the
+// extension; "; " becomes "-", " - " "_", blanks and "/" "_", and the result is cleaned as
+// CleanExportFileName cleans it.
+QString CleanExportName(const QString& nazev, const QString& pripona, const QString& typ);

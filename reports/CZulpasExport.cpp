@@ -28,7 +28,7 @@ void CZulpasExport::Run(quint16 kodLst, bool uzavreno, CAoSestParam& param, CDBS
     if (!zapisovac)
         return;
     const std::unique_ptr<CBoExportPrubeh> prubeh = OtevritPrubeh(m_okno, *zapisovac, param, true);
-    if (zapisovac->ExportText(info.IsDisketa(), prubeh->Progress()) != 0) {
+    if (zapisovac->ExportTxt(info.IsDisketa(), prubeh->Progress()) != 0) {
         if (info.IsTiskarna())
             m_okno.Zprava(zapisovac->m_uspech + QLatin1Char('\n') + zapisovac->m_cesta);
         else

@@ -15,7 +15,7 @@ void CZulpasExportXLS::Run(quint16 kodLst, bool uzavreno, CAoSestParam& param, C
         return;
     const std::unique_ptr<CBoExportPrubeh> prubeh = OtevritPrubeh(m_okno, *zapisovac, param, true);
     zapisovac->m_prubeh = prubeh->Progress();
-    if (zapisovac->ExportText(info.IsDisketa(), prubeh->Progress()) == 1) {
+    if (zapisovac->ExportTxt(info.IsDisketa(), prubeh->Progress()) == 1) {
         m_okno.ExportovanySoubor(zapisovac->m_uspech, zapisovac->m_cesta, true);
     } else {
         m_okno.Zprava(zapisovac->m_chyba);

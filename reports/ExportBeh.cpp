@@ -2,6 +2,7 @@
 
 #include "common/CAoPlatebniMedium.h"
 #include "db/CDaoZulpasData.h"
+#include "platform/SettingsStore.h"
 #include "reports/CBoExport.h"
 #include "reports/CBoExportOkno.h"
 #include "reports/CBoSestavyVystup.h"
@@ -14,6 +15,13 @@ CBoExportTxtInfo NastaveniBehu(CBoExportOkno& okno, quint16 kodLst, const CAoSes
         kodLst, param.typ_lst, mode, mode == 2 ? okno.UlozenyCil(kodLst) : QString(),
         [&okno](CBoExportTxtInfo& nastaveni) { return okno.NastaveniExportu(nastaveni); });
     info.SetPayParts(zalohy, cast1, cast2);
+    // Where each printer port is reached on this machine ("LPT1" to "LPT3" in the machine's
+    // settings); the default devices otherwise.
+    const platform::SettingsStore porty(platform::SettingsScope::Machine);
+    for (int cil = CBoExportTxtInfo::kLpt1; cil <= CBoExportTxtInfo::kLpt3; ++cil) {
+        info.SetPortDevice(cil, porty.readText(QStringLiteral("Settings\\Tiskarny"),
+                                               QStringLiteral("LPT%1").arg(cil - 1)));
+    }
     return info;
 }
 

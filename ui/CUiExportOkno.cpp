@@ -1,6 +1,6 @@
 #include "ui/CUiExportOkno.h"
 
-#include "platform/SettingsStore.h"
+#include "payroll/core/CBoCasovyStav.h"
 #include "reports/CBoExportTxtInfo.h"
 #include "ui/CUiMsgFileDlg.h"
 #include "ui/CZulpasProgDlg.h"
@@ -67,6 +67,7 @@ bool CUiExportOkno::NastaveniExportu(CBoExportTxtInfo& info)
 
 QString CUiExportOkno::UlozenyCil(quint16 kodLst)
 {
-    const platform::SettingsStore nastaveni(platform::SettingsScope::User);
-    return nastaveni.readText(QStringLiteral("Settings\\ExportTisk"), QString::number(kodLst));
+    // The user's note keeps one line per report: "report target kind density ".
+    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    return stav ? stav->GetUzivatelRef().GetRadek(kodLst) : QString();
 }

@@ -101,7 +101,7 @@ public:
     }
     ~ZkusebniExport() override { m_udalosti << QStringLiteral("zapisovac konec"); }
 
-    int ExportText(bool disketa, CDaoProgress*) override { return zapis("text", disketa); }
+    int ExportTxt(bool disketa, CDaoProgress*) override { return zapis("text", disketa); }
     int ExportXml(bool disketa, CDaoProgress*) override { return zapis("xml", disketa); }
     int ExportPdf(bool disketa, CDaoProgress*, CBoSestavyVystup*) override
     {
@@ -354,7 +354,7 @@ TEST_F(ExportDriverTest, TextExportWarnsOfAnUnclosedPeriodBeforeTheSettingsDialo
 
 TEST_F(ExportDriverTest, PrinterExportGoesToTheSavedTargetWithoutADialog)
 {
-    okno.ulozenyCil = QStringLiteral("3 1 136");
+    okno.ulozenyCil = QStringLiteral("12 3 1 2 ");
     CAoSestParam param = sestava(8);
     // The second part of the pay-out only.
     CZulpasExport(definice, okno, zapisovace).Run(12, true, param, data, false, false, true, 2);

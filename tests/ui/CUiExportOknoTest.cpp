@@ -1,6 +1,6 @@
 #include "ui/CUiExportOkno.h"
 
-#include "platform/SettingsStore.h"
+#include "payroll/core/CBoCasovyStav.h"
 #include "reports/CBoExportTxtInfo.h"
 #include "support/TempFolder.h"
 
@@ -64,13 +64,20 @@ TEST(CUiExportOknoTest, SettingsAskForTheFileAndKeepPrinterPorts)
     EXPECT_TRUE(okno.NastaveniExportu(info));
 }
 
-TEST(CUiExportOknoTest, SavedPrinterTargetsComeFromTheUsersSettings)
+TEST(CUiExportOknoTest, SavedPrinterTargetsComeFromTheUsersNote)
 {
-    platform::SettingsStore nastaveni(platform::SettingsScope::User);
-    ASSERT_TRUE(nastaveni.setText(QStringLiteral("Settings\\ExportTisk"), QStringLiteral("12"),
-                                  QStringLiteral("3 1 136")));
-    ASSERT_TRUE(nastaveni.flush());
+    // The first line belongs to the print set-up; each report keeps a line of its own.
     CUiExportOkno okno;
-    EXPECT_EQ(okno.UlozenyCil(12), QStringLiteral("3 1 136"));
+    EXPECT_EQ(okno.UlozenyCil(12), QString()); // nobody logged in
+    CBoCasovyStav stav(nullptr);
+    CBoUzivatelHodnoty hodnoty;
+    hodnoty.poznamka = QStringLiteral("0 1 \n12 3 1 2 \n7 2 0 0 \n");
+    CBoCasovyStav::GetUzivatel().SetUzivatel(hodnoty);
+    EXPECT_EQ(okno.UlozenyCil(12), QStringLiteral("12 3 1 2 "));
+    EXPECT_EQ(okno.UlozenyCil(7), QStringLiteral("7 2 0 0 "));
     EXPECT_EQ(okno.UlozenyCil(13), QString());
+    const CBoExportTxtInfo info(12, 0, 2, okno.UlozenyCil(12));
+    EXPECT_EQ(info.m_cil, CBoExportTxtInfo::kLpt2);
+    EXPECT_EQ(info.m_tiskarna, CBoExportTxtInfo::kLaserova);
+    EXPECT_EQ(info.m_hustota, CBoExportTxtInfo::kHustota120);
 }

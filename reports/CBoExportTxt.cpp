@@ -1,0 +1,198 @@
+#include "reports/CBoExportTxt.h"
+
+#include "platform/PrintfFormat.h"
+#include "platform/StringTable.h"
+#include "reports/CBoExportTxtInfo.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringList>
+
+namespace {
+
+constexpr int kOtazkaPrepsat = 10300;
+constexpr int kNelzeOtevrit = 6175;
+constexpr int kChybaZapisu = 6176;
+constexpr int kNevejdeSe = 43001;
+
+} // namespace
+
+CBoExportTxt::CBoExportTxt(CBoExportTxtInfo* info)
+    : m_nastaveni(info),
+      m_konecRadku(info && info->IsTiskarna() ? QStringLiteral("\r\n") : QStringLiteral("\n"))
+{
+}
+
+CBoExportTxt::~CBoExportTxt()
+{
+    // An output still open here was never finished: the old file stays.
+    AbortFile();
+}
+
+bool CBoExportTxt::IsTiskarna() const
+{
+    return m_nastaveni && m_nastaveni->IsTiskarna();
+}
+
+bool CBoExportTxt::IsOpen() const
+{
+    return m_soubor || m_port;
+}
+
+bool CBoExportTxt::OpenFile()
+{
+    AbortFile();
+    m_chybaSouboru.clear();
+    // The target may have changed in the settings dialog after the writer was made.
+    m_konecRadku = IsTiskarna() ? QStringLiteral("\r\n") : QStringLiteral("\n");
+    if (IsTiskarna()) {
+        auto port = std::make_unique<QFile>(m_nastaveni->GetPortDevice());
+        // A port is a device that is there: nothing is created in its place.
+        if (!port->open(QIODevice::WriteOnly | QIODevice::ExistingOnly | QIODevice::Unbuffered)) {
+            m_chybaSouboru =
+                platform::formatPrintf(platform::tr(kNelzeOtevrit), {m_cesta, port->errorString()});
+            return false;
+        }
+        m_port = std::move(port);
+        WritePrinterInit();
+        return true;
+    }
+    if (QFileInfo::exists(m_cesta) && m_otazka && !m_otazka(platform::tr(kOtazkaPrepsat))) {
+        // Declined: the writer reports its own failure text; the file stays as it was.
+        return false;
+    }
+    auto soubor = std::make_unique<QSaveFile>(m_cesta);
+    if (!soubor->open(QIODevice::WriteOnly)) {
+        ReportFileError(true, soubor->errorString());
+        return false;
+    }
+    m_soubor = std::move(soubor);
+    return true;
+}
+
+bool CBoExportTxt::CloseFile()
+{
+    if (m_port) {
+        m_port->close();
+        const bool ok = m_port->error() == QFileDevice::NoError;
+        if (!ok)
+            ReportFileError(false, m_port->errorString());
+        m_port.reset();
+        return ok;
+    }
+    if (!m_soubor)
+        return false;
+    const bool ok = m_soubor->commit();
+    if (!ok)
+        ReportFileError(false, m_soubor->errorString());
+    m_soubor.reset();
+    return ok;
+}
+
+void CBoExportTxt::AbortFile()
+{
+    if (m_soubor) {
+        m_soubor->cancelWriting();
+        m_soubor.reset();
+    }
+    m_port.reset();
+}
+
+void CBoExportTxt::WriteBytes(const QByteArray& bytes)
+{
+    QIODevice* vystup = m_port ? static_cast<QIODevice*>(m_port.get()) : m_soubor.get();
+    if (!vystup)
+        throw CBoExportChyba(
+            platform::formatPrintf(platform::tr(kChybaZapisu), {m_cesta, QString()}));
+    if (vystup->write(bytes) != bytes.size()) {
+        ReportFileError(false, vystup->errorString());
+        throw CBoExportChyba(m_chybaSouboru);
+    }
+}
+
+void CBoExportTxt::WritePrinterInit()
+{
+    if (!m_nastaveni || !m_port)
+        return;
+    QByteArray bajty;
+    const QStringList tokeny =
+        m_nastaveni->GetEscSekvence().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const QString& token : tokeny)
+        bajty.append(static_cast<char>(token.toUInt(nullptr, 16)));
+    if (!bajty.isEmpty())
+        m_port->write(bajty);
+}
+
+void CBoExportTxt::ReportFileError(bool otevreni, const QString& pricina)
+{
+    m_chybaSouboru = platform::formatPrintf(platform::tr(otevreni ? kNelzeOtevrit : kChybaZapisu),
+                                            {m_cesta, pricina});
+}
+
+void CBoExportTxt::FormatFixedField(QString& text, int mode, int width)
+{
+    const qsizetype pad = width - text.size();
+    if (pad > 0) {
+        switch (mode & 0xFF) {
+        case 1:
+            text = QString(pad, QLatin1Char(' ')) + text;
+            break;
+        case 2:
+            text = QString(pad, QLatin1Char('0')) + text;
+            break;
+        case 3:
+            text += QString(pad, QLatin1Char(' '));
+            break;
+        case 4:
+            text += QString(pad, QLatin1Char('0'));
+            break;
+        case 5: {
+            static const QString kNuly = QStringLiteral("0.,;:/ ");
+            qsizetype od = 0;
+            qsizetype po = text.size();
+            while (od < po && kNuly.contains(text[od]))
+                ++od;
+            while (po > od && kNuly.contains(text[po - 1]))
+                --po;
+            if (od == po)
+                text.clear();
+            break;
+        }
+        case 6:
+            if (text.trimmed().isEmpty())
+                text = QStringLiteral("0");
+            break;
+        default:
+            text.clear();
+            break;
+        }
+    }
+    text.truncate(qMax(width, 0));
+}
+
+QString CBoExportTxt::FormatSeparatedField(const QString& text, int mode, int width) const
+{
+    QString pole = text;
+    if ((mode & 0xFF) == 1) {
+        FormatFixedField(pole, mode, width - 1);
+        return m_mezera + pole;
+    }
+    if ((mode & 0xFF) == 3) {
+        FormatFixedField(pole, mode, width - 1);
+        return pole + m_mezera;
+    }
+    FormatFixedField(pole, mode, width);
+    return pole;
+}
+
+QString CBoExportTxt::FormatFixedCode(const QString& text, int mode, int width,
+                                      const QString& radek)
+{
+    if (text.size() > width)
+        throw CBoExportChyba(
+            platform::formatPrintf(platform::tr(kNevejdeSe), {text, qint64(width), radek}));
+    QString pole = text;
+    FormatFixedField(pole, mode, width);
+    return pole;
+}

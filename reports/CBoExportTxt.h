@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <exception>
+#include <functional>
+#include <memory>
+
+class CBoExportTxtInfo;
+class QFile;
+class QSaveFile;
+
+// A failure that ends an export while it writes: a value that does not fit its field, or a
+// write the output refused. The text says what and where, for the user.
+class CBoExportChyba : public std::exception
+{
+public:
+    explicit CBoExportChyba(QString text) : m_text(std::move(text)), m_utf8(m_text.toUtf8()) {}
+    const char* what() const noexcept override { return m_utf8.constData(); }
+    const QString& Text() const { return m_text; }
+
+private:
+    QString m_text;
+    QByteArray m_utf8;
+};
+
+// The output channel of one export writer: a file written whole (into a temporary file beside
+// it that replaces the old file only when complete, and is removed when the export fails), or
+// a printer port that gets the bytes unchanged, led by the printer's control bytes. It also
+// holds the fixed-width field formatting the text writers share.
+class CBoExportTxt
+{
+public:
+    // The settings are the run's and outlive the channel; without them the line end is "\n".
+    explicit CBoExportTxt(CBoExportTxtInfo* info);
+    virtual ~CBoExportTxt();
+    CBoExportTxt(const CBoExportTxt&) = delete;
+    CBoExportTxt& operator=(const CBoExportTxt&) = delete;
+
+    // Opens the output at the output path; false when not, with the reason in GetFileError.
+    // An existing file is replaced only when the overwrite question (when one is set) says yes.
+    bool OpenFile();
+    // Completes the output: the file replaces the old one. False (with the reason) when the
+    // file could not be completed; nothing of it is left then.
+    bool CloseFile();
+    // Drops the output being written: the old file stays as it was.
+    void AbortFile();
+    bool IsOpen() const;
+
+    // Sends the bytes to the open output; a refused write throws CBoExportChyba.
+    void WriteBytes(const QByteArray& bytes);
+    // Sends the printer's control bytes (blank-separated hexadecimal pairs) to the open port.
+    void WritePrinterInit();
+
+    // The message of a failed open (`otevreni`) or write, with the output path and the cause.
+    void ReportFileError(bool otevreni, const QString& pricina);
+    const QString& GetFileError() const { return m_chybaSouboru; }
+
+    // The overwrite question for an existing file: true to replace it.
+    void SetOverwriteQuestion(std::function<bool(const QString&)> otazka)
+    {
+        m_otazka = std::move(otazka);
+    }
+
+    // Pads a text into a field of the width: mode 1 blanks before, 2 zeros before, 3 blanks
+    // after, 4 zeros after, 5 unchanged but empty when only "0.,;:/ " is in it, 6 unchanged but
+    // "0" when blank, any other mode empty; then cut to the width.
+    static void FormatFixedField(QString& text, int mode, int width);
+    // A fixed field of modes 1 and 3 with the field blank on its padded side; others as
+    // FormatFixedField.
+    QString FormatSeparatedField(const QString& text, int mode, int width) const;
+    // A number or code in a fixed field: when it is longer than the field the export fails
+    // (CBoExportChyba naming the row), as a cut value would be a wrong value.
+    static QString FormatFixedCode(const QString& text, int mode, int width, const QString& radek);
+
+    bool IsTiskarna() const;
+
+    // The output path: the file's full path, or "LPT1" to "LPT3".
+    QString m_cesta;
+
+protected:
+    CBoExportTxtInfo* m_nastaveni;
+    QString m_konecRadku;
+    const QString m_mezera = QStringLiteral(" ");
+    const QString m_cara = QStringLiteral("|");
+    const QString m_znakPreteceni = QStringLiteral("#");
+
+private:
+    std::unique_ptr<QSaveFile> m_soubor;
+    std::unique_ptr<QFile> m_port;
+    QString m_chybaSouboru;
+    std::function<bool(const QString&)> m_otazka;
+};

@@ -1,0 +1,357 @@
+#include "ExportZaznam.h"
+#include "platform/SettingsStore.h"
+#include "reports/CBoExport.h"
+#include "reports/CBoExportTxtInfo.h"
+#include "reports/ExportBeh.h"
+#include "reports/stores/CDBSestavy.h"
+#include "support/TempFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+class ZkusebniZapisovac : public CBoExport
+{
+public:
+    using CBoExport::CBoExport;
+    using CBoExport::ZapisVystup;
+
+    void SetFilePath(const QString& nazev, bool, int) override
+    {
+        m_cesta = m_info.GetFilePath(nazev, false);
+    }
+};
+
+QByteArray precistExport(const QString& cesta)
+{
+    QFile soubor(cesta);
+    return soubor.open(QIODevice::ReadOnly) ? soubor.readAll() : QByteArray("<missing>");
+}
+
+void zapsatExportSoubor(const QString& cesta, const QByteArray& obsah)
+{
+    QFile soubor(cesta);
+    ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
+    soubor.write(obsah);
+}
+
+CBoExportTxtInfo souborovyCilExportu(const TempFolder& slozka, const QString& stranky = {})
+{
+    CBoExportTxtInfo info(7, 0, 1);
+    EXPECT_EQ(info.SetSettings(CBoExportTxtInfo::kSoubor, QStringLiteral("A.TXT"), slozka.path(),
+                               -1, -1, {}, {}, {}, stranky),
+              0);
+    return info;
+}
+
+CAoSestParam parametryExportu(qint32 volby)
+{
+    CAoSestParam param;
+    param.tisknout = volby;
+    return param;
+}
+
+} // namespace
+
+TEST(CBoExportTxtTest, FixedFieldsPadCutOrBlank)
+{
+    struct Pripad
+    {
+        const char* text;
+        int mode;
+        int sirka;
+        const char* pole;
+    };
+    const Pripad pripady[] = {
+        {"12", 1, 5, "   12"},
+        {"12", 2, 5, "00012"},
+        {"12", 3, 5, "12   "},
+        {"12", 4, 5, "12000"},
+        {"0,00", 5, 10, ""},
+        {"1,50", 5, 10, "1,50"},
+        {"", 6, 5, "0"},
+        {"  ", 6, 5, "0"},
+        {"7", 6, 5, "7"},
+        {"12", 9, 5, ""},
+        {"12", 0x0101, 5, "   12"}, // the mode is the low byte
+        {"ABCDEFGH", 1, 5, "ABCDE"},
+        {"ABCDEFGH", 3, 5, "ABCDE"},
+        {"ABCDEFGH", 5, 5, "ABCDE"},
+        {"ABC", 1, 0, ""},
+        {"12", 1, 2, "12"},
+    };
+    for (const Pripad& p : pripady) {
+        QString text = QString::fromLatin1(p.text);
+        CBoExportTxt::FormatFixedField(text, p.mode, p.sirka);
+        EXPECT_EQ(text, QString::fromLatin1(p.pole)) << p.text << " " << p.mode << " " << p.sirka;
+    }
+
+    const CBoExportTxt kanal(nullptr);
+    EXPECT_EQ(kanal.FormatSeparatedField(QStringLiteral("AB"), 1, 5), QStringLiteral("   AB"));
+    EXPECT_EQ(kanal.FormatSeparatedField(QStringLiteral("AB"), 3, 5), QStringLiteral("AB   "));
+    EXPECT_EQ(kanal.FormatSeparatedField(QStringLiteral("ABCDE"), 1, 5), QStringLiteral(" ABCD"));
+    EXPECT_EQ(kanal.FormatSeparatedField(QStringLiteral("AB"), 2, 5), QStringLiteral("000AB"));
+
+    // A code that does not fit is never cut: the export fails, naming the row.
+    EXPECT_EQ(CBoExportTxt::FormatFixedCode(QStringLiteral("211"), 2, 4, QStringLiteral("x")),
+              QStringLiteral("0211"));
+    try {
+        CBoExportTxt::FormatFixedCode(QStringLiteral("1234"), 2, 3,
+                                      QStringLiteral("pracovník 17 Novák"));
+        FAIL() << "a code of 4 characters went into a field of 3";
+    } catch (const CBoExportChyba& chyba) {
+        EXPECT_EQ(chyba.Text(), QStringLiteral("Export nelze dokončit: hodnota „1234“ se nevejde "
+                                               "do pole o šířce 3 znaků (pracovník 17 Novák)."));
+    }
+}
+
+TEST(CBoExportTxtTest, FilesEndLinesWithCrLfAndPortsEndPagesWithFormFeed)
+{
+    TempFolder slozka;
+    CDBSestavy data;
+    {
+        CBoExportTxtInfo info = souborovyCilExportu(slozka);
+        ZkusebniZapisovac zapisovac(parametryExportu(0), data, info);
+        zapisovac.SetFilePath(info.m_soubor, false, 0);
+        EXPECT_EQ(zapisovac.ZapisVystup([&zapisovac] {
+            zapisovac.WriteLine(QStringLiteral("A"));
+            zapisovac.WriteLine(QStringLiteral("B"));
+        }),
+                  1);
+        EXPECT_EQ(precistExport(slozka.file(QStringLiteral("A.TXT"))), QByteArray("A\r\nB\r\n"));
+    }
+    {
+        // The port is a device that exists; here a file stands for it.
+        const QString port = slozka.file(QStringLiteral("lp0"));
+        zapsatExportSoubor(port, {});
+        CBoExportTxtInfo info(7, 0, 1);
+        ASSERT_EQ(info.SetTarget(CBoExportTxtInfo::kLpt1, {}, {}, 0, 0), 0);
+        info.SetPortDevice(CBoExportTxtInfo::kLpt1, port);
+        ZkusebniZapisovac zapisovac(parametryExportu(0), data, info);
+        zapisovac.SetFilePath(QStringLiteral("A.TXT"), false, 0);
+        EXPECT_EQ(zapisovac.m_cesta, QStringLiteral("LPT1"));
+        EXPECT_EQ(zapisovac.ZapisVystup([&zapisovac] {
+            zapisovac.WriteLine(QStringLiteral("A"));
+            zapisovac.WriteLine(QStringLiteral("B"));
+        }),
+                  1);
+        // ESC @, ESC 2, ESC P, then the text; the last line end gives way to the form feed.
+        EXPECT_EQ(precistExport(port), QByteArray("\x1B\x40\x1B\x32\x1B\x50"
+                                                  "A\r\nB\f\r"));
+
+        // A form feed written right after a line replaces its line end; Finish adds no second.
+        zapsatExportSoubor(port, {});
+        EXPECT_EQ(zapisovac.ZapisVystup([&zapisovac] {
+            zapisovac.WriteLine(QStringLiteral("A"));
+            zapisovac.WriteText(QStringLiteral("\f"));
+        }),
+                  1);
+        EXPECT_EQ(precistExport(port), QByteArray("\x1B\x40\x1B\x32\x1B\x50"
+                                                  "A\f\r"));
+        EXPECT_EQ(zapisovac.GetFileChecksum(port), 0);
+
+        // A port that is not there: nothing is sent and nothing made in its place.
+        info.SetPortDevice(CBoExportTxtInfo::kLpt1, slozka.file(QStringLiteral("lp9")));
+        zapisovac.m_chyba = QStringLiteral("Tisk se nepodařil.");
+        EXPECT_EQ(zapisovac.ZapisVystup([&zapisovac] { zapisovac.WriteLine("A"); }), 0);
+        EXPECT_TRUE(zapisovac.m_chyba.startsWith(
+            QStringLiteral("Tisk se nepodařil.\nNelze otevřít soubor LPT1 ( chyba: ")))
+            << zapisovac.m_chyba.toStdString();
+        EXPECT_FALSE(QFile::exists(slozka.file(QStringLiteral("lp9"))));
+
+        // Made for the port, then sent to a file in the dialog: lines end as a file's do.
+        info.SetTarget(CBoExportTxtInfo::kSoubor, QStringLiteral("B.TXT"), slozka.path(), 0, 0);
+        zapisovac.SetFilePath(info.m_soubor, false, 0);
+        EXPECT_EQ(zapisovac.ZapisVystup([&zapisovac] { zapisovac.WriteLine("A"); }), 1);
+        EXPECT_EQ(precistExport(slozka.file(QStringLiteral("B.TXT"))), QByteArray("A\r\n"));
+    }
+}
+
+TEST(CBoExportTxtTest, OnlyTheChosenPagesAreWritten)
+{
+    TempFolder slozka;
+    CDBSestavy data;
+    CBoExportTxtInfo info = souborovyCilExportu(slozka, QStringLiteral("2"));
+    ZkusebniZapisovac zapisovac(parametryExportu(0), data, info);
+    zapisovac.SetFilePath(info.m_soubor, false, 0);
+    EXPECT_EQ(zapisovac.ZapisVystup([&zapisovac] {
+        for (const char* strana : {"p1", "p2", "p3"}) {
+            zapisovac.WriteLine(QString::fromLatin1(strana));
+            zapisovac.WriteText(QStringLiteral("\f"));
+        }
+        zapisovac.WriteLine(QStringLiteral("p4"));
+        EXPECT_EQ(zapisovac.GetStrana(), 4);
+    }),
+              1);
+    EXPECT_EQ(precistExport(slozka.file(QStringLiteral("A.TXT"))), QByteArray("p2\f\r"));
+    // Each output counts its pages from 1 again.
+    EXPECT_EQ(zapisovac.GetStrana(), 1);
+}
+
+TEST(CBoExportTxtTest, CodePagesAndUpperCaseOfTheReportOptions)
+{
+    TempFolder slozka;
+    CDBSestavy data;
+    const QString slovo = QStringLiteral("Žluťoučký");
+    const std::pair<qint32, QByteArray> pripady[] = {
+        {0x0000, QByteArray("\x8E\x6C\x75\x9D\x6F\x75\xE8\x6B\xFD")}, // Windows-1250
+        {0x0020, QByteArray("\xA6\x6C\x75\x9C\x6F\x75\x9F\x6B\xEC")}, // OEM 852
+        {0x0040, QByteArray("Zlutoucky")},                            // plain ASCII
+        {0x0060, QByteArray("\x92\x6C\x75\x9F\x6F\x75\x87\x6B\x98")}, // Kamenický
+        {0x8040, QByteArray("ZLUTOUCKY")},                            // and upper case
+        {0x8000, QByteArray("\x8E\x4C\x55\x8D\x4F\x55\xC8\x4B\xDD")}, // ŽLUŤOUČKÝ
+    };
+    for (const auto& [volby, bajty] : pripady) {
+        CBoExportTxtInfo info = souborovyCilExportu(slozka);
+        ZkusebniZapisovac zapisovac(parametryExportu(volby), data, info);
+        zapisovac.SetFilePath(info.m_soubor, false, 0);
+        ASSERT_EQ(zapisovac.ZapisVystup([&] { zapisovac.WriteText(slovo); }), 1);
+        EXPECT_EQ(precistExport(slozka.file(QStringLiteral("A.TXT"))), bajty) << volby;
+    }
+    // The ASCII table blanks what has no letter (ł, ß, the section sign).
+    CBoExportTxtInfo info = souborovyCilExportu(slozka);
+    ZkusebniZapisovac zapisovac(parametryExportu(0x0040), data, info);
+    zapisovac.SetFilePath(info.m_soubor, false, 0);
+    ASSERT_EQ(zapisovac.ZapisVystup([&] { zapisovac.WriteText(QStringLiteral("ł§ßŁ×")); }), 1);
+    EXPECT_EQ(precistExport(slozka.file(QStringLiteral("A.TXT"))), QByteArray("   Lx"));
+}
+
+TEST(CBoExportTxtTest, AFailedExportLeavesTheOldFileAndNoTemporaryFile)
+{
+    TempFolder slozka;
+    CDBSestavy data;
+    const QString cesta = slozka.file(QStringLiteral("A.TXT"));
+    zapsatExportSoubor(cesta, "old\r\n");
+    CBoExportTxtInfo info = souborovyCilExportu(slozka);
+    ZkusebniZapisovac zapisovac(parametryExportu(0), data, info);
+    zapisovac.SetFilePath(info.m_soubor, false, 0);
+    zapisovac.m_chyba = QStringLiteral("Export se nezdařil.");
+    EXPECT_EQ(zapisovac.ZapisVystup([&zapisovac] {
+        zapisovac.WriteLine(QStringLiteral("new"));
+        zapisovac.WriteText(CBoExportTxt::FormatFixedCode(QStringLiteral("12345"), 2, 3,
+                                                          QStringLiteral("řádek 2")));
+    }),
+              0);
+    EXPECT_EQ(precistExport(cesta), QByteArray("old\r\n"));
+    EXPECT_EQ(QDir(slozka.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("A.TXT")});
+    EXPECT_TRUE(zapisovac.m_chyba.startsWith(QStringLiteral("Export se nezdařil.\nExport nelze")));
+    EXPECT_TRUE(zapisovac.m_chyba.endsWith(QStringLiteral("(řádek 2).")));
+
+    // The overwrite question: declined keeps the old file, accepted replaces it.
+    QStringList otazky;
+    bool odpoved = false;
+    zapisovac.SetOverwriteQuestion([&](const QString& otazka) {
+        otazky << otazka;
+        return odpoved;
+    });
+    EXPECT_EQ(zapisovac.ZapisVystup([&zapisovac] { zapisovac.WriteLine("new"); }), 0);
+    EXPECT_EQ(precistExport(cesta), QByteArray("old\r\n"));
+    odpoved = true;
+    EXPECT_EQ(zapisovac.ZapisVystup([&zapisovac] { zapisovac.WriteLine("new"); }), 1);
+    EXPECT_EQ(precistExport(cesta), QByteArray("new\r\n"));
+    EXPECT_EQ(otazky, QStringList(2, QStringLiteral("Export do souboru\nSoubor již existuje, "
+                                                    "chcete jej přepsat?")));
+
+    // A folder that is not there is reported, never swapped for another one.
+    CBoExportTxtInfo chybi(7, 0, 1);
+    chybi.SetSettings(CBoExportTxtInfo::kSoubor, QStringLiteral("A.TXT"),
+                      slozka.file(QStringLiteral("chybi")), -1, -1, {}, {}, {}, {});
+    ZkusebniZapisovac bezSlozky(parametryExportu(0), data, chybi);
+    bezSlozky.SetFilePath(chybi.m_soubor, false, 0);
+    EXPECT_EQ(bezSlozky.ZapisVystup([&bezSlozky] { bezSlozky.WriteLine("x"); }), 0);
+    EXPECT_TRUE(bezSlozky.m_chyba.contains(QStringLiteral("\nNelze otevřít soubor ") +
+                                           slozka.file(QStringLiteral("chybi/A.TXT"))))
+        << bezSlozky.m_chyba.toStdString();
+}
+
+TEST(CBoExportTxtTest, FieldsHoldLabelAndValueOrMarkTheOverflow)
+{
+    CDBSestavy data;
+    CBoExportTxtInfo info(7, 0, 1);
+    ZkusebniZapisovac zapisovac(parametryExportu(0), data, info);
+    struct Pripad
+    {
+        const char* popis;
+        const char* hodnota;
+        int sirka;
+        int sirkaHodnoty;
+        bool zalomit;
+        const char* pole;
+    };
+    const Pripad pripady[] = {
+        {"Mzda", "1 000,00", 20, 0, false, "Mzda        1 000,00"},
+        {"Mzda", "12", 10, 4, false, "Mzda    12"},
+        {"Dlouhý popis pole", " ", 8, 0, false, "Dlouhý  "}, // too long: cut before the value
+        {"Popis", " ", 5, 0, false, "Popis"},
+        {" ", "12345", 5, 0, false, "12345"},
+        {"Popis", "1234", 5, 0, false, " 1234"}, // the label gives way to the value
+        {"Náhrada, dovolená", "12", 12, 0, true, "Náhrada   12"},
+        {"Náhrada dovolená", "12", 12, 0, true, "Náhrada   12"},
+        {"Náhrada dovolená", "12", 12, 0, false, "Náhrada d 12"},
+        {"Mzda\tzá", "1", 10, 0, false, "Mzda zá  1"},
+    };
+    for (const Pripad& p : pripady) {
+        EXPECT_EQ(zapisovac.FormatField(QString::fromUtf8(p.popis), QString::fromUtf8(p.hodnota),
+                                        p.sirka, p.sirkaHodnoty, p.zalomit),
+                  QString::fromUtf8(p.pole))
+            << p.popis;
+    }
+    EXPECT_TRUE(zapisovac.GetPreteceni().empty());
+    EXPECT_EQ(
+        zapisovac.FormatField(QStringLiteral("Mzda"), QStringLiteral("123456789"), 5, 0, false),
+        QStringLiteral("#####"));
+    EXPECT_EQ(
+        zapisovac.FormatField(QStringLiteral("Mzda"), QStringLiteral("1234567|"), 5, 0, false),
+        QStringLiteral("####|"));
+    const std::vector<std::pair<QString, QString>> preteceni = {
+        {QString(), QStringLiteral("123456789\n#####")},
+        {QString(), QStringLiteral("1234567\n#####")},
+    };
+    EXPECT_EQ(zapisovac.GetPreteceni(), preteceni);
+}
+
+TEST(CBoExportTxtTest, TheChecksumAddsEveryByteIntoSixteenBits)
+{
+    TempFolder slozka;
+    CDBSestavy data;
+    // 300 bytes of 0xFF: 300 * 255 = 76500, less 65536 gives 10964; beyond one read block too.
+    const QString cesta = slozka.file(QStringLiteral("M.KPC"));
+    zapsatExportSoubor(cesta, QByteArray(6000, '\x01') + QByteArray(300, '\xFF'));
+    CBoExportTxtInfo info = souborovyCilExportu(slozka);
+    const ZkusebniZapisovac zapisovac(parametryExportu(0), data, info);
+    EXPECT_EQ(zapisovac.GetFileChecksum(cesta), (6000 + 76500) % 65536);
+    EXPECT_EQ(zapisovac.GetFileChecksum(slozka.file(QStringLiteral("zadny"))), 0);
+}
+
+TEST(CBoExportTxtTest, EachPrinterPortWritesToTheDeviceOfTheMachinesSettings)
+{
+    TempFolder slozka;
+    const QString zarizeni = slozka.file(QStringLiteral("usb-lp"));
+    {
+        platform::SettingsStore nastaveni(platform::SettingsScope::Machine);
+        ASSERT_TRUE(nastaveni.setText(QStringLiteral("Settings\\Tiskarny"), QStringLiteral("LPT2"),
+                                      zarizeni));
+        ASSERT_TRUE(nastaveni.flush());
+    }
+    dukaz::ExportOkno okno;
+    CBoExportTxtInfo info = NastaveniBehu(okno, 12, CAoSestParam(), 2, true, true, true);
+    EXPECT_EQ(info.m_cil, CBoExportTxtInfo::kLpt1);
+    EXPECT_EQ(info.GetPortDevice(), QStringLiteral("/dev/lp0"));
+    info.SetTarget(CBoExportTxtInfo::kLpt2, {}, {}, 0, 1);
+    EXPECT_EQ(info.GetPortDevice(), zarizeni);
+
+    zapsatExportSoubor(zarizeni, {});
+    CDBSestavy data;
+    ZkusebniZapisovac zapisovac(parametryExportu(0), data, info);
+    zapisovac.SetFilePath(QString(), false, 0);
+    EXPECT_EQ(zapisovac.ZapisVystup([&zapisovac] { zapisovac.WriteLine(QStringLiteral("A")); }), 1);
+    // ESC @, ESC 2, then ESC g for 100 characters a line.
+    EXPECT_EQ(precistExport(zarizeni), QByteArray("\x1B\x40\x1B\x32\x1B\x67"
+                                                  "A\f\r"));
+    platform::SettingsStore nastaveni(platform::SettingsScope::Machine);
+    nastaveni.removeValue(QStringLiteral("Settings\\Tiskarny"), QStringLiteral("LPT2"));
+    nastaveni.flush();
+}
