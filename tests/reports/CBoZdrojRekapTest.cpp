@@ -158,8 +158,9 @@ protected:
 // each (30146; the same with corrections, so 30147 is dropped; no overtime, nothing not
 // worked), and in detail 30132, 30133 and 30134, the kind of pay counting worked time.
 // The head counts last, in thousandths: each a whole month in force, 1.000 (30126; the
-// same with corrections, so 30129 is dropped); the variables of the count at the month's end
-// and of the converted count give no value yet.
+// same with corrections, so 30129 is dropped); each in force on 31 March, 1.000 at the
+// month's end (30128), and full time, so 1.000 converted (30127); their corrected twins
+// 30131 and 30130 are the same and dropped.
 // Each block that placed a row ends with row 11, the advances with two.
 TEST_F(CBoZdrojRekapTest, TwoDepartmentsAndTheTotalColumnInLayoutOrder)
 {
@@ -272,6 +273,8 @@ TEST_F(CBoZdrojRekapTest, TwoDepartmentsAndTheTotalColumnInLayoutOrder)
         QStringLiteral("30134|0|0|11040,11040,22080"),
         QStringLiteral("11|0|0|0,0,0"),
         QStringLiteral("30126|0|2|1000,1000,2000"),
+        QStringLiteral("30128|0|0|1000,1000,2000"),
+        QStringLiteral("30127|0|0|1000,1000,2000"),
     };
     EXPECT_EQ(radky(5), ocekavano) << radky(5).join(u';').toStdString();
 }
