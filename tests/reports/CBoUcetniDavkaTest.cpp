@@ -34,7 +34,8 @@ CAoUcet ucetDavky(const char* synt, const char* anal, const char* nazev)
 std::vector<CAoUcet> osnovaDavky()
 {
     return {ucetDavky("521", "100", "Mzdové náklady"), ucetDavky("524", "100", "Pojistné"),
-            ucetDavky("331", "100", "Zaměstnanci"), ucetDavky("336", "100", "O'Neil a spol.")};
+            ucetDavky("331", "100", "Zaměstnanci"), ucetDavky("336", "100", "O'Neil a spol."),
+            ucetDavky("521+UTV", "100", "Mzdy útvaru")};
 }
 
 // A posting key: side, kind, the debit and credit accounts (synthetic, analytic), the job
@@ -298,4 +299,80 @@ TEST_F(CBoUcetniDavkaTest, AFailedOrCancelledRunLeavesThePreviousBatch)
     dalsi.Dokoncit(m_sestavy);
     ASSERT_EQ(radky().size(), 1u);
     EXPECT_EQ(radky()[0].castka, 4000000);
+}
+
+TEST_F(CBoUcetniDavkaTest, ItemisedRowsComeFirstAndAnAccountOutsideTheChartLeavesAGap)
+{
+    m_medium.ucto_klicmd = QStringLiteral("MD-MZDY"); // cut to "MD..." in its column
+    CBoUcetniDavka d = davka(3);
+    const QStringList texty = {
+        QStringLiteral("0042"), QStringLiteral("E17"), {}, {}, QStringLiteral("Novák Jan")};
+    // An itemised account's posting during the run: the debit account with the personal
+    // number (it stays in the credit row, which does not set it again), a mask expanded to 07
+    // and a bank text of two lines.
+    QStringList polozkovy = klicDavky("M", 101, "521+UTV", "331", "", "KB\t0100");
+    polozkovy[CBoUcetniDavka::kMd + 2] = QStringLiteral("07");
+    d.WriteZapis(&texty, polozkovy, 1250000, true, false, true, false, QStringLiteral("Mzda"));
+    ASSERT_EQ(d.GetZapisy().size(), 2u);
+    // A posting to an account the chart does not hold on either side takes two numbers.
+    d.AddUctovani(klicDavky("M", 101, "999", "998"), 100, 0);
+    d.AddUctovani(klicDavky("M", 111, "524", "336"), 1300100, 0);
+    d.Dokoncit(m_sestavy);
+
+    CDaoSestDavkaUcetni rs(&m_data.GetDatabase());
+    rs.m_strSort = QStringLiteral("doklad_cislo");
+    rs.Open();
+    ASSERT_FALSE(rs.IsEOF());
+    EXPECT_EQ(rs.m_doklad_cislo, 1);
+    EXPECT_EQ(rs.m_mducet_synt, QStringLiteral("52107"));
+    EXPECT_EQ(rs.m_dalucet_synt, QStringLiteral("52107"));
+    EXPECT_EQ(rs.m_castka_mddal, 1250000);
+    EXPECT_EQ(rs.m_osobni_cislo, QStringLiteral("0042"));
+    EXPECT_EQ(rs.m_evid_cislo, QStringLiteral("E17"));
+    EXPECT_EQ(rs.m_uplne_jmeno, QStringLiteral("Novák Jan"));
+    EXPECT_EQ(rs.m_radek_text, QStringLiteral("Mzda"));
+    EXPECT_EQ(rs.m_banka_text, QStringLiteral("KB\n0100"));
+    rs.MoveNext();
+    ASSERT_FALSE(rs.IsEOF());
+    EXPECT_EQ(rs.m_doklad_cislo, 2);
+    EXPECT_EQ(rs.m_mducet_synt, QStringLiteral("331"));
+    EXPECT_EQ(rs.m_uctovani_klic, QStringLiteral("DAL"));
+    EXPECT_EQ(rs.m_castka_mddal, 1250000);
+    EXPECT_EQ(rs.m_osobni_cislo, QStringLiteral("0042"));
+    // A line text without a tab serves the credit row as well.
+    EXPECT_EQ(rs.m_radek_text, QStringLiteral("Mzda"));
+    rs.MoveNext();
+    // Numbers 3 and 4 went to the posting outside the chart; the premium's two rows follow.
+    ASSERT_FALSE(rs.IsEOF());
+    EXPECT_EQ(rs.m_doklad_cislo, 5);
+    EXPECT_EQ(rs.m_doklad_text, QStringLiteral("U0005"));
+    EXPECT_EQ(rs.m_uctovani_klic, QStringLiteral("MD..."));
+    EXPECT_EQ(rs.m_radek_text, QStringLiteral("Pojistné"));
+    EXPECT_TRUE(rs.m_osobni_cislo.isEmpty()); // firm-level: no employee
+    rs.MoveNext();
+    ASSERT_FALSE(rs.IsEOF());
+    EXPECT_EQ(rs.m_doklad_cislo, 6);
+    EXPECT_EQ(rs.m_radek_text, QStringLiteral("O'Neil a spol."));
+    EXPECT_EQ(rs.m_castka_mddal, 1300100);
+    rs.MoveNext();
+    EXPECT_TRUE(rs.IsEOF());
+    rs.Close();
+}
+
+TEST_F(CBoUcetniDavkaTest, TheLineTextNamesTheAccountsOfTheKey)
+{
+    // By turnover both names with a tab after each; a credit account outside the chart
+    // leaves its name empty. By movement the side's account.
+    const CBoUcetniDavka obrat = davka(2);
+    EXPECT_EQ(obrat.GetRadekText(klicDavky("M", 101, "521", "331")),
+              QStringLiteral("Mzdové náklady\tZaměstnanci\t"));
+    EXPECT_EQ(obrat.GetRadekText(klicDavky("M", 101, "521", "999")),
+              QStringLiteral("Mzdové náklady\t\t"));
+    const CBoUcetniDavka pohyb = davka(1);
+    EXPECT_EQ(pohyb.GetRadekText(klicDavky("D", 102, "521", "331")), QStringLiteral("Zaměstnanci"));
+    EXPECT_EQ(SplitRadekTab(QStringLiteral(" A \t B \tC")),
+              std::make_pair(QStringLiteral("A"), QStringLiteral("B")));
+    EXPECT_EQ(SplitRadekTab(QStringLiteral("A")), std::make_pair(QStringLiteral("A"), QString()));
+    EXPECT_EQ(CBoUcetniDavka::ParseKlicDatum(QStringLiteral("2009-02-30")).GetStatus(),
+              InitDatumNull().GetStatus());
 }
