@@ -241,6 +241,9 @@ TEST_F(CBoUcetniDavkaTest, NegativeAmountsFollowTheMediumsSettings)
         {"reversed keeping its sign", 1, true, 0, true, 1, 8000, "DAL", "521/100", "-"},
         // By turnover the accounts change places and the row has no turnover key.
         {"reversed by turnover", 2, true, 0, false, 1, 8000, "", "331/100", "+"},
+        // Double entry reversed: the debit account's row on the credit key, the credit
+        // account's row on the debit key.
+        {"reversed double entry", 3, true, 0, false, 2, 8000, "DAL", "521/100", "+"},
         {"bank mode", 1, false, 3, false, 0, 0, "", "", ""},
     };
     for (const Pripad& p : pripady) {
@@ -256,6 +259,11 @@ TEST_F(CBoUcetniDavkaTest, NegativeAmountsFollowTheMediumsSettings)
         EXPECT_EQ(r[0].klic, QString::fromLatin1(p.klic));
         EXPECT_EQ(r[0].md, QString::fromLatin1(p.md));
         EXPECT_EQ(r[0].znam, QString::fromLatin1(p.znam));
+        if (p.pocet == 2) {
+            EXPECT_EQ(r[1].castka, p.castka);
+            EXPECT_EQ(r[1].klic, QStringLiteral("MD"));
+            EXPECT_EQ(r[1].md, QStringLiteral("331/100"));
+        }
     }
 }
 
