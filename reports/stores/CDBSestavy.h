@@ -49,12 +49,15 @@
 #include <utility>
 #include <vector>
 
+class CAoObdobi;
 class CAoOrganAdresa;
 class CAoPlatebniMedium;
 class CAoRadkyVL;
 class CAoSestParam;
 class CAoUSestSloupec;
 class CAoSberneMedium;
+class CAoUcetniMedium;
+struct CAoUcetniZapis;
 class CAoVetnaPolozka;
 template <class T> class CBoVector;
 class COleDateTime;
@@ -388,6 +391,14 @@ public:
     void WritePrilohaSocp(const std::vector<PrilohaSocpZapis>& radky);
     // The rows by office and period.
     void ReadPrilohaSocp(std::vector<PrilohaSocpZapis>& radky);
+
+    // ---- accounting batch of an accounting medium (ZSEST_DAVKA_UCETNI), per firm, user and
+    // medium ----
+    // Replaces the medium's batch by the rows of a finished run in one transaction, each value
+    // bound: a row of amount 0 is skipped, and in the bank mode one with a negative amount.
+    // `obdobi` is the period in use. A failed write leaves the previous batch and is passed on.
+    void WriteDavkaUcetni(const CAoUcetniMedium& medium, const CAoObdobi& obdobi,
+                          const std::vector<CAoUcetniZapis>& radky);
 
     // ---- notices of start or end of employment (ZSEST_OZNAM_SOCP), per firm and user ----
     // Replaces the firm's and user's notices by those of a run, in one transaction; a failed

@@ -1,0 +1,386 @@
+// The accounting batch of a run written to ZSEST_DAVKA_UCETNI of a real data set: postings
+// summed by key, numbered and written by the finishing step only, in one transaction.
+//
+// The month worked here (March 2009): Novák 30 000.00 and Svoboda 20 000.50 of wages (debit
+// 521/100 "Mzdové náklady", credit 331/100 "Zaměstnanci"), together 50 000.50; the employer's
+// social insurance 26 % of each, rounded up to whole crowns: 7 800.00 and 5 200.13 -> 5 201.00,
+// together 13 001.00 (debit 524/100, credit 336/100).
+
+#include "reports/CBoUcetniDavka.h"
+
+#include "../payroll/PayrollTestSupport.h"
+#include "common/Datum.h"
+#include "db/CDaoException.h"
+#include "db/recordsets/ZsestFinStatRecordsets.h"
+#include "reports/stores/CDBSestavy.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+constexpr qint32 kMedium = 7;
+
+CAoUcet ucetDavky(const char* synt, const char* anal, const char* nazev)
+{
+    CAoUcet u;
+    u.ucet_synt = QString::fromUtf8(synt);
+    u.ucet_anal = QString::fromUtf8(anal);
+    u.text0 = QString::fromUtf8(nazev);
+    return u;
+}
+
+std::vector<CAoUcet> osnovaDavky()
+{
+    return {ucetDavky("521", "100", "Mzdové náklady"), ucetDavky("524", "100", "Pojistné"),
+            ucetDavky("331", "100", "Zaměstnanci"), ucetDavky("336", "100", "O'Neil a spol."),
+            ucetDavky("521+UTV", "100", "Mzdy útvaru")};
+}
+
+// A posting key: side, kind, the debit and credit accounts (synthetic, analytic), the job
+// order, the settlement date.
+QStringList klicDavky(const char* strana, int druh, const char* mdSynt, const char* dalSynt,
+                      const char* zakazka = "", const char* banka = "")
+{
+    QStringList k;
+    k << QString() << QString::number(druh)
+      << CBoUcetniDavka::FormatKlicDatum(InitDatum(2009, 4, 10))
+      << CBoUcetniDavka::FormatKlicDatum(InitDatum(2009, 4, 15)) << QString::fromLatin1(strana)
+      << QString() << QString::fromLatin1(mdSynt) << QString() << QStringLiteral("100") << QString()
+      << QString() << QString::fromLatin1(dalSynt) << QString() << QStringLiteral("100")
+      << QString();
+    for (int i = 15; i < 27; ++i)
+        k << QString();
+    k << QString::fromLatin1(zakazka) << QString::fromLatin1(banka);
+    return k;
+}
+
+struct RadekDavky
+{
+    QString doklad;
+    qint32 cislo;
+    QString klic;
+    QString md;
+    QString dal;
+    qint32 castka;
+    QString znam;
+    QString text;
+};
+
+class CBoUcetniDavkaTest : public PeriodStateTest
+{
+protected:
+    void SetUp() override
+    {
+        PeriodStateTest::SetUp();
+        ASSERT_GE(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
+        m_sestavy.InitBasic(m_data);
+        m_medium.umedium_id = kMedium;
+        m_medium.ucto_klicmd = QStringLiteral("MD");
+        m_medium.ucto_klicdal = QStringLiteral("DAL");
+        m_medium.znam_plus = QStringLiteral("+");
+        m_medium.znam_minus = QStringLiteral("-");
+        m_medium.domaci_mena = QStringLiteral("CZKK");
+        m_medium.doklad_druh = QStringLiteral("MZDY");
+        m_medium.doklad_txt1 = QStringLiteral("U");
+        m_medium.doklad_cis1 = 3;
+    }
+
+    CBoUcetniDavka davka(quint16 format, bool zaporneObracene = false, quint8 bezny = 0,
+                         bool zachovat = false)
+    {
+        m_medium.SetInfo(3, format, zaporneObracene, false, zachovat, bezny, 0, 0);
+        return CBoUcetniDavka(m_medium, CAoObdobi(3, 2009), osnovaDavky(), osnovaDavky());
+    }
+
+    // The wages and premiums of the month, each posted per employee as the fill posts them.
+    static void mesic(CBoUcetniDavka& d, const char* stranaMd, const char* stranaDal)
+    {
+        d.AddUctovani(klicDavky(stranaMd, 101, "521", "331"), 3000000, 0);
+        d.AddUctovani(klicDavky(stranaMd, 101, "521", "331"), 2000050, 0);
+        d.AddUctovani(klicDavky(stranaDal, 102, "521", "331"), 3000000, 0);
+        d.AddUctovani(klicDavky(stranaDal, 102, "521", "331"), 2000050, 0);
+        d.AddUctovani(klicDavky(stranaMd, 111, "524", "336"), 780000, 0);
+        d.AddUctovani(klicDavky(stranaMd, 111, "524", "336"), 520100, 0);
+        d.AddUctovani(klicDavky(stranaDal, 112, "524", "336"), 1300100, 0);
+    }
+
+    std::vector<RadekDavky> radky(qint32 medium = kMedium)
+    {
+        std::vector<RadekDavky> r;
+        CDaoSestDavkaUcetni rs(&m_data.GetDatabase());
+        rs.m_strFilter = CDaoSqlText(QStringLiteral("umedium_id=%1").arg(medium));
+        rs.m_strSort = QStringLiteral("doklad_cislo");
+        rs.Open();
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            EXPECT_EQ(rs.m_firma_id, 1);
+            EXPECT_EQ(rs.m_ucetni_mes, 3);
+            EXPECT_EQ(rs.m_ucetni_rok, 2009);
+            EXPECT_EQ(rs.m_mena_kod, QStringLiteral("CZK"));
+            EXPECT_EQ(rs.m_doklad_druh, QStringLiteral("MZDY"));
+            EXPECT_EQ(FormatDatumISO(rs.m_doklad_den), QStringLiteral("2009-04-10"));
+            EXPECT_EQ(FormatDatumISO(rs.m_splatnost), QStringLiteral("2009-04-15"));
+            r.push_back({rs.m_doklad_text, rs.m_doklad_cislo, rs.m_uctovani_klic,
+                         rs.m_mducet_synt + u'/' + rs.m_mducet_anal,
+                         rs.m_dalucet_synt + u'/' + rs.m_dalucet_anal, rs.m_castka_mddal,
+                         rs.m_znam_mddal, rs.m_radek_text});
+        }
+        rs.Close();
+        return r;
+    }
+
+    // The debit and the credit side of the batch, in hundredths.
+    static std::pair<qint64, qint64> strany(const std::vector<RadekDavky>& r)
+    {
+        std::pair<qint64, qint64> s{0, 0};
+        for (const RadekDavky& x : r)
+            (x.klic == QStringLiteral("MD") ? s.first : s.second) += x.castka;
+        return s;
+    }
+
+    CDBSestavy m_sestavy;
+    CAoUcetniMedium m_medium;
+};
+
+} // namespace
+
+TEST_F(CBoUcetniDavkaTest, PostingsByMovementAreSummedByKeyAndNumberedInKeyOrder)
+{
+    CBoUcetniDavka d = davka(1);
+    mesic(d, "M", "D");
+    // Keys differing only in case are one posting; a posting that sums to 0 writes no row and
+    // takes no number.
+    d.AddUctovani(klicDavky("M", 131, "521", "331", "zak1"), 10000, 0);
+    d.AddUctovani(klicDavky("M", 131, "521", "331", "ZAK1"), 5000, 0);
+    d.AddUctovani(klicDavky("M", 121, "521", "331"), 7000, 0);
+    d.AddUctovani(klicDavky("M", 121, "521", "331"), -7000, 0);
+    EXPECT_EQ(d.GetUctovani().size(), 6u);
+    d.Dokoncit(m_sestavy);
+
+    // Kinds in key order 101, 102, 111, 112, (121 sums to 0), 131. By movement the side's
+    // account names the line.
+    const std::vector<RadekDavky> r = radky();
+    ASSERT_EQ(r.size(), 5u);
+    const RadekDavky cekane[] = {
+        {"U0001", 1, "MD", "521/100", "331/100", 5000050, "+", "Mzdové náklady"},
+        {"U0002", 2, "DAL", "521/100", "331/100", 5000050, "+", "Zaměstnanci"},
+        {"U0003", 3, "MD", "524/100", "336/100", 1300100, "+", "Pojistné"},
+        {"U0004", 4, "DAL", "524/100", "336/100", 1300100, "+", "O'Neil a spol."},
+        {"U0005", 5, "MD", "521/100", "331/100", 15000, "+", "Mzdové náklady"},
+    };
+    for (size_t i = 0; i < r.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(r[i].doklad, cekane[i].doklad);
+        EXPECT_EQ(r[i].cislo, cekane[i].cislo);
+        EXPECT_EQ(r[i].klic, cekane[i].klic);
+        EXPECT_EQ(r[i].md, cekane[i].md);
+        EXPECT_EQ(r[i].dal, cekane[i].dal);
+        EXPECT_EQ(r[i].castka, cekane[i].castka);
+        EXPECT_EQ(r[i].text, cekane[i].text);
+    }
+    // Wages and premiums balance: 50 000.50 + 13 001.00 on each side (the job-order
+    // correction of 150.00 is one-sided by its kind).
+    const auto [md, dal] = strany({r.begin(), r.begin() + 4});
+    EXPECT_EQ(md, 6300150);
+    EXPECT_EQ(dal, 6300150);
+}
+
+TEST_F(CBoUcetniDavkaTest, DoubleEntryWritesADebitAndACreditRowPerPosting)
+{
+    m_medium.doklad_txt1 = QStringLiteral("P");
+    m_medium.doklad_cis1 = 5; // the side's own counter
+    CBoUcetniDavka d = davka(3);
+    d.AddUctovani(klicDavky("M", 101, "521", "331"), 3000000, 0);
+    d.AddUctovani(klicDavky("M", 101, "521", "331"), 2000050, 0);
+    d.AddUctovani(klicDavky("M", 111, "524", "336"), 1300100, 0);
+    d.Dokoncit(m_sestavy);
+
+    // Each posting is a debit row on its debit account and a credit row on its credit
+    // account; debit and credit rows count apart, the document numbers run on.
+    const std::vector<RadekDavky> r = radky();
+    ASSERT_EQ(r.size(), 4u);
+    EXPECT_EQ(r[0].doklad, QStringLiteral("P0001"));
+    EXPECT_EQ(r[0].md, QStringLiteral("521/100"));
+    EXPECT_EQ(r[0].dal, QStringLiteral("521/100"));
+    EXPECT_EQ(r[0].text, QStringLiteral("Mzdové náklady"));
+    EXPECT_EQ(r[1].doklad, QStringLiteral("P0001"));
+    EXPECT_EQ(r[1].cislo, 2);
+    EXPECT_EQ(r[1].klic, QStringLiteral("DAL"));
+    EXPECT_EQ(r[1].md, QStringLiteral("331/100"));
+    EXPECT_EQ(r[1].text, QStringLiteral("Zaměstnanci"));
+    EXPECT_EQ(r[2].doklad, QStringLiteral("P0002"));
+    EXPECT_EQ(r[3].doklad, QStringLiteral("P0002"));
+    EXPECT_EQ(r[3].cislo, 4);
+    for (size_t i = 0; i < r.size(); i += 2)
+        EXPECT_EQ(r[i].castka, r[i + 1].castka) << i;
+    const auto [md, dal] = strany(r);
+    EXPECT_EQ(md, 6300150);
+    EXPECT_EQ(dal, 6300150);
+}
+
+TEST_F(CBoUcetniDavkaTest, NegativeAmountsFollowTheMediumsSettings)
+{
+    struct Pripad
+    {
+        const char* nazev;
+        quint16 format;
+        bool obracene;
+        quint8 bezny;
+        bool zachovat;
+        size_t pocet;
+        qint32 castka;
+        const char* klic;
+        const char* md;
+        const char* znam;
+    };
+    // A storno of -80.00 from 521 to 331 on the debit side.
+    const Pripad pripady[] = {
+        {"as it stands", 1, false, 0, false, 1, -8000, "MD", "521/100", "-"},
+        {"reversed by movement", 1, true, 0, false, 1, 8000, "DAL", "521/100", "+"},
+        {"reversed keeping its sign", 1, true, 0, true, 1, 8000, "DAL", "521/100", "-"},
+        // By turnover the accounts change places and the row has no turnover key.
+        {"reversed by turnover", 2, true, 0, false, 1, 8000, "", "331/100", "+"},
+        // Double entry reversed: the debit account's row on the credit key, the credit
+        // account's row on the debit key.
+        {"reversed double entry", 3, true, 0, false, 2, 8000, "DAL", "521/100", "+"},
+        {"bank mode", 1, false, 3, false, 0, 0, "", "", ""},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        CBoUcetniDavka d = davka(p.format, p.obracene, p.bezny, p.zachovat);
+        d.AddUctovani(klicDavky("M", 101, "521", "331"), -8000, 0);
+        d.Dokoncit(m_sestavy);
+        const std::vector<RadekDavky> r = radky();
+        ASSERT_EQ(r.size(), p.pocet);
+        if (p.pocet == 0)
+            continue;
+        EXPECT_EQ(r[0].castka, p.castka);
+        EXPECT_EQ(r[0].klic, QString::fromLatin1(p.klic));
+        EXPECT_EQ(r[0].md, QString::fromLatin1(p.md));
+        EXPECT_EQ(r[0].znam, QString::fromLatin1(p.znam));
+        if (p.pocet == 2) {
+            EXPECT_EQ(r[1].castka, p.castka);
+            EXPECT_EQ(r[1].klic, QStringLiteral("MD"));
+            EXPECT_EQ(r[1].md, QStringLiteral("331/100"));
+        }
+    }
+}
+
+TEST_F(CBoUcetniDavkaTest, AFailedOrCancelledRunLeavesThePreviousBatch)
+{
+    CBoUcetniDavka prvni = davka(1);
+    mesic(prvni, "M", "D");
+    prvni.Dokoncit(m_sestavy);
+    ASSERT_EQ(radky().size(), 4u);
+    // Another medium's batch of the same firm and user is not touched by this medium's runs.
+    CAoUcetniMedium jine = m_medium;
+    jine.umedium_id = kMedium + 1;
+    CBoUcetniDavka ciziDavka(jine, CAoObdobi(3, 2009), osnovaDavky(), osnovaDavky());
+    ciziDavka.AddUctovani(klicDavky("M", 101, "521", "331"), 100, 0);
+    ciziDavka.Dokoncit(m_sestavy);
+
+    {
+        // Cancelled: the batch of a run that never finished is not written.
+        CBoUcetniDavka zrusena = davka(1);
+        zrusena.AddUctovani(klicDavky("M", 101, "521", "331"), 100, 0);
+    }
+    EXPECT_EQ(radky().size(), 4u);
+
+    // A row the database refuses fails the whole step: the earlier batch stays.
+    sql(QStringLiteral("CREATE TRIGGER davka_odmitnout BEFORE INSERT ON ZSEST_DAVKA_UCETNI WHEN "
+                       "NEW.castka_mddal = 1300100 BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    CBoUcetniDavka chybna = davka(1);
+    chybna.AddUctovani(klicDavky("M", 101, "521", "331"), 4000000, 0);
+    chybna.AddUctovani(klicDavky("D", 112, "524", "336"), 1300100, 0);
+    EXPECT_THROW(chybna.Dokoncit(m_sestavy), CDaoException);
+    m_handler.errors.clear();
+    const std::vector<RadekDavky> r = radky();
+    ASSERT_EQ(r.size(), 4u);
+    EXPECT_EQ(r[0].castka, 5000050);
+    EXPECT_EQ(radky(kMedium + 1).size(), 1u);
+
+    // The next complete run replaces the batch.
+    sql(QStringLiteral("DROP TRIGGER davka_odmitnout"));
+    CBoUcetniDavka dalsi = davka(1);
+    dalsi.AddUctovani(klicDavky("M", 101, "521", "331"), 4000000, 0);
+    dalsi.Dokoncit(m_sestavy);
+    ASSERT_EQ(radky().size(), 1u);
+    EXPECT_EQ(radky()[0].castka, 4000000);
+}
+
+TEST_F(CBoUcetniDavkaTest, ItemisedRowsComeFirstAndAnAccountOutsideTheChartLeavesAGap)
+{
+    m_medium.ucto_klicmd = QStringLiteral("MD-MZDY"); // cut to "MD..." in its column
+    CBoUcetniDavka d = davka(3);
+    const QStringList texty = {
+        QStringLiteral("0042"), QStringLiteral("E17"), {}, {}, QStringLiteral("Novák Jan")};
+    // An itemised account's posting during the run: the debit account with the personal
+    // number (it stays in the credit row, which does not set it again), a mask expanded to 07
+    // and a bank text of two lines.
+    QStringList polozkovy = klicDavky("M", 101, "521+UTV", "331", "", "KB\t0100");
+    polozkovy[CBoUcetniDavka::kMd + 2] = QStringLiteral("07");
+    d.WriteZapis(&texty, polozkovy, 1250000, true, false, true, false, QStringLiteral("Mzda"));
+    ASSERT_EQ(d.GetZapisy().size(), 2u);
+    // A posting to an account the chart does not hold on either side takes two numbers.
+    d.AddUctovani(klicDavky("M", 101, "999", "998"), 100, 0);
+    d.AddUctovani(klicDavky("M", 111, "524", "336"), 1300100, 0);
+    d.Dokoncit(m_sestavy);
+
+    CDaoSestDavkaUcetni rs(&m_data.GetDatabase());
+    rs.m_strSort = QStringLiteral("doklad_cislo");
+    rs.Open();
+    ASSERT_FALSE(rs.IsEOF());
+    EXPECT_EQ(rs.m_doklad_cislo, 1);
+    EXPECT_EQ(rs.m_mducet_synt, QStringLiteral("52107"));
+    EXPECT_EQ(rs.m_dalucet_synt, QStringLiteral("52107"));
+    EXPECT_EQ(rs.m_castka_mddal, 1250000);
+    EXPECT_EQ(rs.m_osobni_cislo, QStringLiteral("0042"));
+    EXPECT_EQ(rs.m_evid_cislo, QStringLiteral("E17"));
+    EXPECT_EQ(rs.m_uplne_jmeno, QStringLiteral("Novák Jan"));
+    EXPECT_EQ(rs.m_radek_text, QStringLiteral("Mzda"));
+    EXPECT_EQ(rs.m_banka_text, QStringLiteral("KB\n0100"));
+    rs.MoveNext();
+    ASSERT_FALSE(rs.IsEOF());
+    EXPECT_EQ(rs.m_doklad_cislo, 2);
+    EXPECT_EQ(rs.m_mducet_synt, QStringLiteral("331"));
+    EXPECT_EQ(rs.m_uctovani_klic, QStringLiteral("DAL"));
+    EXPECT_EQ(rs.m_castka_mddal, 1250000);
+    EXPECT_EQ(rs.m_osobni_cislo, QStringLiteral("0042"));
+    // A line text without a tab serves the credit row as well.
+    EXPECT_EQ(rs.m_radek_text, QStringLiteral("Mzda"));
+    rs.MoveNext();
+    // Numbers 3 and 4 went to the posting outside the chart; the premium's two rows follow.
+    ASSERT_FALSE(rs.IsEOF());
+    EXPECT_EQ(rs.m_doklad_cislo, 5);
+    EXPECT_EQ(rs.m_doklad_text, QStringLiteral("U0005"));
+    EXPECT_EQ(rs.m_uctovani_klic, QStringLiteral("MD..."));
+    EXPECT_EQ(rs.m_radek_text, QStringLiteral("Pojistné"));
+    EXPECT_TRUE(rs.m_osobni_cislo.isEmpty()); // firm-level: no employee
+    rs.MoveNext();
+    ASSERT_FALSE(rs.IsEOF());
+    EXPECT_EQ(rs.m_doklad_cislo, 6);
+    EXPECT_EQ(rs.m_radek_text, QStringLiteral("O'Neil a spol."));
+    EXPECT_EQ(rs.m_castka_mddal, 1300100);
+    rs.MoveNext();
+    EXPECT_TRUE(rs.IsEOF());
+    rs.Close();
+}
+
+TEST_F(CBoUcetniDavkaTest, TheLineTextNamesTheAccountsOfTheKey)
+{
+    // By turnover both names with a tab after each; a credit account outside the chart
+    // leaves its name empty. By movement the side's account.
+    const CBoUcetniDavka obrat = davka(2);
+    EXPECT_EQ(obrat.GetRadekText(klicDavky("M", 101, "521", "331")),
+              QStringLiteral("Mzdové náklady\tZaměstnanci\t"));
+    EXPECT_EQ(obrat.GetRadekText(klicDavky("M", 101, "521", "999")),
+              QStringLiteral("Mzdové náklady\t\t"));
+    const CBoUcetniDavka pohyb = davka(1);
+    EXPECT_EQ(pohyb.GetRadekText(klicDavky("D", 102, "521", "331")), QStringLiteral("Zaměstnanci"));
+    EXPECT_EQ(SplitRadekTab(QStringLiteral(" A \t B \tC")),
+              std::make_pair(QStringLiteral("A"), QStringLiteral("B")));
+    EXPECT_EQ(SplitRadekTab(QStringLiteral("A")), std::make_pair(QStringLiteral("A"), QString()));
+    EXPECT_EQ(CBoUcetniDavka::ParseKlicDatum(QStringLiteral("2009-02-30")).GetStatus(),
+              InitDatumNull().GetStatus());
+}
