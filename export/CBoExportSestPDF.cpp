@@ -1,5 +1,6 @@
 #include "export/CBoExportSestPDF.h"
 
+#include "export/StandardNazevSouboru.h"
 #include "platform/PrintfFormat.h"
 #include "platform/StringTable.h"
 #include "reports/CBoExportTxtInfo.h"
@@ -49,10 +50,5 @@ int CBoExportSestPDF::ExportPdf(bool disketa, CDaoProgress* prubeh, CBoSestavyVy
 
 QString NazevSouboruPdf(const QString& nazev, const QString& vyber)
 {
-    QString soubor = vyber.isEmpty() ? nazev : nazev + QLatin1Char('-') + vyber;
-    soubor.replace(QStringLiteral("; "), QStringLiteral("-"));
-    soubor.replace(QStringLiteral(" - "), QStringLiteral("_"));
-    soubor.replace(QLatin1Char(' '), QLatin1Char('_'));
-    soubor.replace(QLatin1Char('/'), QLatin1Char('_'));
-    return CleanExportFileName(soubor + QStringLiteral(".PDF"));
+    return StandardNazevSouboru(nazev, vyber, QStringLiteral(".PDF"));
 }

@@ -1,5 +1,6 @@
 #include "export/CBoExportZapisovaceZakladni.h"
 
+#include "export/CBoExportRELDP09XML.h"
 #include "export/CBoExportSestPDF.h"
 
 std::unique_ptr<CBoExport> CBoExportZapisovaceZakladni::Vytvor(CBoExportDruh druh, quint16 kodLst,
@@ -10,5 +11,8 @@ std::unique_ptr<CBoExport> CBoExportZapisovaceZakladni::Vytvor(CBoExportDruh dru
     Q_UNUSED(kodLst);
     if (druh == CBoExportDruh::SestPDF)
         return std::make_unique<CBoExportSestPDF>(param, data, info, m_exportAdresar);
+    if (druh == CBoExportDruh::RELDP09XML)
+        return std::make_unique<CBoExportRELDP09XML>(param, data, info, m_exportAdresar,
+                                                     m_hostSchematCssz);
     return nullptr;
 }

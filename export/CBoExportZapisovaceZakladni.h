@@ -4,12 +4,17 @@
 
 #include <QString>
 
-// The writers this program has: the PDF of any report, written into the data's export folder.
+// The writers this program has: the PDF of any report and the XML filings, written into the
+// data's export folder.
 class CBoExportZapisovaceZakladni : public CBoExportZapisovace
 {
 public:
-    explicit CBoExportZapisovaceZakladni(QString exportAdresar)
-        : m_exportAdresar(std::move(exportAdresar))
+    // The social security administration's schema host, unless the data set names another.
+    static constexpr const char* kHostSchematCssz = "http://schemas.cssz.cz";
+
+    explicit CBoExportZapisovaceZakladni(
+        QString exportAdresar, QString hostSchematCssz = QString::fromLatin1(kHostSchematCssz))
+        : m_exportAdresar(std::move(exportAdresar)), m_hostSchematCssz(std::move(hostSchematCssz))
     {
     }
 
@@ -18,4 +23,5 @@ public:
 
 private:
     QString m_exportAdresar;
+    QString m_hostSchematCssz;
 };

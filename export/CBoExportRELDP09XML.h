@@ -1,0 +1,45 @@
+#pragma once
+
+#include "export/CBoExportXML.h"
+#include "platform/COleDateTime.h"
+
+#include <QString>
+#include <vector>
+
+struct CAoReldp09Poj;
+struct CAoReldp09Prac;
+
+// The pension-insurance record sheets of the 2009 form as the social security
+// administration's XML filing "RELDP": one "eldp09" per page of an employee at an office,
+// read from the work tables the record-sheet report filled. Offices go in ascending order,
+// employees by surname and first name, pages ascending.
+class CBoExportRELDP09XML : public CBoExportXML
+{
+public:
+    // `hostSchemat` is the social security administration's schema host (a setting): the
+    // namespace is the host and "/ELDP09".
+    CBoExportRELDP09XML(const CAoSestParam& param, CDBSestavy& data, CBoExportTxtInfo& info,
+                        const QString& tiskAdresar, const QString& hostSchemat);
+
+protected:
+    bool BuildDocument() override;
+
+    CAoXMLNodePtr AddRoot();
+    CAoXMLNodePtr AddSheet(const CAoXMLNodePtr& root, const CAoReldp09Prac& osoba, qint32 sprava,
+                           qint32 poradi);
+    CAoXMLNodePtr AddClient(const CAoXMLNodePtr& eldp, const CAoReldp09Prac& osoba);
+    // The lines with their own line numbers; gives the activity issue date of the first line
+    // (empty without lines) in `vydanoCinnosti`.
+    CAoXMLNodePtr AddItems(const CAoXMLNodePtr& eldp,
+                           const std::vector<std::pair<qint32, CAoReldp09Poj>>& radky,
+                           COleDateTime& vydanoCinnosti);
+    CAoXMLNodePtr AddComp(const CAoXMLNodePtr& eldp, qint32 sprava,
+                          const COleDateTime& vydanoCinnosti);
+
+private:
+    void setAttribute(const char* nazev, const QString& hodnota, const CAoXMLNodePtr& prvek);
+
+    QString m_hostSchemat;
+    // The issue date of the sheets: the creation date of the report's data.
+    COleDateTime m_vydano;
+};
