@@ -5,6 +5,7 @@
 #include "common/CAoOrganAdresa.h"
 #include "common/CAoOrganizace.h"
 #include "common/Datum.h"
+#include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasData.h"
 #include "reports/stores/CAoReldp09Poj.h"
 #include "reports/stores/CAoReldp09Prac.h"
@@ -53,10 +54,26 @@ QString typListuReldp09(qint16 typ)
 
 CBoExportRELDP09XML::CBoExportRELDP09XML(const CAoSestParam& param, CDBSestavy& data,
                                          CBoExportTxtInfo& info, const QString& tiskAdresar,
-                                         const QString& hostSchemat)
+                                         const QString& hostSchemat, OtazkaDavky otazkaDavky)
     : CBoExportXML(param, data, info, tiskAdresar, QStringLiteral("RELDP09"), kTextyReldp09),
-      m_hostSchemat(hostSchemat), m_vydano(param.vytvor_dat)
+      m_hostSchemat(hostSchemat), m_otazkaDavky(std::move(otazkaDavky)), m_vydano(param.vytvor_dat)
 {
+}
+
+CBoExportRELDP09XML::~CBoExportRELDP09XML() = default;
+
+void CBoExportRELDP09XML::OnSaved()
+{
+    if (m_transakce)
+        m_transakce->Commit();
+    m_transakce.reset();
+}
+
+void CBoExportRELDP09XML::OnFailed()
+{
+    // Leaving the scope uncommitted rolls back the batch row and every copied sheet.
+    m_transakce.reset();
+    m_davka = 0;
 }
 
 void CBoExportRELDP09XML::setAttribute(const char* nazev, const QString& hodnota,
@@ -70,6 +87,10 @@ bool CBoExportRELDP09XML::BuildDocument()
     std::vector<qint32> spravy;
     m_data.ListReldp09Spravy(spravy);
     std::sort(spravy.begin(), spravy.end());
+    if (!spravy.empty() && m_otazkaDavky && m_otazkaDavky()) {
+        m_transakce = std::make_unique<CDaoTransScopeGuard>(m_data.GetData()->GetTransScope());
+        m_davka = m_data.CreateDavkaReldp09(CDBSestavy::kDavkaExport);
+    }
     const CAoXMLNodePtr root = AddRoot();
     qint32 poradi = 0;
     for (const qint32 sprava : spravy) {
@@ -79,6 +100,8 @@ bool CBoExportRELDP09XML::BuildDocument()
             std::vector<qint32> stranky;
             m_data.ListReldp09Stranky(pracovnik, sprava, stranky);
             std::sort(stranky.begin(), stranky.end());
+            if (m_davka != 0)
+                m_data.StoreReldp09Prac(pracovnik, m_davka, sprava);
             for (const qint32 stranka : stranky) {
                 CAoReldp09Prac osoba;
                 m_data.LoadReldp09Prac(pracovnik, sprava, osoba);
@@ -90,6 +113,8 @@ bool CBoExportRELDP09XML::BuildDocument()
                 // Every line under its own number: numbers with a gap between them keep it.
                 std::vector<std::pair<qint32, CAoReldp09Poj>> radky;
                 for (const qint32 cislo : cisla) {
+                    if (m_davka != 0)
+                        m_data.StoreReldp09Poj(pracovnik, m_davka, sprava, stranka, cislo);
                     CAoReldp09Poj radka;
                     m_data.LoadReldp09PojSoucet(pracovnik, sprava, stranka, cislo, radka);
                     radky.emplace_back(cislo, radka);

@@ -4,7 +4,11 @@
 #include "platform/COleDateTime.h"
 
 #include <QString>
+#include <functional>
+#include <memory>
 #include <vector>
+
+class CDaoTransScopeGuard;
 
 struct CAoReldp09Poj;
 struct CAoReldp09Prac;
@@ -16,13 +20,23 @@ struct CAoReldp09Prac;
 class CBoExportRELDP09XML : public CBoExportXML
 {
 public:
+    // Asked once there are sheets to write: whether the exported sheets are to be recorded
+    // as a new batch ("Mají se exportované evidenční listy označit jako dávka?"); none asks
+    // nothing and records nothing.
+    using OtazkaDavky = std::function<bool()>;
+
     // `hostSchemat` is the social security administration's schema host (a setting): the
     // namespace is the host and "/ELDP09".
     CBoExportRELDP09XML(const CAoSestParam& param, CDBSestavy& data, CBoExportTxtInfo& info,
-                        const QString& tiskAdresar, const QString& hostSchemat);
+                        const QString& tiskAdresar, const QString& hostSchemat,
+                        OtazkaDavky otazkaDavky = {});
+    ~CBoExportRELDP09XML() override;
 
 protected:
     bool BuildDocument() override;
+    // The new batch is committed with the saved file, and rolled back with a failed one.
+    void OnSaved() override;
+    void OnFailed() override;
 
     CAoXMLNodePtr AddRoot();
     CAoXMLNodePtr AddSheet(const CAoXMLNodePtr& root, const CAoReldp09Prac& osoba, qint32 sprava,
@@ -40,6 +54,10 @@ private:
     void setAttribute(const char* nazev, const QString& hodnota, const CAoXMLNodePtr& prvek);
 
     QString m_hostSchemat;
+    OtazkaDavky m_otazkaDavky;
+    // The transaction of the new batch and its number while the sheets are recorded.
+    std::unique_ptr<CDaoTransScopeGuard> m_transakce;
+    qint32 m_davka = 0;
     // The issue date of the sheets: the creation date of the report's data.
     COleDateTime m_vydano;
 };

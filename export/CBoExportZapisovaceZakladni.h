@@ -3,6 +3,7 @@
 #include "reports/CBoExportZapisovace.h"
 
 #include <QString>
+#include <functional>
 
 // The writers this program has: the PDF of any report and the XML filings, written into the
 // data's export folder.
@@ -18,10 +19,18 @@ public:
     {
     }
 
+    // The question whether exported 2009 record sheets become a batch; asked where the report
+    // view offers it, none elsewhere.
+    void SetOtazkaDavkyReldp(std::function<bool()> otazka)
+    {
+        m_otazkaDavkyReldp = std::move(otazka);
+    }
+
     std::unique_ptr<CBoExport> Vytvor(CBoExportDruh druh, quint16 kodLst, const CAoSestParam& param,
                                       CDBSestavy& data, CBoExportTxtInfo& info) override;
 
 private:
     QString m_exportAdresar;
     QString m_hostSchematCssz;
+    std::function<bool()> m_otazkaDavkyReldp;
 };

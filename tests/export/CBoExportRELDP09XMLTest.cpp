@@ -191,7 +191,7 @@ protected:
     }
 
     // Exports the sheets of the last run as the clerk would, with the selection `vyber`.
-    int exportovat(const QString& vyber)
+    int exportovat(const QString& vyber, std::function<bool()> otazkaDavky = {})
     {
         CAoSestParam param;
         param.kod_data = CBoZdrojRELDP09::kKodData;
@@ -200,6 +200,7 @@ protected:
         CBoExportTxtInfo info(kLstEldp09, 0, 1, {}, [](CBoExportTxtInfo&) { return true; });
         CBoExportZapisovaceZakladni zapisovace(m_slozka.path(),
                                                QStringLiteral("http://schemas.cssz.cz"));
+        zapisovace.SetOtazkaDavkyReldp(std::move(otazkaDavky));
         const std::unique_ptr<CBoExport> zapisovac =
             zapisovace.Vytvor(CBoExportDruh::RELDP09XML, kLstEldp09, param, m_sestavy, info);
         EXPECT_TRUE(zapisovac);
@@ -324,6 +325,55 @@ TEST_F(CBoExportRELDP09XMLTest, ARunWithoutSheetsSaysSoAndWritesNoFile)
     EXPECT_EQ(m_chyba, QStringLiteral("Sestava neobsahuje nic k exportu, soubor nebyl vytvořen."));
 }
 
+qint32 pocetDavek(CDBSestavy& sestavy)
+{
+    return sestavy.QueryCount(CDaoSqlText(QStringLiteral("FROM UZIV_RELDP_DAVKA")));
+}
+
+TEST_F(CBoExportRELDP09XMLTest, AnsweringYesRecordsTheExportedSheetsAsABatch)
+{
+    dvaZamestnanci();
+    spustit({kLstEldp09});
+    int otazek = 0;
+    ASSERT_EQ(exportovat(QString(),
+                         [&otazek] {
+                             ++otazek;
+                             return true;
+                         }),
+              1)
+        << m_chyba.toStdString();
+    EXPECT_EQ(otazek, 1);
+    ASSERT_EQ(pocetDavek(m_sestavy), 1);
+    std::vector<CDBSestavy::ReldpSeznamRadek> davky;
+    std::map<qint32, quint16> roky;
+    ASSERT_EQ(m_sestavy.FillDavkaRows09(davky, roky), 1);
+    EXPECT_EQ(davky[0].text, QStringLiteral("při exportu"));
+    const qint32 davka = davky[0].davka;
+    std::vector<qint32> pracovnici;
+    m_sestavy.ListDavkaPracovnici(davka, m_urad, pracovnici);
+    ASSERT_EQ(pracovnici.size(), 2u);
+    // Konečný's two lines are in the batch with their totals (base 8 696, excluded 6 and 11).
+    std::vector<qint32> stranky;
+    m_sestavy.ListDavkaStranky(davka, pracovnici[0], m_urad, stranky);
+    ASSERT_EQ(stranky.size(), 1u);
+    std::vector<qint32> cisla;
+    m_sestavy.ListDavkaRadky(davka, pracovnici[0], m_urad, stranky[0], cisla);
+    ASSERT_EQ(cisla.size(), 2u);
+    CAoReldp09Poj prvni;
+    CAoReldp09Poj druha;
+    m_sestavy.LoadReldp09Poj(davka, pracovnici[0], m_urad, stranky[0], 1, prvni);
+    m_sestavy.LoadReldp09Poj(davka, pracovnici[0], m_urad, stranky[0], 2, druha);
+    EXPECT_EQ(prvni.vymer_zaklad[0], 8696);
+    EXPECT_EQ(prvni.vylouc_doby[0], 6);
+    EXPECT_EQ(druha.vylouc_doby[0], 11);
+
+    // Answering No writes the same file and records nothing more.
+    const QByteArray sDavkou = obsah();
+    ASSERT_EQ(exportovat(QString(), [] { return false; }), 1);
+    EXPECT_EQ(obsah(), sDavkou);
+    EXPECT_EQ(pocetDavek(m_sestavy), 1);
+}
+
 TEST_F(CBoExportRELDP09XMLTest, AFailedSaveLeavesThePlaceAsItWasAndSaysWhy)
 {
     dvaZamestnanci();
@@ -337,7 +387,9 @@ TEST_F(CBoExportRELDP09XMLTest, AFailedSaveLeavesThePlaceAsItWasAndSaysWhy)
     drivejsi.write("x");
     drivejsi.close();
 
-    EXPECT_EQ(exportovat(QString()), 0);
+    // The batch asked for goes with the file: neither remains.
+    EXPECT_EQ(exportovat(QString(), [] { return true; }), 0);
+    EXPECT_EQ(pocetDavek(m_sestavy), 0);
     EXPECT_TRUE(m_chyba.startsWith(
         QStringLiteral("Export <Evidenčních listů důchodového pojištění> nebyl proveden.\n")))
         << m_chyba.toStdString();
