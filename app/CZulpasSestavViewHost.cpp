@@ -6,10 +6,12 @@
 #include "app/CZulpas40Doc.h"
 #include "app/CZulpasItem.h"
 #include "common/CBoDatabaseCache.h"
+#include "common/UserPrompt.h"
 #include "db/CDaoZulpasData.h"
 #include "export/CBoExportZapisovaceZakladni.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
+#include "platform/StringTable.h"
 #include "reports/CBoSestPotvrzZdanPrij.h"
 #include "reports/CBoSestRELDP09.h"
 #include "reports/CBoSestava.h"
@@ -43,6 +45,12 @@
 
 namespace {
 
+// The yearly report lists ("Výběr sestav (Roční sestavy)", "Sestavy za pracovníky (Roční
+// sestavy)") and the question they ask before exporting record sheets.
+constexpr int kPohledRocniSestavy = 44147;
+constexpr int kPohledRocniZaPracovniky = 44178;
+constexpr int kOtazkaDavkyReldp = 6044;
+
 // What the view borrows for its commands; lives as long as the view.
 class SestavViewZdroje : public CUiAppStavListHost
 {
@@ -58,6 +66,12 @@ public:
         RegisterZdrojRegistrCSSZ(m_tovarna, &m_volbyZdroju);
         RegisterZdrojReldp09(m_tovarna, &m_volbyZdroju);
         RegisterZdrojePotvrzeniOkno(m_tovarna, this, okno);
+        // Exported 2009 record sheets become a batch on request from the yearly report lists.
+        m_zapisovace.SetOtazkaDavkyReldp([this] {
+            const int pohled = GetActiveView();
+            return (pohled == kPohledRocniSestavy || pohled == kPohledRocniZaPracovniky) &&
+                   AskYesNoBox(platform::tr(kOtazkaDavkyReldp));
+        });
         if (CDaoZulpasData* data = CBoCasovyStav::GetData())
             m_data.Init(*data);
         // User reports of text files go to the data set's print-file folder.
