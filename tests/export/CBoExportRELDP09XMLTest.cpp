@@ -13,6 +13,7 @@
 
 #include "export/CBoExportRELDP09XML.h"
 
+#include "../reports/ExportZaznam.h"
 #include "../reports/VyplatniceFixture.h"
 #include "common/CAoAdresa.h"
 #include "common/CAoBankSpojeni.h"
@@ -25,6 +26,7 @@
 #include "payroll/core/CBoSlozkyStav.h"
 #include "reports/CBoExportTxtInfo.h"
 #include "reports/CBoZdrojRELDP09.h"
+#include "reports/CZulpasExportXML.h"
 #include "support/TempFolder.h"
 #include "support/TestData.h"
 
@@ -398,6 +400,37 @@ TEST_F(CBoExportRELDP09XMLTest, AFailedSaveLeavesThePlaceAsItWasAndSaysWhy)
     EXPECT_EQ(QDir(m_slozka.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               QStringList{QStringLiteral("RELDP09.XML")});
     EXPECT_EQ(QDir(misto).entryList(QDir::Files), QStringList{QStringLiteral("drivejsi.txt")});
+}
+
+TEST_F(CBoExportRELDP09XMLTest, TheXmlExportCommandShowsWhatBecameOfTheFiling)
+{
+    // Through the XML export driver as the report view starts it: the data code chooses the
+    // writer; first with empty work tables, then after the run.
+    dvaZamestnanci();
+    CBoExportZapisovaceZakladni zapisovace(m_slozka.path());
+    CAoSestParamMap definice;
+    CAoSestParam& param = definice[kLstEldp09];
+    param.kod_data = CBoZdrojRELDP09::kKodData;
+    param.popis = QStringLiteral("Evidenční listy 2009\n\n\n\n");
+    dukaz::ExportOkno prazdne;
+    CZulpasExportXML(definice, prazdne, zapisovace)
+        .Run(kLstEldp09, true, param, m_sestavy, true, true, true, 1);
+    EXPECT_EQ(prazdne.zpravy, QStringList{QStringLiteral(
+                                  "Sestava neobsahuje nic k exportu, soubor nebyl vytvořen.")});
+    EXPECT_TRUE(QDir(m_slozka.path()).isEmpty());
+
+    spustit({kLstEldp09});
+    dukaz::ExportOkno okno;
+    CZulpasExportXML(definice, okno, zapisovace)
+        .Run(kLstEldp09, true, param, m_sestavy, true, true, true, 1);
+    EXPECT_EQ(okno.zpravy,
+              QStringList{QStringLiteral("Export <Evidenčních listů> byl vytvořen do souboru:")});
+    const QString cesta = QDir(m_slozka.path()).filePath(QStringLiteral("RELDP09.XML"));
+    EXPECT_EQ(okno.soubory, QStringList{cesta});
+    // The default schema host names the namespace.
+    m_cesta = cesta;
+    EXPECT_TRUE(obsah().contains("xmlns=\"http://schemas.cssz.cz/ELDP09\""))
+        << obsah().left(80).toStdString();
 }
 
 } // namespace
