@@ -7,11 +7,13 @@
 #include "common/Datum.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasData.h"
+#include "reports/CBoExportTxtInfo.h"
 #include "reports/stores/CAoReldp09Poj.h"
 #include "reports/stores/CAoReldp09Prac.h"
 #include "reports/stores/CDBSestavy.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -54,9 +56,11 @@ QString typListuReldp09(qint16 typ)
 
 CBoExportRELDP09XML::CBoExportRELDP09XML(const CAoSestParam& param, CDBSestavy& data,
                                          CBoExportTxtInfo& info, const QString& tiskAdresar,
-                                         const QString& hostSchemat, OtazkaDavky otazkaDavky)
+                                         const QString& hostSchemat, OtazkaDavky otazkaDavky,
+                                         VyberDavkyZdroj vyberDavky)
     : CBoExportXML(param, data, info, tiskAdresar, QStringLiteral("RELDP09"), kTextyReldp09),
-      m_hostSchemat(hostSchemat), m_otazkaDavky(std::move(otazkaDavky)), m_vydano(param.vytvor_dat)
+      m_hostSchemat(hostSchemat), m_otazkaDavky(std::move(otazkaDavky)),
+      m_vyberDavky(std::move(vyberDavky)), m_vydano(param.vytvor_dat)
 {
 }
 
@@ -84,10 +88,28 @@ void CBoExportRELDP09XML::setAttribute(const char* nazev, const QString& hodnota
 
 bool CBoExportRELDP09XML::BuildDocument()
 {
+    const bool zDavky =
+        m_info.KodLst() == kSestavaDavky || m_info.KodLst() == kSestavaDavkyFormular;
+    VyberDavky vyber;
+    if (zDavky) {
+        if (m_vyberDavky)
+            vyber = m_vyberDavky();
+        if (vyber.davka == 0)
+            return false;
+        // The sheets were issued with their batch.
+        m_data.GetDavkaVydano(vyber.davka, m_vydano);
+    }
+    const qint32 davka = vyber.davka;
+
     std::vector<qint32> spravy;
-    m_data.ListReldp09Spravy(spravy);
+    if (zDavky)
+        m_data.ListDavkaSpravy(davka, spravy,
+                               vyber.pracovnik != 0 ? std::optional<qint32>(vyber.pracovnik)
+                                                    : std::nullopt);
+    else
+        m_data.ListReldp09Spravy(spravy);
     std::sort(spravy.begin(), spravy.end());
-    if (!spravy.empty() && m_otazkaDavky && m_otazkaDavky()) {
+    if (!zDavky && !spravy.empty() && m_otazkaDavky && m_otazkaDavky()) {
         m_transakce = std::make_unique<CDaoTransScopeGuard>(m_data.GetData()->GetTransScope());
         m_davka = m_data.CreateDavkaReldp09(CDBSestavy::kDavkaExport);
     }
@@ -95,20 +117,34 @@ bool CBoExportRELDP09XML::BuildDocument()
     qint32 poradi = 0;
     for (const qint32 sprava : spravy) {
         std::vector<qint32> pracovnici;
-        m_data.ListReldp09Pracovnici(sprava, pracovnici);
+        if (!zDavky)
+            m_data.ListReldp09Pracovnici(sprava, pracovnici);
+        else if (vyber.pracovnik != 0)
+            pracovnici.push_back(vyber.pracovnik);
+        else
+            m_data.ListDavkaPracovnici(davka, sprava, pracovnici);
         for (const qint32 pracovnik : pracovnici) {
             std::vector<qint32> stranky;
-            m_data.ListReldp09Stranky(pracovnik, sprava, stranky);
+            if (zDavky)
+                m_data.ListDavkaStranky(davka, pracovnik, sprava, stranky);
+            else
+                m_data.ListReldp09Stranky(pracovnik, sprava, stranky);
             std::sort(stranky.begin(), stranky.end());
             if (m_davka != 0)
                 m_data.StoreReldp09Prac(pracovnik, m_davka, sprava);
             for (const qint32 stranka : stranky) {
                 CAoReldp09Prac osoba;
-                m_data.LoadReldp09Prac(pracovnik, sprava, osoba);
+                if (zDavky)
+                    m_data.LoadReldp09Prac(davka, pracovnik, sprava, osoba);
+                else
+                    m_data.LoadReldp09Prac(pracovnik, sprava, osoba);
                 const CAoXMLNodePtr eldp = AddSheet(root, osoba, sprava, ++poradi);
                 AddClient(eldp, osoba);
                 std::vector<qint32> cisla;
-                m_data.ListReldp09Radky(pracovnik, sprava, stranka, cisla);
+                if (zDavky)
+                    m_data.ListDavkaRadky(davka, pracovnik, sprava, stranka, cisla);
+                else
+                    m_data.ListReldp09Radky(pracovnik, sprava, stranka, cisla);
                 std::sort(cisla.begin(), cisla.end());
                 // Every line under its own number: numbers with a gap between them keep it.
                 std::vector<std::pair<qint32, CAoReldp09Poj>> radky;
@@ -116,7 +152,10 @@ bool CBoExportRELDP09XML::BuildDocument()
                     if (m_davka != 0)
                         m_data.StoreReldp09Poj(pracovnik, m_davka, sprava, stranka, cislo);
                     CAoReldp09Poj radka;
-                    m_data.LoadReldp09PojSoucet(pracovnik, sprava, stranka, cislo, radka);
+                    if (zDavky)
+                        m_data.LoadReldp09Poj(davka, pracovnik, sprava, stranka, cislo, radka);
+                    else
+                        m_data.LoadReldp09PojSoucet(pracovnik, sprava, stranka, cislo, radka);
                     radky.emplace_back(cislo, radka);
                 }
                 COleDateTime vydanoCinnosti = InitDatumNull();

@@ -13,6 +13,7 @@ std::unique_ptr<CBoExport> CBoExportZapisovaceZakladni::Vytvor(CBoExportDruh dru
         return std::make_unique<CBoExportSestPDF>(param, data, info, m_exportAdresar);
     if (druh == CBoExportDruh::RELDP09XML)
         return std::make_unique<CBoExportRELDP09XML>(param, data, info, m_exportAdresar,
-                                                     m_hostSchematCssz, m_otazkaDavkyReldp);
+                                                     m_hostSchematCssz, m_otazkaDavkyReldp,
+                                                     m_vyberDavkyReldp);
     return nullptr;
 }

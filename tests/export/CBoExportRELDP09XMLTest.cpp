@@ -181,30 +181,35 @@ protected:
         return id;
     }
 
-    void dvaZamestnanci()
+    // Nový's and Konečný's ids.
+    std::pair<qint32, qint32> dvaZamestnanci()
     {
         const CAoAdresa adresa(0, 512, QStringLiteral("Brno"), QString(), 12, 1,
                                QStringLiteral("Dlouhá"), 0, QChar(), QStringLiteral("602 00"),
                                QStringLiteral("Brno 2"), true, 1);
-        zamestnanec("Nový", "8001011234", InitDatum(2010, 3, 8), InitDatumNull(), InitDatumNull(),
-                    &adresa);
-        zamestnanec("Konečný", "7512310019", InitDatum(2005, 1, 1), InitDatum(2010, 3, 20),
-                    InitDatum(2010, 3, 15));
+        const qint32 novy = zamestnanec("Nový", "8001011234", InitDatum(2010, 3, 8),
+                                        InitDatumNull(), InitDatumNull(), &adresa);
+        const qint32 konecny = zamestnanec("Konečný", "7512310019", InitDatum(2005, 1, 1),
+                                           InitDatum(2010, 3, 20), InitDatum(2010, 3, 15));
+        return {novy, konecny};
     }
 
     // Exports the sheets of the last run as the clerk would, with the selection `vyber`.
-    int exportovat(const QString& vyber, std::function<bool()> otazkaDavky = {})
+    int exportovat(const QString& vyber, std::function<bool()> otazkaDavky = {},
+                   quint16 kodLst = kLstEldp09, const CBoExportRELDP09XML::VyberDavky& davka = {},
+                   const COleDateTime& vytvoreno = InitDatum(2010, 4, 6))
     {
         CAoSestParam param;
         param.kod_data = CBoZdrojRELDP09::kKodData;
-        param.vytvor_dat = InitDatum(2010, 4, 6);
+        param.vytvor_dat = vytvoreno;
         param.vytvor_txt = vyber;
-        CBoExportTxtInfo info(kLstEldp09, 0, 1, {}, [](CBoExportTxtInfo&) { return true; });
+        CBoExportTxtInfo info(kodLst, 0, 1, {}, [](CBoExportTxtInfo&) { return true; });
         CBoExportZapisovaceZakladni zapisovace(m_slozka.path(),
                                                QStringLiteral("http://schemas.cssz.cz"));
         zapisovace.SetOtazkaDavkyReldp(std::move(otazkaDavky));
+        zapisovace.SetVyberDavkyReldp([davka] { return davka; });
         const std::unique_ptr<CBoExport> zapisovac =
-            zapisovace.Vytvor(CBoExportDruh::RELDP09XML, kLstEldp09, param, m_sestavy, info);
+            zapisovace.Vytvor(CBoExportDruh::RELDP09XML, kodLst, param, m_sestavy, info);
         EXPECT_TRUE(zapisovac);
         if (!zapisovac)
             return -1;
@@ -374,6 +379,40 @@ TEST_F(CBoExportRELDP09XMLTest, AnsweringYesRecordsTheExportedSheetsAsABatch)
     ASSERT_EQ(exportovat(QString(), [] { return false; }), 1);
     EXPECT_EQ(obsah(), sDavkou);
     EXPECT_EQ(pocetDavek(m_sestavy), 1);
+}
+
+TEST_F(CBoExportRELDP09XMLTest, FromABatchViewTheSheetsComeFromTheSelectedBatch)
+{
+    const auto [novy, konecny] = dvaZamestnanci();
+    spustit({kLstEldp09});
+    const COleDateTime dnes = COleDateTime::GetCurrentTime();
+    // The run's sheets as filed the day the batch is issued.
+    ASSERT_EQ(exportovat(QString(), {}, kLstEldp09, {},
+                         InitDatum(dnes.GetYear(), dnes.GetMonth(), dnes.GetDay())),
+              1);
+    const QStringList zBehu = castiDokumentu(obsah());
+    const qint32 davka = m_sestavy.UlozitDavkuReldp09(CDBSestavy::kDavkaTisk);
+    ASSERT_GT(davka, 0);
+    // A later run over Nový alone: the work tables no longer hold Konečný's sheet.
+    m_ids.erase(konecny);
+    spustit({kLstEldp09});
+
+    // The batch view exports as report 45: both sheets, issued with the batch.
+    ASSERT_EQ(exportovat(QString(), {}, CBoExportRELDP09XML::kSestavaDavky, {davka, 0}), 1)
+        << m_chyba.toStdString();
+    EXPECT_EQ(castiDokumentu(obsah()), zBehu);
+
+    // The employee's sheets of the batch alone (the view of the open employee's sheets).
+    ASSERT_EQ(exportovat(QString(), {}, CBoExportRELDP09XML::kSestavaDavkyFormular, {davka, novy}),
+              1);
+    const QStringList jenNovy = castiDokumentu(obsah());
+    EXPECT_EQ(jenNovy.count(QStringLiteral("</eldp09>")), 1);
+    EXPECT_TRUE(jenNovy.contains(QStringLiteral("<name sur=Nový fir=Jan tit=>")));
+    EXPECT_TRUE(jenNovy.filter(QStringLiteral("<eldp09 sqnr=1 ")).size() == 1);
+
+    // No batch selected: nothing to write.
+    EXPECT_EQ(exportovat(QString(), {}, CBoExportRELDP09XML::kSestavaDavky, {}), 0);
+    EXPECT_EQ(m_chyba, QStringLiteral("Sestava neobsahuje nic k exportu, soubor nebyl vytvořen."));
 }
 
 TEST_F(CBoExportRELDP09XMLTest, AFailedSaveLeavesThePlaceAsItWasAndSaysWhy)
