@@ -6,6 +6,7 @@
 #include "app/CZulpas40Doc.h"
 #include "app/CZulpasItem.h"
 #include "common/CBoDatabaseCache.h"
+#include "common/RegistryValues.h"
 #include "common/UserPrompt.h"
 #include "db/CDaoZulpasData.h"
 #include "export/CBoExportZapisovaceZakladni.h"
@@ -58,7 +59,10 @@ public:
     SestavViewZdroje(CZulpas40Doc& doc, QWidget* okno)
         : m_stroj(doc.GetCasovyStav().GetMzdyStrojRef()), m_exportOkno(okno), m_volba(okno),
           m_parametry(okno), m_volbyZdroju(okno), m_tovarna(CBoZdrojeTovarna::Vychozi()),
-          m_zapisovace(doc.GetRegData() ? doc.GetRegData()->GetDatabaseArchiv() : QString())
+          m_zapisovace(doc.GetRegData() ? doc.GetRegData()->GetDatabaseArchiv() : QString(),
+                       doc.GetRegData()
+                           ? doc.GetRegData()->GetSchemaHostCSSZ()
+                           : QString::fromLatin1(RegistryValues::kSchemaHostCSSZDefault))
     {
         // The insurance notice sources ask the clerk for their options in the program.
         RegisterZdrojeZmenZP(m_tovarna, &m_volbyZdroju);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/RegistryValues.h"
 #include "export/CBoExportRELDP09XML.h"
 #include "reports/CBoExportZapisovace.h"
 
@@ -11,11 +12,10 @@
 class CBoExportZapisovaceZakladni : public CBoExportZapisovace
 {
 public:
-    // The social security administration's schema host, unless the data set names another.
-    static constexpr const char* kHostSchematCssz = "http://schemas.cssz.cz";
-
+    // `hostSchematCssz`: the social security administration's schema host.
     explicit CBoExportZapisovaceZakladni(
-        QString exportAdresar, QString hostSchematCssz = QString::fromLatin1(kHostSchematCssz))
+        QString exportAdresar,
+        QString hostSchematCssz = QString::fromLatin1(RegistryValues::kSchemaHostCSSZDefault))
         : m_exportAdresar(std::move(exportAdresar)), m_hostSchematCssz(std::move(hostSchematCssz))
     {
     }
