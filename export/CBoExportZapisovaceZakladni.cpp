@@ -1,6 +1,6 @@
 #include "export/CBoExportZapisovaceZakladni.h"
 
-#include "export/CBoExportRELDP09XML.h"
+#include "export/xml/CBoExportRELDP09XML.h"
 #include "export/CBoExportSestPDF.h"
 
 std::unique_ptr<CBoExport> CBoExportZapisovaceZakladni::Vytvor(CBoExportDruh druh, quint16 kodLst,

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/RegistryValues.h"
-#include "export/CBoExportRELDP09XML.h"
+#include "export/xml/CBoExportRELDP09XML.h"
 #include "reports/CBoExportZapisovace.h"
 
 #include <QString>

@@ -11,7 +11,7 @@
 //     activity begun in the year gives an empty comp fro.
 // Employees of an office follow surname and first name: Konečný (sheet 1) before Nový (2).
 
-#include "export/CBoExportRELDP09XML.h"
+#include "export/xml/CBoExportRELDP09XML.h"
 
 #include "../reports/ExportZaznam.h"
 #include "../reports/VyplatniceFixture.h"

@@ -1,4 +1,4 @@
-#include "export/CBoExportXML.h"
+#include "export/xml/CBoExportXML.h"
 
 #include "export/StandardNazevSouboru.h"
 #include "platform/StringTable.h"

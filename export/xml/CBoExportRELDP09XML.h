@@ -1,6 +1,6 @@
 #pragma once
 
-#include "export/CBoExportXML.h"
+#include "export/xml/CBoExportXML.h"
 #include "platform/COleDateTime.h"
 
 #include <QString>

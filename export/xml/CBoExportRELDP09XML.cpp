@@ -1,4 +1,4 @@
-#include "export/CBoExportRELDP09XML.h"
+#include "export/xml/CBoExportRELDP09XML.h"
 
 #include "common/CAoAdresa.h"
 #include "common/CAoBankSpojeni.h"
