@@ -1,7 +1,7 @@
 #include "export/CBoExportZapisovaceZakladni.h"
 
-#include "export/xml/CBoExportRELDP09XML.h"
 #include "export/CBoExportSestPDF.h"
+#include "export/xml/CBoExportRELDP09XML.h"
 
 std::unique_ptr<CBoExport> CBoExportZapisovaceZakladni::Vytvor(CBoExportDruh druh, quint16 kodLst,
                                                                const CAoSestParam& param,
@@ -13,7 +13,6 @@ std::unique_ptr<CBoExport> CBoExportZapisovaceZakladni::Vytvor(CBoExportDruh dru
         return std::make_unique<CBoExportSestPDF>(param, data, info, m_exportAdresar);
     if (druh == CBoExportDruh::RELDP09XML)
         return std::make_unique<CBoExportRELDP09XML>(param, data, info, m_exportAdresar,
-                                                     m_hostSchematCssz, m_otazkaDavkyReldp,
-                                                     m_vyberDavkyReldp);
+                                                     m_hostSchematCssz, m_otazkaDavkyReldp);
     return nullptr;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "common/RegistryValues.h"
-#include "export/xml/CBoExportRELDP09XML.h"
 #include "reports/CBoExportZapisovace.h"
 
 #include <QString>
@@ -27,12 +26,6 @@ public:
         m_otazkaDavkyReldp = std::move(otazka);
     }
 
-    // The batch a batch view of the record sheets has selected.
-    void SetVyberDavkyReldp(CBoExportRELDP09XML::VyberDavkyZdroj vyber)
-    {
-        m_vyberDavkyReldp = std::move(vyber);
-    }
-
     std::unique_ptr<CBoExport> Vytvor(CBoExportDruh druh, quint16 kodLst, const CAoSestParam& param,
                                       CDBSestavy& data, CBoExportTxtInfo& info) override;
 
@@ -40,5 +33,4 @@ private:
     QString m_exportAdresar;
     QString m_hostSchematCssz;
     std::function<bool()> m_otazkaDavkyReldp;
-    CBoExportRELDP09XML::VyberDavkyZdroj m_vyberDavkyReldp;
 };

@@ -56,11 +56,9 @@ QString typListuReldp09(qint16 typ)
 
 CBoExportRELDP09XML::CBoExportRELDP09XML(const CAoSestParam& param, CDBSestavy& data,
                                          CBoExportTxtInfo& info, const QString& tiskAdresar,
-                                         const QString& hostSchemat, OtazkaDavky otazkaDavky,
-                                         VyberDavkyZdroj vyberDavky)
+                                         const QString& hostSchemat, OtazkaDavky otazkaDavky)
     : CBoExportXML(param, data, info, tiskAdresar, QStringLiteral("RELDP09"), kTextyReldp09),
-      m_hostSchemat(hostSchemat), m_otazkaDavky(std::move(otazkaDavky)),
-      m_vyberDavky(std::move(vyberDavky)), m_vydano(param.vytvor_dat)
+      m_hostSchemat(hostSchemat), m_otazkaDavky(std::move(otazkaDavky)), m_vydano(param.vytvor_dat)
 {
 }
 
@@ -90,22 +88,19 @@ bool CBoExportRELDP09XML::BuildDocument()
 {
     const bool zDavky =
         m_info.KodLst() == kSestavaDavky || m_info.KodLst() == kSestavaDavkyFormular;
-    VyberDavky vyber;
+    const qint32 davka = zDavky ? m_param.expInfo.m_hodnota : 0;
+    const qint32 jenPracovnik = zDavky ? m_param.subjekt_id : 0;
     if (zDavky) {
-        if (m_vyberDavky)
-            vyber = m_vyberDavky();
-        if (vyber.davka == 0)
+        if (davka == 0)
             return false;
         // The sheets were issued with their batch.
-        m_data.GetDavkaVydano(vyber.davka, m_vydano);
+        m_data.GetDavkaVydano(davka, m_vydano);
     }
-    const qint32 davka = vyber.davka;
 
     std::vector<qint32> spravy;
     if (zDavky)
-        m_data.ListDavkaSpravy(davka, spravy,
-                               vyber.pracovnik != 0 ? std::optional<qint32>(vyber.pracovnik)
-                                                    : std::nullopt);
+        m_data.ListDavkaSpravy(
+            davka, spravy, jenPracovnik != 0 ? std::optional<qint32>(jenPracovnik) : std::nullopt);
     else
         m_data.ListReldp09Spravy(spravy);
     std::sort(spravy.begin(), spravy.end());
@@ -119,8 +114,8 @@ bool CBoExportRELDP09XML::BuildDocument()
         std::vector<qint32> pracovnici;
         if (!zDavky)
             m_data.ListReldp09Pracovnici(sprava, pracovnici);
-        else if (vyber.pracovnik != 0)
-            pracovnici.push_back(vyber.pracovnik);
+        else if (jenPracovnik != 0)
+            pracovnici.push_back(jenPracovnik);
         else
             m_data.ListDavkaPracovnici(davka, sprava, pracovnici);
         for (const qint32 pracovnik : pracovnici) {

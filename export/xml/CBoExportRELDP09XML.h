@@ -16,7 +16,9 @@ struct CAoReldp09Prac;
 // The pension-insurance record sheets of the 2009 form as the social security
 // administration's XML filing "RELDP": one "eldp09" per page of an employee at an office,
 // read from the work tables the record-sheet report filled, or, started from a batch view
-// (report kinds 45 and 46), from the sheets kept in the selected batch. Offices go in
+// (report kinds 45 and 46), from the sheets kept in the batch the view's parameters name (as
+// its print path sets them: the batch in the export value, the one employee whose sheets it
+// shows in the subject, 0 for all). Offices go in
 // ascending order, employees by surname and first name, pages ascending.
 class CBoExportRELDP09XML : public CBoExportXML
 {
@@ -25,14 +27,6 @@ public:
     // as a new batch ("Mají se exportované evidenční listy označit jako dávka?"); none asks
     // nothing and records nothing.
     using OtazkaDavky = std::function<bool()>;
-    // The batch a batch view has selected, and the one employee whose sheets it shows (0 for
-    // all); batch 0 when none is selected.
-    struct VyberDavky
-    {
-        qint32 davka = 0;
-        qint32 pracovnik = 0;
-    };
-    using VyberDavkyZdroj = std::function<VyberDavky()>;
     // The report kinds of the batch views (the batch printed plainly, into the form).
     static constexpr quint16 kSestavaDavky = 45;
     static constexpr quint16 kSestavaDavkyFormular = 46;
@@ -41,7 +35,7 @@ public:
     // namespace is the host and "/ELDP09".
     CBoExportRELDP09XML(const CAoSestParam& param, CDBSestavy& data, CBoExportTxtInfo& info,
                         const QString& tiskAdresar, const QString& hostSchemat,
-                        OtazkaDavky otazkaDavky = {}, VyberDavkyZdroj vyberDavky = {});
+                        OtazkaDavky otazkaDavky = {});
     ~CBoExportRELDP09XML() override;
 
 protected:
@@ -67,7 +61,6 @@ private:
 
     QString m_hostSchemat;
     OtazkaDavky m_otazkaDavky;
-    VyberDavkyZdroj m_vyberDavky;
     // The transaction of the new batch and its number while the sheets are recorded.
     std::unique_ptr<CDaoTransScopeGuard> m_transakce;
     qint32 m_davka = 0;

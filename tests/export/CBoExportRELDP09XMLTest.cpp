@@ -196,18 +196,20 @@ protected:
 
     // Exports the sheets of the last run as the clerk would, with the selection `vyber`.
     int exportovat(const QString& vyber, std::function<bool()> otazkaDavky = {},
-                   quint16 kodLst = kLstEldp09, const CBoExportRELDP09XML::VyberDavky& davka = {},
+                   quint16 kodLst = kLstEldp09, qint32 davka = 0, qint32 jenPracovnik = 0,
                    const COleDateTime& vytvoreno = InitDatum(2010, 4, 6))
     {
         CAoSestParam param;
         param.kod_data = CBoZdrojRELDP09::kKodData;
         param.vytvor_dat = vytvoreno;
         param.vytvor_txt = vyber;
+        // A batch view names its batch and the employee whose sheets it shows.
+        param.expInfo.m_hodnota = davka;
+        param.subjekt_id = jenPracovnik;
         CBoExportTxtInfo info(kodLst, 0, 1, {}, [](CBoExportTxtInfo&) { return true; });
         CBoExportZapisovaceZakladni zapisovace(m_slozka.path(),
                                                QStringLiteral("http://schemas.cssz.cz"));
         zapisovace.SetOtazkaDavkyReldp(std::move(otazkaDavky));
-        zapisovace.SetVyberDavkyReldp([davka] { return davka; });
         const std::unique_ptr<CBoExport> zapisovac =
             zapisovace.Vytvor(CBoExportDruh::RELDP09XML, kodLst, param, m_sestavy, info);
         EXPECT_TRUE(zapisovac);
@@ -387,7 +389,7 @@ TEST_F(CBoExportRELDP09XMLTest, FromABatchViewTheSheetsComeFromTheSelectedBatch)
     spustit({kLstEldp09});
     const COleDateTime dnes = COleDateTime::GetCurrentTime();
     // The run's sheets as filed the day the batch is issued.
-    ASSERT_EQ(exportovat(QString(), {}, kLstEldp09, {},
+    ASSERT_EQ(exportovat(QString(), {}, kLstEldp09, 0, 0,
                          InitDatum(dnes.GetYear(), dnes.GetMonth(), dnes.GetDay())),
               1);
     const QStringList zBehu = castiDokumentu(obsah());
@@ -398,12 +400,12 @@ TEST_F(CBoExportRELDP09XMLTest, FromABatchViewTheSheetsComeFromTheSelectedBatch)
     spustit({kLstEldp09});
 
     // The batch view exports as report 45: both sheets, issued with the batch.
-    ASSERT_EQ(exportovat(QString(), {}, CBoExportRELDP09XML::kSestavaDavky, {davka, 0}), 1)
+    ASSERT_EQ(exportovat(QString(), {}, CBoExportRELDP09XML::kSestavaDavky, davka), 1)
         << m_chyba.toStdString();
     EXPECT_EQ(castiDokumentu(obsah()), zBehu);
 
     // The employee's sheets of the batch alone (the view of the open employee's sheets).
-    ASSERT_EQ(exportovat(QString(), {}, CBoExportRELDP09XML::kSestavaDavkyFormular, {davka, novy}),
+    ASSERT_EQ(exportovat(QString(), {}, CBoExportRELDP09XML::kSestavaDavkyFormular, davka, novy),
               1);
     const QStringList jenNovy = castiDokumentu(obsah());
     EXPECT_EQ(jenNovy.count(QStringLiteral("</eldp09>")), 1);
@@ -411,7 +413,7 @@ TEST_F(CBoExportRELDP09XMLTest, FromABatchViewTheSheetsComeFromTheSelectedBatch)
     EXPECT_TRUE(jenNovy.filter(QStringLiteral("<eldp09 sqnr=1 ")).size() == 1);
 
     // No batch selected: nothing to write.
-    EXPECT_EQ(exportovat(QString(), {}, CBoExportRELDP09XML::kSestavaDavky, {}), 0);
+    EXPECT_EQ(exportovat(QString(), {}, CBoExportRELDP09XML::kSestavaDavky), 0);
     EXPECT_EQ(m_chyba, QStringLiteral("Sestava neobsahuje nic k exportu, soubor nebyl vytvořen."));
 }
 
