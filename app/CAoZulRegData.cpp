@@ -44,6 +44,7 @@ void CAoZulRegData::setDefaults()
     m_cmdImp.clear();
     m_driverDbf = zulRegText(kOdbcDriverDbfDefault);
     m_uvozovky = QString::fromUtf8(kExportUMUvozovkyDefault);
+    m_hostCssz = zulRegText(kSchemaHostCSSZDefault);
     m_bitmapy = kTisknoutBitmapyDefault;
     m_systemDbShared = qint32(kSystemDBSharedDefault);
     m_hrLink = kDatabaseHRLinkDefault;
@@ -80,6 +81,7 @@ bool CAoZulRegData::Load()
     m_driverDbf = ReadString(zulRegText(kOdbcDriverDbf), zulRegText(kOdbcDriverDbfDefault));
     m_uvozovky =
         ReadString(zulRegText(kExportUMUvozovky), QString::fromUtf8(kExportUMUvozovkyDefault));
+    m_hostCssz = ReadString(zulRegText(kSchemaHostCSSZ), zulRegText(kSchemaHostCSSZDefault));
     m_bitmapy = ReadDword(zulRegText(kTisknoutBitmapy), kTisknoutBitmapyDefault);
     m_systemDbShared = qint32(ReadDword(zulRegText(kSystemDBShared), kSystemDBSharedDefault));
     m_hrLink = ReadDword(zulRegText(kDatabaseHRLink), kDatabaseHRLinkDefault);

@@ -42,6 +42,7 @@ public:
     QString GetDatabaseCmdImp() const { return m_cmdImp; }
     QString GetOdbcDriverDbf() const { return m_driverDbf; }
     QString GetExportUMUvozovky() const { return m_uvozovky; }
+    QString GetSchemaHostCSSZ() const { return m_hostCssz; }
     bool IsTisknoutBitmapy() const { return m_bitmapy != 0; }
     qint32 GetSystemDBShared() const { return m_systemDbShared; }
     // The HR-link mode of the data set; 0 until read.
@@ -68,6 +69,7 @@ private:
     qint32 m_exclusive = 1;
     QString m_name, m_dsn, m_server, m_user, m_psw, m_owner, m_ownerPsw, m_systemDb;
     QString m_archiv, m_backup, m_tiskove, m_cmdExp, m_cmdImp, m_driverDbf, m_uvozovky;
+    QString m_hostCssz;
     quint32 m_bitmapy = 0;
     qint32 m_systemDbShared = -1;
     quint32 m_hrLink = 0;

@@ -6,10 +6,13 @@
 #include "app/CZulpas40Doc.h"
 #include "app/CZulpasItem.h"
 #include "common/CBoDatabaseCache.h"
+#include "common/RegistryValues.h"
+#include "common/UserPrompt.h"
 #include "db/CDaoZulpasData.h"
 #include "export/CBoExportZapisovaceZakladni.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
+#include "platform/StringTable.h"
 #include "reports/CBoSestPotvrzZdanPrij.h"
 #include "reports/CBoSestRELDP09.h"
 #include "reports/CBoSestava.h"
@@ -43,6 +46,12 @@
 
 namespace {
 
+// The yearly report lists ("Výběr sestav (Roční sestavy)", "Sestavy za pracovníky (Roční
+// sestavy)") and the question they ask before exporting record sheets.
+constexpr int kPohledRocniSestavy = 44147;
+constexpr int kPohledRocniZaPracovniky = 44178;
+constexpr int kOtazkaDavkyReldp = 6044;
+
 // What the view borrows for its commands; lives as long as the view.
 class SestavViewZdroje : public CUiAppStavListHost
 {
@@ -50,7 +59,10 @@ public:
     SestavViewZdroje(CZulpas40Doc& doc, QWidget* okno)
         : m_stroj(doc.GetCasovyStav().GetMzdyStrojRef()), m_exportOkno(okno), m_volba(okno),
           m_parametry(okno), m_volbyZdroju(okno), m_tovarna(CBoZdrojeTovarna::Vychozi()),
-          m_zapisovace(doc.GetRegData() ? doc.GetRegData()->GetDatabaseArchiv() : QString())
+          m_zapisovace(doc.GetRegData() ? doc.GetRegData()->GetDatabaseArchiv() : QString(),
+                       doc.GetRegData()
+                           ? doc.GetRegData()->GetSchemaHostCSSZ()
+                           : QString::fromLatin1(RegistryValues::kSchemaHostCSSZDefault))
     {
         // The insurance notice sources ask the clerk for their options in the program.
         RegisterZdrojeZmenZP(m_tovarna, &m_volbyZdroju);
@@ -58,6 +70,12 @@ public:
         RegisterZdrojRegistrCSSZ(m_tovarna, &m_volbyZdroju);
         RegisterZdrojReldp09(m_tovarna, &m_volbyZdroju);
         RegisterZdrojePotvrzeniOkno(m_tovarna, this, okno);
+        // Exported 2009 record sheets become a batch on request from the yearly report lists.
+        m_zapisovace.SetOtazkaDavkyReldp([this] {
+            const int pohled = GetActiveView();
+            return (pohled == kPohledRocniSestavy || pohled == kPohledRocniZaPracovniky) &&
+                   AskYesNoBox(platform::tr(kOtazkaDavkyReldp));
+        });
         if (CDaoZulpasData* data = CBoCasovyStav::GetData())
             m_data.Init(*data);
         // User reports of text files go to the data set's print-file folder.

@@ -50,6 +50,10 @@ inline constexpr char kOdbcDriverDbf[] = "ODBC Driver Dbf";
 inline constexpr char kOdbcDriverDbfDefault[] = "FoxPro 2.0;";
 inline constexpr char kExportUMUvozovky[] = "ExportUM uvozovky";
 inline constexpr char kExportUMUvozovkyDefault[] = "\"";
+// The social security administration's schema host: the namespaces of its XML filings begin
+// with it. Read only.
+inline constexpr char kSchemaHostCSSZ[] = "Schema Host CSSZ";
+inline constexpr char kSchemaHostCSSZDefault[] = "http://schemas.cssz.cz";
 inline constexpr char kTisknoutBitmapy[] = "Tisknout Bitmapy";
 inline constexpr quint32 kTisknoutBitmapyDefault = 0;
 inline constexpr char kSystemDBShared[] = "SystemDB Shared";

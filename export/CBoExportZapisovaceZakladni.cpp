@@ -2,6 +2,7 @@
 
 #include "export/CBoExportSestPDF.h"
 #include "export/text/CBoExportVypDane.h"
+#include "export/xml/CBoExportRELDP09XML.h"
 
 std::unique_ptr<CBoExport> CBoExportZapisovaceZakladni::Vytvor(CBoExportDruh druh, quint16 kodLst,
                                                                const CAoSestParam& param,
@@ -13,5 +14,8 @@ std::unique_ptr<CBoExport> CBoExportZapisovaceZakladni::Vytvor(CBoExportDruh dru
         return std::make_unique<CBoExportSestPDF>(param, data, info, m_exportAdresar);
     if (druh == CBoExportDruh::VypDane)
         return std::make_unique<CBoExportVypDane>(param, data, info, m_exportAdresar);
+    if (druh == CBoExportDruh::RELDP09XML)
+        return std::make_unique<CBoExportRELDP09XML>(param, data, info, m_exportAdresar,
+                                                     m_hostSchematCssz, m_otazkaDavkyReldp);
     return nullptr;
 }

@@ -1,16 +1,29 @@
 #pragma once
 
+#include "common/RegistryValues.h"
 #include "reports/CBoExportZapisovace.h"
 
 #include <QString>
+#include <functional>
 
-// The writers this program has: the PDF of any report, written into the data's export folder.
+// The writers this program has: the PDF of any report and the XML filings, written into the
+// data's export folder.
 class CBoExportZapisovaceZakladni : public CBoExportZapisovace
 {
 public:
-    explicit CBoExportZapisovaceZakladni(QString exportAdresar)
-        : m_exportAdresar(std::move(exportAdresar))
+    // `hostSchematCssz`: the social security administration's schema host.
+    explicit CBoExportZapisovaceZakladni(
+        QString exportAdresar,
+        QString hostSchematCssz = QString::fromLatin1(RegistryValues::kSchemaHostCSSZDefault))
+        : m_exportAdresar(std::move(exportAdresar)), m_hostSchematCssz(std::move(hostSchematCssz))
     {
+    }
+
+    // The question whether exported 2009 record sheets become a batch; asked where the report
+    // view offers it, none elsewhere.
+    void SetOtazkaDavkyReldp(std::function<bool()> otazka)
+    {
+        m_otazkaDavkyReldp = std::move(otazka);
     }
 
     std::unique_ptr<CBoExport> Vytvor(CBoExportDruh druh, quint16 kodLst, const CAoSestParam& param,
@@ -18,4 +31,6 @@ public:
 
 private:
     QString m_exportAdresar;
+    QString m_hostSchematCssz;
+    std::function<bool()> m_otazkaDavkyReldp;
 };

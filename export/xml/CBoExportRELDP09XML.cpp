@@ -1,0 +1,298 @@
+#include "export/xml/CBoExportRELDP09XML.h"
+
+#include "common/CAoAdresa.h"
+#include "common/CAoBankSpojeni.h"
+#include "common/CAoOrganAdresa.h"
+#include "common/CAoOrganizace.h"
+#include "common/Datum.h"
+#include "db/CDaoTransScopeGuard.h"
+#include "db/CDaoZulpasData.h"
+#include "reports/CBoExportTxtInfo.h"
+#include "reports/stores/CAoReldp09Poj.h"
+#include "reports/stores/CAoReldp09Prac.h"
+#include "reports/stores/CDBSestavy.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+constexpr CBoExportXMLTexty kTextyReldp09{6128, 6129, 6130, 6131, 6132};
+// The district item of an office without an organisation record.
+constexpr quint16 kOkresBezOrganizace = 4608;
+
+QString prvnichReldp09(const QString& text, qsizetype pocet)
+{
+    return text.left(pocet);
+}
+
+// The birth number as its digits, whole: the schema takes nine or ten digits, and a number
+// stored with its slash must lose the slash, not its last digit.
+QString cislicRodnehoCisla(const QString& rodneCislo)
+{
+    QString cislice;
+    for (const QChar c : rodneCislo)
+        if (c.isDigit())
+            cislice += c;
+    return cislice;
+}
+
+// The postal code without its blanks: "602 00" cut to five characters would lose a digit.
+QString pscReldp09(const QString& psc)
+{
+    QString bezMezer = psc;
+    bezMezer.remove(QLatin1Char(' '));
+    return bezMezer.left(5);
+}
+
+QString typListuReldp09(qint16 typ)
+{
+    if (typ >= 1 && typ <= 3)
+        return QStringLiteral("0%1").arg(typ);
+    return QString::number(typ);
+}
+
+} // namespace
+
+CBoExportRELDP09XML::CBoExportRELDP09XML(const CAoSestParam& param, CDBSestavy& data,
+                                         CBoExportTxtInfo& info, const QString& tiskAdresar,
+                                         const QString& hostSchemat, OtazkaDavky otazkaDavky)
+    : CBoExportXML(param, data, info, tiskAdresar, QStringLiteral("RELDP09"), kTextyReldp09),
+      m_hostSchemat(hostSchemat), m_otazkaDavky(std::move(otazkaDavky)), m_vydano(param.vytvor_dat)
+{
+}
+
+CBoExportRELDP09XML::~CBoExportRELDP09XML() = default;
+
+void CBoExportRELDP09XML::OnSaved()
+{
+    if (m_transakce)
+        m_transakce->Commit();
+    m_transakce.reset();
+}
+
+void CBoExportRELDP09XML::OnFailed()
+{
+    // Leaving the scope uncommitted rolls back the batch row and every copied sheet.
+    m_transakce.reset();
+    m_davka = 0;
+}
+
+void CBoExportRELDP09XML::setAttribute(const char* nazev, const QString& hodnota,
+                                       const CAoXMLNodePtr& prvek)
+{
+    m_xml.SetAttribute(QLatin1String(nazev), hodnota, prvek, false, true);
+}
+
+bool CBoExportRELDP09XML::BuildDocument()
+{
+    const bool zDavky =
+        m_info.KodLst() == kSestavaDavky || m_info.KodLst() == kSestavaDavkyFormular;
+    const qint32 davka = zDavky ? m_param.expInfo.m_hodnota : 0;
+    const qint32 jenPracovnik = zDavky ? m_param.subjekt_id : 0;
+    if (zDavky) {
+        if (davka == 0)
+            return false;
+        // The sheets were issued with their batch.
+        m_data.GetDavkaVydano(davka, m_vydano);
+    }
+
+    std::vector<qint32> spravy;
+    if (zDavky)
+        m_data.ListDavkaSpravy(
+            davka, spravy, jenPracovnik != 0 ? std::optional<qint32>(jenPracovnik) : std::nullopt);
+    else
+        m_data.ListReldp09Spravy(spravy);
+    std::sort(spravy.begin(), spravy.end());
+    if (!zDavky && !spravy.empty() && m_otazkaDavky && m_otazkaDavky()) {
+        m_transakce = std::make_unique<CDaoTransScopeGuard>(m_data.GetData()->GetTransScope());
+        m_davka = m_data.CreateDavkaReldp09(CDBSestavy::kDavkaExport);
+    }
+    const CAoXMLNodePtr root = AddRoot();
+    qint32 poradi = 0;
+    for (const qint32 sprava : spravy) {
+        std::vector<qint32> pracovnici;
+        if (!zDavky)
+            m_data.ListReldp09Pracovnici(sprava, pracovnici);
+        else if (jenPracovnik != 0)
+            pracovnici.push_back(jenPracovnik);
+        else
+            m_data.ListDavkaPracovnici(davka, sprava, pracovnici);
+        for (const qint32 pracovnik : pracovnici) {
+            std::vector<qint32> stranky;
+            if (zDavky)
+                m_data.ListDavkaStranky(davka, pracovnik, sprava, stranky);
+            else
+                m_data.ListReldp09Stranky(pracovnik, sprava, stranky);
+            std::sort(stranky.begin(), stranky.end());
+            if (m_davka != 0)
+                m_data.StoreReldp09Prac(pracovnik, m_davka, sprava);
+            for (const qint32 stranka : stranky) {
+                CAoReldp09Prac osoba;
+                if (zDavky)
+                    m_data.LoadReldp09Prac(davka, pracovnik, sprava, osoba);
+                else
+                    m_data.LoadReldp09Prac(pracovnik, sprava, osoba);
+                const CAoXMLNodePtr eldp = AddSheet(root, osoba, sprava, ++poradi);
+                AddClient(eldp, osoba);
+                std::vector<qint32> cisla;
+                if (zDavky)
+                    m_data.ListDavkaRadky(davka, pracovnik, sprava, stranka, cisla);
+                else
+                    m_data.ListReldp09Radky(pracovnik, sprava, stranka, cisla);
+                std::sort(cisla.begin(), cisla.end());
+                // Every line under its own number: numbers with a gap between them keep it.
+                std::vector<std::pair<qint32, CAoReldp09Poj>> radky;
+                for (const qint32 cislo : cisla) {
+                    if (m_davka != 0)
+                        m_data.StoreReldp09Poj(pracovnik, m_davka, sprava, stranka, cislo);
+                    CAoReldp09Poj radka;
+                    if (zDavky)
+                        m_data.LoadReldp09Poj(davka, pracovnik, sprava, stranka, cislo, radka);
+                    else
+                        m_data.LoadReldp09PojSoucet(pracovnik, sprava, stranka, cislo, radka);
+                    radky.emplace_back(cislo, radka);
+                }
+                COleDateTime vydanoCinnosti = InitDatumNull();
+                AddItems(eldp, radky, vydanoCinnosti);
+                AddComp(eldp, sprava, vydanoCinnosti);
+            }
+        }
+    }
+    return poradi > 0;
+}
+
+CAoXMLNodePtr CBoExportRELDP09XML::AddRoot()
+{
+    m_xml.NewDocument(QStringLiteral("1.0"));
+    const CAoXMLNodePtr root = m_xml.AddElement(QStringLiteral("RELDP"), {});
+    setAttribute("version", QStringLiteral("2009.1"), root);
+    setAttribute("xmlns", m_hostSchemat + QStringLiteral("/ELDP09"), root);
+    AppendLineBreak(root);
+    return root;
+}
+
+CAoXMLNodePtr CBoExportRELDP09XML::AddSheet(const CAoXMLNodePtr& root, const CAoReldp09Prac& osoba,
+                                            qint32 sprava, qint32 poradi)
+{
+    CDaoZulpasData& data = *m_data.GetData();
+    const qint32 firma = m_data.GetFirmaId();
+    CAoOrganizace urad;
+    qint16 okres = 0;
+    if (data.LoadOrganizace(firma, sprava, &urad, &okres) == 0)
+        okres = static_cast<qint16>(kOkresBezOrganizace);
+    QString misto = urad.misto;
+    if (misto.isEmpty())
+        misto = data.LoadAdresaOrg(firma, sprava).FormatObec();
+
+    const CAoXMLNodePtr eldp = m_xml.AddElement(QStringLiteral("eldp09"), root);
+    setAttribute("sqnr", QString::number(poradi), eldp);
+    setAttribute("yer", QString::number(osoba.eldp_rok), eldp);
+    setAttribute("typ", QStringLiteral("00"), eldp);
+    setAttribute("dre", FormatDatumISO(osoba.eldp_oprava), eldp);
+    setAttribute("tco", QString(), eldp);
+    setAttribute("dep",
+                 prvnichReldp09(data.GetUzivCiselnikZkratka(firma, static_cast<quint16>(okres)), 3),
+                 eldp);
+    setAttribute("nam", prvnichReldp09(misto, 27), eldp);
+    AppendLineBreak(eldp);
+    return eldp;
+}
+
+CAoXMLNodePtr CBoExportRELDP09XML::AddClient(const CAoXMLNodePtr& eldp, const CAoReldp09Prac& osoba)
+{
+    const CAoXMLNodePtr client = m_xml.AddElement(QStringLiteral("client"), eldp);
+    setAttribute("bno", cislicRodnehoCisla(osoba.rodne_cislo), client);
+    AppendLineBreak(client);
+    const CAoXMLNodePtr name = m_xml.AddElement(QStringLiteral("name"), client);
+    setAttribute("sur", prvnichReldp09(osoba.prijmeni, 50), name);
+    setAttribute("fir", prvnichReldp09(osoba.jmeno, 50), name);
+    setAttribute("tit", prvnichReldp09(osoba.titul, 30), name);
+    AppendLineBreak(client);
+    const CAoXMLNodePtr adr = m_xml.AddElement(QStringLiteral("adr"), client);
+    setAttribute("cit", prvnichReldp09(osoba.obec, 50), adr);
+    setAttribute("str", prvnichReldp09(osoba.ulice, 50), adr);
+    setAttribute("num", prvnichReldp09(osoba.cislo_domu, 12), adr);
+    setAttribute("pos", prvnichReldp09(osoba.posta, 5), adr);
+    setAttribute("pnu", pscReldp09(osoba.psc), adr);
+    setAttribute("cnt", prvnichReldp09(osoba.stat, 2), adr);
+    AppendLineBreak(client);
+    const CAoXMLNodePtr birth = m_xml.AddElement(QStringLiteral("birth"), client);
+    setAttribute("dat", FormatDatumISO(osoba.datum_narozeni), birth);
+    setAttribute("nam", prvnichReldp09(osoba.rodne_prijmeni, 50), birth);
+    setAttribute("cit", prvnichReldp09(osoba.misto_narozeni, 50), birth);
+    AppendLineBreak(eldp);
+    return eldp;
+}
+
+CAoXMLNodePtr
+CBoExportRELDP09XML::AddItems(const CAoXMLNodePtr& eldp,
+                              const std::vector<std::pair<qint32, CAoReldp09Poj>>& radky,
+                              COleDateTime& vydanoCinnosti)
+{
+    const CAoXMLNodePtr items = m_xml.AddElement(QStringLiteral("items"), eldp);
+    setAttribute("coun", QString::number(radky.size()), items);
+    setAttribute("sdex", QStringLiteral("0"), items);
+    setAttribute("sinc", QStringLiteral("0"), items);
+    setAttribute("sdar", QStringLiteral("0"), items);
+    vydanoCinnosti = radky.empty() ? InitDatumNull() : radky.front().second.vyd_cinn_od;
+    qint64 vylouceno = 0;
+    qint64 zaklad = 0;
+    qint64 odecteno = 0;
+    for (const auto& [cislo, r] : radky) {
+        AppendLineBreak(items);
+        const CAoXMLNodePtr t1 = m_xml.AddElement(QStringLiteral("t1"), items);
+        setAttribute("row", QString::number(cislo), t1);
+        setAttribute("cod", prvnichReldp09(r.kod, 3), t1);
+        setAttribute("sre", r.maly_rozsah != 0 ? QStringLiteral("A") : QStringLiteral("N"), t1);
+        setAttribute("fro", FormatDatumISO(r.cinn_od), t1);
+        setAttribute("to", FormatDatumISO(r.cinn_do), t1);
+        setAttribute("din", QString::number(r.dny), t1);
+        for (int m = 0; m < 13; ++m)
+            m_xml.SetAttribute(QStringLiteral("m%1").arg(m + 1),
+                               r.mesice[m] != 0 ? QStringLiteral("X") : QString(), t1, false, true);
+        setAttribute("inc", QString::number(r.vymer_zaklad[0]), t1);
+        setAttribute("dex", QString::number(r.vylouc_doby[0]), t1);
+        setAttribute("dar", QString::number(r.doby_odecet[0]), t1);
+        vylouceno += r.vylouc_doby[0];
+        zaklad += r.vymer_zaklad[0];
+        odecteno += r.doby_odecet[0];
+    }
+    setAttribute("sdex", QString::number(vylouceno), items);
+    setAttribute("sinc", QString::number(zaklad), items);
+    setAttribute("sdar", QString::number(odecteno), items);
+    setAttribute("typ", typListuReldp09(radky.empty() ? 0 : radky.back().second.eldp_typ), eldp);
+    AppendLineBreak(eldp);
+    return eldp;
+}
+
+CAoXMLNodePtr CBoExportRELDP09XML::AddComp(const CAoXMLNodePtr& eldp, qint32 sprava,
+                                           const COleDateTime& vydanoCinnosti)
+{
+    CDaoZulpasData& data = *m_data.GetData();
+    const qint32 firma = m_data.GetFirmaId();
+    QString nazev;
+    QString ico;
+    if (const CAoOrganAdresa* hlavicka = m_data.GetHlavickaOrganizace()) {
+        nazev = hlavicka->organizace.GetNazev();
+        const QString obec = hlavicka->adresa.FormatObec();
+        if (!obec.isEmpty())
+            nazev += QStringLiteral(", ") + obec;
+        ico = hlavicka->organizace.ico_kod;
+    }
+    CAoOrganizace urad;
+    data.LoadOrganizace(firma, sprava, &urad);
+    QString vs = urad.dic;
+    if (vs.isEmpty() && sprava != 0)
+        if (const CAoBankSpojeni* spojeni = m_data.FindBankSpojeni(sprava))
+            vs = spojeni->varsymb;
+
+    const CAoXMLNodePtr comp = m_xml.AddElement(QStringLiteral("comp"), eldp);
+    setAttribute("nam", nazev, comp);
+    setAttribute("id", ico, comp);
+    setAttribute("vs", vs, comp);
+    setAttribute("cre", FormatDatumISO(m_vydano), comp);
+    setAttribute("fro", FormatDatumISO(vydanoCinnosti), comp);
+    AppendLineBreak(eldp);
+    return eldp;
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "export/xml/CBoExportXML.h"
+#include "platform/COleDateTime.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class CDaoTransScopeGuard;
+
+struct CAoReldp09Poj;
+struct CAoReldp09Prac;
+
+// The pension-insurance record sheets of the 2009 form as the social security
+// administration's XML filing "RELDP": one "eldp09" per page of an employee at an office,
+// read from the work tables the record-sheet report filled, or, started from a batch view
+// (report kinds 45 and 46), from the sheets kept in the batch the view's parameters name (as
+// its print path sets them: the batch in the export value, the one employee whose sheets it
+// shows in the subject, 0 for all). Offices go in
+// ascending order, employees by surname and first name, pages ascending.
+class CBoExportRELDP09XML : public CBoExportXML
+{
+public:
+    // Asked once there are sheets to write: whether the exported sheets are to be recorded
+    // as a new batch ("Mají se exportované evidenční listy označit jako dávka?"); none asks
+    // nothing and records nothing.
+    using OtazkaDavky = std::function<bool()>;
+    // The report kinds of the batch views (the batch printed plainly, into the form).
+    static constexpr quint16 kSestavaDavky = 45;
+    static constexpr quint16 kSestavaDavkyFormular = 46;
+
+    // `hostSchemat` is the social security administration's schema host (a setting): the
+    // namespace is the host and "/ELDP09".
+    CBoExportRELDP09XML(const CAoSestParam& param, CDBSestavy& data, CBoExportTxtInfo& info,
+                        const QString& tiskAdresar, const QString& hostSchemat,
+                        OtazkaDavky otazkaDavky = {});
+    ~CBoExportRELDP09XML() override;
+
+protected:
+    bool BuildDocument() override;
+    // The new batch is committed with the saved file, and rolled back with a failed one.
+    void OnSaved() override;
+    void OnFailed() override;
+
+    CAoXMLNodePtr AddRoot();
+    CAoXMLNodePtr AddSheet(const CAoXMLNodePtr& root, const CAoReldp09Prac& osoba, qint32 sprava,
+                           qint32 poradi);
+    CAoXMLNodePtr AddClient(const CAoXMLNodePtr& eldp, const CAoReldp09Prac& osoba);
+    // The lines with their own line numbers; gives the activity issue date of the first line
+    // (empty without lines) in `vydanoCinnosti`.
+    CAoXMLNodePtr AddItems(const CAoXMLNodePtr& eldp,
+                           const std::vector<std::pair<qint32, CAoReldp09Poj>>& radky,
+                           COleDateTime& vydanoCinnosti);
+    CAoXMLNodePtr AddComp(const CAoXMLNodePtr& eldp, qint32 sprava,
+                          const COleDateTime& vydanoCinnosti);
+
+private:
+    void setAttribute(const char* nazev, const QString& hodnota, const CAoXMLNodePtr& prvek);
+
+    QString m_hostSchemat;
+    OtazkaDavky m_otazkaDavky;
+    // The transaction of the new batch and its number while the sheets are recorded.
+    std::unique_ptr<CDaoTransScopeGuard> m_transakce;
+    qint32 m_davka = 0;
+    // The issue date of the sheets: the creation date of the report's data.
+    COleDateTime m_vydano;
+};

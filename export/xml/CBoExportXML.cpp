@@ -1,0 +1,73 @@
+#include "export/xml/CBoExportXML.h"
+
+#include "platform/StringTable.h"
+#include "reports/CBoExportTxtInfo.h"
+
+#include <exception>
+
+namespace {
+
+// Shown instead of writing a document that would hold no record.
+constexpr int kZpravaNicKExportu = 16996;
+
+} // namespace
+
+CBoExportXML::CBoExportXML(const CAoSestParam& param, CDBSestavy& data, CBoExportTxtInfo& info,
+                           const QString& tiskAdresar, const QString& zakladNazev,
+                           const CBoExportXMLTexty& texty)
+    : CBoExport(param, data, info)
+{
+    m_chyba = platform::tr(texty.chyba);
+    m_info.m_soubor = CleanExportName(zakladNazev, m_param.vytvor_txt, QStringLiteral(".XML"));
+    // A target saved for the report is kept as it was loaded.
+    if (m_info.m_stav != CBoExportTxtInfo::kPotvrzeno) {
+        m_info.m_cil = CBoExportTxtInfo::kSoubor;
+        m_info.m_adresar = tiskAdresar;
+        m_info.m_tiskarna = 0;
+    }
+    m_info.DoExportDialog();
+    const bool tiskarna = m_info.IsTiskarna();
+    m_titul = platform::tr(tiskarna ? texty.titulTisk : texty.titulSoubor);
+    m_uspech = platform::tr(tiskarna ? texty.uspechTisk : texty.uspechSoubor);
+}
+
+void CBoExportXML::PrepareFile(bool disketa)
+{
+    Q_UNUSED(disketa);
+    m_cesta = m_info.GetFilePath(m_info.m_soubor, true);
+}
+
+int CBoExportXML::ExportXml(bool disketa, CDaoProgress* prubeh)
+{
+    m_prubeh = prubeh;
+    PrepareFile(disketa);
+    // The filings are files for the authorities' portals; a printer port takes text only.
+    if (m_info.IsTiskarna())
+        return 0;
+    const QString chyba = m_chyba;
+    try {
+        if (!BuildDocument()) {
+            OnFailed();
+            m_chyba = platform::tr(kZpravaNicKExportu);
+            return 0;
+        }
+        if (!m_xml.GetRoot()) {
+            OnFailed();
+            return 0;
+        }
+        m_xml.Save(m_cesta);
+        OnSaved();
+        return 1;
+    } catch (const std::exception& e) {
+        OnFailed();
+        m_chyba = chyba + QLatin1Char('\n') + QString::fromUtf8(e.what());
+    } catch (...) {
+        OnFailed();
+    }
+    return 0;
+}
+
+void CBoExportXML::AppendLineBreak(const CAoXMLNodePtr& element)
+{
+    m_xml.AddTextNode(QStringLiteral("\n"), element);
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "common/CAoXMLLibrary.h"
+#include "reports/CBoExport.h"
+
+#include <QString>
+
+// The string-table texts of an XML writer: the failure text, and the title and success texts
+// for a printer port and for a file.
+struct CBoExportXMLTexty
+{
+    int chyba = 0;
+    int titulTisk = 0;
+    int titulSoubor = 0;
+    int uspechTisk = 0;
+    int uspechSoubor = 0;
+};
+
+// The frame every XML filing is written in: it names the file (the base name and the run's
+// selection), asks for the target, and saves the document it builds whole, or leaves the file
+// as it was. A run with nothing to write says so and writes no file; any error of the data or
+// of the XML library fails the export with its reason.
+class CBoExportXML : public CBoExport
+{
+public:
+    // `tiskAdresar` is the data set's folder for print and export files, the default target.
+    CBoExportXML(const CAoSestParam& param, CDBSestavy& data, CBoExportTxtInfo& info,
+                 const QString& tiskAdresar, const QString& zakladNazev,
+                 const CBoExportXMLTexty& texty);
+
+    // 1 when the document was saved to the output path, otherwise 0 (the failure text then
+    // says why).
+    int ExportXml(bool disketa, CDaoProgress* prubeh) override;
+
+protected:
+    // Sets the output path from the target settings (the folder made when missing).
+    virtual void PrepareFile(bool disketa);
+    // Builds the whole document in m_xml; false when the run has nothing to write. Errors are
+    // raised.
+    virtual bool BuildDocument() = 0;
+    // After the document was saved, and after a failed or empty run (the writer undoes what it
+    // began beside the file).
+    virtual void OnSaved() {}
+    virtual void OnFailed() {}
+
+    // A "\n" text node at the end of the element, so that every element of the statutory
+    // documents stands on a line of its own.
+    void AppendLineBreak(const CAoXMLNodePtr& element);
+
+    CAoXMLLibrary m_xml;
+};

@@ -1,0 +1,477 @@
+// The 2009 pension-insurance record sheets as the XML filing, written from the work tables that
+// a report run over March 2010 filled from the months the program computed and stored.
+//
+// The sheets by hand (the months as the record-sheet source's own tests work them out):
+//   Konečný, since 2005, leaves on 20 March, sick from 15 March: line 1 "1++" 1.3.-20.3., 20
+//     days, base 8 696, 6 excluded days; line 2, the benefit after the end, "1N+"
+//     21.3.-31.3., 11 days, no base, 11 excluded; the employment ended (type "02"); sums
+//     excluded 6 + 11 = 17, base 8 696, deducted 0; the activity lasts from the start of
+//     his sickness insurance, 1.1.2005, before the sheet's year, so comp fro is 2005-01-01.
+//   Nový starts on 8 March: one line "1++" 8.3.-31.3., 24 days, base 15 652 (type "01"); an
+//     activity begun in the year gives an empty comp fro.
+// Employees of an office follow surname and first name: Konečný (sheet 1) before Nový (2).
+
+#include "export/xml/CBoExportRELDP09XML.h"
+
+#include "../reports/ExportZaznam.h"
+#include "../reports/VyplatniceFixture.h"
+#include "common/CAoAdresa.h"
+#include "common/CAoBankSpojeni.h"
+#include "common/CAoOrganizace.h"
+#include "common/CAoPracPomerS.h"
+#include "common/CBoNeprS.h"
+#include "common/Datum.h"
+#include "export/CBoExportZapisovaceZakladni.h"
+#include "payroll/base/CAoPopisSlozka.h"
+#include "payroll/core/CBoSlozkyStav.h"
+#include "reports/CBoExportTxtInfo.h"
+#include "reports/CBoZdrojRELDP09.h"
+#include "reports/CZulpasExportXML.h"
+#include "support/TempFolder.h"
+#include "support/TestData.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QStringList>
+#include <QXmlStreamReader>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr quint16 kLstEldp09 = 84;
+
+// The document as one line per part: the declaration, start tags with their attributes in
+// document order (the namespace declaration among them), text nodes ("\n" as "#n") and end
+// tags.
+QStringList castiDokumentu(const QByteArray& xml)
+{
+    QXmlStreamReader r(xml);
+    r.setNamespaceProcessing(false);
+    QStringList casti;
+    while (!r.atEnd()) {
+        switch (r.readNext()) {
+        case QXmlStreamReader::StartDocument:
+            casti << QStringLiteral("<?xml %1|%2?>")
+                         .arg(r.documentVersion().toString(), r.documentEncoding().toString());
+            break;
+        case QXmlStreamReader::StartElement: {
+            QString tag = QLatin1Char('<') + r.qualifiedName().toString();
+            for (const QXmlStreamAttribute& a : r.attributes())
+                tag += QStringLiteral(" %1=%2").arg(a.qualifiedName().toString(),
+                                                    a.value().toString());
+            casti << tag + QLatin1Char('>');
+            break;
+        }
+        case QXmlStreamReader::EndElement:
+            casti << QStringLiteral("</%1>").arg(r.qualifiedName().toString());
+            break;
+        case QXmlStreamReader::Characters:
+            casti << QLatin1Char('#') +
+                         r.text().toString().replace(QLatin1Char('\n'), QStringLiteral("n"));
+            break;
+        default:
+            break;
+        }
+    }
+    EXPECT_FALSE(r.hasError()) << r.errorString().toStdString();
+    return casti;
+}
+
+QString mesiceBezZnacek()
+{
+    QString m;
+    for (int i = 1; i <= 13; ++i)
+        m += QStringLiteral(" m%1=").arg(i);
+    return m;
+}
+
+class CBoExportRELDP09XMLTest : public VyplatniceFixture
+{
+protected:
+    void SetUp() override
+    {
+        VyplatniceFixture::SetUp();
+        // The firm's own organisation and its office come first; the firm is opened again.
+        m_stav->AddTransRef();
+        // The district "702" in the firm's list of districts (item 2 of list 18).
+        m_data.InsertUzivCiselnik(1, 18, 2, QStringLiteral("Brno-město"), QStringLiteral("702"),
+                                  QString(), 0);
+        const CAoOrganizace firma(CAoOrganizace::kFirma, 0, QString(), QStringLiteral("Firma"),
+                                  QStringLiteral("Firma s.r.o."), QString(),
+                                  QStringLiteral("12345678"), QString(), 512);
+        const CAoAdresa sidlo(0, 512, QStringLiteral("Brno"), QString(), 5, 1,
+                              QStringLiteral("Nádražní"), 0, QChar(), QStringLiteral("602 00"),
+                              QString(), false, 1);
+        ASSERT_NE(m_data.InsertOrganizace(1, true, false, firma, 0, sidlo, CAoBankSpojeni()), 0);
+        // The office: no variable symbol of its own, so the firm's connection kept for it.
+        const CAoOrganizace urad(0, 0, QString(), QStringLiteral("OSSZ"),
+                                 QStringLiteral("OSSZ Brno-město"), QStringLiteral("Brno"),
+                                 QString(), QString(), 512);
+        const CAoBankSpojeni spojeni(0, QStringLiteral("123456789"), QStringLiteral("0100"),
+                                     QStringLiteral("4455667788"), QString(), QString(), 0,
+                                     QString(), QString(), QString(), 1, 0);
+        m_urad = m_data.InsertOrganizace(1, false, true, urad, 18 * 256 + 2, CAoAdresa(), spojeni);
+        ASSERT_NE(m_urad, 0);
+        m_stav->CommitTrans();
+        ASSERT_GE(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
+        m_sestavy.Init(m_data);
+        // Opening the firm loaded its catalogue of items again.
+        const CAoObdobi brezen(3, 2010);
+        definuj(kPlat, 1, 0x01 | 0x08 | 0x10 | 0x40, brezen);
+        definuj(kZaloha, 82, 0, brezen);
+        definuj(kMimoradna, 80, 0, brezen);
+        definuj(kVyplataHotove, 91, 0, brezen);
+        datumyVyplat();
+        definice(kLstEldp09, CBoZdrojRELDP09::kKodData);
+        // Sickness benefit counts as an excluded period.
+        CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+        CAoPopisSlozka popis;
+        katalog.FindPopis(2400, popis);
+        popis.vypocet = 61;
+        popis.infsumace |= 0x4 | 0x20;
+        katalog.SetPopis(2400, popis);
+    }
+
+    qint32 zamestnanec(const char* prijmeni, const char* rodneCislo, const COleDateTime& zacatek,
+                       const COleDateTime& konec, const COleDateTime& nemocOd,
+                       const CAoAdresa* adresa = nullptr)
+    {
+        CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+        s.NovyPracovnik();
+        s.m_pracovnik.prijmeni = QString::fromUtf8(prijmeni);
+        s.m_pracovnik.jmeno = QStringLiteral("Jan");
+        s.m_pracovnik.rodne_cislo = QString::fromUtf8(rodneCislo);
+        s.m_pracovnik.nema_rodcis = 0;
+        s.m_pracovnik.duchod_nar = InitDatumNull();
+        s.m_pracovnik.datum_narozeni = InitDatum(1975, 12, 31);
+        if (adresa) {
+            s.m_adresy.clear();
+            s.m_adresy.push_back(*adresa);
+        }
+        s.m_pomery.clear();
+        CAoPracPomerS pomer(1);
+        // An employment relation: activity code "1" of the 2009 table.
+        pomer.druh07 = 1;
+        pomer.praczac = zacatek;
+        pomer.prackon = konec;
+        pomer.SetNemPojZac(zacatek);
+        pomer.SetZdrPojZac(zacatek);
+        s.m_pomery.push_back(pomer);
+        s.CreatePomerMesice(s.m_mesic);
+        CBoPomerMes& mes = *s.m_mesic.FindPomer(1);
+        mes.AddPolozka(celyPolozka(kPlat, 0, 20000 * 100));
+        mes.AddPolozka(celyPolozka(6000, 480, 480, 0x0200));
+        if (nemocOd.GetStatus() == COleDateTime::valid) {
+            CBoNeprS n(celyPolozka(2400, 0));
+            n.zacatek = nemocOd;
+            n.konec = InitDatum(2010, 3, 31);
+            mes.AddNeprit(n);
+        }
+        s.m_mesic.InsertPolozka(celyPolozka(6100, kUtvar, kUtvar));
+        EXPECT_TRUE(s.SetZdravPoj(111, QString::fromUtf8(rodneCislo), false, false));
+        s.m_mesic.InsertPolozka(celyPolozka(6101, 0));
+        EXPECT_TRUE(s.m_mesic.SetZarazeniUcet(QString::fromUtf8(rodneCislo), m_urad));
+        s.m_mesic.InsertSrazkaPodleKodu(CBoSrazkaS(celyPolozka(5099, 0)));
+        const qint32 id = UlozitOtevritSpocitat(s);
+        EXPECT_TRUE(s.SavePracovnik());
+        s.ClosePracovnik();
+        m_ids.insert(id);
+        return id;
+    }
+
+    // Nový's and Konečný's ids.
+    std::pair<qint32, qint32> dvaZamestnanci()
+    {
+        const CAoAdresa adresa(0, 512, QStringLiteral("Brno"), QString(), 12, 1,
+                               QStringLiteral("Dlouhá"), 0, QChar(), QStringLiteral("602 00"),
+                               QStringLiteral("Brno 2"), true, 1);
+        const qint32 novy = zamestnanec("Nový", "8001011234", InitDatum(2010, 3, 8),
+                                        InitDatumNull(), InitDatumNull(), &adresa);
+        const qint32 konecny = zamestnanec("Konečný", "7512310019", InitDatum(2005, 1, 1),
+                                           InitDatum(2010, 3, 20), InitDatum(2010, 3, 15));
+        return {novy, konecny};
+    }
+
+    // Exports the sheets of the last run as the clerk would, with the selection `vyber`.
+    int exportovat(const QString& vyber, std::function<bool()> otazkaDavky = {},
+                   quint16 kodLst = kLstEldp09, qint32 davka = 0, qint32 jenPracovnik = 0,
+                   const COleDateTime& vytvoreno = InitDatum(2010, 4, 6))
+    {
+        CAoSestParam param;
+        param.kod_data = CBoZdrojRELDP09::kKodData;
+        param.vytvor_dat = vytvoreno;
+        param.vytvor_txt = vyber;
+        // A batch view names its batch and the employee whose sheets it shows.
+        param.expInfo.m_hodnota = davka;
+        param.subjekt_id = jenPracovnik;
+        CBoExportTxtInfo info(kodLst, 0, 1, {}, [](CBoExportTxtInfo&) { return true; });
+        CBoExportZapisovaceZakladni zapisovace(m_slozka.path(),
+                                               QStringLiteral("http://schemas.cssz.cz"));
+        zapisovace.SetOtazkaDavkyReldp(std::move(otazkaDavky));
+        const std::unique_ptr<CBoExport> zapisovac =
+            zapisovace.Vytvor(CBoExportDruh::RELDP09XML, kodLst, param, m_sestavy, info);
+        EXPECT_TRUE(zapisovac);
+        if (!zapisovac)
+            return -1;
+        const int vysledek = zapisovac->ExportXml(false, nullptr);
+        m_cesta = zapisovac->m_cesta;
+        m_chyba = zapisovac->m_chyba;
+        m_uspech = zapisovac->m_uspech;
+        return vysledek;
+    }
+
+    QByteArray obsah() const
+    {
+        QFile f(m_cesta);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << m_cesta.toStdString();
+        return f.readAll();
+    }
+
+    TempFolder m_slozka;
+    qint32 m_urad = 0;
+    QString m_cesta;
+    QString m_chyba;
+    QString m_uspech;
+};
+
+TEST_F(CBoExportRELDP09XMLTest, TheSheetsOfTheRunAreTheFilingTheSchemaAccepts)
+{
+    dvaZamestnanci();
+    spustit({kLstEldp09});
+    ASSERT_EQ(exportovat(QStringLiteral("A; B - C/D")), 1) << m_chyba.toStdString();
+    // "; " becomes "-" and " - " "_" before the blanks and "/" become "_".
+    EXPECT_EQ(m_cesta, QDir(m_slozka.path()).filePath(QStringLiteral("RELDP09-A-B_C_D.XML")));
+    EXPECT_EQ(m_uspech, QStringLiteral("Export <Evidenčních listů> byl vytvořen do souboru:"));
+    const QByteArray xml = obsah();
+    EXPECT_TRUE(xml.startsWith("<?xml version=\"1.0\"?>")) << xml.left(60).toStdString();
+
+    const QString m = mesiceBezZnacek();
+    const QString comp =
+        QStringLiteral("<comp nam=Firma s.r.o., Brno id=12345678 vs=4455667788 cre=2010-04-06 ");
+    const QStringList ocekavano{
+        QStringLiteral("<?xml 1.0|?>"),
+        QStringLiteral("<RELDP version=2009.1 xmlns=http://schemas.cssz.cz/ELDP09>"),
+        QStringLiteral("#n"),
+        // Konečný: no address of his own, the domestic state only.
+        QStringLiteral("<eldp09 sqnr=1 yer=2010 typ=02 dre= tco= dep=702 nam=Brno>"),
+        QStringLiteral("#n"),
+        QStringLiteral("<client bno=7512310019>"),
+        QStringLiteral("#n"),
+        QStringLiteral("<name sur=Konečný fir=Jan tit=>"),
+        QStringLiteral("</name>"),
+        QStringLiteral("#n"),
+        QStringLiteral("<adr cit= str= num= pos= pnu= cnt=CZ>"),
+        QStringLiteral("</adr>"),
+        QStringLiteral("#n"),
+        QStringLiteral("<birth dat=1975-12-31 nam= cit=>"),
+        QStringLiteral("</birth>"),
+        QStringLiteral("</client>"),
+        QStringLiteral("#n"),
+        QStringLiteral("<items coun=2 sdex=17 sinc=8696 sdar=0>"),
+        QStringLiteral("#n"),
+        QStringLiteral("<t1 row=1 cod=1++ sre=N fro=2010-03-01 to=2010-03-20 din=20") + m +
+            QStringLiteral(" inc=8696 dex=6 dar=0>"),
+        QStringLiteral("</t1>"),
+        QStringLiteral("#n"),
+        QStringLiteral("<t1 row=2 cod=1N+ sre=N fro=2010-03-21 to=2010-03-31 din=11") + m +
+            QStringLiteral(" inc=0 dex=11 dar=0>"),
+        QStringLiteral("</t1>"),
+        QStringLiteral("</items>"),
+        QStringLiteral("#n"),
+        comp + QStringLiteral("fro=2005-01-01>"),
+        QStringLiteral("</comp>"),
+        QStringLiteral("#n"),
+        QStringLiteral("</eldp09>"),
+        // Nový: the birth number whole, the post office "Brno 2" without its blank, the
+        // postal code "602 00" as its five digits.
+        QStringLiteral("<eldp09 sqnr=2 yer=2010 typ=01 dre= tco= dep=702 nam=Brno>"),
+        QStringLiteral("#n"),
+        QStringLiteral("<client bno=8001011234>"),
+        QStringLiteral("#n"),
+        QStringLiteral("<name sur=Nový fir=Jan tit=>"),
+        QStringLiteral("</name>"),
+        QStringLiteral("#n"),
+        QStringLiteral("<adr cit=Brno str=Dlouhá num=12 pos=Brno2 pnu=60200 cnt=CZ>"),
+        QStringLiteral("</adr>"),
+        QStringLiteral("#n"),
+        QStringLiteral("<birth dat=1975-12-31 nam= cit=>"),
+        QStringLiteral("</birth>"),
+        QStringLiteral("</client>"),
+        QStringLiteral("#n"),
+        QStringLiteral("<items coun=1 sdex=0 sinc=15652 sdar=0>"),
+        QStringLiteral("#n"),
+        QStringLiteral("<t1 row=1 cod=1++ sre=N fro=2010-03-08 to=2010-03-31 din=24") + m +
+            QStringLiteral(" inc=15652 dex=0 dar=0>"),
+        QStringLiteral("</t1>"),
+        QStringLiteral("</items>"),
+        QStringLiteral("#n"),
+        comp + QStringLiteral("fro=>"),
+        QStringLiteral("</comp>"),
+        QStringLiteral("#n"),
+        QStringLiteral("</eldp09>"),
+        QStringLiteral("</RELDP>"),
+    };
+    EXPECT_EQ(castiDokumentu(xml), ocekavano);
+
+    const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
+    ASSERT_FALSE(xmllint.isEmpty()) << "xmllint is needed to check the filing against its schema";
+    QProcess kontrola;
+    kontrola.start(xmllint, {QStringLiteral("--noout"), QStringLiteral("--schema"),
+                             testDataFolder() + QStringLiteral("/xsd/ELDP09.xsd"), m_cesta});
+    ASSERT_TRUE(kontrola.waitForFinished(30000));
+    EXPECT_EQ(kontrola.exitCode(), 0) << kontrola.readAllStandardError().toStdString();
+}
+
+TEST_F(CBoExportRELDP09XMLTest, ARunWithoutSheetsSaysSoAndWritesNoFile)
+{
+    zamestnanec("Nový", "8001011234", InitDatum(2010, 3, 8), InitDatumNull(), InitDatumNull());
+    // No run: the work tables hold no sheet.
+    EXPECT_EQ(exportovat(QString()), 0);
+    EXPECT_EQ(m_cesta, QDir(m_slozka.path()).filePath(QStringLiteral("RELDP09.XML")));
+    EXPECT_FALSE(QFile::exists(m_cesta));
+    EXPECT_EQ(m_chyba, QStringLiteral("Sestava neobsahuje nic k exportu, soubor nebyl vytvořen."));
+}
+
+qint32 pocetDavek(CDBSestavy& sestavy)
+{
+    return sestavy.QueryCount(CDaoSqlText(QStringLiteral("FROM UZIV_RELDP_DAVKA")));
+}
+
+TEST_F(CBoExportRELDP09XMLTest, AnsweringYesRecordsTheExportedSheetsAsABatch)
+{
+    dvaZamestnanci();
+    spustit({kLstEldp09});
+    int otazek = 0;
+    ASSERT_EQ(exportovat(QString(),
+                         [&otazek] {
+                             ++otazek;
+                             return true;
+                         }),
+              1)
+        << m_chyba.toStdString();
+    EXPECT_EQ(otazek, 1);
+    ASSERT_EQ(pocetDavek(m_sestavy), 1);
+    std::vector<CDBSestavy::ReldpSeznamRadek> davky;
+    std::map<qint32, quint16> roky;
+    ASSERT_EQ(m_sestavy.FillDavkaRows09(davky, roky), 1);
+    EXPECT_EQ(davky[0].text, QStringLiteral("při exportu"));
+    const qint32 davka = davky[0].davka;
+    std::vector<qint32> pracovnici;
+    m_sestavy.ListDavkaPracovnici(davka, m_urad, pracovnici);
+    ASSERT_EQ(pracovnici.size(), 2u);
+    // Konečný's two lines are in the batch with their totals (base 8 696, excluded 6 and 11).
+    std::vector<qint32> stranky;
+    m_sestavy.ListDavkaStranky(davka, pracovnici[0], m_urad, stranky);
+    ASSERT_EQ(stranky.size(), 1u);
+    std::vector<qint32> cisla;
+    m_sestavy.ListDavkaRadky(davka, pracovnici[0], m_urad, stranky[0], cisla);
+    ASSERT_EQ(cisla.size(), 2u);
+    CAoReldp09Poj prvni;
+    CAoReldp09Poj druha;
+    m_sestavy.LoadReldp09Poj(davka, pracovnici[0], m_urad, stranky[0], 1, prvni);
+    m_sestavy.LoadReldp09Poj(davka, pracovnici[0], m_urad, stranky[0], 2, druha);
+    EXPECT_EQ(prvni.vymer_zaklad[0], 8696);
+    EXPECT_EQ(prvni.vylouc_doby[0], 6);
+    EXPECT_EQ(druha.vylouc_doby[0], 11);
+
+    // Answering No writes the same file and records nothing more.
+    const QByteArray sDavkou = obsah();
+    ASSERT_EQ(exportovat(QString(), [] { return false; }), 1);
+    EXPECT_EQ(obsah(), sDavkou);
+    EXPECT_EQ(pocetDavek(m_sestavy), 1);
+}
+
+TEST_F(CBoExportRELDP09XMLTest, FromABatchViewTheSheetsComeFromTheSelectedBatch)
+{
+    const auto [novy, konecny] = dvaZamestnanci();
+    spustit({kLstEldp09});
+    const COleDateTime dnes = COleDateTime::GetCurrentTime();
+    // The run's sheets as filed the day the batch is issued.
+    ASSERT_EQ(exportovat(QString(), {}, kLstEldp09, 0, 0,
+                         InitDatum(dnes.GetYear(), dnes.GetMonth(), dnes.GetDay())),
+              1);
+    const QStringList zBehu = castiDokumentu(obsah());
+    const qint32 davka = m_sestavy.UlozitDavkuReldp09(CDBSestavy::kDavkaTisk);
+    ASSERT_GT(davka, 0);
+    // A later run over Nový alone: the work tables no longer hold Konečný's sheet.
+    m_ids.erase(konecny);
+    spustit({kLstEldp09});
+
+    // The batch view exports as report 45: both sheets, issued with the batch.
+    ASSERT_EQ(exportovat(QString(), {}, CBoExportRELDP09XML::kSestavaDavky, davka), 1)
+        << m_chyba.toStdString();
+    EXPECT_EQ(castiDokumentu(obsah()), zBehu);
+
+    // The employee's sheets of the batch alone (the view of the open employee's sheets).
+    ASSERT_EQ(exportovat(QString(), {}, CBoExportRELDP09XML::kSestavaDavkyFormular, davka, novy),
+              1);
+    const QStringList jenNovy = castiDokumentu(obsah());
+    EXPECT_EQ(jenNovy.count(QStringLiteral("</eldp09>")), 1);
+    EXPECT_TRUE(jenNovy.contains(QStringLiteral("<name sur=Nový fir=Jan tit=>")));
+    EXPECT_TRUE(jenNovy.filter(QStringLiteral("<eldp09 sqnr=1 ")).size() == 1);
+
+    // No batch selected: nothing to write.
+    EXPECT_EQ(exportovat(QString(), {}, CBoExportRELDP09XML::kSestavaDavky), 0);
+    EXPECT_EQ(m_chyba, QStringLiteral("Sestava neobsahuje nic k exportu, soubor nebyl vytvořen."));
+}
+
+TEST_F(CBoExportRELDP09XMLTest, AFailedSaveLeavesThePlaceAsItWasAndSaysWhy)
+{
+    dvaZamestnanci();
+    spustit({kLstEldp09});
+    // The place of the file is taken by a folder of the clerk's: the finished document cannot
+    // be put there.
+    const QString misto = m_slozka.file(QStringLiteral("RELDP09.XML"));
+    ASSERT_TRUE(QDir().mkpath(misto));
+    QFile drivejsi(QDir(misto).filePath(QStringLiteral("drivejsi.txt")));
+    ASSERT_TRUE(drivejsi.open(QIODevice::WriteOnly));
+    drivejsi.write("x");
+    drivejsi.close();
+
+    // The batch asked for goes with the file: neither remains.
+    EXPECT_EQ(exportovat(QString(), [] { return true; }), 0);
+    EXPECT_EQ(pocetDavek(m_sestavy), 0);
+    EXPECT_TRUE(m_chyba.startsWith(
+        QStringLiteral("Export <Evidenčních listů důchodového pojištění> nebyl proveden.\n")))
+        << m_chyba.toStdString();
+    EXPECT_GT(m_chyba.size(), 66);
+    // Nothing half-written is left beside it, and the folder keeps what it held.
+    EXPECT_EQ(QDir(m_slozka.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("RELDP09.XML")});
+    EXPECT_EQ(QDir(misto).entryList(QDir::Files), QStringList{QStringLiteral("drivejsi.txt")});
+}
+
+TEST_F(CBoExportRELDP09XMLTest, TheXmlExportCommandShowsWhatBecameOfTheFiling)
+{
+    // Through the XML export driver as the report view starts it: the data code chooses the
+    // writer; first with empty work tables, then after the run.
+    dvaZamestnanci();
+    CBoExportZapisovaceZakladni zapisovace(m_slozka.path());
+    CAoSestParamMap definice;
+    CAoSestParam& param = definice[kLstEldp09];
+    param.kod_data = CBoZdrojRELDP09::kKodData;
+    param.popis = QStringLiteral("Evidenční listy 2009\n\n\n\n");
+    dukaz::ExportOkno prazdne;
+    CZulpasExportXML(definice, prazdne, zapisovace)
+        .Run(kLstEldp09, true, param, m_sestavy, true, true, true, 1);
+    EXPECT_EQ(prazdne.zpravy, QStringList{QStringLiteral(
+                                  "Sestava neobsahuje nic k exportu, soubor nebyl vytvořen.")});
+    EXPECT_TRUE(QDir(m_slozka.path()).isEmpty());
+
+    spustit({kLstEldp09});
+    dukaz::ExportOkno okno;
+    CZulpasExportXML(definice, okno, zapisovace)
+        .Run(kLstEldp09, true, param, m_sestavy, true, true, true, 1);
+    EXPECT_EQ(okno.zpravy,
+              QStringList{QStringLiteral("Export <Evidenčních listů> byl vytvořen do souboru:")});
+    const QString cesta = QDir(m_slozka.path()).filePath(QStringLiteral("RELDP09.XML"));
+    EXPECT_EQ(okno.soubory, QStringList{cesta});
+    // The default schema host names the namespace.
+    m_cesta = cesta;
+    EXPECT_TRUE(obsah().contains("xmlns=\"http://schemas.cssz.cz/ELDP09\""))
+        << obsah().left(80).toStdString();
+}
+
+} // namespace
