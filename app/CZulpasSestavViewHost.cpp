@@ -10,6 +10,7 @@
 #include "export/CBoExportZapisovaceZakladni.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
+#include "reports/CBoSestDpzVd2VetaO.h"
 #include "reports/CBoSestPotvrzZdanPrij.h"
 #include "reports/CBoSestava.h"
 #include "reports/CBoSestavyTovarna.h"
@@ -31,6 +32,7 @@
 #include "ui/CZulpasProgDlg.h"
 #include "views/CUiVSestavView.h"
 
+#include <QMessageBox>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <memory>
@@ -60,6 +62,8 @@ public:
         CBoUzivSest::Register(m_tisk, &m_data);
         RegisterSestavyCssz(m_tisk, &m_data);
         RegisterSestavyDanovychDokladu(m_tisk, &m_data);
+        RegisterSestavyDpzv(m_tisk, &m_data,
+                            [okno](const QString& t) { QMessageBox::warning(okno, QString(), t); });
     }
 
     CDBSestavy m_data;

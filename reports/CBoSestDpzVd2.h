@@ -1,0 +1,78 @@
+#pragma once
+
+#include "common/UserPrompt.h"
+#include "platform/COleDateTime.h"
+#include "reports/CBoSestava.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class CAoSestStrana;
+struct SestRect;
+
+// The base of the tax office's printed forms of the employer's annual settlements: the form
+// area of 202 x 288 mm (lying 288 x 202) placed on the paper, the signing person read from the
+// definition's signing-person text, and the closing block of declaration, representative,
+// signing person, date, signature and stamp.
+class CBoSestDpzVd2 : public CBoSestava
+{
+public:
+    static constexpr int kSirkaNaVysku = 2020;
+    static constexpr int kVyskaNaVysku = 2880;
+
+    CBoSestDpzVd2(int druh, CDBSestavy* sestavy, const CAoSestParam& param);
+
+    // Runs ParseParams.
+    void SetParams(const CAoSestParam& param) override { ParseParams(param); }
+    // The six lines of the signing-person text: full name, surname, first name, telephone,
+    // extension and function; a missing line is empty.
+    virtual void ParseParams(const CAoSestParam& param);
+    void DrawPage(CAoTiskInfo& info) override;
+    void SetupDC(CAoTiskInfo& info) override;
+
+    // The declaration (of a main form or of an attachment), the representative's fields, the
+    // signing person's and the date's combs, the signature frame and the stamp, in and around
+    // the rectangle.
+    void DrawPodpis(CAoSestStrana& page, const SestRect& r, bool priloha) const;
+    // The signing person with function and today's date into the block drawn for `r`.
+    void FillPodpis(CAoSestStrana& page, const SestRect& r) const;
+
+    // The clock of the printed dates (the system's by default).
+    void SetHodiny(std::function<COleDateTime()> hodiny) { m_hodiny = std::move(hodiny); }
+    // Where the clerk is told what a form could not hold or what a parameter text refused;
+    // every message is also kept.
+    void SetHlaseni(ShowMessage hlaseni) { m_hlaseni = std::move(hlaseni); }
+    const QStringList& GetUpozorneni() const { return m_upozorneni; }
+
+    // The date as eight digits, day, month and year; empty for an empty or invalid date.
+    static QString FormatDatum8(const COleDateTime& datum);
+    // A tax number with "CZ" in front unless it begins with it in any letter case.
+    static QString FormatDic(const QString& dic);
+
+    int m_bPortrait = 1;
+
+protected:
+    // Places the form rectangle on the page as every sheet of these forms is placed: from the
+    // print shift, centred only when the printable area is narrower than the form.
+    QPoint UmisteniFormulare(const CAoTiskInfo& info, const CAoSestStrana& strana) const;
+    // The stored page of the print job's current page; null outside the report.
+    CAoSestStrana* TiskStrana(const CAoTiskInfo& info);
+    void Upozornit(const QString& text);
+    COleDateTime Dnes() const { return m_hodiny ? m_hodiny() : GetNow(); }
+
+    CDBSestavy* m_sestavy;
+
+private:
+    std::function<COleDateTime()> m_hodiny;
+    ShowMessage m_hlaseni;
+    QStringList m_upozorneni;
+};
+
+// A comb field of the forms: a rounded box of pen 2 with ticks 1.5 mm high every 5 mm, its
+// caption above in 8 points (none for an empty text).
+void DpzvHreben(CAoSestStrana& page, const SestRect& r, const QString& popis);
+// Lines centred on x, the first at y and each next `krok` lower, none cut to a width.
+void DpzvRadkyNaStred(CAoSestStrana& page, int x, const QString& text, int font, int y, int krok);
+// A text one character per 5 mm box, centred, in 10 points; the rest beyond the boxes is cut.
+void DpzvDoBoxu(CAoSestStrana& page, const SestRect& r, const QString& text, int font = 10);
