@@ -79,12 +79,7 @@ CAoSestStrana* CBoSestDpzVd2::TiskStrana(const CAoTiskInfo& info)
 
 void CBoSestDpzVd2::DrawPage(CAoTiskInfo& info)
 {
-    const CAoSestStrana* strana = TiskStrana(info);
-    if (!strana)
-        return;
-    SetPageOrigin(0, 0);
-    if (m_print)
-        strana->Print(UmisteniFormulare(info, *strana), *m_print);
+    TisknoutSFormularem(info, [](const CAoSestStrana&, QPoint) { return true; });
 }
 
 void CBoSestDpzVd2::SetupDC(CAoTiskInfo& info)

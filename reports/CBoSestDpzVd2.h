@@ -58,6 +58,19 @@ protected:
     QPoint UmisteniFormulare(const CAoTiskInfo& info, const CAoSestStrana& strana) const;
     // The stored page of the print job's current page; null outside the report.
     CAoSestStrana* TiskStrana(const CAoTiskInfo& info);
+    // Prints the current page placed on the form: `formular` draws the static form of the
+    // stored page's kind onto temporary pages and prints them at the origin first, and returns
+    // false for a kind that prints nothing; then the stored page.
+    template <class Formular> void TisknoutSFormularem(CAoTiskInfo& info, Formular formular)
+    {
+        const CAoSestStrana* strana = TiskStrana(info);
+        if (!strana || !m_print)
+            return;
+        SetPageOrigin(0, 0);
+        const QPoint o = UmisteniFormulare(info, *strana);
+        if (formular(*strana, o))
+            strana->Print(o, *m_print);
+    }
     void Upozornit(const QString& text);
     COleDateTime Dnes() const { return m_hodiny ? m_hodiny() : GetNow(); }
 

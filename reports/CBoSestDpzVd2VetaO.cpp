@@ -9,6 +9,7 @@
 #include "db/CDaoZulpasData.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "reports/CAoSestStrana.h"
+#include "reports/CBoSestDpzVd2VetaB.h"
 #include "reports/CBoSestavyTovarna.h"
 #include "reports/FormDrawing.h"
 #include "reports/stores/CDBSestavy.h"
@@ -156,36 +157,30 @@ int CBoSestDpzVd2VetaO::BuildPages()
 
 void CBoSestDpzVd2VetaO::DrawPage(CAoTiskInfo& info)
 {
-    const CAoSestStrana* strana = TiskStrana(info);
-    if (!strana || !m_print)
-        return;
-    SetPageOrigin(0, 0);
-    const QPoint o = UmisteniFormulare(info, *strana);
-    CAoSestStrana formular;
-    switch (strana->m_varianta) {
-    case 1: {
-        DrawList1(formular);
+    TisknoutSFormularem(info, [this](const CAoSestStrana& strana, QPoint o) {
+        CAoSestStrana formular;
         CAoSestStrana data;
-        DrawList1Data(data, strana->m_cislo);
+        switch (strana.m_varianta) {
+        case 1:
+            DrawList1(formular);
+            DrawList1Data(data, strana.m_cislo);
+            break;
+        case 2:
+            DrawList2(formular);
+            break;
+        case 3:
+            DrawList3(formular);
+            break;
+        case 4:
+            DrawList4(formular);
+            break;
+        default:
+            return false;
+        }
         formular.Print(o, *m_print);
         data.Print(o, *m_print);
-        strana->Print(o, *m_print);
-        return;
-    }
-    case 2:
-        DrawList2(formular);
-        break;
-    case 3:
-        DrawList3(formular);
-        break;
-    case 4:
-        DrawList4(formular);
-        break;
-    default:
-        return;
-    }
-    formular.Print(o, *m_print);
-    strana->Print(o, *m_print);
+        return true;
+    });
 }
 
 // ---- sheet 1 ----
@@ -443,5 +438,9 @@ void RegisterSestavyDpzv(CBoSestavyTovarna& tovarna, CDBSestavy* sestavy, ShowMe
                             auto s = std::make_unique<CBoSestDpzVd2VetaO>(kod, sestavy, param);
                             s->SetHlaseni(hlaseni);
                             return s;
+                        });
+    tovarna.Registrovat(QStringLiteral("CBoSestDpzVd2VetaB"),
+                        [sestavy](int kod, const CAoSestParam& param) {
+                            return std::make_unique<CBoSestDpzVd2VetaB>(kod, sestavy, param);
                         });
 }

@@ -15,6 +15,7 @@
 #include "DpzvFixture.h"
 #include "ExportZaznam.h"
 #include "PrvkyStrany.h"
+#include "reports/CBoSestDpzVd2VetaB.h"
 #include "reports/CBoSestDpzVd2VetaO.h"
 #include "reports/CBoZdrojDpzvZ2.h"
 #include "reports/stores/CDBSestavy.h"
@@ -69,7 +70,7 @@ protected:
     }
 
     // The pages printed to PDF and read back, without diacritics.
-    static QStringList pdf(CBoSestDpzVd2VetaO& s, int stran)
+    static QStringList pdf(CBoSestDpzVd2& s, int stran)
     {
         QTemporaryDir dir;
         const QString cesta = dir.filePath(QStringLiteral("vyuctovani.pdf"));
@@ -204,4 +205,62 @@ TEST(CBoSestDpzVd2FormatTest, TaxNumbersAndDates)
     EXPECT_EQ(CBoSestDpzVd2::FormatDic(QString()), QStringLiteral("CZ"));
     EXPECT_EQ(CBoSestDpzVd2::FormatDatum8(InitDatum(2010, 3, 1)), QStringLiteral("01032010"));
     EXPECT_EQ(CBoSestDpzVd2::FormatDatum8(InitDatumNull()), QString());
+}
+
+// Attachment no. 1: office A's place (the firm's seat, Novák and Malá) and office B's (Bartoš),
+// each on a table sheet followed by its signature sheet, the sheets counted over the report.
+TEST_F(CBoSestDpzVd2Test, TheAttachmentListsThePlacesOfWorkOfEachOffice)
+{
+    CBoSestDpzVd2VetaB s(CBoSestDpzVd2VetaB::kDruh, &m_sestavy, param());
+    s.SetParams(param());
+    s.SetHodiny([] { return InitDatum(2011, 1, 15); });
+    ASSERT_EQ(s.PreparePages(1), 4);
+    EXPECT_EQ(s.Definice().GetStrana(0).m_cislo, m_uradA);
+    EXPECT_EQ(s.Definice().GetStrana(2).m_cislo, m_uradB);
+    EXPECT_EQ(s.Definice().GetStrana(2).m_klic1[0], 1);
+    EXPECT_EQ(s.Definice().GetStrana(3).m_varianta, CBoSestDpzVd2VetaB::kListPodpis);
+    const QStringList t = pdf(s, 4);
+    EXPECT_TRUE(t[0].contains(QStringLiteral("list cislo ..1.. / listu celkem ....4....")))
+        << t[0].toStdString();
+    EXPECT_TRUE(t[0].contains(QStringLiteral("25 5490/1 MFin 5490/1 - vzor c. 9")));
+    EXPECT_TRUE(t[0].contains(QStringLiteral("ke dni 1. 12. 2010")));
+    EXPECT_TRUE(t[0].contains(QStringLiteral("1. Firma s.r.o. 2"))) << t[0].toStdString();
+    EXPECT_TRUE(t[2].contains(QStringLiteral("list cislo ..3.. / listu celkem ....4....")));
+    EXPECT_TRUE(t[2].contains(QStringLiteral("1. Firma s.r.o. 1"))) << t[2].toStdString();
+    EXPECT_TRUE(t[1].contains(dukaz::bez("V TÉTO PŘÍLOZE K VYÚČTOVÁNÍ"))) << t[1].toStdString();
+    EXPECT_TRUE(t[1].contains(boxy("15012011"))) << t[1].toStdString();
+}
+
+// Nineteen places of one office: two table sheets, the second with the 19th place in its first
+// row; equal places summed, a summary row not counted and a long name cut to its cell.
+TEST_F(CBoSestDpzVd2Test, NineteenPlacesTakeTwoTableSheets)
+{
+    CDBSestavy::DpzvD2Zapisy z;
+    z.rok = 2010;
+    const CDBSestavy::keyDpzvG klic(m_uradA, 0);
+    const auto misto = [&](qint32 pracovnik, const QString& nazev, qint32 pocet) {
+        CAoDpzv2VetaB b(klic);
+        b.naz_vykonu = nazev;
+        b.naz_obce_zuj = QStringLiteral("Brno");
+        b.poc_zam = pocet;
+        z.vetyB.push_back({pracovnik, b});
+    };
+    for (int i = 1; i <= 19; ++i)
+        misto(i, QStringLiteral("Provozovna %1").arg(i, 2, 10, QLatin1Char('0')), 1);
+    misto(20, QStringLiteral("Provozovna 01"), 2);
+    misto(0, QStringLiteral("Provozovna 02"), 50);
+    misto(21, QStringLiteral("Provozovna se jménem delším než její buňka v tabulce"), 4);
+    m_sestavy.WriteDpzvD2(z);
+    CBoSestDpzVd2VetaB s(CBoSestDpzVd2VetaB::kDruh, &m_sestavy, param());
+    s.SetParams(param());
+    ASSERT_EQ(s.PreparePages(1), 4);
+    const QStringList t = pdf(s, 3);
+    // 1 + 2 employees at place 01; place 02 without the summary row's 50.
+    EXPECT_TRUE(t[0].contains(QStringLiteral("1. Provozovna 01 3 Brno"))) << t[0].toStdString();
+    EXPECT_TRUE(t[0].contains(QStringLiteral("2. Provozovna 02 1 Brno")));
+    EXPECT_TRUE(t[0].contains(QStringLiteral("18. Provozovna 18 1 Brno")));
+    EXPECT_FALSE(t[0].contains(QStringLiteral("Provozovna 19")));
+    EXPECT_TRUE(t[2].contains(QStringLiteral("1. Provozovna 19 1 Brno"))) << t[2].toStdString();
+    EXPECT_FALSE(t[2].contains(dukaz::bez("v tabulce"))) << t[2].toStdString();
+    EXPECT_TRUE(t[2].contains(QStringLiteral("2. Provozovna se"))) << t[2].toStdString();
 }
