@@ -66,5 +66,29 @@ private:
 void DpzvVpravo(CAoSestStrana& s, int l, int t, int r, int b, const QString& text,
                 int odsazeni = 30);
 
+// The static forms of the settlement's four sheets, in edition 15 or the older edition 12:
+// sheet 1 (the payer, boxes 01 to 07, the report year in box 05), part I's monthly sheets and
+// part II with its declaration.
+void DpzvList1(CAoSestStrana& page, quint16 rok, bool vzor12);
+void DpzvCastIMesice(const CBoSestava& sestava, CAoSestStrana& page, bool vzor12);
+void DpzvCastIOdvody(CAoSestStrana& page, bool vzor12);
+void DpzvCastII(const CBoSestDpzVd2& sestava, CAoSestStrana& page, bool vzor12);
+
+// The blank older edition 12 of the settlement's form (report kind 64): its four sheets with
+// the report year, stored whole when the pages are built, to be filled in by hand.
+class CBoSestDpzVd2VetaD : public CBoSestDpzVd2
+{
+public:
+    static constexpr int kDruh = 64;
+
+    using CBoSestDpzVd2::CBoSestDpzVd2;
+
+    int BuildPages() override;
+    void BuildList1(CAoSestStrana& page) const;
+    void BuildList2(CAoSestStrana& page) const { DpzvCastIMesice(*this, page, true); }
+    void BuildList3(CAoSestStrana& page) const { DpzvCastIOdvody(page, true); }
+    void BuildList4(CAoSestStrana& page) const { DpzvCastII(*this, page, true); }
+};
+
 // The printed annual settlements of the employer's taxes with the report factory.
 void RegisterSestavyDpzv(CBoSestavyTovarna& tovarna, CDBSestavy* sestavy, ShowMessage hlaseni);

@@ -72,7 +72,78 @@ const CAoDpzv2VetaO* castMesic(const std::vector<CAoDpzv2VetaO>& o, int m)
     return nullptr;
 }
 
+// The older edition's declaration and signature below part II, to be filled in by hand.
+void DpzvCastIIVzor12(CAoSestStrana& s)
+{
+    s.SetFont(0x109);
+    s.TextLeft(70, -1640,
+               QStringLiteral("PROHLAŠUJI, ŽE VŠECHNY MNOU UVEDENÉ ÚDAJE V TOMTO VYÚČTOVÁNÍ DANĚ "
+                              "JSOU PRAVDIVÉ A ÚPLNÉ."));
+    s.TextLeft(70, -1700,
+               QStringLiteral("Plátce nebo osoba zmocněná k podpisu za plátce (plátcovu "
+                              "pokladnu):"));
+    SestRect rc;
+    DpzvHreben(s, SetSestRect(rc, 60, -1790, 610, -1850), QStringLiteral("Jméno"));
+    DpzvHreben(s, SetSestRect(rc, 630, -1790, 1580, -1850), QStringLiteral("Příjmení"));
+    DpzvHreben(s, SetSestRect(rc, 1610, -1790, 1810, -1850), QStringLiteral("Titul"));
+    DpzvHreben(s, SetSestRect(rc, 70, -1920, 1820, -1980),
+               QStringLiteral("Postavení vzhledem k plátci (plátcově pokladně)"));
+    DpzvHreben(s, SetSestRect(rc, 1210, -2010, 1510, -2070), QString());
+    DpzvHreben(s, SetSestRect(rc, 260, -2110, 1810, -2170), QString());
+    s.SetFont(8);
+    s.TextLeft(1210 - 1150, -2010 - 25,
+               QStringLiteral("Pokud Vyúčtování zpracovává daňový poradce, uvede dále "
+                              "evidenční číslo osvědčení"));
+    s.TextLeft(260 - 200, -2110 - 25, QStringLiteral("a své sídlo"));
+    const std::pair<int, const char*> prilohy[] = {
+        {-2195, "Povinnou přílohou tohoto tiskopisu je pro plátce podle § 38j odst. 4 zákona "
+                "Příloha č. 1 \u201ePočet zaměstnanců\u201d a pro plátce, kteří"},
+        {-2225, "zaměstnávali poplatníky uvedené v § 2 odst. 3 zákona Příloha č. 2 \u201ePřehled "
+                "souhrnných údajů zaznamenaných na mzdových listech"},
+        {-2260, "poplatníků uvedených v § 2 odst. 3 zákona o daních z příjmů\u201d."},
+        {-2305, "Povinnou přílohou tohoto tiskopisu je pro plátce provádějící opravy podle § 38i "
+                "zákona \u201ePříloha č. 3 k Vyúčtování\u201d, případně \u201ePříloha"},
+        {-2335, "č. 4 k Vyúčtování\u201d."},
+    };
+    for (const auto& [y, text] : prilohy)
+        s.TextLeft(60, y, QString::fromUtf8(text));
+    s.Box(160, -2390, 100, 60, kCastSilny, true);
+    s.TextLeft(60, -2415, QStringLiteral("Přílohy"));
+    s.Box(670, -2460, 550, 200, kCastRamecek, true);
+    s.TextLeft(570, -2600, QStringLiteral("Otisk"));
+    s.TextLeft(570, -2630, QStringLiteral("razítka"));
+    s.Box(1350, -2460, 450, 200, kCastRamecek, true);
+    s.TextLeft(1250, -2630, QStringLiteral("Podpis"));
+    SetSestRect(rc, 140, -2590, 540, -2650);
+    DrawSestCellOval(s, rc, -1, 0, 0, QString(), 0, {15, 30, 50, 50}, kCastRamecek, 1, 1);
+    s.TextLeft(50, -2615, QStringLiteral("Datum"));
+    s.Box(55, -2690, 1750, 105, kCastRamecek, true);
+    s.SetFont(0x108);
+    s.TextLeft(105, -2760,
+               QStringLiteral(
+                   "Za finanční úřad údaje přezkoušel "
+                   "............................................................................"));
+    s.TextLeft(1265, -2760,
+               QStringLiteral("dne ......................................................."));
+    castCisloListu(s, "3", 1035);
+}
+
 } // namespace
+
+void CBoSestDpzVd2VetaO::DrawList2(CAoSestStrana& s) const
+{
+    DpzvCastIMesice(*this, s, false);
+}
+
+void CBoSestDpzVd2VetaO::DrawList3(CAoSestStrana& s) const
+{
+    DpzvCastIOdvody(s, false);
+}
+
+void CBoSestDpzVd2VetaO::DrawList4(CAoSestStrana& s) const
+{
+    DpzvCastII(*this, s, false);
+}
 
 qint64 CBoSestDpzVd2VetaO::odvedeno(int m, const CAoDpzv2VetaO& o) const
 {
@@ -91,7 +162,7 @@ qint64 CBoSestDpzVd2VetaO::odvedenoCelkem(const std::vector<CAoDpzv2VetaO>& o) c
     return suma;
 }
 
-void CBoSestDpzVd2VetaO::DrawList2(CAoSestStrana& s) const
+void DpzvCastIMesice(const CBoSestava& sestava, CAoSestStrana& s, bool vzor12)
 {
     s.SetFont(0x10A);
     s.TextLeft(50, -60, QStringLiteral("ČÁST I."));
@@ -116,12 +187,19 @@ void CBoSestDpzVd2VetaO::DrawList2(CAoSestStrana& s) const
     s.TextCenter(400, -450, QStringLiteral("dne"), 280, 0);
     castSloupce(
         s, {{690, "sl. 2"}, {990, "sl. 3"}, {1285, "sl. 4"}, {1590, "sl. 5"}, {1890, "sl. 5a"}});
-    DpzvRadkyNaStred(s, 1290,
-                     QStringLiteral("Na nedoplatcích na dani,\nměsíčních daňových\nbonusech a "
-                                    "na\ndoplatcích na daňovém\nbonusu za "
-                                    "předcházející\nzdaňovací období bylo\nsraženo nebo "
-                                    "vybráno"),
-                     7, -150, 30);
+    if (vzor12)
+        DpzvRadkyNaStred(s, 1290,
+                         QStringLiteral("Na nedoplatcích na\ndani a měsíčních\ndaňových "
+                                        "bonusech\nza předcházející\nzdaňovací období "
+                                        "bylo\nodvedeno"),
+                         8, -160, 35);
+    else
+        DpzvRadkyNaStred(s, 1290,
+                         QStringLiteral("Na nedoplatcích na dani,\nměsíčních daňových\nbonusech a "
+                                        "na\ndoplatcích na daňovém\nbonusu za "
+                                        "předcházející\nzdaňovací období bylo\nsraženo nebo "
+                                        "vybráno"),
+                         7, -150, 30);
     DpzvRadkyNaStred(s, 1590,
                      QStringLiteral("Odvod záloh na daň\nbyl snížen o vrácené\npřeplatky na "
                                     "dani\nz ročního zúčtování\nzáloh za "
@@ -137,7 +215,7 @@ void CBoSestDpzVd2VetaO::DrawList2(CAoSestStrana& s) const
     for (int m = 1; m <= 12; ++m) {
         const int t = castHorni(m);
         s.TextCenter(80, t - 35, QStringLiteral("%1.").arg(m), 60, 0);
-        s.TextLeft(130, t - 35, LoadText(5245 + m).toLower());
+        s.TextLeft(130, t - 35, sestava.LoadText(5245 + m).toLower());
     }
     s.TextCenter(80, -2685, QStringLiteral("13."), 60, 0);
     s.TextLeft(130, -2685, QStringLiteral("ÚHRN"));
@@ -168,7 +246,7 @@ void CBoSestDpzVd2VetaO::FillList2(CAoSestStrana& s, const std::vector<CAoDpzv2V
     }
 }
 
-void CBoSestDpzVd2VetaO::DrawList3(CAoSestStrana& s) const
+void DpzvCastIOdvody(CAoSestStrana& s, bool vzor12)
 {
     s.Box(0, -140, 1990, 2690, kCastRamecek, true);
     castCara(s, 0, 1990, -490, kCastSilny);
@@ -184,27 +262,50 @@ void CBoSestDpzVd2VetaO::DrawList3(CAoSestStrana& s) const
     s.TextCenter(1655, -400, QStringLiteral("sl. 9"), 600, 0);
     s.TextCenter(1490, -450, QStringLiteral("dne"), 300, 0);
     s.TextCenter(1820, -450, QStringLiteral("částka v Kč"), 300, 0);
-    DpzvRadkyNaStred(s, 150,
-                     QStringLiteral("Celková částka\nvyplaceného měsíčního\ndaňového "
-                                    "bonusu\na vyplaceného doplatku\nna daňovém bonusu\n(§ "
-                                    "35d odst. 4 a odst. 8\na § 38i odst. 4 a odst. "
-                                    "5\nzákona)"),
-                     7, -148, 29);
-    DpzvRadkyNaStred(s, 470,
-                     QStringLiteral("Ostatní vrácené přeplatky\nna dani, dodatečně\nvyplacené "
-                                    "měsíční\ndaňové bonusy\na doplatky na daňovém\nbonusu "
-                                    "za předcházející\nzdaňovací období"),
-                     8, -150, 30);
-    DpzvRadkyNaStred(s, 810,
-                     QStringLiteral("Na dani, zálohách na daň,\ndaňových bonusech\na "
-                                    "příslušenství\npředepsaných\nfinančním úřadem\nmělo "
-                                    "být odvedeno"),
-                     8, -160, 35);
-    DpzvRadkyNaStred(s, 1480,
-                     QStringLiteral("Na zálohách na daň po měsíční slevě, na dani, na "
-                                    "předepsaném chybně\nvyplaceném daňovém bonusu a "
-                                    "příslušenství"),
-                     8, -165, 35);
+    if (vzor12) {
+        DpzvRadkyNaStred(s, 150,
+                         QStringLiteral("Celková částka\nvyplaceného\nměsíčního daňového\nbonusu "
+                                        "a vyplaceného\ndoplatku na daňovém\nbonusu (§ 35d "
+                                        "odst. 4\na odst. 8 zákona)"),
+                         8, -150, 30);
+        DpzvRadkyNaStred(s, 470,
+                         QStringLiteral("Odvod záloh na daň\nbyl snížen o ostatní\nvrácené "
+                                        "přeplatky na dani\na o dodatečně vyplacené\nměsíční "
+                                        "daňové bonusy\nza předcházející\nzdaňovací období"),
+                         8, -150, 30);
+        DpzvRadkyNaStred(s, 810,
+                         QStringLiteral("Odvedeno na dani,\nzálohách na daň,\ndaňových "
+                                        "bonusech\na příslušenství\npředepsaných\nfinančním "
+                                        "úřadem"),
+                         8, -160, 35);
+        DpzvRadkyNaStred(s, 1480,
+                         QStringLiteral("Na zálohách na daň po měsíční slevě, na dani, na "
+                                        "dodatečně předepsaném\nchybně vyplaceném daňovém "
+                                        "bonusu a příslušenství"),
+                         8, -165, 35);
+    } else {
+        DpzvRadkyNaStred(s, 150,
+                         QStringLiteral("Celková částka\nvyplaceného měsíčního\ndaňového "
+                                        "bonusu\na vyplaceného doplatku\nna daňovém bonusu\n(§ "
+                                        "35d odst. 4 a odst. 8\na § 38i odst. 4 a odst. "
+                                        "5\nzákona)"),
+                         7, -148, 29);
+        DpzvRadkyNaStred(s, 470,
+                         QStringLiteral("Ostatní vrácené přeplatky\nna dani, dodatečně\nvyplacené "
+                                        "měsíční\ndaňové bonusy\na doplatky na daňovém\nbonusu "
+                                        "za předcházející\nzdaňovací období"),
+                         8, -150, 30);
+        DpzvRadkyNaStred(s, 810,
+                         QStringLiteral("Na dani, zálohách na daň,\ndaňových bonusech\na "
+                                        "příslušenství\npředepsaných\nfinančním úřadem\nmělo "
+                                        "být odvedeno"),
+                         8, -160, 35);
+        DpzvRadkyNaStred(s, 1480,
+                         QStringLiteral("Na zálohách na daň po měsíční slevě, na dani, na "
+                                        "předepsaném chybně\nvyplaceném daňovém bonusu a "
+                                        "příslušenství"),
+                         8, -165, 35);
+    }
     DpzvRadkyNaStred(s, 1150,
                      QStringLiteral("mělo být odvedeno\n(sl. 2 + sl. 4 – sl. 5\n– sl. 5a – "
                                     "sl. 6 + sl. 7)"),
@@ -249,7 +350,7 @@ void CBoSestDpzVd2VetaO::FillList3(CAoSestStrana& s, const std::vector<CAoDpzv2V
     DpzvVpravo(s, 1660, -2650, 1985, -2740, FormatCastka(odvedenoCelkem(o)));
 }
 
-void CBoSestDpzVd2VetaO::DrawList4(CAoSestStrana& s) const
+void DpzvCastII(const CBoSestDpzVd2& sestava, CAoSestStrana& s, bool vzor12)
 {
     s.SetFont(0x109);
     s.TextLeft(70, -60, QStringLiteral("ČÁST II."));
@@ -259,7 +360,7 @@ void CBoSestDpzVd2VetaO::DrawList4(CAoSestStrana& s) const
     castSvisla(s, 170, -140, -1340);
     for (int y = -240; y >= -1240; y -= 100)
         castCara(s, 70, 1810, y);
-    castCara(s, 70, 1810, -1580, kCastSilny);
+    castCara(s, 70, 1810, vzor12 ? -1570 : -1580, kCastSilny);
     s.SetFont(8);
     s.TextCenter(120, -175, QStringLiteral("Č. ř."), 100, 0);
     s.TextCenter(1295, -160, QStringLiteral("Vyplní plátce"), 350, 0);
@@ -274,7 +375,7 @@ void CBoSestDpzVd2VetaO::DrawList4(CAoSestStrana& s) const
         int dy;
         int krok;
     };
-    static const Radek radky[] = {
+    static const Radek radky15[] = {
         {"1.", 20,
          "Na zálohách na dani po slevě za běžné zdaňovací období mělo být\nsraženo (sl. 2 ř. 13 "
          "v části I.)",
@@ -316,23 +417,39 @@ void CBoSestDpzVd2VetaO::DrawList4(CAoSestStrana& s) const
          "menší než ř. 7",
          -15, 35},
     };
-    for (std::size_t i = 0; i < std::size(radky); ++i) {
+    // The older edition's rows 2, 5 and 6 end without their column references.
+    static const char* const radky12[] = {
+        "Úhrn zjištěných nedoplatků na dani v běžném zdaňovacím období\nza předcházející "
+        "zdaňovací období",
+        "Úhrn ostatních přeplatků na dani zjištěných v běžném zdaňovacím\nobdobí za "
+        "předcházející zdaňovací období",
+        "Úhrnná částka daně, záloh na daň a příslušenství předepsaných\nfinančním úřadem v "
+        "běžném zdaňovacím období"};
+    for (std::size_t i = 0; i < std::size(radky15); ++i) {
+        const Radek& r = radky15[i];
         const int t = -240 - 100 * int(i);
+        const char* text = r.text;
+        if (vzor12 && (i == 1 || i == 6 || i == 7))
+            text = radky12[i == 1 ? 0 : i - 5];
         s.SetFont(8);
-        s.TextCenter(120, t - radky[i].posun, QString::fromLatin1(radky[i].cislo), 100, 0);
-        DrawTextLinesLeft(s, QPoint(200, 0), QString::fromUtf8(radky[i].text), 8, t + radky[i].dy,
-                          radky[i].krok);
+        s.TextCenter(120, t - r.posun, QString::fromLatin1(r.cislo), 100, 0);
+        DrawTextLinesLeft(s, QPoint(200, 0), QString::fromUtf8(text), 8, t + r.dy, r.krok);
     }
     SestRect rc;
     DpzvHreben(s, SetSestRect(rc, 220, -1415, 1120, -1475), QString());
     DpzvHreben(s, SetSestRect(rc, 1260, -1415, 1810, -1475), QString());
-    DpzvHreben(s, SetSestRect(rc, 160, -1500, 1810, -1560), QString());
     s.SetFont(8);
     s.TextLeft(60, -1415, QStringLiteral("Vyúčtování"));
     s.TextLeft(60, -1450, QStringLiteral("sestavil"));
     s.TextLeft(1150, -1450, QStringLiteral("telefon"));
+    if (vzor12) {
+        DpzvCastIIVzor12(s);
+        return;
+    }
+    DpzvHreben(s, SetSestRect(rc, 160, -1500, 1810, -1560), QString());
+    s.SetFont(8);
     s.TextLeft(60, -1535, QStringLiteral("e-mail"));
-    DrawPodpis(s, SetSestRect(rc, 70, -1700, 1820, -2390), false);
+    sestava.DrawPodpis(s, SetSestRect(rc, 70, -1700, 1820, -2390), false);
     s.SetFont(8);
     const char* const prilohy[][2] = {
         {"-2440", "Povinnou přílohou tohoto tiskopisu je pro plátce podle § 38j odst. 6 zákona "

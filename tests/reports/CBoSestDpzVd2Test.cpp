@@ -264,3 +264,32 @@ TEST_F(CBoSestDpzVd2Test, NineteenPlacesTakeTwoTableSheets)
     EXPECT_FALSE(t[2].contains(dukaz::bez("v tabulce"))) << t[2].toStdString();
     EXPECT_TRUE(t[2].contains(QStringLiteral("2. Provozovna se"))) << t[2].toStdString();
 }
+
+// The blank older edition prints its four sheets with the report year alone, whether or not
+// the year has settlement rows.
+TEST_F(CBoSestDpzVd2Test, TheBlankEditionTwelvePrintsFourSheetsWithTheYear)
+{
+    CAoSestParam p = param();
+    p.obdobiOd = CAoObdobi(1, 2009);
+    p.obdobiDo = CAoObdobi(12, 2009);
+    CBoSestDpzVd2VetaD s(CBoSestDpzVd2VetaD::kDruh, &m_sestavy, p);
+    s.SetParams(p);
+    ASSERT_EQ(s.PreparePages(1), 4);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(s.Definice().GetStrana(std::size_t(i)).m_cislo, i + 1);
+    const QStringList t = pdf(s, 4);
+    EXPECT_TRUE(t[0].contains(QStringLiteral("25 5459 MFin 5459 - vzor c. 12")))
+        << t[0].toStdString();
+    EXPECT_TRUE(
+        t[0].contains(QStringLiteral("k poslednimu dni kalendarniho mesice roku 2009 mesic")))
+        << t[0].toStdString();
+    EXPECT_TRUE(t[0].contains(QStringLiteral("za zdanovaci obdobi od")));
+    EXPECT_FALSE(t[0].contains(QStringLiteral("01b Datum")));
+    EXPECT_FALSE(t[0].contains(QStringLiteral("F i r m a")));
+    EXPECT_TRUE(t[1].contains(QStringLiteral("dani a mesicnich"))) << t[1].toStdString();
+    EXPECT_TRUE(t[2].contains(QStringLiteral("Odvedeno na dani,"))) << t[2].toStdString();
+    EXPECT_TRUE(t[3].contains(dukaz::bez("V TOMTO VYÚČTOVÁNÍ DANĚ JSOU PRAVDIVÉ A ÚPLNÉ.")))
+        << t[3].toStdString();
+    EXPECT_FALSE(t[3].contains(QStringLiteral("e-mail")));
+    EXPECT_FALSE(t[3].contains(QStringLiteral("(sl. 4 r. 13 v casti I)")));
+}
