@@ -1,12 +1,23 @@
 #include "reports/CBoSestDpzVd2.h"
 
+#include "common/CAoBankSpojeni.h"
+#include "common/CAoObdobi.h"
+#include "common/CAoOrganAdresa.h"
+#include "common/CBoPlatbyKonfig.h"
+#include "common/CisloUctu.h"
+#include "common/Datum.h"
 #include "common/TextUtils.h"
+#include "db/CDaoZulpasData.h"
+#include "payroll/core/CBoCasovyStav.h"
 #include "reports/CAoSestStrana.h"
 #include "reports/FormDrawing.h"
+#include "reports/stores/CDBSestavy.h"
 
 #include <QPoint>
+#include <QRegularExpression>
 #include <QStringList>
 #include <cstdlib>
+#include <set>
 
 namespace {
 
@@ -37,6 +48,31 @@ void DpzvRadkyNaStred(CAoSestStrana& page, int x, const QString& text, int font,
     const QStringList radky = text.split(QLatin1Char('\n'));
     for (int i = 0; i < radky.size(); ++i)
         page.TextCenter(x, y - i * krok, radky.at(i));
+}
+
+std::optional<qint64> DpzvNahrada(const QString& text, int radek, QStringList& odmitnute)
+{
+    if (text.isEmpty())
+        return std::nullopt;
+    static const QRegularExpression cislo(QStringLiteral("^\\s*[+-]?\\d{1,15}\\s*$"));
+    if (!cislo.match(text).hasMatch()) {
+        odmitnute << QStringLiteral("Nastavení vyúčtování, řádek %1: \u201e%2\u201c není celé "
+                                    "číslo; tiskne se vypočtená hodnota.")
+                         .arg(radek + 1)
+                         .arg(text);
+        return std::nullopt;
+    }
+    return text.trimmed().toLongLong();
+}
+
+// A value right-aligned `odsazeni` before the cell's right edge, centred in the cell.
+void DpzvVpravo(CAoSestStrana& s, int l, int t, int r, int b, const QString& text, int odsazeni)
+{
+    if (text.isEmpty())
+        return;
+    SestRect rc;
+    SetSestRect(rc, l, t, r - odsazeni, b);
+    DrawTextInRect(s, rc, -2, 0, text, 10, 0, 0, 0, 0);
 }
 
 void DpzvDoBoxu(CAoSestStrana& page, const SestRect& r, const QString& text, int font)
@@ -82,6 +118,70 @@ void CBoSestDpzVd2::DrawPage(CAoTiskInfo& info)
     TisknoutSFormularem(info, [](const CAoSestStrana&, QPoint) { return true; });
 }
 
+std::vector<qint32> CBoSestDpzVd2::PrijemciDane(quint16 kod) const
+{
+    std::set<qint32> ids;
+    if (!m_sestavy)
+        return {};
+    const CBoPlatbyKonfig& platby = m_sestavy->GetPlatbyKonfig();
+    qint32 firmy = platby.GetOrgFirmy(kod, 0);
+    if (firmy == 0)
+        firmy = CBoCasovyStav::GetKonfig().fin_urad;
+    if (firmy != 0)
+        ids.insert(firmy);
+    for (const auto& [klic, platba] : platby.GetPlatbyUtvaru())
+        if (klic.GetHodnota() == kod && platba.org_id != 0)
+            ids.insert(platba.org_id);
+    return {ids.begin(), ids.end()};
+}
+
+CBoSestDpzVd2::UcetUradu CBoSestDpzVd2::GetUcetUradu(qint32 urad, const QString& predcisli) const
+{
+    UcetUradu u;
+    CDaoZulpasData* data = m_sestavy ? m_sestavy->GetData() : nullptr;
+    if (!data)
+        return u;
+    CAoBankSpojeni spojeni;
+    data->LoadBankSpojOrg(m_sestavy->GetFirmaId(), urad, &spojeni);
+    SplitCisloUctu(spojeni.ucet, u.predcisli, u.cislo);
+    if (u.predcisli.isEmpty())
+        u.predcisli = predcisli;
+    u.ustav = spojeni.ustav;
+    return u;
+}
+
+void CBoSestDpzVd2::DrawPlatce(CAoSestStrana& s, qint32 urad, const UmisteniPlatce& u) const
+{
+    CDaoZulpasData* data = m_sestavy ? m_sestavy->GetData() : nullptr;
+    if (!data)
+        return;
+    const auto obdelnik = [](const std::array<int, 4>& a) {
+        SestRect rc;
+        return SetSestRect(rc, a[0], a[1], a[2], a[3]);
+    };
+    s.SetFont(9);
+    DrawTextInRect(s, obdelnik(u.urad), -1, 20, data->GetOrganAdresa(urad).GetMisto(), 10, 0, 0, 0,
+                   0);
+    const CAoOrganAdresa& platce = data->GetOrganAdresa(CBoCasovyStav::GetOrgId());
+    const CAoOrganizace& org = platce.organizace;
+    DpzvDoBoxu(s, obdelnik(u.dic), FormatDic(org.dic));
+    const CAoObdobi& od = Param().obdobiOd;
+    const CAoObdobi& po = Param().obdobiDo;
+    DpzvDoBoxu(s, obdelnik(u.od), FormatDatum8(InitDatum(od.GetRok(), od.GetMesic(), 1)));
+    DpzvDoBoxu(s, obdelnik(u.po),
+               FormatDatum8(InitDatum(po.GetRok(), po.GetMesic(),
+                                      quint16(GetPocetDnu(po.GetMesic(), po.GetRok())))));
+    if ((org.info_org & 2) == 2) {
+        DpzvDoBoxu(s, obdelnik(u.prijmeni), GetSubString(org.nazev, 0, QLatin1Char(';')));
+        DpzvDoBoxu(s, obdelnik(u.jmeno), GetSubString(org.nazev, 1, QLatin1Char(';')));
+        DpzvDoBoxu(s, obdelnik(u.titul), GetSubString(org.nazev, 2, QLatin1Char(';')));
+    } else {
+        DpzvDoBoxu(s, obdelnik(u.nazev), org.GetNazev());
+        DpzvDoBoxu(s, obdelnik(u.misto), org.misto);
+    }
+    DpzvDoBoxu(s, obdelnik(u.adresa), platce.adresa.FormatRadek(true));
+}
+
 void CBoSestDpzVd2::SetupDC(CAoTiskInfo& info)
 {
     if (m_print)
@@ -93,6 +193,15 @@ void CBoSestDpzVd2::Upozornit(const QString& text)
     m_upozorneni << text;
     if (m_hlaseni)
         m_hlaseni(text);
+}
+
+bool CBoSestDpzVd2::ZacitStavbu(const QStringList& odmitnute)
+{
+    while (m_definice.PocetStran() > 0)
+        m_definice.RemoveLastStrana();
+    for (const QString& t : odmitnute)
+        Upozornit(t);
+    return m_sestavy != nullptr;
 }
 
 QString CBoSestDpzVd2::FormatDatum8(const COleDateTime& datum)

@@ -6,7 +6,10 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <functional>
+#include <optional>
+#include <vector>
 
 class CAoSestStrana;
 struct SestRect;
@@ -50,6 +53,30 @@ public:
     // A tax number with "CZ" in front unless it begins with it in any letter case.
     static QString FormatDic(const QString& dic);
 
+    // The tax offices that receive a tax payment code, ascending: the firm's payee (its tax
+    // office without one), then every department's own payee.
+    std::vector<qint32> PrijemciDane(quint16 kod) const;
+    // A tax office's account split into prefix (`predcisli` where it has none), number and
+    // bank code; empty texts without a connection.
+    struct UcetUradu
+    {
+        QString predcisli;
+        QString cislo;
+        QString ustav;
+    };
+    UcetUradu GetUcetUradu(qint32 urad, const QString& predcisli) const;
+
+    // Where a form writes the tax office and the payer: its tax number, the settled period,
+    // a natural person's surname, first names and title, a legal person's name and place,
+    // and the address.
+    struct UmisteniPlatce
+    {
+        std::array<int, 4> urad, dic, od, po, prijmeni, jmeno, titul, nazev, misto, adresa;
+    };
+    // The tax office's place and the payer of the period state's organisation, one character
+    // per box ("CZ" before the tax number), from the current master data.
+    void DrawPlatce(CAoSestStrana& page, qint32 urad, const UmisteniPlatce& u) const;
+
     int m_bPortrait = 1;
 
 protected:
@@ -71,7 +98,43 @@ protected:
         if (formular(*strana, o))
             strana->Print(o, *m_print);
     }
+    // Prints a page of the four-sheet main forms: sheet 1's static form and its data read at
+    // print time, sheets 2 to 4 their static forms, each under the stored page; with `podpis`
+    // the closing block of sheet 4 gets the day of printing.
+    template <class Formular>
+    void TisknoutCtyriListy(const Formular& f, CAoTiskInfo& info, const SestRect* podpis)
+    {
+        TisknoutSFormularem(info, [&](const CAoSestStrana& strana, QPoint o) {
+            CAoSestStrana formular;
+            CAoSestStrana data;
+            switch (strana.m_varianta) {
+            case 1:
+                f.DrawList1(formular);
+                f.DrawList1Data(data, strana.m_cislo);
+                break;
+            case 2:
+                f.DrawList2(formular);
+                break;
+            case 3:
+                f.DrawList3(formular);
+                break;
+            case 4:
+                f.DrawList4(formular);
+                if (podpis)
+                    FillPodpis(data, *podpis);
+                break;
+            default:
+                return false;
+            }
+            formular.Print(o, *m_print);
+            data.Print(o, *m_print);
+            return true;
+        });
+    }
     void Upozornit(const QString& text);
+    // Starts building the pages afresh: no pages, and the refused replacements of the
+    // parameter text told to the clerk; whether there are settlement tables to read.
+    bool ZacitStavbu(const QStringList& odmitnute);
     COleDateTime Dnes() const { return m_hodiny ? m_hodiny() : GetNow(); }
 
     CDBSestavy* m_sestavy;
@@ -87,5 +150,11 @@ private:
 void DpzvHreben(CAoSestStrana& page, const SestRect& r, const QString& popis);
 // Lines centred on x, the first at y and each next `krok` lower, none cut to a width.
 void DpzvRadkyNaStred(CAoSestStrana& page, int x, const QString& text, int font, int y, int krok);
+// A replacement of the settlement parameter text's line `radek` (from 0): none for an empty
+// line; a text that is not a whole number is refused with a message naming its line.
+std::optional<qint64> DpzvNahrada(const QString& text, int radek, QStringList& odmitnute);
 // A text one character per 5 mm box, centred, in 10 points; the rest beyond the boxes is cut.
 void DpzvDoBoxu(CAoSestStrana& page, const SestRect& r, const QString& text, int font = 10);
+// A value right-aligned `odsazeni` before the cell's right edge, centred in the cell.
+void DpzvVpravo(CAoSestStrana& s, int l, int t, int r, int b, const QString& text,
+                int odsazeni = 30);

@@ -39,9 +39,7 @@ void pocZamBunka(CAoSestStrana& s, int l, int t, int r, const QString& text, boo
 
 int CBoSestDpzVd2VetaB::BuildPages()
 {
-    while (m_definice.PocetStran() > 0)
-        m_definice.RemoveLastStrana();
-    if (!m_sestavy)
+    if (!ZacitStavbu({}))
         return 0;
     const quint16 rok = Param().obdobiOd.GetRok();
     std::vector<CAoTLong<CDBSestavy::keyDpzvG>> skupiny;

@@ -9,13 +9,13 @@
 #include "db/CDaoZulpasData.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "reports/CAoSestStrana.h"
+#include "reports/CBoSestDpzVS2VetaO.h"
 #include "reports/CBoSestDpzVd2VetaB.h"
 #include "reports/CBoSestavyTovarna.h"
 #include "reports/FormDrawing.h"
 #include "reports/stores/CDBSestavy.h"
 
 #include <QPoint>
-#include <QRegularExpression>
 #include <algorithm>
 #include <memory>
 #include <set>
@@ -64,36 +64,6 @@ void vo2Cislo(CAoSestStrana& s, const char* cislo, int x = 1035)
 
 } // namespace
 
-// A value right-aligned `odsazeni` before the cell's right edge, centred in the cell.
-void DpzvVpravo(CAoSestStrana& s, int l, int t, int r, int b, const QString& text, int odsazeni)
-{
-    if (text.isEmpty())
-        return;
-    SestRect rc;
-    SetSestRect(rc, l, t, r - odsazeni, b);
-    DrawTextInRect(s, rc, -2, 0, text, 10, 0, 0, 0, 0);
-}
-
-namespace {
-
-// A whole number of the parameter text; none for an empty line, a message for any other text.
-std::optional<qint64> vo2Nahrada(const QString& text, int radek, QStringList& odmitnute)
-{
-    if (text.isEmpty())
-        return std::nullopt;
-    static const QRegularExpression cislo(QStringLiteral("^\\s*[+-]?\\d{1,15}\\s*$"));
-    if (!cislo.match(text).hasMatch()) {
-        odmitnute << QStringLiteral("Nastavení vyúčtování, řádek %1: \u201e%2\u201c není celé "
-                                    "číslo; tiskne se vypočtená hodnota.")
-                         .arg(radek + 1)
-                         .arg(text);
-        return std::nullopt;
-    }
-    return text.trimmed().toLongLong();
-}
-
-} // namespace
-
 CBoSestDpzVd2VetaO::CBoSestDpzVd2VetaO(int druh, CDBSestavy* sestavy, const CAoSestParam& param)
     : CBoSestDpzVd2(druh, sestavy, param)
 {
@@ -102,22 +72,18 @@ CBoSestDpzVd2VetaO::CBoSestDpzVd2VetaO(int druh, CDBSestavy* sestavy, const CAoS
     m_bNevyplnovat678 = radek(kRadekNevyplnovat678).trimmed() == QLatin1String("1");
     for (int i = 0; i < 13; ++i) {
         const int r = kRadekOdvedeno + 2 * i;
-        m_strOdvedenoKc[std::size_t(i)] = vo2Nahrada(radek(r), r, m_odmitnute);
+        m_strOdvedenoKc[std::size_t(i)] = DpzvNahrada(radek(r), r, m_odmitnute);
         m_strOdvedenoDatum[std::size_t(i)] = radek(r + 1);
         m_strPocetZam[std::size_t(i)] =
-            vo2Nahrada(radek(kRadekPocetZam + i), kRadekPocetZam + i, m_odmitnute);
+            DpzvNahrada(radek(kRadekPocetZam + i), kRadekPocetZam + i, m_odmitnute);
     }
 }
 
 int CBoSestDpzVd2VetaO::BuildPages()
 {
-    while (m_definice.PocetStran() > 0)
-        m_definice.RemoveLastStrana();
-    for (const QString& t : m_odmitnute)
-        Upozornit(t);
-    if (!m_sestavy)
+    if (!ZacitStavbu(m_odmitnute))
         return 0;
-    if (const std::size_t n = prijemci().size(); n > 2)
+    if (const std::size_t n = PrijemciDane(CBoPlatbyKonfig::kZalohovaDan).size(); n > 2)
         Upozornit(QStringLiteral("Vyúčtování: řádek 07 pojme dva bankovní účty finančních úřadů, "
                                  "záloha na daň se platí %1 příjemcům; vytisknou se účty dvou s "
                                  "nejnižším číslem.")
@@ -157,30 +123,7 @@ int CBoSestDpzVd2VetaO::BuildPages()
 
 void CBoSestDpzVd2VetaO::DrawPage(CAoTiskInfo& info)
 {
-    TisknoutSFormularem(info, [this](const CAoSestStrana& strana, QPoint o) {
-        CAoSestStrana formular;
-        CAoSestStrana data;
-        switch (strana.m_varianta) {
-        case 1:
-            DrawList1(formular);
-            DrawList1Data(data, strana.m_cislo);
-            break;
-        case 2:
-            DrawList2(formular);
-            break;
-        case 3:
-            DrawList3(formular);
-            break;
-        case 4:
-            DrawList4(formular);
-            break;
-        default:
-            return false;
-        }
-        formular.Print(o, *m_print);
-        data.Print(o, *m_print);
-        return true;
-    });
+    TisknoutCtyriListy(*this, info, nullptr);
 }
 
 // ---- sheet 1 ----
@@ -367,69 +310,25 @@ void CBoSestDpzVd2VetaO::DrawList1(CAoSestStrana& s) const
     DpzvList1(s, rok(), false);
 }
 
-std::vector<qint32> CBoSestDpzVd2VetaO::prijemci() const
-{
-    std::set<qint32> ids;
-    const CBoPlatbyKonfig& platby = m_sestavy->GetPlatbyKonfig();
-    qint32 firmy = platby.GetOrgFirmy(CBoPlatbyKonfig::kZalohovaDan, 0);
-    if (firmy == 0)
-        firmy = CBoCasovyStav::GetKonfig().fin_urad;
-    if (firmy != 0)
-        ids.insert(firmy);
-    for (const auto& [klic, platba] : platby.GetPlatbyUtvaru())
-        if (klic.GetHodnota() == CBoPlatbyKonfig::kZalohovaDan && platba.org_id != 0)
-            ids.insert(platba.org_id);
-    return {ids.begin(), ids.end()};
-}
-
 void CBoSestDpzVd2VetaO::DrawList1Data(CAoSestStrana& s, qint32 urad) const
 {
-    CDaoZulpasData* data = m_sestavy ? m_sestavy->GetData() : nullptr;
-    if (!data)
-        return;
-    s.SetFont(9);
+    static const UmisteniPlatce umisteni{{240, -150, 1040, -210},    {240, -270, 840, -330},
+                                         {620, -795, 1020, -855},    {1140, -795, 1540, -855},
+                                         {240, -1010, 1040, -1070},  {1070, -1010, 1770, -1070},
+                                         {1780, -1010, 1980, -1070}, {240, -1200, 1990, -1260},
+                                         {240, -1280, 1990, -1340},  {240, -1470, 1990, -1530}};
+    DrawPlatce(s, urad, umisteni);
     SestRect rc;
-    DrawTextInRect(s, SetSestRect(rc, 240, -150, 1040, -210), -1, 20,
-                   data->GetOrganAdresa(urad).GetMisto(), 10, 0, 0, 0, 0);
-    const CAoOrganAdresa& platce = data->GetOrganAdresa(CBoCasovyStav::GetOrgId());
-    const CAoOrganizace& org = platce.organizace;
-    DpzvDoBoxu(s, SetSestRect(rc, 240, -270, 840, -330), FormatDic(org.dic));
-    if ((org.info_org & 2) == 2) {
-        const QString& nazev = org.nazev;
-        DpzvDoBoxu(s, SetSestRect(rc, 240, -1010, 1040, -1070),
-                   GetSubString(nazev, 0, QLatin1Char(';')));
-        DpzvDoBoxu(s, SetSestRect(rc, 1070, -1010, 1770, -1070),
-                   GetSubString(nazev, 1, QLatin1Char(';')));
-        DpzvDoBoxu(s, SetSestRect(rc, 1780, -1010, 1980, -1070),
-                   GetSubString(nazev, 2, QLatin1Char(';')));
-    } else {
-        DpzvDoBoxu(s, SetSestRect(rc, 240, -1200, 1990, -1260), org.GetNazev());
-        DpzvDoBoxu(s, SetSestRect(rc, 240, -1280, 1990, -1340), org.misto);
-    }
-    DpzvDoBoxu(s, SetSestRect(rc, 240, -1470, 1990, -1530), platce.adresa.FormatRadek(true));
-    const CAoObdobi& od = Param().obdobiOd;
-    const CAoObdobi& po = Param().obdobiDo;
-    DpzvDoBoxu(s, SetSestRect(rc, 620, -795, 1020, -855),
-               FormatDatum8(InitDatum(od.GetRok(), od.GetMesic(), 1)));
-    DpzvDoBoxu(s, SetSestRect(rc, 1140, -795, 1540, -855),
-               FormatDatum8(InitDatum(po.GetRok(), po.GetMesic(),
-                                      quint16(GetPocetDnu(po.GetMesic(), po.GetRok())))));
-    const std::vector<qint32> ids = prijemci();
+    const std::vector<qint32> ids = PrijemciDane(CBoPlatbyKonfig::kZalohovaDan);
     for (std::size_t i = 0; i < ids.size() && i < 2; ++i) {
-        CAoBankSpojeni spojeni;
-        data->LoadBankSpojOrg(m_sestavy->GetFirmaId(), ids[i], &spojeni);
-        QString predcisli;
-        QString cislo;
-        SplitCisloUctu(spojeni.ucet, predcisli, cislo);
-        if (predcisli.isEmpty())
-            predcisli = QString::fromLatin1(kVo2PredcisliZalohy);
+        const UcetUradu u = GetUcetUradu(ids[i], QString::fromLatin1(kVo2PredcisliZalohy));
         const int t = -2600 - 50 * int(i + 1);
         DrawTextInRect(s, SetSestRect(rc, 240, t, 340, t - 50), -3, 0, QString::number(i + 1), 10,
                        0, 0, 0, 0);
-        DrawTextInRect(s, SetSestRect(rc, 340, t, 895, t - 50), -1, 20, predcisli, 10, 0, 0, 0, 0);
-        DrawTextInRect(s, SetSestRect(rc, 895, t, 1450, t - 50), -1, 20, cislo, 10, 0, 0, 0, 0);
-        DrawTextInRect(s, SetSestRect(rc, 1450, t, 2000, t - 50), -3, 0, spojeni.ustav, 10, 0, 0, 0,
+        DrawTextInRect(s, SetSestRect(rc, 340, t, 895, t - 50), -1, 20, u.predcisli, 10, 0, 0, 0,
                        0);
+        DrawTextInRect(s, SetSestRect(rc, 895, t, 1450, t - 50), -1, 20, u.cislo, 10, 0, 0, 0, 0);
+        DrawTextInRect(s, SetSestRect(rc, 1450, t, 2000, t - 50), -3, 0, u.ustav, 10, 0, 0, 0, 0);
     }
 }
 
@@ -489,8 +388,7 @@ void CBoSestDpzVd2VetaO::FillList1(CAoSestStrana& s, const std::vector<CAoDpzv2V
 
 int CBoSestDpzVd2VetaD::BuildPages()
 {
-    while (m_definice.PocetStran() > 0)
-        m_definice.RemoveLastStrana();
+    ZacitStavbu({});
     for (int list = 1; list <= 4; ++list) {
         m_definice.AddStrana(m_bPortrait, 0, {0, 0, 0}, {0, 0, 0}, 0);
         CAoSestStrana& strana = *m_definice.Aktualni();
@@ -522,6 +420,12 @@ void RegisterSestavyDpzv(CBoSestavyTovarna& tovarna, CDBSestavy* sestavy, ShowMe
     tovarna.Registrovat(QStringLiteral("CBoSestDpzVd2VetaO"),
                         [sestavy, hlaseni](int kod, const CAoSestParam& param) {
                             auto s = std::make_unique<CBoSestDpzVd2VetaO>(kod, sestavy, param);
+                            s->SetHlaseni(hlaseni);
+                            return s;
+                        });
+    tovarna.Registrovat(QStringLiteral("CBoSestDpzVS2VetaO"),
+                        [sestavy, hlaseni](int kod, const CAoSestParam& param) {
+                            auto s = std::make_unique<CBoSestDpzVS2VetaO>(kod, sestavy, param);
                             s->SetHlaseni(hlaseni);
                             return s;
                         });

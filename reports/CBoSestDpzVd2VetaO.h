@@ -55,16 +55,10 @@ private:
     qint64 odvedeno(int m, const CAoDpzv2VetaO& o) const;
     qint64 odvedenoCelkem(const std::vector<CAoDpzv2VetaO>& o) const;
     quint16 rok() const { return Param().obdobiOd.GetRok(); }
-    // The organisations of box 07: the payees of advance tax, ascending.
-    std::vector<qint32> prijemci() const;
 
     // The replacements the constructor refused, told to the clerk when the pages are built.
     QStringList m_odmitnute;
 };
-
-// A value right-aligned `odsazeni` before the cell's right edge, centred in the cell.
-void DpzvVpravo(CAoSestStrana& s, int l, int t, int r, int b, const QString& text,
-                int odsazeni = 30);
 
 // The static forms of the settlement's four sheets, in edition 15 or the older edition 12:
 // sheet 1 (the payer, boxes 01 to 07, the report year in box 05), part I's monthly sheets and

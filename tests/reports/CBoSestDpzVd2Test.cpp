@@ -12,23 +12,20 @@
 // row 7 = row 1 + row 2 - row 3 - row 3a + row 4 + row 4a - row 5 + row 6 = 1 950, row 8 the
 // paid 1 950, row 9 their difference 0.
 
-#include "DpzvFixture.h"
-#include "ExportZaznam.h"
-#include "PrvkyStrany.h"
+#include "DpzvTiskFixture.h"
 #include "reports/CBoSestDpzVd2VetaB.h"
 #include "reports/CBoSestDpzVd2VetaO.h"
 #include "reports/CBoZdrojDpzvZ2.h"
 #include "reports/stores/CDBSestavy.h"
 
 #include <QStringList>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
 
 constexpr quint16 kSestDpzvVyuct = 65;
 
-class CBoSestDpzVd2Test : public DpzvFixture
+class CBoSestDpzVd2Test : public DpzvTiskFixture
 {
 protected:
     void SetUp() override
@@ -67,29 +64,6 @@ protected:
         s->SetParams(param(nastaveni));
         s->SetHodiny([] { return InitDatum(2011, 1, 15); });
         return s;
-    }
-
-    // The pages printed to PDF and read back, without diacritics.
-    static QStringList pdf(CBoSestDpzVd2& s, int stran)
-    {
-        QTemporaryDir dir;
-        const QString cesta = dir.filePath(QStringLiteral("vyuctovani.pdf"));
-        prvky::TisknoutPdf(s, cesta, stran, true);
-        EXPECT_EQ(dukaz::pocetStranPdf(cesta), stran);
-        QStringList strany;
-        for (int n = 1; n <= stran; ++n)
-            strany << dukaz::textStrany(cesta, n);
-        return strany;
-    }
-
-    // A text one character per box, as pdftotext reads the boxes.
-    static QString boxy(const char* text)
-    {
-        QStringList znaky;
-        for (const QChar c : dukaz::bez(text))
-            if (c != QLatin1Char(' '))
-                znaky << QString(c);
-        return znaky.join(QLatin1Char(' '));
     }
 };
 

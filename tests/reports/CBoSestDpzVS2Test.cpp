@@ -1,0 +1,110 @@
+// The printed settlement of tax withheld at the special rate (form "25 5466 MFin 5466 - vzor
+// č. 12") from the rows a run of its source wrote over a firm whose March 2010 the program
+// computed, printed to PDF and read back.
+//
+// Special rate 15 % of the super-gross wage (wage + 25 % + 9 %), rounded down to crowns:
+//   office A group 0: Malá 4 000: 5 360 -> 804;
+//   office B group 1: Krátký 4 000 -> 804 and Dvořák 3 000: 4 020 -> 603, together 1 407.
+// Column 8 = col 1 + col 4 + col 7 - col 5 = 804 (B: 1 407); section III row 1 = column 8
+// less column 6 = 804, row 2 the paid 804, row 3 their difference 0.
+
+#include "DpzvTiskFixture.h"
+#include "reports/CBoSestDpzVS2VetaO.h"
+#include "reports/CBoZdrojDpzvS2.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr quint16 kSestSrazkova = 70;
+
+class CBoSestDpzVS2Test : public DpzvTiskFixture
+{
+protected:
+    void SetUp() override
+    {
+        DpzvTiskFixture::SetUp();
+        datumyDpzv(false);
+        definice(kSestSrazkova, CBoZdrojDpzvS2::kKodData);
+        zamestnanec({"Malá", "Eva", "1", 4000, 0, false, 0, 0, 0, 0, 0, kUtvar, false});
+        zamestnanec({"Krátký", "Petr", "2", 4000, 0, true, 0, 0, 0, 0, 0, kUtvarB, false});
+        zamestnanec({"Novák", "Jan", "3", 20000});
+        zamestnanec({"Dvořák", "Ivo", "4", 3000, 0, true, 0, 0, 0, 0, 0, kUtvarB, false});
+        urady();
+        spustit({kSestSrazkova});
+    }
+
+    static CAoSestParam param(const QString& nastaveni = {})
+    {
+        CAoSestParam p;
+        p.druh = 1;
+        p.kod_data = CBoZdrojDpzvS2::kKodData;
+        p.obdobiOd = CAoObdobi(1, 2010);
+        p.obdobiDo = CAoObdobi(3, 2010);
+        p.lst_param = nastaveni;
+        p.txt_param = QStringLiteral("\nVeselá\nJana");
+        return p;
+    }
+
+    std::unique_ptr<CBoSestDpzVS2VetaO> sestava(const QString& nastaveni = {})
+    {
+        auto s = std::make_unique<CBoSestDpzVS2VetaO>(kSestSrazkova, &m_sestavy, param(nastaveni));
+        s->SetParams(param(nastaveni));
+        s->SetHodiny([] { return InitDatum(2011, 2, 3); });
+        return s;
+    }
+};
+
+} // namespace
+
+TEST_F(CBoSestDpzVS2Test, FourSheetsForEachOfficeAndGroupWithTheirMonths)
+{
+    auto s = sestava();
+    ASSERT_EQ(s->PreparePages(1), 8);
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(s->Definice().GetStrana(std::size_t(i)).m_varianta, i % 4 + 1);
+        EXPECT_EQ(s->Definice().GetStrana(std::size_t(i)).m_cislo, i < 4 ? m_uradA : m_uradB);
+    }
+    const QStringList t = pdf(*s, 8);
+    EXPECT_TRUE(t[0].contains(QStringLiteral("25 5466 MFin 5466 - vzor c. 12")))
+        << t[0].toStdString();
+    EXPECT_TRUE(t[0].contains(boxy("01012010"))) << t[0].toStdString();
+    EXPECT_TRUE(t[0].contains(boxy("31032010")));
+    EXPECT_TRUE(t[0].contains(boxy("Firma s.r.o.")));
+    // Office A's account without a prefix takes the withheld tax's 7720; the payer's own
+    // connection is missing: "/" alone.
+    EXPECT_TRUE(t[0].contains(QStringLiteral("kod banky 7720"))) << t[0].toStdString();
+    // Section II: March 804 due and withheld; the totals.
+    EXPECT_TRUE(t[1].contains(QStringLiteral("3. brezen 804 804 0 0"))) << t[1].toStdString();
+    EXPECT_TRUE(t[1].contains(QStringLiteral("13. UHRN 804 804 0 0"))) << t[1].toStdString();
+    EXPECT_TRUE(t[2].contains(QStringLiteral("3. 0 0 0 804 804"))) << t[2].toStdString();
+    EXPECT_TRUE(t[2].contains(QStringLiteral("13. 0 0 0 804 804"))) << t[2].toStdString();
+    // Section III: due, paid, balance; the signing person built from surname and first name
+    // and the day of printing.
+    EXPECT_TRUE(t[3].contains(QStringLiteral("v oddilu II.) 804"))) << t[3].toStdString();
+    EXPECT_TRUE(t[3].contains(QStringLiteral("vetsi nez r. 2 0"))) << t[3].toStdString();
+    EXPECT_TRUE(t[3].contains(boxy("Veselá Jana"))) << t[3].toStdString();
+    EXPECT_TRUE(t[3].contains(boxy("03022011"))) << t[3].toStdString();
+    EXPECT_TRUE(t[5].contains(QStringLiteral("3. brezen 1 407 1 407 0 0"))) << t[5].toStdString();
+    EXPECT_TRUE(t[7].contains(QStringLiteral("v oddilu II.) 1407"))) << t[7].toStdString();
+}
+
+// March's paid amount typed as 1 000: column 9 and its total 1 000, section III paid 1000 and
+// an overpayment of 1 000 - 804 = 196; a total that is no number is refused with its line and
+// the computed total printed.
+TEST_F(CBoSestDpzVS2Test, AReplacedPaymentAndARefusedTotal)
+{
+    QStringList radky(40);
+    radky[12 + 2 * 2] = QStringLiteral("1000");
+    radky[12 + 2 * 12] = QStringLiteral("1 000,-");
+    QStringList hlaseni;
+    auto s = sestava(radky.join(QLatin1Char('\n')));
+    s->SetHlaseni([&hlaseni](const QString& t) { hlaseni << t; });
+    ASSERT_EQ(s->PreparePages(1), 8);
+    ASSERT_EQ(hlaseni.size(), 1);
+    EXPECT_TRUE(hlaseni[0].contains(QStringLiteral("řádek 37"))) << hlaseni[0].toStdString();
+    const QStringList t = pdf(*s, 4);
+    EXPECT_TRUE(t[2].contains(QStringLiteral("3. 0 0 0 804 1 000"))) << t[2].toStdString();
+    EXPECT_TRUE(t[2].contains(QStringLiteral("13. 0 0 0 804 1 000"))) << t[2].toStdString();
+    EXPECT_TRUE(t[3].contains(QStringLiteral("+ 196"))) << t[3].toStdString();
+}
