@@ -244,16 +244,21 @@ DpzvPodpisPole dpzvPodpisPole(const SestRect& r)
 
 void CBoSestDpzVd2::DrawPodpis(CAoSestStrana& page, const SestRect& r, bool priloha) const
 {
-    DrawSestCell(page, r, -1, 20, -15, QStringLiteral("Údaje o zástupci:"), 0x107, {}, kDpzvRamecek,
-                 0, 0, false);
     const QString prohlaseni =
         priloha ? QStringLiteral("PROHLAŠUJI, ŽE VŠECHNY MNOU UVEDENÉ ÚDAJE V TÉTO PŘÍLOZE K "
                                  "VYÚČTOVÁNÍ JSOU PRAVDIVÉ A ÚPLNÉ\nA STVRZUJI JE SVÝM PODPISEM")
                 : QStringLiteral("PROHLAŠUJI, ŽE VŠECHNY MNOU UVEDENÉ ÚDAJE V TOMTO VYÚČTOVÁNÍ "
                                  "JSOU PRAVDIVÉ A ÚPLNÉ\nA STVRZUJI JE SVÝM PODPISEM");
+    DrawPodpisProhlaseni(page, r, prohlaseni, 70, 35);
+}
+
+void CBoSestDpzVd2::DrawPodpisProhlaseni(CAoSestStrana& page, const SestRect& r,
+                                         const QString& prohlaseni, int dy, int krok) const
+{
+    DrawSestCell(page, r, -1, 20, -15, QStringLiteral("Údaje o zástupci:"), 0x107, {}, kDpzvRamecek,
+                 0, 0, false);
     const int w = std::abs(r.right - r.left);
-    DrawTextLinesCentered(page, QPoint(r.left - 20, 0), QSize(w + 40, 0), prohlaseni, 0x109,
-                          r.top + 70, 35);
+    DpzvRadkyNaStred(page, r.left + w / 2, prohlaseni, 0x109, r.top + dy, krok);
     const DpzvPodpisPole p = dpzvPodpisPole(r);
     DpzvHreben(page, p.f1, QStringLiteral("Jméno(-a) a příjmení / Název právnické osoby"));
     DpzvHreben(page, p.f2, QString());

@@ -38,6 +38,9 @@ public:
     // signing person's and the date's combs, the signature frame and the stamp, in and around
     // the rectangle.
     void DrawPodpis(CAoSestStrana& page, const SestRect& r, bool priloha) const;
+    // The same block under a declaration of its own, its first line dy above the rectangle.
+    void DrawPodpisProhlaseni(CAoSestStrana& page, const SestRect& r, const QString& prohlaseni,
+                              int dy, int krok) const;
     // The signing person with function and today's date into the block drawn for `r`.
     void FillPodpis(CAoSestStrana& page, const SestRect& r) const;
 

@@ -11,6 +11,7 @@
 #include "reports/CAoSestStrana.h"
 #include "reports/CBoSestDpzVS2VetaO.h"
 #include "reports/CBoSestDpzVd2VetaB.h"
+#include "reports/CBoSestZadostBonus.h"
 #include "reports/CBoSestavyTovarna.h"
 #include "reports/FormDrawing.h"
 #include "reports/stores/CDBSestavy.h"
@@ -428,6 +429,14 @@ void RegisterSestavyDpzv(CBoSestavyTovarna& tovarna, CDBSestavy* sestavy, ShowMe
                             auto s = std::make_unique<CBoSestDpzVS2VetaO>(kod, sestavy, param);
                             s->SetHlaseni(hlaseni);
                             return s;
+                        });
+    tovarna.Registrovat(QStringLiteral("CBoSestZadostBonusR"),
+                        [sestavy](int kod, const CAoSestParam& param) {
+                            return std::make_unique<CBoSestZadostBonusR>(kod, sestavy, param);
+                        });
+    tovarna.Registrovat(QStringLiteral("CBoSestZadostBonusM"),
+                        [sestavy](int kod, const CAoSestParam& param) {
+                            return std::make_unique<CBoSestZadostBonusM>(kod, sestavy, param);
                         });
     tovarna.Registrovat(QStringLiteral("CBoSestDpzVd2VetaD"),
                         [sestavy](int kod, const CAoSestParam& param) {

@@ -10,6 +10,7 @@
 
 #include "DpzvTiskFixture.h"
 #include "reports/CBoSestDpzVS2VetaO.h"
+#include "reports/CBoSestZadostBonus.h"
 #include "reports/CBoZdrojDpzvS2.h"
 
 #include <gtest/gtest.h>
@@ -107,4 +108,75 @@ TEST_F(CBoSestDpzVS2Test, AReplacedPaymentAndARefusedTotal)
     EXPECT_TRUE(t[2].contains(QStringLiteral("3. 0 0 0 804 1 000"))) << t[2].toStdString();
     EXPECT_TRUE(t[2].contains(QStringLiteral("13. 0 0 0 804 1 000"))) << t[2].toStdString();
     EXPECT_TRUE(t[3].contains(QStringLiteral("+ 196"))) << t[3].toStdString();
+}
+
+// The requests for the bonuses paid beyond the advances, from request rows of March 2010 of
+// two offices; the rows: bonus paid, covered by the advances, paid from the employer's funds.
+TEST(CBoSestZadostBonusTest, TheRowsOfTheRequest)
+{
+    struct Pripad
+    {
+        qint64 bonus, zalohy, r1, r2, r3;
+    };
+    // Bonus 1 500 with advances 1 000: 1 000 of it covered, 500 from own funds; advances 2 000
+    // cover it all; negative advances nothing; a tax instead of a bonus prints zeros.
+    const Pripad pripady[] = {{-1500, 1000, 1500, 1000, 500},
+                              {-1500, 2000, 1500, 1500, 0},
+                              {-1500, -10, 1500, 0, 1500},
+                              {0, 500, 0, 0, 0},
+                              {300, 500, 0, 0, 0}};
+    for (const Pripad& p : pripady) {
+        const auto r = CBoSestZadostBonus::SpocitatRadky(p.bonus, p.zalohy);
+        EXPECT_EQ(r.vyplaceno, p.r1) << p.bonus << " " << p.zalohy;
+        EXPECT_EQ(r.zeZaloh, p.r2) << p.bonus << " " << p.zalohy;
+        EXPECT_EQ(r.zVlastnich, p.r3) << p.bonus << " " << p.zalohy;
+    }
+}
+
+TEST_F(CBoSestDpzVS2Test, TheRequestsPrintOnePagePerOfficeAndGroup)
+{
+    CAoZadostBonusMR a(CDBSestavy::keyDpzvM(1003, m_uradA, 0));
+    a.zal_bonus_m = -1500;
+    a.zal_predb_m = 1000;
+    a.zal_bonus_r = -1500;
+    a.zal_predb_r = 2000;
+    a.zal_dat_vyp = InitDatum(2010, 4, 12);
+    CAoZadostBonusMR b(CDBSestavy::keyDpzvM(1003, m_uradB, 1));
+    b.zal_bonus_m = -2500;
+    b.zal_predb_m = -10;
+    m_sestavy.WriteZadostBonusMR({a, b});
+    CAoSestParam p = param();
+    p.obdobiOd = CAoObdobi(3, 2010);
+    p.txt_param = QStringLiteral("Jana Veselá");
+
+    CBoSestZadostBonusM m(CBoSestZadostBonusM::kDruh, &m_sestavy, p);
+    m.SetParams(p);
+    m.SetHodiny([] { return InitDatum(2010, 4, 20); });
+    ASSERT_EQ(m.PreparePages(1), 2);
+    EXPECT_EQ(m.Definice().GetStrana(1).m_cislo, m_uradB);
+    EXPECT_EQ(m.Definice().GetStrana(1).m_klic1[0], 1);
+    const QStringList t = pdf(m, 2);
+    EXPECT_TRUE(t[0].contains(QStringLiteral("25 5241 MFin 5241 - vzor c. 4")))
+        << t[0].toStdString();
+    EXPECT_TRUE(t[0].contains(QStringLiteral("Brezen roku: 2010"))) << t[0].toStdString();
+    EXPECT_TRUE(t[0].contains(QStringLiteral("zamestnancum 1 500 Kc"))) << t[0].toStdString();
+    EXPECT_TRUE(t[0].contains(QStringLiteral("na dan 1 000 Kc"))) << t[0].toStdString();
+    EXPECT_TRUE(t[0].contains(QStringLiteral("prostredku 500 Kc"))) << t[0].toStdString();
+    EXPECT_TRUE(t[0].contains(QStringLiteral("danoveho bonusu 12. 4.2010"))) << t[0].toStdString();
+    EXPECT_TRUE(t[0].contains(boxy("Jana Veselá"))) << t[0].toStdString();
+    EXPECT_TRUE(t[0].contains(boxy("20042010"))) << t[0].toStdString();
+    EXPECT_TRUE(t[0].contains(dukaz::bez("V TÉTO ŽÁDOSTI JSOU PRAVDIVÉ")));
+    EXPECT_TRUE(t[1].contains(QStringLiteral("zamestnancum 2 500 Kc"))) << t[1].toStdString();
+    EXPECT_TRUE(t[1].contains(QStringLiteral("na dan 0 Kc"))) << t[1].toStdString();
+
+    // The annual request of office A: the year before, all of it covered by the advances.
+    CBoSestZadostBonusR r(CBoSestZadostBonusR::kDruh, &m_sestavy, p);
+    r.SetParams(p);
+    ASSERT_EQ(r.PreparePages(1), 2);
+    const QStringList tr = pdf(r, 1);
+    EXPECT_TRUE(tr[0].contains(QStringLiteral("25 5246 MFin 5246 - vzor c. 4")))
+        << tr[0].toStdString();
+    EXPECT_TRUE(tr[0].contains(QStringLiteral("2009"))) << tr[0].toStdString();
+    EXPECT_TRUE(tr[0].contains(QStringLiteral("na dan 1 500 Kc"))) << tr[0].toStdString();
+    EXPECT_TRUE(tr[0].contains(QStringLiteral("prostredku platce 0 Kc"))) << tr[0].toStdString();
 }
