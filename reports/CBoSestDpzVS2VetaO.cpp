@@ -115,10 +115,7 @@ int CBoSestDpzVS2VetaO::BuildPages()
         return 0;
     const quint16 rok = Param().obdobiOd.GetRok();
     if (const std::size_t n = PrijemciDane(CBoPlatbyKonfig::kSrazkovaDan).size(); n > 2)
-        Upozornit(QStringLiteral("Vyúčtování daně vybírané srážkou: řádek 06 pojme dva bankovní "
-                                 "účty finančních úřadů, daň se odvádí %1 příjemcům; vytisknou se "
-                                 "účty dvou s nejnižším číslem.")
-                      .arg(n));
+        Upozornit(DpzvText(kDpzvTextUctySrazkove).arg(n));
     std::vector<CAoTLong<CDBSestavy::keyDpzvG>> skupiny;
     m_sestavy->ReadPocetFuorgVyuctgrRok(rok, CDBSestavy::DpzvTabulka::S2VetaO, skupiny);
     for (const auto& g : skupiny) {

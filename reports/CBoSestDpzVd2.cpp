@@ -9,6 +9,7 @@
 #include "common/TextUtils.h"
 #include "db/CDaoZulpasData.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "platform/StringTable.h"
 #include "reports/CAoSestStrana.h"
 #include "reports/FormDrawing.h"
 #include "reports/stores/CDBSestavy.h"
@@ -50,16 +51,18 @@ void DpzvRadkyNaStred(CAoSestStrana& page, int x, const QString& text, int font,
         page.TextCenter(x, y - i * krok, radky.at(i));
 }
 
+QString DpzvText(int id)
+{
+    return platform::StringTables::compiled().find(id).value_or(QString());
+}
+
 std::optional<qint64> DpzvNahrada(const QString& text, int radek, QStringList& odmitnute)
 {
     if (text.isEmpty())
         return std::nullopt;
     static const QRegularExpression cislo(QStringLiteral("^\\s*[+-]?\\d{1,15}\\s*$"));
     if (!cislo.match(text).hasMatch()) {
-        odmitnute << QStringLiteral("Nastavení vyúčtování, řádek %1: \u201e%2\u201c není celé "
-                                    "číslo; tiskne se vypočtená hodnota.")
-                         .arg(radek + 1)
-                         .arg(text);
+        odmitnute << DpzvText(kDpzvTextNahrada).arg(radek + 1).arg(text);
         return std::nullopt;
     }
     return text.trimmed().toLongLong();

@@ -153,6 +153,12 @@ private:
 void DpzvHreben(CAoSestStrana& page, const SestRect& r, const QString& popis);
 // Lines centred on x, the first at y and each next `krok` lower, none cut to a width.
 void DpzvRadkyNaStred(CAoSestStrana& page, int x, const QString& text, int font, int y, int krok);
+// The messages of the forms in the string table, and their text.
+constexpr int kDpzvTextNahrada = 39110;
+constexpr int kDpzvTextPreplatky = 39111;
+constexpr int kDpzvTextUctyZalohove = 39112;
+constexpr int kDpzvTextUctySrazkove = 39113;
+QString DpzvText(int id);
 // A replacement of the settlement parameter text's line `radek` (from 0): none for an empty
 // line; a text that is not a whole number is refused with a message naming its line.
 std::optional<qint64> DpzvNahrada(const QString& text, int radek, QStringList& odmitnute);

@@ -85,10 +85,7 @@ int CBoSestDpzVd2VetaO::BuildPages()
     if (!ZacitStavbu(m_odmitnute))
         return 0;
     if (const std::size_t n = PrijemciDane(CBoPlatbyKonfig::kZalohovaDan).size(); n > 2)
-        Upozornit(QStringLiteral("Vyúčtování: řádek 07 pojme dva bankovní účty finančních úřadů, "
-                                 "záloha na daň se platí %1 příjemcům; vytisknou se účty dvou s "
-                                 "nejnižším číslem.")
-                      .arg(n));
+        Upozornit(DpzvText(kDpzvTextUctyZalohove).arg(n));
     std::vector<CAoTLong<CDBSestavy::keyDpzvG>> skupiny;
     m_sestavy->ReadPocetFuorgVyuctgrRok(rok(), CDBSestavy::DpzvTabulka::D2VetaO, skupiny);
     for (const auto& s : skupiny) {
@@ -379,12 +376,13 @@ void CBoSestDpzVd2VetaO::FillList1(CAoSestStrana& s, const std::vector<CAoDpzv2V
                        FormatDatum(r.d_zadosti_06), 10, 0, 0, 0, 0);
     }
     if (g.size() > 4)
-        Upozornit(QStringLiteral("Vyúčtování finančnímu úřadu %1, skupina %2: tabulka řádku 06 "
-                                 "pojme čtyři měsíce vrácených přeplatků, %3 dalších se "
-                                 "nevytiskne (úhrn v řádku 06 je zahrnuje).")
-                      .arg(s.m_cislo)
-                      .arg(s.m_klic1[0])
-                      .arg(g.size() - 4));
+        Upozornit(
+            DpzvText(kDpzvTextPreplatky)
+                .arg(m_sestavy && m_sestavy->GetData()
+                         ? m_sestavy->GetData()->GetOrganAdresa(s.m_cislo).organizace.GetNazev()
+                         : QString())
+                .arg(s.m_klic1[0])
+                .arg(g.size() - 4));
 }
 
 int CBoSestDpzVd2VetaD::BuildPages()

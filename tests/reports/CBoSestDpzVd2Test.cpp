@@ -267,3 +267,34 @@ TEST_F(CBoSestDpzVd2Test, TheBlankEditionTwelvePrintsFourSheetsWithTheYear)
     EXPECT_FALSE(t[3].contains(QStringLiteral("e-mail")));
     EXPECT_FALSE(t[3].contains(QStringLiteral("(sl. 4 r. 13 v casti I)")));
 }
+
+// Five months of overpayments returned (100, 200, ... 500): boxes 06 and part II row 3 hold
+// all of them, 1 500; the table of box 06 has four rows, and the clerk is told of the fifth.
+TEST_F(CBoSestDpzVd2Test, AFifthOverpaymentMonthIsNamedToTheClerk)
+{
+    CDBSestavy::DpzvD2Zapisy z;
+    z.rok = 2010;
+    CAoDpzv2VetaO o(CDBSestavy::keyDpzvM(1003, m_uradA, 0));
+    o.kc_dpzi02 = 1000;
+    z.vetyO.push_back({0, o});
+    for (qint16 m = 1; m <= 5; ++m) {
+        CAoDpzv2VetaG g(CDBSestavy::keyDpzvM(qint16(1000 + m), m_uradA, 0));
+        g.PridejPreplatky(-100 * m, 0);
+        z.vetyG.push_back(g);
+    }
+    m_sestavy.WriteDpzvD2(z);
+    auto s = sestava();
+    ASSERT_EQ(s->PreparePages(1), 4);
+    ASSERT_EQ(s->GetUpozorneni().size(), 1);
+    EXPECT_TRUE(s->GetUpozorneni()[0].contains(QStringLiteral("1 dalších")))
+        << s->GetUpozorneni()[0].toStdString();
+    const QStringList t = pdf(*s, 4);
+    EXPECT_TRUE(t[0].contains(QStringLiteral("1500 Kc."))) << t[0].toStdString();
+    EXPECT_TRUE(t[0].contains(QStringLiteral("Brezen 300 Duben 400 1)"))) << t[0].toStdString();
+    EXPECT_FALSE(t[0].contains(QStringLiteral("Kveten"))) << t[0].toStdString();
+    // Row 7 = 0 - 1 500 (nothing withheld on the employees' rows), paid 0: an overpayment of
+    // 1 500 in row 9.
+    EXPECT_TRUE(t[3].contains(QStringLiteral("obdobi 1 500 (r. 06 str. 1)"))) << t[3].toStdString();
+    EXPECT_TRUE(t[3].contains(QStringLiteral("v casti II.) -1 500"))) << t[3].toStdString();
+    EXPECT_TRUE(t[3].contains(QStringLiteral("mensi nez r. 7 + 1 500"))) << t[3].toStdString();
+}
