@@ -13,6 +13,7 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "platform/StringTable.h"
+#include "reports/CBoSestDpzVd2VetaO.h"
 #include "reports/CBoSestPotvrzZdanPrij.h"
 #include "reports/CBoSestRELDP09.h"
 #include "reports/CBoSestava.h"
@@ -40,6 +41,7 @@
 #include "views/CUiVSestavEldpView.h"
 #include "views/CUiVSestavView.h"
 
+#include <QMessageBox>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <memory>
@@ -88,6 +90,8 @@ public:
         RegisterSestavyDanovychDokladu(m_tisk, &m_data);
         RegisterSestavyReldp09(m_tisk, &m_data);
         RegisterSestavyPotvrzeni(m_tisk, &m_data);
+        RegisterSestavyDpzv(m_tisk, &m_data,
+                            [okno](const QString& t) { QMessageBox::warning(okno, QString(), t); });
     }
 
     CDBSestavy m_data;

@@ -8,6 +8,7 @@
 #include "reports/CAoTiskInfo.h"
 #include "reports/CBoSestava.h"
 
+#include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -51,8 +52,9 @@ inline bool obsahuje(const std::vector<CAoSestPrvek>& prvky, const CAoSestPrvek&
     });
 }
 
-// Pages 1 to n of a prepared report printed into an A4 PDF file, as the export does.
-inline void TisknoutPdf(CBoSestava& sestava, const QString& cesta, int stran)
+// Pages 1 to n of a prepared report printed into an A4 PDF file, as the export does; with
+// `oblast` each page is handed the printable area and turned first, as the print dialog does.
+inline void TisknoutPdf(CBoSestava& sestava, const QString& cesta, int stran, bool oblast = false)
 {
     QPdfWriter pdf(cesta);
     pdf.setPageSize(QPageSize(QPageSize::A4));
@@ -67,6 +69,10 @@ inline void TisknoutPdf(CBoSestava& sestava, const QString& cesta, int stran)
         CAoTiskInfo info;
         info.m_nCurPage = sestava.PrvniStrana() + n - 1;
         info.m_pdfExport = true;
+        if (oblast) {
+            info.m_right = qRound(pdf.pageLayout().paintRect(QPageLayout::Millimeter).width() * 10);
+            sestava.SetupDC(info);
+        }
         sestava.DrawPage(info);
     }
     sestava.SetPrint(nullptr);

@@ -1,0 +1,300 @@
+// The printed settlement of advance tax (form "25 5459 MFin 5459 - vzor č. 15") from the rows a
+// run of the settlement source wrote over a firm whose March 2010 the program computed, with
+// two tax offices and both groups, printed to PDF and read back.
+//
+// The rows, in crowns (the rules of 2010: 15 % of the super-gross wage rounded up to hundreds,
+// less the taxpayer's relief 2 070):
+//   office A, group 0: Novák 20 000: 26 800 x 15 % = 4 020 - 2 070 = 1 950, withheld and paid
+//     on 12 April; Malá without a declaration has no advance; two employees in March;
+//   office A, group 1: only the office's row, no amounts and no header;
+//   office B, group 1: Bartoš 30 000: 40 200 x 15 % = 6 030 - 2 070 = 3 960 on 31 March.
+// Part I column 8 = col 2 + col 4 + col 7 - col 5 - col 5a - col 6 = 1 950 (B: 3 960); part II
+// row 7 = row 1 + row 2 - row 3 - row 3a + row 4 + row 4a - row 5 + row 6 = 1 950, row 8 the
+// paid 1 950, row 9 their difference 0.
+
+#include "DpzvTiskFixture.h"
+#include "reports/CBoSestDpzVd2VetaB.h"
+#include "reports/CBoSestDpzVd2VetaO.h"
+#include "reports/CBoZdrojDpzvZ2.h"
+#include "reports/stores/CDBSestavy.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr quint16 kSestDpzvVyuct = 65;
+
+class CBoSestDpzVd2Test : public DpzvTiskFixture
+{
+protected:
+    void SetUp() override
+    {
+        DpzvFixture::SetUp();
+        datumyDpzv(true);
+        definice(kSestDpzvVyuct, CBoZdrojDpzvZ2::kKodData);
+        zamestnanec({"Novák", "Jan", "3", 20000});
+        zamestnanec({"Bartoš", "Petr", "5", 30000, 0, true, 0, 0, 0, 0, 0, kUtvarB});
+        zamestnanec({"Malá", "Eva", "1", 4000, 0, false, 0, 0, 0, 0, 0, kUtvar, false});
+        urady();
+        // Office A's account has no prefix, office B's has one.
+        sql(QStringLiteral("INSERT INTO BANK_SPOJ (firma_id, bspoj_id, org_id, pracovnik_id, ucet, "
+                           "ustav, varsymb) VALUES (1, 91, %1, 0, '123456789', '0710', ''), "
+                           "(1, 92, %2, 0, '19-7725621', '0710', '')")
+                .arg(m_uradA)
+                .arg(m_uradB));
+        spustit({kSestDpzvVyuct});
+    }
+
+    static CAoSestParam param(const QString& nastaveni = {})
+    {
+        CAoSestParam p;
+        p.druh = 1;
+        p.kod_data = CBoZdrojDpzvZ2::kKodData;
+        p.obdobiOd = CAoObdobi(1, 2010);
+        p.obdobiDo = CAoObdobi(3, 2010);
+        p.lst_param = nastaveni;
+        p.txt_param = QStringLiteral("Jana Veselá\n\n\n\n\nmzdová účetní");
+        return p;
+    }
+
+    std::unique_ptr<CBoSestDpzVd2VetaO> sestava(const QString& nastaveni = {})
+    {
+        auto s = std::make_unique<CBoSestDpzVd2VetaO>(kSestDpzvVyuct, &m_sestavy, param(nastaveni));
+        s->SetParams(param(nastaveni));
+        s->SetHodiny([] { return InitDatum(2011, 1, 15); });
+        return s;
+    }
+};
+
+} // namespace
+
+TEST_F(CBoSestDpzVd2Test, FourSheetsForEachOfficeAndGroupWithTheirRows)
+{
+    auto s = sestava();
+    // Office A groups 0 and 1, office B group 1: sheets 1 to 4 each.
+    ASSERT_EQ(s->PreparePages(1), 12);
+    for (int i = 0; i < 12; ++i) {
+        const CAoSestStrana& p = s->Definice().GetStrana(std::size_t(i));
+        EXPECT_EQ(p.m_varianta, i % 4 + 1);
+        EXPECT_EQ(p.m_cislo, i < 8 ? m_uradA : m_uradB);
+        EXPECT_EQ(p.m_klic1[0], i < 4 ? 0 : 1);
+    }
+    EXPECT_TRUE(s->GetUpozorneni().isEmpty());
+    const QStringList t = pdf(*s, 12);
+
+    // Sheet 1 of office A: the office, the payer, the period January to March, two employees
+    // in March, the accounts of both offices that receive advance tax.
+    EXPECT_TRUE(t[0].contains(QStringLiteral("25 5459 MFin 5459 - vzor c. 15")))
+        << t[0].toStdString();
+    EXPECT_TRUE(t[0].contains(dukaz::bez("VYÚČTOVÁNÍ")));
+    EXPECT_TRUE(t[0].contains(QStringLiteral("Brno"))) << t[0].toStdString();
+    EXPECT_TRUE(t[0].contains(boxy("Firma s.r.o."))) << t[0].toStdString();
+    EXPECT_TRUE(t[0].contains(boxy("01012010"))) << t[0].toStdString();
+    EXPECT_TRUE(t[0].contains(boxy("31032010"))) << t[0].toStdString();
+    EXPECT_TRUE(t[0].contains(QStringLiteral("zamestnanci 0 0 2"))) << t[0].toStdString();
+    EXPECT_TRUE(t[0].contains(QStringLiteral("1 713 123456789 0710"))) << t[0].toStdString();
+    EXPECT_TRUE(t[0].contains(QStringLiteral("2 19 7725621 0710"))) << t[0].toStdString();
+    EXPECT_TRUE(t[0].contains(QStringLiteral("roku 2010."))) << t[0].toStdString();
+
+    // Part I of office A: March withheld on 12 April, 1 950 due and withheld; the totals.
+    EXPECT_TRUE(t[1].contains(QStringLiteral("3. brezen 12. 4.2010 1 950 1 950 0 0 0")))
+        << t[1].toStdString();
+    EXPECT_TRUE(t[1].contains(QStringLiteral("13. UHRN 1 950 1 950 0 0 0"))) << t[1].toStdString();
+    EXPECT_TRUE(t[2].contains(QStringLiteral("0 0 0 1 950 12. 4.2010 1 950")))
+        << t[2].toStdString();
+    // Part II: rows 1 to 9 with row 3 empty (no overpayments) and 4 and 4a from the header.
+    EXPECT_TRUE(t[3].contains(QStringLiteral("(sl. 2 r. 13 v casti I.) 1 950")))
+        << t[3].toStdString();
+    EXPECT_TRUE(t[3].contains(QStringLiteral("(r. 06 str. 1) 3a."))) << t[3].toStdString();
+    EXPECT_TRUE(t[3].contains(QStringLiteral("v casti II.) 1 950"))) << t[3].toStdString();
+    EXPECT_TRUE(t[3].contains(QStringLiteral("(sl. 9 r. 13 v casti I.) 1 950")))
+        << t[3].toStdString();
+    // The clerk signing with her function and the day the sheet was printed.
+    EXPECT_TRUE(t[3].contains(boxy("Jana Veselá, mzdová účetní"))) << t[3].toStdString();
+    EXPECT_TRUE(t[3].contains(boxy("15012011"))) << t[3].toStdString();
+    EXPECT_TRUE(t[3].contains(dukaz::bez("V TOMTO VYÚČTOVÁNÍ JSOU PRAVDIVÉ")))
+        << t[3].toStdString();
+
+    // Office A group 1: nothing withheld, no header, so box 05 is empty.
+    EXPECT_TRUE(t[4].contains(QStringLiteral("zamestnanci 06 Uhrn"))) << t[4].toStdString();
+    // Office B group 1: 3 960 withheld on 31 March, one employee.
+    EXPECT_TRUE(t[8].contains(QStringLiteral("zamestnanci 0 0 1"))) << t[8].toStdString();
+    EXPECT_TRUE(t[9].contains(QStringLiteral("3. brezen 31. 3.2010 3 960 3 960")))
+        << t[9].toStdString();
+    EXPECT_TRUE(t[11].contains(QStringLiteral("(sl. 9 r. 13 v casti I.) 3 960")))
+        << t[11].toStdString();
+}
+
+// The settlement's parameter text: columns 6 to 8 left empty; March's paid amount 2 000 and
+// its date typed; the paid total replaced by -5, which wins over the sum of the months and is
+// taken as typed; March's headcount 7. Part II row 8 is then -5 and rows 5, 6, 7 and 9 are
+// empty.
+TEST_F(CBoSestDpzVd2Test, ReplacementsOfTheParameterText)
+{
+    QStringList radky(50);
+    radky[10] = QStringLiteral("1");
+    radky[12 + 2 * 2] = QStringLiteral("2000");
+    radky[13 + 2 * 2] = QStringLiteral("14.4.");
+    radky[12 + 2 * 12] = QStringLiteral("-5");
+    radky[38 + 2] = QStringLiteral("7");
+    auto s = sestava(radky.join(QLatin1Char('\n')));
+    ASSERT_EQ(s->PreparePages(1), 12);
+    EXPECT_TRUE(s->GetUpozorneni().isEmpty());
+    const QStringList t = pdf(*s, 4);
+    EXPECT_TRUE(t[0].contains(QStringLiteral("zamestnanci 0 0 7"))) << t[0].toStdString();
+    // Column 5b 0, columns 6 to 8 empty, the typed date and amount; the total -5.
+    EXPECT_TRUE(t[2].contains(QStringLiteral("0 14.4. 2 000"))) << t[2].toStdString();
+    EXPECT_TRUE(t[2].contains(QStringLiteral("-5"))) << t[2].toStdString();
+    EXPECT_FALSE(t[2].contains(QStringLiteral("1 950"))) << t[2].toStdString();
+    EXPECT_TRUE(t[3].contains(QStringLiteral("(sl. 9 r. 13 v casti I.) -5"))) << t[3].toStdString();
+    EXPECT_FALSE(t[3].contains(QStringLiteral("v casti II.) 1 950"))) << t[3].toStdString();
+}
+
+// A replacement that is not a whole number is refused with its line; the computed value is
+// printed.
+TEST_F(CBoSestDpzVd2Test, AReplacementThatIsNoNumberIsRefusedWithItsLine)
+{
+    QStringList radky(50);
+    radky[12 + 2 * 2] = QStringLiteral("2 000 Kč");
+    radky[38 + 2] = QStringLiteral("3a");
+    QStringList hlaseni;
+    auto s = sestava(radky.join(QLatin1Char('\n')));
+    s->SetHlaseni([&hlaseni](const QString& t) { hlaseni << t; });
+    ASSERT_EQ(s->PreparePages(1), 12);
+    ASSERT_EQ(hlaseni.size(), 2);
+    EXPECT_TRUE(hlaseni[0].contains(QStringLiteral("řádek 17"))) << hlaseni[0].toStdString();
+    EXPECT_TRUE(hlaseni[0].contains(QStringLiteral("2 000 Kč")));
+    EXPECT_TRUE(hlaseni[1].contains(QStringLiteral("řádek 41")));
+    const QStringList t = pdf(*s, 3);
+    EXPECT_TRUE(t[0].contains(QStringLiteral("zamestnanci 0 0 2"))) << t[0].toStdString();
+    EXPECT_TRUE(t[2].contains(QStringLiteral("12. 4.2010 1 950"))) << t[2].toStdString();
+}
+
+TEST(CBoSestDpzVd2FormatTest, TaxNumbersAndDates)
+{
+    EXPECT_EQ(CBoSestDpzVd2::FormatDic(QStringLiteral("25596641")), QStringLiteral("CZ25596641"));
+    EXPECT_EQ(CBoSestDpzVd2::FormatDic(QStringLiteral("CZ25596641")), QStringLiteral("CZ25596641"));
+    EXPECT_EQ(CBoSestDpzVd2::FormatDic(QStringLiteral("cz25596641")), QStringLiteral("cz25596641"));
+    EXPECT_EQ(CBoSestDpzVd2::FormatDic(QString()), QStringLiteral("CZ"));
+    EXPECT_EQ(CBoSestDpzVd2::FormatDatum8(InitDatum(2010, 3, 1)), QStringLiteral("01032010"));
+    EXPECT_EQ(CBoSestDpzVd2::FormatDatum8(InitDatumNull()), QString());
+}
+
+// Attachment no. 1: office A's place (the firm's seat, Novák and Malá) and office B's (Bartoš),
+// each on a table sheet followed by its signature sheet, the sheets counted over the report.
+TEST_F(CBoSestDpzVd2Test, TheAttachmentListsThePlacesOfWorkOfEachOffice)
+{
+    CBoSestDpzVd2VetaB s(CBoSestDpzVd2VetaB::kDruh, &m_sestavy, param());
+    s.SetParams(param());
+    s.SetHodiny([] { return InitDatum(2011, 1, 15); });
+    ASSERT_EQ(s.PreparePages(1), 4);
+    EXPECT_EQ(s.Definice().GetStrana(0).m_cislo, m_uradA);
+    EXPECT_EQ(s.Definice().GetStrana(2).m_cislo, m_uradB);
+    EXPECT_EQ(s.Definice().GetStrana(2).m_klic1[0], 1);
+    EXPECT_EQ(s.Definice().GetStrana(3).m_varianta, CBoSestDpzVd2VetaB::kListPodpis);
+    const QStringList t = pdf(s, 4);
+    EXPECT_TRUE(t[0].contains(QStringLiteral("list cislo ..1.. / listu celkem ....4....")))
+        << t[0].toStdString();
+    EXPECT_TRUE(t[0].contains(QStringLiteral("25 5490/1 MFin 5490/1 - vzor c. 9")));
+    EXPECT_TRUE(t[0].contains(QStringLiteral("ke dni 1. 12. 2010")));
+    EXPECT_TRUE(t[0].contains(QStringLiteral("1. Firma s.r.o. 2"))) << t[0].toStdString();
+    EXPECT_TRUE(t[2].contains(QStringLiteral("list cislo ..3.. / listu celkem ....4....")));
+    EXPECT_TRUE(t[2].contains(QStringLiteral("1. Firma s.r.o. 1"))) << t[2].toStdString();
+    EXPECT_TRUE(t[1].contains(dukaz::bez("V TÉTO PŘÍLOZE K VYÚČTOVÁNÍ"))) << t[1].toStdString();
+    EXPECT_TRUE(t[1].contains(boxy("15012011"))) << t[1].toStdString();
+}
+
+// Nineteen places of one office: two table sheets, the second with the 19th place in its first
+// row; equal places summed, a summary row not counted and a long name cut to its cell.
+TEST_F(CBoSestDpzVd2Test, NineteenPlacesTakeTwoTableSheets)
+{
+    CDBSestavy::DpzvD2Zapisy z;
+    z.rok = 2010;
+    const CDBSestavy::keyDpzvG klic(m_uradA, 0);
+    const auto misto = [&](qint32 pracovnik, const QString& nazev, qint32 pocet) {
+        CAoDpzv2VetaB b(klic);
+        b.naz_vykonu = nazev;
+        b.naz_obce_zuj = QStringLiteral("Brno");
+        b.poc_zam = pocet;
+        z.vetyB.push_back({pracovnik, b});
+    };
+    for (int i = 1; i <= 19; ++i)
+        misto(i, QStringLiteral("Provozovna %1").arg(i, 2, 10, QLatin1Char('0')), 1);
+    misto(20, QStringLiteral("Provozovna 01"), 2);
+    misto(0, QStringLiteral("Provozovna 02"), 50);
+    misto(21, QStringLiteral("Provozovna se jménem delším než její buňka v tabulce"), 4);
+    m_sestavy.WriteDpzvD2(z);
+    CBoSestDpzVd2VetaB s(CBoSestDpzVd2VetaB::kDruh, &m_sestavy, param());
+    s.SetParams(param());
+    ASSERT_EQ(s.PreparePages(1), 4);
+    const QStringList t = pdf(s, 3);
+    // 1 + 2 employees at place 01; place 02 without the summary row's 50.
+    EXPECT_TRUE(t[0].contains(QStringLiteral("1. Provozovna 01 3 Brno"))) << t[0].toStdString();
+    EXPECT_TRUE(t[0].contains(QStringLiteral("2. Provozovna 02 1 Brno")));
+    EXPECT_TRUE(t[0].contains(QStringLiteral("18. Provozovna 18 1 Brno")));
+    EXPECT_FALSE(t[0].contains(QStringLiteral("Provozovna 19")));
+    EXPECT_TRUE(t[2].contains(QStringLiteral("1. Provozovna 19 1 Brno"))) << t[2].toStdString();
+    EXPECT_FALSE(t[2].contains(dukaz::bez("v tabulce"))) << t[2].toStdString();
+    EXPECT_TRUE(t[2].contains(QStringLiteral("2. Provozovna se"))) << t[2].toStdString();
+}
+
+// The blank older edition prints its four sheets with the report year alone, whether or not
+// the year has settlement rows.
+TEST_F(CBoSestDpzVd2Test, TheBlankEditionTwelvePrintsFourSheetsWithTheYear)
+{
+    CAoSestParam p = param();
+    p.obdobiOd = CAoObdobi(1, 2009);
+    p.obdobiDo = CAoObdobi(12, 2009);
+    CBoSestDpzVd2VetaD s(CBoSestDpzVd2VetaD::kDruh, &m_sestavy, p);
+    s.SetParams(p);
+    ASSERT_EQ(s.PreparePages(1), 4);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(s.Definice().GetStrana(std::size_t(i)).m_cislo, i + 1);
+    const QStringList t = pdf(s, 4);
+    EXPECT_TRUE(t[0].contains(QStringLiteral("25 5459 MFin 5459 - vzor c. 12")))
+        << t[0].toStdString();
+    EXPECT_TRUE(
+        t[0].contains(QStringLiteral("k poslednimu dni kalendarniho mesice roku 2009 mesic")))
+        << t[0].toStdString();
+    EXPECT_TRUE(t[0].contains(QStringLiteral("za zdanovaci obdobi od")));
+    EXPECT_FALSE(t[0].contains(QStringLiteral("01b Datum")));
+    EXPECT_FALSE(t[0].contains(QStringLiteral("F i r m a")));
+    EXPECT_TRUE(t[1].contains(QStringLiteral("dani a mesicnich"))) << t[1].toStdString();
+    EXPECT_TRUE(t[2].contains(QStringLiteral("Odvedeno na dani,"))) << t[2].toStdString();
+    EXPECT_TRUE(t[3].contains(dukaz::bez("V TOMTO VYÚČTOVÁNÍ DANĚ JSOU PRAVDIVÉ A ÚPLNÉ.")))
+        << t[3].toStdString();
+    EXPECT_FALSE(t[3].contains(QStringLiteral("e-mail")));
+    EXPECT_FALSE(t[3].contains(QStringLiteral("(sl. 4 r. 13 v casti I)")));
+}
+
+// Five months of overpayments returned (100, 200, ... 500): boxes 06 and part II row 3 hold
+// all of them, 1 500; the table of box 06 has four rows, and the clerk is told of the fifth.
+TEST_F(CBoSestDpzVd2Test, AFifthOverpaymentMonthIsNamedToTheClerk)
+{
+    CDBSestavy::DpzvD2Zapisy z;
+    z.rok = 2010;
+    CAoDpzv2VetaO o(CDBSestavy::keyDpzvM(1003, m_uradA, 0));
+    o.kc_dpzi02 = 1000;
+    z.vetyO.push_back({0, o});
+    for (qint16 m = 1; m <= 5; ++m) {
+        CAoDpzv2VetaG g(CDBSestavy::keyDpzvM(qint16(1000 + m), m_uradA, 0));
+        g.PridejPreplatky(-100 * m, 0);
+        z.vetyG.push_back(g);
+    }
+    m_sestavy.WriteDpzvD2(z);
+    auto s = sestava();
+    ASSERT_EQ(s->PreparePages(1), 4);
+    ASSERT_EQ(s->GetUpozorneni().size(), 1);
+    EXPECT_TRUE(s->GetUpozorneni()[0].contains(QStringLiteral("1 dalších")))
+        << s->GetUpozorneni()[0].toStdString();
+    const QStringList t = pdf(*s, 4);
+    EXPECT_TRUE(t[0].contains(QStringLiteral("1500 Kc."))) << t[0].toStdString();
+    EXPECT_TRUE(t[0].contains(QStringLiteral("Brezen 300 Duben 400 1)"))) << t[0].toStdString();
+    EXPECT_FALSE(t[0].contains(QStringLiteral("Kveten"))) << t[0].toStdString();
+    // Row 7 = 0 - 1 500 (nothing withheld on the employees' rows), paid 0: an overpayment of
+    // 1 500 in row 9.
+    EXPECT_TRUE(t[3].contains(QStringLiteral("obdobi 1 500 (r. 06 str. 1)"))) << t[3].toStdString();
+    EXPECT_TRUE(t[3].contains(QStringLiteral("v casti II.) -1 500"))) << t[3].toStdString();
+    EXPECT_TRUE(t[3].contains(QStringLiteral("mensi nez r. 7 + 1 500"))) << t[3].toStdString();
+}
