@@ -44,10 +44,11 @@ struct LoginZaznamZprav : CBoLoginZpravy
 // Counts what the upgrade was asked; it upgrades nothing.
 struct LoginZadnyUpgrade : CBoZulBezUpgrade
 {
-    bool UpgradeDatabase(CDaoZulpasData& data, int od, int na, bool zeptat) override
+    bool UpgradeDatabase(CDaoZulpasData& data, CBoLoginZpravy& zpravy, int od, int na,
+                         bool zeptat) override
     {
         ++volani;
-        return CBoZulBezUpgrade::UpgradeDatabase(data, od, na, zeptat);
+        return CBoZulBezUpgrade::UpgradeDatabase(data, zpravy, od, na, zeptat);
     }
     int volani = 0;
 };
