@@ -211,7 +211,7 @@ bool CKonverzeAccessDB::Convert(int od, int na, qint32 priznak)
     static const std::array<Clanek, 18> retez{{
         {500, 502, nullptr, false, 504},
         {504, 504, nullptr, false, 600},
-        {600, 600, nullptr, false, 602},
+        {600, 600, &CKonverzeAccessDB::UpgradeTo602, false, 602},
         {602, 602, nullptr, false, 604},
         {604, 699, nullptr, false, 700},
         {700, 701, nullptr, true, 702},
@@ -244,6 +244,42 @@ bool CKonverzeAccessDB::Convert(int od, int na, qint32 priznak)
             return false;
     }
     return vysledek;
+}
+
+bool CKonverzeAccessDB::standardGroup(const std::function<void()>& prikaz)
+{
+    try {
+        prikaz();
+    } catch (const CDaoException& e) {
+        return CheckDaoError(e, m_aktualni, m_cilova, false, true);
+    }
+    return true;
+}
+
+bool CKonverzeAccessDB::UpgradeTo602(int)
+{
+    showPhase(QStringLiteral("Rušení tabulek, relací..."));
+    showPhase(QStringLiteral("Vytváření tabulek..."));
+    // The bank connection's variable symbol may be missing but never empty.
+    {
+        const CErDatabase db(&m_database);
+        CErTableDef tabulka;
+        CErField pole;
+        if (!standardGroup([&] {
+                db.OpenTableDef(tabulka, QStringLiteral("BANK_SPOJ"));
+                pole = tabulka.GetField(QStringLiteral("varsymb"));
+            }))
+            return false;
+        if (!standardGroup([&] { pole.SetRequired(false); }) ||
+            !standardGroup([&] { pole.SetAllowZeroLength(false); }))
+            return false;
+        tabulka.Close();
+    }
+    showPhase(QStringLiteral("Vytváření indexů..."));
+    showPhase(QStringLiteral("Vytváření pohledů..."));
+    showPhase(QStringLiteral("Aktualizace tabulek..."));
+    showPhase(QStringLiteral("Vytváření relací..."));
+    return true;
 }
 
 bool CKonverzeAccessDB::UpgradeTo910(int)

@@ -63,6 +63,7 @@ public:
     void SeedUzivCiselnik();
 
     // The steps. Each gets the version the data set has now.
+    bool UpgradeTo602(int verze);
     bool UpgradeTo910(int verze);
 
     int GetCurrentVersion() const { return m_aktualni; }
@@ -78,6 +79,8 @@ private:
     using Krok = bool (CKonverzeAccessDB::*)(int);
     bool runStep(Krok krok, int nova, qint32 priznak);
     void showPhase(const QString& text);
+    // Runs one statement of a step under the standard triage; false when the step must stop.
+    bool standardGroup(const std::function<void()>& prikaz);
 
     CDaoODBCDatabase& m_database;
     CKonverzeZpravy& m_zpravy;

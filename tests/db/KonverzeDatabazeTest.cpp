@@ -128,6 +128,48 @@ TEST(KonverzeTest, TheChainRunsItsStepsAndStoresEachStepsVersion)
     }
 }
 
+TEST(KonverzeTest, TheStepTo602LetsTheVariableSymbolBeMissingButNotEmpty)
+{
+    StarsiData data(600);
+    data.exec(QStringLiteral("CREATE TABLE [BANK_SPOJ] ([firma_id] INT NOT NULL, [spoj_id] INT "
+                             "NOT NULL, [varsymb] VARCHAR(10) NOT NULL, PRIMARY KEY ([firma_id], "
+                             "[spoj_id]))"));
+    data.exec(QStringLiteral("INSERT INTO BANK_SPOJ VALUES (1, 1, '0123'), (1, 2, '')"));
+    ZaznamZprav zpravy;
+    CKonverzeAccessDB konverze(data.database, zpravy);
+    ASSERT_TRUE(konverze.Convert(600, 602));
+    EXPECT_EQ(data.verze(), 602);
+    EXPECT_TRUE(zpravy.zpravy.isEmpty());
+    // What was stored stays, the empty text included; from now on missing is allowed and empty
+    // is refused.
+    EXPECT_EQ(data.value(QStringLiteral("SELECT group_concat(varsymb, '|') FROM (SELECT varsymb "
+                                        "FROM BANK_SPOJ ORDER BY spoj_id)"))
+                  .toString(),
+              QStringLiteral("0123|"));
+    data.exec(QStringLiteral("INSERT INTO BANK_SPOJ VALUES (1, 3, NULL)"));
+    EXPECT_THROW(data.exec(QStringLiteral("INSERT INTO BANK_SPOJ VALUES (1, 4, '')")),
+                 CDaoException);
+    EXPECT_THROW(data.exec(QStringLiteral("INSERT INTO BANK_SPOJ VALUES (1, 1, 'x')")),
+                 CDaoException);
+    const QString titulek = QStringLiteral("Konverze databáze z verze (6.00) na verzi  (6.02)|");
+    EXPECT_EQ(zpravy.okno, (QStringList{titulek + QStringLiteral("Rušení tabulek, relací..."),
+                                        titulek + QStringLiteral("Vytváření tabulek..."),
+                                        titulek + QStringLiteral("Vytváření indexů..."),
+                                        titulek + QStringLiteral("Vytváření pohledů..."),
+                                        titulek + QStringLiteral("Aktualizace tabulek..."),
+                                        titulek + QStringLiteral("Vytváření relací...")}));
+
+    // Without the column the step shows the not-found error and stops; the version stays.
+    StarsiData bez(600);
+    bez.exec(QStringLiteral("CREATE TABLE BANK_SPOJ (firma_id INT)"));
+    ZaznamZprav jine;
+    CKonverzeAccessDB druha(bez.database, jine);
+    EXPECT_FALSE(druha.Convert(600, 602));
+    EXPECT_EQ(bez.verze(), 600);
+    ASSERT_EQ(jine.zpravy, QList<int>{CKonverzeAccessDB::kZpravaChyba});
+    EXPECT_EQ(jine.texty.first().value(2), QStringLiteral("3265"));
+}
+
 TEST(KonverzeTest, ThePreparationsEmptyTheReportRowsAndGiveEveryFirmItsItemZero)
 {
     StarsiData data(908);
@@ -168,10 +210,8 @@ TEST(KonverzeTest, AFailingStepLeavesTheLastFinishedStepAndTheNextRunGoesOn)
 {
     RecordingHandler handler;
     StarsiData data(700);
-    // The step to 7.02 stores its version; the next link's store then fails as if the program
-    // ended there: the data set keeps 7.02, never 0.
-    data.exec(QStringLiteral("CREATE TRIGGER stop_704 BEFORE UPDATE ON STAV_DATABAZE WHEN "
-                             "NEW.verze = 704 BEGIN SELECT RAISE(ABORT, 'stopped'); END"));
+    // 7.00 is raised to 7.02 and committed; the next link, which this program lacks, stops the
+    // chain there: the data set keeps 7.02, never 0.
     ZaznamZprav zpravy;
     {
         CKonverzeAccessDB konverze(data.database, zpravy);
