@@ -10,6 +10,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -231,6 +233,44 @@ TEST(KonverzeTest, AFailingStepLeavesTheLastFinishedStepAndTheNextRunGoesOn)
     jina.exec(QStringLiteral("DROP TRIGGER stop_910"));
     EXPECT_TRUE(konverze.Convert(jina.verze(), 910));
     EXPECT_EQ(jina.verze(), 910);
+}
+
+// Ends the process in the middle of the step, at the phase named, as a power cut would.
+struct KonecUprostred : ZaznamZprav
+{
+    void ShowProgress(const QString&, const QString& text) override
+    {
+        if (text == QLatin1String("Aktualizace tabulek..."))
+            _exit(0);
+    }
+};
+
+TEST(KonverzeTest, AProgramEndedInsideAStepLeavesTheVersionBeforeItAndTheNextRunEndsTheSame)
+{
+    StarsiData data(908);
+    data.database.Close();
+    const pid_t dite = fork();
+    ASSERT_GE(dite, 0);
+    if (dite == 0) {
+        // A connection of the child's own; the step's transaction is open when it ends.
+        CDaoODBCWorkspace ws;
+        CDaoODBCDatabase db(&ws);
+        db.Open(data.path, false, false);
+        KonecUprostred konec;
+        CKonverzeAccessDB konverze(db, konec);
+        konverze.Convert(908, 910);
+        _exit(1);
+    }
+    int stav = 0;
+    ASSERT_EQ(waitpid(dite, &stav, 0), dite);
+    ASSERT_TRUE(WIFEXITED(stav));
+    ASSERT_EQ(WEXITSTATUS(stav), 0);
+    data.database.Open(data.path, false, false);
+    EXPECT_EQ(data.verze(), 908);
+    ZaznamZprav zpravy;
+    CKonverzeAccessDB konverze(data.database, zpravy);
+    EXPECT_TRUE(konverze.Convert(data.verze(), 910));
+    EXPECT_EQ(data.verze(), 910);
 }
 
 TEST(KonverzeTest, TheTriageStopsOnTheFiveErrorsAndPassesQuietlyWhereAsked)
