@@ -64,6 +64,24 @@ QString upgradeCheckCopy(const QString& cesta, qint64 objekty, qint64 verze)
     return chyba;
 }
 
+// Writes the copy from the connection; what the copy must hold is read first. An error text,
+// empty when the copy was written.
+QString upgradeVacuumInto(const QSqlDatabase& db, const QString& cesta, qint64& objekty,
+                          qint64& verze)
+{
+    QSqlQuery query(db);
+    objekty = upgradeObjectCount(query);
+    if (query.exec(QStringLiteral("SELECT verze FROM STAV_DATABAZE")) && query.next())
+        verze = query.value(0).toLongLong();
+    query.finish();
+    query.prepare(QStringLiteral("VACUUM INTO ?"));
+    query.addBindValue(cesta);
+    const bool hotovo = query.exec();
+    const QString chyba = hotovo ? QString() : query.lastError().text();
+    query.finish();
+    return chyba;
+}
+
 } // namespace
 
 QString WriteUpgradeCopy(CDaoODBCDatabase& database, int ulozenaVerze, int verzeProgramu,
@@ -91,32 +109,25 @@ QString WriteUpgradeCopy(CDaoODBCDatabase& database, int ulozenaVerze, int verze
         chyba = QStringLiteral("no free name for ") + prefix;
         return {};
     }
-    // The copy is read on a connection of its own, from what the data set has committed, so
-    // that nothing the program holds open on its connection stands in the way.
+    // The copy is made on the program's own connection (the only one a data set opened
+    // exclusively admits); should a statement still running there stand in the way, on a
+    // connection of its own, from what the data set has committed.
     qint64 objekty = -1;
     qint64 verze = -1;
-    const QString spojeni = QStringLiteral("upgrade-source-") + QUuid::createUuid().toString();
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), spojeni);
-        db.setDatabaseName(soubor.filePath());
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
-        if (!db.open()) {
-            chyba = db.lastError().text();
-        } else {
-            QSqlQuery query(db);
-            objekty = upgradeObjectCount(query);
-            if (query.exec(QStringLiteral("SELECT verze FROM STAV_DATABAZE")) && query.next())
-                verze = query.value(0).toLongLong();
-            query.finish();
-            query.prepare(QStringLiteral("VACUUM INTO ?"));
-            query.addBindValue(cesta);
-            if (!query.exec())
-                chyba = query.lastError().text();
-            query.finish();
+    chyba = upgradeVacuumInto(database.connection(), cesta, objekty, verze);
+    if (!chyba.isEmpty()) {
+        QFile::remove(cesta);
+        const QString spojeni = QStringLiteral("upgrade-source-") + QUuid::createUuid().toString();
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), spojeni);
+            db.setDatabaseName(soubor.filePath());
+            db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+            chyba =
+                db.open() ? upgradeVacuumInto(db, cesta, objekty, verze) : db.lastError().text();
             db.close();
         }
+        QSqlDatabase::removeDatabase(spojeni);
     }
-    QSqlDatabase::removeDatabase(spojeni);
     if (!chyba.isEmpty()) {
         QFile::remove(cesta);
         return {};

@@ -363,6 +363,16 @@ TEST(KonverzeTest, NoUpgradeStartsWithoutACopyReadBackComplete)
         ASSERT_TRUE(r.next());
         EXPECT_EQ(r.value(0).toInt(), 2);
     }
+    // A data set opened exclusively by this program is copied on the program's connection.
+    {
+        StarsiData vyhradni(908);
+        vyhradni.database.Close();
+        vyhradni.database.Open(vyhradni.path, true, false);
+        ZaznamZprav z;
+        EXPECT_TRUE(UpgradeDatabase(vyhradni.database, 908, 910, false, z));
+        EXPECT_EQ(z.zpravy, QList<int>{kKonverzeZaloha});
+        EXPECT_EQ(vyhradni.verze(), 910);
+    }
     // A copy that cannot be written (every name of this pair taken): nothing starts and the
     // user is told why.
     StarsiData zamcena(908);
