@@ -21,9 +21,9 @@ class CBoZulUpgrade
 public:
     virtual ~CBoZulUpgrade() = default;
     // Brings the database (opened under the owner account) from the stored version to the
-    // program's; false when it was not upgraded.
-    virtual bool UpgradeDatabase(CDaoZulpasData& data, int ulozenaVerze, int verzeProgramu,
-                                 bool zeptat) = 0;
+    // program's, asking and telling the user through `zpravy`; false when it was not upgraded.
+    virtual bool UpgradeDatabase(CDaoZulpasData& data, CBoLoginZpravy& zpravy, int ulozenaVerze,
+                                 int verzeProgramu, bool zeptat) = 0;
     // The firm's part of an upgrade after the login; its result.
     virtual int RunPostUpgrade(CDaoZulpasData& data, qint32 verzeFirmy, int verzeProgramu,
                                bool releaseVerze) = 0;
@@ -33,6 +33,9 @@ public:
 class CBoZulBezUpgrade : public CBoZulUpgrade
 {
 public:
-    bool UpgradeDatabase(CDaoZulpasData&, int, int, bool) override { return false; }
+    bool UpgradeDatabase(CDaoZulpasData&, CBoLoginZpravy&, int, int, bool) override
+    {
+        return false;
+    }
     int RunPostUpgrade(CDaoZulpasData&, qint32, int, bool) override { return 0; }
 };

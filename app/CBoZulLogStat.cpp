@@ -72,7 +72,8 @@ int CBoZulLogStat::CheckDatabase(bool zeptat)
     m_data.Close();
     if (!ReopenDatabase(&m_data, true))
         return selhala();
-    const bool upgraded = m_upgrade.UpgradeDatabase(m_data, verze, m_verzeProgramu, zeptat);
+    const bool upgraded =
+        m_upgrade.UpgradeDatabase(m_data, m_zpravy, verze, m_verzeProgramu, zeptat);
     m_data.CloseDatabase();
     m_data.Close();
     if (!ReopenDatabase(&m_data, false) || !upgraded)

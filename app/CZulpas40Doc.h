@@ -28,7 +28,7 @@ class CAoPracovnik;
 class CAoZulRegData;
 class CBoKLoginWiz;
 class CBoLoginZpravy;
-class CBoZulBezUpgrade;
+class CBoZulUpgrade;
 class CAoPracPrepocet;
 class CAoSlozPrepocet;
 class CBoCasovyStav;
@@ -465,7 +465,7 @@ private:
 
     CUiAppStav& m_appStav;
     std::unique_ptr<CAoZulRegData> m_regData;
-    std::unique_ptr<CBoZulBezUpgrade> m_upgrade;
+    std::unique_ptr<CBoZulUpgrade> m_upgrade;
     std::unique_ptr<CBoKLoginWiz> m_login;
     CBoLoginZpravy* m_pLoginZpravy = nullptr;
     std::unique_ptr<CDaoZulpasData> m_data;

@@ -3,6 +3,7 @@
 #include "app/CAoZulRegData.h"
 #include "app/CBoHesloUzivatele.h"
 #include "app/CBoLoginSluzby.h"
+#include "app/CBoZulKonverze.h"
 #include "app/CBoZulSprava.h"
 #include "app/DataSetFolder.h"
 #include "app/ZulFirmaStav.h"
@@ -15,8 +16,10 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "platform/SettingsStore.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 #include <limits>
 #include <memory>
@@ -44,10 +47,11 @@ struct LoginZaznamZprav : CBoLoginZpravy
 // Counts what the upgrade was asked; it upgrades nothing.
 struct LoginZadnyUpgrade : CBoZulBezUpgrade
 {
-    bool UpgradeDatabase(CDaoZulpasData& data, int od, int na, bool zeptat) override
+    bool UpgradeDatabase(CDaoZulpasData& data, CBoLoginZpravy& zpravy, int od, int na,
+                         bool zeptat) override
     {
         ++volani;
-        return CBoZulBezUpgrade::UpgradeDatabase(data, od, na, zeptat);
+        return CBoZulBezUpgrade::UpgradeDatabase(data, zpravy, od, na, zeptat);
     }
     int volani = 0;
 };
@@ -296,6 +300,53 @@ TEST_F(LoginWizTest, DatabaseVersionsTheProgramCannotUseAreRefusedWithTheirMessa
         EXPECT_EQ(stav->GetFirma(), 0);
         EXPECT_EQ(value(QStringLiteral("SELECT verze FROM STAV_DATABAZE")).toInt(), pripad.verze);
     }
+}
+
+TEST_F(LoginWizTest, AnOlderDataSetIsUpgradedAfterTheQuestionAndItsCopy)
+{
+    // The data set was last brought to 9.08; the step to 9.10 changes nothing but the version.
+    CBoZulKonverze konverze;
+    SideConnection(path).exec(QStringLiteral("UPDATE STAV_DATABAZE SET verze=908"));
+    SideConnection(path).exec(QStringLiteral("UPDATE FIRMA SET verze=910"));
+    const auto kopie = [&] {
+        return QDir(QFileInfo(path).path()).entryList({QStringLiteral("ZALOHAx*")});
+    };
+    // No: nothing is copied and nothing changes.
+    {
+        CBoKLoginWiz ne(data, regData, *stav, zpravy, konverze, 910);
+        ne.SetFirma(firma);
+        ne.SetJmeno(QStringLiteral("Vedoucí"));
+        EXPECT_EQ(ne.Login(), CBoKLoginWiz::Vysledek::Odmitnut);
+        EXPECT_EQ(zpravy.otazky, QList<int>{10108});
+        EXPECT_TRUE(kopie().isEmpty());
+        EXPECT_EQ(value(QStringLiteral("SELECT verze FROM STAV_DATABAZE")).toInt(), 908);
+    }
+    // Yes: the copy is told, the data set reaches 9.10 and the login goes on.
+    zpravy.ids.clear();
+    zpravy.texty.clear();
+    zpravy.odpoved = true;
+    {
+        CBoKLoginWiz ano(data, regData, *stav, zpravy, konverze, 910);
+        ano.SetFirma(firma);
+        ano.SetJmeno(QStringLiteral("Vedoucí"));
+        EXPECT_EQ(ano.Login(), CBoKLoginWiz::Vysledek::NoveHeslo);
+        ASSERT_EQ(kopie().size(), 1);
+        EXPECT_EQ(zpravy.ids.value(0), 5933);
+        EXPECT_TRUE(zpravy.texty.value(0).value(0).endsWith(kopie().first()));
+        EXPECT_EQ(value(QStringLiteral("SELECT verze FROM STAV_DATABAZE")).toInt(), 910);
+    }
+    // Towards 10.00 the chain stops at the first step this program lacks: the data set keeps
+    // the version reached and the login refuses it with the failed upgrade's message.
+    zpravy.ids.clear();
+    zpravy.texty.clear();
+    SideConnection(path).exec(QStringLiteral("UPDATE STAV_DATABAZE SET verze=908"));
+    CBoKLoginWiz cela(data, regData, *stav, zpravy, konverze, kSchemaVersionProgramu);
+    cela.SetFirma(firma);
+    cela.SetJmeno(QStringLiteral("Vedoucí"));
+    EXPECT_EQ(cela.Login(), CBoKLoginWiz::Vysledek::Odmitnut);
+    EXPECT_EQ(zpravy.ids, (QList<int>{5933, 15562, CBoZulLogStat::kKonverzeSelhala}));
+    EXPECT_EQ(value(QStringLiteral("SELECT verze FROM STAV_DATABAZE")).toInt(), 910);
+    EXPECT_EQ(kopie().size(), 2);
 }
 
 TEST_F(LoginWizTest, AFirmWhoseDataAreTooOldOrTooNewIsRefused)

@@ -1,0 +1,519 @@
+#include "db/upgrade/CErSchema.h"
+
+#include "db/CDaoException.h"
+#include "db/CDaoODBCDatabase.h"
+#include "db/CDaoSqlText.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace {
+
+constexpr qint32 kErAutoIncrement = 16;
+
+QString erBracketed(const QString& name)
+{
+    return u'[' + name + u']';
+}
+
+QString erQuoted(const QString& text)
+{
+    return u'\'' + QString(text).replace(u'\'', QStringLiteral("''")) + u'\'';
+}
+
+// The check that refuses the empty text in a column that allows no zero-length value; a
+// rebuild finds it again in the table's stored text by this exact form.
+QString erZeroLengthCheck(const QString& column)
+{
+    return QStringLiteral("CHECK (") + erBracketed(column) + QStringLiteral(" <> '')");
+}
+
+QString erSqliteType(qint16 type, qint32 size)
+{
+    switch (type) {
+    case kErBoolean:
+        return QStringLiteral("BOOLEAN");
+    case kErByte:
+        return QStringLiteral("TINYINT");
+    case kErInteger:
+        return QStringLiteral("SMALLINT");
+    case kErLong:
+        return QStringLiteral("INT");
+    case kErCurrency:
+        return QStringLiteral("BIGINT");
+    case kErSingle:
+    case kErDouble:
+        return QStringLiteral("DOUBLE");
+    case kErDate:
+        return QStringLiteral("DATETIME");
+    default:
+        return size > 0 ? QStringLiteral("VARCHAR(%1)").arg(size) : QStringLiteral("TEXT");
+    }
+}
+
+qint16 erTypeOfSqlite(const QString& declared, qint32& size)
+{
+    const QString upper = declared.toUpper();
+    size = 0;
+    const struct
+    {
+        const char* name;
+        qint16 type;
+        qint32 size;
+    } types[] = {{"BOOLEAN", kErBoolean, 1}, {"TINYINT", kErByte, 1}, {"SMALLINT", kErInteger, 2},
+                 {"INT", kErLong, 4},        {"INTEGER", kErLong, 4}, {"BIGINT", kErCurrency, 8},
+                 {"DOUBLE", kErDouble, 8},   {"DATETIME", kErDate, 8}};
+    for (const auto& t : types)
+        if (upper == QLatin1String(t.name)) {
+            size = t.size;
+            return t.type;
+        }
+    if (upper.startsWith(QLatin1String("VARCHAR(")))
+        size = upper.mid(8, upper.size() - 9).toInt();
+    return kErText;
+}
+
+// A default text of the engine's notation as SQL: a number stays, "" is the empty text, any
+// other text is quoted.
+QString erDefaultSql(const QString& value)
+{
+    bool cislo = false;
+    value.toDouble(&cislo);
+    if (cislo)
+        return value;
+    if (value == QLatin1String("\"\""))
+        return QStringLiteral("''");
+    QString text = value;
+    if (text.size() >= 2 && text.startsWith(u'"') && text.endsWith(u'"'))
+        text = text.mid(1, text.size() - 2);
+    return erQuoted(text);
+}
+
+void erRun(CDaoODBCDatabase& database, const QString& sql)
+{
+    database.Execute(CDaoSqlText(sql));
+}
+
+QStringList erSchemaTexts(CDaoODBCDatabase& database, const QString& where, const QString& value)
+{
+    CDaoSqlText sql(QStringLiteral("SELECT sql FROM sqlite_master WHERE ") + where);
+    sql.appendValue(value);
+    QSqlQuery query = database.Run(sql);
+    QStringList texts;
+    while (query.next())
+        texts.append(query.value(0).toString());
+    return texts;
+}
+
+struct ErColumnState
+{
+    QString name, type, defaultSql;
+    bool notNull = false;
+    int pk = 0;
+};
+
+// SQLite changes the required and zero-length rules of a column only by building the table
+// anew: the new table takes the rows, then the old one's name, indexes and triggers; the views
+// go before and come back after, since they name the table. All or nothing.
+void erRebuildTable(CDaoODBCDatabase& database, const QString& table, const QString& column,
+                    std::optional<bool> required, std::optional<bool> allowZero)
+{
+    const QStringList created =
+        erSchemaTexts(database, QStringLiteral("type='table' AND name="), table);
+    if (created.isEmpty())
+        throw CDaoException(CDaoException::kItemNotFound, QStringLiteral("QSQLITE"),
+                            QStringLiteral("no such table: ") + table);
+    const QString original = created.first();
+    QList<ErColumnState> columns;
+    {
+        QSqlQuery info = database.Run(
+            CDaoSqlText(QStringLiteral("PRAGMA table_info(") + erBracketed(table) + u')'));
+        while (info.next())
+            columns.append({info.value(1).toString(), info.value(2).toString(),
+                            info.value(4).toString(), info.value(3).toInt() != 0,
+                            info.value(5).toInt()});
+    }
+    QStringList definitions, names, key;
+    for (int pk = 1;; ++pk) {
+        const qsizetype before = key.size();
+        for (const ErColumnState& c : columns)
+            if (c.pk == pk)
+                key.append(erBracketed(c.name));
+        if (key.size() == before)
+            break;
+    }
+    const bool identity = key.size() == 1 && original.contains(QLatin1String("AUTOINCREMENT"));
+    for (const ErColumnState& c : columns) {
+        const bool changed = c.name.compare(column, Qt::CaseInsensitive) == 0;
+        names.append(erBracketed(c.name));
+        if (identity && c.pk == 1) {
+            definitions.append(erBracketed(c.name) +
+                               QStringLiteral(" INTEGER PRIMARY KEY AUTOINCREMENT"));
+            continue;
+        }
+        QString definition = erBracketed(c.name) + u' ' + c.type;
+        if ((changed && required) ? *required : c.notNull)
+            definition += QStringLiteral(" NOT NULL");
+        if (!c.defaultSql.isEmpty())
+            definition += QStringLiteral(" DEFAULT ") + c.defaultSql;
+        const bool check = original.contains(erZeroLengthCheck(c.name));
+        if ((changed && allowZero) ? !*allowZero : check)
+            definition += u' ' + erZeroLengthCheck(c.name);
+        definitions.append(definition);
+    }
+    if (!identity && !key.isEmpty())
+        definitions.append(QStringLiteral("PRIMARY KEY (") + key.join(u", ") + u')');
+    const QStringList dependants = erSchemaTexts(
+        database, QStringLiteral("type IN ('index','trigger') AND sql IS NOT NULL AND tbl_name="),
+        table);
+    QStringList viewNames, viewTexts;
+    {
+        QSqlQuery views = database.Run(
+            CDaoSqlText(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type='view'")));
+        while (views.next()) {
+            viewNames.append(views.value(0).toString());
+            viewTexts.append(views.value(1).toString());
+        }
+    }
+    const QString nova = table + QStringLiteral("_zul_nova");
+    erRun(database, QStringLiteral("SAVEPOINT er_prestavba"));
+    try {
+        for (const QString& view : viewNames)
+            erRun(database, QStringLiteral("DROP VIEW ") + erBracketed(view));
+        erRun(database, QStringLiteral("CREATE TABLE ") + erBracketed(nova) + QStringLiteral(" (") +
+                            definitions.join(u", ") + u')');
+        // Texts already empty stay so (the rule holds for what is written from now on); a
+        // missing value in a column made required refuses the change.
+        erRun(database, QStringLiteral("PRAGMA ignore_check_constraints = ON"));
+        erRun(database, QStringLiteral("INSERT INTO ") + erBracketed(nova) + QStringLiteral(" (") +
+                            names.join(u", ") + QStringLiteral(") SELECT ") + names.join(u", ") +
+                            QStringLiteral(" FROM ") + erBracketed(table));
+        erRun(database, QStringLiteral("PRAGMA ignore_check_constraints = OFF"));
+        erRun(database, QStringLiteral("DROP TABLE ") + erBracketed(table));
+        erRun(database, QStringLiteral("ALTER TABLE ") + erBracketed(nova) +
+                            QStringLiteral(" RENAME TO ") + erBracketed(table));
+        for (const QString& sql : dependants)
+            erRun(database, sql);
+        for (const QString& sql : viewTexts)
+            erRun(database, sql);
+        erRun(database, QStringLiteral("RELEASE er_prestavba"));
+    } catch (const CDaoException&) {
+        erRun(database, QStringLiteral("PRAGMA ignore_check_constraints = OFF"));
+        erRun(database, QStringLiteral("ROLLBACK TO er_prestavba"));
+        erRun(database, QStringLiteral("RELEASE er_prestavba"));
+        throw;
+    }
+}
+
+} // namespace
+
+QString ErColumnDefinition(const CErField& field)
+{
+    QString definition = erBracketed(field.m_strName) + u' ';
+    if ((field.m_lAttributes & kErAutoIncrement) != 0)
+        return definition + QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT");
+    definition += erSqliteType(field.m_nType, field.m_nType == kErText ? field.m_lSize : 0);
+    if (field.m_bRequired)
+        definition += QStringLiteral(" NOT NULL");
+    if (!field.m_strDefaultValue.isEmpty())
+        definition += QStringLiteral(" DEFAULT ") + erDefaultSql(field.m_strDefaultValue);
+    if (field.m_nType == kErText && !field.m_bAllowZeroLength)
+        definition += u' ' + erZeroLengthCheck(field.m_strName);
+    return definition;
+}
+
+void CErField::Rename(const QString& name)
+{
+    if (!m_database)
+        return;
+    erRun(*m_database, QStringLiteral("ALTER TABLE ") + erBracketed(m_table) +
+                           QStringLiteral(" RENAME COLUMN ") + erBracketed(m_strName) +
+                           QStringLiteral(" TO ") + erBracketed(name));
+    m_strName = name;
+}
+
+void CErField::SetRequired(bool required)
+{
+    if (!m_database)
+        return;
+    erRebuildTable(*m_database, m_table, m_strName, required, std::nullopt);
+    m_bRequired = required;
+}
+
+void CErField::SetAllowZeroLength(bool allow)
+{
+    if (!m_database)
+        return;
+    erRebuildTable(*m_database, m_table, m_strName, std::nullopt, allow);
+    m_bAllowZeroLength = allow;
+}
+
+CErIndexField CErIndex::MakeField(const QString& name) const
+{
+    CErIndexField field;
+    field.m_strName = name;
+    return field;
+}
+
+void CErIndex::AddField(const CErIndexField& field)
+{
+    m_fields.append(field);
+    ++m_nFields;
+}
+
+CErTableDef::~CErTableDef()
+{
+    // A table that cannot be created is not created; the error reached the step through Close.
+    try {
+        Close();
+    } catch (const CDaoException&) {
+    }
+}
+
+CErField CErTableDef::MakeField(const QString& name, qint16 type)
+{
+    CErField field;
+    field.m_strName = name;
+    field.m_nType = type;
+    switch (type) {
+    case kErBoolean:
+    case kErByte:
+        field.m_lSize = 1;
+        break;
+    case kErInteger:
+        field.m_lSize = 2;
+        break;
+    case kErLong:
+    case kErSingle:
+        field.m_lSize = 4;
+        break;
+    case kErCurrency:
+    case kErDouble:
+    case kErDate:
+        field.m_lSize = 8;
+        break;
+    default:
+        field.m_lSize = 0;
+    }
+    field.m_lAttributes = 33;
+    return field;
+}
+
+CErField CErTableDef::MakeTextField(const QString& name, qint16 type, quint8 size)
+{
+    CErField field;
+    field.m_strName = name;
+    field.m_nType = type;
+    field.m_lSize = size;
+    field.m_lAttributes = 32;
+    field.m_bAllowZeroLength = true;
+    return field;
+}
+
+CErIndex CErTableDef::MakeIndex(const QString& name)
+{
+    CErIndex index;
+    index.m_strName = name;
+    return index;
+}
+
+void CErTableDef::CreateField(const CErField& field)
+{
+    if (!m_database)
+        return;
+    if (m_bNew) {
+        m_newFields.append(field);
+        return;
+    }
+    erRun(*m_database, QStringLiteral("ALTER TABLE ") + erBracketed(m_name) +
+                           QStringLiteral(" ADD COLUMN ") + ErColumnDefinition(field));
+}
+
+void CErTableDef::DeleteField(const QString& name)
+{
+    if (!m_database || m_bNew)
+        return;
+    erRun(*m_database, QStringLiteral("ALTER TABLE ") + erBracketed(m_name) +
+                           QStringLiteral(" DROP COLUMN ") + erBracketed(name));
+}
+
+void CErTableDef::DeleteIndex(const QString& name)
+{
+    if (!m_database || m_bNew)
+        return;
+    erRun(*m_database, QStringLiteral("DROP INDEX ") + erBracketed(name));
+}
+
+CErField CErTableDef::GetField(const QString& name)
+{
+    CErField field;
+    if (!m_database || m_bNew)
+        return field;
+    const QString original =
+        erSchemaTexts(*m_database, QStringLiteral("type='table' AND name="), m_name).value(0);
+    QSqlQuery info = m_database->Run(
+        CDaoSqlText(QStringLiteral("PRAGMA table_info(") + erBracketed(m_name) + u')'));
+    while (info.next()) {
+        const QString column = info.value(1).toString();
+        if (column.compare(name, Qt::CaseInsensitive) != 0)
+            continue;
+        field.m_strName = column;
+        field.m_nType = erTypeOfSqlite(info.value(2).toString(), field.m_lSize);
+        field.m_lAttributes = field.m_nType == kErText ? 32 : 33;
+        field.m_bRequired = info.value(3).toInt() != 0 || info.value(5).toInt() != 0;
+        field.m_bAllowZeroLength =
+            field.m_nType == kErText && !original.contains(erZeroLengthCheck(column));
+        field.m_database = m_database;
+        field.m_table = m_name;
+        return field;
+    }
+    throw CDaoException(CDaoException::kItemNotFound, QStringLiteral("QSQLITE"),
+                        QStringLiteral("no such column: ") + m_name + u'.' + name);
+}
+
+namespace {
+
+QString erIndexStatement(const QString& table, const CErIndex& index)
+{
+    QStringList columns;
+    for (const CErIndexField& field : index.m_fields)
+        columns.append(erBracketed(field.m_strName) +
+                       (field.m_bDescending ? QStringLiteral(" DESC") : QString()));
+    return QStringLiteral("CREATE ") +
+           (index.m_bUnique || index.m_bPrimary ? QStringLiteral("UNIQUE ") : QString()) +
+           QStringLiteral("INDEX ") + erBracketed(index.m_strName) + QStringLiteral(" ON ") +
+           erBracketed(table) + QStringLiteral(" (") + columns.join(u", ") + u')';
+}
+
+} // namespace
+
+void CErTableDef::CreateIndex(CErIndex& index)
+{
+    if (m_database) {
+        if (m_bNew)
+            m_newIndexes.append(index);
+        else
+            erRun(*m_database, erIndexStatement(m_name, index));
+    }
+    index.m_fields.clear();
+    index.m_nFields = 0;
+}
+
+void CErTableDef::Close()
+{
+    if (!m_database)
+        return;
+    CDaoODBCDatabase* database = m_database;
+    const bool novy = m_bNew;
+    const QString name = m_name;
+    const QList<CErField> fields = m_newFields;
+    const QList<CErIndex> indexes = m_newIndexes;
+    m_database = nullptr;
+    m_bNew = false;
+    m_name.clear();
+    m_newFields.clear();
+    m_newIndexes.clear();
+    if (!novy)
+        return;
+    // A primary index of a new table is its key, as the tables of a new data set have it.
+    QStringList definitions;
+    for (const CErField& field : fields)
+        definitions.append(ErColumnDefinition(field));
+    for (const CErIndex& index : indexes)
+        if (index.m_bPrimary) {
+            QStringList key;
+            for (const CErIndexField& field : index.m_fields)
+                key.append(erBracketed(field.m_strName));
+            definitions.append(QStringLiteral("PRIMARY KEY (") + key.join(u", ") + u')');
+        }
+    erRun(*database, QStringLiteral("CREATE TABLE ") + erBracketed(name) + QStringLiteral(" (") +
+                         definitions.join(u", ") + u')');
+    for (const CErIndex& index : indexes)
+        if (!index.m_bPrimary)
+            erRun(*database, erIndexStatement(name, index));
+}
+
+CErQueryDef::~CErQueryDef()
+{
+    try {
+        Close();
+    } catch (const CDaoException&) {
+    }
+}
+
+void CErQueryDef::SetSQL(const QString& sql)
+{
+    if (m_database)
+        m_sql = sql;
+}
+
+void CErQueryDef::Close()
+{
+    if (!m_database)
+        return;
+    CDaoODBCDatabase* database = m_database;
+    const bool novy = m_bNew;
+    const QString name = m_name;
+    const QString sql = m_sql;
+    m_database = nullptr;
+    m_bNew = false;
+    m_name.clear();
+    m_sql.clear();
+    if (novy)
+        erRun(*database,
+              QStringLiteral("CREATE VIEW ") + erBracketed(name) + QStringLiteral(" AS ") + sql);
+}
+
+bool CErDatabase::Exists(const QString& kind, const QString& name) const
+{
+    CDaoSqlText sql(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type="));
+    sql.appendValue(kind);
+    sql += QStringLiteral(" AND name=");
+    sql.appendValue(name);
+    QSqlQuery query = m_database->Run(sql);
+    return query.next();
+}
+
+void CErDatabase::OpenTableDef(CErTableDef& table, const QString& name) const
+{
+    table.Close();
+    if (!Exists(QStringLiteral("table"), name))
+        return;
+    table.m_database = m_database;
+    table.m_name = name;
+}
+
+void CErDatabase::CreateTableDef(CErTableDef& table, const QString& name) const
+{
+    table.Close();
+    if (Exists(QStringLiteral("table"), name))
+        return;
+    table.m_database = m_database;
+    table.m_name = name;
+    table.m_bNew = true;
+}
+
+void CErDatabase::CreateQueryDef(CErQueryDef& query, const QString& name) const
+{
+    query.Close();
+    if (Exists(QStringLiteral("view"), name))
+        return;
+    query.m_database = m_database;
+    query.m_name = name;
+    query.m_bNew = true;
+}
+
+void CErDatabase::DeleteTableDef(const QString& name) const
+{
+    erRun(*m_database, QStringLiteral("DROP TABLE ") + erBracketed(name));
+}
+
+void CErDatabase::DeleteQueryDef(const QString& name) const
+{
+    erRun(*m_database, QStringLiteral("DROP VIEW ") + erBracketed(name));
+}
+
+void CErDatabase::Execute(const QString& sql) const
+{
+    erRun(*m_database, sql);
+}

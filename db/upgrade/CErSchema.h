@@ -1,0 +1,153 @@
+#pragma once
+
+// The schema layer of the upgrade steps over the desktop kind's SQLite file. A table or saved
+// query (a view) that exists is left alone when asked to create it; a new table is collected in
+// memory and created when its definition is closed; every engine error reaches the step as a
+// CDaoException for the upgrade's triage. Names are compared as stored, letter case included,
+// so a name that exists in other letter case fails when the new table is created.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class CDaoODBCDatabase;
+
+// The engine's field types the upgrade code uses.
+enum CErFieldType : qint16
+{
+    kErBoolean = 1,
+    kErByte = 2,
+    kErInteger = 3,
+    kErLong = 4,
+    kErCurrency = 5,
+    kErSingle = 6,
+    kErDouble = 7,
+    kErDate = 8,
+    kErText = 10,
+};
+
+// A column: built in memory for a new one, or describing an existing column of an open table
+// (then its changes reach the database at once).
+class CErField
+{
+public:
+    virtual ~CErField() = default;
+
+    void Rename(const QString& name);
+    void SetRequired(bool required);
+    void SetAllowZeroLength(bool allow);
+    bool IsLive() const { return m_database != nullptr; }
+
+    QString m_strName;
+    qint16 m_nType = 0;
+    qint32 m_lSize = 0;
+    qint32 m_lAttributes = 0;
+    bool m_bRequired = false;
+    bool m_bAllowZeroLength = false;
+    QString m_strDefaultValue;
+
+private:
+    friend class CErTableDef;
+    CDaoODBCDatabase* m_database = nullptr;
+    QString m_table;
+};
+
+class CErIndexField
+{
+public:
+    virtual ~CErIndexField() = default;
+    QString m_strName;
+    bool m_bDescending = false;
+};
+
+class CErIndex
+{
+public:
+    virtual ~CErIndex() = default;
+    CErIndexField MakeField(const QString& name) const;
+    void AddField(const CErIndexField& field);
+
+    QString m_strName;
+    qint32 m_nFields = 0;
+    bool m_bPrimary = false;
+    bool m_bUnique = false;
+    bool m_bIgnoreNulls = false;
+    bool m_bRequired = false;
+    QList<CErIndexField> m_fields;
+};
+
+class CErTableDef
+{
+public:
+    CErTableDef() = default;
+    virtual ~CErTableDef();
+    CErTableDef(const CErTableDef&) = delete;
+    CErTableDef& operator=(const CErTableDef&) = delete;
+
+    static CErField MakeField(const QString& name, qint16 type);
+    static CErField MakeTextField(const QString& name, qint16 type, quint8 size);
+    static CErIndex MakeIndex(const QString& name);
+
+    void CreateField(const CErField& field);
+    void DeleteField(const QString& name);
+    void DeleteIndex(const QString& name);
+    CErField GetField(const QString& name);
+    void CreateIndex(CErIndex& index);
+    // Creates a new table in the database; an open one is just released.
+    void Close();
+
+    bool IsAttached() const { return m_database != nullptr; }
+
+private:
+    friend class CErDatabase;
+    bool m_bNew = false;
+    CDaoODBCDatabase* m_database = nullptr;
+    QString m_name;
+    QList<CErField> m_newFields;
+    QList<CErIndex> m_newIndexes;
+};
+
+class CErQueryDef
+{
+public:
+    CErQueryDef() = default;
+    virtual ~CErQueryDef();
+    CErQueryDef(const CErQueryDef&) = delete;
+    CErQueryDef& operator=(const CErQueryDef&) = delete;
+
+    void SetSQL(const QString& sql);
+    // Creates a new saved query as a view of the database.
+    void Close();
+
+private:
+    friend class CErDatabase;
+    bool m_bNew = false;
+    CDaoODBCDatabase* m_database = nullptr;
+    QString m_name;
+    QString m_sql;
+};
+
+class CErDatabase
+{
+public:
+    explicit CErDatabase(CDaoODBCDatabase* database) : m_database(database) {}
+    virtual ~CErDatabase() = default;
+
+    void OpenTableDef(CErTableDef& table, const QString& name) const;
+    void CreateTableDef(CErTableDef& table, const QString& name) const;
+    void CreateQueryDef(CErQueryDef& query, const QString& name) const;
+    void DeleteTableDef(const QString& name) const;
+    void DeleteQueryDef(const QString& name) const;
+    void Execute(const QString& sql) const;
+
+    // Whether an object of the kind ("table", "view", "index") is stored under exactly that name.
+    bool Exists(const QString& kind, const QString& name) const;
+
+private:
+    CDaoODBCDatabase* m_database;
+};
+
+// The SQLite column definition of a field (bracketed name, type, NOT NULL, default, the check
+// that refuses empty texts).
+QString ErColumnDefinition(const CErField& field);

@@ -1,0 +1,301 @@
+#include "db/upgrade/CKonverzeAccessDB.h"
+
+#include "common/Language.h"
+#include "db/CDaoException.h"
+#include "db/CDaoODBCDatabase.h"
+#include "db/CDaoSqlText.h"
+#include "db/upgrade/CErSchema.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+#include <algorithm>
+#include <array>
+
+namespace {
+
+void konvRun(CDaoODBCDatabase& database, const QString& sql)
+{
+    database.Execute(CDaoSqlText(sql));
+}
+
+} // namespace
+
+QString FormatInt(int value)
+{
+    return QString::number(value);
+}
+
+QString CKonverzeAccessDB::FormatVerze(int verze)
+{
+    return QStringLiteral("%1.%2").arg(verze / 100).arg(verze % 100, 2, 10, QLatin1Char('0'));
+}
+
+CKonverzeAccessDB::CKonverzeAccessDB(CDaoODBCDatabase& database, CKonverzeZpravy& zpravy)
+    : m_database(database), m_zpravy(zpravy)
+{
+}
+
+CKonverzeAccessDB::~CKonverzeAccessDB() = default;
+
+qint32 CKonverzeAccessDB::DaoErrorCode(const CDaoException& e)
+{
+    if (!e.HasErrorInfo())
+        return 0;
+    const qint32 kod = e.GetFirstErrorCode();
+    // The layer's own codes stand; SQLite tells its errors apart only by their text.
+    if (kod >= 3000 && kod < 4000)
+        return kod;
+    const QString text = e.m_errors.first().description;
+    if (text.contains(QLatin1String("already exists")))
+        return text.contains(QLatin1String("table ")) ? kTableExists : kObjectExists;
+    if (text.contains(QLatin1String("duplicate column name")))
+        return kFieldExists;
+    if (text.contains(QLatin1String("no such ")))
+        return kNotFound;
+    if (text.contains(QLatin1String("syntax error")) ||
+        text.contains(QLatin1String("unrecognized token")) ||
+        text.contains(QLatin1String("incomplete input")))
+        return kSyntax;
+    return kod;
+}
+
+bool CKonverzeAccessDB::CheckDaoError(const CDaoException& e, int od, int na, bool tichy,
+                                      bool nenalezenoFatalni)
+{
+    if (!e.HasErrorInfo())
+        return true;
+    const qint32 kod = DaoErrorCode(e);
+    bool dal = true;
+    switch (kod) {
+    case kTableExists:
+    case kObjectExists:
+    case kSyntax:
+    case kInUseByRelation:
+        dal = false;
+        break;
+    case kNotFound:
+        dal = !nenalezenoFatalni;
+        break;
+    default:
+        break;
+    }
+    if (dal && tichy)
+        return true;
+    m_zpravy.ShowMessage(kZpravaChyba, {FormatVerze(od), FormatVerze(na), QString::number(kod),
+                                        e.m_errors.first().description});
+    return dal;
+}
+
+void CKonverzeAccessDB::BeginTrans()
+{
+    // A step is one transaction of its own: what a step keeps between its phases stays in it
+    // until the step's new version is stored with it.
+    ++m_hloubka;
+}
+
+void CKonverzeAccessDB::CommitTrans()
+{
+    --m_hloubka;
+}
+
+void CKonverzeAccessDB::ClearSestavyData()
+{
+    QStringList tabulky;
+    {
+        QSqlQuery query = m_database.Run(
+            CDaoSqlText(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table'")));
+        while (query.next())
+            tabulky.append(query.value(0).toString());
+    }
+    for (const QString& tabulka : tabulky) {
+        const QString velka = tabulka.toUpper();
+        if (velka.left(6) == QLatin1String("ZSEST_") && velka != QLatin1String("ZSEST_VYUCT_ZMENY"))
+            konvRun(m_database, QStringLiteral("DELETE FROM [") + tabulka + u']');
+    }
+    konvRun(m_database,
+            QStringLiteral("update SESTAVY_UDATA set vytvor_dat=NULL,vyuct_dat=NULL,mesic_od=0,"
+                           "mesic_do=0,rok=0 WHERE kod_data<>13 AND kod_data<>28"));
+}
+
+void CKonverzeAccessDB::SeedUzivCiselnik()
+{
+    QList<qint32> firmy;
+    {
+        QSqlQuery query =
+            m_database.Run(CDaoSqlText(QStringLiteral("SELECT ffirma_id FROM FIRMA")));
+        while (query.next())
+            firmy.append(query.value(0).toInt());
+    }
+    for (const qint32 firma : firmy) {
+        CDaoSqlText hledat(
+            QStringLiteral("SELECT 1 FROM UZIV_CISELNIK WHERE uzc_kod=0 AND firma_id="));
+        hledat.appendValue(firma);
+        if (m_database.Run(hledat).next())
+            continue;
+        konvRun(m_database, QStringLiteral("INSERT INTO UZIV_CISELNIK (firma_id, uzc_kod, "
+                                           "uzc_ciselnik, uzc_text, uzc_stat, zruseno) VALUES (") +
+                                FormatInt(firma) + QStringLiteral(",0,0,'< nezadáno >',NULL,0)"));
+    }
+}
+
+void CKonverzeAccessDB::showPhase(const QString& text)
+{
+    QString titulek;
+    if (!LoadStringJazyk(titulek, kTitulekKonverze, 1))
+        titulek = QStringLiteral("#%1").arg(kTitulekKonverze);
+    // "%d.%2.2d" twice, from the step's version to the target.
+    const int od = m_aktualni;
+    titulek.replace(titulek.indexOf(QLatin1String("%d.%2.2d")), 8, FormatVerze(od));
+    titulek.replace(titulek.indexOf(QLatin1String("%d.%2.2d")), 8, FormatVerze(m_cilova));
+    m_zpravy.ShowProgress(titulek, text);
+}
+
+bool CKonverzeAccessDB::runStep(Krok krok, int nova, qint32 priznak)
+{
+    konvRun(m_database, QStringLiteral("BEGIN IMMEDIATE"));
+    try {
+        m_hloubka = 1;
+        if (krok && !(this->*krok)(m_aktualni)) {
+            konvRun(m_database, QStringLiteral("ROLLBACK"));
+            return false;
+        }
+        const int verze = std::min(nova, m_cilova);
+        konvRun(m_database,
+                QStringLiteral("UPDATE STAV_DATABAZE SET verze = ") + FormatInt(verze + priznak));
+        konvRun(m_database, QStringLiteral("COMMIT"));
+        m_aktualni = verze;
+    } catch (const CDaoException&) {
+        // The step's work goes; the data set keeps the version of the last finished step.
+        try {
+            konvRun(m_database, QStringLiteral("ROLLBACK"));
+        } catch (const CDaoException&) {
+        }
+        throw;
+    }
+    if (m_poKroku)
+        m_poKroku(m_aktualni);
+    return true;
+}
+
+bool CKonverzeAccessDB::Convert(int od, int na, qint32 priznak)
+{
+    m_aktualni = od;
+    m_cilova = na;
+    m_hloubka = 0;
+    if (m_aktualni == m_cilova)
+        return true;
+    if (m_aktualni < m_cilova) {
+        konvRun(m_database, QStringLiteral("BEGIN IMMEDIATE"));
+        try {
+            ClearSestavyData();
+            SeedUzivCiselnik();
+            konvRun(m_database, QStringLiteral("COMMIT"));
+        } catch (const CDaoException&) {
+            try {
+                konvRun(m_database, QStringLiteral("ROLLBACK"));
+            } catch (const CDaoException&) {
+            }
+            throw;
+        }
+    }
+    // The links of the chain in order: the versions a link starts from, its step (none: the
+    // version alone is raised) and the version it reaches. A link whose step this program
+    // does not have yet ends the chain; the data set keeps the version reached.
+    struct Clanek
+    {
+        int od, po;
+        Krok krok;
+        bool bezKroku;
+        int nova;
+    };
+    static const std::array<Clanek, 18> retez{{
+        {500, 502, nullptr, false, 504},
+        {504, 504, nullptr, false, 600},
+        {600, 600, &CKonverzeAccessDB::UpgradeTo602, false, 602},
+        {602, 602, nullptr, false, 604},
+        {604, 699, nullptr, false, 700},
+        {700, 701, nullptr, true, 702},
+        {702, 703, nullptr, false, 704},
+        {704, 799, nullptr, false, 800},
+        {800, 801, nullptr, false, 802},
+        {802, 803, nullptr, false, 804},
+        {804, 805, nullptr, false, 806},
+        {806, 899, nullptr, false, 900},
+        {900, 901, nullptr, false, 902},
+        {902, 903, nullptr, false, 904},
+        {904, 905, nullptr, false, 906},
+        {906, 907, nullptr, false, 908},
+        {908, 909, &CKonverzeAccessDB::UpgradeTo910, false, 910},
+        {910, 999, nullptr, false, 1000},
+    }};
+    bool vysledek = false;
+    for (const Clanek& clanek : retez) {
+        if (m_aktualni < clanek.od || m_aktualni > clanek.po)
+            continue;
+        if (m_aktualni == m_cilova)
+            return true;
+        if (!clanek.krok && !clanek.bezKroku) {
+            m_zpravy.ShowMessage(kKrokNeniKDispozici,
+                                 {FormatVerze(m_aktualni), FormatVerze(clanek.nova)});
+            return false;
+        }
+        vysledek = runStep(clanek.krok, clanek.nova, priznak);
+        if (!vysledek)
+            return false;
+    }
+    return vysledek;
+}
+
+bool CKonverzeAccessDB::standardGroup(const std::function<void()>& prikaz)
+{
+    try {
+        prikaz();
+    } catch (const CDaoException& e) {
+        return CheckDaoError(e, m_aktualni, m_cilova, false, true);
+    }
+    return true;
+}
+
+bool CKonverzeAccessDB::UpgradeTo602(int)
+{
+    showPhase(QStringLiteral("Rušení tabulek, relací..."));
+    showPhase(QStringLiteral("Vytváření tabulek..."));
+    // The bank connection's variable symbol may be missing but never empty.
+    {
+        const CErDatabase db(&m_database);
+        CErTableDef tabulka;
+        CErField pole;
+        if (!standardGroup([&] {
+                db.OpenTableDef(tabulka, QStringLiteral("BANK_SPOJ"));
+                pole = tabulka.GetField(QStringLiteral("varsymb"));
+            }))
+            return false;
+        if (!standardGroup([&] { pole.SetRequired(false); }) ||
+            !standardGroup([&] { pole.SetAllowZeroLength(false); }))
+            return false;
+        tabulka.Close();
+    }
+    showPhase(QStringLiteral("Vytváření indexů..."));
+    showPhase(QStringLiteral("Vytváření pohledů..."));
+    showPhase(QStringLiteral("Aktualizace tabulek..."));
+    showPhase(QStringLiteral("Vytváření relací..."));
+    return true;
+}
+
+bool CKonverzeAccessDB::UpgradeTo910(int)
+{
+    // This version changed neither the schema nor the data; its phases only tell the user.
+    showPhase(QStringLiteral("Rušení tabulek, relací..."));
+    showPhase(QStringLiteral("Vytváření tabulek..."));
+    showPhase(QStringLiteral("Vytváření indexů..."));
+    showPhase(QStringLiteral("Vytváření pohledů..."));
+    showPhase(QStringLiteral("Aktualizace tabulek..."));
+    CommitTrans();
+    BeginTrans();
+    CommitTrans();
+    BeginTrans();
+    showPhase(QStringLiteral("Vytváření relací..."));
+    CommitTrans();
+    BeginTrans();
+    return true;
+}

@@ -1,0 +1,175 @@
+#include "db/upgrade/UpgradeDatabase.h"
+
+#include "common/Language.h"
+#include "db/CDaoException.h"
+#include "db/CDaoODBCDatabase.h"
+#include "db/CDaoSqlText.h"
+#include "db/DaoErrorReport.h"
+#include "db/upgrade/CKonverzeAccessDB.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
+#include <QVariant>
+
+namespace {
+
+QString upgradeDatabaseFile(CDaoODBCDatabase& database)
+{
+    QSqlQuery query = database.Run(CDaoSqlText(QStringLiteral("PRAGMA database_list")));
+    while (query.next())
+        if (query.value(1).toString() == QLatin1String("main"))
+            return query.value(2).toString();
+    return {};
+}
+
+qint64 upgradeObjectCount(QSqlQuery& query)
+{
+    if (!query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !query.next())
+        return -1;
+    return query.value(0).toLongLong();
+}
+
+// Reads the copy back: the engine's check of every page and index, and the same schema and
+// version as the data set it was made from.
+QString upgradeCheckCopy(const QString& cesta, qint64 objekty, qint64 verze)
+{
+    const QString spojeni = QStringLiteral("upgrade-copy-") + QUuid::createUuid().toString();
+    QString chyba;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), spojeni);
+        db.setDatabaseName(cesta);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (!db.open()) {
+            chyba = db.lastError().text();
+        } else {
+            QSqlQuery query(db);
+            if (!query.exec(QStringLiteral("PRAGMA integrity_check")) || !query.next() ||
+                query.value(0).toString() != QLatin1String("ok"))
+                chyba = QStringLiteral("integrity_check: ") + query.value(0).toString();
+            else if (upgradeObjectCount(query) != objekty)
+                chyba = QStringLiteral("the copy's schema differs");
+            else if (!query.exec(QStringLiteral("SELECT verze FROM STAV_DATABAZE")) ||
+                     !query.next() || query.value(0).toLongLong() != verze)
+                chyba = QStringLiteral("the copy's version differs");
+            query.finish();
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(spojeni);
+    return chyba;
+}
+
+// Writes the copy from the connection; what the copy must hold is read first. An error text,
+// empty when the copy was written.
+QString upgradeVacuumInto(const QSqlDatabase& db, const QString& cesta, qint64& objekty,
+                          qint64& verze)
+{
+    QSqlQuery query(db);
+    objekty = upgradeObjectCount(query);
+    if (query.exec(QStringLiteral("SELECT verze FROM STAV_DATABAZE")) && query.next())
+        verze = query.value(0).toLongLong();
+    query.finish();
+    query.prepare(QStringLiteral("VACUUM INTO ?"));
+    query.addBindValue(cesta);
+    const bool hotovo = query.exec();
+    const QString chyba = hotovo ? QString() : query.lastError().text();
+    query.finish();
+    return chyba;
+}
+
+} // namespace
+
+QString WriteUpgradeCopy(CDaoODBCDatabase& database, int ulozenaVerze, int verzeProgramu,
+                         QString& chyba)
+{
+    const QFileInfo soubor(upgradeDatabaseFile(database));
+    if (soubor.fileName().isEmpty()) {
+        chyba = QStringLiteral("the data set has no file");
+        return {};
+    }
+    QString prefix;
+    if (!LoadStringJazyk(prefix, kKonverzeZalohaPrefix, 1))
+        prefix = QStringLiteral("ZALOHAx%s_%dx%d_");
+    prefix.replace(QLatin1String("%s"), soubor.completeBaseName());
+    prefix.replace(prefix.indexOf(QLatin1String("%d")), 2, QString::number(ulozenaVerze));
+    prefix.replace(prefix.indexOf(QLatin1String("%d")), 2, QString::number(verzeProgramu));
+    QString cesta;
+    for (int n = 0; n < 100 && cesta.isEmpty(); ++n) {
+        const QString kandidat =
+            soubor.dir().filePath(prefix + QStringLiteral("%1.db").arg(n, 2, 10, QLatin1Char('0')));
+        if (!QFile::exists(kandidat))
+            cesta = kandidat;
+    }
+    if (cesta.isEmpty()) {
+        chyba = QStringLiteral("no free name for ") + prefix;
+        return {};
+    }
+    // The copy is made on the program's own connection (the only one a data set opened
+    // exclusively admits); should a statement still running there stand in the way, on a
+    // connection of its own, from what the data set has committed.
+    qint64 objekty = -1;
+    qint64 verze = -1;
+    chyba = upgradeVacuumInto(database.connection(), cesta, objekty, verze);
+    if (!chyba.isEmpty()) {
+        QFile::remove(cesta);
+        const QString spojeni = QStringLiteral("upgrade-source-") + QUuid::createUuid().toString();
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), spojeni);
+            db.setDatabaseName(soubor.filePath());
+            db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+            chyba =
+                db.open() ? upgradeVacuumInto(db, cesta, objekty, verze) : db.lastError().text();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(spojeni);
+    }
+    if (!chyba.isEmpty()) {
+        QFile::remove(cesta);
+        return {};
+    }
+    chyba = upgradeCheckCopy(cesta, objekty, verze);
+    if (!chyba.isEmpty()) {
+        QFile::remove(cesta);
+        return {};
+    }
+    return cesta;
+}
+
+bool UpgradeDatabase(CDaoODBCDatabase& database, int ulozenaVerze, int verzeProgramu, bool zeptat,
+                     CKonverzeZpravy& zpravy, qint32 priznak)
+{
+    if (verzeProgramu < ulozenaVerze)
+        return false;
+    if (verzeProgramu > ulozenaVerze && ulozenaVerze < 500)
+        return false;
+    // The server kinds keep their schema in the server's hands; the login says it was not
+    // upgraded.
+    if (database.GetDatabaseKind() != 1)
+        return false;
+    if (zeptat && !zpravy.AskQuestion(kKonverzeOtazka))
+        return false;
+    QString chyba;
+    const QString kopie = WriteUpgradeCopy(database, ulozenaVerze, verzeProgramu, chyba);
+    if (kopie.isEmpty()) {
+        zpravy.ShowMessage(kKonverzeZalohaSelhala, {chyba});
+        return false;
+    }
+    zpravy.ShowMessage(kKonverzeZaloha, {QDir::toNativeSeparators(kopie)});
+    CKonverzeAccessDB konverze(database, zpravy);
+    try {
+        konverze.Convert(ulozenaVerze, verzeProgramu, priznak);
+    } catch (const CDaoException& e) {
+        QString kontext;
+        if (!LoadStringJazyk(kontext, kKonverzeChybaDb, 1))
+            kontext = QStringLiteral("(%d -> %d)");
+        kontext.replace(kontext.indexOf(QLatin1String("%d")), 2, QString::number(ulozenaVerze));
+        kontext.replace(kontext.indexOf(QLatin1String("%d")), 2, QString::number(verzeProgramu));
+        ReportDaoError(e, __func__, __FILE__, __LINE__, kontext);
+    }
+    return true;
+}

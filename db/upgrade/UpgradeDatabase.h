@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+class CDaoODBCDatabase;
+class CKonverzeZpravy;
+
+inline constexpr int kKonverzeOtazka = 10108;      // the question before an upgrade
+inline constexpr int kKonverzeZaloha = 5933;       // where the copy was written
+inline constexpr int kKonverzeChybaDb = 5068;      // the context of an engine error
+inline constexpr int kKonverzeZalohaPrefix = 7046; // the copy's name
+inline constexpr int kKonverzeZalohaSelhala = 15561;
+
+// Brings the open desktop data set from the stored version to the program's. Nothing starts
+// without a copy of the data set written beside it and read back complete. False when it
+// refuses, when the user declines or when the copy fails; true once the chain ran, whether or
+// not it reached the program's version (the caller reads the stored version again).
+// `priznak` is what the stored value carries above the version.
+bool UpgradeDatabase(CDaoODBCDatabase& database, int ulozenaVerze, int verzeProgramu, bool zeptat,
+                     CKonverzeZpravy& zpravy, qint32 priznak = 0);
+
+// Writes the copy of the open data set "<prefix>NN.db" beside its file, the first NN from 00
+// up that is free, and checks it; the copy's path, or an empty text with `chyba` set.
+QString WriteUpgradeCopy(CDaoODBCDatabase& database, int ulozenaVerze, int verzeProgramu,
+                         QString& chyba);

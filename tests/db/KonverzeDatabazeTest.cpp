@@ -1,0 +1,492 @@
+// The upgrade of an older data set: the copy before it, the version chain with one
+// transaction per step, the triage of the engine's errors and the schema layer of the steps,
+// each on a real SQLite file that the test brings to the older version itself.
+
+#include "DaoTestSupport.h"
+#include "db/CDaoODBCWorkspace.h"
+#include "db/upgrade/CErSchema.h"
+#include "db/upgrade/CKonverzeAccessDB.h"
+#include "db/upgrade/UpgradeDatabase.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+struct ZaznamZprav : CKonverzeZpravy
+{
+    bool AskQuestion(int id) override
+    {
+        otazky.append(id);
+        return odpoved;
+    }
+    void ShowMessage(int id, const QStringList& hodnoty) override
+    {
+        zpravy.append(id);
+        texty.append(hodnoty);
+    }
+    void ShowProgress(const QString& titulek, const QString& text) override
+    {
+        okno.append(titulek + u'|' + text);
+    }
+    bool odpoved = true;
+    QList<int> otazky, zpravy;
+    QList<QStringList> texty;
+    QStringList okno;
+};
+
+// An older data set in a folder of its own: the tables the chain's preparations work on, built
+// with the steps' schema layer, at the stored version given, with report rows of two firms.
+struct StarsiData
+{
+    explicit StarsiData(int ulozena)
+    {
+        path = folder.file(QStringLiteral("DATA1.db"));
+        CDaoODBCDatabase::Create(path);
+        database.Open(path, false, false);
+        CErDatabase db(&database);
+        CErTableDef t;
+        db.CreateTableDef(t, QStringLiteral("STAV_DATABAZE"));
+        t.CreateField(CErTableDef::MakeField(QStringLiteral("verze"), kErLong));
+        db.CreateTableDef(t, QStringLiteral("FIRMA"));
+        t.CreateField(CErTableDef::MakeField(QStringLiteral("ffirma_id"), kErLong));
+        db.CreateTableDef(t, QStringLiteral("UZIV_CISELNIK"));
+        for (const char* sloupec : {"firma_id", "uzc_kod", "uzc_ciselnik", "uzc_stat", "zruseno"})
+            t.CreateField(CErTableDef::MakeField(QString::fromLatin1(sloupec), kErLong));
+        t.CreateField(CErTableDef::MakeTextField(QStringLiteral("uzc_text"), kErText, 50));
+        db.CreateTableDef(t, QStringLiteral("SESTAVY_UDATA"));
+        for (const char* sloupec : {"kod_data", "mesic_od", "mesic_do", "rok"})
+            t.CreateField(CErTableDef::MakeField(QString::fromLatin1(sloupec), kErLong));
+        for (const char* sloupec : {"vytvor_dat", "vyuct_dat"})
+            t.CreateField(CErTableDef::MakeField(QString::fromLatin1(sloupec), kErDate));
+        for (const char* tabulka : {"ZSEST_REKAPIT", "Zsest_Mlmesice", "ZSEST_VYUCT_ZMENY"}) {
+            db.CreateTableDef(t, QString::fromLatin1(tabulka));
+            t.CreateField(CErTableDef::MakeField(QStringLiteral("firma_id"), kErLong));
+        }
+        t.Close();
+        exec(QStringLiteral("INSERT INTO STAV_DATABAZE (verze) VALUES (%1)").arg(ulozena));
+        exec(QStringLiteral("INSERT INTO FIRMA (ffirma_id) VALUES (1), (2)"));
+        exec(QStringLiteral("INSERT INTO UZIV_CISELNIK VALUES (2, 0, 0, 0, 0, 'vlastní')"));
+        exec(QStringLiteral("INSERT INTO SESTAVY_UDATA VALUES (13, 1, 2, 2009, '2009-01-01', "
+                            "NULL), (5, 1, 12, 2009, '2009-02-01', '2009-03-01')"));
+        for (const char* tabulka : {"ZSEST_REKAPIT", "Zsest_Mlmesice", "ZSEST_VYUCT_ZMENY"})
+            exec(QStringLiteral("INSERT INTO %1 VALUES (1), (2)").arg(QLatin1String(tabulka)));
+    }
+
+    void exec(const QString& sql) { database.Execute(CDaoSqlText(sql)); }
+    QVariant value(const QString& sql)
+    {
+        QSqlQuery query = database.Run(CDaoSqlText(sql));
+        return query.next() ? query.value(0) : QVariant();
+    }
+    int verze() { return value(QStringLiteral("SELECT verze FROM STAV_DATABAZE")).toInt(); }
+    QString tableSql(const QString& name)
+    {
+        return value(QStringLiteral("SELECT sql FROM sqlite_master WHERE name='%1'").arg(name))
+            .toString();
+    }
+
+    TempFolder folder;
+    QString path;
+    CDaoODBCWorkspace workspace;
+    CDaoODBCDatabase database{&workspace};
+};
+
+} // namespace
+
+TEST(KonverzeTest, TheChainRunsItsStepsAndStoresEachStepsVersion)
+{
+    RecordingHandler handler;
+    // 908 and 909 take the step to 9.10; 700 and 701 are raised to 7.02 without one; a link
+    // this program has no step for yet ends the chain at the version reached, with a message;
+    // 503 lies in no link.
+    const struct
+    {
+        int od, na;
+        bool dosazeno;
+        QList<int> ulozene;
+        QList<int> zpravy;
+    } pripady[] = {
+        {908, 910, true, {910}, {}},
+        {909, 910, true, {910}, {}},
+        {701, 702, true, {702}, {}},
+        {908, 1000, false, {910}, {CKonverzeAccessDB::kKrokNeniKDispozici}},
+        {503, 1000, false, {}, {}},
+        {910, 910, true, {}, {}},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.od);
+        StarsiData data(p.od);
+        ZaznamZprav zpravy;
+        CKonverzeAccessDB konverze(data.database, zpravy);
+        QList<int> ulozene;
+        konverze.SetPoKroku([&](int) { ulozene.append(data.verze()); });
+        EXPECT_EQ(konverze.Convert(p.od, p.na), p.dosazeno);
+        EXPECT_EQ(ulozene, p.ulozene);
+        EXPECT_EQ(data.verze(), p.ulozene.isEmpty() ? p.od : p.ulozene.last());
+        EXPECT_EQ(zpravy.zpravy, p.zpravy);
+    }
+}
+
+TEST(KonverzeTest, TheStepTo602LetsTheVariableSymbolBeMissingButNotEmpty)
+{
+    StarsiData data(600);
+    data.exec(QStringLiteral("CREATE TABLE [BANK_SPOJ] ([firma_id] INT NOT NULL, [spoj_id] INT "
+                             "NOT NULL, [varsymb] VARCHAR(10) NOT NULL, PRIMARY KEY ([firma_id], "
+                             "[spoj_id]))"));
+    data.exec(QStringLiteral("INSERT INTO BANK_SPOJ VALUES (1, 1, '0123'), (1, 2, '')"));
+    ZaznamZprav zpravy;
+    CKonverzeAccessDB konverze(data.database, zpravy);
+    ASSERT_TRUE(konverze.Convert(600, 602));
+    EXPECT_EQ(data.verze(), 602);
+    EXPECT_TRUE(zpravy.zpravy.isEmpty());
+    // What was stored stays, the empty text included; from now on missing is allowed and empty
+    // is refused.
+    EXPECT_EQ(data.value(QStringLiteral("SELECT group_concat(varsymb, '|') FROM (SELECT varsymb "
+                                        "FROM BANK_SPOJ ORDER BY spoj_id)"))
+                  .toString(),
+              QStringLiteral("0123|"));
+    data.exec(QStringLiteral("INSERT INTO BANK_SPOJ VALUES (1, 3, NULL)"));
+    EXPECT_THROW(data.exec(QStringLiteral("INSERT INTO BANK_SPOJ VALUES (1, 4, '')")),
+                 CDaoException);
+    EXPECT_THROW(data.exec(QStringLiteral("INSERT INTO BANK_SPOJ VALUES (1, 1, 'x')")),
+                 CDaoException);
+    const QString titulek = QStringLiteral("Konverze databáze z verze (6.00) na verzi  (6.02)|");
+    EXPECT_EQ(zpravy.okno, (QStringList{titulek + QStringLiteral("Rušení tabulek, relací..."),
+                                        titulek + QStringLiteral("Vytváření tabulek..."),
+                                        titulek + QStringLiteral("Vytváření indexů..."),
+                                        titulek + QStringLiteral("Vytváření pohledů..."),
+                                        titulek + QStringLiteral("Aktualizace tabulek..."),
+                                        titulek + QStringLiteral("Vytváření relací...")}));
+
+    // Without the column the step shows the not-found error and stops; the version stays.
+    StarsiData bez(600);
+    bez.exec(QStringLiteral("CREATE TABLE BANK_SPOJ (firma_id INT)"));
+    ZaznamZprav jine;
+    CKonverzeAccessDB druha(bez.database, jine);
+    EXPECT_FALSE(druha.Convert(600, 602));
+    EXPECT_EQ(bez.verze(), 600);
+    ASSERT_EQ(jine.zpravy, QList<int>{CKonverzeAccessDB::kZpravaChyba});
+    EXPECT_EQ(jine.texty.first().value(2), QStringLiteral("3265"));
+}
+
+TEST(KonverzeTest, ThePreparationsEmptyTheReportRowsAndGiveEveryFirmItsItemZero)
+{
+    StarsiData data(908);
+    ZaznamZprav zpravy;
+    CKonverzeAccessDB konverze(data.database, zpravy);
+    ASSERT_TRUE(konverze.Convert(908, 910));
+    // Every report work table but the changes of the annual settlement is emptied, whatever
+    // the letter case of its name.
+    EXPECT_EQ(data.value(QStringLiteral("SELECT count(*) FROM ZSEST_REKAPIT")).toInt(), 0);
+    EXPECT_EQ(data.value(QStringLiteral("SELECT count(*) FROM Zsest_Mlmesice")).toInt(), 0);
+    EXPECT_EQ(data.value(QStringLiteral("SELECT count(*) FROM ZSEST_VYUCT_ZMENY")).toInt(), 2);
+    // Data 13 keeps its run; data 5 is reset.
+    EXPECT_EQ(data.value(QStringLiteral("SELECT rok FROM SESTAVY_UDATA WHERE kod_data=13")).toInt(),
+              2009);
+    EXPECT_EQ(data.value(QStringLiteral("SELECT count(*) FROM SESTAVY_UDATA WHERE kod_data=5 AND "
+                                        "vytvor_dat IS NULL AND vyuct_dat IS NULL AND "
+                                        "mesic_od=0 AND mesic_do=0 AND rok=0"))
+                  .toInt(),
+              1);
+    // Firm 1 gets its item 0, firm 2 keeps its own and gets none.
+    EXPECT_EQ(data.value(QStringLiteral("SELECT uzc_text FROM UZIV_CISELNIK WHERE firma_id=1 AND "
+                                        "uzc_kod=0"))
+                  .toString(),
+              QStringLiteral("< nezadáno >"));
+    EXPECT_EQ(data.value(QStringLiteral("SELECT count(*) FROM UZIV_CISELNIK")).toInt(), 2);
+    EXPECT_EQ(data.value(QStringLiteral("SELECT uzc_text FROM UZIV_CISELNIK WHERE firma_id=2"))
+                  .toString(),
+              QStringLiteral("vlastní"));
+    // The step's window: its title with both versions, then its six phases.
+    ASSERT_EQ(zpravy.okno.size(), 6);
+    EXPECT_EQ(zpravy.okno.first(),
+              QStringLiteral("Konverze databáze z verze (9.08) na verzi  (9.10)|Rušení tabulek, "
+                             "relací..."));
+    EXPECT_EQ(konverze.GetTransDepth(), 1);
+}
+
+TEST(KonverzeTest, AFailingStepLeavesTheLastFinishedStepAndTheNextRunGoesOn)
+{
+    RecordingHandler handler;
+    StarsiData data(700);
+    // 7.00 is raised to 7.02 and committed; the next link, which this program lacks, stops the
+    // chain there: the data set keeps 7.02, never 0.
+    ZaznamZprav zpravy;
+    {
+        CKonverzeAccessDB konverze(data.database, zpravy);
+        QList<int> ulozene;
+        konverze.SetPoKroku([&](int v) { ulozene.append(v); });
+        EXPECT_FALSE(konverze.Convert(700, 1000));
+        EXPECT_EQ(ulozene, QList<int>{702});
+    }
+    EXPECT_EQ(data.verze(), 702);
+    // An engine error inside a step rolls the step back and reaches the caller.
+    StarsiData jina(908);
+    jina.exec(QStringLiteral("CREATE TRIGGER stop_910 BEFORE UPDATE ON STAV_DATABAZE WHEN "
+                             "NEW.verze = 910 BEGIN SELECT RAISE(ABORT, 'stopped'); END"));
+    CKonverzeAccessDB konverze(jina.database, zpravy);
+    EXPECT_THROW(konverze.Convert(908, 910), CDaoException);
+    EXPECT_EQ(jina.verze(), 908);
+    jina.exec(QStringLiteral("DROP TRIGGER stop_910"));
+    EXPECT_TRUE(konverze.Convert(jina.verze(), 910));
+    EXPECT_EQ(jina.verze(), 910);
+}
+
+// Ends the process in the middle of the step, at the phase named, as a power cut would.
+struct KonecUprostred : ZaznamZprav
+{
+    void ShowProgress(const QString&, const QString& text) override
+    {
+        if (text == QLatin1String("Aktualizace tabulek..."))
+            _exit(0);
+    }
+};
+
+TEST(KonverzeTest, AProgramEndedInsideAStepLeavesTheVersionBeforeItAndTheNextRunEndsTheSame)
+{
+    StarsiData data(908);
+    data.database.Close();
+    const pid_t dite = fork();
+    ASSERT_GE(dite, 0);
+    if (dite == 0) {
+        // A connection of the child's own; the step's transaction is open when it ends.
+        CDaoODBCWorkspace ws;
+        CDaoODBCDatabase db(&ws);
+        db.Open(data.path, false, false);
+        KonecUprostred konec;
+        CKonverzeAccessDB konverze(db, konec);
+        konverze.Convert(908, 910);
+        _exit(1);
+    }
+    int stav = 0;
+    ASSERT_EQ(waitpid(dite, &stav, 0), dite);
+    ASSERT_TRUE(WIFEXITED(stav));
+    ASSERT_EQ(WEXITSTATUS(stav), 0);
+    data.database.Open(data.path, false, false);
+    EXPECT_EQ(data.verze(), 908);
+    ZaznamZprav zpravy;
+    CKonverzeAccessDB konverze(data.database, zpravy);
+    EXPECT_TRUE(konverze.Convert(data.verze(), 910));
+    EXPECT_EQ(data.verze(), 910);
+}
+
+TEST(KonverzeTest, TheTriageStopsOnTheFiveErrorsAndPassesQuietlyWhereAsked)
+{
+    StarsiData data(908);
+    ZaznamZprav zpravy;
+    CKonverzeAccessDB konverze(data.database, zpravy);
+    const auto chyba = [&](const QString& sql) {
+        try {
+            data.exec(sql);
+        } catch (const CDaoException& e) {
+            return e;
+        }
+        ADD_FAILURE() << sql.toStdString();
+        return CDaoException();
+    };
+    const struct
+    {
+        QString sql;
+        qint32 kod;
+        bool tichy, fatalni, dal;
+        bool zprava;
+    } pripady[] = {
+        {QStringLiteral("CREATE TABLE FIRMA (a INT)"), 3010, false, true, false, true},
+        {QStringLiteral("CREATE TABLE firma (a INT)"), 3010, true, false, false, true},
+        {QStringLiteral("CREATE INDEX X1 ON FIRMA (ffirma_id)"), 0, false, false, true, false},
+        {QStringLiteral("CREATE INDEX X1 ON FIRMA (ffirma_id)"), 3012, false, true, false, true},
+        {QStringLiteral("UPDATE FIRMA SET"), 3141, false, true, false, true},
+        {QStringLiteral("DROP TABLE ELDP_CAS"), 3265, true, false, true, false},
+        {QStringLiteral("DROP TABLE ELDP_CAS"), 3265, false, true, false, true},
+        {QStringLiteral("ALTER TABLE FIRMA ADD COLUMN ffirma_id INT"), 3191, false, true, true,
+         true},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.sql.toStdString());
+        if (p.kod == 0) {
+            data.exec(p.sql);
+            continue;
+        }
+        const CDaoException e = chyba(p.sql);
+        EXPECT_EQ(CKonverzeAccessDB::DaoErrorCode(e), p.kod);
+        zpravy.zpravy.clear();
+        zpravy.texty.clear();
+        EXPECT_EQ(konverze.CheckDaoError(e, 908, 910, p.tichy, p.fatalni), p.dal);
+        EXPECT_EQ(!zpravy.zpravy.isEmpty(), p.zprava);
+        if (p.zprava) {
+            EXPECT_EQ(zpravy.texty.first().mid(0, 3),
+                      (QStringList{QStringLiteral("9.08"), QStringLiteral("9.10"),
+                                   QString::number(p.kod)}));
+        }
+    }
+}
+
+TEST(KonverzeTest, NoUpgradeStartsWithoutACopyReadBackComplete)
+{
+    RecordingHandler handler;
+    // Refusals before anything: a newer data set, one older than 5.00, the user's No.
+    {
+        StarsiData data(1001);
+        ZaznamZprav zpravy;
+        EXPECT_FALSE(UpgradeDatabase(data.database, 1001, 1000, true, zpravy));
+        EXPECT_FALSE(UpgradeDatabase(data.database, 499, 1000, true, zpravy));
+        EXPECT_TRUE(zpravy.otazky.isEmpty());
+        zpravy.odpoved = false;
+        EXPECT_FALSE(UpgradeDatabase(data.database, 908, 1000, true, zpravy));
+        EXPECT_EQ(zpravy.otazky, QList<int>{kKonverzeOtazka});
+        EXPECT_TRUE(QDir(data.folder.path()).entryList({QStringLiteral("ZALOHA*")}).isEmpty());
+    }
+    // Yes: the copy beside the data set, numbered from 00 up, is told; then the chain runs.
+    StarsiData data(908);
+    ZaznamZprav zpravy;
+    QFile obsazeny(data.folder.file(QStringLiteral("ZALOHAxDATA1_908x910_00.db")));
+    ASSERT_TRUE(obsazeny.open(QIODevice::WriteOnly));
+    obsazeny.close();
+    EXPECT_TRUE(UpgradeDatabase(data.database, 908, 910, true, zpravy));
+    const QString kopie = data.folder.file(QStringLiteral("ZALOHAxDATA1_908x910_01.db"));
+    ASSERT_EQ(zpravy.zpravy, QList<int>{kKonverzeZaloha})
+        << zpravy.texty.value(0).join(u' ').toStdString();
+    EXPECT_EQ(zpravy.texty.first(), QStringList{QDir::toNativeSeparators(kopie)});
+    EXPECT_EQ(data.verze(), 910);
+    // The copy holds the data set as it was before the upgrade.
+    {
+        CDaoODBCWorkspace ws;
+        CDaoODBCDatabase stara(&ws);
+        stara.Open(kopie, false, true);
+        QSqlQuery q = stara.Run(CDaoSqlText(QStringLiteral("SELECT verze FROM STAV_DATABAZE")));
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).toInt(), 908);
+        QSqlQuery r = stara.Run(CDaoSqlText(QStringLiteral("SELECT count(*) FROM ZSEST_REKAPIT")));
+        ASSERT_TRUE(r.next());
+        EXPECT_EQ(r.value(0).toInt(), 2);
+    }
+    // A data set opened exclusively by this program is copied on the program's connection.
+    {
+        StarsiData vyhradni(908);
+        vyhradni.database.Close();
+        vyhradni.database.Open(vyhradni.path, true, false);
+        ZaznamZprav z;
+        EXPECT_TRUE(UpgradeDatabase(vyhradni.database, 908, 910, false, z));
+        EXPECT_EQ(z.zpravy, QList<int>{kKonverzeZaloha});
+        EXPECT_EQ(vyhradni.verze(), 910);
+    }
+    // A copy that cannot be written (every name of this pair taken): nothing starts and the
+    // user is told why.
+    StarsiData zamcena(908);
+    ZaznamZprav jine;
+    for (int n = 0; n < 100; ++n) {
+        QFile f(zamcena.folder.file(
+            QStringLiteral("ZALOHAxDATA1_908x910_%1.db").arg(n, 2, 10, QLatin1Char('0'))));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    EXPECT_FALSE(UpgradeDatabase(zamcena.database, 908, 910, false, jine));
+    EXPECT_EQ(jine.zpravy, QList<int>{kKonverzeZalohaSelhala});
+    EXPECT_EQ(zamcena.verze(), 908);
+    EXPECT_EQ(QDir(zamcena.folder.path()).entryList({QStringLiteral("ZALOHA*")}).size(), 100);
+}
+
+TEST(KonverzeTest, TheSchemaLayerCreatesOnlyWhatIsMissingAndChangesLiveColumns)
+{
+    StarsiData data(908);
+    CErDatabase db(&data.database);
+    CErTableDef t;
+    // A table of the same name is left alone; one in other letter case fails when created.
+    db.CreateTableDef(t, QStringLiteral("FIRMA"));
+    EXPECT_FALSE(t.IsAttached());
+    t.CreateField(CErTableDef::MakeField(QStringLiteral("navic"), kErLong));
+    t.Close();
+    EXPECT_FALSE(data.tableSql(QStringLiteral("FIRMA")).contains(QLatin1String("navic")));
+    db.CreateTableDef(t, QStringLiteral("Firma"));
+    EXPECT_TRUE(t.IsAttached());
+    t.CreateField(CErTableDef::MakeField(QStringLiteral("a"), kErLong));
+    try {
+        t.Close();
+        ADD_FAILURE();
+    } catch (const CDaoException& e) {
+        EXPECT_EQ(CKonverzeAccessDB::DaoErrorCode(e), CKonverzeAccessDB::kTableExists);
+    }
+    // The defaults of fields built in memory.
+    const CErField text = CErTableDef::MakeField(QStringLiteral("t"), kErText);
+    EXPECT_EQ(text.m_lSize, 0);
+    const CErField datum = CErTableDef::MakeField(QStringLiteral("d"), kErDate);
+    EXPECT_EQ(datum.m_lSize, 8);
+    EXPECT_EQ(datum.m_lAttributes, 33);
+    const CErField siroky = CErTableDef::MakeTextField(QStringLiteral("s"), kErText, 255);
+    EXPECT_EQ(siroky.m_lSize, 255);
+    EXPECT_TRUE(siroky.m_bAllowZeroLength);
+    EXPECT_FALSE(siroky.m_bRequired);
+
+    // A new table with its key, a required column with a default and an index, created on
+    // close.
+    db.CreateTableDef(t, QStringLiteral("BANK_SPOJ"));
+    CErField pole = CErTableDef::MakeField(QStringLiteral("firma_id"), kErLong);
+    pole.m_bRequired = true;
+    pole.m_strDefaultValue = QStringLiteral("0");
+    t.CreateField(pole);
+    t.CreateField(CErTableDef::MakeTextField(QStringLiteral("varsymb"), kErText, 10));
+    CErIndex index = CErTableDef::MakeIndex(QStringLiteral("XPKBANK_SPOJ"));
+    index.AddField(index.MakeField(QStringLiteral("firma_id")));
+    index.m_bPrimary = true;
+    t.CreateIndex(index);
+    EXPECT_EQ(index.m_nFields, 0);
+    EXPECT_FALSE(db.Exists(QStringLiteral("table"), QStringLiteral("BANK_SPOJ")));
+    t.Close();
+    EXPECT_EQ(data.tableSql(QStringLiteral("BANK_SPOJ")),
+              QStringLiteral("CREATE TABLE [BANK_SPOJ] ([firma_id] INT NOT NULL DEFAULT 0, "
+                             "[varsymb] VARCHAR(10), PRIMARY KEY ([firma_id]))"));
+    data.exec(QStringLiteral("INSERT INTO BANK_SPOJ VALUES (1, '123'), (2, '')"));
+    // An empty text already stored stays when the column stops allowing it.
+    data.exec(QStringLiteral("CREATE INDEX XIF1BANK_SPOJ ON BANK_SPOJ (varsymb)"));
+    CErQueryDef q;
+    db.CreateQueryDef(q, QStringLiteral("VYBERSPOJE"));
+    q.SetSQL(QStringLiteral("SELECT firma_id, varsymb FROM BANK_SPOJ"));
+    q.Close();
+    // A saved query that exists keeps its text.
+    db.CreateQueryDef(q, QStringLiteral("VYBERSPOJE"));
+    q.SetSQL(QStringLiteral("SELECT 1"));
+    q.Close();
+    EXPECT_TRUE(data.tableSql(QStringLiteral("VYBERSPOJE")).contains(QLatin1String("varsymb")));
+
+    // Live changes: the rename, then the zero-length rule, which builds the table anew with its
+    // rows, key, index and the view over it.
+    db.OpenTableDef(t, QStringLiteral("BANK_SPOJ"));
+    CErField zive = t.GetField(QStringLiteral("varsymb"));
+    EXPECT_EQ(zive.m_nType, kErText);
+    EXPECT_EQ(zive.m_lSize, 10);
+    EXPECT_TRUE(zive.m_bAllowZeroLength);
+    zive.SetAllowZeroLength(false);
+    EXPECT_EQ(
+        data.value(QStringLiteral("SELECT count(*) FROM VYBERSPOJE WHERE varsymb=''")).toInt(), 1);
+    EXPECT_THROW(data.exec(QStringLiteral("INSERT INTO BANK_SPOJ VALUES (3, '')")), CDaoException);
+    EXPECT_THROW(data.exec(QStringLiteral("INSERT INTO BANK_SPOJ VALUES (1, 'x')")), CDaoException);
+    EXPECT_TRUE(db.Exists(QStringLiteral("index"), QStringLiteral("XIF1BANK_SPOJ")));
+    EXPECT_FALSE(t.GetField(QStringLiteral("varsymb")).m_bAllowZeroLength);
+    // Required on a column with an empty value: refused, and the table stays as it was.
+    db.Execute(QStringLiteral("ALTER TABLE BANK_SPOJ ADD COLUMN ucet VARCHAR(20)"));
+    const QString predtim = data.tableSql(QStringLiteral("BANK_SPOJ"));
+    EXPECT_THROW(t.GetField(QStringLiteral("ucet")).SetRequired(true), CDaoException);
+    EXPECT_EQ(data.tableSql(QStringLiteral("BANK_SPOJ")), predtim);
+    EXPECT_TRUE(db.Exists(QStringLiteral("view"), QStringLiteral("VYBERSPOJE")));
+    data.exec(QStringLiteral("UPDATE BANK_SPOJ SET ucet = '1'"));
+    t.GetField(QStringLiteral("ucet")).SetRequired(true);
+    EXPECT_TRUE(t.GetField(QStringLiteral("ucet")).m_bRequired);
+    t.GetField(QStringLiteral("ucet")).Rename(QStringLiteral("ucet_cislo"));
+    EXPECT_EQ(
+        data.value(QStringLiteral("SELECT ucet_cislo FROM BANK_SPOJ WHERE firma_id=2")).toString(),
+        QStringLiteral("1"));
+    // A missing column is the engine's not-found; a table that failed to open changes nothing.
+    try {
+        t.GetField(QStringLiteral("zadny"));
+        ADD_FAILURE();
+    } catch (const CDaoException& e) {
+        EXPECT_EQ(CKonverzeAccessDB::DaoErrorCode(e), CKonverzeAccessDB::kNotFound);
+    }
+    db.OpenTableDef(t, QStringLiteral("NENI"));
+    CErField prazdne = t.GetField(QStringLiteral("x"));
+    EXPECT_FALSE(prazdne.IsLive());
+    prazdne.SetRequired(true);
+    t.Close();
+}
