@@ -132,6 +132,12 @@ QString WriteUpgradeCopy(CDaoODBCDatabase& database, int ulozenaVerze, int verze
         QFile::remove(cesta);
         return {};
     }
+    // The copy holds every employee's personal data: for its owner alone, as the data set.
+    if (!QFile::setPermissions(cesta, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        chyba = QStringLiteral("the copy's permissions could not be set");
+        QFile::remove(cesta);
+        return {};
+    }
     chyba = upgradeCheckCopy(cesta, objekty, verze);
     if (!chyba.isEmpty()) {
         QFile::remove(cesta);

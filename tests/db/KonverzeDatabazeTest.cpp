@@ -350,6 +350,9 @@ TEST(KonverzeTest, NoUpgradeStartsWithoutACopyReadBackComplete)
     ASSERT_EQ(zpravy.zpravy, QList<int>{kKonverzeZaloha})
         << zpravy.texty.value(0).join(u' ').toStdString();
     EXPECT_EQ(zpravy.texty.first(), QStringList{QDir::toNativeSeparators(kopie)});
+    // The copy holds every employee's personal data: its owner alone may read it.
+    EXPECT_EQ(QFile::permissions(kopie) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     EXPECT_EQ(data.verze(), 910);
     // The copy holds the data set as it was before the upgrade.
     {
