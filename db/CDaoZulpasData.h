@@ -1580,6 +1580,31 @@ public:
     // copy could not be renamed); other kinds are left alone.
     static int CompactDatabase(qint32 kind, const QString& path);
 
+    // ---- archive and restore of the desktop kind ----
+    // The archive name in `folder` (a "/" appended when it lacks one): base, year and month
+    // (left out with year 0), a running number of at least two digits and the extension; the
+    // number is the first of 0 to 255 whose file does not exist. Returns the bare name with
+    // the full path in `fullPath`; empty (and `fullPath` empty) when all 256 names are taken.
+    static QString BuildArchivePath(QString& folder, QString& fullPath, const QString& base,
+                                    quint16 year, quint8 month, const QString& extension);
+    // Packs the closed data set into a new "ZUW" zip archive in `folder`: a consistent copy of
+    // the database as entry 0 and of the workgroup file as entry 1, with the database path,
+    // the user and the period's month as the archive's comment. The live files are only read.
+    // 1 with the archive's path in `fullPath`; 0 for another kind or on a failure, which leaves
+    // no archive and no copy behind (all names of the period taken is said here).
+    int ArchiveZip(QString& folder, QString& fullPath, const QString& base,
+                   const CAoObdobi& period);
+    // Restores the closed data set from a "ZUW" archive: both entries are unpacked beside the
+    // data set and checked (checksums, database integrity, a readable data version, a
+    // workgroup file that opens) before the switch is recorded and carried out, whatever
+    // names the archive gives its entries. 1 when the data set is the archived one; 0 when the
+    // archive is not complete or the files cannot be written, and then the data set is as it
+    // was. `pokracovat` is asked after each step, a CDaoObnovaPrepnuti::Krok (false stops the
+    // restore there, as a run that ends would; the next open settles what it left).
+    static int RestoreZip(const QString& archivePath, const QString& databasePath,
+                          const QString& workgroupPath,
+                          const std::function<bool(int krok)>& pokracovat = {});
+
 private:
     // The open firm and whether the entry is valid in the period in use (GetCasovyStav).
     qint32 firmaSluzeb() const;
