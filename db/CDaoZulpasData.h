@@ -1597,10 +1597,11 @@ public:
     // Restores the closed data set from a "ZUW" archive: both entries are unpacked beside the
     // data set and checked (checksums, database integrity, a readable data version, a
     // workgroup file that opens) before the switch is recorded and carried out, whatever
-    // names the archive gives its entries. 1 when the data set is the archived one; 0 when the
-    // archive is not complete or the files cannot be written, and then the data set is as it
-    // was. `pokracovat` is asked after each step, a CDaoObnovaPrepnuti::Krok (false stops the
-    // restore there, as a run that ends would; the next open settles what it left).
+    // names the archive gives its entries. 1 when the data set is the archived one; 0 when a
+    // run has the data set open, the archive is not complete or the files cannot be written,
+    // and then the data set is as it was. `pokracovat` is asked after each step, a
+    // CDaoObnovaPrepnuti::Krok (false stops the restore there, as a run that ends would; the
+    // next open settles what it left).
     static int RestoreZip(const QString& archivePath, const QString& databasePath,
                           const QString& workgroupPath,
                           const std::function<bool(int krok)>& pokracovat = {});

@@ -3,6 +3,7 @@
 #include "db/CDaoDataSetSettings.h"
 #include "db/CDaoException.h"
 #include "db/CDaoObnovaPrepnuti.h"
+#include "db/CDaoRelaceBehu.h"
 #include "db/CDaoWorkgroupFile.h"
 #include "db/CDaoZulpasData.h"
 #include "platform/StringTable.h"
@@ -224,6 +225,9 @@ int CDaoZulpasData::RestoreZip(const QString& archivePath, const QString& databa
 {
     using Krok = CDaoObnovaPrepnuti::Krok;
     const auto dal = [&](Krok krok) { return !pokracovat || pokracovat(int(krok)); };
+    // Files are switched only under a data set that no run has open, this one included.
+    if (CDaoRelaceBehu::ZijeNektera(databasePath))
+        return 0;
     CDaoObnovaPrepnuti prepnuti(databasePath, workgroupPath);
     // What an earlier restore left unfinished is settled first.
     if (prepnuti.Dokoncit() == CDaoObnovaPrepnuti::Vysledek::Chyba)

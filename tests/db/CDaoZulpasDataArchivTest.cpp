@@ -2,6 +2,7 @@
 #include "common/CAoObdobi.h"
 #include "common/UserPrompt.h"
 #include "db/CDaoObnovaPrepnuti.h"
+#include "db/CDaoRelaceBehu.h"
 #include "db/CDaoWorkgroupFile.h"
 #include "db/CDaoZulpasData.h"
 #include "db/recordsets/NewDataSet.h"
@@ -346,6 +347,23 @@ TEST(ObnovaZipTest, RefusesAnArchiveThatIsNotComplete)
         EXPECT_EQ(sada.Firmy(), QStringLiteral("Alfa,Beta"));
         EXPECT_TRUE(sada.Zbytky().isEmpty()) << sada.Zbytky().join(u' ').toStdString();
     }
+}
+
+TEST(ObnovaZipTest, WaitsUntilNoRunHasTheDataSetOpen)
+{
+    ArchivDataSet sada;
+    const QString cesta = sada.ArchivovatAZmenit();
+    ASSERT_FALSE(cesta.isEmpty());
+    // Another run logged in to the data set.
+    CDaoRelaceBehu beh;
+    ASSERT_TRUE(
+        beh.Zahajit(sada.databaze, QStringLiteral("{0A1B2C3D-0000-0000-0000-000000000001}")));
+    EXPECT_EQ(CDaoZulpasData::RestoreZip(cesta, sada.databaze, sada.skupina), 0);
+    beh.Ukoncit();
+    EXPECT_EQ(sada.Firmy(), QStringLiteral("Alfa,Beta"));
+    EXPECT_TRUE(sada.Zbytky().isEmpty()) << sada.Zbytky().join(u' ').toStdString();
+    EXPECT_EQ(CDaoZulpasData::RestoreZip(cesta, sada.databaze, sada.skupina), 1);
+    EXPECT_EQ(sada.Firmy(), QStringLiteral("Alfa"));
 }
 
 // A restore stopped after each of its steps, then the data set opened as the next run opens
