@@ -1594,6 +1594,17 @@ public:
     // no archive and no copy behind (all names of the period taken is said here).
     int ArchiveZip(QString& folder, QString& fullPath, const QString& base,
                    const CAoObdobi& period);
+    // The SQL Server kind: the server backs the database up through its procedure in
+    // "master", into `serverFolder` (the archive folder `folder` as the server sees it) under
+    // the next free "DAT" name of the period, or under a name of the procedure's own when
+    // either folder is empty (`fullPath` then stays empty). 1 when the statement ran, 0 for
+    // another kind or on a failure (shown); the connection is left closed.
+    int ArchiveServer(QString& folder, QString serverFolder, QString& fullPath, const QString& base,
+                      const CAoObdobi& period);
+    // The SQL Server kind: the server restores the database from the archive `archivePath`
+    // (its file name in `serverFolder`) through its procedure in "master". 1 when the
+    // statement ran, 0 for another kind or on a failure (shown); the connection is left closed.
+    int RestoreServer(const QString& archivePath, QString serverFolder);
     // Restores the closed data set from a "ZUW" archive: both entries are unpacked beside the
     // data set and checked (checksums, database integrity, a readable data version, a
     // workgroup file that opens) before the switch is recorded and carried out, whatever
@@ -1654,6 +1665,9 @@ private:
                            const NavestiCesta* cesta);
     int checkNavestiCyklus(qint32 firma, qint16 kod, NavestiNavstivene& navstivene);
     bool jeServerovyDruh() const;
+    // Runs an archive procedure of the server under the owner account and closes the
+    // connection; 1 when it ran.
+    int spustitArchivPrikaz(const QString& prikaz);
     // Whether the kind of lock is kept at all: every kind on a server, the employee lock also
     // on the desktop kind.
     bool vedeSemafor(qint16 druh) const;

@@ -14,6 +14,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QUuid>
+#include <algorithm>
 #include <unistd.h>
 #include <zip.h>
 
@@ -128,6 +129,28 @@ bool overitArchivSkupinu(const QString& cesta)
     } catch (const CDaoException&) {
         return false;
     }
+}
+
+// An SQL string literal: the text in apostrophes, each apostrophe within it doubled.
+QString archivLiteral(const QString& text)
+{
+    return u'\'' + QString(text).replace(u'\'', QStringLiteral("''")) + u'\'';
+}
+
+QString bezKoncovychMezer(const QString& text)
+{
+    qsizetype delka = text.size();
+    while (delka > 0 && text[delka - 1] == u' ')
+        --delka;
+    return text.left(delka);
+}
+
+// The server's folder ends in its separator (a backslash unless it uses slashes).
+QString serverovaSlozka(const QString& slozka)
+{
+    if (slozka.isEmpty() || slozka.endsWith(u'\\') || slozka.endsWith(u'/'))
+        return slozka;
+    return slozka + (slozka.contains(u'/') && !slozka.contains(u'\\') ? u'/' : u'\\');
 }
 
 } // namespace
@@ -269,4 +292,62 @@ int CDaoZulpasData::RestoreZip(const QString& archivePath, const QString& databa
     if (!prepnuti.PrepnoutSkupinu() || !dal(Krok::SkupinaPrepnuta))
         return 0;
     return prepnuti.Uzavrit() ? 1 : 0;
+}
+
+int CDaoZulpasData::ArchiveServer(QString& folder, QString serverFolder, QString& fullPath,
+                                  const QString& base, const CAoObdobi& period)
+{
+    const CDaoDataSetSettings* settings = GetSettings();
+    if (!settings || GetDatabaseKind() != 10)
+        return 0;
+    const QString databaze = settings->GetDatabaseName();
+    folder = bezKoncovychMezer(folder);
+    serverFolder = bezKoncovychMezer(serverFolder);
+    QString jmeno;
+    if (!folder.isEmpty() && !serverFolder.isEmpty()) {
+        serverFolder = serverovaSlozka(serverFolder);
+        // The running number counts the archives this computer sees in the folder.
+        jmeno = BuildArchivePath(folder, fullPath, base, period.rok, period.mesic,
+                                 QStringLiteral("DAT"));
+        if (jmeno.isEmpty()) {
+            ShowErrorBox(platform::tr(kArchivJmenaVycerpana) + QDir::toNativeSeparators(folder));
+            return 0;
+        }
+    }
+    QString prikaz = QStringLiteral("master.dbo.ArchivaceDB ") + archivLiteral(databaze) +
+                     QStringLiteral(", ") + archivLiteral(serverFolder);
+    if (!jmeno.isEmpty())
+        prikaz = QStringLiteral("master.dbo.ArchivaceLF ") + archivLiteral(databaze) +
+                 QStringLiteral(", ") + archivLiteral(serverFolder) + u',' + archivLiteral(jmeno);
+    return spustitArchivPrikaz(prikaz);
+}
+
+int CDaoZulpasData::RestoreServer(const QString& archivePath, QString serverFolder)
+{
+    const CDaoDataSetSettings* settings = GetSettings();
+    if (!settings || GetDatabaseKind() != 10)
+        return 0;
+    serverFolder = serverovaSlozka(bezKoncovychMezer(serverFolder));
+    // The file name alone, whichever separator the path uses.
+    const QString jmeno = archivePath.mid(
+        std::max(archivePath.lastIndexOf(u'/'), archivePath.lastIndexOf(u'\\')) + 1);
+    const QString databaze = settings->GetDatabaseName();
+    QString prikaz = QStringLiteral("master.dbo.ObnovArchDB ") + archivLiteral(databaze);
+    if (!jmeno.isEmpty())
+        prikaz = QStringLiteral("master.dbo.ObnovArchLF ") + archivLiteral(databaze) +
+                 QStringLiteral(", ") + archivLiteral(serverFolder) + u',' + archivLiteral(jmeno);
+    return spustitArchivPrikaz(prikaz);
+}
+
+int CDaoZulpasData::spustitArchivPrikaz(const QString& prikaz)
+{
+    // The procedures live in "master", which only the owner account reaches.
+    if (!ReopenDatabase(this, true))
+        return 0;
+    if (GetTransScope().IsTransactionOpen() || GetTransactionFlag() != 0)
+        RollbackTransaction();
+    const int vysledek = ExecuteBlock(CDaoSqlText(prikaz), false);
+    CloseDatabase();
+    Close();
+    return vysledek;
 }

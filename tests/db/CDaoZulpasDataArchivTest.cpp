@@ -394,4 +394,61 @@ TEST(ObnovaZipTest, ARestoreStoppedAtAnyStepLeavesTheOldOrTheNewDataSet)
     }
 }
 
+// The server kind through the driver manager and the SQLite ODBC driver, which has none of the
+// server's procedures: the statement each operation sends is read from the error it gives.
+TEST(ArchivServerTest, SendsTheProcedureStatementWithTheTextsAsLiterals)
+{
+    OdbcDataSet sada(CreateDataSetDatabase);
+    // The owner's connection names the "master" database, which this driver makes a file of.
+    const QString puvodni = QDir::currentPath();
+    QDir::setCurrent(sada.folder.path());
+    sada.settings.provider = 10;
+    sada.settings.dsn = QStringLiteral("zulpas_test");
+    sada.settings.name = QStringLiteral("Mzdy O'Neil");
+    sada.data.SetSettings(&sada.settings);
+    TempFolder archivy;
+    struct Pripad
+    {
+        QString slozka, serverova, prikaz;
+    };
+    const QList<Pripad> pripady = {
+        {archivy.path(), QStringLiteral("D:\\Zalohy  "),
+         QStringLiteral("master.dbo.ArchivaceLF 'Mzdy O''Neil', 'D:\\Zalohy\\','20090300.DAT'")},
+        {{},
+         QStringLiteral("D:\\Zalohy"),
+         QStringLiteral("master.dbo.ArchivaceDB 'Mzdy O''Neil', 'D:\\Zalohy'")},
+    };
+    for (const Pripad& pripad : pripady) {
+        QString slozka = pripad.slozka;
+        QString cesta;
+        sada.handler.errors.clear();
+        EXPECT_EQ(sada.data.ArchiveServer(slozka, pripad.serverova, cesta, {}, CAoObdobi(3, 2009)),
+                  0);
+        ASSERT_EQ(sada.handler.errors.size(), 1);
+        EXPECT_EQ(sada.handler.errors[0].statement, pripad.prikaz);
+        EXPECT_EQ(cesta, pripad.slozka.isEmpty()
+                             ? QString()
+                             : archivy.path() + QStringLiteral("/20090300.DAT"));
+    }
+    sada.handler.errors.clear();
+    EXPECT_EQ(sada.data.RestoreServer(QStringLiteral("/mnt/zalohy/20090301.DAT"),
+                                      QStringLiteral("/var/opt/zalohy")),
+              0);
+    ASSERT_EQ(sada.handler.errors.size(), 1);
+    EXPECT_EQ(
+        sada.handler.errors[0].statement,
+        QStringLiteral("master.dbo.ObnovArchLF 'Mzdy O''Neil', '/var/opt/zalohy/','20090301.DAT'"));
+    QDir::setCurrent(puvodni);
+
+    // Not the server kind: nothing is sent.
+    ArchivDataSet desktop;
+    QString slozka = archivy.path();
+    QString cesta;
+    EXPECT_EQ(
+        desktop.data.ArchiveServer(slozka, QStringLiteral("D:\\"), cesta, {}, CAoObdobi(3, 2009)),
+        0);
+    EXPECT_EQ(desktop.data.RestoreServer(QStringLiteral("x.DAT"), {}), 0);
+    EXPECT_TRUE(desktop.handler.errors.isEmpty());
+}
+
 } // namespace
