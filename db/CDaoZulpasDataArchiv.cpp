@@ -197,7 +197,12 @@ int CDaoZulpasData::ArchiveZip(QString& folder, QString& fullPath, const QString
         QFile::remove(kopieDatabaze);
         QFile::remove(kopieSkupiny);
     };
-    uklidit();
+    // Copies that an archive stopped midway left here hold personal data: they go first.
+    const QDir slozka(folder);
+    for (const QString& zbytek :
+         slozka.entryList({QStringLiteral("*.ZUW.db.tmp"), QStringLiteral("*.ZUW.wg.tmp")},
+                          QDir::Files | QDir::Hidden))
+        QFile::remove(slozka.filePath(zbytek));
     bool ok = false;
     {
         ArchivSpojeni zdrojDatabaze(databaze);

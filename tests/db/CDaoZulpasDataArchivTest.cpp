@@ -199,6 +199,11 @@ TEST(ArchivZipTest, PacksBothFilesWithTheDescriptionAndLeavesTheLiveFilesAlone)
     ArchivDataSet sada;
     sada.PridatFirmu(QStringLiteral("Alfa"));
     const QByteArray zive = Obsah(sada.databaze);
+    // The copies of an archive stopped midway.
+    for (const char* zbytek : {"/20081200.ZUW.db.tmp", "/20081200.ZUW.wg.tmp"}) {
+        QFile soubor(sada.archivy + QLatin1String(zbytek));
+        ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
+    }
 
     const QString cesta = sada.Archivovat();
     ASSERT_EQ(cesta, sada.archivy + QStringLiteral("/20090300.ZUW"));
