@@ -228,7 +228,8 @@ int CDaoZulpasData::ArchiveZip(QString& folder, QString& fullPath, const QString
         };
         const QByteArray popis =
             (databaze + u' ' + settings->GetDatabaseUser() + u' ' + period.FormatNazevMesice(1))
-                .toUtf8();
+                .toUtf8()
+                .left(0xffff); // the longest comment a zip archive holds
         ok = pridat(kopieDatabaze, databaze) && pridat(kopieSkupiny, skupina) &&
              zip_set_archive_comment(archiv, popis.constData(), zip_uint16_t(popis.size())) == 0;
         // The archive is written under a temporary name and appears complete or not at all.
