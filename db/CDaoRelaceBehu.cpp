@@ -1,6 +1,9 @@
 #include "db/CDaoRelaceBehu.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QStringList>
+#include <algorithm>
 
 bool CDaoRelaceBehu::Zahajit(const QString& databaze, const QString& guid)
 {
@@ -24,6 +27,17 @@ bool CDaoRelaceBehu::Zije(const QString& databaze, const QString& guid)
 {
     const QString cesta = soubor(databaze, guid);
     return !cesta.isEmpty() && platform::FileLock::isHeld(cesta);
+}
+
+bool CDaoRelaceBehu::ZijeNektera(const QString& databaze)
+{
+    const QFileInfo info(databaze);
+    const QDir slozka = info.absoluteDir();
+    const QStringList relace =
+        slozka.entryList({info.fileName() + QStringLiteral("-*.lock")}, QDir::Files | QDir::Hidden);
+    return std::any_of(relace.begin(), relace.end(), [&](const QString& jmeno) {
+        return platform::FileLock::isHeld(slozka.filePath(jmeno));
+    });
 }
 
 QString CDaoRelaceBehu::soubor(const QString& databaze, const QString& guid)

@@ -19,6 +19,8 @@ public:
     const QString& GetGuid() const { return m_guid; }
     // Whether the run named by `guid` holds its session on the database file now.
     static bool Zije(const QString& databaze, const QString& guid);
+    // Whether any run holds a session on the database file now.
+    static bool ZijeNektera(const QString& databaze);
 
 private:
     // The session file; empty for a GUID without a letter or digit.

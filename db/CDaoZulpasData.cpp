@@ -6,6 +6,7 @@
 #include "db/CDaoDataSetSettings.h"
 #include "db/CDaoException.h"
 #include "db/CDaoODBCRecordset.h"
+#include "db/CDaoObnovaPrepnuti.h"
 #include "db/CDaoZulpasDbs.h"
 #include "db/DaoErrorReport.h"
 #include "db/DataSqlNames.h"
@@ -20,6 +21,7 @@ namespace {
 const QString kOpenRecordSet = QStringLiteral("Open RecordSet");
 // "Uložené heslo databáze datové sady nelze dešifrovat ..."
 constexpr int kDataHesloNelze = 16968;
+constexpr int kDataObnovaNedokoncena = 47141;
 
 COleDateTime firstDay(const CAoObdobi& obdobi)
 {
@@ -93,6 +95,14 @@ int CDaoZulpasData::OpenWorkspace(bool owner, const QString* user, const QString
         return 1;
     try {
         if (kind == 1) {
+            // A restore that a run left unfinished is finished or undone before the files
+            // are opened.
+            if (CDaoObnovaPrepnuti(settings->GetDatabaseName(), GetSystemDbPath()).Dokoncit() ==
+                CDaoObnovaPrepnuti::Vysledek::Chyba) {
+                GetConnection()->CloseWorkspace();
+                ShowErrorBox(platform::tr(kDataObnovaNedokoncena));
+                return 0;
+            }
             workspace.Create(m_workspaceName, account, *plain, GetSystemDbPath());
             workspace.Append();
         } else {

@@ -1580,6 +1580,43 @@ public:
     // copy could not be renamed); other kinds are left alone.
     static int CompactDatabase(qint32 kind, const QString& path);
 
+    // ---- archive and restore of the desktop kind ----
+    // The archive name in `folder` (a "/" appended when it lacks one): base, year and month
+    // (left out with year 0), a running number of at least two digits and the extension; the
+    // number is the first of 0 to 255 whose file does not exist. Returns the bare name with
+    // the full path in `fullPath`; empty (and `fullPath` empty) when all 256 names are taken.
+    static QString BuildArchivePath(QString& folder, QString& fullPath, const QString& base,
+                                    quint16 year, quint8 month, const QString& extension);
+    // Packs the closed data set into a new "ZUW" zip archive in `folder`: a consistent copy of
+    // the database as entry 0 and of the workgroup file as entry 1, with the database path,
+    // the user and the period's month as the archive's comment. The live files are only read.
+    // 1 with the archive's path in `fullPath`; 0 for another kind or on a failure, which leaves
+    // no archive and no copy behind (all names of the period taken is said here).
+    int ArchiveZip(QString& folder, QString& fullPath, const QString& base,
+                   const CAoObdobi& period);
+    // The SQL Server kind: the server backs the database up through its procedure in
+    // "master", into `serverFolder` (the archive folder `folder` as the server sees it) under
+    // the next free "DAT" name of the period, or under a name of the procedure's own when
+    // either folder is empty (`fullPath` then stays empty). 1 when the statement ran, 0 for
+    // another kind or on a failure (shown); the connection is left closed.
+    int ArchiveServer(QString& folder, QString serverFolder, QString& fullPath, const QString& base,
+                      const CAoObdobi& period);
+    // The SQL Server kind: the server restores the database from the archive `archivePath`
+    // (its file name in `serverFolder`) through its procedure in "master". 1 when the
+    // statement ran, 0 for another kind or on a failure (shown); the connection is left closed.
+    int RestoreServer(const QString& archivePath, QString serverFolder);
+    // Restores the closed data set from a "ZUW" archive: both entries are unpacked beside the
+    // data set and checked (checksums, database integrity, a readable data version, a
+    // workgroup file that opens) before the switch is recorded and carried out, whatever
+    // names the archive gives its entries. 1 when the data set is the archived one; 0 when a
+    // run has the data set open, the archive is not complete or the files cannot be written,
+    // and then the data set is as it was. `pokracovat` is asked after each step, a
+    // CDaoObnovaPrepnuti::Krok (false stops the restore there, as a run that ends would; the
+    // next open settles what it left).
+    static int RestoreZip(const QString& archivePath, const QString& databasePath,
+                          const QString& workgroupPath,
+                          const std::function<bool(int krok)>& pokracovat = {});
+
 private:
     // The open firm and whether the entry is valid in the period in use (GetCasovyStav).
     qint32 firmaSluzeb() const;
@@ -1628,6 +1665,9 @@ private:
                            const NavestiCesta* cesta);
     int checkNavestiCyklus(qint32 firma, qint16 kod, NavestiNavstivene& navstivene);
     bool jeServerovyDruh() const;
+    // Runs an archive procedure of the server under the owner account and closes the
+    // connection; 1 when it ran.
+    int spustitArchivPrikaz(const QString& prikaz);
     // Whether the kind of lock is kept at all: every kind on a server, the employee lock also
     // on the desktop kind.
     bool vedeSemafor(qint16 druh) const;
