@@ -1,6 +1,7 @@
 #include "export/CBoExportZapisovaceZakladni.h"
 
 #include "export/CBoExportSestPDF.h"
+#include "export/text/CBoExportHP.h"
 #include "export/text/CBoExportVypDane.h"
 #include "export/xml/CBoExportRELDP09XML.h"
 
@@ -14,6 +15,8 @@ std::unique_ptr<CBoExport> CBoExportZapisovaceZakladni::Vytvor(CBoExportDruh dru
         return std::make_unique<CBoExportSestPDF>(param, data, info, m_exportAdresar);
     if (druh == CBoExportDruh::VypDane)
         return std::make_unique<CBoExportVypDane>(param, data, info, m_exportAdresar);
+    if (druh == CBoExportDruh::HP)
+        return std::make_unique<CBoExportHP>(param, data, info);
     if (druh == CBoExportDruh::RELDP09XML)
         return std::make_unique<CBoExportRELDP09XML>(param, data, info, m_exportAdresar,
                                                      m_hostSchematCssz, m_otazkaDavkyReldp);

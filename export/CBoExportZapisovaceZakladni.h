@@ -6,8 +6,8 @@
 #include <QString>
 #include <functional>
 
-// The writers this program has: the PDF of any report and the XML filings, written into the
-// data's export folder.
+// The writers this program has: the PDF of any report, the XML filings and the text files,
+// written into the data's export or print folder.
 class CBoExportZapisovaceZakladni : public CBoExportZapisovace
 {
 public:

@@ -1,11 +1,9 @@
 #include "export/text/CBoExportVypDane.h"
 
-#include "../payroll/PayrollTestSupport.h"
+#include "SestavyExportTest.h"
 #include "export/CBoExportZapisovaceZakladni.h"
-#include "payroll/core/CBoUzivatel.h"
 #include "reports/CBoExportTxtInfo.h"
-#include "reports/stores/CDBSestavy.h"
-#include "support/TempFolder.h"
+#include "support/FileBytes.h"
 #include "support/TestData.h"
 
 #include <QFile>
@@ -13,25 +11,13 @@
 
 namespace {
 
-QByteArray precistSoubor(const QString& cesta)
-{
-    QFile soubor(cesta);
-    return soubor.open(QIODevice::ReadOnly) ? soubor.readAll() : QByteArray("<missing>");
-}
-
-// Firm 1, report user 7, and the rows the annual tax computation report stores for two
-// employees.
-class CBoExportVypDaneTest : public PeriodStateTest
+// The rows the annual tax computation report stores for two employees.
+class CBoExportVypDaneTest : public SestavyExportTest
 {
 protected:
     void SetUp() override
     {
-        PeriodStateTest::SetUp();
-        ASSERT_EQ(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
-        CBoUzivatelHodnoty uzivatel;
-        uzivatel.uuzivatel_id = 7;
-        CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
-        m_sestavy.Init(m_data);
+        SestavyExportTest::SetUp();
         m_sestavy.BeginVypDane();
 
         CAoVypDaneRadek novakova;
@@ -72,9 +58,6 @@ protected:
         param.popis = QStringLiteral("Výpočet daně\n");
         return param;
     }
-
-    CDBSestavy m_sestavy;
-    TempFolder m_slozka;
 };
 
 } // namespace
@@ -95,9 +78,9 @@ TEST_F(CBoExportVypDaneTest, TheOverviewFileHoldsTheColumnsOfTheYearInNameOrder)
     EXPECT_EQ(zapisovac->m_cesta, m_slozka.file(info.m_soubor));
     // Windows-1250, tabs after every column, CR LF.
     const QByteArray vzor =
-        precistSoubor(testDataFolder() + QStringLiteral("/export/VYPOCET_DANE-2006.XLS"));
+        readFile(testDataFolder() + QStringLiteral("/export/VYPOCET_DANE-2006.XLS"));
     ASSERT_TRUE(vzor.startsWith("Rok\tDatum\tP\xF8"));
-    EXPECT_EQ(precistSoubor(zapisovac->m_cesta), vzor);
+    EXPECT_EQ(readFile(zapisovac->m_cesta), vzor);
 }
 
 TEST_F(CBoExportVypDaneTest, EarlierYearsHaveFewerColumns)
@@ -108,7 +91,7 @@ TEST_F(CBoExportVypDaneTest, EarlierYearsHaveFewerColumns)
         CBoExportTxtInfo info(11, 0, 1, {}, [](CBoExportTxtInfo&) { return true; });
         CBoExportVypDane zapisovac(parametry(rok), m_sestavy, info, m_slozka.path());
         ASSERT_EQ(zapisovac.ExportTxt(false, nullptr), 1) << rok;
-        const QList<QByteArray> radky = precistSoubor(zapisovac.m_cesta).split('\n');
+        const QList<QByteArray> radky = readFile(zapisovac.m_cesta).split('\n');
         ASSERT_EQ(radky.size(), 4) << rok; // three lines and nothing after the last
         for (int i = 0; i < 3; ++i) {
             EXPECT_EQ(radky[i].count('\t'), sloupcu) << rok << " " << i;

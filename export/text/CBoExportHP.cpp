@@ -1,0 +1,187 @@
+#include "export/text/CBoExportHP.h"
+
+#include "common/Datum.h"
+#include "common/Money.h"
+#include "db/CDaoZulpasData.h"
+#include "platform/StringTable.h"
+#include "reports/CBoExportTxtInfo.h"
+#include "reports/stores/CDBSestavy.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
+namespace {
+
+constexpr int kHpBance = 1213;
+constexpr int kHpPobocce = 1214;
+constexpr int kHpNadpis = 1215;
+constexpr int kHpMistoDatum = 1230;
+constexpr int kHpPodpis = 1231;
+constexpr int kHpPrazdnaPolozka = 1705;
+constexpr int kHpCara = 1706;
+constexpr int kHpRamPolozek = 1707;
+constexpr int kHpRamPolozekUzavreny = 1708;
+constexpr int kHpRamSpojeni = 1709;
+constexpr int kHpRamHlavicky = 1710;
+constexpr int kHpRamHlavickyUzavreny = 1711;
+constexpr int kHpSpojeni = 1713;
+constexpr int kHpNadpisyHlavicky = 1714;
+constexpr int kHpRadekHlavicky = 1715;
+constexpr int kHpNadpisyMeny = 1716;
+constexpr int kHpNadpisyPolozek = 1717;
+constexpr int kHpRadekPolozky = 1718;
+constexpr int kHpChyba = 6123;
+constexpr int kHpTitulTiskarna = 6124;
+constexpr int kHpTitulSoubor = 6125;
+constexpr int kHpUspechTiskarna = 6126;
+constexpr int kHpUspechSoubor = 6127;
+
+constexpr int kHpPolozekNaFormulari = 10;
+
+// A table line whose "%-N.Ns" places take the cells in turn, each left-aligned in N
+// characters and cut to them.
+QString hpVyplnRadek(int id, const QStringList& bunky)
+{
+    static const QRegularExpression misto(QStringLiteral("%-(\\d+)\\.(\\d+)s"));
+    const QString format = platform::tr(id);
+    QString radek;
+    qsizetype od = 0;
+    qsizetype i = 0;
+    for (QRegularExpressionMatchIterator it = misto.globalMatch(format); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        radek += format.mid(od, m.capturedStart() - od);
+        radek += bunky.value(i++).leftJustified(m.captured(1).toInt(), QLatin1Char(' '), true);
+        od = m.capturedEnd();
+    }
+    return radek + format.mid(od);
+}
+
+QString hpRadekAviza(const QString& avizo, int index)
+{
+    return avizo.split(QLatin1Char('\n')).value(index);
+}
+
+} // namespace
+
+CBoExportHP::CBoExportHP(const CAoSestParam& param, CDBSestavy& data, CBoExportTxtInfo& info)
+    : CBoExport(param, data, info), m_dnes(COleDateTime::GetCurrentTime())
+{
+    m_chyba = platform::tr(kHpChyba);
+    if (m_info.m_stav != CBoExportTxtInfo::kPotvrzeno)
+        m_info.SetTarget(CBoExportTxtInfo::kSoubor, QStringLiteral("HPRIKAZY.TXT"),
+                         m_data.GetSlozkaTisku(), 0, 0);
+    m_info.DoExportDialog();
+    const bool tiskarna = m_info.IsTiskarna();
+    m_titul = platform::tr(tiskarna ? kHpTitulTiskarna : kHpTitulSoubor);
+    m_uspech = platform::tr(tiskarna ? kHpUspechTiskarna : kHpUspechSoubor);
+}
+
+void CBoExportHP::SetFilePath(const QString& nazev, bool bezKontroly, int rezerva)
+{
+    Q_UNUSED(nazev);
+    Q_UNUSED(rezerva);
+    m_cesta = m_info.GetFilePath(m_info.m_soubor, !bezKontroly);
+}
+
+int CBoExportHP::ExportTxt(bool disketa, CDaoProgress* prubeh)
+{
+    Q_UNUSED(disketa);
+    m_prubeh = prubeh;
+    SetFilePath(QString(), false, 0);
+    return ZapisVystup([this] {
+        // The groups are read whole first, as each order opens its own range of rows.
+        std::vector<qint32> prikazy;
+        m_data.OpenPlatbySkupiny();
+        for (CAoPlatbaRadek skupina; m_data.ReadPlatbySkupina(skupina);)
+            prikazy.push_back(skupina.cislo_prikazu);
+        m_data.CloseSouhrn();
+        for (const qint32 prikaz : prikazy) {
+            m_prikaz.clear();
+            m_data.OpenPlatbyRozsah(prikaz, prikaz, QStringLiteral("group_hprikazy"));
+            m_data.ReadPlatbyRozsah(m_prikaz, QStringLiteral("poz_prikazy"));
+            m_data.ClosePlatbyRozsah();
+            m_pocetPolozek = 0;
+            qint32 castka = 0;
+            qint32 poplatky = 0;
+            for (const auto& [poradi, platba] : m_prikaz) {
+                const auto [koruny, halere] = platba.GetCastka();
+                castka += koruny;
+                poplatky += halere;
+            }
+            if (m_prikaz.empty())
+                continue;
+            WriteHlavicka(m_prikaz.begin()->second, FormatCastkaKcHal2(castka, poplatky),
+                          GetSpolecnyKonstSymbol());
+            for (const auto& [poradi, platba] : m_prikaz)
+                WritePolozka(platba);
+            WritePata();
+        }
+    });
+}
+
+QString CBoExportHP::GetSpolecnyKonstSymbol() const
+{
+    QString symbol;
+    for (const auto& [poradi, platba] : m_prikaz) {
+        if (symbol.isEmpty())
+            symbol = platba.c_konst_symbol;
+        if (platba.c_konst_symbol != symbol)
+            return {};
+    }
+    return symbol;
+}
+
+void CBoExportHP::WriteHlavicka(const CAoPlatbaRadek& prvni, const QString& celkem,
+                                const QString& konstSymbol)
+{
+    WriteLine(platform::tr(kHpBance).leftJustified(5, QLatin1Char(' '), true) +
+              QStringLiteral("   : ") +
+              hpRadekAviza(prvni.avizo, 0).leftJustified(48, QLatin1Char(' '), true) +
+              QLatin1Char(' ') + platform::tr(kHpNadpis));
+    WriteLine(platform::tr(kHpPobocce) + QStringLiteral(" : ") + hpRadekAviza(prvni.avizo, 1));
+    WriteLine(QString());
+    for (const int id :
+         {kHpRamSpojeni, kHpSpojeni, kHpRamHlavicky, kHpNadpisyHlavicky, kHpRamHlavickyUzavreny})
+        WriteResLine(id);
+    // A first row without a date makes the form a control print.
+    const QString splatnost = prvni.datum.GetStatus() == COleDateTime::valid
+                                  ? FormatDatum(prvni.splatnost)
+                                  : QStringLiteral("KONT. TISK");
+    WriteLine(hpVyplnRadek(kHpRadekHlavicky,
+                           {FormatField(QString(), prvni.d_zadany_ucet, 18, 0, false),
+                            prvni.d_bankakod, FormatField(QString(), celkem, 15, 0, false),
+                            splatnost, FormatField(QString(), konstSymbol, 10, 0, false)}));
+    for (const int id : {kHpRamPolozek, kHpNadpisyMeny, kHpRamPolozekUzavreny, kHpNadpisyPolozek,
+                         kHpRamPolozekUzavreny})
+        WriteResLine(id);
+}
+
+void CBoExportHP::WritePolozka(const CAoPlatbaRadek& platba)
+{
+    const auto [koruny, halere] = platba.GetCastka();
+    WriteLine(
+        hpVyplnRadek(kHpRadekPolozky,
+                     {FormatField(QString(), platba.c_zadany_ucet, 18, 0, false), platba.c_bankakod,
+                      FormatField(QString(), FormatCastkaKcHal2(koruny, halere), 15, 0, false),
+                      FormatField(QString(), platba.c_var_symbol, 10, 0, false),
+                      FormatField(QString(), platba.c_konst_symbol, 10, 0, false),
+                      FormatField(QString(), platba.c_spec_symbol, 10, 0, false)}));
+    ++m_pocetPolozek;
+}
+
+void CBoExportHP::WritePata()
+{
+    for (; m_pocetPolozek < kHpPolozekNaFormulari; ++m_pocetPolozek)
+        WriteResLine(kHpPrazdnaPolozka);
+    WriteResLine(kHpCara);
+    WriteLine(QString());
+    WriteLine(QString());
+    WriteResLine(kHpCara);
+    WriteLine(QString(10, QLatin1Char(' ')) + platform::tr(kHpMistoDatum) +
+              QString(20, QLatin1Char(' ')) + platform::tr(kHpPodpis));
+    WriteLine(QString());
+    QString firma;
+    m_data.GetData()->GetFirmaOrganizaceText(firma);
+    WriteLine(FormatDatum(m_dnes) + QLatin1Char(' ') + firma);
+    WriteResLine(kHpCara);
+}

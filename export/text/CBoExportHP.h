@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/COleDateTime.h"
+#include "reports/CBoExport.h"
+#include "reports/stores/CAoPlatbaRadek.h"
+
+#include <QString>
+#include <map>
+
+// The firm's collective payment orders as a text file for its bank ("HPRIKAZY.TXT") or a
+// printer port: one printable form per order with the bank, the payer's account, the total,
+// the due date and the common constant symbol, a line per payee padded to ten lines, and a
+// foot for the place, date and signature.
+class CBoExportHP : public CBoExport
+{
+public:
+    // Presets the print folder unless the settings came from the saved printer target, and
+    // shows the export settings dialog.
+    CBoExportHP(const CAoSestParam& param, CDBSestavy& data, CBoExportTxtInfo& info);
+
+    int ExportTxt(bool disketa, CDaoProgress* prubeh) override;
+    void SetFilePath(const QString& nazev, bool bezKontroly, int rezerva) override;
+
+    // The constant symbol of the order's head: the rows' common one, empty when they differ.
+    QString GetSpolecnyKonstSymbol() const;
+
+    // The date the foot gives as the date of issue.
+    COleDateTime m_dnes;
+
+private:
+    void WriteHlavicka(const CAoPlatbaRadek& prvni, const QString& celkem,
+                       const QString& konstSymbol);
+    void WritePolozka(const CAoPlatbaRadek& platba);
+    void WritePata();
+
+    // The rows of the current order by their position in it.
+    std::map<qint32, CAoPlatbaRadek> m_prikaz;
+    int m_pocetPolozek = 0;
+};

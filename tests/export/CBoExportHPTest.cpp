@@ -1,0 +1,125 @@
+#include "export/text/CBoExportHP.h"
+
+#include "SestavyExportTest.h"
+#include "export/CBoExportZapisovaceZakladni.h"
+#include "reports/CBoExportTxtInfo.h"
+#include "support/FileBytes.h"
+#include "support/TestData.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The export folder as the print folder, and a payment run begun.
+class CBoExportHPTest : public SestavyExportTest
+{
+protected:
+    void SetUp() override
+    {
+        SestavyExportTest::SetUp();
+        m_sestavy.SetSlozkaTisku(m_slozka.path());
+        m_sestavy.BeginPlatby();
+    }
+
+    // A collecting transfer (way 100) from the payer account `dUcet`; `kod` orders the rows
+    // of one order.
+    void zapis(qint32 kod, const QString& dUcet, const QString& avizo, qint32 castka,
+               qint32 poplatky, const QString& ucet, const QString& banka, const QString& vs,
+               const QString& ks, const QString& ss, bool sDatem)
+    {
+        CAoPlatbaRadek p;
+        p.kod = kod;
+        p.zpusob = 100;
+        p.uplne_jmeno = QStringLiteral("P%1").arg(kod);
+        p.castka = castka;
+        p.poplatky = poplatky;
+        p.d_ucet = dUcet;
+        p.d_zadany_ucet = dUcet == QLatin1String("2000145399") ? QStringLiteral("19-2000145399")
+                                                               : QStringLiteral("2222222222");
+        p.d_bankakod =
+            dUcet == QLatin1String("2000145399") ? QStringLiteral("0800") : QStringLiteral("2010");
+        p.avizo = avizo;
+        p.c_zadany_ucet = ucet;
+        p.c_bankakod = banka;
+        p.c_var_symbol = vs;
+        p.c_konst_symbol = ks;
+        p.c_spec_symbol = ss;
+        if (sDatem)
+            p.datum = COleDateTime(2009, 3, 10, 0, 0, 0);
+        p.splatnost = COleDateTime(2009, 3, 15, 0, 0, 0);
+        m_sestavy.InsertPlatba(p);
+    }
+};
+
+} // namespace
+
+TEST_F(CBoExportHPTest, EachOrderIsOneFormWithItsHeadPayeesFillerAndFoot)
+{
+    const QString sporitelna = QStringLiteral("Česká spořitelna, a.s.\nPraha 4");
+    // Order 1 (payer 19-2000145399/0800): symbols 0308, 0308, 0558 leave the head's empty;
+    // 1 500 + 22 740 + 310 crowns and the 0,50 fee make 24 550,50.
+    zapis(5001, QStringLiteral("2000145399"), sporitelna, 1500, 0, QStringLiteral("123456789"),
+          QStringLiteral("0100"), QStringLiteral("1234"), QStringLiteral("0308"), QString(), true);
+    zapis(5002, QStringLiteral("2000145399"), sporitelna, 22740, 50, QStringLiteral("35-987654321"),
+          QStringLiteral("0300"), QStringLiteral("805512"), QStringLiteral("0308"),
+          QStringLiteral("3"), true);
+    zapis(5003, QStringLiteral("2000145399"), sporitelna, 310, 0, QStringLiteral("2000145399"),
+          QStringLiteral("0800"), QString(), QStringLiteral("0558"), QString(), true);
+    // Order 2 (payer 2222222222/2010), a control print: an empty symbol and then 0308 twice
+    // give 0308; the bank's name is cut to 48 characters; an account longer than its cell
+    // becomes "#".
+    const QString dlouha =
+        QStringLiteral("Banka s velmi dlouhým názvem, která se do řádku nevejde celá\n");
+    zapis(5001, QStringLiteral("2222222222"), dlouha, 100, 0,
+          QStringLiteral("000019-2000145399/08"), QStringLiteral("0100"), QString(), QString(),
+          QString(), false);
+    zapis(5002, QStringLiteral("2222222222"), dlouha, 200, 0, QStringLiteral("7"),
+          QStringLiteral("0100"), QString(), QStringLiteral("0308"), QString(), false);
+    zapis(5003, QStringLiteral("2222222222"), dlouha, 1234567, 0, QStringLiteral("8"),
+          QStringLiteral("0100"), QString(), QStringLiteral("0308"), QString(), false);
+    m_sestavy.FinishPlatby(10, 0);
+
+    int dialogy = 0;
+    CBoExportTxtInfo info(10, 0, 1, {}, [&dialogy](CBoExportTxtInfo&) { return ++dialogy > 0; });
+    CBoExportZapisovaceZakladni zapisovace(QStringLiteral("/nonexistent-export-folder"));
+    CAoSestParam param;
+    param.kod_data = 7;
+    const std::unique_ptr<CBoExport> zapisovac =
+        zapisovace.Vytvor(CBoExportDruh::HP, 10, param, m_sestavy, info);
+    ASSERT_NE(zapisovac, nullptr);
+    EXPECT_EQ(dialogy, 1);
+    EXPECT_EQ(zapisovac->m_titul, QStringLiteral("Export hromadných příkazů do souboru"));
+    EXPECT_EQ(zapisovac->m_uspech,
+              QStringLiteral("Export hromadných příkazů byl vytvořen do souboru"));
+    static_cast<CBoExportHP&>(*zapisovac).m_dnes = COleDateTime(2009, 3, 9, 0, 0, 0);
+
+    ASSERT_EQ(zapisovac->ExportTxt(false, nullptr), 1);
+    EXPECT_EQ(zapisovac->m_cesta, m_slozka.file(QStringLiteral("HPRIKAZY.TXT")));
+    const QByteArray vzor = readFile(testDataFolder() + QStringLiteral("/export/HPRIKAZY.TXT"));
+    ASSERT_TRUE(vzor.startsWith("BANCE   : \xC8"
+                                "esk\xE1"));
+    EXPECT_EQ(readFile(zapisovac->m_cesta), vzor);
+    // The account that did not fit is kept for the overflow message.
+    ASSERT_EQ(zapisovac->GetPreteceni().size(), 1u);
+    EXPECT_TRUE(zapisovac->GetPreteceni().front().second.startsWith(
+        QStringLiteral("000019-2000145399/08\n")));
+}
+
+TEST_F(CBoExportHPTest, WithoutOrdersTheFileIsWrittenEmpty)
+{
+    // A cash payment belongs to no collective order.
+    CAoPlatbaRadek hotove;
+    hotove.kod = 5001;
+    hotove.zpusob = 1;
+    hotove.castka = 500;
+    hotove.uplne_jmeno = QStringLiteral("Hotově");
+    m_sestavy.InsertPlatba(hotove);
+    m_sestavy.FinishPlatby(10, 0);
+
+    CBoExportTxtInfo info(10, 0, 1, {}, [](CBoExportTxtInfo&) { return true; });
+    CBoExportHP zapisovac(CAoSestParam(), m_sestavy, info);
+    ASSERT_EQ(zapisovac.ExportTxt(false, nullptr), 1);
+    ASSERT_TRUE(QFile::exists(zapisovac.m_cesta));
+    EXPECT_EQ(readFile(zapisovac.m_cesta), QByteArray());
+}
