@@ -50,22 +50,28 @@ protected:
         p.splatnost = COleDateTime(2009, 3, 15, 0, 0, 0);
         m_sestavy.InsertPlatba(p);
     }
+
+    // Order 1 (payer 19-2000145399/0800): symbols 0308, 0308, 0558 leave the head's empty;
+    // 1 500 + 22 740 + 310 crowns and the 0,50 fee make 24 550,50.
+    void zapisPrikaz1()
+    {
+        const QString sporitelna = QStringLiteral("Česká spořitelna, a.s.\nPraha 4");
+        zapis(5001, QStringLiteral("2000145399"), sporitelna, 1500, 0, QStringLiteral("123456789"),
+              QStringLiteral("0100"), QStringLiteral("1234"), QStringLiteral("0308"), QString(),
+              true);
+        zapis(5002, QStringLiteral("2000145399"), sporitelna, 22740, 50,
+              QStringLiteral("35-987654321"), QStringLiteral("0300"), QStringLiteral("805512"),
+              QStringLiteral("0308"), QStringLiteral("3"), true);
+        zapis(5003, QStringLiteral("2000145399"), sporitelna, 310, 0, QStringLiteral("2000145399"),
+              QStringLiteral("0800"), QString(), QStringLiteral("0558"), QString(), true);
+    }
 };
 
 } // namespace
 
 TEST_F(CBoExportHPTest, EachOrderIsOneFormWithItsHeadPayeesFillerAndFoot)
 {
-    const QString sporitelna = QStringLiteral("Česká spořitelna, a.s.\nPraha 4");
-    // Order 1 (payer 19-2000145399/0800): symbols 0308, 0308, 0558 leave the head's empty;
-    // 1 500 + 22 740 + 310 crowns and the 0,50 fee make 24 550,50.
-    zapis(5001, QStringLiteral("2000145399"), sporitelna, 1500, 0, QStringLiteral("123456789"),
-          QStringLiteral("0100"), QStringLiteral("1234"), QStringLiteral("0308"), QString(), true);
-    zapis(5002, QStringLiteral("2000145399"), sporitelna, 22740, 50, QStringLiteral("35-987654321"),
-          QStringLiteral("0300"), QStringLiteral("805512"), QStringLiteral("0308"),
-          QStringLiteral("3"), true);
-    zapis(5003, QStringLiteral("2000145399"), sporitelna, 310, 0, QStringLiteral("2000145399"),
-          QStringLiteral("0800"), QString(), QStringLiteral("0558"), QString(), true);
+    zapisPrikaz1();
     // Order 2 (payer 2222222222/2010), a control print: an empty symbol and then 0308 twice
     // give 0308; the bank's name is cut to 48 characters; an account longer than its cell
     // becomes "#".
@@ -122,4 +128,40 @@ TEST_F(CBoExportHPTest, WithoutOrdersTheFileIsWrittenEmpty)
     ASSERT_EQ(zapisovac.ExportTxt(false, nullptr), 1);
     ASSERT_TRUE(QFile::exists(zapisovac.m_cesta));
     EXPECT_EQ(readFile(zapisovac.m_cesta), QByteArray());
+}
+
+TEST_F(CBoExportHPTest, TheSavedPrinterTargetGetsTheFormWithoutADialog)
+{
+    zapisPrikaz1();
+    m_sestavy.FinishPlatby(10, 0);
+    // The port is a device; a file stands for it here.
+    const QString port = m_slozka.file(QStringLiteral("lp0"));
+    QFile zarizeni(port);
+    ASSERT_TRUE(zarizeni.open(QIODevice::WriteOnly));
+    zarizeni.close();
+    int dialogy = 0;
+    CBoExportTxtInfo info(10, 0, 2, QStringLiteral("10 2 0 0 "),
+                          [&dialogy](CBoExportTxtInfo&) { return ++dialogy > 0; });
+    info.SetPortDevice(CBoExportTxtInfo::kLpt1, port);
+    CBoExportHP zapisovac(CAoSestParam(), m_sestavy, info);
+    EXPECT_EQ(dialogy, 0);
+    EXPECT_EQ(zapisovac.m_titul, QStringLiteral("Export hromadných příkazů na tiskárnu"));
+    EXPECT_EQ(zapisovac.m_uspech,
+              QStringLiteral("Export hromadných příkazů byl proveden na tiskárnu"));
+    zapisovac.m_dnes = COleDateTime(2009, 3, 9, 0, 0, 0);
+    ASSERT_EQ(zapisovac.ExportTxt(false, nullptr), 1);
+    EXPECT_EQ(zapisovac.m_cesta, QStringLiteral("LPT1"));
+
+    // The first form of the two-order file (its 32 lines), after the dot-matrix printer's
+    // ESC @, ESC 2, ESC P; the last line end gives way to the form feed.
+    const QList<QByteArray> radky =
+        readFile(testDataFolder() + QStringLiteral("/export/HPRIKAZY.TXT")).split('\n');
+    ASSERT_GT(radky.size(), 32);
+    QByteArray vzor("\x1B\x40\x1B\x32\x1B\x50");
+    for (int i = 0; i < 32; ++i)
+        vzor += radky[i] + '\n';
+    vzor.chop(2);
+    vzor += "\f\r";
+    EXPECT_EQ(readFile(port), vzor);
+    EXPECT_FALSE(QFile::exists(m_slozka.file(QStringLiteral("HPRIKAZY.TXT"))));
 }
