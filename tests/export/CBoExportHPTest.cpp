@@ -165,3 +165,23 @@ TEST_F(CBoExportHPTest, TheSavedPrinterTargetGetsTheFormWithoutADialog)
     EXPECT_EQ(readFile(port), vzor);
     EXPECT_FALSE(QFile::exists(m_slozka.file(QStringLiteral("HPRIKAZY.TXT"))));
 }
+
+TEST_F(CBoExportHPTest, AnOrderOfTwelveKeepsAllItsPayeesWithoutFiller)
+{
+    // Twelve rows of one key in a single order (at most 12 items an order).
+    for (int i = 1; i <= 12; ++i)
+        zapis(5000 + i, QStringLiteral("2000145399"), QStringLiteral("Banka\nPobočka"), 100, 0,
+              QString::number(i), QStringLiteral("0100"), QString(), QString(), QString(), true);
+    m_sestavy.FinishPlatby(12, 0);
+    CBoExportTxtInfo info(10, 0, 1, {}, [](CBoExportTxtInfo&) { return true; });
+    CBoExportHP zapisovac(CAoSestParam(), m_sestavy, info);
+    ASSERT_EQ(zapisovac.ExportTxt(false, nullptr), 1);
+    const QList<QByteArray> radky = readFile(zapisovac.m_cesta).split('\n');
+    // 14 head lines, 12 payees, no filler, 8 foot lines, nothing after the last line end.
+    ASSERT_EQ(radky.size(), 14 + 12 + 8 + 1);
+    EXPECT_EQ(radky[14], QByteArray("|                  1 | 0100 |          100,00 |"
+                                    "            |            |            |\r"));
+    EXPECT_EQ(radky[25].left(21), QByteArray("|                 12 "));
+    EXPECT_EQ(radky[26], QByteArray(86, '-') + '\r');
+    EXPECT_EQ(radky[8].left(47), QByteArray("|      19-2000145399 | 0800 |        1 200,00 |"));
+}
