@@ -185,3 +185,20 @@ TEST_F(CBoExportHPTest, AnOrderOfTwelveKeepsAllItsPayeesWithoutFiller)
     EXPECT_EQ(radky[26], QByteArray(86, '-') + '\r');
     EXPECT_EQ(radky[8].left(47), QByteArray("|      19-2000145399 | 0800 |        1 200,00 |"));
 }
+
+TEST_F(CBoExportHPTest, APrintFolderThatCannotBeMadeFailsTheExport)
+{
+    zapisPrikaz1();
+    m_sestavy.FinishPlatby(10, 0);
+    // A file stands where the print folder would be made.
+    QFile prekazka(m_slozka.file(QStringLiteral("soubor")));
+    ASSERT_TRUE(prekazka.open(QIODevice::WriteOnly));
+    prekazka.close();
+    m_sestavy.SetSlozkaTisku(m_slozka.file(QStringLiteral("soubor/tisk")));
+    CBoExportTxtInfo info(10, 0, 1, {}, [](CBoExportTxtInfo&) { return true; });
+    CBoExportHP zapisovac(CAoSestParam(), m_sestavy, info);
+    EXPECT_EQ(zapisovac.ExportTxt(false, nullptr), 0);
+    EXPECT_TRUE(zapisovac.m_chyba.startsWith(
+        QStringLiteral("Export hromadných příkazů k úhradě nebyl proveden.\n")))
+        << zapisovac.m_chyba.toStdString();
+}
