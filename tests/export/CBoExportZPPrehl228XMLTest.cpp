@@ -12,6 +12,7 @@
 
 #include "export/xml/CBoExportZPPrehl228XML.h"
 
+#include "../reports/ExportZaznam.h"
 #include "../reports/VyplatniceFixture.h"
 #include "XmlCastiDokumentu.h"
 #include "common/CAoAdresa.h"
@@ -21,6 +22,7 @@
 #include "export/CBoExportZapisovaceZakladni.h"
 #include "reports/CBoExportTxtInfo.h"
 #include "reports/CBoZdrojZdrPoj.h"
+#include "reports/CZulpasExportXML.h"
 #include "reports/stores/CAoZdravRadek.h"
 #include "support/TempFolder.h"
 
@@ -257,6 +259,27 @@ TEST_F(CBoExportZPPrehl228XMLTest, AFailedInsurerFailsTheRunAndKeepsTheEarlierFi
     EXPECT_TRUE(m_chyba.contains(QStringLiteral("7-ZP M-Praha"))) << m_chyba.toStdString();
     EXPECT_TRUE(QFile::exists(stary));
     EXPECT_EQ(QDir(mesic()).entryList({QStringLiteral("211-*")}, QDir::Dirs).size(), 1);
+}
+
+TEST_F(CBoExportZPPrehl228XMLTest, TheXmlExportCommandNamesTheMonthsFolder)
+{
+    // Through the XML export driver as the report view starts it: the report kind chooses the
+    // writer.
+    radky();
+    CBoExportZapisovaceZakladni zapisovace(m_slozka.path());
+    CAoSestParamMap definice;
+    CAoSestParam& param = definice[kLstPrehledZP];
+    param.kod_data = CBoZdrojZdrPoj::kKodData;
+    param.obdobiOd = CAoObdobi(3, 2010);
+    param.obdobiDo = CAoObdobi(3, 2010);
+    param.popis = QStringLiteral("Přehled o platbě\n\n\n\n");
+    dukaz::ExportOkno okno;
+    CZulpasExportXML(definice, okno, zapisovace)
+        .Run(kLstPrehledZP, true, param, m_sestavy, true, true, true, 1);
+    EXPECT_EQ(okno.zpravy, QStringList{QStringLiteral(
+                               "Export <Přehledu o platbě - ZP MÉDIA> byl vytvořen do souboru")});
+    EXPECT_EQ(okno.soubory, QStringList{mesic()});
+    EXPECT_EQ(QDir(mesic()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 2);
 }
 
 TEST(CBoExportZPPrehl228XMLCisla, PayerAndWorkplacePartsOfTheFileName)
