@@ -110,10 +110,11 @@ int CBoExportZPPrehl228XML::ExportXml(bool disketa, CDaoProgress* prubeh)
                 pojistovnaOrg.ico_kod.left(3).rightJustified(3, QLatin1Char('0')),
                 CisloPlatce8(platce), CisloPracoviste(platce, m_pracoviste));
             // The insurer's texts are a folder name: nothing in them may lead elsewhere.
+            // (Joined, not through placeholders, which a "%" in a name would take.)
             const QString slozka = CleanExportFileName(
-                QStringLiteral("%1-%2-%3(%4)")
-                    .arg(pojistovnaOrg.ico_kod, pojistovnaOrg.zkratka, pojistovnaOrg.misto)
-                    .arg(pojistovna));
+                pojistovnaOrg.ico_kod + QLatin1Char('-') + pojistovnaOrg.zkratka +
+                QLatin1Char('-') + pojistovnaOrg.misto + QLatin1Char('(') +
+                QString::number(pojistovna) + QLatin1Char(')'));
             const QString adresar = QDir(zaklad).filePath(slozka);
             if (!QDir().mkpath(adresar))
                 throw std::runtime_error(QDir::toNativeSeparators(adresar).toStdString());
