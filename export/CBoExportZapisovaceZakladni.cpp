@@ -4,6 +4,7 @@
 #include "export/text/CBoExportHP.h"
 #include "export/text/CBoExportVypDane.h"
 #include "export/xml/CBoExportRELDP09XML.h"
+#include "export/xml/CBoExportZPPrehl228XML.h"
 
 std::unique_ptr<CBoExport> CBoExportZapisovaceZakladni::Vytvor(CBoExportDruh druh, quint16 kodLst,
                                                                const CAoSestParam& param,
@@ -20,5 +21,7 @@ std::unique_ptr<CBoExport> CBoExportZapisovaceZakladni::Vytvor(CBoExportDruh dru
     if (druh == CBoExportDruh::RELDP09XML)
         return std::make_unique<CBoExportRELDP09XML>(param, data, info, m_exportAdresar,
                                                      m_hostSchematCssz, m_otazkaDavkyReldp);
+    if (druh == CBoExportDruh::ZPPrehl228XML)
+        return std::make_unique<CBoExportZPPrehl228XML>(param, data, info, m_exportAdresar);
     return nullptr;
 }

@@ -15,10 +15,18 @@ constexpr int kZpravaNicKExportu = 16996;
 CBoExportXML::CBoExportXML(const CAoSestParam& param, CDBSestavy& data, CBoExportTxtInfo& info,
                            const QString& tiskAdresar, const QString& zakladNazev,
                            const CBoExportXMLTexty& texty)
+    : CBoExportXML(param, data, info, tiskAdresar, texty,
+                   CleanExportName(zakladNazev, param.vytvor_txt, QStringLiteral(".XML")))
+{
+}
+
+CBoExportXML::CBoExportXML(const CAoSestParam& param, CDBSestavy& data, CBoExportTxtInfo& info,
+                           const QString& tiskAdresar, const CBoExportXMLTexty& texty,
+                           const QString& soubor)
     : CBoExport(param, data, info)
 {
     m_chyba = platform::tr(texty.chyba);
-    m_info.m_soubor = CleanExportName(zakladNazev, m_param.vytvor_txt, QStringLiteral(".XML"));
+    m_info.m_soubor = soubor;
     // A target saved for the report is kept as it was loaded.
     if (m_info.m_stav != CBoExportTxtInfo::kPotvrzeno) {
         m_info.m_cil = CBoExportTxtInfo::kSoubor;

@@ -33,6 +33,11 @@ public:
     int ExportXml(bool disketa, CDaoProgress* prubeh) override;
 
 protected:
+    // A writer whose file name is its own (`soubor`, already a plain name) rather than the
+    // base name and the run's selection.
+    CBoExportXML(const CAoSestParam& param, CDBSestavy& data, CBoExportTxtInfo& info,
+                 const QString& tiskAdresar, const CBoExportXMLTexty& texty, const QString& soubor);
+
     // Sets the output path from the target settings (the folder made when missing).
     virtual void PrepareFile(bool disketa);
     // Builds the whole document in m_xml; false when the run has nothing to write. Errors are

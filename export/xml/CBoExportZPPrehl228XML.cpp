@@ -1,0 +1,182 @@
+#include "export/xml/CBoExportZPPrehl228XML.h"
+
+#include "common/CAoAdresa.h"
+#include "common/CAoBankSpojeni.h"
+#include "common/CAoOrganAdresa.h"
+#include "common/CAoOrganizace.h"
+#include "common/Datum.h"
+#include "db/CDaoCasovyStav.h"
+#include "db/CDaoZulpasData.h"
+#include "platform/StringTable.h"
+#include "reports/CBoExportTxtInfo.h"
+#include "reports/stores/CDBSestavy.h"
+
+#include <QDir>
+#include <QFile>
+#include <exception>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+constexpr CBoExportXMLTexty kTextyZPPrehl228{9712, 9713, 9714, 9715, 9716};
+// Shown when the overview's rows name no insurer.
+constexpr int kZpravaZadnaZP = 6122;
+constexpr const char* kKodPojistovny228 = "228";
+
+int pracovisteFirmyZP228(CDBSestavy& data)
+{
+    const CDaoZulpasData* db = data.GetData();
+    const CDaoCasovyStav* stav = db ? db->GetCasovyStav() : nullptr;
+    return stav ? stav->GetCisloPrac() : 0;
+}
+
+QString icoFirmyZP228(CDBSestavy& data)
+{
+    const CAoOrganAdresa* hlavicka = data.GetHlavickaOrganizace();
+    return hlavicka ? hlavicka->organizace.ico_kod : QString();
+}
+
+// "%3s-PrehledOPlatbe-%8s.%02d.XML"
+QString nazevPrehleduZP228(const QString& kod, const QString& cislo8, int pracoviste)
+{
+    return QStringLiteral("%1-PrehledOPlatbe-%2.%3.XML")
+        .arg(kod, 3)
+        .arg(cislo8, 8)
+        .arg(pracoviste, 2, 10, QLatin1Char('0'));
+}
+
+QString castkaZP228(qint64 koruny)
+{
+    return QString::number(koruny) + QStringLiteral(".00");
+}
+
+} // namespace
+
+CBoExportZPPrehl228XML::CBoExportZPPrehl228XML(const CAoSestParam& param, CDBSestavy& data,
+                                               CBoExportTxtInfo& info, const QString& tiskAdresar)
+    : CBoExportXML(
+          param, data, info, tiskAdresar, kTextyZPPrehl228,
+          nazevPrehleduZP228(QString::fromLatin1(kKodPojistovny228),
+                             QString(QStringLiteral("00000000") + icoFirmyZP228(data)).right(8),
+                             pracovisteFirmyZP228(data))
+              .remove(QLatin1Char(' '))),
+      m_pracoviste(pracovisteFirmyZP228(data))
+{
+}
+
+QString CBoExportZPPrehl228XML::CisloPlatce8(const QString& cisloPlatce)
+{
+    return cisloPlatce.size() >= 8 ? cisloPlatce.left(8)
+                                   : cisloPlatce.rightJustified(8, QLatin1Char('0'));
+}
+
+int CBoExportZPPrehl228XML::CisloPracoviste(const QString& cisloPlatce, int pracoviste)
+{
+    return cisloPlatce.size() > 8 ? cisloPlatce.mid(8).toInt() : pracoviste;
+}
+
+int CBoExportZPPrehl228XML::ExportXml(bool disketa, CDaoProgress* prubeh)
+{
+    Q_UNUSED(disketa);
+    m_prubeh = prubeh;
+    if (m_info.IsTiskarna())
+        return 0;
+    const QString chyba = m_chyba;
+    try {
+        std::vector<qint32> pojistovny;
+        m_data.GetZdravPojistovny(m_param.kod_data, -1, pojistovny, 0);
+        if (pojistovny.empty()) {
+            m_chyba = platform::tr(kZpravaZadnaZP);
+            return 0;
+        }
+        const QDir cil(m_info.GetFolder());
+        const QString mesic = m_param.obdobiOd.GetMesic() >= 1 &&
+                                      m_param.obdobiOd.GetMesic() <= 12 &&
+                                      m_param.obdobiOd.GetRok() > 1990
+                                  ? m_param.obdobiOd.FormatRokMesic(QStringLiteral("-"))
+                                  : QString();
+        const QString zaklad = QDir::cleanPath(cil.filePath(QStringLiteral("PREHLEDYZP/") + mesic));
+        CDaoZulpasData& db = *m_data.GetData();
+        const qint32 firma = m_data.GetFirmaId();
+        for (const qint32 pojistovna : pojistovny) {
+            const CAoOrganAdresa* org = db.FindOrganAdresa(pojistovna);
+            const CAoOrganizace pojistovnaOrg = org ? org->organizace : CAoOrganizace();
+            CAoBankSpojeni spojeni;
+            if (db.LoadBankSpojOrg(firma, pojistovna, &spojeni) == 0)
+                spojeni = CAoBankSpojeni();
+            const QString platce = spojeni.varsymb;
+            const QString soubor = nazevPrehleduZP228(
+                pojistovnaOrg.ico_kod.left(3).rightJustified(3, QLatin1Char('0')),
+                CisloPlatce8(platce), CisloPracoviste(platce, m_pracoviste));
+            // The insurer's texts are a folder name: nothing in them may lead elsewhere.
+            // (Joined, not through placeholders, which a "%" in a name would take.)
+            const QString slozka = CleanExportFileName(
+                pojistovnaOrg.ico_kod + QLatin1Char('-') + pojistovnaOrg.zkratka +
+                QLatin1Char('-') + pojistovnaOrg.misto + QLatin1Char('(') +
+                QString::number(pojistovna) + QLatin1Char(')'));
+            const QString adresar = QDir(zaklad).filePath(slozka);
+            if (!QDir().mkpath(adresar))
+                throw std::runtime_error(QDir::toNativeSeparators(adresar).toStdString());
+            AddDocument(pojistovna, CisloPracoviste(platce, m_pracoviste));
+            m_cesta = QDir(adresar).filePath(CleanExportFileName(soubor));
+            m_xml.Save(m_cesta);
+        }
+        // Every insurer's file is saved: what an earlier run of this overview left directly in
+        // the month's folder goes now, and only that.
+        const QDir mesicni(zaklad);
+        for (const QString& stary :
+             mesicni.entryList({QStringLiteral("*-PrehledOPlatbe-*.XML")}, QDir::Files))
+            QFile::remove(mesicni.filePath(stary));
+        m_cesta = zaklad;
+        return 1;
+    } catch (const std::exception& e) {
+        m_chyba = chyba + QLatin1Char('\n') + QString::fromUtf8(e.what());
+    } catch (...) {
+        m_chyba = chyba;
+    }
+    return 0;
+}
+
+void CBoExportZPPrehl228XML::AddDocument(qint32 pojistovna, int pracoviste)
+{
+    QString nazev;
+    QString ico;
+    if (const CAoOrganAdresa* hlavicka = m_data.GetHlavickaOrganizace()) {
+        nazev = hlavicka->organizace.GetNazev() + QLatin1Char('\n') + hlavicka->adresa.FormatBlok();
+        while (nazev.endsWith(QLatin1Char('\n')) || nazev.endsWith(QLatin1Char('\r')))
+            nazev.chop(1);
+        ico = hlavicka->organizace.ico_kod;
+    }
+    qint32 pocet = 0;
+    qint32 zaklady = 0;
+    qint32 pojistne = 0;
+    m_data.SumZdravPojistovna(m_param.kod_data, pojistovna, 0, pocet, zaklady, pojistne);
+    const QString parametr = m_param.txt_param.section(QLatin1Char('\n'), 0, 0);
+    const QString splatnost = !parametr.isEmpty() && parametr != QStringLiteral("0")
+                                  ? parametr
+                                  : FormatDatumISO(m_param.vytvor_dat);
+
+    m_xml.NewDocument(QStringLiteral("1.0"), QStringLiteral("utf-8"));
+    const CAoXMLNodePtr root = m_xml.AddElement(QStringLiteral("monthly_overiew"), {});
+    AppendLineBreak(root);
+    const auto text = [this, &root](const char* prvek, const QString& hodnota) {
+        const CAoXMLNodePtr uzel = m_xml.AddElement(QLatin1String(prvek), root);
+        if (!hodnota.isEmpty())
+            m_xml.SetText(hodnota, uzel, false, true);
+        AppendLineBreak(root);
+    };
+    text("regular", QStringLiteral("řádný"));
+    text("companyName", nazev);
+    text("ic", ico);
+    text("ic2", QStringLiteral("%1").arg(pracoviste, 2, 10, QLatin1Char('0')));
+    text("month", QStringLiteral("%1").arg(m_param.obdobiOd.GetMesic(), 2));
+    text("year", QStringLiteral("%1").arg(m_param.obdobiOd.GetRok(), 4));
+    text("employees", QString::number(pocet));
+    text("totalBase", castkaZP228(zaklady));
+    text("totalInsurance", castkaZP228(pojistne));
+    text("dueDate", splatnost);
+    text("submited", FormatDatumISO(m_param.vyuct_dat));
+    text("received", QString());
+    text("formID", QStringLiteral("228004001"));
+}

@@ -1,0 +1,304 @@
+// The monthly overview of health-insurance payments for insurer 228's layout, written from the
+// health-insurance overview's rows of March 2010, one file per insurer.
+//
+// The figures by hand, from the rows the overview wrote:
+//   Insurer "7" (payer number 1234567890): Nový full month, coefficient 100, base 20 000,
+//     premiums 900 + 1 800; Konečný half a month, coefficient 50, base 10 001, premiums
+//     451 + 901. Persons: (100 + 50) / 100 = 1.5, rounded up: 2; base 30 001; premium
+//     900 + 1 800 + 451 + 901 = 4 052. The payer part is its first eight characters
+//     12345678, the workplace part what follows them: 90. The code "7" is written "007".
+//   Insurer "211" (payer number 123): Malý, coefficient 100, base 15 000, premiums
+//     675 + 1 350 = 2 025; payer part 00000123, workplace part the firm's workplace number.
+
+#include "export/xml/CBoExportZPPrehl228XML.h"
+
+#include "../reports/ExportZaznam.h"
+#include "../reports/VyplatniceFixture.h"
+#include "XmlCastiDokumentu.h"
+#include "common/CAoAdresa.h"
+#include "common/CAoBankSpojeni.h"
+#include "common/CAoOrganizace.h"
+#include "common/Datum.h"
+#include "export/CBoExportZapisovaceZakladni.h"
+#include "reports/CBoExportTxtInfo.h"
+#include "reports/CBoZdrojZdrPoj.h"
+#include "reports/CZulpasExportXML.h"
+#include "reports/stores/CAoZdravRadek.h"
+#include "support/TempFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr quint16 kLstPrehledZP = 4;
+
+CAoZdravRadek radekZP228(qint32 pracovnik, qint32 pojistovna, quint8 koef, qint32 zaklad,
+                         qint32 zam, qint32 org)
+{
+    CAoZdravRadek r;
+    r.pracovnik_id = pracovnik;
+    r.cislo_pp = 1;
+    r.ucast_poj = true;
+    r.ppom_stav = 1;
+    r.koef_poj = koef;
+    r.zdravpoj_id = pojistovna;
+    r.uplne_jmeno = QStringLiteral("Zaměstnanec %1").arg(pracovnik);
+    r.rodne_cislo = QStringLiteral("800101123%1").arg(pracovnik % 10);
+    r.zap_prijem = zaklad;
+    r.pojistne_zam = zam;
+    r.pojist_org = org;
+    return r;
+}
+
+class CBoExportZPPrehl228XMLTest : public VyplatniceFixture
+{
+protected:
+    void SetUp() override
+    {
+        VyplatniceFixture::SetUp();
+        m_stav->AddTransRef();
+        const CAoOrganizace firma(CAoOrganizace::kFirma, 0, QString(), QStringLiteral("Firma"),
+                                  QStringLiteral("Firma s.r.o."), QString(),
+                                  QStringLiteral("123456"), QString(), 512);
+        const CAoAdresa sidlo(0, 512, QStringLiteral("Brno"), QString(), 5, 1,
+                              QStringLiteral("Nádražní"), 0, QChar(), QStringLiteral("602 00"),
+                              QString(), false, 1);
+        ASSERT_NE(m_data.InsertOrganizace(1, true, false, firma, 0, sidlo, CAoBankSpojeni()), 0);
+        m_media = pojistovna("7", "ZP M", "Praha", "1234567890");
+        m_druha = pojistovna("211", "ZP MV/ČR", "Praha", "123");
+        m_stav->CommitTrans();
+        ASSERT_GE(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
+        m_sestavy.Init(m_data);
+    }
+
+    qint32 pojistovna(const char* kod, const char* zkratka, const char* misto,
+                      const char* cisloPlatce)
+    {
+        const CAoOrganizace org(0, 0, QString(), QString::fromUtf8(zkratka),
+                                QStringLiteral("Pojišťovna ") + QString::fromUtf8(zkratka),
+                                QString::fromUtf8(misto), QString::fromUtf8(kod), QString(), 512);
+        const CAoBankSpojeni spojeni(0, QStringLiteral("987654321"), QStringLiteral("0300"),
+                                     QString::fromUtf8(cisloPlatce), QString(), QString(), 0,
+                                     QString(), QString(), QString(), 1, 0);
+        const qint32 id = m_data.InsertOrganizace(1, false, true, org, 0, CAoAdresa(), spojeni);
+        EXPECT_NE(id, 0);
+        return id;
+    }
+
+    // The overview's rows as its run writes them.
+    void radky()
+    {
+        m_sestavy.WriteZdrav(CBoZdrojZdrPoj::kKodData,
+                             {radekZP228(11, m_media, 100, 20000, 900, 1800),
+                              radekZP228(12, m_media, 50, 10001, 451, 901),
+                              radekZP228(13, m_druha, 100, 15000, 675, 1350)});
+    }
+
+    int exportovat(const QString& parametr = QStringLiteral("15.4.2010\ndruhý řádek"))
+    {
+        CAoSestParam param;
+        param.kod_data = CBoZdrojZdrPoj::kKodData;
+        param.obdobiOd = CAoObdobi(3, 2010);
+        param.obdobiDo = CAoObdobi(3, 2010);
+        param.txt_param = parametr;
+        param.vytvor_dat = InitDatum(2010, 4, 6);
+        param.vyuct_dat = InitDatum(2010, 4, 8);
+        CBoExportTxtInfo info(kLstPrehledZP, 0, 1, {}, [](CBoExportTxtInfo&) { return true; });
+        CBoExportZapisovaceZakladni zapisovace(m_slozka.path());
+        const std::unique_ptr<CBoExport> zapisovac =
+            zapisovace.Vytvor(CBoExportDruh::ZPPrehl228XML, kLstPrehledZP, param, m_sestavy, info);
+        EXPECT_TRUE(zapisovac);
+        if (!zapisovac)
+            return -1;
+        m_soubor = info.m_soubor;
+        const int vysledek = zapisovac->ExportXml(false, nullptr);
+        m_cesta = zapisovac->m_cesta;
+        m_chyba = zapisovac->m_chyba;
+        m_uspech = zapisovac->m_uspech;
+        return vysledek;
+    }
+
+    QString mesic() const
+    {
+        return QDir(m_slozka.path()).filePath(QStringLiteral("PREHLEDYZP/2010-03"));
+    }
+
+    static QByteArray obsahZP228(const QString& cesta)
+    {
+        QFile f(cesta);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << cesta.toStdString();
+        return f.readAll();
+    }
+
+    // The document of one insurer, by hand.
+    static QStringList dokument(const QString& ic2, const QString& pocet, const QString& zaklad,
+                                const QString& pojistne, const QString& splatnost)
+    {
+        QStringList d{QStringLiteral("<?xml 1.0|utf-8?>"), QStringLiteral("<monthly_overiew>"),
+                      QStringLiteral("#n")};
+        const auto prvek = [&d](const QString& nazev, const QString& text) {
+            d << QLatin1Char('<') + nazev + QLatin1Char('>');
+            if (!text.isEmpty())
+                d << QLatin1Char('#') + QString(text).replace(QLatin1Char('\n'), QLatin1Char('n'));
+            d << QStringLiteral("</") + nazev + QLatin1Char('>') << QStringLiteral("#n");
+        };
+        prvek(QStringLiteral("regular"), QStringLiteral("řádný"));
+        // The name, then the address block: street, municipality, and the postal code (the
+        // address names no post office).
+        prvek(QStringLiteral("companyName"),
+              QStringLiteral("Firma s.r.o.\nNádražní 5\nBrno\n602 00"));
+        prvek(QStringLiteral("ic"), QStringLiteral("123456"));
+        prvek(QStringLiteral("ic2"), ic2);
+        prvek(QStringLiteral("month"), QStringLiteral(" 3"));
+        prvek(QStringLiteral("year"), QStringLiteral("2010"));
+        prvek(QStringLiteral("employees"), pocet);
+        prvek(QStringLiteral("totalBase"), zaklad);
+        prvek(QStringLiteral("totalInsurance"), pojistne);
+        prvek(QStringLiteral("dueDate"), splatnost);
+        prvek(QStringLiteral("submited"), QStringLiteral("2010-04-08"));
+        prvek(QStringLiteral("received"), QString());
+        prvek(QStringLiteral("formID"), QStringLiteral("228004001"));
+        d << QStringLiteral("</monthly_overiew>");
+        return d;
+    }
+
+    TempFolder m_slozka;
+    qint32 m_media = 0;
+    qint32 m_druha = 0;
+    QString m_soubor;
+    QString m_cesta;
+    QString m_chyba;
+    QString m_uspech;
+};
+
+TEST_F(CBoExportZPPrehl228XMLTest, EachInsurerHasItsOwnFileInItsOwnFolder)
+{
+    radky();
+    // A file an earlier run left in the month's folder, and one of somebody else's.
+    ASSERT_TRUE(QDir().mkpath(mesic()));
+    for (const char* jmeno : {"228-PrehledOPlatbe-00000000.01.XML", "poznamky.XML"}) {
+        QFile f(QDir(mesic()).filePath(QString::fromLatin1(jmeno)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("old");
+    }
+    const int pracoviste = m_data.GetCasovyStav()->GetCisloPrac();
+    ASSERT_EQ(exportovat(), 1) << m_chyba.toStdString();
+    EXPECT_EQ(m_soubor, QStringLiteral("228-PrehledOPlatbe-00123456.%1.XML")
+                            .arg(pracoviste, 2, 10, QLatin1Char('0')));
+    EXPECT_EQ(m_cesta, mesic());
+    EXPECT_EQ(m_uspech,
+              QStringLiteral("Export <Přehledu o platbě - ZP MÉDIA> byl vytvořen do souboru"));
+
+    const QString prvni = QDir(mesic()).filePath(
+        QStringLiteral("7-ZP M-Praha(%1)/007-PrehledOPlatbe-12345678.90.XML").arg(m_media));
+    const QByteArray xml = obsahZP228(prvni);
+    EXPECT_TRUE(xml.startsWith("<?xml version=\"1.0\" encoding=\"utf-8\"?>"))
+        << xml.left(60).toStdString();
+    EXPECT_EQ(castiDokumentu(xml),
+              dokument(QStringLiteral("90"), QStringLiteral("2"), QStringLiteral("30001.00"),
+                       QStringLiteral("4052.00"), QStringLiteral("15.4.2010")));
+
+    // The slash of the short name cannot make a folder of its own.
+    const QString druha = QDir(mesic()).filePath(
+        QStringLiteral("211-ZP MV_ČR-Praha(%1)/211-PrehledOPlatbe-00000123.%2.XML")
+            .arg(m_druha)
+            .arg(pracoviste, 2, 10, QLatin1Char('0')));
+    EXPECT_EQ(castiDokumentu(obsahZP228(druha)),
+              dokument(QStringLiteral("%1").arg(pracoviste, 2, 10, QLatin1Char('0')),
+                       QStringLiteral("1"), QStringLiteral("15000.00"), QStringLiteral("2025.00"),
+                       QStringLiteral("15.4.2010")));
+
+    // The earlier run's file is gone, the other one stays.
+    EXPECT_EQ(QDir(mesic()).entryList(QDir::Files), QStringList{QStringLiteral("poznamky.XML")});
+}
+
+TEST_F(CBoExportZPPrehl228XMLTest, WithoutADueDateTheDataCreationDateIsTheDueDate)
+{
+    radky();
+    for (const QString& parametr : {QString(), QStringLiteral("0\nx")}) {
+        ASSERT_EQ(exportovat(parametr), 1) << m_chyba.toStdString();
+        const QStringList casti = castiDokumentu(obsahZP228(QDir(mesic()).filePath(
+            QStringLiteral("7-ZP M-Praha(%1)/007-PrehledOPlatbe-12345678.90.XML").arg(m_media))));
+        const qsizetype i = casti.indexOf(QStringLiteral("<dueDate>"));
+        ASSERT_GE(i, 0);
+        EXPECT_EQ(casti.at(i + 1), QStringLiteral("#2010-04-06"));
+    }
+}
+
+TEST_F(CBoExportZPPrehl228XMLTest, WithoutInsurersNothingIsWrittenAndTheClerkIsTold)
+{
+    ASSERT_TRUE(QDir().mkpath(mesic()));
+    QFile stary(QDir(mesic()).filePath(QStringLiteral("228-PrehledOPlatbe-00000000.01.XML")));
+    ASSERT_TRUE(stary.open(QIODevice::WriteOnly));
+    stary.close();
+    EXPECT_EQ(exportovat(), 0);
+    EXPECT_EQ(m_chyba, QStringLiteral("Export nebyl vytvořen - nebyla žádná změna ZP"));
+    // The earlier file stays, and nothing new was made.
+    EXPECT_EQ(QDir(mesic()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("228-PrehledOPlatbe-00000000.01.XML")});
+}
+
+TEST_F(CBoExportZPPrehl228XMLTest, AFailedInsurerFailsTheRunAndKeepsTheEarlierFiles)
+{
+    radky();
+    ASSERT_TRUE(QDir().mkpath(mesic()));
+    const QString stary =
+        QDir(mesic()).filePath(QStringLiteral("228-PrehledOPlatbe-00000000.01.XML"));
+    ASSERT_TRUE(QFile(stary).open(QIODevice::WriteOnly));
+    // A file where insurer "7"'s folder has to be: "211" comes first and is saved.
+    QFile prekazka(QDir(mesic()).filePath(QStringLiteral("7-ZP M-Praha(%1)").arg(m_media)));
+    ASSERT_TRUE(prekazka.open(QIODevice::WriteOnly));
+    prekazka.close();
+    EXPECT_EQ(exportovat(), 0);
+    EXPECT_TRUE(m_chyba.startsWith(
+        QStringLiteral("Export <Přehledu o platbě - ZP MÉDIA> nebyl proveden.\n")))
+        << m_chyba.toStdString();
+    EXPECT_TRUE(m_chyba.contains(QStringLiteral("7-ZP M-Praha"))) << m_chyba.toStdString();
+    EXPECT_TRUE(QFile::exists(stary));
+    EXPECT_EQ(QDir(mesic()).entryList({QStringLiteral("211-*")}, QDir::Dirs).size(), 1);
+}
+
+TEST_F(CBoExportZPPrehl228XMLTest, TheXmlExportCommandNamesTheMonthsFolder)
+{
+    // Through the XML export driver as the report view starts it: the report kind chooses the
+    // writer.
+    radky();
+    CBoExportZapisovaceZakladni zapisovace(m_slozka.path());
+    CAoSestParamMap definice;
+    CAoSestParam& param = definice[kLstPrehledZP];
+    param.kod_data = CBoZdrojZdrPoj::kKodData;
+    param.obdobiOd = CAoObdobi(3, 2010);
+    param.obdobiDo = CAoObdobi(3, 2010);
+    param.popis = QStringLiteral("Přehled o platbě\n\n\n\n");
+    dukaz::ExportOkno okno;
+    CZulpasExportXML(definice, okno, zapisovace)
+        .Run(kLstPrehledZP, true, param, m_sestavy, true, true, true, 1);
+    EXPECT_EQ(okno.zpravy, QStringList{QStringLiteral(
+                               "Export <Přehledu o platbě - ZP MÉDIA> byl vytvořen do souboru")});
+    EXPECT_EQ(okno.soubory, QStringList{mesic()});
+    EXPECT_EQ(QDir(mesic()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 2);
+}
+
+TEST(CBoExportZPPrehl228XMLCisla, PayerAndWorkplacePartsOfTheFileName)
+{
+    struct Pripad
+    {
+        const char* platce;
+        const char* cast8;
+        int pracoviste;
+    };
+    // Firm's workplace number 4 in every case.
+    for (const Pripad& p : {Pripad{"12345678", "12345678", 4}, Pripad{"123456789", "12345678", 9},
+                            Pripad{"1234567890", "12345678", 90}, Pripad{"123", "00000123", 4},
+                            Pripad{"", "00000000", 4}}) {
+        const QString platce = QString::fromLatin1(p.platce);
+        EXPECT_EQ(CBoExportZPPrehl228XML::CisloPlatce8(platce), QString::fromLatin1(p.cast8))
+            << p.platce;
+        EXPECT_EQ(CBoExportZPPrehl228XML::CisloPracoviste(platce, 4), p.pracoviste) << p.platce;
+    }
+}
+
+} // namespace

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QXmlStreamReader>
+#include <gtest/gtest.h>
+
+// The document as one line per part: the declaration, start tags with their attributes in
+// document order (the namespace declaration among them), text nodes ("\n" as "#n") and end
+// tags.
+inline QStringList castiDokumentu(const QByteArray& xml)
+{
+    QXmlStreamReader r(xml);
+    r.setNamespaceProcessing(false);
+    QStringList casti;
+    while (!r.atEnd()) {
+        switch (r.readNext()) {
+        case QXmlStreamReader::StartDocument:
+            casti << QStringLiteral("<?xml %1|%2?>")
+                         .arg(r.documentVersion().toString(), r.documentEncoding().toString());
+            break;
+        case QXmlStreamReader::StartElement: {
+            QString tag = QLatin1Char('<') + r.qualifiedName().toString();
+            for (const QXmlStreamAttribute& a : r.attributes())
+                tag += QStringLiteral(" %1=%2").arg(a.qualifiedName().toString(),
+                                                    a.value().toString());
+            casti << tag + QLatin1Char('>');
+            break;
+        }
+        case QXmlStreamReader::EndElement:
+            casti << QStringLiteral("</%1>").arg(r.qualifiedName().toString());
+            break;
+        case QXmlStreamReader::Characters:
+            casti << QLatin1Char('#') +
+                         r.text().toString().replace(QLatin1Char('\n'), QStringLiteral("n"));
+            break;
+        default:
+            break;
+        }
+    }
+    EXPECT_FALSE(r.hasError()) << r.errorString().toStdString();
+    return casti;
+}
