@@ -23,6 +23,8 @@ public:
     virtual void ShowMessage(int id, const QStringList& hodnoty = {}) = 0;
     // The information window of the running step: its title and what the step does now.
     virtual void ShowProgress(const QString& titulek, const QString& text) = 0;
+    // The detail under the phase's text: the table or the work a group does now.
+    virtual void ShowDetail(const QString&) {}
 };
 
 class CKonverzeAccessDB

@@ -265,6 +265,10 @@ bool CKonverzeAccessDB::tablePhase1000()
         CErTableDef t;
         return standardGroup([&] {
             const QString nazev = QString::fromLatin1(tabulka.nazev);
+            // The last two work tables keep the detail of the one before them.
+            if (nazev != QLatin1String("ZSEST_ZADOST_BONUSMR") &&
+                nazev != QLatin1String("ZSEST_POTVVRZ_OSR111"))
+                m_zpravy.ShowDetail(nazev);
             if (nova)
                 db.CreateTableDef(t, nazev);
             else
@@ -385,6 +389,7 @@ bool CKonverzeAccessDB::relationPhase1000()
     showPhase(QStringLiteral("Vytváření relací..."));
     CommitTrans();
     BeginTrans();
+    m_zpravy.ShowDetail(QStringLiteral("MAZÁNÍ ZÁZNAMŮ"));
     const bool smazano = standardGroup([&] {
         for (const char* sql : {"DELETE FROM SESTAVY_UDATA WHERE kod_data = 19",
                                 "DELETE FROM SESTAVY_ULST  WHERE kod_lst  = 26",

@@ -17,8 +17,9 @@ struct ZpravyNa1000 : CKonverzeZpravy
     bool AskQuestion(int) override { return true; }
     void ShowMessage(int id, const QStringList&) override { zpravy.append(id); }
     void ShowProgress(const QString&, const QString& text) override { faze.append(text); }
+    void ShowDetail(const QString& text) override { detaily.append(text); }
     QList<int> zpravy;
-    QStringList faze;
+    QStringList faze, detaily;
 };
 
 // A data set of version 9.10 with the tables the step works on and report definitions of two
