@@ -15,11 +15,15 @@ namespace {
 struct ZpravyNa1000 : CKonverzeZpravy
 {
     bool AskQuestion(int) override { return true; }
-    void ShowMessage(int id, const QStringList&) override { zpravy.append(id); }
+    void ShowMessage(int id, const QStringList& hodnoty) override
+    {
+        zpravy.append(id);
+        kody.append(hodnoty.value(2));
+    }
     void ShowProgress(const QString&, const QString& text) override { faze.append(text); }
     void ShowDetail(const QString& text) override { detaily.append(text); }
     QList<int> zpravy;
-    QStringList faze, detaily;
+    QStringList faze, detaily, kody;
 };
 
 // A data set of version 9.10 with the tables the step works on and report definitions of two
@@ -213,4 +217,23 @@ TEST(KonverzeNa1000Test, RowsWithoutADefinitionFailTheStepAndLeaveTheDataSetAtNi
     data.exec("DELETE FROM SESTAVY_FILTR WHERE kod_lst = 999");
     EXPECT_TRUE(konverze.Convert(910, 1000));
     EXPECT_EQ(data.rows("SELECT verze FROM STAV_DATABAZE"), QStringList{QStringLiteral("1000")});
+}
+
+TEST(KonverzeNa1000Test, AColumnThatExistsLeavesTheTablesLaterColumnsOutAndTheStepFails)
+{
+    RecordingHandler handler;
+    Data910 data;
+    data.exec("ALTER TABLE MZDA ADD COLUMN sazba_mes INT");
+    ZpravyNa1000 zpravy;
+    CKonverzeAccessDB konverze(data.database, zpravy);
+    // The existing column is told (3191) and the step goes on without MZDA's other two rate
+    // columns; setting the missing one then stops its section (3265), so the step fails after
+    // its data phase and leaves 9.10 as it was.
+    EXPECT_FALSE(konverze.Convert(910, 1000));
+    EXPECT_EQ(zpravy.zpravy,
+              (QList<int>{CKonverzeAccessDB::kZpravaChyba, CKonverzeAccessDB::kZpravaChyba}));
+    EXPECT_EQ(zpravy.faze.last(), QStringLiteral("Aktualizace tabulek..."));
+    EXPECT_EQ(data.rows("SELECT verze FROM STAV_DATABAZE"), QStringList{QStringLiteral("910")});
+    EXPECT_EQ(data.rows("SELECT count(*) FROM pragma_table_info('DAN')"),
+              QStringList{QStringLiteral("3")});
 }
