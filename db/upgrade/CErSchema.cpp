@@ -517,3 +517,83 @@ void CErDatabase::Execute(const QString& sql) const
 {
     erRun(*m_database, sql);
 }
+
+void CErRelation::AddField(const QString& name, const QString& foreignName)
+{
+    m_fields.append({name, foreignName});
+}
+
+namespace {
+
+constexpr qint32 kErRelationNotEnforced = 2;
+
+void erEnsureRelationTable(CDaoODBCDatabase& database)
+{
+    erRun(database, QStringLiteral("CREATE TABLE IF NOT EXISTS [ER_RELACE] ([nazev] VARCHAR(64) "
+                                   "NOT NULL COLLATE NOCASE PRIMARY KEY, [tabulka] VARCHAR(64) NOT "
+                                   "NULL, [cizi_tabulka] VARCHAR(64) NOT NULL, [atributy] INT NOT "
+                                   "NULL DEFAULT 0, [pole] TEXT NOT NULL)"));
+}
+
+} // namespace
+
+void CErDatabase::CreateRelation(const CErRelation& relation) const
+{
+    erEnsureRelationTable(*m_database);
+    {
+        CDaoSqlText hledat(QStringLiteral("SELECT 1 FROM [ER_RELACE] WHERE nazev="));
+        hledat.appendValue(relation.m_strName);
+        if (m_database->Run(hledat).next())
+            throw CDaoException(3012, QStringLiteral("QSQLITE"),
+                                QStringLiteral("relation ") + relation.m_strName +
+                                    QStringLiteral(" already exists"));
+    }
+    QStringList podminka, pole;
+    for (const auto& [nazev, cizi] : relation.m_fields) {
+        podminka.append(QStringLiteral("r.") + erBracketed(nazev) + QStringLiteral(" = f.") +
+                        erBracketed(cizi));
+        pole.append(nazev + u'=' + cizi);
+    }
+    if ((relation.m_lAttributes & kErRelationNotEnforced) == 0 && !podminka.isEmpty()) {
+        // The rows that would break the relation refuse it, as the engine refuses them.
+        QSqlQuery sirotci = m_database->Run(
+            CDaoSqlText(QStringLiteral("SELECT 1 FROM ") + erBracketed(relation.m_strForeignTable) +
+                        QStringLiteral(" f WHERE NOT EXISTS (SELECT 1 FROM ") +
+                        erBracketed(relation.m_strTable) + QStringLiteral(" r WHERE ") +
+                        podminka.join(QStringLiteral(" AND ")) + QStringLiteral(") LIMIT 1")));
+        if (sirotci.next())
+            throw CDaoException(3201, QStringLiteral("QSQLITE"),
+                                QStringLiteral("rows of ") + relation.m_strForeignTable +
+                                    QStringLiteral(" have no related row in ") +
+                                    relation.m_strTable);
+    }
+    CDaoSqlText vlozit(QStringLiteral("INSERT INTO [ER_RELACE] (nazev, tabulka, cizi_tabulka, "
+                                      "atributy, pole) VALUES ("));
+    vlozit.appendValue(relation.m_strName);
+    vlozit += QStringLiteral(", ");
+    vlozit.appendValue(relation.m_strTable);
+    vlozit += QStringLiteral(", ");
+    vlozit.appendValue(relation.m_strForeignTable);
+    vlozit += QStringLiteral(", ");
+    vlozit.appendValue(relation.m_lAttributes);
+    vlozit += QStringLiteral(", ");
+    vlozit.appendValue(pole.join(u';'));
+    vlozit += QStringLiteral(")");
+    m_database->Execute(vlozit);
+}
+
+void CErDatabase::DeleteRelation(const QString& name) const
+{
+    if (Exists(QStringLiteral("table"), QStringLiteral("ER_RELACE"))) {
+        CDaoSqlText hledat(QStringLiteral("SELECT 1 FROM [ER_RELACE] WHERE nazev="));
+        hledat.appendValue(name);
+        if (m_database->Run(hledat).next()) {
+            CDaoSqlText smazat(QStringLiteral("DELETE FROM [ER_RELACE] WHERE nazev="));
+            smazat.appendValue(name);
+            m_database->Execute(smazat);
+            return;
+        }
+    }
+    throw CDaoException(CDaoException::kItemNotFound, QStringLiteral("QSQLITE"),
+                        QStringLiteral("no such relation: ") + name);
+}

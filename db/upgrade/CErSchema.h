@@ -7,6 +7,7 @@
 // so a name that exists in other letter case fails when the new table is created.
 
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -128,6 +129,22 @@ private:
     QString m_sql;
 };
 
+// A relation between two tables. SQLite declares foreign keys only when it creates a table and
+// never checks the rows already stored, so the upgrade keeps its relations in a table of its own
+// and refuses an enforced one over rows that have no row in the referenced table.
+class CErRelation
+{
+public:
+    virtual ~CErRelation() = default;
+    void AddField(const QString& name, const QString& foreignName);
+
+    QString m_strName;
+    QString m_strTable;
+    QString m_strForeignTable;
+    qint32 m_lAttributes = 0;
+    QList<QPair<QString, QString>> m_fields;
+};
+
 class CErDatabase
 {
 public:
@@ -140,6 +157,10 @@ public:
     void DeleteTableDef(const QString& name) const;
     void DeleteQueryDef(const QString& name) const;
     void Execute(const QString& sql) const;
+    // The relations kept in "ER_RELACE"; an existing name or orphan rows of the foreign table
+    // (for an enforced relation) refuse the relation, a missing one cannot be deleted.
+    void CreateRelation(const CErRelation& relation) const;
+    void DeleteRelation(const QString& name) const;
 
     // Whether an object of the kind ("table", "view", "index") is stored under exactly that name.
     bool Exists(const QString& kind, const QString& name) const;

@@ -226,7 +226,7 @@ bool CKonverzeAccessDB::Convert(int od, int na, qint32 priznak)
         {904, 905, nullptr, false, 906},
         {906, 907, nullptr, false, 908},
         {908, 909, &CKonverzeAccessDB::UpgradeTo910, false, 910},
-        {910, 999, nullptr, false, 1000},
+        {910, 999, &CKonverzeAccessDB::UpgradeTo1000, false, 1000},
     }};
     bool vysledek = false;
     for (const Clanek& clanek : retez) {

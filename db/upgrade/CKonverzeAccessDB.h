@@ -23,6 +23,8 @@ public:
     virtual void ShowMessage(int id, const QStringList& hodnoty = {}) = 0;
     // The information window of the running step: its title and what the step does now.
     virtual void ShowProgress(const QString& titulek, const QString& text) = 0;
+    // The detail under the phase's text: the table or the work a group does now.
+    virtual void ShowDetail(const QString&) {}
 };
 
 class CKonverzeAccessDB
@@ -65,6 +67,11 @@ public:
     // The steps. Each gets the version the data set has now.
     bool UpgradeTo602(int verze);
     bool UpgradeTo910(int verze);
+    bool UpgradeTo1000(int verze);
+
+    // Sets the column of every row of the table to the value under the standard triage; false
+    // only when the error stops the step.
+    bool SetColumnValue(const QString& tabulka, const QString& sloupec, qint32 hodnota);
 
     int GetCurrentVersion() const { return m_aktualni; }
     int GetTargetVersion() const { return m_cilova; }
@@ -81,6 +88,11 @@ private:
     void showPhase(const QString& text);
     // Runs one statement of a step under the standard triage; false when the step must stop.
     bool standardGroup(const std::function<void()>& prikaz);
+    // The phases of the step to 10.00.
+    bool dropPhase1000();
+    bool tablePhase1000();
+    bool dataPhase1000();
+    bool relationPhase1000();
 
     CDaoODBCDatabase& m_database;
     CKonverzeZpravy& m_zpravy;

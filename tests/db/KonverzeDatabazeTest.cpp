@@ -112,7 +112,7 @@ TEST(KonverzeTest, TheChainRunsItsStepsAndStoresEachStepsVersion)
         {908, 910, true, {910}, {}},
         {909, 910, true, {910}, {}},
         {701, 702, true, {702}, {}},
-        {908, 1000, false, {910}, {CKonverzeAccessDB::kKrokNeniKDispozici}},
+        {702, 1000, false, {}, {CKonverzeAccessDB::kKrokNeniKDispozici}},
         {503, 1000, false, {}, {}},
         {910, 910, true, {}, {}},
     };
