@@ -29,6 +29,7 @@
 #include "reports/SestavyCssz.h"
 #include "reports/SestavyPotvrzeni.h"
 #include "reports/SestavyVyplatnic.h"
+#include "reports/SestavyZdrPoj.h"
 #include "reports/stores/CDBSestavy.h"
 #include "ui/CUiExportOkno.h"
 #include "ui/CUiSestVybObdOdDo.h"
@@ -90,6 +91,7 @@ public:
         RegisterSestavyDanovychDokladu(m_tisk, &m_data);
         RegisterSestavyReldp09(m_tisk, &m_data);
         RegisterSestavyPotvrzeni(m_tisk, &m_data);
+        RegisterSestavyZdrPoj(m_tisk, &m_data);
         RegisterSestavyDpzv(m_tisk, &m_data,
                             [okno](const QString& t) { QMessageBox::warning(okno, QString(), t); });
     }

@@ -10,14 +10,13 @@
 
 #include "reports/CBoSestSocPoj.h"
 
-#include "ExportZaznam.h"
+#include "PdfStrany.h"
 #include "PrvkyStrany.h"
 #include "SocialFixture.h"
 #include "db/CDaoException.h"
 #include "reports/CAoSestStrana.h"
 #include "reports/CAoTiskInfo.h"
 
-#include <QTemporaryDir>
 
 namespace {
 
@@ -46,17 +45,7 @@ protected:
     }
 
     // The page's texts as pdftotext reads them.
-    static QStringList pdf(CBoSestSocPoj& s, int stran)
-    {
-        QTemporaryDir dir;
-        const QString cesta = dir.filePath(QStringLiteral("prehled.pdf"));
-        prvky::TisknoutPdf(s, cesta, stran);
-        EXPECT_EQ(dukaz::pocetStranPdf(cesta), stran);
-        QStringList strany;
-        for (int n = 1; n <= stran; ++n)
-            strany << dukaz::textStrany(cesta, n);
-        return strany;
-    }
+    static QStringList pdf(CBoSestSocPoj& s, int stran) { return dukaz::PdfStrany(s, stran); }
 };
 
 using prvky::textNa;

@@ -4,28 +4,16 @@
 // the print device as the print dialog hands them their printable area, read by pdftotext.
 
 #include "DpzvFixture.h"
-#include "ExportZaznam.h"
-#include "PrvkyStrany.h"
+#include "PdfStrany.h"
 #include "reports/CBoSestDpzVd2.h"
 
 #include <QStringList>
-#include <QTemporaryDir>
 
 class DpzvTiskFixture : public DpzvFixture
 {
 protected:
     // The pages printed to PDF and read back, without diacritics.
-    static QStringList pdf(CBoSestDpzVd2& s, int stran)
-    {
-        QTemporaryDir dir;
-        const QString cesta = dir.filePath(QStringLiteral("vyuctovani.pdf"));
-        prvky::TisknoutPdf(s, cesta, stran, true);
-        EXPECT_EQ(dukaz::pocetStranPdf(cesta), stran);
-        QStringList strany;
-        for (int n = 1; n <= stran; ++n)
-            strany << dukaz::textStrany(cesta, n);
-        return strany;
-    }
+    static QStringList pdf(CBoSestDpzVd2& s, int stran) { return dukaz::PdfStrany(s, stran, true); }
 
     // A text one character per box, as pdftotext reads the boxes.
     static QString boxy(const char* text)

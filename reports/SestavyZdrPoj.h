@@ -1,0 +1,8 @@
+#pragma once
+
+class CBoSestavyTovarna;
+class CDBSestavy;
+
+// Registers the printed health-insurer reports (the list of insured employees and the overview
+// of premium payment of the older layout) over the report data service.
+void RegisterSestavyZdrPoj(CBoSestavyTovarna& tovarna, CDBSestavy* sestavy);
