@@ -38,7 +38,7 @@ protected:
         return {pracovnik, r};
     }
 
-    std::unique_ptr<CBoSestDpzVS2VetaF> sestava()
+    std::unique_ptr<CBoSestDpzVS2VetaF> sestava(const COleDateTime& vytvoreno = InitDatumNull())
     {
         CAoSestParam p;
         p.druh = 1;
@@ -46,6 +46,7 @@ protected:
         p.obdobiOd = CAoObdobi(1, 2010);
         p.obdobiDo = CAoObdobi(3, 2010);
         p.txt_param = QStringLiteral("\nVeselá\nJana");
+        p.vytvor_dat = vytvoreno;
         auto s = std::make_unique<CBoSestDpzVS2VetaF>(CBoSestDpzVS2VetaF::kDruh, &m_sestavy, p);
         s->SetParams(p);
         s->SetHodiny([] { return InitDatum(2011, 2, 3); });
@@ -84,7 +85,7 @@ TEST_F(CBoSestDpzVS2VetaFTest, TheCorrectionsOfEachOfficeAndGroupWithTheirDates)
                                oprava(2, m_uradA, 0, 1001, 1003, InitDatum(2010, 3, 15), 150),
                                oprava(1, m_uradA, 0, 1002, 1003, InitDatum(2010, 3, 25), -350),
                                oprava(2, m_uradB, 1, 1002, 1003, InitDatum(2010, 3, 25), 0)});
-    auto s = sestava();
+    auto s = sestava(InitDatum(2011, 1, 31));
     ASSERT_EQ(s->PreparePages(1), 4);
     EXPECT_EQ(druhyStran(*s), (std::vector<int>{1, 3, 1, 3}));
     EXPECT_EQ(s->Definice().GetStrana(1).m_cislo, m_uradA);
@@ -110,6 +111,8 @@ TEST_F(CBoSestDpzVS2VetaFTest, TheCorrectionsOfEachOfficeAndGroupWithTheirDates)
         << t[0].toStdString();
     EXPECT_TRUE(t[0].contains(boxy("01012010"))) << t[0].toStdString();
     EXPECT_TRUE(t[0].contains(boxy("31032010")));
+    // The filing date: the day the report was created.
+    EXPECT_TRUE(t[0].contains(boxy("31012011"))) << t[0].toStdString();
     EXPECT_TRUE(t[0].contains(QStringLiteral("Leden 2010 Brezen 15. 3.2010 350")))
         << t[0].toStdString();
     EXPECT_TRUE(t[0].contains(QStringLiteral("Unor 2010 Brezen 25. 3.2010 -350")))
