@@ -427,12 +427,5 @@ void CBoSestDpzVS2VetaO::FillList4(CAoSestStrana& s,
         const int y = -290 - 100 * i;
         DpzvVpravo(s, 1110, y, 1460, y - 100, radky[i]);
     }
-    QString jmeno;
-    QString telefon;
-    QString email;
-    FormatKontaktEmail(jmeno, telefon, email, false, false);
-    SestRect rc;
-    DpzvDoBoxu(s, SetSestRect(rc, 60, -720, 1810, -780), jmeno);
-    DpzvDoBoxu(s, SetSestRect(rc, 60, -850, 510, -910), telefon);
-    DpzvDoBoxu(s, SetSestRect(rc, 60, -970, 1810, -1030), email);
+    FillKontakt(s, -720, -850, -970);
 }

@@ -153,36 +153,60 @@ CBoSestDpzVd2::UcetUradu CBoSestDpzVd2::GetUcetUradu(qint32 urad, const QString&
     return u;
 }
 
+// A rectangle of the payer's boxes written as left, top, right, bottom.
+static SestRect dpzvPlatceObdelnik(const std::array<int, 4>& a)
+{
+    SestRect rc;
+    return SetSestRect(rc, a[0], a[1], a[2], a[3]);
+}
+
+void CBoSestDpzVd2::DrawUradObdobi(CAoSestStrana& s, qint32 urad, const UmisteniPlatce& u) const
+{
+    CDaoZulpasData* data = m_sestavy ? m_sestavy->GetData() : nullptr;
+    if (!data)
+        return;
+    s.SetFont(9);
+    DrawTextInRect(s, dpzvPlatceObdelnik(u.urad), -1, 20, data->GetOrganAdresa(urad).GetMisto(), 10,
+                   0, 0, 0, 0);
+    DpzvDoBoxu(s, dpzvPlatceObdelnik(u.dic),
+               FormatDic(data->GetOrganAdresa(CBoCasovyStav::GetOrgId()).organizace.dic));
+    const CAoObdobi& od = Param().obdobiOd;
+    const CAoObdobi& po = Param().obdobiDo;
+    DpzvDoBoxu(s, dpzvPlatceObdelnik(u.od), FormatDatum8(InitDatum(od.GetRok(), od.GetMesic(), 1)));
+    DpzvDoBoxu(s, dpzvPlatceObdelnik(u.po),
+               FormatDatum8(InitDatum(po.GetRok(), po.GetMesic(),
+                                      quint16(GetPocetDnu(po.GetMesic(), po.GetRok())))));
+}
+
+void CBoSestDpzVd2::FillKontakt(CAoSestStrana& s, int jmeno, int telefon, int email) const
+{
+    QString j;
+    QString t;
+    QString e;
+    FormatKontaktEmail(j, t, e, false, false);
+    SestRect rc;
+    DpzvDoBoxu(s, SetSestRect(rc, 60, jmeno, 1810, jmeno - 60), j);
+    DpzvDoBoxu(s, SetSestRect(rc, 60, telefon, 510, telefon - 60), t);
+    DpzvDoBoxu(s, SetSestRect(rc, 60, email, 1810, email - 60), e);
+}
+
 void CBoSestDpzVd2::DrawPlatce(CAoSestStrana& s, qint32 urad, const UmisteniPlatce& u) const
 {
     CDaoZulpasData* data = m_sestavy ? m_sestavy->GetData() : nullptr;
     if (!data)
         return;
-    const auto obdelnik = [](const std::array<int, 4>& a) {
-        SestRect rc;
-        return SetSestRect(rc, a[0], a[1], a[2], a[3]);
-    };
-    s.SetFont(9);
-    DrawTextInRect(s, obdelnik(u.urad), -1, 20, data->GetOrganAdresa(urad).GetMisto(), 10, 0, 0, 0,
-                   0);
+    DrawUradObdobi(s, urad, u);
     const CAoOrganAdresa& platce = data->GetOrganAdresa(CBoCasovyStav::GetOrgId());
     const CAoOrganizace& org = platce.organizace;
-    DpzvDoBoxu(s, obdelnik(u.dic), FormatDic(org.dic));
-    const CAoObdobi& od = Param().obdobiOd;
-    const CAoObdobi& po = Param().obdobiDo;
-    DpzvDoBoxu(s, obdelnik(u.od), FormatDatum8(InitDatum(od.GetRok(), od.GetMesic(), 1)));
-    DpzvDoBoxu(s, obdelnik(u.po),
-               FormatDatum8(InitDatum(po.GetRok(), po.GetMesic(),
-                                      quint16(GetPocetDnu(po.GetMesic(), po.GetRok())))));
     if ((org.info_org & 2) == 2) {
-        DpzvDoBoxu(s, obdelnik(u.prijmeni), GetSubString(org.nazev, 0, QLatin1Char(';')));
-        DpzvDoBoxu(s, obdelnik(u.jmeno), GetSubString(org.nazev, 1, QLatin1Char(';')));
-        DpzvDoBoxu(s, obdelnik(u.titul), GetSubString(org.nazev, 2, QLatin1Char(';')));
+        DpzvDoBoxu(s, dpzvPlatceObdelnik(u.prijmeni), GetSubString(org.nazev, 0, QLatin1Char(';')));
+        DpzvDoBoxu(s, dpzvPlatceObdelnik(u.jmeno), GetSubString(org.nazev, 1, QLatin1Char(';')));
+        DpzvDoBoxu(s, dpzvPlatceObdelnik(u.titul), GetSubString(org.nazev, 2, QLatin1Char(';')));
     } else {
-        DpzvDoBoxu(s, obdelnik(u.nazev), org.GetNazev());
-        DpzvDoBoxu(s, obdelnik(u.misto), org.misto);
+        DpzvDoBoxu(s, dpzvPlatceObdelnik(u.nazev), org.GetNazev());
+        DpzvDoBoxu(s, dpzvPlatceObdelnik(u.misto), org.misto);
     }
-    DpzvDoBoxu(s, obdelnik(u.adresa), platce.adresa.FormatRadek(true));
+    DpzvDoBoxu(s, dpzvPlatceObdelnik(u.adresa), platce.adresa.FormatRadek(true));
 }
 
 void CBoSestDpzVd2::SetupDC(CAoTiskInfo& info)

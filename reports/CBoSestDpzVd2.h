@@ -44,6 +44,10 @@ public:
     // The signing person with function and today's date into the block drawn for `r`.
     void FillPodpis(CAoSestStrana& page, const SestRect& r) const;
 
+    // The logged-in clerk's name, telephone with its extension and e-mail, one character per
+    // box, into the contact boxes at x 60 whose tops are given (the telephone's 45 mm wide).
+    void FillKontakt(CAoSestStrana& page, int jmeno, int telefon, int email) const;
+
     // The clock of the printed dates (the system's by default).
     void SetHodiny(std::function<COleDateTime()> hodiny) { m_hodiny = std::move(hodiny); }
     // Where the clerk is told what a form could not hold or what a parameter text refused;
@@ -79,6 +83,8 @@ public:
     // The tax office's place and the payer of the period state's organisation, one character
     // per box ("CZ" before the tax number), from the current master data.
     void DrawPlatce(CAoSestStrana& page, qint32 urad, const UmisteniPlatce& u) const;
+    // Only the tax office's place, the payer's tax number and the settled period of those.
+    void DrawUradObdobi(CAoSestStrana& page, qint32 urad, const UmisteniPlatce& u) const;
 
     int m_bPortrait = 1;
 

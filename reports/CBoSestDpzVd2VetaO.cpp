@@ -9,6 +9,7 @@
 #include "db/CDaoZulpasData.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "reports/CAoSestStrana.h"
+#include "reports/CBoSestDpzVS2VetaF.h"
 #include "reports/CBoSestDpzVS2VetaO.h"
 #include "reports/CBoSestDpzVd2VetaB.h"
 #include "reports/CBoSestZadostBonus.h"
@@ -427,6 +428,10 @@ void RegisterSestavyDpzv(CBoSestavyTovarna& tovarna, CDBSestavy* sestavy, ShowMe
                             auto s = std::make_unique<CBoSestDpzVS2VetaO>(kod, sestavy, param);
                             s->SetHlaseni(hlaseni);
                             return s;
+                        });
+    tovarna.Registrovat(QStringLiteral("CBoSestDpzVS2VetaF"),
+                        [sestavy](int kod, const CAoSestParam& param) {
+                            return std::make_unique<CBoSestDpzVS2VetaF>(kod, sestavy, param);
                         });
     tovarna.Registrovat(QStringLiteral("CBoSestZadostBonusR"),
                         [sestavy](int kod, const CAoSestParam& param) {
