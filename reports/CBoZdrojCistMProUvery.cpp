@@ -110,9 +110,9 @@ void CBoZdrojCistMProUvery::Finish()
     r.pracovnik_id = m_stroj->GetPracovnikId();
     r.rok = static_cast<qint16>(od.rok);
     r.ctvrtleti = static_cast<quint8>(od.mesic);
-    // The net wage is in whole crowns; the items are in hundredths.
+    // The net wage and the computed wage items are in whole crowns.
     r.prijem_cistmes = RoundToLong(double(cista) / pocet);
-    r.dnp_pohyblive = RoundToLong(double(pohyblive) / 100.0 / pocet);
+    r.dnp_pohyblive = RoundToLong(double(pohyblive) / pocet);
     r.uplne_jmeno = FormatJmenoPracovnika(m_stroj->m_pracovnik);
     r.texty = uveryIdentita(m_stroj->m_pracovnik);
     r.utvar_nazev = GetNavesti().GetHodnotaPracovnik(kUveryUtvar, arg).ToText();

@@ -104,3 +104,50 @@ TEST_F(CBoZdrojCistMProUveryTest, ClosingTheDialogKeepsThePreviousRows)
     ASSERT_EQ(radky().size(), 1u);
     EXPECT_EQ(radky()[0].prijem_cistmes, 15850);
 }
+
+TEST_F(CBoZdrojCistMProUveryTest, OnlyTheVariableBonusCountsAsVariableWithEitherNetWage)
+{
+    // 20 000 wage and a bonus in March 2010, by hand. Bonus 1300 of 1 000: gross 21 000,
+    // social 6.5 % 1 365, health 4.5 % 945, super-gross 21 000 x 1.34 = 28 140, to hundreds
+    // 28 200, tax 15 % 4 230 - 2 070 = 2 160; net 21 000 - 1 365 - 945 - 2 160 = 16 530, of it
+    // 1 000 variable. A basic wage part 1003 of 1 000: the same net, nothing variable.
+    // With the option "1" the net wage takes the sickness benefits too: none here, the same.
+    const CAoObdobi brezen(3, 2010);
+    definuj(1300, 1, 0x01 | 0x08 | 0x10 | 0x40, brezen);
+    definuj(1003, 1, 0x01 | 0x08 | 0x10 | 0x40, brezen);
+    const qint32 adam =
+        zamestnanec({.prijmeni = "Adam", .jmeno = "Jan", .osobniCislo = "1", .odmena = 1000});
+    const qint32 bily = zamestnanec({.prijmeni = "Bílý",
+                                     .jmeno = "Petr",
+                                     .osobniCislo = "2",
+                                     .odmena = 1000,
+                                     .kodOdmeny = 1003});
+    VolbaObdobiUvery volba;
+    volba.m_zvoleno = brezen;
+    for (const char* parametry : {"", "1\n"}) {
+        definice(kLstUvery, CBoZdrojCistMProUvery::kKodData, QString::fromLatin1(parametry));
+        spustit(&volba);
+        const std::vector<CAoPrijemSSPRadek> r = radky();
+        ASSERT_EQ(r.size(), 2u) << parametry;
+        EXPECT_EQ(r[0].pracovnik_id, adam);
+        EXPECT_EQ(r[0].prijem_cistmes, 16530) << parametry;
+        EXPECT_EQ(r[0].dnp_pohyblive, 1000) << parametry;
+        EXPECT_EQ(r[1].pracovnik_id, bily);
+        EXPECT_EQ(r[1].prijem_cistmes, 16530) << parametry;
+        EXPECT_EQ(r[1].dnp_pohyblive, 0) << parametry;
+    }
+}
+
+TEST_F(CBoZdrojCistMProUveryTest, TheDefaultMonthsBeforeTheMonthInUseHoldNoAssignment)
+{
+    // Without the dialog the three months before March 2010 are covered; none of them was
+    // entered, so nobody is counted and the earlier rows of the report are gone.
+    definice(kLstUvery, CBoZdrojCistMProUvery::kKodData);
+    zamestnanec({.prijmeni = "Novák", .jmeno = "Jan", .osobniCislo = "1"});
+    VolbaObdobiUvery volba;
+    volba.m_zvoleno = CAoObdobi(3, 2010);
+    spustit(&volba);
+    ASSERT_EQ(radky().size(), 1u);
+    spustit(nullptr);
+    EXPECT_TRUE(radky().empty());
+}
