@@ -19,6 +19,7 @@
 #include "reports/CBoSestava.h"
 #include "reports/CBoSestavyTovarna.h"
 #include "reports/CBoUzivSest.h"
+#include "reports/CBoZdrojCistMProUvery.h"
 #include "reports/CBoZdrojOznamSocp.h"
 #include "reports/CBoZdrojRELDP09.h"
 #include "reports/CBoZdrojRegistrCSSZ.h"
@@ -73,6 +74,7 @@ public:
         RegisterZdrojRegistrCSSZ(m_tovarna, &m_volbyZdroju);
         RegisterZdrojReldp09(m_tovarna, &m_volbyZdroju);
         RegisterZdrojePotvrzeniOkno(m_tovarna, this, okno);
+        RegisterZdrojCistMProUvery(m_tovarna, &m_volba);
         // Exported 2009 record sheets become a batch on request from the yearly report lists.
         m_zapisovace.SetOtazkaDavkyReldp([this] {
             const int pohled = GetActiveView();

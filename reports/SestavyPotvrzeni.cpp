@@ -1,6 +1,7 @@
 #include "reports/SestavyPotvrzeni.h"
 
 #include "common/CAoSestParam.h"
+#include "reports/CBoSestCistProUvery.h"
 #include "reports/CBoSestPotvUP.h"
 #include "reports/CBoSestPotvrz313.h"
 #include "reports/CBoSestavyTovarna.h"
@@ -24,4 +25,5 @@ void RegisterSestavyPotvrzeni(CBoSestavyTovarna& tovarna, CDBSestavy* sestavy)
     registrovatPotvrzeni<CBoSestPotvrz313>(tovarna, "CBoSestPotvrz313", sestavy);
     registrovatPotvrzeni<CBoSestPriloh313>(tovarna, "CBoSestPriloh313", sestavy);
     registrovatPotvrzeni<CBoSestPotvUP>(tovarna, "CBoSestPotvUP", sestavy);
+    registrovatPotvrzeni<CBoSestCistProUvery>(tovarna, "CBoSestCistProUvery", sestavy);
 }

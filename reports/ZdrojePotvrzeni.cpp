@@ -1,5 +1,6 @@
 #include "reports/ZdrojePotvrzeni.h"
 
+#include "reports/CBoZdrojCistMProUvery.h"
 #include "reports/CBoZdrojPotvUP.h"
 #include "reports/CBoZdrojPotvrz313.h"
 #include "reports/CBoZdrojPraxe.h"
@@ -9,4 +10,6 @@ void RegisterZdrojePotvrzeni(CBoZdrojeTovarna& tovarna, IVolbyZapList* volby)
     RegisterZdrojePotvrz313(tovarna, volby);
     RegisterZdrojPotvUP(tovarna, volby);
     RegisterZdrojPraxe(tovarna);
+    // The loan confirmation keeps its proposed months unless the program gives a chooser.
+    RegisterZdrojCistMProUvery(tovarna, nullptr);
 }

@@ -169,8 +169,14 @@ protected:
     {
         m_tovarna = CBoZdrojeTovarna();
         RegisterZdrojePotvrzeni(m_tovarna, volby);
+        spustitZTovarny(kodLst, m_tovarna);
+    }
+
+    // A run of the report `kodLst` over March 2010 with the sources the factory makes.
+    void spustitZTovarny(quint16 kodLst, const CBoZdrojeTovarna& tovarna)
+    {
         CZulpasZdrojeSestav beh(*m_stav, &m_sestavy, *m_beh);
-        beh.SetTovarna(m_tovarna);
+        beh.SetTovarna(tovarna);
         beh.AddZdroj(kodLst);
         beh.RunForVyber(CAoObdobi(3, 2010), m_ids, 0, 0, 1, 1);
         beh.ReleaseZdroje();

@@ -47,6 +47,8 @@ protected:
         quint8 zpusobHotove = 0;
         qint32 utvar = kUtvar;  // the department of item 6100
         bool prohlaseni = true; // the taxpayer's declaration signed for the whole year
+        qint32 odmena = 0;      // a bonus in crowns under `kodOdmeny` (to be defined first)
+        quint16 kodOdmeny = 1300;
     };
 
     void SetUp() override
@@ -99,6 +101,8 @@ protected:
         s.CreatePomerMesice(s.m_mesic);
         CBoPomerMes& mes = *s.m_mesic.FindPomer(1);
         mes.AddPolozka(celyPolozka(kPlat, 0, z.mzda * 100));
+        if (z.odmena != 0)
+            mes.AddPolozka(celyPolozka(z.kodOdmeny, 0, z.odmena * 100));
         mes.AddPolozka(celyPolozka(6000, 480, 480, 0x0200));
         s.m_mesic.InsertPolozka(
             celyPolozka(6100, z.utvar, z.utvar, z.priznak ? quint16(0x4000) : quint16(0)));

@@ -1,0 +1,153 @@
+// The average net monthly earnings for a loan of a report run over a firm whose March 2010 the
+// program computed and stored.
+
+#include "reports/CBoZdrojCistMProUvery.h"
+
+#include "PotvrzeniFixture.h"
+#include "reports/CAoZdrojParam.h"
+#include "reports/CBoZdrojeTovarna.h"
+
+#include <gtest/gtest.h>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr quint16 kLstUvery = 27;
+
+// The clerk's months in the period dialog; none closes it.
+class VolbaObdobiUvery : public IVolbaObdobi
+{
+public:
+    int Zvolit(const std::vector<CAoObdobi>&, const QString&, quint16, CAoObdobi& od, CAoObdobi& po,
+               bool, bool) override
+    {
+        ++m_volano;
+        if (!m_zvoleno)
+            return 2;
+        od = po = *m_zvoleno;
+        return 1;
+    }
+
+    std::optional<CAoObdobi> m_zvoleno;
+    int m_volano = 0;
+};
+
+class CBoZdrojCistMProUveryTest : public PotvrzeniFixture
+{
+protected:
+    void spustit(IVolbaObdobi* volba)
+    {
+        CBoZdrojeTovarna tovarna;
+        RegisterZdrojCistMProUvery(tovarna, volba);
+        spustitZTovarny(kLstUvery, tovarna);
+    }
+
+    std::vector<CAoPrijemSSPRadek> radky()
+    {
+        std::vector<CAoPrijemSSPRadek> r;
+        m_sestavy.LoadPrijemSSP(kLstUvery, r);
+        return r;
+    }
+};
+
+} // namespace
+
+TEST(CBoZdrojCistMProUveryPohybliveTest, TheBasicWagesAndTheFixedSupplementsAreLeftOut)
+{
+    for (const auto& [kod, pohyblivy] : std::vector<std::pair<quint16, bool>>{
+             {1000, false}, {1003, false}, {1004, true},  {1010, true},  {1099, true},
+             {1100, false}, {1150, false}, {1215, false}, {1216, true},  {1300, true},
+             {1399, true},  {1400, false}, {1406, false}, {1407, true},  {1500, true},
+             {1899, true},  {1900, false}, {1999, false}, {2300, false}, {999, false}})
+        EXPECT_EQ(CBoZdrojCistMProUvery::JePohyblivaSlozka(kod), pohyblivy) << kod;
+}
+
+TEST_F(CBoZdrojCistMProUveryTest, TheChosenMonthGivesTheAverageNetWageAndItsDays)
+{
+    // A wage of 20 000 (code 1000, no variable part) in March 2010, by hand: social 6.5 %
+    // 1 300, health 4.5 % 900, super-gross 26 800, tax 15 % 4 020 less the relief 2 070 =
+    // 1 950; net 20 000 - 1 300 - 900 - 1 950 = 15 850, averaged over the one month counted.
+    definice(kLstUvery, CBoZdrojCistMProUvery::kKodData);
+    const qint32 novak = zamestnanec({.prijmeni = "Novák", .jmeno = "Jan", .osobniCislo = "1"});
+    VolbaObdobiUvery volba;
+    volba.m_zvoleno = CAoObdobi(3, 2010);
+    spustit(&volba);
+    EXPECT_EQ(volba.m_volano, 1);
+    const std::vector<CAoPrijemSSPRadek> r = radky();
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].pracovnik_id, novak);
+    EXPECT_EQ(r[0].uplne_jmeno, QStringLiteral("Novák Jan"));
+    EXPECT_EQ(r[0].rok, 2010);
+    EXPECT_EQ(r[0].ctvrtleti, 3);
+    EXPECT_EQ(r[0].prijem_cistmes, 15850);
+    EXPECT_EQ(r[0].dnp_pohyblive, 0);
+    EXPECT_EQ(r[0].nahrzp, 0);
+    EXPECT_EQ(r[0].utvar_nazev, QStringLiteral("Výroba"));
+    EXPECT_TRUE(r[0].texty.startsWith(QStringLiteral("Novák\nJan\n")));
+    EXPECT_EQ(r[0].pomer[2].simplified(), QStringLiteral("1. 3.2010"));
+    EXPECT_EQ(r[0].pomer[3].simplified(), QStringLiteral("31. 3.2010"));
+}
+
+TEST_F(CBoZdrojCistMProUveryTest, ClosingTheDialogKeepsThePreviousRows)
+{
+    definice(kLstUvery, CBoZdrojCistMProUvery::kKodData);
+    zamestnanec({.prijmeni = "Novák", .jmeno = "Jan", .osobniCislo = "1"});
+    VolbaObdobiUvery volba;
+    volba.m_zvoleno = CAoObdobi(3, 2010);
+    spustit(&volba);
+    ASSERT_EQ(radky().size(), 1u);
+    volba.m_zvoleno.reset();
+    spustit(&volba);
+    EXPECT_EQ(volba.m_volano, 2);
+    ASSERT_EQ(radky().size(), 1u);
+    EXPECT_EQ(radky()[0].prijem_cistmes, 15850);
+}
+
+TEST_F(CBoZdrojCistMProUveryTest, OnlyTheVariableBonusCountsAsVariableWithEitherNetWage)
+{
+    // 20 000 wage and a bonus in March 2010, by hand. Bonus 1300 of 1 000: gross 21 000,
+    // social 6.5 % 1 365, health 4.5 % 945, super-gross 21 000 x 1.34 = 28 140, to hundreds
+    // 28 200, tax 15 % 4 230 - 2 070 = 2 160; net 21 000 - 1 365 - 945 - 2 160 = 16 530, of it
+    // 1 000 variable. A basic wage part 1003 of 1 000: the same net, nothing variable.
+    // With the option "1" the net wage takes the sickness benefits too: none here, the same.
+    const CAoObdobi brezen(3, 2010);
+    definuj(1300, 1, 0x01 | 0x08 | 0x10 | 0x40, brezen);
+    definuj(1003, 1, 0x01 | 0x08 | 0x10 | 0x40, brezen);
+    const qint32 adam =
+        zamestnanec({.prijmeni = "Adam", .jmeno = "Jan", .osobniCislo = "1", .odmena = 1000});
+    const qint32 bily = zamestnanec({.prijmeni = "Bílý",
+                                     .jmeno = "Petr",
+                                     .osobniCislo = "2",
+                                     .odmena = 1000,
+                                     .kodOdmeny = 1003});
+    VolbaObdobiUvery volba;
+    volba.m_zvoleno = brezen;
+    for (const char* parametry : {"", "1\n"}) {
+        definice(kLstUvery, CBoZdrojCistMProUvery::kKodData, QString::fromLatin1(parametry));
+        spustit(&volba);
+        const std::vector<CAoPrijemSSPRadek> r = radky();
+        ASSERT_EQ(r.size(), 2u) << parametry;
+        EXPECT_EQ(r[0].pracovnik_id, adam);
+        EXPECT_EQ(r[0].prijem_cistmes, 16530) << parametry;
+        EXPECT_EQ(r[0].dnp_pohyblive, 1000) << parametry;
+        EXPECT_EQ(r[1].pracovnik_id, bily);
+        EXPECT_EQ(r[1].prijem_cistmes, 16530) << parametry;
+        EXPECT_EQ(r[1].dnp_pohyblive, 0) << parametry;
+    }
+}
+
+TEST_F(CBoZdrojCistMProUveryTest, TheDefaultMonthsBeforeTheMonthInUseHoldNoAssignment)
+{
+    // Without the dialog the three months before March 2010 are covered; none of them was
+    // entered, so nobody is counted and the earlier rows of the report are gone.
+    definice(kLstUvery, CBoZdrojCistMProUvery::kKodData);
+    zamestnanec({.prijmeni = "Novák", .jmeno = "Jan", .osobniCislo = "1"});
+    VolbaObdobiUvery volba;
+    volba.m_zvoleno = CAoObdobi(3, 2010);
+    spustit(&volba);
+    ASSERT_EQ(radky().size(), 1u);
+    spustit(nullptr);
+    EXPECT_TRUE(radky().empty());
+}
