@@ -1,5 +1,6 @@
 #include "UrednikTest.h"
 #include "app/CAoZulRegData.h"
+#include "app/CUiAppStav.h"
 #include "forms/CUiArchivacePsh.h"
 #include "payroll/core/CBoCasovyStav.h"
 
@@ -65,6 +66,8 @@ TEST_F(ArchivaceOknoTest, TheClerkArchivesTheDataSetFromTheMenuIntoTheFolderHeCo
     const QString slozka = m_folder.file("archiv");
     ASSERT_TRUE(QDir().mkpath(slozka));
     doc().GetRegData()->SetDatabaseArchiv(QString());
+    // The employee the clerk works on is closed before the data set is.
+    ASSERT_NO_FATAL_FAILURE(otevritPracovnika(QStringLiteral("Absolon")));
     int listu = 0;
     m_ruce->odpoved = [&](QWidget* modalni) {
         auto* sheet = dynamic_cast<CUiArchivacePsh*>(modalni);
@@ -100,6 +103,8 @@ TEST_F(ArchivaceOknoTest, TheClerkArchivesTheDataSetFromTheMenuIntoTheFolderHeCo
     // Nothing but the archive is left in the folder.
     EXPECT_EQ(QDir(slozka).entryList(QDir::Files), QStringList{QStringLiteral("20100100.ZUW")});
 
+    EXPECT_FALSE(stroj().IsOtevren());
+    EXPECT_EQ(GetAppStav().GetActiveView(), 44132);
     // The data set is open again on the same firm, and the clerk goes on working.
     EXPECT_EQ(CBoCasovyStav::GetFirmaId(), m_firma);
     QString chyba;
