@@ -22,6 +22,7 @@
 #include "payroll/rules/CBoUzivUkazatele.h"
 #include "platform/SettingsStore.h"
 #include "platform/StringTable.h"
+#include "ui/UiServices.h"
 
 #include <QCoreApplication>
 #include <QSqlQuery>
@@ -262,6 +263,9 @@ bool CZulpas40Doc::ExecuteCommand(int prikaz)
             return true;
         }
         break;
+    case kPrikazArchivace:
+        OnArchivace(GetAppMainWnd());
+        return true;
     case 44041:
     case 44042:
         if (!m_vyplataDialog)
@@ -418,6 +422,8 @@ int CZulpas40Doc::GetCommandState(int prikaz) const
         return m_handlers.contains(prikaz) && firma && IsPrikazPovolen(prikaz) ? 1 : 0;
     case 44281:
         return m_handlers.contains(prikaz) && IsPredaniPovoleno() ? 1 : 0;
+    case kPrikazArchivace:
+        return m_archivaceDialog && firma && IsPrikazPovolen(prikaz) ? 1 : 0;
     case 44041:
     case 44042:
         return m_vyplataDialog && firma && m_stav->GetMinuleObdobi().rok == 0 &&

@@ -316,6 +316,21 @@ public:
     // The pay-out sheet (0 advances, 1 settlement): the pay-out date, none when cancelled.
     using VyplataDialog = std::function<std::optional<COleDateTime>(int rezim)>;
     void SetVyplataDialog(VyplataDialog dialog) { m_vyplataDialog = std::move(dialog); }
+    // The archive command "&Archivace...": the clerk's sheet gives the archive folder (it
+    // starts at the data set's archive folder), none when cancelled.
+    static constexpr int kPrikazArchivace = 44289;
+    using ArchivaceDialog = std::function<std::optional<QString>(const QString& slozka)>;
+    void SetArchivaceDialog(ArchivaceDialog dialog) { m_archivaceDialog = std::move(dialog); }
+    // Archives the data set after the clerk's confirmation: the open employee is stored and
+    // closed, the data set closed, archived into the folder and opened again; the result
+    // (5933 with the archive's path, 5934 on a failure) is said. 1 archived, 0 otherwise.
+    int OnArchivace(QWidget* hlavni);
+    // Archives the closed data set into `slozka` under the period's next free name (today's
+    // period when year and month give none) with the main window disabled meanwhile. 1 with
+    // the archive's path in `cesta`; 0 for a kind this program does not archive, without a
+    // connection or on a failure.
+    int ArchiveDataSet(QWidget* hlavni, QString slozka, const QString& serverSlozka, QString& cesta,
+                       const QString& zaklad, quint16 rok, quint8 mesic);
     // The commands "Výplata zálohy" and "Výplata vyúčtování": 0 done, 15501 when another
     // user works with the data set, kLoginZrusen when the sheet was cancelled or the user's
     // rights do not allow the pay-out (said), 15000 on when
@@ -493,6 +508,7 @@ private:
     std::function<std::unique_ptr<CDaoProgress>()> m_progressFactory;
     std::function<bool(CAoPracVyberFiltr&)> m_predvyberDialog;
     VyplataDialog m_vyplataDialog;
+    ArchivaceDialog m_archivaceDialog;
     std::function<bool(int)> m_saveView;
     std::function<qint16()> m_stepParam;
     std::function<qint16()> m_selectedPomer;

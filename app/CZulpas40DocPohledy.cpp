@@ -791,8 +791,13 @@ QList<CZulpasMenu> CZulpas40Doc::GetMenu() const
     const CZulpasMenuPolozka oddelovac{};
     QList<CZulpasMenu> menu(6);
     menu[0].nazev = QStringLiteral("&Soubor");
-    menu[0].polozky = {prikaz(44285, "Nová firma"), prikaz(44019, "&Pokračovat"),
-                       prikaz(44018, "&Storno"), oddelovac, prikaz(57665, "&Konec")};
+    menu[0].polozky = {prikaz(44285, "Nová firma"),
+                       prikaz(44019, "&Pokračovat"),
+                       prikaz(44018, "&Storno"),
+                       oddelovac,
+                       prikaz(kPrikazArchivace, "&Archivace..."),
+                       oddelovac,
+                       prikaz(57665, "&Konec")};
     menu[kMenuPracovnik].nazev = QStringLiteral("&Pracovník");
     menu[kMenuMesic].nazev = QStringLiteral("&Měsíc");
     menu[kMenuKonfigurace].nazev = QStringLiteral("&Konfigurace");

@@ -227,6 +227,7 @@ bool CZulpas40Doc::IsPrikazPovolen(int prikaz) const
     // A new firm gets a head with every right: only a user who administers firms makes one
     // (without a login, the first firm of an empty data set).
     case 44285:
+    case kPrikazArchivace:
         return (GetPrava() & kPristupSprava) != 0;
     // Bulk processing writes the items of one of the monthly lists.
     case 44035:

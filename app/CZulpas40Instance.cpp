@@ -13,6 +13,7 @@
 #include "db/CDaoZulpasData.h"
 #include "forms/CAoHromadneParam.h"
 #include "forms/CUiArchivVyplatPsh.h"
+#include "forms/CUiArchivacePsh.h"
 #include "forms/CUiKDuplprDlg.h"
 #include "forms/KontrolaText.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -194,6 +195,12 @@ bool CZulpas40Instance::Init(const CZulpasCommandLineInfo& prikazovyRadek,
         if (sheet.exec() != QDialog::Accepted)
             return std::nullopt;
         return sheet.GetDatum();
+    });
+    m_doc->SetArchivaceDialog([this](const QString& slozka) -> std::optional<QString> {
+        CUiArchivacePsh sheet(slozka, m_main.get());
+        if (sheet.exec() != QDialog::Accepted)
+            return std::nullopt;
+        return sheet.GetSlozka();
     });
     m_doc->SetDuplicitaDialog([this](const CAoPracovnik& novy, const CAoAdresa* adresa,
                                      const QList<qint32>& ids, qint32& vybrany) {

@@ -12,7 +12,7 @@ CDaoObnovaPrepnuti::CDaoObnovaPrepnuti(QString databaze, QString skupina)
 
 bool CDaoObnovaPrepnuti::Zaznamenat() const
 {
-    if (!QFile::exists(NovaDatabaze()) || !QFile::exists(NovaSkupina()))
+    if (!QFile::exists(NovaDatabaze()) || (!m_skupina.isEmpty() && !QFile::exists(NovaSkupina())))
         return false;
     // Written whole under a temporary name and renamed: the step exists complete or not at all.
     QSaveFile krok(KrokSoubor());
@@ -54,6 +54,8 @@ bool CDaoObnovaPrepnuti::Uzavrit() const
 void CDaoObnovaPrepnuti::Zahodit() const
 {
     for (const QString& cesta : {NovaDatabaze(), NovaSkupina()}) {
+        if (cesta.isEmpty())
+            continue;
         QFile::remove(cesta);
         odstranitDenik(cesta);
     }

@@ -54,7 +54,11 @@ public:
     void Zahodit() const;
 
 private:
-    static QString cekajici(const QString& cesta) { return cesta + QStringLiteral(".obnova"); }
+    // None for a data set without a workgroup file.
+    static QString cekajici(const QString& cesta)
+    {
+        return cesta.isEmpty() ? QString() : cesta + QStringLiteral(".obnova");
+    }
     static bool prepnout(const QString& cesta);
     static void odstranitDenik(const QString& cesta);
 

@@ -207,7 +207,10 @@ int CDaoZulpasData::ArchiveZip(QString& folder, QString& fullPath, const QString
     {
         ArchivSpojeni zdrojDatabaze(databaze);
         ArchivSpojeni zdrojSkupiny(skupina);
-        ok = zdrojDatabaze.Kopirovat(kopieDatabaze) && zdrojSkupiny.Kopirovat(kopieSkupiny);
+        // A data set without a workgroup file keeps its accounts in the database: the
+        // archive then holds the database alone.
+        ok = zdrojDatabaze.Kopirovat(kopieDatabaze) &&
+             (skupina.isEmpty() || zdrojSkupiny.Kopirovat(kopieSkupiny));
     }
     int chyba = 0;
     zip_t* archiv =
@@ -230,7 +233,8 @@ int CDaoZulpasData::ArchiveZip(QString& folder, QString& fullPath, const QString
             (databaze + u' ' + settings->GetDatabaseUser() + u' ' + period.FormatNazevMesice(1))
                 .toUtf8()
                 .left(0xffff); // the longest comment a zip archive holds
-        ok = pridat(kopieDatabaze, databaze) && pridat(kopieSkupiny, skupina) &&
+        ok = pridat(kopieDatabaze, databaze) &&
+             (skupina.isEmpty() || pridat(kopieSkupiny, skupina)) &&
              zip_set_archive_comment(archiv, popis.constData(), zip_uint16_t(popis.size())) == 0;
         // The archive is written under a temporary name and appears complete or not at all.
         if (!ok || zip_close(archiv) != 0) {
@@ -269,9 +273,11 @@ int CDaoZulpasData::RestoreZip(const QString& archivePath, const QString& databa
         return 0;
     // Entry 0 is the database, entry 1 the workgroup file; the names they carry are not used,
     // so no entry can be written anywhere but to the data set's own paths.
-    bool ok = zip_get_num_entries(archiv, 0) == 2 &&
+    // A data set without a workgroup file takes the archive of one made without it.
+    const bool seSkupinou = !workgroupPath.isEmpty();
+    bool ok = zip_get_num_entries(archiv, 0) == (seSkupinou ? 2 : 1) &&
               rozbalitArchivPolozku(archiv, 0, prepnuti.NovaDatabaze()) &&
-              rozbalitArchivPolozku(archiv, 1, prepnuti.NovaSkupina());
+              (!seSkupinou || rozbalitArchivPolozku(archiv, 1, prepnuti.NovaSkupina()));
     zip_discard(archiv);
     if (!ok) {
         prepnuti.Zahodit();
@@ -280,7 +286,7 @@ int CDaoZulpasData::RestoreZip(const QString& archivePath, const QString& databa
     if (!dal(Krok::Rozbaleno))
         return 0;
     if (!overitArchivDatabazi(prepnuti.NovaDatabaze()) ||
-        !overitArchivSkupinu(prepnuti.NovaSkupina())) {
+        (seSkupinou && !overitArchivSkupinu(prepnuti.NovaSkupina()))) {
         prepnuti.Zahodit();
         return 0;
     }

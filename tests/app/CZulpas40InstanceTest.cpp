@@ -998,6 +998,10 @@ TEST_F(Zulpas40InstanceTest, GuardedCommandsCheckTheRightsWhenTheyRun)
         ++listu;
         return std::optional<COleDateTime>(); // the clerk cancels the sheet
     });
+    doc->SetArchivaceDialog([&listu](const QString&) {
+        ++listu;
+        return std::optional<QString>();
+    });
     // Windows of the views in the table, so that they can be shown.
     const QStringList tridy{QStringLiteral("CUiPolFiltrView"), QStringLiteral("CUiKFirDataFrm"),
                             QStringLiteral("CUiVAnalyzView")};
@@ -1030,6 +1034,10 @@ TEST_F(Zulpas40InstanceTest, GuardedCommandsCheckTheRightsWhenTheyRun)
         {44154, 0x04, true},
         // Analyses need the administrator.
         {44476, 0x02, false},
+        // So does the archive, which closes the data set meanwhile.
+        {CZulpas40Doc::kPrikazArchivace, 0x00, false},
+        {CZulpas40Doc::kPrikazArchivace, 0x02, false},
+        {CZulpas40Doc::kPrikazArchivace, 0x04, true},
     };
     for (const auto& r : radky) {
         SCOPED_TRACE(testing::Message() << "command " << r.prikaz << " rights " << int(r.prava));
@@ -1041,7 +1049,8 @@ TEST_F(Zulpas40InstanceTest, GuardedCommandsCheckTheRightsWhenTheyRun)
         // The menu entry follows the rights...
         EXPECT_EQ(doc->GetCommandState(r.prikaz) > 0, r.povoleno);
         // ...and so does running the command, also past the menu.
-        const bool pohled = r.prikaz != 44041 && r.prikaz != 44042;
+        const bool pohled = r.prikaz != 44041 && r.prikaz != 44042 &&
+                            r.prikaz != CZulpas40Doc::kPrikazArchivace;
         const bool provedeno = doc->ExecuteCommand(r.prikaz);
         if (pohled) {
             EXPECT_EQ(provedeno, r.povoleno);

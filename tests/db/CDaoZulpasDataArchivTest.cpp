@@ -288,6 +288,38 @@ TEST(ObnovaZipTest, RestoresTheArchivedDataSetWhateverItsEntriesAreCalled)
     EXPECT_FALSE(QFile::exists(sada.slozka.file(QStringLiteral("../x.db"))));
 }
 
+TEST(ObnovaZipTest, ADataSetWithoutAWorkgroupFileIsArchivedAndRestoredAsItsDatabase)
+{
+    ArchivDataSet sada;
+    // Its accounts are kept in the database: no workgroup file is named.
+    QFile::remove(sada.skupina);
+    sada.settings.systemDb.clear();
+    sada.PridatFirmu(QStringLiteral("Alfa"));
+    const QString cesta = sada.Archivovat();
+    ASSERT_EQ(cesta, sada.archivy + QStringLiteral("/20090300.ZUW"));
+    int chyba = 0;
+    zip_t* archiv =
+        zip_open(QFile::encodeName(cesta).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &chyba);
+    ASSERT_NE(archiv, nullptr);
+    EXPECT_EQ(zip_get_num_entries(archiv, 0), 1);
+    EXPECT_STREQ(zip_get_name(archiv, 0, 0), "mzdy.db");
+    zip_discard(archiv);
+
+    sada.PridatFirmu(QStringLiteral("Beta"));
+    // The archive of a data set with a workgroup file does not fit one without it.
+    ArchivDataSet jina;
+    const QString seSkupinou = jina.Archivovat();
+    ASSERT_FALSE(seSkupinou.isEmpty());
+    EXPECT_EQ(CDaoZulpasData::RestoreZip(seSkupinou, sada.databaze, QString()), 0);
+    EXPECT_EQ(sada.Firmy(), QStringLiteral("Alfa,Beta"));
+
+    ASSERT_EQ(CDaoZulpasData::RestoreZip(cesta, sada.databaze, QString()), 1);
+    EXPECT_EQ(sada.Firmy(), QStringLiteral("Alfa"));
+    EXPECT_TRUE(sada.Zbytky().isEmpty()) << sada.Zbytky().join(u' ').toStdString();
+    EXPECT_TRUE(sada.Otevrit());
+    sada.Zavrit();
+}
+
 TEST(ObnovaZipTest, RefusesAnArchiveThatIsNotComplete)
 {
     ArchivDataSet sada;

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <QWizard>
+
+class QLineEdit;
+
+// The sheet of the archive command: the clerk confirms the archive of the current data into
+// the folder it names with "Archivovat"; the command reads the folder after Finish.
+class CUiArchivacePsh : public QWizard
+{
+public:
+    static constexpr int kIdSlozka = 2004;
+
+    CUiArchivacePsh(const QString& slozka, QWidget* parent = nullptr);
+
+    QString GetSlozka() const;
+
+private:
+    QLineEdit* m_slozka;
+};
