@@ -16,14 +16,23 @@
 
 namespace {
 
+// The sheet's source fed by hand in a month of 2010.
+class MzdListTiskZdroj : public CBoZdrojMzdList
+{
+public:
+    using CBoZdrojMzdList::CBoZdrojMzdList;
+    void mesic(int m) { m_zpracovane = CAoObdobi(quint8(m), 2010); }
+};
+
 class MzdListTiskTest : public VyplatniceFixture
 {
 protected:
     // Runs the sheet's source for list code 18 and prints the sheet into a PDF file; its path.
-    QString tisknout(const TempFolder& slozka)
+    QString tisknout(const TempFolder& slozka, bool spustitZdroj = true)
     {
         definice(18, CBoZdrojMzdList::kKod);
-        spustit({18});
+        if (spustitZdroj)
+            spustit({18});
         CBoSestavyTovarna tovarna({}, {});
         RegisterSestavyMzdList(tovarna, &m_sestavy);
         CZulpasSestavy sestavy([&](quint16 kod, const CAoSestParam& param) {
@@ -109,6 +118,40 @@ TEST_F(MzdListTiskTest, EachEmployeesMonthTablesOnLandscapePagesOfTheirOwn)
     obsahuje(adamek, "30 000 30 000");
     EXPECT_FALSE(QString(prvni + druha).contains(QStringLiteral("30 000"))) << prvni.toStdString();
     EXPECT_FALSE(adamek.contains(QStringLiteral("20 000 20 000"))) << adamek.toStdString();
+}
+
+// March's own advance 1 234 and two from the year before, May's 300 and June's 200: the
+// year's line has no caption of its own, the first correction is preceded by one heading
+// (the advance's method is not a table's, 'T') and the second gets none; each correction
+// line is captioned by its month.
+TEST_F(MzdListTiskTest, CorrectionsOfEarlierMonthsFollowOneHeading)
+{
+    CAoZdrojParam param;
+    param.obdobi_od = CAoObdobi(1, 2010);
+    param.obdobi_do = CAoObdobi(12, 2010);
+    {
+        MzdListTiskZdroj zdroj(&m_sestavy, param);
+        zdroj.mesic(3);
+        zdroj.AddHodnota(0, kZaloha, 1234, 0);
+        zdroj.AddHodnota(0, kZaloha, 300, 5);
+        zdroj.AddHodnota(0, kZaloha, 200, 6);
+        zdroj.Finish();
+        zdroj.FlushData();
+    }
+    TempFolder slozka;
+    const QString cesta = tisknout(slozka, false);
+    ASSERT_EQ(PdfPocetStran(cesta), 1);
+    const QString text = PdfTextStrany(cesta, 1);
+    const qsizetype rok = text.indexOf(QStringLiteral("1 234 1 234"));
+    const qsizetype nadpis = text.indexOf(QStringLiteral("opravy z minulosti"));
+    const qsizetype kveten = text.indexOf(QStringLiteral("2009/05 300 300"));
+    const qsizetype cerven = text.indexOf(QStringLiteral("2009/06 200 200"));
+    EXPECT_NE(rok, -1) << text.toStdString();
+    EXPECT_LT(rok, nadpis) << text.toStdString();
+    EXPECT_LT(nadpis, kveten) << text.toStdString();
+    EXPECT_LT(kveten, cerven) << text.toStdString();
+    EXPECT_EQ(text.count(QStringLiteral("opravy z minulosti")), 1) << text.toStdString();
+    EXPECT_TRUE(text.contains(mlBezDiakritiky("ÚDAJE O ZÁLOHÁCH"))) << text.toStdString();
 }
 
 // Without a run of the source there are no rows and the sheet has no pages.
