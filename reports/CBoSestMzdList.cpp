@@ -1,5 +1,6 @@
 #include "reports/CBoSestMzdList.h"
 
+#include "common/TextUtils.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "reports/CAoSestStrana.h"
@@ -42,6 +43,7 @@ CBoSestMzdList::CBoSestMzdList(int druh, CDBSestavy* sestavy, const CAoSestParam
     m_opravyText = LoadText(1830);
     m_rokOd = param.obdobiOd.rok;
     m_rokDo = param.obdobiDo.rok != 0 ? param.obdobiDo.rok : param.obdobiOd.rok;
+    m_sudeStrany = GetSubString(param.lst_param, 1, u'\n') == QLatin1String("1");
 }
 
 qint32 CBoSestMzdList::GetPracovnikStrany(std::size_t index) const
@@ -433,6 +435,9 @@ void CBoSestMzdList::layoutPracovnik(std::vector<CAoSestStrana>& strany)
         kody({30124, 30031, 30032});
     }
     if (m_y != kMlHorni || strany.empty())
+        closePage();
+    // So that every employee starts on an odd page when printed on both sides.
+    if (m_sudeStrany && strany.size() % 2 != 0)
         closePage();
     m_skupina = nullptr;
     m_vystup = nullptr;

@@ -84,6 +84,7 @@ private:
     int m_svislaDolni = 0;
     quint16 m_rokOd = 0;
     quint16 m_rokDo = 0;
+    bool m_sudeStrany = false;
 };
 
 // Registers the printed annual payroll sheet with the report factory.

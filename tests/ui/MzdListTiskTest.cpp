@@ -28,9 +28,9 @@ class MzdListTiskTest : public VyplatniceFixture
 {
 protected:
     // Runs the sheet's source for list code 18 and prints the sheet into a PDF file; its path.
-    QString tisknout(const TempFolder& slozka, bool spustitZdroj = true)
+    QString tisknout(const TempFolder& slozka, bool spustitZdroj = true, const QString& volby = {})
     {
-        definice(18, CBoZdrojMzdList::kKod);
+        definice(18, CBoZdrojMzdList::kKod, volby);
         if (spustitZdroj)
             spustit({18});
         CBoSestavyTovarna tovarna({}, {});
@@ -152,6 +152,28 @@ TEST_F(MzdListTiskTest, CorrectionsOfEarlierMonthsFollowOneHeading)
     EXPECT_LT(kveten, cerven) << text.toStdString();
     EXPECT_EQ(text.count(QStringLiteral("opravy z minulosti")), 1) << text.toStdString();
     EXPECT_TRUE(text.contains(mlBezDiakritiky("ÚDAJE O ZÁLOHÁCH"))) << text.toStdString();
+}
+
+// With the second option every employee's pages are filled up to an even number: the one
+// page of the corrections above gets an empty second page.
+TEST_F(MzdListTiskTest, TheEvenPagesOptionAddsAnEmptyPage)
+{
+    CAoZdrojParam param;
+    param.obdobi_od = CAoObdobi(1, 2010);
+    param.obdobi_do = CAoObdobi(12, 2010);
+    {
+        MzdListTiskZdroj zdroj(&m_sestavy, param);
+        zdroj.mesic(3);
+        zdroj.AddHodnota(0, kZaloha, 1234, 0);
+        zdroj.Finish();
+        zdroj.FlushData();
+    }
+    TempFolder slozka;
+    const QString cesta = tisknout(slozka, false, QStringLiteral("0\n1\n0\n0"));
+    EXPECT_EQ(m_vytisknuto, 2);
+    ASSERT_EQ(PdfPocetStran(cesta), 2);
+    EXPECT_TRUE(PdfTextStrany(cesta, 1).contains(QStringLiteral("1 234 1 234")));
+    EXPECT_FALSE(PdfTextStrany(cesta, 2).contains(QStringLiteral("1 234")));
 }
 
 // Without a run of the source there are no rows and the sheet has no pages.
