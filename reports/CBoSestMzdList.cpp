@@ -46,11 +46,6 @@ CBoSestMzdList::CBoSestMzdList(int druh, CDBSestavy* sestavy, const CAoSestParam
     m_sudeStrany = GetSubString(param.lst_param, 1, u'\n') == QLatin1String("1");
 }
 
-qint32 CBoSestMzdList::GetPracovnikStrany(std::size_t index) const
-{
-    return index < m_pracovnikStran.size() ? m_pracovnikStran[index] : 0;
-}
-
 int CBoSestMzdList::PreparePages(int firstPage)
 {
     while (m_definice.PocetStran() > 0)

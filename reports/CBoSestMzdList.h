@@ -44,10 +44,6 @@ public:
     void DrawPage(CAoTiskInfo& info) override;
     int BuildPages() override { return int(m_definice.PocetStran()); }
 
-    // The employee whose pages begin at the page index (0-based within the report); 0 for
-    // none.
-    qint32 GetPracovnikStrany(std::size_t index) const;
-
 private:
     void loadPracovnik(qint32 pracovnik, bool kresleni);
     // Lays the loaded employee out into `strany`, one element list per page.
