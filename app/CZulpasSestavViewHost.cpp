@@ -14,6 +14,7 @@
 #include "payroll/core/CBoMzdyStroj.h"
 #include "platform/StringTable.h"
 #include "reports/CBoSestDpzVd2VetaO.h"
+#include "reports/CBoSestMzdList.h"
 #include "reports/CBoSestPotvrzZdanPrij.h"
 #include "reports/CBoSestRELDP09.h"
 #include "reports/CBoSestava.h"
@@ -88,6 +89,7 @@ public:
             m_data.SetSlozkaTisku(doc.GetRegData()->GetTiskoveSoubory());
         // The printed reports that read their work tables through this view's data service.
         RegisterSestavyVyplatnic(m_tisk, &m_data);
+        RegisterSestavyMzdList(m_tisk, &m_data);
         CBoUzivSest::Register(m_tisk, &m_data);
         RegisterSestavyCssz(m_tisk, &m_data);
         RegisterSestavyDanovychDokladu(m_tisk, &m_data);

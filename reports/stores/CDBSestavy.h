@@ -1026,6 +1026,8 @@ public:
     void CloseMlNezdan();
     // The employee's allowances of group 0, or with `dalsi` of the groups after it.
     qint32 CountMlNezdan(qint32 pracovnik, bool dalsi);
+    // The employees with rows in any of the sheet's month, relation or allowance tables, by id.
+    std::vector<qint32> ListMlPracovnici();
 
     // ---- the employer's annual tax settlements (CDBSestavyDpzv.cpp) ----
     using keyDpzvG = DpzvKlice::keyDpzvG;

@@ -305,3 +305,23 @@ qint32 CDBSestavy::CountMlNezdan(qint32 pracovnik, bool dalsi)
         rs.GetFieldLong(QStringLiteral("pocet"), pocet);
     return pocet;
 }
+
+std::vector<qint32> CDBSestavy::ListMlPracovnici()
+{
+    CDaoSqlText sql("SELECT pracovnik_id FROM ZSEST_MLMESICE WHERE ");
+    sql += CDaoSqlText(m_uzivFiltr);
+    sql += " UNION SELECT pracovnik_id FROM ZSEST_MLPOMERY WHERE ";
+    sql += CDaoSqlText(m_uzivFiltr);
+    sql += " UNION SELECT pracovnik_id FROM ZSEST_MLNEZDAN WHERE ";
+    sql += CDaoSqlText(m_uzivFiltr);
+    sql += " ORDER BY pracovnik_id";
+    CDaoODBCRecordset rs(m_database);
+    rs.OpenSQL(sql);
+    std::vector<qint32> pracovnici;
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        qint32 id = 0;
+        rs.GetFieldLong(QStringLiteral("pracovnik_id"), id);
+        pracovnici.push_back(id);
+    }
+    return pracovnici;
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "reports/CBoSestava.h"
+
+#include <QString>
+#include <QtGlobal>
+#include <array>
+#include <map>
+#include <vector>
+
+class CBoSestavyTovarna;
+class CDBSestavy;
+
+// One line of the annual payroll sheet as read back: the correction period (empty for the
+// year's own line), the twelve month texts and the total.
+struct CAoMlHodnoty
+{
+    QString oprava;
+    std::array<QString, 12> mesice;
+    QString celkem;
+};
+
+// The lines of one key group of the sheet (a relation, the employee or a tax key) by row
+// code; lines of the same code keep the order they were read in.
+struct CAoMlSkupina
+{
+    qint32 klic = 0;
+    QString popis;
+    std::multimap<qint32, CAoMlHodnoty> radky;
+};
+
+// The printed annual payroll record sheet (report kind 18): for each employee of the last
+// run of the sheet's source, landscape pages of month tables (a column per month and the
+// total) with the time data and wages of every relation, the income tax of the year, the
+// advances, deductions and summary figures. The page count comes from a pass over the keys
+// alone; a page's employee is read in full and laid out again when the page is drawn, and
+// only that employee's pages hold drawing elements.
+class CBoSestMzdList : public CBoSestava
+{
+public:
+    CBoSestMzdList(int druh, CDBSestavy* sestavy, const CAoSestParam& param);
+
+    int PreparePages(int firstPage) override;
+    void DrawPage(CAoTiskInfo& info) override;
+    int BuildPages() override { return int(m_definice.PocetStran()); }
+
+private:
+    void loadPracovnik(qint32 pracovnik, bool kresleni);
+    // Lays the loaded employee out into `strany`, one element list per page.
+    void layoutPracovnik(std::vector<CAoSestStrana>& strany);
+    void ensure(int vyska);
+    void closePage();
+    void prazdnyRadek() { m_y += 40; }
+    void caption(int cislo, int x, int linka, bool posunout = true);
+    void hlavickaMesicu();
+    void tabulka(int cislo);
+    void radekPomeru(const CAoMlSkupina& skupina);
+    void addRow(const QString& popis, qint32 kod);
+    void addValueRows(qint32 kod);
+    void addRozsah(qint32 od, qint32 po);
+    void addSkupinaSlozek(qint32 od, qint32 po);
+    void drawRow(CAoSestStrana& strana, int y, qint32 kod, const QString& popis);
+    void pridatSvislou(CAoSestStrana& strana, int y);
+    void zavritSvislou(CAoSestStrana& strana);
+
+    CDBSestavy* m_sestavy = nullptr;
+    QString m_opravyText;
+    qint32 m_nacteny = -1;
+    bool m_kresleni = false;
+    std::vector<CAoMlSkupina> m_pomery;
+    std::vector<CAoMlSkupina> m_pracovnik;
+    // The employee of each page.
+    std::vector<qint32> m_pracovnikStran;
+    // Layout state.
+    std::vector<CAoSestStrana>* m_vystup = nullptr;
+    CAoSestStrana m_sablona;
+    const CAoMlSkupina* m_skupina = nullptr;
+    int m_y = 160;
+    int m_svislaHorni = 0;
+    int m_svislaDolni = 0;
+    quint16 m_rokOd = 0;
+    quint16 m_rokDo = 0;
+    bool m_sudeStrany = false;
+};
+
+// Registers the printed annual payroll sheet with the report factory.
+void RegisterSestavyMzdList(CBoSestavyTovarna& tovarna, CDBSestavy* sestavy);

@@ -1,0 +1,186 @@
+// The annual payroll record sheet of employees whose March 2010 the payroll engine computed
+// and stored, made by the sheet's source and printed into a PDF file, read back with pdftotext.
+
+#include "../reports/VyplatniceFixture.h"
+#include "common/Transliterace.h"
+#include "reports/CBoSestMzdList.h"
+#include "reports/CBoSestavyTovarna.h"
+#include "reports/CBoZdrojMzdList.h"
+#include "reports/CZulpasSestavy.h"
+#include "support/PdfText.h"
+#include "support/TempFolder.h"
+#include "ui/CUiSestavyTisk.h"
+
+#include <QPrinter>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The sheet's source fed by hand in a month of 2010.
+class MzdListTiskZdroj : public CBoZdrojMzdList
+{
+public:
+    using CBoZdrojMzdList::CBoZdrojMzdList;
+    void mesic(int m) { m_zpracovane = CAoObdobi(quint8(m), 2010); }
+};
+
+class MzdListTiskTest : public VyplatniceFixture
+{
+protected:
+    // Runs the sheet's source for list code 18 and prints the sheet into a PDF file; its path.
+    QString tisknout(const TempFolder& slozka, bool spustitZdroj = true, const QString& volby = {})
+    {
+        definice(18, CBoZdrojMzdList::kKod, volby);
+        if (spustitZdroj)
+            spustit({18});
+        CBoSestavyTovarna tovarna({}, {});
+        RegisterSestavyMzdList(tovarna, &m_sestavy);
+        CZulpasSestavy sestavy([&](quint16 kod, const CAoSestParam& param) {
+            return tovarna.CreateSestava(kod, param);
+        });
+        const CAoSestParam* param = m_stav->FindUzivNastaveni(18);
+        EXPECT_NE(param, nullptr);
+        if (!param)
+            return {};
+        // The period of the report, as the report view hands it on.
+        CAoSestParam obdobi = *param;
+        obdobi.obdobiOd = obdobi.obdobiDo = CAoObdobi(3, 2010);
+        sestavy.AddSestava(18, obdobi);
+        const QString cesta = slozka.file(QStringLiteral("mzdovy_list.pdf"));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(cesta);
+        CUiSestavyTisk tisk(sestavy);
+        tisk.OnPrint(printer);
+        m_vytisknuto = tisk.VytisknutoStran();
+        tisk.OnEndPrinting(false);
+        return cesta;
+    }
+
+    int m_vytisknuto = 0;
+};
+
+QString mlBezDiakritiky(const char* text)
+{
+    return RemoveDiakritika(QString::fromUtf8(text));
+}
+
+// Černý's March 2010 (the source's own test works the rows out): wage 20 000, 184 h worked,
+// tax 15 % of 26 800 = 4 020, relief -2 070, advance 1 950; advances 5 000 and 1 000 (6 000),
+// paid out 9 850 of the net 15 850. On landscape pages of 38 lines (1 700 - 160 by 40):
+// the insurer's table, the time and wage sections of relation 1 and the 15 tax rows fill the
+// first page to 1 680, so the advances' table (a blank line and 80) opens the second page,
+// with the deductions and the summary under it. Adámek (30 000) follows on pages of his own.
+TEST_F(MzdListTiskTest, EachEmployeesMonthTablesOnLandscapePagesOfTheirOwn)
+{
+    datumyVyplat();
+    zamestnanec({"Černý", "Petr", "103", 20000, 0, false, 5000, 0, 1000});
+    zamestnanec({"Adámek", "Jan", "101", 30000, 3});
+    TempFolder slozka;
+    const QString cesta = tisknout(slozka);
+    EXPECT_EQ(m_vytisknuto, 4);
+    ASSERT_EQ(PdfPocetStran(cesta), 4);
+    const QString prvni = PdfTextStrany(cesta, 1);
+    const QString druha = PdfTextStrany(cesta, 2);
+    const QString treti = PdfTextStrany(cesta, 3);
+    const QString ctvrta = PdfTextStrany(cesta, 4);
+    const auto obsahuje = [](const QString& text, const char* hledany) {
+        EXPECT_TRUE(text.contains(mlBezDiakritiky(hledany))) << hledany << "\n"
+                                                             << text.toStdString();
+    };
+    // Every table opens with the month names and the total.
+    obsahuje(prvni, "Leden Únor Březen Duben");
+    obsahuje(prvni, "Prosinec Celkem");
+    obsahuje(prvni, "ČASOVÉ ÚDAJE");
+    obsahuje(prvni, "ÚDAJE O MZDĚ");
+    obsahuje(prvni, "ÚDAJE O DANÍCH");
+    obsahuje(prvni, "184:00 184:00");
+    obsahuje(prvni, "20 000 20 000");
+    obsahuje(prvni, "4 020 4 020");
+    obsahuje(prvni, "-2 070 -2 070");
+    obsahuje(prvni, "1 950 1 950");
+    EXPECT_FALSE(prvni.contains(mlBezDiakritiky("ÚDAJE O ZÁLOHÁCH"))) << prvni.toStdString();
+    // The time section comes before the wages, the wages before the tax.
+    EXPECT_LT(prvni.indexOf(mlBezDiakritiky("ČASOVÉ ÚDAJE")),
+              prvni.indexOf(mlBezDiakritiky("ÚDAJE O MZDĚ")));
+    EXPECT_LT(prvni.indexOf(mlBezDiakritiky("ÚDAJE O MZDĚ")),
+              prvni.indexOf(mlBezDiakritiky("ÚDAJE O DANÍCH")));
+    obsahuje(druha, "ÚDAJE O ZÁLOHÁCH");
+    obsahuje(druha, "ÚDAJE O SRÁŽKÁCH");
+    obsahuje(druha, "SOUHRNNÉ ÚDAJE");
+    obsahuje(druha, "5 000 5 000");
+    obsahuje(druha, "1 000 1 000");
+    obsahuje(druha, "6 000 6 000");
+    obsahuje(druha, "9 850 9 850");
+    obsahuje(druha, "15 850 15 850");
+    // The second employee's wage only on his pages.
+    const QString adamek = treti + QLatin1Char(' ') + ctvrta;
+    obsahuje(adamek, "30 000 30 000");
+    EXPECT_FALSE(QString(prvni + druha).contains(QStringLiteral("30 000"))) << prvni.toStdString();
+    EXPECT_FALSE(adamek.contains(QStringLiteral("20 000 20 000"))) << adamek.toStdString();
+}
+
+// March's own advance 1 234 and two from the year before, May's 300 and June's 200: the
+// year's line has no caption of its own, the first correction is preceded by one heading
+// (the advance's method is not a table's, 'T') and the second gets none; each correction
+// line is captioned by its month.
+TEST_F(MzdListTiskTest, CorrectionsOfEarlierMonthsFollowOneHeading)
+{
+    CAoZdrojParam param;
+    param.obdobi_od = CAoObdobi(1, 2010);
+    param.obdobi_do = CAoObdobi(12, 2010);
+    {
+        MzdListTiskZdroj zdroj(&m_sestavy, param);
+        zdroj.mesic(3);
+        zdroj.AddHodnota(0, kZaloha, 1234, 0);
+        zdroj.AddHodnota(0, kZaloha, 300, 5);
+        zdroj.AddHodnota(0, kZaloha, 200, 6);
+        zdroj.Finish();
+        zdroj.FlushData();
+    }
+    TempFolder slozka;
+    const QString cesta = tisknout(slozka, false);
+    ASSERT_EQ(PdfPocetStran(cesta), 1);
+    const QString text = PdfTextStrany(cesta, 1);
+    const qsizetype rok = text.indexOf(QStringLiteral("1 234 1 234"));
+    const qsizetype nadpis = text.indexOf(QStringLiteral("opravy z minulosti"));
+    const qsizetype kveten = text.indexOf(QStringLiteral("2009/05 300 300"));
+    const qsizetype cerven = text.indexOf(QStringLiteral("2009/06 200 200"));
+    EXPECT_NE(rok, -1) << text.toStdString();
+    EXPECT_LT(rok, nadpis) << text.toStdString();
+    EXPECT_LT(nadpis, kveten) << text.toStdString();
+    EXPECT_LT(kveten, cerven) << text.toStdString();
+    EXPECT_EQ(text.count(QStringLiteral("opravy z minulosti")), 1) << text.toStdString();
+    EXPECT_TRUE(text.contains(mlBezDiakritiky("ÚDAJE O ZÁLOHÁCH"))) << text.toStdString();
+}
+
+// With the second option every employee's pages are filled up to an even number: the one
+// page of the corrections above gets an empty second page.
+TEST_F(MzdListTiskTest, TheEvenPagesOptionAddsAnEmptyPage)
+{
+    CAoZdrojParam param;
+    param.obdobi_od = CAoObdobi(1, 2010);
+    param.obdobi_do = CAoObdobi(12, 2010);
+    {
+        MzdListTiskZdroj zdroj(&m_sestavy, param);
+        zdroj.mesic(3);
+        zdroj.AddHodnota(0, kZaloha, 1234, 0);
+        zdroj.Finish();
+        zdroj.FlushData();
+    }
+    TempFolder slozka;
+    const QString cesta = tisknout(slozka, false, QStringLiteral("0\n1\n0\n0"));
+    EXPECT_EQ(m_vytisknuto, 2);
+    ASSERT_EQ(PdfPocetStran(cesta), 2);
+    EXPECT_TRUE(PdfTextStrany(cesta, 1).contains(QStringLiteral("1 234 1 234")));
+    EXPECT_FALSE(PdfTextStrany(cesta, 2).contains(QStringLiteral("1 234")));
+}
+
+// Without a run of the source there are no rows and the sheet has no pages.
+TEST_F(MzdListTiskTest, NoRowsNoPages)
+{
+    CBoSestMzdList sestava(18, &m_sestavy, CAoSestParam());
+    EXPECT_EQ(sestava.PreparePages(1), 0);
+}
+
+} // namespace
