@@ -335,17 +335,18 @@ TEST_F(LoginWizTest, AnOlderDataSetIsUpgradedAfterTheQuestionAndItsCopy)
         EXPECT_TRUE(zpravy.texty.value(0).value(0).endsWith(kopie().first()));
         EXPECT_EQ(value(QStringLiteral("SELECT verze FROM STAV_DATABAZE")).toInt(), 910);
     }
-    // Towards 10.00 the chain stops at the first step this program lacks: the data set keeps
-    // the version reached and the login refuses it with the failed upgrade's message.
+    // From 7.02 the chain stops at once at the step 7.02 to 7.04, which this program lacks:
+    // the data set keeps its version and the login refuses it with the failed upgrade's
+    // message, the copy kept.
     zpravy.ids.clear();
     zpravy.texty.clear();
-    SideConnection(path).exec(QStringLiteral("UPDATE STAV_DATABAZE SET verze=908"));
+    SideConnection(path).exec(QStringLiteral("UPDATE STAV_DATABAZE SET verze=702"));
     CBoKLoginWiz cela(data, regData, *stav, zpravy, konverze, kSchemaVersionProgramu);
     cela.SetFirma(firma);
     cela.SetJmeno(QStringLiteral("Vedoucí"));
     EXPECT_EQ(cela.Login(), CBoKLoginWiz::Vysledek::Odmitnut);
     EXPECT_EQ(zpravy.ids, (QList<int>{5933, 15562, CBoZulLogStat::kKonverzeSelhala}));
-    EXPECT_EQ(value(QStringLiteral("SELECT verze FROM STAV_DATABAZE")).toInt(), 910);
+    EXPECT_EQ(value(QStringLiteral("SELECT verze FROM STAV_DATABAZE")).toInt(), 702);
     EXPECT_EQ(kopie().size(), 2);
 }
 
