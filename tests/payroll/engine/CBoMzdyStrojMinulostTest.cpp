@@ -1,11 +1,13 @@
 #include "../PayrollTestSupport.h"
-#include "../PrazdneKroky.h"
+#include "CelyMesicFixture.h"
 #include "common/Datum.h"
 #include "db/CDaoProgress.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/rules/RozdilPolozek.h"
 
 #include <gtest/gtest.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -239,60 +241,55 @@ TEST_F(MinulostH4Test, WalksWithoutAWindowRestoreThePeriod)
 
 namespace {
 
-// Records the relation-month passes that rebuild the statistics rows, with their months; the
-// engine reports itself not ready, so no month computation runs besides them.
-class OzpKroky : public PrazdneKroky
+// The engine over a saved employee of June 2009 (one relation since 2005, 20 000 Kč a month,
+// eight hours a day), whose past months have no items of their own.
+class OzpPrepocetTest : public CelyMesicFixture
 {
-public:
-    qint32 GetStavStroje() override { return 10; }
-    CAoObdobi GetAktualniObdobi() override { return aktualni; }
-    CAoObdobi aktualni;
-    void CompleteKrok2(CBoPomerMes&, const CAoObdobi& obdobi, bool, CBoPracMes&) override
+protected:
+    // The statistics rows the relation holds: month code and the month's fund in minutes.
+    static std::vector<std::pair<quint16, qint32>> fondy(const CAoPracPomerS& pomer)
     {
-        mesice << QStringLiteral("%1/%2").arg(obdobi.mesic).arg(obdobi.rok);
+        std::vector<std::pair<quint16, qint32>> v;
+        for (const auto& [mesic, radek] : pomer.ozpRadky)
+            v.emplace_back(mesic, radek.fpracdhod_fpd);
+        return v;
     }
-    QStringList mesice;
 };
 
 } // namespace
 
-TEST_F(MinulostH4Test, TheStatisticsRowsAreRebuiltOverARangeAndThePeriodReturns)
+// The range's relation-month passes rebuild each month's statistics row with the month's fund,
+// eight hours times its working days: March 2009 22 days (10 560 min), April 21 (the firm's
+// calendar holds Easter Monday the 13th; 10 080), May 19 (the 1st and 8th; 9 120), then the
+// current June 22 (10 560). The period returns to the one asked for.
+TEST_F(OzpPrepocetTest, TheStatisticsRowsAreRebuiltOverARangeAndThePeriodReturns)
 {
-    // The period state's own engine, opened on the fixture's employee, so that choosing a
-    // past month shows that month in it.
-    OzpKroky ozp;
-    ozp.aktualni = CAoObdobi(6, 2009);
-    CBoMzdyStroj& stroj = m_stav->GetMzdyStrojRef();
-    stroj.SetKrokyVypoctu(&ozp);
-    stroj.m_otevren = true;
-    // Read-only: leaving a past month carries nothing into the employee's later months,
-    // whose rows this fixture does not have.
-    stroj.m_jenProCteni = true;
-    stroj.m_pracovnikId = 7;
-    CAoPracPomerS& pomer = stroj.m_pomery.emplace_back(1);
-    pomer.praczac = InitDatum(2008, 1, 1);
-    stroj.m_mesic.SetObdobi(CAoObdobi(6, 2009));
-    stroj.m_mesic.AddPomerMes(&pomer);
+    for (const COleDateTime& svatek :
+         {InitDatum(2009, 4, 13), InitDatum(2009, 5, 1), InitDatum(2009, 5, 8)})
+        CBoCasovyStav::GetKonfig().AddSvatek(svatek, 0);
+    CBoMzdyStroj& s = spocitej(6, 2009, 20000);
+    CAoPracPomerS& pomer = s.m_pomery.front();
+    // Computing June wrote June's row.
+    EXPECT_EQ(fondy(pomer), (std::vector<std::pair<quint16, qint32>>{{906, 10560}}));
+    pomer.ozpRadky.clear();
     MinulostH4Progress progress;
-    // March to May 2009: three past months, then the current month (June).
-    stroj.PrepocetOzp(&progress, CAoObdobi(3, 2009), CAoObdobi(5, 2009), CAoObdobi(6, 2009));
-    EXPECT_EQ(ozp.mesice, (QStringList{"3/2009", "4/2009", "5/2009", "6/2009"}));
+    s.PrepocetOzp(&progress, CAoObdobi(3, 2009), CAoObdobi(5, 2009), CAoObdobi(6, 2009));
+    EXPECT_EQ(fondy(pomer), (std::vector<std::pair<quint16, qint32>>{
+                                {903, 10560}, {904, 10080}, {905, 9120}, {906, 10560}}));
     EXPECT_EQ(progress.rozsah, 3);
     EXPECT_EQ(progress.kroky, 4);
     ASSERT_EQ(progress.zpravy.size(), 4);
     EXPECT_EQ(progress.zpravy.last(), CAoObdobi(6, 2009).FormatNazevMesice());
     EXPECT_EQ(m_stav->GetMinuleObdobi(), CAoObdobi());
 
-    // Months before the data (the data start in January 2008) are not available: nothing is
-    // recomputed and no period changes.
-    ozp.mesice.clear();
-    stroj.PrepocetOzp(nullptr, CAoObdobi(1, 2007), CAoObdobi(12, 2007), CAoObdobi(6, 2009));
-    EXPECT_TRUE(ozp.mesice.isEmpty());
+    // Months before the data (they begin in January 2008) are not available: no row is
+    // rebuilt and no period changes.
+    pomer.ozpRadky.clear();
+    s.PrepocetOzp(nullptr, CAoObdobi(1, 2007), CAoObdobi(12, 2007), CAoObdobi(6, 2009));
+    EXPECT_TRUE(pomer.ozpRadky.empty());
     // An invalid first period stands for the return period: May 2009 alone, then June.
-    stroj.PrepocetOzp(nullptr, CAoObdobi(0, 2009), CAoObdobi(5, 2009), CAoObdobi(5, 2009));
-    EXPECT_EQ(ozp.mesice, (QStringList{"5/2009", "6/2009"}));
+    s.PrepocetOzp(nullptr, CAoObdobi(0, 2009), CAoObdobi(5, 2009), CAoObdobi(5, 2009));
+    EXPECT_EQ(fondy(pomer), (std::vector<std::pair<quint16, qint32>>{{905, 9120}, {906, 10560}}));
     EXPECT_EQ(m_stav->GetMinuleObdobi(), CAoObdobi(5, 2009));
     m_stav->ResetObdobi();
-    stroj.SetKrokyVypoctu(nullptr);
-    stroj.m_otevren = false;
 }
