@@ -13,21 +13,6 @@
 
 namespace {
 
-// The engine's steps with the employee-level figures the test gives: the state-paid health
-// base of the month and the minimum health base.
-class Poj09Kroky : public CBoMzdyStrojKroky
-{
-public:
-    explicit Poj09Kroky(CBoMzdyStroj& stroj) : CBoMzdyStrojKroky(stroj) {}
-    qint32 GetZdrStatZaklad(CBoPracMes&) override { return statni; }
-    qint64 GetZbyvaMinZaklad(CBoPracMes&, qint64 zaklad) override
-    {
-        return std::max<qint64>(minimum - std::max<qint64>(zaklad, 0), 0);
-    }
-    qint32 statni = 0;
-    qint64 minimum = 0;
-};
-
 // Item 6000 flags: overrides the relation, social, health, tax, minimum base, sickness, social
 // decided, health decided.
 constexpr quint16 kPoj09Plna =
@@ -105,7 +90,7 @@ protected:
     CAoPracPomerS m_pomery[2] = {CAoPracPomerS(1), CAoPracPomerS(2)};
     CBoPracMes m_mesic{CAoObdobi(6, 2009)};
     CBoMzdyStroj m_stroj;
-    Poj09Kroky m_kroky{m_stroj};
+    CBoMzdyStrojKroky m_kroky{m_stroj};
 };
 
 // 20 000 base plus a contribution share of 1 is a premium base of 20 001: 6.5 % is 1 300.065,
@@ -240,7 +225,8 @@ TEST_F(Poj09Test, AnnualMaximumOf2010AcrossTwoRelations)
     EXPECT_EQ(Vysledek(2, 3025)->GetPocJed(), 10000);
 }
 
-// A relation month under the minimum health base of 8 000 with a base of 5 000: the top-up of
+// A relation month under the minimum health base with a base of 5 000: the minimum is the
+// minimum wage of 2009 and 2010, 8 000 Kč for a whole month of the relation, so the top-up of
 // 3 000 is the employee's alone in 2009; from 2010 the employer pays the part that its own
 // obstacles (absence 2007) cover. Only the first fully insured relation carries it.
 TEST_F(Poj09Test, TopUpToTheMinimumHealthBase)
@@ -268,7 +254,6 @@ TEST_F(Poj09Test, TopUpToTheMinimumHealthBase)
         m_mesic.m_ucastZdr.clear();
         Ucast(1, kPoj09Plna, Poj09Info(1, 1, 1, 1));
         Ucast(2, kPoj09Plna, Poj09Info(2, 1, 1, 1));
-        m_kroky.minimum = 8000;
         Pridej(1, Poj09Polozka(3021, 5000));
         CBoNeprS prekazka;
         prekazka.SetKod(2007);
@@ -291,10 +276,12 @@ TEST_F(Poj09Test, TopUpToTheMinimumHealthBase)
     }
 }
 
+// The employee month's item 3014 makes 4 000 of the health base state-paid: the relation's
+// employer base is 10 000 - 4 000 = 6 000, and the employee pays a third of 13.5 % of 6 000.
 TEST_F(Poj09Test, StatePaidPartOfTheHealthBase)
 {
     Ucast(1, kPoj09Plna, Poj09Info(1, 1, 1, 1));
-    m_kroky.statni = 4000;
+    m_mesic.InsertPolozka(Poj09Polozka(3014, 0, 0, 4000));
     Pridej(1, Poj09Polozka(3021, 10000));
     Spocti(CAoObdobi(6, 2009));
     ASSERT_NE(Vysledek(1, 3024), nullptr);
@@ -304,7 +291,7 @@ TEST_F(Poj09Test, StatePaidPartOfTheHealthBase)
     EXPECT_EQ(Vysledek(1, 3025)->hodnota, 270); // 810 / 3
 
     // Without the state's part the item goes.
-    m_kroky.statni = 0;
+    m_mesic.m_dane.clear();
     Spocti(CAoObdobi(6, 2009));
     EXPECT_EQ(Vysledek(1, 3024), nullptr);
     EXPECT_EQ(Mesicni(1, 6008)->GetSazba(), 10000);
