@@ -1,4 +1,3 @@
-#include "../PrazdneKroky.h"
 #include "common/CAoObdobi.h"
 #include "common/CAoPracPomerS.h"
 #include "common/CZulpasException.h"
@@ -24,29 +23,6 @@ COleDateTime nepritDen(int mesic, int den, int rok = 2010)
 {
     return InitDatum(quint16(rok), quint16(mesic), quint16(den));
 }
-
-// A split step that lays each absence it is given out again as two parts of the same interval,
-// as the interval engines do, and records the intervals it split.
-class NepritRozdelovaciKroky : public PrazdneKroky
-{
-public:
-    void RozdelNepritomnost(CBoPomerMes& pomer, CBoNeprS& neprit, bool pravidla09,
-                            CBoPracMes&) override
-    {
-        rozdelene.push_back(neprit.cislo_obj);
-        pravidla.push_back(pravidla09);
-        CBoNeprS cast = neprit;
-        const quint16 cislo = neprit.cislo_obj;
-        pomer.m_neprit.remove_if([cislo](const CBoNeprS& n) { return n.cislo_obj == cislo; });
-        cast.cislo = 0;
-        pomer.AddNeprit(cast);
-        cast.zacatek = PlusDny(cast.zacatek, 1);
-        pomer.AddNeprit(cast);
-    }
-
-    std::vector<quint16> rozdelene;
-    std::vector<bool> pravidla;
-};
 
 // A relation month of March 2010 (1 March is a Monday), 480 agreed minutes on weekdays.
 class NepritomnostiTest : public ::testing::Test
@@ -202,42 +178,74 @@ TEST_F(NepritomnostiTest, IntervalNumberZeroIsRemovedOnlyUnderTheRulesOf2009)
     EXPECT_EQ(mes.m_neprit.size(), 1u);
 }
 
+// The engine lays a sickness of the older rules out again when another interval changes: three
+// days from the start are the reduced first days, paid at 25 % (rate 2 500, flag 0x0800). The
+// changed interval and those of codes without intervals are left as they stand, so an interval
+// still unsplit (rate 0) shows which were not laid out.
 TEST_F(NepritomnostiTest, OtherIntervalsAreSplitOnceEachAndNeverTheChangedOne)
 {
     pridej(2400, nepritDen(3, 1), nepritDen(3, 3), 2);
     pridej(2400, nepritDen(3, 8), nepritDen(3, 10), 3);
     pridej(2400, nepritDen(3, 15), nepritDen(3, 17), 5);
     pridej(2004, nepritDen(3, 22), nepritDen(3, 22), 6);
-    NepritRozdelovaciKroky kroky;
+    CBoMzdyStroj stroj;
+    CBoMzdyStrojKroky kroky(stroj);
+    const auto rozdelene = [this] {
+        std::vector<quint16> v;
+        for (const CBoNeprS& n : mes.m_neprit)
+            if (n.sazba == 2500 && n.informace == 0x0800)
+                v.push_back(n.cislo_obj);
+        std::sort(v.begin(), v.end());
+        return v;
+    };
+    const auto znovu = [this] {
+        for (CBoNeprS& n : mes.m_neprit) {
+            n.sazba = 0;
+            n.informace = 0;
+        }
+    };
     mes.RozdelOstatni(pracMes, 2400, 3, &kroky);
-    EXPECT_EQ(kroky.rozdelene, (std::vector<quint16>{2, 5}));
-    EXPECT_EQ(kroky.pravidla, (std::vector<bool>{false, false}));
-    EXPECT_EQ(mes.m_neprit.size(), 6u);
+    EXPECT_EQ(rozdelene(), (std::vector<quint16>{2, 5}));
+    EXPECT_EQ(mes.m_neprit.size(), 4u);
 
     // A change of a code that is no interval code splits nothing.
-    kroky.rozdelene.clear();
+    znovu();
     mes.RozdelOstatni(pracMes, 2030, 3, &kroky);
-    EXPECT_TRUE(kroky.rozdelene.empty());
+    EXPECT_TRUE(rozdelene().empty());
 
     // Removing with the re-split flag splits the others after the removal.
     const auto druhy = std::find_if(mes.m_neprit.begin(), mes.m_neprit.end(),
                                     [](const CBoNeprS& n) { return n.cislo_obj == 2; });
     ASSERT_NE(druhy, mes.m_neprit.end());
     mes.OdeberNepr(pracMes, *druhy, nullptr, true, &kroky);
-    EXPECT_EQ(kroky.rozdelene, (std::vector<quint16>{3, 5}));
+    EXPECT_EQ(rozdelene(), (std::vector<quint16>{3, 5}));
+    EXPECT_EQ(mes.m_neprit.size(), 3u);
 }
 
+// Under the 2009 rules only the sicknesses of code 2300 are laid out again: removing one splits
+// the other, whose two days (8 and 9 March) fall in the employer's period (flag 0x0800); a
+// change of another code splits nothing.
 TEST_F(NepritomnostiTest, TheRulesOf2009SplitTheOther2300AbsencesOnly)
 {
     pridej(2300, nepritDen(3, 1), nepritDen(3, 3), 1);
     pridej(2300, nepritDen(3, 8), nepritDen(3, 9), 2);
     pridej(2400, nepritDen(3, 15), nepritDen(3, 16), 4);
-    NepritRozdelovaciKroky kroky;
+    CBoMzdyStroj stroj;
+    CBoMzdyStrojKroky kroky(stroj);
+    const auto zamestnavatele = [this] {
+        std::vector<quint16> v;
+        for (const CBoNeprS& n : mes.m_neprit)
+            if (n.informace & 0x0800)
+                v.push_back(n.cislo_obj);
+        return v;
+    };
     mes.RozdelOstatni09(pracMes, 2400, 1, &kroky);
-    EXPECT_TRUE(kroky.rozdelene.empty());
+    EXPECT_TRUE(zamestnavatele().empty());
     mes.OdeberNepr09(pracMes, *mes.FindNepr(0, 2300, 0), nullptr, true, &kroky);
-    EXPECT_EQ(kroky.rozdelene, (std::vector<quint16>{2}));
-    EXPECT_EQ(kroky.pravidla, (std::vector<bool>{true}));
+    EXPECT_EQ(zamestnavatele(), (std::vector<quint16>{2}));
+    ASSERT_EQ(mes.m_neprit.size(), 2u);
+    EXPECT_EQ(mes.m_neprit.front().zacatek, nepritDen(3, 8));
+    EXPECT_EQ(mes.m_neprit.front().konec, nepritDen(3, 9));
 }
 
 TEST_F(NepritomnostiTest, OwnWageItemsAreRemovedOthersStay)
