@@ -1,16 +1,17 @@
-#include "../PrazdneKroky.h"
 #include "common/CAoObdobi.h"
 #include "common/CAoPracPomerS.h"
 #include "common/Datum.h"
 #include "payroll/base/CAoPopisSlozka.h"
 #include "payroll/base/Vypocet.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoMzdyStrojKroky.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
 
+#include <QStringList>
 #include <gtest/gtest.h>
-#include <vector>
 
 namespace {
 
@@ -18,20 +19,6 @@ COleDateTime prevzetiDen(int mesic, int den)
 {
     return InitDatum(2010, quint16(mesic), quint16(den));
 }
-
-// Records the absences handed to the split step.
-class PrevzetiKroky : public PrazdneKroky
-{
-public:
-    void RozdelNepritomnost(CBoPomerMes&, CBoNeprS& neprit, bool pravidla09, CBoPracMes&) override
-    {
-        kody.push_back(neprit.kod);
-        pravidla.push_back(pravidla09);
-    }
-
-    std::vector<quint16> kody;
-    std::vector<bool> pravidla;
-};
 
 // January 2010 (31 days) carried into February 2010 for relation 1.
 class PrevzetiTest : public ::testing::Test
@@ -70,12 +57,26 @@ protected:
         return m.AddNeprit(n);
     }
 
-    void prevezmi(int rozdelit = 0, CBoPracMesKroky* kroky = nullptr)
+    void prevezmi(int rozdelit = 0, CBoMzdyStrojKroky* kroky = nullptr)
     {
         mes->PrevezmiNavazne(&leden, &unor, rozdelit, kroky);
         mes->PrevezmiNavazne190(&leden, &unor, rozdelit);
         mes->PrevezmiNavazneSum(&leden, &unor, rozdelit, kroky);
         mes->PrevezmiMzdu6002(&leden, &unor, rozdelit);
+    }
+
+    // This month's parts of the code: their days, rate and flags.
+    QStringList casti(quint16 kod) const
+    {
+        QStringList v;
+        for (const CBoNeprS& n : mes->m_neprit)
+            if (n.kod == kod)
+                v << QStringLiteral("%1-%2 %3 %4")
+                         .arg(n.zacatek.GetDay())
+                         .arg(n.konec.GetDay())
+                         .arg(n.sazba)
+                         .arg(n.informace, 0, 16);
+        return v;
     }
 
     CBoCasovyStav stav{nullptr};
@@ -204,6 +205,8 @@ TEST_F(PrevzetiTest, AverageEarningsOfThePreviousMonth)
     EXPECT_EQ(mes->m_pMzda6002Pred->sazba, 16000);
 }
 
+// Without the previous relation month nothing is carried, and the first-day absence of the
+// month is still laid out by the older rules: the first three days at 25 %, the next at 60 %.
 TEST_F(PrevzetiTest, WithoutThePreviousRelationMonthTheSlotsEmptyAndTheSplitStillRuns)
 {
     pridej(*pred, 2300, prevzetiDen(1, 20), prevzetiDen(1, 31), 4);
@@ -212,15 +215,21 @@ TEST_F(PrevzetiTest, WithoutThePreviousRelationMonthTheSlotsEmptyAndTheSplitStil
 
     pridej(*mes, 2402, prevzetiDen(2, 1), prevzetiDen(2, 5), 1);
     CBoPracMes prazdny{CAoObdobi(1, 2010)};
-    PrevzetiKroky kroky;
+    CBoMzdyStroj stroj;
+    CBoMzdyStrojKroky kroky(stroj);
     mes->PrevezmiNavazne(&prazdny, &unor, 1, &kroky);
     mes->PrevezmiNavazneSum(nullptr, &unor, 1, &kroky);
     mes->PrevezmiMzdu6002(nullptr, &unor, 1);
     EXPECT_FALSE(mes->m_pNavazNepr);
     EXPECT_FALSE(mes->m_pNavazNeprSum);
-    EXPECT_EQ(kroky.kody, (std::vector<quint16>{2402, 2402}));
+    EXPECT_EQ(casti(2402), (QStringList{"1-3 2500 800", "4-5 6000 840"}));
 }
 
+// The absence from the month's first day is laid out again as its rules say. The older rules
+// split a sickness from a whole first day into its first three days at 25 % and the rest at
+// 60 % (flag 0x0040 past the first days) and leave one from a partial first day as entered; the
+// 2009 rules lay it out from either, the days in the employer's period (flag 0x0800); leave is
+// never laid out. Without the flag nothing is laid out ("entered": as added, no rate).
 TEST_F(PrevzetiTest, TheFirstDayAbsenceIsSplitAgainOnlyAsEachRuleSays)
 {
     struct Pripad
@@ -228,28 +237,25 @@ TEST_F(PrevzetiTest, TheFirstDayAbsenceIsSplitAgainOnlyAsEachRuleSays)
         const char* nazev;
         quint16 kod;
         qint16 minzac;
-        std::vector<quint16> kody;
-        std::vector<bool> pravidla;
+        QStringList casti;
     } const pripady[] = {
-        {"2009 rules from a partial first day", 2300, 240, {2300}, {true}},
-        {"older rules from a whole first day", 2400, -1, {2400}, {false}},
-        {"older rules from a partial first day", 2400, 240, {}, {}},
-        {"a summation component from a whole first day", 2302, -1, {2302, 2302}, {true, true}},
-        {"a summation component from a partial first day", 2302, 240, {2302}, {true}},
-        {"leave is no continuing absence", 2100, -1, {}, {}},
+        {"2009 rules from a partial first day", 2300, 240, {"1-5 0 800"}},
+        {"older rules from a whole first day", 2400, -1, {"1-3 2500 800", "4-5 6000 840"}},
+        {"older rules from a partial first day", 2400, 240, {"1-5 0 0"}},
+        {"a summation component from a whole first day", 2302, -1, {"1-5 0 800"}},
+        {"a summation component from a partial first day", 2302, 240, {"1-5 0 800"}},
+        {"leave is no continuing absence", 2100, -1, {"1-5 0 0"}},
     };
+    CBoMzdyStroj stroj;
+    CBoMzdyStrojKroky kroky(stroj);
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.nazev);
-        mes->m_neprit.clear();
-        CBoNeprS& n = pridej(*mes, p.kod, prevzetiDen(2, 1), prevzetiDen(2, 5), 1);
-        n.minzac = p.minzac;
-        PrevzetiKroky kroky;
-        prevezmi(1, &kroky);
-        EXPECT_EQ(kroky.kody, p.kody);
-        EXPECT_EQ(kroky.pravidla, p.pravidla);
-        // Without the flag nothing is split.
-        PrevzetiKroky bez;
-        prevezmi(0, &bez);
-        EXPECT_TRUE(bez.kody.empty());
+        for (const int rozdelit : {0, 1}) {
+            mes->m_neprit.clear();
+            CBoNeprS& n = pridej(*mes, p.kod, prevzetiDen(2, 1), prevzetiDen(2, 5), 1);
+            n.minzac = p.minzac;
+            prevezmi(rozdelit, &kroky);
+            EXPECT_EQ(casti(p.kod), rozdelit ? p.casti : QStringList{"1-5 0 0"});
+        }
     }
 }
