@@ -117,3 +117,63 @@ TEST_F(PrepocetMesiceTest, WalkingThePastEndsWithTheCurrentMonthComputed)
     s.PrepocetObdobi(CAoObdobi(2, 2009), false, true);
     EXPECT_EQ(hodnota(m, 5099), 14850);
 }
+
+// March 2010 as above: 20 000 Kč, two days of holiday at 120 Kč an hour (1 920), the wage
+// 18 261. A shortened week of 4 of the full 8 hours a day, recomputed at once: the fund is
+// 23 x 4 = 92 h, the holiday 2 x 4 = 8 h x 120 = 960, the wage 20 000 x 240 / 480 = 10 000 for
+// the month, x 84 / 92 = 9 130.43, 9 130; gross 10 090: social 655.85 up to 656, health
+// 1 362.15 up to 1 363 (the employee a third, 455, the employer 908), employer social
+// 2 522.50 up to 2 523; super-gross 10 090 + 2 523 + 908 = 13 521, up to 13 600, advance
+// 2 040 less the relief 2 070, none; net 10 090 - 656 - 455 = 8 979.
+TEST_F(PrepocetMesiceTest, AShortenedWorkingTimeRecomputesTheMonthWhenAsked)
+{
+    CBoMzdyStroj& s = spocitej(3, 2010, {Pomer{}}, pridejDovolenou2010);
+    CBoPracMes& m = s.m_mesic;
+    ASSERT_EQ(nepr(m, kDovolena, 1)->hodnota, 1920);
+    ASSERT_EQ(polozka(m, 1, kPlat)->hodnota, 18261);
+    const qint32 puvodni = hodnota(m, 5099);
+
+    CBoMzdyStroj::UvazekHodnoty h;
+    h.druh = 1; // the same week shortened
+    h.rezim = 480;
+    h.uvazek = 240;
+    ASSERT_EQ(s.SetUvazek(s.m_pomery.front(), h, nullptr, false, true), 0);
+    EXPECT_EQ(nepr(m, kDovolena, 1)->hodnota, 1920); // not recomputed
+    EXPECT_EQ(hodnota(m, 5099), puvodni);
+    ASSERT_EQ(s.SetUvazek(s.m_pomery.front(), h, nullptr, true, true), 0);
+    EXPECT_EQ(nepr(m, kDovolena, 1)->hodnota, 960);
+    EXPECT_EQ(polozka(m, 1, kPlat)->hodnota, 9130);
+    EXPECT_EQ(hodnota(m, 3016), 656);
+    EXPECT_EQ(hodnota(m, 3025), 455);
+    EXPECT_EQ(hodnota(m, 5099), 8979);
+
+    // Moving the working time to another cost centre recomputes too: a deduction of 700 Kč
+    // entered without recomputing is paid out after it, 8 979 - 700 = 8 279.
+    ASSERT_EQ(s.AddSrazka(srazka(kSrazka, 700), nullptr, false, true), 0);
+    EXPECT_EQ(hodnota(m, 5099), 8979);
+    ASSERT_EQ(s.SetUvazekNaklady(s.m_pomery.begin(), 0, 12, 0, 0, nullptr, true, true), 0);
+    EXPECT_EQ(polozka(m, 1, 6000)->cislo_stred, 12);
+    EXPECT_EQ(hodnota(m, 5099), 8279);
+}
+
+// A five-day week takes its agreed time from its daily regime: 8 hours with 4 agreed is still
+// the full 8 hours and changes nothing; a regime of 4 hours a day is the full time of the
+// relation, so the holiday is 8 h x 120 = 960 while the wage stays 20 000 x 84 / 92 = 18 261.
+TEST_F(PrepocetMesiceTest, AFiveDayWeeksAgreedTimeFollowsItsRegime)
+{
+    CBoMzdyStroj& s = spocitej(3, 2010, {Pomer{}}, pridejDovolenou2010);
+    CBoPracMes& m = s.m_mesic;
+    CBoMzdyStroj::UvazekHodnoty h;
+    h.druh = 0;
+    h.rezim = 480;
+    h.uvazek = 240;
+    ASSERT_EQ(s.SetUvazek(s.m_pomery.front(), h, nullptr, true, true), 0);
+    EXPECT_EQ(polozka(m, 1, 6000)->sazba, 480);
+    EXPECT_EQ(nepr(m, kDovolena, 1)->hodnota, 1920);
+    EXPECT_EQ(polozka(m, 1, kPlat)->hodnota, 18261);
+
+    h.rezim = 240;
+    ASSERT_EQ(s.SetUvazek(s.m_pomery.front(), h, nullptr, true, true), 0);
+    EXPECT_EQ(nepr(m, kDovolena, 1)->hodnota, 960);
+    EXPECT_EQ(polozka(m, 1, kPlat)->hodnota, 18261);
+}
