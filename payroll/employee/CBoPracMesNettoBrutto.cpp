@@ -2,6 +2,7 @@
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoPracMesKroky.h"
 #include "payroll/core/ZakonneHodnoty.h"
+#include "payroll/employee/HledaniHrube.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -26,15 +27,13 @@ qint64 nettoBruttoDelZaokr(qint64 a, qint64 b)
     return a < 0 ? -podil : podil;
 }
 
-// The trial passes of one search: each runs a full pass over the relations with the trial
-// gross and gives the month's net; none once the bound of passes is spent or the gross
-// leaves the range of an amount.
+// The trial passes of one search: each runs a full pass with the trial gross and gives the
+// month's net; none once the bound of passes is spent or the gross leaves the range of an
+// amount.
 class NettoBruttoPruchody
 {
 public:
-    NettoBruttoPruchody(CBoPracMes& mesic, CBoPracMesKroky& kroky, CBoPozadavekPruchodu& pozadavek,
-                        int limit)
-        : m_mesic(mesic), m_kroky(kroky), m_pozadavek(pozadavek), m_limit(limit)
+    NettoBruttoPruchody(CBoPruchodHledani& pruchod, int limit) : m_pruchod(pruchod), m_limit(limit)
     {
     }
 
@@ -51,15 +50,45 @@ public:
     qint64 bezLimitu(qint64 hruba)
     {
         ++m_pocet;
-        m_pozadavek.zkusebniHruba = static_cast<qint32>(std::clamp<qint64>(
+        m_posledniHruba = static_cast<qint32>(std::clamp<qint64>(
             hruba, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()));
-        m_mesic.ComputePruchod(m_kroky, m_pozadavek);
-        m_posledniCista = m_mesic.GetCistaMzda(m_kroky, m_pozadavek.druhCile);
+        m_posledniCista = m_pruchod.Spocti(m_posledniHruba);
         return m_posledniCista;
     }
 
-    // The advance tax base of the item 3008 in whole crowns; none without the item.
-    std::optional<qint64> zakladDane()
+    std::optional<qint64> zakladDane() const { return m_pruchod.GetZakladDane(); }
+
+    int pocet() const { return m_pocet; }
+    qint32 posledniHruba() const { return m_posledniHruba; }
+    qint64 posledniCista() const { return m_posledniCista; }
+
+private:
+    CBoPruchodHledani& m_pruchod;
+    int m_limit;
+    int m_pocet = 0;
+    qint32 m_posledniHruba = 0;
+    qint64 m_posledniCista = 0;
+};
+
+// A trial of the search on the employee month: the pass over its relations with the trial
+// gross handed to the relation that requests the net.
+class NettoBruttoPruchodMesice : public CBoPruchodHledani
+{
+public:
+    NettoBruttoPruchodMesice(CBoPracMes& mesic, CBoPracMesKroky& kroky,
+                             CBoPozadavekPruchodu& pozadavek)
+        : m_mesic(mesic), m_kroky(kroky), m_pozadavek(pozadavek)
+    {
+    }
+
+    qint64 Spocti(qint32 hruba) override
+    {
+        m_pozadavek.zkusebniHruba = hruba;
+        m_mesic.ComputePruchod(m_kroky, m_pozadavek);
+        return m_mesic.GetCistaMzda(m_kroky, m_pozadavek.druhCile);
+    }
+
+    std::optional<qint64> GetZakladDane() const override
     {
         const CBoMzdaS* polozka = m_mesic.FindPolozka(0, kNettoBruttoKod3008, 1);
         if (!polozka)
@@ -67,16 +96,10 @@ public:
         return CeilKorunyInt64(qint64(polozka->sazba) + polozka->pocjed);
     }
 
-    int pocet() const { return m_pocet; }
-    qint64 posledniCista() const { return m_posledniCista; }
-
 private:
     CBoPracMes& m_mesic;
     CBoPracMesKroky& m_kroky;
     CBoPozadavekPruchodu& m_pozadavek;
-    int m_limit;
-    int m_pocet = 0;
-    qint64 m_posledniCista = 0;
 };
 
 struct NettoBruttoMeze
@@ -151,16 +174,24 @@ CBoPracMes::CBoHledaniHrube CBoPracMes::ComputeHrubaZCiste(CBoPracMesKroky& krok
                                                            CBoPozadavekPruchodu& pozadavek,
                                                            qint32 cil, qint32 cista0)
 {
-    const CAoPravidlaVypoctuMesice& pravidla = GetPravidlaVypoctuMesice(m_obdobi.GetRok());
-    const qint64 sazba = pravidla.sazbaPojistnehoZam;
-    NettoBruttoPruchody pruchody(*this, kroky, pozadavek, kMaxPruchoduHledani);
+    NettoBruttoPruchodMesice pruchod(*this, kroky, pozadavek);
+    return HledatHrubouZCiste(pruchod, m_obdobi.GetRok(), cil, cista0);
+}
 
-    CBoHledaniHrube vysledek;
+CBoPracMes::CBoHledaniHrube HledatHrubouZCiste(CBoPruchodHledani& pruchod, quint16 rok, qint32 cil,
+                                               qint32 cista0)
+{
+    const CAoPravidlaVypoctuMesice& pravidla = GetPravidlaVypoctuMesice(rok);
+    const qint64 sazba = pravidla.sazbaPojistnehoZam;
+    NettoBruttoPruchody pruchody(pruchod, CBoPracMes::kMaxPruchoduHledani);
+
+    using StavHledaniHrube = CBoPracMes::StavHledaniHrube;
+    CBoPracMes::CBoHledaniHrube vysledek;
     vysledek.cil = cil;
     const auto konec = [&](StavHledaniHrube stav) {
         vysledek.stav = stav;
         vysledek.pocetPruchodu = pruchody.pocet();
-        vysledek.hruba = pozadavek.zkusebniHruba;
+        vysledek.hruba = pruchody.posledniHruba();
         vysledek.cista = static_cast<qint32>(pruchody.posledniCista());
         return vysledek;
     };

@@ -1,6 +1,14 @@
+// The employee month's computation where the engine's whole months do not show it on their own
+// (the full order of the steps, the contribution items of a past month, the tax items by year,
+// the pass of the years before 2009, the splitting of a growing absence list), checked against
+// a record of the steps; and the net-to-gross search over trials given by hand-made rules of net
+// against gross. What a computed month shows of the order, and the search on a real month, are
+// in tests/payroll/engine/PoradiVypoctuTest.cpp.
+
 #include "common/CAoPracPomerS.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoPracMesKroky.h"
+#include "payroll/employee/HledaniHrube.h"
 
 #include <QRegularExpression>
 #include <QString>
@@ -254,6 +262,8 @@ protected:
     }
 };
 
+} // namespace
+
 TEST_F(CBoPracMesVypocetTest, CurrentMonthOf2009RunsEveryStepInItsOrder)
 {
     kroky.vlastni.hruba = 30000;
@@ -286,37 +296,6 @@ TEST_F(CBoPracMesVypocetTest, CurrentMonthOf2009RunsEveryStepInItsOrder)
         "ComputeSrazky 4993 811 5000 30000 20000 11 12", "StoreMesic 0"};
     EXPECT_EQ(bezDotazu(), ocekavane);
     EXPECT_EQ(mesic.GetHledaniHrube().stav, CBoPracMes::StavHledaniHrube::Nehledano);
-}
-
-TEST_F(CBoPracMesVypocetTest, SummaryMonthOrEngineNotReadyEndsAtOnce)
-{
-    CBoPracMes souhrnny(CAoObdobi(1, 2009), 1);
-    souhrnny.AddPomerMes(&pomer1);
-    EXPECT_EQ(souhrnny.ComputeMzda(kroky, 0), 0);
-    EXPECT_TRUE(kroky.log.isEmpty());
-
-    for (const qint32 stav : {0, 49}) {
-        kroky.log.clear();
-        kroky.stavStroje = stav;
-        EXPECT_EQ(mesic.ComputeMzda(kroky, 0), stav);
-        EXPECT_EQ(kroky.log, QStringList{"GetStavStroje"});
-    }
-    kroky.log.clear();
-    kroky.stavStroje = 50;
-    EXPECT_EQ(mesic.ComputeMzda(kroky, 0), 0);
-    EXPECT_TRUE(kroky.log.contains("StoreMesic 0"));
-}
-
-TEST_F(CBoPracMesVypocetTest, ReadOnlyEndsAfterTheDayArraysAndQuietSkipsAbsences)
-{
-    kroky.jenProCteni = true;
-    mesic.ComputeMzda(kroky, 0);
-    EXPECT_EQ(bezDotazu(),
-              (QStringList{"PrepareUcastPomeru", "PrepareNepritomnosti 0", "PrepareDnyPomeru 0"}));
-
-    kroky.log.clear();
-    mesic.ComputeMzda(kroky, 1);
-    EXPECT_EQ(bezDotazu(), (QStringList{"PrepareUcastPomeru", "PrepareDnyPomeru 0"}));
 }
 
 TEST_F(CBoPracMesVypocetTest, PastMonthKeepsItsContributionItemsAndStillStores)
@@ -358,19 +337,6 @@ TEST_F(CBoPracMesVypocetTest, PassRemovesOnlyTheLastOwnContributionItems)
     EXPECT_EQ(zbyle, (std::vector<qint32>{1, 3, 4}));
 }
 
-TEST_F(CBoPracMesVypocetTest, MonthWithoutBegunRelationRunsTheCreationPathThenThePass)
-{
-    kroky.stavPomeru = -2;
-    mesic.ComputeMzda(kroky, 0);
-    const QStringList log = bezDotazu();
-    const qsizetype create = log.indexOf("CreateMesic");
-    ASSERT_GE(create, 0);
-    EXPECT_EQ(log.mid(create - 1, 5), (QStringList{"PrepareMesic 0", "CreateMesic", "StoreMesic 0",
-                                                   "DropSocPolozky", "DropZdrPolozky"}));
-    EXPECT_GT(log.indexOf("Compute P1 0 0"), create);
-    EXPECT_EQ(log.count("StoreMesic 0"), 2);
-}
-
 TEST_F(CBoPracMesVypocetTest, TaxItemsArePreparedForMonthsOfTheCurrentYearOnly)
 {
     struct Pripad
@@ -394,28 +360,6 @@ TEST_F(CBoPracMesVypocetTest, TaxItemsArePreparedForMonthsOfTheCurrentYearOnly)
         EXPECT_EQ(kroky.log.contains("PrepareDanPolozky"), pripad.danPolozky);
         EXPECT_EQ(kroky.log.contains("DropPrazdnyRokMinuly"), pripad.dropRok);
     }
-}
-
-TEST_F(CBoPracMesVypocetTest, OnlyTheFirstRequestingRelationIsSelected)
-{
-    kroky.cile[1] = {150000, 30};
-    kroky.cile[2] = {90000, 31};
-    // Already met: no search.
-    kroky.vlastni.cista = 150000;
-    CBoPozadavekPruchodu pozadavek;
-    EXPECT_EQ(mesic.ComputePruchod(kroky, pozadavek), 150000);
-    EXPECT_EQ(pozadavek.pomer, &pomer1);
-    EXPECT_EQ(pozadavek.druhCile, 30);
-
-    kroky.log.clear();
-    pozadavek.zkusebniHruba = 4321;
-    EXPECT_EQ(mesic.ComputePruchod(kroky, pozadavek), 150000);
-    EXPECT_EQ(kroky.s("Compute P"), (QStringList{"Compute P1 4321 30", "Compute P2 0 0"}));
-
-    kroky.log.clear();
-    mesic.ComputeMzda(kroky, 0);
-    EXPECT_EQ(kroky.s("Compute P"), (QStringList{"Compute P1 0 0", "Compute P2 0 0"}));
-    EXPECT_EQ(mesic.GetHledaniHrube().stav, CBoPracMes::StavHledaniHrube::Nehledano);
 }
 
 TEST_F(CBoPracMesVypocetTest, YearBandsOfThePass)
@@ -521,22 +465,7 @@ TEST_F(CBoPracMesVypocetTest, AbsencesAreSplitOnceEachWhileTheListGrows)
     EXPECT_TRUE(kroky.log.isEmpty());
 }
 
-TEST_F(CBoPracMesVypocetTest, AdvancesTakeTheirValueFromTheUnitsThenTheMonthIsComputed)
-{
-    const auto zaloha = [](quint8 odkud, quint16 kod, qint32 pocjed) {
-        return CBoSrazkaS(vypocetPolozka(odkud, kod, 9, 0, pocjed));
-    };
-    mesic.AddSrazka(zaloha(0, 4000, 12350));
-    mesic.AddSrazka(zaloha(0, 4001, -12350));
-    mesic.AddSrazka(zaloha(0, 4002, 12350));
-    mesic.AddSrazka(zaloha(3, 4000, 12350));
-    mesic.PrepareZalohy(kroky);
-    std::vector<qint32> hodnoty;
-    for (const CBoSrazkaS& s : mesic.m_zalohy)
-        hodnoty.push_back(s.hodnota);
-    EXPECT_EQ(hodnoty, (std::vector<qint32>{124, -124, 9, 9}));
-    EXPECT_TRUE(kroky.log.contains("StoreMesic 0"));
-}
+namespace {
 
 TEST(CBoPracMesCistaMzdaTest, NetIncomeKindsAddInKindAndNonWageItems)
 {
@@ -577,10 +506,9 @@ qint64 hledaniCista2009(qint64 hruba)
     return hruba - soc - zdr - dan;
 }
 
-// The steps of a month whose first relation requests the net `cil`: its pass takes the trial
-// gross, the totals give the net of that gross by `pravidlo`, and the pass writes the advance
-// tax item 3008 with the super-gross of the gross, or with a fixed base, or none.
-class HledaniKroky : public ZaznamKroku
+// Trials of a month whose net for a gross follows `pravidlo`, with the advance tax base of the
+// super-gross of the gross, or a fixed base (hundredths), or none.
+class HledaniPravidlo : public CBoPruchodHledani
 {
 public:
     std::function<qint64(qint64)> pravidlo = hledaniCista2009;
@@ -588,43 +516,32 @@ public:
     bool bez3008 = false;
     std::vector<qint32> hrube;
 
-    qint32 ComputePomer(CBoPomerMes& pomer, CBoPracMes& mesic, qint32 hruba, quint8& druh,
-                        qint32& statniPojistenec, qint32 tichy) override
+    qint64 Spocti(qint32 hruba) override
     {
-        const qint32 cil =
-            ZaznamKroku::ComputePomer(pomer, mesic, hruba, druh, statniPojistenec, tichy);
-        if (pomer.GetCisloPomeru() != 1)
-            return cil;
         hrube.push_back(hruba);
-        mesic.m_dane.clear();
-        if (!bez3008) {
-            CBoMzdaS dan = vypocetPolozka(0, 3008);
-            dan.sazba = pevnyZaklad3008 ? *pevnyZaklad3008 : hruba;
-            dan.pocjed = pevnyZaklad3008 ? 0 : qint32(hledaniPojistneOrg2009(hruba));
-            mesic.InsertPolozka(dan);
-        }
-        return cil;
+        return pravidlo(hruba);
     }
-    qint64 GetMesicSoucty(const CBoPracMes&, bool, CBoMesicSoucty& soucty) override
+    std::optional<qint64> GetZakladDane() const override
     {
-        soucty = CBoMesicSoucty{};
-        soucty.cista = hrube.empty() ? 0 : pravidlo(hrube.back());
-        return soucty.cista;
+        if (bez3008 || hrube.empty())
+            return std::nullopt;
+        const qint64 zaklad = pevnyZaklad3008 ? *pevnyZaklad3008
+                                              : hrube.back() + hledaniPojistneOrg2009(hrube.back());
+        return hledaniNahoru(zaklad, 100);
     }
 };
 
-class CBoPracMesHledaniHrubeTest : public CBoPracMesVypocetTest
+class CBoPracMesHledaniHrubeTest : public ::testing::Test
 {
 protected:
-    HledaniKroky hledani;
+    HledaniPravidlo hledani;
 
+    // As the month's computation: a first pass without a trial gross, then the search when its
+    // net is below the target.
     CBoPracMes::CBoHledaniHrube hledej(qint32 cil, const CAoObdobi& obdobi = CAoObdobi(1, 2009))
     {
-        hledani.cile[1] = {cil, 30};
-        hledani.aktualni = obdobi;
-        mesic.SetObdobi(obdobi);
-        mesic.ComputeMzda(hledani, 0);
-        return mesic.GetHledaniHrube();
+        const qint32 cista0 = qint32(hledani.Spocti(0));
+        return HledatHrubouZCiste(hledani, obdobi.GetRok(), cil, cista0);
     }
 };
 
@@ -644,13 +561,12 @@ TEST_F(CBoPracMesHledaniHrubeTest, FirstHighBoundGuessesFromTheYearsRates)
     }
 }
 
-TEST_F(CBoPracMesHledaniHrubeTest, FindsTheGrossOfAReachableNetThenCompletesTheMonth)
+TEST_F(CBoPracMesHledaniHrubeTest, FindsTheGrossOfAReachableNet)
 {
     for (const qint64 hledana : {qint64(1500000), qint64(3000000), qint64(4567800)}) {
         SCOPED_TRACE(hledana);
         const qint32 cil = qint32(hledaniCista2009(hledana));
         hledani.hrube.clear();
-        hledani.log.clear();
         const CBoPracMes::CBoHledaniHrube vysledek = hledej(cil);
         EXPECT_EQ(vysledek.stav, CBoPracMes::StavHledaniHrube::Dokonceno);
         EXPECT_EQ(vysledek.cil, cil);
@@ -660,10 +576,6 @@ TEST_F(CBoPracMesHledaniHrubeTest, FindsTheGrossOfAReachableNetThenCompletesTheM
         EXPECT_EQ(hledaniCista2009(vysledek.hruba), cil);
         EXPECT_EQ(vysledek.pocetPruchodu + 1, qint64(hledani.hrube.size()));
         EXPECT_LT(vysledek.pocetPruchodu, CBoPracMes::kMaxPruchoduHledani);
-        const qsizetype posledni = hledani.log.lastIndexOf(QRegularExpression("^Compute P1.*"));
-        ASSERT_GE(posledni, 0);
-        EXPECT_GT(hledani.log.indexOf("CompletePomery"), posledni);
-        EXPECT_EQ(hledani.log.back(), "StoreMesic 0");
     }
 }
 
@@ -710,15 +622,11 @@ TEST_F(CBoPracMesHledaniHrubeTest, StopsAfterItsBoundWhenTheNetCannotBeReached)
         SCOPED_TRACE(pripad.nazev);
         hledani.pravidlo = pripad.pravidlo;
         hledani.hrube.clear();
-        hledani.log.clear();
         const CBoPracMes::CBoHledaniHrube vysledek = hledej(pripad.cil);
         EXPECT_EQ(vysledek.stav, CBoPracMes::StavHledaniHrube::Nekonverguje);
         EXPECT_EQ(vysledek.pocetPruchodu, pripad.pruchodu);
         EXPECT_EQ(vysledek.hruba, hledani.hrube.back());
         EXPECT_EQ(vysledek.cista, pripad.pravidlo(hledani.hrube.back()));
-        // The month is completed and stored as the last pass left it.
-        EXPECT_TRUE(hledani.log.contains("CompletePomery"));
-        EXPECT_EQ(hledani.log.back(), "StoreMesic 0");
     }
 }
 

@@ -1,0 +1,195 @@
+// The order in which the engine computes an employee month, seen in the computed month: what
+// a step reads was made by the steps before it. March 2009, a monthly wage of 20 000 Kč,
+// 15 850 Kč paid out (CelyMesicTest works it out).
+
+#include "CelyMesicFixture.h"
+#include "payroll/base/Vypocet.h"
+
+namespace {
+
+class PoradiVypoctuTest : public CelyMesicFixture
+{
+protected:
+    static constexpr quint16 kCista = 1050; // a requested net wage (method 30)
+
+    static CBoSrazkaS srazka(quint16 kod, qint32 sazba, quint16 informace = 0)
+    {
+        return CBoSrazkaS(celyPolozka(kod, 0, sazba, informace));
+    }
+};
+
+} // namespace
+
+// The deductions come after the net, the court-ordered claim first: of the net 15 850 it
+// seizes 6 610 (CelyMesicSlevyTest works the claim out), and the deduction of 700 Kč is taken
+// from the 9 240 it leaves: 8 540 paid out. Were the deduction taken first, the claim would
+// see 15 150 and seize 2 310 + (15 150 - 4 620 - 6 930) = 5 910.
+TEST_F(PoradiVypoctuTest, TheCourtOrderedClaimIsTakenBeforeTheOtherDeductions)
+{
+    CBoMzdyStroj& s = spocitej(3, 2009, {Pomer{}}, [](CBoMzdyStroj& stroj) {
+        CBoSrazkaS exekuce = srazka(kExekuce, 0, 0x0006);
+        exekuce.pocjed = 1000000;
+        stroj.m_mesic.AddSrazka(exekuce);
+        stroj.m_mesic.AddSrazka(srazka(kSrazka, 700));
+    });
+    CBoPracMes& m = s.m_mesic;
+    EXPECT_EQ(hodnota(m, kExekuce), 6610);
+    EXPECT_EQ(hodnota(m, kSrazka), 700);
+    EXPECT_EQ(hodnota(m, 5099), 8540);
+}
+
+// An engine without a ready employee (state below 50) answers with its state and computes
+// nothing; read-only, the month stops after its day arrays; a summary month is never computed.
+// A deduction of 700 Kč entered without recomputing shows whether the month was computed.
+TEST_F(PoradiVypoctuTest, AnEngineNotReadyOrReadOnlyLeavesTheMonthAsItWas)
+{
+    CBoMzdyStroj& s = spocitej(3, 2009, 20000);
+    CBoPracMes& m = s.m_mesic;
+    ASSERT_EQ(s.AddSrazka(srazka(kSrazka, 700), nullptr, false, true), 0);
+    s.SetStav(49);
+    EXPECT_EQ(m.ComputeMzda(*s.GetKrokyVypoctu(), 0), 49);
+    EXPECT_EQ(hodnota(m, 5099), 15850);
+    s.SetStav(CBoMzdyStroj::kStavPruvodceHotovo);
+    s.m_jenProCteni = true;
+    EXPECT_EQ(m.ComputeMzda(*s.GetKrokyVypoctu(), 0), 0);
+    EXPECT_EQ(hodnota(m, 5099), 15850);
+    s.m_jenProCteni = false;
+    EXPECT_EQ(m.ComputeMzda(*s.GetKrokyVypoctu(), 0), 0);
+    EXPECT_EQ(hodnota(m, kSrazka), 700);
+    EXPECT_EQ(hodnota(m, 5099), 15150);
+
+    CBoPracMes souhrnny(CAoObdobi(3, 2009), 1);
+    souhrnny.AddPomerMes(&s.m_pomery.front()).AddPolozka(celyPolozka(kPlat, 0, 2000000));
+    EXPECT_EQ(souhrnny.ComputeMzda(*s.GetKrokyVypoctu(), 0), 0);
+    EXPECT_TRUE(souhrnny.m_dane.empty());
+    EXPECT_EQ(polozka(souhrnny, 1, kPlat)->hodnota, 0);
+}
+
+// A relation that requests a net wage has the gross searched that pays it, and the month is
+// completed with it. 15 850 is paid by 20 000 alone (19 999 nets 15 849, 20 001 nets
+// 20 001 - 1 301 - 901 - (4 035 - 2 070) = 15 834). 15 851 is paid by 20 019: social
+// 1 301.24 up to 1 302, health 2 702.57 up to 2 703 (the employee 901, the employer 1 802),
+// employer social 5 004.75 up to 5 005, super-gross 26 826 up to 26 900, advance 4 035 - 2 070
+// = 1 965; 20 019 - 1 302 - 901 - 1 965 = 15 851 (20 018 nets 15 850). Only the first relation
+// that requests a net is searched: the second's request gets no gross.
+TEST_F(PoradiVypoctuTest, ANetWageRequestFindsItsGrossAndCompletesTheMonth)
+{
+    definuj(kCista, Vypocet::VYSLEDEK_CISTA, 0x01 | 0x08 | 0x10 | 0x40, CAoObdobi(3, 2009));
+    Pomer prvni;
+    prvni.mzda = 0;
+    Pomer druhy = prvni;
+    druhy.cislo = 2;
+    CBoMzdyStroj& s = spocitej(3, 2009, {prvni, druhy}, [](CBoMzdyStroj& stroj) {
+        stroj.m_mesic.FindPomer(1)->AddPolozka(celyPolozka(kCista, 0, 1585000));
+        stroj.m_mesic.FindPomer(2)->AddPolozka(celyPolozka(kCista, 0, 500000));
+    });
+    CBoPracMes& m = s.m_mesic;
+    const CBoPracMes::CBoHledaniHrube& hledani = m.GetHledaniHrube();
+    EXPECT_EQ(hledani.stav, CBoPracMes::StavHledaniHrube::Dokonceno);
+    EXPECT_EQ(hledani.cil, 15850);
+    EXPECT_EQ(hledani.hruba, 20000);
+    EXPECT_EQ(hledani.cista, 15850);
+    EXPECT_EQ(polozka(m, 1, kCista)->hodnota, 20000);
+    EXPECT_EQ(polozka(m, 2, kCista)->hodnota, 0);
+    EXPECT_EQ(hodnota(m, 3016), 1300);
+    EXPECT_EQ(hodnota(m, 5099), 15850);
+
+    m.FindPomer(1)->FindPolozka(0, kCista, 1)->sazba = 1585100;
+    ASSERT_EQ(s.PrepocitatMesic(m), 0);
+    EXPECT_EQ(hledani.stav, CBoPracMes::StavHledaniHrube::Dokonceno);
+    EXPECT_EQ(polozka(m, 1, kCista)->hodnota, 20019);
+    EXPECT_EQ(hodnota(m, 3016), 1302);
+    EXPECT_EQ(hodnota(m, 3025), 901);
+    EXPECT_EQ(hodnota(m, 5099), 15851);
+}
+
+// The pass forms the employer's contribution items 3000 to 3002 anew from the month's
+// contributions (none here): the month's own ones go, another item of the range and one
+// carried from an earlier month stay. A relation that begins after the month has no wage
+// and no insurance: nothing is paid out.
+TEST_F(PoradiVypoctuTest, ThePassFormsTheContributionItemsAnew)
+{
+    const auto pridej = [](CBoMzdyStroj& stroj) {
+        CBoPomerMes& mes = *stroj.m_mesic.FindPomer(1);
+        mes.AddPolozka(celyPolozka(3000, 1));
+        mes.AddPolozka(celyPolozka(3000, 2, 0, 0, 2));
+        mes.AddPolozka(celyPolozka(3003, 3));
+        CBoMzdaS prenesena = celyPolozka(3001, 4);
+        prenesena.odkud = 2;
+        mes.AddPolozka(prenesena);
+    };
+    const auto zbyle = [](CBoPracMes& m) {
+        std::vector<qint32> v;
+        for (const CBoMzdaS& p : m.FindPomer(1)->m_vysledky)
+            if (p.kod >= 3000 && p.kod <= 3003)
+                v.push_back(p.hodnota);
+        return v;
+    };
+    CBoMzdyStroj& s = spocitej(3, 2009, {Pomer{}}, pridej);
+    EXPECT_EQ(zbyle(s.m_mesic), (std::vector<qint32>{3, 4}));
+    EXPECT_EQ(hodnota(s.m_mesic, 5099), 15850);
+
+    CBoMzdyStroj& t = spocitej(3, 2009, {Pomer{}}, [&pridej](CBoMzdyStroj& stroj) {
+        stroj.m_pomery.front().praczac = InitDatum(2009, 4, 1);
+        pridej(stroj);
+    });
+    CBoPracMes& m = t.m_mesic;
+    EXPECT_EQ(zbyle(m), (std::vector<qint32>{3, 4}));
+    EXPECT_EQ(polozka(m, 1, kPlat)->hodnota, 0);
+    EXPECT_EQ(hodnota(m, 3016), -1);
+    EXPECT_EQ(hodnota(m, 3025), -1);
+    EXPECT_EQ(hodnota(m, 5099), 0);
+}
+
+// Once the month's advances are paid out, the paid ones take their value from their units
+// (123.50 Kč up to 124, a negative one down to -124) and keep it through the month's
+// computation that follows, which takes the deduction entered before.
+TEST_F(PoradiVypoctuTest, AdvancesTakeTheirValueFromTheUnitsThenTheMonthIsComputed)
+{
+    CBoMzdyStroj& s = spocitej(3, 2009, 20000);
+    CBoPracMes& m = s.m_mesic;
+    ASSERT_EQ(s.AddSrazka(srazka(kSrazka, 700), nullptr, false, true), 0);
+    const auto zaloha = [](quint8 odkud, quint16 kod, qint32 pocjed) {
+        CBoSrazkaS z(celyPolozka(kod, 9));
+        z.odkud = odkud;
+        z.pocjed = pocjed;
+        return z;
+    };
+    const COleDateTime vyplaceno = InitDatum(2009, 3, 25);
+    CBoCasovyStav::GetStavMes().SetDatumZaloh(false, 903, &vyplaceno);
+    m.m_zalohy.clear();
+    m.AddSrazka(zaloha(0, 4000, 12350));
+    m.AddSrazka(zaloha(0, 4001, -12350));
+    m.AddSrazka(zaloha(0, 4002, 12350));
+    m.AddSrazka(zaloha(3, 4000, 12350));
+    m.PrepareZalohy(*s.GetKrokyVypoctu());
+    std::vector<qint32> hodnoty;
+    for (const CBoSrazkaS& z : m.m_zalohy)
+        hodnoty.push_back(z.hodnota);
+    EXPECT_EQ(hodnoty, (std::vector<qint32>{124, -124, 9, 9}));
+    EXPECT_EQ(hodnota(m, kSrazka), 700);
+}
+// A relation whose working time follows the firm's public holidays (relation flag 0x1000) gets
+// a compensation item for a holiday on a working day, Tuesday 3 March 2009, before its month
+// is computed; the pay run's quiet computation does not make one.
+TEST_F(PoradiVypoctuTest, TheQuietComputationAddsNoHolidayCompensation)
+{
+    CBoCasovyStav::GetKonfig().AddSvatek(InitDatum(2009, 3, 3), 0);
+    CBoMzdyStroj& s = spocitej(3, 2009, {Pomer{}}, [](CBoMzdyStroj& stroj) {
+        stroj.m_pomery.front().zapoc_mesice |= 0x1000;
+    });
+    CBoPracMes& m = s.m_mesic;
+    const auto nahrady = [&m] {
+        std::vector<qint32> dny;
+        for (const CBoNeprS& n : m.FindPomer(1)->m_neprit)
+            if (n.kod == 2001)
+                dny.push_back(GetDatumInt(n.zacatek));
+        return dny;
+    };
+    EXPECT_EQ(nahrady(), std::vector<qint32>{20090303});
+    m.FindPomer(1)->m_neprit.clear();
+    ASSERT_EQ(m.ComputeMzda(*s.GetKrokyVypoctu(), 1), 0);
+    EXPECT_TRUE(nahrady().empty());
+    ASSERT_EQ(s.PrepocitatMesic(m), 0);
+    EXPECT_EQ(nahrady(), std::vector<qint32>{20090303});
+}
