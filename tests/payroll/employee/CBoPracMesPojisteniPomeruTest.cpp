@@ -124,27 +124,23 @@ TEST_F(PojisteniPomeruTest, SharesGoToEachRelationsSideBeforeItsPremiums)
     // The step interface's own insurance step runs the employee month's driver.
     m_kroky.ComputePojisteniPomeru(m_mesic);
 
-    EXPECT_EQ(vysledek(2, 3000), "100/0/0");
-    EXPECT_EQ(vysledek(2, 3001), "200/0/0");
-    EXPECT_EQ(vysledek(2, 3002), "300/0/0");
-    EXPECT_EQ(vysledek(2, 3016), "1339 20600");
-    EXPECT_EQ(vysledek(2, 6006), "5150 20600");
-    EXPECT_EQ(vysledek(2, 3025), QString());
-
-    EXPECT_EQ(vysledek(1, 3000), "0/10/5");
-    EXPECT_EQ(vysledek(1, 3001), "0/20/6");
-    EXPECT_EQ(vysledek(1, 3002), "0/30/7");
-    EXPECT_EQ(vysledek(1, 3016), QString());
-    EXPECT_EQ(vysledek(1, 3019), "654 10060");
-    EXPECT_EQ(vysledek(1, 6007), "2163 10060");
-    EXPECT_EQ(vysledek(1, 3025), "451 10018");
-    EXPECT_EQ(vysledek(1, 6008), "902 10018");
-
-    EXPECT_EQ(vysledek(3, 3000), QString());
-    EXPECT_EQ(vysledek(3, 3016), "1950 30000");
-    EXPECT_EQ(vysledek(3, 6006), "7500 30000");
-    EXPECT_EQ(vysledek(3, 3025), "1350 30000");
-    EXPECT_EQ(vysledek(3, 6008), "2700 30000");
+    struct Ocekavano
+    {
+        quint16 pomer;
+        quint16 kod;
+        const char* hodnota; // empty: no item
+    };
+    const Ocekavano ocekavano[] = {
+        {2, 3000, "100/0/0"},    {2, 3001, "200/0/0"},    {2, 3002, "300/0/0"},
+        {2, 3016, "1339 20600"}, {2, 6006, "5150 20600"}, {2, 3025, ""},
+        {1, 3000, "0/10/5"},     {1, 3001, "0/20/6"},     {1, 3002, "0/30/7"},
+        {1, 3016, ""},           {1, 3019, "654 10060"},  {1, 6007, "2163 10060"},
+        {1, 3025, "451 10018"},  {1, 6008, "902 10018"},  {3, 3000, ""},
+        {3, 3016, "1950 30000"}, {3, 6006, "7500 30000"}, {3, 3025, "1350 30000"},
+        {3, 6008, "2700 30000"}};
+    for (const Ocekavano& o : ocekavano)
+        EXPECT_EQ(vysledek(o.pomer, o.kod), QString::fromLatin1(o.hodnota))
+            << o.pomer << "/" << o.kod;
 }
 
 // The insurance steps run from 2009 on, and for a past month only within the current year:
