@@ -1,7 +1,7 @@
 // The employee month's computation where the engine's whole months do not show it on their own
-// (the full order of the steps, the contribution items of a past month, the tax items by year,
-// the pass of the years before 2009, the splitting of a growing absence list), checked against
-// a record of the steps; and the net-to-gross search over trials given by hand-made rules of net
+// (the full order of the steps, the pass's own removal of contribution items, the pass of the
+// years before 2009, the splitting of a growing absence list), checked against a record of the
+// steps; and the net-to-gross search over trials given by hand-made rules of net
 // against gross. What a computed month shows of the order, and the search on a real month, are
 // in tests/payroll/engine/PoradiVypoctuTest.cpp.
 
@@ -298,30 +298,6 @@ TEST_F(CBoPracMesVypocetTest, CurrentMonthOf2009RunsEveryStepInItsOrder)
     EXPECT_EQ(mesic.GetHledaniHrube().stav, CBoPracMes::StavHledaniHrube::Nehledano);
 }
 
-TEST_F(CBoPracMesVypocetTest, PastMonthKeepsItsContributionItemsAndStillStores)
-{
-    kroky.aktualni = CAoObdobi(3, 2009);
-    mesic.m_pomery.front().AddPolozka(vypocetPolozka(0, 3000, 5));
-    mesic.m_pomery.front().AddPolozka(vypocetPolozka(0, 3002, 6));
-
-    mesic.ComputeMzda(kroky, 0);
-
-    const QStringList log = bezDotazu();
-    EXPECT_FALSE(log.contains("PrepareUcastPomeru"));
-    EXPECT_TRUE(kroky.s("PrepareKrok").isEmpty());
-    EXPECT_FALSE(log.contains("ComputeZalohy"));
-    EXPECT_TRUE(kroky.s("ComputeSrazky").isEmpty());
-    EXPECT_TRUE(log.contains("PrepareNepritomnosti 1"));
-    EXPECT_TRUE(log.contains("PrepareDnyPomeru 1"));
-    EXPECT_EQ(log.back(), "StoreMesic 0");
-    EXPECT_EQ(mesic.m_pomery.front().m_vysledky.size(), 2u);
-
-    // The same month when current loses them to the pass.
-    kroky.aktualni = CAoObdobi(1, 2009);
-    mesic.ComputeMzda(kroky, 0);
-    EXPECT_TRUE(mesic.m_pomery.front().m_vysledky.empty());
-}
-
 TEST_F(CBoPracMesVypocetTest, PassRemovesOnlyTheLastOwnContributionItems)
 {
     CBoPomerMes& p = mesic.m_pomery.front();
@@ -335,31 +311,6 @@ TEST_F(CBoPracMesVypocetTest, PassRemovesOnlyTheLastOwnContributionItems)
     for (const CBoMzdaS& polozka : p.m_vysledky)
         zbyle.push_back(polozka.hodnota);
     EXPECT_EQ(zbyle, (std::vector<qint32>{1, 3, 4}));
-}
-
-TEST_F(CBoPracMesVypocetTest, TaxItemsArePreparedForMonthsOfTheCurrentYearOnly)
-{
-    struct Pripad
-    {
-        CAoObdobi mesic;
-        CAoObdobi aktualni;
-        bool danPolozky;
-        bool dropRok;
-    };
-    const Pripad pripady[] = {
-        {{12, 2008}, {1, 2009}, false, false}, {{1, 2009}, {1, 2009}, true, true},
-        {{3, 2009}, {3, 2009}, true, true},    {{4, 2009}, {4, 2009}, true, false},
-        {{5, 2009}, {4, 2009}, true, false},
-    };
-    for (const Pripad& pripad : pripady) {
-        SCOPED_TRACE(pripad.mesic.GetMesic());
-        kroky.log.clear();
-        kroky.aktualni = pripad.aktualni;
-        mesic.SetObdobi(pripad.mesic);
-        mesic.ComputeMzda(kroky, 0);
-        EXPECT_EQ(kroky.log.contains("PrepareDanPolozky"), pripad.danPolozky);
-        EXPECT_EQ(kroky.log.contains("DropPrazdnyRokMinuly"), pripad.dropRok);
-    }
 }
 
 TEST_F(CBoPracMesVypocetTest, YearBandsOfThePass)

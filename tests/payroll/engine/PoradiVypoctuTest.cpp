@@ -3,7 +3,13 @@
 // 15 850 Kč paid out (CelyMesicTest works it out).
 
 #include "CelyMesicFixture.h"
+#include "common/CAoDanRok.h"
+#include "payroll/base/CBoZpracovaniStroj.h"
 #include "payroll/base/Vypocet.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -192,4 +198,61 @@ TEST_F(PoradiVypoctuTest, TheQuietComputationAddsNoHolidayCompensation)
     EXPECT_TRUE(nahrady().empty());
     ASSERT_EQ(s.PrepocitatMesic(m), 0);
     EXPECT_EQ(nahrady(), std::vector<qint32>{20090303});
+}
+// Early in the year (January to March) an empty settlement record of the previous year goes
+// when the month is computed; from April on it stays.
+TEST_F(PoradiVypoctuTest, AnEmptySettlementRecordOfLastYearGoesInTheFirstQuarter)
+{
+    for (const quint8 mesic : {3, 4}) {
+        SCOPED_TRACE(int(mesic));
+        CBoMzdyStroj& s = spocitej(mesic, 2009, {Pomer{}}, [](CBoMzdyStroj& stroj) {
+            stroj.InsertDanRok(CAoDanRok::CreateRok(2008, CAoDanRok::kPlatceZuctovani, true));
+        });
+        const bool zustal =
+            std::any_of(s.m_danRoky.begin(), s.m_danRoky.end(), [](const CAoDanRok& r) {
+                return r.rok == 2008 && r.cislo_platce == CAoDanRok::kPlatceZuctovani;
+            });
+        EXPECT_EQ(zustal, mesic == 4);
+        s.ResetPracovnik();
+    }
+}
+
+// A past month is computed again when the clerk looks at it after the pay run: the relief items
+// come from the declaration again only for a month of the current year (March, looked at from
+// April: the basic relief -2 070 is back), not for one of the year before (December 2009,
+// looked at from January 2010). The employer's contribution items of a past month (here item
+// 3002 with a taxable part of 100 Kč) are kept as they were; a current month forms them anew
+// from its contributions, of which it has none.
+TEST_F(PoradiVypoctuTest, APastMonthKeepsItsContributionsAndTakesReliefsOnlyInTheCurrentYear)
+{
+    const std::pair<CAoObdobi, CAoObdobi> pripady[] = {{CAoObdobi(3, 2009), CAoObdobi(4, 2009)},
+                                                       {CAoObdobi(12, 2009), CAoObdobi(1, 2010)}};
+    for (const auto& [minule, aktualni] : pripady) {
+        SCOPED_TRACE(minule.rok);
+        CBoMzdyStroj& s = spocitej(minule.mesic, minule.rok, 20000);
+        const qint32 id = s.GetPracovnikId();
+        CBoVyuctovaniPracovnika vystup;
+        QString chyba;
+        ASSERT_EQ(s.ZpracujPracovnika(vystup, &chyba), 1) << chyba.toStdString();
+        m_stav->SetKonfigObdobi(1, 2008, 1, 2008, aktualni.mesic, aktualni.rok, 0, 0, 0, 0, 0, 0);
+        ASSERT_EQ(s.OpenPracovnik(id), 0);
+        m_stav->SelectMinuleObdobi(minule);
+        s.SetMinuleObdobi(minule, true, 1);
+        CBoPracMes& m = *s.GetPracMes();
+        ASSERT_EQ(m.GetObdobi(), minule);
+        ASSERT_EQ(hodnota(m, 3070), -2070);
+        m.m_dane.remove_if([](const CBoMzdaS& p) { return p.kod == 3070; });
+        m.InsertPolozka(celyPolozka(3002, 0, 10000));
+        ASSERT_EQ(s.PrepocitatMesic(m), 0);
+        EXPECT_EQ(hodnota(m, 3070), minule.rok == aktualni.rok ? -2070 : -1);
+        const CBoMzdaS* prispevek = m.FindPolozka(0, 3002, 1);
+        ASSERT_NE(prispevek, nullptr);
+        EXPECT_EQ(prispevek->sazba, 10000);
+
+        m_stav->ResetObdobi();
+        s.m_mesic.InsertPolozka(celyPolozka(3002, 0, 10000));
+        ASSERT_EQ(s.PrepocitatMesic(s.m_mesic), 0);
+        EXPECT_EQ(s.m_mesic.FindPolozka(0, 3002, 1), nullptr);
+        s.ResetPracovnik();
+    }
 }
