@@ -8,3 +8,6 @@ QString GetAdresarProgramu();
 void SetAdresarProgramu(const QString& adresar);
 // A file of the program directory.
 QString GetSouborProgramu(const QString& nazev);
+// The path of a code-list file in the program directory. The authorities name their files
+// without regard to case, so a file whose name differs only in case is found as well.
+QString GetCestaKlasifikace(const QString& soubor);
