@@ -109,17 +109,35 @@ public:
     CUiVolbyZdroju m_volbyZdroju;
     CBoZdrojeTovarna m_tovarna;
     CBoExportZapisovaceZakladni m_zapisovace;
-    std::unique_ptr<CZulpasProgDlg> m_prubeh;
 };
 
-// The run manager's progress window lives from one run to the next: each run makes its own.
+// A run of the report lists with a progress window of its own. The window disables the main
+// window while it exists: it closes once the run has released its sources (which may still
+// show it), so the main window is usable again after every run.
+class SestavViewBeh : public CZulpasZdrojeSestav
+{
+public:
+    SestavViewBeh(CBoCasovyStav& stav, SestavViewZdroje& zdroje, QWidget* okno)
+        : CZulpasZdrojeSestav(stav, &zdroje.m_data, zdroje.m_stroj),
+          m_okno(std::make_unique<CZulpasProgDlg>(0, QString(), okno, true))
+    {
+        SetPrubeh(m_okno.get());
+    }
+    ~SestavViewBeh() override
+    {
+        ReleaseZdroje();
+        SetPrubeh(nullptr);
+    }
+
+private:
+    std::unique_ptr<CZulpasProgDlg> m_okno;
+};
+
 std::unique_ptr<CZulpasZdrojeSestav> sestavViewBeh(SestavViewZdroje& zdroje, QWidget* okno)
 {
     CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    auto beh = std::make_unique<CZulpasZdrojeSestav>(*stav, &zdroje.m_data, zdroje.m_stroj);
+    auto beh = std::make_unique<SestavViewBeh>(*stav, zdroje, okno);
     beh->SetTovarna(zdroje.m_tovarna);
-    zdroje.m_prubeh = std::make_unique<CZulpasProgDlg>(0, QString(), okno, true);
-    beh->SetPrubeh(zdroje.m_prubeh.get());
     beh->SetVolbaObdobi(&zdroje.m_volba);
     beh->SetDotazParametry(&zdroje.m_parametry);
     return beh;

@@ -1,5 +1,6 @@
 #include "common/CodeListFile.h"
 
+#include "common/AdresarProgramu.h"
 #include "common/CAoXMLError.h"
 #include "common/CAoXMLLibrary.h"
 
@@ -17,4 +18,11 @@ QString FindCodeListText(const QString& filePath, const QString& code, const QSt
         // A file that is no code list has no text for any code.
         return {};
     }
+}
+
+QString GetCiselnikText(const QString& soubor, const QString& kod)
+{
+    if (kod.isEmpty())
+        return {};
+    return FindCodeListText(GetCestaKlasifikace(soubor), kod);
 }

@@ -1,10 +1,5 @@
 #pragma once
 
-#include <QString>
-
-// The program directory, where the authorities' code-list files and the demo-firm file lie.
-// The document sets it when it opens; until then it is the folder of the executable.
-QString GetAdresarProgramu();
-void SetAdresarProgramu(const QString& adresar);
-// A file of the program directory.
-QString GetSouborProgramu(const QString& nazev);
+// The program directory is declared with the code-list paths in common/, where the report
+// sources reach it too; the forms that still include it from here get the same declarations.
+#include "common/AdresarProgramu.h"

@@ -4,7 +4,7 @@
 #include "common/VetaPole.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasData.h"
-#include "forms/AdresarProgramu.h"
+#include "common/AdresarProgramu.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/IFirmaDokument.h"
 #include "forms/IKontrolaPristup.h"

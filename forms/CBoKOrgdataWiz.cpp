@@ -7,7 +7,7 @@
 #include "common/CiselnikPojistoven.h"
 #include "common/CodeListFile.h"
 #include "db/CDaoZulpasData.h"
-#include "forms/AdresarProgramu.h"
+#include "common/AdresarProgramu.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/KontrolaKody.h"
 #include "forms/KontrolaPrvekSink.h"

@@ -1,5 +1,6 @@
 #include "forms/CBoKPersonWiz.h"
 
+#include "common/AdresarProgramu.h"
 #include "common/CAoAdresa.h"
 #include "common/CAoPerson.h"
 #include "common/CAoPracovnik.h"

@@ -1,5 +1,6 @@
 #include "forms/CBoKXPPlatWiz.h"
 
+#include "common/AdresarProgramu.h"
 #include "common/CAoObdobi.h"
 #include "common/CAoPracPomerS.h"
 #include "common/CAoXMLError.h"

@@ -1,5 +1,6 @@
 #include "forms/CUiKFirstatFrm.h"
 
+#include "common/AdresarProgramu.h"
 #include "forms/CBoKFiruzpsWiz.h"
 #include "forms/IKontrolaPristup.h"
 #include "forms/KlasifikaceVyber.h"

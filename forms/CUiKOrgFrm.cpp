@@ -1,6 +1,6 @@
 #include "forms/CUiKOrgFrm.h"
 
-#include "forms/AdresarProgramu.h"
+#include "common/AdresarProgramu.h"
 #include "forms/CUiOrganVyberDlg.h"
 #include "forms/IKontrolaPristup.h"
 #include "forms/OrgdataOvladace.h"

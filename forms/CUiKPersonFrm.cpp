@@ -1,5 +1,6 @@
 #include "forms/CUiKPersonFrm.h"
 
+#include "common/AdresarProgramu.h"
 #include "forms/IKontrolaZpravy.h"
 #include "forms/KlasifikaceVyber.h"
 #include "forms/MrizkaPoli.h"

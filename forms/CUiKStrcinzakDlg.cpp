@@ -1,5 +1,6 @@
 #include "forms/CUiKStrcinzakDlg.h"
 
+#include "common/AdresarProgramu.h"
 #include "forms/KlasifikaceVyber.h"
 #include "forms/KontrolaTlacitka.h"
 #include "forms/Lau1Kod.h"

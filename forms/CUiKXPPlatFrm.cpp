@@ -1,5 +1,6 @@
 #include "forms/CUiKXPPlatFrm.h"
 
+#include "common/AdresarProgramu.h"
 #include "common/CAoObdobi.h"
 #include "forms/IKontrolaPristup.h"
 #include "forms/KlasifikaceVyber.h"

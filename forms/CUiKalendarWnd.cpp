@@ -5,7 +5,7 @@
 #include "common/COleTimeSpan.h"
 #include "common/Datum.h"
 #include "common/Language.h"
-#include "forms/AdresarProgramu.h"
+#include "common/AdresarProgramu.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoPomerMes.h"

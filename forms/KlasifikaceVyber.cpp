@@ -1,25 +1,9 @@
 #include "forms/KlasifikaceVyber.h"
 
-#include "forms/AdresarProgramu.h"
 #include "forms/CUiKHCisXMLDlg.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QMessageBox>
-
-QString GetCestaKlasifikace(const QString& soubor)
-{
-    const QDir slozka(GetAdresarProgramu());
-    const QString cesta = slozka.filePath(soubor);
-    if (QFileInfo::exists(cesta))
-        return cesta;
-    const QStringList jmena = slozka.entryList(QDir::Files);
-    for (const QString& jmeno : jmena)
-        if (jmeno.compare(soubor, Qt::CaseInsensitive) == 0)
-            return slozka.filePath(jmeno);
-    return cesta;
-}
 
 bool VybratKlasifikaci(QWidget* parent, const QString& cesta, const QString& kod,
                        const QString& chyba, KlasifikaceVyber& vyber, KlasifikaceDruh druh)

@@ -21,10 +21,6 @@ enum class KlasifikaceDruh
     FinancniUrady,
 };
 
-// The path of a code-list file in the program directory. The authorities name their files
-// without regard to case, so a file whose name differs only in case is found as well.
-QString GetCestaKlasifikace(const QString& soubor);
-
 // Opens the picker over the file, starting at `kod`. A file that cannot be loaded shows `chyba`
 // with the error icon instead, and nothing is chosen. True when the clerk confirmed an entry.
 bool VybratKlasifikaci(QWidget* parent, const QString& cesta, const QString& kod,

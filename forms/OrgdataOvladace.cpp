@@ -1,6 +1,6 @@
 #include "forms/OrgdataOvladace.h"
 
-#include "forms/AdresarProgramu.h"
+#include "common/AdresarProgramu.h"
 #include "forms/KlasifikaceVyber.h"
 #include "forms/ParametryFirmy.h"
 #include "ui/DlgItem.h"

@@ -5,6 +5,7 @@
 #include "reports/CBoSestInfZmenyVyuct.h"
 #include "reports/CBoSestVypDane.h"
 #include "reports/CBoSestavyTovarna.h"
+#include "reports/PotvrzZdanPrijKresleni.h"
 #include "reports/stores/CDBSestavy.h"
 
 #include <QPoint>
@@ -12,47 +13,17 @@
 
 namespace {
 
-// Fonts of the form: the low byte the size, 0x100 bold, 0x4000 narrow.
-constexpr int kPzpTitul = 279;
-constexpr int kPzpPodtitul = 269;
-constexpr int kPzpTucne10 = 266;
-constexpr int kPzpHodnota = 265;
-constexpr int kPzpTucne8 = 264;
-constexpr int kPzpText = 8;
-constexpr int kPzpKod = 6;
-constexpr int kPzpPoznamka = 5;
-constexpr int kPzpUzke = 16392;
-// Pens: cells, the main table, writing lines, dotted writing lines.
-constexpr int kPzpBunka = 2;
-constexpr int kPzpTabulka = 4;
-constexpr int kPzpCara = 1;
-constexpr int kPzpTeckovane = 1001;
-
-// Line `n` of a text whose lines end with "\n"; empty when it has no such line.
-QString pzpRadek(const QString& text, int n)
+// The 2010 form's values sit 5 below the cell's top edge.
+void pzpVpravo(CAoSestStrana& s, int l, int t, int r, const QString& text, int font = pzp::kHodnota)
 {
-    return GetSubString(text, n, QLatin1Char('\n'));
-}
-
-// A value right-aligned in a cell (left, top, right, bottom), 9 pt bold unless said otherwise.
-void pzpVpravo(CAoSestStrana& s, int l, int t, int r, int b, const QString& text,
-               int font = kPzpHodnota)
-{
-    Q_UNUSED(b);
     s.SetFont(font);
     s.TextRight(r, t - 5, text, r - l, 0);
 }
 
-void pzpVlevo(CAoSestStrana& s, int l, int t, int r, const QString& text, int font = kPzpHodnota)
+void pzpVlevo(CAoSestStrana& s, int l, int t, int r, const QString& text, int font = pzp::kHodnota)
 {
     s.SetFont(font);
     s.TextLeft(l, t - 5, text, r - l, 0);
-}
-
-// Strikes out the word that does not apply: a line from the box's top left to its bottom right.
-void pzpPreskrtnout(CAoSestStrana& s, int l, int t, int r, int b)
-{
-    s.Line(l, t, r - l, t - b, kPzpTabulka);
 }
 
 } // namespace
@@ -78,20 +49,52 @@ int CBoSestPotvrzZdanPrij::GetRok(const QString& obdobi)
 int CBoSestPotvrzZdanPrij::BuildPages()
 {
     m_pracovnici.clear();
-    if (m_sestavy) {
-        std::vector<qint32> ids;
-        m_sestavy->LoadDanPrijmyIds(ids, quint16(Druh()));
-        // Only the years whose form is laid out give pages.
-        for (const qint32 id : ids) {
-            CAoDanPrijmyData d;
-            d.pracovnik_id = id;
-            m_sestavy->LoadDanPrijmy(d, quint16(Druh()));
-            if (GetRok(d.obdobi) >= kPrvniRokFormulare)
-                m_pracovnici.push_back(id);
-        }
-    }
+    if (m_sestavy)
+        m_sestavy->LoadDanPrijmyIds(m_pracovnici, quint16(Druh()));
     m_zobrazena = -1;
     return int(m_pracovnici.size());
+}
+
+void CBoSestPotvrzZdanPrij::BuildPozadi()
+{
+    m_pozadi.ClearPrvky();
+    const int rok = GetRok(m_zaznam.obdobi);
+    if (rok < 2005) {
+        BuildPozadi2004Texts();
+        BuildPozadi2004Lines();
+        BuildPozadi2004Frames();
+    } else if (rok < 2006) {
+        BuildPozadi2005Texts();
+        BuildPozadi2005Lines();
+        BuildPozadi2005Frames();
+    } else if (rok < 2008) {
+        BuildPozadi2007Texts();
+        BuildPozadi2007Lines();
+        BuildPozadi2007Frames();
+    } else if (rok < 2009) {
+        BuildPozadi2008();
+    } else if (rok < 2010) {
+        BuildPozadi2009();
+    } else {
+        BuildPozadi2010();
+    }
+}
+
+void CBoSestPotvrzZdanPrij::FillData(qint32 pracovnik)
+{
+    const int rok = GetRok(m_zaznam.obdobi);
+    if (rok < 2005)
+        FillData2004(pracovnik, m_zaznam);
+    else if (rok < 2006)
+        FillData2005(pracovnik, m_zaznam);
+    else if (rok < 2008)
+        FillData2007(pracovnik, m_zaznam);
+    else if (rok < 2009)
+        FillData2008(pracovnik, m_zaznam);
+    else if (rok < 2010)
+        FillData2009(pracovnik, m_zaznam);
+    else
+        FillData2010(pracovnik, m_zaznam);
 }
 
 void CBoSestPotvrzZdanPrij::LoadData(qint32 pracovnik)
@@ -112,9 +115,11 @@ void CBoSestPotvrzZdanPrij::DrawPage(CAoTiskInfo& info)
     info.m_top = 50;
     if (i != m_zobrazena) {
         LoadData(m_pracovnici[std::size_t(i - 1)]);
+        // All rows of one kind carry the same tax year: the background of the first one drawn
+        // serves every page.
         if (m_pozadi.Prvky().empty())
-            BuildPozadi2010();
-        FillData2010(m_pracovnici[std::size_t(i - 1)], m_zaznam);
+            BuildPozadi();
+        FillData(m_pracovnici[std::size_t(i - 1)]);
         m_zobrazena = i;
     }
     if (m_print) {
@@ -131,55 +136,33 @@ void CBoSestPotvrzZdanPrij::BuildPozadi2010()
     CAoSestStrana& s = m_pozadi;
     s.ClearPrvky();
     // Title.
-    s.SetFont(kPzpTitul);
+    s.SetFont(pzp::kTitul);
     s.TextCenterRes(1145, -115, 1356, 1750, 0);
-    s.SetFont(kPzpPodtitul);
+    s.SetFont(pzp::kPodtitul);
     s.TextCenterRes(1145, -195, 1357, 1750, 0);
     s.TextCenterRes(1145, -255, 1358, 1750, 0);
-    s.SetFont(kPzpTucne8);
+    s.SetFont(pzp::kTucne8);
     s.TextLeft(1695, -255, QStringLiteral("1"));
-    s.SetFont(kPzpTucne10);
+    s.SetFont(pzp::kTucne10);
     s.TextCenterRes(1145, -315, 1359, 1750, 0);
     s.TextCenterRes(1065, -380, 1360, 1670, 0);
 
-    // The taxpayer's cell.
-    s.Box(270, -430, 1750, 250, kPzpBunka, true);
-    s.SetFont(kPzpText);
-    s.TextLeftRes(310, -440, 1031);
-    s.TextLeftRes(310, -470, 1032);
-    s.TextLeftRes(1380, -470, 1033);
-    s.TextLeftRes(310, -520, 1837);
-    s.TextLeftRes(1680, -520, 5119);
-    s.Line(460, -500, 870, 0, kPzpCara);
-    s.Line(1570, -500, 420, 0, kPzpCara);
-    s.Line(820, -550, 840, 0, kPzpCara);
-    s.Line(1760, -550, 230, 0, kPzpCara);
-    s.TextLeftRes(310, -570, 1366);
-    s.TextPieces(940, -570, QStringLiteral("- na zdaňovací období\n#3\n)"), kPzpText, 0);
-    s.TextPieces(940, -620,
-                 QStringLiteral("- na tyto měsíce zdaňovacího období (číselné označení)\n#3\n)"),
-                 kPzpText, 0);
-    s.Line(1250, -600, 740, 0, kPzpCara);
-    s.Line(1690, -655, 300, 0, kPzpCara);
-    s.SetFont(kPzpPoznamka);
-    s.TextLeft(1530, -470, QStringLiteral("2"));
-    s.TextLeft(730, -570, QStringLiteral("3"));
-    s.TextLeft(895, -570, QStringLiteral("4"));
+    BuildPoplatnik2009();
 
     // The main table: rows 1 to 18 with the row numbers and the value column.
-    s.Box(270, -700, 1750, 1600, kPzpTabulka, true);
-    s.Line(370, -700, 0, 1600, kPzpBunka);
+    s.Box(270, -700, 1750, 1600, pzp::kTabulka, true);
+    s.Line(370, -700, 0, 1600, pzp::kBunka);
     static const int kOddelovace[] = {-750,  -800,  -850,  -920,  -970,  -1020, -1070, -1120, -1170,
                                       -1220, -1270, -1320, -1370, -1620, -1820, -1980, -2240};
     for (const int y : kOddelovace)
-        s.Line(270, y, 1750, 0, kPzpBunka);
-    s.Line(370, -2030, 1650, 0, kPzpBunka);
-    s.Line(1495, -700, 0, 670, kPzpBunka);
-    s.Line(1495, -2240, 0, 60, kPzpBunka);
-    s.Line(1070, -800, 0, 50, kPzpBunka);
+        s.Line(270, y, 1750, 0, pzp::kBunka);
+    s.Line(370, -2030, 1650, 0, pzp::kBunka);
+    s.Line(1495, -700, 0, 670, pzp::kBunka);
+    s.Line(1495, -2240, 0, 60, pzp::kBunka);
+    s.Line(1070, -800, 0, 50, pzp::kBunka);
     static const int kRadky[18] = {-700,  -750,  -800,  -850,  -920,  -970,  -1020, -1070, -1120,
                                    -1170, -1220, -1270, -1320, -1370, -1620, -1820, -1980, -2240};
-    s.SetFont(kPzpText);
+    s.SetFont(pzp::kText);
     for (int r = 0; r < 18; ++r)
         s.TextCenter(320, kRadky[r] - 10, QString::number(r + 1) + u'.', 100, 0);
     // Row 2 names the end of January after the record's own tax year.
@@ -205,8 +188,8 @@ void CBoSestPotvrzZdanPrij::BuildPozadi2010()
     };
     for (int r = 0; r < 13; ++r)
         if (!popisky[r].isEmpty())
-            s.TextPieces(390, kRadky[r] - 10, popisky[r], kPzpText, 0);
-    s.SetFont(kPzpText);
+            s.TextPieces(390, kRadky[r] - 10, popisky[r], pzp::kText, 0);
+    s.SetFont(pzp::kText);
     s.TextLeft(390, -855, QStringLiteral("Doplatky příjmů podle § 5 odst. 4 zákona zúčtovaných"));
     s.TextLeft(390, -885, QStringLiteral("ve zdaňovacích obdobích 2005-2007"));
     const std::pair<int, QStringList> vicerade[] = {
@@ -230,16 +213,16 @@ void CBoSestPotvrzZdanPrij::BuildPozadi2010()
     s.TextPieces(390, -1990,
                  QStringLiteral("Roční zúčtování záloh a daňového zvýhodnění nebylo - bylo\n#3\n) "
                                 "provedeno s tímto výsledkem\n#10\n):"),
-                 kPzpText, 0);
+                 pzp::kText, 0);
     s.TextPieces(390, -2250,
                  QStringLiteral("Úhrn pojistného podle § 38j odst. 8 zákona, které je povinen "
                                 "platit poplatník uvedený v § 2 odst. 3 zákona \n#11\n)"),
-                 kPzpUzke, 0);
+                 pzp::kUzke, 0);
     s.TextPieces(270, -2325,
                  QStringLiteral("Toto potvrzení nahrazuje potvrzení vydané "
                                 "dne...................................\n#12\n)"),
-                 kPzpTucne8, 0);
-    s.SetFont(kPzpText);
+                 pzp::kTucne8, 0);
+    s.SetFont(pzp::kText);
     s.TextCenter(1757, -810, QStringLiteral("XXXXXXXXXXXXXXXXXXXXXXXXXXX"), 525, 0);
 
     // The sub-tables of rows 14 to 16.
@@ -254,36 +237,23 @@ void CBoSestPotvrzZdanPrij::BuildPozadi2010()
         {-1820, -1980, "Škola", {-1870, -1925}},
     };
     for (const auto& p : podtabulky) {
-        s.Box(770, p.horni, 1250, p.horni - p.dolni, kPzpBunka, false);
-        s.Line(1020, p.horni, 0, p.horni - p.dolni, kPzpBunka);
-        s.SetFont(kPzpText);
+        s.Box(770, p.horni, 1250, p.horni - p.dolni, pzp::kBunka, false);
+        s.Line(1020, p.horni, 0, p.horni - p.dolni, pzp::kBunka);
+        s.SetFont(pzp::kText);
         s.TextLeftRes(840, p.horni - 10, 1373);
         s.TextCenter(1520, p.horni - 10, QString::fromUtf8(p.hlavicka), 1000, 0);
         for (const int y : p.cary)
-            s.Line(770, y, 1250, 0, kPzpBunka);
+            s.Line(770, y, 1250, 0, pzp::kBunka);
     }
 
     // Row 17's result lines.
-    s.SetFont(kPzpText);
-    s.TextLeft(390, -2055,
-               QStringLiteral("Přeplatek na dani z ročního zúčtování záloh (§ 38ch odst. 5 "
-                              "zákona) ve výši"));
-    s.TextLeft(1470, -2055, QStringLiteral("Kč byl vrácen poplatníkovi dne"));
-    s.TextLeft(390, -2100, QStringLiteral("Doplatek ze zúčtování (§ 35d odst. 8 zákona) ve výši"));
-    s.TextLeft(1470, -2100, QStringLiteral("Kč byl vrácen poplatníkovi dne"));
-    s.TextLeft(390, -2145, QStringLiteral("z toho činí přeplatek na dani po slevě"));
-    s.TextLeft(1970, -2145, QStringLiteral("Kč"));
-    s.TextPieces(390, -2190,
-                 QStringLiteral("z toho činí doplatek na daňovém bonusu\n#3\n)\n#9\n) / "
-                                "přeplacená částka na daňovém bonusu\n#3\n)\n#9\n)"),
-                 kPzpText, 0);
-    s.TextLeft(1970, -2190, QStringLiteral("Kč"));
-    s.Line(1340, -2085, 120, 0, kPzpTeckovane);
-    s.Line(1870, -2085, 150, 0, kPzpTeckovane);
-    s.Line(1070, -2135, 390, 0, kPzpTeckovane);
-    s.Line(1870, -2135, 150, 0, kPzpTeckovane);
-    s.Line(1570, -2185, 350, 0, kPzpTeckovane);
-    s.Line(1570, -2225, 350, 0, kPzpTeckovane);
+    pzp::Vysledky(s, -2055, 45, 1970, 9);
+    s.Line(1340, -2085, 120, 0, pzp::kTeckovane);
+    s.Line(1870, -2085, 150, 0, pzp::kTeckovane);
+    s.Line(1070, -2135, 390, 0, pzp::kTeckovane);
+    s.Line(1870, -2135, 150, 0, pzp::kTeckovane);
+    s.Line(1570, -2185, 350, 0, pzp::kTeckovane);
+    s.Line(1570, -2225, 350, 0, pzp::kTeckovane);
 
     // The payer's block.
     const struct
@@ -295,14 +265,14 @@ void CBoSestPotvrzZdanPrij::BuildPozadi2010()
                  {1397, 1310, -2505, 2020, -2565},
                  {1398, 1310, -2605, 2020, -2665}};
     for (const auto& b : bunky) {
-        s.Box(b.l, b.t, b.r - b.l, b.t - b.b, kPzpBunka, true);
-        s.SetFont(kPzpText);
+        s.Box(b.l, b.t, b.r - b.l, b.t - b.b, pzp::kBunka, true);
+        s.SetFont(pzp::kText);
         s.TextLeftRes(b.l, b.t + 35, b.id);
     }
     for (int x = 320; x < 870; x += 50)
-        s.Line(x, -2660, 0, -15, kPzpBunka);
+        s.Line(x, -2660, 0, -15, pzp::kBunka);
     s.TextCenterRes(1520, -2860, 1409, 1000, 0);
-    s.SetFont(kPzpKod);
+    s.SetFont(pzp::kKod);
     s.TextLeft(270, -2850, QStringLiteral("25 5460 MFin 5460 - vzor č. 18"));
 }
 
@@ -311,40 +281,40 @@ void CBoSestPotvrzZdanPrij::FillData2010(qint32 pracovnik, CAoDanPrijmyData d)
     Q_UNUSED(pracovnik);
     CAoSestStrana& s = m_data;
     s.ClearPrvky();
-    s.SetFont(kPzpTucne10);
+    s.SetFont(pzp::kTucne10);
     s.TextLeft(1320, -380, d.obdobi);
-    pzpVlevo(s, 550, -450, 1150, pzpRadek(d.popl_text, 0));
-    pzpVpravo(s, 1650, -450, 1950, -500, pzpRadek(d.popl_text, 1));
-    pzpVlevo(s, 820, -500, 1670, pzpRadek(d.popl_text, 2));
-    pzpVpravo(s, 1800, -500, 1950, -550, pzpRadek(d.popl_text, 3));
-    if (pzpRadek(d.popl_text, 4) == u"N")
-        pzpPreskrtnout(s, 430, -570, 560, -610);
+    pzpVlevo(s, 550, -450, 1150, pzp::Radek(d.popl_text, 0));
+    pzpVpravo(s, 1650, -450, 1950, pzp::Radek(d.popl_text, 1));
+    pzpVlevo(s, 820, -500, 1670, pzp::Radek(d.popl_text, 2));
+    pzpVpravo(s, 1800, -500, 1950, pzp::Radek(d.popl_text, 3));
+    if (pzp::Radek(d.popl_text, 4) == u"N")
+        pzp::Preskrtnout(s, 430, -570, 560, -610);
     else
-        pzpPreskrtnout(s, 570, -570, 720, -610);
-    pzpVpravo(s, 1300, -550, 1950, -600, pzpRadek(d.popl_text, 5));
-    pzpVpravo(s, 1700, -605, 1950, -655, pzpRadek(d.popl_text, 6));
+        pzp::Preskrtnout(s, 570, -570, 720, -610);
+    pzpVpravo(s, 1300, -550, 1950, pzp::Radek(d.popl_text, 5));
+    pzpVpravo(s, 1700, -605, 1950, pzp::Radek(d.popl_text, 6));
 
     const QString nula = QStringLiteral("0");
     const struct
     {
         int t, b;
         QString text;
-    } radky[] = {{-700, -750, pzpRadek(d.bod1_5, 0)},
-                 {-750, -800, pzpRadek(d.bod1_5, 0)},
+    } radky[] = {{-700, -750, pzp::Radek(d.bod1_5, 0)},
+                 {-750, -800, pzp::Radek(d.bod1_5, 0)},
                  {-850, -920, nula},
                  {-920, -970, nula},
-                 {-970, -1020, pzpRadek(d.bod1_5, 2)},
+                 {-970, -1020, pzp::Radek(d.bod1_5, 2)},
                  {-1020, -1070, nula},
-                 {-1070, -1120, pzpRadek(d.bod1_5, 3)},
-                 {-1120, -1170, pzpRadek(d.bod1_5, 4)},
+                 {-1070, -1120, pzp::Radek(d.bod1_5, 3)},
+                 {-1120, -1170, pzp::Radek(d.bod1_5, 4)},
                  {-1170, -1220, nula},
                  {-1220, -1270, nula},
-                 {-1270, -1320, pzpRadek(d.bod1_5, 4)},
-                 {-1320, -1370, pzpRadek(d.bod1_5, 6)},
-                 {-2245, -2295, pzpRadek(d.bod9_10, 13)}};
+                 {-1270, -1320, pzp::Radek(d.bod1_5, 4)},
+                 {-1320, -1370, pzp::Radek(d.bod1_5, 6)},
+                 {-2245, -2295, pzp::Radek(d.bod9_10, 13)}};
     for (const auto& r : radky)
-        pzpVpravo(s, 1500, r.t, 1950, r.b, r.text);
-    pzpVpravo(s, 1080, -800, 1430, -850, pzpRadek(d.bod1_5, 1));
+        pzpVpravo(s, 1500, r.t, 1950, r.text);
+    pzpVpravo(s, 1080, -800, 1430, pzp::Radek(d.bod1_5, 1));
 
     // The children, invalidity and schools: months and the name, two lines each.
     const struct
@@ -355,34 +325,34 @@ void CBoSestPotvrzZdanPrij::FillData2010(qint32 pracovnik, CAoDanPrijmyData d)
     for (const auto& z : seznamy) {
         for (int i = 0; i < z.pocet; ++i) {
             const int y = z.prvni - i * z.vyska;
-            s.SetFont(kPzpText);
-            s.TextCenter(895, y - 10, pzpRadek(z.text, 2 * i), 250, 0);
-            s.TextLeft(1040, y - 10, pzpRadek(z.text, 2 * i + 1), 990, 0);
+            s.SetFont(pzp::kText);
+            s.TextCenter(895, y - 10, pzp::Radek(z.text, 2 * i), 250, 0);
+            s.TextLeft(1040, y - 10, pzp::Radek(z.text, 2 * i + 1), 990, 0);
         }
     }
 
-    const QString vysledek = pzpRadek(d.bod9_10, 4);
+    const QString vysledek = pzp::Radek(d.bod9_10, 4);
     if (vysledek == u"N")
-        pzpPreskrtnout(s, 1090, -1980, 1140, -2035);
+        pzp::Preskrtnout(s, 1090, -1980, 1140, -2035);
     else if (vysledek == u"B")
-        pzpPreskrtnout(s, 980, -1980, 1060, -2035);
-    pzpVpravo(s, 1340, -2035, 1460, -2085, pzpRadek(d.bod9_10, 5), kPzpTucne8);
-    pzpVpravo(s, 1870, -2035, 2020, -2085, pzpRadek(d.bod9_10, 6), kPzpTucne8);
-    pzpVpravo(s, 1070, -2085, 1460, -2135, pzpRadek(d.bod9_10, 7), kPzpTucne8);
-    pzpVpravo(s, 1870, -2085, 2020, -2135, pzpRadek(d.bod9_10, 8), kPzpTucne8);
-    pzpVpravo(s, 1570, -2135, 1920, -2185, pzpRadek(d.bod9_10, 9), kPzpTucne8);
-    pzpVpravo(s, 1570, -2180, 1920, -2225, pzpRadek(d.bod9_10, 10), kPzpTucne8);
+        pzp::Preskrtnout(s, 980, -1980, 1060, -2035);
+    pzpVpravo(s, 1340, -2035, 1460, pzp::Radek(d.bod9_10, 5), pzp::kTucne8);
+    pzpVpravo(s, 1870, -2035, 2020, pzp::Radek(d.bod9_10, 6), pzp::kTucne8);
+    pzpVpravo(s, 1070, -2085, 1460, pzp::Radek(d.bod9_10, 7), pzp::kTucne8);
+    pzpVpravo(s, 1870, -2085, 2020, pzp::Radek(d.bod9_10, 8), pzp::kTucne8);
+    pzpVpravo(s, 1570, -2135, 1920, pzp::Radek(d.bod9_10, 9), pzp::kTucne8);
+    pzpVpravo(s, 1570, -2180, 1920, pzp::Radek(d.bod9_10, 10), pzp::kTucne8);
 
     pzpVlevo(s, 1330, -2410, 2020, d.vyhotovil);
     pzpVlevo(s, 1330, -2515, 2020, d.telefon);
     pzpVlevo(s, 1330, -2615, 2020, m_datum.isEmpty() ? d.dne : m_datum);
-    QString dic = pzpRadek(d.dic, 0) + pzpRadek(d.dic, 1);
+    QString dic = pzp::Radek(d.dic, 0) + pzp::Radek(d.dic, 1);
     if (!dic.startsWith(QStringLiteral("CZ")))
         dic.prepend(QStringLiteral("CZ"));
-    s.SetFont(kPzpHodnota);
+    s.SetFont(pzp::kHodnota);
     for (int i = 0; i < dic.size() && i < 12; ++i)
         s.TextCenter(270 + 20 + i * 50 + 25, -2615, dic.mid(i, 1), 50, 0);
-    s.SetFont(kPzpTucne8);
+    s.SetFont(pzp::kTucne8);
     const QStringList adresa = d.adresa.split(u'\n');
     for (int i = 0; i < adresa.size(); ++i)
         s.TextLeft(290, -2405 - i * 40, adresa[i], 770, 0);

@@ -20,18 +20,34 @@ struct CAoTiskInfo;
 class CBoSestPotvrzZdanPrij : public CBoSestava
 {
 public:
-    // The first tax year whose form is laid out; the rows of earlier years give no pages.
-    static constexpr int kPrvniRokFormulare = 2010;
-
     CBoSestPotvrzZdanPrij(int druh, CDBSestavy* sestavy, const CAoSestParam& param);
 
     int BuildPages() override;
     void DrawPage(CAoTiskInfo& info) override;
 
     void LoadData(qint32 pracovnik);
-    // The form of 2010 and later: its fixed texts, lines and frames, and one record's values.
+    // The background of the form of the tax year of the record loaded last; the form changes
+    // below 2005, 2006, 2008, 2009 and 2010.
+    void BuildPozadi();
+    // The forms by tax year: the fixed texts, lines and frames, and one record's values.
     void BuildPozadi2010();
     void FillData2010(qint32 pracovnik, CAoDanPrijmyData data);
+    void BuildPozadi2009();
+    void FillData2009(qint32 pracovnik, CAoDanPrijmyData data);
+    void BuildPozadi2008();
+    void FillData2008(qint32 pracovnik, CAoDanPrijmyData data);
+    void BuildPozadi2007Texts();
+    void BuildPozadi2007Lines();
+    void BuildPozadi2007Frames();
+    void FillData2007(qint32 pracovnik, CAoDanPrijmyData data);
+    void BuildPozadi2005Texts();
+    void BuildPozadi2005Lines();
+    void BuildPozadi2005Frames();
+    void FillData2005(qint32 pracovnik, CAoDanPrijmyData data);
+    void BuildPozadi2004Texts();
+    void BuildPozadi2004Lines();
+    void BuildPozadi2004Frames();
+    void FillData2004(qint32 pracovnik, CAoDanPrijmyData data);
 
     const CAoSestStrana& GetPozadi() const { return m_pozadi; }
     const CAoSestStrana& GetDataStrana() const { return m_data; }
@@ -40,6 +56,11 @@ public:
     static int GetRok(const QString& obdobi);
 
 private:
+    // The values of the record loaded last, in the form of its tax year.
+    void FillData(qint32 pracovnik);
+    // The taxpayer's cell of the forms of 2009 and 2010.
+    void BuildPoplatnik2009();
+
     CDBSestavy* m_sestavy;
     CAoSestStrana m_pozadi;
     CAoSestStrana m_data;

@@ -1,6 +1,7 @@
 #include "reports/CBoZdrojDpzvZ2.h"
 
 #include "common/CAoAdresa.h"
+#include "common/CAoDanRok.h"
 #include "common/CAoObdobi.h"
 #include "common/CAoOrganAdresa.h"
 #include "common/CAoPracPomerS.h"
@@ -8,6 +9,7 @@
 #include "common/CAoSestParam.h"
 #include "common/CAoUtvaryInfo.h"
 #include "common/CBoMzdaS.h"
+#include "common/CodeListFile.h"
 #include "common/Money.h"
 #include "common/TextUtils.h"
 #include "db/CDaoZulpasData.h"
@@ -17,6 +19,7 @@
 #include "payroll/core/CBoStavMes.h"
 #include "payroll/core/CBoStavStat.h"
 #include "payroll/core/CBoUzivatel.h"
+#include "payroll/core/CBoValutyStav.h"
 
 #include <algorithm>
 
@@ -352,6 +355,14 @@ void CBoZdrojDpzvZ2::mistoVykonu(CAoDpzv2VetaB& veta, const CBoPracMes& r)
         switch (volba) {
         case 2:
             return utvar;
+        case 3: {
+            // The division of the cost centre.
+            const qint32 divize = stred != 0 ? m_data->GetDivizeIdProStred(stred) : 0;
+            if (divize == 0)
+                return nullptr;
+            const CAoUtvaryInfo* info = m_data->FindDivize(divize);
+            return info ? info : m_data->LoadDivizeToCache(divize);
+        }
         case 4:
             return m_data->FindZdroj(qint32(zdroj));
         case 5:
@@ -364,11 +375,18 @@ void CBoZdrojDpzvZ2::mistoVykonu(CAoDpzv2VetaB& veta, const CBoPracMes& r)
             return nullptr;
         }
     };
+    // Work abroad: the country of the department, with its city as the municipality.
+    QString zeme;
+    QString mesto;
+    if ((m_zdrojMistaVykonu == 8 || m_zdrojObce == 8) && m_data)
+        CBoCasovyStav::GetValutyStav().GetZemeText(m_data->GetUtvarZeme(r.GetUtvar()), zeme, mesto);
     QString nv;
     if (m_zdrojMistaVykonu == 0) {
         nv = t1;
     } else if (m_zdrojMistaVykonu == 1) {
         nv = t2;
+    } else if (m_zdrojMistaVykonu == 8) {
+        nv = zeme;
     } else if (const CAoUtvaryInfo* z = zaznam(m_zdrojMistaVykonu)) {
         // The workplace name of the record's note, else the record's own text.
         nv = z->poznamka_nm.isEmpty() ? z->GetNazev() : z->poznamka_nm;
@@ -378,6 +396,8 @@ void CBoZdrojDpzvZ2::mistoVykonu(CAoDpzv2VetaB& veta, const CBoPracMes& r)
     if (m_zdrojObce == 0 || m_zdrojObce == 1) {
         no = m_zdrojObce == 0 ? o1 : o2;
         kz = CBoCasovyStav::GetStavStat().GetStatNuts(GetObdobiDo().rok);
+    } else if (m_zdrojObce == 8) {
+        no = mesto;
     } else if (const CAoUtvaryInfo* z = zaznam(m_zdrojObce)) {
         no = z->poznamka_no;
         kz = dpzvPrvniRadek(z->stat_nuts);
@@ -390,17 +410,28 @@ void CBoZdrojDpzvZ2::mistoVykonu(CAoDpzv2VetaB& veta, const CBoPracMes& r)
     veta.poc_zam = 1;
     veta.naz_obce_zuj = no;
     veta.c_obce_zuj.clear();
-    veta.naz_zko.clear();
+    veta.naz_zko = GetCiselnikText(QStringLiteral("czNuts.xml"), kz);
     veta.c_zko = kz;
 }
 
 void CBoZdrojDpzvZ2::identita(CAoDpzv2VetaC& veta)
 {
     const CAoPracovnik& prac = m_stroj->m_pracovnik;
-    if (m_data && prac.obcan_kod != 0 && prac.obcan_kod != kDpzvZadnyStat)
-        veta.k_stat =
-            m_data->GetUzivCiselnikZkratka(m_data->GetAktualniFirmaId(), quint16(prac.obcan_kod));
-    if (const CAoAdresa* adresa = m_stroj->FindAdresaTrvala()) {
+    // The employee's own yearly tax record of the year names the country, the tax number and
+    // the address of a non-resident; without one the master record's citizenship and the
+    // permanent address stand.
+    qint32 stat = prac.obcan_kod;
+    const CAoAdresa* adresa = nullptr;
+    if (const CAoDanRok* rok = m_stroj->GetDanRok(GetObdobiDo().rok)) {
+        stat = rok->stat_rezident;
+        veta.dic = rok->dic_drezid;
+        adresa = m_stroj->GetAdresa(rok->rezidadr_id);
+    }
+    if (!adresa)
+        adresa = m_stroj->FindAdresaTrvala();
+    if (m_data && stat != 0 && stat != kDpzvZadnyStat)
+        veta.k_stat = m_data->GetUzivCiselnikZkratka(m_data->GetAktualniFirmaId(), quint16(stat));
+    if (adresa) {
         veta.naz_obce = adresa->obec;
         veta.ulice = adresa->ulice;
         veta.c_pop_or = adresa->FormatCisloDomu();

@@ -267,9 +267,11 @@ TEST_F(RocniZuctovaniTest, TheClerkSettlesThePreviousYearAndPrintsTheComputation
     vyckat([&pdf] { return QFile::exists(pdf) && !QApplication::activeModalWidget(); });
     EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
     const QString vytisk = pdfText(pdf);
-    EXPECT_TRUE(vytisk.contains(
-        RemoveDiakritika(QStringLiteral("Výpočet daně a daňového zvýhodnění za rok 2009"))))
+    // The ministry's form of 2009, "vzor č. 14".
+    EXPECT_TRUE(vytisk.contains(RemoveDiakritika(QStringLiteral("VÝPOČET DANĚ"))))
         << vytisk.toStdString();
+    EXPECT_TRUE(vytisk.contains(RemoveDiakritika(QStringLiteral("vzor č. 14"))));
+    EXPECT_TRUE(vytisk.contains(QStringLiteral("2009")));
     EXPECT_TRUE(vytisk.contains(QStringLiteral("Absolon")));
     EXPECT_TRUE(vytisk.contains(QStringLiteral("12 060")));
     EXPECT_TRUE(vytisk.contains(QStringLiteral("10 680")));

@@ -3,7 +3,7 @@
 #include "FirDataFixture.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/recordsets/NewDataSet.h"
-#include "forms/AdresarProgramu.h"
+#include "common/AdresarProgramu.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/CBoKOrgdataWiz.h"
 #include "payroll/PayrollTestSupport.h"

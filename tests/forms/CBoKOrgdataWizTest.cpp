@@ -1,7 +1,7 @@
 #include "forms/CBoKOrgdataWiz.h"
 
 #include "OrgdataFixture.h"
-#include "forms/AdresarProgramu.h"
+#include "common/AdresarProgramu.h"
 #include "forms/CAoKSrazkaOData.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/CBoKOrgDataSWiz.h"

@@ -1,7 +1,7 @@
 #include "forms/CUiKOrgFrm.h"
 
 #include "OrgdataFixture.h"
-#include "forms/AdresarProgramu.h"
+#include "common/AdresarProgramu.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/CUiOrganVyberDlg.h"
 #include "forms/IKontrolaPristup.h"

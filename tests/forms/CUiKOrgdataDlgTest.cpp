@@ -2,7 +2,7 @@
 
 #include "OrgdataFixture.h"
 #include "VychoziOdpovedi.h"
-#include "forms/AdresarProgramu.h"
+#include "common/AdresarProgramu.h"
 #include "forms/CUiKHCisXMLDlg.h"
 #include "forms/OrgdataOvladace.h"
 #include "support/TempFolder.h"

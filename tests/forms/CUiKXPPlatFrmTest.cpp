@@ -1,7 +1,7 @@
 #include "forms/CUiKXPPlatFrm.h"
 
 #include "PomerOknoFixture.h"
-#include "forms/AdresarProgramu.h"
+#include "common/AdresarProgramu.h"
 
 #include <QApplication>
 #include <QCheckBox>

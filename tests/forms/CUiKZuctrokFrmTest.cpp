@@ -202,14 +202,17 @@ TEST_F(ZuctrokFrmTest, TheClerkMakesTheSettlementAndPrintsItsComputation)
     const auto obsahuje = [&vytisk](const QString& text) {
         return vytisk.contains(RemoveDiakritika(text));
     };
-    EXPECT_TRUE(obsahuje(QStringLiteral("Výpočet daně a daňového zvýhodnění za rok 2009")))
-        << vytisk.toStdString();
+    // The ministry's form of 2009, "vzor č. 14".
+    EXPECT_TRUE(obsahuje(QStringLiteral("VÝPOČET DANĚ"))) << vytisk.toStdString();
+    EXPECT_TRUE(obsahuje(QStringLiteral("25 5460/1 MFin 5460/1 - vzor č. 14")));
     EXPECT_TRUE(obsahuje(QStringLiteral("Jana Nováková")));
-    // 26. the tax, 36. the advances after the credits, 11. the gift, 44. the refund.
-    EXPECT_TRUE(vytisk.contains(QRegularExpression(QStringLiteral("26\\. .* 60 150\\n"))));
-    EXPECT_TRUE(vytisk.contains(QRegularExpression(QStringLiteral("36\\. .* 26 780\\n"))));
-    EXPECT_TRUE(vytisk.contains(QRegularExpression(QStringLiteral("11\\. .* 1 000\\n"))));
-    EXPECT_TRUE(vytisk.contains(QRegularExpression(QStringLiteral("44\\. .* 2 150\\n"))));
+    // Line 12 the tax, 21 the advances after the credits, 4 the gift on the rows of their
+    // numbers; the refund on line 31 a).
+    EXPECT_TRUE(vytisk.contains(QRegularExpression(QStringLiteral("12\\. .* 60 150\\n"))));
+    EXPECT_TRUE(vytisk.contains(QRegularExpression(QStringLiteral("21\\. .* 26 780\\n"))));
+    EXPECT_TRUE(vytisk.contains(QRegularExpression(QStringLiteral("4\\. .* 1 000\\n"))));
+    EXPECT_TRUE(
+        vytisk.contains(QRegularExpression(QStringLiteral("a\\) - preplatek .* 2 150\\n"))));
 }
 
 // Without a settlement item the sheet is not printed: the print job says so and writes no

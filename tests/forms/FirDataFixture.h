@@ -1,7 +1,7 @@
 #pragma once
 
 #include "db/DataServicesFixture.h"
-#include "forms/AdresarProgramu.h"
+#include "common/AdresarProgramu.h"
 #include "forms/IFirmaDokument.h"
 #include "forms/IKontrolaPristup.h"
 #include "payroll/core/CBoCasovyStav.h"

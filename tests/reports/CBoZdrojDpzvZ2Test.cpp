@@ -11,9 +11,17 @@
 #include "reports/CBoZdrojDpzvZ2.h"
 
 #include "DpzvFixture.h"
+#include "common/AdresarProgramu.h"
+#include "common/CAoDanRok.h"
 #include "common/Datum.h"
+#include "db/CDaoDivizeHodnoty.h"
+#include "db/CDaoStredCinnZakHodnoty.h"
 #include "db/CDaoUtvarHodnoty.h"
+#include "payroll/core/CBoValutyStav.h"
+#include "support/TestData.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -39,6 +47,33 @@ protected:
         return cist(&CDBSestavy::ReadDpzv2VetaO, urad, skupina);
     }
 
+    // The run with option lines 8 and 9 as given (the reliefs' lines 2 to 5 on); the places of
+    // work of office A, group 0.
+    std::vector<CAoDpzv2VetaB> misto(const QString& volby)
+    {
+        definice(kLstVyuctovani, CBoZdrojDpzvZ2::kKodData,
+                 QStringLiteral("0\n0\n1\n1\n1\n1\n0\n0\n") + volby);
+        spustit({kLstVyuctovani});
+        return cist(&CDBSestavy::ReadDpzv2VetaB, m_uradA, 0);
+    }
+
+    // The authorities' territorial code list in the program directory (a small one: none ships
+    // with the program).
+    void ciselnikNuts()
+    {
+        ASSERT_TRUE(m_adresar.isValid());
+        ASSERT_TRUE(QFile::copy(testDataFolder() + QStringLiteral("/codelist_nuts.xml"),
+                                m_adresar.filePath(QStringLiteral("czNuts.xml"))));
+        SetAdresarProgramu(m_adresar.path());
+    }
+
+    void TearDown() override
+    {
+        SetAdresarProgramu(QString());
+        DpzvFixture::TearDown();
+    }
+
+    QTemporaryDir m_adresar;
     qint32 m_novak = 0;
     qint32 m_bartos = 0;
 };
@@ -121,25 +156,68 @@ TEST_F(CBoZdrojDpzvZ2Test, TheLastOptionPutsEveryoneIntoGroupZero)
 }
 
 // Option lines 8 and 9 at 2: the place of work and its municipality are the department's, from
-// the lines of its note, and the territorial code its NUTS code's first line.
+// the lines of its note, the territorial code its NUTS code's first line, and the code's name
+// the one of the authorities' code list "czNuts.xml" in the program directory.
 TEST_F(CBoZdrojDpzvZ2Test, ThePlaceOfWorkOfTheDepartment)
 {
+    ciselnikNuts();
     CDaoUtvarHodnoty h;
     m_stav->AddTransRef();
     ASSERT_EQ(m_data.LoadUtvar(1, kUtvar, &h), 1);
     h.poznamka = QStringLiteral("FU5459:NM:Provozovna Brno\nFU5459:NO:Brno-střed");
-    h.stat_nuts = QStringLiteral("CZ0642\nBrno-město");
+    h.stat_nuts = QStringLiteral("CZ0612\nJihlava okres");
     m_data.UpdateUtvar(true, 1, kUtvar, h);
     m_stav->CommitTrans();
-    definice(kLstVyuctovani, CBoZdrojDpzvZ2::kKodData,
-             QStringLiteral("0\n0\n1\n1\n1\n1\n0\n0\n2\n2"));
-    spustit({kLstVyuctovani});
-    const auto mista = cist(&CDBSestavy::ReadDpzv2VetaB, m_uradA, 0);
+    const auto mista = misto(QStringLiteral("2\n2"));
     ASSERT_EQ(mista.size(), 1u);
     EXPECT_EQ(mista[0].naz_vykonu, QStringLiteral("Provozovna Brno"));
     EXPECT_EQ(mista[0].naz_obce_zuj, QStringLiteral("Brno-střed"));
-    EXPECT_EQ(mista[0].c_zko, QStringLiteral("CZ0642"));
+    EXPECT_EQ(mista[0].c_zko, QStringLiteral("CZ0612"));
+    EXPECT_EQ(mista[0].naz_zko, QStringLiteral("Jihlava"));
     EXPECT_EQ(mista[0].poc_zam, 2);
+}
+
+// Option lines 8 and 9 at 3: the division of the cost centre that the department gives its
+// employees; at 8 the country of a department abroad with its city, and no territorial code.
+TEST_F(CBoZdrojDpzvZ2Test, ThePlaceOfWorkOfTheDivisionAndOfADepartmentAbroad)
+{
+    ciselnikNuts();
+    m_stav->AddTransRef();
+    CDaoDivizeHodnoty d;
+    d.diviznazev = QStringLiteral("Divize Vysočina");
+    d.poznamka = QStringLiteral("FU5459:NO:Světlá nad Sázavou");
+    d.stat_nuts = QStringLiteral("CZ0611");
+    const qint32 divize = m_data.InsertDivizeStred(true, 1, d);
+    CDaoStredCinnZakHodnoty s;
+    s.druh = 100;
+    s.nazev = QStringLiteral("Dílna");
+    s.divize_id = divize;
+    const qint32 stred = m_data.InsertStredCinnZak(true, 1, s);
+    CDaoUtvarHodnoty h;
+    ASSERT_EQ(m_data.LoadUtvar(1, kUtvar, &h), 1);
+    h.stred_id = stred;
+    h.zeme_cislo = 7;
+    m_data.UpdateUtvar(true, 1, kUtvar, h);
+    CBoCasovyStav::GetValutyStav().AddZeme(7, QStringLiteral("Rakousko"), QStringLiteral("Vídeň"),
+                                           0, true);
+    m_stav->CommitTrans();
+    ASSERT_NE(divize, 0);
+    ASSERT_NE(stred, 0);
+
+    // The division's note has no workplace name: its own name stands for it.
+    auto mista = misto(QStringLiteral("3\n3"));
+    ASSERT_EQ(mista.size(), 1u);
+    EXPECT_EQ(mista[0].naz_vykonu, QStringLiteral("Divize Vysočina"));
+    EXPECT_EQ(mista[0].naz_obce_zuj, QStringLiteral("Světlá nad Sázavou"));
+    EXPECT_EQ(mista[0].c_zko, QStringLiteral("CZ0611"));
+    EXPECT_EQ(mista[0].naz_zko, QStringLiteral("Havlíčkův Brod"));
+
+    mista = misto(QStringLiteral("8\n8"));
+    ASSERT_EQ(mista.size(), 1u);
+    EXPECT_EQ(mista[0].naz_vykonu, QStringLiteral("Rakousko"));
+    EXPECT_EQ(mista[0].naz_obce_zuj, QStringLiteral("Vídeň"));
+    EXPECT_TRUE(mista[0].c_zko.isEmpty());
+    EXPECT_TRUE(mista[0].naz_zko.isEmpty());
 }
 
 // Bartoš is a citizen of Slovakia (item 5 of the country list, "SK"): he is listed with his
@@ -150,10 +228,31 @@ TEST_F(CBoZdrojDpzvZ2Test, AForeignEmployeeIsListedWithHisYear)
     m_stav->AddTransRef();
     m_data.InsertUzivCiselnik(1, 2, 5, QStringLiteral("Slovensko"), QStringLiteral("SK"), QString(),
                               0);
+    m_data.InsertUzivCiselnik(1, 2, 6, QStringLiteral("Polsko"), QStringLiteral("PL"), QString(),
+                              0);
     m_stav->CommitTrans();
     CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
     ASSERT_EQ(s.OpenPracovnik(m_bartos), 0);
     s.m_pracovnik.obcan_kod = 2 * 256 + 5;
+    // His own yearly tax record of 2010 without a residence: no country, so he is not listed.
+    if (!s.GetDanRok(2010))
+        s.AddDanRokVlastni(2010, false);
+    ASSERT_NE(s.GetDanRok(2010), nullptr);
+    s.GetDanRok(2010)->stat_rezident = CAoDanRok::kStatNezadan;
+    ASSERT_TRUE(s.SavePracovnik());
+    s.ClosePracovnik();
+    spustit({kLstVyuctovani});
+    EXPECT_TRUE(dvojice(CDBSestavy::DpzvTabulka::D2VetaC).empty());
+
+    // The record names his residence in Slovakia and his Slovak tax number: he is listed with
+    // the address that the record links to.
+    ASSERT_EQ(s.OpenPracovnik(m_bartos), 0);
+    qint32 adresa = 0;
+    ASSERT_EQ(s.AddAdresa(adresa, 703, QStringLiteral("Bratislava"), QString(), 7, 0,
+                          QStringLiteral("Hlavná"), 0, QChar(), QStringLiteral("81101"), QString(),
+                          false, false),
+              0);
+    s.GetDanRok(2010)->SetRezident(QStringLiteral("1234567890"), 2 * 256 + 5, adresa);
     ASSERT_TRUE(s.SavePracovnik());
     s.ClosePracovnik();
     spustit({kLstVyuctovani});
@@ -163,6 +262,9 @@ TEST_F(CBoZdrojDpzvZ2Test, AForeignEmployeeIsListedWithHisYear)
     const auto c = cist(&CDBSestavy::ReadDpzv2VetaC, m_uradB, 1);
     ASSERT_EQ(c.size(), 1u);
     EXPECT_EQ(c[0].k_stat, QStringLiteral("SK"));
+    EXPECT_EQ(c[0].dic, QStringLiteral("1234567890"));
+    EXPECT_EQ(c[0].naz_obce, QStringLiteral("Bratislava"));
+    EXPECT_EQ(c[0].ulice, QStringLiteral("Hlavná"));
     EXPECT_EQ(c[0].prijmeni, QStringLiteral("Bartoš"));
     EXPECT_EQ(c[0].jmeno, QStringLiteral("Petr"));
     EXPECT_EQ(c[0].mes_zuct, (std::array<quint8, 12>{0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
@@ -170,6 +272,20 @@ TEST_F(CBoZdrojDpzvZ2Test, AForeignEmployeeIsListedWithHisYear)
     EXPECT_EQ(c[0].kc_pojistne, 3300);
     EXPECT_EQ(c[0].kc_zakldane, 4020000);
     EXPECT_EQ(c[0].kc_zalohy, 3960);
+
+    // Without the yearly record the master record's citizenship and permanent address stand.
+    ASSERT_EQ(s.OpenPracovnik(m_bartos), 0);
+    s.m_pracovnik.obcan_kod = 2 * 256 + 6;
+    s.RemoveDanRok(s.FindDanRokPlatcePos(2010, CAoDanRok::kPlatceZamestnavatel), false, false);
+    ASSERT_EQ(s.GetDanRok(2010), nullptr);
+    ASSERT_TRUE(s.SavePracovnik());
+    s.ClosePracovnik();
+    spustit({kLstVyuctovani});
+    const auto bez = cist(&CDBSestavy::ReadDpzv2VetaC, m_uradB, 1);
+    ASSERT_EQ(bez.size(), 1u);
+    EXPECT_EQ(bez[0].k_stat, QStringLiteral("PL"));
+    EXPECT_TRUE(bez[0].dic.isEmpty());
+    EXPECT_NE(bez[0].naz_obce, QStringLiteral("Bratislava"));
 }
 
 TEST(CBoZdrojDpzvZ2Stat, CzechOrNoCountryIsNotListed)

@@ -96,7 +96,10 @@ TEST_F(CBoZdrojVypocetDaneTest, TheRunsSheetPrintsTheComputationOfLastYear)
     const QString cesta = dir.filePath(QStringLiteral("vypocet.pdf"));
     prvky::TisknoutPdf(*list, cesta, 1);
     const QString text = dukaz::textStrany(cesta, 1);
-    EXPECT_TRUE(text.contains(QStringLiteral("za rok 2009"))) << text.toStdString();
+    // The form of 2009 and later, "vzor č. 14", with the tax year beside its title.
+    EXPECT_TRUE(text.contains(QStringLiteral("vzor c. 14"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("VYPOCET DANE")));
+    EXPECT_TRUE(text.contains(QStringLiteral("2009")));
     for (const char* castka : {"240 000", "321 600", "48 240", "24 840"})
         EXPECT_TRUE(text.contains(QString::fromLatin1(castka))) << castka;
     EXPECT_TRUE(text.contains(QStringLiteral("Novak")));

@@ -1,7 +1,8 @@
-#include "forms/AdresarProgramu.h"
+#include "common/AdresarProgramu.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -28,4 +29,17 @@ void SetAdresarProgramu(const QString& hodnota)
 QString GetSouborProgramu(const QString& nazev)
 {
     return QDir(GetAdresarProgramu()).filePath(nazev);
+}
+
+QString GetCestaKlasifikace(const QString& soubor)
+{
+    const QDir slozka(GetAdresarProgramu());
+    const QString cesta = slozka.filePath(soubor);
+    if (QFileInfo::exists(cesta))
+        return cesta;
+    const QStringList jmena = slozka.entryList(QDir::Files);
+    for (const QString& jmeno : jmena)
+        if (jmeno.compare(soubor, Qt::CaseInsensitive) == 0)
+            return slozka.filePath(jmeno);
+    return cesta;
 }
