@@ -5,6 +5,7 @@
 
 #include "SloupecOdpoved.h"
 #include "UrednikTest.h"
+#include "ZaznamPrubehu.h"
 #include "db/CDaoZulpasData.h"
 #include "forms/CBoKUSestSloupecZWiz.h"
 #include "forms/CUiKColviewpracdefDlg.h"
@@ -154,6 +155,69 @@ TEST_F(UzivSestavaOknoTest, TheEmployeeListShowsAColumnDefinedInItsDialog)
         nadpisy << seznam->headerItem()->text(i);
     EXPECT_TRUE(nadpisy.contains(QStringLiteral("Řádek"))) << nadpisy.join(u'|').toStdString();
     snimek(okno(), QStringLiteral("UzivSestavaOkno_sloupce"));
+}
+
+// The two buttons that end "Definice sloupců" with work for the list: "Aktualizace sloupců"
+// stores the column and fills it for every listed relation (the employees' surnames);
+// "Přepočet dat v měsíci" computes the month of each of the three listed employees again.
+TEST_F(UzivSestavaOknoTest, TheColumnDialogsButtonsComputeTheColumnsAndTheListedEmployees)
+{
+    using D = CUiKColviewpracdefDlg;
+    ASSERT_NO_FATAL_FAILURE(zobrazit(okno(), CUiVPracovView::kView));
+    bool stisknuto = false;
+    int tlacitkoKonce = D::kIdTlacitkoAktualizace;
+    m_ruce->odpoved = [&](QWidget* modalni) {
+        auto* dialog = dynamic_cast<D*>(modalni);
+        if (!dialog || stisknuto)
+            return false;
+        if (tlacitkoKonce == D::kIdTlacitkoAktualizace) {
+            psat(dialog, D::kIdNadpis, QStringLiteral("Příjmení"));
+            if (!vybratHodnotu(dialog, D::kIdSkupina, 2) ||
+                !vybratHodnotu(dialog, D::kIdHodnota, 12493) ||
+                !vybratHodnotu(dialog, D::kIdFormat, 1))
+                return false;
+        }
+        stisknuto = true;
+        m_ruce->stisknout(tlacitko(dialog, tlacitkoKonce));
+        return true;
+    };
+    ASSERT_NO_FATAL_FAILURE(zvolit(CUiVPracovView::kCmdSloupce));
+    vyckat([&] { return stisknuto && !QApplication::activeModalWidget(); }, 15000);
+    ASSERT_TRUE(stisknuto);
+    EXPECT_EQ(GetZulpasDoc()->GetSloupcePrac()[0].GetHodnota(), 12493);
+    auto* seznam = dynamic_cast<QTreeWidget*>(okno()->GetViewWidget());
+    ASSERT_NE(seznam, nullptr);
+    int sloupec = -1;
+    for (int i = 0; i < seznam->headerItem()->columnCount(); ++i)
+        if (seznam->headerItem()->text(i) == QStringLiteral("Příjmení"))
+            sloupec = i;
+    ASSERT_GE(sloupec, 0);
+    QStringList prijmeni;
+    for (int i = 0; i < seznam->topLevelItemCount(); ++i)
+        prijmeni << seznam->topLevelItem(i)->text(sloupec);
+    EXPECT_EQ(prijmeni, (QStringList{QStringLiteral("Absolon"), QStringLiteral("Bílý"),
+                                     QStringLiteral("Černý")}));
+    snimek(okno(), QStringLiteral("UzivSestavaOkno_aktualizace"));
+
+    // "Přepočet dat v měsíci": each listed employee once under the firm's progress window.
+    QStringList prubeh;
+    GetZulpasDoc()->SetProgressFactory([&] { return std::make_unique<ZaznamPrubehu>(prubeh); });
+    ASSERT_NO_FATAL_FAILURE(zobrazit(okno(), CUiVPracovView::kView));
+    stisknuto = false;
+    tlacitkoKonce = D::kIdTlacitkoPrepocet;
+    ASSERT_NO_FATAL_FAILURE(zvolit(CUiVPracovView::kCmdSloupce));
+    vyckat([&] { return stisknuto && !QApplication::activeModalWidget(); }, 15000);
+    m_ruce->odpoved = nullptr;
+    ASSERT_TRUE(stisknuto);
+    ASSERT_FALSE(prubeh.isEmpty());
+    EXPECT_EQ(prubeh.first(), QStringLiteral("create 6560 Pila"));
+    EXPECT_TRUE(prubeh.contains(QStringLiteral("range 0 3"))) << prubeh.join(u'|').toStdString();
+    EXPECT_EQ(prubeh.count(QStringLiteral("step")), 3);
+    for (const char* jmeno : {"Absolon", "Bílý", "Černý"})
+        EXPECT_EQ(prubeh.filter(QString::fromUtf8(jmeno)).size(), 1) << jmeno;
+    EXPECT_FALSE(stroj().IsOtevren());
+    // The column stays as it was defined.
+    EXPECT_EQ(GetZulpasDoc()->GetSloupcePrac()[0].GetHodnota(), 12493);
 }
 
 // A new report of wage items: its item filter (the form's bar button) stores the report first
