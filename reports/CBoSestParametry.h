@@ -208,6 +208,19 @@ public:
     {
         std::array<quint16, 15> duvody{};
     };
+    // A word-processor report (page 30): its name and group name (shown; read back only by
+    // the insert of a new definition, which shows the group name too), the template and the
+    // output folder (list lines 0 and 1), and the four parts of the employee form it is
+    // offered from (text lines 0-3: personal data, relation, personnel data, pay slip).
+    struct Stranka30
+    {
+        QString nazev;
+        QString trideni;
+        bool skrytTrideni = false;
+        QString sablona;
+        QString slozka;
+        std::array<bool, 4> pristupne{};
+    };
     // The room of the list parameter text in a stored definition.
     static constexpr int kMistoLstParam = 255;
     // The payroll sheet's page (page 7).
@@ -231,6 +244,9 @@ public:
         qint32 uzivatel = 0;
         // The firm's countries, for the recapitulation by country.
         const CBoValutyStav* valuty = nullptr;
+        // The program directory ("/" at its end), under which the pickers of the template
+        // and output folders start.
+        QString program;
     };
     CBoSestParametry(quint16 kodLst, const CAoSestParam& definice, quint8 prava, int viewId,
                      const Kontext& kontext);
@@ -247,6 +263,7 @@ public:
     const CAoSestParam& GetDefinice() const { return m_definice; }
     int GetView() const { return m_view; }
     quint8 GetPrava() const { return m_prava; }
+    const Kontext& GetKontext() const { return m_kontext; }
 
     // The page numbers of the sheet in their order; page 1 first, each page once.
     const std::vector<int>& GetStranky() const { return m_stranky; }
@@ -304,6 +321,11 @@ public:
     bool IsRozpocet() const;
     void NaplnitRozpocet(CItemSink& seznam) const;
     StrankyDavek& GetStrankyDavek() { return m_davky; }
+    Stranka30& GetStranka30() { return m_s30; }
+    // Page 30's members from the two parameter texts, and the texts it writes.
+    static void CistStranku30(QStringView lst, QStringView txt, Stranka30& s);
+    static QString ZapsatStranku30Lst(const Stranka30& s);
+    static QString ZapsatStranku30Txt(const Stranka30& s);
     Stranka4& GetStranka4() { return m_s4; }
     Stranka5& GetStranka5() { return m_s5; }
     // The pay slip pages' lines read from a text (their own and the built-in layout 6020).
@@ -349,6 +371,11 @@ public:
     // (what was stored before stays).
     bool Ulozit(CDaoZulpasData& data, CAoSestParamMap& seznam, int& zprava);
 
+    // Stores the new word-processor definition entered on page 30: its id is its data code,
+    // the logged-in user and the users who manage reports get it, the user's row takes the
+    // two parameter texts. False when the database refused it; nothing is left stored then.
+    bool VlozitWord(CDaoZulpasData& data) const;
+
     // Takes the report lock for the access page; released again by Odemknout.
     void Zamknout();
     void Odemknout();
@@ -384,6 +411,7 @@ private:
     Stranka37 m_s37;
     int m_s33 = 0;
     StrankyDavek m_davky;
+    Stranka30 m_s30;
     Stranka4 m_s4;
     Stranka5 m_s5;
     Stranka14 m_s14;

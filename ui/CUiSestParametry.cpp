@@ -7,11 +7,13 @@
 #include "ui/CBo2ListBoxes.h"
 #include "ui/CComboBoxItems.h"
 #include "ui/DlgItem.h"
+#include "ui/FilePickers.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -105,6 +107,8 @@ QString sestParPopis(int stranka, quint16 kod)
         return QStringLiteral("Nastavení uživatelské sestavy");
     case 20:
         return QStringLiteral("Nastavení přístupu");
+    case 30:
+        return QStringLiteral("Nastavení Microsoft Word");
     default:
         return QString();
     }
@@ -1782,6 +1786,159 @@ private:
     std::unique_ptr<CBo2ListBoxes> m_vyber;
 };
 
+// ---- page 30: a word-processor report ----
+class UiSestParList30 : public UiSestParList
+{
+public:
+    UiSestParList30(CBoSestParametry& p, QWidget* parent) : UiSestParList(p, parent)
+    {
+        auto* hlavni = new QVBoxLayout(this);
+        auto* mrizka = new QGridLayout;
+        m_nazev = sId(new QLineEdit, 6166);
+        m_trideni = sId(new QLineEdit, 6350);
+        m_trideniPopis = new QLabel(QStringLiteral("Skupinový název:"));
+        m_sablona = sId(new QLineEdit, 6139);
+        m_slozka = sId(new QLineEdit, 6349);
+        auto* sablonaVyber = sId(new QPushButton(QStringLiteral("...")), 6348);
+        auto* slozkaVyber = sId(new QPushButton(QStringLiteral("...")), 6140);
+        mrizka->addWidget(new QLabel(QStringLiteral("Název sestavy:")), 0, 0);
+        mrizka->addWidget(m_nazev, 0, 1, 1, 2);
+        mrizka->addWidget(m_trideniPopis, 1, 0);
+        mrizka->addWidget(m_trideni, 1, 1, 1, 2);
+        mrizka->addWidget(new QLabel(QStringLiteral("Soubor s definicí sestavy:")), 2, 0);
+        mrizka->addWidget(m_sablona, 2, 1);
+        mrizka->addWidget(sablonaVyber, 2, 2);
+        mrizka->addWidget(new QLabel(QStringLiteral("Adresář pro výstupní soubor:")), 3, 0);
+        mrizka->addWidget(m_slozka, 3, 1);
+        mrizka->addWidget(slozkaVyber, 3, 2);
+        hlavni->addLayout(mrizka);
+
+        auto* skupina = new QGroupBox(QStringLiteral("Přístup z formuláře pracovníka"));
+        auto* seznamy = new QGridLayout(skupina);
+        m_moznosti = sId(new QListWidget, 6161);
+        m_pristupne = sId(new QListWidget, 6160);
+        for (QListWidget* l : {m_moznosti, m_pristupne}) {
+            l->setSortingEnabled(true);
+            l->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        }
+        seznamy->addWidget(new QLabel(QStringLiteral("Možnosti nastavení:")), 0, 0);
+        seznamy->addWidget(new QLabel(QStringLiteral("Přístupné ve formuláři:")), 0, 2);
+        seznamy->addWidget(m_moznosti, 1, 0);
+        seznamy->addWidget(m_pristupne, 1, 2);
+        auto* tlacitka = new QVBoxLayout;
+        m_vyber = std::make_unique<CBo2ListBoxes>(m_pristupne, m_moznosti);
+        const std::pair<int, const char*> prikazy[] = {
+            {CBo2ListBoxes::kCmdMoveSelectedToChosen, ">"},
+            {CBo2ListBoxes::kCmdMoveSelectedToAvailable, "<"},
+            {CBo2ListBoxes::kCmdMoveAllToChosen, ">>"},
+            {CBo2ListBoxes::kCmdMoveAllToAvailable, "<<"}};
+        for (const auto& [id, text] : prikazy) {
+            auto* tlacitko = sId(new QPushButton(QString::fromLatin1(text)), id);
+            connect(tlacitko, &QPushButton::clicked, this,
+                    [this, id = id] { m_vyber->OnCommand(id); });
+            tlacitka->addWidget(tlacitko);
+        }
+        seznamy->addLayout(tlacitka, 1, 1);
+        hlavni->addWidget(skupina);
+        hlavni->addStretch();
+        connect(sablonaVyber, &QPushButton::clicked, this, [this] { OnSablona(); });
+        connect(slozkaVyber, &QPushButton::clicked, this, [this] { OnSlozka(); });
+    }
+
+    // The four parts of the employee form, by key.
+    static QString Moznost(int klic)
+    {
+        switch (klic) {
+        case 1:
+            return QStringLiteral("Osobní (základní) údaje");
+        case 2:
+            return QStringLiteral("Pracovní poměr");
+        case 3:
+            return QStringLiteral("Personální údaje");
+        default:
+            return QStringLiteral("Výplatní lístek");
+        }
+    }
+
+    void Nacist() override
+    {
+        const CBoSestParametry::Stranka30& s = m_parametry.GetStranka30();
+        m_nazev->setText(s.nazev);
+        m_trideni->setText(s.trideni);
+        m_trideni->setVisible(!s.skrytTrideni);
+        m_trideni->setEnabled(!s.skrytTrideni);
+        m_trideniPopis->setVisible(!s.skrytTrideni);
+        m_sablona->setText(s.sablona);
+        m_slozka->setText(s.slozka);
+        m_vyber->GetVybrane().clear();
+        m_vyber->GetDostupne().clear();
+        for (int klic = 1; klic <= int(s.pristupne.size()); ++klic)
+            (s.pristupne[std::size_t(klic - 1)] ? m_vyber->GetVybrane()
+                                                : m_vyber->GetDostupne())[klic] = Moznost(klic);
+        m_vyber->Refresh();
+    }
+
+    bool Ulozit() override
+    {
+        if (m_nazev->text().trimmed().isEmpty()) {
+            QMessageBox::warning(this, window()->windowTitle(), platform::tr(15428));
+            m_nazev->setFocus();
+            return false;
+        }
+        CBoSestParametry::Stranka30& s = m_parametry.GetStranka30();
+        s.nazev = m_nazev->text().trimmed();
+        s.trideni = m_trideni->text();
+        s.sablona = m_sablona->text();
+        s.slozka = m_slozka->text();
+        s.pristupne.fill(false);
+        for (const auto& [klic, text] : m_vyber->GetVybrane())
+            if (klic >= 1 && klic <= int(s.pristupne.size()))
+                s.pristupne[std::size_t(klic - 1)] = true;
+        return true;
+    }
+
+    // "..." of the template: an existing .docx file; the report is named after it while it
+    // has no name.
+    void OnSablona()
+    {
+        const QString soubor = m_sablona->text();
+        const QString slozka =
+            soubor.isEmpty() ? m_parametry.GetKontext().program + QStringLiteral("WORD_TEMPLATES/")
+                             : QFileInfo(soubor).absolutePath();
+        // Binary word-processor documents are not read: the templates are .docx files.
+        static const QString kFiltr = QStringLiteral("Microsoft Word 2007(*.docx)") + QChar(0) +
+                                      QStringLiteral("*.docx") + QChar(0) +
+                                      QStringLiteral("All Documents (*.*)") + QChar(0) +
+                                      QStringLiteral("*.*") + QChar(0) + QChar(0);
+        QString vybrany;
+        if (!BrowseForSoubor(this, vybrany, std::nullopt, kFiltr, slozka, true, true, std::nullopt))
+            return;
+        m_sablona->setText(vybrany);
+        if (m_nazev->text().isEmpty())
+            m_nazev->setText(QFileInfo(vybrany).completeBaseName());
+    }
+
+    // "..." of the output folder.
+    void OnSlozka()
+    {
+        QString slozka = m_slozka->text().isEmpty()
+                             ? m_parametry.GetKontext().program + QStringLiteral("WORD_SESTAVY/")
+                             : m_slozka->text();
+        if (BrowseForAdresar(this, 7768, slozka, false))
+            m_slozka->setText(slozka);
+    }
+
+private:
+    QLineEdit* m_nazev;
+    QLineEdit* m_trideni;
+    QLabel* m_trideniPopis;
+    QLineEdit* m_sablona;
+    QLineEdit* m_slozka;
+    QListWidget* m_moznosti;
+    QListWidget* m_pristupne;
+    std::unique_ptr<CBo2ListBoxes> m_vyber;
+};
+
 // ---- pages 26 and 27: the employer's tax settlement, full and short ----
 class UiSestParListVyuctovani : public UiSestParList
 {
@@ -2115,6 +2272,8 @@ UiSestParList* vytvoritStranku(int cislo, CBoSestParametry& parametry, QWidget* 
         return new UiSestParList13(parametry, misto);
     case 20:
         return new UiSestParList20(parametry, misto);
+    case 30:
+        return new UiSestParList30(parametry, misto);
     default:
         return nullptr;
     }
@@ -2123,14 +2282,20 @@ UiSestParList* vytvoritStranku(int cislo, CBoSestParametry& parametry, QWidget* 
 } // namespace
 
 CUiSestParametry::CUiSestParametry(CBoSestParametry& parametry, QWidget* parent)
+    : CUiSestParametry(parametry, 0, platform::tr(5581), parent)
+{
+}
+
+CUiSestParametry::CUiSestParametry(CBoSestParametry& parametry, int jedina, const QString& titulek,
+                                   QWidget* parent)
     : QDialog(parent), m_parametry(parametry)
 {
-    setWindowTitle(platform::tr(5581));
+    setWindowTitle(titulek);
     auto* hlavni = new QVBoxLayout(this);
     m_zalozky = new QTabWidget(this);
     hlavni->addWidget(m_zalozky);
     for (const int cislo : m_parametry.GetStranky()) {
-        if (!m_parametry.JeStrankaOkna(cislo))
+        if (!m_parametry.JeStrankaOkna(cislo) || (jedina != 0 && cislo != jedina))
             continue;
         auto* misto = new QWidget;
         misto->setProperty("stranka", cislo);

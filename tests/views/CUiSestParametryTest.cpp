@@ -699,7 +699,7 @@ TEST(SestParametryHodnoty, TheRecapitulationByCountryListsTheFirmsCountries)
     for (const quint16 kodData : {62, 63, 50}) {
         CAoSestParam d;
         d.kod_data = kodData;
-        CBoSestParametry s(kodData, d, 0x04, 0, {nullptr, 1, 1, &valuty});
+        CBoSestParametry s(kodData, d, 0x04, 0, {nullptr, 1, 1, &valuty, QString()});
         CItemList seznam;
         s.NaplnitRozpocet(seznam);
         QStringList polozky;
@@ -714,6 +714,36 @@ TEST(SestParametryHodnoty, TheRecapitulationByCountryListsTheFirmsCountries)
 
 // The tax settlement pages without a window: an empty text gives each page its defaults, each
 // page reads its own layout, and page 33's only line is stored inverted.
+// The word-processor page's parts of the employee form: as many as the text has lines, four
+// at most, each on with a number other than 0; written always as four lines.
+TEST(SestParametryRadky, TheWordProcessorPageReadsAtMostFourPartsAndWritesFour)
+{
+    const struct
+    {
+        const char* txt;
+        std::array<bool, 4> pristupne;
+        const char* zapsany;
+    } pripady[] = {
+        {"", {false, false, false, false}, "0\n0\n0\n0\n"},
+        {"1\n0\n1\n", {true, false, true, false}, "1\n0\n1\n0\n"},
+        {"0\n2\n0\n-1\n1\n1\n", {false, true, false, true}, "0\n1\n0\n1\n"},
+        // A last line without its line break is not read.
+        {"1\n1", {true, false, false, false}, "1\n0\n0\n0\n"},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.txt);
+        CBoSestParametry::Stranka30 s;
+        CBoSestParametry::CistStranku30(QStringLiteral("C:/sablony/a.docx\n/vystup\n"),
+                                        QString::fromLatin1(p.txt), s);
+        EXPECT_EQ(s.pristupne, p.pristupne);
+        EXPECT_EQ(s.sablona, QStringLiteral("C:/sablony/a.docx"));
+        EXPECT_EQ(s.slozka, QStringLiteral("/vystup"));
+        EXPECT_EQ(CBoSestParametry::ZapsatStranku30Txt(s), QString::fromLatin1(p.zapsany));
+        EXPECT_EQ(CBoSestParametry::ZapsatStranku30Lst(s),
+                  QStringLiteral("C:/sablony/a.docx\n/vystup\n"));
+    }
+}
+
 TEST(SestParametryRadky, TaxSettlementPagesReadTheirOwnLayout)
 {
     const auto prazdne = [](int pocet) { return QString(pocet, QLatin1Char('\n')); };
@@ -1551,6 +1581,106 @@ TEST_F(SestParametryTest, NewAndEditedUserReportsOpenTheirFormUnlessAnotherUserH
     m_host.viewId = CUiVSestavView::kViewMesicni;
     EXPECT_EQ(m_view->GetCommandState(CUiVSestavView::kCmdNovaSestava), 0);
     EXPECT_EQ(m_view->GetCommandState(CUiVSestavView::kCmdOpravitSestavu), 0);
+}
+
+// "Vytvoření nové uživ. sestavy" in the word-processor view: the page of the new definition
+// alone under its own title, refused without a name; named, with its template, folder and two
+// parts of the employee form moved across, it is stored under the first free id of the range
+// with that id as data code, for the clerk and the users who manage reports; its parameter
+// sheet shows the page as stored. While a colleague holds the report lock nothing opens.
+TEST_F(SestParametryTest, ANewWordProcessorReportIsEnteredOnItsPageAndReopensEqual)
+{
+    ASSERT_NO_FATAL_FAILURE(otevrit(CUiVSestavView::kViewWord));
+    ASSERT_EQ(m_view->GetCommandState(CUiVSestavView::kCmdNovaSestava), 1);
+    QString titulek;
+    QStringList stranky, vlevo;
+    QString odmitnuti;
+    bool skupinaVidet = false;
+    const auto presunout = [](QWidget* okno, const QString& text) {
+        auto* seznam = prvek<QListWidget>(okno, 6161);
+        const QList<QListWidgetItem*> polozky = seznam->findItems(text, Qt::MatchExactly);
+        ASSERT_EQ(polozky.size(), 1) << text.toStdString();
+        QTest::mouseClick(seznam->viewport(), Qt::LeftButton, {},
+                          seznam->visualItemRect(polozky.front()).center());
+        klik(okno, 6001);
+    };
+    ModalAnswers odpovedi;
+    odpovedi
+        .then([&](QWidget* okno) {
+            titulek = okno->windowTitle();
+            stranky = taby(okno);
+            skupinaVidet = prvek<QLineEdit>(okno, 6350)->isVisible();
+            auto* moznosti = prvek<QListWidget>(okno, 6161);
+            for (int i = 0; moznosti && i < moznosti->count(); ++i)
+                vlevo << moznosti->item(i)->text();
+            EXPECT_EQ(prvek<QListWidget>(okno, 6160)->count(), 0);
+            ok(okno); // no name yet: refused
+            napsat(okno, 6166, QStringLiteral("Smlouva"));
+            napsat(okno, 6350, QStringLiteral("Personalistika"));
+            napsat(okno, 6139, QStringLiteral("/sablony/smlouva.docx"));
+            napsat(okno, 6349, QStringLiteral("/vystup"));
+            presunout(okno, QStringLiteral("Pracovní poměr"));
+            presunout(okno, QStringLiteral("Výplatní lístek"));
+            okno->grab().save(QStringLiteral("CUiSestParametryTest_word.png"));
+            ok(okno);
+        })
+        .then(odpovedet(QMessageBox::Ok, &odmitnuti));
+    m_view->OnCommand(CUiVSestavView::kCmdNovaSestava);
+    EXPECT_TRUE(odpovedi.allGiven());
+    EXPECT_EQ(titulek, QStringLiteral("Vložení nové sestavy Microsoft Word"));
+    EXPECT_EQ(stranky, QStringList{QStringLiteral("Nastavení Microsoft Word")});
+    EXPECT_TRUE(skupinaVidet);
+    vlevo.sort();
+    EXPECT_EQ(
+        vlevo,
+        (QStringList{QStringLiteral("Osobní (základní) údaje"), QStringLiteral("Personální údaje"),
+                     QStringLiteral("Pracovní poměr"), QStringLiteral("Výplatní lístek")}));
+    EXPECT_EQ(odmitnuti, platform::tr(15428));
+    // Range 11000-11999, nothing used yet: 11000, its own data code; type 8, kind 15, group 9.
+    EXPECT_EQ(value(QStringLiteral("SELECT kod_data || '/' || typ_lst || '/' || druh || '/' || "
+                                   "skupina || '/' || nazev || '/' || trideni FROM SESTAVY_LST "
+                                   "WHERE firma_id=1 AND kod_lst=11000"))
+                  .toString(),
+              QStringLiteral("11000/8/15/9/Smlouva/Personalistika"));
+    // Template and folder on list lines 0-1, the parts of the form (personal data, relation,
+    // personnel data, pay slip) on text lines 0-3.
+    EXPECT_EQ(ulst(11000, kJa),
+              QStringLiteral("0 0 /sablony/smlouva.docx\n/vystup\n|0\n1\n0\n1\n"));
+    EXPECT_EQ(pocet(QStringLiteral("SESTAVY_ULST"), 11000), 1);
+    const std::vector<quint16> kody = m_view->GetKodyRadku();
+    ASSERT_NE(std::find(kody.begin(), kody.end(), 11000), kody.end());
+
+    // Its parameter sheet: the page as stored, the group name hidden; Storno keeps it.
+    kliknout(11000);
+    ModalAnswers znovu;
+    znovu.then([&](QWidget* okno) {
+        EXPECT_EQ(taby(okno), (QStringList{QStringLiteral("Společné parametry"),
+                                           QStringLiteral("Nastavení Microsoft Word")}));
+        tab(okno, QStringLiteral("Nastavení Microsoft Word"));
+        EXPECT_EQ(prvek<QLineEdit>(okno, 6166)->text(), QStringLiteral("Smlouva"));
+        EXPECT_FALSE(prvek<QLineEdit>(okno, 6350)->isVisible());
+        EXPECT_EQ(prvek<QLineEdit>(okno, 6139)->text(), QStringLiteral("/sablony/smlouva.docx"));
+        EXPECT_EQ(prvek<QLineEdit>(okno, 6349)->text(), QStringLiteral("/vystup"));
+        QStringList vpravo;
+        for (int i = 0; i < prvek<QListWidget>(okno, 6160)->count(); ++i)
+            vpravo << prvek<QListWidget>(okno, 6160)->item(i)->text();
+        vpravo.sort();
+        EXPECT_EQ(vpravo, (QStringList{QStringLiteral("Pracovní poměr"),
+                                       QStringLiteral("Výplatní lístek")}));
+        qobject_cast<QDialog*>(okno)->reject();
+    });
+    m_view->OnCommand(CUiVSestavView::kCmdParametry);
+    EXPECT_TRUE(znovu.allGiven());
+
+    // A colleague at the report definitions: refused before any page opens.
+    auto jiny = zamekKolegy();
+    QString zprava;
+    ModalAnswers zamceno;
+    zamceno.then(odpovedet(QMessageBox::Ok, &zprava));
+    m_view->OnCommand(CUiVSestavView::kCmdNovaSestava);
+    EXPECT_TRUE(zamceno.allGiven());
+    EXPECT_EQ(zprava, platform::tr(6821));
+    EXPECT_EQ(pocet(QStringLiteral("SESTAVY_LST"), 11001), 0);
 }
 
 } // namespace
