@@ -256,13 +256,22 @@ void CBoSestParametry::nacistTexty()
     // Stored inverted: 0, or nothing, is ticked.
     if (MaStranku(33))
         m_s33 = SestParCislo(lst, 0) == 0 ? 1 : 0;
+    // In the sheet the template pages show the definition's name and group name, which they
+    // leave as they are.
+    const auto dokument = [this](StrankaDokumentu& s) {
+        s.nazev = m_definice.popis.section(u'\n', 0, 0);
+        s.trideni = m_definice.trideni;
+        s.skrytTrideni = true;
+    };
     if (MaStranku(30)) {
         CistStranku30(lst, m_definice.txt_param, m_s30);
-        // In the sheet the page shows the definition's name and group name, which it leaves
-        // as they are.
-        m_s30.nazev = m_definice.popis.section(u'\n', 0, 0);
-        m_s30.trideni = m_definice.trideni;
-        m_s30.skrytTrideni = true;
+        dokument(m_s30);
+    }
+    if (MaStranku(34)) {
+        m_s34.sablona = SestParText(lst, 0);
+        m_s34.slozka = SestParText(lst, 1);
+        m_s34.list = SestParText(lst, 2);
+        dokument(m_s34);
     }
     if (MaStranku(7)) {
         m_s7.svisla = SestParPriznakJenJedna(lst, 0) ? 1 : 0;
@@ -513,8 +522,8 @@ bool CBoSestParametry::JeStrankaOkna(int stranka) const
     return (stranka >= 1 && stranka <= 7) || stranka == 9 || stranka == 10 || stranka == 11 ||
            stranka == 28 || stranka == 12 || stranka == 13 || stranka == 14 || stranka == 20 ||
            stranka == 21 || stranka == 22 || stranka == 24 || stranka == 25 || stranka == 29 ||
-           stranka == 30 || stranka == 31 || stranka == 32 || stranka == 33 || stranka == 36 ||
-           stranka == 37 || stranka == 38;
+           stranka == 30 || stranka == 31 || stranka == 34 || stranka == 32 || stranka == 33 ||
+           stranka == 36 || stranka == 37 || stranka == 38;
 }
 
 std::vector<int> CBoSestParametry::Slozeni(quint16 kod, quint8 typ, quint16 kodData, quint8 tridit,
@@ -720,6 +729,8 @@ QString CBoSestParametry::GetLstParam() const
 {
     if (MaStranku(30))
         return ZapsatStranku30Lst(m_s30);
+    if (MaStranku(34))
+        return SestParZapis().Text(m_s34.sablona).Text(m_s34.slozka).Text(m_s34.list).GetText();
     SestParZapis zapis;
     if (sVyplatniListinou(m_kod))
         return zapis.Cislo(m_s2.bankovka)

@@ -208,18 +208,28 @@ public:
     {
         std::array<quint16, 15> duvody{};
     };
-    // A word-processor report (page 30): its name and group name (shown; read back only by
-    // the insert of a new definition, which shows the group name too), the template and the
-    // output folder (list lines 0 and 1), and the four parts of the employee form it is
-    // offered from (text lines 0-3: personal data, relation, personnel data, pay slip).
-    struct Stranka30
+    // What the pages of a report made from a document template share (pages 30 and 34): the
+    // report's name and group name (shown; read back only by the insert of a new definition,
+    // which shows the group name too), the template and the output folder (list lines 0, 1).
+    struct StrankaDokumentu
     {
         QString nazev;
         QString trideni;
         bool skrytTrideni = false;
         QString sablona;
         QString slozka;
+    };
+    // A word-processor report (page 30): also the four parts of the employee form it is
+    // offered from (text lines 0-3: personal data, relation, personnel data, pay slip).
+    struct Stranka30 : StrankaDokumentu
+    {
         std::array<bool, 4> pristupne{};
+    };
+    // A user report exported into a spreadsheet template (page 34): also the worksheet (list
+    // line 2).
+    struct Stranka34 : StrankaDokumentu
+    {
+        QString list;
     };
     // The room of the list parameter text in a stored definition.
     static constexpr int kMistoLstParam = 255;
@@ -322,6 +332,7 @@ public:
     void NaplnitRozpocet(CItemSink& seznam) const;
     StrankyDavek& GetStrankyDavek() { return m_davky; }
     Stranka30& GetStranka30() { return m_s30; }
+    Stranka34& GetStranka34() { return m_s34; }
     // Page 30's members from the two parameter texts, and the texts it writes.
     static void CistStranku30(QStringView lst, QStringView txt, Stranka30& s);
     static QString ZapsatStranku30Lst(const Stranka30& s);
@@ -412,6 +423,7 @@ private:
     int m_s33 = 0;
     StrankyDavek m_davky;
     Stranka30 m_s30;
+    Stranka34 m_s34;
     Stranka4 m_s4;
     Stranka5 m_s5;
     Stranka14 m_s14;

@@ -109,6 +109,8 @@ QString sestParPopis(int stranka, quint16 kod)
         return QStringLiteral("Nastavení přístupu");
     case 30:
         return QStringLiteral("Nastavení Microsoft Word");
+    case 34:
+        return QStringLiteral("Nastavení Microsoft Excel");
     default:
         return QString();
     }
@@ -1786,15 +1788,31 @@ private:
     std::unique_ptr<CBo2ListBoxes> m_vyber;
 };
 
-// ---- page 30: a word-processor report ----
-class UiSestParList30 : public UiSestParList
+// ---- pages 30 and 34: reports made from a document template ----
+// What both template pages show: name, group name, template and output folder, each path with
+// its "..." button; the page below them is the page's own.
+class UiSestParListDokument : public UiSestParList
 {
 public:
-    UiSestParList30(CBoSestParametry& p, QWidget* parent) : UiSestParList(p, parent)
+    // What a page browses for: the template's filter (zero-separated pairs), the folders under
+    // the program directory where the pickers start, the output folder picker's title.
+    struct Volby
     {
-        auto* hlavni = new QVBoxLayout(this);
+        QString filtr;
+        QString sablony;
+        QString vystupy;
+        int titulekSlozky;
+        bool nazevJenCteni;
+    };
+
+    UiSestParListDokument(CBoSestParametry& p, CBoSestParametry::StrankaDokumentu& stranka,
+                          Volby volby, QWidget* parent)
+        : UiSestParList(p, parent), m_stranka(stranka), m_volby(std::move(volby))
+    {
+        m_hlavni = new QVBoxLayout(this);
         auto* mrizka = new QGridLayout;
         m_nazev = sId(new QLineEdit, 6166);
+        m_nazev->setReadOnly(m_volby.nazevJenCteni);
         m_trideni = sId(new QLineEdit, 6350);
         m_trideniPopis = new QLabel(QStringLiteral("Skupinový název:"));
         m_sablona = sId(new QLineEdit, 6139);
@@ -1811,8 +1829,94 @@ public:
         mrizka->addWidget(new QLabel(QStringLiteral("Adresář pro výstupní soubor:")), 3, 0);
         mrizka->addWidget(m_slozka, 3, 1);
         mrizka->addWidget(slozkaVyber, 3, 2);
-        hlavni->addLayout(mrizka);
+        m_hlavni->addLayout(mrizka);
+        connect(sablonaVyber, &QPushButton::clicked, this, [this] { OnSablona(); });
+        connect(slozkaVyber, &QPushButton::clicked, this, [this] { OnSlozka(); });
+    }
 
+    void Nacist() override
+    {
+        m_nazev->setText(m_stranka.nazev);
+        m_trideni->setText(m_stranka.trideni);
+        m_trideni->setVisible(!m_stranka.skrytTrideni);
+        m_trideni->setEnabled(!m_stranka.skrytTrideni);
+        m_trideniPopis->setVisible(!m_stranka.skrytTrideni);
+        m_sablona->setText(m_stranka.sablona);
+        m_slozka->setText(m_stranka.slozka);
+    }
+
+    bool Ulozit() override
+    {
+        if (m_nazev->text().trimmed().isEmpty()) {
+            QMessageBox::warning(this, window()->windowTitle(), platform::tr(15428));
+            m_nazev->setFocus();
+            return false;
+        }
+        m_stranka.nazev = m_nazev->text().trimmed();
+        m_stranka.trideni = m_trideni->text();
+        m_stranka.sablona = m_sablona->text();
+        m_stranka.slozka = m_slozka->text();
+        return true;
+    }
+
+    // "..." of the template: an existing file; the report is named after it while it has no
+    // name.
+    void OnSablona()
+    {
+        const QString soubor = m_sablona->text();
+        const QString slozka = soubor.isEmpty() ? m_parametry.GetKontext().program + m_volby.sablony
+                                                : QFileInfo(soubor).absolutePath();
+        QString vybrany;
+        if (!BrowseForSoubor(this, vybrany, std::nullopt, m_volby.filtr, slozka, true, true,
+                             std::nullopt))
+            return;
+        m_sablona->setText(vybrany);
+        if (m_nazev->text().isEmpty())
+            m_nazev->setText(QFileInfo(vybrany).completeBaseName());
+    }
+
+    // "..." of the output folder.
+    void OnSlozka()
+    {
+        QString slozka = m_slozka->text().isEmpty()
+                             ? m_parametry.GetKontext().program + m_volby.vystupy
+                             : m_slozka->text();
+        if (BrowseForAdresar(this, m_volby.titulekSlozky, slozka, false))
+            m_slozka->setText(slozka);
+    }
+
+    // A zero-separated filter of one kind of document and every file.
+    static QString Filtr(const QString& popis, const QString& vzor)
+    {
+        return popis + QChar(0) + vzor + QChar(0) + QStringLiteral("All Documents (*.*)") +
+               QChar(0) + QStringLiteral("*.*") + QChar(0) + QChar(0);
+    }
+
+protected:
+    QVBoxLayout* m_hlavni;
+
+private:
+    CBoSestParametry::StrankaDokumentu& m_stranka;
+    Volby m_volby;
+    QLineEdit* m_nazev;
+    QLineEdit* m_trideni;
+    QLabel* m_trideniPopis;
+    QLineEdit* m_sablona;
+    QLineEdit* m_slozka;
+};
+
+// Page 30: a word-processor report, and the parts of the employee form that offer it. Binary
+// word-processor documents are not read: the templates are .docx files.
+class UiSestParList30 : public UiSestParListDokument
+{
+public:
+    UiSestParList30(CBoSestParametry& p, QWidget* parent)
+        : UiSestParListDokument(
+              p, p.GetStranka30(),
+              {Filtr(QStringLiteral("Microsoft Word 2007(*.docx)"), QStringLiteral("*.docx")),
+               QStringLiteral("WORD_TEMPLATES/"), QStringLiteral("WORD_SESTAVY/"), 7768, false},
+              parent)
+    {
         auto* skupina = new QGroupBox(QStringLiteral("Přístup z formuláře pracovníka"));
         auto* seznamy = new QGridLayout(skupina);
         m_moznosti = sId(new QListWidget, 6161);
@@ -1839,10 +1943,8 @@ public:
             tlacitka->addWidget(tlacitko);
         }
         seznamy->addLayout(tlacitka, 1, 1);
-        hlavni->addWidget(skupina);
-        hlavni->addStretch();
-        connect(sablonaVyber, &QPushButton::clicked, this, [this] { OnSablona(); });
-        connect(slozkaVyber, &QPushButton::clicked, this, [this] { OnSlozka(); });
+        m_hlavni->addWidget(skupina);
+        m_hlavni->addStretch();
     }
 
     // The four parts of the employee form, by key.
@@ -1862,14 +1964,8 @@ public:
 
     void Nacist() override
     {
+        UiSestParListDokument::Nacist();
         const CBoSestParametry::Stranka30& s = m_parametry.GetStranka30();
-        m_nazev->setText(s.nazev);
-        m_trideni->setText(s.trideni);
-        m_trideni->setVisible(!s.skrytTrideni);
-        m_trideni->setEnabled(!s.skrytTrideni);
-        m_trideniPopis->setVisible(!s.skrytTrideni);
-        m_sablona->setText(s.sablona);
-        m_slozka->setText(s.slozka);
         m_vyber->GetVybrane().clear();
         m_vyber->GetDostupne().clear();
         for (int klic = 1; klic <= int(s.pristupne.size()); ++klic)
@@ -1880,16 +1976,9 @@ public:
 
     bool Ulozit() override
     {
-        if (m_nazev->text().trimmed().isEmpty()) {
-            QMessageBox::warning(this, window()->windowTitle(), platform::tr(15428));
-            m_nazev->setFocus();
+        if (!UiSestParListDokument::Ulozit())
             return false;
-        }
         CBoSestParametry::Stranka30& s = m_parametry.GetStranka30();
-        s.nazev = m_nazev->text().trimmed();
-        s.trideni = m_trideni->text();
-        s.sablona = m_sablona->text();
-        s.slozka = m_slozka->text();
         s.pristupne.fill(false);
         for (const auto& [klic, text] : m_vyber->GetVybrane())
             if (klic >= 1 && klic <= int(s.pristupne.size()))
@@ -1897,46 +1986,49 @@ public:
         return true;
     }
 
-    // "..." of the template: an existing .docx file; the report is named after it while it
-    // has no name.
-    void OnSablona()
-    {
-        const QString soubor = m_sablona->text();
-        const QString slozka =
-            soubor.isEmpty() ? m_parametry.GetKontext().program + QStringLiteral("WORD_TEMPLATES/")
-                             : QFileInfo(soubor).absolutePath();
-        // Binary word-processor documents are not read: the templates are .docx files.
-        static const QString kFiltr = QStringLiteral("Microsoft Word 2007(*.docx)") + QChar(0) +
-                                      QStringLiteral("*.docx") + QChar(0) +
-                                      QStringLiteral("All Documents (*.*)") + QChar(0) +
-                                      QStringLiteral("*.*") + QChar(0) + QChar(0);
-        QString vybrany;
-        if (!BrowseForSoubor(this, vybrany, std::nullopt, kFiltr, slozka, true, true, std::nullopt))
-            return;
-        m_sablona->setText(vybrany);
-        if (m_nazev->text().isEmpty())
-            m_nazev->setText(QFileInfo(vybrany).completeBaseName());
-    }
-
-    // "..." of the output folder.
-    void OnSlozka()
-    {
-        QString slozka = m_slozka->text().isEmpty()
-                             ? m_parametry.GetKontext().program + QStringLiteral("WORD_SESTAVY/")
-                             : m_slozka->text();
-        if (BrowseForAdresar(this, 7768, slozka, false))
-            m_slozka->setText(slozka);
-    }
-
 private:
-    QLineEdit* m_nazev;
-    QLineEdit* m_trideni;
-    QLabel* m_trideniPopis;
-    QLineEdit* m_sablona;
-    QLineEdit* m_slozka;
     QListWidget* m_moznosti;
     QListWidget* m_pristupne;
     std::unique_ptr<CBo2ListBoxes> m_vyber;
+};
+
+// Page 34: a user report written into a spreadsheet template, and its worksheet. The
+// templates are .xlsx files.
+class UiSestParList34 : public UiSestParListDokument
+{
+public:
+    UiSestParList34(CBoSestParametry& p, QWidget* parent)
+        : UiSestParListDokument(
+              p, p.GetStranka34(),
+              {Filtr(QStringLiteral("Microsoft Excel 2007(*.xlsx)"), QStringLiteral("*.xlsx")),
+               QStringLiteral("EXCEL_TEMPLATES/"), QStringLiteral("EXCEL_SESTAVY/"), 9539, true},
+              parent)
+    {
+        auto* skupina = new QGroupBox(QStringLiteral("Možnosti nastavení"));
+        auto* radek = new QHBoxLayout(skupina);
+        m_list = sId(new QLineEdit, 6351);
+        radek->addWidget(new QLabel(QStringLiteral("List (Worksheet):")));
+        radek->addWidget(m_list, 1);
+        m_hlavni->addWidget(skupina);
+        m_hlavni->addStretch();
+    }
+
+    void Nacist() override
+    {
+        UiSestParListDokument::Nacist();
+        m_list->setText(m_parametry.GetStranka34().list);
+    }
+
+    bool Ulozit() override
+    {
+        if (!UiSestParListDokument::Ulozit())
+            return false;
+        m_parametry.GetStranka34().list = m_list->text();
+        return true;
+    }
+
+private:
+    QLineEdit* m_list;
 };
 
 // ---- pages 26 and 27: the employer's tax settlement, full and short ----
@@ -2274,6 +2366,8 @@ UiSestParList* vytvoritStranku(int cislo, CBoSestParametry& parametry, QWidget* 
         return new UiSestParList20(parametry, misto);
     case 30:
         return new UiSestParList30(parametry, misto);
+    case 34:
+        return new UiSestParList34(parametry, misto);
     default:
         return nullptr;
     }

@@ -1683,4 +1683,48 @@ TEST_F(SestParametryTest, ANewWordProcessorReportIsEnteredOnItsPageAndReopensEqu
     EXPECT_EQ(pocet(QStringLiteral("SESTAVY_LST"), 11001), 0);
 }
 
+// A user overview written into a spreadsheet template (sort code 8): its page shows the
+// template, folder and worksheet of the list text, the name read-only and the group name
+// hidden; a worksheet typed is stored on line 2 and the sheet opened again shows it.
+TEST_F(SestParametryTest, TheSpreadsheetPageOfAUserOverviewReopensEqual)
+{
+    sql(QStringLiteral("UPDATE SESTAVY_ULST SET tridit=8, lst_param='/sablony/mzdy.xlsx\n/vystup\n"
+                       "List1\n' WHERE kod_lst=%1")
+            .arg(kPrehled));
+    CBoCasovyStav::GetUzivatel().SetZmeneno(true);
+    ASSERT_NO_FATAL_FAILURE(otevrit(CUiVSestavView::kViewUzivatelske));
+    kliknout(kPrehled);
+    QStringList stranky;
+    ModalAnswers odpovedi;
+    odpovedi.then([&](QWidget* okno) {
+        stranky = taby(okno);
+        tab(okno, QStringLiteral("Nastavení Microsoft Excel"));
+        EXPECT_TRUE(prvek<QLineEdit>(okno, 6166)->isReadOnly());
+        EXPECT_FALSE(prvek<QLineEdit>(okno, 6166)->text().isEmpty());
+        EXPECT_FALSE(prvek<QLineEdit>(okno, 6350)->isVisible());
+        EXPECT_EQ(prvek<QLineEdit>(okno, 6139)->text(), QStringLiteral("/sablony/mzdy.xlsx"));
+        EXPECT_EQ(prvek<QLineEdit>(okno, 6349)->text(), QStringLiteral("/vystup"));
+        EXPECT_EQ(prvek<QLineEdit>(okno, 6351)->text(), QStringLiteral("List1"));
+        napsat(okno, 6351, QStringLiteral("Mzdy"));
+        ok(okno);
+    });
+    m_view->OnCommand(CUiVSestavView::kCmdParametry);
+    EXPECT_TRUE(odpovedi.allGiven());
+    EXPECT_TRUE(stranky.contains(QStringLiteral("Nastavení Microsoft Excel")))
+        << stranky.join(u'|').toStdString();
+    EXPECT_FALSE(stranky.contains(QStringLiteral("Nastavení uživatelské sestavy")));
+    EXPECT_EQ(ulst(kPrehled, kJa), QStringLiteral("2 0 /sablony/mzdy.xlsx\n/vystup\nMzdy\n|"));
+
+    kliknout(kPrehled);
+    ModalAnswers znovu;
+    znovu.then([&](QWidget* okno) {
+        tab(okno, QStringLiteral("Nastavení Microsoft Excel"));
+        EXPECT_EQ(prvek<QLineEdit>(okno, 6351)->text(), QStringLiteral("Mzdy"));
+        EXPECT_EQ(prvek<QLineEdit>(okno, 6139)->text(), QStringLiteral("/sablony/mzdy.xlsx"));
+        qobject_cast<QDialog*>(okno)->reject();
+    });
+    m_view->OnCommand(CUiVSestavView::kCmdParametry);
+    EXPECT_TRUE(znovu.allGiven());
+}
+
 } // namespace
