@@ -6,20 +6,32 @@
 #include "SloupecOdpoved.h"
 #include "UrednikTest.h"
 #include "ZaznamPrubehu.h"
+#include "app/CAoZulRegData.h"
+#include "app/DataSetFolder.h"
 #include "db/CDaoZulpasData.h"
+#include "db/DaoTestSupport.h"
+#include "forms/CBoKPolfiltrWiz.h"
 #include "forms/CBoKUSestSloupecZWiz.h"
+#include "forms/CUiArchivImportPsh.h"
 #include "forms/CUiKColviewpracdefDlg.h"
+#include "forms/CUiKPolfiltrDlg.h"
 #include "forms/CUiKUSestSloupecPsh.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "platform/CodePage.h"
+#include "support/TestData.h"
 #include "ui/CUiListCtrlEx.h"
+#include "ui/CUiMsgFileDlg.h"
 #include "views/CUiKUsestavaFrm.h"
 #include "views/CUiPolFiltrView.h"
 #include "views/CUiVPracovView.h"
 #include "views/CUiVSestavView.h"
 
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QTest>
+#include <QWizard>
 #include <gtest/gtest.h>
 
 namespace {
@@ -218,6 +230,162 @@ TEST_F(UzivSestavaOknoTest, TheColumnDialogsButtonsComputeTheColumnsAndTheListed
     EXPECT_FALSE(stroj().IsOtevren());
     // The column stays as it was defined.
     EXPECT_EQ(GetZulpasDoc()->GetSloupcePrac()[0].GetHodnota(), 12493);
+}
+
+// A user report through its whole life in the running program: created with a column and an
+// item filter (codes 4000 to 4999), renamed, its definition exported to the archive folder
+// (the file equal to the hand-written tests/data/reports/uzivatelska_definice.TXT), deleted
+// after the question, then imported through the import wizard into a new report of the firm
+// that no longer has it, stored equal and exported again to the same bytes. The file by hand:
+// header: the name, period kind 1 (current month), type 3, separator 1 (the default), months
+// spread, text file and headings 0; the column: heading, no body text, order 1, value 12193,
+// no refinement, format 9, flags 208 = alignment left (1 << 4) + text-export padding 3
+// (3 << 6), no condition so no referred column, widths and time choices 0; the filter item:
+// order 1, type 1, kind 255 and category 0 (what an interval sets), selection 2 (interval),
+// no rate, credits or item code, codes 4000 to 4999.
+TEST_F(UzivSestavaOknoTest, AReportWithItsFilterIsExportedDeletedAndImportedBackEqual)
+{
+    using D = CUiKPolfiltrDlg;
+    using W = CBoKPolfiltrWiz;
+    // The data set's archive folder, where definition files go.
+    const QString archiv = m_folder.file(QStringLiteral("archiv"));
+    ASSERT_TRUE(QDir().mkpath(archiv));
+    GetZulpasDoc()->GetRegData()->SetDatabaseArchiv(archiv);
+    const QString soubor = QDir(archiv).filePath(QStringLiteral("Prémie roku.TXT"));
+    QFile vzor(testDataFolder() + QStringLiteral("/reports/uzivatelska_definice.TXT"));
+    ASSERT_TRUE(vzor.open(QIODevice::ReadOnly));
+    const QByteArray ocekavany = vzor.readAll();
+    const auto filtr = [] {
+        return SideConnection(DataSetFolder::databasePath(QStringLiteral("DATA_START")))
+            .value(QStringLiteral("SELECT group_concat(f, ' ') FROM (SELECT typ_filtru || '/' "
+                                  "|| typ_vyberu || ':' || kod_begin || '-' || kod_end AS f "
+                                  "FROM SESTAVY_FILTR WHERE kod_lst = 5000 ORDER BY poradi)"))
+            .toString();
+    };
+    // "Export struktury >>": the dialog about the file, closed.
+    const auto exportovat = [this](CUiKUsestavaFrm* f) {
+        bool oznameno = false;
+        m_ruce->odpoved = [&](QWidget* modalni) {
+            auto* dialog = dynamic_cast<CUiMsgFileDlg*>(modalni);
+            if (!dialog || oznameno)
+                return false;
+            oznameno = true;
+            dialog->accept();
+            return true;
+        };
+        QTest::mouseClick(tlacitko(f, F::kIdExport), Qt::LeftButton);
+        vyckat([&] { return oznameno && !QApplication::activeModalWidget(); });
+        m_ruce->odpoved = nullptr;
+        EXPECT_TRUE(oznameno);
+    };
+    const auto obsah = [](const QString& cesta) {
+        QFile f(cesta);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
+    };
+
+    CUiKUsestavaFrm* f = novaSestava(
+        QStringLiteral("Prémie"), QStringLiteral("Sestava se vytváří pro aktuální měsíc"),
+        QStringLiteral("Detailní výběr položek pro pracovníka (v měsíci zúčtováno)"));
+    ASSERT_NE(f, nullptr);
+    bool potvrzeno = false;
+    m_ruce->odpoved = sloupecCislaRadku(*m_ruce, QStringLiteral("Řádek"), potvrzeno);
+    QTest::mouseClick(tlacitko(f, F::kIdPridat), Qt::LeftButton);
+    vyckat([&] { return potvrzeno && !QApplication::activeModalWidget(); }, 15000);
+    ASSERT_TRUE(potvrzeno);
+
+    // The item filter: Insert on its list, the interval typed into the item's form.
+    okno()->resize(1600, 900);
+    QTest::qWait(50);
+    ASSERT_NO_FATAL_FAILURE(zvolit(F::kCmdFiltr));
+    vyckat([] { return GetAppStav().GetActiveView() == CUiPolFiltrView::kViewSestava; });
+    auto* seznamFiltru = dynamic_cast<CUiPolFiltrView*>(okno()->GetViewWidget());
+    ASSERT_NE(seznamFiltru, nullptr);
+    bool zadano = false;
+    m_ruce->odpoved = [&](QWidget* modalni) {
+        auto* dialog = dynamic_cast<D*>(modalni);
+        if (!dialog || zadano)
+            return false;
+        QTest::mouseClick(tlacitko(dialog, W::kIdVyberIntervalu), Qt::LeftButton);
+        psat(dialog, W::kIdKodOd, QStringLiteral("4000"));
+        psat(dialog, W::kIdKodDo, QStringLiteral("4999"));
+        zadano = true;
+        m_ruce->stisknout(tlacitko(dialog, CUiXKontrolaDlg::kIdOk));
+        return true;
+    };
+    seznamFiltru->setFocus();
+    QTest::keyClick(seznamFiltru, Qt::Key_Insert);
+    vyckat([&] { return zadano && !QApplication::activeModalWidget(); }, 15000);
+    m_ruce->odpoved = nullptr;
+    ASSERT_TRUE(zadano);
+    ASSERT_EQ(seznamFiltru->topLevelItemCount(), 1);
+    ASSERT_NO_FATAL_FAILURE(zvolit(44245));
+    vyckat([] { return GetAppStav().GetActiveView() == F::kCmd; });
+    EXPECT_EQ(filtr(), QStringLiteral("1/2:4000-4999"));
+
+    // Renamed on the stored report, then exported.
+    f = formular();
+    ASSERT_NE(f, nullptr);
+    ASSERT_NO_FATAL_FAILURE(psat(f, F::kIdNazev, QStringLiteral("Prémie roku")));
+    ASSERT_NO_FATAL_FAILURE(navrat());
+    EXPECT_EQ(ulozena(), QStringLiteral("Prémie roku|1|3|12193:Řádek"));
+    auto* seznam = dynamic_cast<CUiVSestavView*>(okno()->GetViewWidget());
+    ASSERT_NE(seznam, nullptr);
+    QApplication::setActiveWindow(okno());
+    seznam->setFocus();
+    okno()->UpdateCommandStates();
+    QTest::keyClick(seznam, Qt::Key_Return, Qt::ControlModifier);
+    vyckat([] { return GetAppStav().GetActiveView() == F::kCmd; });
+    f = formular();
+    ASSERT_NE(f, nullptr);
+    ASSERT_NO_FATAL_FAILURE(exportovat(f));
+    EXPECT_EQ(obsah(soubor), ocekavany)
+        << platform::decode(obsah(soubor), platform::CodePage::Windows1250).toStdString();
+    ASSERT_NO_FATAL_FAILURE(navrat());
+
+    // Deleted after the question (the hands answer Yes): nothing of it is left.
+    seznam = dynamic_cast<CUiVSestavView*>(okno()->GetViewWidget());
+    ASSERT_NE(seznam, nullptr);
+    ASSERT_EQ(seznam->GetVybraneRadky().size(), 1u);
+    ASSERT_NO_FATAL_FAILURE(zvolit(CUiVSestavView::kCmdZrusitSestavu));
+    vyckat([] { return ulozena().isEmpty(); });
+    EXPECT_EQ(ulozena(), QString());
+    EXPECT_EQ(filtr(), QString());
+
+    // Imported into a new report through the wizard, stored and exported again.
+    f = novaSestava(QString(), QStringLiteral("Sestava se vytváří pro aktuální rok"),
+                    QStringLiteral("Souhrnný údaj pracovníka"));
+    ASSERT_NE(f, nullptr);
+    bool pruvodce = false;
+    m_ruce->odpoved = [&](QWidget* modalni) {
+        auto* sheet = dynamic_cast<CUiArchivImportPsh*>(modalni);
+        if (!sheet || pruvodce)
+            return false;
+        psat(sheet, CUiArchivImportPsh::kIdSoubor, soubor);
+        pruvodce = true;
+        m_ruce->stisknout(sheet->button(QWizard::FinishButton));
+        return true;
+    };
+    QTest::mouseClick(tlacitko(f, F::kIdImport), Qt::LeftButton);
+    vyckat([&] { return pruvodce && !QApplication::activeModalWidget(); }, 15000);
+    m_ruce->odpoved = nullptr;
+    ASSERT_TRUE(pruvodce);
+    ASSERT_EQ(f->GetSeznam()->topLevelItemCount(), 1);
+    ASSERT_NO_FATAL_FAILURE(navrat());
+    EXPECT_EQ(ulozena(), QStringLiteral("Prémie roku|1|3|12193:Řádek"));
+    EXPECT_EQ(filtr(), QStringLiteral("1/2:4000-4999"));
+    QFile::remove(soubor);
+    seznam = dynamic_cast<CUiVSestavView*>(okno()->GetViewWidget());
+    ASSERT_NE(seznam, nullptr);
+    QApplication::setActiveWindow(okno());
+    seznam->setFocus();
+    okno()->UpdateCommandStates();
+    QTest::keyClick(seznam, Qt::Key_Return, Qt::ControlModifier);
+    vyckat([] { return GetAppStav().GetActiveView() == F::kCmd; });
+    f = formular();
+    ASSERT_NE(f, nullptr);
+    ASSERT_NO_FATAL_FAILURE(exportovat(f));
+    EXPECT_EQ(obsah(soubor), ocekavany)
+        << platform::decode(obsah(soubor), platform::CodePage::Windows1250).toStdString();
 }
 
 // A new report of wage items: its item filter (the form's bar button) stores the report first
