@@ -62,6 +62,20 @@ protected:
         return text;
     }
 
+    // Ctrl+Enter on the report screen's selected row: its form.
+    CUiKUsestavaFrm* otevritVybranou()
+    {
+        auto* seznam = dynamic_cast<CUiVSestavView*>(okno()->GetViewWidget());
+        if (!seznam)
+            return nullptr;
+        QApplication::setActiveWindow(okno());
+        seznam->setFocus();
+        okno()->UpdateCommandStates();
+        QTest::keyClick(seznam, Qt::Key_Return, Qt::ControlModifier);
+        vyckat([] { return GetAppStav().GetActiveView() == F::kCmd; });
+        return formular();
+    }
+
     void navrat()
     {
         ASSERT_NO_FATAL_FAILURE(zvolit(44245));
@@ -328,14 +342,7 @@ TEST_F(UzivSestavaOknoTest, AReportWithItsFilterIsExportedDeletedAndImportedBack
     ASSERT_NO_FATAL_FAILURE(psat(f, F::kIdNazev, QStringLiteral("Prémie roku")));
     ASSERT_NO_FATAL_FAILURE(navrat());
     EXPECT_EQ(ulozena(), QStringLiteral("Prémie roku|1|3|12193:Řádek"));
-    auto* seznam = dynamic_cast<CUiVSestavView*>(okno()->GetViewWidget());
-    ASSERT_NE(seznam, nullptr);
-    QApplication::setActiveWindow(okno());
-    seznam->setFocus();
-    okno()->UpdateCommandStates();
-    QTest::keyClick(seznam, Qt::Key_Return, Qt::ControlModifier);
-    vyckat([] { return GetAppStav().GetActiveView() == F::kCmd; });
-    f = formular();
+    f = otevritVybranou();
     ASSERT_NE(f, nullptr);
     ASSERT_NO_FATAL_FAILURE(exportovat(f));
     EXPECT_EQ(obsah(soubor), ocekavany)
@@ -343,7 +350,7 @@ TEST_F(UzivSestavaOknoTest, AReportWithItsFilterIsExportedDeletedAndImportedBack
     ASSERT_NO_FATAL_FAILURE(navrat());
 
     // Deleted after the question (the hands answer Yes): nothing of it is left.
-    seznam = dynamic_cast<CUiVSestavView*>(okno()->GetViewWidget());
+    auto* seznam = dynamic_cast<CUiVSestavView*>(okno()->GetViewWidget());
     ASSERT_NE(seznam, nullptr);
     ASSERT_EQ(seznam->GetVybraneRadky().size(), 1u);
     ASSERT_NO_FATAL_FAILURE(zvolit(CUiVSestavView::kCmdZrusitSestavu));
@@ -374,14 +381,7 @@ TEST_F(UzivSestavaOknoTest, AReportWithItsFilterIsExportedDeletedAndImportedBack
     EXPECT_EQ(ulozena(), QStringLiteral("Prémie roku|1|3|12193:Řádek"));
     EXPECT_EQ(filtr(), QStringLiteral("1/2:4000-4999"));
     QFile::remove(soubor);
-    seznam = dynamic_cast<CUiVSestavView*>(okno()->GetViewWidget());
-    ASSERT_NE(seznam, nullptr);
-    QApplication::setActiveWindow(okno());
-    seznam->setFocus();
-    okno()->UpdateCommandStates();
-    QTest::keyClick(seznam, Qt::Key_Return, Qt::ControlModifier);
-    vyckat([] { return GetAppStav().GetActiveView() == F::kCmd; });
-    f = formular();
+    f = otevritVybranou();
     ASSERT_NE(f, nullptr);
     ASSERT_NO_FATAL_FAILURE(exportovat(f));
     EXPECT_EQ(obsah(soubor), ocekavany)
