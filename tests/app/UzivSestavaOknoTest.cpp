@@ -27,6 +27,7 @@
 #include "views/CUiVSestavView.h"
 
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -386,6 +387,74 @@ TEST_F(UzivSestavaOknoTest, AReportWithItsFilterIsExportedDeletedAndImportedBack
     ASSERT_NO_FATAL_FAILURE(exportovat(f));
     EXPECT_EQ(obsah(soubor), ocekavany)
         << platform::decode(obsah(soubor), platform::CodePage::Windows1250).toStdString();
+}
+
+// Each report category of the "Sestavy" menu opens the report screen on the definitions of
+// its group in the clerk's list (read from the data set apart from the screen). In the word
+// processor's category a new report is inserted on its page and listed.
+TEST_F(UzivSestavaOknoTest, EachCategoryCommandListsItsGroupsDefinitions)
+{
+    SideConnection strana(DataSetFolder::databasePath(QStringLiteral("DATA_START")));
+    // The codes joined by commas, ascending.
+    const auto definice = [&](int skupina) {
+        return strana
+            .value(QStringLiteral(
+                       "SELECT IFNULL(group_concat(kod_lst, ','), '') FROM (SELECT l.kod_lst FROM "
+                       "SESTAVY_LST l JOIN SESTAVY_ULST u ON u.firma_id = l.firma_id AND "
+                       "u.kod_lst = l.kod_lst WHERE l.firma_id = %1 AND u.uzivatel_id = %2 AND "
+                       "l.skupina = %3 AND IFNULL(u.filtr_zobr, 0) = 0 ORDER BY l.kod_lst)")
+                       .arg(CBoCasovyStav::GetFirmaId())
+                       .arg(CBoCasovyStav::GetUzivatel().GetId())
+                       .arg(skupina))
+            .toString();
+    };
+    const auto naSeznamu = [](const CUiVSestavView& seznam) {
+        std::vector<quint16> kody = seznam.GetKodyRadku();
+        std::sort(kody.begin(), kody.end());
+        QStringList texty;
+        for (const quint16 kod : kody)
+            texty << QString::number(kod);
+        return texty.join(u',');
+    };
+    const std::pair<int, int> kategorie[] = {{44145, 1}, {44146, 2}, {44147, 3}, {44148, 4},
+                                             {44149, 5}, {44152, 6}, {44185, 7}, {44474, 9}};
+    int neprazdne = 0;
+    for (const auto& [prikaz, skupina] : kategorie) {
+        SCOPED_TRACE(prikaz);
+        ASSERT_NO_FATAL_FAILURE(zvolit(prikaz));
+        vyckat([prikaz = prikaz] { return GetAppStav().GetActiveView() == prikaz; });
+        auto* seznam = dynamic_cast<CUiVSestavView*>(okno()->GetViewWidget());
+        ASSERT_NE(seznam, nullptr);
+        EXPECT_EQ(naSeznamu(*seznam), definice(skupina));
+        neprazdne += seznam->topLevelItemCount() > 0 ? 1 : 0;
+    }
+    // The new firm's set-up gave the built-in categories their reports.
+    EXPECT_GE(neprazdne, 3);
+
+    // "Vytvoření nové uživ. sestavy" of the word processor's screen: its page, named, confirmed.
+    ASSERT_NO_FATAL_FAILURE(zvolit(44474));
+    vyckat([] { return GetAppStav().GetActiveView() == 44474; });
+    bool vlozeno = false;
+    m_ruce->odpoved = [&](QWidget* modalni) {
+        auto* sheet = qobject_cast<QDialog*>(modalni);
+        if (!sheet || vlozeno || !GetDlgItem(sheet, 6166))
+            return false;
+        psat(sheet, 6166, QStringLiteral("Pracovní smlouva"));
+        psat(sheet, 6139, QStringLiteral("/sablony/smlouva.docx"));
+        vlozeno = true;
+        sheet->grab().save(QStringLiteral("UzivSestavaOkno_word.png"));
+        m_ruce->stisknout(sheet->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok));
+        return true;
+    };
+    ASSERT_NO_FATAL_FAILURE(zvolit(CUiVSestavView::kCmdNovaSestava));
+    vyckat([&] { return vlozeno && !QApplication::activeModalWidget(); }, 15000);
+    m_ruce->odpoved = nullptr;
+    ASSERT_TRUE(vlozeno);
+    auto* seznam = dynamic_cast<CUiVSestavView*>(okno()->GetViewWidget());
+    ASSERT_NE(seznam, nullptr);
+    EXPECT_EQ(naSeznamu(*seznam), QStringLiteral("11000"));
+    EXPECT_EQ(definice(9), QStringLiteral("11000"));
+    snimek(okno(), QStringLiteral("UzivSestavaOkno_textovy_editor"));
 }
 
 // A new report of wage items: its item filter (the form's bar button) stores the report first
