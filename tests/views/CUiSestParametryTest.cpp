@@ -809,6 +809,86 @@ TEST(SestParametryRadky, TaxSettlementPagesReadTheirOwnLayout)
 
 // The tax settlement pages clicked and typed, confirmed, and a sheet opened on what they handed
 // back showing the same; a text longer than the definition stores is refused on the page.
+// The pages of one field or two: each set with the keyboard or the mouse on a sheet opened
+// from empty texts, confirmed, and shown again by a sheet opened on what came back.
+TEST(SestParametryOkno, TheSmallPagesReopenEqual)
+{
+    const struct
+    {
+        quint16 kod;
+        quint8 typ;
+        const char* zalozka;
+        int id;
+        const char* text; // typed into a line edit; null: the check box clicked
+    } pripady[] = {
+        {17, 0, "Nastavení informací o změnách", 6155, "14"},
+        {15, 0, "Výpočet daně z příjmu", 6395, nullptr},
+        {64, 0, "Jméno, Příjmení, Telefon pracovníka, který agendu vyřizuje", 6459, "Dvorak"},
+        {300, 1, "Nastavení platebního média", 6198, "250"},
+        {300, 1, "Nastavení platebního média", 6346, nullptr},
+    };
+    const auto zalozka = [](QWidget* okno, const QString& popis) {
+        QTabBar* lista = okno->findChild<QTabWidget*>()->tabBar();
+        for (int i = 0; i < lista->count(); ++i)
+            if (lista->tabText(i) == popis) {
+                QTest::mouseClick(lista, Qt::LeftButton, {}, lista->tabRect(i).center());
+                return true;
+            }
+        return false;
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.zalozka);
+        SCOPED_TRACE(p.id);
+        CAoSestParam d;
+        d.typ_lst = p.typ;
+        bool puvodne = false;
+        QString lst, txt;
+        {
+            CBoSestParametry s(p.kod, d, 0x04, 0);
+            CUiSestParametry sheet(s);
+            ModalAnswers odpovedi;
+            odpovedi.then([&](QWidget* okno) {
+                ASSERT_TRUE(zalozka(okno, QString::fromUtf8(p.zalozka)));
+                QWidget* prvek = GetDlgItem(okno, p.id);
+                ASSERT_NE(prvek, nullptr);
+                if (auto* pole = qobject_cast<QLineEdit*>(prvek)) {
+                    pole->setFocus();
+                    pole->selectAll();
+                    QTest::keyClicks(pole, QString::fromUtf8(p.text));
+                } else {
+                    auto* box = qobject_cast<QCheckBox*>(prvek);
+                    ASSERT_NE(box, nullptr);
+                    puvodne = box->isChecked();
+                    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+                }
+                qobject_cast<QDialog*>(okno)->accept();
+            });
+            ASSERT_EQ(sheet.exec(), QDialog::Accepted);
+            ASSERT_TRUE(odpovedi.allGiven());
+            lst = s.GetLstParam();
+            txt = s.GetTxtParam();
+        }
+        d.lst_param = lst;
+        d.txt_param = txt;
+        CBoSestParametry s(p.kod, d, 0x04, 0);
+        CUiSestParametry sheet(s);
+        ModalAnswers znovu;
+        znovu.then([&](QWidget* okno) {
+            ASSERT_TRUE(zalozka(okno, QString::fromUtf8(p.zalozka)));
+            QWidget* prvek = GetDlgItem(okno, p.id);
+            if (auto* pole = qobject_cast<QLineEdit*>(prvek))
+                EXPECT_EQ(pole->text(), QString::fromUtf8(p.text));
+            else if (auto* box = qobject_cast<QCheckBox*>(prvek))
+                EXPECT_EQ(box->isChecked(), !puvodne);
+            else
+                ADD_FAILURE() << "no control";
+            qobject_cast<QDialog*>(okno)->reject();
+        });
+        sheet.exec();
+        EXPECT_TRUE(znovu.allGiven());
+    }
+}
+
 TEST(SestParametryOkno, TaxSettlementPagesReopenEqual)
 {
     const auto otevrit = [](quint16 kod, quint16 kodData, const QString& lst,
