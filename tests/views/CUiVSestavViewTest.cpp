@@ -318,6 +318,15 @@ TEST_F(SestavViewTest, EveryExportCommandReachesItsDriverAndNamesTheRowsItLeaves
     EXPECT_EQ(m_okno.zpravy.last(),
               QStringLiteral("Tento formát exportu nepodporují sestavy:\n") + platform::tr(5336));
 
+    // The printer port takes the first marked report in the list's order ("Přehled …") only
+    // and names the other ("Výplatní lístky").
+    m_okno.zpravy.clear();
+    ASSERT_TRUE(m_view->OnCommand(CUiVSestavView::kCmdExportTiskarna));
+    ASSERT_EQ(m_okno.zpravy.size(), 2);
+    EXPECT_EQ(m_okno.zpravy[0], bezZapisovace);
+    EXPECT_TRUE(m_okno.zpravy[1].endsWith(QStringLiteral("neexportovány:\n") + platform::tr(5335)))
+        << m_okno.zpravy[1].toStdString();
+
     kliknout(kPrehled);
     m_okno.soubory.clear();
     ASSERT_TRUE(m_view->OnCommand(CUiVSestavView::kCmdExportPdf));
