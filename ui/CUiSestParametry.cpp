@@ -108,9 +108,9 @@ QString sestParPopis(int stranka, quint16 kod)
     case 20:
         return QStringLiteral("Nastavení přístupu");
     case 30:
-        return QStringLiteral("Nastavení Microsoft Word");
+        return QStringLiteral("Nastavení textového editoru");
     case 34:
-        return QStringLiteral("Nastavení Microsoft Excel");
+        return QStringLiteral("Nastavení tabulkového procesoru");
     default:
         return QString();
     }
@@ -1888,7 +1888,7 @@ public:
     // A zero-separated filter of one kind of document and every file.
     static QString Filtr(const QString& popis, const QString& vzor)
     {
-        return popis + QChar(0) + vzor + QChar(0) + QStringLiteral("All Documents (*.*)") +
+        return popis + QChar(0) + vzor + QChar(0) + QStringLiteral("Všechny soubory (*.*)") +
                QChar(0) + QStringLiteral("*.*") + QChar(0) + QChar(0);
     }
 
@@ -1911,11 +1911,12 @@ class UiSestParList30 : public UiSestParListDokument
 {
 public:
     UiSestParList30(CBoSestParametry& p, QWidget* parent)
-        : UiSestParListDokument(
-              p, p.GetStranka30(),
-              {Filtr(QStringLiteral("Microsoft Word 2007(*.docx)"), QStringLiteral("*.docx")),
-               QStringLiteral("WORD_TEMPLATES/"), QStringLiteral("WORD_SESTAVY/"), 7768, false},
-              parent)
+        : UiSestParListDokument(p, p.GetStranka30(),
+                                {Filtr(QStringLiteral("Dokumenty textového editoru (*.docx)"),
+                                       QStringLiteral("*.docx")),
+                                 QStringLiteral("WORD_TEMPLATES/"), QStringLiteral("WORD_SESTAVY/"),
+                                 7768, false},
+                                parent)
     {
         auto* skupina = new QGroupBox(QStringLiteral("Přístup z formuláře pracovníka"));
         auto* seznamy = new QGridLayout(skupina);
@@ -1998,11 +1999,12 @@ class UiSestParList34 : public UiSestParListDokument
 {
 public:
     UiSestParList34(CBoSestParametry& p, QWidget* parent)
-        : UiSestParListDokument(
-              p, p.GetStranka34(),
-              {Filtr(QStringLiteral("Microsoft Excel 2007(*.xlsx)"), QStringLiteral("*.xlsx")),
-               QStringLiteral("EXCEL_TEMPLATES/"), QStringLiteral("EXCEL_SESTAVY/"), 9539, true},
-              parent)
+        : UiSestParListDokument(p, p.GetStranka34(),
+                                {Filtr(QStringLiteral("Sešity tabulkového procesoru (*.xlsx)"),
+                                       QStringLiteral("*.xlsx")),
+                                 QStringLiteral("EXCEL_TEMPLATES/"),
+                                 QStringLiteral("EXCEL_SESTAVY/"), 9539, true},
+                                parent)
     {
         auto* skupina = new QGroupBox(QStringLiteral("Možnosti nastavení"));
         auto* radek = new QHBoxLayout(skupina);

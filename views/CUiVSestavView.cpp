@@ -1073,8 +1073,8 @@ void CUiVSestavView::VlozitWord(quint16 kod)
     // A new definition names itself and its group on the page.
     parametry.GetStranka30().skrytTrideni = false;
     {
-        CUiSestParametry sheet(parametry, 30, QStringLiteral("Vložení nové sestavy Microsoft Word"),
-                               window());
+        CUiSestParametry sheet(parametry, 30,
+                               QStringLiteral("Vložení nové sestavy textového editoru"), window());
         if (sheet.exec() != QDialog::Accepted)
             return;
     }

@@ -1707,8 +1707,8 @@ TEST_F(SestParametryTest, ANewWordProcessorReportIsEnteredOnItsPageAndReopensEqu
         .then(odpovedet(QMessageBox::Ok, &odmitnuti));
     m_view->OnCommand(CUiVSestavView::kCmdNovaSestava);
     EXPECT_TRUE(odpovedi.allGiven());
-    EXPECT_EQ(titulek, QStringLiteral("Vložení nové sestavy Microsoft Word"));
-    EXPECT_EQ(stranky, QStringList{QStringLiteral("Nastavení Microsoft Word")});
+    EXPECT_EQ(titulek, QStringLiteral("Vložení nové sestavy textového editoru"));
+    EXPECT_EQ(stranky, QStringList{QStringLiteral("Nastavení textového editoru")});
     EXPECT_TRUE(skupinaVidet);
     vlevo.sort();
     EXPECT_EQ(
@@ -1735,8 +1735,8 @@ TEST_F(SestParametryTest, ANewWordProcessorReportIsEnteredOnItsPageAndReopensEqu
     ModalAnswers znovu;
     znovu.then([&](QWidget* okno) {
         EXPECT_EQ(taby(okno), (QStringList{QStringLiteral("Společné parametry"),
-                                           QStringLiteral("Nastavení Microsoft Word")}));
-        tab(okno, QStringLiteral("Nastavení Microsoft Word"));
+                                           QStringLiteral("Nastavení textového editoru")}));
+        tab(okno, QStringLiteral("Nastavení textového editoru"));
         EXPECT_EQ(prvek<QLineEdit>(okno, 6166)->text(), QStringLiteral("Smlouva"));
         EXPECT_FALSE(prvek<QLineEdit>(okno, 6350)->isVisible());
         EXPECT_EQ(prvek<QLineEdit>(okno, 6139)->text(), QStringLiteral("/sablony/smlouva.docx"));
@@ -1778,7 +1778,7 @@ TEST_F(SestParametryTest, TheSpreadsheetPageOfAUserOverviewReopensEqual)
     ModalAnswers odpovedi;
     odpovedi.then([&](QWidget* okno) {
         stranky = taby(okno);
-        tab(okno, QStringLiteral("Nastavení Microsoft Excel"));
+        tab(okno, QStringLiteral("Nastavení tabulkového procesoru"));
         EXPECT_TRUE(prvek<QLineEdit>(okno, 6166)->isReadOnly());
         EXPECT_FALSE(prvek<QLineEdit>(okno, 6166)->text().isEmpty());
         EXPECT_FALSE(prvek<QLineEdit>(okno, 6350)->isVisible());
@@ -1790,7 +1790,7 @@ TEST_F(SestParametryTest, TheSpreadsheetPageOfAUserOverviewReopensEqual)
     });
     m_view->OnCommand(CUiVSestavView::kCmdParametry);
     EXPECT_TRUE(odpovedi.allGiven());
-    EXPECT_TRUE(stranky.contains(QStringLiteral("Nastavení Microsoft Excel")))
+    EXPECT_TRUE(stranky.contains(QStringLiteral("Nastavení tabulkového procesoru")))
         << stranky.join(u'|').toStdString();
     EXPECT_FALSE(stranky.contains(QStringLiteral("Nastavení uživatelské sestavy")));
     EXPECT_EQ(ulst(kPrehled, kJa), QStringLiteral("2 0 /sablony/mzdy.xlsx\n/vystup\nMzdy\n|"));
@@ -1798,7 +1798,7 @@ TEST_F(SestParametryTest, TheSpreadsheetPageOfAUserOverviewReopensEqual)
     kliknout(kPrehled);
     ModalAnswers znovu;
     znovu.then([&](QWidget* okno) {
-        tab(okno, QStringLiteral("Nastavení Microsoft Excel"));
+        tab(okno, QStringLiteral("Nastavení tabulkového procesoru"));
         EXPECT_EQ(prvek<QLineEdit>(okno, 6351)->text(), QStringLiteral("Mzdy"));
         EXPECT_EQ(prvek<QLineEdit>(okno, 6139)->text(), QStringLiteral("/sablony/mzdy.xlsx"));
         qobject_cast<QDialog*>(okno)->reject();
