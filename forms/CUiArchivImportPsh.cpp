@@ -101,6 +101,7 @@ CUiArchivImportPsh::CUiArchivImportPsh(int druh, const Profil& profil, QWidget* 
     setContextMenuPolicy(Qt::PreventContextMenu);
     setWizardStyle(QWizard::ClassicStyle);
     setOptions(options() | QWizard::NoBackButtonOnStartPage);
+    setButtonText(QWizard::CancelButton, QStringLiteral("Storno"));
     addPage(new ImportSouborStranka(*this, m_soubor, m_skupina, m_volby));
     if (pamatujeSoubor() && m_profil.store)
         m_soubor->setText(m_profil.store->readText(m_profil.klic, kImportPosledni));

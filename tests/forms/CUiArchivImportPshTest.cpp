@@ -85,6 +85,7 @@ TEST_F(ArchivImportTest, AFinishedTextImportStartsFromTheLastFileAndRemembersThe
                   QStringLiteral("Vyberte soubor s daty pro import..."));
         EXPECT_EQ(soubor(&s)->text(), QStringLiteral("/data/minule/navesti.TXT"));
         EXPECT_EQ(s.button(QWizard::FinishButton)->text(), QStringLiteral("Importovat"));
+        EXPECT_EQ(s.button(QWizard::CancelButton)->text(), QStringLiteral("Storno"));
         // Only the option the command named shows, under its caption.
         auto* prvni = qobject_cast<QCheckBox*>(GetDlgItem(&s, P::kIdVolby[0]));
         EXPECT_TRUE(prvni->isVisible());
