@@ -301,6 +301,9 @@ public:
     // ---- recomputation and catalogue walks ----
     void ComputePracovnici(int flag);
     void ComputePracovniciZmena(qint32 firma, CAoPracPrepocet& pozadavek);
+    // The month in use computed again for the given employees of the open firm (the employee
+    // list's "Přepočet dat v měsíci"); employees outside the user's units are passed over.
+    void ComputePracovniciSeznam(const std::vector<qint32>& pracovnici);
     // The walk over the firm's component definitions, in one transaction: a failure at any
     // component rolls the whole walk back and is shown to the user.
     void ZmenaSlozek(qint32 firma, CAoSlozPrepocet& zmena);
@@ -525,6 +528,9 @@ public:
 
 private:
     void PrenestDaneOdRoku(const CAoObdobi& od, const CAoObdobi& aktualni);
+    // The employees opened in turn under the progress window and the request applied to each.
+    void prepocitatPracovniky(const std::vector<qint32>& pracovnici, CAoPracPrepocet& pozadavek,
+                              bool jenUtvaryUzivatele);
 };
 
 // The document of the program run; null while there is none.

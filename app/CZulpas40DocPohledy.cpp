@@ -13,6 +13,7 @@
 #include "app/CZulpasSeznamHost.h"
 #include "app/CZulpasSeznamyVolby.h"
 #include "app/CZulpasUkazateleHost.h"
+#include "app/ImportSouboru.h"
 #include "app/ParamSeznamyOkna.h"
 #include "app/UsestavaFrmOkno.h"
 #include "common/CAoOrganizace.h"
@@ -66,7 +67,6 @@
 #include "views/NavestiUzivSoubor.h"
 
 #include <QCoreApplication>
-#include <QFileDialog>
 #include <memory>
 #include <optional>
 
@@ -441,10 +441,11 @@ QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
         if (CZulpas40Doc* doc = GetZulpasDoc(); doc && doc->GetRegData())
             archiv = doc->GetRegData()->GetDatabaseArchiv();
         okno->SetSoubory(
-            [okno, archiv](qint16 kod) { ExportovatNavestiUziv(okno->window(), archiv, kod); },
-            [okno, archiv](qint16) {
-                const QString cesta = QFileDialog::getOpenFileName(
-                    okno->window(), QString(), archiv, QStringLiteral("*.TXT *.txt"));
+            [okno, archiv](qint16 kod) {
+                ExportovatNavestiUziv(okno->window(), archiv, kod, NavestiSouborJmeno::Nazev);
+            },
+            [okno](qint16) {
+                const QString cesta = ZvolitSouborImportu(okno->window());
                 if (cesta.isEmpty())
                     return;
                 if (const std::optional<bool> prepsat = VolbaPrepsatNavesti(okno->window()))
@@ -485,6 +486,8 @@ QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
         host->SetPrikazy([seznam](int prikaz) { return seznam->OnCommand(prikaz); });
         if (CZulpas40Doc* doc = GetZulpasDoc(); doc && doc->GetRegData())
             seznam->SetArchivSlozka(doc->GetRegData()->GetDatabaseArchiv());
+        seznam->SetVyberSouboru(
+            [seznam](const QString&) { return ZvolitSouborImportu(seznam->window()); });
         seznam->SetOtevritFormular([](int formular, std::optional<qint32> pending, qint32 id) {
             if (pending)
                 GetAppStav().SetPendingObject(*pending);

@@ -51,6 +51,23 @@ void CZulpas40Doc::ComputePracovniciZmena(qint32 firma, CAoPracPrepocet& pozadav
 {
     if (firma == 0 || !m_data->GetConnection())
         return;
+    QList<qint32> pracovnici;
+    m_data->LoadPracovnikIdList(m_stav->GetAktualni(), pracovnici, false, false, false);
+    prepocitatPracovniky(std::vector<qint32>(pracovnici.begin(), pracovnici.end()), pozadavek,
+                         false);
+}
+
+void CZulpas40Doc::ComputePracovniciSeznam(const std::vector<qint32>& pracovnici)
+{
+    if (CBoCasovyStav::GetFirmaId() == 0 || !m_data->GetConnection())
+        return;
+    CAoPracPrepocet pozadavek;
+    prepocitatPracovniky(pracovnici, pozadavek, true);
+}
+
+void CZulpas40Doc::prepocitatPracovniky(const std::vector<qint32>& pracovnici,
+                                        CAoPracPrepocet& pozadavek, bool jenUtvaryUzivatele)
+{
     const QString nazev = m_stav->GetFirmaNazev();
     std::unique_ptr<CDaoProgress> progress = NewProgress();
     progress->Create(kPrepocetTitul, nazev);
@@ -61,8 +78,6 @@ void CZulpas40Doc::ComputePracovniciZmena(qint32 firma, CAoPracPrepocet& pozadav
         okno->SetStep(1);
     }
     progress->SetMessage(PrepocetText(kPrepocetText));
-    QList<qint32> pracovnici;
-    m_data->LoadPracovnikIdList(m_stav->GetAktualni(), pracovnici, false, false, false);
     progress->SetRange(0, int(pracovnici.size()));
     CBoMzdyStroj& stroj = m_stav->GetMzdyStrojRef();
     if (stroj.IsOtevren())
@@ -70,8 +85,13 @@ void CZulpas40Doc::ComputePracovniciZmena(qint32 firma, CAoPracPrepocet& pozadav
     CBoMzdyStrojPrepocet prepocet(stroj);
     for (qint32 pracovnik : pracovnici) {
         if (stroj.OpenPracovnik(pracovnik) == 0) {
-            progress->SetMessage(stroj.FormatPracovnik(kPrepocetPracovnik));
-            pozadavek.Execute(prepocet);
+            // A clerk of own units computes only his units' employees, whatever the list
+            // still shows of employees moved elsewhere since it was read.
+            const CBoPracMes* mesic = stroj.GetPracMes();
+            if (!jenUtvaryUzivatele || IsUtvarUzivatele(mesic ? mesic->GetUtvar() : 0)) {
+                progress->SetMessage(stroj.FormatPracovnik(kPrepocetPracovnik));
+                pozadavek.Execute(prepocet);
+            }
             stroj.ClosePracovnik();
         }
         progress->StepIt();

@@ -3,6 +3,7 @@
 #include "app/CUiAppStav.h"
 #include "app/CZulpas40Doc.h"
 #include "forms/CUiKColviewpracdefDlg.h"
+#include "payroll/core/CBoCasovyStav.h"
 #include "views/CUiVPracovView.h"
 
 namespace {
@@ -122,16 +123,29 @@ CAoColViewPrac CZulpasPracovViewHost::GetSloupec(int index) const
     return index >= 0 && index < 5 ? m_doc.GetSloupcePrac()[std::size_t(index)] : CAoColViewPrac();
 }
 
-bool CZulpasPracovViewHost::DefinovatSloupce()
+IPracovViewDokument::KonecSloupcu CZulpasPracovViewHost::DefinovatSloupce()
 {
     CUiKColviewpracdefDlg dialog(&m_doc.GetSloupcePrac(), m_pView ? m_pView->window() : nullptr);
     // The columns are the user's own: the dialog always edits, whatever the view's access.
-    // The columns' values and the month are not computed again from here yet, so the two
-    // buttons that would ask for it stay greyed.
     dialog.GetKontroler().SetReadOnly(false);
-    dialog.SetPrepocty(false, false);
-    if (dialog.exec() == CUiXKontrolaDlg::kIdCancel)
-        return false;
+    // Both buttons compute for the open firm; the month is written only with the right to.
+    const bool firma = CBoCasovyStav::GetFirmaId() != 0;
+    dialog.SetPrepocty(firma, firma && m_doc.GetZapisPracovnikuPristup() == 0);
+    const int vysledek = dialog.exec();
+    if (vysledek == CUiXKontrolaDlg::kIdCancel)
+        return KonecSloupcu::Zruseno;
     dialog.CommitData();
-    return true;
+    switch (vysledek) {
+    case CUiKColviewpracdefDlg::kIdAktualizace:
+        return KonecSloupcu::Aktualizace;
+    case CUiKColviewpracdefDlg::kIdPrepocet:
+        return KonecSloupcu::Prepocet;
+    default:
+        return KonecSloupcu::Ulozeno;
+    }
+}
+
+void CZulpasPracovViewHost::PrepocitatPracovniky(const std::vector<qint32>& pracovnici)
+{
+    m_doc.ComputePracovniciSeznam(pracovnici);
 }

@@ -26,7 +26,8 @@ public:
     bool IsUtvarUzivatele(qint32 utvar) const override;
     void OdmitnoutPrikaz() override;
     CAoColViewPrac GetSloupec(int index) const override;
-    bool DefinovatSloupce() override;
+    KonecSloupcu DefinovatSloupce() override;
+    void PrepocitatPracovniky(const std::vector<qint32>& pracovnici) override;
     void ResetAcceptedWarnings() override;
     bool IsHromadneZVyberu() const override;
     int RunHromadneZpracovani() override;

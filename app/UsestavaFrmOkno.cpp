@@ -4,10 +4,9 @@
 #include "app/CUiAppStav.h"
 #include "app/CZulpas40Doc.h"
 #include "app/CZulpasItem.h"
+#include "app/ImportSouboru.h"
 #include "views/CUiKUsestavaFrm.h"
 #include "views/CUiPolFiltrView.h"
-
-#include <QFileDialog>
 
 namespace {
 
@@ -37,10 +36,7 @@ QWidget* VytvoritUsestavaFrm(QWidget* parent)
         archiv = doc->GetRegData()->GetDatabaseArchiv();
     CUiKUsestavaFrm::Sluzby sluzby;
     sluzby.archiv = [archiv] { return archiv; };
-    sluzby.souborImportu = [formular, archiv] {
-        return QFileDialog::getOpenFileName(formular->window(), QString(), archiv,
-                                            QStringLiteral("*.TXT *.txt"));
-    };
+    sluzby.souborImportu = [formular] { return ZvolitSouborImportu(formular->window()); };
     sluzby.ulozeno = usestavaUlozena;
     // The item filter list takes the definition's code; leaving the form first stores it.
     sluzby.filtr = [](quint32 lokator, bool) {

@@ -1,6 +1,7 @@
 #include "reports/CBoSestParametry.h"
 
 #include "common/CItemSink.h"
+#include "db/CDaoException.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasData.h"
 #include "db/DaoErrorReport.h"
@@ -255,12 +256,54 @@ void CBoSestParametry::nacistTexty()
     // Stored inverted: 0, or nothing, is ticked.
     if (MaStranku(33))
         m_s33 = SestParCislo(lst, 0) == 0 ? 1 : 0;
+    // In the sheet the template pages show the definition's name and group name, which they
+    // leave as they are.
+    const auto dokument = [this](StrankaDokumentu& s) {
+        s.nazev = m_definice.popis.section(u'\n', 0, 0);
+        s.trideni = m_definice.trideni;
+        s.skrytTrideni = true;
+    };
+    if (MaStranku(30)) {
+        CistStranku30(lst, m_definice.txt_param, m_s30);
+        dokument(m_s30);
+    }
+    if (MaStranku(34)) {
+        m_s34.sablona = SestParText(lst, 0);
+        m_s34.slozka = SestParText(lst, 1);
+        m_s34.list = SestParText(lst, 2);
+        dokument(m_s34);
+    }
     if (MaStranku(7)) {
         m_s7.svisla = SestParPriznakJenJedna(lst, 0) ? 1 : 0;
         m_s7.suda = SestParPriznakJenJedna(lst, 1) ? 1 : 0;
         m_s7.poznamka = SestParPriznakJenJedna(lst, 2) ? 0 : 1;
         m_s7.osobni = SestParPriznakJenJedna(lst, 3) ? 0 : 1;
     }
+}
+
+void CBoSestParametry::CistStranku30(QStringView lst, QStringView txt, Stranka30& s)
+{
+    s.sablona = SestParText(lst, 0);
+    s.slozka = SestParText(lst, 1);
+    // As many options as the text has lines, four at most; a line with a number other than 0
+    // offers the report from that part of the form.
+    const int radku = int(std::min<qsizetype>(txt.count(u'\n'), qsizetype(s.pristupne.size())));
+    s.pristupne.fill(false);
+    for (int i = 0; i < radku; ++i)
+        s.pristupne[std::size_t(i)] = SestParCislo(txt, i) != 0;
+}
+
+QString CBoSestParametry::ZapsatStranku30Lst(const Stranka30& s)
+{
+    return SestParZapis().Text(s.sablona).Text(s.slozka).GetText();
+}
+
+QString CBoSestParametry::ZapsatStranku30Txt(const Stranka30& s)
+{
+    SestParZapis zapis;
+    for (const bool pristupna : s.pristupne)
+        zapis.Priznak(pristupna);
+    return zapis.GetText();
 }
 
 namespace {
@@ -479,8 +522,8 @@ bool CBoSestParametry::JeStrankaOkna(int stranka) const
     return (stranka >= 1 && stranka <= 7) || stranka == 9 || stranka == 10 || stranka == 11 ||
            stranka == 28 || stranka == 12 || stranka == 13 || stranka == 14 || stranka == 20 ||
            stranka == 21 || stranka == 22 || stranka == 24 || stranka == 25 || stranka == 29 ||
-           stranka == 31 || stranka == 32 || stranka == 33 || stranka == 36 || stranka == 37 ||
-           stranka == 38;
+           stranka == 30 || stranka == 31 || stranka == 34 || stranka == 32 || stranka == 33 ||
+           stranka == 36 || stranka == 37 || stranka == 38;
 }
 
 std::vector<int> CBoSestParametry::Slozeni(quint16 kod, quint8 typ, quint16 kodData, quint8 tridit,
@@ -684,6 +727,10 @@ qint32 CBoSestParametry::GetPgMargins() const
 
 QString CBoSestParametry::GetLstParam() const
 {
+    if (MaStranku(30))
+        return ZapsatStranku30Lst(m_s30);
+    if (MaStranku(34))
+        return SestParZapis().Text(m_s34.sablona).Text(m_s34.slozka).Text(m_s34.list).GetText();
     SestParZapis zapis;
     if (sVyplatniListinou(m_kod))
         return zapis.Cislo(m_s2.bankovka)
@@ -783,6 +830,8 @@ QString CBoSestParametry::GetLstParam() const
 
 QString CBoSestParametry::GetTxtParam() const
 {
+    if (MaStranku(30))
+        return ZapsatStranku30Txt(m_s30);
     // The payout list's page has no lines of the text parameter.
     if (sVyplatniListinou(m_kod))
         return QString();
@@ -835,6 +884,24 @@ bool CBoSestParametry::IsZmeneno() const
            m_definice.lst_param != GetLstParam() || m_definice.txt_param != GetTxtParam() ||
            m_definice.pg_margins != GetPgMargins() || m_definice.trideni != GetTrideni() ||
            oouZInformace(m_definice.informace) != GetOouVolba();
+}
+
+bool CBoSestParametry::VlozitWord(CDaoZulpasData& data) const
+{
+    constexpr quint8 kTypWord = 8;
+    constexpr quint8 kDruhWord = 15;
+    constexpr quint8 kSkupinaWord = 9;
+    if (!data.InsertUzivSestava(m_kod, m_kod, kTypWord, m_s30.nazev, m_s30.trideni, kDruhWord, 0, 0,
+                                0, kSkupinaWord, true))
+        return false;
+    try {
+        data.SaveSestavaNastaveni(m_kod, 0, 0, 0, false, GetLstParam(), GetTxtParam(), false);
+    } catch (const CDaoException&) {
+        // A definition without its template would show as a report that cannot be made.
+        data.DeleteSestava(m_kod);
+        return false;
+    }
+    return true;
 }
 
 void CBoSestParametry::NacistUzivatele(CDaoZulpasData& data)

@@ -208,6 +208,29 @@ public:
     {
         std::array<quint16, 15> duvody{};
     };
+    // What the pages of a report made from a document template share (pages 30 and 34): the
+    // report's name and group name (shown; read back only by the insert of a new definition,
+    // which shows the group name too), the template and the output folder (list lines 0, 1).
+    struct StrankaDokumentu
+    {
+        QString nazev;
+        QString trideni;
+        bool skrytTrideni = false;
+        QString sablona;
+        QString slozka;
+    };
+    // A word-processor report (page 30): also the four parts of the employee form it is
+    // offered from (text lines 0-3: personal data, relation, personnel data, pay slip).
+    struct Stranka30 : StrankaDokumentu
+    {
+        std::array<bool, 4> pristupne{};
+    };
+    // A user report exported into a spreadsheet template (page 34): also the worksheet (list
+    // line 2).
+    struct Stranka34 : StrankaDokumentu
+    {
+        QString list;
+    };
     // The room of the list parameter text in a stored definition.
     static constexpr int kMistoLstParam = 255;
     // The payroll sheet's page (page 7).
@@ -231,6 +254,9 @@ public:
         qint32 uzivatel = 0;
         // The firm's countries, for the recapitulation by country.
         const CBoValutyStav* valuty = nullptr;
+        // The program directory ("/" at its end), under which the pickers of the template
+        // and output folders start.
+        QString program;
     };
     CBoSestParametry(quint16 kodLst, const CAoSestParam& definice, quint8 prava, int viewId,
                      const Kontext& kontext);
@@ -247,6 +273,7 @@ public:
     const CAoSestParam& GetDefinice() const { return m_definice; }
     int GetView() const { return m_view; }
     quint8 GetPrava() const { return m_prava; }
+    const Kontext& GetKontext() const { return m_kontext; }
 
     // The page numbers of the sheet in their order; page 1 first, each page once.
     const std::vector<int>& GetStranky() const { return m_stranky; }
@@ -304,6 +331,12 @@ public:
     bool IsRozpocet() const;
     void NaplnitRozpocet(CItemSink& seznam) const;
     StrankyDavek& GetStrankyDavek() { return m_davky; }
+    Stranka30& GetStranka30() { return m_s30; }
+    Stranka34& GetStranka34() { return m_s34; }
+    // Page 30's members from the two parameter texts, and the texts it writes.
+    static void CistStranku30(QStringView lst, QStringView txt, Stranka30& s);
+    static QString ZapsatStranku30Lst(const Stranka30& s);
+    static QString ZapsatStranku30Txt(const Stranka30& s);
     Stranka4& GetStranka4() { return m_s4; }
     Stranka5& GetStranka5() { return m_s5; }
     // The pay slip pages' lines read from a text (their own and the built-in layout 6020).
@@ -349,6 +382,11 @@ public:
     // (what was stored before stays).
     bool Ulozit(CDaoZulpasData& data, CAoSestParamMap& seznam, int& zprava);
 
+    // Stores the new word-processor definition entered on page 30: its id is its data code,
+    // the logged-in user and the users who manage reports get it, the user's row takes the
+    // two parameter texts. False when the database refused it; nothing is left stored then.
+    bool VlozitWord(CDaoZulpasData& data) const;
+
     // Takes the report lock for the access page; released again by Odemknout.
     void Zamknout();
     void Odemknout();
@@ -384,6 +422,8 @@ private:
     Stranka37 m_s37;
     int m_s33 = 0;
     StrankyDavek m_davky;
+    Stranka30 m_s30;
+    Stranka34 m_s34;
     Stranka4 m_s4;
     Stranka5 m_s5;
     Stranka14 m_s14;

@@ -7,11 +7,13 @@
 #include "ui/CBo2ListBoxes.h"
 #include "ui/CComboBoxItems.h"
 #include "ui/DlgItem.h"
+#include "ui/FilePickers.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -105,6 +107,10 @@ QString sestParPopis(int stranka, quint16 kod)
         return QStringLiteral("Nastavení uživatelské sestavy");
     case 20:
         return QStringLiteral("Nastavení přístupu");
+    case 30:
+        return QStringLiteral("Nastavení textového editoru");
+    case 34:
+        return QStringLiteral("Nastavení tabulkového procesoru");
     default:
         return QString();
     }
@@ -1782,6 +1788,251 @@ private:
     std::unique_ptr<CBo2ListBoxes> m_vyber;
 };
 
+// ---- pages 30 and 34: reports made from a document template ----
+// What both template pages show: name, group name, template and output folder, each path with
+// its "..." button; the page below them is the page's own.
+class UiSestParListDokument : public UiSestParList
+{
+public:
+    // What a page browses for: the template's filter (zero-separated pairs), the folders under
+    // the program directory where the pickers start, the output folder picker's title.
+    struct Volby
+    {
+        QString filtr;
+        QString sablony;
+        QString vystupy;
+        int titulekSlozky;
+        bool nazevJenCteni;
+    };
+
+    UiSestParListDokument(CBoSestParametry& p, CBoSestParametry::StrankaDokumentu& stranka,
+                          Volby volby, QWidget* parent)
+        : UiSestParList(p, parent), m_stranka(stranka), m_volby(std::move(volby))
+    {
+        m_hlavni = new QVBoxLayout(this);
+        auto* mrizka = new QGridLayout;
+        m_nazev = sId(new QLineEdit, 6166);
+        m_nazev->setReadOnly(m_volby.nazevJenCteni);
+        m_trideni = sId(new QLineEdit, 6350);
+        m_trideniPopis = new QLabel(QStringLiteral("Skupinový název:"));
+        m_sablona = sId(new QLineEdit, 6139);
+        m_slozka = sId(new QLineEdit, 6349);
+        auto* sablonaVyber = sId(new QPushButton(QStringLiteral("...")), 6348);
+        auto* slozkaVyber = sId(new QPushButton(QStringLiteral("...")), 6140);
+        mrizka->addWidget(new QLabel(QStringLiteral("Název sestavy:")), 0, 0);
+        mrizka->addWidget(m_nazev, 0, 1, 1, 2);
+        mrizka->addWidget(m_trideniPopis, 1, 0);
+        mrizka->addWidget(m_trideni, 1, 1, 1, 2);
+        mrizka->addWidget(new QLabel(QStringLiteral("Soubor s definicí sestavy:")), 2, 0);
+        mrizka->addWidget(m_sablona, 2, 1);
+        mrizka->addWidget(sablonaVyber, 2, 2);
+        mrizka->addWidget(new QLabel(QStringLiteral("Adresář pro výstupní soubor:")), 3, 0);
+        mrizka->addWidget(m_slozka, 3, 1);
+        mrizka->addWidget(slozkaVyber, 3, 2);
+        m_hlavni->addLayout(mrizka);
+        connect(sablonaVyber, &QPushButton::clicked, this, [this] { OnSablona(); });
+        connect(slozkaVyber, &QPushButton::clicked, this, [this] { OnSlozka(); });
+    }
+
+    void Nacist() override
+    {
+        m_nazev->setText(m_stranka.nazev);
+        m_trideni->setText(m_stranka.trideni);
+        m_trideni->setVisible(!m_stranka.skrytTrideni);
+        m_trideni->setEnabled(!m_stranka.skrytTrideni);
+        m_trideniPopis->setVisible(!m_stranka.skrytTrideni);
+        m_sablona->setText(m_stranka.sablona);
+        m_slozka->setText(m_stranka.slozka);
+    }
+
+    bool Ulozit() override
+    {
+        if (m_nazev->text().trimmed().isEmpty()) {
+            QMessageBox::warning(this, window()->windowTitle(), platform::tr(15428));
+            m_nazev->setFocus();
+            return false;
+        }
+        m_stranka.nazev = m_nazev->text().trimmed();
+        m_stranka.trideni = m_trideni->text();
+        m_stranka.sablona = m_sablona->text();
+        m_stranka.slozka = m_slozka->text();
+        return true;
+    }
+
+    // "..." of the template: an existing file; the report is named after it while it has no
+    // name.
+    void OnSablona()
+    {
+        const QString soubor = m_sablona->text();
+        const QString slozka = soubor.isEmpty() ? m_parametry.GetKontext().program + m_volby.sablony
+                                                : QFileInfo(soubor).absolutePath();
+        QString vybrany;
+        if (!BrowseForSoubor(this, vybrany, std::nullopt, m_volby.filtr, slozka, true, true,
+                             std::nullopt))
+            return;
+        m_sablona->setText(vybrany);
+        if (m_nazev->text().isEmpty())
+            m_nazev->setText(QFileInfo(vybrany).completeBaseName());
+    }
+
+    // "..." of the output folder.
+    void OnSlozka()
+    {
+        QString slozka = m_slozka->text().isEmpty()
+                             ? m_parametry.GetKontext().program + m_volby.vystupy
+                             : m_slozka->text();
+        if (BrowseForAdresar(this, m_volby.titulekSlozky, slozka, false))
+            m_slozka->setText(slozka);
+    }
+
+    // A zero-separated filter of one kind of document and every file.
+    static QString Filtr(const QString& popis, const QString& vzor)
+    {
+        return popis + QChar(0) + vzor + QChar(0) + QStringLiteral("Všechny soubory (*.*)") +
+               QChar(0) + QStringLiteral("*.*") + QChar(0) + QChar(0);
+    }
+
+protected:
+    QVBoxLayout* m_hlavni;
+
+private:
+    CBoSestParametry::StrankaDokumentu& m_stranka;
+    Volby m_volby;
+    QLineEdit* m_nazev;
+    QLineEdit* m_trideni;
+    QLabel* m_trideniPopis;
+    QLineEdit* m_sablona;
+    QLineEdit* m_slozka;
+};
+
+// Page 30: a word-processor report, and the parts of the employee form that offer it. Binary
+// word-processor documents are not read: the templates are .docx files.
+class UiSestParList30 : public UiSestParListDokument
+{
+public:
+    UiSestParList30(CBoSestParametry& p, QWidget* parent)
+        : UiSestParListDokument(p, p.GetStranka30(),
+                                {Filtr(QStringLiteral("Dokumenty textového editoru (*.docx)"),
+                                       QStringLiteral("*.docx")),
+                                 QStringLiteral("WORD_TEMPLATES/"), QStringLiteral("WORD_SESTAVY/"),
+                                 7768, false},
+                                parent)
+    {
+        auto* skupina = new QGroupBox(QStringLiteral("Přístup z formuláře pracovníka"));
+        auto* seznamy = new QGridLayout(skupina);
+        m_moznosti = sId(new QListWidget, 6161);
+        m_pristupne = sId(new QListWidget, 6160);
+        for (QListWidget* l : {m_moznosti, m_pristupne}) {
+            l->setSortingEnabled(true);
+            l->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        }
+        seznamy->addWidget(new QLabel(QStringLiteral("Možnosti nastavení:")), 0, 0);
+        seznamy->addWidget(new QLabel(QStringLiteral("Přístupné ve formuláři:")), 0, 2);
+        seznamy->addWidget(m_moznosti, 1, 0);
+        seznamy->addWidget(m_pristupne, 1, 2);
+        auto* tlacitka = new QVBoxLayout;
+        m_vyber = std::make_unique<CBo2ListBoxes>(m_pristupne, m_moznosti);
+        const std::pair<int, const char*> prikazy[] = {
+            {CBo2ListBoxes::kCmdMoveSelectedToChosen, ">"},
+            {CBo2ListBoxes::kCmdMoveSelectedToAvailable, "<"},
+            {CBo2ListBoxes::kCmdMoveAllToChosen, ">>"},
+            {CBo2ListBoxes::kCmdMoveAllToAvailable, "<<"}};
+        for (const auto& [id, text] : prikazy) {
+            auto* tlacitko = sId(new QPushButton(QString::fromLatin1(text)), id);
+            connect(tlacitko, &QPushButton::clicked, this,
+                    [this, id = id] { m_vyber->OnCommand(id); });
+            tlacitka->addWidget(tlacitko);
+        }
+        seznamy->addLayout(tlacitka, 1, 1);
+        m_hlavni->addWidget(skupina);
+        m_hlavni->addStretch();
+    }
+
+    // The four parts of the employee form, by key.
+    static QString Moznost(int klic)
+    {
+        switch (klic) {
+        case 1:
+            return QStringLiteral("Osobní (základní) údaje");
+        case 2:
+            return QStringLiteral("Pracovní poměr");
+        case 3:
+            return QStringLiteral("Personální údaje");
+        default:
+            return QStringLiteral("Výplatní lístek");
+        }
+    }
+
+    void Nacist() override
+    {
+        UiSestParListDokument::Nacist();
+        const CBoSestParametry::Stranka30& s = m_parametry.GetStranka30();
+        m_vyber->GetVybrane().clear();
+        m_vyber->GetDostupne().clear();
+        for (int klic = 1; klic <= int(s.pristupne.size()); ++klic)
+            (s.pristupne[std::size_t(klic - 1)] ? m_vyber->GetVybrane()
+                                                : m_vyber->GetDostupne())[klic] = Moznost(klic);
+        m_vyber->Refresh();
+    }
+
+    bool Ulozit() override
+    {
+        if (!UiSestParListDokument::Ulozit())
+            return false;
+        CBoSestParametry::Stranka30& s = m_parametry.GetStranka30();
+        s.pristupne.fill(false);
+        for (const auto& [klic, text] : m_vyber->GetVybrane())
+            if (klic >= 1 && klic <= int(s.pristupne.size()))
+                s.pristupne[std::size_t(klic - 1)] = true;
+        return true;
+    }
+
+private:
+    QListWidget* m_moznosti;
+    QListWidget* m_pristupne;
+    std::unique_ptr<CBo2ListBoxes> m_vyber;
+};
+
+// Page 34: a user report written into a spreadsheet template, and its worksheet. The
+// templates are .xlsx files.
+class UiSestParList34 : public UiSestParListDokument
+{
+public:
+    UiSestParList34(CBoSestParametry& p, QWidget* parent)
+        : UiSestParListDokument(p, p.GetStranka34(),
+                                {Filtr(QStringLiteral("Sešity tabulkového procesoru (*.xlsx)"),
+                                       QStringLiteral("*.xlsx")),
+                                 QStringLiteral("EXCEL_TEMPLATES/"),
+                                 QStringLiteral("EXCEL_SESTAVY/"), 9539, true},
+                                parent)
+    {
+        auto* skupina = new QGroupBox(QStringLiteral("Možnosti nastavení"));
+        auto* radek = new QHBoxLayout(skupina);
+        m_list = sId(new QLineEdit, 6351);
+        radek->addWidget(new QLabel(QStringLiteral("List (Worksheet):")));
+        radek->addWidget(m_list, 1);
+        m_hlavni->addWidget(skupina);
+        m_hlavni->addStretch();
+    }
+
+    void Nacist() override
+    {
+        UiSestParListDokument::Nacist();
+        m_list->setText(m_parametry.GetStranka34().list);
+    }
+
+    bool Ulozit() override
+    {
+        if (!UiSestParListDokument::Ulozit())
+            return false;
+        m_parametry.GetStranka34().list = m_list->text();
+        return true;
+    }
+
+private:
+    QLineEdit* m_list;
+};
+
 // ---- pages 26 and 27: the employer's tax settlement, full and short ----
 class UiSestParListVyuctovani : public UiSestParList
 {
@@ -2115,6 +2366,10 @@ UiSestParList* vytvoritStranku(int cislo, CBoSestParametry& parametry, QWidget* 
         return new UiSestParList13(parametry, misto);
     case 20:
         return new UiSestParList20(parametry, misto);
+    case 30:
+        return new UiSestParList30(parametry, misto);
+    case 34:
+        return new UiSestParList34(parametry, misto);
     default:
         return nullptr;
     }
@@ -2123,14 +2378,20 @@ UiSestParList* vytvoritStranku(int cislo, CBoSestParametry& parametry, QWidget* 
 } // namespace
 
 CUiSestParametry::CUiSestParametry(CBoSestParametry& parametry, QWidget* parent)
+    : CUiSestParametry(parametry, 0, platform::tr(5581), parent)
+{
+}
+
+CUiSestParametry::CUiSestParametry(CBoSestParametry& parametry, int jedina, const QString& titulek,
+                                   QWidget* parent)
     : QDialog(parent), m_parametry(parametry)
 {
-    setWindowTitle(platform::tr(5581));
+    setWindowTitle(titulek);
     auto* hlavni = new QVBoxLayout(this);
     m_zalozky = new QTabWidget(this);
     hlavni->addWidget(m_zalozky);
     for (const int cislo : m_parametry.GetStranky()) {
-        if (!m_parametry.JeStrankaOkna(cislo))
+        if (!m_parametry.JeStrankaOkna(cislo) || (jedina != 0 && cislo != jedina))
             continue;
         auto* misto = new QWidget;
         misto->setProperty("stranka", cislo);

@@ -254,7 +254,11 @@ void CBoKUsestavaWiz::Odemknout()
     if (!m_zamceno)
         return;
     m_zamceno = false;
-    if (CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav())
+    // A form still open when the program ends outlives the data set: there is nothing left to
+    // release then, and the lock of an ended run is freed by the next user who asks for it.
+    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    CDaoZulpasData* data = CBoCasovyStav::GetData();
+    if (stav && data && data->GetConnection())
         stav->ReleaseSemafor(CBoCasovyStav::kSemaforSestavy);
 }
 

@@ -7,6 +7,7 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "platform/StringTable.h"
 #include "ui/CUiListCtrlEx.h"
+#include "ui/CUiMsgFileDlg.h"
 #include "ui/CZulpasProgDlg.h"
 #include "ui/DlgItem.h"
 #include "ui/ListView.h"
@@ -459,8 +460,7 @@ void CUiKUsestavaFrm::OnExportStructure()
                              platform::tr(61697).replace(QStringLiteral("%s"), cesta));
         return;
     }
-    QMessageBox::information(window(), QApplication::applicationName(),
-                             platform::tr(5858).replace(QStringLiteral("%s"), cesta));
+    ShowMsgFileDlgId(false, cesta, 5858, 0x40, window(), true);
     obnovit(-1);
 }
 
@@ -500,8 +500,7 @@ void CUiKUsestavaFrm::OnImportStructure()
             window(), QApplication::applicationName(),
             platform::tr(61697).replace(QStringLiteral("%s"), vysledek.chybaCesta));
     else if (vysledek.stav == SeznamImportVysledek::kChybaRadku)
-        QMessageBox::warning(window(), QApplication::applicationName(),
-                             platform::tr(15476).replace(QStringLiteral("%s"), vysledek.logCesta));
+        ShowMsgFileDlgId(false, vysledek.logCesta, 15476, 0x30, window(), true);
     w.SetModified(true);
     m_seznam->SetVyberId(-1);
     obnovit(-1);

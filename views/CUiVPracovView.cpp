@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QMessageBox>
+#include <algorithm>
 #include <cstdlib>
 #include <set>
 
@@ -266,16 +267,41 @@ bool CUiVPracovView::OnCommand(int prikaz)
         OnAktualizaceSloupcu();
         break;
     case kCmdSloupce:
-        if (m_pDokument->DefinovatSloupce()) {
-            // The columns are built again with the new headings.
-            setColumnCount(0);
-            Obnovit();
-        }
+        OnSloupce();
         break;
     default:
         break;
     }
     return true;
+}
+
+void CUiVPracovView::OnSloupce()
+{
+    using Konec = IPracovViewDokument::KonecSloupcu;
+    const Konec konec = m_pDokument->DefinovatSloupce();
+    if (konec == Konec::Zruseno)
+        return;
+    // The columns are built again with the new headings.
+    setColumnCount(0);
+    if (konec == Konec::Prepocet) {
+        // The month is written again: the rights are asked where it runs.
+        if (m_pDokument->GetZapisPristup() != 0) {
+            m_pDokument->OdmitnoutPrikaz();
+        } else {
+            std::vector<qint32> pracovnici;
+            for (const CAoIdPracPomerSort& zaznam : m_pDokument->GetVyber().GetPoradi()) {
+                const qint32 id = std::abs(zaznam.GetPracId());
+                if (id != 0 &&
+                    std::find(pracovnici.begin(), pracovnici.end(), id) == pracovnici.end())
+                    pracovnici.push_back(id);
+            }
+            m_pDokument->PrepocitatPracovniky(pracovnici);
+        }
+    }
+    if (konec == Konec::Aktualizace && GetCommandState(kCmdAktualizaceSloupcu) == 1)
+        OnAktualizaceSloupcu();
+    else
+        Obnovit();
 }
 
 void CUiVPracovView::Obnovit()

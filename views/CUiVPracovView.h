@@ -66,6 +66,8 @@ public:
     void OnNarokDovolene();
     // Evaluates the user columns again for every listed relation.
     void OnAktualizaceSloupcu();
+    // "Definice sloupců" and what the user asked for when ending it.
+    void OnSloupce();
 
     // The text of a user column for the relation of the open employee: the report variable of
     // the column evaluated for the relation month of the employee's current month and

@@ -1,6 +1,7 @@
 #include "views/CUiVSestavView.h"
 
 #include "common/CAoSestParam.h"
+#include "forms/AdresarProgramu.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "platform/StringTable.h"
@@ -38,6 +39,8 @@ constexpr int kSestavFormaty[CUiVSestavView::kSloupcu] = {kColFmtLeft,   kColFmt
 // The marks of the symbol-font columns: created automatically, hidden from the list.
 const QString kSestavZnakAuto = QString(QChar(0x25C6));
 const QString kSestavZnakSkryta = QString(QChar(0x2298));
+// What the printer port says of the marked reports after the first, which it leaves out.
+constexpr int kSestavJenPrvniNaTiskarnu = 61999;
 // The rights bit that limits the user to the user-defined and payment-media reports.
 constexpr quint8 kSestavPravoJenUzivatelske = 0x10;
 constexpr quint8 kSestavPravoSpravy = 0x04;
@@ -45,7 +48,6 @@ constexpr quint8 kSestavPravoZamestnanci = 0x02;
 constexpr quint16 kSestavTiskDesigner = 0x2000;
 // The one form of the built-in forms that the clerk builds from columns.
 constexpr quint16 kSestavFormularUzivatele = 40;
-constexpr int kSestavBezWordu = 61999;
 constexpr const char* kSestavBezDesigneru =
     "Sestavy externího návrháře sestav tento program nezobrazuje, netiskne ani neexportuje.";
 
@@ -830,6 +832,14 @@ void CUiVSestavView::Export(int prikaz)
         CZulpasExport(definice, *m_sluzby.exportOkno, *m_sluzby.zapisovace)
             .Run(kod, uzavreno(it->second, prikaz), it->second, *m_sluzby.data, true, true, true,
                  2);
+        // The port takes one report: the clerk learns which of the marked ones it did not.
+        QStringList dalsi;
+        for (std::size_t i = 1; i < radky.size(); ++i)
+            if (const CAoSestParam* param = definiceRadku(radky[i]))
+                dalsi << sestavRadek(*param, 0);
+        if (!dalsi.isEmpty())
+            m_sluzby.exportOkno->Upozorneni(platform::tr(kSestavJenPrvniNaTiskarnu) +
+                                            dalsi.join(QLatin1Char('\n')));
         return;
     }
     // Rows the format supports, by data code and report id; the others are named afterwards.
@@ -914,7 +924,8 @@ CBoSestParametry::Kontext CUiVSestavView::KontextParametru()
     if (!CBoCasovyStav::GetCasovyStav())
         return {};
     return {CBoCasovyStav::GetData(), CBoCasovyStav::GetFirmaId(),
-            CBoCasovyStav::GetUzivatel().GetId(), &CBoCasovyStav::GetValutyStav()};
+            CBoCasovyStav::GetUzivatel().GetId(), &CBoCasovyStav::GetValutyStav(),
+            GetAdresarProgramu()};
 }
 
 void CUiVSestavView::OnParametry()
@@ -1030,24 +1041,55 @@ void CUiVSestavView::OnNovaSestava()
         return;
     }
     const int view = GetActiveView();
-    // The designer's and the word processor's definitions are entered on pages this program
-    // does not have.
-    if (view == kViewDesigner || view == kViewWord) {
-        QMessageBox::information(this, windowTitle(),
-                                 view == kViewDesigner ? QString::fromUtf8(kSestavBezDesigneru)
-                                                       : platform::tr(kSestavBezWordu));
+    // The designer's definitions are entered on a page this program does not have.
+    if (view == kViewDesigner) {
+        QMessageBox::information(this, windowTitle(), QString::fromUtf8(kSestavBezDesigneru));
         return;
     }
-    // The ids of every user's definitions: two users never take the same one.
-    if (!m_sluzby.formular)
+    if (view != kViewWord && !m_sluzby.formular)
         return;
+    // The ids of every user's definitions: two users never take the same one.
     const quint16 kod = VolnyKod(view, CBoSestParametry::KodySestav(KontextParametru()));
     if (kod == 0) {
         QMessageBox::warning(this, windowTitle(), platform::tr(5829));
         return;
     }
     CBoCasovyStav::GetUzivatel().SetZmeneno(true);
-    m_sluzby.formular(kod, view == kViewDotazy ? 6 : 4, true);
+    if (view == kViewWord)
+        VlozitWord(kod);
+    else
+        m_sluzby.formular(kod, view == kViewDotazy ? 6 : 4, true);
+}
+
+void CUiVSestavView::VlozitWord(quint16 kod)
+{
+    CAoSestParam definice;
+    definice.typ_lst = 8;
+    definice.druh = 15;
+    definice.skupina = 9;
+    definice.kod_data = kod;
+    CBoSestParametry parametry(kod, definice, CBoCasovyStav::GetUzivatel().GetPrava(), kViewWord,
+                               KontextParametru());
+    // A new definition names itself and its group on the page.
+    parametry.GetStranka30().skrytTrideni = false;
+    {
+        CUiSestParametry sheet(parametry, 30,
+                               QStringLiteral("Vložení nové sestavy textového editoru"), window());
+        if (sheet.exec() != QDialog::Accepted)
+            return;
+    }
+    // Asked again: another user may have begun while the page was open.
+    if (CBoSestParametry::IsZamekJineho(KontextParametru())) {
+        QMessageBox::warning(this, windowTitle(), platform::tr(6821));
+        return;
+    }
+    CDaoZulpasData* data = CBoCasovyStav::GetData();
+    if (!data || !parametry.VlozitWord(*data))
+        return;
+    // The rebuilt list selects the new row (its data code is its id).
+    if (m_sluzby.zapamatovat)
+        m_sluzby.zapamatovat((qint64(kod) << 16) | kod);
+    OnUpdate();
 }
 
 void CUiVSestavView::OnOpravSestavu()

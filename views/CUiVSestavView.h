@@ -170,6 +170,8 @@ public:
     void OnZrusSestavu();
     // A new user-defined report under the first free id of the view's range, in its form.
     void OnNovaSestava();
+    // The insert of the word-processor view: the new definition `kod` entered on its page.
+    void VlozitWord(quint16 kod);
     // The selected user-defined report in its form.
     void OnOpravSestavu();
     // The lowest id of the view's range that no definition of the firm uses; 0 when every id

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QtGlobal>
+#include <vector>
 
 class CBoDatabaseCache;
 
@@ -30,8 +31,22 @@ public:
     virtual void OdmitnoutPrikaz() = 0;
     // User column `index` (0 to 4); one without a variable id when none is defined.
     virtual CAoColViewPrac GetSloupec(int index) const = 0;
-    // Lets the user define the five columns ("Definice sloupců"); whether they were changed.
-    virtual bool DefinovatSloupce() { return false; }
+    // What the user ended "Definice sloupců" with.
+    enum class KonecSloupcu
+    {
+        Zruseno,     // cancelled: the columns are as they were
+        Ulozeno,     // confirmed
+        Aktualizace, // confirmed, then the columns' values are to be computed again
+        Prepocet     // confirmed, then the listed employees' month is to be computed again
+    };
+    // Lets the user define the five columns.
+    virtual KonecSloupcu DefinovatSloupce() { return KonecSloupcu::Zruseno; }
+    // Computes the month in use again for each of the employees (ids without sign), under a
+    // progress window; those outside the user's units are left alone.
+    virtual void PrepocitatPracovniky(const std::vector<qint32>& pracovnici)
+    {
+        Q_UNUSED(pracovnici);
+    }
     // Empties both lists of warnings the user has already confirmed.
     virtual void ResetAcceptedWarnings() = 0;
     // The bulk processing is active with the kind that starts from the employee list (3).

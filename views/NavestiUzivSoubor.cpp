@@ -7,6 +7,8 @@
 #include "forms/ZapisVTransakci.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "platform/StringTable.h"
+#include "ui/CUiMsgFileDlg.h"
+#include "views/CBoKUsestavaWiz.h"
 #include "views/CUiImportUzivNavDlg.h"
 #include "views/UzivCiselnikSoubor.h"
 
@@ -236,7 +238,10 @@ namespace {
 constexpr int kNavSouborNelze = 61697;
 constexpr int kNavImportProblem = 15476;
 constexpr int kNavImportNic = 16993;
-constexpr int kNavExportHotovo = 5857;
+constexpr int kNavExportHotovo = 5856;
+constexpr int kNavExportVseHotovo = 5857;
+constexpr unsigned kNavIkonaInformace = 0x40;
+constexpr unsigned kNavIkonaVykricnik = 0x30;
 constexpr int kNavTextImport = 5852;
 constexpr int kNavTextPrepsatFiltry = 5853;
 constexpr int kNavOtazkaAutomaticky = 5854;
@@ -260,16 +265,27 @@ bool navAnoNe(QWidget* okno, const QString& text)
 
 } // namespace
 
-QString ExportovatNavestiUziv(QWidget* okno, const QString& archiv, qint16 kod)
+QString ExportovatNavestiUziv(QWidget* okno, const QString& archiv, qint16 kod,
+                              NavestiSouborJmeno jmeno)
 {
-    const QString cesta = NavestiSouborCesta(archiv, QDateTime::currentDateTime());
-    const QString text =
-        FormatNavestiExport(*CBoCasovyStav::GetData(), CBoCasovyStav::GetFirmaId(), {kod});
+    CDaoZulpasData& data = *CBoCasovyStav::GetData();
+    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    QString cesta;
+    if (jmeno == NavestiSouborJmeno::Nazev) {
+        QString nazev;
+        data.ReadNavestiUziv(firma, kod, &nazev, nullptr);
+        cesta = CBoKUsestavaWiz::ExportCesta(archiv, nazev);
+    } else {
+        cesta = NavestiSouborCesta(archiv, QDateTime::currentDateTime());
+    }
+    const QString text = FormatNavestiExport(data, firma, {kod});
     if (archiv.isEmpty() || !ZapsatKcSoubor(cesta, text)) {
         navOznamit(okno, kNavSouborNelze, cesta, QMessageBox::Warning);
         return {};
     }
-    navOznamit(okno, kNavExportHotovo, cesta, QMessageBox::Information);
+    ShowMsgFileDlgId(false, cesta,
+                     jmeno == NavestiSouborJmeno::Nazev ? kNavExportHotovo : kNavExportVseHotovo,
+                     kNavIkonaInformace, okno, true);
     return cesta;
 }
 
@@ -284,7 +300,8 @@ int ImportovatNavestiUziv(QWidget* okno, const QString& cesta, bool prepsat)
         return 0;
     }
     if (vysledek.stav == SeznamImportVysledek::kChybaRadku)
-        navOznamit(okno, kNavImportProblem, vysledek.logCesta, QMessageBox::Warning);
+        ShowMsgFileDlgId(false, vysledek.logCesta, kNavImportProblem, kNavIkonaVykricnik, okno,
+                         true);
     if (import.GetNavesti().empty()) {
         if (vysledek.stav == SeznamImportVysledek::kHotovo)
             navOznamit(okno, kNavImportNic, cesta, QMessageBox::Warning);

@@ -92,10 +92,19 @@ private:
     std::vector<NavestiImport> m_navesti;
 };
 
+// How a label's file is named in the archive folder: the label list makes a new UZIV_NAV file
+// stamped with the time, the label form a file named after the label.
+enum class NavestiSouborJmeno
+{
+    Cas,
+    Nazev
+};
 // The label's file as the clerk makes it, from the label list or the label form: label `kod`
-// of the open firm written to a new UZIV_NAV file in `archiv`, and the clerk told where (or
-// that it could not be written). The file's path; empty when none was written.
-QString ExportovatNavestiUziv(QWidget* okno, const QString& archiv, qint16 kod);
+// of the open firm written to its file in `archiv`, and the clerk told where in the file
+// dialog that opens it (or that it could not be written). The file's path; empty when none
+// was written.
+QString ExportovatNavestiUziv(QWidget* okno, const QString& archiv, qint16 kod,
+                              NavestiSouborJmeno jmeno = NavestiSouborJmeno::Cas);
 // The clerk's assignment of a label read from a file, in dialog 12017 over `okno`, against the
 // open firm's labels; a new label's name may be neither the firm's nor one `import` stores.
 CBoNavestiUzivImport::Volba VolbaNavestiUziv(QWidget* okno, const CBoNavestiUzivImport& import);

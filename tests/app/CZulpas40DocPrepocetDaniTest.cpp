@@ -2,6 +2,7 @@
 // month of the year up to the current one, through the document of a program run.
 
 #include "LoginFormTestSupport.h"
+#include "ZaznamPrubehu.h"
 #include "app/CAoZulRegData.h"
 #include "app/CBoHesloUzivatele.h"
 #include "app/CBoZulSprava.h"
@@ -13,7 +14,6 @@
 #include "app/DataSetFolder.h"
 #include "common/Datum.h"
 #include "db/CDaoException.h"
-#include "db/CDaoProgress.h"
 #include "db/CDaoZulpasData.h"
 #include "db/DaoTestSupport.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -26,30 +26,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-class PrepocetDaniProgress : public CDaoProgress
-{
-public:
-    explicit PrepocetDaniProgress(QStringList& zaznam) : m_zaznam(zaznam) {}
-    void Create(int titleId, const QString& titleText) override
-    {
-        m_zaznam.append(QStringLiteral("create %1 %2").arg(titleId).arg(titleText));
-    }
-    void SetMessage(const QString& text) override
-    {
-        m_zaznam.append(QStringLiteral("msg ") + text);
-    }
-    void SetRange(int low, int high) override
-    {
-        m_zaznam.append(QStringLiteral("range %1 %2").arg(low).arg(high));
-    }
-    void StepIt() override { m_zaznam.append(QStringLiteral("step")); }
-    void BeginWaitCursor() override {}
-    void EndWaitCursor() override {}
-
-private:
-    QStringList& m_zaznam;
-};
 
 class PrepocetDaniTest : public ::testing::Test
 {
@@ -193,7 +169,7 @@ TEST_F(PrepocetDaniTest, TheTaxRowsAreCarriedFromJanuaryAndEveryMonthIsWalked)
     ASSERT_NO_FATAL_FAILURE(danovyStav());
     CZulpas40Doc* doc = m_instance->GetDocument();
     QStringList prubeh;
-    doc->SetProgressFactory([&] { return std::make_unique<PrepocetDaniProgress>(prubeh); });
+    doc->SetProgressFactory([&] { return std::make_unique<ZaznamPrubehu>(prubeh); });
 
     ASSERT_TRUE(doc->ComputePracovniciDane());
 
@@ -273,7 +249,7 @@ TEST_F(PrepocetDaniTest, ThePastMonthsOfAnEmployeeAreComputedAgain)
                     .arg(mesic));
     }
     QStringList prubeh;
-    doc->SetProgressFactory([&] { return std::make_unique<PrepocetDaniProgress>(prubeh); });
+    doc->SetProgressFactory([&] { return std::make_unique<ZaznamPrubehu>(prubeh); });
 
     ASSERT_TRUE(doc->ComputePracovniciDane());
 
@@ -298,7 +274,7 @@ TEST_F(PrepocetDaniTest, ARefusedWriteKeepsNothingOfTheReplay)
     db.exec(QStringLiteral("CREATE TRIGGER zamek BEFORE INSERT ON STAV_MES_DAN WHEN NEW.mesic = "
                            "903 BEGIN SELECT RAISE(ABORT, 'zamceno'); END"));
     QStringList prubeh;
-    doc->SetProgressFactory([&] { return std::make_unique<PrepocetDaniProgress>(prubeh); });
+    doc->SetProgressFactory([&] { return std::make_unique<ZaznamPrubehu>(prubeh); });
 
     EXPECT_THROW(doc->ComputePracovniciDane(), CDaoProgramEnd);
     EXPECT_EQ(m_handler.programEnds, 1);

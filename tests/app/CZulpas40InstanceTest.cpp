@@ -1,6 +1,7 @@
 #include "app/CZulpas40Instance.h"
 
 #include "LoginFormTestSupport.h"
+#include "ZaznamPrubehu.h"
 #include "app/CAoZulRegData.h"
 #include "app/CBoHesloUzivatele.h"
 #include "app/CBoZulSprava.h"
@@ -18,7 +19,6 @@
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoPopisSlozkaHodnoty.h"
 #include "db/CDaoPopisSlozkaTexty.h"
-#include "db/CDaoProgress.h"
 #include "db/CDaoRowMapper.h"
 #include "db/CDaoSqlText.h"
 #include "db/CDaoTransScopeGuard.h"
@@ -509,30 +509,6 @@ TEST_F(Zulpas40InstanceTest, AWrongPasswordIsRefusedAndCancellingTheFormEndsTheP
 namespace {
 
 // Records what a run shows in its progress window.
-class Zulpas40InstanceProgress : public CDaoProgress
-{
-public:
-    explicit Zulpas40InstanceProgress(QStringList& zaznam) : m_zaznam(zaznam) {}
-    void Create(int titleId, const QString& titleText) override
-    {
-        m_zaznam.append(QStringLiteral("create %1 %2").arg(titleId).arg(titleText));
-    }
-    void SetMessage(const QString& text) override
-    {
-        m_zaznam.append(QStringLiteral("msg ") + text);
-    }
-    void SetRange(int low, int high) override
-    {
-        m_zaznam.append(QStringLiteral("range %1 %2").arg(low).arg(high));
-    }
-    void StepIt() override { m_zaznam.append(QStringLiteral("step")); }
-    void BeginWaitCursor() override {}
-    void EndWaitCursor() override {}
-
-private:
-    QStringList& m_zaznam;
-};
-
 // Gives each component the code modulo 7.
 class Zulpas40InstanceHodnota : public CAoSlozHodnota
 {
@@ -584,7 +560,7 @@ TEST_F(Zulpas40InstanceTest, TheCatalogueWalksSetEveryDefinitionOfTheFirmAndRelo
     CDaoZulpasData& data = doc->GetData();
     vlozitDefinice(data, firma);
     QStringList prubeh;
-    doc->SetProgressFactory([&] { return std::make_unique<Zulpas40InstanceProgress>(prubeh); });
+    doc->SetProgressFactory([&] { return std::make_unique<ZaznamPrubehu>(prubeh); });
 
     doc->NastavInfStatist(Zulpas40InstanceHodnota());
     const QString dotaz =
@@ -637,7 +613,7 @@ TEST_F(Zulpas40InstanceTest, ACatalogueWalkThatFailsHalfwayLeavesEveryDefinition
     const QString pred = strana.value(dotaz).toString();
     ASSERT_EQ(pred, QStringLiteral("1000:0,2010:0,6100:0,6500:0"));
     QStringList prubeh;
-    doc->SetProgressFactory([&] { return std::make_unique<Zulpas40InstanceProgress>(prubeh); });
+    doc->SetProgressFactory([&] { return std::make_unique<ZaznamPrubehu>(prubeh); });
 
     // The change of the walk writes the definition's row, as the special-settings changes do.
     Zulpas40InstanceZapis zmena(data, firma);
@@ -803,7 +779,7 @@ TEST_F(Zulpas40InstanceTest, ThePayOutCommandsWaitForTheirSheetAndRunUnderTheExc
         return datum;
     });
     QStringList prubeh;
-    doc->SetProgressFactory([&] { return std::make_unique<Zulpas40InstanceProgress>(prubeh); });
+    doc->SetProgressFactory([&] { return std::make_unique<ZaznamPrubehu>(prubeh); });
     okno->UpdateCommandStates();
     EXPECT_TRUE(okno->FindAction(44041)->isEnabled());
     EXPECT_TRUE(okno->FindAction(44042)->isEnabled());
@@ -1049,8 +1025,8 @@ TEST_F(Zulpas40InstanceTest, GuardedCommandsCheckTheRightsWhenTheyRun)
         // The menu entry follows the rights...
         EXPECT_EQ(doc->GetCommandState(r.prikaz) > 0, r.povoleno);
         // ...and so does running the command, also past the menu.
-        const bool pohled = r.prikaz != 44041 && r.prikaz != 44042 &&
-                            r.prikaz != CZulpas40Doc::kPrikazArchivace;
+        const bool pohled =
+            r.prikaz != 44041 && r.prikaz != 44042 && r.prikaz != CZulpas40Doc::kPrikazArchivace;
         const bool provedeno = doc->ExecuteCommand(r.prikaz);
         if (pohled) {
             EXPECT_EQ(provedeno, r.povoleno);
@@ -1189,7 +1165,7 @@ TEST_F(Zulpas40InstanceTest, TheSettlementFromTheMenuRunsOnTheDateOfThePayOutShe
     CZulpas40Main* okno = m_instance->GetMainWindow();
     QStringList prubeh;
     m_instance->GetDocument()->SetProgressFactory(
-        [&] { return std::make_unique<Zulpas40InstanceProgress>(prubeh); });
+        [&] { return std::make_unique<ZaznamPrubehu>(prubeh); });
     ASSERT_EQ(CBoCasovyStav::GetStavMes().GetDatumVyuctRef(CAoObdobi(3, 2009)).GetStatus(),
               COleDateTime::null);
 

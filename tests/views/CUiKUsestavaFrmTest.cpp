@@ -11,6 +11,7 @@
 #include "platform/CodePage.h"
 #include "support/ModalAnswers.h"
 #include "ui/CUiListCtrlEx.h"
+#include "ui/CUiMsgFileDlg.h"
 #include "ui/DlgItem.h"
 #include "views/CUiVSestavView.h"
 
@@ -334,13 +335,21 @@ TEST_F(UsestavaFrmTest, AnImportedDefinitionIsExportedAsTheFileItCameFrom)
     QString zprava;
     {
         ModalAnswers odpovedi;
-        odpovedi.then(readMessage(zprava));
+        odpovedi.then([&zprava](QWidget* okno) {
+            // The dialog about the written file, which offers to open it.
+            auto* dialog = dynamic_cast<CUiMsgFileDlg*>(okno);
+            ASSERT_NE(dialog, nullptr);
+            zprava = dialog->GetText();
+            dialog->accept();
+        });
         ASSERT_NO_FATAL_FAILURE(klik(F::kIdExport));
         EXPECT_TRUE(odpovedi.allGiven());
     }
     // The name's "/" cannot stand in a file name.
     const QString cesta = m_slozka.filePath(QStringLiteral("archiv/Mzdy_prémie.TXT"));
-    EXPECT_TRUE(zprava.endsWith(cesta)) << zprava.toStdString();
+    EXPECT_EQ(zprava.section(u'\n', 0, 1),
+              QStringLiteral("Struktura uživatelské sestavy byla exportována do souboru:\n") +
+                  cesta);
     QFile soubor(cesta);
     ASSERT_TRUE(soubor.open(QIODevice::ReadOnly));
     EXPECT_EQ(soubor.readAll(), platform::encode(text, platform::CodePage::Windows1250));

@@ -699,7 +699,7 @@ TEST(SestParametryHodnoty, TheRecapitulationByCountryListsTheFirmsCountries)
     for (const quint16 kodData : {62, 63, 50}) {
         CAoSestParam d;
         d.kod_data = kodData;
-        CBoSestParametry s(kodData, d, 0x04, 0, {nullptr, 1, 1, &valuty});
+        CBoSestParametry s(kodData, d, 0x04, 0, {nullptr, 1, 1, &valuty, QString()});
         CItemList seznam;
         s.NaplnitRozpocet(seznam);
         QStringList polozky;
@@ -714,6 +714,36 @@ TEST(SestParametryHodnoty, TheRecapitulationByCountryListsTheFirmsCountries)
 
 // The tax settlement pages without a window: an empty text gives each page its defaults, each
 // page reads its own layout, and page 33's only line is stored inverted.
+// The word-processor page's parts of the employee form: as many as the text has lines, four
+// at most, each on with a number other than 0; written always as four lines.
+TEST(SestParametryRadky, TheWordProcessorPageReadsAtMostFourPartsAndWritesFour)
+{
+    const struct
+    {
+        const char* txt;
+        std::array<bool, 4> pristupne;
+        const char* zapsany;
+    } pripady[] = {
+        {"", {false, false, false, false}, "0\n0\n0\n0\n"},
+        {"1\n0\n1\n", {true, false, true, false}, "1\n0\n1\n0\n"},
+        {"0\n2\n0\n-1\n1\n1\n", {false, true, false, true}, "0\n1\n0\n1\n"},
+        // A last line without its line break is not read.
+        {"1\n1", {true, false, false, false}, "1\n0\n0\n0\n"},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.txt);
+        CBoSestParametry::Stranka30 s;
+        CBoSestParametry::CistStranku30(QStringLiteral("C:/sablony/a.docx\n/vystup\n"),
+                                        QString::fromLatin1(p.txt), s);
+        EXPECT_EQ(s.pristupne, p.pristupne);
+        EXPECT_EQ(s.sablona, QStringLiteral("C:/sablony/a.docx"));
+        EXPECT_EQ(s.slozka, QStringLiteral("/vystup"));
+        EXPECT_EQ(CBoSestParametry::ZapsatStranku30Txt(s), QString::fromLatin1(p.zapsany));
+        EXPECT_EQ(CBoSestParametry::ZapsatStranku30Lst(s),
+                  QStringLiteral("C:/sablony/a.docx\n/vystup\n"));
+    }
+}
+
 TEST(SestParametryRadky, TaxSettlementPagesReadTheirOwnLayout)
 {
     const auto prazdne = [](int pocet) { return QString(pocet, QLatin1Char('\n')); };
@@ -779,6 +809,86 @@ TEST(SestParametryRadky, TaxSettlementPagesReadTheirOwnLayout)
 
 // The tax settlement pages clicked and typed, confirmed, and a sheet opened on what they handed
 // back showing the same; a text longer than the definition stores is refused on the page.
+// The pages of one field or two: each set with the keyboard or the mouse on a sheet opened
+// from empty texts, confirmed, and shown again by a sheet opened on what came back.
+TEST(SestParametryOkno, TheSmallPagesReopenEqual)
+{
+    const struct
+    {
+        quint16 kod;
+        quint8 typ;
+        const char* zalozka;
+        int id;
+        const char* text; // typed into a line edit; null: the check box clicked
+    } pripady[] = {
+        {17, 0, "Nastavení informací o změnách", 6155, "14"},
+        {15, 0, "Výpočet daně z příjmu", 6395, nullptr},
+        {64, 0, "Jméno, Příjmení, Telefon pracovníka, který agendu vyřizuje", 6459, "Dvorak"},
+        {300, 1, "Nastavení platebního média", 6198, "250"},
+        {300, 1, "Nastavení platebního média", 6346, nullptr},
+    };
+    const auto zalozka = [](QWidget* okno, const QString& popis) {
+        QTabBar* lista = okno->findChild<QTabWidget*>()->tabBar();
+        for (int i = 0; i < lista->count(); ++i)
+            if (lista->tabText(i) == popis) {
+                QTest::mouseClick(lista, Qt::LeftButton, {}, lista->tabRect(i).center());
+                return true;
+            }
+        return false;
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.zalozka);
+        SCOPED_TRACE(p.id);
+        CAoSestParam d;
+        d.typ_lst = p.typ;
+        bool puvodne = false;
+        QString lst, txt;
+        {
+            CBoSestParametry s(p.kod, d, 0x04, 0);
+            CUiSestParametry sheet(s);
+            ModalAnswers odpovedi;
+            odpovedi.then([&](QWidget* okno) {
+                ASSERT_TRUE(zalozka(okno, QString::fromUtf8(p.zalozka)));
+                QWidget* prvek = GetDlgItem(okno, p.id);
+                ASSERT_NE(prvek, nullptr);
+                if (auto* pole = qobject_cast<QLineEdit*>(prvek)) {
+                    pole->setFocus();
+                    pole->selectAll();
+                    QTest::keyClicks(pole, QString::fromUtf8(p.text));
+                } else {
+                    auto* box = qobject_cast<QCheckBox*>(prvek);
+                    ASSERT_NE(box, nullptr);
+                    puvodne = box->isChecked();
+                    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+                }
+                qobject_cast<QDialog*>(okno)->accept();
+            });
+            ASSERT_EQ(sheet.exec(), QDialog::Accepted);
+            ASSERT_TRUE(odpovedi.allGiven());
+            lst = s.GetLstParam();
+            txt = s.GetTxtParam();
+        }
+        d.lst_param = lst;
+        d.txt_param = txt;
+        CBoSestParametry s(p.kod, d, 0x04, 0);
+        CUiSestParametry sheet(s);
+        ModalAnswers znovu;
+        znovu.then([&](QWidget* okno) {
+            ASSERT_TRUE(zalozka(okno, QString::fromUtf8(p.zalozka)));
+            QWidget* prvek = GetDlgItem(okno, p.id);
+            if (auto* pole = qobject_cast<QLineEdit*>(prvek))
+                EXPECT_EQ(pole->text(), QString::fromUtf8(p.text));
+            else if (auto* box = qobject_cast<QCheckBox*>(prvek))
+                EXPECT_EQ(box->isChecked(), !puvodne);
+            else
+                ADD_FAILURE() << "no control";
+            qobject_cast<QDialog*>(okno)->reject();
+        });
+        sheet.exec();
+        EXPECT_TRUE(znovu.allGiven());
+    }
+}
+
 TEST(SestParametryOkno, TaxSettlementPagesReopenEqual)
 {
     const auto otevrit = [](quint16 kod, quint16 kodData, const QString& lst,
@@ -1551,6 +1661,150 @@ TEST_F(SestParametryTest, NewAndEditedUserReportsOpenTheirFormUnlessAnotherUserH
     m_host.viewId = CUiVSestavView::kViewMesicni;
     EXPECT_EQ(m_view->GetCommandState(CUiVSestavView::kCmdNovaSestava), 0);
     EXPECT_EQ(m_view->GetCommandState(CUiVSestavView::kCmdOpravitSestavu), 0);
+}
+
+// "Vytvoření nové uživ. sestavy" in the word-processor view: the page of the new definition
+// alone under its own title, refused without a name; named, with its template, folder and two
+// parts of the employee form moved across, it is stored under the first free id of the range
+// with that id as data code, for the clerk and the users who manage reports; its parameter
+// sheet shows the page as stored. While a colleague holds the report lock nothing opens.
+TEST_F(SestParametryTest, ANewWordProcessorReportIsEnteredOnItsPageAndReopensEqual)
+{
+    ASSERT_NO_FATAL_FAILURE(otevrit(CUiVSestavView::kViewWord));
+    ASSERT_EQ(m_view->GetCommandState(CUiVSestavView::kCmdNovaSestava), 1);
+    QString titulek;
+    QStringList stranky, vlevo;
+    QString odmitnuti;
+    bool skupinaVidet = false;
+    const auto presunout = [](QWidget* okno, const QString& text) {
+        auto* seznam = prvek<QListWidget>(okno, 6161);
+        const QList<QListWidgetItem*> polozky = seznam->findItems(text, Qt::MatchExactly);
+        ASSERT_EQ(polozky.size(), 1) << text.toStdString();
+        QTest::mouseClick(seznam->viewport(), Qt::LeftButton, {},
+                          seznam->visualItemRect(polozky.front()).center());
+        klik(okno, 6001);
+    };
+    ModalAnswers odpovedi;
+    odpovedi
+        .then([&](QWidget* okno) {
+            titulek = okno->windowTitle();
+            stranky = taby(okno);
+            skupinaVidet = prvek<QLineEdit>(okno, 6350)->isVisible();
+            auto* moznosti = prvek<QListWidget>(okno, 6161);
+            for (int i = 0; moznosti && i < moznosti->count(); ++i)
+                vlevo << moznosti->item(i)->text();
+            EXPECT_EQ(prvek<QListWidget>(okno, 6160)->count(), 0);
+            ok(okno); // no name yet: refused
+            napsat(okno, 6166, QStringLiteral("Smlouva"));
+            napsat(okno, 6350, QStringLiteral("Personalistika"));
+            napsat(okno, 6139, QStringLiteral("/sablony/smlouva.docx"));
+            napsat(okno, 6349, QStringLiteral("/vystup"));
+            presunout(okno, QStringLiteral("Pracovní poměr"));
+            presunout(okno, QStringLiteral("Výplatní lístek"));
+            okno->grab().save(QStringLiteral("CUiSestParametryTest_word.png"));
+            ok(okno);
+        })
+        .then(odpovedet(QMessageBox::Ok, &odmitnuti));
+    m_view->OnCommand(CUiVSestavView::kCmdNovaSestava);
+    EXPECT_TRUE(odpovedi.allGiven());
+    EXPECT_EQ(titulek, QStringLiteral("Vložení nové sestavy textového editoru"));
+    EXPECT_EQ(stranky, QStringList{QStringLiteral("Nastavení textového editoru")});
+    EXPECT_TRUE(skupinaVidet);
+    vlevo.sort();
+    EXPECT_EQ(
+        vlevo,
+        (QStringList{QStringLiteral("Osobní (základní) údaje"), QStringLiteral("Personální údaje"),
+                     QStringLiteral("Pracovní poměr"), QStringLiteral("Výplatní lístek")}));
+    EXPECT_EQ(odmitnuti, platform::tr(15428));
+    // Range 11000-11999, nothing used yet: 11000, its own data code; type 8, kind 15, group 9.
+    EXPECT_EQ(value(QStringLiteral("SELECT kod_data || '/' || typ_lst || '/' || druh || '/' || "
+                                   "skupina || '/' || nazev || '/' || trideni FROM SESTAVY_LST "
+                                   "WHERE firma_id=1 AND kod_lst=11000"))
+                  .toString(),
+              QStringLiteral("11000/8/15/9/Smlouva/Personalistika"));
+    // Template and folder on list lines 0-1, the parts of the form (personal data, relation,
+    // personnel data, pay slip) on text lines 0-3.
+    EXPECT_EQ(ulst(11000, kJa),
+              QStringLiteral("0 0 /sablony/smlouva.docx\n/vystup\n|0\n1\n0\n1\n"));
+    EXPECT_EQ(pocet(QStringLiteral("SESTAVY_ULST"), 11000), 1);
+    const std::vector<quint16> kody = m_view->GetKodyRadku();
+    ASSERT_NE(std::find(kody.begin(), kody.end(), 11000), kody.end());
+
+    // Its parameter sheet: the page as stored, the group name hidden; Storno keeps it.
+    kliknout(11000);
+    ModalAnswers znovu;
+    znovu.then([&](QWidget* okno) {
+        EXPECT_EQ(taby(okno), (QStringList{QStringLiteral("Společné parametry"),
+                                           QStringLiteral("Nastavení textového editoru")}));
+        tab(okno, QStringLiteral("Nastavení textového editoru"));
+        EXPECT_EQ(prvek<QLineEdit>(okno, 6166)->text(), QStringLiteral("Smlouva"));
+        EXPECT_FALSE(prvek<QLineEdit>(okno, 6350)->isVisible());
+        EXPECT_EQ(prvek<QLineEdit>(okno, 6139)->text(), QStringLiteral("/sablony/smlouva.docx"));
+        EXPECT_EQ(prvek<QLineEdit>(okno, 6349)->text(), QStringLiteral("/vystup"));
+        QStringList vpravo;
+        for (int i = 0; i < prvek<QListWidget>(okno, 6160)->count(); ++i)
+            vpravo << prvek<QListWidget>(okno, 6160)->item(i)->text();
+        vpravo.sort();
+        EXPECT_EQ(vpravo, (QStringList{QStringLiteral("Pracovní poměr"),
+                                       QStringLiteral("Výplatní lístek")}));
+        qobject_cast<QDialog*>(okno)->reject();
+    });
+    m_view->OnCommand(CUiVSestavView::kCmdParametry);
+    EXPECT_TRUE(znovu.allGiven());
+
+    // A colleague at the report definitions: refused before any page opens.
+    auto jiny = zamekKolegy();
+    QString zprava;
+    ModalAnswers zamceno;
+    zamceno.then(odpovedet(QMessageBox::Ok, &zprava));
+    m_view->OnCommand(CUiVSestavView::kCmdNovaSestava);
+    EXPECT_TRUE(zamceno.allGiven());
+    EXPECT_EQ(zprava, platform::tr(6821));
+    EXPECT_EQ(pocet(QStringLiteral("SESTAVY_LST"), 11001), 0);
+}
+
+// A user overview written into a spreadsheet template (sort code 8): its page shows the
+// template, folder and worksheet of the list text, the name read-only and the group name
+// hidden; a worksheet typed is stored on line 2 and the sheet opened again shows it.
+TEST_F(SestParametryTest, TheSpreadsheetPageOfAUserOverviewReopensEqual)
+{
+    sql(QStringLiteral("UPDATE SESTAVY_ULST SET tridit=8, lst_param='/sablony/mzdy.xlsx\n/vystup\n"
+                       "List1\n' WHERE kod_lst=%1")
+            .arg(kPrehled));
+    CBoCasovyStav::GetUzivatel().SetZmeneno(true);
+    ASSERT_NO_FATAL_FAILURE(otevrit(CUiVSestavView::kViewUzivatelske));
+    kliknout(kPrehled);
+    QStringList stranky;
+    ModalAnswers odpovedi;
+    odpovedi.then([&](QWidget* okno) {
+        stranky = taby(okno);
+        tab(okno, QStringLiteral("Nastavení tabulkového procesoru"));
+        EXPECT_TRUE(prvek<QLineEdit>(okno, 6166)->isReadOnly());
+        EXPECT_FALSE(prvek<QLineEdit>(okno, 6166)->text().isEmpty());
+        EXPECT_FALSE(prvek<QLineEdit>(okno, 6350)->isVisible());
+        EXPECT_EQ(prvek<QLineEdit>(okno, 6139)->text(), QStringLiteral("/sablony/mzdy.xlsx"));
+        EXPECT_EQ(prvek<QLineEdit>(okno, 6349)->text(), QStringLiteral("/vystup"));
+        EXPECT_EQ(prvek<QLineEdit>(okno, 6351)->text(), QStringLiteral("List1"));
+        napsat(okno, 6351, QStringLiteral("Mzdy"));
+        ok(okno);
+    });
+    m_view->OnCommand(CUiVSestavView::kCmdParametry);
+    EXPECT_TRUE(odpovedi.allGiven());
+    EXPECT_TRUE(stranky.contains(QStringLiteral("Nastavení tabulkového procesoru")))
+        << stranky.join(u'|').toStdString();
+    EXPECT_FALSE(stranky.contains(QStringLiteral("Nastavení uživatelské sestavy")));
+    EXPECT_EQ(ulst(kPrehled, kJa), QStringLiteral("2 0 /sablony/mzdy.xlsx\n/vystup\nMzdy\n|"));
+
+    kliknout(kPrehled);
+    ModalAnswers znovu;
+    znovu.then([&](QWidget* okno) {
+        tab(okno, QStringLiteral("Nastavení tabulkového procesoru"));
+        EXPECT_EQ(prvek<QLineEdit>(okno, 6351)->text(), QStringLiteral("Mzdy"));
+        EXPECT_EQ(prvek<QLineEdit>(okno, 6139)->text(), QStringLiteral("/sablony/mzdy.xlsx"));
+        qobject_cast<QDialog*>(okno)->reject();
+    });
+    m_view->OnCommand(CUiVSestavView::kCmdParametry);
+    EXPECT_TRUE(znovu.allGiven());
 }
 
 } // namespace

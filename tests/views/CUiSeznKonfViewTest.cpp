@@ -12,6 +12,8 @@
 #include "forms/PlatbaOkno.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoSlozkyStav.h"
+#include "platform/StringTable.h"
+#include "ui/CUiMsgFileDlg.h"
 #include "ui/CZulpasListHost.h"
 #include "ui/DlgItem.h"
 #include "views/UzivCiselnikSoubor.h"
@@ -52,10 +54,16 @@ public:
 class KonfViewTest : public KonfTest
 {
 protected:
-    // Answers the next message box with `tlacitko` and keeps its text.
+    // Answers the next message box with `tlacitko` and keeps its text; the dialog about a
+    // written file is closed and its text kept.
     void odpovedet(QMessageBox::StandardButton tlacitko)
     {
         QTimer::singleShot(0, [this, tlacitko] {
+            if (auto* soubor = dynamic_cast<CUiMsgFileDlg*>(QApplication::activeModalWidget())) {
+                zpravy << soubor->GetText();
+                soubor->accept();
+                return;
+            }
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             ASSERT_NE(box, nullptr);
             zpravy << box->text();
@@ -234,7 +242,8 @@ TEST_F(KonfViewTest, ALabelGoesToAFileIsDeletedAndComesBackFromIt)
     odpovedet(QMessageBox::Ok);
     view.OnCommand(CUiSeznKonfView::kCmdExport);
     ASSERT_EQ(zpravy.size(), 1);
-    const QString cesta = zpravy[0].section(u'\n', 1);
+    const QString cesta = zpravy[0].section(u'\n', 1, 1);
+    EXPECT_TRUE(zpravy[0].startsWith(platform::tr(5857).section(u'\n', 0, 0)));
     EXPECT_TRUE(cesta.contains(QStringLiteral("UZIV_NAV_")));
     ASSERT_TRUE(QFile::exists(cesta));
 

@@ -8,6 +8,7 @@
 #include "../reports/DukazSestavy.h"
 #include "SestavHost.h"
 #include "export/CBoExportZapisovaceZakladni.h"
+#include "platform/StringTable.h"
 #include "reports/ExportPodpora.h"
 #include "support/ModalAnswers.h"
 #include "support/TempFolder.h"
@@ -271,6 +272,66 @@ TEST_F(SestavViewTest, TheWholeFirmIsCreatedPreviewedPrintedAndExportedToPdf)
     // Neither report has a text or spreadsheet export: both commands are greyed.
     EXPECT_EQ(m_view->GetCommandState(CUiVSestavView::kCmdExport), 0);
     EXPECT_EQ(m_view->GetCommandState(CUiVSestavView::kCmdExportXls), 0);
+}
+
+// The user overviews' screen reaches each export driver of its marked rows: the text file and
+// the printer port answer that the report has no writer of theirs, PDF writes a file;
+// the spreadsheet takes only an overview sorted for it (code 8) and names the marked one it
+// leaves out. The data-warehouse export stays greyed (no warehouse on this data set).
+TEST_F(SestavViewTest, EveryExportCommandReachesItsDriverAndNamesTheRowsItLeavesOut)
+{
+    constexpr quint16 kPrehled = 185;
+    constexpr quint16 kTabulka = 186;
+    registrovat(kPrehled, kKodSoucty, 4, 4, 5336, {});
+    registrovat(kTabulka, kKodSoucty, 4, 4, 5335, {});
+    sql(QStringLiteral("UPDATE SESTAVY_ULST SET tridit=8 WHERE kod_lst=%1").arg(kTabulka));
+    CBoCasovyStav::GetUzivatel().SetZmeneno(true);
+    m_host.viewId = CUiVSestavView::kViewUzivatelske;
+    m_view->OnInitialUpdate();
+    kliknout(kPrehled);
+    ASSERT_TRUE(m_view->OnCommand(CUiVSestavView::kCmdVytvoritFirma));
+    ASSERT_EQ(stav(kKodSoucty), QStringLiteral("vytvoreno 1001-1002 2010"));
+
+    const QString bezZapisovace = QStringLiteral("Sestava nemá v současnosti export implementován");
+    // The XML driver has no writer for the report's codes either and ends without a word.
+    for (const auto& [prikaz, zprava] : {std::pair{int(CUiVSestavView::kCmdExport), bezZapisovace},
+                                         {int(CUiVSestavView::kCmdExportTiskarna), bezZapisovace},
+                                         {int(CUiVSestavView::kCmdExportXml), QString()}}) {
+        SCOPED_TRACE(prikaz);
+        kliknout(kPrehled);
+        ASSERT_EQ(m_view->GetCommandState(prikaz), 1);
+        m_okno.zpravy.clear();
+        ASSERT_TRUE(m_view->OnCommand(prikaz));
+        EXPECT_EQ(m_okno.zpravy, zprava.isEmpty() ? QStringList() : QStringList{zprava});
+        EXPECT_TRUE(m_okno.soubory.isEmpty());
+    }
+    EXPECT_EQ(m_view->GetCommandState(CUiVSestavView::kCmdExportDwh), 0);
+    // The overview not sorted for the spreadsheet offers no spreadsheet export.
+    EXPECT_EQ(m_view->GetCommandState(CUiVSestavView::kCmdExportXls), 0);
+
+    kliknout(kTabulka);
+    kliknout(kPrehled, Qt::ControlModifier);
+    ASSERT_EQ(m_view->GetCommandState(CUiVSestavView::kCmdExportXls), 1);
+    m_okno.zpravy.clear();
+    ASSERT_TRUE(m_view->OnCommand(CUiVSestavView::kCmdExportXls));
+    ASSERT_FALSE(m_okno.zpravy.isEmpty());
+    EXPECT_EQ(m_okno.zpravy.last(),
+              QStringLiteral("Tento formát exportu nepodporují sestavy:\n") + platform::tr(5336));
+
+    // The printer port takes the first marked report in the list's order ("Přehled …") only
+    // and names the other ("Výplatní lístky").
+    m_okno.zpravy.clear();
+    ASSERT_TRUE(m_view->OnCommand(CUiVSestavView::kCmdExportTiskarna));
+    ASSERT_EQ(m_okno.zpravy.size(), 2);
+    EXPECT_EQ(m_okno.zpravy[0], bezZapisovace);
+    EXPECT_TRUE(m_okno.zpravy[1].endsWith(QStringLiteral("neexportovány:\n") + platform::tr(5335)))
+        << m_okno.zpravy[1].toStdString();
+
+    kliknout(kPrehled);
+    m_okno.soubory.clear();
+    ASSERT_TRUE(m_view->OnCommand(CUiVSestavView::kCmdExportPdf));
+    ASSERT_EQ(m_okno.soubory.size(), 1) << m_okno.zpravy.join(u'|').toStdString();
+    EXPECT_EQ(pocetStranPdf(m_okno.soubory[0]), 3);
 }
 
 TEST(SestavExportPodpora, FollowsReportIdListTypeAndView)

@@ -5,6 +5,7 @@
 #include "platform/CodePage.h"
 #include "platform/StringTable.h"
 #include "support/ModalAnswers.h"
+#include "ui/CUiMsgFileDlg.h"
 #include "ui/DlgItem.h"
 #include "views/CUiImportUzivNavDlg.h"
 #include "views/SeznamImport.h"
@@ -274,6 +275,34 @@ TEST_F(NavestiSouborTest, TheClerkAssignsEachLabelInTheAssignmentDialog)
     EXPECT_EQ(import.GetCilovyNazev(QStringLiteral("B")), QStringLiteral("Prémie"));
     Ulozit([&] { EXPECT_EQ(import.Ulozit(data, kFirma, false, {}), 1); });
     EXPECT_EQ(ulozene(), QStringLiteral("B();Prémie();Souhrn(3:Prémie)"));
+}
+
+// The label form's file is named after the label, its "/" made harmless, in the archive
+// folder; the dialog about it names it with 5856 and the file holds the label's records.
+TEST_F(NavestiSouborTest, TheLabelFormsFileIsNamedAfterTheLabel)
+{
+    const qint16 kod = navesti(QStringLiteral("Prémie/roční"), QStringLiteral("ročně"));
+    filtr(kod, 1, 0);
+    QString zprava;
+    ModalAnswers odpovedi;
+    odpovedi.then([&](QWidget* okno) {
+        auto* dialog = dynamic_cast<CUiMsgFileDlg*>(okno);
+        ASSERT_NE(dialog, nullptr);
+        zprava = dialog->GetText();
+        dialog->accept();
+    });
+    const QString cesta =
+        ExportovatNavestiUziv(nullptr, slozka.path(), kod, NavestiSouborJmeno::Nazev);
+    EXPECT_TRUE(odpovedi.allGiven());
+    EXPECT_EQ(cesta, slozka.path() + QStringLiteral("/Prémie_roční.TXT"));
+    EXPECT_TRUE(zprava.startsWith(
+        QStringLiteral("Struktura uživatelského návěští byla exportována do souboru:\n") + cesta))
+        << zprava.toStdString();
+    QFile f(cesta);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(
+        platform::decode(f.readAll(), platform::CodePage::Windows1250),
+        QStringLiteral("@280||Prémie/roční|ročně|\r\n@282||1|1|0|0|0|150|0|0|1000|1099|\r\n"));
 }
 
 } // namespace

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "db/CDaoProgress.h"
+
+#include <QString>
+#include <QStringList>
+
+// The progress of a run as the program drives it, one entry per call: "create <title id>
+// <text>", "msg <text>", "range <low> <high>" and "step".
+class ZaznamPrubehu : public CDaoProgress
+{
+public:
+    explicit ZaznamPrubehu(QStringList& zaznam) : m_zaznam(zaznam) {}
+    void Create(int titleId, const QString& titleText) override
+    {
+        m_zaznam.append(QStringLiteral("create %1 %2").arg(titleId).arg(titleText));
+    }
+    void SetMessage(const QString& text) override
+    {
+        m_zaznam.append(QStringLiteral("msg ") + text);
+    }
+    void SetRange(int low, int high) override
+    {
+        m_zaznam.append(QStringLiteral("range %1 %2").arg(low).arg(high));
+    }
+    void StepIt() override { m_zaznam.append(QStringLiteral("step")); }
+    void BeginWaitCursor() override {}
+    void EndWaitCursor() override {}
+
+private:
+    QStringList& m_zaznam;
+};

@@ -1,0 +1,178 @@
+// The import wizard under the offscreen platform, driven by clicks and keys: the file page
+// starts from the last imported file, offers Finish only with a file, browses from that
+// file's folder, shows only the options the command names, remembers the finished file when
+// the settings may be written; the restore starts empty, browses in the archive folder and
+// remembers nothing.
+
+#include "forms/CUiArchivImportPsh.h"
+
+#include "platform/SettingsStore.h"
+#include "platform/StringTable.h"
+#include "support/ModalAnswers.h"
+#include "support/TempFolder.h"
+#include "ui/DlgItem.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using P = CUiArchivImportPsh;
+const QString kImportKlic = QStringLiteral("Software\\Zukomar\\Zulpas\\Settings");
+
+class ArchivImportTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_store = std::make_unique<platform::SettingsStore>(platform::SettingsScope::User,
+                                                            m_slozka.path());
+        m_profil = {m_store.get(), kImportKlic, true};
+    }
+
+    QString posledni() const
+    {
+        return m_store->readText(kImportKlic, QStringLiteral("Recent Import"));
+    }
+
+    static QLineEdit* soubor(QWidget* sheet)
+    {
+        return qobject_cast<QLineEdit*>(GetDlgItem(sheet, P::kIdSoubor));
+    }
+
+    // Runs the wizard, `kroky` answering it once it shows; its result.
+    static int spustit(P& sheet, const std::function<void(P&)>& kroky)
+    {
+        ModalAnswers odpovedi;
+        odpovedi.then([&](QWidget*) { kroky(sheet); });
+        const int vysledek = sheet.exec();
+        EXPECT_TRUE(odpovedi.allGiven());
+        return vysledek;
+    }
+
+    static void klik(QAbstractButton* tlacitko)
+    {
+        ASSERT_NE(tlacitko, nullptr);
+        ASSERT_TRUE(tlacitko->isEnabled()) << tlacitko->text().toStdString();
+        QTest::mouseClick(tlacitko, Qt::LeftButton);
+    }
+
+    TempFolder m_slozka;
+    std::unique_ptr<platform::SettingsStore> m_store;
+    P::Profil m_profil;
+};
+
+TEST_F(ArchivImportTest, AFinishedTextImportStartsFromTheLastFileAndRemembersTheNewOne)
+{
+    m_store->setText(kImportKlic, QStringLiteral("Recent Import"),
+                     QStringLiteral("/data/minule/navesti.TXT"));
+    P sheet(P::kTextovySoubor, m_profil);
+    sheet.SetPopisVolby(0, QStringLiteral("Přepsat filtry"));
+    QStringList hledani;
+    sheet.SetVyberSouboru([&](const QString& slozka, const QString& filtr, const QString& titulek) {
+        hledani << slozka << filtr << titulek;
+        return QStringLiteral("/data/nove/sestava.TXT");
+    });
+    const int vysledek = spustit(sheet, [&](P& s) {
+        EXPECT_EQ(s.windowTitle(), QStringLiteral("Průvodce"));
+        EXPECT_EQ(qobject_cast<QLabel*>(GetDlgItem(&s, P::kIdVyzva))->text(),
+                  QStringLiteral("Vyberte soubor s daty pro import..."));
+        EXPECT_EQ(soubor(&s)->text(), QStringLiteral("/data/minule/navesti.TXT"));
+        EXPECT_EQ(s.button(QWizard::FinishButton)->text(), QStringLiteral("Importovat"));
+        EXPECT_EQ(s.button(QWizard::CancelButton)->text(), QStringLiteral("Storno"));
+        // Only the option the command named shows, under its caption.
+        auto* prvni = qobject_cast<QCheckBox*>(GetDlgItem(&s, P::kIdVolby[0]));
+        EXPECT_TRUE(prvni->isVisible());
+        EXPECT_EQ(prvni->text(), QStringLiteral("Přepsat filtry"));
+        EXPECT_FALSE(GetDlgItem(&s, P::kIdVolby[1])->isVisible());
+        EXPECT_FALSE(GetDlgItem(&s, P::kIdVolby[2])->isVisible());
+        QTest::mouseClick(prvni, Qt::LeftButton, {}, QPoint(4, prvni->height() / 2));
+        // An emptied file field offers no Finish.
+        soubor(&s)->setFocus();
+        soubor(&s)->selectAll();
+        QTest::keyClick(soubor(&s), Qt::Key_Delete);
+        EXPECT_FALSE(s.button(QWizard::FinishButton)->isEnabled());
+        QTest::keyClicks(soubor(&s), QStringLiteral("/data/minule/x.TXT"));
+        ASSERT_NO_FATAL_FAILURE(
+            klik(qobject_cast<QAbstractButton*>(GetDlgItem(&s, P::kIdProchazet))));
+        EXPECT_EQ(soubor(&s)->text(), QStringLiteral("/data/nove/sestava.TXT"));
+        const QString snimky = QCoreApplication::applicationDirPath() + QStringLiteral("/screens");
+        QDir().mkpath(snimky);
+        EXPECT_TRUE(s.grab().save(snimky + QStringLiteral("/CUiArchivImportPshTest.png")));
+        ASSERT_NO_FATAL_FAILURE(klik(s.button(QWizard::FinishButton)));
+    });
+    EXPECT_EQ(vysledek, P::kDokonceno);
+    EXPECT_EQ(hledani, (QStringList{QStringLiteral("/data/minule"),
+                                    QStringLiteral("Importní soubory Zulpas (*.txt);;"
+                                                   "Všechny soubory (*.*)"),
+                                    QStringLiteral("Vyberte soubor pro Import")}));
+    EXPECT_EQ(sheet.GetSoubor(), QStringLiteral("/data/nove/sestava.TXT"));
+    EXPECT_TRUE(sheet.GetVolba(0));
+    EXPECT_EQ(posledni(), QStringLiteral("/data/nove/sestava.TXT"));
+}
+
+// A cancelled wizard, and one finished without the right to write the settings, leave the
+// remembered file as it was; a cancelled browse leaves the field.
+TEST_F(ArchivImportTest, CancelAndReadOnlySettingsRememberNothing)
+{
+    m_store->setText(kImportKlic, QStringLiteral("Recent Import"), QStringLiteral("/a/b.TXT"));
+    for (const bool zapisovatelny : {true, false}) {
+        SCOPED_TRACE(zapisovatelny);
+        m_profil.zapisovatelny = zapisovatelny;
+        P sheet(P::kTextovySoubor, m_profil);
+        sheet.SetVyberSouboru(
+            [](const QString&, const QString&, const QString&) { return QString(); });
+        const int vysledek = spustit(sheet, [&](P& s) {
+            EXPECT_FALSE(GetDlgItem(&s, P::kIdSkupinaVoleb)->isVisible());
+            ASSERT_NO_FATAL_FAILURE(
+                klik(qobject_cast<QAbstractButton*>(GetDlgItem(&s, P::kIdProchazet))));
+            EXPECT_EQ(soubor(&s)->text(), QStringLiteral("/a/b.TXT"));
+            QTest::keyClicks(soubor(&s), QStringLiteral("x"));
+            if (zapisovatelny)
+                ASSERT_NO_FATAL_FAILURE(klik(s.button(QWizard::CancelButton)));
+            else
+                ASSERT_NO_FATAL_FAILURE(klik(s.button(QWizard::FinishButton)));
+        });
+        EXPECT_EQ(vysledek, zapisovatelny ? int(QDialog::Rejected) : P::kDokonceno);
+        EXPECT_EQ(posledni(), QStringLiteral("/a/b.TXT"));
+    }
+}
+
+TEST_F(ArchivImportTest, TheRestoreBrowsesInTheArchiveFolderAndRemembersNothing)
+{
+    m_store->setText(kImportKlic, QStringLiteral("Recent Import"), QStringLiteral("/a/b.TXT"));
+    P sheet(P::kObnova, m_profil);
+    sheet.SetSlozkaArchivu(QStringLiteral("/data/archiv"));
+    QStringList hledani;
+    sheet.SetVyberSouboru([&](const QString& slozka, const QString& filtr, const QString& titulek) {
+        hledani << slozka << filtr << titulek;
+        return QStringLiteral("/data/archiv/ZALOHA.zuw");
+    });
+    const int vysledek = spustit(sheet, [&](P& s) {
+        EXPECT_TRUE(soubor(&s)->text().isEmpty());
+        EXPECT_FALSE(s.button(QWizard::FinishButton)->isEnabled());
+        EXPECT_EQ(s.button(QWizard::FinishButton)->text(), QStringLiteral("Obnovit"));
+        EXPECT_EQ(qobject_cast<QLabel*>(GetDlgItem(&s, P::kIdVyzva))->text(), platform::tr(6398));
+        ASSERT_NO_FATAL_FAILURE(
+            klik(qobject_cast<QAbstractButton*>(GetDlgItem(&s, P::kIdProchazet))));
+        ASSERT_NO_FATAL_FAILURE(klik(s.button(QWizard::FinishButton)));
+    });
+    EXPECT_EQ(vysledek, P::kDokonceno);
+    ASSERT_EQ(hledani.size(), 3);
+    EXPECT_EQ(hledani[0], QStringLiteral("/data/archiv"));
+    EXPECT_EQ(hledani[1], QStringLiteral("Archivní soubory Zulpas (*.zuw *.dat);;"
+                                         "Archivní soubory Zulpas Access (*.zuw);;"
+                                         "Archivní soubory Zulpas SQL server (*.dat);;"
+                                         "Všechny soubory (*.*)"));
+    EXPECT_EQ(hledani[2], QStringLiteral("Vyberte soubor pro Obnovení dat"));
+    EXPECT_EQ(sheet.GetSoubor(), QStringLiteral("/data/archiv/ZALOHA.zuw"));
+    EXPECT_EQ(posledni(), QStringLiteral("/a/b.TXT"));
+}
+
+} // namespace
