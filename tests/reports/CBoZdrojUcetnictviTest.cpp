@@ -1,0 +1,190 @@
+// The accounting postings of a report run over a firm whose March 2010 the program computed and
+// stored: the batch of the medium in ZSEST_DAVKA_UCETNI.
+//
+// The month by the rules of 2010 (VyplatniceFixture), in crowns: Novák 20 000, Svoboda 30 000.
+//   employee social 6.5 %: 1 300 + 1 950 = 3 250; employee health 4.5 %: 900 + 1 350 = 2 250;
+//   tax advance 15 % of the super-gross wage less the relief 2 070 (posted as the advance
+//   4 020 / 6 030 and the relief -2 070 each): 1 950 + 3 960 = 5 910;
+//   paid out 15 850 + 22 740 = 38 590;
+//   employer social 25 %: 5 000 + 7 500 = 12 500; employer health 9 %: 1 800 + 2 700 = 4 500.
+// The employees' account 331 balances: 3 250 + 2 250 + 5 910 + 38 590 = 50 000 of wages.
+
+#include "reports/CBoZdrojUcetnictvi.h"
+
+#include "VyplatniceFixture.h"
+#include "common/Datum.h"
+#include "db/recordsets/ZsestFinStatRecordsets.h"
+#include "payroll/base/CAoPopisSlozka.h"
+#include "payroll/core/CBoSlozkyStav.h"
+#include "reports/CBoZdrojeTovarna.h"
+
+#include <QSqlQuery>
+#include <gtest/gtest.h>
+#include <map>
+#include <vector>
+
+namespace {
+
+struct RadekUcetni
+{
+    QString doklad;
+    qint32 cislo = 0;
+    QString klic;
+    QString md;
+    QString dal;
+    qint32 castka = 0;
+    QString znam;
+    QString text;
+    QString osobniCislo;
+    QString splatnost;
+    QString den;
+};
+
+class CBoZdrojUcetnictviTest : public VyplatniceFixture
+{
+protected:
+    void SetUp() override
+    {
+        VyplatniceFixture::SetUp();
+        datumyVyplat();
+        m_ucty["521/100"] = ucet(1, "521", "100", "Mzdové náklady");
+        m_ucty["524/100"] = ucet(1, "524", "100", "Zákonné pojištění");
+        m_ucty["331/100md"] = ucet(1, "331", "100", "Zaměstnanci");
+        m_ucty["331/100"] = ucet(2, "331", "100", "Zaměstnanci");
+        m_ucty["336/100"] = ucet(2, "336", "100", "Sociální pojištění");
+        m_ucty["336/200"] = ucet(2, "336", "200", "Zdravotní pojištění");
+        m_ucty["342/100"] = ucet(2, "342", "100", "Daň ze závislé činnosti");
+        m_ucty["221/100"] = ucet(2, "221", "100", "Bankovní účet");
+        prirad(kPlat, "521/100", "331/100");
+        prirad(3016, "331/100md", "336/100");
+        prirad(3025, "331/100md", "336/200");
+        prirad(3008, "331/100md", "342/100");
+        prirad(3070, "331/100md", "342/100");
+        prirad(5099, "331/100md", "221/100");
+        prirad(6006, "524/100", "336/100");
+        prirad(6008, "524/100", "336/200");
+    }
+
+    qint32 ucet(quint8 druh, const char* synt, const char* anal, const char* nazev,
+                quint16 infow = 0)
+    {
+        m_stav->AddTransRef();
+        const qint32 id = m_data.InsertUcet(1, druh, 0, infow, QString(), QString::fromUtf8(synt),
+                                            QString::fromUtf8(anal), QString::fromUtf8(nazev), 0, 0,
+                                            0, 0, {}, {}, {}, {}, {}, {});
+        m_stav->CommitTrans();
+        return id;
+    }
+
+    void prirad(quint16 kod, const char* md, const char* dal)
+    {
+        CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+        CAoPopisSlozka popis;
+        if (!katalog.FindPopis(kod, popis))
+            definuj(kod, 0);
+        katalog.FindPopis(kod, popis);
+        popis.dat_ucet_kod = m_ucty.at(md);
+        popis.dal_ucet_kod = m_ucty.at(dal);
+        katalog.SetPopis(kod, popis);
+    }
+
+    // An accounting medium of the record format with its report-list entry; the report code.
+    quint16 medium(quint16 format, quint8 bezny = 0, bool zaporneObracene = false)
+    {
+        CAoUcetniMedium m;
+        m.SetInfo(3, format, zaporneObracene, false, false, bezny, 0, 0);
+        m.ucto_klicmd = QStringLiteral("MD");
+        m.ucto_klicdal = QStringLiteral("DAL");
+        m.znam_plus = QStringLiteral("+");
+        m.znam_minus = QStringLiteral("-");
+        m.domaci_mena = QStringLiteral("CZK");
+        m.doklad_druh = QStringLiteral("MZDY");
+        m.doklad_txt1 = QStringLiteral("M");
+        m.doklad_cis1 = 3;
+        m_stav->AddTransRef();
+        m_medium = m_data.InsertUcetniMedium(m, QStringLiteral("Účetnictví"));
+        m_stav->CommitTrans();
+        QSqlQuery q(m_data.GetDatabase().connection());
+        q.exec(QStringLiteral("SELECT kod_lst FROM SESTAVY_LST WHERE typ_lst=1 AND subjekt_id=%1")
+                   .arg(m_medium));
+        EXPECT_TRUE(q.next());
+        CBoCasovyStav::GetUzivatel().LoadNastaveni(-1);
+        return quint16(q.value(0).toInt());
+    }
+
+    void spustitUcetni(quint16 kodLst)
+    {
+        CBoZdrojeTovarna tovarna;
+        RegisterZdrojUcetnictvi(tovarna);
+        CZulpasZdrojeSestav beh(*m_stav, &m_sestavy, *m_beh);
+        beh.SetTovarna(tovarna);
+        beh.AddZdroj(kodLst);
+        beh.RunForVyber(CAoObdobi(3, 2010), m_ids, 0, 0, 1, 1);
+        beh.ReleaseZdroje();
+    }
+
+    std::vector<RadekUcetni> radky()
+    {
+        std::vector<RadekUcetni> r;
+        CDaoSestDavkaUcetni rs(&m_data.GetDatabase());
+        rs.m_strFilter = CDaoSqlText(QStringLiteral("umedium_id=%1").arg(m_medium));
+        rs.m_strSort = QStringLiteral("doklad_cislo");
+        rs.Open();
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            EXPECT_EQ(rs.m_ucetni_mes, 3);
+            EXPECT_EQ(rs.m_ucetni_rok, 2010);
+            r.push_back({rs.m_doklad_text, rs.m_doklad_cislo, rs.m_uctovani_klic,
+                         rs.m_mducet_synt + u'/' + rs.m_mducet_anal,
+                         rs.m_dalucet_synt + u'/' + rs.m_dalucet_anal, rs.m_castka_mddal,
+                         rs.m_znam_mddal, rs.m_radek_text, rs.m_osobni_cislo,
+                         FormatDatumISO(rs.m_splatnost), FormatDatumISO(rs.m_doklad_den)});
+        }
+        rs.Close();
+        return r;
+    }
+
+    void dvaZamestnanci()
+    {
+        zamestnanec({.prijmeni = "Novák", .jmeno = "Jan", .osobniCislo = "1"});
+        zamestnanec({.prijmeni = "Svoboda", .jmeno = "Petr", .osobniCislo = "2", .mzda = 30000});
+    }
+
+    std::map<std::string, qint32> m_ucty;
+    qint32 m_medium = 0;
+};
+
+TEST_F(CBoZdrojUcetnictviTest, ByTurnoverEachPairOfAccountsIsOneRowSummedOverTheEmployees)
+{
+    const quint16 kod = medium(2);
+    dvaZamestnanci();
+    spustitUcetni(kod);
+    const std::vector<RadekUcetni> r = radky();
+    // In key order: debit synthetic part, then the credit account; amounts by hand above.
+    const std::vector<std::tuple<const char*, const char*, qint32>> ocekavane{
+        {"331/100", "221/100", 3859000}, {"331/100", "336/100", 325000},
+        {"331/100", "336/200", 225000},  {"331/100", "342/100", 591000},
+        {"521/100", "331/100", 5000000}, {"524/100", "336/100", 1250000},
+        {"524/100", "336/200", 450000}};
+    ASSERT_EQ(r.size(), ocekavane.size());
+    qint64 md331 = 0;
+    for (size_t i = 0; i < r.size(); ++i) {
+        const auto& [md, dal, castka] = ocekavane[i];
+        SCOPED_TRACE(i);
+        EXPECT_EQ(r[i].md, QString::fromLatin1(md));
+        EXPECT_EQ(r[i].dal, QString::fromLatin1(dal));
+        EXPECT_EQ(r[i].castka, castka);
+        EXPECT_EQ(r[i].cislo, qint32(i + 1));
+        EXPECT_EQ(r[i].doklad, QStringLiteral("M%1").arg(i + 1, 4, 10, QLatin1Char('0')));
+        EXPECT_TRUE(r[i].klic.isEmpty()); // a turnover row carries no turnover key
+        EXPECT_EQ(r[i].znam, QStringLiteral("+"));
+        // Due on the settlement's pay-out, dated the last day of the month.
+        EXPECT_EQ(r[i].splatnost, QStringLiteral("2010-04-12"));
+        EXPECT_EQ(r[i].den, QStringLiteral("2010-03-31"));
+        if (r[i].md.startsWith(QLatin1String("331")))
+            md331 += r[i].castka;
+    }
+    EXPECT_EQ(md331, 5000000);
+    EXPECT_EQ(r[4].text, QStringLiteral("Mzdové náklady\tZaměstnanci\t"));
+}
+
+} // namespace
