@@ -12,6 +12,7 @@
 #include "reports/CBoZdrojUcetnictvi.h"
 
 #include "VyplatniceFixture.h"
+#include "common/CAoSestParam.h"
 #include "common/Datum.h"
 #include "db/recordsets/ZsestFinStatRecordsets.h"
 #include "payroll/base/CAoPopisSlozka.h"
@@ -104,11 +105,16 @@ protected:
         m_stav->AddTransRef();
         m_medium = m_data.InsertUcetniMedium(m, QStringLiteral("Účetnictví"));
         m_stav->CommitTrans();
+        CBoCasovyStav::GetUzivatel().LoadNastaveni(-1);
+        return kodMedia();
+    }
+
+    quint16 kodMedia()
+    {
         QSqlQuery q(m_data.GetDatabase().connection());
         q.exec(QStringLiteral("SELECT kod_lst FROM SESTAVY_LST WHERE typ_lst=1 AND subjekt_id=%1")
                    .arg(m_medium));
         EXPECT_TRUE(q.next());
-        CBoCasovyStav::GetUzivatel().LoadNastaveni(-1);
         return quint16(q.value(0).toInt());
     }
 
@@ -185,6 +191,127 @@ TEST_F(CBoZdrojUcetnictviTest, ByTurnoverEachPairOfAccountsIsOneRowSummedOverThe
     }
     EXPECT_EQ(md331, 5000000);
     EXPECT_EQ(r[4].text, QStringLiteral("Mzdové náklady\tZaměstnanci\t"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CBoZdrojUcetnictviTest, ByMovementEachPostingIsADebitAndACreditRow)
+{
+    // Only the wages have accounts here: 20 000 + 30 000 = 50 000 on 521 and on 331. With
+    // "credit side negative" the credit row is a debit row of -50 000 under the debit key.
+    m_ucty.clear();
+    m_ucty["521/100"] = ucet(1, "521", "100", "Mzdové náklady");
+    m_ucty["331/100"] = ucet(2, "331", "100", "Zaměstnanci");
+    CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    for (const quint16 kod : {3016, 3025, 3008, 3070, 5099, 6006, 6008}) {
+        CAoPopisSlozka popis;
+        katalog.FindPopis(kod, popis);
+        popis.dat_ucet_kod = popis.dal_ucet_kod = 0;
+        katalog.SetPopis(kod, popis);
+    }
+    prirad(kPlat, "521/100", "331/100");
+    dvaZamestnanci();
+    spustitUcetni(medium(1));
+    std::vector<RadekUcetni> r = radky();
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(r[0].md, QStringLiteral("521/100"));
+    EXPECT_EQ(r[0].dal, QStringLiteral("521/100"));
+    EXPECT_EQ(r[0].klic, QStringLiteral("MD"));
+    EXPECT_EQ(r[0].castka, 5000000);
+    EXPECT_EQ(r[0].text, QStringLiteral("Mzdové náklady"));
+    EXPECT_EQ(r[1].md, QStringLiteral("331/100"));
+    EXPECT_EQ(r[1].dal, QStringLiteral("331/100"));
+    EXPECT_EQ(r[1].klic, QStringLiteral("DAL"));
+    EXPECT_EQ(r[1].castka, 5000000);
+    EXPECT_EQ(r[1].text, QStringLiteral("Zaměstnanci"));
+
+    CAoUcetniMedium m;
+    m.umedium_id = m_medium;
+    m_stav->AddTransRef();
+    ASSERT_EQ(m_data.LoadUcetniMedium(m), 1);
+    m.SetInfo(3, 1, false, true, false, 0, 0, 0);
+    m_data.UpdateUcetniMedium(m, QStringLiteral("Účetnictví"));
+    m_stav->CommitTrans();
+    spustitUcetni(kodMedia());
+    r = radky();
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(r[0].md, QStringLiteral("331/100"));
+    EXPECT_EQ(r[0].klic, QStringLiteral("MD"));
+    EXPECT_EQ(r[0].castka, -5000000);
+    EXPECT_EQ(r[0].znam, QStringLiteral("-"));
+    EXPECT_EQ(r[1].md, QStringLiteral("521/100"));
+    EXPECT_EQ(r[1].castka, 5000000);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CBoZdrojUcetnictviTest, AnItemisedAccountGetsARowPerEmployeeBeforeTheSummedPostings)
+{
+    // 521 itemised with the personal number: each employee's wage is a row of its own, written
+    // as it arises (Novák 20 000 first), named by the component; the rest is summed as before.
+    CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    katalog.SetText(kPlat, QStringLiteral("PL"), QStringLiteral("Plat"), QString(), QChar());
+    m_ucty["521/900"] = ucet(1, "521", "900", "Mzdy jednotlivě", 0x02 | 0x20);
+    prirad(kPlat, "521/900", "331/100");
+    dvaZamestnanci();
+    spustitUcetni(medium(2));
+    const std::vector<RadekUcetni> r = radky();
+    ASSERT_EQ(r.size(), 8u);
+    EXPECT_EQ(r[0].md, QStringLiteral("521/900"));
+    EXPECT_EQ(r[0].castka, 2000000);
+    EXPECT_EQ(r[0].osobniCislo, QStringLiteral("1"));
+    EXPECT_TRUE(r[0].text.endsWith(QStringLiteral("Plat"))) << r[0].text.toStdString();
+    EXPECT_EQ(r[1].md, QStringLiteral("521/900"));
+    EXPECT_EQ(r[1].castka, 3000000);
+    EXPECT_EQ(r[1].osobniCislo, QStringLiteral("2"));
+    EXPECT_EQ(r[2].md, QStringLiteral("331/100"));
+    EXPECT_EQ(r[2].dal, QStringLiteral("221/100"));
+    EXPECT_EQ(r[2].castka, 3859000);
+    EXPECT_TRUE(r[2].osobniCislo.isEmpty());
+}
+
+TEST_F(CBoZdrojUcetnictviTest, ANewRunReplacesOnlyTheBatchOfItsMedium)
+{
+    const quint16 prvni = medium(2);
+    const qint32 prvniMedium = m_medium;
+    const quint16 druhy = medium(2);
+    const qint32 druhyMedium = m_medium;
+    const qint32 novak = zamestnanec({.prijmeni = "Novák", .jmeno = "Jan", .osobniCislo = "1"});
+    zamestnanec({.prijmeni = "Svoboda", .jmeno = "Petr", .osobniCislo = "2", .mzda = 30000});
+    spustitUcetni(prvni);
+    spustitUcetni(druhy);
+    m_ids = {novak};
+    m_medium = prvniMedium;
+    spustitUcetni(prvni);
+    std::vector<RadekUcetni> r = radky();
+    ASSERT_EQ(r.size(), 7u);
+    EXPECT_EQ(r[4].md, QStringLiteral("521/100"));
+    EXPECT_EQ(r[4].castka, 2000000); // Novák's 20 000 alone
+    EXPECT_EQ(r[0].castka, 1585000);
+    m_medium = druhyMedium;
+    r = radky();
+    ASSERT_EQ(r.size(), 7u);
+    EXPECT_EQ(r[4].castka, 5000000); // the other medium keeps both employees
+}
+
+TEST_F(CBoZdrojUcetnictviTest, TheFourthLineOfTheDefinitionSwitchesTheSplitByRelations)
+{
+    for (const auto& [text, zapnuto] :
+         std::vector<std::pair<const char*, bool>>{{"a\nb\nc\n1", true},
+                                                   {"\n\n\n01\n", true},
+                                                   {"\n\n\n2", false},
+                                                   {"\n\n\n", false},
+                                                   {"1\n1\n1", false}}) {
+        CAoSestParam definice;
+        definice.lst_param = QString::fromLatin1(text);
+        CAoZdrojParam param;
+        CBoZdrojUcetnictvi zdroj(&m_sestavy, param, &definice);
+        EXPECT_EQ(zdroj.IsPoPomerech(), zapnuto) << text;
+    }
 }
 
 } // namespace
