@@ -173,6 +173,14 @@ void CBoZdrojUcetnictvi::FlushData()
     CBoZdroj::FlushData();
     if (!m_sestavy || !IsActive())
         return;
+    m_naklady = CAoNakladyInfo();
+    WriteRozdilyPojistneho();
+    if (m_cast2 != 0 && IsBankovniRezim())
+        WritePreplatkyDane();
+    WriteZakonnePojisteni();
+    WriteOdvodOzp();
+    WriteFksp();
+    WriteSaldaUradu();
     m_davka->Dokoncit(*m_sestavy);
 }
 

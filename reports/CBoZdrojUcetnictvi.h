@@ -97,6 +97,28 @@ public:
                                 const std::array<QString, 4>& naklady, const QString& banka,
                                 bool strana, int druh);
 
+    // ---- firm-level postings of the finishing step ----
+    // The employer's premiums on each office's summed base less what the employees' months
+    // posted, and the office's drawings of compensation and discounts.
+    void WriteRozdilyPojistneho();
+    // The net tax overpayments of the month (bank mode only).
+    void WritePreplatkyDane();
+    // The statutory liability insurance of a quarter's last month.
+    void WriteZakonnePojisteni();
+    // The yearly levy for not employing disabled persons, in December.
+    void WriteOdvodOzp();
+    void WriteFksp();
+    // The bank mode's negative office balances.
+    void WriteSaldaUradu();
+    // ---- bank mode ----
+    // A payee item addressed to the office that the item's payment kind is paid to.
+    CBoSrazkaS MakePlatbaUradu(const CBoMzdaS& polozka, qint32 castka, const Kontext& k) const;
+    void AddSaldoUradu(qint32 castka, quint16 kod, const Kontext& k);
+    const std::map<qint32, qint32>& GetSaldoSoc() const { return m_saldoSoc; }
+    const std::map<qint32, qint32>& GetSaldoZdr() const { return m_saldoZdr; }
+    const std::map<qint32, qint32>& GetSaldoZalohy() const { return m_saldoZalohy; }
+    const std::map<qint32, qint32>& GetSaldoSrazkova() const { return m_saldoSrazkova; }
+
     // ---- cost keys and account look-ups ----
     qint32 GetKlicNakladu(int druh, const CBoMzdaS& polozka, qint32 explicitni, qint32 utvar,
                           const KlicNakladu& pracovnik, const KlicNakladu& pomer) const;
@@ -149,6 +171,12 @@ private:
     Kontext pomerKontext(const Mesic& m, quint16 cisloPp, CBoPomerMes& mes) const;
     void postPostavena(const Kontext& k, quint16 kod, qint32 castka, const KlicNakladu& naklady);
     bool isPolozkovy(const CAoUcet* ucet) const;
+    // What the firm-level postings share: no employee, the firm's default offices.
+    Kontext firmaKontext() const;
+    // A firm-level item on the medium's correction cost objects.
+    void postFirma(const Kontext& k, quint16 kod, qint32 castka);
+    qint32 platbaOrg(quint16 druh, qint32 org, qint32 vychozi) const;
+    qint32 platbaUtvar(quint16 druh, qint32 utvar, qint32 vychozi) const;
     // The source, centre, activity, job-order and division codes (places 1 to 5) of the ids as
     // the account flags `f` and `g` ask for them.
     std::array<QString, 6> kodyNakladu(const std::array<qint32, 4>& ids, qint32 stred, quint16 f,

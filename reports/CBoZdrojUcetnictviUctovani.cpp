@@ -4,13 +4,16 @@
 #include "common/CAoPlatbaKonfig.h"
 #include "common/CAoUtvaryInfo.h"
 #include "common/CBoMzdaS.h"
+#include "common/CBoPlatbyKonfig.h"
 #include "common/CBoSrazkaS.h"
 #include "common/Datum.h"
 #include "db/CDaoZulpasData.h"
 #include "payroll/base/CAoPopisSlozka.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoSlozkyStav.h"
+#include "reports/CAoPlatba.h"
 #include "reports/CBoZdrojUcetnictvi.h"
+#include "reports/stores/CDBSestavy.h"
 
 #include <algorithm>
 
@@ -292,9 +295,30 @@ void CBoZdrojUcetnictvi::PostMzda(const Kontext& k, const CBoMzdaS& polozka,
         return;
     COleDateTime datum1 = GetDatumVyuctovani();
     COleDateTime datum2 = GetKonecObdobi();
-    // The bank mode's payment items are not formed yet: such items make no posting.
-    if (banka)
+    if (banka) {
+        // The item is paid from the bank: its payee's balance grows, and the posting carries
+        // the payment's bank data, due date and date.
+        AddSaldoUradu(polozka.hodnota, polozka.kod, k);
+        const CBoSrazkaS platce =
+            prijemce ? *prijemce : MakePlatbaUradu(polozka, polozka.hodnota, k);
+        CAoPlatba platba;
+        if (!PripravitPlatbu(platce, k.utvar, nullptr, platba))
+            return;
+        QString text;
+        for (const QString* pole :
+             {&platba.c_zadany_ucet, &platba.c_pred, &platba.c_ucet, &platba.c_bankakod,
+              &platba.c_konst_symbol, &platba.c_var_symbol, &platba.c_spec_symbol,
+              &platba.d_zadany_ucet, &platba.d_pred, &platba.d_ucet, &platba.d_bankakod,
+              &platba.d_var_symbol, &platba.d_spec_symbol})
+            text += *pole + u'\t';
+        text += QString::number(platba.priorita) + u'\t';
+        const CAoPlatbaKonfig* konfig = m_sestavy ? m_sestavy->GetPlatbyKonfig().FindPlatbaUtvaru(
+                                                        GetTridaPlatby(polozka.kod), k.utvar)
+                                                  : nullptr;
+        PostPodleMedia(k, castka, md, dal, polozka, platba.splatnost, platba.datum, prijemce,
+                       konfig, text);
         return;
+    }
     if (prijemce) {
         datum1 = GetDatumPlatby(*prijemce, datum1);
         datum2 = GetDatumPlatby(*prijemce, datum2);

@@ -17,9 +17,11 @@
 #include "db/recordsets/ZsestFinStatRecordsets.h"
 #include "payroll/base/CAoPopisSlozka.h"
 #include "payroll/core/CBoSlozkyStav.h"
+#include "payroll/core/CBoStavDefault.h"
 #include "reports/CBoZdrojeTovarna.h"
 
 #include <QSqlQuery>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <map>
 #include <vector>
@@ -312,6 +314,46 @@ TEST_F(CBoZdrojUcetnictviTest, TheFourthLineOfTheDefinitionSwitchesTheSplitByRel
         CBoZdrojUcetnictvi zdroj(&m_sestavy, param, &definice);
         EXPECT_EQ(zdroj.IsPoPomerech(), zapnuto) << text;
     }
+}
+
+} // namespace
+namespace {
+
+TEST_F(CBoZdrojUcetnictviTest, TheFirmLevelItemsArePostedFromTheOfficesSums)
+{
+    // Two wages of 20 001 in March 2010, a quarter's last month, with the liability insurance
+    // at 0.42 % and the FKSP at 2 % of the year. By hand, in crowns:
+    //   employer social per employee 25 % of 20 001 = 5 000.25, rounded up 5 001, together
+    //   10 002; on the office's base 40 002: 10 000.5 -> 10 001, a correction of -1, so the
+    //   row 524/336 holds 10 001;
+    //   liability insurance 40 002 x 0.42 % = 168.0084 -> 169 (6110; its payment 6120 is not
+    //   posted outside the bank mode);
+    //   FKSP 2 % of 40 002 = 800.04 -> 800 (6112).
+    CBoStavDefault& defaulty = CBoCasovyStav::GetStavDefault();
+    m_stav->AddTransRef();
+    defaulty.SetProcenta(true, 2010, defaulty.GetProcNahrSv(2010, 0),
+                         defaulty.GetProcPrekOrg(2010, 0), 42, 200,
+                         defaulty.GetProcDalsiP(2010, 0));
+    m_stav->CommitTrans();
+    m_ucty["524/200"] = ucet(1, "524", "200", "Zákonné pojištění odpovědnosti");
+    m_ucty["524/300"] = ucet(1, "524", "300", "Příděl FKSP");
+    m_ucty["379/100"] = ucet(2, "379", "100", "Jiné závazky");
+    m_ucty["419/100"] = ucet(2, "419", "100", "FKSP");
+    prirad(6110, "524/200", "379/100");
+    prirad(6112, "524/300", "419/100");
+    m_ucty["379/100md"] = ucet(1, "379", "100", "Jiné závazky");
+    prirad(6120, "379/100md", "221/100");
+    zamestnanec({.prijmeni = "Novák", .jmeno = "Jan", .osobniCislo = "1", .mzda = 20001});
+    zamestnanec({.prijmeni = "Svoboda", .jmeno = "Petr", .osobniCislo = "2", .mzda = 20001});
+    spustitUcetni(medium(2));
+    std::map<QString, qint32> podleUctu;
+    for (const RadekUcetni& r : radky())
+        podleUctu[r.md + u' ' + r.dal] += r.castka;
+    EXPECT_EQ(podleUctu[QStringLiteral("524/100 336/100")], 1000100);
+    EXPECT_EQ(podleUctu[QStringLiteral("524/200 379/100")], 16900);
+    EXPECT_EQ(podleUctu[QStringLiteral("524/300 419/100")], 80000);
+    EXPECT_EQ(podleUctu.count(QStringLiteral("379/100 221/100")), 0u);
+    EXPECT_EQ(podleUctu[QStringLiteral("521/100 331/100")], 4000200);
 }
 
 } // namespace
