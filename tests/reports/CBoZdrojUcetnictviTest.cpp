@@ -92,9 +92,11 @@ protected:
     }
 
     // An accounting medium of the record format with its report-list entry; the report code.
-    quint16 medium(quint16 format, quint8 bezny = 0, bool zaporneObracene = false)
+    quint16 medium(quint16 format, quint8 bezny = 0, bool zaporneObracene = false,
+                   qint32 beznyDal = 0)
     {
         CAoUcetniMedium m;
+        m.bezny_ucet_dal = beznyDal;
         m.SetInfo(3, format, zaporneObracene, false, false, bezny, 0, 0);
         m.ucto_klicmd = QStringLiteral("MD");
         m.ucto_klicdal = QStringLiteral("DAL");
@@ -354,6 +356,69 @@ TEST_F(CBoZdrojUcetnictviTest, TheFirmLevelItemsArePostedFromTheOfficesSums)
     EXPECT_EQ(podleUctu[QStringLiteral("524/300 419/100")], 80000);
     EXPECT_EQ(podleUctu.count(QStringLiteral("379/100 221/100")), 0u);
     EXPECT_EQ(podleUctu[QStringLiteral("521/100 331/100")], 4000200);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CBoZdrojUcetnictviTest, TheMediumsSettingsChooseThePostingsOfAnItem)
+{
+    // Novák's wage of 20 000 alone (521 to 331), the current account 221 and the connecting
+    // account 395 on the medium. With a budget debit account the "souhrnně" posting is the
+    // budget kind, still 521 to 331; "nákladově" posts 521 against the current account
+    // negated, then 521 against the current account again (two kinds, two rows); without the
+    // budget flag "nákladově" posts nothing. Double entry writes a debit and a credit row.
+    CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    for (const quint16 kod : {3016, 3025, 3008, 3070, 5099, 6006, 6008}) {
+        CAoPopisSlozka popis;
+        katalog.FindPopis(kod, popis);
+        popis.dat_ucet_kod = popis.dal_ucet_kod = 0;
+        katalog.SetPopis(kod, popis);
+    }
+    const qint32 beznyMd = ucet(1, "221", "100", "Bankovní účet");
+    m_ucty["521/rozp"] = ucet(1, "521", "110", "Platy", 0x80);
+    zamestnanec({.prijmeni = "Novák", .jmeno = "Jan", .osobniCislo = "1"});
+    struct Pripad
+    {
+        quint16 format;
+        quint8 bezny;
+        bool rozpocet;
+        std::vector<std::tuple<const char*, const char*, qint32, const char*>> radky;
+    };
+    const std::vector<Pripad> pripady{
+        {2, 0, false, {{"521/100", "331/100", 2000000, ""}}},
+        {2, 1, false, {{"521/100", "331/100", 2000000, ""}}},
+        {2, 1, true, {{"521/110", "331/100", 2000000, ""}}},
+        {2, 2, false, {}},
+        {2, 2, true, {{"521/110", "221/100", -2000000, ""}, {"521/110", "221/100", 2000000, ""}}},
+        {3,
+         0,
+         false,
+         {{"521/100", "521/100", 2000000, "MD"}, {"331/100", "331/100", 2000000, "DAL"}}},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(testing::Message() << p.format << " " << int(p.bezny) << " " << p.rozpocet);
+        prirad(kPlat, p.rozpocet ? "521/rozp" : "521/100", "331/100");
+        CAoUcetniMedium m;
+        const quint16 kod = medium(p.format, p.bezny, false, m_ucty["221/100"]);
+        m.umedium_id = m_medium;
+        m_stav->AddTransRef();
+        ASSERT_EQ(m_data.LoadUcetniMedium(m), 1);
+        m.bezny_ucet_md = beznyMd;
+        m_data.UpdateUcetniMedium(m, QStringLiteral("Účetnictví"));
+        m_stav->CommitTrans();
+        spustitUcetni(kod);
+        const std::vector<RadekUcetni> r = radky();
+        ASSERT_EQ(r.size(), p.radky.size());
+        for (size_t i = 0; i < r.size(); ++i) {
+            const auto& [md, dal, castka, klic] = p.radky[i];
+            EXPECT_EQ(r[i].md, QString::fromLatin1(md)) << i;
+            EXPECT_EQ(r[i].dal, QString::fromLatin1(dal)) << i;
+            EXPECT_EQ(r[i].castka, castka) << i;
+            EXPECT_EQ(r[i].klic, QString::fromLatin1(klic)) << i;
+        }
+    }
 }
 
 } // namespace
