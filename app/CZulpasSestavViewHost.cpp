@@ -16,6 +16,7 @@
 #include "reports/CBoSestDpzVd2VetaO.h"
 #include "reports/CBoSestMzdList.h"
 #include "reports/CBoSestPotvrzZdanPrij.h"
+#include "reports/CBoSestPrehlSrazky.h"
 #include "reports/CBoSestRELDP09.h"
 #include "reports/CBoSestava.h"
 #include "reports/CBoSestavyTovarna.h"
@@ -96,6 +97,7 @@ public:
         RegisterSestavyReldp09(m_tisk, &m_data);
         RegisterSestavyPotvrzeni(m_tisk, &m_data);
         RegisterSestavyZdrPoj(m_tisk, &m_data);
+        RegisterSestavyPrehlSrazek(m_tisk, &m_data);
         RegisterSestavyDpzv(m_tisk, &m_data,
                             [okno](const QString& t) { QMessageBox::warning(okno, QString(), t); });
     }

@@ -304,7 +304,7 @@ void CDBSestavy::ListPlatbyDruhy(std::vector<CAoPlatbaSkupina>& skupiny)
     m_posledniSelect = CDaoSqlText(
         QStringLiteral("SELECT zpusob,kod,min(poz_vse) AS min_Id,count(*) AS pocet,sum(castka) AS "
                        "soucet,sum(poplatky) AS soucetp  FROM ZSEST_PLATBY_CR WHERE ") +
-        m_uzivFiltr + QStringLiteral(" GROUP BY mena,zpusob,kod"));
+        m_uzivFiltr + QStringLiteral(" GROUP BY mena,zpusob,kod ORDER BY mena,zpusob,kod"));
     CDaoODBCRecordset rs(m_database);
     rs.OpenSQL(m_posledniSelect);
     for (; !rs.IsEOF(); rs.MoveNext()) {
