@@ -18,6 +18,7 @@
 #include "reports/CBoSestPotvrzZdanPrij.h"
 #include "reports/CBoSestPrehlSrazky.h"
 #include "reports/CBoSestRELDP09.h"
+#include "reports/CBoSestSrazky.h"
 #include "reports/CBoSestava.h"
 #include "reports/CBoSestavyTovarna.h"
 #include "reports/CBoUzivSest.h"
@@ -98,6 +99,7 @@ public:
         RegisterSestavyPotvrzeni(m_tisk, &m_data);
         RegisterSestavyZdrPoj(m_tisk, &m_data);
         RegisterSestavyPrehlSrazek(m_tisk, &m_data);
+        RegisterSestavySrazek(m_tisk, &m_data);
         RegisterSestavyDpzv(m_tisk, &m_data,
                             [okno](const QString& t) { QMessageBox::warning(okno, QString(), t); });
     }
