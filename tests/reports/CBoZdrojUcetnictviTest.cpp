@@ -14,6 +14,8 @@
 #include "VyplatniceFixture.h"
 #include "common/CAoSestParam.h"
 #include "common/Datum.h"
+#include "db/CDaoDivizeHodnoty.h"
+#include "db/CDaoStredCinnZakHodnoty.h"
 #include "db/recordsets/ZsestFinStatRecordsets.h"
 #include "payroll/base/CAoPopisSlozka.h"
 #include "payroll/core/CBoSlozkyStav.h"
@@ -41,6 +43,7 @@ struct RadekUcetni
     QString osobniCislo;
     QString splatnost;
     QString den;
+    QString stredisko;
 };
 
 class CBoZdrojUcetnictviTest : public VyplatniceFixture
@@ -147,7 +150,8 @@ protected:
                          rs.m_mducet_synt + u'/' + rs.m_mducet_anal,
                          rs.m_dalucet_synt + u'/' + rs.m_dalucet_anal, rs.m_castka_mddal,
                          rs.m_znam_mddal, rs.m_radek_text, rs.m_osobni_cislo,
-                         FormatDatumISO(rs.m_splatnost), FormatDatumISO(rs.m_doklad_den)});
+                         FormatDatumISO(rs.m_splatnost), FormatDatumISO(rs.m_doklad_den),
+                         rs.m_stredisko});
         }
         rs.Close();
         return r;
@@ -419,6 +423,108 @@ TEST_F(CBoZdrojUcetnictviTest, TheMediumsSettingsChooseThePostingsOfAnItem)
             EXPECT_EQ(r[i].klic, QString::fromLatin1(klic)) << i;
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CBoZdrojUcetnictviTest, ADistributedWageIsSplitOverTheRelationsCostCentres)
+{
+    // Novák's wage of 20 001 (2 000 100 hundredths) with the distribution flag, on a cost
+    // account with the cost centre, over the relation's shares of 30 % on centre S1 and 40 % on
+    // centre S2. By hand: S1 600 030, S2 800 040, the rest of 600 030 goes without a centre.
+    // S1's division has the code "D1;1", which takes the centre off its postings: S1's part
+    // and the rest are one posting of 1 200 060 without a centre.
+    CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    for (const quint16 kod : {3016, 3025, 3008, 3070, 5099, 6006, 6008}) {
+        CAoPopisSlozka popis;
+        katalog.FindPopis(kod, popis);
+        popis.dat_ucet_kod = popis.dal_ucet_kod = 0;
+        katalog.SetPopis(kod, popis);
+    }
+    m_ucty["521/nakl"] = ucet(1, "521", "200", "Mzdy střediska", 0x01 | 0x04);
+    prirad(kPlat, "521/nakl", "331/100");
+    CAoPopisSlozka plat;
+    katalog.FindPopis(kPlat, plat);
+    plat.informace |= 0x10;
+    katalog.SetPopis(kPlat, plat);
+    definuj(6040, 250);
+
+    m_stav->AddTransRef();
+    CDaoDivizeHodnoty divize;
+    divize.diviznazev = QStringLiteral("Divize 1");
+    divize.ucetni_kod = QStringLiteral("D1;1");
+    const qint32 d1 = m_data.InsertDivizeStred(true, 1, divize);
+    CDaoStredCinnZakHodnoty stred;
+    stred.druh = 100;
+    stred.nazev = QStringLiteral("Dílna");
+    stred.ucetni_kod = QStringLiteral("S1");
+    stred.divize_id = d1;
+    const qint32 s1 = m_data.InsertStredCinnZak(true, 1, stred);
+    stred.nazev = QStringLiteral("Sklad");
+    stred.ucetni_kod = QStringLiteral("S2;x");
+    stred.divize_id = 0;
+    const qint32 s2 = m_data.InsertStredCinnZak(true, 1, stred);
+    m_stav->CommitTrans();
+    ASSERT_NE(s1, 0);
+    ASSERT_NE(s2, 0);
+
+    const qint32 novak =
+        zamestnanec({.prijmeni = "Novák", .jmeno = "Jan", .osobniCislo = "1", .mzda = 20001});
+    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    ASSERT_EQ(stroj.OpenPracovnik(novak), 0);
+    CBoPomerMes& mes = *stroj.GetPracMes()->FindPomer(1);
+    for (const auto& [id, podil] : {std::pair{s1, 3000}, std::pair{s2, 4000}}) {
+        CBoMzdaS p = celyPolozka(6040, 0, podil, 0, quint8(id == s1 ? 1 : 2));
+        p.cislo_stred = id;
+        mes.AddPolozka(p);
+    }
+    ASSERT_TRUE(stroj.SavePracovnik());
+    stroj.ClosePracovnik();
+
+    spustitUcetni(medium(2));
+    const std::vector<RadekUcetni> r = radky();
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(r[0].stredisko, QString());
+    EXPECT_EQ(r[0].castka, 1200060);
+    EXPECT_EQ(r[1].stredisko, QStringLiteral("S2;x"));
+    EXPECT_EQ(r[1].castka, 800040);
+    EXPECT_EQ(r[0].md, QStringLiteral("521/200"));
+    EXPECT_EQ(r[1].md, QStringLiteral("521/200"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CBoZdrojUcetnictviTest, TheBankModeBalancesCollectByThePayeeOffice)
+{
+    // Without a payment configuration each payee is the office named, or organisation 0 when
+    // none is: the advance tax of an unnamed office, the pension insurance under the social
+    // insurance of office 41, the health insurance of insurer 111; a deduction changes none.
+    CAoSestParam definice;
+    CAoZdrojParam param;
+    CBoZdrojUcetnictvi zdroj(&m_sestavy, param, &definice);
+    CBoZdrojUcetnictvi::Kontext k;
+    zdroj.AddSaldoUradu(-15000, 3008, k);
+    k.socSprava = 41;
+    zdroj.AddSaldoUradu(2150, 3019, k);
+    zdroj.AddSaldoUradu(-3000, 6006, k);
+    k.zdrPojistovna = 111;
+    zdroj.AddSaldoUradu(900, 3025, k);
+    zdroj.AddSaldoUradu(500, 5002, k);
+    EXPECT_EQ(zdroj.GetSaldoZalohy(), (std::map<qint32, qint32>{{0, -15000}}));
+    EXPECT_EQ(zdroj.GetSaldoSoc(), (std::map<qint32, qint32>{{41, -850}}));
+    EXPECT_EQ(zdroj.GetSaldoZdr(), (std::map<qint32, qint32>{{111, 900}}));
+    EXPECT_TRUE(zdroj.GetSaldoSrazkova().empty());
+
+    // A deduction's payee item has no payee; the amount is the one handed over.
+    const CBoSrazkaS s = zdroj.MakePlatbaUradu(celyPolozka(5002, 700), 700, k);
+    EXPECT_EQ(s.kod, 5002);
+    EXPECT_EQ(s.hodnota, 700);
+    EXPECT_EQ(s.zpusob, 0);
+    EXPECT_EQ(s.cil, 0);
 }
 
 } // namespace
