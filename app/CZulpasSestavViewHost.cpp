@@ -14,6 +14,7 @@
 #include "payroll/core/CBoMzdyStroj.h"
 #include "platform/StringTable.h"
 #include "reports/CBoSestDpzVd2VetaO.h"
+#include "reports/CBoSestHPrikaz.h"
 #include "reports/CBoSestMzdList.h"
 #include "reports/CBoSestPotvrzZdanPrij.h"
 #include "reports/CBoSestPrehlSrazky.h"
@@ -100,6 +101,9 @@ public:
         RegisterSestavyZdrPoj(m_tisk, &m_data);
         RegisterSestavyPrehlSrazek(m_tisk, &m_data);
         RegisterSestavySrazek(m_tisk, &m_data);
+        RegisterSestavyHPrikazu(m_tisk, &m_data, [okno](const QString& t) {
+            QMessageBox::warning(okno, QString(), t);
+        });
         RegisterSestavyDpzv(m_tisk, &m_data,
                             [okno](const QString& t) { QMessageBox::warning(okno, QString(), t); });
     }
