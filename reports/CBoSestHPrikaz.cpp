@@ -64,9 +64,8 @@ int CBoSestHPrikaz::BuildPages()
     m_horni.m_cislo = m_dolni.m_cislo = 0;
     m_horni.ClearPrvky();
     m_dolni.ClearPrvky();
-    // The forms of 17 payments and the bilingual form are not drawn yet; a form number the
-    // parameter sheet does not offer is no form at all. Either is said, not printed empty.
-    if (m_formular != 0 && m_formular != 2) {
+    // A form number the parameter sheet does not offer is no form: said, not printed empty.
+    if (m_formular < 0 || m_formular > 3) {
         if (m_zprava)
             m_zprava(platform::tr(kHPrikazFormularNelze).arg(m_formular));
         return 0;
@@ -81,6 +80,8 @@ int CBoSestHPrikaz::BuildPages()
         bool nova = false;
         if (m_formular == 0) {
             nova = umisteno % 2 == 0;
+        } else if (m_formular != 2) {
+            nova = true;
         } else {
             const std::size_t n = m_definice.PocetStran();
             const CAoSestStrana* aktualni = n == 0 ? nullptr : &m_definice.GetStrana(n - 1);
@@ -89,7 +90,7 @@ int CBoSestHPrikaz::BuildPages()
                                                                    2, u'\n', 0) > kHPrikazVelky);
         }
         if (nova)
-            m_definice.AddStrana(1, 0, {}, {}, 0);
+            m_definice.AddStrana(m_portrait, 0, {}, {}, 0);
         ++umisteno;
         QString text;
         AppendRadky3(text, QString::number(o.cislo_prikazu),
@@ -189,14 +190,7 @@ void CBoSestHPrikaz::drawPolozka(CAoSestStrana& s, const CAoPlatbaRadek& p, int 
         s.TextLeft(300, posun - 100, GetSubString(p.avizo, 1, u'\n'), 450);
         s.TextRight(500, posun - 370, p.d_zadany_ucet);
         s.TextRight(700, posun - 370, hprikazBanka(p.d_bankakod));
-        QString splatnost;
-        if (!m_splatnost.isEmpty() && m_splatnost != QLatin1String("0"))
-            splatnost = m_splatnost;
-        else if (p.datum.GetStatus() != COleDateTime::valid)
-            splatnost = platform::tr(kHPrikazKontrolniTisk);
-        else
-            splatnost = FormatDatum(p.splatnost);
-        s.TextRight(1420, posun - 370, splatnost);
+        s.TextRight(1420, posun - 370, splatnost(p));
     }
     const int y = posun - 500 - 50 * radek;
     const auto castka = p.GetCastka();
@@ -207,6 +201,180 @@ void CBoSestHPrikaz::drawPolozka(CAoSestStrana& s, const CAoPlatbaRadek& p, int 
     if (spolecnyKS.isEmpty())
         s.TextRight(1700, y, p.c_konst_symbol);
     s.TextRight(1940, y, p.c_spec_symbol);
+}
+
+QString CBoSestHPrikaz::splatnost(const CAoPlatbaRadek& p) const
+{
+    if (!m_splatnost.isEmpty() && m_splatnost != QLatin1String("0"))
+        return m_splatnost;
+    if (p.datum.GetStatus() != COleDateTime::valid)
+        return platform::tr(kHPrikazKontrolniTisk);
+    return FormatDatum(p.splatnost);
+}
+
+void CBoSestHPrikaz::buildVzorCNB(CAoSestStrana& s)
+{
+    s.SetFont(271);
+    s.TextLeftRes(1090, -185, kHPrikazTitulek);
+    s.SetFont(9);
+    s.TextLeftRes(600, -275, 1240);
+    s.TextLeftRes(720, -315, 1220);
+    s.SetFont(264);
+    const auto pole = [&s](int x, int y, int id, int w, int vyska = 80) {
+        if (id != 0)
+            s.TextLeftRes(x + 10, y + 35, id);
+        s.Box(x, y, w, vyska, 1);
+    };
+    pole(45, -455, 1217, 600);
+    pole(645, -455, 1218, 200);
+    pole(875, -455, 1219, 570);
+    pole(1445, -455, 1222, 200);
+    s.SetFont(270);
+    s.TextRight(1600, -470, QStringLiteral("CZK"));
+    s.SetFont(264);
+    pole(1645, -455, 1241, 310);
+    pole(45, -585, 1242, 1910);
+    pole(45, -720, 1243, 1910);
+    pole(45, -845, 0, 1910);
+    s.TextLeftRes(65, -870, 1224);
+    s.TextLeftRes(540, -850, 1235);
+    s.TextLeftRes(525, -885, 1236);
+    s.TextLeftRes(797, -870, 1226);
+    s.TextLeftRes(1175, -850, 1227);
+    s.TextLeftRes(1190, -885, 1237);
+    s.TextLeftRes(1460, -850, 1228);
+    s.TextLeftRes(1485, -885, 1237);
+    s.TextLeftRes(1734, -850, 1229);
+    s.TextLeftRes(1759, -885, 1237);
+    for (const int x : {500, 645, 1070, 1075, 1400, 1674})
+        hprikazV(s, x, -845, 1396, 1);
+    for (int j = 0; j <= 16; ++j)
+        s.Box(45, -930 - 77 * j, 1910, 77, 1);
+    s.SetFont(9);
+    s.TextLeftRes(150, -2459, 1240);
+    s.TextLeftRes(1360, -2459, 1240);
+    s.TextLeftRes(250, -2494, 1238);
+    s.TextLeftRes(1460, -2494, 1239);
+}
+
+void CBoSestHPrikaz::buildVzorING(CAoSestStrana& s)
+{
+    const auto box = [&s](int l, int t, int r, int b, int pero) {
+        s.Box(l, t, r - l, t - b, pero);
+    };
+    box(530, -600, 2610, -1470, 4);
+    hprikazH(s, 530, -745, 2080, 4);
+    hprikazH(s, 1670, -660, 940, 1);
+    hprikazV(s, 1000, -600, 870, 1);
+    hprikazV(s, 1255, -600, 870, 4);
+    hprikazV(s, 1670, -600, 870, 4);
+    hprikazV(s, 1980, -660, 810, 1);
+    hprikazV(s, 2250, -660, 810, 1);
+    for (int i = 1; i <= 9; ++i)
+        hprikazH(s, 530, -745 - 73 * i, 2080, 1);
+    box(1260, -480, 1675, -553, 1);
+    box(1980, -480, 2610, -553, 4);
+    hprikazV(s, 2250, -480, 73, 1);
+    box(1260, -1510, 1675, -1630, 4);
+    box(2250, -1510, 2610, -1630, 4);
+    s.SetFont(264);
+    const auto vlevo = [&s](int x, int y, const char* text) {
+        s.TextLeft(x, y, QString::fromUtf8(text));
+    };
+    const auto stred = [&s](int x, int y, const char* text) {
+        s.TextCenter(x, y, QString::fromUtf8(text));
+    };
+    const auto vpravo = [&s](int x, int y, const char* text) {
+        s.TextRight(x, y, QString::fromUtf8(text));
+    };
+    vlevo(540, -255, "Hromadný platební příkaz /");
+    vlevo(540, -295, "Multiple payment order");
+    stred(1475, -325, "Datum splatnosti /");
+    stred(1475, -365, "Value date");
+    vlevo(1990, -325, "ID a číslo účtu plátce /");
+    vlevo(1990, -365, "Payer ´s ID and a/c no.");
+    vlevo(540, -605, "Číslo účtu příjemce");
+    vlevo(540, -675, "Payee´s account no.");
+    vlevo(1010, -605, "Kód banky");
+    vlevo(1010, -675, "Bank code");
+    vlevo(1265, -605, "Částka");
+    vlevo(1265, -675, "Amount");
+    vlevo(1680, -605, "Symbol/Symbol");
+    stred(1465, -700, "CZK");
+    stred(1825, -660, "Konstantní");
+    stred(1825, -700, "Constant");
+    stred(2115, -660, "Variabilní");
+    stred(2115, -700, "Variable");
+    stred(2430, -660, "Specifický");
+    stred(2430, -700, "Specific");
+    vpravo(1250, -1520, "Kontrolní");
+    vpravo(1250, -1560, "součet /");
+    vpravo(1250, -1600, "Check sum");
+    vpravo(2240, -1520, "Faxový kód /");
+    vpravo(2240, -1560, "Fax code");
+    vlevo(540, -1675, "Místo a datum");
+    vlevo(540, -1745, "Place and date");
+    vlevo(1680, -1675, "Razítko a podpis příkazce");
+    vlevo(1680, -1745, "Stamp and signature of the payer");
+}
+
+void CBoSestHPrikaz::drawPolozkaCNB(CAoSestStrana& s, const CAoPlatbaRadek& p, int radek,
+                                    const QString& spolecnyKS) const
+{
+    if (radek == 1) {
+        // The bank of issue's own accounts carry its logo in place of the bank's lines; the
+        // logo is not shipped, so the head stays empty there.
+        if (p.d_bankakod != QLatin1String("0710")) {
+            s.SetFont(265);
+            s.TextLeftRes(100, -40, 1213);
+            s.TextLeftRes(100, -110, 1214);
+            s.SetFont(266);
+            s.TextLeft(300, -30, GetSubString(p.avizo, 0, u'\n'), 850);
+            s.TextLeft(300, -100, GetSubString(p.avizo, 1, u'\n'), 450);
+        }
+        s.SetFont(266);
+        s.TextLeft(200, -480, p.d_zadany_ucet);
+        s.SetFont(270);
+        s.TextRight(800, -470, hprikazBanka(p.d_bankakod));
+        s.SetFont(266);
+        s.TextLeft(720, -240, splatnost(p));
+    }
+    s.SetFont(266);
+    const int y = -870 - 77 * radek;
+    const auto castka = p.GetCastka();
+    s.TextRight(450, y, p.c_zadany_ucet);
+    s.TextLeft(530, y, hprikazBanka(p.c_bankakod));
+    s.TextRight(1000, y, FormatCastkaKcHal2(castka.first, castka.second));
+    s.TextRight(1360, y, p.c_var_symbol);
+    if (spolecnyKS.isEmpty())
+        s.TextRight(1634, y, p.c_konst_symbol);
+    s.TextRight(1915, y, p.c_spec_symbol);
+}
+
+void CBoSestHPrikaz::drawPolozkaING(CAoSestStrana& s, const CAoPlatbaRadek& p, int radek) const
+{
+    s.SetFont(264);
+    if (radek == 1) {
+        s.TextCenter(1447, -500, splatnost(p));
+        s.TextRight(2230, -500, p.d_zadany_ucet);
+        s.TextCenter(2410, -500, hprikazBanka(p.d_bankakod));
+    }
+    const int y = -697 - 73 * radek;
+    const auto castka = p.GetCastka();
+    s.TextLeft(550, y, p.c_zadany_ucet);
+    s.TextLeft(1020, y, hprikazBanka(p.c_bankakod));
+    s.TextRight(1645, y, FormatCastkaKcHal2(castka.first, castka.second));
+    s.TextLeft(1685, y, p.c_konst_symbol);
+    s.TextLeft(1995, y, p.c_var_symbol);
+    s.TextLeft(2265, y, p.c_spec_symbol);
+}
+
+void CBoSestHPrikaz::preskrtniRadekCNB(CAoSestStrana& s, int j, int posun)
+{
+    const int y = posun - 976 - 77 * j;
+    for (const auto& [x, delka] :
+         {std::pair{70, 400}, {520, 100}, {665, 355}, {1095, 285}, {1420, 234}, {1694, 241}})
+        hprikazH(s, x, y, delka);
 }
 
 void CBoSestHPrikaz::uzavriSeznam40(CAoSestStrana& s, int n, int posun) const
@@ -249,12 +417,23 @@ void CBoSestHPrikaz::loadStrana(int k, int pulka)
         const bool horni = p.cislo_prikazu == prvni;
         int& radek = horni ? radekHorni : radekDolni;
         auto& celkem = horni ? celkemHorni : celkemDolni;
-        drawPolozka(horni ? m_horni : m_dolni, p, radek, horni ? m_ksHorni : m_ksDolni,
-                    horni ? 0 : pulka);
+        if (m_formular == 1)
+            drawPolozkaCNB(m_horni, p, radek, m_ksHorni);
+        else if (m_formular == 3)
+            drawPolozkaING(m_horni, p, radek);
+        else
+            drawPolozka(horni ? m_horni : m_dolni, p, radek, horni ? m_ksHorni : m_ksDolni,
+                        horni ? 0 : pulka);
         ++radek;
         const auto c = p.GetCastka();
         celkem.first += c.first;
         celkem.second += c.second;
+    }
+    if (m_formular == 1) {
+        for (int j = pocetPlateb(k, 0); j <= 16; ++j) {
+            preskrtniRadekCNB(m_horni, j, 0);
+            preskrtniRadekCNB(m_horni, j, 5);
+        }
     }
     if (m_formular == 2 && velky) {
         uzavriSeznam40(m_horni, pocetPlateb(k, 0) + 2, 0);
@@ -278,8 +457,26 @@ void CBoSestHPrikaz::loadStrana(int k, int pulka)
         s.TextRight(1700, posun - 370, ks);
         s.TextCenter(425, posun + (celaStrana ? -2700 : -1200), mistoDatum, 650);
     };
-    zaver(m_horni, celkemHorni, m_ksHorni, 0, m_formular == 2 && velky);
-    zaver(m_dolni, celkemDolni, m_ksDolni, pulka, false);
+    if (m_formular == 1) {
+        if (celkemHorni.first != 0 || celkemHorni.second != 0) {
+            m_horni.SetFont(266);
+            m_horni.TextRight(1320, -480,
+                              FormatCastkaKcHal2(celkemHorni.first, celkemHorni.second));
+            m_horni.TextLeft(280, -2424, GetDatumVytvoreni());
+            m_horni.TextRight(1900, -480, m_ksHorni);
+        }
+    } else if (m_formular == 3) {
+        if (celkemHorni.first != 0 || celkemHorni.second != 0) {
+            // The check sum of the form is the order's total.
+            m_horni.SetFont(266);
+            m_horni.TextRight(1655, -1530,
+                              FormatCastkaKcHal2(celkemHorni.first, celkemHorni.second));
+            m_horni.TextLeft(530, -1840, mistoDatum);
+        }
+    } else {
+        zaver(m_horni, celkemHorni, m_ksHorni, 0, m_formular == 2 && velky);
+        zaver(m_dolni, celkemDolni, m_ksDolni, pulka, false);
+    }
 }
 
 void CBoSestHPrikaz::DrawPaticka(CAoTiskInfo& info, bool velky)
@@ -332,12 +529,18 @@ void CBoSestHPrikaz::DrawPage(CAoTiskInfo& info)
         buildVzorHromadny(m_vzorHromadny40, 0, kHPrikazTitulek, true);
         buildVzorHromadny(m_vzorJednotlivy, 0, kHPrikazTitulekJeden, false);
         buildVzorHromadny(m_vzorJednotlivyDolni, pulka, kHPrikazTitulekJeden, false);
+        buildVzorCNB(m_vzorCNB);
+        buildVzorING(m_vzorING);
     }
     if (!m_print)
         return;
     const QPoint roh(info.m_left, info.m_top);
     m_paticka.Print(roh, *m_print);
     m_horni.Print(roh, *m_print);
+    if (m_formular == 1 || m_formular == 3) {
+        (m_formular == 1 ? m_vzorCNB : m_vzorING).Print(roh, *m_print);
+        return;
+    }
     if (m_formular == 2 && jeden1)
         m_vzorJednotlivy.Print(roh, *m_print);
     else if (m_formular == 2 && velky)

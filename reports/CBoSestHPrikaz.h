@@ -16,8 +16,9 @@ class CDBSestavy;
 // payments to accounts that no medium gathers, numbered into orders when the run was saved) on
 // the bank form that the definition chooses, with the paying account, due date and total in
 // its head and a row per payment. The standard form of 10 payments holds two orders a page;
-// the form of 40 gives an order of 12 payments or more a page of its own. The templates are
-// built once; a page's payments are read when it is drawn.
+// the form of 40 gives an order of 12 payments or more a page of its own; the bank of issue's
+// form of 17 and the bilingual form (landscape) hold one order a page. The templates are built
+// once; a page's payments are read when it is drawn.
 class CBoSestHPrikaz : public CBoSestava
 {
 public:
@@ -48,6 +49,13 @@ private:
                      const QString& spolecnyKS, int posun) const;
     void uzavriSeznam40(CAoSestStrana& strana, int n, int posun) const;
     static void buildVzorHromadny(CAoSestStrana& s, int posun, int titulek, bool celaStrana);
+    static void buildVzorCNB(CAoSestStrana& s);
+    static void buildVzorING(CAoSestStrana& s);
+    void drawPolozkaCNB(CAoSestStrana& s, const CAoPlatbaRadek& p, int radek,
+                        const QString& spolecnyKS) const;
+    void drawPolozkaING(CAoSestStrana& s, const CAoPlatbaRadek& p, int radek) const;
+    static void preskrtniRadekCNB(CAoSestStrana& s, int j, int posun);
+    QString splatnost(const CAoPlatbaRadek& p) const;
     int pocetPlateb(int k, int zaznam) const;
 
     CDBSestavy* m_sestavy = nullptr;
@@ -57,6 +65,8 @@ private:
     CAoSestStrana m_vzorHromadny40;
     CAoSestStrana m_vzorJednotlivy;
     CAoSestStrana m_vzorJednotlivyDolni;
+    CAoSestStrana m_vzorCNB;
+    CAoSestStrana m_vzorING;
     CAoSestStrana m_horni;
     CAoSestStrana m_dolni;
     CAoSestStrana m_paticka;

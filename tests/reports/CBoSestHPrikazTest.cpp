@@ -97,13 +97,58 @@ TEST_F(CBoSestHPrikazTest, TheFormOfFortyPrintsAnOrderOfOnePaymentAsASingleOrder
 
 TEST_F(CBoSestHPrikazTest, AFormThatCannotBePrintedIsSaidAndGivesNoPages)
 {
-    for (const char* parametry : {"\n1\n9\n", "\n1\n1\n", "\n1\n3\n"}) {
+    for (const char* parametry : {"\n1\n9\n", "\n1\n-1\n"}) {
         QStringList zpravy;
         CBoSestHPrikaz s(CBoSestHPrikaz::kDruh, &m_sestavy, spustit(parametry),
                          [&](const QString& t) { zpravy << t; });
         EXPECT_EQ(s.PreparePages(1), 0) << parametry;
         ASSERT_EQ(zpravy.size(), 1) << parametry;
-        EXPECT_TRUE(zpravy[0].startsWith(QStringLiteral("Hromadné příkazy na formuláři")));
+        EXPECT_TRUE(zpravy[0].startsWith(QStringLiteral("Formulář číslo"))) << parametry;
+    }
+}
+
+TEST_F(CBoSestHPrikazTest, TheFormOfSeventeenAndTheBilingualFormHoldOneOrderAPage)
+{
+    {
+        // Form 1: the order of Bartoš alone, rows 2 to 17 struck out twice (six strokes each).
+        CBoSestHPrikaz s(CBoSestHPrikaz::kDruh, &m_sestavy, spustit("\n1\n1\n"));
+        ASSERT_EQ(s.PreparePages(1), 3);
+        EXPECT_TRUE(s.IsPortrait(nullptr));
+        CAoTiskInfo info;
+        info.m_nCurPage = 1;
+        s.DrawPage(info);
+        const auto& h = s.GetHorni().Prvky();
+        EXPECT_EQ(textNa(h, -2, 1000, -947), QStringLiteral("22 740,00"));
+        EXPECT_EQ(textNa(h, -2, 1320, -480), QStringLiteral("22 740,00"));
+        EXPECT_EQ(textNa(h, -1, 280, -2424), QStringLiteral("KONTROLNÍ TISK"));
+        int cary = 0;
+        for (const CAoSestPrvek& p : h)
+            cary += p.Kind() == -4 ? 1 : 0;
+        EXPECT_EQ(cary, 16 * 6 * 2);
+        const QStringList strany = dukaz::PdfStrany(s, 3);
+        for (const char* text : {"HROMADNÝ PŘÍKAZ K ÚHRADĚ", "Textová zpráva (AV)",
+                                 "Datum vystavení", "Podpis(y) za klienta", "22 740,00", "CZK"})
+            EXPECT_TRUE(strany[0].contains(dukaz::bez(text))) << text << "\n"
+                                                              << strany[0].toStdString();
+        EXPECT_TRUE(strany[2].contains(QStringLiteral("15 850,00")));
+    }
+    {
+        // Form 3, landscape: each payment's constant symbol, the total in the check-sum box.
+        CBoSestHPrikaz s(CBoSestHPrikaz::kDruh, &m_sestavy, spustit("\n1\n3\n"));
+        ASSERT_EQ(s.PreparePages(1), 3);
+        CAoTiskInfo info;
+        info.m_nCurPage = 2;
+        EXPECT_FALSE(s.IsPortrait(&info));
+        s.DrawPage(info);
+        const auto& h = s.GetHorni().Prvky();
+        EXPECT_EQ(textNa(h, -2, 1645, -770), QStringLiteral("15 850,00"));
+        EXPECT_EQ(textNa(h, -2, 1655, -1530), QStringLiteral("15 850,00"));
+        // The test's PDF pages are portrait A4: what stands right of 21 cm is cut off there.
+        const QStringList strany = dukaz::PdfStrany(s, 3);
+        for (const char* text :
+             {"Multiple payment order", "Value date", "Check sum", "Place and date", "15 850,00"})
+            EXPECT_TRUE(strany[1].contains(dukaz::bez(text))) << text << "\n"
+                                                              << strany[1].toStdString();
     }
 }
 
