@@ -18,8 +18,11 @@
 #include "db/CDaoStredCinnZakHodnoty.h"
 #include "db/recordsets/ZsestFinStatRecordsets.h"
 #include "payroll/base/CAoPopisSlozka.h"
+#include "payroll/core/CAoStavMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/core/CBoStavDefault.h"
+#include "payroll/core/CBoStavMes.h"
+#include "payroll/core/CBoStavZps.h"
 #include "reports/CBoZdrojeTovarna.h"
 
 #include <QSqlQuery>
@@ -144,7 +147,7 @@ protected:
         rs.m_strSort = QStringLiteral("doklad_cislo");
         rs.Open();
         for (; !rs.IsEOF(); rs.MoveNext()) {
-            EXPECT_EQ(rs.m_ucetni_mes, 3);
+            EXPECT_EQ(rs.m_ucetni_mes, m_mesic);
             EXPECT_EQ(rs.m_ucetni_rok, 2010);
             r.push_back({rs.m_doklad_text, rs.m_doklad_cislo, rs.m_uctovani_klic,
                          rs.m_mducet_synt + u'/' + rs.m_mducet_anal,
@@ -165,6 +168,7 @@ protected:
 
     std::map<std::string, qint32> m_ucty;
     qint32 m_medium = 0;
+    quint8 m_mesic = 3; // the month in use that the batch carries
 };
 
 TEST_F(CBoZdrojUcetnictviTest, ByTurnoverEachPairOfAccountsIsOneRowSummedOverTheEmployees)
@@ -525,6 +529,61 @@ TEST_F(CBoZdrojUcetnictviTest, TheBankModeBalancesCollectByThePayeeOffice)
     EXPECT_EQ(s.hodnota, 700);
     EXPECT_EQ(s.zpusob, 0);
     EXPECT_EQ(s.cil, 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CBoZdrojUcetnictviTest, DecemberPostsTheYearsDisabledPersonsLevyAndTheQuarterlyMinimum)
+{
+    // Novák's December 2010 alone, liability insurance at 0.42 %: the quarter's base is the
+    // 20 000 of December (October and November were not computed), 84 crowns, raised to the
+    // minimum of 100. The year's levy for not employing disabled persons stored as 1 234 567
+    // hundredths is 12 346 crowns (rounded half away from zero). Outside the bank mode only
+    // the costs (6110, 6111) are posted, not their payments (6120, 6121).
+    m_stav->SetKonfigObdobi(1, 2008, 1, 2008, 12, 2010, 0, 0, 0, 0, 0, 0);
+    m_mesic = 12;
+    CAoStavMes::Hodnoty h;
+    h.vypzal = InitDatum(2010, 12, 27);
+    h.vyuct = InitDatum(2011, 1, 12);
+    CBoStavDefault& defaulty = CBoCasovyStav::GetStavDefault();
+    CAoStavZpsSum::Hodnoty ozp = CBoCasovyStav::GetStavZps().GetRokHodnoty(2010);
+    ozp.rplatbakc_kc = 1234567;
+    m_stav->AddTransRef();
+    CBoCasovyStav::GetStavMes().SetMesic(true, 1012, h);
+    defaulty.SetProcenta(true, 2010, defaulty.GetProcNahrSv(2010, 0),
+                         defaulty.GetProcPrekOrg(2010, 0), 42, 0, defaulty.GetProcDalsiP(2010, 0));
+    CBoCasovyStav::GetStavZps().SetRok(true, 2010, ozp);
+    m_stav->CommitTrans();
+    m_ucty["524/200"] = ucet(1, "524", "200", "Zákonné pojištění odpovědnosti");
+    m_ucty["524/400"] = ucet(1, "524", "400", "Odvod za neplnění podílu OZP");
+    m_ucty["379/100"] = ucet(2, "379", "100", "Jiné závazky");
+    m_ucty["379/100md"] = ucet(1, "379", "100", "Jiné závazky");
+    prirad(6110, "524/200", "379/100");
+    prirad(6111, "524/400", "379/100");
+    prirad(6120, "379/100md", "221/100");
+    prirad(6121, "379/100md", "221/100");
+    zamestnanec({.prijmeni = "Novák", .jmeno = "Jan", .osobniCislo = "1"});
+    const quint16 kod = medium(2);
+    CZulpasZdrojeSestav beh(*m_stav, &m_sestavy, *m_beh);
+    CBoZdrojeTovarna tovarna;
+    RegisterZdrojUcetnictvi(tovarna);
+    beh.SetTovarna(tovarna);
+    beh.AddZdroj(kod);
+    beh.RunForVyber(CAoObdobi(12, 2010), m_ids, 0, 0, 1, 1);
+    beh.ReleaseZdroje();
+    std::map<QString, qint32> podleUctu;
+    QString den;
+    for (const RadekUcetni& r : radky()) {
+        podleUctu[r.md + u' ' + r.dal] += r.castka;
+        den = r.den;
+    }
+    EXPECT_EQ(podleUctu[QStringLiteral("524/200 379/100")], 10000);
+    EXPECT_EQ(podleUctu[QStringLiteral("524/400 379/100")], 1234600);
+    EXPECT_EQ(podleUctu.count(QStringLiteral("379/100 221/100")), 0u);
+    EXPECT_EQ(podleUctu[QStringLiteral("521/100 331/100")], 2000000);
+    EXPECT_EQ(den, QStringLiteral("2010-12-31"));
 }
 
 } // namespace
