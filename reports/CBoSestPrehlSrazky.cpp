@@ -164,8 +164,10 @@ int CBoSestPrehlSrazky::PreparePages(int firstPage)
             radek = 1;
         }
         const bool posledniSkupina = i + 1 == m_skupiny.size();
-        if (posledniSkupina || m_skupiny[i + 1].zpusob != g.zpusob) {
-            rekapitulace(g.zpusob, radek);
+        // A recapitulation sums one way of one currency: amounts of two currencies make no sum.
+        if (posledniSkupina || m_skupiny[i + 1].zpusob != g.zpusob ||
+            m_skupiny[i + 1].mena != g.mena) {
+            rekapitulace(g.zpusob, g.mena, radek);
             if (!posledniSkupina)
                 novaStrana(radek);
         }
@@ -175,13 +177,15 @@ int CBoSestPrehlSrazky::PreparePages(int firstPage)
     return stran;
 }
 
-void CBoSestPrehlSrazky::rekapitulace(quint8 zpusob, int& radek)
+void CBoSestPrehlSrazky::rekapitulace(quint8 zpusob, const QString& mena, int& radek)
 {
     std::vector<QString> radky;
     qint32 pocet = 0;
     std::pair<qint32, qint32> celkem{0, 0};
+    bool meny = false;
     for (const CAoPlatbaSkupina& g : m_skupiny) {
-        if (g.zpusob != zpusob)
+        meny = meny || g.mena != mena;
+        if (g.zpusob != zpusob || g.mena != mena)
             continue;
         const auto c = g.GetCastka();
         celkem.first += c.first;
@@ -194,7 +198,10 @@ void CBoSestPrehlSrazky::rekapitulace(quint8 zpusob, int& radek)
     const int n = int(radky.size());
     if (kRadku - radek < n + 4)
         novaStrana(radek);
-    prvek(kPrehlRekapZahlavi, radek, GetZpusobText(zpusob));
+    // With payments in more than one currency the recapitulation names its own.
+    prvek(kPrehlRekapZahlavi, radek,
+          meny ? GetZpusobText(zpusob) + QStringLiteral(" (") + mena + u')'
+               : GetZpusobText(zpusob));
     radek += 2;
     int zacatek = 0;
     while (zacatek < n) {

@@ -51,7 +51,7 @@ private:
     bool dvouradkova(quint8 zpusob) const;
     void novaStrana(int& radek);
     void prvek(int druh, int radek, const QString& text);
-    void rekapitulace(quint8 zpusob, int& radek);
+    void rekapitulace(quint8 zpusob, const QString& mena, int& radek);
     void kreslit(const CAoSestPrvek& prvek);
 
     CDBSestavy* m_sestavy = nullptr;

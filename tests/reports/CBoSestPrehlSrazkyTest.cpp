@@ -124,3 +124,32 @@ TEST_F(CBoSestPrehlSrazkyTest, TheBasicVariantShowsThePreviousMonthAndTheChange)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CBoSestPrehlSrazkyTest, EachCurrencyOfAWayHasItsOwnRecapitulation)
+{
+    // Adámková's payout paid in euros: the crowns' recapitulation keeps 15 850 (Černý's 5 000,
+    // 1 000 and 9 850), the euros' one Adámková's 15 850 alone, each named by its currency.
+    sql(QStringLiteral("UPDATE ZSEST_PLATBY_CR SET mena='EUR' WHERE uplne_jmeno LIKE 'Ad%'"));
+    CBoSestSrazStand s(9, &m_sestavy, param(0));
+    ASSERT_EQ(s.PreparePages(1), 2);
+    const auto celkem = [&](int strana) {
+        for (const CAoSestPrvek& p : s.Definice().GetStrana(std::size_t(strana)).Prvky())
+            if (p.Kind() == -5)
+                return p.Text();
+        return QString();
+    };
+    const auto zahlavi = [&](int strana) {
+        for (const CAoSestPrvek& p : s.Definice().GetStrana(std::size_t(strana)).Prvky())
+            if (p.Kind() == -4)
+                return p.Text();
+        return QString();
+    };
+    EXPECT_EQ(celkem(0), QStringLiteral("3\n15 850,00\n"));
+    EXPECT_EQ(zahlavi(0), QStringLiteral("nezadán způsob převodu (CZK)"));
+    EXPECT_EQ(celkem(1), QStringLiteral("1\n15 850,00\n"));
+    EXPECT_EQ(zahlavi(1), QStringLiteral("nezadán způsob převodu (EUR)"));
+}
+
+} // namespace
