@@ -176,6 +176,9 @@ private:
     // A firm-level item on the medium's correction cost objects.
     void postFirma(const Kontext& k, quint16 kod, qint32 castka);
     qint32 platbaOrg(quint16 druh, qint32 org, qint32 vychozi) const;
+    // An account extension's text of kind 3 (the organisation's accounting code) or 4 to 6
+    // (the variable, constant or specific symbol of the payee's bank connection).
+    QString udajOrganizace(int druh, qint32 organizace, qint32 spojeni) const;
     qint32 platbaUtvar(quint16 druh, qint32 utvar, qint32 vychozi) const;
     // The source, centre, activity, job-order and division codes (places 1 to 5) of the ids as
     // the account flags `f` and `g` ask for them.

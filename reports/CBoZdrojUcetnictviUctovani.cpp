@@ -1,6 +1,7 @@
 // The posting road of the accounting postings source: which items are posted, on which
 // accounts by the medium's settings, with which sign and cost split, and under which key.
 
+#include "common/CAoBankSpojeni.h"
 #include "common/CAoPlatbaKonfig.h"
 #include "common/CAoUtvaryInfo.h"
 #include "common/CBoMzdaS.h"
@@ -477,6 +478,21 @@ void CBoZdrojUcetnictvi::PostCastka(const Kontext& k, bool negovat, qint32 castk
 
 // ---- the posting builder ----
 
+QString CBoZdrojUcetnictvi::udajOrganizace(int druh, qint32 organizace, qint32 spojeni) const
+{
+    if (druh == 3) {
+        QString cislo, kod, dic;
+        if (m_data && organizace != 0)
+            m_data->LoadOrgTexty(CBoCasovyStav::GetFirmaId(), organizace, cislo, kod, dic);
+        return kod;
+    }
+    // The symbols of the payee's bank connection, when the payee item names one.
+    CAoBankSpojeni s;
+    if (spojeni == 0 || !LoadBankSpojeni(spojeni, s))
+        return {};
+    return druh == 4 ? s.varsymb : druh == 5 ? s.konsymb : druh == 6 ? s.specsymb : QString();
+}
+
 QStringList CBoZdrojUcetnictvi::MakeKlic(const COleDateTime& datum1, const COleDateTime& datum2,
                                          const std::array<QString, 5>& ucetMd,
                                          const std::array<QString, 5>& ucetDal,
@@ -624,6 +640,9 @@ void CBoZdrojUcetnictvi::BuildZapis(const Kontext& k, qint32 castka1, qint32 cas
         vstup.obdobi = m_obdobiVUziti;
         vstup.socSprava = k.socSprava;
         vstup.zdrPojistovna = k.zdrPojistovna;
+        vstup.udajOrganizace = [this](int druh, qint32 organizace, qint32 spojeni) {
+            return udajOrganizace(druh, organizace, spojeni);
+        };
         CAoUcetniZaznam zaznam;
         if (prijemce) {
             zaznam = ucetniZaznamPrijemce(*prijemce);

@@ -12,6 +12,9 @@
 #include "reports/CBoZdrojUcetnictvi.h"
 
 #include "VyplatniceFixture.h"
+#include "common/CAoAdresa.h"
+#include "common/CAoBankSpojeni.h"
+#include "common/CAoOrganizace.h"
 #include "common/CAoSestParam.h"
 #include "common/Datum.h"
 #include "db/CDaoDivizeHodnoty.h"
@@ -619,6 +622,46 @@ TEST_F(CBoZdrojUcetnictviTest, ACancelledRunLeavesThePreviousBatch)
     const std::vector<RadekUcetni> r = radky();
     ASSERT_EQ(r.size(), 7u);
     EXPECT_EQ(r[4].castka, 5000000);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CBoZdrojUcetnictviTest, ADeductionsAccountIsExtendedByItsPayeesAccountingCode)
+{
+    // 379 "údaje ve srážce": a payee paid by way 4 (an organisation) takes the row "Na adresu",
+    // whose synthetic kind 3 is the organisation's accounting code; the payee's note names the
+    // analytic part (kind 2). The key carries both expansions after the stored parts.
+    m_stav->AddTransRef();
+    const qint32 org = m_data.InsertOrganizace(
+        1, false, false,
+        CAoOrganizace(3, 0, QStringLiteral("SOUD12"), QStringLiteral("OS"),
+                      QStringLiteral("Okresní soud"), QStringLiteral("Praha"), {}, {}, 203),
+        0, CAoAdresa(), CAoBankSpojeni());
+    const qint32 ucet379 = m_data.InsertUcet(1, 2, 0, 0, QString(), QStringLiteral("379+"),
+                                             QStringLiteral("1+"), QStringLiteral("Srážky"), 3, 0,
+                                             quint8((3 << 4) | 2), 0, {}, {}, {}, {}, {}, {});
+    m_stav->CommitTrans();
+    ASSERT_NE(org, 0);
+    CAoSestParam definice;
+    CAoZdrojParam param;
+    CBoZdrojUcetnictvi zdroj(&m_sestavy, param, &definice);
+    CBoSrazkaS srazka(celyPolozka(5002, 3000));
+    srazka.zpusob = 4;
+    srazka.cil = org;
+    srazka.poznamka = QStringLiteral("12 C 34/2008\nnabyl moci");
+    CBoZdrojUcetnictvi::Kontext k;
+    zdroj.BuildZapis(k, 300000, 0, zdroj.GetUcetMd(m_ucty["331/100md"]), zdroj.GetUcetDal(ucet379),
+                     srazka, {}, InitDatum(2010, 4, 12), InitDatum(2010, 3, 31), &srazka, nullptr,
+                     QString(), false, false, true, 101);
+    ASSERT_EQ(zdroj.GetDavka().GetUctovani().size(), 1u);
+    const QStringList klic = zdroj.GetDavka().GetUctovani().begin()->first;
+    EXPECT_EQ(klic.value(11), QStringLiteral("379+"));
+    EXPECT_EQ(klic.value(12), QStringLiteral("SOUD12"));
+    EXPECT_EQ(klic.value(13), QStringLiteral("1+"));
+    EXPECT_EQ(klic.value(14), QStringLiteral("12 C 34/2008"));
+    EXPECT_EQ(zdroj.GetDavka().GetUctovani().begin()->second.first, 300000);
 }
 
 } // namespace
