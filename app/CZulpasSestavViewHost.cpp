@@ -14,9 +14,12 @@
 #include "payroll/core/CBoMzdyStroj.h"
 #include "platform/StringTable.h"
 #include "reports/CBoSestDpzVd2VetaO.h"
+#include "reports/CBoSestHPrikaz.h"
 #include "reports/CBoSestMzdList.h"
 #include "reports/CBoSestPotvrzZdanPrij.h"
+#include "reports/CBoSestPrehlSrazky.h"
 #include "reports/CBoSestRELDP09.h"
+#include "reports/CBoSestSrazky.h"
 #include "reports/CBoSestava.h"
 #include "reports/CBoSestavyTovarna.h"
 #include "reports/CBoUzivSest.h"
@@ -96,6 +99,11 @@ public:
         RegisterSestavyReldp09(m_tisk, &m_data);
         RegisterSestavyPotvrzeni(m_tisk, &m_data);
         RegisterSestavyZdrPoj(m_tisk, &m_data);
+        RegisterSestavyPrehlSrazek(m_tisk, &m_data);
+        RegisterSestavySrazek(m_tisk, &m_data);
+        RegisterSestavyHPrikazu(m_tisk, &m_data, [okno](const QString& t) {
+            QMessageBox::warning(okno, QString(), t);
+        });
         RegisterSestavyDpzv(m_tisk, &m_data,
                             [okno](const QString& t) { QMessageBox::warning(okno, QString(), t); });
     }

@@ -110,3 +110,115 @@ bool CAoUcet::IsInfPriznak(const CAoUcetniZaznam* prvni, const CAoUcetniZaznam* 
     const quint8* info = GetInfoProDruh(prvni->druh);
     return info && (*info & 0x80);
 }
+
+namespace {
+
+QString ucetMaskaCast(const QString& text, int n)
+{
+    const QStringList casti = text.split(u';');
+    return n < casti.size() ? casti.at(n) : QString();
+}
+
+QString ucetMaskaRozvin(const QString& cast, const CAoUcetMaska& v)
+{
+    const qsizetype plus = cast.indexOf(u'+');
+    if (plus < 0)
+        return {};
+    QString t = cast.mid(plus);
+    const auto dve = [](int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
+    t.replace(QStringLiteral("+MMRRRR"),
+              dve(v.obdobi.mesic) +
+                  QStringLiteral("%1").arg(v.obdobi.rok, 4, 10, QLatin1Char('0')));
+    t.replace(QStringLiteral("+MMRR"), dve(v.obdobi.mesic) + dve(v.obdobi.rok % 100));
+    t.replace(QStringLiteral("+MM"), dve(v.obdobi.mesic));
+    const QString ppv = v.pomer ? v.pomer->value(0) : QString();
+    t.replace(QStringLiteral("+PPV(2)"), ucetMaskaCast(ppv, 2));
+    t.replace(QStringLiteral("+P2"), ucetMaskaCast(ppv, 2));
+    t.replace(QStringLiteral("+PPV(1)"), ucetMaskaCast(ppv, 1));
+    t.replace(QStringLiteral("+P1"), ucetMaskaCast(ppv, 1));
+    const struct
+    {
+        const char* dlouhy;
+        char kratky;
+        const QString* hodnota;
+    } druhy[] = {{"UTV", 'U', &v.utvar},
+                 {"ZDR", 'R', &v.zdroj},
+                 {"STR", 'S', &v.stred},
+                 {"CIN", 'C', &v.cinnost},
+                 {"ZAK", 'Z', &v.zakazka}};
+    for (const auto& d : druhy) {
+        const QString dlouhy = QLatin1Char('+') + QLatin1String(d.dlouhy);
+        const QString kratky = QLatin1Char('+') + QLatin1Char(d.kratky);
+        t.replace(dlouhy + QStringLiteral("(2)"), ucetMaskaCast(*d.hodnota, 2));
+        t.replace(kratky + QLatin1Char('2'), ucetMaskaCast(*d.hodnota, 2));
+        t.replace(dlouhy + QStringLiteral("(1)"), ucetMaskaCast(*d.hodnota, 1));
+        t.replace(kratky + QLatin1Char('1'), ucetMaskaCast(*d.hodnota, 1));
+        t.replace(dlouhy, ucetMaskaCast(*d.hodnota, 0));
+        t.replace(kratky + QLatin1Char('0'), ucetMaskaCast(*d.hodnota, 0));
+    }
+    t.replace(QStringLiteral("+FCE"), v.funkce);
+    t.remove(u'+');
+    return t;
+}
+
+} // namespace
+
+QString CAoUcet::formatRozsireni(const CAoUcetMaska& v, bool synteticky) const
+{
+    const quint8* info = nullptr;
+    qint32 organizace = 0;
+    qint32 spojeni = 0;
+    switch (GetRezimTextu()) {
+    case 1:
+        if (v.socSprava > 0) {
+            info = &ucet_inf1;
+            organizace = v.socSprava;
+        }
+        break;
+    case 2:
+        if (v.zdrPojistovna > 0) {
+            info = &ucet_inf1;
+            organizace = v.zdrPojistovna;
+        }
+        break;
+    case 3:
+        if (v.prijemce && v.prijemce->druh <= 6) {
+            info = GetInfoProDruh(v.prijemce->druh);
+            if (v.prijemce->druh == 4 || v.prijemce->druh == 5)
+                organizace = v.prijemce->id;
+            else if (v.prijemce->druh == 3)
+                spojeni = v.prijemce->id;
+        }
+        break;
+    default:
+        break;
+    }
+    if (!info)
+        return {};
+    const int druh = synteticky ? (*info >> 4) & 0x07 : *info & 0x07;
+    switch (druh) {
+    case 1:
+        return synteticky ? ucet_syn1 : ucet_ana1;
+    case 2:
+        return v.prijemce ? v.prijemce->text.section(u'\n', 0, 0) : QString();
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+        return v.udajOrganizace ? v.udajOrganizace(druh, organizace, spojeni) : QString();
+    case 7:
+        return v.pracovnik ? v.pracovnik->value(0) : QString();
+    default:
+        return {};
+    }
+}
+
+QString CAoUcet::FormatSyntetika(const CAoUcetMaska& vstup) const
+{
+    return ucetMaskaRozvin(ucet_synt, vstup) + formatRozsireni(vstup, true);
+}
+
+QString CAoUcet::FormatAnalytika(const CAoUcetMaska& vstup) const
+{
+    return ucetMaskaRozvin(ucet_anal, vstup) + formatRozsireni(vstup, false);
+}

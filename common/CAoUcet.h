@@ -1,7 +1,11 @@
 #pragma once
 
+#include "common/CAoObdobi.h"
+
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
+#include <functional>
 
 // The record by which an account's extra text is chosen in mode 3: its kind (0 to 6), its
 // identifier (an organisation for kinds 4 and 5, a bank connection for kind 3) and its text.
@@ -10,6 +14,26 @@ struct CAoUcetniZaznam
     quint8 druh = 0;
     qint32 id = 0;
     QString text;
+};
+
+// What an account's mask and extension text are expanded with for one posting.
+struct CAoUcetMaska
+{
+    const QStringList* pracovnik = nullptr; // [0] personal number
+    const QStringList* pomer = nullptr;     // [0] relation-kind text
+    QString utvar;
+    QString zdroj;
+    QString stred;
+    QString cinnost;
+    QString zakazka;
+    QString funkce;
+    CAoObdobi obdobi; // the period in use
+    qint32 socSprava = 0;
+    qint32 zdrPojistovna = 0;
+    const CAoUcetniZaznam* prijemce = nullptr; // the payee: way, partner, note
+    // The texts of kinds 3 (accounting code), 4 to 6 (variable, constant, specific symbol) of
+    // an organisation or, when not 0, of a bank connection; null gives none.
+    std::function<QString(int druh, qint32 organizace, qint32 spojeni)> udajOrganizace;
 };
 
 // One row of the firm's chart of accounts (table UCETNI_OSNOVA).
@@ -54,6 +78,10 @@ public:
     // The info byte that selects the extra text for a mode-3 record of the kind; none for a kind
     // above 6.
     const quint8* GetInfoProDruh(quint8 druh) const;
+    // The synthetic and analytic parts' expansions: the mask from the first "+" with its tokens
+    // replaced, then the extension text that the extension mode chooses.
+    QString FormatSyntetika(const CAoUcetMaska& vstup) const;
+    QString FormatAnalytika(const CAoUcetMaska& vstup) const;
     // The flag bit 0x80 of the info byte that the records choose; false unless mode 3.
     bool IsInfPriznak(const CAoUcetniZaznam* prvni, const CAoUcetniZaznam* druhy) const;
 
@@ -77,4 +105,7 @@ public:
     QString ucet_ana2;
     QString ucet_ana3;
     qint32 cislo = 0;
+
+private:
+    QString formatRozsireni(const CAoUcetMaska& vstup, bool synteticky) const;
 };

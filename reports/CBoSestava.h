@@ -55,6 +55,8 @@ public:
     int PosledniStrana() const { return m_posledniStrana; }
     int Druh() const { return m_druh; }
     const CAoSestParam& Param() const { return m_param; }
+    // When the report object was made: the print time of its pages.
+    const COleDateTime& GetCasTisku() const { return m_casTisku; }
     const CBoSestDefinice& Definice() const { return m_definice; }
     // The print shift of the parameters as the print device's page frame takes it.
     CAoPosunTisku GetPosunTisku() const { return {m_param.GetPosunX(), m_param.GetPosunY()}; }

@@ -9,6 +9,7 @@
 #include "reports/CBoZdrojRegistrCSSZ.h"
 #include "reports/CBoZdrojSlevaSP.h"
 #include "reports/CBoZdrojUU.h"
+#include "reports/CBoZdrojUcetnictvi.h"
 #include "reports/CBoZdrojUzivSestavy.h"
 #include "reports/CBoZdrojZdrPoj.h"
 #include "reports/CBoZdrojZmenyZP.h"
@@ -89,6 +90,7 @@ CBoZdrojeTovarna& CBoZdrojeTovarna::Vychozi()
         RegisterZdrojRegistrCSSZ(t, nullptr);
         RegisterZdrojReldp09(t, nullptr);
         RegisterZdrojePotvrzeni(t, nullptr);
+        RegisterZdrojUcetnictvi(t);
         return t;
     }();
     return tovarna;

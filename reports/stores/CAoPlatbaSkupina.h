@@ -3,11 +3,13 @@
 // The payments of one way of payment and code (per currency): their first position, count and
 // sums, as the deductions overview lists them.
 
+#include <QString>
 #include <QtGlobal>
 #include <utility>
 
 struct CAoPlatbaSkupina
 {
+    QString mena;
     quint8 zpusob = 0;
     qint32 kod = 0;
     qint32 prvniPozice = 0;

@@ -877,7 +877,7 @@ public:
     void OpenPlatbySkupiny();
     bool ReadPlatbySkupina(CAoPlatbaRadek& platba);
     void CloseSouhrn();
-    // Count, sums and first position per currency, method and code.
+    // Count, sums and first position per currency, method and code, in that order.
     void ListPlatbyDruhy(std::vector<CAoPlatbaSkupina>& skupiny);
     // The order of the rows of a collecting account: branch, parts of the account, symbol.
     QString PoradiSbernehoUctu() const;

@@ -302,13 +302,15 @@ void CDBSestavy::ListPlatbyDruhy(std::vector<CAoPlatbaSkupina>& skupiny)
 {
     skupiny.clear();
     m_posledniSelect = CDaoSqlText(
-        QStringLiteral("SELECT zpusob,kod,min(poz_vse) AS min_Id,count(*) AS pocet,sum(castka) AS "
-                       "soucet,sum(poplatky) AS soucetp  FROM ZSEST_PLATBY_CR WHERE ") +
-        m_uzivFiltr + QStringLiteral(" GROUP BY mena,zpusob,kod"));
+        QStringLiteral(
+            "SELECT mena,zpusob,kod,min(poz_vse) AS min_Id,count(*) AS pocet,sum(castka) AS "
+            "soucet,sum(poplatky) AS soucetp  FROM ZSEST_PLATBY_CR WHERE ") +
+        m_uzivFiltr + QStringLiteral(" GROUP BY mena,zpusob,kod ORDER BY mena,zpusob,kod"));
     CDaoODBCRecordset rs(m_database);
     rs.OpenSQL(m_posledniSelect);
     for (; !rs.IsEOF(); rs.MoveNext()) {
         CAoPlatbaSkupina s;
+        rs.GetFieldString(QStringLiteral("mena"), s.mena);
         rs.GetFieldByte(QStringLiteral("zpusob"), s.zpusob);
         rs.GetFieldLong(QStringLiteral("kod"), s.kod);
         rs.GetFieldLong(QStringLiteral("min_Id"), s.prvniPozice);

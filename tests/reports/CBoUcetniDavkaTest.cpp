@@ -14,7 +14,11 @@
 #include "db/recordsets/ZsestFinStatRecordsets.h"
 #include "reports/stores/CDBSestavy.h"
 
+#include <QElapsedTimer>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStringList>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -383,4 +387,71 @@ TEST_F(CBoUcetniDavkaTest, TheLineTextNamesTheAccountsOfTheKey)
     EXPECT_EQ(SplitRadekTab(QStringLiteral("A")), std::make_pair(QStringLiteral("A"), QString()));
     EXPECT_EQ(CBoUcetniDavka::ParseKlicDatum(QStringLiteral("2009-02-30")).GetStatus(),
               InitDatumNull().GetStatus());
+}
+
+// 10 000 employees over 12 months, each month's wage an itemised row with the employee's
+// texts: the batch's finishing step against raw prepared inserts of the same rows.
+TEST_F(CBoUcetniDavkaTest, DISABLED_BenchmarkAgainstRawInserts)
+{
+    constexpr int kRadku = 120000;
+    CBoUcetniDavka d = davka(2);
+    for (int i = 0; i < kRadku; ++i) {
+        const QStringList texty{QString::number(i / 12),
+                                QString::number(i),
+                                QString(),
+                                QString(),
+                                QStringLiteral("Pracovník %1").arg(i / 12),
+                                QString()};
+        d.WriteZapis(&texty, klicDavky("M", 101, "521", "331"), 100000 + i, true, true, true, true,
+                     QStringLiteral("Mzdové náklady\tZaměstnanci\t"));
+    }
+    QElapsedTimer hodiny;
+    hodiny.start();
+    d.Dokoncit(m_sestavy);
+    const qint64 davky = hodiny.restart();
+    {
+        QSqlDatabase db = m_data.GetDatabase().connection();
+        db.transaction();
+        QSqlQuery q(db);
+        const QStringList sloupce{
+            "firma_id",      "uzivatel_id",   "umedium_id",     "ucetni_mes",     "ucetni_rok",
+            "gener_mes",     "gener_rok",     "doklad_text",    "doklad_cislo",   "doklad_druh",
+            "doklad_den",    "splatnost",     "uctovani_klic",  "mducet_skup",    "mducet_synt",
+            "mducet_anal",   "dalucet_skup",  "dalucet_synt",   "dalucet_anal",   "castka_mddal",
+            "znam_mddal",    "mena_kod",      "rozp_kapitola",  "rozp_polozka",   "rozp_paragraf",
+            "rozp_podpoloz", "rozp_zazpoloz", "rozp_ucelzdroj", "rozp_kompetent", "zdroj",
+            "stredisko",     "cinnost",       "zakazka",        "divize",         "prac_usek",
+            "radek_text",    "rozp_akce",     "evid_cislo",     "osobni_cislo",   "uplne_jmeno",
+            "banka_text",    "uhrada_typ",    "ukontace_typ"};
+        QStringList otazniky;
+        for (int j = 0; j < sloupce.size(); ++j)
+            otazniky << QStringLiteral("?");
+        q.prepare(QStringLiteral("INSERT INTO ZSEST_DAVKA_UCETNI (%1) VALUES (%2)")
+                      .arg(sloupce.join(u','), otazniky.join(u',')));
+        for (int i = 0; i < kRadku; ++i) {
+            for (int j = 0; j < sloupce.size(); ++j)
+                q.bindValue(j, QString());
+            q.bindValue(0, 1);
+            q.bindValue(1, 99);
+            q.bindValue(2, kMedium + 1);
+            q.bindValue(3, 3);
+            q.bindValue(4, 2009);
+            q.bindValue(7, QStringLiteral("U%1").arg(i + 1, 4, 10, QLatin1Char('0')));
+            q.bindValue(8, i + 1);
+            q.bindValue(10, QStringLiteral("2009-04-10"));
+            q.bindValue(11, QStringLiteral("2009-04-15"));
+            q.bindValue(14, QStringLiteral("521"));
+            q.bindValue(17, QStringLiteral("331"));
+            q.bindValue(19, 100000 + i);
+            q.bindValue(35, QStringLiteral("Mzdové náklady"));
+            q.bindValue(39, QStringLiteral("Pracovník %1").arg(i / 12));
+            ASSERT_TRUE(q.exec());
+        }
+        db.commit();
+    }
+    const qint64 surove = hodiny.elapsed();
+    std::printf("accounting batch %lld ms, raw inserts %lld ms, ratio %.2f\n",
+                static_cast<long long>(davky), static_cast<long long>(surove),
+                surove > 0 ? double(davky) / double(surove) : 0.0);
+    EXPECT_EQ(radky().size(), std::size_t(kRadku));
 }

@@ -72,28 +72,6 @@ protected:
         return radky;
     }
 
-    // The employee's payout goes to a bank account of his with the variable symbol, entered
-    // as his bank connection and chosen in his payout item.
-    void naUcet(qint32 id, const QString& varSymbol)
-    {
-        CAoBankSpojeni spojeni;
-        spojeni.ucet = QStringLiteral("19-2000145399");
-        spojeni.ustav = QStringLiteral("0800");
-        spojeni.varsymb = varSymbol;
-        m_stav->AddTransRef();
-        const qint32 bspoj = m_data.InsertBankSpojPrac(1, id, spojeni);
-        m_stav->CommitTrans();
-        ASSERT_NE(bspoj, 0);
-        CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
-        ASSERT_EQ(stroj.OpenPracovnik(id), 0);
-        for (CBoSrazkaS& p : stroj.GetPracMes()->m_srazky) {
-            if (p.kod == 5099)
-                p.SetZpusob(3, bspoj);
-        }
-        EXPECT_TRUE(stroj.SavePracovnik());
-        stroj.ClosePracovnik();
-    }
-
     // The firm's own organisation with its main account, which pays, and the tax office with
     // its account, named by the payment configuration of the advance tax or as the firm's tax
     // office.

@@ -11,6 +11,7 @@
 //   30 000: 1 950 + 1 350, 40 200 -> 6 030 - 2 070 = 3 960, net 22 740.
 
 #include "../payroll/engine/CelyMesicFixture.h"
+#include "common/CAoBankSpojeni.h"
 #include "common/CBoSrazkaS.h"
 #include "db/VestaveneSestavy.h"
 #include "payroll/core/CBoStavMes.h"
@@ -135,6 +136,28 @@ protected:
         s.ClosePracovnik();
         m_ids.insert(id);
         return id;
+    }
+
+    // The employee's payout goes to a bank account of his with the variable symbol, entered
+    // as his bank connection and chosen in his payout item.
+    void naUcet(qint32 id, const QString& varSymbol)
+    {
+        CAoBankSpojeni spojeni;
+        spojeni.ucet = QStringLiteral("19-2000145399");
+        spojeni.ustav = QStringLiteral("0800");
+        spojeni.varsymb = varSymbol;
+        m_stav->AddTransRef();
+        const qint32 bspoj = m_data.InsertBankSpojPrac(1, id, spojeni);
+        m_stav->CommitTrans();
+        ASSERT_NE(bspoj, 0);
+        CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+        ASSERT_EQ(stroj.OpenPracovnik(id), 0);
+        for (CBoSrazkaS& p : stroj.GetPracMes()->m_srazky) {
+            if (p.kod == 5099)
+                p.SetZpusob(3, bspoj);
+        }
+        EXPECT_TRUE(stroj.SavePracovnik());
+        stroj.ClosePracovnik();
     }
 
     // A report definition of user 7: the report code, its data code and its list parameters.
