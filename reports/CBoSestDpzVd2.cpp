@@ -176,6 +176,15 @@ void CBoSestDpzVd2::DrawUradObdobi(CAoSestStrana& s, qint32 urad, const Umisteni
     s.SetFont(9);
     DrawTextInRect(s, dpzvPlatceObdelnik(u.urad), -1, 20, data->GetOrganAdresa(urad).GetMisto(), 10,
                    0, 0, 0, 0);
+    DrawDicObdobi(s, u);
+}
+
+void CBoSestDpzVd2::DrawDicObdobi(CAoSestStrana& s, const UmisteniPlatce& u) const
+{
+    CDaoZulpasData* data = m_sestavy ? m_sestavy->GetData() : nullptr;
+    if (!data)
+        return;
+    s.SetFont(9);
     DpzvDoBoxu(s, dpzvPlatceObdelnik(u.dic),
                FormatDic(data->GetOrganAdresa(CBoCasovyStav::GetOrgId()).organizace.dic));
     DrawObdobi(s, u.od, u.po);

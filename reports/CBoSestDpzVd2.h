@@ -85,6 +85,8 @@ public:
     void DrawPlatce(CAoSestStrana& page, qint32 urad, const UmisteniPlatce& u) const;
     // Only the tax office's place, the payer's tax number and the settled period of those.
     void DrawUradObdobi(CAoSestStrana& page, qint32 urad, const UmisteniPlatce& u) const;
+    // Only the payer's tax number and the settled period.
+    void DrawDicObdobi(CAoSestStrana& page, const UmisteniPlatce& u) const;
     // Only the settled period: the first day of the report's first month and the last day of
     // its last month, eight digits one per box.
     void DrawObdobi(CAoSestStrana& page, const std::array<int, 4>& od,

@@ -76,14 +76,6 @@ protected:
         }
         m_sestavy.WriteDpzvD2(z);
     }
-
-    static std::vector<int> druhyStran(const CBoSestava& s)
-    {
-        std::vector<int> v;
-        for (std::size_t i = 0; i < s.Definice().PocetStran(); ++i)
-            v.push_back(s.Definice().GetStrana(i).m_varianta);
-        return v;
-    }
 };
 
 } // namespace
