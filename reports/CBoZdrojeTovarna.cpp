@@ -4,6 +4,7 @@
 #include "reports/CBoZdrojDpzvS2.h"
 #include "reports/CBoZdrojNemDavky.h"
 #include "reports/CBoZdrojOznamSocp.h"
+#include "reports/CBoZdrojP104.h"
 #include "reports/CBoZdrojPrehlSocp.h"
 #include "reports/CBoZdrojRELDP09.h"
 #include "reports/CBoZdrojRegistrCSSZ.h"
@@ -89,6 +90,7 @@ CBoZdrojeTovarna& CBoZdrojeTovarna::Vychozi()
         RegisterZdrojRegistrCSSZ(t, nullptr);
         RegisterZdrojReldp09(t, nullptr);
         RegisterZdrojePotvrzeni(t, nullptr);
+        RegisterZdrojeStatistiky(t);
         return t;
     }();
     return tovarna;
