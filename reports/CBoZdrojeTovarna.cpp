@@ -5,6 +5,7 @@
 #include "reports/CBoZdrojNemDavky.h"
 #include "reports/CBoZdrojOznamSocp.h"
 #include "reports/CBoZdrojP104.h"
+#include "reports/CBoZdrojPrehVyuctFin.h"
 #include "reports/CBoZdrojPrehlSocp.h"
 #include "reports/CBoZdrojRELDP09.h"
 #include "reports/CBoZdrojRegistrCSSZ.h"
@@ -91,6 +92,7 @@ CBoZdrojeTovarna& CBoZdrojeTovarna::Vychozi()
         RegisterZdrojReldp09(t, nullptr);
         RegisterZdrojePotvrzeni(t, nullptr);
         RegisterZdrojeStatistiky(t);
+        RegisterZdrojPrehVyuctFin(t);
         return t;
     }();
     return tovarna;

@@ -1,0 +1,718 @@
+#include "reports/CBoZdrojPrehVyuctFin.h"
+
+#include "common/CAoObdobi.h"
+#include "common/CAoPracPomerS.h"
+#include "common/CAoSestParam.h"
+#include "common/CBoMzdaS.h"
+#include "common/CBoNeprS.h"
+#include "common/Money.h"
+#include "common/TextUtils.h"
+#include "db/CDaoTransScopeGuard.h"
+#include "db/CDaoZulpasData.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoPomerMes.h"
+#include "payroll/core/CBoPracMes.h"
+#include "payroll/core/CBoSlozkyStav.h"
+#include "platform/StringTable.h"
+#include "reports/CBoZdrojeTovarna.h"
+#include "reports/stores/CDBSestavy.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace {
+
+// Formats of the caption rows: the value (heading, amount, spacer) and the caption.
+constexpr quint16 kFinNadpis = 0;
+constexpr quint16 kFinCastka = 2;
+constexpr quint16 kFinMezera = 100;
+constexpr quint16 kFinRadNadpis = 1;
+constexpr quint16 kFinRadZkratka = 3;
+constexpr quint16 kFinRadMesic = 4;
+constexpr quint16 kFinRadMinule = 5;
+constexpr quint16 kFinRadCelkem = 6;
+constexpr quint16 kFinRadCelkemJen = 12;
+constexpr quint16 kFinRadSloupce = 200;
+
+// Calculation methods that the cost rows treat apart: the employer's additional tax on
+// insurance, the sick-pay compensation, the cost distribution items.
+constexpr quint8 kFinDanePojisteni = 58;
+constexpr quint8 kFinNahradaPN = 190;
+constexpr quint8 kFinDistribuce = 250;
+
+qint32 finH(qint32 kod, qint32 k)
+{
+    return 200000 + 100 * (kod / 100) + k;
+}
+
+qint32 finC(qint32 kod, qint32 k)
+{
+    return 100000 + 10000 * k + kod;
+}
+
+qint32 finR(qint32 kod)
+{
+    return 400000 + kod;
+}
+
+void finTri(CBoZdrojPrehVyuctFin::Radky& r, qint32 (*f)(qint32, qint32), qint32 kod)
+{
+    r.bezne.insert(f(kod, 0));
+    r.minule.insert(f(kod, 1));
+    r.celkem.insert(f(kod, 2));
+}
+
+bool finVyrovnani(quint16 kod)
+{
+    for (const quint16 k : {2607, 2609, 2611, 2613, 2707, 2709, 2711, 2713})
+        if (kod == k)
+            return true;
+    return false;
+}
+
+bool finVyrovnaniMzdove(quint16 kod)
+{
+    return kod == 2607 || kod == 2609 || kod == 2611 || kod == 2613;
+}
+
+// The row of a total of the channel: cash, bank account, postal order; none above 6.
+void finKanal(std::set<qint32>& celkem, quint8 kanal, qint32 hotove, qint32 banka, qint32 posta)
+{
+    if (kanal == 0)
+        celkem.insert(hotove);
+    else if (kanal == 3 || kanal == 5)
+        celkem.insert(banka);
+    else if (kanal <= 6)
+        celkem.insert(posta);
+}
+
+const CBoSlozkyStav& finSlozky()
+{
+    return CBoCasovyStav::GetSlozkyStav();
+}
+
+QString finText(int id)
+{
+    return platform::StringTables::compiled().find(id).value_or(QString());
+}
+
+// The definitions of the cost groups: range, month, past and total keys, spacer, caption.
+CAoPrehVyuctRadek finSkupina(qint32 od, qint32 po, qint32 stovka, int popis)
+{
+    return CAoPrehVyuctRadek(od, po, finH(stovka, 0), finH(stovka, 1), finH(stovka, 2), 10, popis);
+}
+
+CAoPrehVyuctRadek finSoucet(qint32 a, qint32 b, qint32 c, qint32 mezera, int popis)
+{
+    return CAoPrehVyuctRadek(0, 0, a, b, c, mezera, popis);
+}
+
+} // namespace
+
+CBoZdrojPrehVyuctFin::CBoZdrojPrehVyuctFin(CDBSestavy* sestavy, const CAoZdrojParam& param,
+                                           const CAoSestParam* definice)
+    : CBoZdroj(sestavy, param)
+{
+    ParseParams(definice ? definice->lst_param : QString());
+}
+
+void CBoZdrojPrehVyuctFin::Init(const CAoSestParam* definice)
+{
+    CBoZdroj::Init(definice);
+    if (definice)
+        ParseParams(definice->lst_param);
+}
+
+void CBoZdrojPrehVyuctFin::ParseParams(const QString& text)
+{
+    const auto radek = [&](int n) { return GetSubStringLong(text, n, QLatin1Char('\n'), 0); };
+    for (int i = 0; i < 4; ++i)
+        m_parametry[std::size_t(i)] = radek(i);
+    m_bezRozdeleni = radek(4) != 0;
+    m_pojistnePodleRozdeleni = radek(5) != 0;
+    std::array<qint32, 4> kody{};
+    qint32 pocet = 0;
+    for (int i = 6; i < 10; ++i)
+        if (const qint32 k = radek(i); k != 0)
+            kody[std::size_t(pocet++)] = k;
+    if (pocet == 0)
+        m_kontext.urovne.SetDefault(1, CAoUrovneSkupin::kStrediska);
+    else
+        m_kontext.urovne.Set(pocet, kody[0], kody[1], kody[2], kody[3]);
+    m_kontext.bezDistribuceNakladu = m_bezRozdeleni;
+    m_klicSestavy =
+        m_kontext.urovne.BuildKey(m_parametry[0], m_parametry[1], m_parametry[2], m_parametry[3]);
+}
+
+keyNaklady CBoZdrojPrehVyuctFin::GetKlicPolozky(const CBoMzdaS& m) const
+{
+    if (!CBoSlozkyStav::IsBeznaSlozka(m.kod))
+        return {};
+    return m_kontext.urovne.BuildKey(qint32(m.GetCisloZdroj()), m.GetCisloStred(),
+                                     m.GetCisloCinnost(), qint32(m.GetCisloZakazka()));
+}
+
+void CBoZdrojPrehVyuctFin::BuildRozdeleniPomeru(CAoDistribuceNakladu& rozdeleni,
+                                                const std::list<CBoMzdaS>* parametry) const
+{
+    rozdeleni = CAoDistribuceNakladu(true, 10000);
+    if (parametry)
+        for (const CBoMzdaS& p : *parametry)
+            if (p.GetOdkud() == 0 && finSlozky().GetVypocet(p.kod) == kFinDistribuce)
+                rozdeleni.AddShare(GetKlicPolozky(p), m_klicPomeru, m_klicPracovnika, m_klicSestavy,
+                                   p.GetSazba());
+    rozdeleni.AddShare(keyNaklady(), m_klicPomeru, m_klicPracovnika, m_klicSestavy, 10000);
+}
+
+bool CBoZdrojPrehVyuctFin::IsRozdeleniPodlePomeru(quint16 kod) const
+{
+    const quint16 k = kod == 6006 ? 3016 : kod == 6007 ? 3019 : kod == 6008 ? 3025 : kod;
+    return (finSlozky().GetInformace(k) & 0x10) != 0 && !m_bezRozdeleni;
+}
+
+void CBoZdrojPrehVyuctFin::GetRadkyKodu(quint16 kod, quint8 vypocet, quint8 kanal, Radky& r)
+{
+    if (kod < 1000 || kod > 6999)
+        return;
+    const int g = kod / 1000;
+    const int h = (kod % 1000) / 100;
+    if (g == 1 && (h == 3 || h == 6))
+        finTri(r, finH, kod - 100);
+    else if (g == 1 || g == 2)
+        finTri(r, finH, kod);
+    const auto kategorie = [&](qint32 c, qint32 extra) {
+        finTri(r, finC, c);
+        if (extra != 0)
+            r.celkem.insert(extra);
+    };
+    if (g == 1) {
+        if (h == 1)
+            kategorie(1100, 0);
+        else if (h == 8)
+            kategorie(1800, 0);
+        else if (h == 9)
+            kategorie(1900, finH(8200, 7));
+        else
+            kategorie(1000, finH(8000, 7));
+    } else if (g == 2) {
+        if (h == 0 || h == 1 || h == 6)
+            kategorie(1000, finH(8000, 7));
+        else if (h == 2 || h == 7)
+            kategorie(1900, finH(8200, 7));
+        else if (h == 9)
+            kategorie(1800, 0);
+        else
+            kategorie(2400, 0);
+    } else if (g == 4) {
+        if (vypocet == 84) {
+            r.bezne.insert(finC(4004, 0));
+            r.minule.insert(finC(4004, 1));
+        } else if (vypocet == 85 || vypocet == 86 || vypocet == 87 || vypocet == 88) {
+            r.celkem.insert(vypocet <= 86 ? finC(4020, 4) : finC(4021, 5));
+            r.celkem.insert(finC(4021, 9));
+            finKanal(r.celkem, kanal, finC(4020, 6), finC(4020, 8), finC(4020, 7));
+        } else if (vypocet >= 80 && vypocet <= 83) {
+            r.celkem.insert(finC(4000, 9));
+            finKanal(r.celkem, kanal, finC(4000, 4), finC(4000, 6), finC(4000, 5));
+        }
+    } else if (g == 5) {
+        const qint32 c = (vypocet == 90 || vypocet == 97 || (vypocet == 91 && kod == 5097)) ? 5099
+                         : vypocet == 135                                                   ? 5000
+                                                                                            : 5020;
+        if (kanal <= 6) {
+            r.celkem.insert(finC(c, 9));
+            finKanal(r.celkem, kanal, finC(c, 4), finC(c, 6), finC(c, 5));
+        }
+    }
+    if (kod >= 3000 && kod <= 3002)
+        r.bezne.insert(finC(3000, 2));
+    if (kod >= 3030 && kod <= 3033)
+        finTri(r, finC, 3033);
+    if (kod >= 3900 && kod <= 3903)
+        finTri(r, finC, kod);
+}
+
+void CBoZdrojPrehVyuctFin::GetRadkyVyrovnani(quint16 kod, quint8 vypocet, Radky& r)
+{
+    const int h = (kod % 1000) / 100;
+    if (kod / 1000 == 2 && ((vypocet == kFinNahradaPN && (h == 0 || h == 2)) || finVyrovnani(kod)))
+        finTri(r, finH, kod + 6000);
+}
+
+void CBoZdrojPrehVyuctFin::GetRadkyNahrady(quint16 kod, quint8 vypocet, Radky& r)
+{
+    if (kod / 1000 != 2)
+        return;
+    const int h = (kod % 1000) / 100;
+    if ((vypocet == kFinNahradaPN && h == 0) || finVyrovnaniMzdove(kod))
+        finTri(r, finH, 8800);
+    else if ((vypocet == kFinNahradaPN && h == 2) ||
+             (finVyrovnani(kod) && !finVyrovnaniMzdove(kod)))
+        finTri(r, finH, 8900);
+}
+
+void CBoZdrojPrehVyuctFin::GetRadkyPoloviny(quint16 kod, quint8 vypocet,
+                                            std::set<qint32>& refundace, std::set<qint32>& naklad)
+{
+    if (kod / 1000 != 2)
+        return;
+    const int h = (kod % 1000) / 100;
+    if (h == 0 || h == 6)
+        naklad.insert(finH(8000, 7));
+    if (h == 2 || h == 7)
+        naklad.insert(finH(8200, 7));
+    if ((vypocet == kFinNahradaPN && h == 0) || finVyrovnaniMzdove(kod)) {
+        refundace.insert(finH(8000, 5));
+        naklad.insert(finH(8000, 6));
+    } else if ((vypocet == kFinNahradaPN && h == 2) ||
+               (finVyrovnani(kod) && !finVyrovnaniMzdove(kod))) {
+        refundace.insert(finH(8200, 5));
+        naklad.insert(finH(8200, 6));
+    }
+}
+
+void CBoZdrojPrehVyuctFin::BookKod(const CAoObdobi& mesic, quint16 kod, bool minule, qint32 castka,
+                                   const keyNaklady& klicPolozky,
+                                   const CAoDistribuceNakladu* rozdeleni, const Radky& radky)
+{
+    std::set<qint32> cile = radky.celkem;
+    cile.insert(kod);
+    const std::set<qint32>& cast = minule ? radky.minule : radky.bezne;
+    cile.insert(cast.begin(), cast.end());
+    const bool podlePomeru = IsRozdeleniPodlePomeru(kod);
+    m_tabulky.AddItemWithKeyForItems(cile, castka, klicPolozky, m_klicPomeru, m_klicPracovnika,
+                                     m_klicSestavy, podlePomeru ? rozdeleni : nullptr, podlePomeru,
+                                     mesic);
+}
+
+void CBoZdrojPrehVyuctFin::BeginPracovnik(qint32 argument)
+{
+    CBoZdroj::BeginPracovnik(argument);
+    m_tabulky.Reset(&m_kontext);
+}
+
+bool CBoZdrojPrehVyuctFin::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2)
+{
+    if (!CBoZdroj::ProcessMonth(argument, zalohy, cast1, cast2))
+        return false;
+    if (!m_stroj || !m_stroj->IsOtevren())
+        return false;
+    CBoPracMes* prac = m_stroj->GetPracMes();
+    if (!prac)
+        return false;
+    if (!m_tabulky.GetContext())
+        m_tabulky.Reset(&m_kontext);
+    const CAoObdobi obdobi = CBoCasovyStav::GetCasovyStav()->GetObdobiVUziti();
+    const CAoZarazeniUcet z = GetZarazeniUcet(*m_stroj);
+    m_klicPracovnika = m_kontext.urovne.BuildKey(z.zdroj, z.stred, z.cinnost, z.zakazka);
+    for (const CAoPracPomerS& pomer : m_stroj->m_pomery) {
+        CBoPomerMes* mesic = prac->FindPomer(pomer.cislo_pp);
+        if (!mesic)
+            continue;
+        const CAoZarazeniUcet pz = GetPomerZarazeni(*m_stroj, pomer.cislo_pp);
+        m_klicPomeru = m_kontext.urovne.BuildKey(pz.zdroj, pz.stred, pz.cinnost, pz.zakazka);
+        ProcessPomer(*mesic, obdobi);
+    }
+    m_klicPomeru = keyNaklady();
+    m_klicPracovnika = keyNaklady();
+    return true;
+}
+
+void CBoZdrojPrehVyuctFin::ProcessPomer(CBoPomerMes& mesic, const CAoObdobi& obdobi)
+{
+    CAoDistribuceNakladu rozdeleni;
+    BuildRozdeleniPomeru(rozdeleni, &m_stroj->GetPomerMzdyDalsi(mesic));
+    const qint32 plzak = mesic.GetPomer() ? qint32(mesic.GetPomer()->GetPlzakKod()) : 0;
+    for (const CBoMzdaS& m : m_stroj->GetPomerMzdy(mesic))
+        ProcessPolozkaPomeru(m, obdobi, rozdeleni, plzak);
+    for (const CBoMzdaS& m : m_stroj->GetPomerDanpoj(mesic))
+        ProcessPolozkaPomeru(m, obdobi, rozdeleni, plzak);
+    for (const CBoNeprS& m : m_stroj->GetPomerNeprit(mesic))
+        ProcessPolozkaPomeru(m, obdobi, rozdeleni, plzak);
+    for (const CBoMzdaS& m : m_stroj->GetPomerMzdyDalsi(mesic))
+        ProcessPolozkaPomeru(m, obdobi, rozdeleni, plzak);
+}
+
+void CBoZdrojPrehVyuctFin::ProcessPolozkaPomeru(const CBoMzdaS& m, const CAoObdobi& obdobi,
+                                                const CAoDistribuceNakladu& rozdeleni, qint32 plzak)
+{
+    const quint16 c = m.kod;
+    const quint8 vypocet = finSlozky().GetVypocet(c);
+    const bool minule = m.GetOdkud() != 0;
+    const keyNaklady klic = GetKlicPolozky(m);
+    Radky radky;
+    GetRadkyKodu(c, vypocet, 0, radky);
+    const bool nahrada = vypocet == kFinNahradaPN || finVyrovnani(c);
+    if (vypocet != kFinDanePojisteni && !nahrada)
+        BookKod(obdobi, c, minule, m.hodnota, klic, &rozdeleni, radky);
+    if (!nahrada)
+        return;
+    // The sick-pay compensation: in full to its settlement rows, the part eligible for the
+    // refund of one half to the compensation rows, the half as refund and the rest as cost.
+    const qint32 plna = m.hodnota;
+    const qint32 narok = (plzak == 6 || plzak == 10) ? 0 : m.hodnota;
+    const qint32 polovina = qint32(DeleniZaokr(narok, 2));
+    const bool podlePomeru = IsRozdeleniPodlePomeru(c);
+    const auto radkyKnize = [&](const std::set<qint32>& cile, qint32 castka) {
+        m_tabulky.AddItemWithKeyForItems(cile, castka, klic, m_klicPomeru, m_klicPracovnika,
+                                         m_klicSestavy, podlePomeru ? &rozdeleni : nullptr,
+                                         podlePomeru, obdobi);
+    };
+    const auto sada = [&](const Radky& r) {
+        std::set<qint32> s = r.celkem;
+        const std::set<qint32>& cast = minule ? r.minule : r.bezne;
+        s.insert(cast.begin(), cast.end());
+        return s;
+    };
+    radkyKnize({finR(c)}, plna);
+    Radky vyrovnani;
+    GetRadkyVyrovnani(c, vypocet, vyrovnani);
+    radkyKnize(sada(vyrovnani), plna);
+    Radky nahrady;
+    GetRadkyNahrady(c, vypocet, nahrady);
+    radkyKnize(sada(nahrady), narok);
+    std::set<qint32> refundace;
+    std::set<qint32> naklad;
+    GetRadkyPoloviny(c, vypocet, refundace, naklad);
+    radkyKnize(refundace, polovina);
+    radkyKnize(naklad, narok - polovina);
+}
+
+void CBoZdrojPrehVyuctFin::Finish()
+{
+    CBoZdroj::Finish();
+    if (m_stroj && m_stroj->IsOtevren())
+        WriteComponentValues();
+    m_tabulky.Reset(nullptr);
+}
+
+void CBoZdrojPrehVyuctFin::WriteComponentValues()
+{
+    const auto& cisla = m_kontext.cislovaniKlicu.GetCisla();
+    for (const auto& [klic, castky] : m_tabulky.Polozky().GetPodleKlicu()) {
+        const auto sloupec = cisla.find(klic);
+        if (sloupec == cisla.end())
+            continue;
+        for (const auto& [obdobiPolozka, castka] : castky) {
+            Zapis z;
+            z.pracovnik = m_stroj->GetPracovnikId();
+            z.mesic = qint16(obdobiPolozka.klic1);
+            z.kod = obdobiPolozka.klic2;
+            z.skupina = qint16(sloupec->second);
+            z.hodnota = castka;
+            m_zapisy.push_back(z);
+        }
+    }
+}
+
+bool CBoZdrojPrehVyuctFin::HasValueInRange(qint32 od, qint32 po) const
+{
+    const auto it = m_kontext.polozky.lower_bound(od);
+    return it != m_kontext.polozky.end() && *it <= po;
+}
+
+bool CBoZdrojPrehVyuctFin::AddSpacer(SeznamRadku& s, qint32 kod, bool priznak)
+{
+    if (!priznak || kod < 10 || kod > 19)
+        return false;
+    s.emplace(m_kontext.pocitadloRadku++, CAoPrehVyuctPopis(kod, kFinMezera, kFinMezera, {}));
+    return true;
+}
+
+bool CBoZdrojPrehVyuctFin::AddRow(SeznamRadku& s, qint32 kod, quint16 formatHod, quint16 formatRad,
+                                  const QString& popis, qint32 mezera, bool zobrazit, bool kontrola)
+{
+    const auto v = [kod](qint32 od, qint32 po) { return kod >= od && kod < po; };
+    const bool prijat = v(900, 950) || v(1000, 7000) || v(10000, 40000) || v(50000, 80000) ||
+                        v(100000, 199000) || v(200000, 209000) || v(300000, 399000) ||
+                        v(400000, 499000);
+    if (!zobrazit || !prijat || (kontrola && !HasValue(kod)))
+        return false;
+    s.emplace(m_kontext.pocitadloRadku++, CAoPrehVyuctPopis(kod, formatHod, formatRad, popis));
+    AddSpacer(s, mezera, mezera != 0);
+    return true;
+}
+
+bool CBoZdrojPrehVyuctFin::AddCaptionRow(SeznamRadku& s, qint32 kod, quint16 formatHod,
+                                         quint16 formatRad, int popisId, qint32 mezera,
+                                         bool zobrazit, bool kontrola)
+{
+    return AddRow(s, kod, formatHod, formatRad, finText(popisId), mezera, zobrazit, kontrola);
+}
+
+bool CBoZdrojPrehVyuctFin::AddCodeRangeRows(SeznamRadku& s, qint32 od, qint32 po, qint32 mezera)
+{
+    bool pridano = false;
+    for (auto it = m_kontext.polozky.lower_bound(od); it != m_kontext.polozky.end() && *it <= po;
+         ++it)
+        pridano |= AddRow(s, *it, kFinCastka, kFinRadZkratka, {}, 0, true, true);
+    AddSpacer(s, mezera, mezera != 0);
+    return pridano;
+}
+
+bool CBoZdrojPrehVyuctFin::AddDefinitionRows(SeznamRadku& s, const CAoPrehVyuctRadek& d)
+{
+    const qint32 mesic = d.hodnoty[0];
+    const qint32 minule = d.hodnoty[1];
+    const qint32 celkem = d.hodnoty[5];
+    bool rozsah = false;
+    if ((d.kodOd != 0 || d.kodDo != 0) && HasValueInRange(d.kodOd, d.kodDo))
+        rozsah = AddCodeRangeRows(s, d.kodOd, d.kodDo, d.format);
+    else if ((mesic && HasValue(mesic)) || (minule && HasValue(minule)) ||
+             (celkem && HasValue(celkem)))
+        AddSpacer(s, 10, true);
+    const bool m = mesic != 0
+                       ? AddCaptionRow(s, mesic, kFinCastka, kFinRadMesic, d.popis, 0, true, true)
+                       : celkem == 0;
+    const bool p = minule != 0
+                       ? AddCaptionRow(s, minule, kFinCastka, kFinRadMinule, d.popis, 0, true, true)
+                       : celkem == 0;
+    const bool c = celkem != 0 &&
+                   AddCaptionRow(s, celkem, kFinCastka, kFinRadCelkem, d.popis, 0, m && p, true);
+    const bool pridano = (mesic != 0 && m) || (minule != 0 && p) || c;
+    if (pridano)
+        AddSpacer(s, d.format, true);
+    return rozsah || pridano;
+}
+
+bool CBoZdrojPrehVyuctFin::AddWideDefinitionRows(SeznamRadku& s, const CAoPrehVyuctRadek& d,
+                                                 const std::array<quint16, 6>* formaty,
+                                                 bool predchozi)
+{
+    // The definitions of the cost groups have no range here: only the six keys count.
+    bool nejaky = false;
+    for (const qint32 k : d.hodnoty)
+        nejaky |= k != 0 && HasValue(k);
+    if (nejaky)
+        AddSpacer(s, 10, true);
+    const auto format = [&](std::size_t i) {
+        return formaty && (*formaty)[i] != 0 ? (*formaty)[i] : kFinRadCelkemJen;
+    };
+    std::array<bool, 5> pridane{};
+    for (std::size_t i = 0; i < 5; ++i)
+        pridane[i] = d.hodnoty[i] != 0 &&
+                     AddCaptionRow(s, d.hodnoty[i], kFinCastka, format(i), d.popis, 0, true, true);
+    bool celkem = false;
+    if (d.hodnoty[5] != 0) {
+        const bool zobrazit = (d.hodnoty[0] == 0 && d.hodnoty[1] == 0)
+                                  ? (pridane[2] || pridane[3] || pridane[4] || predchozi)
+                                  : (pridane[0] && pridane[1]);
+        celkem = AddCaptionRow(s, d.hodnoty[5], kFinCastka, format(5), d.popis, 0, zobrazit, true);
+    }
+    const bool pridano =
+        celkem || std::any_of(pridane.begin(), pridane.end(), [](bool b) { return b; });
+    if (pridano)
+        AddSpacer(s, d.format, true);
+    return pridano;
+}
+
+bool CBoZdrojPrehVyuctFin::AddGroup(const std::vector<CAoPrehVyuctRadek>& definice, SeznamRadku& s,
+                                    qint32 kod, const QString& nadpis)
+{
+    bool data = false;
+    for (const CAoPrehVyuctRadek& d : definice)
+        data |= HasValueInRange(d.kodOd, d.kodDo);
+    if (!nadpis.isEmpty() && data)
+        AddRow(s, kod, kFinNadpis, kFinRadNadpis, nadpis, 10, true, false);
+    bool pridano = false;
+    for (const CAoPrehVyuctRadek& d : definice)
+        pridano |= AddDefinitionRows(s, d);
+    return pridano;
+}
+
+bool CBoZdrojPrehVyuctFin::AddSingleGroup(const CAoPrehVyuctRadek& d, SeznamRadku& s, qint32 kod,
+                                          const QString& nadpis)
+{
+    bool data = (d.kodOd != 0 || d.kodDo != 0) && HasValueInRange(d.kodOd, d.kodDo);
+    if (d.kodOd == 0 && d.kodDo == 0)
+        for (const qint32 k : d.hodnoty)
+            data |= k != 0 && HasValue(k);
+    if (!nadpis.isEmpty() && data)
+        AddRow(s, kod, kFinNadpis, kFinRadNadpis, nadpis, 10, true, false);
+    return AddDefinitionRows(s, d);
+}
+
+void CBoZdrojPrehVyuctFin::AddCostGroups(SeznamRadku& s)
+{
+    const auto mezera = [&](bool b) { AddSpacer(s, 11, b); };
+    const auto k3 = [](qint32 c) {
+        return std::array<qint32, 3>{finC(c, 0), finC(c, 1), finC(c, 2)};
+    };
+    const auto soucet = [&](qint32 c, qint32 sp, int popis) {
+        const auto k = k3(c);
+        return finSoucet(k[0], k[1], k[2], sp, popis);
+    };
+    mezera(AddSingleGroup(finSkupina(1100, 1199, 1100, 28110), s, 900,
+                          QStringLiteral("Naturální náklady")));
+    AddDefinitionRows(s, soucet(1100, 11, 36220));
+    mezera(AddGroup({finSkupina(1000, 1099, 1000, 28100), finSkupina(1200, 1399, 1200, 28120),
+                     finSkupina(1400, 1499, 1400, 28140), finSkupina(1500, 1699, 1500, 28150),
+                     finSkupina(1700, 1799, 1700, 28170), finSkupina(2000, 2099, 2000, 28200),
+                     finSkupina(2100, 2199, 2100, 28210), finSkupina(2600, 2699, 2600, 28260)},
+                    s, 901, QStringLiteral("Mzdové náklady")));
+    AddDefinitionRows(s, soucet(1000, 11, 36221));
+    const auto nahrady = [&](qint32 a, qint32 b, qint32 kod, const char* nadpis, qint32 h88,
+                             int popis88, qint32 h80, std::array<int, 3> popisy) {
+        mezera(AddGroup({finSkupina(finR(a), finR(a + 99), a + 6000,
+                                    a == 2000   ? 28201
+                                    : a == 2200 ? 28221
+                                                : 0),
+                         finSkupina(finR(b), finR(b + 99), b + 6000, b == 2600 ? 28261 : 28271)},
+                        s, kod, QString::fromUtf8(nadpis)));
+        const bool p =
+            AddDefinitionRows(s, finSoucet(finH(h88, 0), finH(h88, 1), finH(h88, 2), 0, popis88));
+        AddWideDefinitionRows(s, CAoPrehVyuctRadek(0, 0, 0, 0, finH(h80, 5), 0, popisy[0]), nullptr,
+                              p);
+        AddWideDefinitionRows(s, CAoPrehVyuctRadek(0, 0, 0, 0, finH(h80, 6), 11, popisy[1]),
+                              nullptr, p);
+        AddWideDefinitionRows(s, CAoPrehVyuctRadek(0, 0, 0, 0, finH(h80, 7), 11, popisy[2]),
+                              nullptr, p);
+    };
+    nahrady(2000, 2600, 902, "Mzdové náhrady za prac.nesch.", 8800, 36237, 8000,
+            {36239, 36241, 36243});
+    mezera(AddGroup({finSkupina(1800, 1899, 1800, 28180), finSkupina(2900, 2999, 2900, 28290)}, s,
+                    903, QStringLiteral("OON náklady")));
+    AddDefinitionRows(s, soucet(1800, 11, 36222));
+    mezera(AddGroup({finSkupina(1900, 1999, 1900, 28190), finSkupina(2200, 2299, 2200, 28220),
+                     finSkupina(2700, 2799, 2700, 28270)},
+                    s, 905, QStringLiteral("Mimomzdové náklady")));
+    AddDefinitionRows(s, soucet(1900, 11, 36223));
+    nahrady(2200, 2700, 906, "Mimomzdové náhrady za prac.nesch.", 8900, 36238, 8200,
+            {36240, 36242, 36244});
+    mezera(AddGroup({finSkupina(2300, 2399, 2300, 28230), finSkupina(2400, 2499, 2400, 28240),
+                     finSkupina(2500, 2599, 2500, 28250), finSkupina(2800, 2899, 2800, 28280)},
+                    s, 907, QStringLiteral("Nemocenské dávky")));
+    AddDefinitionRows(s, soucet(2400, 11, 36224));
+}
+
+QString CBoZdrojPrehVyuctFin::FormatPopis(const CAoPrehVyuctPopis& r) const
+{
+    const QString celkem = finText(1255);
+    switch (r.format2) {
+    case 3:
+        return r.text.isEmpty() ? finSlozky().GetZkratka(quint16(r.kod % 10000)) : r.text;
+    case 4:
+        return r.text + celkem + finText(1253);
+    case 5:
+        return r.text + celkem + finText(1254);
+    case 6:
+    case 12:
+        return r.text + celkem;
+    case 7:
+        return r.text + celkem + finText(1952);
+    case 8:
+        return r.text + celkem + finText(1953);
+    case 9:
+        return r.text + finText(1954);
+    case 10:
+        return r.text + finText(1955);
+    case 11:
+        return r.text + finText(1956);
+    case 1:
+    case 2:
+        return r.text;
+    default:
+        return {};
+    }
+}
+
+QString CBoZdrojPrehVyuctFin::FormatAtributText(const keyNaklady& klic, int uroven,
+                                                qint32 kod) const
+{
+    if (klic.Cast(0) == 0)
+        return QStringLiteral("<nezadáno>");
+    const qint32 v = klic.Cast(uroven);
+    if (!m_data)
+        return {};
+    switch (kod) {
+    case CAoUrovneSkupin::kZdroje:
+        return m_data->GetZdrojText(v);
+    case CAoUrovneSkupin::kStrediska:
+        return m_data->GetStredText(v);
+    case CAoUrovneSkupin::kCinnosti:
+        return m_data->GetCinnostText(v);
+    case CAoUrovneSkupin::kZakazky:
+        return m_data->GetZakazkaText(v);
+    default:
+        return {};
+    }
+}
+
+void CBoZdrojPrehVyuctFin::WriteColumnCaptions()
+{
+    for (qint32 i = 0; i < m_kontext.urovne.GetPocet(); ++i) {
+        Zapis z;
+        z.poradi = i;
+        z.kod = m_kontext.urovne.GetLevel(i + 1);
+        z.popis = finText(int(CAoUrovneSkupin::GetCaptionId(z.kod)));
+        z.formatRad = kFinRadSloupce;
+        z.druh = Zapis::kRadek;
+        m_zapisy.push_back(z);
+    }
+}
+
+void CBoZdrojPrehVyuctFin::WriteColumns()
+{
+    for (const auto& [klic, cislo] : m_kontext.cislovaniKlicu.GetCisla())
+        for (qint32 i = 0; i < m_kontext.urovne.GetPocet(); ++i) {
+            Zapis z;
+            z.druh = Zapis::kSloupec;
+            z.poradi = i;
+            z.kod = m_kontext.urovne.GetLevel(i + 1);
+            z.skupina = qint16(cislo);
+            z.hodnota = klic.Cast(i);
+            z.popis = FormatAtributText(klic, i, z.kod);
+            m_zapisy.push_back(z);
+        }
+}
+
+void CBoZdrojPrehVyuctFin::WriteRows(const SeznamRadku& s)
+{
+    for (const auto& [poradi, r] : s) {
+        Zapis z;
+        z.poradi = poradi;
+        z.kod = r.kod;
+        z.popis = FormatPopis(r);
+        z.formatRad = qint16(r.format2);
+        z.formatHod = qint16(r.format1);
+        z.druh = Zapis::kRadek;
+        m_zapisy.push_back(z);
+    }
+}
+
+void CBoZdrojPrehVyuctFin::FlushData()
+{
+    CBoZdroj::FlushData();
+    if (!m_sestavy || !m_data || !IsActive())
+        return;
+    WriteColumnCaptions();
+    WriteColumns();
+    SeznamRadku radky;
+    AddCostGroups(radky);
+    WriteRows(radky);
+    const qint32 firma = m_sestavy->GetFirmaId();
+    CDaoTransScopeGuard scope(m_data->GetTransScope());
+    m_sestavy->BeginPrehVyuctFin(kKodData);
+    for (const Zapis& z : m_zapisy) {
+        if (z.druh == Zapis::kSloupec)
+            m_sestavy->InsertPrehVyuctFinText(kKodData, firma, z.poradi, z.kod, z.skupina, z.popis,
+                                              z.hodnota);
+        else if (z.druh == Zapis::kRadek)
+            m_sestavy->InsertPrehVyuctFinRadek(kKodData, firma, z.poradi, z.kod, z.popis,
+                                               z.formatRad, z.formatHod);
+        else
+            m_sestavy->InsertPrehVyuctFinHodnota(kKodData, firma, z.pracovnik, z.mesic, z.kod,
+                                                 z.skupina, z.hodnota);
+    }
+    m_sestavy->ClosePrehVyuctFin();
+    scope.Commit();
+    m_zapisy.clear();
+}
+
+void RegisterZdrojPrehVyuctFin(CBoZdrojeTovarna& tovarna)
+{
+    tovarna.Register(CBoZdrojPrehVyuctFin::kKodData, [](const CBoZdrojeTovarna::Vstup& vstup) {
+        return std::make_unique<CBoZdrojPrehVyuctFin>(vstup.sestavy, vstup.param, vstup.definice);
+    });
+}

@@ -1,0 +1,174 @@
+// The overview of the settlement of financial means (data code 99) over a firm whose March 2010
+// the program computed: Novák 20 000 and Bartoš 30 000 of monthly salary (1000), neither with
+// a cost assignment, so both in the one column of the empty cost centre. The computed items
+// hold whole crowns.
+//
+// By hand: the salary 1000 feeds its own code, its hundred H(1000, k) = 201000 + k and the wage
+// costs C(1000, k) = 100000 + 10000 k + 1000, current (k 0) and total (k 2), and the cost of
+// wages with compensations H(8000, 7) = 208007: 20 000 + 30 000 = 50 000 each; nothing of the
+// past periods (k 1).
+
+#include "reports/CBoZdrojPrehVyuctFin.h"
+
+#include "VyplatniceFixture.h"
+#include "db/CDaoODBCRecordset.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr quint16 kLstFin = 99;
+
+class CBoZdrojPrehVyuctFinTest : public VyplatniceFixture
+{
+protected:
+    void SetUp() override
+    {
+        VyplatniceFixture::SetUp();
+        zamestnanec({"Novák", "Jan", "3", 20000});
+        zamestnanec({"Bartoš", "Petr", "5", 30000});
+    }
+
+    // The rows of a query, one text per row with its columns joined by "|" (as many as the
+    // SELECT names).
+    QStringList dotaz(const QString& sql)
+    {
+        const int sloupcu = int(sql.section(QStringLiteral(" FROM "), 0, 0).count(u',')) + 1;
+        CDaoODBCRecordset rs(&m_data.GetDatabase());
+        rs.OpenSQL(CDaoSqlText(sql));
+        QStringList radky;
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            QStringList sloupce;
+            for (int i = 0; i < sloupcu; ++i)
+                sloupce << rs.GetFieldValue(i).toString();
+            radky << sloupce.join(u'|');
+        }
+        return radky;
+    }
+
+    QString celkem(qint32 kod)
+    {
+        const QStringList r = dotaz(QStringLiteral("SELECT hodnota_numb FROM VSEST_CELKVYUCTFIN "
+                                                   "WHERE kod_data=99 AND kod=%1")
+                                        .arg(kod));
+        return r.join(u',');
+    }
+};
+
+} // namespace
+
+TEST_F(CBoZdrojPrehVyuctFinTest, TheRunWritesValuesColumnsAndTheCostGroupRows)
+{
+    definice(kLstFin, CBoZdrojPrehVyuctFin::kKodData);
+    spustit({kLstFin});
+    // The sums per value key over both employees, and per column.
+    for (const qint32 kod : {1000, 201000, 201002, 101000, 121000, 208007})
+        EXPECT_EQ(celkem(kod), QStringLiteral("50000")) << kod;
+    EXPECT_EQ(celkem(201001), QString());
+    EXPECT_EQ(dotaz(QStringLiteral("SELECT skupina, hodnota_numb FROM VSEST_HODNVYUCTFIN WHERE "
+                                   "kod_data=99 AND kod=1000")),
+              QStringList{QStringLiteral("0|50000")});
+    // Each employee's value row of March 2010 (period key 1003).
+    EXPECT_EQ(dotaz(QStringLiteral("SELECT mesic, hodnota_numb FROM ZSEST_PREHVYUCTFIN WHERE "
+                                   "kod_data=99 AND kod=1000 AND pracovnik_id<>0 ORDER BY "
+                                   "hodnota_numb")),
+              (QStringList{QStringLiteral("1003|20000"), QStringLiteral("1003|30000")}));
+    // One level of cost centres, and its one column: the empty key, not assigned.
+    EXPECT_EQ(dotaz(QStringLiteral("SELECT poradi, kod, popis_text FROM ZSEST_PREHVYUCTFIN WHERE "
+                                   "kod_data=99 AND format_rad=200")),
+              QStringList{QStringLiteral("0|103|Střediska")});
+    EXPECT_EQ(dotaz(QStringLiteral("SELECT poradi, kod, skupina, hodnota_text FROM "
+                                   "ZSEST_PREHVYUCTFIN WHERE kod_data=99 AND hodnota_text<>''")),
+              QStringList{QStringLiteral("0|103|0|<nezadáno>")});
+    // The row table: the wage-cost group with the salary's component row and its month row,
+    // the group's total of wage costs, and the spacer before the cost of wages with
+    // compensations, whose total is shown only after a compensation line.
+    const QStringList radky =
+        dotaz(QStringLiteral("SELECT poradi, kod, format_hod, format_rad, popis_text FROM "
+                             "ZSEST_PREHVYUCTFIN WHERE kod_data=99 AND pracovnik_id=0 AND "
+                             "format_rad<>0 AND format_rad<>200 ORDER BY poradi"));
+    const QString zkratka = CBoCasovyStav::GetSlozkyStav().GetZkratka(kPlat);
+    EXPECT_EQ(
+        radky,
+        (QStringList{QStringLiteral("0|901|0|1|Mzdové náklady"), QStringLiteral("1|10|100|100|"),
+                     QStringLiteral("2|1000|2|3|") + zkratka, QStringLiteral("3|10|100|100|"),
+                     QStringLiteral("4|201000|2|4|Měsíční mzda celkem v měs."),
+                     QStringLiteral("5|10|100|100|"), QStringLiteral("6|11|100|100|"),
+                     QStringLiteral("7|10|100|100|"),
+                     QStringLiteral("8|101000|2|4|Mzdové náklady celkem v měs."),
+                     QStringLiteral("9|11|100|100|"), QStringLiteral("10|10|100|100|")}));
+}
+
+// A second run replaces the first one's rows instead of adding to them.
+TEST_F(CBoZdrojPrehVyuctFinTest, ASecondRunReplacesTheFirst)
+{
+    definice(kLstFin, CBoZdrojPrehVyuctFin::kKodData);
+    spustit({kLstFin});
+    spustit({kLstFin});
+    EXPECT_EQ(celkem(1000), QStringLiteral("50000"));
+}
+
+TEST(CBoZdrojPrehVyuctFinRadky, TheRowCodesOfAComponent)
+{
+    struct Pripad
+    {
+        quint16 kod;
+        quint8 vypocet;
+        quint8 kanal;
+        std::set<qint32> bezne, minule, celkem;
+    };
+    const Pripad pripady[] = {
+        // 1350: the hundred of 1250, the wage costs and the cost with compensations.
+        {1350, 1, 0, {201200, 101000}, {201201, 111000}, {201202, 121000, 208007}},
+        // 1150: its own hundred and the payments in kind, no cost with compensations.
+        {1150, 1, 0, {201100, 101100}, {201101, 111100}, {201102, 121100}},
+        // A deduction to a bank account (channel 3), and none for a channel above 6.
+        {5030, 91, 3, {}, {}, {165020, 195020}},
+        {5030, 91, 9, {}, {}, {}},
+        // An advance with channel 9 still has its total row.
+        {4000, 82, 9, {}, {}, {194000}},
+        {6999, 0, 0, {}, {}, {}},
+        {7000, 0, 0, {}, {}, {}},
+        {3001, 0, 0, {123000}, {}, {}},
+    };
+    for (const Pripad& p : pripady) {
+        CBoZdrojPrehVyuctFin::Radky r;
+        CBoZdrojPrehVyuctFin::GetRadkyKodu(p.kod, p.vypocet, p.kanal, r);
+        EXPECT_EQ(r.bezne, p.bezne) << p.kod;
+        EXPECT_EQ(r.minule, p.minule) << p.kod;
+        EXPECT_EQ(r.celkem, p.celkem) << p.kod;
+    }
+}
+
+// The sick-pay rows: a wage compensation of method 190 feeds the settlement rows of its code
+// + 6000, the compensation rows 8800 and the half-refund rows of 8000.
+TEST(CBoZdrojPrehVyuctFinRadky, TheSickPayRows)
+{
+    CBoZdrojPrehVyuctFin::Radky v;
+    CBoZdrojPrehVyuctFin::GetRadkyVyrovnani(2030, 190, v);
+    EXPECT_EQ(v.celkem, (std::set<qint32>{208002}));
+    CBoZdrojPrehVyuctFin::Radky n;
+    CBoZdrojPrehVyuctFin::GetRadkyNahrady(2711, 0, n);
+    EXPECT_EQ(n.bezne, (std::set<qint32>{208900}));
+    std::set<qint32> refundace;
+    std::set<qint32> naklad;
+    CBoZdrojPrehVyuctFin::GetRadkyPoloviny(2030, 190, refundace, naklad);
+    EXPECT_EQ(refundace, (std::set<qint32>{208005}));
+    EXPECT_EQ(naklad, (std::set<qint32>{208006, 208007}));
+}
+
+// Parameter lines 6 to 9 holding 0, 104, 0 and 105 give two levels: activity, then job order.
+TEST(CBoZdrojPrehVyuctFinParametry, TheDimensionLines)
+{
+    CAoZdrojParam param;
+    CBoZdrojPrehVyuctFin z(nullptr, param, nullptr);
+    z.ParseParams(QStringLiteral("1\n2\n3\n4\n1\n0\n0\n104\n0\n105"));
+    EXPECT_EQ(z.GetKontext().urovne.GetPocet(), 2);
+    EXPECT_EQ(z.GetKontext().urovne.GetLevel(1), 104);
+    EXPECT_EQ(z.GetKontext().urovne.GetLevel(2), 105);
+    EXPECT_EQ(z.GetKlicSestavy(), keyNaklady(3, 4, 0, 0));
+    EXPECT_TRUE(z.GetKontext().bezDistribuceNakladu);
+    z.ParseParams(QString());
+    EXPECT_EQ(z.GetKontext().urovne.GetPocet(), 1);
+    EXPECT_EQ(z.GetKontext().urovne.GetLevel(1), 103);
+}
