@@ -10,9 +10,17 @@
 
 #include "reports/CBoZdrojPrehVyuctFin.h"
 
+#include "../payroll/PayrollTestSupport.h"
 #include "VyplatniceFixture.h"
+#include "db/CDaoODBCDatabase.h"
 #include "db/CDaoODBCRecordset.h"
+#include "db/CDaoTransScopeGuard.h"
+#include "payroll/core/CBoUzivatel.h"
 
+#include <QElapsedTimer>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 namespace {
@@ -171,4 +179,70 @@ TEST(CBoZdrojPrehVyuctFinParametry, TheDimensionLines)
     z.ParseParams(QString());
     EXPECT_EQ(z.GetKontext().urovne.GetPocet(), 1);
     EXPECT_EQ(z.GetKontext().urovne.GetLevel(1), 103);
+}
+
+namespace {
+
+class PrehVyuctFinZapisTest : public PeriodStateTest
+{
+protected:
+    void SetUp() override
+    {
+        PeriodStateTest::SetUp();
+        ASSERT_EQ(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
+        CBoUzivatelHodnoty uzivatel;
+        uzivatel.uuzivatel_id = 7;
+        CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
+        m_sestavy.Init(m_data);
+    }
+
+    CDBSestavy m_sestavy;
+};
+
+} // namespace
+
+// A run of 10 000 employees over twelve months with ten value rows each month (the salary with
+// its hundred, category and cost rows, the insurance items and the month items), written as the
+// source's finishing step writes them, against raw prepared inserts of the same rows.
+TEST_F(PrehVyuctFinZapisTest, DISABLED_BenchmarkAgainstRawInserts)
+{
+    constexpr int kPracovniku = 10000;
+    const qint32 kody[] = {1000, 201000, 201002, 101000, 121000, 208007, 3016, 3019, 6000, 6006};
+    QElapsedTimer hodiny;
+    hodiny.start();
+    {
+        CDaoTransScopeGuard scope(m_data.GetTransScope());
+        m_sestavy.BeginPrehVyuctFin(99);
+        for (int p = 1; p <= kPracovniku; ++p)
+            for (qint16 m = 1001; m <= 1012; ++m)
+                for (const qint32 kod : kody)
+                    m_sestavy.InsertPrehVyuctFinHodnota(99, 1, p, m, kod, 0, 20000);
+        m_sestavy.ClosePrehVyuctFin();
+        scope.Commit();
+    }
+    const qint64 zdroj = hodiny.restart();
+    {
+        QSqlDatabase db = m_data.GetDatabase().connection();
+        db.transaction();
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral(
+            "INSERT INTO ZSEST_PREHVYUCTFIN (firma_id,kod_data,uzivatel_id,mesic,pracovnik_id,"
+            "pomer_id,popis_text,format_hod,format_rad,hodnota_numb,hodnota_text,ucetmad_text,"
+            "ucetdal_text,skupina,poradi,kod) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"));
+        for (int p = 1; p <= kPracovniku; ++p)
+            for (qint16 m = 1001; m <= 1012; ++m)
+                for (const qint32 kod : kody) {
+                    const QVariantList hodnoty = {1,          98, 7, m,     p,          0,
+                                                  QVariant(), 0,  0, 20000, QVariant(), QVariant(),
+                                                  QVariant(), 0,  0, kod};
+                    for (int j = 0; j < hodnoty.size(); ++j)
+                        q.bindValue(j, hodnoty[j]);
+                    ASSERT_TRUE(q.exec());
+                }
+        db.commit();
+    }
+    const qint64 surove = hodiny.elapsed();
+    std::printf("overview rows %lld ms, raw inserts %lld ms, ratio %.2f\n",
+                static_cast<long long>(zdroj), static_cast<long long>(surove),
+                surove > 0 ? double(zdroj) / double(surove) : 0.0);
 }
