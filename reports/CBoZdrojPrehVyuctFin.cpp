@@ -5,6 +5,7 @@
 #include "common/CAoSestParam.h"
 #include "common/CBoMzdaS.h"
 #include "common/CBoNeprS.h"
+#include "common/CBoSrazkaS.h"
 #include "common/Money.h"
 #include "common/TextUtils.h"
 #include "db/CDaoTransScopeGuard.h"
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
 
 namespace {
 
@@ -315,8 +317,64 @@ bool CBoZdrojPrehVyuctFin::ProcessMonth(qint32 argument, qint32 zalohy, qint32 c
         ProcessPomer(*mesic, obdobi);
     }
     m_klicPomeru = keyNaklady();
+    ProcessPracovnik(*prac, obdobi);
     m_klicPracovnika = keyNaklady();
     return true;
+}
+
+void CBoZdrojPrehVyuctFin::ProcessPracovnik(CBoPracMes& mesic, const CAoObdobi& obdobi)
+{
+    // One entry: the employee's own key completed from the report's.
+    CAoDistribuceNakladu rozdeleni(true, 10000);
+    rozdeleni.AddShare(keyNaklady(), m_klicPracovnika, m_klicSestavy, keyNaklady(), 10000);
+    for (const CBoMzdaS& m : mesic.m_dane)
+        ProcessPolozkaPracovnika(m, obdobi, 0, rozdeleni);
+    for (const CBoSrazkaS& m : mesic.m_srazky)
+        ProcessPolozkaPracovnika(m, obdobi, m.GetZpusobPlatby(), rozdeleni);
+    for (const CBoSrazkaS& m : mesic.m_zalohy)
+        ProcessPolozkaPracovnika(m, obdobi, m.GetZpusobPlatby(), rozdeleni);
+    for (const CBoMzdaS& m : mesic.m_zarazeni)
+        ProcessPolozkaPracovnika(m, obdobi, 0, rozdeleni);
+}
+
+void CBoZdrojPrehVyuctFin::ProcessPolozkaPracovnika(const CBoMzdaS& m, const CAoObdobi& obdobi,
+                                                    quint8 kanal,
+                                                    const CAoDistribuceNakladu& rozdeleni)
+{
+    const quint8 vypocet = finSlozky().GetVypocet(m.kod);
+    const bool minule = m.GetOdkud() != 0;
+    // A negative payout is an overpayment.
+    const bool preplatek = vypocet == 90 && m.kod == 5099 && m.GetPocJed() < 0;
+    const quint16 c = preplatek ? 4004 : m.kod;
+    std::optional<qint64> castka;
+    if (vypocet == kFinDanePojisteni)
+        castka.reset();
+    else if (c == 3016 || c == 3019 || c == 3025 || c == 3100 || c == 3101 || c == 3105 ||
+             c == 3106)
+        castka.reset();
+    else if ((vypocet >= 80 && vypocet <= 83) || vypocet == 85 || vypocet == 86 || vypocet == 91 ||
+             vypocet == 97 || vypocet == 135)
+        castka = m.hodnota;
+    else if (vypocet == 84)
+        castka = -qint64(m.hodnota);
+    else if (vypocet == 87 || vypocet == 88)
+        castka = DeleniZaokr(m.GetPocJed(), 100);
+    else if (vypocet == 90)
+        castka = preplatek ? m.GetPocJed() : m.hodnota;
+    else if (c >= 3000 && c <= 3002)
+        castka = minule ? 0 : m.GetSazba();
+    else if ((c >= 3008 && c <= 3013) || c == 3070 || c == 3075 || c == 3076)
+        castka = 0;
+    else if (c == 3014)
+        castka = minule ? 0 : m.GetPocJed();
+    else if ((c >= 3030 && c <= 3033) || c / 1000 == 5)
+        castka = m.hodnota;
+    if (!castka)
+        return;
+    Radky radky;
+    // The overpayment takes the rows of its own code.
+    GetRadkyKodu(c, preplatek ? finSlozky().GetVypocet(c) : vypocet, kanal, radky);
+    BookKod(obdobi, c, minule, CheckedInt32(*castka), GetKlicPolozky(m), &rozdeleni, radky);
 }
 
 void CBoZdrojPrehVyuctFin::ProcessPomer(CBoPomerMes& mesic, const CAoObdobi& obdobi)
@@ -406,13 +464,16 @@ void CBoZdrojPrehVyuctFin::WriteComponentValues()
     }
 }
 
-bool CBoZdrojPrehVyuctFin::HasValueInRange(qint32 od, qint32 po) const
+bool CBoZdrojPrehVyuctFin::HasDataRozsah(qint32 od, qint32 po) const
 {
-    const auto it = m_kontext.polozky.lower_bound(od);
-    return it != m_kontext.polozky.end() && *it <= po;
+    for (auto it = m_kontext.polozky.lower_bound(od); it != m_kontext.polozky.end() && *it <= po;
+         ++it)
+        if (IsPrijatyKod(*it))
+            return true;
+    return false;
 }
 
-bool CBoZdrojPrehVyuctFin::AddSpacer(SeznamRadku& s, qint32 kod, bool priznak)
+bool CBoZdrojPrehVyuctFin::AddOddelovac(SeznamRadku& s, qint32 kod, bool priznak)
 {
     if (!priznak || kod < 10 || kod > 19)
         return false;
@@ -420,34 +481,39 @@ bool CBoZdrojPrehVyuctFin::AddSpacer(SeznamRadku& s, qint32 kod, bool priznak)
     return true;
 }
 
-bool CBoZdrojPrehVyuctFin::AddRow(SeznamRadku& s, qint32 kod, quint16 formatHod, quint16 formatRad,
-                                  const QString& popis, qint32 mezera, bool zobrazit, bool kontrola)
+bool CBoZdrojPrehVyuctFin::IsPrijatyKod(qint32 kod)
 {
     const auto v = [kod](qint32 od, qint32 po) { return kod >= od && kod < po; };
-    const bool prijat = v(900, 950) || v(1000, 7000) || v(10000, 40000) || v(50000, 80000) ||
-                        v(100000, 199000) || v(200000, 209000) || v(300000, 399000) ||
-                        v(400000, 499000);
-    if (!zobrazit || !prijat || (kontrola && !HasValue(kod)))
+    return v(900, 950) || v(1000, 7000) || v(10000, 40000) || v(50000, 80000) ||
+           v(100000, 199000) || v(200000, 209000) || v(300000, 399000) || v(400000, 499000);
+}
+
+bool CBoZdrojPrehVyuctFin::AddRadek(SeznamRadku& s, qint32 kod, quint16 formatHod,
+                                    quint16 formatRad, const QString& popis, qint32 mezera,
+                                    bool zobrazit, bool kontrola)
+{
+    const bool prijat = IsPrijatyKod(kod);
+    if (!zobrazit || !prijat || (kontrola && !HasData(kod)))
         return false;
     s.emplace(m_kontext.pocitadloRadku++, CAoPrehVyuctPopis(kod, formatHod, formatRad, popis));
-    AddSpacer(s, mezera, mezera != 0);
+    AddOddelovac(s, mezera, mezera != 0);
     return true;
 }
 
-bool CBoZdrojPrehVyuctFin::AddCaptionRow(SeznamRadku& s, qint32 kod, quint16 formatHod,
-                                         quint16 formatRad, int popisId, qint32 mezera,
-                                         bool zobrazit, bool kontrola)
+bool CBoZdrojPrehVyuctFin::AddRadekText(SeznamRadku& s, qint32 kod, quint16 formatHod,
+                                        quint16 formatRad, int popisId, qint32 mezera,
+                                        bool zobrazit, bool kontrola)
 {
-    return AddRow(s, kod, formatHod, formatRad, finText(popisId), mezera, zobrazit, kontrola);
+    return AddRadek(s, kod, formatHod, formatRad, finText(popisId), mezera, zobrazit, kontrola);
 }
 
-bool CBoZdrojPrehVyuctFin::AddCodeRangeRows(SeznamRadku& s, qint32 od, qint32 po, qint32 mezera)
+bool CBoZdrojPrehVyuctFin::AddRadkyRozsah(SeznamRadku& s, qint32 od, qint32 po, qint32 mezera)
 {
     bool pridano = false;
     for (auto it = m_kontext.polozky.lower_bound(od); it != m_kontext.polozky.end() && *it <= po;
          ++it)
-        pridano |= AddRow(s, *it, kFinCastka, kFinRadZkratka, {}, 0, true, true);
-    AddSpacer(s, mezera, mezera != 0);
+        pridano |= AddRadek(s, *it, kFinCastka, kFinRadZkratka, {}, 0, true, true);
+    AddOddelovac(s, mezera, mezera != 0);
     return pridano;
 }
 
@@ -457,22 +523,22 @@ bool CBoZdrojPrehVyuctFin::AddDefinitionRows(SeznamRadku& s, const CAoPrehVyuctR
     const qint32 minule = d.hodnoty[1];
     const qint32 celkem = d.hodnoty[5];
     bool rozsah = false;
-    if ((d.kodOd != 0 || d.kodDo != 0) && HasValueInRange(d.kodOd, d.kodDo))
-        rozsah = AddCodeRangeRows(s, d.kodOd, d.kodDo, d.format);
-    else if ((mesic && HasValue(mesic)) || (minule && HasValue(minule)) ||
-             (celkem && HasValue(celkem)))
-        AddSpacer(s, 10, true);
+    if ((d.kodOd != 0 || d.kodDo != 0) && HasDataRozsah(d.kodOd, d.kodDo))
+        rozsah = AddRadkyRozsah(s, d.kodOd, d.kodDo, d.format);
+    else if ((mesic && HasData(mesic)) || (minule && HasData(minule)) ||
+             (celkem && HasData(celkem)))
+        AddOddelovac(s, 10, true);
     const bool m = mesic != 0
-                       ? AddCaptionRow(s, mesic, kFinCastka, kFinRadMesic, d.popis, 0, true, true)
+                       ? AddRadekText(s, mesic, kFinCastka, kFinRadMesic, d.popis, 0, true, true)
                        : celkem == 0;
     const bool p = minule != 0
-                       ? AddCaptionRow(s, minule, kFinCastka, kFinRadMinule, d.popis, 0, true, true)
+                       ? AddRadekText(s, minule, kFinCastka, kFinRadMinule, d.popis, 0, true, true)
                        : celkem == 0;
-    const bool c = celkem != 0 &&
-                   AddCaptionRow(s, celkem, kFinCastka, kFinRadCelkem, d.popis, 0, m && p, true);
+    const bool c =
+        celkem != 0 && AddRadekText(s, celkem, kFinCastka, kFinRadCelkem, d.popis, 0, m && p, true);
     const bool pridano = (mesic != 0 && m) || (minule != 0 && p) || c;
     if (pridano)
-        AddSpacer(s, d.format, true);
+        AddOddelovac(s, d.format, true);
     return rozsah || pridano;
 }
 
@@ -483,27 +549,27 @@ bool CBoZdrojPrehVyuctFin::AddWideDefinitionRows(SeznamRadku& s, const CAoPrehVy
     // The definitions of the cost groups have no range here: only the six keys count.
     bool nejaky = false;
     for (const qint32 k : d.hodnoty)
-        nejaky |= k != 0 && HasValue(k);
+        nejaky |= k != 0 && HasData(k);
     if (nejaky)
-        AddSpacer(s, 10, true);
+        AddOddelovac(s, 10, true);
     const auto format = [&](std::size_t i) {
         return formaty && (*formaty)[i] != 0 ? (*formaty)[i] : kFinRadCelkemJen;
     };
     std::array<bool, 5> pridane{};
     for (std::size_t i = 0; i < 5; ++i)
         pridane[i] = d.hodnoty[i] != 0 &&
-                     AddCaptionRow(s, d.hodnoty[i], kFinCastka, format(i), d.popis, 0, true, true);
+                     AddRadekText(s, d.hodnoty[i], kFinCastka, format(i), d.popis, 0, true, true);
     bool celkem = false;
     if (d.hodnoty[5] != 0) {
         const bool zobrazit = (d.hodnoty[0] == 0 && d.hodnoty[1] == 0)
                                   ? (pridane[2] || pridane[3] || pridane[4] || predchozi)
                                   : (pridane[0] && pridane[1]);
-        celkem = AddCaptionRow(s, d.hodnoty[5], kFinCastka, format(5), d.popis, 0, zobrazit, true);
+        celkem = AddRadekText(s, d.hodnoty[5], kFinCastka, format(5), d.popis, 0, zobrazit, true);
     }
     const bool pridano =
         celkem || std::any_of(pridane.begin(), pridane.end(), [](bool b) { return b; });
     if (pridano)
-        AddSpacer(s, d.format, true);
+        AddOddelovac(s, d.format, true);
     return pridano;
 }
 
@@ -512,9 +578,9 @@ bool CBoZdrojPrehVyuctFin::AddGroup(const std::vector<CAoPrehVyuctRadek>& defini
 {
     bool data = false;
     for (const CAoPrehVyuctRadek& d : definice)
-        data |= HasValueInRange(d.kodOd, d.kodDo);
+        data |= HasDataRozsah(d.kodOd, d.kodDo);
     if (!nadpis.isEmpty() && data)
-        AddRow(s, kod, kFinNadpis, kFinRadNadpis, nadpis, 10, true, false);
+        AddRadek(s, kod, kFinNadpis, kFinRadNadpis, nadpis, 10, true, false);
     bool pridano = false;
     for (const CAoPrehVyuctRadek& d : definice)
         pridano |= AddDefinitionRows(s, d);
@@ -524,18 +590,18 @@ bool CBoZdrojPrehVyuctFin::AddGroup(const std::vector<CAoPrehVyuctRadek>& defini
 bool CBoZdrojPrehVyuctFin::AddSingleGroup(const CAoPrehVyuctRadek& d, SeznamRadku& s, qint32 kod,
                                           const QString& nadpis)
 {
-    bool data = (d.kodOd != 0 || d.kodDo != 0) && HasValueInRange(d.kodOd, d.kodDo);
+    bool data = (d.kodOd != 0 || d.kodDo != 0) && HasDataRozsah(d.kodOd, d.kodDo);
     if (d.kodOd == 0 && d.kodDo == 0)
         for (const qint32 k : d.hodnoty)
-            data |= k != 0 && HasValue(k);
+            data |= k != 0 && HasData(k);
     if (!nadpis.isEmpty() && data)
-        AddRow(s, kod, kFinNadpis, kFinRadNadpis, nadpis, 10, true, false);
+        AddRadek(s, kod, kFinNadpis, kFinRadNadpis, nadpis, 10, true, false);
     return AddDefinitionRows(s, d);
 }
 
 void CBoZdrojPrehVyuctFin::AddCostGroups(SeznamRadku& s)
 {
-    const auto mezera = [&](bool b) { AddSpacer(s, 11, b); };
+    const auto mezera = [&](bool b) { AddOddelovac(s, 11, b); };
     const auto k3 = [](qint32 c) {
         return std::array<qint32, 3>{finC(c, 0), finC(c, 1), finC(c, 2)};
     };
@@ -617,15 +683,16 @@ QString CBoZdrojPrehVyuctFin::FormatPopis(const CAoPrehVyuctPopis& r) const
     }
 }
 
-QString CBoZdrojPrehVyuctFin::FormatAtributText(const keyNaklady& klic, int uroven,
-                                                qint32 kod) const
+QString CBoZdrojPrehVyuctFin::GetTextDimenze(const keyNaklady& klic, int uroven, qint32 kod) const
 {
-    if (klic.Cast(0) == 0)
-        return QStringLiteral("<nezadáno>");
-    const qint32 v = klic.Cast(uroven);
+    const qint32 v = klic.Cast(uroven >= 1 && uroven <= 3 ? uroven : 0);
+    if (v == 0)
+        return finText(6528);
     if (!m_data)
         return {};
     switch (kod) {
+    case CAoUrovneSkupin::kDivize:
+        return m_data->GetDivizeText(v);
     case CAoUrovneSkupin::kZdroje:
         return m_data->GetZdrojText(v);
     case CAoUrovneSkupin::kStrediska:
@@ -662,7 +729,7 @@ void CBoZdrojPrehVyuctFin::WriteColumns()
             z.kod = m_kontext.urovne.GetLevel(i + 1);
             z.skupina = qint16(cislo);
             z.hodnota = klic.Cast(i);
-            z.popis = FormatAtributText(klic, i, z.kod);
+            z.popis = GetTextDimenze(klic, i, z.kod);
             m_zapisy.push_back(z);
         }
 }

@@ -14,6 +14,7 @@
 
 class CBoMzdaS;
 class CBoPomerMes;
+class CBoPracMes;
 class CBoZdrojeTovarna;
 
 // The overview of the settlement of financial means (data code 99): every employee month's
@@ -68,14 +69,20 @@ public:
                  const Radky& radky);
 
     // ---- the row table ----
-    bool HasValue(qint32 kod) const { return m_kontext.polozky.count(kod) != 0; }
-    bool HasValueInRange(qint32 od, qint32 po) const;
-    bool AddRow(SeznamRadku& s, qint32 kod, quint16 formatHod, quint16 formatRad,
-                const QString& popis, qint32 mezera, bool zobrazit, bool kontrola);
-    bool AddSpacer(SeznamRadku& s, qint32 kod, bool priznak);
-    bool AddCaptionRow(SeznamRadku& s, qint32 kod, quint16 formatHod, quint16 formatRad,
-                       int popisId, qint32 mezera, bool zobrazit, bool kontrola);
-    bool AddCodeRangeRows(SeznamRadku& s, qint32 od, qint32 po, qint32 mezera);
+    // The row codes a row may have: headings, components, payee tables, category, hundred,
+    // health-base and settlement rows.
+    static bool IsPrijatyKod(qint32 kod);
+    bool HasData(qint32 kod) const
+    {
+        return IsPrijatyKod(kod) && m_kontext.polozky.count(kod) != 0;
+    }
+    bool HasDataRozsah(qint32 od, qint32 po) const;
+    bool AddRadek(SeznamRadku& s, qint32 kod, quint16 formatHod, quint16 formatRad,
+                  const QString& popis, qint32 mezera, bool zobrazit, bool kontrola);
+    bool AddOddelovac(SeznamRadku& s, qint32 kod, bool priznak);
+    bool AddRadekText(SeznamRadku& s, qint32 kod, quint16 formatHod, quint16 formatRad, int popisId,
+                      qint32 mezera, bool zobrazit, bool kontrola);
+    bool AddRadkyRozsah(SeznamRadku& s, qint32 od, qint32 po, qint32 mezera);
     bool AddDefinitionRows(SeznamRadku& s, const CAoPrehVyuctRadek& d);
     bool AddWideDefinitionRows(SeznamRadku& s, const CAoPrehVyuctRadek& d,
                                const std::array<quint16, 6>* formaty, bool predchozi);
@@ -87,7 +94,7 @@ public:
     void AddCostGroups(SeznamRadku& s);
     // The caption as the row format completes it.
     QString FormatPopis(const CAoPrehVyuctPopis& radek) const;
-    QString FormatAtributText(const keyNaklady& klic, int uroven, qint32 kod) const;
+    QString GetTextDimenze(const keyNaklady& klic, int uroven, qint32 kod) const;
 
 private:
     // A row of the work table as the finishing step writes it: a value, a caption row or a
@@ -113,6 +120,11 @@ private:
     };
 
     void ProcessPomer(CBoPomerMes& mesic, const CAoObdobi& obdobi);
+    // The employee-level items: tax items, deductions, advances and assignment items, booked by
+    // the employee's split.
+    void ProcessPracovnik(CBoPracMes& mesic, const CAoObdobi& obdobi);
+    void ProcessPolozkaPracovnika(const CBoMzdaS& mzda, const CAoObdobi& obdobi, quint8 kanal,
+                                  const CAoDistribuceNakladu& rozdeleni);
     void ProcessPolozkaPomeru(const CBoMzdaS& mzda, const CAoObdobi& obdobi,
                               const CAoDistribuceNakladu& rozdeleni, qint32 plzak);
     void WriteComponentValues();

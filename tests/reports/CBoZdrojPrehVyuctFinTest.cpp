@@ -6,7 +6,8 @@
 // By hand: the salary 1000 feeds its own code, its hundred H(1000, k) = 201000 + k and the wage
 // costs C(1000, k) = 100000 + 10000 k + 1000, current (k 0) and total (k 2), and the cost of
 // wages with compensations H(8000, 7) = 208007: 20 000 + 30 000 = 50 000 each; nothing of the
-// past periods (k 1).
+// past periods (k 1). The amounts to pay out (20 000 - 1 300 - 900 - 1 950 = 15 850 and
+// 30 000 - 1 950 - 1 350 - 3 960 = 22 740) are paid in cash.
 
 #include "reports/CBoZdrojPrehVyuctFin.h"
 
@@ -33,6 +34,8 @@ protected:
     void SetUp() override
     {
         VyplatniceFixture::SetUp();
+        // The amount to pay out as the catalogue defines it (SRAZKY_VYPLATA).
+        definuj(5099, 90, 0, CAoObdobi(3, 2010));
         zamestnanec({"Novák", "Jan", "3", 20000});
         zamestnanec({"Bartoš", "Petr", "5", 30000});
     }
@@ -73,6 +76,12 @@ TEST_F(CBoZdrojPrehVyuctFinTest, TheRunWritesValuesColumnsAndTheCostGroupRows)
     for (const qint32 kod : {1000, 201000, 201002, 101000, 121000, 208007})
         EXPECT_EQ(celkem(kod), QStringLiteral("50000")) << kod;
     EXPECT_EQ(celkem(201001), QString());
+    // The employee-level payouts in cash (method of 5099, channel 0): the net pay 15 850 +
+    // 22 740 = 38 590 under its code, the payouts' total C(5099, 9) and their cash row
+    // C(5099, 4).
+    for (const qint32 kod : {5099, 195099, 145099})
+        EXPECT_EQ(celkem(kod), QStringLiteral("38590")) << kod;
+    EXPECT_EQ(celkem(165099), QString());
     EXPECT_EQ(dotaz(QStringLiteral("SELECT skupina, hodnota_numb FROM VSEST_HODNVYUCTFIN WHERE "
                                    "kod_data=99 AND kod=1000")),
               QStringList{QStringLiteral("0|50000")});
