@@ -542,35 +542,66 @@ bool CBoZdrojPrehVyuctFin::AddDefinitionRows(SeznamRadku& s, const CAoPrehVyuctR
     return rozsah || pridano;
 }
 
+bool CBoZdrojPrehVyuctFin::FindKodySkupiny(std::vector<qint32>& kody,
+                                           const CAoPrehVyuctRadek& d) const
+{
+    const std::size_t pred = kody.size();
+    for (auto it = m_kontext.polozky.lower_bound(d.kodOd);
+         it != m_kontext.polozky.end() && *it <= d.kodDo; ++it) {
+        if (!IsPrijatyKod(*it) || *it > 0xFFFF)
+            continue;
+        const quint16 kod = quint16(*it);
+        Radky r;
+        GetRadkyKodu(kod, finSlozky().GetVypocet(kod), 0, r);
+        const auto ma = [](const std::set<qint32>& s, qint32 k) { return k != 0 && s.count(k); };
+        if (ma(r.bezne, d.hodnoty[0]) || ma(r.minule, d.hodnoty[1]) ||
+            std::any_of(d.hodnoty.begin() + 2, d.hodnoty.end(),
+                        [&](qint32 k) { return ma(r.celkem, k); }))
+            kody.push_back(*it);
+    }
+    return kody.size() > pred;
+}
+
 bool CBoZdrojPrehVyuctFin::AddWideDefinitionRows(SeznamRadku& s, const CAoPrehVyuctRadek& d,
                                                  const std::array<quint16, 6>* formaty,
                                                  bool predchozi)
 {
-    // The definitions of the cost groups have no range here: only the six keys count.
-    bool nejaky = false;
-    for (const qint32 k : d.hodnoty)
-        nejaky |= k != 0 && HasData(k);
-    if (nejaky)
-        AddOddelovac(s, 10, true);
+    std::vector<qint32> kody;
+    bool rozsah = false;
+    if ((d.kodOd != 0 || d.kodDo != 0) && FindKodySkupiny(kody, d)) {
+        for (const qint32 k : kody)
+            rozsah |= AddRadek(s, k, kFinCastka, kFinRadZkratka, {}, 0, true, true);
+        AddOddelovac(s, d.format, d.format != 0);
+    } else {
+        bool nejaky = false;
+        for (const qint32 k : d.hodnoty)
+            nejaky |= k != 0 && HasData(k);
+        if (nejaky)
+            AddOddelovac(s, 10, true);
+    }
     const auto format = [&](std::size_t i) {
         return formaty && (*formaty)[i] != 0 ? (*formaty)[i] : kFinRadCelkemJen;
     };
-    std::array<bool, 5> pridane{};
-    for (std::size_t i = 0; i < 5; ++i)
-        pridane[i] = d.hodnoty[i] != 0 &&
-                     AddRadekText(s, d.hodnoty[i], kFinCastka, format(i), d.popis, 0, true, true);
+    // A missing key counts as added when the range's rows were, none at all without a total.
+    std::array<bool, 5> skutecne{};
+    std::array<bool, 5> pocita{};
+    for (std::size_t i = 0; i < 5; ++i) {
+        skutecne[i] = d.hodnoty[i] != 0 &&
+                      AddRadekText(s, d.hodnoty[i], kFinCastka, format(i), d.popis, 0, true, true);
+        pocita[i] = d.hodnoty[5] != 0 && (d.hodnoty[i] != 0 ? skutecne[i] : rozsah);
+    }
     bool celkem = false;
     if (d.hodnoty[5] != 0) {
         const bool zobrazit = (d.hodnoty[0] == 0 && d.hodnoty[1] == 0)
-                                  ? (pridane[2] || pridane[3] || pridane[4] || predchozi)
-                                  : (pridane[0] && pridane[1]);
+                                  ? (pocita[2] || pocita[3] || pocita[4] || predchozi)
+                                  : (pocita[0] && pocita[1]);
         celkem = AddRadekText(s, d.hodnoty[5], kFinCastka, format(5), d.popis, 0, zobrazit, true);
     }
-    const bool pridano =
-        celkem || std::any_of(pridane.begin(), pridane.end(), [](bool b) { return b; });
-    if (pridano)
+    const bool radky =
+        celkem || std::any_of(skutecne.begin(), skutecne.end(), [](bool b) { return b; });
+    if (radky)
         AddOddelovac(s, d.format, true);
-    return pridano;
+    return rozsah || radky;
 }
 
 bool CBoZdrojPrehVyuctFin::AddGroup(const std::vector<CAoPrehVyuctRadek>& definice, SeznamRadku& s,
@@ -597,6 +628,18 @@ bool CBoZdrojPrehVyuctFin::AddSingleGroup(const CAoPrehVyuctRadek& d, SeznamRadk
     if (!nadpis.isEmpty() && data)
         AddRadek(s, kod, kFinNadpis, kFinRadNadpis, nadpis, 10, true, false);
     return AddDefinitionRows(s, d);
+}
+
+bool CBoZdrojPrehVyuctFin::AddWideGroup(const CAoPrehVyuctRadek& d, SeznamRadku& s, qint32 kod,
+                                        const QString& nadpis,
+                                        const std::array<quint16, 6>* formaty)
+{
+    bool data = false;
+    for (const qint32 k : d.hodnoty)
+        data |= k != 0 && HasData(k);
+    if (!nadpis.isEmpty() && data)
+        AddRadek(s, kod, kFinNadpis, kFinRadNadpis, nadpis, 10, true, false);
+    return AddWideDefinitionRows(s, d, formaty, false);
 }
 
 void CBoZdrojPrehVyuctFin::AddCostGroups(SeznamRadku& s)
@@ -650,6 +693,46 @@ void CBoZdrojPrehVyuctFin::AddCostGroups(SeznamRadku& s)
                      finSkupina(2500, 2599, 2500, 28250), finSkupina(2800, 2899, 2800, 28280)},
                     s, 907, QStringLiteral("Nemocenské dávky")));
     AddDefinitionRows(s, soucet(2400, 11, 36224));
+    mezera(AddSingleGroup(CAoPrehVyuctRadek(3000, 3002, 0, 0, finC(3000, 2), 10, 36225), s, 908,
+                          QStringLiteral("Další zdanitelné příjmy")));
+    mezera(AddSingleGroup(
+        CAoPrehVyuctRadek(3030, 3033, finC(3033, 0), finC(3033, 1), finC(3033, 2), 10, 36226), s,
+        909, QStringLiteral("Zahraniční daně")));
+    AddOddelovac(s, 10,
+                 AddSingleGroup(CAoPrehVyuctRadek(300000, 399000, finC(3900, 0), finC(3900, 1),
+                                                  finC(3900, 2), 10, 36227),
+                                s, 910, QStringLiteral("Zvýšení základu zdr.poj.")));
+    bool zvyseni = false;
+    for (const auto& [kod, popis] :
+         {std::pair<qint32, int>{3901, 36228}, {3902, 36229}, {3903, 36230}})
+        zvyseni |= AddDefinitionRows(s, soucet(kod, 10, popis));
+    mezera(zvyseni);
+    // The sections of the social-security offices, health insurers and tax offices stand here.
+    static const std::array<quint16, 6> kOdvody{0, 0, 7, 8, 0, 12};
+    static const std::array<quint16, 6> kCesty{0, 0, 9, 10, 11, 12};
+    const auto siroka = [](qint32 od, qint32 po, qint32 c5, qint32 c6, qint32 c7, qint32 c9,
+                           int popis) {
+        return CAoPrehVyuctRadek(od, po, 0, 0, c5, c6, c7, c9, 10, popis);
+    };
+    const bool odvody =
+        AddWideGroup(siroka(4000, 4099, finC(4020, 4), finC(4021, 5), 0, finC(4021, 9), 36231), s,
+                     911, QStringLiteral("Odvody na penz./živ.poj."), &kOdvody);
+    const bool odvodyCesty = AddWideDefinitionRows(
+        s, siroka(0, 0, finC(4020, 6), finC(4020, 7), finC(4020, 8), finC(4021, 9), 36231), &kCesty,
+        false);
+    mezera(odvody || odvodyCesty);
+    const auto cesty = [&](qint32 od, qint32 po, qint32 c, int popis, qint32 kod,
+                           const char* nadpis) {
+        mezera(AddWideGroup(siroka(od, po, finC(c, 4), finC(c, 5), finC(c, 6), finC(c, 9), popis),
+                            s, kod, QString::fromUtf8(nadpis), &kCesty));
+    };
+    cesty(4000, 4099, 4000, 36232, 912, "Zálohy na mzdu");
+    cesty(5000, 5099, 5000, 36233, 913, "Zákonné srážky");
+    cesty(5000, 5099, 5020, 36234, 914, "Srážky");
+    cesty(5000, 5099, 5099, 36235, 915, "Výplaty");
+    mezera(
+        AddSingleGroup(CAoPrehVyuctRadek(0, 0, finC(4004, 0), finC(4004, 1), 0, 0, 0, 0, 10, 36236),
+                       s, 916, QStringLiteral("Přeplatky")));
 }
 
 QString CBoZdrojPrehVyuctFin::FormatPopis(const CAoPrehVyuctPopis& r) const

@@ -90,7 +90,13 @@ public:
                   const QString& nadpis);
     bool AddSingleGroup(const CAoPrehVyuctRadek& d, SeznamRadku& s, qint32 kod,
                         const QString& nadpis);
-    // The cost groups 900 to 907 in their order.
+    bool AddWideGroup(const CAoPrehVyuctRadek& d, SeznamRadku& s, qint32 kod, const QString& nadpis,
+                      const std::array<quint16, 6>* formaty);
+    // The codes of the range with data that feed one of the definition's six keys: the first
+    // as current, the second as past, the others as totals.
+    bool FindKodySkupiny(std::vector<qint32>& kody, const CAoPrehVyuctRadek& d) const;
+    // The cost groups 900 to 910 and 911 to 916 in their order (the organisation sections
+    // between them are not written yet).
     void AddCostGroups(SeznamRadku& s);
     // The caption as the row format completes it.
     QString FormatPopis(const CAoPrehVyuctPopis& radek) const;

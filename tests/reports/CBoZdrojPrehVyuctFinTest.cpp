@@ -99,12 +99,14 @@ TEST_F(CBoZdrojPrehVyuctFinTest, TheRunWritesValuesColumnsAndTheCostGroupRows)
               QStringList{QStringLiteral("0|103|0|<nezadáno>")});
     // The row table: the wage-cost group with the salary's component row and its month row,
     // the group's total of wage costs, and the spacer before the cost of wages with
-    // compensations, whose total is shown only after a compensation line.
+    // compensations, whose total is shown only after a compensation line; then the payouts:
+    // the component's row, the cash route and the total, shown since the route was.
     const QStringList radky =
         dotaz(QStringLiteral("SELECT poradi, kod, format_hod, format_rad, popis_text FROM "
                              "ZSEST_PREHVYUCTFIN WHERE kod_data=99 AND pracovnik_id=0 AND "
                              "format_rad<>0 AND format_rad<>200 ORDER BY poradi"));
     const QString zkratka = CBoCasovyStav::GetSlozkyStav().GetZkratka(kPlat);
+    const QString payout = CBoCasovyStav::GetSlozkyStav().GetZkratka(5099);
     EXPECT_EQ(
         radky,
         (QStringList{QStringLiteral("0|901|0|1|Mzdové náklady"), QStringLiteral("1|10|100|100|"),
@@ -113,7 +115,12 @@ TEST_F(CBoZdrojPrehVyuctFinTest, TheRunWritesValuesColumnsAndTheCostGroupRows)
                      QStringLiteral("5|10|100|100|"), QStringLiteral("6|11|100|100|"),
                      QStringLiteral("7|10|100|100|"),
                      QStringLiteral("8|101000|2|4|Mzdové náklady celkem v měs."),
-                     QStringLiteral("9|11|100|100|"), QStringLiteral("10|10|100|100|")}));
+                     QStringLiteral("9|11|100|100|"), QStringLiteral("10|10|100|100|"),
+                     QStringLiteral("11|915|0|1|Výplaty"), QStringLiteral("12|10|100|100|"),
+                     QStringLiteral("13|5099|2|3|") + payout, QStringLiteral("14|10|100|100|"),
+                     QStringLiteral("15|145099|2|9|Výplaty v hotovosti"),
+                     QStringLiteral("16|195099|2|12|Výplaty celkem"),
+                     QStringLiteral("17|10|100|100|"), QStringLiteral("18|11|100|100|")}));
 }
 
 // A second run replaces the first one's rows instead of adding to them.
