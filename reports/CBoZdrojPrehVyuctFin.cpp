@@ -1,6 +1,7 @@
 #include "reports/CBoZdrojPrehVyuctFin.h"
 
 #include "common/CAoObdobi.h"
+#include "common/CAoOrganAdresa.h"
 #include "common/CAoPracPomerS.h"
 #include "common/CAoSestParam.h"
 #include "common/CBoMzdaS.h"
@@ -42,6 +43,12 @@ constexpr quint16 kFinRadSloupce = 200;
 constexpr quint8 kFinDanePojisteni = 58;
 constexpr quint8 kFinNahradaPN = 190;
 constexpr quint8 kFinDistribuce = 250;
+
+// The running numbers of the social-security offices (the third of the context's indexes), the
+// social table of the office tables and its family of row codes.
+constexpr std::size_t kFinIndexSpravy = 2;
+constexpr int kFinTabSocial = 3;
+constexpr qint32 kFinZakladSocial = 10000;
 
 qint32 finH(qint32 kod, qint32 k)
 {
@@ -158,7 +165,7 @@ keyNaklady CBoZdrojPrehVyuctFin::GetKlicPolozky(const CBoMzdaS& m) const
 void CBoZdrojPrehVyuctFin::BuildRozdeleniPomeru(CAoDistribuceNakladu& rozdeleni,
                                                 const std::list<CBoMzdaS>* parametry) const
 {
-    rozdeleni = CAoDistribuceNakladu(true, 10000);
+    rozdeleni = CAoDistribuceNakladu(m_pojistnePodleRozdeleni, 10000);
     if (parametry)
         for (const CBoMzdaS& p : *parametry)
             if (p.GetOdkud() == 0 && finSlozky().GetVypocet(p.kod) == kFinDistribuce)
@@ -308,6 +315,9 @@ bool CBoZdrojPrehVyuctFin::ProcessMonth(qint32 argument, qint32 zalohy, qint32 c
     const CAoObdobi obdobi = CBoCasovyStav::GetCasovyStav()->GetObdobiVUziti();
     const CAoZarazeniUcet z = GetZarazeniUcet(*m_stroj);
     m_klicPracovnika = m_kontext.urovne.BuildKey(z.zdroj, z.stred, z.cinnost, z.zakazka);
+    m_sprava = 0;
+    prac->GetZarazeniUcet(m_sprava);
+    m_kontext.cislovani[kFinIndexSpravy].Register(m_sprava);
     for (const CAoPracPomerS& pomer : m_stroj->m_pomery) {
         CBoPomerMes* mesic = prac->FindPomer(pomer.cislo_pp);
         if (!mesic)
@@ -325,7 +335,7 @@ bool CBoZdrojPrehVyuctFin::ProcessMonth(qint32 argument, qint32 zalohy, qint32 c
 void CBoZdrojPrehVyuctFin::ProcessPracovnik(CBoPracMes& mesic, const CAoObdobi& obdobi)
 {
     // One entry: the employee's own key completed from the report's.
-    CAoDistribuceNakladu rozdeleni(true, 10000);
+    CAoDistribuceNakladu rozdeleni(m_pojistnePodleRozdeleni, 10000);
     rozdeleni.AddShare(keyNaklady(), m_klicPracovnika, m_klicSestavy, keyNaklady(), 10000);
     for (const CBoMzdaS& m : mesic.m_dane)
         ProcessPolozkaPracovnika(m, obdobi, 0, rozdeleni);
@@ -381,19 +391,63 @@ void CBoZdrojPrehVyuctFin::ProcessPomer(CBoPomerMes& mesic, const CAoObdobi& obd
 {
     CAoDistribuceNakladu rozdeleni;
     BuildRozdeleniPomeru(rozdeleni, &m_stroj->GetPomerMzdyDalsi(mesic));
+    CAoDistribuceNakladu vychozi;
+    BuildRozdeleniPomeru(vychozi, nullptr);
+    CAoNakladyKodu zaklady(&m_kontext, &finSlozky());
     const qint32 plzak = mesic.GetPomer() ? qint32(mesic.GetPomer()->GetPlzakKod()) : 0;
     for (const CBoMzdaS& m : m_stroj->GetPomerMzdy(mesic))
-        ProcessPolozkaPomeru(m, obdobi, rozdeleni, plzak);
+        ProcessPolozkaPomeru(m, obdobi, rozdeleni, plzak, mesic, zaklady);
     for (const CBoMzdaS& m : m_stroj->GetPomerDanpoj(mesic))
-        ProcessPolozkaPomeru(m, obdobi, rozdeleni, plzak);
+        ProcessPolozkaPomeru(m, obdobi, rozdeleni, plzak, mesic, zaklady);
     for (const CBoNeprS& m : m_stroj->GetPomerNeprit(mesic))
-        ProcessPolozkaPomeru(m, obdobi, rozdeleni, plzak);
+        ProcessPolozkaPomeru(m, obdobi, rozdeleni, plzak, mesic, zaklady);
     for (const CBoMzdaS& m : m_stroj->GetPomerMzdyDalsi(mesic))
-        ProcessPolozkaPomeru(m, obdobi, rozdeleni, plzak);
+        ProcessPolozkaPomeru(m, obdobi, rozdeleni, plzak, mesic, zaklady);
+    BookSocial(mesic, obdobi, zaklady, rozdeleni, vychozi);
+}
+
+void CBoZdrojPrehVyuctFin::BookSocial(CBoPomerMes& mesic, const CAoObdobi& obdobi,
+                                      const CAoNakladyKodu& zaklady,
+                                      const CAoDistribuceNakladu& rozdeleni,
+                                      const CAoDistribuceNakladu& vychozi)
+{
+    // Sums of one field of the items of a code: current (origin 0), past, total.
+    const auto sumy = [](const std::list<CBoMzdaS>& seznam, quint16 kod, auto pole) {
+        std::array<qint64, 3> v{};
+        for (const CBoMzdaS& m : seznam)
+            if (m.kod == kod) {
+                v[m.GetOdkud() == 0 ? 0 : 1] += pole(m);
+                v[2] += pole(m);
+            }
+        return v;
+    };
+    const auto hodnota = [](const CBoMzdaS& m) { return m.hodnota; };
+    const auto pocjed = [](const CBoMzdaS& m) { return m.GetPocJed(); };
+    const auto sazba = [](const CBoMzdaS& m) { return m.GetSazba(); };
+    const auto pocdal = [](const CBoMzdaS& m) { return m.GetPocDal(); };
+    const std::list<CBoMzdaS>& vysledky = m_stroj->GetPomerDanpoj(mesic);
+    const std::list<CBoMzdaS>& parametry = m_stroj->GetPomerMzdyDalsi(mesic);
+    struct Figura
+    {
+        std::array<qint64, 3> sumy;
+        qint32 radek;
+    };
+    const Figura figury[] = {
+        {sumy(vysledky, 3016, pocjed), 1},    {sumy(parametry, 6006, sazba), 10},
+        {sumy(vysledky, 3016, hodnota), 19},  {sumy(vysledky, 3016, sazba), 22},
+        {sumy(parametry, 6006, hodnota), 25}, {sumy(vysledky, 3016, pocdal), 28}};
+    for (const Figura& f : figury)
+        for (int i = 0; i < 3; ++i)
+            m_tabulky.AddSplit(kFinTabSocial, obdobi, m_sprava, 3016, zaklady, quint16(i + 1),
+                               CheckedInt32(f.sumy[std::size_t(i)]), quint16(f.radek + i),
+                               rozdeleni, vychozi);
+    m_tabulky.AddSplit(kFinTabSocial, obdobi, m_sprava, 3016, zaklady, 3,
+                       CheckedInt32(figury[2].sumy[2] + figury[4].sumy[2]), 33, rozdeleni, vychozi);
 }
 
 void CBoZdrojPrehVyuctFin::ProcessPolozkaPomeru(const CBoMzdaS& m, const CAoObdobi& obdobi,
-                                                const CAoDistribuceNakladu& rozdeleni, qint32 plzak)
+                                                const CAoDistribuceNakladu& rozdeleni, qint32 plzak,
+                                                CBoPomerMes& mesic, CAoNakladyKodu& zaklady)
 {
     const quint16 c = m.kod;
     const quint8 vypocet = finSlozky().GetVypocet(c);
@@ -402,8 +456,22 @@ void CBoZdrojPrehVyuctFin::ProcessPolozkaPomeru(const CBoMzdaS& m, const CAoObdo
     Radky radky;
     GetRadkyKodu(c, vypocet, 0, radky);
     const bool nahrada = vypocet == kFinNahradaPN || finVyrovnani(c);
-    if (vypocet != kFinDanePojisteni && !nahrada)
+    if (vypocet != kFinDanePojisteni && !nahrada) {
         BookKod(obdobi, c, minule, m.hodnota, klic, &rozdeleni, radky);
+        // The item's part of the social base, when the relation month has its base item of
+        // the same origin.
+        const bool socialni =
+            std::any_of(
+                m_stroj->GetPomerMzdyDalsi(mesic).begin(), m_stroj->GetPomerMzdyDalsi(mesic).end(),
+                [&](const CBoMzdaS& p) { return p.kod == 6006 && p.GetOdkud() == m.GetOdkud(); }) &&
+            finSlozky().IsDanZapocet08(c) && (plzak != 7 || c == 1120);
+        if (socialni) {
+            const bool podlePomeru = IsRozdeleniPodlePomeru(c);
+            for (const quint16 druh : {quint16(3), quint16(minule ? 2 : 1)})
+                zaklady.AddWithKey(druh, m.hodnota, klic, m_klicPomeru, m_klicPracovnika,
+                                   m_klicSestavy, podlePomeru ? &rozdeleni : nullptr, podlePomeru);
+        }
+    }
     if (!nahrada)
         return;
     // The sick-pay compensation: in full to its settlement rows, the part eligible for the
@@ -440,8 +508,10 @@ void CBoZdrojPrehVyuctFin::ProcessPolozkaPomeru(const CBoMzdaS& m, const CAoObdo
 void CBoZdrojPrehVyuctFin::Finish()
 {
     CBoZdroj::Finish();
-    if (m_stroj && m_stroj->IsOtevren())
+    if (m_stroj && m_stroj->IsOtevren()) {
         WriteComponentValues();
+        WriteOfficeValues(kFinTabSocial, kFinIndexSpravy, kFinZakladSocial, 0);
+    }
     m_tabulky.Reset(nullptr);
 }
 
@@ -460,6 +530,33 @@ void CBoZdrojPrehVyuctFin::WriteComponentValues()
             z.skupina = qint16(sloupec->second);
             z.hodnota = castka;
             m_zapisy.push_back(z);
+        }
+    }
+}
+
+void CBoZdrojPrehVyuctFin::WriteOfficeValues(int tabulka, std::size_t index, qint32 zaklad,
+                                             qint32 posun)
+{
+    const auto& cisla = m_kontext.cislovaniKlicu.GetCisla();
+    const auto& organizace = m_kontext.cislovani[index].GetCisla();
+    for (const auto& [klic, bunky] : m_tabulky.Tabulka(tabulka).GetPodleKlicu()) {
+        const auto sloupec = cisla.find(klic);
+        if (sloupec == cisla.end())
+            continue;
+        for (const auto& [obdobiPolozka, castky] : bunky) {
+            const auto org = organizace.find(obdobiPolozka.klic2);
+            if (org == organizace.end())
+                continue;
+            for (const auto& [radek, castka] : castky.GetMapa()) {
+                Zapis z;
+                z.pracovnik = m_stroj->GetPracovnikId();
+                z.mesic = qint16(obdobiPolozka.klic1);
+                z.kod = zaklad + 100 * org->second + posun + radek;
+                z.skupina = qint16(sloupec->second);
+                z.hodnota = castka;
+                m_kontext.polozky.insert(z.kod);
+                m_zapisy.push_back(z);
+            }
         }
     }
 }
@@ -707,7 +804,8 @@ void CBoZdrojPrehVyuctFin::AddCostGroups(SeznamRadku& s)
          {std::pair<qint32, int>{3901, 36228}, {3902, 36229}, {3903, 36230}})
         zvyseni |= AddDefinitionRows(s, soucet(kod, 10, popis));
     mezera(zvyseni);
-    // The sections of the social-security offices, health insurers and tax offices stand here.
+    mezera(AddSocialSection(s));
+    // The sections of the health insurers and the tax offices stand here.
     static const std::array<quint16, 6> kOdvody{0, 0, 7, 8, 0, 12};
     static const std::array<quint16, 6> kCesty{0, 0, 9, 10, 11, 12};
     const auto siroka = [](qint32 od, qint32 po, qint32 c5, qint32 c6, qint32 c7, qint32 c9,
@@ -733,6 +831,70 @@ void CBoZdrojPrehVyuctFin::AddCostGroups(SeznamRadku& s)
     mezera(
         AddSingleGroup(CAoPrehVyuctRadek(0, 0, finC(4004, 0), finC(4004, 1), 0, 0, 0, 0, 10, 36236),
                        s, 916, QStringLiteral("Přeplatky")));
+}
+
+QString CBoZdrojPrehVyuctFin::GetTextOrganizace(qint32 id) const
+{
+    if (!m_data)
+        return finText(6528);
+    const CAoOrganizace& o = m_data->GetOrganAdresa(id).organizace;
+    if (o.nazev.isEmpty() && o.misto.isEmpty() && o.ico_kod.isEmpty())
+        return finText(6528);
+    QString text = o.ico_kod;
+    for (const QString& cast : {o.nazev, o.misto})
+        if (!cast.isEmpty())
+            text = text.isEmpty() ? cast : text + QStringLiteral(", ") + cast;
+    return text;
+}
+
+bool CBoZdrojPrehVyuctFin::AddSocialSection(SeznamRadku& s)
+{
+    std::vector<std::pair<qint32, qint32>> podleCisla;
+    for (const auto& [urad, cislo] : m_kontext.cislovani[kFinIndexSpravy].GetCisla())
+        podleCisla.emplace_back(cislo, urad);
+    std::sort(podleCisla.begin(), podleCisla.end());
+    bool pridano = false;
+    for (const auto& [cislo, urad] : podleCisla)
+        pridano |= AddSocialOfficeBlock(s, urad, cislo);
+    return pridano;
+}
+
+bool CBoZdrojPrehVyuctFin::AddSocialOfficeBlock(SeznamRadku& s, qint32 urad, qint32 index)
+{
+    const qint32 o = kFinZakladSocial + 100 * index;
+    if (!HasDataRozsah(o + 1, o + 33))
+        return false;
+    AddRadek(s, o, kFinNadpis, kFinRadNadpis,
+             QStringLiteral("Nemocenské poj. - ") + GetTextOrganizace(urad), 10, true, false);
+    return AddSicknessRows(s, index);
+}
+
+bool CBoZdrojPrehVyuctFin::AddSicknessRows(SeznamRadku& s, qint32 index)
+{
+    const qint32 o = kFinZakladSocial + 100 * index;
+    const auto radek = [&](qint32 k, const char* popis, bool zobrazit, bool kontrola) {
+        return AddRadek(s, o + k, kFinCastka, 2, QString::fromUtf8(popis), 0, zobrazit, kontrola);
+    };
+    const auto trojice = [&](qint32 k, const char* a, const char* b, const char* c) {
+        const bool x = radek(k, a, true, true);
+        const bool y = radek(k + 1, b, true, true);
+        const bool z = radek(k + 2, c, x && y, false);
+        return x || y || z;
+    };
+    bool prvni =
+        trojice(1, "Započitatelný příjem", "Započit.příjem; minulost", "Započit.příjem; celkem");
+    prvni |= trojice(10, "Vyměřovací základ", "Vyměřov.základ; minulost", "Vyměřov.základ; celkem");
+    AddOddelovac(s, 10, prvni);
+    bool druhe = trojice(19, "Pojistné za pracovníky", "Pojistné pracov; minulost",
+                         "Pojistné pracov; celkem");
+    druhe |= trojice(22, "*)Opravy poj.za pracovníky", "*)Opravy poj.prac; minulost",
+                     "*)Opravy poj.prac; celkem");
+    druhe |= radek(27, "Pojistné zaměst; celkem", true, true);
+    druhe |= radek(30, "*)Opravy poj.zam; celkem", true, true);
+    AddOddelovac(s, 10, druhe);
+    const bool posledni = radek(33, "Nemocenské poj.; celkem", true, true);
+    AddOddelovac(s, 10, posledni);
+    return prvni || druhe || posledni;
 }
 
 QString CBoZdrojPrehVyuctFin::FormatPopis(const CAoPrehVyuctPopis& r) const

@@ -126,13 +126,25 @@ private:
     };
 
     void ProcessPomer(CBoPomerMes& mesic, const CAoObdobi& obdobi);
+    // The relation's social figures into the social table under the employee's office, spread
+    // by the items' contributions to the social base.
+    void BookSocial(CBoPomerMes& mesic, const CAoObdobi& obdobi, const CAoNakladyKodu& zaklady,
+                    const CAoDistribuceNakladu& rozdeleni, const CAoDistribuceNakladu& vychozi);
+    // The amounts of one office table as value rows, keyed by the office's running number.
+    void WriteOfficeValues(int tabulka, std::size_t index, qint32 zaklad, qint32 posun);
+    // The social section: the block of every social-security office in running order.
+    bool AddSocialSection(SeznamRadku& s);
+    bool AddSocialOfficeBlock(SeznamRadku& s, qint32 urad, qint32 index);
+    bool AddSicknessRows(SeznamRadku& s, qint32 index);
+    QString GetTextOrganizace(qint32 id) const;
     // The employee-level items: tax items, deductions, advances and assignment items, booked by
     // the employee's split.
     void ProcessPracovnik(CBoPracMes& mesic, const CAoObdobi& obdobi);
     void ProcessPolozkaPracovnika(const CBoMzdaS& mzda, const CAoObdobi& obdobi, quint8 kanal,
                                   const CAoDistribuceNakladu& rozdeleni);
     void ProcessPolozkaPomeru(const CBoMzdaS& mzda, const CAoObdobi& obdobi,
-                              const CAoDistribuceNakladu& rozdeleni, qint32 plzak);
+                              const CAoDistribuceNakladu& rozdeleni, qint32 plzak,
+                              CBoPomerMes& mesic, CAoNakladyKodu& zaklady);
     void WriteComponentValues();
     void WriteRows(const SeznamRadku& s);
     void WriteColumnCaptions();
@@ -147,6 +159,7 @@ private:
     bool m_bezRozdeleni = false;
     bool m_pojistnePodleRozdeleni = false;
     std::vector<Zapis> m_zapisy;
+    qint32 m_sprava = 0;
 };
 
 // Registers the financial overview's source with the factory.

@@ -82,6 +82,15 @@ TEST_F(CBoZdrojPrehVyuctFinTest, TheRunWritesValuesColumnsAndTheCostGroupRows)
     for (const qint32 kod : {5099, 195099, 145099})
         EXPECT_EQ(celkem(kod), QStringLiteral("38590")) << kod;
     EXPECT_EQ(celkem(165099), QString());
+    // The social figures of the office (its running number 0: the employees have none
+    // assigned, O(0, k) = 10000 + k): countable income and base 20 000 + 30 000 = 50 000, the
+    // employees' 6.5 % 1 300 + 1 950 = 3 250, the employer's 25 % 5 000 + 7 500 = 12 500, and
+    // both premiums 15 750.
+    const std::pair<qint32, const char*> socialni[] = {
+        {10001, "50000"}, {10002, ""},      {10003, "50000"}, {10010, "50000"},
+        {10019, "3250"},  {10025, "12500"}, {10027, "12500"}, {10033, "15750"}};
+    for (const auto& [kod, hodnota] : socialni)
+        EXPECT_EQ(celkem(kod), QLatin1String(hodnota)) << kod;
     EXPECT_EQ(dotaz(QStringLiteral("SELECT skupina, hodnota_numb FROM VSEST_HODNVYUCTFIN WHERE "
                                    "kod_data=99 AND kod=1000")),
               QStringList{QStringLiteral("0|50000")});
@@ -99,7 +108,9 @@ TEST_F(CBoZdrojPrehVyuctFinTest, TheRunWritesValuesColumnsAndTheCostGroupRows)
               QStringList{QStringLiteral("0|103|0|<nezadáno>")});
     // The row table: the wage-cost group with the salary's component row and its month row,
     // the group's total of wage costs, and the spacer before the cost of wages with
-    // compensations, whose total is shown only after a compensation line; then the payouts:
+    // compensations, whose total is shown only after a compensation line; the sickness block
+    // of the office, whose totals of income and base and of the employees' premium stay
+    // hidden without a past line; then the payouts:
     // the component's row, the cash route and the total, shown since the route was.
     const QStringList radky =
         dotaz(QStringLiteral("SELECT poradi, kod, format_hod, format_rad, popis_text FROM "
@@ -107,20 +118,36 @@ TEST_F(CBoZdrojPrehVyuctFinTest, TheRunWritesValuesColumnsAndTheCostGroupRows)
                              "format_rad<>0 AND format_rad<>200 ORDER BY poradi"));
     const QString zkratka = CBoCasovyStav::GetSlozkyStav().GetZkratka(kPlat);
     const QString payout = CBoCasovyStav::GetSlozkyStav().GetZkratka(5099);
-    EXPECT_EQ(
-        radky,
-        (QStringList{QStringLiteral("0|901|0|1|Mzdové náklady"), QStringLiteral("1|10|100|100|"),
-                     QStringLiteral("2|1000|2|3|") + zkratka, QStringLiteral("3|10|100|100|"),
-                     QStringLiteral("4|201000|2|4|Měsíční mzda celkem v měs."),
-                     QStringLiteral("5|10|100|100|"), QStringLiteral("6|11|100|100|"),
-                     QStringLiteral("7|10|100|100|"),
-                     QStringLiteral("8|101000|2|4|Mzdové náklady celkem v měs."),
-                     QStringLiteral("9|11|100|100|"), QStringLiteral("10|10|100|100|"),
-                     QStringLiteral("11|915|0|1|Výplaty"), QStringLiteral("12|10|100|100|"),
-                     QStringLiteral("13|5099|2|3|") + payout, QStringLiteral("14|10|100|100|"),
-                     QStringLiteral("15|145099|2|9|Výplaty v hotovosti"),
-                     QStringLiteral("16|195099|2|12|Výplaty celkem"),
-                     QStringLiteral("17|10|100|100|"), QStringLiteral("18|11|100|100|")}));
+    EXPECT_EQ(radky, (QStringList{QStringLiteral("0|901|0|1|Mzdové náklady"),
+                                  QStringLiteral("1|10|100|100|"),
+                                  QStringLiteral("2|1000|2|3|") + zkratka,
+                                  QStringLiteral("3|10|100|100|"),
+                                  QStringLiteral("4|201000|2|4|Měsíční mzda celkem v měs."),
+                                  QStringLiteral("5|10|100|100|"),
+                                  QStringLiteral("6|11|100|100|"),
+                                  QStringLiteral("7|10|100|100|"),
+                                  QStringLiteral("8|101000|2|4|Mzdové náklady celkem v měs."),
+                                  QStringLiteral("9|11|100|100|"),
+                                  QStringLiteral("10|10|100|100|"),
+                                  QStringLiteral("11|10000|0|1|Nemocenské poj. - <nezadáno>"),
+                                  QStringLiteral("12|10|100|100|"),
+                                  QStringLiteral("13|10001|2|2|Započitatelný příjem"),
+                                  QStringLiteral("14|10010|2|2|Vyměřovací základ"),
+                                  QStringLiteral("15|10|100|100|"),
+                                  QStringLiteral("16|10019|2|2|Pojistné za pracovníky"),
+                                  QStringLiteral("17|10027|2|2|Pojistné zaměst; celkem"),
+                                  QStringLiteral("18|10|100|100|"),
+                                  QStringLiteral("19|10033|2|2|Nemocenské poj.; celkem"),
+                                  QStringLiteral("20|10|100|100|"),
+                                  QStringLiteral("21|11|100|100|"),
+                                  QStringLiteral("22|915|0|1|Výplaty"),
+                                  QStringLiteral("23|10|100|100|"),
+                                  QStringLiteral("24|5099|2|3|") + payout,
+                                  QStringLiteral("25|10|100|100|"),
+                                  QStringLiteral("26|145099|2|9|Výplaty v hotovosti"),
+                                  QStringLiteral("27|195099|2|12|Výplaty celkem"),
+                                  QStringLiteral("28|10|100|100|"),
+                                  QStringLiteral("29|11|100|100|")}));
 }
 
 // A second run replaces the first one's rows instead of adding to them.
