@@ -48,6 +48,8 @@ constexpr quint8 kFinDistribuce = 250;
 // social table of the office tables and its family of row codes.
 constexpr std::size_t kFinIndexSpravy = 2;
 constexpr int kFinTabSocial = 3;
+constexpr int kFinTabCelkem = 4;
+constexpr int kFinTabDuchod = 5;
 constexpr qint32 kFinZakladSocial = 10000;
 
 qint32 finH(qint32 kod, qint32 k)
@@ -318,6 +320,10 @@ bool CBoZdrojPrehVyuctFin::ProcessMonth(qint32 argument, qint32 zalohy, qint32 c
     m_sprava = 0;
     prac->GetZarazeniUcet(m_sprava);
     m_kontext.cislovani[kFinIndexSpravy].Register(m_sprava);
+    m_pocetSlev = 0;
+    for (const CAoPracPomerS& pomer : m_stroj->m_pomery)
+        if (CBoPomerMes* mesic = prac->FindPomer(pomer.cislo_pp))
+            m_pocetSlev += GetPocetSlev(*mesic);
     for (const CAoPracPomerS& pomer : m_stroj->m_pomery) {
         CBoPomerMes* mesic = prac->FindPomer(pomer.cislo_pp);
         if (!mesic)
@@ -387,6 +393,16 @@ void CBoZdrojPrehVyuctFin::ProcessPolozkaPracovnika(const CBoMzdaS& m, const CAo
     BookKod(obdobi, c, minule, CheckedInt32(*castka), GetKlicPolozky(m), &rozdeleni, radky);
 }
 
+qint32 CBoZdrojPrehVyuctFin::GetPocetSlev(CBoPomerMes& mesic) const
+{
+    // The last current discount item decides: a discount counts, an extraordinary one does not.
+    qint32 pocet = 0;
+    for (const CBoMzdaS& m : m_stroj->GetPomerDanpoj(mesic))
+        if (m.GetOdkud() == 0 && (m.kod == 3100 || m.kod == 3105))
+            pocet = m.kod == 3100 && m.GetPocJed() != 0 ? 1 : 0;
+    return pocet;
+}
+
 void CBoZdrojPrehVyuctFin::ProcessPomer(CBoPomerMes& mesic, const CAoObdobi& obdobi)
 {
     CAoDistribuceNakladu rozdeleni;
@@ -394,22 +410,25 @@ void CBoZdrojPrehVyuctFin::ProcessPomer(CBoPomerMes& mesic, const CAoObdobi& obd
     CAoDistribuceNakladu vychozi;
     BuildRozdeleniPomeru(vychozi, nullptr);
     CAoNakladyKodu zaklady(&m_kontext, &finSlozky());
+    CAoNakladyKodu duchodove(&m_kontext, &finSlozky());
     const qint32 plzak = mesic.GetPomer() ? qint32(mesic.GetPomer()->GetPlzakKod()) : 0;
     for (const CBoMzdaS& m : m_stroj->GetPomerMzdy(mesic))
-        ProcessPolozkaPomeru(m, obdobi, rozdeleni, plzak, mesic, zaklady);
+        ProcessPolozkaPomeru(m, obdobi, rozdeleni, plzak, mesic, zaklady, duchodove);
     for (const CBoMzdaS& m : m_stroj->GetPomerDanpoj(mesic))
-        ProcessPolozkaPomeru(m, obdobi, rozdeleni, plzak, mesic, zaklady);
+        ProcessPolozkaPomeru(m, obdobi, rozdeleni, plzak, mesic, zaklady, duchodove);
     for (const CBoNeprS& m : m_stroj->GetPomerNeprit(mesic))
-        ProcessPolozkaPomeru(m, obdobi, rozdeleni, plzak, mesic, zaklady);
+        ProcessPolozkaPomeru(m, obdobi, rozdeleni, plzak, mesic, zaklady, duchodove);
     for (const CBoMzdaS& m : m_stroj->GetPomerMzdyDalsi(mesic))
-        ProcessPolozkaPomeru(m, obdobi, rozdeleni, plzak, mesic, zaklady);
-    BookSocial(mesic, obdobi, zaklady, rozdeleni, vychozi);
+        ProcessPolozkaPomeru(m, obdobi, rozdeleni, plzak, mesic, zaklady, duchodove);
+    BookSocial(mesic, obdobi, zaklady, rozdeleni, vychozi, 3016, 6006, kFinTabSocial);
+    BookSocial(mesic, obdobi, duchodove, rozdeleni, vychozi, 3019, 6007, kFinTabDuchod);
 }
 
 void CBoZdrojPrehVyuctFin::BookSocial(CBoPomerMes& mesic, const CAoObdobi& obdobi,
                                       const CAoNakladyKodu& zaklady,
                                       const CAoDistribuceNakladu& rozdeleni,
-                                      const CAoDistribuceNakladu& vychozi)
+                                      const CAoDistribuceNakladu& vychozi, quint16 kodDane,
+                                      quint16 kodZakladu, int tabulka)
 {
     // Sums of one field of the items of a code: current (origin 0), past, total.
     const auto sumy = [](const std::list<CBoMzdaS>& seznam, quint16 kod, auto pole) {
@@ -433,21 +452,43 @@ void CBoZdrojPrehVyuctFin::BookSocial(CBoPomerMes& mesic, const CAoObdobi& obdob
         qint32 radek;
     };
     const Figura figury[] = {
-        {sumy(vysledky, 3016, pocjed), 1},    {sumy(parametry, 6006, sazba), 10},
-        {sumy(vysledky, 3016, hodnota), 19},  {sumy(vysledky, 3016, sazba), 22},
-        {sumy(parametry, 6006, hodnota), 25}, {sumy(vysledky, 3016, pocdal), 28}};
+        {sumy(vysledky, kodDane, pocjed), 1},       {sumy(parametry, kodZakladu, sazba), 10},
+        {sumy(vysledky, kodDane, hodnota), 19},     {sumy(vysledky, kodDane, sazba), 22},
+        {sumy(parametry, kodZakladu, hodnota), 25}, {sumy(vysledky, kodDane, pocdal), 28}};
+    const auto rozdelit = [&](int t, quint16 druh, qint64 castka, quint16 radek) {
+        m_tabulky.AddSplit(t, obdobi, m_sprava, kodDane, zaklady, druh, CheckedInt32(castka), radek,
+                           rozdeleni, vychozi);
+    };
     for (const Figura& f : figury)
         for (int i = 0; i < 3; ++i)
-            m_tabulky.AddSplit(kFinTabSocial, obdobi, m_sprava, 3016, zaklady, quint16(i + 1),
-                               CheckedInt32(f.sumy[std::size_t(i)]), quint16(f.radek + i),
-                               rozdeleni, vychozi);
-    m_tabulky.AddSplit(kFinTabSocial, obdobi, m_sprava, 3016, zaklady, 3,
-                       CheckedInt32(figury[2].sumy[2] + figury[4].sumy[2]), 33, rozdeleni, vychozi);
+            rozdelit(tabulka, quint16(i + 1), f.sumy[std::size_t(i)], quint16(f.radek + i));
+    const qint64 pojistne = figury[2].sumy[2] + figury[4].sumy[2];
+    rozdelit(tabulka, 3, pojistne, 33);
+    // Both premiums into the insurance totals: the premium, after the discount, to pay over
+    // and paid.
+    for (const quint16 radek : {1, 6, 12, 13})
+        rozdelit(kFinTabCelkem, 3, pojistne, radek);
+    if (kodDane != 3016)
+        return;
+    // The discounts (whole crowns of the hundredths stored) and the relation's share of the
+    // employee's head count for the discount.
+    const auto sto = [](const std::array<qint64, 3>& v) { return v[0] / 100; };
+    const qint64 sleva = sto(sumy(vysledky, 3100, pocjed));
+    const qint64 mimoradna = sto(sumy(vysledky, 3105, pocjed));
+    const qint64 vracena = sto(sumy(vysledky, 3101, sazba));
+    const qint64 vracenaMim = sto(sumy(vysledky, 3106, sazba));
+    for (const auto& [castka, radek] :
+         {std::pair<qint64, quint16>{sleva, 4}, {mimoradna, 5}, {vracena, 2}, {vracenaMim, 2}})
+        for (const quint16 r : {radek, quint16(6), quint16(12), quint16(13)})
+            rozdelit(kFinTabCelkem, 3, castka, r);
+    const bool maSlevu = sumy(vysledky, 3100, pocjed)[0] != 0;
+    rozdelit(kFinTabCelkem, 3, (maSlevu && m_pocetSlev > 0) ? 1000 / m_pocetSlev : 0, 3);
 }
 
 void CBoZdrojPrehVyuctFin::ProcessPolozkaPomeru(const CBoMzdaS& m, const CAoObdobi& obdobi,
                                                 const CAoDistribuceNakladu& rozdeleni, qint32 plzak,
-                                                CBoPomerMes& mesic, CAoNakladyKodu& zaklady)
+                                                CBoPomerMes& mesic, CAoNakladyKodu& zaklady,
+                                                CAoNakladyKodu& duchodove)
 {
     const quint16 c = m.kod;
     const quint8 vypocet = finSlozky().GetVypocet(c);
@@ -458,19 +499,23 @@ void CBoZdrojPrehVyuctFin::ProcessPolozkaPomeru(const CBoMzdaS& m, const CAoObdo
     const bool nahrada = vypocet == kFinNahradaPN || finVyrovnani(c);
     if (vypocet != kFinDanePojisteni && !nahrada) {
         BookKod(obdobi, c, minule, m.hodnota, klic, &rozdeleni, radky);
-        // The item's part of the social base, when the relation month has its base item of
-        // the same origin.
-        const bool socialni =
-            std::any_of(
-                m_stroj->GetPomerMzdyDalsi(mesic).begin(), m_stroj->GetPomerMzdyDalsi(mesic).end(),
-                [&](const CBoMzdaS& p) { return p.kod == 6006 && p.GetOdkud() == m.GetOdkud(); }) &&
-            finSlozky().IsDanZapocet08(c) && (plzak != 7 || c == 1120);
-        if (socialni) {
-            const bool podlePomeru = IsRozdeleniPodlePomeru(c);
-            for (const quint16 druh : {quint16(3), quint16(minule ? 2 : 1)})
-                zaklady.AddWithKey(druh, m.hodnota, klic, m_klicPomeru, m_klicPracovnika,
-                                   m_klicSestavy, podlePomeru ? &rozdeleni : nullptr, podlePomeru);
-        }
+        // The item's part of the social and of the pension base, when the relation month
+        // has the base item of the same origin.
+        const auto zaklad = [&](quint16 kodZakladu) {
+            const std::list<CBoMzdaS>& p = m_stroj->GetPomerMzdyDalsi(mesic);
+            return std::any_of(p.begin(), p.end(),
+                               [&](const CBoMzdaS& z) {
+                                   return z.kod == kodZakladu && z.GetOdkud() == m.GetOdkud();
+                               }) &&
+                   finSlozky().IsDanZapocet08(c) && (plzak != 7 || c == 1120);
+        };
+        const bool podlePomeru = IsRozdeleniPodlePomeru(c);
+        for (const auto& [kodZakladu, cil] :
+             {std::pair<quint16, CAoNakladyKodu*>{6006, &zaklady}, {6007, &duchodove}})
+            if (zaklad(kodZakladu))
+                for (const quint16 druh : {quint16(3), quint16(minule ? 2 : 1)})
+                    cil->AddWithKey(druh, m.hodnota, klic, m_klicPomeru, m_klicPracovnika,
+                                    m_klicSestavy, podlePomeru ? &rozdeleni : nullptr, podlePomeru);
     }
     if (!nahrada)
         return;
@@ -510,7 +555,9 @@ void CBoZdrojPrehVyuctFin::Finish()
     CBoZdroj::Finish();
     if (m_stroj && m_stroj->IsOtevren()) {
         WriteComponentValues();
+        WriteOfficeValues(kFinTabCelkem, kFinIndexSpravy, kFinZakladSocial, 80);
         WriteOfficeValues(kFinTabSocial, kFinIndexSpravy, kFinZakladSocial, 0);
+        WriteOfficeValues(kFinTabDuchod, kFinIndexSpravy, kFinZakladSocial, 40);
     }
     m_tabulky.Reset(nullptr);
 }
@@ -862,16 +909,22 @@ bool CBoZdrojPrehVyuctFin::AddSocialSection(SeznamRadku& s)
 bool CBoZdrojPrehVyuctFin::AddSocialOfficeBlock(SeznamRadku& s, qint32 urad, qint32 index)
 {
     const qint32 o = kFinZakladSocial + 100 * index;
-    if (!HasDataRozsah(o + 1, o + 33))
-        return false;
-    AddRadek(s, o, kFinNadpis, kFinRadNadpis,
-             QStringLiteral("Nemocenské poj. - ") + GetTextOrganizace(urad), 10, true, false);
-    return AddSicknessRows(s, index);
+    const QString nazev = GetTextOrganizace(urad);
+    bool pridano = false;
+    const auto blok = [&](qint32 od, qint32 po, const char* popis, auto radky) {
+        if (AddRadek(s, o, kFinNadpis, kFinRadNadpis, QString::fromUtf8(popis) + nazev, 10,
+                     HasDataRozsah(o + od, o + po), false))
+            pridano |= radky();
+    };
+    blok(1, 33, "Nemocenské poj. - ", [&] { return AddSicknessRows(s, index, 0); });
+    blok(41, 73, "Důchodové poj. - ", [&] { return AddSicknessRows(s, index, 40); });
+    blok(81, 93, "Celkem poj. - ", [&] { return AddPremiumTotalRows(s, index); });
+    return pridano;
 }
 
-bool CBoZdrojPrehVyuctFin::AddSicknessRows(SeznamRadku& s, qint32 index)
+bool CBoZdrojPrehVyuctFin::AddSicknessRows(SeznamRadku& s, qint32 index, qint32 posun)
 {
-    const qint32 o = kFinZakladSocial + 100 * index;
+    const qint32 o = kFinZakladSocial + 100 * index + posun;
     const auto radek = [&](qint32 k, const char* popis, bool zobrazit, bool kontrola) {
         return AddRadek(s, o + k, kFinCastka, 2, QString::fromUtf8(popis), 0, zobrazit, kontrola);
     };
@@ -892,9 +945,32 @@ bool CBoZdrojPrehVyuctFin::AddSicknessRows(SeznamRadku& s, qint32 index)
     druhe |= radek(27, "Pojistné zaměst; celkem", true, true);
     druhe |= radek(30, "*)Opravy poj.zam; celkem", true, true);
     AddOddelovac(s, 10, druhe);
-    const bool posledni = radek(33, "Nemocenské poj.; celkem", true, true);
+    const bool posledni =
+        radek(33, posun == 0 ? "Nemocenské poj.; celkem" : "Důchodové poj.; celkem", true, true);
     AddOddelovac(s, 10, posledni);
     return prvni || druhe || posledni;
+}
+
+bool CBoZdrojPrehVyuctFin::AddPremiumTotalRows(SeznamRadku& s, qint32 index)
+{
+    const qint32 o = kFinZakladSocial + 100 * index + 80;
+    static const char* const popisy[] = {
+        "Pojistné celkem",         "Vrácená sleva",           "Počet zam.pro slevu",
+        "Sleva na pojistném",      "Mimořádná sleva",         "Pojistné po slevě",
+        "Náhr.mzd.za prac.nesch.", "1/2 Náhr.mzd.za prac.n.", "Náhr.mim.za prac.nesch.",
+        "1/2 Náhr.mim.za prac.n.", "Dávky nemocenského poj.", "Odvod pojistného celkem",
+        "Platba pojistného celkem"};
+    bool prvni = false;
+    bool druhe = false;
+    for (qint32 k = 1; k <= 13; ++k) {
+        const bool r = AddRadek(s, o + k, k == 3 ? 3 : kFinCastka, 2,
+                                QString::fromUtf8(popisy[k - 1]), 0, true, true);
+        (k <= 11 ? prvni : druhe) |= r;
+        if (k == 11)
+            AddOddelovac(s, 10, prvni);
+    }
+    AddOddelovac(s, 10, druhe);
+    return prvni || druhe;
 }
 
 QString CBoZdrojPrehVyuctFin::FormatPopis(const CAoPrehVyuctPopis& r) const

@@ -128,14 +128,21 @@ private:
     void ProcessPomer(CBoPomerMes& mesic, const CAoObdobi& obdobi);
     // The relation's social figures into the social table under the employee's office, spread
     // by the items' contributions to the social base.
+    // The same of the pension figures into the pension table; both premiums also into the
+    // insurance totals, with the social discounts and the discount head count.
     void BookSocial(CBoPomerMes& mesic, const CAoObdobi& obdobi, const CAoNakladyKodu& zaklady,
-                    const CAoDistribuceNakladu& rozdeleni, const CAoDistribuceNakladu& vychozi);
+                    const CAoDistribuceNakladu& rozdeleni, const CAoDistribuceNakladu& vychozi,
+                    quint16 kodDane, quint16 kodZakladu, int tabulka);
+    // 1 when the relation's last current discount item is a discount with an amount.
+    qint32 GetPocetSlev(CBoPomerMes& mesic) const;
     // The amounts of one office table as value rows, keyed by the office's running number.
     void WriteOfficeValues(int tabulka, std::size_t index, qint32 zaklad, qint32 posun);
     // The social section: the block of every social-security office in running order.
     bool AddSocialSection(SeznamRadku& s);
     bool AddSocialOfficeBlock(SeznamRadku& s, qint32 urad, qint32 index);
-    bool AddSicknessRows(SeznamRadku& s, qint32 index);
+    // The sickness rows (offset 0) or the pension rows (offset 40) of an office.
+    bool AddSicknessRows(SeznamRadku& s, qint32 index, qint32 posun);
+    bool AddPremiumTotalRows(SeznamRadku& s, qint32 index);
     QString GetTextOrganizace(qint32 id) const;
     // The employee-level items: tax items, deductions, advances and assignment items, booked by
     // the employee's split.
@@ -144,7 +151,8 @@ private:
                                   const CAoDistribuceNakladu& rozdeleni);
     void ProcessPolozkaPomeru(const CBoMzdaS& mzda, const CAoObdobi& obdobi,
                               const CAoDistribuceNakladu& rozdeleni, qint32 plzak,
-                              CBoPomerMes& mesic, CAoNakladyKodu& zaklady);
+                              CBoPomerMes& mesic, CAoNakladyKodu& zaklady,
+                              CAoNakladyKodu& duchodove);
     void WriteComponentValues();
     void WriteRows(const SeznamRadku& s);
     void WriteColumnCaptions();
@@ -160,6 +168,7 @@ private:
     bool m_pojistnePodleRozdeleni = false;
     std::vector<Zapis> m_zapisy;
     qint32 m_sprava = 0;
+    qint32 m_pocetSlev = 0;
 };
 
 // Registers the financial overview's source with the factory.

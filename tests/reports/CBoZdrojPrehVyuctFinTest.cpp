@@ -91,6 +91,12 @@ TEST_F(CBoZdrojPrehVyuctFinTest, TheRunWritesValuesColumnsAndTheCostGroupRows)
         {10019, "3250"},  {10025, "12500"}, {10027, "12500"}, {10033, "15750"}};
     for (const auto& [kod, hodnota] : socialni)
         EXPECT_EQ(celkem(kod), QLatin1String(hodnota)) << kod;
+    // The insurance totals O(0, 80 + k): both premiums 15 750 as the premium, after the
+    // discount (none), to pay over and paid; no pension savings in 2010.
+    for (const qint32 kod : {10081, 10086, 10092, 10093})
+        EXPECT_EQ(celkem(kod), QStringLiteral("15750")) << kod;
+    for (const qint32 kod : {10041, 10059, 10083, 10084})
+        EXPECT_EQ(celkem(kod), QString()) << kod;
     EXPECT_EQ(dotaz(QStringLiteral("SELECT skupina, hodnota_numb FROM VSEST_HODNVYUCTFIN WHERE "
                                    "kod_data=99 AND kod=1000")),
               QStringList{QStringLiteral("0|50000")});
@@ -110,7 +116,7 @@ TEST_F(CBoZdrojPrehVyuctFinTest, TheRunWritesValuesColumnsAndTheCostGroupRows)
     // the group's total of wage costs, and the spacer before the cost of wages with
     // compensations, whose total is shown only after a compensation line; the sickness block
     // of the office, whose totals of income and base and of the employees' premium stay
-    // hidden without a past line; then the payouts:
+    // hidden without a past line, and the office's insurance totals; then the payouts:
     // the component's row, the cash route and the total, shown since the route was.
     const QStringList radky =
         dotaz(QStringLiteral("SELECT poradi, kod, format_hod, format_rad, popis_text FROM "
@@ -139,15 +145,23 @@ TEST_F(CBoZdrojPrehVyuctFinTest, TheRunWritesValuesColumnsAndTheCostGroupRows)
                                   QStringLiteral("18|10|100|100|"),
                                   QStringLiteral("19|10033|2|2|Nemocenské poj.; celkem"),
                                   QStringLiteral("20|10|100|100|"),
-                                  QStringLiteral("21|11|100|100|"),
-                                  QStringLiteral("22|915|0|1|Výplaty"),
-                                  QStringLiteral("23|10|100|100|"),
-                                  QStringLiteral("24|5099|2|3|") + payout,
+                                  QStringLiteral("21|10000|0|1|Celkem poj. - <nezadáno>"),
+                                  QStringLiteral("22|10|100|100|"),
+                                  QStringLiteral("23|10081|2|2|Pojistné celkem"),
+                                  QStringLiteral("24|10086|2|2|Pojistné po slevě"),
                                   QStringLiteral("25|10|100|100|"),
-                                  QStringLiteral("26|145099|2|9|Výplaty v hotovosti"),
-                                  QStringLiteral("27|195099|2|12|Výplaty celkem"),
+                                  QStringLiteral("26|10092|2|2|Odvod pojistného celkem"),
+                                  QStringLiteral("27|10093|2|2|Platba pojistného celkem"),
                                   QStringLiteral("28|10|100|100|"),
-                                  QStringLiteral("29|11|100|100|")}));
+                                  QStringLiteral("29|11|100|100|"),
+                                  QStringLiteral("30|915|0|1|Výplaty"),
+                                  QStringLiteral("31|10|100|100|"),
+                                  QStringLiteral("32|5099|2|3|") + payout,
+                                  QStringLiteral("33|10|100|100|"),
+                                  QStringLiteral("34|145099|2|9|Výplaty v hotovosti"),
+                                  QStringLiteral("35|195099|2|12|Výplaty celkem"),
+                                  QStringLiteral("36|10|100|100|"),
+                                  QStringLiteral("37|11|100|100|")}));
 }
 
 // A second run replaces the first one's rows instead of adding to them.
