@@ -11,6 +11,7 @@
 #include "common/TextUtils.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasData.h"
+#include "payroll/base/KlicePolozek.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
@@ -50,6 +51,9 @@ constexpr std::size_t kFinIndexSpravy = 2;
 constexpr int kFinTabSocial = 3;
 constexpr int kFinTabCelkem = 4;
 constexpr int kFinTabDuchod = 5;
+constexpr int kFinTabZdrav = 6;
+constexpr std::size_t kFinIndexPojistovny = 1;
+constexpr qint32 kFinZakladZdrav = 20000;
 constexpr qint32 kFinZakladSocial = 10000;
 
 qint32 finH(qint32 kod, qint32 k)
@@ -106,6 +110,19 @@ const CBoSlozkyStav& finSlozky()
 QString finText(int id)
 {
     return platform::StringTables::compiled().find(id).value_or(QString());
+}
+
+// Sums of one field of the items of a code: current (origin 0), past, total.
+template <class Pole>
+std::array<qint64, 3> finSumy(const std::list<CBoMzdaS>& seznam, quint16 kod, Pole pole)
+{
+    std::array<qint64, 3> v{};
+    for (const CBoMzdaS& m : seznam)
+        if (m.kod == kod) {
+            v[m.GetOdkud() == 0 ? 0 : 1] += pole(m);
+            v[2] += pole(m);
+        }
+    return v;
 }
 
 // The definitions of the cost groups: range, month, past and total keys, spacer, caption.
@@ -320,6 +337,11 @@ bool CBoZdrojPrehVyuctFin::ProcessMonth(qint32 argument, qint32 zalohy, qint32 c
     m_sprava = 0;
     prac->GetZarazeniUcet(m_sprava);
     m_kontext.cislovani[kFinIndexSpravy].Register(m_sprava);
+    m_pojistovna = 0;
+    QString cisloPojistence;
+    bool druhPojistence = false;
+    prac->GetZarazeniInfo(m_pojistovna, cisloPojistence, druhPojistence);
+    m_kontext.cislovani[kFinIndexPojistovny].Register(m_pojistovna);
     m_pocetSlev = 0;
     for (const CAoPracPomerS& pomer : m_stroj->m_pomery)
         if (CBoPomerMes* mesic = prac->FindPomer(pomer.cislo_pp))
@@ -393,6 +415,47 @@ void CBoZdrojPrehVyuctFin::ProcessPolozkaPracovnika(const CBoMzdaS& m, const CAo
     BookKod(obdobi, c, minule, CheckedInt32(*castka), GetKlicPolozky(m), &rozdeleni, radky);
 }
 
+void CBoZdrojPrehVyuctFin::BookHealth(CBoPomerMes& mesic, const CAoObdobi& obdobi,
+                                      const CAoNakladyKodu& zaklady,
+                                      const CAoDistribuceNakladu& rozdeleni,
+                                      const CAoDistribuceNakladu& vychozi)
+{
+    const std::list<CBoMzdaS>& vysledky = m_stroj->GetPomerDanpoj(mesic);
+    const std::list<CBoMzdaS>& parametry = m_stroj->GetPomerMzdyDalsi(mesic);
+    const auto plus = [](std::array<qint64, 3> a, const std::array<qint64, 3>& b) {
+        for (std::size_t i = 0; i < 3; ++i)
+            a[i] += b[i];
+        return a;
+    };
+    const auto pocjed = [](const CBoMzdaS& m) { return m.GetPocJed(); };
+    const auto sazba = [](const CBoMzdaS& m) { return m.GetSazba(); };
+    const auto hodnota = [](const CBoMzdaS& m) { return m.hodnota; };
+    const std::array<qint64, 3> h1 =
+        plus(plus(finSumy(vysledky, 3025, pocjed), finSumy(vysledky, 3027, pocjed)),
+             finSumy(vysledky, 3027, sazba));
+    const std::array<qint64, 3> h5 = finSumy(vysledky, 3025, hodnota);
+    const std::array<qint64, 3> h6 = finSumy(parametry, 6008, hodnota);
+    const std::pair<std::array<qint64, 3>, quint16> figury[] = {
+        {h1, 1},
+        {finSumy(parametry, 6008, sazba), 10},
+        {finSumy(parametry, 6008, [](const CBoMzdaS& m) { return m.GetCisloStred(); }), 13},
+        {finSumy(parametry, 6008, [](const CBoMzdaS& m) { return m.GetCisloCinnost(); }), 16}};
+    for (const auto& [f, radek] : figury)
+        for (int i = 0; i < 3; ++i)
+            m_tabulky.AddSplit(kFinTabZdrav, obdobi, m_pojistovna, 3025, zaklady, quint16(i + 1),
+                               CheckedInt32(f[std::size_t(i)]), quint16(radek + i), rozdeleni,
+                               vychozi);
+    // The premiums spread by their weights: the whole 13.5 % of the base, the employee's third
+    // and the employer's rest.
+    for (int i = 0; i < 3; ++i) {
+        const std::size_t j = std::size_t(i);
+        m_tabulky.AddSplitHealth3(obdobi, m_pojistovna, 3025, zaklady, quint16(i + 1),
+                                  CheckedInt32(h5[j] + h6[j]), quint16(31 + i), rozdeleni, vychozi,
+                                  15, 18, CheckedInt32(h5[j]), quint16(19 + i), CheckedInt32(h6[j]),
+                                  quint16(25 + i));
+    }
+}
+
 qint32 CBoZdrojPrehVyuctFin::GetPocetSlev(CBoPomerMes& mesic) const
 {
     // The last current discount item decides: a discount counts, an extraordinary one does not.
@@ -411,17 +474,19 @@ void CBoZdrojPrehVyuctFin::ProcessPomer(CBoPomerMes& mesic, const CAoObdobi& obd
     BuildRozdeleniPomeru(vychozi, nullptr);
     CAoNakladyKodu zaklady(&m_kontext, &finSlozky());
     CAoNakladyKodu duchodove(&m_kontext, &finSlozky());
+    CAoNakladyKodu zdravotni(&m_kontext, &finSlozky());
     const qint32 plzak = mesic.GetPomer() ? qint32(mesic.GetPomer()->GetPlzakKod()) : 0;
     for (const CBoMzdaS& m : m_stroj->GetPomerMzdy(mesic))
-        ProcessPolozkaPomeru(m, obdobi, rozdeleni, plzak, mesic, zaklady, duchodove);
+        ProcessPolozkaPomeru(m, obdobi, rozdeleni, plzak, mesic, zaklady, duchodove, zdravotni);
     for (const CBoMzdaS& m : m_stroj->GetPomerDanpoj(mesic))
-        ProcessPolozkaPomeru(m, obdobi, rozdeleni, plzak, mesic, zaklady, duchodove);
+        ProcessPolozkaPomeru(m, obdobi, rozdeleni, plzak, mesic, zaklady, duchodove, zdravotni);
     for (const CBoNeprS& m : m_stroj->GetPomerNeprit(mesic))
-        ProcessPolozkaPomeru(m, obdobi, rozdeleni, plzak, mesic, zaklady, duchodove);
+        ProcessPolozkaPomeru(m, obdobi, rozdeleni, plzak, mesic, zaklady, duchodove, zdravotni);
     for (const CBoMzdaS& m : m_stroj->GetPomerMzdyDalsi(mesic))
-        ProcessPolozkaPomeru(m, obdobi, rozdeleni, plzak, mesic, zaklady, duchodove);
+        ProcessPolozkaPomeru(m, obdobi, rozdeleni, plzak, mesic, zaklady, duchodove, zdravotni);
     BookSocial(mesic, obdobi, zaklady, rozdeleni, vychozi, 3016, 6006, kFinTabSocial);
     BookSocial(mesic, obdobi, duchodove, rozdeleni, vychozi, 3019, 6007, kFinTabDuchod);
+    BookHealth(mesic, obdobi, zdravotni, rozdeleni, vychozi);
 }
 
 void CBoZdrojPrehVyuctFin::BookSocial(CBoPomerMes& mesic, const CAoObdobi& obdobi,
@@ -430,16 +495,6 @@ void CBoZdrojPrehVyuctFin::BookSocial(CBoPomerMes& mesic, const CAoObdobi& obdob
                                       const CAoDistribuceNakladu& vychozi, quint16 kodDane,
                                       quint16 kodZakladu, int tabulka)
 {
-    // Sums of one field of the items of a code: current (origin 0), past, total.
-    const auto sumy = [](const std::list<CBoMzdaS>& seznam, quint16 kod, auto pole) {
-        std::array<qint64, 3> v{};
-        for (const CBoMzdaS& m : seznam)
-            if (m.kod == kod) {
-                v[m.GetOdkud() == 0 ? 0 : 1] += pole(m);
-                v[2] += pole(m);
-            }
-        return v;
-    };
     const auto hodnota = [](const CBoMzdaS& m) { return m.hodnota; };
     const auto pocjed = [](const CBoMzdaS& m) { return m.GetPocJed(); };
     const auto sazba = [](const CBoMzdaS& m) { return m.GetSazba(); };
@@ -452,9 +507,9 @@ void CBoZdrojPrehVyuctFin::BookSocial(CBoPomerMes& mesic, const CAoObdobi& obdob
         qint32 radek;
     };
     const Figura figury[] = {
-        {sumy(vysledky, kodDane, pocjed), 1},       {sumy(parametry, kodZakladu, sazba), 10},
-        {sumy(vysledky, kodDane, hodnota), 19},     {sumy(vysledky, kodDane, sazba), 22},
-        {sumy(parametry, kodZakladu, hodnota), 25}, {sumy(vysledky, kodDane, pocdal), 28}};
+        {finSumy(vysledky, kodDane, pocjed), 1},       {finSumy(parametry, kodZakladu, sazba), 10},
+        {finSumy(vysledky, kodDane, hodnota), 19},     {finSumy(vysledky, kodDane, sazba), 22},
+        {finSumy(parametry, kodZakladu, hodnota), 25}, {finSumy(vysledky, kodDane, pocdal), 28}};
     const auto rozdelit = [&](int t, quint16 druh, qint64 castka, quint16 radek) {
         m_tabulky.AddSplit(t, obdobi, m_sprava, kodDane, zaklady, druh, CheckedInt32(castka), radek,
                            rozdeleni, vychozi);
@@ -473,22 +528,23 @@ void CBoZdrojPrehVyuctFin::BookSocial(CBoPomerMes& mesic, const CAoObdobi& obdob
     // The discounts (whole crowns of the hundredths stored) and the relation's share of the
     // employee's head count for the discount.
     const auto sto = [](const std::array<qint64, 3>& v) { return v[0] / 100; };
-    const qint64 sleva = sto(sumy(vysledky, 3100, pocjed));
-    const qint64 mimoradna = sto(sumy(vysledky, 3105, pocjed));
-    const qint64 vracena = sto(sumy(vysledky, 3101, sazba));
-    const qint64 vracenaMim = sto(sumy(vysledky, 3106, sazba));
+    const qint64 sleva = sto(finSumy(vysledky, 3100, pocjed));
+    const qint64 mimoradna = sto(finSumy(vysledky, 3105, pocjed));
+    const qint64 vracena = sto(finSumy(vysledky, 3101, sazba));
+    const qint64 vracenaMim = sto(finSumy(vysledky, 3106, sazba));
     for (const auto& [castka, radek] :
          {std::pair<qint64, quint16>{sleva, 4}, {mimoradna, 5}, {vracena, 2}, {vracenaMim, 2}})
         for (const quint16 r : {radek, quint16(6), quint16(12), quint16(13)})
             rozdelit(kFinTabCelkem, 3, castka, r);
-    const bool maSlevu = sumy(vysledky, 3100, pocjed)[0] != 0;
+    const bool maSlevu = finSumy(vysledky, 3100, pocjed)[0] != 0;
     rozdelit(kFinTabCelkem, 3, (maSlevu && m_pocetSlev > 0) ? 1000 / m_pocetSlev : 0, 3);
 }
 
 void CBoZdrojPrehVyuctFin::ProcessPolozkaPomeru(const CBoMzdaS& m, const CAoObdobi& obdobi,
                                                 const CAoDistribuceNakladu& rozdeleni, qint32 plzak,
                                                 CBoPomerMes& mesic, CAoNakladyKodu& zaklady,
-                                                CAoNakladyKodu& duchodove)
+                                                CAoNakladyKodu& duchodove,
+                                                CAoNakladyKodu& zdravotni)
 {
     const quint16 c = m.kod;
     const quint8 vypocet = finSlozky().GetVypocet(c);
@@ -516,6 +572,18 @@ void CBoZdrojPrehVyuctFin::ProcessPolozkaPomeru(const CBoMzdaS& m, const CAoObdo
                 for (const quint16 druh : {quint16(3), quint16(minule ? 2 : 1)})
                     cil->AddWithKey(druh, m.hodnota, klic, m_klicPomeru, m_klicPracovnika,
                                     m_klicSestavy, podlePomeru ? &rozdeleni : nullptr, podlePomeru);
+        // The part of the health base, with the health base item of the same origin.
+        const std::list<CBoMzdaS>& p = m_stroj->GetPomerMzdyDalsi(mesic);
+        if (std::any_of(p.begin(), p.end(), [&](const CBoMzdaS& z) {
+                return z.kod == 6008 && z.GetOdkud() == m.GetOdkud();
+            })) {
+            const qint32 w = (vypocet == 76 || vypocet == 79) ? m.GetSazba()
+                             : finSlozky().IsDanZapocet10(c)  ? m.hodnota
+                                                              : 0;
+            for (const quint16 druh : {quint16(3), quint16(minule ? 2 : 1)})
+                zdravotni.AddWithKey(druh, w, klic, m_klicPomeru, m_klicPracovnika, m_klicSestavy,
+                                     podlePomeru ? &rozdeleni : nullptr, podlePomeru);
+        }
     }
     if (!nahrada)
         return;
@@ -558,6 +626,7 @@ void CBoZdrojPrehVyuctFin::Finish()
         WriteOfficeValues(kFinTabCelkem, kFinIndexSpravy, kFinZakladSocial, 80);
         WriteOfficeValues(kFinTabSocial, kFinIndexSpravy, kFinZakladSocial, 0);
         WriteOfficeValues(kFinTabDuchod, kFinIndexSpravy, kFinZakladSocial, 40);
+        WriteOfficeValues(kFinTabZdrav, kFinIndexPojistovny, kFinZakladZdrav, 0);
     }
     m_tabulky.Reset(nullptr);
 }
@@ -852,6 +921,7 @@ void CBoZdrojPrehVyuctFin::AddCostGroups(SeznamRadku& s)
         zvyseni |= AddDefinitionRows(s, soucet(kod, 10, popis));
     mezera(zvyseni);
     mezera(AddSocialSection(s));
+    mezera(AddHealthSection(s));
     // The sections of the health insurers and the tax offices stand here.
     static const std::array<quint16, 6> kOdvody{0, 0, 7, 8, 0, 12};
     static const std::array<quint16, 6> kCesty{0, 0, 9, 10, 11, 12};
@@ -894,16 +964,80 @@ QString CBoZdrojPrehVyuctFin::GetTextOrganizace(qint32 id) const
     return text;
 }
 
+std::vector<std::pair<qint32, qint32>>
+CBoZdrojPrehVyuctFin::SeradOrganizace(std::size_t index) const
+{
+    // By identification code, name and id, without regard to case.
+    std::vector<std::pair<QStringList, std::pair<qint32, qint32>>> klice;
+    for (const auto& [org, cislo] : m_kontext.cislovani[index].GetCisla()) {
+        QStringList klic{QString(), QString(), QString::number(org)};
+        if (m_data) {
+            const CAoOrganizace& o = m_data->GetOrganAdresa(org).organizace;
+            klic[0] = o.ico_kod;
+            klic[1] = o.nazev;
+        }
+        klice.emplace_back(klic, std::pair(org, cislo));
+    }
+    std::sort(klice.begin(), klice.end(),
+              [](const auto& a, const auto& b) { return CompareKlicNoCase(a.first, b.first) < 0; });
+    std::vector<std::pair<qint32, qint32>> v;
+    for (const auto& k : klice)
+        v.push_back(k.second);
+    return v;
+}
+
 bool CBoZdrojPrehVyuctFin::AddSocialSection(SeznamRadku& s)
 {
-    std::vector<std::pair<qint32, qint32>> podleCisla;
-    for (const auto& [urad, cislo] : m_kontext.cislovani[kFinIndexSpravy].GetCisla())
-        podleCisla.emplace_back(cislo, urad);
-    std::sort(podleCisla.begin(), podleCisla.end());
     bool pridano = false;
-    for (const auto& [cislo, urad] : podleCisla)
+    for (const auto& [urad, cislo] : SeradOrganizace(kFinIndexSpravy))
         pridano |= AddSocialOfficeBlock(s, urad, cislo);
     return pridano;
+}
+
+bool CBoZdrojPrehVyuctFin::AddHealthSection(SeznamRadku& s)
+{
+    bool pridano = false;
+    for (const auto& [pojistovna, cislo] : SeradOrganizace(kFinIndexPojistovny)) {
+        const qint32 o = kFinZakladZdrav + 100 * cislo;
+        if (AddRadek(s, o, kFinNadpis, kFinRadNadpis,
+                     QStringLiteral("Zdravotní poj. - ") + GetTextOrganizace(pojistovna), 10,
+                     HasDataRozsah(o + 1, o + 33), false))
+            pridano |= AddHealthRows(s, cislo);
+    }
+    return pridano;
+}
+
+bool CBoZdrojPrehVyuctFin::AddHealthRows(SeznamRadku& s, qint32 index)
+{
+    const qint32 o = kFinZakladZdrav + 100 * index;
+    const auto trojice = [&](qint32 k, const char* a, const char* b, const char* c) {
+        const bool x = AddRadek(s, o + k, kFinCastka, 2, QString::fromUtf8(a), 0, true, true);
+        const bool y = AddRadek(s, o + k + 1, kFinCastka, 2, QString::fromUtf8(b), 0, true, true);
+        const bool z =
+            AddRadek(s, o + k + 2, kFinCastka, 2, QString::fromUtf8(c), 0, x && y, false);
+        return x || y || z;
+    };
+    bool prvni =
+        trojice(1, "Započitatelný příjem", "Započit.příjem; minulost", "Započit.příjem; celkem");
+    prvni |= trojice(10, "Vyměřovací základ", "Vyměřov.základ; minulost", "Vyměřov.základ; celkem");
+    prvni |= trojice(13, "*)Vyměřovací základ pracov.", "*)Vym.základ pracov.; minulost",
+                     "*)Vym.základ pracov.; celkem");
+    prvni |= trojice(16, "*)Vyměřovací základ zaměst/tel", "*)Vym.základ zaměst.; minulost",
+                     "*)Vym.základ zaměst.; celkem");
+    AddOddelovac(s, 10, prvni);
+    bool druhe = trojice(19, "Pojistné za pracovníky", "Pojistné pracov; minulost",
+                         "Pojistné pracov; celkem");
+    druhe |= trojice(22, "*)Opravy poj.za pracovníky", "*)Opravy poj.prac; minulost",
+                     "*)Opravy poj.prac; celkem");
+    druhe |= trojice(25, "Pojistné za zaměst/tele", "Pojistné zaměst; minulost",
+                     "Pojistné zaměst; celkem");
+    druhe |= trojice(28, "*)Opravy poj.za zaměst/tele", "*)Opravy poj.zam; minulost",
+                     "*)Opravy poj.zam; celkem");
+    AddOddelovac(s, 10, druhe);
+    const bool treti =
+        trojice(31, "Zdravotní pojistné", "Zdravotní poj.; minulost", "Zdravotní poj.; celkem");
+    AddOddelovac(s, 10, treti);
+    return prvni || druhe || treti;
 }
 
 bool CBoZdrojPrehVyuctFin::AddSocialOfficeBlock(SeznamRadku& s, qint32 urad, qint32 index)

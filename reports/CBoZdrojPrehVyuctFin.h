@@ -133,6 +133,15 @@ private:
     void BookSocial(CBoPomerMes& mesic, const CAoObdobi& obdobi, const CAoNakladyKodu& zaklady,
                     const CAoDistribuceNakladu& rozdeleni, const CAoDistribuceNakladu& vychozi,
                     quint16 kodDane, quint16 kodZakladu, int tabulka);
+    // The relation's health figures into the health table under the employee's insurer, the
+    // premiums spread by their weights.
+    void BookHealth(CBoPomerMes& mesic, const CAoObdobi& obdobi, const CAoNakladyKodu& zaklady,
+                    const CAoDistribuceNakladu& rozdeleni, const CAoDistribuceNakladu& vychozi);
+    // The organisations of an index, ordered by identification code, name and id: (id,
+    // running number).
+    std::vector<std::pair<qint32, qint32>> SeradOrganizace(std::size_t index) const;
+    bool AddHealthSection(SeznamRadku& s);
+    bool AddHealthRows(SeznamRadku& s, qint32 index);
     // 1 when the relation's last current discount item is a discount with an amount.
     qint32 GetPocetSlev(CBoPomerMes& mesic) const;
     // The amounts of one office table as value rows, keyed by the office's running number.
@@ -152,7 +161,7 @@ private:
     void ProcessPolozkaPomeru(const CBoMzdaS& mzda, const CAoObdobi& obdobi,
                               const CAoDistribuceNakladu& rozdeleni, qint32 plzak,
                               CBoPomerMes& mesic, CAoNakladyKodu& zaklady,
-                              CAoNakladyKodu& duchodove);
+                              CAoNakladyKodu& duchodove, CAoNakladyKodu& zdravotni);
     void WriteComponentValues();
     void WriteRows(const SeznamRadku& s);
     void WriteColumnCaptions();
@@ -169,6 +178,7 @@ private:
     std::vector<Zapis> m_zapisy;
     qint32 m_sprava = 0;
     qint32 m_pocetSlev = 0;
+    qint32 m_pojistovna = 0;
 };
 
 // Registers the financial overview's source with the factory.

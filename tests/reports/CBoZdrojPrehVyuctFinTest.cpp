@@ -97,6 +97,14 @@ TEST_F(CBoZdrojPrehVyuctFinTest, TheRunWritesValuesColumnsAndTheCostGroupRows)
         EXPECT_EQ(celkem(kod), QStringLiteral("15750")) << kod;
     for (const qint32 kod : {10041, 10059, 10083, 10084})
         EXPECT_EQ(celkem(kod), QString()) << kod;
+    // The health figures of the insurer (running number 0, 20000 + k): countable income and
+    // base 50 000, the employees' 4.5 % 900 + 1 350 = 2 250, the employer's 9 % 1 800 + 2 700
+    // = 4 500, the premium 13.5 % 6 750.
+    const std::pair<qint32, const char*> zdravotni[] = {
+        {20001, "50000"}, {20010, "50000"}, {20019, "2250"}, {20025, "4500"},
+        {20031, "6750"},  {20033, "6750"},  {20002, ""},     {20013, ""}};
+    for (const auto& [kod, hodnota] : zdravotni)
+        EXPECT_EQ(celkem(kod), QLatin1String(hodnota)) << kod;
     EXPECT_EQ(dotaz(QStringLiteral("SELECT skupina, hodnota_numb FROM VSEST_HODNVYUCTFIN WHERE "
                                    "kod_data=99 AND kod=1000")),
               QStringList{QStringLiteral("0|50000")});
@@ -116,7 +124,8 @@ TEST_F(CBoZdrojPrehVyuctFinTest, TheRunWritesValuesColumnsAndTheCostGroupRows)
     // the group's total of wage costs, and the spacer before the cost of wages with
     // compensations, whose total is shown only after a compensation line; the sickness block
     // of the office, whose totals of income and base and of the employees' premium stay
-    // hidden without a past line, and the office's insurance totals; then the payouts:
+    // hidden without a past line, the office's insurance totals and the insurer's block; then
+    // the payouts:
     // the component's row, the cash route and the total, shown since the route was.
     const QStringList radky =
         dotaz(QStringLiteral("SELECT poradi, kod, format_hod, format_rad, popis_text FROM "
@@ -154,14 +163,25 @@ TEST_F(CBoZdrojPrehVyuctFinTest, TheRunWritesValuesColumnsAndTheCostGroupRows)
                                   QStringLiteral("27|10093|2|2|Platba pojistného celkem"),
                                   QStringLiteral("28|10|100|100|"),
                                   QStringLiteral("29|11|100|100|"),
-                                  QStringLiteral("30|915|0|1|Výplaty"),
+                                  QStringLiteral("30|20000|0|1|Zdravotní poj. - <nezadáno>"),
                                   QStringLiteral("31|10|100|100|"),
-                                  QStringLiteral("32|5099|2|3|") + payout,
-                                  QStringLiteral("33|10|100|100|"),
-                                  QStringLiteral("34|145099|2|9|Výplaty v hotovosti"),
-                                  QStringLiteral("35|195099|2|12|Výplaty celkem"),
-                                  QStringLiteral("36|10|100|100|"),
-                                  QStringLiteral("37|11|100|100|")}));
+                                  QStringLiteral("32|20001|2|2|Započitatelný příjem"),
+                                  QStringLiteral("33|20010|2|2|Vyměřovací základ"),
+                                  QStringLiteral("34|10|100|100|"),
+                                  QStringLiteral("35|20019|2|2|Pojistné za pracovníky"),
+                                  QStringLiteral("36|20025|2|2|Pojistné za zaměst/tele"),
+                                  QStringLiteral("37|10|100|100|"),
+                                  QStringLiteral("38|20031|2|2|Zdravotní pojistné"),
+                                  QStringLiteral("39|10|100|100|"),
+                                  QStringLiteral("40|11|100|100|"),
+                                  QStringLiteral("41|915|0|1|Výplaty"),
+                                  QStringLiteral("42|10|100|100|"),
+                                  QStringLiteral("43|5099|2|3|") + payout,
+                                  QStringLiteral("44|10|100|100|"),
+                                  QStringLiteral("45|145099|2|9|Výplaty v hotovosti"),
+                                  QStringLiteral("46|195099|2|12|Výplaty celkem"),
+                                  QStringLiteral("47|10|100|100|"),
+                                  QStringLiteral("48|11|100|100|")}));
 }
 
 // A second run replaces the first one's rows instead of adding to them.
