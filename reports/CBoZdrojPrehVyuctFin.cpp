@@ -18,6 +18,7 @@
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "platform/StringTable.h"
+#include "reports/CAoDanSouhrn.h"
 #include "reports/CBoZdrojeTovarna.h"
 #include "reports/stores/CDBSestavy.h"
 
@@ -52,6 +53,10 @@ constexpr int kFinTabSocial = 3;
 constexpr int kFinTabCelkem = 4;
 constexpr int kFinTabDuchod = 5;
 constexpr int kFinTabZdrav = 6;
+constexpr int kFinTabZalohova = 1;
+constexpr int kFinTabSrazkova = 2;
+constexpr std::size_t kFinIndexUrady = 0;
+constexpr qint32 kFinZakladDane = 30000;
 constexpr std::size_t kFinIndexPojistovny = 1;
 constexpr qint32 kFinZakladZdrav = 20000;
 constexpr qint32 kFinZakladSocial = 10000;
@@ -342,6 +347,10 @@ bool CBoZdrojPrehVyuctFin::ProcessMonth(qint32 argument, qint32 zalohy, qint32 c
     bool druhPojistence = false;
     prac->GetZarazeniInfo(m_pojistovna, cisloPojistence, druhPojistence);
     m_kontext.cislovani[kFinIndexPojistovny].Register(m_pojistovna);
+    m_uradZalohy = m_sestavy ? m_sestavy->GetFuorgZalohova(prac->GetUtvar()) : 0;
+    m_uradSrazky = m_sestavy ? m_sestavy->GetFuorgSrazkova(prac->GetUtvar()) : 0;
+    m_kontext.cislovani[kFinIndexUrady].Register(m_uradZalohy);
+    m_kontext.cislovani[kFinIndexUrady].Register(m_uradSrazky);
     m_pocetSlev = 0;
     for (const CAoPracPomerS& pomer : m_stroj->m_pomery)
         if (CBoPomerMes* mesic = prac->FindPomer(pomer.cislo_pp))
@@ -373,6 +382,64 @@ void CBoZdrojPrehVyuctFin::ProcessPracovnik(CBoPracMes& mesic, const CAoObdobi& 
         ProcessPolozkaPracovnika(m, obdobi, m.GetZpusobPlatby(), rozdeleni);
     for (const CBoMzdaS& m : mesic.m_zarazeni)
         ProcessPolozkaPracovnika(m, obdobi, 0, rozdeleni);
+    // The tax items summed into the lines of both taxes, booked under the tax offices by the
+    // employee's own key.
+    CAoDanSouhrn dan;
+    for (const CBoMzdaS& m : mesic.m_dane)
+        PridejDanPolozku(m, dan);
+    const keyNaklady klic = MergeKeyNaklady(keyNaklady(), m_klicPracovnika, m_klicSestavy, {});
+    for (quint16 k = 1; k <= 36; ++k)
+        m_tabulky.Tabulka(kFinTabZalohova)
+            .AddByKey(obdobi, m_uradZalohy, k, klic, CheckedInt32(dan.Get(quint16(35200 + k))),
+                      false);
+    for (quint16 k = 1; k <= 12; ++k)
+        m_tabulky.Tabulka(kFinTabSrazkova)
+            .AddByKey(obdobi, m_uradSrazky, k, klic, CheckedInt32(dan.Get(quint16(35236 + k))),
+                      false);
+}
+
+void CBoZdrojPrehVyuctFin::PridejDanPolozku(const CBoMzdaS& m, CAoDanSouhrn& dan) const
+{
+    const quint16 c = m.kod;
+    if (finSlozky().GetVypocet(c) == kFinDanePojisteni || c < 3008 || c > 3076)
+        return;
+    const quint16 informace = finSlozky().GetInformace(c);
+    const quint16 v = (informace & 0x40) == 0 ? 1 : 0;
+    const quint8 o = m.GetOdkud();
+    switch (c) {
+    case 3008:
+    case 3009:
+    case 3012:
+    case 3070:
+    case 3075:
+    case 3076:
+        dan.AddPolozka(c, m.hodnota, o, 0);
+        break;
+    case 3010:
+        dan.AddPolozka(c, qint64(m.hodnota) - m.GetPocJed() - m.GetPocDal(), o, quint16(10 * v));
+        dan.AddPolozka(c, m.GetPocJed(), o, quint16(10 * v + 1));
+        dan.AddPolozka(c, m.GetPocDal(), o, quint16(10 * v + 2));
+        break;
+    case 3013:
+        if (informace & 0x04) {
+            qint64 e = m.GetPocDal();
+            qint64 f = qint64(m.hodnota) - m.GetPocDal();
+            if (o == 0 && e < 0 && f > 0) {
+                f = 0;
+                e = m.hodnota <= 0 ? m.hodnota : 0;
+            }
+            dan.AddPolozka(c, e, o, 0);
+            dan.AddPolozka(c, f, o, 1);
+        } else {
+            dan.AddPolozka(c, m.hodnota, o, 0);
+        }
+        break;
+    case 3011:
+        dan.AddPolozka(c, m.hodnota, o, v);
+        break;
+    default:
+        break;
+    }
 }
 
 void CBoZdrojPrehVyuctFin::ProcessPolozkaPracovnika(const CBoMzdaS& m, const CAoObdobi& obdobi,
@@ -627,6 +694,8 @@ void CBoZdrojPrehVyuctFin::Finish()
         WriteOfficeValues(kFinTabSocial, kFinIndexSpravy, kFinZakladSocial, 0);
         WriteOfficeValues(kFinTabDuchod, kFinIndexSpravy, kFinZakladSocial, 40);
         WriteOfficeValues(kFinTabZdrav, kFinIndexPojistovny, kFinZakladZdrav, 0);
+        WriteOfficeValues(kFinTabZalohova, kFinIndexUrady, kFinZakladDane, 0);
+        WriteOfficeValues(kFinTabSrazkova, kFinIndexUrady, kFinZakladDane, 50);
     }
     m_tabulky.Reset(nullptr);
 }
@@ -922,6 +991,8 @@ void CBoZdrojPrehVyuctFin::AddCostGroups(SeznamRadku& s)
     mezera(zvyseni);
     mezera(AddSocialSection(s));
     mezera(AddHealthSection(s));
+    mezera(AddTaxSection(s, false));
+    mezera(AddTaxSection(s, true));
     // The sections of the health insurers and the tax offices stand here.
     static const std::array<quint16, 6> kOdvody{0, 0, 7, 8, 0, 12};
     static const std::array<quint16, 6> kCesty{0, 0, 9, 10, 11, 12};
@@ -1038,6 +1109,98 @@ bool CBoZdrojPrehVyuctFin::AddHealthRows(SeznamRadku& s, qint32 index)
         trojice(31, "Zdravotní pojistné", "Zdravotní poj.; minulost", "Zdravotní poj.; celkem");
     AddOddelovac(s, 10, treti);
     return prvni || druhe || treti;
+}
+
+bool CBoZdrojPrehVyuctFin::AddTaxSection(SeznamRadku& s, bool srazkova)
+{
+    const int rok = GetObdobiDo().GetRok();
+    bool pridano = false;
+    for (const auto& [urad, cislo] : SeradOrganizace(kFinIndexUrady)) {
+        const qint32 o = kFinZakladDane + 100 * cislo;
+        const bool data = HasDataRozsah(o + 1, o + 36) || HasDataRozsah(o + 51, o + 62);
+        const QString nadpis =
+            (srazkova ? QStringLiteral("Daň srážková - ") : QStringLiteral("Daň zálohová - ")) +
+            GetTextOrganizace(urad);
+        if (!AddRadek(s, srazkova ? o + 50 : o, kFinNadpis, kFinRadNadpis, nadpis, 10, data, false))
+            continue;
+        // A line of a value, or one always shown (from a year on, when given).
+        const auto radek = [&](qint32 k, const char* popis, bool kontrola, int odRoku = 0,
+                               bool zobrazit = true) {
+            return AddRadek(s, o + k, kFinCastka, 2, QString::fromUtf8(popis), 0,
+                            zobrazit && rok >= odRoku, kontrola);
+        };
+        const auto mezera = [&](bool b) { AddOddelovac(s, 10, b); };
+        if (srazkova) {
+            radek(51, "Srážková daň", false);
+            radek(52, "Daň srážková zadaná", true);
+            radek(53, "Daň sráž.zadaná předch.", true);
+            radek(54, "Daň srážková (% z částky)", true);
+            mezera(true);
+            radek(55, "Sráž.daně celkem v měs.", true);
+            radek(56, "Sráž.daně celkem z min. měs.", true);
+            radek(57, "Sráž.daně celkem", false);
+            mezera(true);
+            radek(58, "Sráž.daně odvod", false);
+            mezera(true);
+            const bool a9 = radek(59, "Sráž.daně přeplatek", true);
+            const bool a10 = radek(60, "Sráž.daně vráceno", true);
+            const bool a11 = radek(61, "Sráž.daně(př.+vr.)", true, 0, a9 || a10);
+            mezera(a9 || a10 || a11);
+            radek(62, "Sráž.odvod(přepl.+vrác.)", false);
+            mezera(true);
+            pridano = true;
+            continue;
+        }
+        bool b = radek(1, "Daň zálohová", true);
+        b |= radek(2, "Měs.sleva na dani(sníž.)", false, 2006);
+        b |= radek(3, "Zál.daně/po slevě(sníž.)", false, 2006);
+        b |= radek(4, "Měs.sleva na dani(zvýh.)", false, 2005);
+        b |= radek(5, "Zál.daně/po slevě(zvýh.)", false, 2005);
+        mezera(b);
+        radek(6, "Daň zál.zadaná", true);
+        radek(7, "Daň zál.zadaná předch.", true);
+        radek(8, "Zál.daně/po slevě v měs.", true);
+        radek(9, "Zál.daně/po slevě z min. měs.", true);
+        radek(10, "Zál.daně/po slevě celkem", false);
+        mezera(true);
+        b = radek(11, "Roční zúčt.daň po slevě", true);
+        b |= radek(12, "Roční zúčt.dopl.bonus", true, 2005);
+        b |= radek(13, "Dopl.bonus zadaný", true, 2005);
+        b |= radek(14, "Dopl.bonus zadaný předch.", true, 2005);
+        b |= radek(15, "Zál. daně povinnost v měs.", true);
+        b |= radek(16, "Zál. daně povinnost z min. měs.", true);
+        b |= radek(17, "Zál. daně povinnost celkem", false, 2005);
+        mezera(b);
+        b = radek(18, "Měs.daňový bonus (zvýh.)", false, 2005);
+        b |= radek(19, "Měs.daň.bonus zadaný", true, 2005);
+        b |= radek(20, "Měs.daň.bonus zadaný předch.", true);
+        mezera(b);
+        radek(21, "Zál. daně celkem v měs.", true);
+        radek(22, "Zál. daně celkem z min. měs.", true);
+        radek(23, "Zál. daně celkem", false);
+        mezera(true);
+        radek(24, "Zál. daně odvod", false);
+        mezera(true);
+        const bool a25 = radek(25, "Daň zál/po slevě přeplatek", true);
+        const bool a26 = radek(26, "Daň zál/po slevě vráceno", true);
+        const bool a27 = radek(27, "Zál.daně/po slevě(př.+vr.)", true, 0, a25 || a26);
+        mezera(a25 || a26 || a27);
+        const bool a28 = radek(28, "Roční zúčt.přeplatek", true);
+        const bool a29 = radek(29, "Roční zúčt.vráceno", true);
+        const bool a30 = radek(30, "Bonus dopl.přeplatek", true, 2005);
+        const bool a31 = radek(31, "Bonus dopl.vráceno", true, 2005);
+        const bool a32 =
+            radek(32, "Zál. daně povinnost(př.+vr.)", true, 0, a28 || a29 || a30 || a31);
+        mezera(a28 || a29 || a30 || a31 || a32);
+        const bool a33 = radek(33, "Bonus měs.přeplatek", true, 2005);
+        const bool a34 = radek(34, "Bonus měs.vráceno", true, 2005);
+        const bool a35 = radek(35, "Zál. daně(př.+vr.)", true, 0, a33 || a34);
+        mezera(a33 || a34 || a35);
+        radek(36, "Zál. odvod(přepl.+vrác.)", false);
+        mezera(true);
+        pridano = true;
+    }
+    return pridano;
 }
 
 bool CBoZdrojPrehVyuctFin::AddSocialOfficeBlock(SeznamRadku& s, qint32 urad, qint32 index)

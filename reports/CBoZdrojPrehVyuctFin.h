@@ -12,6 +12,7 @@
 #include <set>
 #include <vector>
 
+class CAoDanSouhrn;
 class CBoMzdaS;
 class CBoPomerMes;
 class CBoPracMes;
@@ -141,6 +142,10 @@ private:
     // running number).
     std::vector<std::pair<qint32, qint32>> SeradOrganizace(std::size_t index) const;
     bool AddHealthSection(SeznamRadku& s);
+    // The advance-tax or the withholding-tax block of every tax office with a tax value.
+    bool AddTaxSection(SeznamRadku& s, bool srazkova);
+    // A tax item's amounts into the lines of both taxes.
+    void PridejDanPolozku(const CBoMzdaS& mzda, CAoDanSouhrn& dan) const;
     bool AddHealthRows(SeznamRadku& s, qint32 index);
     // 1 when the relation's last current discount item is a discount with an amount.
     qint32 GetPocetSlev(CBoPomerMes& mesic) const;
@@ -179,6 +184,8 @@ private:
     qint32 m_sprava = 0;
     qint32 m_pocetSlev = 0;
     qint32 m_pojistovna = 0;
+    qint32 m_uradZalohy = 0;
+    qint32 m_uradSrazky = 0;
 };
 
 // Registers the financial overview's source with the factory.

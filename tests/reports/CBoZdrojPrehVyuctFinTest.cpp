@@ -105,6 +105,14 @@ TEST_F(CBoZdrojPrehVyuctFinTest, TheRunWritesValuesColumnsAndTheCostGroupRows)
         {20031, "6750"},  {20033, "6750"},  {20002, ""},     {20013, ""}};
     for (const auto& [kod, hodnota] : zdravotni)
         EXPECT_EQ(celkem(kod), QLatin1String(hodnota)) << kod;
+    // The advance tax of the firm's office (no office given, running number 0): 15 % of the
+    // super-gross wages 26 800 + 40 200 = 4 020 + 6 030 = 10 050, the relief 2 x 2 070, after
+    // it 1 950 + 3 960 = 5 910, paid over.
+    const std::pair<qint32, const char*> dane[] = {{30001, "10050"}, {30002, "-4140"},
+                                                   {30003, "5910"},  {30024, "5910"},
+                                                   {30025, ""},      {30051, ""}};
+    for (const auto& [kod, hodnota] : dane)
+        EXPECT_EQ(celkem(kod), QLatin1String(hodnota)) << kod;
     EXPECT_EQ(dotaz(QStringLiteral("SELECT skupina, hodnota_numb FROM VSEST_HODNVYUCTFIN WHERE "
                                    "kod_data=99 AND kod=1000")),
               QStringList{QStringLiteral("0|50000")});
@@ -124,8 +132,9 @@ TEST_F(CBoZdrojPrehVyuctFinTest, TheRunWritesValuesColumnsAndTheCostGroupRows)
     // the group's total of wage costs, and the spacer before the cost of wages with
     // compensations, whose total is shown only after a compensation line; the sickness block
     // of the office, whose totals of income and base and of the employees' premium stay
-    // hidden without a past line, the office's insurance totals and the insurer's block; then
-    // the payouts:
+    // hidden without a past line, the office's insurance totals and the insurer's block, the
+    // advance-tax block with the lines shown always (its overpayments only after an
+    // overpayment line) and the withholding-tax block; then the payouts:
     // the component's row, the cash route and the total, shown since the route was.
     const QStringList radky =
         dotaz(QStringLiteral("SELECT poradi, kod, format_hod, format_rad, popis_text FROM "
@@ -174,14 +183,49 @@ TEST_F(CBoZdrojPrehVyuctFinTest, TheRunWritesValuesColumnsAndTheCostGroupRows)
                                   QStringLiteral("38|20031|2|2|Zdravotní pojistné"),
                                   QStringLiteral("39|10|100|100|"),
                                   QStringLiteral("40|11|100|100|"),
-                                  QStringLiteral("41|915|0|1|Výplaty"),
+                                  QStringLiteral("41|30000|0|1|Daň zálohová - <nezadáno>"),
                                   QStringLiteral("42|10|100|100|"),
-                                  QStringLiteral("43|5099|2|3|") + payout,
-                                  QStringLiteral("44|10|100|100|"),
-                                  QStringLiteral("45|145099|2|9|Výplaty v hotovosti"),
-                                  QStringLiteral("46|195099|2|12|Výplaty celkem"),
-                                  QStringLiteral("47|10|100|100|"),
-                                  QStringLiteral("48|11|100|100|")}));
+                                  QStringLiteral("43|30001|2|2|Daň zálohová"),
+                                  QStringLiteral("44|30002|2|2|Měs.sleva na dani(sníž.)"),
+                                  QStringLiteral("45|30003|2|2|Zál.daně/po slevě(sníž.)"),
+                                  QStringLiteral("46|30004|2|2|Měs.sleva na dani(zvýh.)"),
+                                  QStringLiteral("47|30005|2|2|Zál.daně/po slevě(zvýh.)"),
+                                  QStringLiteral("48|10|100|100|"),
+                                  QStringLiteral("49|30008|2|2|Zál.daně/po slevě v měs."),
+                                  QStringLiteral("50|30010|2|2|Zál.daně/po slevě celkem"),
+                                  QStringLiteral("51|10|100|100|"),
+                                  QStringLiteral("52|30015|2|2|Zál. daně povinnost v měs."),
+                                  QStringLiteral("53|30017|2|2|Zál. daně povinnost celkem"),
+                                  QStringLiteral("54|10|100|100|"),
+                                  QStringLiteral("55|30018|2|2|Měs.daňový bonus (zvýh.)"),
+                                  QStringLiteral("56|10|100|100|"),
+                                  QStringLiteral("57|30021|2|2|Zál. daně celkem v měs."),
+                                  QStringLiteral("58|30023|2|2|Zál. daně celkem"),
+                                  QStringLiteral("59|10|100|100|"),
+                                  QStringLiteral("60|30024|2|2|Zál. daně odvod"),
+                                  QStringLiteral("61|10|100|100|"),
+                                  QStringLiteral("62|30036|2|2|Zál. odvod(přepl.+vrác.)"),
+                                  QStringLiteral("63|10|100|100|"),
+                                  QStringLiteral("64|11|100|100|"),
+                                  QStringLiteral("65|30050|0|1|Daň srážková - <nezadáno>"),
+                                  QStringLiteral("66|10|100|100|"),
+                                  QStringLiteral("67|30051|2|2|Srážková daň"),
+                                  QStringLiteral("68|10|100|100|"),
+                                  QStringLiteral("69|30057|2|2|Sráž.daně celkem"),
+                                  QStringLiteral("70|10|100|100|"),
+                                  QStringLiteral("71|30058|2|2|Sráž.daně odvod"),
+                                  QStringLiteral("72|10|100|100|"),
+                                  QStringLiteral("73|30062|2|2|Sráž.odvod(přepl.+vrác.)"),
+                                  QStringLiteral("74|10|100|100|"),
+                                  QStringLiteral("75|11|100|100|"),
+                                  QStringLiteral("76|915|0|1|Výplaty"),
+                                  QStringLiteral("77|10|100|100|"),
+                                  QStringLiteral("78|5099|2|3|") + payout,
+                                  QStringLiteral("79|10|100|100|"),
+                                  QStringLiteral("80|145099|2|9|Výplaty v hotovosti"),
+                                  QStringLiteral("81|195099|2|12|Výplaty celkem"),
+                                  QStringLiteral("82|10|100|100|"),
+                                  QStringLiteral("83|11|100|100|")}));
 }
 
 // A second run replaces the first one's rows instead of adding to them.
