@@ -652,6 +652,16 @@ void CBoZdrojPrehVyuctFin::ProcessPolozkaPomeru(const CBoMzdaS& m, const CAoObdo
                                      podlePomeru ? &rozdeleni : nullptr, podlePomeru);
         }
     }
+    // Sickness benefits and the sick-pay compensation in the insurance totals of the office.
+    const bool podle = IsRozdeleniPodlePomeru(c);
+    const auto celkem = [&](qint32 castka, const CAoSeznamKodu& kody) {
+        m_tabulky.Tabulka(kFinTabCelkem)
+            .AddWithKeyCodes(obdobi, m_sprava, castka, kody, klic, m_klicPomeru, m_klicPracovnika,
+                             m_klicSestavy, podle ? &rozdeleni : nullptr, podle, false);
+    };
+    const int stovky = (c % 1000) / 100;
+    if (c / 1000 == 2 && (stovky == 4 || stovky == 5 || stovky == 8))
+        celkem(m.hodnota, {11, -12, -13});
     if (!nahrada)
         return;
     // The sick-pay compensation: in full to its settlement rows, the part eligible for the
@@ -659,6 +669,11 @@ void CBoZdrojPrehVyuctFin::ProcessPolozkaPomeru(const CBoMzdaS& m, const CAoObdo
     const qint32 plna = m.hodnota;
     const qint32 narok = (plzak == 6 || plzak == 10) ? 0 : m.hodnota;
     const qint32 polovina = qint32(DeleniZaokr(narok, 2));
+    // The eligible amount and its half, of a non-wage compensation or of a wage one; the half
+    // comes off the premium to pay over.
+    const bool mimomzdova = c / 1000 == 2 && (stovky == 2 || stovky == 7);
+    celkem(narok, {qint16(mimomzdova ? 9 : 7)});
+    celkem(polovina, {qint16(mimomzdova ? 10 : 8), -12, -13});
     const bool podlePomeru = IsRozdeleniPodlePomeru(c);
     const auto radkyKnize = [&](const std::set<qint32>& cile, qint32 castka) {
         m_tabulky.AddItemWithKeyForItems(cile, castka, klic, m_klicPomeru, m_klicPracovnika,

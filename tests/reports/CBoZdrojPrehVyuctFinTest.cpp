@@ -367,3 +367,82 @@ TEST_F(PrehVyuctFinZapisTest, DISABLED_BenchmarkAgainstRawInserts)
                 static_cast<long long>(zdroj), static_cast<long long>(surove),
                 surove > 0 ? double(zdroj) / double(surove) : 0.0);
 }
+
+namespace {
+
+// Novák sick from Monday 22 March 2010 to 30 April with an average of 120 Kč an hour: the
+// employer's compensation in March (paid days 25 to 31 March after three waiting days) is
+// 2 592 Kč, 60 % of the reduced average 108.00 for 40 hours, and his salary for the days worked
+// 13 043 (the engine's month of the sickness test, worked out there by hand).
+class CBoZdrojPrehVyuctFinNemocTest : public VyplatniceFixture
+{
+protected:
+    void SetUp() override
+    {
+        VyplatniceFixture::SetUp();
+        definuj(kNemoc, 191, 0, CAoObdobi(3, 2010));
+        // The compensation is taxed but not insured.
+        definuj(kNahradaPN, 190, 0x01 | 0x40, CAoObdobi(3, 2010));
+        CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+        s.NovyPracovnik();
+        s.m_pracovnik.prijmeni = QStringLiteral("Novák");
+        s.m_pracovnik.jmeno = QStringLiteral("Jan");
+        s.m_pracovnik.osobni_cislo = QStringLiteral("3");
+        s.m_pracovnik.nema_rodcis = 1;
+        CAoPracPomerS pomer(1);
+        pomer.praczac = InitDatum(2005, 1, 1);
+        s.m_pomery = {pomer};
+        s.CreatePomerMesice(s.m_mesic);
+        CBoPomerMes& mes = *s.m_mesic.FindPomer(1);
+        mes.AddPolozka(celyPolozka(kPlat, 0, 2000000));
+        mes.AddPolozka(celyPolozka(6000, 480, 480, 0x0200));
+        mes.AddPolozka(celyPolozka(6002, 12000, 0, 0x0002));
+        for (const CBoNeprS& c :
+             {nemocCast(1, InitDatum(2010, 3, 22), InitDatum(2010, 3, 31), true),
+              nemocCast(2, InitDatum(2010, 4, 1), InitDatum(2010, 4, 4), true),
+              nemocCast(3, InitDatum(2010, 4, 5), InitDatum(2010, 4, 30), false)})
+            mes.AddNeprit(c);
+        s.m_mesic.InsertPolozka(celyPolozka(6100, kUtvar, kUtvar, 0));
+        s.m_mesic.InsertSrazkaPodleKodu(CBoSrazkaS(celyPolozka(5099, 0)));
+        s.AddDanRokVlastni(2010, true);
+        s.GetDanRok(2010)->polozky.push_back({1, 1, 0, SetMesicniPriznaky(0, 1, 12, 3)});
+        m_ids.insert(UlozitOtevritSpocitat(s));
+        ASSERT_TRUE(s.SavePracovnik());
+        s.ClosePracovnik();
+        definice(kLstFin, CBoZdrojPrehVyuctFin::kKodData);
+        spustit({kLstFin});
+    }
+
+    QString celkem(qint32 kod)
+    {
+        CDaoODBCRecordset rs(&m_data.GetDatabase());
+        rs.OpenSQL(CDaoSqlText(
+            QStringLiteral(
+                "SELECT hodnota_numb FROM VSEST_CELKVYUCTFIN WHERE kod_data=99 AND kod=%1")
+                .arg(kod)));
+        return rs.IsEOF() ? QString() : rs.GetFieldValue(0).toString();
+    }
+};
+
+} // namespace
+
+// The compensation of 2 592: in full to its settlement row R(2030) = 402030 and to the
+// settlement and compensation rows H(8030, 0) = 208000 and H(8800, 0) = 208800; its half
+// 1 296 as the refund H(8000, 5) and the other half as cost H(8000, 6); the wage costs with
+// compensations H(8000, 7) the salary 13 043 and that cost half, 14 339. In the insurance
+// totals of the office: the eligible 2 592 (row 7) and its half (row 8), which comes off the
+// premium to pay over and paid.
+TEST_F(CBoZdrojPrehVyuctFinNemocTest, TheSickPayCompensationAndItsRefundableHalf)
+{
+    const std::pair<qint32, const char*> radky[] = {
+        {402030, "2592"}, {208000, "2592"},  {208800, "2592"}, {208005, "1296"},
+        {208006, "1296"}, {208007, "14339"}, {10087, "2592"},  {10088, "1296"}};
+    for (const auto& [kod, hodnota] : radky)
+        EXPECT_EQ(celkem(kod), QLatin1String(hodnota)) << kod;
+    // Premiums less the half: to pay over and paid, each the premium after the discount less
+    // 1 296.
+    const qint32 pojistne = celkem(10086).toInt();
+    EXPECT_GT(pojistne, 0);
+    EXPECT_EQ(celkem(10092).toInt(), pojistne - 1296);
+    EXPECT_EQ(celkem(10093).toInt(), pojistne - 1296);
+}
