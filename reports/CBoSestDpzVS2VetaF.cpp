@@ -89,14 +89,6 @@ void s2fHreben(CAoSestStrana& s, int l, int t, int r, int b, const char* popis)
     DpzvHreben(s, SetSestRect(rc, l, t, r, b), QString::fromUtf8(popis));
 }
 
-void s2fDatumHreben(CAoSestStrana& s, int l, int t, const char* popis, int font)
-{
-    SestRect rc;
-    SetSestRect(rc, l, t, l + 400, t - 60);
-    DrawSestCellOval(s, rc, -2, -20, -15, QString::fromUtf8(popis), font, {15, 30, 50, 50},
-                     kS2fRamecek, 1, 1);
-}
-
 } // namespace
 
 int CBoSestDpzVS2VetaF::BuildPages()
@@ -168,7 +160,7 @@ void CBoSestDpzVS2VetaF::DrawPrvniList(CAoSestStrana& s) const
     s2fHreben(s, 210, -390, 810, -450, "01 Daňové identifikační číslo plátce");
     s.SetFont(8);
     s.TextLeft(1570, -270 + 40, QStringLiteral("Datum podání vyúčtování"));
-    s2fDatumHreben(s, 1570, -270, "", 0);
+    DpzvDatumHreben(s, 1570, -270, QString(), 0);
     s.Box(1170, -370, 800, 350, kS2fRamecek, true);
     s.SetFont(6);
     s.TextCenter(1570, -370 - 310, QStringLiteral("otisk podacího razítka finančního úřadu"), 800,
@@ -182,8 +174,8 @@ void CBoSestDpzVS2VetaF::DrawPrvniList(CAoSestStrana& s) const
                  1760, 0);
     s.TextCenter(1090, -950, QStringLiteral("za zdaňovací období / za část zdaňovacího období*)"),
                  1760, 0);
-    s2fDatumHreben(s, 650, -1010, "od", 0x10C);
-    s2fDatumHreben(s, 1140, -1010, "do", 0x10C);
+    DpzvDatumHreben(s, 650, -1010, QStringLiteral("od"), 0x10C);
+    DpzvDatumHreben(s, 1140, -1010, QStringLiteral("do"), 0x10C);
     s.SetFont(0x410A);
     s.TextLeft(210, -1210 + 60,
                QStringLiteral("Opravy podle § 38d odst. 8 zákona provedené ve zdaňovacím období (v "

@@ -43,6 +43,14 @@ void DpzvHreben(CAoSestStrana& page, const SestRect& r, const QString& popis)
                      kDpzvCarka);
 }
 
+void DpzvDatumHreben(CAoSestStrana& page, int l, int t, const QString& popis, int font)
+{
+    SestRect rc;
+    SetSestRect(rc, l, t, l + 400, t - 60);
+    DrawSestCellOval(page, rc, -2, -20, -15, popis, font, dpzvZuby(30), kDpzvRamecek, kDpzvCarka,
+                     kDpzvCarka);
+}
+
 void DpzvRadkyNaStred(CAoSestStrana& page, int x, const QString& text, int font, int y, int krok)
 {
     page.SetFont(font);
@@ -168,12 +176,28 @@ void CBoSestDpzVd2::DrawUradObdobi(CAoSestStrana& s, qint32 urad, const Umisteni
     s.SetFont(9);
     DrawTextInRect(s, dpzvPlatceObdelnik(u.urad), -1, 20, data->GetOrganAdresa(urad).GetMisto(), 10,
                    0, 0, 0, 0);
+    DrawDicObdobi(s, u);
+}
+
+void CBoSestDpzVd2::DrawDicObdobi(CAoSestStrana& s, const UmisteniPlatce& u) const
+{
+    CDaoZulpasData* data = m_sestavy ? m_sestavy->GetData() : nullptr;
+    if (!data)
+        return;
+    s.SetFont(9);
     DpzvDoBoxu(s, dpzvPlatceObdelnik(u.dic),
                FormatDic(data->GetOrganAdresa(CBoCasovyStav::GetOrgId()).organizace.dic));
+    DrawObdobi(s, u.od, u.po);
+}
+
+void CBoSestDpzVd2::DrawObdobi(CAoSestStrana& s, const std::array<int, 4>& odBox,
+                               const std::array<int, 4>& poBox) const
+{
     const CAoObdobi& od = Param().obdobiOd;
     const CAoObdobi& po = Param().obdobiDo;
-    DpzvDoBoxu(s, dpzvPlatceObdelnik(u.od), FormatDatum8(InitDatum(od.GetRok(), od.GetMesic(), 1)));
-    DpzvDoBoxu(s, dpzvPlatceObdelnik(u.po),
+    DpzvDoBoxu(s, dpzvPlatceObdelnik(odBox),
+               FormatDatum8(InitDatum(od.GetRok(), od.GetMesic(), 1)));
+    DpzvDoBoxu(s, dpzvPlatceObdelnik(poBox),
                FormatDatum8(InitDatum(po.GetRok(), po.GetMesic(),
                                       quint16(GetPocetDnu(po.GetMesic(), po.GetRok())))));
 }
@@ -213,6 +237,13 @@ void CBoSestDpzVd2::SetupDC(CAoTiskInfo& info)
 {
     if (m_print)
         m_print->SetOrientation(m_bPortrait != 0 ? 1 : 2, info);
+}
+
+CAoSestStrana& CBoSestDpzVd2::PridatList(qint32 urad, quint8 skupina, int druh,
+                                         const std::array<int, 3>& klic2)
+{
+    m_definice.AddStrana(m_bPortrait, urad, {skupina, 0, 0}, klic2, druh);
+    return *m_definice.Aktualni();
 }
 
 void CBoSestDpzVd2::Upozornit(const QString& text)

@@ -85,6 +85,12 @@ public:
     void DrawPlatce(CAoSestStrana& page, qint32 urad, const UmisteniPlatce& u) const;
     // Only the tax office's place, the payer's tax number and the settled period of those.
     void DrawUradObdobi(CAoSestStrana& page, qint32 urad, const UmisteniPlatce& u) const;
+    // Only the payer's tax number and the settled period.
+    void DrawDicObdobi(CAoSestStrana& page, const UmisteniPlatce& u) const;
+    // Only the settled period: the first day of the report's first month and the last day of
+    // its last month, eight digits one per box.
+    void DrawObdobi(CAoSestStrana& page, const std::array<int, 4>& od,
+                    const std::array<int, 4>& po) const;
 
     int m_bPortrait = 1;
 
@@ -140,6 +146,9 @@ protected:
             return true;
         });
     }
+    // Adds a sheet of the kind for a tax office and settlement group and returns it.
+    CAoSestStrana& PridatList(qint32 urad, quint8 skupina, int druh,
+                              const std::array<int, 3>& klic2 = {0, 0, 0});
     void Upozornit(const QString& text);
     // Starts building the pages afresh: no pages, and the refused replacements of the
     // parameter text told to the clerk; whether there are settlement tables to read.
@@ -157,6 +166,9 @@ private:
 // A comb field of the forms: a rounded box of pen 2 with ticks 1.5 mm high every 5 mm, its
 // caption above in 8 points (none for an empty text).
 void DpzvHreben(CAoSestStrana& page, const SestRect& r, const QString& popis);
+// A date comb of the forms: a rounded box 400 x 60 at (l, t) with ticks every 5 mm, alternately
+// 1.5 and 3 mm high, and its label right-aligned 2 mm left of it in `font` (none when empty).
+void DpzvDatumHreben(CAoSestStrana& page, int l, int t, const QString& popis, int font);
 // Lines centred on x, the first at y and each next `krok` lower, none cut to a width.
 void DpzvRadkyNaStred(CAoSestStrana& page, int x, const QString& text, int font, int y, int krok);
 // The messages of the forms in the string table, and their text.

@@ -12,6 +12,8 @@
 #include "reports/CBoSestDpzVS2VetaF.h"
 #include "reports/CBoSestDpzVS2VetaO.h"
 #include "reports/CBoSestDpzVd2VetaB.h"
+#include "reports/CBoSestDpzVd2VetaC.h"
+#include "reports/CBoSestDpzVd2VetaE.h"
 #include "reports/CBoSestZadostBonus.h"
 #include "reports/CBoSestavyTovarna.h"
 #include "reports/FormDrawing.h"
@@ -448,5 +450,17 @@ void RegisterSestavyDpzv(CBoSestavyTovarna& tovarna, CDBSestavy* sestavy, ShowMe
     tovarna.Registrovat(QStringLiteral("CBoSestDpzVd2VetaB"),
                         [sestavy](int kod, const CAoSestParam& param) {
                             return std::make_unique<CBoSestDpzVd2VetaB>(kod, sestavy, param);
+                        });
+    tovarna.Registrovat(QStringLiteral("CBoSestDpzVd2VetaC"),
+                        [sestavy](int kod, const CAoSestParam& param) {
+                            return std::make_unique<CBoSestDpzVd2VetaC>(kod, sestavy, param);
+                        });
+    tovarna.Registrovat(QStringLiteral("CBoSestDpzVd2VetaE"),
+                        [sestavy](int kod, const CAoSestParam& param) {
+                            return std::make_unique<CBoSestDpzVd2VetaE>(kod, sestavy, param);
+                        });
+    tovarna.Registrovat(QStringLiteral("CBoSestDpzVd2VetaF"),
+                        [sestavy](int kod, const CAoSestParam& param) {
+                            return std::make_unique<CBoSestDpzVd2VetaF>(kod, sestavy, param);
                         });
 }

@@ -4,6 +4,8 @@
 #include "reports/CBoZdrojDpzvS2.h"
 #include "reports/CBoZdrojNemDavky.h"
 #include "reports/CBoZdrojOznamSocp.h"
+#include "reports/CBoZdrojP104.h"
+#include "reports/CBoZdrojPrehVyuctFin.h"
 #include "reports/CBoZdrojPrehlSocp.h"
 #include "reports/CBoZdrojRELDP09.h"
 #include "reports/CBoZdrojRegistrCSSZ.h"
@@ -91,6 +93,8 @@ CBoZdrojeTovarna& CBoZdrojeTovarna::Vychozi()
         RegisterZdrojReldp09(t, nullptr);
         RegisterZdrojePotvrzeni(t, nullptr);
         RegisterZdrojUcetnictvi(t);
+        RegisterZdrojeStatistiky(t);
+        RegisterZdrojPrehVyuctFin(t);
         return t;
     }();
     return tovarna;

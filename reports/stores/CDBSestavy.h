@@ -71,6 +71,8 @@ class CDaoSestNemDavky09;
 class CDaoSestP313Nesch;
 struct CAoPotvrz313Zapis;
 struct CAoPraxeRadek;
+struct CAoP104Radek;
+struct CAoP104TarRadek;
 class CDaoSestP313Pohl;
 class CDaoSestP313Vedl;
 class CDaoSestPlatStyk;
@@ -502,6 +504,13 @@ public:
                           std::map<qint32, qint32>& hodnoty);
     void ReadCelkVyuctFin(quint16 kodData, qint32 kodOd, qint32 kodDo,
                           std::map<qint32, qint32>& hodnoty);
+
+    // ---- quarterly P1-04 statistics (ZSEST_P104, ZSEST_P104_TAR), per firm and user ----
+    // Replaces the firm's and user's rows of both tables with the run's, all or none: every
+    // tariff row, and a facility kind's row unless all its values are 0.
+    void WriteP104(const std::vector<CAoP104Radek>& radky,
+                   const std::vector<CAoP104TarRadek>& tarify);
+    void ReadP104(std::vector<CAoP104Radek>& radky, std::vector<CAoP104TarRadek>& tarify);
 
     // ---- social-insurance premium discount store (ZSEST_SLEVY_SOCP) ----
     // One employee's row with the office and the sort key it is written with.

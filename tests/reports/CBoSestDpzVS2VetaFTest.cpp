@@ -63,14 +63,6 @@ protected:
                                     InitDatum(2010, 1 + i % 5, 28), i + 1));
         m_sestavy.WriteDpzvS2({}, opravy);
     }
-
-    std::vector<int> druhyStran(const CBoSestDpzVS2VetaF& s) const
-    {
-        std::vector<int> v;
-        for (std::size_t i = 0; i < s.Definice().PocetStran(); ++i)
-            v.push_back(s.Definice().GetStrana(i).m_varianta);
-        return v;
-    }
 };
 
 } // namespace

@@ -59,13 +59,26 @@ inline void TisknoutPdf(CBoSestava& sestava, const QString& cesta, int stran, bo
     QPdfWriter pdf(cesta);
     pdf.setPageSize(QPageSize(QPageSize::A4));
     pdf.setResolution(300);
+    // The page's orientation is set before the page is begun, the first one's before the
+    // painter opens the file.
+    const auto otocit = [&](int n) {
+        if (!oblast)
+            return;
+        CAoTiskInfo info;
+        info.m_nCurPage = sestava.PrvniStrana() + n - 1;
+        pdf.setPageOrientation(sestava.IsPortrait(&info) ? QPageLayout::Portrait
+                                                         : QPageLayout::Landscape);
+    };
+    otocit(1);
     QPainter painter(&pdf);
     CAoSestavyPrint device(false, 0, true, false);
     device.AttachDC(&painter);
     sestava.SetPrint(&device);
     for (int n = 1; n <= stran; ++n) {
-        if (n > 1)
+        if (n > 1) {
+            otocit(n);
             pdf.newPage();
+        }
         CAoTiskInfo info;
         info.m_nCurPage = sestava.PrvniStrana() + n - 1;
         info.m_pdfExport = true;

@@ -1,0 +1,223 @@
+// Attachments 3 and 4 of the annual settlement of advance tax (forms "25 5490 MFin 5490 - vzor
+// č. 10" and "25 5531 MFin 5531 - vzor č. 5"): the corrections the settlement's writer stored
+// for a firm with two tax offices, printed to PDF and read back.
+
+#include "reports/CBoSestDpzVd2VetaE.h"
+
+#include "DpzvTiskFixture.h"
+#include "reports/CBoSestDpzVd2VetaO.h"
+#include "reports/CBoSestavyTovarna.h"
+#include "reports/CBoZdrojDpzvZ2.h"
+#include "reports/stores/CDBSestavy.h"
+
+#include <gtest/gtest.h>
+#include <type_traits>
+
+namespace {
+
+class CBoSestDpzVd2VetaETest : public DpzvTiskFixture
+{
+protected:
+    void SetUp() override
+    {
+        DpzvTiskFixture::SetUp();
+        datumyDpzv(false);
+        definice(CBoSestDpzVd2VetaE::kDruh, CBoZdrojDpzvZ2::kKodData);
+        zamestnanec({"Malá", "Eva", "1", 4000, 0, false, 0, 0, 0, 0, 0, kUtvar, false});
+        urady();
+        spustit({CBoSestDpzVd2VetaE::kDruh});
+    }
+
+    static CAoSestParam param()
+    {
+        CAoSestParam p;
+        p.druh = 1;
+        p.kod_data = CBoZdrojDpzvZ2::kKodData;
+        p.obdobiOd = CAoObdobi(1, 2010);
+        p.obdobiDo = CAoObdobi(3, 2010);
+        p.txt_param = QStringLiteral("\nVeselá\nJana");
+        return p;
+    }
+
+    template <class Sestava> std::unique_ptr<Sestava> sestava()
+    {
+        auto s = std::make_unique<Sestava>(Sestava::kDruh, &m_sestavy, param());
+        s->SetParams(param());
+        s->SetHodiny([] { return InitDatum(2011, 2, 3); });
+        return s;
+    }
+
+    // A correction of an employee: subject, the month wrongly settled and the correcting one
+    // (period keys), the due day and the day of the additional withholding, the amount.
+    template <class Veta>
+    static CDBSestavy::DpzvZapis<Veta>
+    oprava(qint32 pracovnik, qint32 urad, quint8 skupina, quint8 predmet, qint16 nespr, qint16 opr,
+           const COleDateTime& puvodni, const COleDateTime& dodatecne, qint32 castka)
+    {
+        Veta r(CDBSestavy::keyDpzvE(nespr, opr, predmet, urad, skupina));
+        r.PridejOpravu(puvodni, dodatecne, castka);
+        return {pracovnik, r};
+    }
+
+    // Rows i = 0, 1, ... of office A, group 0, in the readers' order: an advance (a monthly
+    // bonus) wrongly settled in month 1 + i / 4 of 2010, corrected in month 1 + i % 4 on its
+    // 28th day, amount i + 1.
+    template <class Veta> void zapsatRadky(int n)
+    {
+        CDBSestavy::DpzvD2Zapisy z;
+        z.rok = 2010;
+        for (int i = 0; i < n; ++i) {
+            auto r = oprava<Veta>(1, m_uradA, 0, 1, qint16(1001 + i / 4), qint16(1001 + i % 4),
+                                  InitDatum(2010, 1, 20), InitDatum(2010, 1 + i % 4, 28), i + 1);
+            if constexpr (std::is_same_v<Veta, CAoDpzv2VetaE>)
+                z.vetyE.push_back(r);
+            else
+                z.vetyF.push_back(r);
+        }
+        m_sestavy.WriteDpzvD2(z);
+    }
+};
+
+} // namespace
+
+// Office A, group 0: January's advance corrected in March by two employees, 200 on 10 March
+// and 150 on 5 March: one row "Z" of 350 with the later day; a tax of February's period
+// corrected in March by -120: "D", the year before 2010 centred in column 2; November's
+// advance corrected in December by 80. Office B, group 1
+// has only an office row (employee 0): its first sheet with an empty table and its signature
+// sheet.
+TEST_F(CBoSestDpzVd2VetaETest, TheCorrectionsOfEachOfficeAndGroupAreSummedPerPeriods)
+{
+    using E = CAoDpzv2VetaE;
+    CDBSestavy::DpzvD2Zapisy z;
+    z.rok = 2010;
+    z.vetyE = {
+        oprava<E>(1, m_uradA, 0, 1, 1001, 1003, InitDatum(2010, 1, 20), InitDatum(2010, 3, 10),
+                  200),
+        oprava<E>(2, m_uradA, 0, 1, 1001, 1003, InitDatum(2010, 1, 20), InitDatum(2010, 3, 5), 150),
+        oprava<E>(1, m_uradA, 0, 2, 1002, 1003, InitDatum(2010, 2, 15), InitDatum(2010, 3, 25),
+                  -120),
+        oprava<E>(2, m_uradA, 0, 1, 1011, 1012, InitDatum(2010, 11, 20), InitDatum(2010, 12, 10),
+                  80),
+        oprava<E>(0, m_uradB, 1, 1, 1002, 1003, InitDatum(2010, 2, 15), InitDatum(2010, 3, 25),
+                  999)};
+    m_sestavy.WriteDpzvD2(z);
+    auto s = sestava<CBoSestDpzVd2VetaE>();
+    ASSERT_EQ(s->PreparePages(1), 4);
+    EXPECT_EQ(druhyStran(*s), (std::vector<int>{1, 3, 1, 3}));
+    EXPECT_EQ(s->Definice().GetStrana(0).m_cislo, m_uradA);
+    EXPECT_EQ(s->Definice().GetStrana(2).m_cislo, m_uradB);
+    EXPECT_EQ(s->Definice().GetStrana(2).m_klic1[0], 1);
+    const QStringList t = pdf(*s, 4);
+    EXPECT_TRUE(t[0].contains(QStringLiteral("Priloha c. 3"))) << t[0].toStdString();
+    EXPECT_TRUE(t[0].contains(QStringLiteral("25 5490 MFin 5490 - vzor c. 10")));
+    EXPECT_TRUE(t[0].contains(QStringLiteral("*nehodici se skrtnete")));
+    EXPECT_TRUE(t[0].contains(QStringLiteral("Brno"))) << t[0].toStdString();
+    EXPECT_TRUE(t[0].contains(boxy("01012010"))) << t[0].toStdString();
+    EXPECT_TRUE(t[0].contains(boxy("31032010")));
+    EXPECT_TRUE(t[0].contains(QStringLiteral("Z Leden 2010 20. 1.2010 Brezen 10. 3.2010 350")))
+        << t[0].toStdString();
+    EXPECT_TRUE(t[0].contains(QStringLiteral("D 2009 15. 2.2010 Brezen 25. 3.2010 -120")))
+        << t[0].toStdString();
+    // The widest period and dates fit their cells.
+    EXPECT_TRUE(t[0].contains(QStringLiteral("Z Listopad 2010 20.11.2010 Prosinec 10.12.2010 80")))
+        << t[0].toStdString();
+    // The signature sheet: the attachment's declaration, the signing person and the day of
+    // printing.
+    EXPECT_TRUE(t[1].contains(dukaz::bez("V TÉTO PŘÍLOZE K VYÚČTOVÁNÍ"))) << t[1].toStdString();
+    EXPECT_TRUE(t[1].contains(boxy("Veselá Jana"))) << t[1].toStdString();
+    EXPECT_TRUE(t[1].contains(boxy("03022011"))) << t[1].toStdString();
+    EXPECT_FALSE(t[2].contains(QStringLiteral("999"))) << t[2].toStdString();
+    EXPECT_FALSE(t[2].contains(QStringLiteral("Unor 2010")));
+}
+
+// Attachment 3 holds 17 rows on its first sheet and 29 on each continuation sheet; attachment
+// 4 14 and 26.
+TEST_F(CBoSestDpzVd2VetaETest, TheSheetsFollowTheNumberOfRows)
+{
+    struct Pripad
+    {
+        int radku;
+        std::vector<int> listy;
+    };
+    const Pripad tri[] = {{0, {}},         {1, {1, 3}},     {17, {1, 3}},
+                          {18, {1, 2, 3}}, {46, {1, 2, 3}}, {47, {1, 2, 2, 3}}};
+    for (const Pripad& p : tri) {
+        zapsatRadky<CAoDpzv2VetaE>(p.radku);
+        auto s = sestava<CBoSestDpzVd2VetaE>();
+        EXPECT_EQ(s->PreparePages(1), int(p.listy.size())) << p.radku;
+        EXPECT_EQ(druhyStran(*s), p.listy) << p.radku;
+    }
+    const Pripad ctyri[] = {{14, {1, 3}}, {15, {1, 2, 3}}, {40, {1, 2, 3}}, {41, {1, 2, 2, 3}}};
+    for (const Pripad& p : ctyri) {
+        zapsatRadky<CAoDpzv2VetaF>(p.radku);
+        auto s = sestava<CBoSestDpzVd2VetaF>();
+        EXPECT_EQ(s->PreparePages(1), int(p.listy.size())) << p.radku;
+        EXPECT_EQ(druhyStran(*s), p.listy) << p.radku;
+    }
+    // 18 rows of attachment 3: row 17 (May 2010 corrected in January, 17) ends the first
+    // sheet, row 18 (May, February, 18) alone on the continuation sheet with the period.
+    zapsatRadky<CAoDpzv2VetaE>(18);
+    auto s = sestava<CBoSestDpzVd2VetaE>();
+    ASSERT_EQ(s->PreparePages(1), 3);
+    const QStringList t = pdf(*s, 3);
+    EXPECT_TRUE(t[0].contains(QStringLiteral("Z Kveten 2010 20. 1.2010 Leden 28. 1.2010 17")))
+        << t[0].toStdString();
+    EXPECT_FALSE(t[0].contains(QStringLiteral("Kveten 2010 20. 1.2010 Unor")));
+    EXPECT_TRUE(t[1].contains(QStringLiteral("Z Kveten 2010 20. 1.2010 Unor 28. 2.2010 18")))
+        << t[1].toStdString();
+    EXPECT_FALSE(t[1].contains(QStringLiteral("Leden 28. 1.2010")));
+    EXPECT_TRUE(t[1].contains(boxy("31032010"))) << t[1].toStdString();
+    EXPECT_TRUE(t[1].contains(QStringLiteral("25 5490 MFin 5490 - vzor c. 10")));
+    EXPECT_FALSE(t[1].contains(QStringLiteral("Priloha c. 3")));
+}
+
+// Attachment 4: a monthly bonus "M" with its request date before the amount, an additional
+// payment "D" with the year before its period; the footnote of the first sheet differs from
+// the continuation sheet's.
+TEST_F(CBoSestDpzVd2VetaETest, TheBonusAttachmentPrintsTheRequestDate)
+{
+    using F = CAoDpzv2VetaF;
+    CDBSestavy::DpzvD2Zapisy z;
+    z.rok = 2010;
+    auto mesicni = oprava<F>(1, m_uradA, 0, 1, 1002, 1003, InitDatum(2010, 2, 28),
+                             InitDatum(2010, 3, 20), 500);
+    mesicni.radek.b_d_zadosti = InitDatum(2010, 3, 22);
+    z.vetyF = {mesicni, oprava<F>(1, m_uradA, 0, 2, 1003, 1003, InitDatum(2010, 2, 15),
+                                  InitDatum(2010, 3, 25), -300)};
+    for (int i = 0; i < 14; ++i)
+        z.vetyF.push_back(oprava<F>(2, m_uradA, 0, 1, qint16(1004 + i / 4), qint16(1001 + i % 4),
+                                    InitDatum(2010, 1, 20), InitDatum(2010, 1 + i % 4, 28), 7));
+    m_sestavy.WriteDpzvD2(z);
+    auto s = sestava<CBoSestDpzVd2VetaF>();
+    ASSERT_EQ(s->PreparePages(1), 3);
+    const QStringList t = pdf(*s, 3);
+    EXPECT_TRUE(t[0].contains(QStringLiteral("Priloha c. 4"))) << t[0].toStdString();
+    EXPECT_TRUE(t[0].contains(QStringLiteral("25 5531 MFin 5531 - vzor c. 5")));
+    EXPECT_TRUE(t[0].contains(QStringLiteral("*) nehodici se skrtnete")));
+    EXPECT_TRUE(
+        t[0].contains(QStringLiteral("M Unor 2010 28. 2.2010 Brezen 20. 3.2010 22. 3.2010 500")))
+        << t[0].toStdString();
+    EXPECT_TRUE(t[0].contains(QStringLiteral("D 2009 15. 2.2010 Brezen 25. 3.2010 -300")))
+        << t[0].toStdString();
+    // 16 rows: the last two (July 2010 corrected in January and February) on the continuation
+    // sheet.
+    EXPECT_TRUE(t[1].contains(QStringLiteral("M Cervenec 2010 20. 1.2010 Unor 28. 2.2010 7")))
+        << t[1].toStdString();
+    EXPECT_TRUE(t[1].contains(QStringLiteral("*nehodici se skrtnete")));
+    EXPECT_FALSE(t[1].contains(QStringLiteral("*) nehodici")));
+    EXPECT_TRUE(t[2].contains(boxy("03022011"))) << t[2].toStdString();
+}
+
+// The launcher's factory makes both attachments for their kinds.
+TEST_F(CBoSestDpzVd2VetaETest, TheFactoryMakesBothAttachments)
+{
+    zapsatRadky<CAoDpzv2VetaF>(20);
+    CBoSestavyTovarna tovarna({}, {});
+    RegisterSestavyDpzv(tovarna, &m_sestavy, {});
+    const auto e = tovarna.CreateSestava(CBoSestDpzVd2VetaE::kDruh, param());
+    ASSERT_NE(dynamic_cast<CBoSestDpzVd2VetaE*>(e.get()), nullptr);
+    const auto f = tovarna.CreateSestava(CBoSestDpzVd2VetaF::kDruh, param());
+    ASSERT_NE(dynamic_cast<CBoSestDpzVd2VetaF*>(f.get()), nullptr);
+    EXPECT_EQ(f->PreparePages(1), 3);
+}

@@ -1,0 +1,165 @@
+// The P1-04 statistics source over a firm whose March 2010 the program computed: the rows of
+// ZSEST_P104 a run over the month writes, worked out from the two employees' months.
+//
+// Novák, a teacher (job code 232110, staff list 1, group A), 20 000; Bartoš, a school's manager
+// (121070, list 5, group B), 30 000; both full time for the whole month, without any funding
+// source (so in the main group). The salary (1000) is marked as the salary tariff and as the
+// personal bonus. The computed items hold whole crowns: salaries 20 000 + 30 000 = 50 000;
+// headcounts in thousandths of a full-time person, one each.
+
+#include "reports/CBoZdrojP104.h"
+
+#include "VyplatniceFixture.h"
+#include "payroll/core/CBoSlozkyStav.h"
+#include "reports/stores/CAoP104Radek.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr quint16 kLstP104 = 49;
+
+class CBoZdrojP104Test : public VyplatniceFixture
+{
+protected:
+    void SetUp() override
+    {
+        VyplatniceFixture::SetUp();
+        m_novak = zamestnanec({"Novák", "Jan", "3", 20000});
+        m_bartos = zamestnanec({"Bartoš", "Petr", "5", 30000});
+        kzam(m_novak, "232110");
+        kzam(m_bartos, "121070");
+        CBoCasovyStav::GetSlozkyStav().SetInfStat104(kPlat, 0x20 | 0x1);
+    }
+
+    void kzam(qint32 pracovnik, const char* kod)
+    {
+        CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+        ASSERT_EQ(s.OpenPracovnik(pracovnik), 0);
+        s.m_pomery.front().kzam = QString::fromLatin1(kod);
+        ASSERT_TRUE(s.SavePracovnik());
+        s.ClosePracovnik();
+    }
+
+    // The written row of facility kind 0.
+    CAoP104Radek radek()
+    {
+        std::vector<CAoP104Radek> radky;
+        std::vector<CAoP104TarRadek> tarify;
+        m_sestavy.ReadP104(radky, tarify);
+        EXPECT_EQ(radky.size(), 1u);
+        EXPECT_TRUE(tarify.empty());
+        return radky.empty() ? CAoP104Radek() : radky.front();
+    }
+
+    static qint32 hodnota(const CAoP104Radek& r, quint16 kod)
+    {
+        const auto& k = CAoP104Radek::Kody();
+        return r.hodnoty.at(std::size_t(std::find(k.begin(), k.end(), kod) - k.begin()));
+    }
+
+    qint32 m_novak = 0;
+    qint32 m_bartos = 0;
+};
+
+} // namespace
+
+TEST_F(CBoZdrojP104Test, TheMonthsWagesAndHeadcountsByStaffGroup)
+{
+    definice(kLstP104, CBoZdrojP104::kKodData);
+    spustit({kLstP104});
+    const CAoP104Radek r = radek();
+    EXPECT_EQ(r.druh_zar, 0);
+    struct Ocekavani
+    {
+        quint16 kod;
+        qint32 hodnota;
+    };
+    const Ocekavani ocekavani[] = {
+        // Salaries of both: all wages, main group, tariff, personal bonus, staff total.
+        {107, 50000},
+        {108, 50000},
+        {109, 50000},
+        {111, 50000},
+        {503, 50000},
+        {517, 50000},
+        // Novák's in group A and list 1.
+        {303, 20000},
+        {304, 20000},
+        {306, 20000},
+        {341, 20000},
+        {505, 20000},
+        {507, 20000},
+        {314, 20000},
+        // Bartoš's in group B and list 5.
+        {320, 30000},
+        {321, 30000},
+        {323, 30000},
+        {343, 30000},
+        {513, 30000},
+        {331, 30000},
+        // Headcounts over the one month: both, then each group and list.
+        {102, 2000},
+        {106, 2000},
+        {501, 2000},
+        {502, 2000},
+        {504, 1000},
+        {512, 1000},
+        {302, 1000},
+        {319, 1000},
+        {506, 1000},
+        {313, 1000},
+        {330, 1000},
+        {340, 1000},
+        {342, 1000},
+        // 103 = 302 + 319; 102 - 103 leaves nothing for 104 and 105.
+        {103, 2000},
+        {104, 0},
+        {105, 0},
+        // The personal bonus's headcount on the period's last day, once per salary item.
+        {601, 2000},
+        // No bonus, overtime, other personal costs or other sources.
+        {112, 0},
+        {116, 0},
+        {118, 0},
+        {121, 0},
+        {132, 0},
+        {201, 0}};
+    for (const Ocekavani& o : ocekavani)
+        EXPECT_EQ(hodnota(r, o.kod), o.hodnota) << o.kod;
+}
+
+// Parameter sources 7 and 9 in lines 1 and 2: items without a funding source still count, in
+// the main group; an earlier run's rows are replaced.
+TEST_F(CBoZdrojP104Test, TheParameterSourcesAdmitTheirItems)
+{
+    definice(kLstP104, CBoZdrojP104::kKodData, QStringLiteral("7\n9"));
+    spustit({kLstP104});
+    spustit({kLstP104});
+    const CAoP104Radek r = radek();
+    EXPECT_EQ(hodnota(r, 108), 50000);
+    EXPECT_EQ(hodnota(r, 118), 0);
+}
+
+TEST(CBoZdrojP104Zdroje, AdmittedSourcesAndTheMainGroup)
+{
+    CAoZdrojParam param;
+    CAoSestParam definice;
+    definice.lst_param = QStringLiteral("11\n12\n13\n14\n15");
+    const CBoZdrojP104 z(nullptr, param, &definice);
+    struct Pripad
+    {
+        qint32 zdroj;
+        bool povolen;
+        bool hlavni;
+    };
+    const Pripad pripady[] = {{0, true, true},   {11, true, true},  {12, true, false},
+                              {13, true, true},  {14, true, false}, {15, true, false},
+                              {16, false, false}};
+    for (const Pripad& p : pripady) {
+        EXPECT_EQ(z.IsZdrojPovolen(p.zdroj), p.povolen) << p.zdroj;
+        if (p.povolen) {
+            EXPECT_EQ(z.IsHlavni(p.zdroj), p.hlavni) << p.zdroj;
+        }
+    }
+}
