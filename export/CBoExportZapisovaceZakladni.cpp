@@ -3,6 +3,7 @@
 #include "export/CBoExportSestPDF.h"
 #include "export/text/CBoExportHP.h"
 #include "export/text/CBoExportVypDane.h"
+#include "export/text/CBoUSExportTxt.h"
 #include "export/xml/CBoExportRELDP09XML.h"
 #include "export/xml/CBoExportZPPrehl228XML.h"
 
@@ -11,13 +12,14 @@ std::unique_ptr<CBoExport> CBoExportZapisovaceZakladni::Vytvor(CBoExportDruh dru
                                                                CDBSestavy& data,
                                                                CBoExportTxtInfo& info)
 {
-    Q_UNUSED(kodLst);
     if (druh == CBoExportDruh::SestPDF)
         return std::make_unique<CBoExportSestPDF>(param, data, info, m_exportAdresar);
     if (druh == CBoExportDruh::VypDane)
         return std::make_unique<CBoExportVypDane>(param, data, info, m_exportAdresar);
     if (druh == CBoExportDruh::HP)
         return std::make_unique<CBoExportHP>(param, data, info);
+    if (druh == CBoExportDruh::USExportTxt)
+        return std::make_unique<CBoUSExportTxt>(kodLst, param, data, info, m_exportAdresar);
     if (druh == CBoExportDruh::RELDP09XML)
         return std::make_unique<CBoExportRELDP09XML>(param, data, info, m_exportAdresar,
                                                      m_hostSchematCssz, m_otazkaDavkyReldp);
