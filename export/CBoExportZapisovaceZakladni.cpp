@@ -2,6 +2,7 @@
 
 #include "export/CBoExportSestPDF.h"
 #include "export/text/CBoExportHP.h"
+#include "export/text/CBoExportPM.h"
 #include "export/text/CBoExportVypDane.h"
 #include "export/text/CBoUSExportTxt.h"
 #include "export/xml/CBoExportRELDP09XML.h"
@@ -18,6 +19,8 @@ std::unique_ptr<CBoExport> CBoExportZapisovaceZakladni::Vytvor(CBoExportDruh dru
         return std::make_unique<CBoExportVypDane>(param, data, info, m_exportAdresar);
     if (druh == CBoExportDruh::HP)
         return std::make_unique<CBoExportHP>(param, data, info);
+    if (druh == CBoExportDruh::PM)
+        return std::make_unique<CBoExportPM>(param, data, info, m_exportAdresar);
     if (druh == CBoExportDruh::USExportTxt)
         return std::make_unique<CBoUSExportTxt>(kodLst, param, data, info, m_exportAdresar);
     if (druh == CBoExportDruh::RELDP09XML)
