@@ -19,8 +19,11 @@ std::unique_ptr<CBoExport> CBoExportZapisovaceZakladni::Vytvor(CBoExportDruh dru
         return std::make_unique<CBoExportVypDane>(param, data, info, m_exportAdresar);
     if (druh == CBoExportDruh::HP)
         return std::make_unique<CBoExportHP>(param, data, info);
-    if (druh == CBoExportDruh::PM)
-        return std::make_unique<CBoExportPM>(param, data, info, m_exportAdresar);
+    if (druh == CBoExportDruh::PM) {
+        auto pm = std::make_unique<CBoExportPM>(param, data, info, m_exportAdresar);
+        pm->SetTajnaCast(m_tajnaCast);
+        return pm;
+    }
     if (druh == CBoExportDruh::USExportTxt)
         return std::make_unique<CBoUSExportTxt>(kodLst, param, data, info, m_exportAdresar);
     if (druh == CBoExportDruh::RELDP09XML)
