@@ -4,6 +4,8 @@
 #include "export/text/CBoExportHP.h"
 #include "export/text/CBoExportPM.h"
 #include "export/text/CBoExportVypDane.h"
+#include "export/text/CBoExportZdrPoj.h"
+#include "export/text/CBoExportZmenyZP.h"
 #include "export/text/CBoUSExportTxt.h"
 #include "export/xml/CBoExportRELDP09XML.h"
 #include "export/xml/CBoExportZPPrehl228XML.h"
@@ -24,6 +26,10 @@ std::unique_ptr<CBoExport> CBoExportZapisovaceZakladni::Vytvor(CBoExportDruh dru
         pm->SetTajnaCast(m_tajnaCast);
         return pm;
     }
+    if (druh == CBoExportDruh::ZmenyZP)
+        return std::make_unique<CBoExportZmenyZP>(param, data, info);
+    if (druh == CBoExportDruh::ZdrPoj)
+        return std::make_unique<CBoExportZdrPoj>(param, data, info);
     if (druh == CBoExportDruh::USExportTxt)
         return std::make_unique<CBoUSExportTxt>(kodLst, param, data, info, m_exportAdresar);
     if (druh == CBoExportDruh::RELDP09XML)

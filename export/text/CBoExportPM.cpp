@@ -175,13 +175,6 @@ std::pair<bool, qint32> CBoExportPM::GetRozdeleni() const
     return {delit, nejvic};
 }
 
-void CBoExportPM::SetFilePath(const QString& nazev, bool bezKontroly, int rezerva)
-{
-    Q_UNUSED(nazev);
-    Q_UNUSED(rezerva);
-    m_cesta = m_info.GetFilePath(m_info.m_soubor, !bezKontroly);
-}
-
 QString CBoExportPM::NazevSouboru(quint16 cislo, bool cislovat) const
 {
     return cislovat ? m_medium.GetNazevSouboruCislovany(0, PrvniDenMesice(), cislo)

@@ -68,7 +68,6 @@ public:
     QString GetMediumText() const override { return m_medium.nazev; }
     quint16 GetFormatMedia() const override { return quint16(m_medium.GetFormatMedia()); }
     int ExportTxt(bool disketa, CDaoProgress* prubeh) override;
-    void SetFilePath(const QString& nazev, bool bezKontroly, int rezerva) override;
 
     // The lines of the medium's printed transcript: the item columns (headings, widths,
     // alignments), then per file a file line and its header, item and trailer lines. `sirka`

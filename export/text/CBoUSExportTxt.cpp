@@ -57,13 +57,6 @@ CBoUSExportTxt::CBoUSExportTxt(quint16 kodLst, const CAoSestParam& param, CDBSes
     m_uspech = platform::tr(tiskarna ? kUsUspechTiskarna : kUsUspechSoubor);
 }
 
-void CBoUSExportTxt::SetFilePath(const QString& nazev, bool bezKontroly, int rezerva)
-{
-    Q_UNUSED(nazev);
-    Q_UNUSED(rezerva);
-    m_cesta = m_info.GetFilePath(m_info.m_soubor, !bezKontroly);
-}
-
 QString CBoUSExportTxt::GetOddelovac() const
 {
     return OddelovacMedia(m_oddelovac);

@@ -32,7 +32,6 @@ public:
                    CBoExportTxtInfo& info, const QString& exportAdresar);
 
     int ExportTxt(bool disketa, CDaoProgress* prubeh) override;
-    void SetFilePath(const QString& nazev, bool bezKontroly, int rezerva) override;
 
     // Writes one row of the type: 0 heading, 1 detail, 2 and 3 totals.
     void WriteRadek(quint8 typ, const QStringList& texty);
