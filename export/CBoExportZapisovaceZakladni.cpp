@@ -3,6 +3,7 @@
 #include "export/CBoExportSestPDF.h"
 #include "export/text/CBoExportHP.h"
 #include "export/text/CBoExportPM.h"
+#include "export/text/CBoExportPMCNBFS2.h"
 #include "export/text/CBoExportVypDane.h"
 #include "export/text/CBoExportZdrPoj.h"
 #include "export/text/CBoExportZmenyZP.h"
@@ -30,6 +31,8 @@ std::unique_ptr<CBoExport> CBoExportZapisovaceZakladni::Vytvor(CBoExportDruh dru
         return std::make_unique<CBoExportZmenyZP>(param, data, info);
     if (druh == CBoExportDruh::ZdrPoj)
         return std::make_unique<CBoExportZdrPoj>(param, data, info);
+    if (druh == CBoExportDruh::PMCNBFS2)
+        return std::make_unique<CBoExportPMCNBFS2>(param, data, info, m_exportAdresar);
     if (druh == CBoExportDruh::USExportTxt)
         return std::make_unique<CBoUSExportTxt>(kodLst, param, data, info, m_exportAdresar);
     if (druh == CBoExportDruh::RELDP09XML)
