@@ -17,7 +17,7 @@ constexpr quint16 kExportAscii = 0x0040;
 constexpr quint16 kExportKamenicky = 0x0060;
 constexpr quint16 kExportVelka = 0x8000;
 // The files of an export cannot be put in their folder.
-constexpr int kExportNelzeUlozit = 6097;
+constexpr int kExportNelzeUlozit = 43007;
 
 // The bytes 0x80 to 0xFF of Windows-1250 in plain ASCII: letters lose their diacritics, other
 // characters become a blank.

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int kTajnaCastChybi = 6095;
+constexpr int kTajnaCastChybi = 43005;
 
 } // namespace
 

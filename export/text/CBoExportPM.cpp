@@ -28,9 +28,9 @@ constexpr int kPmTitulSoubor = 5083;
 constexpr int kPmUspechSoubor = 5084;
 constexpr int kPmChyba = 6091;
 constexpr int kPmBezPlateb = 5864;
-constexpr int kPmTajnaCastZrusena = 6092;
-constexpr int kPmPrilisSouboru = 6093;
-constexpr int kPmNelzePresunout = 6094;
+constexpr int kPmTajnaCastZrusena = 43002;
+constexpr int kPmPrilisSouboru = 43003;
+constexpr int kPmNelzePresunout = 43004;
 
 // The medium's format that asks for the bank's secret part.
 constexpr int kPmFormatTajnaCast = 6;

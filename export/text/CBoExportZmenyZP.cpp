@@ -21,7 +21,7 @@ constexpr int kZmenyTitulSoubor = 5125;
 constexpr int kZmenyUspechSoubor = 5126;
 constexpr int kZmenyChyba = 6121;
 constexpr int kZmenyZadne = 6122;
-constexpr int kZmenyBezKodu = 6096;
+constexpr int kZmenyBezKodu = 43006;
 
 QString zmenyRadek(const QString& text, int index)
 {
