@@ -3,6 +3,7 @@
 #include "export/CBoExportSestPDF.h"
 #include "export/text/CBoExportHP.h"
 #include "export/text/CBoExportPM.h"
+#include "export/text/CBoExportPMCNB.h"
 #include "export/text/CBoExportPMCNBFS2.h"
 #include "export/text/CBoExportVypDane.h"
 #include "export/text/CBoExportZdrPoj.h"
@@ -31,6 +32,11 @@ std::unique_ptr<CBoExport> CBoExportZapisovaceZakladni::Vytvor(CBoExportDruh dru
         return std::make_unique<CBoExportZmenyZP>(param, data, info);
     if (druh == CBoExportDruh::ZdrPoj)
         return std::make_unique<CBoExportZdrPoj>(param, data, info);
+    if (druh == CBoExportDruh::PMCNB) {
+        auto cnb = std::make_unique<CBoExportPMCNB>(param, data, info, m_exportAdresar);
+        cnb->SetTajnaCast(m_tajnaCast);
+        return cnb;
+    }
     if (druh == CBoExportDruh::PMCNBFS2)
         return std::make_unique<CBoExportPMCNBFS2>(param, data, info, m_exportAdresar);
     if (druh == CBoExportDruh::USExportTxt)

@@ -6,6 +6,7 @@
 #include "db/CDaoException.h"
 #include "db/CDaoZulpasData.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMzdyStroj.h"
 #include "platform/PrintfFormat.h"
 #include "platform/StringTable.h"
 #include "reports/CBoExportTxtInfo.h"
@@ -77,11 +78,6 @@ QString pmRadek(const QString& text, int index)
     return text.split(QLatin1Char('\n')).value(index);
 }
 
-QString pmUcet(const QString& predcisli, const QString& ucet)
-{
-    return predcisli.isEmpty() ? ucet : predcisli + QLatin1Char('-') + ucet;
-}
-
 // The line of the payment source's accounting key that a code reads; -1 for other codes.
 int pmRadekKlice(qint32 kod)
 {
@@ -103,6 +99,31 @@ int pmRadekKlice(qint32 kod)
 }
 
 } // namespace
+
+QString CBoExportPM::FormatUcet(const QString& predcisli, const QString& ucet)
+{
+    return predcisli.isEmpty() ? ucet : predcisli + QLatin1Char('-') + ucet;
+}
+
+QString CBoExportPM::FormatDatumPole(int format, const COleDateTime& datum)
+{
+    static const CZuFormat formaty;
+    return CBoMzdyStroj::FormatDatumHodnota(formaty, format, datum);
+}
+
+QString CBoExportPM::DoplnitNuly(const QString& text, int sirka)
+{
+    return text.rightJustified(sirka, QLatin1Char('0'));
+}
+
+void CBoExportPM::AddRadekBezKonce(QStringList& radky, const QString& radek)
+{
+    QString text = radek;
+    while (!text.isEmpty() && text.back().isSpace())
+        text.chop(1);
+    if (!text.isEmpty())
+        radky.append(text);
+}
 
 void CSouborPlatbaSum::Add(const CSouborPlatbaSum& jiny)
 {
@@ -551,10 +572,10 @@ void CBoExportPM::FormatPolozka(quint16 cisloSouboru, const CSouborPlatbaSum* so
             pmText(p.uplne_jmeno.split(QLatin1Char(' '), Qt::SkipEmptyParts).value(kod - 95)));
         break;
     case 97:
-        h = zPolozky(pmText(pmUcet(p.c_pred, p.c_ucet)));
+        h = zPolozky(pmText(FormatUcet(p.c_pred, p.c_ucet)));
         break;
     case 98:
-        h = zPolozky(pmText(pmUcet(p.d_pred, p.d_ucet)));
+        h = zPolozky(pmText(FormatUcet(p.d_pred, p.d_ucet)));
         break;
     case 99:
         if (const CAoOrganAdresa* firma = m_data.GetHlavickaOrganizace())

@@ -81,6 +81,16 @@ public:
     // the whole medium); `polozka` while item records are built.
     void FormatPolozka(quint16 cisloSouboru, const CSouborPlatbaSum* soubor, bool polozka);
 
+    // An account as the bank files write it: the prefix, "-" and the number; the number alone
+    // without a prefix.
+    static QString FormatUcet(const QString& predcisli, const QString& ucet);
+    // A date by a value format code ("%d%m%y" is 23); empty when it is not a valid date.
+    static QString FormatDatumPole(int format, const COleDateTime& datum);
+    // "%0Ns" as the bank layouts mean it: zeros before the text to N places, never cut.
+    static QString DoplnitNuly(const QString& text, int sirka);
+    // Adds the line without its trailing white space, unless nothing is left of it.
+    static void AddRadekBezKonce(QStringList& radky, const QString& radek);
+
     // The clock of the dates "today" and "now".
     std::function<COleDateTime()> m_hodiny = [] { return COleDateTime::GetCurrentTime(); };
 

@@ -1,8 +1,6 @@
 #include "export/text/CBoExportPMCNBFS2.h"
 
-#include "common/CZuFormat.h"
 #include "db/CDaoException.h"
-#include "payroll/core/CBoMzdyStroj.h"
 #include "platform/PrintfFormat.h"
 #include "platform/StringTable.h"
 #include "reports/CBoExportTxtInfo.h"
@@ -12,23 +10,6 @@ namespace {
 
 constexpr int kFs2OpisKonec = 5132;
 constexpr int kFs2BezPlateb = 5864;
-
-QString fs2Ucet(const QString& predcisli, const QString& ucet)
-{
-    return predcisli.isEmpty() ? ucet : predcisli + QLatin1Char('-') + ucet;
-}
-
-// "%04s" as the layout means it: zeros before the text to four places, never cut.
-QString fs2Nuly4(const QString& text)
-{
-    return text.rightJustified(4, QLatin1Char('0'));
-}
-
-QString fs2Datum(int format, const COleDateTime& datum)
-{
-    static const CZuFormat formaty;
-    return CBoMzdyStroj::FormatDatumHodnota(formaty, format, datum);
-}
 
 } // namespace
 
@@ -104,7 +85,7 @@ void CBoExportPMCNBFS2::BuildMedium()
     while (klient.endsWith(QLatin1Char('_')))
         klient.chop(1);
     AddDataLine(platform::formatPrintf(
-        u"FS2~%4s~%6s~%2s", {klient, fs2Datum(23, m_medium.den_predani),
+        u"FS2~%4s~%6s~%2s", {klient, FormatDatumPole(23, m_medium.den_predani),
                              KeepChars(m_medium.soubor2, QStringLiteral("0123456789"))}));
     // A counter already past its last number starts again at the first, so that no block is
     // left out.
@@ -130,18 +111,18 @@ int CBoExportPMCNBFS2::BuildSoubor(const CBoCNBFS2Soubor& soubor, int cislo)
     for (const CAoPlatbaRadek& p : soubor.Platby()) {
         const double castka = p.GetCastkaHal();
         celkem += castka;
-        const QString prikazce = fs2Ucet(p.d_pred, p.d_ucet);
-        const QString prijemce = fs2Ucet(p.c_pred, p.c_ucet);
+        const QString prikazce = FormatUcet(p.d_pred, p.d_ucet);
+        const QString prijemce = FormatUcet(p.c_pred, p.c_ucet);
         AddDataLine(
             platform::formatPrintf(u"POL~%2.17s~%2.17s~%s~%.0f~%s~%s~%0.10s~%s~%0.10s~~",
-                                   {prikazce, prijemce, fs2Nuly4(p.c_bankakod), castka,
-                                    m_medium.mena, fs2Datum(23, p.splatnost), p.c_var_symbol,
-                                    fs2Nuly4(p.c_konst_symbol), p.c_spec_symbol}));
-        AddOpisLine(
-            platform::formatPrintf(u"POL\n%03d\n%2.17s\n%2.17s/%s\n%.2f\n%s\n%0.10s\n%s\n%0.10s",
-                                   {qint64(++poradi), prikazce, prijemce, fs2Nuly4(p.c_bankakod),
-                                    castka / 100.0, fs2Datum(24, p.splatnost), p.c_var_symbol,
-                                    fs2Nuly4(p.c_konst_symbol), p.c_spec_symbol}));
+                                   {prikazce, prijemce, DoplnitNuly(p.c_bankakod, 4), castka,
+                                    m_medium.mena, FormatDatumPole(23, p.splatnost), p.c_var_symbol,
+                                    DoplnitNuly(p.c_konst_symbol, 4), p.c_spec_symbol}));
+        AddOpisLine(platform::formatPrintf(
+            u"POL\n%03d\n%2.17s\n%2.17s/%s\n%.2f\n%s\n%0.10s\n%s\n%0.10s",
+            {qint64(++poradi), prikazce, prijemce, DoplnitNuly(p.c_bankakod, 4), castka / 100.0,
+             FormatDatumPole(24, p.splatnost), p.c_var_symbol, DoplnitNuly(p.c_konst_symbol, 4),
+             p.c_spec_symbol}));
     }
     AddDataLine(
         platform::formatPrintf(u"KSO~%d~%d", {qint64(soubor.Platby().size()), qint64(celkem)}));
@@ -152,11 +133,7 @@ int CBoExportPMCNBFS2::BuildSoubor(const CBoCNBFS2Soubor& soubor, int cislo)
 
 void CBoExportPMCNBFS2::AddDataLine(const QString& radek)
 {
-    QString text = radek;
-    while (!text.isEmpty() && text.back().isSpace())
-        text.chop(1);
-    if (!text.isEmpty())
-        m_dataRadky.append(text);
+    CBoExportPM::AddRadekBezKonce(m_dataRadky, radek);
 }
 
 void CBoExportPMCNBFS2::AddOpisLine(const QString& radek)
