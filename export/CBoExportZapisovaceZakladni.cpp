@@ -5,6 +5,7 @@
 #include "export/text/CBoExportPM.h"
 #include "export/text/CBoExportPMCNB.h"
 #include "export/text/CBoExportPMCNBFS2.h"
+#include "export/text/CBoExportSrazka.h"
 #include "export/text/CBoExportVypDane.h"
 #include "export/text/CBoExportZdrPoj.h"
 #include "export/text/CBoExportZmenyZP.h"
@@ -28,6 +29,8 @@ std::unique_ptr<CBoExport> CBoExportZapisovaceZakladni::Vytvor(CBoExportDruh dru
         pm->SetTajnaCast(m_tajnaCast);
         return pm;
     }
+    if (druh == CBoExportDruh::Srazka)
+        return std::make_unique<CBoExportSrazka>(param, data, info);
     if (druh == CBoExportDruh::ZmenyZP)
         return std::make_unique<CBoExportZmenyZP>(param, data, info);
     if (druh == CBoExportDruh::ZdrPoj)
