@@ -5,6 +5,7 @@
 #include "export/text/CBoExportPM.h"
 #include "export/text/CBoExportPMCNB.h"
 #include "export/text/CBoExportPMCNBFS2.h"
+#include "export/text/CBoExportRekap.h"
 #include "export/text/CBoExportSrazka.h"
 #include "export/text/CBoExportVypDane.h"
 #include "export/text/CBoExportZdrPoj.h"
@@ -29,6 +30,8 @@ std::unique_ptr<CBoExport> CBoExportZapisovaceZakladni::Vytvor(CBoExportDruh dru
         pm->SetTajnaCast(m_tajnaCast);
         return pm;
     }
+    if (druh == CBoExportDruh::Rekap)
+        return std::make_unique<CBoExportRekap>(param, data, info);
     if (druh == CBoExportDruh::Srazka)
         return std::make_unique<CBoExportSrazka>(param, data, info);
     if (druh == CBoExportDruh::ZmenyZP)

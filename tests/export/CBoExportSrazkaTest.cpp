@@ -1,11 +1,10 @@
 #include "export/text/CBoExportSrazka.h"
 
 #include "SestavyExportTest.h"
+#include "StrankyTextu.h"
 #include "export/CBoExportZapisovaceZakladni.h"
 #include "reports/CBoExportTxtInfo.h"
-#include "support/FileBytes.h"
 
-#include <QStringDecoder>
 #include <QStringList>
 #include <gtest/gtest.h>
 
@@ -31,17 +30,6 @@ protected:
         param.obdobiDo = CAoObdobi(3, 2009);
         CBoExportZapisovaceZakladni zapisovace(m_slozka.path());
         return zapisovace.Vytvor(CBoExportDruh::Srazka, 9, param, m_sestavy, info);
-    }
-
-    // The file's pages, each as its lines.
-    std::vector<QStringList> stranky(const QString& cesta) const
-    {
-        QStringDecoder kodovani("windows-1250");
-        const QString text = kodovani.decode(readFile(cesta));
-        std::vector<QStringList> vysledek;
-        for (const QString& stranka : text.split(QStringLiteral("\f\r")))
-            vysledek.push_back(stranka.split(QStringLiteral("\r\n")));
-        return vysledek;
     }
 };
 
@@ -88,7 +76,7 @@ TEST_F(CBoExportSrazkaTest, AGroupLongerThanThePageGoesOnOnTheNextAndNoPageRunsO
         zapisovac(QStringLiteral("12\n50\n60\n15\n40\n25\n40\n15\n25\n"), info);
     ASSERT_EQ(zapis->ExportTxt(false, nullptr), 1) << zapis->m_chyba.toStdString();
     EXPECT_EQ(zapis->m_cesta, m_slozka.file(QStringLiteral("PRSRAZKY.TXT")));
-    const std::vector<QStringList> s = stranky(zapis->m_cesta);
+    const std::vector<QStringList> s = strankyTextu(zapis->m_cesta);
     ASSERT_EQ(s.size(), 3u);
     const QString b = QStringLiteral(" ");
     const auto polozka = [&b](int i) -> QString {
@@ -157,7 +145,7 @@ TEST_F(CBoExportSrazkaTest, ADeductionToABankAccountShowsTheAccountBankAndSymbol
     CBoExportTxtInfo info = srazkyNastaveni();
     const std::unique_ptr<CBoExport> zapis = zapisovac(QString(), info);
     ASSERT_EQ(zapis->ExportTxt(false, nullptr), 1) << zapis->m_chyba.toStdString();
-    const std::vector<QStringList> s = stranky(zapis->m_cesta);
+    const std::vector<QStringList> s = strankyTextu(zapis->m_cesta);
     ASSERT_FALSE(s.empty());
     // A deduction (class 2) on the default page: unit (9), employee (24), birth number (15),
     // amount right in 12; account right in 16, bank in 6, the symbols in 10 and 8.
