@@ -190,3 +190,25 @@ TEST(CBoCNBDatSouborTest, GroupsAndAccountingFilesKeepTheLayoutsLimits)
         ASSERT_TRUE(omezeny.AddPlatba(platba("1")));
     EXPECT_FALSE(omezeny.AddPlatba(platba("1")));
 }
+
+TEST_F(CBoExportPMCNBTest, AMediumOfAnotherBankCarriesNoFirmAccount)
+{
+    triPlatby();
+    CAoPlatebniMedium m = ulozene();
+    m.ustav = QStringLiteral("0100");
+    m_data.UpdatePlatebniMedium(m);
+    CBoExportTxtInfo info(16000, 3, 0);
+    const std::unique_ptr<CBoExport> zapis = cnb(info);
+    auto& medium = static_cast<CBoExportPMCNB&>(*zapis);
+    medium.PrepareMedium();
+    // Ten zeros in the header and after the label of the cover sheet (and, as the transcript
+    // asks for no secret part, six zeros in its place); the accounting file names the
+    // medium's bank.
+    const CBoCNBDatSoubor& dat = medium.GetSoubory().front();
+    EXPECT_EQ(dat.GetDataLines().value(0),
+              QStringLiteral("UHL1120309Firma s.r.o.        0000000000001500000123000000"));
+    EXPECT_EQ(dat.GetDataLines().value(1), QStringLiteral("1 1501 300001 0100"));
+    QStringList pruvodka;
+    dat.GetPruvodkaLines(pruvodka);
+    EXPECT_EQ(pruvodka.value(5), QStringLiteral("Základní číslo účtu:          0000000000"));
+}

@@ -187,3 +187,23 @@ TEST_F(CBoExportZmenyZPTest, APrinterPortGetsTheGroupsOneAfterAnother)
     EXPECT_TRUE(vystup.contains("Z8001011239"));
     EXPECT_FALSE(QDir(m_slozka.path()).exists(QStringLiteral("HLASENIZP")));
 }
+
+TEST_F(CBoExportZmenyZPTest, AnInsurersTextsStayOneFolderName)
+{
+    // A short name the clerk typed with a way out of the folder.
+    m_stav->AddTransRef();
+    const qint32 jina = pojistovna("213", "../../ven", "Praha/1", QString());
+    m_stav->CommitTrans();
+    m_sestavy.WriteZmenyZP({zmenaZP(jina, "1P", "7551011234",
+                                    "Nováková Jana\nJana\nNováková\nNádražní 5\nBrno\n60200\n",
+                                    COleDateTime(2009, 3, 5, 0, 0, 0))});
+    ASSERT_EQ(exportovat(), 1) << m_chyba.toStdString();
+    const QStringList vse = soubory(mesic());
+    ASSERT_EQ(vse.size(), 1);
+    // The texts make one folder name below the month's ("/" gives way to "_"), and nothing
+    // was written outside it.
+    EXPECT_EQ(vse.front().count(QLatin1Char('/')), 1) << vse.front().toStdString();
+    EXPECT_TRUE(vse.front().endsWith(QStringLiteral("/00000000.03")));
+    EXPECT_TRUE(vse.front().startsWith(QStringLiteral("213-")));
+    EXPECT_EQ(soubory(m_slozka.path()).size(), 1);
+}
