@@ -19,7 +19,7 @@ QString CBoUzivSestSoubor::GetCesta(const QString& slozka, const QString& nazevS
 }
 
 CBoUzivSestSoubor::CBoUzivSestSoubor(const QString& cesta, const QString& oddelovac,
-                               std::vector<CAoUSestSloupec> sloupce)
+                                     std::vector<CAoUSestSloupec> sloupce)
     : m_cesta(cesta), m_oddelovac(oddelovac), m_sloupce(std::move(sloupce))
 {
 }

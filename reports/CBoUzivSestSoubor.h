@@ -24,7 +24,7 @@ public:
 
     // `sloupce` are the stored columns, in their order.
     CBoUzivSestSoubor(const QString& cesta, const QString& oddelovac,
-                   std::vector<CAoUSestSloupec> sloupce);
+                      std::vector<CAoUSestSloupec> sloupce);
 
     // Removes an old file of the name and opens the new one; false when it cannot be made.
     bool OpenFile();
