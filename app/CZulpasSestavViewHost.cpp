@@ -36,6 +36,7 @@
 #include "reports/SestavyVyplatnic.h"
 #include "reports/SestavyZdrPoj.h"
 #include "reports/stores/CDBSestavy.h"
+#include "ui/CUiExpCNBTajCast.h"
 #include "ui/CUiExportOkno.h"
 #include "ui/CUiSestVybObdOdDo.h"
 #include "ui/CUiSqlParamDlg.h"
@@ -85,6 +86,8 @@ public:
             return (pohled == kPohledRocniSestavy || pohled == kPohledRocniZaPracovniky) &&
                    AskYesNoBox(platform::tr(kOtazkaDavkyReldp));
         });
+        m_zapisovace.SetTajnaCast(
+            [okno](const COleDateTime& d) { return CUiExpCNBTajCast::Zadat(d, okno); });
         if (CDaoZulpasData* data = CBoCasovyStav::GetData())
             m_data.Init(*data);
         // User reports of text files go to the data set's print-file folder.

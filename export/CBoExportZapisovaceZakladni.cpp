@@ -2,7 +2,15 @@
 
 #include "export/CBoExportSestPDF.h"
 #include "export/text/CBoExportHP.h"
+#include "export/text/CBoExportPM.h"
+#include "export/text/CBoExportPMCNB.h"
+#include "export/text/CBoExportPMCNBFS2.h"
+#include "export/text/CBoExportRekap.h"
+#include "export/text/CBoExportSrazka.h"
 #include "export/text/CBoExportVypDane.h"
+#include "export/text/CBoExportZdrPoj.h"
+#include "export/text/CBoExportZmenyZP.h"
+#include "export/text/CBoUSExportTxt.h"
 #include "export/xml/CBoExportRELDP09XML.h"
 #include "export/xml/CBoExportZPPrehl228XML.h"
 
@@ -11,13 +19,34 @@ std::unique_ptr<CBoExport> CBoExportZapisovaceZakladni::Vytvor(CBoExportDruh dru
                                                                CDBSestavy& data,
                                                                CBoExportTxtInfo& info)
 {
-    Q_UNUSED(kodLst);
     if (druh == CBoExportDruh::SestPDF)
         return std::make_unique<CBoExportSestPDF>(param, data, info, m_exportAdresar);
     if (druh == CBoExportDruh::VypDane)
         return std::make_unique<CBoExportVypDane>(param, data, info, m_exportAdresar);
     if (druh == CBoExportDruh::HP)
         return std::make_unique<CBoExportHP>(param, data, info);
+    if (druh == CBoExportDruh::PM) {
+        auto pm = std::make_unique<CBoExportPM>(param, data, info, m_exportAdresar);
+        pm->SetTajnaCast(m_tajnaCast);
+        return pm;
+    }
+    if (druh == CBoExportDruh::Rekap)
+        return std::make_unique<CBoExportRekap>(param, data, info);
+    if (druh == CBoExportDruh::Srazka)
+        return std::make_unique<CBoExportSrazka>(param, data, info);
+    if (druh == CBoExportDruh::ZmenyZP)
+        return std::make_unique<CBoExportZmenyZP>(param, data, info);
+    if (druh == CBoExportDruh::ZdrPoj)
+        return std::make_unique<CBoExportZdrPoj>(param, data, info);
+    if (druh == CBoExportDruh::PMCNB) {
+        auto cnb = std::make_unique<CBoExportPMCNB>(param, data, info, m_exportAdresar);
+        cnb->SetTajnaCast(m_tajnaCast);
+        return cnb;
+    }
+    if (druh == CBoExportDruh::PMCNBFS2)
+        return std::make_unique<CBoExportPMCNBFS2>(param, data, info, m_exportAdresar);
+    if (druh == CBoExportDruh::USExportTxt)
+        return std::make_unique<CBoUSExportTxt>(kodLst, param, data, info, m_exportAdresar);
     if (druh == CBoExportDruh::RELDP09XML)
         return std::make_unique<CBoExportRELDP09XML>(param, data, info, m_exportAdresar,
                                                      m_hostSchematCssz, m_otazkaDavkyReldp);

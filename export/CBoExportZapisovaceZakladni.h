@@ -1,10 +1,12 @@
 #pragma once
 
 #include "common/RegistryValues.h"
+#include "platform/COleDateTime.h"
 #include "reports/CBoExportZapisovace.h"
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 // The writers this program has: the PDF of any report, the XML filings and the text files,
 // written into the data's export or print folder.
@@ -26,6 +28,13 @@ public:
         m_otazkaDavkyReldp = std::move(otazka);
     }
 
+    // Asks for the secret part of a bank medium's key for the day it is handed over; none
+    // when the clerk cancelled. Without it such media are not written.
+    void SetTajnaCast(std::function<std::optional<QString>(const COleDateTime&)> tajnaCast)
+    {
+        m_tajnaCast = std::move(tajnaCast);
+    }
+
     std::unique_ptr<CBoExport> Vytvor(CBoExportDruh druh, quint16 kodLst, const CAoSestParam& param,
                                       CDBSestavy& data, CBoExportTxtInfo& info) override;
 
@@ -33,4 +42,5 @@ private:
     QString m_exportAdresar;
     QString m_hostSchematCssz;
     std::function<bool()> m_otazkaDavkyReldp;
+    std::function<std::optional<QString>(const COleDateTime&)> m_tajnaCast;
 };

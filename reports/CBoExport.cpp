@@ -1,7 +1,9 @@
 #include "reports/CBoExport.h"
 
 #include "platform/CodePage.h"
+#include "platform/PrintfFormat.h"
 #include "platform/StringTable.h"
+#include "reports/CBoExportPripravna.h"
 #include "reports/CBoExportTxtInfo.h"
 
 #include <QFile>
@@ -14,6 +16,8 @@ constexpr quint16 kExportOem = 0x0020;
 constexpr quint16 kExportAscii = 0x0040;
 constexpr quint16 kExportKamenicky = 0x0060;
 constexpr quint16 kExportVelka = 0x8000;
+// The files of an export cannot be put in their folder.
+constexpr int kExportNelzeUlozit = 43007;
 
 // The bytes 0x80 to 0xFF of Windows-1250 in plain ASCII: letters lose their diacritics, other
 // characters become a blank.
@@ -92,8 +96,8 @@ int CBoExport::ExportData(bool disketa, CDaoProgress* prubeh, CBoSestavyVystup* 
 void CBoExport::SetFilePath(const QString& nazev, bool bezKontroly, int rezerva)
 {
     Q_UNUSED(nazev);
-    Q_UNUSED(bezKontroly);
     Q_UNUSED(rezerva);
+    m_cesta = m_info.GetFilePath(m_info.m_soubor, !bezKontroly);
 }
 
 QString CBoExport::NazevSestavy() const
@@ -274,5 +278,35 @@ int CBoExport::ZapisVystup(const std::function<void()>& zapis)
     }
     if (!Finish())
         return selhani();
+    return 1;
+}
+
+int CBoExport::ZapisVystupy(const QString& zaklad, const QRegularExpression& stareNazvy,
+                            const std::vector<VystupSouboru>& vystupy)
+{
+    if (IsTiskarna()) {
+        for (const VystupSouboru& vystup : vystupy) {
+            SetFilePath(QString(), false, 0);
+            if (ZapisVystup(vystup.zapis) == 0)
+                return 0;
+        }
+        return 1;
+    }
+    CBoExportPripravna pripravna(zaklad, stareNazvy);
+    const auto selhani = [this, &pripravna] {
+        m_chyba += QLatin1Char('\n') +
+                   platform::formatPrintf(platform::tr(kExportNelzeUlozit), {pripravna.Chyba()});
+        return 0;
+    };
+    for (const VystupSouboru& vystup : vystupy) {
+        m_cesta = pripravna.Cesta(vystup.relativni);
+        if (m_cesta.isEmpty())
+            return selhani();
+        if (ZapisVystup(vystup.zapis) == 0)
+            return 0;
+    }
+    if (!pripravna.Presunout())
+        return selhani();
+    m_cesta = zaklad;
     return 1;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 class CBoExportTxtInfo;
+class QRegularExpression;
 class CBoSestavyVystup;
 class CDaoProgress;
 class CDBSestavy;
@@ -36,7 +37,8 @@ public:
     virtual int ExportData(bool disketa, CDaoProgress* prubeh, CBoSestavyVystup* vystup);
     // The format code of the writer's medium; 0 for writers without one.
     virtual quint16 GetFormatMedia() const { return 0; }
-    // Sets the output path of the name; the writers set it from the settings.
+    // The output path: the settings' file name in their folder (made when missing unless
+    // `bezKontroly`), or the printer port.
     virtual void SetFilePath(const QString& nazev, bool bezKontroly, int rezerva);
 
     // The first line of the report's display text (the report's name).
@@ -75,6 +77,18 @@ protected:
     // be opened, `zapis` fails (CBoExportChyba) or the output cannot be completed, nothing is
     // left of it, the reason follows the failure text and the result is 0.
     int ZapisVystup(const std::function<void()>& zapis);
+    // One output of several files, each at its path below `zaklad`, written by its `zapis`.
+    struct VystupSouboru
+    {
+        QString relativni;
+        std::function<void()> zapis;
+    };
+    // A printer port gets them one after another. Files are written into a staging folder
+    // and moved in only when every one is complete, replacing the files of the names
+    // `stareNazvy` that an earlier run left below `zaklad`; the output path is then `zaklad`.
+    // 1 when written; a failure leaves the earlier files as they were.
+    int ZapisVystupy(const QString& zaklad, const QRegularExpression& stareNazvy,
+                     const std::vector<VystupSouboru>& vystupy);
 
     CAoSestParam m_param;
     CDBSestavy& m_data;

@@ -48,8 +48,10 @@ bool CBoExportTxt::OpenFile()
     m_konecRadku = IsTiskarna() ? QStringLiteral("\r\n") : QStringLiteral("\n");
     if (IsTiskarna()) {
         auto port = std::make_unique<QFile>(m_nastaveni->GetPortDevice());
-        // A port is a device that is there: nothing is created in its place.
-        if (!port->open(QIODevice::WriteOnly | QIODevice::ExistingOnly | QIODevice::Unbuffered)) {
+        // A port is a device that is there: nothing is created in its place, and what an
+        // earlier output of the run sent stays sent (a file standing for it is not emptied).
+        if (!port->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::ExistingOnly |
+                        QIODevice::Unbuffered)) {
             m_chybaSouboru =
                 platform::formatPrintf(platform::tr(kNelzeOtevrit), {m_cesta, port->errorString()});
             return false;

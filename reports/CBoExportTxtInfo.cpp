@@ -232,11 +232,34 @@ QString CBoExportTxtInfo::GetNumberedFilePath(const QString& nazev, const QStrin
     return GetFilePath(vysledny, vytvoritAdresar);
 }
 
-void CBoExportTxtInfo::DoExportDialog()
+void CBoExportTxtInfo::DoExportDialog(int sirkaRadku)
 {
     if (m_stav != kNepotvrzeno)
         return;
-    m_stav = m_dialog && m_dialog(*this) ? kPotvrzeno : kZruseno;
+    m_sirkaRadku = sirkaRadku;
+    m_rozdeleni = 0;
+    if (!m_dialog || !m_dialog(*this)) {
+        m_stav = kZruseno;
+        return;
+    }
+    m_stav = kPotvrzeno;
+    m_expInfo.m_flag1 = m_cil == kPdf ? 1 : 0;
+    m_expInfo.m_flag2 = m_rozdeleni == 1 ? 1 : 0;
+    m_expInfo.m_flag3 = m_rozdeleni == 2 ? 1 : 0;
+    m_expInfo.m_hodnota = 0;
+}
+
+void CBoExportTxtInfo::PrevzitNastaveni(const CBoExportTxtInfo& jine)
+{
+    m_cil = jine.m_cil;
+    m_soubor = jine.m_soubor;
+    m_adresar = jine.m_adresar;
+    m_tiskarna = jine.m_tiskarna;
+    m_hustota = jine.m_hustota;
+    m_escFormat = jine.m_escFormat;
+    m_escCast1 = jine.m_escCast1;
+    m_escCast2 = jine.m_escCast2;
+    m_intervaly = jine.m_intervaly;
 }
 
 QString CleanExportFileName(const QString& nazev)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/CAoExpInfo.h"
 #include "reports/CBoNumIntervals.h"
 
 #include <QString>
@@ -95,8 +96,13 @@ public:
     QString GetNumberedFilePath(const QString& nazev, const QString& prosty,
                                 const QString& cislovany, bool vytvoritAdresar) const;
     // Shows the settings dialog while the settings wait for confirmation; a cancelled dialog,
-    // or none to ask, leaves them cancelled.
-    void DoExportDialog();
+    // or none to ask, leaves them cancelled. `sirkaRadku` is the writer's natural line width
+    // (the dialog proposes the printer density from it). A confirmed PDF target, and the
+    // choice of one file per employee or per group, go into the export flags.
+    void DoExportDialog(int sirkaRadku = 0);
+    int GetSirkaRadku() const { return m_sirkaRadku; }
+    // Copies what the settings dialog edits: target, names, printer, control bytes, pages.
+    void PrevzitNastaveni(const CBoExportTxtInfo& jine);
 
     bool IsTiskarna() const { return m_cil >= kLpt1 && m_cil <= kLpt3; }
     bool IsDisketa() const { return m_cil == kDisketa; }
@@ -118,8 +124,13 @@ public:
     bool m_zalohy = true;
     bool m_cast1 = true;
     bool m_cast2 = true;
+    // The dialog's split choice: 0 one file, 1 one file per employee, 2 per group.
+    int m_rozdeleni = 0;
+    // PDF chosen, one file per employee, one file per group.
+    CAoExpInfo m_expInfo;
 
 private:
+    int m_sirkaRadku = 0;
     quint16 m_kodLst;
     quint8 m_typLst;
     int m_mode;

@@ -16,7 +16,7 @@
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
 #include "platform/StringTable.h"
-#include "reports/CBoUSExportTxt.h"
+#include "reports/CBoUzivSestSoubor.h"
 #include "reports/CBoZdrojeTovarna.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/user/PodminkaSloupce.h"
@@ -191,9 +191,9 @@ void CBoZdrojUzivSestavy::PrepareVystup()
                 nadpisy.append(s.text_nadpisu);
             }
         }
-        m_soubor = std::make_unique<CBoUSExportTxt>(
-            CBoUSExportTxt::GetCesta(m_vystup.slozka, m_param.nazev),
-            CBoUSExportTxt::GetOddelovac(m_vystup.oddelovac), std::move(ulozene));
+        m_soubor = std::make_unique<CBoUzivSestSoubor>(
+            CBoUzivSestSoubor::GetCesta(m_vystup.slozka, m_param.nazev),
+            CBoUzivSestSoubor::GetOddelovac(m_vystup.oddelovac), std::move(ulozene));
         if (!m_soubor->OpenFile() ||
             ((m_informace & kHlavickySouboru) != 0 && !m_soubor->WriteRadek(nadpisy)))
             Selhalo();

@@ -18,7 +18,7 @@
 #include <utility>
 #include <vector>
 
-class CBoUSExportTxt;
+class CBoUzivSestSoubor;
 class CBoZdrojeTovarna;
 
 // Where the rows of a report that goes to a text file are written: the print-file folder and
@@ -191,7 +191,7 @@ protected:
     bool m_hotovo = false;
     bool m_chyba = false;
     bool m_bezVystupu = false;
-    std::unique_ptr<CBoUSExportTxt> m_soubor;
+    std::unique_ptr<CBoUzivSestSoubor> m_soubor;
     CAoFiltryNavesti m_filtr;
     std::map<qint16, CAoFiltryNavesti> m_filtryNavesti;
     // The item of the row being built and the list selector it was found with (8 the column's).

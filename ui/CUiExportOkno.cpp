@@ -1,13 +1,12 @@
 #include "ui/CUiExportOkno.h"
 
 #include "payroll/core/CBoCasovyStav.h"
+#include "platform/SettingsStore.h"
 #include "reports/CBoExportTxtInfo.h"
+#include "ui/CUiExportTiskDlg.h"
 #include "ui/CUiMsgFileDlg.h"
 #include "ui/CZulpasProgDlg.h"
 
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QMessageBox>
 
 namespace {
@@ -53,15 +52,23 @@ std::unique_ptr<CBoExportPrubeh> CUiExportOkno::Prubeh(const QString& titul)
 
 bool CUiExportOkno::NastaveniExportu(CBoExportTxtInfo& info)
 {
-    if (info.IsTiskarna())
-        return true;
-    const QString navrh = info.GetFilePath(info.m_soubor, false);
-    const QString cesta = QFileDialog::getSaveFileName(m_parent, QString(), navrh);
-    if (cesta.isEmpty())
+    // The diskette is a folder the clerk chose once and the program remembers for him.
+    platform::SettingsStore uzivatel(platform::SettingsScope::User);
+    const QString klic = QStringLiteral("Settings\\Export");
+    const QString disketa = uzivatel.readText(klic, QStringLiteral("Disketa"));
+    CUiExportTiskDlg dialog(
+        info, UlozenyCil(info.KodLst()),
+        [](const QString& radek) {
+            if (CBoCasovyStav::GetCasovyStav())
+                CBoCasovyStav::GetUzivatel().SetRadek(radek);
+        },
+        disketa, m_parent);
+    if (m_vyberAdresare)
+        dialog.SetVyberAdresare(m_vyberAdresare);
+    if (dialog.exec() != QDialog::Accepted)
         return false;
-    const QFileInfo soubor(cesta);
-    info.m_adresar = soubor.absolutePath();
-    info.m_soubor = soubor.fileName();
+    if (dialog.DisketaAdresar() != disketa)
+        uzivatel.setText(klic, QStringLiteral("Disketa"), dialog.DisketaAdresar());
     return true;
 }
 

@@ -76,13 +76,6 @@ CBoExportHP::CBoExportHP(const CAoSestParam& param, CDBSestavy& data, CBoExportT
     m_uspech = platform::tr(tiskarna ? kHpUspechTiskarna : kHpUspechSoubor);
 }
 
-void CBoExportHP::SetFilePath(const QString& nazev, bool bezKontroly, int rezerva)
-{
-    Q_UNUSED(nazev);
-    Q_UNUSED(rezerva);
-    m_cesta = m_info.GetFilePath(m_info.m_soubor, !bezKontroly);
-}
-
 int CBoExportHP::ExportTxt(bool disketa, CDaoProgress* prubeh)
 {
     Q_UNUSED(disketa);

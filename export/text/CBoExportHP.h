@@ -19,7 +19,6 @@ public:
     CBoExportHP(const CAoSestParam& param, CDBSestavy& data, CBoExportTxtInfo& info);
 
     int ExportTxt(bool disketa, CDaoProgress* prubeh) override;
-    void SetFilePath(const QString& nazev, bool bezKontroly, int rezerva) override;
 
     // The constant symbol of the order's head: the rows' common one, empty when they differ.
     QString GetSpolecnyKonstSymbol() const;

@@ -148,13 +148,6 @@ CBoExportVypDane::CBoExportVypDane(const CAoSestParam& param, CDBSestavy& data,
     m_uspech = platform::tr(tiskarna ? kVypDaneUspechTiskarna : kVypDaneUspechSoubor);
 }
 
-void CBoExportVypDane::SetFilePath(const QString& nazev, bool bezKontroly, int rezerva)
-{
-    Q_UNUSED(nazev);
-    Q_UNUSED(rezerva);
-    m_cesta = m_info.GetFilePath(m_info.m_soubor, !bezKontroly);
-}
-
 int CBoExportVypDane::ExportTxt(bool disketa, CDaoProgress* prubeh)
 {
     Q_UNUSED(disketa);

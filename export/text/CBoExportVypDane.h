@@ -18,7 +18,6 @@ public:
                      const QString& exportAdresar);
 
     int ExportTxt(bool disketa, CDaoProgress* prubeh) override;
-    void SetFilePath(const QString& nazev, bool bezKontroly, int rezerva) override;
 
 private:
     void WriteRadek(const CAoVypDaneRadek& radek, int rok);

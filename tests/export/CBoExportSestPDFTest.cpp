@@ -105,9 +105,9 @@ TEST(CBoExportSestPDFTest, FileTargetInTheExportFolder)
     vystup.zapsat = false;
     QFile::remove(zapisovac->m_cesta);
     EXPECT_EQ(zapisovac->ExportPdf(false, nullptr, &vystup), 0);
-    // Other writers are not part of this program.
+    // No writer for a report without one.
     EXPECT_FALSE(
-        zapisovace.Vytvor(CBoExportDruh::Rekap, 5, sestava(QStringLiteral("R")), data, info));
+        zapisovace.Vytvor(CBoExportDruh::Zadny, 5, sestava(QStringLiteral("R")), data, info));
 }
 
 TEST(CBoExportSestPDFTest, SavedPrinterTargetTakesThePrinterTextsAndWritesNoFile)

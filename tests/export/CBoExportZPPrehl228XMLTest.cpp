@@ -15,6 +15,7 @@
 #include "../reports/ExportZaznam.h"
 #include "../reports/VyplatniceFixture.h"
 #include "XmlCastiDokumentu.h"
+#include "ZdrPojExportFixture.h"
 #include "common/CAoAdresa.h"
 #include "common/CAoBankSpojeni.h"
 #include "common/CAoOrganizace.h"
@@ -34,24 +35,6 @@
 namespace {
 
 constexpr quint16 kLstPrehledZP = 4;
-
-CAoZdravRadek radekZP228(qint32 pracovnik, qint32 pojistovna, quint8 koef, qint32 zaklad,
-                         qint32 zam, qint32 org)
-{
-    CAoZdravRadek r;
-    r.pracovnik_id = pracovnik;
-    r.cislo_pp = 1;
-    r.ucast_poj = true;
-    r.ppom_stav = 1;
-    r.koef_poj = koef;
-    r.zdravpoj_id = pojistovna;
-    r.uplne_jmeno = QStringLiteral("Zaměstnanec %1").arg(pracovnik);
-    r.rodne_cislo = QStringLiteral("800101123%1").arg(pracovnik % 10);
-    r.zap_prijem = zaklad;
-    r.pojistne_zam = zam;
-    r.pojist_org = org;
-    return r;
-}
 
 class CBoExportZPPrehl228XMLTest : public VyplatniceFixture
 {
@@ -92,9 +75,9 @@ protected:
     void radky()
     {
         m_sestavy.WriteZdrav(CBoZdrojZdrPoj::kKodData,
-                             {radekZP228(11, m_media, 100, 20000, 900, 1800),
-                              radekZP228(12, m_media, 50, 10001, 451, 901),
-                              radekZP228(13, m_druha, 100, 15000, 675, 1350)});
+                             {radekZdravPojisteni(11, m_media, 100, 20000, 900, 1800),
+                              radekZdravPojisteni(12, m_media, 50, 10001, 451, 901),
+                              radekZdravPojisteni(13, m_druha, 100, 15000, 675, 1350)});
     }
 
     int exportovat(const QString& parametr = QStringLiteral("15.4.2010\ndruhý řádek"))

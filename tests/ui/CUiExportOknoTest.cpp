@@ -3,65 +3,95 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "reports/CBoExportTxtInfo.h"
 #include "support/TempFolder.h"
+#include "ui/CUiExportTiskDlg.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFileDialog>
+#include <QComboBox>
 #include <QLineEdit>
-#include <QStringList>
+#include <QPushButton>
+#include <QTest>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
 
-// Answers the next file dialog with the file, or cancels it; keeps the path it proposed.
-void odpovedetVyberu(const QString& soubor, bool potvrdit, QString* navrh)
+// Answers the next export settings dialog: `zmena` works its controls, then Export or Cancel.
+void odpovedetNastaveni(std::function<void(CUiExportTiskDlg&)> zmena, bool potvrdit)
 {
     QTimer::singleShot(50, [=] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        auto* dialog = qobject_cast<CUiExportTiskDlg*>(QApplication::activeModalWidget());
         if (!dialog) {
-            odpovedetVyberu(soubor, potvrdit, navrh);
+            odpovedetNastaveni(zmena, potvrdit);
             return;
         }
-        const QStringList vybrane = dialog->selectedFiles();
-        *navrh = vybrane.isEmpty() ? QString() : vybrane.front();
-        if (!potvrdit) {
-            dialog->reject();
-            return;
-        }
-        // The name is set as a whole: typing it would open the completer's popup.
-        auto* pole = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        ASSERT_NE(pole, nullptr);
-        pole->setText(soubor);
-        static_cast<QDialog*>(dialog)->accept();
+        zmena(*dialog);
+        const int id = potvrdit ? CUiExportTiskDlg::kIdcExport : CUiExportTiskDlg::kIdcCancel;
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QString::number(id)), Qt::LeftButton);
     });
+}
+
+QLineEdit* poleNastaveni(CUiExportTiskDlg& dialog, int id)
+{
+    return dialog.findChild<QLineEdit*>(QString::number(id));
 }
 
 } // namespace
 
-TEST(CUiExportOknoTest, SettingsAskForTheFileAndKeepPrinterPorts)
+TEST(CUiExportOknoTest, TheSettingsDialogConfirmsTheFileAndRemembersTheDisketteFolder)
 {
     TempFolder slozka;
     CUiExportOkno okno;
     CBoExportTxtInfo info(5, 0, 1);
-    info.m_adresar = slozka.path();
-    info.m_soubor = QStringLiteral("Rekapitulace.PDF");
+    info.SetTarget(CBoExportTxtInfo::kSoubor, QStringLiteral("Rekapitulace.TXT"), slozka.path(), 0,
+                   0);
 
-    // The proposal is the settings' path; the typed name goes back into them.
-    QString navrh;
-    odpovedetVyberu(slozka.file(QStringLiteral("jiny.PDF")), true, &navrh);
+    // The name typed goes into the settings.
+    odpovedetNastaveni(
+        [](CUiExportTiskDlg& dialog) {
+            QLineEdit* nazev = poleNastaveni(dialog, CUiExportTiskDlg::kIdcSoubor);
+            EXPECT_EQ(nazev->text(), QStringLiteral("Rekapitulace.TXT"));
+            nazev->selectAll();
+            QTest::keyClicks(nazev, QStringLiteral("jiny.TXT"));
+        },
+        true);
     EXPECT_TRUE(okno.NastaveniExportu(info));
-    EXPECT_EQ(navrh, slozka.file(QStringLiteral("Rekapitulace.PDF")));
-    EXPECT_EQ(info.m_soubor, QStringLiteral("jiny.PDF"));
-    EXPECT_EQ(QDir(info.m_adresar), QDir(slozka.path()));
+    EXPECT_EQ(info.m_soubor, QStringLiteral("jiny.TXT"));
+    EXPECT_EQ(info.GetFolder(), slozka.path());
 
     // Cancelled: the export does not go on.
-    odpovedetVyberu(QString(), false, &navrh);
+    odpovedetNastaveni([](CUiExportTiskDlg&) {}, false);
     EXPECT_FALSE(okno.NastaveniExportu(info));
 
-    // A printer port needs no file.
-    info.m_cil = CBoExportTxtInfo::kLpt2;
+    // The diskette is the folder chosen in the dialog, offered again the next time.
+    const QString disketa = slozka.file(QStringLiteral("disketa/"));
+    okno.SetVyberAdresare([disketa](const QString&) { return disketa; });
+    odpovedetNastaveni(
+        [](CUiExportTiskDlg& dialog) {
+            auto* cile = dialog.findChild<QComboBox*>(QString::number(CUiExportTiskDlg::kIdcCil));
+            cile->setFocus();
+            QTest::keyClick(cile, Qt::Key_Down);
+            EXPECT_EQ(poleNastaveni(dialog, CUiExportTiskDlg::kIdcAdresar)->text(), QString());
+            QTest::mouseClick(
+                dialog.findChild<QPushButton*>(QString::number(CUiExportTiskDlg::kIdcProchazet)),
+                Qt::LeftButton);
+        },
+        true);
     EXPECT_TRUE(okno.NastaveniExportu(info));
+    EXPECT_EQ(info.m_cil, CBoExportTxtInfo::kDisketa);
+    EXPECT_EQ(info.GetFolder(), disketa);
+
+    CBoExportTxtInfo dalsi(5, 0, 1);
+    dalsi.SetTarget(CBoExportTxtInfo::kSoubor, QStringLiteral("R.TXT"), slozka.path(), 0, 0);
+    odpovedetNastaveni(
+        [disketa](CUiExportTiskDlg& dialog) {
+            auto* cile = dialog.findChild<QComboBox*>(QString::number(CUiExportTiskDlg::kIdcCil));
+            cile->setFocus();
+            QTest::keyClick(cile, Qt::Key_Down);
+            EXPECT_EQ(poleNastaveni(dialog, CUiExportTiskDlg::kIdcAdresar)->text(), disketa);
+        },
+        false);
+    EXPECT_FALSE(okno.NastaveniExportu(dalsi));
 }
 
 TEST(CUiExportOknoTest, SavedPrinterTargetsComeFromTheUsersNote)

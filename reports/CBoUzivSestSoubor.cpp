@@ -1,4 +1,4 @@
-#include "reports/CBoUSExportTxt.h"
+#include "reports/CBoUzivSestSoubor.h"
 
 #include "common/NazevSouboru.h"
 #include "common/OddelovacMedia.h"
@@ -6,25 +6,25 @@
 #include <QFile>
 #include <QStringEncoder>
 
-QString CBoUSExportTxt::GetOddelovac(quint16 kod)
+QString CBoUzivSestSoubor::GetOddelovac(quint16 kod)
 {
     // The same codes as the media's item separators.
     return OddelovacMedia(kod);
 }
 
-QString CBoUSExportTxt::GetCesta(const QString& slozka, const QString& nazevSestavy)
+QString CBoUzivSestSoubor::GetCesta(const QString& slozka, const QString& nazevSestavy)
 {
     const QString nazev = nazevSestavy.section(QLatin1Char('\n'), 0, 0).trimmed();
     return NazevSouboru::VeSlozce(slozka, nazev, QStringLiteral(".txt"));
 }
 
-CBoUSExportTxt::CBoUSExportTxt(const QString& cesta, const QString& oddelovac,
-                               std::vector<CAoUSestSloupec> sloupce)
+CBoUzivSestSoubor::CBoUzivSestSoubor(const QString& cesta, const QString& oddelovac,
+                                     std::vector<CAoUSestSloupec> sloupce)
     : m_cesta(cesta), m_oddelovac(oddelovac), m_sloupce(std::move(sloupce))
 {
 }
 
-bool CBoUSExportTxt::OpenFile()
+bool CBoUzivSestSoubor::OpenFile()
 {
     if (m_cesta.isEmpty())
         return false;
@@ -39,7 +39,7 @@ bool CBoUSExportTxt::OpenFile()
     return true;
 }
 
-bool CBoUSExportTxt::WriteRadek(const QStringList& bunky)
+bool CBoUzivSestSoubor::WriteRadek(const QStringList& bunky)
 {
     if (!IsOpen())
         return false;
@@ -68,7 +68,7 @@ bool CBoUSExportTxt::WriteRadek(const QStringList& bunky)
     return m_soubor->write(bajty) == bajty.size();
 }
 
-bool CBoUSExportTxt::Finish()
+bool CBoUzivSestSoubor::Finish()
 {
     if (!IsOpen())
         return false;

@@ -12,7 +12,7 @@
 // its cells joined by the report's item separator, a cell in quotes or of fixed length as its
 // column asks, Windows-1250 with CR LF line ends. The file is written beside its place and
 // put there only when the report is complete, so a failed run leaves no half file.
-class CBoUSExportTxt
+class CBoUzivSestSoubor
 {
 public:
     // The separator of the definition's separator code: 2 ";", 3 ",", 4 tab, 5 "|", 6 blank,
@@ -23,8 +23,8 @@ public:
     static QString GetCesta(const QString& slozka, const QString& nazevSestavy);
 
     // `sloupce` are the stored columns, in their order.
-    CBoUSExportTxt(const QString& cesta, const QString& oddelovac,
-                   std::vector<CAoUSestSloupec> sloupce);
+    CBoUzivSestSoubor(const QString& cesta, const QString& oddelovac,
+                      std::vector<CAoUSestSloupec> sloupce);
 
     // Removes an old file of the name and opens the new one; false when it cannot be made.
     bool OpenFile();

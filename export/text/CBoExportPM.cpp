@@ -1,0 +1,692 @@
+#include "export/text/CBoExportPM.h"
+
+#include "common/CAoFiltrPMedia.h"
+#include "common/CAoOrganAdresa.h"
+#include "common/TextUtils.h"
+#include "db/CDaoException.h"
+#include "db/CDaoZulpasData.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMzdyStroj.h"
+#include "platform/PrintfFormat.h"
+#include "platform/StringTable.h"
+#include "reports/CBoExportTxtInfo.h"
+#include "reports/RekapKody.h"
+#include "reports/stores/CDBSestavy.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QVariant>
+#include <vector>
+
+namespace {
+
+constexpr int kPmTitulTiskarna = 5081;
+constexpr int kPmUspechTiskarna = 5082;
+constexpr int kPmTitulSoubor = 5083;
+constexpr int kPmUspechSoubor = 5084;
+constexpr int kPmChyba = 6091;
+constexpr int kPmBezPlateb = 5864;
+constexpr int kPmTajnaCastZrusena = 43002;
+constexpr int kPmPrilisSouboru = 43003;
+constexpr int kPmNelzePresunout = 43004;
+
+// The medium's format that asks for the bank's secret part.
+constexpr int kPmFormatTajnaCast = 6;
+
+// The value of a field code before it is formatted, with the kind it is formatted as.
+struct PmHodnota
+{
+    enum Druh
+    {
+        Zadna,
+        Text,
+        Cislo,
+        Castka,
+        Datum,
+        DatumCas,
+        Neformatovana
+    };
+    Druh druh = Zadna;
+    QVariant hodnota;
+};
+
+PmHodnota pmText(const QString& text)
+{
+    return {PmHodnota::Text, QVariant(text)};
+}
+
+PmHodnota pmCislo(qint32 cislo)
+{
+    return {PmHodnota::Cislo, QVariant(cislo)};
+}
+
+PmHodnota pmDatum(const COleDateTime& datum)
+{
+    return {PmHodnota::Datum, QVariant::fromValue(datum)};
+}
+
+PmHodnota pmCastka(double halere)
+{
+    return {PmHodnota::Castka, QVariant(halere)};
+}
+
+QString pmRadek(const QString& text, int index)
+{
+    return text.split(QLatin1Char('\n')).value(index);
+}
+
+// The line of the payment source's accounting key that a code reads; -1 for other codes.
+int pmRadekKlice(qint32 kod)
+{
+    if (kod >= 75 && kod <= 77)
+        return kod - 75;
+    if (kod >= 72 && kod <= 74)
+        return kod - 72 + 3;
+    if (kod == 157)
+        return 6;
+    if (kod >= 87 && kod <= 90)
+        return kod - 87 + 7;
+    if (kod == 221)
+        return 11;
+    if (kod >= 217 && kod <= 220)
+        return kod - 217 + 12;
+    if (kod >= 80 && kod <= 83)
+        return kod - 80 + 16;
+    return -1;
+}
+
+} // namespace
+
+QString CBoExportPM::FormatUcet(const QString& predcisli, const QString& ucet)
+{
+    return predcisli.isEmpty() ? ucet : predcisli + QLatin1Char('-') + ucet;
+}
+
+QString CBoExportPM::FormatDatumPole(int format, const COleDateTime& datum)
+{
+    static const CZuFormat formaty;
+    return CBoMzdyStroj::FormatDatumHodnota(formaty, format, datum);
+}
+
+QString CBoExportPM::DoplnitNuly(const QString& text, int sirka)
+{
+    return text.rightJustified(sirka, QLatin1Char('0'));
+}
+
+void CBoExportPM::AddRadekBezKonce(QStringList& radky, const QString& radek)
+{
+    QString text = radek;
+    while (!text.isEmpty() && text.back().isSpace())
+        text.chop(1);
+    if (!text.isEmpty())
+        radky.append(text);
+}
+
+void CSouborPlatbaSum::Add(const CSouborPlatbaSum& jiny)
+{
+    prvni = jiny.prvni;
+    posledni = jiny.posledni;
+    pocet += jiny.pocet;
+    castka += jiny.castka;
+    halere += jiny.halere;
+}
+
+CBoExportPM::CBoExportPM(const CAoSestParam& param, CDBSestavy& data, CBoExportTxtInfo& info,
+                         const QString& exportAdresar)
+    : CBoExport(param, data, info)
+{
+    m_chyba = platform::tr(kPmChyba);
+    const qint32 id = m_subjektId;
+    m_data.LoadDetailPlMedia(id, m_hlavicka, m_polozky, m_pata);
+    if (CDaoZulpasData* dao = m_data.GetData()) {
+        CBoVector<CAoFiltrPMedia> filtry;
+        dao->LoadFiltrPMediaList(m_data.GetFirmaId(), id, filtry);
+        m_filtrMedium = filtry.GetSize() > 0 ? id : 0;
+    }
+    m_medium.pmedium_id = id;
+    m_data.LoadPlatebniMedium(m_medium);
+
+    // The day the medium is handed to the bank.
+    COleDateTime predani = m_param.vytvor_dat;
+    if (predani.GetStatus() != COleDateTime::valid)
+        predani = CBoCasovyStav::GetKonfig().GetDatumVyplatyPred();
+    if (predani.GetStatus() == COleDateTime::valid) {
+        if (m_medium.datum_predani == 101)
+            predani = m_hodiny();
+        else if (m_medium.datum_predani == 100)
+            predani = m_param.vyuct_dat;
+        else
+            predani = CBoCasovyStav::GetKonfig().AddPracovniDny(predani, m_medium.datum_predani);
+    }
+    m_medium.den_predani = predani;
+
+    m_data.OpenPlatbyPlMedium(m_filtrMedium);
+    for (CAoPlatbaRadek platba; m_data.ReadPlatbaDalsi(platba); platba = CAoPlatbaRadek()) {
+        ++m_pocet;
+        m_sumaCastka += platba.castka;
+        m_sumaPoplatky += platba.poplatky;
+    }
+    m_data.ClosePlatbyCursor();
+
+    if (m_info.m_stav != CBoExportTxtInfo::kPotvrzeno)
+        m_info.SetTarget(CBoExportTxtInfo::kSoubor, m_medium.GetNazevSouboru(0, PrvniDenMesice()),
+                         m_medium.exp_cesta.isEmpty() ? exportAdresar : m_medium.exp_cesta, 0, 0);
+    m_info.DoExportDialog();
+    const bool tiskarna = m_info.IsTiskarna();
+    m_titul = platform::tr(tiskarna ? kPmTitulTiskarna : kPmTitulSoubor);
+    m_uspech = platform::tr(tiskarna ? kPmUspechTiskarna : kPmUspechSoubor);
+}
+
+COleDateTime CBoExportPM::PrvniDenMesice() const
+{
+    const CAoObdobi& obdobi = m_param.obdobiOd;
+    if (obdobi.GetRok() == 0 || obdobi.GetMesic() == 0)
+        return InitDatumNull();
+    return COleDateTime(obdobi.GetRok(), obdobi.GetMesic(), 1, 0, 0, 0);
+}
+
+std::pair<bool, qint32> CBoExportPM::GetRozdeleni() const
+{
+    const bool delit = GetSubStringLong(m_param.lst_param, 0, QLatin1Char('\n'), 0) != 0;
+    const qint32 nejvic =
+        delit ? quint16(GetSubStringLong(m_param.lst_param, 2, QLatin1Char('\n'), 0)) : 0;
+    return {delit, nejvic};
+}
+
+QString CBoExportPM::NazevSouboru(quint16 cislo, bool cislovat) const
+{
+    return cislovat ? m_medium.GetNazevSouboruCislovany(0, PrvniDenMesice(), cislo)
+                    : m_medium.GetNazevSouboru(0, PrvniDenMesice());
+}
+
+CAoSouboryPlatby CBoExportPM::RozdelitSoubory()
+{
+    const auto [delit, nejvic] = GetRozdeleni();
+    CAoSouboryPlatby soubory;
+    m_prvniPlatby.clear();
+    qint32 cislo = 1;
+    qint32 prvni = 1;
+    qint32 i = 1;
+    m_data.OpenPlatbyPlMedium(m_filtrMedium);
+    for (CAoPlatbaRadek platba; m_data.ReadPlatbaDalsi(platba); platba = CAoPlatbaRadek()) {
+        // A largest number of 0 sets no limit: the medium stays one file.
+        if (delit && nejvic > 0 && i > nejvic) {
+            i = 1;
+            ++cislo;
+            prvni = platba.poz_prikazy;
+        }
+        if (cislo > 0xFFFF) {
+            m_data.ClosePlatbyCursor();
+            throw CBoExportChyba(platform::tr(kPmPrilisSouboru));
+        }
+        if (i == 1)
+            m_prvniPlatby[quint16(cislo)] = platba;
+        const auto [koruny, halere] = platba.GetCastka();
+        soubory.Add(quint16(cislo), {prvni, platba.poz_prikazy, 1, koruny, halere});
+        ++i;
+    }
+    m_data.ClosePlatbyCursor();
+    return soubory;
+}
+
+int CBoExportPM::ExportTxt(bool disketa, CDaoProgress* prubeh)
+{
+    Q_UNUSED(disketa);
+    m_prubeh = prubeh;
+    try {
+        if (m_medium.GetFormatMedia() == kPmFormatTajnaCast) {
+            const std::optional<QString> tajna =
+                m_tajnaCast ? m_tajnaCast(m_medium.den_predani) : std::nullopt;
+            if (!tajna)
+                throw CBoExportChyba(platform::tr(kPmTajnaCastZrusena));
+            m_tajna = *tajna;
+        }
+        const CAoSouboryPlatby soubory = RozdelitSoubory();
+        // Nothing to pay: no file, and the counter stays.
+        if (soubory.empty())
+            throw CBoExportChyba(platform::tr(kPmBezPlateb));
+        const bool delit = GetRozdeleni().first;
+
+        // Files go to a staging folder beside their place and are moved in only when every
+        // one of them is complete; a printer gets them in turn.
+        std::unique_ptr<QTemporaryDir> pripravna;
+        std::vector<std::pair<QString, QString>> presuny;
+        for (const auto& [cislo, soubor] : soubory) {
+            m_info.SetFileName(NazevSouboru(cislo, delit));
+            SetFilePath(QString(), false, 0);
+            if (!IsTiskarna()) {
+                if (!pripravna) {
+                    pripravna = std::make_unique<QTemporaryDir>(QFileInfo(m_cesta).absolutePath() +
+                                                                QStringLiteral("/.zulpas-XXXXXX"));
+                    if (!pripravna->isValid()) {
+                        ReportFileError(true, pripravna->errorString());
+                        throw CBoExportChyba(GetFileError());
+                    }
+                }
+                const QString misto =
+                    QDir(pripravna->path()).filePath(QFileInfo(m_cesta).fileName());
+                presuny.emplace_back(misto, m_cesta);
+                m_cesta = misto;
+            }
+            const CSouborPlatbaSum sum = soubor;
+            const quint16 c = cislo;
+            if (ZapisVystup([&] {
+                    m_platba = m_prvniPlatby[c];
+                    m_cisloPolozky = 1;
+                    WriteSkupina(m_hlavicka, nullptr, c, sum, CAoVetnaPolozka::kHlavicka);
+                    WriteSkupina(m_polozky, nullptr, c, sum, CAoVetnaPolozka::kDetail);
+                    m_platba = m_prvniPlatby[c];
+                    WriteSkupina(m_pata, nullptr, c, sum, CAoVetnaPolozka::kPata);
+                }) == 0)
+                return 0;
+        }
+
+        // The counter moves on once a run, from the last number back to the first.
+        ++m_medium.soubor_next;
+        if (m_medium.soubor_next > m_medium.soubor_stop)
+            m_medium.soubor_next = m_medium.soubor_start;
+        m_data.SavePlatebniMedium(m_medium);
+
+        for (const auto& [misto, cil] : presuny) {
+            if (QFile::exists(cil))
+                QFile::remove(cil);
+            if (!QFile::rename(misto, cil))
+                throw CBoExportChyba(
+                    platform::formatPrintf(platform::tr(kPmNelzePresunout), {cil}));
+        }
+        if (soubory.size() > 1 && !presuny.empty())
+            m_cesta = QFileInfo(presuny.back().second).absolutePath();
+        else if (!presuny.empty())
+            m_cesta = presuny.back().second;
+        return 1;
+    } catch (const CBoExportChyba& chyba) {
+        m_chyba += QLatin1Char('\n') + chyba.Text();
+    } catch (const CDaoException& chyba) {
+        m_chyba += QLatin1Char('\n') + QString::fromUtf8(chyba.what());
+    }
+    return 0;
+}
+
+void CBoExportPM::WriteSkupina(const CBoVector<CAoVetnaPolozka>& polozky, QStringList* seznam,
+                               quint16 cisloSouboru, const CSouborPlatbaSum& soubor, int skupina)
+{
+    if (skupina != CAoVetnaPolozka::kDetail) {
+        for (const CAoVetnaPolozka& polozka : polozky) {
+            m_polozka = &polozka;
+            FormatPolozka(cisloSouboru, &soubor, false);
+            if (!seznam)
+                WritePolozka(m_hodnota);
+            else
+                seznam->append(QStringLiteral("%1\n%2\n%3\n%4\n")
+                                   .arg(skupina)
+                                   .arg(polozka.m_sNadpis, m_hodnota)
+                                   .arg(polozka.m_wSirkaOp));
+        }
+        return;
+    }
+    m_data.OpenPlatbyPlMedium(m_filtrMedium);
+    m_cisloPolozky = 1;
+    for (CAoPlatbaRadek platba; m_data.ReadPlatbaDalsi(platba); platba = CAoPlatbaRadek()) {
+        if (platba.poz_prikazy < soubor.prvni)
+            continue;
+        if (platba.poz_prikazy > soubor.posledni)
+            break;
+        m_platba = platba;
+        QString radek = QStringLiteral("2\n");
+        for (const CAoVetnaPolozka& polozka : polozky) {
+            m_polozka = &polozka;
+            FormatPolozka(cisloSouboru, &soubor, true);
+            if (!seznam)
+                WritePolozka(m_hodnota);
+            else
+                radek += (polozka.m_wSirkaOp != 0 ? m_hodnota : QString()) + QLatin1Char('\n');
+        }
+        if (seznam)
+            seznam->append(radek);
+        ++m_cisloPolozky;
+    }
+    m_data.ClosePlatbyCursor();
+}
+
+void CBoExportPM::WritePolozka(const QString& hodnota)
+{
+    const CAoVetnaPolozka& polozka = *m_polozka;
+    QString text = hodnota;
+    if (polozka.IsPevnaDelka())
+        FormatFixedField(text, polozka.GetZarovnaniExportu(), polozka.m_wSirka);
+    else if (polozka.m_wSirka != 0)
+        text = text.left(polozka.m_wSirka);
+    if (polozka.m_lNavesti != CAoVetnaPolozkaFormat::kNavestiKonstanta)
+        text = polozka.m_sText + text;
+    if (polozka.IsUvozovky())
+        text = QLatin1Char('"') + text + QLatin1Char('"');
+    WriteText(text);
+    const QString oddelovac = m_medium.GetOddelovac();
+    if (!polozka.IsBezOddelovace() && !oddelovac.isEmpty())
+        WriteText(oddelovac);
+    if (polozka.IsCrLf())
+        WriteText(m_konecRadku);
+}
+
+void CBoExportPM::GetOpisSloupce(const CBoVector<CAoVetnaPolozka>& polozky, QStringList* radky,
+                                 int& sirka)
+{
+    if (!radky) {
+        for (const CAoVetnaPolozka& polozka : polozky)
+            sirka = qMax(sirka, int(polozka.m_wSirkaOp));
+        return;
+    }
+    QString nadpisy = QStringLiteral("2\n");
+    QString sirky = QStringLiteral("2\n");
+    QString zarovnani = QStringLiteral("2\n");
+    for (const CAoVetnaPolozka& polozka : polozky) {
+        nadpisy += polozka.m_sNadpis + QLatin1Char('\n');
+        sirky += QString::number(polozka.m_wSirkaOp) + QLatin1Char('\n');
+        zarovnani += QString::number(polozka.GetZarovnaniSloupce()) + QLatin1Char('\n');
+    }
+    *radky << nadpisy << sirky << zarovnani;
+}
+
+int CBoExportPM::GetOpisRadky(QStringList& radky, int& sirka)
+{
+    try {
+        GetOpisSloupce(m_polozky, &radky, sirka);
+        GetOpisSloupce(m_hlavicka, nullptr, sirka);
+        GetOpisSloupce(m_pata, nullptr, sirka);
+        const CAoSouboryPlatby soubory = RozdelitSoubory();
+        const bool delit = GetRozdeleni().first;
+        for (const auto& [cislo, soubor] : soubory) {
+            // The transcript names each file as the export names it.
+            m_info.SetFileName(NazevSouboru(cislo, delit));
+            SetFilePath(QString(), true, 0);
+            radky << QStringLiteral("0\n%1\n%2\n%3\n")
+                         .arg(cislo)
+                         .arg(m_info.GetFolder(), m_info.m_soubor);
+            m_platba = m_prvniPlatby[cislo];
+            m_cisloPolozky = 1;
+            WriteSkupina(m_hlavicka, &radky, cislo, soubor, CAoVetnaPolozka::kHlavicka);
+            WriteSkupina(m_polozky, &radky, cislo, soubor, CAoVetnaPolozka::kDetail);
+            m_platba = m_prvniPlatby[cislo];
+            WriteSkupina(m_pata, &radky, cislo, soubor, CAoVetnaPolozka::kPata);
+        }
+    } catch (const CBoExportChyba& chyba) {
+        m_chyba += QLatin1Char('\n') + chyba.Text();
+        return 0;
+    }
+    return 1;
+}
+
+void CBoExportPM::FormatPolozka(quint16 cisloSouboru, const CSouborPlatbaSum* soubor, bool polozka)
+{
+    m_hodnota.clear();
+    const CAoVetnaPolozka& pole = *m_polozka;
+    const CAoPlatbaRadek& p = m_platba;
+    const qint32 kod = pole.m_lNavesti;
+    PmHodnota h;
+    // The codes of an item's own values give nothing in a header or trailer.
+    const auto zPolozky = [polozka](PmHodnota hodnota) { return polozka ? hodnota : PmHodnota{}; };
+    const bool druh3 = m_typSestavy == 3;
+    switch (kod) {
+    case 1:
+        h = {PmHodnota::Neformatovana, pole.m_sText};
+        break;
+    case 2:
+        h = pmText(m_medium.nazev);
+        break;
+    case 3:
+        h = pmText(m_medium.nazev_klienta);
+        break;
+    case 7:
+        h = pmText(soubor ? m_medium.GetNazevSouboruCislovany(0, PrvniDenMesice(), cisloSouboru)
+                          : m_medium.GetNazevSouboru(0, PrvniDenMesice()));
+        break;
+    case 8:
+        h = pmCislo(m_medium.soubor_next);
+        break;
+    case 9:
+        h = pmCislo(m_medium.soubor_start);
+        break;
+    case 10:
+        h = pmCislo(m_medium.soubor_stop);
+        break;
+    case 11:
+        h = pmCislo(soubor ? soubor->pocet : m_pocet);
+        break;
+    case 12:
+        h = zPolozky(pmText(p.mena));
+        break;
+    case 13:
+        h = zPolozky(pmCislo(p.platba));
+        break;
+    case 14:
+    case 60:
+        h = zPolozky(pmCastka(p.GetCastkaHal()));
+        break;
+    case 15:
+        h = zPolozky(pmCislo(p.zbyva));
+        break;
+    case 16:
+        h = zPolozky(pmCislo(p.poplatky));
+        break;
+    case 17:
+        h = zPolozky(pmDatum(p.datum));
+        break;
+    case 18:
+        h = zPolozky(pmDatum(p.splatnost));
+        break;
+    case 19:
+    case 20:
+    case 21:
+    case 22:
+        h = zPolozky(pmText(pmRadek(p.c_nazev, kod - 19)));
+        break;
+    case 23:
+        h = zPolozky(pmText(p.c_kratce));
+        break;
+    case 24:
+        h = zPolozky(pmText(p.c_bankakod));
+        break;
+    case 25:
+        h = zPolozky(pmText(p.c_pred));
+        break;
+    case 26:
+        h = zPolozky(pmText(p.c_ucet));
+        break;
+    case 27:
+        h = zPolozky(pmText(p.c_konst_symbol));
+        break;
+    case 28:
+        h = zPolozky(pmText(p.c_spec_symbol));
+        break;
+    case 29:
+        h = zPolozky(pmText(p.c_var_symbol));
+        break;
+    case 30:
+        h = zPolozky(pmText(p.c_dom_cislo));
+        break;
+    case 31:
+        h = zPolozky(pmText(p.c_psc));
+        break;
+    case 32:
+    case 33:
+    case 34:
+    case 35:
+        h = zPolozky(pmText(pmRadek(p.d_nazev, kod - 32)));
+        break;
+    case 36:
+    case 120:
+        h = zPolozky(pmText(p.d_kratce));
+        break;
+    case 37:
+        h = zPolozky(pmText(p.d_bankakod));
+        break;
+    case 38:
+        h = zPolozky(pmText(p.d_pred));
+        break;
+    case 39:
+        h = zPolozky(pmText(p.d_ucet));
+        break;
+    case 40:
+        h = zPolozky(pmText(p.d_spec_symbol));
+        break;
+    case 41:
+        h = zPolozky(pmText(p.d_var_symbol));
+        break;
+    case 42:
+        h = zPolozky(pmText(p.pobocka));
+        break;
+    case 43:
+    case 44:
+    case 45:
+    case 46:
+        h = zPolozky(pmText(pmRadek(p.avizo, kod - 43)));
+        break;
+    case 47:
+        h = zPolozky(pmText(p.uplne_jmeno));
+        break;
+    case 48:
+        h = zPolozky(pmText(p.rodne_cislo));
+        break;
+    case 49:
+        h = zPolozky(pmText(p.utvar_nazev));
+        break;
+    case 50:
+        h = pmDatum(PrvniDenMesice());
+        break;
+    case 51:
+        h = pmCislo(m_cisloPolozky);
+        break;
+    case 58:
+        h = pmDatum(m_hodiny());
+        break;
+    case 59:
+        if (p.splatnost.GetStatus() == COleDateTime::valid)
+            h = zPolozky(pmDatum(p.splatnost));
+        break;
+    case 95:
+    case 96:
+        h = zPolozky(
+            pmText(p.uplne_jmeno.split(QLatin1Char(' '), Qt::SkipEmptyParts).value(kod - 95)));
+        break;
+    case 97:
+        h = zPolozky(pmText(FormatUcet(p.c_pred, p.c_ucet)));
+        break;
+    case 98:
+        h = zPolozky(pmText(FormatUcet(p.d_pred, p.d_ucet)));
+        break;
+    case 99:
+        if (const CAoOrganAdresa* firma = m_data.GetHlavickaOrganizace())
+            h = pmText(firma->organizace.ico_kod);
+        break;
+    case 104:
+        h = pmDatum(m_param.vytvor_dat);
+        break;
+    case 105:
+        h = pmDatum(m_param.vyuct_dat);
+        break;
+    case 106:
+        h = {PmHodnota::DatumCas, QVariant::fromValue(m_hodiny())};
+        break;
+    case 107:
+        h = pmCastka(soubor ? double(soubor->castka) * 100.0 + soubor->halere
+                            : double(m_sumaCastka) * 100.0 + m_sumaPoplatky);
+        break;
+    case 153:
+        h = {PmHodnota::Neformatovana, QStringLiteral("\"")};
+        break;
+    case 154:
+        h = {PmHodnota::Neformatovana, QStringLiteral("'")};
+        break;
+    case 200: {
+        const COleDateTime prvni = PrvniDenMesice();
+        h = prvni.GetStatus() == COleDateTime::valid
+                ? pmDatum(COleDateTime(prvni.GetYear(), prvni.GetMonth(),
+                                       QDate(prvni.GetYear(), prvni.GetMonth(), 1).daysInMonth(), 0,
+                                       0, 0))
+                : pmDatum(m_param.vytvor_dat);
+        break;
+    }
+    case 201:
+        h = pmDatum(m_medium.den_predani);
+        break;
+    case 202:
+        h = pmCislo(p.kod);
+        break;
+    case 203:
+        h = pmCislo(p.sbmedium);
+        break;
+    case 204:
+        h = pmCislo(p.bkmedium);
+        break;
+    case 205:
+        h = pmText(QString(p.rodne_cislo).remove(QLatin1Char('/')));
+        break;
+    case 206:
+        h = zPolozky(pmText(p.osobni_cislo));
+        break;
+    case 210:
+        h = pmText(m_medium.cislo_pobocky);
+        break;
+    case 211:
+        if (druh3)
+            h = pmText(m_medium.prideleny_kod);
+        break;
+    case 212:
+        if (druh3)
+            h = pmText(m_tajna);
+        break;
+    case 213:
+        if (druh3)
+            h = pmText(m_medium.GetOznaceniPolozky(p.poradi, PrvniDenMesice()));
+        break;
+    case 215:
+        if (m_typSestavy == 2 || druh3)
+            h = pmText(p.utvar_nazev.isEmpty()
+                           ? pmRadek(p.c_nazev, 0)
+                           : FormatExportKodText(CBoCasovyStav::GetSlozkyStav(), quint16(p.kod),
+                                                 m_param.obdobiDo.GetRok()));
+        break;
+    case 216:
+        h = pmText(p.evid_cislo);
+        break;
+    default:
+        if (const int radek = pmRadekKlice(kod); radek >= 0)
+            h = pmText(pmRadek(p.ucetni_klic, radek));
+        break;
+    }
+
+    QString text;
+    try {
+        switch (h.druh) {
+        case PmHodnota::Zadna:
+            break;
+        case PmHodnota::Neformatovana:
+            text = h.hodnota.toString();
+            break;
+        case PmHodnota::Datum:
+        case PmHodnota::DatumCas: {
+            const COleDateTime datum = h.hodnota.value<COleDateTime>();
+            if (datum.GetStatus() == COleDateTime::valid)
+                text = m_formaty.FormatHodnota(pole.m_bFormat, h.hodnota);
+            break;
+        }
+        default:
+            text = m_formaty.FormatHodnota(pole.m_bFormat, h.hodnota);
+            break;
+        }
+    } catch (const CZuFormatError& chyba) {
+        // A value the field's format cannot show would leave a wrong record: the export stops.
+        throw CBoExportChyba(pole.m_sNadpis + QStringLiteral(": ") +
+                             QString::fromUtf8(chyba.what()));
+    }
+    if (kod == 26)
+        text = text.trimmed();
+    if (kod == 48)
+        text.remove(QLatin1Char('/'));
+    if (pole.IsPevnaDelka())
+        FormatFixedField(text, pole.GetZarovnaniExportu(), pole.m_wSirka);
+    m_hodnota = text;
+}

@@ -1,0 +1,143 @@
+#include "export/text/CBoExportPMCNBFS2.h"
+
+#include "db/CDaoException.h"
+#include "platform/PrintfFormat.h"
+#include "platform/StringTable.h"
+#include "reports/CBoExportTxtInfo.h"
+#include "reports/stores/CDBSestavy.h"
+
+namespace {
+
+constexpr int kFs2OpisKonec = 5132;
+constexpr int kFs2BezPlateb = 5864;
+
+} // namespace
+
+void CBoCNBFS2DatSoubor::AddPlatba(const CAoPlatbaRadek& platba)
+{
+    if (m_soubory.empty() || m_soubory.back().Platby().size() >= CBoCNBFS2Soubor::kNejvicePolozek)
+        m_soubory.emplace_back();
+    m_soubory.back().AddPlatba(platba);
+}
+
+CBoExportPMCNBFS2::CBoExportPMCNBFS2(const CAoSestParam& param, CDBSestavy& data,
+                                     CBoExportTxtInfo& info, const QString& exportAdresar)
+    : CBoExportPM(param, data, info, exportAdresar)
+{
+    m_data.OpenPlatbyPlMedium(m_filtrMedium);
+    for (CAoPlatbaRadek platba; m_data.ReadPlatbaDalsi(platba); platba = CAoPlatbaRadek())
+        m_polozky.AddPlatba(platba);
+    m_data.ClosePlatbyCursor();
+}
+
+QString CBoExportPMCNBFS2::KeepChars(const QString& text, const QString& znaky)
+{
+    QString vysledek;
+    for (const QChar znak : text)
+        if (znaky.contains(znak))
+            vysledek += znak;
+    return vysledek;
+}
+
+int CBoExportPMCNBFS2::PrepareMedium(bool bezKontroly)
+{
+    SetFilePath(QString(), bezKontroly, 0);
+    BuildMedium();
+    return 1;
+}
+
+int CBoExportPMCNBFS2::GetOpisLines(QStringList& radky) const
+{
+    radky += m_opisRadky;
+    return 1;
+}
+
+int CBoExportPMCNBFS2::ExportTxt(bool disketa, CDaoProgress* prubeh)
+{
+    Q_UNUSED(disketa);
+    m_prubeh = prubeh;
+    if (m_polozky.Soubory().empty()) {
+        // Nothing to pay: no file, and the counter stays.
+        m_chyba += QLatin1Char('\n') + platform::tr(kFs2BezPlateb);
+        return 0;
+    }
+    SetFilePath(QString(), false, 0);
+    BuildMedium();
+    return ZapisVystup([this] {
+        for (const QString& radek : m_dataRadky)
+            WriteText(radek + m_konecRadku);
+        // The block numbers of this medium are used: the next medium goes on after them. The
+        // file is put in place only once the counter is stored.
+        m_medium.soubor_next = qint16(m_dalsiCislo);
+        try {
+            m_data.SavePlatebniMedium(m_medium);
+        } catch (const CDaoException& chyba) {
+            throw CBoExportChyba(QString::fromUtf8(chyba.what()));
+        }
+    });
+}
+
+void CBoExportPMCNBFS2::BuildMedium()
+{
+    m_dataRadky.clear();
+    m_opisRadky.clear();
+    QString klient = m_medium.soub_txt1;
+    while (klient.endsWith(QLatin1Char('_')))
+        klient.chop(1);
+    AddDataLine(platform::formatPrintf(
+        u"FS2~%4s~%6s~%2s", {klient, FormatDatumPole(23, m_medium.den_predani),
+                             KeepChars(m_medium.soubor2, QStringLiteral("0123456789"))}));
+    // A counter already past its last number starts again at the first, so that no block is
+    // left out.
+    int cislo = m_medium.soubor_next;
+    if (cislo > m_medium.soubor_stop || cislo < m_medium.soubor_start)
+        cislo = m_medium.soubor_start;
+    for (const CBoCNBFS2Soubor& soubor : m_polozky.Soubory()) {
+        BuildSoubor(soubor, cislo);
+        ++cislo;
+        if (cislo > m_medium.soubor_stop)
+            cislo = m_medium.soubor_start;
+    }
+    m_dalsiCislo = cislo;
+    AddDataLine(platform::formatPrintf(u"KON~%d", {qint64(m_polozky.Soubory().size())}));
+}
+
+int CBoExportPMCNBFS2::BuildSoubor(const CBoCNBFS2Soubor& soubor, int cislo)
+{
+    AddDataLine(platform::formatPrintf(u"HSO~%03d~U~B", {qint64(cislo)}));
+    AddOpisLine(platform::formatPrintf(u"HSO SSS=%03d", {qint64(cislo)}));
+    double celkem = 0.0;
+    int poradi = 0;
+    for (const CAoPlatbaRadek& p : soubor.Platby()) {
+        const double castka = p.GetCastkaHal();
+        celkem += castka;
+        const QString prikazce = FormatUcet(p.d_pred, p.d_ucet);
+        const QString prijemce = FormatUcet(p.c_pred, p.c_ucet);
+        AddDataLine(
+            platform::formatPrintf(u"POL~%2.17s~%2.17s~%s~%.0f~%s~%s~%0.10s~%s~%0.10s~~",
+                                   {prikazce, prijemce, DoplnitNuly(p.c_bankakod, 4), castka,
+                                    m_medium.mena, FormatDatumPole(23, p.splatnost), p.c_var_symbol,
+                                    DoplnitNuly(p.c_konst_symbol, 4), p.c_spec_symbol}));
+        AddOpisLine(platform::formatPrintf(
+            u"POL\n%03d\n%2.17s\n%2.17s/%s\n%.2f\n%s\n%0.10s\n%s\n%0.10s",
+            {qint64(++poradi), prikazce, prijemce, DoplnitNuly(p.c_bankakod, 4), castka / 100.0,
+             FormatDatumPole(24, p.splatnost), p.c_var_symbol, DoplnitNuly(p.c_konst_symbol, 4),
+             p.c_spec_symbol}));
+    }
+    AddDataLine(
+        platform::formatPrintf(u"KSO~%d~%d", {qint64(soubor.Platby().size()), qint64(celkem)}));
+    AddOpisLine(platform::formatPrintf(platform::tr(kFs2OpisKonec),
+                                       {qint64(soubor.Platby().size()), celkem / 100.0}));
+    return 1;
+}
+
+void CBoExportPMCNBFS2::AddDataLine(const QString& radek)
+{
+    CBoExportPM::AddRadekBezKonce(m_dataRadky, radek);
+}
+
+void CBoExportPMCNBFS2::AddOpisLine(const QString& radek)
+{
+    if (!radek.isEmpty())
+        m_opisRadky.append(radek);
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "common/CAoUSestSloupec.h"
+#include "reports/CBoExport.h"
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+struct CAoUzivSestRadek;
+
+// A user-defined report (types 4 and 5) as a delimited or fixed-width text file, or straight
+// to a printer port: its heading, detail and total rows from the report's work table, each
+// cell formatted as its column asks (fixed width and alignment, quotes, content text) and
+// followed by the report's separator, or by the line end where the column ends the line.
+class CBoUSExportTxt : public CBoExport
+{
+public:
+    // Info bits of a column.
+    static constexpr quint32 kPevnaSirka = 0x8;
+    static constexpr quint32 kKonecRadku = 0x400;
+    static constexpr quint32 kNeexportovat = 0x800;
+    static constexpr quint32 kUvozovky = 0x2000;
+    static constexpr quint32 kSoucet = 0x8000;
+    static constexpr quint32 kBezObsahu = 0x4 | 0x10000 | 0x20000 | 0x40000;
+    // The report variable of a constant text column: its text is its content.
+    static constexpr qint32 kTextovaKonstanta = 12395;
+
+    // The columns and the definition of report `kodLst`; the file in the export folder unless
+    // the settings came from the saved printer target; then the settings dialog.
+    CBoUSExportTxt(quint16 kodLst, const CAoSestParam& param, CDBSestavy& data,
+                   CBoExportTxtInfo& info, const QString& exportAdresar);
+
+    int ExportTxt(bool disketa, CDaoProgress* prubeh) override;
+
+    // Writes one row of the type: 0 heading, 1 detail, 2 and 3 totals.
+    void WriteRadek(quint8 typ, const QStringList& texty);
+    QString GetOddelovac() const;
+
+private:
+    void ProcessRadek(const CAoUzivSestRadek& radek);
+    void WriteHlavicka(const QStringList& texty);
+    QString FormatBunka(const CAoUSestSloupec& sloupec, int i, const QStringList& texty) const;
+    QString FormatNadpis(const CAoUSestSloupec& sloupec, int i, const QStringList& nadpisy) const;
+    QString FormatPopisek(const CAoUSestSloupec& sloupec, int i, const QStringList& nadpisy) const;
+    // The heading text of a column in its field, cut or padded as a heading is.
+    QString FormatNadpisPole(const CAoUSestSloupec& sloupec, int i,
+                             const QStringList& nadpisy) const;
+    QString Zakoncit(const CAoUSestSloupec& sloupec, const QString& hodnota) const;
+
+    quint16 m_kodLst;
+    bool m_sloupecSouctu = false;
+    std::vector<CAoUSestSloupec> m_sloupce;
+    QStringList m_nadpisy;
+    quint16 m_informaceDefinice = 0;
+    quint16 m_oddelovac = 0;
+};

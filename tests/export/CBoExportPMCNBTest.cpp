@@ -1,0 +1,214 @@
+#include "export/text/CBoExportPMCNB.h"
+
+#include "PlatebniMediumTest.h"
+#include "common/CAoAdresa.h"
+#include "common/CAoBankSpojeni.h"
+#include "common/CAoOrganizace.h"
+#include "support/FileBytes.h"
+
+#include <QFile>
+#include <QStringEncoder>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray cnbCp1250(const QString& text)
+{
+    QStringEncoder kodovani("windows-1250");
+    return kodovani.encode(text);
+}
+
+// The firm's own account 19-2000145399 at bank 0800, and a clearing medium of client
+// "Firma s.r.o." with the assigned code 123, branch 01 and bank 0800, whose files are
+// "KB01d.KPC" and "KB01p.PRU"; the clerk types the secret part 4567 for 12 March 2009.
+class CBoExportPMCNBTest : public PlatebniMediumTest
+{
+protected:
+    void SetUp() override
+    {
+        PlatebniMediumTest::SetUp();
+        m_stav->AddTransRef();
+        const CAoOrganizace firma(CAoOrganizace::kFirma, 0, QString(), QStringLiteral("Firma"),
+                                  QStringLiteral("Firma s.r.o."), QString(),
+                                  QStringLiteral("123456"), QString(), 512);
+        const CAoBankSpojeni ucet(0, QStringLiteral("19-2000145399"), QStringLiteral("0800"),
+                                  QString(), QString(), QString(), 0, QString(), QString(),
+                                  QString(), 1, 0);
+        ASSERT_NE(m_data.InsertOrganizace(1, true, true, firma, 0, CAoAdresa(), ucet), 0);
+        m_stav->CommitTrans();
+        ASSERT_GE(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
+        m_sestavy.Init(m_data);
+        m_sestavy.BeginPlatby();
+
+        CAoPlatebniMedium m = ulozene();
+        m.nazev_klienta = QStringLiteral("Firma s.r.o.");
+        m.prideleny_kod = QStringLiteral("123");
+        m.cislo_pobocky = QStringLiteral("01");
+        m.ustav = QStringLiteral("0800");
+        m.soubor2 = QStringLiteral("KB01d");
+        m.soubor1 = QStringLiteral("KPC");
+        m.SetInfoMedium(1, 0);
+        m_data.UpdatePlatebniMedium(m);
+    }
+
+    std::unique_ptr<CBoExport> cnb(CBoExportTxtInfo& info, const QString& rozdeleni = {},
+                                   std::optional<QString> tajna = QStringLiteral("4567"))
+    {
+        std::unique_ptr<CBoExport> zapis = zapisovac(rozdeleni, info, 3, CBoExportDruh::PMCNB);
+        auto& medium = static_cast<CBoExportPMCNB&>(*zapis);
+        medium.m_hodiny = [] { return COleDateTime(2009, 3, 11, 0, 0, 0); };
+        medium.SetTajnaCast([tajna](const COleDateTime&) { return tajna; });
+        return zapis;
+    }
+};
+
+} // namespace
+
+TEST_F(CBoExportPMCNBTest, TheOrdersOfOnePayerAndDayAreOneGroupOfOneAccountingFile)
+{
+    triPlatby();
+    CBoExportTxtInfo info = pmNastaveni();
+    const std::unique_ptr<CBoExport> zapis = cnb(info);
+    ASSERT_EQ(zapis->ExportTxt(false, nullptr), 1) << zapis->m_chyba.toStdString();
+    EXPECT_EQ(zapis->m_cesta, m_slozka.file(QStringLiteral("KB01d.KPC")));
+    // Header: hand-over day, client in 20, the firm's account (same bank), file numbers 1 to
+    // 500, assigned code and secret part in six zero-padded places. Accounting file 300 of
+    // branch 001 at bank 0800; the group of payer 2000145399 due 15.3.2009 with
+    // 150 000 + 2 274 000 + 31 000 = 2 455 000 hundredths; an empty constant symbol as 0000
+    // beside the bank code; an empty variable symbol as one blank.
+    EXPECT_EQ(readFile(zapis->m_cesta), QByteArray("UHL1120309Firma s.r.o.        "
+                                                   "2000145399001500000123004567\r\n"
+                                                   "1 1501 300001 0800\r\n"
+                                                   "2 2000145399 2455000 150309\r\n"
+                                                   "19-2000145399 150000 1234567 08000000\r\n"
+                                                   "2000145399 2274000 88 08000000\r\n"
+                                                   "19-2000145399 31000   08000000\r\n"
+                                                   "3 +\r\n"
+                                                   "5 +\r\n"));
+    // The cover sheet: a row for the accounting file with 3 items and 2 x 1 group + 3 items
+    // + 2 = 7 messages, and the medium's total.
+    const QString carky(80, QLatin1Char('-'));
+    EXPECT_EQ(readFile(m_slozka.file(QStringLiteral("KB01p.PRU"))),
+              cnbCp1250(QStringLiteral("PRŮVODKA KE KOMPATIBILNÍMU MÉDIU\r\n \r\n"
+                                       "Název datového souboru:       KB01d.KPC\r\n"
+                                       "Datum kódu:                   12.03.2009\r\n"
+                                       "Zkrácený název organizace:    Firma s.r.o.        \r\n"
+                                       "Základní číslo účtu:          2000145399\r\n \r\n"
+                                       "Účetní soubor       Počet položek       Počet zpráv"
+                                       "          Částka v Kč\r\n") +
+                        carky + QStringLiteral("\r\n300001              003") +
+                        QString(17, QLatin1Char(' ')) + QStringLiteral("007") +
+                        QString(18, QLatin1Char(' ')) + QStringLiteral("0000000000024550,00\r\n") +
+                        carky + QStringLiteral("\r\nCelkem za kompatibilní médium") +
+                        QString(32, QLatin1Char(' ')) +
+                        QStringLiteral("0000000000024550,00 \r\n \r\n \r\n \r\n \r\n \r\n"
+                                       "Dne:11.03.2009          Podpisy:") +
+                        QString(20, QLatin1Char(' ')) + QStringLiteral("Razítko:\r\n")));
+    EXPECT_EQ(soubory(), (QStringList{"KB01d.KPC", "KB01p.PRU"}));
+    // The accounting file's number is used.
+    EXPECT_EQ(ulozene().soubor_next, 301);
+}
+
+TEST_F(CBoExportPMCNBTest, TheTranscriptHasTheGroupItsItemsAndTheClosingCount)
+{
+    triPlatby();
+    CBoExportTxtInfo info(16000, 3, 0);
+    const std::unique_ptr<CBoExport> zapis = cnb(info);
+    auto& medium = static_cast<CBoExportPMCNB&>(*zapis);
+    ASSERT_EQ(medium.PrepareMedium(), 1);
+    ASSERT_EQ(medium.GetSoubory().size(), 1u);
+    QStringList opis;
+    medium.GetSoubory().front().GetOpisLines(opis);
+    EXPECT_EQ(opis, (QStringList{"SSSPPB=300001\n\nRMOO=1501",
+                                 "HSK\n2000145399\nPŘÍJEMCE\n24550,00\n15.03.2009\n",
+                                 "\n\n19-2000145399\n1500,00\n\n1234567\n0800\n",
+                                 "\n\n2000145399\n22740,00\n\n88\n0800\n",
+                                 "\n\n19-2000145399\n310,00\n\n\n0800\n", "KSK",
+                                 "KSO\nPOLOŽEK= 0004\n\nČÁSTKA=24550,00\n"}));
+    // The transcript writes nothing and keeps the counter.
+    EXPECT_TRUE(soubory().isEmpty());
+    EXPECT_EQ(ulozene().soubor_next, 300);
+}
+
+TEST_F(CBoExportPMCNBTest, SplitDataFilesAreNumberedAndTheAccountingFilesCountOn)
+{
+    triPlatby();
+    CBoExportTxtInfo info = pmNastaveni();
+    // At most two orders a data file.
+    const std::unique_ptr<CBoExport> zapis = cnb(info, QStringLiteral("1\n0\n2\n"));
+    ASSERT_EQ(zapis->ExportTxt(false, nullptr), 1) << zapis->m_chyba.toStdString();
+    EXPECT_EQ(QDir(zapis->m_cesta), QDir(m_slozka.path()));
+    EXPECT_EQ(soubory(), (QStringList{"KB01d.KPC", "KB01p.PRU", "KB02d.KPC", "KB02p.PRU"}));
+    EXPECT_TRUE(readFile(m_slozka.file(QStringLiteral("KB01d.KPC"))).contains("1 1501 300001"));
+    EXPECT_TRUE(readFile(m_slozka.file(QStringLiteral("KB02d.KPC"))).contains("1 1501 301001"));
+    EXPECT_TRUE(
+        readFile(m_slozka.file(QStringLiteral("KB02p.PRU")))
+            .contains(cnbCp1250(QStringLiteral("Název datového souboru:       KB02d.KPC"))));
+    EXPECT_EQ(ulozene().soubor_next, 302);
+}
+
+TEST_F(CBoExportPMCNBTest, WithoutTheSecretPartOrOrdersNoFileIsWritten)
+{
+    triPlatby();
+    CBoExportTxtInfo info = pmNastaveni();
+    const std::unique_ptr<CBoExport> zrusene = cnb(info, QString(), std::nullopt);
+    EXPECT_EQ(zrusene->ExportTxt(false, nullptr), 0);
+    EXPECT_TRUE(zrusene->m_chyba.endsWith(QStringLiteral("nebyla zadána tajná část média.")));
+    EXPECT_TRUE(soubory().isEmpty());
+    EXPECT_EQ(ulozene().soubor_next, 300);
+}
+
+TEST(CBoCNBDatSouborTest, GroupsAndAccountingFilesKeepTheLayoutsLimits)
+{
+    const auto platba = [](const char* ucet) {
+        CAoPlatbaRadek p;
+        p.d_ucet = QString::fromLatin1(ucet);
+        p.d_bankakod = QStringLiteral("0800");
+        return p;
+    };
+    // 33 orders of one payer: groups of 32 and 1 in one accounting file.
+    CBoCNBDatSoubor stejne(0, 32);
+    for (int i = 0; i < 33; ++i)
+        ASSERT_TRUE(stejne.AddPlatba(platba("1")));
+    ASSERT_EQ(stejne.Soubory().size(), 1u);
+    ASSERT_EQ(stejne.Soubory()[0].Skupiny().size(), 2u);
+    EXPECT_EQ(stejne.Soubory()[0].Skupiny()[0].Platby().size(), 32u);
+    EXPECT_EQ(stejne.Soubory()[0].Skupiny()[1].Platby().size(), 1u);
+
+    // Alternating payers open a group each; the 98th group takes only its first order and
+    // the 99th order opens a second accounting file.
+    CBoCNBDatSoubor stridave(0, 32);
+    for (int i = 0; i < 99; ++i)
+        ASSERT_TRUE(stridave.AddPlatba(platba(i % 2 ? "1" : "2")));
+    ASSERT_EQ(stridave.Soubory().size(), 2u);
+    EXPECT_EQ(stridave.Soubory()[0].Skupiny().size(), 98u);
+    EXPECT_EQ(stridave.Soubory()[1].Skupiny().size(), 1u);
+
+    // An item limit of 100 fills a data file with 100 orders.
+    CBoCNBDatSoubor omezeny(100, 32);
+    for (int i = 0; i < 100; ++i)
+        ASSERT_TRUE(omezeny.AddPlatba(platba("1")));
+    EXPECT_FALSE(omezeny.AddPlatba(platba("1")));
+}
+
+TEST_F(CBoExportPMCNBTest, AMediumOfAnotherBankCarriesNoFirmAccount)
+{
+    triPlatby();
+    CAoPlatebniMedium m = ulozene();
+    m.ustav = QStringLiteral("0100");
+    m_data.UpdatePlatebniMedium(m);
+    CBoExportTxtInfo info(16000, 3, 0);
+    const std::unique_ptr<CBoExport> zapis = cnb(info);
+    auto& medium = static_cast<CBoExportPMCNB&>(*zapis);
+    medium.PrepareMedium();
+    // Ten zeros in the header and after the label of the cover sheet (and, as the transcript
+    // asks for no secret part, six zeros in its place); the accounting file names the
+    // medium's bank.
+    const CBoCNBDatSoubor& dat = medium.GetSoubory().front();
+    EXPECT_EQ(dat.GetDataLines().value(0),
+              QStringLiteral("UHL1120309Firma s.r.o.        0000000000001500000123000000"));
+    EXPECT_EQ(dat.GetDataLines().value(1), QStringLiteral("1 1501 300001 0100"));
+    QStringList pruvodka;
+    dat.GetPruvodkaLines(pruvodka);
+    EXPECT_EQ(pruvodka.value(5), QStringLiteral("Základní číslo účtu:          0000000000"));
+}

@@ -1,0 +1,224 @@
+#include "export/text/CBoExportPM.h"
+
+#include "PlatebniMediumTest.h"
+#include "support/FileBytes.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+using CBoExportPMTest = PlatebniMediumTest;
+
+} // namespace
+
+TEST_F(CBoExportPMTest, TheOrdersAreSplitIntoNumberedFilesWithTheirOwnSums)
+{
+    rozlozeni();
+    triPlatby();
+    CBoExportTxtInfo info = pmNastaveni();
+    // Split, at most two items a file.
+    const std::unique_ptr<CBoExport> pm = zapisovac(QStringLiteral("1\n0\n2\n"), info);
+    ASSERT_NE(pm, nullptr);
+    EXPECT_EQ(pm->m_titul, QStringLiteral("Export platebního média:"));
+    EXPECT_EQ(pm->GetMediumText(), QStringLiteral("Banka"));
+    ASSERT_EQ(pm->ExportTxt(false, nullptr), 1) << pm->m_chyba.toStdString();
+
+    // File 1: 1 500 + 22 740 crowns = 2 424 000 hundredths in 2 items; file 2: 310 crowns.
+    // The account without its prefix stays alone; "1234567" is cut to "12345" before "VS".
+    EXPECT_EQ(readFile(m_slozka.file(QStringLiteral("PLAT01.TXT"))),
+              QByteArray("002;2424000\r\n"
+                         "01;\"19-2000145399\";150000;VS12345\r\n"
+                         "02;\"2000145399\";2274000;VS88\r\n"
+                         "    ;3\r\n"));
+    EXPECT_EQ(readFile(m_slozka.file(QStringLiteral("PLAT02.TXT"))),
+              QByteArray("001;31000\r\n"
+                         "01;\"19-2000145399\";31000;VS\r\n"
+                         "    ;2\r\n"));
+    // Nothing else is left in the folder; the message names it.
+    EXPECT_EQ(soubory(), (QStringList{"PLAT01.TXT", "PLAT02.TXT"}));
+    EXPECT_EQ(QDir(pm->m_cesta), QDir(m_slozka.path()));
+    // The counter moves on once for the run.
+    EXPECT_EQ(ulozene().soubor_next, 301);
+}
+
+TEST_F(CBoExportPMTest, WithoutSplittingOneFileUnderThePlainNameAndTheCounterWrapsAround)
+{
+    rozlozeni();
+    triPlatby();
+    CAoPlatebniMedium m = ulozene();
+    m.soubor_next = 500;
+    m_data.UpdatePlatebniMedium(m);
+    CBoExportTxtInfo info = pmNastaveni();
+    // A split flag with no largest number sets no limit.
+    const std::unique_ptr<CBoExport> pm = zapisovac(QStringLiteral("1\n0\n0\n"), info);
+    ASSERT_EQ(pm->ExportTxt(false, nullptr), 1) << pm->m_chyba.toStdString();
+    EXPECT_EQ(pm->m_cesta, m_slozka.file(QStringLiteral("PLAT01.TXT")));
+    EXPECT_EQ(readFile(pm->m_cesta), QByteArray("003;2455000\r\n"
+                                                "01;\"19-2000145399\";150000;VS12345\r\n"
+                                                "02;\"2000145399\";2274000;VS88\r\n"
+                                                "03;\"19-2000145399\";31000;VS\r\n"
+                                                "    ;4\r\n"));
+    EXPECT_EQ(soubory(), QStringList{"PLAT01.TXT"});
+    EXPECT_EQ(ulozene().soubor_next, 1);
+}
+
+TEST_F(CBoExportPMTest, NothingToPayWritesNoFileKeepsTheCounterAndSaysSo)
+{
+    rozlozeni();
+    m_sestavy.FinishPlatby(0, 0);
+    CBoExportTxtInfo info = pmNastaveni();
+    const std::unique_ptr<CBoExport> pm = zapisovac(QString(), info);
+    EXPECT_EQ(pm->ExportTxt(false, nullptr), 0);
+    EXPECT_EQ(pm->m_chyba, QStringLiteral("Platební médium nebylo vytvořeno\nDatabáze neobsahuje "
+                                          "žádná data pro vytvoření exportu."));
+    EXPECT_TRUE(soubory().isEmpty());
+    EXPECT_EQ(ulozene().soubor_next, 300);
+}
+
+TEST_F(CBoExportPMTest, AMediumAskingForTheSecretPartStopsWhenItIsNotGiven)
+{
+    rozlozeni();
+    triPlatby();
+    CAoPlatebniMedium m = ulozene();
+    m.SetInfoMedium(6, 2);
+    m_data.UpdatePlatebniMedium(m);
+    CBoExportTxtInfo info = pmNastaveni();
+    const std::unique_ptr<CBoExport> pm = zapisovac(QString(), info);
+    COleDateTime predani;
+    static_cast<CBoExportPM&>(*pm).SetTajnaCast([&predani](const COleDateTime& datum) {
+        predani = datum;
+        return std::optional<QString>();
+    });
+    EXPECT_EQ(pm->ExportTxt(false, nullptr), 0);
+    // The medium is handed over on the report's second date (its hand-over day 100).
+    EXPECT_EQ(predani, COleDateTime(2009, 3, 12, 0, 0, 0));
+    EXPECT_TRUE(pm->m_chyba.endsWith(QStringLiteral("nebyla zadána tajná část média.")));
+    EXPECT_TRUE(soubory().isEmpty());
+    EXPECT_EQ(ulozene().soubor_next, 300);
+}
+
+TEST_F(CBoExportPMTest, TheTranscriptGetsTheColumnsAndEachFilesLines)
+{
+    rozlozeni();
+    triPlatby();
+    CBoExportTxtInfo info(16000, 3, 0);
+    const std::unique_ptr<CBoExport> pm = zapisovac(QStringLiteral("1\n0\n2\n"), info);
+    QStringList radky;
+    int sirka = 0;
+    ASSERT_EQ(static_cast<CBoExportPM&>(*pm).GetOpisRadky(radky, sirka), 1);
+    // The header and trailer fields are 10 wide in the transcript.
+    EXPECT_EQ(sirka, 10);
+    const QString slozka = m_slozka.path();
+    EXPECT_EQ(radky, (QStringList{
+                         "2\nČ.\nÚčet\nČástka\nVS\n",
+                         "2\n3\n20\n12\n0\n",
+                         "2\n0\n0\n0\n0\n",
+                         "0\n1\n" + slozka + "\nPLAT01.TXT\n",
+                         "1\n\n002\n10\n",
+                         "1\n\n2424000\n10\n",
+                         "2\n01\n19-2000145399\n150000\n\n",
+                         "2\n02\n2000145399\n2274000\n\n",
+                         "3\n\n    \n10\n",
+                         "3\n\n3\n10\n",
+                         "0\n2\n" + slozka + "\nPLAT02.TXT\n",
+                         "1\n\n001\n10\n",
+                         "1\n\n31000\n10\n",
+                         "2\n01\n19-2000145399\n31000\n\n",
+                         "3\n\n    \n10\n",
+                         "3\n\n2\n10\n",
+                     }));
+    // The transcript writes nothing and keeps the counter.
+    EXPECT_TRUE(soubory().isEmpty());
+    EXPECT_EQ(ulozene().soubor_next, 300);
+}
+
+namespace {
+
+// The writer with its current field and order set from the test.
+class PmPolozky : public CBoExportPM
+{
+public:
+    using CBoExportPM::CBoExportPM;
+
+    QString hodnota(qint32 kod, bool polozka, quint16 info = 0, quint16 sirka = 0,
+                    quint8 format = 1)
+    {
+        const CAoVetnaPolozka pole(0, 0, 2, 1, kod, info, sirka, 0, format, QStringLiteral("K"),
+                                   QString(), CAoVetnaPolozka::kPlatebniMedium);
+        m_polozka = &pole;
+        FormatPolozka(1, nullptr, polozka);
+        m_polozka = nullptr;
+        return m_hodnota;
+    }
+    CAoPlatbaRadek& platba() { return m_platba; }
+};
+
+} // namespace
+
+TEST_F(CBoExportPMTest, EachFieldCodeGivesItsValue)
+{
+    CBoExportTxtInfo info(16000, 3, 0);
+    CAoSestParam param;
+    param.typ_lst = 2;
+    param.subjekt_id = m_medium;
+    param.obdobiOd = CAoObdobi(3, 2009);
+    param.obdobiDo = CAoObdobi(3, 2009);
+    PmPolozky pm(param, m_sestavy, info, m_slozka.path());
+    CAoPlatbaRadek& p = pm.platba();
+    p.c_var_symbol = QStringLiteral("1234");
+    p.c_ucet = QStringLiteral("  2000145399 ");
+    p.c_pred = QString();
+    p.uplne_jmeno = QStringLiteral("Nováková Jana");
+    p.rodne_cislo = QStringLiteral("755101/1234");
+    p.splatnost = InitDatumNull();
+    p.kod = 5001;
+
+    struct Pripad
+    {
+        qint32 kod;
+        bool polozka;
+        quint16 info;
+        quint16 sirka;
+        quint8 format;
+        const char* hodnota;
+    };
+    static const Pripad kPripady[] = {
+        // An item's value in a header: empty, or blanks of its width when fixed.
+        {29, false, 0, 0, 1, ""},
+        {29, false, kPmPevna | pmVypln(1), 4, 1, "    "},
+        {29, true, 0, 0, 1, "1234"},
+        // Code 26 loses the account's blanks; code 97 keeps them, and without a prefix the
+        // account stands alone, without "-".
+        {26, true, 0, 0, 1, "2000145399"},
+        {97, true, 0, 0, 1, "  2000145399 "},
+        {59, true, 0, 0, 26, ""},
+        {95, true, 0, 0, 1, "Nováková"},
+        {96, true, 0, 0, 1, "Jana"},
+        {48, true, 0, 0, 1, "7551011234"},
+        {205, false, 0, 0, 1, "7551011234"},
+        {202, false, 0, 0, 2, "5001"},
+        // The medium's own values and the month of the report.
+        {2, false, 0, 0, 1, "Banka"},
+        {3, false, 0, 0, 1, "Firma s.r.o."},
+        {8, false, 0, 0, 2, "300"},
+        {10, false, kPmPevna | pmVypln(2), 5, 2, "00500"},
+        {50, false, 0, 0, 26, "01.03.2009"},
+        {200, false, 0, 0, 26, "31.03.2009"},
+        // Constants, unformatted.
+        {1, false, 0, 0, 0, "K"},
+        {153, false, 0, 0, 0, "\""},
+        {154, false, 0, 0, 0, "'"},
+        // Values of report kind 3 only, of kinds 2 and 3, and codes the layouts do not have.
+        {211, true, 0, 0, 1, ""},
+        {213, true, 0, 0, 1, ""},
+        {4, true, 0, 0, 1, ""},
+        {222, true, 0, 0, 1, ""},
+    };
+    for (const Pripad& c : kPripady) {
+        SCOPED_TRACE(testing::Message() << "code " << c.kod);
+        EXPECT_EQ(pm.hodnota(c.kod, c.polozka, c.info, c.sirka, c.format),
+                  QString::fromUtf8(c.hodnota));
+    }
+}

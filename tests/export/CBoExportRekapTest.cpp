@@ -1,0 +1,116 @@
+#include "export/text/CBoExportRekap.h"
+
+#include "SestavyExportTest.h"
+#include "StrankyTextu.h"
+#include "export/CBoExportZapisovaceZakladni.h"
+#include "reports/CBoExportTxtInfo.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The recapitulation by department (data kind 3, stored under list code 5) as its source
+// lays out its rows.
+class CBoExportRekapTest : public SestavyExportTest
+{
+protected:
+    void SetUp() override
+    {
+        SestavyExportTest::SetUp();
+        m_sestavy.SetSlozkaTisku(m_slozka.path());
+        m_sestavy.OpenRekapit(true, 3);
+    }
+
+    std::unique_ptr<CBoExport> zapisovac(const QString& parametry, CBoExportTxtInfo& info)
+    {
+        CAoSestParam param;
+        param.kod_data = 3;
+        param.popis = QStringLiteral("Rekapitulace");
+        param.lst_param = parametry;
+        param.obdobiOd = CAoObdobi(1, 2009);
+        param.obdobiDo = CAoObdobi(2, 2009);
+        CBoExportZapisovaceZakladni zapisovace(m_slozka.path());
+        return zapisovace.Vytvor(CBoExportDruh::Rekap, 5, param, m_sestavy, info);
+    }
+};
+
+CBoExportTxtInfo rekapNastaveni()
+{
+    return CBoExportTxtInfo(5, 0, 1, {}, [](CBoExportTxtInfo&) { return true; });
+}
+
+} // namespace
+
+TEST_F(CBoExportRekapTest, TheDefaultPageAndItsColumns)
+{
+    CBoExportTxtInfo info = rekapNastaveni();
+    const std::unique_ptr<CBoExport> zapis = zapisovac(QString(), info);
+    const auto& rekap = static_cast<const CBoExportRekap&>(*zapis);
+    // 100 characters, 30 % for the captions and 6 value columns: (100 - 30) / 6 = 11, the
+    // caption column 100 - 66 = 34.
+    EXPECT_EQ(rekap.m_sirky, (std::vector<int>{34, 11, 11, 11, 11, 11, 11}));
+    EXPECT_EQ(rekap.m_delka, 65);
+    EXPECT_EQ(info.m_soubor, QStringLiteral("REKAPUTV.TXT"));
+    EXPECT_TRUE(zapis->m_uspech.startsWith(
+        QStringLiteral("Export byl proveden s dodatečně nastavenými parametry.\r\n")));
+    EXPECT_EQ(CBoExportRekap::NormalizeKod(11040), 11000);
+    EXPECT_EQ(CBoExportRekap::NormalizeKod(11021), 11001);
+    EXPECT_EQ(CBoExportRekap::NormalizeKod(14999), 12000);
+    EXPECT_EQ(CBoExportRekap::NormalizeKod(20009), 20003);
+}
+
+TEST_F(CBoExportRekapTest, EachBlockIsAPageOfItsRowsBetweenHeaderAndFooter)
+{
+    m_sestavy.AddRekapitRadek(5, 0, QStringLiteral("Leden\nÚnor\n"), 0, 0);
+    m_sestavy.AddRekapitRadek(5, 11000, QStringLiteral("Útvar 1\n"), 0, 0);
+    m_sestavy.AddRekapitRadek(5, 12000, QStringLiteral("Dílna\n100\n200\n"), 0, 0);
+    m_sestavy.AddRekapitRadek(5, 11, QString(), 0, 0);
+    m_sestavy.AddRekapitRadek(5, 12001, QStringLiteral("Sklad\n5\n6\n"), 1, 0);
+    CBoExportTxtInfo info = rekapNastaveni();
+    // Pages of 12 lines of 40: captions RoundToLong(40 x 30 %) = 12, two value columns of
+    // (40 - 12) / 2 = 14.
+    const std::unique_ptr<CBoExport> zapis = zapisovac(QStringLiteral("12\n40\n30\n2\n"), info);
+    ASSERT_EQ(zapis->ExportTxt(false, nullptr), 1) << zapis->m_chyba.toStdString();
+    const std::vector<QStringList> s = strankyTextu(zapis->m_cesta);
+    // Two pages, the last one ended by its form feed.
+    ASSERT_EQ(s.size(), 3u);
+    EXPECT_EQ(s[2], QStringList{QString()});
+    const QString b = QStringLiteral(" ");
+    const QString cary(40, QLatin1Char('-'));
+    for (const QStringList& strana : {s[0], s[1]}) {
+        ASSERT_EQ(strana.size(), 12);
+        EXPECT_EQ(strana[1], QStringLiteral("Za období: Leden - Únor 2009"));
+        EXPECT_EQ(strana[2], QString());
+    }
+    // The heading: its caption cut to 11 and a blank, the months right in 13 after a blank;
+    // the first row after it gets the rule line of the three columns; the caption line in the
+    // whole width; the column texts; the empty row; then empty lines up to the footer.
+    EXPECT_EQ(s[0].mid(3, 8),
+              (QStringList{QStringLiteral("Název útvar ") + b.repeated(9) +
+                               QStringLiteral("Leden") + b.repeated(10) + QStringLiteral("Únor"),
+                           cary, QStringLiteral("Útvar 1") + b.repeated(33),
+                           QStringLiteral("Dílna") + b.repeated(18) + QStringLiteral("100") +
+                               b.repeated(11) + QStringLiteral("200"),
+                           QString(), QString(), QString(), QString()}));
+    // The new block starts a page; its first row again after a rule line.
+    EXPECT_EQ(s[1].mid(3, 8),
+              (QStringList{cary,
+                           QStringLiteral("Sklad") + b.repeated(20) + QStringLiteral("5") +
+                               b.repeated(13) + QStringLiteral("6"),
+                           QString(), QString(), QString(), QString(), QString(), QString()}));
+    // The footer: the date on the left, the page number on the right.
+    EXPECT_TRUE(s[0][11].endsWith(QStringLiteral(" 1")));
+    EXPECT_TRUE(s[1][11].endsWith(QStringLiteral(" 2")));
+    EXPECT_EQ(s[1][11].size(), 40);
+}
+
+TEST_F(CBoExportRekapTest, WithoutRowsNothingIsWritten)
+{
+    CBoExportTxtInfo info = rekapNastaveni();
+    const std::unique_ptr<CBoExport> zapis = zapisovac(QString(), info);
+    EXPECT_EQ(zapis->ExportTxt(false, nullptr), 0);
+    EXPECT_TRUE(
+        zapis->m_chyba.endsWith(QStringLiteral("\"V databázi nejsou pro export žádná data.\"")));
+    EXPECT_FALSE(QFile::exists(m_slozka.file(QStringLiteral("REKAPUTV.TXT"))));
+}

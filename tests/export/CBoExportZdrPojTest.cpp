@@ -1,0 +1,90 @@
+// The employer's premium overview of March 2009 from the health-insurance overview's rows.
+//
+// By hand: VZP has Nový (coefficient 100, base 20 000, premiums 900 + 1 800) and Konečný
+// (coefficient 50, base 10 001, premiums 451 + 901): persons (100 + 50) / 100 = 1.5 rounded
+// up to 2, base 30 001, premium 4 052. ZPMV has Malý (100, 15 000, 675 + 1 350): 1 person,
+// base 15 000, premium 2 025.
+#include "export/text/CBoExportZdrPoj.h"
+
+#include "ZdrPojExportFixture.h"
+#include "reports/CBoZdrojZdrPoj.h"
+#include "support/FileBytes.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class CBoExportZdrPojTest : public ZdrPojExportFixture
+{
+protected:
+    void radky()
+    {
+        m_sestavy.WriteZdrav(CBoZdrojZdrPoj::kKodData,
+                             {radekZdravPojisteni(11, m_vzp, 100, 20000, 900, 1800),
+                              radekZdravPojisteni(12, m_vzp, 50, 10001, 451, 901),
+                              radekZdravPojisteni(13, m_zpmv, 100, 15000, 675, 1350)});
+    }
+
+    int exportovat(const QString& datum = QString())
+    {
+        CAoSestParam param;
+        param.kod_data = CBoZdrojZdrPoj::kKodData;
+        param.obdobiOd = CAoObdobi(3, 2009);
+        param.obdobiDo = CAoObdobi(3, 2009);
+        param.lst_param = datum;
+        param.vyuct_dat = COleDateTime(2009, 4, 8, 0, 0, 0);
+        CBoExportTxtInfo info(3, 0, 1, {}, [](CBoExportTxtInfo&) { return true; });
+        return ZdrPojExportFixture::exportovat(CBoExportDruh::ZdrPoj, 3, param, info);
+    }
+
+    QString mesic() const
+    {
+        return QDir(m_slozka.path()).filePath(QStringLiteral("PREHLEDYZP/2009-03"));
+    }
+    QByteArray prehled(const char* kod, const char* zkratka, const char* misto, qint32 id,
+                       const char* soubor) const
+    {
+        return readFile(QDir(mesic()).filePath(slozka(kod, zkratka, misto, id) + QLatin1Char('/') +
+                                               QString::fromLatin1(soubor)));
+    }
+};
+
+} // namespace
+
+TEST_F(CBoExportZdrPojTest, EachInsurerGetsItsOneRecordInItsFolder)
+{
+    radky();
+    ASSERT_EQ(exportovat(), 1) << m_chyba.toStdString();
+    EXPECT_EQ(m_soubor, QStringLiteral("00123456.03"));
+    EXPECT_EQ(m_cesta, mesic());
+    EXPECT_EQ(soubory(mesic()),
+              (QStringList{slozka("111", "VZP", "Praha", m_vzp) + "/00001234.03",
+                           slozka("211", "ZPMV", "Brno", m_zpmv) + "/00000000.03"}));
+    // Employer 00123456, workplace 03, insurer code in 3, year, month, persons in 5, base and
+    // premium in 10, the payment date DDMMYYYY, a blank and eight blanks: 61 characters.
+    EXPECT_EQ(prehled("111", "VZP", "Praha", m_vzp, "00001234.03"),
+              QByteArray("0012345603111200903000020000030001000000405208042009         \r\n"));
+    EXPECT_EQ(prehled("211", "ZPMV", "Brno", m_zpmv, "00000000.03"),
+              QByteArray("0012345603211200903000010000015000000000202508042009         \r\n"));
+}
+
+TEST_F(CBoExportZdrPojTest, TheDateOfTheParametersReplacesThePaymentDateUnlessItIsZero)
+{
+    radky();
+    ASSERT_EQ(exportovat(QStringLiteral("15042009\n")), 1);
+    EXPECT_TRUE(prehled("111", "VZP", "Praha", m_vzp, "00001234.03").contains("405215042009 "));
+    ASSERT_EQ(exportovat(QStringLiteral("0\n")), 1);
+    EXPECT_TRUE(prehled("111", "VZP", "Praha", m_vzp, "00001234.03").contains("405208042009 "));
+    // A date text longer than its place would move the rest of the record: refused.
+    EXPECT_EQ(exportovat(QStringLiteral("15. dubna 2009\n")), 0);
+    EXPECT_TRUE(m_chyba.contains(QStringLiteral("15. dubna 2009")));
+    EXPECT_TRUE(prehled("111", "VZP", "Praha", m_vzp, "00001234.03").contains("405208042009 "));
+}
+
+TEST_F(CBoExportZdrPojTest, WithoutPaymentsNothingIsWritten)
+{
+    EXPECT_EQ(exportovat(), 0);
+    EXPECT_EQ(m_chyba, QStringLiteral("Export nebyl vytvořen - nebyla žádná platba pojistného "
+                                      "zaměstnavatele"));
+    EXPECT_FALSE(QDir(m_slozka.path()).exists(QStringLiteral("PREHLEDYZP")));
+}
