@@ -266,6 +266,9 @@ bool CZulpas40Doc::ExecuteCommand(int prikaz)
     case kPrikazArchivace:
         OnArchivace(GetAppMainWnd());
         return true;
+    case kPrikazObnova:
+        OnObnova(GetAppMainWnd());
+        return true;
     case 44041:
     case 44042:
         if (!m_vyplataDialog)
@@ -424,6 +427,8 @@ int CZulpas40Doc::GetCommandState(int prikaz) const
         return m_handlers.contains(prikaz) && IsPredaniPovoleno() ? 1 : 0;
     case kPrikazArchivace:
         return m_archivaceDialog && firma && IsPrikazPovolen(prikaz) ? 1 : 0;
+    case kPrikazObnova:
+        return m_obnovaDialog && firma && IsPrikazPovolen(prikaz) ? 1 : 0;
     case 44041:
     case 44042:
         return m_vyplataDialog && firma && m_stav->GetMinuleObdobi().rok == 0 &&

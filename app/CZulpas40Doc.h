@@ -331,6 +331,21 @@ public:
     // connection or on a failure.
     int ArchiveDataSet(QWidget* hlavni, QString slozka, const QString& serverSlozka, QString& cesta,
                        const QString& zaklad, quint16 rok, quint8 mesic);
+    // The restore command: the clerk's sheet (an archive first, when he wants one, through the
+    // archive step it is handed) gives the archive to restore from, none when cancelled.
+    static constexpr int kPrikazObnova = 44296;
+    using ArchivaceKrok = std::function<int(const QString& slozka)>;
+    using ObnovaDialog =
+        std::function<std::optional<QString>(const QString& slozka, const ArchivaceKrok& krok)>;
+    void SetObnovaDialog(ObnovaDialog dialog) { m_obnovaDialog = std::move(dialog); }
+    // Restores the data set from an archive the clerk chooses, with the same checks of rights
+    // and of the open employee as the archive: 1 when the data set is the archived one and open
+    // again, 0 otherwise (15541 said when the restore failed and the data set is as it was).
+    int OnObnova(QWidget* hlavni);
+    // After the sheet: closes the data set, restores it from the archive it gives and opens it
+    // again (the login asked for when the restored data do not let this user in). The result
+    // of the restore, 0 when the sheet was cancelled.
+    int RestoreDataSet(QWidget* hlavni);
     // The commands "Výplata zálohy" and "Výplata vyúčtování": 0 done, 15501 when another
     // user works with the data set, kLoginZrusen when the sheet was cancelled or the user's
     // rights do not allow the pay-out (said), 15000 on when
@@ -445,6 +460,13 @@ public:
     int GetSlozkaHelpId(quint16 kod) const;
 
 private:
+    // What the archive and the restore ask before the data set is closed: the administrator's
+    // right, a kind this program archives, the open employee stored and closed. False when the
+    // command stops (said).
+    bool PripravitArchivaci();
+    // Closes the data set, archives it into the folder, opens it again and says the result:
+    // 1 archived, -1 failed.
+    int ArchivovatSadu(QWidget* hlavni, const QString& slozka, int konec);
     // Stores the employee a guided sequence has entered into the engine; true when there is
     // none or it was stored.
     bool UlozitNovehoPracovnika();
@@ -509,6 +531,7 @@ private:
     std::function<bool(CAoPracVyberFiltr&)> m_predvyberDialog;
     VyplataDialog m_vyplataDialog;
     ArchivaceDialog m_archivaceDialog;
+    ObnovaDialog m_obnovaDialog;
     std::function<bool(int)> m_saveView;
     std::function<qint16()> m_stepParam;
     std::function<qint16()> m_selectedPomer;

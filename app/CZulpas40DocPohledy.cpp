@@ -796,6 +796,7 @@ QList<CZulpasMenu> CZulpas40Doc::GetMenu() const
                        prikaz(44018, "&Storno"),
                        oddelovac,
                        prikaz(kPrikazArchivace, "&Archivace..."),
+                       prikaz(kPrikazObnova, "O&bnovení dat z archivu..."),
                        oddelovac,
                        prikaz(57665, "&Konec")};
     menu[kMenuPracovnik].nazev = QStringLiteral("&Pracovník");

@@ -12,6 +12,7 @@
 #include "app/PracPredvyberFiltr.h"
 #include "db/CDaoZulpasData.h"
 #include "forms/CAoHromadneParam.h"
+#include "forms/CUiArchivImportPsh.h"
 #include "forms/CUiArchivVyplatPsh.h"
 #include "forms/CUiArchivacePsh.h"
 #include "forms/CUiKDuplprDlg.h"
@@ -202,6 +203,17 @@ bool CZulpas40Instance::Init(const CZulpasCommandLineInfo& prikazovyRadek,
             return std::nullopt;
         return sheet.GetSlozka();
     });
+    // The restore sheet offers an archive of the current data first.
+    m_doc->SetObnovaDialog(
+        [this](const QString& slozka,
+               const CZulpas40Doc::ArchivaceKrok& krok) -> std::optional<QString> {
+            CDaoZulpasData& data = m_doc->GetData();
+            CUiArchivImportPsh sheet(CUiArchivImport2Ppg::kDruhObnova, true, data.GetDatabaseKind(),
+                                     data.GetConnection() != nullptr, slozka, krok, m_main.get());
+            if (sheet.exec() != QDialog::Accepted)
+                return std::nullopt;
+            return sheet.GetImportPage()->GetSoubor();
+        });
     m_doc->SetDuplicitaDialog([this](const CAoPracovnik& novy, const CAoAdresa* adresa,
                                      const QList<qint32>& ids, qint32& vybrany) {
         CUiKDuplprDlg dialog(novy, adresa, ids, m_main.get());

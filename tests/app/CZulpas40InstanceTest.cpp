@@ -1002,6 +1002,10 @@ TEST_F(Zulpas40InstanceTest, GuardedCommandsCheckTheRightsWhenTheyRun)
         ++listu;
         return std::optional<QString>();
     });
+    doc->SetObnovaDialog([&listu](const QString&, const CZulpas40Doc::ArchivaceKrok&) {
+        ++listu;
+        return std::optional<QString>();
+    });
     // Windows of the views in the table, so that they can be shown.
     const QStringList tridy{QStringLiteral("CUiPolFiltrView"), QStringLiteral("CUiKFirDataFrm"),
                             QStringLiteral("CUiVAnalyzView")};
@@ -1038,6 +1042,10 @@ TEST_F(Zulpas40InstanceTest, GuardedCommandsCheckTheRightsWhenTheyRun)
         {CZulpas40Doc::kPrikazArchivace, 0x00, false},
         {CZulpas40Doc::kPrikazArchivace, 0x02, false},
         {CZulpas40Doc::kPrikazArchivace, 0x04, true},
+        // The restore replaces everybody's data.
+        {CZulpas40Doc::kPrikazObnova, 0x00, false},
+        {CZulpas40Doc::kPrikazObnova, 0x02, false},
+        {CZulpas40Doc::kPrikazObnova, 0x04, true},
     };
     for (const auto& r : radky) {
         SCOPED_TRACE(testing::Message() << "command " << r.prikaz << " rights " << int(r.prava));
@@ -1050,7 +1058,8 @@ TEST_F(Zulpas40InstanceTest, GuardedCommandsCheckTheRightsWhenTheyRun)
         EXPECT_EQ(doc->GetCommandState(r.prikaz) > 0, r.povoleno);
         // ...and so does running the command, also past the menu.
         const bool pohled = r.prikaz != 44041 && r.prikaz != 44042 &&
-                            r.prikaz != CZulpas40Doc::kPrikazArchivace;
+                            r.prikaz != CZulpas40Doc::kPrikazArchivace &&
+                            r.prikaz != CZulpas40Doc::kPrikazObnova;
         const bool provedeno = doc->ExecuteCommand(r.prikaz);
         if (pohled) {
             EXPECT_EQ(provedeno, r.povoleno);

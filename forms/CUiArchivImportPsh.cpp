@@ -1,0 +1,167 @@
+#include "forms/CUiArchivImportPsh.h"
+
+#include "platform/StringTable.h"
+#include "ui/DlgItem.h"
+#include "ui/FilePickers.h"
+
+#include <QCheckBox>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <memory>
+
+namespace {
+
+constexpr int kImportPopisSoubor = 6217;
+constexpr int kImportPopisObnova = 6398;
+constexpr int kImportFiltrText = 6220;
+constexpr int kImportFiltrObnova = 6399;
+constexpr int kImportTitulek = 6216;
+constexpr int kImportTitulekObnova = 6401;
+constexpr int kImportTlacitko = 6172;
+constexpr int kImportTlacitkoObnova = 6170;
+constexpr int kImportTextArchivu = 5936;
+constexpr const char* kImportVolbyPopisy[3] = {"Povolit pouze jeden pracovní poměr",
+                                               "Nezobrazovat dialog prac.poměru",
+                                               "Kombinovat údaje pracovních poměrů"};
+constexpr int kImportVolbyId[3] = {CUiArchivImport2Ppg::kIdVolba1, CUiArchivImport2Ppg::kIdVolba2,
+                                   CUiArchivImport2Ppg::kIdVolba3};
+
+// The string table's filters separate their parts with "|"; the picker wants zeros.
+QString importFiltr(int id)
+{
+    return platform::tr(id).replace(u'|', QChar(u'\0'));
+}
+
+} // namespace
+
+CUiArchivImport2Ppg::CUiArchivImport2Ppg(int druh, const QString& archivSlozka, QWidget* parent)
+    : QWizardPage(parent), m_druh(druh), m_archivSlozka(archivSlozka)
+{
+    setTitle(QStringLiteral("Specifikace souboru"));
+    auto* obsah = new QVBoxLayout(this);
+    m_popis = new QLabel(
+        platform::tr(druh == kDruhObnova ? kImportPopisObnova : kImportPopisSoubor), this);
+    SetDlgCtrlID(m_popis, kIdPopis);
+    obsah->addWidget(m_popis);
+    auto* radek = new QGridLayout;
+    m_soubor = new QLineEdit(this);
+    SetDlgCtrlID(m_soubor, kIdSoubor);
+    m_popis->setBuddy(m_soubor);
+    m_prochazet = new QPushButton(QStringLiteral("Procházet..."), this);
+    SetDlgCtrlID(m_prochazet, kIdProchazet);
+    m_prochazet->setAutoDefault(false);
+    radek->addWidget(m_soubor, 0, 0);
+    radek->addWidget(m_prochazet, 0, 1);
+    obsah->addLayout(radek);
+    connect(m_prochazet, &QPushButton::clicked, this, [this] { prochazet(); });
+    connect(m_soubor, &QLineEdit::textChanged, this, [this] { Q_EMIT completeChanged(); });
+
+    auto* skupina = new QGroupBox(this);
+    auto* volby = new QVBoxLayout(skupina);
+    for (int i = 0; i < 3; ++i) {
+        m_volby[i] = new QCheckBox(QString::fromUtf8(kImportVolbyPopisy[i]), skupina);
+        SetDlgCtrlID(m_volby[i], kImportVolbyId[i]);
+        m_volby[i]->hide();
+        volby->addWidget(m_volby[i]);
+    }
+    skupina->hide();
+    obsah->addWidget(skupina);
+    obsah->addStretch();
+}
+
+QString CUiArchivImport2Ppg::GetSoubor() const
+{
+    return m_soubor->text().trimmed();
+}
+
+void CUiArchivImport2Ppg::SetSoubor(const QString& soubor)
+{
+    m_soubor->setText(soubor);
+}
+
+QCheckBox* CUiArchivImport2Ppg::volba(int cislo) const
+{
+    return cislo >= 1 && cislo <= 3 ? m_volby[cislo - 1] : nullptr;
+}
+
+void CUiArchivImport2Ppg::SetVolbaPopis(int cislo, const QString& popis)
+{
+    QCheckBox* box = volba(cislo);
+    if (!box || popis.isEmpty())
+        return;
+    box->setText(popis);
+    box->setEnabled(true);
+    box->show();
+    if (QWidget* skupina = box->parentWidget())
+        skupina->show();
+}
+
+bool CUiArchivImport2Ppg::GetVolba(int cislo) const
+{
+    const QCheckBox* box = volba(cislo);
+    return box && box->isChecked();
+}
+
+void CUiArchivImport2Ppg::SetVolba(int cislo, bool zapnuto)
+{
+    if (QCheckBox* box = volba(cislo))
+        box->setChecked(zapnuto);
+}
+
+void CUiArchivImport2Ppg::initializePage()
+{
+    if (QWizard* sheet = wizard())
+        sheet->setButtonText(
+            QWizard::FinishButton,
+            platform::tr(m_druh == kDruhObnova ? kImportTlacitkoObnova : kImportTlacitko));
+    m_soubor->setFocus();
+}
+
+bool CUiArchivImport2Ppg::isComplete() const
+{
+    return !GetSoubor().isEmpty();
+}
+
+void CUiArchivImport2Ppg::prochazet()
+{
+    const bool obnova = m_druh == kDruhObnova;
+    const QFileInfo soucasny(GetSoubor());
+    const QString slozka =
+        obnova ? m_archivSlozka : (GetSoubor().isEmpty() ? QString() : soucasny.absolutePath());
+    const QString filtr = importFiltr(obnova ? kImportFiltrObnova : kImportFiltrText);
+    QString vybrany;
+    if (!BrowseForSoubor(this, vybrany,
+                         platform::tr(obnova ? kImportTitulekObnova : kImportTitulek), filtr,
+                         slozka.isEmpty() ? std::nullopt : std::optional<QString>(slozka), true,
+                         true, std::nullopt))
+        return;
+    m_soubor->setText(vybrany);
+    // The log lies beside the input file, named after it and the time of the choice.
+    const QFileInfo info(vybrany);
+    m_log = info.absolutePath() + u'/' + info.completeBaseName() + u'_' +
+            QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss")) +
+            QStringLiteral(".log");
+}
+
+CUiArchivImportPsh::CUiArchivImportPsh(int druh, bool archivStranka, qint32 druhDatabaze,
+                                       bool pripojeno, const QString& archivSlozka,
+                                       CUiArchivVyplat1Ppg::Archivace archivace, QWidget* parent)
+    : QWizard(parent)
+{
+    NastavitPruvodce(*this);
+    if (archivStranka && (druhDatabaze == 1 || druhDatabaze == 10) && pripojeno) {
+        auto archiv = std::make_unique<CUiArchivVyplat1Ppg>(kImportTextArchivu, false, archivSlozka,
+                                                            std::move(archivace));
+        m_archiv = archiv.get();
+        addPage(archiv.release());
+    }
+    auto import = std::make_unique<CUiArchivImport2Ppg>(druh, archivSlozka);
+    m_import = import.get();
+    addPage(import.release());
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "forms/CUiArchivVyplat1Ppg.h"
+
+#include <QString>
+#include <QWizard>
+#include <QWizardPage>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The file page of the import and restore sheet: the input file (the archive for a restore)
+// and the options the opening command offers under its own captions. Finish is offered once a
+// file is named.
+class CUiArchivImport2Ppg : public QWizardPage
+{
+public:
+    // Control ids.
+    static constexpr int kIdPopis = 2159;
+    static constexpr int kIdSoubor = 2158;
+    static constexpr int kIdProchazet = 2153;
+    static constexpr int kIdVymazat = 2154;
+    static constexpr int kIdVolba1 = 2155;
+    static constexpr int kIdVolba2 = 2157;
+    static constexpr int kIdVolba3 = 2156;
+
+    // The import kinds of the callers.
+    static constexpr int kDruhVymena = 0;
+    static constexpr int kDruhDavka = 1;
+    static constexpr int kDruhFirma = 2;
+    static constexpr int kDruhDbf = 3;
+    static constexpr int kDruhObnova = 4;
+    static constexpr int kDruhText = 5;
+    static constexpr int kDruhKurzy = 6;
+
+    // `archivSlozka` the data set's archive folder, where a restore looks for its archive.
+    CUiArchivImport2Ppg(int druh, const QString& archivSlozka, QWidget* parent = nullptr);
+
+    int GetDruh() const { return m_druh; }
+    QString GetSoubor() const;
+    void SetSoubor(const QString& soubor);
+    // The log the import names after its input file when the file is chosen.
+    QString GetLogSoubor() const { return m_log; }
+    // The caller's captions show the options (1 one relation only, 2 no relation dialog, 3
+    // combine relation data) before the sheet runs; their states are read after Finish.
+    void SetVolbaPopis(int volba, const QString& popis);
+    bool GetVolba(int volba) const;
+    void SetVolba(int volba, bool zapnuto);
+    // "Vymazat platná data" is never shown; the caller's value comes back unchanged.
+    bool GetVymazat() const { return m_vymazat; }
+    void SetVymazat(bool vymazat) { m_vymazat = vymazat; }
+
+    void initializePage() override;
+    bool isComplete() const override;
+
+private:
+    void prochazet();
+    QCheckBox* volba(int volba) const;
+
+    int m_druh;
+    QString m_archivSlozka;
+    QString m_log;
+    bool m_vymazat = false;
+    QLabel* m_popis = nullptr;
+    QLineEdit* m_soubor = nullptr;
+    QPushButton* m_prochazet = nullptr;
+    QCheckBox* m_volby[3] = {};
+};
+
+// The sheet of the file imports and of the restore from an archive: the archive page first
+// when asked for and the data set is of a kind this program archives, then the file page.
+class CUiArchivImportPsh : public QWizard
+{
+public:
+    // `druhDatabaze` the data set's kind and `pripojeno` whether it is connected decide the
+    // archive page; `archivace` is its archive step.
+    CUiArchivImportPsh(int druh, bool archivStranka, qint32 druhDatabaze, bool pripojeno,
+                       const QString& archivSlozka, CUiArchivVyplat1Ppg::Archivace archivace,
+                       QWidget* parent = nullptr);
+
+    // Null when the sheet has no archive page.
+    CUiArchivVyplat1Ppg* GetArchivPage() const { return m_archiv; }
+    CUiArchivImport2Ppg* GetImportPage() const { return m_import; }
+
+private:
+    CUiArchivVyplat1Ppg* m_archiv = nullptr;
+    CUiArchivImport2Ppg* m_import = nullptr;
+};
