@@ -88,6 +88,12 @@ CUiArchivVyplat1Ppg::CUiArchivVyplat1Ppg(int textId, bool posledni, const QStrin
     obsah->addStretch();
     // The archive command itself cannot skip the archive.
     m_nearchivovat->setVisible(textId != kArchivStrankaTextPrikazu);
+    // A data set that archives to the diskette drive starts on the medium, whose folder the
+    // clerk names.
+    if (slozka.compare(QStringLiteral("A:\\"), Qt::CaseInsensitive) == 0) {
+        m_slozka->clear();
+        m_naDisketu->setChecked(true);
+    }
 }
 
 int CUiArchivVyplat1Ppg::GetCil() const
