@@ -269,6 +269,9 @@ bool CZulpas40Doc::ExecuteCommand(int prikaz)
     case kPrikazObnova:
         OnObnova(GetAppMainWnd());
         return true;
+    case kPrikazExportFirmy:
+        OnExportFirma();
+        return true;
     case 44041:
     case 44042:
         if (!m_vyplataDialog)
@@ -429,6 +432,8 @@ int CZulpas40Doc::GetCommandState(int prikaz) const
         return m_archivaceDialog && firma && IsPrikazPovolen(prikaz) ? 1 : 0;
     case kPrikazObnova:
         return m_obnovaDialog && firma && IsPrikazPovolen(prikaz) ? 1 : 0;
+    case kPrikazExportFirmy:
+        return firma && !m_appStav.IsStepMode() ? 1 : 0;
     case 44041:
     case 44042:
         return m_vyplataDialog && firma && m_stav->GetMinuleObdobi().rok == 0 &&

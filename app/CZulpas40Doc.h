@@ -331,6 +331,10 @@ public:
     // connection or on a failure.
     int ArchiveDataSet(QWidget* hlavni, QString slozka, const QString& serverSlozka, QString& cesta,
                        const QString& zaklad, quint16 rok, quint8 mesic);
+    // "Export dat firmy..." (44288): the firm's master data written as an exchange file into
+    // the data set's archive folder, named after the firm; the path said. 1 written, 0 not.
+    static constexpr int kPrikazExportFirmy = 44288;
+    int OnExportFirma();
     // The restore command: the clerk's sheet (an archive first, when he wants one, through the
     // archive step it is handed) gives the archive to restore from, none when cancelled.
     static constexpr int kPrikazObnova = 44296;

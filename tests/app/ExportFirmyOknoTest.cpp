@@ -1,0 +1,144 @@
+// "Export dat firmy..." in the running program: the firm's master data written as an exchange
+// file, read back and compared with records written by hand.
+
+#include "UrednikTest.h"
+#include "app/CAoZulRegData.h"
+#include "forms/CAoImportLog.h"
+#include "forms/CBoKStrcinzakWiz.h"
+#include "forms/ImportZaznamu.h"
+#include "platform/CodePage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+
+namespace {
+
+// The unit and the cost object as another data set's export would bring them. The unit's
+// country is left for the firm to choose (its first, named in the file written); the source
+// takes the firm's first division.
+const CAoVeta kExportFirmyUtvar{"@101", "",        "Dílna", "D;01", "Ruční práce | opravy",
+                                "",     "Vedoucí", "",      ""};
+const CAoVeta kExportFirmyZdroj{"@102", "", "Dotace", "Z;7", "110", "Z dotace", "", "", ""};
+
+// The fields of a line as a reader that honours the escapes cuts them: a backslash takes the
+// next character as text; the separator after the last field opens none.
+QStringList exportFirmyPole(const QString& radek)
+{
+    QStringList pole;
+    QString aktualni;
+    for (qsizetype i = 0; i < radek.size(); ++i) {
+        if (radek[i] == u'\\' && i + 1 < radek.size()) {
+            aktualni += radek[++i];
+        } else if (radek[i] == u'|') {
+            pole.append(aktualni);
+            aktualni.clear();
+        } else {
+            aktualni += radek[i];
+        }
+    }
+    if (!aktualni.isEmpty())
+        pole.append(aktualni);
+    return pole;
+}
+
+} // namespace
+
+class ExportFirmyOknoTest : public UrednikTest
+{
+protected:
+    void doplnitFirmu(CDaoZulpasData& data, CBoCasovyStav&) override
+    {
+        ASSERT_NE(ZalozitOsszBrno(data, m_firma), 0);
+        CAoImportLog log;
+        ASSERT_EQ(ImportovatZaznamy<CBoKUtvarWiz>({kExportFirmyUtvar}, log), 0)
+            << log.GetRadky().join(u'\n').toStdString();
+        ASSERT_EQ(ImportovatZaznamy<CBoKStrcinzakWiz>({kExportFirmyZdroj}, log), 0)
+            << log.GetRadky().join(u'\n').toStdString();
+    }
+
+    QString hodnota(const QString& dotaz)
+    {
+        return SideConnection(doc().GetRegData()->GetDatabaseName()).value(dotaz).toString();
+    }
+};
+
+TEST_F(ExportFirmyOknoTest, TheFirmsMasterDataAreWrittenRecordByRecordIntoTheArchiveFolder)
+{
+    const QString slozka = m_folder.file("archiv");
+    ASSERT_TRUE(QDir().mkpath(slozka));
+    doc().GetRegData()->SetDatabaseArchiv(slozka);
+    zvolit(CZulpas40Doc::kPrikazExportFirmy);
+    vyckat([&] { return !m_zpravy.isEmpty(); }, 15000);
+    // The firm "Pila" gives the file its name.
+    const QString cesta = QDir(slozka).filePath(QStringLiteral("Pila.TXT"));
+    ASSERT_EQ(m_zpravy, QStringList{QStringLiteral("Data firmy byla exportována do souboru:\n") +
+                                    QDir::toNativeSeparators(cesta)});
+    QFile soubor(cesta);
+    ASSERT_TRUE(soubor.open(QIODevice::ReadOnly));
+    const QByteArray bajty = soubor.readAll();
+    // Windows code page, every line ended by CR LF.
+    ASSERT_TRUE(bajty.endsWith("\r\n"));
+    EXPECT_EQ(bajty.count("\r\n"), bajty.count('\n'));
+    EXPECT_TRUE(
+        bajty.contains(platform::encode(QStringLiteral("Dílna"), platform::CodePage::Windows1250)));
+    QStringList radky =
+        platform::decode(bajty, platform::CodePage::Windows1250).split(QStringLiteral("\r\n"));
+    radky.removeLast();
+
+    // The unit and the source as written by hand, the "|" of the note escaped, the unit's
+    // country the firm's country number 1, the source's division the firm's first.
+    const QString zeme =
+        hodnota(QStringLiteral(
+                    "SELECT zeme_nazev FROM ZEME_PLATKOEF WHERE zzeme_cislo = 1 AND firma_id = %1")
+                    .arg(m_firma));
+    const QString divize =
+        hodnota(QStringLiteral("SELECT diviznazev FROM DIVIZE_STRED WHERE firma_id = %1 ORDER BY "
+                               "ddivize_id LIMIT 1")
+                    .arg(m_firma));
+    EXPECT_TRUE(radky.contains(QStringLiteral("@101||Dílna|D;01|Ruční práce \\| opravy|") + zeme +
+                               QStringLiteral("|Vedoucí|||")))
+        << radky.filter(QStringLiteral("@101|")).join(u'\n').toStdString();
+    EXPECT_TRUE(radky.contains(QStringLiteral("@102||Dotace|Z;7|110|Z dotace|") + divize +
+                               QStringLiteral("|||")))
+        << radky.filter(QStringLiteral("@102|")).join(u'\n').toStdString();
+    // The social security office as founded: kind 3, its number, its address with the house
+    // number of the default kind (1); no bank connection, no country text.
+    EXPECT_TRUE(radky.contains(
+        QStringLiteral("@100||3|OSSZ Brno-město|Brno|||713||Brno||5|1|Veveří|60200|||||||||")))
+        << radky.filter(QStringLiteral("@100|")).join(u'\n').toStdString();
+
+    // Records in their order, each kind with its field count; every component written as
+    // definition and assignment, its code within 1000 to 6199 and its decade by the rule.
+    const QList<int> poradi{100, 101, 102, 104, 103, 105};
+    const QMap<int, int> pocty{{100, 23}, {101, 9}, {102, 9}, {103, 20}, {104, 28}, {105, 8}};
+    int posledni = 0;
+    QList<int> definice;
+    QList<int> prirazeni;
+    for (const QString& radek : std::as_const(radky)) {
+        const QStringList p = exportFirmyPole(radek);
+        const int druh = p[0].mid(1).toInt();
+        ASSERT_TRUE(pocty.contains(druh)) << radek.toStdString();
+        EXPECT_EQ(p.size(), pocty[druh]) << radek.toStdString();
+        EXPECT_GE(poradi.indexOf(druh), posledni) << radek.toStdString();
+        posledni = int(poradi.indexOf(druh));
+        if (druh == 103 || druh == 105) {
+            const int kod = p[2].toInt();
+            EXPECT_TRUE(kod >= 1000 && kod <= 6199) << radek.toStdString();
+            (druh == 103 ? definice : prirazeni).append(kod);
+        }
+        if (druh == 103) {
+            // 1045 is of decade 4, 1095 and 3010 of none.
+            const int konec = p[2].toInt() % 100;
+            const int skupina = p[2].toInt() / 1000;
+            const bool vlastni =
+                (skupina == 1 || skupina == 2 || skupina == 5) && konec >= 40 && konec <= 90;
+            EXPECT_EQ(p[3].toInt(), vlastni ? konec / 10 : 0) << radek.toStdString();
+        }
+    }
+    EXPECT_FALSE(definice.isEmpty());
+    EXPECT_EQ(definice, prirazeni);
+    EXPECT_TRUE(std::is_sorted(definice.begin(), definice.end()));
+    // Nothing but the file is left in the folder.
+    EXPECT_EQ(QDir(slozka).entryList(QDir::Files), QStringList{QStringLiteral("Pila.TXT")});
+}
