@@ -272,6 +272,9 @@ bool CZulpas40Doc::ExecuteCommand(int prikaz)
     case kPrikazExportFirmy:
         OnExportFirma();
         return true;
+    case kPrikazImportFirmy:
+        OnImportFirma(GetAppMainWnd());
+        return true;
     case 44041:
     case 44042:
         if (!m_vyplataDialog)
@@ -434,6 +437,10 @@ int CZulpas40Doc::GetCommandState(int prikaz) const
         return m_obnovaDialog && firma && IsPrikazPovolen(prikaz) ? 1 : 0;
     case kPrikazExportFirmy:
         return firma && !m_appStav.IsStepMode() ? 1 : 0;
+    case kPrikazImportFirmy:
+        return m_importFirmyDialog && firma && !m_appStav.IsStepMode() && IsPrikazPovolen(prikaz)
+                   ? 1
+                   : 0;
     case 44041:
     case 44042:
         return m_vyplataDialog && firma && m_stav->GetMinuleObdobi().rok == 0 &&

@@ -797,6 +797,7 @@ QList<CZulpasMenu> CZulpas40Doc::GetMenu() const
                        oddelovac,
                        prikaz(kPrikazArchivace, "&Archivace..."),
                        prikaz(kPrikazObnova, "O&bnovení dat z archivu..."),
+                       prikaz(kPrikazImportFirmy, "Import dat firmy..."),
                        prikaz(kPrikazExportFirmy, "Export dat firmy..."),
                        oddelovac,
                        prikaz(57665, "&Konec")};

@@ -229,6 +229,7 @@ bool CZulpas40Doc::IsPrikazPovolen(int prikaz) const
     case 44285:
     case kPrikazArchivace:
     case kPrikazObnova:
+    case kPrikazImportFirmy:
         return (GetPrava() & kPristupSprava) != 0;
     // Bulk processing writes the items of one of the monthly lists.
     case 44035:

@@ -5,12 +5,15 @@
 #include "app/CAoZulRegData.h"
 #include "forms/CAoImportLog.h"
 #include "forms/CBoKStrcinzakWiz.h"
+#include "forms/CUiArchivImportPsh.h"
+#include "forms/CUiArchivVyplat1Ppg.h"
 #include "forms/ImportZaznamu.h"
 #include "platform/CodePage.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QWizard>
 
 namespace {
 
@@ -141,4 +144,112 @@ TEST_F(ExportFirmyOknoTest, TheFirmsMasterDataAreWrittenRecordByRecordIntoTheArc
     EXPECT_TRUE(std::is_sorted(definice.begin(), definice.end()));
     // Nothing but the file is left in the folder.
     EXPECT_EQ(QDir(slozka).entryList(QDir::Files), QStringList{QStringLiteral("Pila.TXT")});
+}
+
+// "Import dat firmy..." from the menu: the records of a hand-made file are checked first, the
+// refused ones logged with their lines, the others stored; the same file again adds nothing.
+TEST_F(ExportFirmyOknoTest, TheFirmImportStoresTheAcceptedRecordsAndLogsTheRefusedOnes)
+{
+    const QString vstup = m_folder.file("firma.txt");
+    const QStringList radky{
+        QStringLiteral("@101||Sklad|S;01|Hlavní sklad||Vedoucí|||"),
+        QStringLiteral("@101||||||Vedoucí|||"),
+        QStringLiteral("@102||Marketing|M;5|101|Činnost oddělení||||"),
+        QStringLiteral("@107||Jih|J;1|Jižní divize|||"),
+        QStringLiteral("@106||Svátek|28|9|2010|0|0|"),
+        QString(),
+        QStringLiteral("x"),
+        QStringLiteral("@101||Krátká|"),
+        QStringLiteral("@105||1000||||||"),
+    };
+    {
+        QFile soubor(vstup);
+        ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
+        soubor.write(
+            platform::encode(QString(radky.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")),
+                             platform::CodePage::Windows1250));
+    }
+    const auto importovat = [&] {
+        m_zpravy.clear();
+        bool archivStranka = false;
+        bool zadano = false;
+        m_ruce->odpoved = [&](QWidget* modalni) {
+            auto* sheet = dynamic_cast<CUiArchivImportPsh*>(modalni);
+            if (!sheet || !sheet->isVisible())
+                return false;
+            if (sheet->currentPage() == sheet->GetArchivPage()) {
+                if (!archivStranka) {
+                    archivStranka = true;
+                    QAbstractButton* nearchivovat =
+                        urednik::tlacitko(sheet, CUiArchivVyplat1Ppg::kIdNearchivovat);
+                    QTest::mouseClick(nearchivovat, Qt::LeftButton, {},
+                                      QPoint(6, nearchivovat->height() / 2));
+                    m_ruce->stisknout(sheet->button(QWizard::NextButton));
+                }
+                return true;
+            }
+            if (!zadano) {
+                zadano = true;
+                EXPECT_EQ(sheet->button(QWizard::FinishButton)->text(),
+                          QStringLiteral("Importovat"));
+                urednik::psat(sheet, CUiArchivImport2Ppg::kIdSoubor, vstup);
+                urednik::snimek(sheet, QStringLiteral("import-firmy"));
+                m_ruce->stisknout(sheet->button(QWizard::FinishButton));
+            }
+            return true;
+        };
+        zvolit(CZulpas40Doc::kPrikazImportFirmy);
+        vyckat([&] { return !m_zpravy.isEmpty(); }, 15000);
+        m_ruce->odpoved = nullptr;
+    };
+    ASSERT_NO_FATAL_FAILURE(importovat());
+    const QString logCesta = m_folder.file("firma.log");
+    EXPECT_EQ(m_zpravy, QStringList{QStringLiteral("Během importu došlo k problémům!\n(viz ") +
+                                    QDir::toNativeSeparators(logCesta) + u')'});
+    QFile log(logCesta);
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString ok = QStringLiteral(">>>OK:      \t");
+    const QString chyba = QStringLiteral(">>>Error:   \t");
+    const QStringList ocekavane{
+        ok + radky[0],
+        chyba + QStringLiteral("Není zadán název útvaru!"),
+        chyba + radky[1],
+        ok + radky[2],
+        ok + radky[3],
+        ok + radky[4],
+        chyba + QStringLiteral("Chybný počet parametrů v řádce (-6)!"),
+        chyba + radky[7],
+        chyba + QStringLiteral("Věty účtového rozvrhu a definic složek se při importu dat firmy "
+                               "zatím nepřebírají; řádka vynechána."),
+        chyba + radky[8],
+    };
+    // The log is written as the program's other import logs are.
+    EXPECT_EQ(QString::fromUtf8(log.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts),
+              ocekavane);
+    log.close();
+
+    const auto radek = [&](const QString& dotaz) { return hodnota(dotaz.arg(m_firma)); };
+    const auto zkontrolovat = [&] {
+        EXPECT_EQ(radek(QStringLiteral("SELECT count(*) || '|' || ucetni_kod || '|' || poznamka "
+                                       "FROM UTVAR WHERE firma_id = %1 AND utvnazev = 'Sklad'")),
+                  QStringLiteral("1|S;01|Hlavní sklad"));
+        EXPECT_EQ(radek(QStringLiteral("SELECT count(*) || '|' || druh || '|' || ucetni_kod || "
+                                       "'|' || poznamka FROM STRED_CINZAK WHERE firma_id = %1 AND "
+                                       "nazev = 'Marketing'")),
+                  QStringLiteral("1|101|M;5|Činnost oddělení"));
+        EXPECT_EQ(radek(QStringLiteral("SELECT count(*) || '|' || ucetni_kod || '|' || poznamka "
+                                       "FROM DIVIZE_STRED WHERE firma_id = %1 AND diviznazev = "
+                                       "'Jih'")),
+                  QStringLiteral("1|J;1|Jižní divize"));
+        EXPECT_EQ(radek(QStringLiteral("SELECT count(*) || '|' || velikonoce FROM SVATEK WHERE "
+                                       "firma_id = %1 AND substr(datum, 1, 10) = '2010-09-28'")),
+                  QStringLiteral("1|0"));
+        EXPECT_EQ(radek(QStringLiteral(
+                      "SELECT count(*) FROM UTVAR WHERE firma_id = %1 AND utvnazev = 'Krátká'")),
+                  QStringLiteral("0"));
+    };
+    zkontrolovat();
+    // The same file again: updated by name, the holiday replaced, nothing added.
+    ASSERT_NO_FATAL_FAILURE(importovat());
+    zkontrolovat();
 }
