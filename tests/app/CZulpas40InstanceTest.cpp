@@ -1002,10 +1002,11 @@ TEST_F(Zulpas40InstanceTest, GuardedCommandsCheckTheRightsWhenTheyRun)
         ++listu;
         return std::optional<QString>();
     });
-    doc->SetObnovaDialog([&listu](const QString&, const CZulpas40Doc::ArchivaceKrok&) {
-        ++listu;
-        return std::optional<QString>();
-    });
+    for (auto nastavit : {&CZulpas40Doc::SetObnovaDialog, &CZulpas40Doc::SetImportFirmyDialog})
+        (doc->*nastavit)([&listu](const QString&, const CZulpas40Doc::ArchivaceKrok&) {
+            ++listu;
+            return std::optional<QString>();
+        });
     // Windows of the views in the table, so that they can be shown.
     const QStringList tridy{QStringLiteral("CUiPolFiltrView"), QStringLiteral("CUiKFirDataFrm"),
                             QStringLiteral("CUiVAnalyzView")};
@@ -1046,6 +1047,9 @@ TEST_F(Zulpas40InstanceTest, GuardedCommandsCheckTheRightsWhenTheyRun)
         {CZulpas40Doc::kPrikazObnova, 0x00, false},
         {CZulpas40Doc::kPrikazObnova, 0x02, false},
         {CZulpas40Doc::kPrikazObnova, 0x04, true},
+        // So does the import of a firm's master data.
+        {CZulpas40Doc::kPrikazImportFirmy, 0x02, false},
+        {CZulpas40Doc::kPrikazImportFirmy, 0x04, true},
     };
     for (const auto& r : radky) {
         SCOPED_TRACE(testing::Message() << "command " << r.prikaz << " rights " << int(r.prava));
@@ -1057,9 +1061,9 @@ TEST_F(Zulpas40InstanceTest, GuardedCommandsCheckTheRightsWhenTheyRun)
         // The menu entry follows the rights...
         EXPECT_EQ(doc->GetCommandState(r.prikaz) > 0, r.povoleno);
         // ...and so does running the command, also past the menu.
-        const bool pohled = r.prikaz != 44041 && r.prikaz != 44042 &&
-                            r.prikaz != CZulpas40Doc::kPrikazArchivace &&
-                            r.prikaz != CZulpas40Doc::kPrikazObnova;
+        const bool pohled =
+            r.prikaz != 44041 && r.prikaz != 44042 && r.prikaz != CZulpas40Doc::kPrikazArchivace &&
+            r.prikaz != CZulpas40Doc::kPrikazObnova && r.prikaz != CZulpas40Doc::kPrikazImportFirmy;
         const bool provedeno = doc->ExecuteCommand(r.prikaz);
         if (pohled) {
             EXPECT_EQ(provedeno, r.povoleno);

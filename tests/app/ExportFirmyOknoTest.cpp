@@ -157,6 +157,11 @@ TEST_F(ExportFirmyOknoTest, TheFirmImportStoresTheAcceptedRecordsAndLogsTheRefus
         QStringLiteral("@102||Marketing|M;5|101|Činnost oddělení||||"),
         QStringLiteral("@107||Jih|J;1|Jižní divize|||"),
         QStringLiteral("@106||Svátek|28|9|2010|0|0|"),
+        QStringLiteral("@100||6|Slavia pojišťovna a.s.|Praha|SLAVIA||60197501||Praha|Nové "
+                       "Město|1|1|Ječná|12000|Praha 2|||19-2000145399|0800|3558|99999||"),
+        // The savings bank takes accounts in its standard form only: the form refuses it.
+        QStringLiteral("@100||6|Chybná pojišťovna|Brno|CHYBA||11111111||Brno||1|1||60200||||"
+                       "123456789|0800|3558|99999||"),
         QString(),
         QStringLiteral("x"),
         QStringLiteral("@101||Krátká|"),
@@ -217,11 +222,17 @@ TEST_F(ExportFirmyOknoTest, TheFirmImportStoresTheAcceptedRecordsAndLogsTheRefus
         ok + radky[2],
         ok + radky[3],
         ok + radky[4],
+        ok + radky[5],
+        chyba + QStringLiteral("Číslo účtu pro ČS musí být standardní - smí obsahovat pouze "
+                               "cifry 0 až 9, pomlčku mezi předčíslím a základní částí čísla "
+                               "účtu a pomlčku před koncovým trojčíslím základní části čísla "
+                               "účtu"),
+        chyba + radky[6],
         chyba + QStringLiteral("Chybný počet parametrů v řádce (-6)!"),
-        chyba + radky[7],
+        chyba + radky[9],
         chyba + QStringLiteral("Věty účtového rozvrhu a definic složek se při importu dat firmy "
                                "zatím nepřebírají; řádka vynechána."),
-        chyba + radky[8],
+        chyba + radky[10],
     };
     // The log is written as the program's other import logs are.
     EXPECT_EQ(QString::fromUtf8(log.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts),
@@ -244,6 +255,10 @@ TEST_F(ExportFirmyOknoTest, TheFirmImportStoresTheAcceptedRecordsAndLogsTheRefus
         EXPECT_EQ(radek(QStringLiteral("SELECT count(*) || '|' || velikonoce FROM SVATEK WHERE "
                                        "firma_id = %1 AND substr(datum, 1, 10) = '2010-09-28'")),
                   QStringLiteral("1|0"));
+        EXPECT_EQ(radek(QStringLiteral("SELECT count(*) || '|' || druh || '|' || ico_kod || '|' "
+                                       "|| misto FROM ORGANIZACE WHERE firma_id = %1 AND nazev = "
+                                       "'Slavia pojišťovna a.s.'")),
+                  QStringLiteral("1|6|60197501|Praha"));
         EXPECT_EQ(radek(QStringLiteral(
                       "SELECT count(*) FROM UTVAR WHERE firma_id = %1 AND utvnazev = 'Krátká'")),
                   QStringLiteral("0"));
