@@ -349,6 +349,9 @@ public:
     // and stored when `ulozit`. 0 accepted (or stored), -1 passed over by the import's rule,
     // kKodBezZpravy when the form refused it with its results in the log, else the code.
     int ApplyFirmaVeta(int id, const CAoVeta& veta, CAoImportLog* log, bool ulozit);
+    // The same within one file's import, whose chart of accounts `stav` follows.
+    int ApplyFirmaVeta(int id, const CAoVeta& veta, CAoImportLog* log, bool ulozit,
+                       struct CZulpasImportFirmyStav& stav);
     // The restore command: the clerk's sheet (an archive first, when he wants one, through the
     // archive step it is handed) gives the archive to restore from, none when cancelled.
     static constexpr int kPrikazObnova = 44296;

@@ -4,9 +4,12 @@
 #include "app/CZulpas40Doc.h"
 #include "app/ZulFirmaStav.h"
 #include "common/VetaPole.h"
+#include "db/CDaoODBCDatabase.h"
+#include "db/CDaoSqlText.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasData.h"
 #include "db/CiselnikRows.h"
+#include "db/UcetniRows.h"
 #include "forms/CAoImportLog.h"
 #include "forms/CBoKDivizeStredWiz.h"
 #include "forms/CBoKOrgdataWiz.h"
@@ -14,6 +17,7 @@
 #include "forms/CBoKUtvarWiz.h"
 #include "forms/KontrolaKody.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoSlozkyStav.h"
 #include "platform/CodePage.h"
 #include "platform/StringTable.h"
 #include "views/SeznamImport.h"
@@ -21,6 +25,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <QSet>
 #include <stdexcept>
 
 namespace {
@@ -75,9 +80,42 @@ template <class Wiz> int importFirmyFormular(const CAoVeta& veta, CAoImportLog* 
     return ulozit && wiz.Save(1) != 0 ? kImportFirmyNeulozeno : 0;
 }
 
+// The side and parts that tell one account entry from another.
+QString importFirmyKlicUctu(quint8 druh, const QString& skup, const QString& synt,
+                            const QString& anal)
+{
+    return QString::number(druh) + u'|' + skup + u'|' + synt + u'|' + anal;
+}
+
+// The entry of the chart whose synthetic and analytic parts are the ones given; 0 for none.
+qint32 importFirmyUcet(const CDaoUcty& ucty, const QString& synt, const QString& anal)
+{
+    for (const auto& [kod, ucet] : ucty)
+        if (ucet.ucet_synt == synt && ucet.ucet_anal == anal)
+            return kod;
+    return 0;
+}
+
 } // namespace
 
+// The chart of accounts while one firm file is read: the entries as stored (with those the
+// file added) and the keys of every entry, so that an equal one is not added twice.
+struct CZulpasImportFirmyStav
+{
+    bool nacteno = false;
+    CDaoUcty md;
+    CDaoUcty dal;
+    QSet<QString> klice;
+};
+
 int CZulpas40Doc::ApplyFirmaVeta(int id, const CAoVeta& veta, CAoImportLog* log, bool ulozit)
+{
+    CZulpasImportFirmyStav stav;
+    return ApplyFirmaVeta(id, veta, log, ulozit, stav);
+}
+
+int CZulpas40Doc::ApplyFirmaVeta(int id, const CAoVeta& veta, CAoImportLog* log, bool ulozit,
+                                 CZulpasImportFirmyStav& stav)
 {
     const qint32 firma = CBoCasovyStav::GetFirmaId();
     switch (id) {
@@ -117,9 +155,76 @@ int CZulpas40Doc::ApplyFirmaVeta(int id, const CAoVeta& veta, CAoImportLog* log,
         }
         return 0;
     }
+    case 104: {
+        // The firm's chart as stored now, with the entries this file added before.
+        const quint8 druh = veta.value(2).startsWith(u'D') ? 2 : 1;
+        if (!stav.nacteno) {
+            m_data->LoadUcetniOsnova(firma, stav.md, stav.dal);
+            for (const CDaoUcty* ucty : {&stav.md, &stav.dal})
+                for (const auto& [kod, ucet] : *ucty)
+                    stav.klice.insert(importFirmyKlicUctu(ucty == &stav.dal ? 2 : 1, ucet.ucet_skup,
+                                                          ucet.ucet_synt, ucet.ucet_anal));
+            stav.nacteno = true;
+        }
+        // An entry the chart has already is not added again, so a repeated file adds nothing.
+        const QString klic =
+            importFirmyKlicUctu(druh, veta.value(10), veta.value(11), veta.value(12));
+        if (stav.klice.contains(klic))
+            return kImportFirmyPreskocena;
+        stav.klice.insert(klic);
+        if (!ulozit)
+            return 0;
+        quint16 infow = 0;
+        for (int bit = 0; bit < 7; ++bit)
+            if (veta.value(3 + bit) == u"1")
+                infow |= quint16(1u << bit);
+        QString text;
+        for (const int pole : {13, 24, 25, 26, 27})
+            text += veta.value(pole) + u'\n';
+        m_data->InsertUcet(firma, druh, 0, infow, veta.value(10), veta.value(11), veta.value(12),
+                           text, ParseWord(veta.value(14), 0), ParseByte(veta.value(15), 0),
+                           ParseByte(veta.value(16), 0), ParseByte(veta.value(17), 0),
+                           veta.value(18), veta.value(20), veta.value(22), veta.value(19),
+                           veta.value(21), veta.value(23));
+        // The assignments after it find the new entry.
+        stav.md.clear();
+        stav.dal.clear();
+        m_data->LoadUcetniOsnova(firma, stav.md, stav.dal);
+        return 0;
+    }
+    case 105: {
+        const CBoSlozkyStav& slozky = m_stav->GetSlozkyStav();
+        quint16 kod = ParseWord(veta.value(2), 0);
+        if (const quint16 podleMnemo = slozky.FindKodByMnemo(veta.value(3)); podleMnemo != 0)
+            kod = podleMnemo;
+        CAoPopisSlozka popis;
+        if (!ulozit || !slozky.FindPopis(kod, popis))
+            return 0;
+        if (stav.md.empty() && stav.dal.empty())
+            m_data->LoadUcetniOsnova(firma, stav.md, stav.dal);
+        // A found account replaces the stored one only for a component whose accounts may be
+        // chosen; one not found clears it.
+        const auto ucet = [&](qint32 ulozeny, qint32 nalezeny) {
+            if (nalezeny == 0)
+                return 0;
+            return (popis.informace & 0x08) ? nalezeny : ulozeny;
+        };
+        const qint32 md =
+            ucet(popis.dat_ucet_kod, importFirmyUcet(stav.md, veta.value(4), veta.value(5)));
+        const qint32 dal =
+            ucet(popis.dal_ucet_kod, importFirmyUcet(stav.dal, veta.value(6), veta.value(7)));
+        CDaoSqlText zmena("UPDATE [POPIS_SLOZKA_H] SET [dat_ucet_kod] = "_sql);
+        zmena.appendValue(md);
+        zmena += ", [dal_ucet_kod] = ";
+        zmena.appendValue(dal);
+        zmena += " WHERE [firma_id] = ";
+        zmena.appendValue(firma);
+        zmena += " AND [psloz_kod] = ";
+        zmena.appendValue(int(kod));
+        m_data->GetDatabase().Execute(zmena);
+        return 0;
+    }
     case 103:
-    case 104:
-    case 105:
         return kImportFirmyNeprebira;
     default:
         return 15475;
@@ -146,6 +251,7 @@ void CZulpas40Doc::ImportFirmaFile(const QString& cesta)
         return;
     }
     CAoImportLog log(&logSoubor);
+    CZulpasImportFirmyStav stav;
     const QStringList radky =
         platform::decode(vstup.readAll(), platform::CodePage::Windows1250).split(u'\n');
     vstup.close();
@@ -178,7 +284,7 @@ void CZulpas40Doc::ImportFirmaFile(const QString& cesta)
             zapsat(kImportFirmyPocetPoli, radek, QString::number(rozdil));
             continue;
         }
-        const int kod = ApplyFirmaVeta(id, veta, &log, false);
+        const int kod = ApplyFirmaVeta(id, veta, &log, false, stav);
         if (kod == kImportFirmyPreskocena)
             continue;
         if (kod == 0) {
@@ -196,10 +302,13 @@ void CZulpas40Doc::ImportFirmaFile(const QString& cesta)
     // Then applied in one transaction: a record that fails to be stored leaves the firm as it
     // was.
     bool ulozeno = true;
+    stav = {};
     try {
         CDaoTransScopeGuard zapis(m_data->GetTransScope());
         for (const Prijata& p : prijate) {
-            if (ApplyFirmaVeta(p.id, p.veta, nullptr, true) != 0) {
+            // A record equal to one stored before it in this file is passed over.
+            const int kod = ApplyFirmaVeta(p.id, p.veta, nullptr, true, stav);
+            if (kod != 0 && kod != kImportFirmyPreskocena) {
                 zapsat(kImportFirmyNeulozeno, p.radek);
                 ulozeno = false;
                 break;

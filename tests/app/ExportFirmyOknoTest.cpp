@@ -165,7 +165,11 @@ TEST_F(ExportFirmyOknoTest, TheFirmImportStoresTheAcceptedRecordsAndLogsTheRefus
         QString(),
         QStringLiteral("x"),
         QStringLiteral("@101||Krátká|"),
-        QStringLiteral("@105||1000||||||"),
+        QStringLiteral("@103||1045|4||1|1|0|0|0|0|0|0|1|0|Prémie|Prémie||||"),
+        QStringLiteral("@104||M|1|0|1|0|0|0|0||521|100|Mzdové náklady|0|0|0|0|||||||Druhý "
+                       "řádek||||"),
+        QStringLiteral("@104||D|0|0|0|0|0|0|0|3|331|200|Zaměstnanci|0|0|0|0|||||||||||"),
+        QStringLiteral("@105||1000||521|100|331|200|"),
     };
     {
         QFile soubor(vstup);
@@ -207,6 +211,11 @@ TEST_F(ExportFirmyOknoTest, TheFirmImportStoresTheAcceptedRecordsAndLogsTheRefus
         vyckat([&] { return !m_zpravy.isEmpty(); }, 15000);
         m_ruce->odpoved = nullptr;
     };
+    const QString puvodni1000 = hodnota(
+        QStringLiteral("SELECT CASE WHEN informace & 8 THEN '' ELSE '-' END || dat_ucet_kod || "
+                       "'|' || dal_ucet_kod FROM POPIS_SLOZKA_H WHERE firma_id = %1 AND "
+                       "psloz_kod = 1000")
+            .arg(m_firma));
     ASSERT_NO_FATAL_FAILURE(importovat());
     const QString logCesta = m_folder.file("firma.log");
     EXPECT_EQ(m_zpravy, QStringList{QStringLiteral("Během importu došlo k problémům!\n(viz ") +
@@ -230,9 +239,12 @@ TEST_F(ExportFirmyOknoTest, TheFirmImportStoresTheAcceptedRecordsAndLogsTheRefus
         chyba + radky[6],
         chyba + QStringLiteral("Chybný počet parametrů v řádce (-6)!"),
         chyba + radky[9],
-        chyba + QStringLiteral("Věty účtového rozvrhu a definic složek se při importu dat firmy "
-                               "zatím nepřebírají; řádka vynechána."),
+        chyba + QStringLiteral("Definice složek (věty 103) se při importu dat firmy zatím "
+                               "nepřebírají; řádka vynechána."),
         chyba + radky[10],
+        ok + radky[11],
+        ok + radky[12],
+        ok + radky[13],
     };
     // The log is written as the program's other import logs are.
     EXPECT_EQ(QString::fromUtf8(log.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts),
@@ -259,11 +271,41 @@ TEST_F(ExportFirmyOknoTest, TheFirmImportStoresTheAcceptedRecordsAndLogsTheRefus
                                        "|| misto FROM ORGANIZACE WHERE firma_id = %1 AND nazev = "
                                        "'Slavia pojišťovna a.s.'")),
                   QStringLiteral("1|6|60197501|Praha"));
+        // The entries of the chart with their five text lines; component 1000 takes them
+        // when its accounts may be chosen (information bit 0x08), else keeps its own.
+        EXPECT_EQ(radek(QStringLiteral("SELECT count(*) || '|' || druh_uctu || '|' || ucet_infow "
+                                       "|| '|' || replace(ucet_text, char(10), '/') FROM "
+                                       "UCETNI_OSNOVA WHERE firma_id = %1 AND ucet_synt = '521' "
+                                       "AND ucet_anal = '100'")),
+                  QStringLiteral("1|1|5|Mzdové náklady/Druhý řádek////"));
+        EXPECT_EQ(radek(QStringLiteral("SELECT count(*) || '|' || druh_uctu || '|' || ucet_skup "
+                                       "FROM UCETNI_OSNOVA WHERE firma_id = %1 AND ucet_synt = "
+                                       "'331' AND ucet_anal = '200'")),
+                  QStringLiteral("1|2|3"));
+        const QString ucty = radek(QStringLiteral(
+            "SELECT (SELECT ucet_kod FROM UCETNI_OSNOVA WHERE firma_id = %1 AND ucet_synt = "
+            "'521') || '|' || (SELECT ucet_kod FROM UCETNI_OSNOVA WHERE firma_id = %1 AND "
+            "ucet_synt = '331')"));
+        EXPECT_EQ(radek(QStringLiteral("SELECT CASE WHEN informace & 8 THEN '' ELSE '-' END || "
+                                       "dat_ucet_kod || '|' || dal_ucet_kod FROM POPIS_SLOZKA_H "
+                                       "WHERE firma_id = %1 AND psloz_kod = 1000")),
+                  puvodni1000.startsWith(u'-') ? puvodni1000 : ucty);
         EXPECT_EQ(radek(QStringLiteral(
                       "SELECT count(*) FROM UTVAR WHERE firma_id = %1 AND utvnazev = 'Krátká'")),
                   QStringLiteral("0"));
     };
     zkontrolovat();
+    // Exported again, the entries come back as the file brought them.
+    doc().GetRegData()->SetDatabaseArchiv(m_folder.path());
+    m_zpravy.clear();
+    zvolit(CZulpas40Doc::kPrikazExportFirmy);
+    vyckat([&] { return !m_zpravy.isEmpty(); }, 15000);
+    QFile export_(m_folder.file("Pila.TXT"));
+    ASSERT_TRUE(export_.open(QIODevice::ReadOnly)) << m_zpravy.join(u'|').toStdString();
+    const QStringList zpet = platform::decode(export_.readAll(), platform::CodePage::Windows1250)
+                                 .split(QStringLiteral("\r\n"));
+    for (const int i : {11, 12})
+        EXPECT_TRUE(zpet.contains(radky[i])) << radky[i].toStdString();
     // The same file again: updated by name, the holiday replaced, nothing added.
     ASSERT_NO_FATAL_FAILURE(importovat());
     zkontrolovat();
