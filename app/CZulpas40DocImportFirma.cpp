@@ -5,6 +5,8 @@
 #include "app/ZulFirmaStav.h"
 #include "common/VetaPole.h"
 #include "db/CDaoODBCDatabase.h"
+#include "db/CDaoPopisSlozkaHodnoty.h"
+#include "db/CDaoPopisSlozkaTexty.h"
 #include "db/CDaoSqlText.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasData.h"
@@ -16,6 +18,7 @@
 #include "forms/CBoKStrcinzakWiz.h"
 #include "forms/CBoKUtvarWiz.h"
 #include "forms/KontrolaKody.h"
+#include "payroll/base/CAoPopisSlozkaText.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "platform/CodePage.h"
@@ -34,7 +37,6 @@ constexpr int kImportFirmyPocetPoli = 15474;
 constexpr int kImportFirmyProblem = 15476;
 constexpr int kImportFirmyNelze = 61697;
 constexpr int kImportFirmyDatumSvatku = 47142;
-constexpr int kImportFirmyNeprebira = 47143;
 constexpr int kImportFirmyNeulozeno = 47144;
 // A record the import passes over as its rule says, without a log line.
 constexpr int kImportFirmyPreskocena = -1;
@@ -87,6 +89,16 @@ QString importFirmyKlicUctu(quint8 druh, const QString& skup, const QString& syn
     return QString::number(druh) + u'|' + skup + u'|' + synt + u'|' + anal;
 }
 
+// The last entry of the chart, in code order, whose account text is the one given; 0 for none.
+qint32 importFirmyUcetPodleTextu(const CDaoUcty& ucty, const QString& text)
+{
+    qint32 nalezeny = 0;
+    for (const auto& [kod, ucet] : ucty)
+        if (!text.isEmpty() && ucet.FormatUcet() == text)
+            nalezeny = kod;
+    return nalezeny;
+}
+
 // The entry of the chart whose synthetic and analytic parts are the ones given; 0 for none.
 qint32 importFirmyUcet(const CDaoUcty& ucty, const QString& synt, const QString& anal)
 {
@@ -106,6 +118,8 @@ struct CZulpasImportFirmyStav
     CDaoUcty md;
     CDaoUcty dal;
     QSet<QString> klice;
+    // The component codes this file's definitions took.
+    QSet<quint16> kody;
 };
 
 int CZulpas40Doc::ApplyFirmaVeta(int id, const CAoVeta& veta, CAoImportLog* log, bool ulozit)
@@ -224,8 +238,60 @@ int CZulpas40Doc::ApplyFirmaVeta(int id, const CAoVeta& veta, CAoImportLog* log,
         m_data->GetDatabase().Execute(zmena);
         return 0;
     }
-    case 103:
-        return kImportFirmyNeprebira;
+    case 103: {
+        const CBoSlozkyStav& slozky = m_stav->GetSlozkyStav();
+        CAoPopisSlozka popis;
+        const auto obsazeny = [&](quint16 kod) {
+            return slozky.FindPopis(kod, popis) || stav.kody.contains(kod);
+        };
+        quint16 kod = ParseWord(veta.value(2), 0);
+        // A code of the user's own decade goes to the first free code of that decade.
+        // The definition of that decade that bears the record's name already is the one the
+        // record changes, so that a repeated file adds no second one.
+        if (const int dekada = veta.value(3).toInt(); dekada != 0) {
+            const int zacatek = (kod / 1000) * 1000 + ((kod / 100) % 10) * 100 + dekada * 10;
+            kod = 0;
+            CAoPopisSlozkaText text;
+            for (int k = zacatek; k <= zacatek + 9 && kod == 0; ++k)
+                if (slozky.FindText(quint16(k), text) && text.nazev == veta.value(15) &&
+                    text.mnemo == veta.value(4))
+                    kod = quint16(k);
+            for (int k = zacatek; k <= zacatek + 9 && kod == 0; ++k)
+                if (!obsazeny(quint16(k)))
+                    kod = quint16(k);
+            if (kod == 0)
+                return kImportFirmyPreskocena;
+        }
+        stav.kody.insert(kod);
+        if (!ulozit)
+            return 0;
+        if (!stav.nacteno && stav.md.empty() && stav.dal.empty())
+            m_data->LoadUcetniOsnova(firma, stav.md, stav.dal);
+        CDaoPopisSlozkaHodnoty hodnoty;
+        hodnoty.vypocet = ParseByte(veta.value(5), 0);
+        hodnoty.danzapocet = quint8(ParseByte(veta.value(6), 0) & 0x07);
+        for (const auto& [pole, bit] : {std::pair{7, 0x08}, {8, 0x10}, {9, 0x20}, {10, 0x40}})
+            if (veta.value(pole) == u"1")
+                hodnoty.danzapocet |= quint8(bit);
+        hodnoty.sazbaproc = qint16(ParseLong(veta.value(11), 0));
+        hodnoty.informace =
+            quint16((veta.value(12) == u"1" ? 0x80 : 0) | (ParseWord(veta.value(13), 0) & 0x03) |
+                    slozky.GetDefaultInformace(kod));
+        hodnoty.infsumace = CBoSlozkyStav::GetDefaultInfSumaceZaklad(kod);
+        hodnoty.infkategor = CBoSlozkyStav::GetDefaultInfKategor(kod);
+        hodnoty.dat_ucet_kod = importFirmyUcetPodleTextu(stav.md, veta.value(18));
+        hodnoty.dal_ucet_kod = importFirmyUcetPodleTextu(stav.dal, veta.value(19));
+        CDaoPopisSlozkaTexty texty;
+        texty.mnemo = veta.value(4);
+        texty.nazev = veta.value(15);
+        texty.zkratka = veta.value(16);
+        texty.zkrklav = veta.value(17).isEmpty() ? QChar() : veta.value(17).at(0);
+        if (slozky.FindPopis(kod, popis))
+            m_data->UpdatePopisSlozka(firma, kod, hodnoty, texty);
+        else
+            m_data->InsertPopisSlozka(firma, kod, hodnoty, texty);
+        return 0;
+    }
     default:
         return 15475;
     }

@@ -211,6 +211,15 @@ TEST_F(ExportFirmyOknoTest, TheFirmImportStoresTheAcceptedRecordsAndLogsTheRefus
         vyckat([&] { return !m_zpravy.isEmpty(); }, 15000);
         m_ruce->odpoved = nullptr;
     };
+    // The premium of decade 4 takes the first free code of 1040 to 1049.
+    QString volny;
+    for (int kod = 1040; kod <= 1049 && volny.isEmpty(); ++kod)
+        if (hodnota(QStringLiteral("SELECT count(*) FROM POPIS_SLOZKA_H WHERE firma_id = %1 AND "
+                                   "psloz_kod = %2")
+                        .arg(m_firma)
+                        .arg(kod)) == u"0")
+            volny = QString::number(kod);
+    ASSERT_FALSE(volny.isEmpty());
     const QString puvodni1000 = hodnota(
         QStringLiteral("SELECT CASE WHEN informace & 8 THEN '' ELSE '-' END || dat_ucet_kod || "
                        "'|' || dal_ucet_kod FROM POPIS_SLOZKA_H WHERE firma_id = %1 AND "
@@ -239,9 +248,7 @@ TEST_F(ExportFirmyOknoTest, TheFirmImportStoresTheAcceptedRecordsAndLogsTheRefus
         chyba + radky[6],
         chyba + QStringLiteral("Chybný počet parametrů v řádce (-6)!"),
         chyba + radky[9],
-        chyba + QStringLiteral("Definice složek (věty 103) se při importu dat firmy zatím "
-                               "nepřebírají; řádka vynechána."),
-        chyba + radky[10],
+        ok + radky[10],
         ok + radky[11],
         ok + radky[12],
         ok + radky[13],
@@ -290,6 +297,15 @@ TEST_F(ExportFirmyOknoTest, TheFirmImportStoresTheAcceptedRecordsAndLogsTheRefus
                                        "dat_ucet_kod || '|' || dal_ucet_kod FROM POPIS_SLOZKA_H "
                                        "WHERE firma_id = %1 AND psloz_kod = 1000")),
                   puvodni1000.startsWith(u'-') ? puvodni1000 : ucty);
+        // The definition: method 1, tax class 1 without further bits, no rate, information
+        // bit 0x01 from the record and not 0x80; once, under the free code of its decade.
+        EXPECT_EQ(radek(QStringLiteral(
+                      "SELECT count(*) || '|' || group_concat(h.psloz_kod) || '|' || "
+                      "h.vypocet || '|' || h.danzapocet || '|' || h.sazbaproc || '|' || "
+                      "(h.informace & 129) || '|' || t.zkratka FROM POPIS_SLOZKA_H h JOIN "
+                      "POPIS_SLOZKA_T t ON t.firma_id = h.firma_id AND t.psloz_kod = "
+                      "h.psloz_kod AND t.jazyk = 1 WHERE h.firma_id = %1 AND t.nazev = 'Prémie'")),
+                  QStringLiteral("1|") + volny + QStringLiteral("|1|1|0|1|Prémie"));
         EXPECT_EQ(radek(QStringLiteral(
                       "SELECT count(*) FROM UTVAR WHERE firma_id = %1 AND utvnazev = 'Krátká'")),
                   QStringLiteral("0"));
