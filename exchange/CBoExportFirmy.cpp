@@ -258,6 +258,7 @@ QString CBoExportFirmy::NazevSouboru(const QString& slozka, const QString& firma
     QString nazev = firma;
     for (const QChar c : {u'.', u',', u';', u'&', u'/', u'\\'})
         nazev.remove(c);
+    nazev.removeIf([](QChar c) { return c.category() == QChar::Other_Control; });
     nazev = nazev.trimmed();
     if (nazev.isEmpty())
         nazev = QStringLiteral("FIRMA");
