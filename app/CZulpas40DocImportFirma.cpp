@@ -7,6 +7,7 @@
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoPopisSlozkaHodnoty.h"
 #include "db/CDaoPopisSlozkaTexty.h"
+#include "db/CDaoProgress.h"
 #include "db/CDaoSqlText.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasData.h"
@@ -38,6 +39,32 @@ constexpr int kImportFirmyProblem = 15476;
 constexpr int kImportFirmyNelze = 61697;
 constexpr int kImportFirmyDatumSvatku = 47142;
 constexpr int kImportFirmyNeulozeno = 47144;
+constexpr int kImportFirmyTitul = 6219;
+constexpr int kImportFirmyRadka3 = 5360;
+constexpr int kImportFirmyRadka1 = 5361;
+constexpr int kImportFirmyRadka = 5362;
+
+// What the progress window says of a record: the fields that name it.
+QString importFirmyPopis(int id, const CAoVeta& veta)
+{
+    const auto text = [](int zprava, const QStringList& pole) {
+        QString vysledek = platform::tr(zprava);
+        for (const QString& p : pole)
+            if (const qsizetype misto = vysledek.indexOf(QStringLiteral("%s")); misto >= 0)
+                vysledek.replace(misto, 2, p);
+        return vysledek;
+    };
+    if (id == 100 && veta.size() >= 7)
+        return text(kImportFirmyRadka3, {veta[2], veta[3], veta[6]});
+    if ((id == 101 || id == 102 || (id >= 105 && id <= 107)) && veta.size() >= 3)
+        return text(kImportFirmyRadka1, {veta[2]});
+    if (id == 103 && veta.size() >= 16)
+        return text(kImportFirmyRadka1, {veta[15]});
+    if (id == 104 && veta.size() >= 14)
+        return text(kImportFirmyRadka1, {veta[13]});
+    return text(kImportFirmyRadka, {veta.value(0)});
+}
+
 // A record the import passes over as its rule says, without a log line.
 constexpr int kImportFirmyPreskocena = -1;
 
@@ -338,13 +365,20 @@ void CZulpas40Doc::ImportFirmaFile(const QString& cesta)
         WriteImportLog(kod, radek, log, argument);
         problem = true;
     };
+    std::unique_ptr<CDaoProgress> progress = NewProgress();
+    progress->Create(kImportFirmyTitul, m_stav->GetFirmaNazev());
+    progress->SetMessage(QStringLiteral("Import dat firmy..."));
+    progress->SetRange(0, int(radky.size()));
+    progress->BeginWaitCursor();
     for (QString radek : radky) {
+        progress->StepIt();
         if (radek.endsWith(u'\r'))
             radek.chop(1);
         const CAoVeta veta = RozdelitVetu(radek, true);
         if (veta.size() < 2)
             continue;
         const int id = int(ParseRecordId(veta.value(0)));
+        progress->SetMessage(importFirmyPopis(id, veta));
         qsizetype rozdil = 0;
         if (id >= 100 && id <= 107 && !importFirmyPocetOk(id, veta.size(), rozdil)) {
             zapsat(kImportFirmyPocetPoli, radek, QString::number(rozdil));
@@ -386,6 +420,8 @@ void CZulpas40Doc::ImportFirmaFile(const QString& cesta)
         ulozeno = false;
         zapsat(kImportFirmyNeulozeno, QString());
     }
+    progress->EndWaitCursor();
+    progress.reset();
     logSoubor.commit();
     // The firm's lists in memory follow what is stored now.
     ReloadCasovyStav(*m_data, *m_stav);
