@@ -3,7 +3,7 @@
 
 #include "UrednikTest.h"
 #include "app/CAoZulRegData.h"
-#include "db/CDaoProgress.h"
+#include "db/TestProgress.h"
 #include "forms/CAoImportLog.h"
 #include "forms/CBoKStrcinzakWiz.h"
 #include "forms/CUiArchivImportPsh.h"
@@ -45,28 +45,6 @@ QStringList exportFirmyPole(const QString& radek)
         pole.append(aktualni);
     return pole;
 }
-
-// What the progress window of a run was told, one entry a call.
-class ImportFirmyProgress : public CDaoProgress
-{
-public:
-    explicit ImportFirmyProgress(QStringList& prubeh) : m_prubeh(prubeh) {}
-    void Create(int titleId, const QString& titleText) override
-    {
-        m_prubeh << QStringLiteral("title %1 %2").arg(titleId).arg(titleText);
-    }
-    void SetMessage(const QString& text) override { m_prubeh << text; }
-    void SetRange(int low, int high) override
-    {
-        m_prubeh << QStringLiteral("range %1 %2").arg(low).arg(high);
-    }
-    void StepIt() override {}
-    void BeginWaitCursor() override {}
-    void EndWaitCursor() override {}
-
-private:
-    QStringList& m_prubeh;
-};
 
 } // namespace
 
@@ -249,14 +227,17 @@ TEST_F(ExportFirmyOknoTest, TheFirmImportStoresTheAcceptedRecordsAndLogsTheRefus
                        "psloz_kod = 1000")
             .arg(m_firma));
     QStringList prubeh;
-    doc().SetProgressFactory([&] { return std::make_unique<ImportFirmyProgress>(prubeh); });
+    doc().SetProgressFactory([&] { return std::make_unique<TestProgress>(prubeh); });
     ASSERT_NO_FATAL_FAILURE(importovat());
     // The window names the firm, then each record by the fields that name it (an
     // organisation by kind, name and accounting code; an account by its text line).
     ASSERT_GE(prubeh.size(), 3);
-    EXPECT_EQ(prubeh.mid(0, 3),
-              (QStringList{QStringLiteral("title 6219 Pila"), QStringLiteral("Import dat firmy..."),
-                           QStringLiteral("range 0 15")}));
+    EXPECT_EQ(
+        prubeh.mid(0, 4),
+        (QStringList{QStringLiteral("create 6219 Pila"), QStringLiteral("Import dat firmy..."),
+                     QStringLiteral("range 0-15"), QStringLiteral("wait")}));
+    EXPECT_EQ(prubeh.count(QStringLiteral("step")), 15);
+    EXPECT_EQ(prubeh.last(), QStringLiteral("end wait"));
     for (const char* text :
          {"Importuje se řádka - Sklad", "Importuje se řádka - 6,Slavia pojišťovna a.s.,",
           "Importuje se řádka - Prémie", "Importuje se řádka - Mzdové náklady",
