@@ -211,6 +211,8 @@ bool CZulpas40Instance::Init(const CZulpasCommandLineInfo& prikazovyRadek,
             CDaoZulpasData& data = m_doc->GetData();
             CUiArchivImportPsh sheet(druh, true, data.GetDatabaseKind(),
                                      data.GetConnection() != nullptr, slozka, krok, m_main.get());
+            sheet.GetImportPage()->SetProfil(CZulpas40Doc::GetProfileKey(),
+                                             m_doc->IsRegistryWritable());
             if (sheet.exec() != QDialog::Accepted)
                 return std::nullopt;
             return sheet.GetImportPage()->GetSoubor();

@@ -1,5 +1,6 @@
 #include "forms/CUiArchivImportPsh.h"
 
+#include "platform/SettingsStore.h"
 #include "platform/StringTable.h"
 #include "ui/DlgItem.h"
 #include "ui/FilePickers.h"
@@ -31,6 +32,16 @@ constexpr const char* kImportVolbyPopisy[3] = {"Povolit pouze jeden pracovní po
                                                "Kombinovat údaje pracovních poměrů"};
 constexpr int kImportVolbyId[3] = {CUiArchivImport2Ppg::kIdVolba1, CUiArchivImport2Ppg::kIdVolba2,
                                    CUiArchivImport2Ppg::kIdVolba3};
+
+QString importProfilSekce(const QString& profil)
+{
+    return profil + QStringLiteral("\\Settings");
+}
+
+QString importPosledni()
+{
+    return QStringLiteral("Recent Import");
+}
 
 // The string table's filters separate their parts with "|"; the picker wants zeros.
 QString importFiltr(int id)
@@ -114,8 +125,33 @@ void CUiArchivImport2Ppg::SetVolba(int cislo, bool zapnuto)
         box->setChecked(zapnuto);
 }
 
+bool CUiArchivImport2Ppg::pamatujeSoubor() const
+{
+    // The restore, the batch import and the other imports keep their files elsewhere.
+    return m_druh != kDruhObnova && m_druh != kDruhDavka && !m_profil.isEmpty();
+}
+
+void CUiArchivImport2Ppg::SetProfil(const QString& klic, bool zapisovat)
+{
+    m_profil = klic;
+    m_zapisovatProfil = zapisovat;
+}
+
+bool CUiArchivImport2Ppg::validatePage()
+{
+    if (pamatujeSoubor() && m_zapisovatProfil) {
+        platform::SettingsStore profil(platform::SettingsScope::User);
+        if (profil.isWritable())
+            profil.setText(importProfilSekce(m_profil), importPosledni(), GetSoubor());
+    }
+    return true;
+}
+
 void CUiArchivImport2Ppg::initializePage()
 {
+    if (pamatujeSoubor() && GetSoubor().isEmpty())
+        m_soubor->setText(platform::SettingsStore(platform::SettingsScope::User)
+                              .readText(importProfilSekce(m_profil), importPosledni()));
     if (QWizard* sheet = wizard())
         sheet->setButtonText(
             QWizard::FinishButton,

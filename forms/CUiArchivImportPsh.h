@@ -52,16 +52,24 @@ public:
     bool GetVymazat() const { return m_vymazat; }
     void SetVymazat(bool vymazat) { m_vymazat = vymazat; }
 
+    // The user's profile key whose "Settings" keep the last input file ("Recent Import") of
+    // the imports that read one; it is written after Finish only when `zapisovat`.
+    void SetProfil(const QString& klic, bool zapisovat);
+
     void initializePage() override;
     bool isComplete() const override;
+    bool validatePage() override;
 
 private:
+    bool pamatujeSoubor() const;
     void prochazet();
     QCheckBox* volba(int volba) const;
 
     int m_druh;
     QString m_archivSlozka;
     QString m_log;
+    QString m_profil;
+    bool m_zapisovatProfil = false;
     bool m_vymazat = false;
     QLabel* m_popis = nullptr;
     QLineEdit* m_soubor = nullptr;

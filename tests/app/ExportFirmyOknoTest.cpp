@@ -179,7 +179,9 @@ TEST_F(ExportFirmyOknoTest, TheFirmImportStoresTheAcceptedRecordsAndLogsTheRefus
             platform::encode(QString(radky.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")),
                              platform::CodePage::Windows1250));
     }
+    int behu = 0;
     const auto importovat = [&] {
+        ++behu;
         m_zpravy.clear();
         bool archivStranka = false;
         bool zadano = false;
@@ -202,6 +204,8 @@ TEST_F(ExportFirmyOknoTest, TheFirmImportStoresTheAcceptedRecordsAndLogsTheRefus
                 zadano = true;
                 EXPECT_EQ(sheet->button(QWizard::FinishButton)->text(),
                           QStringLiteral("Importovat"));
+                // The page offers the file imported last.
+                EXPECT_EQ(sheet->GetImportPage()->GetSoubor(), behu == 1 ? QString() : vstup);
                 urednik::psat(sheet, CUiArchivImport2Ppg::kIdSoubor, vstup);
                 urednik::snimek(sheet, QStringLiteral("import-firmy"));
                 m_ruce->stisknout(sheet->button(QWizard::FinishButton));
