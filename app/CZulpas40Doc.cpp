@@ -266,6 +266,15 @@ bool CZulpas40Doc::ExecuteCommand(int prikaz)
     case kPrikazArchivace:
         OnArchivace(GetAppMainWnd());
         return true;
+    case kPrikazObnova:
+        OnObnova(GetAppMainWnd());
+        return true;
+    case kPrikazExportFirmy:
+        OnExportFirma();
+        return true;
+    case kPrikazImportFirmy:
+        OnImportFirma(GetAppMainWnd());
+        return true;
     case 44041:
     case 44042:
         if (!m_vyplataDialog)
@@ -424,6 +433,14 @@ int CZulpas40Doc::GetCommandState(int prikaz) const
         return m_handlers.contains(prikaz) && IsPredaniPovoleno() ? 1 : 0;
     case kPrikazArchivace:
         return m_archivaceDialog && firma && IsPrikazPovolen(prikaz) ? 1 : 0;
+    case kPrikazObnova:
+        return m_obnovaDialog && firma && IsPrikazPovolen(prikaz) ? 1 : 0;
+    case kPrikazExportFirmy:
+        return firma && !m_appStav.IsStepMode() ? 1 : 0;
+    case kPrikazImportFirmy:
+        return m_importFirmyDialog && firma && !m_appStav.IsStepMode() && IsPrikazPovolen(prikaz)
+                   ? 1
+                   : 0;
     case 44041:
     case 44042:
         return m_vyplataDialog && firma && m_stav->GetMinuleObdobi().rok == 0 &&

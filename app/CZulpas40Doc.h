@@ -334,6 +334,45 @@ public:
     // connection or on a failure.
     int ArchiveDataSet(QWidget* hlavni, QString slozka, const QString& serverSlozka, QString& cesta,
                        const QString& zaklad, quint16 rok, quint8 mesic);
+    // "Export dat firmy..." (44288): the firm's master data written as an exchange file into
+    // the data set's archive folder, named after the firm; the path said. 1 written, 0 not.
+    static constexpr int kPrikazExportFirmy = 44288;
+    int OnExportFirma();
+    // "Import dat firmy..." (44287): the clerk's sheet (an archive first when he wants one)
+    // names an exchange file of firm data, which is read into the open firm. The
+    // administrator's right is checked when the command runs. 1 when a file was imported.
+    static constexpr int kPrikazImportFirmy = 44287;
+    int OnImportFirma(QWidget* hlavni);
+    // Reads the firm records of the file into the open firm: every record is checked first
+    // (a refused one logged with its line and left out), then the others are stored in one
+    // transaction, so that a failure to store leaves the firm as it was. The log lies beside
+    // the file; 15476 names it when anything was refused.
+    void ImportFirmaFile(const QString& cesta);
+    // One firm record (100 to 107): checked, with its results in `log` when one is given,
+    // and stored when `ulozit`. 0 accepted (or stored), -1 passed over by the import's rule,
+    // kKodBezZpravy when the form refused it with its results in the log, else the code.
+    int ApplyFirmaVeta(int id, const CAoVeta& veta, CAoImportLog* log, bool ulozit);
+    // The same within one file's import, whose chart of accounts `stav` follows.
+    int ApplyFirmaVeta(int id, const CAoVeta& veta, CAoImportLog* log, bool ulozit,
+                       struct CZulpasImportFirmyStav& stav);
+    // The restore command: the clerk's sheet (an archive first, when he wants one, through the
+    // archive step it is handed) gives the archive to restore from, none when cancelled.
+    static constexpr int kPrikazObnova = 44296;
+    using ArchivaceKrok = std::function<int(const QString& slozka)>;
+    using ObnovaDialog =
+        std::function<std::optional<QString>(const QString& slozka, const ArchivaceKrok& krok)>;
+    void SetObnovaDialog(ObnovaDialog dialog) { m_obnovaDialog = std::move(dialog); }
+    // The firm import's sheet: the folder it offers an archive into and the archive step; the
+    // file to import, none when cancelled.
+    void SetImportFirmyDialog(ObnovaDialog dialog) { m_importFirmyDialog = std::move(dialog); }
+    // Restores the data set from an archive the clerk chooses, with the same checks of rights
+    // and of the open employee as the archive: 1 when the data set is the archived one and open
+    // again, 0 otherwise (15541 said when the restore failed and the data set is as it was).
+    int OnObnova(QWidget* hlavni);
+    // After the sheet: closes the data set, restores it from the archive it gives and opens it
+    // again (the login asked for when the restored data do not let this user in). The result
+    // of the restore, 0 when the sheet was cancelled.
+    int RestoreDataSet(QWidget* hlavni);
     // The commands "Výplata zálohy" and "Výplata vyúčtování": 0 done, 15501 when another
     // user works with the data set, kLoginZrusen when the sheet was cancelled or the user's
     // rights do not allow the pay-out (said), 15000 on when
@@ -448,6 +487,13 @@ public:
     int GetSlozkaHelpId(quint16 kod) const;
 
 private:
+    // What the archive and the restore ask before the data set is closed: the administrator's
+    // right, a kind this program archives, the open employee stored and closed. False when the
+    // command stops (said).
+    bool PripravitArchivaci();
+    // Closes the data set, archives it into the folder, opens it again and says the result:
+    // 1 archived, -1 failed.
+    int ArchivovatSadu(QWidget* hlavni, const QString& slozka, int konec);
     // Stores the employee a guided sequence has entered into the engine; true when there is
     // none or it was stored.
     bool UlozitNovehoPracovnika();
@@ -512,6 +558,8 @@ private:
     std::function<bool(CAoPracVyberFiltr&)> m_predvyberDialog;
     VyplataDialog m_vyplataDialog;
     ArchivaceDialog m_archivaceDialog;
+    ObnovaDialog m_obnovaDialog;
+    ObnovaDialog m_importFirmyDialog;
     std::function<bool(int)> m_saveView;
     std::function<qint16()> m_stepParam;
     std::function<qint16()> m_selectedPomer;

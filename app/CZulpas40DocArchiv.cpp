@@ -4,6 +4,7 @@
 #include "app/CUiAppStav.h"
 #include "app/CZulpas40Doc.h"
 #include "common/CAoObdobi.h"
+#include "db/CDaoDataSetSettings.h"
 #include "db/CDaoZulpasData.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
@@ -18,6 +19,7 @@ namespace {
 
 constexpr int kArchivaceHotovo = 5933;
 constexpr int kArchivaceNeuspech = 5934;
+constexpr int kObnovaNeuspech = 15541;
 constexpr int kArchivaceOracle = 5999;
 constexpr int kArchivaceServer2 = 6001;
 constexpr int kArchivacePohledVyber = 44132;
@@ -53,39 +55,50 @@ int CZulpas40Doc::ArchiveDataSet(QWidget* hlavni, QString slozka, const QString&
     return vysledek;
 }
 
-int CZulpas40Doc::OnArchivace(QWidget* hlavni)
+bool CZulpas40Doc::PripravitArchivaci()
 {
-    if (!m_archivaceDialog || !m_login || !m_regData)
-        return 0;
     // Checked when the command runs, not only when the menu was drawn.
     if (!(GetPrava() & kArchivacePravo)) {
         OdmitnoutPrikaz();
-        return 0;
+        return false;
     }
-    CBoMzdyStroj& mzdy = m_stav->GetMzdyStrojRef();
-    if (mzdy.IsOtevren() && !m_appStav.CanLeaveView())
-        return 0;
-    const std::optional<QString> slozka = m_archivaceDialog(m_regData->GetDatabaseArchiv());
-    if (!slozka)
-        return 0;
-    const qint32 druh = GetData().GetDatabaseKind();
-    if (druh == 6 || druh == 2) {
-        if (m_pLoginZpravy)
-            m_pLoginZpravy->ShowMessage(druh == 6 ? kArchivaceOracle : kArchivaceServer2);
-        return 0;
-    }
-    if (mzdy.IsOtevren()) {
-        // The form was stored above; no view keeps showing the closed employee.
-        mzdy.ClosePracovnik();
-        m_appStav.ShowViewWithoutSaving(kArchivacePohledVyber);
-    }
+    // The open employee's form is stored (or the clerk stays in it).
+    return !m_stav->GetMzdyStrojRef().IsOtevren() || m_appStav.CanLeaveView();
+}
+
+namespace {
+
+// No view keeps showing an employee whose data set is closed.
+void zavritPracovnikaPredArchivaci(CBoMzdyStroj& mzdy, CUiAppStav& appStav)
+{
+    if (!mzdy.IsOtevren())
+        return;
+    mzdy.ClosePracovnik();
+    appStav.ShowViewWithoutSaving(kArchivacePohledVyber);
+}
+
+// The kinds whose archives are the database administrator's: said, and true.
+bool archivaceMimoProgram(qint32 druh, CBoLoginZpravy* zpravy)
+{
+    if (druh != 6 && druh != 2)
+        return false;
+    if (zpravy)
+        zpravy->ShowMessage(druh == 6 ? kArchivaceOracle : kArchivaceServer2);
+    return true;
+}
+
+} // namespace
+
+int CZulpas40Doc::ArchivovatSadu(QWidget* hlavni, const QString& slozka, int konec)
+{
+    zavritPracovnikaPredArchivaci(m_stav->GetMzdyStrojRef(), m_appStav);
     QString cesta;
     const CAoObdobi obdobi = m_stav->GetAktualni();
     m_login->CloseForArchive();
-    const int vysledek = ArchiveDataSet(hlavni, *slozka, m_regData->GetDatabaseBackup(), cesta,
+    const int vysledek = ArchiveDataSet(hlavni, slozka, m_regData->GetDatabaseBackup(), cesta,
                                         QString(), obdobi.rok, obdobi.mesic);
     m_stav->SetFirma(0, 0);
-    m_login->Relogin(1);
+    m_login->Relogin(konec);
     if (m_pLoginZpravy) {
         if (vysledek == 1)
             m_pLoginZpravy->ShowMessage(
@@ -94,7 +107,74 @@ int CZulpas40Doc::OnArchivace(QWidget* hlavni)
         else
             m_pLoginZpravy->ShowMessage(kArchivaceNeuspech);
     }
+    return vysledek == 1 ? 1 : -1;
+}
+
+int CZulpas40Doc::OnArchivace(QWidget* hlavni)
+{
+    if (!m_archivaceDialog || !m_login || !m_regData || !PripravitArchivaci())
+        return 0;
+    const std::optional<QString> slozka = m_archivaceDialog(m_regData->GetDatabaseArchiv());
+    if (!slozka || archivaceMimoProgram(GetData().GetDatabaseKind(), m_pLoginZpravy))
+        return 0;
+    const int vysledek = ArchivovatSadu(hlavni, *slozka, 1);
     NacistVyber();
     UpdateAllViews();
     return vysledek == 1 ? 1 : 0;
+}
+
+int CZulpas40Doc::OnObnova(QWidget* hlavni)
+{
+    if (!m_obnovaDialog || !m_login || !m_regData || !PripravitArchivaci())
+        return 0;
+    return RestoreDataSet(hlavni);
+}
+
+int CZulpas40Doc::RestoreDataSet(QWidget* hlavni)
+{
+    // The archive the sheet offers first leaves the data set open for the restore that follows.
+    const std::optional<QString> archiv =
+        m_obnovaDialog(m_regData->GetDatabaseArchiv(), [this, hlavni](const QString& slozka) {
+            const int vysledek = ArchivovatSadu(hlavni, slozka, 0);
+            NacistVyber();
+            UpdateAllViews();
+            return vysledek;
+        });
+    if (!archiv)
+        return 0;
+    CDaoZulpasData& data = GetData();
+    const CDaoDataSetSettings* nastaveni = data.GetSettings();
+    const qint32 druh = data.GetDatabaseKind();
+    if (!nastaveni || archivaceMimoProgram(druh, m_pLoginZpravy))
+        return 0;
+    // The paths are the data set's own, whatever the archive calls its entries.
+    const QString databaze = nastaveni->GetDatabaseName();
+    const QString skupina = nastaveni->GetSystemDB();
+    zavritPracovnikaPredArchivaci(m_stav->GetMzdyStrojRef(), m_appStav);
+    m_login->CloseForArchive();
+    if (hlavni)
+        hlavni->setEnabled(false);
+    int vysledek = 0;
+    if (druh == 1)
+        vysledek = CDaoZulpasData::RestoreZip(*archiv, databaze, skupina);
+    else if (druh == 10)
+        vysledek = data.RestoreServer(*archiv, m_regData->GetDatabaseBackup());
+    if (hlavni) {
+        hlavni->setEnabled(true);
+        hlavni->activateWindow();
+    }
+    QApplication::processEvents();
+    m_stav->SetFirma(0, 0);
+    const bool otevreno = m_login->Relogin(1) == 1;
+    if (vysledek != 1 && m_pLoginZpravy)
+        m_pLoginZpravy->ShowMessage(kObnovaNeuspech);
+    if (otevreno) {
+        NacistVyber();
+        UpdateAllViews();
+    } else {
+        // The restored data know this user or firm no more: the clerk logs in anew.
+        UpdateAllViews();
+        PrihlasitZnovu();
+    }
+    return vysledek == 1 && otevreno ? 1 : 0;
 }

@@ -799,6 +799,9 @@ QList<CZulpasMenu> CZulpas40Doc::GetMenu() const
                        prikaz(44018, "&Storno"),
                        oddelovac,
                        prikaz(kPrikazArchivace, "&Archivace..."),
+                       prikaz(kPrikazObnova, "O&bnovení dat z archivu..."),
+                       prikaz(kPrikazImportFirmy, "Import dat firmy..."),
+                       prikaz(kPrikazExportFirmy, "Export dat firmy..."),
                        oddelovac,
                        prikaz(57665, "&Konec")};
     menu[kMenuPracovnik].nazev = QStringLiteral("&Pracovník");

@@ -228,6 +228,8 @@ bool CZulpas40Doc::IsPrikazPovolen(int prikaz) const
     // (without a login, the first firm of an empty data set).
     case 44285:
     case kPrikazArchivace:
+    case kPrikazObnova:
+    case kPrikazImportFirmy:
         return (GetPrava() & kPristupSprava) != 0;
     // Bulk processing writes the items of one of the monthly lists.
     case 44035:

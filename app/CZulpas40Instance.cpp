@@ -12,6 +12,7 @@
 #include "app/PracPredvyberFiltr.h"
 #include "db/CDaoZulpasData.h"
 #include "forms/CAoHromadneParam.h"
+#include "forms/CUiArchivImportPsh.h"
 #include "forms/CUiArchivVyplatPsh.h"
 #include "forms/CUiArchivacePsh.h"
 #include "forms/CUiKDuplprDlg.h"
@@ -202,6 +203,23 @@ bool CZulpas40Instance::Init(const CZulpasCommandLineInfo& prikazovyRadek,
             return std::nullopt;
         return sheet.GetSlozka();
     });
+    // The restore and the firm import run the import sheet, which offers an archive of the
+    // current data first.
+    const auto importDialog = [this](int druh) {
+        return [this, druh](const QString& slozka,
+                            const CZulpas40Doc::ArchivaceKrok& krok) -> std::optional<QString> {
+            CDaoZulpasData& data = m_doc->GetData();
+            CUiArchivImportPsh sheet(druh, true, data.GetDatabaseKind(),
+                                     data.GetConnection() != nullptr, slozka, krok, m_main.get());
+            sheet.GetImportPage()->SetProfil(CZulpas40Doc::GetProfileKey(),
+                                             m_doc->IsRegistryWritable());
+            if (sheet.exec() != CUiArchivImportPsh::kDokonceno)
+                return std::nullopt;
+            return sheet.GetImportPage()->GetSoubor();
+        };
+    };
+    m_doc->SetObnovaDialog(importDialog(CUiArchivImport2Ppg::kDruhObnova));
+    m_doc->SetImportFirmyDialog(importDialog(CUiArchivImport2Ppg::kDruhFirma));
     m_doc->SetDuplicitaDialog([this](const CAoPracovnik& novy, const CAoAdresa* adresa,
                                      const QList<qint32>& ids, qint32& vybrany) {
         CUiKDuplprDlg dialog(novy, adresa, ids, m_main.get());

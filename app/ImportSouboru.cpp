@@ -2,18 +2,15 @@
 
 #include "app/CZulpas40Doc.h"
 #include "forms/CUiArchivImportPsh.h"
-#include "platform/SettingsStore.h"
 
 QString ZvolitSouborImportu(QWidget* parent)
 {
-    platform::SettingsStore profil(platform::SettingsScope::User);
-    CUiArchivImportPsh::Profil nastaveni;
-    nastaveni.store = &profil;
-    nastaveni.klic = CZulpas40Doc::GetProfileKey() + QStringLiteral("\\Settings");
+    CUiArchivImportPsh sheet(CUiArchivImport2Ppg::kDruhText, false, 0, false, QString(), {},
+                             parent);
     const CZulpas40Doc* doc = CZulpas40Doc::GetDoc();
-    nastaveni.zapisovatelny = doc && doc->IsRegistryWritable();
-    CUiArchivImportPsh sheet(CUiArchivImportPsh::kTextovySoubor, nastaveni, parent);
+    sheet.GetImportPage()->SetProfil(CZulpas40Doc::GetProfileKey(),
+                                     doc && doc->IsRegistryWritable());
     if (sheet.exec() != CUiArchivImportPsh::kDokonceno)
         return {};
-    return sheet.GetSoubor();
+    return sheet.GetImportPage()->GetSoubor();
 }

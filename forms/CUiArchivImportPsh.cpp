@@ -3,193 +3,222 @@
 #include "platform/SettingsStore.h"
 #include "platform/StringTable.h"
 #include "ui/DlgItem.h"
+#include "ui/FilePickers.h"
 
 #include <QCheckBox>
-#include <QFileDialog>
+#include <QDateTime>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QVBoxLayout>
-#include <QWizardPage>
+#include <memory>
+#include <optional>
 
 namespace {
 
-constexpr int kImportPruvodce = 6861;
-constexpr int kImportVyzva = 6217;
-constexpr int kImportVyzvaObnovy = 6398;
-constexpr int kImportTitulek = 6216;
-constexpr int kImportTitulekObnovy = 6401;
-constexpr int kImportFiltr = 6220;
+constexpr int kImportPopisSoubor = 6217;
+constexpr int kImportPopisObnova = 6398;
+constexpr int kImportFiltrText = 6220;
 constexpr int kImportFiltrDbf = 6221;
-constexpr int kImportFiltrObnovy = 6399;
+constexpr int kImportFiltrObnova = 6399;
+constexpr int kImportTitulek = 6216;
+constexpr int kImportTitulekObnova = 6401;
 constexpr int kImportTlacitko = 6172;
-constexpr int kImportTlacitkoObnovy = 6170;
-const QString kImportPosledni = QStringLiteral("Recent Import");
+constexpr int kImportTlacitkoObnova = 6170;
+constexpr int kImportTextArchivu = 5936;
+constexpr const char* kImportVolbyPopisy[3] = {"Povolit pouze jeden pracovní poměr",
+                                               "Nezobrazovat dialog prac.poměru",
+                                               "Kombinovat údaje pracovních poměrů"};
+constexpr int kImportVolbyId[3] = {CUiArchivImport2Ppg::kIdVolba1, CUiArchivImport2Ppg::kIdVolba2,
+                                   CUiArchivImport2Ppg::kIdVolba3};
 
-// The file page: finishing needs an input file.
-class ImportSouborStranka : public QWizardPage
+QString importProfilSekce(const QString& profil)
 {
-public:
-    ImportSouborStranka(CUiArchivImportPsh& sheet, QLineEdit*& soubor, QGroupBox*& skupina,
-                        std::array<QCheckBox*, 3>& volby)
-        : m_sheet(sheet)
-    {
-        setTitle(QStringLiteral("Specifikace souboru"));
-        auto* obsah = new QVBoxLayout(this);
-        const bool obnova = sheet.GetDruh() == CUiArchivImportPsh::kObnova;
-        auto* vyzva = new QLabel(platform::tr(obnova ? kImportVyzvaObnovy : kImportVyzva), this);
-        SetDlgCtrlID(vyzva, CUiArchivImportPsh::kIdVyzva);
-        obsah->addWidget(vyzva);
-        auto* radek = new QHBoxLayout;
-        soubor = new QLineEdit(this);
-        SetDlgCtrlID(soubor, CUiArchivImportPsh::kIdSoubor);
-        vyzva->setBuddy(soubor);
-        radek->addWidget(soubor, 1);
-        auto* prochazet = new QPushButton(QStringLiteral("Procházet..."), this);
-        SetDlgCtrlID(prochazet, CUiArchivImportPsh::kIdProchazet);
-        radek->addWidget(prochazet);
-        obsah->addLayout(radek);
-        skupina = new QGroupBox(this);
-        SetDlgCtrlID(skupina, CUiArchivImportPsh::kIdSkupinaVoleb);
-        auto* sloupec = new QVBoxLayout(skupina);
-        for (std::size_t i = 0; i < volby.size(); ++i) {
-            volby[i] = new QCheckBox(skupina);
-            SetDlgCtrlID(volby[i], CUiArchivImportPsh::kIdVolby[i]);
-            volby[i]->hide();
-            sloupec->addWidget(volby[i]);
-        }
-        skupina->hide();
-        obsah->addWidget(skupina);
-        obsah->addStretch();
-        connect(soubor, &QLineEdit::textChanged, this, &QWizardPage::completeChanged);
-        connect(prochazet, &QPushButton::clicked, this, [this] { m_sheet.OnProchazet(); });
-        m_soubor = soubor;
-    }
+    return profil + QStringLiteral("\\Settings");
+}
 
-    void initializePage() override
-    {
-        const bool obnova = m_sheet.GetDruh() == CUiArchivImportPsh::kObnova;
-        m_sheet.setButtonText(QWizard::FinishButton,
-                              platform::tr(obnova ? kImportTlacitkoObnovy : kImportTlacitko));
-        m_soubor->setFocus();
-    }
+QString importPosledni()
+{
+    return QStringLiteral("Recent Import");
+}
 
-    bool isComplete() const override { return !m_soubor->text().trimmed().isEmpty(); }
-
-    bool validatePage() override
-    {
-        m_sheet.UlozitProfil();
-        return true;
-    }
-
-private:
-    CUiArchivImportPsh& m_sheet;
-    QLineEdit* m_soubor = nullptr;
-};
+// The string table's filters separate their parts with "|"; the picker wants zeros.
+QString importFiltr(int id)
+{
+    return platform::tr(id).replace(u'|', QChar(u'\0'));
+}
 
 } // namespace
 
-CUiArchivImportPsh::CUiArchivImportPsh(int druh, const Profil& profil, QWidget* parent)
-    : QWizard(parent), m_druh(druh), m_profil(profil)
+CUiArchivImport2Ppg::CUiArchivImport2Ppg(int druh, const QString& archivSlozka, QWidget* parent)
+    : QWizardPage(parent), m_druh(druh), m_archivSlozka(archivSlozka)
 {
-    setWindowTitle(platform::tr(kImportPruvodce));
-    setWindowFlag(Qt::WindowContextHelpButtonHint);
-    setContextMenuPolicy(Qt::PreventContextMenu);
-    setWizardStyle(QWizard::ClassicStyle);
-    setOptions(options() | QWizard::NoBackButtonOnStartPage);
-    setButtonText(QWizard::CancelButton, QStringLiteral("Storno"));
-    addPage(new ImportSouborStranka(*this, m_soubor, m_skupina, m_volby));
-    if (pamatujeSoubor() && m_profil.store)
-        m_soubor->setText(m_profil.store->readText(m_profil.klic, kImportPosledni));
+    setTitle(QStringLiteral("Specifikace souboru"));
+    auto* obsah = new QVBoxLayout(this);
+    m_popis = new QLabel(
+        platform::tr(druh == kDruhObnova ? kImportPopisObnova : kImportPopisSoubor), this);
+    SetDlgCtrlID(m_popis, kIdPopis);
+    obsah->addWidget(m_popis);
+    auto* radek = new QGridLayout;
+    m_soubor = new QLineEdit(this);
+    SetDlgCtrlID(m_soubor, kIdSoubor);
+    m_popis->setBuddy(m_soubor);
+    m_prochazet = new QPushButton(QStringLiteral("Procházet..."), this);
+    SetDlgCtrlID(m_prochazet, kIdProchazet);
+    m_prochazet->setAutoDefault(false);
+    radek->addWidget(m_soubor, 0, 0);
+    radek->addWidget(m_prochazet, 0, 1);
+    obsah->addLayout(radek);
+    connect(m_prochazet, &QPushButton::clicked, this, [this] { prochazet(); });
+    connect(m_soubor, &QLineEdit::textChanged, this, [this] { Q_EMIT completeChanged(); });
+
+    auto* skupina = new QGroupBox(this);
+    SetDlgCtrlID(skupina, kIdSkupina);
+    auto* volby = new QVBoxLayout(skupina);
+    for (int i = 0; i < 3; ++i) {
+        m_volby[i] = new QCheckBox(QString::fromUtf8(kImportVolbyPopisy[i]), skupina);
+        SetDlgCtrlID(m_volby[i], kImportVolbyId[i]);
+        m_volby[i]->hide();
+        volby->addWidget(m_volby[i]);
+    }
+    skupina->hide();
+    obsah->addWidget(skupina);
+    obsah->addStretch();
 }
 
-CUiArchivImportPsh::~CUiArchivImportPsh() = default;
-
-bool CUiArchivImportPsh::pamatujeSoubor() const
-{
-    return m_druh == kVymena || m_druh == kDataFirmy || m_druh == kDbf ||
-           m_druh == kTextovySoubor || m_druh == kSazby;
-}
-
-void CUiArchivImportPsh::SetPopisVolby(int i, const QString& popis)
-{
-    if (i < 0 || i >= int(m_volby.size()))
-        return;
-    QCheckBox* volba = m_volby[std::size_t(i)];
-    volba->setText(popis);
-    volba->setVisible(!popis.isEmpty());
-    volba->setEnabled(!popis.isEmpty());
-    bool nejaka = false;
-    for (const QCheckBox* v : m_volby)
-        nejaka = nejaka || !v->text().isEmpty();
-    m_skupina->setVisible(nejaka);
-}
-
-void CUiArchivImportPsh::SetVolba(int i, bool zaskrtnuto)
-{
-    if (i >= 0 && i < int(m_volby.size()))
-        m_volby[std::size_t(i)]->setChecked(zaskrtnuto);
-}
-
-bool CUiArchivImportPsh::GetVolba(int i) const
-{
-    return i >= 0 && i < int(m_volby.size()) && m_volby[std::size_t(i)]->isChecked();
-}
-
-QString CUiArchivImportPsh::GetSoubor() const
+QString CUiArchivImport2Ppg::GetSoubor() const
 {
     return m_soubor->text().trimmed();
+}
+
+void CUiArchivImport2Ppg::SetSoubor(const QString& soubor)
+{
+    m_soubor->setText(soubor);
+}
+
+QCheckBox* CUiArchivImport2Ppg::volba(int cislo) const
+{
+    return cislo >= 1 && cislo <= 3 ? m_volby[cislo - 1] : nullptr;
+}
+
+void CUiArchivImport2Ppg::SetVolbaPopis(int cislo, const QString& popis)
+{
+    QCheckBox* box = volba(cislo);
+    if (!box || popis.isEmpty())
+        return;
+    box->setText(popis);
+    box->setEnabled(true);
+    box->show();
+    if (QWidget* skupina = box->parentWidget())
+        skupina->show();
+}
+
+bool CUiArchivImport2Ppg::GetVolba(int cislo) const
+{
+    const QCheckBox* box = volba(cislo);
+    return box && box->isChecked();
+}
+
+void CUiArchivImport2Ppg::SetVolba(int cislo, bool zapnuto)
+{
+    if (QCheckBox* box = volba(cislo))
+        box->setChecked(zapnuto);
+}
+
+bool CUiArchivImport2Ppg::pamatujeSoubor() const
+{
+    // The restore, the batch import and the other imports keep their files elsewhere.
+    return m_druh != kDruhObnova && m_druh != kDruhDavka && !m_profil.isEmpty();
+}
+
+void CUiArchivImport2Ppg::SetProfil(const QString& klic, bool zapisovat,
+                                    platform::SettingsStore* store)
+{
+    m_profil = klic;
+    m_zapisovatProfil = zapisovat;
+    m_store = store;
+}
+
+bool CUiArchivImport2Ppg::validatePage()
+{
+    if (pamatujeSoubor() && m_zapisovatProfil) {
+        std::optional<platform::SettingsStore> uzivatel;
+        platform::SettingsStore& profil =
+            m_store ? *m_store : uzivatel.emplace(platform::SettingsScope::User);
+        if (profil.isWritable())
+            profil.setText(importProfilSekce(m_profil), importPosledni(), GetSoubor());
+    }
+    return true;
+}
+
+void CUiArchivImport2Ppg::initializePage()
+{
+    if (pamatujeSoubor() && GetSoubor().isEmpty()) {
+        std::optional<platform::SettingsStore> uzivatel;
+        const platform::SettingsStore& profil =
+            m_store ? *m_store : uzivatel.emplace(platform::SettingsScope::User);
+        m_soubor->setText(profil.readText(importProfilSekce(m_profil), importPosledni()));
+    }
+    if (QWizard* sheet = wizard())
+        sheet->setButtonText(
+            QWizard::FinishButton,
+            platform::tr(m_druh == kDruhObnova ? kImportTlacitkoObnova : kImportTlacitko));
+    m_soubor->setFocus();
+}
+
+bool CUiArchivImport2Ppg::isComplete() const
+{
+    return !GetSoubor().isEmpty();
+}
+
+void CUiArchivImport2Ppg::prochazet()
+{
+    const bool obnova = m_druh == kDruhObnova;
+    const QFileInfo soucasny(GetSoubor());
+    const QString slozka =
+        obnova ? m_archivSlozka : (GetSoubor().isEmpty() ? QString() : soucasny.absolutePath());
+    const QString filtr = importFiltr(
+        obnova ? kImportFiltrObnova : (m_druh == kDruhDbf ? kImportFiltrDbf : kImportFiltrText));
+    const QString titulek = platform::tr(obnova ? kImportTitulekObnova : kImportTitulek);
+    QString vybrany;
+    if (m_vyber) {
+        vybrany = m_vyber(slozka, GetNameFilters(filtr).join(QStringLiteral(";;")), titulek);
+        if (vybrany.isEmpty())
+            return;
+    } else if (!BrowseForSoubor(this, vybrany, titulek, filtr,
+                                slozka.isEmpty() ? std::nullopt : std::optional<QString>(slozka),
+                                true, true, std::nullopt)) {
+        return;
+    }
+    m_soubor->setText(vybrany);
+    // The log lies beside the input file, named after it and the time of the choice.
+    const QFileInfo info(vybrany);
+    m_log = info.absolutePath() + u'/' + info.completeBaseName() + u'_' +
+            QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss")) +
+            QStringLiteral(".log");
+}
+
+CUiArchivImportPsh::CUiArchivImportPsh(int druh, bool archivStranka, qint32 druhDatabaze,
+                                       bool pripojeno, const QString& archivSlozka,
+                                       CUiArchivVyplat1Ppg::Archivace archivace, QWidget* parent)
+    : QWizard(parent)
+{
+    NastavitPruvodce(*this);
+    if (archivStranka && (druhDatabaze == 1 || druhDatabaze == 10) && pripojeno) {
+        auto archiv = std::make_unique<CUiArchivVyplat1Ppg>(kImportTextArchivu, false, archivSlozka,
+                                                            std::move(archivace));
+        m_archiv = archiv.get();
+        addPage(archiv.release());
+    }
+    auto import = std::make_unique<CUiArchivImport2Ppg>(druh, archivSlozka);
+    m_import = import.get();
+    addPage(import.release());
 }
 
 int CUiArchivImportPsh::exec()
 {
     return QWizard::exec() == QDialog::Accepted ? kDokonceno : QDialog::Rejected;
-}
-
-QString CUiArchivImportPsh::PrevestFiltr(const QString& filtr)
-{
-    const QStringList casti = filtr.split(u'|', Qt::SkipEmptyParts);
-    QStringList vysledek;
-    static const QRegularExpression kZavorka(QStringLiteral("\\s*\\([^()]*\\)\\s*$"));
-    for (qsizetype i = 0; i + 1 < casti.size(); i += 2) {
-        QString popis = casti[i];
-        popis.remove(kZavorka);
-        QString vzory = casti[i + 1];
-        vzory.replace(u';', u' ');
-        vysledek << popis + QStringLiteral(" (") + vzory + u')';
-    }
-    return vysledek.join(QStringLiteral(";;"));
-}
-
-void CUiArchivImportPsh::OnProchazet()
-{
-    const QString soubor = GetSoubor();
-    QString slozka = soubor.isEmpty() ? QString() : QFileInfo(soubor).absolutePath();
-    int filtr = kImportFiltr;
-    int titulek = kImportTitulek;
-    if (m_druh == kDbf) {
-        filtr = kImportFiltrDbf;
-    } else if (m_druh == kObnova) {
-        filtr = kImportFiltrObnovy;
-        titulek = kImportTitulekObnovy;
-        slozka = m_archiv;
-    }
-    const QString qtFiltr = PrevestFiltr(platform::tr(filtr));
-    const QString vybrany =
-        m_vyber ? m_vyber(slozka, qtFiltr, platform::tr(titulek))
-                : QFileDialog::getOpenFileName(this, platform::tr(titulek), slozka, qtFiltr);
-    if (!vybrany.isEmpty())
-        m_soubor->setText(vybrany);
-}
-
-void CUiArchivImportPsh::UlozitProfil() const
-{
-    if (!pamatujeSoubor() || !m_profil.store || !m_profil.zapisovatelny ||
-        !m_profil.store->isWritable())
-        return;
-    m_profil.store->setText(m_profil.klic, kImportPosledni, GetSoubor());
 }

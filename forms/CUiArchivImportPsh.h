@@ -1,90 +1,120 @@
 #pragma once
 
+#include "forms/CUiArchivVyplat1Ppg.h"
+
 #include <QString>
 #include <QWizard>
-#include <array>
+#include <QWizardPage>
 #include <functional>
 
 class QCheckBox;
-class QGroupBox;
+class QLabel;
 class QLineEdit;
+class QPushButton;
 
 namespace platform {
 class SettingsStore;
 }
 
-// The wizard every file import and the restore from an archive go through ("Průvodce"): on its
-// page "Specifikace souboru" the clerk names the input file (browsing from the last imported
-// one) and ticks the options the command offers under its own captions; "Importovat"
-// ("Obnovit" for the restore) finishes it. The command runs it modally and reads the file and
-// the options when it returns kDokonceno. The archive page that may precede the file page and
-// the batch import's batch, log and second file are not offered here.
+// The file page of the import and restore sheet: the input file (the archive for a restore)
+// and the options the opening command offers under its own captions. Finish is offered once a
+// file is named.
+class CUiArchivImport2Ppg : public QWizardPage
+{
+public:
+    // Control ids.
+    static constexpr int kIdPopis = 2159;
+    static constexpr int kIdSoubor = 2158;
+    static constexpr int kIdProchazet = 2153;
+    static constexpr int kIdVymazat = 2154;
+    static constexpr int kIdVolba1 = 2155;
+    static constexpr int kIdVolba2 = 2157;
+    static constexpr int kIdVolba3 = 2156;
+    static constexpr int kIdSkupina = 2511;
+
+    // The import kinds of the callers.
+    static constexpr int kDruhVymena = 0;
+    static constexpr int kDruhDavka = 1;
+    static constexpr int kDruhFirma = 2;
+    static constexpr int kDruhDbf = 3;
+    static constexpr int kDruhObnova = 4;
+    static constexpr int kDruhText = 5;
+    static constexpr int kDruhKurzy = 6;
+
+    // `archivSlozka` the data set's archive folder, where a restore looks for its archive.
+    CUiArchivImport2Ppg(int druh, const QString& archivSlozka, QWidget* parent = nullptr);
+
+    int GetDruh() const { return m_druh; }
+    QString GetSoubor() const;
+    void SetSoubor(const QString& soubor);
+    // The log the import names after its input file when the file is chosen.
+    QString GetLogSoubor() const { return m_log; }
+    // The caller's captions show the options (1 one relation only, 2 no relation dialog, 3
+    // combine relation data) before the sheet runs; their states are read after Finish.
+    void SetVolbaPopis(int volba, const QString& popis);
+    bool GetVolba(int volba) const;
+    void SetVolba(int volba, bool zapnuto);
+    // "Vymazat platná data" is never shown; the caller's value comes back unchanged.
+    bool GetVymazat() const { return m_vymazat; }
+    void SetVymazat(bool vymazat) { m_vymazat = vymazat; }
+
+    // The user's profile key whose "Settings" keep the last input file ("Recent Import") of
+    // the imports that read one; it is written after Finish only when `zapisovat`. The
+    // settings are the user's own unless `store` names others.
+    void SetProfil(const QString& klic, bool zapisovat, platform::SettingsStore* store = nullptr);
+
+    // Chooses an existing file: start folder, name filters joined by ";;", title; empty when
+    // cancelled. Without one the page shows the file picker.
+    using VyberSouboru =
+        std::function<QString(const QString& slozka, const QString& filtr, const QString& titulek)>;
+    void SetVyberSouboru(VyberSouboru vyber) { m_vyber = std::move(vyber); }
+
+    void initializePage() override;
+    bool isComplete() const override;
+    bool validatePage() override;
+
+private:
+    bool pamatujeSoubor() const;
+    void prochazet();
+    QCheckBox* volba(int volba) const;
+
+    int m_druh;
+    QString m_archivSlozka;
+    QString m_log;
+    QString m_profil;
+    bool m_zapisovatProfil = false;
+    platform::SettingsStore* m_store = nullptr;
+    VyberSouboru m_vyber;
+    bool m_vymazat = false;
+    QLabel* m_popis = nullptr;
+    QLineEdit* m_soubor = nullptr;
+    QPushButton* m_prochazet = nullptr;
+    QCheckBox* m_volby[3] = {};
+};
+
+// The sheet of the file imports and of the restore from an archive: the archive page first
+// when asked for and the data set is of a kind this program archives, then the file page. The
+// command runs it modally and reads the pages when it returns kDokonceno.
 class CUiArchivImportPsh : public QWizard
 {
 public:
     // The modal result after Finish.
     static constexpr int kDokonceno = 12325;
-    static constexpr int kIdVyzva = 2159;
-    static constexpr int kIdSoubor = 2158;
-    static constexpr int kIdProchazet = 2153;
-    static constexpr int kIdSkupinaVoleb = 2511;
-    // The three options' check boxes, in the order of the options.
-    static constexpr std::array<int, 3> kIdVolby{2155, 2157, 2156};
-    // The import kinds the callers pass.
-    enum Druh
-    {
-        kVymena = 0,
-        kDavka = 1,
-        kDataFirmy = 2,
-        kDbf = 3,
-        kObnova = 4,
-        kTextovySoubor = 5,
-        kSazby = 6
-    };
-    // Where the last imported file is kept: value "Recent Import" under `klic` of the store,
-    // written only when `zapisovatelny` is set.
-    struct Profil
-    {
-        platform::SettingsStore* store = nullptr;
-        QString klic;
-        bool zapisovatelny = false;
-    };
-    // Chooses an existing file: start folder, filter (Qt form), title; empty when cancelled.
-    using VyberSouboru =
-        std::function<QString(const QString& slozka, const QString& filtr, const QString& titulek)>;
 
-    CUiArchivImportPsh(int druh, const Profil& profil, QWidget* parent = nullptr);
-    ~CUiArchivImportPsh() override;
+    // `druhDatabaze` the data set's kind and `pripojeno` whether it is connected decide the
+    // archive page; `archivace` is its archive step.
+    CUiArchivImportPsh(int druh, bool archivStranka, qint32 druhDatabaze, bool pripojeno,
+                       const QString& archivSlozka, CUiArchivVyplat1Ppg::Archivace archivace,
+                       QWidget* parent = nullptr);
 
-    // Shows option `i` (0-2) under the caller's caption; an option without one stays hidden.
-    void SetPopisVolby(int i, const QString& popis);
-    void SetVolba(int i, bool zaskrtnuto);
-    bool GetVolba(int i) const;
-    // The folder the restore browses in.
-    void SetSlozkaArchivu(const QString& slozka) { m_archiv = slozka; }
-    void SetVyberSouboru(VyberSouboru vyber) { m_vyber = std::move(vyber); }
+    // Null when the sheet has no archive page.
+    CUiArchivVyplat1Ppg* GetArchivPage() const { return m_archiv; }
+    CUiArchivImport2Ppg* GetImportPage() const { return m_import; }
 
-    QString GetSoubor() const;
-    int GetDruh() const { return m_druh; }
-
-    // kDokonceno when the clerk finished the wizard, QDialog::Rejected otherwise.
+    // kDokonceno when the clerk finished the sheet, QDialog::Rejected otherwise.
     int exec() override;
 
-    // The browse button: the file chosen becomes the input file.
-    void OnProchazet();
-    // The remembered file is stored (kinds that keep one).
-    void UlozitProfil() const;
-    // An MFC-style filter "text|pattern|...||" in Qt's form "text (pattern);;...".
-    static QString PrevestFiltr(const QString& filtr);
-
 private:
-    bool pamatujeSoubor() const;
-
-    int m_druh;
-    Profil m_profil;
-    QString m_archiv;
-    VyberSouboru m_vyber;
-    QLineEdit* m_soubor = nullptr;
-    QGroupBox* m_skupina = nullptr;
-    std::array<QCheckBox*, 3> m_volby{};
+    CUiArchivVyplat1Ppg* m_archiv = nullptr;
+    CUiArchivImport2Ppg* m_import = nullptr;
 };

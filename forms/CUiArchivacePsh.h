@@ -3,7 +3,7 @@
 #include <QString>
 #include <QWizard>
 
-class QLineEdit;
+class CUiArchivVyplat1Ppg;
 
 // The sheet of the archive command: the clerk confirms the archive of the current data into
 // the folder it names with "Archivovat"; the command reads the folder after Finish.
@@ -15,7 +15,8 @@ public:
     CUiArchivacePsh(const QString& slozka, QWidget* parent = nullptr);
 
     QString GetSlozka() const;
+    CUiArchivVyplat1Ppg* GetArchivPage() const { return m_stranka; }
 
 private:
-    QLineEdit* m_slozka;
+    CUiArchivVyplat1Ppg* m_stranka;
 };

@@ -25,12 +25,13 @@ QString PatternsOf(const QString& pattern)
     return pattern.split(u';', Qt::SkipEmptyParts).join(u' ').simplified();
 }
 
-// The description without trailing parentheses that merely repeat the patterns.
+// The description without trailing parentheses that merely repeat the patterns (listed there
+// with ";" or ",").
 QString DescriptionOf(const QString& description, const QString& patterns)
 {
     static const QRegularExpression trailing(QStringLiteral("\\s*\\(([^()]*)\\)\\s*$"));
     const QRegularExpressionMatch match = trailing.match(description);
-    if (match.hasMatch() && PatternsOf(match.captured(1)) == patterns)
+    if (match.hasMatch() && PatternsOf(match.captured(1).replace(u',', u';')) == patterns)
         return description.left(match.capturedStart()).trimmed();
     return description.trimmed();
 }

@@ -11,13 +11,13 @@
 #include "payroll/rules/CBoUzivUkazatele.h"
 #include "platform/PrintfFormat.h"
 #include "platform/StringTable.h"
+#include "ui/CUiMsgFileDlg.h"
 #include "ui/CZulpasListHost.h"
 #include "ui/ListView.h"
 #include "views/CBoKUsestavaWiz.h"
 #include "views/UkazateleData.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QTreeWidgetItem>
@@ -34,6 +34,8 @@ constexpr int kNadpisPomer = 5443;
 constexpr int kSirkaHodnoty = 150;
 // A relation in this state has not begun by the period: it gets no column.
 constexpr qint8 kStavNezacal = -2;
+// The information icon of the dialog about a written file.
+constexpr unsigned kUkaIkonaInformace = 0x40;
 
 // The configuration list as the holder fills it.
 class DefiniceRadky : public CBoUUSeznam
@@ -469,7 +471,7 @@ void CUiSeznUkaView::OnExport()
     wiz.m_sloupce = m_dokument.GetUkazatele().GetUpravene(IsPane());
     const QString cesta = CBoKUsestavaWiz::ExportCesta(m_archiv, wiz.m_nazev);
     if (!m_archiv.isEmpty() && wiz.ExportText(cesta))
-        Oznamit(kExportHotovo, QDir::toNativeSeparators(cesta), false);
+        ShowMsgFileDlgId(false, cesta, kExportHotovo, kUkaIkonaInformace, window(), true);
     else
         Oznamit(kChybaSouboru, cesta, true);
     wiz.ClearResults();

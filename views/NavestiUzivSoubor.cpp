@@ -256,6 +256,21 @@ void navOznamit(QWidget* okno, int textId, const QString& argument, QMessageBox:
     zprava.exec();
 }
 
+// The handler's checks alone: a file is read through it once before anything is applied.
+class NavestiKontrolaVet : public ISeznamImportVeta
+{
+public:
+    explicit NavestiKontrolaVet(CBoNavestiUzivImport& import) : m_import(import) {}
+    void Zkontrolovat(int cislo, const QStringList& pole, SeznamImportRadek& radek) override
+    {
+        m_import.Zkontrolovat(cislo, pole, radek);
+    }
+    void Pouzit(int, const QStringList&) override {}
+
+private:
+    CBoNavestiUzivImport& m_import;
+};
+
 bool navAnoNe(QWidget* okno, const QString& text)
 {
     QMessageBox otazka(QMessageBox::Question, QApplication::applicationName(), text,
@@ -293,21 +308,27 @@ int ImportovatNavestiUziv(QWidget* okno, const QString& cesta, bool prepsat)
 {
     CBoNavestiUzivImport import(
         [okno] { return navAnoNe(okno, platform::tr(kNavOtazkaAutomaticky)); });
-    import.SetVolba(VolbaNavestiUziv(okno, import));
-    const SeznamImportVysledek vysledek = ImportovatSeznam(cesta, import, true);
+    // Every line is checked before the clerk is asked anything: a faulty line, named in the
+    // log, takes nothing of the file.
+    NavestiKontrolaVet kontrola(import);
+    SeznamImportVysledek vysledek = ImportovatSeznam(cesta, kontrola, true);
+    if (vysledek.stav == SeznamImportVysledek::kHotovo) {
+        import.SetVolba(VolbaNavestiUziv(okno, import));
+        vysledek = ImportovatSeznam(cesta, import, true);
+    }
     if (vysledek.stav == SeznamImportVysledek::kNelzeOtevrit) {
         navOznamit(okno, kNavSouborNelze, vysledek.chybaCesta, QMessageBox::Warning);
         return 0;
     }
-    if (vysledek.stav == SeznamImportVysledek::kChybaRadku)
+    if (vysledek.stav == SeznamImportVysledek::kChybaRadku) {
         ShowMsgFileDlgId(false, vysledek.logCesta, kNavImportProblem, kNavIkonaVykricnik, okno,
                          true);
-    if (import.GetNavesti().empty()) {
-        if (vysledek.stav == SeznamImportVysledek::kHotovo)
-            navOznamit(okno, kNavImportNic, cesta, QMessageBox::Warning);
         return 0;
     }
-    // The labels read before a faulty line are stored as well.
+    if (import.GetNavesti().empty()) {
+        navOznamit(okno, kNavImportNic, cesta, QMessageBox::Warning);
+        return 0;
+    }
     int pridane = 0;
     ZapisVTransakci(*CBoCasovyStav::GetCasovyStav(), [&] {
         pridane = import.Ulozit(

@@ -110,7 +110,8 @@ QString ExportovatNavestiUziv(QWidget* okno, const QString& archiv, qint16 kod,
 CBoNavestiUzivImport::Volba VolbaNavestiUziv(QWidget* okno, const CBoNavestiUzivImport& import);
 // The labels of the UZIV_NAV file `cesta` taken into the open firm in one transaction, the
 // questions and messages shown over `okno`; with `prepsat` a matched label's note and filter
-// are replaced. The number of labels added.
+// are replaced. Every line is checked first: a faulty one takes nothing of the file and is
+// named in the log beside it. The number of labels added.
 int ImportovatNavestiUziv(QWidget* okno, const QString& cesta, bool prepsat);
 // The question before an import: Ok with the "overwrite filters" box, or none when cancelled.
 std::optional<bool> VolbaPrepsatNavesti(QWidget* okno);

@@ -1,11 +1,16 @@
 #include "UrednikTest.h"
 #include "app/CAoZulRegData.h"
 #include "app/CUiAppStav.h"
+#include "forms/CUiArchivImportPsh.h"
+#include "forms/CUiArchivVyplat1Ppg.h"
 #include "forms/CUiArchivacePsh.h"
 #include "payroll/core/CBoCasovyStav.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QWizard>
@@ -55,6 +60,45 @@ QStringList archivPrijmeni(const QString& databaze)
     return prijmeni;
 }
 
+// Every row of every table of the database, each value with its storage class, so that two
+// data sets compare equal only when they hold the same values of the same types. The lock rows
+// of the runs are left out: each login takes its own under a new run id.
+QStringList obsahDatabaze(const QString& databaze)
+{
+    QStringList radky;
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("obsah-test"));
+        db.setDatabaseName(databaze);
+        if (db.open()) {
+            QSqlQuery tabulky(db);
+            tabulky.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND "
+                                        "name <> 'STAV_SEMAFOR' ORDER BY name"));
+            QStringList nazvy;
+            while (tabulky.next())
+                nazvy.append(tabulky.value(0).toString());
+            for (const QString& nazev : nazvy) {
+                QSqlQuery sloupce(db);
+                sloupce.exec(QStringLiteral("SELECT name FROM pragma_table_info('%1')").arg(nazev));
+                QStringList vyrazy;
+                while (sloupce.next())
+                    vyrazy.append(QStringLiteral("typeof([%1]) || ':' || quote([%1])")
+                                      .arg(sloupce.value(0).toString()));
+                QSqlQuery data(db);
+                data.exec(QStringLiteral("SELECT %1 FROM [%2] ORDER BY 1")
+                              .arg(vyrazy.join(QStringLiteral(" || '|' || ")), nazev));
+                QStringList tabulka;
+                while (data.next())
+                    tabulka.append(nazev + u'|' + data.value(0).toString());
+                tabulka.sort();
+                radky.append(tabulka);
+            }
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("obsah-test"));
+    return radky;
+}
+
 } // namespace
 
 class ArchivaceOknoTest : public UrednikTest
@@ -70,17 +114,30 @@ TEST_F(ArchivaceOknoTest, TheClerkArchivesTheDataSetFromTheMenuIntoTheFolderHeCo
     ASSERT_NO_FATAL_FAILURE(otevritPracovnika(QStringLiteral("Absolon")));
     int listu = 0;
     m_ruce->odpoved = [&](QWidget* modalni) {
+        // The folder picker of "...": the clerk types the folder and confirms it.
+        if (auto* vyber = dynamic_cast<QFileDialog*>(modalni)) {
+            EXPECT_EQ(vyber->windowTitle(), QStringLiteral("Adresář pro archivaci"));
+            m_ruce->zadatCestu(vyber, slozka);
+            return true;
+        }
         auto* sheet = dynamic_cast<CUiArchivacePsh*>(modalni);
         if (!sheet || !sheet->isVisible())
             return false;
         ++listu;
         EXPECT_EQ(sheet->button(QWizard::FinishButton)->text(), QStringLiteral("Archivovat"));
+        // The archive command cannot skip the archive; a medium has no spanning to offer.
+        EXPECT_FALSE(GetDlgItem(sheet, CUiArchivVyplat1Ppg::kIdNearchivovat)->isVisible());
+        EXPECT_FALSE(GetDlgItem(sheet, CUiArchivVyplat1Ppg::kIdRozdelit)->isVisible());
         // Finish without a folder keeps the sheet; the message box is confirmed by the hands.
         if (listu == 1) {
             m_ruce->stisknout(sheet->button(QWizard::FinishButton));
             return true;
         }
-        urednik::psat(sheet, CUiArchivacePsh::kIdSlozka, slozka);
+        if (sheet->GetSlozka().isEmpty()) {
+            m_ruce->stisknout(urednik::tlacitko(sheet, CUiArchivVyplat1Ppg::kIdProchazet));
+            return true;
+        }
+        EXPECT_EQ(QDir(sheet->GetSlozka()).absolutePath(), QDir(slozka).absolutePath());
         urednik::snimek(sheet, QStringLiteral("archivace"));
         m_ruce->stisknout(sheet->button(QWizard::FinishButton));
         return true;
@@ -136,4 +193,145 @@ TEST_F(ArchivaceOknoTest, ACancelledSheetArchivesNothingAndKeepsTheEmployeeOpen)
     EXPECT_TRUE(QDir(slozka).entryList(QDir::Files).isEmpty());
     EXPECT_TRUE(m_zpravy.isEmpty()) << m_zpravy.join(u'|').toStdString();
     EXPECT_TRUE(stroj().IsOtevren());
+}
+
+// The archive the clerk made is restored from the menu: the wage he typed afterwards is gone
+// and the data set holds again, row for row, what the archive command packed.
+TEST_F(ArchivaceOknoTest, TheClerkRestoresTheArchiveAndGetsTheArchivedDataBack)
+{
+    const QString slozka = m_folder.file("archiv");
+    ASSERT_TRUE(QDir().mkpath(slozka));
+    doc().GetRegData()->SetDatabaseArchiv(slozka);
+    const QString databaze = doc().GetRegData()->GetDatabaseName();
+    m_ruce->odpoved = [&](QWidget* modalni) {
+        auto* sheet = dynamic_cast<CUiArchivacePsh*>(modalni);
+        if (!sheet || !sheet->isVisible())
+            return false;
+        m_ruce->stisknout(sheet->button(QWizard::FinishButton));
+        return true;
+    };
+    zvolit(CZulpas40Doc::kPrikazArchivace);
+    vyckat([&] { return !m_zpravy.isEmpty(); }, 15000);
+    const QString archiv = QDir(slozka).filePath(QStringLiteral("20100100.ZUW"));
+    ASSERT_TRUE(QFile::exists(archiv)) << m_zpravy.join(u'|').toStdString();
+    const QStringList archivovano = obsahDatabaze(databaze);
+    ASSERT_FALSE(archivovano.isEmpty());
+
+    // The clerk goes on working: Absolon's salary is typed and stored when the restore asks
+    // to leave his form.
+    ASSERT_NO_FATAL_FAILURE(otevritSPlatem());
+    m_zpravy.clear();
+    QStringList stranky;
+    m_ruce->odpoved = [&](QWidget* modalni) {
+        if (auto* dialog = dynamic_cast<QFileDialog*>(modalni)) {
+            EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Vyberte soubor pro Obnovení dat"));
+            EXPECT_EQ(QDir(dialog->directory()).absolutePath(), QDir(slozka).absolutePath());
+            m_ruce->zadatCestu(dialog, archiv);
+            return true;
+        }
+        auto* sheet = dynamic_cast<CUiArchivImportPsh*>(modalni);
+        if (!sheet || !sheet->isVisible())
+            return false;
+        QWizardPage* stranka = sheet->currentPage();
+        if (stranka == sheet->GetArchivPage()) {
+            if (!stranky.contains(QStringLiteral("archiv"))) {
+                stranky.append(QStringLiteral("archiv"));
+                urednik::snimek(sheet, QStringLiteral("obnova-archiv"));
+                // No archive this time: the folder is not asked for.
+                QAbstractButton* nearchivovat =
+                    urednik::tlacitko(sheet, CUiArchivVyplat1Ppg::kIdNearchivovat);
+                QTest::mouseClick(nearchivovat, Qt::LeftButton, {},
+                                  QPoint(6, nearchivovat->height() / 2));
+                m_ruce->pozdeji([this, sheet] {
+                    EXPECT_FALSE(GetDlgItem(sheet, CUiArchivVyplat1Ppg::kIdSlozka)->isVisible());
+                    m_ruce->stisknout(sheet->button(QWizard::NextButton));
+                });
+            }
+            return true;
+        }
+        if (stranka != sheet->GetImportPage())
+            return false;
+        CUiArchivImport2Ppg* soubor = sheet->GetImportPage();
+        if (soubor->GetSoubor().isEmpty()) {
+            if (!stranky.contains(QStringLiteral("soubor"))) {
+                stranky.append(QStringLiteral("soubor"));
+                EXPECT_FALSE(sheet->button(QWizard::FinishButton)->isEnabled());
+                EXPECT_EQ(sheet->button(QWizard::FinishButton)->text(), QStringLiteral("Obnovit"));
+                m_ruce->stisknout(urednik::tlacitko(sheet, CUiArchivImport2Ppg::kIdProchazet));
+            }
+            return true;
+        }
+        EXPECT_EQ(soubor->GetSoubor(), archiv);
+        urednik::snimek(sheet, QStringLiteral("obnova-soubor"));
+        m_ruce->stisknout(sheet->button(QWizard::FinishButton));
+        return true;
+    };
+    zvolit(CZulpas40Doc::kPrikazObnova);
+    vyckat([&] { return stranky.size() == 2 && !QApplication::activeModalWidget(); }, 15000);
+    m_ruce->odpoved = nullptr;
+    EXPECT_EQ(stranky, (QStringList{QStringLiteral("archiv"), QStringLiteral("soubor")}));
+    EXPECT_TRUE(m_zpravy.isEmpty()) << m_zpravy.join(u'|').toStdString();
+    // No archive was made on the way.
+    EXPECT_EQ(QDir(slozka).entryList(QDir::Files), QStringList{QStringLiteral("20100100.ZUW")});
+
+    EXPECT_EQ(obsahDatabaze(databaze), archivovano);
+    EXPECT_FALSE(stroj().IsOtevren());
+    EXPECT_EQ(CBoCasovyStav::GetFirmaId(), m_firma);
+    QString chyba;
+    ASSERT_TRUE(doc().NacistVyber(&chyba)) << chyba.toStdString();
+    EXPECT_EQ(doc().GetVyber().GetCount(), 3);
+    ASSERT_NO_FATAL_FAILURE(otevritPracovnika(QStringLiteral("Absolon")));
+}
+
+// The archive page of the restore sheet archives before the restore, and a file that is no
+// archive of a data set restores nothing: said, and the data set stays as it was, open.
+TEST_F(ArchivaceOknoTest, TheRestoreSheetArchivesFirstAndABrokenArchiveLeavesTheDataSet)
+{
+    const QString slozka = m_folder.file("archiv");
+    ASSERT_TRUE(QDir().mkpath(slozka));
+    doc().GetRegData()->SetDatabaseArchiv(slozka);
+    const QString databaze = doc().GetRegData()->GetDatabaseName();
+    const QString rozbity = m_folder.file("rozbity.ZUW");
+    {
+        QFile soubor(rozbity);
+        ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
+        soubor.write("PK\x03\x04 no archive");
+    }
+    const QStringList puvodni = obsahDatabaze(databaze);
+    bool archivovano = false;
+    bool zadano = false;
+    m_ruce->odpoved = [&](QWidget* modalni) {
+        auto* sheet = dynamic_cast<CUiArchivImportPsh*>(modalni);
+        if (!sheet || !sheet->isVisible())
+            return false;
+        if (sheet->currentPage() == sheet->GetArchivPage()) {
+            if (!archivovano) {
+                archivovano = true;
+                auto* pole =
+                    qobject_cast<QLineEdit*>(GetDlgItem(sheet, CUiArchivVyplat1Ppg::kIdSlozka));
+                EXPECT_TRUE(pole && pole->text() == slozka);
+                m_ruce->stisknout(sheet->button(QWizard::NextButton));
+            }
+            return true;
+        }
+        if (!zadano) {
+            zadano = true;
+            urednik::psat(sheet, CUiArchivImport2Ppg::kIdSoubor, rozbity);
+            m_ruce->stisknout(sheet->button(QWizard::FinishButton));
+        }
+        return true;
+    };
+    zvolit(CZulpas40Doc::kPrikazObnova);
+    vyckat([&] { return m_zpravy.size() == 2 && !QApplication::activeModalWidget(); }, 15000);
+    m_ruce->odpoved = nullptr;
+    const QString archiv = QDir(slozka).filePath(QStringLiteral("20100100.ZUW"));
+    ASSERT_EQ(m_zpravy,
+              (QStringList{QStringLiteral("Aktuální data byla archivována do souboru:\n") +
+                               QDir::toNativeSeparators(archiv),
+                           QStringLiteral("Obnovení databáze bylo neúspěšné,\ndatabázi není "
+                                          "možno použít!")}));
+    EXPECT_TRUE(QFile::exists(archiv));
+    EXPECT_EQ(obsahDatabaze(databaze), puvodni);
+    EXPECT_EQ(CBoCasovyStav::GetFirmaId(), m_firma);
+    ASSERT_NO_FATAL_FAILURE(otevritPracovnika(QStringLiteral("Absolon")));
 }

@@ -978,6 +978,11 @@ TEST_F(Zulpas40InstanceTest, GuardedCommandsCheckTheRightsWhenTheyRun)
         ++listu;
         return std::optional<QString>();
     });
+    for (auto nastavit : {&CZulpas40Doc::SetObnovaDialog, &CZulpas40Doc::SetImportFirmyDialog})
+        (doc->*nastavit)([&listu](const QString&, const CZulpas40Doc::ArchivaceKrok&) {
+            ++listu;
+            return std::optional<QString>();
+        });
     // Windows of the views in the table, so that they can be shown.
     const QStringList tridy{QStringLiteral("CUiPolFiltrView"), QStringLiteral("CUiKFirDataFrm"),
                             QStringLiteral("CUiVAnalyzView")};
@@ -1014,6 +1019,13 @@ TEST_F(Zulpas40InstanceTest, GuardedCommandsCheckTheRightsWhenTheyRun)
         {CZulpas40Doc::kPrikazArchivace, 0x00, false},
         {CZulpas40Doc::kPrikazArchivace, 0x02, false},
         {CZulpas40Doc::kPrikazArchivace, 0x04, true},
+        // The restore replaces everybody's data.
+        {CZulpas40Doc::kPrikazObnova, 0x00, false},
+        {CZulpas40Doc::kPrikazObnova, 0x02, false},
+        {CZulpas40Doc::kPrikazObnova, 0x04, true},
+        // So does the import of a firm's master data.
+        {CZulpas40Doc::kPrikazImportFirmy, 0x02, false},
+        {CZulpas40Doc::kPrikazImportFirmy, 0x04, true},
     };
     for (const auto& r : radky) {
         SCOPED_TRACE(testing::Message() << "command " << r.prikaz << " rights " << int(r.prava));
@@ -1026,7 +1038,8 @@ TEST_F(Zulpas40InstanceTest, GuardedCommandsCheckTheRightsWhenTheyRun)
         EXPECT_EQ(doc->GetCommandState(r.prikaz) > 0, r.povoleno);
         // ...and so does running the command, also past the menu.
         const bool pohled =
-            r.prikaz != 44041 && r.prikaz != 44042 && r.prikaz != CZulpas40Doc::kPrikazArchivace;
+            r.prikaz != 44041 && r.prikaz != 44042 && r.prikaz != CZulpas40Doc::kPrikazArchivace &&
+            r.prikaz != CZulpas40Doc::kPrikazObnova && r.prikaz != CZulpas40Doc::kPrikazImportFirmy;
         const bool provedeno = doc->ExecuteCommand(r.prikaz);
         if (pohled) {
             EXPECT_EQ(provedeno, r.povoleno);

@@ -368,7 +368,7 @@ TEST_F(UzivSestavaOknoTest, AReportWithItsFilterIsExportedDeletedAndImportedBack
         auto* sheet = dynamic_cast<CUiArchivImportPsh*>(modalni);
         if (!sheet || pruvodce)
             return false;
-        psat(sheet, CUiArchivImportPsh::kIdSoubor, soubor);
+        psat(sheet, CUiArchivImport2Ppg::kIdSoubor, soubor);
         pruvodce = true;
         m_ruce->stisknout(sheet->button(QWizard::FinishButton));
         return true;

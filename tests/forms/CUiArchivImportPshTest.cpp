@@ -24,7 +24,9 @@
 namespace {
 
 using P = CUiArchivImportPsh;
-const QString kImportKlic = QStringLiteral("Software\\Zukomar\\Zulpas\\Settings");
+using S = CUiArchivImport2Ppg;
+const QString kImportProfil = QStringLiteral("Software\\Zukomar\\Zulpas");
+const QString kImportKlic = kImportProfil + QStringLiteral("\\Settings");
 
 class ArchivImportTest : public ::testing::Test
 {
@@ -33,7 +35,17 @@ protected:
     {
         m_store = std::make_unique<platform::SettingsStore>(platform::SettingsScope::User,
                                                             m_slozka.path());
-        m_profil = {m_store.get(), kImportKlic, true};
+    }
+
+    // The sheet of `druh` without the archive page, remembering its file in the test's
+    // settings when they may be written.
+    std::unique_ptr<P> pruvodce(int druh, bool zapisovatelny = true,
+                                const QString& archiv = QString())
+    {
+        auto sheet =
+            std::make_unique<P>(druh, false, 0, false, archiv, CUiArchivVyplat1Ppg::Archivace{});
+        sheet->GetImportPage()->SetProfil(kImportProfil, zapisovatelny, m_store.get());
+        return sheet;
     }
 
     QString posledni() const
@@ -43,7 +55,7 @@ protected:
 
     static QLineEdit* soubor(QWidget* sheet)
     {
-        return qobject_cast<QLineEdit*>(GetDlgItem(sheet, P::kIdSoubor));
+        return qobject_cast<QLineEdit*>(GetDlgItem(sheet, S::kIdSoubor));
     }
 
     // Runs the wizard, `kroky` answering it once it shows; its result.
@@ -65,33 +77,34 @@ protected:
 
     TempFolder m_slozka;
     std::unique_ptr<platform::SettingsStore> m_store;
-    P::Profil m_profil;
 };
 
 TEST_F(ArchivImportTest, AFinishedTextImportStartsFromTheLastFileAndRemembersTheNewOne)
 {
     m_store->setText(kImportKlic, QStringLiteral("Recent Import"),
                      QStringLiteral("/data/minule/navesti.TXT"));
-    P sheet(P::kTextovySoubor, m_profil);
-    sheet.SetPopisVolby(0, QStringLiteral("Přepsat filtry"));
+    const std::unique_ptr<P> pruvodceTextu = pruvodce(S::kDruhText);
+    P& sheet = *pruvodceTextu;
+    sheet.GetImportPage()->SetVolbaPopis(1, QStringLiteral("Přepsat filtry"));
     QStringList hledani;
-    sheet.SetVyberSouboru([&](const QString& slozka, const QString& filtr, const QString& titulek) {
-        hledani << slozka << filtr << titulek;
-        return QStringLiteral("/data/nove/sestava.TXT");
-    });
+    sheet.GetImportPage()->SetVyberSouboru(
+        [&](const QString& slozka, const QString& filtr, const QString& titulek) {
+            hledani << slozka << filtr << titulek;
+            return QStringLiteral("/data/nove/sestava.TXT");
+        });
     const int vysledek = spustit(sheet, [&](P& s) {
         EXPECT_EQ(s.windowTitle(), QStringLiteral("Průvodce"));
-        EXPECT_EQ(qobject_cast<QLabel*>(GetDlgItem(&s, P::kIdVyzva))->text(),
+        EXPECT_EQ(qobject_cast<QLabel*>(GetDlgItem(&s, S::kIdPopis))->text(),
                   QStringLiteral("Vyberte soubor s daty pro import..."));
         EXPECT_EQ(soubor(&s)->text(), QStringLiteral("/data/minule/navesti.TXT"));
         EXPECT_EQ(s.button(QWizard::FinishButton)->text(), QStringLiteral("Importovat"));
         EXPECT_EQ(s.button(QWizard::CancelButton)->text(), QStringLiteral("Storno"));
         // Only the option the command named shows, under its caption.
-        auto* prvni = qobject_cast<QCheckBox*>(GetDlgItem(&s, P::kIdVolby[0]));
+        auto* prvni = qobject_cast<QCheckBox*>(GetDlgItem(&s, S::kIdVolba1));
         EXPECT_TRUE(prvni->isVisible());
         EXPECT_EQ(prvni->text(), QStringLiteral("Přepsat filtry"));
-        EXPECT_FALSE(GetDlgItem(&s, P::kIdVolby[1])->isVisible());
-        EXPECT_FALSE(GetDlgItem(&s, P::kIdVolby[2])->isVisible());
+        EXPECT_FALSE(GetDlgItem(&s, S::kIdVolba2)->isVisible());
+        EXPECT_FALSE(GetDlgItem(&s, S::kIdVolba3)->isVisible());
         QTest::mouseClick(prvni, Qt::LeftButton, {}, QPoint(4, prvni->height() / 2));
         // An emptied file field offers no Finish.
         soubor(&s)->setFocus();
@@ -100,7 +113,7 @@ TEST_F(ArchivImportTest, AFinishedTextImportStartsFromTheLastFileAndRemembersThe
         EXPECT_FALSE(s.button(QWizard::FinishButton)->isEnabled());
         QTest::keyClicks(soubor(&s), QStringLiteral("/data/minule/x.TXT"));
         ASSERT_NO_FATAL_FAILURE(
-            klik(qobject_cast<QAbstractButton*>(GetDlgItem(&s, P::kIdProchazet))));
+            klik(qobject_cast<QAbstractButton*>(GetDlgItem(&s, S::kIdProchazet))));
         EXPECT_EQ(soubor(&s)->text(), QStringLiteral("/data/nove/sestava.TXT"));
         const QString snimky = QCoreApplication::applicationDirPath() + QStringLiteral("/screens");
         QDir().mkpath(snimky);
@@ -112,8 +125,8 @@ TEST_F(ArchivImportTest, AFinishedTextImportStartsFromTheLastFileAndRemembersThe
                                     QStringLiteral("Importní soubory Zulpas (*.txt);;"
                                                    "Všechny soubory (*.*)"),
                                     QStringLiteral("Vyberte soubor pro Import")}));
-    EXPECT_EQ(sheet.GetSoubor(), QStringLiteral("/data/nove/sestava.TXT"));
-    EXPECT_TRUE(sheet.GetVolba(0));
+    EXPECT_EQ(sheet.GetImportPage()->GetSoubor(), QStringLiteral("/data/nove/sestava.TXT"));
+    EXPECT_TRUE(sheet.GetImportPage()->GetVolba(1));
     EXPECT_EQ(posledni(), QStringLiteral("/data/nove/sestava.TXT"));
 }
 
@@ -124,14 +137,14 @@ TEST_F(ArchivImportTest, CancelAndReadOnlySettingsRememberNothing)
     m_store->setText(kImportKlic, QStringLiteral("Recent Import"), QStringLiteral("/a/b.TXT"));
     for (const bool zapisovatelny : {true, false}) {
         SCOPED_TRACE(zapisovatelny);
-        m_profil.zapisovatelny = zapisovatelny;
-        P sheet(P::kTextovySoubor, m_profil);
-        sheet.SetVyberSouboru(
+        const std::unique_ptr<P> pruvodceTextu = pruvodce(S::kDruhText, zapisovatelny);
+        P& sheet = *pruvodceTextu;
+        sheet.GetImportPage()->SetVyberSouboru(
             [](const QString&, const QString&, const QString&) { return QString(); });
         const int vysledek = spustit(sheet, [&](P& s) {
-            EXPECT_FALSE(GetDlgItem(&s, P::kIdSkupinaVoleb)->isVisible());
+            EXPECT_FALSE(GetDlgItem(&s, S::kIdSkupina)->isVisible());
             ASSERT_NO_FATAL_FAILURE(
-                klik(qobject_cast<QAbstractButton*>(GetDlgItem(&s, P::kIdProchazet))));
+                klik(qobject_cast<QAbstractButton*>(GetDlgItem(&s, S::kIdProchazet))));
             EXPECT_EQ(soubor(&s)->text(), QStringLiteral("/a/b.TXT"));
             QTest::keyClicks(soubor(&s), QStringLiteral("x"));
             if (zapisovatelny)
@@ -147,20 +160,22 @@ TEST_F(ArchivImportTest, CancelAndReadOnlySettingsRememberNothing)
 TEST_F(ArchivImportTest, TheRestoreBrowsesInTheArchiveFolderAndRemembersNothing)
 {
     m_store->setText(kImportKlic, QStringLiteral("Recent Import"), QStringLiteral("/a/b.TXT"));
-    P sheet(P::kObnova, m_profil);
-    sheet.SetSlozkaArchivu(QStringLiteral("/data/archiv"));
+    const std::unique_ptr<P> pruvodceObnovy =
+        pruvodce(S::kDruhObnova, true, QStringLiteral("/data/archiv"));
+    P& sheet = *pruvodceObnovy;
     QStringList hledani;
-    sheet.SetVyberSouboru([&](const QString& slozka, const QString& filtr, const QString& titulek) {
-        hledani << slozka << filtr << titulek;
-        return QStringLiteral("/data/archiv/ZALOHA.zuw");
-    });
+    sheet.GetImportPage()->SetVyberSouboru(
+        [&](const QString& slozka, const QString& filtr, const QString& titulek) {
+            hledani << slozka << filtr << titulek;
+            return QStringLiteral("/data/archiv/ZALOHA.zuw");
+        });
     const int vysledek = spustit(sheet, [&](P& s) {
         EXPECT_TRUE(soubor(&s)->text().isEmpty());
         EXPECT_FALSE(s.button(QWizard::FinishButton)->isEnabled());
         EXPECT_EQ(s.button(QWizard::FinishButton)->text(), QStringLiteral("Obnovit"));
-        EXPECT_EQ(qobject_cast<QLabel*>(GetDlgItem(&s, P::kIdVyzva))->text(), platform::tr(6398));
+        EXPECT_EQ(qobject_cast<QLabel*>(GetDlgItem(&s, S::kIdPopis))->text(), platform::tr(6398));
         ASSERT_NO_FATAL_FAILURE(
-            klik(qobject_cast<QAbstractButton*>(GetDlgItem(&s, P::kIdProchazet))));
+            klik(qobject_cast<QAbstractButton*>(GetDlgItem(&s, S::kIdProchazet))));
         ASSERT_NO_FATAL_FAILURE(klik(s.button(QWizard::FinishButton)));
     });
     EXPECT_EQ(vysledek, P::kDokonceno);
@@ -171,7 +186,7 @@ TEST_F(ArchivImportTest, TheRestoreBrowsesInTheArchiveFolderAndRemembersNothing)
                                          "Archivní soubory Zulpas SQL server (*.dat);;"
                                          "Všechny soubory (*.*)"));
     EXPECT_EQ(hledani[2], QStringLiteral("Vyberte soubor pro Obnovení dat"));
-    EXPECT_EQ(sheet.GetSoubor(), QStringLiteral("/data/archiv/ZALOHA.zuw"));
+    EXPECT_EQ(sheet.GetImportPage()->GetSoubor(), QStringLiteral("/data/archiv/ZALOHA.zuw"));
     EXPECT_EQ(posledni(), QStringLiteral("/a/b.TXT"));
 }
 

@@ -30,6 +30,10 @@ TEST(FilePickersTest, FilterPairsBecomeNameFilters)
     EXPECT_EQ(GetNameFilters(filter), (QStringList{"Microsoft Access Databases (*.mdb)",
                                                    "Texty (*.txt *.csv)", "Archiv (zip) (*.zuw)"}));
     EXPECT_TRUE(GetNameFilters(QString()).isEmpty());
+    // Patterns repeated with commas in the description are not given twice either.
+    const QString archivy = QStringLiteral("Archivy(*.zuw,*.dat)") + QChar(0) +
+                            QStringLiteral("*.zuw;*.dat") + QChar(0) + QChar(0);
+    EXPECT_EQ(GetNameFilters(archivy), QStringList{"Archivy (*.zuw *.dat)"});
 }
 
 TEST(FilePickersTest, FilePickerSetUp)

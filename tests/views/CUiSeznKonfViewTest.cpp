@@ -12,6 +12,7 @@
 #include "forms/PlatbaOkno.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoSlozkyStav.h"
+#include "platform/CodePage.h"
 #include "platform/StringTable.h"
 #include "ui/CUiMsgFileDlg.h"
 #include "ui/CZulpasListHost.h"
@@ -260,6 +261,38 @@ TEST_F(KonfViewTest, ALabelGoesToAFileIsDeletedAndComesBackFromIt)
     EXPECT_TRUE(zpravy.last().startsWith(QStringLiteral("Přejete si provést import")));
     ASSERT_EQ(view.topLevelItemCount(), 1);
     EXPECT_EQ(view.topLevelItem(0)->text(0), "Prémie");
+}
+
+// A label file with a faulty line takes nothing: neither the label before it nor its filter
+// is stored, no question is asked, and the log beside the file names the line.
+TEST_F(KonfViewTest, ALabelFileWithAFaultyLineStoresNoLabel)
+{
+    const qint32 vedouci = uzivatel(QStringLiteral("VED"), 0x04);
+    prihlasit(vedouci, 0x04);
+    view.SetArchivSlozka(slozka.path());
+    otevrit(CUiSeznKonfView::kViewNavesti);
+    ASSERT_EQ(view.topLevelItemCount(), 0);
+    const QByteArray obsah = platform::encode(
+        QStringLiteral("@280||Prémie|roční|\r\n@282||1|1|0|0|0|0|0|1000|1|1099|\r\n"
+                       "@280||Srážky|\r\n@280||Odměny||\r\n"),
+        platform::CodePage::Windows1250);
+    view.SetVyberSouboru(
+        [this, obsah](const QString&) { return soubor(QStringLiteral("navesti.txt"), obsah); });
+    view.SetVolbaPrepsat([] { return std::optional<bool>(false); });
+    odpovedet(QMessageBox::Ok);
+    view.OnCommand(CUiSeznKonfView::kCmdImport);
+    ASSERT_EQ(zpravy.size(), 1) << zpravy.join(u'|').toStdString();
+    EXPECT_TRUE(zpravy[0].startsWith(QStringLiteral("Během importu došlo k problémům!")))
+        << zpravy[0].toStdString();
+    EXPECT_EQ(view.topLevelItemCount(), 0);
+    EXPECT_EQ(Pocet("NAVESTI_UZIV", QStringLiteral("firma_id = %1").arg(kFirma)), 0);
+    EXPECT_EQ(Pocet("NAVESTI_FILTR", QStringLiteral("firma_id = %1").arg(kFirma)), 0);
+    QFile log(slozka.filePath(QStringLiteral("navesti.log")));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString text = platform::decode(log.readAll(), platform::CodePage::Windows1250);
+    // Wrong field count: 3 fields where a label has 4.
+    EXPECT_EQ(text, QStringLiteral(">>>Error:   \tChybný počet parametrů v řádce (-1)!\r\n"
+                                   ">>>Error:   \t@280||Srážky|\r\n"));
 }
 
 } // namespace

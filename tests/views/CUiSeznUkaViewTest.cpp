@@ -9,6 +9,7 @@
 #include "db/CBoUUKodHodnota.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "platform/CodePage.h"
+#include "ui/CUiMsgFileDlg.h"
 #include "ui/CZulpasListHost.h"
 
 #include <QAbstractButton>
@@ -162,12 +163,20 @@ protected:
                           m_seznam->visualItemRect(m_seznam->topLevelItem(radek)).center());
     }
 
-    // The next message boxes are answered with the buttons in turn; their texts are kept.
+    // The next message boxes are answered with the buttons in turn; their texts are kept. The
+    // dialog about a written file is closed; its message is kept without the path and size
+    // lines the dialog adds under it.
     void odpovedet(std::vector<QMessageBox::StandardButton> tlacitka)
     {
         if (tlacitka.empty())
             return;
         QTimer::singleShot(0, [this, tlacitka] {
+            if (auto* soubor = dynamic_cast<CUiMsgFileDlg*>(QApplication::activeModalWidget())) {
+                m_zpravy << soubor->GetText().section(u'\n', 0, -3);
+                odpovedet({tlacitka.begin() + 1, tlacitka.end()});
+                soubor->accept();
+                return;
+            }
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             ASSERT_NE(box, nullptr);
             m_zpravy << box->text();

@@ -1,0 +1,54 @@
+#include "app/CAoZulRegData.h"
+#include "app/CBoLoginSluzby.h"
+#include "app/CUiAppStav.h"
+#include "app/CZulpas40Doc.h"
+#include "db/CDaoDataSetSettings.h"
+#include "db/CDaoProgress.h"
+#include "db/CDaoZulpasData.h"
+#include "exchange/CBoExportFirmy.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "platform/StringTable.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+constexpr int kExportFirmyTitul = 6155;
+constexpr int kExportFirmyHotovo = 5363;
+constexpr int kExportFirmyNelze = 61697;
+
+} // namespace
+
+int CZulpas40Doc::OnExportFirma()
+{
+    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    if (firma == 0 || !m_regData || m_appStav.IsStepMode())
+        return 0;
+    // The file lies in the data set's archive folder, or beside the database without one.
+    QString slozka = m_regData->GetDatabaseArchiv().trimmed();
+    if (slozka.isEmpty() && GetData().GetSettings())
+        slozka = QFileInfo(GetData().GetSettings()->GetDatabaseName()).absolutePath();
+    const QString cesta = CBoExportFirmy::NazevSouboru(slozka, m_stav->GetFirmaNazev());
+
+    const CBoExportFirmy export_(GetData(), m_stav->GetSlozkyStav(), firma);
+    std::unique_ptr<CDaoProgress> progress = NewProgress();
+    progress->Create(kExportFirmyTitul, m_stav->GetFirmaNazev());
+    progress->SetMessage(QStringLiteral("Export dat firmy"));
+    progress->SetRange(0, export_.PocetKroku());
+    progress->BeginWaitCursor();
+    const QStringList vety = export_.Vety([&](const QString& text) {
+        progress->SetMessage(text);
+        progress->StepIt();
+    });
+    const bool zapsano = CBoExportFirmy::Zapsat(cesta, vety);
+    progress->EndWaitCursor();
+    progress.reset();
+    if (m_pLoginZpravy) {
+        const int zprava = zapsano ? kExportFirmyHotovo : kExportFirmyNelze;
+        m_pLoginZpravy->ShowMessage(0, {platform::tr(zprava).replace(
+                                           QStringLiteral("%s"), QDir::toNativeSeparators(cesta))});
+    }
+    UpdateAllViews();
+    return zapsano ? 1 : 0;
+}

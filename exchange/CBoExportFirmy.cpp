@@ -1,0 +1,282 @@
+#include "exchange/CBoExportFirmy.h"
+
+#include "common/CAoAdresa.h"
+#include "common/CAoBankSpojeni.h"
+#include "common/CAoOrganizace.h"
+#include "common/CAoUcet.h"
+#include "db/CDaoODBCDatabase.h"
+#include "db/CDaoStredCinnZakHodnoty.h"
+#include "db/CDaoUtvarHodnoty.h"
+#include "db/CDaoZulpasData.h"
+#include "payroll/base/CAoPopisSlozkaText.h"
+#include "payroll/core/CBoSlozkyStav.h"
+#include "platform/CodePage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QSqlQuery>
+
+namespace {
+
+constexpr quint16 kExportFirmyPrvniKod = 1000;
+constexpr quint16 kExportFirmyPosledniKod = 6199;
+
+// One record: the header "@<id>", the empty validity date, then each field; every field ends
+// with the separator.
+QString exportFirmyVeta(int id, const QStringList& pole)
+{
+    QString veta = QStringLiteral("@%1||").arg(id);
+    for (const QString& p : pole)
+        veta += CBoExportFirmy::Pole(p) + u'|';
+    return veta;
+}
+
+QString exportFirmyPriznak(bool zapnuto)
+{
+    return zapnuto ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+// The text lines of an account, as its entry stores them.
+QStringList exportFirmyRadkyUctu(const CAoUcet& ucet)
+{
+    return {ucet.text0, ucet.text1, ucet.text2, ucet.text3, ucet.text4};
+}
+
+QString exportFirmyVetaUctu(QChar strana, const CAoUcet& ucet)
+{
+    const QStringList radky = exportFirmyRadkyUctu(ucet);
+    QStringList pole{QString(strana)};
+    for (int bit = 0; bit < 7; ++bit)
+        pole << exportFirmyPriznak(ucet.ucet_infow & (1u << bit));
+    pole << ucet.ucet_skup << ucet.ucet_synt << ucet.ucet_anal << radky[0]
+         << QString::number(ucet.ucet_infor & 0x03) << QString::number(ucet.ucet_inf1)
+         << QString::number(ucet.ucet_inf2) << QString::number(ucet.ucet_inf3) << ucet.ucet_syn1
+         << ucet.ucet_ana1 << ucet.ucet_syn2 << ucet.ucet_ana2 << ucet.ucet_syn3 << ucet.ucet_ana3
+         << radky[1] << radky[2] << radky[3] << radky[4];
+    return exportFirmyVeta(104, pole);
+}
+
+// The decade of a code the user numbers himself: groups 1, 2 and 5, last two digits 40 to 90.
+int exportFirmyDekada(quint16 kod)
+{
+    const int skupina = kod / 1000;
+    const int konec = kod % 100;
+    if ((skupina == 1 || skupina == 2 || skupina == 5) && konec >= 40 && konec <= 90)
+        return konec / 10;
+    return 0;
+}
+
+const CAoUcet* exportFirmyUcet(const std::map<qint32, CAoUcet>& ucty, qint32 kod)
+{
+    const auto it = ucty.find(kod);
+    return kod != 0 && it != ucty.end() ? &it->second : nullptr;
+}
+
+} // namespace
+
+CBoExportFirmy::CBoExportFirmy(CDaoZulpasData& data, const CBoSlozkyStav& slozky, qint32 firma)
+    : m_data(data), m_slozky(slozky), m_firma(firma)
+{
+}
+
+QString CBoExportFirmy::Pole(const QString& text)
+{
+    QString pole;
+    pole.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == u'\\' || c == u'|')
+            pole += u'\\';
+        if (c == u'\n')
+            pole += QStringLiteral("\\n");
+        else if (c == u'\r')
+            pole += QStringLiteral("\\r");
+        else
+            pole += c;
+    }
+    return pole;
+}
+
+QList<qint32> CBoExportFirmy::ids(const char* tabulka, const char* sloupec,
+                                  const char* poradi) const
+{
+    CDaoSqlText dotaz(QStringLiteral("SELECT [%1] FROM [%2] WHERE [firma_id] = ")
+                          .arg(QLatin1String(sloupec), QLatin1String(tabulka)));
+    dotaz.appendValue(m_firma);
+    dotaz += CDaoSqlText(
+        QStringLiteral(" ORDER BY [%1], [%2]").arg(QLatin1String(poradi), QLatin1String(sloupec)));
+    QList<qint32> vysledek;
+    QSqlQuery radky = m_data.GetDatabase().Run(dotaz);
+    while (radky.next())
+        vysledek.append(radky.value(0).toInt());
+    return vysledek;
+}
+
+QString CBoExportFirmy::vetaOrganizace(qint32 org) const
+{
+    CAoOrganizace o;
+    if (!m_data.LoadOrganizace(m_firma, org, &o))
+        return {};
+    const CAoAdresa a = m_data.LoadAdresaOrg(m_firma, org);
+    CAoBankSpojeni b;
+    m_data.LoadBankSpojOrg(m_firma, org, &b);
+    return exportFirmyVeta(100, QStringList{QString::number(o.druh),
+                                            o.nazev,
+                                            o.misto,
+                                            o.zkratka,
+                                            o.ucetni_kod,
+                                            o.ico_kod,
+                                            o.dic,
+                                            a.obec,
+                                            a.cast_obce,
+                                            a.adresa_id ? QString::number(a.cisdom_hod) : QString(),
+                                            a.adresa_id ? QString::number(a.cisdom_typ) : QString(),
+                                            a.ulice,
+                                            a.psc,
+                                            a.nazev_posty,
+                                            a.cisor.Format(),
+                                            QString(),
+                                            b.ucet,
+                                            b.ustav,
+                                            b.konsymb,
+                                            b.varsymb,
+                                            b.specsymb});
+}
+
+QString CBoExportFirmy::vetaUtvaru(qint32 utvar) const
+{
+    CDaoUtvarHodnoty u;
+    if (!m_data.LoadUtvar(m_firma, utvar, &u))
+        return {};
+    QString zeme;
+    CDaoSqlText dotaz("SELECT [zeme_nazev] FROM [ZEME_PLATKOEF] WHERE [firma_id] = "_sql);
+    dotaz.appendValue(m_firma);
+    dotaz += " AND [zzeme_cislo] = ";
+    dotaz.appendValue(int(u.zeme_cislo));
+    QSqlQuery radek = m_data.GetDatabase().Run(dotaz);
+    if (radek.next())
+        zeme = radek.value(0).toString();
+    const QString uzivatel =
+        u.uzivatel_id ? m_data.GetUzivatelJmeno(m_firma, u.uzivatel_id) : QString();
+    return exportFirmyVeta(101, QStringList{u.utvnazev, u.ucetni_kod, u.poznamka, zeme, uzivatel,
+                                            QString(), QString()});
+}
+
+QString CBoExportFirmy::vetaStredu(qint32 stred) const
+{
+    CDaoStredCinnZakHodnoty s;
+    if (!m_data.LoadStredCinnZak(m_firma, stred, &s))
+        return {};
+    const QString divize = s.divize_id ? m_data.LookupDivizeText(s.divize_id) : QString();
+    return exportFirmyVeta(102, QStringList{s.nazev, s.ucetni_kod, QString::number(s.druh),
+                                            s.poznamka, divize, QString(), QString()});
+}
+
+QString CBoExportFirmy::vetaSlozky(quint16 kod) const
+{
+    CAoPopisSlozkaText text;
+    m_slozky.FindText(kod, text);
+    const CAoUcet* md = exportFirmyUcet(m_slozky.GetUctyMd(), m_slozky.GetUcetMd(kod));
+    const CAoUcet* dal = exportFirmyUcet(m_slozky.GetUctyDal(), m_slozky.GetUcetDal(kod));
+    return exportFirmyVeta(
+        103, QStringList{QString::number(kod), QString::number(exportFirmyDekada(kod)), text.mnemo,
+                         QString::number(m_slozky.GetVypocet(kod)),
+                         QString::number(m_slozky.GetDanTrida(kod)),
+                         exportFirmyPriznak(m_slozky.IsDanZapocet08(kod)),
+                         exportFirmyPriznak(m_slozky.IsDanZapocet10(kod)),
+                         exportFirmyPriznak(m_slozky.IsDanZapocet20(kod)),
+                         exportFirmyPriznak(m_slozky.IsDanZapocet40(kod)),
+                         QString::number(m_slozky.GetSazbaProc(kod)),
+                         exportFirmyPriznak(m_slozky.IsInformace80(kod)),
+                         QString::number(m_slozky.GetInformace(kod) & 0x03),
+                         QString::number(qint32(m_slozky.GetInfSumace(kod))), text.nazev,
+                         text.zkratka, text.zkrklav.isNull() ? QString() : QString(text.zkrklav),
+                         md ? md->FormatUcet() : QString(), dal ? dal->FormatUcet() : QString()});
+}
+
+QString CBoExportFirmy::vetaUctuSlozky(quint16 kod) const
+{
+    const CAoUcet* md = exportFirmyUcet(m_slozky.GetUctyMd(), m_slozky.GetUcetMd(kod));
+    const CAoUcet* dal = exportFirmyUcet(m_slozky.GetUctyDal(), m_slozky.GetUcetDal(kod));
+    return exportFirmyVeta(
+        105, QStringList{QString::number(kod), m_slozky.GetMnemo(kod),
+                         md ? md->ucet_synt : QString(), md ? md->ucet_anal : QString(),
+                         dal ? dal->ucet_synt : QString(), dal ? dal->ucet_anal : QString()});
+}
+
+int CBoExportFirmy::PocetKroku() const
+{
+    int slozek = 0;
+    CAoPopisSlozkaText text;
+    for (quint32 kod = kExportFirmyPrvniKod; kod <= kExportFirmyPosledniKod; ++kod)
+        if (m_slozky.FindText(quint16(kod), text))
+            ++slozek;
+    return int(ids("ORGANIZACE", "org_id", "ico_kod").size() +
+               ids("UTVAR", "uutvar_id", "utvnazev").size() +
+               ids("STRED_CINZAK", "strcinzak_id", "nazev").size()) +
+           slozek;
+}
+
+QStringList CBoExportFirmy::Vety(const std::function<void(const QString&)>& krok) const
+{
+    QStringList vety;
+    const auto pridat = [&](const QString& veta, const QString& popis) {
+        if (veta.isEmpty())
+            return;
+        vety.append(veta);
+        if (krok)
+            krok(popis);
+    };
+    CAoOrganizace o;
+    for (const qint32 org : ids("ORGANIZACE", "org_id", "ico_kod"))
+        pridat(vetaOrganizace(org), m_data.LoadOrganizace(m_firma, org, &o) ? o.nazev : QString());
+    for (const qint32 utvar : ids("UTVAR", "uutvar_id", "utvnazev"))
+        pridat(vetaUtvaru(utvar), m_data.GetUtvarText(utvar));
+    for (const qint32 stred : ids("STRED_CINZAK", "strcinzak_id", "nazev")) {
+        CDaoStredCinnZakHodnoty s;
+        m_data.LoadStredCinnZak(m_firma, stred, &s);
+        pridat(vetaStredu(stred), s.nazev);
+    }
+    for (const auto& [kod, ucet] : m_slozky.GetUctyDal())
+        pridat(exportFirmyVetaUctu(u'D', ucet), ucet.FormatUcetNazev());
+    for (const auto& [kod, ucet] : m_slozky.GetUctyMd())
+        pridat(exportFirmyVetaUctu(u'M', ucet), ucet.FormatUcetNazev());
+    CAoPopisSlozkaText text;
+    QList<quint16> kody;
+    for (quint32 kod = kExportFirmyPrvniKod; kod <= kExportFirmyPosledniKod; ++kod)
+        if (m_slozky.FindText(quint16(kod), text))
+            kody.append(quint16(kod));
+    for (const quint16 kod : kody)
+        pridat(vetaSlozky(kod), m_slozky.GetNazev(kod));
+    for (const quint16 kod : kody)
+        pridat(vetaUctuSlozky(kod), m_slozky.GetNazev(kod));
+    return vety;
+}
+
+QString CBoExportFirmy::NazevSouboru(const QString& slozka, const QString& firma)
+{
+    QString nazev = firma;
+    for (const QChar c : {u'.', u',', u';', u'&', u'/', u'\\'})
+        nazev.remove(c);
+    nazev.removeIf([](QChar c) { return c.category() == QChar::Other_Control; });
+    nazev = nazev.trimmed();
+    if (nazev.isEmpty())
+        nazev = QStringLiteral("FIRMA");
+    return QDir(slozka).filePath(nazev + QStringLiteral(".TXT"));
+}
+
+bool CBoExportFirmy::Zapsat(const QString& cesta, const QStringList& vety)
+{
+    QSaveFile soubor(cesta);
+    if (!soubor.open(QIODevice::WriteOnly))
+        return false;
+    for (const QString& veta : vety) {
+        const QByteArray radek =
+            platform::encode(veta, platform::CodePage::Windows1250) + QByteArrayLiteral("\r\n");
+        if (soubor.write(radek) != radek.size()) {
+            soubor.cancelWriting();
+            return false;
+        }
+    }
+    return soubor.commit();
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+#include <functional>
+
+class CBoSlozkyStav;
+class CDaoZulpasData;
+
+// The master data of one firm as exchange records, in the order another data set's firm import
+// reads them: organisations (100), units (101), cost objects (102), the chart of accounts (104,
+// credit side first), then the definitions (103) and accounting assignments (105) of the wage
+// components 1000 to 6199 that have texts.
+class CBoExportFirmy
+{
+public:
+    CBoExportFirmy(CDaoZulpasData& data, const CBoSlozkyStav& slozky, qint32 firma);
+
+    // The records, each a line without its line end. `krok` is told the text of each record
+    // written (an organisation's or unit's name, an account, a component's name).
+    QStringList Vety(const std::function<void(const QString&)>& krok = {}) const;
+    // How many records the progress counts: organisations, units, cost objects and components.
+    int PocetKroku() const;
+
+    // "<folder>/<firm>.TXT" with ".", ",", ";" and "&" left out of the firm's name, and
+    // separators too, so that the name stays in the folder.
+    static QString NazevSouboru(const QString& slozka, const QString& firma);
+    // Writes the lines in the Windows code page, each ended by CR LF, through a file beside
+    // `cesta` renamed over it once complete: false with `cesta` as it was when it cannot.
+    static bool Zapsat(const QString& cesta, const QStringList& vety);
+    // A text as one field: the separator, line breaks and the backslash are escaped with a
+    // backslash, so the text is read back whole.
+    static QString Pole(const QString& text);
+
+private:
+    QList<qint32> ids(const char* tabulka, const char* sloupec, const char* poradi) const;
+    QString vetaOrganizace(qint32 org) const;
+    QString vetaUtvaru(qint32 utvar) const;
+    QString vetaStredu(qint32 stred) const;
+    QString vetaSlozky(quint16 kod) const;
+    QString vetaUctuSlozky(quint16 kod) const;
+
+    CDaoZulpasData& m_data;
+    const CBoSlozkyStav& m_slozky;
+    qint32 m_firma;
+};

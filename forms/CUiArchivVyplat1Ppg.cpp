@@ -1,0 +1,154 @@
+#include "forms/CUiArchivVyplat1Ppg.h"
+
+#include "platform/StringTable.h"
+#include "ui/DlgItem.h"
+#include "ui/FilePickers.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <QWizard>
+
+namespace {
+
+constexpr int kArchivStrankaTextPrikazu = 5935;
+constexpr int kArchivStrankaTlacitko = 6171;
+constexpr int kArchivStrankaBezSlozky = 15499;
+constexpr int kArchivStrankaVyberSlozky = 5932;
+constexpr int kArchivStrankaSlozkaPopis = 5931;
+
+constexpr int kArchivStrankaPruvodce = 6861;
+
+} // namespace
+
+void NastavitPruvodce(QWizard& sheet)
+{
+    sheet.setWindowTitle(platform::tr(kArchivStrankaPruvodce));
+    sheet.setWindowFlag(Qt::WindowContextHelpButtonHint);
+    sheet.setContextMenuPolicy(Qt::PreventContextMenu);
+    sheet.setWizardStyle(QWizard::ClassicStyle);
+    sheet.setOptions(sheet.options() | QWizard::NoBackButtonOnStartPage);
+    sheet.setButtonText(QWizard::BackButton, QStringLiteral("< Zpět"));
+    sheet.setButtonText(QWizard::NextButton, QStringLiteral("Další >"));
+    sheet.setButtonText(QWizard::CancelButton, QStringLiteral("Storno"));
+}
+
+CUiArchivVyplat1Ppg::CUiArchivVyplat1Ppg(int textId, bool posledni, const QString& slozka,
+                                         Archivace archivace, QWidget* parent)
+    : QWizardPage(parent), m_posledni(posledni), m_archivace(std::move(archivace))
+{
+    setTitle(QStringLiteral("Archivace"));
+    auto* obsah = new QVBoxLayout(this);
+    auto* text = new QLabel(platform::tr(textId), this);
+    text->setWordWrap(true);
+    SetDlgCtrlID(text, kIdText);
+    obsah->addWidget(text);
+    obsah->addSpacing(8);
+
+    m_naDisk = new QRadioButton(QStringLiteral("Archivace na disk:"), this);
+    m_naDisketu = new QRadioButton(QStringLiteral("Archivace na disketu"), this);
+    m_nearchivovat = new QRadioButton(QStringLiteral("Nearchivovat"), this);
+    SetDlgCtrlID(m_naDisk, kIdNaDisk);
+    SetDlgCtrlID(m_naDisketu, kIdNaDisketu);
+    SetDlgCtrlID(m_nearchivovat, kIdNearchivovat);
+    auto* cile = new QButtonGroup(this);
+    cile->addButton(m_naDisk, kCilDisk);
+    cile->addButton(m_naDisketu, kCilDisketa);
+    cile->addButton(m_nearchivovat, kCilZadny);
+    m_naDisk->setChecked(true);
+    connect(cile, &QButtonGroup::idClicked, this, [this] { zvolitCil(); });
+
+    auto* mrizka = new QGridLayout;
+    mrizka->addWidget(m_naDisk, 0, 0, 1, 2);
+    auto* popis = new QLabel(platform::tr(kArchivStrankaSlozkaPopis), this);
+    mrizka->addWidget(popis, 1, 0, 1, 2);
+    m_slozka = new QLineEdit(slozka, this);
+    SetDlgCtrlID(m_slozka, kIdSlozka);
+    popis->setBuddy(m_slozka);
+    m_prochazet = new QPushButton(QStringLiteral("..."), this);
+    SetDlgCtrlID(m_prochazet, kIdProchazet);
+    m_prochazet->setAutoDefault(false);
+    connect(m_prochazet, &QPushButton::clicked, this, [this] { prochazet(); });
+    mrizka->addWidget(m_slozka, 2, 0);
+    mrizka->addWidget(m_prochazet, 2, 1);
+    mrizka->addWidget(m_naDisketu, 3, 0, 1, 2);
+    // Spanning an archive over several media is not offered: the check stays hidden.
+    m_rozdelit = new QCheckBox(QStringLiteral("Rozdělit na více disket"), this);
+    SetDlgCtrlID(m_rozdelit, kIdRozdelit);
+    m_rozdelit->hide();
+    mrizka->addWidget(m_rozdelit, 4, 0, 1, 2);
+    mrizka->addWidget(m_nearchivovat, 5, 0, 1, 2);
+    obsah->addLayout(mrizka);
+    obsah->addStretch();
+    // The archive command itself cannot skip the archive.
+    m_nearchivovat->setVisible(textId != kArchivStrankaTextPrikazu);
+    // A data set that archives to the diskette drive starts on the medium, whose folder the
+    // clerk names.
+    if (slozka.compare(QStringLiteral("A:\\"), Qt::CaseInsensitive) == 0) {
+        m_slozka->clear();
+        m_naDisketu->setChecked(true);
+    }
+}
+
+int CUiArchivVyplat1Ppg::GetCil() const
+{
+    if (m_nearchivovat->isChecked())
+        return kCilZadny;
+    return m_naDisketu->isChecked() ? kCilDisketa : kCilDisk;
+}
+
+QString CUiArchivVyplat1Ppg::GetSlozka() const
+{
+    return m_slozka->text().trimmed();
+}
+
+void CUiArchivVyplat1Ppg::initializePage()
+{
+    if (m_posledni)
+        if (QWizard* sheet = wizard())
+            sheet->setButtonText(QWizard::FinishButton, platform::tr(kArchivStrankaTlacitko));
+    zvolitCil();
+}
+
+void CUiArchivVyplat1Ppg::zvolitCil()
+{
+    // A removable medium is a folder the clerk names too; only "Nearchivovat" needs none.
+    const bool slozka = GetCil() != kCilZadny;
+    m_rozdelit->setChecked(false);
+    m_slozka->setVisible(slozka);
+    m_prochazet->setVisible(slozka);
+    if (slozka)
+        m_slozka->setFocus();
+}
+
+void CUiArchivVyplat1Ppg::prochazet()
+{
+    QString slozka = GetSlozka();
+    if (BrowseForAdresar(this, kArchivStrankaVyberSlozky, slozka, false))
+        m_slozka->setText(slozka);
+}
+
+bool CUiArchivVyplat1Ppg::validatePage()
+{
+    if (GetCil() == kCilZadny) {
+        m_vysledek = 0;
+        return true;
+    }
+    if (GetSlozka().isEmpty()) {
+        QMessageBox box(QMessageBox::NoIcon, wizard() ? wizard()->windowTitle() : QString(),
+                        platform::tr(kArchivStrankaBezSlozky), QMessageBox::Ok, this);
+        box.exec();
+        m_slozka->setFocus();
+        return false;
+    }
+    // On the last page the command that opened the sheet archives after Finish.
+    if (!m_posledni && m_archivace)
+        m_vysledek = m_archivace(GetSlozka()) == 1 ? 1 : -1;
+    return true;
+}
