@@ -109,6 +109,12 @@ TEST_F(CBoSestDpzVd2VetaCTest, TheSourcesForeignEmployeeOnBothTablePages)
     ASSERT_EQ(m.OpenPracovnik(m_bartos), 0);
     m.m_pracovnik.obcan_kod = 2 * 256 + 5;
     m.m_pracovnik.datum_narozeni = InitDatum(1975, 6, 4);
+    // The settlement lists a taxpayer abroad by the residence his yearly record of 2010 names,
+    // with his foreign tax number in the table's first column.
+    if (!m.GetDanRok(2010))
+        m.AddDanRokVlastni(2010, false);
+    ASSERT_NE(m.GetDanRok(2010), nullptr);
+    m.GetDanRok(2010)->SetRezident(QStringLiteral("1234567890"), 2 * 256 + 5, 0);
     ASSERT_TRUE(m.SavePracovnik());
     m.ClosePracovnik();
     spustit({CBoSestDpzVd2VetaC::kDruh});
@@ -136,7 +142,7 @@ TEST_F(CBoSestDpzVd2VetaCTest, TheSourcesForeignEmployeeOnBothTablePages)
     EXPECT_TRUE(t[1].contains(QStringLiteral("TABULKA list c.: 1"))) << t[1].toStdString();
     EXPECT_TRUE(t[1].contains(QStringLiteral("1. SK Bartos Petr"))) << t[1].toStdString();
     EXPECT_TRUE(t[1].contains(QStringLiteral("4. 6.1975"))) << t[1].toStdString();
-    EXPECT_TRUE(t[2].contains(QStringLiteral("1. 30 000 3 3 300 40 200 3 960")))
+    EXPECT_TRUE(t[2].contains(QStringLiteral("1. 1234567890 30 000 3 3 300 40 200 3 960")))
         << t[2].toStdString();
     EXPECT_TRUE(t[2].contains(QStringLiteral("po sleve nebo dane sl. 9"))) << t[2].toStdString();
     EXPECT_TRUE(t[3].contains(QStringLiteral("od 01012010 do 31122010."))) << t[3].toStdString();
