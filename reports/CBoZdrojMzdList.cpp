@@ -11,6 +11,7 @@
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/engine/MesicniSouhrn.h"
+#include "payroll/rules/PracovniDoba.h"
 #include "reports/MesicniData.h"
 #include "reports/RekapKody.h"
 #include "reports/stores/CDBSestavy.h"
@@ -192,7 +193,7 @@ bool CBoZdrojMzdList::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1,
     AddDanoveRadky(*mesic, danRok);
     for (auto pomer = m_stroj->m_pomery.begin(); pomer != m_stroj->m_pomery.end(); ++pomer) {
         if (const CBoPomerMes* pm = m_stroj->FindPomerMes(pomer))
-            AddPomer(*pomer, *pm);
+            AddPomer(*pomer, *pm, mesic);
     }
     return true;
 }
@@ -527,7 +528,8 @@ void CBoZdrojMzdList::addRozsah(qint32 pomer, qint32 kod, qint64 soucet)
     AddHodnota(pomer, kod, qint32(soucet), 0);
 }
 
-void CBoZdrojMzdList::AddPomer(const CAoPracPomerS& pomer, const CBoPomerMes& mesic)
+void CBoZdrojMzdList::AddPomer(const CAoPracPomerS& pomer, const CBoPomerMes& mesic,
+                               const CBoPracMes* pracMes)
 {
     const qint32 cislo = pomer.cislo_pp;
     const qint8 stav = pomer.GetStavObdobi(m_zpracovane);
@@ -590,6 +592,9 @@ void CBoZdrojMzdList::AddPomer(const CAoPracPomerS& pomer, const CBoPomerMes& me
     AddHodnota(cislo, 30115, dny(2406, 2406) + dny(2306, 2306), 0);
     AddHodnota(cislo, 30116, dny(2450, 2450) + dny(2350, 2350), 0);
     AddHodnota(cislo, 30117, dny(2500, 2501), 0);
+    // The holiday taken by the absence records, half days as hundredths of a day.
+    AddHodnota(cislo, 30112, qint32(mesic.SumaDovolenaNepr(m_zpracovane, false) * 50), 0);
+    addNedaneneCastky(cislo, mesic);
     addRozsah(cislo, 7266, druhe);
     const auto& n = mesic.m_neprit;
     const auto& m = mesic.m_mzdy;
@@ -600,6 +605,8 @@ void CBoZdrojMzdList::AddPomer(const CAoPracPomerS& pomer, const CBoPomerMes& me
     addRozsah(cislo, 7803,
               mlSoucet(m, 1000, 1099) + mlSoucet(m, 1200, 1899) + mlSoucet(n, 2000, 2199) +
                   mlSoucet(n, 2600, 2699) + mlSoucet(n, 2900, 2999));
+
+    addPojisteniPomeru(pomer, mesic, pracMes);
 
     CAoMlPomerRadek& blok = m_pomery[cislo];
     blok.pracovnik_id = m_pracovnikId;
@@ -615,9 +622,150 @@ void CBoZdrojMzdList::AddPomer(const CAoPracPomerS& pomer, const CBoPomerMes& me
     blok.ucast_nem_poj = pomer.GetNempzac();
 }
 
+void CBoZdrojMzdList::addNedaneneCastky(qint32 cislo, const CBoPomerMes& mesic)
+{
+    const CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    const auto nedaneno = [&katalog](qint32 kod) {
+        const bool skupina =
+            mlMezi(kod, 1900, 1999) || mlMezi(kod, 2000, 2199) || mlMezi(kod, 2800, 2899);
+        return skupina && katalog.ExistsSlozka(quint16(kod)) && katalog.IsDanTrida(quint16(kod), 0);
+    };
+    qint64 soucet = 0;
+    for (const CBoMzdaS& p : mesic.m_mzdy)
+        soucet += nedaneno(p.kod) ? p.hodnota : 0;
+    for (const CBoNeprS& p : mesic.m_neprit)
+        soucet += nedaneno(p.kod) ? p.hodnota : 0;
+    AddHodnota(cislo, 30016, qint32(soucet), 0);
+    // The taxable wage is kept in hundredths like the tax items it comes from elsewhere.
+    AddHodnota(cislo, 30020, qint32(-soucet * 100), 0, true);
+}
+
+namespace {
+
+// The relation's insurance items of 2009 on and their sheet lines: the base of the month's
+// item, the year's total line, and the parameter item that carries the month's own base.
+struct MlZakladPojisteni
+{
+    quint16 polozka;
+    qint32 radek;
+    qint32 celkem;
+    quint16 parametr;
+};
+constexpr MlZakladPojisteni kMlZakladyPojisteni[] = {
+    {3015, 30033, 30190, 6006}, {3018, 30034, 30191, 6007}, {3021, 30035, 30192, 6008},
+    {3024, 30036, 0, 0},        {3027, 30038, 0, 0},
+};
+
+} // namespace
+
+void CBoZdrojMzdList::addPojisteniPomeru(const CAoPracPomerS& pomer, const CBoPomerMes& mesic,
+                                         const CBoPracMes* pracMes)
+{
+    const qint32 cislo = pomer.cislo_pp;
+    const int rok = m_zpracovane.rok;
+    if (rok == 2008)
+        return; // the 2008 layout is split by the employee's own rows
+    qint32 stat = 0;
+    qint32 minimum = 0;
+    for (const CBoMzdaS& p : mesic.m_vysledky) {
+        const quint8 o = p.GetOdkud();
+        if (p.kod == 3024)
+            stat += p.pocjed;
+        if (p.kod == 3027 && o == 0)
+            minimum += p.pocjed + p.hodnota;
+        const MlZakladPojisteni* radky = nullptr;
+        for (const MlZakladPojisteni& z : kMlZakladyPojisteni)
+            radky = z.polozka == p.kod ? &z : radky;
+        if (rok > 2008 && radky) {
+            AddHodnota(cislo, radky->radek, p.sazba, o);
+            if (radky->celkem != 0)
+                AddHodnota(cislo, radky->celkem, p.sazba, 0);
+            continue;
+        }
+        if (p.hodnota != 0)
+            AddHodnota(cislo, p.kod, p.hodnota, o);
+    }
+    AddHodnota(cislo, 30036, stat, 0);
+    AddHodnota(cislo, 30038, minimum, 0);
+    // The assessment bases of the month's parameter items 6006-6008 (own items only).
+    const auto zaklad = [&mesic](quint16 kod) {
+        qint32 soucet = 0;
+        for (const CBoMzdaS& p : mesic.m_polozky) {
+            if (p.kod == kod && p.GetOdkud() == 0)
+                soucet += p.sazba;
+        }
+        return soucet;
+    };
+    if (rok < 2008) {
+        AddHodnota(cislo, 30033, zaklad(6006), 0);
+        AddHodnota(cislo, 30035, zaklad(6008), 0);
+        return;
+    }
+    for (const MlZakladPojisteni& z : kMlZakladyPojisteni) {
+        if (z.parametr != 0) {
+            AddHodnota(cislo, z.radek, zaklad(z.parametr), 0);
+            AddHodnota(cislo, z.celkem, zaklad(z.parametr), 0);
+        }
+    }
+    if (!pracMes)
+        return;
+    // The assessment income: the relation's full base with its share of the taxable
+    // contributions; the health income also counts the minimum base and leaves out the part
+    // the state pays.
+    qint32 a = 0;
+    qint32 b = 0;
+    AddHodnota(cislo, 30048, qint32(pracMes->GetVymZakladSoc(pomer, true)), 0);
+    AddHodnota(cislo, 30049, qint32(pracMes->GetVymZakladDuch(pomer, true)), 0);
+    pracMes->GetPomerZdrMin(pomer.cislo_pp, a, b);
+    const qint32 zdrMin = a;
+    pracMes->GetPomerZdrStat(pomer.cislo_pp, a, b);
+    AddHodnota(cislo, 30050, qint32(pracMes->GetVymZakladZdr(pomer, true)) + zdrMin - a, 0);
+}
+
+void CBoZdrojMzdList::addPomerUvazek(qint32 cislo, const CBoPomerMes& mesic)
+{
+    quint8 druh = 0;
+    quint8 odmenovani = 0;
+    const CBoMzdaS* polozka = mesic.GetUvazek(&druh, nullptr, nullptr, &odmenovani);
+    CAoUvazekPolozka uvazek;
+    uvazek.druh = druh;
+    uvazek.hodnota = polozka ? polozka->hodnota : 0;
+    uvazek.sazba = polozka ? polozka->sazba : 0;
+    const CAoPomerKalendarS* kalendar = nullptr;
+    for (const CAoPomerKalendarS& k : mesic.m_kalendare) {
+        if (k.odkud == 0 && k.kod == 1)
+            kalendar = &k;
+    }
+    TydenniRozvrh rozvrh{};
+    if (kalendar) {
+        for (std::size_t d = 0; d < rozvrh.size(); ++d)
+            rozvrh[d] = quint16(kalendar->minsmena[d]);
+    }
+    const qint32 stanovena = mesic.GetStanPracDobaTydne(m_zpracovane);
+    const qint32 tydenni = GetTydenniPracDoba(uvazek, kalendar ? &rozvrh : nullptr, stanovena);
+    AddHodnota(cislo, 30052, odmenovani, 0, true);
+    AddHodnota(cislo, 30056, tydenni, 0, true);
+    AddHodnota(cislo, 30055, GetTydenniFond(uvazek, stanovena), 0, true);
+    AddHodnota(cislo, 30054, stanovena, 0, true);
+    constexpr quint8 kDruhyUvazku[] = {0, 1, 2, 10, 11, 40, 41, 50};
+    for (std::size_t i = 0; i < std::size(kDruhyUvazku); ++i) {
+        if (kDruhyUvazku[i] == druh)
+            AddHodnota(cislo, 30053, qint32(i), 0, true);
+    }
+    if (druh == 1 || druh == 41) {
+        AddHodnota(cislo, 30057, tydenni, 0, true);
+        // The load's share in hundredths of a per cent.
+        AddHodnota(cislo, 30058, GetUvazekPodil(polozka ? &uvazek : nullptr, nullptr), 0, true);
+    } else if (druh == 2 && kalendar) {
+        for (std::size_t d = 0; d < rozvrh.size(); ++d)
+            AddHodnota(cislo, 30059 + qint32(d), rozvrh[d], 0, true);
+    }
+}
+
 void CBoZdrojMzdList::addPomerRezim(const CAoPracPomerS& pomer, const CBoPomerMes& mesic)
 {
     const qint32 cislo = pomer.cislo_pp;
+    addPomerUvazek(cislo, mesic);
     // The worked time of the month's time summaries, in minutes; an irregular agreement counts
     // the hours of its hourly paid items instead.
     qint32 odpracovano = 0;

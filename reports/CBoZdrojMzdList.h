@@ -79,8 +79,11 @@ public:
     // insurance and the total tax.
     void AddDanoveRadky(const CBoPracMes& mesic, const CAoDanRok* danRok);
     // The lines of one relation's month under its relation number: its wage and absence items
-    // with their range subtotals and totals, and the month mark while it is in force.
-    void AddPomer(const CAoPracPomerS& pomer, const CBoPomerMes& mesic);
+    // with their range subtotals and totals, the untaxed amounts, the insurance rows and, while
+    // it is in force, its working regime and the month mark. The employee month gives the
+    // relation's assessment figures from 2009; without it they are left out.
+    void AddPomer(const CAoPracPomerS& pomer, const CBoPomerMes& mesic,
+                  const CBoPracMes* pracMes = nullptr);
 
 protected:
     // The month the lines are added in; the run sets it from the period in use.
@@ -110,6 +113,13 @@ private:
     // The time rows of a relation in force: worked, overtime, over the agreed load and not
     // worked minutes, and its calendar days in the month.
     void addPomerRezim(const CAoPracPomerS& pomer, const CBoPomerMes& mesic);
+    // The regime lines of the month's working-time item: pay form, weekly times, load kind,
+    // the share of a shortened load and the days of an individual week.
+    void addPomerUvazek(qint32 cislo, const CBoPomerMes& mesic);
+    // Wages and compensations that are not taxed, taken off the relation's taxable wage.
+    void addNedaneneCastky(qint32 cislo, const CBoPomerMes& mesic);
+    void addPojisteniPomeru(const CAoPracPomerS& pomer, const CBoPomerMes& mesic,
+                            const CBoPracMes* pracMes);
     void addRozsah(qint32 pomer, qint32 kod, qint64 soucet);
     void addNezdan(std::map<QString, CAoMzdListNezdan>& cil, const CAoDanRok* danRok, quint16 kod,
                    qint32 hodnota, qint32 osoba);
