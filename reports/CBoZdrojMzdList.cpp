@@ -3,6 +3,8 @@
 #include "common/CAoDanRok.h"
 #include "common/CAoRodinaS.h"
 #include "common/CBoSrazkaS.h"
+#include "common/FormatPocty.h"
+#include "common/Money.h"
 #include "common/TextUtils.h"
 #include "common/VypocetCisla.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -174,6 +176,8 @@ bool CBoZdrojMzdList::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1,
     m_zpracovane = CBoCasovyStav::GetCasovyStav()->GetObdobiVUziti();
     m_pracovnikId = m_stroj->GetPracovnikId();
     const CAoDanRok* danRok = m_stroj->GetDanRok(m_zpracovane.rok);
+    for (auto pomer = m_stroj->m_pomery.begin(); pomer != m_stroj->m_pomery.end(); ++pomer)
+        AddNepritomnosti(*pomer, m_stroj->FindPomerMes(pomer));
     const bool data = HasPracovnikMesicData(*m_stroj, m_zpracovane);
     // The reductions and reliefs count also in a month without anything else to show.
     for (const CBoMzdaS& dan : mesic->m_dane) {
@@ -622,6 +626,49 @@ void CBoZdrojMzdList::AddPomer(const CAoPracPomerS& pomer, const CBoPomerMes& me
     blok.ucast_nem_poj = pomer.GetNempzac();
 }
 
+void CBoZdrojMzdList::AddNepritomnosti(const CAoPracPomerS& pomer, const CBoPomerMes* mesic)
+{
+    if (!mesic)
+        return;
+    // The relation's counted earnings of the month (item 6003) in ten-thousandths, for the
+    // items that do not carry their own.
+    qint64 vydelekPomeru = 0;
+    for (const CBoMzdaS& p : mesic->m_polozky) {
+        if (p.kod == 6003 && p.GetOdkud() == 0) {
+            vydelekPomeru = p.hodnota < 0
+                                ? CBoNeprS::kBezVydelku
+                                : qint64(p.hodnota) * 10000 + (quint32(p.pocdal) & 0xFFFF);
+        }
+    }
+    const CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    for (const CBoNeprS& n : mesic->m_neprit) {
+        // The compensation list: the month's own items 2000-2599 (the items filed by code
+        // without dates are not listed).
+        if (n.GetOdkud() != 0 || !mlMezi(n.kod, 2000, 2599))
+            continue;
+        const quint8 metoda = katalog.GetVypocet(n.kod);
+        CAoMlNepritRadek r;
+        r.pracovnik_id = m_pracovnikId;
+        r.pomer_id = qint16(pomer.cislo_pp);
+        r.kod = qint16(n.kod);
+        r.datum_od = n.zacatek;
+        r.datum_do = n.konec;
+        r.doklad = n.doklad_cislo == -1 ? QStringLiteral(" ") : QString::number(n.doklad_cislo);
+        r.sazba = QStringLiteral(" ") + katalog.FormatHodnotaPole(metoda, n.sazba, false);
+        if (metoda == Vypocet::INT_DOV_MINZKPUL || metoda == Vypocet::INT_KRATD_MINZKPUL)
+            r.dny = katalog.FormatHodnotaPole(metoda, n.sazba, false);
+        else
+            katalog.FormatHodnotaNepr(r.dny, metoda, n, -1, -1, false);
+        r.minuty = FormatMinuty(qint32(quint32(n.pocjed) & 0xFFFF));
+        r.castka = katalog.FormatHodnotaPole2(metoda, n.hodnota, false);
+        const bool vlastni = (n.informace & 0x60) != 0;
+        const qint64 vydelek = vlastni ? n.GetZapVydelek() : vydelekPomeru;
+        r.zap_vydelek =
+            vydelek == CBoNeprS::kBezVydelku ? QStringLiteral(" ") : FormatCastkaCurrency(vydelek);
+        m_zapisyNeprit.push_back(std::move(r));
+    }
+}
+
 void CBoZdrojMzdList::addNedaneneCastky(qint32 cislo, const CBoPomerMes& mesic)
 {
     const CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
@@ -841,6 +888,8 @@ void CBoZdrojMzdList::FlushData()
         m_sestavy->AddMlMesiceRadek(z.pracovnik, z.skupina, z.kod, z.oprava, z.mesice, z.celkem);
     for (const CAoMlPomerRadek& r : m_zapisyPomeru)
         m_sestavy->AddMlPomeryRadek(r);
+    for (const CAoMlNepritRadek& r : m_zapisyNeprit)
+        m_sestavy->AddMlNepritRadek(r);
     for (const ZapisNezdan& z : m_zapisyNezdan)
         m_sestavy->AddMlNezdanRadek(z.pracovnik, z.jmeno, z.rodneCislo, z.skupina, z.duvod,
                                     z.snizDo, z.castka);
@@ -848,4 +897,5 @@ void CBoZdrojMzdList::FlushData()
     m_zapisy.clear();
     m_zapisyNezdan.clear();
     m_zapisyPomeru.clear();
+    m_zapisyNeprit.clear();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reports/CBoZdroj.h"
+#include "reports/stores/CAoMlNepritRadek.h"
 #include "reports/stores/CAoMlPomerRadek.h"
 
 #include <QString>
@@ -84,6 +85,9 @@ public:
     // relation's assessment figures from 2009; without it they are left out.
     void AddPomer(const CAoPracPomerS& pomer, const CBoPomerMes& mesic,
                   const CBoPracMes* pracMes = nullptr);
+    // A sheet row of every absence or compensation item of the relation month's own: dates,
+    // document, rate, days, time, amount and the counted earnings it was paid from.
+    void AddNepritomnosti(const CAoPracPomerS& pomer, const CBoPomerMes* mesic);
 
 protected:
     // The month the lines are added in; the run sets it from the period in use.
@@ -134,5 +138,6 @@ private:
     // The relations of the employee being collected, by number.
     std::map<qint32, CAoMlPomerRadek> m_pomery;
     std::vector<ZapisNezdan> m_zapisyNezdan;
+    std::vector<CAoMlNepritRadek> m_zapisyNeprit;
     qint32 m_pracovnikId = 0;
 };

@@ -82,6 +82,7 @@ class CDaoSestMzdList;
 class CDaoSestNezdanit;
 class CDaoSestPPomery;
 struct CAoMlPomerRadek;
+struct CAoMlNepritRadek;
 class CDaoSestPrehlSocp;
 class CDaoSestRELDP09Poj;
 class CDaoSestRELDP09Prac;
@@ -1002,6 +1003,8 @@ public:
                           const std::array<QString, 12>& mesice, const QString& celkem);
     // One employment relation of the employee.
     void AddMlPomeryRadek(const CAoMlPomerRadek& radek);
+    // One absence or compensation item of a relation month.
+    void AddMlNepritRadek(const CAoMlNepritRadek& radek);
     // One tax allowance of the year: the two-line name (sort number, name), the birth number,
     // the group (0 a reduction of the tax base, 1 a tax credit) with its reason, the date it
     // applies to and the amount in crowns.

@@ -4,6 +4,7 @@
 
 #include "db/CDaoODBCDatabase.h"
 #include "db/recordsets/MzdovyListRecordsets.h"
+#include "reports/stores/CAoMlNepritRadek.h"
 #include "reports/stores/CAoMlPomerRadek.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/SestavyTabulka.h"
@@ -82,6 +83,31 @@ struct VazbaMlPomery
         p("d_ukonceni", TruncateText(r.d_ukonceni, 255));
         p("t_doba", TruncateText(r.t_doba, 255));
         p("kvalif", TruncateText(r.kvalif, 255));
+    }
+};
+
+struct VazbaMlNeprit
+{
+    static constexpr const char* kTabulka = "ZSEST_MLNEPRIT";
+    using Zapis = CAoMlNepritRadek;
+    template <class Pruchod>
+    void operator()(Pruchod& p, const Zapis& r, const SestavyKontext& k) const
+    {
+        p("firma_id", k.firmaId);
+        p("uzivatel_id", k.uzivatelId);
+        p("pracovnik_id", r.pracovnik_id);
+        p("pomer_id", r.pomer_id);
+        p("kod", r.kod);
+        p("datum_od", r.datum_od);
+        p("datum_do", r.datum_do);
+        p("doklad", TruncateText(r.doklad, 10));
+        p("sazba", TruncateText(r.sazba, 20));
+        p("dny_pdoba", qint16(0));
+        p("dny_plocr", qint16(0));
+        p("dny", TruncateText(r.dny, 20));
+        p("minuty", TruncateText(r.minuty, 20));
+        p("castka", TruncateText(r.castka, 12));
+        p("zap_vydelek", TruncateText(r.zap_vydelek, 12));
     }
 };
 
@@ -164,6 +190,12 @@ void CDBSestavy::AddMlMesiceRadek(qint32 pracovnik, qint32 skupina, qint32 kod,
 void CDBSestavy::AddMlPomeryRadek(const CAoMlPomerRadek& radek)
 {
     static const SestavyTabulka<VazbaMlPomery> tabulka;
+    vlozRadek(tabulka, radek);
+}
+
+void CDBSestavy::AddMlNepritRadek(const CAoMlNepritRadek& radek)
+{
+    static const SestavyTabulka<VazbaMlNeprit> tabulka;
     vlozRadek(tabulka, radek);
 }
 

@@ -452,3 +452,66 @@ TEST_F(CBoZdrojMzdListTest, UntaxedAmountsLowerTheTaxableWageAndLeaveShowsInDays
 }
 
 } // namespace
+
+namespace {
+
+// The absence rows of a relation month in March 2010 (relation 2; its counted earnings, item
+// 6003, 123 crowns and 4 567 ten-thousandths):
+// - a holiday 2100 (method 64, half days in the rate) of three half days from 8 to 9 March,
+//   paid 950 from its own counted earnings 950,5000 (flag 0x20), no document: the document a
+//   blank, the days the rate's half days ("1 a půl dne"), the amount as the catalogue shows
+//   it;
+// - a sickness benefit 2301 of three days (upper half of the units) and 90 minutes (lower
+//   half) from 10 to 12 March, document 123456, paid 1 500 from the relation's earnings
+//   123,4567;
+// - the same benefit of February (origin 2) and an item 2800 filed by code give no row.
+TEST_F(CBoZdrojMzdListTest, EveryOwnAbsenceOfTheMonthIsARowWithItsEarnings)
+{
+    // The values are shown through the built-in layouts of the calculation methods.
+    CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+    definuj(2100, Vypocet::INT_DOV_MINZKPUL, 0x01, CAoObdobi(1, 2010));
+    definuj(2301, Vypocet::INT_DAV07_MINZK, 0x00, CAoObdobi(1, 2010));
+    CAoPracPomerS pomer(2);
+    CBoPomerMes mesic;
+    CBoMzdaS zapocitatelny = celyPolozka(6003, 123);
+    zapocitatelny.pocdal = 4567;
+    mesic.AddPolozka(zapocitatelny);
+    CBoNeprS dovolena = nepritomnost(2100, 1, InitDatum(2010, 3, 8), InitDatum(2010, 3, 9));
+    dovolena.hodnota = 950;
+    dovolena.sazba = 3;
+    dovolena.informace = 0x20;
+    dovolena.SetZapVydelek(9505000);
+    mesic.AddNeprit(dovolena);
+    CBoNeprS nemoc = nepritomnost(2301, 2, InitDatum(2010, 3, 10), InitDatum(2010, 3, 12));
+    nemoc.hodnota = 1500;
+    nemoc.pocjed = (3 << 16) | 90;
+    nemoc.doklad_cislo = 123456;
+    mesic.AddNeprit(nemoc);
+    CBoNeprS unor = nemoc;
+    unor.odkud = 2;
+    mesic.AddNeprit(unor);
+    mesic.AddNeprit(CBoNeprS(celyPolozka(2800, 200)));
+    CAoZdrojParam param;
+    param.obdobi_od = CAoObdobi(1, 2010);
+    param.obdobi_do = CAoObdobi(12, 2010);
+    {
+        MzdListRadkyZdroj zdroj(&m_sestavy, param);
+        zdroj.mesic(3);
+        zdroj.AddNepritomnosti(pomer, &mesic);
+        zdroj.Finish();
+        zdroj.FlushData();
+    }
+    EXPECT_EQ(
+        value(
+            QStringLiteral(
+                "SELECT group_concat(r, ';') FROM (SELECT pomer_id || '|' || kod || '|' "
+                "|| date(datum_od) || '|' || date(datum_do) || '|' || ifnull(doklad, '') || '|' || "
+                "ifnull(trim(dny), '') || '|' || ifnull(minuty, '') || '|' || ifnull(trim(castka), "
+                "'') || '|' || ifnull(zap_vydelek, '') AS r "
+                "FROM ZSEST_MLNEPRIT WHERE firma_id=1 AND uzivatel_id=7 ORDER BY rowid)"))
+            .toString(),
+        QStringLiteral("2|2100|2010-03-08|2010-03-09| |1 a půl dne|0:00|950|950,5000;"
+                       "2|2301|2010-03-10|2010-03-12|123456|3 dny(ů)|1:30|1 500|123,4567"));
+}
+
+} // namespace
