@@ -1027,9 +1027,12 @@ public:
     bool NextMlNezdanRadek(QString& jmeno, QString& rodneCislo, int& skupina, QString& duvod,
                            QString& snizDo, QString& castka);
     void CloseMlNezdan();
+    // The employee's absence rows by their first day, then relation.
+    std::vector<CAoMlNepritRadek> ListMlNeprit(qint32 pracovnik);
     // The employee's allowances of group 0, or with `dalsi` of the groups after it.
     qint32 CountMlNezdan(qint32 pracovnik, bool dalsi);
-    // The employees with rows in any of the sheet's month, relation or allowance tables, by id.
+    // The employees with rows in any of the sheet's month, relation, absence or allowance
+    // tables, by id.
     std::vector<qint32> ListMlPracovnici();
 
     // ---- the employer's annual tax settlements (CDBSestavyDpzv.cpp) ----

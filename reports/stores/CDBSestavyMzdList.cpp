@@ -338,6 +338,31 @@ qint32 CDBSestavy::CountMlNezdan(qint32 pracovnik, bool dalsi)
     return pocet;
 }
 
+std::vector<CAoMlNepritRadek> CDBSestavy::ListMlNeprit(qint32 pracovnik)
+{
+    CDaoSestNeprit rs(m_database);
+    rs.m_strFilter = filtrPracovnika(m_uzivFiltr, pracovnik);
+    rs.m_strSort = QStringLiteral("datum_od, pomer_id");
+    rs.Open();
+    std::vector<CAoMlNepritRadek> radky;
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        CAoMlNepritRadek r;
+        r.pracovnik_id = rs.m_pracovnik_id;
+        r.pomer_id = rs.m_pomer_id;
+        r.kod = rs.m_kod;
+        r.datum_od = rs.m_datum_od;
+        r.datum_do = rs.m_datum_do;
+        r.doklad = rs.m_doklad;
+        r.sazba = rs.m_sazba;
+        r.dny = rs.m_dny;
+        r.minuty = rs.m_minuty;
+        r.castka = rs.m_castka;
+        r.zap_vydelek = rs.m_zap_vydelek;
+        radky.push_back(std::move(r));
+    }
+    return radky;
+}
+
 std::vector<qint32> CDBSestavy::ListMlPracovnici()
 {
     CDaoSqlText sql("SELECT pracovnik_id FROM ZSEST_MLMESICE WHERE ");
@@ -345,6 +370,8 @@ std::vector<qint32> CDBSestavy::ListMlPracovnici()
     sql += " UNION SELECT pracovnik_id FROM ZSEST_MLPOMERY WHERE ";
     sql += CDaoSqlText(m_uzivFiltr);
     sql += " UNION SELECT pracovnik_id FROM ZSEST_MLNEZDAN WHERE ";
+    sql += CDaoSqlText(m_uzivFiltr);
+    sql += " UNION SELECT pracovnik_id FROM ZSEST_MLNEPRIT WHERE ";
     sql += CDaoSqlText(m_uzivFiltr);
     sql += " ORDER BY pracovnik_id";
     CDaoODBCRecordset rs(m_database);
