@@ -1,6 +1,7 @@
 #include "reports/SestavyVyplatnic.h"
 
 #include "reports/CBoSestPraxe.h"
+#include "reports/CBoSestPrehVyuctFin.h"
 #include "reports/CBoSestRekap.h"
 #include "reports/CBoSestVyplListSez.h"
 #include "reports/CBoSestVyplListina.h"
@@ -26,4 +27,5 @@ void RegisterSestavyVyplatnic(CBoSestavyTovarna& tovarna, CDBSestavy* sestavy)
                             return std::make_unique<CBoSestRekap>(kod, sestavy, param);
                         });
     RegisterSestavyPraxe(tovarna, sestavy);
+    RegisterSestavyPrehVyuctFin(tovarna, sestavy);
 }
