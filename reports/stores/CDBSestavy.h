@@ -83,6 +83,7 @@ class CDaoSestNezdanit;
 class CDaoSestPPomery;
 struct CAoMlPomerRadek;
 struct CAoMlNepritRadek;
+struct CAoMlPracovnikRadek;
 class CDaoSestPrehlSocp;
 class CDaoSestRELDP09Poj;
 class CDaoSestRELDP09Prac;
@@ -1027,6 +1028,14 @@ public:
     bool NextMlNezdanRadek(QString& jmeno, QString& rodneCislo, int& skupina, QString& duvod,
                            QString& snizDo, QString& castka);
     void CloseMlNezdan();
+    // The personal blocks of the sheet (ZSEST_MLPRACOV): with `vyprazdnit` the report user's
+    // rows are deleted first.
+    void OpenPracovnici(bool vyprazdnit);
+    // One employee's block; a failed insert is shown and the run goes on.
+    void AddPracovnikRadek(const CAoMlPracovnikRadek& radek);
+    // The employee's block with the birth number shown with its slash; false (the record as it
+    // was) without a row.
+    bool ReadPracovnik(qint32 pracovnik, CAoMlPracovnikRadek& radek);
     // The employee's absence rows by their first day, then relation.
     std::vector<CAoMlNepritRadek> ListMlNeprit(qint32 pracovnik);
     // The employee's allowances of group 0, or with `dalsi` of the groups after it.
