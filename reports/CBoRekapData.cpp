@@ -63,6 +63,51 @@ bool rekapDataJeden(int hodnota, std::initializer_list<int> hodnoty)
 
 } // namespace
 
+// ---- CAoRekapSumy ----
+
+std::size_t CAoRekapSumy::pozice(qint32 kod) const
+{
+    std::size_t od = 0;
+    std::size_t po = m_sumy.size();
+    while (od < po) {
+        const std::size_t stred = od + (po - od) / 2;
+        if (m_sumy[stred].first < kod)
+            od = stred + 1;
+        else
+            po = stred;
+    }
+    return od;
+}
+
+qint32& CAoRekapSumy::operator[](qint32 kod)
+{
+    const std::size_t i = pozice(kod);
+    if (i == m_sumy.size() || m_sumy[i].first != kod)
+        return m_sumy.insert(m_sumy.begin() + std::ptrdiff_t(i), {kod, 0})->second;
+    return m_sumy[i].second;
+}
+
+CAoRekapSumy::iterator CAoRekapSumy::find(qint32 kod)
+{
+    const std::size_t i = pozice(kod);
+    return i < m_sumy.size() && m_sumy[i].first == kod ? m_sumy.begin() + std::ptrdiff_t(i)
+                                                       : m_sumy.end();
+}
+
+CAoRekapSumy::const_iterator CAoRekapSumy::find(qint32 kod) const
+{
+    const std::size_t i = pozice(kod);
+    return i < m_sumy.size() && m_sumy[i].first == kod ? m_sumy.begin() + std::ptrdiff_t(i)
+                                                       : m_sumy.end();
+}
+
+void CAoRekapSumy::erase(qint32 kod)
+{
+    const auto it = find(kod);
+    if (it != m_sumy.end())
+        m_sumy.erase(it);
+}
+
 // ---- CAoRekapSkupina ----
 
 void CAoRekapSkupina::pridat(qint32 kod, qint32 castka)
@@ -458,7 +503,7 @@ void CBoRekapData::VytvorCelkem(const std::vector<qint32>& urady, const std::vec
     const quint16 prvniMesic = GetObdobiKod(m_behParam.obdobi_od);
     const bool viceUradu = urady.size() > 1;
     // A copy: adding to the total key leaves the firm total as it is, but walk a fixed list.
-    const std::map<qint32, qint32> sumy = m_celkem.m_mapSumy;
+    const CAoRekapSumy sumy = m_celkem.m_mapSumy;
     for (const auto& [kod, suma] : sumy) {
         if (rekapMezi(kod, 11500, 11999) || rekapMezi(kod, 15500, 16999)) {
             PridejCelkemSocPoj(kod, suma, spravy);
@@ -529,15 +574,31 @@ void CBoRekapData::VyradShodneOpravy()
         {30146, 30147}, {30148, 30149}, {30138, 30139},
         {30126, 30129}, {30127, 30130}, {30128, 30131},
     };
+    // The groups of the columns with their sums, looked up once: both containers are ordered
+    // by the same key.
+    std::vector<CAoRekapSkupina*> skupiny;
+    skupiny.reserve(m_setSkupiny.size());
+    auto it = m_mapSkupiny.begin();
+    for (const keySkupina& klic : m_setSkupiny) {
+        while (it != m_mapSkupiny.end() && it->first < klic)
+            ++it;
+        skupiny.push_back(it != m_mapSkupiny.end() && it->first == klic ? &it->second : nullptr);
+    }
     for (const auto& [prosty, opraveny] : kDvojice) {
-        const bool lisi = std::any_of(m_setSkupiny.begin(), m_setSkupiny.end(),
-                                      [&, p = prosty, o = opraveny](const keySkupina& k) {
-                                          return GetCastka(k, p) != GetCastka(k, o);
+        const bool lisi = std::any_of(skupiny.begin(), skupiny.end(),
+                                      [p = prosty, o = opraveny](const CAoRekapSkupina* s) {
+                                          return s && s->GetSuma(p) != s->GetSuma(o);
                                       });
         if (lisi)
             continue;
-        for (const keySkupina& klic : m_setSkupiny)
-            VyradKod(klic, opraveny);
+        if (skupiny.empty())
+            continue;
+        for (CAoRekapSkupina* s : skupiny) {
+            if (s)
+                s->RemoveSuma(opraveny);
+        }
+        m_setKody.erase(opraveny);
+        m_celkem.RemoveSuma(opraveny);
     }
 }
 
@@ -1274,6 +1335,13 @@ void CBoRekapData::ZapisRekapitulaci(CDaoZulpasData* data, quint8 sloupcu, CDBSe
     PrumerujPocty();
     VyradShodneOpravy();
     SestavPoradi();
+    // The sums of each column, found once for all its rows.
+    std::vector<const CAoRekapSkupina*> sumySeznamu;
+    sumySeznamu.reserve(seznam.size());
+    for (const keySkupina& klic : seznam) {
+        const auto it = m_mapSkupiny.find(klic);
+        sumySeznamu.push_back(it == m_mapSkupiny.end() ? nullptr : &it->second);
+    }
 
     const quint16 rok = m_behParam.obdobi_do.rok;
     const int n = sloupcu == 0 ? 1 : sloupcu;
@@ -1361,7 +1429,7 @@ void CBoRekapData::ZapisRekapitulaci(CDaoZulpasData* data, quint8 sloupcu, CDBSe
                     rekapDataJeden(pozice, {25, 28, 33, 30, 45, 26, 29, 34, 31, 46});
                 for (std::size_t s = zacatek; s <= i; ++s) {
                     if (!jenCelkem || seznam[s].IsCelkem())
-                        text += QString::number(GetCastka(seznam[s], kod));
+                        text += QString::number(sumySeznamu[s] ? sumySeznamu[s]->GetSuma(kod) : 0);
                     text += QLatin1Char('\n');
                 }
             }
