@@ -4,9 +4,11 @@
 #include "common/CAoSestParam.h"
 #include "common/TextUtils.h"
 #include "db/CDaoZulpasData.h"
+#include "payroll/core/CAoStavMes.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/core/CBoStavDefault.h"
+#include "payroll/core/CBoStavMes.h"
 #include "platform/StringTable.h"
 #include "reports/RekapKody.h"
 #include "reports/stores/CDBSestavy.h"
@@ -463,6 +465,67 @@ void CBoRekapData::VytvorRadkyDan(const std::vector<keySkupina>& sloupce,
         AddSlozka(klic, 36151, soucet.Hodnota(11), true);
         for (const auto& [radek, hodnota] : kRekapCelkemDane)
             AddSlozka(klic, radek, soucet.Hodnota(hodnota), false);
+    }
+}
+
+// ---- tax overpayments ----
+
+void CBoRekapData::PridejPreplatkyDane(const CAoObdobi& od, const CAoObdobi& po, qint32 prvniCast,
+                                       qint32 druhaCast)
+{
+    // Tax after reliefs, annual settlement, monthly bonuses, bonus top-ups, withholding tax.
+    static constexpr quint16 kPreplatky[] = {35225, 35228, 35233, 35230, 35245};
+    static constexpr quint16 kVraceno[] = {35226, 35229, 35234, 35231, 35246};
+    constexpr quint8 kDruhUradu = 4;
+    const CBoStavMes& stav = CBoCasovyStav::GetStavMes();
+    // The tax state keeps hundredths; the recapitulation's tax records whole crowns, half away
+    // from zero.
+    const auto pridat = [this](const CAoObdobi& m, qint32 urad, quint16 kod, qint32 halere,
+                               quint16 druh) {
+        const qint32 castka = halere >= 0 ? (halere + 50) / 100 : -((-halere + 50) / 100);
+        m_celkem.m_mapDan[CAoTLong<quint16>(GetObdobiKod(m), urad)].AddPolozka(kod, castka, false,
+                                                                               druh);
+        m_setDan.insert(urad);
+    };
+    for (CAoObdobi m = od; !po.IsBefore(m); m.Next()) {
+        const bool prvni = m.IsEqual(od);
+        const bool posledni = m.IsEqual(po);
+        const quint16 druh = prvni && posledni ? 200 : prvni ? 100 : posledni ? 0 : m.mesic;
+        const CAoStavMes* mesic = stav.Find(GetObdobiKod(m));
+        if (!mesic || (prvniCast == 0 && druhaCast == 0))
+            continue;
+        for (const CAoStavDan& dan : mesic->items) {
+            if (dan.druh_org != kDruhUradu)
+                continue;
+            const std::array<qint32, 5> castky =
+                druhaCast != 0
+                    ? std::array<qint32, 5>{dan.preplslv, dan.prepldan, dan.preplmes, dan.preplrok,
+                                            dan.prepldansr}
+                    : std::array<qint32, 5>{dan.preplslvpo1, dan.prepldanpo1, dan.preplmespo1,
+                                            dan.preplrokpo1, dan.prepldansrpo1};
+            // The withholding tax's overpayment once, in the period's first month.
+            for (std::size_t k = 0; k < castky.size(); ++k) {
+                if (castky[k] != 0 && (k < 4 || prvni))
+                    pridat(m, dan.key, kPreplatky[k], castky[k], druh);
+            }
+        }
+    }
+    if (druhaCast == 0)
+        return;
+    for (CAoObdobi m = od; !po.IsBefore(m); m.Next()) {
+        const CAoStavMes* mesic = stav.Find(GetObdobiKod(m));
+        if (!mesic)
+            continue;
+        for (const CAoStavDan& dan : mesic->items) {
+            if (dan.druh_org != kDruhUradu)
+                continue;
+            const qint32 vraceno[] = {dan.vraceno_slv, dan.vraceno_dan, dan.vraceno_mes,
+                                      dan.vraceno_rok, dan.vraceno_dansr};
+            for (std::size_t k = 0; k < std::size(vraceno); ++k) {
+                if (vraceno[k] > 0)
+                    pridat(m, dan.key, kVraceno[k], vraceno[k], 0);
+            }
+        }
     }
 }
 

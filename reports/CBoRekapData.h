@@ -149,6 +149,13 @@ public:
     CBoRekapData(const CBoRekapData&) = delete;
     CBoRekapData& operator=(const CBoRekapData&) = delete;
 
+    // The tax state's overpayments of the tax offices (cumulative, counted in the period's
+    // last month) and their refunds (every month) in the firm total, for the employees the
+    // run admits: `prvniCast` those paid on the month's second date (the state after the
+    // first payment), `druhaCast` the others (the full state).
+    void PridejPreplatkyDane(const CAoObdobi& od, const CAoObdobi& po, qint32 prvniCast,
+                             qint32 druhaCast);
+
     // ---- accumulating ----
     void AddSlozka(const keySkupina& klic, qint32 kod, qint32 castka, bool vzdy);
     void AddSlozkaDvojice(const keySkupina& klic, qint32 kod, qint32 castka, qint32 druha,

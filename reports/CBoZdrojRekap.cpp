@@ -918,6 +918,7 @@ void CBoZdrojRekap::FlushData()
     CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
     stav->AddTransRef();
     stav->BeginTrans();
+    m_rekap.PridejPreplatkyDane(GetObdobiOd(), GetObdobiDo(), m_cast1, m_cast2);
     m_rekap.ZapisRekapitulaci(m_data, m_sloupcu, *m_sestavy, m_chyby);
     stav->CommitTrans();
 }
