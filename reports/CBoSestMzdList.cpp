@@ -112,6 +112,9 @@ void CBoSestMzdList::loadPracovnik(qint32 pracovnik, bool kresleni)
     m_pracovnik.clear();
     m_nahrady.clear();
     m_davky.clear();
+    m_osoba = CAoMlPracovnikRadek();
+    if (kresleni)
+        m_sestavy->ReadPracovnik(pracovnik, m_osoba);
     const bool klice = !kresleni;
     m_sestavy->OpenMlPomery(pracovnik, klice);
     CAoMlPomerRadek pomer;
@@ -164,6 +167,14 @@ void CBoSestMzdList::ensure(int vyska)
 void CBoSestMzdList::closePage()
 {
     zavritSvislou(m_sablona);
+    if (m_kresleni) {
+        // The employee's line above every page's tables.
+        m_sablona.SetFont(kMlFont);
+        m_sablona.TextLeft(0, -40, m_osoba.osobni_cislo, 300);
+        m_sablona.TextLeft(300, -40, m_osoba.uplne_jmeno, 700);
+        m_sablona.TextLeft(1000, -40, m_osoba.utvar_nazev);
+        m_sablona.TextRight(kMlSirka, -40, m_osoba.rodne_cislo);
+    }
     m_vystup->push_back(m_sablona);
     m_sablona.ClearPrvky();
     m_y = kMlHorni;

@@ -2,6 +2,7 @@
 
 #include "reports/CBoSestava.h"
 #include "reports/stores/CAoMlNepritRadek.h"
+#include "reports/stores/CAoMlPracovnikRadek.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -73,6 +74,8 @@ private:
     bool m_kresleni = false;
     std::vector<CAoMlSkupina> m_pomery;
     std::vector<CAoMlSkupina> m_pracovnik;
+    // The personal block of the employee being drawn; empty without one.
+    CAoMlPracovnikRadek m_osoba;
     std::vector<CAoMlNepritRadek> m_nahrady;
     std::vector<CAoMlNepritRadek> m_davky;
     // The employee of each page.

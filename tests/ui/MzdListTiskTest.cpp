@@ -255,3 +255,27 @@ TEST_F(MzdListTiskTest, AbsencesFollowInTablesOfCompensationsAndBenefits)
 }
 
 } // namespace
+
+namespace {
+
+// With the personal blocks made in the same run (data code 0), every page of an employee
+// carries his line above the tables: personal number, name and department (Černý, 103,
+// Výroba; two pages, see the first test).
+TEST_F(MzdListTiskTest, EveryPageCarriesTheEmployeesLine)
+{
+    datumyVyplat();
+    zamestnanec({"Černý", "Petr", "103", 20000, 0, false, 5000, 0, 1000});
+    definice(46, 0);
+    definice(18, CBoZdrojMzdList::kKod);
+    spustit({46, 18});
+    TempFolder slozka;
+    const QString cesta = tisknout(slozka, false);
+    ASSERT_EQ(PdfPocetStran(cesta), 2);
+    for (int strana = 1; strana <= 2; ++strana) {
+        const QString text = PdfTextStrany(cesta, strana);
+        EXPECT_TRUE(text.contains(mlBezDiakritiky("103 Černý Petr Výroba"))) << strana << "\n"
+                                                                             << text.toStdString();
+    }
+}
+
+} // namespace
