@@ -4,9 +4,11 @@
 #include "common/CAoSestParam.h"
 #include "common/TextUtils.h"
 #include "db/CDaoZulpasData.h"
+#include "payroll/core/CAoStavMes.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/core/CBoStavDefault.h"
+#include "payroll/core/CBoStavMes.h"
 #include "platform/StringTable.h"
 #include "reports/RekapKody.h"
 #include "reports/stores/CDBSestavy.h"
@@ -62,6 +64,51 @@ bool rekapDataJeden(int hodnota, std::initializer_list<int> hodnoty)
 }
 
 } // namespace
+
+// ---- CAoRekapSumy ----
+
+std::size_t CAoRekapSumy::pozice(qint32 kod) const
+{
+    std::size_t od = 0;
+    std::size_t po = m_sumy.size();
+    while (od < po) {
+        const std::size_t stred = od + (po - od) / 2;
+        if (m_sumy[stred].first < kod)
+            od = stred + 1;
+        else
+            po = stred;
+    }
+    return od;
+}
+
+qint32& CAoRekapSumy::operator[](qint32 kod)
+{
+    const std::size_t i = pozice(kod);
+    if (i == m_sumy.size() || m_sumy[i].first != kod)
+        return m_sumy.insert(m_sumy.begin() + std::ptrdiff_t(i), {kod, 0})->second;
+    return m_sumy[i].second;
+}
+
+CAoRekapSumy::iterator CAoRekapSumy::find(qint32 kod)
+{
+    const std::size_t i = pozice(kod);
+    return i < m_sumy.size() && m_sumy[i].first == kod ? m_sumy.begin() + std::ptrdiff_t(i)
+                                                       : m_sumy.end();
+}
+
+CAoRekapSumy::const_iterator CAoRekapSumy::find(qint32 kod) const
+{
+    const std::size_t i = pozice(kod);
+    return i < m_sumy.size() && m_sumy[i].first == kod ? m_sumy.begin() + std::ptrdiff_t(i)
+                                                       : m_sumy.end();
+}
+
+void CAoRekapSumy::erase(qint32 kod)
+{
+    const auto it = find(kod);
+    if (it != m_sumy.end())
+        m_sumy.erase(it);
+}
 
 // ---- CAoRekapSkupina ----
 
@@ -421,6 +468,67 @@ void CBoRekapData::VytvorRadkyDan(const std::vector<keySkupina>& sloupce,
     }
 }
 
+// ---- tax overpayments ----
+
+void CBoRekapData::PridejPreplatkyDane(const CAoObdobi& od, const CAoObdobi& po, qint32 prvniCast,
+                                       qint32 druhaCast)
+{
+    // Tax after reliefs, annual settlement, monthly bonuses, bonus top-ups, withholding tax.
+    static constexpr quint16 kPreplatky[] = {35225, 35228, 35233, 35230, 35245};
+    static constexpr quint16 kVraceno[] = {35226, 35229, 35234, 35231, 35246};
+    constexpr quint8 kDruhUradu = 4;
+    const CBoStavMes& stav = CBoCasovyStav::GetStavMes();
+    // The tax state keeps hundredths; the recapitulation's tax records whole crowns, half away
+    // from zero.
+    const auto pridat = [this](const CAoObdobi& m, qint32 urad, quint16 kod, qint32 halere,
+                               quint16 druh) {
+        const qint32 castka = halere >= 0 ? (halere + 50) / 100 : -((-halere + 50) / 100);
+        m_celkem.m_mapDan[CAoTLong<quint16>(GetObdobiKod(m), urad)].AddPolozka(kod, castka, false,
+                                                                               druh);
+        m_setDan.insert(urad);
+    };
+    for (CAoObdobi m = od; !po.IsBefore(m); m.Next()) {
+        const bool prvni = m.IsEqual(od);
+        const bool posledni = m.IsEqual(po);
+        const quint16 druh = prvni && posledni ? 200 : prvni ? 100 : posledni ? 0 : m.mesic;
+        const CAoStavMes* mesic = stav.Find(GetObdobiKod(m));
+        if (!mesic || (prvniCast == 0 && druhaCast == 0))
+            continue;
+        for (const CAoStavDan& dan : mesic->items) {
+            if (dan.druh_org != kDruhUradu)
+                continue;
+            const std::array<qint32, 5> castky =
+                druhaCast != 0
+                    ? std::array<qint32, 5>{dan.preplslv, dan.prepldan, dan.preplmes, dan.preplrok,
+                                            dan.prepldansr}
+                    : std::array<qint32, 5>{dan.preplslvpo1, dan.prepldanpo1, dan.preplmespo1,
+                                            dan.preplrokpo1, dan.prepldansrpo1};
+            // The withholding tax's overpayment once, in the period's first month.
+            for (std::size_t k = 0; k < castky.size(); ++k) {
+                if (castky[k] != 0 && (k < 4 || prvni))
+                    pridat(m, dan.key, kPreplatky[k], castky[k], druh);
+            }
+        }
+    }
+    if (druhaCast == 0)
+        return;
+    for (CAoObdobi m = od; !po.IsBefore(m); m.Next()) {
+        const CAoStavMes* mesic = stav.Find(GetObdobiKod(m));
+        if (!mesic)
+            continue;
+        for (const CAoStavDan& dan : mesic->items) {
+            if (dan.druh_org != kDruhUradu)
+                continue;
+            const qint32 vraceno[] = {dan.vraceno_slv, dan.vraceno_dan, dan.vraceno_mes,
+                                      dan.vraceno_rok, dan.vraceno_dansr};
+            for (std::size_t k = 0; k < std::size(vraceno); ++k) {
+                if (vraceno[k] > 0)
+                    pridat(m, dan.key, kVraceno[k], vraceno[k], 0);
+            }
+        }
+    }
+}
+
 // ---- reading ----
 
 qint32 CBoRekapData::GetCastka(const keySkupina& klic, qint32 kod) const
@@ -458,7 +566,7 @@ void CBoRekapData::VytvorCelkem(const std::vector<qint32>& urady, const std::vec
     const quint16 prvniMesic = GetObdobiKod(m_behParam.obdobi_od);
     const bool viceUradu = urady.size() > 1;
     // A copy: adding to the total key leaves the firm total as it is, but walk a fixed list.
-    const std::map<qint32, qint32> sumy = m_celkem.m_mapSumy;
+    const CAoRekapSumy sumy = m_celkem.m_mapSumy;
     for (const auto& [kod, suma] : sumy) {
         if (rekapMezi(kod, 11500, 11999) || rekapMezi(kod, 15500, 16999)) {
             PridejCelkemSocPoj(kod, suma, spravy);
@@ -529,15 +637,31 @@ void CBoRekapData::VyradShodneOpravy()
         {30146, 30147}, {30148, 30149}, {30138, 30139},
         {30126, 30129}, {30127, 30130}, {30128, 30131},
     };
+    // The groups of the columns with their sums, looked up once: both containers are ordered
+    // by the same key.
+    std::vector<CAoRekapSkupina*> skupiny;
+    skupiny.reserve(m_setSkupiny.size());
+    auto it = m_mapSkupiny.begin();
+    for (const keySkupina& klic : m_setSkupiny) {
+        while (it != m_mapSkupiny.end() && it->first < klic)
+            ++it;
+        skupiny.push_back(it != m_mapSkupiny.end() && it->first == klic ? &it->second : nullptr);
+    }
     for (const auto& [prosty, opraveny] : kDvojice) {
-        const bool lisi = std::any_of(m_setSkupiny.begin(), m_setSkupiny.end(),
-                                      [&, p = prosty, o = opraveny](const keySkupina& k) {
-                                          return GetCastka(k, p) != GetCastka(k, o);
+        const bool lisi = std::any_of(skupiny.begin(), skupiny.end(),
+                                      [p = prosty, o = opraveny](const CAoRekapSkupina* s) {
+                                          return s && s->GetSuma(p) != s->GetSuma(o);
                                       });
         if (lisi)
             continue;
-        for (const keySkupina& klic : m_setSkupiny)
-            VyradKod(klic, opraveny);
+        if (skupiny.empty())
+            continue;
+        for (CAoRekapSkupina* s : skupiny) {
+            if (s)
+                s->RemoveSuma(opraveny);
+        }
+        m_setKody.erase(opraveny);
+        m_celkem.RemoveSuma(opraveny);
     }
 }
 
@@ -1274,6 +1398,13 @@ void CBoRekapData::ZapisRekapitulaci(CDaoZulpasData* data, quint8 sloupcu, CDBSe
     PrumerujPocty();
     VyradShodneOpravy();
     SestavPoradi();
+    // The sums of each column, found once for all its rows.
+    std::vector<const CAoRekapSkupina*> sumySeznamu;
+    sumySeznamu.reserve(seznam.size());
+    for (const keySkupina& klic : seznam) {
+        const auto it = m_mapSkupiny.find(klic);
+        sumySeznamu.push_back(it == m_mapSkupiny.end() ? nullptr : &it->second);
+    }
 
     const quint16 rok = m_behParam.obdobi_do.rok;
     const int n = sloupcu == 0 ? 1 : sloupcu;
@@ -1361,7 +1492,7 @@ void CBoRekapData::ZapisRekapitulaci(CDaoZulpasData* data, quint8 sloupcu, CDBSe
                     rekapDataJeden(pozice, {25, 28, 33, 30, 45, 26, 29, 34, 31, 46});
                 for (std::size_t s = zacatek; s <= i; ++s) {
                     if (!jenCelkem || seznam[s].IsCelkem())
-                        text += QString::number(GetCastka(seznam[s], kod));
+                        text += QString::number(sumySeznamu[s] ? sumySeznamu[s]->GetSuma(kod) : 0);
                     text += QLatin1Char('\n');
                 }
             }

@@ -46,6 +46,34 @@ struct CAoZdrPojHodnoty
     qint32 Celkem(int n) const { return mesic.Hodnota(n) + minulost.Hodnota(n); }
 };
 
+// The amounts of a column by row code in code order, kept in one block: a column holds a few
+// dozen codes, and every amount collected looks its code up.
+class CAoRekapSumy
+{
+public:
+    using value_type = std::pair<qint32, qint32>;
+    using iterator = std::vector<value_type>::iterator;
+    using const_iterator = std::vector<value_type>::const_iterator;
+
+    // The amount of the code, a new entry of 0 when it has none.
+    qint32& operator[](qint32 kod);
+    iterator find(qint32 kod);
+    const_iterator find(qint32 kod) const;
+    std::size_t count(qint32 kod) const { return find(kod) != end() ? 1 : 0; }
+    void erase(qint32 kod);
+    bool empty() const { return m_sumy.empty(); }
+    std::size_t size() const { return m_sumy.size(); }
+    iterator begin() { return m_sumy.begin(); }
+    iterator end() { return m_sumy.end(); }
+    const_iterator begin() const { return m_sumy.begin(); }
+    const_iterator end() const { return m_sumy.end(); }
+
+private:
+    // The first entry whose code is not below `kod`.
+    std::size_t pozice(qint32 kod) const;
+    std::vector<value_type> m_sumy;
+};
+
 // The sums of one column of the recapitulation (a group, or the firm total): the amount of
 // every row code. An entry may hold 0: a row that must appear.
 class CAoRekapSkupina
@@ -60,7 +88,7 @@ public:
     void RemoveSuma(qint32 kod) { m_mapSumy.erase(kod); }
     qint32 GetSuma(qint32 kod) const;
 
-    std::map<qint32, qint32> m_mapSumy;
+    CAoRekapSumy m_mapSumy;
     // Tax records per month and tax office.
     std::map<CAoTLong<quint16>, CAoDanHodnoty> m_mapDan;
     // Health insurance per month and insurer.
@@ -92,12 +120,25 @@ public:
         explicit keySkupina(qint32 prvni) : id{prvni, 0, 0, 0} {}
         keySkupina(qint32 a, qint32 b, qint32 c, qint32 d) : id{a, b, c, d} {}
         bool IsCelkem() const { return id[0] == -1; }
-        bool IsPrazdny() const { return id == std::array<qint32, 4>{}; }
+        bool IsPrazdny() const { return id[0] == 0 && id[1] == 0 && id[2] == 0 && id[3] == 0; }
         // Fills every zero id from the other key, unless the first id is -1.
         void Doplnit(const keySkupina& jiny);
         // The four ids, each followed by a line feed.
         QString FormatKlic() const;
-        auto operator<=>(const keySkupina&) const = default;
+        // Compared id by id: the groups are looked up for every amount collected.
+        friend bool operator==(const keySkupina& a, const keySkupina& b)
+        {
+            return a.id[0] == b.id[0] && a.id[1] == b.id[1] && a.id[2] == b.id[2] &&
+                   a.id[3] == b.id[3];
+        }
+        friend bool operator<(const keySkupina& a, const keySkupina& b)
+        {
+            for (std::size_t i = 0; i < 4; ++i) {
+                if (a.id[i] != b.id[i])
+                    return a.id[i] < b.id[i];
+            }
+            return false;
+        }
     };
     static keySkupina Sloucit(const keySkupina& polozka, const keySkupina& pomer,
                               const keySkupina& pracovnik);
@@ -107,6 +148,13 @@ public:
     virtual ~CBoRekapData() = default;
     CBoRekapData(const CBoRekapData&) = delete;
     CBoRekapData& operator=(const CBoRekapData&) = delete;
+
+    // The tax state's overpayments of the tax offices (cumulative, counted in the period's
+    // last month) and their refunds (every month) in the firm total, for the employees the
+    // run admits: `prvniCast` those paid on the month's second date (the state after the
+    // first payment), `druhaCast` the others (the full state).
+    void PridejPreplatkyDane(const CAoObdobi& od, const CAoObdobi& po, qint32 prvniCast,
+                             qint32 druhaCast);
 
     // ---- accumulating ----
     void AddSlozka(const keySkupina& klic, qint32 kod, qint32 castka, bool vzdy);

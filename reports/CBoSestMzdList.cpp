@@ -1,5 +1,6 @@
 #include "reports/CBoSestMzdList.h"
 
+#include "common/Datum.h"
 #include "common/TextUtils.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoSlozkyStav.h"
@@ -55,7 +56,7 @@ int CBoSestMzdList::PreparePages(int firstPage)
     if (m_sestavy) {
         for (const qint32 pracovnik : m_sestavy->ListMlPracovnici()) {
             loadPracovnik(pracovnik, false);
-            if (m_pomery.empty() && m_pracovnik.empty())
+            if (m_pomery.empty() && m_pracovnik.empty() && m_nahrady.empty() && m_davky.empty())
                 continue;
             std::vector<CAoSestStrana> strany;
             layoutPracovnik(strany);
@@ -109,6 +110,11 @@ void CBoSestMzdList::loadPracovnik(qint32 pracovnik, bool kresleni)
     m_kresleni = kresleni;
     m_pomery.clear();
     m_pracovnik.clear();
+    m_nahrady.clear();
+    m_davky.clear();
+    m_osoba = CAoMlPracovnikRadek();
+    if (kresleni)
+        m_sestavy->ReadPracovnik(pracovnik, m_osoba);
     const bool klice = !kresleni;
     m_sestavy->OpenMlPomery(pracovnik, klice);
     CAoMlPomerRadek pomer;
@@ -143,6 +149,12 @@ void CBoSestMzdList::loadPracovnik(qint32 pracovnik, bool kresleni)
         it->radky.emplace(kod, hodnoty);
     }
     m_sestavy->CloseMlMesice();
+    // Benefits are the absences of the subgroups 3, 4, 5 and 8, compensations the others.
+    for (CAoMlNepritRadek& r : m_sestavy->ListMlNeprit(pracovnik)) {
+        const int podskupina = (r.kod % 1000) / 100;
+        const bool davka = podskupina == 3 || podskupina == 4 || podskupina == 5 || podskupina == 8;
+        (davka ? m_davky : m_nahrady).push_back(std::move(r));
+    }
     m_nacteny = pracovnik;
 }
 
@@ -155,6 +167,14 @@ void CBoSestMzdList::ensure(int vyska)
 void CBoSestMzdList::closePage()
 {
     zavritSvislou(m_sablona);
+    if (m_kresleni) {
+        // The employee's line above every page's tables.
+        m_sablona.SetFont(kMlFont);
+        m_sablona.TextLeft(0, -40, m_osoba.osobni_cislo, 300);
+        m_sablona.TextLeft(300, -40, m_osoba.uplne_jmeno, 700);
+        m_sablona.TextLeft(1000, -40, m_osoba.utvar_nazev);
+        m_sablona.TextRight(kMlSirka, -40, m_osoba.rodne_cislo);
+    }
     m_vystup->push_back(m_sablona);
     m_sablona.ClearPrvky();
     m_y = kMlHorni;
@@ -429,6 +449,8 @@ void CBoSestMzdList::layoutPracovnik(std::vector<CAoSestStrana>& strany)
         tabulka(8);
         kody({30124, 30031, 30032});
     }
+    tabulkyNepritomnosti(m_nahrady, false);
+    tabulkyNepritomnosti(m_davky, true);
     if (m_y != kMlHorni || strany.empty())
         closePage();
     // So that every employee starts on an odd page when printed on both sides.
@@ -436,6 +458,51 @@ void CBoSestMzdList::layoutPracovnik(std::vector<CAoSestStrana>& strany)
         closePage();
     m_skupina = nullptr;
     m_vystup = nullptr;
+}
+
+void CBoSestMzdList::tabulkyNepritomnosti(const std::vector<CAoMlNepritRadek>& radky, bool davky)
+{
+    if (radky.empty())
+        return;
+    constexpr std::size_t kRadkuBloku = 35;
+    const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+    prazdnyRadek();
+    for (std::size_t prvni = 0; prvni < radky.size(); prvni += kRadkuBloku) {
+        const std::size_t pocet = std::min(kRadkuBloku, radky.size() - prvni);
+        const int vyska = int(pocet) * kMlRadek + 80;
+        ensure(vyska + 80);
+        // The column headings stand on the caption's line.
+        m_sablona.SetFont(kMlFont);
+        m_sablona.TextRight(700, -m_y, LoadText(6339));
+        m_sablona.TextRight(900, -m_y, LoadText(6340));
+        if (davky) {
+            m_sablona.TextRight(1200, -m_y, LoadText(6341));
+            m_sablona.TextRight(1500, -m_y, LoadText(6342));
+            m_sablona.TextRight(2400, -m_y, LoadText(6344));
+        }
+        m_sablona.TextRight(1900, -m_y, LoadText(6343));
+        m_sablona.TextRight(2700, -m_y, LoadText(6345));
+        caption(davky ? 10 : 9, 0, kMlSirka);
+        if (m_kresleni) {
+            int y = m_y;
+            for (std::size_t i = prvni; i < prvni + pocet; ++i, y += kMlRadek) {
+                const CAoMlNepritRadek& r = radky[i];
+                m_sablona.TextLeft(0, -y, FormatRekapKodText(slozky, r.kod, m_rokDo, false), 600);
+                m_sablona.TextRight(700, -y, FormatDenMesic(r.datum_od));
+                m_sablona.TextRight(900, -y, FormatDenMesic(r.datum_do));
+                if (davky) {
+                    m_sablona.TextRight(1200, -y, r.doklad.trimmed());
+                    m_sablona.TextRight(1500, -y, r.sazba.trimmed());
+                    m_sablona.TextRight(2400, -y, r.zap_vydelek.trimmed());
+                } else {
+                    m_sablona.TextRight(2400, -y, r.minuty.trimmed());
+                }
+                m_sablona.TextRight(1900, -y, r.dny.trimmed());
+                m_sablona.TextRight(2700, -y, r.castka.trimmed());
+            }
+        }
+        m_y += vyska;
+    }
 }
 
 void CBoSestMzdList::drawRow(CAoSestStrana& strana, int y, qint32 kod, const QString& text)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "reports/CBoSestava.h"
+#include "reports/stores/CAoMlNepritRadek.h"
+#include "reports/stores/CAoMlPracovnikRadek.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -62,6 +64,9 @@ private:
     void drawRow(CAoSestStrana& strana, int y, qint32 kod, const QString& popis);
     void pridatSvislou(CAoSestStrana& strana, int y);
     void zavritSvislou(CAoSestStrana& strana);
+    // The absences of the year in tables of at most 35 rows under caption 9 (compensations,
+    // their time) or 10 (benefits, their document, rate and counted earnings).
+    void tabulkyNepritomnosti(const std::vector<CAoMlNepritRadek>& radky, bool davky);
 
     CDBSestavy* m_sestavy = nullptr;
     QString m_opravyText;
@@ -69,6 +74,10 @@ private:
     bool m_kresleni = false;
     std::vector<CAoMlSkupina> m_pomery;
     std::vector<CAoMlSkupina> m_pracovnik;
+    // The personal block of the employee being drawn; empty without one.
+    CAoMlPracovnikRadek m_osoba;
+    std::vector<CAoMlNepritRadek> m_nahrady;
+    std::vector<CAoMlNepritRadek> m_davky;
     // The employee of each page.
     std::vector<qint32> m_pracovnikStran;
     // Layout state.

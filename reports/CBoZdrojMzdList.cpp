@@ -3,6 +3,8 @@
 #include "common/CAoDanRok.h"
 #include "common/CAoRodinaS.h"
 #include "common/CBoSrazkaS.h"
+#include "common/FormatPocty.h"
+#include "common/Money.h"
 #include "common/TextUtils.h"
 #include "common/VypocetCisla.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -11,6 +13,7 @@
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/engine/MesicniSouhrn.h"
+#include "payroll/rules/PracovniDoba.h"
 #include "reports/MesicniData.h"
 #include "reports/RekapKody.h"
 #include "reports/stores/CDBSestavy.h"
@@ -173,6 +176,8 @@ bool CBoZdrojMzdList::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1,
     m_zpracovane = CBoCasovyStav::GetCasovyStav()->GetObdobiVUziti();
     m_pracovnikId = m_stroj->GetPracovnikId();
     const CAoDanRok* danRok = m_stroj->GetDanRok(m_zpracovane.rok);
+    for (auto pomer = m_stroj->m_pomery.begin(); pomer != m_stroj->m_pomery.end(); ++pomer)
+        AddNepritomnosti(*pomer, m_stroj->FindPomerMes(pomer));
     const bool data = HasPracovnikMesicData(*m_stroj, m_zpracovane);
     // The reductions and reliefs count also in a month without anything else to show.
     for (const CBoMzdaS& dan : mesic->m_dane) {
@@ -192,7 +197,7 @@ bool CBoZdrojMzdList::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1,
     AddDanoveRadky(*mesic, danRok);
     for (auto pomer = m_stroj->m_pomery.begin(); pomer != m_stroj->m_pomery.end(); ++pomer) {
         if (const CBoPomerMes* pm = m_stroj->FindPomerMes(pomer))
-            AddPomer(*pomer, *pm);
+            AddPomer(*pomer, *pm, mesic);
     }
     return true;
 }
@@ -527,7 +532,8 @@ void CBoZdrojMzdList::addRozsah(qint32 pomer, qint32 kod, qint64 soucet)
     AddHodnota(pomer, kod, qint32(soucet), 0);
 }
 
-void CBoZdrojMzdList::AddPomer(const CAoPracPomerS& pomer, const CBoPomerMes& mesic)
+void CBoZdrojMzdList::AddPomer(const CAoPracPomerS& pomer, const CBoPomerMes& mesic,
+                               const CBoPracMes* pracMes)
 {
     const qint32 cislo = pomer.cislo_pp;
     const qint8 stav = pomer.GetStavObdobi(m_zpracovane);
@@ -590,6 +596,9 @@ void CBoZdrojMzdList::AddPomer(const CAoPracPomerS& pomer, const CBoPomerMes& me
     AddHodnota(cislo, 30115, dny(2406, 2406) + dny(2306, 2306), 0);
     AddHodnota(cislo, 30116, dny(2450, 2450) + dny(2350, 2350), 0);
     AddHodnota(cislo, 30117, dny(2500, 2501), 0);
+    // The holiday taken by the absence records, half days as hundredths of a day.
+    AddHodnota(cislo, 30112, qint32(mesic.SumaDovolenaNepr(m_zpracovane, false) * 50), 0);
+    addNedaneneCastky(cislo, mesic);
     addRozsah(cislo, 7266, druhe);
     const auto& n = mesic.m_neprit;
     const auto& m = mesic.m_mzdy;
@@ -600,6 +609,8 @@ void CBoZdrojMzdList::AddPomer(const CAoPracPomerS& pomer, const CBoPomerMes& me
     addRozsah(cislo, 7803,
               mlSoucet(m, 1000, 1099) + mlSoucet(m, 1200, 1899) + mlSoucet(n, 2000, 2199) +
                   mlSoucet(n, 2600, 2699) + mlSoucet(n, 2900, 2999));
+
+    addPojisteniPomeru(pomer, mesic, pracMes);
 
     CAoMlPomerRadek& blok = m_pomery[cislo];
     blok.pracovnik_id = m_pracovnikId;
@@ -615,9 +626,193 @@ void CBoZdrojMzdList::AddPomer(const CAoPracPomerS& pomer, const CBoPomerMes& me
     blok.ucast_nem_poj = pomer.GetNempzac();
 }
 
+void CBoZdrojMzdList::AddNepritomnosti(const CAoPracPomerS& pomer, const CBoPomerMes* mesic)
+{
+    if (!mesic)
+        return;
+    // The relation's counted earnings of the month (item 6003) in ten-thousandths, for the
+    // items that do not carry their own.
+    qint64 vydelekPomeru = 0;
+    for (const CBoMzdaS& p : mesic->m_polozky) {
+        if (p.kod == 6003 && p.GetOdkud() == 0) {
+            vydelekPomeru = p.hodnota < 0
+                                ? CBoNeprS::kBezVydelku
+                                : qint64(p.hodnota) * 10000 + (quint32(p.pocdal) & 0xFFFF);
+        }
+    }
+    const CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    for (const CBoNeprS& n : mesic->m_neprit) {
+        // The compensation list: the month's own items 2000-2599 (the items filed by code
+        // without dates are not listed).
+        if (n.GetOdkud() != 0 || !mlMezi(n.kod, 2000, 2599))
+            continue;
+        const quint8 metoda = katalog.GetVypocet(n.kod);
+        CAoMlNepritRadek r;
+        r.pracovnik_id = m_pracovnikId;
+        r.pomer_id = qint16(pomer.cislo_pp);
+        r.kod = qint16(n.kod);
+        r.datum_od = n.zacatek;
+        r.datum_do = n.konec;
+        r.doklad = n.doklad_cislo == -1 ? QStringLiteral(" ") : QString::number(n.doklad_cislo);
+        r.sazba = QStringLiteral(" ") + katalog.FormatHodnotaPole(metoda, n.sazba, false);
+        if (metoda == Vypocet::INT_DOV_MINZKPUL || metoda == Vypocet::INT_KRATD_MINZKPUL)
+            r.dny = katalog.FormatHodnotaPole(metoda, n.sazba, false);
+        else
+            katalog.FormatHodnotaNepr(r.dny, metoda, n, -1, -1, false);
+        r.minuty = FormatMinuty(qint32(quint32(n.pocjed) & 0xFFFF));
+        r.castka = katalog.FormatHodnotaPole2(metoda, n.hodnota, false);
+        const bool vlastni = (n.informace & 0x60) != 0;
+        const qint64 vydelek = vlastni ? n.GetZapVydelek() : vydelekPomeru;
+        r.zap_vydelek =
+            vydelek == CBoNeprS::kBezVydelku ? QStringLiteral(" ") : FormatCastkaCurrency(vydelek);
+        m_zapisyNeprit.push_back(std::move(r));
+    }
+}
+
+void CBoZdrojMzdList::addNedaneneCastky(qint32 cislo, const CBoPomerMes& mesic)
+{
+    const CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    const auto nedaneno = [&katalog](qint32 kod) {
+        const bool skupina =
+            mlMezi(kod, 1900, 1999) || mlMezi(kod, 2000, 2199) || mlMezi(kod, 2800, 2899);
+        return skupina && katalog.ExistsSlozka(quint16(kod)) && katalog.IsDanTrida(quint16(kod), 0);
+    };
+    qint64 soucet = 0;
+    for (const CBoMzdaS& p : mesic.m_mzdy)
+        soucet += nedaneno(p.kod) ? p.hodnota : 0;
+    for (const CBoNeprS& p : mesic.m_neprit)
+        soucet += nedaneno(p.kod) ? p.hodnota : 0;
+    AddHodnota(cislo, 30016, qint32(soucet), 0);
+    // The taxable wage is kept in hundredths like the tax items it comes from elsewhere.
+    AddHodnota(cislo, 30020, qint32(-soucet * 100), 0, true);
+}
+
+namespace {
+
+// The relation's insurance items of 2009 on and their sheet lines: the base of the month's
+// item, the year's total line, and the parameter item that carries the month's own base.
+struct MlZakladPojisteni
+{
+    quint16 polozka;
+    qint32 radek;
+    qint32 celkem;
+    quint16 parametr;
+};
+constexpr MlZakladPojisteni kMlZakladyPojisteni[] = {
+    {3015, 30033, 30190, 6006}, {3018, 30034, 30191, 6007}, {3021, 30035, 30192, 6008},
+    {3024, 30036, 0, 0},        {3027, 30038, 0, 0},
+};
+
+} // namespace
+
+void CBoZdrojMzdList::addPojisteniPomeru(const CAoPracPomerS& pomer, const CBoPomerMes& mesic,
+                                         const CBoPracMes* pracMes)
+{
+    const qint32 cislo = pomer.cislo_pp;
+    const int rok = m_zpracovane.rok;
+    if (rok == 2008)
+        return; // the 2008 layout is split by the employee's own rows
+    qint32 stat = 0;
+    qint32 minimum = 0;
+    for (const CBoMzdaS& p : mesic.m_vysledky) {
+        const quint8 o = p.GetOdkud();
+        if (p.kod == 3024)
+            stat += p.pocjed;
+        if (p.kod == 3027 && o == 0)
+            minimum += p.pocjed + p.hodnota;
+        const MlZakladPojisteni* radky = nullptr;
+        for (const MlZakladPojisteni& z : kMlZakladyPojisteni)
+            radky = z.polozka == p.kod ? &z : radky;
+        if (rok > 2008 && radky) {
+            AddHodnota(cislo, radky->radek, p.sazba, o);
+            if (radky->celkem != 0)
+                AddHodnota(cislo, radky->celkem, p.sazba, 0);
+            continue;
+        }
+        if (p.hodnota != 0)
+            AddHodnota(cislo, p.kod, p.hodnota, o);
+    }
+    AddHodnota(cislo, 30036, stat, 0);
+    AddHodnota(cislo, 30038, minimum, 0);
+    // The assessment bases of the month's parameter items 6006-6008 (own items only).
+    const auto zaklad = [&mesic](quint16 kod) {
+        qint32 soucet = 0;
+        for (const CBoMzdaS& p : mesic.m_polozky) {
+            if (p.kod == kod && p.GetOdkud() == 0)
+                soucet += p.sazba;
+        }
+        return soucet;
+    };
+    if (rok < 2008) {
+        AddHodnota(cislo, 30033, zaklad(6006), 0);
+        AddHodnota(cislo, 30035, zaklad(6008), 0);
+        return;
+    }
+    for (const MlZakladPojisteni& z : kMlZakladyPojisteni) {
+        if (z.parametr != 0) {
+            AddHodnota(cislo, z.radek, zaklad(z.parametr), 0);
+            AddHodnota(cislo, z.celkem, zaklad(z.parametr), 0);
+        }
+    }
+    if (!pracMes)
+        return;
+    // The assessment income: the relation's full base with its share of the taxable
+    // contributions; the health income also counts the minimum base and leaves out the part
+    // the state pays.
+    qint32 a = 0;
+    qint32 b = 0;
+    AddHodnota(cislo, 30048, qint32(pracMes->GetVymZakladSoc(pomer, true)), 0);
+    AddHodnota(cislo, 30049, qint32(pracMes->GetVymZakladDuch(pomer, true)), 0);
+    pracMes->GetPomerZdrMin(pomer.cislo_pp, a, b);
+    const qint32 zdrMin = a;
+    pracMes->GetPomerZdrStat(pomer.cislo_pp, a, b);
+    AddHodnota(cislo, 30050, qint32(pracMes->GetVymZakladZdr(pomer, true)) + zdrMin - a, 0);
+}
+
+void CBoZdrojMzdList::addPomerUvazek(qint32 cislo, const CBoPomerMes& mesic)
+{
+    quint8 druh = 0;
+    quint8 odmenovani = 0;
+    const CBoMzdaS* polozka = mesic.GetUvazek(&druh, nullptr, nullptr, &odmenovani);
+    CAoUvazekPolozka uvazek;
+    uvazek.druh = druh;
+    uvazek.hodnota = polozka ? polozka->hodnota : 0;
+    uvazek.sazba = polozka ? polozka->sazba : 0;
+    const CAoPomerKalendarS* kalendar = nullptr;
+    for (const CAoPomerKalendarS& k : mesic.m_kalendare) {
+        if (k.odkud == 0 && k.kod == 1)
+            kalendar = &k;
+    }
+    TydenniRozvrh rozvrh{};
+    if (kalendar) {
+        for (std::size_t d = 0; d < rozvrh.size(); ++d)
+            rozvrh[d] = quint16(kalendar->minsmena[d]);
+    }
+    const qint32 stanovena = mesic.GetStanPracDobaTydne(m_zpracovane);
+    const qint32 tydenni = GetTydenniPracDoba(uvazek, kalendar ? &rozvrh : nullptr, stanovena);
+    AddHodnota(cislo, 30052, odmenovani, 0, true);
+    AddHodnota(cislo, 30056, tydenni, 0, true);
+    AddHodnota(cislo, 30055, GetTydenniFond(uvazek, stanovena), 0, true);
+    AddHodnota(cislo, 30054, stanovena, 0, true);
+    constexpr quint8 kDruhyUvazku[] = {0, 1, 2, 10, 11, 40, 41, 50};
+    for (std::size_t i = 0; i < std::size(kDruhyUvazku); ++i) {
+        if (kDruhyUvazku[i] == druh)
+            AddHodnota(cislo, 30053, qint32(i), 0, true);
+    }
+    if (druh == 1 || druh == 41) {
+        AddHodnota(cislo, 30057, tydenni, 0, true);
+        // The load's share in hundredths of a per cent.
+        AddHodnota(cislo, 30058, GetUvazekPodil(polozka ? &uvazek : nullptr, nullptr), 0, true);
+    } else if (druh == 2 && kalendar) {
+        for (std::size_t d = 0; d < rozvrh.size(); ++d)
+            AddHodnota(cislo, 30059 + qint32(d), rozvrh[d], 0, true);
+    }
+}
+
 void CBoZdrojMzdList::addPomerRezim(const CAoPracPomerS& pomer, const CBoPomerMes& mesic)
 {
     const qint32 cislo = pomer.cislo_pp;
+    addPomerUvazek(cislo, mesic);
     // The worked time of the month's time summaries, in minutes; an irregular agreement counts
     // the hours of its hourly paid items instead.
     qint32 odpracovano = 0;
@@ -693,6 +888,8 @@ void CBoZdrojMzdList::FlushData()
         m_sestavy->AddMlMesiceRadek(z.pracovnik, z.skupina, z.kod, z.oprava, z.mesice, z.celkem);
     for (const CAoMlPomerRadek& r : m_zapisyPomeru)
         m_sestavy->AddMlPomeryRadek(r);
+    for (const CAoMlNepritRadek& r : m_zapisyNeprit)
+        m_sestavy->AddMlNepritRadek(r);
     for (const ZapisNezdan& z : m_zapisyNezdan)
         m_sestavy->AddMlNezdanRadek(z.pracovnik, z.jmeno, z.rodneCislo, z.skupina, z.duvod,
                                     z.snizDo, z.castka);
@@ -700,4 +897,5 @@ void CBoZdrojMzdList::FlushData()
     m_zapisy.clear();
     m_zapisyNezdan.clear();
     m_zapisyPomeru.clear();
+    m_zapisyNeprit.clear();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reports/CBoZdroj.h"
+#include "reports/stores/CAoMlNepritRadek.h"
 #include "reports/stores/CAoMlPomerRadek.h"
 
 #include <QString>
@@ -79,8 +80,14 @@ public:
     // insurance and the total tax.
     void AddDanoveRadky(const CBoPracMes& mesic, const CAoDanRok* danRok);
     // The lines of one relation's month under its relation number: its wage and absence items
-    // with their range subtotals and totals, and the month mark while it is in force.
-    void AddPomer(const CAoPracPomerS& pomer, const CBoPomerMes& mesic);
+    // with their range subtotals and totals, the untaxed amounts, the insurance rows and, while
+    // it is in force, its working regime and the month mark. The employee month gives the
+    // relation's assessment figures from 2009; without it they are left out.
+    void AddPomer(const CAoPracPomerS& pomer, const CBoPomerMes& mesic,
+                  const CBoPracMes* pracMes = nullptr);
+    // A sheet row of every absence or compensation item of the relation month's own: dates,
+    // document, rate, days, time, amount and the counted earnings it was paid from.
+    void AddNepritomnosti(const CAoPracPomerS& pomer, const CBoPomerMes* mesic);
 
 protected:
     // The month the lines are added in; the run sets it from the period in use.
@@ -110,6 +117,13 @@ private:
     // The time rows of a relation in force: worked, overtime, over the agreed load and not
     // worked minutes, and its calendar days in the month.
     void addPomerRezim(const CAoPracPomerS& pomer, const CBoPomerMes& mesic);
+    // The regime lines of the month's working-time item: pay form, weekly times, load kind,
+    // the share of a shortened load and the days of an individual week.
+    void addPomerUvazek(qint32 cislo, const CBoPomerMes& mesic);
+    // Wages and compensations that are not taxed, taken off the relation's taxable wage.
+    void addNedaneneCastky(qint32 cislo, const CBoPomerMes& mesic);
+    void addPojisteniPomeru(const CAoPracPomerS& pomer, const CBoPomerMes& mesic,
+                            const CBoPracMes* pracMes);
     void addRozsah(qint32 pomer, qint32 kod, qint64 soucet);
     void addNezdan(std::map<QString, CAoMzdListNezdan>& cil, const CAoDanRok* danRok, quint16 kod,
                    qint32 hodnota, qint32 osoba);
@@ -124,5 +138,6 @@ private:
     // The relations of the employee being collected, by number.
     std::map<qint32, CAoMlPomerRadek> m_pomery;
     std::vector<ZapisNezdan> m_zapisyNezdan;
+    std::vector<CAoMlNepritRadek> m_zapisyNeprit;
     qint32 m_pracovnikId = 0;
 };

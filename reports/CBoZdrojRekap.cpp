@@ -889,10 +889,11 @@ void CBoZdrojRekap::addPracovnik()
                     pocitan || pomer.GetStavObdobi(CAoObdobi(quint8(m.mesic - i), m.rok)) >= 0;
         }
         const qint32 platce =
-            m_sestavy
-                ? m_sestavy->GetPlatbaInfoUtvar(3002, m_utvar, vychozi ? vychozi->bspoj_id : 0, 0)
-                      .prijemce_id
-                : 0;
+            m_sestavy ? m_sestavy
+                            ->GetPlatbaInfoUtvar(3002, m_utvar, vychozi ? vychozi->bspoj_id : 0,
+                                                 CBoCasovyStav::GetKonfig().poj_kooper)
+                            .prijemce_id
+                      : CBoCasovyStav::GetKonfig().poj_kooper;
         m_rekap.AddZakPoj(m, m_klicPracovnika, Klic(), Klic(), platce,
                           {zaklad, m_stroj->SumaCtvrtletniZakladyMesic(m, 1),
                            m_stroj->SumaCtvrtletniZakladyMesic(m, 2),
@@ -917,6 +918,7 @@ void CBoZdrojRekap::FlushData()
     CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
     stav->AddTransRef();
     stav->BeginTrans();
+    m_rekap.PridejPreplatkyDane(GetObdobiOd(), GetObdobiDo(), m_cast1, m_cast2);
     m_rekap.ZapisRekapitulaci(m_data, m_sloupcu, *m_sestavy, m_chyby);
     stav->CommitTrans();
 }

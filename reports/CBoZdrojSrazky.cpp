@@ -11,6 +11,7 @@
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
+#include "payroll/core/ZakonneHodnoty.h"
 #include "platform/StringTable.h"
 #include "reports/CAoPlatba.h"
 #include "reports/stores/CAoPlatbaRadek.h"
@@ -213,6 +214,20 @@ void CBoZdrojSrazky::secist(const CBoPracMes& mesic, bool platit, bool pojistit,
     }
     if (!pojistit)
         return;
+    // The statutory insurance of the quarter, in its last month: the employee's key exists
+    // when a relation reached into one of its months, and takes the relations' quarterly bases.
+    const CAoObdobi obdobi = CBoCasovyStav::GetCasovyStav()->GetObdobiVUziti();
+    if (obdobi.mesic % 3 == 0 && m_stroj) {
+        bool pocitan = false;
+        for (const CAoPracPomerS& pomer : m_stroj->m_pomery) {
+            for (int i = 0; i < 3; ++i)
+                pocitan = pocitan ||
+                          pomer.GetStavObdobi(CAoObdobi(quint8(obdobi.mesic - i), obdobi.rok)) >= 0;
+        }
+        if (pocitan)
+            m_zakonneZaklad[klic(3002, utvar, CBoCasovyStav::GetKonfig().poj_kooper)] +=
+                m_stroj->SumaCtvrtletniZaklady(obdobi);
+    }
     // The premiums of 2008 are kept on the employee month, in the other years per relation.
     const auto pojistne = [&](const CBoMzdaS& p) {
         switch (p.kod) {
@@ -261,9 +276,9 @@ void CBoZdrojSrazky::addPlatbaFirmy(CAoPlatbaInfo klic, quint16 kod, qint64 cast
 
 void CBoZdrojSrazky::vyprazdnitSouhrny()
 {
-    for (auto* mapa :
-         {&m_zalohovaDanVyb, &m_zalohovaDan, &m_srazkovaDanVyb, &m_srazkovaDan, &m_zdravotni,
-          &m_socialniZamestnanec, &m_socialniZaklad, &m_duchodoveZaklad, &m_platbyFirmy})
+    for (auto* mapa : {&m_zalohovaDanVyb, &m_zalohovaDan, &m_srazkovaDanVyb, &m_srazkovaDan,
+                       &m_zdravotni, &m_socialniZamestnanec, &m_socialniZaklad, &m_duchodoveZaklad,
+                       &m_zakonneZaklad, &m_platbyFirmy})
         mapa->clear();
 }
 
@@ -279,6 +294,14 @@ bool CBoZdrojSrazky::vytvoritPlatbyFirmy()
         return n >= 0 ? (n + 9999) / 10000 : -((-n + 9999) / 10000);
     };
     if (m_cast2) {
+        // The statutory insurance of the quarter at the year's rate, at least 1 crown.
+        const CAoObdobi obdobi = stav->GetObdobiVUziti();
+        const quint16 sazba = CBoCasovyStav::GetStavDefault().GetProcKooper(rok, 0);
+        if (sazba != 0 && obdobi.mesic % 3 == 0) {
+            for (const auto& [k, zaklad] : m_zakonneZaklad)
+                addPlatbaFirmy(k, 504,
+                               ComputePojisteniOdpovednostiSazbou(qint32(zaklad), sazba, true));
+        }
         std::map<CAoPlatbaInfo, qint64> socialni;
         for (const auto& [k, zaklad] : m_socialniZaklad)
             socialni[k] += zaokrouhlit(zaklad, sazbaSocialni);

@@ -43,8 +43,8 @@ public:
     qint32 GetLimitPrikazu() const { return m_limit; }
 
     // The firm's own payments the run has summed so far, in crowns, by payment key with the
-    // payment code of the firm payment (500 to 503 taxes, 3016 social and 3025 health
-    // insurance); filled when the run is saved.
+    // payment code of the firm payment (500 to 503 taxes, 504 statutory insurance, 3016 social
+    // and 3025 health insurance); filled when the run is saved.
     const std::map<CAoPlatbaInfo, qint64>& GetPlatbyFirmy() const { return m_platbyFirmy; }
 
 private:
@@ -80,5 +80,7 @@ private:
     std::map<CAoPlatbaInfo, qint64> m_socialniZamestnanec;
     std::map<CAoPlatbaInfo, qint64> m_socialniZaklad;
     std::map<CAoPlatbaInfo, qint64> m_duchodoveZaklad;
+    // The quarter's statutory-insurance bases by payee, kept in the quarter's last month.
+    std::map<CAoPlatbaInfo, qint64> m_zakonneZaklad;
     std::map<CAoPlatbaInfo, qint64> m_platbyFirmy;
 };

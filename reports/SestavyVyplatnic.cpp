@@ -1,5 +1,7 @@
 #include "reports/SestavyVyplatnic.h"
 
+#include "reports/CBoSestPraxe.h"
+#include "reports/CBoSestPrehVyuctFin.h"
 #include "reports/CBoSestRekap.h"
 #include "reports/CBoSestVyplListSez.h"
 #include "reports/CBoSestVyplListina.h"
@@ -24,4 +26,6 @@ void RegisterSestavyVyplatnic(CBoSestavyTovarna& tovarna, CDBSestavy* sestavy)
                         [sestavy](int kod, const CAoSestParam& param) {
                             return std::make_unique<CBoSestRekap>(kod, sestavy, param);
                         });
+    RegisterSestavyPraxe(tovarna, sestavy);
+    RegisterSestavyPrehVyuctFin(tovarna, sestavy);
 }

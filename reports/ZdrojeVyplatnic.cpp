@@ -1,6 +1,7 @@
 #include "reports/ZdrojeVyplatnic.h"
 
 #include "reports/CBoZdrojMzdList.h"
+#include "reports/CBoZdrojPrac.h"
 #include "reports/CBoZdrojRekap.h"
 #include "reports/CBoZdrojSrazky.h"
 #include "reports/CBoZdrojVyplListina.h"
@@ -27,6 +28,7 @@ void RegisterZdrojeVyplatnic(CBoZdrojeTovarna& tovarna)
     tovarna.Register(CBoZdrojVyplListina::kKodPrazdna, tvurce<CBoZdrojVyplListina>());
     tovarna.Register(CBoZdrojZalohy::kKod, tvurce<CBoZdrojZalohy>());
     tovarna.Register(CBoZdrojMzdList::kKod, tvurce<CBoZdrojMzdList>());
+    tovarna.Register(CBoZdrojPrac::kKod, tvurce<CBoZdrojPrac>());
     RegisterZdrojeRekapitulace(tovarna);
     tovarna.Register(
         CBoZdrojSrazky::kKod, [](const CBoZdrojeTovarna::Vstup& v) -> std::unique_ptr<CBoZdroj> {

@@ -84,6 +84,8 @@ class CDaoSestMzdList;
 class CDaoSestNezdanit;
 class CDaoSestPPomery;
 struct CAoMlPomerRadek;
+struct CAoMlNepritRadek;
+struct CAoMlPracovnikRadek;
 class CDaoSestPrehlSocp;
 class CDaoSestRELDP09Poj;
 class CDaoSestRELDP09Prac;
@@ -1011,6 +1013,8 @@ public:
                           const std::array<QString, 12>& mesice, const QString& celkem);
     // One employment relation of the employee.
     void AddMlPomeryRadek(const CAoMlPomerRadek& radek);
+    // One absence or compensation item of a relation month.
+    void AddMlNepritRadek(const CAoMlNepritRadek& radek);
     // One tax allowance of the year: the two-line name (sort number, name), the birth number,
     // the group (0 a reduction of the tax base, 1 a tax credit) with its reason, the date it
     // applies to and the amount in crowns.
@@ -1033,9 +1037,20 @@ public:
     bool NextMlNezdanRadek(QString& jmeno, QString& rodneCislo, int& skupina, QString& duvod,
                            QString& snizDo, QString& castka);
     void CloseMlNezdan();
+    // The personal blocks of the sheet (ZSEST_MLPRACOV): with `vyprazdnit` the report user's
+    // rows are deleted first.
+    void OpenPracovnici(bool vyprazdnit);
+    // One employee's block; a failed insert is shown and the run goes on.
+    void AddPracovnikRadek(const CAoMlPracovnikRadek& radek);
+    // The employee's block with the birth number shown with its slash; false (the record as it
+    // was) without a row.
+    bool ReadPracovnik(qint32 pracovnik, CAoMlPracovnikRadek& radek);
+    // The employee's absence rows by their first day, then relation.
+    std::vector<CAoMlNepritRadek> ListMlNeprit(qint32 pracovnik);
     // The employee's allowances of group 0, or with `dalsi` of the groups after it.
     qint32 CountMlNezdan(qint32 pracovnik, bool dalsi);
-    // The employees with rows in any of the sheet's month, relation or allowance tables, by id.
+    // The employees with rows in any of the sheet's month, relation, absence or allowance
+    // tables, by id.
     std::vector<qint32> ListMlPracovnici();
 
     // ---- the employer's annual tax settlements (CDBSestavyDpzv.cpp) ----

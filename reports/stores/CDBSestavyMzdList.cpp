@@ -2,9 +2,12 @@
 // employee of the last run of the firm and user, read back employee by employee by the printed
 // sheet.
 
+#include "common/RodneCislo.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/recordsets/MzdovyListRecordsets.h"
+#include "reports/stores/CAoMlNepritRadek.h"
 #include "reports/stores/CAoMlPomerRadek.h"
+#include "reports/stores/CAoMlPracovnikRadek.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/SestavyTabulka.h"
 #include "reports/stores/TruncateText.h"
@@ -82,6 +85,75 @@ struct VazbaMlPomery
         p("d_ukonceni", TruncateText(r.d_ukonceni, 255));
         p("t_doba", TruncateText(r.t_doba, 255));
         p("kvalif", TruncateText(r.kvalif, 255));
+    }
+};
+
+struct VazbaMlNeprit
+{
+    static constexpr const char* kTabulka = "ZSEST_MLNEPRIT";
+    using Zapis = CAoMlNepritRadek;
+    template <class Pruchod>
+    void operator()(Pruchod& p, const Zapis& r, const SestavyKontext& k) const
+    {
+        p("firma_id", k.firmaId);
+        p("uzivatel_id", k.uzivatelId);
+        p("pracovnik_id", r.pracovnik_id);
+        p("pomer_id", r.pomer_id);
+        p("kod", r.kod);
+        p("datum_od", r.datum_od);
+        p("datum_do", r.datum_do);
+        p("doklad", TruncateText(r.doklad, 10));
+        p("sazba", TruncateText(r.sazba, 20));
+        p("dny_pdoba", qint16(0));
+        p("dny_plocr", qint16(0));
+        p("dny", TruncateText(r.dny, 20));
+        p("minuty", TruncateText(r.minuty, 20));
+        p("castka", TruncateText(r.castka, 12));
+        p("zap_vydelek", TruncateText(r.zap_vydelek, 12));
+    }
+};
+
+struct VazbaMlPracovnik
+{
+    static constexpr const char* kTabulka = "ZSEST_MLPRACOV";
+    using Zapis = CAoMlPracovnikRadek;
+    template <class Pruchod>
+    void operator()(Pruchod& p, const Zapis& r, const SestavyKontext& k) const
+    {
+        p("firma_id", k.firmaId);
+        p("uzivatel_id", k.uzivatelId);
+        p("pracovnik_id", r.pracovnik_id);
+        p("osobni_cislo", TruncateText(r.osobni_cislo, 12));
+        p("evid_cislo", TruncateText(r.evid_cislo, 20));
+        p("utvar_nazev", TruncateText(r.utvar_nazev, 20));
+        p("uplne_jmeno", TruncateText(r.uplne_jmeno, 255));
+        // Ten digits without the slash fit; the birth number is kept whole.
+        p("rodne_cislo", r.rodne_cislo);
+        p("rodne_prijmeni", TruncateText(r.rodne_prijmeni, 35));
+        p("misto_narozeni", TruncateText(r.misto_narozeni, 48));
+        p("stav", TruncateText(r.stav, 20));
+        p("zapocet_roku", TruncateText(r.zapocet_roku, 20));
+        p("zapocet_datum", r.zapocet_datum);
+        p("poznamka", TruncateText(r.poznamka, 255));
+        p("datum_narozeni", r.datum_narozeni);
+        p("adresa_cast1", TruncateText(r.adresa_cast1, 80));
+        p("adresa_cast2", TruncateText(r.adresa_cast2, 80));
+        p("prech_adresa_cast1", TruncateText(r.prech_adresa_cast1, 80));
+        p("prech_adresa_cast2", TruncateText(r.prech_adresa_cast2, 80));
+        p("rezid_adresa_cast1", TruncateText(r.rezid_adresa_cast1, 80));
+        p("rezid_adresa_cast2", TruncateText(r.rezid_adresa_cast2, 80));
+        p("c_pasu", TruncateText(r.c_pasu, 15));
+        p("c_prukaz", TruncateText(r.c_prukaz, 15));
+        p("cizin_rc", TruncateText(r.cizin_rc, 15));
+        p("deti", r.deti);
+        p("duchod_narok", r.duchod_narok);
+        p("duchod_splnil", r.duchod_splnil);
+        p("duchod_pobira", r.duchod_pobira);
+        p("nejv_vzdel", TruncateText(r.nejv_vzdel, 50));
+        p("obcanstvi", TruncateText(r.obcanstvi, 40));
+        p("osobni_data", TruncateText(r.osobni_data, 255));
+        p("rezid_stat", TruncateText(r.rezid_stat, 40));
+        p("rezid_dic", TruncateText(r.rezid_dic, 20));
     }
 };
 
@@ -164,6 +236,65 @@ void CDBSestavy::AddMlMesiceRadek(qint32 pracovnik, qint32 skupina, qint32 kod,
 void CDBSestavy::AddMlPomeryRadek(const CAoMlPomerRadek& radek)
 {
     static const SestavyTabulka<VazbaMlPomery> tabulka;
+    vlozRadek(tabulka, radek);
+}
+
+void CDBSestavy::OpenPracovnici(bool vyprazdnitTabulku)
+{
+    if (vyprazdnitTabulku)
+        vyprazdnit<CDaoSestPracovnici>(m_database, m_uzivFiltr);
+}
+
+void CDBSestavy::AddPracovnikRadek(const CAoMlPracovnikRadek& radek)
+{
+    static const SestavyTabulka<VazbaMlPracovnik> tabulka;
+    vlozRadek(tabulka, radek);
+}
+
+bool CDBSestavy::ReadPracovnik(qint32 pracovnik, CAoMlPracovnikRadek& radek)
+{
+    CDaoSestPracovnici rs(m_database);
+    rs.m_strFilter = filtrPracovnika(m_uzivFiltr, pracovnik);
+    rs.Open();
+    if (rs.IsEOF())
+        return false;
+    radek.pracovnik_id = rs.m_pracovnik_id;
+    radek.osobni_cislo = rs.m_osobni_cislo;
+    radek.evid_cislo = rs.m_evid_cislo;
+    radek.utvar_nazev = rs.m_utvar_nazev;
+    radek.uplne_jmeno = rs.m_uplne_jmeno;
+    radek.rodne_cislo = GetRodneCisloText(rs.m_rodne_cislo, false);
+    radek.rodne_prijmeni = rs.m_rodne_prijmeni;
+    radek.misto_narozeni = rs.m_misto_narozeni;
+    radek.stav = rs.m_stav;
+    radek.zapocet_roku = rs.m_zapocet_roku;
+    radek.zapocet_datum = rs.m_zapocet_datum;
+    radek.poznamka = rs.m_poznamka;
+    radek.datum_narozeni = rs.m_datum_narozeni;
+    radek.adresa_cast1 = rs.m_adresa_cast1;
+    radek.adresa_cast2 = rs.m_adresa_cast2;
+    radek.prech_adresa_cast1 = rs.m_prech_adresa_cast1;
+    radek.prech_adresa_cast2 = rs.m_prech_adresa_cast2;
+    radek.rezid_adresa_cast1 = rs.m_rezid_adresa_cast1;
+    radek.rezid_adresa_cast2 = rs.m_rezid_adresa_cast2;
+    radek.c_pasu = rs.m_c_pasu;
+    radek.c_prukaz = rs.m_c_prukaz;
+    radek.cizin_rc = rs.m_cizin_rc;
+    radek.deti = rs.m_deti;
+    radek.duchod_narok = rs.m_duchod_narok;
+    radek.duchod_splnil = rs.m_duchod_splnil;
+    radek.duchod_pobira = rs.m_duchod_pobira;
+    radek.nejv_vzdel = rs.m_nejv_vzdel;
+    radek.obcanstvi = rs.m_obcanstvi;
+    radek.osobni_data = rs.m_osobni_data;
+    radek.rezid_stat = rs.m_rezid_stat;
+    radek.rezid_dic = rs.m_rezid_dic;
+    return true;
+}
+
+void CDBSestavy::AddMlNepritRadek(const CAoMlNepritRadek& radek)
+{
+    static const SestavyTabulka<VazbaMlNeprit> tabulka;
     vlozRadek(tabulka, radek);
 }
 
@@ -306,6 +437,31 @@ qint32 CDBSestavy::CountMlNezdan(qint32 pracovnik, bool dalsi)
     return pocet;
 }
 
+std::vector<CAoMlNepritRadek> CDBSestavy::ListMlNeprit(qint32 pracovnik)
+{
+    CDaoSestNeprit rs(m_database);
+    rs.m_strFilter = filtrPracovnika(m_uzivFiltr, pracovnik);
+    rs.m_strSort = QStringLiteral("datum_od, pomer_id");
+    rs.Open();
+    std::vector<CAoMlNepritRadek> radky;
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        CAoMlNepritRadek r;
+        r.pracovnik_id = rs.m_pracovnik_id;
+        r.pomer_id = rs.m_pomer_id;
+        r.kod = rs.m_kod;
+        r.datum_od = rs.m_datum_od;
+        r.datum_do = rs.m_datum_do;
+        r.doklad = rs.m_doklad;
+        r.sazba = rs.m_sazba;
+        r.dny = rs.m_dny;
+        r.minuty = rs.m_minuty;
+        r.castka = rs.m_castka;
+        r.zap_vydelek = rs.m_zap_vydelek;
+        radky.push_back(std::move(r));
+    }
+    return radky;
+}
+
 std::vector<qint32> CDBSestavy::ListMlPracovnici()
 {
     CDaoSqlText sql("SELECT pracovnik_id FROM ZSEST_MLMESICE WHERE ");
@@ -313,6 +469,8 @@ std::vector<qint32> CDBSestavy::ListMlPracovnici()
     sql += " UNION SELECT pracovnik_id FROM ZSEST_MLPOMERY WHERE ";
     sql += CDaoSqlText(m_uzivFiltr);
     sql += " UNION SELECT pracovnik_id FROM ZSEST_MLNEZDAN WHERE ";
+    sql += CDaoSqlText(m_uzivFiltr);
+    sql += " UNION SELECT pracovnik_id FROM ZSEST_MLNEPRIT WHERE ";
     sql += CDaoSqlText(m_uzivFiltr);
     sql += " ORDER BY pracovnik_id";
     CDaoODBCRecordset rs(m_database);

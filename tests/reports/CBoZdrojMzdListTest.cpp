@@ -5,6 +5,7 @@
 
 #include "VyplatniceFixture.h"
 #include "common/CBoNeprS.h"
+#include "common/VypocetCisla.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "reports/CBoZdrojeTovarna.h"
 
@@ -119,7 +120,13 @@ protected:
 // (184 h), the relation's 31 days in the month 30105, the month mark (in force), and the
 // subtotals that are not
 // zero: 7100 (1000-1099), 7108 and 7109 (without natural wages) and 7803 wages and
-// compensations, each 20 000.
+// compensations, each 20 000. The relation's regime of the fixture's item 6000 (full week of
+// 8 hours a day, monthly pay): 30052 "Měsíční", 30053 "Týd.plný", the statutory, regime and
+// agreed weeks 30054-30056 5 x 8 h = 40:00, none with a total. Nothing untaxed: 30020 shows 0.
+// Insurance of 2010 on the base of 20 000: the employee's social premium 3016 6.5 % = 1 300
+// and health premium 3025 4.5 % = 900; the social and health bases 30033/30190 and
+// 30035/30192 and the assessment incomes 30048 and 30050 each 20 000 (no pension base in 2010,
+// no state-paid or minimum health base).
 TEST_F(CBoZdrojMzdListTest, AMonthBecomesTheEmployeesLinesInKeyOrder)
 {
     datumyVyplat();
@@ -138,9 +145,23 @@ TEST_F(CBoZdrojMzdListTest, AMonthBecomesTheEmployeesLinesInKeyOrder)
         QStringLiteral("0|4002||1 000|1 000"),
         QStringLiteral("0|5099||9 850|9 850"),
         QStringLiteral("1|1000||20 000|20 000"),
+        QStringLiteral("1|30020||0|0"),
+        QStringLiteral("1|30033||20 000|20 000"),
+        QStringLiteral("1|30035||20 000|20 000"),
+        QStringLiteral("1|30048||20 000|20 000"),
+        QStringLiteral("1|30050||20 000|20 000"),
+        QStringLiteral("1|30052||Měsíční|"),
+        QStringLiteral("1|30053||Týd.plný|"),
+        QStringLiteral("1|30054|| 40:00|"),
+        QStringLiteral("1|30055|| 40:00|"),
+        QStringLiteral("1|30056|| 40:00|"),
         QStringLiteral("1|30097||184:00|184:00"),
         QStringLiteral("1|30105||31|31"),
         QStringLiteral("1|30107||1|1"),
+        QStringLiteral("1|3016||1 300|1 300"),
+        QStringLiteral("1|30190||20 000|20 000"),
+        QStringLiteral("1|30192||20 000|20 000"),
+        QStringLiteral("1|3025||900|900"),
         QStringLiteral("1|7100||20 000|20 000"),
         QStringLiteral("1|7108||20 000|20 000"),
         QStringLiteral("1|7109||20 000|20 000"),
@@ -213,7 +234,9 @@ TEST_F(CBoZdrojMzdListTest, LinesSumPerMonthAndAreWrittenInKeyOrder)
 //   30115 nursing days 2; 7233 (2300-2399) 1 500; 7244 (2400-2499) 700 + 800 = 1 500;
 //   7806 benefits 2300-2599: 3 000; the relation's 31 days of March 30105 (no time summary,
 //   so no worked time). No wage items, so no wage subtotals; zero ranges are left
-//   out.
+//   out. Without a working-time item the regime lines are still there: pay form and load
+//   kind 0, no agreed or regime week, the firm's statutory 40 hours; the taxable wage 30020
+//   shows that nothing was untaxed.
 TEST_F(CBoZdrojMzdListTest, ARelationsAbsencesGiveTheirDaysAndSubtotals)
 {
     CAoZdrojParam param;
@@ -244,9 +267,12 @@ TEST_F(CBoZdrojMzdListTest, ARelationsAbsencesGiveTheirDaysAndSubtotals)
                   "ifnull(oprava, '') || '|' || mes3 || '|' || ifnull(celkem, '') AS r FROM "
                   "ZSEST_MLMESICE WHERE firma_id=1 AND uzivatel_id=7 ORDER BY rowid)"))
             .toString();
-    EXPECT_EQ(text, QStringLiteral("1|2301||1 500|1 500;1|2400|2010/02|700|700;1|2406||800|800;"
-                                   "1|30105||31|31;1|30107||1|1;1|30114||3,00|3,00;1|30115||2|2;"
-                                   "1|7233||1 500|1 500;1|7244||1 500|1 500;1|7806||3 000|3 000"));
+    EXPECT_EQ(text,
+              QStringLiteral("1|2301||1 500|1 500;1|2400|2010/02|700|700;1|2406||800|800;"
+                             "1|30020||0|0;1|30052||Měsíční|;1|30053||Týd.plný|;1|30054|| 40:00|;"
+                             "1|30055||  0:00|;1|30056||  0:00|;"
+                             "1|30105||31|31;1|30107||1|1;1|30114||3,00|3,00;1|30115||2|2;"
+                             "1|7233||1 500|1 500;1|7244||1 500|1 500;1|7806||3 000|3 000"));
     EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM ZSEST_MLPOMERY WHERE pomer_id=1")).toInt(),
               1);
 }
@@ -264,8 +290,9 @@ TEST_F(CBoZdrojMzdListTest, TheRelationsEarningsShowInTheirMonth)
     zapocitatelny.pocdal = 4567;
     mesic.AddPolozka(zapocitatelny);
     EXPECT_EQ(rucne([&](MzdListRadkyZdroj& zdroj) { zdroj.AddPomer(pomer, mesic); }),
-              QStringLiteral("1|30105|31|31;1|30107|1|1;1|30119|34 567,89|;"
-                             "1|30120|123,4567|"));
+              QStringLiteral("1|30020|0|0;1|30052|Měsíční|;1|30053|Týd.plný|;1|30054| 40:00|;"
+                             "1|30055|  0:00|;1|30056|  0:00|;"
+                             "1|30105|31|31;1|30107|1|1;1|30119|34 567,89|;1|30120|123,4567|"));
 }
 
 // A second run of the sheet replaces the first one's lines instead of adding to them, and each
@@ -280,11 +307,11 @@ TEST_F(CBoZdrojMzdListTest, ASecondRunReplacesTheSheet)
     spustit({45});
     // Adámková: net 22 740, all paid out; Černý: net 15 850. Each has the net, the insurer (none,
     // shown as 0), the month mark, the deductions 0, the payouts and the payout 5099, and
-    // the eight lines of relation 1, and the sixteen tax lines (see the first test).
+    // the twenty-two lines of relation 1, and the sixteen tax lines (see the first test).
     const QStringList a = radky(adamkova);
     const QStringList c = radky(cerny);
-    EXPECT_EQ(a.size(), 30);
-    EXPECT_EQ(c.size(), 30);
+    EXPECT_EQ(a.size(), 44);
+    EXPECT_EQ(c.size(), 44);
     EXPECT_TRUE(a.contains(QStringLiteral("0|30031||22 740|22 740"))) << a.join(u';').toStdString();
     EXPECT_TRUE(a.contains(QStringLiteral("0|5099||22 740|22 740")));
     EXPECT_TRUE(c.contains(QStringLiteral("0|30031||15 850|15 850"))) << c.join(u';').toStdString();
@@ -337,6 +364,154 @@ TEST_F(CBoZdrojMzdListTest, AMonthWithoutATaxItemIsTaxedByWithholding)
               QStringLiteral("65536|30006|4 000|4 000;65536|30008|2|2;65536|30009|0|0;"
                              "65536|30010|4 002|4 002;65536|30030|0|0;75536|30018|56,10|56,10;"
                              "75536|30021|0|0"));
+}
+
+// The regime lines of a relation in force by its working-time item 6000 (kind in bits 16-23,
+// pay form in bits 8-15 of the units, the regime's daily minutes, the agreed daily minutes),
+// in March 2010 with the firm's statutory 8 hours a day (week 40:00):
+// - a shortened load of 4 of 8 hours, time and piece pay (form 1): 30052 "Časové/Úkolové",
+//   30053 "Týd.zkr." (kind 1 is the second of the list), regime week 5 x 8 h = 40:00, agreed
+//   week 5 x 4 h = 20:00, also as the shortened load's hours 30057, and its share 240 / 480
+//   = 50 % shown "50.00";
+// - an individual week (kind 2) of 8, 8, 8, 8 and 4 hours from Monday to Friday: the agreed
+//   week is the calendar's 36:00 and each weekday is a line 30059-30065, the weekend 0:00;
+// - a kind outside the list (3) gives no load-kind line, and its regime and agreed weeks are
+//   the item's daily values as they stand (8:00).
+TEST_F(CBoZdrojMzdListTest, TheRegimeLinesFollowTheRelationsLoad)
+{
+    const auto radkyRezimu = [this](quint32 druh, qint32 sazba, bool kalendar) {
+        CAoPracPomerS pomer(1);
+        pomer.praczac = InitDatum(2005, 1, 1);
+        CBoPomerMes mesic;
+        CBoMzdaS uvazek = celyPolozka(6000, 480, sazba);
+        uvazek.pocjed = qint32((druh << 16) | (1u << 8));
+        mesic.AddPolozka(uvazek);
+        if (kalendar) {
+            CAoPomerKalendarS k;
+            k.odkud = 0;
+            k.kod = 1;
+            const quint16 tyden[] = {480, 480, 480, 480, 240, 0, 0};
+            for (std::size_t d = 0; d < 7; ++d)
+                k.minsmena[d] = tyden[d];
+            mesic.m_kalendare.push_back(k);
+        }
+        QStringList vybrane;
+        for (const QString& r :
+             rucne([&](MzdListRadkyZdroj& z) { z.AddPomer(pomer, mesic); }).split(u';')) {
+            const int kod = r.section(u'|', 1, 1).toInt();
+            if (kod >= 30052 && kod <= 30065)
+                vybrane << r.section(u'|', 1, 2);
+        }
+        return vybrane.join(u';');
+    };
+    EXPECT_EQ(radkyRezimu(1, 240, false),
+              QStringLiteral("30052|Časové/Úkolové;30053|Týd.zkr.;30054| 40:00;30055| 40:00;"
+                             "30056| 20:00;30057| 20:00;30058|50.00"));
+    EXPECT_EQ(radkyRezimu(2, 0, true),
+              QStringLiteral("30052|Časové/Úkolové;30053|Týd.ind.;30054| 40:00;30055| 40:00;"
+                             "30056| 36:00;30059|  8:00;30060|  8:00;30061|  8:00;30062|  8:00;"
+                             "30063|  4:00;30064|  0:00;30065|  0:00"));
+    EXPECT_EQ(radkyRezimu(3, 480, false),
+              QStringLiteral("30052|Časové/Úkolové;30054| 40:00;30055|  8:00;30056|  8:00"));
+}
+
+// Untaxed wages and compensations of the relation: the components of 1900-1999, 2000-2199 and
+// 2800-2899 whose tax treatment is 0. A taxed 1910 of 700 stays out; an untaxed 1920 of 300
+// and an untaxed 2800 of 200 give 30016 = 500 and take 500 off the taxable wage 30020 (kept in
+// hundredths like the tax group's, so -50 000 hundredths show "-500"); an
+// untaxed sickness benefit 2400 of 100 lies outside the groups. Leave taken in March by the
+// absence records: three half days of 2020 (holiday), shown as days 1,50 in 30112.
+TEST_F(CBoZdrojMzdListTest, UntaxedAmountsLowerTheTaxableWageAndLeaveShowsInDays)
+{
+    definuj(1910, Vypocet::KCS_MES, 0x01, CAoObdobi(1, 2010));
+    definuj(1920, Vypocet::KCS_MES, 0x00, CAoObdobi(1, 2010));
+    definuj(2800, Vypocet::KCS_MES, 0x00, CAoObdobi(1, 2010));
+    definuj(2400, Vypocet::KCS_MES, 0x00, CAoObdobi(1, 2010));
+    definuj(2020, Vypocet::INT_DOV_MINZKPUL, 0x01, CAoObdobi(1, 2010));
+    CAoPracPomerS pomer(1);
+    pomer.praczac = InitDatum(2005, 1, 1);
+    CBoPomerMes mesic;
+    mesic.AddPolozka(celyPolozka(1910, 700));
+    mesic.AddPolozka(celyPolozka(1920, 300));
+    CBoNeprS nahrada(celyPolozka(2800, 200));
+    mesic.AddNeprit(nahrada);
+    CBoNeprS davka(celyPolozka(2400, 100));
+    mesic.AddNeprit(davka);
+    CBoNeprS dovolena = nepritomnost(2020, 1, InitDatum(2010, 3, 8), InitDatum(2010, 3, 9));
+    dovolena.sazba = 3;
+    mesic.AddNeprit(dovolena);
+    QStringList vybrane;
+    for (const QString& r :
+         rucne([&](MzdListRadkyZdroj& z) { z.AddPomer(pomer, mesic); }).split(u';')) {
+        const int kod = r.section(u'|', 1, 1).toInt();
+        if (kod == 30016 || kod == 30020 || kod == 30112)
+            vybrane << r;
+    }
+    EXPECT_EQ(vybrane.join(u';'), QStringLiteral("1|30016|500|500;1|30020|-500|-500;"
+                                                 "1|30112|1,50|1,50"));
+}
+
+} // namespace
+
+namespace {
+
+// The absence rows of a relation month in March 2010 (relation 2; its counted earnings, item
+// 6003, 123 crowns and 4 567 ten-thousandths):
+// - a holiday 2100 (method 64, half days in the rate) of three half days from 8 to 9 March,
+//   paid 950 from its own counted earnings 950,5000 (flag 0x20), no document: the document a
+//   blank, the days the rate's half days ("1 a půl dne"), the amount as the catalogue shows
+//   it;
+// - a sickness benefit 2301 of three days (upper half of the units) and 90 minutes (lower
+//   half) from 10 to 12 March, document 123456, paid 1 500 from the relation's earnings
+//   123,4567;
+// - the same benefit of February (origin 2) and an item 2800 filed by code give no row.
+TEST_F(CBoZdrojMzdListTest, EveryOwnAbsenceOfTheMonthIsARowWithItsEarnings)
+{
+    // The values are shown through the built-in layouts of the calculation methods.
+    CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+    definuj(2100, Vypocet::INT_DOV_MINZKPUL, 0x01, CAoObdobi(1, 2010));
+    definuj(2301, Vypocet::INT_DAV07_MINZK, 0x00, CAoObdobi(1, 2010));
+    CAoPracPomerS pomer(2);
+    CBoPomerMes mesic;
+    CBoMzdaS zapocitatelny = celyPolozka(6003, 123);
+    zapocitatelny.pocdal = 4567;
+    mesic.AddPolozka(zapocitatelny);
+    CBoNeprS dovolena = nepritomnost(2100, 1, InitDatum(2010, 3, 8), InitDatum(2010, 3, 9));
+    dovolena.hodnota = 950;
+    dovolena.sazba = 3;
+    dovolena.informace = 0x20;
+    dovolena.SetZapVydelek(9505000);
+    mesic.AddNeprit(dovolena);
+    CBoNeprS nemoc = nepritomnost(2301, 2, InitDatum(2010, 3, 10), InitDatum(2010, 3, 12));
+    nemoc.hodnota = 1500;
+    nemoc.pocjed = (3 << 16) | 90;
+    nemoc.doklad_cislo = 123456;
+    mesic.AddNeprit(nemoc);
+    CBoNeprS unor = nemoc;
+    unor.odkud = 2;
+    mesic.AddNeprit(unor);
+    mesic.AddNeprit(CBoNeprS(celyPolozka(2800, 200)));
+    CAoZdrojParam param;
+    param.obdobi_od = CAoObdobi(1, 2010);
+    param.obdobi_do = CAoObdobi(12, 2010);
+    {
+        MzdListRadkyZdroj zdroj(&m_sestavy, param);
+        zdroj.mesic(3);
+        zdroj.AddNepritomnosti(pomer, &mesic);
+        zdroj.Finish();
+        zdroj.FlushData();
+    }
+    EXPECT_EQ(
+        value(
+            QStringLiteral(
+                "SELECT group_concat(r, ';') FROM (SELECT pomer_id || '|' || kod || '|' "
+                "|| date(datum_od) || '|' || date(datum_do) || '|' || ifnull(doklad, '') || '|' || "
+                "ifnull(trim(dny), '') || '|' || ifnull(minuty, '') || '|' || ifnull(trim(castka), "
+                "'') || '|' || ifnull(zap_vydelek, '') AS r "
+                "FROM ZSEST_MLNEPRIT WHERE firma_id=1 AND uzivatel_id=7 ORDER BY rowid)"))
+            .toString(),
+        QStringLiteral("2|2100|2010-03-08|2010-03-09| |1 a půl dne|0:00|950|950,5000;"
+                       "2|2301|2010-03-10|2010-03-12|123456|3 dny(ů)|1:30|1 500|123,4567"));
 }
 
 } // namespace

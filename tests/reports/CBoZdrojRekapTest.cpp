@@ -10,6 +10,8 @@
 #include "common/CAoOrganizace.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoTransScopeGuard.h"
+#include "payroll/core/CAoStavDan.h"
+#include "payroll/core/CBoStavMes.h"
 #include "reports/CBoSestavyVyplatyZdroje.h"
 #include "reports/CBoZdrojeTovarna.h"
 
@@ -425,6 +427,27 @@ TEST_F(CBoZdrojRekapTest, ThePayOutsClosingStepMakesTheMarkedRecapitulation)
         kroky.Spustit(CBoSestavyVyplaty::Vyber::Uzaverkove, CAoObdobi(3, 2010), {1, 0, 1, 1}));
     EXPECT_EQ(bunky(0, 0), QStringLiteral("Výroba,Celkem"));
     EXPECT_EQ(bunky(0, 1000), QStringLiteral("20000,20000"));
+}
+
+// The tax office's state of March 2010 as the tax-state dialog stores it, in hundredths: an
+// overpayment on the tax after reliefs of -500 Kč (-50 000) and 300 Kč (30 000) returned of the
+// annual settlement. A recapitulation of March alone (the period's first and last month) with
+// both parts of the run takes them into the total column only: 17025 = -500, 17029 = 300, whole
+// crowns; Černý's own advance 1 950 stays in both columns (17003).
+TEST_F(CBoZdrojRekapTest, TheTaxOfficesOverpaymentsAndRefundsShowInTheTotal)
+{
+    zamestnanec({"Černý", "Petr", "103", 20000, 0});
+    CAoStavDan::Castky castky;
+    castky.preplslv = -50000;
+    castky.vraceno_dan = 30000;
+    m_stav->AddTransRef();
+    ASSERT_NE(CBoCasovyStav::GetStavMes().SetDan(true, 1003, m_urad, 4, castky, {}), nullptr);
+    m_stav->CommitTrans();
+    definice(5, 3);
+    spustit({5});
+    EXPECT_EQ(bunky(0, 17025), QStringLiteral(",-500"));
+    EXPECT_EQ(bunky(0, 17029), QStringLiteral(",300"));
+    EXPECT_EQ(bunky(0, 17003), QStringLiteral("1950,1950"));
 }
 
 // Not a timed test: the recapitulation of 10 000 employees over 12 months (kind 54, a column

@@ -10,6 +10,8 @@
 #include "common/CAoBankSpojeni.h"
 #include "common/CAoOrganizace.h"
 #include "common/UserPrompt.h"
+#include "payroll/core/CAoStavDefault.h"
+#include "payroll/core/CBoStavDefault.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -303,6 +305,44 @@ TEST_F(CBoZdrojSrazkyTest, TheFirstPartPaysTheFlaggedEmployeesTaxAsItsOwnPayment
                                    "ORDER BY kod)"))
                   .toString(),
               QStringLiteral("502:1950:0 5099:15850:%1").arg(dvorak));
+}
+
+// March closes the quarter: with the 2010 rate of liability insurance of 2.8 per mille and its
+// insurer configured as the firm's default payee of payment kind 3002, the employees' bases
+// of the quarter go to one payment 504 to the insurer. Adámková (20 000) and Bartoš (30 000),
+// whose relations run all quarter, with the March months alone computed: 50 000 x 28 / 10 000
+// = 140, rounded up, above the minimum of 100.
+TEST_F(CBoZdrojSrazkyTest, TheQuartersLiabilityInsuranceIsPaidToTheInsurer)
+{
+    datumyVyplat();
+    zamestnanec({"Adámková", "Eva", "101", 20000, 0});
+    zamestnanec({"Bartoš", "Jan", "102", 30000, 0});
+    CAoOrganizace pojistovna(0, 0, QString(), QStringLiteral("Kooperativa"),
+                             QStringLiteral("Kooperativa pojišťovna"), QStringLiteral("Praha"),
+                             QString(), QString(), 512);
+    CAoBankSpojeni ucet;
+    ucet.ucet = QStringLiteral("2226222");
+    ucet.ustav = QStringLiteral("0800");
+    m_stav->AddTransRef();
+    const qint32 org = m_data.InsertOrganizace(1, false, true, pojistovna, 0, CAoAdresa(), ucet);
+    m_stav->CommitTrans();
+    ASSERT_NE(org, 0);
+    // The tax office and the firm's account, the data service reading the organisations.
+    uradDane(false);
+    CBoCasovyStav::GetKonfig().poj_kooper = org;
+    CAoStavDefault::Hodnoty h;
+    h.prockooper = 28;
+    CBoCasovyStav::GetStavDefault().SetRow(false, 2010, h);
+    definice(10, 7);
+    ZachyceneChyby chyby;
+    spustitPlatby(1);
+    EXPECT_EQ(value(QStringLiteral("SELECT castka || '|' || zpusob || '|' || c_ucet || '|' || "
+                                   "c_bankakod || '|' || uplne_jmeno FROM ZSEST_PLATBY_CR WHERE "
+                                   "kod=504"))
+                  .toString(),
+              QStringLiteral("140|2|2226222|0800|Kooperativa pojišťovna"));
+    const QString vse = chyby.chyby.join(u'\n');
+    EXPECT_FALSE(vse.contains(QStringLiteral("504"))) << vse.toStdString();
 }
 
 } // namespace

@@ -2,7 +2,10 @@
 // and stored, made by the sheet's source and printed into a PDF file, read back with pdftotext.
 
 #include "../reports/VyplatniceFixture.h"
+#include "common/CBoNeprS.h"
 #include "common/Transliterace.h"
+#include "common/VypocetCisla.h"
+#include "payroll/core/CBoPomerMes.h"
 #include "reports/CBoSestMzdList.h"
 #include "reports/CBoSestavyTovarna.h"
 #include "reports/CBoZdrojMzdList.h"
@@ -68,9 +71,13 @@ QString mlBezDiakritiky(const char* text)
 // Černý's March 2010 (the source's own test works the rows out): wage 20 000, 184 h worked,
 // tax 15 % of 26 800 = 4 020, relief -2 070, advance 1 950; advances 5 000 and 1 000 (6 000),
 // paid out 9 850 of the net 15 850. On landscape pages of 38 lines (1 700 - 160 by 40):
-// the insurer's table, the time and wage sections of relation 1 and the 15 tax rows fill the
-// first page to 1 680, so the advances' table (a blank line and 80) opens the second page,
-// with the deductions and the summary under it. Adámek (30 000) follows on pages of his own.
+// the insurer's table (to 280), the time section of relation 1 with its regime lines (pay
+// form, load kind, the three weeks of 40:00), worked time and days (to 720), the wage
+// section with the wage, its subtotals and the 2010 insurance lines (bases and incomes of
+// 20 000, premiums 1 300 and 900; to 1 520), and the tax section's caption with its first two
+// lines (to 1 680) fill the first page; the withholding income 30010 opens the second page
+// under the month names, the tax rows up to the total tax 30030 (to 720), then the
+// advances, the deductions and the summary. Adámek (30 000) follows on pages of his own.
 TEST_F(MzdListTiskTest, EachEmployeesMonthTablesOnLandscapePagesOfTheirOwn)
 {
     datumyVyplat();
@@ -96,9 +103,15 @@ TEST_F(MzdListTiskTest, EachEmployeesMonthTablesOnLandscapePagesOfTheirOwn)
     obsahuje(prvni, "ÚDAJE O DANÍCH");
     obsahuje(prvni, "184:00 184:00");
     obsahuje(prvni, "20 000 20 000");
-    obsahuje(prvni, "4 020 4 020");
-    obsahuje(prvni, "-2 070 -2 070");
-    obsahuje(prvni, "1 950 1 950");
+    obsahuje(prvni, "Způsob odměňování Měsíční Prac. úvazek Týd.plný Týden.stanov.doba 40:00 "
+                    "Týden.režim 40:00 Týden.úvazek 40:00 Odpr.doba hod:min 184:00");
+    obsahuje(prvni, "Vyměř. příj. sociál. 20 000 20 000 Vyměř. zák. sociál. 20 000 20 000");
+    obsahuje(prvni, "1 300 1 300");
+    obsahuje(prvni, "Zdanitelný příjem 20 000 20 000 Záloh.daň příjem 20 000 20 000");
+    obsahuje(druha, "Srážk.daň příjem 0 0");
+    obsahuje(druha, "Daň 4 020 4 020");
+    obsahuje(druha, "-2 070 -2 070");
+    obsahuje(druha, "1 950 1 950");
     EXPECT_FALSE(prvni.contains(mlBezDiakritiky("ÚDAJE O ZÁLOHÁCH"))) << prvni.toStdString();
     // The time section comes before the wages, the wages before the tax.
     EXPECT_LT(prvni.indexOf(mlBezDiakritiky("ČASOVÉ ÚDAJE")),
@@ -181,6 +194,88 @@ TEST_F(MzdListTiskTest, NoRowsNoPages)
 {
     CBoSestMzdList sestava(18, &m_sestavy, CAoSestParam());
     EXPECT_EQ(sestava.PreparePages(1), 0);
+}
+
+} // namespace
+
+namespace {
+
+// An employee's absences of March 2010 printed under the month tables (layouts built in,
+// relation 1 with counted earnings 123,4567): a holiday 2100 of three half days from 8 to 9
+// March paid 950 goes to the compensations' table (subgroup 1) with its days and time; a
+// sickness benefit 2301 from 10 to 12 March, document 123456, three days paid 1 500 goes to
+// the benefits' table (subgroup 3) with its document and the counted earnings.
+TEST_F(MzdListTiskTest, AbsencesFollowInTablesOfCompensationsAndBenefits)
+{
+    CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+    definuj(2100, Vypocet::INT_DOV_MINZKPUL, 0x01, CAoObdobi(1, 2010));
+    definuj(2301, Vypocet::INT_DAV07_MINZK, 0x00, CAoObdobi(1, 2010));
+    CBoPomerMes mesic;
+    CBoMzdaS zapocitatelny = celyPolozka(6003, 123);
+    zapocitatelny.pocdal = 4567;
+    mesic.AddPolozka(zapocitatelny);
+    CBoNeprS dovolena = nepritomnost(2100, 1, InitDatum(2010, 3, 8), InitDatum(2010, 3, 9));
+    dovolena.hodnota = 950;
+    dovolena.sazba = 3;
+    mesic.AddNeprit(dovolena);
+    CBoNeprS nemoc = nepritomnost(2301, 2, InitDatum(2010, 3, 10), InitDatum(2010, 3, 12));
+    nemoc.hodnota = 1500;
+    nemoc.pocjed = 3 << 16;
+    nemoc.doklad_cislo = 123456;
+    mesic.AddNeprit(nemoc);
+    CAoZdrojParam param;
+    param.obdobi_od = CAoObdobi(1, 2010);
+    param.obdobi_do = CAoObdobi(12, 2010);
+    {
+        MzdListTiskZdroj zdroj(&m_sestavy, param);
+        zdroj.mesic(3);
+        zdroj.AddNepritomnosti(CAoPracPomerS(1), &mesic);
+        zdroj.Finish();
+        zdroj.FlushData();
+    }
+    TempFolder slozka;
+    const QString cesta = tisknout(slozka, false);
+    ASSERT_EQ(PdfPocetStran(cesta), 1);
+    const QString text = PdfTextStrany(cesta, 1);
+    const qsizetype nahrady = text.indexOf(mlBezDiakritiky("ÚDAJE O NÁHRADÁCH"));
+    const qsizetype davky = text.indexOf(mlBezDiakritiky("ÚDAJE O DÁVKÁCH"));
+    EXPECT_NE(nahrady, -1) << text.toStdString();
+    EXPECT_LT(nahrady, davky) << text.toStdString();
+    // The compensations' headings leave out the document, the rate and the earnings.
+    EXPECT_TRUE(text.contains(mlBezDiakritiky("Nepřítomnost od do Doba nepřítomnosti Částka")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(mlBezDiakritiky("Nepřítomnost od do Doklad Sazba Doba "
+                                              "nepřítomnosti Započitatelný výdělek Částka")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(mlBezDiakritiky("08.03. 09.03. 1 a půl dne 0:00 950")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(mlBezDiakritiky("10.03. 12.03. 123456 3 dny(ů) 123,4567 1 500")))
+        << text.toStdString();
+    EXPECT_GT(text.indexOf(QStringLiteral("123456")), davky) << text.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// With the personal blocks made in the same run (data code 0), every page of an employee
+// carries his line above the tables: personal number, name and department (Černý, 103,
+// Výroba; two pages, see the first test).
+TEST_F(MzdListTiskTest, EveryPageCarriesTheEmployeesLine)
+{
+    datumyVyplat();
+    zamestnanec({"Černý", "Petr", "103", 20000, 0, false, 5000, 0, 1000});
+    definice(46, 0);
+    definice(18, CBoZdrojMzdList::kKod);
+    spustit({46, 18});
+    TempFolder slozka;
+    const QString cesta = tisknout(slozka, false);
+    ASSERT_EQ(PdfPocetStran(cesta), 2);
+    for (int strana = 1; strana <= 2; ++strana) {
+        const QString text = PdfTextStrany(cesta, strana);
+        EXPECT_TRUE(text.contains(mlBezDiakritiky("103 Černý Petr Výroba"))) << strana << "\n"
+                                                                             << text.toStdString();
+    }
 }
 
 } // namespace

@@ -1,0 +1,96 @@
+// The personal blocks of the annual payroll record sheet made by a report run over employees
+// whose March 2010 the program computed and stored.
+
+#include "reports/CBoZdrojPrac.h"
+
+#include "VyplatniceFixture.h"
+#include "common/CAoPerson.h"
+#include "common/FormatPocty.h"
+#include "reports/CBoZdrojeTovarna.h"
+#include "reports/stores/CAoMlPracovnikRadek.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class CBoZdrojPracTest : public VyplatniceFixture
+{
+protected:
+    // Černý's master record and person data as the employee forms store them; the code-list
+    // items of his citizenship (7 x 256 + 1) and marital status (8 x 256 + 2).
+    qint32 cerny()
+    {
+        datumyVyplat();
+        const qint32 id = zamestnanec({"Černý", "Petr", "103", 20000, 0});
+        m_data.InsertUzivCiselnik(1, 7, 1, QStringLiteral("Česká republika"), QStringLiteral("CZ"),
+                                  QString(), 0);
+        m_data.InsertUzivCiselnik(1, 8, 2, QStringLiteral("ženatý"), QString(), QString(), 0);
+        CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+        EXPECT_EQ(stroj.OpenPracovnik(id), 0);
+        CAoPracovnik& p = stroj.m_pracovnik;
+        p.evid_cislo = QStringLiteral("E-77");
+        p.rodne_prijmeni = QStringLiteral("Černý");
+        p.misto_narozeni = QStringLiteral("Brno");
+        p.obcan_kod = 7 * 256 + 1;
+        p.rodst_kod = 8 * 256 + 2;
+        p.prukaz_obc = QStringLiteral("123456789");
+        p.vychov_deti = 2;
+        p.zapocet_datum = InitDatum(2009, 12, 31);
+        p.zapocet_roku = 12;
+        p.zapocet_dnu = 40;
+        stroj.m_person.poznamka = QStringLiteral("Přesčasy jen po dohodě");
+        stroj.m_person.osdata = QStringLiteral("Řidič sk. B");
+        EXPECT_TRUE(stroj.SavePracovnik());
+        stroj.ClosePracovnik();
+        return id;
+    }
+};
+
+TEST(CBoZdrojPracTovarna, TheDefaultFactoryMakesThePersonalBlocksSourceForDataCode0)
+{
+    EXPECT_NE(CBoZdrojeTovarna::Vychozi().Find(CBoZdrojPrac::kKod, 0), nullptr);
+}
+
+// The block of the year 2010: numbers, name, the counted service of the second set (the
+// first one has no date): 12 years and 40 days to 31 December 2009; the marital status and the
+// citizenship by their code-list texts; the residence of the year's declaration, which names
+// no state (512), in the citizenship: short name, then its text in brackets; the documents,
+// the children raised, the person data's note and free text, the department. A second run
+// replaces the first run's block.
+TEST_F(CBoZdrojPracTest, TheEmployeesBlockOfTheYearReplacesThePreviousRun)
+{
+    const qint32 id = cerny();
+    definice(45, CBoZdrojPrac::kKod);
+    spustit({45});
+    spustit({45});
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM ZSEST_MLPRACOV WHERE firma_id=1 AND "
+                                   "uzivatel_id=7"))
+                  .toInt(),
+              1);
+    CAoMlPracovnikRadek r;
+    ASSERT_TRUE(m_sestavy.ReadPracovnik(id, r));
+    EXPECT_EQ(r.pracovnik_id, id);
+    EXPECT_EQ(r.osobni_cislo, QStringLiteral("103"));
+    EXPECT_EQ(r.evid_cislo, QStringLiteral("E-77"));
+    EXPECT_EQ(r.rodne_prijmeni, QStringLiteral("Černý"));
+    EXPECT_EQ(r.misto_narozeni, QStringLiteral("Brno"));
+    EXPECT_EQ(r.stav, QStringLiteral("ženatý"));
+    EXPECT_EQ(r.zapocet_roku, FormatRokyDny(12, 40));
+    EXPECT_EQ(r.zapocet_datum, InitDatum(2009, 12, 31));
+    EXPECT_EQ(r.obcanstvi, QStringLiteral("Česká republika"));
+    EXPECT_EQ(r.rezid_stat, QStringLiteral("CZ, (Česká republika)"));
+    EXPECT_EQ(r.c_prukaz, QStringLiteral("123456789"));
+    EXPECT_EQ(r.deti, 2);
+    EXPECT_EQ(r.poznamka, QStringLiteral("Přesčasy jen po dohodě"));
+    EXPECT_EQ(r.osobni_data, QStringLiteral("Řidič sk. B"));
+    EXPECT_FALSE(r.uplne_jmeno.isEmpty());
+    // The department of his item 6100 (the fixture's 5 "Výroba").
+    EXPECT_EQ(r.utvar_nazev, QStringLiteral("Výroba"));
+    // No block of another employee: the record stays as it was.
+    CAoMlPracovnikRadek jiny;
+    jiny.osobni_cislo = QStringLiteral("x");
+    EXPECT_FALSE(m_sestavy.ReadPracovnik(id + 1000, jiny));
+    EXPECT_EQ(jiny.osobni_cislo, QStringLiteral("x"));
+}
+
+} // namespace
