@@ -7,6 +7,7 @@
 #include "common/Datum.h"
 #include "common/Money.h"
 #include "common/TextUtils.h"
+#include "common/VypocetCisla.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
@@ -125,7 +126,8 @@ void CBoZdrojPotvUP::posouditDny(const CAoPracPomerS& pomer, const CBoPomerMes& 
         if (n.odkud != 0 || !upPlatne(n.zacatek) || !CAoObdobi::InitFromDatum(n.zacatek).IsEqual(m))
             continue;
         const quint8 vypocet = slozky.GetVypocet(n.kod);
-        if (vypocet != 63 && vypocet != 199 && !(n.kod >= 2500 && n.kod <= 2503))
+        if (vypocet != Vypocet::INT_RODP_MINNE && vypocet != Vypocet::INT_RODO_MINNE &&
+            !(n.kod >= 2500 && n.kod <= 2503))
             continue;
         for (int d = 1; d <= dnu; ++d) {
             const COleDateTime den = upDen(m, d);
