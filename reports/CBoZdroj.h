@@ -239,6 +239,9 @@ protected:
     // True when the filter is off, else the unit selection for the stored run flag.
     bool CheckVyberJednotek();
     bool IsHodnotaVybrana(qint32 hodnota) const { return m_param.IsHodnotaVybrana(hodnota); }
+    // The month the run works on (the period in use), as the month context of the run's engine
+    // gives it; empty without an engine or a period state.
+    CAoObdobi GetObdobiBehu() const;
 
     CAoZdrojParam m_param;
     CDBSestavy* m_sestavy = nullptr;
