@@ -6,7 +6,6 @@
 #include "common/CBoMzdaS.h"
 #include "common/CBoNeprS.h"
 #include "common/VypocetCisla.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
@@ -87,7 +86,7 @@ bool CBoZdrojZdrPoj::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, 
         return false;
     if (!m_stroj || !m_stroj->IsOtevren())
         return true;
-    m_obdobi = CBoCasovyStav::GetCasovyStav()->GetObdobiVUziti();
+    m_obdobi = GetObdobiBehu();
     CBoMzdyStroj& stroj = *m_stroj;
     if (m_obdobi.rok == 2008) {
         buildPracovnikRadek08();
