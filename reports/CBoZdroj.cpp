@@ -64,6 +64,11 @@ CAoObdobi CBoZdroj::GetObdobiBehu() const
     return kontext ? kontext->GetObdobi() : CAoObdobi();
 }
 
+const CBoSlozkyStav& CBoZdroj::GetSlozkyBehu() const
+{
+    return m_stroj->GetKontext().GetSlozkyStav();
+}
+
 bool CBoZdroj::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2)
 {
     m_argument = argument;

@@ -23,6 +23,7 @@ class CBoMzdaS;
 class CAoSestParam;
 class CBoExport;
 class CBoMzdyStroj;
+class CBoSlozkyStav;
 class CDBSestavy;
 class CDaoZulpasData;
 
@@ -242,6 +243,9 @@ protected:
     // The month the run works on (the period in use), as the month context of the run's engine
     // gives it; empty without an engine or a period state.
     CAoObdobi GetObdobiBehu() const;
+    // The wage-component catalogue of the same month context; only while the run has an
+    // engine and a period state.
+    const CBoSlozkyStav& GetSlozkyBehu() const;
 
     CAoZdrojParam m_param;
     CDBSestavy* m_sestavy = nullptr;
