@@ -64,9 +64,14 @@ CAoObdobi CBoZdroj::GetObdobiBehu() const
     return kontext ? kontext->GetObdobi() : CAoObdobi();
 }
 
+const CBoMesicKontext& CBoZdroj::GetKontextBehu() const
+{
+    return m_stroj->GetKontext();
+}
+
 const CBoSlozkyStav& CBoZdroj::GetSlozkyBehu() const
 {
-    return m_stroj->GetKontext().GetSlozkyStav();
+    return GetKontextBehu().GetSlozkyStav();
 }
 
 bool CBoZdroj::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2)

@@ -22,6 +22,7 @@ class CAoPlatba;
 class CBoMzdaS;
 class CAoSestParam;
 class CBoExport;
+class CBoMesicKontext;
 class CBoMzdyStroj;
 class CBoSlozkyStav;
 class CDBSestavy;
@@ -243,8 +244,9 @@ protected:
     // The month the run works on (the period in use), as the month context of the run's engine
     // gives it; empty without an engine or a period state.
     CAoObdobi GetObdobiBehu() const;
-    // The wage-component catalogue of the same month context; only while the run has an
+    // The month context itself and its wage-component catalogue; only while the run has an
     // engine and a period state.
+    const CBoMesicKontext& GetKontextBehu() const;
     const CBoSlozkyStav& GetSlozkyBehu() const;
 
     CAoZdrojParam m_param;
