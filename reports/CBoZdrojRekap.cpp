@@ -8,6 +8,7 @@
 #include "common/VypocetCisla.h"
 #include "db/CDaoZulpasData.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
@@ -305,7 +306,7 @@ bool CBoZdrojRekap::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, q
     CBoPracMes* mesic = m_stroj->GetPracMes();
     if (!mesic)
         return false;
-    m_zpracovane = CBoCasovyStav::GetCasovyStav()->GetObdobiVUziti();
+    m_zpracovane = GetObdobiBehu();
     m_utvar = mesic->GetUtvar();
     quint32 zdroj = 0;
     quint32 zakazka = 0;
@@ -354,7 +355,7 @@ bool CBoZdrojRekap::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, q
 void CBoZdrojRekap::addPomer(quint16 cisloPp, CBoPomerMes& mesic)
 {
     Q_UNUSED(cisloPp);
-    const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+    const CBoSlozkyStav& slozky = GetSlozkyBehu();
     // Wage items, with the payer rows of the supplementary insurance items.
     for (const CBoMzdaS& p : m_stroj->GetPomerMzdy(mesic)) {
         const Klic k = klic(&p);
@@ -546,7 +547,7 @@ void CBoZdrojRekap::addHodiny(CBoMzdyStroj::PomerPos pomer, const CBoPomerMes& m
     const qint32 w = kladne ? 0 : odpracovano;
     for (const qint32 radek : {30132, 30133, 30134})
         AddPolozka(k, v, radek, w, 0);
-    const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+    const CBoSlozkyStav& slozky = GetSlozkyBehu();
     for (const CBoMzdaS& p : mesic.m_mzdy) {
         if (p.GetOdkud() != 0)
             break;
@@ -691,7 +692,7 @@ void CBoZdrojRekap::addNaklady(const CBoMzdaS& p)
 {
     const int t = p.kod / 1000;
     const int h = (p.kod % 1000) / 100;
-    const quint8 vypocet = CBoCasovyStav::GetSlozkyStav().GetVypocet(p.kod);
+    const quint8 vypocet = GetSlozkyBehu().GetVypocet(p.kod);
     if (rekapJeden(p.kod, {3016, 3019, 3025, 3030, 3031, 3032, 3033}) ||
         vypocet == Vypocet::ZALOHY_MINUS || (t == 1 && (h == 1 || h == 9)) ||
         (t == 2 && rekapJeden(h, {2, 3, 4, 5, 7, 8})))
@@ -710,10 +711,10 @@ void CBoZdrojRekap::addNaklady(const CBoMzdaS& p)
 void CBoZdrojRekap::addPracovnik()
 {
     CBoPracMes& mesic = *m_stroj->GetPracMes();
-    const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+    const CBoSlozkyStav& slozky = GetSlozkyBehu();
     // Tax and insurance items that are plain rows.
     // The taxes go to the firm's tax office unless the payment configuration names another.
-    const qint32 urad = CBoCasovyStav::GetKonfig().fin_urad;
+    const qint32 urad = GetKontextBehu().GetKonfig().fin_urad;
     const CAoBankSpojeni* vychozi = m_sestavy ? m_sestavy->GetVychoziSpojeni() : nullptr;
     const auto prijemce = [&](quint16 druh) {
         return m_sestavy
@@ -869,7 +870,7 @@ void CBoZdrojRekap::addPracovnik()
     }
     // The statutory liability insurance of a quarter's last month, by the year's rate.
     const CAoObdobi& m = m_zpracovane;
-    if (m.mesic % 3 == 0 && CBoCasovyStav::GetStavDefault().GetProcKooper(m.rok, 0) != 0 &&
+    if (m.mesic % 3 == 0 && GetKontextBehu().GetStavDefault().GetProcKooper(m.rok, 0) != 0 &&
         isVybrano(m_vyberPracovnika)) {
         const qint32 zaklad = m_stroj->SumaCtvrtletniZaklady(m);
         bool pocitan = false;
