@@ -9,6 +9,7 @@
 #include "reports/stores/NahradaRadku.h"
 #include "reports/stores/SestavySqlKlauzule.h"
 #include "reports/stores/SestavyTabulka.h"
+#include "reports/stores/SlotZapisu.h"
 #include "reports/stores/VazbaPrehleduPojistneho.h"
 
 namespace {
@@ -66,8 +67,7 @@ struct VazbaPrehlSocp
 
 void CDBSestavy::CreatePrehlSocp()
 {
-    if (!m_prehlSocp)
-        m_prehlSocp = std::make_unique<CDaoSestPrehlSocp>(m_database);
+    VytvoritSlot(m_prehlSocp, m_database);
 }
 
 void CDBSestavy::BeginPrehlSocp(quint16 kodData)
@@ -78,11 +78,7 @@ void CDBSestavy::BeginPrehlSocp(quint16 kodData)
 
 void CDBSestavy::ClosePrehlSocp()
 {
-    if (!m_prehlSocp)
-        return;
-    if (m_prehlSocp->IsOpen())
-        m_prehlSocp->Close();
-    m_prehlSocp.reset();
+    ZavritSlot(m_prehlSocp);
 }
 
 void CDBSestavy::InsertPrehlSocp(quint16 kodData, const PrehlSocpZapis& radek)

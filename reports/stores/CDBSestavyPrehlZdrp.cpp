@@ -11,6 +11,7 @@
 #include "reports/stores/NahradaRadku.h"
 #include "reports/stores/SestavySqlKlauzule.h"
 #include "reports/stores/SestavyTabulka.h"
+#include "reports/stores/SlotZapisu.h"
 #include "reports/stores/VazbaPrehleduPojistneho.h"
 
 namespace {
@@ -41,8 +42,7 @@ struct VazbaPrehlZdrp
 
 void CDBSestavy::CreatePrehlZdrp()
 {
-    if (!m_prehlZdrp)
-        m_prehlZdrp = std::make_unique<CDaoSestPrehlZdrp>(m_database);
+    VytvoritSlot(m_prehlZdrp, m_database);
 }
 
 void CDBSestavy::BeginPrehlZdrp(quint16 kodData)
@@ -53,11 +53,7 @@ void CDBSestavy::BeginPrehlZdrp(quint16 kodData)
 
 void CDBSestavy::ClosePrehlZdrp()
 {
-    if (!m_prehlZdrp)
-        return;
-    if (m_prehlZdrp->IsOpen())
-        m_prehlZdrp->Close();
-    m_prehlZdrp.reset();
+    ZavritSlot(m_prehlZdrp);
 }
 
 void CDBSestavy::InsertPrehlZdrp(quint16 kodData, const PrehlZdrpZapis& radek)
