@@ -162,27 +162,27 @@ TEST_F(PrehlZdrpTest, ARowTheDatabaseRefusesIsShownAndTheRowsAfterItAreWritten)
 
 TEST_F(PrehlZdrpTest, TheUsersRowsOfTheDataCodeReadBackWithEveryColumn)
 {
-    CDBSestavy::PrehlZdrpZapis r;
-    r.firmaId = 1;
-    r.pracovnikId = 4;
-    r.pomerId = 2;
-    r.zdrpojistId = 111;
-    r.ucastPoj = true;
-    r.zdrPoj = true;
-    r.maxPoj = true;
-    r.druhCinnosti = 3;
-    r.maldoh = 1;
-    r.platiStat = 1500;
-    r.popisPracPom = QStringLiteral("Účetní");
-    r.uplneJmeno = QStringLiteral("Dana Nová");
-    r.rodneCislo = QStringLiteral("8001011234");
-    r.ppomStav = -1;
-    r.koefPoj = 50;
-    r.koefDen = 15;
-    r.zapPrijem = 20000;
-    r.pojistZam = 900;
-    r.pojistOrg = 1800;
-    r.infoOrg = 0x41;
+    // Every column with a value of its own.
+    const CDBSestavy::PrehlZdrpZapis r{.firmaId = 1,
+                                       .pracovnikId = 4,
+                                       .pomerId = 2,
+                                       .zdrpojistId = 111,
+                                       .ucastPoj = true,
+                                       .zdrPoj = true,
+                                       .maxPoj = true,
+                                       .druhCinnosti = 3,
+                                       .maldoh = 1,
+                                       .platiStat = 1500,
+                                       .popisPracPom = QStringLiteral("Účetní"),
+                                       .uplneJmeno = QStringLiteral("Dana Nová"),
+                                       .rodneCislo = QStringLiteral("8001011234"),
+                                       .ppomStav = -1,
+                                       .koefPoj = 50,
+                                       .koefDen = 15,
+                                       .zapPrijem = 20000,
+                                       .pojistZam = 900,
+                                       .pojistOrg = 1800,
+                                       .infoOrg = 0x41};
     // Another user's row and another data code's row stay out.
     sql(QStringLiteral("INSERT INTO ZSEST_PREHL_ZDRP (firma_id, uzivatel_id, pracovnik_id, "
                        "pomer_id, kod_data) VALUES (1, 8, 5, 1, 90)"));
@@ -192,13 +192,11 @@ TEST_F(PrehlZdrpTest, TheUsersRowsOfTheDataCodeReadBackWithEveryColumn)
     std::vector<CDBSestavy::PrehlZdrpZapis> radky;
     m_sestavy.ReadPrehlZdrpVse(90, radky);
     ASSERT_EQ(radky.size(), 1u);
-    const CDBSestavy::PrehlZdrpZapis& n = radky.front();
-    EXPECT_EQ(std::tie(n.firmaId, n.pracovnikId, n.pomerId, n.zdrpojistId, n.ucastPoj, n.zdrPoj,
-                       n.maxPoj, n.druhCinnosti, n.maldoh, n.platiStat, n.popisPracPom,
-                       n.uplneJmeno, n.rodneCislo, n.ppomStav, n.koefPoj, n.koefDen, n.zapPrijem,
-                       n.pojistZam, n.pojistOrg, n.infoOrg),
-              std::tie(r.firmaId, r.pracovnikId, r.pomerId, r.zdrpojistId, r.ucastPoj, r.zdrPoj,
-                       r.maxPoj, r.druhCinnosti, r.maldoh, r.platiStat, r.popisPracPom,
-                       r.uplneJmeno, r.rodneCislo, r.ppomStav, r.koefPoj, r.koefDen, r.zapPrijem,
-                       r.pojistZam, r.pojistOrg, r.infoOrg));
+    const auto sloupce = [](const CDBSestavy::PrehlZdrpZapis& z) {
+        return std::tie(z.firmaId, z.pracovnikId, z.pomerId, z.zdrpojistId, z.ucastPoj, z.zdrPoj,
+                        z.maxPoj, z.druhCinnosti, z.maldoh, z.platiStat, z.popisPracPom,
+                        z.uplneJmeno, z.rodneCislo, z.ppomStav, z.koefPoj, z.koefDen, z.zapPrijem,
+                        z.pojistZam, z.pojistOrg, z.infoOrg);
+    };
+    EXPECT_EQ(sloupce(radky.front()), sloupce(r));
 }
