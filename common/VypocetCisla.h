@@ -203,6 +203,12 @@ struct Vypocet
     {
         return vypocet >= INT_DAV07_MINZK && vypocet <= INT_NUR07_MINZK;
     }
+    // The contributions to a pension or life insurance, the employee's and the employer's (85
+    // to 88).
+    static constexpr bool IsPrispevekPojisteni(int vypocet)
+    {
+        return vypocet >= POHLED_PENZPRAC && vypocet <= POHLED_ZIVPZAMT;
+    }
     // The tax methods (100 to 119); their texts stand 200 further on in the string table.
     static constexpr bool IsDanovy(int vypocet)
     {

@@ -1134,8 +1134,14 @@ void CDaoODBCRecordset::GetFieldDatum(const QString& column, COleDateTime& value
 
 qint32 CDaoODBCRecordset::GetNextSequenceValue(CDaoODBCDatabase* database)
 {
-    QString sql = QStringLiteral("SELECT SEQ_%1.NEXTVAL FROM DUAL").arg(GetDefaultSQL());
-    StripColumnBrackets(sql);
+    QString table = GetDefaultSQL();
+    StripColumnBrackets(table);
+    return NextSequenceValue(database, table);
+}
+
+qint32 CDaoODBCRecordset::NextSequenceValue(CDaoODBCDatabase* database, const QString& table)
+{
+    const QString sql = QStringLiteral("SELECT SEQ_%1.NEXTVAL FROM DUAL").arg(table);
     CDaoODBCRecordset sequence(database);
     sequence.OpenOdbc(AFX_DAO_USE_DEFAULT_TYPE, CDaoSqlText(sql), 0);
     if (sequence.IsEOF())
@@ -1188,8 +1194,13 @@ qint32 CDaoODBCRecordset::GetNewId(int databaseKind, qint32 sequenceValue, qint3
     }
     if (databaseKind != 10)
         return sequenceValue;
+    return LastIdentity(m_database);
+}
+
+qint32 CDaoODBCRecordset::LastIdentity(CDaoODBCDatabase* database)
+{
     const OdbcApi* odbc = OdbcApi::get();
-    void* connection = m_database ? m_database->GetOdbcHandle() : nullptr;
+    void* connection = database ? database->GetOdbcHandle() : nullptr;
     if (!odbc || !connection)
         return 0;
     SQLHANDLE statement = SQL_NULL_HANDLE;

@@ -131,6 +131,11 @@ public:
     qint32 AddNewWithId(bool open, bool add, CDaoODBCDatabase* database, int kind,
                         qint32& identity);
     qint32 GetNewId(int kind, qint32 sequenceValue, qint32& identity);
+    // The next value of the Oracle sequence of the table (named bare, "UCETNI_MEDIUM"); 0
+    // when it gives none.
+    static qint32 NextSequenceValue(CDaoODBCDatabase* database, const QString& table);
+    // The identity the connection's last insert gave on SQL Server; 0 when none is read.
+    static qint32 LastIdentity(CDaoODBCDatabase* database);
 
     // The bound columns as DoFieldExchange describes them.
     QList<CDaoColumnInfo> DescribeColumns();

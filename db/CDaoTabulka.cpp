@@ -1,11 +1,14 @@
 #include "db/CDaoTabulka.h"
 
+#include "db/CDaoException.h"
+#include "db/CDaoODBCDatabase.h"
 #include "db/CDaoODBCRecordset.h"
 #include "db/CDaoZulpasData.h"
 #include "db/DaoValues.h"
 #include "db/MzdaRadek.h"
 #include "db/TextWidthRule.h"
 
+#include <cmath>
 #include <stdexcept>
 
 namespace {
@@ -76,6 +79,12 @@ QStringList porovnaneSloupce(const SchemaTable& popis, const QStringList& hodnot
     return porovnane;
 }
 
+QStringList bezSloupce(QStringList sloupce, const QString& sloupec)
+{
+    sloupce.removeAll(sloupec);
+    return sloupce;
+}
+
 std::vector<CDaoZapisRadku> mazani(const SchemaTable& popis)
 {
     std::vector<CDaoZapisRadku> prikazy;
@@ -91,6 +100,8 @@ CDaoTabulka::CDaoTabulka(const QString& tabulka, const QStringList& sloupce)
     : m_popis(&popisTabulky(tabulka)), m_vnejsiKlic(vnejsiKlic(*m_popis, sloupce)),
       m_vlozeni(CDaoZapisRadku::Druh::Insert, m_popis->name,
                 m_popis->key + hodnotoveSloupce(*m_popis, sloupce)),
+      m_vlozeniBezIdentity(CDaoZapisRadku::Druh::Insert, m_popis->name,
+                           bezSloupce(m_vlozeni.GetSloupce(), m_popis->identity)),
       m_zmena(CDaoZapisRadku::Druh::Update, m_popis->name, hodnotoveSloupce(*m_popis, sloupce),
               m_popis->key),
       m_zmenaPrectene(CDaoZapisRadku::Druh::UpdatePrecteneho, m_popis->name, m_zmena.GetSloupce(),
@@ -103,6 +114,8 @@ CDaoTabulka::CDaoTabulka(const QString& tabulka, const QStringList& sloupce)
         m_hodnotyVRadku.push_back(sloupce.indexOf(sloupec));
     for (const QString& sloupec : m_zmenaPrectene.GetPorovnane())
         m_porovnaneVRadku.push_back(sloupce.indexOf(sloupec));
+    if (!m_popis->identity.isEmpty())
+        m_identitaVRadku = sloupce.indexOf(m_popis->identity);
 }
 
 QVariantList CDaoTabulka::klicRadku(const QVariantList& klic, const QVariantList& radek,
@@ -146,13 +159,52 @@ QVariantList CDaoTabulka::porovnaneRadku(const QVariantList& radek) const
     return porovnane;
 }
 
-void CDaoTabulka::Insert(CDaoZulpasData& data, const QVariantList& klic,
-                         const QVariantList& radek) const
+QVariantList CDaoTabulka::hodnotyVlozeni(const QVariantList& klic, const QVariantList& radek) const
 {
     QVariantList hodnoty = klicRadku(klic, radek, qsizetype(m_hodnotyVRadku.size()));
     for (const qsizetype i : m_hodnotyVRadku)
         hodnoty.append(radek[i]);
-    data.zapisRadek(m_vlozeni, hodnoty);
+    return hodnoty;
+}
+
+void CDaoTabulka::Insert(CDaoZulpasData& data, const QVariantList& klic,
+                         const QVariantList& radek) const
+{
+    data.zapisRadek(m_vlozeni, hodnotyVlozeni(klic, radek));
+}
+
+bool CDaoTabulka::TryInsert(CDaoZulpasData& data, const QVariantList& klic,
+                            const QVariantList& radek) const
+{
+    try {
+        data.zapisRadek(m_vlozeni, hodnotyVlozeni(klic, radek), true);
+        return true;
+    } catch (const CDaoException&) {
+        return false;
+    }
+}
+
+qint32 CDaoTabulka::InsertSId(CDaoZulpasData& data, const QVariantList& klic,
+                              QVariantList radek) const
+{
+    if (m_identitaVRadku < 0)
+        chybaPopisu(m_popis->name, QStringLiteral("the row holds no identity column"));
+    CDaoODBCDatabase& databaze = data.GetDatabase();
+    const int druh = data.GetDatabaseKind();
+    if (druh == 6) {
+        const qint32 sekvence = CDaoODBCRecordset::NextSequenceValue(&databaze, m_popis->name);
+        radek[m_identitaVRadku] = sekvence;
+        Insert(data, klic, radek);
+        return sekvence;
+    }
+    QVariantList hodnoty = hodnotyVlozeni(klic, radek);
+    hodnoty.removeAt(m_popis->key.indexOf(m_popis->identity));
+    data.zapisRadek(m_vlozeniBezIdentity, hodnoty);
+    if (druh == 1)
+        return qint32(databaze.LastInsertId().toLongLong());
+    if (druh == 10)
+        return CDaoODBCRecordset::LastIdentity(&databaze);
+    return 0;
 }
 
 void CDaoTabulka::Update(CDaoZulpasData& data, const QVariantList& klic,
@@ -220,6 +272,16 @@ void Cteni::operator()(const char* sloupec, QString& text)
 {
     const QVariant hodnota = tabulka.Hodnota(rs, QString::fromLatin1(sloupec));
     text = hodnota.isNull() ? QString() : hodnota.toString();
+}
+
+void Hodnoty::operator()(const char*, double cislo)
+{
+    hodnoty.append(std::isfinite(cislo) ? QString::number(cislo, 'g', 15).toDouble() : cislo);
+}
+
+void Cteni::operator()(const char* sloupec, double& cislo)
+{
+    cislo = tabulka.Hodnota(rs, QString::fromLatin1(sloupec)).toDouble();
 }
 
 void Cteni::operator()(const char* sloupec, COleDateTime& datum)

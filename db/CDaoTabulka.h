@@ -53,6 +53,13 @@ public:
     // every value bound, kept for the connection; the server kinds compose it as their other
     // writes (CDaoZulpasData::zapisRadek).
     void Insert(CDaoZulpasData& data, const QVariantList& klic, const QVariantList& radek) const;
+    // The insert of a row the database may refuse (its key is taken, a text too wide): false
+    // and nothing written then, the transaction going on.
+    bool TryInsert(CDaoZulpasData& data, const QVariantList& klic, const QVariantList& radek) const;
+    // The insert of a new row that the database numbers in the table's identity column (the
+    // binding's value of it is not written): the row's new id, as the desktop kind gave it,
+    // the Oracle kind's sequence or SQL Server's identity.
+    qint32 InsertSId(CDaoZulpasData& data, const QVariantList& klic, QVariantList radek) const;
     void Update(CDaoZulpasData& data, const QVariantList& klic, const QVariantList& radek) const;
     // The update of a row read before, `precteno` the binding's values as it was read: the
     // written columns that compare exactly (the numbers and the texts of a width; not dates,
@@ -75,6 +82,7 @@ private:
     QVariantList klicRadku(const QVariantList& klic, const QVariantList& radek,
                            qsizetype navic = 0) const;
     QVariantList hodnotyRadku(const QVariantList& radek) const;
+    QVariantList hodnotyVlozeni(const QVariantList& klic, const QVariantList& radek) const;
     QVariantList porovnaneRadku(const QVariantList& radek) const;
 
     const SchemaTable* m_popis = nullptr;
@@ -82,7 +90,9 @@ private:
     std::vector<qsizetype> m_klicVRadku;      // the binding's index of each own key column
     std::vector<qsizetype> m_hodnotyVRadku;   // the binding's index of each value column
     std::vector<qsizetype> m_porovnaneVRadku; // and of each value column an update compares
+    qsizetype m_identitaVRadku = -1;          // the binding's index of the identity column
     CDaoZapisRadku m_vlozeni;
+    CDaoZapisRadku m_vlozeniBezIdentity; // the database numbers the identity column itself
     CDaoZapisRadku m_zmena;
     CDaoZapisRadku m_zmenaPrectene;
     std::vector<CDaoZapisRadku> m_mazani; // by the number of key columns, 1 up to all
@@ -104,6 +114,9 @@ struct Hodnoty
 {
     QVariantList hodnoty;
     void operator()(const char*, const QString& text) { hodnoty.append(text); }
+    // A real number to 15 significant digits, as every composed statement writes it, so that
+    // each kind of database and either road stores the same number.
+    void operator()(const char*, double cislo);
     // A value the binding works out for a write alone (NULL as an invalid QVariant).
     void operator()(const char*, const QVariant& hodnota) { hodnoty.append(hodnota); }
     void operator()(const char*, const COleDateTime& datum); // NULL for an empty date
@@ -120,6 +133,7 @@ struct Cteni
     const CDaoODBCRecordset& rs;
     void operator()(const char* sloupec, QString& text);
     void operator()(const char* sloupec, COleDateTime& datum);
+    void operator()(const char* sloupec, double& cislo);
     template <class T> void operator()(const char* sloupec, T& cislo)
     {
         static_assert(std::is_integral_v<T>, "a numeric column");
@@ -149,6 +163,14 @@ public:
     void Insert(CDaoZulpasData& data, const QVariantList& klic, const Radek& radek) const
     {
         m_tabulka.Insert(data, klic, hodnoty(radek));
+    }
+    bool TryInsert(CDaoZulpasData& data, const QVariantList& klic, const Radek& radek) const
+    {
+        return m_tabulka.TryInsert(data, klic, hodnoty(radek));
+    }
+    qint32 InsertSId(CDaoZulpasData& data, const QVariantList& klic, const Radek& radek) const
+    {
+        return m_tabulka.InsertSId(data, klic, hodnoty(radek));
     }
     void Update(CDaoZulpasData& data, const QVariantList& klic, const Radek& radek) const
     {
@@ -216,4 +238,27 @@ const CDaoTabulkaRadku<Radek, Vazba>& TabulkaRadku()
 {
     static const CDaoTabulkaRadku<Radek, Vazba> tabulka(QString::fromLatin1(Nazev.text));
     return tabulka;
+}
+
+// One column of a row, written alone.
+template <class T> struct CDaoJedenSloupec
+{
+    T hodnota{};
+};
+
+template <CDaoNazevTabulky Sloupec> struct CDaoVazbaSloupce
+{
+    template <class Pruchod, class Radek> void operator()(Pruchod& p, Radek& r) const
+    {
+        p(Sloupec.text, r.hodnota);
+    }
+};
+
+// The update of one column of the row whose whole key `klic` holds:
+// UpdateSloupce<"POPIS_SLOZKA_H", "vypocet">(data, {firma, kod}, vypocet).
+template <CDaoNazevTabulky Tabulka, CDaoNazevTabulky Sloupec, class T>
+void UpdateSloupce(CDaoZulpasData& data, const QVariantList& klic, const T& hodnota)
+{
+    TabulkaRadku<CDaoJedenSloupec<T>, CDaoVazbaSloupce<Sloupec>, Tabulka>().Update(
+        data, klic, CDaoJedenSloupec<T>{hodnota});
 }

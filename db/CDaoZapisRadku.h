@@ -5,8 +5,8 @@
 
 // The INSERT, UPDATE or DELETE of rows of a table whose columns are fixed: the row's values
 // come per call as a list in statement order (INSERT: the columns; UPDATE: the set columns,
-// then the key; DELETE: the key). A value is a number, a text, a date (QDateTime) or NULL (an
-// invalid QVariant); an empty text counts as NULL, as in every composed statement.
+// then the key; DELETE: the key). A value is a number (whole or real), a text, a date (QDateTime)
+// or NULL (an invalid QVariant); an empty text counts as NULL, as in every composed statement.
 //
 // The UPDATE of a row read before also compares columns with their values as read (after the
 // key, a number or a text each, never NULL): an empty value (0, an empty text) also matches

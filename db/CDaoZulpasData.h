@@ -956,8 +956,11 @@ private:
     friend class CDaoTabulka;
 
     // Runs the INSERT, UPDATE or DELETE of rows of a table; on the desktop kind as a prepared
-    // statement kept for the connection, else composed with literals. A failure is fatal.
-    void zapisRadek(const class CDaoZapisRadku& prikaz, const QVariantList& hodnoty);
+    // statement kept for the connection, else composed with literals. A failure is fatal;
+    // with `odmitnutiVyjimkou` a refused statement raises its CDaoException to the caller
+    // instead, the transaction left open as it was.
+    void zapisRadek(const class CDaoZapisRadku& prikaz, const QVariantList& hodnoty,
+                    bool odmitnutiVyjimkou = false);
     // The period state; raises std::logic_error when none was set.
     const CDaoCasovyStav& casovyStav() const;
 

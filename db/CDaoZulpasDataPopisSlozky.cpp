@@ -293,10 +293,7 @@ void CDaoZulpasData::UpdatePopisSlozkaTexty(qint32 firma, quint16 kod, const QSt
 void CDaoZulpasData::SetPopisSlozkaInformace(quint16 kod, qint32 firma, quint16 informace)
 {
     CDaoTransScopeGuard scope(GetTransScope());
-    CDaoPopisSlozkaH rs(nullptr);
-    CDaoRowMapper(*this).Update(
-        rs, klic(firma, kod),
-        CDaoRowValues().Short(QStringLiteral("informace"), qint16(informace)));
+    UpdateSloupce<"POPIS_SLOZKA_H", "informace">(*this, klicSlozky(firma, kod), qint16(informace));
     scope.Commit();
 }
 
@@ -305,17 +302,12 @@ void CDaoZulpasData::ResetPopisSlozkaInformace(quint16 kod, qint32 firma,
 {
     const quint16 informace =
         (katalog.GetInformace(kod) & kInfoUzivatelske) | katalog.GetDefaultInformace(kod);
-    CDaoPopisSlozkaH rs(nullptr);
-    CDaoRowMapper(*this).Update(
-        rs, klic(firma, kod),
-        CDaoRowValues().Short(QStringLiteral("informace"), qint16(informace)));
+    UpdateSloupce<"POPIS_SLOZKA_H", "informace">(*this, klicSlozky(firma, kod), qint16(informace));
 }
 
 void CDaoZulpasData::SetPopisSlozkaVypocet(quint16 kod, qint32 firma, quint8 vypocet)
 {
-    CDaoPopisSlozkaH rs(nullptr);
-    CDaoRowMapper(*this).Update(rs, klic(firma, kod),
-                                CDaoRowValues().Byte(QStringLiteral("vypocet"), vypocet));
+    UpdateSloupce<"POPIS_SLOZKA_H", "vypocet">(*this, klicSlozky(firma, kod), vypocet);
 }
 
 void CDaoZulpasData::zmenitInfoBit(quint16 kod, qint32 firma, quint16 bit, bool nastavit)
@@ -361,16 +353,12 @@ void CDaoZulpasData::ClearPopisSlozkaInfoBit(quint16 kod, qint32 firma, quint16 
 
 void CDaoZulpasData::SetPopisSlozkaInfStatist(quint16 kod, qint32 firma, quint32 maska)
 {
-    CDaoPopisSlozkaH rs(nullptr);
-    CDaoRowMapper(*this).Update(rs, klic(firma, kod),
-                                CDaoRowValues().Long(QStringLiteral("infstatist"), qint32(maska)));
+    UpdateSloupce<"POPIS_SLOZKA_H", "infstatist">(*this, klicSlozky(firma, kod), qint32(maska));
 }
 
 void CDaoZulpasData::SetPopisSlozkaInfStat104(quint16 kod, qint32 firma, quint32 maska)
 {
-    CDaoPopisSlozkaH rs(nullptr);
-    CDaoRowMapper(*this).Update(rs, klic(firma, kod),
-                                CDaoRowValues().Long(QStringLiteral("infstat104"), qint32(maska)));
+    UpdateSloupce<"POPIS_SLOZKA_H", "infstat104">(*this, klicSlozky(firma, kod), qint32(maska));
 }
 
 // ---- counts and delete ----

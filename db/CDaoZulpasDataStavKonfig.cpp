@@ -4,7 +4,6 @@
 #include "common/CAoObdobi.h"
 #include "db/CAoStavKonfigHodnoty.h"
 #include "db/CDaoException.h"
-#include "db/CDaoRowMapper.h"
 #include "db/CDaoStavKonfigPrijemce.h"
 #include "db/CDaoTabulka.h"
 #include "db/CDaoZulpasData.h"
@@ -85,11 +84,91 @@ int CDaoZulpasData::LoadStavKonfig(qint32 firma, CDaoStavKonfigPrijemce& stav)
     return 1;
 }
 
+namespace {
+
+// The information word and the split of the period, which the period state saves alone.
+struct VazbaInformaci
+{
+    template <class Pruchod, class Radek> void operator()(Pruchod& p, Radek& k) const
+    {
+        p("informace", k.informace);
+        p("rozobdob_ppv", k.rozobdob_ppv);
+    }
+};
+
+// The firm's offices, 0 as NULL, in the order SaveKonfigUrady gets them.
+using UradyKonfigu = std::array<qint32, 6>;
+
+struct VazbaUradu
+{
+    template <class Pruchod, class Radek> void operator()(Pruchod& p, Radek& u) const
+    {
+        using CDaoVazbaRadku::CisloNeboNull;
+        CisloNeboNull(p, "fin_urad", u[0]);
+        CisloNeboNull(p, "soc_sprava", u[1]);
+        CisloNeboNull(p, "zdr_pojist", u[2]);
+        CisloNeboNull(p, "poj_kooper", u[3]);
+        CisloNeboNull(p, "org_plfksp", u[4]);
+        CisloNeboNull(p, "zps_odvody", u[5]);
+    }
+};
+
+// The row of a new firm: its periods start at the month given, the other settings are the
+// program's defaults (the average-earnings switches are left to the table's defaults).
+struct NovyKonfig
+{
+    quint8 mesic = 0;
+    quint16 rok = 0;
+};
+
+struct VazbaNovehoKonfigu
+{
+    template <class Pruchod, class Radek> void operator()(Pruchod& p, Radek& r) const
+    {
+        const quint8 ne = 0;
+        const qint32 zadny = 0;
+        using CDaoVazbaRadku::CisloNeboNull;
+        p("meszacatek", r.mesic);
+        p("rokzacatek", r.rok);
+        p("mesdatazac", r.mesic);
+        p("rokdatazac", r.rok);
+        p("pocitanymes", r.mesic);
+        p("pocitanyrok", r.rok);
+        p("uzavrenrok", ne);
+        p("denvyplaty", quint8(10));
+        p("vpocmesv", ne);
+        p("denvyplpred", ne);
+        p("vpocmesvpred", ne);
+        p("denzaloh", quint8(25));
+        p("zpusodmen", ne);
+        p("pracuvazek", ne);
+        p("zpusvyplaty", ne);
+        p("narokdovol", quint8(40));
+        p("zvysdovol", quint8(10));
+        p("zaklddovol", quint8(40));
+        p("dovjenodpr", ne);
+        p("jazyk", quint8(1));
+        p("slozka_mkod", ne);
+        p("informace", zadny);
+        p("vyuctkde", ne);
+        p("vyuctmzdl", ne);
+        CisloNeboNull(p, "vyuctprac", zadny);
+        p("konvpkde", ne);
+        p("konvpprac", zadny);
+        CisloNeboNull(p, "fin_urad", zadny);
+        CisloNeboNull(p, "soc_sprava", zadny);
+        CisloNeboNull(p, "zdr_pojist", zadny);
+        CisloNeboNull(p, "zps_odvody", zadny);
+        CisloNeboNull(p, "poj_kooper", zadny);
+        CisloNeboNull(p, "org_plfksp", zadny);
+    }
+};
+
+} // namespace
+
 void CDaoZulpasData::SaveUzavrenRok(qint32 firma, bool uzavren)
 {
-    CDaoStavKonfig table(nullptr);
-    CDaoRowMapper(*this).Update(table, firmaKlic(firma),
-                                CDaoRowValues().Bool("uzavrenrok", uzavren));
+    UpdateSloupce<"STAV_KONFIG", "uzavrenrok">(*this, {firma}, quint8(uzavren ? 1 : 0));
 }
 
 namespace {
@@ -137,72 +216,19 @@ void CDaoZulpasData::SaveKonfig(qint32 firma, const CAoStavKonfigHodnoty& k)
 
 void CDaoZulpasData::SaveKonfigInformace(qint32 firma, const CAoStavKonfigHodnoty& k)
 {
-    CDaoStavKonfig table(nullptr);
-    CDaoRowMapper(*this).Update(
-        table, firmaKlic(firma),
-        CDaoRowValues().Long("informace", k.informace).Byte("rozobdob_ppv", k.rozobdob_ppv));
+    TabulkaRadku<CAoStavKonfigHodnoty, VazbaInformaci, "STAV_KONFIG">().Update(*this, {firma}, k);
 }
 
 void CDaoZulpasData::SaveKonfigUrady(qint32 firma, const std::array<qint32, 6>& urady)
 {
-    CDaoStavKonfig table(nullptr);
-    CDaoRowMapper(*this).Update(table, firmaKlic(firma),
-                                CDaoRowValues()
-                                    .LongOrNull("fin_urad", urady[0])
-                                    .LongOrNull("soc_sprava", urady[1])
-                                    .LongOrNull("zdr_pojist", urady[2])
-                                    .LongOrNull("poj_kooper", urady[3])
-                                    .LongOrNull("org_plfksp", urady[4])
-                                    .LongOrNull("zps_odvody", urady[5]));
+    TabulkaRadku<UradyKonfigu, VazbaUradu, "STAV_KONFIG">().Update(*this, {firma}, urady);
 }
 
 void CDaoZulpasData::InsertStavKonfig(qint32 firma, quint8 mesic, quint16 rok)
 {
     // Every month row of the firm is keyed by the period code from the start month on.
     OverObdobiVKodu(CAoObdobi(mesic, rok));
-    CDaoStavKonfig table(nullptr);
-    CDaoSqlText sloupce;
-    CDaoSqlText hodnoty;
-    BeginInsert(table, sloupce, hodnoty);
-    // The average-earnings switches are left to the table's defaults.
-    firmaKlic(firma)
-        .Byte("meszacatek", mesic)
-        .Short("rokzacatek", qint16(rok))
-        .Byte("mesdatazac", mesic)
-        .Short("rokdatazac", qint16(rok))
-        .Byte("pocitanymes", mesic)
-        .Short("pocitanyrok", qint16(rok))
-        .Bool("uzavrenrok", false)
-        .Byte("denvyplaty", 10)
-        .Bool("vpocmesv", false)
-        .Byte("denvyplpred", 0)
-        .Bool("vpocmesvpred", false)
-        .Byte("denzaloh", 25)
-        .Byte("zpusodmen", 0)
-        .Byte("pracuvazek", 0)
-        .Byte("zpusvyplaty", 0)
-        .Byte("narokdovol", 40)
-        .Byte("zvysdovol", 10)
-        .Byte("zaklddovol", 40)
-        .Byte("dovjenodpr", 0)
-        .Byte("jazyk", 1)
-        .Byte("slozka_mkod", 0)
-        .Long("informace", 0)
-        .Byte("vyuctkde", 0)
-        .Bool("vyuctmzdl", false)
-        .LongOrNull("vyuctprac", 0)
-        .Byte("konvpkde", 0)
-        .Long("konvpprac", 0)
-        .LongOrNull("fin_urad", 0)
-        .LongOrNull("soc_sprava", 0)
-        .LongOrNull("zdr_pojist", 0)
-        .LongOrNull("zps_odvody", 0)
-        .LongOrNull("poj_kooper", 0)
-        .LongOrNull("org_plfksp", 0)
-        .ComposeInsert(*this, sloupce, hodnoty);
-    try {
-        ExecuteInsertRaw(sloupce, hodnoty);
-    } catch (const CDaoException&) {
-        // A firm whose row exists already keeps it.
-    }
+    // A firm whose row exists already keeps it.
+    TabulkaRadku<NovyKonfig, VazbaNovehoKonfigu, "STAV_KONFIG">().TryInsert(*this, {firma},
+                                                                            {mesic, rok});
 }

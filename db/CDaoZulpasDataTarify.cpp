@@ -57,6 +57,30 @@ struct VazbaTarifu
     }
 };
 
+// A class's texts in one language (the last key column); the firm and the class come with
+// each call as the leading key values.
+struct TextyTridy
+{
+    quint8 jazyk = 0;
+    QString nazev;
+    QString stupen;
+};
+
+struct VazbaTextuTridy
+{
+    template <class Pruchod, class Radek> void operator()(Pruchod& p, Radek& t) const
+    {
+        p("jazyk", t.jazyk);
+        p("tt_nazev", t.nazev);
+        p("tt_stupen", t.stupen);
+    }
+};
+
+const auto& textyTridy()
+{
+    return TabulkaRadku<TextyTridy, VazbaTextuTridy, "TARIFNI_TRIDA_T">();
+}
+
 const auto& tarifyH()
 {
     return TabulkaRadku<TarifRadekH, VazbaTarifu, "TARIFNI_TRIDA_H">();
@@ -89,12 +113,10 @@ void CDaoZulpasData::InsertTarifTrida(qint32 firma, quint8 cisloTridy, quint8 va
 {
     const qint16 tridaId = MakeTarifTridaId(cisloTridy, typ);
     CDaoScopeGuard scope(GetTransScope());
-    CDaoRowMapper mapper(*this);
-    CDaoTarifTrida trida(nullptr);
-    mapper.Insert(trida, CDaoRowValues().Long("firma_id", firma).Short("ttrida_id", tridaId), {});
-    CDaoTarifTridaT texty(nullptr);
-    mapper.Insert(texty, tridaKlic(firma, tridaId).Byte("jazyk", jazyk),
-                  CDaoRowValues().Text("tt_nazev", nazev).Text("tt_stupen", stupen));
+    // The class's own row holds nothing but its key.
+    TabulkaRadku<CDaoJedenSloupec<qint16>, CDaoVazbaSloupce<"ttrida_id">, "TARIFNI_TRIDA">().Insert(
+        *this, {firma}, {tridaId});
+    textyTridy().Insert(*this, {firma, tridaId}, {jazyk, nazev, stupen});
     insertH(*this, firma, tridaId, varianta, typ, platnostOd, hodnoty);
     scope.Commit();
 }
@@ -113,10 +135,8 @@ void CDaoZulpasData::SaveTarifTrida(qint32 firma, quint8 cisloTridy, quint8 vari
         scope.Commit();
         return;
     }
+    textyTridy().Update(*this, {firma, tridaId}, {jazyk, nazev, stupen});
     CDaoRowMapper mapper(*this);
-    CDaoTarifTridaT texty(nullptr);
-    mapper.Update(texty, tridaKlic(firma, tridaId).Byte("jazyk", jazyk),
-                  CDaoRowValues().Text("tt_nazev", nazev).Text("tt_stupen", stupen));
     // The rows of this variant that begin on or after the new start give way to the new row.
     CDaoTarifTridaH radky(nullptr);
     mapper.Delete(radky, CDaoRowFilter(tridaKlic(firma, tridaId).Byte("trida_zvys", varianta))

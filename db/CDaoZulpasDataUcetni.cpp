@@ -13,9 +13,56 @@ namespace {
 // Accounts of this kind are on the debit side, every other kind on the credit side.
 constexpr quint8 kDruhMaDati = 1;
 
-CDaoRowValues ucetKlic(qint32 firma, qint32 ucetKod)
+// An account's row beyond the firm, which comes with each call as the leading key value. The
+// two information words are stored as the signed 16-bit numbers their columns hold.
+struct RadekUctu
 {
-    return CDaoRowValues().Long("firma_id", firma).Long("ucet_kod", ucetKod);
+    qint32 kod = 0;
+    quint8 druh = 0;
+    qint16 infow = 0;
+    QString skup;
+    QString synt;
+    QString anal;
+    QString text;
+    qint16 infor = 0;
+    quint8 inf1 = 0;
+    quint8 inf2 = 0;
+    quint8 inf3 = 0;
+    QString syn1;
+    QString syn2;
+    QString syn3;
+    QString ana1;
+    QString ana2;
+    QString ana3;
+};
+
+struct VazbaUctu
+{
+    template <class Pruchod, class Radek> void operator()(Pruchod& p, Radek& u) const
+    {
+        p("ucet_kod", u.kod);
+        p("druh_uctu", u.druh);
+        p("ucet_anal", u.anal);
+        p("ucet_synt", u.synt);
+        p("ucet_text", u.text);
+        p("ucet_skup", u.skup);
+        p("ucet_infor", u.infor);
+        p("ucet_inf1", u.inf1);
+        p("ucet_inf2", u.inf2);
+        p("ucet_inf3", u.inf3);
+        p("ucet_syn1", u.syn1);
+        p("ucet_syn2", u.syn2);
+        p("ucet_syn3", u.syn3);
+        p("ucet_ana1", u.ana1);
+        p("ucet_ana2", u.ana2);
+        p("ucet_ana3", u.ana3);
+        p("ucet_infow", u.infow);
+    }
+};
+
+const auto& ucty()
+{
+    return TabulkaRadku<RadekUctu, VazbaUctu, "UCETNI_OSNOVA">();
 }
 
 } // namespace
@@ -28,30 +75,9 @@ qint32 CDaoZulpasData::InsertUcet(qint32 firma, quint8 druh, qint32 /*nakladovyU
                                   const QString& ana2, const QString& ana3)
 {
     // The composed text carries the expense account code as its sixth part already.
-    GetTransScope().BeginTrans();
-    CDaoUcetniOsnova rs(&GetDatabase());
-    SetFilterFirma(rs, firma);
-    const int kind = GetDatabaseKind();
-    const qint32 sekvence = rs.AddNewWithId(true, true, &GetDatabase(), kind, rs.m_ucet_kod);
-    rs.m_firma_id = firma;
-    rs.m_druh_uctu = druh;
-    rs.m_ucet_anal = anal;
-    rs.m_ucet_infow = qint16(infow);
-    rs.m_ucet_skup = skup;
-    rs.m_ucet_synt = synt;
-    rs.m_ucet_text = text;
-    rs.m_ucet_infor = qint16(infor);
-    rs.m_ucet_inf1 = inf1;
-    rs.m_ucet_inf2 = inf2;
-    rs.m_ucet_inf3 = inf3;
-    rs.m_ucet_syn1 = syn1;
-    rs.m_ucet_syn2 = syn2;
-    rs.m_ucet_syn3 = syn3;
-    rs.m_ucet_ana1 = ana1;
-    rs.m_ucet_ana2 = ana2;
-    rs.m_ucet_ana3 = ana3;
-    UpdateRecord(rs);
-    return rs.GetNewId(kind, sekvence, rs.m_ucet_kod);
+    return ucty().InsertSId(*this, {firma},
+                            {0, druh, qint16(infow), skup, synt, anal, text, qint16(infor), inf1,
+                             inf2, inf3, syn1, syn2, syn3, ana1, ana2, ana3});
 }
 
 void CDaoZulpasData::UpdateUcet(qint32 firma, qint32 ucetKod, quint8 druh, quint16 infow,
@@ -61,32 +87,18 @@ void CDaoZulpasData::UpdateUcet(qint32 firma, qint32 ucetKod, quint8 druh, quint
                                 const QString& syn3, const QString& ana1, const QString& ana2,
                                 const QString& ana3)
 {
-    CDaoUcetniOsnova table(nullptr);
-    CDaoRowMapper(*this, CDaoRowMapper::Scope::Own)
-        .Update(table, ucetKlic(firma, ucetKod),
-                CDaoRowValues()
-                    .Byte("druh_uctu", druh)
-                    .Text("ucet_anal", anal)
-                    .Text("ucet_synt", synt)
-                    .Text("ucet_text", text)
-                    .Text("ucet_skup", skup)
-                    .Word("ucet_infor", infor)
-                    .Byte("ucet_inf1", inf1)
-                    .Byte("ucet_inf2", inf2)
-                    .Byte("ucet_inf3", inf3)
-                    .Text("ucet_syn1", syn1)
-                    .Text("ucet_syn2", syn2)
-                    .Text("ucet_syn3", syn3)
-                    .Text("ucet_ana1", ana1)
-                    .Text("ucet_ana2", ana2)
-                    .Text("ucet_ana3", ana3)
-                    .Word("ucet_infow", infow));
+    CDaoScopeGuard scope(GetTransScope());
+    ucty().Update(*this, {firma},
+                  {ucetKod, druh, qint16(infow), skup, synt, anal, text, qint16(infor), inf1, inf2,
+                   inf3, syn1, syn2, syn3, ana1, ana2, ana3});
+    scope.Commit();
 }
 
 void CDaoZulpasData::DeleteUcet(qint32 firma, qint32 ucetKod)
 {
-    CDaoUcetniOsnova table(nullptr);
-    CDaoRowMapper(*this, CDaoRowMapper::Scope::Own).Delete(table, ucetKlic(firma, ucetKod));
+    CDaoScopeGuard scope(GetTransScope());
+    ucty().DeletePodle(*this, {firma, ucetKod});
+    scope.Commit();
 }
 
 void CDaoZulpasData::LoadUcetniOsnova(qint32 firma, CDaoUcty& md, CDaoUcty& dal)
@@ -156,22 +168,29 @@ CDaoRowValues mediumKlic(qint32 firma, qint32 umediumId)
 
 namespace {
 
-// The columns an accounting medium's update writes, the cost objects and accounts of 0 as NULL;
-// the firm comes with each call as the leading key value.
-struct VazbaUcetnihoMedia
+// The columns of an accounting medium; the firm comes with each call as the leading key value.
+// An update writes the cost objects and accounts of 0 as NULL, a new medium keeps its 0.
+template <bool kNulaJakoNull> struct VazbaUcetnihoMedia
 {
+    template <class Pruchod, class T> static void korekce(Pruchod& p, const char* sloupec, T& id)
+    {
+        if constexpr (kNulaJakoNull)
+            CDaoVazbaRadku::CisloNeboNull(p, sloupec, id);
+        else
+            p(sloupec, id);
+    }
+
     template <class Pruchod, class Radek> void operator()(Pruchod& p, Radek& m) const
     {
-        using CDaoVazbaRadku::CisloNeboNull;
         p("umedium_id", m.umedium_id);
-        CisloNeboNull(p, "korekce_zdr", m.korekce_zdr);
-        CisloNeboNull(p, "korekce_str", m.korekce_str);
-        CisloNeboNull(p, "korekce_cin", m.korekce_cin);
-        CisloNeboNull(p, "korekce_zak", m.korekce_zak);
-        CisloNeboNull(p, "bezny_ucet_md", m.bezny_ucet_md);
-        CisloNeboNull(p, "bezny_ucet_dal", m.bezny_ucet_dal);
-        CisloNeboNull(p, "spoj_ucet_md", m.spoj_ucet_md);
-        CisloNeboNull(p, "spoj_ucet_dal", m.spoj_ucet_dal);
+        korekce(p, "korekce_zdr", m.korekce_zdr);
+        korekce(p, "korekce_str", m.korekce_str);
+        korekce(p, "korekce_cin", m.korekce_cin);
+        korekce(p, "korekce_zak", m.korekce_zak);
+        korekce(p, "bezny_ucet_md", m.bezny_ucet_md);
+        korekce(p, "bezny_ucet_dal", m.bezny_ucet_dal);
+        korekce(p, "spoj_ucet_md", m.spoj_ucet_md);
+        korekce(p, "spoj_ucet_dal", m.spoj_ucet_dal);
         p("info_medium", m.info_medium);
         p("doklad_cis1", m.doklad_cis1);
         p("doklad_cis2", m.doklad_cis2);
@@ -194,58 +213,22 @@ struct VazbaUcetnihoMedia
     }
 };
 
-const auto& ucetniMedia()
+template <bool kNulaJakoNull = true> const auto& ucetniMedia()
 {
-    return TabulkaRadku<CAoUcetniMedium, VazbaUcetnihoMedia, "UCETNI_MEDIUM">();
+    return TabulkaRadku<CAoUcetniMedium, VazbaUcetnihoMedia<kNulaJakoNull>, "UCETNI_MEDIUM">();
 }
 
 } // namespace
 
 void CDaoZulpasData::UpdateUcetniMedium(const CAoUcetniMedium& m, const QString& nazev)
 {
-    CDaoUcetniMedium table(nullptr);
     ucetniMedia().Update(*this, {aktualniFirma()}, m);
     RenameMediumLst(m.umedium_id, nazev, m.soubor, m.exp_cesta, kDruhUcetniMedium);
 }
 
 qint32 CDaoZulpasData::InsertUcetniMedium(const CAoUcetniMedium& m, const QString& nazev)
 {
-    GetTransScope().BeginTrans();
-    const qint32 firma = aktualniFirma();
-    CDaoUcetniMedium rs(&GetDatabase());
-    SetFilterFirma(rs, firma);
-    const int kind = GetDatabaseKind();
-    const qint32 sekvence = rs.AddNewWithId(true, true, &GetDatabase(), kind, rs.m_umedium_id);
-    rs.m_firma_id = firma;
-    rs.m_korekce_zdr = m.korekce_zdr;
-    rs.m_korekce_str = m.korekce_str;
-    rs.m_korekce_cin = m.korekce_cin;
-    rs.m_korekce_zak = m.korekce_zak;
-    rs.m_bezny_ucet_md = m.bezny_ucet_md;
-    rs.m_bezny_ucet_dal = m.bezny_ucet_dal;
-    rs.m_spoj_ucet_md = m.spoj_ucet_md;
-    rs.m_spoj_ucet_dal = m.spoj_ucet_dal;
-    rs.m_info_medium = m.info_medium;
-    rs.m_doklad_cis1 = m.doklad_cis1;
-    rs.m_doklad_cis2 = m.doklad_cis2;
-    rs.m_doklad_cis3 = m.doklad_cis3;
-    rs.m_doklad_txt1 = m.doklad_txt1;
-    rs.m_doklad_txt2 = m.doklad_txt2;
-    rs.m_doklad_txt3 = m.doklad_txt3;
-    rs.m_soub_cis1 = m.soub_cis1;
-    rs.m_soub_cis2 = m.soub_cis2;
-    rs.m_soub_cis3 = m.soub_cis3;
-    rs.m_soub_txt1 = m.soub_txt1;
-    rs.m_soub_txt2 = m.soub_txt2;
-    rs.m_soub_txt3 = m.soub_txt3;
-    rs.m_ucto_klicmd = m.ucto_klicmd;
-    rs.m_ucto_klicdal = m.ucto_klicdal;
-    rs.m_znam_plus = m.znam_plus;
-    rs.m_znam_minus = m.znam_minus;
-    rs.m_domaci_mena = m.domaci_mena;
-    rs.m_doklad_druh = m.doklad_druh;
-    UpdateRecord(rs);
-    const qint32 id = rs.GetNewId(kind, sekvence, rs.m_umedium_id);
+    const qint32 id = ucetniMedia<false>().InsertSId(*this, {aktualniFirma()}, m);
     CreateMediumLst(id, nazev, m.soubor, m.exp_cesta, kDruhUcetniMedium);
     return id;
 }

@@ -4,6 +4,7 @@
 #include "db/CDaoCasovyStav.h"
 #include "db/CDaoException.h"
 #include "db/CDaoRowMapper.h"
+#include "db/CDaoTabulka.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasData.h"
 #include "db/CDaoZulpasDataUzivCiselnikZapis.h"
@@ -21,6 +22,45 @@ CDaoRowValues polozkaKlic(qint32 firma, quint8 druh, quint8 cislo)
         .Long("firma_id", firma)
         .Byte("uzc_ciselnik", druh)
         .Word("uzc_kod", CAoUzivCiselnik::MakeKod(druh, cislo));
+}
+
+// An item's row beyond the firm, which comes with each call as the leading key value.
+struct PolozkaCiselniku
+{
+    quint8 druh = 0;
+    quint16 kod = 0;
+    QString text;
+    QString stat;
+    QString vkod;
+    quint8 zruseno = 0;
+};
+
+struct VazbaPolozky
+{
+    template <class Pruchod, class Radek> void operator()(Pruchod& p, Radek& r) const
+    {
+        p("uzc_ciselnik", r.druh);
+        p("uzc_kod", r.kod);
+        p("uzc_text", r.text);
+        p("uzc_stat", r.stat);
+        p("czm_vkod", r.vkod);
+        p("zruseno", r.zruseno);
+    }
+};
+
+const auto& polozky()
+{
+    return TabulkaRadku<PolozkaCiselniku, VazbaPolozky, "UZIV_CISELNIK">();
+}
+
+QVariantList klicPolozky(qint32 firma, quint8 druh, quint8 cislo)
+{
+    return {firma, druh, CAoUzivCiselnik::MakeKod(druh, cislo)};
+}
+
+void zrusitPolozku(CDaoZulpasData& data, qint32 firma, quint8 druh, quint8 cislo)
+{
+    UpdateSloupce<"UZIV_CISELNIK", "zruseno">(data, klicPolozky(firma, druh, cislo), quint8(1));
 }
 
 // Where the records keep the items of a code-list kind.
@@ -72,37 +112,17 @@ void CDaoZulpasData::InsertUzivCiselnik(qint32 firma, quint8 druh, quint8 cislo,
                                         const QString& text, const QString& stat,
                                         const QString& vkod, quint8 zruseno)
 {
-    CDaoUzivCiselnik table(nullptr);
-    CDaoSqlText sloupce;
-    CDaoSqlText hodnoty;
-    BeginInsert(table, sloupce, hodnoty);
-    CDaoRowValues()
-        .Long("firma_id", firma)
-        .Word("uzc_kod", CAoUzivCiselnik::MakeKod(druh, cislo))
-        .Byte("uzc_ciselnik", druh)
-        .Text("uzc_text", text)
-        .Text("uzc_stat", stat)
-        .Text("czm_vkod", vkod)
-        .Byte("zruseno", zruseno)
-        .ComposeInsert(*this, sloupce, hodnoty);
-    try {
-        ExecuteInsertRaw(sloupce, hodnoty);
-    } catch (const CDaoException&) {
-        // An item the database refuses is simply not stored.
-    }
+    // An item the database refuses is simply not stored.
+    polozky().TryInsert(*this, {firma},
+                        {druh, CAoUzivCiselnik::MakeKod(druh, cislo), text, stat, vkod, zruseno});
 }
 
 void CDaoZulpasData::UpdateUzivCiselnik(qint32 firma, quint8 druh, quint8 cislo,
                                         const QString& text, const QString& stat,
                                         const QString& vkod, quint8 zruseno)
 {
-    CDaoUzivCiselnik table(nullptr);
-    CDaoRowMapper(*this).Update(table, polozkaKlic(firma, druh, cislo),
-                                CDaoRowValues()
-                                    .Text("uzc_text", text)
-                                    .Text("uzc_stat", stat)
-                                    .Text("czm_vkod", vkod)
-                                    .Byte("zruseno", zruseno));
+    polozky().Update(*this, {firma},
+                     {druh, CAoUzivCiselnik::MakeKod(druh, cislo), text, stat, vkod, zruseno});
 }
 
 void CDaoZulpasData::DeleteUzivCiselnik(qint32 firma, quint8 druh, quint8 cislo)
@@ -111,8 +131,7 @@ void CDaoZulpasData::DeleteUzivCiselnik(qint32 firma, quint8 druh, quint8 cislo)
     // The records keep item ids without a foreign key, so the database alone would let a used
     // item go and leave those records pointing at nothing.
     if (IsUzivCiselnikVolny(firma, CAoUzivCiselnik::MakeKod(druh, cislo)) == 0) {
-        CDaoRowMapper(*this).Update(table, polozkaKlic(firma, druh, cislo),
-                                    CDaoRowValues().Byte("zruseno", 1));
+        zrusitPolozku(*this, firma, druh, cislo);
         return;
     }
     CDaoSqlText statement;
@@ -123,8 +142,7 @@ void CDaoZulpasData::DeleteUzivCiselnik(qint32 firma, quint8 druh, quint8 cislo)
         RunSQLDirect(statement);
     } catch (const CDaoException&) {
         // Still referred to somewhere: the item stays, cancelled.
-        CDaoRowMapper(*this).Update(table, polozkaKlic(firma, druh, cislo),
-                                    CDaoRowValues().Byte("zruseno", 1));
+        zrusitPolozku(*this, firma, druh, cislo);
     }
 }
 

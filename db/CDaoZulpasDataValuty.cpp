@@ -3,8 +3,8 @@
 
 #include "common/Datum.h"
 #include "db/CDaoException.h"
-#include "db/CDaoRowMapper.h"
 #include "db/CDaoTabulka.h"
+#include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasData.h"
 #include "db/CiselnikRows.h"
 #include "db/DataSqlNames.h"
@@ -70,6 +70,18 @@ struct VazbaZeme
     }
 };
 
+// A country's coefficient and relation of a month, decimals as they are given.
+struct VazbaKoeficientu
+{
+    template <class Pruchod, class Radek> void operator()(Pruchod& p, Radek& r) const
+    {
+        p("zeme_cislo", r.cislo);
+        p("mesic", r.mesic);
+        p("plat_koef", r.koef);
+        p("plat_relace", r.relace);
+    }
+};
+
 struct VazbaSvatku
 {
     template <class Pruchod, class Radek> void operator()(Pruchod& p, Radek& r) const
@@ -92,6 +104,11 @@ const auto& kurzy()
 const auto& zeme()
 {
     return TabulkaRadku<CDaoZemeRow, VazbaZeme, "ZEME_PLATKOEF">();
+}
+
+const auto& koeficienty()
+{
+    return TabulkaRadku<CDaoZemeKoefRow, VazbaKoeficientu, "ZEME_PLATKOEF_MES">();
 }
 
 const auto& svatky()
@@ -189,10 +206,7 @@ void CDaoZulpasData::InsertZeme(qint32 firma, quint16 cislo, const QString& zeme
 
 void CDaoZulpasData::InsertZemeKoefMes(qint32 firma, quint16 cislo, quint16 mesic)
 {
-    CDaoZemePKoefMes table(nullptr);
-    CDaoRowMapper(*this).Insert(
-        table, firmaKlic(firma).Word("zeme_cislo", cislo).Word("mesic", mesic),
-        CDaoRowValues().Double("plat_koef", 0.0).Double("plat_relace", 0.0));
+    koeficienty().Insert(*this, {firma}, {cislo, mesic, 0.0, 0.0});
 }
 
 void CDaoZulpasData::UpdateZeme(qint32 firma, quint16 cislo, const QString& zemeNazev,
@@ -206,17 +220,14 @@ void CDaoZulpasData::UpdateZeme(qint32 firma, quint16 cislo, const QString& zeme
 void CDaoZulpasData::UpdateZemeKoefMes(qint32 firma, quint16 cislo, quint16 mesic, double koef,
                                        double relace)
 {
-    CDaoZemePKoefMes table(nullptr);
-    CDaoRowMapper(*this, CDaoRowMapper::Scope::Own)
-        .Update(table, firmaKlic(firma).Word("mesic", mesic).Word("zeme_cislo", cislo),
-                CDaoRowValues().Double("plat_koef", koef).Double("plat_relace", relace));
+    CDaoScopeGuard scope(GetTransScope());
+    koeficienty().Update(*this, {firma}, {cislo, mesic, koef, relace});
+    scope.Commit();
 }
 
 void CDaoZulpasData::DeleteZeme(qint32 firma, quint16 cislo)
 {
-    CDaoRowMapper mapper(*this);
-    CDaoZemePKoefMes mesice(nullptr);
-    mapper.Delete(mesice, firmaKlic(firma).Word("zeme_cislo", cislo));
+    koeficienty().DeletePodle(*this, {firma, cislo});
     zeme().DeletePodle(*this, {firma, cislo});
 }
 

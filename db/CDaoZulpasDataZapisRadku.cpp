@@ -30,6 +30,9 @@ CDaoVariant literal(const QVariant& hodnota)
     } else if (hodnota.typeId() == QMetaType::QDateTime && DateFromVariant(hodnota, datum)) {
         v.vt = CDaoVariant::VT_DATE;
         v.real = datum.GetValue();
+    } else if (hodnota.typeId() == QMetaType::Double) {
+        v.vt = CDaoVariant::VT_R8;
+        v.real = hodnota.toDouble();
     } else {
         v.vt = CDaoVariant::VT_I4;
         v.integer = hodnota.toLongLong();
@@ -39,7 +42,8 @@ CDaoVariant literal(const QVariant& hodnota)
 
 } // namespace
 
-void CDaoZulpasData::zapisRadek(const CDaoZapisRadku& prikaz, const QVariantList& hodnoty)
+void CDaoZulpasData::zapisRadek(const CDaoZapisRadku& prikaz, const QVariantList& hodnoty,
+                                bool odmitnutiVyjimkou)
 {
     // The width rule of every write: a text wider than its column is refused to the caller,
     // never cut, and the program goes on.
@@ -75,6 +79,8 @@ void CDaoZulpasData::zapisRadek(const CDaoZapisRadku& prikaz, const QVariantList
             zmeneno =
                 m_pripravenePrikazy->Proved(GetDatabase(), prikaz.GetPripravenyText(), vazane);
         } catch (const CDaoException& exception) {
+            if (odmitnutiVyjimkou)
+                throw;
             FailFatally(exception, prikaz.GetPripravenyText());
         }
         if (precteny)
@@ -91,7 +97,10 @@ void CDaoZulpasData::zapisRadek(const CDaoZapisRadku& prikaz, const QVariantList
             FormatLiteral(literaly, literal(hodnoty[i]));
             literaly += i + 1 < sloupce.size() ? QStringLiteral(", ") : QStringLiteral(") ");
         }
-        ExecuteInsert(seznam, literaly);
+        if (odmitnutiVyjimkou)
+            ExecuteInsertRaw(seznam, literaly);
+        else
+            ExecuteInsert(seznam, literaly);
         return;
     }
     const auto podleKlice = [&](CDaoSqlText& statement, qsizetype prvniHodnota) {

@@ -7,6 +7,7 @@
 #include "common/CZulpasException.h"
 #include "common/Datum.h"
 #include "common/Money.h"
+#include "common/VypocetCisla.h"
 #include "forms/CAoImportLog.h"
 #include "forms/KontrolaKody.h"
 #include "forms/KontrolaText.h"
@@ -27,9 +28,6 @@
 
 namespace {
 
-// Calculation methods whose first and last day are entered as a whole or a half day.
-constexpr quint8 kMetodaDovolena = 64;
-constexpr quint8 kMetodaKraceniDovolene = 139;
 constexpr qint64 kDesetitisiciny = 10000;
 // The holiday code: day + 100 x month + 10000 x year + this x days.
 constexpr qint32 kSvatekDny = 100000000;
@@ -130,8 +128,9 @@ bool CBoKNeprWiz::IsDovolenaMetoda() const
 {
     if (!m_interval || !CBoCasovyStav::GetCasovyStav())
         return false;
+    // The methods whose first and last day are entered as a whole or a half day.
     const quint8 metoda = CBoCasovyStav::GetSlozkyStav().GetVypocet(m_interval->m_kod);
-    return metoda == kMetodaDovolena || metoda == kMetodaKraceniDovolene;
+    return metoda == Vypocet::INT_DOV_MINZKPUL || metoda == Vypocet::INT_KRATD_MINZKPUL;
 }
 
 void CBoKNeprWiz::AfterLoad()

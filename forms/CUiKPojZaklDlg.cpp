@@ -1,5 +1,6 @@
 #include "forms/CUiKPojZaklDlg.h"
 
+#include "common/VypocetCisla.h"
 #include "forms/CUiHromadneDlgBar.h"
 #include "forms/KontrolaTlacitka.h"
 #include "forms/ParametryFirmy.h"
@@ -9,12 +10,6 @@
 #include <QString>
 #include <QVBoxLayout>
 
-namespace {
-
-constexpr int kPojZaklVypocet = 106;
-
-} // namespace
-
 CUiKPojZaklDlg::CUiKPojZaklDlg(int templateId, QWidget* parent)
     : CUiXKontrolaDlg(templateId, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
 {
@@ -22,7 +17,7 @@ CUiKPojZaklDlg::CUiKPojZaklDlg(int templateId, QWidget* parent)
 
 CUiKPojZaklDlg::CUiKPojZaklDlg(CBoMzdyStroj::Pomery* pomery, CBoMzdyStroj::PomerPos pomer,
                                quint16 kod, QWidget* parent)
-    : CUiKPojZaklDlg(PojPolozkaSablona(kod, kPojZaklVypocet, kIdd), parent)
+    : CUiKPojZaklDlg(PojPolozkaSablona(kod, Vypocet::DANE_POJZAKLAD, kIdd), parent)
 {
     m_mapa.GetData().InitNew(pomery, pomer, kod);
     Sestavit();
@@ -30,7 +25,8 @@ CUiKPojZaklDlg::CUiKPojZaklDlg(CBoMzdyStroj::Pomery* pomery, CBoMzdyStroj::Pomer
 
 CUiKPojZaklDlg::CUiKPojZaklDlg(CBoMzdyStroj::Pomery* pomery, CBoMzdyStroj::PomerPos pomer,
                                CBoMzdaS* polozka, QWidget* parent)
-    : CUiKPojZaklDlg(PojPolozkaSablona(polozka ? polozka->kod : 0, kPojZaklVypocet, kIdd), parent)
+    : CUiKPojZaklDlg(PojPolozkaSablona(polozka ? polozka->kod : 0, Vypocet::DANE_POJZAKLAD, kIdd),
+                     parent)
 {
     m_mapa.GetData().InitEdit(pomery, pomer, polozka);
     SetNavigace(true);

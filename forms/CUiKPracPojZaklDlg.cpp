@@ -1,5 +1,6 @@
 #include "forms/CUiKPracPojZaklDlg.h"
 
+#include "common/VypocetCisla.h"
 #include "forms/CUiHromadneDlgBar.h"
 #include "forms/KontrolaTlacitka.h"
 #include "forms/ParametryFirmy.h"
@@ -9,20 +10,14 @@
 #include <QString>
 #include <QVBoxLayout>
 
-namespace {
-
-constexpr int kPracPojZaklVypocet = 134;
-
-} // namespace
-
 CUiKPracPojZaklDlg::CUiKPracPojZaklDlg(int templateId, QWidget* parent)
     : CUiXKontrolaDlg(templateId, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
 {
 }
 
 CUiKPracPojZaklDlg::CUiKPracPojZaklDlg(CBoMzdaS* polozka, QWidget* parent)
-    : CUiKPracPojZaklDlg(PojPolozkaSablona(polozka ? polozka->kod : 0, kPracPojZaklVypocet, kIdd),
-                         parent)
+    : CUiKPracPojZaklDlg(
+          PojPolozkaSablona(polozka ? polozka->kod : 0, Vypocet::DANE_ZVYSENI_POJ, kIdd), parent)
 {
     m_mapa.GetData().InitEdit(polozka);
     SetNavigace(true);

@@ -1,5 +1,6 @@
 #include "forms/CUiKSoczdrDlg.h"
 
+#include "common/VypocetCisla.h"
 #include "forms/CUiHromadneDlgBar.h"
 #include "forms/KontrolaTlacitka.h"
 #include "forms/MrizkaPoli.h"
@@ -18,13 +19,13 @@
 
 namespace {
 
-constexpr quint8 kSoczdrPojisteni = 101;
 constexpr int kSoczdrIddJina = 13005;
 
 int soczdrSablona(quint16 kod)
 {
-    const bool pojisteni = CBoCasovyStav::GetCasovyStav() &&
-                           CBoCasovyStav::GetSlozkyStav().GetVypocet(kod) == kSoczdrPojisteni;
+    const bool pojisteni =
+        CBoCasovyStav::GetCasovyStav() &&
+        CBoCasovyStav::GetSlozkyStav().GetVypocet(kod) == Vypocet::DANE_POJISTENI;
     return pojisteni ? CUiKSoczdrDlg::kIdd : kSoczdrIddJina;
 }
 

@@ -10,6 +10,7 @@
 #include "common/CBoNeprS.h"
 #include "common/CBoSrazkaS.h"
 #include "common/Datum.h"
+#include "common/VypocetCisla.h"
 #include "db/CDaoZulpasData.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
@@ -224,7 +225,7 @@ bool CBoUzivNavesti::GetHodnotaMzdaDalsi(CAoHodnotaNavesti& v, qint32 id, const 
         QString text;
         const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
         const quint8 vypocet = slozky.GetVypocet(p.kod);
-        if (srazka && vypocet >= 85 && vypocet <= 88)
+        if (srazka && Vypocet::IsPrispevekPojisteni(vypocet))
             srazka->GetText2(text, QString());
         v = text;
         return true;
@@ -257,7 +258,7 @@ bool CBoUzivNavesti::GetHodnotaMzdaDalsi(CAoHodnotaNavesti& v, qint32 id, const 
             text = osoba->GetIdentifikace();
         } else if (srazka) {
             const quint8 vypocet = CBoCasovyStav::GetSlozkyStav().GetVypocet(p.kod);
-            if (vypocet >= 85 && vypocet <= 88)
+            if (Vypocet::IsPrispevekPojisteni(vypocet))
                 srazka->GetText2(text, QString());
         }
         v = text;

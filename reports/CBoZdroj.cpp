@@ -4,6 +4,7 @@
 #include "common/Money.h"
 #include "db/CDaoZulpasData.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPracMes.h"
 #include "reports/CBoExport.h"
@@ -55,6 +56,22 @@ void CBoZdroj::Init(const CAoSestParam* definice)
 void CBoZdroj::BeginPracovnik(qint32 argument)
 {
     Q_UNUSED(argument);
+}
+
+CAoObdobi CBoZdroj::GetObdobiBehu() const
+{
+    const CBoMesicKontext* kontext = m_stroj ? m_stroj->FindKontext() : nullptr;
+    return kontext ? kontext->GetObdobi() : CAoObdobi();
+}
+
+const CBoMesicKontext& CBoZdroj::GetKontextBehu() const
+{
+    return m_stroj->GetKontext();
+}
+
+const CBoSlozkyStav& CBoZdroj::GetSlozkyBehu() const
+{
+    return GetKontextBehu().GetSlozkyStav();
 }
 
 bool CBoZdroj::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2)

@@ -22,7 +22,9 @@ class CAoPlatba;
 class CBoMzdaS;
 class CAoSestParam;
 class CBoExport;
+class CBoMesicKontext;
 class CBoMzdyStroj;
+class CBoSlozkyStav;
 class CDBSestavy;
 class CDaoZulpasData;
 
@@ -239,6 +241,13 @@ protected:
     // True when the filter is off, else the unit selection for the stored run flag.
     bool CheckVyberJednotek();
     bool IsHodnotaVybrana(qint32 hodnota) const { return m_param.IsHodnotaVybrana(hodnota); }
+    // The month the run works on (the period in use), as the month context of the run's engine
+    // gives it; empty without an engine or a period state.
+    CAoObdobi GetObdobiBehu() const;
+    // The month context itself and its wage-component catalogue; only while the run has an
+    // engine and a period state.
+    const CBoMesicKontext& GetKontextBehu() const;
+    const CBoSlozkyStav& GetSlozkyBehu() const;
 
     CAoZdrojParam m_param;
     CDBSestavy* m_sestavy = nullptr;

@@ -12,6 +12,7 @@
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
 #include "reports/CBoZdrojeTovarna.h"
+#include "reports/stores/CDBSestavy.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ bool CBoZdrojCistMProUvery::ProcessMonth(qint32 argument, qint32 zalohy, qint32 
     arg.stroj = m_stroj;
     m_cistaMzda += CBoUzivNavesti::VariantToLong(
         GetNavesti().GetHodnotaPracovnik(m_vcetneDnp ? kUveryCistaMzdaDnp : kUveryCistaMzda, arg));
-    const CAoObdobi m = CBoCasovyStav::GetCasovyStav()->GetObdobiVUziti();
+    const CAoObdobi m = GetObdobiBehu();
     for (const CAoPracPomerS& pomer : m_stroj->m_pomery) {
         if (pomer.GetStavObdobi(m) < 0)
             continue;

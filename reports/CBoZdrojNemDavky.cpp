@@ -6,7 +6,6 @@
 #include "common/CBoNeprS.h"
 #include "common/Datum.h"
 #include "common/VypocetCisla.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoInterval09.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
@@ -100,8 +99,8 @@ bool CBoZdrojNemDavky::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1
 
 void CBoZdrojNemDavky::pridatPomer(CBoPomerMes& mes, quint16 pomer, qint32 sprava)
 {
-    const CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
-    const CAoObdobi obdobi = CBoCasovyStav::GetCasovyStav()->GetObdobiVUziti();
+    const CBoSlozkyStav& katalog = GetSlozkyBehu();
+    const CAoObdobi obdobi = GetObdobiBehu();
     // The daily base of the month's item 6003, for the items that do not carry their own.
     qint32 nahrVyd = -1;
     qint32 nahrDes = 0;
@@ -205,8 +204,8 @@ bool CBoZdrojNemDavky09::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cas
 
 void CBoZdrojNemDavky09::pridatPomer(CBoPomerMes& mes, quint16 pomer)
 {
-    const CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
-    const CAoObdobi obdobi = CBoCasovyStav::GetCasovyStav()->GetObdobiVUziti();
+    const CBoSlozkyStav& katalog = GetSlozkyBehu();
+    const CAoObdobi obdobi = GetObdobiBehu();
     CBoPracMes* mesic = m_stroj->GetPracMes(m_argument != 0);
     qint32 plat = 0;
     mes.FindMzdaPlat(false, &plat, obdobi, false);
@@ -292,7 +291,7 @@ void CBoZdrojNemDavky09::AddDavka(quint16 pomer, quint16 kod, qint32 plat, const
 {
     if (!n || !interval || !m_sestavy || !m_stroj)
         return;
-    const CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    const CBoSlozkyStav& katalog = GetSlozkyBehu();
     CAoNemDavkaRadek09 r;
     r.text = katalog.GetZkratka(kod);
     r.kod = n->kod;
@@ -333,7 +332,7 @@ double CBoZdrojNemDavky09::GetDenniZaklad(const CBoNeprS& n, const CBoInterval09
 {
     const CAoObdobi obdobi = interval.m_zacatek.GetStatus() == COleDateTime::valid
                                  ? CAoObdobi::InitFromDatum(interval.m_zacatek)
-                                 : CBoCasovyStav::GetCasovyStav()->GetObdobiVUziti();
+                                 : GetObdobiBehu();
     // A base given for the absence, else the computed item's own.
     double dany = -1;
     bool danyZaklad = true;

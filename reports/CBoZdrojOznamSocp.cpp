@@ -7,7 +7,6 @@
 #include "common/CAoPracovnik.h"
 #include "common/TextUtils.h"
 #include "db/CDaoZulpasData.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
@@ -381,7 +380,7 @@ bool CBoZdrojOznamSocp::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast
     const bool priznak = stroj.IsVyplataPriznak(argument != 0);
     if ((cast1 == 0 && priznak) || (cast2 == 0 && !priznak))
         return false;
-    m_obdobi = CBoCasovyStav::GetCasovyStav()->GetObdobiVUziti();
+    m_obdobi = GetObdobiBehu();
     CBoPracMes* mesic = stroj.GetPracMes(argument != 0);
     CBoPracMes* vychozi = stroj.GetPracMes();
     if (!mesic || !vychozi)

@@ -7,7 +7,7 @@
 #include "common/Datum.h"
 #include "common/Money.h"
 #include "common/TextUtils.h"
-#include "payroll/core/CBoCasovyStav.h"
+#include "common/VypocetCisla.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
@@ -101,7 +101,7 @@ CAoP313Nesch CBoZdrojPotvUP::noveObdobi(const COleDateTime& od) const
     CAoP313Nesch n;
     n.cislo = static_cast<qint16>(kKodObdobi);
     n.od = od;
-    n.druh = CBoCasovyStav::GetSlozkyStav().GetNazev(kKodObdobi);
+    n.druh = GetSlozkyBehu().GetNazev(kKodObdobi);
     return n;
 }
 
@@ -120,12 +120,13 @@ void CBoZdrojPotvUP::posouditDny(const CAoPracPomerS& pomer, const CBoPomerMes& 
         if (IsDatumLessDo(upDen(m, d), zacatek))
             ++vyloucene[static_cast<size_t>(d - 1)];
     // Parental leave and the like are no insurance.
-    const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+    const CBoSlozkyStav& slozky = GetSlozkyBehu();
     for (const CBoNeprS& n : r.m_neprit) {
         if (n.odkud != 0 || !upPlatne(n.zacatek) || !CAoObdobi::InitFromDatum(n.zacatek).IsEqual(m))
             continue;
         const quint8 vypocet = slozky.GetVypocet(n.kod);
-        if (vypocet != 63 && vypocet != 199 && !(n.kod >= 2500 && n.kod <= 2503))
+        if (vypocet != Vypocet::INT_RODP_MINNE && vypocet != Vypocet::INT_RODO_MINNE &&
+            !(n.kod >= 2500 && n.kod <= 2503))
             continue;
         for (int d = 1; d <= dnu; ++d) {
             const COleDateTime den = upDen(m, d);
@@ -200,7 +201,7 @@ bool CBoZdrojPotvUP::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, 
         return false;
     if (!m_stroj || !m_stroj->IsOtevren())
         return true;
-    const CAoObdobi m = CBoCasovyStav::GetCasovyStav()->GetObdobiVUziti();
+    const CAoObdobi m = GetObdobiBehu();
     CBoPracMes* prac = m_stroj->GetPracMes();
     if (!prac)
         return true;

@@ -5,7 +5,7 @@
 #include "common/CAoPracPomerS.h"
 #include "common/CAoPracovnik.h"
 #include "db/CDaoZulpasData.h"
-#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPracMes.h"
 #include "reports/CBoZdrojeTovarna.h"
@@ -35,10 +35,10 @@ bool CBoZdrojPraxe::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, q
                                     ? m_data->LookupUtvarText(utvar)
                                     : QString();
     const quint16 vzdelani = m_stroj->m_person.osd_vzdel_kod;
-    const QString textVzdelani =
-        m_data && CBoCasovyStav::GetCasovyStav()
-            ? m_data->GetUzivCiselnikText(CBoCasovyStav::GetCasovyStav()->GetFirma(), vzdelani)
-            : QString();
+    const CBoMesicKontext* kontext = m_stroj->FindKontext();
+    const QString textVzdelani = m_data && kontext
+                                     ? m_data->GetUzivCiselnikText(kontext->GetFirmaId(), vzdelani)
+                                     : QString();
     QString trideni;
     for (const QString& cast : {p.prijmeni, p.jmeno, p.osobni_cislo})
         trideni += cast + QLatin1Char('\n');

@@ -5,7 +5,6 @@
 #include "common/CBoMzdaS.h"
 #include "common/CBoNeprS.h"
 #include "common/Money.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
@@ -33,9 +32,10 @@ constexpr std::array<quint16, 16> kPsocNahradyMzdy{2030, 2031, 2032, 2033, 2230,
 // in use; null without an open employee or month.
 CBoPracMes* psocMesic(CBoMzdyStroj* stroj, qint32 argument, CAoObdobi& obdobi)
 {
-    if (!stroj || !stroj->IsOtevren())
+    const CBoMesicKontext* kontext = stroj ? stroj->FindKontext() : nullptr;
+    if (!kontext || !stroj->IsOtevren())
         return nullptr;
-    obdobi = CBoCasovyStav::GetCasovyStav()->GetObdobiVUziti();
+    obdobi = kontext->GetObdobi();
     return stroj->GetPracMes(argument != 0);
 }
 

@@ -7,6 +7,7 @@
 #include "common/Money.h"
 #include "common/TextUtils.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
@@ -207,10 +208,10 @@ bool CBoZdrojRELDP09::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1,
         return false;
     if (m_pracovnikZnacka == 0)
         m_pomery.clear();
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    if (!stav)
+    const CBoMesicKontext* kontext = m_stroj->FindKontext();
+    if (!kontext)
         return true;
-    const CAoObdobi mesic = stav->GetObdobiVUziti();
+    const CAoObdobi mesic = kontext->GetObdobi();
     CBoPracMes* pracMes = m_stroj->GetPracMes(argument != 0);
     const COleDateTime R1 = eldpMesPrvni(GetObdobiOd());
     const COleDateTime RL = eldpMesPosledni(GetObdobiDo());
@@ -336,7 +337,7 @@ void CBoZdrojRELDP09::Finish()
     if (const CBoPracMes* mesic = m_stroj->GetPracMes())
         mesic->GetZarazeniUcet(sprava);
     if (sprava == 0)
-        sprava = CBoCasovyStav::GetKonfig().soc_sprava;
+        sprava = GetKontextBehu().GetKonfig().soc_sprava;
     const qint32 pracovnik = m_stroj->GetPracovnikId();
     const quint16 rok = m_rok;
     CDBSestavy* sestavy = m_sestavy;

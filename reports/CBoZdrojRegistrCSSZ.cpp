@@ -8,7 +8,6 @@
 #include "common/CAoPracovnik.h"
 #include "common/TextUtils.h"
 #include "db/CDaoZulpasData.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
@@ -327,7 +326,7 @@ bool CBoZdrojRegistrCSSZ::ProcessMonth(qint32 argument, qint32 zalohy, qint32 ca
     const bool priznak = stroj.IsVyplataPriznak(argument != 0);
     if ((cast1 == 0 && priznak) || (cast2 == 0 && !priznak))
         return false;
-    m_obdobi = CBoCasovyStav::GetCasovyStav()->GetObdobiVUziti();
+    m_obdobi = GetObdobiBehu();
     if (m_obdobi.rok > kPosledniRok)
         return false;
     CBoPracMes* w = stroj.GetPracMes(argument != 0);

@@ -5,8 +5,10 @@
 #include "common/CBoNeprS.h"
 #include "common/CBoSrazkaS.h"
 #include "common/TextUtils.h"
+#include "common/VypocetCisla.h"
 #include "db/CDaoZulpasData.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
@@ -22,17 +24,6 @@
 #include <tuple>
 
 namespace {
-
-// Calculation methods the recapitulation tells apart.
-constexpr quint8 kRekapDoplPoj = 58;
-constexpr quint8 kRekapZalohyMinus = 84;
-constexpr quint8 kRekapPenzPrac = 85;
-constexpr quint8 kRekapZivPrac = 86;
-constexpr quint8 kRekapPenzZamt = 87;
-constexpr quint8 kRekapNahradaPN = 190;
-constexpr quint8 kRekapNeplMinZk = 76;
-constexpr quint8 kRekapNeplMinNe = 79;
-constexpr quint8 kRekapZivZamt = 88;
 
 bool rekapJeden(qint32 kod, std::initializer_list<qint32> kody)
 {
@@ -287,13 +278,13 @@ void CBoZdrojRekap::AddPolozka(const Klic& klic, const Klic& vyber, qint32 kod, 
         }
     }
     const quint8 vypocet = CBoCasovyStav::GetSlozkyStav().GetVypocet(quint16(kod));
-    if (kod > 11000 || (vypocet >= 84 && vypocet <= 88))
+    if (kod > 11000 || vypocet == Vypocet::ZALOHY_MINUS || Vypocet::IsPrispevekPojisteni(vypocet))
         return;
     const qint32 skupina = KodSkupinySlozky(kod, minuly);
     pridat(skupina);
     pridat(10000 + skupina % 1000);
     if (rekapJeden(kod, {3016, 3019, 3025, 3030, 3031, 3032, 3033}) ||
-        vypocet == kRekapZalohyMinus || (t == 1 && (h == 1 || h == 9)) ||
+        vypocet == Vypocet::ZALOHY_MINUS || (t == 1 && (h == 1 || h == 9)) ||
         (t == 2 && rekapJeden(h, {2, 3, 4, 5, 7, 8})))
         return;
     const qint32 trida = KodTridySlozky(kod, minuly);
@@ -315,7 +306,7 @@ bool CBoZdrojRekap::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, q
     CBoPracMes* mesic = m_stroj->GetPracMes();
     if (!mesic)
         return false;
-    m_zpracovane = CBoCasovyStav::GetCasovyStav()->GetObdobiVUziti();
+    m_zpracovane = GetObdobiBehu();
     m_utvar = mesic->GetUtvar();
     quint32 zdroj = 0;
     quint32 zakazka = 0;
@@ -364,12 +355,12 @@ bool CBoZdrojRekap::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, q
 void CBoZdrojRekap::addPomer(quint16 cisloPp, CBoPomerMes& mesic)
 {
     Q_UNUSED(cisloPp);
-    const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+    const CBoSlozkyStav& slozky = GetSlozkyBehu();
     // Wage items, with the payer rows of the supplementary insurance items.
     for (const CBoMzdaS& p : m_stroj->GetPomerMzdy(mesic)) {
         const Klic k = klic(&p);
         const Klic v = klicVyberu(&p);
-        if (slozky.GetVypocet(p.kod) == kRekapDoplPoj) {
+        if (slozky.GetVypocet(p.kod) == Vypocet::DANE_DOPL_POJ) {
             const qint32 a = p.sazba / 100;
             const int platce = ((p.informace & 0x400) ? 2 : 0) + ((p.informace & 0x10) ? 1 : 0);
             const qint32 zaklad = p.GetOdkud() == 0 ? 31183 : 32183;
@@ -462,7 +453,7 @@ void CBoZdrojRekap::addPomer(quint16 cisloPp, CBoPomerMes& mesic)
         const Klic v = klicVyberu(&p);
         AddPolozka(klic(&p), v, p.kod, p.hodnota, p.GetOdkud());
         const quint8 vypocet = slozky.GetVypocet(p.kod);
-        if ((vypocet == kRekapNeplMinZk || vypocet == kRekapNeplMinNe) &&
+        if ((vypocet == Vypocet::INT_NEPL_MINZK || vypocet == Vypocet::INT_NEPL_MINNE) &&
             !zacinaPozdeji(p.zacatek)) {
             // The health insurance's minimum base over unpaid leave, by who pays it.
             const int platce = ((p.informace & 0x400) ? 2 : 0) + ((p.informace & 0x10) ? 1 : 0);
@@ -474,7 +465,7 @@ void CBoZdrojRekap::addPomer(quint16 cisloPp, CBoPomerMes& mesic)
         }
         const int h = (p.kod % 1000) / 100;
         const bool davka = p.kod / 1000 == 2 && (h == 4 || h == 5 || h == 8);
-        const bool nahrada = slozky.GetVypocet(p.kod) == kRekapNahradaPN ||
+        const bool nahrada = slozky.GetVypocet(p.kod) == Vypocet::INT_NES07_MINZK ||
                              rekapJeden(p.kod, {2607, 2609, 2611, 2613, 2707, 2709, 2711, 2713});
         if ((!davka && !nahrada) || !isVybrano(v))
             continue;
@@ -485,7 +476,7 @@ void CBoZdrojRekap::addPomer(quint16 cisloPp, CBoPomerMes& mesic)
     }
     // Cost rows.
     for (const CBoMzdaS& p : m_stroj->GetPomerMzdy(mesic)) {
-        if (slozky.GetVypocet(p.kod) != kRekapDoplPoj)
+        if (slozky.GetVypocet(p.kod) != Vypocet::DANE_DOPL_POJ)
             addNaklady(p);
     }
     for (const CBoNeprS& p : m_stroj->GetPomerNeprit(mesic)) {
@@ -556,7 +547,7 @@ void CBoZdrojRekap::addHodiny(CBoMzdyStroj::PomerPos pomer, const CBoPomerMes& m
     const qint32 w = kladne ? 0 : odpracovano;
     for (const qint32 radek : {30132, 30133, 30134})
         AddPolozka(k, v, radek, w, 0);
-    const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+    const CBoSlozkyStav& slozky = GetSlozkyBehu();
     for (const CBoMzdaS& p : mesic.m_mzdy) {
         if (p.GetOdkud() != 0)
             break;
@@ -701,9 +692,9 @@ void CBoZdrojRekap::addNaklady(const CBoMzdaS& p)
 {
     const int t = p.kod / 1000;
     const int h = (p.kod % 1000) / 100;
-    const quint8 vypocet = CBoCasovyStav::GetSlozkyStav().GetVypocet(p.kod);
+    const quint8 vypocet = GetSlozkyBehu().GetVypocet(p.kod);
     if (rekapJeden(p.kod, {3016, 3019, 3025, 3030, 3031, 3032, 3033}) ||
-        vypocet == kRekapZalohyMinus || (t == 1 && (h == 1 || h == 9)) ||
+        vypocet == Vypocet::ZALOHY_MINUS || (t == 1 && (h == 1 || h == 9)) ||
         (t == 2 && rekapJeden(h, {2, 3, 4, 5, 7, 8})))
         return;
     const qint32 trida = KodTridySlozky(p.kod, false);
@@ -720,10 +711,10 @@ void CBoZdrojRekap::addNaklady(const CBoMzdaS& p)
 void CBoZdrojRekap::addPracovnik()
 {
     CBoPracMes& mesic = *m_stroj->GetPracMes();
-    const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+    const CBoSlozkyStav& slozky = GetSlozkyBehu();
     // Tax and insurance items that are plain rows.
     // The taxes go to the firm's tax office unless the payment configuration names another.
-    const qint32 urad = CBoCasovyStav::GetKonfig().fin_urad;
+    const qint32 urad = GetKontextBehu().GetKonfig().fin_urad;
     const CAoBankSpojeni* vychozi = m_sestavy ? m_sestavy->GetVychoziSpojeni() : nullptr;
     const auto prijemce = [&](quint16 druh) {
         return m_sestavy
@@ -844,25 +835,25 @@ void CBoZdrojRekap::addPracovnik()
         const Klic k = klic(&p);
         const Klic v = klicVyberu(&p);
         const quint8 vypocet = slozky.GetVypocet(p.kod);
-        if (vypocet == kRekapZalohyMinus) {
+        if (vypocet == Vypocet::ZALOHY_MINUS) {
             AddKod(k, v, p.kod, -p.hodnota, false);
             continue;
         }
         AddPolozka(k, v, p.kod, p.hodnota, p.GetOdkud());
         switch (vypocet) {
-        case kRekapPenzPrac:
+        case Vypocet::POHLED_PENZPRAC:
             AddPolozka(k, v, 7808, p.hodnota, 0, true);
             AddPolozka(k, v, 7810, p.hodnota, 0, true);
             break;
-        case kRekapZivPrac:
+        case Vypocet::POHLED_ZIVPPRAC:
             AddPolozka(k, v, 7811, p.hodnota, 0, true);
             AddPolozka(k, v, 7813, p.hodnota, 0, true);
             break;
-        case kRekapPenzZamt:
-        case kRekapZivZamt: {
+        case Vypocet::POHLED_PENZZAMT:
+        case Vypocet::POHLED_ZIVPZAMT: {
             // The employer's contribution is entered in hundredths.
             AddPolozka(k, v, p.kod, rekapSetiny(p.pocjed), p.GetOdkud());
-            const bool penz = vypocet == kRekapPenzZamt;
+            const bool penz = vypocet == Vypocet::POHLED_PENZZAMT;
             AddPolozka(k, v, penz ? 7809 : 7812, p.pocjed / 100, 0, true);
             AddPolozka(k, v, penz ? 7810 : 7813, p.pocjed / 100, 0, true);
             break;
@@ -879,7 +870,7 @@ void CBoZdrojRekap::addPracovnik()
     }
     // The statutory liability insurance of a quarter's last month, by the year's rate.
     const CAoObdobi& m = m_zpracovane;
-    if (m.mesic % 3 == 0 && CBoCasovyStav::GetStavDefault().GetProcKooper(m.rok, 0) != 0 &&
+    if (m.mesic % 3 == 0 && GetKontextBehu().GetStavDefault().GetProcKooper(m.rok, 0) != 0 &&
         isVybrano(m_vyberPracovnika)) {
         const qint32 zaklad = m_stroj->SumaCtvrtletniZaklady(m);
         bool pocitan = false;

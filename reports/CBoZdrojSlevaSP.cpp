@@ -4,7 +4,6 @@
 #include "common/CAoPracovnik.h"
 #include "common/CBoMzdaS.h"
 #include "common/Money.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
@@ -181,7 +180,7 @@ bool CBoZdrojSlevaSP::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1,
     m_radek.Clear();
     if (!m_stroj || !m_stroj->IsOtevren())
         return true;
-    m_obdobi = CBoCasovyStav::GetCasovyStav()->GetObdobiVUziti();
+    m_obdobi = GetObdobiBehu();
     const CAoPracovnik& pracovnik = m_stroj->m_pracovnik;
     m_radek.uplne_jmeno = FormatJmenoPracovnika(pracovnik);
     m_radek.rodne_cislo = pracovnik.rodne_cislo;

@@ -7,7 +7,6 @@
 #include "common/Money.h"
 #include "common/VypocetCisla.h"
 #include "payroll/absence/CBoNeprFiltr.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
@@ -83,7 +82,7 @@ bool CBoZdrojSocPoj::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, 
         return false;
     if (!m_stroj || !m_stroj->IsOtevren())
         return true;
-    m_obdobi = CBoCasovyStav::GetCasovyStav()->GetObdobiVUziti();
+    m_obdobi = GetObdobiBehu();
     if (m_obdobi.rok > 2008)
         return false;
     // One employee's benefit codes are not carried over to the next one.

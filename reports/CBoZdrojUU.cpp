@@ -37,7 +37,7 @@ bool CBoZdrojUU::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint
 {
     if (!PrijmoutMesic(argument, zalohy, cast1, cast2))
         return false;
-    const CAoObdobi& obdobi = CBoCasovyStav::GetObdobi();
+    const CAoObdobi obdobi = GetObdobiBehu();
     const auto pridat = [&](quint16 cisloPp) {
         Radek& r = m_radky[{cisloPp, 0}];
         r.radek.kod_lst = GetKodLst();
@@ -59,7 +59,7 @@ void CBoZdrojUU::WriteRadek(quint16 cisloPp, Radek& radek)
     if (!m_stroj)
         return;
     SetPomer(cisloPp);
-    const quint16 kod = GetObdobiKod(CBoCasovyStav::GetObdobi());
+    const quint16 kod = GetObdobiKod(GetObdobiBehu());
     CBoUUKodHodnota* zaznam = nullptr;
     if (cisloPp != 0) {
         zaznam = m_stroj->GetUUPomerData(kod, cisloPp);

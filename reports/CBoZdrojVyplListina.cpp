@@ -2,7 +2,7 @@
 
 #include "common/CBoSrazkaS.h"
 #include "payroll/base/Vypocet.h"
-#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
@@ -49,7 +49,7 @@ bool CBoZdrojVyplListina::ProcessMonth(qint32 argument, qint32 zalohy, qint32 ca
         return false;
     if (!CBoZdrojVyplListky::IsVyplataVBehu(*m_stroj, cast1, cast2))
         return false;
-    const CAoObdobi vUziti = CBoCasovyStav::GetCasovyStav()->GetObdobiVUziti();
+    const CAoObdobi vUziti = GetObdobiBehu();
     if (m_stroj->GetStavPomeruObdobi(vUziti) == -2)
         return false;
     if (m_param.kod_data == kKodPrazdna)
@@ -57,12 +57,12 @@ bool CBoZdrojVyplListina::ProcessMonth(qint32 argument, qint32 zalohy, qint32 ca
     const CBoPracMes* mesic = m_stroj->GetPracMes();
     if (!mesic)
         return true;
-    const COleDateTime datum = CBoCasovyStav::GetStavMes().GetDatumVyuctRef(vUziti);
+    const COleDateTime datum = GetKontextBehu().GetStavMes().GetDatumVyuctRef(vUziti);
     for (const CBoSrazkaS& p : mesic->m_srazky) {
         if (IsVyplataVybrana(m_volba, p.kod, p.zpusob))
             m_sestavy->AddVyplListina16(kListVyplaty, &m_parametry, p.hodnota, datum, 0);
     }
-    const CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    const CBoSlozkyStav& katalog = GetSlozkyBehu();
     for (const CBoSrazkaS& zaloha : mesic->m_zalohy) {
         if (katalog.GetVypocet(zaloha.kod) != Vypocet::ZALOHY_DATPLUS)
             continue;

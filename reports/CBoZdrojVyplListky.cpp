@@ -2,7 +2,6 @@
 
 #include "common/CBoSrazkaS.h"
 #include "common/TextUtils.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPracMes.h"
 #include "reports/CAoRadkyVL.h"
@@ -90,7 +89,7 @@ bool CBoZdrojVyplListky::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cas
     CBoMzdyStroj& stroj = *m_stroj;
     if (!IsVyplataVBehu(stroj, cast1, cast2))
         return false;
-    const CAoObdobi obdobi = CBoCasovyStav::GetCasovyStav()->GetObdobiVUziti();
+    const CAoObdobi obdobi = GetObdobiBehu();
     if (!HasPracovnikMesicData(stroj, obdobi))
         return false;
     if (m_param.kod_data == kKodPotvrzeni) {

@@ -2,7 +2,6 @@
 
 #include "common/CAoSestParam.h"
 #include "common/TextUtils.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/employee/CBoVypDaneData.h"
 #include "reports/stores/CDBSestavy.h"
@@ -25,7 +24,7 @@ bool CBoZdrojVypocetDane::ProcessMonth(qint32 argument, qint32 zalohy, qint32 ca
     const bool priznak = m_stroj->IsVyplataPriznak();
     if ((cast1 == 0 && priznak) || (cast2 == 0 && !priznak))
         return false;
-    const quint16 rok = quint16(CBoCasovyStav::GetCasovyStav()->GetObdobiVUziti().rok - 1);
+    const quint16 rok = quint16(GetObdobiBehu().rok - 1);
     CBoVypDaneData vypocet(m_stroj, 0);
     if (vypocet.FillRok(rok, m_vynutit)) {
         CAoVypDaneRadek r;

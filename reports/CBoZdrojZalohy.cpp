@@ -3,7 +3,7 @@
 #include "common/CBoSrazkaS.h"
 #include "common/Money.h"
 #include "payroll/base/Vypocet.h"
-#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
@@ -38,17 +38,16 @@ bool CBoZdrojZalohy::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, 
         return false;
     if (!m_stroj || !m_stroj->IsOtevren() || !m_sestavy)
         return false;
-    CBoCasovyStav& stav = *CBoCasovyStav::GetCasovyStav();
-    const CAoObdobi vUziti = stav.GetObdobiVUziti();
+    const CAoObdobi vUziti = GetObdobiBehu();
     if (m_stroj->GetStavPomeruObdobi(vUziti) == -2)
         return false;
     // The processed month is the period in use: the run moves both together.
-    const COleDateTime datum = CBoCasovyStav::GetStavMes().GetDatumZalohRef(vUziti);
+    const COleDateTime datum = GetKontextBehu().GetStavMes().GetDatumZalohRef(vUziti);
     const bool platne = datum.GetStatus() == COleDateTime::valid;
     const CBoPracMes* mesic = m_stroj->GetPracMes();
     if (!mesic)
         return true;
-    const CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    const CBoSlozkyStav& katalog = GetSlozkyBehu();
     for (const CBoSrazkaS& zaloha : mesic->m_zalohy) {
         const quint8 vypocet = katalog.GetVypocet(zaloha.kod);
         if (vypocet != Vypocet::ZALOHY_PLUS && vypocet != Vypocet::ZALOHY_PLUS_KRAT)

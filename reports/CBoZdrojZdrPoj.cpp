@@ -5,7 +5,7 @@
 #include "common/CAoPracovnik.h"
 #include "common/CBoMzdaS.h"
 #include "common/CBoNeprS.h"
-#include "payroll/core/CBoCasovyStav.h"
+#include "common/VypocetCisla.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
@@ -26,10 +26,6 @@ namespace {
 
 constexpr int kSazba = 0;
 constexpr int kHodnota = 1;
-// Calculation methods of the absences for military service: a month they cover whole has no
-// health-insurance row.
-constexpr quint8 kVojMinne = 68;
-constexpr quint8 kVojPrMinne = 69;
 
 QDate naDatum(const COleDateTime& datum)
 {
@@ -90,7 +86,7 @@ bool CBoZdrojZdrPoj::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, 
         return false;
     if (!m_stroj || !m_stroj->IsOtevren())
         return true;
-    m_obdobi = CBoCasovyStav::GetCasovyStav()->GetObdobiVUziti();
+    m_obdobi = GetObdobiBehu();
     CBoMzdyStroj& stroj = *m_stroj;
     if (m_obdobi.rok == 2008) {
         buildPracovnikRadek08();
@@ -147,7 +143,8 @@ void CBoZdrojZdrPoj::projdiNepritomnosti(CBoMzdyStroj::PomerPos pomer, std::set<
         if (n.kod >= 2300 && n.kod <= 2503)
             kody.insert(n.kod);
         const quint8 vypocet = kontext ? kontext->GetSlozkyStav().GetVypocet(n.kod) : 0;
-        if (vypocet != kVojMinne && vypocet != kVojPrMinne)
+        // Military service: a month it covers whole has no health-insurance row.
+        if (vypocet != Vypocet::INT_VOJ_MINNE && vypocet != Vypocet::INT_VOJPR_MINNE)
             continue;
         const QDate konec = naDatum(n.konec).isValid() ? naDatum(n.konec) : od;
         delka += static_cast<int>(od.daysTo(konec)) + 1;

@@ -7,6 +7,7 @@
 #include "common/Lookups.h"
 #include "db/CDaoZulpasData.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoStavZps.h"
 #include "reports/CBoZdrojeTovarna.h"
@@ -110,7 +111,7 @@ bool CBoZdrojZmenyZP::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1,
         return false;
     if (!m_stroj || !m_stroj->IsOtevren())
         return true;
-    const quint16 obdobi = GetObdobiKod(CBoCasovyStav::GetCasovyStav()->GetObdobiVUziti());
+    const quint16 obdobi = GetObdobiKod(GetObdobiBehu());
     const bool odPlatne = isPlatne(m_datumOd);
     const bool doPlatne = isPlatne(m_datumDo);
     const quint16 mesicOd = odPlatne ? GetObdobiKodDatumu(m_datumOd) : 0;
@@ -154,7 +155,7 @@ void CBoZdrojZmenyZP::pridatZmenu(const CAoHlaseniZPS& h)
     }
     bool eu = false;
     if ((h.kod & 0xFF) == 7 && m_data) {
-        const QString stat = m_data->GetUzivCiselnikStat(CBoCasovyStav::GetFirmaId(),
+        const QString stat = m_data->GetUzivCiselnikStat(GetKontextBehu().GetFirmaId(),
                                                          static_cast<quint16>(p.obcan_kod));
         eu = IsStatEU(stat, GetObdobiOd());
     }

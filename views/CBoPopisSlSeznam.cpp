@@ -20,9 +20,6 @@ constexpr int kTextSkupiny = 27100;
 constexpr int kTextPodskupiny = 28100;
 constexpr int kTextKodu = 4580;
 constexpr quint16 kInformaceVSeznamu = 0x08;
-// Calculation methods whose items never count for the average earnings.
-constexpr quint8 kVypocetBezPrumeru1 = 42;
-constexpr quint8 kVypocetBezPrumeru2 = 123;
 const QString kZnacka = QStringLiteral("u");
 
 // The category command of block k of group 1 or 2; 0 for the other groups.
@@ -174,8 +171,9 @@ QString CBoPopisSlSeznam::GetText(qint64 data, int sloupec) const
     case 6:
         return Znacka(dan & 0x10);
     case 7:
-        return Znacka((dan & 0x20) != 0 && popis.vypocet != kVypocetBezPrumeru1 &&
-                      popis.vypocet != kVypocetBezPrumeru2);
+        // The quarterly and additional-salary methods never count for the average earnings.
+        return Znacka((dan & 0x20) != 0 && popis.vypocet != Vypocet::KCS_CTVRTL &&
+                      popis.vypocet != Vypocet::KCS_RDALSIPL);
     case 8:
         return TextUctu(katalog.FindUcetMd(popis.dat_ucet_kod));
     case 9:

@@ -1,13 +1,11 @@
 #include "common/CAoPracPomerS.h"
+#include "common/VypocetCisla.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
 
 namespace {
-
-// The method of the absences whose compensation counts apart from the net income.
-constexpr quint8 kCistyNes07 = 190;
 
 int cistyStovky(quint16 kod)
 {
@@ -56,7 +54,8 @@ bool CBoPracMes::SumCistyPrijem(const CBoSlozkyStav& slozky, qint64& zaklad, qin
             case 2:
             case 9:
                 if (slozky.IsDanZapocet40(n.kod)) {
-                    if (slozky.GetVypocet(n.kod) == kCistyNes07)
+                    // The compensation of a sickness absence counts apart from the net income.
+                    if (slozky.GetVypocet(n.kod) == Vypocet::INT_NES07_MINZK)
                         jine += n.hodnota;
                     else
                         cisty += n.hodnota;

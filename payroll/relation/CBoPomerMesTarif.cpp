@@ -3,15 +3,13 @@
 
 #include "common/CAoPracPomerS.h"
 #include "common/CBoMzdaS.h"
+#include "common/VypocetCisla.h"
 #include "payroll/base/CBoTTarifStav.h"
 #include "payroll/base/TarifKody.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
 
 namespace {
-
-constexpr quint8 kTarifMes = 32;
-constexpr quint8 kTarifCasOdHod = 151;
 
 // The tariff code of the month: bits 16 to 23 of `pocdal` of item 6000, else the low byte of
 // the relation's own code.
@@ -34,7 +32,7 @@ const CBoMzdaS* tarifPolozka(const CBoPomerMes& mes, const CBoSlozkyStav& slozky
         const quint8 vypocet = slozky.GetVypocet(m.kod);
         if (vypocet == vypocetA || vypocet == vypocetB)
             zapamatovana = &m;
-        if (doPrvnihoCasoveho && vypocet == kTarifCasOdHod && zapamatovana)
+        if (doPrvnihoCasoveho && vypocet == Vypocet::TARIF_CASODHOD && zapamatovana)
             break;
     }
     return zapamatovana;
@@ -72,7 +70,8 @@ quint16 CBoPomerMes::GetPlatovaTrida(const CBoSlozkyStav& slozky, quint8 vypocet
 quint16 CBoPomerMes::GetPlatovaTridaTarif(const CBoSlozkyStav& slozky, bool jenAktualni,
                                           const CAoObdobi& obdobi) const
 {
-    return GetPlatovaTrida(slozky, kTarifMes, kTarifCasOdHod, jenAktualni, obdobi);
+    return GetPlatovaTrida(slozky, Vypocet::TARIF_MES, Vypocet::TARIF_CASODHOD, jenAktualni,
+                           obdobi);
 }
 
 quint8 CBoPomerMes::GetPlatovyStupen(const CBoSlozkyStav& slozky, quint8 vypocetA, quint8 vypocetB,
@@ -86,7 +85,8 @@ quint8 CBoPomerMes::GetPlatovyStupen(const CBoSlozkyStav& slozky, quint8 vypocet
 quint8 CBoPomerMes::GetPlatovyStupenTarif(const CBoSlozkyStav& slozky, bool jenAktualni,
                                           const CAoObdobi& obdobi) const
 {
-    return GetPlatovyStupen(slozky, kTarifMes, kTarifCasOdHod, jenAktualni, obdobi);
+    return GetPlatovyStupen(slozky, Vypocet::TARIF_MES, Vypocet::TARIF_CASODHOD, jenAktualni,
+                            obdobi);
 }
 
 qint32 CBoPomerMes::GetTarifniPlat(const CBoTTarifStav& tarify, const CBoMzdaS& polozka,

@@ -1,4 +1,5 @@
 #include "common/CAoObdobi.h"
+#include "common/VypocetCisla.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoPomerMes.h"
@@ -9,9 +10,9 @@
 namespace {
 
 // Methods of other items that keep a count of days even without an amount.
-constexpr quint8 kUklidMetodyDnu[] = {35, 36, 37, 59, 137, 143, 144};
-// The top-up of the tax to the premiums.
-constexpr quint8 kUklidDanDoplPoj = 58;
+constexpr quint8 kUklidMetodyDnu[] = {
+    Vypocet::DOVPR_DNY_HOD, Vypocet::DOVPR_DNY_KC, Vypocet::DOVVR_DNY_KC, Vypocet::DOVKR_DNY,
+    Vypocet::LDOV_DNY_HOD,  Vypocet::SLUZ_DNY_HOD, Vypocet::PLDOV_DNY_HOD};
 constexpr quint16 kUklidMesicniPonechat[] = {6000, 6002, 6003, 6006, 6008, 6020, 6021, 6022, 6023};
 
 bool uklidPrazdna(const CBoMzdaS& polozka, const CBoSlozkyStav& slozky)
@@ -19,8 +20,9 @@ bool uklidPrazdna(const CBoMzdaS& polozka, const CBoSlozkyStav& slozky)
     if (polozka.hodnota != 0)
         return false;
     const quint8 vypocet = slozky.GetVypocet(polozka.kod);
+    // Of the tax items only the top-up of the tax to the premiums stays.
     if (polozka.kod / 1000 == 1)
-        return vypocet != kUklidDanDoplPoj;
+        return vypocet != Vypocet::DANE_DOPL_POJ;
     return std::find(std::begin(kUklidMetodyDnu), std::end(kUklidMetodyDnu), vypocet) ==
            std::end(kUklidMetodyDnu);
 }

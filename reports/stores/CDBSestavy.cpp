@@ -75,6 +75,17 @@ CDaoSqlText CDBSestavy::StoreFiltr(std::optional<qint16> kodData) const
     return filtr;
 }
 
+CDaoSqlText CDBSestavy::StoreVyber(quint16 kodData) const
+{
+    CDaoSqlText vyber("firma_id=");
+    vyber.appendValue(m_firmaId);
+    vyber += " AND uzivatel_id=";
+    vyber.appendValue(m_uzivatelId);
+    vyber += " AND kod_data=";
+    vyber.appendValue(kodData);
+    return vyber;
+}
+
 void CDBSestavy::BeginStore(CDaoODBCRecordset& recordset, std::optional<qint16> kodData)
 {
     if (recordset.IsOpen())

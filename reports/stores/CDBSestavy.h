@@ -158,6 +158,8 @@ public:
     void BeginStore(CDaoODBCRecordset& recordset, std::optional<qint16> kodData);
     // The reader filter of a store: the user filter and, when given, "AND kod_data=<code>".
     CDaoSqlText StoreFiltr(std::optional<qint16> kodData) const;
+    // The same rows of a data code, the firm, the user and the code bound.
+    CDaoSqlText StoreVyber(quint16 kodData) const;
     // Moves an open recordset to the first row of a page (from 1) of `naStranu` rows; gives the
     // number of rows skipped.
     static int SkipToPage(CDaoODBCRecordset& recordset, int strana, int naStranu);
@@ -1185,6 +1187,11 @@ private:
     // Replaces the rows that the filter selects by the rows given, in one transaction of the
     // period state: a failed write leaves the previous rows and is passed on. Defined in
     // NahradaRadku.h.
+    // The report user's rows of the data code in the order `trideni`, read through the
+    // binding, every value of the selection bound. Defined in NahradaRadku.h.
+    template <class Vazba>
+    void nacistRadky(quint16 kodData, const QString& trideni,
+                     std::vector<typename Vazba::Zapis>& radky);
     template <class Vazba, class Recordset>
     void nahraditRadky(const CDaoSqlText& filtr, const std::vector<typename Vazba::Zapis>& radky,
                        quint16 kodData = 0);
@@ -1212,6 +1219,8 @@ private:
         return tabulka.Hodnoty(druhDatabaze(), radek, {m_firmaId, m_uzivatelId, kodData});
     }
     int druhDatabaze() const;
+    // The user's rows of the data code of one social security office, the values bound.
+    CDaoSqlText spravaVyber(quint16 kodData, qint32 sprava) const;
     CDaoSqlText prehlSocpVyber(quint16 kodData, qint32 sprava, bool ucast, bool nemocenske,
                                bool duchodove) const;
     QString odvozenaTabulkaKonec() const;

@@ -18,6 +18,7 @@
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/NahradaRadku.h"
 #include "reports/stores/SestavyTabulka.h"
+#include "reports/stores/SlotZapisu.h"
 #include "reports/stores/TruncateText.h"
 
 #include <QCollator>
@@ -249,16 +250,12 @@ void CDBSestavy::OpenNemDavky09()
 
 void CDBSestavy::CloseNemDavky()
 {
-    if (m_nemDavky && m_nemDavky->IsOpen())
-        m_nemDavky->Close();
-    m_nemDavky.reset();
+    ZavritSlot(m_nemDavky);
 }
 
 void CDBSestavy::CloseNemDavky09()
 {
-    if (m_nemDavky09 && m_nemDavky09->IsOpen())
-        m_nemDavky09->Close();
-    m_nemDavky09.reset();
+    ZavritSlot(m_nemDavky09);
 }
 
 CDBSestavy::NemDavkaZapis CDBSestavy::PripravitNemDavku(CBoMzdyStroj& stroj,

@@ -13,6 +13,7 @@
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/SestavySqlKlauzule.h"
 #include "reports/stores/SestavyTabulka.h"
+#include "reports/stores/SlotZapisu.h"
 #include "reports/stores/TruncateText.h"
 
 #include <QCollator>
@@ -21,32 +22,18 @@
 
 namespace {
 
-template <class Recordset>
-void vytvoritPotvrzSlot(std::unique_ptr<Recordset>& slot, CDaoODBCDatabase* database)
-{
-    if (!slot)
-        slot = std::make_unique<Recordset>(database);
-}
-
 // A store's begin: its rows of the data code go, then it opens on them. A failed delete is
 // shown by the recordset; an exception of the open is passed on.
 template <class Recordset>
 void zacitPotvrzSlot(std::unique_ptr<Recordset>& slot, CDaoODBCDatabase* database,
                      const CDaoSqlText& filtr)
 {
-    vytvoritPotvrzSlot(slot, database);
+    VytvoritSlot(slot, database);
     if (slot->IsOpen())
         slot->Close();
     slot->m_strFilter = filtr;
     slot->DeleteByFilter();
     slot->Open();
-}
-
-template <class Recordset> void zavritPotvrzSlot(std::unique_ptr<Recordset>& slot)
-{
-    if (slot && slot->IsOpen())
-        slot->Close();
-    slot.reset();
 }
 
 // A row of an employment certificate with its employee and relation.
@@ -162,19 +149,19 @@ struct VazbaPotvrzHlav
 
 void CDBSestavy::CreatePotvrzHlav()
 {
-    vytvoritPotvrzSlot(m_potvrzHlav, m_database);
+    VytvoritSlot(m_potvrzHlav, m_database);
 }
 
 void CDBSestavy::BeginPotvrzHlav(quint16 kodData)
 {
-    vytvoritPotvrzSlot(m_potvrzHlav, m_database);
+    VytvoritSlot(m_potvrzHlav, m_database);
     m_potvrzHlav->m_strSort = QStringLiteral("vtrideni");
     zacitPotvrzSlot(m_potvrzHlav, m_database, StoreFiltr(static_cast<qint16>(kodData)));
 }
 
 void CDBSestavy::ClosePotvrzHlav()
 {
-    zavritPotvrzSlot(m_potvrzHlav);
+    ZavritSlot(m_potvrzHlav);
 }
 
 void CDBSestavy::InsertPotvrzHlav(quint16 kodData, const CBoMzdyStroj& stroj,
@@ -245,9 +232,9 @@ void CDBSestavy::ReadPotvrzHlav(quint16 kodData, qint32 pracovnik, quint16 pomer
 
 void CDBSestavy::CreateP313()
 {
-    vytvoritPotvrzSlot(m_p313Vedl, m_database);
-    vytvoritPotvrzSlot(m_p313Nesch, m_database);
-    vytvoritPotvrzSlot(m_p313Pohl, m_database);
+    VytvoritSlot(m_p313Vedl, m_database);
+    VytvoritSlot(m_p313Nesch, m_database);
+    VytvoritSlot(m_p313Pohl, m_database);
 }
 
 void CDBSestavy::BeginP313(quint16 kodData)
@@ -260,9 +247,9 @@ void CDBSestavy::BeginP313(quint16 kodData)
 
 void CDBSestavy::CloseP313()
 {
-    zavritPotvrzSlot(m_p313Vedl);
-    zavritPotvrzSlot(m_p313Nesch);
-    zavritPotvrzSlot(m_p313Pohl);
+    ZavritSlot(m_p313Vedl);
+    ZavritSlot(m_p313Nesch);
+    ZavritSlot(m_p313Pohl);
 }
 
 void CDBSestavy::InsertP313(quint16 kodData, qint32 pracovnik, quint16 pomer,

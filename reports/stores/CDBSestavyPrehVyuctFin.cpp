@@ -7,6 +7,7 @@
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/SestavySqlKlauzule.h"
 #include "reports/stores/SestavyTabulka.h"
+#include "reports/stores/SlotZapisu.h"
 
 // A printed line (month 0, no employee), a firm-level value with a text, or a value of an
 // employee and month.
@@ -57,8 +58,7 @@ struct VazbaPrehVyuctFin
 
 void CDBSestavy::CreatePrehVyuctFin()
 {
-    if (!m_prehVyuctFin)
-        m_prehVyuctFin = std::make_unique<CDaoSestPrehVyuctFin>(m_database);
+    VytvoritSlot(m_prehVyuctFin, m_database);
 }
 
 void CDBSestavy::BeginPrehVyuctFin(quint16 kodData)
@@ -74,11 +74,7 @@ void CDBSestavy::BeginPrehVyuctFin(quint16 kodData)
 
 void CDBSestavy::ClosePrehVyuctFin()
 {
-    if (!m_prehVyuctFin)
-        return;
-    if (m_prehVyuctFin->IsOpen())
-        m_prehVyuctFin->Close();
-    m_prehVyuctFin.reset();
+    ZavritSlot(m_prehVyuctFin);
 }
 
 void CDBSestavy::InsertPrehVyuctFinRadek(quint16 kodData, qint32 firmaId, qint32 poradi, qint32 kod,

@@ -9,6 +9,7 @@
 #include "reports/stores/NahradaRadku.h"
 #include "reports/stores/SestavySqlKlauzule.h"
 #include "reports/stores/SestavyTabulka.h"
+#include "reports/stores/SlotZapisu.h"
 #include "reports/stores/VazbaPrehleduPojistneho.h"
 
 namespace {
@@ -31,8 +32,7 @@ struct VazbaPrehlSocp
 {
     static constexpr const char* kTabulka = "ZSEST_PREHL_SOCP";
     using Zapis = CDBSestavy::PrehlSocpZapis;
-    template <class Pruchod>
-    void operator()(Pruchod& p, const Zapis& r, const SestavyKontext& k) const
+    template <class Pruchod, class Z, class K> void operator()(Pruchod& p, Z&& r, K&& k) const
     {
         VazbaPrehleduPojistneho(p, r, k);
         p("socsprava_id", r.socspravaId);
@@ -67,8 +67,7 @@ struct VazbaPrehlSocp
 
 void CDBSestavy::CreatePrehlSocp()
 {
-    if (!m_prehlSocp)
-        m_prehlSocp = std::make_unique<CDaoSestPrehlSocp>(m_database);
+    VytvoritSlot(m_prehlSocp, m_database);
 }
 
 void CDBSestavy::BeginPrehlSocp(quint16 kodData)
@@ -79,11 +78,7 @@ void CDBSestavy::BeginPrehlSocp(quint16 kodData)
 
 void CDBSestavy::ClosePrehlSocp()
 {
-    if (!m_prehlSocp)
-        return;
-    if (m_prehlSocp->IsOpen())
-        m_prehlSocp->Close();
-    m_prehlSocp.reset();
+    ZavritSlot(m_prehlSocp);
 }
 
 void CDBSestavy::InsertPrehlSocp(quint16 kodData, const PrehlSocpZapis& radek)
@@ -99,23 +94,34 @@ QString CDBSestavy::odvozenaTabulkaKonec() const
                                                           : QStringLiteral(") AS SUMP_PREHL_SOCP");
 }
 
+CDaoSqlText CDBSestavy::spravaVyber(quint16 kodData, qint32 sprava) const
+{
+    CDaoSqlText sql = StoreVyber(kodData);
+    sql += " AND socsprava_id=";
+    sql.appendValue(sprava);
+    return sql;
+}
+
 CDaoSqlText CDBSestavy::prehlSocpVyber(quint16 kodData, qint32 sprava, bool ucast, bool nemocenske,
                                        bool duchodove) const
 {
-    return CDaoSqlText(QStringLiteral(" WHERE ") + m_uzivFiltr +
-                       QStringLiteral(" AND pomer_id<>0 AND kod_data=") + SqlCislo(kodData) +
-                       QStringLiteral(" AND socsprava_id=") + SqlCislo(sprava) +
-                       UcastKlauzule(ucast) + pojisteniKlauzule(nemocenske, duchodove));
+    CDaoSqlText sql(" WHERE ");
+    sql += spravaVyber(kodData, sprava);
+    sql += " AND pomer_id<>0";
+    sql += UcastKlauzule(ucast) + pojisteniKlauzule(nemocenske, duchodove);
+    return sql;
 }
 
 namespace {
 
-QString spravaPracovnikPomery(qint32 pracovnik, bool pomery)
+CDaoSqlText spravaPracovnikPomery(qint32 pracovnik, bool pomery)
 {
-    QString text;
-    if (pracovnik != 0)
-        text += QStringLiteral(" AND pracovnik_id=") + SqlCislo(pracovnik);
-    text += pomery ? QStringLiteral(" AND pomer_id<>0") : QStringLiteral(" AND pomer_id=0");
+    CDaoSqlText text;
+    if (pracovnik != 0) {
+        text += " AND pracovnik_id=";
+        text.appendValue(pracovnik);
+    }
+    text += pomery ? " AND pomer_id<>0" : " AND pomer_id=0";
     return text;
 }
 
@@ -127,13 +133,13 @@ bool CDBSestavy::SumPrehlSocpPrijmy(quint16 kodData, qint32 sprava, qint32 praco
     nemPrijem = 0;
     duchPrijem = 0;
     CDaoODBCRecordset rs(m_database);
-    rs.OpenSQL(CDaoSqlText(
-        QStringLiteral("SELECT SUM(nemppoj_zap_prijem) as sum_nemppoj_zap_prijem, "
-                       "SUM(duchpoj_zap_prijem) as sum_duchpoj_zap_prijem FROM ZSEST_PREHL_SOCP "
-                       "WHERE ") +
-        m_uzivFiltr + QStringLiteral(" AND kod_data=") + SqlCislo(kodData) +
-        QStringLiteral(" AND ppom_stav=1 AND socsprava_id=") + SqlCislo(sprava) +
-        spravaPracovnikPomery(pracovnik, pomery)));
+    CDaoSqlText sql("SELECT SUM(nemppoj_zap_prijem) as sum_nemppoj_zap_prijem, "
+                    "SUM(duchpoj_zap_prijem) as sum_duchpoj_zap_prijem FROM ZSEST_PREHL_SOCP "
+                    "WHERE ");
+    sql += spravaVyber(kodData, sprava);
+    sql += " AND ppom_stav=1";
+    sql += spravaPracovnikPomery(pracovnik, pomery);
+    rs.OpenSQL(sql);
     if (rs.IsEOF())
         return false;
     rs.GetFieldLong(QStringLiteral("sum_nemppoj_zap_prijem"), nemPrijem);
@@ -168,11 +174,11 @@ bool CDBSestavy::SumPrehlSocpPojistne(quint16 kodData, qint32 sprava, qint32 pra
     for (const auto& [sloupec, cil] : soucty)
         vyrazy << QStringLiteral("SUM(%1) as sum_%1").arg(QLatin1String(sloupec));
     CDaoODBCRecordset rs(m_database);
-    rs.OpenSQL(CDaoSqlText(QStringLiteral("SELECT ") + vyrazy.join(u',') +
-                           QStringLiteral(" FROM ZSEST_PREHL_SOCP WHERE ") + m_uzivFiltr +
-                           QStringLiteral(" AND kod_data=") + SqlCislo(kodData) +
-                           QStringLiteral(" AND socsprava_id=") + SqlCislo(sprava) +
-                           spravaPracovnikPomery(pracovnik, pomery)));
+    CDaoSqlText sql(QStringLiteral("SELECT ") + vyrazy.join(u',') +
+                    QStringLiteral(" FROM ZSEST_PREHL_SOCP WHERE "));
+    sql += spravaVyber(kodData, sprava);
+    sql += spravaPracovnikPomery(pracovnik, pomery);
+    rs.OpenSQL(sql);
     if (rs.IsEOF())
         return false;
     for (const auto& [sloupec, cil] : soucty)
@@ -184,19 +190,22 @@ void CDBSestavy::ListPrehlSocpSpravy(quint16 kodData, std::vector<qint32>& sprav
                                      bool zOrganizaci)
 {
     spravy.clear();
-    QString sql;
+    CDaoSqlText sql;
     if (zOrganizaci) {
-        sql = QStringLiteral("SELECT org_id as sprava FROM ORGANIZACE WHERE druh=3 AND ") +
-              m_firmaFiltr;
+        sql += "SELECT org_id as sprava FROM ORGANIZACE WHERE druh=3 AND firma_id=";
+        sql.appendValue(m_firmaId);
     } else {
-        sql = QStringLiteral("SELECT socsprava_id as sprava FROM ZSEST_PREHL_SOCP WHERE ") +
-              m_uzivFiltr + QStringLiteral(" AND pomer_id<>0 AND kod_data=") + SqlCislo(kodData);
-        if (pracovnik != 0)
-            sql += QStringLiteral(" AND pracovnik_id=") + SqlCislo(pracovnik);
-        sql += QStringLiteral(" GROUP BY socsprava_id");
+        sql += "SELECT socsprava_id as sprava FROM ZSEST_PREHL_SOCP WHERE ";
+        sql += StoreVyber(kodData);
+        sql += " AND pomer_id<>0";
+        if (pracovnik != 0) {
+            sql += " AND pracovnik_id=";
+            sql.appendValue(pracovnik);
+        }
+        sql += " GROUP BY socsprava_id";
     }
     CDaoODBCRecordset rs(m_database);
-    rs.OpenSQL(CDaoSqlText(sql));
+    rs.OpenSQL(sql);
     for (; !rs.IsEOF(); rs.MoveNext()) {
         qint32 id = 0;
         rs.GetFieldLong(QStringLiteral("sprava"), id);
@@ -277,10 +286,10 @@ void CDBSestavy::CountPrehlSocp(quint16 kodData, qint32 sprava, bool ucast, bool
                                 qint32& pocet)
 {
     pocet = 0;
-    QString sql = QStringLiteral("SELECT COUNT(pracovnik_id) as prac FROM (SELECT pracovnik_id "
-                                 "FROM ZSEST_PREHL_SOCP WHERE ") +
-                  m_uzivFiltr + QStringLiteral(" AND pomer_id<>0 AND kod_data=") +
-                  SqlCislo(kodData) + QStringLiteral(" AND socsprava_id=") + SqlCislo(sprava);
+    CDaoSqlText sql("SELECT COUNT(pracovnik_id) as prac FROM (SELECT pracovnik_id "
+                    "FROM ZSEST_PREHL_SOCP WHERE ");
+    sql += spravaVyber(kodData, sprava);
+    sql += " AND pomer_id<>0";
     if (koefDen)
         sql += QStringLiteral(" AND koef_den<>0 ");
     sql += UcastKlauzule(ucast) + pojisteniKlauzule(nemocenske, duchodove);
@@ -291,7 +300,7 @@ void CDBSestavy::CountPrehlSocp(quint16 kodData, qint32 sprava, bool ucast, bool
     }
     sql += odvozenaTabulkaKonec();
     CDaoODBCRecordset rs(m_database);
-    rs.OpenSQL(CDaoSqlText(sql));
+    rs.OpenSQL(sql);
     if (!rs.IsEOF())
         rs.GetFieldLong(QStringLiteral("prac"), pocet);
 }
@@ -304,42 +313,8 @@ void CDBSestavy::WritePrehlSocp(quint16 kodData, const std::vector<PrehlSocpZapi
 
 void CDBSestavy::ReadPrehlSocpVse(quint16 kodData, std::vector<PrehlSocpZapis>& radky)
 {
-    radky.clear();
-    CDaoSestPrehlSocp rs(m_database);
-    rs.m_strFilter = StoreFiltr(static_cast<qint16>(kodData));
-    rs.m_strSort = QStringLiteral("pracovnik_id, pomer_id, ppom_stav");
-    rs.Open();
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-        PrehlSocpZapis r;
-        CistPrehledPojistneho(rs, r);
-        r.socspravaId = rs.m_socsprava_id;
-        r.nemPoj = rs.m_nem_poj;
-        r.duchPoj = rs.m_duch_poj;
-        r.malkrat = rs.m_malkrat;
-        r.nemppoj_zap_prijem = rs.m_nemppoj_zap_prijem;
-        r.nemppoj_pojist_org = rs.m_nemppoj_pojist_org;
-        r.nemppoj_pojist_zam = rs.m_nemppoj_pojist_zam;
-        r.nempmes_pojist_slv = rs.m_nempmes_pojist_slv;
-        r.nempmim_pojist_slv = rs.m_nempmim_pojist_slv;
-        r.nempmes_oprava_slv = rs.m_nempmes_oprava_slv;
-        r.nempmim_oprava_slv = rs.m_nempmim_oprava_slv;
-        r.duchpoj_zap_prijem = rs.m_duchpoj_zap_prijem;
-        r.duchpoj_pojist_org = rs.m_duchpoj_pojist_org;
-        r.duchpoj_pojist_zam = rs.m_duchpoj_pojist_zam;
-        r.nahrmzdy_kc = rs.m_nahrmzdy_kc;
-        r.vyl_doby = rs.m_vyl_doby;
-        r.absence = rs.m_absence;
-        r.nemoc_dny = rs.m_nemoc_dny;
-        r.nemoc_kc = rs.m_nemoc_kc;
-        r.osetrovani_dny = rs.m_osetrovani_dny;
-        r.osetrovani_kc = rs.m_osetrovani_kc;
-        r.materstvi_kc = rs.m_materstvi_kc;
-        r.materstvi_n = rs.m_materstvi_n;
-        r.vyrovnani_kc = rs.m_vyrovnani_kc;
-        r.vyrovnani_n = rs.m_vyrovnani_n;
-        radky.push_back(r);
-    }
-    rs.Close();
+    nacistRadky<VazbaPrehlSocp>(kodData, QStringLiteral("pracovnik_id, pomer_id, ppom_stav"),
+                                radky);
 }
 
 namespace {

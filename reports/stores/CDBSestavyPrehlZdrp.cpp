@@ -11,6 +11,7 @@
 #include "reports/stores/NahradaRadku.h"
 #include "reports/stores/SestavySqlKlauzule.h"
 #include "reports/stores/SestavyTabulka.h"
+#include "reports/stores/SlotZapisu.h"
 #include "reports/stores/VazbaPrehleduPojistneho.h"
 
 namespace {
@@ -24,8 +25,7 @@ struct VazbaPrehlZdrp
 {
     static constexpr const char* kTabulka = "ZSEST_PREHL_ZDRP";
     using Zapis = CDBSestavy::PrehlZdrpZapis;
-    template <class Pruchod>
-    void operator()(Pruchod& p, const Zapis& r, const SestavyKontext& k) const
+    template <class Pruchod, class Z, class K> void operator()(Pruchod& p, Z&& r, K&& k) const
     {
         VazbaPrehleduPojistneho(p, r, k);
         p("zdrpojist_id", r.zdrpojistId);
@@ -42,8 +42,7 @@ struct VazbaPrehlZdrp
 
 void CDBSestavy::CreatePrehlZdrp()
 {
-    if (!m_prehlZdrp)
-        m_prehlZdrp = std::make_unique<CDaoSestPrehlZdrp>(m_database);
+    VytvoritSlot(m_prehlZdrp, m_database);
 }
 
 void CDBSestavy::BeginPrehlZdrp(quint16 kodData)
@@ -54,11 +53,7 @@ void CDBSestavy::BeginPrehlZdrp(quint16 kodData)
 
 void CDBSestavy::ClosePrehlZdrp()
 {
-    if (!m_prehlZdrp)
-        return;
-    if (m_prehlZdrp->IsOpen())
-        m_prehlZdrp->Close();
-    m_prehlZdrp.reset();
+    ZavritSlot(m_prehlZdrp);
 }
 
 void CDBSestavy::InsertPrehlZdrp(quint16 kodData, const PrehlZdrpZapis& radek)
@@ -70,10 +65,11 @@ void CDBSestavy::InsertPrehlZdrp(quint16 kodData, const PrehlZdrpZapis& radek)
 
 CDaoSqlText CDBSestavy::prehlZdrpVyber(quint16 kodData, qint32 pojistovna, bool ucast) const
 {
-    CDaoSqlText sql(QStringLiteral(" WHERE ") + m_uzivFiltr +
-                    QStringLiteral(" AND pomer_id<>0 AND kod_data=") + QString::number(kodData) +
-                    QStringLiteral(" AND zdrpojist_id=") + QString::number(pojistovna) +
-                    UcastKlauzule(ucast));
+    CDaoSqlText sql(" WHERE ");
+    sql += StoreVyber(kodData);
+    sql += " AND pomer_id<>0 AND zdrpojist_id=";
+    sql.appendValue(pojistovna);
+    sql += UcastKlauzule(ucast);
     return sql;
 }
 
@@ -81,10 +77,10 @@ void CDBSestavy::ListPrehlZdrpPojistovny(quint16 kodData, std::vector<qint32>& p
 {
     pojistovny.clear();
     CDaoODBCRecordset rs(m_database);
-    rs.OpenSQL(CDaoSqlText(QStringLiteral("SELECT zdrpojist_id as zdrpoj FROM ZSEST_PREHL_ZDRP "
-                                          "WHERE ") +
-                           m_uzivFiltr + QStringLiteral(" AND pomer_id<>0 AND kod_data=") +
-                           QString::number(kodData) + QStringLiteral(" GROUP BY zdrpojist_id")));
+    CDaoSqlText sql("SELECT zdrpojist_id as zdrpoj FROM ZSEST_PREHL_ZDRP WHERE ");
+    sql += StoreVyber(kodData);
+    sql += " AND pomer_id<>0 GROUP BY zdrpojist_id";
+    rs.OpenSQL(sql);
     for (; !rs.IsEOF(); rs.MoveNext()) {
         qint32 id = 0;
         rs.GetFieldLong(QStringLiteral("zdrpoj"), id);
@@ -123,22 +119,22 @@ void CDBSestavy::ReadPrehlZdrp(quint16 kodData, qint32 pojistovna, bool ucast, b
     try {
         SkipToPage(rs, strana, naStranu);
         for (int i = 0; i < naStranu && !rs.IsEOF(); ++i, rs.MoveNext()) {
+            PrehlZdrpZapis z;
+            SestavyTabulka<VazbaPrehlZdrp>::Nacti(rs, z);
             CAoPrehlZdrpRadek r;
-            qint32 pravda = 0;
-            rs.GetFieldString(QStringLiteral("uplne_jmeno"), r.uplne_jmeno);
-            rs.GetFieldString(QStringLiteral("rodne_cislo"), r.rodne_cislo);
-            rs.GetFieldByte(QStringLiteral("druh_cinnosti"), r.druh_cinnosti);
-            rs.GetFieldString(QStringLiteral("popis_prac_pom"), r.popis_prac_pom);
-            rs.GetFieldBool(QStringLiteral("max_poj"), pravda);
-            r.max_poj = pravda != 0;
-            rs.GetFieldBool(QStringLiteral("maldoh"), pravda);
-            r.maldoh = pravda != 0;
-            rs.GetFieldLong(QStringLiteral("platiStat"), r.platiStat);
-            rs.GetFieldByte(QStringLiteral("koef_poj"), r.koef_poj);
+            r.uplne_jmeno = z.uplneJmeno;
+            r.rodne_cislo = z.rodneCislo;
+            r.druh_cinnosti = z.druhCinnosti;
+            r.popis_prac_pom = z.popisPracPom;
+            r.max_poj = z.maxPoj;
+            r.maldoh = z.maldoh != 0;
+            r.platiStat = z.platiStat;
+            r.koef_poj = z.koefPoj;
+            // The amounts only where the premium is the health insurer's.
             if (zdravotni) {
-                rs.GetFieldLong(QStringLiteral("zap_prijem"), r.zap_prijem);
-                rs.GetFieldLong(QStringLiteral("pojist_zam"), r.pojist_zam);
-                rs.GetFieldLong(QStringLiteral("pojist_org"), r.pojist_org);
+                r.zap_prijem = z.zapPrijem;
+                r.pojist_zam = z.pojistZam;
+                r.pojist_org = z.pojistOrg;
             }
             radky.push_back(r);
         }
@@ -177,22 +173,5 @@ void CDBSestavy::WritePrehlZdrp(quint16 kodData, const std::vector<PrehlZdrpZapi
 
 void CDBSestavy::ReadPrehlZdrpVse(quint16 kodData, std::vector<PrehlZdrpZapis>& radky)
 {
-    radky.clear();
-    CDaoSestPrehlZdrp rs(m_database);
-    rs.m_strFilter = StoreFiltr(static_cast<qint16>(kodData));
-    rs.m_strSort = QStringLiteral("pracovnik_id, pomer_id");
-    rs.Open();
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-        PrehlZdrpZapis r;
-        CistPrehledPojistneho(rs, r);
-        r.zdrpojistId = rs.m_zdrpojist_id;
-        r.zdrPoj = rs.m_zdr_poj;
-        r.maldoh = rs.m_maldoh;
-        r.platiStat = rs.m_platiStat;
-        r.zapPrijem = rs.m_zap_prijem;
-        r.pojistZam = rs.m_pojist_zam;
-        r.pojistOrg = rs.m_pojist_org;
-        radky.push_back(r);
-    }
-    rs.Close();
+    nacistRadky<VazbaPrehlZdrp>(kodData, QStringLiteral("pracovnik_id, pomer_id"), radky);
 }

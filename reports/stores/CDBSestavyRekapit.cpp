@@ -7,6 +7,7 @@
 #include "db/recordsets/ZsestPlatbyRecordsets.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/SestavyTabulka.h"
+#include "reports/stores/SlotZapisu.h"
 #include "reports/stores/TruncateText.h"
 
 namespace {
@@ -119,7 +120,5 @@ bool CDBSestavy::NextRekapitRadek(qint32& kod, quint16& kodLst, QString& text)
 
 void CDBSestavy::CloseRekapitSkupina()
 {
-    if (m_rekapitCteni && m_rekapitCteni->IsOpen())
-        m_rekapitCteni->Close();
-    m_rekapitCteni.reset();
+    ZavritSlot(m_rekapitCteni);
 }

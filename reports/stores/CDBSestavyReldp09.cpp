@@ -15,6 +15,7 @@
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/SestavySqlKlauzule.h"
 #include "reports/stores/SestavyTabulka.h"
+#include "reports/stores/SlotZapisu.h"
 
 #include <array>
 #include <ctime>
@@ -36,13 +37,6 @@ void otevritReldpSlot(std::unique_ptr<Recordset>& slot, CDaoODBCDatabase* databa
         // The slot keeps its closed recordset: a later write to it fails and is passed on.
         ReportDaoError(e, __func__, __FILE__, __LINE__, slot->GetSQL().text());
     }
-}
-
-template <class Recordset> void zavritReldpSlot(std::unique_ptr<Recordset>& slot)
-{
-    if (slot && slot->IsOpen())
-        slot->Close();
-    slot.reset();
 }
 
 // A row of the insured person or of an insurance line with the employee and the office.
@@ -262,8 +256,8 @@ void CDBSestavy::OpenReldp09Pracovnik(const CBoMzdyStroj& stroj)
 
 void CDBSestavy::CloseReldp09()
 {
-    zavritReldpSlot(m_reldp09Prac);
-    zavritReldpSlot(m_reldp09Poj);
+    ZavritSlot(m_reldp09Prac);
+    ZavritSlot(m_reldp09Poj);
 }
 
 void CDBSestavy::AddReldp09Prac(const CBoMzdyStroj& stroj, qint32 sprava, const CAoReldp09Prac& o)

@@ -10,6 +10,7 @@
 #include "reports/stores/NahradaRadku.h"
 #include "reports/stores/SestavySqlKlauzule.h"
 #include "reports/stores/SestavyTabulka.h"
+#include "reports/stores/SlotZapisu.h"
 
 namespace {
 
@@ -61,8 +62,7 @@ struct VazbaSlevaSP
 
 void CDBSestavy::CreateSlevaSP()
 {
-    if (!m_slevaSP)
-        m_slevaSP = std::make_unique<CDaoSestSlevaSP>(m_database);
+    VytvoritSlot(m_slevaSP, m_database);
 }
 
 void CDBSestavy::BeginSlevaSP(quint16 kodData)
@@ -79,11 +79,7 @@ void CDBSestavy::BeginSlevaSP(quint16 kodData)
 
 void CDBSestavy::CloseSlevaSP()
 {
-    if (!m_slevaSP)
-        return;
-    if (m_slevaSP->IsOpen())
-        m_slevaSP->Close();
-    m_slevaSP.reset();
+    ZavritSlot(m_slevaSP);
 }
 
 void CDBSestavy::InsertSlevaSP(quint16 kodData, qint32 sprava, qint32 pracovnik,

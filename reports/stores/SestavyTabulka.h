@@ -18,6 +18,10 @@
 // The columns are checked against the table's schema once, the INSERT is composed once per
 // table and run (a placeholder for each column), and each row's values are bound: a number as
 // a number, an empty text and an invalid date as NULL.
+//
+// A binding whose row the store also reads back takes the row and the run by forwarding
+// references (`Z&& r, K&& k`): the same column list then reads a row into the members, the
+// run's columns into a context of no further use (SestavyTabulka::Nacti).
 
 #include "db/CDaoTabulka.h"
 #include "platform/COleDateTime.h"
@@ -57,6 +61,16 @@ struct Hodnoty
         hodnoty.append(qint32(cislo));
     }
 };
+
+// A text written cut to `sirka` characters, read as it stands.
+template <class Pruchod, class T>
+void TextDoSirky(Pruchod& p, const char* sloupec, T& text, qsizetype sirka)
+{
+    if constexpr (std::is_const_v<T>)
+        p(sloupec, text.left(sirka));
+    else
+        p(sloupec, text);
+}
 
 } // namespace SestavyVazba
 
@@ -105,6 +119,16 @@ public:
         pruchod.hodnoty.reserve(m_pocet);
         Vazba()(pruchod, radek, kontext);
         return pruchod.hodnoty;
+    }
+
+    // The bound members of `radek` from the current row of an open recordset of the table,
+    // each value converted as the schema types its column.
+    static void Nacti(const CDaoODBCRecordset& rs, Zapis& radek)
+    {
+        static const CDaoTabulka popis(QString::fromLatin1(Vazba::kTabulka), sloupce());
+        CDaoVazbaRadku::Cteni cteni{popis, rs};
+        SestavyKontext beh;
+        Vazba()(cteni, radek, beh);
     }
 
     static QStringList sloupce()

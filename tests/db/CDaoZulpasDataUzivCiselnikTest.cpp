@@ -34,6 +34,22 @@ TEST_F(UzivCiselnikTest, ItemsAreInsertedChangedAndRemoved)
     EXPECT_TRUE(value("SELECT czm_vkod FROM UZIV_CISELNIK").isNull());
 }
 
+TEST_F(UzivCiselnikTest, ARefusedItemLeavesTheOthersOfTheSameTransactionStored)
+{
+    // The text column holds 255 characters; the refused item is left out, the run goes on.
+    data.GetTransScope().AddTransRef();
+    data.InsertUzivCiselnik(1, 2, 1, QStringLiteral("česká"), QString(), QString(), 0);
+    data.InsertUzivCiselnik(1, 2, 2, QString(256, u'x'), QString(), QString(), 0);
+    data.InsertUzivCiselnik(1, 2, 1, QStringLiteral("dvakrát"), QString(), QString(), 0);
+    data.InsertUzivCiselnik(1, 2, 3, QStringLiteral("slovenská"), QString(), QString(), 0);
+    data.GetTransScope().CommitTrans();
+    EXPECT_TRUE(handler.errors.isEmpty());
+    EXPECT_EQ(value("SELECT group_concat(uzc_kod || ' ' || uzc_text, ', ') FROM "
+                    "(SELECT * FROM UZIV_CISELNIK ORDER BY uzc_kod)")
+                  .toString(),
+              QStringLiteral("513 česká, 515 slovenská"));
+}
+
 TEST_F(UzivCiselnikTest, AnItemTheDatabaseRefusesToRemoveIsCancelled)
 {
     data.InsertUzivCiselnik(1, 13, 3, QStringLiteral("ženatý"), QString(), QString(), 0);

@@ -56,6 +56,21 @@ TEST_F(ValutyTest, CountryWithItsMonthlyCoefficientsRoundTrips)
     EXPECT_EQ(count("ZEME_PLATKOEF") + count("ZEME_PLATKOEF_MES"), 0);
 }
 
+TEST_F(ValutyTest, ACoefficientIsStoredToFifteenDigitsAsEveryComposedStatementWritesIt)
+{
+    // 1.325 / 26.5 is 0.05 in decimals, a hair below it in binary; either road stores 0.05.
+    const double relace = 1.325 / 26.5;
+    ASSERT_NE(relace, 0.05);
+    data.CreateZeme(1, 7, QStringLiteral("Německo"), QStringLiteral("Berlín"), 3, 903, 1.325,
+                    relace);
+    EXPECT_EQ(value("SELECT plat_relace FROM ZEME_PLATKOEF_MES").toDouble(), 0.05);
+    EXPECT_EQ(value("SELECT typeof(plat_koef) FROM ZEME_PLATKOEF_MES").toString(),
+              QStringLiteral("real"));
+    std::vector<CDaoZemeKoefRow> koeficienty;
+    data.LoadZemeKoef(1, koeficienty);
+    EXPECT_EQ(koeficienty, (std::vector<CDaoZemeKoefRow>{{7, 903, 1.325, 0.05}}));
+}
+
 TEST_F(ValutyTest, GeneratedHolidaysOfAYear)
 {
     struct Rok

@@ -3,6 +3,7 @@
 #include "reports/stores/CDBSestavy.h"
 
 #include <QStringList>
+#include <tuple>
 
 namespace {
 
@@ -157,4 +158,45 @@ TEST_F(PrehlZdrpTest, ARowTheDatabaseRefusesIsShownAndTheRowsAfterItAreWritten)
     EXPECT_EQ(m_sestavy.QueryCount(CDaoSqlText("FROM ZSEST_PREHL_ZDRP WHERE pracovnik_id=4 AND "
                                                "zap_prijem=20000")),
               1);
+}
+
+TEST_F(PrehlZdrpTest, TheUsersRowsOfTheDataCodeReadBackWithEveryColumn)
+{
+    // Every column with a value of its own.
+    const CDBSestavy::PrehlZdrpZapis r{.firmaId = 1,
+                                       .pracovnikId = 4,
+                                       .pomerId = 2,
+                                       .zdrpojistId = 111,
+                                       .ucastPoj = true,
+                                       .zdrPoj = true,
+                                       .maxPoj = true,
+                                       .druhCinnosti = 3,
+                                       .maldoh = 1,
+                                       .platiStat = 1500,
+                                       .popisPracPom = QStringLiteral("Účetní"),
+                                       .uplneJmeno = QStringLiteral("Dana Nová"),
+                                       .rodneCislo = QStringLiteral("8001011234"),
+                                       .ppomStav = -1,
+                                       .koefPoj = 50,
+                                       .koefDen = 15,
+                                       .zapPrijem = 20000,
+                                       .pojistZam = 900,
+                                       .pojistOrg = 1800,
+                                       .infoOrg = 0x41};
+    // Another user's row and another data code's row stay out.
+    sql(QStringLiteral("INSERT INTO ZSEST_PREHL_ZDRP (firma_id, uzivatel_id, pracovnik_id, "
+                       "pomer_id, kod_data) VALUES (1, 8, 5, 1, 90)"));
+    m_sestavy.InsertPrehlZdrp(90, r);
+    m_sestavy.InsertPrehlZdrp(91, r);
+
+    std::vector<CDBSestavy::PrehlZdrpZapis> radky;
+    m_sestavy.ReadPrehlZdrpVse(90, radky);
+    ASSERT_EQ(radky.size(), 1u);
+    const auto sloupce = [](const CDBSestavy::PrehlZdrpZapis& z) {
+        return std::tie(z.firmaId, z.pracovnikId, z.pomerId, z.zdrpojistId, z.ucastPoj, z.zdrPoj,
+                        z.maxPoj, z.druhCinnosti, z.maldoh, z.platiStat, z.popisPracPom,
+                        z.uplneJmeno, z.rodneCislo, z.ppomStav, z.koefPoj, z.koefDen, z.zapPrijem,
+                        z.pojistZam, z.pojistOrg, z.infoOrg);
+    };
+    EXPECT_EQ(sloupce(radky.front()), sloupce(r));
 }
