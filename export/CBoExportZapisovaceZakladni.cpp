@@ -5,6 +5,7 @@
 #include "export/text/CBoExportVypDane.h"
 #include "export/xml/CBoExportPrehlSocpXML.h"
 #include "export/xml/CBoExportRELDP09XML.h"
+#include "export/xml/CBoExportZPHromad228XML.h"
 #include "export/xml/CBoExportZPPrehl228XML.h"
 
 std::unique_ptr<CBoExport> CBoExportZapisovaceZakladni::Vytvor(CBoExportDruh druh, quint16 kodLst,
@@ -24,6 +25,8 @@ std::unique_ptr<CBoExport> CBoExportZapisovaceZakladni::Vytvor(CBoExportDruh dru
                                                      m_hostSchematCssz, m_otazkaDavkyReldp);
     if (druh == CBoExportDruh::ZPPrehl228XML)
         return std::make_unique<CBoExportZPPrehl228XML>(param, data, info, m_exportAdresar);
+    if (druh == CBoExportDruh::ZPHromad228XML)
+        return std::make_unique<CBoExportZPHromad228XML>(param, data, info, m_exportAdresar);
     if (druh == CBoExportDruh::PrehlSocpXML)
         return std::make_unique<CBoExportPrehlSocpXML>(param, data, info, m_exportAdresar,
                                                        m_hostSchematCssz);
