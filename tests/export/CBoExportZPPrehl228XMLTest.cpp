@@ -391,6 +391,28 @@ TEST_F(CBoExportZPPrehl228XMLTest, WithoutChangesNoNoticeIsWrittenAndTheClerkIsT
     EXPECT_FALSE(QDir(m_slozka.path()).exists(QStringLiteral("HLASENIZP")));
 }
 
+TEST_F(CBoExportZPPrehl228XMLTest, TheXmlExportCommandWritesTheChangeNotice)
+{
+    // Report kind 28 chooses the notice's writer.
+    m_sestavy.WriteZmenyZP({zmenaZP228(m_media, 12, "3G", "7512310019", "Eva Malá\nEva\nMalá",
+                                       InitDatum(2010, 3, 15))});
+    CBoExportZapisovaceZakladni zapisovace(m_slozka.path());
+    CAoSestParamMap definice;
+    CAoSestParam& param = definice[28];
+    param.obdobiOd = CAoObdobi(3, 2010);
+    param.obdobiDo = CAoObdobi(3, 2010);
+    param.popis = QStringLiteral("Hromadné hlášení\n\n\n\n");
+    dukaz::ExportOkno okno;
+    CZulpasExportXML(definice, okno, zapisovace)
+        .Run(28, true, param, m_sestavy, true, true, true, 1);
+    const QString hlaseni = QDir(m_slozka.path()).filePath(QStringLiteral("HLASENIZP/2010-03"));
+    EXPECT_EQ(okno.zpravy, QStringList{QStringLiteral(
+                               "Export <Hromadného hlášení - ZP MÉDIA> byl vytvořen do souboru")});
+    EXPECT_EQ(okno.soubory, QStringList{hlaseni});
+    EXPECT_TRUE(QFile::exists(QDir(hlaseni).filePath(
+        QStringLiteral("7-ZP M-Praha(%1)/007-HromadneHlaseni-12345678.90.XML").arg(m_media))));
+}
+
 TEST(CBoExportZPHromad228XMLAdresa, TheNonEmptyLinesFourToSixJoined)
 {
     EXPECT_EQ(CBoExportZPHromad228XML::AdresaZmeny(QStringLiteral("A\nB\nC")), QString());
