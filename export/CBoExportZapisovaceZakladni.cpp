@@ -11,7 +11,9 @@
 #include "export/text/CBoExportZdrPoj.h"
 #include "export/text/CBoExportZmenyZP.h"
 #include "export/text/CBoUSExportTxt.h"
+#include "export/xml/CBoExportPrehlSocpXML.h"
 #include "export/xml/CBoExportRELDP09XML.h"
+#include "export/xml/CBoExportZPHromad228XML.h"
 #include "export/xml/CBoExportZPPrehl228XML.h"
 
 std::unique_ptr<CBoExport> CBoExportZapisovaceZakladni::Vytvor(CBoExportDruh druh, quint16 kodLst,
@@ -52,5 +54,10 @@ std::unique_ptr<CBoExport> CBoExportZapisovaceZakladni::Vytvor(CBoExportDruh dru
                                                      m_hostSchematCssz, m_otazkaDavkyReldp);
     if (druh == CBoExportDruh::ZPPrehl228XML)
         return std::make_unique<CBoExportZPPrehl228XML>(param, data, info, m_exportAdresar);
+    if (druh == CBoExportDruh::ZPHromad228XML)
+        return std::make_unique<CBoExportZPHromad228XML>(param, data, info, m_exportAdresar);
+    if (druh == CBoExportDruh::PrehlSocpXML)
+        return std::make_unique<CBoExportPrehlSocpXML>(param, data, info, m_exportAdresar,
+                                                       m_hostSchematCssz);
     return nullptr;
 }

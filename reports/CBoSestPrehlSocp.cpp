@@ -202,6 +202,33 @@ CBoSestPrehlSocp::Castky CBoSestPrehlSocp::SpocitatCastky(const Soucty& s, const
     return c;
 }
 
+CBoSestPrehlSocp::Soucty CBoSestPrehlSocp::NacistSoucty(CDBSestavy& sestavy, quint16 kodData,
+                                                        qint32 sprava, qint32 pracovnik,
+                                                        CDBSestavy::PrehlSocpPojistne& p)
+{
+    Soucty soucty;
+    qint32 nem = 0;
+    qint32 duch = 0;
+    sestavy.SumPrehlSocpPrijmy(kodData, sprava, pracovnik, true, nem, duch);
+    soucty.zakladNemDuch = nem;
+    soucty.zakladDuch = duch;
+    sestavy.SumPrehlSocpPojistne(kodData, sprava, pracovnik, true, p);
+    soucty.nemDuchZam = p.nemppojPojistZam;
+    soucty.nemDuchOrg = p.nemppojPojistOrg;
+    soucty.duchZam = p.duchpojPojistZam;
+    soucty.duchOrg = p.duchpojPojistOrg;
+    soucty.opravaSlevy = p.nempmesOpravaSlv;
+    soucty.opravaMimSlevy = p.nempmimOpravaSlv;
+    soucty.nahradyMzdy = p.nahrmzdy;
+    soucty.sleva = p.nempmesPojistSlv;
+    soucty.mimoradnaSleva = p.nempmimPojistSlv;
+    soucty.nemocKc = p.nemocKc;
+    soucty.osetrovaniKc = p.osetrovaniKc;
+    soucty.materstviKc = p.materstviKc;
+    soucty.vyrovnaniKc = p.vyrovnaniKc;
+    return soucty;
+}
+
 void CBoSestPrehlSocp::DrawFormular(CAoSestStrana& strana, QPoint origin)
 {
     switch (GetVydani(Param().obdobiOd)) {
@@ -430,26 +457,7 @@ CBoSestPrehlSocp::Udaje CBoSestPrehlSocp::NacistUdaje(const CAoSestStrana& stran
         m_sestavy->CountPrehlSocp(kodData, sprava, true, true, true, false, false, true, u.pocet);
         m_sestavy->CountPrehlSocp(kodData, sprava, true, true, true, true, true, false,
                                   u.pocetSleva);
-        qint32 nem = 0;
-        qint32 duch = 0;
-        m_sestavy->SumPrehlSocpPrijmy(kodData, sprava, pracovnik, true, nem, duch);
-        soucty.zakladNemDuch = nem;
-        soucty.zakladDuch = duch;
-        CDBSestavy::PrehlSocpPojistne& p = u.soucty;
-        m_sestavy->SumPrehlSocpPojistne(kodData, sprava, pracovnik, true, p);
-        soucty.nemDuchZam = p.nemppojPojistZam;
-        soucty.nemDuchOrg = p.nemppojPojistOrg;
-        soucty.duchZam = p.duchpojPojistZam;
-        soucty.duchOrg = p.duchpojPojistOrg;
-        soucty.opravaSlevy = p.nempmesOpravaSlv;
-        soucty.opravaMimSlevy = p.nempmimOpravaSlv;
-        soucty.nahradyMzdy = p.nahrmzdy;
-        soucty.sleva = p.nempmesPojistSlv;
-        soucty.mimoradnaSleva = p.nempmimPojistSlv;
-        soucty.nemocKc = p.nemocKc;
-        soucty.osetrovaniKc = p.osetrovaniKc;
-        soucty.materstviKc = p.materstviKc;
-        soucty.vyrovnaniKc = p.vyrovnaniKc;
+        soucty = NacistSoucty(*m_sestavy, kodData, sprava, pracovnik, u.soucty);
     }
     // The rates follow the report's own period, so a reprint gives the figures of its month.
     u.castky = SpocitatCastky(soucty, Param().obdobiOd);

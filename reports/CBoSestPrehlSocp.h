@@ -4,6 +4,7 @@
 #include "common/CAoSestParam.h"
 #include "reports/CBoSestava.h"
 #include "reports/FormDrawing.h"
+#include "reports/stores/CDBSestavy.h"
 
 #include <QPoint>
 #include <QString>
@@ -12,7 +13,6 @@
 #include <vector>
 
 class CAoSestStrana;
-class CDBSestavy;
 struct CAoTiskInfo;
 
 // The employer's monthly overview of the amount of premiums for the social security office
@@ -84,6 +84,10 @@ public:
     static Vydani GetVydani(const CAoObdobi& obdobi);
     // The rows 1 to 5 of the form from the sums at the rates of the period's year.
     static Castky SpocitatCastky(const Soucty& soucty, const CAoObdobi& obdobi);
+    // The sums of the office's relation rows (of one employee when `pracovnik` is not 0), with
+    // the premium and benefit sums as the store gives them in `pojistne`.
+    static Soucty NacistSoucty(CDBSestavy& sestavy, quint16 kodData, qint32 sprava,
+                               qint32 pracovnik, CDBSestavy::PrehlSocpPojistne& pojistne);
 
     const std::vector<qint32>& GetSpravy() const { return m_spravy; }
     const QString& GetDatumVyplneni() const { return m_datumVyplneni; }

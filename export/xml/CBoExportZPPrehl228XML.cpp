@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <exception>
+#include <functional>
 #include <stdexcept>
 #include <vector>
 
@@ -37,11 +38,13 @@ QString icoFirmyZP228(CDBSestavy& data)
     return hlavicka ? hlavicka->organizace.ico_kod : QString();
 }
 
-// "%3s-PrehledOPlatbe-%8s.%02d.XML"
-QString nazevPrehleduZP228(const QString& kod, const QString& cislo8, int pracoviste)
+// "%3s-<druh>-%8s.%02d.XML"
+QString nazevPrehleduZP228(const QString& kod, const QString& druh, const QString& cislo8,
+                           int pracoviste)
 {
-    return QStringLiteral("%1-PrehledOPlatbe-%2.%3.XML")
+    return QStringLiteral("%1-%2-%3.%4.XML")
         .arg(kod, 3)
+        .arg(druh)
         .arg(cislo8, 8)
         .arg(pracoviste, 2, 10, QLatin1Char('0'));
 }
@@ -55,13 +58,21 @@ QString castkaZP228(qint64 koruny)
 
 CBoExportZPPrehl228XML::CBoExportZPPrehl228XML(const CAoSestParam& param, CDBSestavy& data,
                                                CBoExportTxtInfo& info, const QString& tiskAdresar)
+    : CBoExportZPPrehl228XML(param, data, info, tiskAdresar, kTextyZPPrehl228,
+                             QStringLiteral("PrehledOPlatbe"))
+{
+}
+
+CBoExportZPPrehl228XML::CBoExportZPPrehl228XML(const CAoSestParam& param, CDBSestavy& data,
+                                               CBoExportTxtInfo& info, const QString& tiskAdresar,
+                                               const CBoExportXMLTexty& texty, const QString& druh)
     : CBoExportXML(
-          param, data, info, tiskAdresar, kTextyZPPrehl228,
-          nazevPrehleduZP228(QString::fromLatin1(kKodPojistovny228),
+          param, data, info, tiskAdresar, texty,
+          nazevPrehleduZP228(QString::fromLatin1(kKodPojistovny228), druh,
                              QString(QStringLiteral("00000000") + icoFirmyZP228(data)).right(8),
                              pracovisteFirmyZP228(data))
               .remove(QLatin1Char(' '))),
-      m_pracoviste(pracovisteFirmyZP228(data))
+      m_druh(druh), m_pracoviste(pracovisteFirmyZP228(data))
 {
 }
 
@@ -80,54 +91,33 @@ int CBoExportZPPrehl228XML::ExportXml(bool disketa, CDaoProgress* prubeh)
 {
     Q_UNUSED(disketa);
     m_prubeh = prubeh;
+    return ZapsatDokumenty(QStringLiteral("PREHLEDYZP"), [this](const QString& zaklad) {
+        std::vector<qint32> pojistovny;
+        m_data.GetZdravPojistovny(m_param.kod_data, -1, pojistovny, 0);
+        for (const qint32 pojistovna : pojistovny) {
+            const Pojistovna228 p = NacistPojistovnu(pojistovna);
+            const QString adresar = QDir(zaklad).filePath(SlozkaPojistovny(pojistovna, p));
+            VytvoritSlozku(adresar);
+            AddDocument(pojistovna, PracovistePojistovny(p));
+            UlozitDokument(adresar, p);
+        }
+        return !pojistovny.empty();
+    });
+}
+
+int CBoExportZPPrehl228XML::ZapsatDokumenty(const QString& koren,
+                                            const std::function<bool(const QString&)>& dokumenty)
+{
     if (m_info.IsTiskarna())
         return 0;
     const QString chyba = m_chyba;
     try {
-        std::vector<qint32> pojistovny;
-        m_data.GetZdravPojistovny(m_param.kod_data, -1, pojistovny, 0);
-        if (pojistovny.empty()) {
+        const QString zaklad = ZakladniSlozka(koren);
+        if (!dokumenty(zaklad)) {
             m_chyba = platform::tr(kZpravaZadnaZP);
             return 0;
         }
-        const QDir cil(m_info.GetFolder());
-        const QString mesic = m_param.obdobiOd.GetMesic() >= 1 &&
-                                      m_param.obdobiOd.GetMesic() <= 12 &&
-                                      m_param.obdobiOd.GetRok() > 1990
-                                  ? m_param.obdobiOd.FormatRokMesic(QStringLiteral("-"))
-                                  : QString();
-        const QString zaklad = QDir::cleanPath(cil.filePath(QStringLiteral("PREHLEDYZP/") + mesic));
-        CDaoZulpasData& db = *m_data.GetData();
-        const qint32 firma = m_data.GetFirmaId();
-        for (const qint32 pojistovna : pojistovny) {
-            const CAoOrganAdresa* org = db.FindOrganAdresa(pojistovna);
-            const CAoOrganizace pojistovnaOrg = org ? org->organizace : CAoOrganizace();
-            CAoBankSpojeni spojeni;
-            if (db.LoadBankSpojOrg(firma, pojistovna, &spojeni) == 0)
-                spojeni = CAoBankSpojeni();
-            const QString platce = spojeni.varsymb;
-            const QString soubor = nazevPrehleduZP228(
-                pojistovnaOrg.ico_kod.left(3).rightJustified(3, QLatin1Char('0')),
-                CisloPlatce8(platce), CisloPracoviste(platce, m_pracoviste));
-            // The insurer's texts are a folder name: nothing in them may lead elsewhere.
-            // (Joined, not through placeholders, which a "%" in a name would take.)
-            const QString slozka = CleanExportFileName(
-                pojistovnaOrg.ico_kod + QLatin1Char('-') + pojistovnaOrg.zkratka +
-                QLatin1Char('-') + pojistovnaOrg.misto + QLatin1Char('(') +
-                QString::number(pojistovna) + QLatin1Char(')'));
-            const QString adresar = QDir(zaklad).filePath(slozka);
-            if (!QDir().mkpath(adresar))
-                throw std::runtime_error(QDir::toNativeSeparators(adresar).toStdString());
-            AddDocument(pojistovna, CisloPracoviste(platce, m_pracoviste));
-            m_cesta = QDir(adresar).filePath(CleanExportFileName(soubor));
-            m_xml.Save(m_cesta);
-        }
-        // Every insurer's file is saved: what an earlier run of this overview left directly in
-        // the month's folder goes now, and only that.
-        const QDir mesicni(zaklad);
-        for (const QString& stary :
-             mesicni.entryList({QStringLiteral("*-PrehledOPlatbe-*.XML")}, QDir::Files))
-            QFile::remove(mesicni.filePath(stary));
+        OdstranitStareSoubory(zaklad);
         m_cesta = zaklad;
         return 1;
     } catch (const std::exception& e) {
@@ -138,21 +128,85 @@ int CBoExportZPPrehl228XML::ExportXml(bool disketa, CDaoProgress* prubeh)
     return 0;
 }
 
-void CBoExportZPPrehl228XML::AddDocument(qint32 pojistovna, int pracoviste)
+void CBoExportZPPrehl228XML::UlozitDokument(const QString& adresar, const Pojistovna228& p)
+{
+    m_cesta = QDir(adresar).filePath(NazevSouboru(p));
+    m_xml.Save(m_cesta);
+}
+
+CBoExportZPPrehl228XML::Pojistovna228 CBoExportZPPrehl228XML::NacistPojistovnu(qint32 pojistovna)
+{
+    CDaoZulpasData& db = *m_data.GetData();
+    Pojistovna228 p;
+    if (const CAoOrganAdresa* org = db.FindOrganAdresa(pojistovna))
+        p.org = org->organizace;
+    CAoBankSpojeni spojeni;
+    if (db.LoadBankSpojOrg(m_data.GetFirmaId(), pojistovna, &spojeni) != 0)
+        p.platce = spojeni.varsymb;
+    return p;
+}
+
+QString CBoExportZPPrehl228XML::ZakladniSlozka(const QString& koren) const
+{
+    const QDir cil(m_info.GetFolder());
+    const QString mesic = m_param.obdobiOd.GetMesic() >= 1 && m_param.obdobiOd.GetMesic() <= 12 &&
+                                  m_param.obdobiOd.GetRok() > 1990
+                              ? m_param.obdobiOd.FormatRokMesic(QStringLiteral("-"))
+                              : QString();
+    return QDir::cleanPath(cil.filePath(koren + QLatin1Char('/') + mesic));
+}
+
+QString CBoExportZPPrehl228XML::SlozkaPojistovny(qint32 pojistovna, const Pojistovna228& p)
+{
+    // The insurer's texts are a folder name: nothing in them may lead elsewhere.
+    // (Joined, not through placeholders, which a "%" in a name would take.)
+    return CleanExportFileName(p.org.ico_kod + QLatin1Char('-') + p.org.zkratka + QLatin1Char('-') +
+                               p.org.misto + QLatin1Char('(') + QString::number(pojistovna) +
+                               QLatin1Char(')'));
+}
+
+QString CBoExportZPPrehl228XML::NazevSouboru(const Pojistovna228& p) const
+{
+    return CleanExportFileName(
+        nazevPrehleduZP228(p.org.ico_kod.left(3).rightJustified(3, QLatin1Char('0')), m_druh,
+                           CisloPlatce8(p.platce), PracovistePojistovny(p)));
+}
+
+void CBoExportZPPrehl228XML::OdstranitStareSoubory(const QString& zaklad) const
+{
+    const QDir slozka(zaklad);
+    for (const QString& stary :
+         slozka.entryList({QStringLiteral("*-") + m_druh + QStringLiteral("-*.XML")}, QDir::Files))
+        QFile::remove(slozka.filePath(stary));
+}
+
+QString CBoExportZPPrehl228XML::NazevAdresaFirmy() const
 {
     QString nazev;
-    QString ico;
     if (const CAoOrganAdresa* hlavicka = m_data.GetHlavickaOrganizace()) {
         nazev = hlavicka->organizace.GetNazev() + QLatin1Char('\n') + hlavicka->adresa.FormatBlok();
         while (nazev.endsWith(QLatin1Char('\n')) || nazev.endsWith(QLatin1Char('\r')))
             nazev.chop(1);
-        ico = hlavicka->organizace.ico_kod;
     }
+    return nazev;
+}
+
+void CBoExportZPPrehl228XML::VytvoritSlozku(const QString& slozka)
+{
+    if (!QDir().mkpath(slozka))
+        throw std::runtime_error(QDir::toNativeSeparators(slozka).toStdString());
+}
+
+void CBoExportZPPrehl228XML::AddDocument(qint32 pojistovna, int pracoviste)
+{
+    const QString nazev = NazevAdresaFirmy();
+    const CAoOrganAdresa* hlavicka = m_data.GetHlavickaOrganizace();
+    const QString ico = hlavicka ? hlavicka->organizace.ico_kod : QString();
     qint32 pocet = 0;
     qint32 zaklady = 0;
     qint32 pojistne = 0;
     m_data.SumZdravPojistovna(m_param.kod_data, pojistovna, 0, pocet, zaklady, pojistne);
-    const QString parametr = m_param.txt_param.section(QLatin1Char('\n'), 0, 0);
+    const QString parametr = m_param.lst_param.section(QLatin1Char('\n'), 0, 0);
     const QString splatnost = !parametr.isEmpty() && parametr != QStringLiteral("0")
                                   ? parametr
                                   : FormatDatumISO(m_param.vytvor_dat);

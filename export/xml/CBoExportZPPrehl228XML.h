@@ -1,9 +1,11 @@
 #pragma once
 
+#include "common/CAoOrganizace.h"
 #include "export/xml/CBoExportXML.h"
 
 #include <QString>
 #include <QtGlobal>
+#include <functional>
 
 // The employer's monthly overview of health-insurance payments in the layout of insurer 228:
 // one file per insurer the health-insurance overview's rows name, each in a folder of its own
@@ -27,12 +29,51 @@ public:
     static int CisloPracoviste(const QString& cisloPlatce, int pracoviste);
 
 protected:
+    // A writer of insurer 228's layout whose files are named "<code>-<druh>-<payer>.<nn>.XML".
+    CBoExportZPPrehl228XML(const CAoSestParam& param, CDBSestavy& data, CBoExportTxtInfo& info,
+                           const QString& tiskAdresar, const CBoExportXMLTexty& texty,
+                           const QString& druh);
+
     // Every insurer is its own document; the single-document frame is not used.
     bool BuildDocument() override { return false; }
+
+    // What the files of one insurer are named from: its organisation and payer number.
+    struct Pojistovna228
+    {
+        CAoOrganizace org;
+        QString platce;
+    };
+    Pojistovna228 NacistPojistovnu(qint32 pojistovna);
+    // The folder of the run's files in the target folder: `koren`, then the report's month.
+    QString ZakladniSlozka(const QString& koren) const;
+    // The insurer's own folder: code, short name, place and id, a plain folder name.
+    static QString SlozkaPojistovny(qint32 pojistovna, const Pojistovna228& p);
+    // The insurer's file name for the writer's kind of document.
+    QString NazevSouboru(const Pojistovna228& p) const;
+    // The workplace number the insurer's files carry.
+    int PracovistePojistovny(const Pojistovna228& p) const
+    {
+        return CisloPracoviste(p.platce, m_pracoviste);
+    }
+    // Writes the run's documents through `dokumenty` (given the base folder: `koren` and the
+    // report's month; false when there was nothing to write, which the clerk is told). 1 when
+    // every file was saved (the output path is then the base folder); otherwise 0 with the
+    // reason in the failure text, the files saved before staying.
+    int ZapsatDokumenty(const QString& koren, const std::function<bool(const QString&)>& dokumenty);
+    // Saves the document in m_xml as the insurer's file in the folder.
+    void UlozitDokument(const QString& adresar, const Pojistovna228& p);
+    // Once every file is saved: what an earlier run of this writer left directly in the base
+    // folder goes, and only that.
+    void OdstranitStareSoubory(const QString& zaklad) const;
+    // The firm's name and its address block, without line breaks at the end.
+    QString NazevAdresaFirmy() const;
+    // Makes the folder or raises an error naming it.
+    static void VytvoritSlozku(const QString& slozka);
 
 private:
     // Builds the insurer's document in m_xml.
     void AddDocument(qint32 pojistovna, int pracoviste);
 
+    QString m_druh;
     int m_pracoviste = 0;
 };

@@ -81,12 +81,7 @@ protected:
         m_stav->CommitTrans();
         ASSERT_GE(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
         m_sestavy.Init(m_data);
-        // Opening the firm loaded its catalogue of items again.
-        const CAoObdobi brezen(3, 2010);
-        definuj(kPlat, 1, 0x01 | 0x08 | 0x10 | 0x40, brezen);
-        definuj(kZaloha, 82, 0, brezen);
-        definuj(kMimoradna, 80, 0, brezen);
-        definuj(kVyplataHotove, 91, 0, brezen);
+        definujSlozkyBrezna();
         datumyVyplat();
         definice(kLstEldp09, CBoZdrojRELDP09::kKodData);
         // Sickness benefit counts as an excluded period.

@@ -10,6 +10,12 @@
 //   Insurer "211" (payer number 123): Malý, coefficient 100, base 15 000, premiums
 //     675 + 1 350 = 2 025; payer part 00000123, workplace part the firm's workplace number.
 
+//
+// The collective change notice of the same layout, from change rows of insurer "7" as the
+// notices' store writes them: Malá's change "3G" of 15 March and Novák's "1P" of 1 March in
+// one file (by name: "Eva Malá" before "Ing. Jan Novák"), Dvořák's "2P" of 20 February in
+// the February subfolder.
+
 #include "export/xml/CBoExportZPPrehl228XML.h"
 
 #include "../reports/ExportZaznam.h"
@@ -21,10 +27,12 @@
 #include "common/CAoOrganizace.h"
 #include "common/Datum.h"
 #include "export/CBoExportZapisovaceZakladni.h"
+#include "export/xml/CBoExportZPHromad228XML.h"
 #include "reports/CBoExportTxtInfo.h"
 #include "reports/CBoZdrojZdrPoj.h"
 #include "reports/CZulpasExportXML.h"
 #include "reports/stores/CAoZdravRadek.h"
+#include "reports/stores/CAoZmenaZP.h"
 #include "support/TempFolder.h"
 
 #include <QDir>
@@ -80,19 +88,20 @@ protected:
                               radekZdravPojisteni(13, m_druha, 100, 15000, 675, 1350)});
     }
 
-    int exportovat(const QString& parametr = QStringLiteral("15.4.2010\ndruhý řádek"))
+    int exportovat(const QString& parametr = QStringLiteral("15.4.2010\ndruhý řádek"),
+                   CBoExportDruh druh = CBoExportDruh::ZPPrehl228XML)
     {
         CAoSestParam param;
         param.kod_data = CBoZdrojZdrPoj::kKodData;
         param.obdobiOd = CAoObdobi(3, 2010);
         param.obdobiDo = CAoObdobi(3, 2010);
-        param.txt_param = parametr;
+        param.lst_param = parametr;
         param.vytvor_dat = InitDatum(2010, 4, 6);
         param.vyuct_dat = InitDatum(2010, 4, 8);
         CBoExportTxtInfo info(kLstPrehledZP, 0, 1, {}, [](CBoExportTxtInfo&) { return true; });
         CBoExportZapisovaceZakladni zapisovace(m_slozka.path());
         const std::unique_ptr<CBoExport> zapisovac =
-            zapisovace.Vytvor(CBoExportDruh::ZPPrehl228XML, kLstPrehledZP, param, m_sestavy, info);
+            zapisovace.Vytvor(druh, kLstPrehledZP, param, m_sestavy, info);
         EXPECT_TRUE(zapisovac);
         if (!zapisovac)
             return -1;
@@ -282,6 +291,118 @@ TEST(CBoExportZPPrehl228XMLCisla, PayerAndWorkplacePartsOfTheFileName)
             << p.platce;
         EXPECT_EQ(CBoExportZPPrehl228XML::CisloPracoviste(platce, 4), p.pracoviste) << p.platce;
     }
+}
+
+CAoZmenaZP zmenaZP228(qint32 pojistovna, qint32 pracovnik, const char* kod, const char* rc,
+                      const char* jmeno, const COleDateTime& datum)
+{
+    CAoZmenaZP z;
+    z.zdravpoj_id = pojistovna;
+    z.pracovnik_id = pracovnik;
+    z.kod_zmeny = QString::fromLatin1(kod);
+    z.rodne_cislo = QString::fromLatin1(rc);
+    z.uplne_jmeno = QString::fromUtf8(jmeno);
+    z.datum = datum;
+    return z;
+}
+
+TEST_F(CBoExportZPPrehl228XMLTest, ChangeNoticesAreAFilePerInsurerAndMonthOfChange)
+{
+    m_sestavy.WriteZmenyZP(
+        {zmenaZP228(m_media, 11, "1P", "8001011234",
+                    "Ing. Jan Novák\nJan\nNovák\nNádražní 5\n\nBrno", InitDatum(2010, 3, 1)),
+         zmenaZP228(m_media, 12, "3G", "7512310019", "Eva Malá\nEva\nMalá", InitDatum(2010, 3, 15)),
+         zmenaZP228(m_media, 13, "2P", "7001011111", "Petr Dvořák\nPetr\nDvořák\nHlavní 1",
+                    InitDatum(2010, 2, 20))});
+    const QString hlaseni = QDir(m_slozka.path()).filePath(QStringLiteral("HLASENIZP/2010-03"));
+    // A file an earlier run left, and one of somebody else's.
+    ASSERT_TRUE(QDir().mkpath(hlaseni));
+    for (const char* jmeno : {"228-HromadneHlaseni-00000000.01.XML", "poznamky.XML"}) {
+        QFile f(QDir(hlaseni).filePath(QString::fromLatin1(jmeno)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    ASSERT_EQ(exportovat(QString(), CBoExportDruh::ZPHromad228XML), 1) << m_chyba.toStdString();
+    EXPECT_EQ(m_cesta, hlaseni);
+    EXPECT_EQ(m_uspech,
+              QStringLiteral("Export <Hromadného hlášení - ZP MÉDIA> byl vytvořen do souboru"));
+    EXPECT_EQ(QDir(hlaseni).entryList(QDir::Files), QStringList{QStringLiteral("poznamky.XML")});
+
+    const QString slozka = QDir(hlaseni).filePath(QStringLiteral("7-ZP M-Praha(%1)").arg(m_media));
+    const auto dokumentHlaseni = [](const QStringList& zmeny) {
+        QStringList d{QStringLiteral("<?xml 1.0|utf-8?>"),
+                      QStringLiteral("<collective_change_notification>"), QStringLiteral("#n")};
+        const auto prvek = [&d](const char* nazev, const QString& text) {
+            d << QStringLiteral("<%1>").arg(QLatin1String(nazev));
+            if (!text.isEmpty())
+                d << QLatin1Char('#') + QString(text).replace(QLatin1Char('\n'), QLatin1Char('n'));
+            d << QStringLiteral("</%1>").arg(QLatin1String(nazev)) << QStringLiteral("#n");
+        };
+        prvek("nameAndAdr", QStringLiteral("Firma s.r.o.\nNádražní 5\nBrno\n602 00"));
+        prvek("ic", QStringLiteral("123456"));
+        prvek("ic2", QStringLiteral("90"));
+        // "c|n|l|f|d|a" per change.
+        for (const QString& zmena : zmeny) {
+            const QStringList h = zmena.split(QLatin1Char('|'));
+            d << QStringLiteral("<p>") << QStringLiteral("#n");
+            const char* nazvy[] = {"c", "n", "l", "f", "d", "a"};
+            for (int i = 0; i < 6; ++i)
+                prvek(nazvy[i], h.at(i));
+            d << QStringLiteral("</p>") << QStringLiteral("#n");
+        }
+        // No submission date typed: the data's creation date.
+        prvek("submitDate", QStringLiteral("2010-04-06"));
+        prvek("rcvDate", QString());
+        prvek("formID", QStringLiteral("228006001"));
+        d << QStringLiteral("</collective_change_notification>");
+        return d;
+    };
+    // Three lines only: no address; lines four and six joined once.
+    EXPECT_EQ(
+        castiDokumentu(obsahZP228(
+            QDir(slozka).filePath(QStringLiteral("007-HromadneHlaseni-12345678.90.XML")))),
+        dokumentHlaseni({QStringLiteral("G|7512310019|Malá|Eva|2010-03-15|"),
+                         QStringLiteral("P|8001011234|Novák|Jan|2010-03-01|Nádražní 5, Brno")}));
+    EXPECT_EQ(castiDokumentu(obsahZP228(QDir(slozka).filePath(
+                  QStringLiteral("MINULOST-2010-02/007-HromadneHlaseni-12345678.90.XML")))),
+              dokumentHlaseni({QStringLiteral("P|7001011111|Dvořák|Petr|2010-02-20|Hlavní 1")}));
+}
+
+TEST_F(CBoExportZPPrehl228XMLTest, WithoutChangesNoNoticeIsWrittenAndTheClerkIsTold)
+{
+    EXPECT_EQ(exportovat(QString(), CBoExportDruh::ZPHromad228XML), 0);
+    EXPECT_EQ(m_chyba, QStringLiteral("Export nebyl vytvořen - nebyla žádná změna ZP"));
+    EXPECT_FALSE(QDir(m_slozka.path()).exists(QStringLiteral("HLASENIZP")));
+}
+
+TEST_F(CBoExportZPPrehl228XMLTest, TheXmlExportCommandWritesTheChangeNotice)
+{
+    // Report kind 28 chooses the notice's writer.
+    m_sestavy.WriteZmenyZP({zmenaZP228(m_media, 12, "3G", "7512310019", "Eva Malá\nEva\nMalá",
+                                       InitDatum(2010, 3, 15))});
+    CBoExportZapisovaceZakladni zapisovace(m_slozka.path());
+    CAoSestParamMap definice;
+    CAoSestParam& param = definice[28];
+    param.obdobiOd = CAoObdobi(3, 2010);
+    param.obdobiDo = CAoObdobi(3, 2010);
+    param.popis = QStringLiteral("Hromadné hlášení\n\n\n\n");
+    dukaz::ExportOkno okno;
+    CZulpasExportXML(definice, okno, zapisovace)
+        .Run(28, true, param, m_sestavy, true, true, true, 1);
+    const QString hlaseni = QDir(m_slozka.path()).filePath(QStringLiteral("HLASENIZP/2010-03"));
+    EXPECT_EQ(okno.zpravy, QStringList{QStringLiteral(
+                               "Export <Hromadného hlášení - ZP MÉDIA> byl vytvořen do souboru")});
+    EXPECT_EQ(okno.soubory, QStringList{hlaseni});
+    EXPECT_TRUE(QFile::exists(QDir(hlaseni).filePath(
+        QStringLiteral("7-ZP M-Praha(%1)/007-HromadneHlaseni-12345678.90.XML").arg(m_media))));
+}
+
+TEST(CBoExportZPHromad228XMLAdresa, TheNonEmptyLinesFourToSixJoined)
+{
+    EXPECT_EQ(CBoExportZPHromad228XML::AdresaZmeny(QStringLiteral("A\nB\nC")), QString());
+    EXPECT_EQ(CBoExportZPHromad228XML::AdresaZmeny(QStringLiteral("A\nB\nC\nD\n\nF")),
+              QStringLiteral("D, F"));
+    EXPECT_EQ(CBoExportZPHromad228XML::AdresaZmeny(QStringLiteral("A\nB\nC\nD\nE\nF\nG")),
+              QStringLiteral("D, E, F"));
 }
 
 } // namespace

@@ -67,13 +67,20 @@ protected:
         uzivatel.uzivfunkce = 0x04;
         CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
         m_stav->SetKonfigObdobi(1, 2008, 1, 2008, 3, 2010, 0, 0, 0, 0, 0, 0);
+        definujSlozkyBrezna();
+        m_sestavy.Init(m_data);
+        m_beh = std::make_unique<CBoZdrojeMzdyStroj>(CBoCasovyStav::GetMzdyStroj());
+    }
+
+    // The wage and the advance and payout items of March 2010; opening the firm again loads
+    // its catalogue of items anew, so a fixture that does defines them again.
+    static void definujSlozkyBrezna()
+    {
         const CAoObdobi brezen(3, 2010);
         definuj(kPlat, 1, 0x01 | 0x08 | 0x10 | 0x40, brezen);
         definuj(kZaloha, 82, 0, brezen);
         definuj(kMimoradna, 80, 0, brezen);
         definuj(kVyplataHotove, 91, 0, brezen);
-        m_sestavy.Init(m_data);
-        m_beh = std::make_unique<CBoZdrojeMzdyStroj>(CBoCasovyStav::GetMzdyStroj());
     }
 
     // The month's pay-out dates: advances on 25 March, the settlement on 12 April.
