@@ -1,8 +1,8 @@
 // Both employer settlements over a year in which a closed month was corrected later: March 2010
 // computed, paid out and closed, April computed, and then March corrected from April through the
 // past period (the clerk selects March, changes the wage and goes back to April, which takes the
-// differences as items of origin March). Both employees work in the production (office A) and are
-// paid in one part (settlement group 0).
+// differences as items of origin March). Novák and Malá work in the production (office A), Dvořák
+// in the store (office B); all are paid in one part (settlement group 0).
 //
 // Novák, with a declaration, March 20 000 corrected to 30 000 (rules of 2010: 15 % of the
 // super-gross wage rounded up to hundreds, less the relief 2 070):
@@ -13,6 +13,13 @@
 // of the wage with the employer's social 25 % and health 9 % insurance:
 //   stored 4 000 + 1 000 + 360 = 5 360 -> 804; corrected 3 000 + 750 + 270 = 4 020 -> 603; April
 //   takes 603 - 804 = -201 (item 3009 of origin March) and its own 804.
+// Dvořák, with a declaration and a child, March 8 000 corrected to 20 000 (monthly child relief
+// 967 in 2010, a bonus when the tax does not cover it):
+//   stored 8 000 x 1.34 = 10 720 -> 10 800 x 15 % = 1 620, the basic relief only up to the tax
+//   (-1 620), the child relief all paid out as a bonus of 967; corrected 1 950 - 967 = 983;
+//   April takes 3008 +2 400, 3070 -450, 3075 -967 and the bonus back, 3076 +967: the advance
+//   after reliefs 2 400 - 450 - 967 = 983 withheld additionally, the bonus of 967 a correction
+//   of its own. April itself is 8 000 as March was: no advance after reliefs, a bonus of 967.
 // Pay dates: March settled on 12 April, April on 12 May; no working-day shift.
 
 #include "DpzvFixture.h"
@@ -38,18 +45,34 @@ protected:
         datumyDpzv(false);
         m_novak = zamestnanec({"Novák", "Jan", "3", 20000});
         m_mala = zamestnanec({"Malá", "Eva", "1", 4000, 0, false, 0, 0, 0, 0, 0, kUtvar, false});
+        m_dvorak = zamestnanec({"Dvořák", "Ivo", "4", 8000, 0, false, 0, 0, 0, 0, 0, kUtvarB});
+        ASSERT_NO_FATAL_FAILURE(diteBrezna(m_dvorak));
         urady();
         // Opening the firm again read its catalogue afresh: the wage is defined as before.
         definuj(kPlat, 1, 0x01 | 0x08 | 0x10 | 0x40, CAoObdobi(3, 2010));
         uzavritBrezen();
         duben(m_novak, 20000, 0);
         duben(m_mala, 4000, 0);
+        duben(m_dvorak, 8000, 0);
         duben(m_novak, 0, 30000);
         duben(m_mala, 0, 3000);
+        duben(m_dvorak, 0, 20000);
         // Kind 64: a month whose taxable income grew counts as changed (line 0; the reliefs'
         // lines 2 to 5 default to on). Kind 65: a month whose taxed income fell (line 1).
         definice(kLstOpravyZ2, CBoZdrojDpzvZ2::kKodData, QStringLiteral("1"), kOdLedna);
         definice(kLstOpravyS2, CBoZdrojDpzvS2::kKodData, QStringLiteral("0\n1"), kOdLedna);
+    }
+
+    // A child declared for the whole year, and March computed and stored again.
+    void diteBrezna(qint32 id)
+    {
+        CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+        ASSERT_EQ(s.OpenPracovnik(id), 0);
+        pridejDite(s, 2010, 1);
+        ASSERT_EQ(s.PrepocitatMesic(*s.GetPracMes()), 0);
+        s.SetStav(CBoMzdyStroj::kStavHotovo);
+        ASSERT_TRUE(s.SavePracovnik());
+        s.ClosePracovnik();
     }
 
     // The pay-out job settles March and moves the firm to April, paid out on 12 May.
@@ -119,6 +142,7 @@ protected:
 
     qint32 m_novak = 0;
     qint32 m_mala = 0;
+    qint32 m_dvorak = 0;
 };
 
 TEST_F(DpzvOpravyTest, TheCorrectionsOfMarchMadeInAprilAreItemsOfOriginMarch)
@@ -149,8 +173,9 @@ TEST_F(DpzvOpravyTest, TheEmploymentIncomeSettlementListsMarchCorrectedAndTheAdd
 {
     spustit({kLstOpravyZ2});
     const auto v = dvojice(CDBSestavy::DpzvTabulka::D2VetaO);
-    ASSERT_EQ(v.size(), 1u);
+    ASSERT_EQ(v.size(), 2u);
     EXPECT_EQ(v[0].GetHodnota(), CDBSestavy::keyDpzvG(m_uradA, 0));
+    EXPECT_EQ(v[1].GetHodnota(), CDBSestavy::keyDpzvG(m_uradB, 0));
 
     // Line 2 of March: the advance after the correction, 3 960 (its income grew, so March counts
     // as changed and its sum comes from the corrected month); line 3 and the amount paid over:
@@ -185,6 +210,43 @@ TEST_F(DpzvOpravyTest, TheEmploymentIncomeSettlementListsMarchCorrectedAndTheAdd
     EXPECT_TRUE(IsDatumEqual(e[0].d_puvsraz, InitDatum(2010, 4, 12)));
     EXPECT_TRUE(IsDatumEqual(e[0].d_dodsraz, InitDatum(2010, 5, 12)));
     EXPECT_TRUE(cist(&CDBSestavy::ReadDpzv2VetaF, m_uradA, 0).empty());
+}
+
+TEST_F(DpzvOpravyTest, ACorrectedBonusIsACorrectionOfItsOwn)
+{
+    spustit({kLstOpravyZ2});
+    // Office B. March counts as changed by its relief (-1 620 stored, -2 070 corrected): line 2
+    // is the corrected 983; the corrected month pays no bonus (line 5b), and the row's total is
+    // 983 less the bonus the stored month paid out, 967: 16. April: no advance after reliefs,
+    // its own bonus of 967 on line 5b; the March bonus taken back does not count in it.
+    const auto o = cist(&CDBSestavy::ReadDpzv2VetaO, m_uradB, 0);
+    ASSERT_EQ(o.size(), 2u);
+    EXPECT_EQ(o[0].mesic, 1003);
+    EXPECT_EQ(o[0].kc_dpzi02, 983);
+    EXPECT_EQ(o[0].kc_dpzi05b, 0);
+    EXPECT_EQ(o[0].kc_dpzi06, 0);
+    EXPECT_EQ(o[0].kc_dpzi08, 16);
+    EXPECT_EQ(o[1].mesic, 1004);
+    EXPECT_EQ(o[1].kc_dpzi02, 0);
+    EXPECT_EQ(o[1].kc_dpzi05b, 967);
+    EXPECT_EQ(o[1].kc_dpzi08, 0);
+
+    // Attachment 1: the advance of 983 withheld additionally; the bonus of 967 paid in March and
+    // taken back in April, a correction of the bonus.
+    const auto e = cist(&CDBSestavy::ReadDpzv2VetaE, m_uradB, 0);
+    ASSERT_EQ(e.size(), 1u);
+    EXPECT_EQ(e[0].mesic_nespr, 1003);
+    EXPECT_EQ(e[0].mesic_opr, 1004);
+    EXPECT_EQ(e[0].pr_opr, 1);
+    EXPECT_EQ(e[0].kc_castka, 983);
+    const auto f = cist(&CDBSestavy::ReadDpzv2VetaF, m_uradB, 0);
+    ASSERT_EQ(f.size(), 1u);
+    EXPECT_EQ(f[0].mesic_nespr, 1003);
+    EXPECT_EQ(f[0].mesic_opr, 1004);
+    EXPECT_EQ(f[0].pr_opr, 1);
+    EXPECT_EQ(f[0].kc_castka, 967);
+    EXPECT_TRUE(IsDatumEqual(f[0].d_puvsraz, InitDatum(2010, 4, 12)));
+    EXPECT_TRUE(IsDatumEqual(f[0].d_dodsraz, InitDatum(2010, 5, 12)));
 }
 
 TEST_F(DpzvOpravyTest, TheWithholdingSettlementListsMarchCorrectedAndTheRefund)
