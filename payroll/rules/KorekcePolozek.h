@@ -6,6 +6,12 @@
 
 #include <QtGlobal>
 
+// The information bit of a correction item that adds to the corrected item (an inserted or a
+// changed one); a reversal of a removed item goes without it. Folding the corrections into the
+// past month (CBoMzdyStroj::ZapoctiRozdily) adds an item with the bit and removes the item
+// matched by one without it.
+constexpr quint16 kKorekcePricist = 0x0001;
+
 // Adds to `cil` as correction items of origin `odkud` what differs between the own items of
 // `zmeneny` (a month as changed) and `puvodni` (as it was): new items as they are, changed
 // items as their difference, removed items reversed. `slozky` answers the calculation method
@@ -30,11 +36,14 @@ void PridejKorekce(const Seznam& zmeneny, const Seznam& puvodni, Seznam& cil, qu
             continue;
         const Polozka* stara = najdi(puvodni, nova);
         if (!stara) {
-            pridej(nova);
+            Polozka oprava = nova;
+            oprava.informace |= kKorekcePricist;
+            pridej(oprava);
         } else if (!nova.IsEqualAll(*stara)) {
             Polozka oprava = nova;
             static_cast<CBoMzdaS&>(oprava) =
                 RozdilPolozek(nova, *stara, slozky.GetVypocet(nova.kod));
+            oprava.informace |= kKorekcePricist;
             pridej(oprava);
         }
     }
@@ -43,6 +52,7 @@ void PridejKorekce(const Seznam& zmeneny, const Seznam& puvodni, Seznam& cil, qu
             continue;
         Polozka oprava = stara;
         static_cast<CBoMzdaS&>(oprava) = ZapornaPolozka(stara, slozky.GetVypocet(stara.kod));
+        oprava.informace &= quint16(~kKorekcePricist);
         pridej(oprava);
     }
 }

@@ -167,12 +167,13 @@ protected:
         stroj.ClosePracovnik();
     }
 
-    // A report definition of user 7: the report code, its data code and its list parameters.
-    void definice(quint16 kodLst, quint16 kodData, const QString& parametry = {})
+    // A report definition of user 7: the report code, its data code, its list parameters and
+    // its kind of period (1: the period in use).
+    void definice(quint16 kodLst, quint16 kodData, const QString& parametry = {}, quint8 druh = 1)
     {
         CDaoVestavenaSestava sestava;
         sestava.kod_data = kodData;
-        sestava.druh = 1; // the period in use
+        sestava.druh = druh;
         sestava.tridit = 1;
         sestava.lst_param = parametry;
         m_stav->AddTransRef();

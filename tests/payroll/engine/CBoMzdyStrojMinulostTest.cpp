@@ -169,10 +169,12 @@ TEST_F(MinulostH4Test, ChangesOfThePastCarriedAsCorrectionItems)
     EXPECT_TRUE(rozdil->IsEqualAll([&] {
         CBoMzdaS r = RozdilPolozek(zmenena, puvodni, 0);
         r.odkud = 4;
+        r.informace |= 0x0001; // a difference to add to the item
         return r;
     }()));
     ASSERT_NE(najdi(mzdy, 4, 1100), nullptr);
     EXPECT_EQ(najdi(mzdy, 4, 1100)->hodnota, 10);
+    EXPECT_EQ(najdi(mzdy, 4, 1100)->informace & 0x0001, 0x0001); // a new item adds as well
     EXPECT_EQ(najdi(mzdy, 4, 1200), nullptr);
     EXPECT_NE(najdi(mzdy, 3, 1200), nullptr);
     ASSERT_NE(najdi(stroj.m_mesic.m_dane, 4, 3050), nullptr);
@@ -195,6 +197,8 @@ TEST_F(MinulostH4Test, ARemovedItemIsReversed)
     ASSERT_NE(zaporna, nullptr);
     EXPECT_EQ(zaporna->hodnota, -100);
     EXPECT_EQ(ZapornaPolozka(puvodni, 0).hodnota, -100);
+    // A reversal does not add: folded into March it removes the wage item.
+    EXPECT_EQ(zaporna->informace & 0x0001, 0);
 }
 
 TEST_F(MinulostH4Test, NoCarryWhenReadOnly)

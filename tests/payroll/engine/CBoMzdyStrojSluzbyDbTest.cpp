@@ -278,7 +278,8 @@ TEST_F(SluzbyDbTest, WorkingTimeIsCarriedIntoTheEarlierMonthsOfTheRelation)
     for (const CBoMzdaS& p : pm.m_polozky)
         if (p.kod == 6000 && p.odkud != 0) {
             uvazky.push_back(p.odkud);
-            EXPECT_EQ(p.informace, 0x0002) << int(p.odkud);
+            // The item's flag 0x0002, and 0x0001: a correction that adds the item.
+            EXPECT_EQ(p.informace, 0x0003) << int(p.odkud);
             EXPECT_EQ(p.hodnota, 480);
         }
     std::sort(uvazky.begin(), uvazky.end());
