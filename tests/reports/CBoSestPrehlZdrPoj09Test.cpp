@@ -1,0 +1,107 @@
+// The premium overview for health insurers from 2009, printed from the rows the 2009
+// premium-overview source wrote for a March 2010 the program computed.
+//
+// Premiums of 2010: 13.5 % of the assessment base rounded up, the employee one third:
+//   20 000: 2 700 in all, employee 900; 30 000: 4 050 in all, employee 1 350.
+// VZP (111): Bartoš and Novák, 40 000, employees 1 800, all 5 400, two persons.
+// OZP (207): Albu, 30 000, 1 350, 4 050.
+
+#include "reports/CBoSestPrehlZdrPoj09.h"
+
+#include "PdfStrany.h"
+#include "PrvkyStrany.h"
+#include "ZdrPojFixture.h"
+#include "reports/CBoSestavyTovarna.h"
+#include "reports/CBoZdrojPrehlSocp.h"
+#include "reports/SestavyZdrPoj.h"
+
+namespace {
+
+constexpr quint16 kLstPrehled09 = 43;
+
+class CBoSestPrehlZdrPoj09Test : public ZdrPojFixture
+{
+protected:
+    void SetUp() override
+    {
+        ZdrPojFixture::SetUp();
+        definice(kLstPrehled09, CBoZdrojPrehlZdrPoj09::kKodData);
+        sql(QStringLiteral(
+            "INSERT INTO ORGANIZACE (firma_id, org_id, druh, nazev, zkratka, misto, ico_kod) "
+            "VALUES (1, 111, 2, 'Všeobecná zdravotní pojišťovna', 'VZP', 'Praha', '111'), "
+            "(1, 207, 2, 'Oborová zdravotní pojišťovna', 'OZP', '', '207')"));
+    }
+
+    CAoSestParam param() const
+    {
+        CAoSestParam p;
+        p.druh = CBoSestPrehlZdrPoj09::kDruh;
+        p.kod_data = CBoZdrojPrehlZdrPoj09::kKodData;
+        p.obdobiOd = CAoObdobi(3, 2010);
+        p.obdobiDo = p.obdobiOd;
+        return p;
+    }
+
+    static QString titulek(const CBoSestava& s, int strana)
+    {
+        CAoTiskInfo info;
+        info.m_nCurPage = s.PrvniStrana() + strana - 1;
+        return s.GetPageTitle(&info);
+    }
+};
+
+using prvky::textNa;
+
+} // namespace
+
+TEST_F(CBoSestPrehlZdrPoj09Test, EachInsurersPartOneListsItsEmployeesWithTheTotals)
+{
+    pojistenec({"Novák", "Jan", "8001011234", 20000, kZpVzp, "8001011234", false});
+    // The state pays for him as a mother (3: "M") and a carer without income (8: "L").
+    pojistenec({"Bartoš", "Petr", "7512310019", 20000, kZpVzp, "7512310019", false, 0,
+                InitDatumNull(), 0, 0x0803});
+    pojistenec({"Albu", "Maria", "8552150011", 30000, kZpOzp, "8552150011", false});
+    spustit({kLstPrehled09});
+
+    CBoSestavyTovarna tovarna = CBoSestavyTovarna::Vychozi();
+    RegisterSestavyZdrPoj(tovarna, &m_sestavy);
+    EXPECT_NE(dynamic_cast<CBoSestPrehlZdrPoj09*>(
+                  tovarna.CreateSestava(CBoSestPrehlZdrPoj09::kDruh, param()).get()),
+              nullptr);
+
+    CBoSestPrehlZdrPoj09 s(CBoSestPrehlZdrPoj09::kDruh, &m_sestavy, param());
+    ASSERT_EQ(s.PreparePages(1), 2);
+    EXPECT_EQ(s.GetPojistovny(), (std::vector<qint32>{kZpVzp, kZpOzp}));
+    const auto& d = s.Definice();
+    EXPECT_EQ(d.GetStrana(0).m_klic1, (CAoSestStrana::Klic{kZpVzp, 200, 0}));
+    EXPECT_EQ(d.GetStrana(0).m_klic2, (CAoSestStrana::Klic{1, 1, 1}));
+    EXPECT_EQ(d.GetStrana(1).m_cislo, 2);
+    EXPECT_EQ(titulek(s, 1), QStringLiteral("111-111-VZP-Praha-A"));
+    EXPECT_EQ(titulek(s, 2), QStringLiteral("207-207-OZP-MISTO-A"));
+
+    const auto a = prvky::Nakreslit(s, 1);
+    EXPECT_EQ(textNa(a, -1, 350, -35), QStringLiteral("111"));
+    EXPECT_EQ(textNa(a, -1, 350, -135), QStringLiteral("Praha"));
+    EXPECT_EQ(textNa(a, -2, 1815, -35), QStringLiteral("činnosti pojištěné s účastí"));
+    // Bartoš first, from 31 mm down; his categories joined by a slash in column 4 (825-900).
+    EXPECT_EQ(textNa(a, -1, 15, -310), QStringLiteral("7512310019"));
+    EXPECT_EQ(textNa(a, -3, 862, -310), QStringLiteral("M/L"));
+    EXPECT_EQ(textNa(a, -2, 1415, -310), QStringLiteral("20 000"));
+    EXPECT_EQ(textNa(a, -2, 1615, -310), QStringLiteral("900"));
+    EXPECT_EQ(textNa(a, -2, 1815, -310), QStringLiteral("2 700"));
+    EXPECT_EQ(textNa(a, -1, 215, -360), QStringLiteral("Novák Jan"));
+    EXPECT_EQ(textNa(a, -3, 862, -360), QString());
+    EXPECT_EQ(textNa(a, -2, 735, -2560), QStringLiteral("2"));
+    EXPECT_EQ(textNa(a, -2, 1415, -2560), QStringLiteral("40 000"));
+    EXPECT_EQ(textNa(a, -2, 1615, -2560), QStringLiteral("1 800"));
+    EXPECT_EQ(textNa(a, -2, 1815, -2560), QStringLiteral("5 400"));
+
+    const QStringList strany = dukaz::PdfStrany(s, 2);
+    for (const char* text : {"Kod ZP:", "cinnosti pojistene s ucasti", "Cislo", "pojistence",
+                             "Bartos Petr", "pojistenych osob:", "40 000 1 800 5 400"})
+        EXPECT_TRUE(strany[0].contains(QString::fromUtf8(text))) << text << "\n"
+                                                                 << strany[0].toStdString();
+    EXPECT_FALSE(strany[0].contains(QStringLiteral("Albu")));
+    EXPECT_TRUE(strany[1].contains(QStringLiteral("30 000 1 350 4 050")))
+        << strany[1].toStdString();
+}
