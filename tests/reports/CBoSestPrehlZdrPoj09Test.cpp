@@ -105,3 +105,38 @@ TEST_F(CBoSestPrehlZdrPoj09Test, EachInsurersPartOneListsItsEmployeesWithTheTota
     EXPECT_TRUE(strany[1].contains(QStringLiteral("30 000 1 350 4 050")))
         << strany[1].toStdString();
 }
+
+TEST_F(CBoSestPrehlZdrPoj09Test, The46thEmployeeStartsASecondSheetThatCarriesTheTotals)
+{
+    // 46 employees of VZP at 20 000: 920 000, employees 46 x 900 = 41 400, all
+    // 46 x 2 700 = 124 200; birth numbers divisible by 11.
+    qint64 cislo = 8001010001;
+    while (cislo % 11 != 0)
+        ++cislo;
+    for (int i = 1; i <= 46; ++i, cislo += 11) {
+        const QByteArray prijmeni =
+            QStringLiteral("Zeman%1").arg(i, 2, 10, QLatin1Char('0')).toUtf8();
+        const QByteArray rc = QByteArray::number(cislo);
+        pojistenec(
+            {prijmeni.constData(), "Jan", rc.constData(), 20000, kZpVzp, rc.constData(), false});
+    }
+    spustit({kLstPrehled09});
+    CBoSestPrehlZdrPoj09 s(CBoSestPrehlZdrPoj09::kDruh, &m_sestavy, param());
+    ASSERT_EQ(s.PreparePages(1), 2);
+    EXPECT_EQ(s.Definice().GetStrana(0).m_klic2, (CAoSestStrana::Klic{1, 1, 2}));
+    EXPECT_EQ(s.Definice().GetStrana(1).m_klic2, (CAoSestStrana::Klic{1, 2, 2}));
+    const auto prvni = prvky::Nakreslit(s, 1);
+    // Row 45 is the last of sheet 1 (-310 - 44 x 50 = -2510); no totals there.
+    EXPECT_EQ(textNa(prvni, -1, 215, -2510), QStringLiteral("Zeman45 Jan"));
+    EXPECT_EQ(textNa(prvni, -2, 735, -2560), QString());
+    const auto druhy = prvky::Nakreslit(s, 2);
+    EXPECT_EQ(textNa(druhy, -1, 215, -310), QStringLiteral("Zeman46 Jan"));
+    EXPECT_EQ(textNa(druhy, -1, 215, -360), QString());
+    EXPECT_EQ(textNa(druhy, -2, 735, -2560), QStringLiteral("46"));
+    EXPECT_EQ(textNa(druhy, -2, 1415, -2560), QStringLiteral("920 000"));
+    EXPECT_EQ(textNa(druhy, -2, 1615, -2560), QStringLiteral("41 400"));
+    EXPECT_EQ(textNa(druhy, -2, 1815, -2560), QStringLiteral("124 200"));
+    // Drawn again, the sheet reads its rows again and comes out the same.
+    EXPECT_EQ(prvky::Nakreslit(s, 2).size(), druhy.size());
+    EXPECT_EQ(titulek(s, 2), QStringLiteral("111-111-VZP-Praha-A"));
+}
