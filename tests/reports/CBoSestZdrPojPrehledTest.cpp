@@ -225,3 +225,30 @@ TEST(CBoSestZdrPojCisloPlatce, TheVariableSymbolIsCutIntoEightCharactersAndASuff
         EXPECT_EQ(r.pripona, c.pripona) << c.symbol;
     }
 }
+
+TEST_F(CBoSestZdrPojPrehledTest, TheZpsFormAfterASingleGeneralFormLeavesTheLowerHalfEmpty)
+{
+    const qint32 zps = pojistovna("209", "ZPS", "Zaměstnanecká pojišťovna Škoda", "87654321");
+    pojistenec({"Novák", "Jan", "8001011234", 20000, m_vzp, "8001011234", false});
+    pojistenec({"Dvořák", "Karel", "7001010008", 30000, zps, "7001010008", false});
+    spustit({kLstPrehledZP});
+    ASSERT_GE(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, kZpZarizeni), 0);
+    m_sestavy.Init(m_data);
+    // By code VZP (111) first, alone on page 1; ZPS (209) on a page of its own.
+    CBoSestZdrPoj s(CBoSestZdrPoj::kDruhPrehled, &m_sestavy, param());
+    ASSERT_EQ(s.PreparePages(1), 2);
+    EXPECT_EQ(s.Definice().GetStrana(0).m_klic2[0], 1);
+    EXPECT_EQ(s.Definice().GetStrana(1).m_cislo, zps);
+    const auto a = prvky::Nakreslit(s, 1);
+    EXPECT_EQ(textNa(a, -2, 1810, -749), QStringLiteral("20 000"));
+    EXPECT_EQ(textNa(a, -2, 1810, -2079), QString());
+    // ZPS's own form from (25, 40): its texts, its eight-character payer number with the
+    // establishment code, 30 000 and 4 050.
+    const auto b = prvky::Nakreslit(s, 2);
+    EXPECT_EQ(textNa(b, -1, 120, -1320), QStringLiteral("ZPŠ kód 209"));
+    EXPECT_EQ(textNa(b, -1, 135, -2775), QStringLiteral("8664456739"));
+    EXPECT_EQ(textNa(b, -2, 1825, -650), QStringLiteral("87654321"));
+    EXPECT_EQ(textNa(b, -1, 1925, -650), QStringLiteral("03"));
+    EXPECT_EQ(textNa(b, -2, 1775, -900), QStringLiteral("30 000"));
+    EXPECT_EQ(textNa(b, -2, 1775, -1000), QStringLiteral("4 050"));
+}
