@@ -140,3 +140,26 @@ TEST_F(CBoSestPrehlZdrPoj09Test, The46thEmployeeStartsASecondSheetThatCarriesThe
     EXPECT_EQ(prvky::Nakreslit(s, 2).size(), druhy.size());
     EXPECT_EQ(titulek(s, 2), QStringLiteral("111-111-VZP-Praha-A"));
 }
+
+TEST_F(CBoSestPrehlZdrPoj09Test, StateCategoriesAreJoinedBySlashOrStandAlone)
+{
+    // Without a wage, the state paying: Adam for a child and a carer (1 and 8: "G/L"), Bára
+    // only in the second byte (8: "L"). Their bases and premiums are 0.
+    pojistenec({"Adam", "Jan", "8001011234", 0, kZpVzp, "8001011234", false, 0, InitDatumNull(), 0,
+                0x0801});
+    pojistenec({"Bára", "Eva", "7562310014", 0, kZpVzp, "7562310014", false, 0, InitDatumNull(), 0,
+                0x0800});
+    spustit({kLstPrehled09});
+    CBoSestPrehlZdrPoj09 s(CBoSestPrehlZdrPoj09::kDruh, &m_sestavy, param());
+    ASSERT_EQ(s.PreparePages(1), 1);
+    const auto a = prvky::Nakreslit(s, 1);
+    EXPECT_EQ(textNa(a, -1, 215, -310), QStringLiteral("Adam Jan"));
+    EXPECT_EQ(textNa(a, -3, 862, -310), QStringLiteral("G/L"));
+    EXPECT_EQ(textNa(a, -3, 862, -360), QStringLiteral("L"));
+    EXPECT_EQ(textNa(a, -2, 1415, -360), QStringLiteral("0"));
+    EXPECT_EQ(textNa(a, -2, 1815, -360), QStringLiteral("0"));
+    // No agreement and no maximum: columns 3 and 7 stay empty.
+    EXPECT_EQ(textNa(a, -3, 787, -310), QString());
+    EXPECT_EQ(textNa(a, -3, 1205, -310), QString());
+    EXPECT_EQ(textNa(a, -2, 735, -2560), QStringLiteral("2"));
+}
