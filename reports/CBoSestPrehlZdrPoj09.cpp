@@ -31,23 +31,23 @@ struct Pz09Sloupec
 {
     int od;
     int po;
-    const char* nadpis;
+    int nadpis;
     int font;
     int odsazeni;
 };
 
 // The columns of the table with their headings.
 constexpr std::array<Pz09Sloupec, 10> kPz09Sloupce{{
-    {0, 200, "Číslo\npojištěnce", kPz09Tucne9, 10},
-    {200, 750, "Příjmení a jméno\nzaměstnance", kPz09Tucne9, 10},
-    {750, 825, "doh", kPz09Tucne7, 25},
-    {825, 900, "stát", kPz09Tucne7, 25},
-    {900, 1000, "Druh\nčinn.", kPz09Tucne9, 10},
-    {1000, 1180, "Pracovní\npoměr", kPz09Tucne9, 10},
-    {1180, 1230, "M", kPz09Tucne9, 25},
-    {1230, 1430, "Vyměřovací\nzáklad", kPz09Tucne9, 10},
-    {1430, 1630, "Pojistné za\npracovníka", kPz09Tucne9, 10},
-    {1630, 1830, "Pojistné\ncelkem", kPz09Tucne9, 10},
+    {0, 200, 1920, kPz09Tucne9, 10},
+    {200, 750, 1921, kPz09Tucne9, 10},
+    {750, 825, 1922, kPz09Tucne7, 25},
+    {825, 900, 1923, kPz09Tucne7, 25},
+    {900, 1000, 1924, kPz09Tucne9, 10},
+    {1000, 1180, 1925, kPz09Tucne9, 10},
+    {1180, 1230, 1926, kPz09Tucne9, 25},
+    {1230, 1430, 1927, kPz09Tucne9, 10},
+    {1430, 1630, 1928, kPz09Tucne9, 10},
+    {1630, 1830, 1929, kPz09Tucne9, 10},
 }};
 
 int pz09Stred(int sloupec)
@@ -149,22 +149,20 @@ void CBoSestPrehlZdrPoj09::DrawStrana(CAoSestStrana& s, int x0, int y0) const
     }
     s.Box(0, -10, kPz09Sirka, 200, 2);
     s.SetFont(kPz09Tucne10);
-    pz09Radky(s, 50, -35, QStringLiteral("Kód ZP:"), false);
+    pz09Radky(s, 50, -35, LoadText(1915), false);
     pz09Radky(s, 350, -35, org.ico_kod, false);
-    pz09Radky(s, 50, -85, QStringLiteral("Název ZP:"), false);
+    pz09Radky(s, 50, -85, LoadText(1916), false);
     pz09Radky(s, 350, -85, org.nazev, false);
-    pz09Radky(s, 50, -135, QStringLiteral("Sídlo ZP:"), false);
+    pz09Radky(s, 50, -135, LoadText(1917), false);
     pz09Radky(s, 350, -135, sidlo, false);
-    s.TextRight(1815, -35,
-                ucast ? QStringLiteral("činnosti pojištěné s účastí")
-                      : QStringLiteral("činnosti pojištěné bez účasti"));
+    s.TextRight(1815, -35, LoadText(ucast ? 1918 : 1919));
 
     s.Box(0, kPz09Hlavicka, kPz09Sirka, 2400, 2);
     for (std::size_t i = 0; i < kPz09Sloupce.size(); ++i) {
         const Pz09Sloupec& c = kPz09Sloupce[i];
         s.SetFont(c.font);
         pz09Radky(s, pz09Stred(static_cast<int>(i) + 1), kPz09Hlavicka - c.odsazeni,
-                  QString::fromUtf8(c.nadpis), true);
+                  LoadText(c.nadpis), true);
         s.Line(c.po, kPz09Hlavicka, 0, 2400, 1);
     }
     s.Line(0, kPz09Radky, kPz09Sirka, 0, 1);
@@ -213,8 +211,7 @@ void CBoSestPrehlZdrPoj09::DrawStrana(CAoSestStrana& s, int x0, int y0) const
     s.Line(0, kPz09Celkem, kPz09Sirka, 0, 1);
     s.SetFont(kPz09Tucne9);
     s.TextCenter(pz09Stred(1), kPz09Celkem - 10, QStringLiteral("CELKEM:"));
-    s.TextLeft(215, kPz09Celkem - 10,
-               ucast ? QStringLiteral("pojištěných osob:") : QStringLiteral("osob:"));
+    s.TextLeft(215, kPz09Celkem - 10, LoadText(ucast ? 1930 : 1931));
     s.TextRight(735, kPz09Celkem - 10, QString::number(CeilAbs(double(s.m_klic1[1]) / 100.0)));
     s.TextRight(1415, kPz09Celkem - 10, FormatCastka(prijem));
     s.TextRight(1615, kPz09Celkem - 10, FormatCastka(pojistZam));
