@@ -1,6 +1,7 @@
 #include "reports/SestavyZdrPoj.h"
 
 #include "common/CAoSestParam.h"
+#include "reports/CBoSestPrehlZdrPoj09.h"
 #include "reports/CBoSestZdrPoj.h"
 #include "reports/CBoSestavyTovarna.h"
 
@@ -12,5 +13,9 @@ void RegisterSestavyZdrPoj(CBoSestavyTovarna& tovarna, CDBSestavy* sestavy)
     tovarna.Registrovat(QStringLiteral("CBoSestZdrPoj"),
                         [sestavy](int kod, const CAoSestParam& param) {
                             return std::make_unique<CBoSestZdrPoj>(kod, sestavy, param);
+                        });
+    tovarna.Registrovat(QStringLiteral("CBoSestPrehlZdrPoj09"),
+                        [sestavy](int kod, const CAoSestParam& param) {
+                            return std::make_unique<CBoSestPrehlZdrPoj09>(kod, sestavy, param);
                         });
 }

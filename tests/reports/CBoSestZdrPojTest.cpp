@@ -147,6 +147,33 @@ TEST_F(CBoSestZdrPojTest, The45thRowStartsASecondPageWithTheTotals)
     EXPECT_EQ(titulek(s, 2), QStringLiteral("111-111-VZP-Praha"));
 }
 
+TEST_F(CBoSestZdrPojTest, AnInsuredWithoutIncomeShowsBaseZeroAndTheReasonInPlaceOfPremiums)
+{
+    // Without a wage and with the state paying for her as a child (1: "G"): base 0, no
+    // premium, but she takes part and counts as one person. Novák 20 000: 900 and 2 700.
+    pojistenec({"Novák", "Jan", "8001011234", 20000, kZpVzp, "8001011234", false});
+    pojistenec({"Nulová", "Eva", "7562310014", 0, kZpVzp, "7562310014", false, 0, InitDatumNull(),
+                0, 0x0001});
+    spustit({kLstPrehledZP});
+    CBoSestZdrPoj s(CBoSestZdrPoj::kDruhSeznam, &m_sestavy, param());
+    ASSERT_EQ(s.PreparePages(1), 1);
+    const auto a = prvky::Nakreslit(s, 1);
+    // Novák first ("Nov" before "Nul"), Nulová 5 mm below.
+    EXPECT_EQ(textNa(a, -1, 270, -300), QStringLiteral("Novák Jan"));
+    EXPECT_EQ(textNa(a, -1, 270, -350), QStringLiteral("Nulová Eva"));
+    EXPECT_EQ(textNa(a, -2, 840, -350), QStringLiteral("G"));
+    EXPECT_EQ(textNa(a, -2, 1190, -350), QStringLiteral("0"));
+    // The reason column in place of the premiums; the run gave no absence, so its text is
+    // empty and nothing is drawn there.
+    EXPECT_EQ(prvky::najit(a, -2, 1490, -350), nullptr);
+    EXPECT_EQ(prvky::najit(a, -2, 1800, -350), nullptr);
+    EXPECT_EQ(textNa(a, -2, 1490, -300), QStringLiteral("900"));
+    // Both count: coefficients 200, two insured; the totals are Novák's.
+    EXPECT_EQ(textNa(a, -2, 830, -2550), QStringLiteral("2"));
+    EXPECT_EQ(textNa(a, -2, 1190, -2550), QStringLiteral("20000"));
+    EXPECT_EQ(textNa(a, -2, 1800, -2550), QStringLiteral("2700"));
+}
+
 TEST(CBoSestZdrPojKodStatu, CategoryLetters)
 {
     const char* const pismena[] = {"", "G", "D", "M", "M", "I", "V", "2", "L", "3", "4", ""};

@@ -1,0 +1,165 @@
+// The premium overview for health insurers from 2009, printed from the rows the 2009
+// premium-overview source wrote for a March 2010 the program computed.
+//
+// Premiums of 2010: 13.5 % of the assessment base rounded up, the employee one third:
+//   20 000: 2 700 in all, employee 900; 30 000: 4 050 in all, employee 1 350.
+// VZP (111): Bartoš and Novák, 40 000, employees 1 800, all 5 400, two persons.
+// OZP (207): Albu, 30 000, 1 350, 4 050.
+
+#include "reports/CBoSestPrehlZdrPoj09.h"
+
+#include "PdfStrany.h"
+#include "PrvkyStrany.h"
+#include "ZdrPojFixture.h"
+#include "reports/CBoSestavyTovarna.h"
+#include "reports/CBoZdrojPrehlSocp.h"
+#include "reports/SestavyZdrPoj.h"
+
+namespace {
+
+constexpr quint16 kLstPrehled09 = 43;
+
+class CBoSestPrehlZdrPoj09Test : public ZdrPojFixture
+{
+protected:
+    void SetUp() override
+    {
+        ZdrPojFixture::SetUp();
+        definice(kLstPrehled09, CBoZdrojPrehlZdrPoj09::kKodData);
+        sql(QStringLiteral(
+            "INSERT INTO ORGANIZACE (firma_id, org_id, druh, nazev, zkratka, misto, ico_kod) "
+            "VALUES (1, 111, 2, 'Všeobecná zdravotní pojišťovna', 'VZP', 'Praha', '111'), "
+            "(1, 207, 2, 'Oborová zdravotní pojišťovna', 'OZP', '', '207')"));
+    }
+
+    CAoSestParam param() const
+    {
+        CAoSestParam p;
+        p.druh = CBoSestPrehlZdrPoj09::kDruh;
+        p.kod_data = CBoZdrojPrehlZdrPoj09::kKodData;
+        p.obdobiOd = CAoObdobi(3, 2010);
+        p.obdobiDo = p.obdobiOd;
+        return p;
+    }
+
+    static QString titulek(const CBoSestava& s, int strana)
+    {
+        CAoTiskInfo info;
+        info.m_nCurPage = s.PrvniStrana() + strana - 1;
+        return s.GetPageTitle(&info);
+    }
+};
+
+using prvky::textNa;
+
+} // namespace
+
+TEST_F(CBoSestPrehlZdrPoj09Test, EachInsurersPartOneListsItsEmployeesWithTheTotals)
+{
+    pojistenec({"Novák", "Jan", "8001011234", 20000, kZpVzp, "8001011234", false});
+    // The state pays for him as a mother (3: "M") and a carer without income (8: "L").
+    pojistenec({"Bartoš", "Petr", "7512310019", 20000, kZpVzp, "7512310019", false, 0,
+                InitDatumNull(), 0, 0x0803});
+    pojistenec({"Albu", "Maria", "8552150011", 30000, kZpOzp, "8552150011", false});
+    spustit({kLstPrehled09});
+
+    CBoSestavyTovarna tovarna = CBoSestavyTovarna::Vychozi();
+    RegisterSestavyZdrPoj(tovarna, &m_sestavy);
+    EXPECT_NE(dynamic_cast<CBoSestPrehlZdrPoj09*>(
+                  tovarna.CreateSestava(CBoSestPrehlZdrPoj09::kDruh, param()).get()),
+              nullptr);
+
+    CBoSestPrehlZdrPoj09 s(CBoSestPrehlZdrPoj09::kDruh, &m_sestavy, param());
+    ASSERT_EQ(s.PreparePages(1), 2);
+    EXPECT_EQ(s.GetPojistovny(), (std::vector<qint32>{kZpVzp, kZpOzp}));
+    const auto& d = s.Definice();
+    EXPECT_EQ(d.GetStrana(0).m_klic1, (CAoSestStrana::Klic{kZpVzp, 200, 0}));
+    EXPECT_EQ(d.GetStrana(0).m_klic2, (CAoSestStrana::Klic{1, 1, 1}));
+    EXPECT_EQ(d.GetStrana(1).m_cislo, 2);
+    EXPECT_EQ(titulek(s, 1), QStringLiteral("111-111-VZP-Praha-A"));
+    EXPECT_EQ(titulek(s, 2), QStringLiteral("207-207-OZP-MISTO-A"));
+
+    const auto a = prvky::Nakreslit(s, 1);
+    EXPECT_EQ(textNa(a, -1, 350, -35), QStringLiteral("111"));
+    EXPECT_EQ(textNa(a, -1, 350, -135), QStringLiteral("Praha"));
+    EXPECT_EQ(textNa(a, -2, 1815, -35), QStringLiteral("činnosti pojištěné s účastí"));
+    // Bartoš first, from 31 mm down; his categories joined by a slash in column 4 (825-900).
+    EXPECT_EQ(textNa(a, -1, 15, -310), QStringLiteral("7512310019"));
+    EXPECT_EQ(textNa(a, -3, 862, -310), QStringLiteral("M/L"));
+    EXPECT_EQ(textNa(a, -2, 1415, -310), QStringLiteral("20 000"));
+    EXPECT_EQ(textNa(a, -2, 1615, -310), QStringLiteral("900"));
+    EXPECT_EQ(textNa(a, -2, 1815, -310), QStringLiteral("2 700"));
+    EXPECT_EQ(textNa(a, -1, 215, -360), QStringLiteral("Novák Jan"));
+    EXPECT_EQ(textNa(a, -3, 862, -360), QString());
+    EXPECT_EQ(textNa(a, -2, 735, -2560), QStringLiteral("2"));
+    EXPECT_EQ(textNa(a, -2, 1415, -2560), QStringLiteral("40 000"));
+    EXPECT_EQ(textNa(a, -2, 1615, -2560), QStringLiteral("1 800"));
+    EXPECT_EQ(textNa(a, -2, 1815, -2560), QStringLiteral("5 400"));
+
+    const QStringList strany = dukaz::PdfStrany(s, 2);
+    for (const char* text : {"Kod ZP:", "cinnosti pojistene s ucasti", "Cislo", "pojistence",
+                             "Bartos Petr", "pojistenych osob:", "40 000 1 800 5 400"})
+        EXPECT_TRUE(strany[0].contains(QString::fromUtf8(text))) << text << "\n"
+                                                                 << strany[0].toStdString();
+    EXPECT_FALSE(strany[0].contains(QStringLiteral("Albu")));
+    EXPECT_TRUE(strany[1].contains(QStringLiteral("30 000 1 350 4 050")))
+        << strany[1].toStdString();
+}
+
+TEST_F(CBoSestPrehlZdrPoj09Test, The46thEmployeeStartsASecondSheetThatCarriesTheTotals)
+{
+    // 46 employees of VZP at 20 000: 920 000, employees 46 x 900 = 41 400, all
+    // 46 x 2 700 = 124 200; birth numbers divisible by 11.
+    qint64 cislo = 8001010001;
+    while (cislo % 11 != 0)
+        ++cislo;
+    for (int i = 1; i <= 46; ++i, cislo += 11) {
+        const QByteArray prijmeni =
+            QStringLiteral("Zeman%1").arg(i, 2, 10, QLatin1Char('0')).toUtf8();
+        const QByteArray rc = QByteArray::number(cislo);
+        pojistenec(
+            {prijmeni.constData(), "Jan", rc.constData(), 20000, kZpVzp, rc.constData(), false});
+    }
+    spustit({kLstPrehled09});
+    CBoSestPrehlZdrPoj09 s(CBoSestPrehlZdrPoj09::kDruh, &m_sestavy, param());
+    ASSERT_EQ(s.PreparePages(1), 2);
+    EXPECT_EQ(s.Definice().GetStrana(0).m_klic2, (CAoSestStrana::Klic{1, 1, 2}));
+    EXPECT_EQ(s.Definice().GetStrana(1).m_klic2, (CAoSestStrana::Klic{1, 2, 2}));
+    const auto prvni = prvky::Nakreslit(s, 1);
+    // Row 45 is the last of sheet 1 (-310 - 44 x 50 = -2510); no totals there.
+    EXPECT_EQ(textNa(prvni, -1, 215, -2510), QStringLiteral("Zeman45 Jan"));
+    EXPECT_EQ(textNa(prvni, -2, 735, -2560), QString());
+    const auto druhy = prvky::Nakreslit(s, 2);
+    EXPECT_EQ(textNa(druhy, -1, 215, -310), QStringLiteral("Zeman46 Jan"));
+    EXPECT_EQ(textNa(druhy, -1, 215, -360), QString());
+    EXPECT_EQ(textNa(druhy, -2, 735, -2560), QStringLiteral("46"));
+    EXPECT_EQ(textNa(druhy, -2, 1415, -2560), QStringLiteral("920 000"));
+    EXPECT_EQ(textNa(druhy, -2, 1615, -2560), QStringLiteral("41 400"));
+    EXPECT_EQ(textNa(druhy, -2, 1815, -2560), QStringLiteral("124 200"));
+    // Drawn again, the sheet reads its rows again and comes out the same.
+    EXPECT_EQ(prvky::Nakreslit(s, 2).size(), druhy.size());
+    EXPECT_EQ(titulek(s, 2), QStringLiteral("111-111-VZP-Praha-A"));
+}
+
+TEST_F(CBoSestPrehlZdrPoj09Test, StateCategoriesAreJoinedBySlashOrStandAlone)
+{
+    // Without a wage, the state paying: Adam for a child and a carer (1 and 8: "G/L"), Bára
+    // only in the second byte (8: "L"). Their bases and premiums are 0.
+    pojistenec({"Adam", "Jan", "8001011234", 0, kZpVzp, "8001011234", false, 0, InitDatumNull(), 0,
+                0x0801});
+    pojistenec({"Bára", "Eva", "7562310014", 0, kZpVzp, "7562310014", false, 0, InitDatumNull(), 0,
+                0x0800});
+    spustit({kLstPrehled09});
+    CBoSestPrehlZdrPoj09 s(CBoSestPrehlZdrPoj09::kDruh, &m_sestavy, param());
+    ASSERT_EQ(s.PreparePages(1), 1);
+    const auto a = prvky::Nakreslit(s, 1);
+    EXPECT_EQ(textNa(a, -1, 215, -310), QStringLiteral("Adam Jan"));
+    EXPECT_EQ(textNa(a, -3, 862, -310), QStringLiteral("G/L"));
+    EXPECT_EQ(textNa(a, -3, 862, -360), QStringLiteral("L"));
+    EXPECT_EQ(textNa(a, -2, 1415, -360), QStringLiteral("0"));
+    EXPECT_EQ(textNa(a, -2, 1815, -360), QStringLiteral("0"));
+    // No agreement and no maximum: columns 3 and 7 stay empty.
+    EXPECT_EQ(textNa(a, -3, 787, -310), QString());
+    EXPECT_EQ(textNa(a, -3, 1205, -310), QString());
+    EXPECT_EQ(textNa(a, -2, 735, -2560), QStringLiteral("2"));
+}

@@ -1,0 +1,254 @@
+// The older overview of premium payment per health insurer, printed from the rows the
+// health-insurance overview source wrote for a March 2010 the program computed.
+//
+// Premiums of 2010: 13.5 % of the assessment base rounded up:
+//   20 000: 2 700; 30 000: 4 050.
+// VZP (111): Čapek and Novák, 2 x 20 000 = 40 000 with 5 400, two insured.
+// OZP (207): Albu 30 000, 4 050. ZP MV (211): Dvořák 20 000, 2 700. RBP (213): Eliáš 30 000.
+//
+// Payer numbers, establishment code 3:
+//   VZP 1234567890 -> 12345678 and 90; ZP MV 123456789 -> 12345678 and 09;
+//   RBP 12345 -> 00012345 and 03; OZP without a connection -> 00000000 and 03.
+
+#include "PdfStrany.h"
+#include "PrvkyStrany.h"
+#include "ZdrPojFixture.h"
+#include "common/CAoAdresa.h"
+#include "common/CAoBankSpojeni.h"
+#include "common/CAoOrganizace.h"
+#include "reports/CBoSestZdrPoj.h"
+#include "reports/CBoSestavyTovarna.h"
+#include "reports/SestavyZdrPoj.h"
+
+namespace {
+
+constexpr quint16 kZpZarizeni = 3;
+
+class CBoSestZdrPojPrehledTest : public ZdrPojFixture
+{
+protected:
+    void SetUp() override
+    {
+        ZdrPojFixture::SetUp();
+        m_stav->AddTransRef();
+        const CAoOrganizace firma(CAoOrganizace::kFirma, 0, QString(), QStringLiteral("Firma"),
+                                  QStringLiteral("Strojírny Brno s.r.o."), QStringLiteral("Brno"),
+                                  QString(), QString(), 512);
+        CAoAdresa sidlo;
+        sidlo.Set(512, QStringLiteral("Brno"), QString(), 12, 1, QStringLiteral("Údolní"), 5,
+                  QChar(), QStringLiteral("60200"), QStringLiteral("Brno"), false);
+        ASSERT_NE(m_data.InsertOrganizace(1, true, false, firma, 0, sidlo, CAoBankSpojeni()), 0);
+        m_vzp = pojistovna("111", "VZP", "Všeobecná zdravotní pojišťovna", "1234567890");
+        m_ozp = pojistovna("207", "OZP", "Oborová zdravotní pojišťovna", nullptr);
+        m_zpmv = pojistovna("211", "ZPMV", "Zdravotní pojišťovna ministerstva vnitra", "123456789");
+        m_rbp = pojistovna("213", "RBP", "Revírní bratrská pokladna", "12345");
+        m_stav->CommitTrans();
+    }
+
+    qint32 pojistovna(const char* kod, const char* zkratka, const char* nazev,
+                      const char* varSymbol)
+    {
+        const CAoOrganizace org(CAoOrganizace::kZdravotniPojistovna, 0, QString(),
+                                QString::fromUtf8(zkratka), QString::fromUtf8(nazev),
+                                QStringLiteral("Praha"), QString::fromLatin1(kod), QString(), 512);
+        CAoBankSpojeni spojeni;
+        if (varSymbol)
+            spojeni.SetUcet(QStringLiteral("123456"), QStringLiteral("0100"),
+                            QString::fromLatin1(varSymbol), QString(), QString());
+        const qint32 id =
+            m_data.InsertOrganizace(1, false, varSymbol != nullptr, org, 0, CAoAdresa(), spojeni);
+        EXPECT_NE(id, 0);
+        return id;
+    }
+
+    CAoSestParam param() const
+    {
+        CAoSestParam p;
+        p.druh = CBoSestZdrPoj::kDruhPrehled;
+        p.kod_data = CBoZdrojZdrPoj::kKodData;
+        p.obdobiOd = CAoObdobi(3, 2010);
+        p.obdobiDo = p.obdobiOd;
+        p.vytvor_dat = InitDatum(2010, 4, 6);
+        return p;
+    }
+
+    void ctyriPojistovny()
+    {
+        pojistenec({"Novák", "Jan", "8001011234", 20000, m_vzp, "8001011234", false});
+        pojistenec({"Čapek", "Petr", "7512310019", 20000, m_vzp, "7512310019", false});
+        pojistenec({"Albu", "Maria", "8552150011", 30000, m_ozp, "", true});
+        pojistenec({"Dvořák", "Karel", "7001010008", 20000, m_zpmv, "7001010008", false});
+        pojistenec({"Eliáš", "Josef", "6901010007", 30000, m_rbp, "6901010007", false});
+        spustit({kLstPrehledZP});
+        // The firm opened again with its own organisation and establishment code, once its
+        // months are computed (opening reloads the firm's configuration).
+        ASSERT_GE(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, kZpZarizeni), 0);
+        m_sestavy.Init(m_data);
+    }
+
+    static QString titulek(const CBoSestava& s, int strana)
+    {
+        CAoTiskInfo info;
+        info.m_nCurPage = s.PrvniStrana() + strana - 1;
+        return s.GetPageTitle(&info);
+    }
+
+    qint32 m_vzp = 0;
+    qint32 m_ozp = 0;
+    qint32 m_zpmv = 0;
+    qint32 m_rbp = 0;
+};
+
+using prvky::textNa;
+
+} // namespace
+
+TEST_F(CBoSestZdrPojPrehledTest, TwoGeneralFormsShareAPageAndTheZpmvFormHasItsOwn)
+{
+    ctyriPojistovny();
+    CBoSestavyTovarna tovarna = CBoSestavyTovarna::Vychozi();
+    RegisterSestavyZdrPoj(tovarna, &m_sestavy);
+    EXPECT_NE(dynamic_cast<CBoSestZdrPoj*>(
+                  tovarna.CreateSestava(CBoSestZdrPoj::kDruhPrehled, param()).get()),
+              nullptr);
+
+    CBoSestZdrPoj s(CBoSestZdrPoj::kDruhPrehled, &m_sestavy, param());
+    // VZP and OZP on page 1; ZP MV alone on page 2; RBP after it on page 3.
+    ASSERT_EQ(s.PreparePages(1), 3);
+    const auto& d = s.Definice();
+    EXPECT_EQ(d.GetStrana(0).m_cislo, m_vzp);
+    EXPECT_EQ(d.GetStrana(0).m_klic1[0], 2);
+    EXPECT_EQ(d.GetStrana(0).m_klic2[0], 2);
+    EXPECT_EQ(d.GetStrana(1).m_cislo, m_zpmv);
+    EXPECT_EQ(d.GetStrana(1).m_klic1[0], 1);
+    EXPECT_EQ(d.GetStrana(2).m_cislo, m_rbp);
+    EXPECT_EQ(d.GetStrana(2).m_klic2[0], 1);
+    EXPECT_EQ(titulek(s, 1), QStringLiteral("%1-111-VZP-Praha").arg(m_vzp));
+    EXPECT_EQ(titulek(s, 2), QStringLiteral("%1-211-ZPMV-Praha").arg(m_zpmv));
+
+    // The upper form from (60, -20): VZP's count at (1810, -669), sums at -749 and -829.
+    const auto a = prvky::Nakreslit(s, 1);
+    EXPECT_EQ(textNa(a, -2, 1810, -669), QStringLiteral("2"));
+    EXPECT_EQ(textNa(a, -2, 1810, -749), QStringLiteral("40 000"));
+    EXPECT_EQ(textNa(a, -2, 1810, -829), QStringLiteral("5 400"));
+    EXPECT_EQ(textNa(a, -2, 1810, -480), QStringLiteral("12345678"));
+    EXPECT_EQ(textNa(a, -2, 1870, -480), QStringLiteral("9"));
+    EXPECT_EQ(textNa(a, -2, 1890, -480), QStringLiteral("0"));
+    EXPECT_EQ(textNa(a, -1, 270, -320), QStringLiteral("111"));
+    EXPECT_EQ(textNa(a, -1, 150, -670), QStringLiteral("Počet zaměstnanců pojištěných u VZP:"));
+    EXPECT_EQ(textNa(a, -1, 680, -580), QStringLiteral("03 / 2010"));
+    EXPECT_EQ(textNa(a, -1, 450, -950), QStringLiteral("06 04 2010"));
+    EXPECT_EQ(textNa(a, -1, 160, -440), QStringLiteral("Strojírny Brno s.r.o."));
+    // The lower form from (60, -1350): OZP without a connection.
+    EXPECT_EQ(textNa(a, -2, 1810, -1999), QStringLiteral("1"));
+    EXPECT_EQ(textNa(a, -2, 1810, -2079), QStringLiteral("30 000"));
+    EXPECT_EQ(textNa(a, -2, 1810, -2159), QStringLiteral("4 050"));
+    EXPECT_EQ(textNa(a, -2, 1810, -1810), QStringLiteral("00000000"));
+    EXPECT_EQ(textNa(a, -2, 1870, -1810), QStringLiteral("0"));
+    EXPECT_EQ(textNa(a, -2, 1890, -1810), QStringLiteral("3"));
+
+    // ZP MV's own form from (25, 40): the payer number with its suffix, the sums, the cross.
+    const auto b = prvky::Nakreslit(s, 2);
+    EXPECT_EQ(textNa(b, -2, 1825, -650), QStringLiteral("12345678"));
+    EXPECT_EQ(textNa(b, -1, 1925, -650), QStringLiteral("09"));
+    EXPECT_EQ(textNa(b, -2, 1075, -950), QStringLiteral("1"));
+    EXPECT_EQ(textNa(b, -2, 1775, -900), QStringLiteral("20 000"));
+    EXPECT_EQ(textNa(b, -2, 1775, -1000), QStringLiteral("2 700"));
+    EXPECT_EQ(textNa(b, -1, 425, -950), QStringLiteral("03"));
+    EXPECT_EQ(textNa(b, -1, 575, -950), QStringLiteral("2010"));
+    EXPECT_EQ(textNa(b, -1, 725, -1290), QStringLiteral(" 6. 4.2010"));
+    EXPECT_EQ(textNa(b, -1, 120, -1320), QStringLiteral("ZP MV ČR kód 211"));
+    EXPECT_EQ(textNa(b, -1, 55, -650), QStringLiteral("Údolní"));
+
+    // Page 3: RBP in the upper half.
+    const auto c = prvky::Nakreslit(s, 3);
+    EXPECT_EQ(textNa(c, -2, 1810, -480), QStringLiteral("00012345"));
+    EXPECT_EQ(textNa(c, -2, 1810, -749), QStringLiteral("30 000"));
+
+    const QStringList strany = dukaz::PdfStrany(s, 3);
+    for (const char* text : {"Prehled", "o platbe pojistneho na zdravotni pojisteni zamestnavatele",
+                             "Pocet zamestnancu pojistenych u VZP:", "40 000", "5 400",
+                             "Pocet zamestnancu pojistenych u OZP:", "4 050", "12345678"})
+        EXPECT_TRUE(strany[0].contains(QString::fromUtf8(text))) << text << "\n"
+                                                                 << strany[0].toStdString();
+    for (const char* text : {"Prehled o platbe pojistneho", "ZP MV CR kod 211", "3807409078",
+                             "Strojirny Brno s.r.o.", "2 700"})
+        EXPECT_TRUE(strany[1].contains(QString::fromUtf8(text))) << text << "\n"
+                                                                 << strany[1].toStdString();
+    EXPECT_TRUE(strany[2].contains(QStringLiteral("Pocet zamestnancu pojistenych u RBP: 1")))
+        << strany[2].toStdString();
+    EXPECT_TRUE(strany[2].contains(QStringLiteral("00012345 03"))) << strany[2].toStdString();
+}
+
+TEST_F(CBoSestZdrPojPrehledTest, SplitPerGroupGivesEveryInsurerItsPageAndTheTypedDateWins)
+{
+    ctyriPojistovny();
+    CAoSestParam p = param();
+    p.expInfo.m_flag3 = 1;
+    p.lst_param = QStringLiteral("15.04.2010\n");
+    CBoSestZdrPoj s(CBoSestZdrPoj::kDruhPrehled, &m_sestavy, p);
+    ASSERT_EQ(s.PreparePages(1), 4);
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(s.Definice().GetStrana(i).m_klic1[0], 1) << i;
+        EXPECT_EQ(s.Definice().GetStrana(i).m_klic2[0], 1) << i;
+    }
+    // OZP now in the upper half of page 2.
+    const auto b = prvky::Nakreslit(s, 2);
+    EXPECT_EQ(textNa(b, -2, 1810, -749), QStringLiteral("30 000"));
+    EXPECT_EQ(textNa(b, -2, 1810, -2079), QString());
+    EXPECT_EQ(textNa(b, -1, 450, -950), QStringLiteral("15.04.2010"));
+
+    // A first line "0" leaves the creation date.
+    p.lst_param = QStringLiteral("0\n");
+    CBoSestZdrPoj nula(CBoSestZdrPoj::kDruhPrehled, &m_sestavy, p);
+    ASSERT_EQ(nula.PreparePages(1), 4);
+    EXPECT_EQ(textNa(prvky::Nakreslit(nula, 1), -1, 450, -950), QStringLiteral("06 04 2010"));
+}
+
+TEST(CBoSestZdrPojCisloPlatce, TheVariableSymbolIsCutIntoEightCharactersAndASuffix)
+{
+    struct Pripad
+    {
+        const char* symbol;
+        const char* cislo;
+        int pripona;
+    };
+    // Establishment code 3 unless the symbol is longer than eight characters.
+    for (const Pripad& c : {Pripad{"1234567890", "12345678", 90},
+                            {"123456789", "12345678", 9},
+                            {"12345", "00012345", 3},
+                            {"", "00000000", 3},
+                            {"87654321", "87654321", 3},
+                            {"123456781234", "12345678", 1234}}) {
+        const auto r = CBoSestZdrPoj::RozdelCisloPlatce(QString::fromLatin1(c.symbol), 3);
+        EXPECT_EQ(r.cislo, QString::fromLatin1(c.cislo)) << c.symbol;
+        EXPECT_EQ(r.pripona, c.pripona) << c.symbol;
+    }
+}
+
+TEST_F(CBoSestZdrPojPrehledTest, TheZpsFormAfterASingleGeneralFormLeavesTheLowerHalfEmpty)
+{
+    const qint32 zps = pojistovna("209", "ZPS", "Zaměstnanecká pojišťovna Škoda", "87654321");
+    pojistenec({"Novák", "Jan", "8001011234", 20000, m_vzp, "8001011234", false});
+    pojistenec({"Dvořák", "Karel", "7001010008", 30000, zps, "7001010008", false});
+    spustit({kLstPrehledZP});
+    ASSERT_GE(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, kZpZarizeni), 0);
+    m_sestavy.Init(m_data);
+    // By code VZP (111) first, alone on page 1; ZPS (209) on a page of its own.
+    CBoSestZdrPoj s(CBoSestZdrPoj::kDruhPrehled, &m_sestavy, param());
+    ASSERT_EQ(s.PreparePages(1), 2);
+    EXPECT_EQ(s.Definice().GetStrana(0).m_klic2[0], 1);
+    EXPECT_EQ(s.Definice().GetStrana(1).m_cislo, zps);
+    const auto a = prvky::Nakreslit(s, 1);
+    EXPECT_EQ(textNa(a, -2, 1810, -749), QStringLiteral("20 000"));
+    EXPECT_EQ(textNa(a, -2, 1810, -2079), QString());
+    // ZPS's own form from (25, 40): its texts, its eight-character payer number with the
+    // establishment code, 30 000 and 4 050.
+    const auto b = prvky::Nakreslit(s, 2);
+    EXPECT_EQ(textNa(b, -1, 120, -1320), QStringLiteral("ZPŠ kód 209"));
+    EXPECT_EQ(textNa(b, -1, 135, -2775), QStringLiteral("8664456739"));
+    EXPECT_EQ(textNa(b, -2, 1825, -650), QStringLiteral("87654321"));
+    EXPECT_EQ(textNa(b, -1, 1925, -650), QStringLiteral("03"));
+    EXPECT_EQ(textNa(b, -2, 1775, -900), QStringLiteral("30 000"));
+    EXPECT_EQ(textNa(b, -2, 1775, -1000), QStringLiteral("4 050"));
+}
