@@ -7,6 +7,7 @@
 #include "db/CDaoSqlText.h"
 #include "db/upgrade/CErSchema.h"
 #include "db/upgrade/CKonverzeAccessDB.h"
+#include "db/upgrade/KonverzeSloupce.h"
 
 #include <QSqlQuery>
 #include <QVariant>
@@ -15,9 +16,7 @@
 
 namespace {
 
-// A table of this step: its name and its columns, each "name:kind" where the kind is L (Long),
-// I (Integer), B (Byte), O (Boolean), D (Date/Time), D! (a required Date/Time) or Tn (Text of n
-// characters). Numbers and Booleans are required with the default 0; texts may stay empty.
+// A table of this step: its name and its columns (see KonverzeSloupce.h).
 struct Tabulka1000
 {
     const char* nazev;
@@ -90,32 +89,6 @@ const Tabulka1000 kNoveTabulky1000[] = {
      "poj_socpoj13:L poj_zdrpoj14:L prum_cistm16:L sloz_delsi17:L cest_nahrd18:L "
      "ostatni_pl19:L ostatni_sr20:L"},
 };
-
-CErField sloupec1000(const QString& popis)
-{
-    const QString nazev = popis.section(u':', 0, 0);
-    const QString druh = popis.section(u':', 1, 1);
-    if (druh.startsWith(u'T'))
-        return CErTableDef::MakeTextField(nazev, kErText, static_cast<quint8>(druh.mid(1).toInt()));
-    if (druh.startsWith(u'D')) {
-        CErField pole = CErTableDef::MakeField(nazev, kErDate);
-        pole.m_bRequired = druh == QLatin1String("D!");
-        return pole;
-    }
-    const qint16 typ = druh == QLatin1String("L")   ? kErLong
-                       : druh == QLatin1String("I") ? kErInteger
-                       : druh == QLatin1String("B") ? kErByte
-                                                    : kErBoolean;
-    CErField pole = CErTableDef::MakeField(nazev, typ);
-    pole.m_bRequired = true;
-    pole.m_strDefaultValue = QStringLiteral("0");
-    return pole;
-}
-
-QStringList sloupce1000(const char* popis)
-{
-    return QString::fromLatin1(popis).split(u' ', Qt::SkipEmptyParts);
-}
 
 const char* const kDotazy1000[][2] = {
     {"VYBERSESTAVY",
@@ -273,8 +246,8 @@ bool CKonverzeAccessDB::tablePhase1000()
                 db.CreateTableDef(t, nazev);
             else
                 db.OpenTableDef(t, nazev);
-            for (const QString& popis : sloupce1000(tabulka.sloupce))
-                t.CreateField(sloupec1000(popis));
+            for (const QString& popis : KonverzeSloupce(tabulka.sloupce))
+                t.CreateField(KonverzeSloupec(popis));
             t.Close();
         });
     };
