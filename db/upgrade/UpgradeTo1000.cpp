@@ -50,24 +50,14 @@ const Tabulka1000 kNoveTabulky1000[] = {
      "firma_id:L kod_data:I uzivatel_id:L mesic:I pracovnik_id:L pomer_id:I skupina:I poradi:L "
      "format_hod:I format_rad:I kod:L popis_text:T255 hodnota_numb:L hodnota_text:T255 "
      "ucetmad_text:T255 ucetdal_text:T255"},
-    {"ZSEST_ZAD_NEM",
-     "firma_id:L uzivatel_id:L pracovnik_id:L pomer_id:I cislo_obj:I uplne_jmeno:T255 "
-     "cislo_socpoj:T50 druh_duchodu:I dat_duchod_pob:D dat_zacatek_nesch:D dat_zamest_zac:D "
-     "dat_zamest_kon:D kod_zamest_cinn:B kod_neprit:I prac_dny:I zbyva_zac:I smena_zac:I "
-     "obdobi_zac:D obdobi_kon:D trideni:T255 cinn_mr:I prij_mr:L cis_rozhod:T255"},
-    {"ZSEST_ZAD_NEM_NESCH",
-     "firma_id:L uzivatel_id:L pracovnik_id:L pomer_id:I cislo_obj:I nesch_kod:I "
-     "nesch_druh:T255 nesch_zacatek:D nesch_konec:D poc_kaldnu:I poradi:I"},
-    {"ZSEST_ZAD_NEM_ROZHOBD",
-     "firma_id:L uzivatel_id:L pracovnik_id:L pomer_id:I cislo_obj:I zap_prijem:L "
-     "obd_rozhod_dny:I vylouc_doby_01:I vylouc_doby_02:I vylouc_doby_03:I mes_ulozeni:I"},
+    {"ZSEST_ZAD_NEM", kSloupceZadNem},
+    {"ZSEST_ZAD_NEM_NESCH", kSloupceZadNemNesch},
+    {"ZSEST_ZAD_NEM_ROZHOBD", kSloupceZadNemRozhobd},
     {"ZSEST_POT_VPT",
      "firma_id:L uzivatel_id:L pracovnik_id:L pomer_id:I cislo_obj:I uplne_jmeno:T255 "
      "cislo_socpoj:T50 dat_zacatek_nesch:D dat_zamest_zac:D dat_zamest_kon:D kod_zamest_cinn:B "
      "kod_neprit:I cis_rozhod:T255 trideni:T255"},
-    {"ZSEST_POT_VPT_ROZHOBD",
-     "firma_id:L uzivatel_id:L pracovnik_id:L pomer_id:I cislo_obj:I zap_prijem:L "
-     "obd_rozhod_dny:I vylouc_doby_01:I vylouc_doby_02:I vylouc_doby_03:I mes_ulozeni:I"},
+    {"ZSEST_POT_VPT_ROZHOBD", kSloupceZadNemRozhobd},
     {"ZSEST_PRIJEM_SSP",
      "firma_id:L uzivatel_id:L kod_lst:I pracovnik_id:L rok:I ctvrtleti:B uplne_jmeno:T255 "
      "texty:T255 utvar_nazev:T255 pomer_text:T50 prijem_hrmes:L prijem_dalsi:L "

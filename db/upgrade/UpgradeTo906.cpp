@@ -30,17 +30,9 @@ const KonverzeTabulka kNoveTabulky906[] = {
      "duchpoj_pojist_org:L duchpoj_pojist_zam:L nahrmzdy_kc:L vyl_doby:I absence:I nemoc_dny:I "
      "nemoc_kc:L osetrovani_dny:I osetrovani_kc:L materstvi_kc:L materstvi_n:I vyrovnani_kc:L "
      "vyrovnani_n:I"},
-    {"ZSEST_ZAD_NEM",
-     "firma_id:L uzivatel_id:L pracovnik_id:L pomer_id:I cislo_obj:I uplne_jmeno:T255 "
-     "cislo_socpoj:T50 druh_duchodu:I dat_duchod_pob:D dat_zacatek_nesch:D dat_zamest_zac:D "
-     "dat_zamest_kon:D kod_zamest_cinn:B kod_neprit:I prac_dny:I zbyva_zac:I smena_zac:I "
-     "obdobi_zac:D obdobi_kon:D trideni:T255 cinn_mr:I prij_mr:L cis_rozhod:T255"},
-    {"ZSEST_ZAD_NEM_NESCH",
-     "firma_id:L uzivatel_id:L pracovnik_id:L pomer_id:I cislo_obj:I nesch_kod:I "
-     "nesch_druh:T255 nesch_zacatek:D nesch_konec:D poc_kaldnu:I poradi:I"},
-    {"ZSEST_ZAD_NEM_ROZHOBD",
-     "firma_id:L uzivatel_id:L pracovnik_id:L pomer_id:I cislo_obj:I zap_prijem:L "
-     "obd_rozhod_dny:I vylouc_doby_01:I vylouc_doby_02:I vylouc_doby_03:I mes_ulozeni:I"},
+    {"ZSEST_ZAD_NEM", kSloupceZadNem},
+    {"ZSEST_ZAD_NEM_NESCH", kSloupceZadNemNesch},
+    {"ZSEST_ZAD_NEM_ROZHOBD", kSloupceZadNemRozhobd},
     {"ZSEST_NEM_DAVKY_09",
      "firma_id:L uzivatel_id:L pracovnik_id:L rodne_cislo:T12 uplne_jmeno:T255 "
      "nazev_utvaru:T255 socsprava_id:L utvar_id:L stred_id:L doklad:T255 nepr_od:D nepr_do:D "
