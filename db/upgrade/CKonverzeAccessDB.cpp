@@ -223,7 +223,7 @@ bool CKonverzeAccessDB::Convert(int od, int na, qint32 priznak)
         {804, 805, nullptr, false, 806},
         {806, 899, nullptr, false, 900},
         {900, 901, nullptr, false, 902},
-        {902, 903, nullptr, false, 904},
+        {902, 903, &CKonverzeAccessDB::UpgradeTo904, false, 904},
         {904, 905, &CKonverzeAccessDB::UpgradeTo906, false, 906},
         {906, 907, &CKonverzeAccessDB::UpgradeTo908, false, 908},
         {908, 909, &CKonverzeAccessDB::UpgradeTo910, false, 910},

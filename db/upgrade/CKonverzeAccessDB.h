@@ -66,6 +66,7 @@ public:
 
     // The steps. Each gets the version the data set has now.
     bool UpgradeTo602(int verze);
+    bool UpgradeTo904(int verze);
     bool UpgradeTo906(int verze);
     bool UpgradeTo908(int verze);
     bool UpgradeTo910(int verze);

@@ -1,7 +1,7 @@
-// The steps from 9.04 to 9.06 and from 9.06 to 9.08 on a real SQLite file that the test brings
-// to the older version itself: the new columns and their values, the report file names and
-// export paths widened with their values kept, the work tables of the newer layout and the rows
-// of the retired reports removed.
+// The steps from 9.02 to 9.04, from 9.04 to 9.06 and from 9.06 to 9.08 on a real SQLite file that
+// the test brings to the older version itself: the new columns and their values, the report file
+// names and export paths widened with their values kept, the work tables of the newer layout and
+// the rows of the retired reports removed.
 
 #include "DaoTestSupport.h"
 #include "db/CDaoODBCWorkspace.h"
@@ -64,6 +64,15 @@ struct Data904
         exec("CREATE VIEW VYBERSESTAVY AS SELECT SLST.kod_lst AS kod_lst, SLST.soubor AS soubor, "
              "ULST.exp_cesta AS exp_cesta FROM SESTAVY_LST SLST, SESTAVY_ULST ULST WHERE "
              "SLST.firma_id = ULST.firma_id AND SLST.kod_lst = ULST.kod_lst");
+        if (verze < 904) {
+            // The user reports' output table of 9.02 with fewer text columns and two indexes.
+            tabulka("ZSEST_UZIV_SEST", "firma_id:L uzivatel_id:L kod_lst:I cislo_radku:L "
+                                       "typ_radku:B t1:T50 t2:T50");
+            exec("CREATE INDEX XIF1ZSEST_UZIV_SEST ON ZSEST_UZIV_SEST (firma_id, uzivatel_id, "
+                 "kod_lst, cislo_radku)");
+            exec("CREATE INDEX XIF2ZSEST_UZIV_SEST ON ZSEST_UZIV_SEST (firma_id, uzivatel_id, "
+                 "kod_lst, typ_radku)");
+        }
         if (verze >= 906) {
             // What the step to 9.06 left: the absences' and the records' new columns.
             tabulka("PRAC_NEPRIT", "cislo_ser:I inforauto:I", false);
@@ -229,7 +238,9 @@ TEST(KonverzeNa908Test, ADataSetOfNineFourGainsBothStepsColumnsValuesAndWorkTabl
 TEST(KonverzeNa908Test, AFailingStepIsToldAndLeavesTheDataSetAtTheVersionBeforeIt)
 {
     RecordingHandler handler;
-    // A work table missing from the drop list stops its step with 3265; so does a report
+    // A missing index of the user reports' table stops the step to 9.04, the missing table
+    // itself is made without a message. A work table missing from the drop list stops its
+    // step with 3265; so does a report
     // setting without the export path at the read of that column. A work table of 9.08 that is
     // there already keeps its layout, without a message.
     const struct
@@ -239,6 +250,8 @@ TEST(KonverzeNa908Test, AFailingStepIsToldAndLeavesTheDataSetAtTheVersionBeforeI
         int verze;
         QStringList kody;
     } pripady[] = {
+        {902, "DROP INDEX XIF1ZSEST_UZIV_SEST", 902, {"3265"}},
+        {902, "DROP TABLE ZSEST_UZIV_SEST", 908, {}},
         {904, "DROP TABLE ZSEST_ZAD_NEM_ROZHOBD", 904, {"3265"}},
         {906, "DROP TABLE ZSEST_POT313_POHL", 906, {"3265"}},
         {906, "ALTER TABLE SESTAVY_ULST DROP COLUMN exp_cesta", 906, {"3265"}},
@@ -257,12 +270,48 @@ TEST(KonverzeNa908Test, AFailingStepIsToldAndLeavesTheDataSetAtTheVersionBeforeI
         if (p.verze != 908) {
             // The whole step went back: the file name column and the item's codes as they were.
             EXPECT_EQ(data.sloupec("SESTAVY_LST", "soubor"),
-                      p.od == 904 ? QStringLiteral("soubor VARCHAR(12) 0 -")
-                                  : QStringLiteral("soubor VARCHAR(255) 0 -"));
+                      p.od < 906 ? QStringLiteral("soubor VARCHAR(12) 0 -")
+                                 : QStringLiteral("soubor VARCHAR(255) 0 -"));
             EXPECT_EQ(data.sloupec("POPIS_SLOZKA_H", "infstat104"), QString());
-            EXPECT_EQ(data.sloupec("PRAC_NEPRIT", "cislo_ser").isEmpty(), p.od == 904);
+            EXPECT_EQ(data.sloupec("PRAC_NEPRIT", "cislo_ser").isEmpty(), p.od < 906);
+            if (p.od == 902) {
+                EXPECT_EQ(data.pocetSloupcu("ZSEST_UZIV_SEST"), 7);
+            }
         } else {
-            EXPECT_EQ(data.pocetSloupcu("ZSEST_PRILOHA_SOCP"), 1);
+            EXPECT_EQ(data.pocetSloupcu("ZSEST_PRILOHA_SOCP"), p.od == 906 ? 1 : 8);
+            EXPECT_EQ(data.pocetSloupcu("ZSEST_UZIV_SEST"), p.od == 902 ? 87 : 0);
         }
     }
+}
+
+TEST(KonverzeNa908Test, TheUserReportsTableOfNineTwoComesAnewWithEightyTextsAndThreeIndexes)
+{
+    RecordingHandler handler;
+    Data904 data(902);
+    data.exec("INSERT INTO ZSEST_UZIV_SEST VALUES (1, 1, 500, 1, 0, 'a', 'b')");
+    ZpravyNa908 zpravy;
+    CKonverzeAccessDB konverze(data.database, zpravy);
+    QList<int> ulozene;
+    konverze.SetPoKroku([&](int) { ulozene.append(data.verze()); });
+    ASSERT_TRUE(konverze.Convert(902, 908));
+    EXPECT_TRUE(zpravy.zpravy.isEmpty());
+    EXPECT_EQ(ulozene, (QList<int>{904, 906, 908}));
+    EXPECT_EQ(zpravy.faze.at(0),
+              QStringLiteral("(9.02) na verzi  (9.08)|Rušení tabulek, relací..."));
+    // Seven named columns and t1 to t80: 87, every text 255 long and optional.
+    EXPECT_EQ(data.pocetSloupcu("ZSEST_UZIV_SEST"), 87);
+    EXPECT_EQ(data.rows("SELECT cid, name FROM pragma_table_info('ZSEST_UZIV_SEST') WHERE cid IN "
+                        "(0, 5, 6, 7, 86)"),
+              (QStringList{"0 firma_id", "5 pracovnik_id", "6 uplne_jmeno", "7 t1", "86 t80"}));
+    EXPECT_EQ(data.sloupec("ZSEST_UZIV_SEST", "t40"), QStringLiteral("t40 VARCHAR(255) 0 -"));
+    EXPECT_EQ(data.sloupec("ZSEST_UZIV_SEST", "kod_lst"), QStringLiteral("kod_lst SMALLINT 1 0"));
+    EXPECT_EQ(data.rows("SELECT count(*) FROM ZSEST_UZIV_SEST"), QStringList{"0"});
+    EXPECT_EQ(data.rows("SELECT il.name, ii.name FROM pragma_index_list('ZSEST_UZIV_SEST') il, "
+                        "pragma_index_info(il.name) ii WHERE ii.seqno = 3 ORDER BY il.name"),
+              (QStringList{"XIF1ZSEST_UZIV_SEST cislo_radku", "XIF2ZSEST_UZIV_SEST typ_radku",
+                           "XIF3ZSEST_UZIV_SEST pracovnik_id"}));
+    EXPECT_EQ(data.rows("SELECT name FROM pragma_index_info('XIF3ZSEST_UZIV_SEST') ORDER BY seqno"),
+              (QStringList{"firma_id", "uzivatel_id", "kod_lst", "pracovnik_id"}));
+    EXPECT_EQ(data.rows("SELECT \"unique\" FROM pragma_index_list('ZSEST_UZIV_SEST')"),
+              (QStringList{"0", "0", "0"}));
 }
