@@ -112,6 +112,17 @@ struct ErColumnState
     int pk = 0;
 };
 
+// The views of the data set with their texts, to be dropped and made again around a change.
+void erReadViews(CDaoODBCDatabase& database, QStringList& names, QStringList& texts)
+{
+    QSqlQuery views = database.Run(
+        CDaoSqlText(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type='view'")));
+    while (views.next()) {
+        names.append(views.value(0).toString());
+        texts.append(views.value(1).toString());
+    }
+}
+
 // SQLite changes the required and zero-length rules of a column only by building the table
 // anew: the new table takes the rows, then the old one's name, indexes and triggers; the views
 // go before and come back after, since they name the table. All or nothing.
@@ -167,14 +178,7 @@ void erRebuildTable(CDaoODBCDatabase& database, const QString& table, const QStr
         database, QStringLiteral("type IN ('index','trigger') AND sql IS NOT NULL AND tbl_name="),
         table);
     QStringList viewNames, viewTexts;
-    {
-        QSqlQuery views = database.Run(
-            CDaoSqlText(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type='view'")));
-        while (views.next()) {
-            viewNames.append(views.value(0).toString());
-            viewTexts.append(views.value(1).toString());
-        }
-    }
+    erReadViews(database, viewNames, viewTexts);
     const QString nova = table + QStringLiteral("_zul_nova");
     erRun(database, QStringLiteral("SAVEPOINT er_prestavba"));
     try {
@@ -226,9 +230,25 @@ void CErField::Rename(const QString& name)
 {
     if (!m_database)
         return;
-    erRun(*m_database, QStringLiteral("ALTER TABLE ") + erBracketed(m_table) +
-                           QStringLiteral(" RENAME COLUMN ") + erBracketed(m_strName) +
-                           QStringLiteral(" TO ") + erBracketed(name));
+    // A saved query keeps its text: it names the column the table has under the old name
+    // afterwards (SQLite would make its views follow the renamed column instead).
+    QStringList viewNames, viewTexts;
+    erReadViews(*m_database, viewNames, viewTexts);
+    erRun(*m_database, QStringLiteral("SAVEPOINT er_prejmenovani"));
+    try {
+        for (const QString& view : viewNames)
+            erRun(*m_database, QStringLiteral("DROP VIEW ") + erBracketed(view));
+        erRun(*m_database, QStringLiteral("ALTER TABLE ") + erBracketed(m_table) +
+                               QStringLiteral(" RENAME COLUMN ") + erBracketed(m_strName) +
+                               QStringLiteral(" TO ") + erBracketed(name));
+        for (const QString& sql : viewTexts)
+            erRun(*m_database, sql);
+        erRun(*m_database, QStringLiteral("RELEASE er_prejmenovani"));
+    } catch (const CDaoException&) {
+        erRun(*m_database, QStringLiteral("ROLLBACK TO er_prejmenovani"));
+        erRun(*m_database, QStringLiteral("RELEASE er_prejmenovani"));
+        throw;
+    }
     m_strName = name;
 }
 

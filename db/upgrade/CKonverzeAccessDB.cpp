@@ -5,6 +5,7 @@
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoSqlText.h"
 #include "db/upgrade/CErSchema.h"
+#include "db/upgrade/KonverzeSloupce.h"
 
 #include <QSqlQuery>
 #include <QVariant>
@@ -222,9 +223,9 @@ bool CKonverzeAccessDB::Convert(int od, int na, qint32 priznak)
         {804, 805, nullptr, false, 806},
         {806, 899, nullptr, false, 900},
         {900, 901, nullptr, false, 902},
-        {902, 903, nullptr, false, 904},
-        {904, 905, nullptr, false, 906},
-        {906, 907, nullptr, false, 908},
+        {902, 903, &CKonverzeAccessDB::UpgradeTo904, false, 904},
+        {904, 905, &CKonverzeAccessDB::UpgradeTo906, false, 906},
+        {906, 907, &CKonverzeAccessDB::UpgradeTo908, false, 908},
         {908, 909, &CKonverzeAccessDB::UpgradeTo910, false, 910},
         {910, 999, &CKonverzeAccessDB::UpgradeTo1000, false, 1000},
     }};
@@ -250,6 +251,79 @@ bool CKonverzeAccessDB::standardGroup(const std::function<void()>& prikaz)
 {
     try {
         prikaz();
+    } catch (const CDaoException& e) {
+        return CheckDaoError(e, m_aktualni, m_cilova, false, true);
+    }
+    return true;
+}
+
+bool CKonverzeAccessDB::tableGroup(const QString& tabulka, const char* sloupce, bool nova)
+{
+    const CErDatabase db(&m_database);
+    CErTableDef t;
+    return standardGroup([&] {
+        m_zpravy.ShowDetail(tabulka);
+        if (nova)
+            db.CreateTableDef(t, tabulka);
+        else
+            db.OpenTableDef(t, tabulka);
+        for (const QString& popis : KonverzeSloupce(sloupce))
+            t.CreateField(KonverzeSloupec(popis));
+        t.Close();
+    });
+}
+
+void CKonverzeAccessDB::dataSection(bool& vysledek, const std::function<bool()>& prace)
+{
+    CommitTrans();
+    BeginTrans();
+    try {
+        if (prace())
+            return;
+    } catch (const CDaoException&) {
+    }
+    vysledek = false;
+}
+
+bool CKonverzeAccessDB::sectionStatement(const char* sql)
+{
+    m_database.Execute(CDaoSqlText(QString::fromLatin1(sql)));
+    return true;
+}
+
+bool CKonverzeAccessDB::widenTextColumn(const QString& tabulka, const QString& sloupec,
+                                        const QString& stare)
+{
+    const CErDatabase db(&m_database);
+    CErTableDef t;
+    return standardGroup([&] {
+        m_zpravy.ShowDetail(tabulka);
+        db.OpenTableDef(t, tabulka);
+        CErField stary = t.GetField(sloupec);
+        // The answer of the rename is not looked at: adding the new column then tells.
+        try {
+            stary.Rename(stare);
+        } catch (const CDaoException&) {
+        }
+        t.CreateField(CErTableDef::MakeTextField(sloupec, kErText, 255));
+        t.Close();
+    });
+}
+
+bool CKonverzeAccessDB::UpdateWhereBatched(const QString& tabulka, const QString& prirazeni,
+                                           const QString& podminka)
+{
+    CommitTrans();
+    BeginTrans();
+    try {
+        QSqlQuery pocet =
+            m_database.Run(CDaoSqlText(QStringLiteral("SELECT count(*) AS pocet FROM ") + tabulka +
+                                       QStringLiteral(" WHERE ") + podminka));
+        if (!pocet.next() || pocet.value(0).toLongLong() == 0)
+            return true;
+        m_database.Execute(CDaoSqlText(QStringLiteral("UPDATE ") + tabulka +
+                                       QStringLiteral(" SET ") + prirazeni +
+                                       QStringLiteral(" WHERE  ") + podminka));
     } catch (const CDaoException& e) {
         return CheckDaoError(e, m_aktualni, m_cilova, false, true);
     }

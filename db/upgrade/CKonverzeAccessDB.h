@@ -66,12 +66,18 @@ public:
 
     // The steps. Each gets the version the data set has now.
     bool UpgradeTo602(int verze);
+    bool UpgradeTo904(int verze);
+    bool UpgradeTo906(int verze);
+    bool UpgradeTo908(int verze);
     bool UpgradeTo910(int verze);
     bool UpgradeTo1000(int verze);
 
     // Sets the column of every row of the table to the value under the standard triage; false
     // only when the error stops the step.
     bool SetColumnValue(const QString& tabulka, const QString& sloupec, qint32 hodnota);
+    // Runs the assignments on the rows of the table that meet the condition, likewise.
+    bool UpdateWhereBatched(const QString& tabulka, const QString& prirazeni,
+                            const QString& podminka);
 
     int GetCurrentVersion() const { return m_aktualni; }
     int GetTargetVersion() const { return m_cilova; }
@@ -88,6 +94,17 @@ private:
     void showPhase(const QString& text);
     // Runs one statement of a step under the standard triage; false when the step must stop.
     bool standardGroup(const std::function<void()>& prikaz);
+    // Adds the columns ("name:kind", see KonverzeSloupce.h) to the existing table or makes the
+    // new one, under the standard triage with the table's name as the detail.
+    bool tableGroup(const QString& tabulka, const char* sloupce, bool nova);
+    // A part of a data phase in a transaction of its own: an error ends only that part, without
+    // a message of its own, and makes the phase's result false.
+    void dataSection(bool& vysledek, const std::function<bool()>& prace);
+    // A statement of a data section.
+    bool sectionStatement(const char* sql);
+    // Widens a text column to 255 characters: the old one keeps its values under the name
+    // `stare` until the data phase copies them, then it goes.
+    bool widenTextColumn(const QString& tabulka, const QString& sloupec, const QString& stare);
     // The phases of the step to 10.00.
     bool dropPhase1000();
     bool tablePhase1000();

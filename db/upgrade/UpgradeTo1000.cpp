@@ -7,6 +7,7 @@
 #include "db/CDaoSqlText.h"
 #include "db/upgrade/CErSchema.h"
 #include "db/upgrade/CKonverzeAccessDB.h"
+#include "db/upgrade/KonverzeSloupce.h"
 
 #include <QSqlQuery>
 #include <QVariant>
@@ -15,9 +16,7 @@
 
 namespace {
 
-// A table of this step: its name and its columns, each "name:kind" where the kind is L (Long),
-// I (Integer), B (Byte), O (Boolean), D (Date/Time), D! (a required Date/Time) or Tn (Text of n
-// characters). Numbers and Booleans are required with the default 0; texts may stay empty.
+// A table of this step: its name and its columns (see KonverzeSloupce.h).
 struct Tabulka1000
 {
     const char* nazev;
@@ -51,24 +50,14 @@ const Tabulka1000 kNoveTabulky1000[] = {
      "firma_id:L kod_data:I uzivatel_id:L mesic:I pracovnik_id:L pomer_id:I skupina:I poradi:L "
      "format_hod:I format_rad:I kod:L popis_text:T255 hodnota_numb:L hodnota_text:T255 "
      "ucetmad_text:T255 ucetdal_text:T255"},
-    {"ZSEST_ZAD_NEM",
-     "firma_id:L uzivatel_id:L pracovnik_id:L pomer_id:I cislo_obj:I uplne_jmeno:T255 "
-     "cislo_socpoj:T50 druh_duchodu:I dat_duchod_pob:D dat_zacatek_nesch:D dat_zamest_zac:D "
-     "dat_zamest_kon:D kod_zamest_cinn:B kod_neprit:I prac_dny:I zbyva_zac:I smena_zac:I "
-     "obdobi_zac:D obdobi_kon:D trideni:T255 cinn_mr:I prij_mr:L cis_rozhod:T255"},
-    {"ZSEST_ZAD_NEM_NESCH",
-     "firma_id:L uzivatel_id:L pracovnik_id:L pomer_id:I cislo_obj:I nesch_kod:I "
-     "nesch_druh:T255 nesch_zacatek:D nesch_konec:D poc_kaldnu:I poradi:I"},
-    {"ZSEST_ZAD_NEM_ROZHOBD",
-     "firma_id:L uzivatel_id:L pracovnik_id:L pomer_id:I cislo_obj:I zap_prijem:L "
-     "obd_rozhod_dny:I vylouc_doby_01:I vylouc_doby_02:I vylouc_doby_03:I mes_ulozeni:I"},
+    {"ZSEST_ZAD_NEM", kSloupceZadNem},
+    {"ZSEST_ZAD_NEM_NESCH", kSloupceZadNemNesch},
+    {"ZSEST_ZAD_NEM_ROZHOBD", kSloupceZadNemRozhobd},
     {"ZSEST_POT_VPT",
      "firma_id:L uzivatel_id:L pracovnik_id:L pomer_id:I cislo_obj:I uplne_jmeno:T255 "
      "cislo_socpoj:T50 dat_zacatek_nesch:D dat_zamest_zac:D dat_zamest_kon:D kod_zamest_cinn:B "
      "kod_neprit:I cis_rozhod:T255 trideni:T255"},
-    {"ZSEST_POT_VPT_ROZHOBD",
-     "firma_id:L uzivatel_id:L pracovnik_id:L pomer_id:I cislo_obj:I zap_prijem:L "
-     "obd_rozhod_dny:I vylouc_doby_01:I vylouc_doby_02:I vylouc_doby_03:I mes_ulozeni:I"},
+    {"ZSEST_POT_VPT_ROZHOBD", kSloupceZadNemRozhobd},
     {"ZSEST_PRIJEM_SSP",
      "firma_id:L uzivatel_id:L kod_lst:I pracovnik_id:L rok:I ctvrtleti:B uplne_jmeno:T255 "
      "texty:T255 utvar_nazev:T255 pomer_text:T50 prijem_hrmes:L prijem_dalsi:L "
@@ -90,32 +79,6 @@ const Tabulka1000 kNoveTabulky1000[] = {
      "poj_socpoj13:L poj_zdrpoj14:L prum_cistm16:L sloz_delsi17:L cest_nahrd18:L "
      "ostatni_pl19:L ostatni_sr20:L"},
 };
-
-CErField sloupec1000(const QString& popis)
-{
-    const QString nazev = popis.section(u':', 0, 0);
-    const QString druh = popis.section(u':', 1, 1);
-    if (druh.startsWith(u'T'))
-        return CErTableDef::MakeTextField(nazev, kErText, static_cast<quint8>(druh.mid(1).toInt()));
-    if (druh.startsWith(u'D')) {
-        CErField pole = CErTableDef::MakeField(nazev, kErDate);
-        pole.m_bRequired = druh == QLatin1String("D!");
-        return pole;
-    }
-    const qint16 typ = druh == QLatin1String("L")   ? kErLong
-                       : druh == QLatin1String("I") ? kErInteger
-                       : druh == QLatin1String("B") ? kErByte
-                                                    : kErBoolean;
-    CErField pole = CErTableDef::MakeField(nazev, typ);
-    pole.m_bRequired = true;
-    pole.m_strDefaultValue = QStringLiteral("0");
-    return pole;
-}
-
-QStringList sloupce1000(const char* popis)
-{
-    return QString::fromLatin1(popis).split(u' ', Qt::SkipEmptyParts);
-}
 
 const char* const kDotazy1000[][2] = {
     {"VYBERSESTAVY",
@@ -273,8 +236,8 @@ bool CKonverzeAccessDB::tablePhase1000()
                 db.CreateTableDef(t, nazev);
             else
                 db.OpenTableDef(t, nazev);
-            for (const QString& popis : sloupce1000(tabulka.sloupce))
-                t.CreateField(sloupec1000(popis));
+            for (const QString& popis : KonverzeSloupce(tabulka.sloupce))
+                t.CreateField(KonverzeSloupec(popis));
             t.Close();
         });
     };

@@ -1,0 +1,35 @@
+#pragma once
+
+// Columns of the upgrade steps written as "name:kind": L (Long), I (Integer), B (Byte),
+// O (Boolean), D (Date/Time) or Tn (Text of n characters). Numbers and Booleans are required
+// with the default 0, dates and texts may stay empty; "!" after the kind makes a date or text
+// required, "?" leaves a number optional without a default and "~" optional with the default 0.
+
+#include "db/upgrade/CErSchema.h"
+
+#include <QString>
+#include <QStringList>
+
+CErField KonverzeSloupec(const QString& popis);
+// The columns of a table, separated by blanks.
+QStringList KonverzeSloupce(const char* popis);
+
+// A table of a step: its name and its columns.
+struct KonverzeTabulka
+{
+    const char* nazev;
+    const char* sloupce;
+};
+
+// The sickness benefit application's work tables as 9.06 made them and 10.00 makes them again.
+inline constexpr const char* kSloupceZadNem =
+    "firma_id:L uzivatel_id:L pracovnik_id:L pomer_id:I cislo_obj:I uplne_jmeno:T255 "
+    "cislo_socpoj:T50 druh_duchodu:I dat_duchod_pob:D dat_zacatek_nesch:D dat_zamest_zac:D "
+    "dat_zamest_kon:D kod_zamest_cinn:B kod_neprit:I prac_dny:I zbyva_zac:I smena_zac:I "
+    "obdobi_zac:D obdobi_kon:D trideni:T255 cinn_mr:I prij_mr:L cis_rozhod:T255";
+inline constexpr const char* kSloupceZadNemNesch =
+    "firma_id:L uzivatel_id:L pracovnik_id:L pomer_id:I cislo_obj:I nesch_kod:I "
+    "nesch_druh:T255 nesch_zacatek:D nesch_konec:D poc_kaldnu:I poradi:I";
+inline constexpr const char* kSloupceZadNemRozhobd =
+    "firma_id:L uzivatel_id:L pracovnik_id:L pomer_id:I cislo_obj:I zap_prijem:L "
+    "obd_rozhod_dny:I vylouc_doby_01:I vylouc_doby_02:I vylouc_doby_03:I mes_ulozeni:I";
