@@ -1,7 +1,7 @@
 // The social security office's forms of January 2010 started from "Výběr sestav" of the running
-// program: the clerk picks the premium overview, its values-only variant and the notice of start
-// of employment in "Formuláře, hlášení", creates each for the whole firm and exports it to PDF,
-// which is read back.
+// program: the clerk picks the premium overview, the notice of start of employment (each also in
+// its values-only variant) and the list of insured relations in "Formuláře, hlášení", creates
+// each for the whole firm and exports it to PDF, which is read back; the notices are previewed.
 //
 // Each of the three employees of the firm "Pila" works a forty-hour week from 1 January 2010
 // on the monthly salary of 20 000, insured with the district office of Brno; the engine computes
@@ -42,6 +42,8 @@ constexpr int kFormulare = 44145;
 constexpr quint16 kPrehled = 80;
 constexpr quint16 kPrehledHodnoty = 92;
 constexpr quint16 kOznameni = 81;
+constexpr quint16 kOznameniHodnoty = 90;
+constexpr quint16 kSeznamPojistencu = 82;
 
 class SocPojFormulareOknoTest : public UrednikTest
 {
@@ -146,22 +148,47 @@ TEST_F(SocPojFormulareOknoTest, TheValuesOnlyOverviewPrintsTheFiguresWithoutTheF
 }
 
 // The notice of start of employment: a page for each relation begun in January, in the order
-// of the names.
+// of the names; the values-only variant prints the same values without the form. The start
+// date prints day and month blank-padded to two places; the birth number whole.
 TEST_F(SocPojFormulareOknoTest, TheNoticeOfStartIsAPagePerRelationBegunInTheMonth)
 {
-    const QStringList strany = vytvoritAExportovat(kOznameni, {potvrditVolby});
-    ASSERT_EQ(strany.size(), 3) << m_zpravy.join(u'|').toStdString();
-    // The start date prints day and month blank-padded to two places; the birth number whole.
     const char* jmena[] = {"Absolon Adam", "Bily Bedrich", "Cerny Cyril"};
-    for (int i = 0; i < 3; ++i) {
-        SCOPED_TRACE(i);
-        const std::string text = strany[i].toStdString();
-        EXPECT_TRUE(strany[i].contains(QStringLiteral("CSSZ 89 503 0 - I/2009"))) << text;
-        EXPECT_TRUE(strany[i].contains(QString::fromLatin1(jmena[i]))) << text;
-        EXPECT_TRUE(strany[i].contains(QString::fromLatin1(kOsoby[i].rodneCislo))) << text;
-        EXPECT_TRUE(strany[i].contains(QStringLiteral("1. 1.2010"))) << text;
-        EXPECT_TRUE(strany[i].contains(QStringLiteral("Pila Brno s.r.o., Brno 12345678"))) << text;
+    for (const quint16 kod : {kOznameni, kOznameniHodnoty}) {
+        SCOPED_TRACE(kod);
+        const bool formular = kod == kOznameni;
+        const QStringList strany = vytvoritAExportovat(kod, {potvrditVolby});
+        ASSERT_EQ(strany.size(), 3) << m_zpravy.join(u'|').toStdString();
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(i);
+            const QString& s = strany[i];
+            const std::string text = s.toStdString();
+            EXPECT_EQ(s.contains(QStringLiteral("CSSZ 89 503 0 - I/2009")), formular) << text;
+            EXPECT_EQ(s.contains(QStringLiteral("Oznameni o nastupu")), formular) << text;
+            EXPECT_TRUE(s.contains(QString::fromLatin1(jmena[i]))) << text;
+            EXPECT_TRUE(s.contains(QString::fromLatin1(kOsoby[i].rodneCislo))) << text;
+            EXPECT_TRUE(s.contains(QStringLiteral("1. 1.2010"))) << text;
+            EXPECT_TRUE(s.contains(QStringLiteral("Pila Brno s.r.o., Brno 12345678"))) << text;
+        }
     }
+}
+
+// The list of insured relations of the office: each relation's base and the employee's premium
+// (6.5 % of 20 000 = 1 300), and the totals 3 relations, 60 000 and 3 900 on the one page.
+TEST_F(SocPojFormulareOknoTest, TheListOfInsuredRelationsOfTheOffice)
+{
+    const QStringList strany = vytvoritAExportovat(kSeznamPojistencu);
+    ASSERT_EQ(strany.size(), 1) << m_zpravy.join(u'|').toStdString();
+    const QString& s = strany[0];
+    const std::string text = s.toStdString();
+    EXPECT_TRUE(s.contains(QStringLiteral("Leden 2010"))) << text;
+    EXPECT_TRUE(s.contains(QStringLiteral("OSSZ Brno-mesto"))) << text;
+    for (const TriPracovniciTest::Osoba& o : kOsoby)
+        EXPECT_TRUE(s.contains(QStringLiteral("%1 %2 %3 1 (1) Pracovni pomer 20 000 1 300")
+                                   .arg(QString::fromLatin1(o.rodneCislo), dukaz::bez(o.prijmeni),
+                                        dukaz::bez(o.jmeno))))
+            << text;
+    EXPECT_TRUE(s.contains(QStringLiteral("pojistenych zamestnancu:3 60 000 3 900"))) << text;
+    EXPECT_TRUE(s.contains(QStringLiteral("1/1"))) << text;
 }
 
 // Enter on the created notice previews it in the main window's program: three pages turned
