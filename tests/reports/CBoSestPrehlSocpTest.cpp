@@ -534,3 +534,31 @@ TEST_F(PrehlSocpFormTest, EachEditionPrintsItsOwnSectionsFormNumberAndMark)
         EXPECT_FALSE(jedenRadek.contains(dukaz::bez(v.nesmi)));
     }
 }
+
+// The print shift calibrates the pre-printed form: 2 mm to the right and 1 mm down moves the
+// drawing area by (20, -10) from the full page, so every element moves with it, and the page's
+// elements themselves stay those of the unshifted page, for the whole form and the values.
+TEST_F(PrehlSocpFormTest, APrintShiftMovesTheDrawingAreaAndKeepsTheElements)
+{
+    for (const int druh : {80, 92}) {
+        SCOPED_TRACE(druh);
+        CBoSestPrehlSocp rovna(druh, &m_sestavy, param(druh, CAoObdobi(12, 2009)));
+        ASSERT_EQ(rovna.PreparePages(1), 2);
+        const auto bez = prvky(rovna, 1);
+        CAoSestParam p = param(druh, CAoObdobi(12, 2009));
+        p.pg_margins = 2 | (1 << 16);
+        CBoSestPrehlSocp posunuta(druh, &m_sestavy, p);
+        ASSERT_EQ(posunuta.PreparePages(1), 2);
+        CAoTiskInfo info;
+        info.m_nCurPage = 1;
+        posunuta.DrawPage(info);
+        EXPECT_EQ(info.m_left, 20);
+        EXPECT_EQ(info.m_right, 20 + 1950);
+        EXPECT_EQ(info.m_top, -10 - 45);
+        EXPECT_EQ(info.m_bottom, -10 - 2750);
+        const auto s = posunuta.Definice().GetStrana(0).Prvky();
+        ASSERT_EQ(s.size(), bez.size());
+        for (const CAoSestPrvek& prvek : s)
+            EXPECT_TRUE(obsahuje(bez, prvek)) << prvek.Text().toStdString();
+    }
+}
