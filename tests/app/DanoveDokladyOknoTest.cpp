@@ -6,8 +6,8 @@
 // his monthly income row, 20 000 with the employer's insurance 6 800, and his own yearly tax
 // record of the year before settled in February: 240 000 with the insurance 81 600.
 
-#include "../reports/ExportZaznam.h"
 #include "UrednikTest.h"
+#include "VyberSestav.h"
 #include "common/CAoDanRok.h"
 #include "common/Datum.h"
 #include "common/MesicniPriznaky.h"
@@ -15,14 +15,8 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "reports/stores/CDBSestavy.h"
-#include "support/ModalAnswers.h"
 #include "views/CUiVSestavView.h"
 
-#include <QFile>
-#include <QFileDialog>
-#include <QLineEdit>
-#include <QTest>
-#include <QTreeWidgetItem>
 #include <gtest/gtest.h>
 
 namespace {
@@ -80,64 +74,14 @@ protected:
         return exportovat(view, 15);
     }
 
-    CUiVSestavView* sestavy(int pohled)
-    {
-        okno()->resize(1280, 1000);
-        okno()->activateWindow();
-        zobrazit(okno(), pohled);
-        auto* view = dynamic_cast<CUiVSestavView*>(okno()->GetViewWidget());
-        EXPECT_NE(view, nullptr);
-        return view;
-    }
+    CUiVSestavView* sestavy(int pohled) { return vyberSestav(okno(), pohled); }
 
-    // The report's row chosen with the arrow keys from the top of the list.
-    static void kliknout(CUiVSestavView* view, quint16 kod)
-    {
-        const std::vector<quint16> kody = view->GetKodyRadku();
-        const auto it = std::find(kody.begin(), kody.end(), kod);
-        ASSERT_NE(it, kody.end()) << kod;
-        QTreeWidgetItem* radek = view->topLevelItem(int(it - kody.begin()));
-        view->setFocus();
-        QTest::keyClick(view, Qt::Key_Home);
-        for (int i = 0; i < view->topLevelItemCount() && view->currentItem() != radek; ++i)
-            QTest::keyClick(view, Qt::Key_Down);
-        ASSERT_EQ(view->currentItem(), radek);
-    }
+    static void vytvorit(CUiVSestavView* view, quint16 kod) { vytvoritSestavu(view, kod); }
 
-    // "Vytvoření sestavy" for the whole firm on the report's row.
-    void vytvorit(CUiVSestavView* view, quint16 kod)
-    {
-        ASSERT_NO_FATAL_FAILURE(kliknout(view, kod));
-        ModalAnswers odpovedi(20000);
-        ASSERT_TRUE(view->OnCommand(CUiVSestavView::kCmdVytvoritFirma));
-    }
-
-    // The report exported to PDF from its row: the clerk names the file in the save dialog
-    // and closes the message that names it; the texts of its pages, without diacritics.
     QStringList exportovat(CUiVSestavView* view, quint16 kod)
     {
-        kliknout(view, kod);
-        const QString soubor = m_folder.file(QStringLiteral("sestava-%1.PDF").arg(kod));
-        QFile::remove(soubor);
-        ModalAnswers odpovedi(20000);
-        odpovedi
-            .then([&soubor](QWidget* okno) {
-                ASSERT_NE(qobject_cast<QFileDialog*>(okno), nullptr)
-                    << okno->metaObject()->className();
-                auto* jmeno = okno->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-                ASSERT_NE(jmeno, nullptr);
-                jmeno->clear();
-                QTest::keyClicks(jmeno, soubor);
-                QTest::keyClick(jmeno, Qt::Key_Return);
-            })
-            .then([](QWidget* okno) { okno->close(); });
-        EXPECT_TRUE(view->OnCommand(CUiVSestavView::kCmdExportPdf));
-        EXPECT_TRUE(odpovedi.allGiven()) << m_zpravy.join(u'|').toStdString();
-        QStringList strany;
-        const int pocet = QFile::exists(soubor) ? dukaz::pocetStranPdf(soubor) : 0;
-        for (int n = 1; n <= pocet; ++n)
-            strany << dukaz::textStrany(soubor, n);
-        return strany;
+        return exportovatSestavu(
+            view, kod, m_folder.file(QStringLiteral("sestava-%1.PDF").arg(kod)), m_zpravy);
     }
 };
 

@@ -74,6 +74,16 @@ inline void NastavitHesloVedouciho(CDaoZulpasData& data, qint32 firma, qint32& v
     data.SetUzivatelHeslo(firma, vedouci, CBoHesloUzivatele::Vytvorit(QStringLiteral("tajne")));
 }
 
+// An organisation of the firm with its address stored in one transaction; its id.
+inline qint32 ZalozitOrganizaci(CDaoZulpasData& data, qint32 firma, const CAoOrganizace& o,
+                                const CAoAdresa& a)
+{
+    CDaoTransScopeGuard zapis(data.GetTransScope());
+    const qint32 id = data.InsertOrganizace(firma, true, false, o, 0, a, {});
+    zapis.Commit();
+    return id;
+}
+
 // The district social security office of Brno, number 713, known to the firm; its id.
 inline qint32 ZalozitOsszBrno(CDaoZulpasData& data, qint32 firma)
 {
@@ -87,8 +97,5 @@ inline qint32 ZalozitOsszBrno(CDaoZulpasData& data, qint32 firma)
     a.ulice = QStringLiteral("Veveří");
     a.cisdom_hod = 5;
     a.psc = QStringLiteral("60200");
-    CDaoTransScopeGuard zapis(data.GetTransScope());
-    const qint32 id = data.InsertOrganizace(firma, true, false, o, 0, a, {});
-    zapis.Commit();
-    return id;
+    return ZalozitOrganizaci(data, firma, o, a);
 }

@@ -441,3 +441,124 @@ TEST(PrehlSocpCastkyTest, PremiumsAndTheHalfCompensationRoundAwayFromZero)
         EXPECT_EQ(castky.polovinaNahrad, c.polovina);
     }
 }
+
+// The two editions of 2009 and 2010 against their layouts: the section titles stand 3 mm right
+// of and 1.5 mm below their frames' corners (origin (15, 20)), the form number and the edition
+// mark where each edition puts them, and the PDF carries the texts as the forms quote them.
+TEST_F(PrehlSocpFormTest, EachEditionPrintsItsOwnSectionsFormNumberAndMark)
+{
+    struct Titul
+    {
+        int top;
+        const char* text;
+        int left = 50;
+    };
+    const struct
+    {
+        CAoObdobi obdobi;
+        const char* nadpis;
+        std::vector<Titul> sekce;
+        const char* cislo;
+        QPoint cisloNa;
+        const char* vydani;
+        QPoint vydaniNa;
+        const char* kod;
+        const char* radek1;
+        const char* nesmi;
+    } vydani[] = {
+        {CAoObdobi(1, 2010),
+         "Přehled o výši pojistného",
+         {{-440, "Záznamy OSSZ"},
+          {-615, "A. IDENTIFIKACE ZAMĚSTNAVATELE"},
+          {-1050, "B. POJISTNÉ ODVÁDĚNÉ ZA ZAMĚSTNANCE A ZA ZAMĚSTNAVATELE"},
+          {-1500, "C. ODEČTY OD POJISTNÉHO"},
+          {-1730, "D. POJISTNÉ K ÚHRADĚ"},
+          {-1910, "E. BANKOVNÍ SPOJENÍ"},
+          {-2120, "F. KONTAKTNÍ PRACOVNÍK (tel. číslo, e-mail)"},
+          {-2330, "G. DATUM VYPLNĚNÍ, PODPISY A RAZÍTKA"}},
+         "ČSSZ  –  89  542  6",
+         {1960, -2770},
+         "I/2010",
+         {1960, -2800},
+         "6  4  8  6  2  3  6  1  4  0",
+         "a příspěvek na státní politiku zaměstnanosti",
+         "VYPLACENÉ DÁVKY"},
+        {CAoObdobi(12, 2009),
+         "Přehled o výši pojistného a vyplacených dávkách",
+         {{-400, "A. IDENTIFIKACE ZAMĚSTNAVATELE"},
+          {-800, "B. POJISTNÉ ODVÁDĚNÉ ZA ZAMĚSTNANCE A ZA ZAMĚSTNAVATELE"},
+          {-1460, "C. NÁHRADY MZDY"},
+          {-1670, "D. VYPLACENÉ DÁVKY"},
+          {-2260, "E. POJISTNÉ K ÚHRADĚ"},
+          {-2460, "F. BANKOVNÍ SPOJENÍ"},
+          {-2640, "G. KONTAKTNÍ PRACOVNÍK", 430},
+          {-2640, "H. DATUM VYPLNĚNÍ, PODPIS A RAZÍTKO", 980}},
+         "ČSSZ  –  89  542  5",
+         {1830, -2830},
+         "III/2009",
+         {1960, -2830},
+         "5  0  7  6  3  1  5  5  6  8",
+         "a příspěvku na státní politiku zaměstnanosti",
+         "Záznamy OSSZ"},
+    };
+    for (const auto& v : vydani) {
+        SCOPED_TRACE(v.vydani);
+        CBoSestPrehlSocp s(80, &m_sestavy, param(80, v.obdobi));
+        ASSERT_EQ(s.PreparePages(1), 2);
+        const auto a = prvky(s, 1);
+        for (const Titul& t : v.sekce)
+            EXPECT_EQ(textNa(a, -1, 15 + t.left + 30, 20 + t.top - 15), QString::fromUtf8(t.text));
+        EXPECT_EQ(textNa(a, -2, 15 + v.cisloNa.x(), 20 + v.cisloNa.y()),
+                  QString::fromUtf8(v.cislo));
+        EXPECT_EQ(textNa(a, -2, 15 + v.vydaniNa.x(), 20 + v.vydaniNa.y()),
+                  QString::fromUtf8(v.vydani));
+
+        // Only edition I/2010 leaves the office its record of the overview.
+        const bool zaznamy = v.obdobi.rok == 2010;
+        EXPECT_EQ(textNa(a, -1, 15 + 80, 20 - 516),
+                  zaznamy ? QStringLiteral("Přehled zaúčtován dne") : QString());
+        EXPECT_EQ(textNa(a, -1, 15 + 1060, 20 - 516),
+                  zaznamy ? QStringLiteral("Přehled doručen dne") : QString());
+
+        QTemporaryDir dir;
+        const QString cesta = dir.filePath(QStringLiteral("vydani.pdf"));
+        prvky::TisknoutPdf(s, cesta, 1);
+        // pdftotext gives the texts without diacritics and with single blanks.
+        const QString jedenRadek = dukaz::textStrany(cesta, 1);
+        const std::string text = jedenRadek.toStdString();
+        EXPECT_TRUE(jedenRadek.contains(dukaz::bez(v.nadpis))) << text;
+        EXPECT_TRUE(jedenRadek.contains(dukaz::bez(v.cislo).simplified())) << text;
+        EXPECT_TRUE(jedenRadek.contains(QString::fromUtf8(v.vydani)));
+        EXPECT_TRUE(jedenRadek.contains(QString::fromUtf8(v.kod).simplified()));
+        EXPECT_TRUE(jedenRadek.contains(dukaz::bez(v.radek1))) << text;
+        EXPECT_FALSE(jedenRadek.contains(dukaz::bez(v.nesmi)));
+    }
+}
+
+// The print shift calibrates the pre-printed form: 2 mm to the right and 1 mm down moves the
+// drawing area by (20, -10) from the full page, so every element moves with it, and the page's
+// elements themselves stay those of the unshifted page, for the whole form and the values.
+TEST_F(PrehlSocpFormTest, APrintShiftMovesTheDrawingAreaAndKeepsTheElements)
+{
+    for (const int druh : {80, 92}) {
+        SCOPED_TRACE(druh);
+        CBoSestPrehlSocp rovna(druh, &m_sestavy, param(druh, CAoObdobi(12, 2009)));
+        ASSERT_EQ(rovna.PreparePages(1), 2);
+        const auto bez = prvky(rovna, 1);
+        CAoSestParam p = param(druh, CAoObdobi(12, 2009));
+        p.pg_margins = 2 | (1 << 16);
+        CBoSestPrehlSocp posunuta(druh, &m_sestavy, p);
+        ASSERT_EQ(posunuta.PreparePages(1), 2);
+        CAoTiskInfo info;
+        info.m_nCurPage = 1;
+        posunuta.DrawPage(info);
+        EXPECT_EQ(info.m_left, 20);
+        EXPECT_EQ(info.m_right, 20 + 1950);
+        EXPECT_EQ(info.m_top, -10 - 45);
+        EXPECT_EQ(info.m_bottom, -10 - 2750);
+        const auto s = posunuta.Definice().GetStrana(0).Prvky();
+        ASSERT_EQ(s.size(), bez.size());
+        for (const CAoSestPrvek& prvek : s)
+            EXPECT_TRUE(obsahuje(bez, prvek)) << prvek.Text().toStdString();
+    }
+}

@@ -1,0 +1,240 @@
+// The social security office's forms of January 2010 started from "Výběr sestav" of the running
+// program: the clerk picks the premium overview, the notice of start of employment (each also in
+// its values-only variant) and the list of insured relations in "Formuláře, hlášení", creates
+// each for the whole firm and exports it to PDF, which is read back; the notices are previewed.
+//
+// Each of the three employees of the firm "Pila" works a forty-hour week from 1 January 2010
+// on the monthly salary of 20 000, insured with the district office of Brno; the engine computes
+// and stores the month.
+//
+// By hand, from the 2010 rates (employer 25 %, employee 6.5 %): bases 3 x 20 000 = 60 000; the
+// employer's share 25 % of 60 000 = 15 000 and the employees' 3 x 1 300 = 3 900 make row 1
+// 18 900; no pension-only row; premium total 18 900; no wage compensation, so half of it 0 and
+// the premium to pay 18 900.
+
+#include "UrednikTest.h"
+#include "VyberSestav.h"
+#include "common/CAoAdresa.h"
+#include "common/CAoOrganizace.h"
+#include "common/CBoMzdaS.h"
+#include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoPomerMes.h"
+#include "payroll/core/CBoPracMes.h"
+#include "support/ModalAnswers.h"
+#include "ui/CUiVyberOznamSocp.h"
+#include "ui/CZuPreviewView.h"
+#include "views/CUiVSestavView.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QPrintPreviewWidget>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace urednik;
+
+constexpr int kFormulare = 44145;
+constexpr quint16 kPrehled = 80;
+constexpr quint16 kPrehledHodnoty = 92;
+constexpr quint16 kOznameni = 81;
+constexpr quint16 kOznameniHodnoty = 90;
+constexpr quint16 kSeznamPojistencu = 82;
+
+class SocPojFormulareOknoTest : public UrednikTest
+{
+protected:
+    void doplnitPomer(CBoMzdyStroj& s) override { tydenCtyricetHodin(s); }
+
+    // The district office, and the firm's own record as its data form keeps it.
+    void doplnitFirmu(CDaoZulpasData& data, CBoCasovyStav&) override
+    {
+        m_ossz = ZalozitOsszBrno(data, m_firma);
+        ASSERT_NE(m_ossz, 0);
+        CAoOrganizace o;
+        o.druh = CAoOrganizace::kFirma;
+        o.ico_kod = QStringLiteral("12345678");
+        o.nazev = QStringLiteral("Pila Brno s.r.o.");
+        o.misto = QStringLiteral("Brno");
+        CAoAdresa a;
+        a.obec = QStringLiteral("Brno");
+        a.ulice = QStringLiteral("Lesní");
+        a.cisdom_hod = 7;
+        a.psc = QStringLiteral("60300");
+        ASSERT_NE(ZalozitOrganizaci(data, m_firma, o, a), 0);
+    }
+
+    void SetUp() override
+    {
+        UrednikTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        // The salary entered and the office assigned for each, the month computed and stored.
+        for (int i = 0; i < m_pracovnici.size(); ++i) {
+            CBoMzdyStroj& s = stroj();
+            if (s.IsOtevren())
+                s.ClosePracovnik();
+            ASSERT_EQ(s.OpenPracovnik(m_pracovnici[i]), 0);
+            ASSERT_TRUE(s.SetZarazeniUcet(QString::fromLatin1(kOsoby[i].rodneCislo), m_ossz));
+            CBoMzdaS plat;
+            plat.kod = 1000;
+            plat.cislo = 1;
+            plat.sazba = 2000000; // 20 000.00
+            s.GetPracMes()->FindPomer(1)->AddPolozka(plat);
+            ASSERT_EQ(s.PrepocitatMesic(*s.GetPracMes()), 0);
+            s.GetVarovani().clear();
+            s.SetStav(CBoMzdyStroj::kStavHotovo);
+            ASSERT_TRUE(s.SavePracovnik());
+            s.ClosePracovnik();
+        }
+    }
+
+    // The notice's options confirmed as offered: the start of employment in the month.
+    static void potvrditVolby(QWidget* okno)
+    {
+        ASSERT_NE(qobject_cast<CUiVyberOznamSocp*>(okno), nullptr)
+            << okno->metaObject()->className();
+        QAbstractButton* ok = tlacitko(okno, CUiVyberOznamSocp::kIdcOk);
+        ASSERT_NE(ok, nullptr);
+        QTest::mouseClick(ok, Qt::LeftButton);
+    }
+
+    QStringList vytvoritAExportovat(quint16 kod,
+                                    const std::vector<ModalAnswers::Answer>& odpovedi = {})
+    {
+        CUiVSestavView* view = vyberSestav(okno(), kFormulare);
+        if (!view)
+            return {};
+        vytvoritSestavu(view, kod, odpovedi);
+        return exportovatSestavu(view, kod, m_folder.file(QStringLiteral("cssz-%1.PDF").arg(kod)),
+                                 m_zpravy);
+    }
+
+    qint32 m_ossz = 0;
+};
+
+TEST_F(SocPojFormulareOknoTest, ThePremiumOverviewOfJanuaryIsCreatedAndExported)
+{
+    const QStringList strany = vytvoritAExportovat(kPrehled);
+    // One office, one page.
+    ASSERT_EQ(strany.size(), 1) << m_zpravy.join(u'|').toStdString();
+    const QString& s = strany[0];
+    const std::string text = s.toStdString();
+    EXPECT_TRUE(s.contains(QStringLiteral("Prehled o vysi pojistneho"))) << text;
+    EXPECT_TRUE(s.contains(QStringLiteral("89 542 6"))) << text;
+    EXPECT_TRUE(s.contains(QStringLiteral("I/2010"))) << text;
+    EXPECT_TRUE(s.contains(QStringLiteral("Pila Brno s.r.o."))) << text;
+    EXPECT_TRUE(s.contains(QStringLiteral("Lesni"))) << text;
+    EXPECT_TRUE(s.contains(QStringLiteral("12345678"))) << text;
+    EXPECT_TRUE(s.contains(QStringLiteral("60 000"))) << text;
+    EXPECT_EQ(s.count(QStringLiteral("18 900")), 3) << text; // rows 1, 3 and 5
+}
+
+// The values-only variant prints the same figures without the form.
+TEST_F(SocPojFormulareOknoTest, TheValuesOnlyOverviewPrintsTheFiguresWithoutTheForm)
+{
+    const QStringList strany = vytvoritAExportovat(kPrehledHodnoty);
+    ASSERT_EQ(strany.size(), 1) << m_zpravy.join(u'|').toStdString();
+    const QString& s = strany[0];
+    const std::string text = s.toStdString();
+    EXPECT_TRUE(s.contains(QStringLiteral("60 000"))) << text;
+    EXPECT_EQ(s.count(QStringLiteral("18 900")), 3) << text;
+    EXPECT_FALSE(s.contains(QStringLiteral("89 542 6"))) << text;
+    EXPECT_FALSE(s.contains(QStringLiteral("Prehled o vysi pojistneho"))) << text;
+}
+
+// The notice of start of employment: a page for each relation begun in January, in the order
+// of the names; the values-only variant prints the same values without the form. The start
+// date prints day and month blank-padded to two places; the birth number whole.
+TEST_F(SocPojFormulareOknoTest, TheNoticeOfStartIsAPagePerRelationBegunInTheMonth)
+{
+    const char* jmena[] = {"Absolon Adam", "Bily Bedrich", "Cerny Cyril"};
+    for (const quint16 kod : {kOznameni, kOznameniHodnoty}) {
+        SCOPED_TRACE(kod);
+        const bool formular = kod == kOznameni;
+        const QStringList strany = vytvoritAExportovat(kod, {potvrditVolby});
+        ASSERT_EQ(strany.size(), 3) << m_zpravy.join(u'|').toStdString();
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(i);
+            const QString& s = strany[i];
+            const std::string text = s.toStdString();
+            EXPECT_EQ(s.contains(QStringLiteral("CSSZ 89 503 0 - I/2009")), formular) << text;
+            EXPECT_EQ(s.contains(QStringLiteral("Oznameni o nastupu")), formular) << text;
+            EXPECT_TRUE(s.contains(QString::fromLatin1(jmena[i]))) << text;
+            EXPECT_TRUE(s.contains(QString::fromLatin1(kOsoby[i].rodneCislo))) << text;
+            EXPECT_TRUE(s.contains(QStringLiteral("1. 1.2010"))) << text;
+            EXPECT_TRUE(s.contains(QStringLiteral("Pila Brno s.r.o., Brno 12345678"))) << text;
+        }
+    }
+}
+
+// The list of insured relations of the office: each relation's base and the employee's premium
+// (6.5 % of 20 000 = 1 300), and the totals 3 relations, 60 000 and 3 900 on the one page.
+TEST_F(SocPojFormulareOknoTest, TheListOfInsuredRelationsOfTheOffice)
+{
+    const QStringList strany = vytvoritAExportovat(kSeznamPojistencu);
+    ASSERT_EQ(strany.size(), 1) << m_zpravy.join(u'|').toStdString();
+    const QString& s = strany[0];
+    const std::string text = s.toStdString();
+    EXPECT_TRUE(s.contains(QStringLiteral("Leden 2010"))) << text;
+    EXPECT_TRUE(s.contains(QStringLiteral("OSSZ Brno-mesto"))) << text;
+    for (const TriPracovniciTest::Osoba& o : kOsoby)
+        EXPECT_TRUE(s.contains(QStringLiteral("%1 %2 %3 1 (1) Pracovni pomer 20 000 1 300")
+                                   .arg(QString::fromLatin1(o.rodneCislo), dukaz::bez(o.prijmeni),
+                                        dukaz::bez(o.jmeno))))
+            << text;
+    EXPECT_TRUE(s.contains(QStringLiteral("pojistenych zamestnancu:3 60 000 3 900"))) << text;
+    EXPECT_TRUE(s.contains(QStringLiteral("1/1"))) << text;
+}
+
+// Enter on the created notice previews it in the main window's program: three pages turned
+// with the next-page button, a screenshot of each.
+TEST_F(SocPojFormulareOknoTest, TheNoticesArePreviewedPageByPage)
+{
+    CUiVSestavView* view = vyberSestav(okno(), kFormulare);
+    ASSERT_NE(view, nullptr);
+    ASSERT_NO_FATAL_FAILURE(vytvoritSestavu(view, kOznameni, {potvrditVolby}));
+    ASSERT_NO_FATAL_FAILURE(kliknoutSestavu(view, kOznameni));
+    const QString slozka = QCoreApplication::applicationDirPath() + QStringLiteral("/screens");
+    ASSERT_TRUE(QDir().mkpath(slozka));
+    int stran = 0;
+    int nafoceno = 0;
+    ModalAnswers nahled(20000);
+    nahled.then([&](QWidget* okno) {
+        auto* preview = qobject_cast<CZuPreviewView*>(okno);
+        ASSERT_NE(preview, nullptr) << okno->metaObject()->className();
+        preview->resize(900, 1100);
+        auto* strany = preview->findChild<QPrintPreviewWidget*>();
+        ASSERT_NE(strany, nullptr);
+        for (int i = 0; i < 300 && strany->pageCount() == 0; ++i)
+            QTest::qWait(10);
+        stran = strany->pageCount();
+        QToolButton* dalsi = nullptr;
+        for (QToolButton* tlacitko : preview->findChildren<QToolButton*>())
+            if (tlacitko->defaultAction() &&
+                tlacitko->defaultAction()->text() == QLatin1String("Next page"))
+                dalsi = tlacitko;
+        ASSERT_NE(dalsi, nullptr);
+        for (int n = 1; n <= stran; ++n) {
+            for (int i = 0; i < 200 && strany->currentPage() != n; ++i)
+                QTest::qWait(10);
+            EXPECT_EQ(strany->currentPage(), n);
+            EXPECT_TRUE(preview->grab().save(
+                slozka + QStringLiteral("/cssz-oznameni-strana-%1.png").arg(n)));
+            ++nafoceno;
+            QTest::mouseClick(dalsi, Qt::LeftButton);
+        }
+        preview->reject();
+    });
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_Return);
+    EXPECT_TRUE(nahled.allGiven()) << m_zpravy.join(u'|').toStdString();
+    EXPECT_EQ(stran, 3);
+    EXPECT_EQ(nafoceno, 3);
+}
+
+} // namespace

@@ -1,0 +1,90 @@
+#pragma once
+
+// The clerk's hands on the report lists of "Výběr sestav": a report's row picked with the arrow
+// keys, created for the whole firm and exported to PDF with the file name typed into the save
+// dialog; the texts of the pages read back.
+
+#include "../reports/ExportZaznam.h"
+#include "UrednikRuce.h"
+#include "app/CZulpas40Main.h"
+#include "support/ModalAnswers.h"
+#include "views/CUiVSestavView.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QStringList>
+#include <QTest>
+#include <QTreeWidgetItem>
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace urednik {
+
+// The report list of the view shown in the main window.
+inline CUiVSestavView* vyberSestav(CZulpas40Main* okno, int pohled)
+{
+    okno->resize(1280, 1000);
+    okno->activateWindow();
+    zobrazit(okno, pohled);
+    auto* view = dynamic_cast<CUiVSestavView*>(okno->GetViewWidget());
+    EXPECT_NE(view, nullptr);
+    return view;
+}
+
+// The report's row chosen with the arrow keys from the top of the list.
+inline void kliknoutSestavu(CUiVSestavView* view, quint16 kod)
+{
+    const std::vector<quint16> kody = view->GetKodyRadku();
+    const auto it = std::find(kody.begin(), kody.end(), kod);
+    ASSERT_NE(it, kody.end()) << kod;
+    QTreeWidgetItem* radek = view->topLevelItem(int(it - kody.begin()));
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_Home);
+    for (int i = 0; i < view->topLevelItemCount() && view->currentItem() != radek; ++i)
+        QTest::keyClick(view, Qt::Key_Down);
+    ASSERT_EQ(view->currentItem(), radek);
+}
+
+// "Vytvoření sestavy" for the whole firm on the report's row; `odpovedi` answer the windows
+// the run opens, in their order.
+inline void vytvoritSestavu(CUiVSestavView* view, quint16 kod,
+                            const std::vector<ModalAnswers::Answer>& odpovedi = {})
+{
+    ASSERT_NO_FATAL_FAILURE(kliknoutSestavu(view, kod));
+    ModalAnswers okna(20000);
+    for (const ModalAnswers::Answer& odpoved : odpovedi)
+        okna.then(odpoved);
+    ASSERT_TRUE(view->OnCommand(CUiVSestavView::kCmdVytvoritFirma));
+    EXPECT_TRUE(okna.allGiven());
+}
+
+// The report exported to PDF from its row into `soubor`: the clerk names the file in the save
+// dialog and closes the message that names it; the texts of its pages, without diacritics.
+inline QStringList exportovatSestavu(CUiVSestavView* view, quint16 kod, const QString& soubor,
+                                     const QStringList& zpravy)
+{
+    kliknoutSestavu(view, kod);
+    QFile::remove(soubor);
+    ModalAnswers odpovedi(20000);
+    odpovedi
+        .then([&soubor](QWidget* okno) {
+            ASSERT_NE(qobject_cast<QFileDialog*>(okno), nullptr) << okno->metaObject()->className();
+            auto* jmeno = okno->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(jmeno, nullptr);
+            jmeno->clear();
+            QTest::keyClicks(jmeno, soubor);
+            QTest::keyClick(jmeno, Qt::Key_Return);
+        })
+        .then([](QWidget* okno) { okno->close(); });
+    EXPECT_TRUE(view->OnCommand(CUiVSestavView::kCmdExportPdf));
+    EXPECT_TRUE(odpovedi.allGiven()) << zpravy.join(u'|').toStdString();
+    QStringList strany;
+    const int pocet = QFile::exists(soubor) ? dukaz::pocetStranPdf(soubor) : 0;
+    for (int n = 1; n <= pocet; ++n)
+        strany << dukaz::textStrany(soubor, n);
+    return strany;
+}
+
+} // namespace urednik
