@@ -1,17 +1,18 @@
 #pragma once
 
 // The clerk's hands on the report lists of "Výběr sestav": a report's row picked with the arrow
-// keys, created for the whole firm and exported to PDF with the file name typed into the save
-// dialog; the texts of the pages read back.
+// keys, created for the whole firm and exported to PDF with the file name typed into the export
+// settings dialog; the texts of the pages read back.
 
 #include "../reports/ExportZaznam.h"
 #include "UrednikRuce.h"
 #include "app/CZulpas40Main.h"
 #include "support/ModalAnswers.h"
+#include "ui/CUiExportTiskDlg.h"
 #include "views/CUiVSestavView.h"
 
 #include <QFile>
-#include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QStringList>
 #include <QTest>
@@ -60,8 +61,9 @@ inline void vytvoritSestavu(CUiVSestavView* view, quint16 kod,
     EXPECT_TRUE(okna.allGiven());
 }
 
-// The report exported to PDF from its row into `soubor`: the clerk names the file in the save
-// dialog and closes the message that names it; the texts of its pages, without diacritics.
+// The report exported to PDF from its row into `soubor`: the clerk names the file and its
+// folder in the export settings dialog, confirms it and closes the message that names the
+// file; the texts of its pages, without diacritics.
 inline QStringList exportovatSestavu(CUiVSestavView* view, quint16 kod, const QString& soubor,
                                      const QStringList& zpravy)
 {
@@ -70,12 +72,21 @@ inline QStringList exportovatSestavu(CUiVSestavView* view, quint16 kod, const QS
     ModalAnswers odpovedi(20000);
     odpovedi
         .then([&soubor](QWidget* okno) {
-            ASSERT_NE(qobject_cast<QFileDialog*>(okno), nullptr) << okno->metaObject()->className();
-            auto* jmeno = okno->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            ASSERT_NE(jmeno, nullptr);
-            jmeno->clear();
-            QTest::keyClicks(jmeno, soubor);
-            QTest::keyClick(jmeno, Qt::Key_Return);
+            auto* dialog = qobject_cast<CUiExportTiskDlg*>(okno);
+            ASSERT_NE(dialog, nullptr) << okno->metaObject()->className();
+            const QFileInfo cil(soubor);
+            const auto psat = [dialog](int id, const QString& text) {
+                auto* pole = dialog->findChild<QLineEdit*>(QString::number(id));
+                ASSERT_NE(pole, nullptr) << id;
+                pole->setFocus();
+                pole->selectAll();
+                QTest::keyClicks(pole, text);
+            };
+            ASSERT_NO_FATAL_FAILURE(psat(CUiExportTiskDlg::kIdcSoubor, cil.fileName()));
+            ASSERT_NO_FATAL_FAILURE(psat(CUiExportTiskDlg::kIdcAdresar, cil.absolutePath()));
+            QTest::mouseClick(
+                dialog->findChild<QPushButton*>(QString::number(CUiExportTiskDlg::kIdcExport)),
+                Qt::LeftButton);
         })
         .then([](QWidget* okno) { okno->close(); });
     EXPECT_TRUE(view->OnCommand(CUiVSestavView::kCmdExportPdf));

@@ -193,12 +193,22 @@ TEST_F(DukazTiskTest, EveryExportDriverAnswersAndThePdfOnesAreReadBack)
             .Run(pripad.kod, true, param, m_sestavy, true, true, true, 1);
         EXPECT_EQ(text.zpravy, QStringList{QStringLiteral("Sestava nemá v současnosti export "
                                                           "implementován")});
-        // The XML driver chooses the social-security writers, which the program does not
-        // have: the user is told the same.
+        // The XML driver chooses by the report's code: code 80 is the social-security premium
+        // overview, whose writer the program has and which names the file it wrote; the other
+        // code has no XML writer and the user is told so as by the text driver.
         ExportOkno xml;
         CZulpasExportXML(definice, xml, zapisovace)
             .Run(pripad.kod, true, param, m_sestavy, true, true, true, 1);
-        EXPECT_EQ(xml.zpravy, text.zpravy);
+        if (pripad.kod == 80) {
+            ASSERT_EQ(xml.zpravy.size(), 1);
+            EXPECT_TRUE(xml.zpravy[0].startsWith(
+                QStringLiteral("Export <Přehledu o výši pojistného> byl vytvořen do souboru:")))
+                << xml.zpravy[0].toStdString();
+            EXPECT_EQ(xml.soubory.size(), 1);
+        } else {
+            EXPECT_EQ(xml.zpravy, text.zpravy);
+            EXPECT_TRUE(xml.soubory.isEmpty());
+        }
         // The spreadsheet driver has no writer for either code and ends silently.
         ExportOkno xls;
         CZulpasExportXLS(definice, xls, zapisovace)
@@ -209,8 +219,7 @@ TEST_F(DukazTiskTest, EveryExportDriverAnswersAndThePdfOnesAreReadBack)
         CZulpasExportDWH(definice, dwh, zapisovace)
             .Run(pripad.kod, true, param, m_sestavy, vystup, true, true, true, 1);
         EXPECT_EQ(dwh.zpravy, text.zpravy);
-        EXPECT_TRUE(text.soubory.isEmpty() && xml.soubory.isEmpty() && xls.soubory.isEmpty() &&
-                    dwh.soubory.isEmpty());
+        EXPECT_TRUE(text.soubory.isEmpty() && xls.soubory.isEmpty() && dwh.soubory.isEmpty());
 
         ExportOkno pdf;
         CZulpasExportPDF(definice, pdf, zapisovace)
@@ -222,8 +231,8 @@ TEST_F(DukazTiskTest, EveryExportDriverAnswersAndThePdfOnesAreReadBack)
         EXPECT_TRUE(prvni.contains(bez(pripad.radek))) << prvni.toStdString();
         EXPECT_EQ(sestavy->GetCount(), 0);
     }
-    // Only the two PDF files were written.
-    EXPECT_EQ(QDir(adresar).entryList(QDir::Files).size(), 2);
+    // Only the two PDF files and the premium overview's XML file were written.
+    EXPECT_EQ(QDir(adresar).entryList(QDir::Files).size(), 3);
 }
 
 } // namespace
