@@ -2,6 +2,7 @@
 
 #include "export/CBoExportSestPDF.h"
 #include "export/text/CBoExportHP.h"
+#include "export/text/CBoExportP104.h"
 #include "export/text/CBoExportPM.h"
 #include "export/text/CBoExportPMCNB.h"
 #include "export/text/CBoExportPMCNBFS2.h"
@@ -38,6 +39,8 @@ std::unique_ptr<CBoExport> CBoExportZapisovaceZakladni::Vytvor(CBoExportDruh dru
         return std::make_unique<CBoExportSrazka>(param, data, info);
     if (druh == CBoExportDruh::ZmenyZP)
         return std::make_unique<CBoExportZmenyZP>(param, data, info);
+    if (druh == CBoExportDruh::P104)
+        return std::make_unique<CBoExportP104>(param, data, info);
     if (druh == CBoExportDruh::ZdrPoj)
         return std::make_unique<CBoExportZdrPoj>(param, data, info);
     if (druh == CBoExportDruh::PMCNB) {

@@ -7,11 +7,7 @@
 // personal bonus. The computed items hold whole crowns: salaries 20 000 + 30 000 = 50 000;
 // headcounts in thousandths of a full-time person, one each.
 
-#include "reports/CBoZdrojP104.h"
-
-#include "VyplatniceFixture.h"
-#include "payroll/core/CBoSlozkyStav.h"
-#include "reports/stores/CAoP104Radek.h"
+#include "P104Fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -19,48 +15,7 @@ namespace {
 
 constexpr quint16 kLstP104 = 49;
 
-class CBoZdrojP104Test : public VyplatniceFixture
-{
-protected:
-    void SetUp() override
-    {
-        VyplatniceFixture::SetUp();
-        m_novak = zamestnanec({"Novák", "Jan", "3", 20000});
-        m_bartos = zamestnanec({"Bartoš", "Petr", "5", 30000});
-        kzam(m_novak, "232110");
-        kzam(m_bartos, "121070");
-        CBoCasovyStav::GetSlozkyStav().SetInfStat104(kPlat, 0x20 | 0x1);
-    }
-
-    void kzam(qint32 pracovnik, const char* kod)
-    {
-        CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
-        ASSERT_EQ(s.OpenPracovnik(pracovnik), 0);
-        s.m_pomery.front().kzam = QString::fromLatin1(kod);
-        ASSERT_TRUE(s.SavePracovnik());
-        s.ClosePracovnik();
-    }
-
-    // The written row of facility kind 0.
-    CAoP104Radek radek()
-    {
-        std::vector<CAoP104Radek> radky;
-        std::vector<CAoP104TarRadek> tarify;
-        m_sestavy.ReadP104(radky, tarify);
-        EXPECT_EQ(radky.size(), 1u);
-        EXPECT_TRUE(tarify.empty());
-        return radky.empty() ? CAoP104Radek() : radky.front();
-    }
-
-    static qint32 hodnota(const CAoP104Radek& r, quint16 kod)
-    {
-        const auto& k = CAoP104Radek::Kody();
-        return r.hodnoty.at(std::size_t(std::find(k.begin(), k.end(), kod) - k.begin()));
-    }
-
-    qint32 m_novak = 0;
-    qint32 m_bartos = 0;
-};
+using CBoZdrojP104Test = P104Fixture;
 
 } // namespace
 
