@@ -19,6 +19,7 @@
 #include <QStringList>
 #include <cstddef>
 #include <map>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -55,9 +56,11 @@ QString Bit(bool b)
 class UsestavaImportVeta : public ISeznamImportVeta
 {
 public:
+    // With `jenKontrola` the lines are only checked, as far as they can be without the labels
+    // stored: a column's label is looked for once the labels are.
     UsestavaImportVeta(CBoKUsestavaWiz& wiz, std::function<bool()> automaticky,
-                       const CBoKUsestavaWiz::VolbaNavesti& volba)
-        : m_wiz(wiz), m_navesti(std::move(automaticky))
+                       const CBoKUsestavaWiz::VolbaNavesti& volba, bool jenKontrola = false)
+        : m_wiz(wiz), m_navesti(std::move(automaticky)), m_jenKontrola(jenKontrola)
     {
         if (volba)
             m_navesti.SetVolba(volba(m_navesti));
@@ -85,7 +88,7 @@ public:
                 return chybaPoctu(radek, pocet - kPoleSloupce);
             if (pocet > kPoleXml && pocet < kPoleSloupceXmlUplne)
                 return chybaPoctu(radek, pocet - kPoleSloupceXml);
-            if (CAoUSestNavesti::NormalizeId(ParseLong(pole.at(5), 0)) < 0 &&
+            if (!m_jenKontrola && CAoUSestNavesti::NormalizeId(ParseLong(pole.at(5), 0)) < 0 &&
                 kodNavesti(pole.at(6)) == 0) {
                 radek.kod = CBoKUsestavaWiz::kChybaNavesti;
                 return;
@@ -100,6 +103,8 @@ public:
 
     void Pouzit(int cislo, const QStringList& pole) override
     {
+        if (m_jenKontrola)
+            return;
         if (cislo == kVetaNavesti || cislo == kVetaNavestiFiltr) {
             m_navesti.Pouzit(cislo, pole);
             return;
@@ -134,7 +139,8 @@ private:
 
     void hlavicka(const QStringList& pole)
     {
-        // The labels are stored as soon as the header comes: a later faulty line leaves them.
+        // The labels are stored as soon as the header comes, so that the columns find them; a
+        // later faulty line rolls them back with the whole reading.
         if (!m_navesti.GetNavesti().empty() && !m_ulozeno) {
             m_ulozeno = true;
             ZapisVTransakci(*CBoCasovyStav::GetCasovyStav(), [&] {
@@ -193,6 +199,7 @@ private:
 
     CBoKUsestavaWiz& m_wiz;
     CBoNavestiUzivImport m_navesti;
+    bool m_jenKontrola;
     bool m_ulozeno = false;
 };
 
@@ -574,8 +581,36 @@ SeznamImportVysledek CBoKUsestavaWiz::ImportText(const QString& cesta,
                                                  const std::function<void(const QString&)>& prubeh,
                                                  const VolbaNavesti& volba)
 {
+    // A faulty line takes nothing of the file: every line is checked before the clerk is asked
+    // anything, and a column whose label is found wanting only once the labels are stored
+    // rolls the labels back and gives the definition back as it was.
+    {
+        UsestavaImportVeta kontrola(*this, {}, {}, true);
+        const SeznamImportVysledek vysledek = ImportovatSeznam(cesta, kontrola, true);
+        if (vysledek.stav != SeznamImportVysledek::kHotovo)
+            return vysledek;
+    }
+    auto puvodni = std::tuple(m_sloupce, m_filtr1, m_filtr2, m_nazev, m_sql, m_druh, m_typ,
+                              m_oddelovac, m_mesiceRozlozene, m_vytvoritSoubor, m_exportHlavicky);
+    const auto vratit = [&] {
+        std::tie(m_sloupce, m_filtr1, m_filtr2, m_nazev, m_sql, m_druh, m_typ, m_oddelovac,
+                 m_mesiceRozlozene, m_vytvoritSoubor, m_exportHlavicky) = std::move(puvodni);
+    };
     m_filtr1.Clear();
     m_filtr2.Clear();
     UsestavaImportVeta veta(*this, std::move(automaticky), volba);
-    return ImportovatSeznam(cesta, veta, true, prubeh);
+    SeznamImportVysledek vysledek;
+    const auto cist = [&] {
+        vysledek = ImportovatSeznam(cesta, veta, true, prubeh);
+        return vysledek.stav == SeznamImportVysledek::kHotovo;
+    };
+    try {
+        CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+        if (!(stav ? ZapisVTransakci(*stav, cist) : cist()))
+            vratit();
+    } catch (...) {
+        vratit();
+        throw;
+    }
+    return vysledek;
 }

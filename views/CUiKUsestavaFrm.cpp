@@ -501,7 +501,8 @@ void CUiKUsestavaFrm::OnImportStructure()
             platform::tr(61697).replace(QStringLiteral("%s"), vysledek.chybaCesta));
     else if (vysledek.stav == SeznamImportVysledek::kChybaRadku)
         ShowMsgFileDlgId(false, vysledek.logCesta, 15476, 0x30, window(), true);
-    w.SetModified(true);
+    else
+        w.SetModified(true);
     m_seznam->SetVyberId(-1);
     obnovit(-1);
 }
