@@ -239,3 +239,35 @@ TEST(KonverzeNa908Test, TheUserReportsTableOfNineTwoComesAnewWithEightyTextsAndT
     EXPECT_EQ(data.rows("SELECT \"unique\" FROM pragma_index_list('ZSEST_UZIV_SEST')"),
               (QStringList{"0", "0", "0"}));
 }
+
+TEST(KonverzeNa908Test, ADataSetOfNineHundredRunsThroughNineTwoToNineEight)
+{
+    RecordingHandler handler;
+    // Without the benefits list of 2009: the step to 9.02 makes it, the one to 9.06 drops it and
+    // makes it in its own layout (it would stop with 3265 if it were missing).
+    Data904 data(902);
+    data.exec("DROP TABLE ZSEST_NEM_DAVKY_09");
+    // The record-sheet batches that 9.02's saved queries read (a view over a missing table
+    // would stop the later column changes).
+    data.tabulka("UZIV_RELDP_DAVKA",
+                 "firma_id:L ddavka_reldp_id:L uzivatel_id:L vydano_dat:D info_davka:L");
+    data.tabulka("PRAC_RELDP_LISTEK", "firma_id:L davka_reldp_id:L uzivatel_id:L eldprok:I");
+    data.exec("UPDATE STAV_DATABAZE SET verze = 900");
+    ZpravyKonverze zpravy;
+    CKonverzeAccessDB konverze(data.database, zpravy);
+    QList<int> ulozene;
+    konverze.SetPoKroku([&](int) { ulozene.append(data.verze()); });
+    ASSERT_TRUE(konverze.Convert(900, 908)) << data.verze();
+    EXPECT_TRUE(zpravy.zpravy.isEmpty()) << zpravy.kody.join(u',').toStdString();
+    EXPECT_EQ(ulozene, (QList<int>{902, 904, 906, 908}));
+    EXPECT_EQ(zpravy.faze.size(), 24);
+    EXPECT_EQ(data.pocetSloupcu("ZSEST_NEM_DAVKY_09"), 26);
+    EXPECT_EQ(data.pocetSloupcu("ZSEST_ZAD_NEM"), 23);
+    // 9.02's stored record sheets and their relations stay through the later steps.
+    EXPECT_EQ(data.pocetSloupcu("PRAC_RELDP09_DATA_PRAC"), 20);
+    EXPECT_EQ(data.pocetSloupcu("PRAC_RELDP09_DATA_POJ"), 64);
+    EXPECT_EQ(data.rows("SELECT nazev FROM ER_RELACE ORDER BY nazev"),
+              (QStringList{"prac_ma_reldp_prac", "prac_reldp_prac_poj", "uziv_reldp_prac",
+                           "zariz_strcz"}));
+    EXPECT_EQ(data.pocetSloupcu("ZSEST_UZIV_SEST"), 87);
+}
