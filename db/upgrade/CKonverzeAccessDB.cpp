@@ -47,8 +47,11 @@ qint32 CKonverzeAccessDB::DaoErrorCode(const CDaoException& e)
     if (kod >= 3000 && kod < 4000)
         return kod;
     const QString text = e.m_errors.first().description;
-    if (text.contains(QLatin1String("already exists")))
-        return text.contains(QLatin1String("table ")) ? kTableExists : kObjectExists;
+    if (text.contains(QLatin1String("already exists"))) {
+        if (text.contains(QLatin1String("table ")))
+            return kTableExists;
+        return text.contains(QLatin1String("index ")) ? kIndexExists : kObjectExists;
+    }
     if (text.contains(QLatin1String("duplicate column name")))
         return kFieldExists;
     if (text.contains(QLatin1String("no such ")))
@@ -222,7 +225,7 @@ bool CKonverzeAccessDB::Convert(int od, int na, qint32 priznak)
         {802, 803, nullptr, false, 804},
         {804, 805, nullptr, false, 806},
         {806, 899, nullptr, false, 900},
-        {900, 901, nullptr, false, 902},
+        {900, 901, &CKonverzeAccessDB::UpgradeTo902, false, 902},
         {902, 903, &CKonverzeAccessDB::UpgradeTo904, false, 904},
         {904, 905, &CKonverzeAccessDB::UpgradeTo906, false, 906},
         {906, 907, &CKonverzeAccessDB::UpgradeTo908, false, 908},
@@ -363,13 +366,23 @@ bool CKonverzeAccessDB::UpgradeTo910(int)
     showPhase(QStringLiteral("Vytváření tabulek..."));
     showPhase(QStringLiteral("Vytváření indexů..."));
     showPhase(QStringLiteral("Vytváření pohledů..."));
-    showPhase(QStringLiteral("Aktualizace tabulek..."));
-    CommitTrans();
-    BeginTrans();
-    CommitTrans();
-    BeginTrans();
-    showPhase(QStringLiteral("Vytváření relací..."));
+    dataPhaseWithoutChanges();
+    beginRelationPhase();
     CommitTrans();
     BeginTrans();
     return true;
+}
+
+void CKonverzeAccessDB::dataPhaseWithoutChanges()
+{
+    showPhase(QStringLiteral("Aktualizace tabulek..."));
+    CommitTrans();
+    BeginTrans();
+}
+
+void CKonverzeAccessDB::beginRelationPhase()
+{
+    CommitTrans();
+    BeginTrans();
+    showPhase(QStringLiteral("Vytváření relací..."));
 }

@@ -37,6 +37,8 @@ public:
     static constexpr qint32 kFieldExists = 3191;
     static constexpr qint32 kNotFound = 3265;
     static constexpr qint32 kInUseByRelation = 3281;
+    // An index of that name exists: shown, the step goes on.
+    static constexpr qint32 kIndexExists = 3284;
 
     static constexpr int kZpravaChyba = 15560;    // the triage's message
     static constexpr int kTitulekKonverze = 7027; // the information window's title
@@ -66,6 +68,7 @@ public:
 
     // The steps. Each gets the version the data set has now.
     bool UpgradeTo602(int verze);
+    bool UpgradeTo902(int verze);
     bool UpgradeTo904(int verze);
     bool UpgradeTo906(int verze);
     bool UpgradeTo908(int verze);
@@ -92,6 +95,10 @@ private:
     using Krok = bool (CKonverzeAccessDB::*)(int);
     bool runStep(Krok krok, int nova, qint32 priznak);
     void showPhase(const QString& text);
+    // The data-update phase of a step that changes no row: it only closes the transaction's part.
+    void dataPhaseWithoutChanges();
+    // Starts the relation phase in a new part of the transaction.
+    void beginRelationPhase();
     // Runs one statement of a step under the standard triage; false when the step must stop.
     bool standardGroup(const std::function<void()>& prikaz);
     // Adds the columns ("name:kind", see KonverzeSloupce.h) to the existing table or makes the

@@ -56,11 +56,7 @@ bool CKonverzeAccessDB::UpgradeTo904(int)
         return false;
 
     showPhase(QStringLiteral("Vytváření pohledů..."));
-    showPhase(QStringLiteral("Aktualizace tabulek..."));
-    CommitTrans();
-    BeginTrans();
-    CommitTrans();
-    BeginTrans();
-    showPhase(QStringLiteral("Vytváření relací..."));
+    dataPhaseWithoutChanges();
+    beginRelationPhase();
     return true;
 }

@@ -99,9 +99,9 @@ struct StarsiData
 TEST(KonverzeTest, TheChainRunsItsStepsAndStoresEachStepsVersion)
 {
     RecordingHandler handler;
-    // 908 and 909 take the step to 9.10; 700 and 701 are raised to 7.02 without one; a link
-    // this program has no step for yet ends the chain at the version reached, with a message;
-    // 503 lies in no link.
+    // 908 and 909 take the step to 9.10, 901 the one to 9.02; 700 and 701 are raised to 7.02
+    // without one; a link this program has no step for yet ends the chain at the version reached,
+    // with a message; 503 lies in no link.
     const struct
     {
         int od, na;
@@ -111,6 +111,7 @@ TEST(KonverzeTest, TheChainRunsItsStepsAndStoresEachStepsVersion)
     } pripady[] = {
         {908, 910, true, {910}, {}},
         {909, 910, true, {910}, {}},
+        {901, 902, true, {902}, {}},
         {701, 702, true, {702}, {}},
         {702, 1000, false, {}, {CKonverzeAccessDB::kKrokNeniKDispozici}},
         {503, 1000, false, {}, {}},
@@ -297,7 +298,9 @@ TEST(KonverzeTest, TheTriageStopsOnTheFiveErrorsAndPassesQuietlyWhereAsked)
         {QStringLiteral("CREATE TABLE FIRMA (a INT)"), 3010, false, true, false, true},
         {QStringLiteral("CREATE TABLE firma (a INT)"), 3010, true, false, false, true},
         {QStringLiteral("CREATE INDEX X1 ON FIRMA (ffirma_id)"), 0, false, false, true, false},
-        {QStringLiteral("CREATE INDEX X1 ON FIRMA (ffirma_id)"), 3012, false, true, false, true},
+        {QStringLiteral("CREATE INDEX X1 ON FIRMA (ffirma_id)"), 3284, false, true, true, true},
+        {QStringLiteral("CREATE VIEW STAV_DATABAZE_V AS SELECT 1"), 0, false, false, true, false},
+        {QStringLiteral("CREATE VIEW STAV_DATABAZE_V AS SELECT 1"), 3012, false, true, false, true},
         {QStringLiteral("UPDATE FIRMA SET"), 3141, false, true, false, true},
         {QStringLiteral("DROP TABLE ELDP_CAS"), 3265, true, false, true, false},
         {QStringLiteral("DROP TABLE ELDP_CAS"), 3265, false, true, false, true},

@@ -3,43 +3,16 @@
 // names and export paths widened with their values kept, the work tables of the newer layout and
 // the rows of the retired reports removed.
 
-#include "DaoTestSupport.h"
-#include "db/CDaoODBCWorkspace.h"
-#include "db/upgrade/CErSchema.h"
-#include "db/upgrade/CKonverzeAccessDB.h"
-#include "db/upgrade/KonverzeSloupce.h"
-
-#include <QSqlQuery>
-#include <QSqlRecord>
+#include "KonverzeTestData.h"
 
 namespace {
 
-struct ZpravyNa908 : CKonverzeZpravy
-{
-    bool AskQuestion(int) override { return true; }
-    void ShowMessage(int id, const QStringList& hodnoty) override
-    {
-        zpravy.append(id);
-        kody.append(hodnoty.value(2));
-    }
-    void ShowProgress(const QString& titulek, const QString& text) override
-    {
-        faze.append(titulek.right(23) + u'|' + text);
-    }
-    void ShowDetail(const QString& text) override { detaily.append(text); }
-    QList<int> zpravy;
-    QStringList faze, detaily, kody;
-};
-
 // A data set of version 9.04 (or 9.06 with the columns that step adds) with rows in every table
 // the two steps change, and the saved query of the report list that names the widened columns.
-struct Data904
+struct Data904 : KonverzeData
 {
     explicit Data904(int verze = 904)
     {
-        path = folder.file(QStringLiteral("DATA1.db"));
-        CDaoODBCDatabase::Create(path);
-        database.Open(path, false, false);
         tabulka("STAV_DATABAZE", "verze:L");
         tabulka("FIRMA", "ffirma_id:L");
         tabulka("UZIV_CISELNIK", "firma_id:L uzc_kod:L uzc_ciselnik:L uzc_stat:L? zruseno:L "
@@ -101,55 +74,6 @@ struct Data904
         exec("INSERT INTO NEPRIT (firma_id, pracovnik_id, kod) VALUES (1, 7, 2010)");
         exec("INSERT INTO POPIS_SLOZKA_H VALUES (1, 1001, 12), (1, 3004, 0)");
     }
-
-    void tabulka(const char* nazev, const char* sloupce, bool nova = true)
-    {
-        CErDatabase db(&database);
-        CErTableDef t;
-        if (nova)
-            db.CreateTableDef(t, QString::fromLatin1(nazev));
-        else
-            db.OpenTableDef(t, QString::fromLatin1(nazev));
-        for (const QString& popis : KonverzeSloupce(sloupce))
-            t.CreateField(KonverzeSloupec(popis));
-        t.Close();
-    }
-    void exec(const QString& sql) { database.Execute(CDaoSqlText(sql)); }
-    void exec(const char* sql) { exec(QString::fromUtf8(sql)); }
-    QStringList rows(const QString& sql)
-    {
-        QSqlQuery q = database.Run(CDaoSqlText(sql));
-        QStringList vysledek;
-        while (q.next()) {
-            QStringList hodnoty;
-            for (int i = 0; i < q.record().count(); ++i)
-                hodnoty.append(q.value(i).isNull() ? QStringLiteral("-") : q.value(i).toString());
-            vysledek.append(hodnoty.join(u' '));
-        }
-        return vysledek;
-    }
-    QStringList rows(const char* sql) { return rows(QString::fromLatin1(sql)); }
-    // A column as "name type notnull default".
-    QString sloupec(const char* tabulka, const char* nazev)
-    {
-        return rows(QStringLiteral("SELECT name, type, \"notnull\", dflt_value FROM "
-                                   "pragma_table_info('%1') WHERE name = '%2'")
-                        .arg(QLatin1String(tabulka), QLatin1String(nazev)))
-            .value(0);
-    }
-    int pocetSloupcu(const char* tabulka)
-    {
-        return rows(QStringLiteral("SELECT count(*) FROM pragma_table_info('%1')")
-                        .arg(QLatin1String(tabulka)))
-            .value(0)
-            .toInt();
-    }
-    int verze() { return rows("SELECT verze FROM STAV_DATABAZE").value(0).toInt(); }
-
-    TempFolder folder;
-    QString path;
-    CDaoODBCWorkspace workspace;
-    CDaoODBCDatabase database{&workspace};
 };
 
 } // namespace
@@ -158,7 +82,7 @@ TEST(KonverzeNa908Test, ADataSetOfNineFourGainsBothStepsColumnsValuesAndWorkTabl
 {
     RecordingHandler handler;
     Data904 data;
-    ZpravyNa908 zpravy;
+    ZpravyKonverze zpravy;
     CKonverzeAccessDB konverze(data.database, zpravy);
     QList<int> ulozene;
     konverze.SetPoKroku([&](int) { ulozene.append(data.verze()); });
@@ -262,7 +186,7 @@ TEST(KonverzeNa908Test, AFailingStepIsToldAndLeavesTheDataSetAtTheVersionBeforeI
         Data904 data(p.od);
         data.exec("DROP VIEW VYBERSESTAVY");
         data.exec(p.zmena);
-        ZpravyNa908 zpravy;
+        ZpravyKonverze zpravy;
         CKonverzeAccessDB konverze(data.database, zpravy);
         EXPECT_EQ(konverze.Convert(p.od, 908), p.verze == 908);
         EXPECT_EQ(data.verze(), p.verze);
@@ -289,7 +213,7 @@ TEST(KonverzeNa908Test, TheUserReportsTableOfNineTwoComesAnewWithEightyTextsAndT
     RecordingHandler handler;
     Data904 data(902);
     data.exec("INSERT INTO ZSEST_UZIV_SEST VALUES (1, 1, 500, 1, 0, 'a', 'b')");
-    ZpravyNa908 zpravy;
+    ZpravyKonverze zpravy;
     CKonverzeAccessDB konverze(data.database, zpravy);
     QList<int> ulozene;
     konverze.SetPoKroku([&](int) { ulozene.append(data.verze()); });
@@ -314,4 +238,36 @@ TEST(KonverzeNa908Test, TheUserReportsTableOfNineTwoComesAnewWithEightyTextsAndT
               (QStringList{"firma_id", "uzivatel_id", "kod_lst", "pracovnik_id"}));
     EXPECT_EQ(data.rows("SELECT \"unique\" FROM pragma_index_list('ZSEST_UZIV_SEST')"),
               (QStringList{"0", "0", "0"}));
+}
+
+TEST(KonverzeNa908Test, ADataSetOfNineHundredRunsThroughNineTwoToNineEight)
+{
+    RecordingHandler handler;
+    // Without the benefits list of 2009: the step to 9.02 makes it, the one to 9.06 drops it and
+    // makes it in its own layout (it would stop with 3265 if it were missing).
+    Data904 data(902);
+    data.exec("DROP TABLE ZSEST_NEM_DAVKY_09");
+    // The record-sheet batches that 9.02's saved queries read (a view over a missing table
+    // would stop the later column changes).
+    data.tabulka("UZIV_RELDP_DAVKA",
+                 "firma_id:L ddavka_reldp_id:L uzivatel_id:L vydano_dat:D info_davka:L");
+    data.tabulka("PRAC_RELDP_LISTEK", "firma_id:L davka_reldp_id:L uzivatel_id:L eldprok:I");
+    data.exec("UPDATE STAV_DATABAZE SET verze = 900");
+    ZpravyKonverze zpravy;
+    CKonverzeAccessDB konverze(data.database, zpravy);
+    QList<int> ulozene;
+    konverze.SetPoKroku([&](int) { ulozene.append(data.verze()); });
+    ASSERT_TRUE(konverze.Convert(900, 908)) << data.verze();
+    EXPECT_TRUE(zpravy.zpravy.isEmpty()) << zpravy.kody.join(u',').toStdString();
+    EXPECT_EQ(ulozene, (QList<int>{902, 904, 906, 908}));
+    EXPECT_EQ(zpravy.faze.size(), 24);
+    EXPECT_EQ(data.pocetSloupcu("ZSEST_NEM_DAVKY_09"), 26);
+    EXPECT_EQ(data.pocetSloupcu("ZSEST_ZAD_NEM"), 23);
+    // 9.02's stored record sheets and their relations stay through the later steps.
+    EXPECT_EQ(data.pocetSloupcu("PRAC_RELDP09_DATA_PRAC"), 20);
+    EXPECT_EQ(data.pocetSloupcu("PRAC_RELDP09_DATA_POJ"), 64);
+    EXPECT_EQ(data.rows("SELECT nazev FROM ER_RELACE ORDER BY nazev"),
+              (QStringList{"prac_ma_reldp_prac", "prac_reldp_prac_poj", "uziv_reldp_prac",
+                           "zariz_strcz"}));
+    EXPECT_EQ(data.pocetSloupcu("ZSEST_UZIV_SEST"), 87);
 }

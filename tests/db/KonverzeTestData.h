@@ -1,0 +1,94 @@
+#pragma once
+
+// What the tests of the upgrade steps share: the recorder of the upgrade's windows and a data
+// set of an older version on a real SQLite file, built through the schema layer.
+
+#include "DaoTestSupport.h"
+#include "db/CDaoODBCWorkspace.h"
+#include "db/upgrade/CErSchema.h"
+#include "db/upgrade/CKonverzeAccessDB.h"
+#include "db/upgrade/KonverzeSloupce.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+// Keeps the messages (ids and error numbers), the phases as "from/to part of the title|text"
+// and the details the upgrade shows.
+struct ZpravyKonverze : CKonverzeZpravy
+{
+    bool AskQuestion(int) override { return true; }
+    void ShowMessage(int id, const QStringList& hodnoty) override
+    {
+        zpravy.append(id);
+        kody.append(hodnoty.value(2));
+    }
+    void ShowProgress(const QString& titulek, const QString& text) override
+    {
+        faze.append(titulek.right(23) + u'|' + text);
+    }
+    void ShowDetail(const QString& text) override { detaily.append(text); }
+    QList<int> zpravy;
+    QStringList faze, detaily, kody;
+};
+
+// An empty data set opened by the program's connection; the tests add the tables of their
+// version ("name:kind" columns, see KonverzeSloupce.h) and its rows.
+struct KonverzeData
+{
+    KonverzeData()
+    {
+        path = folder.file(QStringLiteral("DATA1.db"));
+        CDaoODBCDatabase::Create(path);
+        database.Open(path, false, false);
+    }
+
+    void tabulka(const char* nazev, const char* sloupce, bool nova = true)
+    {
+        CErDatabase db(&database);
+        CErTableDef t;
+        if (nova)
+            db.CreateTableDef(t, QString::fromLatin1(nazev));
+        else
+            db.OpenTableDef(t, QString::fromLatin1(nazev));
+        for (const QString& popis : KonverzeSloupce(sloupce))
+            t.CreateField(KonverzeSloupec(popis));
+        t.Close();
+    }
+    void exec(const QString& sql) { database.Execute(CDaoSqlText(sql)); }
+    void exec(const char* sql) { exec(QString::fromUtf8(sql)); }
+    // The rows of a query, each as its values joined by blanks ("-" for a missing value).
+    QStringList rows(const QString& sql)
+    {
+        QSqlQuery q = database.Run(CDaoSqlText(sql));
+        QStringList vysledek;
+        while (q.next()) {
+            QStringList hodnoty;
+            for (int i = 0; i < q.record().count(); ++i)
+                hodnoty.append(q.value(i).isNull() ? QStringLiteral("-") : q.value(i).toString());
+            vysledek.append(hodnoty.join(u' '));
+        }
+        return vysledek;
+    }
+    QStringList rows(const char* sql) { return rows(QString::fromUtf8(sql)); }
+    // A column as "name type notnull default".
+    QString sloupec(const char* tabulka, const char* nazev)
+    {
+        return rows(QStringLiteral("SELECT name, type, \"notnull\", dflt_value FROM "
+                                   "pragma_table_info('%1') WHERE name = '%2'")
+                        .arg(QLatin1String(tabulka), QLatin1String(nazev)))
+            .value(0);
+    }
+    int pocetSloupcu(const char* tabulka)
+    {
+        return rows(QStringLiteral("SELECT count(*) FROM pragma_table_info('%1')")
+                        .arg(QLatin1String(tabulka)))
+            .value(0)
+            .toInt();
+    }
+    int verze() { return rows("SELECT verze FROM STAV_DATABAZE").value(0).toInt(); }
+
+    TempFolder folder;
+    QString path;
+    CDaoODBCWorkspace workspace;
+    CDaoODBCDatabase database{&workspace};
+};
