@@ -10,6 +10,7 @@
 #include "common/UserPrompt.h"
 #include "db/CDaoZulpasData.h"
 #include "export/CBoExportZapisovaceZakladni.h"
+#include "export/text/CBoSestOpisPM.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "platform/StringTable.h"
@@ -107,6 +108,8 @@ public:
         RegisterSestavyHPrikazu(m_tisk, &m_data, [okno](const QString& t) {
             QMessageBox::warning(okno, QString(), t);
         });
+        RegisterSestavyOpisuPM(
+            m_tisk, &m_data, doc.GetRegData() ? doc.GetRegData()->GetDatabaseArchiv() : QString());
         RegisterSestavyDpzv(m_tisk, &m_data,
                             [okno](const QString& t) { QMessageBox::warning(okno, QString(), t); });
     }
