@@ -10,6 +10,7 @@
 #include "common/UserPrompt.h"
 #include "db/CDaoZulpasData.h"
 #include "export/CBoExportZapisovaceZakladni.h"
+#include "export/text/CBoSestOpisCNBFS2.h"
 #include "export/text/CBoSestOpisPM.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
@@ -108,8 +109,10 @@ public:
         RegisterSestavyHPrikazu(m_tisk, &m_data, [okno](const QString& t) {
             QMessageBox::warning(okno, QString(), t);
         });
-        RegisterSestavyOpisuPM(
-            m_tisk, &m_data, doc.GetRegData() ? doc.GetRegData()->GetDatabaseArchiv() : QString());
+        const QString exportAdresar =
+            doc.GetRegData() ? doc.GetRegData()->GetDatabaseArchiv() : QString();
+        RegisterSestavyOpisuPM(m_tisk, &m_data, exportAdresar);
+        RegisterSestavyOpisuCNBFS2(m_tisk, &m_data, exportAdresar);
         RegisterSestavyDpzv(m_tisk, &m_data,
                             [okno](const QString& t) { QMessageBox::warning(okno, QString(), t); });
     }
