@@ -112,7 +112,7 @@ public:
         const QString exportAdresar =
             doc.GetRegData() ? doc.GetRegData()->GetDatabaseArchiv() : QString();
         RegisterSestavyOpisuPM(m_tisk, &m_data, exportAdresar);
-        RegisterSestavyOpisuCNBFS2(m_tisk, &m_data, exportAdresar);
+        RegisterSestavyOpisuCNB(m_tisk, &m_data, exportAdresar);
         RegisterSestavyDpzv(m_tisk, &m_data,
                             [okno](const QString& t) { QMessageBox::warning(okno, QString(), t); });
     }

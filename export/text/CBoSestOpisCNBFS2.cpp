@@ -212,8 +212,8 @@ int CBoSestOpisCNB::BuildPages(const std::vector<std::pair<QStringList, QStringL
     return int(m_definice.PocetStran());
 }
 
-void RegisterSestavyOpisuCNBFS2(CBoSestavyTovarna& tovarna, CDBSestavy* sestavy,
-                                const QString& exportAdresar)
+void RegisterSestavyOpisuCNB(CBoSestavyTovarna& tovarna, CDBSestavy* sestavy,
+                             const QString& exportAdresar)
 {
     tovarna.Registrovat(QStringLiteral("CBoSestOpisCNBFS2"),
                         [sestavy, exportAdresar](int kod, const CAoSestParam& param) {

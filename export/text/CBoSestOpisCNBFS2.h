@@ -77,6 +77,7 @@ public:
                    const QString& predani, const QString& klient, const QString& nazevKlienta);
 };
 
-// Makes the FS2 transcript for the report definitions the factory resolves to it.
-void RegisterSestavyOpisuCNBFS2(CBoSestavyTovarna& tovarna, CDBSestavy* sestavy,
-                                const QString& exportAdresar);
+// Makes the FS2 and the clearing-file transcripts for the report definitions the factory
+// resolves to them.
+void RegisterSestavyOpisuCNB(CBoSestavyTovarna& tovarna, CDBSestavy* sestavy,
+                             const QString& exportAdresar);

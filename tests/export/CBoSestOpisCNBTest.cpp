@@ -58,7 +58,7 @@ protected:
         param.vyuct_dat = COleDateTime(2009, 3, 12, 0, 0, 0);
         CBoSestavyTovarna tovarna({}, {});
         RegisterSestavyOpisuPM(tovarna, &m_sestavy, m_slozka.path());
-        RegisterSestavyOpisuCNBFS2(tovarna, &m_sestavy, m_slozka.path());
+        RegisterSestavyOpisuCNB(tovarna, &m_sestavy, m_slozka.path());
         EXPECT_EQ(tovarna.VyberTridu(250, param), QStringLiteral("CBoSestOpisCNB"));
         return tovarna.CreateSestava(250, param);
     }
