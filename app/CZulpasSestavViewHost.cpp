@@ -10,6 +10,8 @@
 #include "common/UserPrompt.h"
 #include "db/CDaoZulpasData.h"
 #include "export/CBoExportZapisovaceZakladni.h"
+#include "export/text/CBoSestOpisCNBFS2.h"
+#include "export/text/CBoSestOpisPM.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "platform/StringTable.h"
@@ -107,6 +109,10 @@ public:
         RegisterSestavyHPrikazu(m_tisk, &m_data, [okno](const QString& t) {
             QMessageBox::warning(okno, QString(), t);
         });
+        const QString exportAdresar =
+            doc.GetRegData() ? doc.GetRegData()->GetDatabaseArchiv() : QString();
+        RegisterSestavyOpisuPM(m_tisk, &m_data, exportAdresar);
+        RegisterSestavyOpisuCNB(m_tisk, &m_data, exportAdresar);
         RegisterSestavyDpzv(m_tisk, &m_data,
                             [okno](const QString& t) { QMessageBox::warning(okno, QString(), t); });
     }

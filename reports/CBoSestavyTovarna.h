@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class CBoSestava;
 
@@ -29,6 +30,11 @@ public:
     QString VyberTridu(quint16 kod, const CAoSestParam& param) const;
 
     void Registrovat(const QString& trida, Konstruktor konstruktor);
+    // How the payment-medium transcripts learn the kind of their medium.
+    void SetPlatebniMedium(DruhMedia platebniMedium)
+    {
+        m_platebniMedium = std::move(platebniMedium);
+    }
     std::unique_ptr<CBoSestava> CreateSestava(quint16 kod, const CAoSestParam& param) const;
 
     // The printed-report classes of the program, which the report view prints with; the
