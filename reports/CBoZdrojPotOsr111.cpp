@@ -136,10 +136,11 @@ bool CBoZdrojPotOsr111::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast
         CBoPomerMes* mes = prac->FindPomer(pomer.cislo_pp);
         if (!mes)
             continue;
+        // The overtime summary's amount and its fifth value (the first and third output).
         qint32 hodnota = 0;
-        qint32 sazba = 0;
-        if (mes->GetPrescasy(&hodnota, &sazba, nullptr, nullptr))
-            r.hodnoty[Radek::kPrescasy] += hodnota + sazba;
+        qint32 pocjed = 0;
+        mes->GetPrescasy(&hodnota, nullptr, &pocjed, nullptr);
+        r.hodnoty[Radek::kPrescasy] += hodnota + pocjed;
         const quint16 n = pomer.cislo_pp;
         for (const CBoMzdaS& x : m_stroj->GetPomerMzdy(*mes))
             AddPolozka(slozky, x.kod, x.hodnota, n, r);
