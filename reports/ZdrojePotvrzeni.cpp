@@ -1,6 +1,7 @@
 #include "reports/ZdrojePotvrzeni.h"
 
 #include "reports/CBoZdrojCistMProUvery.h"
+#include "reports/CBoZdrojPotOsr111.h"
 #include "reports/CBoZdrojPotvUP.h"
 #include "reports/CBoZdrojPotvrz313.h"
 #include "reports/CBoZdrojPraxe.h"
@@ -10,6 +11,7 @@ void RegisterZdrojePotvrzeni(CBoZdrojeTovarna& tovarna, IVolbyZapList* volby)
     RegisterZdrojePotvrz313(tovarna, volby);
     RegisterZdrojPotvUP(tovarna, volby);
     RegisterZdrojPraxe(tovarna);
+    RegisterZdrojPotOsr111(tovarna);
     // The loan confirmation keeps its proposed months unless the program gives a chooser.
     RegisterZdrojCistMProUvery(tovarna, nullptr);
 }

@@ -71,6 +71,8 @@ class CDaoSestNemDavky09;
 class CDaoSestP313Nesch;
 struct CAoPotvrz313Zapis;
 struct CAoPraxeRadek;
+struct CAoPotOsr111Mesic;
+struct CAoPotOsr111Zapis;
 struct CAoP104Radek;
 struct CAoP104TarRadek;
 class CDaoSestP313Pohl;
@@ -768,6 +770,12 @@ public:
     // relation rows, periods and reported deductions in one transaction; a failed write leaves
     // the previous rows and is passed on.
     void WritePotvrz313(quint16 kodData, const std::vector<CAoPotvrz313Zapis>& zapisy);
+    // The court-inquiry answers of a run in place of the user's previous month rows and heads
+    // of the data code, in one transaction; a failed write leaves them and is passed on.
+    void WritePotOsr111(quint16 kodData, const std::vector<CAoPotOsr111Zapis>& zapisy);
+    // The head (relation 0) and the months by period, appended.
+    void ReadPotOsr111(quint16 kodData, qint32 pracovnik, CAoPotvrzHlav* hlava,
+                       std::vector<CAoPotOsr111Mesic>* mesice);
     // Periods by start, end and kind, deductions by table, order and kind, appended.
     void ReadP313(quint16 kodData, qint32 pracovnik, quint16 pomer, CAoP313Vedl* vedl,
                   std::vector<CAoP313Nesch>& nesch, std::vector<CAoP313Pohl>& pohl);

@@ -9,6 +9,7 @@
 #include "db/recordsets/ZsestPotvrzeniRecordsets.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
+#include "reports/stores/CAoPotOsr111Mesic.h"
 #include "reports/stores/CAoPotvrz313Zapis.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/SestavySqlKlauzule.h"
@@ -19,6 +20,7 @@
 #include <QCollator>
 #include <QLocale>
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -140,6 +142,37 @@ struct VazbaPotvrzHlav
         p("adresa_cast2", TruncateText(z.hlava.adresa_cast2, 80));
         p("zamest_od", z.hlava.zamest_od);
         p("zamest_do", z.hlava.zamest_do);
+    }
+};
+
+// A month of the court-inquiry answer with its employee and relation.
+struct PotOsr111Zapis
+{
+    qint32 pracovnik = 0;
+    quint16 pomer = 0;
+    CAoPotOsr111Mesic mesic;
+};
+
+struct VazbaPotOsr111
+{
+    static constexpr const char* kTabulka = "ZSEST_POTVVRZ_OSR111";
+    static constexpr std::array<const char*, CAoPotOsr111Mesic::kPocet> kSloupce{
+        "pocdnu_odpr2", "pocdnu_neo3n", "pocdnu_neo3d", "pocdnu_neo3a", "pocdnu_neo3z",
+        "pochod_pres4", "hrmzda_zakl5", "hrmzda_prip6", "hrmzda_osts7", "hrnahr_mzdy8",
+        "odmena_ppoh9", "davnem_poj11", "dan_zaloha12", "poj_socpoj13", "poj_zdrpoj14",
+        "prum_cistm16", "sloz_delsi17", "cest_nahrd18", "ostatni_pl19", "ostatni_sr20"};
+    using Zapis = PotOsr111Zapis;
+    template <class Pruchod>
+    void operator()(Pruchod& p, const Zapis& z, const SestavyKontext& k) const
+    {
+        p("firma_id", k.firmaId);
+        p("uzivatel_id", k.uzivatelId);
+        p("pracovnik_id", z.pracovnik);
+        p("ppomer_id", static_cast<qint16>(z.pomer));
+        p("mesic",
+          static_cast<qint16>(MakeObdobiKod(z.mesic.obdobi.GetMesic(), z.mesic.obdobi.GetRok())));
+        for (std::size_t i = 0; i < kSloupce.size(); ++i)
+            p(kSloupce[i], z.mesic.hodnoty[i]);
     }
 };
 
@@ -369,4 +402,53 @@ void CDBSestavy::ReadP313(quint16 kodData, qint32 pracovnik, quint16 pomer, CAoP
         p.rozhodnuti = rs.m_rozhodnuti;
         pohl.push_back(p);
     }
+}
+
+// ---- court-inquiry store ----
+
+void CDBSestavy::WritePotOsr111(quint16 kodData, const std::vector<CAoPotOsr111Zapis>& zapisy)
+{
+    static const SestavyTabulka<VazbaPotvrzHlav> hlavy;
+    static const SestavyTabulka<VazbaPotOsr111> mesice;
+    CDaoTransScopeGuard scope(m_data->GetTransScope());
+    // The month rows carry no data code: all of the user's go, with his heads of this code.
+    // A failed delete has been shown; it ends the write, so the previous rows stay whole.
+    const auto smazat = [](auto&& rs, const CDaoSqlText& filtr) {
+        rs.m_strFilter = filtr;
+        if (!rs.DeleteByFilter())
+            throw CDaoException(CDaoException::kNotUpdatable, rs.GetDefaultSQL(),
+                                QStringLiteral("The previous rows could not be removed."));
+    };
+    smazat(CDaoSestPotvHlav(m_database), StoreFiltr(static_cast<qint16>(kodData)));
+    smazat(CDaoSestPotOsr111(m_database), CDaoSqlText(m_uzivFiltr));
+    for (const CAoPotOsr111Zapis& z : zapisy) {
+        zapsatRadek(hlavy, {z.hlava.pracovnik_id, z.trideni, z.hlava}, kodData);
+        for (const CAoPotOsr111Mesic& m : z.mesice)
+            zapsatRadek(mesice, {z.hlava.pracovnik_id, z.hlava.pomer_id, m}, kodData);
+    }
+    scope.Commit();
+}
+
+void CDBSestavy::ReadPotOsr111(quint16 kodData, qint32 pracovnik, CAoPotvrzHlav* hlava,
+                               std::vector<CAoPotOsr111Mesic>* mesice)
+{
+    ReadPotvrzHlav(kodData, pracovnik, 0, hlava);
+    CDaoSestPotOsr111 rs(m_database);
+    rs.m_strFilter = CDaoSqlText(m_uzivFiltr + QStringLiteral(" AND pracovnik_id=") +
+                                 SqlCislo(pracovnik) + QStringLiteral(" AND ppomer_id=0"));
+    rs.m_strSort = QStringLiteral("mesic");
+    rs.Open();
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        if (!mesice)
+            continue;
+        CAoPotOsr111Mesic m;
+        m.Init(ObdobiFromKod(static_cast<quint16>(rs.m_mesic)));
+        m.hodnoty = {rs.m_pocdnu_odpr2, rs.m_pocdnu_neo3n, rs.m_pocdnu_neo3d, rs.m_pocdnu_neo3a,
+                     rs.m_pocdnu_neo3z, rs.m_pochod_pres4, rs.m_hrmzda_zakl5, rs.m_hrmzda_prip6,
+                     rs.m_hrmzda_osts7, rs.m_hrnahr_mzdy8, rs.m_odmena_ppoh9, rs.m_davnem_poj11,
+                     rs.m_dan_zaloha12, rs.m_poj_socpoj13, rs.m_poj_zdrpoj14, rs.m_prum_cistm16,
+                     rs.m_sloz_delsi17, rs.m_cest_nahrd18, rs.m_ostatni_pl19, rs.m_ostatni_sr20};
+        mesice->push_back(m);
+    }
+    rs.Close();
 }

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "reports/CBoZdroj.h"
+#include "reports/stores/CAoPotOsr111Mesic.h"
+
+#include <QtGlobal>
+#include <vector>
+
+class CBoPracMes;
+class CBoSlozkyStav;
+class CBoZdrojeTovarna;
+
+// The employer's answer to a court's inquiry about an employee's earnings (data code 68): a
+// row per processed month of the days, overtime and the wage items sorted into the form's
+// rows, and a head per employee; all written in the run's finishing step in one transaction.
+class CBoZdrojPotOsr111 : public CBoZdroj
+{
+public:
+    static constexpr quint16 kKodData = 68;
+
+    CBoZdrojPotOsr111(CDBSestavy* sestavy, const CAoZdrojParam& param);
+
+    void BeginPracovnik(qint32 argument) override;
+    bool ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2) override;
+    void Finish() override;
+    void FlushData() override;
+
+    // Adds an item's amount to the form's row its component belongs to; the employee's own
+    // insurance items (relation 0) count only for the longer-than-a-month row.
+    static void AddPolozka(const CBoSlozkyStav& slozky, quint16 kod, qint32 castka, quint16 pomer,
+                           CAoPotOsr111Mesic& radek);
+    // The days of the month not worked for absences of kind 1 to 4 over the month's relations,
+    // each calendar day once.
+    static qint32 GetPocetDnuNeodpracovanych(const CBoPracMes& mesic, const CAoObdobi& obdobi,
+                                             int druh);
+
+    const std::vector<CAoPotOsr111Zapis>& GetZapisy() const { return m_zapisy; }
+
+private:
+    std::vector<CAoPotOsr111Mesic> m_mesice;
+    std::vector<CAoPotOsr111Zapis> m_zapisy;
+};
+
+void RegisterZdrojPotOsr111(CBoZdrojeTovarna& tovarna);
