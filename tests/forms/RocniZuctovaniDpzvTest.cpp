@@ -43,6 +43,8 @@
 namespace {
 
 constexpr quint16 kLstZuctovaniZ2 = 65;
+constexpr quint16 kLstZuctovaniOdLedna = 66;
+constexpr quint8 kOdLedna = 16; // the report period from January to the period in use
 constexpr quint16 kKodZuctovaniRoku = 3013;
 
 class RocniZuctovaniDpzvTest : public DpzvFixture
@@ -86,14 +88,14 @@ protected:
     }
 
     // The stored monthly rows of office A, group 0: "employee|line 5|line 5a|line 5b", the
-    // employee's row first, the office's (employee 0) last.
+    // employee's rows first, the office's (employee 0) last, each month by month.
     QStringList radkyO()
     {
         CDaoODBCRecordset rs(&m_data.GetDatabase());
         CDaoSqlText sql("SELECT pracovnik_id, kc_dpzi05, kc_dpzi05a, kc_dpzi05b FROM "
                         "ZSEST_DPZVD2_VETAO WHERE fuorg_id = ");
         sql.appendValue(m_uradA);
-        sql += " AND vyuctgr = 0 ORDER BY pracovnik_id DESC";
+        sql += " AND vyuctgr = 0 ORDER BY pracovnik_id DESC, mesic";
         rs.OpenSQL(sql);
         QStringList radky;
         for (; !rs.IsEOF(); rs.MoveNext()) {
@@ -103,6 +105,22 @@ protected:
             radky << sloupce.join(u'|');
         }
         return radky;
+    }
+
+    // March settled by the pay-out job; April computed with the same wage and stored.
+    void duben()
+    {
+        ASSERT_NO_FATAL_FAILURE(uzavritBrezen());
+        CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+        ASSERT_EQ(s.OpenPracovnik(m_novak), 0);
+        CBoPomerMes& mes = *s.m_mesic.FindPomer(1);
+        mes.AddPolozka(celyPolozka(kPlat, 0, 100000 * 100));
+        if (!mes.FindPolozka6000())
+            mes.AddPolozka(celyPolozka(6000, 480, 480, 0x0200));
+        ASSERT_EQ(s.PrepocitatMesic(*s.GetPracMes()), 0);
+        s.SetStav(CBoMzdyStroj::kStavHotovo);
+        ASSERT_TRUE(s.SavePracovnik());
+        s.ClosePracovnik();
     }
 
     qint32 m_novak = 0;
@@ -145,4 +163,47 @@ TEST_F(RocniZuctovaniDpzvTest, TheSettlementsRefundIsTheMonthsOverpaymentAndLine
     EXPECT_EQ(radkyO(),
               (QStringList{QString::number(m_novak) + QStringLiteral("|12060|10680|10680"),
                            QStringLiteral("0|12060|5970|0")}));
+}
+
+// The run from January to April: what March's advances did not cover of the bonus refunded,
+// 10 680 - 5 970 = 4 710, is an overpayment of the bonus category carried into April (March's
+// tax category was covered in full, nothing is carried of it). April's own items are March's
+// without the settlement: advances after reliefs 18 030, so by hand
+//   line 3  = 18 030; line 5 = 0 (no settlement item of April, no carried tax overpayment);
+//   line 5a = min(18 030 - 0, -(-4 710)) = 4 710;
+//   paid over 18 030 - 4 710 = 13 320.
+// March's rows stay as the run over March alone gave them; the overpayment row is March's alone.
+TEST_F(RocniZuctovaniDpzvTest, WhatMarchDidNotCoverOfTheBonusIsCoveredInApril)
+{
+    ASSERT_NO_FATAL_FAILURE(zuctovat2009());
+    ASSERT_NO_FATAL_FAILURE(duben());
+    definice(kLstZuctovaniOdLedna, CBoZdrojDpzvZ2::kKodData, QString(), kOdLedna);
+    spustit({kLstZuctovaniOdLedna});
+
+    const auto g = cist(&CDBSestavy::ReadDpzv2VetaG, m_uradA, 0);
+    ASSERT_EQ(g.size(), 1u);
+    EXPECT_EQ(g[0].mesic, 1003);
+    EXPECT_EQ(g[0].uhrnprepl_s, -12060);
+    EXPECT_EQ(g[0].uhrnprepl_b, -10680);
+
+    const auto o = cist(&CDBSestavy::ReadDpzv2VetaO, m_uradA, 0);
+    ASSERT_EQ(o.size(), 2u);
+    EXPECT_EQ(o[0].mesic, 1003);
+    EXPECT_EQ(o[0].kc_dpzi03, 18030);
+    EXPECT_EQ(o[0].kc_dpzi05, 12060);
+    EXPECT_EQ(o[0].kc_dpzi05a, 5970);
+    EXPECT_EQ(o[0].kc_odvedeno, 0);
+    EXPECT_EQ(o[1].mesic, 1004);
+    EXPECT_EQ(o[1].kc_dpzi02, 18030);
+    EXPECT_EQ(o[1].kc_dpzi03, 18030);
+    EXPECT_EQ(o[1].kc_dpzi04, 0);
+    EXPECT_EQ(o[1].kc_dpzi05, 0);
+    EXPECT_EQ(o[1].kc_dpzi05a, 4710);
+    EXPECT_EQ(o[1].kc_dpzi05b, 0);
+    EXPECT_EQ(o[1].kc_odvedeno, 13320);
+    const QString novak = QString::number(m_novak);
+    EXPECT_EQ(
+        radkyO(),
+        (QStringList{novak + QStringLiteral("|12060|10680|10680"), novak + QStringLiteral("|0|0|0"),
+                     QStringLiteral("0|12060|5970|0"), QStringLiteral("0|0|4710|0")}));
 }
