@@ -123,6 +123,27 @@ protected:
         s.ClosePracovnik();
     }
 
+    // March's overpayment row, the only one of the run, and March's monthly lines as the reader
+    // gives them: the employee's lines 2 and 5b, the office's lines 3, 4, 5, 5a and the amount
+    // paid over.
+    void brezen(const CAoDpzv2VetaO& o)
+    {
+        const auto g = cist(&CDBSestavy::ReadDpzv2VetaG, m_uradA, 0);
+        ASSERT_EQ(g.size(), 1u);
+        EXPECT_EQ(g[0].mesic, 1003);
+        EXPECT_EQ(g[0].uhrnprepl_s, -12060);
+        EXPECT_EQ(g[0].uhrnprepl_b, -10680);
+        EXPECT_EQ(o.mesic, 1003);
+        EXPECT_EQ(o.kc_dpzi02, 18030);
+        EXPECT_EQ(o.kc_dpzi05b, 10680);
+        EXPECT_EQ(o.kc_dpzi03, 18030);
+        EXPECT_EQ(o.kc_dpzi04, 0);
+        EXPECT_EQ(o.kc_dpzi05, 12060);
+        EXPECT_EQ(o.kc_dpzi05a, 5970);
+        EXPECT_EQ(o.kc_dpzi06, 0);
+        EXPECT_EQ(o.kc_odvedeno, 0);
+    }
+
     qint32 m_novak = 0;
 };
 
@@ -142,24 +163,9 @@ TEST_F(RocniZuctovaniDpzvTest, TheSettlementsRefundIsTheMonthsOverpaymentAndLine
     s.ClosePracovnik();
 
     spustit({kLstZuctovaniZ2});
-    const auto g = cist(&CDBSestavy::ReadDpzv2VetaG, m_uradA, 0);
-    ASSERT_EQ(g.size(), 1u);
-    EXPECT_EQ(g[0].mesic, 1003);
-    EXPECT_EQ(g[0].uhrnprepl_s, -12060);
-    EXPECT_EQ(g[0].uhrnprepl_b, -10680);
-
-    // The employee's line 2 and 5b, the office's lines 3, 4, 5, 5a and the amount paid over.
     const auto o = cist(&CDBSestavy::ReadDpzv2VetaO, m_uradA, 0);
     ASSERT_EQ(o.size(), 1u);
-    EXPECT_EQ(o[0].mesic, 1003);
-    EXPECT_EQ(o[0].kc_dpzi02, 18030);
-    EXPECT_EQ(o[0].kc_dpzi05b, 10680);
-    EXPECT_EQ(o[0].kc_dpzi03, 18030);
-    EXPECT_EQ(o[0].kc_dpzi04, 0);
-    EXPECT_EQ(o[0].kc_dpzi05, 12060);
-    EXPECT_EQ(o[0].kc_dpzi05a, 5970);
-    EXPECT_EQ(o[0].kc_dpzi06, 0);
-    EXPECT_EQ(o[0].kc_odvedeno, 0);
+    ASSERT_NO_FATAL_FAILURE(brezen(o[0]));
     EXPECT_EQ(radkyO(),
               (QStringList{QString::number(m_novak) + QStringLiteral("|12060|10680|10680"),
                            QStringLiteral("0|12060|5970|0")}));
@@ -180,19 +186,9 @@ TEST_F(RocniZuctovaniDpzvTest, WhatMarchDidNotCoverOfTheBonusIsCoveredInApril)
     definice(kLstZuctovaniOdLedna, CBoZdrojDpzvZ2::kKodData, QString(), kOdLedna);
     spustit({kLstZuctovaniOdLedna});
 
-    const auto g = cist(&CDBSestavy::ReadDpzv2VetaG, m_uradA, 0);
-    ASSERT_EQ(g.size(), 1u);
-    EXPECT_EQ(g[0].mesic, 1003);
-    EXPECT_EQ(g[0].uhrnprepl_s, -12060);
-    EXPECT_EQ(g[0].uhrnprepl_b, -10680);
-
     const auto o = cist(&CDBSestavy::ReadDpzv2VetaO, m_uradA, 0);
     ASSERT_EQ(o.size(), 2u);
-    EXPECT_EQ(o[0].mesic, 1003);
-    EXPECT_EQ(o[0].kc_dpzi03, 18030);
-    EXPECT_EQ(o[0].kc_dpzi05, 12060);
-    EXPECT_EQ(o[0].kc_dpzi05a, 5970);
-    EXPECT_EQ(o[0].kc_odvedeno, 0);
+    ASSERT_NO_FATAL_FAILURE(brezen(o[0]));
     EXPECT_EQ(o[1].mesic, 1004);
     EXPECT_EQ(o[1].kc_dpzi02, 18030);
     EXPECT_EQ(o[1].kc_dpzi03, 18030);
