@@ -10,6 +10,7 @@
 #include "common/CAoBankSpojeni.h"
 #include "common/CAoOrganizace.h"
 #include "db/CDaoException.h"
+#include "db/CDaoProgress.h"
 
 #include <vector>
 
@@ -87,6 +88,28 @@ protected:
             h.vyuctpred = InitDatum(2010, 3, 31);
         m_stav->AddTransRef();
         CBoCasovyStav::GetStavMes().SetMesic(true, 1003, h);
+        m_stav->CommitTrans();
+    }
+
+    // The pay-out job settles March and moves the firm to April, paid out on 12 May.
+    void uzavritBrezen()
+    {
+        class : public CDaoProgress
+        {
+        public:
+            void Create(int, const QString&) override {}
+            void SetRange(int, int) override {}
+            void SetMessage(const QString&) override {}
+            void StepIt() override {}
+            void BeginWaitCursor() override {}
+            void EndWaitCursor() override {}
+        } prubeh;
+        m_stav->RunVyuctovani(CBoCasovyStav::GetMzdyStroj(), prubeh, InitDatum(2010, 4, 12));
+        ASSERT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(4, 2010));
+        CAoStavMes::Hodnoty h;
+        h.vyuct = InitDatum(2010, 5, 12);
+        m_stav->AddTransRef();
+        CBoCasovyStav::GetStavMes().SetMesic(true, 1004, h);
         m_stav->CommitTrans();
     }
 

@@ -24,7 +24,6 @@
 
 #include "DpzvFixture.h"
 #include "common/Datum.h"
-#include "db/CDaoProgress.h"
 #include "reports/CBoZdrojDpzvS2.h"
 #include "reports/CBoZdrojDpzvZ2.h"
 
@@ -73,28 +72,6 @@ protected:
         s.SetStav(CBoMzdyStroj::kStavHotovo);
         ASSERT_TRUE(s.SavePracovnik());
         s.ClosePracovnik();
-    }
-
-    // The pay-out job settles March and moves the firm to April, paid out on 12 May.
-    void uzavritBrezen()
-    {
-        class : public CDaoProgress
-        {
-        public:
-            void Create(int, const QString&) override {}
-            void SetRange(int, int) override {}
-            void SetMessage(const QString&) override {}
-            void StepIt() override {}
-            void BeginWaitCursor() override {}
-            void EndWaitCursor() override {}
-        } prubeh;
-        m_stav->RunVyuctovani(CBoCasovyStav::GetMzdyStroj(), prubeh, InitDatum(2010, 4, 12));
-        ASSERT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(4, 2010));
-        CAoStavMes::Hodnoty h;
-        h.vyuct = InitDatum(2010, 5, 12);
-        m_stav->AddTransRef();
-        CBoCasovyStav::GetStavMes().SetMesic(true, 1004, h);
-        m_stav->CommitTrans();
     }
 
     // The employee's April computed and stored: with `mzda` the clerk enters April's wage; with
