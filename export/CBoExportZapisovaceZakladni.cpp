@@ -11,6 +11,7 @@
 #include "export/text/CBoExportZdrPoj.h"
 #include "export/text/CBoExportZmenyZP.h"
 #include "export/text/CBoUSExportTxt.h"
+#include "export/xml/CBoExportOznamSocpXML.h"
 #include "export/xml/CBoExportPrehlSocpXML.h"
 #include "export/xml/CBoExportRELDP09XML.h"
 #include "export/xml/CBoExportZPHromad228XML.h"
@@ -58,6 +59,9 @@ std::unique_ptr<CBoExport> CBoExportZapisovaceZakladni::Vytvor(CBoExportDruh dru
         return std::make_unique<CBoExportZPHromad228XML>(param, data, info, m_exportAdresar);
     if (druh == CBoExportDruh::PrehlSocpXML)
         return std::make_unique<CBoExportPrehlSocpXML>(param, data, info, m_exportAdresar,
+                                                       m_hostSchematCssz);
+    if (druh == CBoExportDruh::OznamSocpXML)
+        return std::make_unique<CBoExportOznamSocpXML>(param, data, info, m_exportAdresar,
                                                        m_hostSchematCssz);
     return nullptr;
 }
