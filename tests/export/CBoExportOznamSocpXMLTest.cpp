@@ -15,20 +15,19 @@
 #include "../reports/ExportZaznam.h"
 #include "../reports/OznamyCSSZFixture.h"
 #include "XmlCastiDokumentu.h"
+#include "ZapisXml.h"
 #include "common/CAoAdresa.h"
 #include "common/CAoBankSpojeni.h"
 #include "common/CAoOrganizace.h"
 #include "common/CAoPracPomerS.h"
 #include "common/Datum.h"
 #include "export/CBoExportZapisovaceZakladni.h"
-#include "reports/CBoExportTxtInfo.h"
 #include "reports/CBoZdrojOznamSocp.h"
 #include "reports/CZulpasExportXML.h"
 #include "support/TempFolder.h"
 
 #include <QDate>
 #include <QDir>
-#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -114,24 +113,12 @@ protected:
 
     int exportovat(const CAoSestParam& p)
     {
-        CBoExportTxtInfo info(kLstOnz, 0, 1, {}, [](CBoExportTxtInfo&) { return true; });
         CBoExportZapisovaceZakladni zapisovace(m_slozka.path(), kHostOnz);
-        const std::unique_ptr<CBoExport> zapisovac =
-            zapisovace.Vytvor(CBoExportDruh::OznamSocpXML, kLstOnz, p, m_sestavy, info);
-        EXPECT_TRUE(zapisovac);
-        if (!zapisovac)
-            return -1;
-        const int vysledek = zapisovac->ExportXml(false, nullptr);
-        m_cesta = zapisovac->m_cesta;
-        m_chyba = zapisovac->m_chyba;
-        return vysledek;
-    }
-
-    static QByteArray obsahOnz(const QString& cesta)
-    {
-        QFile f(cesta);
-        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << cesta.toStdString();
-        return f.readAll();
+        const ZapisXml z =
+            zapsatXml(zapisovace, CBoExportDruh::OznamSocpXML, kLstOnz, p, m_sestavy);
+        m_cesta = z.cesta;
+        m_chyba = z.chyba;
+        return z.vysledek;
     }
 
     QStringList souboryOnz() const
@@ -157,7 +144,7 @@ TEST_F(CBoExportOznamSocpXMLTest, TheMonthsStartsAreNoticesInTheOrderOfTheNames)
     EXPECT_EQ(
         m_cesta,
         QDir(m_slozka.path()).filePath(QStringLiteral("ONZCSSZ_2009-Nástupy-Praha_západ.XML")));
-    const QByteArray xml = obsahOnz(m_cesta);
+    const QByteArray xml = obsahXml(m_cesta);
     // Version 1.0 without an encoding: the file is UTF-8.
     EXPECT_TRUE(xml.startsWith("<?xml version=\"1.0\"?>")) << xml.left(60).toStdString();
 
@@ -246,7 +233,7 @@ TEST_F(CBoExportOznamSocpXMLTest, TheXmlExportCommandWritesTheNotices)
     const QString soubor = QDir(m_slozka.path()).filePath(QStringLiteral("ONZCSSZ_2009.XML"));
     EXPECT_EQ(okno.soubory, QStringList{soubor});
     EXPECT_TRUE(
-        castiDokumentu(obsahOnz(soubor)).contains(QStringLiteral("<name sur=Adámek fir=Jan>")));
+        castiDokumentu(obsahXml(soubor)).contains(QStringLiteral("<name sur=Adámek fir=Jan>")));
 }
 
 } // namespace
