@@ -14,6 +14,7 @@
 #include "export/xml/CBoExportOznamSocpXML.h"
 #include "export/xml/CBoExportPrehlSocpXML.h"
 #include "export/xml/CBoExportRELDP09XML.h"
+#include "export/xml/CBoExportRegistrCSSZXML.h"
 #include "export/xml/CBoExportZPHromad228XML.h"
 #include "export/xml/CBoExportZPPrehl228XML.h"
 
@@ -63,5 +64,7 @@ std::unique_ptr<CBoExport> CBoExportZapisovaceZakladni::Vytvor(CBoExportDruh dru
     if (druh == CBoExportDruh::OznamSocpXML)
         return std::make_unique<CBoExportOznamSocpXML>(param, data, info, m_exportAdresar,
                                                        m_hostSchematCssz);
+    if (druh == CBoExportDruh::RegistrCSSZXML)
+        return std::make_unique<CBoExportRegistrCSSZXML>(param, data, info, m_exportAdresar);
     return nullptr;
 }

@@ -8,7 +8,6 @@
 #include "reports/stores/CAoOznamSocp.h"
 #include "reports/stores/CDBSestavy.h"
 
-#include <algorithm>
 #include <vector>
 
 namespace {
@@ -76,24 +75,6 @@ bool CBoExportOznamSocpXML::BuildDocument()
     return true;
 }
 
-void CBoExportOznamSocpXML::SetAtributy(const CAoXMLNodePtr& prvek, Atributy atributy)
-{
-    for (const Atribut& a : atributy)
-        if (a.povinny || !a.hodnota.isEmpty())
-            m_xml.SetAttribute(QLatin1String(a.nazev), a.hodnota, prvek, false, true);
-}
-
-void CBoExportOznamSocpXML::AddPrvek(const CAoXMLNodePtr& rodic, const char* nazev,
-                                     Atributy atributy, std::optional<bool> pritomen)
-{
-    const bool zapsat = pritomen.value_or(std::any_of(
-        atributy.begin(), atributy.end(), [](const Atribut& a) { return !a.hodnota.isEmpty(); }));
-    if (!zapsat)
-        return;
-    SetAtributy(m_xml.AddElement(QLatin1String(nazev), rodic), atributy);
-    AppendLineBreak(rodic);
-}
-
 void CBoExportOznamSocpXML::AddEmployee(const CAoXMLNodePtr& root, int poradi,
                                         const CAoOznamSocp& o)
 {
@@ -108,13 +89,13 @@ void CBoExportOznamSocpXML::AddEmployee(const CAoXMLNodePtr& root, int poradi,
     AppendLineBreak(root);
 
     AddClient(employee, o);
-    AddPrvek(employee, "comp",
-             {{"vs", o.vs_varsymb, true},
-              {"nvs", o.nvs_novy_varsymb},
-              {"id", o.id_ico},
-              {"nam", o.nam_nazev_zam, true}},
-             true);
-    AddPrvek(
+    AddPrvekAtributu(employee, "comp",
+                     {{"vs", o.vs_varsymb, true},
+                      {"nvs", o.nvs_novy_varsymb},
+                      {"id", o.id_ico},
+                      {"nam", o.nam_nazev_zam, true}},
+                     true);
+    AddPrvekAtributu(
         employee, "job",
         {{"fro", FormatDatumISO(o.job_fro), true},
          {"to", FormatDatumISO(o.job_to)},
@@ -127,30 +108,31 @@ void CBoExportOznamSocpXML::AddEmployee(const CAoXMLNodePtr& root, int poradi,
                       !o.str_cizpoj_ulice.isEmpty() || !o.num_cizpoj_cisdom.isEmpty() ||
                       !o.pnu_cizpoj_psc.isEmpty() || !o.cit_cizpoj_obec.isEmpty() ||
                       !o.cnt_cizpoj_stat_kod.isEmpty() || !o.id_cizpoj.isEmpty();
-    AddPrvek(employee, "forin",
-             {{"cur", specifikaceOnz(o.cur_specifikace)},
-              {"nam", o.nam_cizpoj_nazev},
-              {"str", o.str_cizpoj_ulice},
-              {"num", o.num_cizpoj_cisdom},
-              {"pnu", FormatPsc5(o.pnu_cizpoj_psc)},
-              {"cit", o.cit_cizpoj_obec},
-              {"cnt", o.cnt_cizpoj_stat_kod},
-              {"id", o.id_cizpoj}},
-             cizi);
+    AddPrvekAtributu(employee, "forin",
+                     {{"cur", specifikaceOnz(o.cur_specifikace)},
+                      {"nam", o.nam_cizpoj_nazev},
+                      {"str", o.str_cizpoj_ulice},
+                      {"num", o.num_cizpoj_cisdom},
+                      {"pnu", FormatPsc5(o.pnu_cizpoj_psc)},
+                      {"cit", o.cit_cizpoj_obec},
+                      {"cnt", o.cnt_cizpoj_stat_kod},
+                      {"id", o.id_cizpoj}},
+                     cizi);
     const bool duchod = o.typ_duchod_kod != CAoOznamSocp::kDuchodZadny;
-    AddPrvek(employee, "pens",
-             {{"typ",
-               duchod ? m_data.GetData()->GetUzivCiselnikZkratka(
-                            m_data.GetFirmaId(), static_cast<quint16>(o.typ_duchod_kod))
-                      : QString(),
-               true},
-              {"tak", FormatDatumISO(o.tak_duchod_pob_od)}},
-             duchod);
-    AddPrvek(employee, "insh", {{"cnr", o.cnr_kod_zdrpoj, true}}, !o.cnr_kod_zdrpoj.isEmpty());
-    AddPrvek(employee, "inso", {{"nam", o.nam_soucorg_nempoj, true}},
-             !o.nam_soucorg_nempoj.isEmpty());
-    AddPrvek(employee, "insp", {{"nam", o.nam_predchorg_nempoj, true}},
-             !o.nam_predchorg_nempoj.isEmpty());
+    AddPrvekAtributu(employee, "pens",
+                     {{"typ",
+                       duchod ? m_data.GetData()->GetUzivCiselnikZkratka(
+                                    m_data.GetFirmaId(), static_cast<quint16>(o.typ_duchod_kod))
+                              : QString(),
+                       true},
+                      {"tak", FormatDatumISO(o.tak_duchod_pob_od)}},
+                     duchod);
+    AddPrvekAtributu(employee, "insh", {{"cnr", o.cnr_kod_zdrpoj, true}},
+                     !o.cnr_kod_zdrpoj.isEmpty());
+    AddPrvekAtributu(employee, "inso", {{"nam", o.nam_soucorg_nempoj, true}},
+                     !o.nam_soucorg_nempoj.isEmpty());
+    AddPrvekAtributu(employee, "insp", {{"nam", o.nam_predchorg_nempoj, true}},
+                     !o.nam_predchorg_nempoj.isEmpty());
 }
 
 void CBoExportOznamSocpXML::AddClient(const CAoXMLNodePtr& employee, const CAoOznamSocp& o)
@@ -160,40 +142,40 @@ void CBoExportOznamSocpXML::AddClient(const CAoXMLNodePtr& employee, const CAoOz
     AppendLineBreak(client);
     AppendLineBreak(employee);
 
-    AddPrvek(client, "name",
-             {{"sur", o.sur_prijmeni, true},
-              {"ona", o.ona_predchozi},
-              {"fir", o.fir_jmeno, true},
-              {"tit", o.tit_titul}},
-             true);
-    AddPrvek(client, "birth",
-             {{"dat", FormatDatumISO(o.dat_narozeni), true},
-              {"nam", o.nam_rodne_prijmeni, true},
-              {"cit", o.cit_misto_narozeni}},
-             true);
-    AddPrvek(client, "stat", {{"mal", o.mal_pohlavi_kod}, {"cnt", o.cnt_obcan_kod}});
+    AddPrvekAtributu(client, "name",
+                     {{"sur", o.sur_prijmeni, true},
+                      {"ona", o.ona_predchozi},
+                      {"fir", o.fir_jmeno, true},
+                      {"tit", o.tit_titul}},
+                     true);
+    AddPrvekAtributu(client, "birth",
+                     {{"dat", FormatDatumISO(o.dat_narozeni), true},
+                      {"nam", o.nam_rodne_prijmeni, true},
+                      {"cit", o.cit_misto_narozeni}},
+                     true);
+    AddPrvekAtributu(client, "stat", {{"mal", o.mal_pohlavi_kod}, {"cnt", o.cnt_obcan_kod}});
     const CAoOznamSocpAdresa& tp = o.tp;
-    AddPrvek(client, "adr",
-             {{"str", tp.ulice},
-              {"num", tp.cisdom},
-              {"pnu", FormatPsc5(tp.psc)},
-              {"cit", tp.obec},
-              {"pos", tp.posta},
-              {"cnt", tp.stat}});
+    AddPrvekAtributu(client, "adr",
+                     {{"str", tp.ulice},
+                      {"num", tp.cisdom},
+                      {"pnu", FormatPsc5(tp.psc)},
+                      {"cit", tp.obec},
+                      {"pos", tp.posta},
+                      {"cnt", tp.stat}});
     const CAoOznamSocpAdresa& cr = o.tpcr;
-    AddPrvek(client, "fdr",
-             {{"str", cr.ulice},
-              {"num", cr.cisdom},
-              {"pnu", FormatPsc5(cr.psc)},
-              {"cit", cr.obec},
-              {"pos", cr.posta}});
+    AddPrvekAtributu(client, "fdr",
+                     {{"str", cr.ulice},
+                      {"num", cr.cisdom},
+                      {"pnu", FormatPsc5(cr.psc)},
+                      {"cit", cr.obec},
+                      {"pos", cr.posta}});
     // The contact address names its country before its post office.
     const CAoOznamSocpAdresa& ka = o.ka;
-    AddPrvek(client, "cdr",
-             {{"str", ka.ulice},
-              {"num", ka.cisdom},
-              {"pnu", FormatPsc5(ka.psc)},
-              {"cit", ka.obec},
-              {"cnt", ka.stat},
-              {"pos", ka.posta}});
+    AddPrvekAtributu(client, "cdr",
+                     {{"str", ka.ulice},
+                      {"num", ka.cisdom},
+                      {"pnu", FormatPsc5(ka.psc)},
+                      {"cit", ka.obec},
+                      {"cnt", ka.stat},
+                      {"pos", ka.posta}});
 }

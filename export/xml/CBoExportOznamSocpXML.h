@@ -3,8 +3,6 @@
 #include "export/xml/CBoExportXML.h"
 
 #include <QString>
-#include <initializer_list>
-#include <optional>
 
 struct CAoOznamSocp;
 
@@ -23,22 +21,8 @@ protected:
     bool BuildDocument() override;
 
 private:
-    // An attribute of the notice; one not `povinny` is left out while its value is empty.
-    struct Atribut
-    {
-        const char* nazev;
-        QString hodnota;
-        bool povinny = false;
-    };
-    using Atributy = std::initializer_list<Atribut>;
-
     void AddEmployee(const CAoXMLNodePtr& root, int poradi, const CAoOznamSocp& o);
     void AddClient(const CAoXMLNodePtr& employee, const CAoOznamSocp& o);
-    // An element of attributes only, on a line of its own. Without `pritomen` it is written
-    // when one of its values is set.
-    void AddPrvek(const CAoXMLNodePtr& rodic, const char* nazev, Atributy atributy,
-                  std::optional<bool> pritomen = std::nullopt);
-    void SetAtributy(const CAoXMLNodePtr& prvek, Atributy atributy);
 
     QString m_namespace;
 };
