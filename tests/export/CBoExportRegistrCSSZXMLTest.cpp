@@ -12,12 +12,14 @@
 
 #include "export/xml/CBoExportRegistrCSSZXML.h"
 
+#include "../reports/ExportZaznam.h"
 #include "../reports/OznamyCSSZFixture.h"
 #include "XmlCastiDokumentu.h"
 #include "ZapisXml.h"
 #include "common/Datum.h"
 #include "export/CBoExportZapisovaceZakladni.h"
 #include "reports/CBoZdrojRegistrCSSZ.h"
+#include "reports/CZulpasExportXML.h"
 #include "reports/stores/CAoRegistrCSSZ.h"
 #include "support/TempFolder.h"
 
@@ -151,6 +153,27 @@ TEST_F(CBoExportRegistrCSSZXMLTest, WithoutRegistrationsTheClerkIsToldAndNoFileI
     EXPECT_EQ(z.vysledek, 0);
     EXPECT_EQ(z.chyba, QStringLiteral("Sestava neobsahuje nic k exportu, soubor nebyl vytvořen."));
     EXPECT_TRUE(QDir(m_slozka.path()).entryList({QStringLiteral("*.XML")}, QDir::Files).isEmpty());
+}
+
+TEST_F(CBoExportRegistrCSSZXMLTest, TheXmlExportCommandWritesTheRegister)
+{
+    // Through the XML export driver as the report view starts it: the register's data kind
+    // chooses the writer, whatever the report.
+    m_sestavy.WriteRegistrCSSZ({radekPrihl(7, "Malá\nEva\n\nKladno\n", "Ž\nŽ\n")});
+    CBoExportZapisovaceZakladni zapisovace(m_slozka.path(), QString());
+    CAoSestParamMap definice;
+    CAoSestParam& p = definice[kLstPrihl];
+    p.kod_data = CBoZdrojRegistrCSSZ::kKodData;
+    p.obdobiOd = CAoObdobi(6, 2008);
+    p.obdobiDo = CAoObdobi(6, 2008);
+    p.popis = QStringLiteral("Registr pojištěnců\n\n\n\n");
+    dukaz::ExportOkno okno;
+    CZulpasExportXML(definice, okno, zapisovace)
+        .Run(kLstPrihl, true, p, m_sestavy, true, true, true, 1);
+    const QString soubor = QDir(m_slozka.path()).filePath(QStringLiteral("REGCSSZ.XML"));
+    EXPECT_EQ(okno.soubory, QStringList{soubor});
+    EXPECT_TRUE(
+        castiDokumentu(obsahXml(soubor)).contains(QStringLiteral("<name sur=Malá fir=Eva>")));
 }
 
 TEST(CBoExportRegistrCSSZXMLHodiny, WeeklyHoursAreWholeOrHaveADecimalCommaInFivePlaces)
