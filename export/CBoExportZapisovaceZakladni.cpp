@@ -12,8 +12,10 @@
 #include "export/text/CBoExportZdrPoj.h"
 #include "export/text/CBoExportZmenyZP.h"
 #include "export/text/CBoUSExportTxt.h"
+#include "export/xml/CBoExportOznamSocpXML.h"
 #include "export/xml/CBoExportPrehlSocpXML.h"
 #include "export/xml/CBoExportRELDP09XML.h"
+#include "export/xml/CBoExportRegistrCSSZXML.h"
 #include "export/xml/CBoExportZPHromad228XML.h"
 #include "export/xml/CBoExportZPPrehl228XML.h"
 
@@ -62,5 +64,10 @@ std::unique_ptr<CBoExport> CBoExportZapisovaceZakladni::Vytvor(CBoExportDruh dru
     if (druh == CBoExportDruh::PrehlSocpXML)
         return std::make_unique<CBoExportPrehlSocpXML>(param, data, info, m_exportAdresar,
                                                        m_hostSchematCssz);
+    if (druh == CBoExportDruh::OznamSocpXML)
+        return std::make_unique<CBoExportOznamSocpXML>(param, data, info, m_exportAdresar,
+                                                       m_hostSchematCssz);
+    if (druh == CBoExportDruh::RegistrCSSZXML)
+        return std::make_unique<CBoExportRegistrCSSZXML>(param, data, info, m_exportAdresar);
     return nullptr;
 }

@@ -3,6 +3,7 @@
 #include "platform/StringTable.h"
 #include "reports/CBoExportTxtInfo.h"
 
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -78,4 +79,22 @@ int CBoExportXML::ExportXml(bool disketa, CDaoProgress* prubeh)
 void CBoExportXML::AppendLineBreak(const CAoXMLNodePtr& element)
 {
     m_xml.AddTextNode(QStringLiteral("\n"), element);
+}
+
+void CBoExportXML::SetAtributy(const CAoXMLNodePtr& prvek, Atributy atributy)
+{
+    for (const Atribut& a : atributy)
+        if (a.povinny || !a.hodnota.isEmpty())
+            m_xml.SetAttribute(QLatin1String(a.nazev), a.hodnota, prvek, false, true);
+}
+
+void CBoExportXML::AddPrvekAtributu(const CAoXMLNodePtr& rodic, const char* nazev,
+                                    Atributy atributy, std::optional<bool> pritomen)
+{
+    const bool zapsat = pritomen.value_or(std::any_of(
+        atributy.begin(), atributy.end(), [](const Atribut& a) { return !a.hodnota.isEmpty(); }));
+    if (!zapsat)
+        return;
+    SetAtributy(m_xml.AddElement(QLatin1String(nazev), rodic), atributy);
+    AppendLineBreak(rodic);
 }

@@ -4,6 +4,8 @@
 #include "reports/CBoExport.h"
 
 #include <QString>
+#include <initializer_list>
+#include <optional>
 
 // The string-table texts of an XML writer: the failure text, and the title and success texts
 // for a printer port and for a file.
@@ -51,6 +53,21 @@ protected:
     // A "\n" text node at the end of the element, so that every element of the statutory
     // documents stands on a line of its own.
     void AppendLineBreak(const CAoXMLNodePtr& element);
+
+    // An attribute of a statutory form; one not `povinny` is left out while its value is empty.
+    struct Atribut
+    {
+        const char* nazev;
+        QString hodnota;
+        bool povinny = false;
+    };
+    using Atributy = std::initializer_list<Atribut>;
+    // The attributes in their order, their values trimmed on the right.
+    void SetAtributy(const CAoXMLNodePtr& prvek, Atributy atributy);
+    // An element of attributes only, on a line of its own. Without `pritomen` it is written
+    // when one of its values is set.
+    void AddPrvekAtributu(const CAoXMLNodePtr& rodic, const char* nazev, Atributy atributy,
+                          std::optional<bool> pritomen = std::nullopt);
 
     CAoXMLLibrary m_xml;
 };

@@ -15,6 +15,7 @@
 #include "../reports/ExportZaznam.h"
 #include "../reports/SocPojistenecFixture.h"
 #include "XmlCastiDokumentu.h"
+#include "ZapisXml.h"
 #include "common/CAoAdresa.h"
 #include "common/CAoBankSpojeni.h"
 #include "common/CAoOrganizace.h"
@@ -26,7 +27,6 @@
 #include "support/TempFolder.h"
 
 #include <QDir>
-#include <QFile>
 #include <QStringList>
 #include <gtest/gtest.h>
 
@@ -98,24 +98,12 @@ protected:
 
     int exportovat(const CAoSestParam& p)
     {
-        CBoExportTxtInfo info(kLstPvpoj, 0, 1, {}, [](CBoExportTxtInfo&) { return true; });
         CBoExportZapisovaceZakladni zapisovace(m_slozka.path(), kHostPvpoj);
-        const std::unique_ptr<CBoExport> zapisovac =
-            zapisovace.Vytvor(CBoExportDruh::PrehlSocpXML, kLstPvpoj, p, m_sestavy, info);
-        EXPECT_TRUE(zapisovac);
-        if (!zapisovac)
-            return -1;
-        const int vysledek = zapisovac->ExportXml(false, nullptr);
-        m_cesta = zapisovac->m_cesta;
-        m_chyba = zapisovac->m_chyba;
-        return vysledek;
-    }
-
-    static QByteArray obsahPvpoj(const QString& cesta)
-    {
-        QFile f(cesta);
-        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << cesta.toStdString();
-        return f.readAll();
+        const ZapisXml z =
+            zapsatXml(zapisovace, CBoExportDruh::PrehlSocpXML, kLstPvpoj, p, m_sestavy);
+        m_cesta = z.cesta;
+        m_chyba = z.chyba;
+        return z.vysledek;
     }
 
     // The text of the element after its `n`-th (from 0) start tag.
@@ -227,7 +215,7 @@ TEST_F(CBoExportPrehlSocpXMLTest, TheComputedMonthIsAnOverviewPerOfficeAsTheAdmi
     ASSERT_EQ(exportovat(param(CAoObdobi(3, 2010), QStringLiteral(" 25.4.2010\nzbytek"))), 1)
         << m_chyba.toStdString();
     EXPECT_EQ(m_cesta, QDir(m_slozka.path()).filePath(QStringLiteral("PVPOJCSSZ_2010.XML")));
-    const QByteArray xml = obsahPvpoj(m_cesta);
+    const QByteArray xml = obsahXml(m_cesta);
     // Version 1.0 without an encoding: the file is UTF-8.
     EXPECT_TRUE(xml.startsWith("<?xml version=\"1.0\"?>")) << xml.left(60).toStdString();
     EXPECT_TRUE(xml.contains("Mzdov\xc3\xa1"));
@@ -318,7 +306,7 @@ TEST_F(CBoExportPrehlSocp2009Test, The2009LayoutCarriesTheDiscountsAndTheBenefit
     ASSERT_EQ(exportovat(param(CAoObdobi(9, 2009), QStringLiteral("0"))), 1)
         << m_chyba.toStdString();
     EXPECT_EQ(m_cesta, QDir(m_slozka.path()).filePath(QStringLiteral("PVPOJCSSZ_2009.XML")));
-    const QStringList casti = castiDokumentu(obsahPvpoj(m_cesta));
+    const QStringList casti = castiDokumentu(obsahXml(m_cesta));
     const QString ns = kHostPvpoj + QStringLiteral("/POJ/PVPOJ2009");
     EXPECT_EQ(casti.value(1), QStringLiteral("<pvpoj xmlns=%1>").arg(ns));
     EXPECT_EQ(casti.value(3), QStringLiteral("<prehled typPrehledu=N verze=2009.2 corrIDStorna= "
@@ -376,7 +364,7 @@ TEST_F(CBoExportPrehlSocp2009Test, OneEmployeesRunSumsHisRowsButCountsTheOffice)
     CAoSestParam p = param(CAoObdobi(9, 2009), QString());
     p.expInfo.m_hodnota = 1;
     ASSERT_EQ(exportovat(p), 1) << m_chyba.toStdString();
-    const QStringList casti = castiDokumentu(obsahPvpoj(m_cesta));
+    const QStringList casti = castiDokumentu(obsahXml(m_cesta));
     // Only office A; employee 1's base 10 001 -> 2 501 + 651 = 3 152, no pension base.
     EXPECT_EQ(casti.count(QStringLiteral("<okres>")), 1);
     EXPECT_EQ(hodnotaPvpoj(casti, "uhrnVymerovacichZakladu"), QStringLiteral("10001"));
@@ -420,7 +408,7 @@ TEST_F(CBoExportPrehlSocpXMLTest, TheXmlExportCommandWritesTheOverview)
     const QString soubor = QDir(m_slozka.path()).filePath(QStringLiteral("PVPOJCSSZ_2010.XML"));
     EXPECT_EQ(okno.soubory, QStringList{soubor});
     // 20 000 x 25 % = 5 000 + 1 300.
-    EXPECT_EQ(hodnotaPvpoj(castiDokumentu(obsahPvpoj(soubor)), "rozdilPojistneNahrady"),
+    EXPECT_EQ(hodnotaPvpoj(castiDokumentu(obsahXml(soubor)), "rozdilPojistneNahrady"),
               QStringLiteral("6300"));
 }
 

@@ -16,6 +16,7 @@
 #include "../reports/ExportZaznam.h"
 #include "../reports/VyplatniceFixture.h"
 #include "XmlCastiDokumentu.h"
+#include "ZapisXml.h"
 #include "common/CAoAdresa.h"
 #include "common/CAoBankSpojeni.h"
 #include "common/CAoOrganizace.h"
@@ -165,28 +166,18 @@ protected:
         // A batch view names its batch and the employee whose sheets it shows.
         param.expInfo.m_hodnota = davka;
         param.subjekt_id = jenPracovnik;
-        CBoExportTxtInfo info(kodLst, 0, 1, {}, [](CBoExportTxtInfo&) { return true; });
         CBoExportZapisovaceZakladni zapisovace(m_slozka.path(),
                                                QStringLiteral("http://schemas.cssz.cz"));
         zapisovace.SetOtazkaDavkyReldp(std::move(otazkaDavky));
-        const std::unique_ptr<CBoExport> zapisovac =
-            zapisovace.Vytvor(CBoExportDruh::RELDP09XML, kodLst, param, m_sestavy, info);
-        EXPECT_TRUE(zapisovac);
-        if (!zapisovac)
-            return -1;
-        const int vysledek = zapisovac->ExportXml(false, nullptr);
-        m_cesta = zapisovac->m_cesta;
-        m_chyba = zapisovac->m_chyba;
-        m_uspech = zapisovac->m_uspech;
-        return vysledek;
+        const ZapisXml z =
+            zapsatXml(zapisovace, CBoExportDruh::RELDP09XML, kodLst, param, m_sestavy);
+        m_cesta = z.cesta;
+        m_chyba = z.chyba;
+        m_uspech = z.uspech;
+        return z.vysledek;
     }
 
-    QByteArray obsah() const
-    {
-        QFile f(m_cesta);
-        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << m_cesta.toStdString();
-        return f.readAll();
-    }
+    QByteArray obsah() const { return obsahXml(m_cesta); }
 
     TempFolder m_slozka;
     qint32 m_urad = 0;

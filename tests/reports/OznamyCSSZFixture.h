@@ -7,6 +7,7 @@
 #include "VyplatniceFixture.h"
 #include "common/CAoPracPomerS.h"
 #include "reports/CBoZdrojeTovarna.h"
+#include "reports/VolbyZdroju.h"
 
 #include <map>
 #include <optional>
