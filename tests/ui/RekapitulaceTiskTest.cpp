@@ -20,7 +20,7 @@
 
 namespace {
 
-QString bezDiakritiky(const char* text)
+QString bezDiakritikyRekap(const char* text)
 {
     return RemoveDiakritika(QString::fromUtf8(text));
 }
@@ -99,11 +99,12 @@ TEST_F(RekapitulaceTiskTest, OneBlockPrintsEveryRowWithItsCaptionAndValues)
     EXPECT_EQ(m_vytisknuto, 2);
     ASSERT_EQ(PdfPocetStran(cesta), 2);
     const QString druha = PdfTextStrany(cesta, 2);
-    EXPECT_TRUE(druha.contains(bezDiakritiky("Název útvaru Administr... Výroba Celkem")))
+    EXPECT_TRUE(druha.contains(bezDiakritikyRekap("Název útvaru Administr... Výroba Celkem")))
         << druha.toStdString();
     const QString text = PdfTextStrany(cesta, 1) + QLatin1Char(' ') + druha;
     const auto obsahuje = [&](const char* hledany) {
-        EXPECT_TRUE(text.contains(bezDiakritiky(hledany))) << hledany << "\n" << text.toStdString();
+        EXPECT_TRUE(text.contains(bezDiakritikyRekap(hledany))) << hledany << "\n"
+                                                                << text.toStdString();
     };
     // The column names are cut to the width of a column.
     obsahuje("Název útvaru Administr... Výroba Celkem");
@@ -121,7 +122,7 @@ TEST_F(RekapitulaceTiskTest, OneBlockPrintsEveryRowWithItsCaptionAndValues)
     // The head count in thousandths with three decimals.
     obsahuje("1,000 1,000 2,000");
     // The tax office's block comes before the payouts.
-    const qsizetype urad = text.indexOf(bezDiakritiky("Finanční úřad Praha 1"));
+    const qsizetype urad = text.indexOf(bezDiakritikyRekap("Finanční úřad Praha 1"));
     const qsizetype vyplaty = text.indexOf(QStringLiteral("22 740 9 850 32 590"));
     EXPECT_LT(urad, vyplaty);
 }
@@ -144,16 +145,17 @@ TEST_F(RekapitulaceTiskTest, BlocksOfOneColumnAndTheSummaryPage)
     const QString druha = bloku(3);
     const QString treti = bloku(5);
     const QString souhrn = bloku(7);
-    EXPECT_TRUE(prvni.contains(bezDiakritiky("Název útvaru Administrativa")))
+    EXPECT_TRUE(prvni.contains(bezDiakritikyRekap("Název útvaru Administrativa")))
         << prvni.toStdString();
     EXPECT_TRUE(prvni.contains(QStringLiteral("30 000"))) << prvni.toStdString();
     EXPECT_FALSE(prvni.contains(QStringLiteral("50 000"))) << prvni.toStdString();
-    EXPECT_TRUE(druha.contains(bezDiakritiky("Název útvaru Výroba"))) << druha.toStdString();
-    EXPECT_TRUE(treti.contains(bezDiakritiky("Název útvaru Celkem"))) << treti.toStdString();
+    EXPECT_TRUE(druha.contains(bezDiakritikyRekap("Název útvaru Výroba"))) << druha.toStdString();
+    EXPECT_TRUE(treti.contains(bezDiakritikyRekap("Název útvaru Celkem"))) << treti.toStdString();
     EXPECT_TRUE(treti.contains(QStringLiteral("50 000"))) << treti.toStdString();
-    EXPECT_TRUE(souhrn.contains(bezDiakritiky("Název útvaru Celkem"))) << souhrn.toStdString();
+    EXPECT_TRUE(souhrn.contains(bezDiakritikyRekap("Název útvaru Celkem"))) << souhrn.toStdString();
     EXPECT_TRUE(souhrn.contains(QStringLiteral("32 590"))) << souhrn.toStdString();
-    EXPECT_TRUE(souhrn.contains(bezDiakritiky("Výplata na účet 22 740"))) << souhrn.toStdString();
+    EXPECT_TRUE(souhrn.contains(bezDiakritikyRekap("Výplata na účet 22 740")))
+        << souhrn.toStdString();
     EXPECT_FALSE(souhrn.contains(QStringLiteral("30 000"))) << souhrn.toStdString();
 }
 

@@ -16,7 +16,7 @@
 
 namespace {
 
-QString bez(const char* text)
+QString bezListky(const char* text)
 {
     return RemoveDiakritika(QString::fromUtf8(text));
 }
@@ -61,8 +61,8 @@ TEST_F(VyplatniListkyTiskTest, TwoSlipsShareThePageInTheOrderOfTheNames)
     EXPECT_EQ(m_vytisknuto, 1);
     ASSERT_EQ(PdfPocetStran(cesta), 1);
     const QString text = PdfTextStrany(cesta, 1);
-    const qsizetype adamkova = text.indexOf(bez("Adámková"));
-    const qsizetype cerny = text.indexOf(bez("Černý"));
+    const qsizetype adamkova = text.indexOf(bezListky("Adámková"));
+    const qsizetype cerny = text.indexOf(bezListky("Černý"));
     ASSERT_GE(adamkova, 0) << text.toStdString();
     ASSERT_GT(cerny, adamkova) << text.toStdString();
     const qsizetype mzdaA = text.indexOf(QStringLiteral("22 740"), adamkova);
@@ -93,13 +93,13 @@ TEST_F(VyplatniListkyTiskTest, TheEnvelopeLayoutPrintsTheAddressOnEachSlipsPage)
     ASSERT_EQ(PdfPocetStran(cesta), 2);
     const QString prvni = PdfTextStrany(cesta, 1);
     const QString druha = PdfTextStrany(cesta, 2);
-    EXPECT_TRUE(prvni.contains(bez("Adámková"))) << prvni.toStdString();
-    EXPECT_FALSE(prvni.contains(bez("Černý"))) << prvni.toStdString();
-    EXPECT_TRUE(druha.contains(bez("Černý"))) << druha.toStdString();
+    EXPECT_TRUE(prvni.contains(bezListky("Adámková"))) << prvni.toStdString();
+    EXPECT_FALSE(prvni.contains(bezListky("Černý"))) << prvni.toStdString();
+    EXPECT_TRUE(druha.contains(bezListky("Černý"))) << druha.toStdString();
     // The addressee and the three lines of the address block, before the slip itself.
-    const qsizetype blok = druha.indexOf(bez("Černý Petr Dlouhá 12 Brno 602 00"));
+    const qsizetype blok = druha.indexOf(bezListky("Černý Petr Dlouhá 12 Brno 602 00"));
     EXPECT_GE(blok, 0) << druha.toStdString();
-    EXPECT_LT(blok, druha.indexOf(bez("Výplatní lístek"))) << druha.toStdString();
+    EXPECT_LT(blok, druha.indexOf(bezListky("Výplatní lístek"))) << druha.toStdString();
 }
 
 } // namespace
