@@ -193,20 +193,22 @@ TEST_F(DukazTiskTest, EveryExportDriverAnswersAndThePdfOnesAreReadBack)
             .Run(pripad.kod, true, param, m_sestavy, true, true, true, 1);
         EXPECT_EQ(text.zpravy, QStringList{QStringLiteral("Sestava nemá v současnosti export "
                                                           "implementován")});
-        // The XML driver chooses by the report's code: code 80 is the social-security premium
-        // overview, whose writer the program has and which names the file it wrote; the other
-        // code has no XML writer and the user is told so as by the text driver.
+        // The XML driver chooses the social-security writers by the report's code: code 80 is
+        // the premium overview, whose writer names the file it wrote; code 81 is the notices
+        // of starts, whose writer finds no notice among these data and says so, writing nothing.
         ExportOkno xml;
         CZulpasExportXML(definice, xml, zapisovace)
             .Run(pripad.kod, true, param, m_sestavy, true, true, true, 1);
+        ASSERT_EQ(xml.zpravy.size(), 1);
         if (pripad.kod == 80) {
-            ASSERT_EQ(xml.zpravy.size(), 1);
             EXPECT_TRUE(xml.zpravy[0].startsWith(
                 QStringLiteral("Export <Přehledu o výši pojistného> byl vytvořen do souboru:")))
                 << xml.zpravy[0].toStdString();
             EXPECT_EQ(xml.soubory.size(), 1);
         } else {
-            EXPECT_EQ(xml.zpravy, text.zpravy);
+            EXPECT_TRUE(xml.zpravy[0].contains(
+                QStringLiteral("Sestava neobsahuje nic k exportu, soubor nebyl vytvořen.")))
+                << xml.zpravy[0].toStdString();
             EXPECT_TRUE(xml.soubory.isEmpty());
         }
         // The spreadsheet driver has no writer for either code and ends silently.
