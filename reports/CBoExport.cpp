@@ -93,6 +93,14 @@ int CBoExport::ExportData(bool disketa, CDaoProgress* prubeh, CBoSestavyVystup* 
     return 0;
 }
 
+bool CBoExport::ZvolitVystup(const QString& soubor, const QString& slozka, int sirka)
+{
+    if (m_info.m_stav != CBoExportTxtInfo::kPotvrzeno)
+        m_info.SetTarget(CBoExportTxtInfo::kSoubor, soubor, slozka, 0, 0);
+    m_info.DoExportDialog(sirka);
+    return m_info.IsTiskarna();
+}
+
 void CBoExport::SetFilePath(const QString& nazev, bool bezKontroly, int rezerva)
 {
     Q_UNUSED(nazev);

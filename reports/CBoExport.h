@@ -77,6 +77,10 @@ protected:
     // be opened, `zapis` fails (CBoExportChyba) or the output cannot be completed, nothing is
     // left of it, the reason follows the failure text and the result is 0.
     int ZapisVystup(const std::function<void()>& zapis);
+    // The clerk's choice of output: unless the settings are already confirmed, the file
+    // `soubor` in `slozka` is proposed; then the export settings dialog (line width `sirka`,
+    // 0 for none). True when the output goes to a printer.
+    bool ZvolitVystup(const QString& soubor, const QString& slozka, int sirka = 0);
     // One output of several files, each at its path below `zaklad`, written by its `zapis`.
     struct VystupSouboru
     {

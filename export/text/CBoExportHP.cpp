@@ -67,11 +67,7 @@ CBoExportHP::CBoExportHP(const CAoSestParam& param, CDBSestavy& data, CBoExportT
     : CBoExport(param, data, info), m_dnes(COleDateTime::GetCurrentTime())
 {
     m_chyba = platform::tr(kHpChyba);
-    if (m_info.m_stav != CBoExportTxtInfo::kPotvrzeno)
-        m_info.SetTarget(CBoExportTxtInfo::kSoubor, QStringLiteral("HPRIKAZY.TXT"),
-                         m_data.GetSlozkaTisku(), 0, 0);
-    m_info.DoExportDialog();
-    const bool tiskarna = m_info.IsTiskarna();
+    const bool tiskarna = ZvolitVystup(QStringLiteral("HPRIKAZY.TXT"), m_data.GetSlozkaTisku());
     m_titul = platform::tr(tiskarna ? kHpTitulTiskarna : kHpTitulSoubor);
     m_uspech = platform::tr(tiskarna ? kHpUspechTiskarna : kHpUspechSoubor);
 }

@@ -80,10 +80,9 @@ CBoExportP104::CBoExportP104(const CAoSestParam& param, CDBSestavy& data, CBoExp
 {
     m_chyba = platform::tr(kP104Chyba);
     m_nazevSouboru = SetNazevSouboru(m_nazevFormulare);
-    if (m_info.m_stav != CBoExportTxtInfo::kPotvrzeno)
-        m_info.SetTarget(CBoExportTxtInfo::kSoubor, m_nazevSouboru, m_data.GetSlozkaTisku(), 0, 0);
-    m_info.DoExportDialog(GetSubStringLong(m_param.lst_param, 1, QLatin1Char('\n'), 0));
-    const bool tiskarna = m_info.IsTiskarna();
+    const bool tiskarna =
+        ZvolitVystup(m_nazevSouboru, m_data.GetSlozkaTisku(),
+                     GetSubStringLong(m_param.lst_param, 1, QLatin1Char('\n'), 0));
     const QString nazev = NazevSestavy();
     m_titul = platform::formatPrintf(platform::tr(tiskarna ? kP104TitulTiskarna : kP104TitulSoubor),
                                      {nazev});

@@ -96,10 +96,7 @@ CBoExportRekap::CBoExportRekap(const CAoSestParam& param, CDBSestavy& data, CBoE
         soubor += QLatin1Char('-') + param.vytvor_txt;
     soubor += QStringLiteral(".TXT");
     soubor.replace(QLatin1Char(' '), QLatin1Char('_'));
-    if (m_info.m_stav != CBoExportTxtInfo::kPotvrzeno)
-        m_info.SetTarget(CBoExportTxtInfo::kSoubor, soubor, m_data.GetSlozkaTisku(), 0, 0);
-    m_info.DoExportDialog(m_sirka);
-    const bool tiskarna = m_info.IsTiskarna();
+    const bool tiskarna = ZvolitVystup(soubor, m_data.GetSlozkaTisku(), m_sirka);
     m_titul = platform::tr(tiskarna ? kRkTitulTiskarna : kRkTitulSoubor);
     m_uspech = platform::tr(tiskarna ? kRkUspechTiskarna : kRkUspechSoubor);
     if (vychozi)

@@ -105,11 +105,8 @@ CBoExportSrazka::CBoExportSrazka(const CAoSestParam& param, CDBSestavy& data,
     m_plnaCara = QString(m_sirka, QLatin1Char('-'));
     m_pulCara = QString(m_levy, QLatin1Char('-')) + QString(pravy, QLatin1Char(' '));
 
-    if (m_info.m_stav != CBoExportTxtInfo::kPotvrzeno)
-        m_info.SetTarget(CBoExportTxtInfo::kSoubor, QStringLiteral("PRSRAZKY.TXT"),
-                         m_data.GetSlozkaTisku(), 0, 0);
-    m_info.DoExportDialog(m_sirka);
-    const bool tiskarna = m_info.IsTiskarna();
+    const bool tiskarna =
+        ZvolitVystup(QStringLiteral("PRSRAZKY.TXT"), m_data.GetSlozkaTisku(), m_sirka);
     m_titul = platform::tr(tiskarna ? kSrTitulTiskarna : kSrTitulSoubor);
     m_uspech = platform::tr(tiskarna ? kSrUspechTiskarna : kSrUspechSoubor);
     if (vychozi)

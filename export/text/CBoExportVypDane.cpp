@@ -140,10 +140,7 @@ CBoExportVypDane::CBoExportVypDane(const CAoSestParam& param, CDBSestavy& data,
     m_chyba = platform::tr(kVypDaneChyba);
     const QString soubor =
         CleanExportName(QStringLiteral("VYPOCET_DANE"), param.vytvor_txt, QStringLiteral(".XLS"));
-    if (m_info.m_stav != CBoExportTxtInfo::kPotvrzeno)
-        m_info.SetTarget(CBoExportTxtInfo::kSoubor, soubor, exportAdresar, 0, 0);
-    m_info.DoExportDialog();
-    const bool tiskarna = m_info.IsTiskarna();
+    const bool tiskarna = ZvolitVystup(soubor, exportAdresar);
     m_titul = platform::tr(tiskarna ? kVypDaneTitulTiskarna : kVypDaneTitulSoubor);
     m_uspech = platform::tr(tiskarna ? kVypDaneUspechTiskarna : kVypDaneUspechSoubor);
 }

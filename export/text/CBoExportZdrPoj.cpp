@@ -44,10 +44,7 @@ CBoExportZdrPoj::CBoExportZdrPoj(const CAoSestParam& param, CDBSestavy& data,
     } else {
         nazev = ExportZdrPoj::NazevZamestnavatele(m_icoZamestnavatele, m_pracoviste);
     }
-    if (m_info.m_stav != CBoExportTxtInfo::kPotvrzeno)
-        m_info.SetTarget(CBoExportTxtInfo::kSoubor, nazev, m_data.GetSlozkaTisku(), 0, 0);
-    m_info.DoExportDialog();
-    const bool tiskarna = m_info.IsTiskarna();
+    const bool tiskarna = ZvolitVystup(nazev, m_data.GetSlozkaTisku());
     m_titul = platform::tr(tiskarna ? kPrehledTitulTiskarna : kPrehledTitulSoubor);
     m_uspech = platform::tr(tiskarna ? kPrehledUspechTiskarna : kPrehledUspechSoubor);
 }

@@ -44,10 +44,7 @@ CBoExportZmenyZP::CBoExportZmenyZP(const CAoSestParam& param, CDBSestavy& data,
     m_chyba = platform::tr(kZmenyChyba);
     const QString nazev =
         ExportZdrPoj::NazevZamestnavatele(ExportZdrPoj::IcoFirmy(data), m_pracoviste);
-    if (m_info.m_stav != CBoExportTxtInfo::kPotvrzeno)
-        m_info.SetTarget(CBoExportTxtInfo::kSoubor, nazev, m_data.GetSlozkaTisku(), 0, 0);
-    m_info.DoExportDialog();
-    const bool tiskarna = m_info.IsTiskarna();
+    const bool tiskarna = ZvolitVystup(nazev, m_data.GetSlozkaTisku());
     m_titul = platform::tr(tiskarna ? kZmenyTitulTiskarna : kZmenyTitulSoubor);
     m_uspech = platform::tr(tiskarna ? kZmenyUspechTiskarna : kZmenyUspechSoubor);
 }
