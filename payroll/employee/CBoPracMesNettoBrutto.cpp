@@ -1,3 +1,4 @@
+#include "common/CZulpasException.h"
 #include "common/Money.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoPracMesKroky.h"
@@ -43,18 +44,33 @@ public:
             hruba > std::numeric_limits<qint32>::max())
             return std::nullopt;
         --m_limit;
-        return bezLimitu(hruba);
+        const qint64 vysledek = bezLimitu(hruba);
+        if (m_preteceni)
+            return std::nullopt;
+        return vysledek;
     }
 
     // A pass the bound does not count (the correction and the final steps have their own).
+    // A trial gross whose month leaves the range of an amount (a super-gross or a premium
+    // beyond 32 bits) ends the search: the month is computed again with the last trial that
+    // could be computed, so it is never left half-made.
     qint64 bezLimitu(qint64 hruba)
     {
         ++m_pocet;
-        m_posledniHruba = static_cast<qint32>(std::clamp<qint64>(
+        const qint32 zkusebni = static_cast<qint32>(std::clamp<qint64>(
             hruba, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()));
-        m_posledniCista = m_pruchod.Spocti(m_posledniHruba);
+        try {
+            m_posledniCista = m_pruchod.Spocti(zkusebni);
+            m_posledniHruba = zkusebni;
+        } catch (const CZulpasException&) {
+            m_preteceni = true;
+            m_posledniCista = m_pruchod.Spocti(m_posledniHruba);
+        }
         return m_posledniCista;
     }
+
+    // True once a trial could not be computed.
+    bool preteceni() const { return m_preteceni; }
 
     std::optional<qint64> zakladDane() const { return m_pruchod.GetZakladDane(); }
 
@@ -68,6 +84,7 @@ private:
     int m_pocet = 0;
     qint32 m_posledniHruba = 0;
     qint64 m_posledniCista = 0;
+    bool m_preteceni = false;
 };
 
 // A trial of the search on the employee month: the pass over its relations with the trial
@@ -231,6 +248,8 @@ CBoPracMes::CBoHledaniHrube HledatHrubouZCiste(CBoPruchodHledani& pruchod, quint
                     hruba > std::numeric_limits<qint32>::max())
                     return konec(StavHledaniHrube::Nekonverguje);
                 pruchody.bezLimitu(hruba);
+                if (pruchody.preteceni())
+                    return konec(StavHledaniHrube::Nekonverguje);
                 const std::optional<qint64> zaklad = pruchody.zakladDane();
                 if (!zaklad || *zaklad == chteny)
                     break;
@@ -258,5 +277,6 @@ CBoPracMes::CBoHledaniHrube HledatHrubouZCiste(CBoPruchodHledani& pruchod, quint
         m.horni = horni0 - 1;
     if (pruchody.bezLimitu(horni0 - 2) != cil)
         pruchody.bezLimitu(m.horni);
-    return konec(StavHledaniHrube::Dokonceno);
+    return konec(pruchody.preteceni() ? StavHledaniHrube::Nekonverguje
+                                      : StavHledaniHrube::Dokonceno);
 }

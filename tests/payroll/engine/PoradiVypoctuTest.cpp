@@ -256,3 +256,28 @@ TEST_F(PoradiVypoctuTest, APastMonthKeepsItsContributionsAndTakesReliefsOnlyInTh
         s.ResetPracovnik();
     }
 }
+
+// A requested net of 21 000 000 Kč needs a gross whose super-gross (134 %) lies beyond the
+// range of an amount in hundredths: the first trial, about 28 million, overflows. The search
+// ends as not converging and the month stays computed as without the gross, instead of the
+// recalculation failing half-way: with no income the employee owes the whole health premium of
+// the minimum base, 13.5 % of 8 000 = 1 080, so the net is -1 080 and nothing is paid out.
+TEST_F(PoradiVypoctuTest, ANetRequestBeyondTheRangeOfAnAmountEndsTheSearchWithAWholeMonth)
+{
+    definuj(kCista, Vypocet::VYSLEDEK_CISTA, 0x01 | 0x08 | 0x10 | 0x40, CAoObdobi(3, 2009));
+    Pomer prvni;
+    prvni.mzda = 0;
+    CBoMzdyStroj& s = spocitej(3, 2009, {prvni}, [](CBoMzdyStroj& stroj) {
+        stroj.m_mesic.FindPomer(1)->AddPolozka(celyPolozka(kCista, 0, 1585000));
+    });
+    CBoPracMes& m = s.m_mesic;
+    m.FindPomer(1)->FindPolozka(0, kCista, 1)->sazba = 2100000000;
+    ASSERT_NO_THROW(s.PrepocitatMesic(m));
+    const CBoPracMes::CBoHledaniHrube& hledani = m.GetHledaniHrube();
+    EXPECT_EQ(hledani.stav, CBoPracMes::StavHledaniHrube::Nekonverguje);
+    EXPECT_EQ(hledani.cil, 21000000);
+    EXPECT_EQ(hledani.hruba, 0);
+    EXPECT_EQ(hledani.cista, -1080);
+    EXPECT_EQ(polozka(m, 1, kCista)->hodnota, 0);
+    EXPECT_EQ(hodnota(m, 5099), 0);
+}
