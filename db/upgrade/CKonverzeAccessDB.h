@@ -68,6 +68,9 @@ public:
 
     // The steps. Each gets the version the data set has now.
     bool UpgradeTo602(int verze);
+    bool UpgradeTo802(int verze);
+    bool UpgradeTo804(int verze);
+    bool UpgradeTo806(int verze);
     bool UpgradeTo902(int verze);
     bool UpgradeTo904(int verze);
     bool UpgradeTo906(int verze);
@@ -101,6 +104,8 @@ private:
     void beginRelationPhase();
     // Runs one statement of a step under the standard triage; false when the step must stop.
     bool standardGroup(const std::function<void()>& prikaz);
+    // The same under the lenient triage: only the errors that stop the step are shown.
+    bool lenientGroup(const std::function<void()>& prikaz);
     // Adds the columns ("name:kind", see KonverzeSloupce.h) to the existing table or makes the
     // new one, under the standard triage with the table's name as the detail.
     bool tableGroup(const QString& tabulka, const char* sloupce, bool nova);

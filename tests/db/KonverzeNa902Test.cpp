@@ -18,12 +18,7 @@ struct Data900 : KonverzeData
 {
     Data900()
     {
-        tabulka("STAV_DATABAZE", "verze:L");
-        tabulka("FIRMA", "ffirma_id:L");
-        tabulka("UZIV_CISELNIK", "firma_id:L uzc_kod:L uzc_ciselnik:L uzc_stat:L? zruseno:L "
-                                 "uzc_text:T50");
-        tabulka("SESTAVY_UDATA", "firma_id:L uzivatel_id:L kod_data:I vytvor_dat:D vyuct_dat:D "
-                                 "mesic_od:L mesic_do:L rok:L");
+        zakladniTabulky();
         tabulka("PRAC", "firma_id:L ppracovnik_id:L prijmeni:T50");
         tabulka("STRED_CINZAK", "firma_id:L stred_id:L druh_zar:L nazev:T50");
         tabulka("UZIV_RELDP_DAVKA",

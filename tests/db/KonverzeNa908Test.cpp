@@ -13,12 +13,7 @@ struct Data904 : KonverzeData
 {
     explicit Data904(int verze = 904)
     {
-        tabulka("STAV_DATABAZE", "verze:L");
-        tabulka("FIRMA", "ffirma_id:L");
-        tabulka("UZIV_CISELNIK", "firma_id:L uzc_kod:L uzc_ciselnik:L uzc_stat:L? zruseno:L "
-                                 "uzc_text:T50");
-        tabulka("SESTAVY_UDATA", "firma_id:L uzivatel_id:L kod_data:I vytvor_dat:D vyuct_dat:D "
-                                 "mesic_od:L mesic_do:L rok:L");
+        zakladniTabulky();
         tabulka("SESTAVY_LST", verze >= 906
                                    ? "firma_id:L kod_lst:I kod_data:I typ_lst:B soubor:T255"
                                    : "firma_id:L kod_lst:I kod_data:I typ_lst:B soubor:T12");

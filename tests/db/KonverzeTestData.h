@@ -54,6 +54,17 @@ struct KonverzeData
             t.CreateField(KonverzeSloupec(popis));
         t.Close();
     }
+    // The version row and what the preparations before the first step read: the firms, the
+    // user code lists and the report data rows.
+    void zakladniTabulky()
+    {
+        tabulka("STAV_DATABAZE", "verze:L");
+        tabulka("FIRMA", "ffirma_id:L");
+        tabulka("UZIV_CISELNIK", "firma_id:L uzc_kod:L uzc_ciselnik:L uzc_stat:L? zruseno:L "
+                                 "uzc_text:T50");
+        tabulka("SESTAVY_UDATA", "firma_id:L uzivatel_id:L kod_data:I vytvor_dat:D vyuct_dat:D "
+                                 "mesic_od:L mesic_do:L rok:L");
+    }
     void exec(const QString& sql) { database.Execute(CDaoSqlText(sql)); }
     void exec(const char* sql) { exec(QString::fromUtf8(sql)); }
     // The rows of a query, each as its values joined by blanks ("-" for a missing value).
