@@ -224,7 +224,7 @@ bool CKonverzeAccessDB::Convert(int od, int na, qint32 priznak)
         {800, 801, &CKonverzeAccessDB::UpgradeTo802, false, 802},
         {802, 803, &CKonverzeAccessDB::UpgradeTo804, false, 804},
         {804, 805, &CKonverzeAccessDB::UpgradeTo806, false, 806},
-        {806, 899, nullptr, false, 900},
+        {806, 899, &CKonverzeAccessDB::UpgradeTo900, false, 900},
         {900, 901, &CKonverzeAccessDB::UpgradeTo902, false, 902},
         {902, 903, &CKonverzeAccessDB::UpgradeTo904, false, 904},
         {904, 905, &CKonverzeAccessDB::UpgradeTo906, false, 906},
@@ -295,7 +295,7 @@ bool CKonverzeAccessDB::sectionStatement(const char* sql)
 }
 
 bool CKonverzeAccessDB::widenTextColumn(const QString& tabulka, const QString& sloupec,
-                                        const QString& stare)
+                                        const QString& stare, quint8 delka)
 {
     const CErDatabase db(&m_database);
     CErTableDef t;
@@ -308,9 +308,18 @@ bool CKonverzeAccessDB::widenTextColumn(const QString& tabulka, const QString& s
             stary.Rename(stare);
         } catch (const CDaoException&) {
         }
-        t.CreateField(CErTableDef::MakeTextField(sloupec, kErText, 255));
+        t.CreateField(CErTableDef::MakeTextField(sloupec, kErText, delka));
         t.Close();
     });
+}
+
+qint64 CKonverzeAccessDB::countRows(const QString& tabulka, const QString& podminka)
+{
+    QString sql = QStringLiteral("SELECT count(*) AS pocet FROM ") + tabulka;
+    if (!podminka.isEmpty())
+        sql += QStringLiteral(" WHERE ") + podminka;
+    QSqlQuery pocet = m_database.Run(CDaoSqlText(sql));
+    return pocet.next() ? pocet.value(0).toLongLong() : 0;
 }
 
 bool CKonverzeAccessDB::UpdateWhereBatched(const QString& tabulka, const QString& prirazeni,
@@ -319,10 +328,7 @@ bool CKonverzeAccessDB::UpdateWhereBatched(const QString& tabulka, const QString
     CommitTrans();
     BeginTrans();
     try {
-        QSqlQuery pocet =
-            m_database.Run(CDaoSqlText(QStringLiteral("SELECT count(*) AS pocet FROM ") + tabulka +
-                                       QStringLiteral(" WHERE ") + podminka));
-        if (!pocet.next() || pocet.value(0).toLongLong() == 0)
+        if (countRows(tabulka, podminka) == 0)
             return true;
         m_database.Execute(CDaoSqlText(QStringLiteral("UPDATE ") + tabulka +
                                        QStringLiteral(" SET ") + prirazeni +

@@ -71,6 +71,7 @@ public:
     bool UpgradeTo802(int verze);
     bool UpgradeTo804(int verze);
     bool UpgradeTo806(int verze);
+    bool UpgradeTo900(int verze);
     bool UpgradeTo902(int verze);
     bool UpgradeTo904(int verze);
     bool UpgradeTo906(int verze);
@@ -84,6 +85,12 @@ public:
     // Runs the assignments on the rows of the table that meet the condition, likewise.
     bool UpdateWhereBatched(const QString& tabulka, const QString& prirazeni,
                             const QString& podminka);
+    // Removes the wage component's descriptions when no item of any month uses it.
+    bool DeleteSlozkaIfFree(int kod);
+    // Splits the packed column of the rows that meet the condition into its low 16 bits and
+    // the bits above them.
+    bool SplitPackedColumn(const QString& tabulka, const QString& zdroj, const QString& dolni,
+                           const QString& horni, const QString& podminka);
 
     int GetCurrentVersion() const { return m_aktualni; }
     int GetTargetVersion() const { return m_cilova; }
@@ -102,6 +109,8 @@ private:
     void dataPhaseWithoutChanges();
     // Starts the relation phase in a new part of the transaction.
     void beginRelationPhase();
+    // The number of rows of the table, of those that meet the condition when one is given.
+    qint64 countRows(const QString& tabulka, const QString& podminka = {});
     // Runs one statement of a step under the standard triage; false when the step must stop.
     bool standardGroup(const std::function<void()>& prikaz);
     // The same under the lenient triage: only the errors that stop the step are shown.
@@ -114,9 +123,10 @@ private:
     void dataSection(bool& vysledek, const std::function<bool()>& prace);
     // A statement of a data section.
     bool sectionStatement(const char* sql);
-    // Widens a text column to 255 characters: the old one keeps its values under the name
-    // `stare` until the data phase copies them, then it goes.
-    bool widenTextColumn(const QString& tabulka, const QString& sloupec, const QString& stare);
+    // Widens a text column (to 255 characters unless told): the old one keeps its values under
+    // the name `stare` until the data phase copies them, then it goes.
+    bool widenTextColumn(const QString& tabulka, const QString& sloupec, const QString& stare,
+                         quint8 delka = 255);
     // The phases of the step to 10.00.
     bool dropPhase1000();
     bool tablePhase1000();

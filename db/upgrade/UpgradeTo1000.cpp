@@ -178,9 +178,7 @@ bool CKonverzeAccessDB::SetColumnValue(const QString& tabulka, const QString& sl
     CommitTrans();
     BeginTrans();
     try {
-        QSqlQuery pocet =
-            m_database.Run(CDaoSqlText(QStringLiteral("SELECT count(*) AS pocet FROM ") + tabulka));
-        if (!pocet.next() || pocet.value(0).toLongLong() == 0)
+        if (countRows(tabulka) == 0)
             return true;
         m_database.Execute(CDaoSqlText(QStringLiteral("UPDATE ") + tabulka +
                                        QStringLiteral(" SET ") + sloupec + QStringLiteral(" = ") +
