@@ -216,7 +216,7 @@ bool CKonverzeAccessDB::Convert(int od, int na, qint32 priznak)
         {500, 502, nullptr, false, 504},
         {504, 504, nullptr, false, 600},
         {600, 600, &CKonverzeAccessDB::UpgradeTo602, false, 602},
-        {602, 602, nullptr, false, 604},
+        {602, 602, &CKonverzeAccessDB::UpgradeTo604, false, 604},
         {604, 699, nullptr, false, 700},
         {700, 701, nullptr, true, 702},
         {702, 703, nullptr, false, 704},

@@ -68,6 +68,7 @@ public:
 
     // The steps. Each gets the version the data set has now.
     bool UpgradeTo602(int verze);
+    bool UpgradeTo604(int verze);
     bool UpgradeTo802(int verze);
     bool UpgradeTo804(int verze);
     bool UpgradeTo806(int verze);
