@@ -217,7 +217,7 @@ bool CKonverzeAccessDB::Convert(int od, int na, qint32 priznak)
         {504, 504, nullptr, false, 600},
         {600, 600, &CKonverzeAccessDB::UpgradeTo602, false, 602},
         {602, 602, &CKonverzeAccessDB::UpgradeTo604, false, 604},
-        {604, 699, nullptr, false, 700},
+        {604, 699, &CKonverzeAccessDB::UpgradeTo700Link, false, 700},
         {700, 701, nullptr, true, 702},
         {702, 703, nullptr, false, 704},
         {704, 799, nullptr, false, 800},

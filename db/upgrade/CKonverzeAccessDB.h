@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <initializer_list>
 
 class CDaoException;
 class CDaoODBCDatabase;
@@ -69,6 +70,7 @@ public:
     // The steps. Each gets the version the data set has now.
     bool UpgradeTo602(int verze);
     bool UpgradeTo604(int verze);
+    bool UpgradeTo700(int verze);
     bool UpgradeTo802(int verze);
     bool UpgradeTo804(int verze);
     bool UpgradeTo806(int verze);
@@ -86,6 +88,18 @@ public:
     // Runs the assignments on the rows of the table that meet the condition, likewise.
     bool UpdateWhereBatched(const QString& tabulka, const QString& prirazeni,
                             const QString& podminka);
+    // Whether the wage component has a description in some firm.
+    bool SlozkaExists(int kod);
+    // Moves the wage component to the new code with its descriptions, the report definitions'
+    // references and the items of the wage and tax tables, of the absences or of the
+    // deductions; nothing when the old code has no description.
+    bool MoveSlozka(int stary, int novy);
+    bool MoveSlozkaNeprit(int stary, int novy);
+    bool MoveSlozkaSrazka(int stary, int novy);
+    // Adds the employer's counterpart of a deduction component under the new code with the
+    // calculation kind, in every firm or in one, with the deductions it carries.
+    bool AddSlozkaZamestnavatel(int stary, int novy, int vypocet);
+    bool AddSlozkaZamestnavatelFirma(qint32 firma, int stary, int novy, int vypocet);
     // Removes the wage component's descriptions when no item of any month uses it.
     bool DeleteSlozkaIfFree(int kod);
     // Splits the packed column of the rows that meet the condition into its low 16 bits and
@@ -110,6 +124,18 @@ private:
     void dataPhaseWithoutChanges();
     // Starts the relation phase in a new part of the transaction.
     void beginRelationPhase();
+    // The step to 7.00, after the step to 6.04 once more for a data set of 6.06.
+    bool UpgradeTo700Link(int verze);
+    // The parts of the component moves.
+    void copySlozkaPopis(int stary, int novy, const QString& vypocet, const QString& nazev,
+                         const QString& zkratka, const QString& firma);
+    void pointSestavyToSlozka(int stary, int novy);
+    void deleteSlozkaPopis(int kod);
+    bool moveSlozkaIn(int stary, int novy, std::initializer_list<const char*> tabulky);
+    bool addSlozkaZamestnavatel(int stary, int novy, int vypocet, const QString& firma);
+    // The data-update phase of the step to 7.00.
+    bool dataPhase700(int verze);
+    void zamestnavatelFirem700();
     // The number of rows of the table, of those that meet the condition when one is given.
     qint64 countRows(const QString& tabulka, const QString& podminka = {});
     // Runs one statement of a step under the standard triage; false when the step must stop.

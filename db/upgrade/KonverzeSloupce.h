@@ -33,3 +33,18 @@ inline constexpr const char* kSloupceZadNemNesch =
 inline constexpr const char* kSloupceZadNemRozhobd =
     "firma_id:L uzivatel_id:L pracovnik_id:L pomer_id:I cislo_obj:I zap_prijem:L "
     "obd_rozhod_dny:I vylouc_doby_01:I vylouc_doby_02:I vylouc_doby_03:I mes_ulozeni:I";
+
+// A relation of a step: its name, the referenced table, the foreign table, the field pairs
+// as "field=foreignField" separated by blanks, and the attributes (2: not enforced).
+inline CErRelation KonverzeRelace(const char* nazev, const char* tabulka, const char* cizi,
+                                  const char* pole, qint32 atributy)
+{
+    CErRelation relace;
+    relace.m_strName = QString::fromLatin1(nazev);
+    relace.m_strTable = QString::fromLatin1(tabulka);
+    relace.m_strForeignTable = QString::fromLatin1(cizi);
+    relace.m_lAttributes = atributy;
+    for (const QString& dvojice : QString::fromLatin1(pole).split(u' ', Qt::SkipEmptyParts))
+        relace.AddField(dvojice.section(u'=', 0, 0), dvojice.section(u'=', 1, 1));
+    return relace;
+}

@@ -194,33 +194,6 @@ QString rozdelitPrikaz900(const QString& tabulka, const QString& cil, const QStr
 
 } // namespace
 
-bool CKonverzeAccessDB::DeleteSlozkaIfFree(int kod)
-{
-    const QString k = FormatInt(kod);
-    try {
-        for (const char* tabulka : {"MZDA", "DAN", "NEPRIT", "SRAZKA"}) {
-            QSqlQuery pocet = m_database.Run(
-                CDaoSqlText(QStringLiteral("SELECT count(kod) AS pocet FROM ") +
-                            QString::fromLatin1(tabulka) + QStringLiteral(" WHERE kod = ") + k));
-            if (pocet.next() && pocet.value(0).toLongLong() >= 1)
-                return true;
-        }
-        m_database.Execute(
-            CDaoSqlText(QStringLiteral("DELETE FROM POPIS_SLOZKA_H WHERE psloz_kod = ") + k));
-        m_database.Execute(
-            CDaoSqlText(QStringLiteral("DELETE FROM POPIS_SLOZKA_T WHERE psloz_kod = ") + k));
-        m_database.Execute(
-            CDaoSqlText(QStringLiteral("DELETE FROM POPIS_SLOZKA   WHERE ppsloz_kod= ") + k));
-    } catch (const CDaoException& e) {
-        if (!CheckDaoError(e, m_aktualni, m_cilova, false, true))
-            throw;
-        return false;
-    }
-    CommitTrans();
-    BeginTrans();
-    return true;
-}
-
 bool CKonverzeAccessDB::SplitPackedColumn(const QString& tabulka, const QString& zdroj,
                                           const QString& dolni, const QString& horni,
                                           const QString& podminka)
@@ -362,13 +335,8 @@ bool CKonverzeAccessDB::UpgradeTo900(int)
     beginRelationPhase();
     // Enforced; any error fails the step without a message.
     try {
-        CErRelation relace;
-        relace.m_strName = QStringLiteral("prac_pracneprit");
-        relace.m_strTable = QStringLiteral("PRAC");
-        relace.m_strForeignTable = QStringLiteral("PRAC_NEPRIT");
-        relace.AddField(QStringLiteral("firma_id"), QStringLiteral("firma_id"));
-        relace.AddField(QStringLiteral("ppracovnik_id"), QStringLiteral("pracovnik_id"));
-        db.CreateRelation(relace);
+        db.CreateRelation(KonverzeRelace("prac_pracneprit", "PRAC", "PRAC_NEPRIT",
+                                         "firma_id=firma_id ppracovnik_id=pracovnik_id", 0));
     } catch (const CDaoException&) {
         return false;
     }

@@ -234,16 +234,8 @@ bool CKonverzeAccessDB::UpgradeTo902(int)
     beginRelationPhase();
     // Not enforced; a relation of that name already there fails the step without a message.
     try {
-        for (const auto& r : kRelace902) {
-            CErRelation relace;
-            relace.m_strName = QString::fromLatin1(r[0]);
-            relace.m_strTable = QString::fromLatin1(r[1]);
-            relace.m_strForeignTable = QString::fromLatin1(r[2]);
-            relace.m_lAttributes = 2;
-            for (const QString& dvojice : QString::fromLatin1(r[3]).split(u' '))
-                relace.AddField(dvojice.section(u'=', 0, 0), dvojice.section(u'=', 1, 1));
-            db.CreateRelation(relace);
-        }
+        for (const auto& r : kRelace902)
+            db.CreateRelation(KonverzeRelace(r[0], r[1], r[2], r[3], 2));
     } catch (const CDaoException&) {
         return false;
     }

@@ -1,0 +1,187 @@
+// The data migrations that move wage components between codes: the descriptions copied to the
+// new code, the items of the component's tables re-coded, the report definitions pointed to
+// the new code and the old descriptions removed; and the employer's counterparts of deduction
+// components. A failure that the triage lets pass ends the service with false and the step's
+// transaction depth as it was.
+
+#include "db/CDaoException.h"
+#include "db/CDaoODBCDatabase.h"
+#include "db/CDaoSqlText.h"
+#include "db/upgrade/CKonverzeAccessDB.h"
+
+#include <QSqlQuery>
+
+namespace {
+
+const QString kSloupceSlozkyH = QStringLiteral(
+    "vypocet,danzapocet,sazbaproc,  informace,infsumace,infstatist,infkategor,rozp_kapitola,"
+    "rozp_paragraf,rozp_polozka,rozp_podpoloz,  rozp_zazpoloz,rozp_ucelzdroj,rozp_kompetent,"
+    "rozp_akce,default_sazba,default_pocjed,default_str,  default_cin,default_zak,default_info,"
+    "default_org,dal_ucet_kod,dat_ucet_kod");
+const QString kSloupceSrazky = QStringLiteral(
+    ",cislo,  hodnota,minhod,sazba,pocjed,pocdal,   cislo_obj,informace,infoauto,   "
+    "cislo_stred,cislo_cinnost,cislo_zakazka,   zpusob,posledni_rok,posledni_mesic,   "
+    "adresa_id,bspoj_id,org_id,poznamka");
+
+} // namespace
+
+bool CKonverzeAccessDB::SlozkaExists(int kod)
+{
+    QSqlQuery pocet = m_database.Run(
+        CDaoSqlText(QStringLiteral("SELECT count(ppsloz_kod) AS pocet FROM POPIS_SLOZKA WHERE "
+                                   "ppsloz_kod = ") +
+                    FormatInt(kod)));
+    return pocet.next() && pocet.value(0).toLongLong() >= 1;
+}
+
+void CKonverzeAccessDB::copySlozkaPopis(int stary, int novy, const QString& vypocet,
+                                        const QString& nazev, const QString& zkratka,
+                                        const QString& firma)
+{
+    const QString s = FormatInt(stary);
+    const QString n = FormatInt(novy);
+    m_database.Execute(CDaoSqlText(
+        QStringLiteral("INSERT INTO POPIS_SLOZKA (firma_id,ppsloz_kod)  SELECT firma_id, ") + n +
+        QStringLiteral(" FROM POPIS_SLOZKA WHERE ppsloz_kod = ") + s + firma));
+    const QString zbytekH = kSloupceSlozkyH.section(u',', 1);
+    m_database.Execute(CDaoSqlText(
+        QStringLiteral("INSERT INTO POPIS_SLOZKA_H (firma_id,psloz_kod,") + kSloupceSlozkyH +
+        QStringLiteral(")   SELECT firma_id,") + n + QStringLiteral(" ,") +
+        (vypocet.isEmpty() ? QStringLiteral("vypocet") : vypocet) + u',' + zbytekH +
+        QStringLiteral("  FROM POPIS_SLOZKA_H WHERE psloz_kod = ") + s + firma));
+    m_database.Execute(CDaoSqlText(
+        QStringLiteral("INSERT INTO POPIS_SLOZKA_T (firma_id,psloz_kod,jazyk,nazev,zkratka,"
+                       "zkrklav,mnemo,popis)  SELECT firma_id,") +
+        n + QStringLiteral(" ,jazyk,") + nazev + u',' + zkratka +
+        QStringLiteral(",zkrklav,mnemo,popis FROM POPIS_SLOZKA_T WHERE psloz_kod = ") + s + firma));
+}
+
+void CKonverzeAccessDB::pointSestavyToSlozka(int stary, int novy)
+{
+    const QString s = FormatInt(stary);
+    const QString n = FormatInt(novy);
+    for (const QString& sql :
+         QStringList{QStringLiteral("UPDATE SESTAVY_UZIV SET  kod_detail  = ") + n +
+                         QStringLiteral(" WHERE kod_detail = ") + s,
+                     QStringLiteral("UPDATE SESTAVY_FILTR SET kod_polozky = ") + n +
+                         QStringLiteral(" WHERE kod_polozky = ") + s,
+                     QStringLiteral("UPDATE NAVESTI_FILTR SET kod_polozky = ") + n +
+                         QStringLiteral(" WHERE kod_polozky = ") + s,
+                     QStringLiteral("UPDATE NAVESTI_FILTR SET kod_begin = ") + n +
+                         QStringLiteral(", kod_end = ") + n +
+                         QStringLiteral(" WHERE kod_begin = kod_end AND kod_begin = ") + s})
+        m_database.Execute(CDaoSqlText(sql));
+}
+
+void CKonverzeAccessDB::deleteSlozkaPopis(int kod)
+{
+    const QString k = FormatInt(kod);
+    m_database.Execute(
+        CDaoSqlText(QStringLiteral("DELETE FROM POPIS_SLOZKA_H WHERE psloz_kod = ") + k));
+    m_database.Execute(
+        CDaoSqlText(QStringLiteral("DELETE FROM POPIS_SLOZKA_T WHERE psloz_kod = ") + k));
+    m_database.Execute(
+        CDaoSqlText(QStringLiteral("DELETE FROM POPIS_SLOZKA   WHERE ppsloz_kod= ") + k));
+}
+
+bool CKonverzeAccessDB::DeleteSlozkaIfFree(int kod)
+{
+    try {
+        for (const char* tabulka : {"MZDA", "DAN", "NEPRIT", "SRAZKA"})
+            if (countRows(QString::fromLatin1(tabulka),
+                          QStringLiteral("kod = ") + FormatInt(kod)) >= 1)
+                return true;
+        deleteSlozkaPopis(kod);
+    } catch (const CDaoException& e) {
+        if (!CheckDaoError(e, m_aktualni, m_cilova, false, true))
+            throw;
+        return false;
+    }
+    CommitTrans();
+    BeginTrans();
+    return true;
+}
+
+bool CKonverzeAccessDB::moveSlozkaIn(int stary, int novy,
+                                     std::initializer_list<const char*> tabulky)
+{
+    if (!SlozkaExists(stary))
+        return true;
+    const int hloubka = m_hloubka;
+    try {
+        copySlozkaPopis(stary, novy, {}, QStringLiteral("nazev"), QStringLiteral("zkratka"), {});
+        CommitTrans();
+        for (const char* tabulka : tabulky) {
+            const QString t = QString::fromLatin1(tabulka);
+            if (countRows(t, QStringLiteral("kod = ") + FormatInt(stary)) > 0)
+                m_database.Execute(CDaoSqlText(QStringLiteral("UPDATE ") + t +
+                                               QStringLiteral(" SET kod = ") + FormatInt(novy) +
+                                               QStringLiteral(" WHERE kod = ") + FormatInt(stary)));
+        }
+        pointSestavyToSlozka(stary, novy);
+        deleteSlozkaPopis(stary);
+        BeginTrans();
+    } catch (const CDaoException& e) {
+        m_hloubka = hloubka;
+        if (!CheckDaoError(e, m_aktualni, m_cilova, false, true))
+            throw;
+        return false;
+    }
+    return true;
+}
+
+bool CKonverzeAccessDB::MoveSlozka(int stary, int novy)
+{
+    return moveSlozkaIn(stary, novy, {"MZDA", "DAN"});
+}
+
+bool CKonverzeAccessDB::MoveSlozkaNeprit(int stary, int novy)
+{
+    return moveSlozkaIn(stary, novy, {"NEPRIT"});
+}
+
+bool CKonverzeAccessDB::MoveSlozkaSrazka(int stary, int novy)
+{
+    return moveSlozkaIn(stary, novy, {"SRAZKA"});
+}
+
+bool CKonverzeAccessDB::addSlozkaZamestnavatel(int stary, int novy, int vypocet,
+                                               const QString& firma)
+{
+    if (!SlozkaExists(stary))
+        return true;
+    const QString s = FormatInt(stary);
+    try {
+        copySlozkaPopis(stary, novy, FormatInt(vypocet),
+                        QStringLiteral("substr(nazev, 1, 56) || ' zaměstnavatel'"),
+                        QStringLiteral("substr(zkratka, 1, 20) || ' zam.'"), firma);
+        // The employer's part of the deductions that carry an amount (for kind 87 also those
+        // marked for the employer's share).
+        const QString podminka = vypocet == 87
+                                     ? QStringLiteral("(pocjed<>0  OR (informace % 64) >= 16)")
+                                     : QStringLiteral("pocjed<>0");
+        m_database.Execute(CDaoSqlText(
+            QStringLiteral("INSERT INTO SRAZKA ( firma_id,pracovnik_id,mesic,odkud,kod") +
+            kSloupceSrazky + QStringLiteral(")  SELECT firma_id,pracovnik_id,mesic,odkud,") +
+            FormatInt(novy) + u' ' + kSloupceSrazky + QStringLiteral("  FROM SRAZKA  WHERE ") +
+            podminka + QStringLiteral(" AND kod = ") + s + firma));
+        m_database.Execute(CDaoSqlText(
+            QStringLiteral("DELETE FROM SRAZKA  WHERE hodnota=0 AND kod = ") + s + firma));
+    } catch (const CDaoException& e) {
+        if (!CheckDaoError(e, m_aktualni, m_cilova, false, true))
+            throw;
+        return false;
+    }
+    return true;
+}
+
+bool CKonverzeAccessDB::AddSlozkaZamestnavatel(int stary, int novy, int vypocet)
+{
+    return addSlozkaZamestnavatel(stary, novy, vypocet, {});
+}
+
+bool CKonverzeAccessDB::AddSlozkaZamestnavatelFirma(qint32 firma, int stary, int novy, int vypocet)
+{
+    return addSlozkaZamestnavatel(stary, novy, vypocet,
+                                  QStringLiteral(" AND firma_id = ") + FormatInt(firma));
+}
