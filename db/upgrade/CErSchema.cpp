@@ -6,6 +6,7 @@
 
 #include <QSqlQuery>
 #include <QVariant>
+#include <functional>
 
 namespace {
 
@@ -123,6 +124,27 @@ void erReadViews(CDaoODBCDatabase& database, QStringList& names, QStringList& te
     }
 }
 
+// Runs a change of a table with the views dropped and made again with their old texts after
+// it, inside a savepoint: all or nothing.
+void erAroundViews(CDaoODBCDatabase& database, const std::function<void()>& zmena)
+{
+    QStringList viewNames, viewTexts;
+    erReadViews(database, viewNames, viewTexts);
+    erRun(database, QStringLiteral("SAVEPOINT er_pohledy"));
+    try {
+        for (const QString& view : viewNames)
+            erRun(database, QStringLiteral("DROP VIEW ") + erBracketed(view));
+        zmena();
+        for (const QString& sql : viewTexts)
+            erRun(database, sql);
+        erRun(database, QStringLiteral("RELEASE er_pohledy"));
+    } catch (const CDaoException&) {
+        erRun(database, QStringLiteral("ROLLBACK TO er_pohledy"));
+        erRun(database, QStringLiteral("RELEASE er_pohledy"));
+        throw;
+    }
+}
+
 // SQLite changes the required and zero-length rules of a column only by building the table
 // anew: the new table takes the rows, then the old one's name, indexes and triggers; the views
 // go before and come back after, since they name the table. All or nothing.
@@ -232,23 +254,11 @@ void CErField::Rename(const QString& name)
         return;
     // A saved query keeps its text: it names the column the table has under the old name
     // afterwards (SQLite would make its views follow the renamed column instead).
-    QStringList viewNames, viewTexts;
-    erReadViews(*m_database, viewNames, viewTexts);
-    erRun(*m_database, QStringLiteral("SAVEPOINT er_prejmenovani"));
-    try {
-        for (const QString& view : viewNames)
-            erRun(*m_database, QStringLiteral("DROP VIEW ") + erBracketed(view));
+    erAroundViews(*m_database, [&] {
         erRun(*m_database, QStringLiteral("ALTER TABLE ") + erBracketed(m_table) +
                                QStringLiteral(" RENAME COLUMN ") + erBracketed(m_strName) +
                                QStringLiteral(" TO ") + erBracketed(name));
-        for (const QString& sql : viewTexts)
-            erRun(*m_database, sql);
-        erRun(*m_database, QStringLiteral("RELEASE er_prejmenovani"));
-    } catch (const CDaoException&) {
-        erRun(*m_database, QStringLiteral("ROLLBACK TO er_prejmenovani"));
-        erRun(*m_database, QStringLiteral("RELEASE er_prejmenovani"));
-        throw;
-    }
+    });
     m_strName = name;
 }
 
@@ -353,8 +363,12 @@ void CErTableDef::DeleteField(const QString& name)
 {
     if (!m_database || m_bNew)
         return;
-    erRun(*m_database, QStringLiteral("ALTER TABLE ") + erBracketed(m_name) +
-                           QStringLiteral(" DROP COLUMN ") + erBracketed(name));
+    // SQLite checks every view when a column goes: a saved query that names the column (or
+    // any other that does not read) would refuse it, so the views stand aside meanwhile.
+    erAroundViews(*m_database, [&] {
+        erRun(*m_database, QStringLiteral("ALTER TABLE ") + erBracketed(m_name) +
+                               QStringLiteral(" DROP COLUMN ") + erBracketed(name));
+    });
 }
 
 void CErTableDef::DeleteIndex(const QString& name)

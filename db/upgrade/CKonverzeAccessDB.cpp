@@ -213,7 +213,7 @@ bool CKonverzeAccessDB::Convert(int od, int na, qint32 priznak)
         int nova;
     };
     static const std::array<Clanek, 18> retez{{
-        {500, 502, nullptr, false, 504},
+        {500, 502, &CKonverzeAccessDB::UpgradeTo504, false, 504},
         {504, 504, nullptr, false, 600},
         {600, 600, &CKonverzeAccessDB::UpgradeTo602, false, 602},
         {602, 602, &CKonverzeAccessDB::UpgradeTo604, false, 604},
@@ -260,19 +260,23 @@ bool CKonverzeAccessDB::standardGroup(const std::function<void()>& prikaz)
     return true;
 }
 
+void CKonverzeAccessDB::innerGroup(const std::function<void()>& prikaz)
+{
+    try {
+        prikaz();
+    } catch (const CDaoException& e) {
+        if (!CheckDaoError(e, m_aktualni, m_cilova, false, true))
+            throw;
+    }
+}
+
 bool CKonverzeAccessDB::tableGroup(const QString& tabulka, const char* sloupce, bool nova)
 {
     const CErDatabase db(&m_database);
     CErTableDef t;
     return standardGroup([&] {
         m_zpravy.ShowDetail(tabulka);
-        if (nova)
-            db.CreateTableDef(t, tabulka);
-        else
-            db.OpenTableDef(t, tabulka);
-        for (const QString& popis : KonverzeSloupce(sloupce))
-            t.CreateField(KonverzeSloupec(popis));
-        t.Close();
+        KonverzeTabulkaSloupce(db, t, tabulka.toLatin1().constData(), sloupce, nova);
     });
 }
 

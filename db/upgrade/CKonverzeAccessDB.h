@@ -68,6 +68,7 @@ public:
     void SeedUzivCiselnik();
 
     // The steps. Each gets the version the data set has now.
+    bool UpgradeTo504(int verze);
     bool UpgradeTo602(int verze);
     bool UpgradeTo604(int verze);
     bool UpgradeTo700(int verze);
@@ -140,6 +141,9 @@ private:
     qint64 countRows(const QString& tabulka, const QString& podminka = {});
     // Runs one statement of a step under the standard triage; false when the step must stop.
     bool standardGroup(const std::function<void()>& prikaz);
+    // A group inside another: a stop is told here and passed on to the enclosing group,
+    // which tells it again; an error that goes on is told and passed over.
+    void innerGroup(const std::function<void()>& prikaz);
     // The same under the lenient triage: only the errors that stop the step are shown.
     bool lenientGroup(const std::function<void()>& prikaz);
     // Adds the columns ("name:kind", see KonverzeSloupce.h) to the existing table or makes the

@@ -34,3 +34,36 @@ QStringList KonverzeSloupce(const char* popis)
 {
     return QString::fromLatin1(popis).split(u' ', Qt::SkipEmptyParts);
 }
+
+void KonverzeTabulkaSloupce(const CErDatabase& db, CErTableDef& t, const char* nazev,
+                            const char* sloupce, bool nova)
+{
+    if (nova)
+        db.CreateTableDef(t, QString::fromLatin1(nazev));
+    else
+        db.OpenTableDef(t, QString::fromLatin1(nazev));
+    for (const QString& popis : KonverzeSloupce(sloupce))
+        t.CreateField(KonverzeSloupec(popis));
+    t.Close();
+}
+
+void KonverzeDotaz(const CErDatabase& db, const char* nazev, const char* sql)
+{
+    CErQueryDef q;
+    db.CreateQueryDef(q, QString::fromLatin1(nazev));
+    q.SetSQL(QString::fromLatin1(sql));
+    q.Close();
+}
+
+void KonverzeIndex(const CErDatabase& db, const char* tabulka, const char* nazev, bool primarni,
+                   std::initializer_list<const char*> pole)
+{
+    CErTableDef t;
+    db.OpenTableDef(t, QString::fromLatin1(tabulka));
+    CErIndex index = CErTableDef::MakeIndex(QString::fromLatin1(nazev));
+    for (const char* p : pole)
+        index.AddField(index.MakeField(QString::fromLatin1(p)));
+    index.m_bPrimary = primarni;
+    t.CreateIndex(index);
+    t.Close();
+}

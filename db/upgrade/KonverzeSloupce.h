@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 
 CErField KonverzeSloupec(const QString& popis);
 // The columns of a table, separated by blanks.
@@ -48,3 +49,13 @@ inline CErRelation KonverzeRelace(const char* nazev, const char* tabulka, const 
         relace.AddField(dvojice.section(u'=', 0, 0), dvojice.section(u'=', 1, 1));
     return relace;
 }
+
+// Makes the table (nothing when it exists) or opens it, and adds the columns ("name:kind");
+// the table definition is closed, a new table appended with them.
+void KonverzeTabulkaSloupce(const CErDatabase& db, CErTableDef& t, const char* nazev,
+                            const char* sloupce, bool nova);
+// Makes the saved query with its text; one that exists keeps its own.
+void KonverzeDotaz(const CErDatabase& db, const char* nazev, const char* sql);
+// Makes the index of the table over the fields in order; a primary one is the table's key.
+void KonverzeIndex(const CErDatabase& db, const char* tabulka, const char* nazev, bool primarni,
+                   std::initializer_list<const char*> pole);

@@ -399,14 +399,8 @@ bool CKonverzeAccessDB::UpgradeTo1000(int)
         }))
         return false;
     showPhase(QStringLiteral("Vytváření pohledů..."));
-    for (const auto& dotaz : kDotazy1000) {
-        CErQueryDef q;
-        if (!standardGroup([&] {
-                db.CreateQueryDef(q, QString::fromLatin1(dotaz[0]));
-                q.SetSQL(QString::fromLatin1(dotaz[1]));
-                q.Close();
-            }))
+    for (const auto& dotaz : kDotazy1000)
+        if (!standardGroup([&] { KonverzeDotaz(db, dotaz[0], dotaz[1]); }))
             return false;
-    }
     return dataPhase1000() && relationPhase1000();
 }

@@ -45,12 +45,8 @@ bool CKonverzeAccessDB::UpgradeTo604(int)
             return false;
         // Both tables in one group: an error in the first leaves the second out.
         const bool tabulky = standardGroup([&] {
-            for (const KonverzeTabulka& tabulka : kTabulky604) {
-                db.CreateTableDef(t, QString::fromLatin1(tabulka.nazev));
-                for (const QString& popis : KonverzeSloupce(tabulka.sloupce))
-                    t.CreateField(KonverzeSloupec(popis));
-                t.Close();
-            }
+            for (const KonverzeTabulka& tabulka : kTabulky604)
+                KonverzeTabulkaSloupce(db, t, tabulka.nazev, tabulka.sloupce, true);
         });
         if (!tabulky)
             return false;

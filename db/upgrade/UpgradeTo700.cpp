@@ -18,7 +18,6 @@
 #include <set>
 #include <tuple>
 #include <utility>
-#include <vector>
 
 namespace {
 
@@ -116,15 +115,6 @@ const char* const kNuly700[] = {
 };
 constexpr int kZapocTrvale700 = 11;
 
-// The indexes of the index phase: table, name, primary, fields.
-struct Index700
-{
-    const char* tabulka;
-    const char* nazev;
-    bool primarni;
-    std::vector<const char*> pole;
-};
-
 const char* const kRelace700[][5] = {
     {"firma_stavmsg", "FIRMA", "STAV_MESSAGE", "ffirma_id=firma_id", "0"},
     {"uzivat_stavmsg", "UZIVATEL", "STAV_MESSAGE", "firma_id=firma_id uuzivatel_id=uzivatel_id",
@@ -179,49 +169,29 @@ bool CKonverzeAccessDB::UpgradeTo700(int verze)
     }
 
     showPhase(QStringLiteral("Vytváření indexů..."));
-    const std::vector<Index700> indexy1 = {
-        {"TARIFNI_TRIDA_H",
-         "XPKTARIFNI_TRIDA_H",
-         true,
-         {"firma_id", "trida_id", "trida_zvys", "platnost_od"}},
-        {"STAV_MESSAGE", "XPKSTAV_MESSAGE", true, {"firma_id", "cislo"}},
-        {"STAV_MESSAGE", "XIF1STAV_MESSAGE", false, {"firma_id"}},
-        {"STAV_MESSAGE", "XIF2STAV_MESSAGE", false, {"firma_id", "uzivatel_id"}}};
-    const std::vector<Index700> indexy2 = {
-        {"POJISTITEL", "XIF5POJISTITEL", false, {"zdrav_kod", "firma_id"}},
-        {"POJISTITEL", "XIF6POJISTITEL", false, {"zpsst_kod", "firma_id"}},
-        {"POJISTITEL", "XIF7POJISTITEL", false, {"nepritkod", "firma_id"}}};
-    const auto vytvorit = [&](const std::vector<Index700>& indexy) {
-        for (const Index700& i : indexy) {
-            CErTableDef t;
-            db.OpenTableDef(t, QString::fromLatin1(i.tabulka));
-            CErIndex index = CErTableDef::MakeIndex(QString::fromLatin1(i.nazev));
-            index.m_bPrimary = i.primarni;
-            for (const char* pole : i.pole)
-                index.AddField(index.MakeField(QString::fromLatin1(pole)));
-            t.CreateIndex(index);
-            t.Close();
-        }
-    };
     m_zpravy.ShowDetail(QStringLiteral("TARIFNI_TRIDA_H"));
     if (!standardGroup([&] {
             m_database.Execute(
                 CDaoSqlText(QStringLiteral("UPDATE TARIFNI_TRIDA_H SET trida_zvys = 0")));
-            vytvorit(indexy1);
+            KonverzeIndex(db, "TARIFNI_TRIDA_H", "XPKTARIFNI_TRIDA_H", true,
+                          {"firma_id", "trida_id", "trida_zvys", "platnost_od"});
+            KonverzeIndex(db, "STAV_MESSAGE", "XPKSTAV_MESSAGE", true, {"firma_id", "cislo"});
+            KonverzeIndex(db, "STAV_MESSAGE", "XIF1STAV_MESSAGE", false, {"firma_id"});
+            KonverzeIndex(db, "STAV_MESSAGE", "XIF2STAV_MESSAGE", false,
+                          {"firma_id", "uzivatel_id"});
         }))
         return false;
     m_zpravy.ShowDetail(QStringLiteral("POJISTITEL"));
-    if (!standardGroup([&] { vytvorit(indexy2); }))
+    if (!standardGroup([&] {
+            KonverzeIndex(db, "POJISTITEL", "XIF5POJISTITEL", false, {"zdrav_kod", "firma_id"});
+            KonverzeIndex(db, "POJISTITEL", "XIF6POJISTITEL", false, {"zpsst_kod", "firma_id"});
+            KonverzeIndex(db, "POJISTITEL", "XIF7POJISTITEL", false, {"nepritkod", "firma_id"});
+        }))
         return false;
 
     showPhase(QStringLiteral("Vytváření pohledů..."));
     m_zpravy.ShowDetail(QStringLiteral("VYBERPRACOVNIKY"));
-    if (!standardGroup([&] {
-            CErQueryDef q;
-            db.CreateQueryDef(q, QStringLiteral("VYBERPRACOVNIKY"));
-            q.SetSQL(QString::fromLatin1(kVyberPracovniky700));
-            q.Close();
-        }))
+    if (!standardGroup([&] { KonverzeDotaz(db, "VYBERPRACOVNIKY", kVyberPracovniky700); }))
         return false;
 
     const bool data = dataPhase700(verze);

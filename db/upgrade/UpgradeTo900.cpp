@@ -254,12 +254,8 @@ bool CKonverzeAccessDB::UpgradeTo900(int)
 
     showPhase(QStringLiteral("Vytváření pohledů..."));
     const bool dotazy = standardGroup([&] {
-        for (const auto& dotaz : kDotazy900) {
-            CErQueryDef q;
-            db.CreateQueryDef(q, QString::fromLatin1(dotaz[0]));
-            q.SetSQL(QString::fromLatin1(dotaz[1]));
-            q.Close();
-        }
+        for (const auto& dotaz : kDotazy900)
+            KonverzeDotaz(db, dotaz[0], dotaz[1]);
     });
     if (!dotazy)
         return false;

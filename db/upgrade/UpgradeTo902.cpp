@@ -221,12 +221,8 @@ bool CKonverzeAccessDB::UpgradeTo902(int)
     showPhase(QStringLiteral("Vytváření pohledů..."));
     // A saved query that is there already keeps its text.
     if (!standardGroup([&] {
-            for (const auto& dotaz : kDotazy902) {
-                CErQueryDef q;
-                db.CreateQueryDef(q, QString::fromLatin1(dotaz[0]));
-                q.SetSQL(QString::fromLatin1(dotaz[1]));
-                q.Close();
-            }
+            for (const auto& dotaz : kDotazy902)
+                KonverzeDotaz(db, dotaz[0], dotaz[1]);
         }))
         return false;
 

@@ -44,15 +44,8 @@ struct KonverzeData
 
     void tabulka(const char* nazev, const char* sloupce, bool nova = true)
     {
-        CErDatabase db(&database);
         CErTableDef t;
-        if (nova)
-            db.CreateTableDef(t, QString::fromLatin1(nazev));
-        else
-            db.OpenTableDef(t, QString::fromLatin1(nazev));
-        for (const QString& popis : KonverzeSloupce(sloupce))
-            t.CreateField(KonverzeSloupec(popis));
-        t.Close();
+        KonverzeTabulkaSloupce(CErDatabase(&database), t, nazev, sloupce, nova);
     }
     // The version row and what the preparations before the first step read: the firms, the
     // user code lists and the report data rows.
