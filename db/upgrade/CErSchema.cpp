@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr qint32 kErAutoIncrement = 16;
-
 QString erBracketed(const QString& name)
 {
     return u'[' + name + u']';

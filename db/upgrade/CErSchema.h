@@ -28,6 +28,9 @@ enum CErFieldType : qint16
     kErText = 10,
 };
 
+// The attribute of a counter column: the database numbers its rows.
+inline constexpr qint32 kErAutoIncrement = 16;
+
 // A column: built in memory for a new one, or describing an existing column of an open table
 // (then its changes reach the database at once).
 class CErField

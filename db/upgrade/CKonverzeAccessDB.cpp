@@ -214,7 +214,7 @@ bool CKonverzeAccessDB::Convert(int od, int na, qint32 priznak)
     };
     static const std::array<Clanek, 18> retez{{
         {500, 502, &CKonverzeAccessDB::UpgradeTo504, false, 504},
-        {504, 504, nullptr, false, 600},
+        {504, 504, &CKonverzeAccessDB::UpgradeTo600, false, 600},
         {600, 600, &CKonverzeAccessDB::UpgradeTo602, false, 602},
         {602, 602, &CKonverzeAccessDB::UpgradeTo604, false, 604},
         {604, 699, &CKonverzeAccessDB::UpgradeTo700Link, false, 700},

@@ -69,6 +69,7 @@ public:
 
     // The steps. Each gets the version the data set has now.
     bool UpgradeTo504(int verze);
+    bool UpgradeTo600(int verze);
     bool UpgradeTo602(int verze);
     bool UpgradeTo604(int verze);
     bool UpgradeTo700(int verze);
@@ -101,6 +102,13 @@ public:
     // calculation kind, in every firm or in one, with the deductions it carries.
     bool AddSlozkaZamestnavatel(int stary, int novy, int vypocet);
     bool AddSlozkaZamestnavatelFirma(qint32 firma, int stary, int novy, int vypocet);
+    // Splits off into the new code the wage and tax items of the component whose information
+    // word holds the flag (less the flag), with a copy of its descriptions.
+    bool SplitSlozkaByFlag(int kod, int priznak, int novy);
+    // Moves the tax items of the component to the new code as items of the given number, with
+    // its descriptions (Move) or into a component that has its own (Merge).
+    bool MoveDanSlozkaAsItem(int kod, int novy, int polozka);
+    bool MergeDanSlozkaAsItem(int kod, int novy, int polozka);
     // Removes the wage component's descriptions when no item of any month uses it.
     bool DeleteSlozkaIfFree(int kod);
     // Splits the packed column of the rows that meet the condition into its low 16 bits and
@@ -134,6 +142,9 @@ private:
     void deleteSlozkaPopis(int kod);
     bool moveSlozkaIn(int stary, int novy, std::initializer_list<const char*> tabulky);
     bool addSlozkaZamestnavatel(int stary, int novy, int vypocet, const QString& firma);
+    bool moveDanSlozkaAsItem(int kod, int novy, int polozka, bool popis);
+    // The data-update phase of the step to 6.00.
+    void dataPhase600();
     // The data-update phase of the step to 7.00.
     bool dataPhase700(int verze);
     void zamestnavatelFirem700();

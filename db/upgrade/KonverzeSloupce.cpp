@@ -5,8 +5,9 @@ CErField KonverzeSloupec(const QString& popis)
     const QString nazev = popis.section(u':', 0, 0);
     QString druh = popis.section(u':', 1, 1);
     const QChar znak = druh.isEmpty() ? QChar() : druh.back();
-    const bool povinny = znak == u'!', volny = znak == u'?', volnyNula = znak == u'~';
-    if (povinny || volny || volnyNula)
+    const bool povinny = znak == u'!', volny = znak == u'?', volnyNula = znak == u'~',
+               citac = znak == u'+';
+    if (povinny || volny || volnyNula || citac)
         druh.chop(1);
     if (druh.startsWith(u'T')) {
         CErField pole =
@@ -24,8 +25,12 @@ CErField KonverzeSloupec(const QString& popis)
                        : druh == QLatin1String("B") ? kErByte
                                                     : kErBoolean;
     CErField pole = CErTableDef::MakeField(nazev, typ);
+    if (citac) {
+        pole.m_lAttributes |= kErAutoIncrement;
+        return pole;
+    }
     pole.m_bRequired = !volny && !volnyNula;
-    if (!volny)
+    if (!volny && !povinny)
         pole.m_strDefaultValue = QStringLiteral("0");
     return pole;
 }

@@ -3,7 +3,8 @@
 // Columns of the upgrade steps written as "name:kind": L (Long), I (Integer), B (Byte),
 // O (Boolean), D (Date/Time) or Tn (Text of n characters). Numbers and Booleans are required
 // with the default 0, dates and texts may stay empty; "!" after the kind makes a date or text
-// required, "?" leaves a number optional without a default and "~" optional with the default 0.
+// required (a number required without a default), "?" leaves a number optional without a
+// default, "~" optional with the default 0, and "+" makes a Long the table's counter.
 
 #include "db/upgrade/CErSchema.h"
 

@@ -185,3 +185,89 @@ bool CKonverzeAccessDB::AddSlozkaZamestnavatelFirma(qint32 firma, int stary, int
     return addSlozkaZamestnavatel(stary, novy, vypocet,
                                   QStringLiteral(" AND firma_id = ") + FormatInt(firma));
 }
+
+namespace {
+
+const QString kSloupceMzdy = QStringLiteral(
+    "firma_id,pracovnik_id,cislo_pp,mesic,odkud,kod,cislo,hodnota,  pocjed,pocdal,sazba,"
+    "cislo_obj,informace,cislo_stred,cislo_cinnost,cislo_zakazka");
+const QString kSloupceDane = QStringLiteral(
+    "firma_id,pracovnik_id,mesic,odkud,kod,cislo,hodnota,  pocjed,pocdal,sazba,cislo_obj,"
+    "informace,cislo_stred,cislo_cinnost,cislo_zakazka");
+
+} // namespace
+
+bool CKonverzeAccessDB::SplitSlozkaByFlag(int kod, int priznak, int novy)
+{
+    if (!SlozkaExists(kod))
+        return true;
+    const QString k = FormatInt(kod);
+    const QString n = FormatInt(novy);
+    // The rows whose information word holds the flag: (informace mod 2f) / f at least 1.
+    const QString sPriznakem = QStringLiteral(" AND ((informace % ") + FormatInt(2 * priznak) +
+                               QStringLiteral(")/") + FormatInt(priznak) + QStringLiteral(") >= 1");
+    try {
+        copySlozkaPopis(kod, novy, {}, QStringLiteral("nazev"), QStringLiteral("zkratka"), {});
+        m_database.Execute(CDaoSqlText(
+            QStringLiteral("INSERT INTO MZDA (") + kSloupceMzdy +
+            QStringLiteral(")   SELECT firma_id,pracovnik_id,cislo_pp,mesic,odkud,") + n +
+            QStringLiteral(" ,cislo,hodnota,  pocjed,pocdal,sazba,cislo_obj,informace-") +
+            FormatInt(priznak) +
+            QStringLiteral(",cislo_stred,cislo_cinnost,cislo_zakazka  FROM MZDA WHERE kod = ") + k +
+            sPriznakem));
+        m_database.Execute(CDaoSqlText(
+            QStringLiteral("INSERT INTO DAN (") + kSloupceDane +
+            QStringLiteral(")   SELECT firma_id,pracovnik_id,mesic,odkud,") + n +
+            QStringLiteral(" ,cislo,hodnota,  pocjed,pocdal,sazba,cislo_obj,informace-") +
+            FormatInt(priznak) +
+            QStringLiteral(",cislo_stred,cislo_cinnost,cislo_zakazka  FROM DAN  WHERE kod = ") + k +
+            sPriznakem));
+        pointSestavyToSlozka(kod, novy);
+        m_database.Execute(
+            CDaoSqlText(QStringLiteral("DELETE FROM MZDA WHERE kod = ") + k + sPriznakem));
+        m_database.Execute(
+            CDaoSqlText(QStringLiteral("DELETE FROM DAN  WHERE kod = ") + k + sPriznakem));
+    } catch (const CDaoException& e) {
+        if (!CheckDaoError(e, m_aktualni, m_cilova, false, true))
+            throw;
+        return false;
+    }
+    return true;
+}
+
+bool CKonverzeAccessDB::moveDanSlozkaAsItem(int kod, int novy, int polozka, bool popis)
+{
+    if (!SlozkaExists(kod))
+        return true;
+    const QString k = FormatInt(kod);
+    const QString p = FormatInt(polozka);
+    try {
+        if (popis)
+            copySlozkaPopis(kod, novy, {}, QStringLiteral("nazev"), QStringLiteral("zkratka"), {});
+        // The copies carry the item number as their number and as their cost centre.
+        m_database.Execute(CDaoSqlText(
+            QStringLiteral("INSERT INTO DAN (") + kSloupceDane +
+            QStringLiteral(")   SELECT firma_id,pracovnik_id,mesic,odkud,") + FormatInt(novy) +
+            QStringLiteral(" ,") + p +
+            QStringLiteral(",hodnota,  pocjed,pocdal,sazba,cislo_obj,informace,") + p +
+            QStringLiteral(",cislo_cinnost,cislo_zakazka  FROM DAN  WHERE kod = ") + k));
+        pointSestavyToSlozka(kod, novy);
+        m_database.Execute(CDaoSqlText(QStringLiteral("DELETE FROM DAN  WHERE kod = ") + k));
+        deleteSlozkaPopis(kod);
+    } catch (const CDaoException& e) {
+        if (!CheckDaoError(e, m_aktualni, m_cilova, false, true))
+            throw;
+        return false;
+    }
+    return true;
+}
+
+bool CKonverzeAccessDB::MoveDanSlozkaAsItem(int kod, int novy, int polozka)
+{
+    return moveDanSlozkaAsItem(kod, novy, polozka, true);
+}
+
+bool CKonverzeAccessDB::MergeDanSlozkaAsItem(int kod, int novy, int polozka)
+{
+    return moveDanSlozkaAsItem(kod, novy, polozka, false);
+}

@@ -39,19 +39,7 @@ struct Data604 : KonverzeData
                           "cislo_stred:L cislo_cinnost:L cislo_zakazka:L zpusob:B "
                           "posledni_rok:I posledni_mesic:I adresa_id:L bspoj_id:L org_id:L "
                           "poznamka:T50");
-        tabulka("POPIS_SLOZKA", "firma_id:L ppsloz_kod:I");
-        tabulka("POPIS_SLOZKA_H",
-                "firma_id:L psloz_kod:I vypocet:B danzapocet:B sazbaproc:L informace:L "
-                "infsumace:L infstatist:L infkategor:L rozp_kapitola:I rozp_paragraf:I "
-                "rozp_polozka:I rozp_podpoloz:I rozp_zazpoloz:I rozp_ucelzdroj:I "
-                "rozp_kompetent:I rozp_akce:I default_sazba:L default_pocjed:L default_str:L "
-                "default_cin:L default_zak:L default_info:L default_org:L dal_ucet_kod:L "
-                "dat_ucet_kod:L");
-        tabulka("POPIS_SLOZKA_T", "firma_id:L psloz_kod:I jazyk:I nazev:T70 zkratka:T35 "
-                                  "zkrklav:T10 mnemo:T10 popis:T255");
-        tabulka("SESTAVY_UZIV", "firma_id:L kod_detail:I");
-        tabulka("SESTAVY_FILTR", "firma_id:L kod_polozky:I");
-        tabulka("NAVESTI_FILTR", "firma_id:L kod_polozky:I kod_begin:I kod_end:I");
+        slozkoveTabulky();
         exec("CREATE VIEW VYBERPRACOVNIKY AS SELECT ffirma_id FROM FIRMA");
 
         exec(QStringLiteral("INSERT INTO STAV_DATABAZE VALUES (%1)").arg(verze));
@@ -81,22 +69,8 @@ struct Data604 : KonverzeData
         const std::pair<int, int> slozky[] = {{3008, 0}, {3009, 0},  {2550, 0},  {2301, 0},
                                               {2008, 0}, {2009, 0},  {2200, 0},  {6007, 0},
                                               {6008, 0}, {4050, 85}, {4045, 85}, {4082, 86}};
-        for (const auto& [kod, vypocet] : slozky) {
-            exec(QStringLiteral("INSERT INTO POPIS_SLOZKA VALUES (1, %1)").arg(kod));
-            exec(QStringLiteral("INSERT INTO POPIS_SLOZKA_H (firma_id, psloz_kod, vypocet) VALUES "
-                                "(1, %1, %2)")
-                     .arg(kod)
-                     .arg(vypocet));
-            exec(QStringLiteral("INSERT INTO POPIS_SLOZKA_T (firma_id, psloz_kod, jazyk, nazev, "
-                                "zkratka) VALUES (1, %1, 1, 'Srážka %1', 'Zkr %1')")
-                     .arg(kod));
-        }
-    }
-    QStringList kody(const char* tabulka)
-    {
-        return rows(QStringLiteral("SELECT group_concat(kod, ' ') FROM (SELECT kod FROM %1 "
-                                   "ORDER BY kod)")
-                        .arg(QLatin1String(tabulka)));
+        for (const auto& [kod, vypocet] : slozky)
+            slozka(kod, vypocet);
     }
 };
 
@@ -140,8 +114,7 @@ TEST(KonverzeNa700Test, ADataSetOfSixFourGainsItsColumnsValuesComponentRangesAnd
     // The components in their new codes, each move freeing the code the next takes.
     EXPECT_EQ(data.kody("MZDA"), QStringList{"2850 3008 3016 6008 6020"});
     EXPECT_EQ(data.kody("NEPRIT"), QStringList{"2210 2400 2500"});
-    EXPECT_EQ(data.rows("SELECT group_concat(ppsloz_kod, ' ') FROM (SELECT ppsloz_kod FROM "
-                        "POPIS_SLOZKA ORDER BY ppsloz_kod)"),
+    EXPECT_EQ(data.kody("POPIS_SLOZKA", "ppsloz_kod"),
               QStringList{"2210 2400 2500 2850 3008 3016 4020 4021 4045 4055 4082 6008 6020"});
     EXPECT_EQ(data.rows("SELECT kod_polozky FROM SESTAVY_FILTR"), QStringList{"3008"});
     EXPECT_EQ(data.rows("SELECT kod_polozky, kod_begin, kod_end FROM NAVESTI_FILTR"),

@@ -86,11 +86,6 @@ struct Data806 : KonverzeData
                      .arg(kod));
         }
     }
-    QStringList kody(const char* tabulka, const char* sloupec)
-    {
-        return rows(QStringLiteral("SELECT %2 FROM %1 ORDER BY %2")
-                        .arg(QLatin1String(tabulka), QLatin1String(sloupec)));
-    }
 };
 
 } // namespace
@@ -128,7 +123,7 @@ TEST(KonverzeNa900Test, ADataSetOfEightSixGainsItsColumnsValuesWorkTablesQueries
     for (const auto& [tabulka, sloupec] :
          {std::pair{"POPIS_SLOZKA", "ppsloz_kod"}, std::pair{"POPIS_SLOZKA_H", "psloz_kod"},
           std::pair{"POPIS_SLOZKA_T", "psloz_kod"}})
-        EXPECT_EQ(data.kody(tabulka, sloupec), (QStringList{"1000", "2250", "2307"})) << tabulka;
+        EXPECT_EQ(data.kody(tabulka, sloupec), QStringList{"1000 2250 2307"}) << tabulka;
     // The short name keeps its value in the wider column, now the table's last.
     EXPECT_EQ(data.rows("SELECT zkratka FROM POPIS_SLOZKA_T WHERE psloz_kod = 2307"),
               QStringList{"Zkr 2307"});
@@ -219,7 +214,7 @@ TEST(KonverzeNa900Test, WhatStopsTheStepLeavesEightSixAsItWas)
             EXPECT_EQ(data.sloupec("POPIS_SLOZKA_T", "zkratka"),
                       QStringLiteral("zkratka VARCHAR(25) 0 -"));
             EXPECT_EQ(data.kody("POPIS_SLOZKA", "ppsloz_kod"),
-                      (QStringList{"1000", "2212", "2250", "2251", "2307"}));
+                      QStringList{"1000 2212 2250 2251 2307"});
             EXPECT_EQ(data.pocetSloupcu("ZSEST_REKAPIT"), 3);
         }
     }

@@ -58,6 +58,43 @@ struct KonverzeData
         tabulka("SESTAVY_UDATA", "firma_id:L uzivatel_id:L kod_data:I vytvor_dat:D vyuct_dat:D "
                                  "mesic_od:L mesic_do:L rok:L");
     }
+    // The wage components' descriptions and the report definitions that name components, as
+    // the component moves read and write them.
+    void slozkoveTabulky()
+    {
+        tabulka("POPIS_SLOZKA", "firma_id:L ppsloz_kod:I");
+        tabulka("POPIS_SLOZKA_H",
+                "firma_id:L psloz_kod:I vypocet:B danzapocet:B sazbaproc:L informace:L "
+                "infsumace:L infstatist:L infkategor:L rozp_kapitola:I rozp_paragraf:I "
+                "rozp_polozka:I rozp_podpoloz:I rozp_zazpoloz:I rozp_ucelzdroj:I "
+                "rozp_kompetent:I rozp_akce:I default_sazba:L default_pocjed:L default_str:L "
+                "default_cin:L default_zak:L default_info:L default_org:L dal_ucet_kod:L "
+                "dat_ucet_kod:L");
+        tabulka("POPIS_SLOZKA_T", "firma_id:L psloz_kod:I jazyk:I nazev:T70 zkratka:T35 "
+                                  "zkrklav:T10 mnemo:T10 popis:T255");
+        tabulka("SESTAVY_UZIV", "firma_id:L navesti_id:L format:I kod_detail:I");
+        tabulka("SESTAVY_FILTR", "firma_id:L kod_polozky:I");
+        tabulka("NAVESTI_FILTR", "firma_id:L kod_polozky:I kod_begin:I kod_end:I");
+    }
+    // A component of firm 1 with its three descriptions and the calculation kind.
+    void slozka(int kod, int vypocet = 0)
+    {
+        exec(QStringLiteral("INSERT INTO POPIS_SLOZKA VALUES (1, %1)").arg(kod));
+        exec(QStringLiteral("INSERT INTO POPIS_SLOZKA_H (firma_id, psloz_kod, vypocet) VALUES "
+                            "(1, %1, %2)")
+                 .arg(kod)
+                 .arg(vypocet));
+        exec(QStringLiteral("INSERT INTO POPIS_SLOZKA_T (firma_id, psloz_kod, jazyk, nazev, "
+                            "zkratka) VALUES (1, %1, 1, 'Srážka %1', 'Zkr %1')")
+                 .arg(kod));
+    }
+    // The codes of the table's rows, in order, joined by blanks.
+    QStringList kody(const char* tabulka, const char* sloupec = "kod")
+    {
+        return rows(QStringLiteral("SELECT group_concat(%2, ' ') FROM (SELECT %2 FROM %1 "
+                                   "ORDER BY %2)")
+                        .arg(QLatin1String(tabulka), QLatin1String(sloupec)));
+    }
     void exec(const QString& sql) { database.Execute(CDaoSqlText(sql)); }
     void exec(const char* sql) { exec(QString::fromUtf8(sql)); }
     // The rows of a query, each as its values joined by blanks ("-" for a missing value).

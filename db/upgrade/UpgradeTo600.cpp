@@ -1,7 +1,11 @@
-// The step to 5.04, the first of the chain: the employees' insurers, the registration of
-// employees with the social-security administration and the payments' work table anew; the
-// country and district of addresses and organisations, wider identification numbers and
-// postal codes as text, two new columns of employees and relations, and ten saved queries anew.
+// The steps from 5.00 to 6.00. To 5.04, the first of the chain: the employees' insurers, the
+// registration of employees with the social-security administration and the payments' work
+// table anew; the country and district of addresses and organisations, wider identification
+// numbers and postal codes as text, two new columns of employees and relations, and ten saved
+// queries anew. To 6.00: the disabled-employee quota per agreed working time and month range,
+// the month's tax figures per tax office, the accounting medium's filters, cost-centre budgets,
+// users' relation data, five work tables anew, split hundredths of two amounts, and the
+// employer's insurance components renumbered.
 
 #include "db/CDaoException.h"
 #include "db/CDaoODBCDatabase.h"
@@ -10,6 +14,10 @@
 #include "db/upgrade/CKonverzeAccessDB.h"
 #include "db/upgrade/KonverzeSloupce.h"
 
+#include <QSqlQuery>
+#include <functional>
+#include <initializer_list>
+#include <utility>
 
 namespace {
 
@@ -241,6 +249,100 @@ const char* const kDotazy504[][2] = {
      "PD.eldpPgn "},
 };
 
+const KonverzeTabulka kNoveTabulky600[] = {
+    {"STAV_MES_DAN",
+     "firma_id:L mesic:I fuorg_id:L vraceno_dan:L vraceno_dansr:L prepldan:L prepldanpo1:L "
+     "prepldansr:L prepldansrpo1:L"},
+    {"FILTR_UMEDIA",
+     "firma_id:L umedium_id:L filtr_id:L+ ukontace_typ:T25! mad_ucet_skup:T3 "
+     "mad_ucet_synt:T6 mad_ucet_anal:T15 dal_ucet_skup:T3 dal_ucet_synt:T6 dal_ucet_anal:T15 "
+     "rozp_kapitola:T6 rozp_paragraf:T6 rozp_polozka:T6 rozp_podpoloz:T6 rozp_zazpoloz:T6 "
+     "rozp_ucelzdroj:T6 rozp_kompetent:T6 rozp_akce:T12"},
+    {"STRED_ROZPOCET",
+     "firma_id:L rozpocet_id:L+ strcinzak_id:L strcinzak_druh:B rok:I datum:D druh:B "
+     "zmena_kod:I rozp_data1:L rozp_data2:L rozp_data3:L rozp_data4:L rozp_data5:L "
+     "rozp_data6:L rozp_data7:L rozp_data8:L rozp_data9:L rozp_data10:L rozp_data11:L "
+     "rozp_data12:L rozp_data13:L rozp_data14:L rozp_data15:L poznamka:T255"},
+    {"UZIV_DATA_PPOMER", "firma_id:L pracovnik_id:L! cislo_pp:I mesic:I poradi:B hodnota:L"},
+    {"ZSEST_NEM_DAVKY",
+     "firma_id:L uzivatel_id:L pracovnik_id:L rodne_cislo:T12! uplne_jmeno:T255! "
+     "socsprava_id:L utvar_id:L doklad:L nepr_od:D nepr_do:D dny:I minuty:L zap_vyd:L "
+     "zap_des:I sazba:L castka:L cast14:I kod:I osobni_cislo:T12"},
+    {"ZSEST_MLNEPRIT",
+     "firma_id:L uzivatel_id:L pracovnik_id:L pomer_id:I kod:I doklad:T10 sazba:T20 "
+     "datum_od:D datum_do:D dny:T20 dny_pdoba:I dny_plocr:I minuty:T20 castka:T20 "
+     "zap_vydelek:T20"},
+    {"ZSEST_MLPRACOV",
+     "firma_id:L uzivatel_id:L pracovnik_id:L osobni_cislo:T12 evid_cislo:T20 "
+     "utvar_nazev:T20 uplne_jmeno:T255! rodne_cislo:T12! rodne_prijmeni:T35! "
+     "misto_narozeni:T48 datum_narozeni:D zapocet_datum:D zapocet_roku:T20 adresa_cast1:T80 "
+     "adresa_cast2:T80 prech_adresa_cast1:T80 prech_adresa_cast2:T80 rezid_stat:T40 "
+     "rezid_dic:T20 rezid_adresa_cast1:T80 rezid_adresa_cast2:T80 duchod_narok:D "
+     "duchod_splnil:D duchod_pobira:D deti:I stav:T20 nejv_vzdel:T50 obcanstvi:T40 "
+     "c_prukaz:T20 c_pasu:T20 cizin_rc:T20 osobni_data:T255 poznamka:T255"},
+    {"ZSEST_MLPOMERY",
+     "firma_id:L uzivatel_id:L pracovnik_id:L pomer_id:I popis:T31 druh:T31 funkce:T255 "
+     "praxe:T20 plat_trida:T2 plat_stupen:T3 zacatek:D ucast_nem_poj:D konec:D "
+     "dny_neodprac:I dov_narok:I dov_dodat:I dov_letos:I dov_loni:I dov_predl:I dov_jina:I "
+     "dov_kraceno:I dov_cerpano:I dov_placeno:I dov_zbyva:I kzam:T8 prac_pravni_vztah:T40 "
+     "d_nastupu:T50 d_ukonceni:T50 t_doba:T40 kvalif:T50"},
+    {"ZSEST_DAVKA_UCETNI",
+     "firma_id:L uzivatel_id:L umedium_id:L ucetni_mes:B ucetni_rok:I gener_mes:B "
+     "gener_rok:I doklad_text:T40 doklad_cislo:L doklad_druh:T6 doklad_den:D splatnost:D "
+     "uctovani_klic:T6 ukontace_typ:T25 mducet_skup:T3 mducet_synt:T6 mducet_anal:T15 "
+     "dalucet_skup:T3 dalucet_synt:T6 dalucet_anal:T15 castka_mddal:L znam_mddal:T3 "
+     "mena_kod:T3 rozp_kapitola:T10 rozp_paragraf:T10 rozp_polozka:T10 rozp_podpoloz:T10 "
+     "rozp_zazpoloz:T10 rozp_ucelzdroj:T10 rozp_kompetent:T10 rozp_akce:T20 stredisko:T25 "
+     "cinnost:T25 zakazka:T25 divize:T25 prac_usek:T6 uplne_jmeno:T255 osobni_cislo:T12 "
+     "evid_cislo:T20 radek_text:T255 banka_text:T255 uhrada_typ:T10"},
+};
+
+const KonverzeTabulka kNoveSloupce600[] = {
+    {"STAV_KONFIG", "dovjenodpr:B"},
+    {"STAV_ZPS", "meszacat:B meskonec:B stan_pdoba:L"},
+    {"POJISTITEL", "stat_kod:I~"},
+    {"PRAC", "evid_cislo:T50 person_info:L stat_narozeni:I dovjenodpr:B duchod_vyp:B duchod_vek:I "
+             "duchod_pos:I"},
+    {"PRIJMY", "dic_drezid:T20 stat_rezident:I rezidadr_id:L~ popl_sleva:L popl_bonus:L"},
+    {"PPOMER_DOV_ROK", "jenodpr:B uvsmrok:I nekrnep:I"},
+    {"PPOMER_SUM", "rokd_nekratdov:B konh_odpracov:I konh_prescasc:I konh_odpracnh:I "
+                   "konh_prescsnh:I"},
+    {"PPOMER_DOV", "nekrnep:I"},
+    {"NEPRIT", "zapdes:I"},
+    {"PRAC_RELDP_LISTEK", "uzivatel_id:L"},
+};
+
+const char* const kRelace600[][5] = {
+    {"fid_stavzps", "FIRMA", "STAV_ZPS", "ffirma_id=firma_id", "0"},
+    {"statnar", "UZIV_CISELNIK", "PRAC", "firma_id=firma_id uzc_kod=stat_narozeni", "0"},
+    {"rezident_adresa", "ADRESA", "PRIJMY", "firma_id=firma_id adresa_id=rezidadr_id", "2"},
+    {"rezid_stat", "UZIV_CISELNIK", "PRIJMY", "firma_id=firma_id uzc_kod=stat_rezident", "0"},
+    {"prac_ma_reldp_listek", "PRAC", "PRAC_RELDP_LISTEK",
+     "firma_id=firma_id ppracovnik_id=pracovnik_id", "2"},
+    {"prac_reldp_listek_data", "PRAC_RELDP_LISTEK", "PRAC_RELDP_DATA",
+     "firma_id=firma_id pracovnik_id=pracovnik_id llistek_reldp_id=listek_reldp_id "
+     "eldppgn=eldppgn",
+     "0"},
+    {"uziv_reldp_davka_listek", "UZIV_RELDP_DAVKA", "PRAC_RELDP_LISTEK",
+     "firma_id=firma_id ddavka_reldp_id=davka_reldp_id uzivatel_id=uzivatel_id", "0"},
+    {"oid_stavmesdan", "ORGANIZACE", "STAV_MES_DAN", "firma_id=firma_id org_id=fuorg_id", "0"},
+    {"stavm_mesdan", "STAV_MES", "STAV_MES_DAN", "firma_id=firma_id mesic=mesic", "0"},
+    {"umedium_filtr", "UCETNI_MEDIUM", "FILTR_UMEDIA", "firma_id=firma_id umedium_id=umedium_id",
+     "0"},
+    {"rok_rozpoc_firma", "FIRMA", "STRED_ROZPOCET", "ffirma_id=firma_id", "0"},
+    {"rok_rozpoc_stred", "STRED_CINZAK", "STRED_ROZPOCET",
+     "firma_id=firma_id strcinzak_id=strcinzak_id", "0"},
+    {"prac_uziv_data_ppomer", "PRAC", "UZIV_DATA_PPOMER",
+     "firma_id=firma_id ppracovnik_id=pracovnik_id", "0"},
+};
+
+// The saved queries that both steps drop and make anew.
+constexpr const char* kDotazyZrusit[] = {
+    "VYBERFIRMY",    "VYBERPRACOVNIKY", "KROKUJPRACOVNIKY",
+    "VYBERSESTAVY",  "VYBERUCMEDIA",    "VYBERPLMEDIA",
+    "VYBERSBMEDIA",  "VYBERUTVARY",     "VSEST_VYPL_LISTKY_SORT",
+    "VYBERRELDPDATA"};
+
 const char* const kRelace504[][5] = {
     {"organizace_pojistitel", "ORGANIZACE", "POJISTITEL", "firma_id=firma_id org_id=org_id", "0"},
     {"adresa_pojistitel", "ADRESA", "POJISTITEL", "firma_id=firma_id adresa_id=adresa_id", "0"},
@@ -348,4 +450,280 @@ bool CKonverzeAccessDB::UpgradeTo504(int)
         for (const auto& r : kRelace504)
             db.CreateRelation(KonverzeRelace(r[0], r[1], r[2], r[3], QByteArray(r[4]).toInt()));
     });
+}
+
+bool CKonverzeAccessDB::UpgradeTo600(int)
+{
+    const CErDatabase db(&m_database);
+    showPhase(QStringLiteral("Rušení tabulek, relací..."));
+    try {
+        for (const char* dotaz : kDotazyZrusit)
+            if (!standardGroup([&] { db.DeleteQueryDef(QString::fromLatin1(dotaz)); }))
+                return false;
+        for (const char* tabulka : {"ZSEST_NEM_DAVKY", "ZSEST_MLPRACOV", "ZSEST_MLPOMERY",
+                                    "ZSEST_MLNEPRIT", "ZSEST_DAVKA_UCETNI"})
+            if (!standardGroup([&] { db.DeleteTableDef(QString::fromLatin1(tabulka)); }))
+                return false;
+        // Indexes and columns of a table opened first, outside the group.
+        const auto vTabulce = [&](const char* tabulka,
+                                  const std::function<void(CErTableDef&)>& zmena) {
+            CErTableDef t;
+            db.OpenTableDef(t, QString::fromLatin1(tabulka));
+            return standardGroup([&] { zmena(t); });
+        };
+        for (const auto& [tabulka, index] :
+             {std::pair{"STAV_ZPS", "XPKSTAV_ZPS"}, std::pair{"STAV_ZPS", "XIF1STAV_ZPS"},
+              std::pair{"UZIV_RELDP_DAVKA", "XPKUZIV_RELDP_DAVKA"},
+              std::pair{"UZIV_RELDP_DAVKA", "XIF1UZIV_RELDP_DAVKA"}})
+            if (!vTabulce(tabulka,
+                          [&](CErTableDef& t) { t.DeleteIndex(QString::fromLatin1(index)); }))
+                return false;
+        for (const char* sloupec :
+             {"l_krackonrok", "l_proplkonrok", "l_vycerpkonrok", "l_dodatkonrok", "l_lonskakonrok"})
+            if (!vTabulce("PPOMER_DOV_ROK",
+                          [&](CErTableDef& t) { t.DeleteField(QString::fromLatin1(sloupec)); }))
+                return false;
+        for (const auto& [tabulka, relace] :
+             {std::pair{"STAV_ZPS", "fid_stavzps"}, std::pair{"POJISTITEL", "adresa_pojistitel"},
+              std::pair{"POJISTITEL", "organizace_pojistitel"},
+              std::pair{"PRAC_RELDP_LISTEK", "prac_ma_reldp_prac"},
+              std::pair{"PRAC_RELDP_LISTEK", "prac_reldp_listek_data"},
+              std::pair{"PRAC_RELDP_LISTEK", "uziv_reldp_davka_listek"}})
+            if (!vTabulce(tabulka,
+                          [&](CErTableDef&) { db.DeleteRelation(QString::fromLatin1(relace)); }))
+                return false;
+    } catch (const CDaoException&) {
+        return false;
+    }
+
+    showPhase(QStringLiteral("Vytváření tabulek..."));
+    // One group: an error that goes on leaves every later column and table out.
+    const auto prejmenovat = [](CErField pole, const char* nazev) {
+        try {
+            pole.Rename(QString::fromLatin1(nazev));
+        } catch (const CDaoException&) {
+        }
+    };
+    if (!standardGroup([&] {
+            CErTableDef t;
+            db.OpenTableDef(t, QStringLiteral("FIRMA"));
+            prejmenovat(t.GetField(QStringLiteral("orop_org")), "stat_limd");
+            t.CreateField(KonverzeSloupec(QStringLiteral("stat_ksml:L")));
+            t.Close();
+            for (const KonverzeTabulka& tabulka : kNoveSloupce600) {
+                const QString nazev = QString::fromLatin1(tabulka.nazev);
+                db.OpenTableDef(t, nazev);
+                if (nazev == QLatin1String("PRAC")) {
+                    prejmenovat(t.GetField(QStringLiteral("evid_cislo")), "evid_cisloX");
+                    prejmenovat(t.GetField(QStringLiteral("prukaz_dic")), "cizinec_rc");
+                }
+                for (const QString& popis : KonverzeSloupce(tabulka.sloupce))
+                    t.CreateField(KonverzeSloupec(popis));
+                if (nazev == QLatin1String("POJISTITEL")) {
+                    t.GetField(QStringLiteral("org_id")).SetRequired(false);
+                    t.GetField(QStringLiteral("adresa_id")).SetRequired(false);
+                }
+                t.Close();
+            }
+            for (const KonverzeTabulka& tabulka : kNoveTabulky600)
+                KonverzeTabulkaSloupce(db, t, tabulka.nazev, tabulka.sloupce, true);
+        }))
+        return false;
+
+    // The quota is kept per year only up to 2005, from now on per agreed working time too.
+    showPhase(QStringLiteral("Vytváření indexů..."));
+    if (!standardGroup([&] {
+            m_database.Execute(
+                CDaoSqlText(QStringLiteral("DELETE FROM STAV_ZPS WHERE rok = 0 or rok > 2005")));
+            m_database.Execute(CDaoSqlText(
+                QStringLiteral("UPDATE STAV_ZPS SET stan_pdoba = 0, meszacat = 1, meskonec = 12")));
+            KonverzeIndex(db, "STAV_ZPS", "XPKSTAV_ZPS", true, {"firma_id", "rok", "stan_pdoba"});
+            KonverzeIndex(db, "STAV_ZPS", "XIF1STAV_ZPS", false, {"firma_id"});
+            KonverzeIndex(db, "POJISTITEL", "XIF4POJISTITEL", false, {"firma_id", "stat_kod"});
+            KonverzeIndex(db, "PRAC", "XIF7PRAC", false, {"firma_id", "stat_narozeni"});
+            KonverzeIndex(db, "PRIJMY", "XIF2PRIJMY", false, {"firma_id", "stat_rezident"});
+            KonverzeIndex(db, "PRIJMY", "XIF3PRIJMY", false, {"firma_id", "rezidadr_id"});
+            KonverzeIndex(db, "UZIV_RELDP_DAVKA", "XPKUZIV_RELDP_DAVKA", true,
+                          {"firma_id", "ddavka_reldp_id", "uzivatel_id"});
+            KonverzeIndex(db, "UZIV_RELDP_DAVKA", "XIF1UZIV_RELDP_DAVKA", false,
+                          {"firma_id", "uzivatel_id"});
+            KonverzeIndex(db, "PRAC_RELDP_LISTEK", "XIF3PRAC_RELDP_LISTEK", false,
+                          {"davka_reldp_id", "firma_id", "uzivatel_id"});
+            KonverzeIndex(db, "PRAC_RELDP_LISTEK", "XIF4PRAC_RELDP_LISTEK", false,
+                          {"firma_id", "pracovnik_id"});
+            KonverzeIndex(db, "STAV_MES_DAN", "XPKSTAV_MES_DAN", true,
+                          {"firma_id", "mesic", "fuorg_id"});
+            KonverzeIndex(db, "STAV_MES_DAN", "XIF1STAV_MES_DAN", false, {"firma_id", "mesic"});
+            KonverzeIndex(db, "STAV_MES_DAN", "XIF2STAV_MES_DAN", false, {"firma_id", "fuorg_id"});
+            KonverzeIndex(db, "FILTR_UMEDIA", "XPKFILTR_UMEDIA", true,
+                          {"firma_id", "umedium_id", "filtr_id"});
+            KonverzeIndex(db, "FILTR_UMEDIA", "XIF1FILTR_UMEDIA", false,
+                          {"firma_id", "umedium_id"});
+            KonverzeIndex(db, "STRED_ROZPOCET", "XPKSTRED_ROZPOCET", true,
+                          {"firma_id", "rozpocet_id"});
+            KonverzeIndex(db, "STRED_ROZPOCET", "XIF1STRED_ROZPOCET", false,
+                          {"firma_id", "strcinzak_id"});
+            KonverzeIndex(db, "STRED_ROZPOCET", "XIF2STRED_ROZPOCET", false, {"firma_id"});
+            KonverzeIndex(db, "UZIV_DATA_PPOMER", "XPKUZIV_DATA_PPOMER", true,
+                          {"firma_id", "pracovnik_id", "cislo_pp", "mesic", "poradi"});
+            KonverzeIndex(db, "UZIV_DATA_PPOMER", "XIF2UZIV_DATA_PPOMER", false,
+                          {"firma_id", "pracovnik_id"});
+        }))
+        return false;
+
+    showPhase(QStringLiteral("Vytváření pohledů..."));
+    if (!standardGroup([&] {
+            for (const auto& dotaz : kDotazy504)
+                KonverzeDotaz(db, dotaz[0], dotaz[1]);
+        }))
+        return false;
+
+    showPhase(QStringLiteral("Aktualizace tabulek..."));
+    if (!standardGroup([&] { dataPhase600(); }))
+        return false;
+
+    showPhase(QStringLiteral("Vytváření relací..."));
+    return standardGroup([&] {
+        for (const auto& [tabulka, sloupec] :
+             {std::pair{"PRAC", "evid_cisloX"}, std::pair{"STAV_ZPS", "fpracdzam_fpd"},
+              std::pair{"STAV_MES", "vraceno_dan"}, std::pair{"STAV_MES", "vraceno_dansr"},
+              std::pair{"STAV_MES", "prepldan"}, std::pair{"STAV_MES", "prepldanpo1"},
+              std::pair{"STAV_MES", "prepldansr"}, std::pair{"STAV_MES", "prepldansrpo1"}}) {
+            CErTableDef t;
+            db.OpenTableDef(t, QString::fromLatin1(tabulka));
+            innerGroup([&] { t.DeleteField(QString::fromLatin1(sloupec)); });
+        }
+        for (const auto& r : kRelace600)
+            db.CreateRelation(KonverzeRelace(r[0], r[1], r[2], r[3], QByteArray(r[4]).toInt()));
+    });
+}
+
+void CKonverzeAccessDB::dataPhase600()
+{
+    const auto sql = [&](const QString& prikaz) { m_database.Execute(CDaoSqlText(prikaz)); };
+    for (const int kod : {6020, 6021, 6022, 6023})
+        sql(QStringLiteral("DELETE FROM MZDA WHERE odkud <> 0 AND kod = ") + FormatInt(kod));
+    for (const char* prikaz :
+         {"UPDATE FIRMA  SET stat_ksml  = 0", "UPDATE STAV_KONFIG  SET dovjenodpr = 0",
+          "UPDATE PRAC   SET evid_cislo = evid_cisloX",
+          "UPDATE PRAC   SET duchod_vyp = 0, duchod_vek = 0, duchod_pos = 0",
+          "UPDATE PRAC   SET dovjenodpr = 0,stat_narozeni = 0,person_info = 0",
+          "UPDATE PRIJMY SET popl_sleva = 0, popl_bonus = 0", "UPDATE PRIJMY SET stat_rezident = 0",
+          "UPDATE PRIJMY SET rezidadr_id = NULL"})
+        sql(QString::fromLatin1(prikaz));
+    // The report rows of component 6003 to their new labels, all in the new format.
+    for (const auto& [stary, novy] :
+         {std::pair{12204, 12219}, std::pair{12304, 12433}, std::pair{13004, 13075}})
+        sql(QStringLiteral("UPDATE SESTAVY_UZIV  SET navesti_id = ") + FormatInt(novy) +
+            QStringLiteral(", format = 68 WHERE navesti_id = ") + FormatInt(stary) +
+            QStringLiteral(" AND kod_detail = 6003"));
+    sql(QStringLiteral("UPDATE SESTAVY_UZIV  SET format = 68 WHERE navesti_id =  13033"));
+    for (const char* prikaz :
+         {"UPDATE PPOMER_SUM SET rokd_nekratdov = 0, konh_odpracov = 0, konh_prescasc = 0, "
+          "konh_odpracnh = 0, konh_prescsnh = 0",
+          "UPDATE PPOMER_DOV SET nekrnep = 0",
+          "UPDATE PPOMER_DOV_ROK SET jenodpr = 0, uvsmrok = 0, nekrnep = 0",
+          "UPDATE NEPRIT SET zapdes = 0",
+          // The earnings of an absence and the amount and rate of 6003 keep their hundredths
+          // apart (SQLite divides integers towards zero and keeps the dividend's sign).
+          "UPDATE NEPRIT SET zapdes = (zapvyd % 100)*100 WHERE zapvyd > 0",
+          "UPDATE NEPRIT SET zapvyd = (zapvyd/100) WHERE zapvyd > 0",
+          "UPDATE MZDA SET pocdal  = (hodnota % 100)*100 + 65536*((sazba % 100)*100) WHERE kod = "
+          "6003",
+          "UPDATE MZDA SET hodnota = (hodnota/100), sazba  = (sazba/100) WHERE kod = 6003",
+          "INSERT INTO STAV_MES_DAN (firma_id, fuorg_id, mesic, "
+          "vraceno_dan,vraceno_dansr,prepldan,prepldansr,prepldanpo1,prepldansrpo1) SELECT "
+          "STAV_KONFIG.firma_id,fin_urad, mesic, "
+          "vraceno_dan,vraceno_dansr,prepldan,prepldansr,prepldanpo1,prepldansrpo1 FROM STAV_MES, "
+          "STAV_KONFIG WHERE STAV_KONFIG.firma_id = STAV_MES.firma_id "})
+        sql(QString::fromLatin1(prikaz));
+
+    const auto radky = [&](const char* dotaz, const std::function<void(QSqlQuery&)>& radek) {
+        QSqlQuery q = m_database.Run(CDaoSqlText(QString::fromLatin1(dotaz)));
+        while (q.next())
+            radek(q);
+    };
+    // Each firm's quota rows once more for the firm's working day length.
+    radky("SELECT firma_id,pracden FROM STAV_KONFIG ", [&](QSqlQuery& q) {
+        CDaoSqlText prikaz(QStringLiteral(
+            "INSERT INTO STAV_ZPS (firma_id,rok,meszacat,meskonec,mzda1az3q_pm,rplatbakc_kc,"
+            "rozpoc_zam,rozpoc_plat,rozpoc_mimo, stan_pdoba,fpracdhod_fpd,pocetprac_fpd, "
+            "odprachod_ph, neodovhod_ph, neoprehod_ph, neonemhod_ph, odpraczps_ph, neodovzps_ph, "
+            "neoprezps_ph, neonemzps_ph, odpracztp_ph, neodovztp_ph, neopreztp_ph, neonemztp_ph, "
+            "pocetzame_ppz, pocetzzps_ppz, pocetzztp_ppz, pocetboda_bod, pocetbodb_bod,"
+            "pocetbodc_bod)  SELECT firma_id,rok,meszacat,meskonec,0,0,0,0,0, "));
+        prikaz.appendValue(q.value(1).toInt());
+        prikaz += QStringLiteral(
+            ",fpracdhod_fpd,pocetprac_fpd, odprachod_ph, neodovhod_ph, neoprehod_ph, "
+            "neonemhod_ph, odpraczps_ph, neodovzps_ph, neoprezps_ph, neonemzps_ph, odpracztp_ph, "
+            "neodovztp_ph, neopreztp_ph, neonemztp_ph, pocetzame_ppz,pocetzzps_ppz,pocetzztp_ppz,"
+            "0,0,0  FROM STAV_ZPS WHERE stan_pdoba = 0 AND firma_id = ");
+        prikaz.appendValue(q.value(0).toInt());
+        m_database.Execute(prikaz);
+    });
+    radky("SELECT ddavka_reldp_id,uzivatel_id FROM UZIV_RELDP_DAVKA ", [&](QSqlQuery& q) {
+        CDaoSqlText prikaz(QStringLiteral("UPDATE PRAC_RELDP_LISTEK SET uzivatel_id = "));
+        prikaz.appendValue(q.value(1).toInt());
+        prikaz += QStringLiteral(" WHERE PRAC_RELDP_LISTEK.davka_reldp_id = ");
+        prikaz.appendValue(q.value(0).toInt());
+        m_database.Execute(prikaz);
+    });
+    // The firm's first state of code list 2 as the country of birth and of residence.
+    radky("SELECT firma_id, MIN(uzc_kod) AS kod_min FROM UZIV_CISELNIK WHERE uzc_ciselnik = 2 "
+          "GROUP BY firma_id",
+          [&](QSqlQuery& q) {
+              for (const auto& [hlava, kde] :
+                   {std::pair{"UPDATE PRAC   SET stat_narozeni = ", " WHERE PRAC.firma_id = "},
+                    std::pair{"UPDATE PRIJMY SET stat_rezident = ", " WHERE PRIJMY.firma_id = "}}) {
+                  CDaoSqlText prikaz(QString::fromLatin1(hlava));
+                  prikaz.appendValue(q.value(1).toInt());
+                  prikaz += QString::fromLatin1(kde);
+                  prikaz.appendValue(q.value(0).toInt());
+                  m_database.Execute(prikaz);
+              }
+          });
+    radky("SELECT POJISTITEL.pracovnik_id,cislo,ADRESA.stat_kod AS stat_kod FROM "
+          "POJISTITEL,ADRESA WHERE ADRESA.adresa_id = POJISTITEL.adresa_id",
+          [&](QSqlQuery& q) {
+              CDaoSqlText prikaz(QStringLiteral("UPDATE POJISTITEL SET stat_kod = "));
+              prikaz.appendValue(q.value(2).toInt());
+              prikaz += QStringLiteral(" WHERE pracovnik_id = ");
+              prikaz.appendValue(q.value(0).toInt());
+              prikaz += QStringLiteral(" AND cislo = ");
+              prikaz.appendValue(q.value(1).toInt());
+              m_database.Execute(prikaz);
+          });
+    for (const char* prikaz :
+         {"DELETE FROM MZDA WHERE kod = 3020", "DELETE FROM DAN  WHERE kod = 3020",
+          "DELETE FROM POPIS_SLOZKA_H WHERE psloz_kod = 3020",
+          "DELETE FROM POPIS_SLOZKA_T WHERE psloz_kod = 3020",
+          "DELETE FROM POPIS_SLOZKA   WHERE ppsloz_kod= 3020"})
+        sql(QString::fromLatin1(prikaz));
+
+    // The employer's insurance components renumbered, each move freeing the code a later one
+    // takes; a move that fails ends the renumbering (and the phase, which still succeeds).
+    const auto dolu = [&](int od, int po, int posun) {
+        for (int kod = od; kod >= po; --kod)
+            if (!MoveSlozka(kod, kod + posun))
+                return false;
+        return true;
+    };
+    const auto dvojice = [&](std::initializer_list<std::pair<int, int>> presuny) {
+        for (const auto& [stary, novy] : presuny)
+            if (!MoveSlozka(stary, novy))
+                return false;
+        return true;
+    };
+    (void)(dolu(6112, 6110, 10) &&
+           dvojice({{3045, 3086},
+                    {3044, 3085},
+                    {3043, 3075},
+                    {3042, 3066},
+                    {3041, 3065},
+                    {3040, 3055}}) &&
+           dolu(3032, 3027, 8) && MoveDanSlozkaAsItem(3024, 3034, 3) &&
+           MergeDanSlozkaAsItem(3025, 3034, 4) && MergeDanSlozkaAsItem(3026, 3034, 5) &&
+           dolu(3023, 3021, 10) && dolu(3019, 3009, 11) && MoveSlozka(3050, 3011) &&
+           SplitSlozkaByFlag(3008, 4, 3010) && MoveSlozka(3008, 3009) && dolu(3007, 3001, 1) &&
+           SplitSlozkaByFlag(3000, 4, 3001));
 }
