@@ -143,6 +143,8 @@ private:
     bool moveSlozkaIn(int stary, int novy, std::initializer_list<const char*> tabulky);
     bool addSlozkaZamestnavatel(int stary, int novy, int vypocet, const QString& firma);
     bool moveDanSlozkaAsItem(int kod, int novy, int polozka, bool popis);
+    // The saved-query phase of the steps to 5.04 and 6.00: the same ten queries.
+    bool queryPhase504();
     // The data-update phase of the step to 6.00.
     void dataPhase600();
     // The data-update phase of the step to 7.00.

@@ -354,6 +354,16 @@ const char* const kRelace504[][5] = {
 
 } // namespace
 
+bool CKonverzeAccessDB::queryPhase504()
+{
+    showPhase(QStringLiteral("Vytváření pohledů..."));
+    const CErDatabase db(&m_database);
+    return standardGroup([&] {
+        for (const auto& dotaz : kDotazy504)
+            KonverzeDotaz(db, dotaz[0], dotaz[1]);
+    });
+}
+
 bool CKonverzeAccessDB::UpgradeTo504(int)
 {
     const CErDatabase db(&m_database);
@@ -393,11 +403,7 @@ bool CKonverzeAccessDB::UpgradeTo504(int)
         }))
         return false;
 
-    showPhase(QStringLiteral("Vytváření pohledů..."));
-    if (!standardGroup([&] {
-            for (const auto& dotaz : kDotazy504)
-                KonverzeDotaz(db, dotaz[0], dotaz[1]);
-        }))
+    if (!queryPhase504())
         return false;
 
     // The identification numbers and postal codes come back in their new columns through the
@@ -571,11 +577,7 @@ bool CKonverzeAccessDB::UpgradeTo600(int)
         }))
         return false;
 
-    showPhase(QStringLiteral("Vytváření pohledů..."));
-    if (!standardGroup([&] {
-            for (const auto& dotaz : kDotazy504)
-                KonverzeDotaz(db, dotaz[0], dotaz[1]);
-        }))
+    if (!queryPhase504())
         return false;
 
     showPhase(QStringLiteral("Aktualizace tabulek..."));
