@@ -219,7 +219,7 @@ bool CKonverzeAccessDB::Convert(int od, int na, qint32 priznak)
         {602, 602, &CKonverzeAccessDB::UpgradeTo604, false, 604},
         {604, 699, &CKonverzeAccessDB::UpgradeTo700Link, false, 700},
         {700, 701, nullptr, true, 702},
-        {702, 703, nullptr, false, 704},
+        {702, 703, &CKonverzeAccessDB::UpgradeTo704, false, 704},
         {704, 799, nullptr, false, 800},
         {800, 801, &CKonverzeAccessDB::UpgradeTo802, false, 802},
         {802, 803, &CKonverzeAccessDB::UpgradeTo804, false, 804},

@@ -73,6 +73,7 @@ public:
     bool UpgradeTo602(int verze);
     bool UpgradeTo604(int verze);
     bool UpgradeTo700(int verze);
+    bool UpgradeTo704(int verze);
     bool UpgradeTo802(int verze);
     bool UpgradeTo804(int verze);
     bool UpgradeTo806(int verze);

@@ -5,7 +5,8 @@ CErField KonverzeSloupec(const QString& popis)
     const QString nazev = popis.section(u':', 0, 0);
     QString druh = popis.section(u':', 1, 1);
     const QChar znak = druh.isEmpty() ? QChar() : druh.back();
-    const bool povinny = znak == u'!', volny = znak == u'?', volnyNula = znak == u'~',
+    const bool neprazdny = znak == u'#';
+    const bool povinny = znak == u'!' || neprazdny, volny = znak == u'?', volnyNula = znak == u'~',
                citac = znak == u'+';
     if (povinny || volny || volnyNula || citac)
         druh.chop(1);
@@ -13,6 +14,7 @@ CErField KonverzeSloupec(const QString& popis)
         CErField pole =
             CErTableDef::MakeTextField(nazev, kErText, static_cast<quint8>(druh.mid(1).toInt()));
         pole.m_bRequired = povinny;
+        pole.m_bAllowZeroLength = !neprazdny;
         return pole;
     }
     if (druh == QLatin1String("D")) {
@@ -60,15 +62,35 @@ void KonverzeDotaz(const CErDatabase& db, const char* nazev, const char* sql)
     q.Close();
 }
 
-void KonverzeIndex(const CErDatabase& db, const char* tabulka, const char* nazev, bool primarni,
-                   std::initializer_list<const char*> pole)
+namespace {
+
+void konverzeIndexPoli(const CErDatabase& db, const char* tabulka, const char* nazev, bool primarni,
+                       const QStringList& pole)
 {
     CErTableDef t;
     db.OpenTableDef(t, QString::fromLatin1(tabulka));
     CErIndex index = CErTableDef::MakeIndex(QString::fromLatin1(nazev));
-    for (const char* p : pole)
-        index.AddField(index.MakeField(QString::fromLatin1(p)));
+    for (const QString& p : pole)
+        index.AddField(index.MakeField(p));
     index.m_bPrimary = primarni;
     t.CreateIndex(index);
     t.Close();
+}
+
+} // namespace
+
+void KonverzeIndex(const CErDatabase& db, const char* tabulka, const char* nazev, bool primarni,
+                   std::initializer_list<const char*> pole)
+{
+    QStringList nazvy;
+    for (const char* p : pole)
+        nazvy.append(QString::fromLatin1(p));
+    konverzeIndexPoli(db, tabulka, nazev, primarni, nazvy);
+}
+
+void KonverzeIndex(const CErDatabase& db, const char* tabulka, const char* nazev, bool primarni,
+                   const char* pole)
+{
+    konverzeIndexPoli(db, tabulka, nazev, primarni,
+                      QString::fromLatin1(pole).split(u' ', Qt::SkipEmptyParts));
 }

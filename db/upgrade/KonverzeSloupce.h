@@ -4,7 +4,8 @@
 // O (Boolean), D (Date/Time) or Tn (Text of n characters). Numbers and Booleans are required
 // with the default 0, dates and texts may stay empty; "!" after the kind makes a date or text
 // required (a number required without a default), "?" leaves a number optional without a
-// default, "~" optional with the default 0, and "+" makes a Long the table's counter.
+// default, "~" optional with the default 0, "+" makes a Long the table's counter and "#" a
+// text required and never empty.
 
 #include "db/upgrade/CErSchema.h"
 
@@ -60,3 +61,6 @@ void KonverzeDotaz(const CErDatabase& db, const char* nazev, const char* sql);
 // Makes the index of the table over the fields in order; a primary one is the table's key.
 void KonverzeIndex(const CErDatabase& db, const char* tabulka, const char* nazev, bool primarni,
                    std::initializer_list<const char*> pole);
+// The same with the fields separated by blanks.
+void KonverzeIndex(const CErDatabase& db, const char* tabulka, const char* nazev, bool primarni,
+                   const char* pole);

@@ -113,7 +113,7 @@ TEST(KonverzeTest, TheChainRunsItsStepsAndStoresEachStepsVersion)
         {909, 910, true, {910}, {}},
         {901, 902, true, {902}, {}},
         {701, 702, true, {702}, {}},
-        {702, 1000, false, {}, {CKonverzeAccessDB::kKrokNeniKDispozici}},
+        {704, 1000, false, {}, {CKonverzeAccessDB::kKrokNeniKDispozici}},
         {503, 1000, false, {}, {}},
         {910, 910, true, {}, {}},
     };
