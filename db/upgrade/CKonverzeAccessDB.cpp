@@ -203,34 +203,32 @@ bool CKonverzeAccessDB::Convert(int od, int na, qint32 priznak)
         }
     }
     // The links of the chain in order: the versions a link starts from, its step (none: the
-    // version alone is raised) and the version it reaches. A link whose step this program
-    // does not have yet ends the chain; the data set keeps the version reached.
+    // version alone is raised) and the version it reaches.
     struct Clanek
     {
         int od, po;
         Krok krok;
-        bool bezKroku;
         int nova;
     };
     static const std::array<Clanek, 18> retez{{
-        {500, 502, &CKonverzeAccessDB::UpgradeTo504, false, 504},
-        {504, 504, &CKonverzeAccessDB::UpgradeTo600, false, 600},
-        {600, 600, &CKonverzeAccessDB::UpgradeTo602, false, 602},
-        {602, 602, &CKonverzeAccessDB::UpgradeTo604, false, 604},
-        {604, 699, &CKonverzeAccessDB::UpgradeTo700Link, false, 700},
-        {700, 701, nullptr, true, 702},
-        {702, 703, &CKonverzeAccessDB::UpgradeTo704, false, 704},
-        {704, 799, nullptr, false, 800},
-        {800, 801, &CKonverzeAccessDB::UpgradeTo802, false, 802},
-        {802, 803, &CKonverzeAccessDB::UpgradeTo804, false, 804},
-        {804, 805, &CKonverzeAccessDB::UpgradeTo806, false, 806},
-        {806, 899, &CKonverzeAccessDB::UpgradeTo900, false, 900},
-        {900, 901, &CKonverzeAccessDB::UpgradeTo902, false, 902},
-        {902, 903, &CKonverzeAccessDB::UpgradeTo904, false, 904},
-        {904, 905, &CKonverzeAccessDB::UpgradeTo906, false, 906},
-        {906, 907, &CKonverzeAccessDB::UpgradeTo908, false, 908},
-        {908, 909, &CKonverzeAccessDB::UpgradeTo910, false, 910},
-        {910, 999, &CKonverzeAccessDB::UpgradeTo1000, false, 1000},
+        {500, 502, &CKonverzeAccessDB::UpgradeTo504, 504},
+        {504, 504, &CKonverzeAccessDB::UpgradeTo600, 600},
+        {600, 600, &CKonverzeAccessDB::UpgradeTo602, 602},
+        {602, 602, &CKonverzeAccessDB::UpgradeTo604, 604},
+        {604, 699, &CKonverzeAccessDB::UpgradeTo700Link, 700},
+        {700, 701, nullptr, 702},
+        {702, 703, &CKonverzeAccessDB::UpgradeTo704, 704},
+        {704, 799, &CKonverzeAccessDB::UpgradeTo800, 800},
+        {800, 801, &CKonverzeAccessDB::UpgradeTo802, 802},
+        {802, 803, &CKonverzeAccessDB::UpgradeTo804, 804},
+        {804, 805, &CKonverzeAccessDB::UpgradeTo806, 806},
+        {806, 899, &CKonverzeAccessDB::UpgradeTo900, 900},
+        {900, 901, &CKonverzeAccessDB::UpgradeTo902, 902},
+        {902, 903, &CKonverzeAccessDB::UpgradeTo904, 904},
+        {904, 905, &CKonverzeAccessDB::UpgradeTo906, 906},
+        {906, 907, &CKonverzeAccessDB::UpgradeTo908, 908},
+        {908, 909, &CKonverzeAccessDB::UpgradeTo910, 910},
+        {910, 999, &CKonverzeAccessDB::UpgradeTo1000, 1000},
     }};
     bool vysledek = false;
     for (const Clanek& clanek : retez) {
@@ -238,11 +236,6 @@ bool CKonverzeAccessDB::Convert(int od, int na, qint32 priznak)
             continue;
         if (m_aktualni == m_cilova)
             return true;
-        if (!clanek.krok && !clanek.bezKroku) {
-            m_zpravy.ShowMessage(kKrokNeniKDispozici,
-                                 {FormatVerze(m_aktualni), FormatVerze(clanek.nova)});
-            return false;
-        }
         vysledek = runStep(clanek.krok, clanek.nova, priznak);
         if (!vysledek)
             return false;

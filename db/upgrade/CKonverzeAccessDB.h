@@ -43,7 +43,6 @@ public:
 
     static constexpr int kZpravaChyba = 15560;    // the triage's message
     static constexpr int kTitulekKonverze = 7027; // the information window's title
-    static constexpr int kKrokNeniKDispozici = 15562;
 
     CKonverzeAccessDB(CDaoODBCDatabase& database, CKonverzeZpravy& zpravy);
     virtual ~CKonverzeAccessDB();
@@ -74,6 +73,7 @@ public:
     bool UpgradeTo604(int verze);
     bool UpgradeTo700(int verze);
     bool UpgradeTo704(int verze);
+    bool UpgradeTo800(int verze);
     bool UpgradeTo802(int verze);
     bool UpgradeTo804(int verze);
     bool UpgradeTo806(int verze);
@@ -110,6 +110,17 @@ public:
     // its descriptions (Move) or into a component that has its own (Merge).
     bool MoveDanSlozkaAsItem(int kod, int novy, int polozka);
     bool MergeDanSlozkaAsItem(int kod, int novy, int polozka);
+    // Moves only the tax items of the component to the new code, with a copy of its
+    // descriptions.
+    bool MoveSlozkaDan(int stary, int novy);
+    // Gives every tax item of the source component a twin of the new code that carries its
+    // cost centre and amount as numbers; the source item's cost centre goes.
+    bool DeriveDanSlozka(int zdroj, int novy);
+    // Moves the firm's wage items of the component from the month key on into the tax items,
+    // summed per employee, month, source and number.
+    bool MoveMzdaToDan(int kod, qint32 firma, int od);
+    // Sets the assignments on every row of the table.
+    bool UpdateTableBatched(const QString& tabulka, const QString& prirazeni);
     // Removes the wage component's descriptions when no item of any month uses it.
     bool DeleteSlozkaIfFree(int kod);
     // Splits the packed column of the rows that meet the condition into its low 16 bits and
@@ -148,6 +159,11 @@ private:
     bool queryPhase504();
     // The data-update phase of the step to 6.00.
     void dataPhase600();
+    // The phases of the step to 8.00 after its tables.
+    bool indexPhase800();
+    bool dataPhase800();
+    bool cleanupPhase800();
+    bool queryPhase800();
     // The data-update phase of the step to 7.00.
     bool dataPhase700(int verze);
     void zamestnavatelFirem700();

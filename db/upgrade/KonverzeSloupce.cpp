@@ -32,7 +32,8 @@ CErField KonverzeSloupec(const QString& popis)
         return pole;
     }
     pole.m_bRequired = !volny && !volnyNula;
-    if (!volny && !povinny)
+    // A yes/no column never holds an empty value: without a default of its own it is no.
+    if (!volny && (!povinny || typ == kErBoolean))
         pole.m_strDefaultValue = QStringLiteral("0");
     return pole;
 }

@@ -271,3 +271,99 @@ bool CKonverzeAccessDB::MergeDanSlozkaAsItem(int kod, int novy, int polozka)
 {
     return moveDanSlozkaAsItem(kod, novy, polozka, false);
 }
+
+bool CKonverzeAccessDB::MoveSlozkaDan(int stary, int novy)
+{
+    if (!SlozkaExists(stary))
+        return true;
+    const int hloubka = m_hloubka;
+    try {
+        copySlozkaPopis(stary, novy, {}, QStringLiteral("nazev"), QStringLiteral("zkratka"), {});
+        CommitTrans();
+        m_database.Execute(CDaoSqlText(QStringLiteral("UPDATE DAN SET kod = ") + FormatInt(novy) +
+                                       QStringLiteral(" WHERE kod = ") + FormatInt(stary)));
+        BeginTrans();
+    } catch (const CDaoException& e) {
+        m_hloubka = hloubka;
+        if (!CheckDaoError(e, m_aktualni, m_cilova, false, true))
+            throw;
+        return false;
+    }
+    return true;
+}
+
+bool CKonverzeAccessDB::DeriveDanSlozka(int zdroj, int novy)
+{
+    if (!SlozkaExists(zdroj))
+        return true;
+    const QString z = FormatInt(zdroj);
+    const int hloubka = m_hloubka;
+    try {
+        CommitTrans();
+        // A twin of each tax item under the new code, with nothing but its cost centre in the
+        // source number and its amount in the order number; the item's cost centre goes.
+        m_database.Execute(CDaoSqlText(
+            QStringLiteral("INSERT INTO DAN (firma_id,pracovnik_id,mesic,odkud,kod,cislo,hodnota,  "
+                           "pocjed,pocdal,sazba,cislo_obj,informace,relace_info,infoauto,"
+                           "cislo_zdroj,cislo_stred,cislo_cinnost,cislo_zakazka)   SELECT "
+                           "firma_id,pracovnik_id,mesic,odkud,") +
+            FormatInt(novy) +
+            QStringLiteral(" ,cislo,0,0,0,0,  cislo_obj,informace,relace_info,infoauto,"
+                           "cislo_stred,0,0,hodnota  FROM DAN WHERE kod = ") +
+            z));
+        m_database.Execute(
+            CDaoSqlText(QStringLiteral("UPDATE DAN SET cislo_stred = 0 WHERE kod = ") + z));
+        BeginTrans();
+    } catch (const CDaoException& e) {
+        m_hloubka = hloubka;
+        if (!CheckDaoError(e, m_aktualni, m_cilova, false, true))
+            throw;
+        return false;
+    }
+    return true;
+}
+
+bool CKonverzeAccessDB::MoveMzdaToDan(int kod, qint32 firma, int od)
+{
+    if (!SlozkaExists(kod))
+        return true;
+    const QString vyber = QStringLiteral(" WHERE kod = ") + FormatInt(kod) +
+                          QStringLiteral(" AND firma_id = ") + FormatInt(firma) +
+                          QStringLiteral(" AND mesic >= ") + FormatInt(od);
+    const int hloubka = m_hloubka;
+    try {
+        CommitTrans();
+        // Summed per employee, month, source, code and number, as the tax items are kept.
+        m_database.Execute(CDaoSqlText(
+            QStringLiteral(
+                "INSERT INTO DAN (firma_id,pracovnik_id,mesic,odkud,kod,cislo, hodnota,pocjed,"
+                "pocdal,sazba,cislo_obj,informace,relace_info,infoauto,cislo_zdroj,cislo_stred,"
+                "cislo_cinnost,cislo_zakazka)   SELECT firma_id,pracovnik_id,mesic,odkud,kod,"
+                "cislo, SUM(hodnota),SUM(pocjed),SUM(pocdal),SUM(sazba),MAX(cislo_obj),"
+                "MAX(informace),MAX(relace_info),MAX(infoauto),SUM(cislo_zdroj),SUM(cislo_stred),"
+                "SUM(cislo_cinnost),SUM(cislo_zakazka)  FROM MZDA") +
+            vyber + QStringLiteral(" GROUP BY firma_id,pracovnik_id,mesic,odkud,kod,cislo")));
+        m_database.Execute(CDaoSqlText(QStringLiteral("DELETE FROM MZDA") + vyber));
+        BeginTrans();
+    } catch (const CDaoException& e) {
+        m_hloubka = hloubka;
+        if (!CheckDaoError(e, m_aktualni, m_cilova, false, true))
+            throw;
+        return false;
+    }
+    return true;
+}
+
+bool CKonverzeAccessDB::UpdateTableBatched(const QString& tabulka, const QString& prirazeni)
+{
+    try {
+        if (countRows(tabulka) > 0)
+            m_database.Execute(CDaoSqlText(QStringLiteral("UPDATE ") + tabulka +
+                                           QStringLiteral(" SET ") + prirazeni));
+    } catch (const CDaoException& e) {
+        if (!CheckDaoError(e, m_aktualni, m_cilova, false, true))
+            throw;
+        return false;
+    }
+    return true;
+}

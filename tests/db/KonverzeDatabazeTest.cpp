@@ -100,8 +100,8 @@ TEST(KonverzeTest, TheChainRunsItsStepsAndStoresEachStepsVersion)
 {
     RecordingHandler handler;
     // 908 and 909 take the step to 9.10, 901 the one to 9.02; 700 and 701 are raised to 7.02
-    // without one; a link this program has no step for yet ends the chain at the version reached,
-    // with a message; 503 lies in no link.
+    // without one; a step that stops on what the data set lacks ends the chain at the version
+    // before it, with the message that tells why; 503 lies in no link.
     const struct
     {
         int od, na;
@@ -113,7 +113,7 @@ TEST(KonverzeTest, TheChainRunsItsStepsAndStoresEachStepsVersion)
         {909, 910, true, {910}, {}},
         {901, 902, true, {902}, {}},
         {701, 702, true, {702}, {}},
-        {704, 1000, false, {}, {CKonverzeAccessDB::kKrokNeniKDispozici}},
+        {704, 1000, false, {}, {CKonverzeAccessDB::kZpravaChyba}},
         {503, 1000, false, {}, {}},
         {910, 910, true, {}, {}},
     };
