@@ -147,6 +147,9 @@ private:
     void beginRelationPhase();
     // The step to 7.00, after the step to 6.04 once more for a data set of 6.06.
     bool UpgradeTo700Link(int verze);
+    // Runs a data-migration service under the standard triage: false after an error that goes
+    // on (told), a stop passed on (told); the step's transaction depth kept either way.
+    bool sluzba(const std::function<void()>& prace);
     // The parts of the component moves.
     void copySlozkaPopis(int stary, int novy, const QString& vypocet, const QString& nazev,
                          const QString& zkratka, const QString& firma);

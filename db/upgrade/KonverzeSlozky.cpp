@@ -25,6 +25,21 @@ const QString kSloupceSrazky = QStringLiteral(
 
 } // namespace
 
+bool CKonverzeAccessDB::sluzba(const std::function<void()>& prace)
+{
+    const int hloubka = m_hloubka;
+    try {
+        prace();
+    } catch (const CDaoException& e) {
+        // The step's depth as before the service: a failing batch leaves no part of it open.
+        m_hloubka = hloubka;
+        if (!CheckDaoError(e, m_aktualni, m_cilova, false, true))
+            throw;
+        return false;
+    }
+    return true;
+}
+
 bool CKonverzeAccessDB::SlozkaExists(int kod)
 {
     QSqlQuery pocet = m_database.Run(
@@ -86,19 +101,21 @@ void CKonverzeAccessDB::deleteSlozkaPopis(int kod)
 
 bool CKonverzeAccessDB::DeleteSlozkaIfFree(int kod)
 {
-    try {
-        for (const char* tabulka : {"MZDA", "DAN", "NEPRIT", "SRAZKA"})
-            if (countRows(QString::fromLatin1(tabulka),
-                          QStringLiteral("kod = ") + FormatInt(kod)) >= 1)
-                return true;
-        deleteSlozkaPopis(kod);
-    } catch (const CDaoException& e) {
-        if (!CheckDaoError(e, m_aktualni, m_cilova, false, true))
-            throw;
+    bool volna = true;
+    if (!sluzba([&] {
+            for (const char* tabulka : {"MZDA", "DAN", "NEPRIT", "SRAZKA"})
+                if (countRows(QString::fromLatin1(tabulka),
+                              QStringLiteral("kod = ") + FormatInt(kod)) >= 1) {
+                    volna = false;
+                    return;
+                }
+            deleteSlozkaPopis(kod);
+        }))
         return false;
+    if (volna) {
+        CommitTrans();
+        BeginTrans();
     }
-    CommitTrans();
-    BeginTrans();
     return true;
 }
 
@@ -107,8 +124,7 @@ bool CKonverzeAccessDB::moveSlozkaIn(int stary, int novy,
 {
     if (!SlozkaExists(stary))
         return true;
-    const int hloubka = m_hloubka;
-    try {
+    return sluzba([&] {
         copySlozkaPopis(stary, novy, {}, QStringLiteral("nazev"), QStringLiteral("zkratka"), {});
         CommitTrans();
         for (const char* tabulka : tabulky) {
@@ -121,13 +137,7 @@ bool CKonverzeAccessDB::moveSlozkaIn(int stary, int novy,
         pointSestavyToSlozka(stary, novy);
         deleteSlozkaPopis(stary);
         BeginTrans();
-    } catch (const CDaoException& e) {
-        m_hloubka = hloubka;
-        if (!CheckDaoError(e, m_aktualni, m_cilova, false, true))
-            throw;
-        return false;
-    }
-    return true;
+    });
 }
 
 bool CKonverzeAccessDB::MoveSlozka(int stary, int novy)
@@ -151,7 +161,7 @@ bool CKonverzeAccessDB::addSlozkaZamestnavatel(int stary, int novy, int vypocet,
     if (!SlozkaExists(stary))
         return true;
     const QString s = FormatInt(stary);
-    try {
+    return sluzba([&] {
         copySlozkaPopis(stary, novy, FormatInt(vypocet),
                         QStringLiteral("substr(nazev, 1, 56) || ' zaměstnavatel'"),
                         QStringLiteral("substr(zkratka, 1, 20) || ' zam.'"), firma);
@@ -167,12 +177,7 @@ bool CKonverzeAccessDB::addSlozkaZamestnavatel(int stary, int novy, int vypocet,
             podminka + QStringLiteral(" AND kod = ") + s + firma));
         m_database.Execute(CDaoSqlText(
             QStringLiteral("DELETE FROM SRAZKA  WHERE hodnota=0 AND kod = ") + s + firma));
-    } catch (const CDaoException& e) {
-        if (!CheckDaoError(e, m_aktualni, m_cilova, false, true))
-            throw;
-        return false;
-    }
-    return true;
+    });
 }
 
 bool CKonverzeAccessDB::AddSlozkaZamestnavatel(int stary, int novy, int vypocet)
@@ -206,7 +211,7 @@ bool CKonverzeAccessDB::SplitSlozkaByFlag(int kod, int priznak, int novy)
     // The rows whose information word holds the flag: (informace mod 2f) / f at least 1.
     const QString sPriznakem = QStringLiteral(" AND ((informace % ") + FormatInt(2 * priznak) +
                                QStringLiteral(")/") + FormatInt(priznak) + QStringLiteral(") >= 1");
-    try {
+    return sluzba([&] {
         copySlozkaPopis(kod, novy, {}, QStringLiteral("nazev"), QStringLiteral("zkratka"), {});
         m_database.Execute(CDaoSqlText(
             QStringLiteral("INSERT INTO MZDA (") + kSloupceMzdy +
@@ -227,12 +232,7 @@ bool CKonverzeAccessDB::SplitSlozkaByFlag(int kod, int priznak, int novy)
             CDaoSqlText(QStringLiteral("DELETE FROM MZDA WHERE kod = ") + k + sPriznakem));
         m_database.Execute(
             CDaoSqlText(QStringLiteral("DELETE FROM DAN  WHERE kod = ") + k + sPriznakem));
-    } catch (const CDaoException& e) {
-        if (!CheckDaoError(e, m_aktualni, m_cilova, false, true))
-            throw;
-        return false;
-    }
-    return true;
+    });
 }
 
 bool CKonverzeAccessDB::moveDanSlozkaAsItem(int kod, int novy, int polozka, bool popis)
@@ -241,7 +241,7 @@ bool CKonverzeAccessDB::moveDanSlozkaAsItem(int kod, int novy, int polozka, bool
         return true;
     const QString k = FormatInt(kod);
     const QString p = FormatInt(polozka);
-    try {
+    return sluzba([&] {
         if (popis)
             copySlozkaPopis(kod, novy, {}, QStringLiteral("nazev"), QStringLiteral("zkratka"), {});
         // The copies carry the item number as their number and as their cost centre.
@@ -254,12 +254,7 @@ bool CKonverzeAccessDB::moveDanSlozkaAsItem(int kod, int novy, int polozka, bool
         pointSestavyToSlozka(kod, novy);
         m_database.Execute(CDaoSqlText(QStringLiteral("DELETE FROM DAN  WHERE kod = ") + k));
         deleteSlozkaPopis(kod);
-    } catch (const CDaoException& e) {
-        if (!CheckDaoError(e, m_aktualni, m_cilova, false, true))
-            throw;
-        return false;
-    }
-    return true;
+    });
 }
 
 bool CKonverzeAccessDB::MoveDanSlozkaAsItem(int kod, int novy, int polozka)
@@ -276,20 +271,13 @@ bool CKonverzeAccessDB::MoveSlozkaDan(int stary, int novy)
 {
     if (!SlozkaExists(stary))
         return true;
-    const int hloubka = m_hloubka;
-    try {
+    return sluzba([&] {
         copySlozkaPopis(stary, novy, {}, QStringLiteral("nazev"), QStringLiteral("zkratka"), {});
         CommitTrans();
         m_database.Execute(CDaoSqlText(QStringLiteral("UPDATE DAN SET kod = ") + FormatInt(novy) +
                                        QStringLiteral(" WHERE kod = ") + FormatInt(stary)));
         BeginTrans();
-    } catch (const CDaoException& e) {
-        m_hloubka = hloubka;
-        if (!CheckDaoError(e, m_aktualni, m_cilova, false, true))
-            throw;
-        return false;
-    }
-    return true;
+    });
 }
 
 bool CKonverzeAccessDB::DeriveDanSlozka(int zdroj, int novy)
@@ -297,8 +285,7 @@ bool CKonverzeAccessDB::DeriveDanSlozka(int zdroj, int novy)
     if (!SlozkaExists(zdroj))
         return true;
     const QString z = FormatInt(zdroj);
-    const int hloubka = m_hloubka;
-    try {
+    return sluzba([&] {
         CommitTrans();
         // A twin of each tax item under the new code, with nothing but its cost centre in the
         // source number and its amount in the order number; the item's cost centre goes.
@@ -314,13 +301,7 @@ bool CKonverzeAccessDB::DeriveDanSlozka(int zdroj, int novy)
         m_database.Execute(
             CDaoSqlText(QStringLiteral("UPDATE DAN SET cislo_stred = 0 WHERE kod = ") + z));
         BeginTrans();
-    } catch (const CDaoException& e) {
-        m_hloubka = hloubka;
-        if (!CheckDaoError(e, m_aktualni, m_cilova, false, true))
-            throw;
-        return false;
-    }
-    return true;
+    });
 }
 
 bool CKonverzeAccessDB::MoveMzdaToDan(int kod, qint32 firma, int od)
@@ -330,8 +311,7 @@ bool CKonverzeAccessDB::MoveMzdaToDan(int kod, qint32 firma, int od)
     const QString vyber = QStringLiteral(" WHERE kod = ") + FormatInt(kod) +
                           QStringLiteral(" AND firma_id = ") + FormatInt(firma) +
                           QStringLiteral(" AND mesic >= ") + FormatInt(od);
-    const int hloubka = m_hloubka;
-    try {
+    return sluzba([&] {
         CommitTrans();
         // Summed per employee, month, source, code and number, as the tax items are kept.
         m_database.Execute(CDaoSqlText(
@@ -345,25 +325,14 @@ bool CKonverzeAccessDB::MoveMzdaToDan(int kod, qint32 firma, int od)
             vyber + QStringLiteral(" GROUP BY firma_id,pracovnik_id,mesic,odkud,kod,cislo")));
         m_database.Execute(CDaoSqlText(QStringLiteral("DELETE FROM MZDA") + vyber));
         BeginTrans();
-    } catch (const CDaoException& e) {
-        m_hloubka = hloubka;
-        if (!CheckDaoError(e, m_aktualni, m_cilova, false, true))
-            throw;
-        return false;
-    }
-    return true;
+    });
 }
 
 bool CKonverzeAccessDB::UpdateTableBatched(const QString& tabulka, const QString& prirazeni)
 {
-    try {
+    return sluzba([&] {
         if (countRows(tabulka) > 0)
             m_database.Execute(CDaoSqlText(QStringLiteral("UPDATE ") + tabulka +
                                            QStringLiteral(" SET ") + prirazeni));
-    } catch (const CDaoException& e) {
-        if (!CheckDaoError(e, m_aktualni, m_cilova, false, true))
-            throw;
-        return false;
-    }
-    return true;
+    });
 }
