@@ -39,6 +39,10 @@ public:
                                       CDBSestavy& data, CBoExportTxtInfo& info) override;
 
 private:
+    // The e-filing writers of the employer's annual tax statements.
+    std::unique_ptr<CBoExport> VytvorDanove(CBoExportDruh druh, const CAoSestParam& param,
+                                            CDBSestavy& data, CBoExportTxtInfo& info);
+
     QString m_exportAdresar;
     QString m_hostSchematCssz;
     std::function<bool()> m_otazkaDavkyReldp;
