@@ -19,7 +19,7 @@ constexpr CBoExportDpzvXML::Druh kDruhDpsvd{"DPSVD1",
                                             "DPS",
                                             "VD1",
                                             "DPSVD1-VETAO",
-                                            "DPSVD",
+                                            "DPSVD-VETAO",
                                             CDBSestavy::DpzvTabulka::S2VetaO,
                                             CBoPlatbyKonfig::kSrazkovaDan,
                                             "7720"};

@@ -15,7 +15,7 @@ constexpr CBoExportDpzvXML::Druh kDruhDpzvd{"DPZVD5",
                                             "DPZ",
                                             "VD5",
                                             "DPZVD2-VETAO",
-                                            "DPZVD5",
+                                            "DPZVD5-VETAO",
                                             CDBSestavy::DpzvTabulka::D2VetaO,
                                             CBoPlatbyKonfig::kZalohovaDan,
                                             "713"};

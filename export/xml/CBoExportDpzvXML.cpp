@@ -174,7 +174,7 @@ int CBoExportDpzvXML::ExportXml(bool disketa, CDaoProgress* prubeh)
         CBoExportPripravna pripravna(
             zaklad, QRegularExpression(QStringLiteral("^") +
                                        QRegularExpression::escape(QLatin1String(m_druh.soubory)) +
-                                       QStringLiteral("-VETAO-.*-[VP]\\.XML$")));
+                                       QStringLiteral("-.*-[VP]\\.XML$")));
         if (m_prubeh)
             m_prubeh->SetRange(0, int(klice.size()));
         for (const auto& k : klice) {
