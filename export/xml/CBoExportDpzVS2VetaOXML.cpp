@@ -22,7 +22,8 @@ constexpr CBoExportDpzvXML::Druh kDruhDpsvd{"DPSVD1",
                                             "DPSVD-VETAO",
                                             CDBSestavy::DpzvTabulka::S2VetaO,
                                             CBoPlatbyKonfig::kSrazkovaDan,
-                                            "7720"};
+                                            "7720",
+                                            false};
 
 qint64 kladneDpsvd(qint64 castka)
 {

@@ -1,7 +1,6 @@
 #include "export/xml/CBoExportDpzVd2VetaOXML.h"
 
 #include "common/CBoPlatbyKonfig.h"
-#include "platform/COleDateTime.h"
 #include "reports/stores/CAoDpzvVety.h"
 
 #include <algorithm>
@@ -18,7 +17,8 @@ constexpr CBoExportDpzvXML::Druh kDruhDpzvd{"DPZVD5",
                                             "DPZVD5-VETAO",
                                             CDBSestavy::DpzvTabulka::D2VetaO,
                                             CBoPlatbyKonfig::kZalohovaDan,
-                                            "713"};
+                                            "713",
+                                            true};
 
 qint64 kladneDpzvd(qint64 castka)
 {
@@ -170,16 +170,10 @@ CAoXMLNodePtr CBoExportDpzVd2VetaOXML::BuildPisemnost(const CAoXMLNodePtr& rodic
             for (std::size_t j = 0; j < kc.size(); ++j)
                 SetAttributeLong(kNazvy[j], kc[j], o);
             SetAttributeLong("kc_dpzi08", vypocet[i].dan, o);
-            // A typed payment date that reads as a date is filed in the filing's form, any
-            // other text as typed.
+            // A typed payment date wins over the latest one of the rows.
             QString odvedeno = cislo >= 1 && cislo <= 12 ? DatumZaplaceni(cislo) : QString();
-            if (odvedeno.isEmpty()) {
+            if (odvedeno.isEmpty())
                 odvedeno = FormatDatumEpo(r.d_odvedeno);
-            } else {
-                COleDateTime datum;
-                if (datum.ParseDateTime(odvedeno))
-                    odvedeno = FormatDatumEpo(datum);
-            }
             SetAttributeText("d_odvedeno", odvedeno, o);
             SetAttributeLong("kc_odvedeno", vypocet[i].zaplaceno, o);
             AppendLineBreak(dokument);
@@ -260,12 +254,14 @@ CAoXMLNodePtr CBoExportDpzVd2VetaOXML::BuildPisemnost(const CAoXMLNodePtr& rodic
         AppendLineBreak(dokument);
     }
     for (const CAoDpzv2VetaB& b : provozovny) {
-        // The places' municipality and district codes are not filed.
+        // The codes of the place's municipality and district where the rows carry them.
         const CAoXMLNodePtr v = AddVeta(dokument, "VetaB");
         SetAttributeText("naz_vykonu", b.naz_vykonu, v);
         SetAttributeLong("poc_zam", b.poc_zam, v);
         SetAttributeText("naz_obce_zuj", b.naz_obce_zuj, v);
+        SetAttributeText("c_obce_zuj", b.c_obce_zuj, v, true);
         SetAttributeText("naz_zko", b.naz_zko, v);
+        SetAttributeText("c_zko", b.c_zko, v, true);
         AppendLineBreak(dokument);
     }
     for (const CAoDpzv2VetaG& g : preplatky) {

@@ -24,8 +24,10 @@ namespace {
 constexpr CBoExportXMLTexty kTextyDpzvEpo{7069, 9737, 9738, 9739, 9740};
 // Shown when the statement's work table has no tax office for the year.
 constexpr int kZpravaDpzvNicKExportu = 16996;
-// A number field of the statement's settings that is no whole number.
+// A number field of the statement's settings that is no whole number, a date field that is no
+// date.
 constexpr int kZpravaDpzvNahrada = 9747;
+constexpr int kZpravaDpzvDatum = 9736;
 // The fields of the settings text: month m's paid amount at 2m + 10 and its date after it, the
 // paid total at 36, month m's headcount at 37 + m.
 constexpr int kRadekDpzvZaplaceno = 12;
@@ -127,6 +129,20 @@ std::optional<qint64> CBoExportDpzvXML::CisloParametru(int radek)
     return hodnota;
 }
 
+QString CBoExportDpzvXML::DatumParametru(int radek)
+{
+    const QString text = GetSubString(m_param.lst_param, radek, QLatin1Char('\n'));
+    if (text.isEmpty())
+        return {};
+    // A date the filing would carry as typed, though it is none, is refused.
+    COleDateTime datum;
+    if (!datum.ParseDateTime(text)) {
+        m_odmitnute << platform::tr(kZpravaDpzvDatum).arg(radek + 1).arg(text);
+        return {};
+    }
+    return FormatDatumEpo(datum);
+}
+
 void CBoExportDpzvXML::NacistParametry()
 {
     m_odmitnute.clear();
@@ -135,7 +151,7 @@ void CBoExportDpzvXML::NacistParametry()
         m_zaplaceno[std::size_t(m - 1)] = CisloParametru(radek);
         if (m <= 12) {
             m_datumZaplaceni[std::size_t(m - 1)] =
-                GetSubString(m_param.lst_param, radek + 1, QLatin1Char('\n'));
+                m_druh.datumyZaplaceni ? DatumParametru(radek + 1) : QString();
             m_pocetZam[std::size_t(m - 1)] = CisloParametru(kRadekDpzvPocetZam + m - 1);
         }
     }

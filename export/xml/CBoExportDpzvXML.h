@@ -50,6 +50,7 @@ public:
         CDBSestavy::DpzvTabulka tabulka;
         quint16 kodPlatby;
         const char* predcisli; // the tax offices' account prefix where they have none
+        bool datumyZaplaceni;  // the typed payment dates are filed
     };
 
 protected:
@@ -83,7 +84,7 @@ protected:
     // The parameter text's paid amount of month 1 to 12, or with 13 the paid total; none when
     // the field is empty.
     std::optional<qint64> Zaplaceno(int mesic) const { return m_zaplaceno[std::size_t(mesic - 1)]; }
-    // The payment date typed for month 1 to 12, as typed.
+    // The payment date typed for month 1 to 12 ("%d.%m.%Y"); empty when none was typed.
     QString DatumZaplaceni(int mesic) const { return m_datumZaplaceni[std::size_t(mesic - 1)]; }
     std::optional<qint64> PocetZamestnancu(int mesic) const
     {
@@ -95,6 +96,7 @@ private:
     // `m_odmitnute`.
     void NacistParametry();
     std::optional<qint64> CisloParametru(int radek);
+    QString DatumParametru(int radek);
     // The tax office's code (`ico_kod`, trimmed); empty without an office.
     QString KodUradu(qint32 urad);
 

@@ -270,6 +270,19 @@ protected:
 class CBoExportDpzVd2VetaOXMLTest : public DpzvEpoFixture
 {
 protected:
+    static QStringList mistoEpo(const CAoDpzv2VetaB& m)
+    {
+        QStringList v{QStringLiteral("naz_vykonu=") + m.naz_vykonu,
+                      QStringLiteral("poc_zam=") + QString::number(m.poc_zam),
+                      QStringLiteral("naz_obce_zuj=") + m.naz_obce_zuj};
+        if (!m.c_obce_zuj.isEmpty())
+            v << QStringLiteral("c_obce_zuj=") + m.c_obce_zuj;
+        v << QStringLiteral("naz_zko=") + m.naz_zko;
+        if (!m.c_zko.isEmpty())
+            v << QStringLiteral("c_zko=") + m.c_zko;
+        return v;
+    }
+
     void SetUp() override
     {
         DpzvFixture::SetUp();
@@ -447,6 +460,17 @@ TEST_F(CBoExportDpzVS2VetaOXMLTest, ATypedAmountThatIsNoNumberWritesNothing)
     EXPECT_EQ(soubory(2010), pred);
 }
 
+// A payment date typed that is no date would be filed as it stands: the export names the line
+// and writes nothing.
+TEST_F(CBoExportDpzVd2VetaOXMLTest, ATypedPaymentDateThatIsNoDateWritesNothing)
+{
+    const ZapisXml z = exportovat(nastaveni({{17, "31.2.2010"}}));
+    EXPECT_EQ(z.vysledek, 0);
+    EXPECT_TRUE(z.chyba.contains(QStringLiteral("řádek 18: „31.2.2010“ není datum")))
+        << z.chyba.toStdString();
+    EXPECT_FALSE(QDir(m_slozka.path()).exists(QStringLiteral("EXPORT_EPO")));
+}
+
 // A year without settlement rows: the clerk is told, no folder is made and nothing removed.
 TEST_F(CBoExportDpzVd2VetaOXMLTest, WithoutAnOfficeTheClerkIsToldAndNothingIsWritten)
 {
@@ -522,11 +546,8 @@ TEST_F(CBoExportDpzVd2VetaOXMLTest, TheRunsSettlementIsAFilingPerOfficeWithAHead
                             {"s_kc_dpzi07", "0"},
                             {"s_kc_dpzi08", "1950"},
                             {"s_kc_odvedeno", "1950"}}))
-        // The place of work of both employees; its codes are not filed.
-        .veta("VetaB",
-              QStringList{QStringLiteral("naz_vykonu=Firma s.r.o."), QStringLiteral("poc_zam=2"),
-                          QStringLiteral("naz_obce_zuj=") + mista[0].naz_obce_zuj,
-                          QStringLiteral("naz_zko=") + mista[0].naz_zko});
+        // The place of work of both employees, its codes where the run found them.
+        .veta("VetaB", mistoEpo(mista[0]));
     EXPECT_EQ(casti(2010, nazev("DPZVD5", "451", m_uradA, 'V')), a.casti());
 
     // Office B: Bartoš's 3 960 on 31 March, one employee.
@@ -541,8 +562,7 @@ TEST_F(CBoExportDpzVd2VetaOXMLTest, TheRunsSettlementIsAFilingPerOfficeWithAHead
 // group 0, the header from March to September with column 4 100 and 4a 20.
 //   March: col 2 5 000, 3 5 000, 4 200, 5 300, 5a 100, 5b 50, 7 -40 (counts 0):
 //     t = 5 000 + 200 + 0 - 300 - 100 - 0 = 4 800; paid typed 4 700 on "14.4.2008".
-//   September, the office's own row only: remitted 1 000 on 15 October, the date typed as a
-//     text that is no date.
+//   September, the office's own row only: remitted 1 000 on 15 October.
 //   Refunds in May: -1 200 of tax, -300 of the employer's own; Rs = -1 200.
 //   S02 5 000, S03 5 000, S04 200, S05 300, S05a 100, S05b 50, S06 0, S07 0.
 //   Row 8 = 5 000 + 200 + (-1 200) - 50 + 100 + 20 - 0 + 0 = 4 070; the typed total -100 stands
@@ -608,6 +628,7 @@ TEST_F(CBoExportDpzVd2VetaOXMLTest, The2008LayoutWithARecordOfEveryKind)
     cizinec.kc_zakldane = 1234550;
     cizinec.kc_zalohy = 18000;
     z.vetyC.push_back({11, cizinec});
+    // The settlement's reader gives the place's district code, not its municipality's.
     CAoDpzv2VetaB misto(klic);
     misto.naz_vykonu = QStringLiteral("Provozovna Brno");
     misto.poc_zam = 3;
@@ -623,9 +644,8 @@ TEST_F(CBoExportDpzVd2VetaOXMLTest, The2008LayoutWithARecordOfEveryKind)
     z.vetyG.push_back(kveten);
     m_sestavy.WriteDpzvD2(z);
 
-    const ZapisXml zapis = exportovat(
-        nastaveni({{16, "4700"}, {17, "14.4.2008"}, {29, "viz příloha"}, {36, "-100"}, {44, "-2"}}),
-        2008);
+    const ZapisXml zapis =
+        exportovat(nastaveni({{16, "4700"}, {17, "14.4.2008"}, {36, "-100"}, {44, "-2"}}), 2008);
     ASSERT_EQ(zapis.vysledek, 1) << zapis.chyba.toStdString();
     ASSERT_EQ(soubory(2008), QStringList{nazev("DPZVD5", "451", m_uradA, 'V')});
 
@@ -692,7 +712,7 @@ TEST_F(CBoExportDpzVd2VetaOXMLTest, The2008LayoutWithARecordOfEveryKind)
                             {"kc_dpzi06", "0"},
                             {"kc_dpzi07", "0"},
                             {"kc_dpzi08", "0"},
-                            {"d_odvedeno", "viz příloha"},
+                            {"d_odvedeno", "15.10.2008"},
                             {"kc_odvedeno", "1000"}}))
         .veta("VetaO", atr({{"mesic", "13"},
                             {"kc_dpzi02", "5000"},
@@ -738,7 +758,8 @@ TEST_F(CBoExportDpzVd2VetaOXMLTest, The2008LayoutWithARecordOfEveryKind)
         .veta("VetaB", atr({{"naz_vykonu", "Provozovna Brno"},
                             {"poc_zam", "3"},
                             {"naz_obce_zuj", "Brno-střed"},
-                            {"naz_zko", "Brno-město"}}))
+                            {"naz_zko", "Brno-město"},
+                            {"c_zko", "CZ0642"}}))
         .veta("VetaG", atr({{"mesic_06", "5"},
                             {"uhrnprepl_c", "1200"},
                             {"uhrnprepl_z", "300"},
