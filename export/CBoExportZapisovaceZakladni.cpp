@@ -19,6 +19,7 @@
 #include "export/xml/CBoExportPrehlSocpXML.h"
 #include "export/xml/CBoExportRELDP09XML.h"
 #include "export/xml/CBoExportRegistrCSSZXML.h"
+#include "export/xml/CBoExportVypListekXML.h"
 #include "export/xml/CBoExportZPHromad228XML.h"
 #include "export/xml/CBoExportZPPrehl228XML.h"
 
@@ -72,6 +73,8 @@ std::unique_ptr<CBoExport> CBoExportZapisovaceZakladni::Vytvor(CBoExportDruh dru
                                                        m_hostSchematCssz);
     if (druh == CBoExportDruh::RegistrCSSZXML)
         return std::make_unique<CBoExportRegistrCSSZXML>(param, data, info, m_exportAdresar);
+    if (druh == CBoExportDruh::VypListekXML)
+        return std::make_unique<CBoExportVypListekXML>(param, data, info, m_exportAdresar);
     if (auto danove = VytvorDanove(druh, param, data, info))
         return danove;
     return nullptr;
