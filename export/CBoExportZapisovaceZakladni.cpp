@@ -22,6 +22,7 @@
 #include "export/xml/CBoExportVypListekXML.h"
 #include "export/xml/CBoExportZPHromad228XML.h"
 #include "export/xml/CBoExportZPPrehl228XML.h"
+#include "export/xml/CBoUSExportXML.h"
 
 std::unique_ptr<CBoExport> CBoExportZapisovaceZakladni::Vytvor(CBoExportDruh druh, quint16 kodLst,
                                                                const CAoSestParam& param,
@@ -73,6 +74,8 @@ std::unique_ptr<CBoExport> CBoExportZapisovaceZakladni::Vytvor(CBoExportDruh dru
                                                        m_hostSchematCssz);
     if (druh == CBoExportDruh::RegistrCSSZXML)
         return std::make_unique<CBoExportRegistrCSSZXML>(param, data, info, m_exportAdresar);
+    if (druh == CBoExportDruh::USExportXML)
+        return std::make_unique<CBoUSExportXML>(kodLst, param, data, info, m_exportAdresar);
     if (druh == CBoExportDruh::VypListekXML)
         return std::make_unique<CBoExportVypListekXML>(param, data, info, m_exportAdresar);
     if (auto danove = VytvorDanove(druh, param, data, info))
