@@ -74,8 +74,11 @@ std::unique_ptr<CBoExport> CBoExportZapisovaceZakladni::Vytvor(CBoExportDruh dru
                                                        m_hostSchematCssz);
     if (druh == CBoExportDruh::RegistrCSSZXML)
         return std::make_unique<CBoExportRegistrCSSZXML>(param, data, info, m_exportAdresar);
-    if (druh == CBoExportDruh::USExportXML)
-        return std::make_unique<CBoUSExportXML>(kodLst, param, data, info, m_exportAdresar);
+    if (druh == CBoExportDruh::USExportXML) {
+        auto us = std::make_unique<CBoUSExportXML>(kodLst, param, data, info, m_exportAdresar);
+        us->SetHostySchemat(m_hostMf, m_hostIspv);
+        return us;
+    }
     if (druh == CBoExportDruh::VypListekXML)
         return std::make_unique<CBoExportVypListekXML>(param, data, info, m_exportAdresar);
     if (auto danove = VytvorDanove(druh, param, data, info))

@@ -17,8 +17,6 @@ namespace {
 constexpr CBoExportXMLTexty kTextyUSExportXML{6805, 5866, 5866, 5865, 5865};
 // No row of the report to export.
 constexpr int kZpravaUsXmlBezDat = 5864;
-// A column asks for a salary-statistics layout this program does not write yet.
-constexpr int kZpravaUsXmlStruktura = 9768;
 // Two columns declare different roots.
 constexpr int kZpravaUsXmlDvaKoreny = 9769;
 constexpr qint32 kUsXmlTextovaKonstanta = 12395;
@@ -116,9 +114,12 @@ void CBoUSExportXML::BuildMaps()
     m_dokument.clear();
     m_radek.clear();
     m_root.clear();
+    m_hlavicka.clear();
     for (const CAoUSestSloupec& s : m_sloupce) {
-        if (s.navesti_id >= kXmlIsp && s.navesti_id <= kXmlIspv2009)
-            throw std::runtime_error(platform::tr(kZpravaUsXmlStruktura).toStdString());
+        if (s.navesti_id >= kXmlIsp && s.navesti_id <= kXmlIspv2009) {
+            AddLayout(s.navesti_id);
+            continue;
+        }
         if (s.navesti_id != kXmlRoot && s.text_xmlnode.isEmpty())
             continue;
         if (s.text_xmlattr.isEmpty() || s.text_xmlattr.startsWith(QLatin1String("xml.")))
@@ -216,6 +217,8 @@ void CBoUSExportXML::WriteRecord(const CAoUzivSestRadek& radek)
 void CBoUSExportXML::WriteDataRow(const QStringList& hodnoty)
 {
     if (m_prvniRadek) {
+        FillHeaderValues();
+        WriteHeaderItems();
         for (std::size_t i = 0; i < m_sloupce.size(); ++i) {
             const CAoUSestSloupec& s = m_sloupce[i];
             const auto it = m_dokument.find(s.text_xmlattr);

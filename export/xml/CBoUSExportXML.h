@@ -3,9 +3,11 @@
 #include "common/CAoUSestSloupec.h"
 #include "export/xml/CBoExportXML.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -32,6 +34,15 @@ public:
 
     // 1 when the document was saved; otherwise 0, the failure text saying why.
     int ExportXml(bool disketa, CDaoProgress* prubeh) override;
+
+    // The schema hosts of the finance ministry (ISP) and of the salary survey (ISPV).
+    void SetHostySchemat(const QString& mf, const QString& ispv)
+    {
+        m_hostMf = mf;
+        m_hostIspv = ispv;
+    }
+    // The clock of the layouts' creation time; the current time without one.
+    void SetHodiny(std::function<QDateTime()> hodiny) { m_hodiny = std::move(hodiny); }
 
 protected:
     bool BuildDocument() override { return false; }
@@ -66,6 +77,11 @@ private:
                              const QString& hodnota);
     void AppendLineBreak(const QString& rodic);
     void ResetRowNodes();
+    // The salary-statistics layouts: the element table merged into the document map, the
+    // header table written at the first data row.
+    void AddLayout(qint32 struktura);
+    void FillHeaderValues();
+    void WriteHeaderItems();
     Polozka* Najit(const QString& nazev);
 
     quint16 m_kodLst;
@@ -75,4 +91,15 @@ private:
     Mapa m_radek;
     QString m_root;
     bool m_prvniRadek = true;
+    struct HlavickaRadek
+    {
+        QString nazev;
+        QString rodic;
+        QString hodnota;
+        bool element = false;
+    };
+    std::vector<HlavickaRadek> m_hlavicka;
+    QString m_hostMf;
+    QString m_hostIspv;
+    std::function<QDateTime()> m_hodiny;
 };

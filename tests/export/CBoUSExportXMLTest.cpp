@@ -7,11 +7,17 @@
 #include "SestavyExportTest.h"
 #include "XmlCastiDokumentu.h"
 #include "ZapisXml.h"
+#include "common/CAoAdresa.h"
+#include "common/CAoBankSpojeni.h"
+#include "common/CAoOrganizace.h"
 #include "db/CDaoZulpasData.h"
 #include "export/CBoExportZapisovaceZakladni.h"
+#include "payroll/core/CAoStavStat.h"
+#include "payroll/core/CBoStavStat.h"
 #include "reports/CBoExportTxtInfo.h"
 #include "reports/stores/CAoUzivSestRadek.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <gtest/gtest.h>
 
@@ -209,12 +215,139 @@ TEST_F(CBoUSExportXMLTest, WhatCannotBeWrittenWritesNoFileAndSaysWhy)
     EXPECT_EQ(z.vysledek, 0);
     EXPECT_TRUE(z.chyba.startsWith(chyba + QStringLiteral("\n"))) << z.chyba.toStdString();
     EXPECT_TRUE(z.chyba.contains(QStringLiteral("„A“ a „B“"))) << z.chyba.toStdString();
-    // A salary-statistics layout, not written yet, is refused in words.
-    ++m_kod;
-    definice({{CBoUSExportXML::kXmlIspv, "", ""}});
-    radky({{CAoUzivSestRadek::kData, {""}}});
-    z = exportovat();
-    EXPECT_EQ(z.vysledek, 0);
-    EXPECT_TRUE(z.chyba.contains(QStringLiteral("ISPV"))) << z.chyba.toStdString();
     EXPECT_TRUE(soubory().isEmpty());
+}
+
+namespace {
+
+// The salary-statistics layouts, from a firm with its seat and statistics settings of 2010 and
+// a clerk with her telephone; the writer made directly to give it a clock and schema hosts.
+class CBoUSExportXMLStrukturaTest : public CBoUSExportXMLTest
+{
+protected:
+    void SetUp() override
+    {
+        CBoUSExportXMLTest::SetUp();
+        m_stav->AddTransRef();
+        const CAoOrganizace firma(CAoOrganizace::kFirma, 0, QString(), QStringLiteral("Firma"),
+                                  QStringLiteral("Firma s.r.o."), QStringLiteral("Brno"),
+                                  QStringLiteral("4567"), QString(), 512);
+        CAoAdresa sidlo(0, 512, QStringLiteral("Brno"), QString(), 12, 1, QStringLiteral("Dlouhá"),
+                        3, QChar(), QStringLiteral("60200"), QString(), false, 1);
+        ASSERT_NE(m_data.InsertOrganizace(1, true, false, firma, 0, sidlo, CAoBankSpojeni()), 0);
+        CAoStavStat::Texty texty;
+        texty.stat_nuts = QStringLiteral("CZ0627");
+        texty.stat_okec = QStringLiteral("25110");
+        CBoCasovyStav::GetStavStat().SetTexts(true, 2010, texty);
+        m_stav->CommitTrans();
+        ASSERT_EQ(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
+        CBoUzivatelHodnoty uzivatel = CBoCasovyStav::GetUzivatel().GetHodnoty();
+        uzivatel.uplne_jmeno = QStringLiteral("Jana Veselá");
+        uzivatel.uzivemail = QStringLiteral("vesela@firma.cz");
+        uzivatel.telefon = QStringLiteral("602 123/456");
+        CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
+        m_sestavy.Init(m_data);
+    }
+
+    ZapisXml exportovatStrukturu(int mesicOd = 1, int mesicDo = 3)
+    {
+        CAoSestParam p;
+        p.popis = QStringLiteral("Stat ISPV\nPopis");
+        p.vytvor_txt = QStringLiteral("Úsek A");
+        p.typ_lst = 4;
+        p.obdobiOd = CAoObdobi(quint8(mesicOd), 2010);
+        p.obdobiDo = CAoObdobi(quint8(mesicDo), 2010);
+        CBoExportTxtInfo info(m_kod, 4, 1, {}, [](CBoExportTxtInfo&) { return true; });
+        CBoUSExportXML w(m_kod, p, m_sestavy, info, m_slozka.path());
+        w.SetHostySchemat(QStringLiteral("http://mf.example"),
+                          QStringLiteral("http://ispv.example"));
+        w.SetHodiny([] { return QDateTime(QDate(2011, 1, 15), QTime(10, 20, 30)); });
+        ZapisXml z;
+        z.vysledek = w.ExportXml(false, nullptr);
+        z.chyba = w.m_chyba;
+        return z;
+    }
+};
+
+} // namespace
+
+// ISPV 2009 with two employees: the header written at the first data row (the root's
+// attributes, the parameters, both identification numbers, the sender and the economic
+// subject with the LAU 1 code of its NUTS code CZ0627), a column's value in the subject, and
+// an employee element per row. The subject's "ico" is the entry that the zamestnanci's "ico"
+// shares, so its line break stands in "zamestnanci".
+TEST_F(CBoUSExportXMLStrukturaTest, TheIspv2009LayoutFromTheFirstDataRow)
+{
+    definice({{CBoUSExportXML::kXmlIspv2009, "", ""},
+              {kHodnota, "idzam", "zamestnanec", kElement},
+              {kHodnota, "mzda", "zamestnanec", kElement},
+              {kHodnota, "pocfyzq", "ekonomickySubjekt", kElement}});
+    radky({{CAoUzivSestRadek::kData, {"", "101", "20000", "3"}},
+           {CAoUzivSestRadek::kData, {"", "102", "30000", "3"}}});
+    const ZapisXml z = exportovatStrukturu();
+    ASSERT_EQ(z.vysledek, 1) << z.chyba.toStdString();
+    QStringList c{QStringLiteral("<?xml 1.0|windows-1250?>"),
+                  QStringLiteral("<ispv struktura=2009 verze=1 podverze=1 "
+                                 "xmlns=http://ispv.example/ispv2009/schema/1>"),
+                  QStringLiteral("<parametry desTeckaCarka=.>"),
+                  QStringLiteral("</parametry>"),
+                  QStringLiteral("#n"),
+                  QStringLiteral("<zamestnavatel ico=00004567>"),
+                  QStringLiteral("<ekonomickySubjekt>")};
+    const auto prvek = [&c](const char* nazev, const QString& text, bool zalomeni = true) {
+        c << QStringLiteral("<%1>").arg(QLatin1String(nazev)) << QLatin1Char('#') + text
+          << QStringLiteral("</%1>").arg(QLatin1String(nazev));
+        if (zalomeni)
+            c << QStringLiteral("#n");
+    };
+    prvek("ico", QStringLiteral("00004567"), false);
+    prvek("nazev", QStringLiteral("Firma s.r.o."));
+    prvek("ulicecp", QStringLiteral("Dlouhá 12"));
+    prvek("misto", QStringLiteral("Brno"));
+    prvek("psc", QStringLiteral("60200"));
+    prvek("lau1", QStringLiteral("CZ0647"));
+    prvek("pocfyzq", QStringLiteral("3"));
+    c << QStringLiteral("</ekonomickySubjekt>") << QStringLiteral("#n")
+      << QStringLiteral("</zamestnavatel>") << QStringLiteral("#n")
+      << QStringLiteral("<zamestnanci ico=00004567>") << QStringLiteral("#n");
+    for (const auto& [id, mzda] : {std::pair{"101", "20000"}, std::pair{"102", "30000"}}) {
+        c << QStringLiteral("<zamestnanec>");
+        prvek("idzam", QLatin1String(id));
+        prvek("mzda", QLatin1String(mzda));
+        c << QStringLiteral("</zamestnanec>") << QStringLiteral("#n");
+    }
+    c << QStringLiteral("</zamestnanci>") << QStringLiteral("#n") << QStringLiteral("<odesilatel>");
+    prvek("firma", QStringLiteral("Firma s.r.o."));
+    prvek("jmeno", QStringLiteral("Jana Veselá"));
+    prvek("email", QStringLiteral("vesela@firma.cz"));
+    prvek("telefon", QStringLiteral("TE602123456"));
+    prvek("zprava", QStringLiteral("2011-01-15T10:20:30"));
+    c << QStringLiteral("</odesilatel>") << QStringLiteral("#n") << QStringLiteral("</ispv>");
+    EXPECT_EQ(casti(), c);
+}
+
+// The ISP layout's period of months, a clash of the ISP and ISPV roots.
+TEST_F(CBoUSExportXMLStrukturaTest, TheIspMonthsAndTwoLayoutsThatClash)
+{
+    definice({{CBoUSExportXML::kXmlIsp, "", ""}, {kHodnota, "AA0126", "zamestnanec", kElement}});
+    radky({{CAoUzivSestRadek::kData, {"", "1"}}});
+    for (const auto& [od, po, mesice] : {std::tuple{1, 3, "1-3"}, std::tuple{0, 0, "1-1"},
+                                         std::tuple{11, 14, "11-12"}, std::tuple{5, 3, "5-5"}}) {
+        SCOPED_TRACE(mesice);
+        ASSERT_EQ(exportovatStrukturu(od, po).vysledek, 1);
+        const QStringList c = casti();
+        const qsizetype i = c.indexOf(QStringLiteral("<AA0226>"));
+        ASSERT_GE(i, 0);
+        EXPECT_EQ(c.value(i + 1), QLatin1Char('#') + QLatin1String(mesice));
+        EXPECT_EQ(c.value(1),
+                  QStringLiteral("<ISP verze=1.6 xmlns=http://mf.example/schemas/2004/ISP/1.6/>"));
+    }
+    ++m_kod;
+    definice({{CBoUSExportXML::kXmlIsp, "", ""}, {CBoUSExportXML::kXmlIspv, "", ""}});
+    radky({{CAoUzivSestRadek::kData, {"", ""}}});
+    const ZapisXml z = exportovatStrukturu();
+    EXPECT_EQ(z.vysledek, 0);
+    // The ISPV layout took over the names both layouts have ("zamestnavatel"), so the first
+    // root reached is its own.
+    EXPECT_TRUE(z.chyba.contains(QStringLiteral("„ispv“ a „ISP“"))) << z.chyba.toStdString();
 }
