@@ -154,6 +154,9 @@ int CBoExportVypListekXML::ExportXml(bool disketa, CDaoProgress* prubeh)
     m_podpis = GetSubString(m_param.lst_param, 17, QLatin1Char('\n'));
     m_zprava = m_param.txt_param;
     m_zprava.remove(QLatin1Char('\r'));
+    m_textFirmy.clear();
+    if (CDaoZulpasData* db = m_data.GetData())
+        db->GetFirmaOrganizaceText(m_textFirmy);
     PrepareFile(disketa);
     // The pay-slip XML is a file; a printer port takes text only.
     if (m_info.IsTiskarna())
@@ -222,10 +225,7 @@ void CBoExportVypListekXML::AddPaycheckPracovnika(const CAoXMLNodePtr& root, qin
 {
     const auto [jazyk, modul] = jazykVL();
     CAoRadkyVL radky(m_param, 0, jazyk, modul);
-    QString firma;
-    if (CDaoZulpasData* db = m_data.GetData())
-        db->GetFirmaOrganizaceText(firma);
-    radky.SetTextFirmy(firma);
+    radky.SetTextFirmy(m_textFirmy);
     m_data.LoadVyplListek(pracovnik, radky);
     radky.PridejZpravy(m_podpis, m_zprava);
     AddPaycheck(root, pracovnik, radky);

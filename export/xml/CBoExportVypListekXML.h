@@ -93,4 +93,6 @@ private:
 
     QString m_podpis;
     QString m_zprava;
+    // The firm's organisation text every slip's employer line shows.
+    QString m_textFirmy;
 };
