@@ -1,14 +1,16 @@
 #include "reports/CBoSestDpzVd2.h"
 
+#include "common/CAoBankSpojeni.h"
 #include "common/CAoObdobi.h"
 #include "common/CAoOrganAdresa.h"
+#include "common/CBoPlatbyKonfig.h"
+#include "common/CisloUctu.h"
 #include "common/Datum.h"
 #include "common/TextUtils.h"
 #include "db/CDaoZulpasData.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "platform/StringTable.h"
 #include "reports/CAoSestStrana.h"
-#include "reports/DpzvUctyUradu.h"
 #include "reports/FormDrawing.h"
 #include "reports/stores/CDBSestavy.h"
 
@@ -16,6 +18,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <cstdlib>
+#include <set>
 
 namespace {
 
@@ -128,12 +131,34 @@ void CBoSestDpzVd2::DrawPage(CAoTiskInfo& info)
 
 std::vector<qint32> CBoSestDpzVd2::PrijemciDane(quint16 kod) const
 {
-    return m_sestavy ? DpzvPrijemciDane(*m_sestavy, kod) : std::vector<qint32>();
+    std::set<qint32> ids;
+    if (!m_sestavy)
+        return {};
+    const CBoPlatbyKonfig& platby = m_sestavy->GetPlatbyKonfig();
+    qint32 firmy = platby.GetOrgFirmy(kod, 0);
+    if (firmy == 0)
+        firmy = CBoCasovyStav::GetKonfig().fin_urad;
+    if (firmy != 0)
+        ids.insert(firmy);
+    for (const auto& [klic, platba] : platby.GetPlatbyUtvaru())
+        if (klic.GetHodnota() == kod && platba.org_id != 0)
+            ids.insert(platba.org_id);
+    return {ids.begin(), ids.end()};
 }
 
 CBoSestDpzVd2::UcetUradu CBoSestDpzVd2::GetUcetUradu(qint32 urad, const QString& predcisli) const
 {
-    return m_sestavy ? DpzvNacistUcetUradu(*m_sestavy, urad, predcisli) : UcetUradu();
+    UcetUradu u;
+    CDaoZulpasData* data = m_sestavy ? m_sestavy->GetData() : nullptr;
+    if (!data)
+        return u;
+    CAoBankSpojeni spojeni;
+    data->LoadBankSpojOrg(m_sestavy->GetFirmaId(), urad, &spojeni);
+    SplitCisloUctu(spojeni.ucet, u.predcisli, u.cislo);
+    if (u.predcisli.isEmpty())
+        u.predcisli = predcisli;
+    u.ustav = spojeni.ustav;
+    return u;
 }
 
 // A rectangle of the payer's boxes written as left, top, right, bottom.
