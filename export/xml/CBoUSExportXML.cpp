@@ -266,6 +266,7 @@ void CBoUSExportXML::WriteDataRow(const QStringList& hodnoty)
             AppendLineBreak(it->second.rodic);
         }
     }
+    WriteRowHeaderItems();
     for (auto& [nazev, p] : m_radek) {
         if (p.uzel || (p.druh != kXmlRow && p.druh != kXmlElement))
             continue;

@@ -82,6 +82,7 @@ private:
     void AddLayout(qint32 struktura);
     void FillHeaderValues();
     void WriteHeaderItems();
+    void WriteRowHeaderItems();
     Polozka* Najit(const QString& nazev);
 
     quint16 m_kodLst;

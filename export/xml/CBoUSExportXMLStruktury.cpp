@@ -263,3 +263,15 @@ void CBoUSExportXML::WriteHeaderItems()
         }
     }
 }
+
+void CBoUSExportXML::WriteRowHeaderItems()
+{
+    // None of the three layouts has a header row inside the row element; a header row there
+    // would be written into every row.
+    for (const HlavickaRadek& r : m_hlavicka) {
+        if (m_radek.count(r.rodic) == 0)
+            continue;
+        if (AddRowItem(0, r.nazev, r.rodic, r.element, r.hodnota))
+            AppendLineBreak(r.rodic);
+    }
+}
