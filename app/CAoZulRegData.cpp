@@ -45,6 +45,8 @@ void CAoZulRegData::setDefaults()
     m_driverDbf = zulRegText(kOdbcDriverDbfDefault);
     m_uvozovky = QString::fromUtf8(kExportUMUvozovkyDefault);
     m_hostCssz = zulRegText(kSchemaHostCSSZDefault);
+    m_hostMf = zulRegText(kSchemaHostMFDefault);
+    m_hostIspv = zulRegText(kSchemaHostISPVDefault);
     m_bitmapy = kTisknoutBitmapyDefault;
     m_systemDbShared = qint32(kSystemDBSharedDefault);
     m_hrLink = kDatabaseHRLinkDefault;
@@ -82,6 +84,8 @@ bool CAoZulRegData::Load()
     m_uvozovky =
         ReadString(zulRegText(kExportUMUvozovky), QString::fromUtf8(kExportUMUvozovkyDefault));
     m_hostCssz = ReadString(zulRegText(kSchemaHostCSSZ), zulRegText(kSchemaHostCSSZDefault));
+    m_hostMf = ReadString(zulRegText(kSchemaHostMF), zulRegText(kSchemaHostMFDefault));
+    m_hostIspv = ReadString(zulRegText(kSchemaHostISPV), zulRegText(kSchemaHostISPVDefault));
     m_bitmapy = ReadDword(zulRegText(kTisknoutBitmapy), kTisknoutBitmapyDefault);
     m_systemDbShared = qint32(ReadDword(zulRegText(kSystemDBShared), kSystemDBSharedDefault));
     m_hrLink = ReadDword(zulRegText(kDatabaseHRLink), kDatabaseHRLinkDefault);

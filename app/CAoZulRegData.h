@@ -43,6 +43,8 @@ public:
     QString GetOdbcDriverDbf() const { return m_driverDbf; }
     QString GetExportUMUvozovky() const { return m_uvozovky; }
     QString GetSchemaHostCSSZ() const { return m_hostCssz; }
+    QString GetSchemaHostMF() const { return m_hostMf; }
+    QString GetSchemaHostISPV() const { return m_hostIspv; }
     bool IsTisknoutBitmapy() const { return m_bitmapy != 0; }
     qint32 GetSystemDBShared() const { return m_systemDbShared; }
     // The HR-link mode of the data set; 0 until read.
@@ -70,6 +72,8 @@ private:
     QString m_name, m_dsn, m_server, m_user, m_psw, m_owner, m_ownerPsw, m_systemDb;
     QString m_archiv, m_backup, m_tiskove, m_cmdExp, m_cmdImp, m_driverDbf, m_uvozovky;
     QString m_hostCssz;
+    QString m_hostMf;
+    QString m_hostIspv;
     quint32 m_bitmapy = 0;
     qint32 m_systemDbShared = -1;
     quint32 m_hrLink = 0;

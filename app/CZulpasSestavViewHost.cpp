@@ -75,6 +75,8 @@ public:
                            ? doc.GetRegData()->GetSchemaHostCSSZ()
                            : QString::fromLatin1(RegistryValues::kSchemaHostCSSZDefault))
     {
+        if (const CAoZulRegData* reg = doc.GetRegData())
+            m_zapisovace.SetHostyStatistiky(reg->GetSchemaHostMF(), reg->GetSchemaHostISPV());
         // The insurance notice sources ask the clerk for their options in the program.
         RegisterZdrojeZmenZP(m_tovarna, &m_volbyZdroju);
         RegisterZdrojOznamSocp(m_tovarna, &m_volbyZdroju);

@@ -54,6 +54,12 @@ inline constexpr char kExportUMUvozovkyDefault[] = "\"";
 // with it. Read only.
 inline constexpr char kSchemaHostCSSZ[] = "Schema Host CSSZ";
 inline constexpr char kSchemaHostCSSZDefault[] = "http://schemas.cssz.cz";
+// The schema hosts of the salary-statistics documents: the finance ministry's (ISP) and the
+// salary survey's (ISPV). Read only.
+inline constexpr char kSchemaHostMF[] = "Schema Host MF";
+inline constexpr char kSchemaHostMFDefault[] = "http://www.mfcr.cz";
+inline constexpr char kSchemaHostISPV[] = "Schema Host ISPV";
+inline constexpr char kSchemaHostISPVDefault[] = "http://www.ispv.cz";
 inline constexpr char kTisknoutBitmapy[] = "Tisknout Bitmapy";
 inline constexpr quint32 kTisknoutBitmapyDefault = 0;
 inline constexpr char kSystemDBShared[] = "SystemDB Shared";

@@ -12,12 +12,17 @@
 #include "export/text/CBoExportZdrPoj.h"
 #include "export/text/CBoExportZmenyZP.h"
 #include "export/text/CBoUSExportTxt.h"
+#include "export/xml/CBoExportDpzVS2VetaOXML.h"
+#include "export/xml/CBoExportDpzVd2PrilohyXML.h"
+#include "export/xml/CBoExportDpzVd2VetaOXML.h"
 #include "export/xml/CBoExportOznamSocpXML.h"
 #include "export/xml/CBoExportPrehlSocpXML.h"
 #include "export/xml/CBoExportRELDP09XML.h"
 #include "export/xml/CBoExportRegistrCSSZXML.h"
+#include "export/xml/CBoExportVypListekXML.h"
 #include "export/xml/CBoExportZPHromad228XML.h"
 #include "export/xml/CBoExportZPPrehl228XML.h"
+#include "export/xml/CBoUSExportXML.h"
 
 std::unique_ptr<CBoExport> CBoExportZapisovaceZakladni::Vytvor(CBoExportDruh druh, quint16 kodLst,
                                                                const CAoSestParam& param,
@@ -69,5 +74,39 @@ std::unique_ptr<CBoExport> CBoExportZapisovaceZakladni::Vytvor(CBoExportDruh dru
                                                        m_hostSchematCssz);
     if (druh == CBoExportDruh::RegistrCSSZXML)
         return std::make_unique<CBoExportRegistrCSSZXML>(param, data, info, m_exportAdresar);
+    if (druh == CBoExportDruh::USExportXML) {
+        auto us = std::make_unique<CBoUSExportXML>(kodLst, param, data, info, m_exportAdresar);
+        us->SetHostySchemat(m_hostMf, m_hostIspv);
+        return us;
+    }
+    if (druh == CBoExportDruh::VypListekXML)
+        return std::make_unique<CBoExportVypListekXML>(param, data, info, m_exportAdresar);
+    if (auto danove = VytvorDanove(druh, param, data, info))
+        return danove;
     return nullptr;
+}
+
+std::unique_ptr<CBoExport> CBoExportZapisovaceZakladni::VytvorDanove(CBoExportDruh druh,
+                                                                     const CAoSestParam& param,
+                                                                     CDBSestavy& data,
+                                                                     CBoExportTxtInfo& info)
+{
+    switch (druh) {
+    case CBoExportDruh::DpzVS2VetaOXML:
+        return std::make_unique<CBoExportDpzVS2VetaOXML>(param, data, info, m_exportAdresar);
+    case CBoExportDruh::DpzVd2VetaOXML:
+        return std::make_unique<CBoExportDpzVd2VetaOXML>(param, data, info, m_exportAdresar);
+    case CBoExportDruh::DpzVd2VetaDXML:
+        return std::make_unique<CBoExportDpzVd2VetaDXML>(param, data, info, m_exportAdresar);
+    case CBoExportDruh::DpzVd2VetaBXML:
+        return std::make_unique<CBoExportDpzVd2VetaBXML>(param, data, info, m_exportAdresar);
+    case CBoExportDruh::DpzVd2VetaCXML:
+        return std::make_unique<CBoExportDpzVd2VetaCXML>(param, data, info, m_exportAdresar);
+    case CBoExportDruh::DpzVd2VetaEXML:
+        return std::make_unique<CBoExportDpzVd2VetaEXML>(param, data, info, m_exportAdresar);
+    case CBoExportDruh::DpzVd2VetaFXML:
+        return std::make_unique<CBoExportDpzVd2VetaFXML>(param, data, info, m_exportAdresar);
+    default:
+        return nullptr;
+    }
 }

@@ -28,6 +28,13 @@ public:
         m_otazkaDavkyReldp = std::move(otazka);
     }
 
+    // The schema hosts of the salary-statistics documents (finance ministry, salary survey).
+    void SetHostyStatistiky(QString mf, QString ispv)
+    {
+        m_hostMf = std::move(mf);
+        m_hostIspv = std::move(ispv);
+    }
+
     // Asks for the secret part of a bank medium's key for the day it is handed over; none
     // when the clerk cancelled. Without it such media are not written.
     void SetTajnaCast(std::function<std::optional<QString>(const COleDateTime&)> tajnaCast)
@@ -39,8 +46,14 @@ public:
                                       CDBSestavy& data, CBoExportTxtInfo& info) override;
 
 private:
+    // The e-filing writers of the employer's annual tax statements.
+    std::unique_ptr<CBoExport> VytvorDanove(CBoExportDruh druh, const CAoSestParam& param,
+                                            CDBSestavy& data, CBoExportTxtInfo& info);
+
     QString m_exportAdresar;
     QString m_hostSchematCssz;
+    QString m_hostMf = QString::fromLatin1(RegistryValues::kSchemaHostMFDefault);
+    QString m_hostIspv = QString::fromLatin1(RegistryValues::kSchemaHostISPVDefault);
     std::function<bool()> m_otazkaDavkyReldp;
     std::function<std::optional<QString>(const COleDateTime&)> m_tajnaCast;
 };

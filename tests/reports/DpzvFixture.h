@@ -27,21 +27,34 @@ protected:
                            "[referzp_id]) VALUES (1, 6, 'Sklad', 7, 0, 0, 0, 0)"));
     }
 
+    // What the firm's and its tax offices' records hold beyond their names.
+    struct FirmaDpzv
+    {
+        QString ico;
+        QString dic;
+        QString ucetniKod;
+        CAoAdresa sidlo;
+        CAoBankSpojeni ucet;
+        QString kodUraduA;
+        QString kodUraduB;
+    };
+
     // The firm's tax offices, once its employees' months are stored (the firm is opened again).
-    void urady()
+    void urady(const FirmaDpzv& f = FirmaDpzv())
     {
         m_stav->AddTransRef();
         // The firm's own organisation, without which the report service reads no payment
         // configuration.
-        const CAoOrganizace firma(CAoOrganizace::kFirma, 0, QString(), QStringLiteral("Firma"),
-                                  QStringLiteral("Firma s.r.o."), QStringLiteral("Brno"), QString(),
-                                  QString(), 512);
-        ASSERT_NE(m_data.InsertOrganizace(1, false, false, firma, 0, CAoAdresa(), CAoBankSpojeni()),
+        const CAoOrganizace firma(CAoOrganizace::kFirma, 0, f.ucetniKod, QStringLiteral("Firma"),
+                                  QStringLiteral("Firma s.r.o."), QStringLiteral("Brno"), f.ico,
+                                  f.dic, 512);
+        ASSERT_NE(m_data.InsertOrganizace(1, f.sidlo.MaObsah(), !f.ucet.ucet.isEmpty(), firma, 0,
+                                          f.sidlo, f.ucet),
                   0);
-        m_uradA = m_data.InsertOrganizace(1, false, false, urad("FÚ Brno I"), 0, CAoAdresa(),
-                                          CAoBankSpojeni());
-        m_uradB = m_data.InsertOrganizace(1, false, false, urad("FÚ Jihlava"), 0, CAoAdresa(),
-                                          CAoBankSpojeni());
+        m_uradA = m_data.InsertOrganizace(1, false, false, urad("FÚ Brno I", f.kodUraduA), 0,
+                                          CAoAdresa(), CAoBankSpojeni());
+        m_uradB = m_data.InsertOrganizace(1, false, false, urad("FÚ Jihlava", f.kodUraduB), 0,
+                                          CAoAdresa(), CAoBankSpojeni());
         // The firm pays both taxes to office A; the store department 6 to office B.
         for (const quint16 kod : {quint16(3000), quint16(3001)}) {
             m_data.InsertPlatbaKonfig(1, kod, 1, 0, 0, 0, m_uradA, 0, 0, 0, 0);
@@ -53,10 +66,10 @@ protected:
         m_sestavy.Init(m_data);
     }
 
-    static CAoOrganizace urad(const char* nazev)
+    static CAoOrganizace urad(const char* nazev, const QString& kod = QString())
     {
         return CAoOrganizace(0, 0, QString(), QString::fromUtf8(nazev), QString::fromUtf8(nazev),
-                             QStringLiteral("Brno"), QString(), QString(), 512);
+                             QStringLiteral("Brno"), kod, QString(), 512);
     }
 
     std::vector<CAoTLong<CDBSestavy::keyDpzvG>> dvojice(CDBSestavy::DpzvTabulka t)

@@ -1,0 +1,582 @@
+#include "export/xml/CBoExportVypListekXML.h"
+
+#include "common/CAoAdresa.h"
+#include "common/CAoObdobi.h"
+#include "common/CAoOrganAdresa.h"
+#include "common/Psc.h"
+#include "common/TextUtils.h"
+#include "db/CDaoDataCache.h"
+#include "db/CDaoODBCRecordset.h"
+#include "db/CDaoProgress.h"
+#include "db/CDaoSqlText.h"
+#include "db/CDaoZulpasData.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoUzivatel.h"
+#include "platform/StringTable.h"
+#include "reports/CAoRadkyVL.h"
+#include "reports/CBoExportTabulky.h"
+#include "reports/CBoExportTxtInfo.h"
+#include "reports/stores/CDBSestavy.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <exception>
+#include <utility>
+
+namespace {
+
+constexpr CBoExportXMLTexty kTextyVypListek{6373, 5145, 5142, 5144, 5143};
+constexpr quint16 kLstVyplatniListky = 12;
+constexpr int kTextVyplatniListek = 8000;
+constexpr int kTextAdresa = 1661;
+
+// Positions (the top two bits of a line's kind) and block kinds (the low six).
+constexpr quint8 kPoziceMaska = 0xC0;
+constexpr quint8 kBlokMaska = 0x3F;
+constexpr quint8 kDetail = 0x40;
+constexpr quint8 kFooter = 0x80;
+constexpr quint8 kEndLine = 0xC0;
+enum VlBlok : quint8
+{
+    kEmployer = 1,
+    kEmployee = 2,
+    kContractData = 4,
+    kContractDetail = 5,
+    kUnderlineLeft = 6,
+    kUnderlineAll = 7,
+    kSummaryData = 8,
+    kSummaryDetail = 9,
+    kText = 11,
+    kUnderlineRight = 12,
+    kUnderlineText = 13,
+    kEmployeeExt = 20,
+};
+
+quint8 poziceVL(const CAoRadekVL& r)
+{
+    return r.typ & kPoziceMaska;
+}
+
+quint8 blokVL(const CAoRadekVL& r)
+{
+    return r.typ & kBlokMaska;
+}
+
+QString castVL(const CAoRadekVL& r, int k)
+{
+    return GetSubString(r.text, k, QLatin1Char('\n'));
+}
+
+bool paticeVL(const CAoRadekVL& r)
+{
+    return poziceVL(r) == kFooter || poziceVL(r) == kEndLine;
+}
+
+// The replacements of a file name part: "; " and " - " as the run's selection, blanks and "/".
+QString nazevCastiVL(QString text)
+{
+    text.replace(QStringLiteral("; "), QStringLiteral("-"));
+    text.replace(QStringLiteral(" - "), QStringLiteral("_"));
+    text.replace(QLatin1Char(' '), QLatin1Char('_'));
+    text.replace(QLatin1Char('/'), QLatin1Char('_'));
+    return text;
+}
+
+// The language the slips speak: English and German have tables of their own, every other
+// value the program's texts.
+std::pair<quint8, const platform::StringTables*> jazykVL()
+{
+    const CBoUzivatel& uzivatel = CBoCasovyStav::GetUzivatel();
+    const quint8 jazyk = uzivatel.GetHodnoty().jazyk;
+    if (jazyk == 2 || jazyk == 3)
+        return {jazyk, uzivatel.GetJazykModul()};
+    return {1, nullptr};
+}
+
+} // namespace
+
+CBoExportVypListekXML::CBoExportVypListekXML(const CAoSestParam& param, CDBSestavy& data,
+                                             CBoExportTxtInfo& info, const QString& tiskAdresar)
+    : CBoExportXML(param, data, info, tiskAdresar, QStringLiteral("LISTKYW"), kTextyVypListek)
+{
+    m_param.expInfo = m_info.m_expInfo;
+}
+
+QString CBoExportVypListekXML::GetPositionName(quint8 typ)
+{
+    switch (typ & kPoziceMaska) {
+    case 0:
+        return QStringLiteral("HEADER");
+    case kDetail:
+        return QStringLiteral("DETAIL");
+    case kFooter:
+        return QStringLiteral("FOOTER");
+    default:
+        return QStringLiteral("END_LINE");
+    }
+}
+
+QString CBoExportVypListekXML::GetBlockName(quint8 typ)
+{
+    switch (typ & kBlokMaska) {
+    case kEmployer:
+        return QStringLiteral("EMPLOYER");
+    case kEmployee:
+        return QStringLiteral("EMPLOYEE");
+    case kContractData:
+        return QStringLiteral("CONTRACT_DATA");
+    case kContractDetail:
+        return QStringLiteral("CONTRACT_DETAIL");
+    case kUnderlineLeft:
+        return QStringLiteral("UNDERLINE_LEFT");
+    case kUnderlineAll:
+        return QStringLiteral("UNDERLINE_ALL");
+    case kSummaryData:
+        return QStringLiteral("SUMMARY_DATA");
+    case kSummaryDetail:
+        return QStringLiteral("SUMMARY_DETAIL");
+    case kText:
+        return QStringLiteral("TEXT");
+    case kUnderlineRight:
+        return QStringLiteral("UNDERLINE_RIGHT");
+    case kUnderlineText:
+        return QStringLiteral("UNDERLINE_TEXT");
+    case kEmployeeExt:
+        return QStringLiteral("EMPLOYEE_EXT");
+    default:
+        return QStringLiteral("UNKNOWN_DATA");
+    }
+}
+
+int CBoExportVypListekXML::ExportXml(bool disketa, CDaoProgress* prubeh)
+{
+    m_prubeh = prubeh;
+    m_podpis = GetSubString(m_param.lst_param, 17, QLatin1Char('\n'));
+    m_zprava = m_param.txt_param;
+    m_zprava.remove(QLatin1Char('\r'));
+    m_textFirmy.clear();
+    if (CDaoZulpasData* db = m_data.GetData())
+        db->GetFirmaOrganizaceText(m_textFirmy);
+    PrepareFile(disketa);
+    // The pay-slip XML is a file; a printer port takes text only.
+    if (m_info.IsTiskarna())
+        return 0;
+    const QString soubor = m_cesta;
+    const QString chyba = m_chyba;
+    int vysledek = 0;
+    try {
+        const quint16 kod = m_info.KodLst() != 0 ? m_info.KodLst() : kLstVyplatniListky;
+        if (m_param.expInfo.m_flag2 != 0 && CanSplitPerPracovnik(kod)) {
+            vysledek = WritePerPracovnik(NacistPracovniky());
+        } else {
+            std::vector<qint32> poradi;
+            std::vector<std::pair<int, int>> velikosti;
+            std::vector<QString> skupiny;
+            m_data.LoadVyplListkyPoradi(poradi, velikosti, skupiny, m_param.tridit,
+                                        m_param.expInfo.m_hodnota);
+            vysledek = m_param.expInfo.m_flag3 != 0 && CanSplitPerSkupina(kod)
+                           ? WritePerSkupina(poradi, skupiny)
+                           : WriteJedenSoubor(poradi);
+        }
+    } catch (const std::exception& e) {
+        m_chyba = chyba + QLatin1Char('\n') + QString::fromUtf8(e.what());
+        vysledek = 0;
+    } catch (...) {
+        m_chyba = chyba;
+        vysledek = 0;
+    }
+    // The clerk is shown the folder of the file or files.
+    m_cesta = QFileInfo(soubor).absolutePath();
+    return vysledek == 1 ? 1 : 0;
+}
+
+std::map<qint32, QString> CBoExportVypListekXML::NacistPracovniky()
+{
+    CDaoSqlText sql(QStringLiteral("SELECT ") + GetSestavaColumns(kLstVyplatniListky) +
+                    QStringLiteral(" FROM ") + GetSestavaTable(kLstVyplatniListky) +
+                    QStringLiteral(" WHERE ") + m_data.GetUzivFiltr());
+    if (const QString filtr = GetSestavaFilter(kLstVyplatniListky); !filtr.isEmpty())
+        sql += QStringLiteral(" AND ") + filtr;
+    if (const QString poradi = GetSestavaOrder(kLstVyplatniListky); !poradi.isEmpty())
+        sql += QStringLiteral(" GROUP BY ") + poradi;
+    std::map<qint32, QString> pracovnici;
+    CDaoODBCRecordset rs(m_data.GetDatabase());
+    rs.OpenSQL(sql);
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        qint32 id = 0;
+        QString jmeno;
+        rs.GetFieldLong(QStringLiteral("pracovnik_id"), id);
+        rs.GetFieldString(QStringLiteral("uplne_jmeno"), jmeno);
+        pracovnici.try_emplace(id, GetSubString(jmeno, 0, QLatin1Char('\n')) + QLatin1Char('.') +
+                                       QString::number(id));
+    }
+    return pracovnici;
+}
+
+CBoExportVypListekXML::CastiCesty CBoExportVypListekXML::ZacitSoubory(int pocet)
+{
+    const QFileInfo cesta(m_cesta);
+    if (m_prubeh)
+        m_prubeh->SetRange(0, pocet);
+    return {cesta.absolutePath(), cesta.completeBaseName(), QLatin1Char('.') + cesta.suffix()};
+}
+
+void CBoExportVypListekXML::AddPaycheckPracovnika(const CAoXMLNodePtr& root, qint32 pracovnik)
+{
+    const auto [jazyk, modul] = jazykVL();
+    CAoRadkyVL radky(m_param, 0, jazyk, modul);
+    radky.SetTextFirmy(m_textFirmy);
+    m_data.LoadVyplListek(pracovnik, radky);
+    radky.PridejZpravy(m_podpis, m_zprava);
+    AddPaycheck(root, pracovnik, radky);
+    if (m_prubeh)
+        m_prubeh->StepIt();
+}
+
+void CBoExportVypListekXML::Ulozit(const QString& slozka, const QString& soubor)
+{
+    if (!m_xml.GetRoot())
+        return;
+    m_xml.Save(QDir(slozka).filePath(CleanExportFileName(soubor)));
+}
+
+int CBoExportVypListekXML::WriteJedenSoubor(const std::vector<qint32>& pracovnici)
+{
+    if (pracovnici.empty())
+        return 0;
+    if (m_prubeh)
+        m_prubeh->SetRange(0, int(pracovnici.size()));
+    const CAoXMLNodePtr root = AddRoot({});
+    for (const qint32 id : pracovnici)
+        AddPaycheckPracovnika(root, id);
+    if (!m_xml.GetRoot())
+        return 0;
+    m_xml.Save(m_cesta);
+    return 1;
+}
+
+int CBoExportVypListekXML::WritePerPracovnik(const std::map<qint32, QString>& pracovnici)
+{
+    if (pracovnici.empty())
+        return 0;
+    const CastiCesty c = ZacitSoubory(int(pracovnici.size()));
+    for (const auto& [id, nazev] : pracovnici) {
+        AddPaycheckPracovnika(AddRoot({}), id);
+        Ulozit(c.slozka, nazevCastiVL(c.nazev + QLatin1Char('-') + nazev + c.pripona));
+    }
+    return 1;
+}
+
+int CBoExportVypListekXML::WritePerSkupina(const std::vector<qint32>& pracovnici,
+                                           const std::vector<QString>& skupiny)
+{
+    if (pracovnici.empty())
+        return 0;
+    const CastiCesty c = ZacitSoubory(int(pracovnici.size()));
+    // A group whose label comes again after another one continues its own file, so that no
+    // file is written over while the run goes on.
+    std::vector<std::pair<QString, std::vector<qint32>>> poSkupinach;
+    for (std::size_t i = 0; i < pracovnici.size(); ++i) {
+        const QString skupina = i < skupiny.size() ? skupiny[i] : QString();
+        auto it = std::find_if(poSkupinach.begin(), poSkupinach.end(),
+                               [&skupina](const auto& s) { return s.first == skupina; });
+        if (it == poSkupinach.end())
+            it = poSkupinach.insert(poSkupinach.end(), {skupina, {}});
+        it->second.push_back(pracovnici[i]);
+    }
+    for (const auto& [skupina, ids] : poSkupinach) {
+        const CAoXMLNodePtr root = AddRoot({});
+        for (const qint32 id : ids)
+            AddPaycheckPracovnika(root, id);
+        QString soubor = nazevCastiVL(c.nazev + QLatin1Char('-') + skupina + c.pripona);
+        soubor.remove(QLatin1Char('\n'));
+        Ulozit(c.slozka, soubor);
+    }
+    return 1;
+}
+
+CAoXMLNodePtr CBoExportVypListekXML::AddRoot(const CAoXMLNodePtr& rodic)
+{
+    m_xml.NewDocument(QStringLiteral("1.0"));
+    const CAoXMLNodePtr root = m_xml.AddElement(QStringLiteral("LISTKYW"), rodic);
+    const CAoOrganAdresa* firma = m_data.GetHlavickaOrganizace();
+    QString radky;
+    if (firma && m_data.GetData())
+        radky = firma->adresa.FormatRadkyExport(CDaoDataCache(*m_data.GetData()));
+    const auto radek = [&radky](int i) { return GetSubString(radky, i, QLatin1Char('\n')); };
+    SetAtributy(root, {{"id",
+                        QString(QStringLiteral("00000000") +
+                                (firma ? firma->organizace.ico_kod : QString()))
+                            .right(8),
+                        true},
+                       {"nam", firma ? firma->organizace.GetNazev() : QString(), true},
+                       {"cit", radek(2), true},
+                       {"str", radek(0), true},
+                       {"num", radek(1), true},
+                       {"pnu", FormatPsc5(radek(4)), true}});
+    AppendLineBreak(root);
+    return root;
+}
+
+void CBoExportVypListekXML::AddPaycheck(const CAoXMLNodePtr& root, qint32 pracovnik,
+                                        const CAoRadkyVL& radky)
+{
+    const auto [jazyk, modul] = jazykVL();
+    const CAoXMLNodePtr p = m_xml.AddElement(QStringLiteral("Paycheck"), root);
+    SetAtributy(p, {{"pid", QString::number(pracovnik), true},
+                    {"mes", m_param.obdobiOd.FormatNazevMesice(1, jazyk, modul), true}});
+    AppendLineBreak(p);
+    using Sestavovac = void (CBoExportVypListekXML::*)(const CAoXMLNodePtr&, const CAoRadkyVL&);
+    static constexpr std::pair<const char*, Sestavovac> kSekce[] = {
+        {"Header", &CBoExportVypListekXML::AddHeader},
+        {"Employments", &CBoExportVypListekXML::AddEmployments},
+        {"Summary-Tax", &CBoExportVypListekXML::AddSummaryTax},
+        {"Deductions", &CBoExportVypListekXML::AddDeductions},
+        {"Summary-Deduction", &CBoExportVypListekXML::AddSummaryDeduction},
+        {"Summary-Payroll", &CBoExportVypListekXML::AddSummaryPayroll},
+        {"Message", &CBoExportVypListekXML::AddMessage},
+        {"Signature", &CBoExportVypListekXML::AddSignature}};
+    for (const auto& [nazev, sestavit] : kSekce) {
+        const CAoXMLNodePtr sekce = m_xml.AddElement(QLatin1String(nazev), p);
+        AppendLineBreak(sekce);
+        (this->*sestavit)(sekce, radky);
+        AppendLineBreak(sekce);
+    }
+    AppendLineBreak(p);
+}
+
+// ---- the element forms ----
+
+CBoExportVypListekXML::Polozka CBoExportVypListekXML::AddLineItem(const CAoXMLNodePtr& rodic,
+                                                                  const CAoRadekVL& radek)
+{
+    return AddLabelledLineItem(rodic, radek, nullptr);
+}
+
+CBoExportVypListekXML::Polozka
+CBoExportVypListekXML::AddLabelledLineItem(const CAoXMLNodePtr& rodic, const CAoRadekVL& radek,
+                                           const char* popis)
+{
+    Polozka p;
+    p.item = m_xml.AddElement(QStringLiteral("item"), rodic);
+    SetAtributy(p.item, {{"index", QString::number(radek.radek), true},
+                         {"position", GetPositionName(radek.typ), true},
+                         {"type", GetBlockName(radek.typ), true}});
+    if (popis)
+        SetAtributy(p.item, {{"label", QLatin1String(popis), true}});
+    AppendLineBreak(p.item);
+    p.columns = m_xml.AddElement(QStringLiteral("columns"), p.item);
+    AppendLineBreak(p.columns);
+    return p;
+}
+
+CAoXMLNodePtr CBoExportVypListekXML::AddIndexText(const CAoXMLNodePtr& rodic, const char* nazev,
+                                                  int index, const QString& text)
+{
+    const CAoXMLNodePtr e = m_xml.AddElement(QLatin1String(nazev), rodic);
+    SetAtributy(e, {{"index", QString::number(index), true}, {"text", text, true}});
+    AppendLineBreak(e);
+    return e;
+}
+
+CAoXMLNodePtr CBoExportVypListekXML::AddColumn(const CAoXMLNodePtr& columns, int index,
+                                               const QString& text)
+{
+    return AddIndexText(columns, "column", index, text);
+}
+
+CAoXMLNodePtr CBoExportVypListekXML::AddTextItem(const CAoXMLNodePtr& rodic, int index,
+                                                 const QString& text)
+{
+    return AddIndexText(rodic, "item", index, text);
+}
+
+void CBoExportVypListekXML::AddCtyriSloupce(const CAoXMLNodePtr& rodic, const CAoRadekVL& radek,
+                                            const QString& s1, const QString& s2, const QString& s3,
+                                            const QString& s4)
+{
+    const Polozka p = AddLineItem(rodic, radek);
+    AddColumn(p.columns, 1, s1);
+    AddColumn(p.columns, 2, s2);
+    AddColumn(p.columns, 3, s3);
+    AddColumn(p.columns, 4, s4);
+    AppendLineBreak(p.columns);
+}
+
+void CBoExportVypListekXML::AddDvojici(const CAoXMLNodePtr& rodic, const CAoRadekVL& radek,
+                                       const char* popis1, const char* popis2)
+{
+    const Polozka a = AddLabelledLineItem(rodic, radek, popis1);
+    AddColumn(a.columns, 1, castVL(radek, 0));
+    AddColumn(a.columns, 2, castVL(radek, 1));
+    AppendLineBreak(a.columns);
+    const Polozka b = AddLabelledLineItem(rodic, radek, popis2);
+    AddColumn(b.columns, 1, castVL(radek, 2));
+    AddColumn(b.columns, 2, castVL(radek, 3));
+    AppendLineBreak(b.columns);
+}
+
+CAoXMLNodePtr CBoExportVypListekXML::AddItems(const CAoXMLNodePtr& sekce)
+{
+    const CAoXMLNodePtr items = m_xml.AddElement(QStringLiteral("items"), sekce);
+    AppendLineBreak(items);
+    return items;
+}
+
+// ---- the sections ----
+
+void CBoExportVypListekXML::AddHeader(const CAoXMLNodePtr& sekce, const CAoRadkyVL& radky)
+{
+    const CAoXMLNodePtr items = AddItems(sekce);
+    for (const CAoRadekVL& r : radky.Radky()) {
+        switch (blokVL(r)) {
+        case kEmployer:
+            AddCtyriSloupce(items, r, radky.Text(kTextVyplatniListek), radky.TextFirmy(),
+                            CAoRadkyVL::FormatTitulniRadek(r.text, radky.RezimTitulu()),
+                            castVL(r, 4));
+            break;
+        case kEmployee:
+            AddCtyriSloupce(items, r, castVL(r, 1), castVL(r, 0), castVL(r, 2), castVL(r, 3));
+            break;
+        case kEmployeeExt:
+            AddCtyriSloupce(items, r, radky.Text(kTextAdresa), castVL(r, 0), castVL(r, 2),
+                            castVL(r, 3));
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void CBoExportVypListekXML::AddEmployments(const CAoXMLNodePtr& sekce, const CAoRadkyVL& radky)
+{
+    CAoXMLNodePtr item;
+    CAoXMLNodePtr detaily;
+    CAoXMLNodePtr platby;
+    int n = 1;
+    // An employment is closed once its payments have begun; one without them stays open.
+    const auto zavrit = [&] {
+        if (item && platby) {
+            AppendLineBreak(platby);
+            AppendLineBreak(item);
+            item.reset();
+            platby.reset();
+        }
+    };
+    for (const CAoRadekVL& r : radky.Radky()) {
+        if (poziceVL(r) != kDetail) {
+            zavrit();
+            continue;
+        }
+        switch (blokVL(r)) {
+        case kContractData:
+            if (!item) {
+                item = m_xml.AddElement(QStringLiteral("empl-item"), sekce);
+                SetAtributy(item,
+                            {{"index", QString::number(n), true}, {"label", castVL(r, 0), true}});
+                AppendLineBreak(item);
+                detaily = m_xml.AddElement(QStringLiteral("Empl-Details"), item);
+                AppendLineBreak(detaily);
+                ++n;
+            }
+            AddDvojici(detaily, r, "Period", "Summary");
+            break;
+        case kContractDetail: {
+            const QString c0 = castVL(r, 0);
+            QString c[3] = {castVL(r, 1), castVL(r, 2), castVL(r, 3)};
+            for (QString& s : c)
+                s.replace(QLatin1Char('\t'), QLatin1Char(' '));
+            if (item && !platby) {
+                platby = m_xml.AddElement(QStringLiteral("Empl-Payments"), item);
+                AppendLineBreak(platby);
+            }
+            // An item line outside any employment has no place to go: it is left out rather
+            // than the whole export failing.
+            if (!c0.isEmpty() && platby)
+                AddCtyriSloupce(platby, r, c0, c[0], c[1], c[2]);
+            break;
+        }
+        case kUnderlineLeft:
+        case kUnderlineAll:
+            zavrit();
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void CBoExportVypListekXML::AddSummaryTax(const CAoXMLNodePtr& sekce, const CAoRadkyVL& radky)
+{
+    const CAoXMLNodePtr items = AddItems(sekce);
+    bool podtrzeno = false;
+    for (const CAoRadekVL& r : radky.Radky()) {
+        if (poziceVL(r) != kDetail)
+            continue;
+        switch (blokVL(r)) {
+        case kUnderlineAll:
+            podtrzeno = true;
+            break;
+        case kSummaryData:
+            AddDvojici(items, r, "Taxes", "Summary");
+            podtrzeno = false;
+            break;
+        case kUnderlineRight:
+            if (podtrzeno)
+                AddDvojici(items, r, "Taxes", "Summary");
+            podtrzeno = false;
+            break;
+        default:
+            podtrzeno = false;
+            break;
+        }
+    }
+}
+
+void CBoExportVypListekXML::AddDeductions(const CAoXMLNodePtr& sekce, const CAoRadkyVL& radky)
+{
+    const CAoXMLNodePtr items = AddItems(sekce);
+    for (const CAoRadekVL& r : radky.Radky())
+        if (poziceVL(r) == kDetail && blokVL(r) == kSummaryDetail && !castVL(r, 0).isEmpty())
+            AddCtyriSloupce(items, r, castVL(r, 0), castVL(r, 1), castVL(r, 2), castVL(r, 3));
+}
+
+void CBoExportVypListekXML::AddSummaryDeduction(const CAoXMLNodePtr& sekce, const CAoRadkyVL& radky)
+{
+    const CAoXMLNodePtr items = AddItems(sekce);
+    for (const CAoRadekVL& r : radky.Radky())
+        if (blokVL(r) == kContractData && paticeVL(r))
+            AddDvojici(items, r, "Contribution", "Deduction");
+}
+
+void CBoExportVypListekXML::AddSummaryPayroll(const CAoXMLNodePtr& sekce, const CAoRadkyVL& radky)
+{
+    const CAoXMLNodePtr items = AddItems(sekce);
+    for (const CAoRadekVL& r : radky.Radky())
+        if (blokVL(r) == kSummaryDetail && paticeVL(r))
+            AddCtyriSloupce(items, r, castVL(r, 0), castVL(r, 1), castVL(r, 2), castVL(r, 3));
+}
+
+void CBoExportVypListekXML::AddTextItems(const CAoXMLNodePtr& sekce, const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    const int pocet = CountRadky(text);
+    for (int i = 0; i <= pocet; ++i) {
+        QString t = GetSubString(text, i, QLatin1Char('\n'));
+        t.remove(QLatin1Char('\r'));
+        AddTextItem(sekce, i + 1, t);
+    }
+}
+
+void CBoExportVypListekXML::AddMessage(const CAoXMLNodePtr& sekce, const CAoRadkyVL& radky)
+{
+    Q_UNUSED(radky);
+    AddTextItems(sekce, m_zprava);
+}
+
+void CBoExportVypListekXML::AddSignature(const CAoXMLNodePtr& sekce, const CAoRadkyVL& radky)
+{
+    Q_UNUSED(radky);
+    AddTextItems(sekce, m_podpis);
+}

@@ -1,0 +1,40 @@
+#include "reports/DpzvUctyUradu.h"
+
+#include "common/CAoBankSpojeni.h"
+#include "common/CBoPlatbyKonfig.h"
+#include "common/CisloUctu.h"
+#include "db/CDaoZulpasData.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "reports/stores/CDBSestavy.h"
+
+#include <set>
+
+std::vector<qint32> DpzvPrijemciDane(CDBSestavy& sestavy, quint16 kod)
+{
+    std::set<qint32> ids;
+    const CBoPlatbyKonfig& platby = sestavy.GetPlatbyKonfig();
+    qint32 firmy = platby.GetOrgFirmy(kod, 0);
+    if (firmy == 0)
+        firmy = CBoCasovyStav::GetKonfig().fin_urad;
+    if (firmy != 0)
+        ids.insert(firmy);
+    for (const auto& [klic, platba] : platby.GetPlatbyUtvaru())
+        if (klic.GetHodnota() == kod && platba.org_id != 0)
+            ids.insert(platba.org_id);
+    return {ids.begin(), ids.end()};
+}
+
+DpzvUcetUradu DpzvNacistUcetUradu(CDBSestavy& sestavy, qint32 urad, const QString& predcisli)
+{
+    DpzvUcetUradu u;
+    CDaoZulpasData* data = sestavy.GetData();
+    if (!data)
+        return u;
+    CAoBankSpojeni spojeni;
+    data->LoadBankSpojOrg(sestavy.GetFirmaId(), urad, &spojeni);
+    SplitCisloUctu(spojeni.ucet, u.predcisli, u.cislo);
+    if (u.predcisli.isEmpty())
+        u.predcisli = predcisli;
+    u.ustav = spojeni.ustav;
+    return u;
+}

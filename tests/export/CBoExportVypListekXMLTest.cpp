@@ -1,0 +1,466 @@
+// The pay slips as XML in the program's own layout ("LISTKYW"): from the lines the pay-slip
+// report stores, those of a slip written through the store line by line where the sections'
+// rules need every kind of line, and those of March 2010 as the program computed the month.
+//
+// The computed month (VyplatniceFixture): Adámková 20 000 and Dvořák 20 000 net 15 850 each,
+// Bartoš 30 000 net 22 740; Dvořák had an advance of 2 000, so 13 850 is paid to him.
+
+#include "export/xml/CBoExportVypListekXML.h"
+
+#include "../reports/ExportZaznam.h"
+#include "../reports/VyplatniceFixture.h"
+#include "XmlCastiDokumentu.h"
+#include "ZapisXml.h"
+#include "common/CAoAdresa.h"
+#include "common/CAoOrganizace.h"
+#include "db/CDaoZulpasData.h"
+#include "export/CBoExportZapisovaceZakladni.h"
+#include "reports/CAoRadkyVL.h"
+#include "reports/CZulpasExportXML.h"
+#include "support/TempFolder.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr quint16 kLstListky = 12;
+
+// The parts of a document by hand, in the forms of the pay-slip XML.
+class StromVL
+{
+public:
+    StromVL& otevrit(const QString& tag)
+    {
+        m_d << tag << QStringLiteral("#n");
+        return *this;
+    }
+    StromVL& zavrit(const char* nazev, bool zalomeni = false)
+    {
+        if (zalomeni)
+            m_d << QStringLiteral("#n");
+        m_d << QStringLiteral("</%1>").arg(QLatin1String(nazev));
+        return *this;
+    }
+    StromVL& zalomeni()
+    {
+        m_d << QStringLiteral("#n");
+        return *this;
+    }
+    // An item of a line with its columns.
+    StromVL& polozka(int radek, const char* pozice, const char* typ, const QStringList& sloupce,
+                     const char* popis = nullptr)
+    {
+        QString tag = QStringLiteral("<item index=%1 position=%2 type=%3")
+                          .arg(radek)
+                          .arg(QLatin1String(pozice), QLatin1String(typ));
+        if (popis)
+            tag += QStringLiteral(" label=") + QString::fromUtf8(popis);
+        otevrit(tag + QLatin1Char('>')).otevrit(QStringLiteral("<columns>"));
+        for (qsizetype i = 0; i < sloupce.size(); ++i)
+            otevrit(QStringLiteral("<column index=%1 text=%2>").arg(i + 1).arg(sloupce[i]))
+                .zavrit("column");
+        return zavrit("columns", true).zavrit("item");
+    }
+    // The two labelled items of a line: parts 0 and 1, then 2 and 3.
+    StromVL& dvojice(int radek, const char* pozice, const char* typ, const char* popis1,
+                     const char* popis2, const QStringList& casti)
+    {
+        return polozka(radek, pozice, typ, casti.mid(0, 2), popis1)
+            .polozka(radek, pozice, typ, casti.mid(2, 2), popis2);
+    }
+    StromVL& text(int index, const QString& text)
+    {
+        return otevrit(QStringLiteral("<item index=%1 text=%2>").arg(index).arg(text))
+            .zavrit("item");
+    }
+    StromVL& sekce(const char* nazev)
+    {
+        return otevrit(QStringLiteral("<%1>").arg(QLatin1String(nazev)));
+    }
+    StromVL& items(const char* nazev) { return sekce(nazev).otevrit(QStringLiteral("<items>")); }
+    StromVL& konecItems(const char* nazev) { return zavrit("items").zalomeni().zavrit(nazev); }
+    const QStringList& casti() const { return m_d; }
+
+private:
+    QStringList m_d;
+};
+
+QStringList u8(std::initializer_list<const char*> texty)
+{
+    QStringList v;
+    for (const char* t : texty)
+        v << QString::fromUtf8(t);
+    return v;
+}
+
+class CBoExportVypListekXMLTest : public VyplatniceFixture
+{
+protected:
+    void SetUp() override
+    {
+        VyplatniceFixture::SetUp();
+        sql(QStringLiteral("INSERT INTO [UTVAR] ([firma_id], [uutvar_id], [utvnazev], "
+                           "[uzivatel_id], [personal_id], [prohlizet_id], [omezproh_id], "
+                           "[referzp_id]) VALUES (1, 6, 'Výroba / sklad', 7, 0, 0, 0, 0)"));
+    }
+
+    // The firm's organisation with its IČO and seat, once the employees' months are computed
+    // (the firm is opened again).
+    void firma()
+    {
+        m_stav->AddTransRef();
+        const CAoOrganizace firma(CAoOrganizace::kFirma, 0, QString(), QStringLiteral("Firma"),
+                                  QStringLiteral("Firma s.r.o."), QStringLiteral("Brno"),
+                                  QStringLiteral("123456"), QString(), 512);
+        const CAoAdresa sidlo(0, 512, QStringLiteral("Brno"), QString(), 5, 1,
+                              QStringLiteral("Nádražní"), 12, QLatin1Char('a'),
+                              QStringLiteral("602 00"), QString(), false, 1);
+        ASSERT_NE(m_data.InsertOrganizace(1, true, false, firma, 0, sidlo, CAoBankSpojeni()), 0);
+        m_stav->CommitTrans();
+        ASSERT_GE(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
+        m_sestavy.Init(m_data);
+    }
+
+    // The run's parameters: March 2010, the signature in field 17, a message of two lines.
+    CAoSestParam param(quint8 tridit = 1) const
+    {
+        CAoSestParam p;
+        p.kod_data = 8;
+        p.tridit = tridit;
+        p.obdobiOd = CAoObdobi(3, 2010);
+        p.obdobiDo = CAoObdobi(3, 2010);
+        QStringList lst(20, QStringLiteral("0"));
+        lst[17] = QStringLiteral("Jana Veselá   ");
+        p.lst_param = lst.join(QLatin1Char('\n'));
+        p.txt_param = QStringLiteral("Děkujeme\r\nza práci");
+        return p;
+    }
+
+    // A run as the driver makes it, the split chosen in the settings dialog (1 per employee,
+    // 2 per group).
+    ZapisXml exportovat(int rozdeleni = 0, quint8 tridit = 1)
+    {
+        CBoExportZapisovaceZakladni zapisovace(m_slozka.path());
+        CBoExportTxtInfo info(kLstListky, 0, 1, {}, [rozdeleni](CBoExportTxtInfo& i) {
+            i.m_rozdeleni = rozdeleni;
+            return true;
+        });
+        const std::unique_ptr<CBoExport> w = zapisovace.Vytvor(
+            CBoExportDruh::VypListekXML, kLstListky, param(tridit), m_sestavy, info);
+        ZapisXml z;
+        EXPECT_TRUE(w);
+        if (!w)
+            return z;
+        z.vysledek = w->ExportXml(false, nullptr);
+        z.cesta = w->m_cesta;
+        z.chyba = w->m_chyba;
+        return z;
+    }
+
+    QStringList soubory() const
+    {
+        return QDir(m_slozka.path()).entryList({QStringLiteral("*.XML")}, QDir::Files, QDir::Name);
+    }
+    QStringList casti(const QString& soubor) const
+    {
+        return castiDokumentu(obsahXml(QDir(m_slozka.path()).filePath(soubor)));
+    }
+    // The Paycheck start tags of a document in order.
+    static QStringList vyplatnice(const QStringList& c)
+    {
+        return c.filter(QStringLiteral("<Paycheck "));
+    }
+
+    TempFolder m_slozka;
+};
+
+} // namespace
+
+// One employee's slip stored line by line: two employments, the summaries and rulings, the
+// sections' selections and the element forms of each line.
+TEST_F(CBoExportVypListekXMLTest, EveryKindOfLineGoesToItsSection)
+{
+    struct Radek
+    {
+        quint8 radek;
+        quint8 typ;
+        const char* text;
+    };
+    const Radek radky[] = {
+        {1, 0x01, "Firma s.r.o.\nVýroba\nSklad\n\nStřed 7"},
+        {2, 0x02, "Novák Jan\n123\nBřezen 2010\nTarif A"},
+        {3, 0x07, ""},
+        {4, 0x44, "PP 1\nHlavní\nOdprac. dny\n22"},
+        {5, 0x44, "Úvazek\n40,00\nHodiny\n176"},
+        {6, 0x45, "Mzda\tměsíční\na\tb\n22\n20 000   "},
+        {7, 0x45, "Prémie\n\n\n2 000"},
+        {8, 0x46, ""},
+        {9, 0x44, "DPP 2\nVedlejší\nHodiny\n10"},
+        {10, 0x45, "Odměna\n\n10\n1 500"},
+        {11, 0x48, "Hrubá mzda\n23 500\nZáklad daně\n31 500"},
+        {12, 0x47, ""},
+        {13, 0x49, "Zdravotní\tpojištění\n1 058\n\n"},
+        {14, 0x84, "Pojistné\n3 290\nSrážky\n500"},
+        {15, 0x89, "K výplatě\n\n\n19 710"},
+        {16, 0x47, ""},
+        {17, 0x4C, "Daň\n1 950\nBonus\n0"},
+        {18, 0x4C, "Jiné\n1\n2\n3"},
+        {19, 0x03, "neznámý\nřádek"},
+    };
+    firma();
+    m_sestavy.OpenVyplListky(true);
+    for (const Radek& r : radky)
+        m_sestavy.AddVyplListkyRow(1234, r.radek, r.typ, QString::fromUtf8(r.text));
+    m_sestavy.CloseVyplListky();
+
+    const ZapisXml z = exportovat();
+    ASSERT_EQ(z.vysledek, 1) << z.chyba.toStdString();
+    EXPECT_EQ(z.cesta, m_slozka.path());
+    ASSERT_EQ(soubory(), QStringList{QStringLiteral("LISTKYW.XML")});
+
+    QString firma;
+    m_data.GetFirmaOrganizaceText(firma);
+    const char* d = "DETAIL";
+    StromVL s;
+    s.otevrit(QStringLiteral("<LISTKYW id=00123456 nam=Firma s.r.o. cit=Brno str=Nádražní "
+                             "num=5/12a pnu=60200>"))
+        .otevrit(QStringLiteral("<Paycheck pid=1234 mes=Březen 2010>"))
+        // The employer's line with the slip's title, the firm and the title line's designation
+        // (parts 1 and 2), the employee's number before the name.
+        .items("Header")
+        .polozka(1, "HEADER", "EMPLOYER",
+                 QStringList{QStringLiteral("Výplatní lístek"), firma,
+                             QStringLiteral("Výroba/Sklad"), QStringLiteral("Střed 7")})
+        .polozka(2, "HEADER", "EMPLOYEE", u8({"123", "Novák Jan", "Březen 2010", "Tarif A"}))
+        .konecItems("Header")
+        // Employment 1: lines 4 and 5, its payments 6 and 7 (tabs of parts 1 to 3 made blanks,
+        // trailing blanks gone), closed by line 8; employment 2: line 9 and item 10, closed by
+        // line 12; the summary line 11 does not close it.
+        .sekce("Employments")
+        .otevrit(QStringLiteral("<empl-item index=1 label=PP 1>"))
+        .otevrit(QStringLiteral("<Empl-Details>"))
+        .dvojice(4, d, "CONTRACT_DATA", "Period", "Summary",
+                 u8({"PP 1", "Hlavní", "Odprac. dny", "22"}))
+        .dvojice(5, d, "CONTRACT_DATA", "Period", "Summary",
+                 u8({"Úvazek", "40,00", "Hodiny", "176"}))
+        .zavrit("Empl-Details")
+        .otevrit(QStringLiteral("<Empl-Payments>"))
+        .polozka(6, d, "CONTRACT_DETAIL", u8({"Mzda\tměsíční", "a b", "22", "20 000"}))
+        .polozka(7, d, "CONTRACT_DETAIL", u8({"Prémie", "", "", "2 000"}))
+        .zavrit("Empl-Payments", true)
+        .zavrit("empl-item", true)
+        .otevrit(QStringLiteral("<empl-item index=2 label=DPP 2>"))
+        .otevrit(QStringLiteral("<Empl-Details>"))
+        .dvojice(9, d, "CONTRACT_DATA", "Period", "Summary",
+                 u8({"DPP 2", "Vedlejší", "Hodiny", "10"}))
+        .zavrit("Empl-Details")
+        .otevrit(QStringLiteral("<Empl-Payments>"))
+        .polozka(10, d, "CONTRACT_DETAIL", u8({"Odměna", "", "10", "1 500"}))
+        .zavrit("Empl-Payments", true)
+        .zavrit("empl-item", true)
+        .zavrit("Employments", true)
+        // The summary line, and of the two right rulings only the one after a full ruling.
+        .items("Summary-Tax")
+        .dvojice(11, d, "SUMMARY_DATA", "Taxes", "Summary",
+                 u8({"Hrubá mzda", "23 500", "Základ daně", "31 500"}))
+        .dvojice(17, d, "UNDERLINE_RIGHT", "Taxes", "Summary", u8({"Daň", "1 950", "Bonus", "0"}))
+        .konecItems("Summary-Tax")
+        // A deduction keeps the tab of its name.
+        .items("Deductions")
+        .polozka(13, d, "SUMMARY_DETAIL", u8({"Zdravotní\tpojištění", "1 058", "", ""}))
+        .konecItems("Deductions")
+        .items("Summary-Deduction")
+        .dvojice(14, "FOOTER", "CONTRACT_DATA", "Contribution", "Deduction",
+                 u8({"Pojistné", "3 290", "Srážky", "500"}))
+        .konecItems("Summary-Deduction")
+        .items("Summary-Payroll")
+        .polozka(15, "FOOTER", "SUMMARY_DETAIL", u8({"K výplatě", "", "", "19 710"}))
+        .konecItems("Summary-Payroll")
+        // The message without its carriage return, the signature without its trailing blanks.
+        .sekce("Message")
+        .text(1, QStringLiteral("Děkujeme"))
+        .text(2, QStringLiteral("za práci"))
+        .zavrit("Message", true)
+        .sekce("Signature")
+        .text(1, QStringLiteral("Jana Veselá"))
+        .zavrit("Signature", true)
+        .zavrit("Paycheck", true)
+        .zavrit("LISTKYW");
+    QStringList ocekavano{QStringLiteral("<?xml 1.0|?>")};
+    ocekavano << s.casti();
+    EXPECT_EQ(casti(QStringLiteral("LISTKYW.XML")), ocekavano);
+}
+
+// The computed month in one file: a Paycheck per employee in the slips' print order, the amount
+// to pay on the slip's last line.
+TEST_F(CBoExportVypListekXMLTest, TheRunsSlipsAreOneFileInPrintOrder)
+{
+    datumyVyplat();
+    const qint32 adamkova = zamestnanec({"Adámková", "Eva", "101", 20000, 0});
+    const qint32 bartos = zamestnanec({"Bartoš", "Jan", "102", 30000, 3});
+    const qint32 dvorak = zamestnanec({"Dvořák", "Karel", "104", 20000, 1, true, 2000, 0});
+    firma();
+    definice(kLstListky, 8);
+    spustit({kLstListky});
+
+    const ZapisXml z = exportovat();
+    ASSERT_EQ(z.vysledek, 1) << z.chyba.toStdString();
+    const QStringList c = casti(QStringLiteral("LISTKYW.XML"));
+    EXPECT_EQ(vyplatnice(c),
+              (QStringList{QStringLiteral("<Paycheck pid=%1 mes=Březen 2010>").arg(adamkova),
+                           QStringLiteral("<Paycheck pid=%1 mes=Březen 2010>").arg(bartos),
+                           QStringLiteral("<Paycheck pid=%1 mes=Březen 2010>").arg(dvorak)}));
+    // Each slip ends with its payout: the method and the amount, in the slip's summary.
+    qsizetype i = -1;
+    for (const auto& [metoda, castka] :
+         {std::pair{"Hotovost-Osobně", "15 850"}, std::pair{"Bankovní účet", "22 740"},
+          std::pair{"Na Adresu-Pošta", "13 850"}}) {
+        i = c.indexOf(QRegularExpression(QStringLiteral(
+                          "<item index=\\d+ position=END_LINE type=SUMMARY_DETAIL>")),
+                      i + 1);
+        ASSERT_GE(i, 0) << metoda;
+        EXPECT_EQ(c.value(i + 4),
+                  QStringLiteral("<column index=1 text=%1>").arg(QString::fromUtf8(metoda)));
+        EXPECT_EQ(c.value(i + 13),
+                  QStringLiteral("<column index=4 text=%1>").arg(QLatin1String(castka)));
+    }
+    EXPECT_EQ(c.indexOf(QRegularExpression(QStringLiteral(
+                            "<item index=\\d+ position=END_LINE type=SUMMARY_DETAIL>")),
+                        i + 1),
+              -1);
+}
+
+// One file per employee in ascending id, named by the name the slip shows and the id. The
+// computed slips' title lines carry no group, so the per-group mode writes one file.
+TEST_F(CBoExportVypListekXMLTest, AFilePerEmployeeOrPerGroup)
+{
+    datumyVyplat();
+    const qint32 adamkova = zamestnanec({"Adámková", "Eva", "101", 20000, 0});
+    const qint32 bartos = zamestnanec({"Bartoš", "Jan", "102", 30000, 3, false, 0, 0, 0, 0, 0, 6});
+    const qint32 dvorak = zamestnanec({"Dvořák", "Karel", "104", 20000, 1, true, 2000, 0});
+    ASSERT_LT(adamkova, bartos);
+    ASSERT_LT(bartos, dvorak);
+    firma();
+    definice(kLstListky, 8);
+    spustit({kLstListky});
+
+    ZapisXml z = exportovat(1);
+    ASSERT_EQ(z.vysledek, 1) << z.chyba.toStdString();
+    EXPECT_EQ(z.cesta, m_slozka.path());
+    const QStringList poPracovnicich{QStringLiteral("LISTKYW-Adámková_Eva.%1.XML").arg(adamkova),
+                                     QStringLiteral("LISTKYW-Bartoš_Jan.%1.XML").arg(bartos),
+                                     QStringLiteral("LISTKYW-Dvořák_Karel.%1.XML").arg(dvorak)};
+    ASSERT_EQ(soubory(), poPracovnicich);
+    EXPECT_EQ(vyplatnice(casti(poPracovnicich[1])),
+              QStringList{QStringLiteral("<Paycheck pid=%1 mes=Březen 2010>").arg(bartos)});
+    for (const QString& f : poPracovnicich)
+        QFile::remove(QDir(m_slozka.path()).filePath(f));
+
+    z = exportovat(2);
+    ASSERT_EQ(z.vysledek, 1) << z.chyba.toStdString();
+    ASSERT_EQ(soubory(), QStringList{QStringLiteral("LISTKYW-.XML")});
+    EXPECT_EQ(vyplatnice(casti(QStringLiteral("LISTKYW-.XML"))).size(), 3);
+}
+
+// Slips whose title lines name their departments (part 1, the group of the default sort): a
+// file per group, named by the group with its blanks and "/" made "_". A label that comes back
+// after another (which the print order does not give) continues its own file, so that nothing
+// written is written over.
+TEST_F(CBoExportVypListekXMLTest, AFilePerGroupOfThePrintOrder)
+{
+    firma();
+    struct Listek
+    {
+        qint32 pracovnik;
+        const char* utvar;
+        const char* jmeno;
+    };
+    m_sestavy.OpenVyplListky(true);
+    for (const Listek& l :
+         {Listek{21, "Výroba", "Adámková Eva"}, Listek{22, "Výroba / sklad", "Bartoš Jan"},
+          Listek{23, "Výroba", "Dvořák Karel"}}) {
+        m_sestavy.AddVyplListkyRow(l.pracovnik, 1, 0x01,
+                                   QStringLiteral("Firma\n") + QString::fromUtf8(l.utvar) +
+                                       QStringLiteral("\n\n\nBřezen 2010"));
+        m_sestavy.AddVyplListkyRow(l.pracovnik, 2, 0x02,
+                                   QString::fromUtf8(l.jmeno) + QStringLiteral("\n1"));
+    }
+    m_sestavy.CloseVyplListky();
+    const ZapisXml z = exportovat(2);
+    ASSERT_EQ(z.vysledek, 1) << z.chyba.toStdString();
+    ASSERT_EQ(soubory(), (QStringList{QStringLiteral("LISTKYW-Výroba.XML"),
+                                      QStringLiteral("LISTKYW-Výroba___sklad.XML")}));
+    EXPECT_EQ(vyplatnice(casti(QStringLiteral("LISTKYW-Výroba.XML"))),
+              (QStringList{QStringLiteral("<Paycheck pid=21 mes=Březen 2010>"),
+                           QStringLiteral("<Paycheck pid=23 mes=Březen 2010>")}));
+    EXPECT_EQ(vyplatnice(casti(QStringLiteral("LISTKYW-Výroba___sklad.XML"))),
+              QStringList{QStringLiteral("<Paycheck pid=22 mes=Březen 2010>")});
+
+    class PoSkupinach : public CBoExportVypListekXML
+    {
+    public:
+        using CBoExportVypListekXML::CBoExportVypListekXML;
+        int zapsat(const std::vector<qint32>& ids, const std::vector<QString>& skupiny)
+        {
+            PrepareFile(false);
+            return WritePerSkupina(ids, skupiny);
+        }
+    };
+    CBoExportTxtInfo info(kLstListky, 0, 1, {}, [](CBoExportTxtInfo&) { return true; });
+    PoSkupinach w(param(), m_sestavy, info, m_slozka.path());
+    ASSERT_EQ(
+        w.zapsat({21, 22, 23}, {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("A")}), 1);
+    EXPECT_EQ(vyplatnice(casti(QStringLiteral("LISTKYW-A.XML"))),
+              (QStringList{QStringLiteral("<Paycheck pid=21 mes=Březen 2010>"),
+                           QStringLiteral("<Paycheck pid=23 mes=Březen 2010>")}));
+    EXPECT_EQ(vyplatnice(casti(QStringLiteral("LISTKYW-B.XML"))),
+              QStringList{QStringLiteral("<Paycheck pid=22 mes=Březen 2010>")});
+}
+
+TEST_F(CBoExportVypListekXMLTest, WithoutSlipsNothingIsWrittenAndTheClerkIsTold)
+{
+    for (const int rozdeleni : {0, 1, 2}) {
+        const ZapisXml z = exportovat(rozdeleni);
+        EXPECT_EQ(z.vysledek, 0) << rozdeleni;
+        EXPECT_EQ(z.chyba, QStringLiteral("Export výplatních lístků nebyl vytvořen."));
+        EXPECT_EQ(z.cesta, m_slozka.path());
+        EXPECT_TRUE(soubory().isEmpty());
+    }
+}
+
+// Through the XML export driver as the report view starts it: report kind 12 chooses the
+// writer, and the clerk is shown the folder.
+TEST_F(CBoExportVypListekXMLTest, TheXmlExportCommandWritesThePaySlips)
+{
+    datumyVyplat();
+    zamestnanec({"Adámková", "Eva", "101", 20000, 0});
+    firma();
+    definice(kLstListky, 8);
+    spustit({kLstListky});
+    CBoExportZapisovaceZakladni zapisovace(m_slozka.path());
+    CAoSestParamMap definice;
+    CAoSestParam& p = definice[kLstListky];
+    p = param();
+    p.popis = QStringLiteral("Výplatní lístky\n\n\n\n");
+    dukaz::ExportOkno okno;
+    CZulpasExportXML(definice, okno, zapisovace)
+        .Run(kLstListky, true, p, m_sestavy, true, true, true, 1);
+    EXPECT_EQ(okno.soubory, QStringList{m_slozka.path()});
+    EXPECT_EQ(soubory(), QStringList{QStringLiteral("LISTKYW.XML")});
+}
+
+TEST(CBoExportVypListekXMLNazvy, PositionsAndBlockKinds)
+{
+    for (const auto& [typ, pozice, blok] : {std::tuple{quint8(0x01), "HEADER", "EMPLOYER"},
+                                            std::tuple{quint8(0x42), "DETAIL", "EMPLOYEE"},
+                                            std::tuple{quint8(0x8D), "FOOTER", "UNDERLINE_TEXT"},
+                                            std::tuple{quint8(0xD4), "END_LINE", "EMPLOYEE_EXT"},
+                                            std::tuple{quint8(0x0A), "HEADER", "UNKNOWN_DATA"},
+                                            std::tuple{quint8(0x7F), "DETAIL", "UNKNOWN_DATA"}}) {
+        EXPECT_EQ(CBoExportVypListekXML::GetPositionName(typ), QLatin1String(pozice)) << int(typ);
+        EXPECT_EQ(CBoExportVypListekXML::GetBlockName(typ), QLatin1String(blok)) << int(typ);
+    }
+}

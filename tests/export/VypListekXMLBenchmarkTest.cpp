@@ -1,0 +1,92 @@
+// Not a timed test: run by hand with --gtest_also_run_disabled_tests to see the ratio. The
+// pay-slip XML of 10 000 employees for each of 12 months (the slips' lines stored once, the
+// month of each export its own), against writing the same bytes of the 12 files raw.
+// ZULPAS_BENCH_PRACOVNIKU sets another number of employees.
+
+#include "SestavyExportTest.h"
+#include "export/CBoExportZapisovaceZakladni.h"
+#include "reports/CBoExport.h"
+#include "reports/CBoExportTxtInfo.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSaveFile>
+#include <cstdio>
+#include <gtest/gtest.h>
+
+namespace {
+
+class VypListekXMLBenchmarkTest : public SestavyExportTest
+{
+};
+
+} // namespace
+
+TEST_F(VypListekXMLBenchmarkTest, DISABLED_TwelveMonthsOfTenThousandSlipsAgainstRawBytes)
+{
+    const int pracovniku = qEnvironmentVariableIsSet("ZULPAS_BENCH_PRACOVNIKU")
+                               ? qEnvironmentVariableIntValue("ZULPAS_BENCH_PRACOVNIKU")
+                               : 10000;
+    struct Radek
+    {
+        quint8 radek;
+        quint8 typ;
+        const char* text;
+    };
+    const Radek vzor[] = {
+        {1, 0x01, "Firma s.r.o.\nVýroba\nSklad\n\nBřezen 2010"},
+        {2, 0x02, "Zaměstnanec\n100\nBřezen 2010\nTarif A"},
+        {4, 0x44, "PP 1\nHlavní\nOdprac. dny\n22"},
+        {5, 0x44, "Úvazek\n40,00\nHodiny\n176"},
+        {6, 0x45, "Mzda měsíční\n\n22\n20 000"},
+        {7, 0x45, "Prémie\n\n\n2 000"},
+        {8, 0x46, ""},
+        {11, 0x48, "Hrubá mzda\n22 000\nZáklad daně\n29 480"},
+        {12, 0x47, ""},
+        {13, 0x49, "Zdravotní pojištění\n990\n\n"},
+        {14, 0x84, "Pojistné\n2 420\nSrážky\n0"},
+        {15, 0xC9, "Bankovní účet\n\n\n17 630"},
+    };
+    m_sestavy.OpenVyplListky(true);
+    for (int p = 1; p <= pracovniku; ++p)
+        for (const Radek& r : vzor)
+            m_sestavy.AddVyplListkyRow(p, r.radek, r.typ, QString::fromUtf8(r.text));
+    m_sestavy.CloseVyplListky();
+
+    CBoExportZapisovaceZakladni zapisovace(m_slozka.path());
+    qint64 xml = 0;
+    qint64 surove = 0;
+    qint64 bajtu = 0;
+    for (int mesic = 1; mesic <= 12; ++mesic) {
+        CAoSestParam param;
+        param.obdobiOd = CAoObdobi(quint8(mesic), 2010);
+        param.obdobiDo = param.obdobiOd;
+        param.vytvor_txt = QString::number(mesic);
+        CBoExportTxtInfo info(12, 0, 1, {}, [](CBoExportTxtInfo&) { return true; });
+        const auto w = zapisovace.Vytvor(CBoExportDruh::VypListekXML, 12, param, m_sestavy, info);
+        ASSERT_TRUE(w);
+        QElapsedTimer t;
+        t.start();
+        ASSERT_EQ(w->ExportXml(false, nullptr), 1) << w->m_chyba.toStdString();
+        xml += t.nsecsElapsed();
+
+        QFile soubor(QDir(m_slozka.path()).filePath(QStringLiteral("LISTKYW-%1.XML").arg(mesic)));
+        ASSERT_TRUE(soubor.open(QIODevice::ReadOnly));
+        const QByteArray obsah = soubor.readAll();
+        bajtu += obsah.size();
+        t.restart();
+        QSaveFile kopie(QDir(m_slozka.path()).filePath(QStringLiteral("raw-%1.bin").arg(mesic)));
+        ASSERT_TRUE(kopie.open(QIODevice::WriteOnly));
+        kopie.write(obsah);
+        ASSERT_TRUE(kopie.commit());
+        surove += t.nsecsElapsed();
+        soubor.close();
+        QFile::remove(soubor.fileName());
+        QFile::remove(kopie.fileName());
+    }
+    std::printf("pay-slip XML, %d employees x 12 months, %lld bytes: XML %.3f s, raw %.3f s, "
+                "ratio %.1f\n",
+                pracovniku, static_cast<long long>(bajtu), double(xml) / 1e9, double(surove) / 1e9,
+                double(xml) / double(surove));
+}
