@@ -63,6 +63,7 @@
 #include "views/CUiVHlaseniZPView.h"
 #include "views/CUiVPracovView.h"
 #include "views/CUiVPraxeView.h"
+#include "views/CUiVyplListekFixView.h"
 #include "views/CUiVyplListekView.h"
 #include "views/NavestiUzivSoubor.h"
 
@@ -124,6 +125,7 @@ const PohledyZaznam kPohledyPracovnik[] = {
     {44510, 0, 0, "CUiSeznamyView", "Slevy na pojistném", kMenuMesic},
     {44085, kPohledySkupinaPomer, 0, "CUiPrumVydView", "Průměry a výdělky - seznam", kMenuMesic},
     {44135, 0, 0, "CUiVyplListekView", "Výplatní lístek", kMenuMesic},
+    {44137, 0, 0, "CUiVyplListekFixView", "Výplatní lístek - pevný formát", kMenuMesic},
     {44192, 0, 0, "CUiPracNepView", "Nepřítomnosti pracovníka", kMenuMesic},
     {44183, 0, 0, "CUiVHlaseniZPView", "Hlášení o změnách ZP", kMenuMesic},
     {44131, 0, 0, "CUiSeznUkaView", "Uživatelské ukazatele - hodnoty", kMenuMesic},
@@ -632,6 +634,8 @@ QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
         });
         return listek;
     });
+    okna.insert(QStringLiteral("CUiVyplListekFixView"),
+                [](QWidget* parent) -> QWidget* { return new CUiVyplListekFixView(parent); });
     okna.insert(QStringLiteral("CUiVSestavView"), VytvoritSestavView);
     okna.insert(QStringLiteral("CUiVSestavEldpView"), VytvoritSestavEldpView);
     okna.insert(QStringLiteral("CUiEldpListekView"), VytvoritEldpListekView);
