@@ -305,8 +305,8 @@ void CAoRadkyVLFix::kreslitHlavicku(CAoSestStrana& strana, const CAoTiskInfo& in
     const int left = info.m_left;
     const int right = info.m_right;
     const int half = (right - left) / 2;
-    const int y1 = info.m_top + 100;
-    const int y2 = info.m_top + 50;
+    const int y1 = info.m_top - 50;
+    const int y2 = info.m_top - 100;
     strana.SetFont(kFixFont8);
     strana.TextLeft(left, y1, m_textFirmy, half);
     strana.TextRight(right, y1, fixText(8000), half);
