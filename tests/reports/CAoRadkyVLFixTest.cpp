@@ -335,3 +335,37 @@ TEST_F(CAoRadkyVLFixNaplnTest, AMonthOfTheEngineFillsTheGridOf2010)
     EXPECT_TRUE(vlfixPrvek(strana, -1, QStringLiteral("k výplatě v hotovosti v Kč")));
     EXPECT_TRUE(vlfixPrvek(strana, -2, QStringLiteral("15 965")));
 }
+
+// Stored header lines give the slip its header texts: from a kind-1 line the user-and-unit
+// text, the unit name from its 21st character without leading "#", the month; from a kind-2
+// line the name, the personal number and the organisation; trailing blanks go. Other lines
+// change nothing; a stored row line gives its text and kind to the grid row.
+TEST(CAoRadkyVLFixHlavicka, StoredHeaderLinesGiveTheHeaderTexts)
+{
+    const CAoSestParam param = vlfixParam(2010);
+    CAoRadkyVLFix vl(&param, 0);
+    vl.SetHlavicka(
+        {0, 1,
+         QStringLiteral("novak               ##Mzdová účtárna   \nStředisko 1   \nBřezen "
+                        "2010  \n")});
+    vl.SetHlavicka({0, 2, QStringLiteral("Nováková Jana  \n00042 \nPila s.r.o.\n")});
+    vl.SetHlavicka({5, 1, QStringLiteral("jiný\n")});
+    EXPECT_EQ(vl.TextUzivatele(), QStringLiteral("novak               ##Mzdová účtárna"));
+    EXPECT_EQ(vl.TextUtvaru(), QStringLiteral("Mzdová účtárna"));
+    EXPECT_EQ(vl.TextMesice(), QStringLiteral("Březen 2010"));
+    EXPECT_EQ(vl.TextJmena(), QStringLiteral("Nováková Jana"));
+    EXPECT_EQ(vl.TextCisla(), QStringLiteral("00042"));
+    EXPECT_EQ(vl.TextOrganizace(), QStringLiteral("Pila s.r.o."));
+
+    vl.SetRadekText({4, 11 + 0x40, QStringLiteral("\n 22 dnů\n20 000\n0\n")});
+    EXPECT_EQ(vl.GetRadek(4)->textHodnot, QStringLiteral("\n 22 dnů\n20 000\n0\n"));
+    EXPECT_EQ(vl.GetRadek(4)->typ, 11 + 0x40);
+    // A note and a two-line message follow the last row, each after a rule line.
+    vl.PridejZpravy(QStringLiteral("Poznámka\r"), QStringLiteral("první\ndruhá"));
+    ASSERT_EQ(vl.Radky().size(), 26u + 5u);
+    EXPECT_EQ(vl.Radky()[26].radek, 27);
+    EXPECT_EQ(vl.Radky()[26].typ, 13);
+    EXPECT_EQ(vl.Radky()[27].textHodnot, QStringLiteral("Poznámka"));
+    EXPECT_EQ(vl.Radky()[30].radek, 31);
+    EXPECT_EQ(vl.Radky()[30].textHodnot, QStringLiteral("druhá"));
+}
