@@ -85,12 +85,20 @@ TEST_F(MzdListTiskTest, EachEmployeesMonthTablesOnLandscapePagesOfTheirOwn)
     zamestnanec({"Adámek", "Jan", "101", 30000, 3});
     TempFolder slozka;
     const QString cesta = tisknout(slozka);
-    EXPECT_EQ(m_vytisknuto, 4);
-    ASSERT_EQ(PdfPocetStran(cesta), 4);
-    const QString prvni = PdfTextStrany(cesta, 1);
-    const QString druha = PdfTextStrany(cesta, 2);
-    const QString treti = PdfTextStrany(cesta, 3);
-    const QString ctvrta = PdfTextStrany(cesta, 4);
+    // Each employee's first part (personal block, relations, allowances) has a page of its
+    // own before the month tables: pages 1 and 4.
+    EXPECT_EQ(m_vytisknuto, 6);
+    ASSERT_EQ(PdfPocetStran(cesta), 6);
+    const QString prvni = PdfTextStrany(cesta, 2);
+    const QString druha = PdfTextStrany(cesta, 3);
+    const QString treti = PdfTextStrany(cesta, 5);
+    const QString ctvrta = PdfTextStrany(cesta, 6);
+    for (const int cast : {1, 4}) {
+        const QString text = PdfTextStrany(cesta, cast);
+        EXPECT_TRUE(text.contains(mlBezDiakritiky("ZÁKLADNÍ ÚDAJE"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(mlBezDiakritiky("PRACOVNÍ POMĚRY"))) << text.toStdString();
+        EXPECT_FALSE(text.contains(mlBezDiakritiky("ČASOVÉ ÚDAJE"))) << text.toStdString();
+    }
     const auto obsahuje = [](const QString& text, const char* hledany) {
         EXPECT_TRUE(text.contains(mlBezDiakritiky(hledany))) << hledany << "\n"
                                                              << text.toStdString();
@@ -153,8 +161,9 @@ TEST_F(MzdListTiskTest, CorrectionsOfEarlierMonthsFollowOneHeading)
     }
     TempFolder slozka;
     const QString cesta = tisknout(slozka, false);
-    ASSERT_EQ(PdfPocetStran(cesta), 1);
-    const QString text = PdfTextStrany(cesta, 1);
+    // The first part (a personal block alone) on page 1, the tables on page 2.
+    ASSERT_EQ(PdfPocetStran(cesta), 2);
+    const QString text = PdfTextStrany(cesta, 2);
     const qsizetype rok = text.indexOf(QStringLiteral("1 234 1 234"));
     const qsizetype nadpis = text.indexOf(QStringLiteral("opravy z minulosti"));
     const qsizetype kveten = text.indexOf(QStringLiteral("2009/05 300 300"));
@@ -167,8 +176,10 @@ TEST_F(MzdListTiskTest, CorrectionsOfEarlierMonthsFollowOneHeading)
     EXPECT_TRUE(text.contains(mlBezDiakritiky("ÚDAJE O ZÁLOHÁCH"))) << text.toStdString();
 }
 
-// With the second option every employee's pages are filled up to an even number: the one
-// page of the corrections above gets an empty second page.
+// With the second option every employee's pages are filled up to an even number. The advance
+// and 45 deductions of March take the first part's page and two table pages (38 lines of 40
+// a landscape page: the month names, the advances' table of four lines, the deductions'
+// caption and 45 lines and their total do not fit one); the option adds an empty fourth.
 TEST_F(MzdListTiskTest, TheEvenPagesOptionAddsAnEmptyPage)
 {
     CAoZdrojParam param;
@@ -178,15 +189,20 @@ TEST_F(MzdListTiskTest, TheEvenPagesOptionAddsAnEmptyPage)
         MzdListTiskZdroj zdroj(&m_sestavy, param);
         zdroj.mesic(3);
         zdroj.AddHodnota(0, kZaloha, 1234, 0);
+        for (qint32 i = 0; i < 45; ++i)
+            zdroj.AddHodnota(0, 5000 + i, 100 + i, 0);
         zdroj.Finish();
         zdroj.FlushData();
     }
+    TempFolder bez;
+    ASSERT_EQ(PdfPocetStran(tisknout(bez, false)), 3);
     TempFolder slozka;
     const QString cesta = tisknout(slozka, false, QStringLiteral("0\n1\n0\n0"));
-    EXPECT_EQ(m_vytisknuto, 2);
-    ASSERT_EQ(PdfPocetStran(cesta), 2);
-    EXPECT_TRUE(PdfTextStrany(cesta, 1).contains(QStringLiteral("1 234 1 234")));
-    EXPECT_FALSE(PdfTextStrany(cesta, 2).contains(QStringLiteral("1 234")));
+    EXPECT_EQ(m_vytisknuto, 4);
+    ASSERT_EQ(PdfPocetStran(cesta), 4);
+    EXPECT_TRUE(PdfTextStrany(cesta, 2).contains(QStringLiteral("1 234 1 234")));
+    EXPECT_TRUE(PdfTextStrany(cesta, 3).contains(QStringLiteral("144 144")));
+    EXPECT_FALSE(PdfTextStrany(cesta, 4).contains(QStringLiteral("144")));
 }
 
 // Without a run of the source there are no rows and the sheet has no pages.
@@ -235,8 +251,8 @@ TEST_F(MzdListTiskTest, AbsencesFollowInTablesOfCompensationsAndBenefits)
     }
     TempFolder slozka;
     const QString cesta = tisknout(slozka, false);
-    ASSERT_EQ(PdfPocetStran(cesta), 1);
-    const QString text = PdfTextStrany(cesta, 1);
+    ASSERT_EQ(PdfPocetStran(cesta), 2);
+    const QString text = PdfTextStrany(cesta, 2);
     const qsizetype nahrady = text.indexOf(mlBezDiakritiky("ÚDAJE O NÁHRADÁCH"));
     const qsizetype davky = text.indexOf(mlBezDiakritiky("ÚDAJE O DÁVKÁCH"));
     EXPECT_NE(nahrady, -1) << text.toStdString();
@@ -270,8 +286,8 @@ TEST_F(MzdListTiskTest, EveryPageCarriesTheEmployeesLine)
     spustit({46, 18});
     TempFolder slozka;
     const QString cesta = tisknout(slozka, false);
-    ASSERT_EQ(PdfPocetStran(cesta), 2);
-    for (int strana = 1; strana <= 2; ++strana) {
+    ASSERT_EQ(PdfPocetStran(cesta), 3);
+    for (int strana = 1; strana <= 3; ++strana) {
         const QString text = PdfTextStrany(cesta, strana);
         EXPECT_TRUE(text.contains(mlBezDiakritiky("103 Černý Petr Výroba"))) << strana << "\n"
                                                                              << text.toStdString();
