@@ -15,6 +15,8 @@
 #include "ui/CUiSestavyTisk.h"
 
 #include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -291,6 +293,68 @@ TEST_F(MzdListTiskTest, EveryPageCarriesTheEmployeesLine)
         const QString text = PdfTextStrany(cesta, strana);
         EXPECT_TRUE(text.contains(mlBezDiakritiky("103 Černý Petr Výroba"))) << strana << "\n"
                                                                              << text.toStdString();
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Whether page n of the PDF file is higher than wide.
+bool mlNaVysku(const QString& cesta, int n)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QString::number(n),
+                                        QStringLiteral("-l"), QString::number(n), cesta});
+    if (!p.waitForFinished(20000))
+        return false;
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("Page +%1 size: +([0-9.]+) x ([0-9.]+)").arg(n))
+            .match(QString::fromUtf8(p.readAllStandardOutput()));
+    return m.hasMatch() && m.captured(1).toDouble() < m.captured(2).toDouble();
+}
+
+// Černý's first part (personal blocks made in the same run): the personal block with his
+// number and name, relation 1 (from 1 January 2005, no holiday account: every holiday
+// figure "0 dní"), and the tax credits with the taxpayer's relief of March 2010,
+// 24 840 / 12 = 2 070, and its total. Landscape by default (the compact block, the pairs of
+// the relation side by side); with the first option a portrait page, then the tables turn.
+TEST_F(MzdListTiskTest, TheFirstPartShowsThePersonTheRelationsAndTheAllowances)
+{
+    datumyVyplat();
+    zamestnanec({"Černý", "Petr", "103", 20000, 0, false, 5000, 0, 1000});
+    definice(46, 0);
+    definice(18, CBoZdrojMzdList::kKod);
+    spustit({46, 18});
+    struct Pripad
+    {
+        QString volby;
+        bool naVysku;
+        const char* pomer;
+    };
+    const Pripad pripady[] = {
+        {QString(), false,
+         "Popis poměru: Důvod nástupu: Nárok v roce 2010: 0 dní Druh poměru: pracovní poměr"},
+        {QStringLiteral("1\n0\n0\n0"), true,
+         "Začátek: 1. 1.2005 Nárok v roce 2010: 0 dní Konec: Letošní : 0 dní Praxe: Loňská: "
+         "0 dní"},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.volby.toStdString());
+        TempFolder slozka;
+        const QString cesta = tisknout(slozka, false, p.volby);
+        ASSERT_EQ(PdfPocetStran(cesta), 3);
+        const QString text = PdfTextStrany(cesta, 1);
+        for (const char* hledany :
+             {"ZÁKLADNÍ ÚDAJE Osobní číslo: 103", "Černý Petr", "PRACOVNÍ POMĚRY", p.pomer,
+              "Vyčerpáno: 0 dní Proplaceno: 0 dní Zbývá: 0 dní", "ÚDAJE O SLEVÁCH NA DANI",
+              "Daňové zvýhodnění do Částka Petr Černý 3 2 070 Celkem 2 070"})
+            EXPECT_TRUE(text.contains(mlBezDiakritiky(hledany))) << hledany << "\n"
+                                                                 << text.toStdString();
+        EXPECT_FALSE(text.contains(mlBezDiakritiky("ČASOVÉ ÚDAJE"))) << text.toStdString();
+        EXPECT_EQ(mlNaVysku(cesta, 1), p.naVysku);
+        EXPECT_FALSE(mlNaVysku(cesta, 2));
+        EXPECT_TRUE(PdfTextStrany(cesta, 2).contains(mlBezDiakritiky("ČASOVÉ ÚDAJE")));
     }
 }
 
