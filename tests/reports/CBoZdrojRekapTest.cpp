@@ -493,6 +493,34 @@ TEST_F(CBoZdrojRekapTest, TheOverpaymentsOfListedTaxOfficesAlone)
     EXPECT_EQ(hodnoty(vse), uradu);
 }
 
+// The run's selection of departments: the recapitulations for the financial accounts (kinds
+// 54 to 57) leave out an employee of a department not selected (Černý works in department 5);
+// the others take every employee and select each amount by the group it is booked to.
+TEST_F(CBoZdrojRekapTest, TheFinancialAccountsRecapitulationsKeepTheUnitSelection)
+{
+    const qint32 id = zamestnanec({"Černý", "Petr", "103", 20000, 0});
+    struct Pripad
+    {
+        quint16 druh;
+        qint32 utvar;
+        bool zpracovan;
+    };
+    for (const Pripad& p : {Pripad{54, 6, false}, Pripad{54, 5, true}, Pripad{57, 6, false},
+                            Pripad{5, 6, true}, Pripad{3, 6, true}}) {
+        SCOPED_TRACE(p.druh);
+        const std::vector<qint32> vyber = {100, p.utvar};
+        CAoZdrojParam param;
+        param.id = p.druh;
+        param.kod_data = p.druh;
+        param.obdobi_od = param.obdobi_do = CAoObdobi(3, 2010);
+        param.vyberJednotek = &vyber;
+        CBoZdrojRekap zdroj(&m_sestavy, param);
+        ASSERT_EQ(CBoCasovyStav::GetMzdyStroj().OpenPracovnik(id), 0);
+        EXPECT_EQ(zdroj.ProcessMonth(0, 0, 1, 1), p.zpracovan);
+        CBoCasovyStav::GetMzdyStroj().ClosePracovnik();
+    }
+}
+
 // Not a timed test: the recapitulation of 10 000 employees over 12 months (kind 54, a column
 // per employee, six columns a block) collected and written as a run does, against raw
 // prepared inserts of the same rows in one transaction; run by hand with
