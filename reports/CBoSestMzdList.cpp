@@ -69,7 +69,12 @@ int CBoSestMzdList::PreparePages(int firstPage)
     m_pracovnikStran.clear();
     m_nacteny = -1;
     if (m_sestavy) {
-        for (const qint32 pracovnik : m_sestavy->ListMlPracovnici()) {
+        // The employees with a personal block by name, then any other with rows by id.
+        std::vector<qint32> poradi = m_sestavy->ListPracovnici();
+        for (const qint32 id : m_sestavy->ListMlPracovnici())
+            if (std::find(poradi.begin(), poradi.end(), id) == poradi.end())
+                poradi.push_back(id);
+        for (const qint32 pracovnik : poradi) {
             loadPracovnik(pracovnik, false);
             if (m_pomery.empty() && m_pracovnik.empty() && m_nahrady.empty() && m_davky.empty() &&
                 m_snizeni.empty() && m_slevy.empty())

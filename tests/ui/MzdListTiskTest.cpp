@@ -79,7 +79,8 @@ QString mlBezDiakritiky(const char* text)
 // 20 000, premiums 1 300 and 900; to 1 520), and the tax section's caption with its first two
 // lines (to 1 680) fill the first page; the withholding income 30010 opens the second page
 // under the month names, the tax rows up to the total tax 30030 (to 720), then the
-// advances, the deductions and the summary. Adámek (30 000) follows on pages of his own.
+// advances, the deductions and the summary. Adámek (30 000) comes first (by name) on pages of his
+// own.
 TEST_F(MzdListTiskTest, EachEmployeesMonthTablesOnLandscapePagesOfTheirOwn)
 {
     datumyVyplat();
@@ -88,13 +89,14 @@ TEST_F(MzdListTiskTest, EachEmployeesMonthTablesOnLandscapePagesOfTheirOwn)
     TempFolder slozka;
     const QString cesta = tisknout(slozka);
     // Each employee's first part (personal block, relations, allowances) has a page of its
-    // own before the month tables: pages 1 and 4.
+    // own before the month tables: pages 1 and 4. The employees follow by name: Adámek's
+    // pages 1 to 3, Černý's 4 to 6.
     EXPECT_EQ(m_vytisknuto, 6);
     ASSERT_EQ(PdfPocetStran(cesta), 6);
-    const QString prvni = PdfTextStrany(cesta, 2);
-    const QString druha = PdfTextStrany(cesta, 3);
-    const QString treti = PdfTextStrany(cesta, 5);
-    const QString ctvrta = PdfTextStrany(cesta, 6);
+    const QString prvni = PdfTextStrany(cesta, 5);
+    const QString druha = PdfTextStrany(cesta, 6);
+    const QString treti = PdfTextStrany(cesta, 2);
+    const QString ctvrta = PdfTextStrany(cesta, 3);
     for (const int cast : {1, 4}) {
         const QString text = PdfTextStrany(cesta, cast);
         EXPECT_TRUE(text.contains(mlBezDiakritiky("ZÁKLADNÍ ÚDAJE"))) << text.toStdString();
@@ -299,6 +301,25 @@ TEST_F(MzdListTiskTest, EveryPageCarriesTheEmployeesLine)
 } // namespace
 
 namespace {
+
+// With the personal blocks made in the same run the employees follow by name: Adámek (entered
+// second) before Černý, Čermák between them ("Č" after "C" and "A"): three pages each.
+TEST_F(MzdListTiskTest, TheEmployeesWithPersonalBlocksFollowByName)
+{
+    datumyVyplat();
+    zamestnanec({"Černý", "Petr", "103", 20000, 0});
+    zamestnanec({"Adámek", "Jan", "101", 30000, 0});
+    zamestnanec({"Čermák", "Karel", "102", 25000, 0});
+    definice(46, 0);
+    definice(18, CBoZdrojMzdList::kKod);
+    spustit({46, 18});
+    TempFolder slozka;
+    const QString cesta = tisknout(slozka, false);
+    ASSERT_EQ(PdfPocetStran(cesta), 9);
+    EXPECT_TRUE(PdfTextStrany(cesta, 1).contains(mlBezDiakritiky("101 Adámek Jan")));
+    EXPECT_TRUE(PdfTextStrany(cesta, 4).contains(mlBezDiakritiky("102 Čermák Karel")));
+    EXPECT_TRUE(PdfTextStrany(cesta, 7).contains(mlBezDiakritiky("103 Černý Petr")));
+}
 
 // Whether page n of the PDF file is higher than wide.
 bool mlNaVysku(const QString& cesta, int n)
