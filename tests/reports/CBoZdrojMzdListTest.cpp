@@ -515,3 +515,33 @@ TEST_F(CBoZdrojMzdListTest, EveryOwnAbsenceOfTheMonthIsARowWithItsEarnings)
 }
 
 } // namespace
+
+namespace {
+
+// March 2008, 20 000 Kč in one relation: 2008 insured the employee's month as a whole, the
+// relation shows its share of it. The capped bases are the whole 20 000; the employee's
+// premiums 8 % = 1 600 social and 4.5 % = 900 health; the incomes 20 000 (net 20 000 - 1 600
+// - 900 - (27 000 x 15 % = 4 050 - 2 070) = 15 520).
+TEST_F(CBoZdrojMzdListTest, TheInsuranceOf2008IsTheRelationsShareOfTheMonth)
+{
+    const CAoObdobi brezen(3, 2008);
+    m_stav->SetKonfigObdobi(1, 2008, 1, 2008, 3, 2008, 0, 0, 0, 0, 0, 0);
+    definuj(kPlat, 1, 0x01 | 0x08 | 0x10 | 0x40, brezen);
+    definuj(kVyplataHotove, 91, 0, brezen);
+    const qint32 cerny = zamestnanec({"Černý", "Petr", "103", 20000, 0});
+    definice(45, CBoZdrojMzdList::kKod);
+    CZulpasZdrojeSestav beh(*m_stav, &m_sestavy, *m_beh);
+    beh.AddZdroj(45);
+    beh.RunForVyber(brezen, m_ids, 0, 0, 1, 1);
+    beh.ReleaseZdroje();
+    const QStringList r = radky(cerny);
+    for (const char* radek :
+         {"1|30033||20 000|20 000", "1|30048||20 000|20 000", "1|3016||1 600|1 600",
+          "1|30035||20 000|20 000", "1|30050||20 000|20 000", "1|3025||900|900"})
+        EXPECT_TRUE(r.contains(QString::fromUtf8(radek))) << radek << "\n"
+                                                          << r.join(u' ').toStdString();
+    // No 2009 totals in 2008.
+    EXPECT_TRUE(r.filter(QStringLiteral("|30190|")).isEmpty()) << r.join(u' ').toStdString();
+}
+
+} // namespace
