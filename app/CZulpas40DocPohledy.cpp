@@ -711,6 +711,8 @@ void CZulpas40Doc::RegisterViews()
         RegisterToolbar(sestavy, {44254, 44276, 0, 57609, 57607, 0, 44266});
     // The pay slip inserts an item by its code, previews and prints itself.
     RegisterToolbar(44135, {44023, 0, 57609, 57607});
+    // The fixed-grid pay slip previews and prints itself.
+    RegisterToolbar(44137, {57609, 57607});
     // The collecting medium's own bar: its filter rules and its record layout.
     RegisterToolbar(44097, {44244, 44286});
     for (const auto& [od, kam] : kPohledyKrokyPracovnik)

@@ -382,7 +382,7 @@ void CAoRadkyVLFix::Draw(const CAoTiskInfo* info, CAoSestStrana* strana, QSize v
     }
     const int horni = m_pocatekY - lh / 2;
     const int dolni = m_pocatekY - 25 * lh - (5 * lh) / 2;
-    strana->Line(x(34), horni, 0, dolni - horni, kFixPero);
-    strana->Line(x(64), horni, 0, dolni - horni, kFixPero);
+    strana->Line(x(34), horni, 0, horni - dolni, kFixPero);
+    strana->Line(x(64), horni, 0, horni - dolni, kFixPero);
     strana->Box(m_pocatekX + w(4), horni, w(94) - w(4), 27 * lh, kFixPero, false);
 }

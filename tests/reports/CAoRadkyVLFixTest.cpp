@@ -147,13 +147,14 @@ TEST(CAoRadkyVLFixKresleni, TheGridOnScreenAndOnAPrintedPage)
             EXPECT_TRUE(p.X() == 40 || p.X() == 340 || p.X() == 640) << p.X();
         }
     EXPECT_EQ(pravitka, 3);
-    // The dividers from -20 down to -25 x 40 - 100 = -1100, the frame 27 lines tall.
+    // The dividers from -20 down to -25 x 40 - 100 = -1100 (a length of 1 080 downwards), the
+    // frame 27 lines tall.
     int delitka = 0;
     for (const CAoSestPrvek& p : strana.Prvky())
         if (p.Kind() == -4 && p.A() == 0) {
             ++delitka;
             EXPECT_EQ(p.Y(), -20);
-            EXPECT_EQ(p.B(), -1080);
+            EXPECT_EQ(p.B(), 1080);
         }
     EXPECT_EQ(delitka, 2);
     const auto ramecek = vlfixPrvek(strana, -10, QStringLiteral("1"));
