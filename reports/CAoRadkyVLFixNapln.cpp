@@ -432,7 +432,7 @@ void CAoRadkyVLFix::Napln(CBoMzdyStroj& stroj, CBoPracMes* vyberMesice)
 
     // Rows 1 and 2 of every year: the personal number, the department and the month; the
     // name and the insurer.
-    const QString utvarText = mesic->GetNazevUtvaruText(*data, 0);
+    const QString utvarText = data ? mesic->GetNazevUtvaruText(*data, 0) : QString();
     nastavHodnoty(1, stroj.m_pracovnik.osobni_cislo, utvarText, nazevMesice);
     nastavHodnoty(2, FormatJmenoPracovnika(stroj.m_pracovnik), QString(), h.textPojistovny);
 
