@@ -14,6 +14,7 @@
 #include "support/TempFolder.h"
 #include "ui/CUiSestavyTisk.h"
 
+#include <QList>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -333,6 +334,47 @@ bool mlNaVysku(const QString& cesta, int n)
         QRegularExpression(QStringLiteral("Page +%1 size: +([0-9.]+) x ([0-9.]+)").arg(n))
             .match(QString::fromUtf8(p.readAllStandardOutput()));
     return m.hasMatch() && m.captured(1).toDouble() < m.captured(2).toDouble();
+}
+
+// Seven relations on portrait first-part pages (page limit 2700): the personal block (880 from
+// 160) and the caption leave room for two blocks of 600 on the first page, a continuation page
+// repeats "PRACOVNÍ POMĚRY" and takes four, a third the last one. Relation 3 has 25 half days
+// of holiday taken: "12 a 1/2 dne". All three pages are portrait, the tables landscape.
+TEST_F(MzdListTiskTest, SevenRelationsContinueOnPortraitPagesUnderTheCaption)
+{
+    m_sestavy.OpenMzdList(true);
+    for (quint8 i = 1; i <= 7; ++i) {
+        CAoMlPomerRadek r;
+        r.pracovnik_id = 5;
+        r.pomer_id = i;
+        r.popis = QStringLiteral("Poměr %1").arg(i);
+        r.dov_cerpano = i == 3 ? 25 : 0;
+        m_sestavy.AddMlPomeryRadek(r);
+    }
+    m_sestavy.CloseMzdList();
+    TempFolder slozka;
+    const QString cesta = tisknout(slozka, false, QStringLiteral("1\n0\n0\n0"));
+    ASSERT_GE(PdfPocetStran(cesta), 4);
+    const auto relace = [&](int strana) {
+        const QString text = PdfTextStrany(cesta, strana);
+        QList<int> cisla;
+        for (int i = 1; i <= 7; ++i)
+            if (text.contains(mlBezDiakritiky("Popis poměru: Poměr ") + QString::number(i)))
+                cisla << i;
+        return cisla;
+    };
+    EXPECT_EQ(relace(1), (QList<int>{1, 2}));
+    EXPECT_EQ(relace(2), (QList<int>{3, 4, 5, 6}));
+    EXPECT_EQ(relace(3), (QList<int>{7}));
+    for (const int strana : {1, 2, 3}) {
+        EXPECT_TRUE(PdfTextStrany(cesta, strana).contains(mlBezDiakritiky("PRACOVNÍ POMĚRY")))
+            << strana;
+        EXPECT_TRUE(mlNaVysku(cesta, strana)) << strana;
+    }
+    EXPECT_FALSE(PdfTextStrany(cesta, 2).contains(mlBezDiakritiky("ZÁKLADNÍ ÚDAJE")));
+    EXPECT_TRUE(PdfTextStrany(cesta, 2).contains(mlBezDiakritiky("Vyčerpáno: 12 a 1/2 dne")));
+    EXPECT_FALSE(mlNaVysku(cesta, 4));
+    EXPECT_TRUE(PdfTextStrany(cesta, 4).contains(mlBezDiakritiky("ČASOVÉ ÚDAJE")));
 }
 
 // Černý's first part (personal blocks made in the same run): the personal block with his
