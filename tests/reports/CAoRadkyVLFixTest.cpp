@@ -97,6 +97,12 @@ TEST(CAoRadkyVLFixMrizka, LabelsAndCellKindsFollowThePeriodsYear)
     EXPECT_EQ(vl.GetRadek(24)->typ, 11 + 0x40);
     EXPECT_EQ(vl.GetRadek(25)->typ, 11 + 0x80);
     EXPECT_EQ(vl.GetRadek(26)->typ, 11 + 0xC0);
+    // Premiums in hundredths: always two decimals in 2008, decimals only when not whole else.
+    const CAoSestParam p2008 = vlfixParam(2008);
+    const CAoSestParam p2009 = vlfixParam(2009);
+    EXPECT_EQ(CAoRadkyVLFix(&p2008, 0).FormatCastkaRok(504600), QStringLiteral("5 046,00"));
+    EXPECT_EQ(CAoRadkyVLFix(&p2009, 0).FormatCastkaRok(504600), QStringLiteral("5 046"));
+    EXPECT_EQ(CAoRadkyVLFix(&p2009, 0).FormatCastkaRok(504650), QStringLiteral("5 046,50"));
 }
 
 // On screen the grid starts at the top: row n at y = -n x lh, the cells at 5, 35 and 65 % of
