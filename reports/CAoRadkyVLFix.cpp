@@ -12,9 +12,9 @@
 #include "reports/CAoSestStrana.h"
 #include "reports/CAoTiskInfo.h"
 #include "reports/CBoSestava.h"
+#include "reports/RadkyListku.h"
 
 #include <algorithm>
-#include <set>
 
 namespace {
 
@@ -235,14 +235,7 @@ CAoRadkyVL::Info CAoRadkyVLFix::GetRadkyInfo() const
 
 void CAoRadkyVLFix::PonechRadky(int a, int b)
 {
-    std::erase_if(m_radky, [a, b](const CAoRadekVLFix& r) {
-        return (r.radek < a || r.radek > b) && r.radek > 3;
-    });
-    std::set<int> stare;
-    for (const CAoRadekVLFix& r : m_radky)
-        stare.insert(r.radek);
-    for (CAoRadekVLFix& r : m_radky)
-        r.radek = static_cast<quint8>(std::distance(stare.begin(), stare.find(r.radek)) + 1);
+    PonechRadkyListku(m_radky, a, b);
 }
 
 void CAoRadkyVLFix::PridejCast(int p, int q)
@@ -256,24 +249,9 @@ void CAoRadkyVLFix::PridejCast(int p, int q)
 void CAoRadkyVLFix::PridejZpravy(const QString& poznamka, const QString& zprava)
 {
     int radek = GetRadkyInfo().posledni + 1;
-    const auto pridej = [&](quint8 druh, const QString& text) {
+    PridejZpravyListku(poznamka, zprava, [&](quint8 druh, const QString& text) {
         PridejRadekText(quint8(radek++), druh, {0, 0, 0}, text, 0);
-    };
-    if (!poznamka.isEmpty()) {
-        pridej(13, QString());
-        QString text = poznamka;
-        text.remove(QLatin1Char('\r'));
-        pridej(11, text);
-    }
-    if (!zprava.isEmpty()) {
-        pridej(13, QString());
-        const int pocet = CountRadky(zprava);
-        for (int i = 0; i <= pocet; ++i) {
-            QString text = GetSubString(zprava, i, QLatin1Char('\n'));
-            text.remove(QLatin1Char('\r'));
-            pridej(11, text);
-        }
-    }
+    });
 }
 
 QString CAoRadkyVLFix::FormatCastkaRok(qint64 halere) const
