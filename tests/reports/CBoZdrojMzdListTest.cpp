@@ -6,6 +6,7 @@
 #include "VyplatniceFixture.h"
 #include "common/CBoNeprS.h"
 #include "common/VypocetCisla.h"
+#include "payroll/base/CBoZpracovaniStroj.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "reports/CBoZdrojeTovarna.h"
 
@@ -542,6 +543,60 @@ TEST_F(CBoZdrojMzdListTest, TheInsuranceOf2008IsTheRelationsShareOfTheMonth)
                                                           << r.join(u' ').toStdString();
     // No 2009 totals in 2008.
     EXPECT_TRUE(r.filter(QStringLiteral("|30190|")).isEmpty()) << r.join(u' ').toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// March 2010 with two days of holiday (8 and 9 March) computed and closed; the period moves on
+// to April, whose month has no absence. With March shown as the past period, the sheet's
+// absence rows are March's: the holiday of 8 to 9 March.
+TEST_F(CBoZdrojMzdListTest, APastPeriodShownGivesTheAbsencesOfThatMonth)
+{
+    definuj(2100, Vypocet::INT_DOV_MINZKPUL, 0x01, CAoObdobi(1, 2010));
+    const qint32 id = zamestnanec({"Černý", "Petr", "103", 20000, 0});
+    CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+    ASSERT_EQ(s.OpenPracovnik(id), 0);
+    CBoNeprS dovolena = nepritomnost(2100, 1, InitDatum(2010, 3, 8), InitDatum(2010, 3, 9));
+    dovolena.hodnota = 950;
+    dovolena.sazba = 4;
+    s.m_mesic.FindPomer(1)->AddNeprit(dovolena);
+    UlozitOtevritSpocitat(s);
+    CBoVyuctovaniPracovnika vystup;
+    QString chyba;
+    ASSERT_EQ(s.ZpracujPracovnika(vystup, &chyba), 1) << chyba.toStdString();
+    m_stav->SetKonfigObdobi(1, 2008, 1, 2008, 4, 2010, 0, 0, 0, 0, 0, 0);
+    ASSERT_EQ(s.OpenPracovnik(id), 0);
+    const auto radky = [&] {
+        return value(
+                   QStringLiteral("SELECT ifnull(group_concat(kod || '|' || date(datum_od), ';'), "
+                                  "'') FROM ZSEST_MLNEPRIT WHERE firma_id=1 AND uzivatel_id=7"))
+            .toString();
+    };
+    CAoZdrojParam param;
+    param.obdobi_od = CAoObdobi(1, 2010);
+    param.obdobi_do = CAoObdobi(12, 2010);
+    {
+        // April itself has no absence.
+        CBoZdrojMzdList zdroj(&m_sestavy, param);
+        zdroj.ProcessMonth(0, 0, 1, 1);
+        zdroj.Finish();
+        zdroj.FlushData();
+    }
+    EXPECT_EQ(radky(), QString());
+    m_stav->SelectMinuleObdobi(CAoObdobi(3, 2010));
+    s.SetMinuleObdobi(CAoObdobi(3, 2010), true, 1);
+    ASSERT_EQ(s.GetPracMes()->GetObdobi(), CAoObdobi(3, 2010));
+    {
+        CBoZdrojMzdList zdroj(&m_sestavy, param);
+        zdroj.ProcessMonth(0, 0, 1, 1);
+        zdroj.Finish();
+        zdroj.FlushData();
+    }
+    EXPECT_EQ(radky(), QStringLiteral("2100|2010-03-08"));
+    m_stav->ResetObdobi();
+    s.ResetPracovnik();
 }
 
 } // namespace
