@@ -63,6 +63,7 @@
 #include "views/CUiVHlaseniZPView.h"
 #include "views/CUiVPracovView.h"
 #include "views/CUiVPraxeView.h"
+#include "views/CUiVyplListekFixView.h"
 #include "views/CUiVyplListekView.h"
 #include "views/NavestiUzivSoubor.h"
 
@@ -124,6 +125,7 @@ const PohledyZaznam kPohledyPracovnik[] = {
     {44510, 0, 0, "CUiSeznamyView", "Slevy na pojistném", kMenuMesic},
     {44085, kPohledySkupinaPomer, 0, "CUiPrumVydView", "Průměry a výdělky - seznam", kMenuMesic},
     {44135, 0, 0, "CUiVyplListekView", "Výplatní lístek", kMenuMesic},
+    {44137, 0, 0, "CUiVyplListekFixView", "Výplatní lístek - pevný formát", kMenuMesic},
     {44192, 0, 0, "CUiPracNepView", "Nepřítomnosti pracovníka", kMenuMesic},
     {44183, 0, 0, "CUiVHlaseniZPView", "Hlášení o změnách ZP", kMenuMesic},
     {44131, 0, 0, "CUiSeznUkaView", "Uživatelské ukazatele - hodnoty", kMenuMesic},
@@ -632,6 +634,8 @@ QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
         });
         return listek;
     });
+    okna.insert(QStringLiteral("CUiVyplListekFixView"),
+                [](QWidget* parent) -> QWidget* { return new CUiVyplListekFixView(parent); });
     okna.insert(QStringLiteral("CUiVSestavView"), VytvoritSestavView);
     okna.insert(QStringLiteral("CUiVSestavEldpView"), VytvoritSestavEldpView);
     okna.insert(QStringLiteral("CUiEldpListekView"), VytvoritEldpListekView);
@@ -707,6 +711,8 @@ void CZulpas40Doc::RegisterViews()
         RegisterToolbar(sestavy, {44254, 44276, 0, 57609, 57607, 0, 44266});
     // The pay slip inserts an item by its code, previews and prints itself.
     RegisterToolbar(44135, {44023, 0, 57609, 57607});
+    // The fixed-grid pay slip previews and prints itself.
+    RegisterToolbar(44137, {57609, 57607});
     // The collecting medium's own bar: its filter rules and its record layout.
     RegisterToolbar(44097, {44244, 44286});
     for (const auto& [od, kam] : kPohledyKrokyPracovnik)

@@ -73,6 +73,7 @@ CZulpas40Doc::DruhPohledu CZulpas40Doc::GetDruhPohledu(int viewId)
     case 44510:
     case 44085:
     case 44135:
+    case 44137:
     case 44192:
     case 44183:
     case 44131:

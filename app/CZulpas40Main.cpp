@@ -18,6 +18,7 @@
 #include "views/CUiSeznamyView.h"
 #include "views/CUiVPraxeView.h"
 #include "views/CUiVSestavView.h"
+#include "views/CUiVyplListekFixView.h"
 #include "views/CUiVyplListekView.h"
 
 #include <QAction>
@@ -176,6 +177,8 @@ void CZulpas40Main::SetDocument(CZulpas40Doc* doc)
         // The pay slip is built again from the open employee's month.
         else if (auto* listek = dynamic_cast<CUiVyplListekView*>(m_view.data()))
             listek->OnUpdate();
+        else if (auto* pevny = dynamic_cast<CUiVyplListekFixView*>(m_view.data()))
+            pevny->OnUpdate();
         if (auto* druhy = dynamic_cast<CUiVyplListekView*>(m_druhy.data()))
             druhy->OnUpdate();
     });
@@ -385,6 +388,9 @@ void CZulpas40Main::UpdateCommandStates()
             (it.key() == CZulpasList::kCmdInsert || it.key() == CUiVyplListekView::kCmdPrint ||
              it.key() == CUiVyplListekView::kCmdPreview))
             stav = listek->IsCommandEnabled(it.key()) ? 1 : 0;
+        if (auto* pevny = dynamic_cast<CUiVyplListekFixView*>(m_view.data());
+            pevny && pevny->IsCommandEnabled(it.key()))
+            stav = 1;
         // The report screens decide on their own commands and on printing; elsewhere their
         // commands are not offered.
         auto* sestavy = dynamic_cast<CUiVSestavView*>(m_view.data());
@@ -634,6 +640,11 @@ bool CZulpas40Main::RunCommand(int prikaz)
     // The pay slip's own commands: insert by code, paging, printing and preview.
     if (auto* listek = dynamic_cast<CUiVyplListekView*>(m_view.data());
         listek && listek->OnCommand(prikaz)) {
+        UpdateCommandStates();
+        return true;
+    }
+    if (auto* pevny = dynamic_cast<CUiVyplListekFixView*>(m_view.data());
+        pevny && pevny->OnCommand(prikaz)) {
         UpdateCommandStates();
         return true;
     }

@@ -5,10 +5,10 @@
 #include "common/TextUtils.h"
 #include "reports/CAoSestStrana.h"
 #include "reports/CAoTiskInfo.h"
+#include "reports/RadkyListku.h"
 
 #include <algorithm>
 #include <cstdlib>
-#include <set>
 
 namespace {
 
@@ -104,14 +104,7 @@ CAoRadkyVL::Info CAoRadkyVL::GetRadkyInfo() const
 
 void CAoRadkyVL::PonechRadky(int a, int b)
 {
-    std::erase_if(m_radky, [a, b](const CAoRadekVL& r) {
-        return (r.radek < a || r.radek > b) && r.radek > 3;
-    });
-    std::set<int> stare;
-    for (const CAoRadekVL& r : m_radky)
-        stare.insert(r.radek);
-    for (CAoRadekVL& r : m_radky)
-        r.radek = static_cast<quint8>(std::distance(stare.begin(), stare.find(r.radek)) + 1);
+    PonechRadkyListku(m_radky, a, b);
 }
 
 void CAoRadkyVL::PridejCast(int p, int q)
@@ -125,21 +118,8 @@ void CAoRadkyVL::PridejCast(int p, int q)
 void CAoRadkyVL::PridejZpravy(const QString& poznamka, const QString& zprava)
 {
     m_radekAktualni = GetRadkyInfo().posledni + 1;
-    if (!poznamka.isEmpty()) {
-        PridejRadek(13, QString(), 0);
-        QString text = poznamka;
-        text.remove(QLatin1Char('\r'));
-        PridejRadek(11, text, 0);
-    }
-    if (!zprava.isEmpty()) {
-        PridejRadek(13, QString(), 0);
-        const int pocet = CountRadky(zprava);
-        for (int i = 0; i <= pocet; ++i) {
-            QString text = GetSubString(zprava, i, QLatin1Char('\n'));
-            text.remove(QLatin1Char('\r'));
-            PridejRadek(11, text, 0);
-        }
-    }
+    PridejZpravyListku(poznamka, zprava,
+                       [this](quint8 druh, const QString& text) { PridejRadek(druh, text, 0); });
 }
 
 QString CAoRadkyVL::FormatTitulniRadek(const QString& radek, int rezimTitulu)

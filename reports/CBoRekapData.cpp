@@ -473,10 +473,28 @@ void CBoRekapData::VytvorRadkyDan(const std::vector<keySkupina>& sloupce,
 void CBoRekapData::PridejPreplatkyDane(const CAoObdobi& od, const CAoObdobi& po, qint32 prvniCast,
                                        qint32 druhaCast)
 {
+    pridejPreplatky(od, po, nullptr, prvniCast, druhaCast);
+}
+
+void CBoRekapData::PridejPreplatkyDaneUradu(const CAoObdobi& od, const CAoObdobi& po,
+                                            const std::vector<qint32>& urady, qint32 prvniCast,
+                                            qint32 druhaCast)
+{
+    pridejPreplatky(od, po, &urady, prvniCast, druhaCast);
+}
+
+void CBoRekapData::pridejPreplatky(const CAoObdobi& od, const CAoObdobi& po,
+                                   const std::vector<qint32>* urady, qint32 prvniCast,
+                                   qint32 druhaCast)
+{
+    constexpr quint8 kDruhUradu = 4;
+    const auto vybrany = [urady](const CAoStavDan& dan) {
+        return dan.druh_org == kDruhUradu &&
+               (!urady || std::find(urady->begin(), urady->end(), dan.key) != urady->end());
+    };
     // Tax after reliefs, annual settlement, monthly bonuses, bonus top-ups, withholding tax.
     static constexpr quint16 kPreplatky[] = {35225, 35228, 35233, 35230, 35245};
     static constexpr quint16 kVraceno[] = {35226, 35229, 35234, 35231, 35246};
-    constexpr quint8 kDruhUradu = 4;
     const CBoStavMes& stav = CBoCasovyStav::GetStavMes();
     // The tax state keeps hundredths; the recapitulation's tax records whole crowns, half away
     // from zero.
@@ -495,7 +513,7 @@ void CBoRekapData::PridejPreplatkyDane(const CAoObdobi& od, const CAoObdobi& po,
         if (!mesic || (prvniCast == 0 && druhaCast == 0))
             continue;
         for (const CAoStavDan& dan : mesic->items) {
-            if (dan.druh_org != kDruhUradu)
+            if (!vybrany(dan))
                 continue;
             const std::array<qint32, 5> castky =
                 druhaCast != 0
@@ -517,7 +535,7 @@ void CBoRekapData::PridejPreplatkyDane(const CAoObdobi& od, const CAoObdobi& po,
         if (!mesic)
             continue;
         for (const CAoStavDan& dan : mesic->items) {
-            if (dan.druh_org != kDruhUradu)
+            if (!vybrany(dan))
                 continue;
             const qint32 vraceno[] = {dan.vraceno_slv, dan.vraceno_dan, dan.vraceno_mes,
                                       dan.vraceno_rok, dan.vraceno_dansr};

@@ -155,6 +155,10 @@ public:
     // first payment), `druhaCast` the others (the full state).
     void PridejPreplatkyDane(const CAoObdobi& od, const CAoObdobi& po, qint32 prvniCast,
                              qint32 druhaCast);
+    // The same for the tax offices of the list alone.
+    void PridejPreplatkyDaneUradu(const CAoObdobi& od, const CAoObdobi& po,
+                                  const std::vector<qint32>& urady, qint32 prvniCast,
+                                  qint32 druhaCast);
 
     // ---- accumulating ----
     void AddSlozka(const keySkupina& klic, qint32 kod, qint32 castka, bool vzdy);
@@ -277,6 +281,10 @@ public:
     std::map<qint32, QString> m_textyPracovniku;
 
 private:
+    // Both passes over the tax state; `urady` null admits every office.
+    void pridejPreplatky(const CAoObdobi& od, const CAoObdobi& po, const std::vector<qint32>* urady,
+                         qint32 prvniCast, qint32 druhaCast);
+
     std::map<keySkupina, CAoRekapSkupina>::iterator m_posledniSkupina;
     keySkupina zbytkovaSkupina(bool& nalezena);
     void addSocPoj(const CAoObdobi& obdobi, const keySkupina& pracovnik, const keySkupina& pomer,

@@ -1,6 +1,8 @@
 #include "reports/CBoSestMzdList.h"
 
 #include "common/Datum.h"
+#include "common/Language.h"
+#include "common/Money.h"
 #include "common/TextUtils.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoSlozkyStav.h"
@@ -17,7 +19,9 @@ namespace {
 
 constexpr int kMlHorni = 160;
 constexpr int kMlMez = 1700;
+constexpr int kMlMezPortret = 2700;
 constexpr int kMlSirka = 2700;
+constexpr int kMlSirkaPortret = 1700;
 constexpr int kMlRadek = 40;
 constexpr int kMlFont = 8;
 constexpr int kMlFontPomer = 10;
@@ -29,6 +33,13 @@ int mlTextSekce(int cislo)
     static constexpr std::array<int, 13> kTexty = {1257, 1258, 1283, 1259, 1260, 1261, 1262,
                                                    1263, 1264, 1265, 1266, 1284, 1285};
     return cislo >= 0 && cislo < int(kTexty.size()) ? kTexty[std::size_t(cislo)] : 0;
+}
+
+QString mlText(int id)
+{
+    QString text;
+    LoadStringJazyk(text, id, 1);
+    return text;
 }
 
 int mlSloupec(int mesic)
@@ -44,7 +55,11 @@ CBoSestMzdList::CBoSestMzdList(int druh, CDBSestavy* sestavy, const CAoSestParam
     m_opravyText = LoadText(1830);
     m_rokOd = param.obdobiOd.rok;
     m_rokDo = param.obdobiDo.rok != 0 ? param.obdobiDo.rok : param.obdobiOd.rok;
-    m_sudeStrany = GetSubString(param.lst_param, 1, u'\n') == QLatin1String("1");
+    const auto volba = [&](int n) { return GetSubString(param.lst_param, n, u'\n') == u"1"; };
+    m_portretVolba = volba(0);
+    m_sudeStrany = volba(1);
+    m_bezPoznamky = volba(2);
+    m_bezOsobnichDat = volba(3);
 }
 
 int CBoSestMzdList::PreparePages(int firstPage)
@@ -54,9 +69,15 @@ int CBoSestMzdList::PreparePages(int firstPage)
     m_pracovnikStran.clear();
     m_nacteny = -1;
     if (m_sestavy) {
-        for (const qint32 pracovnik : m_sestavy->ListMlPracovnici()) {
+        // The employees with a personal block by name, then any other with rows by id.
+        std::vector<qint32> poradi = m_sestavy->ListPracovnici();
+        for (const qint32 id : m_sestavy->ListMlPracovnici())
+            if (std::find(poradi.begin(), poradi.end(), id) == poradi.end())
+                poradi.push_back(id);
+        for (const qint32 pracovnik : poradi) {
             loadPracovnik(pracovnik, false);
-            if (m_pomery.empty() && m_pracovnik.empty() && m_nahrady.empty() && m_davky.empty())
+            if (m_pomery.empty() && m_pracovnik.empty() && m_nahrady.empty() && m_davky.empty() &&
+                m_snizeni.empty() && m_slevy.empty())
                 continue;
             std::vector<CAoSestStrana> strany;
             layoutPracovnik(strany);
@@ -112,14 +133,34 @@ void CBoSestMzdList::loadPracovnik(qint32 pracovnik, bool kresleni)
     m_pracovnik.clear();
     m_nahrady.clear();
     m_davky.clear();
+    m_snizeni.clear();
+    m_slevy.clear();
     m_osoba = CAoMlPracovnikRadek();
     if (kresleni)
         m_sestavy->ReadPracovnik(pracovnik, m_osoba);
+    // The allowances: their number alone for the count, the rows for drawing.
+    if (kresleni) {
+        m_sestavy->OpenMlNezdan(pracovnik);
+        CAoMlNezdan n;
+        QString jmeno;
+        while (m_sestavy->NextMlNezdanRadek(jmeno, n.rodneCislo, n.skupina, n.duvod, n.platnostDo,
+                                            n.castka)) {
+            n.jmeno = GetSubString(jmeno, 1, u'\n');
+            (n.skupina == 0 ? m_snizeni : m_slevy).push_back(n);
+        }
+        m_sestavy->CloseMlNezdan();
+    } else {
+        m_snizeni.resize(std::size_t(std::max(0, m_sestavy->CountMlNezdan(pracovnik, false))));
+        m_slevy.resize(std::size_t(std::max(0, m_sestavy->CountMlNezdan(pracovnik, true))));
+    }
     const bool klice = !kresleni;
     m_sestavy->OpenMlPomery(pracovnik, klice);
     CAoMlPomerRadek pomer;
     while (m_sestavy->NextMlPomeryRadek(pomer))
-        m_pomery.push_back({pomer.pomer_id, kresleni ? pomer.popis : QString(), {}});
+        m_pomery.push_back({pomer.pomer_id,
+                            kresleni ? pomer.popis : QString(),
+                            {},
+                            kresleni ? pomer : CAoMlPomerRadek()});
     m_sestavy->CloseMlPomery();
 
     m_sestavy->OpenMlMesice(pracovnik, klice);
@@ -143,7 +184,7 @@ void CBoSestMzdList::loadPracovnik(qint32 pracovnik, bool kresleni)
             // A line of a relation without its relation block is not printed.
             if (cil == &m_pomery)
                 continue;
-            cil->push_back({skupina, {}, {}});
+            cil->push_back({skupina, {}, {}, {}});
             it = cil->end() - 1;
         }
         it->radky.emplace(kod, hodnoty);
@@ -158,9 +199,14 @@ void CBoSestMzdList::loadPracovnik(qint32 pracovnik, bool kresleni)
     m_nacteny = pracovnik;
 }
 
+int CBoSestMzdList::mez() const
+{
+    return m_portret ? kMlMezPortret : kMlMez;
+}
+
 void CBoSestMzdList::ensure(int vyska)
 {
-    if (m_y + vyska >= kMlMez)
+    if (m_y + vyska >= mez())
         closePage();
 }
 
@@ -173,7 +219,7 @@ void CBoSestMzdList::closePage()
         m_sablona.TextLeft(0, -40, m_osoba.osobni_cislo, 300);
         m_sablona.TextLeft(300, -40, m_osoba.uplne_jmeno, 700);
         m_sablona.TextLeft(1000, -40, m_osoba.utvar_nazev);
-        m_sablona.TextRight(kMlSirka, -40, m_osoba.rodne_cislo);
+        m_sablona.TextRight(m_portret ? kMlSirkaPortret : kMlSirka, -40, m_osoba.rodne_cislo);
     }
     m_vystup->push_back(m_sablona);
     m_sablona.ClearPrvky();
@@ -275,6 +321,7 @@ void CBoSestMzdList::layoutPracovnik(std::vector<CAoSestStrana>& strany)
     m_sablona = CAoSestStrana({}, {}, 0, 0, {0, 0, 0}, {0, 0, 0}, 0);
     m_y = kMlHorni;
     m_svislaHorni = m_svislaDolni = 0;
+    layoutPrvniCast();
     const auto kody = [&](std::initializer_list<qint32> seznam) {
         for (const qint32 kod : seznam)
             addValueRows(kod);
@@ -561,6 +608,345 @@ void CBoSestMzdList::zavritSvislou(CAoSestStrana& strana)
     for (int i = -1; i <= 11; ++i)
         strana.Line(505 + 180 * i, m_svislaHorni, 0, m_svislaDolni - m_svislaHorni, 1);
     m_svislaHorni = m_svislaDolni = 0;
+}
+
+void CBoSestMzdList::layoutPrvniCast()
+{
+    m_portret = m_portretVolba;
+    m_sablona.m_portrait = m_portret ? 1 : 0;
+    const int linka = m_portret ? kMlSirkaPortret : kMlSirka;
+    // The personal block.
+    const int vyskaOsoby = m_portret ? 880 : 600;
+    ensure(vyskaOsoby);
+    if (m_kresleni)
+        m_portret ? kreslitOsobuPlnou(m_y) : kreslitOsobu(m_y);
+    m_y += vyskaOsoby;
+    // The relations, as many blocks a page as fit; a continuation page repeats the caption.
+    if (!m_pomery.empty()) {
+        caption(0, 0, linka);
+        const int h = m_portret ? 600 : 480;
+        std::size_t i = 0;
+        while (i < m_pomery.size()) {
+            ensure(h);
+            if (m_y == kMlHorni)
+                caption(0, 0, linka);
+            const std::size_t n =
+                std::min(std::size_t(std::max(1, (mez() - m_y) / h)), m_pomery.size() - i);
+            if (m_kresleni)
+                for (std::size_t k = 0; k < n; ++k)
+                    kreslitPomer(m_pomery[i + k], m_y + int(k) * h);
+            i += n;
+            m_y += h * int(n);
+        }
+    }
+    // The tax credits and the reductions of the tax base.
+    const auto tabulkaNezdan = [&](const std::vector<CAoMlNezdan>& radky, int cislo, int x,
+                                   int sirka) {
+        caption(cislo, x, sirka);
+        if (m_kresleni)
+            kreslitNezdan(radky, x, m_y, false);
+        m_y += int(radky.size()) * kMlRadek + 40;
+        if (m_kresleni)
+            kreslitNezdan(radky, x, m_y, true);
+        m_y += 50;
+    };
+    if (m_portret) {
+        for (const auto& [radky, cislo] : {std::pair{&m_slevy, 2}, {&m_snizeni, 1}}) {
+            prazdnyRadek();
+            if (radky->empty())
+                continue;
+            ensure(int(radky->size()) * kMlRadek + 160);
+            tabulkaNezdan(*radky, cislo, 0, kMlSirkaPortret);
+        }
+    } else {
+        prazdnyRadek();
+        if (!m_slevy.empty() || !m_snizeni.empty()) {
+            const int radku = int(std::max(m_slevy.size(), m_snizeni.size()));
+            ensure(radku * kMlRadek + 160);
+            if (!m_slevy.empty() && !m_snizeni.empty()) {
+                caption(2, 0, 1300, false);
+                caption(1, 1400, 1300);
+                if (m_kresleni) {
+                    kreslitNezdan(m_slevy, 0, m_y, false);
+                    kreslitNezdan(m_snizeni, 1400, m_y, false);
+                }
+                m_y += radku * kMlRadek + 40;
+                if (m_kresleni) {
+                    kreslitNezdan(m_slevy, 0, m_y, true);
+                    kreslitNezdan(m_snizeni, 1400, m_y, true);
+                }
+                m_y += 50;
+            } else if (!m_slevy.empty()) {
+                tabulkaNezdan(m_slevy, 2, 0, 1300);
+            } else {
+                tabulkaNezdan(m_snizeni, 1, 1400, 1300);
+            }
+        }
+    }
+    // The month tables lie on landscape pages.
+    closePage();
+    m_portret = false;
+    m_sablona.m_portrait = 0;
+}
+
+namespace {
+
+// Half days as the sheet shows them: "12 a 1/2 dne", or the whole days with their word.
+QString mlPulDny(qint16 pulDny)
+{
+    const int dny = pulDny / 2;
+    if (pulDny % 2 != 0)
+        return QString::number(dny) + mlText(8266);
+    const int abs = dny < 0 ? -dny : dny;
+    const int slovo = abs == 1 ? 5182 : (abs >= 2 && abs <= 4) ? 5183 : 8265;
+    return QStringLiteral("%1 ").arg(dny, 3) + mlText(slovo);
+}
+
+QString mlDatum(const COleDateTime& datum)
+{
+    return datum.GetStatus() == COleDateTime::valid ? FormatDatum(datum) : QString();
+}
+
+} // namespace
+
+void CBoSestMzdList::kreslitOsobuPlnou(int y)
+{
+    const CAoMlPracovnikRadek& o = m_osoba;
+    CAoSestStrana& s = m_sablona;
+    s.SetFont(kMlFontTucne);
+    s.TextLeft(0, -y, LoadText(5277));
+    s.SetFont(kMlFont);
+    s.TextLeft(1400, -y, LoadText(5275));
+    s.TextRight(1700, -y, o.osobni_cislo);
+    s.Line(0, -(y + 40) + 5, 1700, 0, 1);
+    int r = y + 80;
+    const auto radek = [&](int id1, const QString& h1, int id2, const QString& h2) {
+        if (id1 != 0)
+            s.TextLeft(0, -r, LoadText(id1));
+        s.TextLeft(300, -r, h1, 690);
+        if (id2 != 0)
+            s.TextLeft(1000, -r, LoadText(id2));
+        s.TextLeft(1200, -r, h2, 500);
+        r += kMlRadek;
+    };
+    radek(5276, o.uplne_jmeno.left(50), 8213, o.cizin_rc);
+    radek(8214, o.rodne_prijmeni.left(50), 8215, o.stav);
+    radek(5280, o.rodne_cislo, 8217, mlDatum(o.zapocet_datum));
+    radek(8218, mlDatum(o.datum_narozeni), 8219, o.zapocet_roku);
+    radek(8220, o.misto_narozeni, 8221, o.obcanstvi);
+    radek(8222, o.c_prukaz, 8223, o.c_pasu);
+    radek(8224, o.nejv_vzdel, 8225, QString::number(o.deti));
+    radek(8226, mlDatum(o.duchod_pobira), 8227, mlDatum(o.duchod_narok));
+    radek(0, QString(), 8228, mlDatum(o.duchod_splnil));
+    radek(8229, o.adresa_cast1.left(45), 8230, o.prech_adresa_cast1.left(40));
+    radek(0, o.adresa_cast2, 0, o.prech_adresa_cast2);
+    s.TextLeft(0, -r, LoadText(8231));
+    s.TextLeft(300, -r, LoadText(8232));
+    s.TextLeft(450, -r, o.rezid_stat, 540);
+    s.TextLeft(1000, -r, LoadText(8233));
+    s.TextLeft(1200, -r, o.rezid_adresa_cast1.left(40), 500);
+    r += kMlRadek;
+    s.TextLeft(300, -r, LoadText(8234));
+    s.TextLeft(450, -r, o.rezid_dic, 540);
+    s.TextLeft(1200, -r, o.rezid_adresa_cast2, 500);
+    r += kMlRadek;
+    if (!m_bezPoznamky && !o.poznamka.isEmpty()) {
+        r += kMlRadek;
+        s.TextLeft(0, -r, LoadText(8235));
+        s.TextBlock(180, -r, o.poznamka, 1520, 120);
+        r += 120;
+    }
+    if (!m_bezOsobnichDat && !o.osobni_data.isEmpty()) {
+        s.TextLeft(0, -r, LoadText(8236));
+        s.TextBlock(180, -r, o.osobni_data, 1520, 120);
+    }
+}
+
+void CBoSestMzdList::kreslitOsobu(int y)
+{
+    const CAoMlPracovnikRadek& o = m_osoba;
+    CAoSestStrana& s = m_sablona;
+    s.SetFont(kMlFontTucne);
+    s.TextLeft(0, -y, LoadText(5277));
+    s.SetFont(kMlFont);
+    s.TextLeft(2400, -y, LoadText(5275));
+    s.TextRight(2700, -y, o.osobni_cislo);
+    s.Line(0, -y - 35, 2700, 0, 1);
+    struct Dvojice
+    {
+        int id;
+        QString hodnota;
+    };
+    const auto radek = [&](int r, const Dvojice& a, const Dvojice& b, const Dvojice& c,
+                           const Dvojice& d) {
+        const int yr = -(y + 80 + r * kMlRadek);
+        const auto popis = [&](int x, int id) {
+            if (id != 0)
+                s.TextLeft(x, yr, LoadText(id));
+        };
+        popis(0, a.id);
+        s.TextLeft(280, yr, a.hodnota, 310);
+        popis(600, b.id);
+        s.TextLeft(820, yr, b.hodnota, 570);
+        popis(1400, c.id);
+        s.TextLeft(1600, yr, c.hodnota, 690);
+        popis(2300, d.id);
+        s.TextRight(2700, yr, d.hodnota);
+    };
+    radek(0, {5276, o.uplne_jmeno.left(23)}, {5280, o.rodne_cislo}, {8229, o.adresa_cast1.left(45)},
+          {8213, o.cizin_rc});
+    radek(1, {8214, o.rodne_prijmeni.left(23)}, {8218, mlDatum(o.datum_narozeni)},
+          {0, o.adresa_cast2}, {8219, o.zapocet_roku});
+    radek(2, {8215, o.stav}, {8220, o.misto_narozeni.left(44)},
+          {8230, o.prech_adresa_cast1.left(45)}, {8217, mlDatum(o.zapocet_datum)});
+    radek(3, {8221, o.obcanstvi}, {8224, o.nejv_vzdel}, {0, o.prech_adresa_cast2},
+          {8225, QString::number(o.deti)});
+    radek(4, {8231, {}}, {8232, o.rezid_stat}, {8233, o.rezid_adresa_cast1.left(45)}, {0, {}});
+    radek(5, {0, {}}, {8234, o.rezid_dic}, {0, o.rezid_adresa_cast2}, {0, {}});
+    radek(6, {8222, o.c_prukaz}, {0, {}}, {8227, mlDatum(o.duchod_narok)},
+          {8226, mlDatum(o.duchod_pobira)});
+    radek(7, {8223, o.c_pasu}, {0, {}}, {8228, mlDatum(o.duchod_splnil)}, {0, {}});
+    const bool poznamka = !m_bezPoznamky && !o.poznamka.isEmpty();
+    const bool data = !m_bezOsobnichDat && !o.osobni_data.isEmpty();
+    const int yp = -(y + 80 + 8 * kMlRadek + kMlRadek);
+    if (poznamka && data) {
+        s.TextLeft(0, yp, LoadText(8235));
+        s.TextBlock(280, yp, o.poznamka, 970, 160);
+        s.TextLeft(1400, yp, LoadText(8236));
+        s.TextBlock(1600, yp, o.osobni_data, 1000, 160);
+    } else if (poznamka || data) {
+        s.TextLeft(0, yp, LoadText(poznamka ? 8235 : 8236));
+        s.TextBlock(280, yp, poznamka ? o.poznamka : o.osobni_data, 2320, 160);
+    }
+}
+
+void CBoSestMzdList::kreslitPomer(const CAoMlSkupina& skupina, int y)
+{
+    const CAoMlPomerRadek& p = skupina.udaje;
+    CAoSestStrana& s = m_sablona;
+    s.SetFont(kMlFont);
+    const QString narok = LoadText(8248) + QString::number(m_rokDo) + QLatin1Char(':');
+    const auto popis = [&](int x, int yr, int id) {
+        if (id != 0)
+            s.TextLeft(x, -yr, LoadText(id));
+    };
+    struct Dny
+    {
+        int id;
+        qint16 pulDny;
+    };
+    const Dny dovolena[] = {{0, p.dov_narok},      {8250, p.dov_letos},   {8252, p.dov_loni},
+                            {8254, p.dov_predl},   {8256, p.dov_dodat},   {8258, p.dov_jina},
+                            {8260, p.dov_kraceno}, {8262, p.dov_cerpano}, {8263, p.dov_placeno},
+                            {8264, p.dov_zbyva}};
+    if (m_portret) {
+        struct Radek
+        {
+            int id;
+            QString hodnota;
+        };
+        const Radek vlevo[] = {{8240, p.popis},
+                               {8241, p.druh},
+                               {8243, p.kvalif},
+                               {8245, p.d_nastupu},
+                               {8247, mlDatum(p.zacatek)},
+                               {8249, mlDatum(p.konec)},
+                               {6356, p.praxe},
+                               {8253, p.d_ukonceni},
+                               {8255, p.funkce},
+                               {8257, p.kzam},
+                               {8259, p.plat_trida},
+                               {8261, p.plat_stupen}};
+        const Radek vpravo[] = {
+            {8242, mlDatum(p.ucast_nem_poj)}, {8244, p.prac_pravni_vztah}, {8246, p.t_doba}};
+        int yr = y + kMlRadek;
+        for (std::size_t i = 0; i < std::size(vlevo); ++i, yr += kMlRadek) {
+            popis(0, yr, vlevo[i].id);
+            s.TextLeft(300, -yr, vlevo[i].hodnota, 690);
+            // The right column: three relation texts from the second line, then the holiday.
+            if (i >= 1 && i <= 3) {
+                popis(1000, yr, vpravo[i - 1].id);
+                s.TextRight(1700, -yr, vpravo[i - 1].hodnota);
+            } else if (i >= 4) {
+                const Dny& d = dovolena[i - 4];
+                if (d.id == 0)
+                    s.TextLeft(1000, -yr, narok);
+                else
+                    popis(1000, yr, d.id);
+                s.TextRight(1700, -yr, mlPulDny(d.pulDny));
+            }
+        }
+        for (std::size_t i = 8; i < std::size(dovolena); ++i, yr += kMlRadek) {
+            popis(1000, yr, dovolena[i].id);
+            s.TextRight(1700, -yr, mlPulDny(dovolena[i].pulDny));
+        }
+        return;
+    }
+    // Landscape: three pairs a line; a relation with counted practice shows it fourth in the
+    // first column and moves the dates and the salary class one line down.
+    const bool praxe = !p.praxe.isEmpty();
+    struct Par
+    {
+        int id;
+        QString hodnota;
+    };
+    std::vector<Par> prvni = {{8240, p.popis}, {8241, p.druh}, {8242, mlDatum(p.ucast_nem_poj)}};
+    if (praxe)
+        prvni.push_back({6356, p.praxe});
+    for (const Par& par : {Par{8247, mlDatum(p.zacatek)}, Par{8249, mlDatum(p.konec)},
+                           Par{8259, p.plat_trida}, Par{8261, p.plat_stupen}})
+        prvni.push_back(par);
+    const Par druhy[] = {
+        {8245, p.d_nastupu}, {8253, p.d_ukonceni}, {8243, p.kvalif}, {8244, p.prac_pravni_vztah},
+        {8246, p.t_doba},    {8255, p.funkce},     {8257, p.kzam}};
+    for (std::size_t i = 0; i < std::size(dovolena); ++i) {
+        const int yr = y + kMlRadek * int(i + 1);
+        if (i < prvni.size()) {
+            popis(0, yr, prvni[i].id);
+            s.TextLeft(280, -yr, prvni[i].hodnota, 610);
+        }
+        if (i < std::size(druhy)) {
+            popis(900, yr, druhy[i].id);
+            s.TextLeft(1250, -yr, druhy[i].hodnota, 1040);
+        }
+        if (dovolena[i].id == 0)
+            s.TextLeft(2300, -yr, narok);
+        else
+            popis(2300, yr, dovolena[i].id);
+        s.TextRight(2700, -yr, mlPulDny(dovolena[i].pulDny));
+    }
+}
+
+void CBoSestMzdList::kreslitNezdan(const std::vector<CAoMlNezdan>& radky, int x, int y, bool celkem)
+{
+    CAoSestStrana& s = m_sablona;
+    s.SetFont(kMlFont);
+    const int sirka = m_portret ? 1700 : 1300;
+    if (celkem) {
+        qint64 soucet = 0;
+        for (const CAoMlNezdan& r : radky)
+            soucet += r.castka.trimmed().toLongLong();
+        s.TextLeft(x, -y, LoadText(5289));
+        s.Line(x, -y + 5, sirka, 0, 1);
+        s.TextRight(x + sirka, -y, FormatCastka(soucet));
+        return;
+    }
+    const std::array<int, 4> sloupce =
+        m_portret ? std::array<int, 4>{0, 600, 1000, 1250} : std::array<int, 4>{0, 350, 650, 870};
+    s.TextLeft(x + sloupce[0], -y, LoadText(5276));
+    s.TextLeft(x + sloupce[1], -y, LoadText(5286));
+    s.TextLeft(x + sloupce[2], -y, LoadText(5280));
+    s.TextLeft(x + sloupce[3], -y, LoadText(5287));
+    s.TextRight(x + sirka, -y, LoadText(5288));
+    int yr = y + kMlRadek;
+    for (const CAoMlNezdan& r : radky) {
+        s.TextLeft(x + sloupce[0], -yr, r.jmeno, sloupce[1] - sloupce[0]);
+        s.TextLeft(x + sloupce[1], -yr, r.duvod, sloupce[2] - sloupce[1]);
+        s.TextLeft(x + sloupce[2], -yr, r.rodneCislo, sloupce[3] - sloupce[2]);
+        s.TextLeft(x + sloupce[3], -yr, r.platnostDo);
+        s.TextRight(x + sirka, -yr, FormatCastka(r.castka.trimmed().toLongLong()));
+        yr += kMlRadek;
+    }
 }
 
 void RegisterSestavyMzdList(CBoSestavyTovarna& tovarna, CDBSestavy* sestavy)

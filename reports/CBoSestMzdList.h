@@ -2,6 +2,7 @@
 
 #include "reports/CBoSestava.h"
 #include "reports/stores/CAoMlNepritRadek.h"
+#include "reports/stores/CAoMlPomerRadek.h"
 #include "reports/stores/CAoMlPracovnikRadek.h"
 
 #include <QString>
@@ -29,10 +30,26 @@ struct CAoMlSkupina
     qint32 klic = 0;
     QString popis;
     std::multimap<qint32, CAoMlHodnoty> radky;
+    // A relation's block as read for drawing (empty in the counting pass).
+    CAoMlPomerRadek udaje;
+};
+
+// One tax allowance of the year: the person (the second line of the stored name), the birth
+// number, the reason, the months it applies in and the amount in whole crowns.
+struct CAoMlNezdan
+{
+    int skupina = 0;
+    QString jmeno;
+    QString rodneCislo;
+    QString duvod;
+    QString platnostDo;
+    QString castka;
 };
 
 // The printed annual payroll record sheet (report kind 18): for each employee of the last
-// run of the sheet's source, landscape pages of month tables (a column per month and the
+// run of the sheet's source, a first part with the personal data, the relations with their
+// holiday figures and the tax allowances (on portrait pages with option 0), then landscape
+// pages of month tables (a column per month and the
 // total) with the time data and wages of every relation, the income tax of the year, the
 // advances, deductions and summary figures. The page count comes from a pass over the keys
 // alone; a page's employee is read in full and laid out again when the page is drawn, and
@@ -48,6 +65,13 @@ public:
 
 private:
     void loadPracovnik(qint32 pracovnik, bool kresleni);
+    // The personal block, the relation blocks and the allowance tables, then the page closes.
+    void layoutPrvniCast();
+    void kreslitOsobu(int y);
+    void kreslitOsobuPlnou(int y);
+    void kreslitPomer(const CAoMlSkupina& pomer, int y);
+    void kreslitNezdan(const std::vector<CAoMlNezdan>& radky, int x, int y, bool celkem);
+    int mez() const;
     // Lays the loaded employee out into `strany`, one element list per page.
     void layoutPracovnik(std::vector<CAoSestStrana>& strany);
     void ensure(int vyska);
@@ -76,6 +100,8 @@ private:
     std::vector<CAoMlSkupina> m_pracovnik;
     // The personal block of the employee being drawn; empty without one.
     CAoMlPracovnikRadek m_osoba;
+    std::vector<CAoMlNezdan> m_snizeni;
+    std::vector<CAoMlNezdan> m_slevy;
     std::vector<CAoMlNepritRadek> m_nahrady;
     std::vector<CAoMlNepritRadek> m_davky;
     // The employee of each page.
@@ -90,6 +116,11 @@ private:
     quint16 m_rokOd = 0;
     quint16 m_rokDo = 0;
     bool m_sudeStrany = false;
+    // Options 0, 2 and 3 of the report, and whether the page being laid out is portrait.
+    bool m_portretVolba = false;
+    bool m_bezPoznamky = false;
+    bool m_bezOsobnichDat = false;
+    bool m_portret = false;
 };
 
 // Registers the printed annual payroll sheet with the report factory.

@@ -710,8 +710,25 @@ void CBoZdrojMzdList::addPojisteniPomeru(const CAoPracPomerS& pomer, const CBoPo
 {
     const qint32 cislo = pomer.cislo_pp;
     const int rok = m_zpracovane.rok;
-    if (rok == 2008)
-        return; // the 2008 layout is split by the employee's own rows
+    if (rok == 2008) {
+        // 2008 insured the employee's month as a whole: each relation shows its share of the
+        // month's capped bases and of the employee's premiums, and its own income.
+        if (!pracMes)
+            return;
+        std::map<quint16, CBoPracMes::RadekSoc> soc;
+        std::map<quint16, CBoPracMes::RadekZdr> zdr;
+        pracMes->SplitPojisteniSoc(soc);
+        pracMes->SplitPojisteniZdr(zdr);
+        const auto s = soc.find(quint16(cislo));
+        const auto z = zdr.find(quint16(cislo));
+        AddHodnota(cislo, 30033, s != soc.end() ? s->second[0] : 0, 0);
+        AddHodnota(cislo, 30048, qint32(pracMes->GetVymZakladSoc(pomer, true)), 0);
+        AddHodnota(cislo, 3016, s != soc.end() ? s->second[2] : 0, 0);
+        AddHodnota(cislo, 30035, z != zdr.end() ? z->second[0] : 0, 0);
+        AddHodnota(cislo, 30050, qint32(pracMes->GetVymZakladZdr(pomer, true)), 0);
+        AddHodnota(cislo, 3025, z != zdr.end() ? z->second[2] : 0, 0);
+        return;
+    }
     qint32 stat = 0;
     qint32 minimum = 0;
     for (const CBoMzdaS& p : mesic.m_vysledky) {

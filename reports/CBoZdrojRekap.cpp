@@ -104,8 +104,9 @@ CBoZdrojRekap::CBoZdrojRekap(CDBSestavy* sestavy, const CAoZdrojParam& param,
     : CBoZdroj(sestavy, param), m_rekap(param, definice), m_chyby(std::move(chyby))
 {
     m_definice = definice;
-    // Each amount is selected by the group it is booked to, not the employee by his unit.
-    m_filtrJednotek = 0;
+    // Each amount is selected by the group it is booked to, not the employee by his unit; the
+    // recapitulations for the financial accounts (kinds 54 to 57) keep the run's unit filter.
+    m_filtrJednotek = param.kod_data >= 54 && param.kod_data <= 57 ? 1 : 0;
     const QString prvni = definice ? definice->lst_param : QString();
     m_rozpisPojisteni = GetSubStringLong(prvni, 9, u'\n', 0) == 1 ? 1 : 0;
     const qint32 sloupcu = GetSubStringLong(prvni, 3, u'\n', 0);

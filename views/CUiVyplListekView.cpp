@@ -330,22 +330,12 @@ void CUiVyplListekView::paintEvent(QPaintEvent*)
 void CUiVyplListekView::OnPrint(QPrinter& printer)
 {
     m_vytisknuto = 0;
-    // One portrait page.
-    printer.setPageOrientation(QPageLayout::Portrait);
-    printer.setFromTo(1, 1);
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return;
-    m_tiskarna->AttachDC(&painter);
-    CAoTiskInfo info;
-    info.m_nCurPage = 1;
-    NastavitOblastStranky(info, printer);
-    CAoSestStrana strana;
-    m_radky.Draw(&info, &strana, QSize(info.Sirka(), info.Vyska()), kVyskaRadkuTisk, true, 0, true);
-    strana.Print(QPoint(0, 0), *m_tiskarna);
-    m_tiskarna->AttachDC(nullptr);
-    painter.end();
-    m_vytisknuto = 1;
+    const bool vytisknuto = TisknoutStranu(
+        printer, *m_tiskarna, [this](const CAoTiskInfo& info, CAoSestStrana& strana) {
+            m_radky.Draw(&info, &strana, QSize(info.Sirka(), info.Vyska()), kVyskaRadkuTisk, true,
+                         0, true);
+        });
+    m_vytisknuto = vytisknuto ? 1 : 0;
 }
 
 void CUiVyplListekView::OnEndPrinting(bool)

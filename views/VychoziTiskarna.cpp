@@ -1,10 +1,14 @@
 #include "views/VychoziTiskarna.h"
 
 #include "platform/StringTable.h"
+#include "reports/CAoSestStrana.h"
+#include "reports/CAoSestavyPrint.h"
 #include "reports/CAoTiskInfo.h"
 
 #include <QMessageBox>
 #include <QPageLayout>
+#include <QPainter>
+#include <QPoint>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QWidget>
@@ -43,4 +47,24 @@ void NastavitOblastStranky(CAoTiskInfo& info, const QPrinter& tiskarna)
     info.m_top = 0;
     info.m_right = qRound(oblast.width() * 10);
     info.m_bottom = -qRound(oblast.height() * 10);
+}
+
+bool TisknoutStranu(QPrinter& tiskarna, CAoSestavyPrint& zarizeni,
+                    const std::function<void(const CAoTiskInfo&, CAoSestStrana&)>& kreslit)
+{
+    tiskarna.setPageOrientation(QPageLayout::Portrait);
+    tiskarna.setFromTo(1, 1);
+    QPainter painter;
+    if (!painter.begin(&tiskarna))
+        return false;
+    zarizeni.AttachDC(&painter);
+    CAoTiskInfo info;
+    info.m_nCurPage = 1;
+    NastavitOblastStranky(info, tiskarna);
+    CAoSestStrana strana;
+    kreslit(info, strana);
+    strana.Print(QPoint(0, 0), zarizeni);
+    zarizeni.AttachDC(nullptr);
+    painter.end();
+    return true;
 }

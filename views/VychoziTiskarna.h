@@ -4,7 +4,10 @@
 // dialog and the page's drawing area.
 
 #include <QString>
+#include <functional>
 
+class CAoSestStrana;
+class CAoSestavyPrint;
 class QPrinter;
 class QWidget;
 struct CAoTiskInfo;
@@ -17,3 +20,7 @@ bool NastavitVychoziTiskarnu(QPrinter& tiskarna, const QString& pdf, QWidget* ok
 void NastavitOblastStranky(CAoTiskInfo& info, const QPrinter& tiskarna);
 // The message that the print could not start.
 void HlasitTiskNezahajen(QWidget* okno);
+// One portrait page on the printer through the print device: `kreslit` fills the page for the
+// printer's drawing area. False when the printer could not be started.
+bool TisknoutStranu(QPrinter& tiskarna, CAoSestavyPrint& zarizeni,
+                    const std::function<void(const CAoTiskInfo&, CAoSestStrana&)>& kreslit);

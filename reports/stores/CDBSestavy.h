@@ -1052,6 +1052,8 @@ public:
     void OpenPracovnici(bool vyprazdnit);
     // One employee's block; a failed insert is shown and the run goes on.
     void AddPracovnikRadek(const CAoMlPracovnikRadek& radek);
+    // The employees with a personal block, by name (Czech order).
+    std::vector<qint32> ListPracovnici();
     // The employee's block with the birth number shown with its slash; false (the record as it
     // was) without a row.
     bool ReadPracovnik(qint32 pracovnik, CAoMlPracovnikRadek& radek);

@@ -12,7 +12,10 @@
 #include "reports/stores/SestavyTabulka.h"
 #include "reports/stores/TruncateText.h"
 
+#include <QCollator>
+#include <QLocale>
 #include <QStringList>
+#include <algorithm>
 
 namespace {
 
@@ -249,6 +252,28 @@ void CDBSestavy::AddPracovnikRadek(const CAoMlPracovnikRadek& radek)
 {
     static const SestavyTabulka<VazbaMlPracovnik> tabulka;
     vlozRadek(tabulka, radek);
+}
+
+std::vector<qint32> CDBSestavy::ListPracovnici()
+{
+    CDaoSestPracovnici rs(m_database);
+    rs.m_strFilter = CDaoSqlText(m_uzivFiltr);
+    rs.m_strSort = QStringLiteral("pracovnik_id");
+    rs.Open();
+    std::vector<std::pair<QString, qint32>> jmena;
+    for (; !rs.IsEOF(); rs.MoveNext())
+        jmena.emplace_back(rs.m_uplne_jmeno, rs.m_pracovnik_id);
+    rs.Close();
+    // By name as Czech orders it ("Č" after "C", "ch" after "h"), namesakes by id.
+    QCollator razeni{QLocale(QLocale::Czech, QLocale::CzechRepublic)};
+    razeni.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(jmena.begin(), jmena.end(), [&razeni](const auto& a, const auto& b) {
+        return razeni.compare(a.first, b.first) < 0;
+    });
+    std::vector<qint32> pracovnici;
+    for (const auto& [jmeno, id] : jmena)
+        pracovnici.push_back(id);
+    return pracovnici;
 }
 
 bool CDBSestavy::ReadPracovnik(qint32 pracovnik, CAoMlPracovnikRadek& radek)

@@ -6,6 +6,7 @@
 #include "VyplatniceFixture.h"
 #include "common/CBoNeprS.h"
 #include "common/VypocetCisla.h"
+#include "payroll/base/CBoZpracovaniStroj.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "reports/CBoZdrojeTovarna.h"
 
@@ -512,6 +513,90 @@ TEST_F(CBoZdrojMzdListTest, EveryOwnAbsenceOfTheMonthIsARowWithItsEarnings)
             .toString(),
         QStringLiteral("2|2100|2010-03-08|2010-03-09| |1 a půl dne|0:00|950|950,5000;"
                        "2|2301|2010-03-10|2010-03-12|123456|3 dny(ů)|1:30|1 500|123,4567"));
+}
+
+} // namespace
+
+namespace {
+
+// March 2008, 20 000 Kč in one relation: 2008 insured the employee's month as a whole, the
+// relation shows its share of it. The capped bases are the whole 20 000; the employee's
+// premiums 8 % = 1 600 social and 4.5 % = 900 health; the incomes 20 000 (net 20 000 - 1 600
+// - 900 - (27 000 x 15 % = 4 050 - 2 070) = 15 520).
+TEST_F(CBoZdrojMzdListTest, TheInsuranceOf2008IsTheRelationsShareOfTheMonth)
+{
+    const CAoObdobi brezen(3, 2008);
+    m_stav->SetKonfigObdobi(1, 2008, 1, 2008, 3, 2008, 0, 0, 0, 0, 0, 0);
+    definuj(kPlat, 1, 0x01 | 0x08 | 0x10 | 0x40, brezen);
+    definuj(kVyplataHotove, 91, 0, brezen);
+    const qint32 cerny = zamestnanec({"Černý", "Petr", "103", 20000, 0});
+    definice(45, CBoZdrojMzdList::kKod);
+    CZulpasZdrojeSestav beh(*m_stav, &m_sestavy, *m_beh);
+    beh.AddZdroj(45);
+    beh.RunForVyber(brezen, m_ids, 0, 0, 1, 1);
+    beh.ReleaseZdroje();
+    const QStringList r = radky(cerny);
+    for (const char* radek :
+         {"1|30033||20 000|20 000", "1|30048||20 000|20 000", "1|3016||1 600|1 600",
+          "1|30035||20 000|20 000", "1|30050||20 000|20 000", "1|3025||900|900"})
+        EXPECT_TRUE(r.contains(QString::fromUtf8(radek))) << radek << "\n"
+                                                          << r.join(u' ').toStdString();
+    // No 2009 totals in 2008.
+    EXPECT_TRUE(r.filter(QStringLiteral("|30190|")).isEmpty()) << r.join(u' ').toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// March 2010 with two days of holiday (8 and 9 March) computed and closed; the period moves on
+// to April, whose month has no absence. With March shown as the past period, the sheet's
+// absence rows are March's: the holiday of 8 to 9 March.
+TEST_F(CBoZdrojMzdListTest, APastPeriodShownGivesTheAbsencesOfThatMonth)
+{
+    definuj(2100, Vypocet::INT_DOV_MINZKPUL, 0x01, CAoObdobi(1, 2010));
+    const qint32 id = zamestnanec({"Černý", "Petr", "103", 20000, 0});
+    CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+    ASSERT_EQ(s.OpenPracovnik(id), 0);
+    CBoNeprS dovolena = nepritomnost(2100, 1, InitDatum(2010, 3, 8), InitDatum(2010, 3, 9));
+    dovolena.hodnota = 950;
+    dovolena.sazba = 4;
+    s.m_mesic.FindPomer(1)->AddNeprit(dovolena);
+    UlozitOtevritSpocitat(s);
+    CBoVyuctovaniPracovnika vystup;
+    QString chyba;
+    ASSERT_EQ(s.ZpracujPracovnika(vystup, &chyba), 1) << chyba.toStdString();
+    m_stav->SetKonfigObdobi(1, 2008, 1, 2008, 4, 2010, 0, 0, 0, 0, 0, 0);
+    ASSERT_EQ(s.OpenPracovnik(id), 0);
+    const auto radky = [&] {
+        return value(
+                   QStringLiteral("SELECT ifnull(group_concat(kod || '|' || date(datum_od), ';'), "
+                                  "'') FROM ZSEST_MLNEPRIT WHERE firma_id=1 AND uzivatel_id=7"))
+            .toString();
+    };
+    CAoZdrojParam param;
+    param.obdobi_od = CAoObdobi(1, 2010);
+    param.obdobi_do = CAoObdobi(12, 2010);
+    {
+        // April itself has no absence.
+        CBoZdrojMzdList zdroj(&m_sestavy, param);
+        zdroj.ProcessMonth(0, 0, 1, 1);
+        zdroj.Finish();
+        zdroj.FlushData();
+    }
+    EXPECT_EQ(radky(), QString());
+    m_stav->SelectMinuleObdobi(CAoObdobi(3, 2010));
+    s.SetMinuleObdobi(CAoObdobi(3, 2010), true, 1);
+    ASSERT_EQ(s.GetPracMes()->GetObdobi(), CAoObdobi(3, 2010));
+    {
+        CBoZdrojMzdList zdroj(&m_sestavy, param);
+        zdroj.ProcessMonth(0, 0, 1, 1);
+        zdroj.Finish();
+        zdroj.FlushData();
+    }
+    EXPECT_EQ(radky(), QStringLiteral("2100|2010-03-08"));
+    m_stav->ResetObdobi();
+    s.ResetPracovnik();
 }
 
 } // namespace

@@ -19,9 +19,12 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStringList>
+#include <algorithm>
 #include <cstdio>
 #include <gtest/gtest.h>
+#include <set>
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -448,6 +451,74 @@ TEST_F(CBoZdrojRekapTest, TheTaxOfficesOverpaymentsAndRefundsShowInTheTotal)
     EXPECT_EQ(bunky(0, 17025), QStringLiteral(",-500"));
     EXPECT_EQ(bunky(0, 17029), QStringLiteral(",300"));
     EXPECT_EQ(bunky(0, 17003), QStringLiteral("1950,1950"));
+}
+
+// The same state read for a list of tax offices: a list without the office adds nothing to
+// the firm total, a list with it the overpayment and the refund as above.
+TEST_F(CBoZdrojRekapTest, TheOverpaymentsOfListedTaxOfficesAlone)
+{
+    CAoStavDan::Castky castky;
+    castky.preplslv = -50000;
+    castky.vraceno_dan = 30000;
+    m_stav->AddTransRef();
+    ASSERT_NE(CBoCasovyStav::GetStavMes().SetDan(true, 1003, m_urad, 4, castky, {}), nullptr);
+    m_stav->CommitTrans();
+    CAoZdrojParam param;
+    param.id = 5;
+    param.obdobi_od = param.obdobi_do = CAoObdobi(3, 2010);
+    const CAoObdobi brezen(3, 2010);
+    {
+        CBoRekapData data(param, nullptr);
+        data.PridejPreplatkyDaneUradu(brezen, brezen, {m_urad + 1}, 1, 1);
+        EXPECT_TRUE(data.m_setDan.empty());
+        EXPECT_TRUE(data.m_celkem.m_mapDan.empty());
+    }
+    CBoRekapData data(param, nullptr);
+    data.PridejPreplatkyDaneUradu(brezen, brezen, {m_urad}, 1, 1);
+    EXPECT_EQ(data.m_setDan, (std::set<qint32>{m_urad}));
+    ASSERT_EQ(data.m_celkem.m_mapDan.size(), 1u);
+    const auto hodnoty = [](const CBoRekapData& d) {
+        std::vector<qint32> v;
+        for (int n = 1; n <= 48; ++n)
+            v.push_back(d.m_celkem.m_mapDan.begin()->second.Hodnota(n));
+        return v;
+    };
+    const std::vector<qint32> uradu = hodnoty(data);
+    EXPECT_NE(std::find(uradu.begin(), uradu.end(), -500), uradu.end());
+    EXPECT_NE(std::find(uradu.begin(), uradu.end(), 300), uradu.end());
+    // The same record as when every office is read.
+    CBoRekapData vse(param, nullptr);
+    vse.PridejPreplatkyDane(brezen, brezen, 1, 1);
+    ASSERT_EQ(vse.m_celkem.m_mapDan.size(), 1u);
+    EXPECT_EQ(hodnoty(vse), uradu);
+}
+
+// The run's selection of departments: the recapitulations for the financial accounts (kinds
+// 54 to 57) leave out an employee of a department not selected (Černý works in department 5);
+// the others take every employee and select each amount by the group it is booked to.
+TEST_F(CBoZdrojRekapTest, TheFinancialAccountsRecapitulationsKeepTheUnitSelection)
+{
+    const qint32 id = zamestnanec({"Černý", "Petr", "103", 20000, 0});
+    struct Pripad
+    {
+        quint16 druh;
+        qint32 utvar;
+        bool zpracovan;
+    };
+    for (const Pripad& p : {Pripad{54, 6, false}, Pripad{54, 5, true}, Pripad{57, 6, false},
+                            Pripad{5, 6, true}, Pripad{3, 6, true}}) {
+        SCOPED_TRACE(p.druh);
+        const std::vector<qint32> vyber = {100, p.utvar};
+        CAoZdrojParam param;
+        param.id = p.druh;
+        param.kod_data = p.druh;
+        param.obdobi_od = param.obdobi_do = CAoObdobi(3, 2010);
+        param.vyberJednotek = &vyber;
+        CBoZdrojRekap zdroj(&m_sestavy, param);
+        ASSERT_EQ(CBoCasovyStav::GetMzdyStroj().OpenPracovnik(id), 0);
+        EXPECT_EQ(zdroj.ProcessMonth(0, 0, 1, 1), p.zpracovan);
+        CBoCasovyStav::GetMzdyStroj().ClosePracovnik();
+    }
 }
 
 // Not a timed test: the recapitulation of 10 000 employees over 12 months (kind 54, a column

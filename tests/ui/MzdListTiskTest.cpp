@@ -14,7 +14,10 @@
 #include "support/TempFolder.h"
 #include "ui/CUiSestavyTisk.h"
 
+#include <QList>
 #include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -77,7 +80,8 @@ QString mlBezDiakritiky(const char* text)
 // 20 000, premiums 1 300 and 900; to 1 520), and the tax section's caption with its first two
 // lines (to 1 680) fill the first page; the withholding income 30010 opens the second page
 // under the month names, the tax rows up to the total tax 30030 (to 720), then the
-// advances, the deductions and the summary. Adámek (30 000) follows on pages of his own.
+// advances, the deductions and the summary. Adámek (30 000) comes first (by name) on pages of his
+// own.
 TEST_F(MzdListTiskTest, EachEmployeesMonthTablesOnLandscapePagesOfTheirOwn)
 {
     datumyVyplat();
@@ -85,12 +89,21 @@ TEST_F(MzdListTiskTest, EachEmployeesMonthTablesOnLandscapePagesOfTheirOwn)
     zamestnanec({"Adámek", "Jan", "101", 30000, 3});
     TempFolder slozka;
     const QString cesta = tisknout(slozka);
-    EXPECT_EQ(m_vytisknuto, 4);
-    ASSERT_EQ(PdfPocetStran(cesta), 4);
-    const QString prvni = PdfTextStrany(cesta, 1);
-    const QString druha = PdfTextStrany(cesta, 2);
-    const QString treti = PdfTextStrany(cesta, 3);
-    const QString ctvrta = PdfTextStrany(cesta, 4);
+    // Each employee's first part (personal block, relations, allowances) has a page of its
+    // own before the month tables: pages 1 and 4. The employees follow by name: Adámek's
+    // pages 1 to 3, Černý's 4 to 6.
+    EXPECT_EQ(m_vytisknuto, 6);
+    ASSERT_EQ(PdfPocetStran(cesta), 6);
+    const QString prvni = PdfTextStrany(cesta, 5);
+    const QString druha = PdfTextStrany(cesta, 6);
+    const QString treti = PdfTextStrany(cesta, 2);
+    const QString ctvrta = PdfTextStrany(cesta, 3);
+    for (const int cast : {1, 4}) {
+        const QString text = PdfTextStrany(cesta, cast);
+        EXPECT_TRUE(text.contains(mlBezDiakritiky("ZÁKLADNÍ ÚDAJE"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(mlBezDiakritiky("PRACOVNÍ POMĚRY"))) << text.toStdString();
+        EXPECT_FALSE(text.contains(mlBezDiakritiky("ČASOVÉ ÚDAJE"))) << text.toStdString();
+    }
     const auto obsahuje = [](const QString& text, const char* hledany) {
         EXPECT_TRUE(text.contains(mlBezDiakritiky(hledany))) << hledany << "\n"
                                                              << text.toStdString();
@@ -153,8 +166,9 @@ TEST_F(MzdListTiskTest, CorrectionsOfEarlierMonthsFollowOneHeading)
     }
     TempFolder slozka;
     const QString cesta = tisknout(slozka, false);
-    ASSERT_EQ(PdfPocetStran(cesta), 1);
-    const QString text = PdfTextStrany(cesta, 1);
+    // The first part (a personal block alone) on page 1, the tables on page 2.
+    ASSERT_EQ(PdfPocetStran(cesta), 2);
+    const QString text = PdfTextStrany(cesta, 2);
     const qsizetype rok = text.indexOf(QStringLiteral("1 234 1 234"));
     const qsizetype nadpis = text.indexOf(QStringLiteral("opravy z minulosti"));
     const qsizetype kveten = text.indexOf(QStringLiteral("2009/05 300 300"));
@@ -167,8 +181,10 @@ TEST_F(MzdListTiskTest, CorrectionsOfEarlierMonthsFollowOneHeading)
     EXPECT_TRUE(text.contains(mlBezDiakritiky("ÚDAJE O ZÁLOHÁCH"))) << text.toStdString();
 }
 
-// With the second option every employee's pages are filled up to an even number: the one
-// page of the corrections above gets an empty second page.
+// With the second option every employee's pages are filled up to an even number. The advance
+// and 45 deductions of March take the first part's page and two table pages (38 lines of 40
+// a landscape page: the month names, the advances' table of four lines, the deductions'
+// caption and 45 lines and their total do not fit one); the option adds an empty fourth.
 TEST_F(MzdListTiskTest, TheEvenPagesOptionAddsAnEmptyPage)
 {
     CAoZdrojParam param;
@@ -178,15 +194,20 @@ TEST_F(MzdListTiskTest, TheEvenPagesOptionAddsAnEmptyPage)
         MzdListTiskZdroj zdroj(&m_sestavy, param);
         zdroj.mesic(3);
         zdroj.AddHodnota(0, kZaloha, 1234, 0);
+        for (qint32 i = 0; i < 45; ++i)
+            zdroj.AddHodnota(0, 5000 + i, 100 + i, 0);
         zdroj.Finish();
         zdroj.FlushData();
     }
+    TempFolder bez;
+    ASSERT_EQ(PdfPocetStran(tisknout(bez, false)), 3);
     TempFolder slozka;
     const QString cesta = tisknout(slozka, false, QStringLiteral("0\n1\n0\n0"));
-    EXPECT_EQ(m_vytisknuto, 2);
-    ASSERT_EQ(PdfPocetStran(cesta), 2);
-    EXPECT_TRUE(PdfTextStrany(cesta, 1).contains(QStringLiteral("1 234 1 234")));
-    EXPECT_FALSE(PdfTextStrany(cesta, 2).contains(QStringLiteral("1 234")));
+    EXPECT_EQ(m_vytisknuto, 4);
+    ASSERT_EQ(PdfPocetStran(cesta), 4);
+    EXPECT_TRUE(PdfTextStrany(cesta, 2).contains(QStringLiteral("1 234 1 234")));
+    EXPECT_TRUE(PdfTextStrany(cesta, 3).contains(QStringLiteral("144 144")));
+    EXPECT_FALSE(PdfTextStrany(cesta, 4).contains(QStringLiteral("144")));
 }
 
 // Without a run of the source there are no rows and the sheet has no pages.
@@ -235,8 +256,8 @@ TEST_F(MzdListTiskTest, AbsencesFollowInTablesOfCompensationsAndBenefits)
     }
     TempFolder slozka;
     const QString cesta = tisknout(slozka, false);
-    ASSERT_EQ(PdfPocetStran(cesta), 1);
-    const QString text = PdfTextStrany(cesta, 1);
+    ASSERT_EQ(PdfPocetStran(cesta), 2);
+    const QString text = PdfTextStrany(cesta, 2);
     const qsizetype nahrady = text.indexOf(mlBezDiakritiky("ÚDAJE O NÁHRADÁCH"));
     const qsizetype davky = text.indexOf(mlBezDiakritiky("ÚDAJE O DÁVKÁCH"));
     EXPECT_NE(nahrady, -1) << text.toStdString();
@@ -270,11 +291,133 @@ TEST_F(MzdListTiskTest, EveryPageCarriesTheEmployeesLine)
     spustit({46, 18});
     TempFolder slozka;
     const QString cesta = tisknout(slozka, false);
-    ASSERT_EQ(PdfPocetStran(cesta), 2);
-    for (int strana = 1; strana <= 2; ++strana) {
+    ASSERT_EQ(PdfPocetStran(cesta), 3);
+    for (int strana = 1; strana <= 3; ++strana) {
         const QString text = PdfTextStrany(cesta, strana);
         EXPECT_TRUE(text.contains(mlBezDiakritiky("103 Černý Petr Výroba"))) << strana << "\n"
                                                                              << text.toStdString();
+    }
+}
+
+} // namespace
+
+namespace {
+
+// With the personal blocks made in the same run the employees follow by name: Adámek (entered
+// second) before Černý, Čermák between them ("Č" after "C" and "A"): three pages each.
+TEST_F(MzdListTiskTest, TheEmployeesWithPersonalBlocksFollowByName)
+{
+    datumyVyplat();
+    zamestnanec({"Černý", "Petr", "103", 20000, 0});
+    zamestnanec({"Adámek", "Jan", "101", 30000, 0});
+    zamestnanec({"Čermák", "Karel", "102", 25000, 0});
+    definice(46, 0);
+    definice(18, CBoZdrojMzdList::kKod);
+    spustit({46, 18});
+    TempFolder slozka;
+    const QString cesta = tisknout(slozka, false);
+    ASSERT_EQ(PdfPocetStran(cesta), 9);
+    EXPECT_TRUE(PdfTextStrany(cesta, 1).contains(mlBezDiakritiky("101 Adámek Jan")));
+    EXPECT_TRUE(PdfTextStrany(cesta, 4).contains(mlBezDiakritiky("102 Čermák Karel")));
+    EXPECT_TRUE(PdfTextStrany(cesta, 7).contains(mlBezDiakritiky("103 Černý Petr")));
+}
+
+// Whether page n of the PDF file is higher than wide.
+bool mlNaVysku(const QString& cesta, int n)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QString::number(n),
+                                        QStringLiteral("-l"), QString::number(n), cesta});
+    if (!p.waitForFinished(20000))
+        return false;
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("Page +%1 size: +([0-9.]+) x ([0-9.]+)").arg(n))
+            .match(QString::fromUtf8(p.readAllStandardOutput()));
+    return m.hasMatch() && m.captured(1).toDouble() < m.captured(2).toDouble();
+}
+
+// Seven relations on portrait first-part pages (page limit 2700): the personal block (880 from
+// 160) and the caption leave room for two blocks of 600 on the first page, a continuation page
+// repeats "PRACOVNÍ POMĚRY" and takes four, a third the last one. Relation 3 has 25 half days
+// of holiday taken: "12 a 1/2 dne". All three pages are portrait, the tables landscape.
+TEST_F(MzdListTiskTest, SevenRelationsContinueOnPortraitPagesUnderTheCaption)
+{
+    m_sestavy.OpenMzdList(true);
+    for (quint8 i = 1; i <= 7; ++i) {
+        CAoMlPomerRadek r;
+        r.pracovnik_id = 5;
+        r.pomer_id = i;
+        r.popis = QStringLiteral("Poměr %1").arg(i);
+        r.dov_cerpano = i == 3 ? 25 : 0;
+        m_sestavy.AddMlPomeryRadek(r);
+    }
+    m_sestavy.CloseMzdList();
+    TempFolder slozka;
+    const QString cesta = tisknout(slozka, false, QStringLiteral("1\n0\n0\n0"));
+    ASSERT_GE(PdfPocetStran(cesta), 4);
+    const auto relace = [&](int strana) {
+        const QString text = PdfTextStrany(cesta, strana);
+        QList<int> cisla;
+        for (int i = 1; i <= 7; ++i)
+            if (text.contains(mlBezDiakritiky("Popis poměru: Poměr ") + QString::number(i)))
+                cisla << i;
+        return cisla;
+    };
+    EXPECT_EQ(relace(1), (QList<int>{1, 2}));
+    EXPECT_EQ(relace(2), (QList<int>{3, 4, 5, 6}));
+    EXPECT_EQ(relace(3), (QList<int>{7}));
+    for (const int strana : {1, 2, 3}) {
+        EXPECT_TRUE(PdfTextStrany(cesta, strana).contains(mlBezDiakritiky("PRACOVNÍ POMĚRY")))
+            << strana;
+        EXPECT_TRUE(mlNaVysku(cesta, strana)) << strana;
+    }
+    EXPECT_FALSE(PdfTextStrany(cesta, 2).contains(mlBezDiakritiky("ZÁKLADNÍ ÚDAJE")));
+    EXPECT_TRUE(PdfTextStrany(cesta, 2).contains(mlBezDiakritiky("Vyčerpáno: 12 a 1/2 dne")));
+    EXPECT_FALSE(mlNaVysku(cesta, 4));
+    EXPECT_TRUE(PdfTextStrany(cesta, 4).contains(mlBezDiakritiky("ČASOVÉ ÚDAJE")));
+}
+
+// Černý's first part (personal blocks made in the same run): the personal block with his
+// number and name, relation 1 (from 1 January 2005, no holiday account: every holiday
+// figure "0 dní"), and the tax credits with the taxpayer's relief of March 2010,
+// 24 840 / 12 = 2 070, and its total. Landscape by default (the compact block, the pairs of
+// the relation side by side); with the first option a portrait page, then the tables turn.
+TEST_F(MzdListTiskTest, TheFirstPartShowsThePersonTheRelationsAndTheAllowances)
+{
+    datumyVyplat();
+    zamestnanec({"Černý", "Petr", "103", 20000, 0, false, 5000, 0, 1000});
+    definice(46, 0);
+    definice(18, CBoZdrojMzdList::kKod);
+    spustit({46, 18});
+    struct Pripad
+    {
+        QString volby;
+        bool naVysku;
+        const char* pomer;
+    };
+    const Pripad pripady[] = {
+        {QString(), false,
+         "Popis poměru: Důvod nástupu: Nárok v roce 2010: 0 dní Druh poměru: pracovní poměr"},
+        {QStringLiteral("1\n0\n0\n0"), true,
+         "Začátek: 1. 1.2005 Nárok v roce 2010: 0 dní Konec: Letošní : 0 dní Praxe: Loňská: "
+         "0 dní"},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.volby.toStdString());
+        TempFolder slozka;
+        const QString cesta = tisknout(slozka, false, p.volby);
+        ASSERT_EQ(PdfPocetStran(cesta), 3);
+        const QString text = PdfTextStrany(cesta, 1);
+        for (const char* hledany :
+             {"ZÁKLADNÍ ÚDAJE Osobní číslo: 103", "Černý Petr", "PRACOVNÍ POMĚRY", p.pomer,
+              "Vyčerpáno: 0 dní Proplaceno: 0 dní Zbývá: 0 dní", "ÚDAJE O SLEVÁCH NA DANI",
+              "Daňové zvýhodnění do Částka Petr Černý 3 2 070 Celkem 2 070"})
+            EXPECT_TRUE(text.contains(mlBezDiakritiky(hledany))) << hledany << "\n"
+                                                                 << text.toStdString();
+        EXPECT_FALSE(text.contains(mlBezDiakritiky("ČASOVÉ ÚDAJE"))) << text.toStdString();
+        EXPECT_EQ(mlNaVysku(cesta, 1), p.naVysku);
+        EXPECT_FALSE(mlNaVysku(cesta, 2));
+        EXPECT_TRUE(PdfTextStrany(cesta, 2).contains(mlBezDiakritiky("ČASOVÉ ÚDAJE")));
     }
 }
 
