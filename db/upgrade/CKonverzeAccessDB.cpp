@@ -11,6 +11,7 @@
 #include <QVariant>
 #include <algorithm>
 #include <array>
+#include <iterator>
 
 namespace {
 
@@ -83,6 +84,9 @@ bool CKonverzeAccessDB::CheckDaoError(const CDaoException& e, int od, int na, bo
     default:
         break;
     }
+    // In a strict step only a lenient drop of what is not there goes on.
+    if (dal && m_prisne && !(tichy && kod == kNotFound))
+        dal = false;
     if (dal && tichy)
         return true;
     m_zpravy.ShowMessage(kZpravaChyba, {FormatVerze(od), FormatVerze(na), QString::number(kod),
@@ -157,6 +161,14 @@ void CKonverzeAccessDB::showPhase(const QString& text)
 bool CKonverzeAccessDB::runStep(Krok krok, int nova, qint32 priznak)
 {
     konvRun(m_database, QStringLiteral("BEGIN IMMEDIATE"));
+    // The steps up to 7.04 and the one to 9.00 would record success with a group left half
+    // done after an error that goes on: there every error stops the step, which then leaves
+    // the data set at the version before it.
+    const Krok prisne[] = {&CKonverzeAccessDB::UpgradeTo504,     &CKonverzeAccessDB::UpgradeTo600,
+                           &CKonverzeAccessDB::UpgradeTo602,     &CKonverzeAccessDB::UpgradeTo604,
+                           &CKonverzeAccessDB::UpgradeTo700Link, &CKonverzeAccessDB::UpgradeTo704,
+                           &CKonverzeAccessDB::UpgradeTo900};
+    m_prisne = std::find(std::begin(prisne), std::end(prisne), krok) != std::end(prisne);
     try {
         m_hloubka = 1;
         if (krok && !(this->*krok)(m_aktualni)) {

@@ -202,6 +202,8 @@ private:
     int m_aktualni = 0;
     int m_cilova = 0;
     int m_hloubka = 0;
+    // Every error stops the step (see runStep); set while such a step or phase runs.
+    bool m_prisne = false;
     std::function<void(int)> m_poKroku;
 };
 

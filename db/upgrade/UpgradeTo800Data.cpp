@@ -34,6 +34,12 @@ QVariant text800(const QVariant& hodnota)
 
 bool CKonverzeAccessDB::dataPhase800()
 {
+    // The data of this step are strict too: no section is left half done with success.
+    struct Prisne
+    {
+        bool& prisne;
+        ~Prisne() { prisne = false; }
+    } prisne{m_prisne = true};
     bool vysledek = true;
     bool konec = false;
     const auto sql = [&](const QString& prikaz) { m_database.Execute(CDaoSqlText(prikaz)); };

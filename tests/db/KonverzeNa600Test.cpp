@@ -186,21 +186,19 @@ TEST(KonverzeNa600Test, ADataSetOfFiveFourGainsItsQuotaTaxOfficesSplitAmountsAnd
 }
 
 // A firm whose working day length is 0 copies its quota rows onto their own key: the key
-// error goes on, so the rest of the data phase (the later loops, the deletion of 3020, the
-// renumbering) is left out and the step still reaches 6.00.
-TEST(KonverzeNa600Test, AQuotaCopyOnItsOwnKeyLeavesTheRestOfTheDataPhaseOut)
+// error (SQLite's 2067) is told and stops the step, which would otherwise leave the rest of its
+// data (the later loops, the deletion of 3020, the renumbering) undone: the data set stays at
+// 5.04 as it was.
+TEST(KonverzeNa600Test, AQuotaCopyOnItsOwnKeyStopsTheStepAtFiveFour)
 {
     RecordingHandler handler;
     Data504 data(0);
     ZpravyKonverze zpravy;
     CKonverzeAccessDB konverze(data.database, zpravy);
-    ASSERT_TRUE(konverze.Convert(504, 600));
-    // The key error (SQLite's 2067) is told and goes on; the record sheets' users are not set,
-    // so their enforced relation is refused (told, goes on: the later relations stay out).
-    EXPECT_EQ(zpravy.kody, (QStringList{"2067", "3201"}));
-    EXPECT_EQ(data.rows("SELECT count(*) FROM ER_RELACE"), QStringList{"6"});
-    EXPECT_EQ(data.verze(), 600);
-    EXPECT_EQ(data.rows("SELECT count(*) FROM STAV_ZPS"), QStringList{"1"});
-    EXPECT_EQ(data.rows("SELECT stat_narozeni FROM PRAC"), QStringList{"0"});
+    EXPECT_FALSE(konverze.Convert(504, 600));
+    EXPECT_EQ(zpravy.kody, QStringList{"2067"});
+    EXPECT_EQ(data.verze(), 504);
+    EXPECT_EQ(data.rows("SELECT count(*) FROM STAV_ZPS"), QStringList{"3"});
+    EXPECT_EQ(data.pocetSloupcu("STAV_MES_DAN"), 0);
     EXPECT_EQ(data.rows("SELECT count(*) FROM MZDA WHERE kod IN (3020, 3050)"), QStringList{"2"});
 }
