@@ -229,6 +229,7 @@ void CZulpasZdrojeSestav::CreateZdroj(quint16 kodData, quint16 kodLst, quint8 ty
     param.nazev = nazev;
     param.informace = informace;
     param.vyberJednotek = &m_kriteria;
+    param.stav = &m_stav;
     if (kodData != 0 || !definice || definice->kod_data != 14) {
         param.SetObdobiDleDruhu(CAoObdobiZdroje::ZeStavu(m_stav), m_volba);
     } else if (const CBoZdroj* mzdovyList = FindZdroj(14)) {
@@ -272,6 +273,7 @@ void CZulpasZdrojeSestav::CreateZdrojEldp(quint16 kodData, quint16 kodLst, quint
     param.nazev = nazev;
     param.informace = informace;
     param.vyberJednotek = &m_kriteria;
+    param.stav = &m_stav;
     param.obdobi_od = od;
     param.obdobi_do = po;
     if (!param.IsObdobiPlatne())

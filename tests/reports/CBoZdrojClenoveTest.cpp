@@ -22,6 +22,7 @@ protected:
     std::unique_ptr<CBoZdroj> zdroj(const CAoObdobi& od, const CAoObdobi& po)
     {
         CAoZdrojParam param;
+        param.stav = m_stav.get();
         param.typ_lst = CBoZdroj::kTypBezStavu;
         param.obdobi_od = od;
         param.obdobi_do = po;

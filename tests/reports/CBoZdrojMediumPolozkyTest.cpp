@@ -66,6 +66,8 @@ protected:
         stroj.m_otevren = true;
 
         CAoZdrojParam param;
+
+        param.stav = m_stav.get();
         param.typ_lst = CBoZdroj::kTypBezStavu;
         param.obdobi_od = CAoObdobi(3, 2009);
         param.obdobi_do = CAoObdobi(3, 2009);

@@ -56,6 +56,7 @@ protected:
     QString rucne(const std::function<void(MzdListRadkyZdroj&)>& naplnit)
     {
         CAoZdrojParam param;
+        param.stav = m_stav.get();
         param.obdobi_od = CAoObdobi(1, 2010);
         param.obdobi_do = CAoObdobi(12, 2010);
         {
@@ -200,6 +201,7 @@ TEST_F(CBoZdrojMzdListTest, AMonthBecomesTheEmployeesLinesInKeyOrder)
 TEST_F(CBoZdrojMzdListTest, LinesSumPerMonthAndAreWrittenInKeyOrder)
 {
     CAoZdrojParam param;
+    param.stav = m_stav.get();
     param.obdobi_od = CAoObdobi(1, 2010);
     param.obdobi_do = CAoObdobi(12, 2010);
     {
@@ -240,6 +242,7 @@ TEST_F(CBoZdrojMzdListTest, LinesSumPerMonthAndAreWrittenInKeyOrder)
 TEST_F(CBoZdrojMzdListTest, ARelationsAbsencesGiveTheirDaysAndSubtotals)
 {
     CAoZdrojParam param;
+    param.stav = m_stav.get();
     param.obdobi_od = CAoObdobi(1, 2010);
     param.obdobi_do = CAoObdobi(12, 2010);
     CAoPracPomerS pomer(1);
@@ -492,6 +495,7 @@ TEST_F(CBoZdrojMzdListTest, EveryOwnAbsenceOfTheMonthIsARowWithItsEarnings)
     mesic.AddNeprit(unor);
     mesic.AddNeprit(CBoNeprS(celyPolozka(2800, 200)));
     CAoZdrojParam param;
+    param.stav = m_stav.get();
     param.obdobi_od = CAoObdobi(1, 2010);
     param.obdobi_do = CAoObdobi(12, 2010);
     {

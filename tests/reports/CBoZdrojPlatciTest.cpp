@@ -34,6 +34,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(otevritFirmu());
         m_sestavy.InitBasic(m_data);
         CAoZdrojParam param;
+        param.stav = m_stav.get();
         param.typ_lst = 7;
         param.obdobi_od = CAoObdobi(1, 2009);
         param.obdobi_do = CAoObdobi(3, 2009);

@@ -32,6 +32,7 @@ protected:
         CBoCasovyStav::GetKonfig().AddSvatek(COleDateTime(2009, 4, 13, 0, 0, 0), 0);
         m_sestavy.InitBasic(m_data);
         CAoZdrojParam param;
+        param.stav = m_stav.get();
         param.typ_lst = 7;
         param.obdobi_od = CAoObdobi(1, 2009);
         param.obdobi_do = CAoObdobi(3, 2009);

@@ -64,6 +64,7 @@ protected:
                                                const CAoObdobi& obdobiDo = CAoObdobi(3, 2009))
     {
         CAoZdrojParam param;
+        param.stav = m_stav.get();
         param.informace = informace;
         param.nazev = QStringLiteral("../Mzdy/březen\nDruhý řádek");
         param.kod_data = kSestava;

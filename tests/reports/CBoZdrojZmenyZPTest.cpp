@@ -374,6 +374,7 @@ TEST_F(ZdrojZmenyZPTest, AFailedWriteFailsTheRunAndLeavesItsDataUnfinished)
 TEST_F(ZdrojZmenyZPTest, TheDisabledQuotaReportTakesTheChosenYear)
 {
     CAoZdrojParam param;
+    param.stav = m_stav.get();
     param.kod_data = CBoZdrojOznamZPS::kKodData;
     param.nazev = QStringLiteral("Oznámení ZPS");
     // No quota year: the current year, January up to the month before March.
