@@ -91,7 +91,7 @@ public:
         m_zapisovace.SetTajnaCast(
             [okno](const COleDateTime& d) { return CUiExpCNBTajCast::Zadat(d, okno); });
         if (CDaoZulpasData* data = CBoCasovyStav::GetData())
-            m_data.Init(*data);
+            m_data.Init(*data, doc.GetCasovyStav());
         // User reports of text files go to the data set's print-file folder.
         if (doc.GetRegData())
             m_data.SetSlozkaTisku(doc.GetRegData()->GetTiskoveSoubory());

@@ -157,7 +157,8 @@ void CBoZdrojRELDP09::VyberParametry(qint32 pracovnik, IVolbyZdroju* volby)
     v.filtrUzivatel = m_volby.filtrUzivatel;
     v.filtrVse = m_volby.filtrVse;
     v.eldp_typ = m_volby.eldp_typ;
-    if (volby && !oznamy_cssz::IsZpracovaniBezi() && !volby->ZvolitReldp09(pracovnik, v)) {
+    if (volby && !oznamy_cssz::IsZpracovaniBezi(GetStavBehu()) &&
+        !volby->ZvolitReldp09(pracovnik, v)) {
         SetZruseno();
         return;
     }

@@ -402,7 +402,7 @@ bool CBoZdrojSrazky::zapisPlatbu(CAoPlatba& platba, qint32 utvar)
     if (!CDBSestavy::IsPlatbaZapsana(radek))
         return true;
     // Checked in every run, also while a pay run works through the period.
-    if (const QString chyba = CDBSestavy::OveritPlatbu(radek); !chyba.isEmpty()) {
+    if (const QString chyba = m_sestavy->OveritPlatbu(radek); !chyba.isEmpty()) {
         selhat(chyba);
         return false;
     }

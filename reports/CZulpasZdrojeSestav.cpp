@@ -11,6 +11,7 @@
 #include "db/CDaoZulpasData.h"
 #include "db/DaoErrorReport.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "payroll/core/CBoValutyStav.h"
 #include "payroll/jobs/CBoPrepocetZpracovani.h"
@@ -144,11 +145,12 @@ bool behIsJedenSelect(const QString& sql, const std::vector<BehUsek>& useky)
 }
 
 // The name of a country of the code list.
-QString behZemeText(qint32 id)
+QString behZemeText(CBoCasovyStav& stav, qint32 id)
 {
     QString nazev;
     QString mesto;
-    CBoCasovyStav::GetValutyStav().GetZemeText(static_cast<qint16>(id & 0xFFFF), nazev, mesto);
+    CBoMesicKontext::VUziti(stav).GetValutyStav().GetZemeText(static_cast<qint16>(id & 0xFFFF),
+                                                              nazev, mesto);
     return nazev;
 }
 
@@ -156,8 +158,8 @@ QString behZemeText(qint32 id)
 
 CZulpasZdrojeSestav::CZulpasZdrojeSestav(CBoCasovyStav& stav, CDBSestavy* sestavy,
                                          CBoZdrojeStroj& stroj, int ulozitNastaveni)
-    : m_stav(stav), m_sestavy(sestavy), m_stroj(stroj), m_data(CBoCasovyStav::GetData()),
-      m_tovarna(&CBoZdrojeTovarna::Vychozi())
+    : m_stav(stav), m_sestavy(sestavy), m_stroj(stroj),
+      m_data(CBoMesicKontext::VUziti(stav).GetData()), m_tovarna(&CBoZdrojeTovarna::Vychozi())
 {
     // Every change of a selection is stored when it is made; what the run must be sure of is
     // that it works on the stored selections: -1 reads them again always, any other mode only
@@ -459,7 +461,7 @@ QString CZulpasZdrojeSestav::DescribeKriteria() const
     case 62:
     case 63:
         popisek = 6169;
-        text = behZemeText;
+        text = [this](qint32 id) { return behZemeText(m_stav, id); };
         break;
     default:
         break;
@@ -526,7 +528,7 @@ void CZulpasZdrojeSestav::PrepareRun(const CAoObdobi& obdobi, qint32 argument, q
                     m_popis += m_data->GetZdrojText(id);
                     break;
                 case 62:
-                    m_popis += behZemeText(id);
+                    m_popis += behZemeText(m_stav, id);
                     break;
                 default:
                     break;

@@ -16,7 +16,7 @@ protected:
     {
         PeriodStateTest::SetUp();
         ASSERT_GE(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
-        m_sestavy.InitBasic(m_data);
+        m_sestavy.InitBasic(m_data, *m_stav);
     }
 
     std::unique_ptr<CBoZdroj> zdroj(const CAoObdobi& od, const CAoObdobi& po)

@@ -20,7 +20,7 @@ protected:
             "informace, proczivnakl_norm, proczivnakl_sml) VALUES (1, 903, '2009-03-25', "
             "'2009-04-05', '2009-04-12', 0, 0, 0, 0)");
         ASSERT_GE(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
-        m_sestavy.InitBasic(m_data);
+        m_sestavy.InitBasic(m_data, *m_stav);
         CDaoStredCinnZakHodnoty stred;
         stred.druh = 100;
         m_data.CacheStredCinnZak(7, stred);

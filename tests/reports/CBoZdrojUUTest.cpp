@@ -20,7 +20,7 @@ protected:
     {
         CelyMesicFixture::SetUp();
         CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
-        m_sestavy.Init(m_data);
+        m_sestavy.Init(m_data, *m_stav);
         Pomer prvni;
         Pomer druhy;
         druhy.cislo = 2;

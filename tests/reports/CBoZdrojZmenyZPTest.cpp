@@ -127,7 +127,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(uzavritMesic(3));
         ASSERT_NO_FATAL_FAILURE(hlaseniBrezna());
         m_stroj = std::make_unique<CBoZdrojeMzdyStroj>(CBoCasovyStav::GetMzdyStroj());
-        m_sestavy.Init(m_data);
+        m_sestavy.Init(m_data, *m_stav);
         RegisterZdrojeZmenZP(m_tovarna, &m_volby);
     }
 
