@@ -188,9 +188,9 @@ template <class View> QWidget* vytvoritSestavView(QWidget* parent)
             ids.push_back(klic.GetPracId());
         return ids;
     };
-    sluzby.vyberJednotek = [seznam](qint32 druh) {
+    sluzby.vyberJednotek = [seznam, doc](qint32 druh) {
         std::vector<qint32> vyber;
-        CUiVyberOrgJedn dialog(druh, seznam->window());
+        CUiVyberOrgJedn dialog(druh, &doc->GetCasovyStav(), seznam->window());
         if (dialog.exec() != QDialog::Accepted || dialog.GetVysledek().empty())
             return vyber;
         vyber.push_back(dialog.GetDruh());
