@@ -35,7 +35,7 @@ bool CBoUzivNavesti::GetHodnotaFirmaUziv(CAoHodnotaNavesti& v, qint32 id)
     const quint16 rok = obdobi.rok;
     const CBoCasovyStav* stav = GetCasovyStav();
     const quint16 zarizeni = stav ? stav->GetCisloPrac() : 0;
-    const CAoStavStat* stat = stav ? CBoCasovyStav::GetStavStat().Find(rok) : nullptr;
+    const CAoStavStat* stat = stav ? stav->GetStavStatRef().Find(rok) : nullptr;
     const auto organizace = [&]() -> const CAoOrganAdresa* {
         m_pracCislo = GetCasovyStav()->GetOrganizaceId();
         return organizaceFirmy(GetKontext());
@@ -166,7 +166,7 @@ bool CBoUzivNavesti::GetStatHodnotaFirma(CAoHodnotaNavesti& v, qint32 id)
     const CBoCasovyStav* stav = GetCasovyStav();
     // The report's year: the source's last month's year, else the period in use.
     const quint16 rok = GetObdobi().rok;
-    const CAoStavStat* stat = stav ? CBoCasovyStav::GetStavStat().Find(rok) : nullptr;
+    const CAoStavStat* stat = stav ? stav->GetStavStatRef().Find(rok) : nullptr;
     switch (id) {
     case 17017:
         m_pracCislo = GetCasovyStav()->GetOrganizaceId();

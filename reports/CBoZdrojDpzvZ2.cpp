@@ -397,7 +397,7 @@ void CBoZdrojDpzvZ2::mistoVykonu(CAoDpzv2VetaB& veta, const CBoPracMes& r)
     QString kz;
     if (m_zdrojObce == 0 || m_zdrojObce == 1) {
         no = m_zdrojObce == 0 ? o1 : o2;
-        kz = CBoCasovyStav::GetStavStat().GetStatNuts(GetObdobiDo().rok);
+        kz = GetStavBehu()->GetStavStatRef().GetStatNuts(GetObdobiDo().rok);
     } else if (m_zdrojObce == 8) {
         no = mesto;
     } else if (const CAoUtvaryInfo* z = zaznam(m_zdrojObce)) {

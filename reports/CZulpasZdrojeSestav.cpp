@@ -164,7 +164,7 @@ CZulpasZdrojeSestav::CZulpasZdrojeSestav(CBoCasovyStav& stav, CDBSestavy* sestav
     // Every change of a selection is stored when it is made; what the run must be sure of is
     // that it works on the stored selections: -1 reads them again always, any other mode only
     // when they were marked as changed since they were read.
-    CBoCasovyStav::GetUzivatel().LoadNastaveni(ulozitNastaveni);
+    m_stav.GetUzivatelRef().LoadNastaveni(ulozitNastaveni);
     // The stores that the sources of a run share stay open until the release.
     if (m_sestavy) {
         m_sestavy->CreatePrehlSocp();
@@ -298,7 +298,7 @@ void CZulpasZdrojeSestav::walkDefinice(
 {
     // Adding a source may read the user's selections again: walk a copy of the codes.
     std::vector<quint16> kody;
-    for (const auto& [kod, definice] : CBoCasovyStav::GetUzivatel().GetNastaveni())
+    for (const auto& [kod, definice] : m_stav.GetUzivatelRef().GetNastaveni())
         kody.push_back(kod);
     for (const quint16 kod : kody) {
         const CAoSestParam* definice = m_stav.FindUzivNastaveni(kod);
@@ -833,7 +833,7 @@ void CZulpasZdrojeSestav::RunZdroje(qint32 argument)
             m_stav.SetUzavrenRok(1);
         krok();
     }
-    CBoCasovyStav::GetUzivatel().SetZmeneno(true);
+    m_stav.GetUzivatelRef().SetZmeneno(true);
     obnovitObdobi(start);
     krok();
 }
@@ -1008,7 +1008,7 @@ void CZulpasZdrojeSestav::RunDotazy()
                                   GetObdobiKod(zdroj->GetObdobiDo()), zdroj->GetObdobiDo().rok);
         }
     });
-    CBoCasovyStav::GetUzivatel().SetZmeneno(true);
+    m_stav.GetUzivatelRef().SetZmeneno(true);
 }
 
 void CZulpasZdrojeSestav::RunOpenPracovnik(qint32 argument)
