@@ -105,7 +105,7 @@ void CZulpas40Doc::DokoncitZpracovani(int faze)
     progress->SetMessage(platform::tr(vyuctovani ? kLoginVyuctovaniText : kLoginZalohyText));
     CBoMzdyStroj& stroj = m_stav->GetMzdyStrojRef();
     CDBSestavy sestavy;
-    sestavy.InitBasic(GetData());
+    sestavy.InitBasic(GetData(), *m_stav);
     CBoZdrojeMzdyStroj zdrojeStroj(m_stav->GetMzdyStrojRef());
     CBoSestavyVyplatyZdroje behSestav(*m_stav, &sestavy, zdrojeStroj);
     try {

@@ -60,7 +60,7 @@ int CZulpas40Doc::RunVyplata(bool vyuctovani)
             progress->SetMessage(platform::tr(kVyplataZalohyText));
         // The job's report steps create the reports marked for them.
         CDBSestavy sestavy;
-        sestavy.InitBasic(GetData());
+        sestavy.InitBasic(GetData(), *m_stav);
         CBoZdrojeMzdyStroj zdrojeStroj(mzdy);
         CBoSestavyVyplatyZdroje behSestav(*m_stav, &sestavy, zdrojeStroj);
         try {

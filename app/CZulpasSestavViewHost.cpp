@@ -93,7 +93,7 @@ public:
         m_zapisovace.SetTajnaCast(
             [okno](const COleDateTime& d) { return CUiExpCNBTajCast::Zadat(d, okno); });
         if (CDaoZulpasData* data = CBoCasovyStav::GetData())
-            m_data.Init(*data);
+            m_data.Init(*data, doc.GetCasovyStav());
         // User reports of text files go to the data set's print-file folder.
         if (doc.GetRegData())
             m_data.SetSlozkaTisku(doc.GetRegData()->GetTiskoveSoubory());
@@ -190,9 +190,9 @@ template <class View> QWidget* vytvoritSestavView(QWidget* parent)
             ids.push_back(klic.GetPracId());
         return ids;
     };
-    sluzby.vyberJednotek = [seznam](qint32 druh) {
+    sluzby.vyberJednotek = [seznam, doc](qint32 druh) {
         std::vector<qint32> vyber;
-        CUiVyberOrgJedn dialog(druh, seznam->window());
+        CUiVyberOrgJedn dialog(druh, &doc->GetCasovyStav(), seznam->window());
         if (dialog.exec() != QDialog::Accepted || dialog.GetVysledek().empty())
             return vyber;
         vyber.push_back(dialog.GetDruh());

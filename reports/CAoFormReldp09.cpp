@@ -371,8 +371,8 @@ void CAoFormReldp09::data(CAoSestStrana& s, const CAoReldp09Prac& o,
 
     // The office: its code from the district, its place, and its variable symbol.
     qint32 sprava = p.m_klic1[0];
-    if (vzor && CBoCasovyStav::GetCasovyStav())
-        sprava = CBoCasovyStav::GetKonfig().soc_sprava;
+    if (const CBoCasovyStav* stav = m_sestavy ? m_sestavy->GetCasovyStav() : nullptr; vzor && stav)
+        sprava = stav->GetKonfigRef().soc_sprava;
     CAoOrganizace urad;
     qint16 okres = 0;
     QString misto;

@@ -6,6 +6,7 @@
 #include <vector>
 
 class CAoObdobi;
+class CBoMesicKontext;
 class CAoPracPomerS;
 class CAoSestParam;
 class CBoMzdyStroj;
@@ -81,9 +82,13 @@ public:
     // Whether a value text reads as zero on the slip.
     static bool IsNulovaHodnota(const QString& hodnota);
 
-    // Replaces the lines by the pay slip of the engine's open employee for the period in use;
+    // Replaces the lines by the pay slip of the engine's open employee for the month of the
+    // engine's month context (the period in use), the names from that context's catalogue;
     // `vyberMesice` chooses the employee month as the engine's month look-ups take it.
     void Napln(CBoMzdyStroj& stroj, CBoPracMes* vyberMesice = nullptr);
+    // The month context whose month the correction and overpayment months are read against;
+    // Napln sets the engine's.
+    void SetKontext(const CBoMesicKontext* kontext) { m_kontext = kontext; }
     // A left-half item line (kind 5); an item of an earlier month shows the month it corrects.
     void PridejPolozku(const QString& nazev, const QString& sazba, const QString& jednotky,
                        const QString& castka, int odkud);
@@ -153,6 +158,7 @@ private:
     int m_konecRadku = 0;
     quint8 m_jazyk = 1;
     const platform::StringTables* m_jazykModul = nullptr;
+    const CBoMesicKontext* m_kontext = nullptr;
     int m_radekAktualni = 0;
     int m_strCinZakPolozky = 0;
     int m_strCinZakPolozkyAlt = 0;

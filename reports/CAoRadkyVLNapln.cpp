@@ -11,7 +11,7 @@
 #include "common/FormatPocty.h"
 #include "common/Money.h"
 #include "payroll/base/Vypocet.h"
-#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
@@ -93,8 +93,7 @@ bool CAoRadkyVL::TisknoutNulovou(quint8 metoda, int odkud)
 
 CAoObdobi CAoRadkyVL::obdobi() const
 {
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    return stav ? stav->GetObdobiVUziti() : CAoObdobi();
+    return m_kontext ? m_kontext->GetObdobi() : CAoObdobi();
 }
 
 QString CAoRadkyVL::FormatMesicOpravy(int mesic) const
@@ -168,8 +167,9 @@ void CAoRadkyVL::Napln(CBoMzdyStroj& stroj, CBoPracMes* vyberMesice)
     m_radky.clear();
     m_radekAktualni = 1;
     m_konecRadku = 0;
+    m_kontext = stroj.FindKontext();
     CBoPracMes* mesic = stroj.GetPracMes(false, vyberMesice);
-    if (mesic == nullptr)
+    if (mesic == nullptr || !m_kontext)
         return;
     const CAoObdobi o = obdobi();
 
@@ -214,7 +214,7 @@ void CAoRadkyVL::Napln(CBoMzdyStroj& stroj, CBoPracMes* vyberMesice)
 
 void CAoRadkyVL::naplnPomer(const CAoPracPomerS& pomer, CBoPomerMes& mes, int pocetPomeru)
 {
-    const CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    const CBoSlozkyStav& katalog = m_kontext->GetSlozkyStav();
     // The regime is the working-time kind byte of item 6000.
     quint8 rezim = 0;
     qint32 uvazek = 0;
@@ -303,7 +303,7 @@ void CAoRadkyVL::naplnNepritomnosti(CBoPomerMes& mes, const CBoSlozkyStav& katal
 
 void CAoRadkyVL::naplnSouhrn(CBoMzdyStroj& stroj, CBoPracMes& mesic)
 {
-    const CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    const CBoSlozkyStav& katalog = m_kontext->GetSlozkyStav();
     qint64 hruba = 0;
     qint64 cista = 0;
     mesic.GetSouctyBezPrevodu(katalog, &hruba, &cista, nullptr, nullptr, nullptr, nullptr, nullptr);
@@ -497,7 +497,7 @@ void CAoRadkyVL::naplnSouhrn(CBoMzdyStroj& stroj, CBoPracMes& mesic)
 
 void CAoRadkyVL::naplnVyplatu(CBoPracMes& mesic)
 {
-    const CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    const CBoSlozkyStav& katalog = m_kontext->GetSlozkyStav();
     PridejRadek(7, QString(), kPatice);
     qint64 zalohy = 0;
     for (const CBoSrazkaS& p : mesic.m_zalohy)

@@ -61,6 +61,10 @@ public:
     // The organisational-unit selection of the run (kind in the low 16 bits of the first
     // element, then the ids); held by the run, null or empty for none.
     const std::vector<qint32>* vyberJednotek = nullptr;
+    // The period state the run works with: the source takes its firm, data, months, catalogue
+    // and configuration from it, never from the program's global one. Held by the run; null
+    // for a source made outside a run (it then has no data access and no months).
+    CBoCasovyStav* stav = nullptr;
 
     // Derives the source's months from the period kind `druh`. Kinds 6 and 14 let the user
     // choose them through `volba`; without a chooser their proposal stays.

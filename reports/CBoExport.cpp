@@ -1,10 +1,12 @@
 #include "reports/CBoExport.h"
 
+#include "payroll/core/CBoMesicKontext.h"
 #include "platform/CodePage.h"
 #include "platform/PrintfFormat.h"
 #include "platform/StringTable.h"
 #include "reports/CBoExportPripravna.h"
 #include "reports/CBoExportTxtInfo.h"
+#include "reports/stores/CDBSestavy.h"
 
 #include <QFile>
 
@@ -56,6 +58,17 @@ QByteArray exportPrelozitBajty(QByteArray bajty, const unsigned char (&tabulka)[
 }
 
 } // namespace
+
+CBoCasovyStav* CBoExport::GetCasovyStav() const
+{
+    return m_data.GetCasovyStav();
+}
+
+const CBoSlozkyStav* CBoExport::FindSlozky() const
+{
+    const CBoMesicKontext* kontext = m_data.FindKontext();
+    return kontext ? &kontext->GetSlozkyStav() : nullptr;
+}
 
 CBoExport::CBoExport(const CAoSestParam& param, CDBSestavy& data, CBoExportTxtInfo& info)
     : CBoExportTxt(&info), m_param(param), m_data(data), m_info(info),

@@ -8,7 +8,9 @@
 #include <utility>
 #include <vector>
 
+class CBoCasovyStav;
 class CBoExportTxtInfo;
+class CBoSlozkyStav;
 class QRegularExpression;
 class CBoSestavyVystup;
 class CDaoProgress;
@@ -71,6 +73,14 @@ public:
     CDaoProgress* m_prubeh = nullptr;
 
 protected:
+    // The period state of the report data service the writer was handed (its firm, months,
+    // configuration and catalogue); null before the service was set up.
+    CBoCasovyStav* GetCasovyStav() const;
+    // The wage-component catalogue of that period state's month context; Find null without
+    // one, Get only with one.
+    const CBoSlozkyStav* FindSlozky() const;
+    const CBoSlozkyStav& GetSlozky() const { return *FindSlozky(); }
+
     // The bytes of a text as the options ask: Windows-1250, OEM 852, plain ASCII or Kamenický.
     QByteArray Zakodovat(const QString& text) const;
     // One whole output: opened, written by `zapis`, finished; 1 when written. When it cannot

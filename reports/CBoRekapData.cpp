@@ -6,6 +6,8 @@
 #include "db/CDaoZulpasData.h"
 #include "payroll/core/CAoStavMes.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMesicKontext.h"
+#include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/core/CBoStavDefault.h"
 #include "payroll/core/CBoStavMes.h"
@@ -495,7 +497,7 @@ void CBoRekapData::pridejPreplatky(const CAoObdobi& od, const CAoObdobi& po,
     // Tax after reliefs, annual settlement, monthly bonuses, bonus top-ups, withholding tax.
     static constexpr quint16 kPreplatky[] = {35225, 35228, 35233, 35230, 35245};
     static constexpr quint16 kVraceno[] = {35226, 35229, 35234, 35231, 35246};
-    const CBoStavMes& stav = CBoCasovyStav::GetStavMes();
+    const CBoStavMes& stav = kontextBehu().GetStavMes();
     // The tax state keeps hundredths; the recapitulation's tax records whole crowns, half away
     // from zero.
     const auto pridat = [this](const CAoObdobi& m, qint32 urad, quint16 kod, qint32 halere,
@@ -734,9 +736,14 @@ void CBoRekapData::oddelit()
     m_nRadku = 0;
 }
 
+const CBoMesicKontext& CBoRekapData::kontextBehu() const
+{
+    return m_behParam.stav->GetMzdyStrojRef().GetKontext();
+}
+
 void CBoRekapData::zaradKodySlozek(qint32 od, qint32 po, std::initializer_list<quint8> vypocty)
 {
-    const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+    const CBoSlozkyStav& slozky = kontextBehu().GetSlozkyStav();
     for (qint32 kod = od; kod <= po; ++kod) {
         if (!slozky.ExistsSlozka(quint16(kod)))
             continue;
@@ -1298,7 +1305,7 @@ QString CBoRekapData::TextSloupce(CDaoZulpasData* data, quint16 kodLst, const ke
         {
             QString zeme;
             QString mesto;
-            CBoCasovyStav::GetValutyStav().GetZemeText(qint16(id & 0xFFFF), zeme, mesto);
+            kontextBehu().GetValutyStav().GetZemeText(qint16(id & 0xFFFF), zeme, mesto);
             return zeme;
         }
     default:
@@ -1484,9 +1491,9 @@ void CBoRekapData::ZapisRekapitulaci(CDaoZulpasData* data, quint8 sloupcu, CDBSe
                 const std::size_t k = std::size_t(((kod - 19000) / 7) % 100);
                 const CAoOrganizace org =
                     k < platci.size() ? organizace(platci[k]) : CAoOrganizace();
-                const CAoObdobi zpracovane = CBoCasovyStav::GetCasovyStav()->GetObdobiVUziti();
+                const CAoObdobi zpracovane = kontextBehu().GetObdobi();
                 const double sazba =
-                    GetProcKooperRoku(CBoCasovyStav::GetStavDefault(), zpracovane) / 100.0;
+                    GetProcKooperRoku(kontextBehu().GetStavDefault(), zpracovane) / 100.0;
                 text = QStringLiteral("Zák.poj.odp; ") + org.nazev;
                 if (!org.nazev.isEmpty() && !org.misto.isEmpty())
                     text += QStringLiteral(", ");

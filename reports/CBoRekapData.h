@@ -17,6 +17,7 @@
 class CAoSestParam;
 class CDBSestavy;
 class CDaoZulpasData;
+class CBoMesicKontext;
 class CBoSlozkyStav;
 
 // Nine values summed field by field (value 1 to value 9); in a health insurer's record the
@@ -295,4 +296,7 @@ private:
                          bool zastavit, Pridat pridat);
     void oddelit();
     void zaradKodySlozek(qint32 od, qint32 po, std::initializer_list<quint8> vypocty);
+    // The month context of the run's period state (the run's parameters carry it); only while
+    // the run has one.
+    const CBoMesicKontext& kontextBehu() const;
 };

@@ -3,7 +3,7 @@
 // the offices' rows of every column.
 
 #include "common/CAoSestParam.h"
-#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoStavDefault.h"
 #include "payroll/core/ZakonneHodnoty.h"
 #include "reports/CBoRekapData.h"
@@ -215,14 +215,14 @@ void CBoRekapData::DorovnejZakPoj()
 {
     // The levy of the quarter, in its last month, at the year's rate rounded up; the firm
     // pays at least 100 when the rate is not 0.
-    const auto spocitej = [](std::map<CAoTLong<quint16>, CAoFinHodnoty>& mapa, bool firma) {
+    const auto spocitej = [this](std::map<CAoTLong<quint16>, CAoFinHodnoty>& mapa, bool firma) {
         for (auto& [mesic, r] : mapa) {
             r.h[4] = 0;
             const int mes = mesic.GetHodnota() % 100;
             if (mes % 3 != 0)
                 continue;
             const int rok = socRekapRok(mesic.GetHodnota());
-            const quint16 sazba = CBoCasovyStav::GetStavDefault().GetProcKooper(quint16(rok), 0);
+            const quint16 sazba = kontextBehu().GetStavDefault().GetProcKooper(quint16(rok), 0);
             r.h[4] = ComputePojisteniOdpovednostiSazbou(r.h[0], sazba, firma);
         }
     };

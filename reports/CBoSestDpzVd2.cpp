@@ -137,7 +137,7 @@ std::vector<qint32> CBoSestDpzVd2::PrijemciDane(quint16 kod) const
     const CBoPlatbyKonfig& platby = m_sestavy->GetPlatbyKonfig();
     qint32 firmy = platby.GetOrgFirmy(kod, 0);
     if (firmy == 0)
-        firmy = CBoCasovyStav::GetKonfig().fin_urad;
+        firmy = GetCasovyStav() ? GetCasovyStav()->GetKonfigRef().fin_urad : 0;
     if (firmy != 0)
         ids.insert(firmy);
     for (const auto& [klic, platba] : platby.GetPlatbyUtvaru())
@@ -186,7 +186,7 @@ void CBoSestDpzVd2::DrawDicObdobi(CAoSestStrana& s, const UmisteniPlatce& u) con
         return;
     s.SetFont(9);
     DpzvDoBoxu(s, dpzvPlatceObdelnik(u.dic),
-               FormatDic(data->GetOrganAdresa(CBoCasovyStav::GetOrgId()).organizace.dic));
+               FormatDic(data->GetOrganAdresa(GetOrgFirmy()).organizace.dic));
     DrawObdobi(s, u.od, u.po);
 }
 
@@ -220,7 +220,7 @@ void CBoSestDpzVd2::DrawPlatce(CAoSestStrana& s, qint32 urad, const UmisteniPlat
     if (!data)
         return;
     DrawUradObdobi(s, urad, u);
-    const CAoOrganAdresa& platce = data->GetOrganAdresa(CBoCasovyStav::GetOrgId());
+    const CAoOrganAdresa& platce = data->GetOrganAdresa(GetOrgFirmy());
     const CAoOrganizace& org = platce.organizace;
     if ((org.info_org & 2) == 2) {
         DpzvDoBoxu(s, dpzvPlatceObdelnik(u.prijmeni), GetSubString(org.nazev, 0, QLatin1Char(';')));

@@ -156,7 +156,7 @@ void CBoSestDpzVd2VetaB::FillList(CAoSestStrana& s, qint32 urad,
     if (data) {
         DrawTextInRect(s, SetSestRect(rc, 210, -225, 1010, -285), -1, 20,
                        data->GetOrganAdresa(urad).GetMisto(), 10, 0, 0, 0, 0);
-        const CAoOrganAdresa& platce = data->GetOrganAdresa(CBoCasovyStav::GetOrgId());
+        const CAoOrganAdresa& platce = data->GetOrganAdresa(GetOrgFirmy());
         DpzvDoBoxu(s, SetSestRect(rc, 210, -345, 810, -405),
                    FormatDic(platce.organizace.dic).left(12));
         DpzvDoBoxu(s, SetSestRect(rc, 210, -880, 1960, -940),

@@ -379,7 +379,7 @@ void CBoSestDpzVd2VetaC::FillPrehled(CAoSestStrana& s, qint32 urad,
     DrawUradObdobi(s, urad, u);
     SestRect rc;
     if (CDaoZulpasData* data = m_sestavy ? m_sestavy->GetData() : nullptr) {
-        const CAoOrganAdresa& platce = data->GetOrganAdresa(CBoCasovyStav::GetOrgId());
+        const CAoOrganAdresa& platce = data->GetOrganAdresa(GetOrgFirmy());
         DpzvDoBoxu(s, SetSestRect(rc, 70, -1250, 2840, -1310), platce.organizace.GetNazev());
         DpzvDoBoxu(s, SetSestRect(rc, 70, -1440, 2840, -1500), platce.adresa.FormatRadek(true));
     }

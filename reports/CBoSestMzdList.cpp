@@ -280,7 +280,7 @@ void CBoSestMzdList::addValueRows(qint32 kod)
 {
     if (!m_skupina)
         return;
-    const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+    const CBoSlozkyStav& slozky = GetSlozky();
     bool nadpis = false;
     const auto [od, po] = m_skupina->radky.equal_range(kod);
     for (auto it = od; it != po; ++it) {
@@ -479,7 +479,7 @@ void CBoSestMzdList::layoutPracovnik(std::vector<CAoSestStrana>& strany)
             kody({30121});
         }
         tabulka(7);
-        const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+        const CBoSlozkyStav& slozky = GetSlozky();
         for (const auto& [prvni, metoda] : {std::pair{4020, 'U'}, {4025, 'V'}}) {
             for (qint32 kod = prvni; kod < 4099; ++kod) {
                 const quint8 vypocet = slozky.GetVypocet(quint16(kod));
@@ -512,7 +512,7 @@ void CBoSestMzdList::tabulkyNepritomnosti(const std::vector<CAoMlNepritRadek>& r
     if (radky.empty())
         return;
     constexpr std::size_t kRadkuBloku = 35;
-    const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+    const CBoSlozkyStav& slozky = GetSlozky();
     prazdnyRadek();
     for (std::size_t prvni = 0; prvni < radky.size(); prvni += kRadkuBloku) {
         const std::size_t pocet = std::min(kRadkuBloku, radky.size() - prvni);
@@ -562,7 +562,7 @@ void CBoSestMzdList::drawRow(CAoSestStrana& strana, int y, qint32 kod, const QSt
     }
     QString popis = text;
     if (popis.isEmpty())
-        popis = FormatRekapKodText(CBoCasovyStav::GetSlozkyStav(), kod, m_rokDo, true);
+        popis = FormatRekapKodText(GetSlozky(), kod, m_rokDo, true);
     const bool nadpis = text.contains(m_opravyText) && !m_opravyText.isEmpty();
     if (nadpis)
         hodnoty = nullptr;

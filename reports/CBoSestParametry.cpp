@@ -920,7 +920,7 @@ void CBoSestParametry::SetPristup(std::vector<qint32> pridani, std::vector<qint3
 
 void CBoSestParametry::Zamknout()
 {
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    CBoCasovyStav* stav = m_kontext.stav;
     if (m_zamceno || !stav || !m_kontext.data)
         return;
     qint32 vysledek = 0;
@@ -933,7 +933,7 @@ void CBoSestParametry::Odemknout()
     if (!m_zamceno)
         return;
     m_zamceno = false;
-    if (CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav())
+    if (CBoCasovyStav* stav = m_kontext.stav)
         stav->ReleaseSemafor(CBoCasovyStav::kSemaforSestavy);
 }
 

@@ -10,6 +10,7 @@
 #include <set>
 #include <vector>
 
+class CBoCasovyStav;
 class CBoValutyStav;
 class CDaoZulpasData;
 class CItemSink;
@@ -257,6 +258,8 @@ public:
         // The program directory ("/" at its end), under which the pickers of the template
         // and output folders start.
         QString program;
+        // The period state whose report lock the sheet holds while it is open.
+        CBoCasovyStav* stav = nullptr;
     };
     CBoSestParametry(quint16 kodLst, const CAoSestParam& definice, quint8 prava, int viewId,
                      const Kontext& kontext);

@@ -4,6 +4,7 @@
 #include "common/TextUtils.h"
 #include "db/CDaoZulpasData.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMesicKontext.h"
 #include "reports/CAoSestStrana.h"
 #include "reports/CAoTiskInfo.h"
 #include "reports/CBoSestavyTovarna.h"
@@ -36,9 +37,8 @@ void praxeRokyDny(CAoSestStrana& s, int x1, int x2, int x3, int y, qint32 dny)
 
 // The days of a period counted to its end, or to the last day of the current period when it
 // is open or ends later; none when it ends before it starts.
-qint32 praxeDny(const CAoPraxeRadek& r)
+qint32 praxeDny(const CAoPraxeRadek& r, const CAoObdobi& obdobi)
 {
-    const CAoObdobi obdobi = CBoCasovyStav::GetObdobi();
     const QDate posledni(obdobi.rok, obdobi.mesic, GetPocetDnu(obdobi.mesic, obdobi.rok));
     const auto den = [](const COleDateTime& d) {
         return d.GetStatus() == COleDateTime::valid ? QDate(d.GetYear(), d.GetMonth(), d.GetDay())
@@ -116,10 +116,12 @@ void CBoSestPraxe::buildPomer(CAoSestStrana& s)
     qint32 zapocteno = 0;
     std::map<qint16, qint32> druhy;
     const CAoPraxeRadek* posledni = nullptr;
+    const CBoMesicKontext* kontext = FindKontext();
+    const CAoObdobi obdobiVUziti = kontext ? kontext->GetObdobi() : CAoObdobi();
     for (const CAoPraxeRadek& r : m_radky) {
         if (r.pracovnik_id != pracovnik || r.pomer_id != pomer)
             continue;
-        const qint32 dny = praxeDny(r);
+        const qint32 dny = praxeDny(r, obdobiVUziti);
         kresliRadek(s, y, r, dny);
         y -= kPraxeRadek;
         celkem += dny;

@@ -117,7 +117,7 @@ int CBoSestPrehlSrazky::PreparePages(int firstPage)
         m_definice.RemoveLastStrana();
     int radek = 0;
     novaStrana(radek);
-    const CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    const CBoSlozkyStav& katalog = GetSlozky();
     for (std::size_t i = 0; i < m_skupiny.size(); ++i) {
         const CAoPlatbaSkupina& g = m_skupiny[i];
         const QString zpusob = GetZpusobText(g.zpusob);
@@ -334,7 +334,7 @@ void CBoSestPrehlSrazky::kreslit(const CAoSestPrvek& p)
         const quint16 kod = quint16(GetSubStringLong(t, 0, u'\n', 0));
         QString nazev;
         if (kod < 10000) {
-            nazev = FormatRekapKodText(CBoCasovyStav::GetSlozkyStav(), kod, RokSestavy(), true);
+            nazev = FormatRekapKodText(GetSlozky(), kod, RokSestavy(), true);
         } else if (m_sestavy) {
             CAoPlatbaRadek r;
             m_sestavy->ReadPlatbaKod(kod, r);
@@ -461,7 +461,7 @@ bool CBoSestSrazStand::zbyvaPlati() const
 {
     const CAoPlatbaRadek& p = Polozka();
     return GetDruhPolozky(p.kod) == 2 && quint16(p.kod) / 1000 == 5 &&
-           CBoCasovyStav::GetSlozkyStav().GetVypocet(quint16(p.kod)) == 92 && p.zpusob == 0;
+           GetSlozky().GetVypocet(quint16(p.kod)) == 92 && p.zpusob == 0;
 }
 
 void CBoSestSrazStand::DrawZahlavi(qint32 pozice, int y)

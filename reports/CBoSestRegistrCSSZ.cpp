@@ -5,6 +5,7 @@
 #include "common/TextUtils.h"
 #include "db/CDaoZulpasData.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoStavDefault.h"
 #include "payroll/rules/DruhPomeruKody.h"
 #include "platform/StringTable.h"
@@ -143,7 +144,8 @@ CBoSestRegistrCSSZ::CBoSestRegistrCSSZ(int druh, CDBSestavy* sestavy, const CAoS
     m_jenHodnoty = druh == kDruhHodnoty;
     // The edition of the list sheet follows the year of the report's first month, so template
     // and values always belong to the same edition.
-    m_velkaOrg = CBoCasovyStav::GetStavDefault().GetVelkaOrg(param.obdobiOd.rok, 0) != 0;
+    const CBoMesicKontext* kontext = FindKontext();
+    m_velkaOrg = kontext && kontext->GetStavDefault().GetVelkaOrg(param.obdobiOd.rok, 0) != 0;
     if (m_velkaOrg)
         DrawSeznamOrg(m_sablonaSeznam);
     else

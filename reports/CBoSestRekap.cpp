@@ -251,7 +251,7 @@ void CBoSestRekap::BuildSkupina(quint8 skupina, bool souhrn)
 
     const int w = (m_sirka - kRekapTiskPopis) / m_sloupcu;
     const int rok = Param().obdobiDo.rok != 0 ? Param().obdobiDo.rok : Param().obdobiOd.rok;
-    const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+    const CBoSlozkyStav& slozky = GetSlozky();
     const int hodnot = radky.empty() ? 0 : rekapTiskCasti(radky.back().text);
     const auto linka = [&](CAoSestStrana& strana, int y) {
         strana.Line(0, y, kRekapTiskPopis + w, 0, 1);

@@ -736,13 +736,9 @@ void CBoSestSocPoj::DrawHodnotyDavky(CAoSestStrana& s)
         s.TextRight(1410, -1328, FormatCastka(pom.davka_f_kc));
     s.SetFont(7);
     if (pom.davka_e_kod != 0)
-        s.TextLeft(207, -1270,
-                   CBoCasovyStav::GetSlozkyStav().GetNazev(static_cast<quint16>(pom.davka_e_kod)),
-                   330);
+        s.TextLeft(207, -1270, GetSlozky().GetNazev(static_cast<quint16>(pom.davka_e_kod)), 330);
     if (pom.davka_f_kod != 0)
-        s.TextLeft(207, -1332,
-                   CBoCasovyStav::GetSlozkyStav().GetNazev(static_cast<quint16>(pom.davka_f_kod)),
-                   330);
+        s.TextLeft(207, -1332, GetSlozky().GetNazev(static_cast<quint16>(pom.davka_f_kod)), 330);
     s.SetFont(kSpTucne10);
     const qint64 celkem = qint64(pom.nemoc_kc) + pom.osetrovani_kc + pom.materstvi_kc +
                           pom.vyrovnani_kc + pom.davka_e_kc + pom.davka_f_kc;

@@ -182,8 +182,7 @@ void CBoSestSrazky::kreslit(const CAoSestPrvek& prvek)
     case kSrazkyBlok: {
         QString nazev;
         if (p.kod < 10000)
-            nazev = FormatRekapKodText(CBoCasovyStav::GetSlozkyStav(), quint16(p.kod),
-                                       Param().obdobiOd.rok, true);
+            nazev = FormatRekapKodText(GetSlozky(), quint16(p.kod), Param().obdobiOd.rok, true);
         else
             nazev = platform::tr(p.kod < 20000 ? 5586 : 5585);
         s.SetFont(266);

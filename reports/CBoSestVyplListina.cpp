@@ -150,9 +150,8 @@ bool CBoSestVyplListina::IsSkupinaVeFiltru(qint32 skupina) const
     if (m_filtry.empty())
         return false;
     const QString kod = kodSkupiny(skupina).trimmed();
-    const QString slozka = CBoCasovyStav::GetCasovyStav()
-                               ? CBoCasovyStav::GetSlozkyStav().GetZkratka(5099).trimmed()
-                               : QString();
+    const CBoSlozkyStav* slozky = FindSlozky();
+    const QString slozka = slozky ? slozky->GetZkratka(5099).trimmed() : QString();
     for (const auto& [id, filtr] : m_filtry) {
         const QString konst = filtr.konsymb.trimmed();
         const QString var = filtr.varsymb.trimmed();

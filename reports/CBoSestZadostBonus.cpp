@@ -275,7 +275,7 @@ void CBoSestZadostBonus::FillStrana(CAoSestStrana& s, qint32 urad,
     if (CDaoZulpasData* data = m_sestavy ? m_sestavy->GetData() : nullptr) {
         DrawTextInRect(s, SetSestRect(rc, 210, -90, 1010, -150), -1, 20,
                        data->GetOrganAdresa(urad).GetMisto(), 10, 0, 0, 0, 0);
-        const CAoOrganAdresa& platce = data->GetOrganAdresa(CBoCasovyStav::GetOrgId());
+        const CAoOrganAdresa& platce = data->GetOrganAdresa(GetOrgFirmy());
         DpzvDoBoxu(s, SetSestRect(rc, 210, -210, 810, -270), FormatDic(platce.organizace.dic));
         DpzvDoBoxu(s, SetSestRect(rc, 210, -700, 1960, -760), platce.organizace.GetNazev());
         DpzvDoBoxu(s, SetSestRect(rc, 210, -820, 1960, -880), platce.adresa.FormatRadek(true));

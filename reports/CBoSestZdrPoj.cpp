@@ -284,7 +284,7 @@ CBoSestZdrPoj::Prehled CBoSestZdrPoj::NactiPrehled(qint32 pojistovna,
         if (data->LoadBankSpojOrg(m_sestavy->GetFirmaId(), pojistovna, &spojeni) != 0)
             varSymbol = spojeni.varsymb;
     }
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    const CBoCasovyStav* stav = GetCasovyStav();
     p.platce = RozdelCisloPlatce(varSymbol, stav ? stav->GetCisloPrac() : 0);
     m_sestavy->SumZdravPojistovna(Param().kod_data, pojistovna, Param().expInfo.m_hodnota, p.pocet,
                                   p.zaklady, p.pojistne);

@@ -7,6 +7,7 @@
 #include "db/CDaoZulpasData.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMesicKontext.h"
 #include "platform/COleDateTime.h"
 #include "platform/PrintfFormat.h"
 #include "platform/StringTable.h"
@@ -28,7 +29,10 @@ CBoSestava::CBoSestava(int kind, CDBSestavy* context, const CAoSestParam& params
     : CBoSestava(kind, params)
 {
     m_kontext = context;
-    const CBoUzivatelHodnoty& uzivatel = CBoCasovyStav::GetUzivatel().GetHodnoty();
+    const CBoCasovyStav* stav = GetCasovyStav();
+    if (!stav)
+        return;
+    const CBoUzivatelHodnoty& uzivatel = stav->GetUzivatelRef().GetHodnoty();
     m_kontakt.telefon = uzivatel.telefon;
     m_kontakt.email = uzivatel.uzivemail;
     m_kontakt.linka = uzivatel.tel_linka;
@@ -38,17 +42,37 @@ CBoSestava::CBoSestava(int kind, CDBSestavy* context, const CAoSestParam& params
     m_kontakt.jmeno = uzivatel.pjmeno;
     // Languages 2 (English) and 3 (German) have tables of their own; every other value is the
     // program's own texts.
-    const CBoUzivatel& prihlaseny = CBoCasovyStav::GetUzivatel();
+    const CBoUzivatel& prihlaseny = stav->GetUzivatelRef();
     if (uzivatel.jazyk == 2 || uzivatel.jazyk == 3)
         SetJazyk(uzivatel.jazyk, prihlaseny.GetJazykModul());
-    if (!context)
-        return;
     m_zamestnavatel = context->GetHlavickaOrganizace();
     if (CDaoZulpasData* data = context->GetData()) {
         data->GetFirmaOrganizaceText(m_firmaText);
         if (uzivatel.uzivsidlo != 0)
             m_zamestnavatel = data->FindOrganAdresa(uzivatel.uzivsidlo);
     }
+}
+
+CBoCasovyStav* CBoSestava::GetCasovyStav() const
+{
+    return m_kontext ? m_kontext->GetCasovyStav() : nullptr;
+}
+
+qint32 CBoSestava::GetOrgFirmy() const
+{
+    const CBoCasovyStav* stav = GetCasovyStav();
+    return stav ? stav->GetOrganizaceId() : 0;
+}
+
+const CBoMesicKontext* CBoSestava::FindKontext() const
+{
+    return m_kontext ? m_kontext->FindKontext() : nullptr;
+}
+
+const CBoSlozkyStav* CBoSestava::FindSlozky() const
+{
+    const CBoMesicKontext* kontext = FindKontext();
+    return kontext ? &kontext->GetSlozkyStav() : nullptr;
 }
 
 const CAoSestStrana* CBoSestava::GetTiskStrana(const CAoTiskInfo* info) const
@@ -263,7 +287,8 @@ QString CBoSestava::GetStavText(quint8 jazyk, const platform::StringTables* modu
     if (m_druh == 20 || m_param.typ_lst == 4) {
         if (vyuctovano)
             return LoadText(6644, jazyk, modul) + QLatin1Char(' ') + FormatDatum(m_param.vyuct_dat);
-        const CAoObdobi& aktualni = CBoCasovyStav::GetAktualniObdobi();
+        const CBoCasovyStav* stav = GetCasovyStav();
+        const CAoObdobi aktualni = stav ? stav->GetAktualni() : CAoObdobi();
         return m_param.obdobiOd.IsBefore(aktualni) ? LoadText(6645, jazyk, modul) : QString();
     }
     QString text;
@@ -323,10 +348,11 @@ COleDateTime CBoSestava::GetDatumVyplaty(int mode) const
 {
     if (mode != 1)
         return GetDatumVyuctovaniDate();
-    const CAoStavKonfig& konfig = CBoCasovyStav::GetKonfig();
+    const CBoCasovyStav* stav = GetCasovyStav();
     const CAoObdobi& od = m_param.obdobiOd;
-    if (od.GetMesic() < 1 || od.GetMesic() > 12)
+    if (!stav || od.GetMesic() < 1 || od.GetMesic() > 12)
         return InitDatumNull();
+    const CAoStavKonfig& konfig = stav->GetKonfigRef();
     const CAoObdobi mesic = konfig.vpocmesv ? od : od.GetNext();
     const int den = std::min<int>(konfig.denvyplaty, GetPocetDnu(mesic.GetMesic(), mesic.GetRok()));
     const COleDateTime datum(mesic.GetRok(), mesic.GetMesic(), den, 0, 0, 0);
@@ -348,13 +374,13 @@ QString CBoSestava::GetDatumVyplatyText2() const
 
 QString CBoSestava::GetDatumSplatnosti(quint16 kodPlatby, qint32 vychoziPrijemce) const
 {
-    if (!platne(m_param.vyuct_dat) || !m_kontext)
+    if (!platne(m_param.vyuct_dat) || !GetCasovyStav())
         return {};
     const CAoBankSpojeni* spojeni = m_kontext->GetVychoziSpojeni();
     const CAoPlatbaInfo info =
         m_kontext->GetPlatbaInfo(kodPlatby, spojeni ? spojeni->bspoj_id : 0, vychoziPrijemce);
     return FormatDatum(
-        CBoCasovyStav::GetKonfig().AddPracovniDny(m_param.vyuct_dat, info.splat_dny));
+        GetCasovyStav()->GetKonfigRef().AddPracovniDny(m_param.vyuct_dat, info.splat_dny));
 }
 
 namespace {

@@ -19,6 +19,9 @@ class StringTables;
 
 class CAoOrganAdresa;
 class CAoSestStrana;
+class CBoCasovyStav;
+class CBoMesicKontext;
+class CBoSlozkyStav;
 class CDBSestavy;
 
 // The base of every printed report: builds its pages, knows which pages of the print job are
@@ -168,6 +171,17 @@ public:
     void DrawPaticka(const CAoTiskInfo& info, const QString& text);
 
 protected:
+    // The period state of the report data service the report was handed (its firm, months,
+    // user and catalogue); null without a service or before the service was set up.
+    CBoCasovyStav* GetCasovyStav() const;
+    // The month context of that period state's engine; null without a period state.
+    const CBoMesicKontext* FindKontext() const;
+    // The organisation of that period state's firm; 0 without a period state.
+    qint32 GetOrgFirmy() const;
+    // Its wage-component catalogue; Find null without a period state, Get only with one.
+    const CBoSlozkyStav* FindSlozky() const;
+    const CBoSlozkyStav& GetSlozky() const { return *FindSlozky(); }
+
     // Rebuilds the print job's current page: `naplnit` fills a copy of the page without its
     // elements, which replaces the page only when complete (a failed read leaves no partial
     // page), and the page is played into the print device at the drawing area's corner.

@@ -5,10 +5,12 @@
 #include "common/CBoMzdaS.h"
 #include "common/CBoNeprS.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "platform/StringTable.h"
+#include "reports/CBoZdroj.h"
 #include "reports/variables/HodnotyPolozek.h"
 #include "reports/variables/SlozkaValue.h"
 
@@ -34,9 +36,23 @@ constexpr quint32 kMaskaRok = 0x800000;
 
 CBoUzivNavesti::CBoUzivNavesti() : m_vytvoreno(COleDateTime::GetCurrentTime()) {}
 
-const CAoObdobi& CBoUzivNavesti::GetObdobi()
+CBoCasovyStav* CBoUzivNavesti::GetCasovyStav() const
 {
-    return CBoCasovyStav::GetObdobi();
+    if (m_stav)
+        return m_stav;
+    return m_zdroj ? m_zdroj->GetStavBehu() : nullptr;
+}
+
+const CBoMesicKontext* CBoUzivNavesti::FindKontext() const
+{
+    CBoCasovyStav* stav = GetCasovyStav();
+    return stav ? stav->GetMzdyStrojRef().FindKontext() : nullptr;
+}
+
+CAoObdobi CBoUzivNavesti::GetObdobi() const
+{
+    const CBoMesicKontext* kontext = FindKontext();
+    return kontext ? kontext->GetObdobi() : CAoObdobi();
 }
 
 bool CBoUzivNavesti::IsMimoRozsah(quint16 rozsah, quint8 mesic)
@@ -46,7 +62,7 @@ bool CBoUzivNavesti::IsMimoRozsah(quint16 rozsah, quint8 mesic)
     return !IsMesicVRozsahu(rozsah, mesic);
 }
 
-bool CBoUzivNavesti::IsMimoPulroku(quint16 rozsah)
+bool CBoUzivNavesti::IsMimoPulroku(quint16 rozsah) const
 {
     // The family dispatchers check only the half-years and the single months.
     const bool kontrolovany = rozsah == 21 || rozsah == 22 || (rozsah >= 1 && rozsah <= 12);
@@ -76,7 +92,7 @@ CAoHodnotaNavesti CBoUzivNavesti::GetHodnota(const CAoUSestNavesti::Polozka& pol
 
     bool kontrola = !IsBezKontroly(id);
     if (kontrola && IsKontrolaRocnihoPole(id))
-        kontrola = CBoCasovyStav::GetSlozkyStav().GetDruhNavesti(a.kod, id) != kMaskaRok;
+        kontrola = GetKontext().GetSlozkyStav().GetDruhNavesti(a.kod, id) != kMaskaRok;
     if (kontrola && IsMimoRozsah(a.rozsah, mesic))
         return {};
 
@@ -244,7 +260,7 @@ qint32 CBoUzivNavesti::GetSlozkaKodImpl(qint32 id, const CAoArgNavesti& a, bool 
     if (!a.stroj)
         return 0;
     CBoMzdyStroj& stroj = *a.stroj;
-    const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+    const CBoSlozkyStav& slozky = GetKontext().GetSlozkyStav();
     const quint32 maska = slozky.GetDruhNavesti(a.kod, id);
     const int index = GetIndexMasky(maska);
     if (index == -1)
@@ -301,7 +317,7 @@ double CBoUzivNavesti::GetSlozkaKodDes(qint32 id, const CAoArgNavesti& a)
 {
     if (!a.stroj)
         return 0.0;
-    const int index = indexDes(CBoCasovyStav::GetSlozkyStav().GetDruhNavesti(a.kod, id));
+    const int index = indexDes(GetKontext().GetSlozkyStav().GetDruhNavesti(a.kod, id));
     if (index < 0)
         return -1.0;
     const CAoVyberSlozky vyber = GetVyber(a);
@@ -312,7 +328,7 @@ double CBoUzivNavesti::GetSlozkaKodPomerDes(qint32 id, const CAoArgNavesti& a)
 {
     if (!a.stroj || !a.pomerMes || !a.pomerMes->GetPomer())
         return 0.0;
-    const int index = indexDes(CBoCasovyStav::GetSlozkyStav().GetDruhNavesti(a.kod, id));
+    const int index = indexDes(GetKontext().GetSlozkyStav().GetDruhNavesti(a.kod, id));
     if (index < 0)
         return -1.0;
     const CAoVyberSlozky vyber = GetVyber(a);
@@ -351,7 +367,7 @@ template <class Fn> void projdiPomer(const CBoPomerMes& mes, Fn&& fn)
 qint32 CBoUzivNavesti::SumStatPomer(quint32 maska, CBoMzdyStroj& stroj, const CBoPomerMes& pomerMes)
 {
     Q_UNUSED(stroj);
-    const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+    const CBoSlozkyStav& slozky = GetKontext().GetSlozkyStav();
     qint32 suma = 0;
     projdiPomer(pomerMes, [&](const CBoMzdaS& p, bool) {
         if ((p.odkud == 0 || !m_pouzeVlastni) && (slozky.GetInfStatist(p.kod) & maska) != 0)
@@ -364,7 +380,7 @@ qint32 CBoUzivNavesti::SumTarifPomer(quint32 maska, CBoMzdyStroj& stroj,
                                      const CBoPomerMes& pomerMes, bool prvniVlastni)
 {
     Q_UNUSED(stroj);
-    const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+    const CBoSlozkyStav& slozky = GetKontext().GetSlozkyStav();
     qint32 suma = 0;
     projdiPomer(pomerMes, [&](const CBoMzdaS& p, bool mzda) {
         const bool pocita = mzda ? (p.odkud == 0 || (!m_pouzeVlastni && !prvniVlastni))

@@ -12,6 +12,8 @@
 
 class CAoObdobi;
 class CAoPracPomerS;
+class CBoCasovyStav;
+class CBoMesicKontext;
 class CBoMzdaS;
 class CBoMzdyStroj;
 class CBoPomerMes;
@@ -61,6 +63,15 @@ public:
     CBoUzivNavesti& operator=(const CBoUzivNavesti&) = delete;
 
     void SetZdroj(CBoZdroj* zdroj) { m_zdroj = zdroj; }
+    // The period state an evaluator of no source evaluates with (a source's evaluator takes
+    // its run's).
+    void SetCasovyStav(CBoCasovyStav* stav) { m_stav = stav; }
+    // The period state the variables are evaluated with: the one handed, else the bound
+    // source's run's; null without either.
+    CBoCasovyStav* GetCasovyStav() const;
+    // The month context of that period state's engine; Get only while there is a state.
+    const CBoMesicKontext* FindKontext() const;
+    const CBoMesicKontext& GetKontext() const { return *FindKontext(); }
     // The item filter of the owning user report; null when no user report owns the evaluator.
     void SetFiltrPolozek(const CBoFiltrPolozekSestavy* filtr) { m_filtrPolozek = filtr; }
     // The source whose employee and month the variables are evaluated for; null until bound.
@@ -132,8 +143,9 @@ public:
     // 8-bit values unsigned, 16-bit sign-extended, 32-bit as they are; 0 for any other value.
     static qint32 VariantToLong(const CAoHodnotaNavesti& hodnota) { return hodnota.ToLong(); }
 
-    // The month the variables are evaluated for: the selected past period, else the current.
-    static const CAoObdobi& GetObdobi();
+    // The month the variables are evaluated for: the selected past period, else the current;
+    // empty without a period state.
+    CAoObdobi GetObdobi() const;
 
     // The last number that a variable computed (an organisation id and the like).
     qint32 GetPracCislo() const { return m_pracCislo; }
@@ -176,7 +188,7 @@ private:
 
     // Whether a range code other than the current month excludes the processed month.
     static bool IsMimoRozsah(quint16 rozsah, quint8 mesic);
-    static bool IsMimoPulroku(quint16 rozsah);
+    bool IsMimoPulroku(quint16 rozsah) const;
 
 public:
     // The sums of the value field that the variable (|id|) names over the items that the
@@ -204,6 +216,7 @@ private:
     qint32 GetSlozkaKodImpl(qint32 id, const CAoArgNavesti& a, bool pomer);
 
     CBoZdroj* m_zdroj = nullptr;
+    CBoCasovyStav* m_stav = nullptr;
     const CBoFiltrPolozekSestavy* m_filtrPolozek = nullptr;
     bool m_mesicFlag = true;
     qint32 m_pracCislo = 0;

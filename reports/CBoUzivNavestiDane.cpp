@@ -14,6 +14,7 @@
 #include "common/Psc.h"
 #include "db/CDaoZulpasData.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
@@ -220,8 +221,8 @@ bool CBoUzivNavesti::GetHodnotaPracovnikDan(CAoHodnotaNavesti& v, qint32 id, con
     // The foreign tax resident: the year row of the period, else the employee's own data.
     if (id >= 12645 && id <= 12652) {
         const CAoDanRok* rok = stroj.GetDanRok(obdobi.rok);
-        CDaoZulpasData* data = CBoCasovyStav::GetData();
-        const qint32 firma = CBoCasovyStav::GetFirmaId();
+        CDaoZulpasData* data = GetKontext().GetData();
+        const qint32 firma = GetKontext().GetFirmaId();
         QString text;
         switch (id) {
         case 12645: {
@@ -347,7 +348,7 @@ bool CBoUzivNavesti::GetHodnotaPracovnikPojisteni(CAoHodnotaNavesti& v, qint32 i
                          c(6008, kIndexHodnota, vyber);
         qint64 w = 0;
         if (mesic) {
-            const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+            const CBoSlozkyStav& slozky = GetKontext().GetSlozkyStav();
             for (const CBoSrazkaS& p : mesic->m_zalohy) {
                 const quint8 vypocet = slozky.GetVypocet(p.kod);
                 if ((vypocet == 'W' || vypocet == 'X') && p.pocjed != 0)
@@ -388,9 +389,9 @@ bool CBoUzivNavesti::GetHodnotaPracovnikPojisteni(CAoHodnotaNavesti& v, qint32 i
         }
         // The insurer's code; empty when the organisation is not found.
         CAoOrganizace organizace;
-        CDaoZulpasData* data = CBoCasovyStav::GetData();
+        CDaoZulpasData* data = GetKontext().GetData();
         if (data && org != 0 &&
-            data->LoadOrganizace(CBoCasovyStav::GetFirmaId(), org, &organizace) != 0)
+            data->LoadOrganizace(GetKontext().GetFirmaId(), org, &organizace) != 0)
             v = organizace.ico_kod;
         else
             v = QString();

@@ -7,6 +7,7 @@
 #include "common/CBoNeprS.h"
 #include "common/CBoSrazkaS.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
@@ -48,7 +49,7 @@ auto CBoUzivNavesti::SumFiltrZamestnance(qint32 id, const CAoArgNavesti& a, Hodn
     CBoPracMes* mesic = VyberPracMes(*a.stroj, m_mesicFlag, a.seznam);
     if (!mesic)
         return suma;
-    const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+    const CBoSlozkyStav& slozky = GetKontext().GetSlozkyStav();
     const quint16 rok = GetObdobi().rok;
     const auto pridej = [&](const CBoMzdaS& p, bool jednotky) {
         if (IsVynechanaPolozka(p.kod, rok) || !m_filtrPolozek->TestPolozka(p, p.kod))
@@ -88,7 +89,7 @@ auto CBoUzivNavesti::SumFiltrRelace(qint32 id, const CAoArgNavesti& a, CBoPomerM
     if (CBoPracMes* mesic = VyberPracMes(stroj, m_mesicFlag, a.seznam))
         if (CBoPomerMes* zvoleny = FindPomerMesPomeru(*mesic, pos))
             mes = zvoleny;
-    const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+    const CBoSlozkyStav& slozky = GetKontext().GetSlozkyStav();
     const auto pridej = [&](const CBoMzdaS& p, bool jednotky) {
         if (!m_filtrPolozek->TestPolozkaPomeru(p, p.kod, stroj, pos))
             return;

@@ -7,6 +7,7 @@
 #include "db/CDaoZulpasData.h"
 #include "payroll/core/CAoStavStat.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoStavDefault.h"
 #include "payroll/core/CBoStavStat.h"
 #include "reports/CBoUzivNavesti.h"
@@ -14,10 +15,10 @@
 
 namespace {
 
-const CAoOrganAdresa* organizaceFirmy()
+const CAoOrganAdresa* organizaceFirmy(const CBoMesicKontext& kontext)
 {
-    CDaoZulpasData* data = CBoCasovyStav::GetData();
-    const qint32 org = CBoCasovyStav::GetOrgId();
+    CDaoZulpasData* data = kontext.GetData();
+    const qint32 org = kontext.GetCasovyStav().GetOrganizaceId();
     return data && org != 0 ? data->FindOrganAdresa(org) : nullptr;
 }
 
@@ -32,12 +33,12 @@ bool CBoUzivNavesti::GetHodnotaFirmaUziv(CAoHodnotaNavesti& v, qint32 id)
 {
     const CAoObdobi& obdobi = GetObdobi();
     const quint16 rok = obdobi.rok;
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    const CBoCasovyStav* stav = GetCasovyStav();
     const quint16 zarizeni = stav ? stav->GetCisloPrac() : 0;
-    const CAoStavStat* stat = stav ? CBoCasovyStav::GetStavStat().Find(rok) : nullptr;
+    const CAoStavStat* stat = stav ? stav->GetStavStatRef().Find(rok) : nullptr;
     const auto organizace = [&]() -> const CAoOrganAdresa* {
-        m_pracCislo = CBoCasovyStav::GetOrgId();
-        return organizaceFirmy();
+        m_pracCislo = GetCasovyStav()->GetOrganizaceId();
+        return organizaceFirmy(GetKontext());
     };
     switch (id) {
     case 12001:
@@ -106,7 +107,7 @@ bool CBoUzivNavesti::GetHodnotaFirmaUziv(CAoHodnotaNavesti& v, qint32 id)
             v = qint32(0);
             return true;
         }
-        const CBoStavDefault& d = CBoCasovyStav::GetStavDefault();
+        const CBoStavDefault& d = GetKontext().GetStavDefault();
         v = id == 12172   ? d.GetLimitPresc1(rok, 0)
             : id == 12173 ? d.GetLimitPresc2(rok, 0)
             : id == 12174 ? d.GetLimitPohotna(rok, 0)
@@ -162,21 +163,21 @@ bool CBoUzivNavesti::GetHodnotaFirmaUziv(CAoHodnotaNavesti& v, qint32 id)
 
 bool CBoUzivNavesti::GetStatHodnotaFirma(CAoHodnotaNavesti& v, qint32 id)
 {
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    const CBoCasovyStav* stav = GetCasovyStav();
     // The report's year: the source's last month's year, else the period in use.
     const quint16 rok = GetObdobi().rok;
-    const CAoStavStat* stat = stav ? CBoCasovyStav::GetStavStat().Find(rok) : nullptr;
+    const CAoStavStat* stat = stav ? stav->GetStavStatRef().Find(rok) : nullptr;
     switch (id) {
     case 17017:
-        m_pracCislo = CBoCasovyStav::GetOrgId();
-        if (const CAoOrganAdresa* o = organizaceFirmy())
+        m_pracCislo = GetCasovyStav()->GetOrganizaceId();
+        if (const CAoOrganAdresa* o = organizaceFirmy(GetKontext()))
             v = o->organizace.ico_kod;
         return true;
     case 17019: {
         QString text;
         if (stat) {
-            if (CDaoZulpasData* data = CBoCasovyStav::GetData())
-                text = data->GetUzivCiselnikZkratka(CBoCasovyStav::GetFirmaId(),
+            if (CDaoZulpasData* data = GetKontext().GetData())
+                text = data->GetUzivCiselnikZkratka(GetKontext().GetFirmaId(),
                                                     quint16(stat->GetHodnoty().kody.stat_prfor));
             // An abbreviation that does not begin with a number other than 0 is no code.
             if (uvodniCislo(text) == 0)

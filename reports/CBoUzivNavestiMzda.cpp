@@ -13,6 +13,7 @@
 #include "common/VypocetCisla.h"
 #include "db/CDaoZulpasData.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
@@ -48,9 +49,8 @@ bool IsSlevaSOsobou(quint16 kod)
 
 // The cost objects of the item: the accounting code (the part before the first ';') or the name
 // of its cost centre, activity, job order or source; empty for an object not in the cache.
-CAoHodnotaNavesti PrirazeniPolozky(const CBoMzdaS& p, qint32 id)
+CAoHodnotaNavesti PrirazeniPolozky(CDaoZulpasData* data, const CBoMzdaS& p, qint32 id)
 {
-    CDaoZulpasData* data = CBoCasovyStav::GetData();
     if (!data || !CBoSlozkyStav::IsBeznaSlozka(p.kod))
         return {};
     switch (id) {
@@ -81,14 +81,14 @@ CAoHodnotaNavesti PrirazeniPolozky(const CBoMzdaS& p, qint32 id)
 }
 
 // Where a deduction is paid: the way's text and the recipient's place or account.
-QString PrijemceSrazky(CBoMzdyStroj& stroj, const CBoSrazkaS& s)
+QString PrijemceSrazky(const CBoMesicKontext& kontext, CBoMzdyStroj& stroj, const CBoSrazkaS& s)
 {
     const auto trvala = [&]() -> QString {
         const CAoAdresa* a = stroj.FindAdresaTrvala();
         return a ? platform::tr(5820) + a->FormatMisto() : QString();
     };
-    CDaoZulpasData* data = CBoCasovyStav::GetData();
-    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    CDaoZulpasData* data = kontext.GetData();
+    const qint32 firma = kontext.GetFirmaId();
     const auto organizace = [&]() {
         CAoOrganizace o;
         if (data)
@@ -145,7 +145,7 @@ bool CBoUzivNavesti::GetHodnotaMzdaDalsi(CAoHodnotaNavesti& v, qint32 id, const 
     case 13041:
     case 13042:
     case 13088:
-        v = PrirazeniPolozky(p, id);
+        v = PrirazeniPolozky(GetKontext().GetData(), p, id);
         return true;
     case 13030:
         v = DatumOpravy(p.odkud, obdobi);
@@ -206,7 +206,9 @@ bool CBoUzivNavesti::GetHodnotaMzdaDalsi(CAoHodnotaNavesti& v, qint32 id, const 
         return true;
     }
     case 13049:
-        v = (srazka && (skupina == 4 || skupina == 5)) ? PrijemceSrazky(stroj, *srazka) : QString();
+        v = (srazka && (skupina == 4 || skupina == 5))
+                ? PrijemceSrazky(GetKontext(), stroj, *srazka)
+                : QString();
         return true;
     case 13074: {
         QString text;
@@ -223,7 +225,7 @@ bool CBoUzivNavesti::GetHodnotaMzdaDalsi(CAoHodnotaNavesti& v, qint32 id, const 
     }
     case 13076: {
         QString text;
-        const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+        const CBoSlozkyStav& slozky = GetKontext().GetSlozkyStav();
         const quint8 vypocet = slozky.GetVypocet(p.kod);
         if (srazka && Vypocet::IsPrispevekPojisteni(vypocet))
             srazka->GetText2(text, QString());
@@ -257,7 +259,7 @@ bool CBoUzivNavesti::GetHodnotaMzdaDalsi(CAoHodnotaNavesti& v, qint32 id, const 
         if (osoba) {
             text = osoba->GetIdentifikace();
         } else if (srazka) {
-            const quint8 vypocet = CBoCasovyStav::GetSlozkyStav().GetVypocet(p.kod);
+            const quint8 vypocet = GetKontext().GetSlozkyStav().GetVypocet(p.kod);
             if (Vypocet::IsPrispevekPojisteni(vypocet))
                 srazka->GetText2(text, QString());
         }

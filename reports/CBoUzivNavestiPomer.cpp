@@ -6,6 +6,7 @@
 #include "common/CBoMzdaS.h"
 #include "common/Money.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
@@ -16,9 +17,8 @@ namespace {
 
 // The units rule: the value as it is when the method's layout has the units field (mask 128),
 // a hundred times it when it has the field of mask 0x8000, else 0.
-qint32 jednotky(quint16 kod, qint32 hodnota)
+qint32 jednotky(const CBoSlozkyStav& slozky, quint16 kod, qint32 hodnota)
 {
-    const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
     const quint8 vypocet = slozky.GetVypocet(kod);
     if (slozky.GetDruhPole(vypocet, 0x80) != 0)
         return hodnota;
@@ -192,7 +192,7 @@ bool CBoUzivNavesti::GetHodnotaPomerSoucetUziv(CAoHodnotaNavesti& v, qint32 id,
         v = qint32(GetSlozkaKodPomer(prosty, arg) * 50);
         return true;
     case 12309:
-        v = jednotky(a.kod, GetSlozkaKodPomer(prosty, arg));
+        v = jednotky(GetKontext().GetSlozkyStav(), a.kod, GetSlozkaKodPomer(prosty, arg));
         return true;
     default:
         v = GetSlozkaKodPomer(prosty, arg);
@@ -308,7 +308,7 @@ bool CBoUzivNavesti::GetHodnotaMzdaUziv(CAoHodnotaNavesti& v, qint32 id, const C
     if (!a.mzda)
         return false;
     const CBoMzdaS& p = *a.mzda;
-    const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+    const CBoSlozkyStav& slozky = GetKontext().GetSlozkyStav();
     switch (id) {
     case 12584:
     case 12588:
@@ -339,7 +339,8 @@ bool CBoUzivNavesti::GetHodnotaMzdaUziv(CAoHodnotaNavesti& v, qint32 id, const C
     }
     case 13008: {
         const quint32 maska = slozky.GetDruhNavesti(p.kod, id);
-        v = jednotky(p.kod, maska == 0 ? 0 : GetHodnotaPolozky(maska, p, 0));
+        v = jednotky(GetKontext().GetSlozkyStav(), p.kod,
+                     maska == 0 ? 0 : GetHodnotaPolozky(maska, p, 0));
         return true;
     }
     case 13075:

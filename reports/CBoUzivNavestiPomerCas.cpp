@@ -9,6 +9,7 @@
 #include "common/Money.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
@@ -43,7 +44,8 @@ bool IsDohodaPracCinnostObdobi(const CAoPracPomerS& pomer, const CAoObdobi& obdo
 // The worked time with the overtime, less the time planned on the public holidays of the month
 // that no absence with summation-mask bit 0x20 covers, for a relation on a regular schedule;
 // holidays longer than the worked time leave it as it is.
-qint32 OdpracovanoBezSvatku(const CBoPomerMes& mes, const CAoObdobi& obdobi, qint32 odpracovano)
+qint32 OdpracovanoBezSvatku(const CBoMesicKontext& kontext, const CBoPomerMes& mes,
+                            const CAoObdobi& obdobi, qint32 odpracovano)
 {
     quint8 druh = 0;
     quint8 volby = 0;
@@ -55,8 +57,8 @@ qint32 OdpracovanoBezSvatku(const CBoPomerMes& mes, const CAoObdobi& obdobi, qin
     std::array<qint32, 31> absence{};
     if (!mes.GetDnyKalendare(kPraci, absence))
         return odpracovano;
-    const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
-    const CAoStavKonfig& konfig = CBoCasovyStav::GetKonfig();
+    const CBoSlozkyStav& slozky = kontext.GetSlozkyStav();
+    const CAoStavKonfig& konfig = kontext.GetKonfig();
     qint32 svatky = 0;
     for (const CAoSvatek* s = konfig.FindSvatek(obdobi); s; s = konfig.FindSvatek(obdobi, s)) {
         if (HasNepritomnost20Dne(s->datum, mes.m_neprit, obdobi, slozky))
@@ -77,7 +79,7 @@ bool IsKodNemociStat(quint16 kod)
 qint32 CBoUzivNavesti::SumHodnotaStatPomer(quint32 maska, qint32 idNavesti,
                                            const CBoPomerMes& pomerMes)
 {
-    const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+    const CBoSlozkyStav& slozky = GetKontext().GetSlozkyStav();
     qint32 suma = 0;
     const auto pridej = [&](const CBoMzdaS& p) {
         if ((p.odkud != 0 && m_pouzeVlastni) || (slozky.GetInfStatist(p.kod) & maska) == 0)
@@ -106,7 +108,7 @@ bool CBoUzivNavesti::GetHodnotaPomerSoucetCas(CAoHodnotaNavesti& v, qint32 id,
     const bool q = GetMesicFlag(a.seznam, m_mesicFlag);
     const CAoVyberMesice vyber = a.seznam == 2 ? CAoVyberMesice{false, true} : CAoVyberMesice{q};
     const bool vse = a.oprava != 2;
-    const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+    const CBoSlozkyStav& slozky = GetKontext().GetSlozkyStav();
     const bool vynechany = IsPomerVynechany(pomer);
     const auto cislo = [&](qint32 hodnota) {
         m_pracCislo = hodnota;
@@ -164,7 +166,9 @@ bool CBoUzivNavesti::GetHodnotaPomerSoucetCas(CAoHodnotaNavesti& v, qint32 id,
             plati = IsDohodaPracCinnostObdobi(pomer, obdobi);
         else if (id == 12686)
             plati = IsPomerVeStavu(stroj, pos, true, false, 3);
-        return cislo(plati ? OdpracovanoBezSvatku(mes, obdobi, odpracovano + prescasCelkem) : 0);
+        return cislo(
+            plati ? OdpracovanoBezSvatku(GetKontext(), mes, obdobi, odpracovano + prescasCelkem)
+                  : 0);
     }
     case 12687:
         return cislo(IsPomerVeStavu(stroj, pos, true, false, 3) ? prescasCelkem : 0);

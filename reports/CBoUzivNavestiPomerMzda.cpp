@@ -8,6 +8,7 @@
 #include "common/Datum.h"
 #include "common/Money.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
@@ -143,7 +144,7 @@ CAoVyberSlozky VyberCastky(quint8 rezim, bool mesicFlag, const CAoArgNavesti& a)
 
 qint32 CBoUzivNavesti::GetSazbaStatPomer(int n, const CBoPomerMes& pomerMes) const
 {
-    const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+    const CBoSlozkyStav& slozky = GetKontext().GetSlozkyStav();
     int pocet = 0;
     for (const CBoMzdaS& p : pomerMes.m_mzdy) {
         if ((p.odkud != 0 && m_pouzeVlastni) || (slozky.GetInfStatist(p.kod) & 8) == 0)
@@ -165,7 +166,7 @@ bool CBoUzivNavesti::GetHodnotaPomerSoucetMzda(CAoHodnotaNavesti& v, qint32 id,
     const CAoObdobi& obdobi = GetObdobi();
     const bool q = GetMesicFlag(a.seznam, m_mesicFlag);
     const CAoVyberMesice vyber = a.seznam == 2 ? CAoVyberMesice{false, true} : CAoVyberMesice{q};
-    const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+    const CBoSlozkyStav& slozky = GetKontext().GetSlozkyStav();
     const auto cislo = [&](qint32 hodnota) {
         m_pracCislo = hodnota;
         v = hodnota;
@@ -400,7 +401,7 @@ bool CBoUzivNavesti::GetStatHodnotaPomerSoucet(CAoHodnotaNavesti& v, qint32 id,
     case 17146:
         return cislo(0);
     case 17135: {
-        const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+        const CBoSlozkyStav& slozky = GetKontext().GetSlozkyStav();
         const qint32 cas = SumCasNepritomnostiObdobi(
             mes.m_neprit, obdobi, [&](const CBoNeprS& n) { return IsDovolena(slozky, n); },
             a.oprava);
@@ -434,7 +435,7 @@ bool CBoUzivNavesti::GetStatHodnotaPomerSoucet(CAoHodnotaNavesti& v, qint32 id,
         return cislo(vynechany ? 0 : GetDnyEvidPomer(stroj, pos, false));
     case 17237:
     case 17238: {
-        const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+        const CBoSlozkyStav& slozky = GetKontext().GetSlozkyStav();
         static constexpr std::array<quint16, 2> kKodyNa = {1509, 1511};
         static constexpr std::array<quint16, 2> kKodyMimo = {1508, 1510};
         static constexpr std::array<int, 1> kVypoctyNa = {70};

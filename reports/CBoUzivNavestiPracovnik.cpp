@@ -10,6 +10,7 @@
 #include "common/Psc.h"
 #include "db/CDaoZulpasData.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
@@ -125,7 +126,7 @@ bool CBoUzivNavesti::GetHodnotaPracovnikUziv(CAoHodnotaNavesti& v, qint32 id,
             return true;
         }
         if (id == 12209) {
-            const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+            const CBoSlozkyStav& slozky = GetKontext().GetSlozkyStav();
             const quint8 vypocet = slozky.GetVypocet(a.kod);
             if (slozky.GetDruhPole(vypocet, 0x80) != 0)
                 v = GetSlozkaKod(id, arg);
@@ -297,8 +298,8 @@ bool CBoUzivNavesti::GetHodnotaPracovnikUziv(CAoHodnotaNavesti& v, qint32 id,
     case 12212:
     case 12012:
     case 12015: {
-        CDaoZulpasData* data = CBoCasovyStav::GetData();
-        const qint32 firma = CBoCasovyStav::GetFirmaId();
+        CDaoZulpasData* data = GetKontext().GetData();
+        const qint32 firma = GetKontext().GetFirmaId();
         QString text;
         if (data) {
             switch (id) {
@@ -339,8 +340,8 @@ bool CBoUzivNavesti::GetStatHodnotaPracovnik(CAoHodnotaNavesti& v, qint32 id,
 {
     CBoMzdyStroj& stroj = *a.stroj;
     const CAoPracovnik& p = stroj.m_pracovnik;
-    CDaoZulpasData* data = CBoCasovyStav::GetData();
-    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    CDaoZulpasData* data = GetKontext().GetData();
+    const qint32 firma = GetKontext().GetFirmaId();
     switch (id) {
     case 17033: {
         // The first part of the state's code-list item; not entered is the Czech Republic.

@@ -9,6 +9,7 @@
 #include "common/Datum.h"
 #include "db/CDaoZulpasData.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
@@ -29,9 +30,8 @@ QString nebNezadano(const QString& text)
 
 // The route of a department change between the cash desk (POK), the departments of group 1
 // (UST) and the others (ZAH); with `prechod` the change is a transition.
-QString trasaUtvaru(qint32 d1, qint32 d2, qint32 pokladna, bool prechod)
+QString trasaUtvaru(const CBoCasovyStav* stav, qint32 d1, qint32 d2, qint32 pokladna, bool prechod)
 {
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
     const bool g1 = stav && stav->IsUtvarSkupina1(d1);
     const bool g2 = stav && stav->IsUtvarSkupina1(d2);
     const auto druh = [&](qint32 d, bool g) {
@@ -141,7 +141,7 @@ bool CBoUzivNavesti::GetHodnotaPracovnikUtvar(CAoHodnotaNavesti& v, qint32 id,
                                               const CAoArgNavesti& a)
 {
     CBoMzdyStroj& stroj = *a.stroj;
-    CDaoZulpasData* data = CBoCasovyStav::GetData();
+    CDaoZulpasData* data = GetKontext().GetData();
     switch (id) {
     case 12003:
     case 12116:
@@ -222,7 +222,7 @@ bool CBoUzivNavesti::GetHodnotaPracovnikUtvar(CAoHodnotaNavesti& v, qint32 id,
         default: {
             // The cash desk is the department named "Pokladna"; 0 in a firm without one.
             const qint32 pokladna = data ? data->FindUtvarId(QStringLiteral("Pokladna")) : 0;
-            v = trasaUtvaru(d1, d2, pokladna, prechod);
+            v = trasaUtvaru(GetCasovyStav(), d1, d2, pokladna, prechod);
             break;
         }
         }

@@ -1,7 +1,6 @@
 #include "reports/CBoUzivSest.h"
 
 #include "db/CDaoZulpasData.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "reports/CAoSestavyPrint.h"
 #include "reports/CBoSestavyTovarna.h"
@@ -96,7 +95,7 @@ int CBoUzivSest::BuildPages()
     m_sloupce.clear();
     m_vzorStrana = 0;
     std::vector<CAoUSestSloupec> vse;
-    if (CDaoZulpasData* data = CBoCasovyStav::GetData())
+    if (CDaoZulpasData* data = m_sestavy ? m_sestavy->GetData() : nullptr)
         data->LoadSestavaSloupce(kodLst(), vse);
     for (const CAoUSestSloupec& s : vse)
         if (!vidi(s.info, kNeukladatSloupecBit))
@@ -231,10 +230,10 @@ bool CBoUzivSest::mimoObdobi(const CAoUSestSloupec& s) const
 {
     // The year totals, and the results by code of a component whose field is its year total.
     const qint32 id = s.navesti_id;
-    const bool rocni =
-        (id >= 12440 && id <= 12453) ||
-        ((id == 12201 || id == 12301 || id == 12207 || id == 12307) &&
-         CBoCasovyStav::GetSlozkyStav().GetDruhNavesti(quint16(s.kod_detail), id) == 0x800000);
+    const CBoSlozkyStav* slozky = FindSlozky();
+    const bool rocni = (id >= 12440 && id <= 12453) ||
+                       ((id == 12201 || id == 12301 || id == 12207 || id == 12307) && slozky &&
+                        slozky->GetDruhNavesti(quint16(s.kod_detail), id) == 0x800000);
     if (!rocni || s.hod_mesic == 0)
         return false;
     const auto [od, po] = mesiceRozsahu(s.hod_mesic);

@@ -3,6 +3,7 @@
 #include "common/CItemSink.h"
 #include "db/CDaoZulpasData.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoValutyStav.h"
 
 const std::array<CBoVyberOrgJedn::Druh, 7>& CBoVyberOrgJedn::Druhy()
@@ -90,14 +91,17 @@ bool CBoVyberOrgJedn::NaplnitJednotky(CItemSink& list) const
     if (!MaJednotky(m_druh))
         return false;
     list.ResetContent();
+    if (!m_stav)
+        return true;
+    const CBoMesicKontext kontext = CBoMesicKontext::VUziti(*m_stav);
     if (m_druh == kZeme) {
-        CBoCasovyStav::GetValutyStav().FillZemeListBox(&list);
+        kontext.GetValutyStav().FillZemeListBox(&list);
         return true;
     }
-    CDaoZulpasData* data = CBoCasovyStav::GetData();
+    CDaoZulpasData* data = kontext.GetData();
     if (!data)
         return true;
-    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    const qint32 firma = kontext.GetFirmaId();
     switch (m_druh) {
     case kUtvary:
         data->FillListBoxUtvar(&list, firma, 0);

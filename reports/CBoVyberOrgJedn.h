@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+class CBoCasovyStav;
 class CItemSink;
 
 // The choice of organisational units a report is created for: a kind of unit (departments,
@@ -34,8 +35,9 @@ public:
     // The preset code the report view passes for a report id.
     static qint32 PredvolbaSestavy(quint16 kodLst);
 
-    explicit CBoVyberOrgJedn(qint32 predvolba)
-        : m_predvolba(predvolba), m_druh(DruhPredvolby(predvolba))
+    // The units are those of the firm of the period state `stav` (none without one).
+    CBoVyberOrgJedn(qint32 predvolba, CBoCasovyStav* stav)
+        : m_predvolba(predvolba), m_druh(DruhPredvolby(predvolba)), m_stav(stav)
     {
     }
 
@@ -56,5 +58,6 @@ public:
 private:
     qint32 m_predvolba;
     qint32 m_druh;
+    CBoCasovyStav* m_stav = nullptr;
     std::vector<qint32> m_vysledek;
 };

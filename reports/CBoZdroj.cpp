@@ -32,8 +32,8 @@ CBoZdroj::CBoZdroj(CDBSestavy* sestavy, const CAoZdrojParam& param)
     m_prvniDen.SetStatus(COleDateTime::null);
     m_datumNavic.SetStatus(COleDateTime::null);
     m_navesti.SetZdroj(this);
-    if (CBoCasovyStav::GetCasovyStav())
-        m_data = CBoCasovyStav::GetData();
+    if (m_param.stav)
+        m_data = CBoMesicKontext::VUziti(*m_param.stav).GetData();
     if (m_data && m_param.typ_lst != kTypBezStavu) {
         COleDateTime prazdne;
         prazdne.SetStatus(COleDateTime::null);
@@ -58,20 +58,40 @@ void CBoZdroj::BeginPracovnik(qint32 argument)
     Q_UNUSED(argument);
 }
 
+CBoMzdyStroj* CBoZdroj::GetStrojBehu() const
+{
+    if (m_stroj)
+        return m_stroj;
+    return m_param.stav ? &m_param.stav->GetMzdyStrojRef() : nullptr;
+}
+
 CAoObdobi CBoZdroj::GetObdobiBehu() const
 {
-    const CBoMesicKontext* kontext = m_stroj ? m_stroj->FindKontext() : nullptr;
+    const CBoMzdyStroj* stroj = GetStrojBehu();
+    const CBoMesicKontext* kontext = stroj ? stroj->FindKontext() : nullptr;
     return kontext ? kontext->GetObdobi() : CAoObdobi();
+}
+
+const CBoMesicKontext* CBoZdroj::FindKontextBehu() const
+{
+    const CBoMzdyStroj* stroj = GetStrojBehu();
+    return stroj ? stroj->FindKontext() : nullptr;
 }
 
 const CBoMesicKontext& CBoZdroj::GetKontextBehu() const
 {
-    return m_stroj->GetKontext();
+    return *FindKontextBehu();
 }
 
 const CBoSlozkyStav& CBoZdroj::GetSlozkyBehu() const
 {
     return GetKontextBehu().GetSlozkyStav();
+}
+
+const CBoSlozkyStav* CBoZdroj::FindSlozkyBehu() const
+{
+    const CBoMesicKontext* kontext = FindKontextBehu();
+    return kontext ? &kontext->GetSlozkyStav() : nullptr;
 }
 
 bool CBoZdroj::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2)
@@ -80,7 +100,7 @@ bool CBoZdroj::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32
     m_zalohy = zalohy;
     m_cast1 = cast1;
     m_cast2 = cast2;
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    CBoCasovyStav* stav = m_param.stav;
     m_stroj = stav ? &stav->GetMzdyStrojRef() : nullptr;
     if (stav) {
         const CAoObdobi obdobi = stav->GetObdobiVUziti();

@@ -21,6 +21,7 @@ class CAoBankSpojeni;
 class CAoPlatba;
 class CBoMzdaS;
 class CAoSestParam;
+class CBoCasovyStav;
 class CBoExport;
 class CBoMesicKontext;
 class CBoMzdyStroj;
@@ -89,6 +90,8 @@ public:
     virtual bool MatchesVyberJednotek(qint32 argument);
 
     const CAoZdrojParam& GetParam() const { return m_param; }
+    // The run's period state (see CAoZdrojParam::stav); null for a source outside a run.
+    CBoCasovyStav* GetStavBehu() const { return m_param.stav; }
     quint16 GetKodData() const { return m_param.kod_data; }
     const CAoObdobi& GetObdobiOd() const { return m_param.obdobi_od; }
     const CAoObdobi& GetObdobiDo() const { return m_param.obdobi_do; }
@@ -133,6 +136,8 @@ public:
     // method of the code's component.
     static quint16 GetTridaPlatby(quint16 kod, quint8 vypocet);
     quint16 GetTridaPlatby(quint16 kod) const;
+    // The calculation method of a code in the run's catalogue; 0 without a period state.
+    quint8 GetVypocetKodu(quint16 kod) const;
     // The code under which a levy is booked.
     static quint16 GetKodOdvodu(quint16 kod);
     // Replaces the period placeholders ("+R00MM", "+MRR00", "+RMM", "+R00", "+MRR", "+R",
@@ -160,9 +165,9 @@ public:
     // none.
     const CAoFiltrMedia* FindFiltrMedia(const CAoPlatba& platba, qint32 utvar, qint32 divize,
                                         qint32 stred, qint32 cinnost, qint32 zakazka) const;
-    // The pay-out date of a code in the month state of the period: the first pay-out's for
-    // codes 502 and 503 or with `prvni`, else the second's; empty without a month state.
-    static COleDateTime GetDatumVyplatyKodu(const CAoObdobi& obdobi, quint16 kod, bool prvni);
+    // The pay-out date of a code in the run's month state of the period: the first pay-out's
+    // for codes 502 and 503 or with `prvni`, else the second's; empty without a month state.
+    COleDateTime GetDatumVyplatyKodu(const CAoObdobi& obdobi, quint16 kod, bool prvni) const;
 
     // Fills an empty or invalid date, unless a past period is selected: the configured advance
     // date for components of calculation method 82 or 83, the configured pay date for codes
@@ -241,13 +246,18 @@ protected:
     // True when the filter is off, else the unit selection for the stored run flag.
     bool CheckVyberJednotek();
     bool IsHodnotaVybrana(qint32 hodnota) const { return m_param.IsHodnotaVybrana(hodnota); }
+    // The engine of the run's period state: the one of the month being processed, else the
+    // period state's own (before the first month and after the last); null without a state.
+    CBoMzdyStroj* GetStrojBehu() const;
     // The month the run works on (the period in use), as the month context of the run's engine
     // gives it; empty without an engine or a period state.
     CAoObdobi GetObdobiBehu() const;
-    // The month context itself and its wage-component catalogue; only while the run has an
-    // engine and a period state.
+    // The month context itself and its wage-component catalogue; Get only while the run has a
+    // period state, Find null without one.
+    const CBoMesicKontext* FindKontextBehu() const;
     const CBoMesicKontext& GetKontextBehu() const;
     const CBoSlozkyStav& GetSlozkyBehu() const;
+    const CBoSlozkyStav* FindSlozkyBehu() const;
 
     CAoZdrojParam m_param;
     CDBSestavy* m_sestavy = nullptr;

@@ -44,7 +44,7 @@ CBoZdrojCistMProUvery::CBoZdrojCistMProUvery(CDBSestavy* sestavy, const CAoZdroj
 {
     // The three months before the month in use, which the clerk may change.
     m_param.druh = kDruhObdobi;
-    if (const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav()) {
+    if (const CBoCasovyStav* stav = GetStavBehu()) {
         const CAoObdobiZdroje obdobi = CAoObdobiZdroje::ZeStavu(*stav);
         m_param.SetObdobiDleDruhu(obdobi, nullptr);
         if (volba)

@@ -4,6 +4,7 @@
 #include "common/CBoMzdaS.h"
 #include "common/Money.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoStavMes.h"
@@ -44,7 +45,7 @@ bool CBoZdrojDpzvB2::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, 
     const CBoPracMes* m = m_stroj->GetPracMes();
     if (!m)
         return false;
-    const CAoObdobi p = CBoCasovyStav::GetCasovyStav()->GetObdobiVUziti();
+    const CAoObdobi p = GetObdobiBehu();
     const qint32 utvar = m->GetUtvar();
     const qint32 a = m_sestavy->GetFuorgZalohova(utvar);
     const qint32 s = m_sestavy->GetFuorgSrazkova(utvar);
@@ -143,7 +144,7 @@ void CBoZdrojDpzvB2::AddPreplatky(const CBoStavMes& stav, const CAoObdobi& od, c
 
 void CBoZdrojDpzvB2::FlushData()
 {
-    AddPreplatky(CBoCasovyStav::GetStavMes(), GetObdobiOd(), GetObdobiDo(), m_cast1, m_cast2);
+    AddPreplatky(GetKontextBehu().GetStavMes(), GetObdobiOd(), GetObdobiDo(), m_cast1, m_cast2);
     std::vector<CAoZadostBonusMR> radky;
     for (const quint8 g : {quint8(1), quint8(0)}) {
         for (const auto& [klic, s] : g == 1 ? m_tabSkupina1 : m_tabSkupina0) {

@@ -4,6 +4,7 @@
 #include "common/CBoMzdaS.h"
 #include "common/Money.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoStavMes.h"
@@ -80,7 +81,7 @@ bool CBoZdrojDpzvS2::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, 
     CBoPracMes* r = stroj.GetPracMes();
     if (!m || !r)
         return false;
-    const CAoObdobi p = CBoCasovyStav::GetCasovyStav()->GetObdobiVUziti();
+    const CAoObdobi p = GetObdobiBehu();
     const qint16 klicP = qint16(GetObdobiKod(p));
     const quint8 g = (m_volba[4] == 0 && stroj.IsVyplataPriznak(true)) ? 1 : 0;
     const qint32 utvar = m->GetUtvar();
@@ -196,7 +197,7 @@ void CBoZdrojDpzvS2::Finish()
 
 void CBoZdrojDpzvS2::FlushData()
 {
-    VyrovnatPreplatky(CBoCasovyStav::GetStavMes());
+    VyrovnatPreplatky(GetKontextBehu().GetStavMes());
     for (const quint8 g : {quint8(0), quint8(1)}) {
         for (const auto& [klic, suma] : g == 0 ? m_tabMesic0 : m_tabMesic1) {
             CAoDpzvS2VetaO veta(

@@ -14,6 +14,7 @@
 #include "common/TextUtils.h"
 #include "db/CDaoZulpasData.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoStavMes.h"
@@ -175,7 +176,7 @@ bool CBoZdrojDpzvZ2::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, 
     CBoPracMes* r = stroj.GetPracMes();
     if (!m || !r)
         return false;
-    const CAoObdobi p = CBoCasovyStav::GetCasovyStav()->GetObdobiVUziti();
+    const CAoObdobi p = GetObdobiBehu();
     const qint16 klicP = qint16(GetObdobiKod(p));
     const quint8 g = (m_volba[4] == 0 && stroj.IsVyplataPriznak(true)) ? 1 : 0;
     const qint32 utvar = m->GetUtvar();
@@ -320,12 +321,12 @@ void CBoZdrojDpzvZ2::mistoVykonu(CAoDpzv2VetaB& veta, const CBoPracMes& r)
     QString t2;
     QString o2;
     if (m_data) {
-        if (const qint32 firma = CBoCasovyStav::GetOrgId(); firma != 0) {
+        if (const qint32 firma = GetStavBehu()->GetOrganizaceId(); firma != 0) {
             const CAoOrganAdresa& org = m_data->GetOrganAdresa(firma);
             t1 = dpzvNazevOrganizace(org);
             o1 = org.adresa.obec;
         }
-        const qint32 sidlo = CBoCasovyStav::GetUzivatel().GetHodnoty().uzivsidlo;
+        const qint32 sidlo = GetStavBehu()->GetUzivatelRef().GetHodnoty().uzivsidlo;
         if (sidlo != 0) {
             const CAoOrganAdresa& org = m_data->GetOrganAdresa(sidlo);
             t2 = dpzvNazevOrganizace(org);
@@ -379,7 +380,8 @@ void CBoZdrojDpzvZ2::mistoVykonu(CAoDpzv2VetaB& veta, const CBoPracMes& r)
     QString zeme;
     QString mesto;
     if ((m_zdrojMistaVykonu == 8 || m_zdrojObce == 8) && m_data)
-        CBoCasovyStav::GetValutyStav().GetZemeText(m_data->GetUtvarZeme(r.GetUtvar()), zeme, mesto);
+        GetKontextBehu().GetValutyStav().GetZemeText(m_data->GetUtvarZeme(r.GetUtvar()), zeme,
+                                                     mesto);
     QString nv;
     if (m_zdrojMistaVykonu == 0) {
         nv = t1;
@@ -395,7 +397,7 @@ void CBoZdrojDpzvZ2::mistoVykonu(CAoDpzv2VetaB& veta, const CBoPracMes& r)
     QString kz;
     if (m_zdrojObce == 0 || m_zdrojObce == 1) {
         no = m_zdrojObce == 0 ? o1 : o2;
-        kz = CBoCasovyStav::GetStavStat().GetStatNuts(GetObdobiDo().rok);
+        kz = GetStavBehu()->GetStavStatRef().GetStatNuts(GetObdobiDo().rok);
     } else if (m_zdrojObce == 8) {
         no = mesto;
     } else if (const CAoUtvaryInfo* z = zaznam(m_zdrojObce)) {
@@ -478,8 +480,8 @@ void CBoZdrojDpzvZ2::Finish()
 
 void CBoZdrojDpzvZ2::FlushData()
 {
-    VyrovnatPreplatky(CBoCasovyStav::GetStavMes());
-    const CAoObdobi p = CBoCasovyStav::GetCasovyStav()->GetObdobiVUziti();
+    VyrovnatPreplatky(GetKontextBehu().GetStavMes());
+    const CAoObdobi p = GetObdobiBehu();
     const qint32 posun = m_sestavy->GetPlatbyKonfig().GetSplatDnyFirmy(kDpzvZ2Kod);
     for (const quint8 g : {quint8(0), quint8(1)}) {
         for (const auto& [klic, s] : g == 0 ? m_tabMesic0 : m_tabMesic1) {

@@ -73,7 +73,7 @@ void setAdresa(CAoPlatba& platba, const CAoAdresa& adresa)
 bool CBoZdroj::PripravitPlatbu(const CBoMzdaS& polozka, qint32 utvar, const CAoPolozkaTexty* texty,
                                CAoPlatba& platba)
 {
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    CBoCasovyStav* stav = GetStavBehu();
     if (polozka.hodnota == 0 || !stav || !m_sestavy)
         return false;
     const quint16 kod = polozka.kod;

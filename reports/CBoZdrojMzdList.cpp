@@ -173,7 +173,7 @@ bool CBoZdrojMzdList::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1,
     const CBoPracMes* mesic = m_stroj->GetPracMes();
     if (!mesic)
         return false;
-    m_zpracovane = CBoCasovyStav::GetCasovyStav()->GetObdobiVUziti();
+    m_zpracovane = GetObdobiBehu();
     m_pracovnikId = m_stroj->GetPracovnikId();
     const CAoDanRok* danRok = m_stroj->GetDanRok(m_zpracovane.rok);
     for (auto pomer = m_stroj->m_pomery.begin(); pomer != m_stroj->m_pomery.end(); ++pomer)
@@ -212,7 +212,7 @@ void CBoZdrojMzdList::addRadkyPracovnika(const CBoPracMes& mesic)
     // Every processed month is marked, so the total counts them.
     AddHodnota(kSkupinaPracovnik, kMlNazvyMesicu, 1, 0, true);
 
-    const CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    const CBoSlozkyStav& katalog = GetSlozkyBehu();
     for (const CBoSrazkaS& zaloha : mesic.m_zalohy) {
         if (katalog.GetVypocet(zaloha.kod) != Vypocet::ZALOHY_MINUS)
             AddHodnota(kSkupinaPracovnik, zaloha.kod, zaloha.hodnota, zaloha.GetOdkud());
@@ -499,7 +499,7 @@ void CBoZdrojMzdList::addNezdan(std::map<QString, CAoMzdListNezdan>& cil, const 
                              .arg(klicRc);
     CAoMzdListNezdan& nezdan = cil[klic];
     nezdan.rodneCislo = rodneCislo;
-    nezdan.duvod = CBoCasovyStav::GetSlozkyStav().GetZkratka(kod).left(25);
+    nezdan.duvod = GetSlozkyBehu().GetZkratka(kod).left(25);
     nezdan.jmeno = jmeno;
     nezdan.druh = prohlaseni->kod;
     nezdan.castka += hodnota;
@@ -640,7 +640,7 @@ void CBoZdrojMzdList::AddNepritomnosti(const CAoPracPomerS& pomer, const CBoPome
                                 : qint64(p.hodnota) * 10000 + (quint32(p.pocdal) & 0xFFFF);
         }
     }
-    const CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    const CBoSlozkyStav& katalog = GetSlozkyBehu();
     for (const CBoNeprS& n : mesic->m_neprit) {
         // The compensation list: the month's own items 2000-2599 (the items filed by code
         // without dates are not listed).
@@ -671,7 +671,7 @@ void CBoZdrojMzdList::AddNepritomnosti(const CAoPracPomerS& pomer, const CBoPome
 
 void CBoZdrojMzdList::addNedaneneCastky(qint32 cislo, const CBoPomerMes& mesic)
 {
-    const CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    const CBoSlozkyStav& katalog = GetSlozkyBehu();
     const auto nedaneno = [&katalog](qint32 kod) {
         const bool skupina =
             mlMezi(kod, 1900, 1999) || mlMezi(kod, 2000, 2199) || mlMezi(kod, 2800, 2899);
@@ -836,7 +836,7 @@ void CBoZdrojMzdList::addPomerRezim(const CAoPracPomerS& pomer, const CBoPomerMe
     qint32 neodpracovano = 0;
     mesic.GetOdpracovano(&odpracovano, nullptr, &neodpracovano, nullptr, nullptr, nullptr);
     if (pomer.IsDohodaNepravidelna()) {
-        const CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+        const CBoSlozkyStav& katalog = GetSlozkyBehu();
         bool hodinove = false;
         qint32 hodiny = 0;
         for (const CBoMzdaS& p : mesic.m_mzdy) {
@@ -898,7 +898,7 @@ void CBoZdrojMzdList::FlushData()
     if (!m_sestavy)
         return;
     // The whole sheet of the run goes in at once.
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    CBoCasovyStav* stav = GetStavBehu();
     stav->AddTransRef();
     stav->BeginTrans();
     for (const Zapis& z : m_zapisy)

@@ -7,6 +7,7 @@
 #include "common/CAoPracovnik.h"
 #include "common/TextUtils.h"
 #include "db/CDaoZulpasData.h"
+#include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
@@ -64,7 +65,7 @@ CBoZdrojOznamSocp::CBoZdrojOznamSocp(CDBSestavy* sestavy, const CAoZdrojParam& p
                                      const std::set<qint32>& pracovnici, IVolbyZdroju* volby)
     : CBoZdroj(sestavy, param), m_volby(CAoVolbyOznamSocp::Vychozi())
 {
-    if (!volby || oznamy_cssz::IsZpracovaniBezi())
+    if (!volby || oznamy_cssz::IsZpracovaniBezi(GetStavBehu()))
         return;
     const auto rozsah = oznamy_cssz::GetRozsahVyberu(param.obdobi_od, param.obdobi_do, pracovnici);
     if (!volby->ZvolitOznamSocp(rozsah.pracovnik, rozsah.od, rozsah.po, m_volby) ||
@@ -203,7 +204,7 @@ bool CBoZdrojOznamSocp::isOznameni(const CAoPracPomerS& p, const CAoPracPomerS& 
 
 void CBoZdrojOznamSocp::vyplnitUrad(CAoOznamSocp& o, const CBoPracMes& mesic)
 {
-    const qint32 urad = oznamy_cssz::GetUradMesice(mesic);
+    const qint32 urad = oznamy_cssz::GetUradMesice(mesic, GetKontextBehu().GetKonfig());
     oznamy_cssz::Urad u;
     if (!oznamy_cssz::NajitUrad(m_sestavy, urad, u))
         return; // no office: the notice names none rather than a made-up one

@@ -60,14 +60,9 @@ bool p104NahradaNemoci(quint16 kod)
     return std::find(kody.begin(), kody.end(), kod) != kody.end();
 }
 
-quint32 p104Maska(quint16 kod)
+bool p104Vypocet190(const CBoSlozkyStav& slozky, quint16 kod)
 {
-    return CBoCasovyStav::GetSlozkyStav().GetInfStat104(kod);
-}
-
-bool p104Vypocet190(quint16 kod)
-{
-    return CBoCasovyStav::GetSlozkyStav().GetVypocet(kod) == 190;
+    return slozky.GetVypocet(kod) == 190;
 }
 
 } // namespace
@@ -144,7 +139,7 @@ bool CBoZdrojP104::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qi
     const bool druhyTermin = m_stroj->IsVyplataPriznak();
     if ((cast1 == 0 && druhyTermin) || (cast2 == 0 && !druhyTermin))
         return false;
-    const CAoObdobi obdobi = CBoCasovyStav::GetCasovyStav()->GetObdobiVUziti();
+    const CAoObdobi obdobi = GetObdobiBehu();
     m_obdobi = MakeObdobiKod(quint8(obdobi.GetMesic()), obdobi.GetRok());
     const CAoZarazeniUcet zarazeni = GetZarazeniUcet(*m_stroj);
     m_pracZdroj = zarazeni.zdroj;
@@ -197,7 +192,7 @@ void CBoZdrojP104::CollectMzdy(const Pomer& p)
     if (!p.mesic)
         return;
     const CAoObdobi& po = GetObdobiDo();
-    const CAoObdobi obdobi = CBoCasovyStav::GetCasovyStav()->GetObdobiVUziti();
+    const CAoObdobi obdobi = GetObdobiBehu();
     const bool konec = obdobi.GetRok() == po.GetRok() && obdobi.GetMesic() == po.GetMesic();
     const bool zari = konec && po.GetMesic() == 9;
     const qint64 h = konec ? Navesti(kP104StavKonec, p.mesic) : 0;
@@ -212,7 +207,7 @@ void CBoZdrojP104::CollectMzdy(const Pomer& p)
             continue;
         const quint16 c = m.kod;
         const qint64 v = m.hodnota;
-        const quint32 maska = p104Maska(c);
+        const quint32 maska = GetSlozkyBehu().GetInfStat104(c);
         const bool hlavni = IsHlavni(zdroj);
         const bool src3 = zdroj != 0 && zdroj == m_zdroje[2];
         if (c >= 1000 && c <= 1799) {
@@ -390,7 +385,8 @@ void CBoZdrojP104::CollectNepritomnosti(const Pomer& p)
         const quint16 stovky = (c / 100) % 10;
         if (c / 1000 != 2 || (stovky != 0 && stovky != 1 && stovky != 6))
             continue;
-        if (!IsZdrojPovolen(GetZdrojPolozky(n)) || p104NahradaNemoci(c) || p104Vypocet190(c))
+        if (!IsZdrojPovolen(GetZdrojPolozky(n)) || p104NahradaNemoci(c) ||
+            p104Vypocet190(GetSlozkyBehu(), c))
             continue;
         AddNepritRadky(p, n);
     }
@@ -403,7 +399,7 @@ void CBoZdrojP104::CollectNahrady(const Pomer& p)
     // The compensations derived from absences stand among the relation month's wage items.
     for (const CBoMzdaS& m : m_stroj->GetPomerMzdy(*p.mesic)) {
         const quint16 c = m.kod;
-        if (c < 2600 || c > 2699 || p104NahradaNemoci(c) || p104Vypocet190(c))
+        if (c < 2600 || c > 2699 || p104NahradaNemoci(c) || p104Vypocet190(GetSlozkyBehu(), c))
             continue;
         if (IsZdrojPovolen(GetZdrojPolozky(m)))
             AddNepritRadky(p, m);
@@ -429,7 +425,7 @@ void CBoZdrojP104::CollectStavy(const Pomer& p)
     kdyz(104, zdroj != 0 && zdroj == m_zdroje[1]);
     kdyz(105, zdroj != 0 && zdroj == m_zdroje[4]);
     kdyz(130, src3);
-    const CAoObdobi obdobi = CBoCasovyStav::GetCasovyStav()->GetObdobiVUziti();
+    const CAoObdobi obdobi = GetObdobiBehu();
     if (obdobi.GetMesic() == 12) {
         const qint64 n = Navesti(kP104EvidencniPocet, p.mesic);
         radek(201, n, kP104Prumer);

@@ -50,12 +50,14 @@ quint16 CBoZdroj::GetTridaPlatby(quint16 kod, quint8 vypocet)
     return 0;
 }
 
+quint8 CBoZdroj::GetVypocetKodu(quint16 kod) const
+{
+    return GetStavBehu() ? GetSlozkyBehu().GetVypocet(kod) : 0;
+}
+
 quint16 CBoZdroj::GetTridaPlatby(quint16 kod) const
 {
-    quint8 vypocet = 0;
-    if (CBoCasovyStav::GetCasovyStav())
-        vypocet = CBoCasovyStav::GetSlozkyStav().GetVypocet(kod);
-    return GetTridaPlatby(kod, vypocet);
+    return GetTridaPlatby(kod, GetVypocetKodu(kod));
 }
 
 quint16 CBoZdroj::GetKodOdvodu(quint16 kod)
@@ -103,7 +105,7 @@ void CBoZdroj::SetObdobiSymbolu(CAoPlatba& platba, const CAoObdobi& obdobi)
 
 void CBoZdroj::SetObdobiSymbolu(CAoPlatba& platba) const
 {
-    if (CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav())
+    if (CBoCasovyStav* stav = GetStavBehu())
         SetObdobiSymbolu(platba, stav->GetObdobiVUziti());
 }
 
@@ -116,8 +118,7 @@ const CAoFiltrPMedia* CBoZdroj::FindFiltrPMedia(const CAoPlatba& platba) const
 {
     CAoFiltrPlatba vzor;
     vzor.kod = static_cast<quint16>(platba.kod);
-    if (CBoCasovyStav::GetCasovyStav())
-        vzor.vypocet = CBoCasovyStav::GetSlozkyStav().GetVypocet(vzor.kod);
+    vzor.vypocet = GetVypocetKodu(vzor.kod);
     vzor.druh_platby = platba.zpusob;
     vzor.priorita = platba.priorita & 0xFFFF;
     // The paying side decides, with the receiver's constant symbol.
@@ -139,9 +140,9 @@ const CAoFiltrMedia* CBoZdroj::FindFiltrMedia(const CAoPlatba& platba, qint32 ut
 {
     CAoFiltrPlatba vzor;
     vzor.kod = static_cast<quint16>(platba.kod);
-    if (CBoCasovyStav::GetCasovyStav()) {
-        vzor.vypocet = CBoCasovyStav::GetSlozkyStav().GetVypocet(vzor.kod);
-        vzor.mnemo_kod = CBoCasovyStav::GetSlozkyStav().GetMnemo(vzor.kod);
+    if (GetStavBehu()) {
+        vzor.vypocet = GetSlozkyBehu().GetVypocet(vzor.kod);
+        vzor.mnemo_kod = GetSlozkyBehu().GetMnemo(vzor.kod);
     }
     vzor.druh_platby = platba.zpusob;
     vzor.priorita = platba.priorita & 0xFFFF;
@@ -188,11 +189,11 @@ const CAoFiltrMedia* CBoZdroj::FindFiltrMedia(const CAoPlatba& platba, qint32 ut
     return nullptr;
 }
 
-COleDateTime CBoZdroj::GetDatumVyplatyKodu(const CAoObdobi& obdobi, quint16 kod, bool prvni)
+COleDateTime CBoZdroj::GetDatumVyplatyKodu(const CAoObdobi& obdobi, quint16 kod, bool prvni) const
 {
     COleDateTime datum;
     datum.SetStatus(COleDateTime::null);
-    if (CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav()) {
+    if (CBoCasovyStav* stav = GetStavBehu()) {
         const CAoStavMes::Hodnoty mesic = stav->GetStavMesHodnoty(obdobi);
         datum = kod == 502 || kod == 503 || prvni ? mesic.vyuctpred : mesic.vyuct;
     }

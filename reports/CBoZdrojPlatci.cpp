@@ -41,11 +41,6 @@ bool isOdvod(qint32 kod)
     return (kod >= 500 && kod <= 506) || kod == 3016 || kod == 3019 || kod == 3025;
 }
 
-quint8 vypocetKodu(quint16 kod)
-{
-    return CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetSlozkyStav().GetVypocet(kod) : 0;
-}
-
 // The firm's default connection, the connections read first when none are cached yet.
 const CAoBankSpojeni* vychoziSpojeni(CDBSestavy& sestavy)
 {
@@ -66,10 +61,10 @@ COleDateTime prazdneDatum()
 
 void CBoZdroj::DoplnDatumVyplaty(COleDateTime& datum, quint16 kod, bool prvni) const
 {
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    CBoCasovyStav* stav = GetStavBehu();
     if (!stav || datum.GetStatus() == COleDateTime::valid || IsMinuleObdobi())
         return;
-    const quint8 vypocet = vypocetKodu(kod);
+    const quint8 vypocet = GetSlozkyBehu().GetVypocet(kod);
     const CAoStavKonfig& konfig = stav->GetKonfigRef();
     if (vypocet == Vypocet::ZALOHY_PLUS || vypocet == Vypocet::ZALOHY_PLUS_KRAT)
         datum = konfig.GetDatumZalohy();
@@ -148,7 +143,7 @@ void CBoZdroj::SetPrijemceZOrganizace(CAoPlatba& platba, qint32 orgId) const
         platba.uplne_jmeno = org->organizace.GetNazev();
     setUcet(spojeni->ucet, platba.c_zadany_ucet, platba.c_pred, platba.c_ucet);
     platba.c_bankakod = spojeni->ustav;
-    const quint8 vypocet = vypocetKodu(static_cast<quint16>(platba.kod));
+    const quint8 vypocet = GetVypocetKodu(static_cast<quint16>(platba.kod));
     if ((vypocet == Vypocet::POHLED_PENZZAMT || vypocet == Vypocet::POHLED_ZIVPZAMT) &&
         (druh == 7 || druh == 11)) {
         platba.c_var_symbol = text1;
@@ -183,8 +178,7 @@ void CBoZdroj::SetPrijemceZOrganizace(CAoPlatba& platba, qint32 orgId) const
 
 void CBoZdroj::SetPrijemceZeSpojeni(CAoPlatba& platba, qint32 bspojId) const
 {
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    CBoMzdyStroj* stroj = m_stroj ? m_stroj : (stav ? &stav->GetMzdyStrojRef() : nullptr);
+    CBoMzdyStroj* stroj = GetStrojBehu();
     const CAoBankSpojeni* spojeni = stroj ? stroj->GetBankSpojeni(bspojId) : nullptr;
     if (!spojeni)
         return;
@@ -268,7 +262,7 @@ void CBoZdroj::SetDatumyZMedia(const CAoSberneMedium& medium, CAoPlatba& platba,
 
 COleDateTime CBoZdroj::GetDatumMesice(Vyplata vyplata) const
 {
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    CBoCasovyStav* stav = GetStavBehu();
     if (!stav)
         return prazdneDatum();
     const CAoStavMes::Hodnoty mesic = stav->GetStavMesHodnoty(stav->GetObdobiVUziti());
@@ -285,31 +279,31 @@ COleDateTime CBoZdroj::GetDatumMesice(Vyplata vyplata) const
 
 bool CBoZdroj::IsMinuleObdobi() const
 {
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    CBoCasovyStav* stav = GetStavBehu();
     return stav && stav->GetMinuleObdobi().rok != 0;
 }
 
 COleDateTime CBoZdroj::GetDatumVyplatyKonfig() const
 {
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    CBoCasovyStav* stav = GetStavBehu();
     return stav ? stav->GetKonfigRef().GetDatumVyplaty() : prazdneDatum();
 }
 
 COleDateTime CBoZdroj::GetDatumVyplatyPredKonfig() const
 {
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    CBoCasovyStav* stav = GetStavBehu();
     return stav ? stav->GetKonfigRef().GetDatumVyplatyPred() : prazdneDatum();
 }
 
 COleDateTime CBoZdroj::GetDatumZalohyKonfig() const
 {
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    CBoCasovyStav* stav = GetStavBehu();
     return stav ? stav->GetKonfigRef().GetDatumZalohy() : prazdneDatum();
 }
 
 COleDateTime CBoZdroj::AddPracovniDny(const COleDateTime& datum, int n) const
 {
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    CBoCasovyStav* stav = GetStavBehu();
     return stav ? stav->GetKonfigRef().AddPracovniDny(datum, n) : datum;
 }
 

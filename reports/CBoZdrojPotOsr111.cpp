@@ -89,10 +89,10 @@ void CBoZdrojPotOsr111::AddPolozka(const CBoSlozkyStav& slozky, quint16 kod, qin
         h[Radek::kDelsiNezMesic] += castka;
 }
 
-qint32 CBoZdrojPotOsr111::GetPocetDnuNeodpracovanych(const CBoPracMes& mesic,
+qint32 CBoZdrojPotOsr111::GetPocetDnuNeodpracovanych(const CBoSlozkyStav& slozky,
+                                                     const CBoPracMes& mesic,
                                                      const CAoObdobi& obdobi, int druh)
 {
-    const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
     const int dnu = GetPocetDnu(obdobi.GetMesic(), obdobi.GetRok());
     const int zacatek = obdobi.GetRok() * 10000 + obdobi.GetMesic() * 100;
     std::bitset<32> dny;
@@ -123,7 +123,7 @@ bool CBoZdrojPotOsr111::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast
     CBoPracMes* prac = m_stroj->GetPracMes();
     if (!prac)
         return false;
-    const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+    const CBoSlozkyStav& slozky = GetSlozkyBehu();
     const CAoObdobi p = GetObdobiBehu();
     Radek r(p);
     qint32 odpracovano = 0;
@@ -131,7 +131,7 @@ bool CBoZdrojPotOsr111::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast
         odpracovano += pm.GetPocetOdpracDnu(p);
     r.hodnoty[Radek::kOdpracovano] = odpracovano;
     for (int druh = 1; druh <= 4; ++druh)
-        r.hodnoty[Radek::kOdpracovano + druh] = GetPocetDnuNeodpracovanych(*prac, p, druh);
+        r.hodnoty[Radek::kOdpracovano + druh] = GetPocetDnuNeodpracovanych(slozky, *prac, p, druh);
     for (const CAoPracPomerS& pomer : m_stroj->m_pomery) {
         CBoPomerMes* mes = prac->FindPomer(pomer.cislo_pp);
         if (!mes)

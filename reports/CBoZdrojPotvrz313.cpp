@@ -14,6 +14,7 @@
 #include "common/VypocetCisla.h"
 #include "db/CDaoZulpasData.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
@@ -108,7 +109,7 @@ void CBoZdrojPotvrz313::BeginPracovnik(qint32 argument)
     m_pohledavky.clear();
     if (!IsActive() || !m_stroj || !m_stroj->IsOtevren())
         return;
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    CBoCasovyStav* stav = GetStavBehu();
     const qint32 firma = stav->GetFirma();
     CBoPracMes* mesic = m_stroj->GetPracMes();
     for (const CAoPotvrzHlav& h : m_hlavy) {
@@ -145,7 +146,7 @@ void CBoZdrojPotvrz313::BeginPracovnik(qint32 argument)
 QString CBoZdrojPotvrz313::textPrijemce(quint8 zpusob, qint32 cil) const
 {
     QString text;
-    const qint32 firma = CBoCasovyStav::GetCasovyStav()->GetFirma();
+    const qint32 firma = GetKontextBehu().GetFirmaId();
     const auto ucetRadek = [&](const CAoBankSpojeni& s) {
         AppendRadek(text, !s.ucet.isEmpty() && !s.ustav.isEmpty()
                               ? s.ucet + QLatin1Char('/') + s.ustav
@@ -302,7 +303,7 @@ void CBoZdrojPotvrz313::ZaraditRadek(const CAoP313Pohl& x, bool soudni,
 void CBoZdrojPotvrz313::zpracovatSrazku(const CBoSrazkaS& s, const CAoObdobi& mesic, bool hlaseni,
                                         std::vector<CAoP313Pohl>& radky)
 {
-    const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+    const CBoSlozkyStav& slozky = GetSlozkyBehu();
     CAoP313Pohl x;
     if (!SestavitRadek(s, slozky, mesic, hlaseni, x))
         return;
@@ -316,7 +317,7 @@ bool CBoZdrojPotvrz313::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast
         return false;
     if (!m_stroj || !m_stroj->IsOtevren())
         return true;
-    const CAoObdobi mesic = CBoCasovyStav::GetCasovyStav()->GetObdobiVUziti();
+    const CAoObdobi mesic = GetObdobiBehu();
     const CBoPracMes* prac = m_stroj->GetPracMes();
     if (!prac)
         return true;
@@ -406,7 +407,7 @@ void CBoZdrojPotvrz313::DoplnitZapis(CAoPotvrz313Zapis& zapis)
         absence.push_back(*a);
     // Newest first.
     std::reverse(absence.begin(), absence.end());
-    zapis.nesch = NajitNeschopnosti(absence, GetKonecHlaseni(h), CBoCasovyStav::GetSlozkyStav());
+    zapis.nesch = NajitNeschopnosti(absence, GetKonecHlaseni(h), GetSlozkyBehu());
     const auto it = m_pohledavky.find(h.pomer_id);
     if (it != m_pohledavky.end())
         zapis.pohl = it->second;

@@ -56,7 +56,7 @@ void CBoZdrojPotvrzObdobi::Init(const CAoSestParam* definice)
     m_volby = CAoVolbyZapList();
     m_volby.od = GetObdobiOd();
     m_volby.po = GetObdobiDo();
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    CBoCasovyStav* stav = GetStavBehu();
     if (m_volbyZdroj && stav && stav->GetFazeZpracovani() == 0) {
         std::vector<CAoObdobi> mesice;
         for (CAoObdobi m = stav->GetObdobiDatZacatek();
@@ -108,7 +108,7 @@ void CBoZdrojPotvrzObdobi::BeginPracovnik(qint32 argument)
     SetObdobi(m_zvoleneOd, m_zvoleneDo);
     m_hlavy.clear();
     m_konecPomeru.clear();
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    CBoCasovyStav* stav = GetStavBehu();
     m_stroj = stav ? &stav->GetMzdyStrojRef() : nullptr;
     if (!m_stroj || !m_stroj->IsOtevren() || !CheckVyberJednotek())
         return;
@@ -202,7 +202,7 @@ COleDateTime CBoZdrojPotvrzObdobi::GetKonecHlaseni(const CAoPotvrzHlav& hlava) c
 
 QString CBoZdrojPotvrzObdobi::GetTextOrganizace(const CBoPracMes* mesic) const
 {
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    CBoCasovyStav* stav = GetStavBehu();
     if (!mesic || !m_data || !stav)
         return {};
     qint32 org = 0;

@@ -7,6 +7,7 @@
 #include "common/FormatPocty.h"
 #include "db/CDaoZulpasData.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPracMes.h"
 #include "reports/stores/CDBSestavy.h"
@@ -24,7 +25,7 @@ void CBoZdrojPrac::BeginPracovnik(qint32 argument)
 {
     CBoZdroj::BeginPracovnik(argument);
     // The run opens the employee before his months, so the engine is taken here.
-    if (CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav())
+    if (CBoCasovyStav* stav = GetStavBehu())
         m_stroj = &stav->GetMzdyStrojRef();
     if (m_stroj && m_stroj->IsOtevren())
         m_radky.push_back(NaplnRadek(GetObdobiOd().rok));
@@ -38,7 +39,7 @@ CAoMlPracovnikRadek CBoZdrojPrac::NaplnRadek(quint16 rok) const
     CBoMzdyStroj& stroj = *m_stroj;
     const CAoPracovnik& p = stroj.m_pracovnik;
     const CAoPerson& osoba = stroj.m_person;
-    const qint32 firma = CBoCasovyStav::GetCasovyStav()->GetFirma();
+    const qint32 firma = GetKontextBehu().GetFirmaId();
     const auto ciselnik = [&](qint32 kod) {
         return m_data && kod > 0 ? m_data->GetUzivCiselnikText(firma, quint16(kod)) : QString();
     };
@@ -102,7 +103,7 @@ void CBoZdrojPrac::FlushData()
 {
     if (!m_sestavy)
         return;
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    CBoCasovyStav* stav = GetStavBehu();
     stav->AddTransRef();
     stav->BeginTrans();
     for (const CAoMlPracovnikRadek& r : m_radky)

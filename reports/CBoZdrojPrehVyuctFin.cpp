@@ -107,11 +107,6 @@ void finKanal(std::set<qint32>& celkem, quint8 kanal, qint32 hotove, qint32 bank
         celkem.insert(posta);
 }
 
-const CBoSlozkyStav& finSlozky()
-{
-    return CBoCasovyStav::GetSlozkyStav();
-}
-
 QString finText(int id)
 {
     return platform::StringTables::compiled().find(id).value_or(QString());
@@ -192,7 +187,7 @@ void CBoZdrojPrehVyuctFin::BuildRozdeleniPomeru(CAoDistribuceNakladu& rozdeleni,
     rozdeleni = CAoDistribuceNakladu(m_pojistnePodleRozdeleni, 10000);
     if (parametry)
         for (const CBoMzdaS& p : *parametry)
-            if (p.GetOdkud() == 0 && finSlozky().GetVypocet(p.kod) == kFinDistribuce)
+            if (p.GetOdkud() == 0 && GetSlozkyBehu().GetVypocet(p.kod) == kFinDistribuce)
                 rozdeleni.AddShare(GetKlicPolozky(p), m_klicPomeru, m_klicPracovnika, m_klicSestavy,
                                    p.GetSazba());
     rozdeleni.AddShare(keyNaklady(), m_klicPomeru, m_klicPracovnika, m_klicSestavy, 10000);
@@ -201,7 +196,7 @@ void CBoZdrojPrehVyuctFin::BuildRozdeleniPomeru(CAoDistribuceNakladu& rozdeleni,
 bool CBoZdrojPrehVyuctFin::IsRozdeleniPodlePomeru(quint16 kod) const
 {
     const quint16 k = kod == 6006 ? 3016 : kod == 6007 ? 3019 : kod == 6008 ? 3025 : kod;
-    return (finSlozky().GetInformace(k) & 0x10) != 0 && !m_bezRozdeleni;
+    return (GetSlozkyBehu().GetInformace(k) & 0x10) != 0 && !m_bezRozdeleni;
 }
 
 void CBoZdrojPrehVyuctFin::GetRadkyKodu(quint16 kod, quint8 vypocet, quint8 kanal, Radky& r)
@@ -336,7 +331,7 @@ bool CBoZdrojPrehVyuctFin::ProcessMonth(qint32 argument, qint32 zalohy, qint32 c
         return false;
     if (!m_tabulky.GetContext())
         m_tabulky.Reset(&m_kontext);
-    const CAoObdobi obdobi = CBoCasovyStav::GetCasovyStav()->GetObdobiVUziti();
+    const CAoObdobi obdobi = GetObdobiBehu();
     const CAoZarazeniUcet z = GetZarazeniUcet(*m_stroj);
     m_klicPracovnika = m_kontext.urovne.BuildKey(z.zdroj, z.stred, z.cinnost, z.zakazka);
     m_sprava = 0;
@@ -401,9 +396,9 @@ void CBoZdrojPrehVyuctFin::ProcessPracovnik(CBoPracMes& mesic, const CAoObdobi& 
 void CBoZdrojPrehVyuctFin::PridejDanPolozku(const CBoMzdaS& m, CAoDanSouhrn& dan) const
 {
     const quint16 c = m.kod;
-    if (finSlozky().GetVypocet(c) == kFinDanePojisteni || c < 3008 || c > 3076)
+    if (GetSlozkyBehu().GetVypocet(c) == kFinDanePojisteni || c < 3008 || c > 3076)
         return;
-    const quint16 informace = finSlozky().GetInformace(c);
+    const quint16 informace = GetSlozkyBehu().GetInformace(c);
     const quint16 v = (informace & 0x40) == 0 ? 1 : 0;
     const quint8 o = m.GetOdkud();
     switch (c) {
@@ -446,7 +441,7 @@ void CBoZdrojPrehVyuctFin::ProcessPolozkaPracovnika(const CBoMzdaS& m, const CAo
                                                     quint8 kanal,
                                                     const CAoDistribuceNakladu& rozdeleni)
 {
-    const quint8 vypocet = finSlozky().GetVypocet(m.kod);
+    const quint8 vypocet = GetSlozkyBehu().GetVypocet(m.kod);
     const bool minule = m.GetOdkud() != 0;
     // A negative payout is an overpayment.
     const bool preplatek = vypocet == 90 && m.kod == 5099 && m.GetPocJed() < 0;
@@ -478,7 +473,7 @@ void CBoZdrojPrehVyuctFin::ProcessPolozkaPracovnika(const CBoMzdaS& m, const CAo
         return;
     Radky radky;
     // The overpayment takes the rows of its own code.
-    GetRadkyKodu(c, preplatek ? finSlozky().GetVypocet(c) : vypocet, kanal, radky);
+    GetRadkyKodu(c, preplatek ? GetSlozkyBehu().GetVypocet(c) : vypocet, kanal, radky);
     BookKod(obdobi, c, minule, CheckedInt32(*castka), GetKlicPolozky(m), &rozdeleni, radky);
 }
 
@@ -539,9 +534,9 @@ void CBoZdrojPrehVyuctFin::ProcessPomer(CBoPomerMes& mesic, const CAoObdobi& obd
     BuildRozdeleniPomeru(rozdeleni, &m_stroj->GetPomerMzdyDalsi(mesic));
     CAoDistribuceNakladu vychozi;
     BuildRozdeleniPomeru(vychozi, nullptr);
-    CAoNakladyKodu zaklady(&m_kontext, &finSlozky());
-    CAoNakladyKodu duchodove(&m_kontext, &finSlozky());
-    CAoNakladyKodu zdravotni(&m_kontext, &finSlozky());
+    CAoNakladyKodu zaklady(&m_kontext, &GetSlozkyBehu());
+    CAoNakladyKodu duchodove(&m_kontext, &GetSlozkyBehu());
+    CAoNakladyKodu zdravotni(&m_kontext, &GetSlozkyBehu());
     const qint32 plzak = mesic.GetPomer() ? qint32(mesic.GetPomer()->GetPlzakKod()) : 0;
     for (const CBoMzdaS& m : m_stroj->GetPomerMzdy(mesic))
         ProcessPolozkaPomeru(m, obdobi, rozdeleni, plzak, mesic, zaklady, duchodove, zdravotni);
@@ -614,7 +609,7 @@ void CBoZdrojPrehVyuctFin::ProcessPolozkaPomeru(const CBoMzdaS& m, const CAoObdo
                                                 CAoNakladyKodu& zdravotni)
 {
     const quint16 c = m.kod;
-    const quint8 vypocet = finSlozky().GetVypocet(c);
+    const quint8 vypocet = GetSlozkyBehu().GetVypocet(c);
     const bool minule = m.GetOdkud() != 0;
     const keyNaklady klic = GetKlicPolozky(m);
     Radky radky;
@@ -630,7 +625,7 @@ void CBoZdrojPrehVyuctFin::ProcessPolozkaPomeru(const CBoMzdaS& m, const CAoObdo
                                [&](const CBoMzdaS& z) {
                                    return z.kod == kodZakladu && z.GetOdkud() == m.GetOdkud();
                                }) &&
-                   finSlozky().IsDanZapocet08(c) && (plzak != 7 || c == 1120);
+                   GetSlozkyBehu().IsDanZapocet08(c) && (plzak != 7 || c == 1120);
         };
         const bool podlePomeru = IsRozdeleniPodlePomeru(c);
         for (const auto& [kodZakladu, cil] :
@@ -644,9 +639,9 @@ void CBoZdrojPrehVyuctFin::ProcessPolozkaPomeru(const CBoMzdaS& m, const CAoObdo
         if (std::any_of(p.begin(), p.end(), [&](const CBoMzdaS& z) {
                 return z.kod == 6008 && z.GetOdkud() == m.GetOdkud();
             })) {
-            const qint32 w = (vypocet == 76 || vypocet == 79) ? m.GetSazba()
-                             : finSlozky().IsDanZapocet10(c)  ? m.hodnota
-                                                              : 0;
+            const qint32 w = (vypocet == 76 || vypocet == 79)    ? m.GetSazba()
+                             : GetSlozkyBehu().IsDanZapocet10(c) ? m.hodnota
+                                                                 : 0;
             for (const quint16 druh : {quint16(3), quint16(minule ? 2 : 1)})
                 zdravotni.AddWithKey(druh, w, klic, m_klicPomeru, m_klicPracovnika, m_klicSestavy,
                                      podlePomeru ? &rozdeleni : nullptr, podlePomeru);
@@ -849,7 +844,7 @@ bool CBoZdrojPrehVyuctFin::FindKodySkupiny(std::vector<qint32>& kody,
             continue;
         const quint16 kod = quint16(*it);
         Radky r;
-        GetRadkyKodu(kod, finSlozky().GetVypocet(kod), 0, r);
+        GetRadkyKodu(kod, GetSlozkyBehu().GetVypocet(kod), 0, r);
         const auto ma = [](const std::set<qint32>& s, qint32 k) { return k != 0 && s.count(k); };
         if (ma(r.bezne, d.hodnoty[0]) || ma(r.minule, d.hodnoty[1]) ||
             std::any_of(d.hodnoty.begin() + 2, d.hodnoty.end(),
@@ -1290,7 +1285,7 @@ QString CBoZdrojPrehVyuctFin::FormatPopis(const CAoPrehVyuctPopis& r) const
     const QString celkem = finText(1255);
     switch (r.format2) {
     case 3:
-        return r.text.isEmpty() ? finSlozky().GetZkratka(quint16(r.kod % 10000)) : r.text;
+        return r.text.isEmpty() ? GetSlozkyBehu().GetZkratka(quint16(r.kod % 10000)) : r.text;
     case 4:
         return r.text + celkem + finText(1253);
     case 5:

@@ -14,6 +14,7 @@ class CAoPracPomerS;
 class CBoMzdyStroj;
 class CBoNeprS;
 class CBoPomerMes;
+class CBoSlozkyStav;
 class CBoZdrojeTovarna;
 class CDBSestavy;
 class IVolbyZdroju;
@@ -106,9 +107,11 @@ public:
         qint16 odecist = 0;
         bool cviceni = false;
     };
+    // `slozky` is the run's catalogue, null without a period state.
     static DnyCasti SpoctiMesic(const CAoObdobi& mesic, const COleDateTime& od,
                                 const COleDateTime& do_, const CBoPomerMes& mes,
-                                const CAoPracPomerS& pomer, bool duchodova);
+                                const CAoPracPomerS& pomer, bool duchodova,
+                                const CBoSlozkyStav* slozky);
     // The month's assessment bases of items 3016 and 3019 for the sheet's 32-bit field: the
     // engine keeps them in whole crowns already.
     static qint32 ZakladKoruny(qint64 koruny);

@@ -146,7 +146,7 @@ std::vector<CAoObdobi> CBoZdrojRELDP09::NabidkaMesicu(const CAoObdobi& prvni,
 void CBoZdrojRELDP09::VyberParametry(qint32 pracovnik, IVolbyZdroju* volby)
 {
     CAoVolbyReldp09 v;
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    const CBoCasovyStav* stav = GetStavBehu();
     v.nabidka = stav ? NabidkaMesicu(stav->GetObdobiDatZacatek(), stav->GetAktualni(), m_rok)
                      : NabidkaMesicu(GetObdobiOd(), GetObdobiDo(), m_rok);
     v.od = GetObdobiOd();
@@ -157,7 +157,8 @@ void CBoZdrojRELDP09::VyberParametry(qint32 pracovnik, IVolbyZdroju* volby)
     v.filtrUzivatel = m_volby.filtrUzivatel;
     v.filtrVse = m_volby.filtrVse;
     v.eldp_typ = m_volby.eldp_typ;
-    if (volby && !oznamy_cssz::IsZpracovaniBezi() && !volby->ZvolitReldp09(pracovnik, v)) {
+    if (volby && !oznamy_cssz::IsZpracovaniBezi(GetStavBehu()) &&
+        !volby->ZvolitReldp09(pracovnik, v)) {
         SetZruseno();
         return;
     }
@@ -426,7 +427,7 @@ void CBoZdrojRELDP09::ZpracujPomer(const CBoPomerMes* mes, const CAoPracPomerS& 
         CAoEldpMesic m;
         m.zaklad = sZakladem ? zaklad : 0;
         m.ucast = ucast;
-        const DnyCasti dny = SpoctiMesic(mesic, od, do_, *mes, pomer, duchodova);
+        const DnyCasti dny = SpoctiMesic(mesic, od, do_, *mes, pomer, duchodova, FindSlozkyBehu());
         m.vylouc_doby = dny.vylouc_doby;
         m.doby_odecet = dny.doby_odecet;
         m.znacka = dny.znacka;
@@ -481,7 +482,8 @@ void CBoZdrojRELDP09::ZpracujNeprit(const CBoNeprS& neprit, const COleDateTime& 
         radek.priznak_pp = (pomer.zapoc_trvale & 0x10) != 0 ? 1 : 0;
         CAoEldpMesic m;
         m.ucast = eldpMesFlag200Duch(mes, mesic);
-        const DnyCasti dny = SpoctiMesic(mesic, c.od, c.do_, mes, pomer, c.duchodova);
+        const DnyCasti dny =
+            SpoctiMesic(mesic, c.od, c.do_, mes, pomer, c.duchodova, FindSlozkyBehu());
         m.vylouc_doby = dny.vylouc_doby;
         m.doby_odecet = dny.doby_odecet;
         m.znacka = dny.znacka;
@@ -492,11 +494,9 @@ void CBoZdrojRELDP09::ZpracujNeprit(const CBoNeprS& neprit, const COleDateTime& 
     }
 }
 
-CBoZdrojRELDP09::DnyCasti CBoZdrojRELDP09::SpoctiMesic(const CAoObdobi& mesic,
-                                                       const COleDateTime& od,
-                                                       const COleDateTime& do_,
-                                                       const CBoPomerMes& mes,
-                                                       const CAoPracPomerS& pomer, bool duchodova)
+CBoZdrojRELDP09::DnyCasti CBoZdrojRELDP09::SpoctiMesic(
+    const CAoObdobi& mesic, const COleDateTime& od, const COleDateTime& do_, const CBoPomerMes& mes,
+    const CAoPracPomerS& pomer, bool duchodova, const CBoSlozkyStav* slozky)
 {
     DnyCasti v;
     const qint32 dny = PocetDnu(od, do_);
@@ -505,8 +505,6 @@ CBoZdrojRELDP09::DnyCasti CBoZdrojRELDP09::SpoctiMesic(const CAoObdobi& mesic,
     const bool jenDuch = mes.IsUcastJenDuchodoveBezVyjimky(mesic);
     const COleDateTime M1 = eldpMesPrvni(mesic);
     const COleDateTime ML = eldpMesPosledni(mesic);
-    const CBoSlozkyStav* slozky =
-        CBoCasovyStav::GetCasovyStav() ? &CBoCasovyStav::GetSlozkyStav() : nullptr;
     qint32 i = 0;
     qint32 j = 0;
     std::set<int> dnyNeprit;

@@ -8,6 +8,7 @@
 #include "common/CAoPracovnik.h"
 #include "common/TextUtils.h"
 #include "db/CDaoZulpasData.h"
+#include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
@@ -50,7 +51,7 @@ CBoZdrojRegistrCSSZ::CBoZdrojRegistrCSSZ(CDBSestavy* sestavy, const CAoZdrojPara
             m_sestavy->WriteRegistrCSSZ({});
         return;
     }
-    if (!volby || oznamy_cssz::IsZpracovaniBezi())
+    if (!volby || oznamy_cssz::IsZpracovaniBezi(GetStavBehu()))
         return;
     const auto rozsah = oznamy_cssz::GetRozsahVyberu(param.obdobi_od, param.obdobi_do, pracovnici);
     if (!volby->ZvolitRegistrCSSZ(rozsah.pracovnik, rozsah.od, rozsah.po, m_volby) ||
@@ -119,7 +120,7 @@ bool CBoZdrojRegistrCSSZ::isRegistrace(const CAoPracPomerS& p, const CBoPracMes&
 
 void CBoZdrojRegistrCSSZ::vyplnitUrad(CAoRegistrCSSZ& o, const CBoPracMes& mesic)
 {
-    const qint32 urad = oznamy_cssz::GetUradMesice(mesic);
+    const qint32 urad = oznamy_cssz::GetUradMesice(mesic, GetKontextBehu().GetKonfig());
     oznamy_cssz::Urad u;
     if (!oznamy_cssz::NajitUrad(m_sestavy, urad, u))
         return; // no office: the registration names none rather than a made-up one

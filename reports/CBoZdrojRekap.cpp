@@ -278,7 +278,7 @@ void CBoZdrojRekap::AddPolozka(const Klic& klic, const Klic& vyber, qint32 kod, 
             pridat(10800);
         }
     }
-    const quint8 vypocet = CBoCasovyStav::GetSlozkyStav().GetVypocet(quint16(kod));
+    const quint8 vypocet = GetSlozkyBehu().GetVypocet(quint16(kod));
     if (kod > 11000 || vypocet == Vypocet::ZALOHY_MINUS || Vypocet::IsPrispevekPojisteni(vypocet))
         return;
     const qint32 skupina = KodSkupinySlozky(kod, minuly);
@@ -883,9 +883,9 @@ void CBoZdrojRekap::addPracovnik()
         const qint32 platce =
             m_sestavy ? m_sestavy
                             ->GetPlatbaInfoUtvar(3002, m_utvar, vychozi ? vychozi->bspoj_id : 0,
-                                                 CBoCasovyStav::GetKonfig().poj_kooper)
+                                                 GetKontextBehu().GetKonfig().poj_kooper)
                             .prijemce_id
-                      : CBoCasovyStav::GetKonfig().poj_kooper;
+                      : GetKontextBehu().GetKonfig().poj_kooper;
         m_rekap.AddZakPoj(m, m_klicPracovnika, Klic(), Klic(), platce,
                           {zaklad, m_stroj->SumaCtvrtletniZakladyMesic(m, 1),
                            m_stroj->SumaCtvrtletniZakladyMesic(m, 2),
@@ -907,7 +907,7 @@ void CBoZdrojRekap::FlushData()
     if (!m_sestavy)
         return;
     // The whole table of the run goes in at once.
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    CBoCasovyStav* stav = GetStavBehu();
     stav->AddTransRef();
     stav->BeginTrans();
     m_rekap.PridejPreplatkyDane(GetObdobiOd(), GetObdobiDo(), m_cast1, m_cast2);

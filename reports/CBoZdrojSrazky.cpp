@@ -8,6 +8,7 @@
 #include "common/VypocetCisla.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
@@ -126,7 +127,7 @@ bool CBoZdrojSrazky::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, 
     const bool priznak = stroj.IsVyplataPriznak();
     const bool platit = (priznak && cast1) || (!priznak && cast2) || (cast1 && cast2);
     const qint32 utvar = mesic->GetUtvar();
-    const CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    const CBoSlozkyStav& katalog = GetSlozkyBehu();
     for (const CBoSrazkaS& zaloha : mesic->m_zalohy) {
         switch (katalog.GetVypocet(zaloha.kod)) {
         case Vypocet::ZALOHY_DATMINUS:
@@ -186,7 +187,7 @@ void CBoZdrojSrazky::secist(const CBoPracMes& mesic, bool platit, bool pojistit,
             pojistovna = p.pocjed;
     }
     // The taxes go to the firm's tax office unless the payment configuration names another.
-    const qint32 urad = CBoCasovyStav::GetKonfig().fin_urad;
+    const qint32 urad = GetKontextBehu().GetKonfig().fin_urad;
     const CAoPlatbaInfo zaloha = klic(3000, utvar, urad);
     const CAoPlatbaInfo srazkova = klic(3001, utvar, urad);
     const CAoPlatbaInfo socialni = klic(3100, utvar, sprava);
@@ -216,7 +217,7 @@ void CBoZdrojSrazky::secist(const CBoPracMes& mesic, bool platit, bool pojistit,
         return;
     // The statutory insurance of the quarter, in its last month: the employee's key exists
     // when a relation reached into one of its months, and takes the relations' quarterly bases.
-    const CAoObdobi obdobi = CBoCasovyStav::GetCasovyStav()->GetObdobiVUziti();
+    const CAoObdobi obdobi = GetObdobiBehu();
     if (obdobi.mesic % 3 == 0 && m_stroj) {
         bool pocitan = false;
         for (const CAoPracPomerS& pomer : m_stroj->m_pomery) {
@@ -225,7 +226,7 @@ void CBoZdrojSrazky::secist(const CBoPracMes& mesic, bool platit, bool pojistit,
                           pomer.GetStavObdobi(CAoObdobi(quint8(obdobi.mesic - i), obdobi.rok)) >= 0;
         }
         if (pocitan)
-            m_zakonneZaklad[klic(3002, utvar, CBoCasovyStav::GetKonfig().poj_kooper)] +=
+            m_zakonneZaklad[klic(3002, utvar, GetKontextBehu().GetKonfig().poj_kooper)] +=
                 m_stroj->SumaCtvrtletniZaklady(obdobi);
     }
     // The premiums of 2008 are kept on the employee month, in the other years per relation.
@@ -249,7 +250,7 @@ void CBoZdrojSrazky::secist(const CBoPracMes& mesic, bool platit, bool pojistit,
             break;
         }
     };
-    if (CBoCasovyStav::GetCasovyStav()->GetObdobiVUziti().rok == 2008) {
+    if (GetObdobiBehu().rok == 2008) {
         for (const CBoMzdaS& p : mesic.m_dane)
             if (p.kod == 3016 || p.kod == 3025)
                 pojistne(p);
@@ -284,7 +285,7 @@ void CBoZdrojSrazky::vyprazdnitSouhrny()
 
 bool CBoZdrojSrazky::vytvoritPlatbyFirmy()
 {
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    const CBoCasovyStav* stav = GetStavBehu();
     const quint16 rok = stav->GetObdobiVUziti().rok;
     // The employer's premium rates per ten thousand: social insurance 26 % before 2009 and
     // 25 % from 2009, pension insurance 21.5 %; the premium is rounded up to whole crowns.
@@ -296,7 +297,7 @@ bool CBoZdrojSrazky::vytvoritPlatbyFirmy()
     if (m_cast2) {
         // The statutory insurance of the quarter at the year's rate, at least 1 crown.
         const CAoObdobi obdobi = stav->GetObdobiVUziti();
-        const quint16 sazba = CBoCasovyStav::GetStavDefault().GetProcKooper(rok, 0);
+        const quint16 sazba = GetKontextBehu().GetStavDefault().GetProcKooper(rok, 0);
         if (sazba != 0 && obdobi.mesic % 3 == 0) {
             for (const auto& [k, zaklad] : m_zakonneZaklad)
                 addPlatbaFirmy(k, 504,
@@ -371,7 +372,7 @@ bool CBoZdrojSrazky::addSrazkaPlatba(const CBoSrazkaS& polozka, qint32 utvar)
         return true;
     platba.platba = 11;
     platba.poznamka = polozka.GetTextPolozky();
-    const quint8 vypocet = CBoCasovyStav::GetSlozkyStav().GetVypocet(polozka.kod);
+    const quint8 vypocet = GetSlozkyBehu().GetVypocet(polozka.kod);
     if (polozka.kod / 1000 == 5) {
         if (vypocet == Vypocet::SRAZKY_KCZBYVA || vypocet == Vypocet::SRAZKY_KCZBYVAUROK)
             platba.zbyva = polozka.pocdal;
@@ -401,7 +402,7 @@ bool CBoZdrojSrazky::zapisPlatbu(CAoPlatba& platba, qint32 utvar)
     if (!CDBSestavy::IsPlatbaZapsana(radek))
         return true;
     // Checked in every run, also while a pay run works through the period.
-    if (const QString chyba = CDBSestavy::OveritPlatbu(radek); !chyba.isEmpty()) {
+    if (const QString chyba = m_sestavy->OveritPlatbu(radek); !chyba.isEmpty()) {
         selhat(chyba);
         return false;
     }

@@ -5,6 +5,7 @@
 #include "db/CBoUUKodHodnota.h"
 #include "db/CDaoZulpasData.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "reports/CBoZdrojeTovarna.h"
 #include "reports/UvodniCislo.h"
@@ -22,7 +23,9 @@ void CBoZdrojUU::Register(CBoZdrojeTovarna& tovarna)
     for (const quint16 kod : {quint16(41), quint16(42)}) {
         tovarna.Register(kod, [](const CBoZdrojeTovarna::Vstup& v) -> std::unique_ptr<CBoZdroj> {
             std::vector<CAoUSestSloupec> sloupce;
-            if (CDaoZulpasData* data = CBoCasovyStav::GetData())
+            CDaoZulpasData* data =
+                v.param.stav ? CBoMesicKontext::VUziti(*v.param.stav).GetData() : nullptr;
+            if (data)
                 data->LoadSestavaSloupce(v.param.id != 0 ? v.param.id : v.param.kod_data, sloupce);
             CAoZdrojParam param = v.param;
             // Report 41 keeps a row per employee, 42 one per relation.

@@ -9,6 +9,7 @@
 #include "common/Money.h"
 #include "db/CDaoZulpasData.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
@@ -132,20 +133,20 @@ CBoZdrojUcetnictvi::CBoZdrojUcetnictvi(CDBSestavy* sestavy, const CAoZdrojParam&
         m_poPomerech = radky.size() > 3 && radky.at(3).trimmed().toInt() == 1;
         m_medium.umedium_id = definice->subjekt_id;
     }
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    const CBoCasovyStav* stav = GetStavBehu();
     if (stav)
         m_obdobiVUziti = stav->GetObdobiVUziti();
     if (m_data) {
         if (m_medium.umedium_id != 0)
             m_data->LoadUcetniMedium(m_medium);
         m_data->LoadROPOParam(m_rozpocet);
-        m_data->LoadStredCinnZakCache(CBoCasovyStav::GetFirmaId(), 0);
-        m_data->LoadDivizeCache(CBoCasovyStav::GetFirmaId());
-        m_data->LoadUtvarCache(CBoCasovyStav::GetFirmaId());
+        m_data->LoadStredCinnZakCache(GetKontextBehu().GetFirmaId(), 0);
+        m_data->LoadDivizeCache(GetKontextBehu().GetFirmaId());
+        m_data->LoadUtvarCache(GetKontextBehu().GetFirmaId());
         CDaoUcty md;
         CDaoUcty dal;
-        m_data->LoadUcetniOsnova(CBoCasovyStav::GetFirmaId(), md, dal);
-        CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+        m_data->LoadUcetniOsnova(GetKontextBehu().GetFirmaId(), md, dal);
+        CBoSlozkyStav& katalog = GetKontextBehu().GetSlozkyStav();
         for (const auto& [kod, ucet] : md)
             katalog.SetUcet(kod, 1, ucet);
         for (const auto& [kod, ucet] : dal)
@@ -158,9 +159,9 @@ CBoZdrojUcetnictvi::CBoZdrojUcetnictvi(CDBSestavy* sestavy, const CAoZdrojParam&
     }
     std::vector<CAoUcet> ucetMd;
     std::vector<CAoUcet> ucetDal;
-    for (const auto& [kod, ucet] : CBoCasovyStav::GetSlozkyStav().GetUctyMd())
+    for (const auto& [kod, ucet] : GetSlozkyBehu().GetUctyMd())
         ucetMd.push_back(ucet);
-    for (const auto& [kod, ucet] : CBoCasovyStav::GetSlozkyStav().GetUctyDal())
+    for (const auto& [kod, ucet] : GetSlozkyBehu().GetUctyDal())
         ucetDal.push_back(ucet);
     m_davka = std::make_unique<CBoUcetniDavka>(m_medium, m_obdobiVUziti, std::move(ucetMd),
                                                std::move(ucetDal));
@@ -194,7 +195,7 @@ bool CBoZdrojUcetnictvi::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cas
     m.prac = m_stroj->GetPracMes();
     if (!m.prac)
         return false;
-    const CAoStavKonfigHodnoty& konfig = CBoCasovyStav::GetKonfig();
+    const CAoStavKonfigHodnoty& konfig = GetKontextBehu().GetKonfig();
     m.vUziti = m_obdobiVUziti;
     m.sestavy = GetObdobiDo();
     const CAoPracovnik& p = m_stroj->m_pracovnik;
@@ -336,7 +337,7 @@ CBoZdrojUcetnictvi::Kontext CBoZdrojUcetnictvi::pomerKontext(const Mesic& m, qui
 void CBoZdrojUcetnictvi::rozdelit(Mesic& m, quint16 kod, qint32 castka, bool zdravotni,
                                   bool zamestnanec, const KlicNakladu& klicPojisteni)
 {
-    CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    CBoSlozkyStav& katalog = GetKontextBehu().GetSlozkyStav();
     const auto klicPolozky = [&](quint16 cisloPp, bool zdr) {
         qint64 zaklad = 0, c = 0;
         const CBoMzdaS* p = zdr ? m.prac->GetPomerZakladZdr(cisloPp, zaklad, c)
@@ -424,7 +425,7 @@ void CBoZdrojUcetnictvi::passDane(Mesic& m)
 
 void CBoZdrojUcetnictvi::passZalohy(Mesic& m)
 {
-    const CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    const CBoSlozkyStav& katalog = GetSlozkyBehu();
     for (const CBoSrazkaS& p : m.prac->m_zalohy) {
         const quint8 vypocet = katalog.GetVypocet(p.kod);
         if (vypocet != kUcetniVypocetPenzZamt && vypocet != kUcetniVypocetZivpZamt) {
@@ -456,7 +457,7 @@ void CBoZdrojUcetnictvi::passSrazky(Mesic& m)
 
 void CBoZdrojUcetnictvi::passPomer(Mesic& m, quint16 cisloPp, CBoPomerMes& mes)
 {
-    const CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    const CBoSlozkyStav& katalog = GetSlozkyBehu();
     const CAoPracPomerS* zaznam = m.prac->FindPomerZaznam(cisloPp);
     m.pomerTexty[cisloPp] = {zaznam ? QString::number(zaznam->druh) : QString(),
                              zaznam ? zaznam->funkce : QString()};
@@ -532,7 +533,7 @@ void CBoZdrojUcetnictvi::nahrada(Mesic& m, const Kontext& kp, const CBoMzdaS& po
 
 void CBoZdrojUcetnictvi::passCerpani(Mesic& m, quint16 cisloPp, CBoPomerMes& mes, const Kontext& kp)
 {
-    const CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    const CBoSlozkyStav& katalog = GetSlozkyBehu();
     const CAoPracPomerS* zaznam = m.prac->FindPomerZaznam(cisloPp);
     const quint8 druh = zaznam ? zaznam->druh : 0;
     // Incapacity compensation: the refunded half, and in the bank mode the half drawn from

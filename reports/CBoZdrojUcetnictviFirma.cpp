@@ -7,6 +7,7 @@
 #include "payroll/core/CAoStavDan.h"
 #include "payroll/core/CAoStavMes.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoStavDefault.h"
 #include "payroll/core/CBoStavMes.h"
 #include "payroll/core/CBoStavZps.h"
@@ -28,7 +29,7 @@ qint64 ucetniOdNuly(qint64 citatel, qint64 jmenovatel)
 
 CBoZdrojUcetnictvi::Kontext CBoZdrojUcetnictvi::firmaKontext() const
 {
-    const CAoStavKonfigHodnoty& konfig = CBoCasovyStav::GetKonfig();
+    const CAoStavKonfigHodnoty& konfig = GetKontextBehu().GetKonfig();
     Kontext k;
     k.financniUrad1 = k.financniUrad2 = konfig.fin_urad;
     k.pojKooper = konfig.poj_kooper;
@@ -75,7 +76,7 @@ void CBoZdrojUcetnictvi::WriteRozdilyPojistneho()
 
 void CBoZdrojUcetnictvi::WritePreplatkyDane()
 {
-    const CAoStavMes* mesic = CBoCasovyStav::GetStavMes().Find(GetObdobiKod(m_obdobiVUziti));
+    const CAoStavMes* mesic = GetKontextBehu().GetStavMes().Find(GetObdobiKod(m_obdobiVUziti));
     if (!mesic)
         return;
     for (const CAoStavDan& dan : mesic->items) {
@@ -95,7 +96,7 @@ void CBoZdrojUcetnictvi::WritePreplatkyDane()
 
 void CBoZdrojUcetnictvi::WriteZakonnePojisteni()
 {
-    const qint64 sazba = CBoCasovyStav::GetStavDefault().GetProcKooper(m_obdobiVUziti.rok, 0);
+    const qint64 sazba = GetKontextBehu().GetStavDefault().GetProcKooper(m_obdobiVUziti.rok, 0);
     const quint8 mesic = GetObdobiDo().mesic;
     if (sazba == 0 || mesic == 0 || mesic % 3 != 0)
         return;
@@ -114,7 +115,7 @@ void CBoZdrojUcetnictvi::WriteOdvodOzp()
     if (sestavy.mesic != 12)
         return;
     const qint32 castka = qint32(
-        RoundToLong(CBoCasovyStav::GetStavZps().GetRokHodnoty(sestavy.rok).rplatbakc_kc / 100.0));
+        RoundToLong(GetKontextBehu().GetStavZps().GetRokHodnoty(sestavy.rok).rplatbakc_kc / 100.0));
     if (castka == 0)
         return;
     const Kontext k = firmaKontext();
@@ -124,7 +125,7 @@ void CBoZdrojUcetnictvi::WriteOdvodOzp()
 
 void CBoZdrojUcetnictvi::WriteFksp()
 {
-    const quint16 sazba = CBoCasovyStav::GetStavDefault().GetProcPlFksp(m_obdobiVUziti.rok, 0);
+    const quint16 sazba = GetKontextBehu().GetStavDefault().GetProcPlFksp(m_obdobiVUziti.rok, 0);
     if (sazba == 0)
         return;
     for (const auto& [org, b] : m_fksp) {
@@ -173,7 +174,7 @@ qint32 CBoZdrojUcetnictvi::platbaUtvar(quint16 druh, qint32 utvar, qint32 vychoz
 CBoSrazkaS CBoZdrojUcetnictvi::MakePlatbaUradu(const CBoMzdaS& polozka, qint32 castka,
                                                const Kontext& k) const
 {
-    const CAoStavKonfigHodnoty& konfig = CBoCasovyStav::GetKonfig();
+    const CAoStavKonfigHodnoty& konfig = GetKontextBehu().GetKonfig();
     const quint16 druh = GetTridaPlatby(polozka.kod);
     CAoPlatbaInfo info;
     const auto utvar = [&](quint16 d, qint32 vychozi) {
@@ -227,7 +228,7 @@ CBoSrazkaS CBoZdrojUcetnictvi::MakePlatbaUradu(const CBoMzdaS& polozka, qint32 c
 
 void CBoZdrojUcetnictvi::AddSaldoUradu(qint32 castka, quint16 kod, const Kontext& k)
 {
-    const CAoStavKonfigHodnoty& konfig = CBoCasovyStav::GetKonfig();
+    const CAoStavKonfigHodnoty& konfig = GetKontextBehu().GetKonfig();
     const quint16 druh = GetTridaPlatby(kod);
     const auto prijemce = [&](quint16 d, qint32 urad, qint32 vychozi) {
         if (k.utvar != 0)

@@ -11,6 +11,7 @@
 #include "db/CDaoZulpasData.h"
 #include "payroll/base/CAoPopisSlozka.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "reports/CAoPlatba.h"
 #include "reports/CBoZdrojUcetnictvi.h"
@@ -84,19 +85,19 @@ const CAoUcet* CBoZdrojUcetnictvi::ucetPodleId(const std::map<qint32, CAoUcet>& 
 
 const CAoUcet* CBoZdrojUcetnictvi::GetUcetMd(qint32 id) const
 {
-    return ucetPodleId(CBoCasovyStav::GetSlozkyStav().GetUctyMd(), id);
+    return ucetPodleId(GetSlozkyBehu().GetUctyMd(), id);
 }
 
 const CAoUcet* CBoZdrojUcetnictvi::GetUcetDal(qint32 id) const
 {
-    return ucetPodleId(CBoCasovyStav::GetSlozkyStav().GetUctyDal(), id);
+    return ucetPodleId(GetSlozkyBehu().GetUctyDal(), id);
 }
 
 const CAoUcet* CBoZdrojUcetnictvi::FindUcetDal(const CAoUcet* ucet) const
 {
     if (!ucet)
         return nullptr;
-    for (const auto& [id, u] : CBoCasovyStav::GetSlozkyStav().GetUctyDal())
+    for (const auto& [id, u] : GetSlozkyBehu().GetUctyDal())
         if (ucetniShoda(u, ucet->ucet_skup, ucet->ucet_synt, ucet->ucet_anal))
             return &u;
     return nullptr;
@@ -126,7 +127,7 @@ bool CBoZdrojUcetnictvi::CanPostUcty(const CAoUcet* prvni, const CAoUcet* druhy,
 
 COleDateTime CBoZdrojUcetnictvi::GetDatumVyuctovani() const
 {
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    const CBoCasovyStav* stav = GetStavBehu();
     return stav ? stav->GetStavMesHodnoty(m_obdobiVUziti).vyuct : InitDatumNull();
 }
 
@@ -148,7 +149,7 @@ COleDateTime CBoZdrojUcetnictvi::GetDatumPlatby(const CBoMzdaS& polozka,
     case 4001:
     case 4003:
     case 4004: {
-        const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+        const CBoCasovyStav* stav = GetStavBehu();
         return stav ? stav->GetStavMesHodnoty(m_obdobiVUziti).vypzal : InitDatumNull();
     }
     default:
@@ -287,7 +288,7 @@ void CBoZdrojUcetnictvi::PostMzda(const Kontext& k, const CBoMzdaS& polozka,
     default:
         break;
     }
-    const CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    const CBoSlozkyStav& katalog = GetSlozkyBehu();
     CAoPopisSlozka popis;
     katalog.FindPopis(polozka.kod, popis);
     const CAoUcet* md = GetUcetMd(popis.dat_ucet_kod);
@@ -450,7 +451,7 @@ void CBoZdrojUcetnictvi::PostCastka(const Kontext& k, bool negovat, qint32 castk
                                     const CBoSrazkaS* prijemce, const CAoPlatbaKonfig* konfig,
                                     const QString& banka, bool v, bool w, bool strana, int druh)
 {
-    const CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    const CBoSlozkyStav& katalog = GetSlozkyBehu();
     qint32 c1 = negovat ? -castka : castka;
     qint32 c2 = 0;
     if (katalog.IsInformace20(polozka.kod)) {
@@ -483,7 +484,7 @@ QString CBoZdrojUcetnictvi::udajOrganizace(int druh, qint32 organizace, qint32 s
     if (druh == 3) {
         QString cislo, kod, dic;
         if (m_data && organizace != 0)
-            m_data->LoadOrgTexty(CBoCasovyStav::GetFirmaId(), organizace, cislo, kod, dic);
+            m_data->LoadOrgTexty(GetKontextBehu().GetFirmaId(), organizace, cislo, kod, dic);
         return kod;
     }
     // The symbols of the payee's bank connection, when the payee item names one.
@@ -532,7 +533,7 @@ void CBoZdrojUcetnictvi::BuildZapis(const Kontext& k, qint32 castka1, qint32 cas
 {
     if (!CanPostUcty(md, dal, prijemce, konfig))
         return;
-    const CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    const CBoSlozkyStav& katalog = GetSlozkyBehu();
     CAoPopisSlozka popis;
     katalog.FindPopis(polozka.kod, popis);
     const bool podvojne = m_medium.GetFormatVety() == 3;

@@ -12,6 +12,7 @@
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasData.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
@@ -74,10 +75,10 @@ bool CBoZdrojUzivSestavy::IsPolozkovy() const
 
 void CBoZdrojUzivSestavy::LoadFiltry()
 {
-    CDaoZulpasData* data = CBoCasovyStav::GetData();
+    CDaoZulpasData* data = m_data;
     if (!data)
         return;
-    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    const qint32 firma = GetKontextBehu().GetFirmaId();
     if (IsPolozkovy()) {
         CAoFiltrPolozkyByTyp filtry;
         data->LoadSestavaFiltryByTyp(GetKodLst(), firma, filtry);
@@ -163,14 +164,15 @@ void CBoZdrojUzivSestavy::Register(CBoZdrojeTovarna& tovarna)
         std::vector<CAoUSestSloupec> sloupce;
         CAoVystupUzivSest vystup;
         const quint16 kod = v.param.id != 0 ? v.param.id : v.param.kod_data;
-        if (CDaoZulpasData* data = CBoCasovyStav::GetData()) {
+        CBoCasovyStav* stav = v.param.stav;
+        if (CDaoZulpasData* data = stav ? CBoMesicKontext::VUziti(*stav).GetData() : nullptr) {
             data->LoadSestavaSloupce(kod, sloupce);
             QString nazev;
             QString trideni;
             quint8 druh = 0;
             quint8 tridit = 0;
             quint16 informace = 0;
-            data->LoadSestavaLst(CBoCasovyStav::GetFirmaId(), kod, nazev, trideni, druh, tridit,
+            data->LoadSestavaLst(stav->GetFirma(), kod, nazev, trideni, druh, tridit,
                                  vystup.oddelovac, informace);
         }
         if (v.sestavy)
@@ -291,7 +293,7 @@ bool CBoZdrojUzivSestavy::ProcessMonth(qint32 argument, qint32 zalohy, qint32 ca
 {
     if (!PrijmoutMesic(argument, zalohy, cast1, cast2))
         return false;
-    const CAoObdobi& obdobi = CBoCasovyStav::GetObdobi();
+    const CAoObdobi& obdobi = GetObdobiBehu();
     for (auto pos = m_stroj->m_pomery.begin(); pos != m_stroj->m_pomery.end(); ++pos) {
         if (pos->GetStavObdobi(obdobi) == -2)
             continue;
@@ -364,7 +366,7 @@ void CBoZdrojUzivSestavy::ProcessPolozky()
         for (const CBoSrazkaS& p : mesic->m_srazky)
             zamestnanec(p);
         for (auto pos = m_stroj->m_pomery.begin(); pos != m_stroj->m_pomery.end(); ++pos) {
-            if (pos->GetStavObdobi(CBoCasovyStav::GetObdobi()) == -2)
+            if (pos->GetStavObdobi(GetObdobiBehu()) == -2)
                 continue;
             const CBoPomerMes* mes = FindPomerMesPomeru(*mesic, pos);
             if (!mes)

@@ -15,6 +15,7 @@
 #include "payroll/base/CBoDanRokUdaje.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoStavMes.h"
@@ -88,13 +89,13 @@ QString CBoZdrojZdanitPrijmy::GetZtpText(const CAoDanRok& r, const CAoProhlaseni
     return maska != 0 ? QStringLiteral(",ZTP-P") : QString();
 }
 
-COleDateTime CBoZdrojZdanitPrijmy::GetDatumVydani(quint16 rok, const COleDateTime& dnes)
+COleDateTime CBoZdrojZdanitPrijmy::GetDatumVydani(quint16 rok, const COleDateTime& dnes,
+                                                  const CAoStavKonfig* konfig)
 {
     const COleDateTime unor = InitDatum(quint16(rok + 1), 2, 15);
     if (!IsDatumGreaterDo(dnes, unor))
         return dnes;
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    return stav ? stav->GetKonfigRef().AddPracovniDny(unor, -3) : unor;
+    return konfig ? konfig->AddPracovniDny(unor, -3) : unor;
 }
 
 bool CBoZdrojZdanitPrijmy::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2)
@@ -106,7 +107,7 @@ bool CBoZdrojZdanitPrijmy::ProcessMonth(qint32 argument, qint32 zalohy, qint32 c
     const bool priznak = m_stroj->IsVyplataPriznak();
     if ((cast1 == 0 && priznak) || (cast2 == 0 && !priznak))
         return false;
-    const quint16 rok = CBoCasovyStav::GetRok();
+    const quint16 rok = GetObdobiBehu().rok;
     const std::pair<quint16, quint16> roky[] = {
         {rok, kLstLetos}, {quint16(rok - 1), kLstLoni}, {quint16(rok - 2), kLstPredloni}};
     for (const auto& [r, kod] : roky) {
@@ -160,7 +161,7 @@ bool CBoZdrojZdanitPrijmy::ZpracujRok(quint16 rok, quint16 kodLst, CAoDanPrijmyD
     prijmyRadek(d.bod1_5, FormatCastka(r.deti_bonus));
 
     QString hypoteka;
-    const bool letos = rok == CBoCasovyStav::GetAktualniObdobi().rok;
+    const bool letos = rok == GetKontextBehu().GetAktualniObdobi().rok;
     for (const CAoProhlaseniPolozka& p : r.polozky) {
         const QString mesice = GetMesicePolozky(r, p);
         switch (p.kod) {
@@ -226,8 +227,8 @@ bool CBoZdrojZdanitPrijmy::ZpracujRok(quint16 rok, quint16 kodLst, CAoDanPrijmyD
     if (r.mesic_zuctovani != 0) {
         provedeno = true;
         datum = FormatDatum(
-            CBoCasovyStav::GetStavMes().GetDatumVyuctRef(ObdobiFromKod(r.mesic_zuctovani)));
-    } else if (rok == CBoCasovyStav::GetAktualniObdobi().rok - 1) {
+            GetKontextBehu().GetStavMes().GetDatumVyuctRef(ObdobiFromKod(r.mesic_zuctovani)));
+    } else if (rok == GetKontextBehu().GetAktualniObdobi().rok - 1) {
         datum = platform::tr(kPrijmyKontrolniTisk);
         if (const CBoPracMes* mesic = s.GetPracMes())
             for (const CBoMzdaS& p : mesic->m_dane)
@@ -296,12 +297,13 @@ bool CBoZdrojZdanitPrijmy::ZpracujRok(quint16 rok, quint16 kodLst, CAoDanPrijmyD
         prijmyRadek(d.dic, pomlcka < 0 ? QString() : dic.left(pomlcka));
         prijmyRadek(d.dic, pomlcka < 0 ? dic : dic.mid(pomlcka + 1));
     }
-    const CBoUzivatelHodnoty& u = CBoCasovyStav::GetUzivatel().GetHodnoty();
+    const CBoUzivatelHodnoty& u = GetStavBehu()->GetUzivatelRef().GetHodnoty();
     d.vyhotovil = u.uplne_jmeno.isEmpty() ? u.uzivjmeno : u.uplne_jmeno;
     d.telefon = u.telefon;
     COleDateTime dnes;
     SetDnes(dnes);
-    d.dne = FormatDatum(GetDatumVydani(rok, dnes));
+    d.dne = FormatDatum(
+        GetDatumVydani(rok, dnes, GetStavBehu() ? &GetStavBehu()->GetKonfigRef() : nullptr));
     d.pracovnik_id = s.GetPracovnikId();
     d.uplne_jmeno = FormatJmenoPracovnika(prac);
     d.obdobi = QString::number(rok);

@@ -8,6 +8,7 @@
 #include <vector>
 
 class CAoDanRok;
+class CAoStavKonfig;
 class CAoProhlaseniPolozka;
 class CBoZdrojeTovarna;
 
@@ -43,8 +44,9 @@ public:
     // ",ZTP-P" when a month of the row has the item's code 2, else empty.
     static QString GetZtpText(const CAoDanRok& radek, const CAoProhlaseniPolozka& polozka);
     // The issue date: today, or 3 working days before 15 February of the year after the tax
-    // year when today is later.
-    static COleDateTime GetDatumVydani(quint16 rok, const COleDateTime& dnes);
+    // year when today is later (working days by the configuration, calendar days without).
+    static COleDateTime GetDatumVydani(quint16 rok, const COleDateTime& dnes,
+                                       const CAoStavKonfig* konfig);
 
     const std::vector<CAoDanPrijmyData>& GetRadky() const { return m_radky; }
 

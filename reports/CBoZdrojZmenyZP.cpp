@@ -24,9 +24,8 @@ bool isPlatne(const COleDateTime& datum)
     return datum.GetStatus() == COleDateTime::valid;
 }
 
-bool isJobBezi()
+bool isJobBezi(const CBoCasovyStav* stav)
 {
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
     return stav && stav->GetFazeZpracovani() != 0;
 }
 
@@ -52,10 +51,10 @@ QString identifikace(CBoMzdyStroj& stroj)
 }
 
 // The years that have a disabled-employee quota row, by year, each with its text " rok <year> ".
-std::map<qint32, QString> rokyZps()
+std::map<qint32, QString> rokyZps(const CBoStavZps& zps)
 {
     std::map<qint32, QString> roky;
-    for (const CAoStavZpsSum& radek : CBoCasovyStav::GetStavZps().GetList())
+    for (const CAoStavZpsSum& radek : zps.GetList())
         roky.emplace(radek.key, QStringLiteral(" rok %1 ").arg(radek.key));
     return roky;
 }
@@ -66,7 +65,7 @@ CBoZdrojZmenyZP::CBoZdrojZmenyZP(CDBSestavy* sestavy, const CAoZdrojParam& param
                                  IVolbyZdroju* volby)
     : CBoZdroj(sestavy, param), m_datumOd(InitDatumNull()), m_datumDo(InitDatumNull())
 {
-    if (!volby || isJobBezi())
+    if (!volby || isJobBezi(GetStavBehu()))
         return;
     COleDateTime od = InitDatumNull();
     COleDateTime po = InitDatumNull();
@@ -180,10 +179,10 @@ CBoZdrojOznamZPS::CBoZdrojOznamZPS(CDBSestavy* sestavy, const CAoZdrojParam& par
                                    IVolbyZdroju* volby)
     : CBoZdroj(sestavy, param)
 {
-    const CAoObdobi aktualni = CBoCasovyStav::GetAktualniObdobi();
-    const std::map<qint32, QString> roky = rokyZps();
+    const CAoObdobi aktualni = GetKontextBehu().GetAktualniObdobi();
+    const std::map<qint32, QString> roky = rokyZps(GetKontextBehu().GetStavZps());
     qint32 rok = aktualni.rok;
-    if (isJobBezi() || !volby) {
+    if (isJobBezi(GetStavBehu()) || !volby) {
         // The year of the month before the current period.
         rok = aktualni.mesic > 1 ? aktualni.rok : aktualni.rok - 1;
     } else if (!roky.empty()) {

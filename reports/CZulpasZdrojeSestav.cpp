@@ -11,6 +11,7 @@
 #include "db/CDaoZulpasData.h"
 #include "db/DaoErrorReport.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "payroll/core/CBoValutyStav.h"
 #include "payroll/jobs/CBoPrepocetZpracovani.h"
@@ -144,11 +145,12 @@ bool behIsJedenSelect(const QString& sql, const std::vector<BehUsek>& useky)
 }
 
 // The name of a country of the code list.
-QString behZemeText(qint32 id)
+QString behZemeText(CBoCasovyStav& stav, qint32 id)
 {
     QString nazev;
     QString mesto;
-    CBoCasovyStav::GetValutyStav().GetZemeText(static_cast<qint16>(id & 0xFFFF), nazev, mesto);
+    CBoMesicKontext::VUziti(stav).GetValutyStav().GetZemeText(static_cast<qint16>(id & 0xFFFF),
+                                                              nazev, mesto);
     return nazev;
 }
 
@@ -156,13 +158,13 @@ QString behZemeText(qint32 id)
 
 CZulpasZdrojeSestav::CZulpasZdrojeSestav(CBoCasovyStav& stav, CDBSestavy* sestavy,
                                          CBoZdrojeStroj& stroj, int ulozitNastaveni)
-    : m_stav(stav), m_sestavy(sestavy), m_stroj(stroj), m_data(CBoCasovyStav::GetData()),
-      m_tovarna(&CBoZdrojeTovarna::Vychozi())
+    : m_stav(stav), m_sestavy(sestavy), m_stroj(stroj),
+      m_data(CBoMesicKontext::VUziti(stav).GetData()), m_tovarna(&CBoZdrojeTovarna::Vychozi())
 {
     // Every change of a selection is stored when it is made; what the run must be sure of is
     // that it works on the stored selections: -1 reads them again always, any other mode only
     // when they were marked as changed since they were read.
-    CBoCasovyStav::GetUzivatel().LoadNastaveni(ulozitNastaveni);
+    m_stav.GetUzivatelRef().LoadNastaveni(ulozitNastaveni);
     // The stores that the sources of a run share stay open until the release.
     if (m_sestavy) {
         m_sestavy->CreatePrehlSocp();
@@ -229,6 +231,7 @@ void CZulpasZdrojeSestav::CreateZdroj(quint16 kodData, quint16 kodLst, quint8 ty
     param.nazev = nazev;
     param.informace = informace;
     param.vyberJednotek = &m_kriteria;
+    param.stav = &m_stav;
     if (kodData != 0 || !definice || definice->kod_data != 14) {
         param.SetObdobiDleDruhu(CAoObdobiZdroje::ZeStavu(m_stav), m_volba);
     } else if (const CBoZdroj* mzdovyList = FindZdroj(14)) {
@@ -272,6 +275,7 @@ void CZulpasZdrojeSestav::CreateZdrojEldp(quint16 kodData, quint16 kodLst, quint
     param.nazev = nazev;
     param.informace = informace;
     param.vyberJednotek = &m_kriteria;
+    param.stav = &m_stav;
     param.obdobi_od = od;
     param.obdobi_do = po;
     if (!param.IsObdobiPlatne())
@@ -294,7 +298,7 @@ void CZulpasZdrojeSestav::walkDefinice(
 {
     // Adding a source may read the user's selections again: walk a copy of the codes.
     std::vector<quint16> kody;
-    for (const auto& [kod, definice] : CBoCasovyStav::GetUzivatel().GetNastaveni())
+    for (const auto& [kod, definice] : m_stav.GetUzivatelRef().GetNastaveni())
         kody.push_back(kod);
     for (const quint16 kod : kody) {
         const CAoSestParam* definice = m_stav.FindUzivNastaveni(kod);
@@ -457,7 +461,7 @@ QString CZulpasZdrojeSestav::DescribeKriteria() const
     case 62:
     case 63:
         popisek = 6169;
-        text = behZemeText;
+        text = [this](qint32 id) { return behZemeText(m_stav, id); };
         break;
     default:
         break;
@@ -524,7 +528,7 @@ void CZulpasZdrojeSestav::PrepareRun(const CAoObdobi& obdobi, qint32 argument, q
                     m_popis += m_data->GetZdrojText(id);
                     break;
                 case 62:
-                    m_popis += behZemeText(id);
+                    m_popis += behZemeText(m_stav, id);
                     break;
                 default:
                     break;
@@ -829,7 +833,7 @@ void CZulpasZdrojeSestav::RunZdroje(qint32 argument)
             m_stav.SetUzavrenRok(1);
         krok();
     }
-    CBoCasovyStav::GetUzivatel().SetZmeneno(true);
+    m_stav.GetUzivatelRef().SetZmeneno(true);
     obnovitObdobi(start);
     krok();
 }
@@ -1004,7 +1008,7 @@ void CZulpasZdrojeSestav::RunDotazy()
                                   GetObdobiKod(zdroj->GetObdobiDo()), zdroj->GetObdobiDo().rok);
         }
     });
-    CBoCasovyStav::GetUzivatel().SetZmeneno(true);
+    m_stav.GetUzivatelRef().SetZmeneno(true);
 }
 
 void CZulpasZdrojeSestav::RunOpenPracovnik(qint32 argument)

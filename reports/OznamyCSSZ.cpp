@@ -34,9 +34,8 @@ COleDateTime GetDen(const COleDateTime& datum)
     return InitDatum(datum.GetYear(), datum.GetMonth(), datum.GetDay());
 }
 
-bool IsZpracovaniBezi()
+bool IsZpracovaniBezi(const CBoCasovyStav* stav)
 {
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
     return stav && stav->GetFazeZpracovani() != 0;
 }
 
@@ -55,11 +54,11 @@ QString GetTextObcanstvi(CDBSestavy* sestavy, qint16 kod)
     return GetTextStatu(sestavy, static_cast<quint16>(kod)).left(2);
 }
 
-qint32 GetUradMesice(const CBoPracMes& mesic)
+qint32 GetUradMesice(const CBoPracMes& mesic, const CAoStavKonfig& konfig)
 {
     qint32 urad = 0;
     mesic.GetZarazeniUcet(urad);
-    return urad != 0 ? urad : CBoCasovyStav::GetKonfig().soc_sprava;
+    return urad != 0 ? urad : konfig.soc_sprava;
 }
 
 bool NajitUrad(CDBSestavy* sestavy, qint32 urad, Urad& vysledek)

@@ -17,6 +17,8 @@ class CAoPracPomerS;
 class CAoPracovnik;
 class CDBSestavy;
 
+class CAoStavKonfig;
+class CBoCasovyStav;
 class CBoPracMes;
 
 namespace oznamy_cssz {
@@ -25,8 +27,9 @@ bool IsPlatne(const COleDateTime& datum);
 CAoObdobi GetMesic(const COleDateTime& datum);
 // The date without its time; an invalid one as it is.
 COleDateTime GetDen(const COleDateTime& datum);
-// Whether a period-processing job runs (no dialog is shown then).
-bool IsZpracovaniBezi();
+// Whether a period-processing job of the period state runs (no dialog is shown then); false
+// without a period state.
+bool IsZpracovaniBezi(const CBoCasovyStav* stav);
 // "CZ" for the Czech Republic, else the short text of the firm's country code.
 QString GetTextStatu(CDBSestavy* sestavy, quint16 kod);
 // The citizenship as the forms write it: "CZ" for the Czech Republic (codes 512 and 513), else
@@ -45,8 +48,8 @@ struct Urad
 // False without a data service, an office or its organisation.
 bool NajitUrad(CDBSestavy* sestavy, qint32 urad, Urad& vysledek);
 // The social security office of the employee month: the one its assignment item 6101 names,
-// else the firm's own office of the firm configuration; 0 for neither.
-qint32 GetUradMesice(const CBoPracMes& mesic);
+// else the firm's own office of the firm configuration `konfig`; 0 for neither.
+qint32 GetUradMesice(const CBoPracMes& mesic, const CAoStavKonfig& konfig);
 
 // The place of birth, followed by ", " and the country of birth when that is not the Czech
 // Republic, cut to 20 characters.

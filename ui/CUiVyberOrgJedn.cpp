@@ -11,8 +11,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-CUiVyberOrgJedn::CUiVyberOrgJedn(qint32 predvolba, QWidget* parent)
-    : QDialog(parent), m_vyber(predvolba), m_druh(new QComboBox), m_jednotky(new QListWidget)
+CUiVyberOrgJedn::CUiVyberOrgJedn(qint32 predvolba, CBoCasovyStav* stav, QWidget* parent)
+    : QDialog(parent), m_vyber(predvolba, stav), m_druh(new QComboBox), m_jednotky(new QListWidget)
 {
     setWindowTitle(QStringLiteral("Výběr organizačních jednotek"));
     auto* popis = new QLabel(QStringLiteral("Jednotky:"));

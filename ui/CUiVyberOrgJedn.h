@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <vector>
 
+class CBoCasovyStav;
 class QComboBox;
 class QListWidget;
 class QPushButton;
@@ -20,7 +21,8 @@ public:
     static constexpr int kIdcPopis = 6202;
     static constexpr int kIdcDruh = 6203;
 
-    explicit CUiVyberOrgJedn(qint32 predvolba, QWidget* parent = nullptr);
+    // The units offered are those of the firm of the period state `stav`.
+    CUiVyberOrgJedn(qint32 predvolba, CBoCasovyStav* stav, QWidget* parent = nullptr);
 
     qint32 GetDruh() const { return m_vyber.GetDruh(); }
     const std::vector<qint32>& GetVysledek() const { return m_vyber.GetVysledek(); }

@@ -497,7 +497,7 @@ void CUiVPracovView::OnNarokDovolene()
     m_pDokument->UpdateAllViews();
 }
 
-QString CUiVPracovView::FormatColumnValue(CBoMzdyStroj& stroj, quint16 cisloPp,
+QString CUiVPracovView::FormatColumnValue(CBoCasovyStav& stav, CBoMzdyStroj& stroj, quint16 cisloPp,
                                           const CAoColViewPrac& sloupec)
 {
     if (!sloupec.IsDefinovan())
@@ -519,6 +519,7 @@ QString CUiVPracovView::FormatColumnValue(CBoMzdyStroj& stroj, quint16 cisloPp,
     a.oprava = sloupec.GetCislo2();
     a.seznam = sloupec.GetCislo3();
     CBoUzivNavesti navesti;
+    navesti.SetCasovyStav(&stav);
     const CZuFormat format;
     return format.FormatHodnota(sloupec.GetFormat(), navesti.GetHodnota(p, a).ToVariant());
 }
@@ -553,8 +554,8 @@ void CUiVPracovView::OnAktualizaceSloupcu()
         if (otevren) {
             radek->TruncateCells(kDatovychSloupcu);
             for (int i = 0; i < kUzivatelskychSloupcu; ++i)
-                radek->AddCell(
-                    FormatColumnValue(stroj, zaznam.GetPomer(), m_pDokument->GetSloupec(i)));
+                radek->AddCell(FormatColumnValue(*CBoCasovyStav::GetCasovyStav(), stroj,
+                                                 zaznam.GetPomer(), m_pDokument->GetSloupec(i)));
         }
         progress.StepIt();
     }

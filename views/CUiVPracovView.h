@@ -8,6 +8,7 @@
 class CAoColViewPrac;
 class CAoDatabaseCache;
 class CAoObdobi;
+class CBoCasovyStav;
 class CBoMzdyStroj;
 class IPracovViewDokument;
 class QWidget;
@@ -72,7 +73,8 @@ public:
     // The text of a user column for the relation of the open employee: the report variable of
     // the column evaluated for the relation month of the employee's current month and
     // formatted by the column's format code; empty without a variable or a relation month.
-    static QString FormatColumnValue(CBoMzdyStroj& stroj, quint16 cisloPp,
+    // The variables are evaluated with the period state `stav`.
+    static QString FormatColumnValue(CBoCasovyStav& stav, CBoMzdyStroj& stroj, quint16 cisloPp,
                                      const CAoColViewPrac& sloupec);
 
     // The icon of a row by its flags and state.

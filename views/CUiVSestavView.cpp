@@ -923,9 +923,12 @@ CBoSestParametry::Kontext CUiVSestavView::KontextParametru()
 {
     if (!CBoCasovyStav::GetCasovyStav())
         return {};
-    return {CBoCasovyStav::GetData(), CBoCasovyStav::GetFirmaId(),
-            CBoCasovyStav::GetUzivatel().GetId(), &CBoCasovyStav::GetValutyStav(),
-            GetAdresarProgramu()};
+    return {CBoCasovyStav::GetData(),
+            CBoCasovyStav::GetFirmaId(),
+            CBoCasovyStav::GetUzivatel().GetId(),
+            &CBoCasovyStav::GetValutyStav(),
+            GetAdresarProgramu(),
+            CBoCasovyStav::GetCasovyStav()};
 }
 
 void CUiVSestavView::OnParametry()

@@ -285,6 +285,32 @@ bool CKonverzeAccessDB::tableGroup(const QString& tabulka, const char* sloupce, 
     });
 }
 
+bool CKonverzeAccessDB::dropTables(std::span<const KonverzeTabulka> tabulky)
+{
+    const CErDatabase db(&m_database);
+    for (const KonverzeTabulka& tabulka : tabulky)
+        if (!standardGroup([&] { db.DeleteTableDef(QString::fromLatin1(tabulka.nazev)); }))
+            return false;
+    return true;
+}
+
+bool CKonverzeAccessDB::tableGroups(std::span<const KonverzeTabulka> tabulky, bool nova)
+{
+    for (const KonverzeTabulka& tabulka : tabulky)
+        if (!tableGroup(QString::fromLatin1(tabulka.nazev), tabulka.sloupce, nova))
+            return false;
+    return true;
+}
+
+bool CKonverzeAccessDB::deleteRecords(std::initializer_list<const char*> prikazy)
+{
+    m_zpravy.ShowDetail(QStringLiteral("MAZÁNÍ ZÁZNAMŮ"));
+    return standardGroup([&] {
+        for (const char* sql : prikazy)
+            m_database.Execute(CDaoSqlText(QString::fromLatin1(sql)));
+    });
+}
+
 void CKonverzeAccessDB::dataSection(bool& vysledek, const std::function<bool()>& prace)
 {
     CommitTrans();
@@ -301,6 +327,23 @@ bool CKonverzeAccessDB::sectionStatement(const char* sql)
 {
     m_database.Execute(CDaoSqlText(QString::fromLatin1(sql)));
     return true;
+}
+
+void CKonverzeAccessDB::finishWidenedColumn(bool& vysledek, const QString& tabulka,
+                                            const QString& sloupec, const QString& stare)
+{
+    dataSection(vysledek, [&] {
+        m_database.Execute(CDaoSqlText(QStringLiteral("UPDATE ") + tabulka +
+                                       QStringLiteral(" SET ") + sloupec + QStringLiteral(" = ") +
+                                       stare));
+        return true;
+    });
+    dataSection(vysledek, [&] {
+        const CErDatabase db(&m_database);
+        CErTableDef t;
+        db.OpenTableDef(t, tabulka);
+        return standardGroup([&] { t.DeleteField(stare); });
+    });
 }
 
 bool CKonverzeAccessDB::widenTextColumn(const QString& tabulka, const QString& sloupec,
@@ -379,13 +422,18 @@ bool CKonverzeAccessDB::UpgradeTo910(int)
     // This version changed neither the schema nor the data; its phases only tell the user.
     showPhase(QStringLiteral("Rušení tabulek, relací..."));
     showPhase(QStringLiteral("Vytváření tabulek..."));
-    showPhase(QStringLiteral("Vytváření indexů..."));
-    showPhase(QStringLiteral("Vytváření pohledů..."));
+    indexAndViewPhasesWithoutChanges();
     dataPhaseWithoutChanges();
     beginRelationPhase();
     CommitTrans();
     BeginTrans();
     return true;
+}
+
+void CKonverzeAccessDB::indexAndViewPhasesWithoutChanges()
+{
+    showPhase(QStringLiteral("Vytváření indexů..."));
+    showPhase(QStringLiteral("Vytváření pohledů..."));
 }
 
 void CKonverzeAccessDB::dataPhaseWithoutChanges()

@@ -9,9 +9,11 @@
 #include <QStringList>
 #include <functional>
 #include <initializer_list>
+#include <span>
 
 class CDaoException;
 class CDaoODBCDatabase;
+struct KonverzeTabulka;
 
 // How the upgrade speaks to the user; the login shows it in windows, tests record it.
 class CKonverzeZpravy
@@ -191,6 +193,20 @@ private:
     // the name `stare` until the data phase copies them, then it goes.
     bool widenTextColumn(const QString& tabulka, const QString& sloupec, const QString& stare,
                          quint8 delka = 255);
+    // The data phase's part of a widened column: its values copied back from `stare`, then
+    // `stare` dropped, each in a data section of its own.
+    void finishWidenedColumn(bool& vysledek, const QString& tabulka, const QString& sloupec,
+                             const QString& stare);
+    // Drops the tables, each under the standard triage; false when an error stops the step.
+    bool dropTables(std::span<const KonverzeTabulka> tabulky);
+    // Adds the columns of each table to it, or makes each anew, under the standard triage;
+    // false when an error stops the step.
+    bool tableGroups(std::span<const KonverzeTabulka> tabulky, bool nova);
+    // The relation phase's deletion of retired reports' rows: the statements in one group
+    // under the standard triage, with "MAZÁNÍ ZÁZNAMŮ" as the detail.
+    bool deleteRecords(std::initializer_list<const char*> prikazy);
+    // The index and view phases of a step that has neither.
+    void indexAndViewPhasesWithoutChanges();
     // The phases of the step to 10.00.
     bool dropPhase1000();
     bool tablePhase1000();

@@ -350,17 +350,13 @@ bool CKonverzeAccessDB::relationPhase1000()
     showPhase(QStringLiteral("Vytváření relací..."));
     CommitTrans();
     BeginTrans();
-    m_zpravy.ShowDetail(QStringLiteral("MAZÁNÍ ZÁZNAMŮ"));
-    const bool smazano = standardGroup([&] {
-        for (const char* sql : {"DELETE FROM SESTAVY_UDATA WHERE kod_data = 19",
-                                "DELETE FROM SESTAVY_ULST  WHERE kod_lst  = 26",
-                                "DELETE FROM SESTAVY_LST   WHERE kod_data = 19",
-                                "DELETE FROM SESTAVY_UDATA WHERE kod_data = 27",
-                                "DELETE FROM SESTAVY_ULST  WHERE kod_lst  = 35",
-                                "DELETE FROM SESTAVY_ULST  WHERE kod_lst  = 36",
-                                "DELETE FROM SESTAVY_LST   WHERE kod_data = 27"})
-            m_database.Execute(CDaoSqlText(QString::fromLatin1(sql)));
-    });
+    const bool smazano = deleteRecords({"DELETE FROM SESTAVY_UDATA WHERE kod_data = 19",
+                                        "DELETE FROM SESTAVY_ULST  WHERE kod_lst  = 26",
+                                        "DELETE FROM SESTAVY_LST   WHERE kod_data = 19",
+                                        "DELETE FROM SESTAVY_UDATA WHERE kod_data = 27",
+                                        "DELETE FROM SESTAVY_ULST  WHERE kod_lst  = 35",
+                                        "DELETE FROM SESTAVY_ULST  WHERE kod_lst  = 36",
+                                        "DELETE FROM SESTAVY_LST   WHERE kod_data = 27"});
     CommitTrans();
     BeginTrans();
     // Rows that lost their definition make a relation fail; the step fails with it.

@@ -2,10 +2,6 @@
 // serial number and document list, the report file names widened, six work tables of the
 // sickness and earnings reports in this version's layout, and two retired reports removed.
 
-#include "db/CDaoException.h"
-#include "db/CDaoODBCDatabase.h"
-#include "db/CDaoSqlText.h"
-#include "db/upgrade/CErSchema.h"
 #include "db/upgrade/CKonverzeAccessDB.h"
 #include "db/upgrade/KonverzeSloupce.h"
 
@@ -48,25 +44,18 @@ const KonverzeTabulka kNoveTabulky906[] = {
 
 bool CKonverzeAccessDB::UpgradeTo906(int)
 {
-    const CErDatabase db(&m_database);
     showPhase(QStringLiteral("Rušení tabulek, relací..."));
-    for (const KonverzeTabulka& tabulka : kNoveTabulky906)
-        if (!standardGroup([&] { db.DeleteTableDef(QString::fromLatin1(tabulka.nazev)); }))
-            return false;
+    if (!dropTables(kNoveTabulky906))
+        return false;
 
     showPhase(QStringLiteral("Vytváření tabulek..."));
-    for (const KonverzeTabulka& tabulka : kNoveSloupce906)
-        if (!tableGroup(QString::fromLatin1(tabulka.nazev), tabulka.sloupce, false))
-            return false;
-    if (!widenTextColumn(QStringLiteral("SESTAVY_LST"), QStringLiteral("soubor"),
-                         QStringLiteral("soubor_12")))
+    if (!tableGroups(kNoveSloupce906, false) ||
+        !widenTextColumn(QStringLiteral("SESTAVY_LST"), QStringLiteral("soubor"),
+                         QStringLiteral("soubor_12")) ||
+        !tableGroups(kNoveTabulky906, true))
         return false;
-    for (const KonverzeTabulka& tabulka : kNoveTabulky906)
-        if (!tableGroup(QString::fromLatin1(tabulka.nazev), tabulka.sloupce, true))
-            return false;
 
-    showPhase(QStringLiteral("Vytváření indexů..."));
-    showPhase(QStringLiteral("Vytváření pohledů..."));
+    indexAndViewPhasesWithoutChanges();
 
     showPhase(QStringLiteral("Aktualizace tabulek..."));
     bool vysledek = true;
@@ -90,29 +79,18 @@ bool CKonverzeAccessDB::UpgradeTo906(int)
     });
     dataSection(vysledek,
                 [&] { return sectionStatement("UPDATE STAV_KONFIG SET rozobdob_ppv  = 0"); });
-    dataSection(vysledek,
-                [&] { return sectionStatement("UPDATE SESTAVY_LST SET soubor = soubor_12"); });
-    dataSection(vysledek, [&] {
-        CErTableDef t;
-        db.OpenTableDef(t, QStringLiteral("SESTAVY_LST"));
-        return standardGroup([&] { t.DeleteField(QStringLiteral("soubor_12")); });
-    });
+    finishWidenedColumn(vysledek, QStringLiteral("SESTAVY_LST"), QStringLiteral("soubor"),
+                        QStringLiteral("soubor_12"));
     if (!vysledek)
         return false;
 
-    CommitTrans();
-    BeginTrans();
-    showPhase(QStringLiteral("Vytváření relací..."));
-    m_zpravy.ShowDetail(QStringLiteral("MAZÁNÍ ZÁZNAMŮ"));
-    return standardGroup([&] {
-        for (const char* sql : {"DELETE FROM SESTAVY_UDATA WHERE kod_data = 36",
-                                "DELETE FROM SESTAVY_ULST  WHERE kod_lst  = 54",
-                                "DELETE FROM SESTAVY_ULST  WHERE kod_lst  = 55",
-                                "DELETE FROM SESTAVY_LST   WHERE kod_data = 36",
-                                "DELETE FROM SESTAVY_UDATA WHERE kod_data = 37",
-                                "DELETE FROM SESTAVY_ULST  WHERE kod_lst  = 56",
-                                "DELETE FROM SESTAVY_ULST  WHERE kod_lst  = 57",
-                                "DELETE FROM SESTAVY_LST   WHERE kod_data = 37"})
-            m_database.Execute(CDaoSqlText(QString::fromLatin1(sql)));
-    });
+    beginRelationPhase();
+    return deleteRecords({"DELETE FROM SESTAVY_UDATA WHERE kod_data = 36",
+                          "DELETE FROM SESTAVY_ULST  WHERE kod_lst  = 54",
+                          "DELETE FROM SESTAVY_ULST  WHERE kod_lst  = 55",
+                          "DELETE FROM SESTAVY_LST   WHERE kod_data = 36",
+                          "DELETE FROM SESTAVY_UDATA WHERE kod_data = 37",
+                          "DELETE FROM SESTAVY_ULST  WHERE kod_lst  = 56",
+                          "DELETE FROM SESTAVY_ULST  WHERE kod_lst  = 57",
+                          "DELETE FROM SESTAVY_LST   WHERE kod_data = 37"});
 }

@@ -2,12 +2,10 @@
 // confirmation in this version's layout, two new work tables, the wage items' statistics code
 // of this version and the report settings' export path widened.
 
-#include "db/CDaoException.h"
-#include "db/CDaoODBCDatabase.h"
-#include "db/CDaoSqlText.h"
-#include "db/upgrade/CErSchema.h"
 #include "db/upgrade/CKonverzeAccessDB.h"
 #include "db/upgrade/KonverzeSloupce.h"
+
+#include <span>
 
 namespace {
 
@@ -46,26 +44,19 @@ const KonverzeTabulka kNoveTabulky908[] = {
 
 bool CKonverzeAccessDB::UpgradeTo908(int)
 {
-    const CErDatabase db(&m_database);
     showPhase(QStringLiteral("Rušení tabulek, relací..."));
     // Only the four work tables of the older layout go; the two new ones are not dropped.
-    for (int i = 0; i < 4; ++i)
-        if (!standardGroup(
-                [&] { db.DeleteTableDef(QString::fromLatin1(kNoveTabulky908[i].nazev)); }))
-            return false;
+    if (!dropTables(std::span(kNoveTabulky908).first(4)))
+        return false;
 
     showPhase(QStringLiteral("Vytváření tabulek..."));
-    if (!tableGroup(QStringLiteral("POPIS_SLOZKA_H"), "infstat104:L", false))
+    if (!tableGroup(QStringLiteral("POPIS_SLOZKA_H"), "infstat104:L", false) ||
+        !widenTextColumn(QStringLiteral("SESTAVY_ULST"), QStringLiteral("exp_cesta"),
+                         QStringLiteral("exp_cesta_null")) ||
+        !tableGroups(kNoveTabulky908, true))
         return false;
-    if (!widenTextColumn(QStringLiteral("SESTAVY_ULST"), QStringLiteral("exp_cesta"),
-                         QStringLiteral("exp_cesta_null")))
-        return false;
-    for (const KonverzeTabulka& tabulka : kNoveTabulky908)
-        if (!tableGroup(QString::fromLatin1(tabulka.nazev), tabulka.sloupce, true))
-            return false;
 
-    showPhase(QStringLiteral("Vytváření indexů..."));
-    showPhase(QStringLiteral("Vytváření pohledů..."));
+    indexAndViewPhasesWithoutChanges();
 
     showPhase(QStringLiteral("Aktualizace tabulek..."));
     bool vysledek = true;
@@ -74,19 +65,11 @@ bool CKonverzeAccessDB::UpgradeTo908(int)
     dataSection(vysledek, [&] {
         return sectionStatement("UPDATE POPIS_SLOZKA_H SET infstat104 = infstatist");
     });
-    dataSection(vysledek, [&] {
-        return sectionStatement("UPDATE SESTAVY_ULST SET exp_cesta = exp_cesta_null");
-    });
-    dataSection(vysledek, [&] {
-        CErTableDef t;
-        db.OpenTableDef(t, QStringLiteral("SESTAVY_ULST"));
-        return standardGroup([&] { t.DeleteField(QStringLiteral("exp_cesta_null")); });
-    });
+    finishWidenedColumn(vysledek, QStringLiteral("SESTAVY_ULST"), QStringLiteral("exp_cesta"),
+                        QStringLiteral("exp_cesta_null"));
     if (!vysledek)
         return false;
 
-    CommitTrans();
-    BeginTrans();
-    showPhase(QStringLiteral("Vytváření relací..."));
+    beginRelationPhase();
     return true;
-} // namespace
+}

@@ -152,14 +152,15 @@ CBoExportPM::CBoExportPM(const CAoSestParam& param, CDBSestavy& data, CBoExportT
     // The day the medium is handed to the bank.
     COleDateTime predani = m_param.vytvor_dat;
     if (predani.GetStatus() != COleDateTime::valid)
-        predani = CBoCasovyStav::GetKonfig().GetDatumVyplatyPred();
+        predani = GetCasovyStav()->GetKonfigRef().GetDatumVyplatyPred();
     if (predani.GetStatus() == COleDateTime::valid) {
         if (m_medium.datum_predani == 101)
             predani = m_hodiny();
         else if (m_medium.datum_predani == 100)
             predani = m_param.vyuct_dat;
         else
-            predani = CBoCasovyStav::GetKonfig().AddPracovniDny(predani, m_medium.datum_predani);
+            predani =
+                GetCasovyStav()->GetKonfigRef().AddPracovniDny(predani, m_medium.datum_predani);
     }
     m_medium.den_predani = predani;
 
@@ -644,10 +645,9 @@ void CBoExportPM::FormatPolozka(quint16 cisloSouboru, const CSouborPlatbaSum* so
         break;
     case 215:
         if (m_typSestavy == 2 || druh3)
-            h = pmText(p.utvar_nazev.isEmpty()
-                           ? pmRadek(p.c_nazev, 0)
-                           : FormatExportKodText(CBoCasovyStav::GetSlozkyStav(), quint16(p.kod),
-                                                 m_param.obdobiDo.GetRok()));
+            h = pmText(p.utvar_nazev.isEmpty() ? pmRadek(p.c_nazev, 0)
+                                               : FormatExportKodText(GetSlozky(), quint16(p.kod),
+                                                                     m_param.obdobiDo.GetRok()));
         break;
     case 216:
         h = pmText(p.evid_cislo);

@@ -297,9 +297,9 @@ void CBoExportRekap::WriteRadek(qint32 kod, const QString& text, int vyska, bool
 void CBoExportRekap::WriteCastky(const QString& text, qint32 n)
 {
     static const CZuFormat formaty;
-    QString radek = FormatField(
-        FormatRekapKodText(CBoCasovyStav::GetSlozkyStav(), n, m_param.obdobiDo.GetRok(), false),
-        QStringLiteral(" "), m_sirky[0], 0, true);
+    QString radek =
+        FormatField(FormatRekapKodText(GetSlozky(), n, m_param.obdobiDo.GetRok(), false),
+                    QStringLiteral(" "), m_sirky[0], 0, true);
     for (int i = 0; i < m_sloupcu; ++i) {
         QString bunka = rekapCast(text, i);
         const auto format = [&bunka](int kod) {

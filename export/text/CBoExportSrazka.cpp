@@ -71,10 +71,10 @@ QString srCastka(std::pair<qint32, qint32> castka)
     return QString::number(RoundKoruny(double(castka.first) * 100.0 + castka.second));
 }
 
-bool srZbyva(qint32 kod)
+bool srZbyva(const CBoSlozkyStav& slozky, qint32 kod)
 {
     return SplitKodSkupina(quint16(kod)).first == 5 &&
-           CBoCasovyStav::GetSlozkyStav().GetVypocet(quint16(kod)) == kSrVypocetZbyva;
+           slozky.GetVypocet(quint16(kod)) == kSrVypocetZbyva;
 }
 
 } // namespace
@@ -132,7 +132,7 @@ QString CBoExportSrazka::KodText(qint32 kod) const
         return platform::tr(kSrSbernaPoplatky);
     if (kod >= 10000)
         return platform::tr(kSrSberna);
-    return FormatRekapKodText(CBoCasovyStav::GetSlozkyStav(), kod, m_param.obdobiOd.GetRok(), true);
+    return FormatRekapKodText(GetSlozky(), kod, m_param.obdobiOd.GetRok(), true);
 }
 
 QString CBoExportSrazka::Pole(const QString& popis, const QString& hodnota, int sirka)
@@ -340,7 +340,8 @@ void CBoExportSrazka::WriteZahlaviSloupcu(qint32 pozice)
         levy = srVlevo(platform::tr(kSrUtvar), c[0]) + srVlevo(platform::tr(kSrPracovnik), c[1]) +
                srVlevo(platform::tr(kSrRodneCislo), c[2]) +
                srVpravo(platform::tr(kSrCastkaKcVpravo), c[3]);
-    QString r = srZbyva(p.kod) ? srVpravo(platform::tr(kSrZbyva), c[6] + c[7]) : QString();
+    QString r =
+        srZbyva(GetSlozky(), p.kod) ? srVpravo(platform::tr(kSrZbyva), c[6] + c[7]) : QString();
     if (r.isEmpty())
         r = QStringLiteral(" ");
     QString pravy;
@@ -380,7 +381,7 @@ void CBoExportSrazka::WritePolozka(const CAoPlatbaRadek& p)
     const QString levy = trida2 ? srVlevo(p.utvar_nazev, c[0]) + srVlevo(p.uplne_jmeno, c[1]) +
                                       srVlevo(p.rodne_cislo, c[2]) + srVpravo(castka, c[3])
                                 : Pole(p.uplne_jmeno, castka, m_levy);
-    QString r = trida2 && srZbyva(p.kod) && prijemce.isEmpty()
+    QString r = trida2 && srZbyva(GetSlozky(), p.kod) && prijemce.isEmpty()
                     ? srVpravo(FormatCastka(p.zbyva), c[6] + c[7])
                     : QString();
     if (r.isEmpty())

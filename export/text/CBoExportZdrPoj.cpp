@@ -37,7 +37,7 @@ CBoExportZdrPoj::CBoExportZdrPoj(const CAoSestParam& param, CDBSestavy& data,
     m_chyba = platform::tr(kPrehledChyba);
     QString nazev;
     if (m_icoZamestnavatele.isEmpty()) {
-        const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+        const CBoCasovyStav* stav = GetCasovyStav();
         nazev = (stav ? stav->GetFirmaNazev() : QString()) + QLatin1Char('.') +
                 ExportZdrPoj::CisloNuly(m_pracoviste, 2);
         nazev.remove(QLatin1Char(' '));

@@ -239,7 +239,7 @@ void CBoExportPrehlSocpXML::AddPrehled(const CAoXMLNodePtr& root, qint32 sprava,
     AddText(platba, "bankaCisloUctu", spoj ? spoj->FormatCisloUctu() : QString());
 
     const CAoXMLNodePtr osoba = AddKontejner(prehled, "pracovnik");
-    const CBoUzivatelHodnoty& uzivatel = CBoCasovyStav::GetUzivatel().GetHodnoty();
+    const CBoUzivatelHodnoty& uzivatel = GetCasovyStav()->GetUzivatelRef().GetHodnoty();
     AddText(osoba, "jmeno", uzivatel.pjmeno);
     AddText(osoba, "prijmeni", uzivatel.prijmeni);
     AddText(osoba, "telefon", uzivatel.telefon);

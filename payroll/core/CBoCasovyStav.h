@@ -147,6 +147,8 @@ public:
     const CAoObdobi& GetAktualni() const { return m_aktualni; }
     const CAoStavKonfig& GetKonfigRef() const { return m_konfig; }
     const CBoUzivatel& GetUzivatelRef() const { return m_uzivatel; }
+    CBoUzivatel& GetUzivatelRef() { return m_uzivatel; }
+    const CBoStavStat& GetStavStatRef() const { return m_stavStat; }
     const QString& GetFirmaNazev() const { return m_firmaNazev; }
     const QString& GetRejstrik() const { return m_rejstrik; }
     qint32 GetVerze() const { return m_verze; }

@@ -15,6 +15,7 @@
 #include "db/recordsets/ZsestPotvrzeniRecordsets.h"
 #include "db/recordsets/ZsestReldpRecordsets.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMzdyStroj.h"
 #include "platform/COleDateTime.h"
 #include "reports/stores/SestavySqlKlauzule.h"
 
@@ -24,27 +25,28 @@ CDBSestavy::CDBSestavy() = default;
 
 CDBSestavy::~CDBSestavy() = default;
 
-void CDBSestavy::initZaklad(CDaoZulpasData& data)
+void CDBSestavy::initZaklad(CDaoZulpasData& data, CBoCasovyStav& stav)
 {
     clearSpojeni();
     m_data = &data;
+    m_stav = &stav;
     m_database = &data.GetDatabase();
     m_hlavicka = nullptr;
     RefreshFiltry();
 }
 
-void CDBSestavy::InitBasic(CDaoZulpasData& data)
+void CDBSestavy::InitBasic(CDaoZulpasData& data, CBoCasovyStav& stav)
 {
-    initZaklad(data);
+    initZaklad(data, stav);
 }
 
-void CDBSestavy::Init(CDaoZulpasData& data)
+void CDBSestavy::Init(CDaoZulpasData& data, CBoCasovyStav& stav)
 {
-    initZaklad(data);
-    const qint32 orgId = CBoCasovyStav::GetOrgId();
+    initZaklad(data, stav);
+    const qint32 orgId = stav.GetOrganizaceId();
     if (orgId == 0)
         return;
-    const qint32 sidlo = CBoCasovyStav::GetUzivatel().GetHodnoty().uzivsidlo;
+    const qint32 sidlo = stav.GetUzivatelRef().GetHodnoty().uzivsidlo;
     m_hlavicka = &data.GetOrganAdresa(sidlo != 0 ? sidlo : orgId);
     LoadBankSpojeni();
     m_platby.Clear();
@@ -53,9 +55,14 @@ void CDBSestavy::Init(CDaoZulpasData& data)
 
 void CDBSestavy::RefreshFiltry()
 {
-    m_firmaId = CBoCasovyStav::GetFirmaId();
-    m_uzivatelId = CBoCasovyStav::GetUzivatel().GetSestavyId();
+    m_firmaId = m_stav ? m_stav->GetFirma() : 0;
+    m_uzivatelId = m_stav ? m_stav->GetUzivatelRef().GetSestavyId() : 0;
     formatFiltry();
+}
+
+const CBoMesicKontext* CDBSestavy::FindKontext() const
+{
+    return m_stav ? m_stav->GetMzdyStrojRef().FindKontext() : nullptr;
 }
 
 void CDBSestavy::formatFiltry()
@@ -118,7 +125,7 @@ int CDBSestavy::druhDatabaze() const
 
 void CDBSestavy::vlozRadek(const SestavyVlozeni& vlozeni, const QVariantList& hodnoty)
 {
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    CBoCasovyStav* stav = m_stav;
     stav->AddTransRef();
     stav->BeginTrans();
     try {
@@ -131,7 +138,7 @@ void CDBSestavy::vlozRadek(const SestavyVlozeni& vlozeni, const QVariantList& ho
 
 void CDBSestavy::zapsatVTransakci(const SestavyVlozeni& vlozeni, const QVariantList& hodnoty)
 {
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    CBoCasovyStav* stav = m_stav;
     stav->AddTransRef();
     stav->BeginTrans();
     vlozeni.ZapsatVeSirce(*m_database, hodnoty);
@@ -363,7 +370,7 @@ void CDBSestavy::LoadBankSpojeni()
     clearSpojeni();
     if (!m_data)
         return;
-    const qint32 orgFirmy = CBoCasovyStav::GetOrgId();
+    const qint32 orgFirmy = m_stav ? m_stav->GetOrganizaceId() : 0;
     CDaoBankSpoj rs(m_database);
     rs.m_strFilter =
         CDaoSqlText(SqlCislo(m_firmaId) + QStringLiteral("=firma_id AND (pracovnik_id IS NULL OR "

@@ -59,6 +59,8 @@ class CAoSberneMedium;
 class CAoUcetniMedium;
 struct CAoUcetniZapis;
 class CAoVetnaPolozka;
+class CBoCasovyStav;
+class CBoMesicKontext;
 template <class T> class CBoVector;
 class COleDateTime;
 class CDaoODBCDatabase;
@@ -129,13 +131,19 @@ public:
     ~CDBSestavy();
 
     // A firm was opened: filters, header organisation, bank connections and the payment
-    // configuration. The period state must exist.
-    void Init(CDaoZulpasData& data);
+    // configuration, all from the period state `stav` the service then works with (its firm,
+    // organisation, logged-in user and transaction scopes).
+    void Init(CDaoZulpasData& data, CBoCasovyStav& stav);
     // As Init without the header organisation, the bank connections and the payment
     // configuration (the bank connections load at their first look-up).
-    void InitBasic(CDaoZulpasData& data);
+    void InitBasic(CDaoZulpasData& data, CBoCasovyStav& stav);
     // The firm and report user taken again from the period state (a user was set or cleared).
     void RefreshFiltry();
+    // The period state the service was set up with; null before Init. Printed reports and
+    // writers handed this service take their firm, months and catalogue from it.
+    CBoCasovyStav* GetCasovyStav() const { return m_stav; }
+    // The month context of that period state's engine (the month in use); null without a state.
+    const CBoMesicKontext* FindKontext() const;
 
     // "firma_id=<firm> AND uzivatel_id=<report user> " and "firma_id=<firm> " (each ends with
     // a blank).
@@ -848,7 +856,7 @@ public:
     // Why a bank transfer cannot be paid (an invalid account or a symbol that is not digits
     // within its ten places), naming the payee and the account; empty when it can be, and for
     // the other ways.
-    static QString OveritPlatbu(const CAoPlatbaRadek& platba);
+    QString OveritPlatbu(const CAoPlatbaRadek& platba) const;
     // Ends the run: numbers all payments, the control list and the collective payment orders,
     // which it cuts at `maxPolozek` items and (above one item) `maxCastka` crowns (0: no
     // limit).
@@ -1247,7 +1255,7 @@ private:
     CDaoSqlText potvrzFiltr(quint16 kodData, qint32 pracovnik, quint16 pomer) const;
     void openReldp09(const QString& filtr);
     CDaoSqlText prehlZdrpVyber(quint16 kodData, qint32 pojistovna, bool ucast) const;
-    void initZaklad(CDaoZulpasData& data);
+    void initZaklad(CDaoZulpasData& data, CBoCasovyStav& stav);
     void formatFiltry();
     void clearSpojeni();
     CDaoSqlText composeSelect(bool uzivFiltr, const QStringList& sloupce, const QString& tabulka,
@@ -1262,6 +1270,7 @@ private:
 
     CDaoODBCDatabase* m_database = nullptr;
     CDaoZulpasData* m_data = nullptr;
+    CBoCasovyStav* m_stav = nullptr;
     QString m_uzivFiltr;
     QString m_firmaFiltr;
     qint32 m_firmaId = 0;

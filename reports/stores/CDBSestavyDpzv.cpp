@@ -320,12 +320,12 @@ qint32 dpzvSuma(CDaoODBCRecordset& rs, const char* sloupec)
 
 qint32 CDBSestavy::GetFuorgZalohova(qint32 utvar) const
 {
-    return m_platby.GetOrgZalohoveDane(utvar, CBoCasovyStav::GetKonfig().fin_urad);
+    return m_platby.GetOrgZalohoveDane(utvar, m_stav->GetKonfigRef().fin_urad);
 }
 
 qint32 CDBSestavy::GetFuorgSrazkova(qint32 utvar) const
 {
-    return m_platby.GetOrgSrazkoveDane(utvar, CBoCasovyStav::GetKonfig().fin_urad);
+    return m_platby.GetOrgSrazkoveDane(utvar, m_stav->GetKonfigRef().fin_urad);
 }
 
 qint32 CDBSestavy::GetPosunDnuPlatby(quint16 kod, qint32 utvar) const

@@ -318,7 +318,7 @@ CDBSestavy::NemDavka09Zapis CDBSestavy::PripravitNemDavku09(CBoMzdyStroj& stroj,
     }
     // Without one, that of the firm's own social security office.
     if (r.varsymb.isEmpty()) {
-        const qint32 urad = CBoCasovyStav::GetKonfig().soc_sprava;
+        const qint32 urad = m_stav->GetKonfigRef().soc_sprava;
         if (const CAoBankSpojeni* spojeni = urad != 0 ? FindBankSpojeni(urad) : nullptr)
             r.varsymb = spojeni->varsymb;
     }

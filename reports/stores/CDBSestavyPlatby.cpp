@@ -36,9 +36,9 @@ QString textPlatby(int id)
 
 // The tail of a numbering's sort chosen by the report user's stored sort choice of a report;
 // a missing choice, 0 or one above 4 counts as 1.
-QString trideniDleVolby(quint16 kodLst)
+QString trideniDleVolby(const CBoCasovyStav& stav, quint16 kodLst)
 {
-    const CAoSestParam* param = CBoCasovyStav::GetCasovyStav()->FindUzivNastaveni(kodLst);
+    const CAoSestParam* param = stav.FindUzivNastaveni(kodLst);
     switch (param ? param->tridit : 0) {
     case 2:
         return QStringLiteral("stred_nazev,uplne_jmeno");
@@ -201,11 +201,11 @@ void CDBSestavy::BeginPlatby()
     }
 }
 
-QString CDBSestavy::OveritPlatbu(const CAoPlatbaRadek& p)
+QString CDBSestavy::OveritPlatbu(const CAoPlatbaRadek& p) const
 {
     if (ZpusobUlozeni(p.zpusob) != 2)
         return {};
-    const int vysledek = CBoCasovyStav::GetMzdyStroj().CheckBankSpojeni(
+    const int vysledek = m_stav->GetMzdyStrojRef().CheckBankSpojeni(
         nullptr, false, p.c_ucet, kodBanky(p.c_bankakod), p.c_var_symbol, p.c_konst_symbol,
         p.c_spec_symbol, 0);
     if (vysledek >= 15000)
@@ -223,14 +223,14 @@ void CDBSestavy::InsertPlatba(CAoPlatbaRadek& p)
     if (!m_platbyZapis || !IsPlatbaZapsana(p))
         return;
     const quint8 zpusob = ZpusobUlozeni(p.zpusob);
-    if (zpusob == 2 && CBoCasovyStav::GetCasovyStav()->GetFazeZpracovani() == 0) {
+    if (zpusob == 2 && m_stav->GetFazeZpracovani() == 0) {
         if (const QString chyba = OveritPlatbu(p); !chyba.isEmpty()) {
             ShowErrorBox(chyba);
             throw CNotSupportedException();
         }
     }
 
-    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& stroj = m_stav->GetMzdyStrojRef();
     const bool otevren = stroj.IsOtevren();
     if (otevren && p.evid_cislo.isEmpty())
         p.evid_cislo = stroj.m_pracovnik.evid_cislo;
@@ -244,7 +244,7 @@ void CDBSestavy::InsertPlatba(CAoPlatbaRadek& p)
         zapis.rodneCislo = stroj.m_pracovnik.GetRodneCisloText();
         zapis.osobniCislo = stroj.m_pracovnik.osobni_cislo;
         if (const CBoPracMes* mesic = stroj.GetPracMes()) {
-            zapis.utvar = mesic->GetNazevUtvaruText(*m_data, CBoCasovyStav::GetOrgId());
+            zapis.utvar = mesic->GetNazevUtvaruText(*m_data, m_stav->GetOrganizaceId());
             quint32 zdroj = 0;
             qint32 stred = 0;
             qint32 cinnost = 0;
@@ -267,21 +267,22 @@ void CDBSestavy::FinishPlatby(qint32 maxPolozek, qint32 maxCastka)
     // Every database kind numbers on the client: the three passes give the same columns as
     // the server procedures would.
     cislujPlatby(QStringLiteral("poz_vse"), QString(),
-                 QStringLiteral("zpusob,mena,kod,") + trideniDleVolby(9), false, 0, 0);
+                 QStringLiteral("zpusob,mena,kod,") + trideniDleVolby(*m_stav, 9), false, 0, 0);
     const QString trideniPrikazu =
         QStringLiteral("mena,bkmedium,priorita,splatnost,d_bankakod,d_pred,d_ucet,zpusob,kod,");
     const QString konecPrikazu = QStringLiteral(",c_bankakod,c_zadany_ucet,c_konst_symbol");
     cislujPlatby(QStringLiteral("poz_kontr_sez"), kPodminkaPrikazu,
-                 trideniPrikazu + trideniDleVolby(11) + konecPrikazu, false, 0, 0);
+                 trideniPrikazu + trideniDleVolby(*m_stav, 11) + konecPrikazu, false, 0, 0);
     cislujPlatby(QStringLiteral("poz_prikazy"), kPodminkaPrikazu,
-                 trideniPrikazu + trideniDleVolby(10) + konecPrikazu, true, maxPolozek, maxCastka);
+                 trideniPrikazu + trideniDleVolby(*m_stav, 10) + konecPrikazu, true, maxPolozek,
+                 maxCastka);
 }
 
 void CDBSestavy::cislujPlatby(const QString& sloupec, const QString& podminka,
                               const QString& trideni, bool prikazy, qint32 maxPolozek,
                               qint32 maxCastka)
 {
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    CBoCasovyStav* stav = m_stav;
     stav->AddTransRef();
     stav->BeginTrans();
     m_platbyZapis = std::make_unique<CDaoSestPlatStyk>(m_database);

@@ -293,7 +293,7 @@ void CDBSestavy::InsertP313(quint16 kodData, qint32 pracovnik, quint16 pomer,
     static const SestavyTabulka<VazbaP313Nesch> neschopnosti;
     static const SestavyTabulka<VazbaP313Pohl> pohledavky;
     CreateP313();
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    CBoCasovyStav* stav = m_stav;
     stav->AddTransRef();
     stav->BeginTrans();
     if (vedl) {

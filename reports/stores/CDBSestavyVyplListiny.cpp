@@ -329,7 +329,7 @@ void CDBSestavy::AddVyplListina33(qint16 kod, const CAoSestParam* param, qint32 
 CDBSestavy::SkupinaListiny CDBSestavy::GetSkupinaListiny(const CAoSestParam* param)
 {
     SkupinaListiny s;
-    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& stroj = m_stav->GetMzdyStrojRef();
     const CBoPracMes* mesic = stroj.IsOtevren() ? stroj.GetPracMes() : nullptr;
     const qint32 utvar = mesic ? mesic->GetUtvar() : 0;
     const CAoZarazeniUcet ucet = CBoZdroj::GetZarazeniUcet(stroj);
@@ -381,7 +381,7 @@ void CDBSestavy::AddVyplListina(CDaoSestVyplListiny* slot, qint16 kod, const CAo
         throw CDaoException(CDaoException::kNotUpdatable, QStringLiteral("[ZSEST_VYPL_LISTINY]"),
                             QStringLiteral("Cannot update. Database or object is read-only."));
     PozadovatZapis(*slot);
-    const CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    const CBoMzdyStroj& stroj = m_stav->GetMzdyStrojRef();
     VyplListinaZapis z;
     z.castka = castka;
     if (datum.GetStatus() == COleDateTime::valid)

@@ -153,7 +153,7 @@ void CDBSestavy::InsertZadostNem(const CBoMzdyStroj& stroj, quint16 pomer, quint
                                  const CBoNemDavkyRozh& z, const QString& trideni)
 {
     const ZadNemKlic klic{stroj.GetPracovnikId(), pomer, cisloObj};
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    CBoCasovyStav* stav = m_stav;
     if (m_zadNem) {
         static const SestavyTabulka<VazbaZadNem> tabulka;
         stav->AddTransRef();

@@ -110,7 +110,7 @@ TEST_F(DanoveDokladyOknoTest, TheConfirmationsOfTaxableIncomeInEachLayout)
 
     // Rows of older years for the three kinds, as a run of those years left them.
     CDBSestavy data;
-    data.Init(*CBoCasovyStav::GetData());
+    data.Init(*CBoCasovyStav::GetData(), *CBoCasovyStav::GetCasovyStav());
     std::vector<CAoDanPrijmyData> radky;
     const std::pair<quint16, const char*> starsi[] = {{14, "2007"}, {22, "2005"}, {23, "2004"}};
     for (const auto& [kod, rok] : starsi) {

@@ -31,7 +31,7 @@ protected:
         if (HasFatalFailure())
             return;
         CDaoZulpasData& data = *CBoCasovyStav::GetData();
-        sestavy.InitBasic(data);
+        sestavy.InitBasic(data, *CBoCasovyStav::GetCasovyStav());
         const qint32 uzivatel = CBoCasovyStav::GetUzivatel().GetSestavyId();
         for (const quint16 kod :
              {CBoUzivUkazatele::kSestavaPracovniku, CBoUzivUkazatele::kSestavaPomeru}) {

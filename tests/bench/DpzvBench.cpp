@@ -218,7 +218,7 @@ bool dpzvBenchBeh(int pocet)
     CBoCasovyStav::GetUzivatel().LoadNastaveni(-1);
 
     CDBSestavy sestavy;
-    sestavy.Init(sada.data());
+    sestavy.Init(sada.data(), *stav);
     CBoZdrojeTovarna tovarna;
     RegisterZdrojeDpzv(tovarna);
     tovarna.Register(kDpzvBenchPrazdnyData, [](const CBoZdrojeTovarna::Vstup& vstup) {

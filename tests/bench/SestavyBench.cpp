@@ -265,7 +265,7 @@ bool benchBeh(int pocet)
     CBoCasovyStav::GetUzivatel().LoadNastaveni(-1);
 
     CDBSestavy sestavy;
-    sestavy.Init(sada.data());
+    sestavy.Init(sada.data(), *stav);
     CBoZdrojeTovarna tovarna;
     tovarna.Register(kBenchMesice, [](const CBoZdrojeTovarna::Vstup& vstup) {
         return std::make_unique<BenchZdrojMesice>(vstup);

@@ -73,7 +73,7 @@ protected:
         ASSERT_NE(m_ossz, 0);
         m_stav->CommitTrans();
         ASSERT_GE(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
-        m_sestavy.Init(m_data);
+        m_sestavy.Init(m_data, *m_stav);
         datumyVyplat();
         definice(kLstOnz, CBoZdrojOznamSocp::kKodData);
     }

@@ -46,7 +46,7 @@ protected:
         // Opening the firm again loads its items anew.
         definujSlozkyBrezna();
         CBoCasovyStav::GetSlozkyStav().SetInfStat104(kPlat, 0x20 | 0x1);
-        m_sestavy.Init(m_data);
+        m_sestavy.Init(m_data, *m_stav);
         m_sestavy.SetSlozkaTisku(m_slozka.path());
     }
 

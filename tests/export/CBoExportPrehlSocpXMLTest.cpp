@@ -78,7 +78,7 @@ protected:
         uzivatel.prijmeni = QStringLiteral("Mzdová");
         uzivatel.telefon = QStringLiteral("603 123 456");
         CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
-        m_sestavy.Init(m_data);
+        m_sestavy.Init(m_data, *m_stav);
         definujSlozkyBrezna();
         datumyVyplat();
         definice(kLstPvpoj, CBoZdrojPrehlSocp::kKodData);

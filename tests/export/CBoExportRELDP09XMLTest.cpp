@@ -81,7 +81,7 @@ protected:
         ASSERT_NE(m_urad, 0);
         m_stav->CommitTrans();
         ASSERT_GE(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
-        m_sestavy.Init(m_data);
+        m_sestavy.Init(m_data, *m_stav);
         definujSlozkyBrezna();
         datumyVyplat();
         definice(kLstEldp09, CBoZdrojRELDP09::kKodData);

@@ -62,7 +62,7 @@ protected:
         m_druha = pojistovna("211", "ZP MV/ČR", "Praha", "123");
         m_stav->CommitTrans();
         ASSERT_GE(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
-        m_sestavy.Init(m_data);
+        m_sestavy.Init(m_data, *m_stav);
     }
 
     qint32 pojistovna(const char* kod, const char* zkratka, const char* misto,

@@ -33,7 +33,7 @@ protected:
         ASSERT_NE(m_data.InsertOrganizace(1, true, true, firma, 0, CAoAdresa(), ucet), 0);
         m_stav->CommitTrans();
         ASSERT_GE(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
-        m_sestavy.Init(m_data);
+        m_sestavy.Init(m_data, *m_stav);
         m_sestavy.BeginPlatby();
         CAoPlatebniMedium m = ulozene();
         m.nazev_klienta = QStringLiteral("Firma s.r.o.");

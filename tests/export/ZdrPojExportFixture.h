@@ -52,7 +52,7 @@ protected:
         m_zpmv = pojistovna("211", "ZPMV", "Brno", QString());
         m_stav->CommitTrans();
         ASSERT_GE(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 3), 0);
-        m_sestavy.Init(m_data);
+        m_sestavy.Init(m_data, *m_stav);
     }
 
     qint32 pojistovna(const char* kod, const char* zkratka, const char* misto,

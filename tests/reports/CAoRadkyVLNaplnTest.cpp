@@ -202,6 +202,8 @@ TEST_F(CAoRadkyVLNaplnTest, CorrectionMonthsAndTheirItemLines)
     brezen({Pomer{}});
     m_stav->SetKonfigObdobi(1, 2008, 1, 2008, 2, 2010, 0, 0, 0, 0, 0, 0);
     CAoRadkyVL vl(m_param, 1);
+    // The month context that filling the slip takes from the engine.
+    vl.SetKontext(m_stav->GetMzdyStrojRef().FindKontext());
     EXPECT_EQ(vl.FormatMesicOpravy(3), QStringLiteral("3/09"));
     EXPECT_EQ(vl.FormatMesicOpravy(2), QStringLiteral("2/09"));
     EXPECT_EQ(vl.FormatMesicOpravy(1), QStringLiteral("1/10"));

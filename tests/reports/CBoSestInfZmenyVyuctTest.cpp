@@ -28,7 +28,7 @@ protected:
         CBoUzivatelHodnoty u;
         u.uuzivatel_id = 7;
         CBoCasovyStav::GetUzivatel().SetUzivatel(u);
-        m_sestavy.Init(m_data);
+        m_sestavy.Init(m_data, *m_stav);
     }
 
     // `pocet` messages of the list kind, the employees named so that their order is known.

@@ -50,7 +50,7 @@ protected:
     {
         PeriodStateTest::SetUp();
         ASSERT_EQ(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
-        m_sestavy.InitBasic(m_data);
+        m_sestavy.InitBasic(m_data, *m_stav);
     }
 
     CDBSestavy m_sestavy;

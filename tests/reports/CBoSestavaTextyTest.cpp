@@ -36,7 +36,11 @@ protected:
         m_stav->SetKonfigObdobi(1, 2008, 1, 2008, 3, 2009, 0, 0, 0, 0, 0, 0);
         CBoCasovyStav::GetKonfig().denvyplaty = 31;
         CBoCasovyStav::GetKonfig().vpocmesv = 0;
+        // The report data service of a run, which hands the reports the period state.
+        m_sestavy.InitBasic(m_data, *m_stav);
     }
+
+    CDBSestavy m_sestavy;
 };
 
 } // namespace
@@ -73,7 +77,7 @@ TEST_F(CBoSestavaTextyTest, StateTextOfPayOutAndOtherReports)
             p.vytvor_dat = kVytvoreno;
         if (pripad.vyuctovano)
             p.vyuct_dat = kVyuctovano;
-        const CBoSestava sestava(pripad.druh, p);
+        const CBoSestava sestava(pripad.druh, &m_sestavy, p);
         EXPECT_EQ(sestava.GetStavText(), pripad.text) << pripad.druh << " " << int(pripad.typLst);
     }
 }
@@ -83,27 +87,27 @@ TEST_F(CBoSestavaTextyTest, PayDatesFollowTheFirmsPayDay)
     CAoSestParam p = param();
     p.obdobiOd = CAoObdobi(1, 2009);
     // Paid in the month after: the 31st cut to the 28 days of February 2009.
-    EXPECT_EQ(CBoSestava(5, p).GetDatumVyplaty(1), COleDateTime(2009, 2, 28, 0, 0, 0));
+    EXPECT_EQ(CBoSestava(5, &m_sestavy, p).GetDatumVyplaty(1), COleDateTime(2009, 2, 28, 0, 0, 0));
     CBoCasovyStav::GetKonfig().vpocmesv = 1;
-    EXPECT_EQ(CBoSestava(5, p).GetDatumVyplaty(1), COleDateTime(2009, 1, 31, 0, 0, 0));
+    EXPECT_EQ(CBoSestava(5, &m_sestavy, p).GetDatumVyplaty(1), COleDateTime(2009, 1, 31, 0, 0, 0));
     // Day 0 gives no date; mode 0 is the settlement date, which the report has not.
     CBoCasovyStav::GetKonfig().denvyplaty = 0;
-    EXPECT_NE(CBoSestava(5, p).GetDatumVyplaty(1).GetStatus(), COleDateTime::valid);
-    EXPECT_NE(CBoSestava(5, p).GetDatumVyplaty(0).GetStatus(), COleDateTime::valid);
+    EXPECT_NE(CBoSestava(5, &m_sestavy, p).GetDatumVyplaty(1).GetStatus(), COleDateTime::valid);
+    EXPECT_NE(CBoSestava(5, &m_sestavy, p).GetDatumVyplaty(0).GetStatus(), COleDateTime::valid);
 
     // The mode comes from token 0 of the text parameters.
     CBoCasovyStav::GetKonfig().denvyplaty = 15;
     p.txt_param = QStringLiteral("1\nx");
-    EXPECT_EQ(CBoSestava(5, p).GetDatumVyplatyText(), QStringLiteral("15. 1.2009"));
+    EXPECT_EQ(CBoSestava(5, &m_sestavy, p).GetDatumVyplatyText(), QStringLiteral("15. 1.2009"));
     p.txt_param.clear();
-    EXPECT_EQ(CBoSestava(5, p).GetDatumVyplatyText(), QStringLiteral("KONTROLNÍ TISK"));
-    EXPECT_EQ(CBoSestava(5, p).GetDatumVyplatyText2(), QString());
+    EXPECT_EQ(CBoSestava(5, &m_sestavy, p).GetDatumVyplatyText(), QStringLiteral("KONTROLNÍ TISK"));
+    EXPECT_EQ(CBoSestava(5, &m_sestavy, p).GetDatumVyplatyText2(), QString());
     p.vyuct_dat = kVyuctovano;
-    EXPECT_EQ(CBoSestava(5, p).GetDatumVyplatyText(), QStringLiteral("31. 1.2009"));
+    EXPECT_EQ(CBoSestava(5, &m_sestavy, p).GetDatumVyplatyText(), QStringLiteral("31. 1.2009"));
     // No due date without a settlement date.
     p.vyuct_dat = COleDateTime();
     p.vyuct_dat.SetStatus(COleDateTime::invalid);
-    EXPECT_EQ(CBoSestava(5, p).GetDatumSplatnosti(3100, 0), QString());
+    EXPECT_EQ(CBoSestava(5, &m_sestavy, p).GetDatumSplatnosti(3100, 0), QString());
 }
 
 TEST(CBoSestavaObdobiTest, MonthsOfTheReportByTheirCodes)
@@ -246,7 +250,7 @@ TEST_F(CBoSestavaTextyTest, TheRunContextTakesTheLoggedInUsersContact)
     uzivatel.pjmeno = QStringLiteral("Jana");
     CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
     // Without a full name the login name; without a surname the full name.
-    const CBoSestava sestava(5, nullptr, param());
+    const CBoSestava sestava(5, &m_sestavy, param());
     EXPECT_EQ(sestava.GetKontakt().celeJmeno, QStringLiteral("jnova"));
     EXPECT_EQ(sestava.GetKontakt().prijmeni, QStringLiteral("jnova"));
     EXPECT_EQ(sestava.GetKontakt().jmeno, QStringLiteral("Jana"));
@@ -257,7 +261,7 @@ TEST_F(CBoSestavaTextyTest, TheEmployerIsTheOrganisationOfTheUsersSeat)
 {
     sql("INSERT INTO ORGANIZACE (firma_id, org_id, druh, nazev) VALUES (1, 20, 2, 'Pobočka')");
     CDBSestavy sestavy;
-    sestavy.Init(m_data);
+    sestavy.Init(m_data, *m_stav);
     const CBoSestava firma(5, &sestavy, param());
     ASSERT_NE(firma.GetZamestnavatel(), nullptr);
     EXPECT_EQ(firma.GetZamestnavatel()->organizace.nazev, QStringLiteral("Firma"));
@@ -280,7 +284,7 @@ TEST_F(CBoSestavaTextyTest, DueDateCountsTheCodesDueDaysInWorkingDays)
     m_data.InsertPlatbaKonfig(1, 3100, 1, 5, 0, 0, 0, 0, 0, 0, 0);
     m_stav->CommitTrans();
     CDBSestavy sestavy;
-    sestavy.Init(m_data);
+    sestavy.Init(m_data, *m_stav);
     CAoSestParam p = param();
     // Friday 30 January 2009 and five working days: 2, 3, 4, 5 and 6 February.
     p.vyuct_dat = COleDateTime(2009, 1, 30, 0, 0, 0);

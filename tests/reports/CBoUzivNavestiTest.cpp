@@ -23,6 +23,13 @@ COleDateTime nullDatum()
 class CBoUzivNavestiTest : public CelyMesicFixture
 {
 protected:
+    void SetUp() override
+    {
+        CelyMesicFixture::SetUp();
+        // An evaluator of no source evaluates with the period state it is handed.
+        m_navesti.SetCasovyStav(m_stav.get());
+    }
+
     CBoMzdyStroj& spocitejDva()
     {
         // The value-field layouts of the methods, as loading the firm's catalogue gives them.

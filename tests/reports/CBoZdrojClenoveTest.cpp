@@ -16,12 +16,13 @@ protected:
     {
         PeriodStateTest::SetUp();
         ASSERT_GE(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
-        m_sestavy.InitBasic(m_data);
+        m_sestavy.InitBasic(m_data, *m_stav);
     }
 
     std::unique_ptr<CBoZdroj> zdroj(const CAoObdobi& od, const CAoObdobi& po)
     {
         CAoZdrojParam param;
+        param.stav = m_stav.get();
         param.typ_lst = CBoZdroj::kTypBezStavu;
         param.obdobi_od = od;
         param.obdobi_do = po;

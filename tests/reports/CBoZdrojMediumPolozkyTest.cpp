@@ -40,7 +40,7 @@ protected:
         m_stav->CommitTrans();
         ASSERT_GE(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
         m_stav->SetKonfigObdobi(1, 2009, 1, 2009, 3, 2009, 0, 0, 0, 0, 0, 0);
-        m_sestavy.InitBasic(m_data);
+        m_sestavy.InitBasic(m_data, *m_stav);
 
         const qint32 pracovnik = otevritPrazdnehoPracovnika();
         CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
@@ -66,6 +66,8 @@ protected:
         stroj.m_otevren = true;
 
         CAoZdrojParam param;
+
+        param.stav = m_stav.get();
         param.typ_lst = CBoZdroj::kTypBezStavu;
         param.obdobi_od = CAoObdobi(3, 2009);
         param.obdobi_do = CAoObdobi(3, 2009);

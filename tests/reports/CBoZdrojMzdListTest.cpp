@@ -57,6 +57,7 @@ protected:
     QString rucne(const std::function<void(MzdListRadkyZdroj&)>& naplnit)
     {
         CAoZdrojParam param;
+        param.stav = m_stav.get();
         param.obdobi_od = CAoObdobi(1, 2010);
         param.obdobi_do = CAoObdobi(12, 2010);
         {
@@ -201,6 +202,7 @@ TEST_F(CBoZdrojMzdListTest, AMonthBecomesTheEmployeesLinesInKeyOrder)
 TEST_F(CBoZdrojMzdListTest, LinesSumPerMonthAndAreWrittenInKeyOrder)
 {
     CAoZdrojParam param;
+    param.stav = m_stav.get();
     param.obdobi_od = CAoObdobi(1, 2010);
     param.obdobi_do = CAoObdobi(12, 2010);
     {
@@ -241,6 +243,7 @@ TEST_F(CBoZdrojMzdListTest, LinesSumPerMonthAndAreWrittenInKeyOrder)
 TEST_F(CBoZdrojMzdListTest, ARelationsAbsencesGiveTheirDaysAndSubtotals)
 {
     CAoZdrojParam param;
+    param.stav = m_stav.get();
     param.obdobi_od = CAoObdobi(1, 2010);
     param.obdobi_do = CAoObdobi(12, 2010);
     CAoPracPomerS pomer(1);
@@ -493,6 +496,7 @@ TEST_F(CBoZdrojMzdListTest, EveryOwnAbsenceOfTheMonthIsARowWithItsEarnings)
     mesic.AddNeprit(unor);
     mesic.AddNeprit(CBoNeprS(celyPolozka(2800, 200)));
     CAoZdrojParam param;
+    param.stav = m_stav.get();
     param.obdobi_od = CAoObdobi(1, 2010);
     param.obdobi_do = CAoObdobi(12, 2010);
     {

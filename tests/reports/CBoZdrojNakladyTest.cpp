@@ -20,7 +20,7 @@ protected:
             "informace, proczivnakl_norm, proczivnakl_sml) VALUES (1, 903, '2009-03-25', "
             "'2009-04-05', '2009-04-12', 0, 0, 0, 0)");
         ASSERT_GE(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
-        m_sestavy.InitBasic(m_data);
+        m_sestavy.InitBasic(m_data, *m_stav);
         CDaoStredCinnZakHodnoty stred;
         stred.druh = 100;
         m_data.CacheStredCinnZak(7, stred);
@@ -31,6 +31,7 @@ protected:
         platba.ucetni_str = 90;
         m_sestavy.GetPlatbyKonfig().SetPlatbaFirmy(5000, platba);
         CAoZdrojParam param;
+        param.stav = m_stav.get();
         param.typ_lst = 7;
         m_zdroj = std::make_unique<CBoZdroj>(&m_sestavy, param);
     }
@@ -73,12 +74,12 @@ TEST_F(NakladyTest, PayOutDatesOfCodesFromTheMonthState)
 {
     const CAoObdobi brezen(3, 2009);
     // Codes 502 and 503 and the first-pay-out flag take the first pay-out's date.
-    EXPECT_TRUE(CBoZdroj::GetDatumVyplatyKodu(brezen, 502, false) ==
+    EXPECT_TRUE(m_zdroj->GetDatumVyplatyKodu(brezen, 502, false) ==
                 COleDateTime(2009, 4, 5, 0, 0, 0));
-    EXPECT_TRUE(CBoZdroj::GetDatumVyplatyKodu(brezen, 5000, true) ==
+    EXPECT_TRUE(m_zdroj->GetDatumVyplatyKodu(brezen, 5000, true) ==
                 COleDateTime(2009, 4, 5, 0, 0, 0));
-    EXPECT_TRUE(CBoZdroj::GetDatumVyplatyKodu(brezen, 5000, false) ==
+    EXPECT_TRUE(m_zdroj->GetDatumVyplatyKodu(brezen, 5000, false) ==
                 COleDateTime(2009, 4, 12, 0, 0, 0));
-    EXPECT_NE(CBoZdroj::GetDatumVyplatyKodu(CAoObdobi(4, 2009), 5000, false).GetStatus(),
+    EXPECT_NE(m_zdroj->GetDatumVyplatyKodu(CAoObdobi(4, 2009), 5000, false).GetStatus(),
               COleDateTime::valid);
 }

@@ -301,6 +301,7 @@ TEST_F(CBoZdrojNemDavkyTest, AGivenBaseIsReducedByTheRelationsKind)
         ASSERT_EQ(s.GetNeprInterval09(interval, kNemoc, 1, cast), 0);
         ASSERT_NE(interval, nullptr);
         CAoZdrojParam param;
+        param.stav = m_stav.get();
         const CBoZdrojNemDavky09 zdroj(&m_sestavy, param, nullptr);
         EXPECT_NEAR(zdroj.GetDenniZaklad(*cast, *interval), p.zaklad, 0.001);
         s.ClosePracovnik();
@@ -334,6 +335,7 @@ TEST_F(CBoZdrojNemDavkyTest, TheDailyBaseOfAWageComesFromTheMonthByTheRelationsK
         ASSERT_EQ(s.GetNeprInterval09(interval, kNemoc, 1, cast), 0);
         ASSERT_NE(interval, nullptr);
         CAoZdrojParam param;
+        param.stav = m_stav.get();
         const CBoZdrojNemDavky09 zdroj(&m_sestavy, param, nullptr);
         EXPECT_NEAR(zdroj.GetDenniZaklad(*cast, *interval), p.zaklad, 0.00005);
         s.ClosePracovnik();

@@ -32,8 +32,9 @@ protected:
             "informace, proczivnakl_norm, proczivnakl_sml) VALUES (1, 903, '2009-03-25', "
             "'2009-04-03', '2009-04-10', 0, 0, 0, 0)");
         ASSERT_NO_FATAL_FAILURE(otevritFirmu());
-        m_sestavy.InitBasic(m_data);
+        m_sestavy.InitBasic(m_data, *m_stav);
         CAoZdrojParam param;
+        param.stav = m_stav.get();
         param.typ_lst = 7;
         param.obdobi_od = CAoObdobi(1, 2009);
         param.obdobi_do = CAoObdobi(3, 2009);

@@ -4,6 +4,7 @@
 #include "reports/CBoZdrojPotOsr111.h"
 
 #include "PotvrzeniFixture.h"
+#include "payroll/core/CBoMesicKontext.h"
 #include "reports/stores/CDBSestavy.h"
 
 #include <gtest/gtest.h>
@@ -176,8 +177,9 @@ TEST_F(CBoZdrojPotOsr111Test, DaysNotWorkedAreCountedByKindEachDayOnce)
     absence(2, 2011, InitDatum(2010, 3, 15), InitDatum(2010, 3, 15));
     const CAoObdobi brezen(3, 2010);
     const qint32 ocekavane[] = {6, 0, 2, 1};
+    const CBoSlozkyStav& slozky = CBoMesicKontext::VUziti(*m_stav).GetSlozkyStav();
     for (int druh = 1; druh <= 4; ++druh)
-        EXPECT_EQ(CBoZdrojPotOsr111::GetPocetDnuNeodpracovanych(s.m_mesic, brezen, druh),
+        EXPECT_EQ(CBoZdrojPotOsr111::GetPocetDnuNeodpracovanych(slozky, s.m_mesic, brezen, druh),
                   ocekavane[druh - 1])
             << "kind " << druh;
     s.ClosePracovnik();

@@ -51,6 +51,7 @@ protected:
         VolbyZapListTest volby;
         volby.m_volby = CAoVolbyZapList{od, po, ukoncene, {}};
         CAoZdrojParam param;
+        param.stav = m_stav.get();
         param.kod_data = CBoZdrojPotvrz313::kKodData;
         param.obdobi_od = CAoObdobi(3, 2010);
         param.obdobi_do = CAoObdobi(3, 2010);

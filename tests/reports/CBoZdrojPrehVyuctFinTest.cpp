@@ -314,7 +314,7 @@ protected:
         CBoUzivatelHodnoty uzivatel;
         uzivatel.uuzivatel_id = 7;
         CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
-        m_sestavy.Init(m_data);
+        m_sestavy.Init(m_data, *m_stav);
     }
 
     CDBSestavy m_sestavy;

@@ -62,9 +62,10 @@ protected:
     qint32 m_urad = 0;
 
     // A run of the department recapitulation (list code 5) from a month of 2010 to March.
-    static CAoZdrojParam beh(int od)
+    CAoZdrojParam beh(int od) const
     {
         CAoZdrojParam param;
+        param.stav = m_stav.get();
         param.id = 5;
         param.obdobi_od = CAoObdobi(quint8(od), 2010);
         param.obdobi_do = CAoObdobi(3, 2010);
@@ -529,6 +530,7 @@ TEST_F(CBoZdrojRekapTest, DISABLED_BenchmarkAgainstRawInserts)
 {
     constexpr int kPracovniku = 10000;
     CAoZdrojParam param;
+    param.stav = m_stav.get();
     param.id = 54;
     param.obdobi_od = CAoObdobi(1, 2010);
     param.obdobi_do = CAoObdobi(12, 2010);

@@ -102,7 +102,7 @@ protected:
         ASSERT_GE(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
         if (!konfigurace)
             CBoCasovyStav::GetKonfig().fin_urad = org;
-        m_sestavy.Init(m_data);
+        m_sestavy.Init(m_data, *m_stav);
     }
 
     void spustitPlatby(qint32 zalohy, qint32 cast1 = 1, qint32 cast2 = 1)

@@ -30,8 +30,9 @@ protected:
         ASSERT_EQ(m_stav->GetOrganizaceId(), m_firma);
         m_stav->SetKonfigObdobi(1, 2009, 1, 2009, 3, 2009, 0, 0, 0, 0, 0, 0);
         CBoCasovyStav::GetKonfig().AddSvatek(COleDateTime(2009, 4, 13, 0, 0, 0), 0);
-        m_sestavy.InitBasic(m_data);
+        m_sestavy.InitBasic(m_data, *m_stav);
         CAoZdrojParam param;
+        param.stav = m_stav.get();
         param.typ_lst = 7;
         param.obdobi_od = CAoObdobi(1, 2009);
         param.obdobi_do = CAoObdobi(3, 2009);

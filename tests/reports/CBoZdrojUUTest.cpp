@@ -20,7 +20,7 @@ protected:
     {
         CelyMesicFixture::SetUp();
         CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
-        m_sestavy.Init(m_data);
+        m_sestavy.Init(m_data, *m_stav);
         Pomer prvni;
         Pomer druhy;
         druhy.cislo = 2;
@@ -48,6 +48,7 @@ protected:
     void spustit(quint16 kodData, quint8 typ, std::vector<CAoUSestSloupec> sloupce)
     {
         CAoZdrojParam param;
+        param.stav = m_stav.get();
         param.kod_data = kodData;
         param.typ_lst = CBoZdroj::kTypBezStavu;
         param.tridit = typ;

@@ -326,6 +326,7 @@ TEST_F(CBoZdrojUcetnictviTest, TheFourthLineOfTheDefinitionSwitchesTheSplitByRel
         CAoSestParam definice;
         definice.lst_param = QString::fromLatin1(text);
         CAoZdrojParam param;
+        param.stav = m_stav.get();
         CBoZdrojUcetnictvi zdroj(&m_sestavy, param, &definice);
         EXPECT_EQ(zdroj.IsPoPomerech(), zapnuto) << text;
     }
@@ -514,6 +515,7 @@ TEST_F(CBoZdrojUcetnictviTest, TheBankModeBalancesCollectByThePayeeOffice)
     // insurance of office 41, the health insurance of insurer 111; a deduction changes none.
     CAoSestParam definice;
     CAoZdrojParam param;
+    param.stav = m_stav.get();
     CBoZdrojUcetnictvi zdroj(&m_sestavy, param, &definice);
     CBoZdrojUcetnictvi::Kontext k;
     zdroj.AddSaldoUradu(-15000, 3008, k);
@@ -646,6 +648,7 @@ TEST_F(CBoZdrojUcetnictviTest, ADeductionsAccountIsExtendedByItsPayeesAccounting
     ASSERT_NE(org, 0);
     CAoSestParam definice;
     CAoZdrojParam param;
+    param.stav = m_stav.get();
     CBoZdrojUcetnictvi zdroj(&m_sestavy, param, &definice);
     CBoSrazkaS srazka(celyPolozka(5002, 3000));
     srazka.zpusob = 4;

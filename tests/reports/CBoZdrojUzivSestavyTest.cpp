@@ -39,7 +39,7 @@ protected:
         uzivatel.uuzivatel_id = 7;
         CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
         CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
-        m_sestavy.Init(m_data);
+        m_sestavy.Init(m_data, *m_stav);
     }
 
     static CAoUSestSloupec sloupec(quint8 poradi, qint32 id, quint8 format, quint32 info,
@@ -64,6 +64,7 @@ protected:
                                                const CAoObdobi& obdobiDo = CAoObdobi(3, 2009))
     {
         CAoZdrojParam param;
+        param.stav = m_stav.get();
         param.informace = informace;
         param.nazev = QStringLiteral("../Mzdy/březen\nDruhý řádek");
         param.kod_data = kSestava;

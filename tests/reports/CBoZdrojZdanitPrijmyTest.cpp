@@ -93,8 +93,9 @@ TEST_F(CBoZdrojZdanitPrijmyTest, TheConfirmationOfThisYear)
     EXPECT_TRUE(d.bod6.isEmpty());
     EXPECT_TRUE(d.adresa.startsWith(QStringLiteral("Firma s.r.o.\n")));
     // Issued after 15 February 2010 for 2009: 3 working days before that Monday.
-    EXPECT_TRUE(IsDatumEqual(CBoZdrojZdanitPrijmy::GetDatumVydani(2009, InitDatum(2010, 3, 1)),
-                             InitDatum(2010, 2, 10)));
+    EXPECT_TRUE(IsDatumEqual(
+        CBoZdrojZdanitPrijmy::GetDatumVydani(2009, InitDatum(2010, 3, 1), &m_stav->GetKonfigRef()),
+        InitDatum(2010, 2, 10)));
 }
 
 // The confirmation printed to a PDF file through the print device: the form of 2010 with
@@ -179,8 +180,9 @@ TEST(CBoZdrojZdanitPrijmyMesice, MonthListsOfTheIncomeRow)
 
 TEST(CBoZdrojZdanitPrijmyMesice, TheIssueDateIsBeforeTheDeadline)
 {
-    EXPECT_TRUE(IsDatumEqual(CBoZdrojZdanitPrijmy::GetDatumVydani(2009, InitDatum(2010, 2, 1)),
-                             InitDatum(2010, 2, 1)));
+    EXPECT_TRUE(
+        IsDatumEqual(CBoZdrojZdanitPrijmy::GetDatumVydani(2009, InitDatum(2010, 2, 1), nullptr),
+                     InitDatum(2010, 2, 1)));
 }
 
 } // namespace

@@ -127,7 +127,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(uzavritMesic(3));
         ASSERT_NO_FATAL_FAILURE(hlaseniBrezna());
         m_stroj = std::make_unique<CBoZdrojeMzdyStroj>(CBoCasovyStav::GetMzdyStroj());
-        m_sestavy.Init(m_data);
+        m_sestavy.Init(m_data, *m_stav);
         RegisterZdrojeZmenZP(m_tovarna, &m_volby);
     }
 
@@ -374,6 +374,7 @@ TEST_F(ZdrojZmenyZPTest, AFailedWriteFailsTheRunAndLeavesItsDataUnfinished)
 TEST_F(ZdrojZmenyZPTest, TheDisabledQuotaReportTakesTheChosenYear)
 {
     CAoZdrojParam param;
+    param.stav = m_stav.get();
     param.kod_data = CBoZdrojOznamZPS::kKodData;
     param.nazev = QStringLiteral("Oznámení ZPS");
     // No quota year: the current year, January up to the month before March.

@@ -36,7 +36,7 @@ protected:
         CBoUzivatelHodnoty u;
         u.uuzivatel_id = id;
         CBoCasovyStav::GetUzivatel().SetUzivatel(u);
-        m_sestavy.Init(m_data);
+        m_sestavy.Init(m_data, *m_stav);
     }
 
     static CAoDpzv2VetaO mesic(qint16 m, qint32 urad, qint32 k02, qint32 k03, qint32 odvedeno)

@@ -19,7 +19,7 @@ protected:
         CBoUzivatelHodnoty uzivatel;
         uzivatel.uuzivatel_id = 7;
         CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
-        m_sestavy.InitBasic(m_data);
+        m_sestavy.InitBasic(m_data, *m_stav);
         sql("INSERT INTO ZSEST_ELDP2004 (firma_id, uzivatel_id, pracovnik_id, pomer_id, eldpRok, "
             "eldpKod, eldpPgn) VALUES (1, 7, 1, 1, 2007, 1, 1), (1, 7, 1, 1, 2008, 1, 1), "
             "(1, 7, 2, 1, 2008, 1, 1), (1, 8, 1, 1, 2008, 1, 1), (2, 7, 1, 1, 2008, 1, 1)");

@@ -28,7 +28,7 @@ protected:
         hodnoty.uuzivatel_id = id;
         CBoCasovyStav::GetUzivatel().SetUzivatel(hodnoty);
         m_sestavy = std::make_unique<CDBSestavy>();
-        m_sestavy->InitBasic(m_data);
+        m_sestavy->InitBasic(m_data, *m_stav);
     }
 
     static std::array<QString, 12> mesice(const QString& text)

@@ -26,20 +26,20 @@ protected:
     void SetUp() override
     {
         PeriodStateTest::SetUp();
-        for (const char* prikaz : {
-                 "INSERT INTO [FIRMA] ([ffirma_id], [firnazev]) VALUES (1, 'Firma A')",
-                 "INSERT INTO [UZIVATEL] ([firma_id], [uuzivatel_id], [uzivjmeno], [uzivfunkce])"
-                 " VALUES (1, 7, 'novak', 4)",
-                 "INSERT INTO [UTVAR] ([firma_id], [uutvar_id], [utvnazev], [uzivatel_id], "
-                 "[personal_id], [prohlizet_id], [omezproh_id], [referzp_id]) VALUES (1, 5, "
-                 "'Výroba', 7, 0, 0, 0, 0)",
-                 "INSERT INTO STAV_KONFIG (firma_id, meszacatek, rokzacatek, mesdatazac, "
-                 "rokdatazac, pocitanymes, pocitanyrok, uzavrenrok, denvyplaty, denvyplpred, "
-                 "vpocmesv, denzaloh, fin_urad, kontrola_dob, vyuctkde, vyuctmzdl, vyuctprac) "
-                 "VALUES (1, 3, 2008, 3, 2008, 3, 2008, 0, 12, 0, 0, 25, 77, 0, 0, 0, 0)",
-                 "INSERT INTO STAV_MES (firma_id, mesic, vypzal, vyuctpred, vyuct, uzav_dan, "
-                 "informace, proczivnakl_norm, proczivnakl_sml) VALUES (1, 803, NULL, NULL, "
-                 "NULL, 0, 0, 0, 0)"})
+        for (const char* prikaz :
+             {"INSERT INTO [FIRMA] ([ffirma_id], [firnazev]) VALUES (1, 'Firma A')",
+              "INSERT INTO [UZIVATEL] ([firma_id], [uuzivatel_id], [uzivjmeno], [uzivfunkce])"
+              " VALUES (1, 7, 'novak', 4)",
+              "INSERT INTO [UTVAR] ([firma_id], [uutvar_id], [utvnazev], [uzivatel_id], "
+              "[personal_id], [prohlizet_id], [omezproh_id], [referzp_id]) VALUES (1, 5, "
+              "'Výroba', 7, 0, 0, 0, 0)",
+              "INSERT INTO STAV_KONFIG (firma_id, meszacatek, rokzacatek, mesdatazac, "
+              "rokdatazac, pocitanymes, pocitanyrok, uzavrenrok, denvyplaty, denvyplpred, "
+              "vpocmesv, denzaloh, fin_urad, kontrola_dob, vyuctkde, vyuctmzdl, vyuctprac) "
+              "VALUES (1, 3, 2008, 3, 2008, 3, 2008, 0, 12, 0, 0, 25, 77, 0, 0, 0, 0)",
+              "INSERT INTO STAV_MES (firma_id, mesic, vypzal, vyuctpred, vyuct, uzav_dan, "
+              "informace, proczivnakl_norm, proczivnakl_sml) VALUES (1, 803, NULL, NULL, "
+              "NULL, 0, 0, 0, 0)"})
             sql(QString::fromUtf8(prikaz));
         m_stav->SetFirma(1, 7);
         ASSERT_GE(m_stav->OpenFirma(1, QStringLiteral("Firma A"), QString(), 1000, 0), 0);
@@ -49,7 +49,7 @@ protected:
         CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
         for (const char* prijmeni : {"Hora", "Chalupa", "Čermák", "Cihla"})
             ASSERT_NO_FATAL_FAILURE(zamestnanec(QString::fromUtf8(prijmeni)));
-        m_sestavy.Init(m_data);
+        m_sestavy.Init(m_data, *m_stav);
         m_sestavy.OpenNemDavky();
     }
 

@@ -31,7 +31,7 @@ protected:
         CBoUzivatelHodnoty uzivatel;
         uzivatel.uuzivatel_id = 7;
         CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
-        m_sestavy.Init(m_data);
+        m_sestavy.Init(m_data, *m_stav);
         m_sestavy.BeginPlatby();
         CUserPrompter::Install(&m_prompter);
     }

@@ -32,7 +32,7 @@ protected:
         CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
     }
 
-    void init() { m_sestavy.Init(m_data); }
+    void init() { m_sestavy.Init(m_data, *m_stav); }
 
     qint32 count(const QString& fromWhere) { return m_sestavy.QueryCount(CDaoSqlText(fromWhere)); }
 

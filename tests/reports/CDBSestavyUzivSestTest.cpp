@@ -29,7 +29,7 @@ protected:
         CBoUzivatelHodnoty uzivatel;
         uzivatel.uuzivatel_id = 7;
         CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
-        m_sestavy.Init(m_data);
+        m_sestavy.Init(m_data, *m_stav);
         m_sestavy.BeginUzivSest(kSestava);
     }
 
@@ -178,7 +178,7 @@ TEST_F(UzivSestTest, RowsOfOneReportAndUser)
     druhy.uuzivatel_id = 8;
     CBoCasovyStav::GetUzivatel().SetUzivatel(druhy);
     CDBSestavy cizi;
-    cizi.Init(m_data);
+    cizi.Init(m_data, *m_stav);
     cizi.BeginUzivSest(kSestava);
     EXPECT_EQ(cizi.CountUzivSest(kSestava, -1, -1), 0);
     EXPECT_EQ(m_sestavy.CountUzivSest(kSestava, -1, -1), 1);

@@ -20,7 +20,7 @@ protected:
         uzivatel.uuzivatel_id = 7;
         CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
         CBoCasovyStav::GetMzdyStroj().m_pracovnikId = 12;
-        m_sestavy.Init(m_data);
+        m_sestavy.Init(m_data, *m_stav);
         m_sestavy.BeginZadostNem();
     }
 

@@ -24,7 +24,7 @@ protected:
         CBoUzivatelHodnoty u;
         u.uuzivatel_id = id;
         CBoCasovyStav::GetUzivatel().SetUzivatel(u);
-        m_sestavy.Init(m_data);
+        m_sestavy.Init(m_data, *m_stav);
     }
 
     static CAoZmenaZP zmenaZP(qint32 pojistovna, qint32 pracovnik, const QString& kod,

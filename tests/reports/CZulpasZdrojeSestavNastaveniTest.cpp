@@ -38,7 +38,7 @@ protected:
         uzivatel.uuzivatel_id = 7;
         uzivatel.uzivfunkce = 0x04;
         CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
-        m_sestavy.InitBasic(m_data);
+        m_sestavy.InitBasic(m_data, *m_stav);
         m_tovarna.Register(80, [](const CBoZdrojeTovarna::Vstup& vstup) {
             return std::make_unique<CBoZdroj>(vstup.sestavy, vstup.param);
         });

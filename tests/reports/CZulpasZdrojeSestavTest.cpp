@@ -171,7 +171,7 @@ protected:
         uzivatel.uuzivatel_id = 7;
         uzivatel.uzivfunkce = 0x04;
         CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
-        m_sestavy.InitBasic(m_data);
+        m_sestavy.InitBasic(m_data, *m_stav);
         for (quint16 kod : {0, 14, 16, 80, 81, 92, 150})
             m_tovarna.Register(kod, [this](const CBoZdrojeTovarna::Vstup& vstup) {
                 return std::make_unique<StubZdroj>(vstup, m_zaznam);

@@ -63,7 +63,7 @@ protected:
         m_stav->CommitTrans();
         ASSERT_LT(m_uradA, m_uradB);
         ASSERT_GE(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
-        m_sestavy.Init(m_data);
+        m_sestavy.Init(m_data, *m_stav);
     }
 
     static CAoOrganizace urad(const char* nazev, const QString& kod = QString())

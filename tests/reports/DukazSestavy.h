@@ -345,7 +345,7 @@ protected:
         m_stroj = std::make_unique<CBoZdrojeMzdyStroj>(CBoCasovyStav::GetMzdyStroj());
         definice(kKodMesice, 10);
         definice(kKodSoucty, 4);
-        m_sestavy.Init(m_data);
+        m_sestavy.Init(m_data, *m_stav);
         m_tovarna.Register(kKodMesice, [](const CBoZdrojeTovarna::Vstup& vstup) {
             return std::make_unique<ZdrojMesice>(vstup);
         });

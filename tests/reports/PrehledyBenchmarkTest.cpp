@@ -36,7 +36,7 @@ protected:
         CBoUzivatelHodnoty uzivatel;
         uzivatel.uuzivatel_id = 7;
         CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
-        m_sestavy.Init(m_data);
+        m_sestavy.Init(m_data, *m_stav);
     }
 
     // Raw prepared inserts of `radku` rows of the columns, each row's values from `hodnoty`.

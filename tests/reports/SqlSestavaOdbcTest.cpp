@@ -84,7 +84,7 @@ protected:
         uzivatel.uuzivatel_id = 7;
         uzivatel.uzivfunkce = 0x04;
         CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
-        m_sestavy.Init(m_data);
+        m_sestavy.Init(m_data, *m_stav);
         CBoZdrojUzivSestavy::Register(m_tovarna);
     }
 

@@ -78,7 +78,7 @@ public:
         uzivatel.uuzivatel_id = 7;
         uzivatel.uzivfunkce = 0x04;
         CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
-        sestavy.InitBasic(data);
+        sestavy.InitBasic(data, stav);
         for (const quint16 kod :
              {CBoUzivUkazatele::kSestavaPracovniku, CBoUzivUkazatele::kSestavaPomeru}) {
             definice(kod);

@@ -68,7 +68,7 @@ protected:
         CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
         m_stav->SetKonfigObdobi(1, 2008, 1, 2008, 3, 2010, 0, 0, 0, 0, 0, 0);
         definujSlozkyBrezna();
-        m_sestavy.Init(m_data);
+        m_sestavy.Init(m_data, *m_stav);
         m_beh = std::make_unique<CBoZdrojeMzdyStroj>(CBoCasovyStav::GetMzdyStroj());
     }
 

@@ -120,7 +120,7 @@ TEST_F(VyberOrgJednTest, EachKindListsItsValidUnits)
         {CBoVyberOrgJedn::kDivize, {"Divize Sever"}},
     };
     for (const auto& [druh, ocekavane] : pripady) {
-        CBoVyberOrgJedn vyber(140);
+        CBoVyberOrgJedn vyber(140, m_stav.get());
         vyber.SetDruh(druh);
         CItemList list;
         list.AddItem(QStringLiteral("předchozí"), 1);
@@ -132,19 +132,19 @@ TEST_F(VyberOrgJednTest, EachKindListsItsValidUnits)
         EXPECT_EQ(serazene, ocekavaneSerazene) << druh;
     }
     // Countries come from the period state, every one of them, keyed by their number.
-    CBoVyberOrgJedn zeme(120);
+    CBoVyberOrgJedn zeme(120, m_stav.get());
     CItemList list;
     EXPECT_TRUE(zeme.NaplnitJednotky(list));
     ASSERT_EQ(list.Count(), 2);
     // A kind without units leaves the list as it was.
-    CBoVyberOrgJedn statistika(2);
+    CBoVyberOrgJedn statistika(2, m_stav.get());
     EXPECT_FALSE(statistika.NaplnitJednotky(list));
     EXPECT_EQ(list.Count(), 2);
 }
 
 TEST_F(VyberOrgJednTest, ChoosingUnitsByMouseAndKeyboardGivesTheirIds)
 {
-    CUiVyberOrgJedn dlg(0);
+    CUiVyberOrgJedn dlg(0, m_stav.get());
     dlg.show();
     QApplication::setActiveWindow(&dlg);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
@@ -165,7 +165,7 @@ TEST_F(VyberOrgJednTest, ChoosingUnitsByMouseAndKeyboardGivesTheirIds)
 
 TEST_F(VyberOrgJednTest, StatisticsOpenWithNoKindUntilOneIsChosen)
 {
-    CUiVyberOrgJedn dlg(CBoVyberOrgJedn::PredvolbaSestavy(75));
+    CUiVyberOrgJedn dlg(CBoVyberOrgJedn::PredvolbaSestavy(75), m_stav.get());
     dlg.show();
     QApplication::setActiveWindow(&dlg);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));

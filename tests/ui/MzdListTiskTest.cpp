@@ -153,6 +153,7 @@ TEST_F(MzdListTiskTest, EachEmployeesMonthTablesOnLandscapePagesOfTheirOwn)
 TEST_F(MzdListTiskTest, CorrectionsOfEarlierMonthsFollowOneHeading)
 {
     CAoZdrojParam param;
+    param.stav = m_stav.get();
     param.obdobi_od = CAoObdobi(1, 2010);
     param.obdobi_do = CAoObdobi(12, 2010);
     {
@@ -188,6 +189,7 @@ TEST_F(MzdListTiskTest, CorrectionsOfEarlierMonthsFollowOneHeading)
 TEST_F(MzdListTiskTest, TheEvenPagesOptionAddsAnEmptyPage)
 {
     CAoZdrojParam param;
+    param.stav = m_stav.get();
     param.obdobi_od = CAoObdobi(1, 2010);
     param.obdobi_do = CAoObdobi(12, 2010);
     {
@@ -245,6 +247,7 @@ TEST_F(MzdListTiskTest, AbsencesFollowInTablesOfCompensationsAndBenefits)
     nemoc.doklad_cislo = 123456;
     mesic.AddNeprit(nemoc);
     CAoZdrojParam param;
+    param.stav = m_stav.get();
     param.obdobi_od = CAoObdobi(1, 2010);
     param.obdobi_do = CAoObdobi(12, 2010);
     {
