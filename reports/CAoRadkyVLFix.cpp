@@ -129,16 +129,17 @@ std::array<qint32, 3> fixIdPopisu(int rok, int i)
 
 } // namespace
 
-CAoRadkyVLFix::CAoRadkyVLFix(const CAoSestParam* param, int rezim) : m_rezim(rezim), m_param(param)
+CAoRadkyVLFix::CAoRadkyVLFix(const CAoSestParam* param, int rezim, const CBoCasovyStav* stav)
+    : m_rezim(rezim), m_stav(stav), m_param(param)
 {
     CAoObdobi obdobi;
     if (param)
         obdobi = param->obdobiOd;
-    else if (CBoCasovyStav::GetCasovyStav())
-        obdobi = CBoCasovyStav::GetCasovyStav()->GetObdobiVUziti();
+    else if (stav)
+        obdobi = stav->GetObdobiVUziti();
     m_rok = obdobi.rok;
     m_mesic = obdobi.mesic;
-    if (CDaoZulpasData* data = CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetData() : nullptr)
+    if (CDaoZulpasData* data = stav ? stav->GetDataRef() : nullptr)
         data->GetFirmaOrganizaceText(m_textFirmy);
     vytvoritMrizku();
     m_konecRadku = 28;
@@ -275,7 +276,7 @@ void CAoRadkyVLFix::kreslitHlavicku(CAoSestStrana& strana, const CAoTiskInfo& in
     // state of the month (its settlement date, else a control print) with the page number.
     const CAoObdobi obdobi{quint8(m_mesic), quint16(m_rok)};
     QString stav = fixText(5575);
-    if (CBoCasovyStav* cs = CBoCasovyStav::GetCasovyStav()) {
+    if (const CBoCasovyStav* cs = m_stav) {
         const COleDateTime datum = cs->GetStavMesHodnoty(obdobi).vyuct;
         if (datum.GetStatus() == COleDateTime::valid)
             stav = FormatDatum(datum);

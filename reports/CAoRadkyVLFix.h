@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/CAoParamDDX.h"
 #include "reports/CAoRadkyVL.h"
 
 #include <QSize>
@@ -7,6 +8,8 @@
 #include <QtGlobal>
 #include <array>
 #include <vector>
+
+class CBoCasovyStav;
 
 class CAoObdobi;
 class CAoSestParam;
@@ -128,7 +131,9 @@ public:
     static constexpr quint8 kDruhRadku = 11;
 
     // `param` (may be null, not owned) the report definition; `rezim` 1 in the pay-slip window.
-    CAoRadkyVLFix(const CAoSestParam* param, int rezim);
+    // Without a run's parameters the period, the firm and the month's settlement come from the
+    // period state handed over (the window's).
+    CAoRadkyVLFix(const CAoSestParam* param, int rezim, const CBoCasovyStav* stav = nullptr);
     virtual ~CAoRadkyVLFix() = default;
     CAoRadkyVLFix(const CAoRadkyVLFix&) = default;
     CAoRadkyVLFix& operator=(const CAoRadkyVLFix&) = delete;
@@ -209,6 +214,9 @@ private:
     int m_pocatekY = 0;
     int m_konecRadku = 28;
     int m_rezim = 0;
+    // How the firm writes hours and minutes, from the month the slip was filled for.
+    CAoParamDDX m_ddx;
+    const CBoCasovyStav* m_stav = nullptr;
     int m_rok = 0;
     int m_mesic = 0;
     QString m_textOrganizace;

@@ -247,13 +247,14 @@ void CAoRadkyVLFix::nastavHodnoty(int radek, const QString& levy, const QString&
 void CAoRadkyVLFix::Napln(CBoMzdyStroj& stroj, CBoPracMes* vyberMesice)
 {
     CBoPracMes* mesic = stroj.GetPracMes(false, vyberMesice);
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    if (mesic == nullptr || stav == nullptr)
+    const CBoMesicKontext* kontext = stroj.FindKontext();
+    if (mesic == nullptr || kontext == nullptr)
         return;
-    const CAoObdobi obdobi = stav->GetObdobiVUziti();
-    const CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
-    CDaoZulpasData* data = CBoCasovyStav::GetData();
-    const qint32 firma = stav->GetFirma();
+    const CAoObdobi obdobi = kontext->GetObdobiVUziti();
+    const CBoSlozkyStav& katalog = kontext->GetSlozkyStav();
+    CDaoZulpasData* data = kontext->GetData();
+    const qint32 firma = kontext->GetFirmaId();
+    m_ddx = kontext->GetKonfig().GetParamDDX();
     CAoHodnotyVLFix h;
 
     // The month summary: gross, net wage and what the month pays out.
@@ -458,16 +459,11 @@ struct FixFormaty
     QString M1(qint64 minuty) const { return FormatMinutyHodiny(qint32(minuty), ddx, true, 0); }
 };
 
-FixFormaty fixFormaty()
-{
-    return {CBoCasovyStav::GetKonfig().GetParamDDX()};
-}
-
 } // namespace
 
 void CAoRadkyVLFix::NaplnHodnoty2008(const CAoHodnotyVLFix& h, const CAoObdobi& obdobi)
 {
-    const FixFormaty f = fixFormaty();
+    const FixFormaty f{m_ddx};
     const bool rok2009 = obdobi.rok >= 2009;
     const QString tab(QLatin1Char('\t'));
     nastavHodnoty(4, f.D(fixPracovniDny(obdobi)), fixKc(h.hruba), fixKc(h.stravne));
@@ -504,7 +500,7 @@ void CAoRadkyVLFix::NaplnHodnoty2008(const CAoHodnotyVLFix& h, const CAoObdobi& 
 
 void CAoRadkyVLFix::NaplnHodnoty2006(const CAoHodnotyVLFix& h, const CAoObdobi& obdobi)
 {
-    const FixFormaty f = fixFormaty();
+    const FixFormaty f{m_ddx};
     const QString tab(QLatin1Char('\t'));
     const double uvazek = h.uvazekDny != 0 ? h.uvazekHodiny / h.uvazekDny : 1.0;
     nastavHodnoty(4, f.D(fixPracovniDny(obdobi)), fixKc(h.hruba), fixR(uvazek, 2));
@@ -537,7 +533,7 @@ void CAoRadkyVLFix::NaplnHodnoty2006(const CAoHodnotyVLFix& h, const CAoObdobi& 
 void CAoRadkyVLFix::NaplnHodnoty2005(const CAoHodnotyVLFix& h, const CAoObdobi& obdobi)
 {
     NaplnHodnoty2006(h, obdobi);
-    const FixFormaty f = fixFormaty();
+    const FixFormaty f{m_ddx};
     nastavHodnoty(7, f.M1(h.nemocMinut), QString(), f.PD(h.dovNarok));
     nastavHodnoty(8, f.M1(h.neodpracovanoMinut - h.nemocMinut), fixKc(h.nezdanitelnaCast),
                   f.PD(h.dovCerpano));
@@ -548,7 +544,7 @@ void CAoRadkyVLFix::NaplnHodnoty2005(const CAoHodnotyVLFix& h, const CAoObdobi& 
 void CAoRadkyVLFix::NaplnHodnoty2004(const CAoHodnotyVLFix& h, const CAoObdobi& obdobi)
 {
     NaplnHodnoty2006(h, obdobi);
-    const FixFormaty f = fixFormaty();
+    const FixFormaty f{m_ddx};
     const QString tab(QLatin1Char('\t'));
     nastavHodnoty(6, f.M1(h.neodpracovanoMinut), fixKc(h.zdrPojisteni), QString());
     nastavHodnoty(7, f.M1(h.nemocMinut), QString(), f.PD(h.dovNarok));

@@ -15,7 +15,7 @@ std::vector<qint32> DpzvPrijemciDane(CDBSestavy& sestavy, quint16 kod)
     const CBoPlatbyKonfig& platby = sestavy.GetPlatbyKonfig();
     qint32 firmy = platby.GetOrgFirmy(kod, 0);
     if (firmy == 0)
-        firmy = CBoCasovyStav::GetKonfig().fin_urad;
+        firmy = sestavy.GetCasovyStav()->GetKonfigRef().fin_urad;
     if (firmy != 0)
         ids.insert(firmy);
     for (const auto& [klic, platba] : platby.GetPlatbyUtvaru())

@@ -35,7 +35,8 @@ QString fixTitul()
 } // namespace
 
 CUiVyplListekFixView::CUiVyplListekFixView(QWidget* parent)
-    : QAbstractScrollArea(parent), m_radky(std::make_unique<CAoRadkyVLFix>(nullptr, 1)),
+    : QAbstractScrollArea(parent),
+      m_radky(std::make_unique<CAoRadkyVLFix>(nullptr, 1, CBoCasovyStav::GetCasovyStav())),
       m_obrazovka(std::make_unique<CAoSestavyPrint>(true, 0, false, false)),
       m_tiskarna(std::make_unique<CAoSestavyPrint>(false, 0, false, false))
 {
@@ -51,7 +52,7 @@ CUiVyplListekFixView::~CUiVyplListekFixView()
 void CUiVyplListekFixView::OnUpdate()
 {
     // A new slip every time: the fill appends its header records to a fresh grid.
-    m_radky = std::make_unique<CAoRadkyVLFix>(nullptr, 1);
+    m_radky = std::make_unique<CAoRadkyVLFix>(nullptr, 1, CBoCasovyStav::GetCasovyStav());
     if (CBoCasovyStav::GetCasovyStav()) {
         CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
         if (stroj.IsOtevren())

@@ -37,7 +37,7 @@ constexpr int kRadekDpzvPocetZam = 38;
 const CAoOrganAdresa* platceDpzvEpo(CDBSestavy& data)
 {
     CDaoZulpasData* db = data.GetData();
-    return db ? &db->GetOrganAdresa(CBoCasovyStav::GetOrgId()) : nullptr;
+    return db ? &db->GetOrganAdresa(data.GetCasovyStav()->GetOrganizaceId()) : nullptr;
 }
 
 // The employer's IČO as eight characters: padded with zeros in front, a longer one keeps its
@@ -168,7 +168,7 @@ int CBoExportDpzvXML::ExportXml(bool disketa, CDaoProgress* prubeh)
     try {
         std::vector<CAoTLong<CDBSestavy::keyDpzvG>> klice;
         m_data.ReadPocetFuorgVyuctgrRok(Rok(), m_druh.tabulka, klice);
-        const CBoUzivatelHodnoty& uzivatel = CBoCasovyStav::GetUzivatel().GetHodnoty();
+        const CBoUzivatelHodnoty& uzivatel = m_data.GetCasovyStav()->GetUzivatelRef().GetHodnoty();
         m_telefon = FormatTelefonEpo(uzivatel.telefon, uzivatel.tel_linka);
         m_email = uzivatel.uzivemail;
         m_prijmeni = uzivatel.prijmeni;

@@ -84,9 +84,8 @@ QString nazevCastiVL(QString text)
 
 // The language the slips speak: English and German have tables of their own, every other
 // value the program's texts.
-std::pair<quint8, const platform::StringTables*> jazykVL()
+std::pair<quint8, const platform::StringTables*> jazykVL(const CBoUzivatel& uzivatel)
 {
-    const CBoUzivatel& uzivatel = CBoCasovyStav::GetUzivatel();
     const quint8 jazyk = uzivatel.GetHodnoty().jazyk;
     if (jazyk == 2 || jazyk == 3)
         return {jazyk, uzivatel.GetJazykModul()};
@@ -223,7 +222,7 @@ CBoExportVypListekXML::CastiCesty CBoExportVypListekXML::ZacitSoubory(int pocet)
 
 void CBoExportVypListekXML::AddPaycheckPracovnika(const CAoXMLNodePtr& root, qint32 pracovnik)
 {
-    const auto [jazyk, modul] = jazykVL();
+    const auto [jazyk, modul] = jazykVL(m_data.GetCasovyStav()->GetUzivatelRef());
     CAoRadkyVL radky(m_param, 0, jazyk, modul);
     radky.SetTextFirmy(m_textFirmy);
     m_data.LoadVyplListek(pracovnik, radky);
@@ -321,7 +320,7 @@ CAoXMLNodePtr CBoExportVypListekXML::AddRoot(const CAoXMLNodePtr& rodic)
 void CBoExportVypListekXML::AddPaycheck(const CAoXMLNodePtr& root, qint32 pracovnik,
                                         const CAoRadkyVL& radky)
 {
-    const auto [jazyk, modul] = jazykVL();
+    const auto [jazyk, modul] = jazykVL(m_data.GetCasovyStav()->GetUzivatelRef());
     const CAoXMLNodePtr p = m_xml.AddElement(QStringLiteral("Paycheck"), root);
     SetAtributy(p, {{"pid", QString::number(pracovnik), true},
                     {"mes", m_param.obdobiOd.FormatNazevMesice(1, jazyk, modul), true}});

@@ -180,11 +180,12 @@ void CBoUSExportXML::FillHeaderValues()
     const quint16 rok = platne ? od.GetRok() : 0;
     const int prvni = std::clamp(int(od.GetMesic()), 1, 12);
     const int posledni = std::max(std::min(12, int(po.GetMesic())), prvni);
-    const CAoStavStat* stat = CBoCasovyStav::GetStavStat().Find(rok);
+    const CBoCasovyStav& stav = *m_data.GetCasovyStav();
+    const CAoStavStat* stat = stav.GetStavStatRef().Find(rok);
     CAoOrganAdresa firma;
     if (CDaoZulpasData* db = m_data.GetData())
-        firma = db->GetOrganAdresa(CBoCasovyStav::GetOrgId());
-    const CBoUzivatelHodnoty& uzivatel = CBoCasovyStav::GetUzivatel().GetHodnoty();
+        firma = db->GetOrganAdresa(stav.GetOrganizaceId());
+    const CBoUzivatelHodnoty& uzivatel = stav.GetUzivatelRef().GetHodnoty();
     const QString ico = icoStruktury(firma.organizace.ico_kod);
     const QString nazev = firma.organizace.GetNazev();
     QString telefon = QStringLiteral("TE") + uzivatel.telefon;

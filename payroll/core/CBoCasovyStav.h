@@ -134,6 +134,7 @@ public:
     // Members of this period state (the static accessors answer the global one).
     qint32 GetFirma() const { return m_firmaId; }
     qint32 GetOrganizaceId() const { return m_orgId; }
+    CDaoZulpasData* GetDataRef() const { return m_data; }
     // The month-state values of a period; the zero record when the month has no row.
     CAoStavMes::Hodnoty GetStavMesHodnoty(const CAoObdobi& obdobi) const
     {

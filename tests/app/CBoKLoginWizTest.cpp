@@ -13,6 +13,7 @@
 #include "db/CDaoSemaforDialekt.h"
 #include "db/CDaoZulpasData.h"
 #include "db/DaoTestSupport.h"
+#include "db/upgrade/CKonverzeAccessDB.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "platform/SettingsStore.h"
 
@@ -335,9 +336,9 @@ TEST_F(LoginWizTest, AnOlderDataSetIsUpgradedAfterTheQuestionAndItsCopy)
         EXPECT_TRUE(zpravy.texty.value(0).value(0).endsWith(kopie().first()));
         EXPECT_EQ(value(QStringLiteral("SELECT verze FROM STAV_DATABAZE")).toInt(), 910);
     }
-    // From 7.02 the chain stops at once at the step 7.02 to 7.04, which this program lacks:
-    // the data set keeps its version and the login refuses it with the failed upgrade's
-    // message, the copy kept.
+    // Marked 7.02, the data set (of today's layout) fails the step to 7.04 at once: the step's
+    // triage tells what stopped it, the data set keeps its version and the login refuses it
+    // with the failed upgrade's message, the copy kept.
     zpravy.ids.clear();
     zpravy.texty.clear();
     SideConnection(path).exec(QStringLiteral("UPDATE STAV_DATABAZE SET verze=702"));
@@ -345,7 +346,8 @@ TEST_F(LoginWizTest, AnOlderDataSetIsUpgradedAfterTheQuestionAndItsCopy)
     cela.SetFirma(firma);
     cela.SetJmeno(QStringLiteral("Vedoucí"));
     EXPECT_EQ(cela.Login(), CBoKLoginWiz::Vysledek::Odmitnut);
-    EXPECT_EQ(zpravy.ids, (QList<int>{5933, 15562, CBoZulLogStat::kKonverzeSelhala}));
+    EXPECT_EQ(zpravy.ids,
+              (QList<int>{5933, CKonverzeAccessDB::kZpravaChyba, CBoZulLogStat::kKonverzeSelhala}));
     EXPECT_EQ(value(QStringLiteral("SELECT verze FROM STAV_DATABAZE")).toInt(), 702);
     EXPECT_EQ(kopie().size(), 2);
 }

@@ -140,7 +140,7 @@ protected:
                            "(1, 92, %2, 0, '19-7725621', '0710', '')")
                 .arg(m_uradA)
                 .arg(m_uradB));
-        m_sestavy.Init(m_data);
+        m_sestavy.Init(m_data, *m_stav);
         CBoUzivatelHodnoty uzivatel = CBoCasovyStav::GetUzivatel().GetHodnoty();
         uzivatel.prijmeni = QStringLiteral("Veselá");
         uzivatel.pjmeno = QStringLiteral("Jana");

@@ -246,7 +246,7 @@ protected:
         uzivatel.uzivemail = QStringLiteral("vesela@firma.cz");
         uzivatel.telefon = QStringLiteral("602 123/456");
         CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
-        m_sestavy.Init(m_data);
+        m_sestavy.Init(m_data, *m_stav);
     }
 
     ZapisXml exportovatStrukturu(int mesicOd = 1, int mesicDo = 3)

@@ -275,7 +275,7 @@ TEST_F(CAoRadkyVLFixNaplnTest, AMonthOfTheEngineFillsTheGridOf2010)
     CAoPomerDovRok& dovolena = pomer.dovRoky[2010];
     dovolena.rok = 2010;
     dovolena.SetNarokZakl(0, 12, 40, 40, 40, 0, 0, 0);
-    CAoRadkyVLFix vl(nullptr, 1);
+    CAoRadkyVLFix vl(nullptr, 1, &s.FindKontext()->GetCasovyStav());
     vl.Napln(s);
 
     struct Bunka

@@ -581,6 +581,7 @@ TEST_F(CBoZdrojMzdListTest, APastPeriodShownGivesTheAbsencesOfThatMonth)
     CAoZdrojParam param;
     param.obdobi_od = CAoObdobi(1, 2010);
     param.obdobi_do = CAoObdobi(12, 2010);
+    param.stav = m_stav.get();
     {
         // April itself has no absence.
         CBoZdrojMzdList zdroj(&m_sestavy, param);

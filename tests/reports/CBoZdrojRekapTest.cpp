@@ -467,6 +467,7 @@ TEST_F(CBoZdrojRekapTest, TheOverpaymentsOfListedTaxOfficesAlone)
     CAoZdrojParam param;
     param.id = 5;
     param.obdobi_od = param.obdobi_do = CAoObdobi(3, 2010);
+    param.stav = m_stav.get();
     const CAoObdobi brezen(3, 2010);
     {
         CBoRekapData data(param, nullptr);
@@ -515,6 +516,7 @@ TEST_F(CBoZdrojRekapTest, TheFinancialAccountsRecapitulationsKeepTheUnitSelectio
         param.kod_data = p.druh;
         param.obdobi_od = param.obdobi_do = CAoObdobi(3, 2010);
         param.vyberJednotek = &vyber;
+        param.stav = m_stav.get();
         CBoZdrojRekap zdroj(&m_sestavy, param);
         ASSERT_EQ(CBoCasovyStav::GetMzdyStroj().OpenPracovnik(id), 0);
         EXPECT_EQ(zdroj.ProcessMonth(0, 0, 1, 1), p.zpracovan);
