@@ -12,6 +12,7 @@
 #include "export/CBoExportZapisovaceZakladni.h"
 #include "export/text/CBoSestOpisCNBFS2.h"
 #include "export/text/CBoSestOpisPM.h"
+#include "export/text/CBoSestOpisUM.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "platform/StringTable.h"
@@ -90,6 +91,8 @@ public:
         });
         m_zapisovace.SetTajnaCast(
             [okno](const COleDateTime& d) { return CUiExpCNBTajCast::Zadat(d, okno); });
+        if (doc.GetRegData())
+            m_zapisovace.SetUvozovkyUM(doc.GetRegData()->GetExportUMUvozovky());
         if (CDaoZulpasData* data = CBoCasovyStav::GetData())
             m_data.Init(*data);
         // User reports of text files go to the data set's print-file folder.
@@ -113,6 +116,7 @@ public:
             doc.GetRegData() ? doc.GetRegData()->GetDatabaseArchiv() : QString();
         RegisterSestavyOpisuPM(m_tisk, &m_data, exportAdresar);
         RegisterSestavyOpisuCNB(m_tisk, &m_data, exportAdresar);
+        RegisterSestavyOpisuUM(m_tisk, &m_data, exportAdresar);
         RegisterSestavyDpzv(m_tisk, &m_data,
                             [okno](const QString& t) { QMessageBox::warning(okno, QString(), t); });
     }

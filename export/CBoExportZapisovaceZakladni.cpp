@@ -11,6 +11,7 @@
 #include "export/text/CBoExportVypDane.h"
 #include "export/text/CBoExportZdrPoj.h"
 #include "export/text/CBoExportZmenyZP.h"
+#include "export/text/CBoUMExportTxt.h"
 #include "export/text/CBoUSExportTxt.h"
 #include "export/xml/CBoExportOznamSocpXML.h"
 #include "export/xml/CBoExportPrehlSocpXML.h"
@@ -52,6 +53,8 @@ std::unique_ptr<CBoExport> CBoExportZapisovaceZakladni::Vytvor(CBoExportDruh dru
     }
     if (druh == CBoExportDruh::PMCNBFS2)
         return std::make_unique<CBoExportPMCNBFS2>(param, data, info, m_exportAdresar);
+    if (druh == CBoExportDruh::UMExportTxt)
+        return std::make_unique<CBoUMExportTxt>(param, data, info, m_exportAdresar, m_uvozovkyUM);
     if (druh == CBoExportDruh::USExportTxt)
         return std::make_unique<CBoUSExportTxt>(kodLst, param, data, info, m_exportAdresar);
     if (druh == CBoExportDruh::RELDP09XML)

@@ -35,6 +35,9 @@ public:
         m_tajnaCast = std::move(tajnaCast);
     }
 
+    // The quote text of the accounting media's quoted fields (the data set's setting).
+    void SetUvozovkyUM(QString uvozovky) { m_uvozovkyUM = std::move(uvozovky); }
+
     std::unique_ptr<CBoExport> Vytvor(CBoExportDruh druh, quint16 kodLst, const CAoSestParam& param,
                                       CDBSestavy& data, CBoExportTxtInfo& info) override;
 
@@ -43,4 +46,5 @@ private:
     QString m_hostSchematCssz;
     std::function<bool()> m_otazkaDavkyReldp;
     std::function<std::optional<QString>(const COleDateTime&)> m_tajnaCast;
+    QString m_uvozovkyUM = QStringLiteral("\"");
 };
