@@ -13,6 +13,7 @@
 #include "export/text/CBoSestOpisCNBFS2.h"
 #include "export/text/CBoSestOpisPM.h"
 #include "export/text/CBoSestOpisUM.h"
+#include "export/word/CBoZdrojWord.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "platform/StringTable.h"
@@ -83,6 +84,7 @@ public:
         RegisterZdrojReldp09(m_tovarna, &m_volbyZdroju);
         RegisterZdrojePotvrzeniOkno(m_tovarna, this, okno);
         RegisterZdrojCistMProUvery(m_tovarna, &m_volba);
+        RegisterZdrojWord(m_tovarna);
         // Exported 2009 record sheets become a batch on request from the yearly report lists.
         m_zapisovace.SetOtazkaDavkyReldp([this] {
             const int pohled = GetActiveView();

@@ -13,6 +13,7 @@
 #include "export/text/CBoExportZmenyZP.h"
 #include "export/text/CBoUMExportTxt.h"
 #include "export/text/CBoUSExportTxt.h"
+#include "export/word/CBoExportMicrosoftWord.h"
 #include "export/xml/CBoExportOznamSocpXML.h"
 #include "export/xml/CBoExportPrehlSocpXML.h"
 #include "export/xml/CBoExportRELDP09XML.h"
@@ -53,6 +54,8 @@ std::unique_ptr<CBoExport> CBoExportZapisovaceZakladni::Vytvor(CBoExportDruh dru
     }
     if (druh == CBoExportDruh::PMCNBFS2)
         return std::make_unique<CBoExportPMCNBFS2>(param, data, info, m_exportAdresar);
+    if (druh == CBoExportDruh::MicrosoftWord)
+        return std::make_unique<CBoExportMicrosoftWord>(param, data, info);
     if (druh == CBoExportDruh::UMExportTxt)
         return std::make_unique<CBoUMExportTxt>(param, data, info, m_exportAdresar, m_uvozovkyUM);
     if (druh == CBoExportDruh::USExportTxt)

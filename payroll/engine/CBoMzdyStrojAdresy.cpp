@@ -8,6 +8,7 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoPomerMes.h"
 
 namespace {
 
@@ -627,4 +628,20 @@ void CBoMzdyStroj::GetPracovnikInfo(CAoAutomatPrac& info)
         info.SetText(CAoAutomatPrac::ZulpracAdresaT, trvala->FormatRadek());
     if (const CAoAdresa* prechodna = GetAdresaOsoby())
         info.SetText(CAoAutomatPrac::ZulpracAdresaP, prechodna->FormatRadek());
+}
+
+void CBoMzdyStroj::GetPracovnikPomerInfo(CAoAutomatPrac& info, const CAoPracPomerS& pomer,
+                                         const CAoObdobi& obdobi)
+{
+    GetPracovnikInfo(info);
+    CAoAutomatPomer texty;
+    texty.zacatek = pomer.praczac;
+    texty.konec = pomer.prackon;
+    texty.kzamKod = pomer.kzam;
+    texty.denNastupu = pomer.nastzac;
+    texty.druhPrace = pomer.funkce;
+    if (const CBoPomerMes* mes = FindPomerMesZaznam(&pomer))
+        mes->FillAutomatPomer(info, texty, obdobi);
+    else
+        info.FillPomer(texty);
 }

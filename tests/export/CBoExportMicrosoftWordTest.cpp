@@ -1,0 +1,170 @@
+// The word-processor form report: the source writes the month's employees into the report's
+// merge database, the writer merges them into the report's .docx template, read back.
+
+#include "export/word/CBoExportMicrosoftWord.h"
+
+#include "../reports/VyplatniceFixture.h"
+#include "export/CBoExportZapisovaceZakladni.h"
+#include "export/word/CAoDocx.h"
+#include "export/word/CBoZdrojWord.h"
+#include "reports/CBoExportTxtInfo.h"
+#include "reports/CBoZdrojeTovarna.h"
+#include "support/TempFolder.h"
+#include "support/TestData.h"
+
+#include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr quint16 kLstDohoda = 16012;
+// The fixture's firm has no organisation record of its own: its name is an empty text.
+const QString kFirma;
+
+class CBoExportMicrosoftWordTest : public VyplatniceFixture
+{
+protected:
+    void SetUp() override
+    {
+        VyplatniceFixture::SetUp();
+        QDir().mkpath(m_slozka.file(QStringLiteral("Sablony")));
+        for (const char* nazev : {"Dohoda; 2010.docx", "Stara.doc"})
+            QFile::copy(testDataFolder() + QStringLiteral("/word/") + QString::fromUtf8(nazev),
+                        m_slozka.file(QStringLiteral("Sablony/") + QString::fromUtf8(nazev)));
+    }
+
+    // The report of list type 8: the template and the folder of its documents.
+    void dohoda(const QString& sablona)
+    {
+        definice(kLstDohoda, 15,
+                 m_slozka.file(QStringLiteral("Sablony/") + sablona) + u'\n' +
+                     m_slozka.file(QStringLiteral("Export")),
+                 1, 8);
+    }
+
+    void spustitWord()
+    {
+        CBoZdrojeTovarna tovarna;
+        RegisterZdrojWord(tovarna);
+        CZulpasZdrojeSestav beh(*m_stav, &m_sestavy, *m_beh);
+        beh.SetTovarna(tovarna);
+        beh.AddZdroj(kLstDohoda);
+        beh.RunForVyber(CAoObdobi(3, 2010), m_ids, 0, 0, 1, 1);
+        beh.ReleaseZdroje();
+    }
+
+    std::unique_ptr<CBoExport> zapisovac(CBoExportTxtInfo& info, const QString& pripona = {})
+    {
+        CAoSestParam param = *CBoCasovyStav::GetUzivatel().FindNastaveni(kLstDohoda);
+        param.popis = QStringLiteral("Dohoda\no provedení práce");
+        param.vytvor_txt = pripona;
+        CBoExportZapisovaceZakladni zapisovace(m_slozka.path());
+        return zapisovace.Vytvor(CBoExportDruh::MicrosoftWord, kLstDohoda, param, m_sestavy, info);
+    }
+
+    static CBoExportTxtInfo nastaveni()
+    {
+        return CBoExportTxtInfo(kLstDohoda, 8, 1, {}, [](CBoExportTxtInfo&) { return true; });
+    }
+
+    TempFolder m_slozka;
+};
+
+TEST_F(CBoExportMicrosoftWordTest, TheMonthsEmployeesAreMergedIntoOneDocument)
+{
+    dohoda(QStringLiteral("Dohoda; 2010.docx"));
+    const qint32 novak = zamestnanec({.prijmeni = "Novák", .jmeno = "Jan", .osobniCislo = "1"});
+    zamestnanec({.prijmeni = "Svoboda", .jmeno = "Petr", .osobniCislo = "2", .mzda = 30000});
+    zamestnanec({.prijmeni = "Černá", .jmeno = "Eva", .osobniCislo = "3"});
+    spustitWord();
+
+    // The database beside the documents: "Dohoda; 2010" cleaned, the report id.
+    const QString databaze = m_slozka.file(QStringLiteral("Export/Dohoda-2010-16012.mdb"));
+    ASSERT_TRUE(QFile::exists(databaze));
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("kontrola"));
+        db.setDatabaseName(databaze);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(QStringLiteral(
+            "SELECT pracovnik_id, ppomer_cislo, orderby, zulprac_ujmeno, zulprac_oscislo "
+            "FROM PRAC_DATA ORDER BY rowid")));
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).toInt(), novak);
+        EXPECT_EQ(q.value(1).toInt(), 1);
+        // Surname, first name, both titles (none), id and relation, each line ended.
+        EXPECT_EQ(q.value(2).toString(), QStringLiteral("Novák\nJan\n\n\n%1\n1\n").arg(novak));
+        EXPECT_EQ(q.value(3).toString(), QStringLiteral("Jan Novák"));
+        EXPECT_EQ(q.value(4).toString(), QStringLiteral("1"));
+        int radku = 1;
+        while (q.next())
+            ++radku;
+        EXPECT_EQ(radku, 3);
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("kontrola"));
+
+    CBoExportTxtInfo info = nastaveni();
+    const std::unique_ptr<CBoExport> z = zapisovac(info);
+    ASSERT_NE(dynamic_cast<CBoExportMicrosoftWord*>(z.get()), nullptr);
+    EXPECT_EQ(z->m_titul, QStringLiteral("Export dokumentu Microsoft Word <Dohoda> do souboru"));
+    ASSERT_EQ(z->ExportTxt(false, nullptr), 1) << z->m_chyba.toStdString();
+    const QString dokument = m_slozka.file(QStringLiteral("Export/Dohoda-2010-Export-16012.docx"));
+    EXPECT_EQ(z->m_cesta, dokument);
+    EXPECT_EQ(z->m_uspech,
+              QStringLiteral("Export dokumentu Microsoft Word <Dohoda> byl vytvořen do souboru:"));
+
+    // Each row's copy of the body in the order of the rows, the fields by name whatever their
+    // case, an unknown field empty, a page break between copies.
+    CAoDocx docx;
+    QString chyba;
+    ASSERT_TRUE(docx.Load(dokument, chyba)) << chyba.toStdString();
+    QString ocekavany;
+    for (const char* radek : {"Jan Novák\n1", "Petr Svoboda\n2", "Eva Černá\n3"}) {
+        const QStringList casti = QString::fromUtf8(radek).split(u'\n');
+        if (!ocekavany.isEmpty())
+            ocekavany += u'\n';
+        ocekavany += QStringLiteral("Dohoda pro ") + casti[0] + QStringLiteral("\nOsobní číslo: ") +
+                     casti[1] + QStringLiteral(", firma ") + kFirma +
+                     QStringLiteral("\nNeznámé: []\n");
+    }
+    EXPECT_EQ(docx.GetText(), ocekavany);
+    const QByteArray xml = docx.GetPart(QStringLiteral("word/document.xml"));
+    EXPECT_EQ(xml.count("<w:br w:type=\"page\"/>"), 2);
+    EXPECT_FALSE(xml.contains("MERGEFIELD"));
+    // The merged name keeps the field result's bold; the section closes the body once.
+    EXPECT_EQ(xml.count("<w:b/>"), 3);
+    EXPECT_EQ(xml.count("<w:sectPr>"), 1);
+    EXPECT_TRUE(xml.contains("mc:Ignorable=\"w14\""));
+    EXPECT_FALSE(docx.GetPart(QStringLiteral("word/settings.xml")).contains("mailMerge"));
+}
+
+TEST_F(CBoExportMicrosoftWordTest, TheSuffixNamesTheDocumentAndAFailureWritesNothing)
+{
+    dohoda(QStringLiteral("Dohoda; 2010.docx"));
+    // Without a run there is no database: nothing is written and the clerk is told why.
+    CBoExportTxtInfo info = nastaveni();
+    const std::unique_ptr<CBoExport> z = zapisovac(info, QStringLiteral("1/2010 - 3/2010"));
+    EXPECT_EQ(info.m_soubor, QStringLiteral("Dohoda-2010-Export-16012-1_2010_3_2010.docx"));
+    EXPECT_EQ(z->ExportTxt(false, nullptr), 0);
+    EXPECT_TRUE(z->m_chyba.startsWith(
+        QStringLiteral("Export dokumentu Microsoft Word <Dohoda> nebyl proveden.OpenDataSource\n")))
+        << z->m_chyba.toStdString();
+    EXPECT_FALSE(QFile::exists(z->m_cesta));
+
+    // A binary .doc template is refused.
+    dohoda(QStringLiteral("Stara.doc"));
+    zamestnanec({.prijmeni = "Novák", .jmeno = "Jan", .osobniCislo = "1"});
+    spustitWord();
+    CBoExportTxtInfo info2 = nastaveni();
+    const std::unique_ptr<CBoExport> stara = zapisovac(info2);
+    EXPECT_EQ(stara->ExportTxt(false, nullptr), 0);
+    EXPECT_TRUE(stara->m_chyba.contains(QStringLiteral("(.docx)"))) << stara->m_chyba.toStdString();
+    EXPECT_FALSE(QFile::exists(stara->m_cesta));
+}
+
+} // namespace
