@@ -10,7 +10,9 @@
 #include "app/CZulpasHromadneDialogy.h"
 #include "app/DataSetFolder.h"
 #include "app/PracPredvyberFiltr.h"
+#include "common/CAoAutomatPrac.h"
 #include "db/CDaoZulpasData.h"
+#include "export/word/DokumentyPracovnika.h"
 #include "forms/CAoHromadneParam.h"
 #include "forms/CUiArchivImportPsh.h"
 #include "forms/CUiArchivVyplatPsh.h"
@@ -21,6 +23,7 @@
 #include "platform/COleDateTime.h"
 #include "platform/SettingsStore.h"
 #include "platform/StringTable.h"
+#include "ui/CUiMsgFileDlg.h"
 #include "views/CUiPracPredvyber.h"
 #include "views/CUiVAnalyzView.h"
 #include "views/CUiVPracovView.h"
@@ -174,6 +177,10 @@ bool CZulpas40Instance::Init(const CZulpasCommandLineInfo& prikazovyRadek,
                 seznam->OnCommand(prikaz);
         });
     m_doc->SetCommandHandler(44281, [this] { m_doc->PredatPracovnika(m_main.get()); });
+    // Each employee document command fills its template for the open employee.
+    for (int prikaz = DokumentyPracovnika::kPrvniPrikaz;
+         prikaz <= DokumentyPracovnika::kPosledniPrikaz; ++prikaz)
+        m_doc->SetCommandHandler(prikaz, [this, prikaz] { VytvoritDokumentPracovnika(prikaz); });
     // The employee pre-selection sheet over the main window, for the kinds of the year in use.
     m_doc->SetPredvyberDialog([this](CAoPracVyberFiltr& filtr) {
         const bool po2008 = CBoCasovyStav::GetObdobi().rok > 2008;
@@ -269,4 +276,21 @@ void CZulpas40Instance::Exit()
                          m_main->saveGeometry());
     }
     m_doc->OnCloseDocument();
+}
+
+void CZulpas40Instance::VytvoritDokumentPracovnika(int prikaz)
+{
+    QWidget* okno = m_main.get();
+    const std::optional<DokumentyPracovnika::Vysledek> v = DokumentyPracovnika::Vytvorit(
+        prikaz, CBoCasovyStav::GetUzivatel().GetNastaveni(),
+        DokumentyPracovnika::Zaznam(m_doc->GetCasovyStav()), [okno](const QString& otazka) {
+            return QMessageBox::question(okno, QString(), otazka,
+                                         QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+        });
+    if (!v)
+        return;
+    if (v->vysledek == 1)
+        ShowMsgFileDlg(false, v->zprava, v->cesta, 0x40, okno);
+    else
+        QMessageBox::warning(okno, QString(), v->zprava);
 }

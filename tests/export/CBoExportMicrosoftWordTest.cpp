@@ -7,6 +7,7 @@
 #include "export/CBoExportZapisovaceZakladni.h"
 #include "export/word/CAoDocx.h"
 #include "export/word/CBoZdrojWord.h"
+#include "export/word/DokumentyPracovnika.h"
 #include "reports/CBoExportTxtInfo.h"
 #include "reports/CBoZdrojeTovarna.h"
 #include "support/TempFolder.h"
@@ -165,6 +166,75 @@ TEST_F(CBoExportMicrosoftWordTest, TheSuffixNamesTheDocumentAndAFailureWritesNot
     EXPECT_EQ(stara->ExportTxt(false, nullptr), 0);
     EXPECT_TRUE(stara->m_chyba.contains(QStringLiteral("(.docx)"))) << stara->m_chyba.toStdString();
     EXPECT_FALSE(QFile::exists(stara->m_cesta));
+}
+
+} // namespace
+
+namespace {
+
+// The employee document commands over the same firm: the user's definitions of codes 11000 to
+// 11998 and the employee open in the engine.
+class DokumentyPracovnikaTest : public CBoExportMicrosoftWordTest
+{
+protected:
+    CAoSestParamMap definice() const
+    {
+        CAoSestParamMap mapa;
+        CAoSestParam smlouva;
+        smlouva.popis = QStringLiteral("Smlouva\nPracovní smlouva");
+        smlouva.lst_param = m_slozka.file(QStringLiteral("Sablony/Smlouva.docx")) + u'\n' +
+                            m_slozka.file(QStringLiteral("Dokumenty"));
+        mapa[11000] = smlouva;
+        CAoSestParam stara = smlouva;
+        stara.popis = QStringLiteral("Stará");
+        stara.lst_param = m_slozka.file(QStringLiteral("Sablony/Stara.doc")) + u'\n' +
+                          m_slozka.file(QStringLiteral("Dokumenty"));
+        mapa[11998] = stara;
+        mapa[10999] = CAoSestParam();
+        mapa[11999] = CAoSestParam();
+        return mapa;
+    }
+};
+
+TEST_F(DokumentyPracovnikaTest, TheCommandsFillTheirDefinitionsForTheOpenEmployee)
+{
+    QFile::copy(testDataFolder() + QStringLiteral("/word/Smlouva.docx"),
+                m_slozka.file(QStringLiteral("Sablony/Smlouva.docx")));
+    const CAoSestParamMap mapa = definice();
+    // Codes 11000 and 11998 are commands 58001 and 58999; the codes beside them are none.
+    EXPECT_EQ(DokumentyPracovnika::Nabidka(mapa),
+              (std::vector<DokumentyPracovnika::Polozka>{{58001, QStringLiteral("Smlouva")},
+                                                         {58999, QStringLiteral("Stará")}}));
+    EXPECT_FALSE(DokumentyPracovnika::Vytvorit(58500, mapa, CAoAutomatPrac(), {}).has_value());
+
+    const qint32 id = zamestnanec({.prijmeni = "Nováková", .jmeno = "Jana", .osobniCislo = "7"});
+    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    ASSERT_EQ(stroj.OpenPracovnik(id), 0);
+    const CAoAutomatPrac prac = DokumentyPracovnika::Zaznam(*m_stav);
+    stroj.ClosePracovnik();
+    EXPECT_EQ(prac.GetText(CAoAutomatPrac::ZulpracUJmeno), QStringLiteral("Jana Nováková"));
+    EXPECT_EQ(prac.GetText(CAoAutomatPrac::ZulpracOsCislo), QStringLiteral("7"));
+    // The employee's pages leave the relation's texts empty.
+    EXPECT_TRUE(prac.GetText(CAoAutomatPrac::ZulppomZacDatum).isEmpty());
+
+    const auto v = DokumentyPracovnika::Vytvorit(58001, mapa, prac, {});
+    ASSERT_TRUE(v.has_value());
+    EXPECT_EQ(v->vysledek, 1);
+    EXPECT_EQ(v->cesta, m_slozka.file(QStringLiteral("Dokumenty/Smlouva-Jana_Nováková.docx")));
+    EXPECT_EQ(v->zprava, QStringLiteral("Formulář Smlouva, ve formátu dokumentu pro Microsoft "
+                                        "Word, byl uložen do souboru:"));
+    CAoDocx docx;
+    QString chyba;
+    ASSERT_TRUE(docx.Load(v->cesta, chyba));
+    EXPECT_EQ(docx.GetVlastnost(QStringLiteral("ZULPRAC_UJMENO")), QStringLiteral("Jana Nováková"));
+
+    const auto stara = DokumentyPracovnika::Vytvorit(58999, mapa, prac, {});
+    ASSERT_TRUE(stara.has_value());
+    EXPECT_EQ(stara->vysledek, 0);
+    EXPECT_TRUE(stara->zprava.startsWith(
+        QStringLiteral("Vytvoření formuláře Stará, ve formátu dokumentu pro Microsoft Word, bylo "
+                       "neúspěšné!\nm_app.OpenDoc\nŠablona ")))
+        << stara->zprava.toStdString();
 }
 
 } // namespace
