@@ -3,6 +3,7 @@
 
 #include "export/word/CBoExportMicrosoftWord.h"
 
+#include "../reports/ExportZaznam.h"
 #include "../reports/VyplatniceFixture.h"
 #include "export/CBoExportZapisovaceZakladni.h"
 #include "export/word/CAoDocx.h"
@@ -10,6 +11,7 @@
 #include "export/word/DokumentyPracovnika.h"
 #include "reports/CBoExportTxtInfo.h"
 #include "reports/CBoZdrojeTovarna.h"
+#include "reports/CZulpasExport.h"
 #include "support/TempFolder.h"
 #include "support/TestData.h"
 
@@ -142,6 +144,31 @@ TEST_F(CBoExportMicrosoftWordTest, TheMonthsEmployeesAreMergedIntoOneDocument)
     EXPECT_EQ(xml.count("<w:sectPr>"), 1);
     EXPECT_TRUE(xml.contains("mc:Ignorable=\"w14\""));
     EXPECT_FALSE(docx.GetPart(QStringLiteral("word/settings.xml")).contains("mailMerge"));
+}
+
+TEST_F(CBoExportMicrosoftWordTest, TheTextExportOfTheFormReportWritesTheMergedDocument)
+{
+    // The report list's export of a report of list type 8: the driver chooses the merge.
+    dohoda(QStringLiteral("Dohoda; 2010.docx"));
+    zamestnanec({.prijmeni = "Novák", .jmeno = "Jan", .osobniCislo = "1"});
+    spustitWord();
+    CAoSestParam param = *CBoCasovyStav::GetUzivatel().FindNastaveni(kLstDohoda);
+    param.popis = QStringLiteral("Dohoda");
+    CAoSestParamMap definice;
+    definice[kLstDohoda] = param;
+    dukaz::ExportOkno okno;
+    CBoExportZapisovaceZakladni zapisovace(m_slozka.path());
+    CZulpasExport(definice, okno, zapisovace)
+        .Run(kLstDohoda, true, param, m_sestavy, true, true, true, 1);
+    EXPECT_EQ(okno.zpravy,
+              QStringList{QStringLiteral(
+                  "Export dokumentu Microsoft Word <Dohoda> byl vytvořen do souboru:")});
+    ASSERT_EQ(okno.soubory,
+              QStringList{m_slozka.file(QStringLiteral("Export/Dohoda-2010-Export-16012.docx"))});
+    CAoDocx docx;
+    QString chyba;
+    ASSERT_TRUE(docx.Load(okno.soubory.front(), chyba));
+    EXPECT_TRUE(docx.GetText().startsWith(QStringLiteral("Dohoda pro Jan Novák\n")));
 }
 
 TEST_F(CBoExportMicrosoftWordTest, TheSuffixNamesTheDocumentAndAFailureWritesNothing)

@@ -12,8 +12,10 @@
 
 #include "export/text/CBoUMExportTxt.h"
 
+#include "../reports/ExportZaznam.h"
 #include "UcetniMediumTest.h"
 #include "reports/CBoExportTxtInfo.h"
+#include "reports/CZulpasExport.h"
 
 #include <QDir>
 #include <QStringList>
@@ -127,6 +129,40 @@ TEST_F(CBoUMExportTxtTest, WithoutPostingsNoFileIsWrittenAndTheClerkIsToldWhy)
     int sirka = 0;
     EXPECT_EQ(um->BuildOpis(radky, sirka), 0);
     EXPECT_TRUE(radky.isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+class CBoUMExportTxtRidic : public UcetniMediumTest
+{
+};
+
+TEST_F(CBoUMExportTxtRidic, TheTextExportOfTheMediumsReportWritesItsFile)
+{
+    // The report list's text export of the medium's entry: the driver chooses the accounting
+    // medium writer by the list type and tells the clerk where the file is.
+    const quint16 kod = souborovyMedium(2, 2);
+    rozlozeniObratu();
+    dvaZamestnanci();
+    spustitUcetni(kod);
+    CAoSestParam param = parametry();
+    CAoSestParamMap definice;
+    definice[kod] = param;
+    dukaz::ExportOkno okno;
+    CBoExportZapisovaceZakladni zapisovace(m_slozka.path());
+    CZulpasExport(definice, okno, zapisovace)
+        .Run(kod, false, param, m_sestavy, true, true, true, 1);
+    // March 2010 is not closed yet: the clerk is warned first.
+    EXPECT_EQ(okno.zpravy,
+              (QStringList{QStringLiteral("Export bude vytvořen za neuzavřené období"),
+                           QStringLiteral("Účetní médium bylo vytvořeno do souboru:")}));
+    ASSERT_EQ(okno.soubory, QStringList{m_slozka.file(QStringLiteral("UC201003.TXT"))});
+    // Header and seven postings.
+    EXPECT_EQ(obsah(QStringLiteral("UC201003.TXT")).count("\r\n"), 8);
+    EXPECT_TRUE(obsah(QStringLiteral("UC201003.TXT"))
+                    .startsWith("\"MZDY\";001;31.03.2010\r\n002;1;\"331100\";221  ;38590,00;"));
 }
 
 } // namespace
