@@ -18,6 +18,7 @@
 #include "reports/CZulpasExport.h"
 
 #include <QDir>
+#include <QFile>
 #include <QStringList>
 #include <gtest/gtest.h>
 
@@ -25,6 +26,27 @@ namespace {
 
 class CBoUMExportTxtTest : public UcetniMediumTest
 {
+protected:
+    // By movement with only the wages on accounts: 50 000 on 521 under the debit key "MD",
+    // 50 000 on 331 under the credit key "DAL". The postings only, a tab between fields: the
+    // record number, the key, the debit and the credit amount, the debit and the credit sign
+    // text, the amount signed by the side, the division of a cost centre.
+    quint16 mzdyPohybove()
+    {
+        jenMzdy();
+        const quint16 kod = souborovyMedium(1, 4);
+        pole(2, 1, 67, 0, 0, 2);
+        pole(2, 2, 71, 0, 0, 1);
+        pole(2, 3, 100, 0, 0, 4);
+        pole(2, 4, 101, 0, 0, 4);
+        pole(2, 5, 102, 0, 0, 1);
+        pole(2, 6, 103, 0, 0, 1);
+        pole(2, 7, 152, 0, 0, 2);
+        pole(2, 8, 91, kUmKonec, 0, 1);
+        dvaZamestnanci();
+        spustitUcetni(kod);
+        return kod;
+    }
 };
 
 TEST_F(CBoUMExportTxtTest, TheMonthsPostingsAreTheLayoutsRecordsInDocumentOrder)
@@ -89,21 +111,8 @@ TEST_F(CBoUMExportTxtTest, TheTranscriptHasTheRawValuesOfTheFieldsThatHaveAWidth
 
 TEST_F(CBoUMExportTxtTest, DebitAndCreditCodesFollowThePostingKey)
 {
-    // By movement with only the wages on accounts: 50 000 on 521 under the debit key "MD",
-    // 50 000 on 331 under the credit key "DAL". Without a header the postings are records 1
-    // and 2; a tab between fields.
-    jenMzdy();
-    const quint16 kod = souborovyMedium(1, 4);
-    pole(2, 1, 67, 0, 0, 2);
-    pole(2, 2, 71, 0, 0, 1);
-    pole(2, 3, 100, 0, 0, 4);
-    pole(2, 4, 101, 0, 0, 4);
-    pole(2, 5, 102, 0, 0, 1);
-    pole(2, 6, 103, 0, 0, 1);
-    pole(2, 7, 152, 0, 0, 2);
-    pole(2, 8, 91, kUmKonec, 0, 1);
-    dvaZamestnanci();
-    spustitUcetni(kod);
+    // Without a header the postings are records 1 and 2.
+    const quint16 kod = mzdyPohybove();
 
     CBoExportTxtInfo info = nastaveni();
     const std::unique_ptr<CBoUMExportTxt> um = zapisovac(kod, info);
@@ -113,6 +122,35 @@ TEST_F(CBoUMExportTxtTest, DebitAndCreditCodesFollowThePostingKey)
     EXPECT_EQ(obsah(QStringLiteral("UC201003.TXT")),
               QByteArray("1\tMD\t50000.00\t0.00\t+\t\t5000000\t\r\n"
                          "2\tDAL\t0.00\t50000.00\t\t+\t-5000000\t\r\n"));
+}
+
+TEST_F(CBoUMExportTxtTest, TheSavedPrinterTargetGetsTheBytesOnItsPort)
+{
+    const quint16 kod = mzdyPohybove();
+    // The port is a device; a file stands for it here. The saved target: LPT1, a dot-matrix
+    // printer of 80 characters, no dialog.
+    const QString port = m_slozka.file(QStringLiteral("lp0"));
+    QFile zarizeni(port);
+    ASSERT_TRUE(zarizeni.open(QIODevice::WriteOnly));
+    zarizeni.close();
+    int dialogy = 0;
+    CBoExportTxtInfo info(kod, 1, 2, QString::number(kod) + QStringLiteral(" 2 0 0 "),
+                          [&dialogy](CBoExportTxtInfo&) { return ++dialogy > 0; });
+    info.SetPortDevice(CBoExportTxtInfo::kLpt1, port);
+    const std::unique_ptr<CBoUMExportTxt> um = zapisovac(kod, info);
+    EXPECT_EQ(dialogy, 0);
+    EXPECT_EQ(um->m_titul, QStringLiteral("Export účetního média na tiskárnu"));
+    EXPECT_EQ(um->m_uspech, QStringLiteral("Export účetního média byl proveden na tiskárnu:"));
+    ASSERT_EQ(um->ExportTxt(false, nullptr), 1) << um->m_chyba.toStdString();
+    EXPECT_EQ(um->m_cesta, QStringLiteral("LPT1"));
+    // ESC @, ESC 2, ESC P first; CR LF between records; the page ends with a form feed in
+    // place of the last line end.
+    QFile f(port);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("\x1B\x40\x1B\x32\x1B\x50"
+                                      "1\tMD\t50000.00\t0.00\t+\t\t5000000\t\r\n"
+                                      "2\tDAL\t0.00\t50000.00\t\t+\t-5000000\t\f\r"));
+    EXPECT_FALSE(QFile::exists(m_slozka.file(QStringLiteral("UC201003.TXT"))));
 }
 
 TEST_F(CBoUMExportTxtTest, WithoutPostingsNoFileIsWrittenAndTheClerkIsToldWhy)
