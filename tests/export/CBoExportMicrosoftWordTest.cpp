@@ -95,7 +95,8 @@ TEST_F(CBoExportMicrosoftWordTest, TheMonthsEmployeesAreMergedIntoOneDocument)
         ASSERT_TRUE(db.open());
         QSqlQuery q(db);
         ASSERT_TRUE(q.exec(QStringLiteral(
-            "SELECT pracovnik_id, ppomer_cislo, orderby, zulprac_ujmeno, zulprac_oscislo "
+            "SELECT pracovnik_id, ppomer_cislo, orderby, zulprac_ujmeno, zulprac_oscislo, "
+            "zulppom_zacdatum "
             "FROM PRAC_DATA ORDER BY rowid")));
         ASSERT_TRUE(q.next());
         EXPECT_EQ(q.value(0).toInt(), novak);
@@ -104,6 +105,8 @@ TEST_F(CBoExportMicrosoftWordTest, TheMonthsEmployeesAreMergedIntoOneDocument)
         EXPECT_EQ(q.value(2).toString(), QStringLiteral("Novák\nJan\n\n\n%1\n1\n").arg(novak));
         EXPECT_EQ(q.value(3).toString(), QStringLiteral("Jan Novák"));
         EXPECT_EQ(q.value(4).toString(), QStringLiteral("1"));
+        // The relation's start of work, 1 January 2005, as the program writes a date.
+        EXPECT_EQ(q.value(5).toString(), QStringLiteral(" 1. 1.2005"));
         int radku = 1;
         while (q.next())
             ++radku;
