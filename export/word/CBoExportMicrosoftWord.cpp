@@ -27,6 +27,7 @@ constexpr int kMsWordUspechSoubor = 7779;
 constexpr int kMsWordNelzeUlozit = 7765;
 constexpr int kMsWordDatabazeChyba = 7766;
 constexpr int kMsWordBezRadku = 7769;
+constexpr int kMsWordTiskarna = 7787;
 
 using MsWordRadek = QMap<QString, QString>;
 
@@ -87,6 +88,11 @@ int CBoExportMicrosoftWord::ExportTxt(bool disketa, CDaoProgress* prubeh)
 {
     Q_UNUSED(disketa);
     Q_UNUSED(prubeh);
+    // A word-processor document sent raw to a printer port would print as garbage.
+    if (IsTiskarna()) {
+        m_chyba += u'\n' + platform::tr(kMsWordTiskarna);
+        return 0;
+    }
     SetFilePath(QString(), false, 0);
     CAoAutomatMsWord word;
     CAoDocx dokument;

@@ -196,6 +196,20 @@ TEST_F(CBoExportMicrosoftWordTest, TheSuffixNamesTheDocumentAndAFailureWritesNot
     EXPECT_EQ(stara->ExportTxt(false, nullptr), 0);
     EXPECT_TRUE(stara->m_chyba.contains(QStringLiteral("(.docx)"))) << stara->m_chyba.toStdString();
     EXPECT_FALSE(QFile::exists(stara->m_cesta));
+
+    // The saved printer target: the title and success text of a port, and the document is
+    // refused there rather than sent raw to the printer.
+    dohoda(QStringLiteral("Dohoda; 2010.docx"));
+    CBoExportTxtInfo port(kLstDohoda, 8, 2,
+                          QString::number(kLstDohoda) + QStringLiteral(" 2 0 0 "));
+    const std::unique_ptr<CBoExport> tisk = zapisovac(port);
+    EXPECT_EQ(tisk->m_titul,
+              QStringLiteral("Export dokumentu Microsoft Word <Dohoda> na tiskárnu"));
+    EXPECT_EQ(tisk->ExportTxt(false, nullptr), 0);
+    EXPECT_TRUE(
+        tisk->m_chyba.endsWith(QStringLiteral("\nDokument Microsoft Word nelze poslat "
+                                              "přímo na tiskárnu; zvolte export do souboru.")))
+        << tisk->m_chyba.toStdString();
 }
 
 } // namespace
