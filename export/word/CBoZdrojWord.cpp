@@ -5,6 +5,7 @@
 #include "common/CAoSestParam.h"
 #include "common/TextUtils.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "platform/PrintfFormat.h"
 #include "platform/StringTable.h"
@@ -115,10 +116,10 @@ bool CBoZdrojWord::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qi
 
     CAoAutomatPrac prac;
     prac.Clear();
-    if (const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav()) {
-        stav->FillOrganizaceInfo(prac);
-        stav->FillStavInfo(prac);
-    }
+    // The firm's texts of the run's period state.
+    const CBoCasovyStav& stav = GetKontextBehu().GetCasovyStav();
+    stav.FillOrganizaceInfo(prac);
+    stav.FillStavInfo(prac);
     m_stroj->GetPracovnikInfo(prac);
     const CAoObdobi mesic = GetObdobiBehu();
     QSqlDatabase db = QSqlDatabase::database(m_spojeni, false);

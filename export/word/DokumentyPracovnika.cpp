@@ -44,7 +44,7 @@ CAoAutomatPrac Zaznam(const CBoCasovyStav& stav)
     prac.Clear();
     stav.FillOrganizaceInfo(prac);
     stav.FillStavInfo(prac);
-    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& stroj = stav.GetMzdyStrojRef();
     if (stroj.IsOtevren())
         stroj.GetPracovnikInfo(prac);
     return prac;
