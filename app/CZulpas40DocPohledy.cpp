@@ -688,6 +688,9 @@ void CZulpas40Doc::RegisterViews()
 {
     RegisterToolbar(44082, {44247, 44020, 0, 44018, 0, 44473, 0, 44281});
     RegisterToolbar(44138, {44020, 0, 44018, 0, 44473});
+    // The relation pages fill the employee documents with their relation's texts.
+    for (const int pomer : {44139, 44484, 44485})
+        RegisterToolbar(pomer, {44473});
     RegisterToolbar(44476, {44477, 0, 44478, 44479, 0, 44480});
     // The settlement form prints its computation sheet.
     RegisterToolbar(44144, {44519, 0, 57609, 57607});

@@ -18,6 +18,9 @@
 #include "forms/CUiArchivVyplatPsh.h"
 #include "forms/CUiArchivacePsh.h"
 #include "forms/CUiKDuplprDlg.h"
+#include "forms/CUiKXPDovolFrm.h"
+#include "forms/CUiKXPPlatFrm.h"
+#include "forms/CUiKXPomerFrm.h"
 #include "forms/KontrolaText.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "platform/COleDateTime.h"
@@ -281,9 +284,16 @@ void CZulpas40Instance::Exit()
 void CZulpas40Instance::VytvoritDokumentPracovnika(int prikaz)
 {
     QWidget* okno = m_main.get();
+    CAoAutomatPrac prac = DokumentyPracovnika::Zaznam(m_doc->GetCasovyStav());
+    // The relation pages fill the texts of the relation they show.
+    QWidget* pohled = m_main->GetViewWidget();
+    if (dynamic_cast<CUiKXPomerFrm*>(pohled) || dynamic_cast<CUiKXPPlatFrm*>(pohled) ||
+        dynamic_cast<CUiKXPDovolFrm*>(pohled))
+        DokumentyPracovnika::DoplnitPomer(
+            prac, m_doc->GetCasovyStav(),
+            quint16(dynamic_cast<CUiXKontrolaFrm*>(pohled)->GetStepParam()));
     const std::optional<DokumentyPracovnika::Vysledek> v = DokumentyPracovnika::Vytvorit(
-        prikaz, CBoCasovyStav::GetUzivatel().GetNastaveni(),
-        DokumentyPracovnika::Zaznam(m_doc->GetCasovyStav()), [okno](const QString& otazka) {
+        prikaz, CBoCasovyStav::GetUzivatel().GetNastaveni(), prac, [okno](const QString& otazka) {
             return QMessageBox::question(okno, QString(), otazka,
                                          QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
         });

@@ -1,6 +1,7 @@
 #include "export/word/DokumentyPracovnika.h"
 
 #include "common/CAoAutomatPrac.h"
+#include "common/CAoPracPomerS.h"
 #include "common/TextUtils.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
@@ -48,6 +49,18 @@ CAoAutomatPrac Zaznam(const CBoCasovyStav& stav)
     if (stroj.IsOtevren())
         stroj.GetPracovnikInfo(prac);
     return prac;
+}
+
+void DoplnitPomer(CAoAutomatPrac& prac, const CBoCasovyStav& stav, quint16 cisloPp)
+{
+    CBoMzdyStroj& stroj = stav.GetMzdyStrojRef();
+    if (!stroj.IsOtevren())
+        return;
+    for (const CAoPracPomerS& pomer : stroj.m_pomery)
+        if (pomer.cislo_pp == cisloPp) {
+            stroj.GetPracovnikPomerInfo(prac, pomer, stav.GetObdobiVUziti());
+            return;
+        }
 }
 
 std::optional<Vysledek> Vytvorit(int prikaz, const CAoSestParamMap& definice,

@@ -40,6 +40,10 @@ const CAoSestParam* Definice(const CAoSestParamMap& definice, int prikaz);
 // The firm's texts from the period state and the open employee's from its engine.
 CAoAutomatPrac Zaznam(const CBoCasovyStav& stav);
 
+// The relation pages add the texts of their stored relation `cisloPp` in the period in use
+// (its dates, job, working time and amounts); a relation not stored yet adds nothing.
+void DoplnitPomer(CAoAutomatPrac& prac, const CBoCasovyStav& stav, quint16 cisloPp);
+
 // What the clerk is told after a document: the success text (7770) and the path, or the
 // failure text (7771) followed by the reasons.
 struct Vysledek

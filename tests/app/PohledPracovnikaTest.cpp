@@ -4,8 +4,10 @@
 #include "TriPracovniciFixture.h"
 #include "app/CUiAppStav.h"
 #include "app/CZulpas40Main.h"
+#include "common/Datum.h"
 #include "export/word/CAoDocx.h"
 #include "forms/CUiKPracovFrm.h"
+#include "forms/CUiKXPomerFrm.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "support/TempFolder.h"
@@ -131,6 +133,44 @@ TEST_F(PohledPracovnikaTest, TheDocumentsButtonFillsTheTemplateForTheOpenEmploye
     ASSERT_TRUE(docx.Load(dokument, chyba)) << dokument.toStdString();
     EXPECT_EQ(docx.GetVlastnost(QStringLiteral("ZULPRAC_UJMENO")),
               stroj().m_pracovnik.FormatJmenoTituly());
+    CBoCasovyStav::GetUzivatel().GetNastaveni().erase(11000);
+}
+
+// On the relation page the document also gets the texts of the relation the page shows.
+TEST_F(PohledPracovnikaTest, TheRelationPageAddsItsRelationsTextsToTheDocument)
+{
+    TempFolder slozka;
+    const QString sablona = slozka.file(QStringLiteral("Smlouva.docx"));
+    ASSERT_TRUE(QFile::copy(testDataFolder() + QStringLiteral("/word/Smlouva.docx"), sablona));
+    CAoSestParam definice;
+    definice.popis = QStringLiteral("Smlouva");
+    definice.lst_param = sablona + u'\n' + slozka.path();
+    CBoCasovyStav::GetUzivatel().GetNastaveni()[11000] = definice;
+    ASSERT_NE(ukazat(), nullptr);
+    CZulpas40Main* okno = m_instance->GetMainWindow();
+    ASSERT_TRUE(doc().GetAppStavRef().SwitchView(0, 44139));
+    okno->UpdateCommandStates();
+    QCoreApplication::processEvents();
+    ASSERT_NE(dynamic_cast<CUiKXPomerFrm*>(okno->GetViewWidget()), nullptr);
+    QAction* dokumenty = okno->FindAction(44473);
+    ASSERT_NE(dokumenty, nullptr);
+    EXPECT_TRUE(dokumenty->isEnabled());
+    QTimer::singleShot(200, [] {
+        if (auto* dialog = qobject_cast<CUiMsgFileDlg*>(QApplication::activeModalWidget()))
+            dialog->reject();
+    });
+    Q_EMIT dokumenty->menu()->aboutToShow();
+    ASSERT_EQ(dokumenty->menu()->actions().size(), 1);
+    dokumenty->menu()->actions().front()->trigger();
+    const QString jmeno = stroj().m_pracovnik.FormatJmenoTituly().replace(u' ', u'_');
+    CAoDocx docx;
+    QString chyba;
+    ASSERT_TRUE(docx.Load(slozka.file(QStringLiteral("Smlouva-") + jmeno + QStringLiteral(".docx")),
+                          chyba));
+    ASSERT_FALSE(stroj().m_pomery.empty());
+    const QString zacatek = docx.GetVlastnost(QStringLiteral("ZULPPOM_ZACDATUM"));
+    EXPECT_FALSE(zacatek.isEmpty());
+    EXPECT_EQ(zacatek, FormatDatum(stroj().m_pomery.front().praczac));
     CBoCasovyStav::GetUzivatel().GetNastaveni().erase(11000);
 }
 

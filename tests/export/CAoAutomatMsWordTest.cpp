@@ -84,7 +84,9 @@ TEST_F(CAoAutomatMsWordTest, TheDocumentIsTheTemplateWithTheEmployeesTextsInItsP
         {QStringLiteral("Poznamka"), {QStringLiteral("vt:lpwstr"), QString()}},
         {QStringLiteral("zulfir_nazev"), {QStringLiteral("vt:lpwstr"), QString()}},
         {QStringLiteral("ZULPRAC_UJMENO"),
-         {QStringLiteral("vt:lpwstr"), QStringLiteral("Nováková Jana")}}};
+         {QStringLiteral("vt:lpwstr"), QStringLiteral("Nováková Jana")}},
+        // A relation text the employee's record leaves empty.
+        {QStringLiteral("ZULPPOM_ZACDATUM"), {QStringLiteral("vt:lpwstr"), QString()}}};
     EXPECT_EQ(v, ocekavane);
 
     // The word processor updates the fields on opening; the body is the template's.

@@ -260,6 +260,16 @@ TEST_F(DokumentyPracovnikaTest, TheCommandsFillTheirDefinitionsForTheOpenEmploye
     EXPECT_EQ(prac.GetText(CAoAutomatPrac::ZulpracOsCislo), QStringLiteral("7"));
     // The employee's pages leave the relation's texts empty.
     EXPECT_TRUE(prac.GetText(CAoAutomatPrac::ZulppomZacDatum).isEmpty());
+    // A relation page adds its stored relation's texts: the start of work 1 January 2005; a
+    // relation number the employee does not have adds nothing.
+    ASSERT_EQ(stroj.OpenPracovnik(id), 0);
+    CAoAutomatPrac pomer = prac;
+    DokumentyPracovnika::DoplnitPomer(pomer, *m_stav, 9);
+    EXPECT_TRUE(pomer.GetText(CAoAutomatPrac::ZulppomZacDatum).isEmpty());
+    DokumentyPracovnika::DoplnitPomer(pomer, *m_stav, 1);
+    stroj.ClosePracovnik();
+    EXPECT_EQ(pomer.GetText(CAoAutomatPrac::ZulppomZacDatum), QStringLiteral(" 1. 1.2005"));
+    EXPECT_EQ(pomer.GetText(CAoAutomatPrac::ZulpracUJmeno), QStringLiteral("Jana Nováková"));
 
     const auto v = DokumentyPracovnika::Vytvorit(58001, mapa, prac, {});
     ASSERT_TRUE(v.has_value());
