@@ -52,6 +52,18 @@ protected:
         QCoreApplication::processEvents();
         return dynamic_cast<CUiKPracovFrm*>(okno->GetViewWidget());
     }
+
+    // The clerk's document definition of code 11000 "Smlouva": the test's template, the
+    // documents into `cil`.
+    static void definovatSmlouvu(const TempFolder& slozka, const QString& cil)
+    {
+        const QString sablona = slozka.file(QStringLiteral("Smlouva.docx"));
+        ASSERT_TRUE(QFile::copy(testDataFolder() + QStringLiteral("/word/Smlouva.docx"), sablona));
+        CAoSestParam definice;
+        definice.popis = QStringLiteral("Smlouva\nPracovní smlouva");
+        definice.lst_param = sablona + u'\n' + cil;
+        CBoCasovyStav::GetUzivatel().GetNastaveni()[11000] = definice;
+    }
 };
 
 } // namespace
@@ -94,12 +106,7 @@ TEST_F(PohledPracovnikaTest, TheBarShowsOnlyCommandsWithATextAndAnAction)
 TEST_F(PohledPracovnikaTest, TheDocumentsButtonFillsTheTemplateForTheOpenEmployee)
 {
     TempFolder slozka;
-    const QString sablona = slozka.file(QStringLiteral("Smlouva.docx"));
-    ASSERT_TRUE(QFile::copy(testDataFolder() + QStringLiteral("/word/Smlouva.docx"), sablona));
-    CAoSestParam definice;
-    definice.popis = QStringLiteral("Smlouva\nPracovní smlouva");
-    definice.lst_param = sablona + u'\n' + slozka.file(QStringLiteral("Dokumenty"));
-    CBoCasovyStav::GetUzivatel().GetNastaveni()[11000] = definice;
+    ASSERT_NO_FATAL_FAILURE(definovatSmlouvu(slozka, slozka.file(QStringLiteral("Dokumenty"))));
     ASSERT_NE(ukazat(), nullptr);
     CZulpas40Main* okno = m_instance->GetMainWindow();
     QAction* dokumenty = okno->FindAction(44473);
@@ -140,12 +147,7 @@ TEST_F(PohledPracovnikaTest, TheDocumentsButtonFillsTheTemplateForTheOpenEmploye
 TEST_F(PohledPracovnikaTest, TheRelationPageAddsItsRelationsTextsToTheDocument)
 {
     TempFolder slozka;
-    const QString sablona = slozka.file(QStringLiteral("Smlouva.docx"));
-    ASSERT_TRUE(QFile::copy(testDataFolder() + QStringLiteral("/word/Smlouva.docx"), sablona));
-    CAoSestParam definice;
-    definice.popis = QStringLiteral("Smlouva");
-    definice.lst_param = sablona + u'\n' + slozka.path();
-    CBoCasovyStav::GetUzivatel().GetNastaveni()[11000] = definice;
+    ASSERT_NO_FATAL_FAILURE(definovatSmlouvu(slozka, slozka.path()));
     ASSERT_NE(ukazat(), nullptr);
     CZulpas40Main* okno = m_instance->GetMainWindow();
     ASSERT_TRUE(doc().GetAppStavRef().SwitchView(0, 44139));
