@@ -9,6 +9,7 @@
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
+#include "payroll/core/CBoPracMes.h"
 
 namespace {
 
@@ -644,4 +645,12 @@ void CBoMzdyStroj::GetPracovnikPomerInfo(CAoAutomatPrac& info, const CAoPracPome
         mes->FillAutomatPomer(info, texty, obdobi);
     else
         info.FillPomer(texty);
+    // The place of work: the department of the month, else the firm's organisation.
+    const CBoMesicKontext* kontext = FindKontext();
+    if (kontext && kontext->GetData() && GetPracMes()) {
+        CAoAutomatMistoPrace misto;
+        misto.utvar = GetPracMes()->GetNazevUtvaruText(*kontext->GetData(),
+                                                       kontext->GetCasovyStav().GetOrganizaceId());
+        info.FillMistoPrace(misto);
+    }
 }

@@ -96,7 +96,7 @@ TEST_F(CBoExportMicrosoftWordTest, TheMonthsEmployeesAreMergedIntoOneDocument)
         QSqlQuery q(db);
         ASSERT_TRUE(q.exec(QStringLiteral(
             "SELECT pracovnik_id, ppomer_cislo, orderby, zulprac_ujmeno, zulprac_oscislo, "
-            "zulppom_zacdatum "
+            "zulppom_zacdatum, zulppom_mistoprac "
             "FROM PRAC_DATA ORDER BY rowid")));
         ASSERT_TRUE(q.next());
         EXPECT_EQ(q.value(0).toInt(), novak);
@@ -107,6 +107,8 @@ TEST_F(CBoExportMicrosoftWordTest, TheMonthsEmployeesAreMergedIntoOneDocument)
         EXPECT_EQ(q.value(4).toString(), QStringLiteral("1"));
         // The relation's start of work, 1 January 2005, as the program writes a date.
         EXPECT_EQ(q.value(5).toString(), QStringLiteral(" 1. 1.2005"));
+        // The place of work: the month's department "Výroba" of the fixture.
+        EXPECT_EQ(q.value(6).toString(), QStringLiteral("Výroba"));
         int radku = 1;
         while (q.next())
             ++radku;
