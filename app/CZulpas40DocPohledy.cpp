@@ -708,8 +708,9 @@ void CZulpas40Doc::RegisterViews()
     for (const int sestavy :
          {44145, 44146, 44147, 44148, 44149, 44152, 44185, 44474, 44178, 44179, 44180, 44181})
         RegisterToolbar(sestavy, {44254, 44276, 0, 57609, 57607, 0, 44266});
-    // The pay slip inserts an item by its code, previews and prints itself.
-    RegisterToolbar(44135, {44023, 0, 57609, 57607});
+    // The pay slip inserts an item by its code, previews and prints itself, and fills the
+    // employee documents.
+    RegisterToolbar(44135, {44023, 0, 57609, 57607, 0, 44473});
     // The collecting medium's own bar: its filter rules and its record layout.
     RegisterToolbar(44097, {44244, 44286});
     for (const auto& [od, kam] : kPohledyKrokyPracovnik)

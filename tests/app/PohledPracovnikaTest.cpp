@@ -143,7 +143,8 @@ TEST_F(PohledPracovnikaTest, TheDocumentsButtonFillsTheTemplateForTheOpenEmploye
     CBoCasovyStav::GetUzivatel().GetNastaveni().erase(11000);
 }
 
-// On the relation page the document also gets the texts of the relation the page shows.
+// On the relation page the document also gets the texts of the relation the page shows; the
+// pay slip offers the documents as well.
 TEST_F(PohledPracovnikaTest, TheRelationPageAddsItsRelationsTextsToTheDocument)
 {
     TempFolder slozka;
@@ -173,6 +174,15 @@ TEST_F(PohledPracovnikaTest, TheRelationPageAddsItsRelationsTextsToTheDocument)
     const QString zacatek = docx.GetVlastnost(QStringLiteral("ZULPPOM_ZACDATUM"));
     EXPECT_FALSE(zacatek.isEmpty());
     EXPECT_EQ(zacatek, FormatDatum(stroj().m_pomery.front().praczac));
+
+    // The pay slip offers the documents on its bar too.
+    ASSERT_TRUE(doc().GetAppStavRef().SwitchView(0, 44135));
+    okno->UpdateCommandStates();
+    QCoreApplication::processEvents();
+    QToolBar* lista = okno->findChild<QToolBar*>(QStringLiteral("pohled"));
+    ASSERT_NE(lista, nullptr);
+    EXPECT_TRUE(lista->actions().contains(dokumenty));
+    EXPECT_TRUE(dokumenty->isEnabled());
     CBoCasovyStav::GetUzivatel().GetNastaveni().erase(11000);
 }
 
