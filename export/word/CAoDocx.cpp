@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <filesystem>
+#include <system_error>
 #include <zip.h>
 
 namespace {
@@ -228,13 +230,13 @@ bool CAoDocx::Save(const QString& cesta, QString& chyba) const
         QFile::remove(docasna);
         return false;
     }
-    if (QFile::exists(cesta) && !QFile::remove(cesta)) {
-        chyba = cesta;
-        QFile::remove(docasna);
-        return false;
-    }
-    if (!QFile::rename(docasna, cesta)) {
-        chyba = cesta;
+    // The complete package replaces the old file in one step: there is never a moment
+    // without either of them.
+    std::error_code e;
+    std::filesystem::rename(std::filesystem::path(QFile::encodeName(docasna).toStdString()),
+                            std::filesystem::path(QFile::encodeName(cesta).toStdString()), e);
+    if (e) {
+        chyba = QString::fromStdString(e.message());
         QFile::remove(docasna);
         return false;
     }

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -129,6 +130,21 @@ TEST_F(CAoAutomatMsWordTest, AKeptFileAnOldFormatAndATemplateWithoutProperties)
     QFile f(cesta);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), puvodni);
+
+    // A document that cannot take the old one's place fails with the reason and leaves the
+    // place as it was (a folder stands in the way here); no temporary file stays.
+    m_prac.SetText(CAoAutomatPrac::ZulpracUJmeno, QStringLiteral("Svoboda Petr"));
+    const QString prekazka = m_slozka.file(QStringLiteral("Dokumenty/Smlouva-Svoboda_Petr.docx"));
+    ASSERT_TRUE(QDir().mkpath(prekazka));
+    CAoAutomatMsWord ano([](const QString&) { return true; });
+    EXPECT_EQ(ano.CreateDocument(&d, &m_prac, cesta), 0);
+    EXPECT_EQ(cesta, prekazka);
+    EXPECT_TRUE(ano.m_strError.startsWith(QStringLiteral("doc.Save\nDokument ") + prekazka +
+                                          QStringLiteral(" nelze uložit: ")))
+        << ano.m_strError.toStdString();
+    EXPECT_TRUE(QFileInfo(prekazka).isDir());
+    EXPECT_FALSE(QFile::exists(prekazka + QStringLiteral(".tmp")));
+    m_prac.SetText(CAoAutomatPrac::ZulpracUJmeno, QStringLiteral("Nováková Jana"));
 
     // A binary .doc template is refused with the reason; nothing is written.
     const CAoSestParam stara = definice(QStringLiteral("Stara.doc"));
