@@ -26,7 +26,7 @@ namespace {
 
 constexpr quint16 kLstDohoda = 16012;
 // The fixture's firm has no organisation record of its own: its name is an empty text.
-const QString kFirma;
+const QString kDohodaFirma;
 
 class CBoExportMicrosoftWordTest : public VyplatniceFixture
 {
@@ -137,7 +137,7 @@ TEST_F(CBoExportMicrosoftWordTest, TheMonthsEmployeesAreMergedIntoOneDocument)
         if (!ocekavany.isEmpty())
             ocekavany += u'\n';
         ocekavany += QStringLiteral("Dohoda pro ") + casti[0] + QStringLiteral("\nOsobní číslo: ") +
-                     casti[1] + QStringLiteral(", firma ") + kFirma +
+                     casti[1] + QStringLiteral(", firma ") + kDohodaFirma +
                      QStringLiteral("\nNeznámé: []\n");
     }
     EXPECT_EQ(docx.GetText(), ocekavany);
