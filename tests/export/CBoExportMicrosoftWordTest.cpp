@@ -5,6 +5,7 @@
 
 #include "../reports/ExportZaznam.h"
 #include "../reports/VyplatniceFixture.h"
+#include "common/CAoAutomatPrac.h"
 #include "export/CBoExportZapisovaceZakladni.h"
 #include "export/word/CAoDocx.h"
 #include "export/word/CBoZdrojWord.h"
