@@ -7,13 +7,14 @@
 #include "app/CZulpas40DocPrepocty.h"
 #include "app/CZulpasItem.h"
 #include "app/PracVyberSql.h"
+#include "common/AdresarProgramu.h"
 #include "common/CAoPracovnik.h"
 #include "common/RegistryValues.h"
 #include "common/UserPrompt.h"
 #include "db/CDaoException.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoZulpasData.h"
-#include "common/AdresarProgramu.h"
+#include "export/word/DokumentyPracovnika.h"
 #include "forms/CAoImportLog.h"
 #include "payroll/base/Vypocet.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -382,6 +383,16 @@ int CZulpas40Doc::GetCommandState(int prikaz) const
         return 0;
     if (m_appStav.FindRegistrace(prikaz))
         return IsViewAvailable(prikaz) && IsPrikazPovolen(prikaz) ? 1 : 0;
+    // The employee documents: for the open employee, when the user has such definitions.
+    if (prikaz == kPrikazTiskDokumentu || DokumentyPracovnika::IsPrikaz(prikaz)) {
+        if (!firma || !m_stav->GetMzdyStrojRef().IsOtevren())
+            return 0;
+        const CAoSestParamMap& definice = CBoCasovyStav::GetUzivatel().GetNastaveni();
+        if (prikaz == kPrikazTiskDokumentu)
+            return DokumentyPracovnika::Nabidka(definice).empty() ? 0 : 1;
+        return m_handlers.contains(prikaz) && DokumentyPracovnika::Definice(definice, prikaz) ? 1
+                                                                                              : 0;
+    }
     switch (prikaz) {
     case 44245:
         return m_appStav.GetPreviousView() != 0 ? 1 : 0;

@@ -93,6 +93,8 @@ public:
     static constexpr char kKrokNovaFirmaKonec = 'X';
     static constexpr int kPrikazNovyPracovnik = 44246;
     static constexpr int kPrikazUlozZmeny = 44020;
+    // The employee documents' drop-down ("&Tisk dokumentů").
+    static constexpr int kPrikazTiskDokumentu = 44473;
     // The history commands of the pages kept per year: the current year, then 1 to 24 back.
     static constexpr int kPrikazHistorie = 44308;
     static constexpr int kPrikazHistorieLet = 24;

@@ -692,6 +692,9 @@ void CZulpas40Doc::RegisterViews()
 {
     RegisterToolbar(44082, {44247, 44020, 0, 44018, 0, 44473, 0, 44281});
     RegisterToolbar(44138, {44020, 0, 44018, 0, 44473});
+    // The relation pages fill the employee documents with their relation's texts.
+    for (const int pomer : {44139, 44484, 44485})
+        RegisterToolbar(pomer, {44473});
     RegisterToolbar(44476, {44477, 0, 44478, 44479, 0, 44480});
     // The settlement form prints its computation sheet.
     RegisterToolbar(44144, {44519, 0, 57609, 57607});
@@ -709,8 +712,9 @@ void CZulpas40Doc::RegisterViews()
     for (const int sestavy :
          {44145, 44146, 44147, 44148, 44149, 44152, 44185, 44474, 44178, 44179, 44180, 44181})
         RegisterToolbar(sestavy, {44254, 44276, 0, 57609, 57607, 0, 44266});
-    // The pay slip inserts an item by its code, previews and prints itself.
-    RegisterToolbar(44135, {44023, 0, 57609, 57607});
+    // The pay slip inserts an item by its code, previews and prints itself, and fills the
+    // employee documents.
+    RegisterToolbar(44135, {44023, 0, 57609, 57607, 0, 44473});
     // The fixed-grid pay slip previews and prints itself.
     RegisterToolbar(44137, {57609, 57607});
     // The collecting medium's own bar: its filter rules and its record layout.

@@ -10,17 +10,23 @@
 #include "app/CZulpasHromadneDialogy.h"
 #include "app/DataSetFolder.h"
 #include "app/PracPredvyberFiltr.h"
+#include "common/CAoAutomatPrac.h"
 #include "db/CDaoZulpasData.h"
+#include "export/word/DokumentyPracovnika.h"
 #include "forms/CAoHromadneParam.h"
 #include "forms/CUiArchivImportPsh.h"
 #include "forms/CUiArchivVyplatPsh.h"
 #include "forms/CUiArchivacePsh.h"
 #include "forms/CUiKDuplprDlg.h"
+#include "forms/CUiKXPDovolFrm.h"
+#include "forms/CUiKXPPlatFrm.h"
+#include "forms/CUiKXPomerFrm.h"
 #include "forms/KontrolaText.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "platform/COleDateTime.h"
 #include "platform/SettingsStore.h"
 #include "platform/StringTable.h"
+#include "ui/CUiMsgFileDlg.h"
 #include "views/CUiPracPredvyber.h"
 #include "views/CUiVAnalyzView.h"
 #include "views/CUiVPracovView.h"
@@ -174,6 +180,10 @@ bool CZulpas40Instance::Init(const CZulpasCommandLineInfo& prikazovyRadek,
                 seznam->OnCommand(prikaz);
         });
     m_doc->SetCommandHandler(44281, [this] { m_doc->PredatPracovnika(m_main.get()); });
+    // Each employee document command fills its template for the open employee.
+    for (int prikaz = DokumentyPracovnika::kPrvniPrikaz;
+         prikaz <= DokumentyPracovnika::kPosledniPrikaz; ++prikaz)
+        m_doc->SetCommandHandler(prikaz, [this, prikaz] { VytvoritDokumentPracovnika(prikaz); });
     // The employee pre-selection sheet over the main window, for the kinds of the year in use.
     m_doc->SetPredvyberDialog([this](CAoPracVyberFiltr& filtr) {
         const bool po2008 = CBoCasovyStav::GetObdobi().rok > 2008;
@@ -269,4 +279,28 @@ void CZulpas40Instance::Exit()
                          m_main->saveGeometry());
     }
     m_doc->OnCloseDocument();
+}
+
+void CZulpas40Instance::VytvoritDokumentPracovnika(int prikaz)
+{
+    QWidget* okno = m_main.get();
+    CAoAutomatPrac prac = DokumentyPracovnika::Zaznam(m_doc->GetCasovyStav());
+    // The relation pages fill the texts of the relation they show.
+    QWidget* pohled = m_main->GetViewWidget();
+    if (dynamic_cast<CUiKXPomerFrm*>(pohled) || dynamic_cast<CUiKXPPlatFrm*>(pohled) ||
+        dynamic_cast<CUiKXPDovolFrm*>(pohled))
+        DokumentyPracovnika::DoplnitPomer(
+            prac, m_doc->GetCasovyStav(),
+            quint16(dynamic_cast<CUiXKontrolaFrm*>(pohled)->GetStepParam()));
+    const std::optional<DokumentyPracovnika::Vysledek> v = DokumentyPracovnika::Vytvorit(
+        prikaz, CBoCasovyStav::GetUzivatel().GetNastaveni(), prac, [okno](const QString& otazka) {
+            return QMessageBox::question(okno, QString(), otazka,
+                                         QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+        });
+    if (!v)
+        return;
+    if (v->vysledek == 1)
+        ShowMsgFileDlg(false, v->zprava, v->cesta, 0x40, okno);
+    else
+        QMessageBox::warning(okno, QString(), v->zprava);
 }

@@ -38,6 +38,8 @@ public:
 
 private:
     void showMessage(const QString& text) const;
+    // The employee document of the command, and what the clerk is told about it.
+    void VytvoritDokumentPracovnika(int prikaz);
 
     std::function<void(const QString&)> m_message;
     std::unique_ptr<CBoLoginZpravy> m_zpravy;

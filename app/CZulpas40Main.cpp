@@ -2,6 +2,7 @@
 
 #include "app/CUiAppStav.h"
 #include "app/CZulpas40Doc.h"
+#include "export/word/DokumentyPracovnika.h"
 #include "forms/CAoKontrolaData.h"
 #include "forms/CAoKontrolaMapa.h"
 #include "forms/CUiXKontrolaFrm.h"
@@ -39,6 +40,7 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -86,7 +88,8 @@ constexpr int kMainPrikazyPohledu[] = {CZulpas40Doc::kPrikazUlozZmeny,
                                        44361,
                                        44519,
                                        57609,
-                                       57607};
+                                       57607,
+                                       CZulpas40Doc::kPrikazTiskDokumentu};
 // The print commands of the form views: offered only where the shown form serves them.
 bool MainJePrikazTisku(int prikaz)
 {
@@ -264,6 +267,22 @@ void CZulpas40Main::buildToolBars()
         m_akce.insert(prikaz, akce);
         m_texty.insert(prikaz, akce->text());
     }
+    // The employee documents the user has defined, offered under their tool command.
+    if (QAction* dokumenty = m_akce.value(CZulpas40Doc::kPrikazTiskDokumentu)) {
+        auto* nabidka = new QMenu(this);
+        dokumenty->setMenu(nabidka);
+        connect(nabidka, &QMenu::aboutToShow, this, [this, nabidka] {
+            nabidka->clear();
+            for (const DokumentyPracovnika::Polozka& p :
+                 DokumentyPracovnika::Nabidka(CBoCasovyStav::GetUzivatel().GetNastaveni())) {
+                QAction* polozka = nabidka->addAction(p.text);
+                polozka->setData(p.prikaz);
+                polozka->setEnabled(m_doc->GetCommandState(p.prikaz) == 1);
+                const int prikaz = p.prikaz;
+                connect(polozka, &QAction::triggered, this, [this, prikaz] { RunCommand(prikaz); });
+            }
+        });
+    }
     // The guided sequences go on with Ctrl+Enter, offered only while a sequence runs; Esc leaves
     // a sequence, or a page of a record dropping its changes.
     if (QAction* dal = m_akce.value(kMainPokracovat)) {
@@ -312,6 +331,10 @@ void CZulpas40Main::buildViewToolBar(int viewId)
             m_viewBar->addSeparator();
         oddelit = false;
         m_viewBar->addAction(akce);
+        // A command with a drop-down opens it at once.
+        if (akce->menu())
+            if (auto* tlacitko = qobject_cast<QToolButton*>(m_viewBar->widgetForAction(akce)))
+                tlacitko->setPopupMode(QToolButton::InstantPopup);
     }
     m_viewBar->setVisible(!m_viewBar->actions().isEmpty());
 }

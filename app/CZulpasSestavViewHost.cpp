@@ -12,6 +12,8 @@
 #include "export/CBoExportZapisovaceZakladni.h"
 #include "export/text/CBoSestOpisCNBFS2.h"
 #include "export/text/CBoSestOpisPM.h"
+#include "export/text/CBoSestOpisUM.h"
+#include "export/word/CBoZdrojWord.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "platform/StringTable.h"
@@ -84,6 +86,7 @@ public:
         RegisterZdrojReldp09(m_tovarna, &m_volbyZdroju);
         RegisterZdrojePotvrzeniOkno(m_tovarna, this, okno);
         RegisterZdrojCistMProUvery(m_tovarna, &m_volba);
+        RegisterZdrojWord(m_tovarna);
         // Exported 2009 record sheets become a batch on request from the yearly report lists.
         m_zapisovace.SetOtazkaDavkyReldp([this] {
             const int pohled = GetActiveView();
@@ -92,6 +95,8 @@ public:
         });
         m_zapisovace.SetTajnaCast(
             [okno](const COleDateTime& d) { return CUiExpCNBTajCast::Zadat(d, okno); });
+        if (doc.GetRegData())
+            m_zapisovace.SetUvozovkyUM(doc.GetRegData()->GetExportUMUvozovky());
         if (CDaoZulpasData* data = CBoCasovyStav::GetData())
             m_data.Init(*data, doc.GetCasovyStav());
         // User reports of text files go to the data set's print-file folder.
@@ -115,6 +120,7 @@ public:
             doc.GetRegData() ? doc.GetRegData()->GetDatabaseArchiv() : QString();
         RegisterSestavyOpisuPM(m_tisk, &m_data, exportAdresar);
         RegisterSestavyOpisuCNB(m_tisk, &m_data, exportAdresar);
+        RegisterSestavyOpisuUM(m_tisk, &m_data, exportAdresar);
         RegisterSestavyDpzv(m_tisk, &m_data,
                             [okno](const QString& t) { QMessageBox::warning(okno, QString(), t); });
     }

@@ -11,7 +11,9 @@
 #include "export/text/CBoExportVypDane.h"
 #include "export/text/CBoExportZdrPoj.h"
 #include "export/text/CBoExportZmenyZP.h"
+#include "export/text/CBoUMExportTxt.h"
 #include "export/text/CBoUSExportTxt.h"
+#include "export/word/CBoExportMicrosoftWord.h"
 #include "export/xml/CBoExportDpzVS2VetaOXML.h"
 #include "export/xml/CBoExportDpzVd2PrilohyXML.h"
 #include "export/xml/CBoExportDpzVd2VetaOXML.h"
@@ -57,6 +59,10 @@ std::unique_ptr<CBoExport> CBoExportZapisovaceZakladni::Vytvor(CBoExportDruh dru
     }
     if (druh == CBoExportDruh::PMCNBFS2)
         return std::make_unique<CBoExportPMCNBFS2>(param, data, info, m_exportAdresar);
+    if (druh == CBoExportDruh::MicrosoftWord)
+        return std::make_unique<CBoExportMicrosoftWord>(param, data, info);
+    if (druh == CBoExportDruh::UMExportTxt)
+        return std::make_unique<CBoUMExportTxt>(param, data, info, m_exportAdresar, m_uvozovkyUM);
     if (druh == CBoExportDruh::USExportTxt)
         return std::make_unique<CBoUSExportTxt>(kodLst, param, data, info, m_exportAdresar);
     if (druh == CBoExportDruh::RELDP09XML)

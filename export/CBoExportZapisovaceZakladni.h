@@ -42,6 +42,9 @@ public:
         m_tajnaCast = std::move(tajnaCast);
     }
 
+    // The quote text of the accounting media's quoted fields (the data set's setting).
+    void SetUvozovkyUM(QString uvozovky) { m_uvozovkyUM = std::move(uvozovky); }
+
     std::unique_ptr<CBoExport> Vytvor(CBoExportDruh druh, quint16 kodLst, const CAoSestParam& param,
                                       CDBSestavy& data, CBoExportTxtInfo& info) override;
 
@@ -56,4 +59,5 @@ private:
     QString m_hostIspv = QString::fromLatin1(RegistryValues::kSchemaHostISPVDefault);
     std::function<bool()> m_otazkaDavkyReldp;
     std::function<std::optional<QString>(const COleDateTime&)> m_tajnaCast;
+    QString m_uvozovkyUM = QStringLiteral("\"");
 };

@@ -8,7 +8,7 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoValutyStav.h"
 #include "platform/StringTable.h"
-#include "reports/ExportPodpora.h"
+#include "reports/CBoExportTabulky.h"
 #include "reports/SestParRadky.h"
 
 #include <algorithm>
@@ -98,7 +98,7 @@ CBoSestParametry::CBoSestParametry(quint16 kodLst, const CAoSestParam& definice,
     // The access page of a user overview is shown under the report lock.
     if (m_definice.typ_lst == 4 && pristup)
         Zamknout();
-    m_textExport = IsTextExportSestavy(m_kod, m_definice.typ_lst, viewId);
+    m_textExport = CanExportTxt(m_kod, m_definice.typ_lst, viewId);
     nacistTexty();
     nastavitStranky();
 }

@@ -125,6 +125,16 @@ bool CBoZdroj::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32
     return m_filtrJednotek == 0 || MatchesVyberJednotek(argument);
 }
 
+bool CBoZdroj::ProcessMonthVyplaty(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2)
+{
+    if (!CBoZdroj::ProcessMonth(argument, zalohy, cast1, cast2))
+        return false;
+    if (!m_stroj || !m_stroj->IsOtevren())
+        return false;
+    const bool priznak = m_stroj->IsVyplataPriznak();
+    return !((cast1 == 0 && priznak) || (cast2 == 0 && !priznak));
+}
+
 void CBoZdroj::Finish()
 {
     m_hotovo = 1;

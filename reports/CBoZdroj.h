@@ -82,6 +82,9 @@ public:
     // The base keeps the run flags and the month and tells whether the subclass should work on
     // the month: not when the source is cancelled or the employee fails the unit selection.
     virtual bool ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2);
+    // The base's step, then the run's payout filter on the engine's open employee month:
+    // `cast1` admits the months whose payout carries the flag, `cast2` the others.
+    bool ProcessMonthVyplaty(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2);
     virtual void Finish();
     virtual void FlushData();
     ~CBoZdroj() override;

@@ -35,12 +35,7 @@ void CBoZdrojDpzvB2::AddHodnota(quint8 skupina, const CAoObdobi& obdobi, quint8 
 
 bool CBoZdrojDpzvB2::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2)
 {
-    if (!CBoZdroj::ProcessMonth(argument, zalohy, cast1, cast2))
-        return false;
-    if (!m_stroj || !m_stroj->IsOtevren())
-        return false;
-    const bool priznak = m_stroj->IsVyplataPriznak();
-    if ((cast1 == 0 && priznak) || (cast2 == 0 && !priznak))
+    if (!ProcessMonthVyplaty(argument, zalohy, cast1, cast2))
         return false;
     const CBoPracMes* m = m_stroj->GetPracMes();
     if (!m)

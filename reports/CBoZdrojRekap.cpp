@@ -297,12 +297,7 @@ void CBoZdrojRekap::AddPolozka(const Klic& klic, const Klic& vyber, qint32 kod, 
 
 bool CBoZdrojRekap::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2)
 {
-    if (!CBoZdroj::ProcessMonth(argument, zalohy, cast1, cast2))
-        return false;
-    if (!m_stroj || !m_stroj->IsOtevren())
-        return false;
-    const bool priznak = m_stroj->IsVyplataPriznak();
-    if ((cast1 == 0 && priznak) || (cast2 == 0 && !priznak))
+    if (!ProcessMonthVyplaty(argument, zalohy, cast1, cast2))
         return false;
     CBoPracMes* mesic = m_stroj->GetPracMes();
     if (!mesic)

@@ -17,12 +17,7 @@ CBoZdrojVypocetDane::CBoZdrojVypocetDane(CDBSestavy* sestavy, const CAoZdrojPara
 
 bool CBoZdrojVypocetDane::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2)
 {
-    if (!CBoZdroj::ProcessMonth(argument, zalohy, cast1, cast2))
-        return false;
-    if (!m_stroj || !m_stroj->IsOtevren())
-        return false;
-    const bool priznak = m_stroj->IsVyplataPriznak();
-    if ((cast1 == 0 && priznak) || (cast2 == 0 && !priznak))
+    if (!ProcessMonthVyplaty(argument, zalohy, cast1, cast2))
         return false;
     const quint16 rok = quint16(GetObdobiBehu().rok - 1);
     CBoVypDaneData vypocet(m_stroj, 0);

@@ -100,12 +100,7 @@ COleDateTime CBoZdrojZdanitPrijmy::GetDatumVydani(quint16 rok, const COleDateTim
 
 bool CBoZdrojZdanitPrijmy::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2)
 {
-    if (!CBoZdroj::ProcessMonth(argument, zalohy, cast1, cast2))
-        return false;
-    if (!m_stroj || !m_stroj->IsOtevren())
-        return false;
-    const bool priznak = m_stroj->IsVyplataPriznak();
-    if ((cast1 == 0 && priznak) || (cast2 == 0 && !priznak))
+    if (!ProcessMonthVyplaty(argument, zalohy, cast1, cast2))
         return false;
     const quint16 rok = GetObdobiBehu().rok;
     const std::pair<quint16, quint16> roky[] = {

@@ -7,6 +7,7 @@
 #include "platform/StringTable.h"
 #include "reports/CBoExport.h"
 #include "reports/CBoExportOkno.h"
+#include "reports/CBoExportTabulky.h"
 #include "reports/CBoSestParametry.h"
 #include "reports/CBoSestRELDP09.h"
 #include "reports/CBoSestava.h"
@@ -16,7 +17,6 @@
 #include "reports/CZulpasExportXLS.h"
 #include "reports/CZulpasExportXML.h"
 #include "reports/CZulpasZdrojeSestav.h"
-#include "reports/ExportPodpora.h"
 #include "ui/CUiSestParametry.h"
 #include "ui/CUiSestavyTisk.h"
 #include "ui/CUiSestavyVystup.h"
@@ -792,14 +792,14 @@ bool CUiVSestavView::podporujeExport(int prikaz, quint16 kod, const CAoSestParam
     const int view = GetActiveView();
     switch (prikaz) {
     case kCmdExportXml:
-        return IsXmlExportSestavy(kod, param.typ_lst, view);
+        return CanExportXml(kod, param.typ_lst, view);
     case kCmdExportXls:
-        return IsXlsExportSestavy(kod, param.typ_lst, param.tridit, view);
+        return CanExportXls(kod, param.typ_lst, param.tridit, view);
     case kCmdExportPdf:
     case kCmdExportDwh:
         return true;
     default:
-        return IsTextExportSestavy(kod, param.typ_lst, view);
+        return CanExportTxt(kod, param.typ_lst, view);
     }
 }
 

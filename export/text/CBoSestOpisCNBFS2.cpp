@@ -4,8 +4,6 @@
 #include "common/TextUtils.h"
 #include "export/text/CBoExportPMCNB.h"
 #include "export/text/CBoExportPMCNBFS2.h"
-#include "reports/CAoSestavyPrint.h"
-#include "reports/CAoTiskInfo.h"
 #include "reports/CBoExportTxtInfo.h"
 #include "reports/CBoSestavyTovarna.h"
 #include "reports/stores/CDBSestavy.h"
@@ -33,25 +31,9 @@ constexpr std::array<int, 9> kKpcOpisX{0, 80, 250, 500, 1050, 1250, 1280, 1480, 
 
 CBoSestOpisCNBFS2::CBoSestOpisCNBFS2(int druh, CDBSestavy* sestavy, const CAoSestParam& param,
                                      QString exportAdresar)
-    : CBoSestava(druh, sestavy, param), m_sestavy(sestavy),
-      m_exportAdresar(std::move(exportAdresar)), m_nadpisy(kFs2OpisNadpisy), m_x(kFs2OpisX)
+    : CBoSestOpisMedia(druh, sestavy, param, std::move(exportAdresar)), m_nadpisy(kFs2OpisNadpisy),
+      m_x(kFs2OpisX)
 {
-    m_portrait = (param.GetTisknout() & CAoSestParam::kTiskNaSirku) ? 0 : 1;
-    m_radkuNaStranu = m_portrait ? 50 : 31;
-    m_pravyOkraj = m_portrait ? 1830 : 2700;
-}
-
-void CBoSestOpisCNBFS2::SetupDC(CAoTiskInfo& info)
-{
-    if (m_print)
-        m_print->SetOrientation(m_portrait ? 1 : 2, info);
-}
-
-void CBoSestOpisCNBFS2::DrawPage(CAoTiskInfo& info)
-{
-    DrawHlavicka(info, {}, false, true);
-    if (const CAoSestStrana* strana = GetTiskStrana(&info); strana && m_print)
-        strana->Print(QPoint(info.m_left, info.m_top), *m_print);
 }
 
 int CBoSestOpisCNBFS2::BuildPages()
@@ -59,7 +41,7 @@ int CBoSestOpisCNBFS2::BuildPages()
     QStringList radky;
     QString predani;
     QString klient;
-    if (m_sestavy && m_sestavy->GetData()) {
+    if (MaData()) {
         // Transcript mode: the writer builds the records as for writing, opens no file.
         CBoExportTxtInfo info(Param().kod_data, Param().typ_lst, 0);
         CBoExportPMCNBFS2 fs2(Param(), *m_sestavy, info, m_exportAdresar);
@@ -169,7 +151,7 @@ int CBoSestOpisCNB::BuildPages()
     std::vector<std::pair<QStringList, QStringList>> soubory;
     QString predani;
     QString nazev;
-    if (m_sestavy && m_sestavy->GetData()) {
+    if (MaData()) {
         // Transcript mode: the writer splits the orders into data files as for writing and
         // composes their records and cover sheets, without a secret part and without a file.
         CBoExportTxtInfo info(Param().kod_data, Param().typ_lst, 0);

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "export/text/CBoSestOpisMedia.h"
 #include "platform/COleDateTime.h"
-#include "reports/CBoSestava.h"
 
 #include <QString>
 #include <QStringList>
@@ -16,17 +16,13 @@ class CDBSestavy;
 // of the whole medium in nine fixed columns under a heading with the hand-over date and the
 // client number, ended by lines for the signature and the stamp. The records come from the
 // FS2 writer run without writing anything.
-class CBoSestOpisCNBFS2 : public CBoSestava
+class CBoSestOpisCNBFS2 : public CBoSestOpisMedia
 {
 public:
-    static constexpr int kFont = 2313;
-
     CBoSestOpisCNBFS2(int druh, CDBSestavy* sestavy, const CAoSestParam& param,
                       QString exportAdresar = {});
 
     int BuildPages() override;
-    void DrawPage(CAoTiskInfo& info) override;
-    void SetupDC(CAoTiskInfo& info) override;
 
     // Lays out the record lines under a heading of this hand-over date and client number.
     int BuildPages(const QStringList& radky, const QString& predani, const QString& klient);
@@ -36,14 +32,11 @@ protected:
     void NewStrana();
     void DrawRadek(const QString& radek);
     void DrawPodpisy();
-    int y() const { return -50 * m_radek; }
     // The firm's own account as the heading's client number.
     QString cisloKomitenta() const;
     // The hand-over date as the heading shows it ("%d/%m/%y").
     static QString formatPredani(const COleDateTime& datum);
 
-    CDBSestavy* m_sestavy = nullptr;
-    QString m_exportAdresar;
     QStringList m_radky;
     QString m_predani;
     QString m_klient;
@@ -54,10 +47,6 @@ protected:
     bool m_pruvodka = false;
     int m_nadpisy;
     std::array<int, 9> m_x;
-    int m_portrait = 1;
-    int m_radkuNaStranu = 50;
-    int m_pravyOkraj = 1830;
-    int m_radek = 0;
 };
 
 // The printed transcript of a payment medium in the central bank's clearing (KPC) layout:

@@ -20,31 +20,15 @@ constexpr int kOpisPmStrana = 6479;
 constexpr int kOpisPmStranaX = 1600;
 constexpr int kOpisPmCisloX = 1830;
 
-// The number of fields of a transcript line: each field ends with a line feed.
-int opisPmPoli(const QString& radek)
-{
-    return int(radek.count(u'\n'));
-}
-
 } // namespace
 
 CBoSestOpisPM::CBoSestOpisPM(int druh, CDBSestavy* sestavy, const CAoSestParam& param,
                              QString exportAdresar)
-    : CBoSestava(druh, sestavy, param), m_sestavy(sestavy),
-      m_exportAdresar(std::move(exportAdresar))
+    : CBoSestOpisMedia(druh, sestavy, param, std::move(exportAdresar))
 {
     m_medium.pmedium_id = param.subjekt_id;
-    if (m_sestavy && m_sestavy->GetData())
+    if (MaData())
         m_sestavy->LoadPlatebniMedium(m_medium);
-    m_portrait = (param.GetTisknout() & CAoSestParam::kTiskNaSirku) ? 0 : 1;
-    m_radkuNaStranu = m_portrait ? 50 : 31;
-    m_pravyOkraj = m_portrait ? 1830 : 2700;
-}
-
-void CBoSestOpisPM::SetupDC(CAoTiskInfo& info)
-{
-    if (m_print)
-        m_print->SetOrientation(m_portrait ? 1 : 2, info);
 }
 
 void CBoSestOpisPM::DrawPage(CAoTiskInfo& info)
@@ -59,7 +43,7 @@ int CBoSestOpisPM::BuildPages()
 {
     QStringList radky;
     int sirka = 0;
-    if (m_sestavy && m_sestavy->GetData()) {
+    if (MaData()) {
         // Transcript mode: the writer reads and numbers the orders as for writing, but
         // opens no file and shows no dialog.
         CBoExportTxtInfo info(Param().kod_data, Param().typ_lst, 0);
@@ -72,17 +56,11 @@ int CBoSestOpisPM::BuildPages()
 
 int CBoSestOpisPM::BuildPages(const QStringList& radky, int sirkaPopisu)
 {
-    while (m_definice.PocetStran() > 0)
-        m_definice.RemoveLastStrana();
+    ZacitStranky();
     m_radky = radky;
     m_sirkaPopisu = sirkaPopisu;
-    m_nadpisySloupcu.clear();
-    m_sirky.clear();
-    m_zarovnani.clear();
     m_oddil = Oddil::Zadny;
     m_nadpisCeka = false;
-    m_radek = m_radkuNaStranu;
-    int sloupcove = 0;
     for (const QString& radek : std::as_const(m_radky)) {
         switch (GetSubStringLong(radek, 0, u'\n', 0)) {
         case 0:
@@ -94,22 +72,10 @@ int CBoSestOpisPM::BuildPages(const QStringList& radky, int sirkaPopisu)
         case 3:
             DrawSumarni(radek);
             break;
-        default: {
-            const int n = opisPmPoli(radek);
-            if (sloupcove == 0) {
-                m_nadpisySloupcu = radek;
-            } else if (sloupcove == 1) {
-                for (int i = 1; i < n; ++i)
-                    m_sirky.push_back(10 * GetSubStringLong(radek, i, u'\n', 0));
-            } else if (sloupcove == 2) {
-                for (int i = 1; i < n; ++i)
-                    m_zarovnani.push_back(GetSubStringLong(radek, i, u'\n', 0));
-            } else {
+        default:
+            if (PrevzitSloupce(radek) == 3)
                 DrawBezna(radek, -1);
-            }
-            ++sloupcove;
             break;
-        }
         }
     }
     return int(m_definice.PocetStran());
@@ -215,24 +181,7 @@ void CBoSestOpisPM::DrawBezna(const QString& radek, int zarovnani)
 void CBoSestOpisPM::DrawSloupce(const QString& radek, int zarovnani)
 {
     NextRadek();
-    const int n = opisPmPoli(radek);
-    int x = 0;
-    for (int i = 1; i < n; ++i) {
-        const std::size_t k = std::size_t(i - 1);
-        const int w = k < m_sirky.size() ? m_sirky[k] : 0;
-        if (w == 0)
-            continue;
-        const int a = zarovnani >= 0 ? zarovnani : (k < m_zarovnani.size() ? m_zarovnani[k] : 1);
-        const QString text = GetSubString(radek, i, u'\n');
-        if (a == 3)
-            m_definice.TextRightIn(x + w, y(), text, w, 0);
-        else if (a == 2)
-            m_definice.TextCenter(x + w / 2, y(), text, w, 0);
-        else
-            // A layout that gives no alignment prints its values left, as a left column.
-            m_definice.TextLeft(x, y(), text);
-        x += w + 10;
-    }
+    DrawRadekSloupcu(radek, zarovnani);
 }
 
 void RegisterSestavyOpisuPM(CBoSestavyTovarna& tovarna, CDBSestavy* sestavy,

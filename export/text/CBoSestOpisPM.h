@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/CAoPlatebniMedium.h"
-#include "reports/CBoSestava.h"
+#include "export/text/CBoSestOpisMedia.h"
 
 #include <QString>
 #include <QStringList>
@@ -15,21 +15,17 @@ class CDBSestavy;
 // the layout's columns and its trailer fields, each section under its own caption. The lines
 // come from the payment-medium writer run without writing anything; the page header names
 // the file after the period.
-class CBoSestOpisPM : public CBoSestava
+class CBoSestOpisPM : public CBoSestOpisMedia
 {
 public:
-    static constexpr int kFont = 2313;
-
-    // `exportAdresar` is the folder the writer names the files in when the medium has none.
     CBoSestOpisPM(int druh, CDBSestavy* sestavy, const CAoSestParam& param,
                   QString exportAdresar = {});
 
     int BuildPages() override;
+    // The header names the page's file after the period.
     void DrawPage(CAoTiskInfo& info) override;
-    void SetupDC(CAoTiskInfo& info) override;
 
     const CAoPlatebniMedium& GetMedium() const { return m_medium; }
-    int GetRadkuNaStranu() const { return m_radkuNaStranu; }
 
     // Lays out transcript lines as the writer gives them (also for lines made elsewhere).
     int BuildPages(const QStringList& radky, int sirkaPopisu);
@@ -53,22 +49,12 @@ private:
     void drawPopis(const QString& radek);
     void prepnoutOddil(Oddil oddil);
     void drawNadpis(bool prvniStranaSouboru);
-    int y() const { return -50 * m_radek; }
 
-    CDBSestavy* m_sestavy = nullptr;
-    QString m_exportAdresar;
     CAoPlatebniMedium m_medium;
-    QString m_nadpisySloupcu;
     QStringList m_radky;
-    std::vector<int> m_sirky;
-    std::vector<int> m_zarovnani;
     int m_sirkaPopisu = 0;
-    int m_portrait = 1;
-    int m_radkuNaStranu = 50;
-    int m_pravyOkraj = 1830;
     Oddil m_oddil = Oddil::Zadny;
     bool m_nadpisCeka = false;
-    int m_radek = 0;
 };
 
 // Makes the payment-medium transcript for the report definitions the factory resolves to it.

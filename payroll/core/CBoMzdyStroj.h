@@ -304,6 +304,12 @@ public:
     // number, birth date and the permanent and temporary address on one line each (an address
     // text stays as it was when there is no such address).
     void GetPracovnikInfo(class CAoAutomatPrac& info);
+    // Texts 8 to 42 of the mail-merge record: the open employee's, then the relation's and
+    // its month's in the engine's month (`obdobi`): the working, end and start dates, the job
+    // classification, the kind of work (the job title), the working time, the work load and
+    // the amounts; without a month of the relation only the relation record's texts.
+    void GetPracovnikPomerInfo(CAoAutomatPrac& info, const CAoPracPomerS& pomer,
+                               const CAoObdobi& obdobi);
 
     // ---- disabled-employee quota ----
     // Category 0 none, 1 disability, 2 severe disability, of the master record's health code,

@@ -8,6 +8,8 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoPomerMes.h"
+#include "payroll/core/CBoPracMes.h"
 
 namespace {
 
@@ -627,4 +629,28 @@ void CBoMzdyStroj::GetPracovnikInfo(CAoAutomatPrac& info)
         info.SetText(CAoAutomatPrac::ZulpracAdresaT, trvala->FormatRadek());
     if (const CAoAdresa* prechodna = GetAdresaOsoby())
         info.SetText(CAoAutomatPrac::ZulpracAdresaP, prechodna->FormatRadek());
+}
+
+void CBoMzdyStroj::GetPracovnikPomerInfo(CAoAutomatPrac& info, const CAoPracPomerS& pomer,
+                                         const CAoObdobi& obdobi)
+{
+    GetPracovnikInfo(info);
+    CAoAutomatPomer texty;
+    texty.zacatek = pomer.praczac;
+    texty.konec = pomer.prackon;
+    texty.kzamKod = pomer.kzam;
+    texty.denNastupu = pomer.nastzac;
+    texty.druhPrace = pomer.funkce;
+    if (const CBoPomerMes* mes = FindPomerMesZaznam(&pomer))
+        mes->FillAutomatPomer(info, texty, obdobi);
+    else
+        info.FillPomer(texty);
+    // The place of work: the department of the month, else the firm's organisation.
+    const CBoMesicKontext* kontext = FindKontext();
+    if (kontext && kontext->GetData() && GetPracMes()) {
+        CAoAutomatMistoPrace misto;
+        misto.utvar = GetPracMes()->GetNazevUtvaruText(*kontext->GetData(),
+                                                       kontext->GetCasovyStav().GetOrganizaceId());
+        info.FillMistoPrace(misto);
+    }
 }

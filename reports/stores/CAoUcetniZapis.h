@@ -48,3 +48,17 @@ struct CAoUcetniZapis
     QString radek_text;
     QString banka_text;
 };
+
+// A row of the batch as it is stored: the posting with what the batch writer added from the
+// medium and the period.
+struct CAoUcetniDavkaRadek
+{
+    CAoUcetniZapis zapis;
+    quint8 ucetni_mes = 0;
+    qint16 ucetni_rok = 0;
+    quint8 gener_mes = 0;
+    qint16 gener_rok = 0;
+    QString doklad_druh;
+    QString znam_mddal;
+    QString mena_kod;
+};

@@ -58,6 +58,7 @@ class CAoUSestSloupec;
 class CAoSberneMedium;
 class CAoUcetniMedium;
 struct CAoUcetniZapis;
+struct CAoUcetniDavkaRadek;
 class CAoVetnaPolozka;
 class CBoCasovyStav;
 class CBoMesicKontext;
@@ -415,6 +416,8 @@ public:
     // `obdobi` is the period in use. A failed write leaves the previous batch and is passed on.
     void WriteDavkaUcetni(const CAoUcetniMedium& medium, const CAoObdobi& obdobi,
                           const std::vector<CAoUcetniZapis>& radky);
+    // The medium's batch of the firm and user in ascending document number.
+    void ReadDavkaUcetni(qint32 umediumId, std::vector<CAoUcetniDavkaRadek>& radky);
 
     // ---- notices of start or end of employment (ZSEST_OZNAM_SOCP), per firm and user ----
     // Replaces the firm's and user's notices by those of a run, in one transaction; a failed
@@ -876,6 +879,10 @@ public:
                           CBoVector<CAoVetnaPolozka>& zaznam, CBoVector<CAoVetnaPolozka>& pata);
     int LoadDetailPlMedia(qint32 medium, CBoVector<CAoVetnaPolozka>& hlavicka,
                           CBoVector<CAoVetnaPolozka>& zaznam, CBoVector<CAoVetnaPolozka>& pata);
+    int LoadUcetniMedium(CAoUcetniMedium& medium);
+    // An accounting medium has a header and a posting record; footer rows are not used.
+    int LoadDetailUcMedia(qint32 medium, CBoVector<CAoVetnaPolozka>& hlavicka,
+                          CBoVector<CAoVetnaPolozka>& zaznam);
 
     // ---- payment readers ----
     // Rows whose `sloupec` lies in the range, in its order.

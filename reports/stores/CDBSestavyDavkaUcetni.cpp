@@ -1,5 +1,8 @@
 #include "common/CAoObdobi.h"
 #include "common/CAoUcetniMedium.h"
+#include "common/CAoVetnaPolozka.h"
+#include "common/CBoVector.h"
+#include "db/CDaoZulpasData.h"
 #include "db/recordsets/ZsestFinStatRecordsets.h"
 #include "reports/stores/CAoUcetniZapis.h"
 #include "reports/stores/CDBSestavy.h"
@@ -100,4 +103,74 @@ void CDBSestavy::WriteDavkaUcetni(const CAoUcetniMedium& medium, const CAoObdobi
     CDaoSqlText filtr = StoreFiltr(std::nullopt);
     filtr += QStringLiteral("AND umedium_id=") + SqlCislo(medium.umedium_id);
     nahraditRadky<VazbaDavkaUcetni, CDaoSestDavkaUcetni>(filtr, zapisy);
+}
+
+void CDBSestavy::ReadDavkaUcetni(qint32 umediumId, std::vector<CAoUcetniDavkaRadek>& radky)
+{
+    radky.clear();
+    CDaoSestDavkaUcetni rs(m_database);
+    CDaoSqlText filtr = StoreFiltr(std::nullopt);
+    filtr += QStringLiteral("AND umedium_id=") + SqlCislo(umediumId);
+    rs.m_strFilter = filtr;
+    rs.m_strSort = QStringLiteral("doklad_cislo");
+    rs.Open();
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        CAoUcetniDavkaRadek r;
+        CAoUcetniZapis& z = r.zapis;
+        r.ucetni_mes = rs.m_ucetni_mes;
+        r.ucetni_rok = rs.m_ucetni_rok;
+        r.gener_mes = rs.m_gener_mes;
+        r.gener_rok = rs.m_gener_rok;
+        r.doklad_druh = rs.m_doklad_druh;
+        r.znam_mddal = rs.m_znam_mddal;
+        r.mena_kod = rs.m_mena_kod;
+        z.doklad_text = rs.m_doklad_text;
+        z.doklad_cislo = rs.m_doklad_cislo;
+        z.doklad_den = rs.m_doklad_den;
+        z.splatnost = rs.m_splatnost;
+        z.uctovani_klic = rs.m_uctovani_klic;
+        z.mducet_skup = rs.m_mducet_skup;
+        z.mducet_synt = rs.m_mducet_synt;
+        z.mducet_anal = rs.m_mducet_anal;
+        z.dalucet_skup = rs.m_dalucet_skup;
+        z.dalucet_synt = rs.m_dalucet_synt;
+        z.dalucet_anal = rs.m_dalucet_anal;
+        z.castka_mddal = rs.m_castka_mddal;
+        z.rozp_kapitola = rs.m_rozp_kapitola;
+        z.rozp_polozka = rs.m_rozp_polozka;
+        z.rozp_paragraf = rs.m_rozp_paragraf;
+        z.rozp_podpoloz = rs.m_rozp_podpoloz;
+        z.rozp_zazpoloz = rs.m_rozp_zazpoloz;
+        z.rozp_ucelzdroj = rs.m_rozp_ucelzdroj;
+        z.rozp_kompetent = rs.m_rozp_kompetent;
+        z.rozp_akce = rs.m_rozp_akce;
+        z.zdroj = rs.m_zdroj;
+        z.stredisko = rs.m_stredisko;
+        z.cinnost = rs.m_cinnost;
+        z.zakazka = rs.m_zakazka;
+        z.divize = rs.m_divize;
+        z.prac_usek = rs.m_prac_usek;
+        z.radek_text = rs.m_radek_text;
+        z.evid_cislo = rs.m_evid_cislo;
+        z.osobni_cislo = rs.m_osobni_cislo;
+        z.uplne_jmeno = rs.m_uplne_jmeno;
+        z.banka_text = rs.m_banka_text;
+        z.uhrada_typ = rs.m_uhrada_typ;
+        z.ukontace_typ = rs.m_ukontace_typ;
+        radky.push_back(std::move(r));
+    }
+    rs.Close();
+}
+
+int CDBSestavy::LoadUcetniMedium(CAoUcetniMedium& medium)
+{
+    return m_data->LoadUcetniMedium(medium);
+}
+
+int CDBSestavy::LoadDetailUcMedia(qint32 medium, CBoVector<CAoVetnaPolozka>& hlavicka,
+                                  CBoVector<CAoVetnaPolozka>& zaznam)
+{
+    CBoVector<CAoVetnaPolozka> pata;
+    return m_data->LoadDetailMedia(m_firmaId, medium, hlavicka, zaznam, pata,
+                                   CAoVetnaPolozka::kUcetniMedium);
 }

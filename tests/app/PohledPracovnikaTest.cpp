@@ -4,17 +4,29 @@
 #include "TriPracovniciFixture.h"
 #include "app/CUiAppStav.h"
 #include "app/CZulpas40Main.h"
+#include "common/Datum.h"
+#include "export/word/CAoDocx.h"
 #include "forms/CUiKPracovFrm.h"
+#include "forms/CUiKXPomerFrm.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoUzivatel.h"
+#include "support/TempFolder.h"
+#include "support/TestData.h"
+#include "ui/CUiMsgFileDlg.h"
 #include "ui/DlgItem.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QList>
+#include <QMenu>
 #include <QRect>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <gtest/gtest.h>
 
@@ -40,14 +52,26 @@ protected:
         QCoreApplication::processEvents();
         return dynamic_cast<CUiKPracovFrm*>(okno->GetViewWidget());
     }
+
+    // The clerk's document definition of code 11000 "Smlouva": the test's template, the
+    // documents into `cil`.
+    static void definovatSmlouvu(const TempFolder& slozka, const QString& cil)
+    {
+        const QString sablona = slozka.file(QStringLiteral("Smlouva.docx"));
+        ASSERT_TRUE(QFile::copy(testDataFolder() + QStringLiteral("/word/Smlouva.docx"), sablona));
+        CAoSestParam definice;
+        definice.popis = QStringLiteral("Smlouva\nPracovní smlouva");
+        definice.lst_param = sablona + u'\n' + cil;
+        CBoCasovyStav::GetUzivatel().GetNastaveni()[11000] = definice;
+    }
 };
 
 } // namespace
 
 // The view's bar is registered as "&Nový poměr", "Ulož změny" | "&Storno" | "&Tisk dokumentů" |
-// "&Předání...". The commands with no action yet (a new relation, document printing) are left
-// out rather than shown as empty buttons, and leave no doubled separator; "Ulož změny" is a
-// working button with its text.
+// "&Předání...". A command with no action yet (a new relation) is left out rather than shown
+// as an empty button, and leaves no doubled separator; "Ulož změny" is a working button with
+// its text; the documents' button is there, off while the clerk has no document defined.
 TEST_F(PohledPracovnikaTest, TheBarShowsOnlyCommandsWithATextAndAnAction)
 {
     ASSERT_NE(ukazat(), nullptr);
@@ -64,13 +88,102 @@ TEST_F(PohledPracovnikaTest, TheBarShowsOnlyCommandsWithATextAndAnAction)
     }
     EXPECT_EQ(tlacitka, QStringList({QStringLiteral("Ulož změny"), QStringLiteral("|"),
                                      QStringLiteral("&Storno"), QStringLiteral("|"),
+                                     QStringLiteral("&Tisk dokumentů"), QStringLiteral("|"),
                                      QStringLiteral("&Předání...")}));
+    ASSERT_NE(okno->FindAction(44473), nullptr);
+    EXPECT_FALSE(okno->FindAction(44473)->isEnabled());
     QAction* ulozit = okno->FindAction(44020);
     ASSERT_NE(ulozit, nullptr);
     EXPECT_TRUE(ulozit->isEnabled());
     QWidget* tlacitko = lista->widgetForAction(ulozit);
     ASSERT_NE(tlacitko, nullptr);
     EXPECT_TRUE(tlacitko->isVisible());
+}
+
+// The clerk's document definition of code 11000 (command 58001) under "&Tisk dokumentů": the
+// template filled for the open employee lands in the definition's folder and the clerk is
+// told where.
+TEST_F(PohledPracovnikaTest, TheDocumentsButtonFillsTheTemplateForTheOpenEmployee)
+{
+    TempFolder slozka;
+    ASSERT_NO_FATAL_FAILURE(definovatSmlouvu(slozka, slozka.file(QStringLiteral("Dokumenty"))));
+    ASSERT_NE(ukazat(), nullptr);
+    CZulpas40Main* okno = m_instance->GetMainWindow();
+    QAction* dokumenty = okno->FindAction(44473);
+    ASSERT_NE(dokumenty, nullptr);
+    EXPECT_TRUE(dokumenty->isEnabled());
+    ASSERT_NE(dokumenty->menu(), nullptr);
+    Q_EMIT dokumenty->menu()->aboutToShow();
+    const QList<QAction*> polozky = dokumenty->menu()->actions();
+    ASSERT_EQ(polozky.size(), 1);
+    EXPECT_EQ(polozky[0]->text(), QStringLiteral("Smlouva"));
+    EXPECT_EQ(polozky[0]->data().toInt(), 58001);
+    EXPECT_TRUE(polozky[0]->isEnabled());
+
+    // The exported-file dialog is read and closed as the clerk closes it.
+    QString zprava;
+    QTimer::singleShot(200, [&zprava] {
+        if (auto* dialog = qobject_cast<CUiMsgFileDlg*>(QApplication::activeModalWidget())) {
+            zprava = dialog->GetText();
+            dialog->reject();
+        }
+    });
+    polozky[0]->trigger();
+    const QString jmeno = stroj().m_pracovnik.FormatJmenoTituly().replace(u' ', u'_');
+    EXPECT_TRUE(zprava.startsWith(QStringLiteral("Formulář Smlouva, ve formátu dokumentu pro "
+                                                 "Microsoft Word, byl uložen do souboru:")))
+        << zprava.toStdString();
+    const QString dokument =
+        slozka.file(QStringLiteral("Dokumenty/Smlouva-") + jmeno + QStringLiteral(".docx"));
+    CAoDocx docx;
+    QString chyba;
+    ASSERT_TRUE(docx.Load(dokument, chyba)) << dokument.toStdString();
+    EXPECT_EQ(docx.GetVlastnost(QStringLiteral("ZULPRAC_UJMENO")),
+              stroj().m_pracovnik.FormatJmenoTituly());
+    CBoCasovyStav::GetUzivatel().GetNastaveni().erase(11000);
+}
+
+// On the relation page the document also gets the texts of the relation the page shows; the
+// pay slip offers the documents as well.
+TEST_F(PohledPracovnikaTest, TheRelationPageAddsItsRelationsTextsToTheDocument)
+{
+    TempFolder slozka;
+    ASSERT_NO_FATAL_FAILURE(definovatSmlouvu(slozka, slozka.path()));
+    ASSERT_NE(ukazat(), nullptr);
+    CZulpas40Main* okno = m_instance->GetMainWindow();
+    ASSERT_TRUE(doc().GetAppStavRef().SwitchView(0, 44139));
+    okno->UpdateCommandStates();
+    QCoreApplication::processEvents();
+    ASSERT_NE(dynamic_cast<CUiKXPomerFrm*>(okno->GetViewWidget()), nullptr);
+    QAction* dokumenty = okno->FindAction(44473);
+    ASSERT_NE(dokumenty, nullptr);
+    EXPECT_TRUE(dokumenty->isEnabled());
+    QTimer::singleShot(200, [] {
+        if (auto* dialog = qobject_cast<CUiMsgFileDlg*>(QApplication::activeModalWidget()))
+            dialog->reject();
+    });
+    Q_EMIT dokumenty->menu()->aboutToShow();
+    ASSERT_EQ(dokumenty->menu()->actions().size(), 1);
+    dokumenty->menu()->actions().front()->trigger();
+    const QString jmeno = stroj().m_pracovnik.FormatJmenoTituly().replace(u' ', u'_');
+    CAoDocx docx;
+    QString chyba;
+    ASSERT_TRUE(docx.Load(slozka.file(QStringLiteral("Smlouva-") + jmeno + QStringLiteral(".docx")),
+                          chyba));
+    ASSERT_FALSE(stroj().m_pomery.empty());
+    const QString zacatek = docx.GetVlastnost(QStringLiteral("ZULPPOM_ZACDATUM"));
+    EXPECT_FALSE(zacatek.isEmpty());
+    EXPECT_EQ(zacatek, FormatDatum(stroj().m_pomery.front().praczac));
+
+    // The pay slip offers the documents on its bar too.
+    ASSERT_TRUE(doc().GetAppStavRef().SwitchView(0, 44135));
+    okno->UpdateCommandStates();
+    QCoreApplication::processEvents();
+    QToolBar* lista = okno->findChild<QToolBar*>(QStringLiteral("pohled"));
+    ASSERT_NE(lista, nullptr);
+    EXPECT_TRUE(lista->actions().contains(dokumenty));
+    EXPECT_TRUE(dokumenty->isEnabled());
+    CBoCasovyStav::GetUzivatel().GetNastaveni().erase(11000);
 }
 
 // At 1024 x 720 every field of the record keeps at least its minimum size, lies whole inside

@@ -11,7 +11,7 @@
 
 #include "reports/CBoZdrojUcetnictvi.h"
 
-#include "VyplatniceFixture.h"
+#include "UcetnictviFixture.h"
 #include "common/CAoAdresa.h"
 #include "common/CAoBankSpojeni.h"
 #include "common/CAoOrganizace.h"
@@ -37,143 +37,8 @@
 
 namespace {
 
-struct RadekUcetni
+class CBoZdrojUcetnictviTest : public UcetnictviFixture
 {
-    QString doklad;
-    qint32 cislo = 0;
-    QString klic;
-    QString md;
-    QString dal;
-    qint32 castka = 0;
-    QString znam;
-    QString text;
-    QString osobniCislo;
-    QString splatnost;
-    QString den;
-    QString stredisko;
-};
-
-class CBoZdrojUcetnictviTest : public VyplatniceFixture
-{
-protected:
-    void SetUp() override
-    {
-        VyplatniceFixture::SetUp();
-        datumyVyplat();
-        m_ucty["521/100"] = ucet(1, "521", "100", "Mzdové náklady");
-        m_ucty["524/100"] = ucet(1, "524", "100", "Zákonné pojištění");
-        m_ucty["331/100md"] = ucet(1, "331", "100", "Zaměstnanci");
-        m_ucty["331/100"] = ucet(2, "331", "100", "Zaměstnanci");
-        m_ucty["336/100"] = ucet(2, "336", "100", "Sociální pojištění");
-        m_ucty["336/200"] = ucet(2, "336", "200", "Zdravotní pojištění");
-        m_ucty["342/100"] = ucet(2, "342", "100", "Daň ze závislé činnosti");
-        m_ucty["221/100"] = ucet(2, "221", "100", "Bankovní účet");
-        prirad(kPlat, "521/100", "331/100");
-        prirad(3016, "331/100md", "336/100");
-        prirad(3025, "331/100md", "336/200");
-        prirad(3008, "331/100md", "342/100");
-        prirad(3070, "331/100md", "342/100");
-        prirad(5099, "331/100md", "221/100");
-        prirad(6006, "524/100", "336/100");
-        prirad(6008, "524/100", "336/200");
-    }
-
-    qint32 ucet(quint8 druh, const char* synt, const char* anal, const char* nazev,
-                quint16 infow = 0)
-    {
-        m_stav->AddTransRef();
-        const qint32 id = m_data.InsertUcet(1, druh, 0, infow, QString(), QString::fromUtf8(synt),
-                                            QString::fromUtf8(anal), QString::fromUtf8(nazev), 0, 0,
-                                            0, 0, {}, {}, {}, {}, {}, {});
-        m_stav->CommitTrans();
-        return id;
-    }
-
-    void prirad(quint16 kod, const char* md, const char* dal)
-    {
-        CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
-        CAoPopisSlozka popis;
-        if (!katalog.FindPopis(kod, popis))
-            definuj(kod, 0);
-        katalog.FindPopis(kod, popis);
-        popis.dat_ucet_kod = m_ucty.at(md);
-        popis.dal_ucet_kod = m_ucty.at(dal);
-        katalog.SetPopis(kod, popis);
-    }
-
-    // An accounting medium of the record format with its report-list entry; the report code.
-    quint16 medium(quint16 format, quint8 bezny = 0, bool zaporneObracene = false,
-                   qint32 beznyDal = 0)
-    {
-        CAoUcetniMedium m;
-        m.bezny_ucet_dal = beznyDal;
-        m.SetInfo(3, format, zaporneObracene, false, false, bezny, 0, 0);
-        m.ucto_klicmd = QStringLiteral("MD");
-        m.ucto_klicdal = QStringLiteral("DAL");
-        m.znam_plus = QStringLiteral("+");
-        m.znam_minus = QStringLiteral("-");
-        m.domaci_mena = QStringLiteral("CZK");
-        m.doklad_druh = QStringLiteral("MZDY");
-        m.doklad_txt1 = QStringLiteral("M");
-        m.doklad_cis1 = 3;
-        m_stav->AddTransRef();
-        m_medium = m_data.InsertUcetniMedium(m, QStringLiteral("Účetnictví"));
-        m_stav->CommitTrans();
-        CBoCasovyStav::GetUzivatel().LoadNastaveni(-1);
-        return kodMedia();
-    }
-
-    quint16 kodMedia()
-    {
-        QSqlQuery q(m_data.GetDatabase().connection());
-        q.exec(QStringLiteral("SELECT kod_lst FROM SESTAVY_LST WHERE typ_lst=1 AND subjekt_id=%1")
-                   .arg(m_medium));
-        EXPECT_TRUE(q.next());
-        return quint16(q.value(0).toInt());
-    }
-
-    void spustitUcetni(quint16 kodLst, CBoPrubehSeZrusenim* prubeh = nullptr)
-    {
-        CBoZdrojeTovarna tovarna;
-        RegisterZdrojUcetnictvi(tovarna);
-        CZulpasZdrojeSestav beh(*m_stav, &m_sestavy, *m_beh);
-        beh.SetPrubeh(prubeh);
-        beh.SetTovarna(tovarna);
-        beh.AddZdroj(kodLst);
-        beh.RunForVyber(CAoObdobi(3, 2010), m_ids, 0, 0, 1, 1);
-        beh.ReleaseZdroje();
-    }
-
-    std::vector<RadekUcetni> radky()
-    {
-        std::vector<RadekUcetni> r;
-        CDaoSestDavkaUcetni rs(&m_data.GetDatabase());
-        rs.m_strFilter = CDaoSqlText(QStringLiteral("umedium_id=%1").arg(m_medium));
-        rs.m_strSort = QStringLiteral("doklad_cislo");
-        rs.Open();
-        for (; !rs.IsEOF(); rs.MoveNext()) {
-            EXPECT_EQ(rs.m_ucetni_mes, m_mesic);
-            EXPECT_EQ(rs.m_ucetni_rok, 2010);
-            r.push_back({rs.m_doklad_text, rs.m_doklad_cislo, rs.m_uctovani_klic,
-                         rs.m_mducet_synt + u'/' + rs.m_mducet_anal,
-                         rs.m_dalucet_synt + u'/' + rs.m_dalucet_anal, rs.m_castka_mddal,
-                         rs.m_znam_mddal, rs.m_radek_text, rs.m_osobni_cislo,
-                         FormatDatumISO(rs.m_splatnost), FormatDatumISO(rs.m_doklad_den),
-                         rs.m_stredisko});
-        }
-        rs.Close();
-        return r;
-    }
-
-    void dvaZamestnanci()
-    {
-        zamestnanec({.prijmeni = "Novák", .jmeno = "Jan", .osobniCislo = "1"});
-        zamestnanec({.prijmeni = "Svoboda", .jmeno = "Petr", .osobniCislo = "2", .mzda = 30000});
-    }
-
-    std::map<std::string, qint32> m_ucty;
-    qint32 m_medium = 0;
-    quint8 m_mesic = 3; // the month in use that the batch carries
 };
 
 TEST_F(CBoZdrojUcetnictviTest, ByTurnoverEachPairOfAccountsIsOneRowSummedOverTheEmployees)
@@ -218,17 +83,7 @@ TEST_F(CBoZdrojUcetnictviTest, ByMovementEachPostingIsADebitAndACreditRow)
 {
     // Only the wages have accounts here: 20 000 + 30 000 = 50 000 on 521 and on 331. With
     // "credit side negative" the credit row is a debit row of -50 000 under the debit key.
-    m_ucty.clear();
-    m_ucty["521/100"] = ucet(1, "521", "100", "Mzdové náklady");
-    m_ucty["331/100"] = ucet(2, "331", "100", "Zaměstnanci");
-    CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
-    for (const quint16 kod : {3016, 3025, 3008, 3070, 5099, 6006, 6008}) {
-        CAoPopisSlozka popis;
-        katalog.FindPopis(kod, popis);
-        popis.dat_ucet_kod = popis.dal_ucet_kod = 0;
-        katalog.SetPopis(kod, popis);
-    }
-    prirad(kPlat, "521/100", "331/100");
+    jenMzdy();
     dvaZamestnanci();
     spustitUcetni(medium(1));
     std::vector<RadekUcetni> r = radky();
@@ -383,13 +238,7 @@ TEST_F(CBoZdrojUcetnictviTest, TheMediumsSettingsChooseThePostingsOfAnItem)
     // budget kind, still 521 to 331; "nákladově" posts 521 against the current account
     // negated, then 521 against the current account again (two kinds, two rows); without the
     // budget flag "nákladově" posts nothing. Double entry writes a debit and a credit row.
-    CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
-    for (const quint16 kod : {3016, 3025, 3008, 3070, 5099, 6006, 6008}) {
-        CAoPopisSlozka popis;
-        katalog.FindPopis(kod, popis);
-        popis.dat_ucet_kod = popis.dal_ucet_kod = 0;
-        katalog.SetPopis(kod, popis);
-    }
+    bezUctuKromeMzdy();
     const qint32 beznyMd = ucet(1, "221", "100", "Bankovní účet");
     m_ucty["521/rozp"] = ucet(1, "521", "110", "Platy", 0x80);
     zamestnanec({.prijmeni = "Novák", .jmeno = "Jan", .osobniCislo = "1"});
@@ -446,15 +295,10 @@ TEST_F(CBoZdrojUcetnictviTest, ADistributedWageIsSplitOverTheRelationsCostCentre
     // centre S2. By hand: S1 600 030, S2 800 040, the rest of 600 030 goes without a centre.
     // S1's division has the code "D1;1", which takes the centre off its postings: S1's part
     // and the rest are one posting of 1 200 060 without a centre.
-    CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
-    for (const quint16 kod : {3016, 3025, 3008, 3070, 5099, 6006, 6008}) {
-        CAoPopisSlozka popis;
-        katalog.FindPopis(kod, popis);
-        popis.dat_ucet_kod = popis.dal_ucet_kod = 0;
-        katalog.SetPopis(kod, popis);
-    }
+    bezUctuKromeMzdy();
     m_ucty["521/nakl"] = ucet(1, "521", "200", "Mzdy střediska", 0x01 | 0x04);
     prirad(kPlat, "521/nakl", "331/100");
+    CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
     CAoPopisSlozka plat;
     katalog.FindPopis(kPlat, plat);
     plat.informace |= 0x10;

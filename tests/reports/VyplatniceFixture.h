@@ -168,11 +168,13 @@ protected:
     }
 
     // A report definition of user 7: the report code, its data code, its list parameters and
-    // its kind of period (1: the period in use).
-    void definice(quint16 kodLst, quint16 kodData, const QString& parametry = {}, quint8 druh = 1)
+    // its kind of period (1: the period in use) and its list type.
+    void definice(quint16 kodLst, quint16 kodData, const QString& parametry = {}, quint8 druh = 1,
+                  quint8 typLst = 0)
     {
         CDaoVestavenaSestava sestava;
         sestava.kod_data = kodData;
+        sestava.typ_lst = typLst;
         sestava.druh = druh;
         sestava.tridit = 1;
         sestava.lst_param = parametry;

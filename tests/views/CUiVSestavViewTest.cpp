@@ -9,7 +9,7 @@
 #include "SestavHost.h"
 #include "export/CBoExportZapisovaceZakladni.h"
 #include "platform/StringTable.h"
-#include "reports/ExportPodpora.h"
+#include "reports/CBoExportTabulky.h"
 #include "support/ModalAnswers.h"
 #include "support/TempFolder.h"
 #include "ui/CUiTiskRangeDlg.h"
@@ -337,15 +337,15 @@ TEST_F(SestavViewTest, EveryExportCommandReachesItsDriverAndNamesTheRowsItLeaves
 TEST(SestavExportPodpora, FollowsReportIdListTypeAndView)
 {
     // Text export: payment orders, pay slips and the user-report list types.
-    EXPECT_TRUE(IsTextExportSestavy(12, 0, 0));
-    EXPECT_TRUE(IsTextExportSestavy(200, 4, 0));
-    EXPECT_FALSE(IsTextExportSestavy(200, 0, 0));
-    EXPECT_TRUE(IsTextExportSestavy(200, 0, CUiVSestavView::kViewMedia));
+    EXPECT_TRUE(CanExportTxt(12, 0, 0));
+    EXPECT_TRUE(CanExportTxt(200, 4, 0));
+    EXPECT_FALSE(CanExportTxt(200, 0, 0));
+    EXPECT_TRUE(CanExportTxt(200, 0, CUiVSestavView::kViewMedia));
     // XML: report 84 only when a view asks; spreadsheet: the user view with sort flag 8.
-    EXPECT_TRUE(IsXmlExportSestavy(84, 0, CUiVSestavView::kViewFormulare));
-    EXPECT_FALSE(IsXmlExportSestavy(84, 0, 0));
-    EXPECT_TRUE(IsXlsExportSestavy(200, 0, 8, CUiVSestavView::kViewUzivatelske));
-    EXPECT_FALSE(IsXlsExportSestavy(200, 0, 8, CUiVSestavView::kViewMesicni));
+    EXPECT_TRUE(CanExportXml(84, 0, CUiVSestavView::kViewFormulare));
+    EXPECT_FALSE(CanExportXml(84, 0, 0));
+    EXPECT_TRUE(CanExportXls(200, 0, 8, CUiVSestavView::kViewUzivatelske));
+    EXPECT_FALSE(CanExportXls(200, 0, 8, CUiVSestavView::kViewMesicni));
 }
 
 } // namespace

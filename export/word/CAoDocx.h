@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <utility>
+#include <vector>
+
+// A word-processor document of the Office Open XML kind (.docx) held in memory as the parts of
+// its zip package, with what the employee documents and the mail merge do to it: the values of
+// its custom document properties, the request to update its fields on opening, and its body
+// repeated with the merge fields replaced by the values of each data row.
+class CAoDocx
+{
+public:
+    // The values of one data row by merge-field name (compared without regard to case).
+    using Hodnoty = std::function<QString(const QString& pole)>;
+
+    // Reads the package; false with the reason in `chyba` when it is no such document.
+    bool Load(const QString& cesta, QString& chyba);
+    // Writes the package into a temporary file beside `cesta` and renames it into place, so
+    // the old file stays when the write fails; false with the reason in `chyba`.
+    bool Save(const QString& cesta, QString& chyba) const;
+
+    bool HasPart(const QString& nazev) const;
+    QByteArray GetPart(const QString& nazev) const;
+    void SetPart(const QString& nazev, const QByteArray& obsah);
+
+    // The names of the custom document properties, in their order.
+    QStringList GetVlastnosti() const;
+    // The value of a custom document property; empty for one that is not there.
+    QString GetVlastnost(const QString& nazev) const;
+    // Gives every custom document property the text `hodnota` returns for its name.
+    void SetVlastnosti(const std::function<QString(const QString&)>& hodnota);
+    // Asks the word processor to update every field when the document is opened.
+    void SetAktualizovatPole();
+
+    // The merge: the body once per row (a page break between rows), each merge field replaced
+    // by its value in the row; the template's link to its data source is dropped. False with
+    // the reason when the body cannot be read.
+    bool Sloucit(const std::vector<Hodnoty>& radky, QString& chyba);
+    // The text of the body's paragraphs, each followed by a line feed (for reading back).
+    QString GetText() const;
+
+    // Whether a file is a .docx package by its extension (a binary .doc is not read).
+    static bool IsDocx(const QString& cesta);
+
+private:
+    std::vector<std::pair<QString, QByteArray>> m_casti;
+};

@@ -1,0 +1,82 @@
+#include "export/word/DokumentyPracovnika.h"
+
+#include "common/CAoAutomatPrac.h"
+#include "common/CAoPracPomerS.h"
+#include "common/TextUtils.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMzdyStroj.h"
+#include "platform/PrintfFormat.h"
+#include "platform/StringTable.h"
+
+namespace DokumentyPracovnika {
+
+namespace {
+
+constexpr int kDokumentUlozen = 7770;
+constexpr int kDokumentNeuspesny = 7771;
+
+QString nazevDefinice(const CAoSestParam& d)
+{
+    return GetSubString(d.popis, 0, u'\n');
+}
+
+} // namespace
+
+std::vector<Polozka> Nabidka(const CAoSestParamMap& definice)
+{
+    std::vector<Polozka> nabidka;
+    for (const auto& [kod, d] : definice)
+        if (IsPrikaz(int(kod) + kPosunKodu))
+            nabidka.push_back({int(kod) + kPosunKodu, nazevDefinice(d)});
+    return nabidka;
+}
+
+const CAoSestParam* Definice(const CAoSestParamMap& definice, int prikaz)
+{
+    if (!IsPrikaz(prikaz))
+        return nullptr;
+    const auto it = definice.find(quint16(prikaz - kPosunKodu));
+    return it == definice.end() ? nullptr : &it->second;
+}
+
+CAoAutomatPrac Zaznam(const CBoCasovyStav& stav)
+{
+    CAoAutomatPrac prac;
+    prac.Clear();
+    stav.FillOrganizaceInfo(prac);
+    stav.FillStavInfo(prac);
+    CBoMzdyStroj& stroj = stav.GetMzdyStrojRef();
+    if (stroj.IsOtevren())
+        stroj.GetPracovnikInfo(prac);
+    return prac;
+}
+
+void DoplnitPomer(CAoAutomatPrac& prac, const CBoCasovyStav& stav, quint16 cisloPp)
+{
+    CBoMzdyStroj& stroj = stav.GetMzdyStrojRef();
+    if (!stroj.IsOtevren())
+        return;
+    for (const CAoPracPomerS& pomer : stroj.m_pomery)
+        if (pomer.cislo_pp == cisloPp) {
+            stroj.GetPracovnikPomerInfo(prac, pomer, stav.GetObdobiVUziti());
+            return;
+        }
+}
+
+std::optional<Vysledek> Vytvorit(int prikaz, const CAoSestParamMap& definice,
+                                 const CAoAutomatPrac& prac, CAoAutomatMsWord::OtazkaPrepsat otazka)
+{
+    const CAoSestParam* d = Definice(definice, prikaz);
+    if (!d)
+        return std::nullopt;
+    CAoAutomatMsWord word(std::move(otazka));
+    Vysledek v;
+    v.vysledek = word.CreateDocument(d, &prac, v.cesta);
+    const QString nazev = nazevDefinice(*d);
+    v.zprava = v.vysledek == 1 ? platform::formatPrintf(platform::tr(kDokumentUlozen), {nazev})
+                               : platform::formatPrintf(platform::tr(kDokumentNeuspesny), {nazev}) +
+                                     u'\n' + word.m_strError;
+    return v;
+}
+
+} // namespace DokumentyPracovnika
