@@ -16,9 +16,11 @@
 #include "payroll/core/CBoUzivatel.h"
 #include "reports/CBoZdrojUzivSestavy.h"
 #include "reports/stores/CDBSestavy.h"
+#include "ui/CUiSestVybObdOdDo.h"
 #include "views/CBoKUsestavaWiz.h"
 #include "views/CUiVSestavView.h"
 
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -29,6 +31,8 @@ using Z = CBoZdrojUzivSestavy;
 constexpr quint16 kSestava = 5000;
 // "Sestava se vytváří pro uzavřené čtvrtletí"; "Souhrnný údaj pracovníka".
 constexpr quint8 kDruhUzavreneCtvrtleti = 3;
+// "Sestava bude vyžadovat zadání období před vytvořením dat".
+constexpr quint8 kDruhZvoleneObdobi = 6;
 
 class UzivSestavaCtvrtletiTest : public UrednikTest
 {
@@ -103,13 +107,14 @@ protected:
     // The report stored as its form stores it: its name, period kind, type, spread flag and
     // columns.
     void ulozitSestavu(const QString& nazev, quint8 typ, bool rozlozene,
-                       const std::vector<CAoUSestSloupec>& sloupce)
+                       const std::vector<CAoUSestSloupec>& sloupce,
+                       quint8 druh = kDruhUzavreneCtvrtleti)
     {
         CBoCasovyStav::GetUzivatel().SetUzivFunkce(0x04);
         CBoKUsestavaWiz w(nullptr, 0, {});
         w.InitNew(kSestava, CBoKUsestavaWiz::kSkupinaUzivatelske);
         w.m_nazev = nazev;
-        w.m_druh = kDruhUzavreneCtvrtleti;
+        w.m_druh = druh;
         w.m_typ = typ;
         w.m_mesiceRozlozene = rozlozene ? 1 : 0;
         for (const CAoUSestSloupec& s : sloupce)
@@ -120,12 +125,12 @@ protected:
     }
 
     // The report created for the whole firm from its row of the user overviews and exported.
-    QStringList vytvoritAExportovat()
+    QStringList vytvoritAExportovat(const std::vector<ModalAnswers::Answer>& odpovedi = {})
     {
         CUiVSestavView* view = vyberSestav(okno(), CUiVSestavView::kViewUzivatelske);
         if (!view)
             return {};
-        vytvoritSestavu(view, kSestava);
+        vytvoritSestavu(view, kSestava, odpovedi);
         if (::testing::Test::HasFatalFailure())
             return {};
         snimek(okno(), QStringLiteral("UzivSestavaCtvrtleti"));
@@ -203,6 +208,47 @@ TEST_F(UzivSestavaCtvrtletiTest, SpreadMonthsGiveEachMonthsRowsAndTheQuartersTot
                         }));
     ASSERT_EQ(strany.size(), 1) << m_zpravy.join(u'|').toStdString();
     EXPECT_TRUE(strany[0].contains(QStringLiteral("Celkem 141 000"))) << strany[0].toStdString();
+}
+
+// "Sestava bude vyžadovat zadání období před vytvořením dat": the clerk picks January to March
+// in the period dialog; "Export údajů pracovníka do Excelu" lists for each employee one line
+// per column, its heading and its value in each of the three months.
+TEST_F(UzivSestavaCtvrtletiTest, TheMonthsOfAChosenPeriodStandSideBySideForEachEmployee)
+{
+    ASSERT_NO_FATAL_FAILURE(ulozitSestavu(QStringLiteral("Platy zvoleného období"), Z::kTypMesice,
+                                          false,
+                                          {sloupec(1, 12493, 1, 0, QStringLiteral("Příjmení")),
+                                           sloupec(2, 12303, 9, 0, QStringLiteral("Mzda"), 1000)},
+                                          kDruhZvoleneObdobi));
+    bool zvoleno = false;
+    const QStringList strany = vytvoritAExportovat({[&zvoleno](QWidget* okno) {
+        auto* dialog = qobject_cast<CUiSestVybObdOdDo*>(okno);
+        ASSERT_NE(dialog, nullptr) << okno->metaObject()->className();
+        // Home on the from month takes the first offered, January; the to month goes up from
+        // April to March.
+        dialog->OdCombo()->setFocus();
+        QTest::keyClick(dialog->OdCombo(), Qt::Key_Home);
+        dialog->DoCombo()->setFocus();
+        QTest::keyClick(dialog->DoCombo(), Qt::Key_End);
+        QTest::keyClick(dialog->DoCombo(), Qt::Key_Up);
+        ASSERT_EQ(dialog->OdCombo()->currentData().toInt(), GetObdobiKod(CAoObdobi(1, 2010)));
+        ASSERT_EQ(dialog->DoCombo()->currentData().toInt(), GetObdobiKod(CAoObdobi(3, 2010)));
+        zvoleno = true;
+        QTest::mouseClick(dialog->PotvrditButton(), Qt::LeftButton);
+    }});
+    EXPECT_TRUE(zvoleno);
+    EXPECT_EQ(radky(4), (QStringList{
+                            QStringLiteral("0:Údaj - hodnota| 1/2010| 2/2010| 3/2010"),
+                            QStringLiteral("1:Příjmení|Absolon|Absolon|Absolon"),
+                            QStringLiteral("1:Mzda|20 000|22 000|24 000"),
+                            QStringLiteral("1:Příjmení|Bílý|Bílý|Bílý"),
+                            QStringLiteral("1:Mzda|15 000|15 000|15 000"),
+                            QStringLiteral("1:Příjmení|Černý|Černý|Černý"),
+                            QStringLiteral("1:Mzda|10 000|10 000|10 000"),
+                        }));
+    ASSERT_EQ(strany.size(), 1) << m_zpravy.join(u'|').toStdString();
+    EXPECT_TRUE(strany[0].contains(QStringLiteral("Mzda 20 000 22 000 24 000")))
+        << strany[0].toStdString();
 }
 
 } // namespace
