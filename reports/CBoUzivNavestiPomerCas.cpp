@@ -285,6 +285,14 @@ bool CBoUzivNavesti::GetHodnotaPomerSoucetCas(CAoHodnotaNavesti& v, qint32 id,
     case 12349:
         return cislo(100 * GetDnyNepritomnostiRozpeti(mes, 0, 0, mes.m_neprit, obdobi,
                                                       predikat(IsDovolena), a.oprava));
+    case 12330:
+        return cislo(100 * mes.GetDnyOdpracovano(0, 0, 0, 0, obdobi, false));
+    case 12331: {
+        int od = 0;
+        int do_ = 0;
+        GetRozpetiPomeru(pomer, obdobi, od, do_);
+        return cislo(100 * mes.GetDnyNeodpracovano(od, do_, 0, 0, obdobi, false));
+    }
     case 12332:
     case 12396: {
         int od = 0;

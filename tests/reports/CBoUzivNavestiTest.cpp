@@ -860,6 +860,8 @@ TEST_F(CBoUzivNavestiTest, AbsenceDaysAndFundsOfARelation)
     porovnejPomer(m_navesti, m_katalog, s, 1,
                   {{12349, qint32(200)},
                    // 8 working days of 480 minutes not worked, 14 worked.
+                   {12330, qint32(1400)},
+                   {12331, qint32(800)},
                    {12661, qint32(3840)},
                    {12141, qint32(3840)},
                    {12162, qint32(6720)},
