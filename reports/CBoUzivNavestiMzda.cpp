@@ -19,6 +19,7 @@
 #include "payroll/core/CBoSlozkyStav.h"
 #include "platform/StringTable.h"
 #include "reports/CBoUzivNavesti.h"
+#include "reports/variables/NepritomnostiPomeru.h"
 #include "reports/variables/SlozkaValue.h"
 
 namespace {
@@ -189,6 +190,12 @@ bool CBoUzivNavesti::GetHodnotaMzdaDalsi(CAoHodnotaNavesti& v, qint32 id, const 
         v = minuty;
         return true;
     }
+    case 13053:
+        v = QString(neprit && a.pomerMes &&
+                            IsNavazujiciNemoc(*a.pomerMes, *neprit, CBoCasovyStav::GetSlozkyStav())
+                        ? QLatin1Char('1')
+                        : QLatin1Char('0'));
+        return true;
     case 13084:
         v = qint32(neprit && (p.informace & 0x800) ? 1 : 0);
         return true;

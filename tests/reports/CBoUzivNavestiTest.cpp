@@ -920,3 +920,52 @@ TEST_F(CBoUzivNavestiTest, PensionAndWorkCapacity)
     porovnej(m_navesti, m_katalog, s,
              {{12662, QStringLiteral("Z")}, {13117, qint32(2)}, {12014, CAoHodnotaNavesti()}});
 }
+
+// A sickness under the 2009 rules from Wednesday 20 January to Wednesday 10 March 2010, entered
+// in January and carried into February by the pay run of January. January holds its first
+// part, 20 to 31 January: a new case of sickness (12032, 12417, 12418), of no injury (12419 to
+// 12421), continuing nothing (13053 "0"). February's parts go on from the absence carried from
+// January's last day (13053 "1"): no new case; no family care began in either month (12034).
+TEST_F(CBoUzivNavestiTest, SicknessCasesAndTheirContinuation)
+{
+    CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+    CBoMzdyStroj& s = spocitej(1, 2010, {Pomer{}}, [](CBoMzdyStroj& stroj) {
+        pokracujDal(stroj);
+        stroj.m_mesic.FindPomer(1)->AddPolozka(celyPolozka(6002, 12000, 0, 0x0002));
+    });
+    zadejNemoc09(s, InitDatum(2010, 1, 20), InitDatum(2010, 3, 10));
+    UlozitOtevritSpocitat(s);
+    const auto navaznost = [&](const COleDateTime& od) {
+        CAoArgNavesti a;
+        a.stroj = &s;
+        a.pomerMes = s.GetPracMes()->FindPomer(1);
+        for (const CBoNeprS& n : a.pomerMes->m_neprit)
+            if (n.odkud == 0 && n.kod == kNemoc && n.zacatek == od) {
+                a.mzda = &n;
+                return hodnota(13053, a);
+            }
+        return CAoHodnotaNavesti();
+    };
+    porovnejPomer(m_navesti, m_katalog, s, 1,
+                  {{12032, qint32(1)},
+                   {12034, qint32(0)},
+                   {12417, qint32(1)},
+                   {12418, qint32(1)},
+                   {12419, qint32(0)},
+                   {12420, qint32(0)},
+                   {12421, qint32(0)},
+                   // 20 to 31 January: 12 calendar days.
+                   {12422, qint32(12)}});
+    EXPECT_TRUE(navaznost(InitDatum(2010, 1, 20)) == CAoHodnotaNavesti(QStringLiteral("0")));
+
+    vyuctuj(s, 1, 2010);
+    ASSERT_EQ(s.PrepocitatMesic(*s.GetPracMes()), 0);
+    porovnejPomer(m_navesti, m_katalog, s, 1,
+                  {{12032, qint32(0)},
+                   {12034, qint32(0)},
+                   {12417, qint32(0)},
+                   {12418, qint32(0)},
+                   // All 28 days of February.
+                   {12422, qint32(28)}});
+    EXPECT_TRUE(navaznost(InitDatum(2010, 2, 1)) == CAoHodnotaNavesti(QStringLiteral("1")));
+}
