@@ -969,3 +969,32 @@ TEST_F(CBoUzivNavestiTest, SicknessCasesAndTheirContinuation)
                    {12422, qint32(28)}});
     EXPECT_TRUE(navaznost(InitDatum(2010, 2, 1)) == CAoHodnotaNavesti(QStringLiteral("1")));
 }
+
+// An exclusion from the headcount: the sickness of 16 to 20 March 2009 of a component summed
+// with bit 0x08. Its end is known without a report; its start only in a report's run, from its
+// from-date. A month without an exclusion: the null date (0) in the run's last month, empty in
+// an earlier one.
+TEST_F(CBoUzivNavestiTest, ExclusionFromTheHeadcount)
+{
+    CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+    CBoMzdyStroj& s = spocitej(3, 2009, {Pomer{}}, [](CBoMzdyStroj& stroj) {
+        sectene(kNemoc);
+        stroj.m_mesic.FindPomer(1)->AddNeprit(
+            nemocCast(1, InitDatum(2009, 3, 16), InitDatum(2009, 3, 20), true));
+    });
+    const CAoHodnotaNavesti prazdna;
+    porovnejPomer(m_navesti, m_katalog, s, 1,
+                  {{12326, prazdna}, {12654, prazdna}, {12327, InitDatum(2009, 3, 20)}});
+    m_navesti.SetPrvniObdobi(2009, 2);
+    m_navesti.SetPosledniObdobi(2009, 3);
+    porovnejPomer(m_navesti, m_katalog, s, 1,
+                  {{12326, InitDatum(2009, 3, 16)},
+                   {12654, qint32(20090316)},
+                   {12327, InitDatum(2009, 3, 20)}});
+
+    CBoMzdyStroj& bez = spocitejDva();
+    porovnejPomer(m_navesti, m_katalog, bez, 1,
+                  {{12326, nullDatum()}, {12654, qint32(0)}, {12327, prazdna}});
+    m_navesti.SetPosledniObdobi(2009, 4);
+    porovnejPomer(m_navesti, m_katalog, bez, 1, {{12326, prazdna}, {12654, prazdna}});
+}

@@ -120,6 +120,16 @@ protected:
         EXPECT_EQ(s.RozdelitNepritomnost09(mes, n, s.m_mesic), 0);
     }
 
+    // The component summed with bit 0x08 of its summation mask.
+    static void sectene(quint16 kod)
+    {
+        CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+        CAoPopisSlozka popis;
+        ASSERT_TRUE(katalog.FindPopis(kod, popis));
+        popis.infsumace |= 0x08;
+        katalog.SetPopis(kod, popis);
+    }
+
     // The wage and the working time of relation 1 marked to go on into the next month.
     static void pokracujDal(CBoMzdyStroj& s)
     {

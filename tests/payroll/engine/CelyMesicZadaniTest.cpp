@@ -175,16 +175,6 @@ protected:
         return s;
     }
 
-    // The component summed with bit 0x08 of its summation mask.
-    static void sectene(quint16 kod)
-    {
-        CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
-        CAoPopisSlozka popis;
-        ASSERT_TRUE(katalog.FindPopis(kod, popis));
-        popis.infsumace |= 0x08;
-        katalog.SetPopis(kod, popis);
-    }
-
     // April computed with the average of 120 Kč an hour that the clerk fixes for the quarter.
     static CBoPracMes& spocitejDuben(CBoMzdyStroj& s)
     {
