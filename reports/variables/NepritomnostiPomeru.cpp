@@ -169,11 +169,10 @@ qint32 GetDnyNepritomnostiOdDo(const std::list<CBoNeprS>& neprit, const CAoObdob
     return dny;
 }
 
-qint32 GetDnyPN(const std::list<CBoNeprS>& neprit, qint32 id)
+qint32 GetDnyPN(const std::list<CBoNeprS>& neprit, const CAoObdobi& obdobi, qint32 id)
 {
     // The relation month also holds the parts of a long absence in the months after it: only
-    // those beginning in the period in use count.
-    const CAoObdobi obdobi = CBoCasovyStav::GetObdobi();
+    // those beginning in the month count.
     const std::initializer_list<quint16> kody = nepritKodyPN(id);
     qint32 dny = 0;
     for (const CBoNeprS& p : neprit) {
@@ -218,8 +217,9 @@ bool IsRodicovskaDoKonce(CBoMzdyStroj& stroj, CBoMzdyStroj::PomerPos pos, bool m
 
 qint32 GetDnyPN(CBoMzdyStroj& stroj, CBoMzdyStroj::PomerPos pos, bool mesicFlag, qint32 id)
 {
-    const std::list<CBoNeprS>* neprit = nepritSeznam(stroj, pos, mesicFlag);
-    return neprit ? GetDnyPN(*neprit, id) : 0;
+    const CAoObdobi* obdobi = nullptr;
+    const std::list<CBoNeprS>* neprit = nepritSeznam(stroj, pos, mesicFlag, &obdobi);
+    return neprit ? GetDnyPN(*neprit, *obdobi, id) : 0;
 }
 
 // ---- the absence carried over from the previous month ----

@@ -36,8 +36,8 @@ qint32 GetDnyNepritomnostiOdDo(const std::list<CBoNeprS>& neprit, const CAoObdob
                                quint8 druh, const COleDateTime& od, const COleDateTime& do_,
                                bool celeDny = false);
 // Calendar days of incapacity of the kinds of the variable 12422 to 12426 (own items at the
-// head of the list); 0 for another id.
-qint32 GetDnyPN(const std::list<CBoNeprS>& neprit, qint32 id);
+// head of the list, beginning in the period's month); 0 for another id.
+qint32 GetDnyPN(const std::list<CBoNeprS>& neprit, const CAoObdobi& obdobi, qint32 id);
 
 // The engine forms for the relation at the position.
 qint32 GetCastkaMaterske(quint8 rezim, quint8 druh, CBoMzdyStroj& stroj, CBoMzdyStroj::PomerPos pos,
