@@ -367,6 +367,7 @@ TEST_F(CBoUzivNavestiTest, TaxAndInsuranceOfTheMonth)
                  {12290, qint32(4050)},    {12286, qint32(30000)}, {12285, qint32(30000)},
                  {12108, qint32(22740)},   {12230, qint32(22740)}, {13107, qint32(0)},
                  {13106, qint32(22740)},   {12297, qint32(40200)}, {12256, QString()},
+                 {13101, qint32(0)},       {12287, qint32(30000)}, {12288, qint32(30000)},
              });
     // The month's advance stays its own also when the column asks for the corrections only;
     // the tax of the corrections is none.
@@ -997,4 +998,19 @@ TEST_F(CBoUzivNavestiTest, ExclusionFromTheHeadcount)
                   {{12326, nullDatum()}, {12654, qint32(0)}, {12327, prazdna}});
     m_navesti.SetPosledniObdobi(2009, 4);
     porovnejPomer(m_navesti, m_katalog, bez, 1, {{12326, prazdna}, {12654, prazdna}});
+}
+
+// The top-up to the minimum health base: 5 000 Kč for the full working time of March 2009 lies
+// 8 000 - 5 000 = 3 000 Kč under the month's minimum base (the minimum wage of 8 000 Kč for the
+// 22 counting days of 22). The health base is raised to 8 000; before the raise it is the wage,
+// as the social base is.
+TEST_F(CBoUzivNavestiTest, TopUpToTheMinimumHealthBase)
+{
+    CBoMzdyStroj& s = spocitej(3, 2009, 5000);
+    porovnej(m_navesti, m_katalog, s,
+             {{13101, qint32(3000)},
+              {12285, qint32(8000)},
+              {12287, qint32(5000)},
+              {12286, qint32(5000)},
+              {12288, qint32(5000)}});
 }
