@@ -1014,3 +1014,47 @@ TEST_F(CBoUzivNavestiTest, TopUpToTheMinimumHealthBase)
               {12286, qint32(5000)},
               {12288, qint32(5000)}});
 }
+
+// Averages and daily bases of wage items in March 2010, with the average earnings of 120 Kč an
+// hour fixed for relation 1. The holiday (a compensation) reads that average in each of the
+// three average variables and has no daily base or benefit; a maternity benefit entered with
+// its own daily base of 700.50 Kč (bit 0x20) shows it where the benefit's own average counts,
+// the average earnings elsewhere; the salary (not an absence code) gives 0 and no daily base.
+TEST_F(CBoUzivNavestiTest, AveragesAndDailyBasesOfWageItems)
+{
+    CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+    CBoMzdyStroj& s = spocitej(3, 2010, {Pomer{}}, pridejDovolenou2010);
+    CBoPomerMes* mes = s.GetPracMes()->FindPomer(1);
+    ASSERT_NE(mes, nullptr);
+    const CBoNeprS* dovolena = nepr(*s.GetPracMes(), kDovolena, 1);
+    const CBoMzdaS* plat = polozka(*s.GetPracMes(), 1, kPlat);
+    ASSERT_NE(dovolena, nullptr);
+    ASSERT_NE(plat, nullptr);
+    CBoNeprS materska = nepritomnost(2450, 1, InitDatum(2010, 3, 1), InitDatum(2010, 3, 31));
+    materska.informace = 0x20;
+    materska.zapvyd = 700;
+    materska.zapdes = 5000;
+    const auto porovnejPolozku =
+        [&](const CBoMzdaS& p,
+            std::initializer_list<std::pair<qint32, CAoHodnotaNavesti>> pripady) {
+            CAoArgNavesti a;
+            a.stroj = &s;
+            a.pomerMes = mes;
+            a.mzda = &p;
+            for (const auto& [id, ocekavano] : pripady) {
+                SCOPED_TRACE(testing::Message() << p.kod << " " << id);
+                const CAoHodnotaNavesti v = hodnota(id, a);
+                EXPECT_TRUE(v == ocekavano) << v.ToVariant().toString().toStdString();
+            }
+        };
+    porovnejPolozku(
+        *dovolena,
+        {{13033, 120.0}, {13082, 120.0}, {13083, 120.0}, {13038, qint32(0)}, {13039, qint32(0)}});
+    // Its daily base 700.50 Kč in hundredths.
+    porovnejPolozku(materska,
+                    {{13033, 700.5}, {13082, 120.0}, {13083, 120.0}, {13038, qint32(70050)}});
+    porovnejPolozku(*plat, {{13033, qint32(0)},
+                            {13083, qint32(0)},
+                            {13038, CAoHodnotaNavesti()},
+                            {13039, CAoHodnotaNavesti()}});
+}
