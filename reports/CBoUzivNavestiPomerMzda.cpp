@@ -11,7 +11,9 @@
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
+#include "payroll/core/CBoPracMesKroky.h"
 #include "payroll/core/CBoSlozkyStav.h"
+#include "payroll/core/ZakonneHodnoty.h"
 #include "reports/CBoUzivNavesti.h"
 #include "reports/variables/DnyNepritomnosti.h"
 #include "reports/variables/EvidencniStav.h"
@@ -310,6 +312,35 @@ bool CBoUzivNavesti::GetHodnotaPomerSoucetMzda(CAoHodnotaNavesti& v, qint32 id,
         return true;
     case 12677:
         return cislo(pomer.IsVypovedPodana(obdobi) ? 1 : 0);
+    case 12695:
+    case 12696: {
+        // The year's maximum base exceeded by the bases stored for January to the month.
+        const CBoPracMes* mesic = VyberPracMes(stroj, m_mesicFlag, a.seznam);
+        CBoPracMesKroky* kroky = stroj.GetKrokyVypoctu();
+        if (!mesic || !kroky)
+            return cislo(0);
+        const qint64 suma =
+            id == 12695 ? mesic->SumMesRadkyPomeru(*kroky, 1, obdobi.rok, 1, obdobi.mesic) +
+                              mesic->SumMesRadkyPomeru(*kroky, 2, obdobi.rok, 1, obdobi.mesic)
+                        : mesic->SumMesRadkyPomeru(*kroky, 3, obdobi.rok, 1, obdobi.mesic);
+        // A year without a maximum is never above it.
+        const qint64 maximum = GetMaxVymerovaciZaklad(obdobi.rok);
+        return cislo(maximum > 0 && maximum < suma ? 1 : 0);
+    }
+    case 12697:
+    case 12698:
+    case 12699: {
+        // The part of the relation's base above what the year's maximum leaves.
+        const CBoPracMes* mesic = VyberPracMes(stroj, m_mesicFlag, a.seznam);
+        CBoPracMesKroky* kroky = stroj.GetKrokyVypoctu();
+        if (!mesic || !kroky)
+            return cislo(0);
+        if (id == 12697)
+            return cislo(mesic->GetPresahMaxZakladSoc(*kroky, obdobi, pomer.cislo_pp));
+        if (id == 12698)
+            return cislo(mesic->GetPresahMaxZakladDuch(*kroky, obdobi, pomer.cislo_pp));
+        return cislo(mesic->GetPresahMaxZakladZdr(*kroky, obdobi, pomer.cislo_pp));
+    }
     case 12678:
     case 12679: {
         // The regular discount (from August 2009) and the extraordinary one (before it, for a

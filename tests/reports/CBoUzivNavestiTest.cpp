@@ -1058,3 +1058,22 @@ TEST_F(CBoUzivNavestiTest, AveragesAndDailyBasesOfWageItems)
                             {13038, CAoHodnotaNavesti()},
                             {13039, CAoHodnotaNavesti()}});
 }
+
+// The year's maximum assessment base of 2009, 1 130 640 Kč, with a salary of 1 200 000 Kč in
+// March and no earlier month stored: 1 200 000 - 1 130 640 = 69 360 Kč of the social and of the
+// health base lie above it; the employee pays no pension premium of its own (3019), so nothing
+// of a pension base. March's bases, stored with the month, reach the maximum. A salary of
+// 20 000 Kč stays below it.
+TEST_F(CBoUzivNavestiTest, BasesAboveTheYearsMaximum)
+{
+    CBoMzdyStroj& s = spocitej(3, 2009, 1200000);
+    porovnejPomer(m_navesti, m_katalog, s, 1,
+                  {{12697, qint32(69360)},
+                   {12698, qint32(0)},
+                   {12699, qint32(69360)},
+                   {12695, qint32(1)},
+                   {12696, qint32(1)}});
+    CBoMzdyStroj& nizky = spocitej(3, 2009, 20000);
+    porovnejPomer(m_navesti, m_katalog, nizky, 1,
+                  {{12697, qint32(0)}, {12699, qint32(0)}, {12695, qint32(0)}, {12696, qint32(0)}});
+}
