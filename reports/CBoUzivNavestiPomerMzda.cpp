@@ -251,6 +251,16 @@ bool CBoUzivNavesti::GetHodnotaPomerSoucetMzda(CAoHodnotaNavesti& v, qint32 id,
         return cislo(SumPolozkyVypocty(slozky, mes.m_mzdy, kIndexHodnota, kVypoctyPrescasu, 2, 0));
     case 12398:
         return cislo(RoundKoruny(double(mes.ZakladDalsiPlat(slozky, obdobi))));
+    case 13103:
+    case 13105: {
+        // The minimum wage of the time worked in the month and what the counted wages leave of
+        // it; a past month takes the month's own data.
+        const bool minuly = mes.IsObdobiPredAktualnim(obdobi);
+        return cislo(id == 13103 ? mes.GetDoplatekMinMzdy(obdobi, 0, minuly)
+                                 : mes.GetMinMzdaPlna(obdobi, 0, minuly));
+    }
+    case 13104:
+        return cislo(qint32(mes.SumaDoMinMzdy()));
     default:
         break;
     }

@@ -1077,3 +1077,16 @@ TEST_F(CBoUzivNavestiTest, BasesAboveTheYearsMaximum)
     porovnejPomer(m_navesti, m_katalog, nizky, 1,
                   {{12697, qint32(0)}, {12699, qint32(0)}, {12695, qint32(0)}, {12696, qint32(0)}});
 }
+
+// The minimum wage of March 2009: 8 000 Kč for the full month worked; a salary of 5 000 Kč that
+// counts towards it (summation bit 0x80) is topped up by 3 000 Kč; 9 000 Kč needs none.
+TEST_F(CBoUzivNavestiTest, MinimumWageOfARelation)
+{
+    for (const auto& [mzda, doplatek] : {std::pair{5000, 3000}, std::pair{9000, 0}}) {
+        SCOPED_TRACE(mzda);
+        CBoMzdyStroj& s =
+            spocitej(3, 2009, {Pomer{1, mzda}}, [](CBoMzdyStroj&) { sectene(kPlat, 0x80); });
+        porovnejPomer(m_navesti, m_katalog, s, 1,
+                      {{13104, qint32(mzda)}, {13105, qint32(8000)}, {13103, qint32(doplatek)}});
+    }
+}

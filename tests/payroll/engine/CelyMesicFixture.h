@@ -120,13 +120,13 @@ protected:
         EXPECT_EQ(s.RozdelitNepritomnost09(mes, n, s.m_mesic), 0);
     }
 
-    // The component summed with bit 0x08 of its summation mask.
-    static void sectene(quint16 kod)
+    // The component summed with bit 0x08 of its summation mask (or the bit given).
+    static void sectene(quint16 kod, quint32 bit = 0x08)
     {
         CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
         CAoPopisSlozka popis;
         ASSERT_TRUE(katalog.FindPopis(kod, popis));
-        popis.infsumace |= 0x08;
+        popis.infsumace |= bit;
         katalog.SetPopis(kod, popis);
     }
 
