@@ -234,6 +234,13 @@ bool CBoUzivNavesti::GetHodnotaPomerDoba(CAoHodnotaNavesti& v, qint32 id,
     case 13137:
         v = procento(sjednany, mes.GetStanPracDobaDenne(obdobi));
         return true;
+    case 13135: {
+        // The working days of the month's regime at the set daily working time.
+        qint32 dny = 0;
+        mes.GetFondRezimu(obdobi, &dny);
+        v = qMax<qint32>(dny * mes.GetStanPracDobaDenne(obdobi), 0);
+        return true;
+    }
     case 12323:
     case 13110:
         v = procento(sjednany, plny);

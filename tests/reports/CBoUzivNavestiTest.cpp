@@ -871,6 +871,7 @@ TEST_F(CBoUzivNavestiTest, AbsenceDaysAndFundsOfARelation)
                    {17210, qint32(500)},
                    {12407, qint32(10560)},
                    {12408, qint32(10560)},
+                   {13135, qint32(10560)},
                    {12434, qint32(10560)},
                    {17135, qint32(960)}});
 }
