@@ -260,6 +260,14 @@ bool CBoUzivNavesti::GetHodnotaPomerDoba(CAoHodnotaNavesti& v, qint32 id,
     case 12325:
         v = qint32(pomer.GetPraxeDnu());
         return true;
+    case 12700:
+    case 12701: {
+        int roky = 0;
+        int dny = 0;
+        pomer.GetVypoctenaPraxe(obdobi, roky, dny);
+        v = qint32(id == 12700 ? roky : dny);
+        return true;
+    }
     case 12345: {
         // The employment up to its end, but never past the processed month.
         const COleDateTime posledni =

@@ -1091,3 +1091,17 @@ TEST_F(CBoUzivNavestiTest, MinimumWageOfARelation)
                       {{13104, qint32(mzda)}, {13105, qint32(8000)}, {13103, qint32(doplatek)}});
     }
 }
+
+// The practice computed from a previous employment of 1 January 2000 to 31 December 2004,
+// credited in full: 366 + 365 + 365 + 365 + 366 = 1 827 days, 5 years of 365 days and 2 days.
+TEST_F(CBoUzivNavestiTest, ComputedPracticeOfARelation)
+{
+    CBoMzdyStroj& s = spocitej(3, 2009, {Pomer{}}, [](CBoMzdyStroj& stroj) {
+        // Entered as the practice list enters a new period.
+        stroj.m_pomery.front().AddPraxe(true, 0, QStringLiteral("Pila Brno"),
+                                        QStringLiteral("Účetní"), QString(), InitDatum(2000, 1, 1),
+                                        InitDatum(2004, 12, 31), CAoPomerPraxS::kVzdelaniNezadano,
+                                        CAoPomerPraxS::kKraceniPlne, 0, 0);
+    });
+    porovnejPomer(m_navesti, m_katalog, s, 1, {{12700, qint32(5)}, {12701, qint32(2)}});
+}
