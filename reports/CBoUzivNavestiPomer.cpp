@@ -280,6 +280,17 @@ bool CBoUzivNavesti::GetHodnotaPomerUziv(CAoHodnotaNavesti& v, qint32 id, const 
         v = den >= konec ? 0 : den;
         return true;
     }
+    case 12472: {
+        // The support-period days used up to the relation's current sickness; none without one.
+        const auto pos = stroj.FindPomer(pomer->cislo_pp);
+        const qint32 dny =
+            stroj.IsPomerPos(pos)
+                ? stroj.GetPodpurciDoba(pos, VyberPracMes(stroj, m_mesicFlag, a.seznam))
+                : 0;
+        if (dny > 0)
+            v = qint32(dny / 100);
+        return true;
+    }
     case 12326:
     case 12654:
     case 12327: {

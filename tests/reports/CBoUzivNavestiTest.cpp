@@ -118,6 +118,8 @@ TEST_F(CBoUzivNavestiTest, FamiliesThroughTheRangeGate)
         {12025, 0, 0, 0, 1, InitDatum(2005, 1, 1)},
         {12026, 0, 0, 0, 1, prazdna},
         {12149, 0, 0, 0, 1, qint32(0)},
+        // No sickness: no support period used.
+        {12472, 0, 0, 0, 1, prazdna},
         {12181, 0, 0, 0, 0, prazdna},
         // A constant column has no value of its own.
         {14000, 0, 0, 0, 0, prazdna},
@@ -872,6 +874,8 @@ TEST_F(CBoUzivNavestiTest, AbsenceDaysAndFundsOfARelation)
                    {12407, qint32(10560)},
                    {12408, qint32(10560)},
                    {13135, qint32(10560)},
+                   // The support period: the 5 days of this first sickness.
+                   {12472, qint32(5)},
                    {12434, qint32(10560)},
                    {17135, qint32(960)}});
 }
