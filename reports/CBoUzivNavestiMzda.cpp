@@ -204,6 +204,16 @@ bool CBoUzivNavesti::GetHodnotaMzdaDalsi(CAoHodnotaNavesti& v, qint32 id, const 
                  skupina == 2 && (stovky == 3 || stovky == 4 || stovky == 5 || stovky == 8))
             v = neprit->doklad_cislo;
         return true;
+    case 13036:
+        // The absence's length as its method presents it.
+        if (neprit) {
+            const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+            QString text;
+            slozky.FormatHodnotaNepr(text, slozky.GetVypocet(p.kod), *neprit, neprit->minzac,
+                                     neprit->minkon, false);
+            v = text;
+        }
+        return true;
     case 13037:
         if (neprit)
             v = qint32(neprit->GetCeleDny() * 100);

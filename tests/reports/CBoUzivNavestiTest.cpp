@@ -816,6 +816,8 @@ TEST_F(CBoUzivNavestiTest, WageItemMonthsAbsencesAndDeductions)
                     {{13031, InitDatum(2009, 3, 10)},
                      {13032, InitDatum(2009, 3, 11)},
                      {13037, qint32(200)},
+                     // Its length as the holiday's method counts it: 2 x 8 hours, "hhh:mm".
+                     {13036, QStringLiteral(" 16:00")},
                      {13072, qint32(480)},
                      {13034, CAoHodnotaNavesti()},
                      {13084, qint32(0)},
