@@ -297,12 +297,12 @@ bool CBoUzivNavesti::GetHodnotaPomerSoucetCas(CAoHodnotaNavesti& v, qint32 id,
         return cislo(100 * GetDnyNepritomnostiRozpeti(mes, 0, 0, mes.m_neprit, obdobi,
                                                       predikat(IsDovolena), a.oprava));
     case 12330:
-        return cislo(100 * mes.GetDnyOdpracovano(0, 0, 0, 0, obdobi, false));
+        return cislo(100 * mes.GetPocetDnuOdprac(0, 0, 0, 0, obdobi, false));
     case 12331: {
         int od = 0;
         int do_ = 0;
         GetRozpetiPomeru(pomer, obdobi, od, do_);
-        return cislo(100 * mes.GetDnyNeodpracovano(od, do_, 0, 0, obdobi, false));
+        return cislo(100 * mes.GetPocetDnuNeodprac(od, do_, 0, 0, obdobi, false));
     }
     case 12332:
     case 12396: {

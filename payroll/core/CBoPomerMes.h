@@ -481,16 +481,6 @@ public:
     qint64 SumaDovolenaPulMesic(const CAoObdobi& obdobiA, const CAoObdobi& obdobiB, bool vse) const;
 
     int GetPocetOdpracDnu(const CAoObdobi& obdobi) const;
-    // The days from `prvni` to `posledni` (0: no limit) on which time is left to work after the
-    // absences, at least `minCas` minutes, or with `procento` that share of the shift calendar's
-    // time (neither: any time); public holidays left out unless `svatky`; for schedule kind 50
-    // only Monday to Friday.
-    int GetDnyOdpracovano(int prvni, int posledni, qint32 minCas, int procento,
-                          const CAoObdobi& obdobi, bool svatky) const;
-    // The shift calendar's working days within the limits (kind 50: Monday to Friday) less
-    // those of them that GetDnyOdpracovano counts.
-    int GetDnyNeodpracovano(int prvni, int posledni, qint32 minCas, int procento,
-                            const CAoObdobi& obdobi, bool svatky) const;
     int GetDnyTridyNeprit(const CAoObdobi& obdobi, int trida) const;
 
     // Per-day funds for the reports: each fills the caller's 31 day minutes (day 1 first) and

@@ -1657,61 +1657,6 @@ int CBoPomerMes::GetPocetOdpracDnu(const CAoObdobi& obdobi) const
     return n;
 }
 
-namespace {
-
-// Per day of the limits: (a working day of the calendar, time left to work on it), each tested
-// as GetDnyOdpracovano says.
-template <class F>
-void pracDobaDnyOdpracovano(const CBoPomerMes& pm, int prvni, int posledni, qint32 minCas,
-                            int procento, const CAoObdobi& obdobi, bool svatky, F f)
-{
-    const CAoPomerKalendarS* k = pracDobaKalendar(pm);
-    std::array<qint32, 31> kPraci{};
-    std::array<qint32, 31> absence{};
-    if (!k || !pm.GetDnyKalendare(kPraci, absence))
-        return;
-    const bool poPa = pracDobaUvazek(pm).rozvrh == 50;
-    const int dnu = GetPocetDnu(obdobi.GetMesic(), obdobi.GetRok());
-    const int od = prvni > 0 ? prvni : 1;
-    const int po = posledni > 0 ? std::min(posledni, dnu) : dnu;
-    for (int d = od; d <= po; ++d) {
-        const COleDateTime den = pracDobaDen(obdobi, d);
-        if (!svatky && pracDobaSvatek(pm.FindKontext(), den))
-            continue;
-        const qint32 kalendar = pracDobaMinutyKalendare(*k, den);
-        const qint32 cas = kPraci[std::size_t(d - 1)];
-        const bool pracovni =
-            poPa ? den.GetDayOfWeek() >= 2 && den.GetDayOfWeek() <= 6 : kalendar > 0;
-        bool odpracovano = cas > 0;
-        if (minCas > 0)
-            odpracovano = cas >= minCas;
-        else if (procento > 0)
-            odpracovano = cas > 0 && qint64(cas) * 100 >= qint64(procento) * kalendar;
-        f(pracovni, pracovni && odpracovano);
-    }
-}
-
-} // namespace
-
-int CBoPomerMes::GetDnyOdpracovano(int prvni, int posledni, qint32 minCas, int procento,
-                                   const CAoObdobi& obdobi, bool svatky) const
-{
-    int n = 0;
-    pracDobaDnyOdpracovano(*this, prvni, posledni, minCas, procento, obdobi, svatky,
-                           [&n](bool, bool odpracovano) { n += odpracovano ? 1 : 0; });
-    return n & 0xFF;
-}
-
-int CBoPomerMes::GetDnyNeodpracovano(int prvni, int posledni, qint32 minCas, int procento,
-                                     const CAoObdobi& obdobi, bool svatky) const
-{
-    int n = 0;
-    pracDobaDnyOdpracovano(
-        *this, prvni, posledni, minCas, procento, obdobi, svatky,
-        [&n](bool pracovni, bool odpracovano) { n += pracovni && !odpracovano ? 1 : 0; });
-    return n;
-}
-
 int CBoPomerMes::GetDnyTridyNeprit(const CAoObdobi& obdobi, int trida) const
 {
     int n = 0;
