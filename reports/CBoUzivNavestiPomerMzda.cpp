@@ -294,6 +294,24 @@ bool CBoUzivNavesti::GetHodnotaPomerSoucetMzda(CAoHodnotaNavesti& v, qint32 id,
         return cislo(zaklad(6006));
     case 12299:
         return cislo(od2009 ? zaklad(6007) : 0);
+    case 12276: {
+        // The health base less the relation's top-up to the minimum base (3027); the months
+        // before 2009 keep no relation's top-up.
+        if (!od2009)
+            return true;
+        qint32 doplatek = 0;
+        qint32 pojistne = 0;
+        if (const CBoPracMes* mesic = VyberPracMes(stroj, m_mesicFlag, a.seznam))
+            mesic->GetPomerZdrMin(pomer.cislo_pp, doplatek, pojistne);
+        return cislo(zaklad(6008) - doplatek);
+    }
+    case 12277:
+        // No minimum raises an employee's social base.
+        if (!od2009)
+            return true;
+        return cislo(zaklad(6006));
+    case 12460:
+        return cislo(od2009 ? zaklad(6007) : 0);
     case 12473:
         return cislo(od2009 ? premie(3019) : 0);
     case 12474:

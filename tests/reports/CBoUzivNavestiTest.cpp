@@ -1020,6 +1020,9 @@ TEST_F(CBoUzivNavestiTest, TopUpToTheMinimumHealthBase)
               {12287, qint32(5000)},
               {12286, qint32(5000)},
               {12288, qint32(5000)}});
+    // The same of the one relation.
+    porovnejPomer(m_navesti, m_katalog, s, 1,
+                  {{12095, qint32(8000)}, {12276, qint32(5000)}, {12277, qint32(5000)}});
 }
 
 // Averages and daily bases of wage items in March 2010, with the average earnings of 120 Kč an
