@@ -1114,3 +1114,24 @@ TEST_F(CBoUzivNavestiTest, ComputedPracticeOfARelation)
     });
     porovnejPomer(m_navesti, m_katalog, s, 1, {{12700, qint32(5)}, {12701, qint32(2)}});
 }
+
+// Cases that begin within March 2009: a work injury from Monday 9 to Friday 13 March (5
+// calendar days: counted also among those of more than 3 days) and family care from Monday 16
+// to Wednesday 18 March.
+TEST_F(CBoUzivNavestiTest, InjuryAndFamilyCareBeginningInTheMonth)
+{
+    CBoMzdyStroj& s = spocitej(3, 2009, {Pomer{}}, [](CBoMzdyStroj& stroj) {
+        CBoPomerMes& mes = *stroj.m_mesic.FindPomer(1);
+        mes.AddNeprit(nepritomnost(2402, 1, InitDatum(2009, 3, 9), InitDatum(2009, 3, 13)));
+        mes.AddNeprit(nepritomnost(2406, 1, InitDatum(2009, 3, 16), InitDatum(2009, 3, 18)));
+    });
+    porovnejPomer(m_navesti, m_katalog, s, 1,
+                  {{12417, qint32(1)},
+                   {12418, qint32(0)},
+                   {12419, qint32(1)},
+                   {12420, qint32(1)},
+                   {12421, qint32(0)},
+                   {12425, qint32(5)},
+                   {12034, qint32(1)},
+                   {12032, qint32(1)}});
+}
