@@ -876,6 +876,7 @@ TEST_F(CBoUzivNavestiTest, AbsenceDaysAndFundsOfARelation)
                    {12407, qint32(10560)},
                    {12408, qint32(10560)},
                    {13135, qint32(10560)},
+                   {13124, qint32(480)},
                    // The support period: the 5 days of this first sickness.
                    {12472, qint32(5)},
                    {12434, qint32(10560)},
