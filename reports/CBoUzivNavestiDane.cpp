@@ -24,6 +24,7 @@
 #include "reports/variables/HodnotyPolozek.h"
 #include "reports/variables/KategorieSoucty.h"
 #include "reports/variables/SlozkaValue.h"
+#include "reports/variables/UcastPojisteni.h"
 
 namespace {
 
@@ -332,6 +333,17 @@ bool CBoUzivNavesti::GetHodnotaPracovnikPojisteni(CAoHodnotaNavesti& v, qint32 i
     case 12108:
         v = qint32(souhrn().out4);
         return true;
+    case 12680:
+    case 12681:
+    case 12682: {
+        // The premium discount when a relation of the employee claims it.
+        bool narok = false;
+        for (const CAoPracPomerS& pomer : stroj.m_pomery)
+            narok = narok || (mesic && IsSlevaPomeru(*mesic, pomer, obdobi));
+        const CAoSlevaMesice sleva = narok ? GetSlevaMesice(*mesic) : CAoSlevaMesice{};
+        v = id == 12680 ? sleva.zaklad : id == 12681 ? sleva.zakladSlevy : sleva.sleva;
+        return true;
+    }
     case 13101:
         if (mesic && obdobi.rok >= 2008)
             v = qint32(dorovnani());

@@ -20,6 +20,7 @@
 #include "reports/variables/HodnotyPolozek.h"
 #include "reports/variables/PredikatyPolozek.h"
 #include "reports/variables/SlozkaValue.h"
+#include "reports/variables/UcastPojisteni.h"
 
 #include <array>
 #include <initializer_list>
@@ -340,6 +341,16 @@ bool CBoUzivNavesti::GetHodnotaPomerSoucetMzda(CAoHodnotaNavesti& v, qint32 id,
         return true;
     case 12677:
         return cislo(pomer.IsVypovedPodana(obdobi) ? 1 : 0);
+    case 12683:
+    case 12684:
+    case 12685: {
+        // The employee month's premium discount when this relation claims it.
+        const CBoPracMes* mesic = VyberPracMes(stroj, m_mesicFlag, a.seznam);
+        if (!mesic || !IsSlevaPomeru(*mesic, pomer, obdobi))
+            return cislo(0);
+        const CAoSlevaMesice sleva = GetSlevaMesice(*mesic);
+        return cislo(id == 12683 ? sleva.zaklad : id == 12684 ? sleva.zakladSlevy : sleva.sleva);
+    }
     case 12695:
     case 12696: {
         // The year's maximum base exceeded by the bases stored for January to the month.

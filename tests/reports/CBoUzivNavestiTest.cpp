@@ -1136,3 +1136,22 @@ TEST_F(CBoUzivNavestiTest, InjuryAndFamilyCareBeginningInTheMonth)
                    {12034, qint32(1)},
                    {12032, qint32(1)}});
 }
+
+// The premium discount of September 2009 for a relation of 20 000 Kč running the whole month:
+// the discount base is the limit 27 100 less the base 20 000 = 7 100 Kč; the discount the
+// smaller of 3.30 % of 7 100 = 234.30, rounded up to 235 Kč, and 25 % of the base, 5 000 Kč:
+// 235 Kč, kept in hundredths. The relation's variables give the employee month's figures.
+TEST_F(CBoUzivNavestiTest, PremiumDiscountOf2009)
+{
+    CBoMzdyStroj& s = spocitej(9, 2009, 20000);
+    porovnej(m_navesti, m_katalog, s,
+             {{12680, qint32(20000)}, {12681, qint32(7100)}, {12682, qint32(23500)}});
+    porovnejPomer(m_navesti, m_katalog, s, 1,
+                  {{12678, qint32(1)},
+                   {12683, qint32(20000)},
+                   {12684, qint32(7100)},
+                   {12685, qint32(23500)}});
+    // In March 2009 no discount is claimed yet.
+    CBoMzdyStroj& brezen = spocitej(3, 2009, 20000);
+    porovnej(m_navesti, m_katalog, brezen, {{12680, qint32(0)}, {12682, qint32(0)}});
+}
