@@ -1155,3 +1155,38 @@ TEST_F(CBoUzivNavestiTest, PremiumDiscountOf2009)
     CBoMzdyStroj& brezen = spocitej(3, 2009, 20000);
     porovnej(m_navesti, m_katalog, brezen, {{12680, qint32(0)}, {12682, qint32(0)}});
 }
+
+// A work injury of 4 days, Wednesday 25 to Saturday 28 February 2009, viewed as a past month
+// once March is the month worked on: counted among the injuries of more than 3 days only when
+// March goes on with it (1 to 3 March under the same certificate: 4 + 3 days).
+TEST_F(CBoUzivNavestiTest, AWorkInjuryOfMoreThanThreeDaysGoesOnIntoTheNextMonth)
+{
+    for (const bool pokracuje : {true, false}) {
+        SCOPED_TRACE(pokracuje);
+        CBoMzdyStroj& s = spocitej(2, 2009, {Pomer{}}, [](CBoMzdyStroj& stroj) {
+            pokracujDal(stroj);
+            CBoNeprS uraz = nepritomnost(2402, 1, InitDatum(2009, 2, 25), InitDatum(2009, 2, 28));
+            uraz.doklad_cislo = 555;
+            stroj.m_mesic.FindPomer(1)->AddNeprit(uraz);
+        });
+        vyuctuj(s, 2, 2009);
+        if (pokracuje) {
+            CBoNeprS dalsi = nepritomnost(2402, 2, InitDatum(2009, 3, 1), InitDatum(2009, 3, 3));
+            dalsi.doklad_cislo = 555;
+            s.m_mesic.FindPomer(1)->AddNeprit(dalsi);
+        }
+        UlozitOtevritSpocitat(s);
+        m_stav->SelectMinuleObdobi(CAoObdobi(2, 2009));
+        CBoPracMes* unor = s.GetPracMes(true);
+        ASSERT_NE(unor, nullptr);
+        ASSERT_EQ(unor->GetObdobi(), CAoObdobi(2, 2009));
+        CAoArgNavesti a;
+        a.stroj = &s;
+        a.pomerMes = unor->FindPomer(1);
+        ASSERT_NE(a.pomerMes, nullptr);
+        EXPECT_TRUE(hodnota(12419, a) == CAoHodnotaNavesti(qint32(1)));
+        EXPECT_TRUE(hodnota(12420, a) == CAoHodnotaNavesti(qint32(pokracuje ? 1 : 0)));
+        m_stav->ResetObdobi();
+        s.ClosePracovnik();
+    }
+}
