@@ -29,7 +29,7 @@ using namespace urednik;
 using Z = CBoZdrojUzivSestavy;
 
 constexpr quint16 kSestava = 5000;
-// "Sestava se vytváří pro uzavřené čtvrtletí"; "Souhrnný údaj pracovníka".
+// "Sestava se vytváří pro uzavřené čtvrtletí".
 constexpr quint8 kDruhUzavreneCtvrtleti = 3;
 // "Sestava bude vyžadovat zadání období před vytvořením dat".
 constexpr quint8 kDruhZvoleneObdobi = 6;
@@ -158,7 +158,6 @@ protected:
 // 47 000 and 49 000, the quarter's 141 000.
 TEST_F(UzivSestavaCtvrtletiTest, TheEmployeesRowsShowEachMonthAndTheQuarterWithTheTotals)
 {
-    const QString kc = QStringLiteral("Mzda");
     ASSERT_NO_FATAL_FAILURE(ulozitSestavu(
         QStringLiteral("Platy čtvrtletí"), Z::kTypPracovnik, false,
         {sloupec(1, 12493, 1, Z::kTriditBit, QStringLiteral("Příjmení")),
