@@ -3,6 +3,7 @@
 #include "common/CAoObdobi.h"
 #include "common/DruhPomeru.h"
 
+#include <algorithm>
 #include <tuple>
 
 namespace {
@@ -51,4 +52,19 @@ CAoPomerPraxS& CAoPracPomerS::AddPraxe(const CAoPomerPraxS& nova)
     if (position != praxe.end() && position->cislo == copy.cislo)
         return *position;
     return *praxe.insert(position, copy);
+}
+
+void CAoPracPomerS::GetVypoctenaPraxe(const CAoObdobi& obdobi, int& roky, int& dny) const
+{
+    constexpr int kDnuRoku = 365;
+    qint64 celkem = 0;
+    quint8 kraceni = 0;
+    for (const CAoPomerPraxS& p : praxe) {
+        CAoPomerPraxS kopie = p;
+        celkem += kopie.ComputeDelkaDny(obdobi, &prackon);
+        kraceni = p.kratit_vzdel;
+    }
+    const qint64 zapocteno = std::max<qint64>(celkem - qint64(kraceni) * kDnuRoku, 0);
+    roky = int(zapocteno / kDnuRoku);
+    dny = int(zapocteno % kDnuRoku);
 }

@@ -108,6 +108,10 @@ public:
     // Inserts the period in number order; number 0 gets the highest number + 1 (1 for the
     // first). A number present already is not inserted again. Returns the period in the list.
     CAoPomerPraxS& AddPraxe(const CAoPomerPraxS& praxe);
+    // The practice its previous-employment periods give up to the period (each credited by
+    // its rule, up to the relation's end), less the years the education reduction the periods
+    // carry takes off; years of 365 days. Nothing is stored.
+    void GetVypoctenaPraxe(const CAoObdobi& obdobi, int& roky, int& dny) const;
 
     // ---- participation settings ----
     // The participation flags word lives in `zapoc_mesice`; bits 0x01 to 0x20 exclude (set =
@@ -607,8 +611,7 @@ public:
     // ---- month write-back ----
     // Clears the accumulator and adds every PPOMER_MES row of the range to it.
     void SumMesRadkyDo(class CAoPomerMesSuma& suma, quint16 od, quint16 doKlic) const;
-    void SumMesRadkyDo(CAoPomerMesSuma& suma, const CAoObdobi& od,
-                       const CAoObdobi& doObdobi) const;
+    void SumMesRadkyDo(CAoPomerMesSuma& suma, const CAoObdobi& od, const CAoObdobi& doObdobi) const;
     void SumMesRadkyDo(CAoPomerMesSuma& suma, quint16 rok, int odMesice, int doMesice) const;
     // SumOzpRadky with selectors 68 to 70 answered: the hours in total, of persons with
     // changed working capacity and with a severe disability as a share of each row's
@@ -628,7 +631,10 @@ public:
 
     // The relation months refer to the record through its life, so that a month whose record
     // was dropped from the list finds no record rather than freed memory.
-    const ZivotZaznamu& GetZivot() const { return m_zivot; }
+    const ZivotZaznamu& GetZivot() const
+    {
+        return m_zivot;
+    }
 
 private:
     ZivotZaznamu m_zivot;

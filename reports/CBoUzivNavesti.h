@@ -85,6 +85,12 @@ public:
         m_mesicDo = do_;
         m_maMesice = true;
     }
+    // The first period of the owning report's run.
+    void SetPrvniObdobi(quint16 rok, quint8 mesic)
+    {
+        m_prvniRok = rok;
+        m_prvniMesic = mesic;
+    }
     // The last period of the owning report's run (the processed period when none is set).
     void SetPosledniObdobi(quint16 rok, quint8 mesic)
     {
@@ -226,6 +232,8 @@ private:
     int m_mesicOd = 0;
     int m_mesicDo = 0;
     bool m_maMesice = false;
+    quint16 m_prvniRok = 0;
+    quint8 m_prvniMesic = 0;
     quint16 m_posledniRok = 0;
     quint8 m_posledniMesic = 0;
     std::map<quint16, CAoPlatTarifInfo> m_tarify;

@@ -25,6 +25,7 @@
 #include "reports/variables/HodnotyPolozek.h"
 #include "reports/variables/KategorieSoucty.h"
 #include "reports/variables/SlozkaValue.h"
+#include "reports/variables/UcastPojisteni.h"
 
 namespace {
 
@@ -287,6 +288,24 @@ bool CBoUzivNavesti::GetHodnotaPracovnikPojisteni(CAoHodnotaNavesti& v, qint32 i
         return GetNemocenskeDavky(obdobi, stroj, GetMesicFlag(a.seznam, m_mesicFlag), vyber.rezim,
                                   0);
     };
+    // The top-up of the health base to the minimum base: the month's item 3027 in 2008, the
+    // relation months' items 3027 from 2009; before 2008 the months keep none.
+    const auto dorovnani = [&]() {
+        qint32 a = 0;
+        qint32 b = 0;
+        if (!mesic || obdobi.rok < 2008)
+            return qint64(0);
+        if (obdobi.rok == 2008) {
+            mesic->GetZdrMinZaklad(a, b);
+            return qint64(a);
+        }
+        qint64 suma = 0;
+        for (const CBoPomerMes& pm : mesic->m_pomery) {
+            mesic->GetPomerZdrMin(pm.GetCisloPomeru(), a, b);
+            suma += a;
+        }
+        return suma;
+    };
     switch (id) {
     case 12285:
         v = c(6008, kIndexSazba, vyber);
@@ -314,6 +333,29 @@ bool CBoUzivNavesti::GetHodnotaPracovnikPojisteni(CAoHodnotaNavesti& v, qint32 i
         return true;
     case 12108:
         v = qint32(souhrn().out4);
+        return true;
+    case 12680:
+    case 12681:
+    case 12682: {
+        // The premium discount when a relation of the employee claims it.
+        bool narok = false;
+        for (const CAoPracPomerS& pomer : stroj.m_pomery)
+            narok = narok || (mesic && IsSlevaPomeru(*mesic, pomer, obdobi));
+        const CAoSlevaMesice sleva = narok ? GetSlevaMesice(*mesic) : CAoSlevaMesice{};
+        v = id == 12680 ? sleva.zaklad : id == 12681 ? sleva.zakladSlevy : sleva.sleva;
+        return true;
+    }
+    case 13101:
+        if (mesic && obdobi.rok >= 2008)
+            v = qint32(dorovnani());
+        return true;
+    case 12287:
+        // The health base less what raised it to the minimum base.
+        v = c(6008, kIndexSazba, vyber) - qint32(dorovnani());
+        return true;
+    case 12288:
+        // No minimum raises an employee's social base.
+        v = c(6006, kIndexSazba, vyber);
         return true;
     case 12230: {
         // The settled net wage less the severance pay of the relations begun by the period.

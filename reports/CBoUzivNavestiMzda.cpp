@@ -10,6 +10,7 @@
 #include "common/CBoNeprS.h"
 #include "common/CBoSrazkaS.h"
 #include "common/Datum.h"
+#include "common/Money.h"
 #include "common/VypocetCisla.h"
 #include "db/CDaoZulpasData.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -18,8 +19,11 @@
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
+#include "payroll/core/RedukovaneZaklady.h"
+#include "payroll/rules/TridySlozek.h"
 #include "platform/StringTable.h"
 #include "reports/CBoUzivNavesti.h"
+#include "reports/variables/NepritomnostiPomeru.h"
 #include "reports/variables/SlozkaValue.h"
 
 namespace {
@@ -126,6 +130,36 @@ QString PrijemceSrazky(const CBoMesicKontext& kontext, CBoMzdyStroj& stroj, cons
     }
 }
 
+// The absence classes of the 2xxx codes by their hundreds digit: compensations (0, 1, 2, 6, 7,
+// 9) and benefits (4, 5, 8).
+bool IsKodNahradyPolozky(quint16 kod)
+{
+    const int stovky = kod / 100 % 10;
+    return kod / 1000 == 2 && (stovky <= 2 || stovky == 6 || stovky == 7 || stovky == 9);
+}
+
+bool IsKodDavkyPolozky(quint16 kod)
+{
+    const int stovky = kod / 100 % 10;
+    return kod / 1000 == 2 && (stovky == 4 || stovky == 5 || stovky == 8);
+}
+
+// The average entered for the absence (bits 0x20, 0x40), in hundredths or ten-thousandths of a
+// crown; -1 when none is entered.
+qint64 ZadanyPrumer(const CBoNeprS& n, bool desetitisiciny)
+{
+    if (n.zapvyd < 0)
+        return -1;
+    return desetitisiciny ? qint64(n.zapvyd) * 10000 + n.zapdes
+                          : qint64(n.zapvyd) * 100 + n.zapdes / 100;
+}
+
+// An average shown in crowns: not above 0 gives 0.
+double PrumerKc(qint64 hodnota, double jednotka)
+{
+    return hodnota > 0 ? double(hodnota) / jednotka : 0.0;
+}
+
 } // namespace
 
 bool CBoUzivNavesti::GetHodnotaMzdaDalsi(CAoHodnotaNavesti& v, qint32 id, const CAoArgNavesti& a)
@@ -170,6 +204,16 @@ bool CBoUzivNavesti::GetHodnotaMzdaDalsi(CAoHodnotaNavesti& v, qint32 id, const 
                  skupina == 2 && (stovky == 3 || stovky == 4 || stovky == 5 || stovky == 8))
             v = neprit->doklad_cislo;
         return true;
+    case 13036:
+        // The absence's length as its method presents it.
+        if (neprit) {
+            const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+            QString text;
+            slozky.FormatHodnotaNepr(text, slozky.GetVypocet(p.kod), *neprit, neprit->minzac,
+                                     neprit->minkon, false);
+            v = text;
+        }
+        return true;
     case 13037:
         if (neprit)
             v = qint32(neprit->GetCeleDny() * 100);
@@ -189,6 +233,70 @@ bool CBoUzivNavesti::GetHodnotaMzdaDalsi(CAoHodnotaNavesti& v, qint32 id, const 
         v = minuty;
         return true;
     }
+    case 13033:
+    case 13082:
+    case 13083:
+    case 13038:
+    case 13039: {
+        // Averages and daily bases of absences: the compensations read the average earnings
+        // (6002, hundredths), the benefits the daily base (6003, ten-thousandths).
+        const bool nahrada = IsKodNahradyPolozky(p.kod);
+        const bool davka = IsKodDavkyPolozky(p.kod);
+        if (!nahrada && !davka) {
+            if (id == 13033 || id == 13082 || id == 13083)
+                v = qint32(0);
+            return true;
+        }
+        CBoPomerMes* w = a.pomerMes;
+        const auto prumerA = [&]() {
+            qint32 prumer = 0;
+            if (w)
+                w->FindMzdaPlat(true, &prumer, obdobi, false);
+            return qint64(prumer);
+        };
+        const auto zakladR = [&]() {
+            qint64 zaklad = 0;
+            if (w)
+                w->FindMzdaSazba(true, &zaklad, obdobi, true, false);
+            return zaklad;
+        };
+        const bool zadano = neprit && (neprit->informace & 0x60) != 0;
+        if (id == 13038 || id == 13039) {
+            if (nahrada || (!neprit && id == 13039)) {
+                v = qint32(0);
+            } else if (neprit) {
+                const qint64 x = id == 13038 ? CBoPomerMes::GetDenniZaklad(*neprit)
+                                             : qint64(CBoPomerMes::GetDenniDavka(*neprit)) * 10000;
+                v = qint32(x >= 10000 ? RoundToInt64(double(x) / 100.0) : 0);
+            } else {
+                const qint64 r = obdobi.rok >= 2008 ? ComputeRedukovanyZaklad09(obdobi, zakladR())
+                                                    : ComputeRedukovanyZaklad(obdobi, zakladR());
+                v = qint32(r >= 100 ? r : 0);
+            }
+            return true;
+        }
+        if (neprit && nahrada) {
+            const bool ztrata = IsVypocetZtrata(CBoCasovyStav::GetSlozkyStav(), p.kod);
+            v = PrumerKc(ztrata && zadano ? ZadanyPrumer(*neprit, false) : prumerA(), 100.0);
+        } else if (id == 13083 || (id == 13082 && !neprit)) {
+            v = PrumerKc(prumerA(), 100.0);
+        } else if (id == 13082) {
+            const CBoMzdaS* vazana = (neprit->informace & 0x40) && w ? w->GetMzdaPlat2() : nullptr;
+            v = PrumerKc(vazana ? vazana->hodnota : prumerA(), 100.0);
+        } else if (neprit) {
+            v = zadano ? PrumerKc(ZadanyPrumer(*neprit, true), 10000.0)
+                       : PrumerKc(zakladR(), 10000.0);
+        } else {
+            v = PrumerKc(nahrada ? prumerA() * 100 : zakladR(), 10000.0);
+        }
+        return true;
+    }
+    case 13053:
+        v = QString(neprit && a.pomerMes &&
+                            IsNavazujiciNemoc(*a.pomerMes, *neprit, CBoCasovyStav::GetSlozkyStav())
+                        ? QLatin1Char('1')
+                        : QLatin1Char('0'));
+        return true;
     case 13084:
         v = qint32(neprit && (p.informace & 0x800) ? 1 : 0);
         return true;

@@ -4,6 +4,8 @@
 #include "common/CAoObdobi.h"
 #include "common/CAoPracPomerS.h"
 #include "common/CBoMzdaS.h"
+#include "common/CBoNeprS.h"
+#include "common/Datum.h"
 #include "common/Money.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
@@ -276,6 +278,50 @@ bool CBoUzivNavesti::GetHodnotaPomerUziv(CAoHodnotaNavesti& v, qint32 id, const 
         const quint8 mesic = m_posledniMesic != 0 ? m_posledniMesic : obdobi.mesic;
         const qint32 konec = rok * 10000 + mesic * 100 + GetPocetDnu(mesic, rok);
         v = den >= konec ? 0 : den;
+        return true;
+    }
+    case 12472: {
+        // The support-period days used up to the relation's current sickness; none without one.
+        const auto pos = stroj.FindPomer(pomer->cislo_pp);
+        const qint32 dny =
+            stroj.IsPomerPos(pos)
+                ? stroj.GetPodpurciDoba(pos, VyberPracMes(stroj, m_mesicFlag, a.seznam))
+                : 0;
+        if (dny > 0)
+            v = qint32(dny / 100);
+        return true;
+    }
+    case 12326:
+    case 12654:
+    case 12327: {
+        // An exclusion from the headcount: the last absence item of the month whose component
+        // the summation marks with bit 0x08.
+        const CAoObdobi& obdobi = GetObdobi();
+        const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+        const CBoNeprS* vyjmuti = nullptr;
+        for (const CBoNeprS& n : a.pomerMes->m_neprit)
+            if (IsDatumInObdobi(n.zacatek, obdobi) && (slozky.GetInfSumace(n.kod) & 0x08))
+                vyjmuti = &n;
+        if (id == 12327) {
+            if (vyjmuti && vyjmuti->konec.GetStatus() == COleDateTime::valid)
+                v = vyjmuti->konec;
+            return true;
+        }
+        // The start needs the report's run: without its periods it stays empty.
+        if (m_posledniMesic == 0)
+            return true;
+        if (vyjmuti) {
+            COleDateTime od = vyjmuti->zacatek;
+            const COleDateTime prvni = InitDatum(m_prvniRok, m_prvniMesic, 1);
+            if (m_prvniMesic != 0 && od < prvni)
+                od = prvni;
+            v = id == 12326 ? CAoHodnotaNavesti(od) : CAoHodnotaNavesti(GetDatumInt(od));
+        } else if (obdobi.rok == m_posledniRok && obdobi.mesic == m_posledniMesic) {
+            // In the run's last month a relation not excluded gets the null date (0).
+            COleDateTime nula;
+            nula.SetStatus(COleDateTime::null);
+            v = id == 12326 ? CAoHodnotaNavesti(nula) : CAoHodnotaNavesti(qint32(0));
+        }
         return true;
     }
     case 12336:

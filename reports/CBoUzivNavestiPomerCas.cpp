@@ -187,6 +187,17 @@ bool CBoUzivNavesti::GetHodnotaPomerSoucetCas(CAoHodnotaNavesti& v, qint32 id,
         return cislo(sumaNepritomnosti(IsVypocetKcMinNe));
     case 12037:
         return cislo(sumaNepritomnosti(IsVypocetRodp) + sumaNepritomnosti(IsVypocetRodo));
+    case 12032:
+        return cislo(IsNovaNemoc(mes) ? 1 : 0);
+    case 12034:
+        return cislo(IsKodZacatek(mes, 2406, 2, 0) ? 1 : 0);
+    case 12417:
+    case 12418:
+    case 12419:
+    case 12420:
+    case 12421:
+        return cislo(pomer.IsDohodaProvedeni(obdobi) ? 0
+                                                     : GetPocetNovychPripaduPN(mes, id, &stroj));
     case 12422:
     case 12423:
     case 12424:
@@ -289,6 +300,14 @@ bool CBoUzivNavesti::GetHodnotaPomerSoucetCas(CAoHodnotaNavesti& v, qint32 id,
     case 12349:
         return cislo(100 * GetDnyNepritomnostiRozpeti(mes, 0, 0, mes.m_neprit, obdobi,
                                                       predikat(IsDovolena), a.oprava));
+    case 12330:
+        return cislo(100 * mes.GetPocetDnuOdprac(0, 0, 0, 0, obdobi, false));
+    case 12331: {
+        int od = 0;
+        int do_ = 0;
+        GetRozpetiPomeru(pomer, obdobi, od, do_);
+        return cislo(100 * mes.GetPocetDnuNeodprac(od, do_, 0, 0, obdobi, false));
+    }
     case 12332:
     case 12396: {
         int od = 0;

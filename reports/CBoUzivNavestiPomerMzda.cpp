@@ -12,13 +12,16 @@
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
+#include "payroll/core/CBoPracMesKroky.h"
 #include "payroll/core/CBoSlozkyStav.h"
+#include "payroll/core/ZakonneHodnoty.h"
 #include "reports/CBoUzivNavesti.h"
 #include "reports/variables/DnyNepritomnosti.h"
 #include "reports/variables/EvidencniStav.h"
 #include "reports/variables/HodnotyPolozek.h"
 #include "reports/variables/PredikatyPolozek.h"
 #include "reports/variables/SlozkaValue.h"
+#include "reports/variables/UcastPojisteni.h"
 
 #include <array>
 #include <initializer_list>
@@ -250,6 +253,16 @@ bool CBoUzivNavesti::GetHodnotaPomerSoucetMzda(CAoHodnotaNavesti& v, qint32 id,
         return cislo(SumPolozkyVypocty(slozky, mes.m_mzdy, kIndexHodnota, kVypoctyPrescasu, 2, 0));
     case 12398:
         return cislo(RoundKoruny(double(mes.ZakladDalsiPlat(slozky, obdobi))));
+    case 13103:
+    case 13105: {
+        // The minimum wage of the time worked in the month and what the counted wages leave of
+        // it; a past month takes the month's own data.
+        const bool minuly = mes.IsObdobiPredAktualnim(obdobi);
+        return cislo(id == 13103 ? mes.GetDoplatekMinMzdy(obdobi, 0, minuly)
+                                 : mes.GetMinMzdaPlna(obdobi, 0, minuly));
+    }
+    case 13104:
+        return cislo(qint32(mes.SumaDoMinMzdy()));
     default:
         break;
     }
@@ -283,6 +296,24 @@ bool CBoUzivNavesti::GetHodnotaPomerSoucetMzda(CAoHodnotaNavesti& v, qint32 id,
         return cislo(zaklad(6006));
     case 12299:
         return cislo(od2009 ? zaklad(6007) : 0);
+    case 12276: {
+        // The health base less the relation's top-up to the minimum base (3027); the months
+        // before 2009 keep no relation's top-up.
+        if (!od2009)
+            return true;
+        qint32 doplatek = 0;
+        qint32 pojistne = 0;
+        if (const CBoPracMes* mesic = VyberPracMes(stroj, m_mesicFlag, a.seznam))
+            mesic->GetPomerZdrMin(pomer.cislo_pp, doplatek, pojistne);
+        return cislo(zaklad(6008) - doplatek);
+    }
+    case 12277:
+        // No minimum raises an employee's social base.
+        if (!od2009)
+            return true;
+        return cislo(zaklad(6006));
+    case 12460:
+        return cislo(od2009 ? zaklad(6007) : 0);
     case 12473:
         return cislo(od2009 ? premie(3019) : 0);
     case 12474:
@@ -311,6 +342,45 @@ bool CBoUzivNavesti::GetHodnotaPomerSoucetMzda(CAoHodnotaNavesti& v, qint32 id,
         return true;
     case 12677:
         return cislo(pomer.IsVypovedPodana(obdobi) ? 1 : 0);
+    case 12683:
+    case 12684:
+    case 12685: {
+        // The employee month's premium discount when this relation claims it.
+        const CBoPracMes* mesic = VyberPracMes(stroj, m_mesicFlag, a.seznam);
+        if (!mesic || !IsSlevaPomeru(*mesic, pomer, obdobi))
+            return cislo(0);
+        const CAoSlevaMesice sleva = GetSlevaMesice(*mesic);
+        return cislo(id == 12683 ? sleva.zaklad : id == 12684 ? sleva.zakladSlevy : sleva.sleva);
+    }
+    case 12695:
+    case 12696: {
+        // The year's maximum base exceeded by the bases stored for January to the month.
+        const CBoPracMes* mesic = VyberPracMes(stroj, m_mesicFlag, a.seznam);
+        CBoPracMesKroky* kroky = stroj.GetKrokyVypoctu();
+        if (!mesic || !kroky)
+            return cislo(0);
+        const qint64 suma =
+            id == 12695 ? mesic->SumMesRadkyPomeru(*kroky, 1, obdobi.rok, 1, obdobi.mesic) +
+                              mesic->SumMesRadkyPomeru(*kroky, 2, obdobi.rok, 1, obdobi.mesic)
+                        : mesic->SumMesRadkyPomeru(*kroky, 3, obdobi.rok, 1, obdobi.mesic);
+        // A year without a maximum is never above it.
+        const qint64 maximum = GetMaxVymerovaciZaklad(obdobi.rok);
+        return cislo(maximum > 0 && maximum < suma ? 1 : 0);
+    }
+    case 12697:
+    case 12698:
+    case 12699: {
+        // The part of the relation's base above what the year's maximum leaves.
+        const CBoPracMes* mesic = VyberPracMes(stroj, m_mesicFlag, a.seznam);
+        CBoPracMesKroky* kroky = stroj.GetKrokyVypoctu();
+        if (!mesic || !kroky)
+            return cislo(0);
+        if (id == 12697)
+            return cislo(mesic->GetPresahMaxZakladSoc(*kroky, obdobi, pomer.cislo_pp));
+        if (id == 12698)
+            return cislo(mesic->GetPresahMaxZakladDuch(*kroky, obdobi, pomer.cislo_pp));
+        return cislo(mesic->GetPresahMaxZakladZdr(*kroky, obdobi, pomer.cislo_pp));
+    }
     case 12678:
     case 12679: {
         // The regular discount (from August 2009) and the extraordinary one (before it, for a

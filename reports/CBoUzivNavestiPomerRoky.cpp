@@ -13,6 +13,8 @@
 #include "platform/StringTable.h"
 #include "reports/CBoUzivNavesti.h"
 
+#include <array>
+
 namespace {
 
 // The column selector of the month-row sums and the factor of the variable; 0 for an id of
@@ -234,6 +236,22 @@ bool CBoUzivNavesti::GetHodnotaPomerDoba(CAoHodnotaNavesti& v, qint32 id,
     case 13137:
         v = procento(sjednany, mes.GetStanPracDobaDenne(obdobi));
         return true;
+    case 13124: {
+        // The daily working time the disabled-persons summary counts the relation with; 0 for a
+        // relation the summary leaves out.
+        qint32 stanovena = 0;
+        std::array<qint32, 15> udaje{};
+        mes.GetOzpUdaje(obdobi, stanovena, udaje);
+        v = stanovena;
+        return true;
+    }
+    case 13135: {
+        // The working days of the month's regime at the set daily working time.
+        qint32 dny = 0;
+        mes.GetFondRezimu(obdobi, &dny);
+        v = qMax<qint32>(dny * mes.GetStanPracDobaDenne(obdobi), 0);
+        return true;
+    }
     case 12323:
     case 13110:
         v = procento(sjednany, plny);
@@ -253,6 +271,14 @@ bool CBoUzivNavesti::GetHodnotaPomerDoba(CAoHodnotaNavesti& v, qint32 id,
     case 12325:
         v = qint32(pomer.GetPraxeDnu());
         return true;
+    case 12700:
+    case 12701: {
+        int roky = 0;
+        int dny = 0;
+        pomer.GetVypoctenaPraxe(obdobi, roky, dny);
+        v = qint32(id == 12700 ? roky : dny);
+        return true;
+    }
     case 12345: {
         // The employment up to its end, but never past the processed month.
         const COleDateTime posledni =

@@ -60,6 +60,7 @@ CBoZdrojUzivSestavy::CBoZdrojUzivSestavy(CDBSestavy* sestavy, const CAoZdrojPara
     m_typ = definice ? definice->tridit : param.tridit;
     m_tisk = definice ? definice->GetTisknout() : 0;
     GetNavesti().SetMesiceSestavy(param.obdobi_od.mesic, param.obdobi_do.mesic);
+    GetNavesti().SetPrvniObdobi(param.obdobi_od.rok, param.obdobi_od.mesic);
     GetNavesti().SetPosledniObdobi(param.obdobi_do.rok, param.obdobi_do.mesic);
     m_informace = definice ? definice->informace : param.informace;
     m_vystup = vystup;

@@ -4,6 +4,7 @@
 #include "common/CAoPracPomerS.h"
 #include "common/CBoNeprS.h"
 #include "common/Datum.h"
+#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
@@ -168,13 +169,17 @@ qint32 GetDnyNepritomnostiOdDo(const std::list<CBoNeprS>& neprit, const CAoObdob
     return dny;
 }
 
-qint32 GetDnyPN(const std::list<CBoNeprS>& neprit, qint32 id)
+qint32 GetDnyPN(const std::list<CBoNeprS>& neprit, const CAoObdobi& obdobi, qint32 id)
 {
+    // The relation month also holds the parts of a long absence in the months after it: only
+    // those beginning in the month count.
     const std::initializer_list<quint16> kody = nepritKodyPN(id);
     qint32 dny = 0;
     for (const CBoNeprS& p : neprit) {
         if (p.odkud != 0)
             break;
+        if (!nepritVMesici(p.zacatek, obdobi))
+            continue;
         for (quint16 k : kody)
             if (p.kod == k)
                 dny += nepritKalendarniDny(p);
@@ -212,6 +217,232 @@ bool IsRodicovskaDoKonce(CBoMzdyStroj& stroj, CBoMzdyStroj::PomerPos pos, bool m
 
 qint32 GetDnyPN(CBoMzdyStroj& stroj, CBoMzdyStroj::PomerPos pos, bool mesicFlag, qint32 id)
 {
-    const std::list<CBoNeprS>* neprit = nepritSeznam(stroj, pos, mesicFlag);
-    return neprit ? GetDnyPN(*neprit, id) : 0;
+    const CAoObdobi* obdobi = nullptr;
+    const std::list<CBoNeprS>* neprit = nepritSeznam(stroj, pos, mesicFlag, &obdobi);
+    return neprit ? GetDnyPN(*neprit, *obdobi, id) : 0;
+}
+
+// ---- the absence carried over from the previous month ----
+
+namespace {
+
+bool nepritKodPN(qint32 id, quint16 kod)
+{
+    switch (id) {
+    case 12417:
+        return (kod >= 2300 && kod <= 2304) || (kod >= 2400 && kod <= 2404);
+    case 12418:
+        return kod == 2300 || kod == 2304 || kod == 2400 || kod == 2404;
+    case 12419:
+    case 12420:
+        return kod == 2302 || kod == 2402;
+    case 12421:
+        return kod == 2301 || kod == 2303 || kod == 2401 || kod == 2403;
+    default:
+        return false;
+    }
+}
+
+bool nepritPrvniDen(const COleDateTime& datum)
+{
+    return datum.GetStatus() == COleDateTime::valid && datum.GetDay() == 1;
+}
+
+COleDateTime nepritDenPred(const COleDateTime& datum)
+{
+    return SubtractDny(datum, 1);
+}
+
+const CBoPomerMes* nepritPomerMes(CBoMzdyStroj& stroj, CBoMzdyStroj::PomerPos pos, bool mesicFlag)
+{
+    if (!stroj.IsPomerPos(pos))
+        return nullptr;
+    const CBoPracMes* mesic = stroj.GetPracMes(mesicFlag);
+    return mesic ? mesic->FindPomer(pos->cislo_pp) : nullptr;
+}
+
+// The run of a work injury that ends on the month's last day goes on in the next month by items
+// 2402 of the same certificate: whether the days of both come to more than 4.
+bool nepritUrazPokracuje(CBoMzdyStroj& stroj, quint16 cisloPp, const CBoNeprS& uraz, qint32 dny)
+{
+    const CAoObdobi obdobi = CBoCasovyStav::GetObdobi();
+    const CAoObdobi aktualni = CBoCasovyStav::GetAktualniObdobi();
+    if (!obdobi.IsBefore(aktualni))
+        return false;
+    const CAoObdobi dalsi = obdobi.GetNext();
+    CBoPracMes docasny(dalsi);
+    const CBoPracMes* mesic = nullptr;
+    if (dalsi.IsEqual(aktualni))
+        mesic = &stroj.m_mesic;
+    else if (stroj.LoadPracMes(docasny, dalsi))
+        mesic = &docasny;
+    const CBoPomerMes* pomerMes = mesic ? mesic->FindPomer(cisloPp) : nullptr;
+    if (!pomerMes)
+        return false;
+    COleDateTime den = PlusDny(uraz.konec, 1);
+    for (const CBoNeprS& p : pomerMes->m_neprit) {
+        if (p.odkud != 0)
+            break;
+        if (p.kod != 2402 || !(p.zacatek == den) || (p.informace & 0x02) ||
+            p.doklad_cislo != uraz.doklad_cislo)
+            continue;
+        dny += nepritKalendarniDny(p);
+        if (dny > 4)
+            return true;
+        if (p.konec.GetStatus() != COleDateTime::valid)
+            break;
+        den = PlusDny(p.konec, 1);
+    }
+    return false;
+}
+
+} // namespace
+
+const CBoNeprS* GetPredchoziNepritomnost(const CBoPomerMes& mes)
+{
+    return mes.m_pNavazNepr ? &*mes.m_pNavazNepr : nullptr;
+}
+
+bool IsKodNemociNavaznost(quint16 kod)
+{
+    return (kod >= 2300 && kod <= 2305) || kod == 2350 || (kod >= 2400 && kod <= 2405) ||
+           kod == 2450;
+}
+
+bool IsNovaNemoc(const CBoPomerMes& mes)
+{
+    const CAoObdobi obdobi = CBoCasovyStav::GetObdobi();
+    const CBoNeprS* predchozi = GetPredchoziNepritomnost(mes);
+    for (const CBoNeprS& p : mes.m_neprit)
+        if (p.odkud == 0 && nepritVMesici(p.zacatek, obdobi) && IsKodNemociNavaznost(p.kod) &&
+            (!predchozi || predchozi->kod != p.kod))
+            return true;
+    return false;
+}
+
+bool IsKodZacatek(const CBoPomerMes& mes, quint16 kod, quint8 rezim, quint8 druh)
+{
+    const CAoObdobi obdobi = CBoCasovyStav::GetObdobi();
+    const CBoNeprS* predchozi = GetPredchoziNepritomnost(mes);
+    for (const CBoNeprS& p : mes.m_neprit) {
+        if (p.kod != kod || !MatchDruhFiltr(p.odkud, rezim, druh) ||
+            !nepritVMesici(p.zacatek, obdobi))
+            continue;
+        if (!nepritPrvniDen(p.zacatek) || !predchozi || predchozi->kod != kod)
+            return true;
+    }
+    return false;
+}
+
+bool IsOcrZacatek(quint8 rezim, quint8 druh, CBoMzdyStroj& stroj, CBoMzdyStroj::PomerPos pos,
+                  bool mesicFlag)
+{
+    const CBoPomerMes* mes = nepritPomerMes(stroj, pos, mesicFlag);
+    return mes && IsKodZacatek(*mes, 2406, rezim, druh);
+}
+
+bool IsParKoduNemoci(const CBoSlozkyStav& slozky, quint16 a, quint16 b)
+{
+    const auto v = [](quint16 kod, quint16 od, quint16 po) { return kod >= od && kod <= po; };
+    if (v(a, 2300, 2305) || v(b, 2300, 2305))
+        return v(a, 2300, 2305) && v(b, 2300, 2305);
+    if (a == 2350 || b == 2350 || a == 2450 || b == 2450)
+        return a == b;
+    if (v(a, 2400, 2405) && v(b, 2400, 2405))
+        return true;
+    const quint8 va = slozky.GetVypocet(a);
+    const quint8 vb = slozky.GetVypocet(b);
+    return (va == 68 || va == 69) && (vb == 68 || vb == 69);
+}
+
+bool IsNavazujiciNemoc(const CBoPomerMes& mes, const CBoNeprS& n, const CBoSlozkyStav& slozky)
+{
+    if (!IsKodNemociNavaznost(n.kod) || n.zacatek.GetStatus() != COleDateTime::valid)
+        return false;
+    const COleDateTime den = nepritDenPred(n.zacatek);
+    if (nepritPrvniDen(n.zacatek)) {
+        const CBoNeprS* p = GetPredchoziNepritomnost(mes);
+        return p && IsParKoduNemoci(slozky, p->kod, n.kod) && !(n.informace & 0x02) &&
+               p->konec == den;
+    }
+    for (const CBoNeprS& p : mes.m_neprit) {
+        if (!IsParKoduNemoci(slozky, p.kod, n.kod) ||
+            ((n.informace & 0x02) && p.cislo_obj != n.cislo_obj))
+            continue;
+        if (p.konec.GetStatus() == COleDateTime::valid && p.konec == den && n.minzac == -1)
+            return true;
+    }
+    return false;
+}
+
+qint32 GetPocetNovychPripaduPN(const CBoPomerMes& mes, qint32 id, CBoMzdyStroj* stroj)
+{
+    // As in GetDnyPN, the parts of the months after the period in use are not its cases.
+    const CAoObdobi obdobi = CBoCasovyStav::GetObdobi();
+    const CBoNeprS* predchozi = GetPredchoziNepritomnost(mes);
+    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    const CAoObdobi prvniObdobi = stav ? stav->GetObdobiDatZacatek() : CAoObdobi();
+    const COleDateTime prvniDat = prvniObdobi.GetRok() != 0
+                                      ? InitDatum(prvniObdobi.rok, prvniObdobi.mesic, 1)
+                                      : COleDateTime();
+    qint32 pocet = 0;
+    bool ceka = true;
+    for (const CBoNeprS& n : mes.m_neprit) {
+        if (n.odkud != 0)
+            break;
+        if (!nepritKodPN(id, n.kod) || !nepritVMesici(n.zacatek, obdobi))
+            continue;
+        qint32 dny = nepritKalendarniDny(n);
+        const COleDateTime pred = nepritDenPred(n.zacatek);
+        bool pokracuje = false;
+        const bool vlastniPripad = (n.GetRelaceInfo() & 0x01) == 0;
+        if (nepritPrvniDen(n.zacatek)) {
+            if (predchozi) {
+                if (predchozi->kod == n.kod && !(n.informace & 0x02) && predchozi->konec == pred &&
+                    vlastniPripad) {
+                    pokracuje = true;
+                    dny = 0;
+                    ceka = false;
+                }
+            } else if (prvniDat.GetStatus() == COleDateTime::valid && n.zacatek == prvniDat &&
+                       vlastniPripad) {
+                // The case began before the program's data.
+                pokracuje = true;
+                dny = 0;
+                ceka = false;
+            } else {
+                ceka = true;
+            }
+        } else {
+            for (const CBoNeprS& l : mes.m_neprit) {
+                if (l.odkud != 0)
+                    break;
+                if (l.kod != n.kod || ((n.informace & 0x02) && l.cislo_obj != n.cislo_obj) ||
+                    l.konec.GetStatus() != COleDateTime::valid || !(l.konec == pred))
+                    continue;
+                if (n.minzac == -1 && (l.cislo_obj == n.cislo_obj || vlastniPripad)) {
+                    pokracuje = true;
+                    dny += nepritKalendarniDny(l);
+                }
+                break;
+            }
+            if (!pokracuje)
+                ceka = true;
+        }
+        if (id != 12420) {
+            pocet += pokracuje ? 0 : 1;
+            continue;
+        }
+        if (dny >= 5 && ceka) {
+            ++pocet;
+            ceka = false;
+        } else if (dny < 5 && stroj && n.konec.GetStatus() == COleDateTime::valid &&
+                   n.konec.GetDay() == GetPocetDnu(n.konec.GetMonth(), n.konec.GetYear()) &&
+                   mes.GetPomer() &&
+                   nepritUrazPokracuje(*stroj, mes.GetPomer()->cislo_pp, n, dny)) {
+            ++pocet;
+            ceka = false;
+        }
+    }
+    return pocet;
 }

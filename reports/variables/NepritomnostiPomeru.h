@@ -11,6 +11,7 @@
 
 class CAoObdobi;
 class CBoNeprS;
+class CBoPomerMes;
 class CBoSlozkyStav;
 class COleDateTime;
 
@@ -35,8 +36,8 @@ qint32 GetDnyNepritomnostiOdDo(const std::list<CBoNeprS>& neprit, const CAoObdob
                                quint8 druh, const COleDateTime& od, const COleDateTime& do_,
                                bool celeDny = false);
 // Calendar days of incapacity of the kinds of the variable 12422 to 12426 (own items at the
-// head of the list); 0 for another id.
-qint32 GetDnyPN(const std::list<CBoNeprS>& neprit, qint32 id);
+// head of the list, beginning in the period's month); 0 for another id.
+qint32 GetDnyPN(const std::list<CBoNeprS>& neprit, const CAoObdobi& obdobi, qint32 id);
 
 // The engine forms for the relation at the position.
 qint32 GetCastkaMaterske(quint8 rezim, quint8 druh, CBoMzdyStroj& stroj, CBoMzdyStroj::PomerPos pos,
@@ -46,3 +47,29 @@ bool HasMaterska(quint8 rezim, quint8 druh, CBoMzdyStroj& stroj, CBoMzdyStroj::P
 bool IsMaterskaDoKonce(CBoMzdyStroj& stroj, CBoMzdyStroj::PomerPos pos, bool mesicFlag);
 bool IsRodicovskaDoKonce(CBoMzdyStroj& stroj, CBoMzdyStroj::PomerPos pos, bool mesicFlag);
 qint32 GetDnyPN(CBoMzdyStroj& stroj, CBoMzdyStroj::PomerPos pos, bool mesicFlag, qint32 id);
+
+// The absence of the previous month that ran to its last day, as the relation month carries it
+// over; null when there is none.
+const CBoNeprS* GetPredchoziNepritomnost(const CBoPomerMes& mes);
+// The sickness codes whose continuation the reports follow: 2300 to 2305, 2350, 2400 to 2405,
+// 2450.
+bool IsKodNemociNavaznost(quint16 kod);
+// An own sickness item of those codes that does not go on from the carried absence of the same
+// code.
+bool IsNovaNemoc(const CBoPomerMes& mes);
+// An item of the code (origin filter) begins in the month: it does not start on the 1st, or it
+// does and the carried absence is missing or of another code.
+bool IsKodZacatek(const CBoPomerMes& mes, quint16 kod, quint8 rezim, quint8 druh);
+bool IsOcrZacatek(quint8 rezim, quint8 druh, CBoMzdyStroj& stroj, CBoMzdyStroj::PomerPos pos,
+                  bool mesicFlag);
+// Whether two sickness codes continue one another: within 2300-2305, within 2400-2405, 2350
+// and 2450 each only with itself, two military-service components (methods 68, 69).
+bool IsParKoduNemoci(const CBoSlozkyStav& slozky, quint16 a, quint16 b);
+// The sickness item goes on from the day before its start: the carried absence for an item from
+// the 1st, else an item of the month.
+bool IsNavazujiciNemoc(const CBoPomerMes& mes, const CBoNeprS& n, const CBoSlozkyStav& slozky);
+// The incapacity cases of the kind of variable 12417 to 12421 that begin in the relation month
+// (own items at the head of the list); for 12420 (a work injury of more than 3 days) a run
+// ending on the month's last day is followed into the next month through `stroj` when the month
+// is a past one.
+qint32 GetPocetNovychPripaduPN(const CBoPomerMes& mes, qint32 id, CBoMzdyStroj* stroj);

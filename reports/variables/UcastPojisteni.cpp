@@ -111,3 +111,23 @@ bool IsUcastZdrPoj(CBoMzdyStroj& stroj, bool mesicFlag)
         return IsPomerUcastZdrPoj(stroj, pos, mesicFlag);
     });
 }
+
+CAoSlevaMesice GetSlevaMesice(const CBoPracMes& mesic)
+{
+    // The discount item holds the discount negative in its units, the discount base in its
+    // second units and the base in its department field.
+    CAoSlevaMesice s;
+    for (const CBoMzdaS& p : mesic.m_dane) {
+        if (p.odkud != 0 || (p.kod != 3100 && p.kod != 3105))
+            continue;
+        s.zaklad = p.cislo_stred;
+        s.zakladSlevy = p.pocdal;
+        s.sleva = -p.pocjed;
+    }
+    return s;
+}
+
+bool IsSlevaPomeru(const CBoPracMes& mesic, const CAoPracPomerS& pomer, const CAoObdobi& obdobi)
+{
+    return mesic.IsNarokSlevaMesic(pomer, obdobi) || mesic.IsNarokMimoradnaSleva(pomer, obdobi);
+}

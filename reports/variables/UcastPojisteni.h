@@ -21,3 +21,16 @@ bool IsUcastZdrPoj(CBoMzdyStroj& stroj, bool mesicFlag);
 // Whether the relation month holds a sickness benefit: an absence of codes 2400 to 2599 with
 // an amount (or of the month's own origin), or a one-off benefit 2800 to 2899 with an amount.
 bool HasNepritomnostDavky(CBoMzdyStroj& stroj, CBoMzdyStroj::PomerPos pos, bool mesicFlag);
+
+// The 2009 premium discount of the employee month as its item keeps it (the regular one from
+// August 2009, else the extraordinary one of the months before): the social base it is
+// computed from and the discount base in crowns, the discount in hundredths; all 0 without.
+struct CAoSlevaMesice
+{
+    qint32 zaklad = 0;
+    qint32 zakladSlevy = 0;
+    qint32 sleva = 0;
+};
+CAoSlevaMesice GetSlevaMesice(const CBoPracMes& mesic);
+// Whether the relation claims the regular or the extraordinary discount in the month.
+bool IsSlevaPomeru(const CBoPracMes& mesic, const CAoPracPomerS& pomer, const CAoObdobi& obdobi);

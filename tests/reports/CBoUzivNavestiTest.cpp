@@ -125,6 +125,8 @@ TEST_F(CBoUzivNavestiTest, FamiliesThroughTheRangeGate)
         {12025, 0, 0, 0, 1, InitDatum(2005, 1, 1)},
         {12026, 0, 0, 0, 1, prazdna},
         {12149, 0, 0, 0, 1, qint32(0)},
+        // No sickness: no support period used.
+        {12472, 0, 0, 0, 1, prazdna},
         {12181, 0, 0, 0, 0, prazdna},
         // A constant column has no value of its own.
         {14000, 0, 0, 0, 0, prazdna},
@@ -374,6 +376,7 @@ TEST_F(CBoUzivNavestiTest, TaxAndInsuranceOfTheMonth)
                  {12290, qint32(4050)},    {12286, qint32(30000)}, {12285, qint32(30000)},
                  {12108, qint32(22740)},   {12230, qint32(22740)}, {13107, qint32(0)},
                  {13106, qint32(22740)},   {12297, qint32(40200)}, {12256, QString()},
+                 {13101, qint32(0)},       {12287, qint32(30000)}, {12288, qint32(30000)},
              });
     // The month's advance stays its own also when the column asks for the corrections only;
     // the tax of the corrections is none.
@@ -820,6 +823,8 @@ TEST_F(CBoUzivNavestiTest, WageItemMonthsAbsencesAndDeductions)
                     {{13031, InitDatum(2009, 3, 10)},
                      {13032, InitDatum(2009, 3, 11)},
                      {13037, qint32(200)},
+                     // Its length as the holiday's method counts it: 2 x 8 hours, "hhh:mm".
+                     {13036, QStringLiteral(" 16:00")},
                      {13072, qint32(480)},
                      {13034, CAoHodnotaNavesti()},
                      {13084, qint32(0)},
@@ -867,6 +872,8 @@ TEST_F(CBoUzivNavestiTest, AbsenceDaysAndFundsOfARelation)
     porovnejPomer(m_navesti, m_katalog, s, 1,
                   {{12349, qint32(200)},
                    // 8 working days of 480 minutes not worked, 14 worked.
+                   {12330, qint32(1400)},
+                   {12331, qint32(800)},
                    {12661, qint32(3840)},
                    {12141, qint32(3840)},
                    {12162, qint32(6720)},
@@ -875,6 +882,10 @@ TEST_F(CBoUzivNavestiTest, AbsenceDaysAndFundsOfARelation)
                    {17210, qint32(500)},
                    {12407, qint32(10560)},
                    {12408, qint32(10560)},
+                   {13135, qint32(10560)},
+                   {13124, qint32(480)},
+                   // The support period: the 5 days of this first sickness.
+                   {12472, qint32(5)},
                    {12434, qint32(10560)},
                    {17135, qint32(960)}});
 }
@@ -924,4 +935,265 @@ TEST_F(CBoUzivNavestiTest, PensionAndWorkCapacity)
     s.m_pracovnik.duchod_nar.SetStatus(COleDateTime::null);
     porovnej(m_navesti, m_katalog, s,
              {{12662, QStringLiteral("Z")}, {13117, qint32(2)}, {12014, CAoHodnotaNavesti()}});
+}
+
+// A sickness under the 2009 rules from Wednesday 20 January to Wednesday 10 March 2010, entered
+// in January and carried into February by the pay run of January. January holds its first
+// part, 20 to 31 January: a new case of sickness (12032, 12417, 12418), of no injury (12419 to
+// 12421), continuing nothing (13053 "0"). February's parts go on from the absence carried from
+// January's last day (13053 "1"): no new case; no family care began in either month (12034).
+TEST_F(CBoUzivNavestiTest, SicknessCasesAndTheirContinuation)
+{
+    CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+    CBoMzdyStroj& s = spocitej(1, 2010, {Pomer{}}, [](CBoMzdyStroj& stroj) {
+        pokracujDal(stroj);
+        stroj.m_mesic.FindPomer(1)->AddPolozka(celyPolozka(6002, 12000, 0, 0x0002));
+    });
+    zadejNemoc09(s, InitDatum(2010, 1, 20), InitDatum(2010, 3, 10));
+    UlozitOtevritSpocitat(s);
+    const auto navaznost = [&](const COleDateTime& od) {
+        CAoArgNavesti a;
+        a.stroj = &s;
+        a.pomerMes = s.GetPracMes()->FindPomer(1);
+        for (const CBoNeprS& n : a.pomerMes->m_neprit)
+            if (n.odkud == 0 && n.kod == kNemoc && n.zacatek == od) {
+                a.mzda = &n;
+                return hodnota(13053, a);
+            }
+        return CAoHodnotaNavesti();
+    };
+    porovnejPomer(m_navesti, m_katalog, s, 1,
+                  {{12032, qint32(1)},
+                   {12034, qint32(0)},
+                   {12417, qint32(1)},
+                   {12418, qint32(1)},
+                   {12419, qint32(0)},
+                   {12420, qint32(0)},
+                   {12421, qint32(0)},
+                   // 20 to 31 January: 12 calendar days.
+                   {12422, qint32(12)}});
+    EXPECT_TRUE(navaznost(InitDatum(2010, 1, 20)) == CAoHodnotaNavesti(QStringLiteral("0")));
+
+    vyuctuj(s, 1, 2010);
+    ASSERT_EQ(s.PrepocitatMesic(*s.GetPracMes()), 0);
+    porovnejPomer(m_navesti, m_katalog, s, 1,
+                  {{12032, qint32(0)},
+                   {12034, qint32(0)},
+                   {12417, qint32(0)},
+                   {12418, qint32(0)},
+                   // All 28 days of February.
+                   {12422, qint32(28)}});
+    EXPECT_TRUE(navaznost(InitDatum(2010, 2, 1)) == CAoHodnotaNavesti(QStringLiteral("1")));
+}
+
+// An exclusion from the headcount: the sickness of 16 to 20 March 2009 of a component summed
+// with bit 0x08. Its end is known without a report; its start only in a report's run, from its
+// from-date. A month without an exclusion: the null date (0) in the run's last month, empty in
+// an earlier one.
+TEST_F(CBoUzivNavestiTest, ExclusionFromTheHeadcount)
+{
+    CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+    CBoMzdyStroj& s = spocitej(3, 2009, {Pomer{}}, [](CBoMzdyStroj& stroj) {
+        sectene(kNemoc);
+        stroj.m_mesic.FindPomer(1)->AddNeprit(
+            nemocCast(1, InitDatum(2009, 3, 16), InitDatum(2009, 3, 20), true));
+    });
+    const CAoHodnotaNavesti prazdna;
+    porovnejPomer(m_navesti, m_katalog, s, 1,
+                  {{12326, prazdna}, {12654, prazdna}, {12327, InitDatum(2009, 3, 20)}});
+    m_navesti.SetPrvniObdobi(2009, 2);
+    m_navesti.SetPosledniObdobi(2009, 3);
+    porovnejPomer(m_navesti, m_katalog, s, 1,
+                  {{12326, InitDatum(2009, 3, 16)},
+                   {12654, qint32(20090316)},
+                   {12327, InitDatum(2009, 3, 20)}});
+
+    CBoMzdyStroj& bez = spocitejDva();
+    porovnejPomer(m_navesti, m_katalog, bez, 1,
+                  {{12326, nullDatum()}, {12654, qint32(0)}, {12327, prazdna}});
+    m_navesti.SetPosledniObdobi(2009, 4);
+    porovnejPomer(m_navesti, m_katalog, bez, 1, {{12326, prazdna}, {12654, prazdna}});
+}
+
+// The top-up to the minimum health base: 5 000 Kč for the full working time of March 2009 lies
+// 8 000 - 5 000 = 3 000 Kč under the month's minimum base (the minimum wage of 8 000 Kč for the
+// 22 counting days of 22). The health base is raised to 8 000; before the raise it is the wage,
+// as the social base is.
+TEST_F(CBoUzivNavestiTest, TopUpToTheMinimumHealthBase)
+{
+    CBoMzdyStroj& s = spocitej(3, 2009, 5000);
+    porovnej(m_navesti, m_katalog, s,
+             {{13101, qint32(3000)},
+              {12285, qint32(8000)},
+              {12287, qint32(5000)},
+              {12286, qint32(5000)},
+              {12288, qint32(5000)}});
+    // The same of the one relation.
+    porovnejPomer(m_navesti, m_katalog, s, 1,
+                  {{12095, qint32(8000)}, {12276, qint32(5000)}, {12277, qint32(5000)}});
+}
+
+// Averages and daily bases of wage items in March 2010, with the average earnings of 120 Kč an
+// hour fixed for relation 1. The holiday (a compensation) reads that average in each of the
+// three average variables and has no daily base or benefit; a maternity benefit entered with
+// its own daily base of 700.50 Kč (bit 0x20) shows it where the benefit's own average counts,
+// the average earnings elsewhere; the salary (not an absence code) gives 0 and no daily base.
+TEST_F(CBoUzivNavestiTest, AveragesAndDailyBasesOfWageItems)
+{
+    CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+    CBoMzdyStroj& s = spocitej(3, 2010, {Pomer{}}, pridejDovolenou2010);
+    CBoPomerMes* mes = s.GetPracMes()->FindPomer(1);
+    ASSERT_NE(mes, nullptr);
+    const CBoNeprS* dovolena = nepr(*s.GetPracMes(), kDovolena, 1);
+    const CBoMzdaS* plat = polozka(*s.GetPracMes(), 1, kPlat);
+    ASSERT_NE(dovolena, nullptr);
+    ASSERT_NE(plat, nullptr);
+    CBoNeprS materska = nepritomnost(2450, 1, InitDatum(2010, 3, 1), InitDatum(2010, 3, 31));
+    materska.informace = 0x20;
+    materska.zapvyd = 700;
+    materska.zapdes = 5000;
+    const auto porovnejPolozku =
+        [&](const CBoMzdaS& p,
+            std::initializer_list<std::pair<qint32, CAoHodnotaNavesti>> pripady) {
+            CAoArgNavesti a;
+            a.stroj = &s;
+            a.pomerMes = mes;
+            a.mzda = &p;
+            for (const auto& [id, ocekavano] : pripady) {
+                SCOPED_TRACE(testing::Message() << p.kod << " " << id);
+                const CAoHodnotaNavesti v = hodnota(id, a);
+                EXPECT_TRUE(v == ocekavano) << v.ToVariant().toString().toStdString();
+            }
+        };
+    porovnejPolozku(
+        *dovolena,
+        {{13033, 120.0}, {13082, 120.0}, {13083, 120.0}, {13038, qint32(0)}, {13039, qint32(0)}});
+    // Its daily base 700.50 Kč in hundredths.
+    porovnejPolozku(materska,
+                    {{13033, 700.5}, {13082, 120.0}, {13083, 120.0}, {13038, qint32(70050)}});
+    porovnejPolozku(*plat, {{13033, qint32(0)},
+                            {13083, qint32(0)},
+                            {13038, CAoHodnotaNavesti()},
+                            {13039, CAoHodnotaNavesti()}});
+}
+
+// The year's maximum assessment base of 2009, 1 130 640 Kč, with a salary of 1 200 000 Kč in
+// March and no earlier month stored: 1 200 000 - 1 130 640 = 69 360 Kč of the social and of the
+// health base lie above it; the employee pays no pension premium of its own (3019), so nothing
+// of a pension base. March's bases, stored with the month, reach the maximum. A salary of
+// 20 000 Kč stays below it.
+TEST_F(CBoUzivNavestiTest, BasesAboveTheYearsMaximum)
+{
+    CBoMzdyStroj& s = spocitej(3, 2009, 1200000);
+    porovnejPomer(m_navesti, m_katalog, s, 1,
+                  {{12697, qint32(69360)},
+                   {12698, qint32(0)},
+                   {12699, qint32(69360)},
+                   {12695, qint32(1)},
+                   {12696, qint32(1)}});
+    CBoMzdyStroj& nizky = spocitej(3, 2009, 20000);
+    porovnejPomer(m_navesti, m_katalog, nizky, 1,
+                  {{12697, qint32(0)}, {12699, qint32(0)}, {12695, qint32(0)}, {12696, qint32(0)}});
+}
+
+// The minimum wage of March 2009: 8 000 Kč for the full month worked; a salary of 5 000 Kč that
+// counts towards it (summation bit 0x80) is topped up by 3 000 Kč; 9 000 Kč needs none.
+TEST_F(CBoUzivNavestiTest, MinimumWageOfARelation)
+{
+    for (const auto& [mzda, doplatek] : {std::pair{5000, 3000}, std::pair{9000, 0}}) {
+        SCOPED_TRACE(mzda);
+        CBoMzdyStroj& s =
+            spocitej(3, 2009, {Pomer{1, mzda}}, [](CBoMzdyStroj&) { sectene(kPlat, 0x80); });
+        porovnejPomer(m_navesti, m_katalog, s, 1,
+                      {{13104, qint32(mzda)}, {13105, qint32(8000)}, {13103, qint32(doplatek)}});
+    }
+}
+
+// The practice computed from a previous employment of 1 January 2000 to 31 December 2004,
+// credited in full: 366 + 365 + 365 + 365 + 366 = 1 827 days, 5 years of 365 days and 2 days.
+TEST_F(CBoUzivNavestiTest, ComputedPracticeOfARelation)
+{
+    CBoMzdyStroj& s = spocitej(3, 2009, {Pomer{}}, [](CBoMzdyStroj& stroj) {
+        // Entered as the practice list enters a new period.
+        stroj.m_pomery.front().AddPraxe(true, 0, QStringLiteral("Pila Brno"),
+                                        QStringLiteral("Účetní"), QString(), InitDatum(2000, 1, 1),
+                                        InitDatum(2004, 12, 31), CAoPomerPraxS::kVzdelaniNezadano,
+                                        CAoPomerPraxS::kKraceniPlne, 0, 0);
+    });
+    porovnejPomer(m_navesti, m_katalog, s, 1, {{12700, qint32(5)}, {12701, qint32(2)}});
+}
+
+// Cases that begin within March 2009: a work injury from Monday 9 to Friday 13 March (5
+// calendar days: counted also among those of more than 3 days) and family care from Monday 16
+// to Wednesday 18 March.
+TEST_F(CBoUzivNavestiTest, InjuryAndFamilyCareBeginningInTheMonth)
+{
+    CBoMzdyStroj& s = spocitej(3, 2009, {Pomer{}}, [](CBoMzdyStroj& stroj) {
+        CBoPomerMes& mes = *stroj.m_mesic.FindPomer(1);
+        mes.AddNeprit(nepritomnost(2402, 1, InitDatum(2009, 3, 9), InitDatum(2009, 3, 13)));
+        mes.AddNeprit(nepritomnost(2406, 1, InitDatum(2009, 3, 16), InitDatum(2009, 3, 18)));
+    });
+    porovnejPomer(m_navesti, m_katalog, s, 1,
+                  {{12417, qint32(1)},
+                   {12418, qint32(0)},
+                   {12419, qint32(1)},
+                   {12420, qint32(1)},
+                   {12421, qint32(0)},
+                   {12425, qint32(5)},
+                   {12034, qint32(1)},
+                   {12032, qint32(1)}});
+}
+
+// The premium discount of September 2009 for a relation of 20 000 Kč running the whole month:
+// the discount base is the limit 27 100 less the base 20 000 = 7 100 Kč; the discount the
+// smaller of 3.30 % of 7 100 = 234.30, rounded up to 235 Kč, and 25 % of the base, 5 000 Kč:
+// 235 Kč, kept in hundredths. The relation's variables give the employee month's figures.
+TEST_F(CBoUzivNavestiTest, PremiumDiscountOf2009)
+{
+    CBoMzdyStroj& s = spocitej(9, 2009, 20000);
+    porovnej(m_navesti, m_katalog, s,
+             {{12680, qint32(20000)}, {12681, qint32(7100)}, {12682, qint32(23500)}});
+    porovnejPomer(m_navesti, m_katalog, s, 1,
+                  {{12678, qint32(1)},
+                   {12683, qint32(20000)},
+                   {12684, qint32(7100)},
+                   {12685, qint32(23500)}});
+    // In March 2009 no discount is claimed yet.
+    CBoMzdyStroj& brezen = spocitej(3, 2009, 20000);
+    porovnej(m_navesti, m_katalog, brezen, {{12680, qint32(0)}, {12682, qint32(0)}});
+}
+
+// A work injury of 4 days, Wednesday 25 to Saturday 28 February 2009, viewed as a past month
+// once March is the month worked on: counted among the injuries of more than 3 days only when
+// March goes on with it (1 to 3 March under the same certificate: 4 + 3 days).
+TEST_F(CBoUzivNavestiTest, AWorkInjuryOfMoreThanThreeDaysGoesOnIntoTheNextMonth)
+{
+    for (const bool pokracuje : {true, false}) {
+        SCOPED_TRACE(pokracuje);
+        CBoMzdyStroj& s = spocitej(2, 2009, {Pomer{}}, [](CBoMzdyStroj& stroj) {
+            pokracujDal(stroj);
+            CBoNeprS uraz = nepritomnost(2402, 1, InitDatum(2009, 2, 25), InitDatum(2009, 2, 28));
+            uraz.doklad_cislo = 555;
+            stroj.m_mesic.FindPomer(1)->AddNeprit(uraz);
+        });
+        vyuctuj(s, 2, 2009);
+        if (pokracuje) {
+            CBoNeprS dalsi = nepritomnost(2402, 2, InitDatum(2009, 3, 1), InitDatum(2009, 3, 3));
+            dalsi.doklad_cislo = 555;
+            s.m_mesic.FindPomer(1)->AddNeprit(dalsi);
+        }
+        UlozitOtevritSpocitat(s);
+        m_stav->SelectMinuleObdobi(CAoObdobi(2, 2009));
+        CBoPracMes* unor = s.GetPracMes(true);
+        ASSERT_NE(unor, nullptr);
+        ASSERT_EQ(unor->GetObdobi(), CAoObdobi(2, 2009));
+        CAoArgNavesti a;
+        a.stroj = &s;
+        a.pomerMes = unor->FindPomer(1);
+        ASSERT_NE(a.pomerMes, nullptr);
+        EXPECT_TRUE(hodnota(12419, a) == CAoHodnotaNavesti(qint32(1)));
+        EXPECT_TRUE(hodnota(12420, a) == CAoHodnotaNavesti(qint32(pokracuje ? 1 : 0)));
+        m_stav->ResetObdobi();
+        s.ClosePracovnik();
+    }
 }

@@ -86,13 +86,15 @@ TEST_F(NepritomnostiPomeruTest, DaysByMaskCutAtTheRelationsEnd)
     EXPECT_FALSE(HasNepritomnost20Dne(InitDatum(2009, 4, 2), seznam, m_duben, m_slozky));
 }
 
-// Calendar days of incapacity by kind: own items only, the walk ends at the first correction.
+// Calendar days of incapacity by kind: own items beginning in April only (the part of May a
+// long absence carries is not April's), the walk ends at the first correction.
 TEST_F(NepritomnostiPomeruTest, DaysOfIncapacityByKind)
 {
     const std::list<CBoNeprS> seznam{
         neprit(2300, InitDatum(2009, 4, 1), InitDatum(2009, 4, 5)),
         neprit(2302, InitDatum(2009, 4, 10), InitDatum(2009, 4, 12)),
         neprit(2401, InitDatum(2009, 4, 20), InitDatum(2009, 4, 20)),
+        neprit(2300, InitDatum(2009, 5, 1), InitDatum(2009, 5, 8)),
         neprit(2300, InitDatum(2009, 3, 1), InitDatum(2009, 3, 31), 1)};
     const struct
     {
@@ -100,6 +102,6 @@ TEST_F(NepritomnostiPomeruTest, DaysOfIncapacityByKind)
     } pripady[] = {{12422, 9}, {12423, 5}, {12424, 0}, {12425, 3}, {12426, 1}, {12417, 0}};
     for (const auto& c : pripady) {
         SCOPED_TRACE(c.id);
-        EXPECT_EQ(GetDnyPN(seznam, c.id), c.dny);
+        EXPECT_EQ(GetDnyPN(seznam, m_duben, c.id), c.dny);
     }
 }

@@ -13,6 +13,7 @@
 #include "common/Datum.h"
 #include "common/MesicniPriznaky.h"
 #include "payroll/base/CAoPopisSlozka.h"
+#include "payroll/base/CBoZpracovaniStroj.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
@@ -101,6 +102,56 @@ protected:
         n.proc_kratit = 10000;
         n.doklad_cislo = 1234567; // the certificate of incapacity
         return n;
+    }
+
+    // A sickness under the 2009 rules entered as one new absence of relation 1 under a new case
+    // number of the relation month (with a certificate of incapacity) and written by the
+    // engine's split step.
+    static void zadejNemoc09(CBoMzdyStroj& s, const COleDateTime& od, const COleDateTime& do_,
+                             bool navazuje = false)
+    {
+        CBoPomerMes& mes = *s.m_mesic.FindPomer(1);
+        CBoMzdaS hodnoty;
+        hodnoty.informace = navazuje ? 0 : 0x0002; // 0x0002: not a continuation
+        hodnoty.sazba = -1;
+        hodnoty.cislo_obj = mes.GetNoveCisloObj(kNemoc);
+        CBoNeprS& n = mes.PridejNepr(od, -1, do_, -1, -1, 1234567, 0, 10000, hodnoty, 0, 0, 0, 0,
+                                     QString(), 0, kNemoc, 0);
+        EXPECT_EQ(s.RozdelitNepritomnost09(mes, n, s.m_mesic), 0);
+    }
+
+    // The component summed with bit 0x08 of its summation mask (or the bit given).
+    static void sectene(quint16 kod, quint32 bit = 0x08)
+    {
+        CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+        CAoPopisSlozka popis;
+        ASSERT_TRUE(katalog.FindPopis(kod, popis));
+        popis.infsumace |= bit;
+        katalog.SetPopis(kod, popis);
+    }
+
+    // The wage and the working time of relation 1 marked to go on into the next month.
+    static void pokracujDal(CBoMzdyStroj& s)
+    {
+        CBoPomerMes& mes = *s.m_mesic.FindPomer(1);
+        for (CBoMzdaS& p : mes.m_mzdy)
+            p.informace |= 0x0080;
+        for (CBoMzdaS& p : mes.m_polozky)
+            p.informace |= 0x0080;
+    }
+
+    // The pay run of the employee's month: the month is stored, the next one becomes the
+    // processed month; the employee is opened again in it.
+    void vyuctuj(CBoMzdyStroj& s, quint8 mesic, quint16 rok)
+    {
+        const qint32 id = s.GetPracovnikId();
+        CBoVyuctovaniPracovnika vystup;
+        QString chyba;
+        ASSERT_EQ(s.ZpracujPracovnika(vystup, &chyba), 1) << chyba.toStdString();
+        const CAoObdobi dalsi = CAoObdobi(mesic, rok).GetNext();
+        m_stav->SetKonfigObdobi(1, 2008, 1, 2008, dalsi.mesic, dalsi.rok, 0, 0, 0, 0, 0, 0);
+        ASSERT_EQ(s.OpenPracovnik(id), 0);
+        ASSERT_EQ(s.m_mesic.GetObdobi(), dalsi);
     }
 
     // The employee of the month with the relations (each taxable and insured, a taxpayer

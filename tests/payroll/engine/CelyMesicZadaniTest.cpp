@@ -55,22 +55,6 @@ protected:
         return s.m_mesic;
     }
 
-    // A sickness under the 2009 rules entered as one new absence of relation 1 under a new case
-    // number of the relation month (with a certificate of incapacity) and written by the
-    // engine's split step.
-    static void zadejNemoc09(CBoMzdyStroj& s, const COleDateTime& od, const COleDateTime& do_,
-                             bool navazuje = false)
-    {
-        CBoPomerMes& mes = *s.m_mesic.FindPomer(1);
-        CBoMzdaS hodnoty;
-        hodnoty.informace = navazuje ? 0 : 0x0002; // 0x0002: not a continuation
-        hodnoty.sazba = -1;
-        hodnoty.cislo_obj = mes.GetNoveCisloObj(kNemoc);
-        CBoNeprS& n = mes.PridejNepr(od, -1, do_, -1, -1, 1234567, 0, 10000, hodnoty, 0, 0, 0, 0,
-                                     QString(), 0, kNemoc, 0);
-        EXPECT_EQ(s.RozdelitNepritomnost09(mes, n, s.m_mesic), 0);
-    }
-
     // The own parts of the code in relation 1, by their from dates.
     static std::vector<ZadaniCast> casti(const CBoPracMes& m, quint16 kod)
     {
@@ -189,40 +173,6 @@ protected:
         zadejNemoc09(s, od, do_);
         znovu(s);
         return s;
-    }
-
-    // The component summed with bit 0x08 of its summation mask.
-    static void sectene(quint16 kod)
-    {
-        CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
-        CAoPopisSlozka popis;
-        ASSERT_TRUE(katalog.FindPopis(kod, popis));
-        popis.infsumace |= 0x08;
-        katalog.SetPopis(kod, popis);
-    }
-
-    // The wage and the working time of relation 1 marked to go on into the next month.
-    static void pokracujDal(CBoMzdyStroj& s)
-    {
-        CBoPomerMes& mes = *s.m_mesic.FindPomer(1);
-        for (CBoMzdaS& p : mes.m_mzdy)
-            p.informace |= 0x0080;
-        for (CBoMzdaS& p : mes.m_polozky)
-            p.informace |= 0x0080;
-    }
-
-    // The pay run of the employee's month: the month is stored, the next one becomes the
-    // processed month; the employee is opened again in it.
-    void vyuctuj(CBoMzdyStroj& s, quint8 mesic, quint16 rok)
-    {
-        const qint32 id = s.GetPracovnikId();
-        CBoVyuctovaniPracovnika vystup;
-        QString chyba;
-        ASSERT_EQ(s.ZpracujPracovnika(vystup, &chyba), 1) << chyba.toStdString();
-        const CAoObdobi dalsi = CAoObdobi(mesic, rok).GetNext();
-        m_stav->SetKonfigObdobi(1, 2008, 1, 2008, dalsi.mesic, dalsi.rok, 0, 0, 0, 0, 0, 0);
-        ASSERT_EQ(s.OpenPracovnik(id), 0);
-        ASSERT_EQ(s.m_mesic.GetObdobi(), dalsi);
     }
 
     // April computed with the average of 120 Kč an hour that the clerk fixes for the quarter.

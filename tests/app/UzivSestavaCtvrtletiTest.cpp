@@ -1,0 +1,253 @@
+// A clerk's own report over the closed first quarter in the running program. The firm "Pila"
+// pays its three employees a monthly salary (code 1000): Absolon 20 000 in January, 22 000 in
+// February and 24 000 in March, Bílý 15 000 and Černý 10 000 all quarter. Each month is
+// computed, then paid out and closed with "Výplata vyúčtování..." from the menu, so that April
+// is the month worked on. The report, stored through its form's controller, is created for
+// the whole firm from "Sestavy - Uživatelské přehledy" and exported to PDF, which is read back.
+
+#include "UrednikTest.h"
+#include "VyberSestav.h"
+#include "common/CAoUSestSloupec.h"
+#include "common/CBoMzdaS.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoPomerMes.h"
+#include "payroll/core/CBoPracMes.h"
+#include "payroll/core/CBoUzivatel.h"
+#include "reports/CBoZdrojUzivSestavy.h"
+#include "reports/stores/CDBSestavy.h"
+#include "ui/CUiSestVybObdOdDo.h"
+#include "views/CBoKUsestavaWiz.h"
+#include "views/CUiVSestavView.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace urednik;
+using Z = CBoZdrojUzivSestavy;
+
+constexpr quint16 kSestava = 5000;
+// "Sestava se vytváří pro uzavřené čtvrtletí".
+constexpr quint8 kDruhUzavreneCtvrtleti = 3;
+// "Sestava bude vyžadovat zadání období před vytvořením dat".
+constexpr quint8 kDruhZvoleneObdobi = 6;
+
+class UzivSestavaCtvrtletiTest : public UrednikTest
+{
+protected:
+    void doplnitPomer(CBoMzdyStroj& s) override { tydenCtyricetHodin(s); }
+
+    void SetUp() override
+    {
+        UrednikTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        okno()->resize(1280, 1000);
+        okno()->activateWindow();
+        const qint32 platy[3][3] = {
+            {2000000, 2200000, 2400000}, {1500000, 1500000, 1500000}, {1000000, 1000000, 1000000}};
+        for (int mesic = 0; mesic < 3; ++mesic) {
+            ASSERT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(quint8(mesic + 1), 2010));
+            for (int i = 0; i < m_pracovnici.size(); ++i)
+                ASSERT_NO_FATAL_FAILURE(zadatPlat(m_pracovnici[i], platy[i][mesic]));
+            ASSERT_EQ(vyuctovat(*m_ruce, okno()), 1);
+            ASSERT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+        }
+        ASSERT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(4, 2010));
+    }
+
+    // The employee's salary of the month worked on set to `sazba` (hundredths), the month
+    // computed and stored.
+    void zadatPlat(qint32 pracovnik, qint32 sazba)
+    {
+        CBoMzdyStroj& s = stroj();
+        if (s.IsOtevren())
+            s.ClosePracovnik();
+        ASSERT_EQ(s.OpenPracovnik(pracovnik), 0);
+        CBoPomerMes* mes = s.GetPracMes()->FindPomer(1);
+        ASSERT_NE(mes, nullptr);
+        CBoMzdaS* plat = nullptr;
+        for (CBoMzdaS& m : mes->m_mzdy)
+            if (m.kod == 1000 && m.odkud == 0)
+                plat = &m;
+        if (plat) {
+            plat->sazba = sazba;
+        } else {
+            CBoMzdaS novy;
+            novy.kod = 1000;
+            novy.cislo = 1;
+            novy.sazba = sazba;
+            mes->AddPolozka(novy);
+        }
+        ASSERT_EQ(s.PrepocitatMesic(*s.GetPracMes()), 0);
+        s.GetVarovani().clear();
+        s.SetStav(CBoMzdyStroj::kStavHotovo);
+        ASSERT_TRUE(s.SavePracovnik());
+        s.ClosePracovnik();
+    }
+
+    // A column printed 30 mm wide: a text left-aligned, an amount (format 9) right-aligned.
+    static CAoUSestSloupec sloupec(quint8 poradi, qint32 id, quint8 format, quint32 info,
+                                   const QString& nadpis, qint16 kod = 0, qint16 mesic = 0)
+    {
+        CAoUSestSloupec s;
+        s.poradi = poradi;
+        s.navesti_id = id;
+        s.format = format;
+        s.info = info | (format == 9 ? 3u << 4 : 1u << 4);
+        s.text_nadpisu = nadpis;
+        s.kod_detail = kod;
+        s.hod_mesic = mesic;
+        s.sirka = 30;
+        return s;
+    }
+
+    // The report stored as its form stores it: its name, period kind, type, spread flag and
+    // columns.
+    void ulozitSestavu(const QString& nazev, quint8 typ, bool rozlozene,
+                       const std::vector<CAoUSestSloupec>& sloupce,
+                       quint8 druh = kDruhUzavreneCtvrtleti)
+    {
+        CBoCasovyStav::GetUzivatel().SetUzivFunkce(0x04);
+        CBoKUsestavaWiz w(nullptr, 0, {});
+        w.InitNew(kSestava, CBoKUsestavaWiz::kSkupinaUzivatelske);
+        w.m_nazev = nazev;
+        w.m_druh = druh;
+        w.m_typ = typ;
+        w.m_mesiceRozlozene = rozlozene ? 1 : 0;
+        for (const CAoUSestSloupec& s : sloupce)
+            w.m_sloupce.Add(s);
+        ASSERT_EQ(w.Validate(0), 0);
+        ASSERT_EQ(w.Save(0), 0);
+        CBoCasovyStav::GetUzivatel().LoadNastaveni(-1);
+    }
+
+    // The report created for the whole firm from its row of the user overviews and exported.
+    QStringList vytvoritAExportovat(const std::vector<ModalAnswers::Answer>& odpovedi = {})
+    {
+        CUiVSestavView* view = vyberSestav(okno(), CUiVSestavView::kViewUzivatelske);
+        if (!view)
+            return {};
+        vytvoritSestavu(view, kSestava, odpovedi);
+        if (::testing::Test::HasFatalFailure())
+            return {};
+        snimek(okno(), QStringLiteral("UzivSestavaCtvrtleti"));
+        return exportovatSestavu(view, kSestava, m_folder.file(QStringLiteral("ctvrtleti.PDF")),
+                                 m_zpravy);
+    }
+
+    // (kind:cells) of the report's rows in the work table, in their order.
+    static QStringList radky(int sloupcu)
+    {
+        CDBSestavy sestavy;
+        sestavy.Init(*CBoCasovyStav::GetData());
+        std::vector<CAoUzivSestRadek> vse;
+        sestavy.LoadUzivSest(kSestava, -2147483647, 2147483647, -1, -1, sloupcu, vse);
+        QStringList vysledek;
+        for (const CAoUzivSestRadek& r : vse)
+            vysledek << QString::number(r.typ_radku) + QLatin1Char(':') + r.texty.join(u'|');
+        return vysledek;
+    }
+};
+
+// One row per employee with the salary of each month (range codes 1 to 3) and of the quarter
+// (range 25), each summed into the grand total. By hand: Absolon 20 000 + 22 000 + 24 000 =
+// 66 000; Bílý 3 x 15 000 = 45 000; Černý 3 x 10 000 = 30 000; the months' totals 45 000,
+// 47 000 and 49 000, the quarter's 141 000.
+TEST_F(UzivSestavaCtvrtletiTest, TheEmployeesRowsShowEachMonthAndTheQuarterWithTheTotals)
+{
+    ASSERT_NO_FATAL_FAILURE(ulozitSestavu(
+        QStringLiteral("Platy čtvrtletí"), Z::kTypPracovnik, false,
+        {sloupec(1, 12493, 1, Z::kTriditBit, QStringLiteral("Příjmení")),
+         sloupec(2, 12303, 9, Z::kSoucetBit, QStringLiteral("Leden"), 1000, 1),
+         sloupec(3, 12303, 9, Z::kSoucetBit, QStringLiteral("Únor"), 1000, 2),
+         sloupec(4, 12303, 9, Z::kSoucetBit, QStringLiteral("Březen"), 1000, 3),
+         sloupec(5, 12303, 9, Z::kSoucetBit, QStringLiteral("Čtvrtletí"), 1000, 25)}));
+    const QStringList strany = vytvoritAExportovat();
+    EXPECT_EQ(radky(5), (QStringList{
+                            QStringLiteral("0:Příjmení|Leden|Únor|Březen|Čtvrtletí"),
+                            QStringLiteral("1:Absolon|20 000|22 000|24 000|66 000"),
+                            QStringLiteral("1:Bílý|15 000|15 000|15 000|45 000"),
+                            QStringLiteral("1:Černý|10 000|10 000|10 000|30 000"),
+                            QStringLiteral("5:Celkem|45 000|47 000|49 000|141 000"),
+                        }));
+    ASSERT_EQ(strany.size(), 1) << m_zpravy.join(u'|').toStdString();
+    const std::string text = strany[0].toStdString();
+    for (const char* radek :
+         {"Absolon 20 000 22 000 24 000 66 000", "Bily 15 000 15 000 15 000 45 000",
+          "Cerny 10 000 10 000 10 000 30 000", "Celkem 45 000 47 000 49 000 141 000"})
+        EXPECT_TRUE(strany[0].contains(QString::fromLatin1(radek))) << radek << "\n" << text;
+    EXPECT_TRUE(strany[0].contains(QStringLiteral("Platy ctvrtleti"))) << text;
+}
+
+// "Měsíce rozloženě": each month gives rows of its own, with the month (12002) beside the
+// salary; the grand total adds the nine rows: 45 000 + 47 000 + 49 000 = 141 000.
+TEST_F(UzivSestavaCtvrtletiTest, SpreadMonthsGiveEachMonthsRowsAndTheQuartersTotal)
+{
+    ASSERT_NO_FATAL_FAILURE(
+        ulozitSestavu(QStringLiteral("Platy po měsících"), Z::kTypPracovnik, true,
+                      {sloupec(1, 12002, 1, 0, QStringLiteral("Období")),
+                       sloupec(2, 12493, 1, 0, QStringLiteral("Příjmení")),
+                       sloupec(3, 12303, 9, Z::kSoucetBit, QStringLiteral("Mzda"), 1000)}));
+    const QStringList strany = vytvoritAExportovat();
+    EXPECT_EQ(radky(3), (QStringList{
+                            QStringLiteral("0:Období|Příjmení|Mzda"),
+                            QStringLiteral("1:10 1|Absolon|20 000"),
+                            QStringLiteral("1:10 2|Absolon|22 000"),
+                            QStringLiteral("1:10 3|Absolon|24 000"),
+                            QStringLiteral("1:10 1|Bílý|15 000"),
+                            QStringLiteral("1:10 2|Bílý|15 000"),
+                            QStringLiteral("1:10 3|Bílý|15 000"),
+                            QStringLiteral("1:10 1|Černý|10 000"),
+                            QStringLiteral("1:10 2|Černý|10 000"),
+                            QStringLiteral("1:10 3|Černý|10 000"),
+                            QStringLiteral("5:Celkem||141 000"),
+                        }));
+    ASSERT_EQ(strany.size(), 1) << m_zpravy.join(u'|').toStdString();
+    EXPECT_TRUE(strany[0].contains(QStringLiteral("Celkem 141 000"))) << strany[0].toStdString();
+}
+
+// "Sestava bude vyžadovat zadání období před vytvořením dat": the clerk picks January to March
+// in the period dialog; "Export údajů pracovníka do Excelu" lists for each employee one line
+// per column, its heading and its value in each of the three months.
+TEST_F(UzivSestavaCtvrtletiTest, TheMonthsOfAChosenPeriodStandSideBySideForEachEmployee)
+{
+    ASSERT_NO_FATAL_FAILURE(ulozitSestavu(QStringLiteral("Platy zvoleného období"), Z::kTypMesice,
+                                          false,
+                                          {sloupec(1, 12493, 1, 0, QStringLiteral("Příjmení")),
+                                           sloupec(2, 12303, 9, 0, QStringLiteral("Mzda"), 1000)},
+                                          kDruhZvoleneObdobi));
+    bool zvoleno = false;
+    const QStringList strany = vytvoritAExportovat({[&zvoleno](QWidget* okno) {
+        auto* dialog = qobject_cast<CUiSestVybObdOdDo*>(okno);
+        ASSERT_NE(dialog, nullptr) << okno->metaObject()->className();
+        // Home on the from month takes the first offered, January; the to month goes up from
+        // April to March.
+        dialog->OdCombo()->setFocus();
+        QTest::keyClick(dialog->OdCombo(), Qt::Key_Home);
+        dialog->DoCombo()->setFocus();
+        QTest::keyClick(dialog->DoCombo(), Qt::Key_End);
+        QTest::keyClick(dialog->DoCombo(), Qt::Key_Up);
+        ASSERT_EQ(dialog->OdCombo()->currentData().toInt(), GetObdobiKod(CAoObdobi(1, 2010)));
+        ASSERT_EQ(dialog->DoCombo()->currentData().toInt(), GetObdobiKod(CAoObdobi(3, 2010)));
+        zvoleno = true;
+        QTest::mouseClick(dialog->PotvrditButton(), Qt::LeftButton);
+    }});
+    EXPECT_TRUE(zvoleno);
+    EXPECT_EQ(radky(4), (QStringList{
+                            QStringLiteral("0:Údaj - hodnota| 1/2010| 2/2010| 3/2010"),
+                            QStringLiteral("1:Příjmení|Absolon|Absolon|Absolon"),
+                            QStringLiteral("1:Mzda|20 000|22 000|24 000"),
+                            QStringLiteral("1:Příjmení|Bílý|Bílý|Bílý"),
+                            QStringLiteral("1:Mzda|15 000|15 000|15 000"),
+                            QStringLiteral("1:Příjmení|Černý|Černý|Černý"),
+                            QStringLiteral("1:Mzda|10 000|10 000|10 000"),
+                        }));
+    ASSERT_EQ(strany.size(), 1) << m_zpravy.join(u'|').toStdString();
+    EXPECT_TRUE(strany[0].contains(QStringLiteral("Mzda 20 000 22 000 24 000")))
+        << strany[0].toStdString();
+}
+
+} // namespace
