@@ -207,7 +207,7 @@ bool CBoUzivNavesti::GetHodnotaMzdaDalsi(CAoHodnotaNavesti& v, qint32 id, const 
     case 13036:
         // The absence's length as its method presents it.
         if (neprit) {
-            const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+            const CBoSlozkyStav& slozky = GetKontext().GetSlozkyStav();
             QString text;
             slozky.FormatHodnotaNepr(text, slozky.GetVypocet(p.kod), *neprit, neprit->minzac,
                                      neprit->minkon, false);
@@ -276,7 +276,7 @@ bool CBoUzivNavesti::GetHodnotaMzdaDalsi(CAoHodnotaNavesti& v, qint32 id, const 
             return true;
         }
         if (neprit && nahrada) {
-            const bool ztrata = IsVypocetZtrata(CBoCasovyStav::GetSlozkyStav(), p.kod);
+            const bool ztrata = IsVypocetZtrata(GetKontext().GetSlozkyStav(), p.kod);
             v = PrumerKc(ztrata && zadano ? ZadanyPrumer(*neprit, false) : prumerA(), 100.0);
         } else if (id == 13083 || (id == 13082 && !neprit)) {
             v = PrumerKc(prumerA(), 100.0);
@@ -293,7 +293,7 @@ bool CBoUzivNavesti::GetHodnotaMzdaDalsi(CAoHodnotaNavesti& v, qint32 id, const 
     }
     case 13053:
         v = QString(neprit && a.pomerMes &&
-                            IsNavazujiciNemoc(*a.pomerMes, *neprit, CBoCasovyStav::GetSlozkyStav())
+                            IsNavazujiciNemoc(*a.pomerMes, *neprit, GetKontext().GetSlozkyStav())
                         ? QLatin1Char('1')
                         : QLatin1Char('0'));
         return true;

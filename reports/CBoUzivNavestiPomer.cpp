@@ -297,7 +297,7 @@ bool CBoUzivNavesti::GetHodnotaPomerUziv(CAoHodnotaNavesti& v, qint32 id, const 
         // An exclusion from the headcount: the last absence item of the month whose component
         // the summation marks with bit 0x08.
         const CAoObdobi& obdobi = GetObdobi();
-        const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+        const CBoSlozkyStav& slozky = GetKontext().GetSlozkyStav();
         const CBoNeprS* vyjmuti = nullptr;
         for (const CBoNeprS& n : a.pomerMes->m_neprit)
             if (IsDatumInObdobi(n.zacatek, obdobi) && (slozky.GetInfSumace(n.kod) & 0x08))

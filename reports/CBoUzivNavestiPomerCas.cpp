@@ -188,16 +188,18 @@ bool CBoUzivNavesti::GetHodnotaPomerSoucetCas(CAoHodnotaNavesti& v, qint32 id,
     case 12037:
         return cislo(sumaNepritomnosti(IsVypocetRodp) + sumaNepritomnosti(IsVypocetRodo));
     case 12032:
-        return cislo(IsNovaNemoc(mes) ? 1 : 0);
+        return cislo(IsNovaNemoc(mes, GetKontext().GetObdobi()) ? 1 : 0);
     case 12034:
-        return cislo(IsKodZacatek(mes, 2406, 2, 0) ? 1 : 0);
+        return cislo(IsKodZacatek(mes, GetKontext().GetObdobi(), 2406, 2, 0) ? 1 : 0);
     case 12417:
     case 12418:
     case 12419:
     case 12420:
     case 12421:
-        return cislo(pomer.IsDohodaProvedeni(obdobi) ? 0
-                                                     : GetPocetNovychPripaduPN(mes, id, &stroj));
+        return cislo(pomer.IsDohodaProvedeni(obdobi)
+                         ? 0
+                         : GetPocetNovychPripaduPN(mes, id, &stroj, GetKontext().GetObdobi(),
+                                                   GetKontext().GetObdobiDatZacatek()));
     case 12422:
     case 12423:
     case 12424:

@@ -78,7 +78,7 @@ CBoUMExportTxt::CBoUMExportTxt(const CAoSestParam& param, CDBSestavy& data, CBoE
         m_data.LoadUcetniMedium(m_medium);
     }
     CAoObdobi obdobi = m_param.obdobiOd;
-    if (const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav())
+    if (const CBoCasovyStav* stav = m_data.GetCasovyStav())
         obdobi = stav->GetObdobiVUziti();
     const bool tiskarna =
         ZvolitVystup(m_medium.GetNazevSouboru(0, obdobi),

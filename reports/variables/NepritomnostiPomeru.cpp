@@ -4,7 +4,7 @@
 #include "common/CAoPracPomerS.h"
 #include "common/CBoNeprS.h"
 #include "common/Datum.h"
-#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
@@ -265,8 +265,11 @@ const CBoPomerMes* nepritPomerMes(CBoMzdyStroj& stroj, CBoMzdyStroj::PomerPos po
 // 2402 of the same certificate: whether the days of both come to more than 4.
 bool nepritUrazPokracuje(CBoMzdyStroj& stroj, quint16 cisloPp, const CBoNeprS& uraz, qint32 dny)
 {
-    const CAoObdobi obdobi = CBoCasovyStav::GetObdobi();
-    const CAoObdobi aktualni = CBoCasovyStav::GetAktualniObdobi();
+    const CBoMesicKontext* kontext = stroj.FindKontext();
+    if (!kontext)
+        return false;
+    const CAoObdobi obdobi = kontext->GetObdobi();
+    const CAoObdobi aktualni = kontext->GetAktualniObdobi();
     if (!obdobi.IsBefore(aktualni))
         return false;
     const CAoObdobi dalsi = obdobi.GetNext();
@@ -309,9 +312,8 @@ bool IsKodNemociNavaznost(quint16 kod)
            kod == 2450;
 }
 
-bool IsNovaNemoc(const CBoPomerMes& mes)
+bool IsNovaNemoc(const CBoPomerMes& mes, const CAoObdobi& obdobi)
 {
-    const CAoObdobi obdobi = CBoCasovyStav::GetObdobi();
     const CBoNeprS* predchozi = GetPredchoziNepritomnost(mes);
     for (const CBoNeprS& p : mes.m_neprit)
         if (p.odkud == 0 && nepritVMesici(p.zacatek, obdobi) && IsKodNemociNavaznost(p.kod) &&
@@ -320,9 +322,9 @@ bool IsNovaNemoc(const CBoPomerMes& mes)
     return false;
 }
 
-bool IsKodZacatek(const CBoPomerMes& mes, quint16 kod, quint8 rezim, quint8 druh)
+bool IsKodZacatek(const CBoPomerMes& mes, const CAoObdobi& obdobi, quint16 kod, quint8 rezim,
+                  quint8 druh)
 {
-    const CAoObdobi obdobi = CBoCasovyStav::GetObdobi();
     const CBoNeprS* predchozi = GetPredchoziNepritomnost(mes);
     for (const CBoNeprS& p : mes.m_neprit) {
         if (p.kod != kod || !MatchDruhFiltr(p.odkud, rezim, druh) ||
@@ -338,7 +340,8 @@ bool IsOcrZacatek(quint8 rezim, quint8 druh, CBoMzdyStroj& stroj, CBoMzdyStroj::
                   bool mesicFlag)
 {
     const CBoPomerMes* mes = nepritPomerMes(stroj, pos, mesicFlag);
-    return mes && IsKodZacatek(*mes, 2406, rezim, druh);
+    const CBoMesicKontext* kontext = stroj.FindKontext();
+    return mes && kontext && IsKodZacatek(*mes, kontext->GetObdobi(), 2406, rezim, druh);
 }
 
 bool IsParKoduNemoci(const CBoSlozkyStav& slozky, quint16 a, quint16 b)
@@ -375,13 +378,11 @@ bool IsNavazujiciNemoc(const CBoPomerMes& mes, const CBoNeprS& n, const CBoSlozk
     return false;
 }
 
-qint32 GetPocetNovychPripaduPN(const CBoPomerMes& mes, qint32 id, CBoMzdyStroj* stroj)
+qint32 GetPocetNovychPripaduPN(const CBoPomerMes& mes, qint32 id, CBoMzdyStroj* stroj,
+                               const CAoObdobi& obdobi, const CAoObdobi& prvniObdobi)
 {
     // As in GetDnyPN, the parts of the months after the period in use are not its cases.
-    const CAoObdobi obdobi = CBoCasovyStav::GetObdobi();
     const CBoNeprS* predchozi = GetPredchoziNepritomnost(mes);
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    const CAoObdobi prvniObdobi = stav ? stav->GetObdobiDatZacatek() : CAoObdobi();
     const COleDateTime prvniDat = prvniObdobi.GetRok() != 0
                                       ? InitDatum(prvniObdobi.rok, prvniObdobi.mesic, 1)
                                       : COleDateTime();

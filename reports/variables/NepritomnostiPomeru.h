@@ -56,10 +56,11 @@ const CBoNeprS* GetPredchoziNepritomnost(const CBoPomerMes& mes);
 bool IsKodNemociNavaznost(quint16 kod);
 // An own sickness item of those codes that does not go on from the carried absence of the same
 // code.
-bool IsNovaNemoc(const CBoPomerMes& mes);
+bool IsNovaNemoc(const CBoPomerMes& mes, const CAoObdobi& obdobi);
 // An item of the code (origin filter) begins in the month: it does not start on the 1st, or it
 // does and the carried absence is missing or of another code.
-bool IsKodZacatek(const CBoPomerMes& mes, quint16 kod, quint8 rezim, quint8 druh);
+bool IsKodZacatek(const CBoPomerMes& mes, const CAoObdobi& obdobi, quint16 kod, quint8 rezim,
+                  quint8 druh);
 bool IsOcrZacatek(quint8 rezim, quint8 druh, CBoMzdyStroj& stroj, CBoMzdyStroj::PomerPos pos,
                   bool mesicFlag);
 // Whether two sickness codes continue one another: within 2300-2305, within 2400-2405, 2350
@@ -71,5 +72,6 @@ bool IsNavazujiciNemoc(const CBoPomerMes& mes, const CBoNeprS& n, const CBoSlozk
 // The incapacity cases of the kind of variable 12417 to 12421 that begin in the relation month
 // (own items at the head of the list); for 12420 (a work injury of more than 3 days) a run
 // ending on the month's last day is followed into the next month through `stroj` when the month
-// is a past one.
-qint32 GetPocetNovychPripaduPN(const CBoPomerMes& mes, qint32 id, CBoMzdyStroj* stroj);
+// is a past one. `obdobi` is the period in use, `prvni` the first of the data set.
+qint32 GetPocetNovychPripaduPN(const CBoPomerMes& mes, qint32 id, CBoMzdyStroj* stroj,
+                               const CAoObdobi& obdobi, const CAoObdobi& prvni);

@@ -142,7 +142,7 @@ protected:
     static QStringList radky(int sloupcu)
     {
         CDBSestavy sestavy;
-        sestavy.Init(*CBoCasovyStav::GetData());
+        sestavy.Init(*CBoCasovyStav::GetData(), *CBoCasovyStav::GetCasovyStav());
         std::vector<CAoUzivSestRadek> vse;
         sestavy.LoadUzivSest(kSestava, -2147483647, 2147483647, -1, -1, sloupcu, vse);
         QStringList vysledek;
