@@ -2,6 +2,7 @@
 
 #include "common/CAoSestParam.h"
 #include "reports/CBoSestCistProUvery.h"
+#include "reports/CBoSestPotOsr111.h"
 #include "reports/CBoSestPotvUP.h"
 #include "reports/CBoSestPotvrz313.h"
 #include "reports/CBoSestavyTovarna.h"
@@ -26,4 +27,5 @@ void RegisterSestavyPotvrzeni(CBoSestavyTovarna& tovarna, CDBSestavy* sestavy)
     registrovatPotvrzeni<CBoSestPriloh313>(tovarna, "CBoSestPriloh313", sestavy);
     registrovatPotvrzeni<CBoSestPotvUP>(tovarna, "CBoSestPotvUP", sestavy);
     registrovatPotvrzeni<CBoSestCistProUvery>(tovarna, "CBoSestCistProUvery", sestavy);
+    registrovatPotvrzeni<CBoSestPotOsr111>(tovarna, "CBoSestPotOsr111", sestavy);
 }
