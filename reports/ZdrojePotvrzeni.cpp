@@ -2,6 +2,7 @@
 
 #include "reports/CBoZdrojCistMProUvery.h"
 #include "reports/CBoZdrojPotOsr111.h"
+#include "reports/CBoZdrojPotVpTehMat.h"
 #include "reports/CBoZdrojPotvUP.h"
 #include "reports/CBoZdrojPotvrz313.h"
 #include "reports/CBoZdrojPraxe.h"
@@ -12,6 +13,7 @@ void RegisterZdrojePotvrzeni(CBoZdrojeTovarna& tovarna, IVolbyZapList* volby)
     RegisterZdrojPotvUP(tovarna, volby);
     RegisterZdrojPraxe(tovarna);
     RegisterZdrojPotOsr111(tovarna);
+    RegisterZdrojPotVpTehMat(tovarna);
     // The loan confirmation keeps its proposed months unless the program gives a chooser.
     RegisterZdrojCistMProUvery(tovarna, nullptr);
 }

@@ -73,6 +73,7 @@ struct CAoPotvrz313Zapis;
 struct CAoPraxeRadek;
 struct CAoPotOsr111Mesic;
 struct CAoPotOsr111Zapis;
+struct CAoPotVptZapis;
 struct CAoP104Radek;
 struct CAoP104TarRadek;
 class CDaoSestP313Pohl;
@@ -477,6 +478,19 @@ public:
     // Reads a claim back; without a claim row the record's values stay, but its periods and
     // months are replaced by what the other tables hold for the key.
     void ReadZadostNem(qint32 pracovnik, quint16 pomer, quint16 cisloObj, CBoNemDavkyRozh& zadost);
+
+    // ---- confirmations for the compensatory allowance in pregnancy and maternity
+    // (ZSEST_POT_VPT, _ROZHOBD; no data code) ----
+    // The confirmations of a run in place of the report user's previous ones, each with its
+    // months, in one transaction; a failed write leaves the previous rows and is passed on.
+    // The start of incapacity is never written.
+    void WritePotVpt(const std::vector<CAoPotVptZapis>& zapisy);
+    // The keys of the stored confirmations, by the sort text, employee, relation and object.
+    void ListPotVpt(std::vector<qint32>& pracovnici, std::vector<qint32>& pomery,
+                    std::vector<qint32>& objekty);
+    // Reads a confirmation back: the first object row of the key (without one the record's
+    // values stay) and the months of every row of the key, which replace the record's.
+    void ReadPotVpt(qint32 pracovnik, quint16 pomer, quint16 cisloObj, CBoNemDavkyRozh& data);
 
     // ---- financial-settlement overview store (ZSEST_PREHVYUCTFIN) ----
     // One row as the three inserts below write it.
