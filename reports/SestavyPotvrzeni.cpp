@@ -3,6 +3,7 @@
 #include "common/CAoSestParam.h"
 #include "reports/CBoSestCistProUvery.h"
 #include "reports/CBoSestPotOsr111.h"
+#include "reports/CBoSestPotVpTehMat.h"
 #include "reports/CBoSestPotvUP.h"
 #include "reports/CBoSestPotvrz313.h"
 #include "reports/CBoSestavyTovarna.h"
@@ -28,4 +29,5 @@ void RegisterSestavyPotvrzeni(CBoSestavyTovarna& tovarna, CDBSestavy* sestavy)
     registrovatPotvrzeni<CBoSestPotvUP>(tovarna, "CBoSestPotvUP", sestavy);
     registrovatPotvrzeni<CBoSestCistProUvery>(tovarna, "CBoSestCistProUvery", sestavy);
     registrovatPotvrzeni<CBoSestPotOsr111>(tovarna, "CBoSestPotOsr111", sestavy);
+    registrovatPotvrzeni<CBoSestPotVpTehMat>(tovarna, "CBoSestPotVpTehMat", sestavy);
 }
