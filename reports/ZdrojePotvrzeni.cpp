@@ -5,6 +5,7 @@
 #include "reports/CBoZdrojPotVpTehMat.h"
 #include "reports/CBoZdrojPotvUP.h"
 #include "reports/CBoZdrojPotvrz313.h"
+#include "reports/CBoZdrojPotvrzPojisteni.h"
 #include "reports/CBoZdrojPraxe.h"
 
 void RegisterZdrojePotvrzeni(CBoZdrojeTovarna& tovarna, IVolbyZapList* volby)
@@ -14,6 +15,7 @@ void RegisterZdrojePotvrzeni(CBoZdrojeTovarna& tovarna, IVolbyZapList* volby)
     RegisterZdrojPraxe(tovarna);
     RegisterZdrojPotOsr111(tovarna);
     RegisterZdrojPotVpTehMat(tovarna);
+    RegisterZdrojePotvrzPojisteni(tovarna);
     // The loan confirmation keeps its proposed months unless the program gives a chooser.
     RegisterZdrojCistMProUvery(tovarna, nullptr);
 }

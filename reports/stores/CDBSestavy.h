@@ -427,6 +427,10 @@ public:
     // The page of the employee's relation, emptied first; false without one.
     bool LoadPotvrzZP(qint32 pracovnik, qint16 pomer, qint16 stranka, CAoPotvrzZPRadek& radek);
     bool LoadPotvrzSP(qint32 pracovnik, qint16 pomer, qint16 stranka, CAoPotvrzSPRadek& radek);
+    // The (employee, relation, page) of every page, of the social insurance bases' table or of
+    // the health insurers', of one employee when `pracovnik` is not 0, by the sort texts in
+    // Czech order.
+    std::vector<std::array<qint32, 3>> ListPotvrzStranky(bool socialni, qint32 pracovnik);
     // ---- income documents for state social support (ZSEST_POTVDAV_SSP), per firm, user and
     // the report's list code ----
     // Replaces the rows of the list code by a run's (employee and period), in one transaction.
