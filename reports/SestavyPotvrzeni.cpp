@@ -6,6 +6,7 @@
 #include "reports/CBoSestPotVpTehMat.h"
 #include "reports/CBoSestPotvUP.h"
 #include "reports/CBoSestPotvrz313.h"
+#include "reports/CBoSestPotvrzPojisteni.h"
 #include "reports/CBoSestavyTovarna.h"
 
 #include <memory>
@@ -30,4 +31,6 @@ void RegisterSestavyPotvrzeni(CBoSestavyTovarna& tovarna, CDBSestavy* sestavy)
     registrovatPotvrzeni<CBoSestCistProUvery>(tovarna, "CBoSestCistProUvery", sestavy);
     registrovatPotvrzeni<CBoSestPotOsr111>(tovarna, "CBoSestPotOsr111", sestavy);
     registrovatPotvrzeni<CBoSestPotVpTehMat>(tovarna, "CBoSestPotVpTehMat", sestavy);
+    registrovatPotvrzeni<CBoSestPotvrzZP>(tovarna, "CBoSestPotvrzZP", sestavy);
+    registrovatPotvrzeni<CBoSestPotvrzSP>(tovarna, "CBoSestPotvrzSP", sestavy);
 }
