@@ -4,6 +4,7 @@
 #include "reports/CBoSestCistProUvery.h"
 #include "reports/CBoSestPotOsr111.h"
 #include "reports/CBoSestPotVpTehMat.h"
+#include "reports/CBoSestPotvDavSSP.h"
 #include "reports/CBoSestPotvUP.h"
 #include "reports/CBoSestPotvrz313.h"
 #include "reports/CBoSestPotvrzPojisteni.h"
@@ -33,4 +34,7 @@ void RegisterSestavyPotvrzeni(CBoSestavyTovarna& tovarna, CDBSestavy* sestavy)
     registrovatPotvrzeni<CBoSestPotVpTehMat>(tovarna, "CBoSestPotVpTehMat", sestavy);
     registrovatPotvrzeni<CBoSestPotvrzZP>(tovarna, "CBoSestPotvrzZP", sestavy);
     registrovatPotvrzeni<CBoSestPotvrzSP>(tovarna, "CBoSestPotvrzSP", sestavy);
+    registrovatPotvrzeni<CBoSestPotvDavSSPMes>(tovarna, "CBoSestPotvDavSSPMes", sestavy);
+    registrovatPotvrzeni<CBoSestPotvDavSSPCtvrt>(tovarna, "CBoSestPotvDavSSPCtvrt", sestavy);
+    registrovatPotvrzeni<CBoSestPotvDavSSPRoky>(tovarna, "CBoSestPotvDavSSPRoky", sestavy);
 }

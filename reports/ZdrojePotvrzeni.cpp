@@ -3,6 +3,7 @@
 #include "reports/CBoZdrojCistMProUvery.h"
 #include "reports/CBoZdrojPotOsr111.h"
 #include "reports/CBoZdrojPotVpTehMat.h"
+#include "reports/CBoZdrojPotvDavSSP.h"
 #include "reports/CBoZdrojPotvUP.h"
 #include "reports/CBoZdrojPotvrz313.h"
 #include "reports/CBoZdrojPotvrzPojisteni.h"
@@ -16,6 +17,7 @@ void RegisterZdrojePotvrzeni(CBoZdrojeTovarna& tovarna, IVolbyZapList* volby)
     RegisterZdrojPotOsr111(tovarna);
     RegisterZdrojPotVpTehMat(tovarna);
     RegisterZdrojePotvrzPojisteni(tovarna);
+    RegisterZdrojePotvDavSSP(tovarna, nullptr, nullptr);
     // The loan confirmation keeps its proposed months unless the program gives a chooser.
     RegisterZdrojCistMProUvery(tovarna, nullptr);
 }
