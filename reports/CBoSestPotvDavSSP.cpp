@@ -16,7 +16,9 @@
 
 namespace {
 
-constexpr int kSsp6 = 6;
+// The legend of the codes a point below the form's 6, so that its long lines fit the page in
+// the printing font, which runs wider than the form's.
+constexpr int kSspLegenda = 5;
 constexpr int kSsp8 = 8;
 constexpr int kSsp9 = 9;
 constexpr int kSspTitul = 268;
@@ -179,12 +181,12 @@ void CBoSestPotvDavSSP::DrawHlava(
     s.TextLeft(x0 + 1600, y0 - 270, r.titul);
     s.TextLeft(x0 + 250, y0 - 320, r.rod_prijm);
     s.TextLeft(x0 + 1000, y0 - 320, GetRodneCisloText(r.rodne_cislo, false));
-    s.SetFont(kSsp6);
+    s.SetFont(kSspLegenda);
     const int y[] = {-370, -430, -460};
     for (int i = 0; i < 3; ++i) {
         s.TextLeft(x0, y0 + y[i], sspText(kody[std::size_t(i)].first));
         DrawTextLinesLeft(s, QPoint(x0 + 90, y0 + y[i]), sspText(kody[std::size_t(i)].second),
-                          kSsp6, 0, 30);
+                          kSspLegenda, 0, 30);
     }
 }
 
@@ -221,7 +223,7 @@ void CBoSestPotvDavSSPRoky::DrawDoklad(CAoSestStrana& s, int x0, int y0, qint32 
            "Úhrn pojistného, které je povinen platit zaměstnanec sám za sebe z příjmů ze "
            "závislé činnosti a funkčních požitků, které byly zahrnuty do daňového "
            "přiznání."}}});
-    s.SetFont(kSsp6);
+    s.SetFont(kSspLegenda);
     s.TextLeft(x0, y0 - 490, sspText("- Kód am:"));
     s.TextLeft(x0 + 90, y0 - 490,
                sspText("Částka, která se považuje za příjem z důvodu bezplatného používání "
@@ -319,7 +321,7 @@ void CBoSestPotvDavSSPMes::DrawDoklad(CAoSestStrana& s, int x0, int y0, qint32 p
         };
         dvaRadky(0, QString::number(mesic.mesic) + QStringLiteral(" /"),
                  QString::number(mesic.rok));
-        const auto den = [](const COleDateTime& d, bool mesicDne) {
+        const auto den = [](const COleDateTime& d, bool mesicDne) -> QString {
             const bool platne = d.GetStatus() == COleDateTime::valid;
             return QString::number(platne ? (mesicDne ? d.GetMonth() : d.GetDay()) : 0) +
                    QLatin1Char('.');
