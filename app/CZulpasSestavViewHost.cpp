@@ -28,6 +28,7 @@
 #include "reports/CBoZdrojCistMProUvery.h"
 #include "reports/CBoZdrojOznamSocp.h"
 #include "reports/CBoZdrojPotvDavSSP.h"
+#include "reports/CBoZdrojPrijmySSP.h"
 #include "reports/CBoZdrojRELDP09.h"
 #include "reports/CBoZdrojRegistrCSSZ.h"
 #include "reports/CBoZdrojZmenyZP.h"
@@ -84,6 +85,7 @@ public:
         RegisterZdrojePotvrzeniOkno(m_tovarna, this, okno);
         RegisterZdrojCistMProUvery(m_tovarna, &m_volba);
         RegisterZdrojePotvDavSSP(m_tovarna, &m_volba, &m_volbyZdroju);
+        RegisterZdrojePrijmySSP(m_tovarna, &m_volbyZdroju);
         // Exported 2009 record sheets become a batch on request from the yearly report lists.
         m_zapisovace.SetOtazkaDavkyReldp([this] {
             const int pohled = GetActiveView();

@@ -8,6 +8,7 @@
 #include "reports/CBoSestPotvUP.h"
 #include "reports/CBoSestPotvrz313.h"
 #include "reports/CBoSestPotvrzPojisteni.h"
+#include "reports/CBoSestPrijmySSP.h"
 #include "reports/CBoSestavyTovarna.h"
 
 #include <memory>
@@ -37,4 +38,7 @@ void RegisterSestavyPotvrzeni(CBoSestavyTovarna& tovarna, CDBSestavy* sestavy)
     registrovatPotvrzeni<CBoSestPotvDavSSPMes>(tovarna, "CBoSestPotvDavSSPMes", sestavy);
     registrovatPotvrzeni<CBoSestPotvDavSSPCtvrt>(tovarna, "CBoSestPotvDavSSPCtvrt", sestavy);
     registrovatPotvrzeni<CBoSestPotvDavSSPRoky>(tovarna, "CBoSestPotvDavSSPRoky", sestavy);
+    registrovatPotvrzeni<CBoSestPrijmySSP>(tovarna, "CBoSestPrijmySSP", sestavy);
+    registrovatPotvrzeni<CBoSestPrijSSPctvrt>(tovarna, "CBoSestPrijSSPctvrt", sestavy);
+    registrovatPotvrzeni<CBoSestPrijSSPmes>(tovarna, "CBoSestPrijSSPmes", sestavy);
 }

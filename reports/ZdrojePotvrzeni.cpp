@@ -8,6 +8,7 @@
 #include "reports/CBoZdrojPotvrz313.h"
 #include "reports/CBoZdrojPotvrzPojisteni.h"
 #include "reports/CBoZdrojPraxe.h"
+#include "reports/CBoZdrojPrijmySSP.h"
 
 void RegisterZdrojePotvrzeni(CBoZdrojeTovarna& tovarna, IVolbyZapList* volby)
 {
@@ -18,6 +19,7 @@ void RegisterZdrojePotvrzeni(CBoZdrojeTovarna& tovarna, IVolbyZapList* volby)
     RegisterZdrojPotVpTehMat(tovarna);
     RegisterZdrojePotvrzPojisteni(tovarna);
     RegisterZdrojePotvDavSSP(tovarna, nullptr, nullptr);
+    RegisterZdrojePrijmySSP(tovarna, nullptr);
     // The loan confirmation keeps its proposed months unless the program gives a chooser.
     RegisterZdrojCistMProUvery(tovarna, nullptr);
 }

@@ -1,7 +1,9 @@
 // The certificates for the health insurers (ZSEST_POTVRZ_ZP) and of the social insurance bases
 // (ZSEST_POTVRZ_SP), per firm and user: a run's rows, read back per relation and page.
 
+#include "common/CAoObdobi.h"
 #include "db/CDaoODBCRecordset.h"
+#include "db/recordsets/PrijmyRecordsets.h"
 #include "db/recordsets/ZsestPotvrzeniRecordsets.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/NahradaRadku.h"
@@ -303,4 +305,19 @@ std::vector<std::array<qint32, 3>> CDBSestavy::ListPotvrzStranky(bool socialni, 
         filtr += QStringLiteral(" AND pracovnik_id=") + SqlCislo(pracovnik);
     return socialni ? potvrzStranky<CDaoSestPotvSP>(m_database, filtr)
                     : potvrzStranky<CDaoSestPotvZP>(m_database, filtr);
+}
+
+std::vector<qint32> CDBSestavy::ListObdobiPrijmySSP(bool ctvrtleti)
+{
+    std::set<qint32> klice;
+    CDaoPrijmySSP rs(m_database);
+    rs.m_strFilter = CDaoSqlText(QStringLiteral("firma_id=") + SqlCislo(m_firmaId));
+    rs.Open();
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        // The year and quarter follow from the month's key.
+        const CAoObdobi o = ObdobiFromKod(static_cast<quint16>(rs.m_mesic));
+        klice.insert(ctvrtleti ? qint32(o.rok) * 65536 + GetCtvrtleti(o.mesic) : qint32(o.rok));
+    }
+    rs.Close();
+    return {klice.begin(), klice.end()};
 }
