@@ -97,19 +97,7 @@ CBoZdrojPrijmySSP::CBoZdrojPrijmySSP(CDBSestavy* sestavy, const CAoZdrojParam& p
                                      IVolbyZdroju* volby)
     : CBoZdrojPrijmySSPZaklad(sestavy, param)
 {
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    if (!stav)
-        return;
-    const CAoObdobi c = stav->GetAktualni();
-    // While a job runs the year of the month before; without stored incomes the current year.
-    const qint32 vychozi = stav->GetFazeZpracovani() != 0 ? c.GetPrev().rok : c.rok;
-    const qint32 rok = prijZvolit(sestavy, volby, false, m_param.nazev, vychozi);
-    if (rok == 0) {
-        SetZruseno();
-        return;
-    }
-    const auto [od, po] = ObdobiRoku(rok, c);
-    SetObdobi(od, po);
+    ZvolitObdobi(volby, false);
 }
 
 CBoZdrojPrijmySSP::Interval CBoZdrojPrijmySSP::SpocitatInterval(
@@ -197,18 +185,26 @@ CBoZdrojPrijmySSPctvrt::CBoZdrojPrijmySSPctvrt(CDBSestavy* sestavy, const CAoZdr
                                                IVolbyZdroju* volby)
     : CBoZdrojPrijmySSPZaklad(sestavy, param)
 {
+    ZvolitObdobi(volby, true);
+}
+
+void CBoZdrojPrijmySSPZaklad::ZvolitObdobi(IVolbyZdroju* volby, bool ctvrtleti)
+{
     CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
     if (!stav)
         return;
     const CAoObdobi c = stav->GetAktualni();
+    // While a job runs the period of the month before; without stored incomes the current one.
     const CAoObdobi z = stav->GetFazeZpracovani() != 0 ? c.GetPrev() : c;
-    const qint32 vychozi = qint32(z.rok) * 65536 + GetCtvrtleti(z.mesic);
-    const qint32 klic = prijZvolit(sestavy, volby, true, m_param.nazev, vychozi);
+    const qint32 vychozi = ctvrtleti ? qint32(z.rok) * 65536 + GetCtvrtleti(z.mesic) : z.rok;
+    const qint32 klic = prijZvolit(m_sestavy, volby, ctvrtleti, m_param.nazev, vychozi);
     if (klic == 0) {
         SetZruseno();
         return;
     }
-    const auto [od, po] = ObdobiCtvrtleti(klic / 65536, klic % 65536, c);
+    const auto [od, po] =
+        ctvrtleti ? CBoZdrojPrijmySSPctvrt::ObdobiCtvrtleti(klic / 65536, klic % 65536, c)
+                  : CBoZdrojPrijmySSP::ObdobiRoku(klic, c);
     SetObdobi(od, po);
 }
 

@@ -28,6 +28,9 @@ protected:
     QString GetUtvar();
     // The finishing step's start: whether the employee's last month is to be worked on.
     bool ZacitFinish();
+    // The year or quarter of the run: through the provider's dialog over the stored incomes'
+    // periods, else the default; none chosen cancels the source.
+    void ZvolitObdobi(IVolbyZdroju* volby, bool ctvrtleti);
 
     std::vector<CAoPrijemSSPRadek> m_radky;
 };

@@ -10,6 +10,7 @@
 #include "payroll/absence/NemDavkyRozhObdobi.h"
 #include "reports/stores/CAoPotVptZapis.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/RozhObdRadky.h"
 #include "reports/stores/SestavySqlKlauzule.h"
 #include "reports/stores/SestavyTabulka.h"
 #include "reports/stores/TruncateText.h"
@@ -82,14 +83,8 @@ void CDBSestavy::WritePotVpt(const std::vector<CAoPotVptZapis>& zapisy)
     static const SestavyTabulka<VazbaPotVpt> objekty;
     static const SestavyTabulka<VazbaPotVptRozhObd> mesice;
     CDaoTransScopeGuard scope(m_data->GetTransScope());
-    const auto smazat = [](auto&& rs, const CDaoSqlText& filtr) {
-        rs.m_strFilter = filtr;
-        if (!rs.DeleteByFilter())
-            throw CDaoException(CDaoException::kNotUpdatable, rs.GetDefaultSQL(),
-                                QStringLiteral("The previous rows could not be removed."));
-    };
-    smazat(CDaoSestPotVpt(m_database), CDaoSqlText(m_uzivFiltr));
-    smazat(CDaoSestPotVptRozhObd(m_database), CDaoSqlText(m_uzivFiltr));
+    SmazatRadkyFiltru(CDaoSestPotVpt(m_database), CDaoSqlText(m_uzivFiltr));
+    SmazatRadkyFiltru(CDaoSestPotVptRozhObd(m_database), CDaoSqlText(m_uzivFiltr));
     for (const CAoPotVptZapis& z : zapisy) {
         zapsatRadek(objekty, z);
         for (const auto& [kod, mesic] : z.data.m_mesice)
@@ -140,20 +135,5 @@ void CDBSestavy::ReadPotVpt(qint32 pracovnik, quint16 pomer, quint16 cisloObj, C
         }
         rs.Close();
     }
-    std::map<quint16, CAoRozhObdMes> mesice;
-    CDaoSestPotVptRozhObd rs(m_database);
-    rs.m_strFilter = filtr;
-    rs.m_strSort = QStringLiteral("mes_ulozeni");
-    rs.Open();
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-        CAoRozhObdMes mesic;
-        mesic.vydelek = rs.m_zap_prijem;
-        mesic.dny = rs.m_obd_rozhod_dny;
-        mesic.vylouceno1 = rs.m_vylouc_doby_01;
-        mesic.vylouceno2 = rs.m_vylouc_doby_02;
-        mesic.vylouceno3 = rs.m_vylouc_doby_03;
-        mesice[static_cast<quint16>(rs.m_mes_ulozeni)] = mesic;
-    }
-    rs.Close();
-    z.m_mesice = std::move(mesice);
+    z.m_mesice = NacistRozhObdMesice<CDaoSestPotVptRozhObd>(m_database, filtr);
 }

@@ -8,6 +8,7 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/RozhObdRadky.h"
 #include "reports/stores/SestavySqlKlauzule.h"
 #include "reports/stores/SestavyTabulka.h"
 
@@ -255,22 +256,6 @@ void CDBSestavy::ReadZadostNem(qint32 pracovnik, quint16 pomer, quint16 cisloObj
             predchozi.push_back(nesch);
         }
     }
-    std::map<quint16, CAoRozhObdMes> mesice;
-    {
-        CDaoSestZadNemRozhObd rs(m_database);
-        rs.m_strFilter = filtr;
-        rs.m_strSort = QStringLiteral("mes_ulozeni");
-        rs.Open();
-        for (; !rs.IsEOF(); rs.MoveNext()) {
-            CAoRozhObdMes mesic;
-            mesic.vydelek = rs.m_zap_prijem;
-            mesic.dny = rs.m_obd_rozhod_dny;
-            mesic.vylouceno1 = rs.m_vylouc_doby_01;
-            mesic.vylouceno2 = rs.m_vylouc_doby_02;
-            mesic.vylouceno3 = rs.m_vylouc_doby_03;
-            mesice[static_cast<quint16>(rs.m_mes_ulozeni)] = mesic;
-        }
-    }
     z.m_predchozi = std::move(predchozi);
-    z.m_mesice = std::move(mesice);
+    z.m_mesice = NacistRozhObdMesice<CDaoSestZadNemRozhObd>(m_database, filtr);
 }

@@ -21,9 +21,7 @@ protected:
     void SetUp() override
     {
         ZdrPojFixture::SetUp();
-        sql(QStringLiteral("INSERT INTO ORGANIZACE (firma_id, org_id, druh, nazev, ico_kod) "
-                           "VALUES (1, 111, 2, 'Všeobecná', '111'), (1, 207, 2, 'Oborová', "
-                           "'207')"));
+        pojistovny();
     }
 };
 

@@ -3,13 +3,9 @@
 // PDF file and read back with pdftotext.
 
 #include "../reports/ZdrPojFixture.h"
-#include "TiskDoPdf.h"
+#include "PotvrzeniTisk.h"
 #include "reports/CBoSestPotvrzPojisteni.h"
-#include "reports/CBoSestava.h"
-#include "reports/CBoSestavyTovarna.h"
 #include "reports/CBoZdrojPotvrzPojisteni.h"
-#include "reports/CZulpasSestavy.h"
-#include "reports/SestavyPotvrzeni.h"
 #include "support/PdfText.h"
 #include "support/TempFolder.h"
 
@@ -26,27 +22,13 @@ protected:
     void SetUp() override
     {
         ZdrPojFixture::SetUp();
-        sql(QStringLiteral("INSERT INTO ORGANIZACE (firma_id, org_id, druh, nazev, ico_kod) "
-                           "VALUES (1, 111, 2, 'Všeobecná', '111'), (1, 207, 2, 'Oborová', "
-                           "'207')"));
+        pojistovny();
     }
 
-    // The report `kodLst` of user 7 into a file of the folder; its path.
     QString tisknoutPojisteni(quint16 kodLst, const TempFolder& slozka)
     {
-        CBoSestavyTovarna tovarna({}, {});
-        RegisterSestavyPotvrzeni(tovarna, &m_sestavy);
-        CZulpasSestavy sestavy([&](quint16 kod, const CAoSestParam& param) {
-            return tovarna.CreateSestava(kod, param);
-        });
-        CBoCasovyStav::GetUzivatel().LoadNastaveni(-1);
-        const CAoSestParam* param = m_stav->FindUzivNastaveni(kodLst);
-        EXPECT_NE(param, nullptr);
-        if (!param)
-            return {};
-        sestavy.AddSestava(kodLst, *param);
         const QString cesta = slozka.file(QStringLiteral("potvrzeni.pdf"));
-        m_vytisknuto = TisknoutDoPdf(sestavy, cesta);
+        m_vytisknuto = TisknoutPotvrzeni(*m_stav, m_sestavy, kodLst, cesta);
         return cesta;
     }
 
