@@ -9,6 +9,7 @@
 #include "reports/CBoSestPotvrz313.h"
 #include "reports/CBoSestPotvrzPojisteni.h"
 #include "reports/CBoSestPrijmySSP.h"
+#include "reports/CBoSestPrijmySSPnbu.h"
 #include "reports/CBoSestavyTovarna.h"
 
 #include <memory>
@@ -41,4 +42,5 @@ void RegisterSestavyPotvrzeni(CBoSestavyTovarna& tovarna, CDBSestavy* sestavy)
     registrovatPotvrzeni<CBoSestPrijmySSP>(tovarna, "CBoSestPrijmySSP", sestavy);
     registrovatPotvrzeni<CBoSestPrijSSPctvrt>(tovarna, "CBoSestPrijSSPctvrt", sestavy);
     registrovatPotvrzeni<CBoSestPrijSSPmes>(tovarna, "CBoSestPrijSSPmes", sestavy);
+    registrovatPotvrzeni<CBoSestPrijmySSPnbu>(tovarna, "CBoSestPrijmySSPnbu", sestavy);
 }

@@ -9,6 +9,7 @@
 #include "reports/CBoZdrojPotvrzPojisteni.h"
 #include "reports/CBoZdrojPraxe.h"
 #include "reports/CBoZdrojPrijmySSP.h"
+#include "reports/CBoZdrojPrijmySSPnbu.h"
 
 void RegisterZdrojePotvrzeni(CBoZdrojeTovarna& tovarna, IVolbyZapList* volby)
 {
@@ -20,6 +21,7 @@ void RegisterZdrojePotvrzeni(CBoZdrojeTovarna& tovarna, IVolbyZapList* volby)
     RegisterZdrojePotvrzPojisteni(tovarna);
     RegisterZdrojePotvDavSSP(tovarna, nullptr, nullptr);
     RegisterZdrojePrijmySSP(tovarna, nullptr);
+    RegisterZdrojPrijmySSPnbu(tovarna);
     // The loan confirmation keeps its proposed months unless the program gives a chooser.
     RegisterZdrojCistMProUvery(tovarna, nullptr);
 }
