@@ -10,6 +10,7 @@
 #include "reports/CBoZdrojPraxe.h"
 #include "reports/CBoZdrojPrijmySSP.h"
 #include "reports/CBoZdrojPrijmySSPnbu.h"
+#include "reports/CBoZdrojZadostNem.h"
 
 void RegisterZdrojePotvrzeni(CBoZdrojeTovarna& tovarna, IVolbyZapList* volby)
 {
@@ -22,6 +23,7 @@ void RegisterZdrojePotvrzeni(CBoZdrojeTovarna& tovarna, IVolbyZapList* volby)
     RegisterZdrojePotvDavSSP(tovarna, nullptr, nullptr);
     RegisterZdrojePrijmySSP(tovarna, nullptr);
     RegisterZdrojPrijmySSPnbu(tovarna);
+    RegisterZdrojZadostNem(tovarna);
     // The loan confirmation keeps its proposed months unless the program gives a chooser.
     RegisterZdrojCistMProUvery(tovarna, nullptr);
 }

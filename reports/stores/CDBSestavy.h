@@ -478,6 +478,9 @@ public:
     // (numbered from 1) and its decisive-period months.
     void InsertZadostNem(const CBoMzdyStroj& stroj, quint16 pomer, quint16 cisloObj,
                          const CBoNemDavkyRozh& zadost, const QString& trideni);
+    // The same for a given employee.
+    void InsertZadostNemPracovnika(qint32 pracovnik, quint16 pomer, quint16 cisloObj,
+                                   const CBoNemDavkyRozh& zadost, const QString& trideni);
     void CloseZadostNem();
     // The keys of the stored claims, in the database's order.
     void ListZadostNemKlice(std::vector<qint32>& pracovnici, std::vector<qint32>& pomery,

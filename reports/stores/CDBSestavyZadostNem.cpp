@@ -153,7 +153,13 @@ void CDBSestavy::CloseZadostNem()
 void CDBSestavy::InsertZadostNem(const CBoMzdyStroj& stroj, quint16 pomer, quint16 cisloObj,
                                  const CBoNemDavkyRozh& z, const QString& trideni)
 {
-    const ZadNemKlic klic{stroj.GetPracovnikId(), pomer, cisloObj};
+    InsertZadostNemPracovnika(stroj.GetPracovnikId(), pomer, cisloObj, z, trideni);
+}
+
+void CDBSestavy::InsertZadostNemPracovnika(qint32 pracovnik, quint16 pomer, quint16 cisloObj,
+                                           const CBoNemDavkyRozh& z, const QString& trideni)
+{
+    const ZadNemKlic klic{pracovnik, pomer, cisloObj};
     CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
     if (m_zadNem) {
         static const SestavyTabulka<VazbaZadNem> tabulka;
