@@ -49,13 +49,15 @@ qint32 prijZvolit(CDBSestavy* sestavy, IVolbyZdroju* volby, bool ctvrtleti, cons
     CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
     if (!stav || stav->GetFazeZpracovani() != 0 || !sestavy)
         return vychozi;
-    const std::vector<qint32> klice = sestavy->ListObdobiPrijmySSP(ctvrtleti);
-    if (klice.empty() || !volby)
-        return vychozi;
     std::map<qint32, QString> nabidka;
-    for (const qint32 k : klice)
-        nabidka[k] = ctvrtleti
-                         ? QStringLiteral(" rok %1  %2.čtvrtletí").arg(k / 65536).arg(k % 65536)
+    if (ctvrtleti)
+        sestavy->LoadPrijmySSPCtvrtleti(nabidka);
+    else
+        sestavy->LoadPrijmySSPRoky(nabidka);
+    if (nabidka.empty() || !volby)
+        return vychozi;
+    for (auto& [k, text] : nabidka)
+        text = ctvrtleti ? QStringLiteral(" rok %1  %2.čtvrtletí").arg(k / 65536).arg(k % 65536)
                          : QStringLiteral(" rok %1 ").arg(k);
     return volby->ZvolitObdobiPrijSSP(titul.section(QLatin1Char('\n'), 0, 0), nabidka);
 }

@@ -431,9 +431,6 @@ public:
     // the health insurers', of one employee when `pracovnik` is not 0, by the sort texts in
     // Czech order.
     std::vector<std::array<qint32, 3>> ListPotvrzStranky(bool socialni, qint32 pracovnik);
-    // The distinct years (or year x 65536 + quarter) of the firm's stored monthly incomes for
-    // state social support (PRIJMY_SSP), ascending.
-    std::vector<qint32> ListObdobiPrijmySSP(bool ctvrtleti);
     // ---- income documents for state social support (ZSEST_POTVDAV_SSP), per firm, user and
     // the report's list code ----
     // Replaces the rows of the list code by a run's (employee and period), in one transaction.

@@ -306,18 +306,3 @@ std::vector<std::array<qint32, 3>> CDBSestavy::ListPotvrzStranky(bool socialni, 
     return socialni ? potvrzStranky<CDaoSestPotvSP>(m_database, filtr)
                     : potvrzStranky<CDaoSestPotvZP>(m_database, filtr);
 }
-
-std::vector<qint32> CDBSestavy::ListObdobiPrijmySSP(bool ctvrtleti)
-{
-    std::set<qint32> klice;
-    CDaoPrijmySSP rs(m_database);
-    rs.m_strFilter = CDaoSqlText(QStringLiteral("firma_id=") + SqlCislo(m_firmaId));
-    rs.Open();
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-        // The year and quarter follow from the month's key.
-        const CAoObdobi o = ObdobiFromKod(static_cast<quint16>(rs.m_mesic));
-        klice.insert(ctvrtleti ? qint32(o.rok) * 65536 + GetCtvrtleti(o.mesic) : qint32(o.rok));
-    }
-    rs.Close();
-    return {klice.begin(), klice.end()};
-}
