@@ -28,6 +28,26 @@ int prijY(int r)
 
 } // namespace
 
+int DrawIdentitaPrijmu(CAoSestStrana& s, int r, const QString& texty)
+{
+    const auto identita = [&](int i) { return GetSubString(texty, i, QLatin1Char('\n')); };
+    s.Line(0, prijY(r) + 10, kPrijSirka, 0, 3);
+    s.TextLeftRes(0, prijY(r), 1413);
+    s.TextLeft(250, prijY(r), identita(0), 700);
+    s.TextLeftRes(1000, prijY(r), 1414);
+    s.TextLeft(1150, prijY(r), identita(1), 320);
+    s.TextLeftRes(1500, prijY(r), 1415);
+    s.TextLeft(1600, prijY(r), identita(2), 230);
+    ++r;
+    s.TextLeftRes(0, prijY(r), 1416);
+    s.TextLeft(250, prijY(r), identita(3), 700);
+    s.TextLeftRes(1000, prijY(r), 1417);
+    s.TextLeft(1150, prijY(r), identita(4));
+    ++r;
+    s.Line(0, prijY(r) + 10, kPrijSirka, 0, 3);
+    return r;
+}
+
 CBoSestPrijmySSP::CBoSestPrijmySSP(int druh, CDBSestavy* sestavy, const CAoSestParam& param)
     : CBoSestava(druh, sestavy, param), m_sestavy(sestavy)
 {
@@ -98,7 +118,6 @@ int CBoSestPrijmySSP::DrawPotvrzeni(CAoSestStrana& s, int r, int k,
     const CAoOrganAdresa* firma = GetZamestnavatel();
     const QString blok = firma ? firma->adresa.FormatBlok() : QString();
     const auto adresa = [&](int i) { return GetSubString(blok, i, QLatin1Char('\n')); };
-    const auto identita = [&](int i) { return GetSubString(w.texty, i, QLatin1Char('\n')); };
     s.SetFont(kPrijMale);
     s.TextLeft(0, prijY(r), firma ? firma->organizace.GetNazev() : QString(), 650);
     ++r;
@@ -121,20 +140,7 @@ int CBoSestPrijmySSP::DrawPotvrzeni(CAoSestStrana& s, int r, int k,
     s.TextLeft(0, prijY(r), adresa(2), 550);
     s.TextCenter(915, prijY(r), GetObdobiRadku(w), 800);
     ++r;
-    s.Line(0, prijY(r) + 10, kPrijSirka, 0, 3);
-    s.TextLeftRes(0, prijY(r), 1413);
-    s.TextLeft(250, prijY(r), identita(0), 700);
-    s.TextLeftRes(1000, prijY(r), 1414);
-    s.TextLeft(1150, prijY(r), identita(1), 320);
-    s.TextLeftRes(1500, prijY(r), 1415);
-    s.TextLeft(1600, prijY(r), identita(2), 230);
-    ++r;
-    s.TextLeftRes(0, prijY(r), 1416);
-    s.TextLeft(250, prijY(r), identita(3), 700);
-    s.TextLeftRes(1000, prijY(r), 1417);
-    s.TextLeft(1150, prijY(r), identita(4));
-    ++r;
-    s.Line(0, prijY(r) + 10, kPrijSirka, 0, 3);
+    r = DrawIdentitaPrijmu(s, r, w.texty);
     s.TextLeft(0, prijY(r), QStringLiteral("1."));
     s.TextLeftRes(150, prijY(r), 1418);
     s.TextRight(kPrijSirka, prijY(r), FormatCastka(w.prijem_cistmes));

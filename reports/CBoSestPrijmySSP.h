@@ -10,6 +10,11 @@ class CAoSestStrana;
 class CDBSestavy;
 struct CAoTiskInfo;
 
+// The rule, the two identity lines of an income confirmation (surname, first name and titles;
+// birth surname and birth number, from the row's identity text) and the rule below them, from
+// line r on; the line of the second rule.
+int DrawIdentitaPrijmu(CAoSestStrana& s, int r, const QString& texty);
+
 // The income confirmation for an application for state social support benefits (report kind
 // 24, the year): a block per row of the report's code, three a page (option 1: two, option 2:
 // one). The quarterly and monthly variants differ in the period line only.
