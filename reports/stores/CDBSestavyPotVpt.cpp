@@ -121,18 +121,8 @@ void CDBSestavy::ReadPotVpt(qint32 pracovnik, quint16 pomer, quint16 cisloObj, C
         CDaoSestPotVpt rs(m_database);
         rs.m_strFilter = filtr;
         rs.Open();
-        if (!rs.IsEOF()) {
-            z.m_uplneJmeno = rs.m_uplne_jmeno;
-            z.m_prijmeni = rs.m_uplne_jmeno.section(u'\n', 0, 0);
-            z.m_jmeno = rs.m_uplne_jmeno.section(u'\n', 1, 1);
-            z.m_cisloSocPoj = rs.m_cislo_socpoj;
-            z.m_zacatekNeschopnosti = rs.m_dat_zacatek_nesch;
-            z.m_zacatekZamestnani = rs.m_dat_zamest_zac;
-            z.m_konecZamestnani = rs.m_dat_zamest_kon;
-            z.m_druhCinnosti = rs.m_kod_zamest_cinn;
-            z.m_kodNepritomnosti = static_cast<quint16>(rs.m_kod_neprit);
-            z.m_cisloRozhodnuti = rs.m_cis_rozhod;
-        }
+        if (!rs.IsEOF())
+            NacistHlavuZadosti(rs, z);
         rs.Close();
     }
     z.m_mesice = NacistRozhObdMesice<CDaoSestPotVptRozhObd>(m_database, filtr);

@@ -225,17 +225,9 @@ void CDBSestavy::ReadZadostNem(qint32 pracovnik, quint16 pomer, quint16 cisloObj
         rs.m_strFilter = filtr;
         rs.Open();
         if (!rs.IsEOF()) {
-            z.m_uplneJmeno = rs.m_uplne_jmeno;
-            z.m_prijmeni = rs.m_uplne_jmeno.section(u'\n', 0, 0);
-            z.m_jmeno = rs.m_uplne_jmeno.section(u'\n', 1, 1);
-            z.m_cisloSocPoj = rs.m_cislo_socpoj;
+            NacistHlavuZadosti(rs, z);
             z.m_druhDuchodu = rs.m_druh_duchodu;
             z.m_datumDuchodu = rs.m_dat_duchod_pob;
-            z.m_zacatekNeschopnosti = rs.m_dat_zacatek_nesch;
-            z.m_zacatekZamestnani = rs.m_dat_zamest_zac;
-            z.m_konecZamestnani = rs.m_dat_zamest_kon;
-            z.m_druhCinnosti = rs.m_kod_zamest_cinn;
-            z.m_kodNepritomnosti = static_cast<quint16>(rs.m_kod_neprit);
             z.m_pracovniDny = rs.m_prac_dny;
             z.m_zbyvaZacatek = rs.m_zbyva_zac;
             z.m_smenaZacatek = rs.m_smena_zac;
@@ -243,7 +235,6 @@ void CDBSestavy::ReadZadostNem(qint32 pracovnik, quint16 pomer, quint16 cisloObj
             z.m_obdobiDo = rs.m_obdobi_kon;
             z.m_malyRozsah = rs.m_cinn_mr;
             z.m_prijemMalyRozsah = rs.m_prij_mr;
-            z.m_cisloRozhodnuti = rs.m_cis_rozhod;
         }
     }
     std::vector<CAoPredchNesch> predchozi;

@@ -5,6 +5,7 @@
 
 #include "db/CDaoException.h"
 #include "db/CDaoODBCRecordset.h"
+#include "payroll/absence/CBoNemDavkyRozh.h"
 #include "payroll/absence/NemDavkyRozhObdobi.h"
 
 #include <QString>
@@ -21,6 +22,21 @@ template <class Recordset> void SmazatRadkyFiltru(Recordset&& rs, const CDaoSqlT
     if (!rs.DeleteByFilter())
         throw CDaoException(CDaoException::kNotUpdatable, rs.GetDefaultSQL(),
                             QStringLiteral("The previous rows could not be removed."));
+}
+
+// The columns a claim's row and a confirmation's row share, into the claim data.
+template <class Recordset> void NacistHlavuZadosti(const Recordset& rs, CBoNemDavkyRozh& z)
+{
+    z.m_uplneJmeno = rs.m_uplne_jmeno;
+    z.m_prijmeni = rs.m_uplne_jmeno.section(u'\n', 0, 0);
+    z.m_jmeno = rs.m_uplne_jmeno.section(u'\n', 1, 1);
+    z.m_cisloSocPoj = rs.m_cislo_socpoj;
+    z.m_zacatekNeschopnosti = rs.m_dat_zacatek_nesch;
+    z.m_zacatekZamestnani = rs.m_dat_zamest_zac;
+    z.m_konecZamestnani = rs.m_dat_zamest_kon;
+    z.m_druhCinnosti = rs.m_kod_zamest_cinn;
+    z.m_kodNepritomnosti = static_cast<quint16>(rs.m_kod_neprit);
+    z.m_cisloRozhodnuti = rs.m_cis_rozhod;
 }
 
 // The decisive-period months of the filter's rows by their period code.
