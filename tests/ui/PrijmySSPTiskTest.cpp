@@ -8,8 +8,14 @@
 #include "reports/CBoZdrojPrijmySSP.h"
 #include "reports/VolbyZdroju.h"
 #include "reports/stores/CDBSestavy.h"
+#include "support/ModalAnswers.h"
 #include "support/PdfText.h"
+#include "ui/CUiSestVybObdPrijSSP.h"
+#include "ui/CUiVolbyZdroju.h"
 
+#include <QComboBox>
+#include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -103,6 +109,43 @@ TEST_F(PrijmySSPTiskTest, TheComputedMonthIsConfirmedWithItsNetIncome)
                                 "zabezpeceni"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(hledany))) << hledany << "\n"
                                                                << text.toStdString();
+}
+
+TEST_F(PrijmySSPTiskTest, TheClerkPicksTheYearInTheDialogOfTheStoredYears)
+{
+    // Stored incomes of December 2008 (10 000) and of January 2009 (12 000): the dialog offers
+    // 2009 first and 2008; the clerk moves to 2008 with the arrow key and confirms.
+    const qint32 id = odchazejici();
+    CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+    ASSERT_EQ(s.OpenPracovnik(id), 0);
+    s.m_prijmySSP.push_back(CAoPrijmySSPS(CAoObdobi(12, 2008), 0, 10000, 0, 0));
+    s.m_prijmySSP.push_back(CAoPrijmySSPS(CAoObdobi(1, 2009), 0, 12000, 0, 0));
+    ASSERT_TRUE(s.SavePracovnik());
+    s.ClosePracovnik();
+    definiceTexty(kLstRok, CBoZdrojPrijmySSP::kKodData, QString(), QString());
+    CUiVolbyZdroju volby(nullptr);
+    CBoZdrojeTovarna tovarna;
+    RegisterZdrojePrijmySSP(tovarna, &volby);
+    ModalAnswers odpovedi(10000);
+    QStringList nabidka;
+    odpovedi.then([&nabidka](QWidget* okno) {
+        auto* dialog = qobject_cast<CUiSestVybObdPrijSSP*>(okno);
+        ASSERT_NE(dialog, nullptr) << okno->metaObject()->className();
+        for (int i = 0; i < dialog->ObdobiCombo()->count(); ++i)
+            nabidka << dialog->ObdobiCombo()->itemText(i);
+        dialog->ObdobiCombo()->setFocus();
+        QTest::keyClick(dialog->ObdobiCombo(), Qt::Key_Down);
+        dialog->grab().save(QStringLiteral("PrijmySSPVyberRoku.png"));
+        QTest::mouseClick(dialog->OkButton(), Qt::LeftButton);
+    });
+    spustitZTovarny(kLstRok, tovarna);
+    EXPECT_TRUE(odpovedi.allGiven());
+    EXPECT_EQ(nabidka, (QStringList{QStringLiteral(" rok 2009 "), QStringLiteral(" rok 2008 ")}));
+    std::vector<CAoPrijemSSPRadek> radky;
+    m_sestavy.LoadPrijemSSP(kLstRok, radky);
+    ASSERT_EQ(radky.size(), 1u);
+    EXPECT_EQ(radky[0].rok, 2008);
+    EXPECT_EQ(radky[0].prijem_cistmes, 10000);
 }
 
 TEST(CBoZdrojPrijmySSPInterval, TheRelationsAndTheQuartersWithIncomeSetTheInterval)
