@@ -7,8 +7,13 @@
 #include "reports/CAoZdrojParam.h"
 #include "reports/CBoZdrojPotvDavSSP.h"
 #include "reports/stores/CDBSestavy.h"
+#include "support/ModalAnswers.h"
 #include "support/PdfText.h"
+#include "ui/CUiSestVybObdOdDo.h"
 
+#include <QComboBox>
+#include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -96,6 +101,38 @@ TEST_F(PotvDavSSPTiskTest, SevenYearlyDocumentsThreeAPageWithTheDateOfTheParamet
     // By surname across the pages: Adámek first, Hora alone on the last page.
     EXPECT_TRUE(PdfTextStrany(cesta, 1).contains(QStringLiteral("Adamek")));
     EXPECT_TRUE(PdfTextStrany(cesta, 3).contains(QStringLiteral("Hora")));
+}
+
+TEST_F(PotvDavSSPTiskTest, TheClerkChoosesTheMonthsInTheDialog)
+{
+    // Proposed: December 2009 to February 2010, the three months before the current March. The
+    // clerk takes the latest month as the end (End key): December to March, of which only
+    // March was computed, so one row of 20 000.
+    const qint32 id = odchazejici();
+    definiceTexty(Ssp::kMesicni, Ssp::kMesicni, QString(), QString());
+    CUiVolbaObdobi volba(nullptr);
+    CBoZdrojeTovarna tovarna;
+    RegisterZdrojePotvDavSSP(tovarna, &volba, nullptr);
+    ModalAnswers odpovedi(10000);
+    QString navrzeno;
+    odpovedi.then([&navrzeno](QWidget* okno) {
+        auto* dialog = qobject_cast<CUiSestVybObdOdDo*>(okno);
+        ASSERT_NE(dialog, nullptr) << okno->metaObject()->className();
+        navrzeno =
+            dialog->OdCombo()->currentText() + QLatin1Char('|') + dialog->DoCombo()->currentText();
+        dialog->DoCombo()->setFocus();
+        QTest::keyClick(dialog->DoCombo(), Qt::Key_End);
+        dialog->grab().save(QStringLiteral("PotvDavSSPVyberMesicu.png"));
+        QTest::mouseClick(dialog->PotvrditButton(), Qt::LeftButton);
+    });
+    spustitZTovarny(Ssp::kMesicni, tovarna);
+    EXPECT_TRUE(odpovedi.allGiven());
+    EXPECT_EQ(navrzeno, QStringLiteral("2009 Prosinec|2010 Únor"));
+    std::vector<CAoPotvDavSSPRadek> radky;
+    m_sestavy.LoadPotvDavSSP(id, Ssp::kMesicni, radky);
+    ASSERT_EQ(radky.size(), 1u);
+    EXPECT_EQ(radky[0].dateOd, InitDatum(2010, 3, 1));
+    EXPECT_EQ(radky[0].zdanit_prij_zavcin, 20000);
 }
 
 } // namespace
