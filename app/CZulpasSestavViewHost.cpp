@@ -29,6 +29,8 @@
 #include "reports/CBoUzivSest.h"
 #include "reports/CBoZdrojCistMProUvery.h"
 #include "reports/CBoZdrojOznamSocp.h"
+#include "reports/CBoZdrojPotvDavSSP.h"
+#include "reports/CBoZdrojPrijmySSP.h"
 #include "reports/CBoZdrojRELDP09.h"
 #include "reports/CBoZdrojRegistrCSSZ.h"
 #include "reports/CBoZdrojZmenyZP.h"
@@ -87,6 +89,8 @@ public:
         RegisterZdrojePotvrzeniOkno(m_tovarna, this, okno);
         RegisterZdrojCistMProUvery(m_tovarna, &m_volba);
         RegisterZdrojWord(m_tovarna);
+        RegisterZdrojePotvDavSSP(m_tovarna, &m_volba, &m_volbyZdroju);
+        RegisterZdrojePrijmySSP(m_tovarna, &m_volbyZdroju);
         // Exported 2009 record sheets become a batch on request from the yearly report lists.
         m_zapisovace.SetOtazkaDavkyReldp([this] {
             const int pohled = GetActiveView();

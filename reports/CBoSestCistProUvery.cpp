@@ -7,6 +7,7 @@
 #include "platform/StringTable.h"
 #include "reports/CAoSestStrana.h"
 #include "reports/CAoTiskInfo.h"
+#include "reports/CBoSestPrijmySSP.h"
 #include "reports/stores/CDBSestavy.h"
 
 #include <algorithm>
@@ -61,7 +62,6 @@ int CBoSestCistProUvery::DrawPotvrzeni(CAoSestStrana& s, int r, const CAoPrijemS
     const QString nazev = firma ? firma->organizace.GetNazev() : QString();
     const QString blok = firma ? firma->adresa.FormatBlok() : QString();
     const auto adresa = [&](int i) { return GetSubString(blok, i, QLatin1Char('\n')); };
-    const auto identita = [&](int i) { return GetSubString(w.texty, i, QLatin1Char('\n')); };
     r += 2;
     s.SetFont(kUveryMale);
     s.TextLeft(0, uveryY(r), nazev, 650);
@@ -80,20 +80,7 @@ int CBoSestCistProUvery::DrawPotvrzeni(CAoSestStrana& s, int r, const CAoPrijemS
     s.TextLeft(0, uveryY(r), adresa(2), 550);
     s.TextLeft(700, uveryY(r), platform::tr(5953) + GetObdobiText(), 700);
     ++r;
-    s.Line(0, uveryY(r) + 10, kUverySirka, 0, 3);
-    s.TextLeftRes(0, uveryY(r), 1413);
-    s.TextLeft(250, uveryY(r), identita(0), 700);
-    s.TextLeftRes(1000, uveryY(r), 1414);
-    s.TextLeft(1150, uveryY(r), identita(1), 320);
-    s.TextLeftRes(1500, uveryY(r), 1415);
-    s.TextLeft(1600, uveryY(r), identita(2), 230);
-    ++r;
-    s.TextLeftRes(0, uveryY(r), 1416);
-    s.TextLeft(250, uveryY(r), identita(3), 700);
-    s.TextLeftRes(1000, uveryY(r), 1417);
-    s.TextLeft(1150, uveryY(r), identita(4));
-    ++r;
-    s.Line(0, uveryY(r) + 10, kUverySirka, 0, 3);
+    r = DrawIdentitaPrijmu(s, r, w.texty);
     s.TextLeft(0, uveryY(r), platform::formatPrintf(platform::tr(5954), {w.pomer[2], w.pomer[3]}));
     s.TextRight(kUverySirka, uveryY(r), FormatCastka(w.prijem_cistmes));
     ++r;

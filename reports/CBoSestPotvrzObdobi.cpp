@@ -51,11 +51,9 @@ void CBoSestPotvrzObdobi::DrawPage(CAoTiskInfo& info)
     KreslitTiskStranu(info, [this](CAoSestStrana& s) { BuildStrana(s); });
 }
 
-QString CBoSestPotvrzObdobi::FormatZamestnavatel(bool spojit, bool funkce) const
+void CBoSestPotvrzObdobi::kontaktZamestnavatele(QString& jmeno, QString& telefon, bool funkce) const
 {
     const auto text = [&](int i) { return m_texty.at(static_cast<size_t>(i)).trimmed(); };
-    QString jmeno;
-    QString telefon;
     FormatKontakt(jmeno, telefon, false);
     const bool vlastni = !text(0).isEmpty() || !text(1).isEmpty() || !text(2).isEmpty();
     if (!text(0).isEmpty())
@@ -68,7 +66,22 @@ QString CBoSestPotvrzObdobi::FormatZamestnavatel(bool spojit, bool funkce) const
         telefon = text(3);
     if (!text(4).isEmpty())
         telefon = QString(telefon + QStringLiteral(" (l. ") + text(4) + QLatin1Char(')')).trimmed();
+}
+
+QString CBoSestPotvrzObdobi::FormatZamestnavatel(bool spojit, bool funkce) const
+{
+    QString jmeno;
+    QString telefon;
+    kontaktZamestnavatele(jmeno, telefon, funkce);
     if (spojit && !telefon.isEmpty())
         return jmeno.isEmpty() ? telefon : jmeno + QStringLiteral(", ") + telefon;
     return jmeno;
+}
+
+QString CBoSestPotvrzObdobi::FormatZamestnavatelTelefon() const
+{
+    QString jmeno;
+    QString telefon;
+    kontaktZamestnavatele(jmeno, telefon, false);
+    return telefon;
 }

@@ -35,6 +35,8 @@ public:
     // name; else the report's contact), the telephone with the extension; `spojit` joins them;
     // `funkce` adds the function of the sixth text.
     QString FormatZamestnavatel(bool spojit, bool funkce = false) const;
+    // The telephone of the same contact, with the extension.
+    QString FormatZamestnavatelTelefon() const;
 
 protected:
     // Fills the page's elements from the work tables.
@@ -44,6 +46,8 @@ protected:
     CDBSestavy* m_sestavy = nullptr;
 
 private:
+    void kontaktZamestnavatele(QString& jmeno, QString& telefon, bool funkce) const;
+
     std::array<bool, 7> m_priznaky{};
     bool m_jednaStrana = false;
     std::array<QString, 6> m_texty;

@@ -12,6 +12,7 @@
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
 #include "reports/CBoZdrojeTovarna.h"
+#include "reports/PrijmySSPRadek.h"
 #include "reports/stores/CDBSestavy.h"
 
 namespace {
@@ -19,22 +20,6 @@ namespace {
 constexpr qint32 kUveryCistaMzda = 12108;
 constexpr qint32 kUveryCistaMzdaDnp = 13106;
 constexpr qint32 kUveryUtvar = 12116;
-
-// Surname, first name, titles, birth surname and birth number, each ended by a line break.
-QString uveryIdentita(const CAoPracovnik& p)
-{
-    QString tituly = p.titul_pred.trimmed();
-    if (!tituly.isEmpty() && !p.titul_za.trimmed().isEmpty())
-        tituly += QStringLiteral(",");
-    tituly += p.titul_za.trimmed();
-    QString rc;
-    if (!FormatRodneCislo(rc, p.rodne_cislo))
-        rc = p.rodne_cislo;
-    QString text;
-    for (const QString& s : {p.prijmeni, p.jmeno, tituly, p.rodne_prijmeni, rc})
-        text += s + QLatin1Char('\n');
-    return text;
-}
 
 } // namespace
 
@@ -115,7 +100,7 @@ void CBoZdrojCistMProUvery::Finish()
     r.prijem_cistmes = RoundToLong(double(cista) / pocet);
     r.dnp_pohyblive = RoundToLong(double(pohyblive) / pocet);
     r.uplne_jmeno = FormatJmenoPracovnika(m_stroj->m_pracovnik);
-    r.texty = uveryIdentita(m_stroj->m_pracovnik);
+    r.texty = FormatIdentitaPracovnika(m_stroj->m_pracovnik);
     r.utvar_nazev = GetNavesti().GetHodnotaPracovnik(kUveryUtvar, arg).ToText();
     r.pomer[2] = FormatDatum(InitDatum(od.rok, od.mesic, 1));
     r.pomer[3] = FormatDatum(InitDatum(po.rok, po.mesic, quint16(GetPocetDnu(po.mesic, po.rok))));

@@ -76,6 +76,7 @@ struct CAoPotvrz313Zapis;
 struct CAoPraxeRadek;
 struct CAoPotOsr111Mesic;
 struct CAoPotOsr111Zapis;
+struct CAoPotVptZapis;
 struct CAoP104Radek;
 struct CAoP104TarRadek;
 class CDaoSestP313Pohl;
@@ -437,6 +438,10 @@ public:
     // The page of the employee's relation, emptied first; false without one.
     bool LoadPotvrzZP(qint32 pracovnik, qint16 pomer, qint16 stranka, CAoPotvrzZPRadek& radek);
     bool LoadPotvrzSP(qint32 pracovnik, qint16 pomer, qint16 stranka, CAoPotvrzSPRadek& radek);
+    // The (employee, relation, page) of every page, of the social insurance bases' table or of
+    // the health insurers', of one employee when `pracovnik` is not 0, by the sort texts in
+    // Czech order.
+    std::vector<std::array<qint32, 3>> ListPotvrzStranky(bool socialni, qint32 pracovnik);
     // ---- income documents for state social support (ZSEST_POTVDAV_SSP), per firm, user and
     // the report's list code ----
     // Replaces the rows of the list code by a run's (employee and period), in one transaction.
@@ -481,6 +486,9 @@ public:
     // (numbered from 1) and its decisive-period months.
     void InsertZadostNem(const CBoMzdyStroj& stroj, quint16 pomer, quint16 cisloObj,
                          const CBoNemDavkyRozh& zadost, const QString& trideni);
+    // The same for a given employee.
+    void InsertZadostNemPracovnika(qint32 pracovnik, quint16 pomer, quint16 cisloObj,
+                                   const CBoNemDavkyRozh& zadost, const QString& trideni);
     void CloseZadostNem();
     // The keys of the stored claims, in the database's order.
     void ListZadostNemKlice(std::vector<qint32>& pracovnici, std::vector<qint32>& pomery,
@@ -488,6 +496,19 @@ public:
     // Reads a claim back; without a claim row the record's values stay, but its periods and
     // months are replaced by what the other tables hold for the key.
     void ReadZadostNem(qint32 pracovnik, quint16 pomer, quint16 cisloObj, CBoNemDavkyRozh& zadost);
+
+    // ---- confirmations for the compensatory allowance in pregnancy and maternity
+    // (ZSEST_POT_VPT, _ROZHOBD; no data code) ----
+    // The confirmations of a run in place of the report user's previous ones, each with its
+    // months, in one transaction; a failed write leaves the previous rows and is passed on.
+    // The start of incapacity is never written.
+    void WritePotVpt(const std::vector<CAoPotVptZapis>& zapisy);
+    // The keys of the stored confirmations, by the sort text, employee, relation and object.
+    void ListPotVpt(std::vector<qint32>& pracovnici, std::vector<qint32>& pomery,
+                    std::vector<qint32>& objekty);
+    // Reads a confirmation back: the first object row of the key (without one the record's
+    // values stay) and the months of every row of the key, which replace the record's.
+    void ReadPotVpt(qint32 pracovnik, quint16 pomer, quint16 cisloObj, CBoNemDavkyRozh& data);
 
     // ---- financial-settlement overview store (ZSEST_PREHVYUCTFIN) ----
     // One row as the three inserts below write it.

@@ -1,17 +1,22 @@
 // The certificates for the health insurers (ZSEST_POTVRZ_ZP) and of the social insurance bases
 // (ZSEST_POTVRZ_SP), per firm and user: a run's rows, read back per relation and page.
 
+#include "common/CAoObdobi.h"
 #include "db/CDaoODBCRecordset.h"
+#include "db/recordsets/PrijmyRecordsets.h"
 #include "db/recordsets/ZsestPotvrzeniRecordsets.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/NahradaRadku.h"
+#include "reports/stores/SestavySqlKlauzule.h"
 #include "reports/stores/SestavyTabulka.h"
 #include "reports/stores/TruncateText.h"
 
 #include <QCollator>
 #include <QLocale>
 #include <algorithm>
+#include <array>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -260,4 +265,44 @@ void CDBSestavy::LoadPotvDavSSPPracovnici(quint16 kodLst, std::vector<qint32>& p
     });
     for (const Osoba& o : osoby)
         pracovnici.push_back(o.id);
+}
+
+namespace {
+
+template <class Recordset>
+std::vector<std::array<qint32, 3>> potvrzStranky(CDaoODBCDatabase* database, const QString& filtr)
+{
+    struct Stranka
+    {
+        QString trideni;
+        std::array<qint32, 3> klic;
+    };
+    std::vector<Stranka> stranky;
+    Recordset rs(database);
+    rs.m_strFilter = CDaoSqlText(filtr);
+    rs.m_strSort = QStringLiteral("pracovnik_id, pomer_id, pomer_pg");
+    rs.Open();
+    for (; !rs.IsEOF(); rs.MoveNext())
+        stranky.push_back({rs.m_vtrideni, {rs.m_pracovnik_id, rs.m_pomer_id, rs.m_pomer_pg}});
+    rs.Close();
+    // The sort texts in Czech order, then employee, relation and page.
+    QCollator razeni{QLocale(QLocale::Czech, QLocale::CzechRepublic)};
+    std::stable_sort(stranky.begin(), stranky.end(), [&razeni](const Stranka& a, const Stranka& b) {
+        return razeni.compare(a.trideni, b.trideni) < 0;
+    });
+    std::vector<std::array<qint32, 3>> klice;
+    for (const Stranka& s : stranky)
+        klice.push_back(s.klic);
+    return klice;
+}
+
+} // namespace
+
+std::vector<std::array<qint32, 3>> CDBSestavy::ListPotvrzStranky(bool socialni, qint32 pracovnik)
+{
+    QString filtr = m_uzivFiltr;
+    if (pracovnik != 0)
+        filtr += QStringLiteral(" AND pracovnik_id=") + SqlCislo(pracovnik);
+    return socialni ? potvrzStranky<CDaoSestPotvSP>(m_database, filtr)
+                    : potvrzStranky<CDaoSestPotvZP>(m_database, filtr);
 }

@@ -12,6 +12,7 @@
 #include "reports/stores/CAoPotOsr111Mesic.h"
 #include "reports/stores/CAoPotvrz313Zapis.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/RozhObdRadky.h"
 #include "reports/stores/SestavySqlKlauzule.h"
 #include "reports/stores/SestavyTabulka.h"
 #include "reports/stores/SlotZapisu.h"
@@ -412,15 +413,8 @@ void CDBSestavy::WritePotOsr111(quint16 kodData, const std::vector<CAoPotOsr111Z
     static const SestavyTabulka<VazbaPotOsr111> mesice;
     CDaoTransScopeGuard scope(m_data->GetTransScope());
     // The month rows carry no data code: all of the user's go, with his heads of this code.
-    // A failed delete has been shown; it ends the write, so the previous rows stay whole.
-    const auto smazat = [](auto&& rs, const CDaoSqlText& filtr) {
-        rs.m_strFilter = filtr;
-        if (!rs.DeleteByFilter())
-            throw CDaoException(CDaoException::kNotUpdatable, rs.GetDefaultSQL(),
-                                QStringLiteral("The previous rows could not be removed."));
-    };
-    smazat(CDaoSestPotvHlav(m_database), StoreFiltr(static_cast<qint16>(kodData)));
-    smazat(CDaoSestPotOsr111(m_database), CDaoSqlText(m_uzivFiltr));
+    SmazatRadkyFiltru(CDaoSestPotvHlav(m_database), StoreFiltr(static_cast<qint16>(kodData)));
+    SmazatRadkyFiltru(CDaoSestPotOsr111(m_database), CDaoSqlText(m_uzivFiltr));
     for (const CAoPotOsr111Zapis& z : zapisy) {
         zapsatRadek(hlavy, {z.hlava.pracovnik_id, z.trideni, z.hlava}, kodData);
         for (const CAoPotOsr111Mesic& m : z.mesice)

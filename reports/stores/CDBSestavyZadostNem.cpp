@@ -8,6 +8,7 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/RozhObdRadky.h"
 #include "reports/stores/SestavySqlKlauzule.h"
 #include "reports/stores/SestavyTabulka.h"
 
@@ -152,7 +153,13 @@ void CDBSestavy::CloseZadostNem()
 void CDBSestavy::InsertZadostNem(const CBoMzdyStroj& stroj, quint16 pomer, quint16 cisloObj,
                                  const CBoNemDavkyRozh& z, const QString& trideni)
 {
-    const ZadNemKlic klic{stroj.GetPracovnikId(), pomer, cisloObj};
+    InsertZadostNemPracovnika(stroj.GetPracovnikId(), pomer, cisloObj, z, trideni);
+}
+
+void CDBSestavy::InsertZadostNemPracovnika(qint32 pracovnik, quint16 pomer, quint16 cisloObj,
+                                           const CBoNemDavkyRozh& z, const QString& trideni)
+{
+    const ZadNemKlic klic{pracovnik, pomer, cisloObj};
     CBoCasovyStav* stav = m_stav;
     if (m_zadNem) {
         static const SestavyTabulka<VazbaZadNem> tabulka;
@@ -218,17 +225,9 @@ void CDBSestavy::ReadZadostNem(qint32 pracovnik, quint16 pomer, quint16 cisloObj
         rs.m_strFilter = filtr;
         rs.Open();
         if (!rs.IsEOF()) {
-            z.m_uplneJmeno = rs.m_uplne_jmeno;
-            z.m_prijmeni = rs.m_uplne_jmeno.section(u'\n', 0, 0);
-            z.m_jmeno = rs.m_uplne_jmeno.section(u'\n', 1, 1);
-            z.m_cisloSocPoj = rs.m_cislo_socpoj;
+            NacistHlavuZadosti(rs, z);
             z.m_druhDuchodu = rs.m_druh_duchodu;
             z.m_datumDuchodu = rs.m_dat_duchod_pob;
-            z.m_zacatekNeschopnosti = rs.m_dat_zacatek_nesch;
-            z.m_zacatekZamestnani = rs.m_dat_zamest_zac;
-            z.m_konecZamestnani = rs.m_dat_zamest_kon;
-            z.m_druhCinnosti = rs.m_kod_zamest_cinn;
-            z.m_kodNepritomnosti = static_cast<quint16>(rs.m_kod_neprit);
             z.m_pracovniDny = rs.m_prac_dny;
             z.m_zbyvaZacatek = rs.m_zbyva_zac;
             z.m_smenaZacatek = rs.m_smena_zac;
@@ -236,7 +235,6 @@ void CDBSestavy::ReadZadostNem(qint32 pracovnik, quint16 pomer, quint16 cisloObj
             z.m_obdobiDo = rs.m_obdobi_kon;
             z.m_malyRozsah = rs.m_cinn_mr;
             z.m_prijemMalyRozsah = rs.m_prij_mr;
-            z.m_cisloRozhodnuti = rs.m_cis_rozhod;
         }
     }
     std::vector<CAoPredchNesch> predchozi;
@@ -255,22 +253,6 @@ void CDBSestavy::ReadZadostNem(qint32 pracovnik, quint16 pomer, quint16 cisloObj
             predchozi.push_back(nesch);
         }
     }
-    std::map<quint16, CAoRozhObdMes> mesice;
-    {
-        CDaoSestZadNemRozhObd rs(m_database);
-        rs.m_strFilter = filtr;
-        rs.m_strSort = QStringLiteral("mes_ulozeni");
-        rs.Open();
-        for (; !rs.IsEOF(); rs.MoveNext()) {
-            CAoRozhObdMes mesic;
-            mesic.vydelek = rs.m_zap_prijem;
-            mesic.dny = rs.m_obd_rozhod_dny;
-            mesic.vylouceno1 = rs.m_vylouc_doby_01;
-            mesic.vylouceno2 = rs.m_vylouc_doby_02;
-            mesic.vylouceno3 = rs.m_vylouc_doby_03;
-            mesice[static_cast<quint16>(rs.m_mes_ulozeni)] = mesic;
-        }
-    }
     z.m_predchozi = std::move(predchozi);
-    z.m_mesice = std::move(mesice);
+    z.m_mesice = NacistRozhObdMesice<CDaoSestZadNemRozhObd>(m_database, filtr);
 }

@@ -4,7 +4,12 @@
 #include "VyplatniceFixture.h"
 #include "common/CAoPrijmySSPS.h"
 #include "db/CDaoException.h"
+#include "db/CDaoODBCDatabase.h"
 
+#include <QElapsedTimer>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 namespace {
@@ -101,6 +106,60 @@ TEST_F(CDBSestavyPrijemSSPTest, TheYearsAndQuartersOfTheIncomeRecords)
     m_sestavy.LoadPrijmySSPCtvrtleti(ctvrtleti);
     EXPECT_EQ(ctvrtleti,
               (std::map<qint32, QString>{{2009 * 65536 + 4, {}}, {2010 * 65536 + 1, {}}}));
+}
+
+// The rows a yearly income confirmation of 10 000 employees leaves (a row per employee summed
+// from his twelve months) against raw prepared inserts of the same rows; run by hand.
+TEST_F(CDBSestavyPrijemSSPTest, DISABLED_BenchmarkAgainstRawInserts)
+{
+    constexpr int kPracovniku = 10000;
+    std::vector<CAoPrijemSSPRadek> radky;
+    for (int p = 1; p <= kPracovniku; ++p) {
+        CAoPrijemSSPRadek r = prijem(p, "Novák Jan", 2009, 0, 12 * 20000);
+        r.texty = QStringLiteral("Novák\nJan\n\n\n800101/1234\n");
+        r.pomer = {QString(), QStringLiteral(" 1. 1.2009\t31.12.2009\t"),
+                   QStringLiteral(" 1. 1.2009"), QStringLiteral("31.12.2009")};
+        radky.push_back(r);
+    }
+    QElapsedTimer hodiny;
+    hodiny.start();
+    m_sestavy.SavePrijemSSP(kLstPrijmy, radky);
+    const qint64 zapis = hodiny.restart();
+    {
+        QSqlDatabase db = m_data.GetDatabase().connection();
+        db.transaction();
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral(
+            "INSERT INTO ZSEST_PRIJEM_SSP (firma_id,uzivatel_id,kod_lst,pracovnik_id,rok,"
+            "ctvrtleti,prijem_hrmes,prijem_dalsi,prijem_cistmes,dnp_pohyblive,nahrzp,"
+            "uplne_jmeno,texty,utvar_nazev,pomer_text) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"));
+        for (const CAoPrijemSSPRadek& r : radky) {
+            const QVariantList hodnoty = {1,
+                                          8,
+                                          kLstPujcka,
+                                          r.pracovnik_id,
+                                          r.rok,
+                                          r.ctvrtleti,
+                                          r.prijem_hrmes,
+                                          0,
+                                          r.prijem_cistmes,
+                                          0,
+                                          r.nahrzp,
+                                          r.uplne_jmeno,
+                                          r.texty,
+                                          QString(),
+                                          QStringLiteral("\n 1. 1.2009\t31.12.2009\t")};
+            for (int j = 0; j < hodnoty.size(); ++j)
+                q.bindValue(j, hodnoty[j]);
+            ASSERT_TRUE(q.exec());
+        }
+        db.commit();
+    }
+    const qint64 surove = hodiny.elapsed();
+    std::printf("income rows %lld ms, raw inserts %lld ms, ratio %.2f\n",
+                static_cast<long long>(zapis), static_cast<long long>(surove),
+                surove > 0 ? double(zapis) / double(surove) : 0.0);
+    EXPECT_EQ(nacist(kLstPrijmy).size(), std::size_t(kPracovniku));
 }
 
 } // namespace

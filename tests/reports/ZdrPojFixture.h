@@ -46,6 +46,14 @@ protected:
         definice(kLstPrehledZP, CBoZdrojZdrPoj::kKodData);
     }
 
+    // The two insurers of the fixture as organisations of the firm.
+    void pojistovny()
+    {
+        sql(QStringLiteral("INSERT INTO ORGANIZACE (firma_id, org_id, druh, nazev, ico_kod) "
+                           "VALUES (1, 111, 2, 'Všeobecná', '111'), (1, 207, 2, 'Oborová', "
+                           "'207')"));
+    }
+
     // The employee's March entered with the insurer through the engine, computed and stored.
     qint32 pojistenec(const PojistenecZP& z)
     {

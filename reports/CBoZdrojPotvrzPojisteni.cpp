@@ -1,0 +1,302 @@
+#include "reports/CBoZdrojPotvrzPojisteni.h"
+
+#include "common/CAoAdresa.h"
+#include "common/CAoBankSpojeni.h"
+#include "common/CAoOrganizace.h"
+#include "common/CAoPracovnik.h"
+#include "common/Datum.h"
+#include "db/CDaoTransScopeGuard.h"
+#include "db/CDaoZulpasData.h"
+#include "payroll/core/CAoStavKonfig.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoPomerMes.h"
+#include "payroll/core/CBoPracMes.h"
+#include "reports/CBoZdrojeTovarna.h"
+#include "reports/stores/CDBSestavy.h"
+
+#include <algorithm>
+#include <utility>
+
+void AddPojistne(CBoMzdyStroj& stroj, quint16 kod, qint64& zaklad, qint64& pojistne)
+{
+    const CBoPracMes* prac = stroj.GetPracMes();
+    if (!prac)
+        return;
+    // A past period is read with every item it holds; the current one with its own only.
+    const bool vse = !(prac->GetObdobi() == CBoCasovyStav::GetAktualniObdobi());
+    for (const CBoPomerMes& m : prac->m_pomery) {
+        switch (kod) {
+        case 3016:
+            zaklad += m.SumaZaklad6006(vse);
+            pojistne += m.SumaPojistne3016(vse);
+            break;
+        case 3019:
+            zaklad += m.SumaZaklad6007(vse);
+            pojistne += m.SumaPojistne3019(vse);
+            break;
+        case 3025:
+            zaklad += m.SumaZaklad6008(vse);
+            pojistne += m.SumaPojistne3025(vse);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+QString GetTextOrganizacePotvrzeni(CDaoZulpasData* data, qint32 firma, qint32 org)
+{
+    if (!data || org == 0)
+        return {};
+    CAoOrganizace o;
+    if (data->LoadOrganizace(firma, org, &o) == 0)
+        return {};
+    QString text = o.GetNazev();
+    const QString misto = data->LoadAdresaOrg(firma, org).FormatMisto();
+    if (!misto.isEmpty())
+        text += QStringLiteral("; ") + misto;
+    if (o.druh == CAoOrganizace::kZdravotniPojistovna)
+        text = QLatin1Char('(') + o.ico_kod + QStringLiteral(") ") + text;
+    return text;
+}
+
+namespace {
+
+// Sums of whole crowns kept in 32-bit columns.
+qint32 potvrzCastka(qint64 castka)
+{
+    return static_cast<qint32>(std::clamp<qint64>(castka, INT32_MIN, INT32_MAX));
+}
+
+} // namespace
+
+CBoZdrojPotvrzPojisteni::CBoZdrojPotvrzPojisteni(CDBSestavy* sestavy, const CAoZdrojParam& param,
+                                                 const std::set<qint32>& pracovnici)
+    // Without an options provider the base asks nothing: the definition's months stand.
+    : CBoZdrojPotvrzObdobi(sestavy, param, pracovnici, nullptr)
+{
+}
+
+void CBoZdrojPotvrzPojisteni::BeginPracovnik(qint32 argument)
+{
+    Q_UNUSED(argument);
+    m_hlavy.clear();
+    if (!IsActive())
+        return;
+    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    m_stroj = stav ? &stav->GetMzdyStrojRef() : nullptr;
+    if (!m_stroj || !m_stroj->IsOtevren() || !CheckVyberJednotek())
+        return;
+    const CAoPracovnik& p = m_stroj->m_pracovnik;
+    CAoPotvrzHlav h;
+    h.pracovnik_id = m_stroj->GetPracovnikId();
+    h.pomer_id = 0;
+    h.cislo_prukaz = p.prukaz_obc;
+    h.uplne_jmeno = p.FormatJmenoTituly();
+    h.rodne_cislo = p.rodne_cislo;
+    h.datum_narozeni = p.datum_narozeni;
+    if (const CAoAdresa* a = m_stroj->FindAdresaTrvala()) {
+        h.adresa_cast1 = a->FormatMisto().left(80);
+        h.adresa_cast2 = a->FormatPscPosta().left(80);
+    }
+    m_hlavy.push_back(h);
+}
+
+bool CBoZdrojPotvrzPojisteni::ZpracovatMesic(qint32 argument, qint32 zalohy, qint32 cast1,
+                                             qint32 cast2)
+{
+    if (!CBoZdroj::ProcessMonth(argument, zalohy, cast1, cast2))
+        return false;
+    return !m_hlavy.empty() && m_stroj && m_stroj->IsOtevren() && m_stroj->GetPracMes();
+}
+
+// ---- health insurers ----
+
+void CBoZdrojPotvrzZP::BeginPracovnik(qint32 argument)
+{
+    m_pojistovny.clear();
+    CBoZdrojPotvrzPojisteni::BeginPracovnik(argument);
+}
+
+bool CBoZdrojPotvrzZP::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2)
+{
+    if (!ZpracovatMesic(argument, zalohy, cast1, cast2))
+        return false;
+    const CBoPracMes* prac = m_stroj->GetPracMes();
+    const quint16 k = GetObdobiKod(GetObdobiBehu());
+    qint32 org = 0;
+    QString cislo;
+    bool druh = false;
+    if (!prac->GetZarazeniInfo(org, cislo, druh))
+        org = 0;
+    auto [it, nova] = m_pojistovny.try_emplace(org, Pojistovna{k, k, 0, 0});
+    Q_UNUSED(nova);
+    AddPojistne(*m_stroj, 3025, it->second.zaklad, it->second.pojistne);
+    it->second.prvni = std::min(it->second.prvni, k);
+    it->second.posledni = std::max(it->second.posledni, k);
+    return true;
+}
+
+std::vector<CAoPotvrzZPRadek>
+CBoZdrojPotvrzZP::RozdelitStranky(const std::map<qint32, Pojistovna>& pojistovny,
+                                  const std::function<QString(qint32)>& text)
+{
+    std::vector<std::pair<qint32, Pojistovna>> poradi(pojistovny.begin(), pojistovny.end());
+    std::stable_sort(poradi.begin(), poradi.end(), [](const auto& a, const auto& b) {
+        return std::pair(a.second.posledni, a.first) < std::pair(b.second.posledni, b.first);
+    });
+    std::vector<CAoPotvrzZPRadek> stranky;
+    CAoPotvrzZPRadek r;
+    for (std::size_t c = 0; c < poradi.size(); ++c) {
+        const auto& [org, p] = poradi[c];
+        if (c % 2 == 0) {
+            r = CAoPotvrzZPRadek();
+            r.pomer_pg = static_cast<qint16>(c / 2 + 1);
+            r.zdravA_kod = text(org);
+            r.zdravA_zak = potvrzCastka(p.zaklad);
+            r.zdravA_poj = potvrzCastka(p.pojistne);
+        } else {
+            r.zdravB_kod = text(org);
+            r.zdravB_zak = potvrzCastka(p.zaklad);
+            r.zdravB_poj = potvrzCastka(p.pojistne);
+            stranky.push_back(r);
+        }
+    }
+    if (poradi.size() % 2 == 1)
+        stranky.push_back(r);
+    return stranky;
+}
+
+void CBoZdrojPotvrzZP::Finish()
+{
+    if (!IsActive() || m_hlavy.empty() || !m_stroj) {
+        CBoZdrojPotvrzObdobi::Finish();
+        return;
+    }
+    // The insured person's number of the month in use.
+    if (const CBoPracMes* prac = m_stroj->GetPracMes()) {
+        qint32 org = 0;
+        QString cislo;
+        bool druh = false;
+        if (prac->GetZarazeniInfo(org, cislo, druh))
+            for (CAoPotvrzHlav& h : m_hlavy)
+                h.cislo_prukaz = cislo;
+    }
+    CBoZdrojPotvrzObdobi::Finish();
+    const QString trideni = m_stroj->m_pracovnik.FormatPracovnikRadek(m_stroj->GetPracovnikId());
+    const qint32 firma =
+        CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetCasovyStav()->GetFirma() : 0;
+    CDaoZulpasData* data = m_data;
+    for (const CAoPotvrzHlav& h : m_hlavy) {
+        for (CAoPotvrzZPRadek& r : RozdelitStranky(m_pojistovny, [&](qint32 org) {
+                 return GetTextOrganizacePotvrzeni(data, firma, org);
+             })) {
+            r.pomer_id = static_cast<qint16>(h.pomer_id);
+            m_radky.push_back({h.pracovnik_id, trideni, r});
+        }
+    }
+}
+
+void CBoZdrojPotvrzZP::FlushData()
+{
+    if (!m_sestavy || !m_sestavy->GetData() || !IsActive()) {
+        CBoZdroj::FlushData();
+        return;
+    }
+    CDaoTransScopeGuard scope(m_sestavy->GetData()->GetTransScope());
+    CBoZdrojPotvrzObdobi::FlushData();
+    m_sestavy->WritePotvrzZP(m_radky);
+    scope.Commit();
+}
+
+// ---- social insurance bases ----
+
+void CBoZdrojPotvrzSP::BeginPracovnik(qint32 argument)
+{
+    m_sumy.clear();
+    CBoZdrojPotvrzPojisteni::BeginPracovnik(argument);
+}
+
+bool CBoZdrojPotvrzSP::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2)
+{
+    if (!ZpracovatMesic(argument, zalohy, cast1, cast2))
+        return false;
+    for (const CAoPotvrzHlav& h : m_hlavy) {
+        auto [it, nova] = m_sumy.try_emplace(h.pomer_id);
+        if (nova)
+            it->second.pomer_id = static_cast<qint16>(h.pomer_id);
+        qint64 zaklad = it->second.soc_zak;
+        qint64 pojistne = it->second.soc_poj;
+        AddPojistne(*m_stroj, 3016, zaklad, pojistne);
+        AddPojistne(*m_stroj, 3019, zaklad, pojistne);
+        it->second.soc_zak = potvrzCastka(zaklad);
+        it->second.soc_poj = potvrzCastka(pojistne);
+    }
+    return true;
+}
+
+void CBoZdrojPotvrzSP::Finish()
+{
+    if (!IsActive() || m_hlavy.empty() || !m_stroj) {
+        CBoZdrojPotvrzObdobi::Finish();
+        return;
+    }
+    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    const qint32 firma = stav ? stav->GetFirma() : 0;
+    // The office of the month's accounting assignment, else the firm's.
+    qint32 urad = 0;
+    QString zarazeni;
+    if (const CBoPracMes* prac = m_stroj->GetPracMes()) {
+        prac->GetZarazeniUcet(urad);
+        prac->GetCisloPojistenceSoc(zarazeni);
+    }
+    if (urad == 0 && stav)
+        urad = CBoCasovyStav::GetKonfig().soc_sprava;
+    QString symbol;
+    if (urad != 0 && m_sestavy) {
+        if (const CAoBankSpojeni* b = m_sestavy->FindBankSpojeni(urad))
+            symbol = b->varsymb;
+        CAoOrganizace o;
+        if (m_data && m_data->LoadOrganizace(firma, urad, &o) != 0 && !o.dic.isEmpty())
+            symbol = o.dic;
+    }
+    // The second line of the identity field is the variable symbol the form prints.
+    for (CAoPotvrzHlav& h : m_hlavy)
+        h.cislo_prukaz += zarazeni + QLatin1Char('\n') + symbol + QLatin1Char('\n');
+    CBoZdrojPotvrzObdobi::Finish();
+    const QString trideni = m_stroj->m_pracovnik.FormatPracovnikRadek(m_stroj->GetPracovnikId());
+    const QString textUradu = GetTextOrganizacePotvrzeni(m_data, firma, urad);
+    for (const CAoPotvrzHlav& h : m_hlavy) {
+        const auto it = m_sumy.find(h.pomer_id);
+        if (it == m_sumy.end())
+            continue;
+        CAoPotvrzSPRadek r = it->second;
+        r.pomer_pg = 0;
+        if (urad != 0)
+            r.soc_kod = textUradu;
+        m_radky.push_back({h.pracovnik_id, trideni, r});
+    }
+}
+
+void CBoZdrojPotvrzSP::FlushData()
+{
+    if (!m_sestavy || !m_sestavy->GetData() || !IsActive()) {
+        CBoZdroj::FlushData();
+        return;
+    }
+    CDaoTransScopeGuard scope(m_sestavy->GetData()->GetTransScope());
+    CBoZdrojPotvrzObdobi::FlushData();
+    m_sestavy->WritePotvrzSP(m_radky);
+    scope.Commit();
+}
+
+void RegisterZdrojePotvrzPojisteni(CBoZdrojeTovarna& tovarna)
+{
+    tovarna.Register(CBoZdrojPotvrzZP::kKodData, [](const CBoZdrojeTovarna::Vstup& vstup) {
+        return std::make_unique<CBoZdrojPotvrzZP>(vstup.sestavy, vstup.param, vstup.pracovnici);
+    });
+    tovarna.Register(CBoZdrojPotvrzSP::kKodData, [](const CBoZdrojeTovarna::Vstup& vstup) {
+        return std::make_unique<CBoZdrojPotvrzSP>(vstup.sestavy, vstup.param, vstup.pracovnici);
+    });
+}

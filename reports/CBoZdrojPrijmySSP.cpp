@@ -1,0 +1,290 @@
+#include "reports/CBoZdrojPrijmySSP.h"
+
+#include "common/CAoPracPomerS.h"
+#include "common/CAoPrijmySSPS.h"
+#include "common/Datum.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoPracMes.h"
+#include "reports/CAoZdrojParam.h"
+#include "reports/CBoUzivNavesti.h"
+#include "reports/CBoZdrojeTovarna.h"
+#include "reports/PrijmySSPRadek.h"
+#include "reports/VolbyZdroju.h"
+#include "reports/stores/CDBSestavy.h"
+
+#include <algorithm>
+#include <map>
+
+namespace {
+
+constexpr qint32 kPrijmyUtvar = 12116;
+
+bool prijPlatne(const COleDateTime& d)
+{
+    return d.GetStatus() == COleDateTime::valid;
+}
+
+COleDateTime prijPosledni(const CAoObdobi& o)
+{
+    return InitDatum(o.rok, o.mesic, quint16(GetPocetDnu(o.mesic, o.rok)));
+}
+
+// Year x 4 + quarter of a date; an empty date counts as year 0.
+int prijCtvrtleti(const COleDateTime& d)
+{
+    return prijPlatne(d) ? d.GetYear() * 4 + (d.GetMonth() - 1) / 3 : 0;
+}
+
+COleDateTime prijKonecCtvrtleti(int rok, int q)
+{
+    return prijPosledni(CAoObdobi(quint8(3 * q), quint16(rok)));
+}
+
+// The chosen key of a period dialog over the stored incomes' periods; without periods or
+// without a provider the default.
+qint32 prijZvolit(CDBSestavy* sestavy, IVolbyZdroju* volby, bool ctvrtleti, const QString& titul,
+                  qint32 vychozi)
+{
+    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    if (!stav || stav->GetFazeZpracovani() != 0 || !sestavy)
+        return vychozi;
+    std::map<qint32, QString> nabidka;
+    if (ctvrtleti)
+        sestavy->LoadPrijmySSPCtvrtleti(nabidka);
+    else
+        sestavy->LoadPrijmySSPRoky(nabidka);
+    if (nabidka.empty() || !volby)
+        return vychozi;
+    for (auto& [k, text] : nabidka)
+        text = ctvrtleti ? QStringLiteral(" rok %1  %2.čtvrtletí").arg(k / 65536).arg(k % 65536)
+                         : QStringLiteral(" rok %1 ").arg(k);
+    return volby->ZvolitObdobiPrijSSP(titul.section(QLatin1Char('\n'), 0, 0), nabidka);
+}
+
+} // namespace
+
+void CBoZdrojPrijmySSPZaklad::FlushData()
+{
+    CBoZdroj::FlushData();
+    if (m_sestavy && IsActive())
+        m_sestavy->SavePrijemSSP(m_param.id, m_radky);
+}
+
+QString CBoZdrojPrijmySSPZaklad::GetUtvar()
+{
+    CAoArgNavesti arg;
+    arg.stroj = m_stroj;
+    return GetNavesti().GetHodnotaPracovnik(kPrijmyUtvar, arg).ToText();
+}
+
+bool CBoZdrojPrijmySSPZaklad::ZacitFinish()
+{
+    CBoZdroj::Finish();
+    return CBoZdroj::ProcessMonth(m_argument, m_zalohy, m_cast1, m_cast2) && m_stroj &&
+           m_stroj->IsOtevren();
+}
+
+// ---- the year ----
+
+std::pair<CAoObdobi, CAoObdobi> CBoZdrojPrijmySSP::ObdobiRoku(int rok, const CAoObdobi& c)
+{
+    CAoObdobi po(12, quint16(rok));
+    if (rok == c.rok)
+        po = CAoObdobi(quint8(std::max(c.mesic - 1, 1)), c.rok);
+    return {CAoObdobi(1, quint16(rok)), po};
+}
+
+CBoZdrojPrijmySSP::CBoZdrojPrijmySSP(CDBSestavy* sestavy, const CAoZdrojParam& param,
+                                     IVolbyZdroju* volby)
+    : CBoZdrojPrijmySSPZaklad(sestavy, param)
+{
+    ZvolitObdobi(volby, false);
+}
+
+CBoZdrojPrijmySSP::Interval CBoZdrojPrijmySSP::SpocitatInterval(
+    int rok, const COleDateTime& f, const COleDateTime& l,
+    const std::vector<std::pair<COleDateTime, COleDateTime>>& pomery,
+    const std::vector<quint16>& mesiceSPrijmem)
+{
+    Interval i{InitDatum(quint16(rok + 1), 1, 1), InitDatum(quint16(rok - 1), 12, 31)};
+    const CAoObdobi od = CAoObdobi::InitFromDatum(f);
+    const CAoObdobi po = CAoObdobi::InitFromDatum(l);
+    for (const auto& [zacatek, konec] : pomery) {
+        const CAoObdobi mz = CAoObdobi::InitFromDatum(zacatek);
+        if (prijPlatne(zacatek) && mz.IsAfter(po))
+            continue;
+        if (prijPlatne(konec) && CAoObdobi::InitFromDatum(konec).IsBefore(od))
+            continue;
+        if (!prijPlatne(zacatek) || zacatek <= i.od)
+            i.od = prijPlatne(zacatek) && zacatek > f ? zacatek : f;
+        if (prijPlatne(konec) && konec >= i.po)
+            i.po = konec < l ? konec : l;
+        if (!prijPlatne(konec) && l >= i.po)
+            i.po = l;
+    }
+    for (const quint16 mesic : mesiceSPrijmem) {
+        const int q = (mesic - 1) / 3 + 1;
+        const COleDateTime q1 = InitDatum(quint16(rok), quint16(3 * q - 2), 1);
+        const COleDateTime q2 = prijKonecCtvrtleti(rok, q);
+        if (prijCtvrtleti(i.po) < prijCtvrtleti(q2))
+            i.po = q2;
+        if (prijCtvrtleti(q1) < prijCtvrtleti(i.od))
+            i.od = q1;
+    }
+    return i;
+}
+
+void CBoZdrojPrijmySSP::Finish()
+{
+    if (!ZacitFinish())
+        return;
+    const int rok = GetObdobiOd().rok;
+    const COleDateTime f = InitDatum(GetObdobiOd().rok, GetObdobiOd().mesic, 1);
+    const COleDateTime l = prijPosledni(GetObdobiDo());
+    std::vector<std::pair<COleDateTime, COleDateTime>> pomery;
+    for (const CAoPracPomerS& p : m_stroj->m_pomery)
+        pomery.emplace_back(p.praczac, p.prackon);
+    bool nalezen = false;
+    qint64 prijem = 0;
+    qint64 dnp = 0;
+    qint64 nahrzp = 0;
+    std::vector<quint16> mesice;
+    for (const CAoPrijmySSPS& z : m_stroj->m_prijmySSP) {
+        const CAoObdobi o = ObdobiFromKod(z.mesic);
+        if (o.rok != rok)
+            continue;
+        nalezen = true;
+        prijem += z.prijem;
+        dnp += z.dnp;
+        nahrzp += z.nahrzp;
+        if (z.prijem != 0 || z.dnp != 0)
+            mesice.push_back(o.mesic);
+    }
+    if (!nalezen)
+        return;
+    const Interval i = SpocitatInterval(rok, f, l, pomery, mesice);
+    m_radky.push_back(NovyRadekPrijmuSSP(*m_stroj, qint16(rok), 0, qint32(prijem), qint32(dnp),
+                                         qint32(nahrzp), GetUtvar(), FormatDatum(i.od),
+                                         FormatDatum(i.po)));
+}
+
+// ---- the quarter ----
+
+std::pair<CAoObdobi, CAoObdobi> CBoZdrojPrijmySSPctvrt::ObdobiCtvrtleti(int rok, int q,
+                                                                        const CAoObdobi& c)
+{
+    CAoObdobi po(quint8(3 * q), quint16(rok));
+    if (rok == c.rok) {
+        const CAoObdobi pred(quint8(std::max(c.mesic - 1, 1)), c.rok);
+        if (pred.IsBefore(po))
+            po = pred;
+    }
+    return {CAoObdobi(quint8(3 * q - 2), quint16(rok)), po};
+}
+
+CBoZdrojPrijmySSPctvrt::CBoZdrojPrijmySSPctvrt(CDBSestavy* sestavy, const CAoZdrojParam& param,
+                                               IVolbyZdroju* volby)
+    : CBoZdrojPrijmySSPZaklad(sestavy, param)
+{
+    ZvolitObdobi(volby, true);
+}
+
+void CBoZdrojPrijmySSPZaklad::ZvolitObdobi(IVolbyZdroju* volby, bool ctvrtleti)
+{
+    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    if (!stav)
+        return;
+    const CAoObdobi c = stav->GetAktualni();
+    // While a job runs the period of the month before; without stored incomes the current one.
+    const CAoObdobi z = stav->GetFazeZpracovani() != 0 ? c.GetPrev() : c;
+    const qint32 vychozi = ctvrtleti ? qint32(z.rok) * 65536 + GetCtvrtleti(z.mesic) : z.rok;
+    const qint32 klic = prijZvolit(m_sestavy, volby, ctvrtleti, m_param.nazev, vychozi);
+    if (klic == 0) {
+        SetZruseno();
+        return;
+    }
+    const auto [od, po] =
+        ctvrtleti ? CBoZdrojPrijmySSPctvrt::ObdobiCtvrtleti(klic / 65536, klic % 65536, c)
+                  : CBoZdrojPrijmySSP::ObdobiRoku(klic, c);
+    SetObdobi(od, po);
+}
+
+void CBoZdrojPrijmySSPctvrt::Finish()
+{
+    if (!ZacitFinish())
+        return;
+    const QString utvar = GetUtvar();
+    const int rok = GetObdobiOd().rok;
+    const int q = GetCtvrtleti(GetObdobiOd().mesic);
+    const COleDateTime m1 = InitDatum(quint16(rok), quint16(3 * q - 2), 1);
+    const COleDateTime l = prijPosledni(GetObdobiDo());
+    COleDateTime s = PlusDny(l, 1);
+    COleDateTime e = PlusDny(m1, -1);
+    for (const CAoPracPomerS& p : m_stroj->m_pomery) {
+        const bool zacal =
+            !prijPlatne(p.praczac) || !CAoObdobi::InitFromDatum(p.praczac).IsAfter(GetObdobiDo());
+        if (zacal && (!prijPlatne(p.praczac) || s > p.praczac))
+            s = prijPlatne(p.praczac) && p.praczac > m1 ? p.praczac : m1;
+        if (prijPlatne(p.prackon) &&
+            !CAoObdobi::InitFromDatum(p.prackon).IsBefore(
+                CAoObdobi(quint8(3 * q - 2), quint16(rok))) &&
+            e < p.prackon)
+            e = p.prackon < l ? p.prackon : l;
+        if (!prijPlatne(p.prackon) && e < l)
+            e = l;
+    }
+    const COleDateTime q2 = prijKonecCtvrtleti(rok, q);
+    bool nalezen = false;
+    qint64 prijem = 0;
+    qint64 dnp = 0;
+    qint64 nahrzp = 0;
+    for (const CAoPrijmySSPS& z : m_stroj->m_prijmySSP) {
+        const CAoObdobi o = ObdobiFromKod(z.mesic);
+        if (o.rok != rok || GetCtvrtleti(o.mesic) != q)
+            continue;
+        nalezen = true;
+        prijem += z.prijem;
+        dnp += z.dnp;
+        nahrzp += z.nahrzp;
+        if ((z.prijem != 0 || z.dnp != 0) && prijCtvrtleti(e) < prijCtvrtleti(q2))
+            e = q2;
+    }
+    if (!nalezen)
+        return;
+    m_radky.push_back(NovyRadekPrijmuSSP(*m_stroj, qint16(rok), quint8(q), qint32(prijem),
+                                         qint32(dnp), qint32(nahrzp), utvar, FormatDatum(s),
+                                         FormatDatum(e)));
+}
+
+// ---- the month ----
+
+void CBoZdrojPrijmySSPmes::Finish()
+{
+    if (!ZacitFinish())
+        return;
+    const QString utvar = GetUtvar();
+    const CAoObdobi& o = GetObdobiOd();
+    const QString a = FormatDatum(InitDatum(o.rok, o.mesic, 1));
+    const QString b = FormatDatum(prijPosledni(o));
+    const CBoPracMes* prac = m_stroj->GetPracMes(true);
+    CAoPrijmySSPMesic f;
+    if (!prac || !GetPrijmySSP(CBoCasovyStav::GetSlozkyStav(), *m_stroj, *prac, o, f))
+        return;
+    m_radky.push_back(NovyRadekPrijmuSSP(*m_stroj, qint16(o.rok), o.mesic, qint32(f.cisty),
+                                         qint32(f.davky), qint32(f.nahrady), utvar, a, b));
+}
+
+void RegisterZdrojePrijmySSP(CBoZdrojeTovarna& tovarna, IVolbyZdroju* volby)
+{
+    tovarna.Register(CBoZdrojPrijmySSP::kKodData, [volby](const CBoZdrojeTovarna::Vstup& vstup) {
+        return std::make_unique<CBoZdrojPrijmySSP>(vstup.sestavy, vstup.param, volby);
+    });
+    tovarna.Register(
+        CBoZdrojPrijmySSPctvrt::kKodData, [volby](const CBoZdrojeTovarna::Vstup& vstup) {
+            return std::make_unique<CBoZdrojPrijmySSPctvrt>(vstup.sestavy, vstup.param, volby);
+        });
+    tovarna.Register(CBoZdrojPrijmySSPmes::kKodData, [](const CBoZdrojeTovarna::Vstup& vstup) {
+        return std::make_unique<CBoZdrojPrijmySSPmes>(vstup.sestavy, vstup.param);
+    });
+}

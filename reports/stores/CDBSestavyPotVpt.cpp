@@ -1,0 +1,129 @@
+// The store of the confirmations for the compensatory allowance in pregnancy and maternity.
+
+#include "db/CDaoException.h"
+#include "db/CDaoODBCDatabase.h"
+#include "db/CDaoODBCRecordset.h"
+#include "db/CDaoTransScopeGuard.h"
+#include "db/CDaoZulpasData.h"
+#include "db/recordsets/ZsestPotvrzeniRecordsets.h"
+#include "payroll/absence/CBoNemDavkyRozh.h"
+#include "payroll/absence/NemDavkyRozhObdobi.h"
+#include "reports/stores/CAoPotVptZapis.h"
+#include "reports/stores/CDBSestavy.h"
+#include "reports/stores/RozhObdRadky.h"
+#include "reports/stores/SestavySqlKlauzule.h"
+#include "reports/stores/SestavyTabulka.h"
+#include "reports/stores/TruncateText.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace {
+
+template <class Pruchod>
+void vazbaKliceVpt(Pruchod& p, const CAoPotVptZapis& z, const SestavyKontext& k)
+{
+    p("firma_id", k.firmaId);
+    p("uzivatel_id", k.uzivatelId);
+    p("pracovnik_id", z.pracovnik);
+    p("pomer_id", static_cast<qint16>(z.pomer));
+    p("cislo_obj", static_cast<qint16>(z.cisloObj));
+}
+
+struct VazbaPotVpt
+{
+    static constexpr const char* kTabulka = "ZSEST_POT_VPT";
+    using Zapis = CAoPotVptZapis;
+    template <class Pruchod>
+    void operator()(Pruchod& p, const Zapis& r, const SestavyKontext& k) const
+    {
+        const CBoNemDavkyRozh& z = r.data;
+        vazbaKliceVpt(p, r, k);
+        p("uplne_jmeno", TruncateText(z.m_uplneJmeno, 255));
+        // The insurance number (a birth number) is never cut.
+        p("cislo_socpoj", z.m_cisloSocPoj);
+        p("dat_zamest_zac", z.m_zacatekZamestnani);
+        p("dat_zamest_kon", z.m_konecZamestnani);
+        p("kod_zamest_cinn", z.m_druhCinnosti);
+        p("kod_neprit", static_cast<qint16>(z.m_kodNepritomnosti));
+        p("cis_rozhod", TruncateText(z.m_cisloRozhodnuti, 255));
+        p("trideni", TruncateText(r.trideni, 255));
+    }
+};
+
+struct PotVptMesic
+{
+    const CAoPotVptZapis* objekt = nullptr;
+    quint16 kod = 0;
+    CAoRozhObdMes mesic;
+};
+
+struct VazbaPotVptRozhObd
+{
+    static constexpr const char* kTabulka = "ZSEST_POT_VPT_ROZHOBD";
+    using Zapis = PotVptMesic;
+    template <class Pruchod>
+    void operator()(Pruchod& p, const Zapis& r, const SestavyKontext& k) const
+    {
+        static const CAoPotVptZapis prazdny;
+        vazbaKliceVpt(p, r.objekt ? *r.objekt : prazdny, k);
+        p("zap_prijem", r.mesic.vydelek);
+        p("obd_rozhod_dny", r.mesic.dny);
+        p("vylouc_doby_01", r.mesic.vylouceno1);
+        p("vylouc_doby_02", r.mesic.vylouceno2);
+        p("vylouc_doby_03", r.mesic.vylouceno3);
+        p("mes_ulozeni", static_cast<qint16>(r.kod));
+    }
+};
+
+} // namespace
+
+void CDBSestavy::WritePotVpt(const std::vector<CAoPotVptZapis>& zapisy)
+{
+    static const SestavyTabulka<VazbaPotVpt> objekty;
+    static const SestavyTabulka<VazbaPotVptRozhObd> mesice;
+    CDaoTransScopeGuard scope(m_data->GetTransScope());
+    SmazatRadkyFiltru(CDaoSestPotVpt(m_database), CDaoSqlText(m_uzivFiltr));
+    SmazatRadkyFiltru(CDaoSestPotVptRozhObd(m_database), CDaoSqlText(m_uzivFiltr));
+    for (const CAoPotVptZapis& z : zapisy) {
+        zapsatRadek(objekty, z);
+        for (const auto& [kod, mesic] : z.data.m_mesice)
+            zapsatRadek(mesice, {&z, kod, mesic});
+    }
+    scope.Commit();
+}
+
+void CDBSestavy::ListPotVpt(std::vector<qint32>& pracovnici, std::vector<qint32>& pomery,
+                            std::vector<qint32>& objekty)
+{
+    pracovnici.clear();
+    pomery.clear();
+    objekty.clear();
+    CDaoSestPotVpt rs(m_database);
+    rs.m_strFilter = CDaoSqlText(m_uzivFiltr);
+    rs.m_strSort = QStringLiteral("trideni, pracovnik_id, pomer_id, cislo_obj");
+    rs.Open();
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        pracovnici.push_back(rs.m_pracovnik_id);
+        pomery.push_back(rs.m_pomer_id);
+        objekty.push_back(rs.m_cislo_obj);
+    }
+    rs.Close();
+}
+
+void CDBSestavy::ReadPotVpt(qint32 pracovnik, quint16 pomer, quint16 cisloObj, CBoNemDavkyRozh& z)
+{
+    const CDaoSqlText filtr(m_uzivFiltr + QStringLiteral(" AND pracovnik_id=") +
+                            SqlCislo(pracovnik) + QStringLiteral(" AND pomer_id=") +
+                            SqlCislo(pomer) + QStringLiteral(" AND cislo_obj=") +
+                            SqlCislo(cisloObj));
+    {
+        CDaoSestPotVpt rs(m_database);
+        rs.m_strFilter = filtr;
+        rs.Open();
+        if (!rs.IsEOF())
+            NacistHlavuZadosti(rs, z);
+        rs.Close();
+    }
+    z.m_mesice = NacistRozhObdMesice<CDaoSestPotVptRozhObd>(m_database, filtr);
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+// What the stores of the claims and confirmations share: removing a user's previous rows
+// before a run's rows, and reading the months of a decisive period back.
+
+#include "db/CDaoException.h"
+#include "db/CDaoODBCRecordset.h"
+#include "payroll/absence/CBoNemDavkyRozh.h"
+#include "payroll/absence/NemDavkyRozhObdobi.h"
+
+#include <QString>
+#include <QtGlobal>
+#include <map>
+
+class CDaoODBCDatabase;
+
+// Deletes the rows the filter selects; a failed delete has been shown and ends the write, so
+// the previous rows stay whole.
+template <class Recordset> void SmazatRadkyFiltru(Recordset&& rs, const CDaoSqlText& filtr)
+{
+    rs.m_strFilter = filtr;
+    if (!rs.DeleteByFilter())
+        throw CDaoException(CDaoException::kNotUpdatable, rs.GetDefaultSQL(),
+                            QStringLiteral("The previous rows could not be removed."));
+}
+
+// The columns a claim's row and a confirmation's row share, into the claim data.
+template <class Recordset> void NacistHlavuZadosti(const Recordset& rs, CBoNemDavkyRozh& z)
+{
+    z.m_uplneJmeno = rs.m_uplne_jmeno;
+    z.m_prijmeni = rs.m_uplne_jmeno.section(u'\n', 0, 0);
+    z.m_jmeno = rs.m_uplne_jmeno.section(u'\n', 1, 1);
+    z.m_cisloSocPoj = rs.m_cislo_socpoj;
+    z.m_zacatekNeschopnosti = rs.m_dat_zacatek_nesch;
+    z.m_zacatekZamestnani = rs.m_dat_zamest_zac;
+    z.m_konecZamestnani = rs.m_dat_zamest_kon;
+    z.m_druhCinnosti = rs.m_kod_zamest_cinn;
+    z.m_kodNepritomnosti = static_cast<quint16>(rs.m_kod_neprit);
+    z.m_cisloRozhodnuti = rs.m_cis_rozhod;
+}
+
+// The decisive-period months of the filter's rows by their period code.
+template <class Recordset>
+std::map<quint16, CAoRozhObdMes> NacistRozhObdMesice(CDaoODBCDatabase* database,
+                                                     const CDaoSqlText& filtr)
+{
+    std::map<quint16, CAoRozhObdMes> mesice;
+    Recordset rs(database);
+    rs.m_strFilter = filtr;
+    rs.m_strSort = QStringLiteral("mes_ulozeni");
+    rs.Open();
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        CAoRozhObdMes mesic;
+        mesic.vydelek = rs.m_zap_prijem;
+        mesic.dny = rs.m_obd_rozhod_dny;
+        mesic.vylouceno1 = rs.m_vylouc_doby_01;
+        mesic.vylouceno2 = rs.m_vylouc_doby_02;
+        mesic.vylouceno3 = rs.m_vylouc_doby_03;
+        mesice[static_cast<quint16>(rs.m_mes_ulozeni)] = mesic;
+    }
+    rs.Close();
+    return mesice;
+}

@@ -1,0 +1,126 @@
+// The income documents for state social support: the periods offered and chosen, and a monthly
+// run over the March 2010 the program computed and stored.
+
+#include "reports/CBoZdrojPotvDavSSP.h"
+
+#include "PotvrzeniFixture.h"
+#include "common/Datum.h"
+#include "reports/CAoZdrojParam.h"
+#include "reports/VolbyZdroju.h"
+#include "reports/stores/CDBSestavy.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The clerk chooses March 2010 in the months dialog.
+class VolbaBreznaSsp : public IVolbaObdobi
+{
+public:
+    int Zvolit(const std::vector<CAoObdobi>& nabidka, const QString&, quint16, CAoObdobi& od,
+               CAoObdobi& po, bool, bool) override
+    {
+        m_nabidka = nabidka;
+        m_od = od;
+        m_po = po;
+        od = po = CAoObdobi(3, 2010);
+        return 1;
+    }
+    std::vector<CAoObdobi> m_nabidka;
+    CAoObdobi m_od;
+    CAoObdobi m_po;
+};
+
+using Ssp = CBoZdrojPotvDavSSP;
+using CBoZdrojPotvDavSSPTest = PotvrzeniFixture;
+
+} // namespace
+
+TEST(CBoZdrojPotvDavSSPObdobi, TheYearsAndQuartersOfferedAndTheirMonths)
+{
+    // Data from March 2008, current February 2010: the years 2008 and 2009.
+    const CAoObdobi a08(3, 2008);
+    const CAoObdobi c10(2, 2010);
+    EXPECT_EQ(Ssp::NabidkaRoku(a08, c10),
+              (std::map<qint32, QString>{{2008, QStringLiteral(" rok 2008 ")},
+                                         {2009, QStringLiteral(" rok 2009 ")}}));
+    EXPECT_EQ(Ssp::ObdobiRoku(2008, a08, c10), std::pair(CAoObdobi(3, 2008), CAoObdobi(12, 2008)));
+    EXPECT_EQ(Ssp::ObdobiRoku(2009, a08, c10), std::pair(CAoObdobi(1, 2009), CAoObdobi(12, 2009)));
+    // While a job runs: the last complete year and quarter before the current month.
+    EXPECT_EQ(Ssp::VychoziRok(CAoObdobi(1, 2010)), 2009);
+    EXPECT_EQ(Ssp::VychoziRok(CAoObdobi(5, 2010)), 2009);
+    EXPECT_EQ(Ssp::VychoziCtvrtleti(CAoObdobi(5, 2010)), 2010 * 65536 + 1);
+    EXPECT_EQ(Ssp::VychoziCtvrtleti(CAoObdobi(4, 2010)), 2010 * 65536 + 1);
+    EXPECT_EQ(Ssp::VychoziCtvrtleti(CAoObdobi(1, 2010)), 2009 * 65536 + 4);
+    // Data from January 2010, current February 2010: the first quarter, January alone.
+    const CAoObdobi a10(1, 2010);
+    EXPECT_EQ(
+        Ssp::NabidkaCtvrtleti(a10, c10),
+        (std::map<qint32, QString>{{2010 * 65536 + 1, QStringLiteral(" rok 2010  1.čtvrtletí")}}));
+    EXPECT_EQ(Ssp::ObdobiCtvrtleti(2010 * 65536 + 1, a10, c10),
+              std::pair(CAoObdobi(1, 2010), CAoObdobi(1, 2010)));
+    // Data from February 2009: its first quarter runs from February to March.
+    const CAoObdobi a09(2, 2009);
+    EXPECT_EQ(Ssp::ObdobiCtvrtleti(2009 * 65536 + 1, a09, c10),
+              std::pair(CAoObdobi(2, 2009), CAoObdobi(3, 2009)));
+    EXPECT_EQ(Ssp::NabidkaCtvrtleti(a09, CAoObdobi(8, 2009)).size(), 2u); // Q1 and Q2 of 2009
+}
+
+TEST_F(CBoZdrojPotvDavSSPTest, TheComputedMarchIsAMonthlyRowWithItsIncomePremiumsAndTax)
+{
+    // March 2010 by hand: taxable wage 20 000; premiums 1 300 social + 900 health = 2 200;
+    // tax 4 020 less the relief 2 070 = 1 950. The settlement is paid on 12 April, in the next
+    // month: marker 100. The relation ends on 31 March: the span 1 to 31 March.
+    const qint32 id = odchazejici();
+    definice(Ssp::kMesicni, Ssp::kMesicni);
+    VolbaBreznaSsp volba;
+    CBoZdrojeTovarna tovarna;
+    RegisterZdrojePotvDavSSP(tovarna, &volba, nullptr);
+    spustitZTovarny(Ssp::kMesicni, tovarna);
+    // The months from the data's start to the current one; proposed the three before it.
+    ASSERT_FALSE(volba.m_nabidka.empty());
+    EXPECT_EQ(volba.m_nabidka.back(), CAoObdobi(3, 2010));
+    EXPECT_EQ(volba.m_od, CAoObdobi(12, 2009));
+    EXPECT_EQ(volba.m_po, CAoObdobi(2, 2010));
+
+    std::vector<CAoPotvDavSSPRadek> radky;
+    m_sestavy.LoadPotvDavSSP(id, Ssp::kMesicni, radky);
+    ASSERT_EQ(radky.size(), 1u);
+    const CAoPotvDavSSPRadek& r = radky[0];
+    EXPECT_EQ(r.prijmeni, QStringLiteral("Dvořák"));
+    EXPECT_EQ(r.jmeno, QStringLiteral("Petr"));
+    EXPECT_EQ(r.rodne_cislo, QStringLiteral("7001011234"));
+    EXPECT_EQ(r.dateOd, InitDatum(2010, 3, 1));
+    EXPECT_EQ(r.dateDo, InitDatum(2010, 3, 31));
+    EXPECT_EQ(r.ctvrtleti, 100);
+    EXPECT_EQ(r.zdanit_prij_zavcin, 20000);
+    EXPECT_EQ(r.prij_uziv_vozidla, 0);
+    EXPECT_EQ(r.nahrada_mzdy, 0);
+    EXPECT_EQ(r.prij_pracnesch, 0);
+    EXPECT_EQ(r.davky_nempoj, 0);
+    EXPECT_EQ(r.odpocet_soczab, 2200);
+    EXPECT_EQ(r.odpocet_dane_zprijmu, 1950);
+}
+
+TEST_F(CBoZdrojPotvDavSSPTest, AnUnchosenYearWritesNothingAndKeepsThePreviousRows)
+{
+    // A row of an earlier run stays when the clerk closes the dialog: the source is cancelled.
+    m_sestavy.WritePotvDavSSP(Ssp::kRocni, {{77, CAoPotvDavSSPRadek()}});
+    class : public IVolbyZdroju
+    {
+    public:
+        bool ZvolitIntervalZmenZP(COleDateTime&, COleDateTime&) override { return false; }
+        qint32 ZvolitObdobiPrijSSP(const QString&, const std::map<qint32, QString>&) override
+        {
+            return 0;
+        }
+    } zavreno;
+    odchazejici();
+    definice(Ssp::kRocni, Ssp::kRocni);
+    CBoZdrojeTovarna tovarna;
+    RegisterZdrojePotvDavSSP(tovarna, nullptr, &zavreno);
+    spustitZTovarny(Ssp::kRocni, tovarna);
+    std::vector<qint32> pracovnici;
+    m_sestavy.LoadPotvDavSSPPracovnici(Ssp::kRocni, pracovnici);
+    EXPECT_EQ(pracovnici, std::vector<qint32>{77});
+}

@@ -1,0 +1,133 @@
+// The employer's certificates for the health insurers and of the social insurance bases, made
+// by their report sources from the March 2010 the program computed and stored.
+
+#include "reports/CBoZdrojPotvrzPojisteni.h"
+
+#include "ZdrPojFixture.h"
+#include "payroll/core/CAoStavKonfig.h"
+#include "reports/stores/CAoPotvrzHlav.h"
+#include "reports/stores/CDBSestavy.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr quint16 kLstZP = 78;
+constexpr quint16 kLstSP = 77;
+
+class CBoZdrojPotvrzPojisteniTest : public ZdrPojFixture
+{
+protected:
+    void SetUp() override
+    {
+        ZdrPojFixture::SetUp();
+        pojistovny();
+    }
+};
+
+using Pojistovna = CBoZdrojPotvrzZP::Pojistovna;
+
+} // namespace
+
+TEST_F(CBoZdrojPotvrzPojisteniTest, EachEmployeeHasASheetOfHisInsurersBaseAndPremium)
+{
+    // March 2010: the health-insurance base is the wage, the employee's premium 4.5 % of it:
+    // Novák 20 000 and 900, Albu 30 000 and 1 350.
+    const qint32 novak =
+        pojistenec({"Novák", "Jan", "8001011234", 20000, kZpVzp, "8001011234", false});
+    const qint32 albu = pojistenec({"Albu", "Maria", "8552150011", 30000, kZpOzp, "", true});
+    definice(kLstZP, CBoZdrojPotvrzZP::kKodData);
+    spustit({kLstZP});
+
+    const std::vector<std::array<qint32, 3>> stranky = m_sestavy.ListPotvrzStranky(false, 0);
+    // By the sort texts: Albu before Novák.
+    ASSERT_EQ(stranky.size(), 2u);
+    EXPECT_EQ(stranky[0], (std::array<qint32, 3>{albu, 0, 1}));
+    EXPECT_EQ(stranky[1], (std::array<qint32, 3>{novak, 0, 1}));
+    CAoPotvrzZPRadek r;
+    ASSERT_TRUE(m_sestavy.LoadPotvrzZP(novak, 0, 1, r));
+    EXPECT_EQ(r.zdravA_kod, QStringLiteral("(111) Všeobecná"));
+    EXPECT_EQ(r.zdravA_zak, 20000);
+    EXPECT_EQ(r.zdravA_poj, 900);
+    EXPECT_EQ(r.zdravB_kod, QString());
+    EXPECT_EQ(r.zdravB_zak, 0);
+    EXPECT_EQ(r.zdravB_poj, 0);
+    ASSERT_TRUE(m_sestavy.LoadPotvrzZP(albu, 0, 1, r));
+    EXPECT_EQ(r.zdravA_kod, QStringLiteral("(207) Oborová"));
+    EXPECT_EQ(r.zdravA_zak, 30000);
+    EXPECT_EQ(r.zdravA_poj, 1350);
+    // The head of the employee as a whole, with the insured person's number of the month.
+    CAoPotvrzHlav h;
+    m_sestavy.ReadPotvrzHlav(CBoZdrojPotvrzZP::kKodData, novak, 0, &h);
+    EXPECT_EQ(h.pracovnik_id, novak);
+    EXPECT_EQ(h.uplne_jmeno, QStringLiteral("Jan Novák"));
+    EXPECT_EQ(h.cislo_prukaz, QStringLiteral("8001011234"));
+    EXPECT_NE(h.zamest_od.GetStatus(), COleDateTime::valid);
+    // Only the employee's own sheets: one.
+    EXPECT_EQ(m_sestavy.ListPotvrzStranky(false, novak).size(), 1u);
+}
+
+TEST(CBoZdrojPotvrzZPStranky, InsurersGoToTheSheetsByTheirLastMonths)
+{
+    const auto text = [](qint32 org) { return QString::number(org); };
+    struct Pripad
+    {
+        const char* popis;
+        std::map<qint32, Pojistovna> pojistovny;
+        // Per sheet: A, B ("" none).
+        std::vector<std::pair<const char*, const char*>> stranky;
+    };
+    const Pripad pripady[] = {
+        {"one insurer all year", {{111, {1001, 1012, 240000, 10800}}}, {{"111", ""}}},
+        {"P to June, Q from July",
+         {{111, {1001, 1006, 1, 1}}, {207, {1007, 1012, 2, 2}}},
+         {{"111", "207"}}},
+        // P in January to March and again October to December: its last month is December.
+        {"P, Q, P again", {{111, {1001, 1012, 6, 6}}, {207, {1004, 1009, 6, 6}}}, {{"207", "111"}}},
+        {"the same last month by id",
+         {{300, {1001, 1006, 1, 1}}, {200, {1003, 1006, 1, 1}}},
+         {{"200", "300"}}},
+        {"three insurers",
+         {{111, {1001, 1004, 1, 1}}, {207, {1005, 1008, 1, 1}}, {211, {1009, 1012, 1, 1}}},
+         {{"111", "207"}, {"211", ""}}},
+    };
+    for (const Pripad& p : pripady) {
+        const std::vector<CAoPotvrzZPRadek> s =
+            CBoZdrojPotvrzZP::RozdelitStranky(p.pojistovny, text);
+        ASSERT_EQ(s.size(), p.stranky.size()) << p.popis;
+        for (std::size_t i = 0; i < s.size(); ++i) {
+            EXPECT_EQ(s[i].pomer_pg, qint16(i + 1)) << p.popis;
+            EXPECT_EQ(s[i].zdravA_kod, QString::fromLatin1(p.stranky[i].first)) << p.popis;
+            EXPECT_EQ(s[i].zdravB_kod, QString::fromLatin1(p.stranky[i].second)) << p.popis;
+        }
+    }
+    // The sums go with their insurer: A the December one's 240 000 and 10 800.
+    const auto jedna =
+        CBoZdrojPotvrzZP::RozdelitStranky({{111, {1001, 1012, 240000, 10800}}}, text);
+    EXPECT_EQ(jedna[0].zdravA_zak, 240000);
+    EXPECT_EQ(jedna[0].zdravA_poj, 10800);
+}
+
+TEST_F(CBoZdrojPotvrzPojisteniTest, TheSocialBasesAreSummedWithTheOfficeAndItsVariableSymbol)
+{
+    // March 2010: the social-insurance base is the wage, the employee's premium 6.5 %: 20 000
+    // and 1 300. The firm's office carries its own symbol in its tax-number column.
+    sql(QStringLiteral("INSERT INTO ORGANIZACE (firma_id, org_id, druh, nazev, dic) VALUES "
+                       "(1, 50, 3, 'OSSZ Praha 4', '7788990011')"));
+    CBoCasovyStav::GetKonfig().soc_sprava = 50;
+    const qint32 novak =
+        pojistenec({"Novák", "Jan", "8001011234", 20000, kZpVzp, "8001011234", false});
+    definice(kLstSP, CBoZdrojPotvrzSP::kKodData);
+    spustit({kLstSP});
+    const std::vector<std::array<qint32, 3>> stranky = m_sestavy.ListPotvrzStranky(true, 0);
+    ASSERT_EQ(stranky.size(), 1u);
+    EXPECT_EQ(stranky[0], (std::array<qint32, 3>{novak, 0, 0}));
+    CAoPotvrzSPRadek r;
+    ASSERT_TRUE(m_sestavy.LoadPotvrzSP(novak, 0, 0, r));
+    EXPECT_EQ(r.soc_kod, QStringLiteral("OSSZ Praha 4"));
+    EXPECT_EQ(r.soc_zak, 20000);
+    EXPECT_EQ(r.soc_poj, 1300);
+    CAoPotvrzHlav h;
+    m_sestavy.ReadPotvrzHlav(CBoZdrojPotvrzSP::kKodData, novak, 0, &h);
+    EXPECT_EQ(h.cislo_prukaz.section(QLatin1Char('\n'), 1, 1), QStringLiteral("7788990011"));
+}

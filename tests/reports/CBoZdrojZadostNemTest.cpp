@@ -1,0 +1,80 @@
+// The data of the claims for sickness-insurance benefits, made by the report source from the
+// March 2010 the program computed and stored with a sickness (as the sickness lists' tests:
+// from Monday 22 March 2010, the first part 22 to 31 March) and with a compensatory allowance
+// in pregnancy and maternity.
+
+#include "reports/CBoZdrojZadostNem.h"
+
+#include "NemocnyFixture.h"
+#include "reports/stores/CDBSestavy.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr quint16 kLstZadostNem = 83;
+
+class CBoZdrojZadostNemTest : public NemocnyFixture
+{
+protected:
+    void SetUp() override
+    {
+        NemocnyFixture::SetUp();
+        definice(kLstZadostNem, CBoZdrojZadostNem::kKodData);
+    }
+
+    struct Klice
+    {
+        std::vector<qint32> pracovnici, pomery, cisla;
+    };
+    Klice klice()
+    {
+        Klice k;
+        m_sestavy.ListZadostNemKlice(k.pracovnici, k.pomery, k.cisla);
+        return k;
+    }
+};
+
+} // namespace
+
+TEST_F(CBoZdrojZadostNemTest, TheSicknessOfTheMonthIsAClaimFromItsFirstDay)
+{
+    const qint32 id =
+        nemocny("Nováková", {nemocCast(1, InitDatum(2010, 3, 22), InitDatum(2010, 3, 31), true)});
+    spustit({kLstZadostNem});
+    const Klice k = klice();
+    // One claim: the sickness part of March (its compensation of method 190 opens none).
+    ASSERT_EQ(k.pracovnici.size(), 1u);
+    EXPECT_EQ(k.pracovnici[0], id);
+    EXPECT_EQ(k.pomery[0], 1);
+    EXPECT_EQ(k.cisla[0], 1);
+    CBoNemDavkyRozh z;
+    m_sestavy.ReadZadostNem(id, 1, 1, z);
+    EXPECT_EQ(z.m_uplneJmeno, QStringLiteral("Nováková\nJan\n\n\n"));
+    EXPECT_EQ(z.m_zacatekNeschopnosti, InitDatum(2010, 3, 22));
+    EXPECT_EQ(z.m_kodNepritomnosti, kNemoc);
+    EXPECT_EQ(z.m_zacatekZamestnani, InitDatum(2005, 1, 1));
+    EXPECT_NE(z.m_konecZamestnani.GetStatus(), COleDateTime::valid);
+}
+
+TEST_F(CBoZdrojZadostNemTest, AnAllowanceItemIsAClaimFromTheMonthsFirstDay)
+{
+    const qint32 id = nemocny("Malá", {});
+    spustit({kLstZadostNem});
+    EXPECT_TRUE(klice().pracovnici.empty());
+    // The month's allowance item as a wage item of the relation, computed and stored again.
+    CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+    ASSERT_EQ(s.OpenPracovnik(id), 0);
+    s.m_mesic.FindPomer(1)->AddPolozka(celyPolozka(2800, 0, 100000));
+    ASSERT_TRUE(s.SavePracovnik());
+    s.ClosePracovnik();
+    spustit({kLstZadostNem});
+    const Klice k = klice();
+    ASSERT_EQ(k.pracovnici.size(), 1u);
+    CBoNemDavkyRozh z;
+    m_sestavy.ReadZadostNem(id, 1, 1, z);
+    EXPECT_EQ(z.m_kodNepritomnosti, 2800);
+    EXPECT_EQ(z.m_zacatekNeschopnosti, InitDatum(2010, 3, 1));
+    EXPECT_EQ(z.m_pracovniDny, 0);
+    EXPECT_EQ(z.m_cisloRozhodnuti, QString());
+}

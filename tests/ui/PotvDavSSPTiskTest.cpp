@@ -1,0 +1,138 @@
+// The income documents for state social support printed into a PDF file and read back with
+// pdftotext: the monthly document of the March 2010 the program computed and stored, and the
+// yearly documents of seven employees as their source stores them.
+
+#include "PotvrzeniTisk.h"
+#include "common/Datum.h"
+#include "reports/CAoZdrojParam.h"
+#include "reports/CBoZdrojPotvDavSSP.h"
+#include "reports/stores/CDBSestavy.h"
+#include "support/ModalAnswers.h"
+#include "support/PdfText.h"
+#include "ui/CUiSestVybObdOdDo.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class VolbaBreznaDokladu : public IVolbaObdobi
+{
+public:
+    int Zvolit(const std::vector<CAoObdobi>&, const QString&, quint16, CAoObdobi& od, CAoObdobi& po,
+               bool, bool) override
+    {
+        od = po = CAoObdobi(3, 2010);
+        return 1;
+    }
+};
+
+using PotvDavSSPTiskTest = PotvrzeniTiskFixture;
+using Ssp = CBoZdrojPotvDavSSP;
+
+TEST_F(PotvDavSSPTiskTest, TheMonthlyDocumentShowsTheMonthOfPayoutTheSpanAndTheNetIncome)
+{
+    // March 2010: a1 = 20 000 - 2 200 premiums - 1 950 tax = 15 850; the settlement paid in
+    // April, so the month of payout is 4 / 2010; the span 1. 3. to 31. 3.
+    odchazejici();
+    definiceTexty(Ssp::kMesicni, Ssp::kMesicni, QString(), QString());
+    VolbaBreznaDokladu volba;
+    CBoZdrojeTovarna tovarna;
+    RegisterZdrojePotvDavSSP(tovarna, &volba, nullptr);
+    spustitZTovarny(Ssp::kMesicni, tovarna);
+    TempFolder slozka;
+    const QString cesta = tisknout(Ssp::kMesicni, slozka);
+    EXPECT_EQ(m_vytisknuto, 1);
+    ASSERT_EQ(PdfPocetStran(cesta), 1);
+    const QString text = PdfTextStrany(cesta, 1);
+    for (const char* hledany :
+         {"Doklad o vysi mesicnich prijmu", "Priloha k zadosti o davky pomoci v hmotne nouzi",
+          "Prijmeni: Dvorak", "Jmeno: Petr", "Rodne cislo: 700101/1234", "Mesic Od Do Rok Kod",
+          "a1 15 850 4/ 1. 31. 2010 ab 0 2010 3. 3. b1 0", "a to po odpoctu vydaju vynalozenych na",
+          "Zuctovani provedl:"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(hledany))) << hledany << "\n"
+                                                               << text.toStdString();
+}
+
+TEST_F(PotvDavSSPTiskTest, SevenYearlyDocumentsThreeAPageWithTheDateOfTheParameters)
+{
+    // Line 0 "0": three documents a page, so 3, 3 and 1; line 1 the date printed. Each row
+    // i0 200 000, i2 1 000, i3 500, i5 25 000, i6 15 000: a1 = 200 000 + 1 000 + 500 - 25 000
+    // - 15 000 = 161 500; b the benefits 700, ap the premiums 25 000, am the car 1 200.
+    definiceTexty(Ssp::kRocni, Ssp::kRocni, QStringLiteral("0\n15.1.2010\n"), QString());
+    std::vector<std::pair<qint32, CAoPotvDavSSPRadek>> radky;
+    const char* prijmeni[] = {"Adámek", "Bartoš", "Čech", "Dušek", "Eliáš", "Fiala", "Hora"};
+    for (int i = 0; i < 7; ++i) {
+        CAoPotvDavSSPRadek r;
+        r.prijmeni = QString::fromUtf8(prijmeni[i]);
+        r.jmeno = QStringLiteral("Jan");
+        r.rodne_cislo = QStringLiteral("800101123%1").arg(i);
+        r.dateOd = InitDatum(2009, 1, 1);
+        r.dateDo = InitDatum(2009, 12, 31);
+        r.zdanit_prij_zavcin = 200000;
+        r.prij_uziv_vozidla = 1200;
+        r.nahrada_mzdy = 1000;
+        r.prij_pracnesch = 500;
+        r.davky_nempoj = 700;
+        r.odpocet_soczab = 25000;
+        r.odpocet_dane_zprijmu = 15000;
+        radky.emplace_back(100 + i, r);
+    }
+    m_sestavy.WritePotvDavSSP(Ssp::kRocni, radky);
+    TempFolder slozka;
+    const QString cesta = tisknout(Ssp::kRocni, slozka);
+    EXPECT_EQ(m_vytisknuto, 3);
+    ASSERT_EQ(PdfPocetStran(cesta), 3);
+    const int pocty[] = {3, 3, 1};
+    for (int strana = 1; strana <= 3; ++strana) {
+        const QString text = PdfTextStrany(cesta, strana);
+        const int n = pocty[strana - 1];
+        EXPECT_EQ(text.count(QStringLiteral("Doklad o vysi rocniho prijmu")), n)
+            << text.toStdString();
+        EXPECT_EQ(text.count(QStringLiteral("a1 161 500")), n) << text.toStdString();
+        EXPECT_EQ(text.count(QStringLiteral("b 700")), n) << text.toStdString();
+        EXPECT_EQ(text.count(QStringLiteral("ap 25 000")), n) << text.toStdString();
+        EXPECT_EQ(text.count(QStringLiteral("am 1 200")), n) << text.toStdString();
+        EXPECT_EQ(text.count(QStringLiteral("Datum: 15.1.2010")), n) << text.toStdString();
+        EXPECT_EQ(text.count(QStringLiteral("1/1 31/12")), n) << text.toStdString();
+    }
+    // By surname across the pages: Adámek first, Hora alone on the last page.
+    EXPECT_TRUE(PdfTextStrany(cesta, 1).contains(QStringLiteral("Adamek")));
+    EXPECT_TRUE(PdfTextStrany(cesta, 3).contains(QStringLiteral("Hora")));
+}
+
+TEST_F(PotvDavSSPTiskTest, TheClerkChoosesTheMonthsInTheDialog)
+{
+    // Proposed: December 2009 to February 2010, the three months before the current March. The
+    // clerk takes the latest month as the end (End key): December to March, of which only
+    // March was computed, so one row of 20 000.
+    const qint32 id = odchazejici();
+    definiceTexty(Ssp::kMesicni, Ssp::kMesicni, QString(), QString());
+    CUiVolbaObdobi volba(nullptr);
+    CBoZdrojeTovarna tovarna;
+    RegisterZdrojePotvDavSSP(tovarna, &volba, nullptr);
+    ModalAnswers odpovedi(10000);
+    QString navrzeno;
+    odpovedi.then([&navrzeno](QWidget* okno) {
+        auto* dialog = qobject_cast<CUiSestVybObdOdDo*>(okno);
+        ASSERT_NE(dialog, nullptr) << okno->metaObject()->className();
+        navrzeno =
+            dialog->OdCombo()->currentText() + QLatin1Char('|') + dialog->DoCombo()->currentText();
+        dialog->DoCombo()->setFocus();
+        QTest::keyClick(dialog->DoCombo(), Qt::Key_End);
+        dialog->grab().save(QStringLiteral("PotvDavSSPVyberMesicu.png"));
+        QTest::mouseClick(dialog->PotvrditButton(), Qt::LeftButton);
+    });
+    spustitZTovarny(Ssp::kMesicni, tovarna);
+    EXPECT_TRUE(odpovedi.allGiven());
+    EXPECT_EQ(navrzeno, QStringLiteral("2009 Prosinec|2010 Únor"));
+    std::vector<CAoPotvDavSSPRadek> radky;
+    m_sestavy.LoadPotvDavSSP(id, Ssp::kMesicni, radky);
+    ASSERT_EQ(radky.size(), 1u);
+    EXPECT_EQ(radky[0].dateOd, InitDatum(2010, 3, 1));
+    EXPECT_EQ(radky[0].zdanit_prij_zavcin, 20000);
+}
+
+} // namespace
