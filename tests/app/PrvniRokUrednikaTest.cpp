@@ -1,0 +1,380 @@
+// The clerk's first year, continuing the road of the first month (docs/first-year.md): the firm
+// "Pila" and its two employees set up through the windows as in the first month, then month by
+// month of 2010 computed and paid out, and the outputs of each month printed from "Výběr sestav"
+// to PDF or written to their files, each read back and compared with the figures worked out by
+// hand beside it.
+
+#include "PrvniMesicFixture.h"
+#include "VyberSestav.h"
+#include "ui/CUiExportTiskDlg.h"
+#include "ui/CUiMsgFileDlg.h"
+#include "views/CUiVSestavView.h"
+
+#include <QDir>
+#include <QDomDocument>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <iostream>
+#include <tuple>
+
+namespace prvni_rok {
+
+using namespace prvni_mesic;
+
+constexpr int kFormulare = 44145;
+constexpr int kMesicni = 44146;
+
+class PrvniRokTest : public PrvniMesicTest
+{
+protected:
+    // The report's row picked in its list with the arrow keys and created for the whole firm
+    // with the toolbar's button; the windows the run opens are confirmed as offered.
+    void vytvorit(int pohled, quint16 kod)
+    {
+        ASSERT_NO_FATAL_FAILURE(ukazat(pohled));
+        auto* view = dynamic_cast<CUiVSestavView*>(okno()->GetViewWidget());
+        ASSERT_NE(view, nullptr);
+        ASSERT_NO_FATAL_FAILURE(urednik::kliknoutSestavu(view, kod));
+        m_ruce->zpravy.clear();
+        m_ruce->odpoved = [this](QWidget* w) {
+            m_okna << QString::fromLatin1(w->metaObject()->className());
+            return false;
+        };
+        ASSERT_NO_FATAL_FAILURE(zvolit(CUiVSestavView::kCmdVytvoritFirma));
+        vyckat([] { return QApplication::activeModalWidget() == nullptr; }, 20000);
+        m_ruce->odpoved = nullptr;
+    }
+
+    // The created report exported with the toolbar's or menu's command: the export settings
+    // keep the file's name the program offers unless `nazev` is given, the folder is typed, and
+    // the message naming the file is closed. The path the message names.
+    QString exportovat(int prikaz, quint16 kod, const QString& nazev = {})
+    {
+        auto* view = dynamic_cast<CUiVSestavView*>(okno()->GetViewWidget());
+        EXPECT_NE(view, nullptr);
+        if (!view)
+            return {};
+        urednik::kliknoutSestavu(view, kod);
+        const QString slozka = m_folder.file(QStringLiteral("vystupy"));
+        QDir().mkpath(slozka);
+        if (!nazev.isEmpty())
+            QFile::remove(QDir(slozka).filePath(nazev));
+        bool nastaveno = false;
+        QString hlaseni;
+        m_ruce->odpoved = [&](QWidget* w) {
+            if (auto* dialog = qobject_cast<CUiExportTiskDlg*>(w); dialog && !nastaveno) {
+                nastaveno = true;
+                const auto psatDo = [dialog](int id, const QString& text) {
+                    auto* pole = dialog->findChild<QLineEdit*>(QString::number(id));
+                    if (!pole)
+                        return;
+                    pole->setFocus();
+                    pole->selectAll();
+                    QTest::keyClicks(pole, text);
+                };
+                if (!nazev.isEmpty())
+                    psatDo(CUiExportTiskDlg::kIdcSoubor, nazev);
+                psatDo(CUiExportTiskDlg::kIdcAdresar, slozka);
+                m_ruce->stisknout(
+                    dialog->findChild<QPushButton*>(QString::number(CUiExportTiskDlg::kIdcExport)));
+                return true;
+            }
+            if (auto* zprava = qobject_cast<CUiMsgFileDlg*>(w)) {
+                hlaseni = zprava->GetText();
+                m_ruce->pozdeji([zprava = QPointer<QWidget>(zprava)] {
+                    if (zprava)
+                        zprava->close();
+                });
+                return true;
+            }
+            return false;
+        };
+        m_ruce->zpravy.clear();
+        zvolit(prikaz);
+        vyckat([&] { return !hlaseni.isEmpty() && !QApplication::activeModalWidget(); }, 20000);
+        m_ruce->odpoved = nullptr;
+        EXPECT_TRUE(nastaveno) << kod;
+        EXPECT_FALSE(hlaseni.isEmpty()) << kod << m_ruce->zpravy.join(u'|').toStdString();
+        // The message's second line names the file.
+        return hlaseni.section(u'\n', 1, 1).trimmed();
+    }
+
+    // The report created and exported to PDF: the texts of its pages, without diacritics.
+    QStringList pdf(int pohled, quint16 kod, const QString& nazev)
+    {
+        vytvorit(pohled, kod);
+        if (::testing::Test::HasFatalFailure())
+            return {};
+        const QString soubor = exportovat(CUiVSestavView::kCmdExportPdf, kod, nazev);
+        QStringList strany;
+        const int pocet = QFile::exists(soubor) ? dukaz::pocetStranPdf(soubor) : 0;
+        for (int n = 1; n <= pocet; ++n)
+            strany << dukaz::textStrany(soubor, n);
+        return strany;
+    }
+
+    // The monthly outputs of the month worked on, each created for the whole firm and read
+    // back, compared with the figures worked out by hand (`m`, see the test's comments).
+    struct Osobni
+    {
+        QString hruba, cista, dan, socialni, zdravotni, vyplata;
+        // The health insurer's line: base, the employee's third and the whole premium.
+        QString zdrZaklad, zdrZamestnanec, zdrCelkem;
+    };
+    struct Mesic
+    {
+        int mesic;
+        QString nazev;
+        Osobni dvorak, novakova;
+        QString vyplataCelkem;
+        // Tax: advances before relief, after both reliefs and bonuses, paid over to the office.
+        QString danZalohova, danOdvod;
+        // Social: base, employees', employer's, total, compensations, their half, to pay.
+        QString socZaklad, socZamestnanci, socZamestnavatel, socCelkem, nahrady, polovina,
+            socKUhrade;
+        // Health: base, employees', total.
+        QString zdrZaklad, zdrZamestnanci, zdrCelkem;
+        QString prikazyCelkem;
+        QString odpracovano;
+    };
+
+    static void obsahuje(const QString& text, const QString& co, const char* vystup)
+    {
+        EXPECT_TRUE(text.contains(co)) << vystup << ": " << co.toStdString() << "\n"
+                                       << text.toStdString();
+    }
+
+    void vystupyMesice(const Mesic& m)
+    {
+        const QString mm = QStringLiteral("%1").arg(m.mesic, 2, 10, QLatin1Char('0'));
+        SCOPED_TRACE(m.nazev.toStdString());
+
+        // The pay slips of both employees, on one page: his slip, then hers.
+        const QStringList listky = pdf(kFormulare, 12, QStringLiteral("listky-%1.PDF").arg(mm));
+        ASSERT_EQ(listky.size(), 1);
+        const qsizetype jeji = listky[0].indexOf(QStringLiteral("Novakova Jana"));
+        ASSERT_GT(jeji, 0) << listky[0].toStdString();
+        const QString jeho = listky[0].left(jeji);
+        const QString její = listky[0].mid(jeji);
+        obsahuje(listky[0], QStringLiteral("Vyplatni listek ") + m.nazev, "slips");
+        const auto listek = [](const QString& text, const Osobni& o) {
+            obsahuje(text, QStringLiteral("Hruba mzda ") + o.hruba, "slip");
+            obsahuje(text, QStringLiteral("Cista mzda ") + o.cista, "slip");
+            obsahuje(text, QStringLiteral("Dan zalohova ") + o.dan, "slip");
+            obsahuje(text, QStringLiteral("Socialni pojisteni ") + o.socialni, "slip");
+            obsahuje(text, QStringLiteral("Zdravotni pojisteni ") + o.zdravotni, "slip");
+            obsahuje(text, QStringLiteral("Hotovost-Osobne ") + o.vyplata, "slip");
+        };
+        listek(jeho, m.dvorak);
+        listek(její, m.novakova);
+        obsahuje(jeho, QStringLiteral("Dvorak Petr"), "slip");
+
+        // The payout list: each employee's cash and the firm's total.
+        const QString listina =
+            pdf(kFormulare, 16, QStringLiteral("listina-%1.PDF").arg(mm)).join(u'\n');
+        obsahuje(listina, QStringLiteral("1 Dvorak Petr Utvar1 ") + m.dvorak.vyplata, "payout");
+        obsahuje(listina, QStringLiteral("2 Novakova Jana Utvar1 ") + m.novakova.vyplata, "payout");
+        obsahuje(listina, QStringLiteral("Souhrn za vsechny utvary ") + m.vyplataCelkem, "payout");
+
+        // The payment orders and their control list: the tax office, the social security
+        // office and the health insurer.
+        const QString prikazy =
+            pdf(kFormulare, 10, QStringLiteral("prikazy-%1.PDF").arg(mm)).join(u'\n');
+        obsahuje(prikazy, QStringLiteral("19-2000145399 0710 ") + m.prikazyCelkem + u",00",
+                 "orders");
+        const QString kontrola =
+            pdf(kMesicni, 11, QStringLiteral("kontrola-%1.PDF").arg(mm)).join(u'\n');
+        obsahuje(kontrola, QStringLiteral("Zalohove dane ") + m.danOdvod + u",00", "control");
+        obsahuje(kontrola, QStringLiteral("Socialni pojisteni ") + m.socKUhrade + u",00",
+                 "control");
+        obsahuje(kontrola, QStringLiteral("Zdravotni pojisteni ") + m.zdrCelkem + u",00",
+                 "control");
+        obsahuje(kontrola, QStringLiteral("19-2000145399 ") + m.prikazyCelkem + u",00", "control");
+
+        // The payroll recapitulation of the firm's one unit (its column and the total).
+        const QString rekap =
+            pdf(kMesicni, 5, QStringLiteral("rekapitulace-%1.PDF").arg(mm)).join(u'\n');
+        const auto dvakrat = [](const QString& x) -> QString { return x + u' ' + x; };
+        obsahuje(rekap, QStringLiteral("Dan zalohova ") + dvakrat(m.danZalohova), "recap");
+        obsahuje(rekap, QStringLiteral("Zal. dane odvod ") + dvakrat(m.danOdvod), "recap");
+        obsahuje(rekap, QStringLiteral("Vymerovaci zaklad nem.poj. ") + dvakrat(m.socZaklad),
+                 "recap");
+        obsahuje(rekap, QStringLiteral("Nemoc.poj.za pracovniky ") + dvakrat(m.socZamestnanci),
+                 "recap");
+        obsahuje(rekap, QStringLiteral("Nemoc.poj.za zam./tele ") + dvakrat(m.socZamestnavatel),
+                 "recap");
+        obsahuje(rekap, QStringLiteral("Pojistne celkem ") + dvakrat(m.socCelkem), "recap");
+        obsahuje(rekap, QStringLiteral("Vymerovaci zaklad pojisteni ") + dvakrat(m.zdrZaklad),
+                 "recap");
+        obsahuje(rekap, QStringLiteral("Pojistne za pracovniky ") + dvakrat(m.zdrZamestnanci),
+                 "recap");
+        obsahuje(rekap, QStringLiteral("Castka k vyplate ") + dvakrat(m.vyplataCelkem), "recap");
+        obsahuje(rekap, QStringLiteral("Odpracovano ") + dvakrat(m.odpracovano), "recap");
+        EXPECT_FALSE(rekap.contains(QStringLiteral("Bez txt"))) << rekap.toStdString();
+
+        // The social security premium overview, printed and as its XML file.
+        const QString prehled =
+            pdf(kFormulare, 80, QStringLiteral("cssz-%1.PDF").arg(mm)).join(u'\n');
+        obsahuje(prehled, QStringLiteral("%1/2010 za obdobi").arg(m.mesic), "overview");
+        obsahuje(prehled,
+                 QStringLiteral("1. Pojistne na nemocenske a duchodove pojisteni %1 Kc %2 Kc")
+                     .arg(m.socZaklad, m.socCelkem),
+                 "overview");
+        obsahuje(prehled, QStringLiteral("3. Pojistne celkem %1 Kc").arg(m.socCelkem), "overview");
+        obsahuje(prehled, QStringLiteral("4. Nahrady mzdy %1 Kc %2 Kc").arg(m.nahrady, m.polovina),
+                 "overview");
+        obsahuje(prehled, QStringLiteral("(r. 3 - r. 4) %1 Kc").arg(m.socKUhrade), "overview");
+        const QString xml = exportovat(CUiVSestavView::kCmdExportXml, 80);
+        EXPECT_EQ(QFileInfo(xml).fileName(), QStringLiteral("PVPOJCSSZ_2010.XML"));
+        QFile soubor(xml);
+        ASSERT_TRUE(soubor.open(QIODevice::ReadOnly)) << xml.toStdString();
+        QDomDocument dokument;
+        ASSERT_TRUE(dokument.setContent(&soubor, true));
+        const QDomElement prehledXml =
+            dokument.documentElement().firstChildElement(QStringLiteral("prehled"));
+        ASSERT_FALSE(prehledXml.isNull());
+        const auto prvek = [&](const QString& cesta) {
+            QDomElement e = prehledXml;
+            for (const QString& jmeno : cesta.split(u'/'))
+                e = e.firstChildElement(jmeno);
+            return e.text();
+        };
+        const auto cislo = [](QString castka) { return castka.remove(u' '); };
+        EXPECT_EQ(prvek(QStringLiteral("obdobi/mesic")), QString::number(m.mesic));
+        EXPECT_EQ(prvek(QStringLiteral("obdobi/rok")), QStringLiteral("2010"));
+        EXPECT_EQ(prvek(QStringLiteral("zamestnavatel/IC")), QStringLiteral("12345678"));
+        EXPECT_EQ(prvek(QStringLiteral("zamestnavatel/pocetZamestnancu")), QStringLiteral("2"));
+        EXPECT_EQ(prvek(QStringLiteral("pojistne/uhrnVymerovacichZakladu")), cislo(m.socZaklad));
+        EXPECT_EQ(prvek(QStringLiteral("pojistne/uhrnPojistneho")), cislo(m.socCelkem));
+        EXPECT_EQ(prvek(QStringLiteral("pojistne/pojistneCelkem")), cislo(m.socCelkem));
+        EXPECT_EQ(prvek(QStringLiteral("nahradyMzdy/uhrnZuctovanychNahrad")), cislo(m.nahrady));
+        EXPECT_EQ(prvek(QStringLiteral("nahradyMzdy/polovinaZuctovanychNahrad")),
+                  cislo(m.polovina));
+        EXPECT_EQ(prvek(QStringLiteral("rozdilPojistneNahrady")), cislo(m.socKUhrade));
+
+        // The health insurer's overview and its list of the insured.
+        const QString zp = pdf(kFormulare, 4, QStringLiteral("vzp-%1.PDF").arg(mm)).join(u'\n');
+        obsahuje(zp, QStringLiteral("Hlaseni za mesic, rok: %1 / 2010").arg(mm), "insurer");
+        obsahuje(zp, QStringLiteral("Pocet zamestnancu pojistenych u VZP: 2"), "insurer");
+        obsahuje(zp,
+                 QStringLiteral("Uhrn vymerovacich zakladu zamestnancu pojistenych u VZP: ") +
+                     m.zdrZaklad,
+                 "insurer");
+        obsahuje(zp,
+                 QStringLiteral("Vyse pojistneho - soucet pojistneho zamestnancu pojistenych u "
+                                "ZP: ") +
+                     m.zdrCelkem,
+                 "insurer");
+        const QString pojistenci =
+            pdf(kFormulare, 100, QStringLiteral("vzp-seznam-%1.PDF").arg(mm)).join(u'\n');
+        for (const auto& [rc, jmeno, o] : {std::tuple{"7504101231", "Dvorak Petr", &m.dvorak},
+                                           std::tuple{"8555120002", "Novakova Jana", &m.novakova}})
+            obsahuje(pojistenci,
+                     QStringLiteral("%1 %2 1 (1) Praco... %3 %4 %5")
+                         .arg(QLatin1String(rc), QLatin1String(jmeno), o->zdrZaklad,
+                              o->zdrZamestnanec, o->zdrCelkem),
+                     "insured");
+        obsahuje(pojistenci,
+                 QStringLiteral("CELKEM: pojistenych osob: 2 %1 %2 %3")
+                     .arg(m.zdrZaklad, m.zdrZamestnanci, m.zdrCelkem),
+                 "insured");
+    }
+
+    QStringList m_okna;
+};
+
+const Osoba kDvorak{
+    QStringLiteral("750410/1231"),
+    QStringLiteral("1"),
+    QStringLiteral("Dvořák"),
+    QStringLiteral("Petr"),
+    {{QStringLiteral("Dvořák"), QStringLiteral("Jan"), QStringLiteral("050315/1231")},
+     {QStringLiteral("Dvořáková"), QStringLiteral("Eva"), QStringLiteral("085620/1236")}},
+    true,
+    QString()};
+const Osoba kNovakova{QStringLiteral("855512/0002"),
+                      QStringLiteral("2"),
+                      QStringLiteral("Nováková"),
+                      QStringLiteral("Jana"),
+                      {},
+                      false,
+                      QStringLiteral("50")};
+
+TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
+{
+    QElapsedTimer cas;
+    cas.start();
+    // The firm, its two employees and the items of January as in the first month.
+    ASSERT_NO_FATAL_FAILURE(zalozitFirmu());
+    ASSERT_NO_FATAL_FAILURE(zadatPracovnika(kDvorak, false));
+    ASSERT_NO_FATAL_FAILURE(ukazat(44140));
+    ASSERT_NO_FATAL_FAILURE(vlozitSlozku(dynamic_cast<CUiSeznamyView*>(okno()->GetViewWidget()),
+                                         QStringLiteral("1000"), CUiKMzdaDlg::kIdHodnota,
+                                         QStringLiteral("25000")));
+    ASSERT_NO_FATAL_FAILURE(zadatPracovnika(kNovakova, false));
+    ASSERT_NO_FATAL_FAILURE(ukazat(44140));
+    ASSERT_NO_FATAL_FAILURE(vlozitSlozku(dynamic_cast<CUiSeznamyView*>(okno()->GetViewWidget()),
+                                         QStringLiteral("1000"), CUiKMzdaDlg::kIdHodnota,
+                                         QStringLiteral("20000")));
+    ASSERT_NO_FATAL_FAILURE(ukazat(44134));
+    ASSERT_NO_FATAL_FAILURE(vlozitSlozku(dynamic_cast<CUiSeznamyView*>(okno()->GetViewWidget()),
+                                         QStringLiteral("5002"), CUiKSrazkaSrPpg::kIdSrazka,
+                                         QStringLiteral("1000")));
+
+    // January and February by hand (docs/first-year.md, sections 2 and 3):
+    //   Dvořák: gross 25 000, tax 15 % of 33 500 = 5 025, less 2 070 and 2 x 967 = 1 021;
+    //     social 6.5 % = 1 625, health 13.5 % = 3 375 of which his third 1 125; net 21 229.
+    //   Nováková: gross 20 000 x 1/2 = 10 000, tax 15 % of 13 400 = 2 010 (not signed);
+    //     social 650, health 1 350 of which 450; net 6 890, less 1 000 maintenance: 5 890.
+    //   Cash 21 229 + 5 890 = 27 119.
+    //   Tax paid over 1 021 + 2 010 = 3 031 (advances before relief 5 025 + 2 010 = 7 035).
+    //   Social: base 35 000, employees 1 625 + 650 = 2 275, employer 25 % = 8 750, total
+    //     11 025; no compensation, so 11 025 to pay.
+    //   Health: base 35 000, employees 1 125 + 450 = 1 575, total 3 375 + 1 350 = 4 725.
+    //   Orders 3 031 + 11 025 + 4 725 = 18 781. Hours worked: January 168 + 84 = 252,
+    //   February 160 + 80 = 240.
+    const Osobni dvorakCely{
+        QStringLiteral("25 000"), QStringLiteral("21 229"), QStringLiteral("5 025"),
+        QStringLiteral("1 625"),  QStringLiteral("1 125"),  QStringLiteral("21 229"),
+        QStringLiteral("25 000"), QStringLiteral("1 125"),  QStringLiteral("3 375")};
+    const Osobni novakova{
+        QStringLiteral("10 000"), QStringLiteral("6 890"), QStringLiteral("2 010"),
+        QStringLiteral("650"),    QStringLiteral("450"),   QStringLiteral("5 890"),
+        QStringLiteral("10 000"), QStringLiteral("450"),   QStringLiteral("1 350")};
+    Mesic leden{1,
+                QStringLiteral("Leden 2010"),
+                dvorakCely,
+                novakova,
+                QStringLiteral("27 119"),
+                QStringLiteral("7 035"),
+                QStringLiteral("3 031"),
+                QStringLiteral("35 000"),
+                QStringLiteral("2 275"),
+                QStringLiteral("8 750"),
+                QStringLiteral("11 025"),
+                QStringLiteral("0"),
+                QStringLiteral("0"),
+                QStringLiteral("11 025"),
+                QStringLiteral("35 000"),
+                QStringLiteral("1 575"),
+                QStringLiteral("4 725"),
+                QStringLiteral("18 781"),
+                QStringLiteral("252:00")};
+    ASSERT_NO_FATAL_FAILURE(vystupyMesice(leden));
+    ASSERT_NO_FATAL_FAILURE(vyuctovat());
+    std::cout << "January " << cas.elapsed() << " ms\n";
+
+    Mesic unor = leden;
+    unor.mesic = 2;
+    unor.nazev = QStringLiteral("Unor 2010");
+    unor.odpracovano = QStringLiteral("240:00");
+    ASSERT_NO_FATAL_FAILURE(vystupyMesice(unor));
+    ASSERT_NO_FATAL_FAILURE(vyuctovat());
+    std::cout << "February " << cas.elapsed() << " ms\n";
+}
+
+} // namespace prvni_rok
