@@ -375,6 +375,58 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
     ASSERT_NO_FATAL_FAILURE(vystupyMesice(unor));
     ASSERT_NO_FATAL_FAILURE(vyuctovat());
     std::cout << "February " << cas.elapsed() << " ms\n";
+
+    // March: Petr Dvořák ill from 1 to 20 March and paid 5 000 in advance on 25 March, as in
+    // the first month.
+    ASSERT_NO_FATAL_FAILURE(nacist(QStringLiteral("Dvořák")));
+    ASSERT_NO_FATAL_FAILURE(ukazat(44141));
+    ASSERT_NO_FATAL_FAILURE(vlozitNemoc(dynamic_cast<CUiSeznamyView*>(okno()->GetViewWidget()),
+                                        QStringLiteral("1.3.2010"), QStringLiteral("20.3.2010"),
+                                        QStringLiteral("1234567")));
+    ASSERT_NO_FATAL_FAILURE(ukazat(44134));
+    ASSERT_NO_FATAL_FAILURE(vlozitSlozku(dynamic_cast<CUiSeznamyView*>(okno()->GetViewWidget()),
+                                         QStringLiteral("4000"), 4175, QStringLiteral("5000")));
+    vyplatitZalohu();
+    // March by hand (docs/first-year.md, section 4):
+    //   Dvořák: wage 25 000 x 64 / 184 = 8 696, compensation 4 468 (4-14 March); social
+    //     6.5 % of 8 696 = 566 (up), health 13.5 % of 8 696 = 1 174 of which his third 392;
+    //     tax 15 % of 16 200 = 2 430, the basic relief leaves 360, the children's 1 934 take
+    //     it and 1 574 is paid as a bonus. The slip's net wage is the wage's:
+    //     8 696 - 566 - 392 + 1 574 = 9 312; with the compensation 13 780, less the advance
+    //     5 000 paid on 25 March: 8 780 in cash.
+    //   Nováková as in January.
+    //   Cash 8 780 + 5 890 = 14 670.
+    //   Tax: advances 2 430 + 2 010 = 4 440; his bonus is paid out of her tax: 2 010 - 1 574
+    //     = 436 paid over.
+    //   Social: base 8 696 + 10 000 = 18 696; employees 566 + 650 = 1 216; employer 25 % =
+    //     4 674; total 5 890; the compensation 4 468, half of it 2 234 taken off (2010):
+    //     3 656 to pay.
+    //   Health: base 18 696, employees 392 + 450 = 842, total 1 174 + 1 350 = 2 524.
+    //   Orders 436 + 3 656 + 2 524 = 6 616. Hours worked 64 + 92 = 156.
+    Mesic brezen{3,
+                 QStringLiteral("Brezen 2010"),
+                 {QStringLiteral("8 696"), QStringLiteral("9 312"), QStringLiteral("2 430"),
+                  QStringLiteral("566"), QStringLiteral("392"), QStringLiteral("8 780"),
+                  QStringLiteral("8 696"), QStringLiteral("392"), QStringLiteral("1 174")},
+                 novakova,
+                 QStringLiteral("14 670"),
+                 QStringLiteral("4 440"),
+                 QStringLiteral("436"),
+                 QStringLiteral("18 696"),
+                 QStringLiteral("1 216"),
+                 QStringLiteral("4 674"),
+                 QStringLiteral("5 890"),
+                 QStringLiteral("4 468"),
+                 QStringLiteral("2 234"),
+                 QStringLiteral("3 656"),
+                 QStringLiteral("18 696"),
+                 QStringLiteral("842"),
+                 QStringLiteral("2 524"),
+                 QStringLiteral("6 616"),
+                 QStringLiteral("156:00")};
+    ASSERT_NO_FATAL_FAILURE(vystupyMesice(brezen));
+    ASSERT_NO_FATAL_FAILURE(vyuctovat());
+    std::cout << "March " << cas.elapsed() << " ms\n";
 }
 
 } // namespace prvni_rok
