@@ -427,6 +427,21 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
     ASSERT_NO_FATAL_FAILURE(vystupyMesice(brezen));
     ASSERT_NO_FATAL_FAILURE(vyuctovat());
     std::cout << "March " << cas.elapsed() << " ms\n";
+
+    // April and May: the salaries go on and nobody is absent, so the figures are January's;
+    // the hours worked are the months' weekdays at 8 and 4 hours (holidays count as worked
+    // for a monthly salary, as in January): April 22 days, 176 + 88 = 264; May 21 days,
+    // 168 + 84 = 252.
+    for (const auto& [mesic, nazev, hodiny] :
+         {std::tuple{4, "Duben 2010", "264:00"}, std::tuple{5, "Kveten 2010", "252:00"}}) {
+        Mesic m = leden;
+        m.mesic = mesic;
+        m.nazev = QString::fromLatin1(nazev);
+        m.odpracovano = QString::fromLatin1(hodiny);
+        ASSERT_NO_FATAL_FAILURE(vystupyMesice(m));
+        ASSERT_NO_FATAL_FAILURE(vyuctovat());
+    }
+    std::cout << "May " << cas.elapsed() << " ms\n";
 }
 
 } // namespace prvni_rok
