@@ -8,6 +8,7 @@
 #include "VyberSestav.h"
 #include "ui/CUiExportTiskDlg.h"
 #include "ui/CUiMsgFileDlg.h"
+#include "ui/CUiVyberZapList.h"
 #include "views/CUiVSestavView.h"
 
 #include <QDir>
@@ -27,6 +28,7 @@ using namespace prvni_mesic;
 
 constexpr int kFormulare = 44145;
 constexpr int kMesicni = 44146;
+constexpr int kRocni = 44147;
 
 class PrvniRokTest : public PrvniMesicTest
 {
@@ -42,6 +44,11 @@ protected:
         m_ruce->zpravy.clear();
         m_ruce->odpoved = [this](QWidget* w) {
             m_okna << QString::fromLatin1(w->metaObject()->className());
+            // The choice of relations and months of the certificates, confirmed as offered.
+            if (auto* volby = qobject_cast<CUiVyberZapList*>(w)) {
+                m_ruce->stisknout(tlacitko(volby, CUiVyberZapList::kIdcOk));
+                return true;
+            }
             return false;
         };
         ASSERT_NO_FATAL_FAILURE(zvolit(CUiVSestavView::kCmdVytvoritFirma));
@@ -442,6 +449,87 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
         ASSERT_NO_FATAL_FAILURE(vyuctovat());
     }
     std::cout << "May " << cas.elapsed() << " ms\n";
+
+    // June: a bonus of 10 000 for Petr Dvořák this month only (code 1700 "Prémie v Kč"), and
+    // Jana Nováková leaves on 30 June.
+    ASSERT_NO_FATAL_FAILURE(nacist(QStringLiteral("Dvořák")));
+    ASSERT_NO_FATAL_FAILURE(ukazat(44140));
+    {
+        auto* mzdy = dynamic_cast<CUiSeznamyView*>(okno()->GetViewWidget());
+        ASSERT_NE(mzdy, nullptr);
+        bool trvale = true;
+        EXPECT_TRUE(urednik::vlozitKodem(
+            *m_ruce, okno(), mzdy, QStringLiteral("1700"),
+            [&](QWidget* w) {
+                if (!dynamic_cast<CUiKMzdaDlg*>(w))
+                    return false;
+                auto* sazba = qobject_cast<QLineEdit*>(GetDlgItem(w, CUiKMzdaDlg::kIdHodnota));
+                std::cout << "sazba " << (sazba && sazba->isVisible()) << "\n";
+                psat(w,
+                     sazba && sazba->isVisible() ? CUiKMzdaDlg::kIdHodnota : CUiKMzdaDlg::kIdCastka,
+                     QStringLiteral("10000"));
+                auto* box = qobject_cast<QCheckBox*>(GetDlgItem(w, CUiKMzdaDlg::kIdTrvale));
+                if (box && box->isChecked())
+                    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
+                trvale = box && box->isChecked();
+                m_ruce->stisknout(tlacitko(w, CUiXKontrolaDlg::kIdOk));
+                return true;
+            },
+            5000));
+        EXPECT_FALSE(trvale);
+    }
+    ASSERT_NO_FATAL_FAILURE(nacist(QStringLiteral("Nováková")));
+    m_ruce->zpravy.clear();
+    ASSERT_NO_FATAL_FAILURE(ukazat(44139));
+    psat(okno()->GetViewWidget(), CUiKXPomerFrm::kIdKonec, QStringLiteral("30.6.2010"));
+    ASSERT_NO_FATAL_FAILURE(ukazat(44140));
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+
+    // June by hand (docs/first-year.md, section 6):
+    //   Dvořák: gross 25 000 + 10 000 = 35 000; social 6.5 % = 2 275, health 13.5 % = 4 725 of
+    //     which his third 1 575; employer 8 750 + 3 150, super-gross 46 900, tax 15 % = 7 035,
+    //     less 2 070 and 1 934 = 3 031; net 35 000 - 2 275 - 1 575 - 3 031 = 28 119.
+    //   Nováková's last month as January's.
+    //   Cash 28 119 + 5 890 = 34 009. Tax 7 035 + 2 010 = 9 045, paid over 3 031 + 2 010 =
+    //   5 041. Social: base 45 000, employees 2 275 + 650 = 2 925, employer 11 250, total
+    //   14 175. Health: base 45 000, employees 1 575 + 450 = 2 025, total 4 725 + 1 350 =
+    //   6 075. Orders 5 041 + 14 175 + 6 075 = 25 291. Hours: 22 weekdays, 176 + 88 = 264.
+    Mesic cerven{6,
+                 QStringLiteral("Cerven 2010"),
+                 {QStringLiteral("35 000"), QStringLiteral("28 119"), QStringLiteral("7 035"),
+                  QStringLiteral("2 275"), QStringLiteral("1 575"), QStringLiteral("28 119"),
+                  QStringLiteral("35 000"), QStringLiteral("1 575"), QStringLiteral("4 725")},
+                 novakova,
+                 QStringLiteral("34 009"),
+                 QStringLiteral("9 045"),
+                 QStringLiteral("5 041"),
+                 QStringLiteral("45 000"),
+                 QStringLiteral("2 925"),
+                 QStringLiteral("11 250"),
+                 QStringLiteral("14 175"),
+                 QStringLiteral("0"),
+                 QStringLiteral("0"),
+                 QStringLiteral("14 175"),
+                 QStringLiteral("45 000"),
+                 QStringLiteral("2 025"),
+                 QStringLiteral("6 075"),
+                 QStringLiteral("25 291"),
+                 QStringLiteral("264:00")};
+    ASSERT_NO_FATAL_FAILURE(vystupyMesice(cerven));
+
+    // Her certificate of employment (labour code, section 313): employed from 1 January to
+    // 30 June 2010 in an employment, no incapacity in the last 380 days, the maintenance of
+    // 1 000 a month deducted.
+    const QString potvrzeni = pdf(kRocni, 76, QStringLiteral("potvrzeni-313.PDF")).join(u'\n');
+    obsahuje(potvrzeni, QStringLiteral("Pan/pani: Jana Novakova"), "certificate");
+    obsahuje(potvrzeni, QStringLiteral("zamestnan od 1. 1.2010 Do 30. 6.2010 v pracovnim pomeru"),
+             "certificate");
+    obsahuje(potvrzeni, QStringLiteral("pred skoncenim pracovniho pomeru celkem dnu 0"),
+             "certificate");
+    obsahuje(potvrzeni, QStringLiteral("Vyzivne 1000"), "certificate");
+    EXPECT_FALSE(potvrzeni.contains(QStringLiteral("Dvorak"))) << potvrzeni.toStdString();
+    ASSERT_NO_FATAL_FAILURE(vyuctovat());
+    std::cout << "June " << cas.elapsed() << " ms\n";
 }
 
 } // namespace prvni_rok
