@@ -111,6 +111,8 @@ struct Osoba
     bool podepsal;
     // The share of the full working time typed on the working-time page; empty keeps it.
     QString uvazek;
+    // The first day of the employment.
+    QString zacatek = QStringLiteral("1.1.2010");
 };
 
 // The program started as `scripts/run` starts it, on empty settings and data folders.
@@ -233,7 +235,7 @@ protected:
 
         auto* pomer = dynamic_cast<CUiKXPomerFrm*>(okno()->GetViewWidget());
         ASSERT_NE(pomer, nullptr);
-        psat(pomer, CUiKXPomerFrm::kIdZacatek, QStringLiteral("1.1.2010"));
+        psat(pomer, CUiKXPomerFrm::kIdZacatek, osoba.zacatek);
         ASSERT_NO_FATAL_FAILURE(
             vybrat(pomer, CUiKXPomerFrm::kIdDruhPomeru, QStringLiteral("pracovní poměr")));
         ASSERT_NO_FATAL_FAILURE(

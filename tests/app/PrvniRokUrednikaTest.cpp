@@ -13,13 +13,11 @@
 
 #include <QDir>
 #include <QDomDocument>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QStringList>
 #include <gtest/gtest.h>
-#include <iostream>
 #include <tuple>
 
 namespace prvni_rok {
@@ -43,7 +41,6 @@ protected:
         ASSERT_NO_FATAL_FAILURE(urednik::kliknoutSestavu(view, kod));
         m_ruce->zpravy.clear();
         m_ruce->odpoved = [this](QWidget* w) {
-            m_okna << QString::fromLatin1(w->metaObject()->className());
             // The choice of relations and months of the certificates, confirmed as offered.
             if (auto* volby = qobject_cast<CUiVyberZapList*>(w)) {
                 m_ruce->stisknout(tlacitko(volby, CUiVyberZapList::kIdcOk));
@@ -147,6 +144,10 @@ protected:
         QString zdrZaklad, zdrZamestnanci, zdrCelkem;
         QString prikazyCelkem;
         QString odpracovano;
+        // The second employee on the lists: his name, birth and personal numbers.
+        QString druhy = QStringLiteral("Novakova Jana");
+        QString druhyRc = QStringLiteral("8555120002");
+        QString druhyCislo = QStringLiteral("2");
     };
 
     static void obsahuje(const QString& text, const QString& co, const char* vystup)
@@ -163,7 +164,7 @@ protected:
         // The pay slips of both employees, on one page: his slip, then hers.
         const QStringList listky = pdf(kFormulare, 12, QStringLiteral("listky-%1.PDF").arg(mm));
         ASSERT_EQ(listky.size(), 1);
-        const qsizetype jeji = listky[0].indexOf(QStringLiteral("Novakova Jana"));
+        const qsizetype jeji = listky[0].indexOf(m.druhy);
         ASSERT_GT(jeji, 0) << listky[0].toStdString();
         const QString jeho = listky[0].left(jeji);
         const QString její = listky[0].mid(jeji);
@@ -184,7 +185,9 @@ protected:
         const QString listina =
             pdf(kFormulare, 16, QStringLiteral("listina-%1.PDF").arg(mm)).join(u'\n');
         obsahuje(listina, QStringLiteral("1 Dvorak Petr Utvar1 ") + m.dvorak.vyplata, "payout");
-        obsahuje(listina, QStringLiteral("2 Novakova Jana Utvar1 ") + m.novakova.vyplata, "payout");
+        obsahuje(listina,
+                 m.druhyCislo + u' ' + m.druhy + QStringLiteral(" Utvar1 ") + m.novakova.vyplata,
+                 "payout");
         obsahuje(listina, QStringLiteral("Souhrn za vsechny utvary ") + m.vyplataCelkem, "payout");
 
         // The payment orders and their control list: the tax office, the social security
@@ -278,20 +281,18 @@ protected:
                  "insurer");
         const QString pojistenci =
             pdf(kFormulare, 100, QStringLiteral("vzp-seznam-%1.PDF").arg(mm)).join(u'\n');
-        for (const auto& [rc, jmeno, o] : {std::tuple{"7504101231", "Dvorak Petr", &m.dvorak},
-                                           std::tuple{"8555120002", "Novakova Jana", &m.novakova}})
+        for (const auto& [rc, jmeno, o] :
+             {std::tuple{QStringLiteral("7504101231"), QStringLiteral("Dvorak Petr"), &m.dvorak},
+              std::tuple{m.druhyRc, m.druhy, &m.novakova}})
             obsahuje(pojistenci,
                      QStringLiteral("%1 %2 1 (1) Praco... %3 %4 %5")
-                         .arg(QLatin1String(rc), QLatin1String(jmeno), o->zdrZaklad,
-                              o->zdrZamestnanec, o->zdrCelkem),
+                         .arg(rc, jmeno, o->zdrZaklad, o->zdrZamestnanec, o->zdrCelkem),
                      "insured");
         obsahuje(pojistenci,
                  QStringLiteral("CELKEM: pojistenych osob: 2 %1 %2 %3")
                      .arg(m.zdrZaklad, m.zdrZamestnanci, m.zdrCelkem),
                  "insured");
     }
-
-    QStringList m_okna;
 };
 
 const Osoba kDvorak{
@@ -313,8 +314,6 @@ const Osoba kNovakova{QStringLiteral("855512/0002"),
 
 TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
 {
-    QElapsedTimer cas;
-    cas.start();
     // The firm, its two employees and the items of January as in the first month.
     ASSERT_NO_FATAL_FAILURE(zalozitFirmu());
     ASSERT_NO_FATAL_FAILURE(zadatPracovnika(kDvorak, false));
@@ -373,7 +372,6 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
                 QStringLiteral("252:00")};
     ASSERT_NO_FATAL_FAILURE(vystupyMesice(leden));
     ASSERT_NO_FATAL_FAILURE(vyuctovat());
-    std::cout << "January " << cas.elapsed() << " ms\n";
 
     Mesic unor = leden;
     unor.mesic = 2;
@@ -381,7 +379,6 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
     unor.odpracovano = QStringLiteral("240:00");
     ASSERT_NO_FATAL_FAILURE(vystupyMesice(unor));
     ASSERT_NO_FATAL_FAILURE(vyuctovat());
-    std::cout << "February " << cas.elapsed() << " ms\n";
 
     // March: Petr Dvořák ill from 1 to 20 March and paid 5 000 in advance on 25 March, as in
     // the first month.
@@ -433,7 +430,6 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
                  QStringLiteral("156:00")};
     ASSERT_NO_FATAL_FAILURE(vystupyMesice(brezen));
     ASSERT_NO_FATAL_FAILURE(vyuctovat());
-    std::cout << "March " << cas.elapsed() << " ms\n";
 
     // April and May: the salaries go on and nobody is absent, so the figures are January's;
     // the hours worked are the months' weekdays at 8 and 4 hours (holidays count as worked
@@ -448,7 +444,6 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
         ASSERT_NO_FATAL_FAILURE(vystupyMesice(m));
         ASSERT_NO_FATAL_FAILURE(vyuctovat());
     }
-    std::cout << "May " << cas.elapsed() << " ms\n";
 
     // June: a bonus of 10 000 for Petr Dvořák this month only (code 1700 "Prémie v Kč"), and
     // Jana Nováková leaves on 30 June.
@@ -464,7 +459,6 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
                 if (!dynamic_cast<CUiKMzdaDlg*>(w))
                     return false;
                 auto* sazba = qobject_cast<QLineEdit*>(GetDlgItem(w, CUiKMzdaDlg::kIdHodnota));
-                std::cout << "sazba " << (sazba && sazba->isVisible()) << "\n";
                 psat(w,
                      sazba && sazba->isVisible() ? CUiKMzdaDlg::kIdHodnota : CUiKMzdaDlg::kIdCastka,
                      QStringLiteral("10000"));
@@ -529,7 +523,74 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
     obsahuje(potvrzeni, QStringLiteral("Vyzivne 1000"), "certificate");
     EXPECT_FALSE(potvrzeni.contains(QStringLiteral("Dvorak"))) << potvrzeni.toStdString();
     ASSERT_NO_FATAL_FAILURE(vyuctovat());
-    std::cout << "June " << cas.elapsed() << " ms\n";
+
+    // July: Karel Svoboda starts on 15 July at 18 000 a month, entered through the guided
+    // sequence like the others (800315/0001: a man born on 15 March 1980, 8003150001 is
+    // divisible by 11); he signs the declaration and claims no child.
+    const Osoba svoboda{QStringLiteral("800315/0001"),
+                        QStringLiteral("3"),
+                        QStringLiteral("Svoboda"),
+                        QStringLiteral("Karel"),
+                        {},
+                        true,
+                        QString(),
+                        QStringLiteral("15.7.2010")};
+    ASSERT_NO_FATAL_FAILURE(zadatPracovnika(svoboda, false));
+    ASSERT_NO_FATAL_FAILURE(ukazat(44140));
+    ASSERT_NO_FATAL_FAILURE(vlozitSlozku(dynamic_cast<CUiSeznamyView*>(okno()->GetViewWidget()),
+                                         QStringLiteral("1000"), CUiKMzdaDlg::kIdHodnota,
+                                         QStringLiteral("18000")));
+
+    // Jana Nováková's confirmation of taxable income for the months she worked, 1 to 6
+    // (created with the others of the months computed): 6 x 10 000 = 60 000, the employer's
+    // premiums 6 x 3 400 = 20 400, base 80 400, advances 6 x 2 010 = 12 060, no bonus, no
+    // months of a signed declaration.
+    const QStringList prijmy = pdf(kRocni, 14, QStringLiteral("prijmy-cervenec.PDF"));
+    const QString jejiPrijmy = prijmy.filter(QStringLiteral("Jana Novakova")).value(0);
+    obsahuje(jejiPrijmy, QStringLiteral("funkcnich pozitku 60 000"), "income");
+    obsahuje(jejiPrijmy, QStringLiteral("(ciselne oznaceni) 1-6 XXX"), "income");
+    obsahuje(jejiPrijmy, QStringLiteral("13 zakona)5) 20 400"), "income");
+    obsahuje(jejiPrijmy, QStringLiteral("(r. 2 + r. 4 + r. 5 + r. 6 + r. 7) 80 400"), "income");
+    obsahuje(jejiPrijmy, QStringLiteral("(r. 9 + r. 10 + r. 11) 12 060"), "income");
+    obsahuje(jejiPrijmy, QStringLiteral("danovych bonusu 0"), "income");
+
+    // July by hand (docs/first-year.md, section 7): July 2010 has 22 weekdays (176 hours);
+    // from Thursday 15 July 12 of them, 96 hours.
+    //   Svoboda: 18 000 x 96 / 176 = 9 818.18, 9 818; social 6.5 % = 638.17, 639 (up); health
+    //     13.5 % = 1 325.43, 1 326, his third 442; employer 25 % = 2 454.50, 2 455, and 884;
+    //     super-gross 9 818 + 2 455 + 884 = 13 157, in whole hundreds 13 200, tax 15 % = 1 980,
+    //     the basic relief takes it all (no bonus from it): 0; net 9 818 - 639 - 442 = 8 737.
+    //   Dvořák as in January. Nováková has left.
+    //   Cash 21 229 + 8 737 = 29 966. Tax 5 025 + 1 980 = 7 005, paid over 1 021. Social: base
+    //   34 818, employees 1 625 + 639 = 2 264, employer 6 250 + 2 455 = 8 705, total 10 969.
+    //   Health: base 34 818, employees 1 125 + 442 = 1 567, total 3 375 + 1 326 = 4 701.
+    //   Orders 1 021 + 10 969 + 4 701 = 16 691. Hours 176 + 96 = 272.
+    Mesic cervenec{7,
+                   QStringLiteral("Cervenec 2010"),
+                   dvorakCely,
+                   {QStringLiteral("9 818"), QStringLiteral("8 737"), QStringLiteral("1 980"),
+                    QStringLiteral("639"), QStringLiteral("442"), QStringLiteral("8 737"),
+                    QStringLiteral("9 818"), QStringLiteral("442"), QStringLiteral("1 326")},
+                   QStringLiteral("29 966"),
+                   QStringLiteral("7 005"),
+                   QStringLiteral("1 021"),
+                   QStringLiteral("34 818"),
+                   QStringLiteral("2 264"),
+                   QStringLiteral("8 705"),
+                   QStringLiteral("10 969"),
+                   QStringLiteral("0"),
+                   QStringLiteral("0"),
+                   QStringLiteral("10 969"),
+                   QStringLiteral("34 818"),
+                   QStringLiteral("1 567"),
+                   QStringLiteral("4 701"),
+                   QStringLiteral("16 691"),
+                   QStringLiteral("272:00"),
+                   QStringLiteral("Svoboda Karel"),
+                   QStringLiteral("8003150001"),
+                   QStringLiteral("3")};
+    ASSERT_NO_FATAL_FAILURE(vystupyMesice(cervenec));
+    ASSERT_NO_FATAL_FAILURE(vyuctovat());
 }
 
 } // namespace prvni_rok
