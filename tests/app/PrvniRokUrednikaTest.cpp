@@ -591,6 +591,45 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
                    QStringLiteral("3")};
     ASSERT_NO_FATAL_FAILURE(vystupyMesice(cervenec));
     ASSERT_NO_FATAL_FAILURE(vyuctovat());
+
+    // August to December: both salaries go on, Svoboda's now for whole months.
+    //   Svoboda: 18 000; social 6.5 % = 1 170, health 13.5 % = 2 430, his third 810; employer
+    //     4 500 and 1 620; super-gross 24 120, in whole hundreds 24 200, tax 15 % = 3 630, less
+    //     2 070 = 1 560; net 18 000 - 1 170 - 810 - 1 560 = 14 460.
+    //   Cash 21 229 + 14 460 = 35 689. Tax 5 025 + 3 630 = 8 655, paid over 1 021 + 1 560 =
+    //   2 581. Social: base 43 000, employees 1 625 + 1 170 = 2 795, employer 10 750, total
+    //   13 545. Health: base 43 000, employees 1 125 + 810 = 1 935, total 3 375 + 2 430 =
+    //   5 805. Orders 2 581 + 13 545 + 5 805 = 21 931.
+    //   Weekdays at 8 hours for both: August 22, September 22, October 21, November 22,
+    //   December 23 (holidays counted, as in January).
+    Mesic podzim = cervenec;
+    podzim.novakova = {QStringLiteral("18 000"), QStringLiteral("14 460"), QStringLiteral("3 630"),
+                       QStringLiteral("1 170"),  QStringLiteral("810"),    QStringLiteral("14 460"),
+                       QStringLiteral("18 000"), QStringLiteral("810"),    QStringLiteral("2 430")};
+    podzim.vyplataCelkem = QStringLiteral("35 689");
+    podzim.danZalohova = QStringLiteral("8 655");
+    podzim.danOdvod = QStringLiteral("2 581");
+    podzim.socZaklad = QStringLiteral("43 000");
+    podzim.socZamestnanci = QStringLiteral("2 795");
+    podzim.socZamestnavatel = QStringLiteral("10 750");
+    podzim.socCelkem = QStringLiteral("13 545");
+    podzim.socKUhrade = QStringLiteral("13 545");
+    podzim.zdrZaklad = QStringLiteral("43 000");
+    podzim.zdrZamestnanci = QStringLiteral("1 935");
+    podzim.zdrCelkem = QStringLiteral("5 805");
+    podzim.prikazyCelkem = QStringLiteral("21 931");
+    for (const auto& [mesic, nazev, hodiny] :
+         {std::tuple{8, "Srpen 2010", "352:00"}, std::tuple{9, "Zari 2010", "352:00"},
+          std::tuple{10, "Rijen 2010", "336:00"}, std::tuple{11, "Listopad 2010", "352:00"},
+          std::tuple{12, "Prosinec 2010", "368:00"}}) {
+        podzim.mesic = mesic;
+        podzim.nazev = QString::fromLatin1(nazev);
+        podzim.odpracovano = QString::fromLatin1(hodiny);
+        ASSERT_NO_FATAL_FAILURE(vystupyMesice(podzim));
+        if (mesic < 12) {
+            ASSERT_NO_FATAL_FAILURE(vyuctovat());
+        }
+    }
 }
 
 } // namespace prvni_rok
