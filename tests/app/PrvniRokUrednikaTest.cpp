@@ -6,8 +6,10 @@
 
 #include "PrvniMesicFixture.h"
 #include "VyberSestav.h"
+#include "support/TestData.h"
 #include "ui/CUiExportTiskDlg.h"
 #include "ui/CUiMsgFileDlg.h"
+#include "ui/CUiVyberELDP09.h"
 #include "ui/CUiVyberZapList.h"
 #include "views/CUiVSestavView.h"
 
@@ -16,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QProcess>
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <tuple>
@@ -44,6 +47,11 @@ protected:
             // The choice of relations and months of the certificates, confirmed as offered.
             if (auto* volby = qobject_cast<CUiVyberZapList*>(w)) {
                 m_ruce->stisknout(tlacitko(volby, CUiVyberZapList::kIdcOk));
+                return true;
+            }
+            // The kind and months of the pension record sheets, confirmed as offered.
+            if (auto* eldp = qobject_cast<CUiVyberELDP09*>(w)) {
+                m_ruce->stisknout(tlacitko(eldp, CUiVyberELDP09::kIdcOk));
                 return true;
             }
             return false;
@@ -230,6 +238,7 @@ protected:
         const QString prehled =
             pdf(kFormulare, 80, QStringLiteral("cssz-%1.PDF").arg(mm)).join(u'\n');
         obsahuje(prehled, QStringLiteral("%1/2010 za obdobi").arg(m.mesic), "overview");
+        obsahuje(prehled, QStringLiteral("12345678 4455667788"), "overview");
         obsahuje(prehled,
                  QStringLiteral("1. Pojistne na nemocenske a duchodove pojisteni %1 Kc %2 Kc")
                      .arg(m.socZaklad, m.socCelkem),
@@ -257,6 +266,7 @@ protected:
         EXPECT_EQ(prvek(QStringLiteral("obdobi/mesic")), QString::number(m.mesic));
         EXPECT_EQ(prvek(QStringLiteral("obdobi/rok")), QStringLiteral("2010"));
         EXPECT_EQ(prvek(QStringLiteral("zamestnavatel/IC")), QStringLiteral("12345678"));
+        EXPECT_EQ(prvek(QStringLiteral("zamestnavatel/vs")), QStringLiteral("4455667788"));
         EXPECT_EQ(prvek(QStringLiteral("zamestnavatel/pocetZamestnancu")), QStringLiteral("2"));
         EXPECT_EQ(prvek(QStringLiteral("pojistne/uhrnVymerovacichZakladu")), cislo(m.socZaklad));
         EXPECT_EQ(prvek(QStringLiteral("pojistne/uhrnPojistneho")), cislo(m.socCelkem));
@@ -330,6 +340,15 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
     ASSERT_NO_FATAL_FAILURE(vlozitSlozku(dynamic_cast<CUiSeznamyView*>(okno()->GetViewWidget()),
                                          QStringLiteral("5002"), CUiKSrazkaSrPpg::kIdSrazka,
                                          QStringLiteral("1000")));
+
+    // The employer's variable symbol with the social security office, which the office gave
+    // the new firm on its registration and which its filings carry: typed on the office's page
+    // of "Konfigurace".
+    m_ruce->zpravy.clear();
+    ASSERT_NO_FATAL_FAILURE(ukazat(44163));
+    psat(okno()->GetViewWidget(), orgdata::kIdDic, QStringLiteral("4455667788"));
+    ASSERT_NO_FATAL_FAILURE(ukazat(44132));
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
 
     // January and February by hand (docs/first-year.md, sections 2 and 3):
     //   Dvořák: gross 25 000, tax 15 % of 33 500 = 5 025, less 2 070 and 2 x 967 = 1 021;
@@ -626,10 +645,72 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
         podzim.nazev = QString::fromLatin1(nazev);
         podzim.odpracovano = QString::fromLatin1(hodiny);
         ASSERT_NO_FATAL_FAILURE(vystupyMesice(podzim));
-        if (mesic < 12) {
-            ASSERT_NO_FATAL_FAILURE(vyuctovat());
-        }
+        ASSERT_NO_FATAL_FAILURE(vyuctovat());
     }
+    ASSERT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(1, 2011));
+
+    // The pension record sheets of 2010, made in January 2011 for the months January to
+    // December the choice offers, written as the administration's XML and printed. By hand:
+    //   Dvořák, a yearly sheet (kind 01): insured from 4 January, the first day he worked
+    //     (1 January a holiday, 2 and 3 a weekend; the sickness insurance act of 2010, section
+    //     10), to 31 December: 362 days; excluded 20 days of incapacity (1-20 March); base
+    //     10 x 25 000 + 8 696 + 35 000 = 293 696.
+    //   Nováková, the sheet of a leaver (kind 02): 4 January to 30 June, 178 days, base
+    //     6 x 10 000 = 60 000.
+    //   Svoboda, kind 01: 15 July to 31 December, 17 + 31 + 30 + 31 + 30 + 31 = 170 days, base
+    //     9 818 + 5 x 18 000 = 99 818.
+    ASSERT_NO_FATAL_FAILURE(vytvorit(kRocni, 84));
+    const QString eldp = exportovat(CUiVSestavView::kCmdExportXml, 84);
+    EXPECT_EQ(QFileInfo(eldp).fileName(), QStringLiteral("RELDP09.XML"));
+    QProcess kontrola;
+    kontrola.start(QStringLiteral("xmllint"),
+                   {QStringLiteral("--noout"), QStringLiteral("--schema"),
+                    testDataFolder() + QStringLiteral("/xsd/ELDP09.xsd"), eldp});
+    ASSERT_TRUE(kontrola.waitForFinished(30000));
+    EXPECT_EQ(kontrola.exitCode(), 0) << kontrola.readAllStandardError().toStdString();
+    QFile soubor(eldp);
+    ASSERT_TRUE(soubor.open(QIODevice::ReadOnly));
+    QDomDocument listy;
+    ASSERT_TRUE(listy.setContent(&soubor, true));
+    struct List
+    {
+        const char* rc;
+        const char* typ;
+        const char* od;
+        const char* doDne;
+        const char* dny;
+        const char* vylouceno;
+        const char* zaklad;
+    };
+    const List ocekavane[] = {
+        {"7504101231", "01", "2010-01-04", "2010-12-31", "362", "20", "293696"},
+        {"8555120002", "02", "2010-01-04", "2010-06-30", "178", "0", "60000"},
+        {"8003150001", "01", "2010-07-15", "2010-12-31", "170", "0", "99818"},
+    };
+    const QDomNodeList sheets = listy.documentElement().elementsByTagName(QStringLiteral("eldp09"));
+    ASSERT_EQ(sheets.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        const QDomElement e = sheets.at(i).toElement();
+        const List& o = ocekavane[i];
+        SCOPED_TRACE(o.rc);
+        const QDomElement radek =
+            e.firstChildElement(QStringLiteral("items")).firstChildElement(QStringLiteral("t1"));
+        EXPECT_EQ(e.attribute(QStringLiteral("yer")), QStringLiteral("2010"));
+        EXPECT_EQ(e.attribute(QStringLiteral("typ")), QLatin1String(o.typ));
+        EXPECT_EQ(e.firstChildElement(QStringLiteral("client")).attribute(QStringLiteral("bno")),
+                  QLatin1String(o.rc));
+        EXPECT_EQ(radek.attribute(QStringLiteral("fro")), QLatin1String(o.od));
+        EXPECT_EQ(radek.attribute(QStringLiteral("to")), QLatin1String(o.doDne));
+        EXPECT_EQ(radek.attribute(QStringLiteral("din")), QLatin1String(o.dny));
+        EXPECT_EQ(radek.attribute(QStringLiteral("dex")), QLatin1String(o.vylouceno));
+        EXPECT_EQ(radek.attribute(QStringLiteral("inc")), QLatin1String(o.zaklad));
+    }
+    const QStringList tisk = pdf(kRocni, 84, QStringLiteral("eldp-2010.PDF"));
+    ASSERT_EQ(tisk.size(), 3);
+    obsahuje(tisk[0], QStringLiteral("Dvorak Petr 10. 4.1975 750 410 /1231"), "record sheet");
+    obsahuje(tisk[0], QStringLiteral("1++ - N : 4.1. - 31.12. 362 20 293 696"), "record sheet");
+    obsahuje(tisk[1], QStringLiteral("1++ - N : 4.1. - 30.6. 178 60 000"), "record sheet");
+    obsahuje(tisk[2], QStringLiteral("1++ - N : 15.7. - 31.12. 170 99 818"), "record sheet");
 }
 
 } // namespace prvni_rok
