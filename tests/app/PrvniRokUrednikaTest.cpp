@@ -711,6 +711,27 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
     obsahuje(tisk[0], QStringLiteral("1++ - N : 4.1. - 31.12. 362 20 293 696"), "record sheet");
     obsahuje(tisk[1], QStringLiteral("1++ - N : 4.1. - 30.6. 178 60 000"), "record sheet");
     obsahuje(tisk[2], QStringLiteral("1++ - N : 15.7. - 31.12. 170 99 818"), "record sheet");
+
+    // The employer's settlement of the advance tax of 2010 (printed form). By hand, the tax
+    // withheld after the reliefs each month: January, February, April and May 1 021 + 2 010
+    // = 3 031; March Nováková's 2 010 (his 0) with his bonus 1 574; June 3 031 + 2 010 =
+    // 5 041; July 1 021; August to December 1 021 + 1 560 = 2 581. Total 4 x 3 031 + 2 010 +
+    // 5 041 + 1 021 + 5 x 2 581 = 33 101; bonuses 1 574; paid over 33 101 - 1 574 = 31 527,
+    // nothing owed. Two employees at the end of every month (she left on 30 June, he came on
+    // 15 July). The settlement of the withholding tax is all zeros: no such income was paid.
+    const QString vyuctovani =
+        pdf(kFormulare, 65, QStringLiteral("vyuctovani-zalohove.PDF")).join(u'\n');
+    obsahuje(vyuctovani, QStringLiteral("zamestnanci 2 2 2 2 2 2 2 2 2 2 2 2"), "settlement");
+    obsahuje(vyuctovani, QStringLiteral("3. brezen 9. 4.2010 2 010 2 010 0 0 1 574"), "settlement");
+    obsahuje(vyuctovani, QStringLiteral("6. cerven 9. 7.2010 5 041 5 041"), "settlement");
+    obsahuje(vyuctovani, QStringLiteral("13. UHRN 33 101 33 101 0 0 1 574"), "settlement");
+    obsahuje(vyuctovani, QStringLiteral("(sl. 2 r. 13 v casti I.) 33 101"), "settlement");
+    obsahuje(vyuctovani, QStringLiteral("r. 6 v casti II.) 31 527"), "settlement");
+    obsahuje(vyuctovani, QStringLiteral("(sl. 9 r. 13 v casti I.) 31 527"), "settlement");
+    const QString srazkova =
+        pdf(kFormulare, 70, QStringLiteral("vyuctovani-srazkove.PDF")).join(u'\n');
+    obsahuje(srazkova, QStringLiteral("13. UHRN 0 0 0 0"), "withholding");
+    obsahuje(srazkova, QStringLiteral("(sl. 9 r. 13 v oddilu II.) 0"), "withholding");
 }
 
 } // namespace prvni_rok
