@@ -6,6 +6,8 @@
 
 #include "PrvniMesicFixture.h"
 #include "VyberSestav.h"
+#include "forms/CUiKZuctRokPsh.h"
+#include "forms/CUiKZuctrokFrm.h"
 #include "support/TestData.h"
 #include "ui/CUiExportTiskDlg.h"
 #include "ui/CUiMsgFileDlg.h"
@@ -19,6 +21,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <tuple>
@@ -732,6 +735,71 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
         pdf(kFormulare, 70, QStringLiteral("vyuctovani-srazkove.PDF")).join(u'\n');
     obsahuje(srazkova, QStringLiteral("13. UHRN 0 0 0 0"), "withholding");
     obsahuje(srazkova, QStringLiteral("(sl. 9 r. 13 v oddilu II.) 0"), "withholding");
+
+    // Petr Dvořák's annual tax settlement of 2010, in January 2011: his declaration signed all
+    // year, the two children claimed. By hand:
+    //   income 10 x 25 000 + 8 696 + 35 000 = 293 696 wages and 4 468 compensation: 298 164;
+    //   the employer's premiums 10 x 8 500 + 2 956 + 11 900 = 99 856;
+    //   tax base 398 020, in whole hundreds down 398 000; tax 15 % = 59 700;
+    //   basic credit 24 840 and child credit 2 x 11 604 = 23 208, both within the tax: no bonus;
+    //   tax after the credits 59 700 - 24 840 - 23 208 = 11 652;
+    //   the months' tax before the reliefs 10 x 5 025 + 2 430 + 7 035 = 59 715 (advances
+    //   withheld 13 241 and the monthly reliefs 24 840 + 21 634 of credit, 1 574 as a bonus);
+    //   difference 11 652 + 1 574 - 13 241 = -15: 15 overpaid, which is not refunded, being
+    //   50 crowns or less, so the settlement item of January settles 0.
+    ASSERT_NO_FATAL_FAILURE(nacist(QStringLiteral("Dvořák")));
+    m_ruce->zpravy.clear();
+    ASSERT_NO_FATAL_FAILURE(zvolit(CUiKZuctrokFrm::kCmd));
+    vyckat([] { return GetAppStav().GetActiveView() == CUiKZuctrokFrm::kCmd; });
+    auto* zuctovani = dynamic_cast<CUiKZuctrokFrm*>(okno()->GetViewWidget());
+    ASSERT_NE(zuctovani, nullptr);
+    EXPECT_EQ(zuctovani->GetRok(), 2010);
+    auto* zada = qobject_cast<QCheckBox*>(GetDlgItem(zuctovani, CUiKZuctrokFrm::kIdZuctovat));
+    ASSERT_NE(zada, nullptr);
+    QTest::mouseClick(zada, Qt::LeftButton, {}, QPoint(5, zada->height() / 2));
+    EXPECT_TRUE(zada->isChecked());
+    const auto pole = [zuctovani](int id) {
+        auto* e = qobject_cast<QLineEdit*>(GetDlgItem(zuctovani, id));
+        return e ? e->text() : QStringLiteral("?");
+    };
+    EXPECT_EQ(pole(CUiKZuctrokFrm::kIdZakladDane), QStringLiteral("398000"));
+    EXPECT_EQ(pole(CUiKZuctrokFrm::kIdDan), QStringLiteral("59700"));
+    EXPECT_EQ(pole(CUiKZuctrokFrm::kIdBonus), QStringLiteral("0"));
+    EXPECT_EQ(pole(CUiKZuctrokFrm::kIdZalohy), QStringLiteral("59715"));
+    EXPECT_EQ(pole(CUiKZuctrokFrm::kIdRozdil), QStringLiteral("15"));
+    auto* znamenko = qobject_cast<QLabel*>(GetDlgItem(zuctovani, CUiKZuctrokFrm::kIdZnamenko));
+    ASSERT_NE(znamenko, nullptr);
+    EXPECT_EQ(znamenko->text(), QStringLiteral("+"));
+    bool provedeno = false;
+    m_ruce->odpoved = [&](QWidget* w) {
+        auto* sheet = dynamic_cast<CUiKZuctRokPsh*>(w);
+        if (!sheet || provedeno)
+            return false;
+        provedeno = true;
+        m_ruce->stisknout(tlacitko(sheet, CUiXKontrolaDlg::kIdOk));
+        return true;
+    };
+    m_ruce->zpravy.clear();
+    QTest::mouseClick(tlacitko(zuctovani, CUiKZuctrokFrm::kIdProvest), Qt::LeftButton);
+    vyckat([&] { return provedeno && !QApplication::activeModalWidget(); }, 15000);
+    m_ruce->odpoved = nullptr;
+    EXPECT_TRUE(provedeno);
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    ASSERT_NO_FATAL_FAILURE(ukazat(44133));
+    const QStringList daneLeden2011 = radky(okno()->GetViewWidget());
+    const auto radek = [&](const QString& nazev) {
+        return daneLeden2011.filter(QRegularExpression(u'^' + QRegularExpression::escape(nazev)))
+            .value(0);
+    };
+    EXPECT_EQ(radek(QStringLiteral("Roční zúčtování daně")),
+              QStringLiteral("Roční zúčtování daně|0|Vypočteno|0|0||0|"))
+        << daneLeden2011.join(u'\n').toStdString();
+    EXPECT_EQ(radek(QStringLiteral("Základ daně pro roční zúčtování")),
+              QStringLiteral("Základ daně pro roční zúčtování|298 164||||99 856,00||"));
+    EXPECT_EQ(radek(QStringLiteral("Roční sleva na dani (ze snížení)")).section(u'|', 5, 5),
+              QStringLiteral("-24 840"));
+    EXPECT_EQ(radek(QStringLiteral("Roční sleva na dani (na dítě)")).section(u'|', 5, 5),
+              QStringLiteral("-23 208"));
 }
 
 } // namespace prvni_rok
