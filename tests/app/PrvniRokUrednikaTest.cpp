@@ -6,6 +6,10 @@
 
 #include "PrvniMesicFixture.h"
 #include "VyberSestav.h"
+#include "app/CZulpas40Doc.h"
+#include "forms/CUiArchivImportPsh.h"
+#include "forms/CUiArchivVyplat1Ppg.h"
+#include "forms/CUiArchivacePsh.h"
 #include "forms/CUiKZuctRokPsh.h"
 #include "forms/CUiKZuctrokFrm.h"
 #include "support/TestData.h"
@@ -18,6 +22,7 @@
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QProcess>
@@ -800,6 +805,73 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
               QStringLiteral("-24 840"));
     EXPECT_EQ(radek(QStringLiteral("Roční sleva na dani (na dítě)")).section(u'|', 5, 5),
               QStringLiteral("-23 208"));
+
+    // The data set archived from the menu into the folder the sheet offers, then restored from
+    // that archive: the year's settlement reads the same afterwards.
+    const QString archivSlozka = m_folder.file(QStringLiteral("archiv"));
+    ASSERT_TRUE(QDir().mkpath(archivSlozka));
+    bool archivovano = false;
+    m_ruce->zpravy.clear();
+    m_ruce->odpoved = [&](QWidget* w) {
+        auto* sheet = dynamic_cast<CUiArchivacePsh*>(w);
+        if (!sheet || !sheet->isVisible() || archivovano)
+            return false;
+        archivovano = true;
+        psat(sheet->GetArchivPage(), CUiArchivVyplat1Ppg::kIdSlozka, archivSlozka);
+        m_ruce->stisknout(sheet->button(QWizard::FinishButton));
+        return true;
+    };
+    ASSERT_NO_FATAL_FAILURE(zvolit(CZulpas40Doc::kPrikazArchivace));
+    vyckat([&] { return !m_ruce->zpravy.isEmpty() && !QApplication::activeModalWidget(); }, 15000);
+    m_ruce->odpoved = nullptr;
+    EXPECT_TRUE(archivovano);
+    const QString archiv = QDir(archivSlozka).filePath(QStringLiteral("20110100.ZUW"));
+    ASSERT_TRUE(QFile::exists(archiv)) << m_ruce->zpravy.join(u'|').toStdString();
+
+    // The restore from the menu: no archive of the current data first, the archive chosen in
+    // the file dialog of the file page, and "Obnovit".
+    bool souborZvolen = false;
+    bool obnoveno = false;
+    m_ruce->zpravy.clear();
+    m_ruce->odpoved = [&](QWidget* w) {
+        if (auto* dialog = dynamic_cast<QFileDialog*>(w)) {
+            m_ruce->zadatCestu(dialog, archiv);
+            return true;
+        }
+        auto* sheet = dynamic_cast<CUiArchivImportPsh*>(w);
+        if (!sheet || !sheet->isVisible() || obnoveno)
+            return false;
+        if (sheet->currentPage() == sheet->GetArchivPage()) {
+            QAbstractButton* nearchivovat = tlacitko(sheet, CUiArchivVyplat1Ppg::kIdNearchivovat);
+            if (!nearchivovat->isChecked())
+                QTest::mouseClick(nearchivovat, Qt::LeftButton, {},
+                                  QPoint(6, nearchivovat->height() / 2));
+            m_ruce->stisknout(sheet->button(QWizard::NextButton));
+            return true;
+        }
+        if (sheet->currentPage() != sheet->GetImportPage())
+            return false;
+        if (sheet->GetImportPage()->GetSoubor().isEmpty()) {
+            if (!souborZvolen) {
+                souborZvolen = true;
+                m_ruce->stisknout(tlacitko(sheet, CUiArchivImport2Ppg::kIdProchazet));
+            }
+            return true;
+        }
+        obnoveno = true;
+        m_ruce->stisknout(sheet->button(QWizard::FinishButton));
+        return true;
+    };
+    ASSERT_NO_FATAL_FAILURE(zvolit(CZulpas40Doc::kPrikazObnova));
+    vyckat([&] { return obnoveno && !QApplication::activeModalWidget(); }, 20000);
+    m_ruce->odpoved = nullptr;
+    EXPECT_TRUE(obnoveno);
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    EXPECT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(1, 2011));
+    const QString poObnove =
+        pdf(kFormulare, 65, QStringLiteral("vyuctovani-po-obnove.PDF")).join(u'\n');
+    obsahuje(poObnove, QStringLiteral("13. UHRN 33 101 33 101 0 0 1 574"), "restored");
+    obsahuje(poObnove, QStringLiteral("(sl. 9 r. 13 v casti I.) 31 527"), "restored");
 }
 
 } // namespace prvni_rok
