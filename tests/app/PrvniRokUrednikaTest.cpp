@@ -137,6 +137,34 @@ protected:
         return strany;
     }
 
+    // A bonus for this month only typed into the wage list of the open employee: the code
+    // 1700 ("Prémie v Kč"), its amount, "Trvale" cleared, OK.
+    void vlozitPremii(const QString& castka)
+    {
+        ASSERT_NO_FATAL_FAILURE(ukazat(44140));
+        auto* mzdy = dynamic_cast<CUiSeznamyView*>(okno()->GetViewWidget());
+        ASSERT_NE(mzdy, nullptr);
+        bool trvale = true;
+        EXPECT_TRUE(urednik::vlozitKodem(
+            *m_ruce, okno(), mzdy, QStringLiteral("1700"),
+            [&](QWidget* w) {
+                if (!dynamic_cast<CUiKMzdaDlg*>(w))
+                    return false;
+                auto* sazba = qobject_cast<QLineEdit*>(GetDlgItem(w, CUiKMzdaDlg::kIdHodnota));
+                psat(w,
+                     sazba && sazba->isVisible() ? CUiKMzdaDlg::kIdHodnota : CUiKMzdaDlg::kIdCastka,
+                     castka);
+                auto* box = qobject_cast<QCheckBox*>(GetDlgItem(w, CUiKMzdaDlg::kIdTrvale));
+                if (box && box->isChecked())
+                    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
+                trvale = box && box->isChecked();
+                m_ruce->stisknout(tlacitko(w, CUiXKontrolaDlg::kIdOk));
+                return true;
+            },
+            5000));
+        EXPECT_FALSE(trvale);
+    }
+
     // The monthly outputs of the month worked on, each created for the whole firm and read
     // back, compared with the figures worked out by hand (`m`, see the test's comments).
     struct Osobni
@@ -475,30 +503,7 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
     // June: a bonus of 10 000 for Petr Dvořák this month only (code 1700 "Prémie v Kč"), and
     // Jana Nováková leaves on 30 June.
     ASSERT_NO_FATAL_FAILURE(nacist(QStringLiteral("Dvořák")));
-    ASSERT_NO_FATAL_FAILURE(ukazat(44140));
-    {
-        auto* mzdy = dynamic_cast<CUiSeznamyView*>(okno()->GetViewWidget());
-        ASSERT_NE(mzdy, nullptr);
-        bool trvale = true;
-        EXPECT_TRUE(urednik::vlozitKodem(
-            *m_ruce, okno(), mzdy, QStringLiteral("1700"),
-            [&](QWidget* w) {
-                if (!dynamic_cast<CUiKMzdaDlg*>(w))
-                    return false;
-                auto* sazba = qobject_cast<QLineEdit*>(GetDlgItem(w, CUiKMzdaDlg::kIdHodnota));
-                psat(w,
-                     sazba && sazba->isVisible() ? CUiKMzdaDlg::kIdHodnota : CUiKMzdaDlg::kIdCastka,
-                     QStringLiteral("10000"));
-                auto* box = qobject_cast<QCheckBox*>(GetDlgItem(w, CUiKMzdaDlg::kIdTrvale));
-                if (box && box->isChecked())
-                    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
-                trvale = box && box->isChecked();
-                m_ruce->stisknout(tlacitko(w, CUiXKontrolaDlg::kIdOk));
-                return true;
-            },
-            5000));
-        EXPECT_FALSE(trvale);
-    }
+    ASSERT_NO_FATAL_FAILURE(vlozitPremii(QStringLiteral("10000")));
     ASSERT_NO_FATAL_FAILURE(nacist(QStringLiteral("Nováková")));
     m_ruce->zpravy.clear();
     ASSERT_NO_FATAL_FAILURE(ukazat(44139));
@@ -828,6 +833,14 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
     const QString archiv = QDir(archivSlozka).filePath(QStringLiteral("20110100.ZUW"));
     ASSERT_TRUE(QFile::exists(archiv)) << m_ruce->zpravy.join(u'|').toStdString();
 
+    // After the archive the clerk types a bonus of 3 000 for Petr Dvořák's January 2011,
+    // which the restore must take away again.
+    ASSERT_NO_FATAL_FAILURE(nacist(QStringLiteral("Dvořák")));
+    ASSERT_NO_FATAL_FAILURE(vlozitPremii(QStringLiteral("3000")));
+    EXPECT_EQ(urednik::bunka(radky(okno()->GetViewWidget()), QStringLiteral("Prémie v Kč"), 4),
+              QStringLiteral("3 000"))
+        << radky(okno()->GetViewWidget()).join(u'\n').toStdString();
+
     // The restore from the menu: no archive of the current data first, the archive chosen in
     // the file dialog of the file page, and "Obnovit".
     bool souborZvolen = false;
@@ -868,6 +881,13 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
     EXPECT_TRUE(obnoveno);
     EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
     EXPECT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(1, 2011));
+    ASSERT_NO_FATAL_FAILURE(nacist(QStringLiteral("Dvořák")));
+    ASSERT_NO_FATAL_FAILURE(ukazat(44140));
+    const QStringList mzdyPoObnove = radky(okno()->GetViewWidget());
+    EXPECT_EQ(urednik::bunka(mzdyPoObnove, QStringLiteral("Prémie v Kč"), 4), QStringLiteral("?"))
+        << mzdyPoObnove.join(u'\n').toStdString();
+    EXPECT_EQ(urednik::bunka(mzdyPoObnove, QStringLiteral("Základní plat"), 4),
+              QStringLiteral("25 000"));
     const QString poObnove =
         pdf(kFormulare, 65, QStringLiteral("vyuctovani-po-obnove.PDF")).join(u'\n');
     obsahuje(poObnove, QStringLiteral("13. UHRN 33 101 33 101 0 0 1 574"), "restored");
