@@ -1,6 +1,8 @@
 #include "reports/CBoZdrojSrazky.h"
 
+#include "common/CAoPracPomerS.h"
 #include "common/CAoPracovnik.h"
+#include "common/CBoNeprS.h"
 #include "common/CBoPlatbyKonfig.h"
 #include "common/CBoSrazkaS.h"
 #include "common/Money.h"
@@ -10,6 +12,7 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/core/ZakonneHodnoty.h"
@@ -264,6 +267,37 @@ void CBoZdrojSrazky::secist(const CBoPracMes& mesic, bool platit, bool pojistit,
             pojistne(p);
         for (const CBoMzdaS& p : pomer.m_polozky)
             pojistne(p);
+        // The sickness wage compensations: the wage items of calculation method 190 of the
+        // month and the compensation absence items, outside agreements of kinds 6 and 10.
+        const quint8 druh = pomer.GetPomer() ? pomer.GetPomer()->GetDruhKod(obdobi) : 0;
+        if (druh == 6 || druh == 10)
+            continue;
+        const CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+        for (const CBoMzdaS& p : pomer.m_mzdy) {
+            const COleDateTime datum = p.GetDatumPocDal();
+            if (katalog.GetVypocet(p.kod) == Vypocet::INT_NES07_MINZK &&
+                datum.GetStatus() == COleDateTime::valid &&
+                !CAoObdobi::InitFromDatum(datum).IsAfter(obdobi))
+                m_nahradyMzdy[socialni] += p.hodnota;
+        }
+        for (const CBoNeprS& n : pomer.m_neprit) {
+            switch (n.kod) {
+            case 2607:
+            case 2609:
+            case 2611:
+            case 2613:
+            case 2707:
+            case 2709:
+            case 2711:
+            case 2713:
+                m_nahradyMzdy[socialni] += n.hodnota;
+                break;
+            default:
+                if (katalog.GetVypocet(n.kod) == Vypocet::INT_NES07_MINZK)
+                    m_nahradyMzdy[socialni] += n.hodnota;
+                break;
+            }
+        }
     }
 }
 
@@ -279,7 +313,7 @@ void CBoZdrojSrazky::vyprazdnitSouhrny()
 {
     for (auto* mapa : {&m_zalohovaDanVyb, &m_zalohovaDan, &m_srazkovaDanVyb, &m_srazkovaDan,
                        &m_zdravotni, &m_socialniZamestnanec, &m_socialniZaklad, &m_duchodoveZaklad,
-                       &m_zakonneZaklad, &m_platbyFirmy})
+                       &m_nahradyMzdy, &m_zakonneZaklad, &m_platbyFirmy})
         mapa->clear();
 }
 
@@ -310,6 +344,11 @@ bool CBoZdrojSrazky::vytvoritPlatbyFirmy()
             socialni[k] += zaokrouhlit(zaklad, 2150);
         for (const auto& [k, castka] : m_socialniZamestnanec)
             socialni[k] += castka;
+        // In 2009 and 2010 the employer keeps half of the wage compensations he paid, rounded
+        // up, as the premium overview's line 4 does; from 2011 he keeps nothing.
+        if (rok >= 2009 && rok <= 2010)
+            for (const auto& [k, castka] : m_nahradyMzdy)
+                socialni[k] -= castka >= 0 ? (castka + 1) / 2 : -((-castka + 1) / 2);
         for (const auto& [k, castka] : socialni)
             addPlatbaFirmy(k, 3016, castka);
         for (const auto& [k, castka] : m_zdravotni)

@@ -80,6 +80,9 @@ private:
     std::map<CAoPlatbaInfo, qint64> m_socialniZamestnanec;
     std::map<CAoPlatbaInfo, qint64> m_socialniZaklad;
     std::map<CAoPlatbaInfo, qint64> m_duchodoveZaklad;
+    // The sickness wage compensations the employer paid, half of which the premium is lowered
+    // by.
+    std::map<CAoPlatbaInfo, qint64> m_nahradyMzdy;
     // The quarter's statutory-insurance bases by payee, kept in the quarter's last month.
     std::map<CAoPlatbaInfo, qint64> m_zakonneZaklad;
     std::map<CAoPlatbaInfo, qint64> m_platbyFirmy;

@@ -9,6 +9,7 @@
 #include "common/CAoAdresa.h"
 #include "common/CAoBankSpojeni.h"
 #include "common/CAoOrganizace.h"
+#include "common/CBoNeprS.h"
 #include "common/UserPrompt.h"
 #include "payroll/core/CAoStavDefault.h"
 #include "payroll/core/CBoStavDefault.h"
@@ -237,6 +238,29 @@ TEST_F(CBoZdrojSrazkyTest, TheFirmsPaymentsWithoutAPayeeAreReportedWithTheirAmou
     ASSERT_EQ(radky.size(), 2u);
     EXPECT_EQ(radky[0].pozVse, 1);
     EXPECT_EQ(radky[1].pozVse, 2);
+}
+
+// In 2010 the employer keeps half of the sickness wage compensations he paid from the social
+// insurance he pays over, as the premium overview's line 5 does: Adámková's month of March
+// with a compensation item 2607 of 1 001 lowers the payment 3016 of the same run by
+// ceil(1 001 / 2) = 501, from 15 750 to 15 249.
+TEST_F(CBoZdrojSrazkyTest, HalfTheWageCompensationsIsKeptFromTheSocialInsurancePayment)
+{
+    datumyVyplat();
+    const qint32 adamkova = zamestnanec({"Adámková", "Eva", "101", 20000, 0});
+    zamestnanec({"Bartoš", "Jan", "102", 30000, 0});
+    CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+    ASSERT_EQ(s.OpenPracovnik(adamkova), 0);
+    CBoPomerMes* mes = s.GetPracMes()->FindPomer(1);
+    ASSERT_NE(mes, nullptr);
+    mes->m_neprit.push_back(CBoNeprS(celyPolozka(2607, 1001)));
+    ASSERT_TRUE(s.SavePracovnik());
+    s.ClosePracovnik();
+    definice(10, 7);
+    ZachyceneChyby chyby;
+    spustitPlatby(1);
+    const QString vse = chyby.chyby.join(u'\n');
+    EXPECT_TRUE(vse.contains(QStringLiteral("kódem 3016 ve výši 15 249 Kč"))) << vse.toStdString();
 }
 
 // The same run with the tax office as the payee of the advance tax, with its account, named
