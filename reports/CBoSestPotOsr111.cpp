@@ -291,8 +291,8 @@ void CBoSestPotOsr111::DrawData(CAoSestStrana& s, const CAoPotvrzHlav& hlava,
     s.TextLeft(125, -30, hlava.uplne_jmeno);
 
     const std::size_t prvni = mesice.size() > kMesicu ? mesice.size() - kMesicu : 0;
-    const CAoParamDDX* ddx =
-        CBoCasovyStav::GetCasovyStav() ? &CBoCasovyStav::GetKonfig().GetParamDDX() : nullptr;
+    const CBoCasovyStav* stav = m_sestavy ? m_sestavy->GetCasovyStav() : nullptr;
+    const CAoParamDDX* ddx = stav ? &stav->GetKonfigRef().GetParamDDX() : nullptr;
     SestRect rc;
     for (std::size_t i = prvni; i < mesice.size(); ++i) {
         const Radek& m = mesice[i];

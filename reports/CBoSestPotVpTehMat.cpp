@@ -149,9 +149,9 @@ void CBoSestPotVpTehMat::FormatKontaktVpt(QString& jmeno, QString& telefon) cons
 
 QString CBoSestPotVpTehMat::GetVariabilniSymbol() const
 {
-    if (!m_sestavy || !CBoCasovyStav::GetCasovyStav())
+    if (!m_sestavy || !m_sestavy->GetCasovyStav())
         return {};
-    const qint32 sprava = CBoCasovyStav::GetKonfig().soc_sprava;
+    const qint32 sprava = m_sestavy->GetCasovyStav()->GetKonfigRef().soc_sprava;
     if (sprava == 0)
         return {};
     CAoOrganizace urad;

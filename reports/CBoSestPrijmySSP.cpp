@@ -152,8 +152,8 @@ int CBoSestPrijmySSP::DrawPotvrzeni(CAoSestStrana& s, int r, int k,
     s.TextRight(kPrijSirka, prijY(r), FormatCastka(w.dnp_pohyblive));
     ++r;
     const quint16 rok = Param().obdobiOd.GetRok();
-    if (w.dnp_pohyblive == 0 && CBoCasovyStav::GetCasovyStav() &&
-        CBoCasovyStav::GetStavDefault().GetVelkaOrg(rok, 0) == 0)
+    const CBoCasovyStav* stav = m_sestavy ? m_sestavy->GetCasovyStav() : nullptr;
+    if (w.dnp_pohyblive == 0 && stav && stav->GetStavDefaultRef().GetVelkaOrg(rok, 0) == 0)
         s.TextLeftRes(0, prijY(r), 1443);
     ++r;
     QString jmeno;

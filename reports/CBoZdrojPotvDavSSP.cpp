@@ -75,7 +75,7 @@ CBoZdrojPotvDavSSP::CBoZdrojPotvDavSSP(CDBSestavy* sestavy, const CAoZdrojParam&
 {
     m_prvniDen = m_posledniDen = m_od = m_do = InitDatumNull();
     reset();
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    CBoCasovyStav* stav = m_param.stav;
     if (!stav)
         return;
     const CAoObdobi a = stav->GetObdobiDatZacatek();
@@ -197,7 +197,7 @@ void CBoZdrojPotvDavSSP::BeginPracovnik(qint32 argument)
     CBoZdroj::BeginPracovnik(argument);
     m_radek = CAoPotvDavSSPRadek();
     reset();
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    CBoCasovyStav* stav = m_param.stav;
     const CBoMzdyStroj* stroj = stav ? &stav->GetMzdyStrojRef() : nullptr;
     if (!stroj || !stroj->IsOtevren())
         return;
@@ -338,7 +338,7 @@ bool CBoZdrojPotvDavSSP::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cas
     } else {
         m_znacka = 0;
     }
-    const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+    const CBoSlozkyStav& slozky = GetSlozkyBehu();
     for (const CAoPracPomerS& pomer : m_stroj->m_pomery) {
         const CBoPomerMes* m = prac->FindPomer(pomer.cislo_pp);
         if (!m)

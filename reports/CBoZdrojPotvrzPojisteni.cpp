@@ -12,6 +12,7 @@
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
+#include "payroll/core/CBoMesicKontext.h"
 #include "reports/CBoZdrojeTovarna.h"
 #include "reports/stores/CDBSestavy.h"
 
@@ -21,10 +22,11 @@
 void AddPojistne(CBoMzdyStroj& stroj, quint16 kod, qint64& zaklad, qint64& pojistne)
 {
     const CBoPracMes* prac = stroj.GetPracMes();
-    if (!prac)
+    const CBoMesicKontext* kontext = stroj.FindKontext();
+    if (!prac || !kontext)
         return;
     // A past period is read with every item it holds; the current one with its own only.
-    const bool vse = !(prac->GetObdobi() == CBoCasovyStav::GetAktualniObdobi());
+    const bool vse = !(prac->GetObdobi() == kontext->GetAktualniObdobi());
     for (const CBoPomerMes& m : prac->m_pomery) {
         switch (kod) {
         case 3016:
@@ -84,7 +86,7 @@ void CBoZdrojPotvrzPojisteni::BeginPracovnik(qint32 argument)
     m_hlavy.clear();
     if (!IsActive())
         return;
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    CBoCasovyStav* stav = m_param.stav;
     m_stroj = stav ? &stav->GetMzdyStrojRef() : nullptr;
     if (!m_stroj || !m_stroj->IsOtevren() || !CheckVyberJednotek())
         return;
@@ -186,7 +188,7 @@ void CBoZdrojPotvrzZP::Finish()
     CBoZdrojPotvrzObdobi::Finish();
     const QString trideni = m_stroj->m_pracovnik.FormatPracovnikRadek(m_stroj->GetPracovnikId());
     const qint32 firma =
-        CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetCasovyStav()->GetFirma() : 0;
+        m_param.stav ? m_param.stav->GetFirma() : 0;
     CDaoZulpasData* data = m_data;
     for (const CAoPotvrzHlav& h : m_hlavy) {
         for (CAoPotvrzZPRadek& r : RozdelitStranky(m_pojistovny, [&](qint32 org) {
@@ -242,7 +244,7 @@ void CBoZdrojPotvrzSP::Finish()
         CBoZdrojPotvrzObdobi::Finish();
         return;
     }
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    CBoCasovyStav* stav = m_param.stav;
     const qint32 firma = stav ? stav->GetFirma() : 0;
     // The office of the month's accounting assignment, else the firm's.
     qint32 urad = 0;
@@ -252,7 +254,7 @@ void CBoZdrojPotvrzSP::Finish()
         prac->GetCisloPojistenceSoc(zarazeni);
     }
     if (urad == 0 && stav)
-        urad = CBoCasovyStav::GetKonfig().soc_sprava;
+        urad = m_param.stav->GetKonfigRef().soc_sprava;
     QString symbol;
     if (urad != 0 && m_sestavy) {
         if (const CAoBankSpojeni* b = m_sestavy->FindBankSpojeni(urad))

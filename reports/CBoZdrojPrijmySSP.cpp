@@ -46,7 +46,7 @@ COleDateTime prijKonecCtvrtleti(int rok, int q)
 qint32 prijZvolit(CDBSestavy* sestavy, IVolbyZdroju* volby, bool ctvrtleti, const QString& titul,
                   qint32 vychozi)
 {
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    CBoCasovyStav* stav = sestavy ? sestavy->GetCasovyStav() : nullptr;
     if (!stav || stav->GetFazeZpracovani() != 0 || !sestavy)
         return vychozi;
     std::map<qint32, QString> nabidka;
@@ -192,7 +192,7 @@ CBoZdrojPrijmySSPctvrt::CBoZdrojPrijmySSPctvrt(CDBSestavy* sestavy, const CAoZdr
 
 void CBoZdrojPrijmySSPZaklad::ZvolitObdobi(IVolbyZdroju* volby, bool ctvrtleti)
 {
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    CBoCasovyStav* stav = m_param.stav;
     if (!stav)
         return;
     const CAoObdobi c = stav->GetAktualni();
@@ -269,7 +269,7 @@ void CBoZdrojPrijmySSPmes::Finish()
     const QString b = FormatDatum(prijPosledni(o));
     const CBoPracMes* prac = m_stroj->GetPracMes(true);
     CAoPrijmySSPMesic f;
-    if (!prac || !GetPrijmySSP(CBoCasovyStav::GetSlozkyStav(), *m_stroj, *prac, o, f))
+    if (!prac || !GetPrijmySSP(GetSlozkyBehu(), *m_stroj, *prac, o, f))
         return;
     m_radky.push_back(NovyRadekPrijmuSSP(*m_stroj, qint16(o.rok), o.mesic, qint32(f.cisty),
                                          qint32(f.davky), qint32(f.nahrady), utvar, a, b));

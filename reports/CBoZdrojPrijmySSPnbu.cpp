@@ -31,14 +31,14 @@ qint32 nbuCastka(qint64 x)
 
 } // namespace
 
-QString CBoZdrojPrijmySSPnbu::FormatZeme(const std::map<quint16, qint32>& valuty)
+QString CBoZdrojPrijmySSPnbu::FormatZeme(const std::map<quint16, qint32>& valuty) const
 {
     QString text;
     for (const auto& [zeme, castka] : valuty) {
         QString nazev;
         QString mesto;
-        if (CBoCasovyStav::GetCasovyStav())
-            CBoCasovyStav::GetValutyStav().GetZemeText(qint16(zeme), nazev, mesto);
+        if (m_param.stav)
+            GetKontextBehu().GetValutyStav().GetZemeText(qint16(zeme), nazev, mesto);
         text += nazev + QLatin1Char('\t') + FormatCastka(castka) + QLatin1Char('\t');
     }
     return text;
@@ -68,7 +68,7 @@ bool CBoZdrojPrijmySSPnbu::ProcessMonth(qint32 argument, qint32 zalohy, qint32 c
     // A month without an assignment item adds nothing.
     if (m_bezDat != 0 || !prac)
         return false;
-    const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+    const CBoSlozkyStav& slozky = GetSlozkyBehu();
     qint64 davky = 0;
     for (const CAoPracPomerS& pomer : m_stroj->m_pomery) {
         const CBoPomerMes* m =

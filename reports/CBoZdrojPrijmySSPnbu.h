@@ -22,7 +22,7 @@ public:
     void Finish() override;
 
     // The country list text: each country's name, a tab, the amount and a tab.
-    static QString FormatZeme(const std::map<quint16, qint32>& valuty);
+    QString FormatZeme(const std::map<quint16, qint32>& valuty) const;
 
 private:
     void uzavritRadek();

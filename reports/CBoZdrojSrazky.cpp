@@ -272,7 +272,7 @@ void CBoZdrojSrazky::secist(const CBoPracMes& mesic, bool platit, bool pojistit,
         const quint8 druh = pomer.GetPomer() ? pomer.GetPomer()->GetDruhKod(obdobi) : 0;
         if (druh == 6 || druh == 10)
             continue;
-        const CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+        const CBoSlozkyStav& katalog = GetSlozkyBehu();
         for (const CBoMzdaS& p : pomer.m_mzdy) {
             const COleDateTime datum = p.GetDatumPocDal();
             if (katalog.GetVypocet(p.kod) == Vypocet::INT_NES07_MINZK &&

@@ -53,7 +53,7 @@ bool CBoZdrojZadostNem::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast
     CBoPracMes* prac = m_stroj->GetPracMes();
     if (!prac)
         return false;
-    const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+    const CBoSlozkyStav& slozky = GetSlozkyBehu();
     const CAoObdobi obdobi = GetObdobiBehu();
     const CAoPracovnik& p = m_stroj->m_pracovnik;
     const QString radek = p.FormatPracovnikRadek(m_stroj->GetPracovnikId());

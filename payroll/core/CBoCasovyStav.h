@@ -150,6 +150,7 @@ public:
     const CBoUzivatel& GetUzivatelRef() const { return m_uzivatel; }
     CBoUzivatel& GetUzivatelRef() { return m_uzivatel; }
     const CBoStavStat& GetStavStatRef() const { return m_stavStat; }
+    const CBoStavDefault& GetStavDefaultRef() const { return m_stavDefault; }
     const QString& GetFirmaNazev() const { return m_firmaNazev; }
     const QString& GetRejstrik() const { return m_rejstrik; }
     qint32 GetVerze() const { return m_verze; }

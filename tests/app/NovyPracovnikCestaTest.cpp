@@ -28,6 +28,7 @@
 #include "payroll/core/CBoMzdyStroj.h"
 #include "platform/SettingsStore.h"
 #include "support/TempFolder.h"
+#include "ui/CUiListCtrlEx.h"
 #include "ui/DlgItem.h"
 #include "views/CUiSeznamyView.h"
 
