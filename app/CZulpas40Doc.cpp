@@ -7,13 +7,13 @@
 #include "app/CZulpas40DocPrepocty.h"
 #include "app/CZulpasItem.h"
 #include "app/PracVyberSql.h"
+#include "common/AdresarProgramu.h"
 #include "common/CAoPracovnik.h"
 #include "common/RegistryValues.h"
 #include "common/UserPrompt.h"
 #include "db/CDaoException.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoZulpasData.h"
-#include "common/AdresarProgramu.h"
 #include "forms/CAoImportLog.h"
 #include "payroll/base/Vypocet.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -275,6 +275,16 @@ bool CZulpas40Doc::ExecuteCommand(int prikaz)
     case kPrikazImportFirmy:
         OnImportFirma(GetAppMainWnd());
         return true;
+    case kPrikazImportDat:
+        // Other lists read their own files under the same command.
+        if (m_appStav.GetActiveView() != 44132 && m_appStav.GetActiveView() != 44182)
+            return false;
+        OnImportDat(GetAppMainWnd());
+        return true;
+    case kPrikazExportPracovniku:
+        ExportPracovniku();
+        UpdateAllViews();
+        return true;
     case 44041:
     case 44042:
         if (!m_vyplataDialog)
@@ -441,6 +451,14 @@ int CZulpas40Doc::GetCommandState(int prikaz) const
         return m_importFirmyDialog && firma && !m_appStav.IsStepMode() && IsPrikazPovolen(prikaz)
                    ? 1
                    : 0;
+    case kPrikazImportDat:
+        return m_importDatDialog && firma && !m_appStav.IsStepMode() &&
+                       (m_appStav.GetActiveView() == 44132 || m_appStav.GetActiveView() == 44182) &&
+                       !m_stav->IsJenProCteni() && IsPrikazPovolen(prikaz)
+                   ? 1
+                   : 0;
+    case kPrikazExportPracovniku:
+        return firma && !m_appStav.IsStepMode() ? 1 : 0;
     case 44041:
     case 44042:
         return m_vyplataDialog && firma && m_stav->GetMinuleObdobi().rok == 0 &&

@@ -802,6 +802,7 @@ QList<CZulpasMenu> CZulpas40Doc::GetMenu() const
                        prikaz(kPrikazObnova, "O&bnovení dat z archivu..."),
                        prikaz(kPrikazImportFirmy, "Import dat firmy..."),
                        prikaz(kPrikazExportFirmy, "Export dat firmy..."),
+                       prikaz(kPrikazExportPracovniku, "&Export pracovníků"),
                        oddelovac,
                        prikaz(57665, "&Konec")};
     menu[kMenuPracovnik].nazev = QStringLiteral("&Pracovník");

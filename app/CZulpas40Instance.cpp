@@ -220,6 +220,7 @@ bool CZulpas40Instance::Init(const CZulpasCommandLineInfo& prikazovyRadek,
     };
     m_doc->SetObnovaDialog(importDialog(CUiArchivImport2Ppg::kDruhObnova));
     m_doc->SetImportFirmyDialog(importDialog(CUiArchivImport2Ppg::kDruhFirma));
+    m_doc->SetImportDatDialog(importDialog(CUiArchivImport2Ppg::kDruhVymena));
     m_doc->SetDuplicitaDialog([this](const CAoPracovnik& novy, const CAoAdresa* adresa,
                                      const QList<qint32>& ids, qint32& vybrany) {
         CUiKDuplprDlg dialog(novy, adresa, ids, m_main.get());

@@ -33,6 +33,13 @@ public:
     // backslash, so the text is read back whole.
     static QString Pole(const QString& text);
 
+    // One record of an organisation (100), unit (101), cost object (102) or component's
+    // definition (103); empty when the row or the texts are missing.
+    QString VetaOrganizace(qint32 org) const { return vetaOrganizace(org); }
+    QString VetaUtvaru(qint32 utvar) const { return vetaUtvaru(utvar); }
+    QString VetaStredu(qint32 stred) const { return vetaStredu(stred); }
+    QString VetaSlozky(quint16 kod) const { return vetaSlozky(kod); }
+
 private:
     QList<qint32> ids(const char* tabulka, const char* sloupec, const char* poradi) const;
     QString vetaOrganizace(qint32 org) const;
