@@ -144,7 +144,9 @@ quint32 importDatSloucit(quint32 a, quint32 b)
     return vysledek;
 }
 
-// The relation a record names among the open employee's relations, null when none.
+// The relation a record names among the open employee's relations, null when none. The
+// writers name a relation by its description, which the engine's look-up does not compare:
+// a key that names no relation there is taken as the description of exactly one.
 CAoPracPomerS* importDatPomer(CBoMzdyStroj& stroj, const QString& klic)
 {
     const std::vector<CAoPracPomerS> pomery(stroj.m_pomery.begin(), stroj.m_pomery.end());
@@ -152,10 +154,30 @@ CAoPracPomerS* importDatPomer(CBoMzdyStroj& stroj, const QString& klic)
     hledani.obdobi = CBoCasovyStav::GetObdobi();
     hledani.stavStroje = stroj.GetStav();
     qsizetype pozice = 0;
-    if (FindPomerPodleTextu(pomery, hledani, klic, pozice) == 0 ||
-        pozice >= qsizetype(pomery.size()))
+    if (FindPomerPodleTextu(pomery, hledani, klic, pozice) != 0 &&
+        pozice < qsizetype(pomery.size()))
+        return stroj.GetPomer(pomery[size_t(pozice)].cislo_pp);
+    if (klic.isEmpty() || klic.startsWith(u'$') || klic.startsWith(u':') || klic.startsWith(u'/'))
         return nullptr;
-    return stroj.GetPomer(pomery[size_t(pozice)].cislo_pp);
+    CAoPracPomerS* nalezeny = nullptr;
+    for (CAoPracPomerS& p : stroj.m_pomery) {
+        if (p.pompopis != klic)
+            continue;
+        if (nalezeny)
+            return nullptr;
+        nalezeny = &p;
+    }
+    return nalezeny;
+}
+
+// The relation of field 3, the field then naming it by its number, which every reader of the
+// record resolves the same way.
+CAoPracPomerS* importDatPomerVety(CBoMzdyStroj& stroj, CAoVeta& veta)
+{
+    CAoPracPomerS* pomer = importDatPomer(stroj, veta.value(3));
+    if (pomer)
+        GetVetaPole(veta, 3) = u':' + QString::number(pomer->cislo_pp);
+    return pomer;
 }
 
 // A text of the string table with its "%s" filled in turn.
@@ -402,7 +424,7 @@ int CZulpas40Doc::ApplyExistingVeta(int id, std::map<QString, QString>& mapa, co
     case 18: {
         if (FindMappedPomerKey(osobniCislo, klicPomeru, mapa))
             GetVetaPole(veta, 3) = klicPomeru;
-        CAoPracPomerS* pomer = importDatPomer(stroj, klicPomeru);
+        CAoPracPomerS* pomer = importDatPomerVety(stroj, veta);
         if (!pomer)
             return OdmitnoutVetu(kImportDatBezPomeru, radek, log);
         CBoKXPuvazWiz wiz(nullptr, 0, {});
@@ -471,9 +493,10 @@ int CZulpas40Doc::ApplyVeta(int id, std::map<QString, QString>& mapa, const QStr
                     continue;
                 CAoProhlaseniPolozka* p = r->FindPolozkaKod2(quint16(kodPolozky), 0);
                 if (kodPolozky == 1) {
+                    // A declaration of no month is no declaration: none is added for it.
                     if (p)
                         p->obdobi = qint32(importDatSloucit(quint32(p->obdobi), nova));
-                    else
+                    else if (nova != 0)
                         r->polozky.push_back({quint16(kodPolozky), 1, 0, qint32(nova)});
                 } else if (nova != 0) {
                     if (p)
@@ -500,7 +523,7 @@ int CZulpas40Doc::ApplyVeta(int id, std::map<QString, QString>& mapa, const QStr
             if (kodPolozky == 1) {
                 if (p)
                     p->obdobi = qint32(importDatSloucit(quint32(p->obdobi), nova));
-                else
+                else if (nova != 0)
                     r->polozky.push_back({1, 1, 0, qint32(nova)});
             } else if (nova != 0) {
                 if (p)
@@ -518,14 +541,14 @@ int CZulpas40Doc::ApplyVeta(int id, std::map<QString, QString>& mapa, const QStr
         return UlozitKontroler(wiz, radek, log);
     }
     case 19: {
-        if (!importDatPomer(stroj, veta.value(3)))
+        if (!importDatPomerVety(stroj, veta))
             return OdmitnoutVetu(kImportDatBezPomeru, radek, log);
         CBoKMzdaWiz wiz(nullptr, 0, {});
         wiz.ImportVeta(veta, stroj.GetPracMes(), &m_importParam);
         return UlozitKontroler(wiz, radek, log);
     }
     case 20: {
-        if (!importDatPomer(stroj, veta.value(3)))
+        if (!importDatPomerVety(stroj, veta))
             return OdmitnoutVetu(kImportDatBezPomeru, radek, log);
         const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
         quint16 kod = ParseWord(veta.value(4), 0);

@@ -659,12 +659,12 @@ QStringList CBoExportPracovnika::Vety(CBoMzdyStroj& stroj, CBoExportPracovnikaSa
                          nazevObjektu(qint32(uZakazka), 102)};
         if (kalendar) {
             pole << expPracN(kalendar->delkatur) << expPracN(kalendar->zactur);
-            for (int i = 0; i < 29; ++i)
-                pole << expPracN(i < int(kalendar->minsmena.size()) ? kalendar->minsmena[size_t(i)]
-                                                                    : 0);
-            for (int i = 0; i < 31; ++i)
-                pole << expPracN(i < int(kalendar->minden.size()) ? kalendar->minden[size_t(i)]
-                                                                  : 0);
+            // The rota's 28 days, then the minutes it gives a day of absence.
+            for (const quint16 minuty : kalendar->minsmena)
+                pole << expPracN(minuty);
+            pole << expPracN(kalendar->minpronepr);
+            for (const quint16 minuty : kalendar->minden)
+                pole << expPracN(minuty);
         } else {
             pole << expPracNicKrat(62);
         }

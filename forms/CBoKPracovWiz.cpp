@@ -612,20 +612,16 @@ void CBoKPracovWiz::LoadFromVeta(const CAoVeta& veta, const CAoImportParam* para
             m_pohlavi = pohlaviZRodnehoCisla(m_rodneCislo);
     }
     GetVetaPoleText(m_rodnePrijmeni, veta, 4, param);
-    if (CDaoZulpasData* data = CBoCasovyStav::GetData()) {
-        QString nazev;
-        if (GetVetaPoleText(nazev, veta, 5, param) && !nazev.isEmpty())
-            if (const qint32 id = data->FindUtvarId(nazev); id != 0)
-                m_utvar = id;
-        const auto objekt = [&](int pole, qint32& cil, auto najit) {
-            QString text;
-            if (GetVetaPoleText(text, veta, pole, param))
-                cil = text.isEmpty() ? 0 : (data->*najit)(text);
-        };
-        objekt(6, m_stred, &CDaoZulpasData::FindStredId);
-        objekt(7, m_cinnost, &CDaoZulpasData::FindCinnostId);
-        objekt(8, m_zakazka, &CDaoZulpasData::FindZakazkaId);
-    }
+    QString nazev;
+    if (GetVetaPoleText(nazev, veta, 5, param) && !nazev.isEmpty())
+        if (const qint32 id = FindUtvarPodleNazvu(nazev); id != 0)
+            m_utvar = id;
+    if (GetVetaPoleText(nazev, veta, 6, param))
+        m_stred = FindObjektPodleNazvu(100, nazev);
+    if (GetVetaPoleText(nazev, veta, 7, param))
+        m_cinnost = FindObjektPodleNazvu(101, nazev);
+    if (GetVetaPoleText(nazev, veta, 8, param))
+        m_zakazka = FindObjektPodleNazvu(102, nazev);
     GetVetaPoleText(m_prijmeni, veta, 9, param);
     GetVetaPoleText(m_jmeno, veta, 10, param);
     GetVetaPoleText(m_titulPred, veta, 11, param);

@@ -6,9 +6,9 @@
 #include "common/CItemSink.h"
 #include "common/Datum.h"
 #include "common/VetaPole.h"
-#include "db/CDaoZulpasData.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/KontrolaPrvekSink.h"
+#include "forms/VetaCiselnik.h"
 #include "payroll/core/CAoSvatek.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
@@ -638,15 +638,13 @@ void CBoKXPuvazWiz::LoadFromVeta(const CAoVeta& veta, const CAoImportParam* para
         m_uvazekPolozka = PolozkaMinut(m_uvazekMinut);
     }
     SpocitatProcenta();
-    if (CDaoZulpasData* data = CBoCasovyStav::GetData()) {
-        QString nazev;
-        if (GetVetaPoleText(nazev, veta, 9, param))
-            m_stred = nazev.isEmpty() ? 0 : data->FindStredId(nazev);
-        if (GetVetaPoleText(nazev, veta, 10, param))
-            m_cinnost = nazev.isEmpty() ? 0 : data->FindCinnostId(nazev);
-        if (GetVetaPoleText(nazev, veta, 11, param))
-            m_zakazka = nazev.isEmpty() ? 0 : quint32(data->FindZakazkaId(nazev));
-    }
+    QString nazev;
+    if (GetVetaPoleText(nazev, veta, 9, param))
+        m_stred = FindObjektPodleNazvu(100, nazev);
+    if (GetVetaPoleText(nazev, veta, 10, param))
+        m_cinnost = FindObjektPodleNazvu(101, nazev);
+    if (GetVetaPoleText(nazev, veta, 11, param))
+        m_zakazka = quint32(FindObjektPodleNazvu(102, nazev));
     GetVetaPoleByte(m_delkaTurnusu, veta, 12, param, 0);
     GetVetaPoleByte(m_zacatekTurnusu, veta, 13, param, 0);
     for (int i = 0; i < 28; ++i)

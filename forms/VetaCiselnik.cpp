@@ -48,3 +48,40 @@ bool GetVetaPoleCiselnik(qint16& cil, const CAoVeta& veta, int index, const CAoI
     cil = qint16(kod);
     return true;
 }
+
+qint32 FindUtvarPodleNazvu(const QString& nazev)
+{
+    CDaoZulpasData* data = CBoCasovyStav::GetData();
+    if (!data || nazev.isEmpty())
+        return 0;
+    qint32 id = data->FindUtvarId(nazev);
+    if (id == 0) {
+        // The look-up reads the firm's units once when they are not held yet.
+        data->LoadUtvarCache(CBoCasovyStav::GetFirmaId());
+        id = data->FindUtvarId(nazev);
+    }
+    return id;
+}
+
+qint32 FindObjektPodleNazvu(quint8 druh, const QString& nazev)
+{
+    CDaoZulpasData* data = CBoCasovyStav::GetData();
+    if (!data || nazev.isEmpty())
+        return 0;
+    const auto najit = [&] {
+        switch (druh) {
+        case 100:
+            return data->FindStredId(nazev);
+        case 101:
+            return data->FindCinnostId(nazev);
+        default:
+            return data->FindZakazkaId(nazev);
+        }
+    };
+    qint32 id = najit();
+    if (id == 0) {
+        data->LoadStredCinnZakCache(CBoCasovyStav::GetFirmaId(), druh);
+        id = najit();
+    }
+    return id;
+}

@@ -16,3 +16,7 @@ bool GetVetaPoleCiselnik(qint16& cil, const CAoVeta& veta, int index, const CAoI
                          quint8 druh);
 // The identifier of the item of kind `druh` with that exchange code in the open firm; 0 for none.
 quint16 FindCiselnikPodleVkodu(quint8 druh, const QString& vkod);
+// The unit, or the cost object of kind 100 (cost centre), 101 (activity) or 102 (job order),
+// of the open firm with exactly that name; 0 for none.
+qint32 FindUtvarPodleNazvu(const QString& nazev);
+qint32 FindObjektPodleNazvu(quint8 druh, const QString& nazev);
