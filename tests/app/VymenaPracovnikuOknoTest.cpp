@@ -4,9 +4,8 @@
 
 #include "UrednikTest.h"
 #include "app/CAoZulRegData.h"
-#include "common/CAoDanRok.h"
-#include "common/CAoProhlaseniPolozka.h"
-#include "common/MesicniPriznaky.h"
+#include "db/CDaoException.h"
+#include "db/CDaoException.h"
 #include "forms/CUiArchivImportPsh.h"
 #include "forms/CUiArchivVyplat1Ppg.h"
 #include "forms/defaults/InitNovaFirma.h"
@@ -270,4 +269,182 @@ TEST_F(VymenaPracovnikuOknoTest, AnExportedFirmImportedIntoAnEmptyFirmHasTheSame
     EXPECT_TRUE(nove == puvodni) << "missing:\n"
                                  << chybi.join(u'\n').toStdString() << "\nextra:\n"
                                  << navic.join(u'\n').toStdString();
+}
+
+namespace {
+
+// The records of a new employee as another data set's export writes them: master data,
+// relation, work load and a salary of 15 000 Kč.
+QStringList vymenaNovyPracovnik(const QString& cislo, const QString& rodneCislo,
+                                const QString& prijmeni)
+{
+    // Fields from field 2 on, each followed by the separator.
+    const auto veta = [](int id, const QStringList& pole) -> QString {
+        return QStringLiteral("@%1||").arg(id) + pole.join(u'|') + u'|';
+    };
+    QStringList kmen{cislo, rodneCislo, prijmeni, QStringLiteral("Útvar1"), {},
+                     {},    {},         prijmeni, QStringLiteral("Jan")};
+    while (kmen.size() < 17)
+        kmen << QString();
+    kmen << QStringLiteral("Brno") << QString() << QStringLiteral("7") << QStringLiteral("1");
+    while (kmen.size() < 35)
+        kmen << QString();
+    QStringList uvazek{cislo,
+                       QStringLiteral("(1) Pracovní poměr"),
+                       QStringLiteral("0"),
+                       QStringLiteral("1"),
+                       QStringLiteral("480"),
+                       QStringLiteral("480"),
+                       QStringLiteral("#"),
+                       {},
+                       {},
+                       {}};
+    while (uvazek.size() < 78)
+        uvazek << QStringLiteral("#");
+    return {
+        veta(1, kmen),
+        QStringLiteral("@17||%1|(1) Pracovní poměr| 1. 1.2010||1|1|1|1|0|0|#|||#|0|0||0|0|||||"
+                       "||40|0|0|40|0|0|0|1|")
+            .arg(cislo),
+        veta(18, uvazek),
+        QStringLiteral("@19||%1|(1) Pracovní poměr|1000||0|0|0|1500000|0||||1||#|#|").arg(cislo),
+    };
+}
+
+void vymenaZapsat(const QString& cesta, const QStringList& radky)
+{
+    QFile soubor(cesta);
+    ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
+    soubor.write(
+        platform::encode(QString(radky.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")),
+                         platform::CodePage::Windows1250));
+}
+
+QStringList vymenaLog(const QString& cesta)
+{
+    QFile log(cesta);
+    EXPECT_TRUE(log.open(QIODevice::ReadOnly));
+    return QString::fromUtf8(log.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+// A file with records of every kind of fault: each refused record is logged with its line and
+// the reason, the others are applied; the clerk is told where the log is.
+TEST_F(VymenaPracovnikuOknoTest, RefusedRecordsAreLoggedWithTheirLinesAndTheRestIsStored)
+{
+    const QString vstup = m_folder.file("pracovnici.txt");
+    QStringList radky = vymenaNovyPracovnik(QStringLiteral("201"), QStringLiteral("8505050004"),
+                                            QStringLiteral("Dvořák"));
+    const QStringList chybne{
+        QStringLiteral("@29||201|x|"),
+        QStringLiteral("@2||201|0|#|#|#|#|#|#|#|#|#|#|#|#|#|"),
+        QStringLiteral("@19||999|(1) Pracovní poměr|1000||0|0|0|100000|0||||1||#|#|"),
+        QStringLiteral("x|y|"),
+        QStringLiteral("@19||201|:3|1000||0|0|0|100000|0||||1||#|#|"),
+    };
+    radky << chybne;
+    // An employee without a surname is refused by his form; his later records find nobody.
+    QStringList bezJmena =
+        vymenaNovyPracovnik(QStringLiteral("202"), QStringLiteral("8606060001"), QString());
+    radky << bezJmena;
+    ASSERT_NO_FATAL_FAILURE(vymenaZapsat(vstup, radky));
+    m_zpravy.clear();
+    EXPECT_FALSE(doc().ImportDatFile(vstup) == false);
+
+    const QString ok = QStringLiteral(">>>OK:      \t");
+    const QString chyba = QStringLiteral(">>>Error:   \t");
+    const QStringList log = vymenaLog(m_folder.file("pracovnici.log"));
+    // The checks first, in the file's order, then the records as they were applied.
+    const QStringList ocekavane{
+        chyba + QStringLiteral("Neznámý typ sekce!"),
+        chyba + chybne[0],
+        chyba + QStringLiteral("Chybný počet parametrů v řádce (-1)!"),
+        chyba + chybne[1],
+        chyba + QStringLiteral("Pracovník s osobním číslem neexistuje ()"),
+        chyba + chybne[3],
+        ok + radky[0],
+        ok + radky[1],
+        ok + radky[2],
+        ok + radky[3],
+        chyba + QStringLiteral("Pracovník s osobním číslem neexistuje (999)"),
+        chyba + chybne[2],
+        chyba + QStringLiteral("Nejednoznačné označení pracovního poměru nebo poměr nenalezen!"),
+        chyba + chybne[4],
+    };
+    ASSERT_GE(log.size(), ocekavane.size()) << log.join(u'\n').toStdString();
+    EXPECT_EQ(log.mid(0, ocekavane.size()), ocekavane) << log.join(u'\n').toStdString();
+    // The employee without a surname: his form's reason, then each of his records.
+    const QStringList zbytek = log.mid(ocekavane.size());
+    ASSERT_EQ(zbytek.size(), 8) << zbytek.join(u'\n').toStdString();
+    EXPECT_TRUE(zbytek[0].startsWith(chyba)) << zbytek[0].toStdString();
+    EXPECT_EQ(zbytek[1], chyba + bezJmena[0]);
+    for (int i = 1; i < 4; ++i) {
+        EXPECT_EQ(zbytek[2 * i],
+                  chyba + QStringLiteral("Pracovník s osobním číslem neexistuje (202)"));
+        EXPECT_EQ(zbytek[2 * i + 1], chyba + bezJmena[i]);
+    }
+    EXPECT_EQ(m_zpravy,
+              QStringList{QStringLiteral("Během importu došlo k problémům!\n(viz ") +
+                          QDir::toNativeSeparators(m_folder.file("pracovnici.log")) + u')'});
+
+    VymenaSpojeni db(databaze());
+    const auto jeden = [&](const QString& dotaz) {
+        QSqlQuery q = db.dotaz(dotaz.arg(m_firma));
+        return q.next() ? q.value(0).toString() : QString();
+    };
+    EXPECT_EQ(jeden(QStringLiteral("SELECT group_concat(osobni_cislo || ' ' || prijmeni) FROM "
+                                   "PRAC WHERE firma_id = %1 AND osobni_cislo > '200'")),
+              QStringLiteral("201 Dvořák"));
+    // The relation with its salary of 15 000 Kč (in hundredths) and its work load.
+    EXPECT_EQ(
+        jeden(QStringLiteral("SELECT p.pompopis || ' ' || m.sazba FROM PPOMER p JOIN PRAC r ON "
+                             "r.ppracovnik_id = p.pracovnik_id JOIN MZDA m ON m.pracovnik_id = "
+                             "p.pracovnik_id AND m.cislo_pp = p.cislo_pp AND m.kod = 1000 WHERE "
+                             "r.firma_id = %1 AND r.osobni_cislo = '201'")),
+        QStringLiteral("(1) Pracovní poměr 1500000"));
+}
+
+// A failure of the database while the file is stored ends the program, as every failed write
+// of an employee does; the file was being stored in one transaction, so the firm keeps none of
+// its employees, also those stored before the failure.
+TEST_F(VymenaPracovnikuOknoTest, AFailureWhileStoringLeavesTheFirmAsItWas)
+{
+    const QString vstup = m_folder.file("pracovnici.txt");
+    QStringList radky = vymenaNovyPracovnik(QStringLiteral("301"), QStringLiteral("8505050004"),
+                                            QStringLiteral("Dvořák"));
+    radky << vymenaNovyPracovnik(QStringLiteral("302"), QStringLiteral("8707070009"),
+                                 QStringLiteral("Eliáš"));
+    ASSERT_NO_FATAL_FAILURE(vymenaZapsat(vstup, radky));
+    const auto stav = [&] {
+        VymenaSpojeni db(databaze());
+        QStringList tabulky;
+        for (const char* t : {"PRAC", "OSDATA", "PPOMER", "MZDA", "DAN", "ADRESA", "UVAZEK"}) {
+            QSqlQuery q =
+                db.dotaz(QStringLiteral("SELECT count(*) FROM [%1]").arg(QLatin1String(t)));
+            tabulky << QLatin1String(t) + u'=' + (q.next() ? q.value(0).toString() : QString());
+        }
+        return tabulky;
+    };
+    const QStringList pred = stav();
+    // The disk refuses the second employee's relation.
+    VymenaSpojeni(databaze())
+        .dotaz(QStringLiteral(
+            "CREATE TRIGGER vymena_odmitnuti BEFORE INSERT ON PPOMER WHEN (SELECT osobni_cislo "
+            "FROM "
+            "PRAC WHERE ppracovnik_id = NEW.pracovnik_id) = '302' BEGIN SELECT RAISE(ABORT, "
+            "'disk full'); END"));
+    EXPECT_THROW(doc().ImportDatFile(vstup), CDaoProgramEnd);
+    EXPECT_EQ(m_handler.programEnds, 1);
+    EXPECT_FALSE(m_handler.errors.isEmpty());
+    m_handler.errors.clear();
+    stroj().ResetPracovnik();
+    VymenaSpojeni(databaze()).dotaz(QStringLiteral("DROP TRIGGER vymena_odmitnuti"));
+    EXPECT_EQ(stav(), pred);
+    // The first employee, stored before the failure, is not in the firm.
+    VymenaSpojeni db(databaze());
+    QSqlQuery q = db.dotaz(QStringLiteral("SELECT count(*) FROM PRAC WHERE osobni_cislo IN "
+                                          "('301', '302')"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 0);
 }
