@@ -5,7 +5,6 @@
 #include "UrednikTest.h"
 #include "app/CAoZulRegData.h"
 #include "db/CDaoException.h"
-#include "db/CDaoException.h"
 #include "forms/CUiArchivImportPsh.h"
 #include "forms/CUiArchivVyplat1Ppg.h"
 #include "forms/defaults/InitNovaFirma.h"
@@ -16,7 +15,6 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <QUuid>
 
 namespace {
