@@ -370,6 +370,9 @@ public:
     int ImportVeta(std::map<QString, QString>& mapa, const QString& radek, CAoVeta& veta,
                    CAoImportLog& log, int* vetaId = nullptr);
     int ImportFirmaVeta(const QString& radek, CAoVeta& veta, CAoImportLog& log);
+    // Whether a firm record (100 to 107) has the field count of its id; `rozdil` the count
+    // minus the nearest allowed one.
+    static bool IsFirmaVetaPocetOk(int id, qsizetype pocet, qsizetype& rozdil);
     // Closes the employee the import holds open, storing it; false when it could not be
     // stored (the engine said why).
     bool ZavritImportPracovnika();

@@ -13,6 +13,7 @@
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "platform/CodePage.h"
+#include "platform/PrintfFormat.h"
 #include "platform/StringTable.h"
 
 #include <QDir>
@@ -40,19 +41,6 @@ bool exportPracZapsat(QSaveFile& soubor, const QStringList& vety)
             return false;
     }
     return true;
-}
-
-QString exportPracText(int zprava, const QStringList& hodnoty)
-{
-    QString text = platform::tr(zprava);
-    for (const QString& h : hodnoty) {
-        const qsizetype s = text.indexOf(QStringLiteral("%s"));
-        const qsizetype d = text.indexOf(QStringLiteral("%d"));
-        const qsizetype misto = s < 0 ? d : (d < 0 ? s : std::min(s, d));
-        if (misto >= 0)
-            text.replace(misto, 2, h);
-    }
-    return text;
 }
 
 } // namespace
@@ -121,10 +109,10 @@ int CZulpas40Doc::ExportPracovniku()
             continue;
         }
         const CBoPracMes* mesic = stroj.GetPracMes();
-        progress->SetMessage(
-            exportPracText(kExportPracPracovnik,
-                           {QString::number(id), FormatJmenoPracovnika(stroj.m_pracovnik),
-                            mesic ? GetData().LookupUtvarText(mesic->GetUtvar()) : QString()}));
+        progress->SetMessage(platform::formatPrintf(
+            platform::tr(kExportPracPracovnik),
+            {qint64(id), FormatJmenoPracovnika(stroj.m_pracovnik),
+             mesic ? GetData().LookupUtvarText(mesic->GetUtvar()) : QString()}));
         QStringList vety;
         ExportPracovnikVety(vety, sady);
         stroj.ClosePracovnik();

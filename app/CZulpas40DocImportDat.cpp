@@ -35,6 +35,7 @@
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/relation/PomerPodleTextu.h"
 #include "platform/CodePage.h"
+#include "platform/PrintfFormat.h"
 #include "platform/SettingsStore.h"
 #include "platform/StringTable.h"
 #include "views/SeznamImport.h"
@@ -178,16 +179,6 @@ CAoPracPomerS* importDatPomerVety(CBoMzdyStroj& stroj, CAoVeta& veta)
     if (pomer)
         GetVetaPole(veta, 3) = u':' + QString::number(pomer->cislo_pp);
     return pomer;
-}
-
-// A text of the string table with its "%s" filled in turn.
-QString importDatText(int zprava, const QStringList& hodnoty)
-{
-    QString text = platform::tr(zprava);
-    for (const QString& h : hodnoty)
-        if (const qsizetype misto = text.indexOf(QStringLiteral("%s")); misto >= 0)
-            text.replace(misto, 2, h);
-    return text;
 }
 
 } // namespace
@@ -649,7 +640,11 @@ bool CZulpas40Doc::ImportDatFile(const QString& cesta)
             continue;
         const int id = int(ParseRecordId(veta.value(0)));
         if (id >= 100 && id <= 107) {
-            prijate.push_back({veta, radek});
+            qsizetype rozdil = 0;
+            if (!IsFirmaVetaPocetOk(id, veta.size(), rozdil))
+                OdmitnoutVetu(kImportDatPocetPoli, radek, log, QString::number(rozdil));
+            else
+                prijate.push_back({veta, radek});
             continue;
         }
         const std::optional<ImportDatPocet> pocet = importDatPocet(id);
@@ -689,8 +684,8 @@ bool CZulpas40Doc::ImportDatFile(const QString& cesta)
             stroj.GetVarovani().clear();
             stroj.GetVarovani2().clear();
             if (stroj.IsOtevren())
-                progress->SetMessage(importDatText(
-                    kImportDatPracovnik,
+                progress->SetMessage(platform::formatPrintf(
+                    platform::tr(kImportDatPracovnik),
                     {FormatJmenoPracovnika(stroj.m_pracovnik), stroj.m_pracovnik.osobni_cislo,
                      m_data->LookupUtvarText(stroj.GetPracMes() ? stroj.GetPracMes()->GetUtvar()
                                                                 : 0)}));

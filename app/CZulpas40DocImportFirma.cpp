@@ -149,6 +149,11 @@ struct CZulpasImportFirmyStav
     QSet<quint16> kody;
 };
 
+bool CZulpas40Doc::IsFirmaVetaPocetOk(int id, qsizetype pocet, qsizetype& rozdil)
+{
+    return importFirmyPocetOk(id, pocet, rozdil);
+}
+
 int CZulpas40Doc::ApplyFirmaVeta(int id, const CAoVeta& veta, CAoImportLog* log, bool ulozit)
 {
     CZulpasImportFirmyStav stav;
