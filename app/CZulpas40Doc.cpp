@@ -422,6 +422,7 @@ int CZulpas40Doc::GetCommandState(int prikaz) const
         return m_handlers.contains(prikaz) && firma && IsPrikazPovolen(prikaz) ? 1 : 0;
     case 44244:
     case 44286:
+    case kPrikazExportCS:
         // The collecting medium form serves them itself.
         return firma && m_appStav.GetActiveView() == 44097 ? 1 : 0;
     case 44303:

@@ -395,6 +395,35 @@ public:
     void SetImportFirmyDialog(ObnovaDialog dialog) { m_importFirmyDialog = std::move(dialog); }
     // The same sheet for the import of employee data.
     void SetImportDatDialog(ObnovaDialog dialog) { m_importDatDialog = std::move(dialog); }
+    // "Česká spořitelna - export" (44298) of the collecting-medium form: the firm's bank
+    // connections at the savings bank (code "0800") written as the bank's conversion file.
+    static constexpr int kPrikazExportCS = 44298;
+    struct KonverzeCS
+    {
+        QString ucet;       // the collecting account, ten zeros when none
+        QString objednatel; // the orderer, at most 30 characters
+        QChar forma;        // the return form, "C" or "D"
+        QString cesta;      // the file
+    };
+    // The dialog 12019 over the collecting account and the print folder (it proposes the
+    // orderer); none when cancelled.
+    using KonverzeCSDialog =
+        std::function<std::optional<KonverzeCS>(const QString& ucet, const QString& slozka)>;
+    void SetKonverzeCSDialog(KonverzeCSDialog dialog) { m_konverzeCSDialog = std::move(dialog); }
+    // 1 when the file was written, 0 when nothing was (cancelled, no connection, a failure).
+    int ExportBankSpojCS(const QString& ucet);
+    // The file's lines: the "PM" header and a line per connection (account, specific symbol,
+    // key), for the connections of kinds 0 and 1 among `spojeni` (account, symbol, id,
+    // organisation, employee).
+    struct BankSpojCS
+    {
+        QString ucet;
+        QString specsymb;
+        qint32 bspoj = 0;
+        qint32 org = 0;
+        qint32 pracovnik = 0;
+    };
+    static QStringList VetyBankSpojCS(const KonverzeCS& volby, const QList<BankSpojCS>& spojeni);
     // Restores the data set from an archive the clerk chooses, with the same checks of rights
     // and of the open employee as the archive: 1 when the data set is the archived one and open
     // again, 0 otherwise (15541 said when the restore failed and the data set is as it was).
@@ -572,6 +601,7 @@ private:
     int OdmitnoutVetu(int kod, const QString& radek, CAoImportLog& log,
                       const QString& argument = {});
     ObnovaDialog m_importDatDialog;
+    KonverzeCSDialog m_konverzeCSDialog;
     CAoImportParam m_importParam;
     // The clerk's decision on the duplicate birth number of the new employee in the engine:
     // insert as new, or the stored employee to open instead (0 none).

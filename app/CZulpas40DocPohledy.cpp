@@ -340,6 +340,10 @@ QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
             s.SetPendingObject(id);
             s.OpenForm(prikaz == CUiKSmediaFrm::kCmdFiltry ? 44114 : 44102);
         });
+        view->SetExportCS([](const QString& ucet) {
+            if (CZulpas40Doc* doc = GetZulpasDoc())
+                doc->ExportBankSpojCS(ucet);
+        });
         return view;
     });
     okna.insert(QStringLiteral("CUiKUmediaFrm"), [](QWidget* parent) {
@@ -708,7 +712,7 @@ void CZulpas40Doc::RegisterViews()
     // The pay slip inserts an item by its code, previews and prints itself.
     RegisterToolbar(44135, {44023, 0, 57609, 57607});
     // The collecting medium's own bar: its filter rules and its record layout.
-    RegisterToolbar(44097, {44244, 44286});
+    RegisterToolbar(44097, {44244, 44286, kPrikazExportCS});
     for (const auto& [od, kam] : kPohledyKrokyPracovnik)
         m_dalsiKrok.insert(od, kam);
 }

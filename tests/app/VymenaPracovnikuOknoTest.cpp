@@ -185,6 +185,7 @@ protected:
             if (!zadano) {
                 zadano = true;
                 urednik::psat(sheet, CUiArchivImport2Ppg::kIdSoubor, soubor);
+                urednik::snimek(sheet, QStringLiteral("import-pracovniku"));
                 m_ruce->stisknout(sheet->button(QWizard::FinishButton));
             }
             return true;
