@@ -6,13 +6,12 @@
 #include "db/CDaoProgress.h"
 #include "db/CDaoSqlText.h"
 #include "db/CDaoZulpasData.h"
+#include "exchange/CBoExportFirmy.h"
 #include "forms/CUiKonverzeCSASDlg.h"
 #include "payroll/core/CBoCasovyStav.h"
-#include "platform/CodePage.h"
 #include "platform/StringTable.h"
 
 #include <QDir>
-#include <QSaveFile>
 #include <QSqlQuery>
 
 namespace {
@@ -76,20 +75,8 @@ int CZulpas40Doc::ExportBankSpojCS(const QString& ucet)
         progress->EndWaitCursor();
         return 0;
     }
-    progress->SetRange(0, int(vety.size()));
-    QSaveFile soubor(volby->cesta);
-    bool zapsano = soubor.open(QIODevice::WriteOnly);
-    for (const QString& veta : vety) {
-        if (!zapsano)
-            break;
-        const QByteArray radek =
-            platform::encode(veta, platform::CodePage::Windows1250) + QByteArrayLiteral("\r\n");
-        zapsano = soubor.write(radek) == radek.size();
-        progress->StepIt();
-    }
-    zapsano = zapsano && soubor.commit();
-    if (!zapsano)
-        soubor.cancelWriting();
+    // A file that cannot be written whole is not left behind.
+    const bool zapsano = CBoExportFirmy::Zapsat(volby->cesta, vety);
     progress->EndWaitCursor();
     progress.reset();
     if (m_pLoginZpravy)

@@ -12,7 +12,6 @@
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
-#include "platform/CodePage.h"
 #include "platform/PrintfFormat.h"
 #include "platform/StringTable.h"
 
@@ -29,19 +28,6 @@ constexpr int kExportPracInicializace = 1656;
 constexpr int kExportPracPracovnik = 1659;
 constexpr int kExportPracHotovo = 5363;
 constexpr int kExportPracNelze = 61697;
-
-// Writes the lines in the Windows code page, each ended by CR LF, into the file's temporary
-// companion; false when a line cannot be written.
-bool exportPracZapsat(QSaveFile& soubor, const QStringList& vety)
-{
-    for (const QString& veta : vety) {
-        const QByteArray radek =
-            platform::encode(veta, platform::CodePage::Windows1250) + QByteArrayLiteral("\r\n");
-        if (soubor.write(radek) != radek.size())
-            return false;
-    }
-    return true;
-}
 
 } // namespace
 
@@ -116,7 +102,7 @@ int CZulpas40Doc::ExportPracovniku()
         QStringList vety;
         ExportPracovnikVety(vety, sady);
         stroj.ClosePracovnik();
-        if (!exportPracZapsat(soubor, vety))
+        if (!CBoExportFirmy::ZapsatRadky(soubor, vety))
             return nelze(cesta);
         progress->StepIt();
     }
@@ -137,7 +123,7 @@ int CZulpas40Doc::ExportPracovniku()
     for (const quint16 kod : sady.slozky)
         if (m_stav->GetSlozkyStav().FindText(kod, text))
             pridat(firmy.VetaSlozky(kod));
-    if (!exportPracZapsat(souborFirmy, vety))
+    if (!CBoExportFirmy::ZapsatRadky(souborFirmy, vety))
         return nelze(cestaFirmy);
     if (!souborFirmy.commit())
         return nelze(cestaFirmy);

@@ -5,6 +5,8 @@
 #include <QtGlobal>
 #include <functional>
 
+class QIODevice;
+
 class CBoSlozkyStav;
 class CDaoZulpasData;
 
@@ -29,6 +31,8 @@ public:
     // Writes the lines in the Windows code page, each ended by CR LF, through a file beside
     // `cesta` renamed over it once complete: false with `cesta` as it was when it cannot.
     static bool Zapsat(const QString& cesta, const QStringList& vety);
+    // The lines into an open file the same way; false when one cannot be written.
+    static bool ZapsatRadky(QIODevice& soubor, const QStringList& vety);
     // A text as one field: the separator, line breaks and the backslash are escaped with a
     // backslash, so the text is read back whole.
     static QString Pole(const QString& text);
