@@ -373,6 +373,9 @@ public:
     // Whether a firm record (100 to 107) has the field count of its id; `rozdil` the count
     // minus the nearest allowed one.
     static bool IsFirmaVetaPocetOk(int id, qsizetype pocet, qsizetype& rozdil);
+    // The lines of an exchange file (Windows code page) with its log opened beside it as
+    // ".log"; none, said with 61697, when either cannot be opened.
+    std::optional<QStringList> OtevritImportSoubor(const QString& cesta, class QSaveFile& log);
     // Closes the employee the import holds open, storing it; false when it could not be
     // stored (the engine said why).
     bool ZavritImportPracovnika();

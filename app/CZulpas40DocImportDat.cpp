@@ -33,14 +33,12 @@
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/relation/PomerPodleTextu.h"
-#include "platform/CodePage.h"
 #include "platform/PrintfFormat.h"
 #include "platform/SettingsStore.h"
 #include "platform/StringTable.h"
 #include "views/SeznamImport.h"
 
 #include <QDir>
-#include <QFile>
 #include <QSaveFile>
 #include <stdexcept>
 
@@ -52,7 +50,6 @@ constexpr int kImportDatProblem = 15476;
 constexpr int kImportDatBezPracovnika = 15485;
 constexpr int kImportDatBezPomeru = 15490;
 constexpr int kImportDatDuplicita = 15017;
-constexpr int kImportDatNelze = 61697;
 constexpr int kImportDatTitul = 6219;
 constexpr int kImportDatText = 5391;
 constexpr int kImportDatPracovnik = 5397;
@@ -593,27 +590,13 @@ int CZulpas40Doc::ApplyVeta(int id, std::map<QString, QString>& mapa, const QStr
 
 bool CZulpas40Doc::ImportDatFile(const QString& cesta)
 {
-    const auto nelze = [this](const QString& soubor) {
-        if (m_pLoginZpravy)
-            m_pLoginZpravy->ShowMessage(
-                0, {platform::tr(kImportDatNelze)
-                        .replace(QStringLiteral("%s"), QDir::toNativeSeparators(soubor))});
-    };
-    QFile vstup(cesta);
-    if (!vstup.open(QIODevice::ReadOnly)) {
-        nelze(cesta);
+    QSaveFile logSoubor;
+    const std::optional<QStringList> nactene = OtevritImportSoubor(cesta, logSoubor);
+    if (!nactene)
         return false;
-    }
-    const QString logCesta = LogCesta(cesta);
-    QSaveFile logSoubor(logCesta);
-    if (!logSoubor.open(QIODevice::WriteOnly)) {
-        nelze(logCesta);
-        return false;
-    }
+    const QStringList& radky = *nactene;
+    const QString logCesta = logSoubor.fileName();
     CAoImportLog log(&logSoubor);
-    const QStringList radky =
-        platform::decode(vstup.readAll(), platform::CodePage::Windows1250).split(u'\n');
-    vstup.close();
     CBoMzdyStroj& stroj = m_stav->GetMzdyStrojRef();
     if (stroj.IsOtevren())
         stroj.ClosePracovnik();
