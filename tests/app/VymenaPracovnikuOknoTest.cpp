@@ -2,11 +2,10 @@
 // a firm whose month the engine computed are written as exchange files and read into an empty
 // firm, which then holds the same employees, relations and month row by row.
 
+#include "ImportListOdpoved.h"
 #include "UrednikTest.h"
 #include "app/CAoZulRegData.h"
 #include "db/CDaoException.h"
-#include "forms/CUiArchivImportPsh.h"
-#include "forms/CUiArchivVyplat1Ppg.h"
 #include "forms/defaults/InitNovaFirma.h"
 #include "platform/CodePage.h"
 
@@ -165,31 +164,9 @@ protected:
     // The import sheet answered: no archive, the file typed, Finish.
     void importovat(const QString& soubor)
     {
-        bool archivStranka = false;
         bool zadano = false;
-        m_ruce->odpoved = [&](QWidget* modalni) {
-            auto* sheet = dynamic_cast<CUiArchivImportPsh*>(modalni);
-            if (!sheet || !sheet->isVisible())
-                return false;
-            if (sheet->currentPage() == sheet->GetArchivPage()) {
-                if (!archivStranka) {
-                    archivStranka = true;
-                    QAbstractButton* nearchivovat =
-                        urednik::tlacitko(sheet, CUiArchivVyplat1Ppg::kIdNearchivovat);
-                    QTest::mouseClick(nearchivovat, Qt::LeftButton, {},
-                                      QPoint(6, nearchivovat->height() / 2));
-                    m_ruce->stisknout(sheet->button(QWizard::NextButton));
-                }
-                return true;
-            }
-            if (!zadano) {
-                zadano = true;
-                urednik::psat(sheet, CUiArchivImport2Ppg::kIdSoubor, soubor);
-                urednik::snimek(sheet, QStringLiteral("import-pracovniku"));
-                m_ruce->stisknout(sheet->button(QWizard::FinishButton));
-            }
-            return true;
-        };
+        m_ruce->odpoved =
+            urednik::odpovedImportu(*m_ruce, soubor, QStringLiteral("import-pracovniku"), zadano);
         ASSERT_NO_FATAL_FAILURE(urednik::zobrazit(okno(), 44132));
         m_zpravy.clear();
         zvolit(CZulpas40Doc::kPrikazImportDat);
