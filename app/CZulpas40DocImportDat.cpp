@@ -115,6 +115,7 @@ bool importDatZpracuje(int id)
     case 21:
     case 22:
     case 23:
+    case 31:
     case 44:
     case 45:
     case 58:
@@ -444,6 +445,13 @@ int CZulpas40Doc::ApplyVeta(int id, std::map<QString, QString>& mapa, const QStr
         CBoKPersonWiz wiz(nullptr, 0, {});
         wiz.LoadFromStroj(stroj);
         wiz.LoadFromVeta(veta);
+        return UlozitKontroler(wiz, radek, log);
+    }
+    case 31: {
+        // The person's temporary address, the address block from field 3.
+        CBoKPersonWiz wiz(nullptr, 0, {});
+        wiz.LoadFromStroj(stroj);
+        wiz.GetAdresa().ImportAdresa(veta, 3, false, true);
         return UlozitKontroler(wiz, radek, log);
     }
     case 4: {

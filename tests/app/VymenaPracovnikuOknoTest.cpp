@@ -319,6 +319,8 @@ TEST_F(VymenaPracovnikuOknoTest, RefusedRecordsAreLoggedWithTheirLinesAndTheRest
         QStringLiteral("x|y|"),
         QStringLiteral("@19||201|:3|1000||0|0|0|100000|0||||1||#|#|"),
     };
+    // His temporary address.
+    radky << QStringLiteral("@31||201|Olomouc||7|1|Dlouhá|77900||||");
     radky << chybne;
     // An employee without a surname is refused by his form; his later records find nobody.
     QStringList bezJmena =
@@ -343,6 +345,7 @@ TEST_F(VymenaPracovnikuOknoTest, RefusedRecordsAreLoggedWithTheirLinesAndTheRest
         ok + radky[1],
         ok + radky[2],
         ok + radky[3],
+        ok + radky[4],
         chyba + QStringLiteral("Pracovník s osobním číslem neexistuje (999)"),
         chyba + chybne[2],
         chyba + QStringLiteral("Nejednoznačné označení pracovního poměru nebo poměr nenalezen!"),
@@ -379,6 +382,13 @@ TEST_F(VymenaPracovnikuOknoTest, RefusedRecordsAreLoggedWithTheirLinesAndTheRest
                              "p.pracovnik_id AND m.cislo_pp = p.cislo_pp AND m.kod = 1000 WHERE "
                              "r.firma_id = %1 AND r.osobni_cislo = '201'")),
         QStringLiteral("(1) Pracovní poměr 1500000"));
+    // The permanent address of his master record and the temporary one of record 31.
+    EXPECT_EQ(jeden(QStringLiteral("SELECT group_concat(a.obec || ' ' || ifnull(a.ulice, '') || "
+                                   "' ' || a.cisdom_hod || ' ' || a.trv_adr_prac, ', ') FROM "
+                                   "(SELECT * FROM ADRESA ORDER BY trv_adr_prac DESC) a JOIN PRAC "
+                                   "r ON r.ppracovnik_id = a.pracovnik_id WHERE r.firma_id = %1 "
+                                   "AND r.osobni_cislo = '201'")),
+              QStringLiteral("Brno  7 1, Olomouc Dlouhá 7 0"));
 }
 
 // A failure of the database while the file is stored ends the program, as every failed write
