@@ -58,6 +58,7 @@ constexpr int kImportDatMinule = 10222;
 constexpr int kImportDatNeulozeno = 47145;
 constexpr int kImportDatNezpracovano = 47146;
 constexpr int kImportDatPreskocen = 47147;
+constexpr int kImportDatPridano = 47148;
 
 // The field count a record of the id must have: exactly `od` when `do_` equals it, at least
 // `od` when `do_` is 0. Ids the import does not know have none.
@@ -331,9 +332,9 @@ int CZulpas40Doc::OpenVetaPracovnik(int id, std::map<QString, QString>& mapa, co
                 OdmitnoutVetu(kod, radek, log);
                 return 0;
             }
-            log.WriteVarovani(
-                QStringLiteral("Přidáno k pracovníkovi %1 (%2)")
-                    .arg(FormatJmenoPracovnika(stroj.m_pracovnik), stroj.m_pracovnik.osobni_cislo));
+            log.WriteVarovani(platform::formatPrintf(
+                platform::tr(kImportDatPridano),
+                {FormatJmenoPracovnika(stroj.m_pracovnik), stroj.m_pracovnik.osobni_cislo}));
             mapa[osobniCislo] = stroj.m_pracovnik.osobni_cislo;
             GetVetaPole(veta, 2) = stroj.m_pracovnik.osobni_cislo;
             return kImportDatNeznamaVeta;

@@ -434,3 +434,56 @@ TEST_F(VymenaPracovnikuOknoTest, AFailureWhileStoringLeavesTheFirmAsItWas)
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toInt(), 0);
 }
+
+// A new personal number with the birth number of Adam Absolon: the clerk's confirmation in the
+// duplicate dialog attaches the file's employee to him, which the log says, and the file's
+// later records reach him; without the confirmation the employee is not taken over.
+TEST_F(VymenaPracovnikuOknoTest, AnEmployeeIsTakenByBirthNumberOnlyOnTheClerksConfirmation)
+{
+    const QString vstup = m_folder.file("pracovnici.txt");
+    const QStringList radky =
+        vymenaNovyPracovnik(QStringLiteral("401"), QString::fromLatin1(kOsoby[0].rodneCislo),
+                            QStringLiteral("Absolon"));
+    ASSERT_NO_FATAL_FAILURE(vymenaZapsat(vstup, {radky[0], radky[3]}));
+    const QString varovani = QStringLiteral(">>>Warning: \t");
+
+    // Skipped in the dialog: nothing of the record is stored, the rest finds nobody.
+    QList<qint32> nabidnuti;
+    doc().SetDuplicitaDialog(
+        [&](const CAoPracovnik& novy, const CAoAdresa*, const QList<qint32>& ids, qint32&) {
+            EXPECT_EQ(novy.osobni_cislo, QStringLiteral("401"));
+            nabidnuti = ids;
+            return 2;
+        });
+    m_zpravy.clear();
+    EXPECT_TRUE(doc().ImportDatFile(vstup));
+    EXPECT_EQ(nabidnuti, QList<qint32>{m_pracovnici[0]});
+    QStringList log = vymenaLog(m_folder.file("pracovnici.log"));
+    ASSERT_EQ(log.size(), 4) << log.join(u'\n').toStdString();
+    EXPECT_EQ(log[0],
+              QStringLiteral(">>>Error:   \tPracovník s rodným číslem %1 už ve firmě je; bez "
+                             "potvrzení přidání k němu je záznam vynechán.")
+                  .arg(QString::fromLatin1(kOsoby[0].rodneCislo)));
+    // His salary of the fixture stays.
+    EXPECT_EQ(ulozene(m_pracovnici[0], 1000), QList<qint32>{2000000});
+
+    // "Přidat k" Absolon: the file's salary item comes to his month beside his own.
+    doc().SetDuplicitaDialog(
+        [&](const CAoPracovnik&, const CAoAdresa*, const QList<qint32>&, qint32& vybrany) {
+            vybrany = m_pracovnici[0];
+            return 7;
+        });
+    EXPECT_TRUE(doc().ImportDatFile(vstup));
+    log = vymenaLog(m_folder.file("pracovnici.log"));
+    ASSERT_GE(log.size(), 2) << log.join(u'\n').toStdString();
+    EXPECT_EQ(log[0], varovani + QStringLiteral("Záznam přidán k pracovníkovi Absolon Adam (101) "
+                                                "se stejným rodným číslem."));
+    EXPECT_TRUE(log.contains(QStringLiteral(">>>OK:      \t") + radky[3]))
+        << log.join(u'\n').toStdString();
+    EXPECT_EQ(ulozene(m_pracovnici[0], 1000), (QList<qint32>{2000000, 1500000}));
+    // No employee of the personal number 401 was made.
+    VymenaSpojeni db(databaze());
+    QSqlQuery q = db.dotaz(QStringLiteral("SELECT count(*) FROM PRAC WHERE osobni_cislo = '401'"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 0);
+}
