@@ -276,6 +276,16 @@ bool CZulpas40Doc::ExecuteCommand(int prikaz)
     case kPrikazImportFirmy:
         OnImportFirma(GetAppMainWnd());
         return true;
+    case kPrikazImportDat:
+        // Other lists read their own files under the same command.
+        if (m_appStav.GetActiveView() != 44132 && m_appStav.GetActiveView() != 44182)
+            return false;
+        OnImportDat(GetAppMainWnd());
+        return true;
+    case kPrikazExportPracovniku:
+        ExportPracovniku();
+        UpdateAllViews();
+        return true;
     case 44041:
     case 44042:
         if (!m_vyplataDialog)
@@ -423,6 +433,7 @@ int CZulpas40Doc::GetCommandState(int prikaz) const
         return m_handlers.contains(prikaz) && firma && IsPrikazPovolen(prikaz) ? 1 : 0;
     case 44244:
     case 44286:
+    case kPrikazExportCS:
         // The collecting medium form serves them itself.
         return firma && m_appStav.GetActiveView() == 44097 ? 1 : 0;
     case 44303:
@@ -452,6 +463,14 @@ int CZulpas40Doc::GetCommandState(int prikaz) const
         return m_importFirmyDialog && firma && !m_appStav.IsStepMode() && IsPrikazPovolen(prikaz)
                    ? 1
                    : 0;
+    case kPrikazImportDat:
+        return m_importDatDialog && firma && !m_appStav.IsStepMode() &&
+                       (m_appStav.GetActiveView() == 44132 || m_appStav.GetActiveView() == 44182) &&
+                       !m_stav->IsJenProCteni() && IsPrikazPovolen(prikaz)
+                   ? 1
+                   : 0;
+    case kPrikazExportPracovniku:
+        return firma && !m_appStav.IsStepMode() ? 1 : 0;
     case 44041:
     case 44042:
         return m_vyplataDialog && firma && m_stav->GetMinuleObdobi().rok == 0 &&

@@ -6,6 +6,7 @@
 #include "app/CZulpasVyplListFont.h"
 #include "app/IAppStavDokument.h"
 #include "common/CAoColViewPrac.h"
+#include "common/CAoImportParam.h"
 #include "common/CAoVeta.h"
 #include "common/CBoDatabaseCache.h"
 #include "forms/CAoHromadneParam.h"
@@ -357,6 +358,36 @@ public:
     // The same within one file's import, whose chart of accounts `stav` follows.
     int ApplyFirmaVeta(int id, const CAoVeta& veta, CAoImportLog* log, bool ulozit,
                        struct CZulpasImportFirmyStav& stav);
+    // "&Import dat ze souboru" (44250): the clerk's sheet (an archive first when he wants one)
+    // names an exchange file of employee data, which is read into the open firm.
+    static constexpr int kPrikazImportDat = 44250;
+    int OnImportDat(QWidget* hlavni);
+    // The file's records are all checked before anything is stored, then applied in one
+    // transaction: a record refused is logged beside the file with its line and left out, a
+    // failure to store leaves the firm as it was. True when the data were stored.
+    bool ImportDatFile(const QString& cesta);
+    // The record dispatch of every import: employee records (ids 0 to 61) to the employee
+    // path, firm records (100 to 107) to the firm path, any other id logged with 15475. The
+    // record's employee is kept open in the engine until another employee's record comes.
+    int ImportVeta(std::map<QString, QString>& mapa, const QString& radek, CAoVeta& veta,
+                   CAoImportLog& log, int* vetaId = nullptr);
+    int ImportFirmaVeta(const QString& radek, CAoVeta& veta, CAoImportLog& log);
+    // Whether a firm record (100 to 107) has the field count of its id; `rozdil` the count
+    // minus the nearest allowed one.
+    static bool IsFirmaVetaPocetOk(int id, qsizetype pocet, qsizetype& rozdil);
+    // The lines of an exchange file (Windows code page) with its log opened beside it as
+    // ".log"; none, said with 61697, when either cannot be opened.
+    std::optional<QStringList> OtevritImportSoubor(const QString& cesta, class QSaveFile& log);
+    // Closes the employee the import holds open, storing it; false when it could not be
+    // stored (the engine said why).
+    bool ZavritImportPracovnika();
+    // "&Export pracovníků" (44469): the selected employees written as exchange records into
+    // the archive folder, with a companion file of the firm records they name.
+    static constexpr int kPrikazExportPracovniku = 44469;
+    int ExportPracovniku();
+    // The records of the employee open in the engine appended to `vety`; the firm data they
+    // name collected.
+    void ExportPracovnikVety(QStringList& vety, struct CBoExportPracovnikaSady& sady);
     // The restore command: the clerk's sheet (an archive first, when he wants one, through the
     // archive step it is handed) gives the archive to restore from, none when cancelled.
     static constexpr int kPrikazObnova = 44296;
@@ -367,6 +398,37 @@ public:
     // The firm import's sheet: the folder it offers an archive into and the archive step; the
     // file to import, none when cancelled.
     void SetImportFirmyDialog(ObnovaDialog dialog) { m_importFirmyDialog = std::move(dialog); }
+    // The same sheet for the import of employee data.
+    void SetImportDatDialog(ObnovaDialog dialog) { m_importDatDialog = std::move(dialog); }
+    // "Česká spořitelna - export" (44298) of the collecting-medium form: the firm's bank
+    // connections at the savings bank (code "0800") written as the bank's conversion file.
+    static constexpr int kPrikazExportCS = 44298;
+    struct KonverzeCS
+    {
+        QString ucet;       // the collecting account, ten zeros when none
+        QString objednatel; // the orderer, at most 30 characters
+        QChar forma;        // the return form, "C" or "D"
+        QString cesta;      // the file
+    };
+    // The dialog 12019 over the collecting account and the print folder (it proposes the
+    // orderer); none when cancelled.
+    using KonverzeCSDialog =
+        std::function<std::optional<KonverzeCS>(const QString& ucet, const QString& slozka)>;
+    void SetKonverzeCSDialog(KonverzeCSDialog dialog) { m_konverzeCSDialog = std::move(dialog); }
+    // 1 when the file was written, 0 when nothing was (cancelled, no connection, a failure).
+    int ExportBankSpojCS(const QString& ucet);
+    // The file's lines: the "PM" header and a line per connection (account, specific symbol,
+    // key), for the connections of kinds 0 and 1 among `spojeni` (account, symbol, id,
+    // organisation, employee).
+    struct BankSpojCS
+    {
+        QString ucet;
+        QString specsymb;
+        qint32 bspoj = 0;
+        qint32 org = 0;
+        qint32 pracovnik = 0;
+    };
+    static QStringList VetyBankSpojCS(const KonverzeCS& volby, const QList<BankSpojCS>& spojeni);
     // Restores the data set from an archive the clerk chooses, with the same checks of rights
     // and of the open employee as the archive: 1 when the data set is the archived one and open
     // again, 0 otherwise (15541 said when the restore failed and the data set is as it was).
@@ -524,6 +586,28 @@ private:
     void RegisterToolbar(int viewId, QList<int> tlacitka) { m_toolbary.insert(viewId, tlacitka); }
     void ZrusitVybrane(bool pomer, QWidget* parent);
     DuplicitaDialog m_duplicitaDialog;
+    int DispatchPracovnikVeta(int id, const COleDateTime& platnost,
+                              std::map<QString, QString>& mapa, const QString& radek, CAoVeta& veta,
+                              CAoImportLog& log);
+    int OpenVetaPracovnik(int id, std::map<QString, QString>& mapa, const QString& radek,
+                          CAoVeta& veta, CAoImportLog& log, const QString& osobniCislo);
+    int ApplyExistingVeta(int id, std::map<QString, QString>& mapa, const QString& radek,
+                          CAoVeta& veta, CAoImportLog& log, const QString& osobniCislo,
+                          QString& klicPomeru);
+    int ApplyVeta(int id, std::map<QString, QString>& mapa, const QString& radek, CAoVeta& veta,
+                  CAoImportLog& log, const QString& osobniCislo, QString& klicPomeru,
+                  qint32 cisloKlice);
+    // The common commit step of a record's controller: checked, warnings collected, logged,
+    // stored unless the check refused it. The result.
+    int UlozitKontroler(class CAoKontrolaData& kontroler, const QString& radek, CAoImportLog& log);
+    int UlozitKontrolerKod(CAoKontrolaData& kontroler, int kod, const QString& radek,
+                           CAoImportLog& log);
+    // Refuses a record: logged with its line, the error mark set; the code.
+    int OdmitnoutVetu(int kod, const QString& radek, CAoImportLog& log,
+                      const QString& argument = {});
+    ObnovaDialog m_importDatDialog;
+    KonverzeCSDialog m_konverzeCSDialog;
+    CAoImportParam m_importParam;
     // The clerk's decision on the duplicate birth number of the new employee in the engine:
     // insert as new, or the stored employee to open instead (0 none).
     mutable bool m_duplicitaNovy = false;

@@ -149,6 +149,11 @@ struct CZulpasImportFirmyStav
     QSet<quint16> kody;
 };
 
+bool CZulpas40Doc::IsFirmaVetaPocetOk(int id, qsizetype pocet, qsizetype& rozdil)
+{
+    return importFirmyPocetOk(id, pocet, rozdil);
+}
+
 int CZulpas40Doc::ApplyFirmaVeta(int id, const CAoVeta& veta, CAoImportLog* log, bool ulozit)
 {
     CZulpasImportFirmyStav stav;
@@ -324,30 +329,34 @@ int CZulpas40Doc::ApplyFirmaVeta(int id, const CAoVeta& veta, CAoImportLog* log,
     }
 }
 
-void CZulpas40Doc::ImportFirmaFile(const QString& cesta)
+std::optional<QStringList> CZulpas40Doc::OtevritImportSoubor(const QString& cesta, QSaveFile& log)
 {
     const auto nelze = [this](const QString& soubor) {
         if (m_pLoginZpravy)
             m_pLoginZpravy->ShowMessage(
                 0, {platform::tr(kImportFirmyNelze)
                         .replace(QStringLiteral("%s"), QDir::toNativeSeparators(soubor))});
+        return std::nullopt;
     };
     QFile vstup(cesta);
-    if (!vstup.open(QIODevice::ReadOnly)) {
-        nelze(cesta);
+    if (!vstup.open(QIODevice::ReadOnly))
+        return nelze(cesta);
+    log.setFileName(LogCesta(cesta));
+    if (!log.open(QIODevice::WriteOnly))
+        return nelze(log.fileName());
+    return platform::decode(vstup.readAll(), platform::CodePage::Windows1250).split(u'\n');
+}
+
+void CZulpas40Doc::ImportFirmaFile(const QString& cesta)
+{
+    QSaveFile logSoubor;
+    const std::optional<QStringList> nactene = OtevritImportSoubor(cesta, logSoubor);
+    if (!nactene)
         return;
-    }
-    const QString logCesta = LogCesta(cesta);
-    QSaveFile logSoubor(logCesta);
-    if (!logSoubor.open(QIODevice::WriteOnly)) {
-        nelze(logCesta);
-        return;
-    }
+    const QStringList& radky = *nactene;
+    const QString logCesta = logSoubor.fileName();
     CAoImportLog log(&logSoubor);
     CZulpasImportFirmyStav stav;
-    const QStringList radky =
-        platform::decode(vstup.readAll(), platform::CodePage::Windows1250).split(u'\n');
-    vstup.close();
 
     // Every record is checked before anything is stored; the refused ones are logged with
     // their line and left out.

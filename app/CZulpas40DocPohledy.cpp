@@ -342,6 +342,10 @@ QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
             s.SetPendingObject(id);
             s.OpenForm(prikaz == CUiKSmediaFrm::kCmdFiltry ? 44114 : 44102);
         });
+        view->SetExportCS([](const QString& ucet) {
+            if (CZulpas40Doc* doc = GetZulpasDoc())
+                doc->ExportBankSpojCS(ucet);
+        });
         return view;
     });
     okna.insert(QStringLiteral("CUiKUmediaFrm"), [](QWidget* parent) {
@@ -718,7 +722,7 @@ void CZulpas40Doc::RegisterViews()
     // The fixed-grid pay slip previews and prints itself.
     RegisterToolbar(44137, {57609, 57607});
     // The collecting medium's own bar: its filter rules and its record layout.
-    RegisterToolbar(44097, {44244, 44286});
+    RegisterToolbar(44097, {44244, 44286, kPrikazExportCS});
     for (const auto& [od, kam] : kPohledyKrokyPracovnik)
         m_dalsiKrok.insert(od, kam);
 }
@@ -812,6 +816,7 @@ QList<CZulpasMenu> CZulpas40Doc::GetMenu() const
                        prikaz(kPrikazObnova, "O&bnovení dat z archivu..."),
                        prikaz(kPrikazImportFirmy, "Import dat firmy..."),
                        prikaz(kPrikazExportFirmy, "Export dat firmy..."),
+                       prikaz(kPrikazExportPracovniku, "&Export pracovníků"),
                        oddelovac,
                        prikaz(57665, "&Konec")};
     menu[kMenuPracovnik].nazev = QStringLiteral("&Pracovník");

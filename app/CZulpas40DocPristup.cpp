@@ -231,6 +231,7 @@ bool CZulpas40Doc::IsPrikazPovolen(int prikaz) const
     case kPrikazArchivace:
     case kPrikazObnova:
     case kPrikazImportFirmy:
+    case kPrikazImportDat:
         return (GetPrava() & kPristupSprava) != 0;
     // Bulk processing writes the items of one of the monthly lists.
     case 44035:

@@ -21,6 +21,7 @@
 #include "forms/CUiKXPDovolFrm.h"
 #include "forms/CUiKXPPlatFrm.h"
 #include "forms/CUiKXPomerFrm.h"
+#include "forms/CUiKonverzeCSASDlg.h"
 #include "forms/KontrolaText.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "platform/COleDateTime.h"
@@ -230,6 +231,18 @@ bool CZulpas40Instance::Init(const CZulpasCommandLineInfo& prikazovyRadek,
     };
     m_doc->SetObnovaDialog(importDialog(CUiArchivImport2Ppg::kDruhObnova));
     m_doc->SetImportFirmyDialog(importDialog(CUiArchivImport2Ppg::kDruhFirma));
+    m_doc->SetImportDatDialog(importDialog(CUiArchivImport2Ppg::kDruhVymena));
+    m_doc->SetKonverzeCSDialog(
+        [this](const QString& ucet,
+               const QString& slozka) -> std::optional<CZulpas40Doc::KonverzeCS> {
+            CUiKonverzeCSASDlg dialog(m_main.get());
+            dialog.SetCisloUctu(ucet);
+            dialog.SetSlozka(slozka);
+            if (dialog.exec() != QDialog::Accepted)
+                return std::nullopt;
+            return CZulpas40Doc::KonverzeCS{dialog.GetCisloUctu(), dialog.GetObjednatel(),
+                                            dialog.GetForma(), dialog.GetCesta()};
+        });
     m_doc->SetDuplicitaDialog([this](const CAoPracovnik& novy, const CAoAdresa* adresa,
                                      const QList<qint32>& ids, qint32& vybrany) {
         CUiKDuplprDlg dialog(novy, adresa, ids, m_main.get());

@@ -7,6 +7,8 @@
 #include "forms/KontrolaKody.h"
 #include "forms/KontrolaText.h"
 #include "platform/COleDateTime.h"
+#include "platform/PrintfFormat.h"
+#include "platform/StringTable.h"
 
 #include <utility>
 
@@ -92,8 +94,14 @@ void CZulpasDoc::FormatLogMessage(QString& text, int kod, const QString& argumen
         hodnota = m_firmaNazev;
     else if (kod == kDocMsgStav || kod == kDocMsgStav2)
         hodnota = m_stavKod;
-    else if (kod == kDocMsgKlic || kod == kDocMsgKlic2)
+    else if (kod == kDocMsgKlic || kod == kDocMsgKlic2) {
+        // A record without a key is named with an empty key, not with the bare placeholder.
+        if (m_posledniKlic.isEmpty()) {
+            text = platform::formatPrintf(platform::tr(kod), {QString()});
+            return;
+        }
         hodnota = m_posledniKlic;
+    }
     text = GetKodText(kod, hodnota);
 }
 

@@ -139,6 +139,8 @@ public:
     void SetCisloStred(qint32 value) { cislo_stred = value; }
     void SetCisloCinnost(qint32 value) { cislo_cinnost = value; }
     void SetCisloZakazka(quint32 value) { cislo_zakazka = value; }
+    // A permanent item (flag 0x80), carried into the next month.
+    bool IsTrvale() const { return (informace & 0x80) != 0; }
     // `pocdal` as a packed date: year in the low 16 bits, month in bits 16 to 23, day in
     // bits 24 to 31.
     void SetPocDalDatum(int rok, int mesic, int den);

@@ -270,13 +270,20 @@ bool CBoExportFirmy::Zapsat(const QString& cesta, const QStringList& vety)
     QSaveFile soubor(cesta);
     if (!soubor.open(QIODevice::WriteOnly))
         return false;
+    if (!ZapsatRadky(soubor, vety)) {
+        soubor.cancelWriting();
+        return false;
+    }
+    return soubor.commit();
+}
+
+bool CBoExportFirmy::ZapsatRadky(QIODevice& soubor, const QStringList& vety)
+{
     for (const QString& veta : vety) {
         const QByteArray radek =
             platform::encode(veta, platform::CodePage::Windows1250) + QByteArrayLiteral("\r\n");
-        if (soubor.write(radek) != radek.size()) {
-            soubor.cancelWriting();
+        if (soubor.write(radek) != radek.size())
             return false;
-        }
     }
-    return soubor.commit();
+    return true;
 }

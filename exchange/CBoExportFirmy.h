@@ -5,6 +5,8 @@
 #include <QtGlobal>
 #include <functional>
 
+class QIODevice;
+
 class CBoSlozkyStav;
 class CDaoZulpasData;
 
@@ -29,9 +31,18 @@ public:
     // Writes the lines in the Windows code page, each ended by CR LF, through a file beside
     // `cesta` renamed over it once complete: false with `cesta` as it was when it cannot.
     static bool Zapsat(const QString& cesta, const QStringList& vety);
+    // The lines into an open file the same way; false when one cannot be written.
+    static bool ZapsatRadky(QIODevice& soubor, const QStringList& vety);
     // A text as one field: the separator, line breaks and the backslash are escaped with a
     // backslash, so the text is read back whole.
     static QString Pole(const QString& text);
+
+    // One record of an organisation (100), unit (101), cost object (102) or component's
+    // definition (103); empty when the row or the texts are missing.
+    QString VetaOrganizace(qint32 org) const { return vetaOrganizace(org); }
+    QString VetaUtvaru(qint32 utvar) const { return vetaUtvaru(utvar); }
+    QString VetaStredu(qint32 stred) const { return vetaStredu(stred); }
+    QString VetaSlozky(quint16 kod) const { return vetaSlozky(kod); }
 
 private:
     QList<qint32> ids(const char* tabulka, const char* sloupec, const char* poradi) const;

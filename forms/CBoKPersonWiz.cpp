@@ -6,11 +6,13 @@
 #include "common/CAoPracovnik.h"
 #include "common/CItemSink.h"
 #include "common/Datum.h"
+#include "common/VetaPole.h"
 #include "db/CDaoZulpasData.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/CBoKPracAdresaWiz.h"
 #include "forms/KlasifikaceVyber.h"
 #include "forms/KontrolaPrvekSink.h"
+#include "forms/VetaCiselnik.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/PoziceIntervalu.h"
@@ -271,4 +273,23 @@ int CBoKPersonWiz::UlozitZapocet()
     // What is stored is shown: the accepted credit, or the one before a refused change.
     NacistZapocet(*stroj);
     return 0;
+}
+
+void CBoKPersonWiz::LoadFromVeta(const CAoVeta& veta)
+{
+    GetVetaPoleCiselnik(m_vzdelani, veta, 3, nullptr, quint8(CAoPerson::kVzdelaniNezadano >> 8));
+    GetVetaPoleCiselnik(m_obor, veta, 4, nullptr, quint8(CAoPerson::kOborNezadan >> 8));
+    GetVetaPoleText(m_kkov, veta, 5, nullptr);
+    CAoPerson skupiny;
+    if (GetVetaPoleByte(skupiny.osd_skup_ridic, veta, 6, nullptr, 0))
+        m_skupiny = {skupiny.IsSkupA(), skupiny.IsSkupB(), skupiny.IsSkupC(),
+                     skupiny.IsSkupD(), skupiny.IsSkupE(), skupiny.IsSkupT()};
+    GetVetaPoleText(m_telefon1, veta, 7, nullptr);
+    GetVetaPoleByte(m_telefon1Typ, veta, 8, nullptr, 0);
+    GetVetaPoleText(m_telefon2, veta, 9, nullptr);
+    GetVetaPoleByte(m_telefon2Typ, veta, 10, nullptr, 0);
+    GetVetaPoleByte(m_vojak, veta, 11, nullptr, 0);
+    GetVetaPoleText(m_osdata, veta, 12, nullptr);
+    GetVetaPoleText(m_predchozi, veta, 13, nullptr);
+    GetVetaPoleText(m_poznamka, veta, 14, nullptr);
 }

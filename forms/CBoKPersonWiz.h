@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/CAoVeta.h"
 #include "forms/CAoKSrazkaAData.h"
 #include "forms/CAoKontrolaData.h"
 #include "forms/CBoKAdrBankSWiz.h"
@@ -33,6 +34,9 @@ public:
     CBoKPersonWiz(void*, qint32 id, const CAoParamDDX& param);
 
     void LoadFromStroj(CBoMzdyStroj& stroj);
+    // Exchange record 3 (fields 3 to 14) over the loaded values: each given field replaces its
+    // value, the code-list items found by their exchange codes.
+    void LoadFromVeta(const CAoVeta& veta);
     // The text of an education field code in the classification file; empty when not found.
     static QString NajitTextKkov(const QString& cesta, const QString& kod);
 

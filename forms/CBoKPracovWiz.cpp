@@ -1,14 +1,17 @@
 #include "forms/CBoKPracovWiz.h"
 
 #include "common/CAoAdresa.h"
+#include "common/CAoCisloOrient.h"
 #include "common/CAoObdobi.h"
 #include "common/CAoPracovnik.h"
 #include "common/CItemSink.h"
 #include "common/Datum.h"
 #include "common/RodneCislo.h"
+#include "common/VetaPole.h"
 #include "db/CDaoZulpasData.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/KontrolaPrvekSink.h"
+#include "forms/VetaCiselnik.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPracMes.h"
@@ -596,4 +599,67 @@ void CBoKPracovWiz::GetMessageText(QString& text, int kod, const QString& argume
         return;
     }
     CAoKontrolaData::GetMessageText(text, kod, argument);
+}
+
+void CBoKPracovWiz::LoadFromVeta(const CAoVeta& veta, const CAoImportParam* param)
+{
+    if (GetVetaPoleText(m_rodneCislo, veta, 3, param) && !m_rodneCislo.isEmpty()) {
+        m_nemaRodCis = 0;
+        const COleDateTime narozeni = DatumFromRodneCislo(m_rodneCislo);
+        if (platne(narozeni))
+            m_datumNarozeni = narozeni;
+        if (m_rodneCislo.size() > 5)
+            m_pohlavi = pohlaviZRodnehoCisla(m_rodneCislo);
+    }
+    GetVetaPoleText(m_rodnePrijmeni, veta, 4, param);
+    QString nazev;
+    if (GetVetaPoleText(nazev, veta, 5, param) && !nazev.isEmpty())
+        if (const qint32 id = FindUtvarPodleNazvu(nazev); id != 0)
+            m_utvar = id;
+    if (GetVetaPoleText(nazev, veta, 6, param))
+        m_stred = FindObjektPodleNazvu(100, nazev);
+    if (GetVetaPoleText(nazev, veta, 7, param))
+        m_cinnost = FindObjektPodleNazvu(101, nazev);
+    if (GetVetaPoleText(nazev, veta, 8, param))
+        m_zakazka = FindObjektPodleNazvu(102, nazev);
+    GetVetaPoleText(m_prijmeni, veta, 9, param);
+    GetVetaPoleText(m_jmeno, veta, 10, param);
+    GetVetaPoleText(m_titulPred, veta, 11, param);
+    GetVetaPoleText(m_titulZa, veta, 12, param);
+    GetVetaPoleText(m_mistoNarozeni, veta, 14, param);
+    GetVetaPoleCiselnik(m_rodinnyStav, veta, 15, param, kDruhRodinnyStav);
+    // The permanent address, fields 19 to 27.
+    CAoKSrazkaAData& a = m_adresa;
+    GetVetaPoleText(a.obec, veta, 19, param);
+    GetVetaPoleText(a.cast_obce, veta, 20, param);
+    GetVetaPoleWord(a.cisdom_hod, veta, 21, param, 0);
+    GetVetaPoleByte(a.cisdom_typ, veta, 22, param, 1);
+    GetVetaPoleText(a.ulice, veta, 23, param);
+    GetVetaPoleText(a.psc, veta, 24, param);
+    GetVetaPoleText(a.nazev_posty, veta, 25, param);
+    QString orient;
+    if (GetVetaPoleText(orient, veta, 26, param)) {
+        CAoCisloOrient cislo;
+        if (orient.isEmpty() || ParseCisloOrient(orient, cislo))
+            a.cisor = cislo;
+    }
+    GetVetaPoleCiselnik(a.stat_kod, veta, 27, param, kDruhStat);
+    a.m_bEvidencni = a.cisdom_typ == 2 ? 1 : 0;
+    GetVetaPoleWord(m_deti, veta, 28, param, 0);
+    GetVetaPoleDatum(m_duchodPobiraOd, veta, 29, param, InitDatumNull());
+    GetVetaPoleCiselnik(m_druhDuchodu, veta, 30, param, kDruhDuchod);
+    GetVetaPoleCiselnik(m_zdravStav, veta, 31, param, kDruhZdravStav);
+    GetVetaPoleCiselnik(m_obcanstvi, veta, 32, param, kDruhStat);
+    GetVetaPoleText(m_prukaz, veta, 33, param);
+    GetVetaPoleText(m_pas, veta, 34, param);
+    GetVetaPoleText(m_jineRodneCislo, veta, 35, param);
+    GetVetaPoleCiselnik(m_statNarozeni, veta, 36, param, kDruhStat);
+}
+
+void CBoKPracovWiz::ImportZapocet(CBoMzdyStroj& stroj, const CAoVeta& veta)
+{
+    CAoPracovnik& p = stroj.m_pracovnik;
+    GetVetaPoleByte(p.zapocet_roku, veta, 16, nullptr, 0);
+    GetVetaPoleShort(p.zapocet_dnu, veta, 17, nullptr, 0);
+    GetVetaPoleDatum(p.zapocet_datum, veta, 18, nullptr, InitDatumNull());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/CAoVeta.h"
 #include "forms/CAoKSrazkaAData.h"
 #include "forms/CAoKontrolaData.h"
 #include "forms/CBoKAdrBankSWiz.h"
@@ -8,6 +9,7 @@
 #include <QString>
 #include <QtGlobal>
 
+class CAoImportParam;
 class CBoMzdyStroj;
 
 // The controller of the employee's master record: names, birth number and birth data, the
@@ -54,6 +56,13 @@ public:
     // A blank employee; the state of birth, the pension computation settings and the holiday
     // flag keep their values.
     void ClearForNew();
+    // Exchange record 1 over the loaded values: each field the record gives (and the import
+    // switches allow) replaces its value; a given birth number also gives the birth date and
+    // sex; the department and cost objects are found by name, code-list items by exchange code.
+    void LoadFromVeta(const CAoVeta& veta, const CAoImportParam* param);
+    // The credited service of record 1 (fields 16 to 18), which the employee's person form
+    // keeps: written into the open employee when given.
+    static void ImportZapocet(CBoMzdyStroj& stroj, const CAoVeta& veta);
 
     int ValidateChildren(int) override { return 0; }
     int SaveChildren(int) override { return 0; }

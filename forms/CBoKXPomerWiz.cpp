@@ -1,12 +1,17 @@
 #include "forms/CBoKXPomerWiz.h"
 
 #include "common/CAoObdobi.h"
+#include "common/CAoPomerDovRok.h"
 #include "common/CItemSink.h"
 #include "common/Datum.h"
+#include "common/VetaPole.h"
 #include "db/CDaoZulpasData.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/IKontrolaPristup.h"
 #include "forms/KontrolaPrvekSink.h"
+#include "forms/VetaCiselnik.h"
+#include "payroll/base/CBoTTarifStav.h"
+#include "payroll/base/TarifKody.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPracMes.h"
@@ -808,4 +813,65 @@ int CBoKXPomerWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
     default:
         return 0;
     }
+}
+
+void CBoKXPomerWiz::LoadFromVeta(const CAoVeta& veta, const CAoImportParam* param)
+{
+    GetVetaPoleText(m_popis, veta, 3, param);
+    GetVetaPoleDatum(m_zacatek, veta, 4, param, InitDatumNull());
+    GetVetaPoleDatum(m_konec, veta, 5, param, InitDatumNull());
+    // The insurance activity of the period in use: from 2009 the code of that table.
+    quint8 cinnost = 0;
+    if (GetVetaPoleByte(cinnost, veta, 6, param, 0)) {
+        cinnost = quint8(cinnost % 50);
+        if (pomerObdobiVUziti().rok >= 2009)
+            m_cinnostPoj09 = cinnost;
+        else
+            m_cinnostPoj = cinnost;
+    }
+    GetVetaPoleBool(m_poplatnik, veta, 7, param, 1);
+    if (GetVetaPoleBool(m_socialni, veta, 8, param, 1) && pomerObdobiVUziti().rok >= 2009)
+        m_nemocenske = m_socialni;
+    GetVetaPoleBool(m_zdravotni, veta, 9, param, 1);
+    GetVetaPoleBool(m_mimoEvidenci, veta, 10, param, 0);
+    GetVetaPoleBool(m_bezNarokuDovolene, veta, 11, param, 0);
+    GetVetaPoleCiselnik(m_pomer.tarzv_kod, veta, 13, param, 12);
+    GetVetaPoleText(m_pomer.kzam, veta, 14, param);
+    GetVetaPoleByte(m_pomer.praxe_roku, veta, 16, param, 0);
+    GetVetaPoleWord(m_pomer.praxe_dnu, veta, 17, param, 0);
+    QString trida;
+    if (GetVetaPoleText(trida, veta, 18, param) && !trida.isEmpty()) {
+        const CBoTTarifStav& tarify = CBoCasovyStav::GetTarifStav();
+        if (const quint8 cislo = tarify.FindCisloTabulky(trida, m_pomer.platova_trtyp))
+            m_pomer.platova_trida = MakeTridaId(cislo, m_pomer.platova_trtyp);
+    }
+    GetVetaPoleByte(m_pomer.platovy_stupen, veta, 19, param, 0);
+    qint32 automaticky = 0;
+    if (GetVetaPoleBool(automaticky, veta, 20, param, 0))
+        m_pomer.zapoc_trvale =
+            quint16(automaticky ? (m_pomer.zapoc_trvale | 0x02) : (m_pomer.zapoc_trvale & ~0x02));
+    GetVetaPoleCiselnik(m_druhPomeru, veta, 21, param, quint8(kDruhPomeruNezadan >> 8));
+    GetVetaPoleCiselnik(m_duvodNastupu, veta, 22, param, quint8(kDuvodNastupuNezadan >> 8));
+    GetVetaPoleCiselnik(m_pomer.tdoba_kod, veta, 23, param, 5);
+    GetVetaPoleCiselnik(m_duvodKonce, veta, 24, param, quint8(kDuvodKonceNezadan >> 8));
+    GetVetaPoleCiselnik(m_pomer.kvalif_kod, veta, 25, param, 8);
+    GetVetaPoleText(m_pomer.funkce, veta, 26, param);
+    GetVetaPoleWord(m_pomer.narokdovol, veta, 27, param, 0);
+    GetVetaPoleWord(m_pomer.narokdodat, veta, 28, param, 0);
+    GetVetaPoleBool(m_minimalniZP, veta, 34, param, 1);
+}
+
+void CBoKXPomerWiz::ImportDovolena(CAoPracPomerS& pomer, quint16 rok, const CAoVeta& veta)
+{
+    bool dana = false;
+    for (int pole = 29; pole <= 33; ++pole)
+        dana = dana || IsVetaPoleZadano(veta, pole, nullptr);
+    if (!dana)
+        return;
+    CAoPomerDovRok& radek = pomer.GetDovRok(rok);
+    GetVetaPoleShort(radek.jina, veta, 29, nullptr, 0);
+    GetVetaPoleShort(radek.letosni, veta, 30, nullptr, 0);
+    GetVetaPoleShort(radek.lonska, veta, 31, nullptr, 0);
+    GetVetaPoleShort(radek.vycerpzuctov, veta, 32, nullptr, 0);
+    GetVetaPoleShort(radek.proplzuctov, veta, 33, nullptr, 0);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/CAoPracPomerS.h"
+#include "common/CAoVeta.h"
 #include "forms/CAoKontrolaData.h"
 #include "platform/COleDateTime.h"
 
@@ -8,6 +9,7 @@
 #include <QtGlobal>
 #include <utility>
 
+class CAoImportParam;
 class CBoMzdyStroj;
 
 // The controller of one employment relation of the open employee: dates, kind and
@@ -63,6 +65,13 @@ public:
     // Defaults of a new relation, described by its own number or else by the number the open
     // employee's next relation will get.
     void NovyPomer(CBoMzdyStroj& stroj);
+    // Exchange record 17 over the loaded relation: dates, identifier, insurance activity,
+    // participation, codes (by exchange code), practice, tariff and holiday entitlement, each
+    // when given and allowed by the import switches.
+    void LoadFromVeta(const CAoVeta& veta, const CAoImportParam* param);
+    // The year's holiday figures of record 17 (fields 29 to 33) into the stored relation, which
+    // the holiday form keeps; each when given.
+    static void ImportDovolena(CAoPracPomerS& pomer, quint16 rok, const CAoVeta& veta);
 
     int ValidateChildren(int) override { return 0; }
     int SaveChildren(int) override { return 0; }

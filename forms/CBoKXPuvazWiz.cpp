@@ -5,8 +5,10 @@
 #include "common/CAoPracPomerS.h"
 #include "common/CItemSink.h"
 #include "common/Datum.h"
+#include "common/VetaPole.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/KontrolaPrvekSink.h"
+#include "forms/VetaCiselnik.h"
 #include "payroll/core/CAoSvatek.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
@@ -619,4 +621,35 @@ int CBoKXPuvazWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
     default:
         return 0;
     }
+}
+
+void CBoKXPuvazWiz::LoadFromVeta(const CAoVeta& veta, const CAoImportParam* param)
+{
+    GetVetaPoleByte(m_odmenovani, veta, 4, param, 0);
+    GetVetaPoleByte(m_rozvrh, veta, 5, param, 0);
+    const int nasobek = IsMesicni() ? 1 : kDnuTydne;
+    qint32 minuty = 0;
+    if (GetVetaPoleLong(minuty, veta, 6, param, 480)) {
+        m_rezimMinut = minuty * nasobek;
+        m_rezimPolozka = PolozkaMinut(m_rezimMinut);
+    }
+    if (GetVetaPoleLong(minuty, veta, 7, param, 480)) {
+        m_uvazekMinut = minuty * nasobek;
+        m_uvazekPolozka = PolozkaMinut(m_uvazekMinut);
+    }
+    SpocitatProcenta();
+    QString nazev;
+    if (GetVetaPoleText(nazev, veta, 9, param))
+        m_stred = FindObjektPodleNazvu(100, nazev);
+    if (GetVetaPoleText(nazev, veta, 10, param))
+        m_cinnost = FindObjektPodleNazvu(101, nazev);
+    if (GetVetaPoleText(nazev, veta, 11, param))
+        m_zakazka = quint32(FindObjektPodleNazvu(102, nazev));
+    GetVetaPoleByte(m_delkaTurnusu, veta, 12, param, 0);
+    GetVetaPoleByte(m_zacatekTurnusu, veta, 13, param, 0);
+    for (int i = 0; i < 28; ++i)
+        GetVetaPoleWord(m_cyklus[size_t(i)], veta, 14 + i, param, 0);
+    GetVetaPoleWord(m_standardSmena, veta, 42, param, 0);
+    for (int i = 0; i < 31; ++i)
+        GetVetaPoleWord(m_dnyMesice[size_t(i)], veta, 43 + i, param, 0);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/CAoVeta.h"
 #include "forms/CAoKontrolaData.h"
 
 #include <QString>
@@ -7,6 +8,7 @@
 #include <array>
 #include <utility>
 
+class CAoImportParam;
 class CAoPracPomerS;
 class CBoMzdyStroj;
 
@@ -54,6 +56,10 @@ public:
     // (without a work load: none) and is bound to the relation.
     void InitNovy(CBoMzdyStroj& stroj);
     void SetPomer(CBoMzdyStroj& stroj, const CAoPracPomerS& pomer);
+    // Exchange record 18 over the loaded working time: remuneration and working-time kind, the
+    // full and agreed daily minutes, the cost objects by name and the rota with the month's
+    // days, each when given and allowed by the import switches.
+    void LoadFromVeta(const CAoVeta& veta, const CAoImportParam* param);
     quint16 GetCisloPP() const { return m_cisloPP; }
 
     // The immediate save after a change: validates, reports, saves and loads the relation

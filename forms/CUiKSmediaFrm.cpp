@@ -644,6 +644,10 @@ bool CUiKSmediaFrm::OnCommand(int prikaz)
     case kCmdFiltry:
         OnOtevritSeznam(prikaz);
         return true;
+    case kCmdExportCS:
+        if (m_exportCS)
+            m_exportCS(m_mapa.GetData().GetUcet(CBoKSmediaWiz::kSberny).ucet);
+        return true;
     case kIdPridat:
         OnPridat();
         return true;

@@ -65,6 +65,8 @@ public:
     static constexpr int kCmdKopirovatVse = 44002;
     static constexpr int kCmdVetnePolozky = 44286;
     static constexpr int kCmdFiltry = 44244;
+    // The savings bank's conversion file of the firm's accounts, for the collecting account.
+    static constexpr int kCmdExportCS = 44298;
     // The seven controls of each account page: number, bank code, bank, bank information,
     // variable, constant and specific symbol.
     static constexpr std::array<std::array<int, 7>, 4> kIdUctu = {{
@@ -131,6 +133,10 @@ public:
     void SetSpustitMenu(std::function<void(QMenu&)> spustit) { m_spustitMenu = std::move(spustit); }
     void SetArchivSlozka(const QString& slozka) { m_archiv = slozka; }
     // Opens the view of the command with the medium's id as its pending object.
+    void SetExportCS(std::function<void(const QString& sbernyUcet)> exportCS)
+    {
+        m_exportCS = std::move(exportCS);
+    }
     void SetOtevritSeznam(std::function<void(int prikaz, qint32 smediumId)> otevrit)
     {
         m_otevritSeznam = std::move(otevrit);
@@ -151,6 +157,7 @@ private:
     std::function<bool(const QString&)> m_potvrzeni;
     std::function<void(QMenu&)> m_spustitMenu;
     std::function<void(int, qint32)> m_otevritSeznam;
+    std::function<void(const QString&)> m_exportCS;
     std::function<void(qint32, bool)> m_poUlozeni;
     QString m_archiv;
     bool m_novy = false;

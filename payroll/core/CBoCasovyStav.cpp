@@ -168,6 +168,10 @@ int CBoCasovyStav::openFirma(Otevreni druh, qint32 firma, const QString& nazev,
         StavTabulky::LoadStavStat(m_stavStat);
         StavTabulky::LoadSvatky(m_konfig);
         m_stavRozp.Load(*m_data, firma);
+    } else if (druh == Otevreni::Znovu) {
+        // The holidays were let go above with the rest; a month computed after the firm is
+        // read again must still know them.
+        StavTabulky::LoadSvatky(m_konfig);
     }
     m_minule = CAoObdobi();
     m_rokHistorie = 0;

@@ -1,13 +1,13 @@
 // "Export dat firmy..." in the running program: the firm's master data written as an exchange
 // file, read back and compared with records written by hand.
 
+#include "ImportListOdpoved.h"
 #include "UrednikTest.h"
 #include "app/CAoZulRegData.h"
 #include "db/TestProgress.h"
 #include "forms/CAoImportLog.h"
 #include "forms/CBoKStrcinzakWiz.h"
 #include "forms/CUiArchivImportPsh.h"
-#include "forms/CUiArchivVyplat1Ppg.h"
 #include "forms/ImportZaznamu.h"
 #include "platform/CodePage.h"
 
@@ -183,35 +183,14 @@ TEST_F(ExportFirmyOknoTest, TheFirmImportStoresTheAcceptedRecordsAndLogsTheRefus
     const auto importovat = [&] {
         ++behu;
         m_zpravy.clear();
-        bool archivStranka = false;
         bool zadano = false;
-        m_ruce->odpoved = [&](QWidget* modalni) {
-            auto* sheet = dynamic_cast<CUiArchivImportPsh*>(modalni);
-            if (!sheet || !sheet->isVisible())
-                return false;
-            if (sheet->currentPage() == sheet->GetArchivPage()) {
-                if (!archivStranka) {
-                    archivStranka = true;
-                    QAbstractButton* nearchivovat =
-                        urednik::tlacitko(sheet, CUiArchivVyplat1Ppg::kIdNearchivovat);
-                    QTest::mouseClick(nearchivovat, Qt::LeftButton, {},
-                                      QPoint(6, nearchivovat->height() / 2));
-                    m_ruce->stisknout(sheet->button(QWizard::NextButton));
-                }
-                return true;
-            }
-            if (!zadano) {
-                zadano = true;
-                EXPECT_EQ(sheet->button(QWizard::FinishButton)->text(),
+        m_ruce->odpoved = urednik::odpovedImportu(
+            *m_ruce, vstup, QStringLiteral("import-firmy"), zadano, [&](CUiArchivImportPsh& sheet) {
+                EXPECT_EQ(sheet.button(QWizard::FinishButton)->text(),
                           QStringLiteral("Importovat"));
                 // The page offers the file imported last.
-                EXPECT_EQ(sheet->GetImportPage()->GetSoubor(), behu == 1 ? QString() : vstup);
-                urednik::psat(sheet, CUiArchivImport2Ppg::kIdSoubor, vstup);
-                urednik::snimek(sheet, QStringLiteral("import-firmy"));
-                m_ruce->stisknout(sheet->button(QWizard::FinishButton));
-            }
-            return true;
-        };
+                EXPECT_EQ(sheet.GetImportPage()->GetSoubor(), behu == 1 ? QString() : vstup);
+            });
         zvolit(CZulpas40Doc::kPrikazImportFirmy);
         vyckat([&] { return !m_zpravy.isEmpty(); }, 15000);
         m_ruce->odpoved = nullptr;

@@ -23,6 +23,7 @@
 #include "forms/CUiKSmediaFrm.h"
 #include "forms/CUiKUmediaFrm.h"
 #include "forms/CUiKVetnapolozkaDlg.h"
+#include "forms/CUiKonverzeCSASDlg.h"
 #include "forms/CUiOrganVyberDlg.h"
 #include "forms/CUiXKontrolaDlg.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -832,4 +833,32 @@ TEST_F(MediaNastaveniTest, ANewPaymentMediumCanBeLeftWithoutStoringIt)
     EXPECT_NE(dynamic_cast<CUiSeznKonfView*>(okno()->GetViewWidget()), nullptr);
     EXPECT_TRUE(radkyBezId(vyber.arg(m_pila), {}).isEmpty());
     snimek(QStringLiteral("platebni-zahozeno"));
+}
+
+// "Česká spořitelna - export" from the collecting-medium form's tool bar: the savings bank's
+// dialog opens over the medium's collecting account; cancelled, it writes nothing.
+TEST_F(MediaNastaveniTest, TheSavingsBankExportStartsFromTheCollectingMediumForm)
+{
+    ASSERT_NO_FATAL_FAILURE(spustit(QStringLiteral("Pila")));
+    auto* formular = novyFormular<CUiKSmediaFrm>(CUiSeznKonfView::kViewSberna, 44097,
+                                                 QStringLiteral("Médium pro Českou spořitelnu"));
+    ASSERT_NE(formular, nullptr);
+    bool otevren = false;
+    QString ucet;
+    m_ruce->odpoved = [&](QWidget* w) {
+        auto* dialog = dynamic_cast<CUiKonverzeCSASDlg*>(w);
+        if (!dialog || otevren)
+            return false;
+        otevren = true;
+        ucet = qobject_cast<QLineEdit*>(GetDlgItem(dialog, CUiKonverzeCSASDlg::kIdUcet))->text();
+        urednik::snimek(dialog, QStringLiteral("konverze-cs"));
+        dialog->reject();
+        return true;
+    };
+    zvolit(CZulpas40Doc::kPrikazExportCS);
+    vyckat([&] { return otevren; });
+    EXPECT_TRUE(otevren);
+    // The new medium has no collecting account yet: the dialog's account starts empty.
+    EXPECT_EQ(ucet, QString());
+    m_ruce->odpoved = nullptr;
 }

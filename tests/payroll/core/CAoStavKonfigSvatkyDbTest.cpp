@@ -156,3 +156,13 @@ TEST_F(KonfigSvatkyDbTest, SaveModesLeaveOutDeletionsOrEverythingElse)
     commit();
     EXPECT_EQ(zapisy(), "INSERT 1");
 }
+
+// The firm read again (after a job, an import) keeps its holidays in memory, so that the
+// months computed afterwards still know them; before, the reading let them go.
+TEST_F(KonfigSvatkyDbTest, TheFirmReadAgainKeepsItsHolidays)
+{
+    ASSERT_EQ(pamet(2009), QStringLiteral("01-01:0,03-03:0,04-13:0,12-26:0"));
+    ASSERT_GE(m_stav->OpenFirmaZnovu(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
+    EXPECT_EQ(pamet(2009), QStringLiteral("01-01:0,03-03:0,04-13:0,12-26:0"));
+    EXPECT_TRUE(konfig().IsSvatek(InitDatum(2009, 1, 1)));
+}

@@ -1,0 +1,87 @@
+#include "app/CAoZulRegData.h"
+#include "app/CBoLoginSluzby.h"
+#include "app/CZulpas40Doc.h"
+#include "common/CisloUctu.h"
+#include "db/CDaoODBCDatabase.h"
+#include "db/CDaoProgress.h"
+#include "db/CDaoSqlText.h"
+#include "db/CDaoZulpasData.h"
+#include "exchange/CBoExportFirmy.h"
+#include "forms/CUiKonverzeCSASDlg.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "platform/StringTable.h"
+
+#include <QDir>
+#include <QSqlQuery>
+
+namespace {
+
+constexpr int kExportCSText = 6247;
+constexpr int kExportCSHotovo = 6248;
+constexpr int kExportCSNelze = 61697;
+
+} // namespace
+
+QStringList CZulpas40Doc::VetyBankSpojCS(const KonverzeCS& volby, const QList<BankSpojCS>& spojeni)
+{
+    QStringList data;
+    for (const BankSpojCS& s : spojeni) {
+        QString predcisli;
+        QString cislo;
+        SplitCisloUctu(s.ucet, predcisli, cislo);
+        const int druh = GetDruhUctu(cislo);
+        if (druh != 0 && druh != 1)
+            continue;
+        QString symbol = s.specsymb;
+        symbol.remove(u' ').remove(u'-');
+        data << s.ucet + u':' + symbol + u':' + QString::number(s.bspoj) + u'@' +
+                    QString::number(s.org) + u'@' + QString::number(s.pracovnik) + u'@';
+    }
+    if (data.isEmpty())
+        return {};
+    const QString ucet = volby.ucet.isEmpty() ? QStringLiteral("0000000000") : volby.ucet;
+    QStringList vety{QStringLiteral("PM:") + ucet + QStringLiteral(":00000:") +
+                     QString::number(data.size()) + u':' + volby.forma + u':' +
+                     volby.objednatel.left(CUiKonverzeCSASDlg::kDelkaObjednatele)};
+    return vety + data;
+}
+
+int CZulpas40Doc::ExportBankSpojCS(const QString& ucet)
+{
+    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    if (firma == 0 || !m_konverzeCSDialog)
+        return 0;
+    const std::optional<KonverzeCS> volby =
+        m_konverzeCSDialog(ucet, m_regData ? m_regData->GetTiskoveSoubory() : QString());
+    if (!volby)
+        return 0;
+    std::unique_ptr<CDaoProgress> progress = NewProgress();
+    progress->Create(0, platform::tr(kExportCSText));
+    progress->SetMessage(platform::tr(kExportCSText));
+    progress->BeginWaitCursor();
+    // The firm's connections at the savings bank, in the order the rows come.
+    CDaoSqlText dotaz("SELECT [ucet], [specsymb], [bspoj_id], [org_id], [pracovnik_id] FROM "
+                      "[BANK_SPOJ] WHERE [firma_id] = ");
+    dotaz.appendValue(firma);
+    dotaz += " AND [ustav] = ";
+    dotaz.appendValue(QStringLiteral("0800"));
+    QList<BankSpojCS> spojeni;
+    QSqlQuery radky = m_data->GetDatabase().Run(dotaz);
+    while (radky.next())
+        spojeni.append({radky.value(0).toString(), radky.value(1).toString(),
+                        radky.value(2).toInt(), radky.value(3).toInt(), radky.value(4).toInt()});
+    const QStringList vety = VetyBankSpojCS(*volby, spojeni);
+    if (vety.isEmpty()) {
+        progress->EndWaitCursor();
+        return 0;
+    }
+    // A file that cannot be written whole is not left behind.
+    const bool zapsano = CBoExportFirmy::Zapsat(volby->cesta, vety);
+    progress->EndWaitCursor();
+    progress.reset();
+    if (m_pLoginZpravy)
+        m_pLoginZpravy->ShowMessage(
+            0, {platform::tr(zapsano ? kExportCSHotovo : kExportCSNelze)
+                    .replace(QStringLiteral("%s"), QDir::toNativeSeparators(volby->cesta))});
+    return zapsano ? 1 : 0;
+}

@@ -1,0 +1,139 @@
+#include "app/CAoZulRegData.h"
+#include "app/CBoLoginSluzby.h"
+#include "app/CZulpas40Doc.h"
+#include "common/CAoPracovnik.h"
+#include "db/CDaoDataSetSettings.h"
+#include "db/CDaoProgress.h"
+#include "db/CDaoZulpasData.h"
+#include "exchange/CBoExportFirmy.h"
+#include "exchange/CBoExportPracovnika.h"
+#include "payroll/base/CAoPopisSlozkaText.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoPracMes.h"
+#include "payroll/core/CBoSlozkyStav.h"
+#include "platform/PrintfFormat.h"
+#include "platform/StringTable.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <set>
+
+namespace {
+
+constexpr int kExportPracTitul = 6559;
+constexpr int kExportPracInicializace = 1656;
+constexpr int kExportPracPracovnik = 1659;
+constexpr int kExportPracHotovo = 5363;
+constexpr int kExportPracNelze = 61697;
+
+} // namespace
+
+void CZulpas40Doc::ExportPracovnikVety(QStringList& vety, CBoExportPracovnikaSady& sady)
+{
+    CBoExportPracovnika writer(GetData(), *m_stav);
+    vety << writer.Vety(m_stav->GetMzdyStrojRef(), sady);
+}
+
+int CZulpas40Doc::ExportPracovniku()
+{
+    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    if (firma == 0 || !m_regData || m_appStav.IsStepMode())
+        return 0;
+    CBoMzdyStroj& stroj = m_stav->GetMzdyStrojRef();
+    // The open employee is stored first, so that the file holds what the clerk sees.
+    if (stroj.IsOtevren() && !m_appStav.CanLeaveView())
+        return 0;
+    if (stroj.IsOtevren())
+        stroj.ClosePracovnik();
+
+    QString slozka = m_regData->GetDatabaseArchiv().trimmed();
+    if (slozka.isEmpty() && GetData().GetSettings())
+        slozka = QFileInfo(GetData().GetSettings()->GetDatabaseName()).absolutePath();
+    const QString nazev =
+        QFileInfo(CBoExportFirmy::NazevSouboru(slozka, m_stav->GetFirmaNazev())).completeBaseName();
+    const QString cesta = QDir(slozka).filePath(QStringLiteral("EXP02_%1_PRAC.TXT").arg(nazev));
+    const QString cestaFirmy = QDir(slozka).filePath(QStringLiteral("EXP01_%1.TXT").arg(nazev));
+    const auto rict = [this](int zprava, const QString& soubor) {
+        if (m_pLoginZpravy)
+            m_pLoginZpravy->ShowMessage(
+                0, {platform::tr(zprava).replace(QStringLiteral("%s"),
+                                                 QDir::toNativeSeparators(soubor))});
+    };
+
+    std::set<qint32> pracovnici;
+    m_vyber.CollectPracIds(pracovnici);
+    std::unique_ptr<CDaoProgress> progress = NewProgress();
+    progress->Create(kExportPracTitul, QString());
+    progress->SetMessage(platform::tr(kExportPracInicializace));
+    progress->SetRange(0, int(pracovnici.size()));
+    progress->BeginWaitCursor();
+
+    // Both files are written beside their places and put there together: the employees and
+    // the firm data they name, or neither.
+    QSaveFile soubor(cesta);
+    QSaveFile souborFirmy(cestaFirmy);
+    const auto nelze = [&](const QString& ktery) {
+        progress->EndWaitCursor();
+        progress.reset();
+        soubor.cancelWriting();
+        souborFirmy.cancelWriting();
+        rict(kExportPracNelze, ktery);
+        return 0;
+    };
+    if (!soubor.open(QIODevice::WriteOnly))
+        return nelze(cesta);
+    if (!souborFirmy.open(QIODevice::WriteOnly))
+        return nelze(cestaFirmy);
+    CBoExportPracovnikaSady sady;
+    for (const qint32 id : pracovnici) {
+        // Read only: the export changes nothing of the employee and waits for no one.
+        if (stroj.OpenPracovnik(id, true) != 0) {
+            progress->StepIt();
+            continue;
+        }
+        const CBoPracMes* mesic = stroj.GetPracMes();
+        progress->SetMessage(platform::formatPrintf(
+            platform::tr(kExportPracPracovnik),
+            {qint64(id), FormatJmenoPracovnika(stroj.m_pracovnik),
+             mesic ? GetData().LookupUtvarText(mesic->GetUtvar()) : QString()}));
+        QStringList vety;
+        ExportPracovnikVety(vety, sady);
+        stroj.ClosePracovnik();
+        if (!CBoExportFirmy::ZapsatRadky(soubor, vety))
+            return nelze(cesta);
+        progress->StepIt();
+    }
+
+    const CBoExportFirmy firmy(GetData(), m_stav->GetSlozkyStav(), firma);
+    QStringList vety;
+    const auto pridat = [&](const QString& veta) {
+        if (!veta.isEmpty())
+            vety << veta;
+    };
+    for (const qint32 utvar : sady.utvary)
+        pridat(firmy.VetaUtvaru(utvar));
+    for (const qint32 objekt : sady.objekty)
+        pridat(firmy.VetaStredu(objekt));
+    for (const qint32 org : sady.organizace)
+        pridat(firmy.VetaOrganizace(org));
+    CAoPopisSlozkaText text;
+    for (const quint16 kod : sady.slozky)
+        if (m_stav->GetSlozkyStav().FindText(kod, text))
+            pridat(firmy.VetaSlozky(kod));
+    if (!CBoExportFirmy::ZapsatRadky(souborFirmy, vety))
+        return nelze(cestaFirmy);
+    if (!souborFirmy.commit())
+        return nelze(cestaFirmy);
+    if (!soubor.commit()) {
+        // The companion without its employees would mislead: taken back.
+        QFile::remove(cestaFirmy);
+        return nelze(cesta);
+    }
+    progress->EndWaitCursor();
+    progress.reset();
+    rict(kExportPracHotovo, cesta);
+    return 1;
+}

@@ -1,0 +1,745 @@
+#include "app/CAoZulRegData.h"
+#include "app/CBoLoginSluzby.h"
+#include "app/CZulpas40Doc.h"
+#include "app/ZulFirmaStav.h"
+#include "common/CAoDanRok.h"
+#include "common/CAoPerson.h"
+#include "common/CAoPracPomerS.h"
+#include "common/CAoProhlaseniPolozka.h"
+#include "common/Datum.h"
+#include "common/VetaPole.h"
+#include "db/CDaoProgress.h"
+#include "db/CDaoTransScopeGuard.h"
+#include "db/CDaoZulpasData.h"
+#include "forms/CAoImportLog.h"
+#include "forms/CBoKDanpojWiz.h"
+#include "forms/CBoKMzdaWiz.h"
+#include "forms/CBoKNeprMAT09Wiz.h"
+#include "forms/CBoKNeprNemoc09Wiz.h"
+#include "forms/CBoKNeprOCR09Wiz.h"
+#include "forms/CBoKNeprWiz.h"
+#include "forms/CBoKPersonWiz.h"
+#include "forms/CBoKPracNepritWiz.h"
+#include "forms/CBoKPracovWiz.h"
+#include "forms/CBoKPrumvydWiz.h"
+#include "forms/CBoKSocpojWiz.h"
+#include "forms/CBoKSrazkaWiz.h"
+#include "forms/CBoKXPomerWiz.h"
+#include "forms/CBoKXPuvazWiz.h"
+#include "forms/CBoKZdravpojWiz.h"
+#include "forms/KontrolaKody.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoPracMes.h"
+#include "payroll/core/CBoSlozkyStav.h"
+#include "payroll/relation/PomerPodleTextu.h"
+#include "platform/PrintfFormat.h"
+#include "platform/SettingsStore.h"
+#include "platform/StringTable.h"
+#include "views/SeznamImport.h"
+
+#include <QDir>
+#include <QSaveFile>
+#include <stdexcept>
+
+namespace {
+
+constexpr int kImportDatPocetPoli = 15474;
+constexpr int kImportDatNeznamaVeta = 15475;
+constexpr int kImportDatProblem = 15476;
+constexpr int kImportDatBezPracovnika = 15485;
+constexpr int kImportDatBezPomeru = 15490;
+constexpr int kImportDatDuplicita = 15017;
+constexpr int kImportDatTitul = 6219;
+constexpr int kImportDatText = 5391;
+constexpr int kImportDatPracovnik = 5397;
+constexpr int kImportDatPrepocet = 10104;
+constexpr int kImportDatMinule = 10222;
+constexpr int kImportDatNeulozeno = 47145;
+constexpr int kImportDatNezpracovano = 47146;
+constexpr int kImportDatPreskocen = 47147;
+constexpr int kImportDatPridano = 47148;
+
+// The field count a record of the id must have: exactly `od` when `do_` equals it, at least
+// `od` when `do_` is 0. Ids the import does not know have none.
+struct ImportDatPocet
+{
+    int od;
+    int do_;
+};
+
+std::optional<ImportDatPocet> importDatPocet(int id)
+{
+    static const QMap<int, ImportDatPocet> pocty{
+        {1, {37, 37}},  {2, {18, 18}},  {3, {15, 15}},  {4, {4, 4}},    {5, {7, 0}},
+        {6, {5, 0}},    {7, {13, 0}},   {8, {7, 7}},    {9, {14, 14}},  {10, {13, 13}},
+        {11, {15, 15}}, {12, {11, 11}}, {13, {14, 14}}, {14, {12, 12}}, {15, {11, 11}},
+        {16, {14, 14}}, {17, {35, 0}},  {18, {80, 0}},  {19, {15, 0}},  {20, {18, 0}},
+        {21, {30, 0}},  {22, {10, 0}},  {23, {10, 0}},  {24, {9, 0}},   {25, {36, 36}},
+        {26, {10, 10}}, {27, {13, 13}}, {28, {9, 0}},   {30, {5, 5}},   {31, {12, 12}},
+        {32, {9, 9}},   {44, {10, 0}},  {45, {7, 0}},   {58, {10, 10}}, {60, {37, 37}},
+        {61, {0, 0}}};
+    const auto it = pocty.constFind(id);
+    if (it == pocty.constEnd())
+        return std::nullopt;
+    return *it;
+}
+
+// The difference of the count from what the id asks, 0 when it fits.
+qsizetype importDatRozdil(const ImportDatPocet& pocet, qsizetype pole)
+{
+    if (pole < pocet.od)
+        return pole - pocet.od;
+    if (pocet.do_ != 0 && pole > pocet.do_)
+        return pole - pocet.do_;
+    return 0;
+}
+
+// Records whose handlers this import has: the employee is built from them and its month
+// filled; the others are refused with their line rather than passed over unseen.
+bool importDatZpracuje(int id)
+{
+    switch (id) {
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+    case 16:
+    case 17:
+    case 18:
+    case 19:
+    case 20:
+    case 21:
+    case 22:
+    case 23:
+    case 31:
+    case 44:
+    case 45:
+    case 58:
+    case 61:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Merging month states of the declaration: where both are below 2, or both 2 or 3, their or;
+// where only one is 2 or 3, that one.
+quint32 importDatSloucit(quint32 a, quint32 b)
+{
+    quint32 vysledek = 0;
+    for (int m = 0; m < 12; ++m) {
+        const quint32 x = (a >> (2 * m)) & 0x03;
+        const quint32 y = (b >> (2 * m)) & 0x03;
+        quint32 z = x | y;
+        if ((x >= 2) != (y >= 2))
+            z = x >= 2 ? x : y;
+        vysledek |= z << (2 * m);
+    }
+    return vysledek;
+}
+
+// The relation a record names among the open employee's relations, null when none. The
+// writers name a relation by its description, which the engine's look-up does not compare:
+// a key that names no relation there is taken as the description of exactly one.
+CAoPracPomerS* importDatPomer(CBoMzdyStroj& stroj, const QString& klic)
+{
+    const std::vector<CAoPracPomerS> pomery(stroj.m_pomery.begin(), stroj.m_pomery.end());
+    CAoHledaniPomeru hledani;
+    hledani.obdobi = CBoCasovyStav::GetObdobi();
+    hledani.stavStroje = stroj.GetStav();
+    qsizetype pozice = 0;
+    if (FindPomerPodleTextu(pomery, hledani, klic, pozice) != 0 &&
+        pozice < qsizetype(pomery.size()))
+        return stroj.GetPomer(pomery[size_t(pozice)].cislo_pp);
+    if (klic.isEmpty() || klic.startsWith(u'$') || klic.startsWith(u':') || klic.startsWith(u'/'))
+        return nullptr;
+    CAoPracPomerS* nalezeny = nullptr;
+    for (CAoPracPomerS& p : stroj.m_pomery) {
+        if (p.pompopis != klic)
+            continue;
+        if (nalezeny)
+            return nullptr;
+        nalezeny = &p;
+    }
+    return nalezeny;
+}
+
+// The relation of field 3, the field then naming it by its number, which every reader of the
+// record resolves the same way.
+CAoPracPomerS* importDatPomerVety(CBoMzdyStroj& stroj, CAoVeta& veta)
+{
+    CAoPracPomerS* pomer = importDatPomer(stroj, veta.value(3));
+    if (pomer)
+        GetVetaPole(veta, 3) = u':' + QString::number(pomer->cislo_pp);
+    return pomer;
+}
+
+} // namespace
+
+int CZulpas40Doc::OdmitnoutVetu(int kod, const QString& radek, CAoImportLog& log,
+                                const QString& argument)
+{
+    m_importChyba = 1;
+    WriteImportLog(kod, radek, log, argument);
+    return kod;
+}
+
+int CZulpas40Doc::UlozitKontrolerKod(CAoKontrolaData& kontroler, int kod, const QString& radek,
+                                     CAoImportLog& log)
+{
+    if (!CollectWarnings(kontroler) || IsKodChyba(kod)) {
+        // The controller's own messages, then the line; nothing of the record is stored.
+        ClearPendingWarnings();
+        kontroler.WriteLog(IsKodChyba(kod) ? kod : 0, log, {});
+        log.WriteChyba(radek);
+        m_importChyba = 1;
+        return IsKodChyba(kod) ? kod : kKodBezZpravy;
+    }
+    WriteImportLog(IsKodChyba(kod) ? 0 : kod, radek, log);
+    const int ulozeni = kontroler.Save(1);
+    if (ulozeni != 0)
+        OdmitnoutVetu(ulozeni, radek, log);
+    return ulozeni;
+}
+
+int CZulpas40Doc::UlozitKontroler(CAoKontrolaData& kontroler, const QString& radek,
+                                  CAoImportLog& log)
+{
+    return UlozitKontrolerKod(kontroler, kontroler.Validate(1), radek, log);
+}
+
+int CZulpas40Doc::ImportFirmaVeta(const QString& radek, CAoVeta& veta, CAoImportLog& log)
+{
+    const int id = int(ParseRecordId(veta.value(0)));
+    if (id < 100 || id > 107) {
+        OdmitnoutVetu(kImportDatNeznamaVeta, radek, log);
+        return 0;
+    }
+    const int kod = ApplyFirmaVeta(id, veta, &log, true);
+    if (kod == 0)
+        log.WriteOk(radek);
+    else if (kod > 0)
+        OdmitnoutVetu(kod == kKodBezZpravy ? kKodBezZpravy : kod, radek, log);
+    return 0;
+}
+
+int CZulpas40Doc::ImportVeta(std::map<QString, QString>& mapa, const QString& radek, CAoVeta& veta,
+                             CAoImportLog& log, int* vetaId)
+{
+    const int id = int(ParseRecordId(veta.value(0)));
+    const qint32 datum = ParseLong(veta.value(1), 0);
+    COleDateTime platnost = InitDatumNull();
+    if (datum != 0)
+        platnost = ParseDatumVeta(veta.value(1), InitDatumNull());
+    if (vetaId)
+        *vetaId = id;
+    if ((id >= 0 && id <= 28) || id == 30 || id == 31 || id == 32 || id == 44 || id == 45 ||
+        id == 58 || id == 60 || id == 61)
+        return DispatchPracovnikVeta(id, platnost, mapa, radek, veta, log);
+    if (id >= 100 && id <= 107)
+        return ImportFirmaVeta(radek, veta, log);
+    OdmitnoutVetu(kImportDatNeznamaVeta, radek, log);
+    return 0;
+}
+
+bool CZulpas40Doc::ZavritImportPracovnika()
+{
+    CBoMzdyStroj& stroj = m_stav->GetMzdyStrojRef();
+    if (!stroj.IsOtevren())
+        return true;
+    stroj.GetVarovani().clear();
+    stroj.SetStav(CBoMzdyStroj::kStavHotovo);
+    const bool ulozeno = stroj.SavePracovnik();
+    if (ulozeno)
+        stroj.ClosePracovnik();
+    return ulozeno;
+}
+
+int CZulpas40Doc::DispatchPracovnikVeta(int id, const COleDateTime& platnost,
+                                        std::map<QString, QString>& mapa, const QString& radek,
+                                        CAoVeta& veta, CAoImportLog& log)
+{
+    Q_UNUSED(platnost);
+    QString osobniCislo;
+    QString klicPomeru;
+    qint32 cisloKlice = 0;
+    if (const int kod = GetVetaKlice(id, osobniCislo, klicPomeru, cisloKlice, radek, veta, log))
+        return kod;
+    if (osobniCislo.isEmpty()) {
+        SetPosledniKlic(osobniCislo);
+        return OdmitnoutVetu(kImportDatBezPracovnika, radek, log);
+    }
+    CBoMzdyStroj& stroj = m_stav->GetMzdyStrojRef();
+    if (!stroj.IsOtevren() || !IsVetaPracovnikOpen(osobniCislo, mapa)) {
+        const int kod = OpenVetaPracovnik(id, mapa, radek, veta, log, osobniCislo);
+        if (kod != kImportDatNeznamaVeta)
+            return kod;
+    }
+    if (!stroj.IsOtevren())
+        return kImportDatNeznamaVeta;
+    // A record that reached an existing employee through the map names him by his own number.
+    if (const auto it = mapa.find(osobniCislo); it != mapa.end())
+        GetVetaPole(veta, 2) = osobniCislo = it->second;
+    const int kod = ApplyExistingVeta(id, mapa, radek, veta, log, osobniCislo, klicPomeru);
+    if (kod != kImportDatNeznamaVeta)
+        return kod;
+    return ApplyVeta(id, mapa, radek, veta, log, osobniCislo, klicPomeru, cisloKlice);
+}
+
+int CZulpas40Doc::OpenVetaPracovnik(int id, std::map<QString, QString>& mapa, const QString& radek,
+                                    CAoVeta& veta, CAoImportLog& log, const QString& osobniCislo)
+{
+    CBoMzdyStroj& stroj = m_stav->GetMzdyStrojRef();
+    if (stroj.IsOtevren() && !ZavritImportPracovnika())
+        throw std::runtime_error("the imported employee could not be stored");
+    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    const qint32 pracovnik = m_data->FindPracByOsobniCislo(firma, 0, osobniCislo);
+    if (pracovnik > 0) {
+        if (const int kod = stroj.OpenPracovnik(pracovnik, false); kod != 0) {
+            OdmitnoutVetu(kod, radek, log);
+            return 0;
+        }
+        return kImportDatNeznamaVeta;
+    }
+    if (id != 1) {
+        SetPosledniKlic(osobniCislo);
+        return OdmitnoutVetu(kImportDatBezPracovnika, radek, log);
+    }
+    // A birth number the firm knows already: attached to that employee only on the clerk's
+    // confirmation, never by itself.
+    const QString rodneCislo = veta.value(3);
+    QList<qint32> stejne;
+    if (!rodneCislo.isEmpty() && m_data->ListPracByRodneCislo(firma, 0, rodneCislo, stejne) > 0 &&
+        !stejne.isEmpty()) {
+        int odpoved = 2;
+        qint32 vybrany = 0;
+        if (m_duplicitaDialog) {
+            CAoPracovnik novy;
+            novy.rodne_cislo = rodneCislo;
+            novy.rodne_prijmeni = veta.value(4);
+            novy.prijmeni = veta.value(9);
+            novy.jmeno = veta.value(10);
+            novy.osobni_cislo = osobniCislo;
+            odpoved = m_duplicitaDialog(novy, nullptr, stejne, vybrany);
+        }
+        if (odpoved == 7 && vybrany > 0) {
+            if (const int kod = stroj.OpenPracovnik(vybrany, false); kod != 0) {
+                OdmitnoutVetu(kod, radek, log);
+                return 0;
+            }
+            log.WriteVarovani(platform::formatPrintf(
+                platform::tr(kImportDatPridano),
+                {FormatJmenoPracovnika(stroj.m_pracovnik), stroj.m_pracovnik.osobni_cislo}));
+            mapa[osobniCislo] = stroj.m_pracovnik.osobni_cislo;
+            GetVetaPole(veta, 2) = stroj.m_pracovnik.osobni_cislo;
+            return kImportDatNeznamaVeta;
+        }
+        if (odpoved != 1)
+            return OdmitnoutVetu(kImportDatPreskocen, radek, log, rodneCislo);
+        GetVetaPole(veta, 4) += QStringLiteral(" (") + osobniCislo + u')';
+    }
+    stroj.NovyPracovnik();
+    CBoKPracovWiz wiz(nullptr, 0, {});
+    wiz.ClearForNew();
+    wiz.LoadFromVeta(veta, &m_importParam);
+    wiz.m_osobniCislo = osobniCislo;
+    const int kod = UlozitKontroler(wiz, radek, log);
+    if (kod != 0) {
+        // Nothing of the refused employee stays in the engine.
+        stroj.ResetPracovnik();
+        return kod;
+    }
+    CBoKPracovWiz::ImportZapocet(stroj, veta);
+    stroj.SetStav(CBoMzdyStroj::kStavHotovo);
+    return 0;
+}
+
+int CZulpas40Doc::ApplyExistingVeta(int id, std::map<QString, QString>& mapa, const QString& radek,
+                                    CAoVeta& veta, CAoImportLog& log, const QString& osobniCislo,
+                                    QString& klicPomeru)
+{
+    CBoMzdyStroj& stroj = m_stav->GetMzdyStrojRef();
+    switch (id) {
+    case 1: {
+        CBoKPracovWiz wiz(nullptr, 0, {});
+        wiz.LoadFromStroj(stroj);
+        wiz.LoadFromVeta(veta, &m_importParam);
+        const int kod = UlozitKontroler(wiz, radek, log);
+        if (kod == 0)
+            CBoKPracovWiz::ImportZapocet(stroj, veta);
+        return kod;
+    }
+    case 2: {
+        CBoKSrazkaWiz wiz(nullptr, 0, {});
+        wiz.LoadFromVeta(veta);
+        return UlozitKontroler(wiz, radek, log);
+    }
+    case 5:
+    case 45: {
+        CBoKZdravpojWiz wiz(nullptr, 0, {});
+        wiz.LoadVeta(veta, id, id == 5 ? &stroj : nullptr);
+        return UlozitKontroler(wiz, radek, log);
+    }
+    case 6: {
+        CBoKSocpojWiz wiz(nullptr, 0, {});
+        wiz.LoadPracovnik(&stroj);
+        wiz.LoadVeta(veta);
+        return UlozitKontroler(wiz, radek, log);
+    }
+    case 17: {
+        if (FindMappedPomerKey(osobniCislo, klicPomeru, mapa))
+            GetVetaPole(veta, 3) = klicPomeru;
+        CBoKXPomerWiz wiz(nullptr, 0, {});
+        CAoPracPomerS* pomer =
+            klicPomeru.startsWith(u'/') ? nullptr : importDatPomer(stroj, klicPomeru);
+        // A key that names no relation of the employee makes a new one.
+        if (pomer &&
+            (klicPomeru.startsWith(u':') || pomer->pompopis == klicPomeru || klicPomeru == u"$"))
+            wiz.LoadPomer(stroj, pomer);
+        else
+            wiz.NovyPomer(stroj);
+        wiz.LoadFromVeta(veta, &m_importParam);
+        const int kod = UlozitKontroler(wiz, radek, log);
+        if (kod == 0)
+            if (CAoPracPomerS* ulozeny = stroj.GetPomer(wiz.GetCisloPP()))
+                CBoKXPomerWiz::ImportDovolena(*ulozeny, m_stav->GetAktualni().rok, veta);
+        return kod;
+    }
+    case 18: {
+        if (FindMappedPomerKey(osobniCislo, klicPomeru, mapa))
+            GetVetaPole(veta, 3) = klicPomeru;
+        CAoPracPomerS* pomer = importDatPomerVety(stroj, veta);
+        if (!pomer)
+            return OdmitnoutVetu(kImportDatBezPomeru, radek, log);
+        CBoKXPuvazWiz wiz(nullptr, 0, {});
+        if (wiz.LoadPomer(stroj, pomer) == 0)
+            wiz.SetPomer(stroj, *pomer);
+        wiz.LoadFromVeta(veta, &m_importParam);
+        return UlozitKontroler(wiz, radek, log);
+    }
+    default:
+        return kImportDatNeznamaVeta;
+    }
+}
+
+int CZulpas40Doc::ApplyVeta(int id, std::map<QString, QString>& mapa, const QString& radek,
+                            CAoVeta& veta, CAoImportLog& log, const QString& osobniCislo,
+                            QString& klicPomeru, qint32 cisloKlice)
+{
+    CBoMzdyStroj& stroj = m_stav->GetMzdyStrojRef();
+    const CAoObdobi obdobi = m_stav->GetAktualni();
+    // Relation-level records reach the relation the file's relation was joined into.
+    if (FindMappedPomerKey(osobniCislo, klicPomeru, mapa))
+        GetVetaPole(veta, 3) = klicPomeru;
+    const auto rokZamestnavatele = [&](quint16 rok) -> CAoDanRok* {
+        if (!stroj.GetDanRokPlatce(rok, 1))
+            stroj.AddDanRokVlastni(rok, true);
+        return stroj.GetDanRokPlatce(rok, 1);
+    };
+    switch (id) {
+    case 3: {
+        CBoKPersonWiz wiz(nullptr, 0, {});
+        wiz.LoadFromStroj(stroj);
+        wiz.LoadFromVeta(veta);
+        return UlozitKontroler(wiz, radek, log);
+    }
+    case 31: {
+        // The person's temporary address, the address block from field 3.
+        CBoKPersonWiz wiz(nullptr, 0, {});
+        wiz.LoadFromStroj(stroj);
+        wiz.GetAdresa().ImportAdresa(veta, 3, false, true);
+        return UlozitKontroler(wiz, radek, log);
+    }
+    case 4: {
+        const QString text = veta.value(3);
+        if (!text.isEmpty())
+            stroj.m_person.SetPoznamka(stroj.m_person.poznamka + text, false);
+        log.WriteOk(radek);
+        return 0;
+    }
+    case 7: {
+        const quint16 rok = ParseWord(veta.value(3), obdobi.rok);
+        // The monthly layout carries "#" for the declaration and keeps what is stored.
+        CAoDanRok* r = rokZamestnavatele(rok == 0 ? obdobi.rok : rok);
+        if (!r)
+            return 0;
+        quint32 maska = quint32(r->obdobi);
+        if (GetVetaPoleMaska(maska, veta, 4, nullptr, 0)) {
+            r->obdobi = qint32(maska);
+            GetVetaPoleLong(r->zal_prijem, veta, 9, nullptr, 0);
+            GetVetaPoleLong(r->zal_pojistne, veta, 10, nullptr, 0);
+            GetVetaPoleLong(r->zaloha, veta, 11, nullptr, 0);
+            qint32 zuctovat = r->zal_zuctovat ? 1 : 0;
+            if (GetVetaPoleBool(zuctovat, veta, 12, nullptr, 0))
+                r->zal_zuctovat = zuctovat != 0;
+            GetVetaPoleLong(r->popl_sleva, veta, 13, &m_importParam, 0);
+            GetVetaPoleLong(r->deti_sleva, veta, 14, &m_importParam, 0);
+            GetVetaPoleLong(r->deti_bonus, veta, 15, &m_importParam, 0);
+            GetVetaPoleLong(r->penzppr, veta, 16, &m_importParam, 0);
+            GetVetaPoleLong(r->kzivppr, veta, 17, &m_importParam, 0);
+            for (const auto& [pole, kodPolozky] :
+                 {std::pair{5, 1}, std::pair{6, 3}, std::pair{7, 4}, std::pair{8, 5}}) {
+                quint32 nova = 0;
+                if (!GetVetaPoleMaska(nova, veta, pole, nullptr, 0))
+                    continue;
+                CAoProhlaseniPolozka* p = r->FindPolozkaKod2(quint16(kodPolozky), 0);
+                if (kodPolozky == 1) {
+                    // A declaration of no month is no declaration: none is added for it.
+                    if (p)
+                        p->obdobi = qint32(importDatSloucit(quint32(p->obdobi), nova));
+                    else if (nova != 0)
+                        r->polozky.push_back({quint16(kodPolozky), 1, 0, qint32(nova)});
+                } else if (nova != 0) {
+                    if (p)
+                        p->obdobi = qint32(quint32(p->obdobi) & nova);
+                    else
+                        r->polozky.push_back({quint16(kodPolozky), 1, 0, qint32(nova)});
+                }
+            }
+        }
+        log.WriteOk(radek);
+        return 0;
+    }
+    case 8: {
+        CAoDanRok* r = rokZamestnavatele(obdobi.rok);
+        if (!r)
+            return 0;
+        const int posun = 2 * (obdobi.mesic - 1);
+        for (const auto& [pole, kodPolozky] :
+             {std::pair{3, 1}, std::pair{4, 3}, std::pair{5, 4}, std::pair{6, 5}}) {
+            quint8 stav = 0;
+            GetVetaPoleByte(stav, veta, pole, nullptr, 0);
+            const quint32 nova = quint32(stav & 0x03) << posun;
+            CAoProhlaseniPolozka* p = r->FindPolozkaKod2(quint16(kodPolozky), 0);
+            if (kodPolozky == 1) {
+                if (p)
+                    p->obdobi = qint32(importDatSloucit(quint32(p->obdobi), nova));
+                else if (nova != 0)
+                    r->polozky.push_back({1, 1, 0, qint32(nova)});
+            } else if (nova != 0) {
+                if (p)
+                    p->obdobi = qint32(quint32(p->obdobi) | nova);
+                else
+                    r->polozky.push_back({quint16(kodPolozky), 1, 0, qint32(nova)});
+            }
+        }
+        log.WriteOk(radek);
+        return 0;
+    }
+    case 16: {
+        CBoKDanpojWiz wiz(nullptr, 0, {});
+        wiz.ImportVeta(veta, &m_importParam);
+        return UlozitKontroler(wiz, radek, log);
+    }
+    case 19: {
+        if (!importDatPomerVety(stroj, veta))
+            return OdmitnoutVetu(kImportDatBezPomeru, radek, log);
+        CBoKMzdaWiz wiz(nullptr, 0, {});
+        wiz.ImportVeta(veta, stroj.GetPracMes(), &m_importParam);
+        return UlozitKontroler(wiz, radek, log);
+    }
+    case 20: {
+        if (!importDatPomerVety(stroj, veta))
+            return OdmitnoutVetu(kImportDatBezPomeru, radek, log);
+        const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+        quint16 kod = ParseWord(veta.value(4), 0);
+        if (kod == 0)
+            kod = slozky.FindKodByMnemo(veta.value(5));
+        if (slozky.IsNemocDavka(kod)) {
+            CBoKNeprNemoc09Wiz wiz(nullptr, 0, {});
+            return UlozitKontrolerKod(wiz, wiz.ImportInterval(veta), radek, log);
+        }
+        if (slozky.IsOcrDavka(kod)) {
+            CBoKNeprOCR09Wiz wiz(nullptr, 0, {});
+            return UlozitKontrolerKod(wiz, wiz.ImportInterval(veta), radek, log);
+        }
+        if (slozky.IsMaterDavka(kod)) {
+            CBoKNeprMAT09Wiz wiz(nullptr, 0, {});
+            return UlozitKontrolerKod(wiz, wiz.ImportInterval(veta), radek, log);
+        }
+        if ((kod % 1000) / 100 == 3)
+            return 0;
+        CBoKNeprWiz wiz(nullptr, 0, {});
+        const int vysledek = wiz.ImportInterval(veta, &m_importParam);
+        if (vysledek != 0)
+            return UlozitKontrolerKod(wiz, vysledek, radek, log);
+        return UlozitKontroler(wiz, radek, log);
+    }
+    case 21:
+    case 23: {
+        CBoKSrazkaWiz wiz(nullptr, 0, {});
+        wiz.LoadFromVeta(veta);
+        return UlozitKontroler(wiz, radek, log);
+    }
+    case 22: {
+        CBoKSrazkaWiz wiz(nullptr, 0, {});
+        wiz.ImportStravenky(veta, log);
+        return 0;
+    }
+    case 44: {
+        CBoKPracNepritWiz wiz(nullptr, 0, {});
+        wiz.ImportVeta(veta);
+        return UlozitKontroler(wiz, radek, log);
+    }
+    case 58: {
+        CBoKPrumvydWiz wiz(nullptr, 0, {});
+        wiz.ImportVeta(veta);
+        return 0;
+    }
+    default:
+        Q_UNUSED(cisloKlice);
+        return 0;
+    }
+}
+
+bool CZulpas40Doc::ImportDatFile(const QString& cesta)
+{
+    QSaveFile logSoubor;
+    const std::optional<QStringList> nactene = OtevritImportSoubor(cesta, logSoubor);
+    if (!nactene)
+        return false;
+    const QStringList& radky = *nactene;
+    const QString logCesta = logSoubor.fileName();
+    CAoImportLog log(&logSoubor);
+    CBoMzdyStroj& stroj = m_stav->GetMzdyStrojRef();
+    if (stroj.IsOtevren())
+        stroj.ClosePracovnik();
+    ClearImportFlags();
+    ClearPendingWarnings();
+    SetFirmaNazev(m_stav->GetFirmaNazev());
+    m_importParam.Load(platform::SettingsStore(platform::SettingsScope::User),
+                       CZulpas40Doc::GetProfileKey() + QStringLiteral("\\Settings"));
+
+    // Every record is checked first: an unknown id, a wrong field count, a missing personal
+    // number or a kind this import does not apply is logged with its line and left out.
+    struct Prijata
+    {
+        CAoVeta veta;
+        QString radek;
+    };
+    std::vector<Prijata> prijate;
+    for (QString radek : radky) {
+        if (radek.endsWith(u'\r'))
+            radek.chop(1);
+        CAoVeta veta = RozdelitVetu(radek, true);
+        if (veta.size() < 2)
+            continue;
+        const int id = int(ParseRecordId(veta.value(0)));
+        if (id >= 100 && id <= 107) {
+            qsizetype rozdil = 0;
+            if (!IsFirmaVetaPocetOk(id, veta.size(), rozdil))
+                OdmitnoutVetu(kImportDatPocetPoli, radek, log, QString::number(rozdil));
+            else
+                prijate.push_back({veta, radek});
+            continue;
+        }
+        const std::optional<ImportDatPocet> pocet = importDatPocet(id);
+        if (id == 0 || veta.value(2).isEmpty()) {
+            SetPosledniKlic(veta.value(2));
+            OdmitnoutVetu(kImportDatBezPracovnika, radek, log);
+            continue;
+        }
+        if (!pocet) {
+            OdmitnoutVetu(kImportDatNeznamaVeta, radek, log);
+            continue;
+        }
+        if (const qsizetype rozdil = importDatRozdil(*pocet, veta.size()); rozdil != 0) {
+            OdmitnoutVetu(kImportDatPocetPoli, radek, log, QString::number(rozdil));
+            continue;
+        }
+        if (!importDatZpracuje(id)) {
+            OdmitnoutVetu(kImportDatNezpracovano, radek, log);
+            continue;
+        }
+        prijate.push_back({veta, radek});
+    }
+
+    // Then applied in one transaction: a record its form refuses is logged and left out, a
+    // failure to store rolls everything back.
+    std::unique_ptr<CDaoProgress> progress = NewProgress();
+    progress->Create(kImportDatTitul, m_stav->GetFirmaNazev());
+    progress->SetMessage(platform::tr(kImportDatText));
+    progress->SetRange(0, int(prijate.size()));
+    progress->BeginWaitCursor();
+    std::map<QString, QString> mapa;
+    bool ulozeno = true;
+    try {
+        CDaoTransScopeGuard zapis(m_data->GetTransScope());
+        for (Prijata& p : prijate) {
+            ImportVeta(mapa, p.radek, p.veta, log);
+            stroj.GetVarovani().clear();
+            stroj.GetVarovani2().clear();
+            if (stroj.IsOtevren())
+                progress->SetMessage(platform::formatPrintf(
+                    platform::tr(kImportDatPracovnik),
+                    {FormatJmenoPracovnika(stroj.m_pracovnik), stroj.m_pracovnik.osobni_cislo,
+                     m_data->LookupUtvarText(stroj.GetPracMes() ? stroj.GetPracMes()->GetUtvar()
+                                                                : 0)}));
+            progress->StepIt();
+        }
+        ulozeno = ZavritImportPracovnika();
+        if (ulozeno)
+            zapis.Commit();
+    } catch (const std::exception&) {
+        ulozeno = false;
+    }
+    if (!ulozeno) {
+        // Nothing of the file stays: neither in the database nor in the engine.
+        stroj.ResetPracovnik();
+        m_importChyba = 1;
+        log.WriteChyba(platform::tr(kImportDatNeulozeno));
+    }
+    progress->EndWaitCursor();
+    progress.reset();
+    logSoubor.commit();
+    ReloadCasovyStav(*m_data, *m_stav);
+    NacistVyber();
+    if (ulozeno && m_importKmen && m_pLoginZpravy &&
+        m_pLoginZpravy->AskQuestion(kImportDatPrepocet)) {
+        QList<qint32> vsichni;
+        m_data->LoadPracovnikIdList(m_stav->GetAktualni(), vsichni, false, false, false);
+        ComputePracovniciSeznam(std::vector<qint32>(vsichni.begin(), vsichni.end()));
+    }
+    if (m_importChyba && m_pLoginZpravy)
+        m_pLoginZpravy->ShowMessage(
+            0, {platform::tr(kImportDatProblem)
+                    .replace(QStringLiteral("%s"), QDir::toNativeSeparators(logCesta))});
+    ClearImportFlags();
+    return ulozeno;
+}
+
+int CZulpas40Doc::OnImportDat(QWidget* hlavni)
+{
+    if (!m_importDatDialog || CBoCasovyStav::GetFirmaId() == 0 || m_appStav.IsStepMode())
+        return 0;
+    if (!IsPrikazPovolen(kPrikazImportDat)) {
+        OdmitnoutPrikaz();
+        return 0;
+    }
+    if (m_stav->GetMzdyStrojRef().IsOtevren() && !m_appStav.CanLeaveView())
+        return 0;
+    if (m_stav->GetMinuleObdobi().rok != 0 && m_pLoginZpravy &&
+        !m_pLoginZpravy->AskQuestion(kImportDatMinule))
+        return 0;
+    const std::optional<QString> soubor =
+        m_importDatDialog(m_regData ? m_regData->GetDatabaseArchiv() : QString(),
+                          [this, hlavni](const QString& slozka) {
+                              const int vysledek = ArchivovatSadu(hlavni, slozka, 0);
+                              NacistVyber();
+                              UpdateAllViews();
+                              return vysledek;
+                          });
+    if (!soubor) {
+        ReloadFirma();
+        UpdateAllViews();
+        return 0;
+    }
+    ImportDatFile(*soubor);
+    UpdateAllViews();
+    return 1;
+}

@@ -1,0 +1,771 @@
+#include "exchange/CBoExportPracovnika.h"
+
+#include "common/CAoAdresa.h"
+#include "common/CAoBankSpojeni.h"
+#include "common/CAoDanRok.h"
+#include "common/CAoOrganAdresa.h"
+#include "common/CAoOrganizace.h"
+#include "common/CAoPomerDovRok.h"
+#include "common/CAoPomerKalendarS.h"
+#include "common/CAoPracPomerS.h"
+#include "common/CAoPrijmyMesS.h"
+#include "common/CAoProhlaseniPolozka.h"
+#include "common/CAoRodinaS.h"
+#include "common/CBoMzdaS.h"
+#include "common/CBoNeprS.h"
+#include "common/CBoSrazkaS.h"
+#include "db/CDaoODBCDatabase.h"
+#include "db/CDaoSqlText.h"
+#include "db/CDaoZulpasData.h"
+#include "exchange/CBoExportFirmy.h"
+#include "payroll/base/CAoTTarifText.h"
+#include "payroll/base/CBoTTarifStav.h"
+#include "payroll/base/TarifKody.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoPomerMes.h"
+#include "payroll/core/CBoPracMes.h"
+#include "payroll/core/CBoSlozkyStav.h"
+
+#include <QSqlQuery>
+#include <vector>
+
+namespace {
+
+constexpr quint16 kExpPracVyplata = 5099;
+constexpr int kExpPracPlatce = 1;
+
+QString expPracN(qint64 hodnota)
+{
+    return QString::number(hodnota);
+}
+
+QString expPracB(bool podminka)
+{
+    return podminka ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+const QString& expPracNic()
+{
+    static const QString nic = QStringLiteral("#");
+    return nic;
+}
+
+QStringList expPracNicKrat(int pocet)
+{
+    QStringList pole;
+    for (int i = 0; i < pocet; ++i)
+        pole << expPracNic();
+    return pole;
+}
+
+// One record: "@<id>||" and every field followed by the separator; texts escaped so that a
+// "|" or a line break in a stored text stays inside its field.
+QString expPracVeta(int id, const QStringList& pole)
+{
+    QString veta = QStringLiteral("@%1||").arg(id);
+    for (const QString& p : pole)
+        veta += (p == expPracNic() ? p : CBoExportFirmy::Pole(p)) + u'|';
+    return veta;
+}
+
+// The low or high 16 bits of a 32-bit value as a signed number.
+qint32 expPracDolni(qint32 hodnota)
+{
+    return qint16(quint32(hodnota) & 0xFFFF);
+}
+
+qint32 expPracHorni(qint32 hodnota)
+{
+    return qint16(quint32(hodnota) >> 16);
+}
+
+QString expPracOrient(const CAoCisloOrient& cislo)
+{
+    if (cislo.m_wCislo == 0 && cislo.m_cPismeno.isNull())
+        return {};
+    QString text = QString::number(cislo.m_wCislo);
+    if (!cislo.m_cPismeno.isNull() && cislo.m_cPismeno != u' ')
+        text += cislo.m_cPismeno;
+    return text;
+}
+
+} // namespace
+
+CBoExportPracovnika::CBoExportPracovnika(CDaoZulpasData& data, const CBoCasovyStav& stav)
+    : m_data(data), m_stav(stav)
+{
+}
+
+QString CBoExportPracovnika::FormatDatum(const COleDateTime& datum)
+{
+    if (datum.GetStatus() != COleDateTime::valid || datum.GetYear() < 1900 ||
+        (datum.GetYear() == 1899))
+        return {};
+    return QStringLiteral("%1.%2.%3")
+        .arg(datum.GetDay(), 2)
+        .arg(datum.GetMonth(), 2)
+        .arg(datum.GetYear(), 4);
+}
+
+QString CBoExportPracovnika::FormatMesice(quint32 maska)
+{
+    QString text;
+    for (int i = 0; i < 12; ++i)
+        text += QChar(u'0' + ((maska >> (2 * i)) & 0x03));
+    return text;
+}
+
+QString CBoExportPracovnika::vkod(qint32 kod)
+{
+    if (kod == 0)
+        return {};
+    if (const auto it = m_vkody.find(kod); it != m_vkody.end())
+        return it->second;
+    CDaoSqlText dotaz("SELECT [czm_vkod] FROM [UZIV_CISELNIK] WHERE [firma_id] = ");
+    dotaz.appendValue(CBoCasovyStav::GetFirmaId());
+    dotaz += " AND [uzc_kod] = ";
+    dotaz.appendValue(kod);
+    QSqlQuery radek = m_data.GetDatabase().Run(dotaz);
+    const QString text = radek.next() ? radek.value(0).toString() : QString();
+    m_vkody[kod] = text;
+    return text;
+}
+
+bool CBoExportPracovnika::GetMzdaExportHodnoty(quint8 vypocet, const CBoMzdaS& p,
+                                               CBoExportMzdaHodnoty& h)
+{
+    h = {};
+    const auto tarif = [&] {
+        const quint16 kod = quint16(expPracHorni(p.pocjed));
+        h.tarifTrida = GetKodBezSkupiny(kod);
+        h.tarifStupen = GetKodStupne(kod);
+        h.tarifAuto = (p.informace & 0x02) ? 1 : 0;
+    };
+    switch (vypocet) {
+    case 1:
+    case 4:
+    case 28:
+    case 30:
+    case 31:
+    case 58:
+    case 133:
+        h.sazbaKc = p.sazba;
+        return true;
+    case 2:
+    case 3:
+    case 38:
+    case 39:
+    case 44:
+    case 45:
+        h.minuty = p.pocjed;
+        return true;
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+    case 12:
+    case 43:
+    case 46:
+    case 47:
+    case 138:
+        h.minuty = p.pocjed;
+        h.sazbaKc = p.sazba;
+        return true;
+    case 9:
+    case 10:
+    case 11:
+    case 48:
+    case 49:
+    case 52:
+    case 53:
+    case 54:
+    case 55:
+    case 56:
+    case 128:
+    case 129:
+    case 130:
+    case 131:
+        h.minuty = expPracDolni(p.pocjed);
+        h.minutyNorm = expPracHorni(p.pocjed);
+        h.sazbaKc = p.sazba;
+        return true;
+    case 13:
+    case 16:
+        h.minutyNorm = p.pocjed;
+        h.sazbaKc = p.sazba;
+        return true;
+    case 14:
+    case 15:
+    case 17:
+    case 70:
+    case 71:
+    case 72:
+    case 122:
+    case 124:
+    case 145:
+    case 146:
+    case 149:
+    case 170:
+    case 171:
+        h.minuty = p.pocjed;
+        h.sazbaProc = p.sazba;
+        return true;
+    case 18:
+    case 19:
+    case 29:
+        h.jednotky = p.pocjed;
+        h.sazbaKc = p.sazba;
+        return true;
+    case 20:
+    case 21:
+    case 22:
+    case 23:
+    case 24:
+    case 25:
+    case 26:
+    case 27:
+    case 50:
+    case 51:
+    case 57:
+    case 250:
+        h.sazbaKc = p.pocjed;
+        h.sazbaProc = p.sazba;
+        return true;
+    case 32:
+    case 33:
+    case 120:
+    case 121:
+    case 151:
+        h.minuty = expPracDolni(p.pocjed);
+        h.sazbaKc = p.sazba;
+        tarif();
+        return true;
+    case 34:
+    case 147:
+        h.minuty = expPracDolni(p.pocjed);
+        h.jednotky = expPracHorni(p.pocjed);
+        h.sazbaKc = p.sazba;
+        return true;
+    case 35:
+    case 137:
+    case 144:
+        h.minuty = p.pocjed;
+        h.jednotky = p.sazba;
+        return true;
+    case 36:
+    case 37:
+        h.jednotky = p.sazba;
+        h.sazbaKc = p.pocjed;
+        return true;
+    case 40:
+    case 41:
+    case 152:
+    case 153:
+        h.sazbaKc = p.pocdal;
+        return true;
+    case 42:
+    case 123:
+        h.jednotky = expPracDolni(p.pocjed);
+        h.sazbaKc = p.sazba;
+        h.sazbaProc = expPracHorni(p.pocjed);
+        return true;
+    case 59:
+    case 143:
+        h.jednotky = p.sazba;
+        return true;
+    case 125:
+    case 126:
+    case 127:
+        h.minuty = expPracDolni(p.pocjed);
+        h.jednotky = p.cislo_obj;
+        h.sazbaKc = p.sazba;
+        tarif();
+        return true;
+    case 132:
+        h.minuty = expPracDolni(p.pocjed);
+        return true;
+    case 136:
+    case 140:
+        h.minuty = expPracDolni(p.pocjed);
+        h.jednotky = p.cislo_obj;
+        h.sazbaKc = p.sazba;
+        h.sazbaProc = p.pocdal;
+        tarif();
+        return true;
+    case 148:
+        h.jednotky = expPracDolni(p.pocdal);
+        h.sazbaKc = p.sazba;
+        h.sazbaProc = expPracHorni(p.pocdal);
+        return true;
+    case 150:
+        h.sazbaKc = p.pocdal;
+        h.sazbaProc = p.sazba;
+        tarif();
+        return true;
+    case 154:
+    case 155:
+    case 156:
+    case 157:
+        h.minuty = p.pocjed;
+        h.sazbaKc = p.pocdal;
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CBoExportPracovnika::GetNepritExportHodnoty(quint8 vypocet, const CBoNeprS& p,
+                                                 CBoExportNepritHodnoty& h)
+{
+    h = {};
+    const bool exportovana = (vypocet >= 61 && vypocet <= 69) || (vypocet >= 73 && vypocet <= 79) ||
+                             vypocet == 139 || vypocet == 160 || vypocet == 162 || vypocet == 163 ||
+                             (vypocet >= 190 && vypocet <= 196) || vypocet == 198 || vypocet == 199;
+    if (!exportovana)
+        return false;
+    const bool sProcentem = vypocet == 61 || vypocet == 62 || vypocet == 65 || vypocet == 74 ||
+                            vypocet == 77 || (vypocet >= 190 && vypocet <= 195);
+    const bool davka = vypocet == 61 || vypocet == 62 || (vypocet >= 191 && vypocet <= 195);
+    if (sProcentem)
+        h.sazbaProc = p.sazba;
+    if (davka) {
+        h.zapVyd = p.zapvyd;
+        h.doklad = p.doklad_cislo < 0 ? 0 : p.doklad_cislo;
+        h.platit = (p.informace & 0x04) ? 0 : 1;
+    }
+    return true;
+}
+
+bool CBoExportPracovnika::GetSrazkaExportHodnoty(quint8 vypocet, const CBoSrazkaS& p,
+                                                 CBoExportSrazkaHodnoty& h)
+{
+    h = {};
+    const auto denPosledni = [&] { h.den = (p.posledni.rok & 0x80) ? 1 : 0; };
+    switch (vypocet) {
+    case 90:
+        return false;
+    case 80:
+    case 81: {
+        h.mesicne = p.hodnota;
+        const COleDateTime datum = ToDatum(p.pocjed);
+        if (datum.GetStatus() == COleDateTime::valid && datum.GetYear() > 1899) {
+            h.den = datum.GetDay();
+            h.mesic = datum.GetMonth();
+            h.rok = datum.GetYear();
+        }
+        return true;
+    }
+    case 82:
+    case 83:
+    case 142:
+        h.mesicne = p.sazba;
+        return true;
+    case 84:
+        h.mesicne = p.hodnota;
+        return true;
+    case 85:
+    case 87:
+        h.mesicne = p.sazba;
+        h.jednotky = p.pocdal;
+        denPosledni();
+        return true;
+    case 86:
+    case 88:
+        h.mesicne = p.sazba;
+        denPosledni();
+        return true;
+    case 92:
+        h.celkem = p.pocjed;
+        h.mesicne = p.sazba;
+        return true;
+    case 135:
+        h.mesicne = p.sazba;
+        h.posledni = p.pocjed;
+        return true;
+    default:
+        h.mesicne = p.sazba;
+        h.jednotky = p.pocjed;
+        return true;
+    }
+}
+
+QStringList CBoExportPracovnika::Vety(CBoMzdyStroj& stroj, CBoExportPracovnikaSady& sady)
+{
+    QStringList vety;
+    const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+    const CBoTTarifStav& tarify = CBoCasovyStav::GetTarifStav();
+    const CAoObdobi aktualni = m_stav.GetAktualni();
+    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    const CAoPracovnik& prac = stroj.m_pracovnik;
+    const QString pnr = prac.osobni_cislo.isEmpty() ? prac.rodne_cislo : prac.osobni_cislo;
+    CBoPracMes* mesic = stroj.GetPracMes();
+    const auto nazevObjektu = [&](qint32 id, int druh) -> QString {
+        if (id == 0)
+            return {};
+        switch (druh) {
+        case 100:
+            return m_data.LookupStredText(id);
+        case 101:
+            return m_data.LookupCinnostText(id);
+        default:
+            return m_data.LookupZakazkaText(id);
+        }
+    };
+    const auto tarifText = [&](qint32 trida) -> QString {
+        if (trida == 0)
+            return {};
+        const CAoTTarifText* text = tarify.GetText(qint16(trida));
+        return text ? text->nazev : QString();
+    };
+    const auto adresaBlok = [&](const CAoAdresa* a) -> QStringList {
+        if (!a)
+            return expPracNicKrat(9);
+        return {a->obec, a->cast_obce,   expPracN(a->cisdom_hod), expPracN(a->cisdom_typ), a->ulice,
+                a->psc,  a->nazev_posty, expPracOrient(a->cisor), vkod(a->stat_kod)};
+    };
+    const auto bankBlok = [&](const CAoBankSpojeni* b) -> QStringList {
+        if (!b)
+            return expPracNicKrat(5);
+        return {b->ucet, b->ustav, b->konsymb, b->varsymb, b->specsymb};
+    };
+
+    // 1. The month's department and cost assignment.
+    const qint32 utvar = mesic ? mesic->GetUtvar() : 0;
+    quint32 zdroj = 0;
+    qint32 stred = 0;
+    qint32 cinnost = 0;
+    quint32 zakazka = 0;
+    if (mesic)
+        mesic->GetZarazeniUcetHodnoty(zdroj, stred, cinnost, zakazka);
+    if (utvar != 0)
+        sady.utvary.insert(utvar);
+    for (const qint32 id : {stred, cinnost, qint32(zakazka)})
+        if (id != 0)
+            sady.objekty.insert(id);
+
+    // 2. Master data.
+    {
+        QStringList pole{pnr,
+                         prac.rodne_cislo,
+                         prac.rodne_prijmeni,
+                         utvar != 0 ? m_data.LookupUtvarText(utvar) : QString(),
+                         nazevObjektu(stred, 100),
+                         nazevObjektu(cinnost, 101),
+                         nazevObjektu(qint32(zakazka), 102),
+                         prac.prijmeni,
+                         prac.jmeno,
+                         prac.titul_pred,
+                         prac.titul_za,
+                         stroj.m_person.predchozi,
+                         prac.misto_narozeni,
+                         vkod(prac.rodst_kod),
+                         expPracN(prac.zapocet_roku),
+                         expPracN(prac.zapocet_dnu),
+                         FormatDatum(prac.zapocet_datum)};
+        pole << adresaBlok(stroj.FindAdresaTrvala());
+        pole << expPracN(prac.vychov_deti) << FormatDatum(prac.duchod_pob) << vkod(prac.duchod_kod)
+             << vkod(prac.zdrav_kod) << vkod(prac.obcan_kod) << prac.prukaz_obc << prac.prukaz_pas
+             << prac.cizinec_rc << vkod(prac.stat_narozeni);
+        vety << expPracVeta(1, pole);
+    }
+
+    // 3. The pay-out: the last own item 5099 of the month.
+    const CBoSrazkaS* vyplata = nullptr;
+    if (mesic)
+        for (const CBoSrazkaS& s : mesic->m_srazky)
+            if (s.kod == kExpPracVyplata && s.odkud == 0)
+                vyplata = &s;
+    {
+        QStringList pole{pnr, expPracN(vyplata ? vyplata->zpusob : 0)};
+        pole << adresaBlok(vyplata && vyplata->zpusob == 2 ? stroj.GetAdresa(vyplata->cil)
+                                                           : nullptr);
+        pole << bankBlok(vyplata && vyplata->zpusob == 3 ? stroj.GetBankSpojeni(vyplata->cil)
+                                                         : nullptr);
+        vety << expPracVeta(2, pole);
+    }
+
+    // 4. Personal data.
+    {
+        const CAoPerson& o = stroj.m_person;
+        vety << expPracVeta(3, {pnr, vkod(o.osd_vzdel_kod), vkod(o.osd_oborv_kod), o.osd_jkov,
+                                expPracN(o.osd_skup_ridic), o.osd_telefon1,
+                                expPracN(o.osd_telefon1_typ), o.osd_telefon2,
+                                expPracN(o.osd_telefon2_typ), expPracN(o.osd_vojak), o.osdata,
+                                o.predchozi, o.poznamka});
+    }
+
+    // 5, 6. Health and social insurance.
+    const auto kodMisto = [&](qint32 org, QString& kod, QString& misto) {
+        CAoOrganizace o;
+        if (org != 0 && m_data.LoadOrganizace(firma, org, &o)) {
+            kod = o.ico_kod;
+            misto = o.misto;
+        }
+    };
+    {
+        qint32 pojistovna = 0;
+        QString cislo;
+        bool cizinec = false;
+        if (mesic)
+            mesic->GetZarazeniInfo(pojistovna, cislo, cizinec);
+        if (pojistovna != 0)
+            sady.organizace.insert(pojistovna);
+        QString kod;
+        QString misto;
+        kodMisto(pojistovna, kod, misto);
+        vety << expPracVeta(5, {pnr, kod, misto, cislo.left(10), expPracB(cizinec)});
+        qint32 urad = 0;
+        if (mesic)
+            mesic->GetZarazeniUcet(urad);
+        if (urad != 0)
+            sady.organizace.insert(urad);
+        QString kodUradu;
+        QString mistoUradu;
+        kodMisto(urad, kodUradu, mistoUradu);
+        vety << expPracVeta(6, {pnr, kodUradu, mistoUradu});
+    }
+
+    // 7. Tax years and months of this employer.
+    const auto maskaKodu = [](CAoDanRok& rok, quint16 kod) -> quint32 {
+        const CAoProhlaseniPolozka* p = rok.FindPolozkaKod2(kod, 0);
+        return p ? quint32(p->obdobi) : 0;
+    };
+    for (CAoDanRok& r : stroj.m_danRoky) {
+        if (r.cislo_platce != kExpPracPlatce)
+            continue;
+        vety << expPracVeta(7, {pnr, expPracN(r.rok), FormatMesice(quint32(r.obdobi)),
+                                FormatMesice(maskaKodu(r, 1)), FormatMesice(maskaKodu(r, 3)),
+                                FormatMesice(maskaKodu(r, 4)), FormatMesice(maskaKodu(r, 5)),
+                                expPracN(r.zal_prijem), expPracN(r.zal_pojistne),
+                                expPracN(r.zaloha), expPracB(r.zal_zuctovat),
+                                expPracN(r.popl_sleva), expPracN(r.deti_sleva),
+                                expPracN(r.deti_bonus), expPracN(r.penzppr), expPracN(r.kzivppr)});
+    }
+    for (const CAoPrijmyMesS& m : stroj.m_prijmyMes) {
+        if (m.cislo_platce != kExpPracPlatce)
+            continue;
+        vety << expPracVeta(7, {pnr, expPracN(m.mesic / 100 + 2000), expPracNic(), expPracNic(),
+                                expPracNic(), expPracNic(), expPracNic(), expPracN(m.zal_prijem),
+                                expPracN(m.zal_pojistne), expPracN(m.zaloha), expPracNic(),
+                                expPracN(m.popl_sleva), expPracN(m.deti_sleva),
+                                expPracN(m.deti_bonus), expPracNic(), expPracNic()});
+    }
+    // 8. The declaration of the current month.
+    const int posun = 2 * (aktualni.mesic - 1);
+    const auto stavMesice = [posun](quint32 maska) { return (maska >> posun) & 0x03; };
+    for (CAoDanRok& r : stroj.m_danRoky) {
+        if (r.cislo_platce != kExpPracPlatce || r.rok != aktualni.rok)
+            continue;
+        vety << expPracVeta(
+            8, {pnr, expPracN(stavMesice(maskaKodu(r, 1))), expPracN(stavMesice(maskaKodu(r, 3))),
+                expPracN(stavMesice(maskaKodu(r, 4))), expPracN(stavMesice(maskaKodu(r, 5)))});
+        break;
+    }
+    // 9. Children declared in the years.
+    for (CAoDanRok& r : stroj.m_danRoky) {
+        if (r.cislo_platce != kExpPracPlatce)
+            continue;
+        for (const CAoProhlaseniPolozka& p : r.polozky) {
+            if (p.kod != 2)
+                continue;
+            const auto dite = stroj.FindPolozkaId(quint16(p.cislo_prisl));
+            if (dite == stroj.m_rodina.end())
+                continue;
+            vety << expPracVeta(
+                9, {pnr, expPracN(r.rok), dite->rodcislo_ico, dite->prijmeni_nazev, dite->jmeno,
+                    dite->titul_pred, dite->titul_za, expPracB(dite->pomer == 2),
+                    expPracN(dite->sniz_dan.mesic), expPracN(dite->sniz_dan.rok),
+                    FormatMesice(quint32(p.obdobi)),
+                    expPracN(r.rok == aktualni.rok ? stavMesice(quint32(p.obdobi)) : 0)});
+        }
+    }
+
+    // 10. Relations with their work load.
+    const bool od2009 = aktualni.rok >= 2009;
+    for (const CAoPracPomerS& pp : stroj.m_pomery) {
+        const CBoPomerMes* pomerMes = mesic ? mesic->FindPomer(pp.cislo_pp) : nullptr;
+        const CAoPomerDovRok* dov = pp.FindDovRok(aktualni.rok);
+        const quint16 m = pp.zapoc_mesice;
+        const bool socialni = od2009 ? (m & 0x21) == 0 : (m & 0x01) == 0;
+        vety << expPracVeta(17, {pnr,
+                                 pp.pompopis,
+                                 FormatDatum(pp.praczac),
+                                 FormatDatum(pp.prackon),
+                                 expPracN(pp.GetDruhKod(aktualni)),
+                                 expPracB((m & 0x04) == 0),
+                                 expPracB(socialni),
+                                 expPracB((m & 0x02) == 0),
+                                 expPracB(pp.zapoc_trvale & 0x04),
+                                 expPracB(pp.flg_dovolena & 0x01),
+                                 expPracNic(),
+                                 vkod(pp.tarzv_kod),
+                                 pp.kzam,
+                                 expPracNic(),
+                                 expPracN(pp.praxe_roku),
+                                 expPracN(pp.praxe_dnu),
+                                 tarifText(pp.platova_trida),
+                                 expPracN(pp.platovy_stupen),
+                                 expPracB(pp.zapoc_trvale & 0x02),
+                                 vkod(pp.pprac_kod),
+                                 vkod(pp.nastup_kod),
+                                 vkod(pp.tdoba_kod),
+                                 vkod(pp.konec_kod),
+                                 vkod(pp.kvalif_kod),
+                                 pp.funkce,
+                                 expPracN(pp.narokdovol),
+                                 expPracN(pp.narokdodat),
+                                 expPracN(dov ? dov->jina : 0),
+                                 expPracN(dov ? dov->letosni : 0),
+                                 expPracN(dov ? dov->lonska : 0),
+                                 expPracN(dov ? dov->vycerpzuctov : 0),
+                                 expPracN(dov ? dov->proplzuctov : 0),
+                                 expPracB((m & 0x08) == 0)});
+
+        qint32 odmenovani = 0;
+        qint32 druhUvazku = 0;
+        qint32 plny = 480;
+        qint32 skutecny = 480;
+        quint32 uZdroj = 0;
+        qint32 uStred = 0;
+        qint32 uCinnost = 0;
+        quint32 uZakazka = 0;
+        const CAoPomerKalendarS* kalendar = nullptr;
+        if (pomerMes) {
+            if (const CBoMzdaS* uvazek = pomerMes->FindPolozka6000Odkud(0)) {
+                plny = uvazek->hodnota;
+                skutecny = uvazek->sazba;
+                odmenovani = (quint32(uvazek->pocjed) >> 8) & 0xFF;
+                druhUvazku = (quint32(uvazek->pocjed) >> 16) & 0xFF;
+                uZdroj = uvazek->cislo_zdroj;
+                uStred = uvazek->cislo_stred;
+                uCinnost = uvazek->cislo_cinnost;
+                uZakazka = uvazek->cislo_zakazka;
+            }
+            kalendar = pomerMes->GetKalendar();
+            if (druhUvazku == 2 && skutecny == 0 && kalendar)
+                skutecny = pomerMes->GetUvazekTydne() / 5;
+        }
+        Q_UNUSED(uZdroj);
+        QStringList pole{pnr,
+                         pp.pompopis,
+                         expPracN(odmenovani),
+                         expPracN(druhUvazku),
+                         expPracN(plny),
+                         expPracN(skutecny),
+                         expPracNic(),
+                         nazevObjektu(uStred, 100),
+                         nazevObjektu(uCinnost, 101),
+                         nazevObjektu(qint32(uZakazka), 102)};
+        if (kalendar) {
+            pole << expPracN(kalendar->delkatur) << expPracN(kalendar->zactur);
+            // The rota's 28 days, then the minutes it gives a day of absence.
+            for (const quint16 minuty : kalendar->minsmena)
+                pole << expPracN(minuty);
+            pole << expPracN(kalendar->minpronepr);
+            for (const quint16 minuty : kalendar->minden)
+                pole << expPracN(minuty);
+        } else {
+            pole << expPracNicKrat(62);
+        }
+        pole << expPracNicKrat(6);
+        vety << expPracVeta(18, pole);
+    }
+
+    // 11. Wage items, then absences, of each relation month.
+    const auto sbirat = [&](quint16 kod) {
+        if (kod % 100 >= 40 && kod % 100 < 90)
+            sady.slozky.insert(kod);
+    };
+    if (mesic) {
+        std::vector<CBoPomerMes*> mesicePomeru;
+        for (CBoPomerMes& pm : mesic->m_pomery)
+            mesicePomeru.push_back(&pm);
+        std::stable_sort(mesicePomeru.begin(), mesicePomeru.end(), [](auto* a, auto* b) {
+            return a->GetCisloPomeru() < b->GetCisloPomeru();
+        });
+        for (CBoPomerMes* pm : mesicePomeru) {
+            const CAoPracPomerS* pomer = pm->GetPomer();
+            const QString popis = pomer ? pomer->pompopis : QString();
+            for (const CBoMzdaS& p : pm->m_mzdy) {
+                CBoExportMzdaHodnoty h;
+                if (!GetMzdaExportHodnoty(slozky.GetVypocet(p.kod), p, h))
+                    continue;
+                sbirat(p.kod);
+                const bool trida = h.tarifTrida != 0;
+                vety << expPracVeta(
+                    19, {pnr, popis, expPracN(p.kod), QString(), expPracN(h.minuty),
+                         expPracN(h.minutyNorm), expPracN(h.jednotky), expPracN(h.sazbaKc),
+                         expPracN(h.sazbaProc), nazevObjektu(p.cislo_stred, 100),
+                         nazevObjektu(p.cislo_cinnost, 101),
+                         nazevObjektu(qint32(p.cislo_zakazka), 102), expPracB(p.IsTrvale()),
+                         tarifText(h.tarifTrida), trida ? expPracN(h.tarifStupen) : expPracNic(),
+                         trida ? expPracB(h.tarifAuto) : expPracNic()});
+            }
+            for (const CBoNeprS& n : pm->m_neprit) {
+                CBoExportNepritHodnoty h;
+                if (!GetNepritExportHodnoty(slozky.GetVypocet(n.kod), n, h))
+                    continue;
+                sbirat(n.kod);
+                vety << expPracVeta(
+                    20, {pnr, popis, expPracN(n.kod), QString(), FormatDatum(n.zacatek),
+                         FormatDatum(n.konec), n.minzac == -1 ? expPracNic() : expPracN(n.minzac),
+                         n.minkon == -1 ? expPracNic() : expPracN(n.minkon), expPracN(0),
+                         expPracN(h.sazbaProc), expPracN(h.zapVyd), expPracN(h.doklad),
+                         expPracB(h.platit), nazevObjektu(n.cislo_stred, 100),
+                         nazevObjektu(n.cislo_cinnost, 101),
+                         nazevObjektu(qint32(n.cislo_zakazka), 102), expPracB(n.IsTrvale())});
+            }
+        }
+
+        // 12. Deductions.
+        for (const CBoSrazkaS& s : mesic->m_srazky) {
+            CBoExportSrazkaHodnoty h;
+            if (!GetSrazkaExportHodnoty(slozky.GetVypocet(s.kod), s, h))
+                continue;
+            const CAoAdresa* adresa = nullptr;
+            const CAoBankSpojeni* banka = nullptr;
+            const CAoOrganAdresa* org = nullptr;
+            const qint32 orgId = (s.zpusob == 4 || s.zpusob == 5) ? s.cil : 0;
+            if (vyplata) {
+                adresa = s.zpusob == 2 ? stroj.GetAdresa(s.cil) : nullptr;
+                banka = s.zpusob == 3 ? stroj.GetBankSpojeni(s.cil) : nullptr;
+                org = &m_data.GetOrganAdresa(orgId);
+            }
+            sbirat(s.kod);
+            if (orgId != 0)
+                sady.organizace.insert(orgId);
+            const auto nulaNic = [](qint32 hodnota) {
+                return hodnota == 0 ? expPracNic() : expPracN(hodnota);
+            };
+            QStringList pole{pnr,
+                             expPracN(s.kod),
+                             QString(),
+                             expPracN(h.celkem),
+                             expPracN(h.mesicne),
+                             expPracN(h.jednotky),
+                             expPracN(h.posledni),
+                             nulaNic(h.den),
+                             nulaNic(h.mesic),
+                             nulaNic(h.rok),
+                             nazevObjektu(s.cislo_stred, 100),
+                             nazevObjektu(s.cislo_cinnost, 101),
+                             nazevObjektu(qint32(s.cislo_zakazka), 102),
+                             expPracB(s.IsTrvale()),
+                             expPracN(s.zpusob)};
+            if (adresa) {
+                pole << adresaBlok(adresa);
+            } else if (org) {
+                pole << org->organizace.nazev << org->organizace.misto << expPracNic()
+                     << expPracNic() << org->organizace.zkratka << org->organizace.ico_kod
+                     << expPracNic() << expPracNic() << expPracNic();
+            } else {
+                pole << expPracNicKrat(9);
+            }
+            pole << bankBlok(banka);
+            pole << expPracNic() << expPracNic() << expPracNic();
+            vety << expPracVeta(21, pole);
+        }
+    }
+    return vety;
+}

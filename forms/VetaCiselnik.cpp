@@ -1,0 +1,87 @@
+#include "forms/VetaCiselnik.h"
+
+#include "common/VetaPole.h"
+#include "db/CDaoODBCDatabase.h"
+#include "db/CDaoSqlText.h"
+#include "db/CDaoZulpasData.h"
+#include "payroll/core/CBoCasovyStav.h"
+
+#include <QSqlQuery>
+
+quint16 FindCiselnikPodleVkodu(quint8 druh, const QString& vkod)
+{
+    CDaoZulpasData* data = CBoCasovyStav::GetData();
+    if (!data || vkod.isEmpty())
+        return 0;
+    CDaoSqlText dotaz("SELECT [uzc_kod] FROM [UZIV_CISELNIK] WHERE [firma_id] = ");
+    dotaz.appendValue(CBoCasovyStav::GetFirmaId());
+    dotaz += " AND [uzc_kod] >= ";
+    dotaz.appendValue(int(druh) * 256);
+    dotaz += " AND [uzc_kod] < ";
+    dotaz.appendValue((int(druh) + 1) * 256);
+    dotaz += " AND [czm_vkod] = ";
+    dotaz.appendValue(vkod);
+    dotaz += " ORDER BY [uzc_kod]";
+    QSqlQuery radek = data->GetDatabase().Run(dotaz);
+    return radek.next() ? quint16(radek.value(0).toInt()) : 0;
+}
+
+bool GetVetaPoleCiselnik(quint16& cil, const CAoVeta& veta, int index, const CAoImportParam* param,
+                         quint8 druh)
+{
+    QString vkod;
+    if (!GetVetaPoleText(vkod, veta, index, param))
+        return false;
+    const quint16 kod = FindCiselnikPodleVkodu(druh, vkod);
+    if (kod == 0)
+        return false;
+    cil = kod;
+    return true;
+}
+
+bool GetVetaPoleCiselnik(qint16& cil, const CAoVeta& veta, int index, const CAoImportParam* param,
+                         quint8 druh)
+{
+    quint16 kod = quint16(cil);
+    if (!GetVetaPoleCiselnik(kod, veta, index, param, druh))
+        return false;
+    cil = qint16(kod);
+    return true;
+}
+
+qint32 FindUtvarPodleNazvu(const QString& nazev)
+{
+    CDaoZulpasData* data = CBoCasovyStav::GetData();
+    if (!data || nazev.isEmpty())
+        return 0;
+    qint32 id = data->FindUtvarId(nazev);
+    if (id == 0) {
+        // The look-up reads the firm's units once when they are not held yet.
+        data->LoadUtvarCache(CBoCasovyStav::GetFirmaId());
+        id = data->FindUtvarId(nazev);
+    }
+    return id;
+}
+
+qint32 FindObjektPodleNazvu(quint8 druh, const QString& nazev)
+{
+    CDaoZulpasData* data = CBoCasovyStav::GetData();
+    if (!data || nazev.isEmpty())
+        return 0;
+    const auto najit = [&] {
+        switch (druh) {
+        case 100:
+            return data->FindStredId(nazev);
+        case 101:
+            return data->FindCinnostId(nazev);
+        default:
+            return data->FindZakazkaId(nazev);
+        }
+    };
+    qint32 id = najit();
+    if (id == 0) {
+        data->LoadStredCinnZakCache(CBoCasovyStav::GetFirmaId(), druh);
+        id = najit();
+    }
+    return id;
+}

@@ -1,0 +1,489 @@
+// "&Export pracovníků" and "&Import dat ze souboru" in the running program: the employees of
+// a firm whose month the engine computed are written as exchange files and read into an empty
+// firm, which then holds the same employees, relations and month row by row.
+
+#include "ImportListOdpoved.h"
+#include "UrednikTest.h"
+#include "app/CAoZulRegData.h"
+#include "db/CDaoException.h"
+#include "forms/defaults/InitNovaFirma.h"
+#include "platform/CodePage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
+
+namespace {
+
+// A connection of the test's own to the data set's file, closed with the object.
+class VymenaSpojeni
+{
+public:
+    explicit VymenaSpojeni(const QString& cesta)
+        : m_nazev(QStringLiteral("vymena-") + QUuid::createUuid().toString())
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_nazev);
+        db.setDatabaseName(cesta);
+        EXPECT_TRUE(db.open()) << db.lastError().text().toStdString();
+    }
+    ~VymenaSpojeni()
+    {
+        QSqlDatabase::database(m_nazev, false).close();
+        QSqlDatabase::removeDatabase(m_nazev);
+    }
+    VymenaSpojeni(const VymenaSpojeni&) = delete;
+    VymenaSpojeni& operator=(const VymenaSpojeni&) = delete;
+
+    QSqlQuery dotaz(const QString& sql) const
+    {
+        QSqlQuery q(QSqlDatabase::database(m_nazev, false));
+        EXPECT_TRUE(q.exec(sql)) << sql.toStdString() << " " << q.lastError().text().toStdString();
+        return q;
+    }
+
+    // Every row of the firm's employee tables (those keyed by firm and employee, and the
+    // employees themselves) as "TABLE|personal number|column=value|...", sorted. Row ids of
+    // the firm are left out: they are numbered anew in every firm.
+    QStringList radkyFirmy(qint32 firma) const
+    {
+        QStringList radky;
+        QSqlQuery tabulky =
+            dotaz(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY "
+                                 "name"));
+        while (tabulky.next()) {
+            const QString tabulka = tabulky.value(0).toString();
+            QStringList sloupce;
+            bool sFirmou = false;
+            bool sPracovnikem = false;
+            QSqlQuery info = dotaz(QStringLiteral("PRAGMA table_info([%1])").arg(tabulka));
+            while (info.next()) {
+                const QString sloupec = info.value(1).toString();
+                sFirmou = sFirmou || sloupec == u"firma_id";
+                sPracovnikem = sPracovnikem || sloupec == u"pracovnik_id";
+                if (!sloupec.endsWith(QStringLiteral("_id")))
+                    sloupce << sloupec;
+            }
+            const bool prac = tabulka == u"PRAC";
+            // What the exchange records do not carry: the relation's insurance code of the
+            // years before 2009 and its participation and processing dates.
+            if (tabulka == u"PPOMER")
+                for (const char* s : {"druh", "nempzac", "nastzam", "evidzac"})
+                    sloupce.removeAll(QLatin1String(s));
+            if (!sFirmou || (!sPracovnikem && !prac) || sloupce.isEmpty())
+                continue;
+            QStringList vyber;
+            for (const QString& s : std::as_const(sloupce))
+                vyber << QStringLiteral("'%1=' || quote(%2)").arg(s, hodnotaSloupce(tabulka, s));
+            const QString spojeni =
+                prac ? QStringLiteral("t.osobni_cislo FROM [PRAC] t WHERE t.firma_id = %1")
+                     : QStringLiteral("p.osobni_cislo FROM [%2] t JOIN [PRAC] p ON "
+                                      "p.ppracovnik_id = t.pracovnik_id AND p.firma_id = "
+                                      "t.firma_id WHERE t.firma_id = %1")
+                           .arg(firma)
+                           .arg(tabulka);
+            QSqlQuery r = dotaz(QStringLiteral("SELECT %1 || '|' || %2")
+                                    .arg(vyber.join(QStringLiteral(" || '|' || ")),
+                                         prac ? spojeni.arg(firma) : spojeni));
+            while (r.next())
+                radky << tabulka + u'|' + r.value(0).toString();
+        }
+        radky.sort();
+        return radky;
+    }
+
+private:
+    // A column as compared: the month's assignment items hold the ids of the unit and the
+    // health insurer (6100) and of the social security office (6101), which are compared by
+    // the unit's name and the organisations' numbers.
+    static QString hodnotaSloupce(const QString& tabulka, const QString& sloupec)
+    {
+        if (tabulka == u"DAN" && (sloupec == u"hodnota" || sloupec == u"sazba"))
+            return QStringLiteral(
+                       "CASE t.kod WHEN 6100 THEN (SELECT utvnazev FROM UTVAR WHERE uutvar_id = "
+                       "t.[%1]) WHEN 6101 THEN (SELECT ico_kod FROM ORGANIZACE WHERE org_id = "
+                       "t.[%1]) ELSE t.[%1] END")
+                .arg(sloupec);
+        // The health insurer of the month, by its number.
+        if (tabulka == u"DAN" && sloupec == u"pocjed")
+            return QStringLiteral("CASE t.kod WHEN 6100 THEN (SELECT ico_kod FROM ORGANIZACE "
+                                  "WHERE org_id = t.pocjed) ELSE t.pocjed END");
+        return QStringLiteral("t.[%1]").arg(sloupec);
+    }
+
+    QString m_nazev;
+};
+
+} // namespace
+
+class VymenaPracovnikuOknoTest : public UrednikTest
+{
+protected:
+    // Each employee is insured with the general health insurer and the Brno office, and his
+    // relation works forty hours a week for a salary of 20 000 Kč.
+    void doplnitPomer(CBoMzdyStroj& s) override
+    {
+        CDaoZulpasData& data = *CBoCasovyStav::GetData();
+        if (m_pojistovna == 0) {
+            CAoOrganizace o;
+            o.druh = 2;
+            o.ico_kod = QStringLiteral("111");
+            o.nazev = QStringLiteral("Všeobecná zdravotní pojišťovna");
+            o.zkratka = QStringLiteral("VZP");
+            o.misto = QStringLiteral("Praha");
+            CAoAdresa a;
+            a.obec = QStringLiteral("Praha");
+            a.cisdom_hod = 1;
+            CAoBankSpojeni b;
+            b.ucet = QStringLiteral("19-2000145399");
+            b.ustav = QStringLiteral("0800");
+            CDaoTransScopeGuard zapis(data.GetTransScope());
+            m_pojistovna =
+                data.InsertOrganizace(CBoCasovyStav::GetFirmaId(), true, true, o, 0, a, b);
+            zapis.Commit();
+            m_ossz = ZalozitOsszBrno(data, CBoCasovyStav::GetFirmaId());
+        }
+        ASSERT_TRUE(s.SetZdravPoj(m_pojistovna, s.m_pracovnik.rodne_cislo, false, false));
+        ASSERT_TRUE(s.SetZarazeniUcet(QString(), m_ossz));
+        tydenCtyricetHodin(s);
+        CBoMzdaS plat;
+        plat.kod = 1000;
+        plat.cislo = 1;
+        plat.sazba = 2000000;
+        plat.informace = 0x80;
+        s.GetPracMes()->FindPomer(1)->AddPolozka(plat);
+    }
+
+    qint32 m_pojistovna = 0;
+    qint32 m_ossz = 0;
+
+    QString databaze() { return doc().GetRegData()->GetDatabaseName(); }
+
+    // The import sheet answered: no archive, the file typed, Finish.
+    void importovat(const QString& soubor)
+    {
+        bool zadano = false;
+        m_ruce->odpoved =
+            urednik::odpovedImportu(*m_ruce, soubor, QStringLiteral("import-pracovniku"), zadano);
+        ASSERT_NO_FATAL_FAILURE(urednik::zobrazit(okno(), 44132));
+        m_zpravy.clear();
+        zvolit(CZulpas40Doc::kPrikazImportDat);
+        vyckat([&] { return zadano && QApplication::activeModalWidget() == nullptr; }, 30000);
+        QTest::qWait(200);
+        m_ruce->odpoved = nullptr;
+    }
+};
+
+TEST_F(VymenaPracovnikuOknoTest, AnExportedFirmImportedIntoAnEmptyFirmHasTheSameEmployeesRows)
+{
+    const QString slozka = m_folder.file("archiv");
+    ASSERT_TRUE(QDir().mkpath(slozka));
+    doc().GetRegData()->SetDatabaseArchiv(slozka);
+    // The month computed by the engine for every employee.
+    doc().ComputePracovniciSeznam({m_pracovnici.begin(), m_pracovnici.end()});
+
+    zvolit(CZulpas40Doc::kPrikazExportPracovniku);
+    vyckat([&] { return !m_zpravy.isEmpty(); }, 15000);
+    const QString soubor = QDir(slozka).filePath(QStringLiteral("EXP02_Pila_PRAC.TXT"));
+    const QString souborFirmy = QDir(slozka).filePath(QStringLiteral("EXP01_Pila.TXT"));
+    ASSERT_EQ(m_zpravy, QStringList{QStringLiteral("Data firmy byla exportována do souboru:\n") +
+                                    QDir::toNativeSeparators(soubor)});
+    EXPECT_EQ(
+        QDir(slozka).entryList(QDir::Files),
+        (QStringList{QStringLiteral("EXP01_Pila.TXT"), QStringLiteral("EXP02_Pila_PRAC.TXT")}));
+    QFile vystup(soubor);
+    ASSERT_TRUE(vystup.open(QIODevice::ReadOnly));
+    const QStringList vety = platform::decode(vystup.readAll(), platform::CodePage::Windows1250)
+                                 .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    vystup.close();
+    // Each employee: master, pay-out, personal, health, social, tax year, month, relation and
+    // work load, the salary.
+    EXPECT_EQ(vety.filter(QRegularExpression(QStringLiteral("^@1\\|"))).size(), 3);
+    EXPECT_EQ(vety.filter(QRegularExpression(QStringLiteral("^@17\\|"))).size(), 3);
+    EXPECT_TRUE(vety.contains(
+        QStringLiteral("@19||101|(1) Pracovní poměr|1000||0|0|0|2000000|0||||1||#|#|")))
+        << vety.join(u'\n').toStdString();
+
+    const QStringList puvodni = VymenaSpojeni(databaze()).radkyFirmy(m_firma);
+    ASSERT_FALSE(puvodni.isEmpty());
+
+    // An empty firm of the data set, its head logged in.
+    doc().CloseFirma();
+    qint32 prazdna = 0;
+    InitNovaFirma(QStringLiteral("87654321"), QStringLiteral("Pila"), QStringLiteral("Brno"),
+                  QStringLiteral("C 4321"), 0, 1, 1, m_rok, 1, m_rok);
+    prazdna = CBoCasovyStav::GetFirmaId();
+    ASSERT_NE(prazdna, 0);
+    ASSERT_NE(prazdna, m_firma);
+    qint32 vedouci = 0;
+    ASSERT_NO_FATAL_FAILURE(NastavitHesloVedouciho(doc().GetData(), prazdna, vedouci));
+    ASSERT_EQ(doc().LoginFirma(prazdna, QStringLiteral("Vedoucí"), QStringLiteral("tajne")), 0);
+    ASSERT_TRUE(doc().NacistVyber());
+    ASSERT_EQ(doc().GetVyber().GetCount(), 0);
+
+    // The new firm's own social security office, as its own forms enter it.
+    ASSERT_NE(ZalozitOsszBrno(doc().GetData(), prazdna), 0);
+    doc().ImportFirmaFile(souborFirmy);
+    ASSERT_NO_FATAL_FAILURE(importovat(soubor));
+    QFile log(QDir(slozka).filePath(QStringLiteral("EXP02_Pila_PRAC.log")));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString zaznam = QString::fromUtf8(log.readAll());
+    EXPECT_FALSE(zaznam.contains(QStringLiteral(">>>Error"))) << zaznam.toStdString();
+    EXPECT_EQ(m_zpravy, QStringList{}) << m_zpravy.join(u'\n').toStdString();
+
+    const QStringList nove = VymenaSpojeni(databaze()).radkyFirmy(prazdna);
+    QStringList chybi;
+    for (const QString& r : puvodni)
+        if (!nove.contains(r))
+            chybi << r;
+    QStringList navic;
+    for (const QString& r : nove)
+        if (!puvodni.contains(r))
+            navic << r;
+    EXPECT_TRUE(nove == puvodni) << "missing:\n"
+                                 << chybi.join(u'\n').toStdString() << "\nextra:\n"
+                                 << navic.join(u'\n').toStdString();
+}
+
+namespace {
+
+// The records of a new employee as another data set's export writes them: master data,
+// relation, work load and a salary of 15 000 Kč.
+QStringList vymenaNovyPracovnik(const QString& cislo, const QString& rodneCislo,
+                                const QString& prijmeni)
+{
+    // Fields from field 2 on, each followed by the separator.
+    const auto veta = [](int id, const QStringList& pole) -> QString {
+        return QStringLiteral("@%1||").arg(id) + pole.join(u'|') + u'|';
+    };
+    QStringList kmen{cislo, rodneCislo, prijmeni, QStringLiteral("Útvar1"), {},
+                     {},    {},         prijmeni, QStringLiteral("Jan")};
+    while (kmen.size() < 17)
+        kmen << QString();
+    kmen << QStringLiteral("Brno") << QString() << QStringLiteral("7") << QStringLiteral("1");
+    while (kmen.size() < 35)
+        kmen << QString();
+    QStringList uvazek{cislo,
+                       QStringLiteral("(1) Pracovní poměr"),
+                       QStringLiteral("0"),
+                       QStringLiteral("1"),
+                       QStringLiteral("480"),
+                       QStringLiteral("480"),
+                       QStringLiteral("#"),
+                       {},
+                       {},
+                       {}};
+    while (uvazek.size() < 78)
+        uvazek << QStringLiteral("#");
+    return {
+        veta(1, kmen),
+        QStringLiteral("@17||%1|(1) Pracovní poměr| 1. 1.2010||1|1|1|1|0|0|#|||#|0|0||0|0|||||"
+                       "||40|0|0|40|0|0|0|1|")
+            .arg(cislo),
+        veta(18, uvazek),
+        QStringLiteral("@19||%1|(1) Pracovní poměr|1000||0|0|0|1500000|0||||1||#|#|").arg(cislo),
+    };
+}
+
+void vymenaZapsat(const QString& cesta, const QStringList& radky)
+{
+    QFile soubor(cesta);
+    ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
+    soubor.write(
+        platform::encode(QString(radky.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")),
+                         platform::CodePage::Windows1250));
+}
+
+QStringList vymenaLog(const QString& cesta)
+{
+    QFile log(cesta);
+    EXPECT_TRUE(log.open(QIODevice::ReadOnly));
+    return QString::fromUtf8(log.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+// A file with records of every kind of fault: each refused record is logged with its line and
+// the reason, the others are applied; the clerk is told where the log is.
+TEST_F(VymenaPracovnikuOknoTest, RefusedRecordsAreLoggedWithTheirLinesAndTheRestIsStored)
+{
+    const QString vstup = m_folder.file("pracovnici.txt");
+    QStringList radky = vymenaNovyPracovnik(QStringLiteral("201"), QStringLiteral("8505050004"),
+                                            QStringLiteral("Dvořák"));
+    const QStringList chybne{
+        QStringLiteral("@29||201|x|"),
+        QStringLiteral("@2||201|0|#|#|#|#|#|#|#|#|#|#|#|#|#|"),
+        QStringLiteral("@19||999|(1) Pracovní poměr|1000||0|0|0|100000|0||||1||#|#|"),
+        QStringLiteral("x|y|"),
+        QStringLiteral("@19||201|:3|1000||0|0|0|100000|0||||1||#|#|"),
+    };
+    // His temporary address.
+    radky << QStringLiteral("@31||201|Olomouc||7|1|Dlouhá|77900||||");
+    radky << chybne;
+    // An employee without a surname is refused by his form; his later records find nobody.
+    QStringList bezJmena =
+        vymenaNovyPracovnik(QStringLiteral("202"), QStringLiteral("8606060001"), QString());
+    radky << bezJmena;
+    ASSERT_NO_FATAL_FAILURE(vymenaZapsat(vstup, radky));
+    m_zpravy.clear();
+    EXPECT_FALSE(doc().ImportDatFile(vstup) == false);
+
+    const QString ok = QStringLiteral(">>>OK:      \t");
+    const QString chyba = QStringLiteral(">>>Error:   \t");
+    const QStringList log = vymenaLog(m_folder.file("pracovnici.log"));
+    // The checks first, in the file's order, then the records as they were applied.
+    const QStringList ocekavane{
+        chyba + QStringLiteral("Neznámý typ sekce!"),
+        chyba + chybne[0],
+        chyba + QStringLiteral("Chybný počet parametrů v řádce (-1)!"),
+        chyba + chybne[1],
+        chyba + QStringLiteral("Pracovník s osobním číslem neexistuje ()"),
+        chyba + chybne[3],
+        ok + radky[0],
+        ok + radky[1],
+        ok + radky[2],
+        ok + radky[3],
+        ok + radky[4],
+        chyba + QStringLiteral("Pracovník s osobním číslem neexistuje (999)"),
+        chyba + chybne[2],
+        chyba + QStringLiteral("Nejednoznačné označení pracovního poměru nebo poměr nenalezen!"),
+        chyba + chybne[4],
+    };
+    ASSERT_GE(log.size(), ocekavane.size()) << log.join(u'\n').toStdString();
+    EXPECT_EQ(log.mid(0, ocekavane.size()), ocekavane) << log.join(u'\n').toStdString();
+    // The employee without a surname: his form's reason, then each of his records.
+    const QStringList zbytek = log.mid(ocekavane.size());
+    ASSERT_EQ(zbytek.size(), 8) << zbytek.join(u'\n').toStdString();
+    EXPECT_TRUE(zbytek[0].startsWith(chyba)) << zbytek[0].toStdString();
+    EXPECT_EQ(zbytek[1], chyba + bezJmena[0]);
+    for (int i = 1; i < 4; ++i) {
+        EXPECT_EQ(zbytek[2 * i],
+                  chyba + QStringLiteral("Pracovník s osobním číslem neexistuje (202)"));
+        EXPECT_EQ(zbytek[2 * i + 1], chyba + bezJmena[i]);
+    }
+    EXPECT_EQ(m_zpravy,
+              QStringList{QStringLiteral("Během importu došlo k problémům!\n(viz ") +
+                          QDir::toNativeSeparators(m_folder.file("pracovnici.log")) + u')'});
+
+    VymenaSpojeni db(databaze());
+    const auto jeden = [&](const QString& dotaz) {
+        QSqlQuery q = db.dotaz(dotaz.arg(m_firma));
+        return q.next() ? q.value(0).toString() : QString();
+    };
+    EXPECT_EQ(jeden(QStringLiteral("SELECT group_concat(osobni_cislo || ' ' || prijmeni) FROM "
+                                   "PRAC WHERE firma_id = %1 AND osobni_cislo > '200'")),
+              QStringLiteral("201 Dvořák"));
+    // The relation with its salary of 15 000 Kč (in hundredths) and its work load.
+    EXPECT_EQ(
+        jeden(QStringLiteral("SELECT p.pompopis || ' ' || m.sazba FROM PPOMER p JOIN PRAC r ON "
+                             "r.ppracovnik_id = p.pracovnik_id JOIN MZDA m ON m.pracovnik_id = "
+                             "p.pracovnik_id AND m.cislo_pp = p.cislo_pp AND m.kod = 1000 WHERE "
+                             "r.firma_id = %1 AND r.osobni_cislo = '201'")),
+        QStringLiteral("(1) Pracovní poměr 1500000"));
+    // The permanent address of his master record and the temporary one of record 31.
+    EXPECT_EQ(jeden(QStringLiteral("SELECT group_concat(a.obec || ' ' || ifnull(a.ulice, '') || "
+                                   "' ' || a.cisdom_hod || ' ' || a.trv_adr_prac, ', ') FROM "
+                                   "(SELECT * FROM ADRESA ORDER BY trv_adr_prac DESC) a JOIN PRAC "
+                                   "r ON r.ppracovnik_id = a.pracovnik_id WHERE r.firma_id = %1 "
+                                   "AND r.osobni_cislo = '201'")),
+              QStringLiteral("Brno  7 1, Olomouc Dlouhá 7 0"));
+}
+
+// A failure of the database while the file is stored ends the program, as every failed write
+// of an employee does; the file was being stored in one transaction, so the firm keeps none of
+// its employees, also those stored before the failure.
+TEST_F(VymenaPracovnikuOknoTest, AFailureWhileStoringLeavesTheFirmAsItWas)
+{
+    const QString vstup = m_folder.file("pracovnici.txt");
+    QStringList radky = vymenaNovyPracovnik(QStringLiteral("301"), QStringLiteral("8505050004"),
+                                            QStringLiteral("Dvořák"));
+    radky << vymenaNovyPracovnik(QStringLiteral("302"), QStringLiteral("8707070009"),
+                                 QStringLiteral("Eliáš"));
+    ASSERT_NO_FATAL_FAILURE(vymenaZapsat(vstup, radky));
+    const auto stav = [&] {
+        VymenaSpojeni db(databaze());
+        QStringList tabulky;
+        for (const char* t : {"PRAC", "OSDATA", "PPOMER", "MZDA", "DAN", "ADRESA", "UVAZEK"}) {
+            QSqlQuery q =
+                db.dotaz(QStringLiteral("SELECT count(*) FROM [%1]").arg(QLatin1String(t)));
+            tabulky << QLatin1String(t) + u'=' + (q.next() ? q.value(0).toString() : QString());
+        }
+        return tabulky;
+    };
+    const QStringList pred = stav();
+    // The disk refuses the second employee's relation.
+    VymenaSpojeni(databaze())
+        .dotaz(QStringLiteral(
+            "CREATE TRIGGER vymena_odmitnuti BEFORE INSERT ON PPOMER WHEN (SELECT osobni_cislo "
+            "FROM "
+            "PRAC WHERE ppracovnik_id = NEW.pracovnik_id) = '302' BEGIN SELECT RAISE(ABORT, "
+            "'disk full'); END"));
+    EXPECT_THROW(doc().ImportDatFile(vstup), CDaoProgramEnd);
+    EXPECT_EQ(m_handler.programEnds, 1);
+    EXPECT_FALSE(m_handler.errors.isEmpty());
+    m_handler.errors.clear();
+    stroj().ResetPracovnik();
+    VymenaSpojeni(databaze()).dotaz(QStringLiteral("DROP TRIGGER vymena_odmitnuti"));
+    EXPECT_EQ(stav(), pred);
+    // The first employee, stored before the failure, is not in the firm.
+    VymenaSpojeni db(databaze());
+    QSqlQuery q = db.dotaz(QStringLiteral("SELECT count(*) FROM PRAC WHERE osobni_cislo IN "
+                                          "('301', '302')"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 0);
+}
+
+// A new personal number with the birth number of Adam Absolon: the clerk's confirmation in the
+// duplicate dialog attaches the file's employee to him, which the log says, and the file's
+// later records reach him; without the confirmation the employee is not taken over.
+TEST_F(VymenaPracovnikuOknoTest, AnEmployeeIsTakenByBirthNumberOnlyOnTheClerksConfirmation)
+{
+    const QString vstup = m_folder.file("pracovnici.txt");
+    const QStringList radky =
+        vymenaNovyPracovnik(QStringLiteral("401"), QString::fromLatin1(kOsoby[0].rodneCislo),
+                            QStringLiteral("Absolon"));
+    ASSERT_NO_FATAL_FAILURE(vymenaZapsat(vstup, {radky[0], radky[3]}));
+    const QString varovani = QStringLiteral(">>>Warning: \t");
+
+    // Skipped in the dialog: nothing of the record is stored, the rest finds nobody.
+    QList<qint32> nabidnuti;
+    doc().SetDuplicitaDialog(
+        [&](const CAoPracovnik& novy, const CAoAdresa*, const QList<qint32>& ids, qint32&) {
+            EXPECT_EQ(novy.osobni_cislo, QStringLiteral("401"));
+            nabidnuti = ids;
+            return 2;
+        });
+    m_zpravy.clear();
+    EXPECT_TRUE(doc().ImportDatFile(vstup));
+    EXPECT_EQ(nabidnuti, QList<qint32>{m_pracovnici[0]});
+    QStringList log = vymenaLog(m_folder.file("pracovnici.log"));
+    ASSERT_EQ(log.size(), 4) << log.join(u'\n').toStdString();
+    EXPECT_EQ(log[0],
+              QStringLiteral(">>>Error:   \tPracovník s rodným číslem %1 už ve firmě je; bez "
+                             "potvrzení přidání k němu je záznam vynechán.")
+                  .arg(QString::fromLatin1(kOsoby[0].rodneCislo)));
+    // His salary of the fixture stays.
+    EXPECT_EQ(ulozene(m_pracovnici[0], 1000), QList<qint32>{2000000});
+
+    // "Přidat k" Absolon: the file's salary item comes to his month beside his own.
+    doc().SetDuplicitaDialog(
+        [&](const CAoPracovnik&, const CAoAdresa*, const QList<qint32>&, qint32& vybrany) {
+            vybrany = m_pracovnici[0];
+            return 7;
+        });
+    EXPECT_TRUE(doc().ImportDatFile(vstup));
+    log = vymenaLog(m_folder.file("pracovnici.log"));
+    ASSERT_GE(log.size(), 2) << log.join(u'\n').toStdString();
+    EXPECT_EQ(log[0], varovani + QStringLiteral("Záznam přidán k pracovníkovi Absolon Adam (101) "
+                                                "se stejným rodným číslem."));
+    EXPECT_TRUE(log.contains(QStringLiteral(">>>OK:      \t") + radky[3]))
+        << log.join(u'\n').toStdString();
+    EXPECT_EQ(ulozene(m_pracovnici[0], 1000), (QList<qint32>{2000000, 1500000}));
+    // No employee of the personal number 401 was made.
+    VymenaSpojeni db(databaze());
+    QSqlQuery q = db.dotaz(QStringLiteral("SELECT count(*) FROM PRAC WHERE osobni_cislo = '401'"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 0);
+}

@@ -1,0 +1,108 @@
+// The employee records' field forms and the values an item exports by the calculation method of
+// its component, each worked out by hand from the record layouts.
+
+#include "exchange/CBoExportPracovnika.h"
+
+#include "common/CBoMzdaS.h"
+#include "common/CBoNeprS.h"
+#include "common/CBoSrazkaS.h"
+#include "common/Datum.h"
+#include "platform/COleDateTime.h"
+
+#include <gtest/gtest.h>
+
+TEST(CBoExportPracovnikaTest, DatesAndMonthStatesHaveTheirFixedForms)
+{
+    // Day and month two characters wide, a blank before a single digit.
+    EXPECT_EQ(CBoExportPracovnika::FormatDatum(InitDatum(2009, 3, 5)),
+              QStringLiteral(" 5. 3.2009"));
+    EXPECT_EQ(CBoExportPracovnika::FormatDatum(InitDatum(2010, 12, 31)),
+              QStringLiteral("31.12.2010"));
+    // No date is an empty field, never "#".
+    EXPECT_EQ(CBoExportPracovnika::FormatDatum(InitDatumNull()), QString());
+    // State 1 in January (bits 0-1) and 3 in April (bits 6-7): 1 + 3 * 64 = 193.
+    EXPECT_EQ(CBoExportPracovnika::FormatMesice(193), QStringLiteral("100300000000"));
+    EXPECT_EQ(CBoExportPracovnika::FormatMesice(0), QStringLiteral("000000000000"));
+}
+
+TEST(CBoExportPracovnikaTest, AWageItemExportsTheValuesOfItsMethod)
+{
+    CBoMzdaS p;
+    p.sazba = 2000000;
+    p.pocjed = (0x1203 << 16) | 160; // high half the tariff code, low half the minutes
+    p.pocdal = 7;
+    p.cislo_obj = 3;
+    p.informace = 0x02;
+    struct Radek
+    {
+        quint8 vypocet;
+        bool exportovana;
+        CBoExportMzdaHodnoty h;
+    };
+    const qint32 cele = p.pocjed;
+    const Radek radky[] = {
+        // 1 KCS_MES: the amount only.
+        {1, true, {0, 0, 0, 2000000, 0, 0, 0, 0}},
+        // 5 KCS_ODHOD: the whole units as minutes and the rate.
+        {5, true, {cele, 0, 0, 2000000, 0, 0, 0, 0}},
+        // 9 KCS_ODUKOL: low half minutes, high half (0x1203 = 4611) norm minutes.
+        {9, true, {160, 4611, 0, 2000000, 0, 0, 0, 0}},
+        // 32 TARIF_MES: table 3 of type 1 is class 0x0103 = 259, grade 2, automatic flag 0x02.
+        {32, true, {160, 0, 0, 2000000, 0, 259, 2, 1}},
+        // 125 TARIF_MESINT: the object number as units.
+        {125, true, {160, 0, 3, 2000000, 0, 259, 2, 1}},
+        // 40 VALUTA_MES: the second count as the amount.
+        {40, true, {0, 0, 0, 7, 0, 0, 0, 0}},
+        // 20 PROC_PLATU: units as the amount, the rate as the percentage.
+        {20, true, {0, 0, 0, cele, 2000000, 0, 0, 0}},
+        // 60 PRUMER_VYDEL and 0 (unknown code) are not exported.
+        {60, false, {}},
+        {0, false, {}},
+    };
+    for (const Radek& r : radky) {
+        CBoExportMzdaHodnoty h;
+        EXPECT_EQ(CBoExportPracovnika::GetMzdaExportHodnoty(r.vypocet, p, h), r.exportovana)
+            << int(r.vypocet);
+        const auto pole = [](const CBoExportMzdaHodnoty& x) {
+            return std::tuple(x.minuty, x.minutyNorm, x.jednotky, x.sazbaKc, x.sazbaProc,
+                              x.tarifTrida, x.tarifStupen, x.tarifAuto);
+        };
+        EXPECT_EQ(pole(h), pole(r.h)) << int(r.vypocet);
+    }
+}
+
+TEST(CBoExportPracovnikaTest, AbsencesAndDeductionsExportByTheirMethods)
+{
+    CBoNeprS n;
+    n.sazba = 6000;
+    n.zapvyd = 123400;
+    n.doklad_cislo = -1;
+    n.informace = 0x04;
+    CBoExportNepritHodnoty h;
+    // 61 INT_DAV_MINZ: rate, assessable earnings, no certificate (0), not paid (0x04 set).
+    ASSERT_TRUE(CBoExportPracovnika::GetNepritExportHodnoty(61, n, h));
+    EXPECT_EQ(std::tuple(h.sazbaKc, h.sazbaProc, h.zapVyd, h.doklad, h.platit),
+              std::tuple(0, 6000, 123400, 0, 0));
+    // 64 (holiday) is exported without the benefit's values; 70 is not an absence.
+    ASSERT_TRUE(CBoExportPracovnika::GetNepritExportHodnoty(64, n, h));
+    EXPECT_EQ(std::tuple(h.sazbaProc, h.zapVyd, h.platit), std::tuple(0, 0, 0));
+    EXPECT_FALSE(CBoExportPracovnika::GetNepritExportHodnoty(70, n, h));
+
+    CBoSrazkaS s;
+    s.hodnota = 50000;
+    s.sazba = 120000;
+    s.pocjed = (5 << 24) | (3 << 16) | 2010; // 5 March 2010 packed
+    s.pocdal = 9;
+    CBoExportSrazkaHodnoty d;
+    // 80 ZALOHY_DATPLUS: the value monthly and the packed date's day, month and year.
+    ASSERT_TRUE(CBoExportPracovnika::GetSrazkaExportHodnoty(80, s, d));
+    EXPECT_EQ(std::tuple(d.mesicne, d.den, d.mesic, d.rok), std::tuple(50000, 5, 3, 2010));
+    // 135 SRAZKY_SRAZKAOSR: the rate monthly, the units as the last instalment.
+    ASSERT_TRUE(CBoExportPracovnika::GetSrazkaExportHodnoty(135, s, d));
+    EXPECT_EQ(std::tuple(d.mesicne, d.posledni, d.jednotky), std::tuple(120000, s.pocjed, 0));
+    // 91 SRAZKY_KC (any other method): the rate monthly and the units.
+    ASSERT_TRUE(CBoExportPracovnika::GetSrazkaExportHodnoty(91, s, d));
+    EXPECT_EQ(std::tuple(d.mesicne, d.jednotky, d.celkem), std::tuple(120000, s.pocjed, 0));
+    // 90 SRAZKY_VYPLATA, the pay-out, is record 2's.
+    EXPECT_FALSE(CBoExportPracovnika::GetSrazkaExportHodnoty(90, s, d));
+}
