@@ -22,6 +22,7 @@
 #include "payroll/base/CBoTTarifStav.h"
 #include "payroll/base/TarifKody.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
@@ -123,7 +124,7 @@ QString CBoExportPracovnika::vkod(qint32 kod)
     if (const auto it = m_vkody.find(kod); it != m_vkody.end())
         return it->second;
     CDaoSqlText dotaz("SELECT [czm_vkod] FROM [UZIV_CISELNIK] WHERE [firma_id] = ");
-    dotaz.appendValue(CBoCasovyStav::GetFirmaId());
+    dotaz.appendValue(m_stav.GetFirma());
     dotaz += " AND [uzc_kod] = ";
     dotaz.appendValue(kod);
     QSqlQuery radek = m_data.GetDatabase().Run(dotaz);
@@ -393,10 +394,11 @@ bool CBoExportPracovnika::GetSrazkaExportHodnoty(quint8 vypocet, const CBoSrazka
 QStringList CBoExportPracovnika::Vety(CBoMzdyStroj& stroj, CBoExportPracovnikaSady& sady)
 {
     QStringList vety;
-    const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
-    const CBoTTarifStav& tarify = CBoCasovyStav::GetTarifStav();
+    const CBoMesicKontext& kontext = stroj.GetKontext();
+    const CBoSlozkyStav& slozky = kontext.GetSlozkyStav();
+    const CBoTTarifStav& tarify = kontext.GetTarifStav();
     const CAoObdobi aktualni = m_stav.GetAktualni();
-    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    const qint32 firma = m_stav.GetFirma();
     const CAoPracovnik& prac = stroj.m_pracovnik;
     const QString pnr = prac.osobni_cislo.isEmpty() ? prac.rodne_cislo : prac.osobni_cislo;
     CBoPracMes* mesic = stroj.GetPracMes();

@@ -131,34 +131,12 @@ void CBoSestDpzVd2::DrawPage(CAoTiskInfo& info)
 
 std::vector<qint32> CBoSestDpzVd2::PrijemciDane(quint16 kod) const
 {
-    std::set<qint32> ids;
-    if (!m_sestavy)
-        return {};
-    const CBoPlatbyKonfig& platby = m_sestavy->GetPlatbyKonfig();
-    qint32 firmy = platby.GetOrgFirmy(kod, 0);
-    if (firmy == 0)
-        firmy = GetCasovyStav() ? GetCasovyStav()->GetKonfigRef().fin_urad : 0;
-    if (firmy != 0)
-        ids.insert(firmy);
-    for (const auto& [klic, platba] : platby.GetPlatbyUtvaru())
-        if (klic.GetHodnota() == kod && platba.org_id != 0)
-            ids.insert(platba.org_id);
-    return {ids.begin(), ids.end()};
+    return m_sestavy ? DpzvPrijemciDane(*m_sestavy, kod) : std::vector<qint32>{};
 }
 
 CBoSestDpzVd2::UcetUradu CBoSestDpzVd2::GetUcetUradu(qint32 urad, const QString& predcisli) const
 {
-    UcetUradu u;
-    CDaoZulpasData* data = m_sestavy ? m_sestavy->GetData() : nullptr;
-    if (!data)
-        return u;
-    CAoBankSpojeni spojeni;
-    data->LoadBankSpojOrg(m_sestavy->GetFirmaId(), urad, &spojeni);
-    SplitCisloUctu(spojeni.ucet, u.predcisli, u.cislo);
-    if (u.predcisli.isEmpty())
-        u.predcisli = predcisli;
-    u.ustav = spojeni.ustav;
-    return u;
+    return m_sestavy ? DpzvNacistUcetUradu(*m_sestavy, urad, predcisli) : UcetUradu{};
 }
 
 // A rectangle of the payer's boxes written as left, top, right, bottom.

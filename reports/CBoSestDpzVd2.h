@@ -3,6 +3,7 @@
 #include "common/UserPrompt.h"
 #include "platform/COleDateTime.h"
 #include "reports/CBoSestava.h"
+#include "reports/DpzvUctyUradu.h"
 
 #include <QString>
 #include <QStringList>
@@ -65,12 +66,7 @@ public:
     std::vector<qint32> PrijemciDane(quint16 kod) const;
     // A tax office's account split into prefix (`predcisli` where it has none), number and
     // bank code; empty texts without a connection.
-    struct UcetUradu
-    {
-        QString predcisli;
-        QString cislo;
-        QString ustav;
-    };
+    using UcetUradu = DpzvUcetUradu;
     UcetUradu GetUcetUradu(qint32 urad, const QString& predcisli) const;
 
     // Where a form writes the tax office and the payer: its tax number, the settled period,

@@ -130,8 +130,8 @@ TEST_F(PohledPracovnikaTest, TheDocumentsButtonFillsTheTemplateForTheOpenEmploye
     });
     polozky[0]->trigger();
     const QString jmeno = stroj().m_pracovnik.FormatJmenoTituly().replace(u' ', u'_');
-    EXPECT_TRUE(zprava.startsWith(QStringLiteral("Formulář Smlouva, ve formátu dokumentu pro "
-                                                 "Microsoft Word, byl uložen do souboru:")))
+    EXPECT_TRUE(zprava.startsWith(QStringLiteral("Formulář Smlouva, ve formátu dokumentu "
+                                                 "textového editoru, byl uložen do souboru:")))
         << zprava.toStdString();
     const QString dokument =
         slozka.file(QStringLiteral("Dokumenty/Smlouva-") + jmeno + QStringLiteral(".docx"));

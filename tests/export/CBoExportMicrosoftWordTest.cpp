@@ -120,12 +120,13 @@ TEST_F(CBoExportMicrosoftWordTest, TheMonthsEmployeesAreMergedIntoOneDocument)
     CBoExportTxtInfo info = nastaveni();
     const std::unique_ptr<CBoExport> z = zapisovac(info);
     ASSERT_NE(dynamic_cast<CBoExportMicrosoftWord*>(z.get()), nullptr);
-    EXPECT_EQ(z->m_titul, QStringLiteral("Export dokumentu Microsoft Word <Dohoda> do souboru"));
+    EXPECT_EQ(z->m_titul, QStringLiteral("Export dokumentu textového editoru <Dohoda> do souboru"));
     ASSERT_EQ(z->ExportTxt(false, nullptr), 1) << z->m_chyba.toStdString();
     const QString dokument = m_slozka.file(QStringLiteral("Export/Dohoda-2010-Export-16012.docx"));
     EXPECT_EQ(z->m_cesta, dokument);
-    EXPECT_EQ(z->m_uspech,
-              QStringLiteral("Export dokumentu Microsoft Word <Dohoda> byl vytvořen do souboru:"));
+    EXPECT_EQ(
+        z->m_uspech,
+        QStringLiteral("Export dokumentu textového editoru <Dohoda> byl vytvořen do souboru:"));
 
     // Each row's copy of the body in the order of the rows, the fields by name whatever their
     // case, an unknown field empty, a page break between copies.
@@ -168,7 +169,7 @@ TEST_F(CBoExportMicrosoftWordTest, TheTextExportOfTheFormReportWritesTheMergedDo
         .Run(kLstDohoda, true, param, m_sestavy, true, true, true, 1);
     EXPECT_EQ(okno.zpravy,
               QStringList{QStringLiteral(
-                  "Export dokumentu Microsoft Word <Dohoda> byl vytvořen do souboru:")});
+                  "Export dokumentu textového editoru <Dohoda> byl vytvořen do souboru:")});
     ASSERT_EQ(okno.soubory,
               QStringList{m_slozka.file(QStringLiteral("Export/Dohoda-2010-Export-16012.docx"))});
     CAoDocx docx;
@@ -185,8 +186,8 @@ TEST_F(CBoExportMicrosoftWordTest, TheSuffixNamesTheDocumentAndAFailureWritesNot
     const std::unique_ptr<CBoExport> z = zapisovac(info, QStringLiteral("1/2010 - 3/2010"));
     EXPECT_EQ(info.m_soubor, QStringLiteral("Dohoda-2010-Export-16012-1_2010_3_2010.docx"));
     EXPECT_EQ(z->ExportTxt(false, nullptr), 0);
-    EXPECT_TRUE(z->m_chyba.startsWith(
-        QStringLiteral("Export dokumentu Microsoft Word <Dohoda> nebyl proveden.OpenDataSource\n")))
+    EXPECT_TRUE(z->m_chyba.startsWith(QStringLiteral(
+        "Export dokumentu textového editoru <Dohoda> nebyl proveden.OpenDataSource\n")))
         << z->m_chyba.toStdString();
     EXPECT_FALSE(QFile::exists(z->m_cesta));
 
@@ -207,10 +208,10 @@ TEST_F(CBoExportMicrosoftWordTest, TheSuffixNamesTheDocumentAndAFailureWritesNot
                           QString::number(kLstDohoda) + QStringLiteral(" 2 0 0 "));
     const std::unique_ptr<CBoExport> tisk = zapisovac(port);
     EXPECT_EQ(tisk->m_titul,
-              QStringLiteral("Export dokumentu Microsoft Word <Dohoda> na tiskárnu"));
+              QStringLiteral("Export dokumentu textového editoru <Dohoda> na tiskárnu"));
     EXPECT_EQ(tisk->ExportTxt(false, nullptr), 0);
     EXPECT_TRUE(
-        tisk->m_chyba.endsWith(QStringLiteral("\nDokument Microsoft Word nelze poslat "
+        tisk->m_chyba.endsWith(QStringLiteral("\nDokument textového editoru nelze poslat "
                                               "přímo na tiskárnu; zvolte export do souboru.")))
         << tisk->m_chyba.toStdString();
 }
@@ -278,8 +279,10 @@ TEST_F(DokumentyPracovnikaTest, TheCommandsFillTheirDefinitionsForTheOpenEmploye
     ASSERT_TRUE(v.has_value());
     EXPECT_EQ(v->vysledek, 1);
     EXPECT_EQ(v->cesta, m_slozka.file(QStringLiteral("Dokumenty/Smlouva-Jana_Nováková.docx")));
-    EXPECT_EQ(v->zprava, QStringLiteral("Formulář Smlouva, ve formátu dokumentu pro Microsoft "
-                                        "Word, byl uložen do souboru:"));
+    EXPECT_EQ(
+        v->zprava,
+        QStringLiteral(
+            "Formulář Smlouva, ve formátu dokumentu textového editoru, byl uložen do souboru:"));
     CAoDocx docx;
     QString chyba;
     ASSERT_TRUE(docx.Load(v->cesta, chyba));
@@ -289,7 +292,7 @@ TEST_F(DokumentyPracovnikaTest, TheCommandsFillTheirDefinitionsForTheOpenEmploye
     ASSERT_TRUE(stara.has_value());
     EXPECT_EQ(stara->vysledek, 0);
     EXPECT_TRUE(stara->zprava.startsWith(
-        QStringLiteral("Vytvoření formuláře Stará, ve formátu dokumentu pro Microsoft Word, bylo "
+        QStringLiteral("Vytvoření formuláře Stará, ve formátu dokumentu textového editoru, bylo "
                        "neúspěšné!\nm_app.OpenDoc\nŠablona ")))
         << stara->zprava.toStdString();
 }
