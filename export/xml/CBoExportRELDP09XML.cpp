@@ -7,6 +7,7 @@
 #include "common/Datum.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasData.h"
+#include "platform/StringTable.h"
 #include "reports/CBoExportTxtInfo.h"
 #include "reports/stores/CAoReldp09Poj.h"
 #include "reports/stores/CAoReldp09Prac.h"
@@ -14,12 +15,15 @@
 
 #include <algorithm>
 #include <optional>
+#include <stdexcept>
 
 namespace {
 
 constexpr CBoExportXMLTexty kTextyReldp09{6128, 6129, 6130, 6131, 6132};
 // The district item of an office without an organisation record.
 constexpr quint16 kOkresBezOrganizace = 4608;
+// The office of the sheets has no variable symbol of the employer.
+constexpr int kZpravaReldp09BezVs = 6156;
 
 QString prvnichReldp09(const QString& text, qsizetype pocet)
 {
@@ -84,6 +88,17 @@ void CBoExportRELDP09XML::setAttribute(const char* nazev, const QString& hodnota
     m_xml.SetAttribute(QLatin1String(nazev), hodnota, prvek, false, true);
 }
 
+QString CBoExportRELDP09XML::variabilniSymbol(qint32 sprava)
+{
+    CAoOrganizace urad;
+    m_data.GetData()->LoadOrganizace(m_data.GetFirmaId(), sprava, &urad);
+    QString vs = urad.dic;
+    if (vs.isEmpty() && sprava != 0)
+        if (const CAoBankSpojeni* spojeni = m_data.FindBankSpojeni(sprava))
+            vs = spojeni->varsymb;
+    return vs;
+}
+
 bool CBoExportRELDP09XML::BuildDocument()
 {
     const bool zDavky =
@@ -104,6 +119,18 @@ bool CBoExportRELDP09XML::BuildDocument()
     else
         m_data.ListReldp09Spravy(spravy);
     std::sort(spravy.begin(), spravy.end());
+    // The authority refuses sheets without the employer's variable symbol (a number): the clerk
+    // is told which office lacks it before anything is written.
+    for (const qint32 sprava : spravy) {
+        const QString vs = variabilniSymbol(sprava);
+        bool cislo = false;
+        vs.toLongLong(&cislo);
+        if (!cislo) {
+            QString text = platform::tr(kZpravaReldp09BezVs);
+            text.replace(QLatin1String("%s"), QString::number(sprava));
+            throw std::runtime_error(text.toStdString());
+        }
+    }
     if (!zDavky && !spravy.empty() && m_otazkaDavky && m_otazkaDavky()) {
         m_transakce = std::make_unique<CDaoTransScopeGuard>(m_data.GetData()->GetTransScope());
         m_davka = m_data.CreateDavkaReldp09(CDBSestavy::kDavkaExport);
@@ -269,8 +296,6 @@ CBoExportRELDP09XML::AddItems(const CAoXMLNodePtr& eldp,
 CAoXMLNodePtr CBoExportRELDP09XML::AddComp(const CAoXMLNodePtr& eldp, qint32 sprava,
                                            const COleDateTime& vydanoCinnosti)
 {
-    CDaoZulpasData& data = *m_data.GetData();
-    const qint32 firma = m_data.GetFirmaId();
     QString nazev;
     QString ico;
     if (const CAoOrganAdresa* hlavicka = m_data.GetHlavickaOrganizace()) {
@@ -280,12 +305,7 @@ CAoXMLNodePtr CBoExportRELDP09XML::AddComp(const CAoXMLNodePtr& eldp, qint32 spr
             nazev += QStringLiteral(", ") + obec;
         ico = hlavicka->organizace.ico_kod;
     }
-    CAoOrganizace urad;
-    data.LoadOrganizace(firma, sprava, &urad);
-    QString vs = urad.dic;
-    if (vs.isEmpty() && sprava != 0)
-        if (const CAoBankSpojeni* spojeni = m_data.FindBankSpojeni(sprava))
-            vs = spojeni->varsymb;
+    const QString vs = variabilniSymbol(sprava);
 
     const CAoXMLNodePtr comp = m_xml.AddElement(QStringLiteral("comp"), eldp);
     setAttribute("nam", nazev, comp);

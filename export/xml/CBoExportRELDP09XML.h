@@ -57,6 +57,9 @@ protected:
                           const COleDateTime& vydanoCinnosti);
 
 private:
+    // The employer's variable symbol at the office: the office's tax number, else the one of
+    // its bank connection.
+    QString variabilniSymbol(qint32 sprava);
     void setAttribute(const char* nazev, const QString& hodnota, const CAoXMLNodePtr& prvek);
 
     QString m_hostSchemat;

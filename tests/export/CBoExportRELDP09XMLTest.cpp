@@ -367,6 +367,25 @@ TEST_F(CBoExportRELDP09XMLTest, FromABatchViewTheSheetsComeFromTheSelectedBatch)
     EXPECT_EQ(m_chyba, QStringLiteral("Sestava neobsahuje nic k exportu, soubor nebyl vytvořen."));
 }
 
+// The authority's schema requires the employer's variable symbol as a number: an office that
+// has none (neither a tax number nor a symbol on its bank connection) is named to the clerk and
+// no file is written, rather than a filing the authority would refuse.
+TEST_F(CBoExportRELDP09XMLTest, AnOfficeWithoutTheEmployersVariableSymbolWritesNoFile)
+{
+    dvaZamestnanci();
+    spustit({kLstEldp09});
+    sql(QStringLiteral("UPDATE BANK_SPOJ SET varsymb = '' WHERE org_id = %1").arg(m_urad));
+    m_sestavy.Init(m_data, *m_stav);
+    EXPECT_EQ(exportovat(QString(), [] { return true; }), 0);
+    EXPECT_FALSE(QFile::exists(m_cesta));
+    EXPECT_EQ(pocetDavek(m_sestavy), 0);
+    EXPECT_TRUE(m_chyba.endsWith(
+        QStringLiteral("\nSpráva sociálního zabezpečení (%1) nemá variabilní symbol "
+                       "zaměstnavatele; zadejte jej v Konfigurace → Správa soc. zabezpečení.")
+            .arg(m_urad)))
+        << m_chyba.toStdString();
+}
+
 TEST_F(CBoExportRELDP09XMLTest, AFailedSaveLeavesThePlaceAsItWasAndSaysWhy)
 {
     dvaZamestnanci();
