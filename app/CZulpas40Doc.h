@@ -346,6 +346,9 @@ public:
     // administrator's right is checked when the command runs. 1 when a file was imported.
     static constexpr int kPrikazImportFirmy = 44287;
     int OnImportFirma(QWidget* hlavni);
+    // Whether an import command may start now: its file dialog set, a firm open, not in a
+    // guided sequence, the user's right checked again, and the open employee's view left.
+    bool MuzeImportovat(bool dialog, int prikaz);
     // Reads the firm records of the file into the open firm: every record is checked first
     // (a refused one logged with its line and left out), then the others are stored in one
     // transaction, so that a failure to store leaves the firm as it was. The log lies beside

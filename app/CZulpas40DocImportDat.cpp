@@ -715,13 +715,7 @@ bool CZulpas40Doc::ImportDatFile(const QString& cesta)
 
 int CZulpas40Doc::OnImportDat(QWidget* hlavni)
 {
-    if (!m_importDatDialog || CBoCasovyStav::GetFirmaId() == 0 || m_appStav.IsStepMode())
-        return 0;
-    if (!IsPrikazPovolen(kPrikazImportDat)) {
-        OdmitnoutPrikaz();
-        return 0;
-    }
-    if (m_stav->GetMzdyStrojRef().IsOtevren() && !m_appStav.CanLeaveView())
+    if (!MuzeImportovat(bool(m_importDatDialog), kPrikazImportDat))
         return 0;
     if (m_stav->GetMinuleObdobi().rok != 0 && m_pLoginZpravy &&
         !m_pLoginZpravy->AskQuestion(kImportDatMinule))

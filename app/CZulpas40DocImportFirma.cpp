@@ -95,18 +95,23 @@ std::optional<COleDateTime> importFirmySvatek(const CAoVeta& veta, int rokVUziti
     return COleDateTime(rok, mesic, den, 0, 0, 0);
 }
 
-// A form controller run without a window: loaded from the record, checked, its results in the
-// log; stored when `ulozit` and the check passed. 0, or the first error.
-template <class Wiz> int importFirmyFormular(const CAoVeta& veta, CAoImportLog* log, bool ulozit)
+// A loaded and checked form controller: its results in the log; stored when `ulozit` and the
+// check passed. 0, or the first error.
+template <class Wiz> int importFirmyUlozit(Wiz& wiz, int kod, CAoImportLog* log, bool ulozit)
 {
-    Wiz wiz(nullptr, 0, CAoParamDDX());
-    wiz.LoadFromVeta(veta);
-    const int kod = wiz.Validate(1);
     if (log && wiz.WriteLog(kod, *log, {}) != 0)
         return kKodBezZpravy;
     if (IsKodChyba(kod))
         return kod;
     return ulozit && wiz.Save(1) != 0 ? kImportFirmyNeulozeno : 0;
+}
+
+// A form controller run without a window: loaded from the record and checked.
+template <class Wiz> int importFirmyFormular(const CAoVeta& veta, CAoImportLog* log, bool ulozit)
+{
+    Wiz wiz(nullptr, 0, CAoParamDDX());
+    wiz.LoadFromVeta(veta);
+    return importFirmyUlozit(wiz, wiz.Validate(1), log, ulozit);
 }
 
 // The side and parts that tell one account entry from another.
@@ -175,12 +180,7 @@ int CZulpas40Doc::ApplyFirmaVeta(int id, const CAoVeta& veta, CAoImportLog* log,
             return kImportFirmyPreskocena;
         CBoKOrgdataWiz organizace(nullptr, 0, {});
         organizace.LoadFromVeta(druh, veta, 7);
-        const int kod = organizace.ValidateAll(1);
-        if (log && organizace.WriteLog(kod, *log, {}) != 0)
-            return kKodBezZpravy;
-        if (IsKodChyba(kod))
-            return kod;
-        return ulozit && organizace.Save(1) != 0 ? kImportFirmyNeulozeno : 0;
+        return importFirmyUlozit(organizace, organizace.ValidateAll(1), log, ulozit);
     }
     case 101:
         return importFirmyFormular<CBoKUtvarWiz>(veta, log, ulozit);
@@ -440,16 +440,21 @@ void CZulpas40Doc::ImportFirmaFile(const QString& cesta)
                     .replace(QStringLiteral("%s"), QDir::toNativeSeparators(logCesta))});
 }
 
+bool CZulpas40Doc::MuzeImportovat(bool dialog, int prikaz)
+{
+    if (!dialog || CBoCasovyStav::GetFirmaId() == 0 || m_appStav.IsStepMode())
+        return false;
+    // Checked when the command runs, not only when the menu was drawn.
+    if (!IsPrikazPovolen(prikaz)) {
+        OdmitnoutPrikaz();
+        return false;
+    }
+    return !m_stav->GetMzdyStrojRef().IsOtevren() || m_appStav.CanLeaveView();
+}
+
 int CZulpas40Doc::OnImportFirma(QWidget* hlavni)
 {
-    if (!m_importFirmyDialog || CBoCasovyStav::GetFirmaId() == 0 || m_appStav.IsStepMode())
-        return 0;
-    // Checked when the command runs, not only when the menu was drawn.
-    if (!IsPrikazPovolen(kPrikazImportFirmy)) {
-        OdmitnoutPrikaz();
-        return 0;
-    }
-    if (m_stav->GetMzdyStrojRef().IsOtevren() && !m_appStav.CanLeaveView())
+    if (!MuzeImportovat(bool(m_importFirmyDialog), kPrikazImportFirmy))
         return 0;
     const std::optional<QString> soubor =
         m_importFirmyDialog(m_regData ? m_regData->GetDatabaseArchiv() : QString(),

@@ -265,6 +265,16 @@ bool CKonverzeAccessDB::standardGroup(const std::function<void()>& prikaz)
     return true;
 }
 
+bool CKonverzeAccessDB::lenientGroup(const std::function<void()>& prikaz)
+{
+    try {
+        prikaz();
+    } catch (const CDaoException& e) {
+        return CheckDaoError(e, m_aktualni, m_cilova, true, false);
+    }
+    return true;
+}
+
 void CKonverzeAccessDB::innerGroup(const std::function<void()>& prikaz)
 {
     try {

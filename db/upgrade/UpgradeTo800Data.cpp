@@ -24,6 +24,11 @@ QVariant cislo800(const QVariant& hodnota)
     return hodnota.isNull() ? QVariant() : QVariant(hodnota.toLongLong());
 }
 
+// Leaves a section after a group that the triage stopped (its message already shown).
+struct SekceZastavena800
+{
+};
+
 // A text as written into a statement: an empty one is the empty text.
 QVariant text800(const QVariant& hodnota)
 {
@@ -47,7 +52,7 @@ bool CKonverzeAccessDB::dataPhase800()
         if (*detail)
             m_zpravy.ShowDetail(QString::fromLatin1(detail));
         if (!standardGroup(prace))
-            throw CDaoException(CDaoException::kItemNotFound, QString(), QString());
+            throw SekceZastavena800{};
     };
     const auto radky = [&](const QString& dotaz, const std::function<bool(QSqlQuery&)>& radek) {
         QSqlQuery q = m_database.Run(CDaoSqlText(dotaz));
@@ -65,6 +70,8 @@ bool CKonverzeAccessDB::dataPhase800()
             return;
         try {
             prace();
+        } catch (const SekceZastavena800&) {
+            vysledek = false;
         } catch (const CDaoException&) {
             vysledek = false;
         }

@@ -59,16 +59,6 @@ const KonverzeTabulka kNoveTabulky806[] = {
 
 } // namespace
 
-bool CKonverzeAccessDB::lenientGroup(const std::function<void()>& prikaz)
-{
-    try {
-        prikaz();
-    } catch (const CDaoException& e) {
-        return CheckDaoError(e, m_aktualni, m_cilova, true, false);
-    }
-    return true;
-}
-
 bool CKonverzeAccessDB::UpgradeTo802(int)
 {
     const CErDatabase db(&m_database);
