@@ -1315,6 +1315,39 @@ public:
     // month in `zdroj` holds no absences; corrections of earlier months are dropped.
     void PrevodNepritomnosti(CBoPracMes& zdroj, const CBoPracMes& vysledek, PomerPos pomer);
 
+    // ---- per-employee fixes after a database upgrade ----
+    // Each works on the open employee; the recalculation that drives them computes the current
+    // month and saves the employee afterwards unless a fix says it saves itself.
+    // 5.02: a sickness insurance start before 1996 becomes the start of work (unless the
+    // relation keeps its own start, permanent flag 0x40).
+    void Konverze502();
+    // 6.00: the retirement age as the record computes it; relation months with a visible
+    // daily assessment base (6003) mark it as their own (0x0100 | 0x0800).
+    void Konverze600();
+    // 6.04: the statistical absence pair of every month of the 12-month window goes into the
+    // relations' month counters; the relations are saved here.
+    void Konverze604();
+    // 8.02: a relation without previous employment gets one period from its start.
+    void Konverze802();
+    // 9.00, first run: the relation kinds of the code table of 2009.
+    void Konverze900Prvni();
+    // 9.02, second run: the special tariff 'f' from April 2009 becomes 3072; the month is
+    // computed.
+    void Konverze902();
+    // 8.06, second run: the current month's absences split again and the month computed.
+    void Konverze806();
+    // 9.06: the relations' premium figures of every month from January 2009 from the month's
+    // insurance items; the relations are saved here and the month computed.
+    void Konverze906();
+    // 9.08: the insurance sums of the month rows moved by the foreign-insurance flags, then
+    // every month from January 2009 computed again.
+    void Konverze908();
+    // 9.10: every month from October 2009 computed again.
+    void Konverze910();
+    // 10.00: retirement age and date; the state-insured base of December 2009 raised to its
+    // month's; the rate of kept-back deductions cleared; the month computed.
+    void Konverze1000();
+
     // ---- insurer registrations of the open employee (ordered by number, 0 after all) ----
     static constexpr qint32 kPojistitelPouzit = 16050;
     // A new registration with the next free number (1 for the first, else the last + 1); its

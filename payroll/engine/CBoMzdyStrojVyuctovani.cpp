@@ -24,6 +24,8 @@
 #include "payroll/core/StavTabulky.h"
 #include "payroll/relation/PomerPlatovyStupen.h"
 #include "payroll/rules/CBoPreteceniPolozky.h"
+#include "payroll/rules/DruhPomeruKody.h"
+#include "payroll/rules/VymZakladStat.h"
 
 #include <algorithm>
 #include <exception>
@@ -78,52 +80,6 @@ QString vyuctDovolenaKonec(qint32 n)
     return QStringLiteral(" %1 dny loňské dovolené").arg(dny);
 }
 
-// The kind code of the 2009 table for a kind code of the table valid up to 2008.
-quint8 vyuctDruhPomeru09(quint8 druh)
-{
-    static constexpr quint8 kDruhy09[23] = {1,  2, 3,  7,  17, 8,  8,  24, 21, 18, 4, 5,
-                                            19, 9, 10, 11, 12, 13, 14, 15, 16, 40, 40};
-    if (druh < 23)
-        return kDruhy09[druh];
-    return druh == 40 ? 40 : 1;
-}
-
-// The assessment base of the health insurance that the state pays for a person (whole crowns)
-// on the first day of the month: the base from 2005 and the older one.
-qint32 vyuctZakladStat04(const CAoObdobi& obdobi)
-{
-    const int k = obdobi.rok * 100 + obdobi.mesic;
-    if (k > 200407)
-        return 0;
-    if (k >= 200401)
-        return 3520;
-    if (k >= 200301)
-        return 3458;
-    if (k >= 200107)
-        return 3250;
-    return 2900;
-}
-
-qint32 vyuctZakladStat(const CAoObdobi& obdobi)
-{
-    const int k = obdobi.rok * 100 + obdobi.mesic;
-    if (k >= 201001)
-        return 5355;
-    if (k >= 200801)
-        return 5013;
-    if (k >= 200701)
-        return 5035;
-    if (k >= 200604)
-        return 4709;
-    if (k >= 200602)
-        return 4144;
-    if (k >= 200601)
-        return 3798;
-    if (k >= 200503)
-        return 3556;
-    return vyuctZakladStat04(obdobi);
-}
-
 // The base of a state-paid person carried from month b into month c: changed only at the
 // turns of the statutory base, and only when it was the base valid in month b.
 qint32 vyuctPrevodZakladu(qint32 zaklad, const CAoObdobi& b, const CAoObdobi& c)
@@ -132,10 +88,10 @@ qint32 vyuctPrevodZakladu(qint32 zaklad, const CAoObdobi& b, const CAoObdobi& c)
     const bool stara = (b.rok == 2004 && b.mesic >= 7) ||
                        (b.mesic == 12 && (b.rok == 2003 || b.rok == 2002)) ||
                        (b.rok == 2001 && b.mesic == 6);
-    if (nova && zaklad == vyuctZakladStat(b))
-        return vyuctZakladStat(c);
-    if (stara && zaklad == vyuctZakladStat04(b))
-        return vyuctZakladStat04(c);
+    if (nova && zaklad == GetVymZakladStat(b))
+        return GetVymZakladStat(c);
+    if (stara && zaklad == GetVymZakladStat04(b))
+        return GetVymZakladStat04(c);
     return zaklad;
 }
 
@@ -184,7 +140,7 @@ int CBoMzdyStroj::ZpracujPracovnika(CBoVyuctovaniPracovnika& vystup, QString* ch
             for (CAoPracPomerS& pomer : m_pomery) {
                 const quint8 k = quint8(pomer.druh % 50);
                 pomer.druh = k;
-                pomer.druh07 = vyuctDruhPomeru09(k);
+                pomer.druh07 = MapDruhNaDruh09(k);
             }
         }
 

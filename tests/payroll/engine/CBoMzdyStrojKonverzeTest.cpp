@@ -1,0 +1,233 @@
+// The data fixes an employee gets after the data set was upgraded from an older version, on
+// employees saved and computed by the engine.
+
+#include "CelyMesicFixture.h"
+#include "common/CAoPomerPraxS.h"
+#include "payroll/jobs/CBoKonverzeMzdyStroj.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class KonverzeTestProgress : public CDaoProgress
+{
+public:
+    void Create(int, const QString&) override {}
+    void SetMessage(const QString&) override {}
+    void SetRange(int, int) override {}
+    void StepIt() override {}
+    void BeginWaitCursor() override {}
+    void EndWaitCursor() override {}
+};
+
+class CBoMzdyStrojKonverzeTest : public CelyMesicFixture
+{
+protected:
+    CAoPracPomerS& pomer(CBoMzdyStroj& s, quint16 cislo = 1)
+    {
+        for (CAoPracPomerS& p : s.m_pomery)
+            if (p.cislo_pp == cislo)
+                return p;
+        ADD_FAILURE() << "no relation " << cislo;
+        return s.m_pomery.front();
+    }
+};
+
+} // namespace
+
+// A sickness insurance start before 1996 is moved to the start of work unless the relation
+// keeps its own start (permanent flag 0x40); 1996 and later and an empty start stay.
+TEST_F(CBoMzdyStrojKonverzeTest, TheFixOfFiveTwoMovesOnlyOldSicknessStarts)
+{
+    struct Pripad
+    {
+        COleDateTime nempzac;
+        quint16 trvale;
+        COleDateTime ocekavano;
+    };
+    const COleDateTime prace = InitDatum(1990, 3, 1);
+    const std::vector<Pripad> pripady = {
+        {InitDatum(1995, 1, 1), 0, prace},
+        {InitDatum(1996, 1, 1), 0, InitDatum(1996, 1, 1)},
+        {InitDatumNull(), 0, InitDatumNull()},
+        {InitDatum(1995, 1, 1), 0x40, InitDatum(1995, 1, 1)},
+    };
+    CBoMzdyStroj& s = spocitej(3, 2010, 20000);
+    for (const Pripad& p : pripady) {
+        CAoPracPomerS& r = pomer(s);
+        r.praczac = prace;
+        r.nempzac = p.nempzac;
+        r.zapoc_trvale = p.trvale;
+        s.Konverze502();
+        EXPECT_TRUE(IsDatumEqual(r.nempzac, p.ocekavano));
+    }
+}
+
+// Kinds of the table up to 2008 become the kinds of 2009: 57 is 7 with flag 50 (7 → 24, which
+// also leaves sickness insurance, bit 0x20), 21 → 40, 0 → 1.
+TEST_F(CBoMzdyStrojKonverzeTest, TheFirstRunOfNineHundredRecodesTheKindsOfRelation)
+{
+    Pomer a, b, c;
+    b.cislo = 2;
+    c.cislo = 3;
+    CBoMzdyStroj& s = spocitej(3, 2010, {a, b, c});
+    pomer(s, 1).druh = 57;
+    pomer(s, 2).druh = 21;
+    pomer(s, 3).druh = 0;
+    for (CAoPracPomerS& p : s.m_pomery)
+        p.zapoc_mesice = 0;
+    s.Konverze900Prvni();
+    EXPECT_EQ(pomer(s, 1).druh, 7);
+    EXPECT_EQ(pomer(s, 1).druh07, 24);
+    EXPECT_EQ(pomer(s, 1).zapoc_mesice & 0x20, 0x20);
+    EXPECT_EQ(pomer(s, 2).druh07, 40);
+    EXPECT_EQ(pomer(s, 2).zapoc_mesice & 0x20, 0);
+    EXPECT_EQ(pomer(s, 3).druh07, 1);
+}
+
+// A relation without previous employment gets one period: the firm, the job, from the start of
+// work; ending 31 December 2005 it counts 365 days (1 January to 31 December, both included).
+// A relation that has a period keeps its list.
+TEST_F(CBoMzdyStrojKonverzeTest, TheFixOfEightTwoAddsThePeriodOfTheRelationItself)
+{
+    Pomer a, b;
+    b.cislo = 2;
+    CBoMzdyStroj& s = spocitej(3, 2010, {a, b});
+    CAoPracPomerS& prvni = pomer(s, 1);
+    prvni.praczac = InitDatum(2005, 1, 1);
+    prvni.prackon = InitDatum(2005, 12, 31);
+    prvni.funkce = QStringLiteral("Účetní");
+    prvni.praxe.clear();
+    CAoPracPomerS& druhy = pomer(s, 2);
+    druhy.praxe.clear();
+    CAoPomerPraxS drivejsi;
+    drivejsi.zamestnavatel = QStringLiteral("Jiná firma");
+    drivejsi.praxe_zac = InitDatum(2000, 1, 1);
+    drivejsi.praxe_kon = InitDatum(2004, 12, 31);
+    druhy.AddPraxe(drivejsi);
+
+    s.Konverze802();
+
+    ASSERT_EQ(prvni.praxe.size(), 1u);
+    const CAoPomerPraxS& p = prvni.praxe.front();
+    EXPECT_EQ(p.cislo, 1);
+    EXPECT_EQ(p.zamestnavatel, QStringLiteral("Firma"));
+    EXPECT_EQ(p.pozice, QStringLiteral("Účetní"));
+    EXPECT_TRUE(IsDatumEqual(p.praxe_zac, InitDatum(2005, 1, 1)));
+    EXPECT_TRUE(IsDatumEqual(p.praxe_kon, InitDatum(2999, 12, 31)));
+    EXPECT_EQ(p.kraceni_kod, 5732);
+    EXPECT_EQ(p.delka_dny, 365);
+    ASSERT_EQ(druhy.praxe.size(), 1u);
+    EXPECT_EQ(druhy.praxe.front().zamestnavatel, QStringLiteral("Jiná firma"));
+}
+
+// The special tariff 'f' (low byte 102) becomes 3072 in months from April 2009; March keeps it.
+TEST_F(CBoMzdyStrojKonverzeTest, TheSecondRunOfNineTwoRecodesTheSpecialTariffFromApril2009)
+{
+    for (const auto& [mesic, ocekavano] :
+         std::vector<std::pair<quint8, quint16>>{{3, 0x0166}, {4, 3072}}) {
+        CBoMzdyStroj& s = spocitej(mesic, 2009, 20000);
+        pomer(s).tarzv_kod = 0x0166;
+        s.Konverze902();
+        EXPECT_EQ(pomer(s).tarzv_kod, ocekavano) << int(mesic);
+        s.ResetPracovnik();
+    }
+}
+
+// From January 2010 a state-insured person's base of December 2009 (5 013 Kč) becomes the
+// base of 2010 (5 355 Kč); another base stays, and December 2009 keeps it. A court-ordered
+// claim (method 135) kept back (0x0010 | 0x0020) loses its rate; one with 0x0010 alone keeps
+// it. A retirement date entered by hand (2) stays.
+TEST_F(CBoMzdyStrojKonverzeTest, TheFixOfTenHundredRaisesTheStateBaseAndClearsKeptBackRates)
+{
+    struct Pripad
+    {
+        quint8 mesic;
+        quint16 rok;
+        qint32 ocekavano;
+    };
+    for (const Pripad& p : {Pripad{1, 2010, 5355}, Pripad{12, 2009, 5013}}) {
+        CBoMzdyStroj& s = spocitej(p.mesic, p.rok, {Pomer{}}, [](CBoMzdyStroj& stroj) {
+            CBoMzdaS stat = celyPolozka(3014, 0);
+            stat.pocjed = 5013;
+            stroj.m_mesic.InsertPolozka(stat);
+            CBoMzdaS jiny = celyPolozka(3014, 0, 0, 0, 2);
+            jiny.pocjed = 4000;
+            stroj.m_mesic.InsertPolozka(jiny);
+            CBoSrazkaS zadrzena(celyPolozka(kExekuce, 0, 500, 0x0030));
+            stroj.m_mesic.AddSrazka(zadrzena);
+            CBoSrazkaS jina(celyPolozka(kExekuce, 0, 700, 0x0010, 2));
+            stroj.m_mesic.AddSrazka(jina);
+        });
+        s.m_pracovnik.duchod_vyp = 2;
+        s.m_pracovnik.duchod_nar = InitDatum(2030, 5, 1);
+        s.Konverze1000();
+        std::map<quint8, qint32> zaklady;
+        for (const CBoMzdaS& m : s.m_mesic.m_dane)
+            if (m.kod == 3014 && m.odkud == 0)
+                zaklady[m.cislo] = m.pocjed;
+        EXPECT_EQ(zaklady[1], p.ocekavano) << int(p.mesic);
+        EXPECT_EQ(zaklady[2], 4000);
+        std::map<quint8, qint32> sazby;
+        for (const CBoSrazkaS& m : s.m_mesic.m_srazky)
+            if (m.kod == kExekuce)
+                sazby[m.cislo] = m.sazba;
+        EXPECT_EQ(sazby[1], 0);
+        EXPECT_EQ(sazby[2], 700);
+        EXPECT_TRUE(IsDatumEqual(s.m_pracovnik.duchod_nar, InitDatum(2030, 5, 1)));
+        s.ResetPracovnik();
+    }
+}
+
+// The recalculation after an upgrade from 8.01 drives the engine's fixes: the relation that
+// had no previous employment has its period in the data set after the run.
+TEST_F(CBoMzdyStrojKonverzeTest, TheRecalculationAfterAnUpgradeSavesTheFixedEmployee)
+{
+    // The firm's employee list names each employee with his department (item 6100).
+    sql("INSERT INTO UTVAR (firma_id, uutvar_id, utvnazev, uzivatel_id, personal_id, "
+        "prohlizet_id, omezproh_id, referzp_id) VALUES (1, 5, 'Výroba', 0, 0, 0, 0, 0)");
+    CBoMzdyStroj& s = spocitej(3, 2010, {Pomer{}}, [](CBoMzdyStroj& stroj) {
+        stroj.m_mesic.InsertPolozka(celyPolozka(6100, 5, 5));
+    });
+    const qint32 id = s.GetPracovnikId();
+    s.ClosePracovnik();
+    sql("DELETE FROM PPOMER_PRAXE");
+    CBoKonverzeMzdyStroj konverze(s);
+    KonverzeTestProgress progress;
+    EXPECT_EQ(m_stav->PrepocetPracovniku(konverze, progress, 41, 801, 1000), 0);
+    EXPECT_EQ(
+        value(QStringLiteral(
+                  "SELECT count(*) FROM PPOMER_PRAXE WHERE pracovnik_id=%1 AND kraceni_kod=5732")
+                  .arg(id))
+            .toInt(),
+        1);
+    EXPECT_FALSE(s.IsOtevren());
+}
+
+// The counters of the window's months take the statistical absence pair, which this program
+// keeps as none: February's row that held only those two figures is removed, a row with other
+// figures keeps them with the pair cleared.
+TEST_F(CBoMzdyStrojKonverzeTest, TheFixOfSixFourClearsTheAbsencePairOfTheWindowsMonths)
+{
+    CBoMzdyStroj& s = spocitej(2, 2010, 20000);
+    vyuctuj(s, 2, 2010);
+    CAoPracPomerS& r = pomer(s);
+    const quint16 unor = GetObdobiKod(CAoObdobi(2, 2010));
+    const quint16 leden = GetObdobiKod(CAoObdobi(1, 2010));
+    CAoPomerSumS jenDvojice(unor);
+    jenDvojice.mzvd_kratitnh = 5;
+    jenDvojice.mzvp_kratitnh = 7;
+    r.sumRadky[unor] = jenDvojice;
+    CAoPomerSumS dalsi(leden);
+    dalsi.mzvd_kratitnh = 5;
+    dalsi.rokh_odpracov = 9600;
+    r.sumRadky[leden] = dalsi;
+    s.Konverze604();
+    EXPECT_EQ(pomer(s).sumRadky.count(unor), 0u);
+    ASSERT_EQ(pomer(s).sumRadky.count(leden), 1u);
+    EXPECT_EQ(pomer(s).sumRadky[leden].mzvd_kratitnh, 0);
+    EXPECT_EQ(pomer(s).sumRadky[leden].rokh_odpracov, 9600);
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT count(*) FROM PPOMER_SUM WHERE mesic=%1").arg(unor)).toInt(),
+        0);
+}
