@@ -1,8 +1,13 @@
 #include "app/CBoZulKonverze.h"
 
+#include "db/CDaoPoUpgrade.h"
 #include "db/CDaoZulpasData.h"
 #include "db/upgrade/CKonverzeAccessDB.h"
 #include "db/upgrade/UpgradeDatabase.h"
+#include "payroll/core/CAoStavKonfig.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/jobs/CBoKonverzeMzdyStroj.h"
+#include "ui/CZulpasProgDlg.h"
 
 namespace {
 
@@ -26,6 +31,43 @@ private:
 // What the stored value carries above the version (the flag of a test program's data).
 constexpr qint32 kKonverzePriznak = 10000;
 
+constexpr int kKonverzeTitulPrepoctu = 6560; // "Čekejte, probíhá přepočet pracovníků firmy %s..."
+constexpr int kKonverzeZpravaPrepoctu = 5558; // "Přepočet všech pracovníků"
+constexpr quint8 kKonverzeUlohaPrepoctu = 41;
+
+// The open firm's period state and engine as the firm's data updates use them.
+class KonverzeFirmy : public CDaoPoUpgrade
+{
+public:
+    explicit KonverzeFirmy(CBoCasovyStav& stav) : m_stav(stav) {}
+
+    qint32 GetFirma() const override { return m_stav.GetFirma(); }
+    quint16 GetRokObdobi() const override { return m_stav.GetAktualni().rok; }
+    void GenerujSvatky(int rok) override { m_stav.GetKonfigZmeny().GenerujSvatkyRoku(rok, true); }
+    void SetVerzeFirmy(qint32 verze) override { m_stav.SetVerze(verze); }
+    void NacistFirmu() override
+    {
+        m_stav.OpenFirmaZnovu(m_stav.GetFirma(), m_stav.GetFirmaNazev(), m_stav.GetRejstrik(),
+                              m_stav.GetVerze(), m_stav.GetCisloPrac());
+    }
+    bool PrepocetPracovniku(qint32 stara, qint32 nova) override
+    {
+        CZulpasProgDlg okno(kKonverzeTitulPrepoctu, m_stav.GetFirmaNazev(), nullptr, true);
+        okno.Create();
+        okno.SetMessageId(kKonverzeZpravaPrepoctu);
+        CBoKonverzeMzdyStroj stroj(m_stav.GetMzdyStrojRef());
+        // A recalculation broken off at an earlier login goes on after its last employee.
+        const int zruseno =
+            m_stav.GetKonverze()
+                ? m_stav.PokracovatPrepocet(stroj, okno, stara, nova)
+                : m_stav.PrepocetPracovniku(stroj, okno, kKonverzeUlohaPrepoctu, stara, nova);
+        return zruseno == 0;
+    }
+
+private:
+    CBoCasovyStav& m_stav;
+};
+
 } // namespace
 
 bool CBoZulKonverze::UpgradeDatabase(CDaoZulpasData& data, CBoLoginZpravy& zpravy, int ulozenaVerze,
@@ -35,4 +77,11 @@ bool CBoZulKonverze::UpgradeDatabase(CDaoZulpasData& data, CBoLoginZpravy& zprav
     KonverzeLoginZpravy okno(zpravy);
     return ::UpgradeDatabase(data.GetDatabase(), ulozenaVerze, verzeProgramu, zeptat, okno,
                              ulozena - ulozena % kKonverzePriznak);
+}
+
+int CBoZulKonverze::RunPostUpgrade(CDaoZulpasData& data, qint32 verzeFirmy, int verzeProgramu,
+                                   bool releaseVerze)
+{
+    KonverzeFirmy firma(m_stav);
+    return data.RunPostUpgrade(verzeFirmy, verzeProgramu, releaseVerze, firma);
 }

@@ -2,13 +2,21 @@
 
 #include "app/CBoLoginSluzby.h"
 
+class CBoCasovyStav;
+
 // The login's upgrade of older data sets: the version chain of the data set's schema, with the
-// user asked and told through the login's messages.
+// user asked and told through the login's messages, and each firm's data updates and the
+// recalculation of its employees at its first login afterwards.
 class CBoZulKonverze : public CBoZulUpgrade
 {
 public:
+    explicit CBoZulKonverze(CBoCasovyStav& stav) : m_stav(stav) {}
+
     bool UpgradeDatabase(CDaoZulpasData& data, CBoLoginZpravy& zpravy, int ulozenaVerze,
                          int verzeProgramu, bool zeptat) override;
-    // The firms' own data updates after an upgrade are not part of this program yet.
-    int RunPostUpgrade(CDaoZulpasData&, qint32, int, bool) override { return 0; }
+    int RunPostUpgrade(CDaoZulpasData& data, qint32 verzeFirmy, int verzeProgramu,
+                       bool releaseVerze) override;
+
+private:
+    CBoCasovyStav& m_stav;
 };

@@ -44,7 +44,7 @@ int CZulpas40Doc::LoginFirma(qint32 firma, const QString& jmeno, const QString& 
     static LoginTicheZpravy tiche;
     CBoLoginZpravy& zpravy = m_pLoginZpravy ? *m_pLoginZpravy : tiche;
     if (!m_upgrade)
-        m_upgrade = std::make_unique<CBoZulKonverze>();
+        m_upgrade = std::make_unique<CBoZulKonverze>(*m_stav);
     m_login = std::make_unique<CBoKLoginWiz>(*m_data, *m_regData, *m_stav, zpravy, *m_upgrade,
                                              kLoginVerzeDat);
     m_login->SetFirma(firma);
@@ -69,7 +69,7 @@ int CZulpas40Doc::LoginDialog(QWidget* parent)
     if (!m_regData)
         return kLoginZrusen;
     if (!m_upgrade)
-        m_upgrade = std::make_unique<CBoZulKonverze>();
+        m_upgrade = std::make_unique<CBoZulKonverze>(*m_stav);
     int faze = 0;
     const int vysledek = RunLoginDialog(*m_data, *m_regData, *m_stav, *m_upgrade, kLoginVerzeDat,
                                         parent, m_user, this, &faze);

@@ -1502,6 +1502,17 @@ public:
     // FIRMA.verze: low word the data version, high word the set-up stage; 0 without a row.
     qint32 GetVerzeFirmy(qint32 firma);
     void SetVerzeFirmy(qint32 firma, qint32 verze);
+    // The open firm's data brought from its stored version `stara` to the program's `nova`
+    // after the schema was upgraded: the updates in one transaction, the version written
+    // (`nova` - 1 while `prepocet` asks for the recalculation of the employees, which then
+    // runs and writes `nova`). 1 when the firm ends at `nova` or nothing had to be done, 0
+    // when the pair is refused (older than 5.00, newer than the program) or the recalculation
+    // was cancelled (the firm keeps `nova` - 1 and the next login resumes it).
+    int RunPostUpgrade(qint32 stara, qint32 nova, bool prepocet, class CDaoPoUpgrade& sluzby);
+    bool RecalcAfterUpgrade(qint32 stara, qint32 nova, CDaoPoUpgrade& sluzby);
+    // Counts the open firm's rows of the tables the updates touch; a table that cannot be
+    // read stops the run before anything is written.
+    void ProbeUpgradedTables(qint32 firma);
     // STAV_DATABAZE.verze, or -1 when it cannot be read.
     qint32 ReadDatabaseVersion();
     // Database errors are thrown.

@@ -147,6 +147,8 @@ public:
     }
     const CAoObdobi& GetAktualni() const { return m_aktualni; }
     const CAoStavKonfig& GetKonfigRef() const { return m_konfig; }
+    // The configuration of this period state for the runs that change it.
+    CAoStavKonfig& GetKonfigZmeny() { return m_konfig; }
     const CBoUzivatel& GetUzivatelRef() const { return m_uzivatel; }
     CBoUzivatel& GetUzivatelRef() { return m_uzivatel; }
     const CBoStavStat& GetStavStatRef() const { return m_stavStat; }
@@ -154,6 +156,7 @@ public:
     const QString& GetFirmaNazev() const { return m_firmaNazev; }
     const QString& GetRejstrik() const { return m_rejstrik; }
     qint32 GetVerze() const { return m_verze; }
+    void SetVerze(qint32 verze) { m_verze = verze; }
     quint16 GetCisloPrac() const { return m_cisloPrac; }
     qint32 GetUzavrenRok() const { return m_uzavrenRok; }
     const CAoObdobi& GetObdobiZacatekZpracovani() const { return m_zacatek; }

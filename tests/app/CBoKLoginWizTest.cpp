@@ -306,7 +306,7 @@ TEST_F(LoginWizTest, DatabaseVersionsTheProgramCannotUseAreRefusedWithTheirMessa
 TEST_F(LoginWizTest, AnOlderDataSetIsUpgradedAfterTheQuestionAndItsCopy)
 {
     // The data set was last brought to 9.08; the step to 9.10 changes nothing but the version.
-    CBoZulKonverze konverze;
+    CBoZulKonverze konverze(*stav);
     SideConnection(path).exec(QStringLiteral("UPDATE STAV_DATABAZE SET verze=908"));
     SideConnection(path).exec(QStringLiteral("UPDATE FIRMA SET verze=910"));
     const auto kopie = [&] {
@@ -350,6 +350,28 @@ TEST_F(LoginWizTest, AnOlderDataSetIsUpgradedAfterTheQuestionAndItsCopy)
               (QList<int>{5933, CKonverzeAccessDB::kZpravaChyba, CBoZulLogStat::kKonverzeSelhala}));
     EXPECT_EQ(value(QStringLiteral("SELECT verze FROM STAV_DATABAZE")).toInt(), 702);
     EXPECT_EQ(kopie().size(), 2);
+}
+
+// A firm last opened by release 9.06 is brought along at its first login after the upgrade:
+// its data updated, its employees recalculated, and it carries the program's version after.
+TEST_F(LoginWizTest, AFirmOfAnOlderReleaseIsUpdatedAndRecalculatedAtItsLogin)
+{
+    SideConnection(path).exec(QStringLiteral("UPDATE FIRMA SET verze=906"));
+    CBoZulKonverze konverze(*stav);
+    wiz = std::make_unique<CBoKLoginWiz>(data, regData, *stav, zpravy, konverze,
+                                         kSchemaVersionProgramu);
+    wiz->SetFirma(firma);
+    prihlasitVedouciho();
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT verze FROM FIRMA WHERE ffirma_id=%1").arg(firma)).toInt(),
+        1000);
+    EXPECT_EQ(stav->GetVerze() & 0xFFFF, 1000);
+    // The recalculation ran to its end: no step of it is left pending.
+    EXPECT_EQ(value(QStringLiteral("SELECT konvpkde FROM STAV_KONFIG WHERE firma_id=%1").arg(firma))
+                  .toInt(),
+              0);
+    EXPECT_FALSE(stav->GetKonverze().has_value());
+    wiz.reset();
 }
 
 TEST_F(LoginWizTest, AFirmWhoseDataAreTooOldOrTooNewIsRefused)

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QtGlobal>
+
+// What the firm's data updates after an upgrade need of the open firm's period state and of
+// the payroll engine, which the data layer does not know.
+class CDaoPoUpgrade
+{
+public:
+    virtual ~CDaoPoUpgrade() = default;
+    virtual qint32 GetFirma() const = 0;
+    // The year of the firm's current period.
+    virtual quint16 GetRokObdobi() const = 0;
+    // The statutory holidays of the year written afresh into the firm's configuration.
+    virtual void GenerujSvatky(int rok) = 0;
+    // The period state's copy of the firm's data version.
+    virtual void SetVerzeFirmy(qint32 verze) = 0;
+    // The open firm read again, so that its configuration, catalogue and code lists are the
+    // updated ones.
+    virtual void NacistFirmu() = 0;
+    // Recalculates every employee of the firm after the upgrade from `stara` to `nova` (a job
+    // left unfinished earlier is resumed); true when it ran to its end, false when the clerk
+    // cancelled it.
+    virtual bool PrepocetPracovniku(qint32 stara, qint32 nova) = 0;
+};

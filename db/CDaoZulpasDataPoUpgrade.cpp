@@ -1,0 +1,102 @@
+// The firm's part of an upgrade: after the data set's schema reached the program's version,
+// the first login of each firm brings the firm's own data along and recalculates its
+// employees.
+
+#include "db/CDaoPoUpgrade.h"
+#include "db/CDaoTransScopeGuard.h"
+#include "db/CDaoZulpasData.h"
+#include "db/DataSqlNames.h"
+#include "db/VestaveneSestavy.h"
+
+#include <array>
+#include <vector>
+
+namespace {
+
+// The high word of FIRMA.verze holds the firm's set-up stage; the data version is the low one.
+constexpr qint32 kPoUpgradeVerze = 0xFFFF;
+constexpr int kPoUpgradeNejstarsi = 500;
+constexpr quint16 kPoUpgradeRokSvatku = 2006;
+
+} // namespace
+
+void CDaoZulpasData::ProbeUpgradedTables(qint32 firma)
+{
+    static const std::array<const char*, 21> tabulky = {"FIRMA",
+                                                        "STAV_KONFIG",
+                                                        "STAV_STAT",
+                                                        "STAV_DEFAULT",
+                                                        "STAV_OZP",
+                                                        "PPOMER_OZP",
+                                                        "MZDA",
+                                                        "DAN",
+                                                        "NEPRIT",
+                                                        "SRAZKA",
+                                                        "PRIJMY",
+                                                        "PRIJMY_MES",
+                                                        "PRIJMY_SSP",
+                                                        "RODINA",
+                                                        "ZSEST_DPZVD2_VETAD",
+                                                        "ZSEST_DPZVD2_VETAO",
+                                                        "ZSEST_DPZVD2_VETAF",
+                                                        "UZIVATEL",
+                                                        "ZSEST_ZAPLIST_HLAV",
+                                                        "ZSEST_MLPOMERY",
+                                                        "ZSEST_NEM_DAVKY"};
+    for (const char* tabulka : tabulky) {
+        const QString nazev = QLatin1String(tabulka);
+        CDaoSqlText dotaz(QStringLiteral("SELECT COUNT(*) as pocet FROM [%1] WHERE ").arg(nazev));
+        AddWhereLong(dotaz, {},
+                     nazev == QLatin1String("FIRMA") ? QStringLiteral("[ffirma_id]") : kFirma,
+                     firma);
+        // A table that cannot be counted ends the run as a fatal database error.
+        CountRecords(dotaz, true);
+    }
+}
+
+int CDaoZulpasData::RunPostUpgrade(qint32 stara, qint32 nova, bool prepocet, CDaoPoUpgrade& sluzby)
+{
+    const qint32 firma = sluzby.GetFirma();
+    const qint32 etapa = GetVerzeFirmy(firma) & ~kPoUpgradeVerze;
+    const qint32 a = stara & kPoUpgradeVerze;
+    const qint32 b = nova & kPoUpgradeVerze;
+    if (a == b)
+        return 1;
+    if (b < a || a < kPoUpgradeNejstarsi)
+        return 0;
+
+    const auto zapsatVerzi = [&](qint32 verze) {
+        SetVerzeFirmy(firma, etapa | verze);
+        sluzby.SetVerzeFirmy(etapa | verze);
+    };
+
+    // With the recalculation still due from an earlier login only the recalculation is left.
+    if (!prepocet || a < b - 1) {
+        ProbeUpgradedTables(firma);
+        CDaoTransScopeGuard scope(GetTransScope());
+        const quint16 rok = sluzby.GetRokObdobi();
+        if (rok >= kPoUpgradeRokSvatku)
+            sluzby.GenerujSvatky(rok);
+        zapsatVerzi(prepocet ? b - 1 : b);
+        // The built-in report definitions of this version for the firm and each of its users.
+        CDaoVestaveneSestavy sestavy;
+        FillBuiltinSestavy(sestavy, false);
+        std::vector<qint32> uzivatele;
+        RegisterBuiltinSestavy(sestavy, uzivatele);
+        sluzby.NacistFirmu();
+        scope.Commit();
+    }
+    if (!prepocet)
+        return 1;
+    if (!RecalcAfterUpgrade(a, b, sluzby))
+        return 0;
+    CDaoTransScopeGuard scope(GetTransScope());
+    zapsatVerzi(b);
+    scope.Commit();
+    return 1;
+}
+
+bool CDaoZulpasData::RecalcAfterUpgrade(qint32 stara, qint32 nova, CDaoPoUpgrade& sluzby)
+{
+    return sluzby.PrepocetPracovniku(stara, nova);
+}

@@ -1,0 +1,99 @@
+// The firm's data updates after an upgrade of the data set: which versions run them, the
+// version the firm carries while its employees are still to be recalculated, and what a
+// cancelled recalculation leaves.
+
+#include "KonfiguraceTestSupport.h"
+#include "db/CDaoPoUpgrade.h"
+
+#include <QStringList>
+
+namespace {
+
+// Records what the run asks of the firm's period state; the recalculation answers as told.
+class PoUpgradeZaznam : public CDaoPoUpgrade
+{
+public:
+    qint32 GetFirma() const override { return 1; }
+    quint16 GetRokObdobi() const override { return rok; }
+    void GenerujSvatky(int r) override { volani << QStringLiteral("svatky %1").arg(r); }
+    void SetVerzeFirmy(qint32 verze) override { volani << QStringLiteral("verze %1").arg(verze); }
+    void NacistFirmu() override { volani << QStringLiteral("nacti"); }
+    bool PrepocetPracovniku(qint32 stara, qint32 nova) override
+    {
+        volani << QStringLiteral("prepocet %1 %2").arg(stara).arg(nova);
+        return dokoncit;
+    }
+
+    quint16 rok = 2010;
+    bool dokoncit = true;
+    QStringList volani;
+};
+
+class PoUpgradeTest : public KonfiguraceTest
+{
+protected:
+    void SetUp() override
+    {
+        KonfiguraceTest::SetUp();
+        exec("INSERT INTO FIRMA (ffirma_id, firnazev, verze) VALUES (1, 'Pila', 600)");
+        exec("INSERT INTO UZIVATEL (firma_id, uuzivatel_id, uzivjmeno, uzivfunkce) VALUES "
+             "(1, 7, 'ADAM', 4)");
+    }
+    qint32 verze() { return value(QStringLiteral("SELECT verze FROM FIRMA")).toInt(); }
+    void nastavVerzi(qint32 v) { exec(QStringLiteral("UPDATE FIRMA SET verze=%1").arg(v)); }
+
+    PoUpgradeZaznam sluzby;
+};
+
+} // namespace
+
+// Equal versions need nothing; a firm older than 5.00 or newer than the program is refused;
+// none of them touches the firm.
+TEST_F(PoUpgradeTest, RefusedAndFinishedPairsTouchNothing)
+{
+    struct Pripad
+    {
+        qint32 stara, nova;
+        int vysledek;
+    };
+    for (const Pripad& p : {Pripad{1000, 1000, 1}, Pripad{499, 1000, 0}, Pripad{1001, 1000, 0}}) {
+        nastavVerzi(p.stara);
+        EXPECT_EQ(data.RunPostUpgrade(p.stara, p.nova, true, sluzby), p.vysledek) << p.stara;
+        EXPECT_EQ(verze(), p.stara);
+    }
+    EXPECT_TRUE(sluzby.volani.isEmpty());
+    EXPECT_EQ(count(QStringLiteral("SESTAVY_LST")), 0);
+}
+
+// Without the recalculation a firm of 6.00 is updated and ends at 10.00 at once: its holidays
+// of 2010 written afresh, the built-in reports registered, the firm read again.
+TEST_F(PoUpgradeTest, WithoutRecalculationTheFirmEndsAtTheProgramsVersion)
+{
+    EXPECT_EQ(data.RunPostUpgrade(600, 1000, false, sluzby), 1);
+    EXPECT_EQ(sluzby.volani, (QStringList{"svatky 2010", "verze 1000", "nacti"}));
+    EXPECT_EQ(verze(), 1000);
+    EXPECT_GT(count(QStringLiteral("SESTAVY_LST"), QStringLiteral("firma_id=1")), 0);
+    EXPECT_GT(count(QStringLiteral("SESTAVY_ULST"), QStringLiteral("uzivatel_id=7")), 0);
+}
+
+// With the recalculation the firm carries 9.99 until every employee is recalculated; finished
+// it is 10.00, cancelled it stays 9.99, and the next login only recalculates (no updates
+// again). Before 2006 no holidays are generated. The set-up stage in the high word stays.
+TEST_F(PoUpgradeTest, TheFirmCarriesNineNineNineUntilTheRecalculationEnds)
+{
+    const qint32 etapa = 3 << 16;
+    nastavVerzi(etapa | 804);
+    sluzby.rok = 2005;
+    sluzby.dokoncit = false;
+    EXPECT_EQ(data.RunPostUpgrade(etapa | 804, 1000, true, sluzby), 0);
+    EXPECT_EQ(sluzby.volani, (QStringList{QStringLiteral("verze %1").arg(etapa | 999), "nacti",
+                                          "prepocet 804 1000"}));
+    EXPECT_EQ(verze(), etapa | 999);
+
+    sluzby.volani.clear();
+    sluzby.dokoncit = true;
+    EXPECT_EQ(data.RunPostUpgrade(etapa | 999, 1000, true, sluzby), 1);
+    EXPECT_EQ(sluzby.volani,
+              (QStringList{"prepocet 999 1000", QStringLiteral("verze %1").arg(etapa | 1000)}));
+    EXPECT_EQ(verze(), etapa | 1000);
+}
