@@ -6,8 +6,14 @@
 #include "db/upgrade/UpgradeDatabase.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/jobs/CBoKonverzeMzdyStroj.h"
 #include "ui/CZulpasProgDlg.h"
+
+#include <QList>
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -34,6 +40,9 @@ constexpr qint32 kKonverzePriznak = 10000;
 constexpr int kKonverzeTitulPrepoctu = 6560; // "Čekejte, probíhá přepočet pracovníků firmy %s..."
 constexpr int kKonverzeZpravaPrepoctu = 5558; // "Přepočet všech pracovníků"
 constexpr quint8 kKonverzeUlohaPrepoctu = 41;
+constexpr int kKonverzeTitulPruchodu = 7765; // "Čekejte, probíhá probíhá konverze dat firmy %s..."
+constexpr int kKonverzeZpravaSeznamu = 1656;    // "Inicializace seznamu pracovníků"
+constexpr int kKonverzeZpravaPracovnika = 5396; // "(%d) Zpracovává pracovník - %s [%s]"
 
 // The open firm's period state and engine as the firm's data updates use them.
 class KonverzeFirmy : public CDaoPoUpgrade
@@ -62,6 +71,45 @@ public:
                 ? m_stav.PokracovatPrepocet(stroj, okno, stara, nova)
                 : m_stav.PrepocetPracovniku(stroj, okno, kKonverzeUlohaPrepoctu, stara, nova);
         return zruseno == 0;
+    }
+
+    std::vector<quint16> GetSlozkySVypoctem(quint16 od, quint16 do_,
+                                            const std::vector<quint8>& vypocty) const override
+    {
+        std::vector<quint16> kody;
+        const CBoSlozkyStav& slozky = m_stav.GetSlozkyStavRef();
+        for (quint32 kod = od; kod <= do_; ++kod)
+            if (slozky.ExistsSlozka(quint16(kod)) &&
+                std::find(vypocty.begin(), vypocty.end(), slozky.GetVypocet(quint16(kod))) !=
+                    vypocty.end())
+                kody.push_back(quint16(kod));
+        return kody;
+    }
+    void PruchodPracovniku(qint32 verze) override
+    {
+        CDaoZulpasData& data = *m_stav.GetData();
+        QList<qint32> pracovnici;
+        data.LoadPracovnikIdList(m_stav.GetAktualni(), pracovnici, false, true, true);
+        CZulpasProgDlg okno(kKonverzeTitulPruchodu, m_stav.GetFirmaNazev(), nullptr, true);
+        okno.Create();
+        okno.SetMessageId(kKonverzeZpravaSeznamu);
+        okno.SetRange(0, int(pracovnici.size()));
+        CBoMzdyStroj& stroj = m_stav.GetMzdyStrojRef();
+        for (const qint32 id : pracovnici) {
+            if (stroj.OpenPracovnik(id, false) != 0) {
+                okno.StepIt();
+                continue;
+            }
+            data.WriteTrace(QStringLiteral("pracovnik %1").arg(id));
+            okno.SetMessage(stroj.FormatPracovnik(kKonverzeZpravaPracovnika));
+            if (verze == 806)
+                stroj.KonverzeRozdilu806();
+            // The engine wrote what it changed; its own lists are dropped.
+            stroj.ResetPracovnik();
+            if (okno.CheckCancel())
+                break;
+            okno.StepIt();
+        }
     }
 
 private:

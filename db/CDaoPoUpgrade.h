@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtGlobal>
+#include <vector>
 
 // What the firm's data updates after an upgrade need of the open firm's period state and of
 // the payroll engine, which the data layer does not know.
@@ -22,4 +23,14 @@ public:
     // left unfinished earlier is resumed); true when it ran to its end, false when the clerk
     // cancelled it.
     virtual bool PrepocetPracovniku(qint32 stara, qint32 nova) = 0;
+    // The catalogue's component codes from `od` to `do_` whose calculation method is one of
+    // `vypocty`, ascending.
+    virtual std::vector<quint16> GetSlozkySVypoctem(quint16 od, quint16 do_,
+                                                    const std::vector<quint8>& vypocty) const = 0;
+    // The pass over every employee of the firm for the update of version `verze`: each one
+    // opened in the engine, its stored months derived again where that version asks for it
+    // (the engine writes what changes), dropped without saving; under a window the clerk can
+    // cancel, which ends the pass after the employee in hand. An employee that cannot be
+    // opened is passed over.
+    virtual void PruchodPracovniku(qint32 verze) = 0;
 };

@@ -555,6 +555,8 @@ void CDaoSqlRunner::OpenTrace(const QString& fileName, bool newFile)
             QStringLiteral("%1: %2").arg(file->fileName(), file->errorString()).toStdString()));
         return;
     }
+    // The statements name the firm's data; only the data set's owner may read them.
+    file->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     m_trace = std::move(file);
 }
 

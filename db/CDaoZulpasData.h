@@ -1513,6 +1513,14 @@ public:
     // Counts the open firm's rows of the tables the updates touch; a table that cannot be
     // read stops the run before anything is written.
     void ProbeUpgradedTables(qint32 firma);
+    // The updates after the version write, each doing nothing unless the stored version is
+    // below the one in its name; each writes its statements to "konvpdata<stored>_<guard>.txt".
+    // Before 8.00 the deductions of the methods 'W' and 'X' (codes 4000-4999) lose their last
+    // month; the employee passes of 8.06 (correction items of the tax-base amounts) and 10.00
+    // (a pass that changes nothing).
+    void FixDataBefore800Items(qint32 stara, qint32 nova, CDaoPoUpgrade& sluzby);
+    void FixDataBefore806Employees(qint32 stara, qint32 nova, CDaoPoUpgrade& sluzby);
+    void FixDataBefore1000Employees(qint32 stara, qint32 nova, CDaoPoUpgrade& sluzby);
     // STAV_DATABAZE.verze, or -1 when it cannot be read.
     qint32 ReadDatabaseVersion();
     // Database errors are thrown.

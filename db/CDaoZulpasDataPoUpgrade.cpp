@@ -2,11 +2,14 @@
 // the first login of each firm brings the firm's own data along and recalculates its
 // employees.
 
+#include "common/VypocetCisla.h"
 #include "db/CDaoPoUpgrade.h"
+#include "db/CDaoRowMapper.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasData.h"
 #include "db/DataSqlNames.h"
 #include "db/VestaveneSestavy.h"
+#include "db/recordsets/MesicniPolozkyRecordsets.h"
 
 #include <array>
 #include <vector>
@@ -17,6 +20,11 @@ namespace {
 constexpr qint32 kPoUpgradeVerze = 0xFFFF;
 constexpr int kPoUpgradeNejstarsi = 500;
 constexpr quint16 kPoUpgradeRokSvatku = 2006;
+
+QString poUpgradeTrace(qint32 stara, qint32 verze)
+{
+    return QString::asprintf("konvpdata%d_%d.txt", int(stara), int(verze));
+}
 
 } // namespace
 
@@ -84,6 +92,9 @@ int CDaoZulpasData::RunPostUpgrade(qint32 stara, qint32 nova, bool prepocet, CDa
         std::vector<qint32> uzivatele;
         RegisterBuiltinSestavy(sestavy, uzivatele);
         sluzby.NacistFirmu();
+        FixDataBefore800Items(a, b, sluzby);
+        FixDataBefore806Employees(a, b, sluzby);
+        FixDataBefore1000Employees(a, b, sluzby);
         scope.Commit();
     }
     if (!prepocet)
@@ -99,4 +110,42 @@ int CDaoZulpasData::RunPostUpgrade(qint32 stara, qint32 nova, bool prepocet, CDa
 bool CDaoZulpasData::RecalcAfterUpgrade(qint32 stara, qint32 nova, CDaoPoUpgrade& sluzby)
 {
     return sluzby.PrepocetPracovniku(stara, nova);
+}
+
+void CDaoZulpasData::FixDataBefore800Items(qint32 stara, qint32, CDaoPoUpgrade& sluzby)
+{
+    constexpr qint32 kVerze = 800;
+    if (stara >= kVerze)
+        return;
+    OpenTrace(poUpgradeTrace(stara, kVerze), true);
+    // Written row by row through the mapper, as the deduction form writes them.
+    CDaoSrazka srazky(nullptr);
+    for (const quint16 kod : sluzby.GetSlozkySVypoctem(
+             4000, 4999, {Vypocet::POHLED_PENZZAMT, Vypocet::POHLED_ZIVPZAMT}))
+        CDaoRowMapper(*this).Update(srazky,
+                                    CDaoRowValues()
+                                        .Long(QStringLiteral("firma_id"), sluzby.GetFirma())
+                                        .Long(QStringLiteral("kod"), kod),
+                                    CDaoRowValues().Byte(QStringLiteral("posledni_mesic"), 0));
+    CloseTrace();
+}
+
+void CDaoZulpasData::FixDataBefore806Employees(qint32 stara, qint32, CDaoPoUpgrade& sluzby)
+{
+    constexpr qint32 kVerze = 806;
+    if (stara >= kVerze)
+        return;
+    OpenTrace(poUpgradeTrace(stara, kVerze), true);
+    sluzby.PruchodPracovniku(kVerze);
+    CloseTrace();
+}
+
+void CDaoZulpasData::FixDataBefore1000Employees(qint32 stara, qint32, CDaoPoUpgrade& sluzby)
+{
+    constexpr qint32 kVerze = 1000;
+    if (stara >= kVerze)
+        return;
+    OpenTrace(poUpgradeTrace(stara, kVerze), true);
+    sluzby.PruchodPracovniku(kVerze);
+    CloseTrace();
 }

@@ -149,6 +149,7 @@ public:
     const CAoStavKonfig& GetKonfigRef() const { return m_konfig; }
     // The configuration of this period state for the runs that change it.
     CAoStavKonfig& GetKonfigZmeny() { return m_konfig; }
+    const CBoSlozkyStav& GetSlozkyStavRef() const { return m_slozky; }
     const CBoUzivatel& GetUzivatelRef() const { return m_uzivatel; }
     CBoUzivatel& GetUzivatelRef() { return m_uzivatel; }
     const CBoStavStat& GetStavStatRef() const { return m_stavStat; }

@@ -1347,6 +1347,13 @@ public:
     // 10.00: retirement age and date; the state-insured base of December 2009 raised to its
     // month's; the rate of kept-back deductions cleared; the month computed.
     void Konverze1000();
+    // 8.06: every correction item of the tax-base amounts 3004 to 3007 that a later month
+    // holds is derived again against its month with the corrections before it applied, and the
+    // later months' DAN rows written; the engine's own months stay as they are.
+    void KonverzeRozdilu806();
+    // The month's stored DAN rows of 3004 to 3007; false (nothing read) for a month after the
+    // current one or before the data's first, or with no employee open.
+    bool NactiDanZaklady(std::list<CBoMzdaS>& polozky, const CAoObdobi& obdobi);
 
     // ---- insurer registrations of the open employee (ordered by number, 0 after all) ----
     static constexpr qint32 kPojistitelPouzit = 16050;

@@ -6,6 +6,7 @@
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoPracMesKroky.h"
+#include "payroll/core/CBoValutyStav.h"
 #include "payroll/core/VazbaKontextu.h"
 
 const CBoMesicKontext* CBoDanPojisteniStav::kontext() const

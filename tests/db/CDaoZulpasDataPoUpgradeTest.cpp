@@ -5,7 +5,9 @@
 #include "KonfiguraceTestSupport.h"
 #include "db/CDaoPoUpgrade.h"
 
+#include <QFileInfo>
 #include <QStringList>
+#include <algorithm>
 
 namespace {
 
@@ -22,6 +24,18 @@ public:
     {
         volani << QStringLiteral("prepocet %1 %2").arg(stara).arg(nova);
         return dokoncit;
+    }
+    std::vector<quint16> GetSlozkySVypoctem(quint16 od, quint16 do_,
+                                            const std::vector<quint8>& vypocty) const override
+    {
+        // The firm's employer's pension contribution 4010 has the method 'W' (87).
+        const bool w = std::find(vypocty.begin(), vypocty.end(), 87) != vypocty.end();
+        return (w && od <= 4010 && do_ >= 4010) ? std::vector<quint16>{4010}
+                                                : std::vector<quint16>{};
+    }
+    void PruchodPracovniku(qint32 verze) override
+    {
+        volani << QStringLiteral("pruchod %1").arg(verze);
     }
 
     quint16 rok = 2010;
@@ -70,7 +84,8 @@ TEST_F(PoUpgradeTest, RefusedAndFinishedPairsTouchNothing)
 TEST_F(PoUpgradeTest, WithoutRecalculationTheFirmEndsAtTheProgramsVersion)
 {
     EXPECT_EQ(data.RunPostUpgrade(600, 1000, false, sluzby), 1);
-    EXPECT_EQ(sluzby.volani, (QStringList{"svatky 2010", "verze 1000", "nacti"}));
+    EXPECT_EQ(sluzby.volani,
+              (QStringList{"svatky 2010", "verze 1000", "nacti", "pruchod 806", "pruchod 1000"}));
     EXPECT_EQ(verze(), 1000);
     EXPECT_GT(count(QStringLiteral("SESTAVY_LST"), QStringLiteral("firma_id=1")), 0);
     EXPECT_GT(count(QStringLiteral("SESTAVY_ULST"), QStringLiteral("uzivatel_id=7")), 0);
@@ -87,7 +102,7 @@ TEST_F(PoUpgradeTest, TheFirmCarriesNineNineNineUntilTheRecalculationEnds)
     sluzby.dokoncit = false;
     EXPECT_EQ(data.RunPostUpgrade(etapa | 804, 1000, true, sluzby), 0);
     EXPECT_EQ(sluzby.volani, (QStringList{QStringLiteral("verze %1").arg(etapa | 999), "nacti",
-                                          "prepocet 804 1000"}));
+                                          "pruchod 806", "pruchod 1000", "prepocet 804 1000"}));
     EXPECT_EQ(verze(), etapa | 999);
 
     sluzby.volani.clear();
@@ -96,4 +111,27 @@ TEST_F(PoUpgradeTest, TheFirmCarriesNineNineNineUntilTheRecalculationEnds)
     EXPECT_EQ(sluzby.volani,
               (QStringList{"prepocet 999 1000", QStringLiteral("verze %1").arg(etapa | 1000)}));
     EXPECT_EQ(verze(), etapa | 1000);
+}
+
+// Before 8.00 the employer's contributions of the methods 'W' and 'X' lose their last month in
+// every month and employee; other deductions keep it. Each update leaves its statement trace,
+// readable by the owner only.
+TEST_F(PoUpgradeTest, BeforeEightHundredTheEmployersContributionsLoseTheirLastMonth)
+{
+    nastavVerzi(702);
+    exec("INSERT INTO SRAZKA (firma_id, pracovnik_id, mesic, odkud, kod, cislo, posledni_mesic, "
+         "posledni_rok) VALUES (1, 10, 2561, 0, 4010, 1, 6, 2010), (1, 11, 2562, 0, 4010, 1, 9, "
+         "2011), (1, 10, 2561, 0, 5010, 1, 7, 2010)");
+    EXPECT_EQ(data.RunPostUpgrade(702, 1000, false, sluzby), 1);
+    EXPECT_EQ(count(QStringLiteral("SRAZKA"), QStringLiteral("kod=4010 AND posledni_mesic=0")), 2);
+    EXPECT_EQ(value(QStringLiteral("SELECT sum(posledni_rok) FROM SRAZKA WHERE kod=4010")).toInt(),
+              4021);
+    EXPECT_EQ(value(QStringLiteral("SELECT posledni_mesic FROM SRAZKA WHERE kod=5010")).toInt(), 7);
+    for (const char* soubor :
+         {"konvpdata702_800.txt", "konvpdata702_806.txt", "konvpdata702_1000.txt"}) {
+        const QFileInfo trace(QFileInfo(path).dir().filePath(QLatin1String(soubor)));
+        ASSERT_TRUE(trace.exists()) << soubor;
+        EXPECT_EQ(trace.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
+                  QFileDevice::Permissions());
+    }
 }

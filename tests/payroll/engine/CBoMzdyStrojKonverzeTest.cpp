@@ -231,3 +231,44 @@ TEST_F(CBoMzdyStrojKonverzeTest, TheFixOfSixFourClearsTheAbsencePairOfTheWindows
         value(QStringLiteral("SELECT count(*) FROM PPOMER_SUM WHERE mesic=%1").arg(unor)).toInt(),
         0);
 }
+
+// January 2010 holds the taxable income 3004 (20 000, pocdal 500) and the employer's social
+// premium amount 3005 (3 000, centre 5). February corrects January's 3004 the old way: the
+// difference 1 000 in hodnota but pocdal as the new full value 700. March removes January's
+// 3005 with the amount negated but its centre left 0. Rewritten: February's correction keeps
+// hodnota 1 000 and gets pocdal 700 - 500 = 200; March's removal carries the centre negated,
+// -5. January's own rows are not written.
+TEST_F(CBoMzdyStrojKonverzeTest, TheFixOfEightSixRewritesLaterCorrectionsAsDifferences)
+{
+    CBoMzdyStroj& s = spocitej(4, 2010, 20000);
+    const qint32 id = s.GetPracovnikId();
+    const auto klic = [](quint8 m) { return GetObdobiKod(CAoObdobi(m, 2010)); };
+    sql(QStringLiteral(
+            "INSERT INTO DAN (firma_id, pracovnik_id, mesic, odkud, kod, cislo, hodnota, "
+            "sazba, pocjed, pocdal, informace, cislo_stred) VALUES "
+            "(1, %1, %2, 0, 3004, 1, 20000, 0, 0, 500, 0, 0), "
+            "(1, %1, %2, 0, 3005, 1, 3000, 0, 0, 0, 0, 5), "
+            "(1, %1, %3, 1, 3004, 1, 1000, 0, 0, 700, 1, 0), "
+            "(1, %1, %4, 1, 3005, 1, -3000, 0, 0, 0, 0, 0)")
+            .arg(id)
+            .arg(klic(1))
+            .arg(klic(2))
+            .arg(klic(3)));
+    s.KonverzeRozdilu806();
+    const auto pole = [&](quint8 m, quint8 odkud, quint16 kod, const char* sloupec) {
+        return value(QStringLiteral("SELECT %1 FROM DAN WHERE pracovnik_id=%2 AND mesic=%3 AND "
+                                    "odkud=%4 AND kod=%5 AND cislo=1")
+                         .arg(QLatin1String(sloupec))
+                         .arg(id)
+                         .arg(klic(m))
+                         .arg(odkud)
+                         .arg(kod));
+    };
+    EXPECT_EQ(pole(2, 1, 3004, "hodnota").toInt(), 1000);
+    EXPECT_EQ(pole(2, 1, 3004, "pocdal").toInt(), 200);
+    EXPECT_EQ(pole(2, 1, 3004, "informace").toInt() & 1, 1);
+    EXPECT_EQ(pole(3, 1, 3005, "hodnota").toInt(), -3000);
+    EXPECT_EQ(pole(3, 1, 3005, "cislo_stred").toInt(), -5);
+    EXPECT_EQ(pole(1, 0, 3004, "pocdal").toInt(), 500);
+    EXPECT_EQ(pole(1, 0, 3005, "hodnota").toInt(), 3000);
+}
