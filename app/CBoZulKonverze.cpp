@@ -9,16 +9,19 @@
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/jobs/CBoKonverzeMzdyStroj.h"
+#include "ui/CUiInfoDlg.h"
 #include "ui/CZulpasProgDlg.h"
 
 #include <QList>
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace {
 
-// The login shows the upgrade's questions and messages; the steps' information window has
-// nothing to show over the login's own window yet.
+// The login shows the upgrade's questions and messages, and while a step runs its information
+// window (titled with the step's versions, the line saying what it does now) over the login's
+// window; the window closes when the upgrade ends.
 class KonverzeLoginZpravy : public CKonverzeZpravy
 {
 public:
@@ -28,10 +31,24 @@ public:
     {
         m_zpravy.ShowMessage(id, hodnoty);
     }
-    void ShowProgress(const QString&, const QString&) override {}
+    void ShowProgress(const QString& titulek, const QString& text) override
+    {
+        if (!m_okno || m_okno->GetTitle() != titulek) {
+            m_okno.reset();
+            m_okno = std::make_unique<CUiInfoDlg>(0, titulek);
+            m_okno->Create();
+        }
+        m_okno->SetMessage(text);
+    }
+    void ShowDetail(const QString& text) override
+    {
+        if (m_okno)
+            m_okno->SetMessageDetail(text);
+    }
 
 private:
     CBoLoginZpravy& m_zpravy;
+    std::unique_ptr<CUiInfoDlg> m_okno;
 };
 
 // What the stored value carries above the version (the flag of a test program's data).

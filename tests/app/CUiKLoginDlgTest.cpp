@@ -3,6 +3,8 @@
 #include "app/CAoZulRegData.h"
 #include "app/CBoHesloUzivatele.h"
 #include "app/CBoLoginSluzby.h"
+#include "app/CBoZulKonverze.h"
+#include "app/CBoZulLogStat.h"
 #include "app/CBoZulSprava.h"
 #include "app/CUiLoginZpravy.h"
 #include "app/CUiRegDataList.h"
@@ -11,6 +13,7 @@
 #include "common/Language.h"
 #include "db/CDaoZulpasData.h"
 #include "db/DaoTestSupport.h"
+#include "db/upgrade/CKonverzeAccessDB.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "platform/SettingsStore.h"
 #include "support/ModalAnswers.h"
@@ -547,3 +550,72 @@ TEST_F(LoginDlgTest, TheSettingsButtonListsTheRegisteredDataSetsAndTheFormReload
 }
 
 } // namespace
+
+// A data set marked 7.02 (of today's layout, so the step to 7.04 fails at once): the form asks
+// whether to upgrade, the clerk says Yes with the keyboard, the copy is told, the step's
+// information window stands over the form while the triage tells what stopped the step, and
+// the login is refused with the failed upgrade's message; the data set keeps 7.02.
+TEST_F(LoginDlgTest, AnOlderDataSetIsAskedForShownStepByStepAndItsFailureTold)
+{
+    SideConnection(path).exec(QStringLiteral("UPDATE STAV_DATABAZE SET verze=702"));
+    CBoZulKonverze konverze(*stav);
+    CUiKLoginDlg okno(data, regData, *stav, konverze, 1000, nullptr);
+    okno.show();
+    const QString slozka = QCoreApplication::applicationDirPath() + QStringLiteral("/screens");
+    QDir().mkpath(slozka);
+    const auto snimek = [&](QWidget* w, const char* nazev) {
+        EXPECT_TRUE(w->grab().save(slozka + QLatin1Char('/') + QLatin1String(nazev)));
+    };
+    QString otazka, kopie, triage, odmitnuti, titulInfo, radekInfo;
+    ModalAnswers odpovedi;
+    odpovedi
+        .then([&](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            ASSERT_NE(box, nullptr);
+            otazka = box->text();
+            snimek(w, "zulpas-upgrade-otazka.png");
+            QAbstractButton* ano = box->button(QMessageBox::Yes);
+            ASSERT_NE(ano, nullptr);
+            ano->setFocus();
+            QTest::keyClick(ano, Qt::Key_Space);
+        })
+        .then([&](QWidget* w) {
+            kopie = qobject_cast<QMessageBox*>(w)->text();
+            QTest::keyClick(w, Qt::Key_Return);
+        })
+        .then([&](QWidget* w) {
+            triage = qobject_cast<QMessageBox*>(w)->text();
+            // The running step's information window is shown behind the message.
+            for (QWidget* t : QApplication::topLevelWidgets())
+                if (t->isVisible() && t->windowTitle().startsWith(QStringLiteral("Konverze"))) {
+                    titulInfo = t->windowTitle();
+                    if (auto* l = qobject_cast<QLabel*>(GetDlgItem(t, 6258)))
+                        radekInfo = l->text();
+                    snimek(t, "zulpas-upgrade-krok.png");
+                }
+            snimek(w, "zulpas-upgrade-chyba.png");
+            QTest::keyClick(w, Qt::Key_Return);
+        })
+        .then([&](QWidget* w) {
+            odmitnuti = qobject_cast<QMessageBox*>(w)->text();
+            QTest::keyClick(w, Qt::Key_Return);
+        });
+    vyplnit(QStringLiteral("Účetní"), QStringLiteral("heslo"));
+    QTest::mouseClick(qobject_cast<QPushButton*>(GetDlgItem(&okno, CUiKLoginDlg::kIdOk)),
+                      Qt::LeftButton);
+    EXPECT_TRUE(odpovedi.allGiven());
+    EXPECT_EQ(otazka, CUiLoginZpravy::FormatZprava(10108, {}));
+    EXPECT_FALSE(kopie.isEmpty());
+    EXPECT_TRUE(titulInfo.contains(QStringLiteral("(7.02)"))) << titulInfo.toStdString();
+    EXPECT_TRUE(titulInfo.contains(QStringLiteral("(10.00)"))) << titulInfo.toStdString();
+    EXPECT_FALSE(radekInfo.isEmpty());
+    EXPECT_FALSE(triage.isEmpty());
+    EXPECT_EQ(odmitnuti.left(20),
+              CUiLoginZpravy::FormatZprava(CBoZulLogStat::kKonverzeSelhala, {}).left(20));
+    EXPECT_EQ(stav->GetFirma(), 0);
+    EXPECT_EQ(SideConnection(path).value(QStringLiteral("SELECT verze FROM STAV_DATABAZE")).toInt(),
+              702);
+    // The information window closed with the upgrade.
+    for (QWidget* t : QApplication::topLevelWidgets())
+        EXPECT_FALSE(t->isVisible() && t->windowTitle().startsWith(QStringLiteral("Konverze")));
+}
