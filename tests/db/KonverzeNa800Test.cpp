@@ -5,6 +5,9 @@
 
 #include "KonverzeTestData.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 constexpr const char* kKvota704 =
@@ -205,4 +208,72 @@ TEST(KonverzeNa800Test, AFirmWithoutAStatisticalColumnFailsTheStepAndLeavesSeven
     EXPECT_EQ(data.pocetSloupcu("STAV_STAT"), 0);
     EXPECT_EQ(data.rows("SELECT count(*) FROM sqlite_master WHERE type = 'view'"),
               QStringList{"4"});
+}
+
+namespace {
+
+// Ends the program in the middle of the step's data phase, with its transaction open.
+struct KonecVDatech800 : ZpravyKonverze
+{
+    void ShowProgress(const QString& titulek, const QString& text) override
+    {
+        ZpravyKonverze::ShowProgress(titulek, text);
+        if (text == QStringLiteral("Posun složek..."))
+            _exit(0);
+    }
+};
+
+// The whole data set as text: every object's definition and every table's rows in order.
+QStringList konverze800Obsah(KonverzeData& data)
+{
+    QStringList obsah = data.rows("SELECT type || ' ' || name || ' ' || coalesce(sql, '') FROM "
+                                  "sqlite_master ORDER BY type, name");
+    for (const QString& tabulka :
+         data.rows("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")) {
+        QStringList radky = data.rows(QStringLiteral("SELECT * FROM [%1]").arg(tabulka));
+        radky.sort();
+        obsah << tabulka << radky;
+    }
+    return obsah;
+}
+
+} // namespace
+
+// A program ended inside the step to 8.00 (after its tables were rebuilt, while the items are
+// moved) leaves the data set at 7.04, and the next run ends with exactly the data set an
+// uninterrupted run gives.
+TEST(KonverzeNa800Test, AProgramEndedInsideTheStepLeavesSevenFourAndTheNextRunEndsTheSame)
+{
+    RecordingHandler handler;
+    Data704 cela;
+    {
+        ZpravyKonverze zpravy;
+        CKonverzeAccessDB konverze(cela.database, zpravy);
+        ASSERT_TRUE(konverze.Convert(704, 800));
+    }
+    const QStringList ocekavano = konverze800Obsah(cela);
+
+    Data704 prerusena;
+    prerusena.database.Close();
+    const pid_t dite = fork();
+    ASSERT_GE(dite, 0);
+    if (dite == 0) {
+        CDaoODBCWorkspace ws;
+        CDaoODBCDatabase db(&ws);
+        db.Open(prerusena.path, false, false);
+        KonecVDatech800 konec;
+        CKonverzeAccessDB konverze(db, konec);
+        konverze.Convert(704, 800);
+        _exit(1);
+    }
+    int stav = 0;
+    ASSERT_EQ(waitpid(dite, &stav, 0), dite);
+    ASSERT_TRUE(WIFEXITED(stav));
+    ASSERT_EQ(WEXITSTATUS(stav), 0);
+    prerusena.database.Open(prerusena.path, false, false);
+    EXPECT_EQ(prerusena.verze(), 704);
+    ZpravyKonverze zpravy;
+    CKonverzeAccessDB konverze(prerusena.database, zpravy);
+    ASSERT_TRUE(konverze.Convert(prerusena.verze(), 800));
+    EXPECT_EQ(konverze800Obsah(prerusena), ocekavano);
 }
