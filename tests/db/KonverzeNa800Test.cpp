@@ -5,6 +5,8 @@
 
 #include "KonverzeTestData.h"
 
+#include <QElapsedTimer>
+#include <iostream>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -276,4 +278,48 @@ TEST(KonverzeNa800Test, AProgramEndedInsideTheStepLeavesSevenFourAndTheNextRunEn
     CKonverzeAccessDB konverze(prerusena.database, zpravy);
     ASSERT_TRUE(konverze.Convert(prerusena.verze(), 800));
     EXPECT_EQ(konverze800Obsah(prerusena), ocekavano);
+}
+
+// The step from 7.04 to 8.00 over 10 000 employees with 12 months of items (a wage item and
+// the components that the step moves, renumbers and derives) against copying the same rows
+// raw. Not a timed test: run it by name and read the ratio.
+TEST(KonverzeNa800Test, DISABLED_BenchmarkAgainstCopyingTheRowsRaw)
+{
+    RecordingHandler handler;
+    Data704 data;
+    constexpr int kPracovniku = 10000;
+    data.exec("BEGIN");
+    for (int p = 100; p < 100 + kPracovniku; ++p)
+        for (int m = 1; m <= 12; ++m) {
+            const int mesic = 700 + m;
+            data.exec(QStringLiteral("INSERT INTO MZDA (firma_id, pracovnik_id, mesic, kod, cislo, "
+                                     "hodnota, pocjed, pocdal, sazba, cislo_stred) VALUES "
+                                     "(1, %1, %2, 1000, 1, 2000000, 0, 0, 2000000, 0), "
+                                     "(1, %1, %2, 3008, 1, 400, 0, 3, 0, 0), "
+                                     "(1, %1, %2, 1108, 1, 200, 0, 3, 0, 0)")
+                          .arg(p)
+                          .arg(mesic));
+            data.exec(QStringLiteral("INSERT INTO DAN (firma_id, pracovnik_id, mesic, kod, cislo, "
+                                     "hodnota, pocjed, pocdal, sazba, cislo_stred) VALUES "
+                                     "(1, %1, %2, 3016, 1, 1500, 0, 3, 5, 7), "
+                                     "(1, %1, %2, 3004, 1, 0, 5, 3, 0, 0)")
+                          .arg(p)
+                          .arg(mesic));
+        }
+    data.exec("COMMIT");
+
+    QElapsedTimer hodiny;
+    hodiny.start();
+    data.exec("BEGIN");
+    for (const char* t : {"MZDA", "DAN"})
+        data.exec(
+            QStringLiteral("CREATE TABLE KOPIE_%1 AS SELECT * FROM %1").arg(QLatin1String(t)));
+    data.exec("ROLLBACK");
+    const qint64 surove = hodiny.restart();
+    ZpravyKonverze zpravy;
+    CKonverzeAccessDB konverze(data.database, zpravy);
+    ASSERT_TRUE(konverze.Convert(704, 800));
+    const qint64 krok = hodiny.elapsed();
+    std::cout << "raw copy " << surove << " ms, step to 8.00 " << krok << " ms, ratio "
+              << double(krok) / double(qMax<qint64>(surove, 1)) << std::endl;
 }
