@@ -129,6 +129,26 @@ public:
         }
     }
 
+    CDaoPopisSlozkaHodnoty GetVychoziPopis(quint16 kod) const override
+    {
+        const CBoSlozkyStav& slozky = m_stav.GetSlozkyStavRef();
+        const CAoObdobi& obdobi = m_stav.GetAktualni();
+        CDaoPopisSlozkaHodnoty h;
+        h.danzapocet = CBoSlozkyStav::GetDefaultDanZapocet(obdobi, kod);
+        h.informace = slozky.GetDefaultInformace(kod);
+        h.infsumace = slozky.GetDefaultInfSumace(obdobi, kod);
+        h.infkategor = CBoSlozkyStav::GetDefaultInfKategor(kod);
+        return h;
+    }
+    qint32 GetUcetMd(quint16 kod) const override
+    {
+        return m_stav.GetSlozkyStavRef().GetUcetMd(kod);
+    }
+    qint32 GetUcetDal(quint16 kod) const override
+    {
+        return m_stav.GetSlozkyStavRef().GetUcetDal(kod);
+    }
+
 private:
     CBoCasovyStav& m_stav;
 };

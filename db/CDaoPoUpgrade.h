@@ -1,5 +1,7 @@
 #pragma once
 
+#include "db/CDaoPopisSlozkaHodnoty.h"
+
 #include <QtGlobal>
 #include <vector>
 
@@ -33,4 +35,10 @@ public:
     // cancel, which ends the pass after the employee in hand. An employee that cannot be
     // opened is passed over.
     virtual void PruchodPracovniku(qint32 verze) = 0;
+    // The built-in definition of a component for the current period: the tax byte, the
+    // information word, the summation mask and the category mask; everything else empty.
+    virtual CDaoPopisSlozkaHodnoty GetVychoziPopis(quint16 kod) const = 0;
+    // The debit and the credit account the catalogue holds for a component (0 for none).
+    virtual qint32 GetUcetMd(quint16 kod) const = 0;
+    virtual qint32 GetUcetDal(quint16 kod) const = 0;
 };

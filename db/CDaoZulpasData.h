@@ -1521,6 +1521,11 @@ public:
     void FixDataBefore800Items(qint32 stara, qint32 nova, CDaoPoUpgrade& sluzby);
     void FixDataBefore806Employees(qint32 stara, qint32 nova, CDaoPoUpgrade& sluzby);
     void FixDataBefore1000Employees(qint32 stara, qint32 nova, CDaoPoUpgrade& sluzby);
+    // The wage components new in 8.06, 9.00 (with the premium overview's old report
+    // definition deleted) and 9.08 that the firm lacks.
+    void FixDataBefore806Components(qint32 stara, qint32 nova, CDaoPoUpgrade& sluzby);
+    void FixDataBefore900Components(qint32 stara, qint32 nova, CDaoPoUpgrade& sluzby);
+    void FixDataBefore908Components(qint32 stara, qint32 nova, CDaoPoUpgrade& sluzby);
     // STAV_DATABAZE.verze, or -1 when it cannot be read.
     qint32 ReadDatabaseVersion();
     // Database errors are thrown.

@@ -85,6 +85,10 @@ int CDaoZulpasData::RunPostUpgrade(qint32 stara, qint32 nova, bool prepocet, CDa
         const quint16 rok = sluzby.GetRokObdobi();
         if (rok >= kPoUpgradeRokSvatku)
             sluzby.GenerujSvatky(rok);
+        // The remaining data updates in the order of their versions.
+        FixDataBefore806Components(a, b, sluzby);
+        FixDataBefore900Components(a, b, sluzby);
+        FixDataBefore908Components(a, b, sluzby);
         zapsatVerzi(prepocet ? b - 1 : b);
         // The built-in report definitions of this version for the firm and each of its users.
         CDaoVestaveneSestavy sestavy;

@@ -1,6 +1,5 @@
 #include "payroll/jobs/CBoKonverzeMzdyStroj.h"
 
-#include "payroll/base/Vypocet.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoSlozkyStav.h"
 

@@ -37,6 +37,19 @@ public:
     {
         volani << QStringLiteral("pruchod %1").arg(verze);
     }
+    // Every built-in definition here: tax byte 0x40, information word 0x0100, summation 0x35,
+    // category 2; the catalogue's accounts are the code times ten.
+    CDaoPopisSlozkaHodnoty GetVychoziPopis(quint16) const override
+    {
+        CDaoPopisSlozkaHodnoty h;
+        h.danzapocet = 0x40;
+        h.informace = 0x0100;
+        h.infsumace = 0x35;
+        h.infkategor = 2;
+        return h;
+    }
+    qint32 GetUcetMd(quint16 kod) const override { return kod * 10; }
+    qint32 GetUcetDal(quint16 kod) const override { return kod * 10 + 1; }
 
     quint16 rok = 2010;
     bool dokoncit = true;
@@ -134,4 +147,42 @@ TEST_F(PoUpgradeTest, BeforeEightHundredTheEmployersContributionsLoseTheirLastMo
         EXPECT_EQ(trace.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
                   QFileDevice::Permissions());
     }
+}
+
+// A firm of 8.05 gets the components of 8.06, 9.00 and 9.08 it lacks, each from the built-in
+// definition with the method, the added bits and the accounts of its table: sickness 2300 of
+// the 2009 rules (method 191, 0x0100 | 0x81, the accounts of 2400), the wage-loss compensation
+// 2211 (tax bit 0x01 added, debit of 2000, credit of 2400), the accounted base 6015. A
+// definition the firm has keeps its texts; the old premium overview list 80 goes.
+TEST_F(PoUpgradeTest, AFirmOfEightFiveGetsTheComponentsItLacksAndKeepsItsOwn)
+{
+    nastavVerzi(805);
+    exec("INSERT INTO POPIS_SLOZKA (firma_id, ppsloz_kod) VALUES (1, 2301)");
+    exec("INSERT INTO POPIS_SLOZKA_T (firma_id, psloz_kod, jazyk, nazev) VALUES "
+         "(1, 2301, 1, 'Úraz po našem')");
+    exec("INSERT INTO SESTAVY_FILTR (kod_lst, firma_id, poradi, typ_filtru, typ_vyberu, kategorie, "
+         "druh) VALUES (80, 1, 1, 0, 777, 0, 0)");
+    EXPECT_EQ(data.RunPostUpgrade(805, 1000, false, sluzby), 1);
+    const auto radek = [&](int kod) {
+        return value(QStringLiteral(
+                         "SELECT vypocet || ' ' || danzapocet || ' ' || informace || ' "
+                         "' || infsumace || ' ' || infkategor || ' ' || ifnull(dat_ucet_kod, 0) "
+                         "|| ' ' || ifnull(dal_ucet_kod, 0) FROM POPIS_SLOZKA_H WHERE "
+                         "firma_id=1 AND psloz_kod=%1")
+                         .arg(kod))
+            .toString();
+    };
+    EXPECT_EQ(radek(2300), QStringLiteral("191 64 385 53 2 24000 24001"));
+    EXPECT_EQ(radek(2211), QStringLiteral("196 65 384 53 2 20000 24001"));
+    EXPECT_EQ(radek(6015), QStringLiteral("0 64 384 53 2 0 0"));
+    EXPECT_EQ(radek(2504), QStringLiteral("199 64 385 53 2 0 0"));
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT zkratka FROM POPIS_SLOZKA_T WHERE psloz_kod=2300")).toString(),
+        QStringLiteral("Nemoc"));
+    EXPECT_EQ(radek(2301), QString());
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT nazev FROM POPIS_SLOZKA_T WHERE psloz_kod=2301")).toString(),
+        QStringLiteral("Úraz po našem"));
+    EXPECT_EQ(
+        count(QStringLiteral("SESTAVY_FILTR"), QStringLiteral("kod_lst=80 AND typ_vyberu=777")), 0);
 }
