@@ -9,6 +9,7 @@
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/jobs/CBoKonverzeMzdyStroj.h"
+#include "payroll/rules/ZarucenaMzda.h"
 #include "ui/CUiInfoDlg.h"
 #include "ui/CZulpasProgDlg.h"
 
@@ -147,6 +148,23 @@ public:
     qint32 GetUcetDal(quint16 kod) const override
     {
         return m_stav.GetSlozkyStavRef().GetUcetDal(kod);
+    }
+
+    CDaoTarifStav& GetTarifStav() override { return m_stav.GetTarifStavRef(); }
+    void NacistTarify() override
+    {
+        CBoTTarifStav& tarify = m_stav.GetTarifStavRef();
+        tarify.Reset();
+        m_stav.GetData()->LoadTarifniTridy(m_stav.GetFirma(), tarify.GetAktualniObdobi(),
+                                           tarify.GetNejstarsiObdobi(), tarify);
+    }
+    void GetZarucenaMzda(quint8 trida, const COleDateTime& den, qint32& mesicni,
+                         qint32& hodinova) const override
+    {
+        // Two tariff classes share a work group of the guaranteed wage.
+        const quint16 skupina = quint16((trida + 1) / 2);
+        mesicni = ::GetZarucenaMzda(skupina, den);
+        hodinova = ::GetZarucenaMzdaHod(skupina, den);
     }
 
 private:

@@ -2,6 +2,9 @@
 
 #include "db/CDaoPopisSlozkaHodnoty.h"
 
+class CDaoTarifStav;
+class COleDateTime;
+
 #include <QtGlobal>
 #include <vector>
 
@@ -41,4 +44,12 @@ public:
     // The debit and the credit account the catalogue holds for a component (0 for none).
     virtual qint32 GetUcetMd(quint16 kod) const = 0;
     virtual qint32 GetUcetDal(quint16 kod) const = 0;
+    // The tariff state of the open firm (which classes it has), and its reload after the
+    // tariff tables were written.
+    virtual CDaoTarifStav& GetTarifStav() = 0;
+    virtual void NacistTarify() = 0;
+    // The guaranteed monthly wage (crowns) and hourly wage (hundredths) of a tariff class on a
+    // day.
+    virtual void GetZarucenaMzda(quint8 trida, const COleDateTime& den, qint32& mesicni,
+                                 qint32& hodinova) const = 0;
 };

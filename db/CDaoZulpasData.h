@@ -1526,6 +1526,19 @@ public:
     void FixDataBefore806Components(qint32 stara, qint32 nova, CDaoPoUpgrade& sluzby);
     void FixDataBefore900Components(qint32 stara, qint32 nova, CDaoPoUpgrade& sluzby);
     void FixDataBefore908Components(qint32 stara, qint32 nova, CDaoPoUpgrade& sluzby);
+    // 9.02: the sickness-compensation components of 2009 and the tariff edition of April
+    // 2009; 9.04 and 9.06: their tariff editions.
+    void FixDataBefore902(qint32 stara, qint32 nova, CDaoPoUpgrade& sluzby);
+    void FixDataBefore904(qint32 stara, qint32 nova, CDaoPoUpgrade& sluzby);
+    void FixDataBefore906(qint32 stara, qint32 nova, CDaoPoUpgrade& sluzby);
+    // The default tariff tables of the regulations valid from 1 January 2006, 1 January 2007,
+    // 1 April, 1 June and 1 July 2009: rows of those tables from the date on replaced, the
+    // earlier open rows of the tables closed the day before as each edition asks.
+    void AddDefaultTarify600(CDaoPoUpgrade& sluzby);
+    void AddDefaultTarify700(CDaoPoUpgrade& sluzby);
+    void AddDefaultTarify902(CDaoPoUpgrade& sluzby);
+    void AddDefaultTarify904(CDaoPoUpgrade& sluzby);
+    void AddDefaultTarify906(CDaoPoUpgrade& sluzby);
     // STAV_DATABAZE.verze, or -1 when it cannot be read.
     qint32 ReadDatabaseVersion();
     // Database errors are thrown.

@@ -88,6 +88,9 @@ int CDaoZulpasData::RunPostUpgrade(qint32 stara, qint32 nova, bool prepocet, CDa
         // The remaining data updates in the order of their versions.
         FixDataBefore806Components(a, b, sluzby);
         FixDataBefore900Components(a, b, sluzby);
+        FixDataBefore902(a, b, sluzby);
+        FixDataBefore904(a, b, sluzby);
+        FixDataBefore906(a, b, sluzby);
         FixDataBefore908Components(a, b, sluzby);
         zapsatVerzi(prepocet ? b - 1 : b);
         // The built-in report definitions of this version for the firm and each of its users.

@@ -90,6 +90,45 @@ constexpr PoUpgradeSlozka kSlozky908[] = {
      "Zúčt.zákl.zdr.p.(zam.)"},
 };
 
+constexpr PoUpgradeSlozka kSlozky902[] = {
+    {6125, 0, 0, 0x80, 2002, 2002, "Refundovaná část náhrady za prac.neschopnost",
+     "Náhr.neschop.refund.část"},
+    {2032, 190, 0, 0x80, 2030, 2030, "Snížený plat po dobu prac.nesch.", "Sníž.plat.prac.nesch."},
+    {2033, 190, 0, 0x80, 2030, 2030, "Odměna ve snížené výši po dobu prac.nesch.",
+     "Sníž.odměna.prac.nesch."},
+    {2230, 190, 0, 0x80, 2030, 2030, "Náhrada mzdy za dobu prac.nesch.",
+     "Náhr.mzdy za prac.nesch."},
+    {2231, 190, 0, 0x80, 2030, 2030, "Náhrada odměny z dohody za dobu prac.nesch.",
+     "Náhr.odměny.d.prac.nesch."},
+    {2232, 190, 0, 0x80, 2030, 2030, "Snížený plat po dobu prac.nesch.", "Sníž.plat.prac.nesch."},
+    {2233, 190, 0, 0x80, 2030, 2030, "Odměna ve snížené výši po dobu prac.nesch.",
+     "Sníž.odměna.prac.nesch."},
+    {2707, 28, 0, 0x03, 2030, 2030, "Vyrovnání náhrady mzdy za dobu prac.nesch.(osv.daň,poj.)",
+     "Vyr.náhr.m.p.n(osv.daň)"},
+    {2709, 28, 0, 0x01, 2030, 2030,
+     "Vyrovnání náhrady odměny z dohody za dobu prac.nesch.(osv.daň,poj.)",
+     "Vyr.náhr.doh.p.n(osv.daň)"},
+    {2711, 28, 0, 0x01, 2030, 2030, "Vyrovnání sníženého platu po dobu prac.nesch.(osv.daň,poj.)",
+     "Vyr.sníž.plat.p.n(osv.daň)"},
+    {2713, 28, 0, 0x01, 2030, 2030,
+     "Vyrovnání odměny ve snížené výši po dobu prac.nesch.(osv.daň,poj.)",
+     "Vyr.sníž.odm.p.n(osv.daň)"},
+    {2611, 28, 0, 0x01, 2030, 2030, "Vyrovnání sníženého platu po dobu prac.nesch.(osv.daň,poj.)",
+     "Vyr.sníž.plat.p.n(osv.daň)"},
+    {2612, 28, 0x19, 0x01, 2000, 2400, "Vyrovnání sníženého platu po dobu prac.nesch.(daň,poj.)",
+     "Vyr.sníž.plat.p.n(daň,poj.)"},
+    {2613, 28, 0, 0x01, 2030, 2030,
+     "Vyrovnání odměny ve snížené výši po dobu prac.nesch.(osv.daň,poj.)",
+     "Vyr.sníž.odm.p.n(osv.daň)"},
+    {2614, 28, 0x19, 0x01, 2000, 2400,
+     "Vyrovnání odměny ve snížené výši po dobu prac.nesch.(daň,poj.)",
+     "Vyr.sníž.odm.p.n(daň,poj.)"},
+    {2622, 28, 0x19, 0, 2000, 2400, "Snížený plat po dobu prac.nesch.(daň,poj.)",
+     "Sníž.plat.pr.n.(daň,poj)"},
+    {2623, 28, 0x19, 0, 2000, 2400, "Odměna ve snížené výši po dobu prac.nesch.(daň,poj.)",
+     "Sníž.odm.pr.n.(daň,poj)"},
+};
+
 constexpr quint8 kPoUpgradeCestina = 1;
 constexpr quint16 kPoUpgradeSestava80 = 80;
 
@@ -141,4 +180,12 @@ void CDaoZulpasData::FixDataBefore908Components(qint32 stara, qint32, CDaoPoUpgr
 {
     if (stara < 908)
         poUpgradePridatSlozky(*this, kSlozky908, sluzby);
+}
+
+void CDaoZulpasData::FixDataBefore902(qint32 stara, qint32, CDaoPoUpgrade& sluzby)
+{
+    if (stara >= 902)
+        return;
+    poUpgradePridatSlozky(*this, kSlozky902, sluzby);
+    AddDefaultTarify902(sluzby);
 }

@@ -150,6 +150,7 @@ public:
     // The configuration of this period state for the runs that change it.
     CAoStavKonfig& GetKonfigZmeny() { return m_konfig; }
     const CBoSlozkyStav& GetSlozkyStavRef() const { return m_slozky; }
+    CBoTTarifStav& GetTarifStavRef() { return m_tarify; }
     const CBoUzivatel& GetUzivatelRef() const { return m_uzivatel; }
     CBoUzivatel& GetUzivatelRef() { return m_uzivatel; }
     const CBoStavStat& GetStavStatRef() const { return m_stavStat; }

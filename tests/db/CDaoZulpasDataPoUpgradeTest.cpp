@@ -4,12 +4,29 @@
 
 #include "KonfiguraceTestSupport.h"
 #include "db/CDaoPoUpgrade.h"
+#include "db/CDaoTarifStav.h"
 
 #include <QFileInfo>
 #include <QStringList>
 #include <algorithm>
+#include <set>
 
 namespace {
+
+// The classes the firm has, as the tariff state knows them.
+class PoUpgradeTridy : public CDaoTarifStav
+{
+public:
+    void SetObdobi(const CAoObdobi&, const CAoObdobi&) override {}
+    void AddText(qint16 tridaId, const QString&, const QString&) override { tridy.insert(tridaId); }
+    bool HasTrida(qint16 tridaId) const override { return tridy.count(tridaId) != 0; }
+    void AddAktualni(const CDaoTarifRadek&) override {}
+    void AddNasledujici(const CDaoTarifRadek&) override {}
+    int AddHistorie(quint8, quint8, const CAoObdobi&, const CAoObdobi&) override { return 1; }
+    void AddDoHistorie(int, const CDaoTarifRadek&) override {}
+    void ClearMesice(quint8, quint8, const CAoObdobi&, const CAoObdobi&) override {}
+    std::set<qint16> tridy;
+};
 
 // Records what the run asks of the firm's period state; the recalculation answers as told.
 class PoUpgradeZaznam : public CDaoPoUpgrade
@@ -48,11 +65,22 @@ public:
         h.infkategor = 2;
         return h;
     }
+    CDaoTarifStav& GetTarifStav() override { return tarify; }
+    void NacistTarify() override { ++nacteniTarifu; }
+    // Class k's guaranteed wages here: k thousand crowns a month, k × 10 hundredths an hour.
+    void GetZarucenaMzda(quint8 trida, const COleDateTime&, qint32& mesicni,
+                         qint32& hodinova) const override
+    {
+        mesicni = trida * 1000;
+        hodinova = trida * 10;
+    }
     qint32 GetUcetMd(quint16 kod) const override { return kod * 10; }
     qint32 GetUcetDal(quint16 kod) const override { return kod * 10 + 1; }
 
     quint16 rok = 2010;
     bool dokoncit = true;
+    PoUpgradeTridy tarify;
+    int nacteniTarifu = 0;
     QStringList volani;
 };
 
@@ -185,4 +213,51 @@ TEST_F(PoUpgradeTest, AFirmOfEightFiveGetsTheComponentsItLacksAndKeepsItsOwn)
         QStringLiteral("Úraz po našem"));
     EXPECT_EQ(
         count(QStringLiteral("SESTAVY_FILTR"), QStringLiteral("kod_lst=80 AND typ_vyberu=777")), 0);
+}
+
+// A firm of 9.01 receives the tariff editions of April, June and July 2009 in turn. Its open
+// table of type 1 from 2008 ends on 31 March 2009; the April table of class 1 ends on 31 May
+// when the June edition takes over (6 550 in grade 1); July adds the increase levels 104 and
+// 102 (class 16 grade 12: 39 110). Every row carries the practice row and the class's
+// guaranteed wages. A table of the clerk's own type 3 stays open, also from a later date.
+TEST_F(PoUpgradeTest, AFirmOfNineOneReceivesTheTariffEditionsOf2009InTurn)
+{
+    nastavVerzi(901);
+    exec("INSERT INTO TARIFNI_TRIDA (firma_id, ttrida_id) VALUES (1, 257), (1, 769)");
+    exec("INSERT INTO TARIFNI_TRIDA_H (firma_id, trida_id, trida_zvys, trida_typ, platnost_od, "
+         "tt_stupen01) VALUES (1, 257, 0, 1, '2008-01-01', 5000), "
+         "(1, 769, 0, 3, '2008-01-01', 4000), (1, 769, 0, 3, '2009-08-01', 4100)");
+    sluzby.tarify.tridy = {257, 769};
+    EXPECT_EQ(data.RunPostUpgrade(901, 1000, false, sluzby), 1);
+    const auto radky = [&](int trida, int zvys) {
+        const QString r =
+            value(QStringLiteral(
+                      "SELECT group_concat(r, '|') FROM (SELECT date(platnost_od) || ' ' || "
+                      "ifnull(date(platnost_do), '-') || ' ' || tt_stupen01 || ' ' || "
+                      "ifnull(tt_stupen12, 0) || ' ' || ifnull(tt_stpraxe11, 0) || ' ' || "
+                      "ifnull(tt_stpraxe12, 0) || ' ' || ifnull(tt_minimMES, 0) || ' ' || "
+                      "ifnull(tt_minimHOD, 0) AS r FROM TARIFNI_TRIDA_H WHERE trida_id=%1 AND "
+                      "trida_zvys=%2 ORDER BY platnost_od)")
+                      .arg(trida)
+                      .arg(zvys))
+                .toString();
+        return r.isEmpty() ? QStringList() : r.split(u'|');
+    };
+    EXPECT_EQ(radky(257, 0), (QStringList{"2008-01-01 2009-03-31 5000 0 0 0 0 0",
+                                          "2009-04-01 2009-05-31 6320 9530 32 0 1000 10",
+                                          "2009-06-01 - 6550 9870 32 0 1000 10"}));
+    EXPECT_EQ(radky(257, 104), (QStringList{"2009-07-01 - 7680 11580 32 0 1000 10"}));
+    EXPECT_EQ(radky(528, 102), (QStringList{"2009-07-01 - 26040 39110 32 0 16000 160"}));
+    EXPECT_EQ(radky(1030, 0), (QStringList{"2009-06-01 - 15520 23710 32 0 6000 60"}));
+    EXPECT_EQ(radky(769, 0).size(), 2);
+    EXPECT_EQ(count(QStringLiteral("TARIFNI_TRIDA_H"),
+                    QStringLiteral("trida_id=769 AND platnost_do IS NULL")),
+              2);
+    EXPECT_EQ(value(QStringLiteral("SELECT tt_nazev || '|' || tt_stupen FROM TARIFNI_TRIDA_T "
+                                   "WHERE trida_id=528"))
+                  .toString(),
+              QStringLiteral("T 16|St. "));
+    EXPECT_EQ(sluzby.nacteniTarifu, 3);
+    // The components of 9.02 came with the first edition.
+    EXPECT_EQ(count(QStringLiteral("POPIS_SLOZKA_H"), QStringLiteral("psloz_kod=2230")), 1);
 }
