@@ -1528,6 +1528,15 @@ public:
     void FixDataBefore908Components(qint32 stara, qint32 nova, CDaoPoUpgrade& sluzby);
     // 9.02: the sickness-compensation components of 2009 and the tariff edition of April
     // 2009; 9.04 and 9.06: their tariff editions.
+    // 5.04: kinds of relation 20-49 and from 70 up by twenty, the foster-parent component,
+    // the state codes of the firm's organisations and addresses. 7.02: corrections of the tax
+    // components 3000-3002 dropped. 8.00: a cost source for the accounting media, yes/no
+    // settings, the bank code 2700 for 0400, the components of 8.00.
+    void FixDataBefore504(qint32 stara, qint32 nova, CDaoPoUpgrade& sluzby);
+    void FixDataBefore702Items(qint32 stara, qint32 nova, CDaoPoUpgrade& sluzby);
+    void FixDataBefore800Config(qint32 stara, qint32 nova, CDaoPoUpgrade& sluzby);
+    void FixDataBefore504Slozky(CDaoPoUpgrade& sluzby);
+    void FixDataBefore800Slozky(CDaoPoUpgrade& sluzby);
     void FixDataBefore902(qint32 stara, qint32 nova, CDaoPoUpgrade& sluzby);
     void FixDataBefore904(qint32 stara, qint32 nova, CDaoPoUpgrade& sluzby);
     void FixDataBefore906(qint32 stara, qint32 nova, CDaoPoUpgrade& sluzby);

@@ -86,6 +86,9 @@ int CDaoZulpasData::RunPostUpgrade(qint32 stara, qint32 nova, bool prepocet, CDa
         if (rok >= kPoUpgradeRokSvatku)
             sluzby.GenerujSvatky(rok);
         // The remaining data updates in the order of their versions.
+        FixDataBefore504(a, b, sluzby);
+        FixDataBefore702Items(a, b, sluzby);
+        FixDataBefore800Config(a, b, sluzby);
         FixDataBefore806Components(a, b, sluzby);
         FixDataBefore900Components(a, b, sluzby);
         FixDataBefore902(a, b, sluzby);

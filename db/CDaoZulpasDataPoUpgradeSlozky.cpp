@@ -129,6 +129,23 @@ constexpr PoUpgradeSlozka kSlozky902[] = {
      "Sníž.odm.pr.n.(daň,poj)"},
 };
 
+constexpr PoUpgradeSlozka kSlozky504[] = {
+    {1120, 4, 0x18, 0x82, 0, 0, "Odměna pěstouna ve zvláštním případě", "Odměna pěstouna zvl.p."},
+};
+
+constexpr PoUpgradeSlozka kSlozky800[] = {
+    {1108, 4, 0x19, 0x81, 0, 0, "Natural. požitek ke zdanění a pojištění-1% auta",
+     "Nat.pož.1% auta(daň,poj.)"},
+    {3005, 119, 0, 0x01, 0, 0,
+     "Částka odpovídající pojistnému zaměstnavatele na sociální pojištění",
+     "Částka odp.social.pojist."},
+    {3007, 119, 0, 0x01, 0, 0,
+     "Částka odpovídající pojistnému zaměstnavatele na zdravotní pojištění",
+     "Částka odp.zdrav.pojist."},
+    {3056, 102, 0, 0, 0, 0, "Nezdanitelná část úhrady za zkoušky ověřující výsl.dalšího vzdělávání",
+     "R.zúčt.-Zkoušky"},
+};
+
 constexpr quint8 kPoUpgradeCestina = 1;
 constexpr quint16 kPoUpgradeSestava80 = 80;
 
@@ -188,4 +205,14 @@ void CDaoZulpasData::FixDataBefore902(qint32 stara, qint32, CDaoPoUpgrade& sluzb
         return;
     poUpgradePridatSlozky(*this, kSlozky902, sluzby);
     AddDefaultTarify902(sluzby);
+}
+
+void CDaoZulpasData::FixDataBefore504Slozky(CDaoPoUpgrade& sluzby)
+{
+    poUpgradePridatSlozky(*this, kSlozky504, sluzby);
+}
+
+void CDaoZulpasData::FixDataBefore800Slozky(CDaoPoUpgrade& sluzby)
+{
+    poUpgradePridatSlozky(*this, kSlozky800, sluzby);
 }

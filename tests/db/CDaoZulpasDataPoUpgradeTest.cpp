@@ -261,3 +261,61 @@ TEST_F(PoUpgradeTest, AFirmOfNineOneReceivesTheTariffEditionsOf2009InTurn)
     // The components of 9.02 came with the first edition.
     EXPECT_EQ(count(QStringLiteral("POPIS_SLOZKA_H"), QStringLiteral("psloz_kod=2230")), 1);
 }
+
+// A firm of 5.03 beside another firm of the same data set: its kinds of relation 20 and 49 go
+// up by twenty, 70 becomes 90, 50 and 69 stay; its organisations and addresses take the state
+// code 512, the other firm's keep theirs. The later corrections follow: corrections of other
+// months of 3000 to 3002 go, the month's own stay; the bank code 0400 becomes 2700 for bank
+// connections and for banks (kind 5) only; the yes/no settings take one bit each (0x30 of
+// the tariff setting is yes, 0x20 no); the accounting media take the new cost source.
+TEST_F(PoUpgradeTest, AFirmOfFiveThreeHasItsOwnDataCorrectedAndNoOtherFirms)
+{
+    nastavVerzi(503);
+    exec("INSERT INTO FIRMA (ffirma_id, firnazev, verze) VALUES (2, 'Jiná', 503)");
+    exec("INSERT INTO PPOMER (firma_id, pracovnik_id, cislo_pp, druh) VALUES (1, 1, 1, 20), "
+         "(1, 1, 2, 49), (1, 1, 3, 50), (1, 1, 4, 69), (1, 1, 5, 70), (2, 1, 1, 70)");
+    exec("INSERT INTO ORGANIZACE (firma_id, org_id, druh, nazev, ico_kod, stat_kod) VALUES "
+         "(1, 1, 5, 'Banka', '0400', 0), (1, 2, 2, 'Pojišťovna', '0400', 0), "
+         "(2, 3, 5, 'Banka', '0400', 0)");
+    exec("INSERT INTO ADRESA (firma_id, adresa_id, stat_kod) VALUES (1, 1, 0), (2, 2, 0)");
+    exec("INSERT INTO BANK_SPOJ (firma_id, bspoj_id, ucet, ustav) VALUES (1, 1, '123', '0400'), "
+         "(2, 2, '456', '0400')");
+    exec("INSERT INTO MZDA (firma_id, pracovnik_id, mesic, cislo_pp, odkud, kod, cislo) VALUES "
+         "(1, 1, 2561, 1, 0, 3000, 1), (1, 1, 2561, 1, 3, 3000, 1), (1, 1, 2561, 1, 3, 3002, 1), "
+         "(1, 1, 2561, 1, 3, 3010, 1)");
+    exec("INSERT INTO STAV_KONFIG (firma_id, meszacatek, rokzacatek, slozka_mkod, nekratit_pvq, "
+         "skutecne_ppv, neprepoc_ppv, kontrola_dob) VALUES (1, 1, 2010, 3, 48, 16, 2, 0)");
+    exec("INSERT INTO UCETNI_MEDIUM (firma_id, umedium_id, korekce_zdr) VALUES (1, 1, 0)");
+    EXPECT_EQ(data.RunPostUpgrade(503, 1000, false, sluzby), 1);
+
+    EXPECT_EQ(value(QStringLiteral("SELECT group_concat(druh, ' ') FROM (SELECT druh FROM PPOMER "
+                                   "WHERE firma_id=1 ORDER BY cislo_pp)"))
+                  .toString(),
+              QStringLiteral("40 69 50 69 90"));
+    EXPECT_EQ(value(QStringLiteral("SELECT druh FROM PPOMER WHERE firma_id=2")).toInt(), 70);
+    EXPECT_EQ(count(QStringLiteral("ORGANIZACE"), QStringLiteral("stat_kod=512")), 2);
+    EXPECT_EQ(count(QStringLiteral("ADRESA"), QStringLiteral("firma_id=2 AND stat_kod=0")), 1);
+    EXPECT_EQ(value(QStringLiteral("SELECT group_concat(ico_kod, ' ') FROM (SELECT ico_kod FROM "
+                                   "ORGANIZACE ORDER BY org_id)"))
+                  .toString(),
+              QStringLiteral("2700 0400 0400"));
+    EXPECT_EQ(value(QStringLiteral("SELECT group_concat(ustav, ' ') FROM (SELECT ustav FROM "
+                                   "BANK_SPOJ ORDER BY bspoj_id)"))
+                  .toString(),
+              QStringLiteral("2700 0400"));
+    EXPECT_EQ(value(QStringLiteral("SELECT group_concat(odkud || '/' || kod, ' ') FROM (SELECT * "
+                                   "FROM MZDA ORDER BY odkud, kod)"))
+                  .toString(),
+              QStringLiteral("0/3000 3/3010"));
+    EXPECT_EQ(value(QStringLiteral("SELECT slozka_mkod || nekratit_pvq || skutecne_ppv || "
+                                   "neprepoc_ppv || kontrola_dob FROM STAV_KONFIG"))
+                  .toString(),
+              QStringLiteral("11010"));
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM UCETNI_MEDIUM u JOIN STRED_CINZAK s ON "
+                                   "s.strcinzak_id = u.korekce_zdr AND s.firma_id = 1 WHERE "
+                                   "s.nazev = 'Zdroj1' AND s.ucetni_kod = '3100'"))
+                  .toInt(),
+              1);
+    EXPECT_EQ(count(QStringLiteral("POPIS_SLOZKA_H"), QStringLiteral("psloz_kod IN (1120, 1108)")),
+              2);
+}
