@@ -1,6 +1,11 @@
 #include "export/CBoExportZapisovaceZakladni.h"
 
 #include "export/CBoExportSestPDF.h"
+#include "export/spreadsheet/CBoExportKSezHpXLS.h"
+#include "export/spreadsheet/CBoExportP104XLS.h"
+#include "export/spreadsheet/CBoExportPrehSrazXLS.h"
+#include "export/spreadsheet/CBoExportPrehVyuctFinXLS.h"
+#include "export/spreadsheet/CBoExportRekapXLS.h"
 #include "export/text/CBoExportHP.h"
 #include "export/text/CBoExportP104.h"
 #include "export/text/CBoExportPM.h"
@@ -89,7 +94,28 @@ std::unique_ptr<CBoExport> CBoExportZapisovaceZakladni::Vytvor(CBoExportDruh dru
         return std::make_unique<CBoExportVypListekXML>(param, data, info, m_exportAdresar);
     if (auto danove = VytvorDanove(druh, param, data, info))
         return danove;
-    return nullptr;
+    return VytvorTabulky(druh, param, data, info);
+}
+
+std::unique_ptr<CBoExport> CBoExportZapisovaceZakladni::VytvorTabulky(CBoExportDruh druh,
+                                                                      const CAoSestParam& param,
+                                                                      CDBSestavy& data,
+                                                                      CBoExportTxtInfo& info)
+{
+    switch (druh) {
+    case CBoExportDruh::P104XLS:
+        return std::make_unique<CBoExportP104XLS>(param, data, info);
+    case CBoExportDruh::RekapXLS:
+        return std::make_unique<CBoExportRekapXLS>(param, data, info);
+    case CBoExportDruh::PrehVyuctFinXLS:
+        return std::make_unique<CBoExportPrehVyuctFinXLS>(param, data, info);
+    case CBoExportDruh::PrehSrazXLS:
+        return std::make_unique<CBoExportPrehSrazXLS>(param, data, info);
+    case CBoExportDruh::KSezHpXLS:
+        return std::make_unique<CBoExportKSezHpXLS>(param, data, info);
+    default:
+        return nullptr;
+    }
 }
 
 std::unique_ptr<CBoExport> CBoExportZapisovaceZakladni::VytvorDanove(CBoExportDruh druh,

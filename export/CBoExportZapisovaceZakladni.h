@@ -53,6 +53,10 @@ private:
     std::unique_ptr<CBoExport> VytvorDanove(CBoExportDruh druh, const CAoSestParam& param,
                                             CDBSestavy& data, CBoExportTxtInfo& info);
 
+    // The tab-separated spreadsheets of the payroll reports.
+    std::unique_ptr<CBoExport> VytvorTabulky(CBoExportDruh druh, const CAoSestParam& param,
+                                             CDBSestavy& data, CBoExportTxtInfo& info);
+
     QString m_exportAdresar;
     QString m_hostSchematCssz;
     QString m_hostMf = QString::fromLatin1(RegistryValues::kSchemaHostMFDefault);

@@ -119,15 +119,16 @@ void CBoExportP104::AddText(const QString& text, QString& radek) const
 
 void CBoExportP104::AddCislo(qint32 hodnota, QString& radek) const
 {
-    if (hodnota == 0) {
-        radek += QLatin1Char('0') + m_oddelovac;
-        return;
-    }
-    // Whole thousandths, so no rounding can move a digit.
+    radek += FormatTisicinyP104(hodnota) + m_oddelovac;
+}
+
+QString FormatTisicinyP104(qint32 hodnota)
+{
+    if (hodnota == 0)
+        return QStringLiteral("0");
     const qint64 velikost = hodnota < 0 ? -qint64(hodnota) : qint64(hodnota);
-    radek += (hodnota < 0 ? QStringLiteral("-") : QString()) + QString::number(velikost / 1000) +
-             QLatin1Char(',') +
-             QString::number(velikost % 1000).rightJustified(3, QLatin1Char('0')) + m_oddelovac;
+    return (hodnota < 0 ? QStringLiteral("-") : QString()) + QString::number(velikost / 1000) +
+           QLatin1Char(',') + QString::number(velikost % 1000).rightJustified(3, QLatin1Char('0'));
 }
 
 void CBoExportP104::AddHlavicka(QString& radek) const

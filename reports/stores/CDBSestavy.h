@@ -78,6 +78,7 @@ struct CAoPotOsr111Mesic;
 struct CAoPotOsr111Zapis;
 struct CAoPotVptZapis;
 struct CAoP104Radek;
+struct CAoRekapitRadek;
 struct CAoP104TarRadek;
 class CDaoSestP313Pohl;
 class CDaoSestP313Vedl;
@@ -1207,6 +1208,8 @@ public:
     void OpenRekapitSkupina(quint16 kodLst, quint8 skupina);
     bool NextRekapitRadek(qint32& kod, quint16& kodLst, QString& text);
     void CloseRekapitSkupina();
+    // Every row of the list code in running order (the list is replaced).
+    void ReadRekapit(quint16 kodLst, std::vector<CAoRekapitRadek>& radky);
 
 private:
     // Inserts one row of a work table through its binding, the values bound, in a transaction
