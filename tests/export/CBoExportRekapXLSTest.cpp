@@ -99,13 +99,10 @@ TEST_F(CBoExportRekapXLSTest, TheGroupsStandSideBySideInThePageFrame)
     EXPECT_EQ(zapis->m_cesta, m_slozka.file(QStringLiteral("REKAPUTV.XLS")));
 
     const QDate dnes = QDate::currentDate();
-    const QString datum = QStringLiteral("%1.%2.%3")
-                              .arg(dnes.day(), 2)
-                              .arg(dnes.month(), 2)
-                              .arg(dnes.year(), 4);
+    const QString datum =
+        QStringLiteral("%1.%2.%3").arg(dnes.day(), 2).arg(dnes.month(), 2).arg(dnes.year(), 4);
     const QStringList radky{
-        mezery(28) + QStringLiteral("Rekapitulace"),
-        QStringLiteral("Za období: Leden - Únor 2009"),
+        mezery(28) + QStringLiteral("Rekapitulace"), QStringLiteral("Za období: Leden - Únor 2009"),
         QString(),
         // Header cells: the caption cut to 11 and a blank, the names padded to 13 and a blank.
         QStringLiteral("Název útvar \tÚtvar A") + mezery(7) + QStringLiteral("\tÚtvar B") +
@@ -124,8 +121,7 @@ TEST_F(CBoExportRekapXLSTest, TheGroupsStandSideBySideInThePageFrame)
         QStringLiteral("EUR") + mezery(9) + QLatin1Char('\t') + mezery(11) +
             QStringLiteral("150\t") + mezery(14) + QLatin1Char('\t'),
         // Filled to line 10, one more empty line, the footer in line 12.
-        QString(),
-        QString()};
+        QString(), QString()};
     const QByteArray zapati =
         (datum + mezery(40 - int(datum.size()) - 1) + QStringLiteral("1\f")).toLatin1();
     EXPECT_EQ(readFile(zapis->m_cesta), souborXls(radky) + zapati);
