@@ -2,6 +2,7 @@
 
 #include "export/CBoExportSestPDF.h"
 #include "export/spreadsheet/CBoExportKSezHpXLS.h"
+#include "export/spreadsheet/CBoExportMicrosoftExcel.h"
 #include "export/spreadsheet/CBoExportP104XLS.h"
 #include "export/spreadsheet/CBoExportPrehSrazXLS.h"
 #include "export/spreadsheet/CBoExportPrehVyuctFinXLS.h"
@@ -94,6 +95,8 @@ std::unique_ptr<CBoExport> CBoExportZapisovaceZakladni::Vytvor(CBoExportDruh dru
         return std::make_unique<CBoExportVypListekXML>(param, data, info, m_exportAdresar);
     if (auto danove = VytvorDanove(druh, param, data, info))
         return danove;
+    if (druh == CBoExportDruh::MicrosoftExcel)
+        return std::make_unique<CBoExportMicrosoftExcel>(kodLst, param, data, info);
     return VytvorTabulky(druh, param, data, info);
 }
 

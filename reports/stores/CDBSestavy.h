@@ -697,6 +697,8 @@ public:
     void LoadUzivSestPrac(std::map<qint32, CAoUzivSestRadek>& radky, quint16 kodLst,
                           qint32 pracovnik, quint8 typ, int n);
     QString GetUzivSestJmeno(quint16 kodLst, qint32 pracovnik, quint8 typ);
+    // The employees who have rows of the kind, in ascending id.
+    std::vector<qint32> ListUzivSestPracovnici(quint16 kodLst, quint8 typ);
 
     // ---- health-insurer change notices (ZSEST_ZMENY_ZP), per firm and user ----
     // Replaces the rows of the firm and user by these, in one transaction: a row that cannot
