@@ -697,6 +697,21 @@ public:
     void LoadUzivSestPrac(std::map<qint32, CAoUzivSestRadek>& radky, quint16 kodLst,
                           qint32 pracovnik, quint8 typ, int n);
     QString GetUzivSestJmeno(quint16 kodLst, qint32 pracovnik, quint8 typ);
+    // The employees of a report's work table, for exports that write a file (or call the
+    // warehouse) per employee: `SELECT sloupce FROM tabulka` of the firm and user, with the
+    // report's condition and grouping when it has them. Each id once with the first line of
+    // its employee text "." and its id, its unit and employee texts (the first row wins; a
+    // text the columns do not hold keeps the previous row's). Ascending by id.
+    struct SestavaPracovnik
+    {
+        QString klic;
+        QString utvar;
+        QString jmeno;
+    };
+    std::map<qint32, SestavaPracovnik> ListSestavaPracovnici(const QString& tabulka,
+                                                              const QString& sloupce,
+                                                              const QString& podminka,
+                                                              const QString& seskupeni);
     // The employees who have rows of the kind, in ascending id.
     std::vector<qint32> ListUzivSestPracovnici(quint16 kodLst, quint8 typ);
 
