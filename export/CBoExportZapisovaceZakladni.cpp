@@ -1,6 +1,7 @@
 #include "export/CBoExportZapisovaceZakladni.h"
 
 #include "export/CBoExportSestPDF.h"
+#include "export/dwh/CBoExportSestDWH.h"
 #include "export/spreadsheet/CBoExportKSezHpXLS.h"
 #include "export/spreadsheet/CBoExportMicrosoftExcel.h"
 #include "export/spreadsheet/CBoExportP104XLS.h"
@@ -31,6 +32,7 @@
 #include "export/xml/CBoExportZPHromad228XML.h"
 #include "export/xml/CBoExportZPPrehl228XML.h"
 #include "export/xml/CBoUSExportXML.h"
+#include "reports/stores/CDBSestavy.h"
 
 std::unique_ptr<CBoExport> CBoExportZapisovaceZakladni::Vytvor(CBoExportDruh druh, quint16 kodLst,
                                                                const CAoSestParam& param,
@@ -95,6 +97,12 @@ std::unique_ptr<CBoExport> CBoExportZapisovaceZakladni::Vytvor(CBoExportDruh dru
         return std::make_unique<CBoExportVypListekXML>(param, data, info, m_exportAdresar);
     if (auto danove = VytvorDanove(druh, param, data, info))
         return danove;
+    if (druh == CBoExportDruh::SestDWH) {
+        std::unique_ptr<CBoDwhVolani> volani;
+        if (CDaoZulpasData* db = data.GetData())
+            volani = std::make_unique<CBoDwhVolaniDatabaze>(*db);
+        return std::make_unique<CBoExportSestDWH>(param, data, info, std::move(volani));
+    }
     if (druh == CBoExportDruh::MicrosoftExcel)
         return std::make_unique<CBoExportMicrosoftExcel>(kodLst, param, data, info);
     return VytvorTabulky(druh, param, data, info);

@@ -98,7 +98,7 @@ int CBoExport::ExportPdf(bool disketa, CDaoProgress* prubeh, CBoSestavyVystup* v
     return 0;
 }
 
-int CBoExport::ExportData(bool disketa, CDaoProgress* prubeh, CBoSestavyVystup* vystup)
+int CBoExport::WriteDwh(bool disketa, CDaoProgress* prubeh, CBoSestavyVystup* vystup)
 {
     Q_UNUSED(disketa);
     Q_UNUSED(prubeh);

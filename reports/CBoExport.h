@@ -36,7 +36,7 @@ public:
     // Non-zero on success.
     virtual int ExportPdf(bool disketa, CDaoProgress* prubeh, CBoSestavyVystup* vystup);
     // The data-warehouse feed; non-zero on success.
-    virtual int ExportData(bool disketa, CDaoProgress* prubeh, CBoSestavyVystup* vystup);
+    virtual int WriteDwh(bool disketa, CDaoProgress* prubeh, CBoSestavyVystup* vystup);
     // The format code of the writer's medium; 0 for writers without one.
     virtual quint16 GetFormatMedia() const { return 0; }
     // The output path: the settings' file name in their folder (made when missing unless
