@@ -28,15 +28,6 @@ QString text(int id, const QString& nazev)
     return platform::formatPrintf(platform::tr(id), {nazev});
 }
 
-QString pdfNahrady(QString nazev)
-{
-    nazev.replace(QStringLiteral("; "), QStringLiteral("-"));
-    nazev.replace(QStringLiteral(" - "), QStringLiteral("_"));
-    nazev.replace(QLatin1Char(' '), QLatin1Char('_'));
-    nazev.replace(QLatin1Char('/'), QLatin1Char('_'));
-    return nazev;
-}
-
 } // namespace
 
 CBoExportSestPDF::CBoExportSestPDF(const CAoSestParam& param, CDBSestavy& data,
@@ -62,7 +53,7 @@ QString CBoExportSestPDF::NazevPracovnika(const QString& soubor, quint16 kodLst,
                                           const QString& klic, const QString& jmeno)
 {
     const QFileInfo info(soubor);
-    QString nazev = pdfNahrady(info.completeBaseName() + QLatin1Char('-') + klic);
+    QString nazev = NahradyNazvuExportu(info.completeBaseName() + QLatin1Char('-') + klic);
     if (kodLst == kPdfListky)
         nazev += QLatin1Char('_') + GetSubString(jmeno, 1, QLatin1Char('\n')).trimmed();
     const QString pripona = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
@@ -72,7 +63,7 @@ QString CBoExportSestPDF::NazevPracovnika(const QString& soubor, quint16 kodLst,
 QString CBoExportSestPDF::NazevSkupiny(const QString& soubor, const QString& titul)
 {
     const QFileInfo info(soubor);
-    QString nazev = pdfNahrady(info.completeBaseName() + QLatin1Char('-') + titul);
+    QString nazev = NahradyNazvuExportu(info.completeBaseName() + QLatin1Char('-') + titul);
     nazev.remove(QLatin1Char('\n'));
     const QString pripona = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
     return CleanExportFileName(nazev + pripona);

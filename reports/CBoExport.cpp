@@ -302,6 +302,15 @@ int CBoExport::ZapisVystup(const std::function<void()>& zapis)
     return 1;
 }
 
+int CBoExport::ZapisDalsiSoubor(const QString& nazev, const std::function<void()>& zapis)
+{
+    const QString prvni = m_cesta;
+    m_cesta = m_info.GetFilePath(nazev, true);
+    const int vysledek = ZapisVystup(zapis);
+    m_cesta = prvni;
+    return vysledek;
+}
+
 int CBoExport::ZapisVystupy(const QString& zaklad, const QRegularExpression& stareNazvy,
                             const std::vector<VystupSouboru>& vystupy)
 {

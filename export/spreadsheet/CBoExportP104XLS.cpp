@@ -74,10 +74,7 @@ int CBoExportP104XLS::ExportTxt(bool disketa, CDaoProgress* prubeh)
     if (tarify.empty())
         return 1;
 
-    // The driver shows the first file.
-    const QString prvni = m_cesta;
-    m_cesta = m_info.GetFilePath(NazevOddilu(m_info.m_soubor), true);
-    const int vysledek = ZapisVystup([this, &tarify] {
+    return ZapisDalsiSoubor(NazevOddilu(m_info.m_soubor), [this, &tarify] {
         WriteTitul(kSirkaTitulu);
         QStringList hlavicka{kP104XlsCisloRadku};
         for (int stupen = 1; stupen <= 12; ++stupen)
@@ -91,6 +88,4 @@ int CBoExportP104XLS::ExportTxt(bool disketa, CDaoProgress* prubeh)
             Krok();
         }
     });
-    m_cesta = prvni;
-    return vysledek;
 }

@@ -222,10 +222,7 @@ int CBoExportP104::ExportTxt(bool disketa, CDaoProgress* prubeh)
     if (tarify.empty())
         return 1;
 
-    // The driver shows the first file.
-    const QString prvni = m_cesta;
-    m_cesta = m_info.GetFilePath(GetNazevOddilu(m_info.m_soubor), true);
-    const int vysledek = ZapisVystup([this, &tarify] {
+    return ZapisDalsiSoubor(GetNazevOddilu(m_info.m_soubor), [this, &tarify] {
         for (const CAoP104TarRadek& t : tarify) {
             if (const QString radek = RadekTarifu(t); !radek.isEmpty()) {
                 WriteText(radek);
@@ -234,8 +231,4 @@ int CBoExportP104::ExportTxt(bool disketa, CDaoProgress* prubeh)
             Krok();
         }
     });
-    if (vysledek == 0)
-        return 0;
-    m_cesta = prvni;
-    return 1;
 }
