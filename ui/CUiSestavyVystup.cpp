@@ -22,6 +22,8 @@ bool CUiSestavyVystup::TiskDoPdf(quint16 kodLst, const CAoSestParam& param, cons
     printer.setOutputFileName(cesta);
     CUiSestavyTisk tisk(m_sestavy);
     tisk.SetIntervaly(stranky);
+    // Reports 13 and 91 are laid out for landscape paper, whatever their pages say.
+    tisk.SetNaSirku(kodLst == 13 || kodLst == 91);
     tisk.OnPrint(printer);
     const bool vytisknuto = tisk.VytisknutoStran() > 0;
     tisk.OnEndPrinting(true);

@@ -81,13 +81,13 @@ protected:
     }
 
     // Exports report 3 with the split of the settings dialog (0, 1 or 2).
-    int export_(int rozdeleni, bool naSirku = false)
+    int export_(int rozdeleni, bool naSirku = false, quint16 kod = 3)
     {
         CZulpasSestavy sestavy([naSirku](quint16 kod, const CAoSestParam& p) {
             return std::make_unique<PdfPojistovny>(kod, p, naSirku);
         });
         CUiSestavyVystup vystup(sestavy);
-        CBoExportTxtInfo info(3, 0, 1, {}, [rozdeleni](CBoExportTxtInfo& nastaveni) {
+        CBoExportTxtInfo info(kod, 0, 1, {}, [rozdeleni](CBoExportTxtInfo& nastaveni) {
             nastaveni.m_rozdeleni = rozdeleni;
             return true;
         });
@@ -96,7 +96,7 @@ protected:
         param.popis = QStringLiteral("Zdravotní pojištění\n\nBřezen 2010");
         CBoExportZapisovaceZakladni zapisovace(m_slozka.path());
         const std::unique_ptr<CBoExport> zapis =
-            zapisovace.Vytvor(CBoExportDruh::SestPDF, 3, param, m_sestavy, info);
+            zapisovace.Vytvor(CBoExportDruh::SestPDF, kod, param, m_sestavy, info);
         const int vysledek = zapis->ExportPdf(false, nullptr, &vystup);
         m_cesta = zapis->m_cesta;
         return vysledek;
@@ -143,6 +143,23 @@ TEST_F(CBoExportSestPDFTiskTest, OneFilePerPageTitleAndATitleMetAgainContinuesIt
     EXPECT_EQ(text(vozp, 2), QStringLiteral("Pracovnik 5 pojistovna 201 VoZP"));
 }
 
+// The size of a page of the file as pdfinfo reads it: width and height.
+std::pair<double, double> rozmerStrany(const QString& cesta, int strana)
+{
+    QProcess info;
+    const QString cislo = QString::number(strana);
+    info.start(QStringLiteral("pdfinfo"),
+               {QStringLiteral("-f"), cislo, QStringLiteral("-l"), cislo, cesta});
+    if (!info.waitForFinished(20000))
+        return {};
+    const QString vystup = QString::fromUtf8(info.readAllStandardOutput());
+    const QRegularExpression rozmer(
+        QStringLiteral("Page\\s+%1 size:\\s+([0-9.]+) x ([0-9.]+)").arg(strana));
+    const QRegularExpressionMatch shoda = rozmer.match(vystup);
+    return shoda.hasMatch() ? std::pair(shoda.captured(1).toDouble(), shoda.captured(2).toDouble())
+                            : std::pair(0.0, 0.0);
+}
+
 TEST_F(CBoExportSestPDFTiskTest, OneFileOfEveryPageWithALandscapeFirstPage)
 {
     ASSERT_EQ(export_(0, true), 1);
@@ -150,14 +167,22 @@ TEST_F(CBoExportSestPDFTiskTest, OneFileOfEveryPageWithALandscapeFirstPage)
     EXPECT_EQ(m_cesta, m_slozka.file(soubor));
     EXPECT_EQ(soubory(), QStringList{soubor});
     ASSERT_EQ(dukaz::pocetStranPdf(m_cesta), 5);
-    // The first page's media box is wider than high.
-    QProcess info;
-    info.start(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"),
-                                           QStringLiteral("-l"), QStringLiteral("1"), m_cesta});
-    ASSERT_TRUE(info.waitForFinished(20000));
-    const QString vystup = QString::fromUtf8(info.readAllStandardOutput());
-    const QRegularExpression rozmer(QStringLiteral("Page\\s+1 size:\\s+([0-9.]+) x ([0-9.]+)"));
-    const QRegularExpressionMatch shoda = rozmer.match(vystup);
-    ASSERT_TRUE(shoda.hasMatch()) << vystup.toStdString();
-    EXPECT_GT(shoda.captured(1).toDouble(), shoda.captured(2).toDouble());
+    // The first page is wider than high, like the others.
+    const auto [sirka, vyska] = rozmerStrany(m_cesta, 1);
+    EXPECT_GT(sirka, vyska);
+    EXPECT_GT(vyska, 0.0);
+}
+
+TEST_F(CBoExportSestPDFTiskTest, ReportThirteenIsLandscapeWhateverItsPagesSay)
+{
+    ASSERT_EQ(export_(0, false, 13), 1);
+    for (int strana : {1, 5}) {
+        const auto [sirka, vyska] = rozmerStrany(m_cesta, strana);
+        EXPECT_GT(sirka, vyska) << strana;
+    }
+    // Report 3 keeps its portrait pages.
+    QFile::remove(m_cesta);
+    ASSERT_EQ(export_(0, false, 3), 1);
+    const auto [sirka, vyska] = rozmerStrany(m_cesta, 1);
+    EXPECT_LT(sirka, vyska);
 }
