@@ -103,8 +103,14 @@ std::unique_ptr<CBoExport> CBoExportZapisovaceZakladni::Vytvor(CBoExportDruh dru
             volani = std::make_unique<CBoDwhVolaniDatabaze>(*db);
         return std::make_unique<CBoExportSestDWH>(param, data, info, std::move(volani));
     }
-    if (druh == CBoExportDruh::MicrosoftExcel)
-        return std::make_unique<CBoExportMicrosoftExcel>(kodLst, param, data, info);
+    if (druh == CBoExportDruh::MicrosoftExcel) {
+        auto excel = std::make_unique<CBoExportMicrosoftExcel>(kodLst, param, data, info);
+        if (m_otazkaSesit)
+            excel->SetOtazkaPrepsat([otazka = m_otazkaSesit](const QString& text) {
+                return CBoExportMicrosoftExcel::OdpovedZKodu(otazka(text));
+            });
+        return excel;
+    }
     return VytvorTabulky(druh, param, data, info);
 }
 

@@ -80,6 +80,20 @@ CBoExportMicrosoftExcel::CBoExportMicrosoftExcel(quint16 kodLst, const CAoSestPa
     m_uspech = excelText(tiskarna ? kExcelUspechTiskarna : kExcelUspechSoubor, nazev);
 }
 
+CBoExportMicrosoftExcel::Odpoved CBoExportMicrosoftExcel::OdpovedZKodu(int kod)
+{
+    switch (kod) {
+    case 1:
+        return Odpoved::Ano;
+    case 6:
+        return Odpoved::AnoVsem;
+    case 7:
+        return Odpoved::NeVsem;
+    default:
+        return Odpoved::Ne;
+    }
+}
+
 QString CBoExportMicrosoftExcel::BuildEmployeePath(const QString& zaklad, const QString& jmeno,
                                                    qint32 pracovnik)
 {

@@ -24,6 +24,9 @@ public:
         NeVsem
     };
     using OtazkaPrepsat = std::function<Odpoved(const QString& otazka)>;
+    // The answer of the question dialog's button code: 1 "Ano", 6 "Ano všem", 7 "Ne všem",
+    // anything else "Ne".
+    static Odpoved OdpovedZKodu(int kod);
 
     CBoExportMicrosoftExcel(quint16 kodLst, const CAoSestParam& param, CDBSestavy& data,
                             CBoExportTxtInfo& info);

@@ -181,6 +181,26 @@ TEST_F(CBoExportMicrosoftExcelTest, ExistingWorkbooksAreReplacedOrKeptAsTheClerk
         EXPECT_EQ(xlsxList(soubor(kNovakova)).bunky.at(QStringLiteral("B2")), QStringLiteral("A"));
         EXPECT_EQ(xlsxList(soubor(kDvorak)).bunky.at(QStringLiteral("C5")), QStringLiteral("n:6"));
     }
+    {
+        // The program's dialog answers by its button codes: "Ne" (2) asks again for the next.
+        CBoExportTxtInfo info = excelNastaveni();
+        CAoSestParam param;
+        param.popis = QStringLiteral("Mzdy");
+        param.typ_lst = 4;
+        CBoExportZapisovaceZakladni zapisovace(m_slozka.path());
+        int otazek = 0;
+        zapisovace.SetOtazkaPrepsatSesit([&](const QString&) {
+            ++otazek;
+            return 2;
+        });
+        const std::unique_ptr<CBoExport> zapis =
+            zapisovace.Vytvor(CBoExportDruh::MicrosoftExcel, kExcelSestava, param, m_sestavy, info);
+        EXPECT_EQ(zapis->ExportTxt(false, nullptr), 0);
+        EXPECT_EQ(otazek, 2);
+        EXPECT_EQ(CBoExportMicrosoftExcel::OdpovedZKodu(6), O::AnoVsem);
+        EXPECT_EQ(CBoExportMicrosoftExcel::OdpovedZKodu(7), O::NeVsem);
+        EXPECT_EQ(CBoExportMicrosoftExcel::OdpovedZKodu(1), O::Ano);
+    }
     // No temporary workbook is left behind.
     EXPECT_EQ(soubory(), (QStringList{kDvorak, kNovakova}));
 }
