@@ -44,6 +44,7 @@
 #include "reports/stores/CDBSestavy.h"
 #include "ui/CUiExpCNBTajCast.h"
 #include "ui/CUiExportOkno.h"
+#include "ui/CUiMsgYesAllDlg.h"
 #include "ui/CUiSestVybObdOdDo.h"
 #include "ui/CUiSqlParamDlg.h"
 #include "ui/CUiVolbyZapList.h"
@@ -96,6 +97,10 @@ public:
             const int pohled = GetActiveView();
             return (pohled == kPohledRocniSestavy || pohled == kPohledRocniZaPracovniky) &&
                    AskYesNoBox(platform::tr(kOtazkaDavkyReldp));
+        });
+        m_zapisovace.SetOtazkaPrepsatSesit([okno](const QString& otazka) {
+            return ShowYesAllQuestion(false, otazka, QString(), CUiMsgYesAllDlg::kIconInformation,
+                                      okno);
         });
         m_zapisovace.SetTajnaCast(
             [okno](const COleDateTime& d) { return CUiExpCNBTajCast::Zadat(d, okno); });

@@ -1,13 +1,27 @@
 #include "export/CBoExportSestPDF.h"
 
+#include "common/TextUtils.h"
+#include "db/CDaoProgress.h"
 #include "platform/PrintfFormat.h"
 #include "platform/StringTable.h"
+#include "reports/CBoExportTabulky.h"
 #include "reports/CBoExportTxtInfo.h"
+#include "reports/CBoNumIntervals.h"
 #include "reports/CBoSestavyVystup.h"
+#include "reports/stores/CDBSestavy.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
+#include <algorithm>
+#include <map>
+#include <vector>
 
 namespace {
+
+constexpr int kPdfZpracovava = 1659;
+constexpr quint16 kPdfListky = 12;
 
 QString text(int id, const QString& nazev)
 {
@@ -28,10 +42,52 @@ CBoExportSestPDF::CBoExportSestPDF(const CAoSestParam& param, CDBSestavy& data,
         m_info.m_adresar = exportAdresar;
     }
     m_info.DoExportDialog();
+    m_param.expInfo = m_info.m_expInfo;
     const bool tiskarna = m_info.IsTiskarna();
     m_chyba = text(6133, nazev);
     m_titul = text(tiskarna ? 6134 : 6135, nazev);
     m_uspech = text(tiskarna ? 6136 : 6137, nazev);
+}
+
+QString CBoExportSestPDF::NazevPracovnika(const QString& soubor, quint16 kodLst,
+                                          const QString& klic, const QString& jmeno)
+{
+    const QFileInfo info(soubor);
+    QString nazev = NahradyNazvuExportu(info.completeBaseName() + QLatin1Char('-') + klic);
+    if (kodLst == kPdfListky)
+        nazev += QLatin1Char('_') + GetSubString(jmeno, 1, QLatin1Char('\n')).trimmed();
+    const QString pripona = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+    return CleanExportFileName(nazev + pripona);
+}
+
+QString CBoExportSestPDF::NazevSkupiny(const QString& soubor, const QString& titul)
+{
+    const QFileInfo info(soubor);
+    QString nazev = NahradyNazvuExportu(info.completeBaseName() + QLatin1Char('-') + titul);
+    nazev.remove(QLatin1Char('\n'));
+    const QString pripona = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+    return CleanExportFileName(nazev + pripona);
+}
+
+bool CBoExportSestPDF::PrintFile(CBoSestavyVystup& vystup, const CAoSestParam& param,
+                                 const QString& cesta, const CBoNumIntervals& stranky, bool zeptat)
+{
+    if (zeptat && !SmiPrepsat(cesta))
+        return false;
+    // Printed beside its place, the document replaces an earlier one only when complete.
+    QTemporaryFile docasny(cesta + QStringLiteral(".XXXXXX"));
+    if (!docasny.open())
+        return false;
+    docasny.close();
+    if (!vystup.TiskDoPdf(m_info.KodLst(), param, docasny.fileName(), stranky) ||
+        QFileInfo(docasny.fileName()).size() == 0)
+        return false;
+    if (QFile::exists(cesta) && !QFile::remove(cesta))
+        return false;
+    if (!QFile::rename(docasny.fileName(), cesta))
+        return false;
+    docasny.setAutoRemove(false);
+    return true;
 }
 
 int CBoExportSestPDF::ExportPdf(bool disketa, CDaoProgress* prubeh, CBoSestavyVystup* vystup)
@@ -42,9 +98,77 @@ int CBoExportSestPDF::ExportPdf(bool disketa, CDaoProgress* prubeh, CBoSestavyVy
     // A PDF document is a file; a printer port takes the text formats only.
     if (!vystup || m_info.IsTiskarna())
         return 0;
-    if (!vystup->TiskDoPdf(m_info.KodLst(), m_param, m_cesta, m_info.m_intervaly))
+    const quint16 kod = m_info.KodLst();
+    if (m_param.expInfo.m_flag2 && CanSplitPerPracovnik(kod))
+        return PrintPerPracovnik(*vystup);
+    if (m_param.expInfo.m_flag3 && CanSplitPerSkupina(kod))
+        return PrintPerSkupina(*vystup);
+    CAoSestParam param = m_param;
+    param.expInfo.m_hodnota = 0;
+    return PrintFile(*vystup, param, m_cesta, m_info.m_intervaly, false) ? 1 : 0;
+}
+
+int CBoExportSestPDF::PrintPerPracovnik(CBoSestavyVystup& vystup)
+{
+    const quint16 kod = m_info.KodLst();
+    const std::map<qint32, CDBSestavy::SestavaPracovnik> pracovnici = m_data.ListSestavaPracovnici(
+        GetSestavaTable(kod), GetSestavaColumns(kod), GetSestavaFilter(kod), GetSestavaOrder(kod));
+    if (m_prubeh)
+        m_prubeh->SetRange(0, int(pracovnici.size()));
+    const QFileInfo zaklad(m_cesta);
+    const QDir slozka = zaklad.dir();
+    int vysledek = 1;
+    CAoSestParam param = m_param;
+    for (const auto& [id, pracovnik] : pracovnici) {
+        if (m_prubeh)
+            m_prubeh->SetMessage(platform::formatPrintf(
+                platform::tr(kPdfZpracovava), {qint64(id), pracovnik.klic, NazevSestavy()}));
+        param.expInfo.m_hodnota = id;
+        const QString cesta = slozka.filePath(
+            NazevPracovnika(zaklad.fileName(), kod, pracovnik.klic, pracovnik.jmeno));
+        if (!PrintFile(vystup, param, cesta, CBoNumIntervals(), true)) {
+            vysledek = 0;
+            break;
+        }
+        if (m_prubeh)
+            m_prubeh->StepIt();
+    }
+    m_cesta = slozka.path() + QLatin1Char('/');
+    return vysledek;
+}
+
+int CBoExportSestPDF::PrintPerSkupina(CBoSestavyVystup& vystup)
+{
+    CAoSestParam param = m_param;
+    param.expInfo.m_hodnota = 0;
+    const QStringList titulky = vystup.TitulkyStran(m_info.KodLst(), param);
+    // The pages of each title in the order the titles first appear; a title met again after
+    // another continues its own file instead of replacing it.
+    std::vector<std::pair<QString, QStringList>> skupiny;
+    for (qsizetype i = 0; i < titulky.size(); ++i) {
+        auto it = std::find_if(skupiny.begin(), skupiny.end(),
+                               [&](const auto& s) { return s.first == titulky[i]; });
+        if (it == skupiny.end())
+            it = skupiny.insert(skupiny.end(), {titulky[i], {}});
+        it->second << QString::number(i + 1);
+    }
+    if (m_prubeh)
+        m_prubeh->SetRange(0, int(skupiny.size()));
+    const QFileInfo zaklad(m_cesta);
+    const QDir slozka = zaklad.dir();
+    m_cesta = slozka.path() + QLatin1Char('/');
+    if (skupiny.empty())
         return 0;
-    return QFileInfo(m_cesta).size() > 0 ? 1 : 0;
+    for (const auto& [titul, stranky] : skupiny) {
+        CBoNumIntervals intervaly;
+        intervaly.Parse(stranky.join(QLatin1Char(',')));
+        if (!PrintFile(vystup, param, slozka.filePath(NazevSkupiny(zaklad.fileName(), titul)),
+                       intervaly, false))
+            return 0;
+        if (m_prubeh)
+            m_prubeh->StepIt();
+    }
+    return 1;
 }
 
 QString NazevSouboruPdf(const QString& nazev, const QString& vyber)

@@ -4,9 +4,14 @@
 
 #include <QString>
 
-// Any printed report as a PDF file: the report view prints it through its ordinary print
-// cycle into the file. The file is named after the report (and its selection), in the data's
-// export folder unless the settings came from the report's saved target.
+class CBoNumIntervals;
+
+// Any printed report as PDF files: the report view prints it through its ordinary print
+// cycle into the file. One file of the whole report; with the choice of the settings dialog,
+// where the report allows it, one file per employee of the report's work table or one per page
+// title (the pages of a title met again join its file). The files are named after the report
+// (and its selection), in the data's export folder unless the settings came from the report's
+// saved target; each file is written beside its place and moved in when complete.
 class CBoExportSestPDF : public CBoExport
 {
 public:
@@ -15,7 +20,25 @@ public:
     CBoExportSestPDF(const CAoSestParam& param, CDBSestavy& data, CBoExportTxtInfo& info,
                      const QString& exportAdresar, const QString& vyber = {});
 
+    // 1 when every file was written; after a split the output path is the files' folder.
     int ExportPdf(bool disketa, CDaoProgress* prubeh, CBoSestavyVystup* vystup) override;
+
+    // The file of an employee: the report's file name, "-" and the key text ("Novák Jan.17")
+    // with the replacements of every export name; the pay slips add "_" and the second line of
+    // the employee text as it stands.
+    static QString NazevPracovnika(const QString& soubor, quint16 kodLst, const QString& klic,
+                                   const QString& jmeno);
+    // The file of a page title: the report's file name, "-" and the title, the replacements,
+    // line feeds removed.
+    static QString NazevSkupiny(const QString& soubor, const QString& titul);
+
+private:
+    // One document at the path (of the pages of the intervals, every page without any) for
+    // the parameters as they stand; asks before replacing an existing file when `zeptat`.
+    bool PrintFile(CBoSestavyVystup& vystup, const CAoSestParam& param, const QString& cesta,
+                   const CBoNumIntervals& stranky, bool zeptat);
+    int PrintPerPracovnik(CBoSestavyVystup& vystup);
+    int PrintPerSkupina(CBoSestavyVystup& vystup);
 };
 
 // The PDF file name of a report: the name, "-" and the selection when there is one, ".PDF";

@@ -1,6 +1,13 @@
 #include "export/CBoExportZapisovaceZakladni.h"
 
 #include "export/CBoExportSestPDF.h"
+#include "export/dwh/CBoExportSestDWH.h"
+#include "export/spreadsheet/CBoExportKSezHpXLS.h"
+#include "export/spreadsheet/CBoExportMicrosoftExcel.h"
+#include "export/spreadsheet/CBoExportP104XLS.h"
+#include "export/spreadsheet/CBoExportPrehSrazXLS.h"
+#include "export/spreadsheet/CBoExportPrehVyuctFinXLS.h"
+#include "export/spreadsheet/CBoExportRekapXLS.h"
 #include "export/text/CBoExportHP.h"
 #include "export/text/CBoExportP104.h"
 #include "export/text/CBoExportPM.h"
@@ -25,6 +32,7 @@
 #include "export/xml/CBoExportZPHromad228XML.h"
 #include "export/xml/CBoExportZPPrehl228XML.h"
 #include "export/xml/CBoUSExportXML.h"
+#include "reports/stores/CDBSestavy.h"
 
 std::unique_ptr<CBoExport> CBoExportZapisovaceZakladni::Vytvor(CBoExportDruh druh, quint16 kodLst,
                                                                const CAoSestParam& param,
@@ -89,7 +97,42 @@ std::unique_ptr<CBoExport> CBoExportZapisovaceZakladni::Vytvor(CBoExportDruh dru
         return std::make_unique<CBoExportVypListekXML>(param, data, info, m_exportAdresar);
     if (auto danove = VytvorDanove(druh, param, data, info))
         return danove;
-    return nullptr;
+    if (druh == CBoExportDruh::SestDWH) {
+        std::unique_ptr<CBoDwhVolani> volani;
+        if (CDaoZulpasData* db = data.GetData())
+            volani = std::make_unique<CBoDwhVolaniDatabaze>(*db);
+        return std::make_unique<CBoExportSestDWH>(param, data, info, std::move(volani));
+    }
+    if (druh == CBoExportDruh::MicrosoftExcel) {
+        auto excel = std::make_unique<CBoExportMicrosoftExcel>(kodLst, param, data, info);
+        if (m_otazkaSesit)
+            excel->SetOtazkaPrepsat([otazka = m_otazkaSesit](const QString& text) {
+                return CBoExportMicrosoftExcel::OdpovedZKodu(otazka(text));
+            });
+        return excel;
+    }
+    return VytvorTabulky(druh, param, data, info);
+}
+
+std::unique_ptr<CBoExport> CBoExportZapisovaceZakladni::VytvorTabulky(CBoExportDruh druh,
+                                                                      const CAoSestParam& param,
+                                                                      CDBSestavy& data,
+                                                                      CBoExportTxtInfo& info)
+{
+    switch (druh) {
+    case CBoExportDruh::P104XLS:
+        return std::make_unique<CBoExportP104XLS>(param, data, info);
+    case CBoExportDruh::RekapXLS:
+        return std::make_unique<CBoExportRekapXLS>(param, data, info);
+    case CBoExportDruh::PrehVyuctFinXLS:
+        return std::make_unique<CBoExportPrehVyuctFinXLS>(param, data, info);
+    case CBoExportDruh::PrehSrazXLS:
+        return std::make_unique<CBoExportPrehSrazXLS>(param, data, info);
+    case CBoExportDruh::KSezHpXLS:
+        return std::make_unique<CBoExportKSezHpXLS>(param, data, info);
+    default:
+        return nullptr;
+    }
 }
 
 std::unique_ptr<CBoExport> CBoExportZapisovaceZakladni::VytvorDanove(CBoExportDruh druh,

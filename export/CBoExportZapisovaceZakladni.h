@@ -42,6 +42,13 @@ public:
         m_tajnaCast = std::move(tajnaCast);
     }
 
+    // The question about a user report's workbook that exists already ("Ano", "Ano všem",
+    // "Ne", "Ne všem"); without it such a workbook is replaced.
+    void SetOtazkaPrepsatSesit(std::function<int(const QString& otazka)> otazka)
+    {
+        m_otazkaSesit = std::move(otazka);
+    }
+
     // The quote text of the accounting media's quoted fields (the data set's setting).
     void SetUvozovkyUM(QString uvozovky) { m_uvozovkyUM = std::move(uvozovky); }
 
@@ -53,6 +60,10 @@ private:
     std::unique_ptr<CBoExport> VytvorDanove(CBoExportDruh druh, const CAoSestParam& param,
                                             CDBSestavy& data, CBoExportTxtInfo& info);
 
+    // The tab-separated spreadsheets of the payroll reports.
+    std::unique_ptr<CBoExport> VytvorTabulky(CBoExportDruh druh, const CAoSestParam& param,
+                                             CDBSestavy& data, CBoExportTxtInfo& info);
+
     QString m_exportAdresar;
     QString m_hostSchematCssz;
     QString m_hostMf = QString::fromLatin1(RegistryValues::kSchemaHostMFDefault);
@@ -60,4 +71,5 @@ private:
     std::function<bool()> m_otazkaDavkyReldp;
     std::function<std::optional<QString>(const COleDateTime&)> m_tajnaCast;
     QString m_uvozovkyUM = QStringLiteral("\"");
+    std::function<int(const QString&)> m_otazkaSesit;
 };

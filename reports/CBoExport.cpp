@@ -98,7 +98,7 @@ int CBoExport::ExportPdf(bool disketa, CDaoProgress* prubeh, CBoSestavyVystup* v
     return 0;
 }
 
-int CBoExport::ExportData(bool disketa, CDaoProgress* prubeh, CBoSestavyVystup* vystup)
+int CBoExport::WriteDwh(bool disketa, CDaoProgress* prubeh, CBoSestavyVystup* vystup)
 {
     Q_UNUSED(disketa);
     Q_UNUSED(prubeh);
@@ -300,6 +300,15 @@ int CBoExport::ZapisVystup(const std::function<void()>& zapis)
     if (!Finish())
         return selhani();
     return 1;
+}
+
+int CBoExport::ZapisDalsiSoubor(const QString& nazev, const std::function<void()>& zapis)
+{
+    const QString prvni = m_cesta;
+    m_cesta = m_info.GetFilePath(nazev, true);
+    const int vysledek = ZapisVystup(zapis);
+    m_cesta = prvni;
+    return vysledek;
 }
 
 int CBoExport::ZapisVystupy(const QString& zaklad, const QRegularExpression& stareNazvy,

@@ -36,7 +36,7 @@ public:
     // Non-zero on success.
     virtual int ExportPdf(bool disketa, CDaoProgress* prubeh, CBoSestavyVystup* vystup);
     // The data-warehouse feed; non-zero on success.
-    virtual int ExportData(bool disketa, CDaoProgress* prubeh, CBoSestavyVystup* vystup);
+    virtual int WriteDwh(bool disketa, CDaoProgress* prubeh, CBoSestavyVystup* vystup);
     // The format code of the writer's medium; 0 for writers without one.
     virtual quint16 GetFormatMedia() const { return 0; }
     // The output path: the settings' file name in their folder (made when missing unless
@@ -87,6 +87,9 @@ protected:
     // be opened, `zapis` fails (CBoExportChyba) or the output cannot be completed, nothing is
     // left of it, the reason follows the failure text and the result is 0.
     int ZapisVystup(const std::function<void()>& zapis);
+    // A second file of the output, `nazev` in the settings' folder, written as ZapisVystup
+    // writes; the output path stays the first file's, which the driver shows.
+    int ZapisDalsiSoubor(const QString& nazev, const std::function<void()>& zapis);
     // The clerk's choice of output: unless the settings are already confirmed, the file
     // `soubor` in `slozka` is proposed; then the export settings dialog (line width `sirka`,
     // 0 for none). True when the output goes to a printer.

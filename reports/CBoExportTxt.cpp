@@ -40,6 +40,11 @@ bool CBoExportTxt::IsOpen() const
     return m_soubor || m_port;
 }
 
+bool CBoExportTxt::SmiPrepsat(const QString& cesta) const
+{
+    return !QFileInfo::exists(cesta) || !m_otazka || m_otazka(platform::tr(kOtazkaPrepsat));
+}
+
 bool CBoExportTxt::OpenFile()
 {
     AbortFile();
@@ -60,7 +65,7 @@ bool CBoExportTxt::OpenFile()
         WritePrinterInit();
         return true;
     }
-    if (QFileInfo::exists(m_cesta) && m_otazka && !m_otazka(platform::tr(kOtazkaPrepsat))) {
+    if (!SmiPrepsat(m_cesta)) {
         // Declined: the writer reports its own failure text; the file stays as it was.
         return false;
     }

@@ -62,6 +62,10 @@ public:
         m_otazka = std::move(otazka);
     }
 
+    // Whether a file may be written at the path: it does not exist, or the overwrite question
+    // (when one is set) says yes.
+    bool SmiPrepsat(const QString& cesta) const;
+
     // Pads a text into a field of the width: mode 1 blanks before, 2 zeros before, 3 blanks
     // after, 4 zeros after, 5 unchanged but empty when only "0.,;:/ " is in it, 6 unchanged but
     // "0" when blank, any other mode empty; then cut to the width.

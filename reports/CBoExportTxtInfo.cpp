@@ -270,10 +270,15 @@ QString CleanExportFileName(const QString& nazev)
 
 QString CleanExportName(const QString& nazev, const QString& pripona, const QString& typ)
 {
-    QString soubor = pripona.isEmpty() ? nazev : nazev + QLatin1Char('-') + pripona;
-    soubor.replace(QStringLiteral("; "), QStringLiteral("-"));
-    soubor.replace(QStringLiteral(" - "), QStringLiteral("_"));
-    soubor.replace(QLatin1Char(' '), QLatin1Char('_'));
-    soubor.replace(QLatin1Char('/'), QLatin1Char('_'));
-    return CleanExportFileName(soubor + typ);
+    return CleanExportFileName(
+        NahradyNazvuExportu(pripona.isEmpty() ? nazev : nazev + QLatin1Char('-') + pripona) + typ);
+}
+
+QString NahradyNazvuExportu(QString nazev)
+{
+    nazev.replace(QStringLiteral("; "), QStringLiteral("-"));
+    nazev.replace(QStringLiteral(" - "), QStringLiteral("_"));
+    nazev.replace(QLatin1Char(' '), QLatin1Char('_'));
+    nazev.replace(QLatin1Char('/'), QLatin1Char('_'));
+    return nazev;
 }

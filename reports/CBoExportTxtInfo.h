@@ -147,3 +147,5 @@ QString CleanExportFileName(const QString& nazev);
 // extension; "; " becomes "-", " - " "_", blanks and "/" "_", and the result is cleaned as
 // CleanExportFileName cleans it.
 QString CleanExportName(const QString& nazev, const QString& pripona, const QString& typ);
+// The replacements of every export name: "; " becomes "-", " - " "_", blanks and "/" "_".
+QString NahradyNazvuExportu(QString nazev);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 class CAoSestParam;
@@ -18,6 +19,14 @@ public:
     // some are set); true when the file was written with at least one page.
     virtual bool TiskDoPdf(quint16 kodLst, const CAoSestParam& param, const QString& cesta,
                            const CBoNumIntervals& stranky) = 0;
+    // The title of every page of the report in page order, as the print prepares the pages;
+    // empty when it cannot prepare them.
+    virtual QStringList TitulkyStran(quint16 kodLst, const CAoSestParam& param)
+    {
+        Q_UNUSED(kodLst);
+        Q_UNUSED(param);
+        return {};
+    }
     // Releases the report objects and the page map the print built.
     virtual void UvolnitSestavy() = 0;
     // The designer's PDF of pages od to po (both 0: all pages); non-zero on success.

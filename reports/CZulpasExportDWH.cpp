@@ -26,7 +26,7 @@ void CZulpasExportDWH::Run(quint16 kodLst, bool uzavreno, CAoSestParam& param, C
         const std::unique_ptr<CBoExportPrubeh> prubeh =
             OtevritPrubeh(m_okno, *zapisovac, param, false);
         const UvolneniSestav uvolneni(vystup);
-        vysledek = zapisovac->ExportData(info.IsDisketa(), prubeh->Progress(), &vystup);
+        vysledek = zapisovac->WriteDwh(info.IsDisketa(), prubeh->Progress(), &vystup);
     }
     if (vysledek != 0)
         m_okno.ExportovanySoubor(zapisovac->m_uspech, zapisovac->m_cesta, false);

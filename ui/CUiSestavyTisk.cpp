@@ -48,8 +48,8 @@ void CUiSestavyTisk::OnPrint(QPrinter& printer)
         CAoTiskInfo info;
         info.m_nCurPage = strana;
         info.m_pdfExport = pdf;
-        const auto orientace =
-            m_sestavy.IsPortrait(info) ? QPageLayout::Portrait : QPageLayout::Landscape;
+        const auto orientace = !m_naSirku && m_sestavy.IsPortrait(info) ? QPageLayout::Portrait
+                                                                        : QPageLayout::Landscape;
         printer.setPageOrientation(orientace);
         if (!prvniOrientace)
             prvniOrientace = orientace;

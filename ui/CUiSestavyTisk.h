@@ -20,6 +20,8 @@ public:
 
     // Pages to print; an empty list prints every page.
     void SetIntervaly(const CBoNumIntervals& intervaly) { m_intervaly = intervaly; }
+    // Every page landscape, whatever its report says (the reports PDF files take so).
+    void SetNaSirku(bool naSirku) { m_naSirku = naSirku; }
     // The number of pages drawn by the last print.
     int VytisknutoStran() const { return m_vytisknuto; }
     // Asked before each page with its number; false stops the job, which is then abandoned.
@@ -43,4 +45,5 @@ private:
     int m_vytisknuto = 0;
     std::function<bool(int)> m_predStranou;
     bool m_preruseno = false;
+    bool m_naSirku = false;
 };

@@ -13,6 +13,7 @@ public:
 
     bool TiskDoPdf(quint16 kodLst, const CAoSestParam& param, const QString& cesta,
                    const CBoNumIntervals& stranky) override;
+    QStringList TitulkyStran(quint16 kodLst, const CAoSestParam& param) override;
     void UvolnitSestavy() override;
     // The external report designer has no run time on this platform: nothing is written.
     int DesignerPdf(const CAoSestParam& param, const QString& cesta, int od, int po) override;

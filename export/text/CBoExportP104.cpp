@@ -119,15 +119,16 @@ void CBoExportP104::AddText(const QString& text, QString& radek) const
 
 void CBoExportP104::AddCislo(qint32 hodnota, QString& radek) const
 {
-    if (hodnota == 0) {
-        radek += QLatin1Char('0') + m_oddelovac;
-        return;
-    }
-    // Whole thousandths, so no rounding can move a digit.
+    radek += FormatTisicinyP104(hodnota) + m_oddelovac;
+}
+
+QString FormatTisicinyP104(qint32 hodnota)
+{
+    if (hodnota == 0)
+        return QStringLiteral("0");
     const qint64 velikost = hodnota < 0 ? -qint64(hodnota) : qint64(hodnota);
-    radek += (hodnota < 0 ? QStringLiteral("-") : QString()) + QString::number(velikost / 1000) +
-             QLatin1Char(',') +
-             QString::number(velikost % 1000).rightJustified(3, QLatin1Char('0')) + m_oddelovac;
+    return (hodnota < 0 ? QStringLiteral("-") : QString()) + QString::number(velikost / 1000) +
+           QLatin1Char(',') + QString::number(velikost % 1000).rightJustified(3, QLatin1Char('0'));
 }
 
 void CBoExportP104::AddHlavicka(QString& radek) const
@@ -221,10 +222,7 @@ int CBoExportP104::ExportTxt(bool disketa, CDaoProgress* prubeh)
     if (tarify.empty())
         return 1;
 
-    // The driver shows the first file.
-    const QString prvni = m_cesta;
-    m_cesta = m_info.GetFilePath(GetNazevOddilu(m_info.m_soubor), true);
-    const int vysledek = ZapisVystup([this, &tarify] {
+    return ZapisDalsiSoubor(GetNazevOddilu(m_info.m_soubor), [this, &tarify] {
         for (const CAoP104TarRadek& t : tarify) {
             if (const QString radek = RadekTarifu(t); !radek.isEmpty()) {
                 WriteText(radek);
@@ -233,8 +231,4 @@ int CBoExportP104::ExportTxt(bool disketa, CDaoProgress* prubeh)
             Krok();
         }
     });
-    if (vysledek == 0)
-        return 0;
-    m_cesta = prvni;
-    return 1;
 }

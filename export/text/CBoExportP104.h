@@ -46,3 +46,7 @@ private:
     QString m_pripona;
     QString m_ico;
 };
+
+// A statistics value of thousandths: "0" for 0, otherwise three decimals and a decimal comma
+// ("1,234", "-0,500"), whole thousandths, so no rounding can move a digit.
+QString FormatTisicinyP104(qint32 hodnota);

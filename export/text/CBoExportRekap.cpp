@@ -65,13 +65,8 @@ CBoExportRekap::CBoExportRekap(const CAoSestParam& param, CDBSestavy& data, CBoE
     : CBoExport(param, data, info)
 {
     m_chyba = platform::tr(kRkChyba);
-    const RekapDruh* druh = rekapDruh(param.kod_data);
-    m_kodLst = druh ? druh->kodLst : param.kod_data;
-    for (int i = 0; i < 4; ++i)
-        if (const qint32 kod = GetSubStringLong(param.txt_param, i, QLatin1Char('\n'), 0); kod != 0)
-            m_seskupeni.push_back(quint16(kod));
-    if (m_seskupeni.empty())
-        m_seskupeni = {102, 100};
+    m_kodLst = KodLstDruhu(param.kod_data);
+    m_seskupeni = Seskupeni(param);
 
     QString parametry = param.lst_param;
     const bool vychozi = GetSubStringLong(parametry, 3, QLatin1Char('\n'), 0) == 0;
@@ -91,7 +86,7 @@ CBoExportRekap::CBoExportRekap(const CAoSestParam& param, CDBSestavy& data, CBoE
     for (const int sirka : m_sirky)
         m_cary.push_back(QString(qMax(sirka, 0), QLatin1Char('-')));
 
-    QString soubor = QString::fromLatin1(druh ? druh->kmen : "REKAP");
+    QString soubor = KmenDruhu(param.kod_data);
     if (!param.vytvor_txt.isEmpty())
         soubor += QLatin1Char('-') + param.vytvor_txt;
     soubor += QStringLiteral(".TXT");
@@ -101,6 +96,29 @@ CBoExportRekap::CBoExportRekap(const CAoSestParam& param, CDBSestavy& data, CBoE
     m_uspech = platform::tr(tiskarna ? kRkUspechTiskarna : kRkUspechSoubor);
     if (vychozi)
         m_uspech = platform::tr(kRkSVychozimi) + QStringLiteral("\r\n") + m_uspech;
+}
+
+quint16 CBoExportRekap::KodLstDruhu(quint16 kodData)
+{
+    const RekapDruh* druh = rekapDruh(kodData);
+    return druh ? druh->kodLst : kodData;
+}
+
+QString CBoExportRekap::KmenDruhu(quint16 kodData)
+{
+    const RekapDruh* druh = rekapDruh(kodData);
+    return QString::fromLatin1(druh ? druh->kmen : "REKAP");
+}
+
+std::vector<quint16> CBoExportRekap::Seskupeni(const CAoSestParam& param)
+{
+    std::vector<quint16> seskupeni;
+    for (int i = 0; i < 4; ++i)
+        if (const qint32 kod = GetSubStringLong(param.txt_param, i, QLatin1Char('\n'), 0); kod != 0)
+            seskupeni.push_back(quint16(kod));
+    if (seskupeni.empty())
+        seskupeni = {102, 100};
+    return seskupeni;
 }
 
 int CBoExportRekap::GetNadpisId(quint16 kodData, int radek) const

@@ -22,6 +22,13 @@ public:
     int GetNadpisId(quint16 kodData, int radek) const;
     // The row kind a code stands for.
     static qint32 NormalizeKod(qint32 kod);
+    // The list code the rows of a data kind are stored under, and the file's base name
+    // ("REKAPUTV"...); the data kind itself and "REKAP" for another kind.
+    static quint16 KodLstDruhu(quint16 kodData);
+    static QString KmenDruhu(quint16 kodData);
+    // The column kinds of the accounting-unit recapitulation: the non-zero numbers of the
+    // second layout text's lines 0 to 3, else 102, 100.
+    static std::vector<quint16> Seskupeni(const CAoSestParam& param);
 
     int m_delka = 65;
     int m_sirka = 100;

@@ -73,13 +73,9 @@ bool paticeVL(const CAoRadekVL& r)
 }
 
 // The replacements of a file name part: "; " and " - " as the run's selection, blanks and "/".
-QString nazevCastiVL(QString text)
+QString nazevCastiVL(const QString& text)
 {
-    text.replace(QStringLiteral("; "), QStringLiteral("-"));
-    text.replace(QStringLiteral(" - "), QStringLiteral("_"));
-    text.replace(QLatin1Char(' '), QLatin1Char('_'));
-    text.replace(QLatin1Char('/'), QLatin1Char('_'));
-    return text;
+    return NahradyNazvuExportu(text);
 }
 
 // The language the slips speak: English and German have tables of their own, every other

@@ -78,6 +78,7 @@ struct CAoPotOsr111Mesic;
 struct CAoPotOsr111Zapis;
 struct CAoPotVptZapis;
 struct CAoP104Radek;
+struct CAoRekapitRadek;
 struct CAoP104TarRadek;
 class CDaoSestP313Pohl;
 class CDaoSestP313Vedl;
@@ -696,6 +697,23 @@ public:
     void LoadUzivSestPrac(std::map<qint32, CAoUzivSestRadek>& radky, quint16 kodLst,
                           qint32 pracovnik, quint8 typ, int n);
     QString GetUzivSestJmeno(quint16 kodLst, qint32 pracovnik, quint8 typ);
+    // The employees of a report's work table, for exports that write a file (or call the
+    // warehouse) per employee: `SELECT sloupce FROM tabulka` of the firm and user, with the
+    // report's condition and grouping when it has them. Each id once with the first line of
+    // its employee text "." and its id, its unit and employee texts (the first row wins; a
+    // text the columns do not hold keeps the previous row's). Ascending by id.
+    struct SestavaPracovnik
+    {
+        QString klic;
+        QString utvar;
+        QString jmeno;
+    };
+    std::map<qint32, SestavaPracovnik> ListSestavaPracovnici(const QString& tabulka,
+                                                              const QString& sloupce,
+                                                              const QString& podminka,
+                                                              const QString& seskupeni);
+    // The employees who have rows of the kind, in ascending id.
+    std::vector<qint32> ListUzivSestPracovnici(quint16 kodLst, quint8 typ);
 
     // ---- health-insurer change notices (ZSEST_ZMENY_ZP), per firm and user ----
     // Replaces the rows of the firm and user by these, in one transaction: a row that cannot
@@ -1207,6 +1225,8 @@ public:
     void OpenRekapitSkupina(quint16 kodLst, quint8 skupina);
     bool NextRekapitRadek(qint32& kod, quint16& kodLst, QString& text);
     void CloseRekapitSkupina();
+    // Every row of the list code in running order (the list is replaced).
+    void ReadRekapit(quint16 kodLst, std::vector<CAoRekapitRadek>& radky);
 
 private:
     // Inserts one row of a work table through its binding, the values bound, in a transaction

@@ -5,6 +5,7 @@
 #include "db/CDaoODBCDatabase.h"
 #include "db/DaoErrorReport.h"
 #include "db/recordsets/ZsestPlatbyRecordsets.h"
+#include "reports/stores/CAoRekapitRadek.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/SestavyTabulka.h"
 #include "reports/stores/SlotZapisu.h"
@@ -121,4 +122,18 @@ bool CDBSestavy::NextRekapitRadek(qint32& kod, quint16& kodLst, QString& text)
 void CDBSestavy::CloseRekapitSkupina()
 {
     ZavritSlot(m_rekapitCteni);
+}
+
+void CDBSestavy::ReadRekapit(quint16 kodLst, std::vector<CAoRekapitRadek>& radky)
+{
+    radky.clear();
+    CDaoSestRekapitulace rs(m_database);
+    CDaoSqlText filtr(m_uzivFiltr);
+    filtr += " AND kod_lst=";
+    filtr.appendValue(qint32(kodLst));
+    rs.m_strFilter = filtr;
+    rs.m_strSort = QStringLiteral("poradi");
+    rs.Open();
+    for (; !rs.IsEOF(); rs.MoveNext())
+        radky.push_back({rs.m_kod, rs.m_skupina, rs.m_text, rs.m_vyska, rs.m_poradi});
 }

@@ -382,3 +382,20 @@ QString CDBSestavy::GetUzivSestJmeno(quint16 kodLst, qint32 pracovnik, quint8 ty
         rs.GetFieldString(QStringLiteral("uplne_jmeno"), jmeno);
     return jmeno;
 }
+
+std::vector<qint32> CDBSestavy::ListUzivSestPracovnici(quint16 kodLst, quint8 typ)
+{
+    CDaoSqlText sql = uzivSestVyber(m_uzivFiltr, "SELECT pracovnik_id", kodLst);
+    sql += QStringLiteral(" AND typ_radku=");
+    sql.appendValue(qint32(typ));
+    sql += QStringLiteral(" GROUP BY pracovnik_id ORDER BY pracovnik_id");
+    CDaoODBCRecordset rs(m_database);
+    rs.Open(CDaoODBCRecordset::AFX_DAO_USE_DEFAULT_TYPE, sql);
+    std::vector<qint32> pracovnici;
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        qint32 pracovnik = 0;
+        rs.GetFieldLong(QStringLiteral("pracovnik_id"), pracovnik);
+        pracovnici.push_back(pracovnik);
+    }
+    return pracovnici;
+}

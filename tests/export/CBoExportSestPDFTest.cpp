@@ -5,8 +5,10 @@
 #include "reports/CBoNumIntervals.h"
 #include "reports/CBoSestavyVystup.h"
 #include "reports/stores/CDBSestavy.h"
+#include "support/FileBytes.h"
 #include "support/TempFolder.h"
 
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -99,12 +101,18 @@ TEST(CBoExportSestPDFTest, FileTargetInTheExportFolder)
     EXPECT_EQ(vystup.kod, 5);
     EXPECT_EQ(vystup.prvni, 2U);
     EXPECT_EQ(zapisovac->m_cesta, adresar + QStringLiteral("/Mzdová_rekapitulace.PDF"));
-    EXPECT_EQ(vystup.cesta, zapisovac->m_cesta);
+    // Printed beside the file and moved in when complete: only the file is left.
+    EXPECT_NE(vystup.cesta, zapisovac->m_cesta);
+    EXPECT_EQ(readFile(zapisovac->m_cesta), QByteArray("%PDF-1.4\n"));
+    EXPECT_EQ(QDir(adresar).entryList(QDir::Files),
+              QStringList{QStringLiteral("Mzdová_rekapitulace.PDF")});
 
     // The print writes nothing: a failure, not a success without a file.
+    // A failed print leaves the earlier file as it was and no partial one.
     vystup.zapsat = false;
-    QFile::remove(zapisovac->m_cesta);
     EXPECT_EQ(zapisovac->ExportPdf(false, nullptr, &vystup), 0);
+    EXPECT_EQ(readFile(zapisovac->m_cesta), QByteArray("%PDF-1.4\n"));
+    EXPECT_EQ(QDir(adresar).entryList(QDir::Files).size(), 1);
     // No writer for a report without one.
     EXPECT_FALSE(
         zapisovace.Vytvor(CBoExportDruh::Zadny, 5, sestava(QStringLiteral("R")), data, info));
@@ -123,4 +131,22 @@ TEST(CBoExportSestPDFTest, SavedPrinterTargetTakesThePrinterTextsAndWritesNoFile
     SouborovyVystup vystup;
     EXPECT_EQ(zapisovac.ExportPdf(false, nullptr, &vystup), 0);
     EXPECT_TRUE(vystup.cesta.isEmpty());
+}
+
+TEST(CBoExportSestPDFNazvy, EmployeeAndGroupFilesAreNamedFromTheirTexts)
+{
+    const QString listky = QStringLiteral("Výplatní_lístky.PDF");
+    // The pay slips add the second line of the employee text after the replacements.
+    EXPECT_EQ(CBoExportSestPDF::NazevPracovnika(listky, 12, QStringLiteral("Svoboda Petr.5"),
+                                                QStringLiteral("Svoboda Petr\n B 2 ")),
+              QStringLiteral("Výplatní_lístky-Svoboda_Petr.5_B 2.PDF"));
+    EXPECT_EQ(CBoExportSestPDF::NazevPracovnika(listky, 3, QStringLiteral("Novák Jan.17"),
+                                                QStringLiteral("Novák Jan\nA 1")),
+              QStringLiteral("Výplatní_lístky-Novák_Jan.17.PDF"));
+    // A name cannot lead out of the folder.
+    EXPECT_FALSE(CBoExportSestPDF::NazevPracovnika(listky, 12, QStringLiteral("x.1"),
+                                                   QStringLiteral("x\n../../etc"))
+                     .contains(QLatin1Char('/')));
+    EXPECT_EQ(CBoExportSestPDF::NazevSkupiny(listky, QStringLiteral("Útvar 1; Dílna\n")),
+              QStringLiteral("Výplatní_lístky-Útvar_1-Dílna.PDF"));
 }

@@ -107,7 +107,7 @@ public:
     {
         return zapis("pdf", disketa);
     }
-    int ExportData(bool disketa, CDaoProgress*, CBoSestavyVystup*) override
+    int WriteDwh(bool disketa, CDaoProgress*, CBoSestavyVystup*) override
     {
         return zapis("dwh", disketa);
     }

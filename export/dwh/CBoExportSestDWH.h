@@ -1,0 +1,70 @@
+#pragma once
+
+#include "reports/CBoExport.h"
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+class CDaoZulpasData;
+
+// Runs the calls of the data-warehouse procedures on the report data's database: the feed's
+// calls as one unit, kept together or undone together.
+class CBoDwhVolani
+{
+public:
+    virtual ~CBoDwhVolani() = default;
+    // Whether the database has the warehouse's procedures to call.
+    virtual bool MaProcedury() const { return true; }
+    // Begins the unit of the feed.
+    virtual void Zacit() = 0;
+    // Calls the procedure of the warehouse package with the numbers bound; false when the
+    // database refused it (the database layer has shown why).
+    virtual bool Zavolat(const QString& procedura, const std::vector<qint32>& argumenty) = 0;
+    // Keeps the calls made; false when they could not be kept.
+    virtual bool Potvrdit() = 0;
+    // Undoes every call of the unit.
+    virtual void Vratit() = 0;
+};
+
+// The calls on a database of the program: the statement "DIVIZEVOD.<procedure>(?, ...)" with
+// its numbers bound, as an anonymous block on the Oracle kind and as an ODBC procedure call
+// on SQL Server, all in one transaction. The desktop kind has no procedures: nothing is run
+// there and every call fails.
+class CBoDwhVolaniDatabaze : public CBoDwhVolani
+{
+public:
+    explicit CBoDwhVolaniDatabaze(CDaoZulpasData& data) : m_data(data) {}
+    ~CBoDwhVolaniDatabaze() override;
+
+    // Only the server kinds (Oracle, SQL Server) have stored procedures.
+    bool MaProcedury() const override;
+
+    void Zacit() override;
+    bool Zavolat(const QString& procedura, const std::vector<qint32>& argumenty) override;
+    bool Potvrdit() override;
+    void Vratit() override;
+
+private:
+    CDaoZulpasData& m_data;
+    bool m_otevreno = false;
+};
+
+// The data-warehouse feed: hands the run's pay slips to the stored procedures of package
+// DIVIZEVOD, once for the run and twice for each employee of the report, in a fixed order.
+// It writes no file and shows no settings dialog; the whole feed is one transaction, so a
+// refused call leaves the warehouse as it was before the feed.
+class CBoExportSestDWH : public CBoExport
+{
+public:
+    CBoExportSestDWH(const CAoSestParam& param, CDBSestavy& data, CBoExportTxtInfo& info,
+                     std::unique_ptr<CBoDwhVolani> volani);
+
+    // 1 when every call succeeded and was kept, 0 otherwise (nothing of the feed is kept).
+    int WriteDwh(bool disketa, CDaoProgress* prubeh, CBoSestavyVystup* vystup) override;
+
+    static constexpr const char* kBalik = "DIVIZEVOD.";
+
+private:
+    std::unique_ptr<CBoDwhVolani> m_volani;
+};

@@ -1,0 +1,253 @@
+#include "export/spreadsheet/CBoExportMicrosoftExcel.h"
+
+#include "common/CAoUSestSloupec.h"
+#include "common/TextUtils.h"
+#include "db/CDaoProgress.h"
+#include "db/CDaoZulpasData.h"
+#include "platform/PrintfFormat.h"
+#include "platform/StringTable.h"
+#include "reports/CBoExportTxtInfo.h"
+#include "reports/stores/CAoUzivSestRadek.h"
+#include "reports/stores/CDBSestavy.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryFile>
+#include <map>
+#include <optional>
+#include <vector>
+#include <xlsxwriter.h>
+
+namespace {
+
+constexpr int kExcelChyba = 9671;
+constexpr int kExcelTitulTiskarna = 9673;
+constexpr int kExcelTitulSoubor = 9674;
+constexpr int kExcelUspechTiskarna = 9675;
+constexpr int kExcelUspechSoubor = 9676;
+constexpr int kExcelSablona = 9677;
+constexpr int kExcelNelzeSmazat = 9670;
+constexpr int kExcelNelzeUlozit = 9669;
+constexpr int kExcelList = 9668;
+constexpr int kExcelTiskarna = 9666;
+constexpr int kExcelPrepsat = 10301;
+constexpr int kExcelMaxSloupcu = 80;
+const QString kExcelNovyList = QStringLiteral("HODNOTY");
+
+QString excelText(int id, const QString& nazev)
+{
+    return platform::formatPrintf(platform::tr(id), {nazev});
+}
+
+// The label kinds written as numbers.
+bool excelCislo(int druh)
+{
+    return (druh >= 2 && druh <= 8) || druh == 10 || druh == 11 || druh == 13;
+}
+
+// Closes a workbook still open when its writing stops halfway.
+struct ExcelSesit
+{
+    lxw_workbook* sesit = nullptr;
+    ~ExcelSesit()
+    {
+        if (sesit)
+            workbook_close(sesit);
+    }
+};
+
+} // namespace
+
+CBoExportMicrosoftExcel::CBoExportMicrosoftExcel(quint16 kodLst, const CAoSestParam& param,
+                                                 CDBSestavy& data, CBoExportTxtInfo& info)
+    : CBoExport(param, data, info), m_kodLst(kodLst)
+{
+    const QString nazev = NazevSestavy();
+    m_chyba = excelText(kExcelChyba, nazev);
+    m_sablona = GetSubString(m_param.lst_param, 0, QLatin1Char('\n'));
+    QString slozka = GetSubString(m_param.lst_param, 1, QLatin1Char('\n'));
+    m_list = GetSubString(m_param.lst_param, 2, QLatin1Char('\n'));
+    if (slozka.isEmpty())
+        slozka = m_data.GetSlozkaTisku();
+    const QString zdroj = m_sablona.isEmpty() ? nazev : QFileInfo(m_sablona).completeBaseName();
+    const QString soubor =
+        CleanExportName(zdroj + QStringLiteral("-Export-") + QString::number(m_info.KodLst()),
+                        QString(), QStringLiteral(".xlsx"));
+    const bool tiskarna = ZvolitVystup(soubor, slozka);
+    m_titul = excelText(tiskarna ? kExcelTitulTiskarna : kExcelTitulSoubor, nazev);
+    m_uspech = excelText(tiskarna ? kExcelUspechTiskarna : kExcelUspechSoubor, nazev);
+}
+
+CBoExportMicrosoftExcel::Odpoved CBoExportMicrosoftExcel::OdpovedZKodu(int kod)
+{
+    switch (kod) {
+    case 1:
+        return Odpoved::Ano;
+    case 6:
+        return Odpoved::AnoVsem;
+    case 7:
+        return Odpoved::NeVsem;
+    default:
+        return Odpoved::Ne;
+    }
+}
+
+QString CBoExportMicrosoftExcel::BuildEmployeePath(const QString& zaklad, const QString& jmeno,
+                                                   qint32 pracovnik)
+{
+    const QFileInfo info(zaklad);
+    QString nazev = info.completeBaseName();
+    const QString pripona = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+    if (!jmeno.isEmpty()) {
+        nazev += QStringLiteral("-(") + jmeno;
+        nazev.remove(QLatin1Char('.'));
+        nazev += QLatin1Char('.') + QString::number(pracovnik) + QLatin1Char(')');
+    }
+    return QDir(info.path()).filePath(CleanExportName(nazev, QString(), pripona));
+}
+
+bool CBoExportMicrosoftExcel::CellToRowCol(const QString& bunka, int& radek, int& sloupec)
+{
+    static const QRegularExpression vzor(QStringLiteral("^\\$?([A-Za-z]{1,3})\\$?([0-9]{1,7})$"));
+    const QRegularExpressionMatch shoda = vzor.match(bunka.trimmed());
+    if (!shoda.hasMatch())
+        return false;
+    int s = 0;
+    for (const QChar znak : shoda.captured(1).toUpper())
+        s = s * 26 + (znak.unicode() - 'A' + 1);
+    const int r = shoda.captured(2).toInt();
+    // The sheet's limits: columns A to XFD, rows 1 to 1 048 576.
+    if (s > 16384 || r < 1 || r > 1048576)
+        return false;
+    radek = r - 1;
+    sloupec = s - 1;
+    return true;
+}
+
+double CBoExportMicrosoftExcel::ToNumber(const QString& text)
+{
+    QString cislo = text;
+    cislo.remove(QLatin1Char(' '));
+    cislo.remove(QChar(0x00A0));
+    cislo.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double hodnota = cislo.toDouble(&ok);
+    return ok ? hodnota : 0.0;
+}
+
+bool CBoExportMicrosoftExcel::SaveWorkbook(const QString& cesta, qint32 pracovnik, int sloupcu)
+{
+    std::vector<CAoUSestSloupec> definice;
+    if (CDaoZulpasData* dao = m_data.GetData())
+        dao->LoadSestavaSloupce(m_kodLst, definice);
+    std::map<qint32, CAoUzivSestRadek> radky;
+    m_data.LoadUzivSestPrac(radky, m_kodLst, pracovnik, CAoUzivSestRadek::kData, sloupcu);
+    const qint32 pocet = m_data.CountUzivSestPrac(m_kodLst, pracovnik, CAoUzivSestRadek::kData);
+    // The rows belong to the definitions in order: they must match in number.
+    if (pocet < 1 || (std::size_t(pocet) != definice.size() && std::size_t(pocet) != radky.size()))
+        return false;
+
+    // The workbook is written beside its place and moved in when complete.
+    QTemporaryFile docasny(cesta + QStringLiteral(".XXXXXX"));
+    if (!docasny.open()) {
+        m_chyba += QLatin1Char('\n') + platform::formatPrintf(platform::tr(kExcelNelzeUlozit),
+                                                              {cesta, docasny.errorString()});
+        return false;
+    }
+    docasny.close();
+    ExcelSesit sesit;
+    sesit.sesit = workbook_new(QFile::encodeName(docasny.fileName()).constData());
+    const QString nazevListu = m_list.isEmpty() ? kExcelNovyList : m_list;
+    lxw_worksheet* list = sesit.sesit
+                              ? workbook_add_worksheet(sesit.sesit, nazevListu.toUtf8().constData())
+                              : nullptr;
+    if (!list) {
+        m_chyba += QLatin1Char('\n') + excelText(kExcelList, nazevListu);
+        return false;
+    }
+    std::size_t i = 0;
+    for (const auto& [cislo, radek] : radky) {
+        if (i >= definice.size())
+            break;
+        const CAoUSestSloupec& d = definice[i++];
+        int r = 0;
+        int s = 0;
+        if (!CellToRowCol(d.text_xmlattr, r, s))
+            continue;
+        const CAoUSestNavesti::Polozka* navesti = m_navesti.FindPolozka(d.navesti_id);
+        const bool cisla = navesti && excelCislo(navesti->druh);
+        // The first text is the row's own; the others fill the cells.
+        for (int j = 1; j < sloupcu && s + j - 1 < 16384; ++j) {
+            const QString text = radek.texty.value(j);
+            const auto sl = lxw_col_t(s + j - 1);
+            if (cisla)
+                worksheet_write_number(list, lxw_row_t(r), sl, ToNumber(text), nullptr);
+            else if (!text.isEmpty())
+                worksheet_write_string(list, lxw_row_t(r), sl, text.toUtf8().constData(), nullptr);
+        }
+    }
+    const lxw_error chyba = workbook_close(sesit.sesit);
+    sesit.sesit = nullptr;
+    if (chyba == LXW_NO_ERROR && QFile::exists(cesta) && !QFile::remove(cesta)) {
+        m_chyba += QLatin1Char('\n') + excelText(kExcelNelzeSmazat, cesta);
+        return false;
+    }
+    if (chyba != LXW_NO_ERROR || !QFile::rename(docasny.fileName(), cesta)) {
+        m_chyba += QLatin1Char('\n') +
+                   platform::formatPrintf(platform::tr(kExcelNelzeUlozit),
+                                          {cesta, QString::fromUtf8(lxw_strerror(chyba))});
+        return false;
+    }
+    docasny.setAutoRemove(false);
+    return true;
+}
+
+int CBoExportMicrosoftExcel::ExportTxt(bool disketa, CDaoProgress* prubeh)
+{
+    Q_UNUSED(disketa);
+    m_prubeh = prubeh;
+    if (!m_sablona.isEmpty()) {
+        m_chyba += QLatin1Char('\n') + excelText(kExcelSablona, m_sablona);
+        return 0;
+    }
+    if (m_info.IsTiskarna()) {
+        m_chyba += QLatin1Char('\n') + platform::tr(kExcelTiskarna);
+        return 0;
+    }
+    SetFilePath(QString(), false, 0);
+    const std::vector<qint32> pracovnici =
+        m_data.ListUzivSestPracovnici(m_kodLst, CAoUzivSestRadek::kData);
+    if (m_prubeh)
+        m_prubeh->SetRange(0, int(pracovnici.size()));
+    const int sloupcu = m_data.GetUzivSestPocetSloupcu(m_kodLst, kExcelMaxSloupcu);
+    bool ulozeno = false;
+    std::optional<Odpoved> vsem;
+    QString posledni;
+    for (const qint32 pracovnik : pracovnici) {
+        const QString jmeno = m_data.GetUzivSestJmeno(m_kodLst, pracovnik, CAoUzivSestRadek::kData);
+        const QString cesta = BuildEmployeePath(m_cesta, jmeno, pracovnik);
+        bool ulozit = true;
+        if (QFileInfo::exists(cesta)) {
+            Odpoved odpoved = vsem.value_or(Odpoved::Ano);
+            if (!vsem && m_otazka)
+                odpoved = m_otazka(excelText(kExcelPrepsat, cesta));
+            if (odpoved == Odpoved::AnoVsem || odpoved == Odpoved::NeVsem)
+                vsem = odpoved;
+            ulozit = odpoved == Odpoved::Ano || odpoved == Odpoved::AnoVsem;
+        }
+        if (ulozit) {
+            if (!SaveWorkbook(cesta, pracovnik, sloupcu))
+                return 0;
+            ulozeno = true;
+            posledni = cesta;
+        }
+        if (m_prubeh)
+            m_prubeh->StepIt();
+    }
+    if (!ulozeno)
+        return 0;
+    m_cesta = QFileInfo(posledni).absolutePath() + QLatin1Char('/');
+    return 1;
+}
