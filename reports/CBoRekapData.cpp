@@ -1227,6 +1227,14 @@ quint8 CBoRekapData::VyskaRadku(qint32 kod, quint16 rok) const
 
 // ---- captions and output ----
 
+QString CBoRekapData::JoinTexty(const std::vector<QString>& texty)
+{
+    QString text;
+    for (const QString& t : texty)
+        text += t + QLatin1Char('\n');
+    return text;
+}
+
 QString CBoRekapData::TextSloupce(CDaoZulpasData* data, quint16 kodLst, const keySkupina& klic,
                                   int radek) const
 {
@@ -1270,33 +1278,30 @@ QString CBoRekapData::TextSloupce(CDaoZulpasData* data, quint16 kodLst, const ke
     }
     case 56:
     case 57: {
-        QStringList casti;
+        std::vector<QString> casti;
         for (const quint16 uroven : m_vecUrovne) {
             switch (uroven) {
             case 100:
-                casti.append(nazev(&CDaoZulpasData::LookupStredText, klic.id[1]));
+                casti.push_back(nazev(&CDaoZulpasData::LookupStredText, klic.id[1]));
                 break;
             case 101:
-                casti.append(nazev(&CDaoZulpasData::LookupCinnostText, klic.id[2]));
+                casti.push_back(nazev(&CDaoZulpasData::LookupCinnostText, klic.id[2]));
                 break;
             case 102:
-                casti.append(nazev(&CDaoZulpasData::LookupZakazkaText, klic.id[3]));
+                casti.push_back(nazev(&CDaoZulpasData::LookupZakazkaText, klic.id[3]));
                 break;
             case 110:
-                casti.append(nazev(&CDaoZulpasData::LookupZdrojText, klic.id[0]));
+                casti.push_back(nazev(&CDaoZulpasData::LookupZdrojText, klic.id[0]));
                 break;
             default:
-                casti.append(rekapRetezec(kRekapNezadanoZavorky));
+                casti.push_back(rekapRetezec(kRekapNezadanoZavorky));
                 break;
             }
         }
-        if (radek == 0) {
-            QString text;
-            for (const QString& c : casti)
-                text += c + QLatin1Char('\n');
-            return text;
-        }
-        return radek - 1 < casti.size() ? casti[radek - 1] : QString();
+        if (radek == 0)
+            return JoinTexty(casti);
+        return radek >= 1 && std::size_t(radek - 1) < casti.size() ? casti[std::size_t(radek - 1)]
+                                                                   : QString();
     }
     case 62:
     case 63:

@@ -224,6 +224,8 @@ public:
     // without one) and left out of the table.
     void ZapisRekapitulaci(CDaoZulpasData* data, quint8 sloupcu, CDBSestavy& sestavy,
                            const ShowMessage& chyby = {});
+    // The texts in order, each followed by a line feed; nothing for no texts.
+    static QString JoinTexty(const std::vector<QString>& texty);
     // The caption of a column: line 0 the whole caption, 1 to 5 one line of it.
     QString TextSloupce(CDaoZulpasData* data, quint16 kodLst, const keySkupina& klic,
                         int radek) const;
