@@ -232,6 +232,11 @@ void CBoZdrojSrazky::secist(const CBoPracMes& mesic, bool platit, bool pojistit,
             m_zakonneZaklad[klic(3002, utvar, GetKontextBehu().GetKonfig().poj_kooper)] +=
                 m_stroj->SumaCtvrtletniZaklady(obdobi);
     }
+    // The FKSP base of the month's relations, under the fund the department pays to.
+    if (m_stroj) {
+        const CAoPlatbaInfo fksp = klic(3004, utvar, GetKontextBehu().GetKonfig().org_plfksp);
+        m_fkspZaklad[fksp] += m_stroj->GetFkspZaklad(mesic, obdobi);
+    }
     // The premiums of 2008 are kept on the employee month, in the other years per relation.
     const auto pojistne = [&](const CBoMzdaS& p) {
         switch (p.kod) {
@@ -313,7 +318,7 @@ void CBoZdrojSrazky::vyprazdnitSouhrny()
 {
     for (auto* mapa : {&m_zalohovaDanVyb, &m_zalohovaDan, &m_srazkovaDanVyb, &m_srazkovaDan,
                        &m_zdravotni, &m_socialniZamestnanec, &m_socialniZaklad, &m_duchodoveZaklad,
-                       &m_nahradyMzdy, &m_zakonneZaklad, &m_platbyFirmy})
+                       &m_nahradyMzdy, &m_zakonneZaklad, &m_fkspZaklad, &m_platbyFirmy})
         mapa->clear();
 }
 
@@ -337,6 +342,20 @@ bool CBoZdrojSrazky::vytvoritPlatbyFirmy()
                 addPlatbaFirmy(k, 504,
                                ComputePojisteniOdpovednostiSazbou(qint32(zaklad), sazba, true));
         }
+        // The year's levy for not employing disabled persons, with December, as the year's
+        // quota statement holds it (hundredths, paid in whole crowns).
+        if (obdobi.mesic == 12) {
+            const qint64 odvod =
+                RoundToLong(GetKontextBehu().GetStavZps().GetRokHodnoty(rok).rplatbakc_kc / 100.0);
+            addPlatbaFirmy(klic(3003, 0, GetKontextBehu().GetKonfig().zps_odvody), 505, odvod);
+        }
+    }
+    // The FKSP contribution at the year's rate; a negative base and result count as nothing.
+    if (const quint16 sazba = GetKontextBehu().GetStavDefault().GetProcPlFksp(rok, 0); sazba != 0) {
+        for (const auto& [k, zaklad] : m_fkspZaklad)
+            addPlatbaFirmy(k, 506, ComputePrispevekFkspSazbou(qint32(zaklad), sazba, true, false));
+    }
+    if (m_cast2) {
         std::map<CAoPlatbaInfo, qint64> socialni;
         for (const auto& [k, zaklad] : m_socialniZaklad)
             socialni[k] += zaokrouhlit(zaklad, sazbaSocialni);

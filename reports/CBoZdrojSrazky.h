@@ -43,8 +43,9 @@ public:
     qint32 GetLimitPrikazu() const { return m_limit; }
 
     // The firm's own payments the run has summed so far, in crowns, by payment key with the
-    // payment code of the firm payment (500 to 503 taxes, 504 statutory insurance, 3016 social
-    // and 3025 health insurance); filled when the run is saved.
+    // payment code of the firm payment (500 to 503 taxes, 504 statutory insurance, 505 the
+    // levy for not employing disabled persons, 506 the FKSP contribution, 3016 social and 3025
+    // health insurance); filled when the run is saved.
     const std::map<CAoPlatbaInfo, qint64>& GetPlatbyFirmy() const { return m_platbyFirmy; }
 
 private:
@@ -85,5 +86,7 @@ private:
     std::map<CAoPlatbaInfo, qint64> m_nahradyMzdy;
     // The quarter's statutory-insurance bases by payee, kept in the quarter's last month.
     std::map<CAoPlatbaInfo, qint64> m_zakonneZaklad;
+    // The bases of the contribution to the cultural and social needs fund by payee.
+    std::map<CAoPlatbaInfo, qint64> m_fkspZaklad;
     std::map<CAoPlatbaInfo, qint64> m_platbyFirmy;
 };

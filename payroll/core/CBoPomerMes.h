@@ -549,6 +549,12 @@ public:
     // As ZakladDalsiPlat, the plain amounts of the methods 4, 28 and 41 too; 0 when `vypnuto`.
     qint32 ZakladDalsiPlat2(const CBoSlozkyStav& slozky, const CAoObdobi& obdobi,
                             bool vypnuto) const;
+    // The base of the firm's contribution to the cultural and social needs fund: the amounts of
+    // the month's wage and absence items, less the sickness settlements, the past items of the
+    // wage group, benefits in kind, other personal costs and non-wage items.
+    qint32 GetZakladFksp() const;
+    // One item's part of that base: its amount, or 0 for an item the base leaves out.
+    static qint32 GetZakladFkspPolozky(const CBoMzdaS& polozka);
     // The irregular wages (built-in summation bit 0x800).
     qint32 ZakladNepravidelny(const CBoSlozkyStav& slozky, const CAoObdobi& obdobi) const;
     // `sazba` of the annual amounts (method KCS_ROKINT).

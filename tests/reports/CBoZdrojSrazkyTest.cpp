@@ -12,7 +12,9 @@
 #include "common/CBoNeprS.h"
 #include "common/UserPrompt.h"
 #include "payroll/core/CAoStavDefault.h"
+#include "payroll/core/CAoStavZpsSum.h"
 #include "payroll/core/CBoStavDefault.h"
+#include "payroll/core/CBoStavZps.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -367,6 +369,63 @@ TEST_F(CBoZdrojSrazkyTest, TheQuartersLiabilityInsuranceIsPaidToTheInsurer)
               QStringLiteral("140|2|2226222|0800|Kooperativa pojišťovna"));
     const QString vse = chyby.chyby.join(u'\n');
     EXPECT_FALSE(vse.contains(QStringLiteral("504"))) << vse.toStdString();
+    // The levy for not employing disabled persons waits for December.
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM ZSEST_PLATBY_CR WHERE kod=505")).toInt(),
+              0);
+}
+
+// December 2010 with the FKSP rate of 2 % and the year's quota statement owing 12 345,67 Kč:
+// Adámková (20 000) and Bartoš (30 001) give the fund 2 % of 50 001 = 1 000,02, that is 1 000
+// (506), and the office of the disabled persons' levy the statement's 12 346 (505), each to the
+// payee the firm names for the code, with its account.
+TEST_F(CBoZdrojSrazkyTest, DecemberPaysTheYearsLevyAndEveryMonthTheFundsContribution)
+{
+    m_stav->SetKonfigObdobi(1, 2008, 1, 2008, 12, 2010, 0, 0, 0, 0, 0, 0);
+    definuj(kPlat, 1, 0x01 | 0x08 | 0x10 | 0x40, CAoObdobi(12, 2010));
+    zamestnanec({"Adámková", "Eva", "101", 20000, 0});
+    zamestnanec({"Bartoš", "Jan", "102", 30001, 0});
+    const auto prijemce = [&](const char* nazev, const char* cislo) {
+        CAoOrganizace org(0, 0, QString(), QString::fromUtf8(nazev), QString::fromUtf8(nazev),
+                          QStringLiteral("Brno"), QString(), QString(), 512);
+        CAoBankSpojeni ucet;
+        ucet.ucet = QString::fromUtf8(cislo);
+        ucet.ustav = QStringLiteral("0710");
+        m_stav->AddTransRef();
+        const qint32 id = m_data.InsertOrganizace(1, false, true, org, 0, CAoAdresa(), ucet);
+        m_stav->CommitTrans();
+        return id;
+    };
+    const qint32 urad = prijemce("Úřad práce Brno", "3711621");
+    const qint32 fond = prijemce("Fond FKSP", "2226222");
+    ASSERT_NE(urad, 0);
+    ASSERT_NE(fond, 0);
+    uradDane(false);
+    CBoCasovyStav::GetKonfig().zps_odvody = urad;
+    CBoCasovyStav::GetKonfig().org_plfksp = fond;
+    CAoStavDefault::Hodnoty h;
+    h.procplfksp = 200;
+    CBoCasovyStav::GetStavDefault().SetRow(false, 2010, h);
+    CAoStavZpsSum::Hodnoty kvota;
+    kvota.rplatbakc_kc = 1234567;
+    ASSERT_NE(CBoCasovyStav::GetStavZps().SetRok(false, 2010, kvota), nullptr);
+    definice(10, 7);
+    ZachyceneChyby chyby;
+    CZulpasZdrojeSestav beh(*m_stav, &m_sestavy, *m_beh);
+    beh.AddZdroj(10);
+    beh.RunForVyber(CAoObdobi(12, 2010), m_ids, 0, 1, 1, 1);
+    beh.ReleaseZdroje();
+    const auto radek = [&](int kod) {
+        return value(QStringLiteral("SELECT group_concat(castka || '|' || c_ucet || '|' || "
+                                    "uplne_jmeno, ';') FROM ZSEST_PLATBY_CR WHERE kod=%1")
+                         .arg(kod))
+            .toString();
+    };
+    EXPECT_EQ(radek(506), QString::fromUtf8("1000|2226222|Fond FKSP"));
+    EXPECT_EQ(radek(505), QString::fromUtf8("12346|3711621|Úřad práce Brno"));
+    // The insurance offices have no payee here and are told as such; the levies are not.
+    const QString vse = chyby.chyby.join(u'\n');
+    EXPECT_FALSE(vse.contains(QStringLiteral(" 505 ")) || vse.contains(QStringLiteral(" 506 ")))
+        << vse.toStdString();
 }
 
 } // namespace
