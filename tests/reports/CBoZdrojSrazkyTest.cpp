@@ -8,7 +8,9 @@
 #include "VyplatniceFixture.h"
 #include "common/CAoAdresa.h"
 #include "common/CAoBankSpojeni.h"
+#include "common/CAoFiltrMedia.h"
 #include "common/CAoOrganizace.h"
+#include "common/CAoSberneMedium.h"
 #include "common/CBoNeprS.h"
 #include "common/UserPrompt.h"
 #include "payroll/core/CAoStavDefault.h"
@@ -108,6 +110,42 @@ protected:
         m_sestavy.Init(m_data, *m_stav);
     }
 
+    // The in-house bank's collecting medium, made at the settlement, with its current account
+    // `cislo` at bank 0300 and a filter that takes the cash payouts for its branch 0123; its
+    // id, 0 when it could not be stored. The firm and its tax office come first.
+    qint32 pokladna(const QString& cislo, const QString& varSymbol = {})
+    {
+        uradDane(false);
+        CAoOrganizace banka(0, 0, QString(), QStringLiteral("Pokladna"),
+                            QStringLiteral("Závodní pokladna"), QStringLiteral("Brno"), QString(),
+                            QString(), 512);
+        CAoBankSpojeni ucet;
+        ucet.ucet = cislo;
+        ucet.varsymb = varSymbol;
+        ucet.ustav = QStringLiteral("0300");
+        m_stav->AddTransRef();
+        const qint32 org = m_data.InsertOrganizace(1, false, true, banka, 0, CAoAdresa(), ucet);
+        m_stav->CommitTrans();
+        CAoSberneMedium medium;
+        medium.nazev = QStringLiteral("Závodní pokladna");
+        medium.bezny_bkspoj_id =
+            value(QStringLiteral("SELECT bspoj_id FROM BANK_SPOJ WHERE ucet='%1'").arg(cislo))
+                .toInt();
+        medium.prijem_id = org;
+        medium.crc = 4711;
+        medium.SetInfo(4, false, false, false, false, true, false, false, false);
+        m_stav->AddTransRef();
+        const qint32 id = m_data.InsertSberneMedium(medium);
+        CAoFiltrMedia filtr;
+        filtr.smedium_id = id;
+        filtr.zpusob = CAoFiltrMedia::kHotove;
+        filtr.cislo_pobocky = QStringLiteral("0123");
+        m_data.InsertFiltrMedia(1, filtr);
+        m_stav->CommitTrans();
+        m_sestavy.Init(m_data, *m_stav);
+        return id;
+    }
+
     void spustitPlatby(qint32 zalohy, qint32 cast1 = 1, qint32 cast2 = 1)
     {
         CZulpasZdrojeSestav beh(*m_stav, &m_sestavy, *m_beh);
@@ -197,6 +235,75 @@ TEST_F(CBoZdrojSrazkyTest, APayoutToAnAccountIsAnOrderOfTheCollectivePaymentOrde
                                    "poz_prikazy=0"))
                   .toInt(),
               1);
+}
+
+// A collecting medium of the in-house bank, made at the settlement, takes the cash payouts
+// by its filter: Adámková's 15 850 and Bartoš's 22 740 (30 000 less 1 950, 1 350 and the
+// tax 15 % of 40 200 = 6 030 less the relief 2 070) go on it with its branch, and the
+// firm pays the medium their sum, 38 590, from its account to the medium's current account
+// as an order of its own (code 10000 + the medium's number). The medium's file is then due
+// to be made anew (its control value -1).
+TEST_F(CBoZdrojSrazkyTest, ACollectingMediumTakesThePayoutsAndIsPaidTheirSum)
+{
+    datumyVyplat();
+    zamestnanec({"Adámková", "Eva", "101", 20000, 0});
+    zamestnanec({"Bartoš", "Jan", "102", 30000, 0});
+    const qint32 id = pokladna(QStringLiteral("7766554"));
+    ASSERT_NE(id, 0);
+    m_sestavy.Init(m_data, *m_stav);
+    definice(10, 7);
+    ZachyceneChyby chyby;
+    spustitPlatby(1);
+    const auto text = [&](const QString& podminka) {
+        return value(
+                   QStringLiteral("SELECT group_concat(kod || '|' || castka || '|' || zpusob || "
+                                  "'|' || sbmedium || '|' || pobocka || '|' || ifnull(c_ucet, '') "
+                                  "|| '|' || ifnull(d_ucet, '') || '|' || uplne_jmeno, ';') "
+                                  "FROM (SELECT * FROM "
+                                  "ZSEST_PLATBY_CR WHERE %1 ORDER BY castka)")
+                       .arg(podminka))
+            .toString();
+    };
+    EXPECT_EQ(text(QStringLiteral("kod=5099")),
+              QStringLiteral("5099|15850|0|%1|0123||2000145399|Adámková Eva;5099|22740|0|%1|0123||"
+                             "2000145399|Bartoš Jan")
+                  .arg(id));
+    EXPECT_EQ(
+        text(QStringLiteral("kod=%1").arg(10000 + id)),
+        QStringLiteral("%1|38590|100|0|    |7766554|2000145399|Závodní pokladna").arg(10000 + id));
+    // The transfer is an order of the collective orders, paid on the settlement's day.
+    EXPECT_EQ(value(QStringLiteral("SELECT (poz_prikazy > 0) || '|' || datum FROM ZSEST_PLATBY_CR "
+                                   "WHERE kod=%1")
+                        .arg(10000 + id))
+                  .toString()
+                  .left(12),
+              QStringLiteral("1|2010-04-12"));
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT crc FROM SBERNE_MEDIUM WHERE smedium_id=%1").arg(id)).toInt(),
+        -1);
+    for (const QString& chyba : chyby.chyby)
+        EXPECT_FALSE(chyba.contains(QStringLiteral("Jméno pracovníka"))) << chyba.toStdString();
+}
+
+// The medium's current account carries the variable symbol 12A45, which no bank takes: the
+// transfer cannot be paid, the run is told so, no payment row stays and the medium keeps its
+// control value, as a run that made no files.
+TEST_F(CBoZdrojSrazkyTest, AMediumThatCannotBePaidLeavesNoRowsAndTheMediumAsItWas)
+{
+    datumyVyplat();
+    zamestnanec({"Adámková", "Eva", "101", 20000, 0});
+    const qint32 id = pokladna(QStringLiteral("7766554"), QStringLiteral("12A45"));
+    ASSERT_NE(id, 0);
+    definice(10, 7);
+    ZachyceneChyby chyby;
+    spustitPlatby(1);
+    EXPECT_TRUE(platby().empty());
+    const QString vse = chyby.chyby.join(u'\n');
+    EXPECT_TRUE(vse.contains(QStringLiteral("Závodní pokladna"))) << vse.toStdString();
+    EXPECT_TRUE(vse.contains(QStringLiteral("Symbol platby"))) << vse.toStdString();
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT crc FROM SBERNE_MEDIUM WHERE smedium_id=%1").arg(id)).toInt(),
+        4711);
 }
 
 // A variable symbol with a letter cannot go to a bank: refused as an invalid account is.
