@@ -230,7 +230,7 @@ void CDBSestavy::InsertPlatba(CAoPlatbaRadek& p)
     if (!m_platbyZapis || !IsPlatbaZapsana(p))
         return;
     const quint8 zpusob = ZpusobUlozeni(p.zpusob);
-    if (IsPrevod(p) && m_stav->GetFazeZpracovani() == 0) {
+    if (zpusob == 2 && m_stav->GetFazeZpracovani() == 0) {
         if (const QString chyba = OveritPlatbu(p); !chyba.isEmpty()) {
             ShowErrorBox(chyba);
             throw CNotSupportedException();
