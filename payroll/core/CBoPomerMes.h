@@ -425,6 +425,17 @@ public:
     // days after the absences, and the absence minutes of each day. False (both arrays 0)
     // without a shift calendar.
     bool GetDnyKalendare(std::array<qint32, 31>& kPraci, std::array<qint32, 31>& absence) const;
+    // The month's time day by day through the shift calendar, in minutes: the time worked and
+    // the absence time on ordinary days; on the firm's public holidays the planned time that
+    // absences leave and the absence time. All 0 without a shift calendar of the period.
+    struct RozborDnuCasy
+    {
+        qint32 odpracovano = 0;
+        qint32 absence = 0;
+        qint32 svatky = 0;
+        qint32 absenceSvatky = 0;
+    };
+    RozborDnuCasy RozborDnu(const CAoObdobi& obdobi) const;
     qint32 GetMinutyNeprit(const CBoNeprS& neprit, const CAoObdobi& obdobi) const;
     qint32 GetMinutyNepritDne(const CBoNeprS& neprit, const COleDateTime& datum,
                               const CAoObdobi& obdobi) const;

@@ -588,6 +588,24 @@ TEST_F(CBoUzivNavestiTest, WorkedTimeWithoutThePublicHoliday)
                    {12580, qint32(0)}});
 }
 
+// April 2009 with Easter Monday (13 April, 480 planned minutes), holiday leave on Wednesday 1
+// and Thursday 2 April (2 x 480) and unpaid leave on Friday 3 April (480): the survey's hours
+// not worked with the holidays (12666) are 960 + 480 + 480 = 1 920 minutes. Those with pay
+// (12667) take the compensated absences whose component is not marked for summation 8 (the
+// holiday leave is marked, the unpaid leave is not compensated) and the holiday: 480.
+TEST_F(CBoUzivNavestiTest, HoursNotWorkedWithThePublicHolidaysOfTheWageSurvey)
+{
+    CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+    CBoCasovyStav::GetKonfig().GenerujSvatkyRoku(2009, true);
+    CBoMzdyStroj& s = spocitej(4, 2009, {Pomer{}}, [](CBoMzdyStroj& stroj) {
+        CBoPomerMes& mes = *stroj.m_mesic.FindPomer(1);
+        mes.AddPolozka(celyPolozka(6002, 12000, 0, 0x0002));
+        mes.AddNeprit(nepritomnost(kDovolena, 1, InitDatum(2009, 4, 1), InitDatum(2009, 4, 2)));
+        mes.AddNeprit(nepritomnost(kNeplacene, 1, InitDatum(2009, 4, 3), InitDatum(2009, 4, 3)));
+    });
+    porovnejPomer(m_navesti, m_katalog, s, 1, {{12666, qint32(1920)}, {12667, qint32(480)}});
+}
+
 // The statistics' splits of the pay of March 2009: the monthly wage component counts as the
 // tariff (32), a special supplement (8), the basic wage (0x20000000) and an additional salary
 // (0x800000) and other personal costs (0x1000000). Relation 1 has 20 000 Kč; relation 2, an
