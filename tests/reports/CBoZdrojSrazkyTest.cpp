@@ -10,8 +10,10 @@
 #include "common/CAoBankSpojeni.h"
 #include "common/CAoFiltrMedia.h"
 #include "common/CAoOrganizace.h"
+#include "common/CAoPoplatek.h"
 #include "common/CAoSberneMedium.h"
 #include "common/CBoNeprS.h"
+#include "common/Datum.h"
 #include "common/UserPrompt.h"
 #include "payroll/core/CAoStavDefault.h"
 #include "payroll/core/CAoStavZpsSum.h"
@@ -113,7 +115,7 @@ protected:
     // The in-house bank's collecting medium, made at the settlement, with its current account
     // `cislo` at bank 0300 and a filter that takes the cash payouts for its branch 0123; its
     // id, 0 when it could not be stored. The firm and its tax office come first.
-    qint32 pokladna(const QString& cislo, const QString& varSymbol = {})
+    qint32 pokladna(const QString& cislo, const QString& varSymbol = {}, bool poplatky = false)
     {
         uradDane(false);
         CAoOrganizace banka(0, 0, QString(), QStringLiteral("Pokladna"),
@@ -133,7 +135,7 @@ protected:
                 .toInt();
         medium.prijem_id = org;
         medium.crc = 4711;
-        medium.SetInfo(4, false, false, false, false, true, false, false, false);
+        medium.SetInfo(4, poplatky, false, poplatky, false, true, false, false, false);
         m_stav->AddTransRef();
         const qint32 id = m_data.InsertSberneMedium(medium);
         CAoFiltrMedia filtr;
@@ -141,6 +143,10 @@ protected:
         filtr.zpusob = CAoFiltrMedia::kHotove;
         filtr.cislo_pobocky = QStringLiteral("0123");
         m_data.InsertFiltrMedia(1, filtr);
+        // With fees: 7 a payment up to 100 000, paid apart from the collected amount.
+        if (poplatky)
+            m_data.InsertPoplatek(
+                1, CAoPoplatek(100000, id, 7, 0, InitDatum(2000, 1, 1), InitDatumNull()));
         m_stav->CommitTrans();
         m_sestavy.Init(m_data, *m_stav);
         return id;
@@ -283,6 +289,32 @@ TEST_F(CBoZdrojSrazkyTest, ACollectingMediumTakesThePayoutsAndIsPaidTheirSum)
         -1);
     for (const QString& chyba : chyby.chyby)
         EXPECT_FALSE(chyba.contains(QStringLiteral("Jméno pracovníka"))) << chyba.toStdString();
+}
+
+// The same medium charging 7 a payout, paid apart: each payout carries its fee, the medium's
+// transfer the 38 590 alone, and a payment of its own (code 20000 + the medium's number) the
+// fees, 2 x 7 = 14, to the medium's current account.
+TEST_F(CBoZdrojSrazkyTest, AMediumsFeesPaidApartMakeAPaymentOfTheirOwn)
+{
+    datumyVyplat();
+    zamestnanec({"Adámková", "Eva", "101", 20000, 0});
+    zamestnanec({"Bartoš", "Jan", "102", 30000, 0});
+    const qint32 id = pokladna(QStringLiteral("7766554"), QString(), true);
+    ASSERT_NE(id, 0);
+    definice(10, 7);
+    ZachyceneChyby chyby;
+    spustitPlatby(1);
+    const auto radky = [&](const QString& podminka) {
+        return value(
+                   QStringLiteral("SELECT group_concat(kod || '|' || castka || '|' || poplatky || "
+                                  "'|' || ifnull(c_ucet, ''), ';') FROM (SELECT * FROM "
+                                  "ZSEST_PLATBY_CR WHERE %1 ORDER BY kod, castka)")
+                       .arg(podminka))
+            .toString();
+    };
+    EXPECT_EQ(radky(QStringLiteral("kod=5099")), QStringLiteral("5099|15850|7|;5099|22740|7|"));
+    EXPECT_EQ(radky(QStringLiteral("kod>=10000")),
+              QStringLiteral("%1|38590|0|7766554;%2|0|14|7766554").arg(10000 + id).arg(20000 + id));
 }
 
 // The medium's current account carries the variable symbol 12A45, which no bank takes: the
