@@ -688,6 +688,35 @@ TEST_F(CBoUzivNavestiTest, PayByStatisticsMasks)
                    {17012, qint32(1)}});
 }
 
+// March 2008 insured the employee's month as a whole: relation 1 (20 000 Kč) and relation 2
+// (10 000 Kč) show their shares of the month's bases and premiums: the employee 8 % social
+// (1 600 / 800) and 4.5 % health (900 / 450), the employer 26 % (5 200 / 2 600) and 9 %
+// (1 800 / 900); the month's premiums on 30 000 are 2 400, 1 350, 7 800 and 2 700.
+TEST_F(CBoUzivNavestiTest, PremiumsOfARelationIn2008AreItsSharesOfTheMonths)
+{
+    CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+    Pomer druhy;
+    druhy.cislo = 2;
+    druhy.mzda = 10000;
+    CBoMzdyStroj& s = spocitej(3, 2008, {Pomer{}, druhy});
+    porovnejPomer(m_navesti, m_katalog, s, 1,
+                  {{12112, qint32(1600)},
+                   {12113, qint32(5200)},
+                   {12114, qint32(900)},
+                   {12115, qint32(1800)},
+                   {12184, qint32(6800)},
+                   {12185, qint32(2700)},
+                   {12095, qint32(20000)},
+                   {12096, qint32(20000)}});
+    porovnejPomer(m_navesti, m_katalog, s, 2,
+                  {{12112, qint32(800)},
+                   {12113, qint32(2600)},
+                   {12114, qint32(450)},
+                   {12115, qint32(900)},
+                   {12095, qint32(10000)},
+                   {12096, qint32(10000)}});
+}
+
 // The premiums of relation 1 (20 000 Kč, March 2009): the employee 6.5 % social (1 300) and
 // 4.5 % health (900), the employer 25 % (5 000) and 9 % (1 800) of the base 20 000; no
 // separate pension premium. Summed over both relations (30 000 Kč) the employee pays 1 950.
