@@ -139,6 +139,9 @@ public:
 private:
     CAoObdobi obdobi() const;
     void naplnPomer(const CAoPracPomerS& pomer, CBoPomerMes& mes, int pocetPomeru);
+    // "class - grade label" and the grade of the relation month, as the tariff tables name
+    // them; empty for a class they do not know.
+    QString textTarifu(const CBoPomerMes& mes) const;
     // The absence records and absence items of the relation's month.
     void naplnNepritomnosti(CBoPomerMes& mes, const CBoSlozkyStav& katalog);
     void naplnSouhrn(CBoMzdyStroj& stroj, CBoPracMes& mesic);

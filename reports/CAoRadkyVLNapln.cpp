@@ -10,6 +10,7 @@
 #include "common/CBoSrazkaS.h"
 #include "common/FormatPocty.h"
 #include "common/Money.h"
+#include "payroll/base/CBoTTarifStav.h"
 #include "payroll/base/Vypocet.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
@@ -212,6 +213,20 @@ void CAoRadkyVL::Napln(CBoMzdyStroj& stroj, CBoPracMes* vyberMesice)
     m_konecRadku = std::max(m_radekAktualni, m_konecRadku);
 }
 
+QString CAoRadkyVL::textTarifu(const CBoPomerMes& mes) const
+{
+    // The pay-scale class and grade the month's own tariff items name, else the relation's;
+    // a class the firm's tariff tables do not know shows nothing.
+    const CAoObdobi o = obdobi();
+    const CBoSlozkyStav& katalog = m_kontext->GetSlozkyStav();
+    const quint16 trida = mes.GetPlatovaTridaTarif(katalog, true, o);
+    const CAoTTarifText* text = m_kontext->GetTarifStav().GetTextLibovolnyTyp(qint16(trida));
+    if (trida == 0 || text == nullptr)
+        return QString();
+    return text->nazev + QStringLiteral(" - ") + text->stupen +
+           QString::number(mes.GetPlatovyStupenTarif(katalog, true, o));
+}
+
 void CAoRadkyVL::naplnPomer(const CAoPracPomerS& pomer, CBoPomerMes& mes, int pocetPomeru)
 {
     const CBoSlozkyStav& katalog = m_kontext->GetSlozkyStav();
@@ -222,7 +237,7 @@ void CAoRadkyVL::naplnPomer(const CAoPracPomerS& pomer, CBoPomerMes& mes, int po
     if (rezim == 0 || rezim == 1 || rezim == 2 || rezim == 11)
         uvazek *= 5;
     const int idRezimu = textRezimu(rezim);
-    PridejInfoRadek(pomer.GetPompopis(), QString(), idRezimu ? Text(idRezimu) : QString(),
+    PridejInfoRadek(pomer.GetPompopis(), textTarifu(mes), idRezimu ? Text(idRezimu) : QString(),
                     uvazek != 0 ? FormatMinuty(uvazek, m_jazyk, m_jazykModul) : QString());
 
     if (!mes.m_mzdy.empty() || !mes.m_neprit.empty() || !mes.m_vysledky.empty() || pocetPomeru == 1)

@@ -29,6 +29,8 @@ constexpr int kRekapDruhUrad = 62101;
 constexpr int kRekapDruhPojistovna = 62102;
 constexpr int kRekapDruhSprava = 62103;
 constexpr int kRekapDruhPlatce = 62104;
+constexpr int kRekapDruhPlatceOzp = 62105;
+constexpr int kRekapDruhFondFksp = 62106;
 
 QString rekapRetezec(int id)
 {
@@ -580,7 +582,8 @@ bool CBoRekapData::JeVPoradiRozsah(qint32 od, qint32 po) const
 // ---- total column and adjustments ----
 
 void CBoRekapData::VytvorCelkem(const std::vector<qint32>& urady, const std::vector<qint32>& spravy,
-                                const std::vector<qint32>& platci)
+                                const std::vector<qint32>& platci, const std::vector<qint32>& ozp,
+                                const std::vector<qint32>& fksp)
 {
     const keySkupina celkem(-1);
     const quint16 prvniMesic = GetObdobiKod(m_behParam.obdobi_od);
@@ -601,6 +604,35 @@ void CBoRekapData::VytvorCelkem(const std::vector<qint32>& urady, const std::vec
                 AddSlozka(celkem, kod, r.Hodnota(5), false);
                 if (platci.size() > 1)
                     AddSlozka(celkem, 36206, r.Hodnota(5), true);
+            }
+            continue;
+        }
+        if (rekapMezi(kod, 20000, 20999)) {
+            // The OZP rows of a payee from the firm's records, the heading adding nothing.
+            static constexpr std::pair<int, qint32> kOzp[] = {
+                {1, 36208}, {8, 36209}, {9, 36210}, {3, 36211}, {5, 36212}};
+            const int p = (kod - 20000) % 6;
+            const std::size_t j = std::size_t(((kod - 20000) / 6) % 100);
+            if (p == 0)
+                AddSlozka(celkem, kod, suma, false);
+            for (const auto& [mesic, r] : m_celkem.m_mapOzp) {
+                if (p == 0 || j >= ozp.size() || mesic.GetCislo() != ozp[j])
+                    continue;
+                AddSlozka(celkem, kod, r.Hodnota(kOzp[p - 1].first), false);
+                if (ozp.size() > 1)
+                    AddSlozka(celkem, kOzp[p - 1].second, r.Hodnota(kOzp[p - 1].first), true);
+            }
+            continue;
+        }
+        if (rekapMezi(kod, 21000, 21999) && (kod - 21000) % 4 == 3) {
+            // The FKSP contribution of a fund from the firm's records.
+            const std::size_t j = std::size_t(((kod - 21000) / 4) % 100);
+            for (const auto& [mesic, r] : m_celkem.m_mapFksp) {
+                if (j >= fksp.size() || mesic.GetCislo() != fksp[j])
+                    continue;
+                AddSlozka(celkem, kod, r.Hodnota(5), false);
+                if (fksp.size() > 1)
+                    AddSlozka(celkem, 36216, r.Hodnota(5), true);
             }
             continue;
         }
@@ -1227,6 +1259,14 @@ quint8 CBoRekapData::VyskaRadku(qint32 kod, quint16 rok) const
 
 // ---- captions and output ----
 
+QString CBoRekapData::JoinTexty(const std::vector<QString>& texty)
+{
+    QString text;
+    for (const QString& t : texty)
+        text += t + QLatin1Char('\n');
+    return text;
+}
+
 QString CBoRekapData::TextSloupce(CDaoZulpasData* data, quint16 kodLst, const keySkupina& klic,
                                   int radek) const
 {
@@ -1270,33 +1310,30 @@ QString CBoRekapData::TextSloupce(CDaoZulpasData* data, quint16 kodLst, const ke
     }
     case 56:
     case 57: {
-        QStringList casti;
+        std::vector<QString> casti;
         for (const quint16 uroven : m_vecUrovne) {
             switch (uroven) {
             case 100:
-                casti.append(nazev(&CDaoZulpasData::LookupStredText, klic.id[1]));
+                casti.push_back(nazev(&CDaoZulpasData::LookupStredText, klic.id[1]));
                 break;
             case 101:
-                casti.append(nazev(&CDaoZulpasData::LookupCinnostText, klic.id[2]));
+                casti.push_back(nazev(&CDaoZulpasData::LookupCinnostText, klic.id[2]));
                 break;
             case 102:
-                casti.append(nazev(&CDaoZulpasData::LookupZakazkaText, klic.id[3]));
+                casti.push_back(nazev(&CDaoZulpasData::LookupZakazkaText, klic.id[3]));
                 break;
             case 110:
-                casti.append(nazev(&CDaoZulpasData::LookupZdrojText, klic.id[0]));
+                casti.push_back(nazev(&CDaoZulpasData::LookupZdrojText, klic.id[0]));
                 break;
             default:
-                casti.append(rekapRetezec(kRekapNezadanoZavorky));
+                casti.push_back(rekapRetezec(kRekapNezadanoZavorky));
                 break;
             }
         }
-        if (radek == 0) {
-            QString text;
-            for (const QString& c : casti)
-                text += c + QLatin1Char('\n');
-            return text;
-        }
-        return radek - 1 < casti.size() ? casti[radek - 1] : QString();
+        if (radek == 0)
+            return JoinTexty(casti);
+        return radek >= 1 && std::size_t(radek - 1) < casti.size() ? casti[std::size_t(radek - 1)]
+                                                                   : QString();
     }
     case 62:
     case 63:
@@ -1319,6 +1356,8 @@ void CBoRekapData::ZapisRekapitulaci(CDaoZulpasData* data, quint8 sloupcu, CDBSe
     const quint16 kodLst = m_behParam.id;
     DorovnejSocPoj();
     DorovnejZakPoj();
+    DorovnejOzp();
+    DorovnejFksp();
     // Columns by caption, then by key text, in Czech order without regard to case.
     QCollator cesky{QLocale(QLocale::Czech)};
     cesky.setCaseSensitivity(Qt::CaseInsensitive);
@@ -1414,10 +1453,18 @@ void CBoRekapData::ZapisRekapitulaci(CDaoZulpasData* data, quint8 sloupcu, CDBSe
           36052, 36053, 36054, 36055, 36056, 36057, 36058, 36059, 36060, 36061, 36062})
         VyradKod(keySkupina(-1), kod);
     VytvorRadkyZdrPoj(seznam, pojistovny);
+    std::vector<qint32> platciOzp;
+    for (const Prijemce& p : omezit(serad(m_setOzp), 166, kRekapDruhPlatceOzp))
+        platciOzp.push_back(p.id);
+    std::vector<qint32> fondy;
+    for (const Prijemce& p : omezit(serad(m_setFksp), 250, kRekapDruhFondFksp))
+        fondy.push_back(p.id);
     VytvorRadkyZakPoj(seznam, platci);
+    VytvorRadkyOzp(seznam, platciOzp);
+    VytvorRadkyFksp(seznam, fondy);
     for (const qint32 kod : {36206, 36208, 36209, 36210, 36211, 36212, 36216})
         VyradKod(keySkupina(-1), kod);
-    VytvorCelkem(urady, spravy, platci);
+    VytvorCelkem(urady, spravy, platci, platciOzp, fondy);
     if (!seznam.empty())
         seznam.push_back(keySkupina(-1));
     PrumerujPocty();
@@ -1464,7 +1511,7 @@ void CBoRekapData::ZapisRekapitulaci(CDaoZulpasData* data, quint8 sloupcu, CDBSe
             const bool nadpis = kod == 36000 || kod == 36050 || kod == 36100 || kod == 36110 ||
                                 kod == 36130 || kod == 36150 || kod == 36200 || kod == 36207 ||
                                 kod == 36213;
-            const bool dan = rekapMezi(kod, 17000, 18999) || rekapMezi(kod, 19000, 19999);
+            const bool dan = rekapMezi(kod, 17000, 18999) || rekapMezi(kod, 19000, 21999);
             const bool zdrav = rekapMezi(kod, 11000, 11499) || rekapMezi(kod, 11500, 11999) ||
                                rekapMezi(kod, 15500, 16999);
             if (!bunky && !nadpis && !dan && !zdrav)
@@ -1501,6 +1548,28 @@ void CBoRekapData::ZapisRekapitulaci(CDaoZulpasData* data, quint8 sloupcu, CDBSe
                 if (!org.misto.isEmpty())
                     text += QStringLiteral(", ");
                 text += QStringLiteral("(") + rekapSazba(sazba) + QStringLiteral(")\n");
+            } else if ((rekapMezi(kod, 20000, 20999) && (kod - 20000) % 6 == 0) ||
+                       (rekapMezi(kod, 21000, 21999) && (kod - 21000) % 4 == 0)) {
+                // The title of an OZP payee, or of an FKSP fund with the year's rate.
+                const bool ozpRadek = kod < 21000;
+                const std::size_t k =
+                    std::size_t(ozpRadek ? ((kod - 20000) / 6) % 100 : ((kod - 21000) / 4) % 100);
+                const std::vector<qint32>& ids = ozpRadek ? platciOzp : fondy;
+                const CAoOrganizace org = k < ids.size() ? organizace(ids[k]) : CAoOrganizace();
+                text = (ozpRadek ? QStringLiteral("Odvod OZP; ") : QStringLiteral("Odvod FKSP; ")) +
+                       org.nazev;
+                if (!org.nazev.isEmpty() && !org.misto.isEmpty())
+                    text += QStringLiteral(", ");
+                text += org.misto;
+                if (!ozpRadek) {
+                    if (!org.misto.isEmpty())
+                        text += QStringLiteral(", ");
+                    const double sazba = kontextBehu().GetStavDefault().GetProcPlFksp(
+                                             kontextBehu().GetObdobi().rok, 0) /
+                                         100.0;
+                    text += QStringLiteral("(") + rekapSazba(sazba) + QStringLiteral(")");
+                }
+                text += QLatin1Char('\n');
             } else if (rekapMezi(kod, 17000, 18999) && (kod - 17000) % 50 == 0) {
                 // The title row of a tax office: its name and place, one text.
                 const std::size_t k = std::size_t(((kod - 17000) / 50) % 100);

@@ -99,6 +99,13 @@ public:
     // Statutory liability insurance per month and payee: value 1 the quarter's base, 8, 3
     // and 4 the bases of its months, 9 the employees counted, 5 the levy.
     std::map<CAoTLong<quint16>, CAoFinHodnoty> m_mapZakPoj;
+    // The levy for not employing disabled persons per month and payee: value 1 the average
+    // number of employees, 8 the mandatory share, 9 the fulfilled obligation, 3 the persons
+    // the levy is due for, 5 the levy.
+    std::map<CAoTLong<quint16>, CAoFinHodnoty> m_mapOzp;
+    // The FKSP contribution per month and payee: value 1 the base, 9 the employees counted,
+    // 5 the contribution.
+    std::map<CAoTLong<quint16>, CAoFinHodnoty> m_mapFksp;
 
 private:
     void pridat(qint32 kod, qint32 castka);
@@ -209,6 +216,19 @@ public:
     // The levy of every quarter-end record, per group without and for the firm with the
     // minimum levy, the difference balanced into the remainder group.
     void DorovnejZakPoj();
+    // The levy for not employing disabled persons of an employee's December for its payee:
+    // x1 the average number of employees, x2 the mandatory share, x3 the fulfilled obligation,
+    // x4 the persons the levy is due for.
+    void AddOzp(const CAoObdobi& obdobi, const keySkupina& pracovnik, const keySkupina& pomer,
+                const keySkupina& polozka, qint32 platce, const std::array<qint32, 4>& x);
+    // The levy of every December record; the firm's from the year's quota statement when the
+    // period state keeps one; the differences balanced into the remainder group.
+    void DorovnejOzp();
+    // The FKSP base of an employee month for its fund: x1 the base, x2 1 when counted.
+    void AddFksp(const CAoObdobi& obdobi, const keySkupina& pracovnik, const keySkupina& pomer,
+                 const keySkupina& polozka, qint32 platce, const std::array<qint32, 2>& x);
+    // The contribution of every record at the year's rate, the difference balanced.
+    void DorovnejFksp();
 
     // ---- reading ----
     qint32 GetCastka(const keySkupina& klic, qint32 kod) const;
@@ -224,6 +244,8 @@ public:
     // without one) and left out of the table.
     void ZapisRekapitulaci(CDaoZulpasData* data, quint8 sloupcu, CDBSestavy& sestavy,
                            const ShowMessage& chyby = {});
+    // The texts in order, each followed by a line feed; nothing for no texts.
+    static QString JoinTexty(const std::vector<QString>& texty);
     // The caption of a column: line 0 the whole caption, 1 to 5 one line of it.
     QString TextSloupce(CDaoZulpasData* data, quint16 kodLst, const keySkupina& klic,
                         int radek) const;
@@ -239,12 +261,16 @@ public:
     // The rows of each liability-insurance payee and, with several payees, their totals.
     void VytvorRadkyZakPoj(const std::vector<keySkupina>& sloupce,
                            const std::vector<qint32>& platci);
+    // The rows of each OZP payee and of each FKSP fund and, with several, their totals.
+    void VytvorRadkyOzp(const std::vector<keySkupina>& sloupce, const std::vector<qint32>& platci);
+    void VytvorRadkyFksp(const std::vector<keySkupina>& sloupce, const std::vector<qint32>& fondy);
     // The rows of each health insurer and, with several insurers, their totals.
     void VytvorRadkyZdrPoj(const std::vector<keySkupina>& sloupce,
                            const std::vector<qint32>& pojistovny);
     // The total column "Celkem" from the firm total.
     void VytvorCelkem(const std::vector<qint32>& urady, const std::vector<qint32>& spravy,
-                      const std::vector<qint32>& platci);
+                      const std::vector<qint32>& platci, const std::vector<qint32>& ozp = {},
+                      const std::vector<qint32>& fksp = {});
     void PrumerujPocty();
     void VyradShodneOpravy();
     void SestavPoradi();
@@ -270,6 +296,8 @@ public:
     std::set<qint32> m_setZdrPoj;
     std::set<qint32> m_setSocPoj;
     std::set<qint32> m_setZakPoj;
+    std::set<qint32> m_setOzp;
+    std::set<qint32> m_setFksp;
     const CAoSestParam* m_pDefinice = nullptr;
     qint32 m_nVarianta = 0;
     qint32 m_bOddelitPlaty = 1;
@@ -288,6 +316,24 @@ private:
 
     std::map<keySkupina, CAoRekapSkupina>::iterator m_posledniSkupina;
     keySkupina zbytkovaSkupina(bool& nalezena);
+    using FinZaznamy = std::map<CAoTLong<quint16>, CAoFinHodnoty>;
+    // The balancing of one levy's records: `spocitej` derives the records of every group and
+    // then of the firm (true), and the remainder group takes the difference of the values
+    // `pole` (1 to 9) between the firm's records and the groups' sum.
+    void dorovnejFin(FinZaznamy CAoRekapSkupina::*mapa,
+                     const std::function<void(FinZaznamy&, bool)>& spocitej,
+                     std::initializer_list<int> pole);
+    // A levy's record of a month and payee added to the group of the merged key and to the
+    // firm's.
+    void addFin(FinZaznamy CAoRekapSkupina::*mapa, std::set<qint32>& platci,
+                const CAoObdobi& obdobi, const keySkupina& klic, qint32 platce,
+                const CAoFinHodnoty& pridat);
+    // One recipient block per payee in every column (title row k, forced, then the values
+    // `radky` gives for a record) and, with several payees, the section's totals.
+    void vytvorRadkyFin(const std::vector<keySkupina>& sloupce, const std::vector<qint32>& platci,
+                        FinZaznamy CAoRekapSkupina::*mapa, qint32 zaklad, qint32 krok,
+                        const std::vector<std::pair<int, int>>& radky, qint32 nadpisCelkem,
+                        const std::vector<std::pair<qint32, int>>& celkem);
     void addSocPoj(const CAoObdobi& obdobi, const keySkupina& pracovnik, const keySkupina& pomer,
                    const keySkupina& polozka, qint32 sprava,
                    const std::function<void(CAoSocPojHodnoty&)>& pridat);

@@ -200,22 +200,17 @@ void CBoRekapData::AddZakPoj(const CAoObdobi& obdobi, const keySkupina& pracovni
 {
     if (x[0] == 0 && x[4] == 0)
         return;
-    const keySkupina klic = Sloucit(polozka, pomer, pracovnik);
-    m_setSkupiny.insert(klic);
-    CAoRekapSkupina& skupina = m_mapSkupiny[klic];
-    m_setZakPoj.insert(platce);
     CAoFinHodnoty pridat;
     pridat.h = {x[0], 0, x[2], x[3], 0, 0, 0, x[1], x[4]};
-    const CAoTLong<quint16> mesic(GetObdobiKod(obdobi), platce);
-    skupina.m_mapZakPoj[mesic].Add(pridat);
-    m_celkem.m_mapZakPoj[mesic].Add(pridat);
+    addFin(&CAoRekapSkupina::m_mapZakPoj, m_setZakPoj, obdobi, Sloucit(polozka, pomer, pracovnik),
+           platce, pridat);
 }
 
 void CBoRekapData::DorovnejZakPoj()
 {
     // The levy of the quarter, in its last month, at the year's rate rounded up; the firm
     // pays at least 100 when the rate is not 0.
-    const auto spocitej = [this](std::map<CAoTLong<quint16>, CAoFinHodnoty>& mapa, bool firma) {
+    const auto spocitej = [this](FinZaznamy& mapa, bool firma) {
         for (auto& [mesic, r] : mapa) {
             r.h[4] = 0;
             const int mes = mesic.GetHodnota() % 100;
@@ -226,24 +221,47 @@ void CBoRekapData::DorovnejZakPoj()
             r.h[4] = ComputePojisteniOdpovednostiSazbou(r.h[0], sazba, firma);
         }
     };
-    std::map<CAoTLong<quint16>, CAoFinHodnoty> sberac;
-    for (const auto& [mesic, zaznam] : m_celkem.m_mapZakPoj)
+    dorovnejFin(&CAoRekapSkupina::m_mapZakPoj, spocitej, {5});
+}
+
+void CBoRekapData::dorovnejFin(FinZaznamy CAoRekapSkupina::*mapa,
+                               const std::function<void(FinZaznamy&, bool)>& spocitej,
+                               std::initializer_list<int> pole)
+{
+    FinZaznamy sberac;
+    for (const auto& [mesic, zaznam] : m_celkem.*mapa)
         sberac.emplace(mesic, CAoFinHodnoty());
     for (auto& [klic, skupina] : m_mapSkupiny) {
-        spocitej(skupina.m_mapZakPoj, false);
-        for (const auto& [mesic, zaznam] : skupina.m_mapZakPoj) {
+        spocitej(skupina.*mapa, false);
+        for (const auto& [mesic, zaznam] : skupina.*mapa) {
             if (const auto it = sberac.find(mesic); it != sberac.end())
                 it->second.Add(zaznam);
         }
     }
-    spocitej(m_celkem.m_mapZakPoj, true);
+    spocitej(m_celkem.*mapa, true);
     bool nalezena = false;
     const keySkupina zbytek = zbytkovaSkupina(nalezena);
     if (!nalezena)
         return;
     CAoRekapSkupina& skupina = m_mapSkupiny[zbytek];
-    for (const auto& [mesic, zaznam] : m_celkem.m_mapZakPoj)
-        skupina.m_mapZakPoj[mesic].h[4] += zaznam.h[4] - sberac[mesic].h[4];
+    for (const auto& [mesic, zaznam] : m_celkem.*mapa) {
+        CAoFinHodnoty& cil = (skupina.*mapa)[mesic];
+        for (const int i : pole)
+            cil.h[std::size_t(i - 1)] +=
+                zaznam.h[std::size_t(i - 1)] - sberac[mesic].h[std::size_t(i - 1)];
+    }
+}
+
+void CBoRekapData::addFin(FinZaznamy CAoRekapSkupina::*mapa, std::set<qint32>& platci,
+                          const CAoObdobi& obdobi, const keySkupina& klic, qint32 platce,
+                          const CAoFinHodnoty& pridat)
+{
+    m_setSkupiny.insert(klic);
+    CAoRekapSkupina& skupina = m_mapSkupiny[klic];
+    platci.insert(platce);
+    const CAoTLong<quint16> mesic(GetObdobiKod(obdobi), platce);
+    (skupina.*mapa)[mesic].Add(pridat);
+    (m_celkem.*mapa)[mesic].Add(pridat);
 }
 
 void CBoRekapData::VytvorRadkyZakPoj(const std::vector<keySkupina>& sloupce,

@@ -4,7 +4,9 @@
 #include "common/Language.h"
 #include "common/Money.h"
 #include "common/TextUtils.h"
+#include "payroll/base/CBoTTarifStav.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "reports/CAoSestStrana.h"
 #include "reports/CBoSestavyTovarna.h"
@@ -45,6 +47,22 @@ QString mlText(int id)
 int mlSloupec(int mesic)
 {
     return 500 + 180 * (mesic - 1);
+}
+
+// The stored salary class number becomes the class's name in the tariff tables and the grade
+// its number behind the tables' grade label; both stay empty for a class the tables do not
+// know.
+void mlTextyTridy(const CBoTTarifStav* tarify, CAoMlPomerRadek& pomer)
+{
+    const CAoTTarifText* text =
+        tarify ? tarify->GetTextLibovolnyTyp(qint16(pomer.plat_trida.toInt())) : nullptr;
+    if (text == nullptr || pomer.plat_trida.toInt() == 0) {
+        pomer.plat_trida.clear();
+        pomer.plat_stupen.clear();
+        return;
+    }
+    pomer.plat_trida = text->nazev;
+    pomer.plat_stupen = text->stupen + pomer.plat_stupen;
 }
 
 } // namespace
@@ -156,11 +174,15 @@ void CBoSestMzdList::loadPracovnik(qint32 pracovnik, bool kresleni)
     const bool klice = !kresleni;
     m_sestavy->OpenMlPomery(pracovnik, klice);
     CAoMlPomerRadek pomer;
-    while (m_sestavy->NextMlPomeryRadek(pomer))
+    const CBoMesicKontext* kontext = FindKontext();
+    while (m_sestavy->NextMlPomeryRadek(pomer)) {
+        if (kresleni)
+            mlTextyTridy(kontext ? &kontext->GetTarifStav() : nullptr, pomer);
         m_pomery.push_back({pomer.pomer_id,
                             kresleni ? pomer.popis : QString(),
                             {},
                             kresleni ? pomer : CAoMlPomerRadek()});
+    }
     m_sestavy->CloseMlPomery();
 
     m_sestavy->OpenMlMesice(pracovnik, klice);

@@ -172,6 +172,17 @@ bool CBoUzivNavesti::GetHodnotaPomerSoucetCas(CAoHodnotaNavesti& v, qint32 id,
     }
     case 12687:
         return cislo(IsPomerVeStavu(stroj, pos, true, false, 3) ? prescasCelkem : 0);
+    case 12666:
+    case 12667: {
+        // The hours the survey counts as not worked: absences and the public holidays, those
+        // of an excluded relation not at all; 12667 only the absences compensated by pay.
+        const CBoPomerMes::RozborDnuCasy dny =
+            vynechany ? CBoPomerMes::RozborDnuCasy() : mes.RozborDnu(obdobi);
+        const qint64 hodnota = id == 12666
+                                   ? qint64(dny.absence) + dny.svatky + dny.absenceSvatky
+                                   : sumaNepritomnosti(IsNahrazovanaNepritomnostBez8) + dny.svatky;
+        return cislo(qint32(std::max<qint64>(0, hodnota)));
+    }
     case 12033: {
         CAoVyberSlozky w;
         w.rezim = 2;

@@ -25,6 +25,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <map>
 
 namespace {
 
@@ -275,6 +276,55 @@ bool CBoUzivNavesti::GetHodnotaPomerSoucetMzda(CAoHodnotaNavesti& v, qint32 id,
         return GetSlozkaValuePomer(obdobi, kIndexSazba, kod, stroj, pos, w);
     };
     const bool od2009 = obdobi.rok >= 2009;
+    // 2008 insured the employee's month as a whole: a relation's premiums and bases are its
+    // shares of the month's, as the employee month splits them.
+    if (obdobi.rok == 2008) {
+        switch (id) {
+        case 12112:
+        case 12113:
+        case 12114:
+        case 12115:
+        case 12184:
+        case 12185:
+        case 12095:
+        case 12096: {
+            std::map<quint16, CBoPracMes::RadekSoc> soc;
+            std::map<quint16, CBoPracMes::RadekZdr> zdr;
+            if (const CBoPracMes* mesic = VyberPracMes(stroj, m_mesicFlag, a.seznam)) {
+                mesic->SplitPojisteniSoc(soc);
+                mesic->SplitPojisteniZdr(zdr);
+            }
+            const auto s08 = [&](std::size_t i) {
+                const auto it = soc.find(pomer.cislo_pp);
+                return it == soc.end() ? 0 : it->second[i];
+            };
+            const auto z08 = [&](std::size_t i) {
+                const auto it = zdr.find(pomer.cislo_pp);
+                return it == zdr.end() ? 0 : it->second[i];
+            };
+            switch (id) {
+            case 12112:
+                return cislo(s08(2));
+            case 12113:
+                return cislo(s08(3));
+            case 12114:
+                return cislo(z08(2));
+            case 12115:
+                return cislo(z08(3));
+            case 12184:
+                return cislo(s08(2) + s08(3));
+            case 12185:
+                return cislo(z08(2) + z08(3));
+            case 12095:
+                return cislo(z08(0));
+            default:
+                return cislo(s08(0));
+            }
+        }
+        default:
+            break;
+        }
+    }
     switch (id) {
     case 12112:
         return cislo(premie(3016));

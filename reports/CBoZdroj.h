@@ -241,6 +241,14 @@ public:
                                             const CAoZarazeniUcet& pomer, qint32 utvar,
                                             const CAoPolozkaTexty* texty,
                                             std::vector<CAoPlatba>& platby);
+    // Puts a paid item on the collecting medium whose rule takes it for the department and
+    // cost objects: its medium, branch and the medium's dates and, with `poplatky` and a medium
+    // that charges them, its fee; the medium's totals grow. Null, the item untouched, when no
+    // rule takes it.
+    const CAoSberneMedium* PriraditSberneMedium(CAoPlatba& platba, qint32 utvar,
+                                                const CAoZarazeniUcet& naklady, bool poplatky);
+    // The collecting media the source has loaded, by id.
+    const std::map<qint32, CAoSberneMedium>& GetSberneMedia() const { return m_sberneMedia; }
     // The amounts and the fees of the items assigned to each collecting medium, by medium id.
     const std::map<qint32, qint32>& GetCastkyMedii() const { return m_castkyMedii; }
     const std::map<qint32, qint32>& GetPoplatkyMedii() const { return m_poplatkyMedii; }

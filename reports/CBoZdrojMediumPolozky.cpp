@@ -193,6 +193,28 @@ bool CBoZdroj::PripravitPlatbu(const CBoMzdaS& polozka, qint32 utvar, const CAoP
     return true;
 }
 
+const CAoSberneMedium* CBoZdroj::PriraditSberneMedium(CAoPlatba& platba, qint32 utvar,
+                                                      const CAoZarazeniUcet& naklady, bool poplatky)
+{
+    const qint32 divize = m_data ? m_data->GetDivizeIdProStred(naklady.stred) : 0;
+    const CAoFiltrMedia* filtr =
+        FindFiltrMedia(platba, utvar, divize, naklady.stred, naklady.cinnost, naklady.zakazka);
+    const auto medium = filtr ? m_sberneMedia.find(filtr->smedium_id) : m_sberneMedia.end();
+    if (medium == m_sberneMedia.end())
+        return nullptr;
+    const CAoSberneMedium& sberne = medium->second;
+    m_castkyMedii[sberne.smedium_id] += platba.castka;
+    platba.sbmedium = sberne.smedium_id;
+    platba.pobocka = filtr->cislo_pobocky;
+    SetDatumyZMedia(sberne, platba);
+    if (poplatky && sberne.IsPoplatky()) {
+        platba.poplatky = sberne.GetPoplatek(
+            sberne.GetDatumPrevodu(*this, CAoSberneMedium::kKodPoplatku), platba.castka);
+        m_poplatkyMedii[sberne.smedium_id] += platba.poplatky;
+    }
+    return &sberne;
+}
+
 const CAoSberneMedium* CBoZdroj::GetMediumPolozky(const CBoMzdaS& polozka,
                                                   const CAoZarazeniUcet& mesic,
                                                   const CAoZarazeniUcet& pomer, qint32 utvar,
@@ -209,22 +231,17 @@ const CAoSberneMedium* CBoZdroj::GetMediumPolozky(const CBoMzdaS& polozka,
         return nullptr;
 
     // The collecting medium whose rule takes the item.
-    const qint32 stred = GetNakladStred(polozka, utvar, mesic, pomer);
-    const qint32 cinnost = GetNakladCinnost(polozka, utvar, mesic, pomer);
-    const qint32 zakazka = GetNakladZakazka(polozka, utvar, mesic, pomer);
-    const qint32 divize = m_data ? m_data->GetDivizeIdProStred(stred) : 0;
-    const CAoFiltrMedia* filtr = FindFiltrMedia(platba, utvar, divize, stred, cinnost, zakazka);
-    const auto medium = filtr ? m_sberneMedia.find(filtr->smedium_id) : m_sberneMedia.end();
-    if (medium == m_sberneMedia.end()) {
+    CAoZarazeniUcet naklady;
+    naklady.stred = GetNakladStred(polozka, utvar, mesic, pomer);
+    naklady.cinnost = GetNakladCinnost(polozka, utvar, mesic, pomer);
+    naklady.zakazka = GetNakladZakazka(polozka, utvar, mesic, pomer);
+    const CAoSberneMedium* medium = PriraditSberneMedium(platba, utvar, naklady, false);
+    if (medium == nullptr) {
         if (zpusob == kMediumUcetPracovnika || zpusob == kMediumUcetOrganizace)
             platby.push_back(platba);
         return nullptr;
     }
-    const CAoSberneMedium& sberne = medium->second;
-    m_castkyMedii[sberne.smedium_id] += platba.castka;
-    platba.sbmedium = sberne.smedium_id;
-    platba.pobocka = filtr->cislo_pobocky;
-    SetDatumyZMedia(sberne, platba);
+    const CAoSberneMedium& sberne = *medium;
     const CAoBankSpojeni* vychozi = m_sestavy->GetVychoziSpojeni();
     const qint32 platce =
         sberne.IsJinyUcetUhrady()

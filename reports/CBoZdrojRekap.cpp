@@ -886,6 +886,27 @@ void CBoZdrojRekap::addPracovnik()
                            m_stroj->SumaCtvrtletniZakladyMesic(m, 2),
                            m_stroj->SumaCtvrtletniZakladyMesic(m, 0), pocitan ? 1 : 0});
     }
+    // The payee of a levy code of the employee's department.
+    const auto prijemceOdvodu = [&](quint16 kod, qint32 vychoziPrijemce) {
+        return m_sestavy ? m_sestavy
+                               ->GetPlatbaInfoUtvar(kod, m_utvar, vychozi ? vychozi->bspoj_id : 0,
+                                                    vychoziPrijemce)
+                               .prijemce_id
+                         : vychoziPrijemce;
+    };
+    // The FKSP base of the month, when the year has a rate.
+    if (m.mesic >= 1 && m.mesic <= 12 && m.rok > 1990 &&
+        GetKontextBehu().GetStavDefault().GetProcPlFksp(m.rok, 0) != 0 &&
+        isVybrano(m_vyberPracovnika)) {
+        const qint32 zaklad = m_stroj->GetFkspZaklad(mesic, m);
+        m_rekap.AddFksp(m, m_klicPracovnika, Klic(), Klic(),
+                        prijemceOdvodu(3004, GetKontextBehu().GetKonfig().org_plfksp),
+                        {zaklad, zaklad != 0 ? 1 : 0});
+    }
+    // December registers the payee of the year's levy for not employing disabled persons.
+    if (m.mesic == 12 && isVybrano(m_vyberPracovnika))
+        m_rekap.AddOzp(m, m_klicPracovnika, Klic(), Klic(),
+                       prijemceOdvodu(3003, GetKontextBehu().GetKonfig().zps_odvody), {0, 0, 0, 0});
     // The employer's pension and life insurance contributions.
     for (const CBoMzdaS& p : mesic.m_zarazeni) {
         if (p.GetOdkud() != 0 || p.kod < 6102 || p.kod > 6105)

@@ -1,13 +1,20 @@
 #include "reports/CBoZdrojSrazky.h"
 
+#include "common/CAoBankSpojeni.h"
+#include "common/CAoFiltrMedia.h"
+#include "common/CAoFiltrPMedia.h"
+#include "common/CAoOrganAdresa.h"
 #include "common/CAoPracPomerS.h"
 #include "common/CAoPracovnik.h"
+#include "common/CAoSberneMedium.h"
 #include "common/CBoNeprS.h"
 #include "common/CBoPlatbyKonfig.h"
 #include "common/CBoSrazkaS.h"
 #include "common/Money.h"
 #include "common/TextUtils.h"
 #include "common/VypocetCisla.h"
+#include "db/CDaoZulpasData.h"
+#include "payroll/core/CAoStavDefault.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
@@ -15,6 +22,8 @@
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
+#include "payroll/core/CBoStavDefault.h"
+#include "payroll/core/CBoStavZps.h"
 #include "payroll/core/ZakonneHodnoty.h"
 #include "platform/StringTable.h"
 #include "reports/CAoPlatba.h"
@@ -29,6 +38,11 @@ namespace {
 constexpr int kNeplatit = 3;
 // A firm payment whose key names no payee.
 constexpr int kBezPrijemce = 6878;
+// The codes of a collecting medium's transfer and of its fees: these bases plus its number.
+constexpr qint32 kKodSbernehoMedia = 10000;
+constexpr qint32 kKodPoplatkuMedia = 20000;
+// A medium's priority that stands for the configured priority of the code.
+constexpr qint16 kPrioritaKonfigurace = 100;
 
 qint32 radekParametru(const QString& parametry, int n)
 {
@@ -108,6 +122,16 @@ CBoZdrojSrazky::CBoZdrojSrazky(CDBSestavy* sestavy, const CAoZdrojParam& param,
     m_limit = radekParametru(m_parametry.lst_param, 3);
     if (m_sestavy)
         m_sestavy->BeginPlatby();
+    if (m_data) {
+        std::map<qint32, CAoFiltrMedia> filtry;
+        std::map<qint32, CAoSberneMedium> media;
+        std::map<qint32, CAoFiltrPMedia> filtryPMedia;
+        m_data->LoadAllFiltrMedia(filtry, false);
+        m_data->LoadSbernaMedia(media);
+        m_data->LoadAllFiltrPMedia(filtryPMedia, false);
+        SetFiltryMedia(std::move(filtry), std::move(media));
+        SetFiltryPMedia(std::move(filtryPMedia));
+    }
 }
 
 CBoZdrojSrazky::~CBoZdrojSrazky() = default;
@@ -130,6 +154,7 @@ bool CBoZdrojSrazky::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, 
     const bool priznak = stroj.IsVyplataPriznak();
     const bool platit = (priznak && cast1) || (!priznak && cast2) || (cast1 && cast2);
     const qint32 utvar = mesic->GetUtvar();
+    m_naklady = GetZarazeniUcet(stroj);
     const CBoSlozkyStav& katalog = GetSlozkyBehu();
     for (const CBoSrazkaS& zaloha : mesic->m_zalohy) {
         switch (katalog.GetVypocet(zaloha.kod)) {
@@ -232,6 +257,11 @@ void CBoZdrojSrazky::secist(const CBoPracMes& mesic, bool platit, bool pojistit,
             m_zakonneZaklad[klic(3002, utvar, GetKontextBehu().GetKonfig().poj_kooper)] +=
                 m_stroj->SumaCtvrtletniZaklady(obdobi);
     }
+    // The FKSP base of the month's relations, under the fund the department pays to.
+    if (m_stroj) {
+        const CAoPlatbaInfo fksp = klic(3004, utvar, GetKontextBehu().GetKonfig().org_plfksp);
+        m_fkspZaklad[fksp] += m_stroj->GetFkspZaklad(mesic, obdobi);
+    }
     // The premiums of 2008 are kept on the employee month, in the other years per relation.
     const auto pojistne = [&](const CBoMzdaS& p) {
         switch (p.kod) {
@@ -313,7 +343,7 @@ void CBoZdrojSrazky::vyprazdnitSouhrny()
 {
     for (auto* mapa : {&m_zalohovaDanVyb, &m_zalohovaDan, &m_srazkovaDanVyb, &m_srazkovaDan,
                        &m_zdravotni, &m_socialniZamestnanec, &m_socialniZaklad, &m_duchodoveZaklad,
-                       &m_nahradyMzdy, &m_zakonneZaklad, &m_platbyFirmy})
+                       &m_nahradyMzdy, &m_zakonneZaklad, &m_fkspZaklad, &m_platbyFirmy})
         mapa->clear();
 }
 
@@ -337,6 +367,20 @@ bool CBoZdrojSrazky::vytvoritPlatbyFirmy()
                 addPlatbaFirmy(k, 504,
                                ComputePojisteniOdpovednostiSazbou(qint32(zaklad), sazba, true));
         }
+        // The year's levy for not employing disabled persons, with December, as the year's
+        // quota statement holds it (hundredths, paid in whole crowns).
+        if (obdobi.mesic == 12) {
+            const qint64 odvod =
+                RoundToLong(GetKontextBehu().GetStavZps().GetRokHodnoty(rok).rplatbakc_kc / 100.0);
+            addPlatbaFirmy(klic(3003, 0, GetKontextBehu().GetKonfig().zps_odvody), 505, odvod);
+        }
+    }
+    // The FKSP contribution at the year's rate; a negative base and result count as nothing.
+    if (const quint16 sazba = GetKontextBehu().GetStavDefault().GetProcPlFksp(rok, 0); sazba != 0) {
+        for (const auto& [k, zaklad] : m_fkspZaklad)
+            addPlatbaFirmy(k, 506, ComputePrispevekFkspSazbou(qint32(zaklad), sazba, true, false));
+    }
+    if (m_cast2) {
         std::map<CAoPlatbaInfo, qint64> socialni;
         for (const auto& [k, zaklad] : m_socialniZaklad)
             socialni[k] += zaokrouhlit(zaklad, sazbaSocialni);
@@ -396,7 +440,7 @@ bool CBoZdrojSrazky::vytvoritPlatbyFirmy()
             continue;
         }
         SetPrijemceZOrganizace(platba, k.prijemce_id);
-        if (k.platba_zpusob != kNeplatit && !zapisPlatbu(platba, 0))
+        if (k.platba_zpusob != kNeplatit && !zapisPlatbu(platba, 0, CAoZarazeniUcet()))
             return false;
     }
     return true;
@@ -418,17 +462,20 @@ bool CBoZdrojSrazky::addSrazkaPlatba(const CBoSrazkaS& polozka, qint32 utvar)
         if (vypocet < Vypocet::POHLED_PENZPRAC || vypocet > Vypocet::POHLED_ZIVPZAMT)
             platba.minule = polozka.minhod;
     }
-    return zapisPlatbu(platba, utvar);
+    return zapisPlatbu(platba, utvar, m_naklady);
 }
 
-bool CBoZdrojSrazky::zapisPlatbu(CAoPlatba& platba, qint32 utvar)
+bool CBoZdrojSrazky::zapisPlatbu(CAoPlatba& platba, qint32 utvar, const CAoZarazeniUcet& naklady)
 {
     CBoPlatbyKonfig& konfig = m_sestavy->GetPlatbyKonfig();
     const quint16 trida = GetTridaPlatby(static_cast<quint16>(platba.kod));
     const bool bezPrikazu = konfig.GetZpusobUtvaru(trida, utvar) == kNeplatit;
     if (!bezPrikazu) {
-        if (const CAoFiltrPMedia* filtr = FindFiltrPMedia(platba))
-            platba.bkmedium = filtr->pmedium_id;
+        // A collecting medium whose rule takes the item pays it; else a payment medium may.
+        if (PriraditSberneMedium(platba, utvar, naklady, true) == nullptr) {
+            if (const CAoFiltrPMedia* filtr = FindFiltrPMedia(platba))
+                platba.bkmedium = filtr->pmedium_id;
+        }
     } else if (platba.zpusob == 3 || platba.zpusob == 5) {
         // A code the configuration pays no orders for goes out in cash.
         platba.zpusob = 0;
@@ -437,6 +484,11 @@ bool CBoZdrojSrazky::zapisPlatbu(CAoPlatba& platba, qint32 utvar)
         platba.uplne_jmeno = GetSubString(platba.c_nazev1_4, 0, u'\n');
     if (platba.uplne_jmeno.isEmpty())
         platba.uplne_jmeno = GetSubString(platba.avizo1_4, 0, u'\n');
+    return zapsatRadek(platba);
+}
+
+bool CBoZdrojSrazky::zapsatRadek(const CAoPlatba& platba)
+{
     CAoPlatbaRadek radek = radekPlatby(platba);
     if (!CDBSestavy::IsPlatbaZapsana(radek))
         return true;
@@ -465,7 +517,95 @@ void CBoZdrojSrazky::FlushData()
 {
     if (m_selhal || !m_sestavy)
         return;
-    if (!vytvoritPlatbyFirmy())
+    if (!vytvoritPlatbyFirmy() || !vytvoritPlatbySberMedii())
         return;
     m_sestavy->FinishPlatby(m_prikazu, m_limit);
+    // The media's files are to be made anew from these rows.
+    for (const auto& [id, medium] : GetSberneMedia()) {
+        CAoSberneMedium zmena = medium;
+        zmena.crc = -1;
+        m_sestavy->SaveSberneMedium(zmena);
+    }
+}
+
+bool CBoZdrojSrazky::vytvoritPlatbySberMedii()
+{
+    CBoPlatbyKonfig& konfig = m_sestavy->GetPlatbyKonfig();
+    const CAoBankSpojeni* vychozi = m_sestavy->GetVychoziSpojeni();
+    const qint32 vychoziSpojeni = vychozi ? vychozi->bspoj_id : 0;
+    const quint16 prevod = CAoSberneMedium::kKodPrevodu;
+    const quint16 poplatek = CAoSberneMedium::kKodPoplatku;
+    const auto priorita = [&](qint16 zMedia, quint16 kod) -> qint32 {
+        return zMedia == kPrioritaKonfigurace ? konfig.GetPrioritaUtvaru(kod, 0) : zMedia;
+    };
+    // The payee's side decides whether the item is written: a medium whose current account has
+    // no bank code is not paid through the orders.
+    const auto zapsat = [&](CAoPlatba& platba, const CAoSberneMedium& medium) {
+        if (platba.c_bankakod.isEmpty())
+            return true;
+        if (const CAoFiltrPMedia* filtr = FindFiltrPMedia(platba))
+            platba.bkmedium = filtr->pmedium_id;
+        if (medium.prijem_id != 0 && m_data)
+            platba.evid_cislo = m_data->GetOrganAdresa(medium.prijem_id).organizace.GetNazev();
+        if (CAoBankSpojeni bezny;
+            platba.uplne_jmeno.isEmpty() && LoadBankSpojeni(medium.bezny_bkspoj_id, bezny))
+            platba.uplne_jmeno = bezny.FormatCisloUctu();
+        return zapsatRadek(platba);
+    };
+    for (const auto& [id, castka] : GetCastkyMedii()) {
+        const auto it = GetSberneMedia().find(id);
+        if (it == GetSberneMedia().end())
+            continue;
+        const CAoSberneMedium& medium = it->second;
+        const qint32 platce = medium.IsJinyUcetUhrady()
+                                  ? medium.debet_bkspoj_id
+                                  : konfig.GetBankSpojUtvaru(prevod, 0, vychoziSpojeni);
+        const qint32 platcePoplatku = medium.IsJinyUcetUhradyPoplatku()
+                                          ? medium.dpopl_bkspoj_id
+                                          : konfig.GetBankSpojUtvaru(poplatek, 0, vychoziSpojeni);
+        CAoBankSpojeni spojeni;
+        CAoBankSpojeni spojeniPoplatku;
+        LoadBankSpojeni(platce, spojeni);
+        LoadBankSpojeni(platcePoplatku, spojeniPoplatku);
+        const bool poplatkyZvlast =
+            medium.IsJinyUcetPoplatku() || !spojeni.IsEqual(spojeniPoplatku);
+        const auto poplatky = GetPoplatkyMedii().find(id);
+        const qint32 soucetPoplatku = poplatky == GetPoplatkyMedii().end() ? 0 : poplatky->second;
+
+        if (medium.IsJinyUcetUhrady() || konfig.GetZpusobUtvaru(prevod, 0) != kNeplatit) {
+            CAoPlatba platba;
+            platba.kod = kKodSbernehoMedia + id;
+            platba.castka = castka;
+            platba.zpusob = CAoPlatba::kZpusobPrikaz;
+            platba.platba = 11;
+            platba.priorita = priorita(medium.prior_prevodu, prevod);
+            if (medium.IsPoplatky() && !poplatkyZvlast)
+                platba.poplatky = soucetPoplatku;
+            SetDatumyZMedia(medium, platba, prevod);
+            SetStranyZMedia(medium, platba, medium.bezny_bkspoj_id, platce);
+            SetObdobiSymbolu(platba);
+            if (!zapsat(platba, medium))
+                return false;
+        }
+        if (!medium.IsPoplatky() || !poplatkyZvlast || poplatky == GetPoplatkyMedii().end())
+            continue;
+        if (!medium.IsJinyUcetUhradyPoplatku() && konfig.GetZpusobUtvaru(poplatek, 0) == kNeplatit)
+            continue;
+        CAoPlatba platba;
+        platba.kod = kKodPoplatkuMedia + id;
+        platba.castka = 0;
+        platba.poplatky = soucetPoplatku;
+        platba.zpusob = CAoPlatba::kZpusobPrikaz;
+        platba.platba = 11;
+        platba.priorita = priorita(medium.prior_popprev, poplatek);
+        SetDatumyZMedia(medium, platba, poplatek);
+        SetStranyZMedia(medium, platba,
+                        medium.cpopl_bkspoj_id != 0 ? medium.cpopl_bkspoj_id
+                                                    : medium.bezny_bkspoj_id,
+                        platcePoplatku);
+        SetObdobiSymbolu(platba);
+        if (!zapsat(platba, medium))
+            return false;
+    }
+    return true;
 }

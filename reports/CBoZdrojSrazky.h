@@ -43,8 +43,9 @@ public:
     qint32 GetLimitPrikazu() const { return m_limit; }
 
     // The firm's own payments the run has summed so far, in crowns, by payment key with the
-    // payment code of the firm payment (500 to 503 taxes, 504 statutory insurance, 3016 social
-    // and 3025 health insurance); filled when the run is saved.
+    // payment code of the firm payment (500 to 503 taxes, 504 statutory insurance, 505 the
+    // levy for not employing disabled persons, 506 the FKSP contribution, 3016 social and 3025
+    // health insurance); filled when the run is saved.
     const std::map<CAoPlatbaInfo, qint64>& GetPlatbyFirmy() const { return m_platbyFirmy; }
 
 private:
@@ -59,7 +60,14 @@ private:
     // Builds and writes the payment of one advance, deduction or payout; false when it
     // cannot be paid (the source has then failed).
     bool addSrazkaPlatba(const CBoSrazkaS& polozka, qint32 utvar);
-    bool zapisPlatbu(CAoPlatba& platba, qint32 utvar);
+    // Puts the item on its collecting or payment medium and writes it.
+    bool zapisPlatbu(CAoPlatba& platba, qint32 utvar, const CAoZarazeniUcet& naklady);
+    // Writes the item as it stands after the account and symbol check; false when the check
+    // failed (the source has then failed).
+    bool zapsatRadek(const CAoPlatba& platba);
+    // One payment per collecting medium that took items, of their total, and one of their fees
+    // where the medium pays them apart; false when one could not be paid.
+    bool vytvoritPlatbySberMedii();
     void selhat(const QString& zprava);
 
     CAoSestParam m_parametry;
@@ -67,8 +75,8 @@ private:
     bool m_selhal = false;
     qint32 m_prikazu = 10;
     qint32 m_limit = 0;
-    qint32 m_cast1 = 0;
-    qint32 m_cast2 = 0;
+    // The cost objects of the employee month being paid.
+    CAoZarazeniUcet m_naklady;
     // Sums by payment key, in crowns: taxes of the employees the run selects by the payout
     // flag and of the others, health insurance, the employees' social and pension insurance
     // and the employer's assessment bases.
@@ -85,5 +93,7 @@ private:
     std::map<CAoPlatbaInfo, qint64> m_nahradyMzdy;
     // The quarter's statutory-insurance bases by payee, kept in the quarter's last month.
     std::map<CAoPlatbaInfo, qint64> m_zakonneZaklad;
+    // The bases of the contribution to the cultural and social needs fund by payee.
+    std::map<CAoPlatbaInfo, qint64> m_fkspZaklad;
     std::map<CAoPlatbaInfo, qint64> m_platbyFirmy;
 };

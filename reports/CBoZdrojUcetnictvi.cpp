@@ -91,20 +91,6 @@ qint32 ucetniSazbaSoc(const CAoObdobi& obdobi, bool zamestnanec)
     return zamestnanec ? 650 : 2500;
 }
 
-// A wage item's part of the FKSP base: none for the sick-pay settlements, the past items of
-// the wage group, benefits in kind, other personal costs and non-wage items.
-qint32 ucetniFkspZaklad(const CBoMzdaS& p)
-{
-    const quint16 k = p.kod;
-    if ((k >= 2607 && k <= 2613) || (k >= 2707 && k <= 2713) || k == 2610 || k == 2621)
-        return 0;
-    if (k / 1000 == 1 && p.odkud != 0)
-        return 0;
-    if ((k >= 1100 && k <= 1199) || (k >= 1800 && k <= 1999))
-        return 0;
-    return p.hodnota;
-}
-
 } // namespace
 
 // What one employee month shares between the passes.
@@ -224,15 +210,7 @@ bool CBoZdrojUcetnictvi::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cas
                   : konfig.poj_kooper;
     const qint32 kooper = m.sestavy.mesic % 3 == 0 ? m_stroj->SumaCtvrtletniZaklady(m.sestavy) : 0;
     m_kooper[kooperPrijemce].zaklad += kooper;
-    qint32 fksp = 0;
-    if (m.sestavy.mesic >= 1 && m.sestavy.mesic <= 12 && m.sestavy.rok > 1990) {
-        for (const CAoPracPomerS& pomer : m_stroj->m_pomery) {
-            if (const CBoPomerMes* mes = m.prac->FindPomer(pomer.cislo_pp);
-                mes && pomer.GetStavObdobi(m.sestavy) >= 0)
-                for (const CBoMzdaS& mzda : mes->m_mzdy)
-                    fksp += ucetniFkspZaklad(mzda);
-        }
-    }
+    const qint32 fksp = m_stroj->GetFkspZaklad(*m.prac, m.sestavy);
     const qint32 fkspPrijemce =
         m_sestavy ? m_sestavy->GetPlatbaInfoUtvar(3004, m.k.utvar, 0, konfig.org_plfksp).prijemce_id
                   : konfig.org_plfksp;

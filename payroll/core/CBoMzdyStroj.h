@@ -893,6 +893,10 @@ public:
     qint32 GetPomerCtvrtletniZakladyMesic(PomerPos pomer, const CAoObdobi& obdobi,
                                           quint8 pozice) const;
     qint32 SumaCtvrtletniZakladyMesic(const CAoObdobi& obdobi, quint8 pozice) const;
+    // The FKSP base of an employee month: the relation months' bases of the relations that
+    // reach into the period (CBoPomerMes::GetZakladFksp); 0 outside months 1 to 12 of a year
+    // after 1990.
+    qint32 GetFkspZaklad(const CBoPracMes& mesic, const CAoObdobi& obdobi) const;
 
     // ---- relation-month access, list look-ups and income rows ----
     // Working-time funds of a relation month in the month GetPracMes chooses, the relation

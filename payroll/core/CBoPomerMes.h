@@ -425,6 +425,17 @@ public:
     // days after the absences, and the absence minutes of each day. False (both arrays 0)
     // without a shift calendar.
     bool GetDnyKalendare(std::array<qint32, 31>& kPraci, std::array<qint32, 31>& absence) const;
+    // The month's time day by day through the shift calendar, in minutes: the time worked and
+    // the absence time on ordinary days; on the firm's public holidays the planned time that
+    // absences leave and the absence time. All 0 without a shift calendar of the period.
+    struct RozborDnuCasy
+    {
+        qint32 odpracovano = 0;
+        qint32 absence = 0;
+        qint32 svatky = 0;
+        qint32 absenceSvatky = 0;
+    };
+    RozborDnuCasy RozborDnu(const CAoObdobi& obdobi) const;
     qint32 GetMinutyNeprit(const CBoNeprS& neprit, const CAoObdobi& obdobi) const;
     qint32 GetMinutyNepritDne(const CBoNeprS& neprit, const COleDateTime& datum,
                               const CAoObdobi& obdobi) const;
@@ -549,6 +560,12 @@ public:
     // As ZakladDalsiPlat, the plain amounts of the methods 4, 28 and 41 too; 0 when `vypnuto`.
     qint32 ZakladDalsiPlat2(const CBoSlozkyStav& slozky, const CAoObdobi& obdobi,
                             bool vypnuto) const;
+    // The base of the firm's contribution to the cultural and social needs fund: the amounts of
+    // the month's wage and absence items, less the sickness settlements, the past items of the
+    // wage group, benefits in kind, other personal costs and non-wage items.
+    qint32 GetZakladFksp() const;
+    // One item's part of that base: its amount, or 0 for an item the base leaves out.
+    static qint32 GetZakladFkspPolozky(const CBoMzdaS& polozka);
     // The irregular wages (built-in summation bit 0x800).
     qint32 ZakladNepravidelny(const CBoSlozkyStav& slozky, const CAoObdobi& obdobi) const;
     // `sazba` of the annual amounts (method KCS_ROKINT).

@@ -2,6 +2,7 @@
 // period tests and the text of the open employee.
 
 #include "common/CAoObdobi.h"
+#include "common/CAoPracPomerS.h"
 #include "common/CAoPracovnik.h"
 #include "common/Money.h"
 #include "db/CDaoZulpasData.h"
@@ -9,6 +10,8 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoPomerMes.h"
+#include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/rules/CBoPreteceniPolozky.h"
 #include "platform/StringTable.h"
@@ -144,6 +147,19 @@ qint32 CBoMzdyStroj::SumaCtvrtletniZaklady(const CAoObdobi& obdobi) const
     for (const CAoPracPomerS& pomer : m_pomery)
         suma += pomer.GetVZCtvrtleti(obdobi);
     return suma;
+}
+
+qint32 CBoMzdyStroj::GetFkspZaklad(const CBoPracMes& mesic, const CAoObdobi& obdobi) const
+{
+    if (obdobi.mesic < 1 || obdobi.mesic > 12 || obdobi.rok <= 1990)
+        return 0;
+    qint32 zaklad = 0;
+    for (const CAoPracPomerS& pomer : m_pomery) {
+        if (const CBoPomerMes* mes = mesic.FindPomer(pomer.cislo_pp);
+            mes && pomer.GetStavObdobi(obdobi) >= 0)
+            zaklad += mes->GetZakladFksp();
+    }
+    return zaklad;
 }
 
 qint32 CBoMzdyStroj::GetPomerCtvrtletniZakladyMesic(PomerPos pomer, const CAoObdobi& obdobi,

@@ -5,6 +5,7 @@
 #include "common/CAoObdobi.h"
 #include "common/CAoPracPomerS.h"
 #include "common/CBoMzdaS.h"
+#include "common/CBoNeprS.h"
 #include "payroll/base/Vypocet.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
@@ -323,4 +324,26 @@ qint32 CBoPomerMes::ZakladNekracenyPohotovost(const CBoSlozkyStav& slozky, const
                                               int trida) const
 {
     return mzdZaklRozdeleny(*this, slozky, 0x1000, trida, false);
+}
+
+qint32 CBoPomerMes::GetZakladFkspPolozky(const CBoMzdaS& p)
+{
+    const quint16 k = p.kod;
+    if ((k >= 2607 && k <= 2613) || (k >= 2707 && k <= 2713) || k == 2621)
+        return 0;
+    if (k / 1000 == 1 && p.odkud != 0)
+        return 0;
+    if ((k >= 1100 && k <= 1199) || (k >= 1800 && k <= 1999))
+        return 0;
+    return p.hodnota;
+}
+
+qint32 CBoPomerMes::GetZakladFksp() const
+{
+    qint32 zaklad = 0;
+    for (const CBoMzdaS& p : m_mzdy)
+        zaklad += GetZakladFkspPolozky(p);
+    for (const CBoNeprS& n : m_neprit)
+        zaklad += GetZakladFkspPolozky(n);
+    return zaklad;
 }

@@ -840,6 +840,33 @@ bool CBoPomerMes::GetDnyKalendare(std::array<qint32, 31>& kPraci,
     return pracDobaNapln(*this, k->obdobi, kPraci, absence);
 }
 
+CBoPomerMes::RozborDnuCasy CBoPomerMes::RozborDnu(const CAoObdobi& obdobi) const
+{
+    RozborDnuCasy casy;
+    const CAoPomerKalendarS* k = pracDobaKalendar(*this);
+    const CBoMesicKontext* kontext = FindKontext();
+    if (!k || !kontext || !k->obdobi.IsEqual(obdobi))
+        return casy;
+    PracDobaDny kPraci{};
+    PracDobaDny absence{};
+    pracDobaNapln(*this, obdobi, kPraci, absence);
+    std::array<bool, 31> svatek{};
+    const CAoStavKonfig& konfig = kontext->GetKonfig();
+    for (const CAoSvatek* s = konfig.FindSvatek(obdobi); s; s = konfig.FindSvatek(obdobi, s))
+        svatek[std::size_t(s->datum.GetDay() - 1)] = true;
+    const int dnu = GetPocetDnu(obdobi.GetMesic(), obdobi.GetRok());
+    for (std::size_t d = 0; d < std::size_t(dnu); ++d) {
+        if (svatek[d]) {
+            casy.svatky += kPraci[d];
+            casy.absenceSvatky += absence[d];
+        } else {
+            casy.odpracovano += kPraci[d];
+            casy.absence += absence[d];
+        }
+    }
+    return casy;
+}
+
 qint32 CBoPomerMes::GetMinutyNepritDatum(const COleDateTime& datum, const CBoNeprS& n) const
 {
     if (pracDobaVyloucenaMinuty(FindKontext(), n) || !pracDobaPlatne(datum) ||

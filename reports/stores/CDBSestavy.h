@@ -907,6 +907,8 @@ public:
     static quint8 ZpusobUlozeni(quint8 zpusob);
     // Whether the skip rule keeps an item.
     static bool IsPlatbaZapsana(const CAoPlatbaRadek& platba);
+    // Whether the row is a transfer to a bank account (ways 3 and 5, and 100 of the orders).
+    static bool IsPrevod(const CAoPlatbaRadek& platba);
 
     // Medium headers and record layouts, passed to the data-access object (saving writes the
     // header back after an export).

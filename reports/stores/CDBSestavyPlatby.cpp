@@ -178,6 +178,12 @@ quint8 CDBSestavy::ZpusobUlozeni(quint8 zpusob)
     }
 }
 
+bool CDBSestavy::IsPrevod(const CAoPlatbaRadek& p)
+{
+    const quint8 zpusob = ZpusobUlozeni(p.zpusob);
+    return zpusob == 2 || zpusob == 100;
+}
+
 bool CDBSestavy::IsPlatbaZapsana(const CAoPlatbaRadek& p)
 {
     if (p.castka >= 0 && (p.castka != 0 || p.poplatky != 0))
@@ -203,7 +209,8 @@ void CDBSestavy::BeginPlatby()
 
 QString CDBSestavy::OveritPlatbu(const CAoPlatbaRadek& p) const
 {
-    if (ZpusobUlozeni(p.zpusob) != 2)
+    // Bank transfers: to a payee's account and a collecting medium's transfer to its account.
+    if (!IsPrevod(p))
         return {};
     const int vysledek = m_stav->GetMzdyStrojRef().CheckBankSpojeni(
         nullptr, false, p.c_ucet, kodBanky(p.c_bankakod), p.c_var_symbol, p.c_konst_symbol,

@@ -5,6 +5,8 @@
 #include "../payroll/engine/CelyMesicFixture.h"
 #include "common/CAoSestParam.h"
 #include "common/TextUtils.h"
+#include "payroll/base/CBoTTarifStav.h"
+#include "payroll/base/TarifKody.h"
 #include "reports/CAoRadkyVL.h"
 
 #include <QString>
@@ -165,6 +167,36 @@ TEST_F(CAoRadkyVLNaplnTest, TwoRelationsArePartedAndNamed)
                           .arg(socialni == 1 ? QStringLiteral("Prvni") : QStringLiteral("Druhy")));
         }
     EXPECT_EQ(socialni, 2);
+}
+
+// The relation's pay-scale class and grade name the tariff table: "class - grade label" and
+// the grade; a class the tables have no texts for leaves the column empty.
+TEST_F(CAoRadkyVLNaplnTest, TheRelationLineNamesThePayScaleClassAndGrade)
+{
+    const quint16 znama = MakeTridaId(10, 0);
+    const quint16 neznama = MakeTridaId(11, 0);
+    CBoCasovyStav::GetTarifStav().AddText(qint16(znama), QStringLiteral("10. platová třída"),
+                                          QStringLiteral("stupeň "));
+    Pomer a;
+    Pomer b;
+    b.cislo = 2;
+    CBoMzdyStroj& s = spocitej(3, 2010, {a, b}, [&](CBoMzdyStroj& stroj) {
+        CAoPracPomerS& prvni = stroj.m_pomery.front();
+        prvni.pompopis = QStringLiteral("Hlavní");
+        prvni.platova_trida = znama;
+        prvni.platovy_stupen = 5;
+        CAoPracPomerS& druhy = stroj.m_pomery.back();
+        druhy.pompopis = QStringLiteral("Vedlejší");
+        druhy.platova_trida = neznama;
+        druhy.platovy_stupen = 3;
+    });
+    CAoRadkyVL vl(m_param, 1);
+    vl.Napln(s);
+    const std::vector<CAoRadekVL> info = radky(vl, 0x44);
+    ASSERT_EQ(info.size(), 2u);
+    EXPECT_EQ(info[0].text,
+              QStringLiteral("Hlavní\n10. platová třída - stupeň 5\nTýdenní plný\n40:00\n"));
+    EXPECT_EQ(info[1].text, QStringLiteral("Vedlejší\n\nTýdenní plný\n40:00\n"));
 }
 
 // Option 22 adds the address line after the employee line even without an address; the job

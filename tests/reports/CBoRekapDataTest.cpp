@@ -33,6 +33,27 @@ TEST(CBoRekapDataKlic, KeysMergeFromLowerLevelsAndOrderById)
     EXPECT_EQ(Klic(3, 0, -2, 4).FormatKlic(), QStringLiteral("3\n0\n-2\n4\n"));
 }
 
+// A caption of the combined kinds is one part per grouping level: line 0 all parts joined,
+// each ended by a line feed, a line n the n-th part alone. Without a data service every id
+// reads as not given.
+TEST(CBoRekapDataKlic, CaptionsOfCombinedLevelsJoinTheirParts)
+{
+    EXPECT_EQ(CBoRekapData::JoinTexty({}), QString());
+    EXPECT_EQ(CBoRekapData::JoinTexty({QStringLiteral("Dílna")}), QStringLiteral("Dílna\n"));
+    EXPECT_EQ(CBoRekapData::JoinTexty({QStringLiteral("A"), QString(), QStringLiteral("C")}),
+              QStringLiteral("A\n\nC\n"));
+
+    CBoRekapData data(rekapBeh(56, 3, 3), nullptr);
+    data.m_vecUrovne = {100, 102};
+    const Klic klic(1, 2, 3, 4);
+    const QString nezadano = QString::fromUtf8("<nezadáno>");
+    EXPECT_EQ(data.TextSloupce(nullptr, 56, klic, 0), nezadano + u'\n' + nezadano + u'\n');
+    EXPECT_EQ(data.TextSloupce(nullptr, 56, klic, 2), nezadano);
+    EXPECT_EQ(data.TextSloupce(nullptr, 56, klic, 3), QString());
+    data.m_vecUrovne.clear();
+    EXPECT_EQ(data.TextSloupce(nullptr, 56, klic, 0), QString());
+}
+
 TEST(CBoRekapDataParametry, LinesSixToEightOfTheFirstTextWithTheirDefaults)
 {
     const struct

@@ -588,6 +588,24 @@ TEST_F(CBoUzivNavestiTest, WorkedTimeWithoutThePublicHoliday)
                    {12580, qint32(0)}});
 }
 
+// April 2009 with Easter Monday (13 April, 480 planned minutes), holiday leave on Wednesday 1
+// and Thursday 2 April (2 x 480) and unpaid leave on Friday 3 April (480): the survey's hours
+// not worked with the holidays (12666) are 960 + 480 + 480 = 1 920 minutes. Those with pay
+// (12667) take the compensated absences whose component is not marked for summation 8 (the
+// holiday leave is marked, the unpaid leave is not compensated) and the holiday: 480.
+TEST_F(CBoUzivNavestiTest, HoursNotWorkedWithThePublicHolidaysOfTheWageSurvey)
+{
+    CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+    CBoCasovyStav::GetKonfig().GenerujSvatkyRoku(2009, true);
+    CBoMzdyStroj& s = spocitej(4, 2009, {Pomer{}}, [](CBoMzdyStroj& stroj) {
+        CBoPomerMes& mes = *stroj.m_mesic.FindPomer(1);
+        mes.AddPolozka(celyPolozka(6002, 12000, 0, 0x0002));
+        mes.AddNeprit(nepritomnost(kDovolena, 1, InitDatum(2009, 4, 1), InitDatum(2009, 4, 2)));
+        mes.AddNeprit(nepritomnost(kNeplacene, 1, InitDatum(2009, 4, 3), InitDatum(2009, 4, 3)));
+    });
+    porovnejPomer(m_navesti, m_katalog, s, 1, {{12666, qint32(1920)}, {12667, qint32(480)}});
+}
+
 // The statistics' splits of the pay of March 2009: the monthly wage component counts as the
 // tariff (32), a special supplement (8), the basic wage (0x20000000) and an additional salary
 // (0x800000) and other personal costs (0x1000000). Relation 1 has 20 000 Kč; relation 2, an
@@ -668,6 +686,35 @@ TEST_F(CBoUzivNavestiTest, PayByStatisticsMasks)
                    {17218, qint32(0)},
                    {17144, qint32(10000)},
                    {17012, qint32(1)}});
+}
+
+// March 2008 insured the employee's month as a whole: relation 1 (20 000 Kč) and relation 2
+// (10 000 Kč) show their shares of the month's bases and premiums: the employee 8 % social
+// (1 600 / 800) and 4.5 % health (900 / 450), the employer 26 % (5 200 / 2 600) and 9 %
+// (1 800 / 900); the month's premiums on 30 000 are 2 400, 1 350, 7 800 and 2 700.
+TEST_F(CBoUzivNavestiTest, PremiumsOfARelationIn2008AreItsSharesOfTheMonths)
+{
+    CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+    Pomer druhy;
+    druhy.cislo = 2;
+    druhy.mzda = 10000;
+    CBoMzdyStroj& s = spocitej(3, 2008, {Pomer{}, druhy});
+    porovnejPomer(m_navesti, m_katalog, s, 1,
+                  {{12112, qint32(1600)},
+                   {12113, qint32(5200)},
+                   {12114, qint32(900)},
+                   {12115, qint32(1800)},
+                   {12184, qint32(6800)},
+                   {12185, qint32(2700)},
+                   {12095, qint32(20000)},
+                   {12096, qint32(20000)}});
+    porovnejPomer(m_navesti, m_katalog, s, 2,
+                  {{12112, qint32(800)},
+                   {12113, qint32(2600)},
+                   {12114, qint32(450)},
+                   {12115, qint32(900)},
+                   {12095, qint32(10000)},
+                   {12096, qint32(10000)}});
 }
 
 // The premiums of relation 1 (20 000 Kč, March 2009): the employee 6.5 % social (1 300) and

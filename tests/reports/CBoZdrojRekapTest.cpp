@@ -11,7 +11,9 @@
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "payroll/core/CAoStavDan.h"
+#include "payroll/core/CAoStavZpsSum.h"
 #include "payroll/core/CBoStavMes.h"
+#include "payroll/core/CBoStavZps.h"
 #include "reports/CBoSestavyVyplatyZdroje.h"
 #include "reports/CBoZdrojeTovarna.h"
 
@@ -359,6 +361,132 @@ TEST_F(CBoZdrojRekapTest, TheLiabilityLevyOfTheFirmHasItsMinimumBalancedIntoTheR
     EXPECT_EQ(data.m_setSkupiny.count(administrativa), 1u);
     EXPECT_EQ(data.m_mapSkupiny.at(administrativa).m_mapZakPoj.at(brezen).Hodnota(5), 72);
     EXPECT_EQ(data.m_mapSkupiny.at(administrativa).m_mapZakPoj.at(brezen).Hodnota(1), 0);
+}
+
+// The FKSP contribution of 2 % in March 2010 on two departments' bases of 10 025 each: each
+// group 200,50, half away from zero 201; the firm on 20 050 pays 401, so the remainder group
+// (Administrativa, line 4) takes 401 - 402 = -1.
+TEST_F(CBoZdrojRekapTest, TheFundsContributionOfTheFirmHasItsRoundingBalancedIntoTheRemainder)
+{
+    CAoStavDefault::Hodnoty h;
+    h.procplfksp = 200;
+    CBoCasovyStav::GetStavDefault().SetRow(false, 2010, h);
+    CAoSestParam definice;
+    definice.lst_param = QStringLiteral("0\n0\n0\n6\n%1").arg(kAdministrativa);
+    CBoRekapData data(beh(3), &definice);
+    const CBoRekapData::keySkupina vyroba(kUtvar);
+    const CBoRekapData::keySkupina administrativa(kAdministrativa);
+    const CBoRekapData::keySkupina zadny;
+    data.AddFksp(CAoObdobi(3, 2010), vyroba, zadny, zadny, 0, {10025, 1});
+    data.AddFksp(CAoObdobi(3, 2010), administrativa, zadny, zadny, 0, {10025, 1});
+    // Nothing to add: no record, no payee.
+    data.AddFksp(CAoObdobi(3, 2010), vyroba, zadny, zadny, 9, {0, 0});
+    data.DorovnejFksp();
+    const CAoTLong<quint16> brezen(GetObdobiKod(CAoObdobi(3, 2010)), 0);
+    EXPECT_EQ(data.m_mapSkupiny.at(vyroba).m_mapFksp.at(brezen).Hodnota(5), 201);
+    EXPECT_EQ(data.m_mapSkupiny.at(administrativa).m_mapFksp.at(brezen).Hodnota(5), 200);
+    EXPECT_EQ(data.m_celkem.m_mapFksp.at(brezen).Hodnota(5), 401);
+    EXPECT_EQ(data.m_celkem.m_mapFksp.at(brezen).Hodnota(9), 2);
+    EXPECT_EQ(data.m_setFksp, (std::set<qint32>{0}));
+}
+
+// The levy for not employing disabled persons is the year's: the December records of the
+// groups register the payee with zeros, and the firm takes the year's quota statement: an
+// average of 50,00 employees, the mandatory 4 % of it, 2,00; fulfilled 1,00 by employment and
+// 0,25 by purchases; 0,75 persons short and the levy 123 456,78 Kč, 123 457 in whole crowns.
+// The remainder group (Administrativa) receives the firm's figures whole; November owes
+// nothing.
+TEST_F(CBoZdrojRekapTest, TheYearsLevyForDisabledPersonsIsTheQuotaStatementsInDecember)
+{
+    CAoStavZpsSum::Hodnoty kvota;
+    kvota.prumery.pocetzame_ppz = 5000;
+    kvota.pocetboda_bod = 100;
+    kvota.pocetbodb_bod = 25;
+    kvota.pocetbodc_bod = 75;
+    kvota.rplatbakc_kc = 12345678;
+    ASSERT_NE(CBoCasovyStav::GetStavZps().SetRok(false, 2010, kvota), nullptr);
+    CAoSestParam definice;
+    definice.lst_param = QStringLiteral("0\n0\n0\n6\n%1").arg(kAdministrativa);
+    CBoRekapData data(beh(3), &definice);
+    const CBoRekapData::keySkupina vyroba(kUtvar);
+    const CBoRekapData::keySkupina zadny;
+    const qint32 urad = 77;
+    data.AddOzp(CAoObdobi(11, 2010), vyroba, zadny, zadny, urad, {0, 0, 0, 0});
+    data.AddOzp(CAoObdobi(12, 2010), vyroba, zadny, zadny, urad, {0, 0, 0, 0});
+    data.DorovnejOzp();
+    const CAoTLong<quint16> listopad(GetObdobiKod(CAoObdobi(11, 2010)), urad);
+    const CAoTLong<quint16> prosinec(GetObdobiKod(CAoObdobi(12, 2010)), urad);
+    EXPECT_EQ(data.m_setOzp, (std::set<qint32>{urad}));
+    EXPECT_EQ(data.m_celkem.m_mapOzp.at(listopad).Hodnota(5), 0);
+    const CAoFinHodnoty& firma = data.m_celkem.m_mapOzp.at(prosinec);
+    EXPECT_EQ(std::vector<qint32>({firma.Hodnota(1), firma.Hodnota(8), firma.Hodnota(9),
+                                   firma.Hodnota(3), firma.Hodnota(5)}),
+              std::vector<qint32>({5000, 200, 125, 75, 123457}));
+    EXPECT_EQ(data.m_mapSkupiny.at(vyroba).m_mapOzp.at(prosinec).Hodnota(5), 0);
+    const CAoFinHodnoty& zbytek =
+        data.m_mapSkupiny.at(CBoRekapData::keySkupina(kAdministrativa)).m_mapOzp.at(prosinec);
+    EXPECT_EQ(std::vector<qint32>({zbytek.Hodnota(1), zbytek.Hodnota(8), zbytek.Hodnota(9),
+                                   zbytek.Hodnota(3), zbytek.Hodnota(5)}),
+              std::vector<qint32>({5000, 200, 125, 75, 123457}));
+}
+
+// December 2010 of Černý (Výroba, 20 000) and Adámek (Administrativa, 30 001), FKSP at 2 %
+// to the firm's fund "Fond FKSP" in Brno: the fund's title with the year's rate, the bases
+// (21001), one employee each (21002) and the contributions 2 % of 20 000 = 400 and of 30 001
+// = 600,02, that is 600, the firm's 2 % of 50 001 = 1 000,02, that is 1 000 (21003). The
+// year's levy for disabled persons goes to the firm's office with its statement of 2010
+// (average 50,00, share 2,00, fulfilled 1,25, short 0,75, levy 123 457) in the total column;
+// the groups owe nothing.
+TEST_F(CBoZdrojRekapTest, DecembersLeviesShowForTheirPayeesWithTheFirmsTotal)
+{
+    m_stav->SetKonfigObdobi(1, 2008, 1, 2008, 12, 2010, 0, 0, 0, 0, 0, 0);
+    definuj(kPlat, 1, 0x01 | 0x08 | 0x10 | 0x40, CAoObdobi(12, 2010));
+    const qint32 cerny = zamestnanec({"Černý", "Petr", "103", 20000, 0});
+    const qint32 adamek = zamestnanec({"Adámek", "Jan", "101", 30001, 0});
+    zarazeni(cerny, kUtvar, 0);
+    zarazeni(adamek, kAdministrativa, 0);
+    CAoOrganizace fond;
+    fond.nazev = QStringLiteral("Fond FKSP");
+    fond.misto = QStringLiteral("Brno");
+    CAoOrganizace urad;
+    urad.nazev = QStringLiteral("Úřad práce");
+    urad.misto = QStringLiteral("Brno");
+    CBoCasovyStav::GetKonfig().org_plfksp =
+        m_data.InsertOrganizace(1, false, false, fond, 0, CAoAdresa(), CAoBankSpojeni());
+    CBoCasovyStav::GetKonfig().zps_odvody =
+        m_data.InsertOrganizace(1, false, false, urad, 0, CAoAdresa(), CAoBankSpojeni());
+    CAoStavDefault::Hodnoty h;
+    h.procplfksp = 200;
+    CBoCasovyStav::GetStavDefault().SetRow(false, 2010, h);
+    CAoStavZpsSum::Hodnoty kvota;
+    kvota.prumery.pocetzame_ppz = 5000;
+    kvota.pocetboda_bod = 100;
+    kvota.pocetbodb_bod = 25;
+    kvota.pocetbodc_bod = 75;
+    kvota.rplatbakc_kc = 12345678;
+    ASSERT_NE(CBoCasovyStav::GetStavZps().SetRok(false, 2010, kvota), nullptr);
+    definice(5, 3);
+    CZulpasZdrojeSestav beh(*m_stav, &m_sestavy, *m_beh);
+    beh.AddZdroj(5);
+    beh.RunForVyber(CAoObdobi(12, 2010), m_ids, 0, 0, 1, 1);
+    beh.ReleaseZdroje();
+    QStringList odvody;
+    for (const QString& r : radky(5))
+        if (r.startsWith(u'2') && r.size() > 5 && r.at(5) == u'|')
+            odvody << r;
+    const QStringList ocekavano = {
+        QStringLiteral("20000|0|3|Odvod OZP; Úřad práce, Brno"),
+        QStringLiteral("20001|0|0|0,0,5000"),
+        QStringLiteral("20002|0|0|0,0,200"),
+        QStringLiteral("20003|0|0|0,0,125"),
+        QStringLiteral("20004|0|0|0,0,75"),
+        QStringLiteral("20005|0|0|0,0,123457"),
+        QStringLiteral("21000|0|3|Odvod FKSP; Fond FKSP, Brno, (  2,00 %)"),
+        QStringLiteral("21001|0|0|30001,20000,50001"),
+        QStringLiteral("21002|0|0|1,1,2"),
+        QStringLiteral("21003|0|0|600,400,1000"),
+    };
+    EXPECT_EQ(odvody, ocekavano) << radky(5).join(u';').toStdString();
 }
 
 // The health insurers' rows hold 25 insurers (11000 to 11499); a 26th is named in a message

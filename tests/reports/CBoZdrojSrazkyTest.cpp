@@ -8,11 +8,17 @@
 #include "VyplatniceFixture.h"
 #include "common/CAoAdresa.h"
 #include "common/CAoBankSpojeni.h"
+#include "common/CAoFiltrMedia.h"
 #include "common/CAoOrganizace.h"
+#include "common/CAoPoplatek.h"
+#include "common/CAoSberneMedium.h"
 #include "common/CBoNeprS.h"
+#include "common/Datum.h"
 #include "common/UserPrompt.h"
 #include "payroll/core/CAoStavDefault.h"
+#include "payroll/core/CAoStavZpsSum.h"
 #include "payroll/core/CBoStavDefault.h"
+#include "payroll/core/CBoStavZps.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -106,6 +112,46 @@ protected:
         m_sestavy.Init(m_data, *m_stav);
     }
 
+    // The in-house bank's collecting medium, made at the settlement, with its current account
+    // `cislo` at bank 0300 and a filter that takes the cash payouts for its branch 0123; its
+    // id, 0 when it could not be stored. The firm and its tax office come first.
+    qint32 pokladna(const QString& cislo, const QString& varSymbol = {}, bool poplatky = false)
+    {
+        uradDane(false);
+        CAoOrganizace banka(0, 0, QString(), QStringLiteral("Pokladna"),
+                            QStringLiteral("Závodní pokladna"), QStringLiteral("Brno"), QString(),
+                            QString(), 512);
+        CAoBankSpojeni ucet;
+        ucet.ucet = cislo;
+        ucet.varsymb = varSymbol;
+        ucet.ustav = QStringLiteral("0300");
+        m_stav->AddTransRef();
+        const qint32 org = m_data.InsertOrganizace(1, false, true, banka, 0, CAoAdresa(), ucet);
+        m_stav->CommitTrans();
+        CAoSberneMedium medium;
+        medium.nazev = QStringLiteral("Závodní pokladna");
+        medium.bezny_bkspoj_id =
+            value(QStringLiteral("SELECT bspoj_id FROM BANK_SPOJ WHERE ucet='%1'").arg(cislo))
+                .toInt();
+        medium.prijem_id = org;
+        medium.crc = 4711;
+        medium.SetInfo(4, poplatky, false, poplatky, false, true, false, false, false);
+        m_stav->AddTransRef();
+        const qint32 id = m_data.InsertSberneMedium(medium);
+        CAoFiltrMedia filtr;
+        filtr.smedium_id = id;
+        filtr.zpusob = CAoFiltrMedia::kHotove;
+        filtr.cislo_pobocky = QStringLiteral("0123");
+        m_data.InsertFiltrMedia(1, filtr);
+        // With fees: 7 a payment up to 100 000, paid apart from the collected amount.
+        if (poplatky)
+            m_data.InsertPoplatek(
+                1, CAoPoplatek(100000, id, 7, 0, InitDatum(2000, 1, 1), InitDatumNull()));
+        m_stav->CommitTrans();
+        m_sestavy.Init(m_data, *m_stav);
+        return id;
+    }
+
     void spustitPlatby(qint32 zalohy, qint32 cast1 = 1, qint32 cast2 = 1)
     {
         CZulpasZdrojeSestav beh(*m_stav, &m_sestavy, *m_beh);
@@ -195,6 +241,101 @@ TEST_F(CBoZdrojSrazkyTest, APayoutToAnAccountIsAnOrderOfTheCollectivePaymentOrde
                                    "poz_prikazy=0"))
                   .toInt(),
               1);
+}
+
+// A collecting medium of the in-house bank, made at the settlement, takes the cash payouts
+// by its filter: Adámková's 15 850 and Bartoš's 22 740 (30 000 less 1 950, 1 350 and the
+// tax 15 % of 40 200 = 6 030 less the relief 2 070) go on it with its branch, and the
+// firm pays the medium their sum, 38 590, from its account to the medium's current account
+// as an order of its own (code 10000 + the medium's number). The medium's file is then due
+// to be made anew (its control value -1).
+TEST_F(CBoZdrojSrazkyTest, ACollectingMediumTakesThePayoutsAndIsPaidTheirSum)
+{
+    datumyVyplat();
+    zamestnanec({"Adámková", "Eva", "101", 20000, 0});
+    zamestnanec({"Bartoš", "Jan", "102", 30000, 0});
+    const qint32 id = pokladna(QStringLiteral("7766554"));
+    ASSERT_NE(id, 0);
+    m_sestavy.Init(m_data, *m_stav);
+    definice(10, 7);
+    ZachyceneChyby chyby;
+    spustitPlatby(1);
+    const auto text = [&](const QString& podminka) {
+        return value(
+                   QStringLiteral("SELECT group_concat(kod || '|' || castka || '|' || zpusob || "
+                                  "'|' || sbmedium || '|' || pobocka || '|' || ifnull(c_ucet, '') "
+                                  "|| '|' || ifnull(d_ucet, '') || '|' || uplne_jmeno, ';') "
+                                  "FROM (SELECT * FROM "
+                                  "ZSEST_PLATBY_CR WHERE %1 ORDER BY castka)")
+                       .arg(podminka))
+            .toString();
+    };
+    EXPECT_EQ(text(QStringLiteral("kod=5099")),
+              QStringLiteral("5099|15850|0|%1|0123||2000145399|Adámková Eva;5099|22740|0|%1|0123||"
+                             "2000145399|Bartoš Jan")
+                  .arg(id));
+    EXPECT_EQ(
+        text(QStringLiteral("kod=%1").arg(10000 + id)),
+        QStringLiteral("%1|38590|100|0|    |7766554|2000145399|Závodní pokladna").arg(10000 + id));
+    // The transfer is an order of the collective orders, paid on the settlement's day.
+    EXPECT_EQ(value(QStringLiteral("SELECT (poz_prikazy > 0) || '|' || datum FROM ZSEST_PLATBY_CR "
+                                   "WHERE kod=%1")
+                        .arg(10000 + id))
+                  .toString()
+                  .left(12),
+              QStringLiteral("1|2010-04-12"));
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT crc FROM SBERNE_MEDIUM WHERE smedium_id=%1").arg(id)).toInt(),
+        -1);
+    for (const QString& chyba : chyby.chyby)
+        EXPECT_FALSE(chyba.contains(QStringLiteral("Jméno pracovníka"))) << chyba.toStdString();
+}
+
+// The same medium charging 7 a payout, paid apart: each payout carries its fee, the medium's
+// transfer the 38 590 alone, and a payment of its own (code 20000 + the medium's number) the
+// fees, 2 x 7 = 14, to the medium's current account.
+TEST_F(CBoZdrojSrazkyTest, AMediumsFeesPaidApartMakeAPaymentOfTheirOwn)
+{
+    datumyVyplat();
+    zamestnanec({"Adámková", "Eva", "101", 20000, 0});
+    zamestnanec({"Bartoš", "Jan", "102", 30000, 0});
+    const qint32 id = pokladna(QStringLiteral("7766554"), QString(), true);
+    ASSERT_NE(id, 0);
+    definice(10, 7);
+    ZachyceneChyby chyby;
+    spustitPlatby(1);
+    const auto radky = [&](const QString& podminka) {
+        return value(
+                   QStringLiteral("SELECT group_concat(kod || '|' || castka || '|' || poplatky || "
+                                  "'|' || ifnull(c_ucet, ''), ';') FROM (SELECT * FROM "
+                                  "ZSEST_PLATBY_CR WHERE %1 ORDER BY kod, castka)")
+                       .arg(podminka))
+            .toString();
+    };
+    EXPECT_EQ(radky(QStringLiteral("kod=5099")), QStringLiteral("5099|15850|7|;5099|22740|7|"));
+    EXPECT_EQ(radky(QStringLiteral("kod>=10000")),
+              QStringLiteral("%1|38590|0|7766554;%2|0|14|7766554").arg(10000 + id).arg(20000 + id));
+}
+
+// The medium's current account carries the variable symbol 12A45, which no bank takes: the
+// transfer cannot be paid, the run is told so, no payment row stays and the medium keeps its
+// control value, as a run that made no files.
+TEST_F(CBoZdrojSrazkyTest, AMediumThatCannotBePaidLeavesNoRowsAndTheMediumAsItWas)
+{
+    datumyVyplat();
+    zamestnanec({"Adámková", "Eva", "101", 20000, 0});
+    const qint32 id = pokladna(QStringLiteral("7766554"), QStringLiteral("12A45"));
+    ASSERT_NE(id, 0);
+    definice(10, 7);
+    ZachyceneChyby chyby;
+    spustitPlatby(1);
+    EXPECT_TRUE(platby().empty());
+    const QString vse = chyby.chyby.join(u'\n');
+    EXPECT_TRUE(vse.contains(QStringLiteral("Závodní pokladna"))) << vse.toStdString();
+    EXPECT_TRUE(vse.contains(QStringLiteral("Symbol platby"))) << vse.toStdString();
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT crc FROM SBERNE_MEDIUM WHERE smedium_id=%1").arg(id)).toInt(),
+        4711);
 }
 
 // A variable symbol with a letter cannot go to a bank: refused as an invalid account is.
@@ -367,6 +508,63 @@ TEST_F(CBoZdrojSrazkyTest, TheQuartersLiabilityInsuranceIsPaidToTheInsurer)
               QStringLiteral("140|2|2226222|0800|Kooperativa pojišťovna"));
     const QString vse = chyby.chyby.join(u'\n');
     EXPECT_FALSE(vse.contains(QStringLiteral("504"))) << vse.toStdString();
+    // The levy for not employing disabled persons waits for December.
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM ZSEST_PLATBY_CR WHERE kod=505")).toInt(),
+              0);
+}
+
+// December 2010 with the FKSP rate of 2 % and the year's quota statement owing 12 345,67 Kč:
+// Adámková (20 000) and Bartoš (30 001) give the fund 2 % of 50 001 = 1 000,02, that is 1 000
+// (506), and the office of the disabled persons' levy the statement's 12 346 (505), each to the
+// payee the firm names for the code, with its account.
+TEST_F(CBoZdrojSrazkyTest, DecemberPaysTheYearsLevyAndEveryMonthTheFundsContribution)
+{
+    m_stav->SetKonfigObdobi(1, 2008, 1, 2008, 12, 2010, 0, 0, 0, 0, 0, 0);
+    definuj(kPlat, 1, 0x01 | 0x08 | 0x10 | 0x40, CAoObdobi(12, 2010));
+    zamestnanec({"Adámková", "Eva", "101", 20000, 0});
+    zamestnanec({"Bartoš", "Jan", "102", 30001, 0});
+    const auto prijemce = [&](const char* nazev, const char* cislo) {
+        CAoOrganizace org(0, 0, QString(), QString::fromUtf8(nazev), QString::fromUtf8(nazev),
+                          QStringLiteral("Brno"), QString(), QString(), 512);
+        CAoBankSpojeni ucet;
+        ucet.ucet = QString::fromUtf8(cislo);
+        ucet.ustav = QStringLiteral("0710");
+        m_stav->AddTransRef();
+        const qint32 id = m_data.InsertOrganizace(1, false, true, org, 0, CAoAdresa(), ucet);
+        m_stav->CommitTrans();
+        return id;
+    };
+    const qint32 urad = prijemce("Úřad práce Brno", "3711621");
+    const qint32 fond = prijemce("Fond FKSP", "2226222");
+    ASSERT_NE(urad, 0);
+    ASSERT_NE(fond, 0);
+    uradDane(false);
+    CBoCasovyStav::GetKonfig().zps_odvody = urad;
+    CBoCasovyStav::GetKonfig().org_plfksp = fond;
+    CAoStavDefault::Hodnoty h;
+    h.procplfksp = 200;
+    CBoCasovyStav::GetStavDefault().SetRow(false, 2010, h);
+    CAoStavZpsSum::Hodnoty kvota;
+    kvota.rplatbakc_kc = 1234567;
+    ASSERT_NE(CBoCasovyStav::GetStavZps().SetRok(false, 2010, kvota), nullptr);
+    definice(10, 7);
+    ZachyceneChyby chyby;
+    CZulpasZdrojeSestav beh(*m_stav, &m_sestavy, *m_beh);
+    beh.AddZdroj(10);
+    beh.RunForVyber(CAoObdobi(12, 2010), m_ids, 0, 1, 1, 1);
+    beh.ReleaseZdroje();
+    const auto radek = [&](int kod) {
+        return value(QStringLiteral("SELECT group_concat(castka || '|' || c_ucet || '|' || "
+                                    "uplne_jmeno, ';') FROM ZSEST_PLATBY_CR WHERE kod=%1")
+                         .arg(kod))
+            .toString();
+    };
+    EXPECT_EQ(radek(506), QString::fromUtf8("1000|2226222|Fond FKSP"));
+    EXPECT_EQ(radek(505), QString::fromUtf8("12346|3711621|Úřad práce Brno"));
+    // The insurance offices have no payee here and are told as such; the levies are not.
+    const QString vse = chyby.chyby.join(u'\n');
+    EXPECT_FALSE(vse.contains(QStringLiteral(" 505 ")) || vse.contains(QStringLiteral(" 506 ")))
+        << vse.toStdString();
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "common/CBoNeprS.h"
 #include "common/Transliterace.h"
 #include "common/VypocetCisla.h"
+#include "payroll/base/CBoTTarifStav.h"
+#include "payroll/base/TarifKody.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "reports/CBoSestMzdList.h"
 #include "reports/CBoSestavyTovarna.h"
@@ -343,8 +345,14 @@ bool mlNaVysku(const QString& cesta, int n)
 // 160) and the caption leave room for two blocks of 600 on the first page, a continuation page
 // repeats "PRACOVNÍ POMĚRY" and takes four, a third the last one. Relation 3 has 25 half days
 // of holiday taken: "12 a 1/2 dne". All three pages are portrait, the tables landscape.
+//
+// Relation 1 is in class 10 of the tariff table of type 1, whose texts the tables keep under
+// type 0: the class's name, and grade 5 behind the grade label; relation 2's class 12 has no
+// texts and shows neither class nor grade.
 TEST_F(MzdListTiskTest, SevenRelationsContinueOnPortraitPagesUnderTheCaption)
 {
+    CBoCasovyStav::GetTarifStav().AddText(
+        qint16(MakeTridaId(10, 0)), QStringLiteral("10. platová třída"), QStringLiteral("stupeň "));
     m_sestavy.OpenMzdList(true);
     for (quint8 i = 1; i <= 7; ++i) {
         CAoMlPomerRadek r;
@@ -352,6 +360,10 @@ TEST_F(MzdListTiskTest, SevenRelationsContinueOnPortraitPagesUnderTheCaption)
         r.pomer_id = i;
         r.popis = QStringLiteral("Poměr %1").arg(i);
         r.dov_cerpano = i == 3 ? 25 : 0;
+        if (i <= 2) {
+            r.plat_trida = QString::number(MakeTridaId(i == 1 ? 10 : 12, 1));
+            r.plat_stupen = QString::number(i == 1 ? 5 : 7);
+        }
         m_sestavy.AddMlPomeryRadek(r);
     }
     m_sestavy.CloseMzdList();
@@ -374,6 +386,12 @@ TEST_F(MzdListTiskTest, SevenRelationsContinueOnPortraitPagesUnderTheCaption)
             << strana;
         EXPECT_TRUE(mlNaVysku(cesta, strana)) << strana;
     }
+    const QString prvni = PdfTextStrany(cesta, 1);
+    EXPECT_TRUE(prvni.contains(mlBezDiakritiky("Tarifní třída: 10. platová třída")))
+        << prvni.toStdString();
+    EXPECT_TRUE(prvni.contains(mlBezDiakritiky("Stupeň: stupeň 5"))) << prvni.toStdString();
+    EXPECT_FALSE(prvni.contains(QString::number(MakeTridaId(12, 1)))) << prvni.toStdString();
+    EXPECT_FALSE(prvni.contains(mlBezDiakritiky("Stupeň: 7"))) << prvni.toStdString();
     EXPECT_FALSE(PdfTextStrany(cesta, 2).contains(mlBezDiakritiky("ZÁKLADNÍ ÚDAJE")));
     EXPECT_TRUE(PdfTextStrany(cesta, 2).contains(mlBezDiakritiky("Vyčerpáno: 12 a 1/2 dne")));
     EXPECT_FALSE(mlNaVysku(cesta, 4));
