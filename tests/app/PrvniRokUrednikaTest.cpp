@@ -7,6 +7,7 @@
 #include "PrvniMesicFixture.h"
 #include "VyberSestav.h"
 #include "app/CZulpas40Doc.h"
+#include "forms/CBoKSrazkaWiz.h"
 #include "forms/CUiArchivImportPsh.h"
 #include "forms/CUiArchivVyplat1Ppg.h"
 #include "forms/CUiArchivacePsh.h"
@@ -165,6 +166,40 @@ protected:
         EXPECT_FALSE(trvale);
     }
 
+    // A one-off advance typed into the advances and deductions of the open employee: the code,
+    // the amount, "Trvale" cleared (the regular advance is a standing item of the catalogue,
+    // which would come back every month), OK.
+    void vlozitJednorazovouZalohu(const QString& kod, const QString& castka)
+    {
+        ASSERT_NO_FATAL_FAILURE(ukazat(44134));
+        auto* seznam = dynamic_cast<CUiSeznamyView*>(okno()->GetViewWidget());
+        ASSERT_NE(seznam, nullptr);
+        bool trvale = true;
+        EXPECT_TRUE(urednik::vlozitKodem(
+            *m_ruce, okno(), seznam, kod,
+            [&](QWidget* w) {
+                if (!dynamic_cast<CUiKSrazkaPsh*>(w))
+                    return false;
+                psat(w, 4175, castka);
+                auto* box = qobject_cast<QCheckBox*>(GetDlgItem(w, CBoKSrazkaWiz::kIdTrvale));
+                if (box && box->isChecked())
+                    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
+                trvale = !box || box->isChecked();
+                m_ruce->stisknout(tlacitko(w, CUiXKontrolaDlg::kIdOk));
+                return true;
+            },
+            5000));
+        EXPECT_FALSE(trvale);
+        EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    }
+
+    // The advances and deductions of the open employee, as the list shows them.
+    QStringList zalohySrazky()
+    {
+        ukazat(44134);
+        return radky(okno()->GetViewWidget());
+    }
+
     // The monthly outputs of the month worked on, each created for the whole firm and read
     // back, compared with the figures worked out by hand (`m`, see the test's comments).
     struct Osobni
@@ -172,6 +207,8 @@ protected:
         QString hruba, cista, dan, socialni, zdravotni, vyplata;
         // The health insurer's line: base, the employee's third and the whole premium.
         QString zdrZaklad, zdrZamestnanec, zdrCelkem;
+        // The slip's wage compensations and benefits, when the month has any.
+        QString nahradyDavky = {};
     };
     struct Mesic
     {
@@ -220,6 +257,8 @@ protected:
             obsahuje(text, QStringLiteral("Socialni pojisteni ") + o.socialni, "slip");
             obsahuje(text, QStringLiteral("Zdravotni pojisteni ") + o.zdravotni, "slip");
             obsahuje(text, QStringLiteral("Hotovost-Osobne ") + o.vyplata, "slip");
+            if (!o.nahradyDavky.isEmpty())
+                obsahuje(text, QStringLiteral("Nahrady/Davky n... ") + o.nahradyDavky, "slip");
         };
         listek(jeho, m.dvorak);
         listek(její, m.novakova);
@@ -442,16 +481,15 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
     ASSERT_NO_FATAL_FAILURE(vlozitNemoc(dynamic_cast<CUiSeznamyView*>(okno()->GetViewWidget()),
                                         QStringLiteral("1.3.2010"), QStringLiteral("20.3.2010"),
                                         QStringLiteral("1234567")));
-    ASSERT_NO_FATAL_FAILURE(ukazat(44134));
-    ASSERT_NO_FATAL_FAILURE(vlozitSlozku(dynamic_cast<CUiSeznamyView*>(okno()->GetViewWidget()),
-                                         QStringLiteral("4000"), 4175, QStringLiteral("5000")));
+    ASSERT_NO_FATAL_FAILURE(
+        vlozitJednorazovouZalohu(QStringLiteral("4000"), QStringLiteral("5000")));
     vyplatitZalohu();
     // March by hand (docs/first-year.md, section 4):
     //   Dvořák: wage 25 000 x 64 / 184 = 8 696, compensation 4 468 (4-14 March); social
     //     6.5 % of 8 696 = 566 (up), health 13.5 % of 8 696 = 1 174 of which his third 392;
     //     tax 15 % of 16 200 = 2 430, the basic relief leaves 360, the children's 1 934 take
-    //     it and 1 574 is paid as a bonus. The slip's net wage is the wage's:
-    //     8 696 - 566 - 392 + 1 574 = 9 312; with the compensation 13 780, less the advance
+    //     it and 1 574 is paid as a bonus. The slip's net wage counts the compensation,
+    //     taxed like the wage: 8 696 + 4 468 - 566 - 392 + 1 574 = 13 780, less the advance
     //     5 000 paid on 25 March: 8 780 in cash.
     //   Nováková as in January.
     //   Cash 8 780 + 5 890 = 14 670.
@@ -464,9 +502,10 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
     //   Orders 436 + 3 656 + 2 524 = 6 616. Hours worked 64 + 92 = 156.
     Mesic brezen{3,
                  QStringLiteral("Brezen 2010"),
-                 {QStringLiteral("8 696"), QStringLiteral("9 312"), QStringLiteral("2 430"),
+                 {QStringLiteral("8 696"), QStringLiteral("13 780"), QStringLiteral("2 430"),
                   QStringLiteral("566"), QStringLiteral("392"), QStringLiteral("8 780"),
-                  QStringLiteral("8 696"), QStringLiteral("392"), QStringLiteral("1 174")},
+                  QStringLiteral("8 696"), QStringLiteral("392"), QStringLiteral("1 174"),
+                  QStringLiteral("4 468")},
                  novakova,
                  QStringLiteral("14 670"),
                  QStringLiteral("4 440"),
@@ -485,6 +524,10 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
                  QStringLiteral("156:00")};
     ASSERT_NO_FATAL_FAILURE(vystupyMesice(brezen));
     ASSERT_NO_FATAL_FAILURE(vyuctovat());
+    // The advance was for March alone: April's list of his advances and deductions has none.
+    ASSERT_NO_FATAL_FAILURE(nacist(QStringLiteral("Dvořák")));
+    EXPECT_TRUE(zalohySrazky().filter(QStringLiteral("záloha")).isEmpty())
+        << zalohySrazky().join(u'\n').toStdString();
 
     // April and May: the salaries go on and nobody is absent, so the figures are January's;
     // the hours worked are the months' weekdays at 8 and 4 hours (holidays count as worked
@@ -810,6 +853,9 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
               QStringLiteral("-24 840"));
     EXPECT_EQ(radek(QStringLiteral("Roční sleva na dani (na dítě)")).section(u'|', 5, 5),
               QStringLiteral("-23 208"));
+    // Nor does March's advance come back in the new year.
+    EXPECT_TRUE(zalohySrazky().filter(QStringLiteral("záloha")).isEmpty())
+        << zalohySrazky().join(u'\n').toStdString();
 
     // The data set archived from the menu into the folder the sheet offers, then restored from
     // that archive: the year's settlement reads the same afterwards.
