@@ -1,4 +1,3 @@
-#include "app/CAoZulRegData.h"
 #include "app/CBoLoginSluzby.h"
 #include "app/CUiAppStav.h"
 #include "app/CZulpas40Doc.h"
@@ -457,13 +456,12 @@ int CZulpas40Doc::OnImportFirma(QWidget* hlavni)
     if (!MuzeImportovat(bool(m_importFirmyDialog), kPrikazImportFirmy))
         return 0;
     const std::optional<QString> soubor =
-        m_importFirmyDialog(m_regData ? m_regData->GetDatabaseArchiv() : QString(),
-                            [this, hlavni](const QString& slozka) {
-                                const int vysledek = ArchivovatSadu(hlavni, slozka, 0);
-                                NacistVyber();
-                                UpdateAllViews();
-                                return vysledek;
-                            });
+        m_importFirmyDialog(GetArchivSlozka(), [this, hlavni](const QString& slozka) {
+            const int vysledek = ArchivovatSadu(hlavni, slozka, 0);
+            NacistVyber();
+            UpdateAllViews();
+            return vysledek;
+        });
     if (soubor)
         ImportFirmaFile(*soubor);
     UpdateAllViews();

@@ -857,18 +857,19 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
     EXPECT_TRUE(zalohySrazky().filter(QStringLiteral("záloha")).isEmpty())
         << zalohySrazky().join(u'\n').toStdString();
 
-    // The data set archived from the menu into the folder the sheet offers, then restored from
-    // that archive: the year's settlement reads the same afterwards.
-    const QString archivSlozka = m_folder.file(QStringLiteral("archiv"));
-    ASSERT_TRUE(QDir().mkpath(archivSlozka));
+    // The data set archived from the menu into the folder the sheet offers: the new data set
+    // names no archive folder, so the sheet offers the folder of its database.
+    const QString archivSlozka =
+        QDir(m_folder.file(QStringLiteral("data"))).absoluteFilePath(QStringLiteral("DATA_DEMO"));
     bool archivovano = false;
+    QString nabidnuto;
     m_ruce->zpravy.clear();
     m_ruce->odpoved = [&](QWidget* w) {
         auto* sheet = dynamic_cast<CUiArchivacePsh*>(w);
         if (!sheet || !sheet->isVisible() || archivovano)
             return false;
         archivovano = true;
-        psat(sheet->GetArchivPage(), CUiArchivVyplat1Ppg::kIdSlozka, archivSlozka);
+        nabidnuto = sheet->GetArchivPage()->GetSlozka();
         m_ruce->stisknout(sheet->button(QWizard::FinishButton));
         return true;
     };
@@ -876,6 +877,7 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
     vyckat([&] { return !m_ruce->zpravy.isEmpty() && !QApplication::activeModalWidget(); }, 15000);
     m_ruce->odpoved = nullptr;
     EXPECT_TRUE(archivovano);
+    EXPECT_EQ(QDir(nabidnuto).absolutePath(), archivSlozka);
     const QString archiv = QDir(archivSlozka).filePath(QStringLiteral("20110100.ZUW"));
     ASSERT_TRUE(QFile::exists(archiv)) << m_ruce->zpravy.join(u'|').toStdString();
 
