@@ -20,6 +20,7 @@
 #include "ui/CUiVyberZapList.h"
 #include "views/CUiVSestavView.h"
 
+#include <QDate>
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
@@ -231,6 +232,9 @@ protected:
         QString druhyCislo = QStringLiteral("2");
     };
 
+    // The day the road began: the overviews are filled in on it or later.
+    const QDate m_dnes = QDate::currentDate();
+
     static void obsahuje(const QString& text, const QString& co, const char* vystup)
     {
         EXPECT_TRUE(text.contains(co)) << vystup << ": " << co.toStdString() << "\n"
@@ -350,6 +354,12 @@ protected:
         EXPECT_EQ(prvek(QStringLiteral("nahradyMzdy/polovinaZuctovanychNahrad")),
                   cislo(m.polovina));
         EXPECT_EQ(prvek(QStringLiteral("rozdilPojistneNahrady")), cislo(m.socKUhrade));
+        // Made before the pay-out, the overview is filled in today by the clerk logged in.
+        const QDate vyplneno =
+            QDate::fromString(prvek(QStringLiteral("pracovnik/datumVyplneni")), Qt::ISODate);
+        EXPECT_TRUE(vyplneno.isValid() && vyplneno >= m_dnes && vyplneno <= QDate::currentDate())
+            << prvek(QStringLiteral("pracovnik/datumVyplneni")).toStdString();
+        EXPECT_EQ(prvek(QStringLiteral("pracovnik/prijmeni")), QStringLiteral("Vedoucí"));
 
         // The health insurer's overview and its list of the insured.
         const QString zp = pdf(kFormulare, 4, QStringLiteral("vzp-%1.PDF").arg(mm)).join(u'\n');
