@@ -20,6 +20,7 @@
 #include "ui/CUiVyberZapList.h"
 #include "views/CUiVSestavView.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QDomDocument>
@@ -52,6 +53,8 @@ protected:
         auto* view = dynamic_cast<CUiVSestavView*>(okno()->GetViewWidget());
         ASSERT_NE(view, nullptr);
         ASSERT_NO_FATAL_FAILURE(urednik::kliknoutSestavu(view, kod));
+        if (pohled == kRocni && kod == 84)
+            urednik::snimek(okno(), QStringLiteral("prvni-rok-rocni-sestavy"));
         m_ruce->zpravy.clear();
         m_ruce->odpoved = [this](QWidget* w) {
             // The choice of relations and months of the certificates, confirmed as offered.
@@ -125,13 +128,25 @@ protected:
         return hlaseni.section(u'\n', 1, 1).trimmed();
     }
 
-    // The report created and exported to PDF: the texts of its pages, without diacritics.
-    QStringList pdf(int pohled, quint16 kod, const QString& nazev)
+    // The report created and exported to PDF: the texts of its pages, without diacritics. With
+    // `obrazek` its first page is also left as a picture beside the windows' pictures (for
+    // docs/first-year.md).
+    QStringList pdf(int pohled, quint16 kod, const QString& nazev, const QString& obrazek = {})
     {
         vytvorit(pohled, kod);
         if (::testing::Test::HasFatalFailure())
             return {};
         const QString soubor = exportovat(CUiVSestavView::kCmdExportPdf, kod, nazev);
+        if (!obrazek.isEmpty() && QFile::exists(soubor)) {
+            const QString slozka =
+                QCoreApplication::applicationDirPath() + QStringLiteral("/screens");
+            QDir().mkpath(slozka);
+            QProcess::execute(QStringLiteral("pdftoppm"),
+                              {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"),
+                               QStringLiteral("-singlefile"), QStringLiteral("-f"),
+                               QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+                               soubor, slozka + QStringLiteral("/prvni-rok-") + obrazek});
+        }
         QStringList strany;
         const int pocet = QFile::exists(soubor) ? dukaz::pocetStranPdf(soubor) : 0;
         for (int n = 1; n <= pocet; ++n)
@@ -247,7 +262,9 @@ protected:
         SCOPED_TRACE(m.nazev.toStdString());
 
         // The pay slips of both employees, on one page: his slip, then hers.
-        const QStringList listky = pdf(kFormulare, 12, QStringLiteral("listky-%1.PDF").arg(mm));
+        const bool obrazky = m.mesic == 3;
+        const QStringList listky = pdf(kFormulare, 12, QStringLiteral("listky-%1.PDF").arg(mm),
+                                       obrazky ? QStringLiteral("listky-brezen") : QString());
         ASSERT_EQ(listky.size(), 1);
         const qsizetype jeji = listky[0].indexOf(m.druhy);
         ASSERT_GT(jeji, 0) << listky[0].toStdString();
@@ -293,8 +310,9 @@ protected:
         obsahuje(kontrola, QStringLiteral("19-2000145399 ") + m.prikazyCelkem + u",00", "control");
 
         // The payroll recapitulation of the firm's one unit (its column and the total).
-        const QString rekap =
-            pdf(kMesicni, 5, QStringLiteral("rekapitulace-%1.PDF").arg(mm)).join(u'\n');
+        const QString rekap = pdf(kMesicni, 5, QStringLiteral("rekapitulace-%1.PDF").arg(mm),
+                                  obrazky ? QStringLiteral("rekapitulace-brezen") : QString())
+                                  .join(u'\n');
         const auto dvakrat = [](const QString& x) -> QString { return x + u' ' + x; };
         obsahuje(rekap, QStringLiteral("Dan zalohova ") + dvakrat(m.danZalohova), "recap");
         obsahuje(rekap, QStringLiteral("Zal. dane odvod ") + dvakrat(m.danOdvod), "recap");
@@ -314,8 +332,9 @@ protected:
         EXPECT_FALSE(rekap.contains(QStringLiteral("Bez txt"))) << rekap.toStdString();
 
         // The social security premium overview, printed and as its XML file.
-        const QString prehled =
-            pdf(kFormulare, 80, QStringLiteral("cssz-%1.PDF").arg(mm)).join(u'\n');
+        const QString prehled = pdf(kFormulare, 80, QStringLiteral("cssz-%1.PDF").arg(mm),
+                                    obrazky ? QStringLiteral("prehled-cssz-brezen") : QString())
+                                    .join(u'\n');
         obsahuje(prehled, QStringLiteral("%1/2010 za obdobi").arg(m.mesic), "overview");
         obsahuje(prehled, QStringLiteral("12345678 4455667788"), "overview");
         obsahuje(prehled,
@@ -561,6 +580,7 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
     m_ruce->zpravy.clear();
     ASSERT_NO_FATAL_FAILURE(ukazat(44139));
     psat(okno()->GetViewWidget(), CUiKXPomerFrm::kIdKonec, QStringLiteral("30.6.2010"));
+    urednik::snimek(okno(), QStringLiteral("prvni-rok-ukonceni"));
     ASSERT_NO_FATAL_FAILURE(ukazat(44140));
     EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
 
@@ -599,13 +619,19 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
     // Her certificate of employment (labour code, section 313): employed from 1 January to
     // 30 June 2010 in an employment, no incapacity in the last 380 days, the maintenance of
     // 1 000 a month deducted.
-    const QString potvrzeni = pdf(kRocni, 76, QStringLiteral("potvrzeni-313.PDF")).join(u'\n');
+    const QString potvrzeni =
+        pdf(kRocni, 76, QStringLiteral("potvrzeni-313.PDF"), QStringLiteral("potvrzeni-313"))
+            .join(u'\n');
     obsahuje(potvrzeni, QStringLiteral("Pan/pani: Jana Novakova"), "certificate");
     obsahuje(potvrzeni, QStringLiteral("zamestnan od 1. 1.2010 Do 30. 6.2010 v pracovnim pomeru"),
              "certificate");
     obsahuje(potvrzeni, QStringLiteral("pred skoncenim pracovniho pomeru celkem dnu 0"),
              "certificate");
-    obsahuje(potvrzeni, QStringLiteral("Vyzivne 1000"), "certificate");
+    // The maintenance row of the certificate's second page: a deduction no court ordered is
+    // reported from the relation's last month, so its order is the first day of June; its
+    // kind is the component's name; the current monthly 1 000 and what was deducted (June's
+    // 1 000, no previous deduction typed), the arrears struck; amounts as plain numbers.
+    obsahuje(potvrzeni, QStringLiteral("1. 6.2010 Vyzivne 1000 1000"), "certificate");
     EXPECT_FALSE(potvrzeni.contains(QStringLiteral("Dvorak"))) << potvrzeni.toStdString();
     ASSERT_NO_FATAL_FAILURE(vyuctovat());
 
@@ -771,7 +797,8 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
         EXPECT_EQ(radek.attribute(QStringLiteral("dex")), QLatin1String(o.vylouceno));
         EXPECT_EQ(radek.attribute(QStringLiteral("inc")), QLatin1String(o.zaklad));
     }
-    const QStringList tisk = pdf(kRocni, 84, QStringLiteral("eldp-2010.PDF"));
+    const QStringList tisk =
+        pdf(kRocni, 84, QStringLiteral("eldp-2010.PDF"), QStringLiteral("eldp-2010"));
     ASSERT_EQ(tisk.size(), 3);
     obsahuje(tisk[0], QStringLiteral("Dvorak Petr 10. 4.1975 750 410 /1231"), "record sheet");
     obsahuje(tisk[0], QStringLiteral("1++ - N : 4.1. - 31.12. 362 20 293 696"), "record sheet");
@@ -785,8 +812,9 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
     // 5 041 + 1 021 + 5 x 2 581 = 33 101; bonuses 1 574; paid over 33 101 - 1 574 = 31 527,
     // nothing owed. Two employees at the end of every month (she left on 30 June, he came on
     // 15 July). The settlement of the withholding tax is all zeros: no such income was paid.
-    const QString vyuctovani =
-        pdf(kFormulare, 65, QStringLiteral("vyuctovani-zalohove.PDF")).join(u'\n');
+    const QString vyuctovani = pdf(kFormulare, 65, QStringLiteral("vyuctovani-zalohove.PDF"),
+                                   QStringLiteral("vyuctovani-zalohove"))
+                                   .join(u'\n');
     obsahuje(vyuctovani, QStringLiteral("zamestnanci 2 2 2 2 2 2 2 2 2 2 2 2"), "settlement");
     obsahuje(vyuctovani, QStringLiteral("3. brezen 9. 4.2010 2 010 2 010 0 0 1 574"), "settlement");
     obsahuje(vyuctovani, QStringLiteral("6. cerven 9. 7.2010 5 041 5 041"), "settlement");
@@ -821,6 +849,7 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
     ASSERT_NE(zada, nullptr);
     QTest::mouseClick(zada, Qt::LeftButton, {}, QPoint(5, zada->height() / 2));
     EXPECT_TRUE(zada->isChecked());
+    urednik::snimek(okno(), QStringLiteral("prvni-rok-zuctovani-dane"));
     const auto pole = [zuctovani](int id) {
         auto* e = qobject_cast<QLineEdit*>(GetDlgItem(zuctovani, id));
         return e ? e->text() : QStringLiteral("?");
@@ -880,6 +909,7 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
             return false;
         archivovano = true;
         nabidnuto = sheet->GetArchivPage()->GetSlozka();
+        urednik::snimek(sheet, QStringLiteral("prvni-rok-archivace"));
         m_ruce->stisknout(sheet->button(QWizard::FinishButton));
         return true;
     };
