@@ -31,6 +31,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStringList>
+#include <functional>
 #include <gtest/gtest.h>
 #include <tuple>
 
@@ -154,50 +155,23 @@ protected:
         return strany;
     }
 
-    // A bonus for this month only typed into the wage list of the open employee: the code
-    // 1700 ("Prémie v Kč"), its amount, "Trvale" cleared, OK.
-    void vlozitPremii(const QString& castka)
+    // An item for this month alone typed into a list of the open employee: the code, its form
+    // (of the type given) filled by `vyplnit`, its "Trvale" (`idTrvale`) cleared, OK.
+    template <class Formular>
+    void vlozitJednorazove(int pohled, const QString& kod, int idTrvale,
+                           const std::function<void(QWidget*)>& vyplnit)
     {
-        ASSERT_NO_FATAL_FAILURE(ukazat(44140));
-        auto* mzdy = dynamic_cast<CUiSeznamyView*>(okno()->GetViewWidget());
-        ASSERT_NE(mzdy, nullptr);
-        bool trvale = true;
-        EXPECT_TRUE(urednik::vlozitKodem(
-            *m_ruce, okno(), mzdy, QStringLiteral("1700"),
-            [&](QWidget* w) {
-                if (!dynamic_cast<CUiKMzdaDlg*>(w))
-                    return false;
-                auto* sazba = qobject_cast<QLineEdit*>(GetDlgItem(w, CUiKMzdaDlg::kIdHodnota));
-                psat(w,
-                     sazba && sazba->isVisible() ? CUiKMzdaDlg::kIdHodnota : CUiKMzdaDlg::kIdCastka,
-                     castka);
-                auto* box = qobject_cast<QCheckBox*>(GetDlgItem(w, CUiKMzdaDlg::kIdTrvale));
-                if (box && box->isChecked())
-                    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
-                trvale = box && box->isChecked();
-                m_ruce->stisknout(tlacitko(w, CUiXKontrolaDlg::kIdOk));
-                return true;
-            },
-            5000));
-        EXPECT_FALSE(trvale);
-    }
-
-    // A one-off advance typed into the advances and deductions of the open employee: the code,
-    // the amount, "Trvale" cleared (the regular advance is a standing item of the catalogue,
-    // which would come back every month), OK.
-    void vlozitJednorazovouZalohu(const QString& kod, const QString& castka)
-    {
-        ASSERT_NO_FATAL_FAILURE(ukazat(44134));
+        ASSERT_NO_FATAL_FAILURE(ukazat(pohled));
         auto* seznam = dynamic_cast<CUiSeznamyView*>(okno()->GetViewWidget());
         ASSERT_NE(seznam, nullptr);
         bool trvale = true;
         EXPECT_TRUE(urednik::vlozitKodem(
             *m_ruce, okno(), seznam, kod,
             [&](QWidget* w) {
-                if (!dynamic_cast<CUiKSrazkaPsh*>(w))
+                if (!dynamic_cast<Formular*>(w))
                     return false;
-                psat(w, 4175, castka);
-                auto* box = qobject_cast<QCheckBox*>(GetDlgItem(w, CBoKSrazkaWiz::kIdTrvale));
+                vyplnit(w);
+                auto* box = qobject_cast<QCheckBox*>(GetDlgItem(w, idTrvale));
                 if (box && box->isChecked())
                     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
                 trvale = !box || box->isChecked();
@@ -205,7 +179,28 @@ protected:
                 return true;
             },
             5000));
-        EXPECT_FALSE(trvale);
+        EXPECT_FALSE(trvale) << kod.toStdString();
+    }
+
+    // A bonus for this month only in the wage list: the code 1700 ("Prémie v Kč") and its
+    // amount.
+    void vlozitPremii(const QString& castka)
+    {
+        vlozitJednorazove<CUiKMzdaDlg>(
+            44140, QStringLiteral("1700"), CUiKMzdaDlg::kIdTrvale, [&](QWidget* w) {
+                auto* sazba = qobject_cast<QLineEdit*>(GetDlgItem(w, CUiKMzdaDlg::kIdHodnota));
+                psat(w,
+                     sazba && sazba->isVisible() ? CUiKMzdaDlg::kIdHodnota : CUiKMzdaDlg::kIdCastka,
+                     castka);
+            });
+    }
+
+    // A one-off advance in the advances and deductions: the regular advance is a standing item
+    // of the catalogue, which would come back every month unless "Trvale" is cleared.
+    void vlozitJednorazovouZalohu(const QString& kod, const QString& castka)
+    {
+        vlozitJednorazove<CUiKSrazkaPsh>(44134, kod, CBoKSrazkaWiz::kIdTrvale,
+                                         [&](QWidget* w) { psat(w, 4175, castka); });
         EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
     }
 
