@@ -4,6 +4,7 @@
 // to PDF or written to their files, each read back and compared with the figures worked out by
 // hand beside it.
 
+#include "ImportListOdpoved.h"
 #include "PrvniMesicFixture.h"
 #include "VyberSestav.h"
 #include "app/CZulpas40Doc.h"
@@ -22,6 +23,7 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
@@ -31,9 +33,12 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <functional>
 #include <gtest/gtest.h>
 #include <tuple>
+#include <utility>
 
 namespace prvni_rok {
 
@@ -975,6 +980,115 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
         pdf(kFormulare, 65, QStringLiteral("vyuctovani-po-obnove.PDF")).join(u'\n');
     obsahuje(poObnove, QStringLiteral("13. UHRN 33 101 33 101 0 0 1 574"), "restored");
     obsahuje(poObnove, QStringLiteral("(sl. 9 r. 13 v casti I.) 31 527"), "restored");
+
+    // The firm's employees exported in the exchange format from the menu ("&Export
+    // pracovníků"): the employees' file and its companion file of the firm data they name, in
+    // the data set's folder.
+    m_ruce->zpravy.clear();
+    ASSERT_NO_FATAL_FAILURE(zvolit(CZulpas40Doc::kPrikazExportPracovniku));
+    vyckat([&] { return !m_ruce->zpravy.isEmpty() && !QApplication::activeModalWidget(); }, 15000);
+    const QString souborPrac = QDir(archivSlozka).filePath(QStringLiteral("EXP02_Pila_PRAC.TXT"));
+    const QString souborFirmy = QDir(archivSlozka).filePath(QStringLiteral("EXP01_Pila.TXT"));
+    ASSERT_EQ(m_ruce->zpravy,
+              QStringList{QStringLiteral("Data firmy byla exportována do souboru:\n") +
+                          QDir::toNativeSeparators(souborPrac)});
+    ASSERT_TRUE(QFile::exists(souborFirmy));
+
+    // An empty firm of the data set ("Nová firma" in Soubor, processing from January 2011),
+    // its head logged in with a first password.
+    int prihlaseni = 0;
+    bool hesloNove = false;
+    m_ruce->odpoved = [&](QWidget* modalni) {
+        if (auto* heslo = dynamic_cast<CUiUzivHesloDlg*>(modalni)) {
+            if (hesloNove)
+                return false;
+            psat(heslo, CUiUzivHesloDlg::kIdHeslo, QStringLiteral("Drevo-2011"));
+            psat(heslo, CUiUzivHesloDlg::kIdOvereni, QStringLiteral("Drevo-2011"));
+            hesloNove = true;
+            m_ruce->stisknout(heslo->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok));
+            return true;
+        }
+        auto* login = dynamic_cast<CUiKLoginDlg*>(modalni);
+        if (!login || prihlaseni > 0)
+            return false;
+        ++prihlaseni;
+        vybrat(login, CUiKLoginDlg::kIdFirma, QStringLiteral("Drevo"));
+        psat(login, CUiKLoginDlg::kIdJmeno, QStringLiteral("Vedoucí"));
+        psat(login, CUiKLoginDlg::kIdHeslo, QString());
+        m_ruce->stisknout(tlacitko(login, CUiKLoginDlg::kIdOk));
+        return true;
+    };
+    ASSERT_NO_FATAL_FAILURE(zvolit(44285));
+    vyckat([] { return GetAppStav().GetActiveView() == 44154; });
+    auto* novaFirma = dynamic_cast<CUiKFirDataFrm*>(okno()->GetViewWidget());
+    ASSERT_NE(novaFirma, nullptr);
+    ASSERT_NO_FATAL_FAILURE(vyplnitNovouFirmu(
+        novaFirma, QStringLiteral("Drevo"), QStringLiteral("Dřevo Brno s.r.o."),
+        QStringLiteral("87654321"), QStringLiteral("Leden"), QStringLiteral("2011"), false));
+    m_ruce->zpravy.clear();
+    ASSERT_NO_FATAL_FAILURE(zvolit(44019));
+    vyckat([&] { return hesloNove && !QApplication::activeModalWidget(); });
+    m_ruce->odpoved = nullptr;
+    ASSERT_TRUE(hesloNove) << m_ruce->zpravy.join(u'|').toStdString();
+    ASSERT_EQ(CBoCasovyStav::GetCasovyStav()->GetFirmaNazev(), QStringLiteral("Drevo"));
+    EXPECT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(1, 2011));
+
+    // The firm data and then the employees imported from the export's files, each through the
+    // import sheet without an archive first.
+    const auto importovat = [&](int prikaz, const QString& soubor, const QString& obrazek) {
+        bool zadano = false;
+        m_ruce->odpoved = urednik::odpovedImportu(*m_ruce, soubor, obrazek, zadano);
+        m_ruce->zpravy.clear();
+        ASSERT_NO_FATAL_FAILURE(ukazat(44132));
+        ASSERT_NO_FATAL_FAILURE(zvolit(prikaz));
+        vyckat([&] { return zadano && !QApplication::activeModalWidget(); }, 30000);
+        QTest::qWait(200);
+        m_ruce->odpoved = nullptr;
+        EXPECT_TRUE(zadano);
+    };
+    ASSERT_NO_FATAL_FAILURE(importovat(CZulpas40Doc::kPrikazImportFirmy, souborFirmy,
+                                       QStringLiteral("prvni-rok-import-firmy")));
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    ASSERT_NO_FATAL_FAILURE(importovat(CZulpas40Doc::kPrikazImportDat, souborPrac,
+                                       QStringLiteral("prvni-rok-import-pracovniku")));
+    // Every record is taken but the children of Petr Dvořák's family (record 9, which the
+    // employee import does not read yet): the log names them alone.
+    const QString logPrac = QDir(archivSlozka).filePath(QStringLiteral("EXP02_Pila_PRAC.log"));
+    EXPECT_EQ(m_ruce->zpravy.value(1), QStringLiteral("Během importu došlo k problémům!\n(viz ") +
+                                           QDir::toNativeSeparators(logPrac) + u')')
+        << m_ruce->zpravy.join(u'|').toStdString();
+    QFile log(logPrac);
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QStringList odmitnute =
+        QString::fromUtf8(log.readAll())
+            .split(QRegularExpression(QStringLiteral("\r?\n")), Qt::SkipEmptyParts)
+            .filter(QStringLiteral(">>>Error"));
+    ASSERT_EQ(odmitnute.size(), 4) << odmitnute.join(u'\n').toStdString();
+    EXPECT_TRUE(odmitnute[1].contains(QStringLiteral("@9||1|2010|0503151231|Dvořák|Jan|")));
+    EXPECT_TRUE(odmitnute[3].contains(QStringLiteral("@9||1|2010|0856201236|Dvořáková|Eva|")));
+
+    // The new firm has the two employees of January 2011 (Jana Nováková left in June), each
+    // with the salary of his relation.
+    ASSERT_NO_FATAL_FAILURE(ukazat(44132));
+    auto* seznamFirmy = dynamic_cast<QTreeWidget*>(okno()->GetViewWidget());
+    ASSERT_NE(seznamFirmy, nullptr);
+    QStringList lide;
+    for (QTreeWidgetItemIterator it(seznamFirmy); *it; ++it)
+        for (int sloupec = 0; sloupec < (*it)->columnCount(); ++sloupec)
+            if ((*it)->text(sloupec).contains(u' '))
+                lide << (*it)->text(sloupec);
+    EXPECT_EQ(lide.filter(QRegularExpression(QStringLiteral("Dvořák|Svoboda|Nováková"))).size(), 2)
+        << lide.join(u'|').toStdString();
+    for (const auto& [prijmeni, plat] :
+         {std::pair{QStringLiteral("Dvořák"), QStringLiteral("25 000")},
+          std::pair{QStringLiteral("Svoboda"), QStringLiteral("18 000")}}) {
+        ASSERT_NO_FATAL_FAILURE(nacist(prijmeni));
+        ASSERT_NO_FATAL_FAILURE(ukazat(44140));
+        EXPECT_EQ(
+            urednik::bunka(radky(okno()->GetViewWidget()), QStringLiteral("Základní plat"), 4),
+            plat)
+            << prijmeni.toStdString();
+    }
 }
 
 } // namespace prvni_rok
