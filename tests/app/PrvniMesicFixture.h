@@ -478,6 +478,23 @@ protected:
 
     // 1. and 2. of the road: the first start, "Nová firma" and its sequence, then the first
     // login as the head with the first password.
+    // The first password of a firm's head typed twice in its dialog and confirmed, once; the
+    // dialog left with a picture when `obrazek` names one.
+    bool zvolitPrvniHeslo(QWidget* modalni, const QString& heslo, bool& zvoleno,
+                          const QString& obrazek = {})
+    {
+        auto* dialog = dynamic_cast<CUiUzivHesloDlg*>(modalni);
+        if (!dialog || zvoleno)
+            return false;
+        psat(dialog, CUiUzivHesloDlg::kIdHeslo, heslo);
+        psat(dialog, CUiUzivHesloDlg::kIdOvereni, heslo);
+        if (!obrazek.isEmpty())
+            snimekOkna(dialog, obrazek);
+        zvoleno = true;
+        m_ruce->stisknout(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok));
+        return true;
+    }
+
     // The new firm's data typed on its form (the short name, the name, the IČO, the start of
     // processing; the place, address and account of "Pila"), then its details, parameters,
     // offices, insurers and statistics, each confirmed with "Pokračovat". The state lists wait
@@ -528,17 +545,9 @@ protected:
         bool noveHeslo = false;
         const QString kHeslo = QStringLiteral("Pila-2010");
         m_ruce->odpoved = [&](QWidget* modalni) {
-            if (auto* heslo = dynamic_cast<CUiUzivHesloDlg*>(modalni)) {
-                if (noveHeslo)
-                    return false;
-                psat(heslo, CUiUzivHesloDlg::kIdHeslo, kHeslo);
-                psat(heslo, CUiUzivHesloDlg::kIdOvereni, kHeslo);
-                snimekOkna(heslo, QStringLiteral("03-prvni-heslo"));
-                noveHeslo = true;
-                m_ruce->stisknout(
-                    heslo->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok));
-                return true;
-            }
+            if (dynamic_cast<CUiUzivHesloDlg*>(modalni))
+                return zvolitPrvniHeslo(modalni, kHeslo, noveHeslo,
+                                        QStringLiteral("03-prvni-heslo"));
             auto* login = dynamic_cast<CUiKLoginDlg*>(modalni);
             if (!login || loginu == 2)
                 return false;

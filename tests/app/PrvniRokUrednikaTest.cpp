@@ -23,7 +23,6 @@
 
 #include <QCoreApplication>
 #include <QDate>
-#include <QDialogButtonBox>
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
@@ -999,15 +998,8 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
     int prihlaseni = 0;
     bool hesloNove = false;
     m_ruce->odpoved = [&](QWidget* modalni) {
-        if (auto* heslo = dynamic_cast<CUiUzivHesloDlg*>(modalni)) {
-            if (hesloNove)
-                return false;
-            psat(heslo, CUiUzivHesloDlg::kIdHeslo, QStringLiteral("Drevo-2011"));
-            psat(heslo, CUiUzivHesloDlg::kIdOvereni, QStringLiteral("Drevo-2011"));
-            hesloNove = true;
-            m_ruce->stisknout(heslo->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok));
-            return true;
-        }
+        if (dynamic_cast<CUiUzivHesloDlg*>(modalni))
+            return zvolitPrvniHeslo(modalni, QStringLiteral("Drevo-2011"), hesloNove);
         auto* login = dynamic_cast<CUiKLoginDlg*>(modalni);
         if (!login || prihlaseni > 0)
             return false;
