@@ -1,4 +1,5 @@
 #include "app/CBoLoginSluzby.h"
+#include "app/CUiAppStav.h"
 #include "app/CZulpas40Doc.h"
 #include "common/CAoPracovnik.h"
 #include "db/CDaoProgress.h"

@@ -20,6 +20,7 @@
 #include "forms/KontrolaKody.h"
 #include "payroll/base/CAoPopisSlozkaText.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "platform/CodePage.h"
 #include "platform/StringTable.h"
