@@ -116,6 +116,10 @@ public:
     // Connects to the data set's database; false when it could not be opened (shown).
     bool OpenDatabase(std::unique_ptr<CAoZulRegData> regData);
     CAoZulRegData* GetRegData() const { return m_regData.get(); }
+    // The data set's archive folder ("Database Archiv"), or the folder of its database when
+    // the registration names none (a new data set): where the archive sheets start and the
+    // exports write their files.
+    QString GetArchivSlozka();
     // How the login tells the user something (the window side shows message boxes).
     void SetLoginZpravy(CBoLoginZpravy* zpravy) { m_pLoginZpravy = zpravy; }
     // Releases the firm: session lock, open employee, language, indicator set; the period

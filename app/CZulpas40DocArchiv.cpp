@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDate>
 #include <QDir>
+#include <QFileInfo>
 #include <QWidget>
 
 namespace {
@@ -110,11 +111,19 @@ int CZulpas40Doc::ArchivovatSadu(QWidget* hlavni, const QString& slozka, int kon
     return vysledek == 1 ? 1 : -1;
 }
 
+QString CZulpas40Doc::GetArchivSlozka()
+{
+    QString slozka = m_regData ? m_regData->GetDatabaseArchiv().trimmed() : QString();
+    if (slozka.isEmpty() && m_data && GetData().GetSettings())
+        slozka = QFileInfo(GetData().GetSettings()->GetDatabaseName()).absolutePath();
+    return slozka;
+}
+
 int CZulpas40Doc::OnArchivace(QWidget* hlavni)
 {
     if (!m_archivaceDialog || !m_login || !m_regData || !PripravitArchivaci())
         return 0;
-    const std::optional<QString> slozka = m_archivaceDialog(m_regData->GetDatabaseArchiv());
+    const std::optional<QString> slozka = m_archivaceDialog(GetArchivSlozka());
     if (!slozka || archivaceMimoProgram(GetData().GetDatabaseKind(), m_pLoginZpravy))
         return 0;
     const int vysledek = ArchivovatSadu(hlavni, *slozka, 1);
@@ -134,7 +143,7 @@ int CZulpas40Doc::RestoreDataSet(QWidget* hlavni)
 {
     // The archive the sheet offers first leaves the data set open for the restore that follows.
     const std::optional<QString> archiv =
-        m_obnovaDialog(m_regData->GetDatabaseArchiv(), [this, hlavni](const QString& slozka) {
+        m_obnovaDialog(GetArchivSlozka(), [this, hlavni](const QString& slozka) {
             const int vysledek = ArchivovatSadu(hlavni, slozka, 0);
             NacistVyber();
             UpdateAllViews();

@@ -1,8 +1,6 @@
-#include "app/CAoZulRegData.h"
 #include "app/CBoLoginSluzby.h"
 #include "app/CUiAppStav.h"
 #include "app/CZulpas40Doc.h"
-#include "db/CDaoDataSetSettings.h"
 #include "db/CDaoProgress.h"
 #include "db/CDaoZulpasData.h"
 #include "exchange/CBoExportFirmy.h"
@@ -10,7 +8,6 @@
 #include "platform/StringTable.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 namespace {
 
@@ -26,9 +23,7 @@ int CZulpas40Doc::OnExportFirma()
     if (firma == 0 || !m_regData || m_appStav.IsStepMode())
         return 0;
     // The file lies in the data set's archive folder, or beside the database without one.
-    QString slozka = m_regData->GetDatabaseArchiv().trimmed();
-    if (slozka.isEmpty() && GetData().GetSettings())
-        slozka = QFileInfo(GetData().GetSettings()->GetDatabaseName()).absolutePath();
+    const QString slozka = GetArchivSlozka();
     const QString cesta = CBoExportFirmy::NazevSouboru(slozka, m_stav->GetFirmaNazev());
 
     const CBoExportFirmy export_(GetData(), m_stav->GetSlozkyStav(), firma);

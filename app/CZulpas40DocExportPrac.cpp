@@ -1,8 +1,7 @@
-#include "app/CAoZulRegData.h"
 #include "app/CBoLoginSluzby.h"
+#include "app/CUiAppStav.h"
 #include "app/CZulpas40Doc.h"
 #include "common/CAoPracovnik.h"
-#include "db/CDaoDataSetSettings.h"
 #include "db/CDaoProgress.h"
 #include "db/CDaoZulpasData.h"
 #include "exchange/CBoExportFirmy.h"
@@ -49,9 +48,7 @@ int CZulpas40Doc::ExportPracovniku()
     if (stroj.IsOtevren())
         stroj.ClosePracovnik();
 
-    QString slozka = m_regData->GetDatabaseArchiv().trimmed();
-    if (slozka.isEmpty() && GetData().GetSettings())
-        slozka = QFileInfo(GetData().GetSettings()->GetDatabaseName()).absolutePath();
+    const QString slozka = GetArchivSlozka();
     const QString nazev =
         QFileInfo(CBoExportFirmy::NazevSouboru(slozka, m_stav->GetFirmaNazev())).completeBaseName();
     const QString cesta = QDir(slozka).filePath(QStringLiteral("EXP02_%1_PRAC.TXT").arg(nazev));

@@ -1,4 +1,3 @@
-#include "app/CAoZulRegData.h"
 #include "app/CBoLoginSluzby.h"
 #include "app/CZulpas40Doc.h"
 #include "app/ZulFirmaStav.h"
@@ -721,13 +720,12 @@ int CZulpas40Doc::OnImportDat(QWidget* hlavni)
         !m_pLoginZpravy->AskQuestion(kImportDatMinule))
         return 0;
     const std::optional<QString> soubor =
-        m_importDatDialog(m_regData ? m_regData->GetDatabaseArchiv() : QString(),
-                          [this, hlavni](const QString& slozka) {
-                              const int vysledek = ArchivovatSadu(hlavni, slozka, 0);
-                              NacistVyber();
-                              UpdateAllViews();
-                              return vysledek;
-                          });
+        m_importDatDialog(GetArchivSlozka(), [this, hlavni](const QString& slozka) {
+            const int vysledek = ArchivovatSadu(hlavni, slozka, 0);
+            NacistVyber();
+            UpdateAllViews();
+            return vysledek;
+        });
     if (!soubor) {
         ReloadFirma();
         UpdateAllViews();

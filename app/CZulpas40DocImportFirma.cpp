@@ -1,4 +1,3 @@
-#include "app/CAoZulRegData.h"
 #include "app/CBoLoginSluzby.h"
 #include "app/CUiAppStav.h"
 #include "app/CZulpas40Doc.h"
@@ -21,6 +20,7 @@
 #include "forms/KontrolaKody.h"
 #include "payroll/base/CAoPopisSlozkaText.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "platform/CodePage.h"
 #include "platform/StringTable.h"
@@ -457,13 +457,12 @@ int CZulpas40Doc::OnImportFirma(QWidget* hlavni)
     if (!MuzeImportovat(bool(m_importFirmyDialog), kPrikazImportFirmy))
         return 0;
     const std::optional<QString> soubor =
-        m_importFirmyDialog(m_regData ? m_regData->GetDatabaseArchiv() : QString(),
-                            [this, hlavni](const QString& slozka) {
-                                const int vysledek = ArchivovatSadu(hlavni, slozka, 0);
-                                NacistVyber();
-                                UpdateAllViews();
-                                return vysledek;
-                            });
+        m_importFirmyDialog(GetArchivSlozka(), [this, hlavni](const QString& slozka) {
+            const int vysledek = ArchivovatSadu(hlavni, slozka, 0);
+            NacistVyber();
+            UpdateAllViews();
+            return vysledek;
+        });
     if (soubor)
         ImportFirmaFile(*soubor);
     UpdateAllViews();

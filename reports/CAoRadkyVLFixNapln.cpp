@@ -258,8 +258,12 @@ void CAoRadkyVLFix::Napln(CBoMzdyStroj& stroj, CBoPracMes* vyberMesice)
     CAoHodnotyVLFix h;
 
     // The month summary: gross, net wage and what the month pays out.
-    h.cistyPrijem = GetMesicniSouhrn(stroj, &h.hruba, nullptr, nullptr, &h.cista, nullptr, true,
+    qint64 nahrady = 0;
+    h.cistyPrijem = GetMesicniSouhrn(stroj, &h.hruba, &nahrady, nullptr, &h.cista, nullptr, true,
                                      false, vyberMesice);
+    // The wage compensations are taxed with the wage: the net wage counts them (as the
+    // printed slip does).
+    h.cista += nahrady;
 
     // Insurance, the tax and its reliefs from the employee month's tax and insurance items.
     for (const CBoMzdaS& p : mesic->m_dane) {

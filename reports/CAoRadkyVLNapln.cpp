@@ -321,10 +321,12 @@ void CAoRadkyVL::naplnSouhrn(CBoMzdyStroj& stroj, CBoPracMes& mesic)
     const CBoSlozkyStav& katalog = m_kontext->GetSlozkyStav();
     qint64 hruba = 0;
     qint64 cista = 0;
-    mesic.GetSouctyBezPrevodu(katalog, &hruba, &cista, nullptr, nullptr, nullptr, nullptr, nullptr);
     qint64 davky = 0;
     qint64 nahrady = 0;
     mesic.GetSouctyBezPrevodu(katalog, &hruba, &cista, nullptr, nullptr, &davky, &nahrady, nullptr);
+    // The employer's wage compensations (incapacity) are taxed with the wage: the slip's net
+    // wage counts them, so that it less the advances and deductions is what is paid out.
+    cista += nahrady;
     const int rok = obdobi().rok;
     // Values of the month's own tax and insurance items by code.
     const auto hodnotaKodu = [&mesic](quint16 kod, auto vyber) {

@@ -55,7 +55,11 @@ bool CBoExportPrehlSocpXML::DatumVyplneni(const QString& radek, const COleDateTi
 {
     const QString text = radek.trimmed();
     if (text.isEmpty() || text == QLatin1String("0")) {
-        datum = FormatDatumISO(vyuctovani);
+        // An overview made before the month's settlement has no settlement date yet: it is
+        // filled in today.
+        datum = vyuctovani.GetStatus() == COleDateTime::valid
+                    ? FormatDatumISO(vyuctovani)
+                    : QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
         return true;
     }
     // The clerk types the date as day, month and year separated by dots.
@@ -241,7 +245,11 @@ void CBoExportPrehlSocpXML::AddPrehled(const CAoXMLNodePtr& root, qint32 sprava,
     const CAoXMLNodePtr osoba = AddKontejner(prehled, "pracovnik");
     const CBoUzivatelHodnoty& uzivatel = GetCasovyStav()->GetUzivatelRef().GetHodnoty();
     AddText(osoba, "jmeno", uzivatel.pjmeno);
-    AddText(osoba, "prijmeni", uzivatel.prijmeni);
+    // A user without a surname of his own is named as the printed overview names him: by his
+    // full name, else by his login name.
+    const QString celeJmeno =
+        uzivatel.uplne_jmeno.isEmpty() ? uzivatel.uzivjmeno : uzivatel.uplne_jmeno;
+    AddText(osoba, "prijmeni", uzivatel.prijmeni.isEmpty() ? celeJmeno : uzivatel.prijmeni);
     AddText(osoba, "telefon", uzivatel.telefon);
     AddText(osoba, "datumVyplneni", datum);
 

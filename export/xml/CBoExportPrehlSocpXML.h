@@ -19,8 +19,8 @@ public:
                           const QString& tiskAdresar, const QString& hostSchemat);
 
     // The date of filling from the first line of the parameter text: a date "d.m.yyyy" as
-    // "yyyy-mm-dd", the settlement date for an empty line or "0"; false for a text that is no
-    // valid date (nothing is then written).
+    // "yyyy-mm-dd", the settlement date for an empty line or "0" (today before the month's
+    // settlement); false for a text that is no valid date (nothing is then written).
     static bool DatumVyplneni(const QString& radek, const COleDateTime& vyuctovani, QString& datum);
 
 protected:

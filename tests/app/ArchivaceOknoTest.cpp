@@ -1,6 +1,8 @@
 #include "UrednikTest.h"
 #include "app/CAoZulRegData.h"
 #include "app/CUiAppStav.h"
+#include "db/CDaoDataSetSettings.h"
+#include "db/CDaoZulpasData.h"
 #include "forms/CUiArchivImportPsh.h"
 #include "forms/CUiArchivVyplat1Ppg.h"
 #include "forms/CUiArchivacePsh.h"
@@ -9,10 +11,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTest>
 #include <QWizard>
 #include <zip.h>
 
@@ -128,8 +132,18 @@ TEST_F(ArchivaceOknoTest, TheClerkArchivesTheDataSetFromTheMenuIntoTheFolderHeCo
         // The archive command cannot skip the archive; a medium has no spanning to offer.
         EXPECT_FALSE(GetDlgItem(sheet, CUiArchivVyplat1Ppg::kIdNearchivovat)->isVisible());
         EXPECT_FALSE(GetDlgItem(sheet, CUiArchivVyplat1Ppg::kIdRozdelit)->isVisible());
-        // Finish without a folder keeps the sheet; the message box is confirmed by the hands.
+        // A data set registered without an archive folder offers the folder of its database;
+        // the clerk clears it, and Finish without a folder keeps the sheet (the message box is
+        // confirmed by the hands).
         if (listu == 1) {
+            EXPECT_EQ(QDir(sheet->GetSlozka()).absolutePath(),
+                      QFileInfo(doc().GetData().GetSettings()->GetDatabaseName()).absolutePath());
+            auto* pole =
+                qobject_cast<QLineEdit*>(GetDlgItem(sheet, CUiArchivVyplat1Ppg::kIdSlozka));
+            pole->setFocus();
+            pole->selectAll();
+            QTest::keyClick(pole, Qt::Key_Delete);
+            EXPECT_TRUE(sheet->GetSlozka().isEmpty());
             m_ruce->stisknout(sheet->button(QWizard::FinishButton));
             return true;
         }

@@ -478,6 +478,64 @@ protected:
 
     // 1. and 2. of the road: the first start, "Nová firma" and its sequence, then the first
     // login as the head with the first password.
+    // The first password of a firm's head typed twice in its dialog and confirmed, once; the
+    // dialog left with a picture when `obrazek` names one.
+    bool zvolitPrvniHeslo(QWidget* modalni, const QString& heslo, bool& zvoleno,
+                          const QString& obrazek = {})
+    {
+        auto* dialog = dynamic_cast<CUiUzivHesloDlg*>(modalni);
+        if (!dialog || zvoleno)
+            return false;
+        psat(dialog, CUiUzivHesloDlg::kIdHeslo, heslo);
+        psat(dialog, CUiUzivHesloDlg::kIdOvereni, heslo);
+        if (!obrazek.isEmpty())
+            snimekOkna(dialog, obrazek);
+        zvoleno = true;
+        m_ruce->stisknout(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok));
+        return true;
+    }
+
+    // The new firm's data typed on its form (the short name, the name, the IČO, the start of
+    // processing; the place, address and account of "Pila"), then its details, parameters,
+    // offices, insurers and statistics, each confirmed with "Pokračovat". The state lists wait
+    // for the firm's own code lists, so they are hidden until the firm exists.
+    void vyplnitNovouFirmu(CUiKFirDataFrm* firma, const QString& zkratka, const QString& nazev,
+                           const QString& ico, const QString& mesic, const QString& rok,
+                           bool snimky)
+    {
+        for (const int id : {CUiKFirDataFrm::kIdOrgStat, CUiKFirDataFrm::kIdAdresaStat}) {
+            auto* stat = qobject_cast<QComboBox*>(GetDlgItem(firma, id));
+            ASSERT_NE(stat, nullptr) << id;
+            EXPECT_FALSE(stat->isVisible()) << id;
+        }
+        m_ruce->zpravy.clear();
+        psat(firma, CUiKFirDataFrm::kIdZkratka, zkratka);
+        ASSERT_NO_FATAL_FAILURE(vybrat(firma, CUiKFirDataFrm::kIdZacatekMesic, mesic));
+        psat(firma, CUiKFirDataFrm::kIdZacatekRok, rok);
+        psat(firma, CUiKFirDataFrm::kIdNazev, nazev);
+        psat(firma, CUiKFirDataFrm::kIdMisto, QStringLiteral("Brno"));
+        psat(firma, CUiKFirDataFrm::kIdIco, ico);
+        psat(firma, CUiKFirDataFrm::kIdObec, QStringLiteral("Brno"));
+        psat(firma, CUiKFirDataFrm::kIdUlice, QStringLiteral("Lesní"));
+        psat(firma, CUiKFirDataFrm::kIdCisDom, QStringLiteral("5"));
+        psat(firma, CUiKFirDataFrm::kIdPsc, QStringLiteral("60200"));
+        psat(firma, CUiKFirDataFrm::kIdUcet, QStringLiteral("19-2000145399"));
+        psat(firma, CUiKFirDataFrm::kIdUstav, QStringLiteral("0710"));
+        if (snimky)
+            snimek(QStringLiteral("01-nova-firma"));
+        // Leaving a field, the start of use among them, says nothing of the fields not reached yet.
+        EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+        for (const int dalsi : {44167, 44466, 44155, 44163, 44172, 44093, 44094, 44164}) {
+            ASSERT_NO_FATAL_FAILURE(pokracovat(dalsi));
+            if (auto* urad = dynamic_cast<CUiKOrgFrm*>(okno()->GetViewWidget())) {
+                if (urad->GetDruh() == kUradPrace) {
+                    ASSERT_NO_FATAL_FAILURE(zkontrolovatUradPrace(urad));
+                }
+                ASSERT_NO_FATAL_FAILURE(vyplnitUrad(urad));
+            }
+        }
+    }
+
     void zalozitFirmu()
     {
         // 1. The first start: the login form of the new data set, which has no firm yet, offers
@@ -487,17 +545,9 @@ protected:
         bool noveHeslo = false;
         const QString kHeslo = QStringLiteral("Pila-2010");
         m_ruce->odpoved = [&](QWidget* modalni) {
-            if (auto* heslo = dynamic_cast<CUiUzivHesloDlg*>(modalni)) {
-                if (noveHeslo)
-                    return false;
-                psat(heslo, CUiUzivHesloDlg::kIdHeslo, kHeslo);
-                psat(heslo, CUiUzivHesloDlg::kIdOvereni, kHeslo);
-                snimekOkna(heslo, QStringLiteral("03-prvni-heslo"));
-                noveHeslo = true;
-                m_ruce->stisknout(
-                    heslo->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok));
-                return true;
-            }
+            if (dynamic_cast<CUiUzivHesloDlg*>(modalni))
+                return zvolitPrvniHeslo(modalni, kHeslo, noveHeslo,
+                                        QStringLiteral("03-prvni-heslo"));
             auto* login = dynamic_cast<CUiKLoginDlg*>(modalni);
             if (!login || loginu == 2)
                 return false;
@@ -533,39 +583,10 @@ protected:
 
         // 2. "Nová firma": the firm's data, processing from January 2010, then the firm's
         // details, parameters, offices, insurers and statistics, each confirmed with
-        // "Pokračovat". The state lists wait for the firm's own code lists, so they are hidden
-        // until the firm exists.
-        for (const int id : {CUiKFirDataFrm::kIdOrgStat, CUiKFirDataFrm::kIdAdresaStat}) {
-            auto* stat = qobject_cast<QComboBox*>(GetDlgItem(firma, id));
-            ASSERT_NE(stat, nullptr) << id;
-            EXPECT_FALSE(stat->isVisible()) << id;
-        }
-        m_ruce->zpravy.clear();
-        psat(firma, CUiKFirDataFrm::kIdZkratka, QStringLiteral("Pila"));
-        ASSERT_NO_FATAL_FAILURE(
-            vybrat(firma, CUiKFirDataFrm::kIdZacatekMesic, QStringLiteral("Leden")));
-        psat(firma, CUiKFirDataFrm::kIdZacatekRok, QStringLiteral("2010"));
-        psat(firma, CUiKFirDataFrm::kIdNazev, QStringLiteral("Pila Brno s.r.o."));
-        psat(firma, CUiKFirDataFrm::kIdMisto, QStringLiteral("Brno"));
-        psat(firma, CUiKFirDataFrm::kIdIco, QStringLiteral("12345678"));
-        psat(firma, CUiKFirDataFrm::kIdObec, QStringLiteral("Brno"));
-        psat(firma, CUiKFirDataFrm::kIdUlice, QStringLiteral("Lesní"));
-        psat(firma, CUiKFirDataFrm::kIdCisDom, QStringLiteral("5"));
-        psat(firma, CUiKFirDataFrm::kIdPsc, QStringLiteral("60200"));
-        psat(firma, CUiKFirDataFrm::kIdUcet, QStringLiteral("19-2000145399"));
-        psat(firma, CUiKFirDataFrm::kIdUstav, QStringLiteral("0710"));
-        snimek(QStringLiteral("01-nova-firma"));
-        // Leaving a field, the start of use among them, says nothing of the fields not reached yet.
-        EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
-        for (const int dalsi : {44167, 44466, 44155, 44163, 44172, 44093, 44094, 44164}) {
-            ASSERT_NO_FATAL_FAILURE(pokracovat(dalsi));
-            if (auto* urad = dynamic_cast<CUiKOrgFrm*>(okno()->GetViewWidget())) {
-                if (urad->GetDruh() == kUradPrace) {
-                    ASSERT_NO_FATAL_FAILURE(zkontrolovatUradPrace(urad));
-                }
-                ASSERT_NO_FATAL_FAILURE(vyplnitUrad(urad));
-            }
-        }
+        // "Pokračovat".
+        ASSERT_NO_FATAL_FAILURE(vyplnitNovouFirmu(
+            firma, QStringLiteral("Pila"), QStringLiteral("Pila Brno s.r.o."),
+            QStringLiteral("12345678"), QStringLiteral("Leden"), QStringLiteral("2010"), true));
         // The last step ends the sequence and the login form opens for the finished firm.
         m_ruce->zpravy.clear();
         ASSERT_NO_FATAL_FAILURE(zvolit(44019));

@@ -4,9 +4,11 @@
 // to PDF or written to their files, each read back and compared with the figures worked out by
 // hand beside it.
 
+#include "ImportListOdpoved.h"
 #include "PrvniMesicFixture.h"
 #include "VyberSestav.h"
 #include "app/CZulpas40Doc.h"
+#include "forms/CBoKSrazkaWiz.h"
 #include "forms/CUiArchivImportPsh.h"
 #include "forms/CUiArchivVyplat1Ppg.h"
 #include "forms/CUiArchivacePsh.h"
@@ -19,6 +21,8 @@
 #include "ui/CUiVyberZapList.h"
 #include "views/CUiVSestavView.h"
 
+#include <QCoreApplication>
+#include <QDate>
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
@@ -28,8 +32,12 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <functional>
 #include <gtest/gtest.h>
 #include <tuple>
+#include <utility>
 
 namespace prvni_rok {
 
@@ -50,6 +58,8 @@ protected:
         auto* view = dynamic_cast<CUiVSestavView*>(okno()->GetViewWidget());
         ASSERT_NE(view, nullptr);
         ASSERT_NO_FATAL_FAILURE(urednik::kliknoutSestavu(view, kod));
+        if (pohled == kRocni && kod == 84)
+            urednik::snimek(okno(), QStringLiteral("prvni-rok-rocni-sestavy"));
         m_ruce->zpravy.clear();
         m_ruce->odpoved = [this](QWidget* w) {
             // The choice of relations and months of the certificates, confirmed as offered.
@@ -123,13 +133,25 @@ protected:
         return hlaseni.section(u'\n', 1, 1).trimmed();
     }
 
-    // The report created and exported to PDF: the texts of its pages, without diacritics.
-    QStringList pdf(int pohled, quint16 kod, const QString& nazev)
+    // The report created and exported to PDF: the texts of its pages, without diacritics. With
+    // `obrazek` its first page is also left as a picture beside the windows' pictures (for
+    // docs/first-year.md).
+    QStringList pdf(int pohled, quint16 kod, const QString& nazev, const QString& obrazek = {})
     {
         vytvorit(pohled, kod);
         if (::testing::Test::HasFatalFailure())
             return {};
         const QString soubor = exportovat(CUiVSestavView::kCmdExportPdf, kod, nazev);
+        if (!obrazek.isEmpty() && QFile::exists(soubor)) {
+            const QString slozka =
+                QCoreApplication::applicationDirPath() + QStringLiteral("/screens");
+            QDir().mkpath(slozka);
+            QProcess::execute(QStringLiteral("pdftoppm"),
+                              {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"),
+                               QStringLiteral("-singlefile"), QStringLiteral("-f"),
+                               QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+                               soubor, slozka + QStringLiteral("/prvni-rok-") + obrazek});
+        }
         QStringList strany;
         const int pocet = QFile::exists(soubor) ? dukaz::pocetStranPdf(soubor) : 0;
         for (int n = 1; n <= pocet; ++n)
@@ -137,32 +159,60 @@ protected:
         return strany;
     }
 
-    // A bonus for this month only typed into the wage list of the open employee: the code
-    // 1700 ("Prémie v Kč"), its amount, "Trvale" cleared, OK.
-    void vlozitPremii(const QString& castka)
+    // An item for this month alone typed into a list of the open employee: the code, its form
+    // (of the type given) filled by `vyplnit`, its "Trvale" (`idTrvale`) cleared, OK.
+    template <class Formular>
+    void vlozitJednorazove(int pohled, const QString& kod, int idTrvale,
+                           const std::function<void(QWidget*)>& vyplnit)
     {
-        ASSERT_NO_FATAL_FAILURE(ukazat(44140));
-        auto* mzdy = dynamic_cast<CUiSeznamyView*>(okno()->GetViewWidget());
-        ASSERT_NE(mzdy, nullptr);
+        ASSERT_NO_FATAL_FAILURE(ukazat(pohled));
+        auto* seznam = dynamic_cast<CUiSeznamyView*>(okno()->GetViewWidget());
+        ASSERT_NE(seznam, nullptr);
         bool trvale = true;
         EXPECT_TRUE(urednik::vlozitKodem(
-            *m_ruce, okno(), mzdy, QStringLiteral("1700"),
+            *m_ruce, okno(), seznam, kod,
             [&](QWidget* w) {
-                if (!dynamic_cast<CUiKMzdaDlg*>(w))
+                if (!dynamic_cast<Formular*>(w))
                     return false;
-                auto* sazba = qobject_cast<QLineEdit*>(GetDlgItem(w, CUiKMzdaDlg::kIdHodnota));
-                psat(w,
-                     sazba && sazba->isVisible() ? CUiKMzdaDlg::kIdHodnota : CUiKMzdaDlg::kIdCastka,
-                     castka);
-                auto* box = qobject_cast<QCheckBox*>(GetDlgItem(w, CUiKMzdaDlg::kIdTrvale));
+                vyplnit(w);
+                auto* box = qobject_cast<QCheckBox*>(GetDlgItem(w, idTrvale));
                 if (box && box->isChecked())
                     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
-                trvale = box && box->isChecked();
+                trvale = !box || box->isChecked();
                 m_ruce->stisknout(tlacitko(w, CUiXKontrolaDlg::kIdOk));
                 return true;
             },
             5000));
-        EXPECT_FALSE(trvale);
+        EXPECT_FALSE(trvale) << kod.toStdString();
+    }
+
+    // A bonus for this month only in the wage list: the code 1700 ("Prémie v Kč") and its
+    // amount.
+    void vlozitPremii(const QString& castka)
+    {
+        vlozitJednorazove<CUiKMzdaDlg>(
+            44140, QStringLiteral("1700"), CUiKMzdaDlg::kIdTrvale, [&](QWidget* w) {
+                auto* sazba = qobject_cast<QLineEdit*>(GetDlgItem(w, CUiKMzdaDlg::kIdHodnota));
+                psat(w,
+                     sazba && sazba->isVisible() ? CUiKMzdaDlg::kIdHodnota : CUiKMzdaDlg::kIdCastka,
+                     castka);
+            });
+    }
+
+    // A one-off advance in the advances and deductions: the regular advance is a standing item
+    // of the catalogue, which would come back every month unless "Trvale" is cleared.
+    void vlozitJednorazovouZalohu(const QString& kod, const QString& castka)
+    {
+        vlozitJednorazove<CUiKSrazkaPsh>(44134, kod, CBoKSrazkaWiz::kIdTrvale,
+                                         [&](QWidget* w) { psat(w, 4175, castka); });
+        EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    }
+
+    // The advances and deductions of the open employee, as the list shows them.
+    QStringList zalohySrazky()
+    {
+        ukazat(44134);
+        return radky(okno()->GetViewWidget());
     }
 
     // The monthly outputs of the month worked on, each created for the whole firm and read
@@ -172,6 +222,8 @@ protected:
         QString hruba, cista, dan, socialni, zdravotni, vyplata;
         // The health insurer's line: base, the employee's third and the whole premium.
         QString zdrZaklad, zdrZamestnanec, zdrCelkem;
+        // The slip's wage compensations and benefits, when the month has any.
+        QString nahradyDavky = {};
     };
     struct Mesic
     {
@@ -194,6 +246,9 @@ protected:
         QString druhyCislo = QStringLiteral("2");
     };
 
+    // The day the road began: the overviews are filled in on it or later.
+    const QDate m_dnes = QDate::currentDate();
+
     static void obsahuje(const QString& text, const QString& co, const char* vystup)
     {
         EXPECT_TRUE(text.contains(co)) << vystup << ": " << co.toStdString() << "\n"
@@ -206,7 +261,9 @@ protected:
         SCOPED_TRACE(m.nazev.toStdString());
 
         // The pay slips of both employees, on one page: his slip, then hers.
-        const QStringList listky = pdf(kFormulare, 12, QStringLiteral("listky-%1.PDF").arg(mm));
+        const bool obrazky = m.mesic == 3;
+        const QStringList listky = pdf(kFormulare, 12, QStringLiteral("listky-%1.PDF").arg(mm),
+                                       obrazky ? QStringLiteral("listky-brezen") : QString());
         ASSERT_EQ(listky.size(), 1);
         const qsizetype jeji = listky[0].indexOf(m.druhy);
         ASSERT_GT(jeji, 0) << listky[0].toStdString();
@@ -220,6 +277,8 @@ protected:
             obsahuje(text, QStringLiteral("Socialni pojisteni ") + o.socialni, "slip");
             obsahuje(text, QStringLiteral("Zdravotni pojisteni ") + o.zdravotni, "slip");
             obsahuje(text, QStringLiteral("Hotovost-Osobne ") + o.vyplata, "slip");
+            if (!o.nahradyDavky.isEmpty())
+                obsahuje(text, QStringLiteral("Nahrady/Davky n... ") + o.nahradyDavky, "slip");
         };
         listek(jeho, m.dvorak);
         listek(její, m.novakova);
@@ -250,8 +309,9 @@ protected:
         obsahuje(kontrola, QStringLiteral("19-2000145399 ") + m.prikazyCelkem + u",00", "control");
 
         // The payroll recapitulation of the firm's one unit (its column and the total).
-        const QString rekap =
-            pdf(kMesicni, 5, QStringLiteral("rekapitulace-%1.PDF").arg(mm)).join(u'\n');
+        const QString rekap = pdf(kMesicni, 5, QStringLiteral("rekapitulace-%1.PDF").arg(mm),
+                                  obrazky ? QStringLiteral("rekapitulace-brezen") : QString())
+                                  .join(u'\n');
         const auto dvakrat = [](const QString& x) -> QString { return x + u' ' + x; };
         obsahuje(rekap, QStringLiteral("Dan zalohova ") + dvakrat(m.danZalohova), "recap");
         obsahuje(rekap, QStringLiteral("Zal. dane odvod ") + dvakrat(m.danOdvod), "recap");
@@ -271,8 +331,9 @@ protected:
         EXPECT_FALSE(rekap.contains(QStringLiteral("Bez txt"))) << rekap.toStdString();
 
         // The social security premium overview, printed and as its XML file.
-        const QString prehled =
-            pdf(kFormulare, 80, QStringLiteral("cssz-%1.PDF").arg(mm)).join(u'\n');
+        const QString prehled = pdf(kFormulare, 80, QStringLiteral("cssz-%1.PDF").arg(mm),
+                                    obrazky ? QStringLiteral("prehled-cssz-brezen") : QString())
+                                    .join(u'\n');
         obsahuje(prehled, QStringLiteral("%1/2010 za obdobi").arg(m.mesic), "overview");
         obsahuje(prehled, QStringLiteral("12345678 4455667788"), "overview");
         obsahuje(prehled,
@@ -311,6 +372,12 @@ protected:
         EXPECT_EQ(prvek(QStringLiteral("nahradyMzdy/polovinaZuctovanychNahrad")),
                   cislo(m.polovina));
         EXPECT_EQ(prvek(QStringLiteral("rozdilPojistneNahrady")), cislo(m.socKUhrade));
+        // Made before the pay-out, the overview is filled in today by the clerk logged in.
+        const QDate vyplneno =
+            QDate::fromString(prvek(QStringLiteral("pracovnik/datumVyplneni")), Qt::ISODate);
+        EXPECT_TRUE(vyplneno.isValid() && vyplneno >= m_dnes && vyplneno <= QDate::currentDate())
+            << prvek(QStringLiteral("pracovnik/datumVyplneni")).toStdString();
+        EXPECT_EQ(prvek(QStringLiteral("pracovnik/prijmeni")), QStringLiteral("Vedoucí"));
 
         // The health insurer's overview and its list of the insured.
         const QString zp = pdf(kFormulare, 4, QStringLiteral("vzp-%1.PDF").arg(mm)).join(u'\n');
@@ -442,16 +509,15 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
     ASSERT_NO_FATAL_FAILURE(vlozitNemoc(dynamic_cast<CUiSeznamyView*>(okno()->GetViewWidget()),
                                         QStringLiteral("1.3.2010"), QStringLiteral("20.3.2010"),
                                         QStringLiteral("1234567")));
-    ASSERT_NO_FATAL_FAILURE(ukazat(44134));
-    ASSERT_NO_FATAL_FAILURE(vlozitSlozku(dynamic_cast<CUiSeznamyView*>(okno()->GetViewWidget()),
-                                         QStringLiteral("4000"), 4175, QStringLiteral("5000")));
+    ASSERT_NO_FATAL_FAILURE(
+        vlozitJednorazovouZalohu(QStringLiteral("4000"), QStringLiteral("5000")));
     vyplatitZalohu();
     // March by hand (docs/first-year.md, section 4):
     //   Dvořák: wage 25 000 x 64 / 184 = 8 696, compensation 4 468 (4-14 March); social
     //     6.5 % of 8 696 = 566 (up), health 13.5 % of 8 696 = 1 174 of which his third 392;
     //     tax 15 % of 16 200 = 2 430, the basic relief leaves 360, the children's 1 934 take
-    //     it and 1 574 is paid as a bonus. The slip's net wage is the wage's:
-    //     8 696 - 566 - 392 + 1 574 = 9 312; with the compensation 13 780, less the advance
+    //     it and 1 574 is paid as a bonus. The slip's net wage counts the compensation,
+    //     taxed like the wage: 8 696 + 4 468 - 566 - 392 + 1 574 = 13 780, less the advance
     //     5 000 paid on 25 March: 8 780 in cash.
     //   Nováková as in January.
     //   Cash 8 780 + 5 890 = 14 670.
@@ -464,9 +530,10 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
     //   Orders 436 + 3 656 + 2 524 = 6 616. Hours worked 64 + 92 = 156.
     Mesic brezen{3,
                  QStringLiteral("Brezen 2010"),
-                 {QStringLiteral("8 696"), QStringLiteral("9 312"), QStringLiteral("2 430"),
+                 {QStringLiteral("8 696"), QStringLiteral("13 780"), QStringLiteral("2 430"),
                   QStringLiteral("566"), QStringLiteral("392"), QStringLiteral("8 780"),
-                  QStringLiteral("8 696"), QStringLiteral("392"), QStringLiteral("1 174")},
+                  QStringLiteral("8 696"), QStringLiteral("392"), QStringLiteral("1 174"),
+                  QStringLiteral("4 468")},
                  novakova,
                  QStringLiteral("14 670"),
                  QStringLiteral("4 440"),
@@ -485,6 +552,10 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
                  QStringLiteral("156:00")};
     ASSERT_NO_FATAL_FAILURE(vystupyMesice(brezen));
     ASSERT_NO_FATAL_FAILURE(vyuctovat());
+    // The advance was for March alone: April's list of his advances and deductions has none.
+    ASSERT_NO_FATAL_FAILURE(nacist(QStringLiteral("Dvořák")));
+    EXPECT_TRUE(zalohySrazky().filter(QStringLiteral("záloha")).isEmpty())
+        << zalohySrazky().join(u'\n').toStdString();
 
     // April and May: the salaries go on and nobody is absent, so the figures are January's;
     // the hours worked are the months' weekdays at 8 and 4 hours (holidays count as worked
@@ -508,6 +579,7 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
     m_ruce->zpravy.clear();
     ASSERT_NO_FATAL_FAILURE(ukazat(44139));
     psat(okno()->GetViewWidget(), CUiKXPomerFrm::kIdKonec, QStringLiteral("30.6.2010"));
+    urednik::snimek(okno(), QStringLiteral("prvni-rok-ukonceni"));
     ASSERT_NO_FATAL_FAILURE(ukazat(44140));
     EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
 
@@ -546,13 +618,19 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
     // Her certificate of employment (labour code, section 313): employed from 1 January to
     // 30 June 2010 in an employment, no incapacity in the last 380 days, the maintenance of
     // 1 000 a month deducted.
-    const QString potvrzeni = pdf(kRocni, 76, QStringLiteral("potvrzeni-313.PDF")).join(u'\n');
+    const QString potvrzeni =
+        pdf(kRocni, 76, QStringLiteral("potvrzeni-313.PDF"), QStringLiteral("potvrzeni-313"))
+            .join(u'\n');
     obsahuje(potvrzeni, QStringLiteral("Pan/pani: Jana Novakova"), "certificate");
     obsahuje(potvrzeni, QStringLiteral("zamestnan od 1. 1.2010 Do 30. 6.2010 v pracovnim pomeru"),
              "certificate");
     obsahuje(potvrzeni, QStringLiteral("pred skoncenim pracovniho pomeru celkem dnu 0"),
              "certificate");
-    obsahuje(potvrzeni, QStringLiteral("Vyzivne 1000"), "certificate");
+    // The maintenance row of the certificate's second page: a deduction no court ordered is
+    // reported from the relation's last month, so its order is the first day of June; its
+    // kind is the component's name; the current monthly 1 000 and what was deducted (June's
+    // 1 000, no previous deduction typed), the arrears struck; amounts as plain numbers.
+    obsahuje(potvrzeni, QStringLiteral("1. 6.2010 Vyzivne 1000 1000"), "certificate");
     EXPECT_FALSE(potvrzeni.contains(QStringLiteral("Dvorak"))) << potvrzeni.toStdString();
     ASSERT_NO_FATAL_FAILURE(vyuctovat());
 
@@ -718,7 +796,8 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
         EXPECT_EQ(radek.attribute(QStringLiteral("dex")), QLatin1String(o.vylouceno));
         EXPECT_EQ(radek.attribute(QStringLiteral("inc")), QLatin1String(o.zaklad));
     }
-    const QStringList tisk = pdf(kRocni, 84, QStringLiteral("eldp-2010.PDF"));
+    const QStringList tisk =
+        pdf(kRocni, 84, QStringLiteral("eldp-2010.PDF"), QStringLiteral("eldp-2010"));
     ASSERT_EQ(tisk.size(), 3);
     obsahuje(tisk[0], QStringLiteral("Dvorak Petr 10. 4.1975 750 410 /1231"), "record sheet");
     obsahuje(tisk[0], QStringLiteral("1++ - N : 4.1. - 31.12. 362 20 293 696"), "record sheet");
@@ -732,8 +811,9 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
     // 5 041 + 1 021 + 5 x 2 581 = 33 101; bonuses 1 574; paid over 33 101 - 1 574 = 31 527,
     // nothing owed. Two employees at the end of every month (she left on 30 June, he came on
     // 15 July). The settlement of the withholding tax is all zeros: no such income was paid.
-    const QString vyuctovani =
-        pdf(kFormulare, 65, QStringLiteral("vyuctovani-zalohove.PDF")).join(u'\n');
+    const QString vyuctovani = pdf(kFormulare, 65, QStringLiteral("vyuctovani-zalohove.PDF"),
+                                   QStringLiteral("vyuctovani-zalohove"))
+                                   .join(u'\n');
     obsahuje(vyuctovani, QStringLiteral("zamestnanci 2 2 2 2 2 2 2 2 2 2 2 2"), "settlement");
     obsahuje(vyuctovani, QStringLiteral("3. brezen 9. 4.2010 2 010 2 010 0 0 1 574"), "settlement");
     obsahuje(vyuctovani, QStringLiteral("6. cerven 9. 7.2010 5 041 5 041"), "settlement");
@@ -768,6 +848,7 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
     ASSERT_NE(zada, nullptr);
     QTest::mouseClick(zada, Qt::LeftButton, {}, QPoint(5, zada->height() / 2));
     EXPECT_TRUE(zada->isChecked());
+    urednik::snimek(okno(), QStringLiteral("prvni-rok-zuctovani-dane"));
     const auto pole = [zuctovani](int id) {
         auto* e = qobject_cast<QLineEdit*>(GetDlgItem(zuctovani, id));
         return e ? e->text() : QStringLiteral("?");
@@ -810,19 +891,24 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
               QStringLiteral("-24 840"));
     EXPECT_EQ(radek(QStringLiteral("Roční sleva na dani (na dítě)")).section(u'|', 5, 5),
               QStringLiteral("-23 208"));
+    // Nor does March's advance come back in the new year.
+    EXPECT_TRUE(zalohySrazky().filter(QStringLiteral("záloha")).isEmpty())
+        << zalohySrazky().join(u'\n').toStdString();
 
-    // The data set archived from the menu into the folder the sheet offers, then restored from
-    // that archive: the year's settlement reads the same afterwards.
-    const QString archivSlozka = m_folder.file(QStringLiteral("archiv"));
-    ASSERT_TRUE(QDir().mkpath(archivSlozka));
+    // The data set archived from the menu into the folder the sheet offers: the new data set
+    // names no archive folder, so the sheet offers the folder of its database.
+    const QString archivSlozka =
+        QDir(m_folder.file(QStringLiteral("data"))).absoluteFilePath(QStringLiteral("DATA_DEMO"));
     bool archivovano = false;
+    QString nabidnuto;
     m_ruce->zpravy.clear();
     m_ruce->odpoved = [&](QWidget* w) {
         auto* sheet = dynamic_cast<CUiArchivacePsh*>(w);
         if (!sheet || !sheet->isVisible() || archivovano)
             return false;
         archivovano = true;
-        psat(sheet->GetArchivPage(), CUiArchivVyplat1Ppg::kIdSlozka, archivSlozka);
+        nabidnuto = sheet->GetArchivPage()->GetSlozka();
+        urednik::snimek(sheet, QStringLiteral("prvni-rok-archivace"));
         m_ruce->stisknout(sheet->button(QWizard::FinishButton));
         return true;
     };
@@ -830,6 +916,7 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
     vyckat([&] { return !m_ruce->zpravy.isEmpty() && !QApplication::activeModalWidget(); }, 15000);
     m_ruce->odpoved = nullptr;
     EXPECT_TRUE(archivovano);
+    EXPECT_EQ(QDir(nabidnuto).absolutePath(), archivSlozka);
     const QString archiv = QDir(archivSlozka).filePath(QStringLiteral("20110100.ZUW"));
     ASSERT_TRUE(QFile::exists(archiv)) << m_ruce->zpravy.join(u'|').toStdString();
 
@@ -892,6 +979,108 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
         pdf(kFormulare, 65, QStringLiteral("vyuctovani-po-obnove.PDF")).join(u'\n');
     obsahuje(poObnove, QStringLiteral("13. UHRN 33 101 33 101 0 0 1 574"), "restored");
     obsahuje(poObnove, QStringLiteral("(sl. 9 r. 13 v casti I.) 31 527"), "restored");
+
+    // The firm's employees exported in the exchange format from the menu ("&Export
+    // pracovníků"): the employees' file and its companion file of the firm data they name, in
+    // the data set's folder.
+    m_ruce->zpravy.clear();
+    ASSERT_NO_FATAL_FAILURE(zvolit(CZulpas40Doc::kPrikazExportPracovniku));
+    vyckat([&] { return !m_ruce->zpravy.isEmpty() && !QApplication::activeModalWidget(); }, 15000);
+    const QString souborPrac = QDir(archivSlozka).filePath(QStringLiteral("EXP02_Pila_PRAC.TXT"));
+    const QString souborFirmy = QDir(archivSlozka).filePath(QStringLiteral("EXP01_Pila.TXT"));
+    ASSERT_EQ(m_ruce->zpravy,
+              QStringList{QStringLiteral("Data firmy byla exportována do souboru:\n") +
+                          QDir::toNativeSeparators(souborPrac)});
+    ASSERT_TRUE(QFile::exists(souborFirmy));
+
+    // An empty firm of the data set ("Nová firma" in Soubor, processing from January 2011),
+    // its head logged in with a first password.
+    int prihlaseni = 0;
+    bool hesloNove = false;
+    m_ruce->odpoved = [&](QWidget* modalni) {
+        if (dynamic_cast<CUiUzivHesloDlg*>(modalni))
+            return zvolitPrvniHeslo(modalni, QStringLiteral("Drevo-2011"), hesloNove);
+        auto* login = dynamic_cast<CUiKLoginDlg*>(modalni);
+        if (!login || prihlaseni > 0)
+            return false;
+        ++prihlaseni;
+        vybrat(login, CUiKLoginDlg::kIdFirma, QStringLiteral("Drevo"));
+        psat(login, CUiKLoginDlg::kIdJmeno, QStringLiteral("Vedoucí"));
+        psat(login, CUiKLoginDlg::kIdHeslo, QString());
+        m_ruce->stisknout(tlacitko(login, CUiKLoginDlg::kIdOk));
+        return true;
+    };
+    ASSERT_NO_FATAL_FAILURE(zvolit(44285));
+    vyckat([] { return GetAppStav().GetActiveView() == 44154; });
+    auto* novaFirma = dynamic_cast<CUiKFirDataFrm*>(okno()->GetViewWidget());
+    ASSERT_NE(novaFirma, nullptr);
+    ASSERT_NO_FATAL_FAILURE(vyplnitNovouFirmu(
+        novaFirma, QStringLiteral("Drevo"), QStringLiteral("Dřevo Brno s.r.o."),
+        QStringLiteral("87654321"), QStringLiteral("Leden"), QStringLiteral("2011"), false));
+    m_ruce->zpravy.clear();
+    ASSERT_NO_FATAL_FAILURE(zvolit(44019));
+    vyckat([&] { return hesloNove && !QApplication::activeModalWidget(); });
+    m_ruce->odpoved = nullptr;
+    ASSERT_TRUE(hesloNove) << m_ruce->zpravy.join(u'|').toStdString();
+    ASSERT_EQ(CBoCasovyStav::GetCasovyStav()->GetFirmaNazev(), QStringLiteral("Drevo"));
+    EXPECT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(1, 2011));
+
+    // The firm data and then the employees imported from the export's files, each through the
+    // import sheet without an archive first.
+    const auto importovat = [&](int prikaz, const QString& soubor, const QString& obrazek) {
+        bool zadano = false;
+        m_ruce->odpoved = urednik::odpovedImportu(*m_ruce, soubor, obrazek, zadano);
+        m_ruce->zpravy.clear();
+        ASSERT_NO_FATAL_FAILURE(ukazat(44132));
+        ASSERT_NO_FATAL_FAILURE(zvolit(prikaz));
+        vyckat([&] { return zadano && !QApplication::activeModalWidget(); }, 30000);
+        QTest::qWait(200);
+        m_ruce->odpoved = nullptr;
+        EXPECT_TRUE(zadano);
+    };
+    ASSERT_NO_FATAL_FAILURE(importovat(CZulpas40Doc::kPrikazImportFirmy, souborFirmy,
+                                       QStringLiteral("prvni-rok-import-firmy")));
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    ASSERT_NO_FATAL_FAILURE(importovat(CZulpas40Doc::kPrikazImportDat, souborPrac,
+                                       QStringLiteral("prvni-rok-import-pracovniku")));
+    // Every record is taken but the children of Petr Dvořák's family (record 9, which the
+    // employee import does not read yet): the log names them alone.
+    const QString logPrac = QDir(archivSlozka).filePath(QStringLiteral("EXP02_Pila_PRAC.log"));
+    EXPECT_EQ(m_ruce->zpravy.value(1), QStringLiteral("Během importu došlo k problémům!\n(viz ") +
+                                           QDir::toNativeSeparators(logPrac) + u')')
+        << m_ruce->zpravy.join(u'|').toStdString();
+    QFile log(logPrac);
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QStringList odmitnute =
+        QString::fromUtf8(log.readAll())
+            .split(QRegularExpression(QStringLiteral("\r?\n")), Qt::SkipEmptyParts)
+            .filter(QStringLiteral(">>>Error"));
+    ASSERT_EQ(odmitnute.size(), 4) << odmitnute.join(u'\n').toStdString();
+    EXPECT_TRUE(odmitnute[1].contains(QStringLiteral("@9||1|2010|0503151231|Dvořák|Jan|")));
+    EXPECT_TRUE(odmitnute[3].contains(QStringLiteral("@9||1|2010|0856201236|Dvořáková|Eva|")));
+
+    // The new firm has the two employees of January 2011 (Jana Nováková left in June), each
+    // with the salary of his relation.
+    ASSERT_NO_FATAL_FAILURE(ukazat(44132));
+    auto* seznamFirmy = dynamic_cast<QTreeWidget*>(okno()->GetViewWidget());
+    ASSERT_NE(seznamFirmy, nullptr);
+    QStringList lide;
+    for (QTreeWidgetItemIterator it(seznamFirmy); *it; ++it)
+        for (int sloupec = 0; sloupec < (*it)->columnCount(); ++sloupec)
+            if ((*it)->text(sloupec).contains(u' '))
+                lide << (*it)->text(sloupec);
+    EXPECT_EQ(lide.filter(QRegularExpression(QStringLiteral("Dvořák|Svoboda|Nováková"))).size(), 2)
+        << lide.join(u'|').toStdString();
+    for (const auto& [prijmeni, plat] :
+         {std::pair{QStringLiteral("Dvořák"), QStringLiteral("25 000")},
+          std::pair{QStringLiteral("Svoboda"), QStringLiteral("18 000")}}) {
+        ASSERT_NO_FATAL_FAILURE(nacist(prijmeni));
+        ASSERT_NO_FATAL_FAILURE(ukazat(44140));
+        EXPECT_EQ(
+            urednik::bunka(radky(okno()->GetViewWidget()), QStringLiteral("Základní plat"), 4),
+            plat)
+            << prijmeni.toStdString();
+    }
 }
 
 } // namespace prvni_rok

@@ -26,6 +26,7 @@
 #include "reports/CZulpasExportXML.h"
 #include "support/TempFolder.h"
 
+#include <QDate>
 #include <QDir>
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -412,6 +413,27 @@ TEST_F(CBoExportPrehlSocpXMLTest, TheXmlExportCommandWritesTheOverview)
               QStringLiteral("6300"));
 }
 
+// Made before the month's settlement by a user whose record has his full name but no surname
+// of its own: the contact is named as the printed overview names him, and the overview is
+// filled in today.
+TEST_F(CBoExportPrehlSocpXMLTest, BeforeTheSettlementTheOverviewIsFilledInTodayByTheUser)
+{
+    pojistenec({"Novák", "8001011234", 20000, m_osszA});
+    spustit({kLstPvpoj});
+    CBoUzivatelHodnoty uzivatel = CBoCasovyStav::GetUzivatel().GetHodnoty();
+    uzivatel.prijmeni.clear();
+    uzivatel.uplne_jmeno = QStringLiteral("Eva Mzdová");
+    CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
+    CAoSestParam p = param(CAoObdobi(3, 2010), QString());
+    p.vyuct_dat = InitDatumNull();
+    ASSERT_EQ(exportovat(p), 1) << m_chyba.toStdString();
+    const QStringList casti = castiDokumentu(obsahXml(m_cesta));
+    EXPECT_EQ(hodnotaPvpoj(casti, "prijmeni"), QStringLiteral("Eva Mzdová"));
+    EXPECT_EQ(hodnotaPvpoj(casti, "jmeno"), QStringLiteral("Eva"));
+    EXPECT_EQ(hodnotaPvpoj(casti, "datumVyplneni"),
+              QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
+}
+
 TEST(CBoExportPrehlSocpXMLDatum, TheDateOfFillingIsADateOrTheSettlementDate)
 {
     struct Pripad
@@ -436,6 +458,13 @@ TEST(CBoExportPrehlSocpXMLDatum, TheDateOfFillingIsADateOrTheSettlementDate)
             EXPECT_EQ(datum, QString::fromLatin1(p.datum)) << p.radek;
         }
     }
+    // An overview made before the month's settlement is filled in today.
+    QString datum;
+    EXPECT_TRUE(CBoExportPrehlSocpXML::DatumVyplneni(QString(), InitDatumNull(), datum));
+    EXPECT_EQ(datum, QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
+    EXPECT_TRUE(
+        CBoExportPrehlSocpXML::DatumVyplneni(QStringLiteral("1.2.2010"), InitDatumNull(), datum));
+    EXPECT_EQ(datum, QStringLiteral("2010-02-01"));
 }
 
 } // namespace

@@ -343,6 +343,24 @@ TEST_F(CAoRadkyVLFixNaplnTest, AMonthOfTheEngineFillsTheGridOf2010)
     EXPECT_TRUE(vlfixPrvek(strana, -2, QStringLiteral("15 965")));
 }
 
+// Ill from 22 March 2010 at 20 000 Kč and 120 Kč an hour (worked by hand beside the printed
+// slip's test of the same month): the wage 13 043 and the compensation 2 592 less 848, 587
+// and 945 give the net wage 13 255, which is also what is paid out.
+TEST_F(CAoRadkyVLFixNaplnTest, TheNetWageCountsTheWageCompensation)
+{
+    CBoMzdyStroj& s = spocitej(3, 2010, {Pomer{}}, [](CBoMzdyStroj& stroj) {
+        definuj(3008, 100, 0, CAoObdobi(3, 2010));
+        stroj.m_mesic.FindPomer(1)->AddPolozka(celyPolozka(6002, 12000, 0, 0x0002));
+    });
+    zadejNemoc09(s, InitDatum(2010, 3, 22), InitDatum(2010, 4, 30));
+    UlozitOtevritSpocitat(s);
+    CAoRadkyVLFix vl(nullptr, 1, &s.FindKontext()->GetCasovyStav());
+    vl.Napln(s);
+    EXPECT_EQ(hodnota(vl, 4, 1), QStringLiteral("13 043"));
+    EXPECT_EQ(hodnota(vl, 18, 1), QStringLiteral("13 255"));
+    EXPECT_EQ(hodnota(vl, 23, 1), QStringLiteral("13 255"));
+}
+
 // Stored header lines give the slip its header texts: from a kind-1 line the user-and-unit
 // text, the unit name from its 21st character without leading "#", the month; from a kind-2
 // line the name, the personal number and the organisation; trailing blanks go. Other lines

@@ -134,6 +134,30 @@ TEST_F(CAoRadkyVLNaplnTest, OneRelationMonthGivesHeaderBothHalvesAndFooter)
     EXPECT_EQ(vl.Radky().size(), r.size());
 }
 
+// Ill from Monday 22 March 2010 (into April) at 20 000 Kč and an average of 120 Kč an hour, by
+// hand: 15 of 23 days worked, the wage 20 000 x 15 / 23 = 13 043; the first three days (22-24
+// March) unpaid, then 25, 26, 29, 30 and 31 March: 40 hours x 120 x 90 % (the reduction below
+// its first threshold) x 60 % = 2 592 compensation, taxed but not insured; social 6.5 % of
+// 13 043 = 848, health 13.5 % = 1 761 of which the third 587; the employer's 3 261 + 1 174; the
+// advance 15 % of 13 043 + 2 592 + 3 261 + 1 174 = 20 070, up to 20 100: 3 015, less the relief
+// 2 070 = 945. The net wage 13 043 + 2 592 - 848 - 587 - 945 = 13 255, all of it paid out.
+TEST_F(CAoRadkyVLNaplnTest, TheNetWageCountsTheWageCompensation)
+{
+    CBoMzdyStroj& s = brezen({Pomer{}});
+    s.m_mesic.FindPomer(1)->AddPolozka(celyPolozka(6002, 12000, 0, 0x0002));
+    zadejNemoc09(s, InitDatum(2010, 3, 22), InitDatum(2010, 4, 30));
+    UlozitOtevritSpocitat(s);
+    CAoRadkyVL vl(m_param, 1);
+    vl.Napln(s);
+    const std::vector<CAoRadekVL> souhrn = radky(vl, 0x48);
+    ASSERT_GE(souhrn.size(), 6u);
+    EXPECT_EQ(souhrn[0].text, QStringLiteral("Hrubá mzda\n13 043\nČistá mzda\n13 255\n"));
+    EXPECT_EQ(souhrn[1].text,
+              QStringLiteral("Zdanitelný příjem\n15 635\nNáhrady/Dávky nem.p.\n2 592\n"));
+    EXPECT_TRUE(souhrn[5].text.endsWith(QStringLiteral("Celkem k výplatě\n13 255\n")))
+        << souhrn[5].text.toStdString();
+}
+
 // Two relations of 10 000 Kč each: their blocks are parted by one left-half separator, the
 // job titles are joined by "; ", and the insurance lines name their relation.
 TEST_F(CAoRadkyVLNaplnTest, TwoRelationsArePartedAndNamed)
