@@ -1,0 +1,111 @@
+#pragma once
+
+// The firm "Pila" of three employees, each working a forty-hour week from 1 January of the
+// fixture's year on the monthly salary of 20 000, insured with the district office of Brno; the
+// engine computes and stores the month. The clerk creates the social security office's forms
+// from "Formuláře, hlášení" of "Výběr sestav" and exports them to PDF, which is read back.
+
+#include "UrednikTest.h"
+#include "VyberSestav.h"
+#include "ZalozeniDataSetu.h"
+#include "common/CAoAdresa.h"
+#include "common/CAoOrganizace.h"
+#include "common/CBoMzdaS.h"
+#include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoPomerMes.h"
+#include "payroll/core/CBoPracMes.h"
+#include "support/ModalAnswers.h"
+#include "ui/CUiVyberOznamSocp.h"
+#include "views/CUiVSestavView.h"
+
+#include <QAbstractButton>
+#include <QStringList>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <vector>
+
+class SocPojFormulareFixture : public UrednikTest
+{
+protected:
+    // "Formuláře, hlášení" of "Výběr sestav" and the codes of its reports.
+    static constexpr int kFormulare = 44145;
+    static constexpr quint16 kMalaOrganizace = 1; // the small organisation's overview (to 2008)
+    static constexpr quint16 kPrehledUradu = 2;   // the office's overview "ČSSZ/084/97" (to 2008)
+    static constexpr quint16 kPrehled = 80;       // the premium overview (from 2009)
+    static constexpr quint16 kPrehledHodnoty = 92;
+    static constexpr quint16 kOznameni = 81;
+    static constexpr quint16 kOznameniHodnoty = 90;
+    static constexpr quint16 kSeznamPojistencu = 82;
+
+    // The firm and its relations begin in January of `rok`.
+    explicit SocPojFormulareFixture(int rok = 2010) { m_rok = rok; }
+
+    void doplnitPomer(CBoMzdyStroj& s) override { tydenCtyricetHodin(s); }
+
+    // The district office, and the firm's own record as its data form keeps it.
+    void doplnitFirmu(CDaoZulpasData& data, CBoCasovyStav&) override
+    {
+        m_ossz = ZalozitOsszBrno(data, m_firma);
+        ASSERT_NE(m_ossz, 0);
+        CAoOrganizace o;
+        o.druh = CAoOrganizace::kFirma;
+        o.ico_kod = QStringLiteral("12345678");
+        o.nazev = QStringLiteral("Pila Brno s.r.o.");
+        o.misto = QStringLiteral("Brno");
+        CAoAdresa a;
+        a.obec = QStringLiteral("Brno");
+        a.ulice = QStringLiteral("Lesní");
+        a.cisdom_hod = 7;
+        a.psc = QStringLiteral("60300");
+        ASSERT_NE(ZalozitOrganizaci(data, m_firma, o, a), 0);
+    }
+
+    void SetUp() override
+    {
+        UrednikTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        // The salary entered and the office assigned for each, the month computed and stored.
+        for (int i = 0; i < m_pracovnici.size(); ++i) {
+            CBoMzdyStroj& s = stroj();
+            if (s.IsOtevren())
+                s.ClosePracovnik();
+            ASSERT_EQ(s.OpenPracovnik(m_pracovnici[i]), 0);
+            ASSERT_TRUE(s.SetZarazeniUcet(QString::fromLatin1(kOsoby[i].rodneCislo), m_ossz));
+            CBoMzdaS plat;
+            plat.kod = 1000;
+            plat.cislo = 1;
+            plat.sazba = 2000000; // 20 000.00
+            s.GetPracMes()->FindPomer(1)->AddPolozka(plat);
+            ASSERT_EQ(s.PrepocitatMesic(*s.GetPracMes()), 0);
+            s.GetVarovani().clear();
+            s.SetStav(CBoMzdyStroj::kStavHotovo);
+            ASSERT_TRUE(s.SavePracovnik());
+            s.ClosePracovnik();
+        }
+    }
+
+    // The notice's options confirmed as offered: the start of employment in the month.
+    static void potvrditVolby(QWidget* okno)
+    {
+        ASSERT_NE(qobject_cast<CUiVyberOznamSocp*>(okno), nullptr)
+            << okno->metaObject()->className();
+        QAbstractButton* ok = urednik::tlacitko(okno, CUiVyberOznamSocp::kIdcOk);
+        ASSERT_NE(ok, nullptr);
+        QTest::mouseClick(ok, Qt::LeftButton);
+    }
+
+    // The report created from its row for the whole firm and exported to PDF; its pages' texts.
+    QStringList vytvoritAExportovat(quint16 kod,
+                                    const std::vector<ModalAnswers::Answer>& odpovedi = {})
+    {
+        CUiVSestavView* view = urednik::vyberSestav(okno(), kFormulare);
+        if (!view)
+            return {};
+        urednik::vytvoritSestavu(view, kod, odpovedi);
+        return urednik::exportovatSestavu(
+            view, kod, m_folder.file(QStringLiteral("cssz-%1.PDF").arg(kod)), m_zpravy);
+    }
+
+    qint32 m_ossz = 0;
+};
