@@ -17,6 +17,7 @@
 // The monthly discount counts from August 2009; the extraordinary one for each month of January
 // to July 2009 is claimed in August; in 2010 the limit is 0 and nobody has a discount.
 
+#include "ExportZaznam.h"
 #include "PrvkyStrany.h"
 #include "TichyPrubeh.h"
 #include "VyplatniceFixture.h"
@@ -30,6 +31,7 @@
 #include "reports/CBoZdrojSlevaSP.h"
 
 #include <QStringList>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -295,6 +297,27 @@ TEST_F(SlevyRoku2009Test, TheOverviewOfAugust2009SubtractsBothDiscountsInWholeCr
         EXPECT_EQ(c.mimoradnaSleva, p.mimoradna);
         EXPECT_EQ(c.poSlevach, p.zbyva);
     }
+
+    // The printed form of edition III/2009, a page per office in the order of their ids.
+    CAoSestParam param;
+    param.druh = 80;
+    param.kod_data = CBoZdrojPrehlSocp::kKodData;
+    param.obdobiOd = param.obdobiDo = CAoObdobi(8, 2009);
+    CBoSestPrehlSocp formular(80, &m_sestavy, param);
+    ASSERT_EQ(formular.PreparePages(1), 2);
+    QTemporaryDir slozka;
+    const QString cesta = slozka.filePath(QStringLiteral("prehled-srpen-2009.pdf"));
+    prvky::TisknoutPdf(formular, cesta, 2);
+    const QStringList strany{dukaz::textStrany(cesta, 1), dukaz::textStrany(cesta, 2)};
+    const QStringList cekane[] = {
+        {QStringLiteral("III/2009"), QStringLiteral("20 000"), QStringLiteral("6 300"),
+         QStringLiteral("235"), QStringLiteral("1 645"), QStringLiteral("4 420")},
+        {QStringLiteral("III/2009"), QStringLiteral("45 000"), QStringLiteral("14 175"),
+         QStringLiteral("400"), QStringLiteral("2 800"), QStringLiteral("10 975")}};
+    for (int i = 0; i < 2; ++i)
+        for (const QString& t : cekane[i])
+            EXPECT_TRUE(strany[i].contains(t)) << t.toStdString() << "\n"
+                                               << strany[i].toStdString();
 }
 
 } // namespace
