@@ -27,6 +27,7 @@
 #include "reports/CAoSestStrana.h"
 #include "reports/CBoSestPrehlSocp.h"
 #include "reports/CBoSestPrilSlSocp.h"
+#include "reports/CBoSestSlevaSP.h"
 #include "reports/CBoZdrojPrehlSocp.h"
 #include "reports/CBoZdrojSlevaSP.h"
 
@@ -268,6 +269,32 @@ TEST_F(SlevyRoku2009Test, TheDiscountListFromAugust2009)
         SCOPED_TRACE(p.obdobi.FormatNazevMesice(1, 1).toStdString());
         spustitV(kLstSlevy, p.obdobi);
         EXPECT_EQ(slevy(CBoZdrojSlevaSP::kKodData), p.radky);
+    }
+    // The printed list of September: a page per office of those with entitlement, each row
+    // with its base, what the base lacks to the limit, the maximum and the claimed discount;
+    // Černý's base falls in neither group ("<<") and adds nothing to the totals.
+    spustitV(kLstSlevy, CAoObdobi(9, 2009));
+    CAoSestParam param;
+    param.druh = 94;
+    param.kod_data = CBoZdrojSlevaSP::kKodData;
+    param.obdobiOd = param.obdobiDo = CAoObdobi(9, 2009);
+    CBoSestSlevaSP seznam(94, &m_sestavy, param);
+    ASSERT_EQ(seznam.PreparePages(1), 2);
+    QTemporaryDir slozka;
+    const QString cesta = slozka.filePath(QStringLiteral("slevy.pdf"));
+    prvky::TisknoutPdf(seznam, cesta, 2);
+    const QStringList cekane[] = {
+        {QStringLiteral("Za obdobi:Zari 2009"), QStringLiteral("OSSZ Praha-zapad"),
+         QStringLiteral("8001011234 Adam Jan 20 000 7 100 235 235 0 235"),
+         QStringLiteral("CELKEM zamestnancu: 1 20 000 7 100 235 0 235")},
+        {QStringLiteral("OSSZ Kladno"),
+         QStringLiteral("8551021235 Bila Jan 15 000 12 100 400 400 0 400"),
+         QStringLiteral("7003031236 Cerny Jan << 30 000 0 0 0 0 0"),
+         QStringLiteral("CELKEM zamestnancu: 1 15 000 12 100 400 0 400")}};
+    for (int i = 0; i < 2; ++i) {
+        const QString strana = dukaz::textStrany(cesta, i + 1);
+        for (const QString& t : cekane[i])
+            EXPECT_TRUE(strana.contains(t)) << t.toStdString() << "\n" << strana.toStdString();
     }
 }
 
