@@ -29,9 +29,12 @@ class SocPojFormulareFixture : public UrednikTest
 protected:
     // "Formuláře, hlášení" of "Výběr sestav" and the codes of its reports.
     static constexpr int kFormulare = 44145;
-    static constexpr quint16 kMalaOrganizace = 1; // the small organisation's overview (to 2008)
-    static constexpr quint16 kPrehledUradu = 2;   // the office's overview "ČSSZ/084/97" (to 2008)
-    static constexpr quint16 kPrehled = 80;       // the premium overview (from 2009)
+    static constexpr int kMesicniPrehledy = 44146; // "Měsíční přehledy"
+    static constexpr quint16 kSlevy = 94;          // the list of the premium discounts
+    static constexpr quint16 kPrilohaSlev = 96;    // the August-2009 attachment
+    static constexpr quint16 kMalaOrganizace = 1;  // the small organisation's overview (to 2008)
+    static constexpr quint16 kPrehledUradu = 2;    // the office's overview "ČSSZ/084/97" (to 2008)
+    static constexpr quint16 kPrehled = 80;        // the premium overview (from 2009)
     static constexpr quint16 kPrehledHodnoty = 92;
     static constexpr quint16 kOznameni = 81;
     static constexpr quint16 kOznameniHodnoty = 90;
@@ -75,7 +78,8 @@ protected:
             CBoMzdaS plat;
             plat.kod = 1000;
             plat.cislo = 1;
-            plat.sazba = 2000000; // 20 000.00
+            plat.sazba = 2000000;  // 20 000.00
+            plat.informace = 0x80; // a permanent item: the month closing carries it on
             s.GetPracMes()->FindPomer(1)->AddPolozka(plat);
             ASSERT_EQ(s.PrepocitatMesic(*s.GetPracMes()), 0);
             s.GetVarovani().clear();
@@ -95,11 +99,13 @@ protected:
         QTest::mouseClick(ok, Qt::LeftButton);
     }
 
-    // The report created from its row for the whole firm and exported to PDF; its pages' texts.
+    // The report created from its row of the report list `pohled` for the whole firm and
+    // exported to PDF; its pages' texts.
     QStringList vytvoritAExportovat(quint16 kod,
-                                    const std::vector<ModalAnswers::Answer>& odpovedi = {})
+                                    const std::vector<ModalAnswers::Answer>& odpovedi = {},
+                                    int pohled = kFormulare)
     {
-        CUiVSestavView* view = urednik::vyberSestav(okno(), kFormulare);
+        CUiVSestavView* view = urednik::vyberSestav(okno(), pohled);
         if (!view)
             return {};
         urednik::vytvoritSestavu(view, kod, odpovedi);

@@ -130,4 +130,48 @@ TEST_F(SocPojFormulare2007Test, TheSmallOrganisationsOverviewOfEditionII97)
                          QStringLiteral("CSSZ/084/97")});
 }
 
+// The clerk closes January to July 2009 with the month-closing wizard; closing July works out
+// the extraordinary discounts of January to July, which August claims. Each employee's discount
+// of a month: 27 100 - 20 000 = 7 100, 3.3 % = 234.30, rounded up 235 Kč (below 25 % of the
+// employer's 5 000). So each month of the attachment has 3 employees and 3 x 235 = 705 Kč, in all
+// 21 and 7 x 705 = 4 935 Kč; August's overview subtracts its own discount 705 and the
+// extraordinary 4 935 from 18 900: 13 260; the list of August's discounts gives each employee
+// 20 000, 7 100, 235 and the totals 3, 60 000, 21 300 and 705.
+TEST_F(SocPojFormulare2009Test, AugustClaimsTheExtraordinaryDiscountsOfTheMonthsClosedBefore)
+{
+    for (int i = 0; i < 7; ++i)
+        ASSERT_EQ(urednik::vyuctovat(*m_ruce, okno()), 1) << i;
+    ASSERT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(8, 2009));
+
+    const QStringList priloha = vytvoritAExportovat(kPrilohaSlev);
+    ASSERT_EQ(priloha.size(), 1) << m_zpravy.join(u'|').toStdString();
+    QStringList mesice{QStringLiteral("za kalendarni mesic srpen 2009"),
+                       QStringLiteral("Celkem 21 4 935 Kc"),
+                       QStringLiteral("CSSZ 89 540 0 III/2009")};
+    for (const char* mesic : {"leden", "unor", "brezen", "duben", "kveten", "cerven", "cervenec"})
+        mesice << QStringLiteral("%1 2009 3 705 Kc").arg(QString::fromLatin1(mesic));
+    obsahujeVseNaStrane(priloha[0], mesice);
+
+    const QStringList prehled = vytvoritAExportovat(kPrehled);
+    ASSERT_EQ(prehled.size(), 1) << m_zpravy.join(u'|').toStdString();
+    obsahujeVseNaStrane(
+        prehled[0],
+        {QStringLiteral("8/2009"), QStringLiteral("60 000 Kc 18 900 Kc"),
+         QStringLiteral("3. Pojistne celkem 18 900 Kc"),
+         QStringLiteral("4. Uhrn slev na pojistnem podle 21a zakona 3 705 Kc"),
+         QStringLiteral("5. Mimoradna sleva na pojistnem 4 935 Kc"),
+         QStringLiteral("6. Rozdil mezi pojistnym celkem a slevami na pojistnem 13 260 Kc"),
+         QStringLiteral("CSSZ 89 542 5 III/2009")});
+
+    const QStringList slevy = vytvoritAExportovat(kSlevy, {}, kMesicniPrehledy);
+    ASSERT_EQ(slevy.size(), 1) << m_zpravy.join(u'|').toStdString();
+    QStringList radky{QStringLiteral("Za obdobi:Srpen 2009"),
+                      QStringLiteral("CELKEM zamestnancu: 3 60 000 21 300 705 0 705")};
+    for (const TriPracovniciTest::Osoba& o : kOsoby)
+        radky << QStringLiteral("%1 %2 %3 20 000 7 100 235 235 0 235")
+                     .arg(QString::fromLatin1(o.rodneCislo), dukaz::bez(o.prijmeni),
+                          dukaz::bez(o.jmeno));
+    obsahujeVseNaStrane(slevy[0], radky);
+}
+
 } // namespace
