@@ -16,11 +16,17 @@
 #include "payroll/core/CBoPracMes.h"
 #include "support/ModalAnswers.h"
 #include "ui/CUiVyberOznamSocp.h"
+#include "ui/CZuPreviewView.h"
 #include "views/CUiVSestavView.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QPrintPreviewWidget>
 #include <QStringList>
 #include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -111,6 +117,52 @@ protected:
         urednik::vytvoritSestavu(view, kod, odpovedi);
         return urednik::exportovatSestavu(
             view, kod, m_folder.file(QStringLiteral("cssz-%1.PDF").arg(kod)), m_zpravy);
+    }
+
+    // Enter on the created report's row previews it in the main window's program: its pages
+    // turned with the next-page button, a screenshot "<soubor>-strana-<n>.png" of each; the
+    // number of pages shown.
+    int nahlednout(CUiVSestavView* view, quint16 kod, const QString& soubor)
+    {
+        urednik::kliknoutSestavu(view, kod);
+        if (HasFatalFailure())
+            return 0;
+        const QString slozka = QCoreApplication::applicationDirPath() + QStringLiteral("/screens");
+        EXPECT_TRUE(QDir().mkpath(slozka));
+        int stran = 0;
+        int nafoceno = 0;
+        ModalAnswers nahled(20000);
+        nahled.then([&](QWidget* okno) {
+            auto* preview = qobject_cast<CZuPreviewView*>(okno);
+            ASSERT_NE(preview, nullptr) << okno->metaObject()->className();
+            preview->resize(900, 1100);
+            auto* strany = preview->findChild<QPrintPreviewWidget*>();
+            ASSERT_NE(strany, nullptr);
+            for (int i = 0; i < 300 && strany->pageCount() == 0; ++i)
+                QTest::qWait(10);
+            stran = strany->pageCount();
+            QToolButton* dalsi = nullptr;
+            for (QToolButton* tlacitko : preview->findChildren<QToolButton*>())
+                if (tlacitko->defaultAction() &&
+                    tlacitko->defaultAction()->text() == QLatin1String("Next page"))
+                    dalsi = tlacitko;
+            ASSERT_NE(dalsi, nullptr);
+            for (int n = 1; n <= stran; ++n) {
+                for (int i = 0; i < 200 && strany->currentPage() != n; ++i)
+                    QTest::qWait(10);
+                EXPECT_EQ(strany->currentPage(), n);
+                EXPECT_TRUE(preview->grab().save(
+                    slozka + QStringLiteral("/%1-strana-%2.png").arg(soubor).arg(n)));
+                ++nafoceno;
+                QTest::mouseClick(dalsi, Qt::LeftButton);
+            }
+            preview->reject();
+        });
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_Return);
+        EXPECT_TRUE(nahled.allGiven()) << m_zpravy.join(u'|').toStdString();
+        EXPECT_EQ(nafoceno, stran);
+        return stran;
     }
 
     qint32 m_ossz = 0;

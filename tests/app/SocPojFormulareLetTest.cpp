@@ -101,6 +101,11 @@ TEST_F(SocPojFormulare2008Test, TheSmallOrganisationsAndTheOfficesOverviewsOfJan
                    QStringLiteral("za zamestnance a za zamestnavatele 60 000 3 20 400"),
                    QStringLiteral("C. ROZDIL MEZI POJISTNYM A VYPLACENYMI DAVKAMI 20 400"),
                    QStringLiteral("CSSZ/084/97")});
+    // The small organisation's overview previewed in the program: one page.
+    CUiVSestavView* formulare = urednik::vyberSestav(okno(), kFormulare);
+    ASSERT_NE(formulare, nullptr);
+    EXPECT_EQ(nahlednout(formulare, kMalaOrganizace, QStringLiteral("cssz-mala-organizace-2008")),
+              1);
 }
 
 // January 2007: the small organisation's overview of edition II/97, with the pay day's box and
@@ -151,6 +156,10 @@ TEST_F(SocPojFormulare2009Test, AugustClaimsTheExtraordinaryDiscountsOfTheMonths
     for (const char* mesic : {"leden", "unor", "brezen", "duben", "kveten", "cerven", "cervenec"})
         mesice << QStringLiteral("%1 2009 3 705 Kc").arg(QString::fromLatin1(mesic));
     obsahujeVseNaStrane(priloha[0], mesice);
+    // Previewed in the program, the attachment and the overview of August are a page each.
+    CUiVSestavView* formulare = urednik::vyberSestav(okno(), kFormulare);
+    ASSERT_NE(formulare, nullptr);
+    EXPECT_EQ(nahlednout(formulare, kPrilohaSlev, QStringLiteral("cssz-priloha-srpen-2009")), 1);
 
     const QStringList prehled = vytvoritAExportovat(kPrehled);
     ASSERT_EQ(prehled.size(), 1) << m_zpravy.join(u'|').toStdString();
@@ -162,6 +171,9 @@ TEST_F(SocPojFormulare2009Test, AugustClaimsTheExtraordinaryDiscountsOfTheMonths
          QStringLiteral("5. Mimoradna sleva na pojistnem 4 935 Kc"),
          QStringLiteral("6. Rozdil mezi pojistnym celkem a slevami na pojistnem 13 260 Kc"),
          QStringLiteral("CSSZ 89 542 5 III/2009")});
+    formulare = urednik::vyberSestav(okno(), kFormulare);
+    ASSERT_NE(formulare, nullptr);
+    EXPECT_EQ(nahlednout(formulare, kPrehled, QStringLiteral("cssz-prehled-srpen-2009")), 1);
 
     const QStringList slevy = vytvoritAExportovat(kSlevy, {}, kMesicniPrehledy);
     ASSERT_EQ(slevy.size(), 1) << m_zpravy.join(u'|').toStdString();

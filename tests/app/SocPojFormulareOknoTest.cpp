@@ -13,15 +13,9 @@
 // the premium to pay 18 900.
 
 #include "SocPojFormulareFixture.h"
-#include "ui/CZuPreviewView.h"
 #include "views/CUiVSestavView.h"
 
-#include <QAction>
-#include <QCoreApplication>
-#include <QDir>
-#include <QPrintPreviewWidget>
 #include <QTest>
-#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -113,43 +107,7 @@ TEST_F(SocPojFormulareOknoTest, TheNoticesArePreviewedPageByPage)
     CUiVSestavView* view = vyberSestav(okno(), kFormulare);
     ASSERT_NE(view, nullptr);
     ASSERT_NO_FATAL_FAILURE(vytvoritSestavu(view, kOznameni, {potvrditVolby}));
-    ASSERT_NO_FATAL_FAILURE(kliknoutSestavu(view, kOznameni));
-    const QString slozka = QCoreApplication::applicationDirPath() + QStringLiteral("/screens");
-    ASSERT_TRUE(QDir().mkpath(slozka));
-    int stran = 0;
-    int nafoceno = 0;
-    ModalAnswers nahled(20000);
-    nahled.then([&](QWidget* okno) {
-        auto* preview = qobject_cast<CZuPreviewView*>(okno);
-        ASSERT_NE(preview, nullptr) << okno->metaObject()->className();
-        preview->resize(900, 1100);
-        auto* strany = preview->findChild<QPrintPreviewWidget*>();
-        ASSERT_NE(strany, nullptr);
-        for (int i = 0; i < 300 && strany->pageCount() == 0; ++i)
-            QTest::qWait(10);
-        stran = strany->pageCount();
-        QToolButton* dalsi = nullptr;
-        for (QToolButton* tlacitko : preview->findChildren<QToolButton*>())
-            if (tlacitko->defaultAction() &&
-                tlacitko->defaultAction()->text() == QLatin1String("Next page"))
-                dalsi = tlacitko;
-        ASSERT_NE(dalsi, nullptr);
-        for (int n = 1; n <= stran; ++n) {
-            for (int i = 0; i < 200 && strany->currentPage() != n; ++i)
-                QTest::qWait(10);
-            EXPECT_EQ(strany->currentPage(), n);
-            EXPECT_TRUE(preview->grab().save(
-                slozka + QStringLiteral("/cssz-oznameni-strana-%1.png").arg(n)));
-            ++nafoceno;
-            QTest::mouseClick(dalsi, Qt::LeftButton);
-        }
-        preview->reject();
-    });
-    view->setFocus();
-    QTest::keyClick(view, Qt::Key_Return);
-    EXPECT_TRUE(nahled.allGiven()) << m_zpravy.join(u'|').toStdString();
-    EXPECT_EQ(stran, 3);
-    EXPECT_EQ(nafoceno, 3);
+    EXPECT_EQ(nahlednout(view, kOznameni, QStringLiteral("cssz-oznameni")), 3);
 }
 
 } // namespace
