@@ -168,9 +168,14 @@ bool CBoZdrojOznamSocp::isOznameni(const CAoPracPomerS& p, const CAoPracPomerS& 
         if (!w || !IsPlatne(r.praczac))
             return false;
         const CAoObdobi mesicX = GetMesic(r.praczac);
+        // A start after the current month has no start of sickness insurance yet: it begins
+        // on the day the relation counts from in the month of the start.
+        COleDateTime y = r.GetNempzac();
+        if (!IsPlatne(y) && mesicX.IsAfter(m_stroj->m_mesic.GetObdobi()))
+            y = w->GetDenVznikuUcasti(mesicX);
         COleDateTime t = InitDatumNull();
-        if (w->IsUcastSocBezVyjimky(mesicX) && IsPlatne(r.GetNempzac()))
-            t = r.GetNempzac();
+        if (w->IsUcastSocBezVyjimky(mesicX) && IsPlatne(y))
+            t = y;
         else if (w->IsUcastJenDuchodoveBezVyjimky(mesicX) && IsPlatne(r.GetDuchzac()))
             t = r.GetDuchzac();
         return IsTermin(t, d, m_obdobi, f);

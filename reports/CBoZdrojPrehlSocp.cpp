@@ -28,6 +28,17 @@ constexpr int kPsocHodnota = 1;
 constexpr std::array<quint16, 16> kPsocNahradyMzdy{2030, 2031, 2032, 2033, 2230, 2231, 2232, 2233,
                                                    2607, 2609, 2611, 2613, 2707, 2709, 2711, 2713};
 
+// The month's own (origin 0) discount items of the code: their `pocjed`, or their `sazba` for
+// a correction, in hundredths of a crown.
+qint32 psocSlevaHal(const std::list<CBoMzdaS>& polozky, quint16 kod, bool oprava)
+{
+    qint64 suma = 0;
+    for (const CBoMzdaS& p : polozky)
+        if (p.GetOdkud() == 0 && p.GetKod() == kod)
+            suma += oprava ? p.GetSazba() : p.pocjed;
+    return CheckedInt32(suma);
+}
+
 // The employee month of the processed period that the month selector chooses, with the period
 // in use; null without an open employee or month.
 CBoPracMes* psocMesic(CBoMzdyStroj* stroj, qint32 argument, CAoObdobi& obdobi)
@@ -103,12 +114,13 @@ CBoZdrojPrehlSocp::Hodnoty CBoZdrojPrehlSocp::sbiratHodnoty(CBoMzdyStroj::PomerP
         h.prijemVse = CheckedInt32(s1);
         h.metody = SumaDavekMetod(*mes, slozky);
     }
-    // The discounts and their corrections of the month's own items, kept in hundredths by the
-    // engine, as whole crowns.
-    h.slevy[0] = mes->GetSlevaSoc(true, false, 0);
-    h.slevy[1] = mes->GetMimSlevaSoc(true, false, 0);
-    h.slevy[2] = mes->GetOpravaSlevySoc(true, false, 0);
-    h.slevy[3] = mes->GetOpravaMimSlevySoc(true, false, 0);
+    // The discounts (`pocjed`, negative) and their corrections (`sazba`) of the month's own
+    // items in the hundredths the engine keeps them in: the overview rounds their sums once to
+    // whole crowns, so a sum of crowns cut item by item would print a discount of 235 Kč as 3.
+    h.slevy[0] = psocSlevaHal(mes->m_vysledky, 3100, false);
+    h.slevy[1] = psocSlevaHal(mes->m_vysledky, 3105, false);
+    h.slevy[2] = psocSlevaHal(mes->m_vysledky, 3101, true);
+    h.slevy[3] = psocSlevaHal(mes->m_vysledky, 3106, true);
     h.suma3016 = mes->SumaDanPolozka3016(true);
     h.suma3019 = mes->SumaDanPolozka3019(true);
     for (const CBoMzdaS& p : mes->m_vysledky) {
@@ -355,12 +367,7 @@ CBoZdrojPPrehlSP::GetSlevyMesicu(const std::list<CBoMzdaS>& dane)
             mesice[m].oprava -= p.sazba;
         }
     }
-    // The items keep the discount in hundredths; the attachment shows whole crowns, as the
-    // engine's discount figures cut them.
-    for (Soucty& s : mesice) {
-        s.sleva /= 100;
-        s.oprava /= 100;
-    }
+    // In the hundredths the items keep: the attachment rounds each month and the total once.
     return mesice;
 }
 

@@ -95,9 +95,10 @@ bool CBoZdrojRegistrCSSZ::isRegistrace(const CAoPracPomerS& p, const CBoPracMes&
             return false;
         const CAoObdobi mesicX = GetMesic(p.praczac);
         COleDateTime i = p.GetNempzac();
-        // A start in a later month than the current one: the participation its month gives.
+        // A start in a later month than the current one: the day the relation counts from in
+        // the month of the start.
         if (!IsPlatne(i) && mesicX.IsAfter(m_stroj->m_mesic.GetObdobi()))
-            i = p.GetZacatekUcastiVMesici(mesicX);
+            i = w->GetDenVznikuUcasti(mesicX);
         return w->IsUcastSocBezVyjimky(mesicX) && IsPlatne(i) &&
                CBoZdrojOznamSocp::IsTermin(i, d, m_obdobi, f);
     };

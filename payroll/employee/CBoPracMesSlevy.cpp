@@ -145,11 +145,12 @@ bool slevaNarokPomeru(const CBoPomerMes& pomerMes, bool priznak, const CAoObdobi
            IsDatumAfterObdobi(pomer->pracvyp, obdobi);
 }
 
+// The whole calendar month: a relation begun on its first day or ended on its last covers it
+// as well as one that runs on past both ends.
 bool slevaNarokCelyMesic(const CBoPomerMes& pomerMes, bool priznak, const CAoObdobi& obdobi)
 {
     const CAoPracPomerS* pomer = pomerMes.GetPomer();
-    return pomer && pomer->GetStavObdobi(obdobi) == 0 &&
-           slevaNarokPomeru(pomerMes, priznak, obdobi);
+    return pomer && pomer->IsCelyMesic(obdobi) && slevaNarokPomeru(pomerMes, priznak, obdobi);
 }
 
 } // namespace
@@ -205,13 +206,12 @@ bool CBoPracMes::IsNarokSleva(const CAoPracPomerS& pomer, const CAoObdobi& obdob
 
 bool CBoPracMes::IsNarokSlevaMesic(const CAoPracPomerS& pomer, const CAoObdobi& obdobi) const
 {
-    return JeRok2009OdSrpna(obdobi) && pomer.GetStavObdobi(obdobi) == 0 &&
-           IsNarokSleva(pomer, obdobi);
+    return JeRok2009OdSrpna(obdobi) && pomer.IsCelyMesic(obdobi) && IsNarokSleva(pomer, obdobi);
 }
 
 bool CBoPracMes::IsNarokMimoradnaSleva(const CAoPracPomerS& pomer, const CAoObdobi& obdobi) const
 {
-    return JeRok2009PredSrpnem(obdobi) && pomer.GetStavObdobi(obdobi) == 0 &&
+    return JeRok2009PredSrpnem(obdobi) && pomer.IsCelyMesic(obdobi) &&
            slevaBezi(pomer, slevaKonecSrpna2009()) && IsNarokSleva(pomer, obdobi);
 }
 
@@ -285,7 +285,7 @@ bool CBoPracMes::IsNarokMimoradnaSlevaPomer() const
             continue;
         const CAoPracPomerS& pomer = *pomerMes->GetPomer();
         if (IsNarokSlevaZaklad(pomer, m_obdobi) && slevaBezi(pomer, slevaKonecSrpna2009()) &&
-            pomer.GetStavObdobi(m_obdobi) == 0)
+            pomer.IsCelyMesic(m_obdobi))
             return true;
     }
     return false;

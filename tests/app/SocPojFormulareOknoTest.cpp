@@ -12,109 +12,18 @@
 // 18 900; no pension-only row; premium total 18 900; no wage compensation, so half of it 0 and
 // the premium to pay 18 900.
 
-#include "UrednikTest.h"
-#include "VyberSestav.h"
-#include "common/CAoAdresa.h"
-#include "common/CAoOrganizace.h"
-#include "common/CBoMzdaS.h"
-#include "payroll/core/CBoMzdyStroj.h"
-#include "payroll/core/CBoPomerMes.h"
-#include "payroll/core/CBoPracMes.h"
-#include "support/ModalAnswers.h"
-#include "ui/CUiVyberOznamSocp.h"
-#include "ui/CZuPreviewView.h"
+#include "SocPojFormulareFixture.h"
 #include "views/CUiVSestavView.h"
 
-#include <QAbstractButton>
-#include <QAction>
-#include <QCoreApplication>
-#include <QDir>
-#include <QPrintPreviewWidget>
 #include <QTest>
-#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
 
 using namespace urednik;
 
-constexpr int kFormulare = 44145;
-constexpr quint16 kPrehled = 80;
-constexpr quint16 kPrehledHodnoty = 92;
-constexpr quint16 kOznameni = 81;
-constexpr quint16 kOznameniHodnoty = 90;
-constexpr quint16 kSeznamPojistencu = 82;
-
-class SocPojFormulareOknoTest : public UrednikTest
+class SocPojFormulareOknoTest : public SocPojFormulareFixture
 {
-protected:
-    void doplnitPomer(CBoMzdyStroj& s) override { tydenCtyricetHodin(s); }
-
-    // The district office, and the firm's own record as its data form keeps it.
-    void doplnitFirmu(CDaoZulpasData& data, CBoCasovyStav&) override
-    {
-        m_ossz = ZalozitOsszBrno(data, m_firma);
-        ASSERT_NE(m_ossz, 0);
-        CAoOrganizace o;
-        o.druh = CAoOrganizace::kFirma;
-        o.ico_kod = QStringLiteral("12345678");
-        o.nazev = QStringLiteral("Pila Brno s.r.o.");
-        o.misto = QStringLiteral("Brno");
-        CAoAdresa a;
-        a.obec = QStringLiteral("Brno");
-        a.ulice = QStringLiteral("Lesní");
-        a.cisdom_hod = 7;
-        a.psc = QStringLiteral("60300");
-        ASSERT_NE(ZalozitOrganizaci(data, m_firma, o, a), 0);
-    }
-
-    void SetUp() override
-    {
-        UrednikTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        // The salary entered and the office assigned for each, the month computed and stored.
-        for (int i = 0; i < m_pracovnici.size(); ++i) {
-            CBoMzdyStroj& s = stroj();
-            if (s.IsOtevren())
-                s.ClosePracovnik();
-            ASSERT_EQ(s.OpenPracovnik(m_pracovnici[i]), 0);
-            ASSERT_TRUE(s.SetZarazeniUcet(QString::fromLatin1(kOsoby[i].rodneCislo), m_ossz));
-            CBoMzdaS plat;
-            plat.kod = 1000;
-            plat.cislo = 1;
-            plat.sazba = 2000000; // 20 000.00
-            s.GetPracMes()->FindPomer(1)->AddPolozka(plat);
-            ASSERT_EQ(s.PrepocitatMesic(*s.GetPracMes()), 0);
-            s.GetVarovani().clear();
-            s.SetStav(CBoMzdyStroj::kStavHotovo);
-            ASSERT_TRUE(s.SavePracovnik());
-            s.ClosePracovnik();
-        }
-    }
-
-    // The notice's options confirmed as offered: the start of employment in the month.
-    static void potvrditVolby(QWidget* okno)
-    {
-        ASSERT_NE(qobject_cast<CUiVyberOznamSocp*>(okno), nullptr)
-            << okno->metaObject()->className();
-        QAbstractButton* ok = tlacitko(okno, CUiVyberOznamSocp::kIdcOk);
-        ASSERT_NE(ok, nullptr);
-        QTest::mouseClick(ok, Qt::LeftButton);
-    }
-
-    QStringList vytvoritAExportovat(quint16 kod,
-                                    const std::vector<ModalAnswers::Answer>& odpovedi = {})
-    {
-        CUiVSestavView* view = vyberSestav(okno(), kFormulare);
-        if (!view)
-            return {};
-        vytvoritSestavu(view, kod, odpovedi);
-        return exportovatSestavu(view, kod, m_folder.file(QStringLiteral("cssz-%1.PDF").arg(kod)),
-                                 m_zpravy);
-    }
-
-    qint32 m_ossz = 0;
 };
 
 TEST_F(SocPojFormulareOknoTest, ThePremiumOverviewOfJanuaryIsCreatedAndExported)
@@ -198,43 +107,7 @@ TEST_F(SocPojFormulareOknoTest, TheNoticesArePreviewedPageByPage)
     CUiVSestavView* view = vyberSestav(okno(), kFormulare);
     ASSERT_NE(view, nullptr);
     ASSERT_NO_FATAL_FAILURE(vytvoritSestavu(view, kOznameni, {potvrditVolby}));
-    ASSERT_NO_FATAL_FAILURE(kliknoutSestavu(view, kOznameni));
-    const QString slozka = QCoreApplication::applicationDirPath() + QStringLiteral("/screens");
-    ASSERT_TRUE(QDir().mkpath(slozka));
-    int stran = 0;
-    int nafoceno = 0;
-    ModalAnswers nahled(20000);
-    nahled.then([&](QWidget* okno) {
-        auto* preview = qobject_cast<CZuPreviewView*>(okno);
-        ASSERT_NE(preview, nullptr) << okno->metaObject()->className();
-        preview->resize(900, 1100);
-        auto* strany = preview->findChild<QPrintPreviewWidget*>();
-        ASSERT_NE(strany, nullptr);
-        for (int i = 0; i < 300 && strany->pageCount() == 0; ++i)
-            QTest::qWait(10);
-        stran = strany->pageCount();
-        QToolButton* dalsi = nullptr;
-        for (QToolButton* tlacitko : preview->findChildren<QToolButton*>())
-            if (tlacitko->defaultAction() &&
-                tlacitko->defaultAction()->text() == QLatin1String("Next page"))
-                dalsi = tlacitko;
-        ASSERT_NE(dalsi, nullptr);
-        for (int n = 1; n <= stran; ++n) {
-            for (int i = 0; i < 200 && strany->currentPage() != n; ++i)
-                QTest::qWait(10);
-            EXPECT_EQ(strany->currentPage(), n);
-            EXPECT_TRUE(preview->grab().save(
-                slozka + QStringLiteral("/cssz-oznameni-strana-%1.png").arg(n)));
-            ++nafoceno;
-            QTest::mouseClick(dalsi, Qt::LeftButton);
-        }
-        preview->reject();
-    });
-    view->setFocus();
-    QTest::keyClick(view, Qt::Key_Return);
-    EXPECT_TRUE(nahled.allGiven()) << m_zpravy.join(u'|').toStdString();
-    EXPECT_EQ(stran, 3);
-    EXPECT_EQ(nafoceno, 3);
+    EXPECT_EQ(nahlednout(view, kOznameni, QStringLiteral("cssz-oznameni")), 3);
 }
 
 } // namespace

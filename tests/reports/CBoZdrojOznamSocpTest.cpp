@@ -37,6 +37,9 @@ struct Nastupujici
     qint16 duchod = 0;
     // The office of the assignment item; 0 for none.
     qint32 ossz = kOssz;
+    // The start of sickness insurance is entered (the start of work); false leaves it empty
+    // and keeps the insurance dates as entered by hand, so that computing fills none.
+    bool nemocZadana = true;
 };
 
 class CBoZdrojOznamSocpTest : public OznamyCSSZFixture
@@ -63,7 +66,9 @@ protected:
         CAoPracPomerS pomer(1);
         pomer.praczac = z.zacatek;
         pomer.prackon = z.konec;
-        pomer.SetNemPojZac(z.zacatek);
+        pomer.SetNemPojZac(z.nemocZadana ? z.zacatek : InitDatumNull());
+        if (!z.nemocZadana)
+            pomer.zapoc_trvale |= 0x0040;
         pomer.SetZdrPojZac(z.zacatek);
         return ulozitPojistence(pomer, z.ossz, 2010);
     }
@@ -171,6 +176,45 @@ TEST_F(CBoZdrojOznamSocpTest, TheClerksOptionsChooseTheAction)
         spustitOznameni(&volby);
         EXPECT_TRUE(klice().empty());
     }
+}
+
+// A relation entered in March to start on Saturday 3 April 2010, its insurance dates kept by
+// hand and the start of sickness insurance left empty: the start notice takes the day the
+// relation counts from in April, the first Monday to Friday of its calendar on or after the
+// start: an employment begun after 2007 counts from Monday 5 April, Easter Monday though it is.
+// So the notice is due for an action date up to 5 April, not from 6 April; the start of work
+// alone (3 April) would make it due for none of them.
+TEST_F(CBoZdrojOznamSocpTest, AStartAfterTheMonthTakesTheSicknessInsuranceOfItsMonth)
+{
+    Nastupujici z{"Budoucí", "9002021115", InitDatum(2010, 4, 3)};
+    z.nemocZadana = false;
+    const qint32 budouci = zamestnanec(z);
+    OznamVolby volby;
+    CAoVolbyOznamSocp v = CAoVolbyOznamSocp::Vychozi();
+    const struct
+    {
+        int den;
+        bool oznameni;
+    } pripady[] = {{4, true}, {5, true}, {6, false}};
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.den);
+        v.datum = InitDatum(2010, 4, p.den);
+        volby.m_volby = v;
+        spustitOznameni(&volby);
+        EXPECT_EQ(klice().size(), p.oznameni ? 1u : 0u);
+    }
+    // Without an action date the future start falls due in March's run.
+    v.datum = InitDatumNull();
+    volby.m_volby = v;
+    spustitOznameni(&volby);
+    CAoOznamSocp o;
+    ASSERT_TRUE(m_sestavy.LoadOznamSocp(budouci, 1, o));
+    EXPECT_EQ(o.job_fro, InitDatum(2010, 4, 3));
+    // Without "Zahrnout budoucí" April is not March's business.
+    v.budouci = false;
+    volby.m_volby = v;
+    spustitOznameni(&volby);
+    EXPECT_TRUE(klice().empty());
 }
 
 TEST_F(CBoZdrojOznamSocpTest, ACancelledOrUnknownChoiceMakesNoNotices)

@@ -208,7 +208,7 @@ TEST(CBoZdrojPrehlZdrPoj09Radek, StateOfTheRow)
 }
 
 // The discounts of January to July that an August 2009 month carries as items of those origins:
-// the person counts in a month with a discount; amounts in hundredths become whole crowns.
+// the person counts in a month with a discount; the amounts stay in hundredths, negated.
 TEST(CBoZdrojPPrehlSPSlevy, MonthsOneToSevenOfTheDiscountItems)
 {
     const auto polozka = [](quint16 kod, quint8 odkud, qint32 sazba, qint32 pocjed) {
@@ -220,9 +220,9 @@ TEST(CBoZdrojPPrehlSPSlevy, MonthsOneToSevenOfTheDiscountItems)
         return p;
     };
     const std::list<CBoMzdaS> dane{
-        polozka(3105, 1, 0, 120050), // January: 1 200.50 -> the discount -1 200
+        polozka(3105, 1, 0, 120050), // January: 1 200.50 -> the discount -1 200.50
         polozka(3105, 3, 0, 0),      // March: an item without units: nobody
-        polozka(3106, 3, -30099, 0), // March: a correction of -300.99 -> 300
+        polozka(3106, 3, -30099, 0), // March: a correction of -300.99 -> 300.99
         polozka(3105, 7, 0, 50000),  // July
         polozka(3105, 8, 0, 99900),  // August: not a month of the attachment
         polozka(3105, 0, 0, 77700),  // the month's own: neither
@@ -230,13 +230,13 @@ TEST(CBoZdrojPPrehlSPSlevy, MonthsOneToSevenOfTheDiscountItems)
     };
     const auto m = CBoZdrojPPrehlSP::GetSlevyMesicu(dane);
     EXPECT_EQ(m[1].pocet, 1);
-    EXPECT_EQ(m[1].sleva, -1200);
+    EXPECT_EQ(m[1].sleva, -120050);
     EXPECT_EQ(m[2].pocet, 0);
     EXPECT_EQ(m[2].sleva, 0);
     EXPECT_EQ(m[3].pocet, 0);
-    EXPECT_EQ(m[3].oprava, 300);
+    EXPECT_EQ(m[3].oprava, 30099);
     EXPECT_EQ(m[7].pocet, 1);
-    EXPECT_EQ(m[7].sleva, -500);
+    EXPECT_EQ(m[7].sleva, -50000);
     for (int i = 4; i <= 6; ++i)
         EXPECT_EQ(m[i].pocet + m[i].sleva + m[i].oprava, 0) << i;
 }

@@ -35,6 +35,8 @@ struct RegistrPojistenec
     COleDateTime zacatek;
     const char* titulPred = "";
     qint16 duchod = 0;
+    // The start of sickness insurance is the start of work; false leaves it empty.
+    bool nemocZadana = true;
 };
 
 class CBoZdrojRegistrCSSZTest : public OznamyCSSZFixture
@@ -65,7 +67,7 @@ protected:
         s.m_pracovnik.duchod_kod = z.duchod;
         CAoPracPomerS pomer(1);
         pomer.praczac = z.zacatek;
-        pomer.SetNemPojZac(z.zacatek);
+        pomer.SetNemPojZac(z.nemocZadana ? z.zacatek : InitDatumNull());
         pomer.SetZdrPojZac(z.zacatek);
         return ulozitPojistence(pomer, kRegistrOssz, obdobi.rok);
     }
@@ -174,6 +176,33 @@ TEST_F(CBoZdrojRegistrCSSZTest, TheClerksOptionsChooseTheRelationsAndTheItems)
         volby.m_volby = v;
         spustitRegistr(&volby);
         EXPECT_TRUE(klice().empty());
+    }
+}
+
+// A relation entered in June 2008 to start on Saturday 5 July 2008 without a start of sickness
+// insurance: the registration takes the day the relation counts from in July, Monday 7 July
+// (an employment begun after 2007 counts from its first Monday to Friday). Due for an action
+// date up to 7 July, not from 8 July; by the start of work alone it would be due for neither.
+TEST_F(CBoZdrojRegistrCSSZTest, AStartAfterTheMonthTakesTheSicknessInsuranceOfItsMonth)
+{
+    RegistrPojistenec z{"Budoucí", "8002021115", InitDatum(2008, 7, 5)};
+    z.nemocZadana = false;
+    pojistenec(z);
+    RegistrVolby volby;
+    CAoVolbyRegistrCSSZ v;
+    v.filtr = true;
+    v.budouci = true;
+    const struct
+    {
+        int den;
+        bool registrace;
+    } pripady[] = {{6, true}, {7, true}, {8, false}};
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.den);
+        v.datum = InitDatum(2008, 7, p.den);
+        volby.m_volby = v;
+        spustitRegistr(&volby);
+        EXPECT_EQ(klice().size(), p.registrace ? 1u : 0u);
     }
 }
 

@@ -114,3 +114,49 @@ TEST_F(CDBSestavyPotvrzTest, IncomeDocumentsArePerListCodeEmployeeAndPeriod)
 }
 
 } // namespace
+
+namespace {
+
+// Each user keeps his own run of the confirmations: another user's runs of the same list codes
+// and tables neither see nor replace them.
+TEST_F(CDBSestavyPotvrzTest, AnotherUsersRunLeavesTheRowsAsTheyAre)
+{
+    constexpr quint16 kMesicni = 85;
+    m_sestavy.WritePotvDavSSP(kMesicni, {{4, potvDav("Dvořák", "Ivo", 3, 30000)}});
+    m_sestavy.WritePotvrzSP({{4, QStringLiteral("Adam"), {1, 1, "A", 20000, 5000}}});
+    CAoPrijemSSPRadek prijem;
+    prijem.pracovnik_id = 4;
+    prijem.uplne_jmeno = QStringLiteral("Dvořák Ivo");
+    prijem.rok = 2009;
+    prijem.prijem_hrmes = 30000;
+    m_sestavy.SavePrijemSSP(24, {prijem});
+
+    CBoUzivatelHodnoty druhy;
+    druhy.uuzivatel_id = 8;
+    CBoCasovyStav::GetUzivatel().SetUzivatel(druhy);
+    CDBSestavy cizi;
+    cizi.Init(m_data, *m_stav);
+    std::vector<qint32> pracovnici{99};
+    cizi.LoadPotvDavSSPPracovnici(kMesicni, pracovnici);
+    EXPECT_TRUE(pracovnici.empty());
+    CAoPotvrzSPRadek sp;
+    EXPECT_FALSE(cizi.LoadPotvrzSP(4, 1, 1, sp));
+    std::vector<CAoPrijemSSPRadek> radky;
+    cizi.LoadPrijemSSP(24, radky);
+    EXPECT_TRUE(radky.empty());
+    // His own runs, of nobody or of another employee.
+    cizi.WritePotvDavSSP(kMesicni, {});
+    cizi.WritePotvrzSP({{5, QStringLiteral("Bílá"), {1, 1, "A", 1000, 250}}});
+    cizi.SavePrijemSSP(24, {});
+
+    m_sestavy.LoadPotvDavSSPPracovnici(kMesicni, pracovnici);
+    EXPECT_EQ(pracovnici, (std::vector<qint32>{4}));
+    ASSERT_TRUE(m_sestavy.LoadPotvrzSP(4, 1, 1, sp));
+    EXPECT_EQ(sp.soc_zak, 20000);
+    EXPECT_FALSE(m_sestavy.LoadPotvrzSP(5, 1, 1, sp));
+    m_sestavy.LoadPrijemSSP(24, radky);
+    ASSERT_EQ(radky.size(), 1u);
+    EXPECT_EQ(radky[0].prijem_hrmes, 30000);
+}
+
+} // namespace

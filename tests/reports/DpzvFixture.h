@@ -5,12 +5,12 @@
 // store (department 6) to office B. Employees paid in the first payout part (the flag of their
 // department item) are in settlement group 1.
 
+#include "TichyPrubeh.h"
 #include "VyplatniceFixture.h"
 #include "common/CAoAdresa.h"
 #include "common/CAoBankSpojeni.h"
 #include "common/CAoOrganizace.h"
 #include "db/CDaoException.h"
-#include "db/CDaoProgress.h"
 
 #include <vector>
 
@@ -107,16 +107,7 @@ protected:
     // The pay-out job settles March and moves the firm to April, paid out on 12 May.
     void uzavritBrezen()
     {
-        class : public CDaoProgress
-        {
-        public:
-            void Create(int, const QString&) override {}
-            void SetRange(int, int) override {}
-            void SetMessage(const QString&) override {}
-            void StepIt() override {}
-            void BeginWaitCursor() override {}
-            void EndWaitCursor() override {}
-        } prubeh;
+        TichyPrubeh prubeh;
         m_stav->RunVyuctovani(CBoCasovyStav::GetMzdyStroj(), prubeh, InitDatum(2010, 4, 12));
         ASSERT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(4, 2010));
         CAoStavMes::Hodnoty h;

@@ -20,6 +20,7 @@
 
 #include "../payroll/PayrollTestSupport.h"
 #include "ExportZaznam.h"
+#include "TichyPrubeh.h"
 #include "common/CAoPracPomerS.h"
 #include "common/CBoMzdaS.h"
 #include "common/Datum.h"
@@ -282,18 +283,6 @@ private:
 
     CDBSestavy& m_sestavy;
     int m_posledniY = 0;
-};
-
-// The month-closing job's progress, shown nowhere.
-class TichyPrubeh : public CDaoProgress
-{
-public:
-    void Create(int, const QString&) override {}
-    void SetRange(int, int) override {}
-    void SetMessage(const QString&) override {}
-    void StepIt() override {}
-    void BeginWaitCursor() override {}
-    void EndWaitCursor() override {}
 };
 
 // The report run's progress window: counts the employees it is asked about and presses Cancel

@@ -172,6 +172,7 @@ TEST_F(CBoPracMesSlevyTest, NoItemWithoutEntitlement)
         bool bezSlevy;
         COleDateTime konec;
         bool sleva;
+        COleDateTime zacatek = InitDatum(2008, 1, 1);
     } const pripady[] = {
         {"plain", 0, 0, false, InitDatumNull(), true},
         {"not claimed", 0x0100, 0, false, InitDatumNull(), false},
@@ -181,6 +182,11 @@ TEST_F(CBoPracMesSlevyTest, NoItemWithoutEntitlement)
         {"no right: notice", 0x0400, 0, false, InitDatumNull(), false},
         {"firm claims none", 0, 0, true, InitDatumNull(), false},
         {"ends in the month", 0, 0, false, InitDatum(2009, 9, 20), false},
+        // Begun on the month's first day or ended on its last, the relation covers the whole
+        // month all the same.
+        {"begins on the 1st", 0, 0, false, InitDatumNull(), true, InitDatum(2009, 9, 1)},
+        {"ends on the 30th", 0, 0, false, InitDatum(2009, 9, 30), true},
+        {"begins on the 2nd", 0, 0, false, InitDatumNull(), false, InitDatum(2009, 9, 2)},
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.popis);
@@ -190,6 +196,7 @@ TEST_F(CBoPracMesSlevyTest, NoItemWithoutEntitlement)
         r.zapoc_mesice = p.priznaky;
         r.zapoc_mucast = p.typ;
         r.prackon = p.konec;
+        r.praczac = p.zacatek;
         m_kontext.bezSlevy = p.bezSlevy;
         pripravit();
         EXPECT_EQ(m_mesic.IsNarokSlevaZaklad(r, CAoObdobi(9, 2009)),

@@ -1,0 +1,350 @@
+// The premium discounts of 2009 through their sources, on a firm whose months from December
+// 2008 to January 2010 the program itself computed and closed: four employees of two social
+// security offices are stored in December 2008 and carried from month to month by the
+// month-closing job, which also works out the extraordinary discounts of January to July when
+// it closes July 2009 and carries them into August.
+//
+// The employees (relation since 2005, eight hours a day, monthly wage, no other item):
+//   Adam   20 000 Kč, office 50;  Bílá 15 000 Kč, office 60;  Černý 30 000 Kč, office 60;
+//   Dvořák 20 000 Kč, office 50, whose relation ends on 30 June 2009.
+// The discount of a month of 2009 (the rules of 2009: limit 27 100 Kč, 3.3 % of the unused
+// limit rounded up to whole crowns, at most 25 % of the employer's premium, which none of
+// them reaches):
+//   Adam   27 100 - 20 000 =  7 100, 3.3 % = 234.30 -> 235 Kč;
+//   Bílá   27 100 - 15 000 = 12 100, 3.3 % = 399.30 -> 400 Kč;
+//   Černý  30 000 is above the limit: none; Dvořák's relation does not last to 31 August 2009,
+//   so he has no extraordinary discount, and from August no relation.
+// The monthly discount counts from August 2009; the extraordinary one for each month of January
+// to July 2009 is claimed in August; in 2010 the limit is 0 and nobody has a discount.
+
+#include "ExportZaznam.h"
+#include "PrvkyStrany.h"
+#include "TichyPrubeh.h"
+#include "VyplatniceFixture.h"
+#include "common/CAoPracPomerS.h"
+#include "common/Datum.h"
+#include "payroll/core/CBoPomerMes.h"
+#include "reports/CAoSestStrana.h"
+#include "reports/CBoSestPrehlSocp.h"
+#include "reports/CBoSestPrilSlSocp.h"
+#include "reports/CBoSestSlevaSP.h"
+#include "reports/CBoZdrojPrehlSocp.h"
+#include "reports/CBoZdrojSlevaSP.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr qint32 kUradPraha = 50;
+constexpr qint32 kUradKladno = 60;
+constexpr quint16 kLstPriloha = 61;
+constexpr quint16 kLstMimoradne = 62;
+constexpr quint16 kLstSlevy = 63;
+constexpr quint16 kLstPrehled = 64;
+// The mark of an item that the month closing carries into the next month.
+constexpr quint16 kSlevyTrvala = 0x80;
+
+class SlevyRoku2009Test : public VyplatniceFixture
+{
+protected:
+    void SetUp() override
+    {
+        VyplatniceFixture::SetUp();
+        sql("INSERT INTO ORGANIZACE (firma_id, org_id, druh, nazev, zkratka, misto) VALUES "
+            "(1, 50, 3, 'OSSZ Praha-západ', 'PZ', 'Praha-západ'), "
+            "(1, 60, 3, 'OSSZ Kladno', 'KL', 'Kladno')");
+        m_stav->SetKonfigObdobi(1, 2008, 1, 2008, 12, 2008, 0, 0, 0, 0, 0, 0);
+        definuj(kPlat, 1, 0x01 | 0x08 | 0x10 | 0x40, CAoObdobi(12, 2008));
+        definice(kLstPriloha, CBoZdrojPPrehlSP::kKodData);
+        definice(kLstMimoradne, CBoZdrojMSlevaSP::kKodData);
+        definice(kLstSlevy, CBoZdrojSlevaSP::kKodData);
+        definice(kLstPrehled, CBoZdrojPrehlSocp::kKodData);
+        pojistenec("Adam", "8001011234", 20000, kUradPraha);
+        pojistenec("Bílá", "8551021235", 15000, kUradKladno);
+        pojistenec("Černý", "7003031236", 30000, kUradKladno);
+        pojistenec("Dvořák", "6904041237", 20000, kUradPraha, InitDatum(2009, 6, 30));
+        // December 2008 to January 2010.
+        for (int i = 0; i < 13 && !HasFatalFailure(); ++i)
+            uzavrit();
+    }
+
+    // The employee's December 2008 entered with his office, stored and computed; the wage, the
+    // working time and the assignment items are carried into the following months.
+    void pojistenec(const char* prijmeni, const char* rodneCislo, qint32 mzda, qint32 sprava,
+                    const COleDateTime& konec = InitDatumNull())
+    {
+        CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+        s.NovyPracovnik();
+        s.m_pracovnik.prijmeni = QString::fromUtf8(prijmeni);
+        s.m_pracovnik.jmeno = QStringLiteral("Jan");
+        s.m_pracovnik.rodne_cislo = QString::fromUtf8(rodneCislo);
+        s.m_pracovnik.nema_rodcis = 0;
+        CAoPracPomerS pomer(1);
+        pomer.praczac = InitDatum(2005, 1, 1);
+        pomer.prackon = konec;
+        pomer.SetNemPojZac(pomer.praczac);
+        pomer.SetZdrPojZac(pomer.praczac);
+        s.m_pomery = {pomer};
+        s.CreatePomerMesice(s.m_mesic);
+        CBoPomerMes& mes = *s.m_mesic.FindPomer(1);
+        mes.AddPolozka(celyPolozka(kPlat, 0, mzda * 100, kSlevyTrvala));
+        mes.AddPolozka(celyPolozka(6000, 480, 480, 0x0200 | kSlevyTrvala));
+        s.m_mesic.InsertPolozka(celyPolozka(6100, kUtvar, kUtvar, kSlevyTrvala));
+        s.m_mesic.InsertPolozka(celyPolozka(6101, 0, 0, kSlevyTrvala));
+        EXPECT_TRUE(s.m_mesic.SetZarazeniUcet(QString(), sprava));
+        s.m_mesic.InsertSrazkaPodleKodu(CBoSrazkaS(celyPolozka(5099, 0)));
+        s.AddDanRokVlastni(2008, true);
+        s.GetDanRok(2008)->polozky.push_back({1, 1, 0, SetMesicniPriznaky(0, 1, 12, 3)});
+        const qint32 id = UlozitOtevritSpocitat(s);
+        EXPECT_TRUE(s.SavePracovnik());
+        s.ClosePracovnik();
+        m_ids.insert(id);
+    }
+
+    // The month-closing job settles the current month and moves the firm to the next one.
+    void uzavrit()
+    {
+        CAoObdobi dalsi = CBoCasovyStav::GetAktualniObdobi();
+        dalsi.Next();
+        TichyPrubeh prubeh;
+        m_stav->RunVyuctovani(CBoCasovyStav::GetMzdyStroj(), prubeh,
+                              InitDatum(dalsi.GetRok(), dalsi.GetMesic(), 12));
+        ASSERT_EQ(CBoCasovyStav::GetAktualniObdobi(), dalsi);
+    }
+
+    // A run of the report over every employee in `obdobi`, which the clerk selected as the past
+    // period (the current one, January 2010, needs no selection).
+    void spustitV(quint16 kodLst, const CAoObdobi& obdobi)
+    {
+        m_stav->SelectMinuleObdobi(obdobi.IsEqual(CBoCasovyStav::GetAktualniObdobi()) ? CAoObdobi()
+                                                                                      : obdobi);
+        CZulpasZdrojeSestav beh(*m_stav, &m_sestavy, *m_beh);
+        beh.AddZdroj(kodLst);
+        beh.RunForVyber(obdobi, m_ids, 0, 0, 1, 1);
+        beh.ReleaseZdroje();
+    }
+
+    // "office name: count 33/count 25/no discount|base|decisive base|maximum|applied|
+    // correction|base 33|decisive 33|discount 33|all-relations word|some-relation word" of
+    // each row of the discount list of `kodData`, by office and name.
+    QStringList slevy(quint16 kodData)
+    {
+        QStringList vysledek;
+        std::vector<qint32> spravy;
+        m_sestavy.ListSlevaSPSpravy(kodData, spravy);
+        for (const qint32 sprava : spravy) {
+            std::vector<CAoSlevaSPRadek> radky;
+            m_sestavy.ReadSlevaSP(kodData, sprava, radky, 0, 10, false, false);
+            for (const CAoSlevaSPRadek& r : radky)
+                vysledek << QStringLiteral("%1 %2: %3/%4/%5|%6|%7|%8|%9|%10|%11|%12|%13|%14|%15")
+                                .arg(sprava)
+                                .arg(r.uplne_jmeno.section(u' ', 0, 0))
+                                .arg(r.pocet_zames33)
+                                .arg(r.pocet_zames25)
+                                .arg(r.pocet_bezslev)
+                                .arg(r.sumar_vymzakl)
+                                .arg(r.vypoc_rzaklad)
+                                .arg(r.maxim_slevasp)
+                                .arg(r.uplat_slevasp)
+                                .arg(r.oprav_slevasp)
+                                .arg(r.vzakl_sleva33)
+                                .arg(r.vypoc_sleva33)
+                                .arg(r.sleva_sleva33)
+                                .arg(r.sumar_poznvse, 0, 16)
+                                .arg(r.sumar_poznjed, 0, 16);
+        }
+        return vysledek;
+    }
+};
+
+// The attachment claims in August 2009 the extraordinary discounts of January to July: a row
+// per office and month with the person who had one and its amount in hundredths; the printed
+// form rounds the month and the total up to whole crowns. Any other month writes none.
+TEST_F(SlevyRoku2009Test, TheAttachmentOfAugustClaimsEachOfficesMonthsOfJanuaryToJuly)
+{
+    spustitV(kLstPriloha, CAoObdobi(8, 2009));
+    std::vector<CDBSestavy::PrilohaSocpZapis> radky;
+    m_sestavy.ReadPrilohaSocp(radky);
+    QStringList text;
+    for (const auto& r : radky)
+        text << QStringLiteral("%1 %2 %3 %4 %5")
+                    .arg(r.socspravaId)
+                    .arg(r.obdobi)
+                    .arg(r.pocet)
+                    .arg(r.sleva)
+                    .arg(r.oprava);
+    QStringList cekane;
+    for (const qint32 sprava : {kUradPraha, kUradKladno})
+        for (int mesic = 901; mesic <= 907; ++mesic)
+            cekane << QStringLiteral("%1 %2 1 %3 0")
+                          .arg(sprava)
+                          .arg(mesic)
+                          .arg(sprava == kUradPraha ? 23500 : 40000);
+    EXPECT_EQ(text, cekane);
+
+    // The form of the Prague office: each month one person and 235 Kč, in all 7 and
+    // 7 x 235 = 1 645 Kč; Kladno 7 x 400 = 2 800 Kč.
+    CAoSestParam param;
+    param.druh = CBoSestPrilSlSocp::kDruhFormular;
+    param.kod_data = CBoZdrojPPrehlSP::kKodData;
+    param.obdobiOd = param.obdobiDo = CAoObdobi(8, 2009);
+    param.lst_param = QStringLiteral("0\n");
+    CBoSestPrilSlSocp formular(CBoSestPrilSlSocp::kDruhFormular, &m_sestavy, param);
+    ASSERT_EQ(formular.PreparePages(1), 2);
+    const auto hodnota = [](const std::vector<CAoSestPrvek>& e, int x, int y) {
+        return prvky::textNa(e, -2, 15 + x, 20 + y);
+    };
+    const auto praha = prvky::Nakreslit(formular, 1);
+    EXPECT_EQ(hodnota(praha, 1075, -830), QStringLiteral("1")); // January
+    EXPECT_EQ(hodnota(praha, 1785, -830), QStringLiteral("235"));
+    EXPECT_EQ(hodnota(praha, 1785, -1250), QStringLiteral("235")); // July
+    EXPECT_EQ(hodnota(praha, 1075, -1340), QStringLiteral("7"));
+    EXPECT_EQ(hodnota(praha, 1785, -1340), QStringLiteral("1 645"));
+    const auto kladno = prvky::Nakreslit(formular, 2);
+    EXPECT_EQ(hodnota(kladno, 1785, -900), QStringLiteral("400"));
+    EXPECT_EQ(hodnota(kladno, 1785, -1340), QStringLiteral("2 800"));
+
+    spustitV(kLstPriloha, CAoObdobi(9, 2009));
+    m_sestavy.ReadPrilohaSocp(radky);
+    EXPECT_TRUE(radky.empty());
+}
+
+// The list of the extraordinary discount: in a month of January to July 2009 a row per
+// employee with a relation in the month, the discount equal to 3.3 % of the decisive base in
+// the 33 group; Dvořák, whose relation ends before 31 August, has none (no-discount flag, and
+// condition 4, bit 0x20, set in both words); Černý's base is above the limit. In August the
+// extraordinary discount item is not the list's and no base is shown.
+TEST_F(SlevyRoku2009Test, TheExtraordinaryDiscountListOfAMonthOfJanuaryToJuly)
+{
+    const struct
+    {
+        int mesic;
+        QStringList radky;
+    } pripady[] = {
+        {3,
+         {"50 Adam: 1/0/0|20000|7100|235|235|0|20000|7100|235|0|0",
+          "50 Dvořák: 0/0/1|20000|0|0|0|0|0|0|0|20|20",
+          "60 Bílá: 1/0/0|15000|12100|400|400|0|15000|12100|400|0|0",
+          "60 Černý: 0/0/0|30000|0|0|0|0|0|0|0|0|0"}},
+        // Dvořák's relation ended in June.
+        {7,
+         {"50 Adam: 1/0/0|20000|7100|235|235|0|20000|7100|235|0|0",
+          "60 Bílá: 1/0/0|15000|12100|400|400|0|15000|12100|400|0|0",
+          "60 Černý: 0/0/0|30000|0|0|0|0|0|0|0|0|0"}},
+        {8,
+         {"50 Adam: 0/0/0|0|0|0|0|0|0|0|0|0|0", "60 Bílá: 0/0/0|0|0|0|0|0|0|0|0|0|0",
+          "60 Černý: 0/0/0|0|0|0|0|0|0|0|0|0|0"}},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.mesic);
+        spustitV(kLstMimoradne, CAoObdobi(quint8(p.mesic), 2009));
+        EXPECT_EQ(slevy(CBoZdrojMSlevaSP::kKodData), p.radky);
+    }
+}
+
+// The list of the monthly discount: from August 2009 the employees' discounts of the month in
+// the 33 group; before August and in 2010 none, the rows showing the month's base; in 2008 the
+// list is not made.
+TEST_F(SlevyRoku2009Test, TheDiscountListFromAugust2009)
+{
+    const QStringList bezSlev{"50 Adam: 0/0/0|20000|0|0|0|0|0|0|0|0|0",
+                              "60 Bílá: 0/0/0|15000|0|0|0|0|0|0|0|0|0",
+                              "60 Černý: 0/0/0|30000|0|0|0|0|0|0|0|0|0"};
+    const QStringList seSlevou{"50 Adam: 1/0/0|20000|7100|235|235|0|20000|7100|235|0|0",
+                               "60 Bílá: 1/0/0|15000|12100|400|400|0|15000|12100|400|0|0",
+                               "60 Černý: 0/0/0|30000|0|0|0|0|0|0|0|0|0"};
+    const struct
+    {
+        CAoObdobi obdobi;
+        QStringList radky;
+    } pripady[] = {
+        // Before 2009 the run leaves the source out: no list.
+        {CAoObdobi(12, 2008), {}},      {CAoObdobi(7, 2009), bezSlev},
+        {CAoObdobi(8, 2009), seSlevou}, {CAoObdobi(9, 2009), seSlevou},
+        {CAoObdobi(1, 2010), bezSlev},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.obdobi.FormatNazevMesice(1, 1).toStdString());
+        spustitV(kLstSlevy, p.obdobi);
+        EXPECT_EQ(slevy(CBoZdrojSlevaSP::kKodData), p.radky);
+    }
+    // The printed list of September: a page per office of those with entitlement, each row
+    // with its base, what the base lacks to the limit, the maximum and the claimed discount;
+    // Černý's base falls in neither group ("<<") and adds nothing to the totals.
+    spustitV(kLstSlevy, CAoObdobi(9, 2009));
+    CAoSestParam param;
+    param.druh = 94;
+    param.kod_data = CBoZdrojSlevaSP::kKodData;
+    param.obdobiOd = param.obdobiDo = CAoObdobi(9, 2009);
+    CBoSestSlevaSP seznam(94, &m_sestavy, param);
+    ASSERT_EQ(seznam.PreparePages(1), 2);
+    QTemporaryDir slozka;
+    const QString cesta = slozka.filePath(QStringLiteral("slevy.pdf"));
+    prvky::TisknoutPdf(seznam, cesta, 2);
+    const QStringList cekane[] = {
+        {QStringLiteral("Za obdobi:Zari 2009"), QStringLiteral("OSSZ Praha-zapad"),
+         QStringLiteral("8001011234 Adam Jan 20 000 7 100 235 235 0 235"),
+         QStringLiteral("CELKEM zamestnancu: 1 20 000 7 100 235 0 235")},
+        {QStringLiteral("OSSZ Kladno"),
+         QStringLiteral("8551021235 Bila Jan 15 000 12 100 400 400 0 400"),
+         QStringLiteral("7003031236 Cerny Jan << 30 000 0 0 0 0 0"),
+         QStringLiteral("CELKEM zamestnancu: 1 15 000 12 100 400 0 400")}};
+    for (int i = 0; i < 2; ++i) {
+        const QString strana = dukaz::textStrany(cesta, i + 1);
+        for (const QString& t : cekane[i])
+            EXPECT_TRUE(strana.contains(t)) << t.toStdString() << "\n" << strana.toStdString();
+    }
+}
+
+// The premium overview of August 2009 (edition III/2009) from the rows of its source: the
+// premium of each office (employer 25 % in 2009, employee 6.5 %), the monthly discount and the
+// extraordinary discount of January to July, both in whole crowns:
+//   Praha-západ: 20 000 -> 5 000 + 1 300 = 6 300; discount 235; extraordinary 1 645; 4 420 left;
+//   Kladno: 45 000 -> 11 250 + 975 + 1 950 = 14 175; discount 400; extraordinary 2 800; 10 975.
+TEST_F(SlevyRoku2009Test, TheOverviewOfAugust2009SubtractsBothDiscountsInWholeCrowns)
+{
+    spustitV(kLstPrehled, CAoObdobi(8, 2009));
+    const struct
+    {
+        qint32 sprava;
+        qint64 zaklad, pojistne, sleva, mimoradna, zbyva;
+    } pripady[] = {{kUradPraha, 20000, 6300, 235, 1645, 4420},
+                   {kUradKladno, 45000, 14175, 400, 2800, 10975}};
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.sprava);
+        CDBSestavy::PrehlSocpPojistne pojistne;
+        const CBoSestPrehlSocp::Soucty s = CBoSestPrehlSocp::NacistSoucty(
+            m_sestavy, CBoZdrojPrehlSocp::kKodData, p.sprava, 0, pojistne);
+        const CBoSestPrehlSocp::Castky c = CBoSestPrehlSocp::SpocitatCastky(s, CAoObdobi(8, 2009));
+        EXPECT_EQ(c.zakladNemDuch, p.zaklad);
+        EXPECT_EQ(c.pojistneCelkem, p.pojistne);
+        EXPECT_EQ(c.sleva, p.sleva);
+        EXPECT_EQ(c.mimoradnaSleva, p.mimoradna);
+        EXPECT_EQ(c.poSlevach, p.zbyva);
+    }
+
+    // The printed form of edition III/2009, a page per office in the order of their ids.
+    CAoSestParam param;
+    param.druh = 80;
+    param.kod_data = CBoZdrojPrehlSocp::kKodData;
+    param.obdobiOd = param.obdobiDo = CAoObdobi(8, 2009);
+    CBoSestPrehlSocp formular(80, &m_sestavy, param);
+    ASSERT_EQ(formular.PreparePages(1), 2);
+    QTemporaryDir slozka;
+    const QString cesta = slozka.filePath(QStringLiteral("prehled-srpen-2009.pdf"));
+    prvky::TisknoutPdf(formular, cesta, 2);
+    const QStringList strany{dukaz::textStrany(cesta, 1), dukaz::textStrany(cesta, 2)};
+    const QStringList cekane[] = {
+        {QStringLiteral("III/2009"), QStringLiteral("20 000"), QStringLiteral("6 300"),
+         QStringLiteral("235"), QStringLiteral("1 645"), QStringLiteral("4 420")},
+        {QStringLiteral("III/2009"), QStringLiteral("45 000"), QStringLiteral("14 175"),
+         QStringLiteral("400"), QStringLiteral("2 800"), QStringLiteral("10 975")}};
+    for (int i = 0; i < 2; ++i)
+        for (const QString& t : cekane[i])
+            EXPECT_TRUE(strany[i].contains(t)) << t.toStdString() << "\n"
+                                               << strany[i].toStdString();
+}
+
+} // namespace
