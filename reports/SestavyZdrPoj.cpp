@@ -2,6 +2,7 @@
 
 #include "common/CAoSestParam.h"
 #include "reports/CBoSestPrehlZdrPoj09.h"
+#include "reports/CBoSestZadostNem.h"
 #include "reports/CBoSestZdrPoj.h"
 #include "reports/CBoSestavyTovarna.h"
 
@@ -17,5 +18,9 @@ void RegisterSestavyZdrPoj(CBoSestavyTovarna& tovarna, CDBSestavy* sestavy)
     tovarna.Registrovat(QStringLiteral("CBoSestPrehlZdrPoj09"),
                         [sestavy](int kod, const CAoSestParam& param) {
                             return std::make_unique<CBoSestPrehlZdrPoj09>(kod, sestavy, param);
+                        });
+    tovarna.Registrovat(QStringLiteral("CBoSestZadostNem"),
+                        [sestavy](int kod, const CAoSestParam& param) {
+                            return std::make_unique<CBoSestZadostNem>(kod, sestavy, param);
                         });
 }
