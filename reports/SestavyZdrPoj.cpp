@@ -4,6 +4,7 @@
 #include "reports/CBoSestPrehlZdrPoj09.h"
 #include "reports/CBoSestZadostNem.h"
 #include "reports/CBoSestZdrPoj.h"
+#include "reports/CBoSestZmenyZP.h"
 #include "reports/CBoSestavyTovarna.h"
 
 #include <QString>
@@ -22,5 +23,9 @@ void RegisterSestavyZdrPoj(CBoSestavyTovarna& tovarna, CDBSestavy* sestavy)
     tovarna.Registrovat(QStringLiteral("CBoSestZadostNem"),
                         [sestavy](int kod, const CAoSestParam& param) {
                             return std::make_unique<CBoSestZadostNem>(kod, sestavy, param);
+                        });
+    tovarna.Registrovat(QStringLiteral("CBoSestZmenyZP"),
+                        [sestavy](int kod, const CAoSestParam& param) {
+                            return std::make_unique<CBoSestZmenyZP>(kod, sestavy, param);
                         });
 }
