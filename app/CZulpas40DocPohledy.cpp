@@ -54,6 +54,7 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "platform/StringTable.h"
+#include "views/CUiCSSZPojView.h"
 #include "views/CUiPopisSlView.h"
 #include "views/CUiPreplatView.h"
 #include "views/CUiSeznKonfView.h"
@@ -608,7 +609,22 @@ QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
     okna.insert(QStringLiteral("CUiVPraxeView"), [](QWidget* parent) {
         auto* host = new CZulpasPraxeViewHost(*GetZulpasDoc());
         auto* seznam = new CUiVPraxeView(host, quint16(GetAppStav().GetViewParam()), parent);
-        host->SetView(seznam);
+        host->SetPrikazy([seznam](int prikaz) { return seznam->OnCommand(prikaz); });
+        QObject::connect(seznam, &QObject::destroyed, [host] { delete host; });
+        return seznam;
+    });
+    // The employee's registrations for the social security administration.
+    okna.insert(QStringLiteral("CUiCSSZPojView"), [](QWidget* parent) {
+        auto* host = new CZulpasPraxeViewHost(*GetZulpasDoc());
+        auto* seznam = new CUiCSSZPojView(host, parent);
+        host->SetPrikazy([seznam](int prikaz) { return seznam->OnCommand(prikaz); });
+        QObject::connect(seznam, &QObject::destroyed, [host] { delete host; });
+        return seznam;
+    });
+    okna.insert(QStringLiteral("CUiCSSZOzpView"), [](QWidget* parent) {
+        auto* host = new CZulpasPraxeViewHost(*GetZulpasDoc());
+        auto* seznam = new CUiCSSZOzpView(host, parent);
+        host->SetPrikazy([seznam](int prikaz) { return seznam->OnCommand(prikaz); });
         QObject::connect(seznam, &QObject::destroyed, [host] { delete host; });
         return seznam;
     });
