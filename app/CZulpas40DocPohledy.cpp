@@ -54,6 +54,7 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "platform/StringTable.h"
+#include "views/CUiCSSZPojView.h"
 #include "views/CUiPopisSlView.h"
 #include "views/CUiPreplatView.h"
 #include "views/CUiSeznKonfView.h"
@@ -70,6 +71,21 @@
 #include <QCoreApplication>
 #include <memory>
 #include <optional>
+
+namespace {
+// A list of the employee's own records over a host of its own that lives as long as the list
+// and hands it the list's commands.
+template <class Seznam, class... Argumenty>
+Seznam* pohledySeznamZaznamu(QWidget* parent, Argumenty... argumenty)
+{
+    auto* host = new CZulpasPraxeViewHost(*GetZulpasDoc());
+    auto* seznam = new Seznam(host, argumenty..., parent);
+    host->SetPrikazy([seznam](int prikaz) { return seznam->OnCommand(prikaz); });
+    QObject::connect(seznam, &QObject::destroyed, [host] { delete host; });
+    return seznam;
+}
+
+} // namespace
 
 // The views of the program: each id is the command that shows it; the group is the view
 // group it belongs to (0: its own), the title's string id where the texts have one, the
@@ -606,12 +622,13 @@ QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
     });
     // The practice of the relation the view group holds.
     okna.insert(QStringLiteral("CUiVPraxeView"), [](QWidget* parent) {
-        auto* host = new CZulpasPraxeViewHost(*GetZulpasDoc());
-        auto* seznam = new CUiVPraxeView(host, quint16(GetAppStav().GetViewParam()), parent);
-        host->SetView(seznam);
-        QObject::connect(seznam, &QObject::destroyed, [host] { delete host; });
-        return seznam;
+        return pohledySeznamZaznamu<CUiVPraxeView>(parent, quint16(GetAppStav().GetViewParam()));
     });
+    // The employee's registrations for the social security administration.
+    okna.insert(QStringLiteral("CUiCSSZPojView"),
+                [](QWidget* parent) { return pohledySeznamZaznamu<CUiCSSZPojView>(parent); });
+    okna.insert(QStringLiteral("CUiCSSZOzpView"),
+                [](QWidget* parent) { return pohledySeznamZaznamu<CUiCSSZOzpView>(parent); });
     okna.insert(QStringLiteral("CUiVHlaseniZPView"), [](QWidget* parent) {
         auto* host = new CZulpasHlaseniZPViewHost(*GetZulpasDoc());
         auto* seznam = new CUiVHlaseniZPView(host, parent);

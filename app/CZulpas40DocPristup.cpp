@@ -66,6 +66,9 @@ CZulpas40Doc::DruhPohledu CZulpas40Doc::GetDruhPohledu(int viewId)
     case 44088:
     case 44089:
     case 44471:
+    // The employee's registrations for the social security administration.
+    case 44190:
+    case 44191:
     case 44140:
     case 44141:
     case 44133:

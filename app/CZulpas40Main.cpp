@@ -9,6 +9,7 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "platform/StringTable.h"
 #include "ui/CZulpasList.h"
+#include "views/CUiCSSZPojView.h"
 #include "views/CUiKUsestavaFrm.h"
 #include "views/CUiPolFiltrView.h"
 #include "views/CUiPopisSlView.h"
@@ -394,6 +395,9 @@ void CZulpas40Main::UpdateCommandStates()
         if (auto* praxe = dynamic_cast<CUiVPraxeView*>(m_view.data());
             praxe && praxe->GetCommandState(it.key()) >= 0)
             stav = praxe->GetCommandState(it.key());
+        if (auto* pojistitele = dynamic_cast<CUiPojistiteleView*>(m_view.data());
+            pojistitele && pojistitele->GetCommandState(it.key()) >= 0)
+            stav = pojistitele->GetCommandState(it.key());
         // The indicator lists decide on their item, file and return commands.
         if (auto* ukazatele = dynamic_cast<CUiSeznUkaView*>(m_view.data());
             ukazatele && ukazatele->GetCommandState(it.key()) >= 0)
@@ -653,6 +657,12 @@ bool CZulpas40Main::RunCommand(int prikaz)
     // The practice list inserts, edits and removes its periods itself.
     if (auto* praxe = dynamic_cast<CUiVPraxeView*>(m_view.data());
         praxe && praxe->OnCommand(prikaz)) {
+        UpdateCommandStates();
+        return true;
+    }
+    // The registrations for the social security administration, likewise.
+    if (auto* pojistitele = dynamic_cast<CUiPojistiteleView*>(m_view.data());
+        pojistitele && pojistitele->OnCommand(prikaz)) {
         UpdateCommandStates();
         return true;
     }

@@ -3,7 +3,6 @@
 #include "app/CUiAppStav.h"
 #include "app/CZulpas40Doc.h"
 #include "payroll/core/CBoCasovyStav.h"
-#include "views/CUiVPraxeView.h"
 
 int CZulpasPraxeViewHost::GetActiveView() const
 {
@@ -22,7 +21,7 @@ void CZulpasPraxeViewHost::SaveColumnWidths(int viewId, const QList<int>& widths
 
 void CZulpasPraxeViewHost::ExecuteCommand(int commandId)
 {
-    if (m_pView && m_pView->OnCommand(commandId))
+    if (m_prikazy && m_prikazy(commandId))
         return;
     m_doc.OnCmdMsg(commandId);
 }

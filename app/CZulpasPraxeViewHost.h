@@ -2,17 +2,21 @@
 
 #include "views/IPraxeViewDokument.h"
 
-class CUiVPraxeView;
+#include <functional>
+
 class CZulpas40Doc;
 
-// The practice list's view of the document: the access of the UI state to its items, its own
-// record locator, and the list's commands from the keys and the mouse go to the list.
+// The view of the document for the lists of the employee's own records (the practice, the
+// registrations for the social security administration): the access of the UI state to their
+// items, the list's own record locator, and the list's commands from the keys and the mouse go
+// to the list.
 class CZulpasPraxeViewHost : public IPraxeViewDokument
 {
 public:
     explicit CZulpasPraxeViewHost(CZulpas40Doc& doc) : m_doc(doc) {}
 
-    void SetView(CUiVPraxeView* view) { m_pView = view; }
+    // The list's own commands: true when the list took the command.
+    void SetPrikazy(std::function<bool(int)> prikazy) { m_prikazy = std::move(prikazy); }
 
     int GetActiveView() const override;
     const CZulpasListLocator* GetLookForItem(int) const override { return &m_lokator; }
@@ -34,6 +38,6 @@ private:
     };
 
     CZulpas40Doc& m_doc;
-    CUiVPraxeView* m_pView = nullptr;
+    std::function<bool(int)> m_prikazy;
     Lokator m_lokator;
 };

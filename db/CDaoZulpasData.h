@@ -782,6 +782,9 @@ public:
     void DeletePojistitelPrac(qint32 firma, qint32 pracovnik);
     // "<nezadáno>" and then the foreign insurers (kind 10) among the registrations as
     // "[country] name" with their numbers; the number of insurers added.
+    // "[" + the registration's country + "] " and its organisation's name when it has one.
+    static QString FormatNazevPojistitele(const class CAoPojistitelS& pojistitel,
+                                          const class CAoDataCache& cache);
     int FillComboCizPojistitel(CItemSink* combo, const QList<CAoPojistitelS>& pojistitele,
                                const class CAoDataCache& cache);
     void LoadHlaseniZP(qint32 firma, qint32 pracovnik, CBoMzdyStrojPrijemce& stroj);

@@ -171,6 +171,17 @@ void CDaoZulpasData::DeletePojistitelPrac(qint32 firma, qint32 pracovnik)
     pojistitele().DeletePodle(*this, {firma, pracovnik});
 }
 
+QString CDaoZulpasData::FormatNazevPojistitele(const CAoPojistitelS& pojistitel,
+                                               const CAoDataCache& cache)
+{
+    QString text = u'[' + pojistitel.FormatStat(cache) + QStringLiteral("] ");
+    if (pojistitel.org_id != 0) {
+        if (const CAoOrganAdresa* organizace = cache.GetOrganAdresa(pojistitel.org_id))
+            text += organizace->organizace.nazev;
+    }
+    return text;
+}
+
 int CDaoZulpasData::FillComboCizPojistitel(CItemSink* combo,
                                            const QList<CAoPojistitelS>& pojistitele,
                                            const CAoDataCache& cache)
@@ -180,12 +191,7 @@ int CDaoZulpasData::FillComboCizPojistitel(CItemSink* combo,
     for (const CAoPojistitelS& pojistitel : pojistitele) {
         if (pojistitel.druh_cssz != kDruhCiziPojistitel)
             continue;
-        QString text = u'[' + pojistitel.FormatStat(cache) + QStringLiteral("] ");
-        if (pojistitel.org_id != 0) {
-            if (const CAoOrganAdresa* organizace = cache.GetOrganAdresa(pojistitel.org_id))
-                text += organizace->organizace.nazev;
-        }
-        AddComboItemTextWord(combo, text, pojistitel.cislo);
+        AddComboItemTextWord(combo, FormatNazevPojistitele(pojistitel, cache), pojistitel.cislo);
         ++pocet;
     }
     return pocet;

@@ -4,9 +4,12 @@
 #include "common/CAoFiltrMedia.h"
 #include "common/CAoFiltrPMedia.h"
 #include "common/CAoOrganizace.h"
+#include "common/CAoPojistitelS.h"
 #include "common/CAoSberneMedium.h"
+#include "db/CDaoDataCache.h"
 #include "db/CDaoMediaStore.h"
 #include "db/CDaoZulpasData.h"
+#include "forms/CAoKSrazkaAData.h"
 #include "forms/ChybaDat.h"
 #include "forms/ZapisVTransakci.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -51,6 +54,22 @@ qint32 OrganizaceDruhu(quint8 druh)
 {
     CDaoZulpasData* data = otevrenaData();
     return data ? data->FindOrganizaceIdByDruh(CBoCasovyStav::GetFirmaId(), druh) : 0;
+}
+
+QString NazevPojistitele(const CAoPojistitelS& pojistitel)
+{
+    CDaoZulpasData* data = otevrenaData();
+    return data ? CDaoZulpasData::FormatNazevPojistitele(pojistitel, CDaoDataCache(*data))
+                : QString();
+}
+
+QString AdresaOrganizaceSeStatem(qint32 org)
+{
+    if (org == 0 || !otevrenaData())
+        return {};
+    CAoKSrazkaAData blok;
+    blok.LoadOrganizace(org);
+    return blok.FormatAdresa(true);
 }
 
 QString TextCiselniku(quint16 kod)

@@ -12,6 +12,7 @@
 
 class CAoBankSpojeni;
 class CAoOrganizace;
+class CAoPojistitelS;
 class CAoStavMessageList;
 class CAoFiltrMedia;
 class CAoFiltrPMedia;
@@ -34,6 +35,13 @@ bool NacistOrganizaci(qint32 org, CAoOrganizace& organizace, QString& adresa, CA
                       bool& maBanku);
 // The firm's first organisation of the kind; 0 none.
 qint32 OrganizaceDruhu(quint8 druh);
+
+// An insurer registration of the open employee as its lists name it: "[" + its country + "] "
+// and its organisation's name.
+QString NazevPojistitele(const CAoPojistitelS& pojistitel);
+// The organisation's address on one line with its country unless none is entered; empty for
+// id 0.
+QString AdresaOrganizaceSeStatem(qint32 org);
 
 // The text of a user code-list item; empty when unknown.
 QString TextCiselniku(quint16 kod);

@@ -98,14 +98,7 @@ CBoSestDpzVd2::CBoSestDpzVd2(int druh, CDBSestavy* sestavy, const CAoSestParam& 
 
 void CBoSestDpzVd2::ParseParams(const CAoSestParam& param)
 {
-    const QString& text = param.txt_param;
-    const auto radek = [&text](int n) { return GetSubString(text, n, QLatin1Char('\n')); };
-    m_vyrizuje.jmeno = radek(0);
-    m_vyrizuje.cast1 = radek(1);
-    m_vyrizuje.cast2 = radek(2);
-    m_vyrizuje.telefon = radek(3);
-    m_vyrizuje.linka = radek(4);
-    m_vyrizuje.text = radek(5);
+    SetVyrizujeRadky(param.txt_param);
 }
 
 QPoint CBoSestDpzVd2::UmisteniFormulare(const CAoTiskInfo& info, const CAoSestStrana& strana) const

@@ -50,6 +50,16 @@ public:
     };
     static CisloPlatce RozdelCisloPlatce(const QString& varSymbol, int kodZarizeni);
 
+    // Building blocks of the insurers' full-page forms, each relative to the form's origin: a
+    // section with its shaded title bar, a box with its caption 2.4 mm above it (at the left
+    // or centred), a stamp box with its caption inside at the foot.
+    static void AddOddil(CAoSestStrana& s, QPoint o, int x, int y, int w, int h, int titulek);
+    static void AddPolicko(CAoSestStrana& s, QPoint o, int x, int y, int w, int titulek, int h,
+                           int font);
+    static void AddPolickoStred(CAoSestStrana& s, QPoint o, int x, int y, int w, int titulek, int h,
+                                int font);
+    static void AddRazitko(CAoSestStrana& s, QPoint o, int x, int y, int w, int h, int titulek);
+
     // The frame, headings and legend drawn under every page of the list.
     const CAoSestStrana& GetSablona() const { return m_sablona; }
 
@@ -79,14 +89,6 @@ private:
     void DrawFormularZPS(CAoSestStrana& s, QPoint o) const;
     struct TextyPojistovny;
     void DrawFormularPojistovny(CAoSestStrana& s, const TextyPojistovny& t, QPoint o) const;
-
-    // Building blocks of the full-page form, each relative to the form's origin.
-    static void AddOddil(CAoSestStrana& s, QPoint o, int x, int y, int w, int h, int titulek);
-    static void AddPolicko(CAoSestStrana& s, QPoint o, int x, int y, int w, int titulek, int h,
-                           int font);
-    static void AddPolickoStred(CAoSestStrana& s, QPoint o, int x, int y, int w, int titulek, int h,
-                                int font);
-    static void AddRazitko(CAoSestStrana& s, QPoint o, int x, int y, int w, int h, int titulek);
 
     CDBSestavy* m_sestavy;
     CAoSestStrana m_sablona;

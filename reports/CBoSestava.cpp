@@ -4,6 +4,7 @@
 #include "common/Datum.h"
 #include "common/FormatPocty.h"
 #include "common/Language.h"
+#include "common/TextUtils.h"
 #include "db/CDaoZulpasData.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -408,6 +409,17 @@ void pripojit(QString& jmeno, const QString& text)
 }
 
 } // namespace
+
+void CBoSestava::SetVyrizujeRadky(const QString& text)
+{
+    const auto radek = [&text](int n) { return GetSubString(text, n, QLatin1Char('\n')); };
+    m_vyrizuje.jmeno = radek(0);
+    m_vyrizuje.cast1 = radek(1);
+    m_vyrizuje.cast2 = radek(2);
+    m_vyrizuje.telefon = radek(3);
+    m_vyrizuje.linka = radek(4);
+    m_vyrizuje.text = radek(5);
+}
 
 void CBoSestava::FormatKontakt(QString& jmeno, QString& telefon, bool spojit) const
 {

@@ -166,6 +166,9 @@ public:
         QString text;
     };
     Vyrizuje m_vyrizuje;
+    // The contact from lines 0 to 5 of a parameter text: name, its two parts, telephone,
+    // extension and an addition.
+    void SetVyrizujeRadky(const QString& text);
 
     // A footer line 5 mm above the footer of the page the header laid out.
     void DrawPaticka(const CAoTiskInfo& info, const QString& text);

@@ -4,7 +4,8 @@
 
 #include <QtGlobal>
 
-// What the practice list needs of the UI state beyond the list base: the access to its items
+// What the lists of the employee's own records (the practice, the registrations for the social
+// security administration) need of the UI state beyond the list base: the access to its items
 // (0 full, 1 read-only, 3 denied), the record locator it sets before a change, and the refresh.
 class IPraxeViewDokument : public CZulpasListHost
 {

@@ -849,6 +849,11 @@ public:
     void LoadVyplListkyPoradi(std::vector<qint32>& poradi,
                               std::vector<std::pair<int, int>>& velikosti,
                               std::vector<QString>& skupiny, quint8 trideni, qint32 pracovnik);
+    // The sort text of the slips' saved query for a sort mode: the header line's division
+    // (its first 25 characters), department (from character 32) or cost centre (from 63) and
+    // the name line, as the print order of the next mode leads with them; then the employee,
+    // the row and the kind. Empty without a data-access object.
+    QString FormatVyplListkySort(quint8 trideni) const;
 
     // ---- payout-list store (ZSEST_VYPL_LISTINY, keyed by the printed list's code) ----
     // Each opens (and empties) the report user's rows of its list codes: 20 the advances

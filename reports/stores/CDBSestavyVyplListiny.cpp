@@ -143,6 +143,32 @@ void CDBSestavy::CloseVyplListky()
     zavritSlot(m_vyplListky);
 }
 
+QString CDBSestavy::FormatVyplListkySort(quint8 trideni) const
+{
+    if (!m_data)
+        return {};
+    const QString sloupec = QStringLiteral("[text_ut]");
+    const QString utvar = m_data->FormatMid(sloupec, 32, 25);
+    const QString stredisko = m_data->FormatMid(sloupec, 63, 25);
+    const QString zbytek = QStringLiteral(",[text_pr],[pracovnik_id],[radek],[typ]");
+    switch (trideni) {
+    case 1:
+        return QStringLiteral("[text_pr],[pracovnik_id],") + utvar +
+               QStringLiteral(",[radek],[typ]");
+    case 2:
+        return stredisko + zbytek;
+    case 3:
+        return utvar + QLatin1Char(',') + stredisko + zbytek;
+    case 4:
+        return m_data->FormatLeft(sloupec, 25) + QLatin1Char(',') + stredisko + zbytek;
+    case 6:
+        return stredisko + QLatin1Char(',') + utvar + zbytek;
+    default:
+        // Modes 0 and 5 and any other value: the department.
+        return utvar + zbytek;
+    }
+}
+
 void CDBSestavy::LoadVyplListek(qint32 pracovnik, CAoRadkyVL& listek)
 {
     listek.VyprazdniRadky();
