@@ -28,6 +28,7 @@
 #include "reports/CBoSestavyTovarna.h"
 #include "reports/CBoUzivSest.h"
 #include "reports/CBoZdrojCistMProUvery.h"
+#include "reports/CBoZdrojELDP04.h"
 #include "reports/CBoZdrojOznamSocp.h"
 #include "reports/CBoZdrojPotvDavSSP.h"
 #include "reports/CBoZdrojPrijmySSP.h"
@@ -86,6 +87,7 @@ public:
         RegisterZdrojOznamSocp(m_tovarna, &m_volbyZdroju);
         RegisterZdrojRegistrCSSZ(m_tovarna, &m_volbyZdroju);
         RegisterZdrojReldp09(m_tovarna, &m_volbyZdroju);
+        RegisterZdrojEldp04(m_tovarna, &m_volbyZdroju);
         RegisterZdrojePotvrzeniOkno(m_tovarna, this, okno);
         RegisterZdrojCistMProUvery(m_tovarna, &m_volba);
         RegisterZdrojWord(m_tovarna);

@@ -46,6 +46,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -85,7 +86,15 @@ class CDaoSestPlatStyk;
 class CDaoSestPotvHlav;
 class CDaoSestPrehVyuctFin;
 class CDaoSestEldp04;
-struct CAoEldp04Radek;
+struct CAoEldp04Zaznam;
+class CAoEldp04Sber;
+struct CAoEldp04List;
+struct CAoEldp04Klic;
+struct CAoEldp04Usek;
+struct CAoEldp04Listek;
+class CAoPracPomerS;
+class CBoPracMes;
+class CBoSlozkyStav;
 class CDaoSestMzdList;
 class CDaoSestNezdanit;
 class CDaoSestPPomery;
@@ -1039,13 +1048,45 @@ public:
     // Delete the report user's sheet lines (of every year for year 0; of one employee and year)
     // and open the table for the sheet builder to append to. A failed open is shown and the run
     // goes on without the writer open.
-    void OpenEldp04(quint16 rok);
-    void OpenEldp04Pracovnik(qint32 pracovnik, quint16 rok);
+    void OpenEldp04Radky(quint16 rok);
+    void OpenEldp04RadkyPrac(qint32 pracovnik, quint16 rok);
     CDaoSestEldp04* GetEldp04() const { return m_eldp04.get(); }
-    // Appends one sheet line of the report user; the table must be open (OpenEldp04), a text
-    // wider than its column is refused. Failures are passed on.
-    void InsertEldp04(const CAoEldp04Radek& radek);
-    void CloseEldp04() { m_eldp04.reset(); }
+    // Appends one sheet line of the report user; the table must be open (OpenEldp04Radky), a
+    // text wider than its column is refused. Failures are passed on.
+    void InsertEldp04(const CAoEldp04Zaznam& radek);
+    // Appends the rows in their order, each text cut to its column.
+    void WriteEldp04Radky(const std::vector<CAoEldp04Zaznam>& radky);
+    void CloseEldp04Radky() { m_eldp04.reset(); }
+    // One month of the open employee for the sheets valid to 2008: every relation, in the
+    // order of their effective start (the run's first day at the earliest), end, kind and
+    // number, is collected by CollectEldp04Mesic; `filtr` names the chosen relations (empty
+    // for all). `slozky` is the run's catalogue.
+    void CollectEldp04Pomery(bool oznaceni, bool rozdelit, CBoMzdyStroj& stroj, CBoPracMes* mesic,
+                             const CAoObdobi& obdobi, CAoEldp04Sber& sber,
+                             const std::set<quint16>& filtr, const CAoObdobi& zacatekBehu,
+                             const CBoSlozkyStav* slozky);
+    // The day flags, month flags, base and service periods of one relation month.
+    void CollectEldp04Mesic(bool oznaceni, bool rozdelit, CBoPracMes& mesic, const CAoObdobi& M,
+                            CAoEldp04Sber& sber, const CAoPracPomerS& R, bool vybran,
+                            const COleDateTime& vekDuchodu, const COleDateTime& duchodOd,
+                            const COleDateTime& predDuchodem, const CBoSlozkyStav* slozky);
+    // The collected sheets of the open employee as numbered rows (three lines a page): the
+    // sheet type `typ` (0 worked out per line), the relation filter, the batch and type
+    // filters, the run's periods and the month in work.
+    void BuildEldp04Radky(quint8 typ, CBoMzdyStroj& stroj, CAoEldp04Sber& sber,
+                          const std::set<quint16>& filtr, bool filtrUzivatel, bool filtrVse,
+                          bool filtrTyp, const CAoObdobi& od, const CAoObdobi& po,
+                          const CAoObdobi& mesic, std::vector<CAoEldp04Zaznam>& radky);
+    void FillEldp04Zaznam(CAoEldp04Zaznam& radek, CBoMzdyStroj& stroj, const CAoEldp04Sber& sber,
+                          quint16 strana, const CAoEldp04List& list, const CAoEldp04Klic& klic,
+                          const CAoEldp04Usek& usek, bool vybran);
+    // The image of the page `stranka` (sheet number x 256 + page) of the employee's sheets of
+    // the year: report kinds 38 and 39 from the work table, 45 and 46 from the stored batch
+    // `davka`; false (nothing read) for other kinds and for a page without a line.
+    bool ReadEldp04Listek(quint16 druhSestavy, qint32 pracovnik, quint16 rok, qint32 davka,
+                          CAoEldp04Listek& listek, quint16 stranka);
+    bool BuildEldp04Listek(const std::vector<CAoEldp04Zaznam>& radky, CAoEldp04Listek& listek,
+                           quint16 stranka);
     // ---- annual payroll record sheet (ZSEST_MLMESICE, ZSEST_MLPOMERY, ZSEST_MLNEPRIT,
     // ZSEST_MLNEZDAN), one set of rows per firm and user ----
     // With `vyprazdnit` the report user's rows of the four tables are deleted first.

@@ -2,7 +2,7 @@
 #include "db/recordsets/ZsestReldpRecordsets.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoUzivatel.h"
-#include "reports/stores/CAoEldp04Radek.h"
+#include "reports/stores/CAoEldp04Zaznam.h"
 #include "reports/stores/CDBSestavy.h"
 
 namespace {
@@ -39,31 +39,31 @@ protected:
 
 TEST_F(Eldp04Test, AnEmployeesYearIsEmptiedAlone)
 {
-    m_sestavy.OpenEldp04Pracovnik(1, 2008);
+    m_sestavy.OpenEldp04RadkyPrac(1, 2008);
     ASSERT_NE(m_sestavy.GetEldp04(), nullptr);
     EXPECT_TRUE(m_sestavy.GetEldp04()->IsOpen());
     EXPECT_EQ(radky("firma_id=1 AND uzivatel_id=7 AND pracovnik_id=1 AND eldpRok=2008"), 0);
     EXPECT_EQ(radky("1=1"), 4);
-    m_sestavy.CloseEldp04();
+    m_sestavy.CloseEldp04Radky();
 }
 
 TEST_F(Eldp04Test, YearZeroEmptiesEveryYearOfTheReportUser)
 {
-    m_sestavy.OpenEldp04(0);
+    m_sestavy.OpenEldp04Radky(0);
     EXPECT_EQ(radky("firma_id=1 AND uzivatel_id=7"), 0);
     EXPECT_EQ(radky("1=1"), 2);
     // A year empties only that year.
     sql("INSERT INTO ZSEST_ELDP2004 (firma_id, uzivatel_id, pracovnik_id, pomer_id, eldpRok, "
         "eldpKod, eldpPgn) VALUES (1, 7, 1, 1, 2007, 1, 1), (1, 7, 1, 1, 2008, 1, 1)");
-    m_sestavy.OpenEldp04(2007);
+    m_sestavy.OpenEldp04Radky(2007);
     EXPECT_EQ(radky("firma_id=1 AND uzivatel_id=7"), 1);
-    m_sestavy.CloseEldp04();
+    m_sestavy.CloseEldp04Radky();
 }
 
 TEST_F(Eldp04Test, ALineWrittenThroughTheBindingIsStoredAsTheRecordsetStoresIt)
 {
-    m_sestavy.OpenEldp04(0);
-    CAoEldp04Radek radek;
+    m_sestavy.OpenEldp04Radky(0);
+    CAoEldp04Zaznam radek;
     radek.pracovnik = 3;
     radek.pomer = 2;
     radek.rodne_cislo = QStringLiteral("800101/1234");
@@ -136,5 +136,5 @@ TEST_F(Eldp04Test, ALineWrittenThroughTheBindingIsStoredAsTheRecordsetStoresIt)
     EXPECT_TRUE(binding.contains(QStringLiteral("2147483647integer"))) << binding.toStdString();
     EXPECT_TRUE(binding.contains(QStringLiteral("NULLnull"))) << binding.toStdString();
     EXPECT_EQ(binding, radekUzivatele(8));
-    m_sestavy.CloseEldp04();
+    m_sestavy.CloseEldp04Radky();
 }
