@@ -18,6 +18,7 @@
 #include "payroll/core/CBoMzdyStroj.h"
 #include "platform/StringTable.h"
 #include "reports/CBoSestDpzVd2VetaO.h"
+#include "reports/CBoSestEldp04.h"
 #include "reports/CBoSestHPrikaz.h"
 #include "reports/CBoSestMzdList.h"
 #include "reports/CBoSestPotvrzZdanPrij.h"
@@ -115,6 +116,7 @@ public:
         RegisterSestavyCssz(m_tisk, &m_data);
         RegisterSestavyDanovychDokladu(m_tisk, &m_data);
         RegisterSestavyReldp09(m_tisk, &m_data);
+        RegisterSestavyEldp04(m_tisk, &m_data);
         RegisterSestavyPotvrzeni(m_tisk, &m_data);
         RegisterSestavyZdrPoj(m_tisk, &m_data);
         RegisterSestavyPrehlSrazek(m_tisk, &m_data);

@@ -1087,6 +1087,17 @@ public:
                           CAoEldp04Listek& listek, quint16 stranka);
     bool BuildEldp04Listek(const std::vector<CAoEldp04Zaznam>& radky, CAoEldp04Listek& listek,
                            quint16 stranka);
+    // The sheet pages to print, ordered by year, full name and page: of the report user's work
+    // table, or with `zDavky` of the stored batch `davka`; only the employee's when given. A
+    // read error is shown by the recordset layer.
+    struct ListEldp04
+    {
+        qint32 pracovnik = 0;
+        quint16 stranka = 0;
+        quint16 rok = 0;
+    };
+    void ListListyEldp(bool zDavky, qint32 davka, std::optional<qint32> pracovnik,
+                       std::vector<ListEldp04>& listy);
     // ---- annual payroll record sheet (ZSEST_MLMESICE, ZSEST_MLPOMERY, ZSEST_MLNEPRIT,
     // ZSEST_MLNEZDAN), one set of rows per firm and user ----
     // With `vyprazdnit` the report user's rows of the four tables are deleted first.

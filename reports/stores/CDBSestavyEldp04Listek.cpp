@@ -6,6 +6,7 @@
 #include "common/CAoOrganAdresa.h"
 #include "common/TextUtils.h"
 #include "db/CDaoDataCache.h"
+#include "db/CDaoODBCRecordset.h"
 #include "db/CDaoSqlText.h"
 #include "db/recordsets/VyberReldpRecordsets.h"
 #include "db/recordsets/ZsestReldpRecordsets.h"
@@ -396,4 +397,38 @@ bool CDBSestavy::BuildEldp04Listek(const std::vector<CAoEldp04Zaznam>& radky,
     }
     eldp04ListekBoxy(listek);
     return !listek.radky.empty();
+}
+
+void CDBSestavy::ListListyEldp(bool zDavky, qint32 davka, std::optional<qint32> pracovnik,
+                               std::vector<ListEldp04>& listy)
+{
+    QString sql;
+    if (zDavky) {
+        sql = QStringLiteral("SELECT eldprok, pracovnik_id, uplne_jmeno, eldppgn FROM "
+                             "VYBERRELDPDATA WHERE ") +
+              m_firmaFiltr + QStringLiteral(" AND eldptyp<>0 AND davka_reldp_id=") +
+              SqlCislo(davka);
+    } else {
+        sql = QStringLiteral("SELECT eldpRok, pracovnik_id, uplne_jmeno, eldpPgn FROM "
+                             "ZSEST_ELDP2004 WHERE ") +
+              m_uzivFiltr + QStringLiteral(" AND eldpTyp<>0");
+    }
+    if (pracovnik)
+        sql += QStringLiteral(" AND pracovnik_id=") + SqlCislo(*pracovnik);
+    sql += zDavky ? QStringLiteral(" GROUP BY eldprok, pracovnik_id, uplne_jmeno, eldppgn "
+                                   "ORDER BY eldprok, uplne_jmeno, eldppgn")
+                  : QStringLiteral(" GROUP BY eldpRok, pracovnik_id, uplne_jmeno, eldpPgn "
+                                   "ORDER BY eldpRok, uplne_jmeno, eldpPgn");
+    CDaoODBCRecordset rs(m_database);
+    rs.OpenSQL(CDaoSqlText(sql));
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        qint32 rok = 0;
+        qint32 id = 0;
+        qint32 strana = 0;
+        rs.GetFieldLong(zDavky ? QStringLiteral("eldprok") : QStringLiteral("eldpRok"), rok);
+        rs.GetFieldLong(QStringLiteral("pracovnik_id"), id);
+        rs.GetFieldLong(zDavky ? QStringLiteral("eldppgn") : QStringLiteral("eldpPgn"), strana);
+        listy.push_back({id, quint16(strana), quint16(rok)});
+    }
+    rs.Close();
 }

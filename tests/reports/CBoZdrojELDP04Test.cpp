@@ -24,6 +24,7 @@
 
 #include "reports/CBoZdrojELDP04.h"
 
+#include "PrvkyStrany.h"
 #include "VyplatniceFixture.h"
 #include "common/CAoPracPomerS.h"
 #include "common/CBoNeprS.h"
@@ -31,11 +32,13 @@
 #include "payroll/base/CAoPopisSlozka.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "reports/CAoEldp04Listek.h"
+#include "reports/CBoSestEldp04.h"
 #include "reports/CBoZdrojeTovarna.h"
 #include "reports/CZulpasZdrojeSestav.h"
 #include "reports/VolbyZdroju.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -273,4 +276,101 @@ TEST_F(CBoZdrojELDP04Test, ThePensionAgeSplitsTheLineAndTakesTheBase)
     EXPECT_EQ(sloupec(id, "zaklVym02", "eldpKod=10"), QStringLiteral("20000"));
     EXPECT_EQ(listek(id, 0), (QStringList{QStringLiteral("0++ 1.2.-10.2. d10 v0 z0 o0"),
                                           QStringLiteral("0D+ 11.2.-29.2. d19 v0 z20000 o0")}));
+}
+
+namespace {
+
+CAoSestParam eldp04Tisk(int druh, const QString& parametry = {})
+{
+    CAoSestParam p;
+    p.druh = static_cast<quint8>(druh);
+    p.kod_data = CBoZdrojELDP04::kKodData;
+    p.lst_param = parametry;
+    return p;
+}
+
+} // namespace
+
+// Kind 38 (with the form) at the origin (70, -20): data x = 70 + the form's x, y = -20 - d,
+// uncorrected. Row 0 of section 2 at d 515, row 1 at d 600, the totals at d 765.
+TEST_F(CBoZdrojELDP04Test, ThePrintedSheetsTakeTheirPagesAndFiguresFromTheWorkTable)
+{
+    zamestnanec({"Celý", "8001011234", InitDatum(2005, 1, 1)});
+    const qint32 konecny = zamestnanec({"Konečný", "7512310019", InitDatum(2005, 1, 1),
+                                        InitDatum(2008, 2, 15), InitDatum(2008, 2, 11)});
+    spustit();
+
+    CBoSestEldp04 tisk(CBoSestEldp04::kDruhPrace, &m_sestavy, eldp04Tisk(38));
+    // One page per sheet page, by name: Celý, then Konečný.
+    ASSERT_EQ(tisk.PreparePages(1), 2);
+    EXPECT_EQ(tisk.Definice().GetStrana(1).m_klic1[0], konecny);
+    EXPECT_EQ(tisk.Definice().GetStrana(1).m_klic2[0], 2008 * 65536);
+    const std::vector<CAoSestPrvek> strana = prvky::Nakreslit(tisk, 2);
+    using prvky::textNa;
+    EXPECT_EQ(textNa(strana, -1, 560, -22), QStringLiteral("Evidenční list důchodového pojištění"));
+    EXPECT_EQ(textNa(strana, -3, 1060, -115), QStringLiteral("2008"));
+    EXPECT_EQ(textNa(strana, -3, 1470, -115), QStringLiteral("02"));
+    EXPECT_EQ(textNa(strana, -1, 105, -240), QStringLiteral("Konečný"));
+    // The birth number with blanks after its third and sixth character.
+    EXPECT_EQ(textNa(strana, -3, 1860, -240), QStringLiteral("751 231 0019"));
+    // The sheet page's number "1" right of the head.
+    EXPECT_EQ(textNa(strana, -2, 129, -120), QStringLiteral("1"));
+    EXPECT_EQ(textNa(strana, -3, 140, -535), QStringLiteral("0++"));
+    EXPECT_EQ(textNa(strana, -3, 290, -535), QStringLiteral("1.2."));
+    EXPECT_EQ(textNa(strana, -3, 465, -535), QStringLiteral("15.2."));
+    EXPECT_EQ(textNa(strana, -2, 650, -535), QStringLiteral("15"));
+    EXPECT_EQ(textNa(strana, -2, 1455, -535), QStringLiteral("5"));
+    EXPECT_EQ(textNa(strana, -2, 1755, -535), QStringLiteral("5 714"));
+    EXPECT_EQ(textNa(strana, -3, 140, -620), QStringLiteral("0N+"));
+    EXPECT_EQ(textNa(strana, -2, 650, -620), QStringLiteral("14"));
+    // A base of 0 and no deducted days print nothing.
+    EXPECT_EQ(prvky::najit(strana, -2, 1755, -620), nullptr);
+    EXPECT_EQ(prvky::najit(strana, -2, 1905, -535), nullptr);
+    // Totals: 5 + 14 excluded days, the base.
+    EXPECT_EQ(textNa(strana, -2, 1455, -785), QStringLiteral("19"));
+    EXPECT_EQ(textNa(strana, -2, 1755, -785), QStringLiteral("5 714"));
+    // No third row.
+    EXPECT_EQ(prvky::najit(strana, -3, 140, -705), nullptr);
+}
+
+// Kind 39 prints the data alone at (65, 5), corrected by tan(0.4°) = 0.00698: the year at
+// x 65 + 990 = 1055 moves 1055 x 0.00698 = 7.4 -> 7 to the right, at y 5 - 95 = -90 it moves
+// 0.6 -> 1 up. Line 0 "0" of the parameters switches the correction off.
+TEST_F(CBoZdrojELDP04Test, PrePrintedFormsTakeTheDataAloneCorrectedUnlessSwitchedOff)
+{
+    zamestnanec({"Celý", "8001011234", InitDatum(2005, 1, 1)});
+    spustit();
+    CBoSestEldp04 predtisk(CBoSestEldp04::kDruhPracePredtisk, &m_sestavy, eldp04Tisk(39));
+    ASSERT_EQ(predtisk.PreparePages(1), 1);
+    std::vector<CAoSestPrvek> strana = prvky::Nakreslit(predtisk, 1);
+    EXPECT_EQ(prvky::textNa(strana, -3, 1062, -89), QStringLiteral("2008"));
+    EXPECT_EQ(prvky::najit(strana, -1, 555, 3), nullptr);
+    EXPECT_TRUE(std::none_of(strana.begin(), strana.end(), [](const CAoSestPrvek& p) {
+        return p.Text() == QStringLiteral("Evidenční list důchodového pojištění");
+    }));
+
+    CBoSestEldp04 bez(CBoSestEldp04::kDruhPracePredtisk, &m_sestavy,
+                      eldp04Tisk(39, QStringLiteral("0")));
+    ASSERT_EQ(bez.PreparePages(1), 1);
+    strana = prvky::Nakreslit(bez, 1);
+    EXPECT_EQ(prvky::textNa(strana, -3, 1055, -90), QStringLiteral("2008"));
+}
+
+// The alignment print: one page of invented data, its page number "2"; in the two-copies mode
+// the sheet stands a second time 147 mm lower.
+TEST_F(CBoZdrojELDP04Test, TheSamplePrintsTwoCopiesOfInventedData)
+{
+    CBoSestEldp04 vzor(CBoSestEldp04::kDruhPrace, &m_sestavy,
+                       eldp04Tisk(38, QStringLiteral("1\n1\n\n\n1")));
+    ASSERT_TRUE(vzor.IsVzor());
+    ASSERT_TRUE(vzor.IsDvaKrat());
+    ASSERT_EQ(vzor.PreparePages(1), 1);
+    const std::vector<CAoSestPrvek> strana = prvky::Nakreslit(vzor, 1);
+    EXPECT_EQ(prvky::textNa(strana, -2, 129, -120), QStringLiteral("2"));
+    EXPECT_EQ(prvky::textNa(strana, -2, 129, -1590), QStringLiteral("2"));
+    EXPECT_EQ(prvky::textNa(strana, -3, 1060, -115), QStringLiteral("2004"));
+    EXPECT_EQ(prvky::textNa(strana, -3, 1060, -1585), QStringLiteral("2004"));
+    // Every month mark of the sample is set, the thirteenth too.
+    EXPECT_EQ(prvky::textNa(strana, -3, 70 + 648, -535), QStringLiteral("X"));
+    EXPECT_EQ(prvky::textNa(strana, -3, 70 + 648 + 600, -535), QStringLiteral("X"));
 }
