@@ -1,6 +1,7 @@
 #include "export/CBoExportZapisovaceZakladni.h"
 
 #include "export/CBoExportSestPDF.h"
+#include "export/text/CBoExportELDP.h"
 #include "export/text/CBoExportHP.h"
 #include "export/text/CBoExportP104.h"
 #include "export/text/CBoExportPM.h"
@@ -44,6 +45,8 @@ std::unique_ptr<CBoExport> CBoExportZapisovaceZakladni::Vytvor(CBoExportDruh dru
     }
     if (druh == CBoExportDruh::Rekap)
         return std::make_unique<CBoExportRekap>(param, data, info);
+    if (druh == CBoExportDruh::ELDP)
+        return std::make_unique<CBoExportELDP>(param, data, info);
     if (druh == CBoExportDruh::Srazka)
         return std::make_unique<CBoExportSrazka>(param, data, info);
     if (druh == CBoExportDruh::ZmenyZP)
