@@ -18,6 +18,7 @@
 #include "export/xml/CBoExportDpzVS2VetaOXML.h"
 #include "export/xml/CBoExportDpzVd2PrilohyXML.h"
 #include "export/xml/CBoExportDpzVd2VetaOXML.h"
+#include "export/xml/CBoExportELDPXML.h"
 #include "export/xml/CBoExportOznamSocpXML.h"
 #include "export/xml/CBoExportPrehlSocpXML.h"
 #include "export/xml/CBoExportRELDP09XML.h"
@@ -68,6 +69,8 @@ std::unique_ptr<CBoExport> CBoExportZapisovaceZakladni::Vytvor(CBoExportDruh dru
         return std::make_unique<CBoUMExportTxt>(param, data, info, m_exportAdresar, m_uvozovkyUM);
     if (druh == CBoExportDruh::USExportTxt)
         return std::make_unique<CBoUSExportTxt>(kodLst, param, data, info, m_exportAdresar);
+    if (druh == CBoExportDruh::ELDPXML)
+        return std::make_unique<CBoExportELDPXML>(param, data, info, m_exportAdresar);
     if (druh == CBoExportDruh::RELDP09XML)
         return std::make_unique<CBoExportRELDP09XML>(param, data, info, m_exportAdresar,
                                                      m_hostSchematCssz, m_otazkaDavkyReldp);

@@ -58,6 +58,13 @@ protected:
     void SetUp() override
     {
         VyplatniceFixture::SetUp();
+        definujFebruar();
+    }
+
+    // February 2008 as the processed month, its salary and sickness in the catalogue (opening
+    // the firm again loads the catalogue anew) and the report definition.
+    void definujFebruar()
+    {
         m_stav->SetKonfigObdobi(1, 2008, 1, 2008, 2, 2008, 0, 0, 0, 0, 0, 0);
         definuj(kPlat, 1, 0x01 | 0x08 | 0x10 | 0x40, CAoObdobi(2, 2008));
         definuj(2400, 61, 0, CAoObdobi(2, 2008));
@@ -107,7 +114,7 @@ protected:
         s.m_mesic.InsertPolozka(celyPolozka(6100, kUtvar, kUtvar));
         EXPECT_TRUE(s.SetZdravPoj(111, QString::fromUtf8(z.rodneCislo), false, false));
         s.m_mesic.InsertPolozka(celyPolozka(6101, 0));
-        EXPECT_TRUE(s.m_mesic.SetZarazeniUcet(QString::fromUtf8(z.rodneCislo), kEldp04Sprava));
+        EXPECT_TRUE(s.m_mesic.SetZarazeniUcet(QString::fromUtf8(z.rodneCislo), m_sprava));
         s.m_mesic.InsertSrazkaPodleKodu(CBoSrazkaS(celyPolozka(5099, 0)));
         s.SetStav(CBoMzdyStroj::kStavHotovo);
         const qint32 id = UlozitOtevritSpocitat(s);
@@ -174,4 +181,7 @@ protected:
             *vysledek = l;
         return r;
     }
+
+    // The social security office of the employees' months.
+    qint32 m_sprava = kEldp04Sprava;
 };

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "export/xml/CBoExportXML.h"
+
+#include <QString>
+
+struct CAoEldp04Listek;
+
+// The pension-insurance record sheets of the form valid to 2008 as the XML filing "RELDP": the
+// employer's identification and address on the root, one "reldp" per sheet page, read from the
+// work table the record-sheet report filled, or, started from a batch view (report kinds 45
+// and 46), from the sheets kept in the batch the view's parameters name. Sheets go by year,
+// full name and page.
+class CBoExportELDPXML : public CBoExportXML
+{
+public:
+    static constexpr quint16 kSestavaDavky = 45;
+    static constexpr quint16 kSestavaDavkyFormular = 46;
+
+    CBoExportELDPXML(const CAoSestParam& param, CDBSestavy& data, CBoExportTxtInfo& info,
+                     const QString& tiskAdresar);
+
+    // Five digits once the blanks are gone stay those digits; any other text is trimmed.
+    static QString NormujPsc(const QString& psc);
+    // The employer's number in eight places, zeros before a shorter one; empty stays empty.
+    static QString IdOrganizace(const QString& ico);
+
+protected:
+    bool BuildDocument() override;
+
+    CAoXMLNodePtr AddRoot(const CAoEldp04Listek& listek);
+    void AddSheet(const CAoXMLNodePtr& root, const CAoEldp04Listek& listek);
+
+private:
+    void setAttribute(const char* nazev, const QString& hodnota, const CAoXMLNodePtr& prvek);
+    void addItems(const CAoXMLNodePtr& reldp, const CAoEldp04Listek& listek);
+};
