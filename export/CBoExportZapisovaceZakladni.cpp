@@ -70,7 +70,8 @@ std::unique_ptr<CBoExport> CBoExportZapisovaceZakladni::Vytvor(CBoExportDruh dru
     if (druh == CBoExportDruh::USExportTxt)
         return std::make_unique<CBoUSExportTxt>(kodLst, param, data, info, m_exportAdresar);
     if (druh == CBoExportDruh::ELDPXML)
-        return std::make_unique<CBoExportELDPXML>(param, data, info, m_exportAdresar);
+        return std::make_unique<CBoExportELDPXML>(param, data, info, m_exportAdresar,
+                                                  m_otazkaDavkyReldp);
     if (druh == CBoExportDruh::RELDP09XML)
         return std::make_unique<CBoExportRELDP09XML>(param, data, info, m_exportAdresar,
                                                      m_hostSchematCssz, m_otazkaDavkyReldp);

@@ -48,6 +48,12 @@ CBoSestEldp04::CBoSestEldp04(int druh, CDBSestavy* sestavy, const CAoSestParam& 
     }
 }
 
+bool CBoSestEldp04::MuzeUlozitDavku(bool tiskarna) const
+{
+    return tiskarna && (Druh() == kDruhPrace || Druh() == kDruhPracePredtisk) && !m_vzor &&
+           m_definice.PocetStran() > 0;
+}
+
 void CBoSestEldp04::SetupDC(CAoTiskInfo& info)
 {
     if (m_print)

@@ -36,6 +36,9 @@ public:
     // the sheet's data (twice in the two-copies mode).
     void BuildStrana(CAoSestStrana& strana);
     static void FillSample(CAoEldp04Listek& listek);
+    // Whether a finished print of this report may be kept as a batch: its sheets come from the
+    // work table and it went to a printer, not to the preview or a file.
+    bool MuzeUlozitDavku(bool tiskarna) const;
 
     bool IsDvaKrat() const { return m_dvaKrat; }
     bool IsVzor() const { return m_vzor; }

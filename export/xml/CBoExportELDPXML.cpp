@@ -1,6 +1,8 @@
 #include "export/xml/CBoExportELDPXML.h"
 
 #include "common/Datum.h"
+#include "db/CDaoTransScopeGuard.h"
+#include "db/CDaoZulpasData.h"
 #include "reports/CAoEldp04Listek.h"
 #include "reports/CBoExportTxtInfo.h"
 #include "reports/stores/CDBSestavy.h"
@@ -24,9 +26,27 @@ QString eldpXmlCastka(qint64 n)
 } // namespace
 
 CBoExportELDPXML::CBoExportELDPXML(const CAoSestParam& param, CDBSestavy& data,
-                                   CBoExportTxtInfo& info, const QString& tiskAdresar)
-    : CBoExportXML(param, data, info, tiskAdresar, QStringLiteral("RELDP"), kTextyEldpXml)
+                                   CBoExportTxtInfo& info, const QString& tiskAdresar,
+                                   OtazkaDavky otazkaDavky)
+    : CBoExportXML(param, data, info, tiskAdresar, QStringLiteral("RELDP"), kTextyEldpXml),
+      m_otazkaDavky(std::move(otazkaDavky))
 {
+}
+
+CBoExportELDPXML::~CBoExportELDPXML() = default;
+
+void CBoExportELDPXML::OnSaved()
+{
+    if (m_transakce)
+        m_transakce->Commit();
+    m_transakce.reset();
+}
+
+void CBoExportELDPXML::OnFailed()
+{
+    // Leaving the scope uncommitted rolls back the batch row and every copied sheet.
+    m_transakce.reset();
+    m_davka = 0;
 }
 
 QString CBoExportELDPXML::NormujPsc(const QString& psc)
@@ -68,8 +88,17 @@ bool CBoExportELDPXML::BuildDocument()
     if (!zDavky || davka != 0)
         m_data.ListListyEldp(zDavky, davka, pracovnik, listy);
     const quint16 druh = zDavky ? m_info.KodLst() : kEldpXmlDruhPrace;
+    if (!zDavky && !listy.empty() && m_otazkaDavky && m_otazkaDavky()) {
+        m_transakce = std::make_unique<CDaoTransScopeGuard>(m_data.GetData()->GetTransScope());
+        m_davka = m_data.CreateDavkaReldp04(CDBSestavy::kDavkaExport);
+    }
     CAoXMLNodePtr root;
+    qint32 predchozi = 0;
     for (const CDBSestavy::ListEldp04& k : listy) {
+        // An employee's lines of the year go into the new batch once, with his first page.
+        if (m_davka != 0 && k.pracovnik != predchozi)
+            m_data.StoreEldp04Pracovnik(m_davka, k.pracovnik, k.rok);
+        predchozi = k.pracovnik;
         CAoEldp04Listek listek;
         m_data.ReadEldp04Listek(druh, k.pracovnik, k.rok, davka, listek, k.stranka);
         // The employer comes from the first sheet, also when that one is skipped.

@@ -3,6 +3,10 @@
 #include "export/xml/CBoExportXML.h"
 
 #include <QString>
+#include <functional>
+#include <memory>
+
+class CDaoTransScopeGuard;
 
 struct CAoEldp04Listek;
 
@@ -17,8 +21,13 @@ public:
     static constexpr quint16 kSestavaDavky = 45;
     static constexpr quint16 kSestavaDavkyFormular = 46;
 
+    // Asked once there are sheets to write, unless started from a batch view: whether the
+    // exported sheets are recorded as a new batch; none asks nothing and records nothing.
+    using OtazkaDavky = std::function<bool()>;
+
     CBoExportELDPXML(const CAoSestParam& param, CDBSestavy& data, CBoExportTxtInfo& info,
-                     const QString& tiskAdresar);
+                     const QString& tiskAdresar, OtazkaDavky otazkaDavky = {});
+    ~CBoExportELDPXML() override;
 
     // Five digits once the blanks are gone stay those digits; any other text is trimmed.
     static QString NormujPsc(const QString& psc);
@@ -27,6 +36,9 @@ public:
 
 protected:
     bool BuildDocument() override;
+    // The new batch is committed with the saved file and rolled back with a failed one.
+    void OnSaved() override;
+    void OnFailed() override;
 
     CAoXMLNodePtr AddRoot(const CAoEldp04Listek& listek);
     void AddSheet(const CAoXMLNodePtr& root, const CAoEldp04Listek& listek);
@@ -34,4 +46,8 @@ protected:
 private:
     void setAttribute(const char* nazev, const QString& hodnota, const CAoXMLNodePtr& prvek);
     void addItems(const CAoXMLNodePtr& reldp, const CAoEldp04Listek& listek);
+
+    OtazkaDavky m_otazkaDavky;
+    std::unique_ptr<CDaoTransScopeGuard> m_transakce;
+    qint32 m_davka = 0;
 };

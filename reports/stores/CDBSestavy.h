@@ -1087,6 +1087,17 @@ public:
                           CAoEldp04Listek& listek, quint16 stranka);
     bool BuildEldp04Listek(const std::vector<CAoEldp04Zaznam>& radky, CAoEldp04Listek& listek,
                            quint16 stranka);
+    // The work-table rows of the employee (and year, unless 0) in their read order.
+    void ReadEldp04Zaznamy(qint32 pracovnik, quint16 rok, std::vector<CAoEldp04Zaznam>& radky);
+    // A new batch of the older sheets (`infoDavka` as for the 2009 batches) and one line kept
+    // in it as a sheet row with its line; errors are passed on.
+    qint32 CreateDavkaReldp04(qint32 infoDavka);
+    void StoreReldp04Radek(qint32 davka, const CAoEldp04Zaznam& radek);
+    // Every work-table line of the employee's year into the batch.
+    void StoreEldp04Pracovnik(qint32 davka, qint32 pracovnik, quint16 rok);
+    // The sheets of the work table as one new batch in one short transaction; its number, 0
+    // when there is no sheet or the store failed (the error shown, nothing kept).
+    qint32 UlozitDavkuReldp04(qint32 infoDavka);
     // The sheet pages to print, ordered by year, full name and page: of the report user's work
     // table, or with `zDavky` of the stored batch `davka`; only the employee's when given. A
     // read error is shown by the recordset layer.

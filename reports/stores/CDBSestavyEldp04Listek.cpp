@@ -263,23 +263,29 @@ void eldp04ListekBoxy(CAoEldp04Listek& l)
 
 } // namespace
 
+void CDBSestavy::ReadEldp04Zaznamy(qint32 pracovnik, quint16 rok,
+                                   std::vector<CAoEldp04Zaznam>& radky)
+{
+    CDaoSestEldp04 rs(m_database);
+    QString filtr = m_uzivFiltr + QStringLiteral(" AND pracovnik_id=") + SqlCislo(pracovnik);
+    if (rok != 0)
+        filtr += QStringLiteral(" AND eldpRok=") + SqlCislo(rok);
+    rs.m_strFilter = CDaoSqlText(filtr);
+    rs.m_strSort = QStringLiteral("eldpPgn,eldpOd,eldpKod");
+    rs.Open();
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        radky.emplace_back();
+        eldp04ListekPrevzit(rs, radky.back());
+    }
+    rs.Close();
+}
+
 bool CDBSestavy::ReadEldp04Listek(quint16 druhSestavy, qint32 pracovnik, quint16 rok, qint32 davka,
                                   CAoEldp04Listek& listek, quint16 stranka)
 {
     std::vector<CAoEldp04Zaznam> radky;
     if (druhSestavy == 38 || druhSestavy == 39) {
-        CDaoSestEldp04 rs(m_database);
-        QString filtr = m_uzivFiltr + QStringLiteral(" AND pracovnik_id=") + SqlCislo(pracovnik);
-        if (rok != 0)
-            filtr += QStringLiteral(" AND eldpRok=") + SqlCislo(rok);
-        rs.m_strFilter = CDaoSqlText(filtr);
-        rs.m_strSort = QStringLiteral("eldpPgn,eldpOd,eldpKod");
-        rs.Open();
-        for (; !rs.IsEOF(); rs.MoveNext()) {
-            radky.emplace_back();
-            eldp04ListekPrevzit(rs, radky.back());
-        }
-        rs.Close();
+        ReadEldp04Zaznamy(pracovnik, rok, radky);
     } else if (druhSestavy == 45 || druhSestavy == 46) {
         CDaoVyberReldpData rs(m_database);
         rs.m_strFilter = CDaoSqlText(QStringLiteral(" firma_id=") + SqlCislo(m_firmaId) +

@@ -16,6 +16,7 @@
 #include "support/TempFolder.h"
 
 #include <QDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -50,12 +51,14 @@ protected:
         definujFebruar();
     }
 
-    int exportovat(quint16 kodLst = kLstEldp04, qint32 davka = 0)
+    int exportovat(quint16 kodLst = kLstEldp04, qint32 davka = 0,
+                   std::function<bool()> otazkaDavky = {})
     {
         CAoSestParam param;
         param.kod_data = CBoZdrojELDP04::kKodData;
         param.expInfo.m_hodnota = davka;
         CBoExportZapisovaceZakladni zapisovace(m_slozka.path());
+        zapisovace.SetOtazkaDavkyReldp(std::move(otazkaDavky));
         const ZapisXml z = zapsatXml(zapisovace, CBoExportDruh::ELDPXML, kodLst, param, m_sestavy);
         m_cesta = z.cesta;
         m_chyba = z.chyba;
@@ -174,4 +177,38 @@ TEST(CBoExportELDPXMLPole, PostalCodesAndEmployerNumbers)
     EXPECT_EQ(CBoExportELDPXML::IdOrganizace(QStringLiteral("12345678")),
               QStringLiteral("12345678"));
     EXPECT_EQ(CBoExportELDPXML::IdOrganizace(QString()), QString());
+}
+
+// The clerk answers Yes: the exported sheets become a batch (every line of the employees'
+// year), and the batch view exports the same filing again from the batch.
+TEST_F(CBoExportELDPXMLTest, TheExportedSheetsKeptAsABatchExportAgainFromTheBatch)
+{
+    zamestnanec({"Celý", "8001011234", InitDatum(2005, 1, 1)});
+    zamestnanec({"Konečný", "7512310019", InitDatum(2005, 1, 1), InitDatum(2008, 2, 15),
+                 InitDatum(2008, 2, 11)});
+    spustit();
+    int otazek = 0;
+    ASSERT_EQ(exportovat(kLstEldp04, 0,
+                         [&otazek] {
+                             ++otazek;
+                             return true;
+                         }),
+              1)
+        << m_chyba.toStdString();
+    EXPECT_EQ(otazek, 1);
+    const QStringList zPrace = castiDokumentu(obsahXml(m_cesta));
+    const qint32 davka =
+        value(QStringLiteral("SELECT max(ddavka_reldp_id) FROM UZIV_RELDP_DAVKA")).toInt();
+    ASSERT_NE(davka, 0);
+    EXPECT_EQ(value(QStringLiteral("SELECT info_davka FROM UZIV_RELDP_DAVKA WHERE "
+                                   "ddavka_reldp_id=%1")
+                        .arg(davka))
+                  .toInt(),
+              2);
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM PRAC_RELDP_DATA")).toInt(), 3);
+    ASSERT_EQ(exportovat(CBoExportELDPXML::kSestavaDavky, davka), 1) << m_chyba.toStdString();
+    EXPECT_EQ(castiDokumentu(obsahXml(m_cesta)), zPrace);
+    // The batch view asks nothing and keeps no second batch.
+    EXPECT_EQ(otazek, 1);
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM UZIV_RELDP_DAVKA")).toInt(), 1);
 }

@@ -217,3 +217,49 @@ TEST_F(CBoZdrojELDP04Test, TheSamplePrintsTwoCopiesOfInventedData)
     EXPECT_EQ(prvky::textNa(strana, -3, 70 + 648, -535), QStringLiteral("X"));
     EXPECT_EQ(prvky::textNa(strana, -3, 70 + 648 + 600, -535), QStringLiteral("X"));
 }
+
+// The printed sheets kept as a batch: every line of the work table becomes a sheet row with
+// its line, and the batch prints and reads again as the work table did.
+TEST_F(CBoZdrojELDP04Test, APrintedRunKeptAsABatchReadsAndPrintsAgain)
+{
+    zamestnanec({"Celý", "8001011234", InitDatum(2005, 1, 1)});
+    const qint32 konecny = zamestnanec({"Konečný", "7512310019", InitDatum(2005, 1, 1),
+                                        InitDatum(2008, 2, 15), InitDatum(2008, 2, 11)});
+    spustit();
+    CBoSestEldp04 tisk(CBoSestEldp04::kDruhPrace, &m_sestavy, eldp04Tisk(38));
+    ASSERT_EQ(tisk.PreparePages(1), 2);
+    EXPECT_TRUE(tisk.MuzeUlozitDavku(true));
+    EXPECT_FALSE(tisk.MuzeUlozitDavku(false));
+
+    const qint32 davka = m_sestavy.UlozitDavkuReldp04(CDBSestavy::kDavkaTisk);
+    ASSERT_NE(davka, 0);
+    // Celý's line and Konečný's two.
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM PRAC_RELDP_LISTEK WHERE "
+                                   "davka_reldp_id=%1")
+                        .arg(davka))
+                  .toInt(),
+              3);
+    EXPECT_EQ(value(QStringLiteral("SELECT info_davka FROM UZIV_RELDP_DAVKA WHERE "
+                                   "ddavka_reldp_id=%1")
+                        .arg(davka))
+                  .toInt(),
+              1);
+    CAoEldp04Listek l;
+    ASSERT_TRUE(m_sestavy.ReadEldp04Listek(45, konecny, 2008, davka, l, 0));
+    ASSERT_EQ(l.radky.size(), 2u);
+    EXPECT_EQ(l.radky[0].zaklad, 5714);
+    EXPECT_EQ(l.radky[1].kod, QStringLiteral("0N+"));
+    EXPECT_EQ(l.typ, 2);
+
+    CAoSestParam param = eldp04Tisk(45);
+    param.expInfo.m_hodnota = davka;
+    CBoSestEldp04 zDavky(CBoSestEldp04::kDruhDavka, &m_sestavy, param);
+    ASSERT_EQ(zDavky.PreparePages(1), 2);
+    EXPECT_FALSE(zDavky.MuzeUlozitDavku(true));
+    const std::vector<CAoSestPrvek> strana = prvky::Nakreslit(zDavky, 2);
+    EXPECT_EQ(prvky::textNa(strana, -2, 1755, -535), QStringLiteral("5 714"));
+    // Another batch number has no sheet.
+    param.expInfo.m_hodnota = davka + 1;
+    CBoSestEldp04 jina(CBoSestEldp04::kDruhDavka, &m_sestavy, param);
+    EXPECT_EQ(jina.PreparePages(1), 0);
+}
