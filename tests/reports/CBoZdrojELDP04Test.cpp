@@ -263,3 +263,68 @@ TEST_F(CBoZdrojELDP04Test, APrintedRunKeptAsABatchReadsAndPrintsAgain)
     CBoSestEldp04 jina(CBoSestEldp04::kDruhDavka, &m_sestavy, param);
     EXPECT_EQ(jina.PreparePages(1), 0);
 }
+
+namespace {
+
+// The selection as a clerk would make it: records what the source offered and hands back the
+// choices set here.
+class Eldp04Volby : public IVolbyZdroju
+{
+public:
+    bool ZvolitIntervalZmenZP(COleDateTime&, COleDateTime&) override { return true; }
+    qint32 ZvolitObdobiPrijSSP(const QString&, const std::map<qint32, QString>&) override
+    {
+        return 0;
+    }
+    bool ZvolitEldp04(qint32 pracovnik, CAoVolbyReldp09& v) override
+    {
+        ++dotazu;
+        nabidnutyPracovnik = pracovnik;
+        v.eldp_typ = typ;
+        v.filtrTyp = filtrTyp;
+        v.oprava = oprava;
+        return !zrusit;
+    }
+
+    int dotazu = 0;
+    qint32 nabidnutyPracovnik = -1;
+    quint8 typ = 0;
+    bool filtrTyp = false;
+    bool zrusit = false;
+    COleDateTime oprava = InitDatumNull();
+};
+
+} // namespace
+
+TEST_F(CBoZdrojELDP04Test, TheSelectionDecidesTheTypeTheCorrectionAndWhatIsChosen)
+{
+    const qint32 cely = zamestnanec({"Celý", "8001011234", InitDatum(2005, 1, 1)});
+    const qint32 konecny = zamestnanec({"Konečný", "7512310019", InitDatum(2005, 1, 1),
+                                        InitDatum(2008, 2, 15), InitDatum(2008, 2, 11)});
+    // Type 0 keeps no correction date even when one was typed; two employees: no one offered.
+    Eldp04Volby volby;
+    volby.oprava = InitDatum(2008, 1, 10);
+    spustit(&volby);
+    EXPECT_EQ(volby.dotazu, 1);
+    EXPECT_EQ(volby.nabidnutyPracovnik, 0);
+    EXPECT_EQ(sloupec(cely, "eldpOprZeDne"), QString());
+
+    // Type 51 (correcting, employment goes on) with the type filter: Celý's sheet is chosen
+    // and carries the correction date; Konečný's ended lines are written but not chosen.
+    volby.typ = 51;
+    volby.filtrTyp = true;
+    spustit(&volby);
+    EXPECT_EQ(radky(cely), QStringList{QStringLiteral("t51 p0000 k0: 2008-02-01-2008-02-29")});
+    EXPECT_EQ(sloupec(cely, "eldpOprZeDne"), QStringLiteral("2008-01-10"));
+    EXPECT_EQ(radky(konecny),
+              (QStringList{QStringLiteral("t0 p0000 k0: 2008-02-01-2008-02-15"),
+                           QStringLiteral("t0 p0000 k101: 2008-02-16-2008-02-29")}));
+    EXPECT_EQ(sloupec(konecny, "rodne_prijmeni", "eldpKod=0"), QStringLiteral("\n1\n"));
+    // Not chosen: no sheet to print or read.
+    EXPECT_TRUE(listek(konecny, 0).isEmpty());
+
+    // A cancelled selection empties the user's rows and writes none.
+    volby.zrusit = true;
+    spustit(&volby);
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM ZSEST_ELDP2004")).toInt(), 0);
+}
