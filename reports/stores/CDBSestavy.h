@@ -1044,6 +1044,14 @@ public:
     qint32 FillListekRows09(qint32 pracovnik, std::vector<ReldpSeznamRadek>& radky,
                             std::map<qint32, quint16>& roky);
     qint32 FillDavkaRows09(std::vector<ReldpSeznamRadek>& radky, std::map<qint32, quint16>& roky);
+    // The same of the older form's sheets and batches (years to 2008, layout year 2004).
+    qint32 FillListekRows04(qint32 pracovnik, std::vector<ReldpSeznamRadek>& radky,
+                            std::map<qint32, quint16>& roky);
+    qint32 FillDavkaRows04(std::vector<ReldpSeznamRadek>& radky, std::map<qint32, quint16>& roky);
+    // Deletes an older batch with all its sheets, or one employee's sheets of it (the batch
+    // row stays), in one transaction; a failure is shown, rolled back and answers false.
+    bool DeleteDavka04(qint32 davka);
+    bool DeletePracDavka04(qint32 davka, qint32 pracovnik);
     // ---- pension-record sheet work table (ZSEST_ELDP2004) ----
     // Delete the report user's sheet lines (of every year for year 0; of one employee and year)
     // and open the table for the sheet builder to append to. A failed open is shown and the run
@@ -1356,6 +1364,7 @@ private:
                      const CDaoSqlText& podminka, bool podminkaVeFiltru, const QString& skupiny,
                      const QString& trideni, const std::vector<Sloupec*>& vysledky);
     void openEldp04(std::optional<qint32> pracovnik, quint16 rok);
+    bool deleteDavka04(qint32 davka, std::optional<qint32> pracovnik);
     CAoPlatbaInfo platbaInfo(quint16 kod, qint32 spojeniId, quint8 zpusob, qint32 splatDny,
                              quint16 priorita, qint32 prijemce);
 

@@ -17,6 +17,8 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <map>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace {
@@ -327,4 +329,48 @@ TEST_F(CBoZdrojELDP04Test, TheSelectionDecidesTheTypeTheCorrectionAndWhatIsChose
     volby.zrusit = true;
     spustit(&volby);
     EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM ZSEST_ELDP2004")).toInt(), 0);
+}
+
+// The batch list views: the older batch among the user's batches and the employee's sheets,
+// and deleted for one employee or whole.
+TEST_F(CBoZdrojELDP04Test, AnOlderBatchIsListedAndDeleted)
+{
+    const qint32 cely = zamestnanec({"Celý", "8001011234", InitDatum(2005, 1, 1)});
+    const qint32 konecny = zamestnanec({"Konečný", "7512310019", InitDatum(2005, 1, 1),
+                                        InitDatum(2008, 2, 15), InitDatum(2008, 2, 11)});
+    spustit();
+    const qint32 davka = m_sestavy.UlozitDavkuReldp04(CDBSestavy::kDavkaExport);
+    ASSERT_NE(davka, 0);
+    std::vector<CDBSestavy::ReldpSeznamRadek> radky;
+    std::map<qint32, quint16> roky;
+    EXPECT_EQ(m_sestavy.FillDavkaRows04(radky, roky), 1);
+    ASSERT_EQ(radky.size(), 1u);
+    EXPECT_EQ(radky[0].davka, davka);
+    EXPECT_EQ(radky[0].text, QStringLiteral("při exportu"));
+    EXPECT_EQ(roky[davka], 2004);
+    radky.clear();
+    EXPECT_EQ(m_sestavy.FillListekRows04(konecny, radky, roky), 1);
+    // Both lines lie in February 2008.
+    EXPECT_EQ(radky[0].text,
+              CAoObdobi(2, 2008).Format() + QStringLiteral(" - ") + CAoObdobi(2, 2008).Format());
+    // No 2009 batch shows among them.
+    radky.clear();
+    EXPECT_EQ(m_sestavy.FillDavkaRows09(radky, roky), 0);
+
+    const auto radkuDavky = [&] {
+        return value(QStringLiteral("SELECT count(*) FROM PRAC_RELDP_DATA d JOIN "
+                                    "PRAC_RELDP_LISTEK l ON l.llistek_reldp_id = "
+                                    "d.listek_reldp_id WHERE l.davka_reldp_id=%1")
+                         .arg(davka))
+            .toInt();
+    };
+    EXPECT_EQ(radkuDavky(), 3);
+    ASSERT_TRUE(m_sestavy.DeletePracDavka04(davka, konecny));
+    EXPECT_EQ(radkuDavky(), 1);
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM PRAC_RELDP_DATA")).toInt(), 1);
+    CAoEldp04Listek l;
+    EXPECT_TRUE(m_sestavy.ReadEldp04Listek(45, cely, 2008, davka, l, 0));
+    ASSERT_TRUE(m_sestavy.DeleteDavka04(davka));
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM PRAC_RELDP_LISTEK")).toInt(), 0);
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM UZIV_RELDP_DAVKA")).toInt(), 0);
 }
