@@ -2,6 +2,7 @@
 
 #include "common/Datum.h"
 #include "platform/COleDateTime.h"
+#include "reports/CAoFormReldpRozvrh.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -42,7 +43,7 @@ struct CAoEldp04Sluzba
 
 // The image of one page of a record sheet valid to 2008: the person, the lines, the service
 // boxes and the organisation.
-struct CAoEldp04Listek
+struct CAoEldp04Listek : public CAoEldpListek04
 {
     qint32 vytvoren = 0;
     qint16 rok = 0;

@@ -324,3 +324,17 @@ void CAoFormReldp04::DrawOddil2Data(CAoSestStrana& s, const CAoEldp04Listek& l) 
     p.Vpravo(1685, 765, FormatCastkaBezNuly(zaklad));
     p.Vpravo(1835, 765, f04Cislo(odecteno));
 }
+
+void CAoFormReldp04Pohled::AddRozvrh(CAoSestStrana& strana)
+{
+    m_form.SetOrigin(X(), Y(), Nastaveni()[0], Nastaveni()[1], false, false);
+    m_form.DrawPozadi(strana);
+}
+
+void CAoFormReldp04Pohled::AddData(CAoSestStrana& strana, const CAoEldpListek04& listek)
+{
+    if (const auto* l = dynamic_cast<const CAoEldp04Listek*>(&listek)) {
+        m_form.SetOrigin(X(), Y(), Nastaveni()[0], Nastaveni()[1], false, false);
+        m_form.DrawData(strana, *l);
+    }
+}

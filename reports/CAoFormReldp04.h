@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reports/CAoFormReldp09.h"
+#include "reports/CAoFormReldpRozvrh.h"
 
 class CAoSestStrana;
 struct CAoEldp04Listek;
@@ -38,4 +39,17 @@ private:
     int m_y = -20;
     int m_sirka = 1975;
     int m_vyskaRadku = 60;
+};
+
+// The older form as the sheet view's page draws it: at the page's origin, without correction,
+// the four background blocks and then the sheet's data.
+class CAoFormReldp04Pohled : public CAoFormReldp04Rozvrh
+{
+public:
+    void AddRozvrh(CAoSestStrana& strana) override;
+    // A sheet of another kind draws no data.
+    void AddData(CAoSestStrana& strana, const CAoEldpListek04& listek) override;
+
+private:
+    CAoFormReldp04 m_form;
 };

@@ -1117,6 +1117,9 @@ public:
     };
     void ListListyEldp(bool zDavky, qint32 davka, std::optional<qint32> pracovnik,
                        std::vector<ListEldp04>& listy);
+    // The employee's page words in the report user's work table, ascending, whatever the
+    // year.
+    void ListEldp04Stranky(qint32 pracovnik, std::vector<qint32>& stranky);
     // ---- annual payroll record sheet (ZSEST_MLMESICE, ZSEST_MLPOMERY, ZSEST_MLNEPRIT,
     // ZSEST_MLNEZDAN), one set of rows per firm and user ----
     // With `vyprazdnit` the report user's rows of the four tables are deleted first.

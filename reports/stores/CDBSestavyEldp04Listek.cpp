@@ -438,3 +438,18 @@ void CDBSestavy::ListListyEldp(bool zDavky, qint32 davka, std::optional<qint32> 
     }
     rs.Close();
 }
+
+void CDBSestavy::ListEldp04Stranky(qint32 pracovnik, std::vector<qint32>& stranky)
+{
+    CDaoODBCRecordset rs(m_database);
+    rs.OpenSQL(CDaoSqlText(QStringLiteral("SELECT eldpPgn FROM ZSEST_ELDP2004 WHERE ") +
+                           m_uzivFiltr + QStringLiteral(" AND pracovnik_id=") +
+                           SqlCislo(pracovnik) +
+                           QStringLiteral(" GROUP BY eldpPgn ORDER BY eldpPgn")));
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        qint32 strana = 0;
+        rs.GetFieldLong(QStringLiteral("eldpPgn"), strana);
+        stranky.push_back(strana);
+    }
+    rs.Close();
+}
