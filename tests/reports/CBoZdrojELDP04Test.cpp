@@ -17,9 +17,9 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <map>
 #include <vector>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -285,6 +285,7 @@ public:
         v.eldp_typ = typ;
         v.filtrTyp = filtrTyp;
         v.oprava = oprava;
+        v.filtrUzivatel = filtrUzivatel;
         return !zrusit;
     }
 
@@ -293,6 +294,7 @@ public:
     quint8 typ = 0;
     bool filtrTyp = false;
     bool zrusit = false;
+    bool filtrUzivatel = false;
     COleDateTime oprava = InitDatumNull();
 };
 
@@ -373,4 +375,20 @@ TEST_F(CBoZdrojELDP04Test, AnOlderBatchIsListedAndDeleted)
     ASSERT_TRUE(m_sestavy.DeleteDavka04(davka));
     EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM PRAC_RELDP_LISTEK")).toInt(), 0);
     EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM UZIV_RELDP_DAVKA")).toInt(), 0);
+}
+
+// With the option "Filtrovat podle uživatelem odeslaných dávek" a line already kept in one of
+// the user's batches is written but not chosen; the employee not sent yet is chosen.
+TEST_F(CBoZdrojELDP04Test, ALineAlreadySentInABatchIsWrittenButNotChosen)
+{
+    const qint32 cely = zamestnanec({"Celý", "8001011234", InitDatum(2005, 1, 1)});
+    spustit();
+    ASSERT_NE(m_sestavy.UlozitDavkuReldp04(CDBSestavy::kDavkaTisk), 0);
+    const qint32 novy = zamestnanec({"Nový", "8501011234", InitDatum(2005, 1, 1)});
+    Eldp04Volby volby;
+    volby.filtrUzivatel = true;
+    spustit(&volby);
+    EXPECT_EQ(radky(cely), QStringList{QStringLiteral("t0 p0000 k0: 2008-02-01-2008-02-29")});
+    EXPECT_EQ(sloupec(cely, "rodne_prijmeni"), QStringLiteral("\n1\n"));
+    EXPECT_EQ(radky(novy), QStringList{QStringLiteral("t1 p0000 k0: 2008-02-01-2008-02-29")});
 }
