@@ -212,3 +212,28 @@ TEST_F(CBoExportELDPXMLTest, TheExportedSheetsKeptAsABatchExportAgainFromTheBatc
     EXPECT_EQ(otazek, 1);
     EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM UZIV_RELDP_DAVKA")).toInt(), 1);
 }
+
+// Maternity (2450) the whole of February is a service period "M" of the sheet: its "t2" entry
+// follows the lines under the next row number, counted in coun with them.
+TEST_F(CBoExportELDPXMLTest, AMaternityPeriodIsTheSheetsPeriodEntry)
+{
+    zamestnanec({"Matka", "8555011234", InitDatum(2005, 1, 1), InitDatumNull(),
+                 InitDatum(2008, 2, 1), InitDatumNull(), 0, 2450});
+    spustit();
+    ASSERT_EQ(exportovat(), 1) << m_chyba.toStdString();
+    const QStringList casti = castiDokumentu(obsahXml(m_cesta));
+    qsizetype t1 = 0;
+    QString t2;
+    QString items;
+    for (const QString& c : casti) {
+        if (c.startsWith(QStringLiteral("<t1 ")))
+            ++t1;
+        if (c.startsWith(QStringLiteral("<t2 ")))
+            t2 = c;
+        if (c.startsWith(QStringLiteral("<items ")))
+            items = c;
+    }
+    EXPECT_EQ(t2, QStringLiteral("<t2 row=1 cod=M fro=2008-02-01 to=2008-02-29>"));
+    EXPECT_TRUE(items.startsWith(QStringLiteral("<items coun=%1 ").arg(t1 + 1)))
+        << items.toStdString();
+}

@@ -47,9 +47,10 @@ struct Eldp04Zamestnanec
     const char* rodneCislo;
     COleDateTime zacatek;
     COleDateTime konec = InitDatumNull();
-    COleDateTime nemocOd = InitDatumNull(); // sickness 2400 to the end of February
+    COleDateTime nemocOd = InitDatumNull(); // an absence to the end of February
     COleDateTime vekDuchodu = InitDatumNull();
-    qint32 platDruheho = 0; // a second relation beside the first; 0 for none
+    qint32 platDruheho = 0;   // a second relation beside the first; 0 for none
+    quint16 nepritKod = 2400; // the absence from `nemocOd` (2450: maternity)
 };
 
 class Eldp04Fixture : public VyplatniceFixture
@@ -106,7 +107,7 @@ protected:
             mes.AddPolozka(celyPolozka(6000, 480, 480, 0x0200));
         }
         if (z.nemocOd.GetStatus() == COleDateTime::valid) {
-            CBoNeprS n(celyPolozka(2400, 0));
+            CBoNeprS n(celyPolozka(z.nepritKod, 0));
             n.zacatek = z.nemocOd;
             n.konec = InitDatum(2008, 2, 29);
             s.m_mesic.FindPomer(1)->AddNeprit(n);
