@@ -660,6 +660,7 @@ QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
     okna.insert(QStringLiteral("CUiVSestavView"), VytvoritSestavView);
     okna.insert(QStringLiteral("CUiVSestavEldpView"), VytvoritSestavEldpView);
     okna.insert(QStringLiteral("CUiEldpListekView"), VytvoritEldpListekView);
+    okna.insert(QStringLiteral("CUiEldpListekView04"), VytvoritEldpListekView);
     okna.insert(QStringLiteral("CUiVAnalyzView"), [](QWidget* parent) {
         auto* host = new CZulpasSeznamHost(*GetZulpasDoc());
         auto* seznam = new CUiVAnalyzView(host, parent);

@@ -18,6 +18,7 @@
 #include "payroll/core/CBoMzdyStroj.h"
 #include "platform/StringTable.h"
 #include "reports/CBoSestDpzVd2VetaO.h"
+#include "reports/CBoSestEldp04.h"
 #include "reports/CBoSestHPrikaz.h"
 #include "reports/CBoSestMzdList.h"
 #include "reports/CBoSestPotvrzZdanPrij.h"
@@ -28,6 +29,7 @@
 #include "reports/CBoSestavyTovarna.h"
 #include "reports/CBoUzivSest.h"
 #include "reports/CBoZdrojCistMProUvery.h"
+#include "reports/CBoZdrojELDP04.h"
 #include "reports/CBoZdrojOznamSocp.h"
 #include "reports/CBoZdrojPotvDavSSP.h"
 #include "reports/CBoZdrojPrijmySSP.h"
@@ -87,6 +89,7 @@ public:
         RegisterZdrojOznamSocp(m_tovarna, &m_volbyZdroju);
         RegisterZdrojRegistrCSSZ(m_tovarna, &m_volbyZdroju);
         RegisterZdrojReldp09(m_tovarna, &m_volbyZdroju);
+        RegisterZdrojEldp04(m_tovarna, &m_volbyZdroju);
         RegisterZdrojePotvrzeniOkno(m_tovarna, this, okno);
         RegisterZdrojCistMProUvery(m_tovarna, &m_volba);
         RegisterZdrojWord(m_tovarna);
@@ -118,6 +121,7 @@ public:
         RegisterSestavyCssz(m_tisk, &m_data);
         RegisterSestavyDanovychDokladu(m_tisk, &m_data);
         RegisterSestavyReldp09(m_tisk, &m_data);
+        RegisterSestavyEldp04(m_tisk, &m_data);
         RegisterSestavyPotvrzeni(m_tisk, &m_data);
         RegisterSestavyZdrPoj(m_tisk, &m_data);
         RegisterSestavyPrehlSrazek(m_tisk, &m_data);

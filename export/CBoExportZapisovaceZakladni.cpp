@@ -8,6 +8,7 @@
 #include "export/spreadsheet/CBoExportPrehSrazXLS.h"
 #include "export/spreadsheet/CBoExportPrehVyuctFinXLS.h"
 #include "export/spreadsheet/CBoExportRekapXLS.h"
+#include "export/text/CBoExportELDP.h"
 #include "export/text/CBoExportHP.h"
 #include "export/text/CBoExportP104.h"
 #include "export/text/CBoExportPM.h"
@@ -24,6 +25,7 @@
 #include "export/xml/CBoExportDpzVS2VetaOXML.h"
 #include "export/xml/CBoExportDpzVd2PrilohyXML.h"
 #include "export/xml/CBoExportDpzVd2VetaOXML.h"
+#include "export/xml/CBoExportELDPXML.h"
 #include "export/xml/CBoExportOznamSocpXML.h"
 #include "export/xml/CBoExportPrehlSocpXML.h"
 #include "export/xml/CBoExportRELDP09XML.h"
@@ -52,6 +54,8 @@ std::unique_ptr<CBoExport> CBoExportZapisovaceZakladni::Vytvor(CBoExportDruh dru
     }
     if (druh == CBoExportDruh::Rekap)
         return std::make_unique<CBoExportRekap>(param, data, info);
+    if (druh == CBoExportDruh::ELDP)
+        return std::make_unique<CBoExportELDP>(param, data, info);
     if (druh == CBoExportDruh::Srazka)
         return std::make_unique<CBoExportSrazka>(param, data, info);
     if (druh == CBoExportDruh::ZmenyZP)
@@ -73,6 +77,9 @@ std::unique_ptr<CBoExport> CBoExportZapisovaceZakladni::Vytvor(CBoExportDruh dru
         return std::make_unique<CBoUMExportTxt>(param, data, info, m_exportAdresar, m_uvozovkyUM);
     if (druh == CBoExportDruh::USExportTxt)
         return std::make_unique<CBoUSExportTxt>(kodLst, param, data, info, m_exportAdresar);
+    if (druh == CBoExportDruh::ELDPXML)
+        return std::make_unique<CBoExportELDPXML>(param, data, info, m_exportAdresar,
+                                                  m_otazkaDavkyReldp);
     if (druh == CBoExportDruh::RELDP09XML)
         return std::make_unique<CBoExportRELDP09XML>(param, data, info, m_exportAdresar,
                                                      m_hostSchematCssz, m_otazkaDavkyReldp);

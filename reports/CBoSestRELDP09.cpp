@@ -6,6 +6,7 @@
 #include "reports/CAoEldpListParam.h"
 #include "reports/CAoSestStrana.h"
 #include "reports/CAoTiskInfo.h"
+#include "reports/CBoSestEldp04.h"
 #include "reports/CBoSestavyTovarna.h"
 #include "reports/CZulpasSestavy.h"
 #include "reports/SestavyCssz.h"
@@ -195,7 +196,15 @@ qint32 UlozitDavkuPoTisku(const CZulpasSestavy& tisk, CDBSestavy& sestavy, int a
         const auto* s = dynamic_cast<const CBoSestRELDP09*>(tisk.FindSestava(quint16(druh)));
         vytisknuto = vytisknuto || (s && s->MuzeUlozitDavku(tiskarna));
     }
-    if (!vytisknuto || !zeptat || !zeptat(platform::tr(kReldpOtazkaDavky)))
+    // The sheets of the form valid to 2008 likewise.
+    bool vytisknuto04 = false;
+    for (const int druh : {CBoSestEldp04::kDruhPrace, CBoSestEldp04::kDruhPracePredtisk}) {
+        const auto* s = dynamic_cast<const CBoSestEldp04*>(tisk.FindSestava(quint16(druh)));
+        vytisknuto04 = vytisknuto04 || (s && s->MuzeUlozitDavku(tiskarna));
+    }
+    if ((!vytisknuto && !vytisknuto04) || !zeptat || !zeptat(platform::tr(kReldpOtazkaDavky)))
         return 0;
-    return sestavy.UlozitDavkuReldp09(CDBSestavy::kDavkaTisk);
+    const qint32 davka = vytisknuto ? sestavy.UlozitDavkuReldp09(CDBSestavy::kDavkaTisk) : 0;
+    const qint32 davka04 = vytisknuto04 ? sestavy.UlozitDavkuReldp04(CDBSestavy::kDavkaTisk) : 0;
+    return davka != 0 ? davka : davka04;
 }

@@ -74,9 +74,10 @@ private:
 };
 
 // After a print job that ended without error or cancel: when it printed
-// the 2009 sheets of the work tables from one of the annual report views (44147, 44178) and the
-// clerk answers Yes to "Mají se tištěné evidenční listy označit jako dávka?", the sheets are
-// stored as a new batch in one short transaction. The new batch number, else 0.
+// the 2009 sheets (or those of the form valid to 2008) of the work tables from one of the annual
+// report views (44147, 44178) and the clerk answers Yes to "Mají se tištěné evidenční listy označit
+// jako dávka?", the sheets are stored as a new batch in one short transaction. The new batch
+// number, else 0.
 class CZulpasSestavy;
 // `tiskarna`: the job's pages went to a printer, none to a file or the preview.
 qint32 UlozitDavkuPoTisku(const CZulpasSestavy& tisk, CDBSestavy& sestavy, int aktivniView,

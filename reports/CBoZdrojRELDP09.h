@@ -18,6 +18,7 @@ class CBoSlozkyStav;
 class CBoZdrojeTovarna;
 class CDBSestavy;
 class IVolbyZdroju;
+struct CAoVolbyReldp09;
 
 // The pension-insurance record sheets of the 2009 form: collects the insured periods, benefit
 // periods and bases of an employee's relations into relation groups and writes them, when the
@@ -69,6 +70,12 @@ public:
     // Asks for the sheet type, the months, the options and the relations of `pracovnik` (0 for
     // none); a cancel leaves the source inert.
     void VyberParametry(qint32 pracovnik, IVolbyZdroju* volby);
+    // The selection of a record-sheet run: offers the months of the sheet year `rok` up to the
+    // processed month, the run's months and the options in `volby`; `zvolit` asks (not while a
+    // period-processing job runs; none keeps the values). On confirmation the options come back
+    // into `volby` and valid chosen months replace the run's; false on cancel.
+    static bool VybratVolby(CBoZdroj& zdroj, quint16 rok, Volby& volby, CAoVolbyReldp09& v,
+                            const std::function<bool(CAoVolbyReldp09&)>& zvolit);
     // The months a selection offers: those from `prvni` to `aktualni` of the sheet year.
     static std::vector<CAoObdobi> NabidkaMesicu(const CAoObdobi& prvni, const CAoObdobi& aktualni,
                                                 quint16 rok);

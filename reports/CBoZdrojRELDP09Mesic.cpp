@@ -143,37 +143,51 @@ std::vector<CAoObdobi> CBoZdrojRELDP09::NabidkaMesicu(const CAoObdobi& prvni,
     return nabidka;
 }
 
-void CBoZdrojRELDP09::VyberParametry(qint32 pracovnik, IVolbyZdroju* volby)
+bool CBoZdrojRELDP09::VybratVolby(CBoZdroj& zdroj, quint16 rok, Volby& volby, CAoVolbyReldp09& v,
+                                  const std::function<bool(CAoVolbyReldp09&)>& zvolit)
 {
-    CAoVolbyReldp09 v;
-    const CBoCasovyStav* stav = GetStavBehu();
-    v.nabidka = stav ? NabidkaMesicu(stav->GetObdobiDatZacatek(), stav->GetAktualni(), m_rok)
-                     : NabidkaMesicu(GetObdobiOd(), GetObdobiDo(), m_rok);
-    v.od = GetObdobiOd();
-    v.po = GetObdobiDo().IsAfter(GetObdobiOd()) ? GetObdobiDo() : GetObdobiOd();
-    v.filtrTyp = m_volby.filtrTyp;
-    v.oznaceniCSSZ = m_volby.oznaceniCSSZ;
-    v.rozdelitDruhy = m_volby.rozdelitDruhy;
-    v.filtrUzivatel = m_volby.filtrUzivatel;
-    v.filtrVse = m_volby.filtrVse;
-    v.eldp_typ = m_volby.eldp_typ;
-    if (volby && !oznamy_cssz::IsZpracovaniBezi(GetStavBehu()) &&
-        !volby->ZvolitReldp09(pracovnik, v)) {
-        SetZruseno();
-        return;
-    }
-    m_volby.filtrTyp = v.filtrTyp;
-    m_volby.oznaceniCSSZ = v.oznaceniCSSZ;
-    m_volby.rozdelitDruhy = v.rozdelitDruhy;
-    m_volby.filtrUzivatel = v.filtrUzivatel;
-    m_volby.filtrVse = v.filtrVse;
-    m_volby.eldp_typ = v.eldp_typ;
-    m_oprava = v.oprava;
-    m_vybranePomery.assign(v.pomery.begin(), v.pomery.end());
+    const CBoCasovyStav* stav = zdroj.GetStavBehu();
+    const CAoObdobi od = zdroj.GetObdobiOd();
+    const CAoObdobi po = zdroj.GetObdobiDo();
+    v.nabidka = stav ? NabidkaMesicu(stav->GetObdobiDatZacatek(), stav->GetAktualni(), rok)
+                     : NabidkaMesicu(od, po, rok);
+    v.od = od;
+    v.po = po.IsAfter(od) ? po : od;
+    v.filtrTyp = volby.filtrTyp;
+    v.oznaceniCSSZ = volby.oznaceniCSSZ;
+    v.rozdelitDruhy = volby.rozdelitDruhy;
+    v.filtrUzivatel = volby.filtrUzivatel;
+    v.filtrVse = volby.filtrVse;
+    v.eldp_typ = volby.eldp_typ;
+    if (zvolit && !oznamy_cssz::IsZpracovaniBezi(stav) && !zvolit(v))
+        return false;
+    volby.filtrTyp = v.filtrTyp;
+    volby.oznaceniCSSZ = v.oznaceniCSSZ;
+    volby.rozdelitDruhy = v.rozdelitDruhy;
+    volby.filtrUzivatel = v.filtrUzivatel;
+    volby.filtrVse = v.filtrVse;
+    volby.eldp_typ = v.eldp_typ;
     const auto platny = [](const CAoObdobi& o) {
         return o.mesic >= 1 && o.mesic <= 12 && o.rok > 1990;
     };
-    SetObdobi(platny(v.od) ? v.od : GetObdobiOd(), platny(v.po) ? v.po : GetObdobiDo());
+    zdroj.SetObdobi(platny(v.od) ? v.od : od, platny(v.po) ? v.po : po);
+    return true;
+}
+
+void CBoZdrojRELDP09::VyberParametry(qint32 pracovnik, IVolbyZdroju* volby)
+{
+    CAoVolbyReldp09 v;
+    std::function<bool(CAoVolbyReldp09&)> zvolit;
+    if (volby)
+        zvolit = [volby, pracovnik](CAoVolbyReldp09& x) {
+            return volby->ZvolitReldp09(pracovnik, x);
+        };
+    if (!VybratVolby(*this, m_rok, m_volby, v, zvolit)) {
+        SetZruseno();
+        return;
+    }
+    m_oprava = v.oprava;
+    m_vybranePomery.assign(v.pomery.begin(), v.pomery.end());
     m_rok = GetObdobiOd().rok;
 }
 

@@ -2,6 +2,7 @@
 
 #include "reports/CBoZdroj.h"
 #include "reports/CBoZdrojDpzvS2.h"
+#include "reports/CBoZdrojELDP04.h"
 #include "reports/CBoZdrojNemDavky.h"
 #include "reports/CBoZdrojOznamSocp.h"
 #include "reports/CBoZdrojP104.h"
@@ -91,6 +92,7 @@ CBoZdrojeTovarna& CBoZdrojeTovarna::Vychozi()
         RegisterZdrojOznamSocp(t, nullptr);
         RegisterZdrojRegistrCSSZ(t, nullptr);
         RegisterZdrojReldp09(t, nullptr);
+        RegisterZdrojEldp04(t, nullptr);
         RegisterZdrojePotvrzeni(t, nullptr);
         RegisterZdrojUcetnictvi(t);
         RegisterZdrojeStatistiky(t);

@@ -115,6 +115,13 @@ public:
         Q_UNUSED(volby);
         return true;
     }
+    // The same selection for the record sheets of the form valid to 2008.
+    virtual bool ZvolitEldp04(qint32 pracovnik, CAoVolbyReldp09& volby)
+    {
+        Q_UNUSED(pracovnik);
+        Q_UNUSED(volby);
+        return true;
+    }
     // The options of the register of insured persons, as for the notices.
     virtual bool ZvolitRegistrCSSZ(qint32 pracovnik, const CAoObdobi& od, const CAoObdobi& do_,
                                    CAoVolbyRegistrCSSZ& volby)

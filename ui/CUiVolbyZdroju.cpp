@@ -9,6 +9,8 @@
 #include "ui/CUiVyberRegistrCSSZ.h"
 #include "ui/CUiVyberZmenyZP.h"
 
+#include <memory>
+
 bool CUiVolbyZdroju::ZvolitIntervalZmenZP(COleDateTime& od, COleDateTime& do_)
 {
     const CAoParamDDX* param =
@@ -86,12 +88,27 @@ bool CUiVolbyZdroju::ZvolitRegistrCSSZ(qint32 pracovnik, const CAoObdobi& od, co
 
 bool CUiVolbyZdroju::ZvolitReldp09(qint32 pracovnik, CAoVolbyReldp09& volby)
 {
+    return zvolitReldp(pracovnik, volby, false);
+}
+
+bool CUiVolbyZdroju::ZvolitEldp04(qint32 pracovnik, CAoVolbyReldp09& volby)
+{
+    return zvolitReldp(pracovnik, volby, true);
+}
+
+bool CUiVolbyZdroju::zvolitReldp(qint32 pracovnik, CAoVolbyReldp09& volby, bool starsi)
+{
     CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
     const CAoParamDDX* param = stav ? &CBoCasovyStav::GetKonfig().GetParamDDX() : nullptr;
     CAoPomeryVyber pomery;
     if (pracovnik != 0 && stav && CBoCasovyStav::GetData())
         CBoCasovyStav::GetData()->LoadPomeryVyber(stav->GetFirma(), pracovnik, volby.od, pomery);
-    CUiVyberELDP09 dialog(pracovnik != 0 ? &pomery : nullptr, param, m_parent);
+    // The older form offers the retroactive types too.
+    std::unique_ptr<CUiVyberELDP09> okno =
+        starsi
+            ? std::make_unique<CUiVyberELDP04>(pracovnik != 0 ? &pomery : nullptr, param, m_parent)
+            : std::make_unique<CUiVyberELDP09>(pracovnik != 0 ? &pomery : nullptr, param, m_parent);
+    CUiVyberELDP09& dialog = *okno;
     dialog.SetObdobi(volby.nabidka, volby.od, volby.po);
     dialog.SetVolby({volby.filtrTyp, volby.oznaceniCSSZ, volby.rozdelitDruhy, volby.filtrUzivatel,
                      volby.filtrVse},

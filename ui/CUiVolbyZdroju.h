@@ -16,9 +16,13 @@ public:
     bool ZvolitOznamSocp(qint32 pracovnik, const CAoObdobi& od, const CAoObdobi& do_,
                          CAoVolbyOznamSocp& volby) override;
     bool ZvolitReldp09(qint32 pracovnik, CAoVolbyReldp09& volby) override;
+    bool ZvolitEldp04(qint32 pracovnik, CAoVolbyReldp09& volby) override;
     bool ZvolitRegistrCSSZ(qint32 pracovnik, const CAoObdobi& od, const CAoObdobi& do_,
                            CAoVolbyRegistrCSSZ& volby) override;
 
 private:
+    // The selection dialog of the 2009 form, or with `starsi` of the form valid to 2008.
+    bool zvolitReldp(qint32 pracovnik, CAoVolbyReldp09& volby, bool starsi);
+
     QWidget* m_parent;
 };

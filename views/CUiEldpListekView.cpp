@@ -4,6 +4,8 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "platform/StringTable.h"
+#include "reports/CAoEldp04Listek.h"
+#include "reports/CAoFormReldp04.h"
 #include "reports/CAoFormReldp09.h"
 #include "reports/CAoTiskInfo.h"
 #include "reports/CZulpasZdrojeSestav.h"
@@ -27,14 +29,8 @@ constexpr int kEldpListekDesetinMmNaPalec = 254;
 constexpr int kEldpListekPrikazSelhal = 61705;
 // The definition whose stored parameters give the sheets' date of issue.
 constexpr quint16 kEldpListekSestava = 84;
-
-// The form valid to 2008 is not drawn by this view: its part of the page stays empty.
-class EldpListekBez04 : public CAoFormReldp04Rozvrh
-{
-public:
-    void AddRozvrh(CAoSestStrana&) override {}
-    void AddData(CAoSestStrana&, const CAoEldpListek04&) override {}
-};
+// The report of the older form's sheets in the work table.
+constexpr quint16 kEldpListekSestava04 = 38;
 
 int eldpListekPixely(int desetinyMm, int dpi)
 {
@@ -45,7 +41,7 @@ int eldpListekPixely(int desetinyMm, int dpi)
 
 CUiEldpListekView::CUiEldpListekView(CZulpasListHost* host, QWidget* parent)
     : QAbstractScrollArea(parent), m_host(host),
-      m_strany(std::make_unique<CAoSestStranaView>(std::make_unique<EldpListekBez04>(),
+      m_strany(std::make_unique<CAoSestStranaView>(std::make_unique<CAoFormReldp04Pohled>(),
                                                    std::make_unique<CAoFormReldp09>(nullptr)))
 {
     setObjectName(QString::number(kView2009));
@@ -67,9 +63,21 @@ void CUiEldpListekView::OnUpdate()
 {
     setUpdatesEnabled(false);
     // The form reads the sheets through the view's report data service.
-    m_strany = std::make_unique<CAoSestStranaView>(std::make_unique<EldpListekBez04>(),
+    m_strany = std::make_unique<CAoSestStranaView>(std::make_unique<CAoFormReldp04Pohled>(),
                                                    std::make_unique<CAoFormReldp09>(m_sluzby.data));
     CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    if (aktivniPohled() == kView2004 && stav && m_sluzby.data) {
+        // Every sheet page of the employee in the work table, whatever its year.
+        const qint32 pracovnik = CBoCasovyStav::GetMzdyStroj().GetPracovnikId();
+        std::vector<qint32> stranky;
+        m_sluzby.data->ListEldp04Stranky(pracovnik, stranky);
+        for (const qint32 stranka : stranky) {
+            CAoEldp04Listek listek;
+            m_sluzby.data->ReadEldp04Listek(kEldpListekSestava04, pracovnik, 0, 0, listek,
+                                            quint16(stranka));
+            m_strany->AddListek2004(quint8(stranka & 0xFF), listek);
+        }
+    }
     if (aktivniPohled() == kView2009 && stav && m_sluzby.data) {
         const qint32 pracovnik = CBoCasovyStav::GetMzdyStroj().GetPracovnikId();
         QString datum;
@@ -98,7 +106,7 @@ void CUiEldpListekView::OnUpdate()
 void CUiEldpListekView::OnVytvoreni()
 {
     CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    if (!stav || aktivniPohled() != kView2009) {
+    if (!stav || (aktivniPohled() != kView2009 && aktivniPohled() != kView2004)) {
         OnUpdate();
         return;
     }
@@ -114,8 +122,22 @@ void CUiEldpListekView::OnVytvoreni()
         po = stav->GetAktualni().mesic > 1
                  ? CAoObdobi(quint8(stav->GetAktualni().mesic - 1), stav->GetAktualni().rok)
                  : CAoObdobi(12, quint16(stav->GetAktualni().rok - 1));
+    // The older form shows a year before 2009 and rewrites only the employee's rows of it.
+    if (aktivniPohled() == kView2004 && po.rok < 2009 && m_sluzby.data && m_sluzby.beh) {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+        m_sluzby.data->OpenEldp04RadkyPrac(stroj.GetPracovnikId(), po.rok);
+        if (std::unique_ptr<CZulpasZdrojeSestav> beh = m_sluzby.beh()) {
+            beh->AddZdrojEldp(kEldpListekSestava04, CAoObdobi(1, po.rok), po, 0);
+            beh->RunOpenPracovnik(0);
+            beh->ReleaseZdroje();
+        }
+        m_sluzby.data->CloseEldp04Radky();
+        QGuiApplication::restoreOverrideCursor();
+    }
     // The 2009 form shows a year after 2008, and a year is shown in its own form only.
-    if (vUziti.rok > 2008 && po.rok > 2008 && m_sluzby.data && m_sluzby.beh) {
+    if (aktivniPohled() == kView2009 && vUziti.rok > 2008 && po.rok > 2008 && m_sluzby.data &&
+        m_sluzby.beh) {
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
         m_sluzby.data->OpenReldp09Pracovnik(stroj);

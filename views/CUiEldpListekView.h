@@ -17,11 +17,11 @@ class QPaintEvent;
 class QPrinter;
 class QResizeEvent;
 
-// "Roční Evidenční list 2009" (view 44489): the open employee's pension-insurance record sheets
-// of the 2009 form as the work tables hold them, one sheet under the other, drawn through the
-// print device as they print. "Vytvoření" makes them anew from the employee's computed months
-// of the year; the same page prints on the default printer and shows in the preview. The form
-// valid to 2008 (view 44187) is not drawn by this view yet.
+// "Roční Evidenční list 2009" (view 44489) and "Roční Evidenční list" (view 44187): the open
+// employee's pension-insurance record sheets of the 2009 form, or of the form valid to 2008, as
+// the work tables hold them, one sheet under the other, drawn through the print device as they
+// print. "Vytvoření" makes them anew from the employee's computed months of the year in the
+// form of that year; the same page prints on the default printer and shows in the preview.
 class CUiEldpListekView : public QAbstractScrollArea, public CZuPrintingView
 {
     Q_OBJECT

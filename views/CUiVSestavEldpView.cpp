@@ -55,9 +55,13 @@ void CUiVSestavEldpView::FillRows(int viewId)
     if (viewId == kViewListky) {
         const qint32 pracovnik =
             GetSluzby().aktualniPracovnik ? GetSluzby().aktualniPracovnik() : 0;
-        if (pracovnik != 0)
+        // The older form's rows first: the 2009 ones then stand above them.
+        if (pracovnik != 0) {
+            data->FillListekRows04(pracovnik, radky, m_roky);
             data->FillListekRows09(pracovnik, radky, m_roky);
+        }
     } else {
+        data->FillDavkaRows04(radky, m_roky);
         data->FillDavkaRows09(radky, m_roky);
     }
     for (const CDBSestavy::ReldpSeznamRadek& r : radky) {
@@ -164,7 +168,7 @@ bool CUiVSestavEldpView::Smazat()
     if (otazka.exec() != QMessageBox::Ok)
         return false;
     const quint16 rok = GetRokDavky(davka);
-    if (rok <= 2008)
+    if (rok == 0)
         return false;
     // Another user's batch (listed among the employee's sheets) only with the report rights.
     COleDateTime vlastni;
@@ -179,9 +183,12 @@ bool CUiVSestavEldpView::Smazat()
     if (GetActiveView() == kViewListky) {
         const qint32 pracovnik =
             GetSluzby().aktualniPracovnik ? GetSluzby().aktualniPracovnik() : 0;
-        smazano = pracovnik != 0 && data->DeletePracDavka09(davka, pracovnik, !cizi);
+        if (rok <= 2008)
+            smazano = pracovnik != 0 && data->DeletePracDavka04(davka, pracovnik);
+        else
+            smazano = pracovnik != 0 && data->DeletePracDavka09(davka, pracovnik, !cizi);
     } else {
-        smazano = data->DeleteDavka09(davka, true);
+        smazano = rok <= 2008 ? data->DeleteDavka04(davka) : data->DeleteDavka09(davka, true);
     }
     OnUpdate();
     return smazano;

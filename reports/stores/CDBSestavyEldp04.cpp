@@ -5,7 +5,7 @@
 #include "db/CDaoSqlText.h"
 #include "db/DaoErrorReport.h"
 #include "db/recordsets/ZsestReldpRecordsets.h"
-#include "reports/stores/CAoEldp04Radek.h"
+#include "reports/stores/CAoEldp04Zaznam.h"
 #include "reports/stores/CDBSestavy.h"
 
 namespace {
@@ -21,7 +21,7 @@ constexpr const char* kZakladyMesicu[12] = {"zaklVym01", "zaklVym02", "zaklVym03
 struct VazbaEldp04
 {
     static constexpr const char* kTabulka = "ZSEST_ELDP2004";
-    using Zapis = CAoEldp04Radek;
+    using Zapis = CAoEldp04Zaznam;
     template <class Pruchod>
     void operator()(Pruchod& p, const Zapis& r, const SestavyKontext& k) const
     {
@@ -55,12 +55,12 @@ struct VazbaEldp04
 
 } // namespace
 
-void CDBSestavy::OpenEldp04(quint16 rok)
+void CDBSestavy::OpenEldp04Radky(quint16 rok)
 {
     openEldp04(std::nullopt, rok);
 }
 
-void CDBSestavy::OpenEldp04Pracovnik(qint32 pracovnik, quint16 rok)
+void CDBSestavy::OpenEldp04RadkyPrac(qint32 pracovnik, quint16 rok)
 {
     openEldp04(pracovnik, rok);
 }
@@ -91,7 +91,7 @@ void CDBSestavy::openEldp04(std::optional<qint32> pracovnik, quint16 rok)
     }
 }
 
-void CDBSestavy::InsertEldp04(const CAoEldp04Radek& radek)
+void CDBSestavy::InsertEldp04(const CAoEldp04Zaznam& radek)
 {
     // Without an open table the write fails with a database error that goes to the caller.
     if (!m_eldp04)

@@ -693,6 +693,120 @@ qint32 CDBSestavy::FillListekRows09(qint32 pracovnik, std::vector<ReldpSeznamRad
     return n;
 }
 
+qint32 CDBSestavy::FillListekRows04(qint32 pracovnik, std::vector<ReldpSeznamRadek>& radky,
+                                    std::map<qint32, quint16>& roky)
+{
+    CDaoVyberReldpData rs(m_database);
+    rs.m_strFilter = CDaoSqlText(m_firmaFiltr + QStringLiteral(" AND pracovnik_id=") +
+                                 SqlCislo(pracovnik) + QStringLiteral(" AND eldprok<=2008"));
+    rs.m_strSort = QStringLiteral("eldprok, davka_reldp_id, listek_reldp_id");
+    rs.Open();
+    qint32 n = 0;
+    qint32 predchozi = 0;
+    CAoObdobi od;
+    CAoObdobi po;
+    bool rozsah = false;
+    const auto zapsatRozsah = [&] {
+        if (n > 0 && rozsah)
+            radky[std::size_t(n - 1)].text = rozsahMesicu(od, po);
+    };
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        if (n == 0 || rs.m_davka_reldp_id != predchozi) {
+            zapsatRozsah();
+            ReldpSeznamRadek radek;
+            radek.davka = rs.m_davka_reldp_id;
+            radek.vydano = datumDavky(rs.m_eldpvydzedne);
+            radky.insert(radky.begin() + n, radek);
+            roky[rs.m_davka_reldp_id] = 2004;
+            predchozi = rs.m_davka_reldp_id;
+            rozsah = false;
+            ++n;
+        }
+        // The line of bases without a period (start 31.12.2999) has no months to show.
+        if (rs.m_eldpOd.GetStatus() != COleDateTime::valid ||
+            !IsDatumLessOd(rs.m_eldpOd, InitDatum(2999, 12, 31)))
+            continue;
+        const CAoObdobi zacatek = mesicRadky(rs.m_eldpOd);
+        const CAoObdobi konec = mesicRadky(rs.m_eldpDo);
+        if (!rozsah) {
+            od = zacatek;
+            po = konec;
+            rozsah = true;
+            continue;
+        }
+        if (poradiMesice(zacatek) < poradiMesice(od))
+            od = zacatek;
+        if (poradiMesice(konec) > poradiMesice(po))
+            po = konec;
+    }
+    zapsatRozsah();
+    rs.Close();
+    return n;
+}
+
+qint32 CDBSestavy::FillDavkaRows04(std::vector<ReldpSeznamRadek>& radky,
+                                   std::map<qint32, quint16>& roky)
+{
+    CDaoVyberReldpDavka rs(m_database);
+    rs.m_strFilter = CDaoSqlText(m_uzivFiltr + QStringLiteral(" AND eldprok<=2008"));
+    rs.Open();
+    qint32 n = 0;
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        ReldpSeznamRadek radek;
+        radek.davka = rs.m_davka_reldp_id;
+        radek.vydano = datumDavky(rs.m_vydano_dat);
+        radek.text = platform::tr((rs.m_info_davka & 3) == 1 ? kReldpPriTisku : kReldpPriExportu);
+        radky.insert(radky.begin() + n, radek);
+        roky[rs.m_davka_reldp_id] = 2004;
+        ++n;
+    }
+    rs.Close();
+    return n;
+}
+
+bool CDBSestavy::deleteDavka04(qint32 davka, std::optional<qint32> pracovnik)
+{
+    const QString jenPracovnik =
+        pracovnik ? QStringLiteral(" AND pracovnik_id=") + SqlCislo(*pracovnik) : QString();
+    const QString listky = QStringLiteral("SELECT llistek_reldp_id FROM [PRAC_RELDP_LISTEK] "
+                                          "WHERE ") +
+                           m_firmaFiltr + QStringLiteral(" AND davka_reldp_id=") + SqlCislo(davka) +
+                           jenPracovnik;
+    CDaoSqlText prikaz;
+    try {
+        CDaoTransScopeGuard transakce(m_data->GetTransScope());
+        prikaz = CDaoSqlText(QStringLiteral("DELETE FROM [PRAC_RELDP_DATA] WHERE ") + m_firmaFiltr +
+                             jenPracovnik + QStringLiteral(" AND listek_reldp_id IN (") + listky +
+                             QStringLiteral(")"));
+        m_database->Execute(prikaz);
+        prikaz =
+            CDaoSqlText(QStringLiteral("DELETE FROM [PRAC_RELDP_LISTEK] WHERE ") + m_firmaFiltr +
+                        QStringLiteral(" AND davka_reldp_id=") + SqlCislo(davka) + jenPracovnik);
+        m_database->Execute(prikaz);
+        if (!pracovnik) {
+            prikaz =
+                CDaoSqlText(QStringLiteral("DELETE FROM [UZIV_RELDP_DAVKA] WHERE ") + m_firmaFiltr +
+                            QStringLiteral(" AND ddavka_reldp_id=") + SqlCislo(davka));
+            m_database->Execute(prikaz);
+        }
+        transakce.Commit();
+        return true;
+    } catch (const CDaoException& e) {
+        ReportDaoError(e, __func__, __FILE__, __LINE__, prikaz.text());
+        return false;
+    }
+}
+
+bool CDBSestavy::DeleteDavka04(qint32 davka)
+{
+    return deleteDavka04(davka, std::nullopt);
+}
+
+bool CDBSestavy::DeletePracDavka04(qint32 davka, qint32 pracovnik)
+{
+    return deleteDavka04(davka, pracovnik);
+}
+
 qint32 CDBSestavy::FillDavkaRows09(std::vector<ReldpSeznamRadek>& radky,
                                    std::map<qint32, quint16>& roky)
 {

@@ -223,13 +223,15 @@ TEST_F(Zulpas40InstanceTest, AnEmptyDataSetStartsWithTheNewFirmCommandAndClosesO
     ASSERT_NE(okno->FindMenu(QStringLiteral("&Pracovník")), nullptr);
     ASSERT_NE(okno->FindMenu(QStringLiteral("&Konfigurace")), nullptr);
     okno->UpdateCommandStates();
-    for (int prikaz : {44082, 44139, 44192, 44187, 44041, 44042}) {
+    for (int prikaz : {44082, 44139, 44192, 44041, 44042}) {
         SCOPED_TRACE(prikaz);
         QAction* akce = okno->FindAction(prikaz);
         ASSERT_NE(akce, nullptr);
         EXPECT_TRUE(akce->isVisible());
         EXPECT_FALSE(akce->isEnabled());
     }
+    // The older record sheets' view has its window.
+    EXPECT_TRUE(okno->FindAction(44187)->isEnabled());
     EXPECT_TRUE(okno->FindAction(44285)->isEnabled());
     EXPECT_TRUE(okno->FindAction(44154)->isEnabled());
     // The sequence's own commands are offered while it runs.

@@ -2,8 +2,13 @@
 #include "db/recordsets/ZsestReldpRecordsets.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoUzivatel.h"
-#include "reports/stores/CAoEldp04Radek.h"
+#include "reports/CAoEldp04Listek.h"
+#include "reports/stores/CAoEldp04Zaznam.h"
 #include "reports/stores/CDBSestavy.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
 
 namespace {
 
@@ -39,31 +44,31 @@ protected:
 
 TEST_F(Eldp04Test, AnEmployeesYearIsEmptiedAlone)
 {
-    m_sestavy.OpenEldp04Pracovnik(1, 2008);
+    m_sestavy.OpenEldp04RadkyPrac(1, 2008);
     ASSERT_NE(m_sestavy.GetEldp04(), nullptr);
     EXPECT_TRUE(m_sestavy.GetEldp04()->IsOpen());
     EXPECT_EQ(radky("firma_id=1 AND uzivatel_id=7 AND pracovnik_id=1 AND eldpRok=2008"), 0);
     EXPECT_EQ(radky("1=1"), 4);
-    m_sestavy.CloseEldp04();
+    m_sestavy.CloseEldp04Radky();
 }
 
 TEST_F(Eldp04Test, YearZeroEmptiesEveryYearOfTheReportUser)
 {
-    m_sestavy.OpenEldp04(0);
+    m_sestavy.OpenEldp04Radky(0);
     EXPECT_EQ(radky("firma_id=1 AND uzivatel_id=7"), 0);
     EXPECT_EQ(radky("1=1"), 2);
     // A year empties only that year.
     sql("INSERT INTO ZSEST_ELDP2004 (firma_id, uzivatel_id, pracovnik_id, pomer_id, eldpRok, "
         "eldpKod, eldpPgn) VALUES (1, 7, 1, 1, 2007, 1, 1), (1, 7, 1, 1, 2008, 1, 1)");
-    m_sestavy.OpenEldp04(2007);
+    m_sestavy.OpenEldp04Radky(2007);
     EXPECT_EQ(radky("firma_id=1 AND uzivatel_id=7"), 1);
-    m_sestavy.CloseEldp04();
+    m_sestavy.CloseEldp04Radky();
 }
 
 TEST_F(Eldp04Test, ALineWrittenThroughTheBindingIsStoredAsTheRecordsetStoresIt)
 {
-    m_sestavy.OpenEldp04(0);
-    CAoEldp04Radek radek;
+    m_sestavy.OpenEldp04Radky(0);
+    CAoEldp04Zaznam radek;
     radek.pracovnik = 3;
     radek.pomer = 2;
     radek.rodne_cislo = QStringLiteral("800101/1234");
@@ -136,5 +141,127 @@ TEST_F(Eldp04Test, ALineWrittenThroughTheBindingIsStoredAsTheRecordsetStoresIt)
     EXPECT_TRUE(binding.contains(QStringLiteral("2147483647integer"))) << binding.toStdString();
     EXPECT_TRUE(binding.contains(QStringLiteral("NULLnull"))) << binding.toStdString();
     EXPECT_EQ(binding, radekUzivatele(8));
-    m_sestavy.CloseEldp04();
+    m_sestavy.CloseEldp04Radky();
+}
+
+namespace {
+
+// A row as the sheet builder writes it: the code word, the page word, the period, the day
+// words and month flags of the months given (the same for each day of those months) and the
+// service periods.
+CAoEldp04Zaznam eldp04Radek(quint16 kod, quint16 strana, const COleDateTime& od,
+                            const COleDateTime& do_, const char* slovo = "0100",
+                            const char* priznak = "01", std::vector<int> mesice = {2},
+                            qint32 zaklad = 0, const char* sluzby = "")
+{
+    CAoEldp04Zaznam r;
+    r.pracovnik = 3;
+    r.pomer = 1;
+    r.eldpRok = 2008;
+    r.eldpTyp = 1;
+    r.eldpKod = qint16(kod);
+    r.eldpPgn = qint16(strana);
+    r.eldpOd = od;
+    r.eldpDo = do_;
+    r.eldpVCM = QString::fromLatin1(sluzby);
+    for (int m = 1; m <= 12; ++m) {
+        const bool ano = std::find(mesice.begin(), mesice.end(), m) != mesice.end();
+        QString dny;
+        for (int d = 0; d < 31; ++d)
+            dny += QLatin1String(ano ? slovo : "0000");
+        r.eldpDny[std::size_t(m - 1)] = dny;
+        r.eldpPoj += QLatin1String(ano ? priznak : "00");
+        r.zaklVym[std::size_t(m - 1)] = ano ? zaklad : 0;
+    }
+    return r;
+}
+
+QString eldp04Kod(CDBSestavy& sestavy, const std::vector<CAoEldp04Zaznam>& radky, quint16 strana)
+{
+    CAoEldp04Listek l;
+    sestavy.BuildEldp04Listek(radky, l, strana);
+    return l.radky.empty() ? QString() : l.radky.front().kod;
+}
+
+} // namespace
+
+TEST_F(Eldp04Test, TheLineCodeNamesTheActivityTheKindOfLineAndTheFlag)
+{
+    const COleDateTime od = InitDatum(2008, 2, 1);
+    const COleDateTime po = InitDatum(2008, 2, 29);
+    // Activity kind 0 on sheets 0 to 6: "0", "1", "2", "A", "B", "C" and "C" again.
+    std::vector<CAoEldp04Zaznam> listy;
+    for (quint16 s = 0; s < 7; ++s)
+        listy.push_back(eldp04Radek(0, quint16(s << 8), od, po));
+    const char* znaky = "012ABCC";
+    for (quint16 s = 0; s < 7; ++s)
+        EXPECT_EQ(eldp04Kod(m_sestavy, listy, quint16(s << 8)),
+                  QString(QLatin1Char(znaky[s])) + QStringLiteral("++"))
+            << s;
+    // Activity kind 1 on its first sheet; a pension-age line of kind 4; a sickness line after
+    // the end with the "S" flag (month flag 0x40); the pension-age code-200 line.
+    EXPECT_EQ(eldp04Kod(m_sestavy, {eldp04Radek(0x0100, 0, od, po)}, 0), QStringLiteral("3++"));
+    EXPECT_EQ(eldp04Kod(m_sestavy, {eldp04Radek(0x040A, 0, od, po)}, 0), QStringLiteral("4D+"));
+    EXPECT_EQ(eldp04Kod(m_sestavy, {eldp04Radek(101, 0, od, po, "1100", "41")}, 0),
+              QStringLiteral("0NS"));
+    EXPECT_EQ(eldp04Kod(m_sestavy, {eldp04Radek(0x0A00 | 210, 0, od, po)}, 0),
+              QStringLiteral("TP+"));
+    // A row of type 0 (not chosen) or without data leaves no line.
+    CAoEldp04Zaznam nevybrany = eldp04Radek(0, 0, od, po);
+    nevybrany.eldpTyp = 0;
+    EXPECT_TRUE(eldp04Kod(m_sestavy, {nevybrany}, 0).isEmpty());
+    EXPECT_TRUE(eldp04Kod(m_sestavy, {eldp04Radek(0, 0, od, po, "0000", "00")}, 0).isEmpty());
+}
+
+TEST_F(Eldp04Test, TheWholeYearAndTheCode200LineAndTheServiceBoxes)
+{
+    // Every month flagged "no premium and wholly without base days" (0x02 | 0x80): an
+    // ordinary line counts none of its insured days and marks the month; twelve marks over
+    // 1.1.-31.12. become the one whole-year mark 13.
+    std::vector<int> rok{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    CAoEldp04Listek l;
+    ASSERT_TRUE(m_sestavy.BuildEldp04Listek(
+        {eldp04Radek(0, 0, InitDatum(2008, 1, 1), InitDatum(2008, 12, 31), "0300", "82", rok)}, l,
+        0));
+    ASSERT_EQ(l.radky.size(), 1u);
+    EXPECT_EQ(l.radky[0].mesice, (std::array<quint8, 13>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 13}));
+    EXPECT_EQ(l.radky[0].dny, 0);
+    // The same months over 1.1.-30.12. keep their twelve marks.
+    l = CAoEldp04Listek();
+    m_sestavy.BuildEldp04Listek(
+        {eldp04Radek(0, 0, InitDatum(2008, 1, 1), InitDatum(2008, 12, 30), "0300", "82", rok)}, l,
+        0);
+    EXPECT_EQ(l.radky[0].mesice[11], 12);
+    EXPECT_EQ(l.radky[0].mesice[12], 0);
+
+    // The code-200 line (start 31.12.2999): no dates and no days, only its base.
+    l = CAoEldp04Listek();
+    m_sestavy.BuildEldp04Listek({eldp04Radek(200, 0, InitDatum(2999, 12, 31),
+                                             InitDatum(2008, 3, 31), "0100", "01", {3}, 4500)},
+                                l, 0);
+    ASSERT_EQ(l.radky.size(), 1u);
+    EXPECT_EQ(l.radky[0].kod, QStringLiteral("0P+"));
+    EXPECT_EQ(l.radky[0].od.GetStatus(), COleDateTime::null);
+    EXPECT_EQ(l.radky[0].do_.GetStatus(), COleDateTime::null);
+    EXPECT_EQ(l.radky[0].dny, 0);
+    EXPECT_EQ(l.radky[0].zaklad, 4500);
+
+    // One maternity and two military periods, the same periods on both lines: each listed
+    // once; box 1 the maternity (count 0 for a single period), box 2 the military service
+    // from its first start to its last end, count 2.
+    const char* sluzby = "M\n20080101\n20080131\nV\n20080301\n20080310\nV\n20080401\n20080410\n";
+    l = CAoEldp04Listek();
+    m_sestavy.BuildEldp04Listek({eldp04Radek(0, 0, InitDatum(2008, 1, 1), InitDatum(2008, 6, 30),
+                                             "0100", "01", {2}, 0, sluzby),
+                                 eldp04Radek(0, 0, InitDatum(2008, 7, 1), InitDatum(2008, 9, 30),
+                                             "0100", "01", {8}, 0, sluzby)},
+                                l, 0);
+    EXPECT_EQ(l.sluzby.size(), 3u);
+    EXPECT_EQ(l.sluzba1.druh, 'M');
+    EXPECT_EQ(l.sluzba1.pocet, 0);
+    EXPECT_TRUE(IsDatumEqual(l.sluzba1.do_, InitDatum(2008, 1, 31)));
+    EXPECT_EQ(l.sluzba2.druh, 'V');
+    EXPECT_EQ(l.sluzba2.pocet, 2);
+    EXPECT_TRUE(IsDatumEqual(l.sluzba2.od, InitDatum(2008, 3, 1)));
+    EXPECT_TRUE(IsDatumEqual(l.sluzba2.do_, InitDatum(2008, 4, 10)));
 }

@@ -10,7 +10,7 @@
 // One line of an employee's pension-insurance record sheet of the 2004 form: the person, the
 // sheet's year, kind and page, the period of the line with its insurer and code, and per month
 // the days text and the assessment base.
-struct CAoEldp04Radek
+struct CAoEldp04Zaznam
 {
     qint32 pracovnik = 0;
     qint16 pomer = 0;

@@ -1,0 +1,80 @@
+// "Roční Evidenční list" (view 44187): the open employee's record sheets of the form valid to
+// 2008 from the work table the sheet source filled from the computed February 2008 (figures of
+// tests/reports/Eldp04Fixture.h), drawn as they print, made anew with "Vytvoření" for the open
+// employee alone and printed into a PDF file read back with pdftotext.
+
+#include "../reports/Eldp04Fixture.h"
+#include "SestavHost.h"
+#include "reports/CZulpasZdrojeSestav.h"
+#include "support/PdfText.h"
+#include "support/TempFolder.h"
+#include "views/CUiEldpListekView.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using CUiEldpListekView04Test = Eldp04Fixture;
+
+// The text of the kind at (x, y) of the view's page, or an empty text.
+QString eldpTextNa(const CUiEldpListekView& view, int kind, int x, int y)
+{
+    for (const CAoSestPrvek& p : view.Strany().Prvky())
+        if (p.Kind() == kind && p.X() == x && p.Y() == y)
+            return p.Text();
+    return {};
+}
+
+} // namespace
+
+// The view's form stands at (30, -20): Konečný's surname 3.5 mm inside its box at d 220, the
+// line codes centred on x 70 of rows d 515 and 600, the base right at x 1685 and the page
+// number "1" at (30 + 59, -20 - 100).
+TEST_F(CUiEldpListekView04Test, TheViewDrawsMakesAnewAndPrintsTheOlderSheets)
+{
+    const qint32 cely = zamestnanec({"Celý", "8001011234", InitDatum(2005, 1, 1)});
+    const qint32 konecny = zamestnanec({"Konečný", "7512310019", InitDatum(2005, 1, 1),
+                                        InitDatum(2008, 2, 15), InitDatum(2008, 2, 11)});
+    spustit();
+    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    ASSERT_EQ(stroj.OpenPracovnik(konecny), 0);
+    SestavHost host;
+    host.viewId = CUiEldpListekView::kView2004;
+    CUiEldpListekView listek(&host);
+    TempFolder slozka;
+    CUiEldpListekView::Sluzby sluzby;
+    sluzby.data = &m_sestavy;
+    sluzby.beh = [this] {
+        return std::make_unique<CZulpasZdrojeSestav>(*m_stav, &m_sestavy, *m_beh);
+    };
+    sluzby.pdf = slozka.file(QStringLiteral("listek04.pdf"));
+    listek.SetSluzby(sluzby);
+    listek.resize(800, 400);
+    listek.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&listek));
+    listek.OnUpdate();
+    EXPECT_EQ(eldpTextNa(listek, -1, 65, -240), QStringLiteral("Konečný"));
+    EXPECT_EQ(eldpTextNa(listek, -1, 89, -120), QStringLiteral("1"));
+    EXPECT_EQ(eldpTextNa(listek, -3, 100, -535), QStringLiteral("0++"));
+    EXPECT_EQ(eldpTextNa(listek, -3, 100, -620), QStringLiteral("0N+"));
+    EXPECT_EQ(eldpTextNa(listek, -2, 1715, -535), QStringLiteral("5 714"));
+    listek.grab().save(QStringLiteral("CUiEldpListekView04Test.png"));
+
+    // The processed month is March: "Vytvoření" makes January and February 2008 for Konečný
+    // alone (January has no computed month); Celý's rows stay the run's.
+    m_stav->SetKonfigObdobi(1, 2008, 1, 2008, 3, 2008, 0, 0, 0, 0, 0, 0);
+    ASSERT_TRUE(listek.OnCommand(CUiEldpListekView::kCmdVytvoreni));
+    EXPECT_EQ(eldpTextNa(listek, -3, 100, -535), QStringLiteral("0++"));
+    EXPECT_EQ(eldpTextNa(listek, -2, 1715, -535), QStringLiteral("5 714"));
+    EXPECT_EQ(radky(cely), QStringList{QStringLiteral("t1 p0000 k0: 2008-02-01-2008-02-29")});
+
+    ASSERT_TRUE(listek.OnCommand(CUiEldpListekView::kCmdPrint));
+    EXPECT_EQ(listek.VytisknutoStran(), 1);
+    const QString text = PdfTextStrany(sluzby.pdf, 1);
+    EXPECT_TRUE(text.contains(QStringLiteral("Konecny"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("5 714"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Evidencni list duchodoveho pojisteni")))
+        << text.toStdString();
+    stroj.ClosePracovnik();
+}
