@@ -1,0 +1,517 @@
+// The staged import's batches, staging writers, processed flags, pairs of personal numbers and
+// relation matching on a new SQLite data set; every staged row is written by the writers.
+
+#include "DataServicesFixture.h"
+#include "db/CDaoImpZpracovane.h"
+#include "db/recordsets/ImpRecordsets.h"
+#include "db/recordsets/Schema.h"
+#include "db/recordsets/WorkTablesUpgrade.h"
+
+#include <map>
+#include <memory>
+#include <set>
+
+namespace {
+
+constexpr qint32 kImpDavka = 12;
+
+// A record of the exchange format with `pocet` fields: "@<typ>", an empty field 1, the
+// person's number in field 2, then the fields given from field 3 on and "#" up to the count.
+CAoVeta impVeta(quint32 typ, const QString& pnr, int pocet, const QMap<int, QString>& pole = {})
+{
+    CAoVeta veta{QStringLiteral("@%1").arg(typ), QString(), pnr};
+    while (veta.size() < pocet)
+        veta.append(QStringLiteral("#"));
+    veta = veta.mid(0, pocet);
+    for (auto it = pole.begin(); it != pole.end(); ++it)
+        veta[it.key()] = it.value();
+    return veta;
+}
+
+class StagedImportTest : public DataServicesTest
+{
+protected:
+    // One column of the table's rows in the order of staging; NULL shows as "<null>".
+    QStringList Sloupec(const QString& tabulka, const QString& sloupec,
+                        const QString& podminka = QStringLiteral("1=1"))
+    {
+        const QString text =
+            Value(QStringLiteral("SELECT group_concat(h, char(10)) FROM (SELECT quote(%1) AS h "
+                                 "FROM %2 WHERE %3 ORDER BY impRadek_id)")
+                      .arg(sloupec, tabulka, podminka))
+                .toString();
+        return text.isEmpty() ? QStringList() : text.split(u'\n');
+    }
+};
+
+} // namespace
+
+TEST(ImpRecordsetsTest, EachStagingRecordsetNamesItsTableAndBindsTheRegistersColumns)
+{
+    // The register: table, bound columns, columns of the table.
+    const struct
+    {
+        std::shared_ptr<CDaoImpRecordset> rs;
+        const char* tabulka;
+        int vazane;
+        int sloupcu;
+    } radky[] = {
+        {std::make_shared<CDaoImp01Prac>(nullptr), "IMP_01_PRAC", 38, 38},
+        {std::make_shared<CDaoImp51Prac>(nullptr), "IMP_51_PRAC", 6, 6},
+        {std::make_shared<CDaoImp02ZpVyplaty>(nullptr), "IMP_02_ZP_VYPLATY", 20, 20},
+        {std::make_shared<CDaoImp03Osdata>(nullptr), "IMP_03_OSDATA", 17, 17},
+        {std::make_shared<CDaoImp31PrAdresa>(nullptr), "IMP_31_PR_ADRESA", 14, 14},
+        {std::make_shared<CDaoImp05ZdrPoj>(nullptr), "IMP_05_ZDR_POJ", 9, 9},
+        {std::make_shared<CDaoImp06SocPoj>(nullptr), "IMP_06_SOC_POJ", 7, 7},
+        {std::make_shared<CDaoImp07PrijmyProhl>(nullptr), "IMP_07_PRIJMY_PROHL", 19, 19},
+        {std::make_shared<CDaoImp08ProhlMes>(nullptr), "IMP_08_PROHL_MES", 9, 9},
+        {std::make_shared<CDaoImp09Dite>(nullptr), "IMP_09_DITE", 17, 17},
+        {std::make_shared<CDaoImp17Pomer>(nullptr), "IMP_17_POMER", 36, 36},
+        {std::make_shared<CDaoImp18Uvazek>(nullptr), "IMP_18_UVAZEK", 82, 82},
+        {std::make_shared<CDaoImp19Mzda>(nullptr), "IMP_19_MZDA", 22, 22},
+        {std::make_shared<CDaoImp20Neprit>(nullptr), "IMP_20_NEPRIT", 23, 23},
+        {std::make_shared<CDaoImp21Srazka>(nullptr), "IMP_21_SRAZKA", 37, 38},
+        {std::make_shared<CDaoImp101Utvar>(nullptr), "IMP_101_UTVAR", 11, 11},
+        {std::make_shared<CDaoImp102Strcz>(nullptr), "IMP_102_STRCZ", 12, 12},
+    };
+    for (const auto& radek : radky) {
+        SCOPED_TRACE(radek.tabulka);
+        EXPECT_EQ(radek.rs->GetDefaultSQL(), u'[' + QLatin1String(radek.tabulka) + u']');
+        EXPECT_EQ(radek.rs->m_nFields, radek.vazane);
+        EXPECT_EQ(radek.rs->DescribeColumns().size(), radek.vazane);
+        const SchemaTable* tabulka = CurrentSchema().table(QString::fromLatin1(radek.tabulka));
+        ASSERT_NE(tabulka, nullptr);
+        EXPECT_EQ(tabulka->columns.size(), radek.sloupcu);
+        EXPECT_EQ(radek.rs->Text("pnr"), QString());
+        EXPECT_EQ(radek.rs->Cislo("davka_id"), 0);
+    }
+    // The numbered runs of the work load: two digits for shifts and days, one for quarters.
+    const QList<CDaoColumnInfo> uvazek = CDaoImp18Uvazek(nullptr).DescribeColumns();
+    EXPECT_EQ(uvazek[16].name, QStringLiteral("turnus_smen01"));
+    EXPECT_EQ(uvazek[43].name, QStringLiteral("turnus_smen28"));
+    EXPECT_EQ(uvazek[44].name, QStringLiteral("turnus_smen_zam"));
+    EXPECT_EQ(uvazek[45].name, QStringLiteral("turnus_kalen01"));
+    EXPECT_EQ(uvazek[75].name, QStringLiteral("turnus_kalen31"));
+    EXPECT_EQ(uvazek[81].name, QStringLiteral("zvys_zaklad_q4"));
+    // The firm records bind no person; a cost object's id comes before its flag.
+    const QList<CDaoColumnInfo> strcz = CDaoImp102Strcz(nullptr).DescribeColumns();
+    EXPECT_EQ(strcz[3].name, QStringLiteral("id"));
+    EXPECT_EQ(strcz[4].name, QStringLiteral("zpracovano"));
+    EXPECT_EQ(CDaoImp101Utvar(nullptr).Tabulka().sloupec("pnr"), nullptr);
+    EXPECT_EQ(CDaoImpDavka(nullptr).GetDefaultSQL(), QStringLiteral("[IMP_DAVKA]"));
+    EXPECT_EQ(CDaoImpPnr(nullptr).DescribeColumns().size(), 3);
+}
+
+TEST_F(StagedImportTest,
+       TheInsertWritersStoreFieldsAsTheyCameHashWhereTheRecordEndsAndNullWhenEmpty)
+{
+    Ulozit([&] {
+        // Type 1 of four fields: the birth number only.
+        EXPECT_EQ(
+            data.StageImpVeta(kFirma, kImpDavka, impVeta(1, "104", 4, {{3, "7801011234"}}), 1), 1);
+        // Type 1 of 37 fields fills every column; field 13 never reaches the table.
+        CAoVeta plna = impVeta(1, "105", 37);
+        for (int i = 3; i < 37; ++i)
+            plna[i] = QString::number(i % 10); // every column is one character wide or more
+        plna[9] = QStringLiteral("O'Brien \"Bob\" [ml.]");
+        plna[4] = QString();
+        EXPECT_EQ(data.InsertImp01Prac(kFirma, kImpDavka, plna), 1);
+        // Type 2 of five fields: the pay-out method and the municipality.
+        EXPECT_EQ(
+            data.StageImpVeta(kFirma, kImpDavka, impVeta(2, "104", 5, {{3, "1"}, {4, "Brno"}}), 2),
+            1);
+        // Type 21: field 19 is the house number, field 20 its kind, 33 the town.
+        CAoVeta srazka = impVeta(21, "104", 34, {{19, "12"}, {20, "E"}, {33, "Wien"}});
+        EXPECT_EQ(data.StageImpVeta(kFirma, kImpDavka, srazka, 21), 1);
+        // A unit names itself in field 2.
+        EXPECT_EQ(
+            data.StageImpVeta(kFirma, kImpDavka, CAoVeta{"@101", "", "Dílna", "D1", "", "#"}, 101),
+            1);
+    });
+    EXPECT_EQ(Sloupec("IMP_01_PRAC", "rodne_cislo"), (QStringList{"'7801011234'", "'3'"}));
+    EXPECT_EQ(Sloupec("IMP_01_PRAC", "jmeno"), (QStringList{"'#'", "'0'"}));
+    EXPECT_EQ(Sloupec("IMP_01_PRAC", "stat_narozeni_kod"), (QStringList{"'#'", "'6'"}));
+    EXPECT_EQ(Sloupec("IMP_01_PRAC", "misto_narozeni"), (QStringList{"'#'", "'4'"}));
+    // The empty surname at birth is NULL; a text keeps its quotes and brackets.
+    EXPECT_EQ(Sloupec("IMP_01_PRAC", "rodne_prijmeni"), (QStringList{"'#'", "NULL"}));
+    EXPECT_EQ(Sloupec("IMP_01_PRAC", "prijmeni"), (QStringList{"'#'", "'O''Brien \"Bob\" [ml.]'"}));
+    EXPECT_EQ(Sloupec("IMP_01_PRAC", "zpracovano || '/' || pnr || '/' || davka_id"),
+              (QStringList{"'0/104/12'", "'0/105/12'"}));
+    EXPECT_EQ(Sloupec("IMP_02_ZP_VYPLATY", "zp_vyplaty || adr_obec || adr_cast_obce"),
+              QStringList{"'1Brno#'"});
+    EXPECT_EQ(Sloupec("IMP_21_SRAZKA", "adr_cisdom_hod || adr_cisdom_typ || adr_stat_kod || "
+                                       "bank_ucet || opt_mesto_nazev || cislo || '/' || id"),
+              QStringList{"'12E##Wien0/1'"});
+    EXPECT_EQ(Sloupec("IMP_101_UTVAR", "nazev || ucetni_kod || quote(poznamka) || zeme_cislo || "
+                                       "uzivatel_jmeno"),
+              QStringList{"'DílnaD1NULL##'"});
+}
+
+TEST_F(StagedImportTest, RowsAreNumberedPerPersonAndTheRelationNumberOfTheCallerIsKept)
+{
+    CDaoImp07PrijmyProhl prohl(&data.GetDatabase());
+    Ulozit([&] {
+        EXPECT_EQ(data.GetNextImpId(prohl, kFirma, kImpDavka, "104"), 1);
+        data.InsertImp07PrijmyProhl(kFirma, kImpDavka, impVeta(7, "104", 5));
+        data.InsertImp07PrijmyProhl(kFirma, kImpDavka, impVeta(7, "104", 5));
+        data.InsertImp07PrijmyProhl(kFirma, kImpDavka, impVeta(7, "200", 5));
+        data.InsertImp07PrijmyProhl(kFirma, kImpDavka + 1, impVeta(7, "104", 5));
+        // Relations: the next number, the caller's 5, a pointer to 0 or below as none.
+        const qint32 pet = 5;
+        const qint32 nula = 0;
+        const qint32 minus = -3;
+        data.InsertImp17Pomer(kFirma, kImpDavka, impVeta(17, "104", 4, {{3, "A"}}));
+        data.InsertImp17Pomer(kFirma, kImpDavka, impVeta(17, "104", 4, {{3, "B"}}), &pet);
+        data.InsertImp17Pomer(kFirma, kImpDavka, impVeta(17, "104", 4, {{3, "C"}}), &nula);
+        data.InsertImp17Pomer(kFirma, kImpDavka, impVeta(17, "104", 4, {{3, "D"}}), &minus);
+        data.InsertImp17Pomer(kFirma, kImpDavka, impVeta(17, "104", 4, {{3, "E"}}), &pet);
+        // A wage item and an absence of the person are numbered apart.
+        data.InsertImp19Mzda(kFirma, kImpDavka, impVeta(19, "104", 18));
+        data.InsertImp20Neprit(kFirma, kImpDavka, impVeta(20, "104", 19));
+        data.InsertImp19Mzda(kFirma, kImpDavka, impVeta(19, "104", 18));
+        // Cost objects are counted over the firm's batch.
+        data.InsertImp102Strcz(kFirma, kImpDavka, CAoVeta{"@102", "", "S1", "", "1"});
+        data.InsertImp102Strcz(kFirma, kImpDavka, CAoVeta{"@102", "", "S2", "", "2"});
+        data.InsertImp102Strcz(kFirma, kImpDavka + 1, CAoVeta{"@102", "", "S3", "", "2"});
+    });
+    EXPECT_EQ(Sloupec("IMP_07_PRIJMY_PROHL", "pnr || '/' || davka_id || '/' || id"),
+              (QStringList{"'104/12/1'", "'104/12/2'", "'200/12/1'", "'104/13/1'"}));
+    EXPECT_EQ(Sloupec("IMP_17_POMER", "pomer_nazev || cislo"),
+              (QStringList{"'A1'", "'B5'", "'C6'", "'D7'", "'E5'"}));
+    EXPECT_EQ(Sloupec("IMP_19_MZDA", "cislo || '/' || id"), (QStringList{"'1/1'", "'2/2'"}));
+    EXPECT_EQ(Sloupec("IMP_20_NEPRIT", "cislo || '/' || id"), QStringList{"'1/1'"});
+    EXPECT_EQ(Sloupec("IMP_102_STRCZ", "nazev || id"), (QStringList{"'S11'", "'S22'", "'S31'"}));
+    CDaoImp102Strcz strcz(&data.GetDatabase());
+    EXPECT_EQ(data.GetNextImpId(strcz, kFirma, kImpDavka, {}), 3);
+    CDaoImp17Pomer pomer(&data.GetDatabase());
+    EXPECT_EQ(data.GetNextImpCislo(pomer, kFirma, kImpDavka, "999"), 1);
+}
+
+TEST_F(StagedImportTest, TypesWithoutAWriterAndRefusedRowsStoreNothing)
+{
+    Ulozit([&] {
+        for (const quint32 typ : {20u, 4u, 100u})
+            EXPECT_EQ(data.StageImpVeta(kFirma, kImpDavka, impVeta(typ, "104", 10), typ), 0) << typ;
+        // The pair of record 51 without its fourth field.
+        EXPECT_EQ(data.StageImpVeta(kFirma, kImpDavka, impVeta(51, "104", 3), 51), 1);
+        // Eleven characters for a birth number of ten, a code of twelve for four.
+        EXPECT_EQ(
+            data.StageImpVeta(kFirma, kImpDavka, impVeta(1, "104", 4, {{3, "78010112345"}}), 1), 0);
+        EXPECT_EQ(
+            data.StageImpVeta(kFirma, kImpDavka, impVeta(19, "104", 18, {{4, "123456789012"}}), 19),
+            0);
+    });
+    EXPECT_EQ(Pocet("IMP_20_NEPRIT"), 0);
+    EXPECT_EQ(Pocet("IMP_01_PRAC"), 0);
+    EXPECT_EQ(Pocet("IMP_19_MZDA"), 0);
+    EXPECT_EQ(Sloupec("IMP_51_PRAC", "pnr_ok"), QStringList{"'#'"});
+    // Each refusal was shown, naming the statement.
+    ASSERT_EQ(handler.errors.size(), 2);
+    EXPECT_EQ(handler.programEnds, 0);
+}
+
+TEST_F(StagedImportTest, AnUpdateSetsTheGivenFieldsOfThePersonsUnprocessedRowsOnly)
+{
+    Ulozit([&] {
+        data.InsertImp01Prac(kFirma, kImpDavka,
+                             impVeta(1, "104", 11, {{3, "7801011234"}, {9, "Nový"}, {10, "Jan"}}));
+        data.InsertImp01Prac(kFirma, kImpDavka, impVeta(1, "104", 11, {{9, "Starý"}}));
+        data.InsertImp01Prac(kFirma, kImpDavka, impVeta(1, "200", 11, {{9, "Jiný"}}));
+        // Nothing to set: no statement, 0.
+        EXPECT_EQ(data.UpdateImp01Prac(kFirma, kImpDavka, impVeta(1, "104", 11)), 0);
+        EXPECT_EQ(data.UpdateImp01Prac(kFirma, kImpDavka, impVeta(1, "104", 3)), 0);
+        // Surname set, first name cleared, the rest left.
+        EXPECT_EQ(data.UpdateImp01Prac(kFirma, kImpDavka,
+                                       impVeta(1, "104", 11, {{9, "Dvořák"}, {10, ""}})),
+                  1);
+        // A relation of another number is not touched; a missing number changes nothing.
+        data.InsertImp17Pomer(kFirma, kImpDavka, impVeta(17, "104", 6, {{4, "20090101"}}));
+        data.InsertImp17Pomer(kFirma, kImpDavka, impVeta(17, "104", 6, {{4, "20100101"}}));
+        EXPECT_EQ(
+            data.UpdateImp17Pomer(kFirma, kImpDavka, impVeta(17, "104", 6, {{5, "20091231"}}), 1),
+            1);
+        EXPECT_EQ(
+            data.UpdateImp17Pomer(kFirma, kImpDavka, impVeta(17, "104", 6, {{5, "20091231"}}), 9),
+            1);
+    });
+    EXPECT_EQ(Sloupec("IMP_01_PRAC", "prijmeni"), (QStringList{"'Dvořák'", "'Dvořák'", "'Jiný'"}));
+    EXPECT_EQ(Sloupec("IMP_01_PRAC", "jmeno"), (QStringList{"NULL", "NULL", "'#'"}));
+    EXPECT_EQ(Sloupec("IMP_01_PRAC", "rodne_cislo"), (QStringList{"'7801011234'", "'#'", "'#'"}));
+    EXPECT_EQ(Sloupec("IMP_17_POMER", "zacatek || '-' || konec"),
+              (QStringList{"'20090101-20091231'", "'20100101-#'"}));
+
+    // A processed row is never changed again.
+    Ulozit([&] {
+        CDaoImpZpracovane zpracovane;
+        zpracovane.Add(1, "104\n104\n");
+        data.MarkImpPracovnikDone(kFirma, kImpDavka, "104", zpracovane);
+        EXPECT_EQ(data.UpdateImp01Prac(kFirma, kImpDavka, impVeta(1, "104", 11, {{9, "Malý"}})), 1);
+    });
+    EXPECT_EQ(Sloupec("IMP_01_PRAC", "prijmeni"), (QStringList{"'Dvořák'", "'Dvořák'", "'Jiný'"}));
+}
+
+TEST_F(StagedImportTest, BatchesAreNumberedByTheirCountAndDeletedWithTheirRows)
+{
+    qint32 prvni = 0;
+    qint32 ctvrta = 0;
+    Ulozit([&] {
+        EXPECT_EQ(data.GetNextImpDavkaCislo(kFirma), 1);
+        prvni = data.CreateImpDavka(kFirma, data.GetNextImpDavkaCislo(kFirma), 0);
+        data.CreateImpDavka(kFirma, data.GetNextImpDavkaCislo(kFirma), 0);
+        data.CreateImpDavka(kFirma + 1, 1, 0);
+        data.CreateImpDavka(kFirma, data.GetNextImpDavkaCislo(kFirma), 1);
+        ctvrta = data.CreateImpDavka(kFirma, data.GetNextImpDavkaCislo(kFirma), 0);
+    });
+    EXPECT_GT(prvni, 0);
+    EXPECT_EQ(Value(QStringLiteral("SELECT nazev || '/' || saphr || '/' || zpracovano FROM "
+                                   "IMP_DAVKA WHERE davka_id = %1")
+                        .arg(ctvrta))
+                  .toString(),
+              QStringLiteral("Dávka č. 4/0/0"));
+    EXPECT_EQ(Pocet("IMP_DAVKA", "saphr = 1"), 1);
+    EXPECT_EQ(Pocet("IMP_DAVKA", "reg_datum IS NOT NULL"), 5);
+
+    Ulozit([&] {
+        for (const qint32 davka : {prvni, ctvrta, 0}) {
+            data.InsertImp01Prac(kFirma, davka, impVeta(1, "104", 4));
+            data.InsertImp19Mzda(kFirma, davka, impVeta(19, "104", 18));
+            data.InsertImp102Strcz(kFirma, davka, CAoVeta{"@102", "", "S1"});
+            data.InsertImp51Prac(kFirma, davka, impVeta(51, "104", 4, {{3, "P1"}}));
+        }
+        data.StoreImpPnr(kFirma, "104", "P1");
+        // One of the four goes; the next batch is again the fourth.
+        data.DeleteImpDavky(kFirma, prvni, false);
+        EXPECT_EQ(data.GetNextImpDavkaCislo(kFirma), 4);
+    });
+    EXPECT_EQ(Pocet("IMP_DAVKA", QStringLiteral("davka_id = %1").arg(prvni)), 0);
+    EXPECT_EQ(Sloupec("IMP_01_PRAC", "davka_id"), (QStringList{QString::number(ctvrta), "0"}));
+    EXPECT_EQ(Pocet("IMP_19_MZDA"), 2);
+    EXPECT_EQ(Pocet("IMP_102_STRCZ"), 2);
+    // The pairs of personal numbers stay.
+    EXPECT_EQ(Pocet("IMP_51_PRAC"), 3);
+    EXPECT_EQ(Pocet("IMP_PNR"), 1);
+
+    // Processed rows only, then every batch of the firm, its templates included.
+    Ulozit([&] {
+        CDaoImpZpracovane zpracovane;
+        zpracovane.Add(1, "104\n104\n");
+        data.MarkImpPracovnikDone(kFirma, ctvrta, "P1", zpracovane);
+        data.DeleteImpDavky(kFirma, ctvrta, true);
+    });
+    EXPECT_EQ(Sloupec("IMP_01_PRAC", "davka_id"), QStringList{"0"});
+    EXPECT_EQ(Pocet("IMP_19_MZDA"), 2);
+    Ulozit([&] { data.DeleteImpDavky(kFirma, 0, false); });
+    EXPECT_EQ(Pocet("IMP_DAVKA"), 1); // the other firm's
+    EXPECT_EQ(Pocet("IMP_01_PRAC") + Pocet("IMP_19_MZDA") + Pocet("IMP_102_STRCZ"), 0);
+}
+
+TEST_F(StagedImportTest, AppliedRecordsMarkTheRowsTheirKeysSelectUnderTheStagedNumber)
+{
+    Ulozit([&] {
+        // The firm knows the person as P1; the batch delivers him as S104.
+        data.StoreImpPnr(kFirma, "S104", "P1");
+        data.InsertImp01Prac(kFirma, kImpDavka, impVeta(1, "S104", 4));
+        data.InsertImp01Prac(kFirma, kImpDavka, impVeta(1, "S104", 4));
+        data.InsertImp01Prac(kFirma, kImpDavka, impVeta(1, "S200", 4));
+        data.InsertImp07PrijmyProhl(kFirma, kImpDavka, impVeta(7, "S104", 4));
+        data.InsertImp07PrijmyProhl(kFirma, kImpDavka, impVeta(7, "S104", 4));
+        data.InsertImp18Uvazek(kFirma, kImpDavka, impVeta(18, "S104", 4));
+        data.InsertImp19Mzda(kFirma, kImpDavka, impVeta(19, "S104", 4));
+        data.InsertImp19Mzda(kFirma, kImpDavka, impVeta(19, "S104", 4));
+        data.InsertImp01Prac(kFirma, kImpDavka + 1, impVeta(1, "S104", 4));
+    });
+    const QStringList radky07 = Sloupec("IMP_07_PRIJMY_PROHL", "impRadek_id");
+    const QStringList radky19 = Sloupec("IMP_19_MZDA", "impRadek_id");
+    ASSERT_EQ(radky07.size(), 2);
+    ASSERT_EQ(radky19.size(), 2);
+
+    CDaoImpZpracovane zpracovane;
+    Ulozit([&] { EXPECT_EQ(data.MarkImpPracovnikDone(kFirma, kImpDavka, "P1", zpracovane), 1); });
+    EXPECT_EQ(Pocet("IMP_01_PRAC", "zpracovano = 1"), 0);
+
+    zpracovane.Add(1, "S104\nS104\n");
+    zpracovane.Add(1, "S104\nS104\n"); // once only
+    zpracovane.Add(7, radky07[1] + "\n0\n");
+    zpracovane.Add(18, "0\n0\n"); // a record of template values matches no row
+    zpracovane.Add(19, "2\n" + radky19[1] + "\n");
+    zpracovane.Add(101, "Dílna\nDílna\n"); // passed over
+    EXPECT_EQ(zpracovane.Zaznamy().size(), 5u);
+    Ulozit([&] { EXPECT_EQ(data.MarkImpPracovnikDone(kFirma, kImpDavka, "P1", zpracovane), 1); });
+    // Every row of the person in the batch (older duplicates too), not another person's or
+    // another batch's.
+    EXPECT_EQ(Sloupec("IMP_01_PRAC", "pnr || davka_id || zpracovano"),
+              (QStringList{"'S104121'", "'S104121'", "'S200120'", "'S104130'"}));
+    EXPECT_EQ(Sloupec("IMP_07_PRIJMY_PROHL", "zpracovano"), (QStringList{"0", "1"}));
+    EXPECT_EQ(Sloupec("IMP_18_UVAZEK", "zpracovano"), QStringList{"0"});
+    EXPECT_EQ(Sloupec("IMP_19_MZDA", "zpracovano"), (QStringList{"0", "1"}));
+}
+
+TEST_F(StagedImportTest, ABatchClosesOnlyWhenNoRowWaitsUnlessEverythingIsMarked)
+{
+    qint32 davka = 0;
+    Ulozit([&] {
+        davka = data.CreateImpDavka(kFirma, 1, 0);
+        data.InsertImp06SocPoj(kFirma, davka, impVeta(6, "104", 5));
+        data.InsertImp102Strcz(kFirma, davka, CAoVeta{"@102", "", "Sklad", "", "1"});
+        data.InsertImp102Strcz(kFirma, davka, CAoVeta{"@102", "", "Sklad", "", "2"});
+        data.InsertImp101Utvar(kFirma, davka, CAoVeta{"@101", "", "Dílna"});
+        data.InsertImp101Utvar(kFirma, davka, CAoVeta{"@101", "", "Dílna"});
+        data.InsertImp51Prac(kFirma, davka, impVeta(51, "104", 4, {{3, "P1"}}));
+    });
+    CDaoImp102Strcz strcz(&data.GetDatabase());
+    EXPECT_EQ(data.CountImpOpenRows(strcz, kFirma, davka), 2);
+
+    EXPECT_TRUE(data.MarkImpStrczDone(kFirma, davka, "Sklad", 2));
+    EXPECT_EQ(Sloupec("IMP_102_STRCZ", "druh || zpracovano"), (QStringList{"'10'", "'21'"}));
+    EXPECT_TRUE(data.MarkImpUtvarDone(kFirma, davka, "Dílna"));
+    EXPECT_EQ(Sloupec("IMP_101_UTVAR", "zpracovano"), (QStringList{"1", "1"}));
+    EXPECT_EQ(data.MarkImpDavkaDone(kFirma, davka, false), 0);
+
+    Ulozit([&] {
+        CDaoImpZpracovane zpracovane;
+        zpracovane.Add(6, "104\n104\n");
+        data.MarkImpPracovnikDone(kFirma, davka, "104", zpracovane);
+    });
+    EXPECT_EQ(data.MarkImpDavkaDone(kFirma, davka, false), 0); // the kind 1 still waits
+    EXPECT_TRUE(data.MarkImpStrczDone(kFirma, davka, "Sklad", 1));
+    // The pair of record 51 does not keep the batch open.
+    EXPECT_EQ(data.MarkImpDavkaDone(kFirma, davka, false), 1);
+    EXPECT_EQ(Pocet("IMP_DAVKA", "zpracovano = 1"), 1);
+
+    // Mark-all closes a batch with rows waiting and marks them.
+    qint32 druha = 0;
+    Ulozit([&] {
+        druha = data.CreateImpDavka(kFirma, 2, 1);
+        data.InsertImp01Prac(kFirma, druha, impVeta(1, "104", 4));
+        data.InsertImp21Srazka(kFirma, druha, impVeta(21, "104", 4));
+    });
+    EXPECT_EQ(data.MarkImpDavkaDone(kFirma, druha, true), 1);
+    EXPECT_EQ(Pocet("IMP_DAVKA", "zpracovano = 1"), 2);
+    EXPECT_EQ(Pocet("IMP_01_PRAC", "zpracovano = 0") + Pocet("IMP_21_SRAZKA", "zpracovano = 0"), 0);
+}
+
+TEST_F(StagedImportTest, EachNumberOfAPairBelongsToOneRowOfTheFirm)
+{
+    Ulozit([&] {
+        data.StoreImpPnr(kFirma, "A", "P");
+        data.StoreImpPnr(kFirma, "A", "Q"); // the row of A goes
+        data.StoreImpPnr(kFirma, "B", "R");
+        data.StoreImpPnr(kFirma, "C", "R"); // the row of R changes
+        data.StoreImpPnr(kFirma, "", "S");
+        data.StoreImpPnr(kFirma + 1, "A", "P");
+        // A map keeps the first pair of an input number.
+        std::map<QString, QString> mapa;
+        mapa.emplace("D", "T");
+        mapa.emplace("D", "U");
+        mapa.emplace("E", "");
+        data.StoreImpPnrMap(kFirma, kImpDavka, &mapa);
+        data.StoreImpPnrMap(kFirma, kImpDavka, nullptr);
+    });
+    const QStringList pary =
+        Value(QStringLiteral("SELECT group_concat(p, ',') FROM (SELECT pnr || '=' || pnr_ok AS p "
+                             "FROM IMP_PNR WHERE firma_id = 1 ORDER BY pnr)"))
+            .toString()
+            .split(u',');
+    EXPECT_EQ(pary, (QStringList{"A=Q", "C=R", "D=T"}));
+    EXPECT_EQ(data.GetImpPnrOk(kFirma, "A"), QStringLiteral("Q"));
+    EXPECT_EQ(data.GetImpPnrOk(kFirma, "B"), QString());
+    EXPECT_EQ(data.GetImpPnrOk(kFirma + 1, "A"), QStringLiteral("P"));
+    EXPECT_EQ(data.GetImpPnr(kFirma, "R"), QStringLiteral("C"));
+    EXPECT_EQ(data.GetImpPnr(kFirma, ""), QString());
+}
+
+TEST_F(StagedImportTest, ARelationIsFoundByItsDatesLatestStartFirst)
+{
+    Ulozit([&] {
+        const qint32 prvni = 3;
+        const qint32 druhy = 7;
+        const qint32 treti = 9;
+        data.InsertImp17Pomer(kFirma, kImpDavka, impVeta(17, "104", 6, {{4, "20090101"}, {5, ""}}),
+                              &prvni);
+        data.InsertImp17Pomer(kFirma, kImpDavka,
+                              impVeta(17, "104", 6, {{4, "20100301"}, {5, "20100331"}}), &druhy);
+        data.InsertImp17Pomer(kFirma, kImpDavka, impVeta(17, "104", 5, {{4, "20000101"}}), &treti);
+        data.InsertImp17Pomer(kFirma, kImpDavka + 1, impVeta(17, "200", 5, {{4, "20000101"}}));
+    });
+    const COleDateTime prazdne = [] {
+        COleDateTime d;
+        d.SetStatus(COleDateTime::null);
+        return d;
+    }();
+    const struct
+    {
+        COleDateTime od;
+        COleDateTime do_;
+        qint32 cislo;
+    } pripady[] = {
+        // 15 March 2010 to 31 December 9999: the March relation, the latest start.
+        {COleDateTime(2010, 3, 15, 0, 0, 0), COleDateTime(9999, 12, 31, 0, 0, 0), 7},
+        // April 2010: the open relation of 2009.
+        {COleDateTime(2010, 4, 1, 0, 0, 0), COleDateTime(2010, 4, 30, 0, 0, 0), 3},
+        // 2005: only the relation of 2000 whose end is "#".
+        {COleDateTime(2005, 1, 1, 0, 0, 0), COleDateTime(2005, 1, 31, 0, 0, 0), 9},
+        // After the open end of 31 December 2999.
+        {COleDateTime(3000, 1, 1, 0, 0, 0), COleDateTime(3000, 1, 31, 0, 0, 0), 0},
+        // Before every start.
+        {COleDateTime(1999, 1, 1, 0, 0, 0), COleDateTime(1999, 1, 31, 0, 0, 0), 0},
+        // An empty start passes every row; an empty end only a row without a start.
+        {prazdne, COleDateTime(2009, 6, 1, 0, 0, 0), 3},
+        {COleDateTime(2009, 6, 1, 0, 0, 0), prazdne, 0},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.cislo);
+        EXPECT_EQ(data.FindImpPomerCislo(kFirma, kImpDavka, "104", p.od, p.do_), p.cislo);
+    }
+    EXPECT_EQ(data.FindImpPomerCislo(kFirma, kImpDavka, "200", COleDateTime(2005, 1, 1, 0, 0, 0),
+                                     COleDateTime(2005, 1, 1, 0, 0, 0)),
+              0);
+}
+
+TEST_F(StagedImportTest, TheFiltersSelectTheWaitingRowsOfABatchAndItsPersons)
+{
+    Ulozit([&] {
+        for (const char* pnr : {"9", "10", "O'Neil", "10", "\"Q\""})
+            data.InsertImp03Osdata(kFirma, kImpDavka, impVeta(3, pnr, 4));
+        data.InsertImp03Osdata(kFirma, kImpDavka + 1, impVeta(3, "77", 4));
+        CDaoImpZpracovane zpracovane;
+        zpracovane.Add(3, "9\n9\n");
+        data.MarkImpPracovnikDone(kFirma, kImpDavka, "9", zpracovane);
+    });
+    const auto cislaOsob = [&](CDaoImp03Osdata& rs) {
+        QStringList cisla;
+        rs.Open();
+        for (; !rs.IsEOF(); rs.MoveNext())
+            cisla.append(rs.Text("pnr"));
+        rs.Close();
+        return cisla;
+    };
+    CDaoImp03Osdata rs(&data.GetDatabase());
+    data.SetImpPnrScanFilter(rs, kFirma, kImpDavka, {});
+    EXPECT_EQ(cislaOsob(rs), (QStringList{"\"Q\"", "10", "10", "O'Neil"}));
+    data.SetImpPnrScanFilter(rs, kFirma, kImpDavka, {"10", "O'Neil"});
+    EXPECT_EQ(cislaOsob(rs), QStringList{"\"Q\""});
+    data.SetImpRowFilter(rs, kFirma, kImpDavka, "10", 0);
+    const QStringList radky = Sloupec("IMP_03_OSDATA", "impRadek_id", "pnr = '10'");
+    rs.Open();
+    ASSERT_FALSE(rs.IsEOF());
+    EXPECT_EQ(QString::number(rs.Cislo("impRadek_id")), radky.last()); // newest first
+    rs.Close();
+    data.SetImpRowFilter(rs, kFirma, kImpDavka, {}, 0);
+    EXPECT_EQ(cislaOsob(rs).size(), 4);
+    EXPECT_FALSE(data.ExistsImpRow(rs, kFirma, kImpDavka, "9"));
+    EXPECT_TRUE(data.ExistsImpRow(rs, kFirma, kImpDavka, "O'Neil"));
+    EXPECT_FALSE(data.ExistsImpRow(rs, kFirma, kImpDavka, ""));
+}
+
+TEST_F(StagedImportTest, ADataSetWithoutTheStagingTablesGetsThemAtLogin)
+{
+    Exec(QStringLiteral("DROP TABLE IMP_19_MZDA"));
+    Exec(QStringLiteral("DROP TABLE IMP_DAVKA"));
+    EXPECT_EQ(AddMissingWorkTables(data.GetDatabase()), 2);
+    EXPECT_EQ(AddMissingWorkTables(data.GetDatabase()), 0);
+    Ulozit([&] {
+        EXPECT_GT(data.CreateImpDavka(kFirma, 1, 0), 0);
+        EXPECT_EQ(data.InsertImp19Mzda(kFirma, kImpDavka, impVeta(19, "104", 18)), 1);
+    });
+    EXPECT_EQ(Pocet("IMP_19_MZDA"), 1);
+}
