@@ -6,6 +6,7 @@
 // entry once; marked processed when the employee is saved.
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 #include <algorithm>
 #include <vector>
@@ -33,4 +34,28 @@ public:
 
 private:
     std::vector<CDaoImpZpracovany> m_zaznamy;
+};
+
+// A staged row rebuilt as a record of the exchange format: its fields (field 0 "@" and the
+// type, field 1 empty, field 2 the accepted personal number of a person's record) and the
+// marking key of the rows it came from.
+struct CDaoImpVeta
+{
+    quint32 typ = 0;
+    QStringList pole;
+    QString klic;
+
+    // The record line: every field followed by "|".
+    QString Radek() const { return pole.join(u'|') + u'|'; }
+};
+
+// The values a person new to the firm takes where the batch and its templates give none: the
+// firm configuration's pay-out method, remuneration and work-load kinds, and the weekly working
+// time in minutes of the year of the period in use.
+struct CDaoImpVychozi
+{
+    quint8 zpusVyplaty = 0;
+    quint8 zpusOdmen = 0;
+    quint8 pracUvazek = 0;
+    qint32 tydenniUvazek = 2400;
 };

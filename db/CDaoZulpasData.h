@@ -1017,6 +1017,13 @@ public:
     qint32 FindImpPomerCislo(qint32 firma, qint32 davka, const QString& pnr,
                              const class COleDateTime& od, const COleDateTime& do_);
 
+    // The unprocessed rows of the batch rebuilt as exchange records into `vety` (emptied
+    // first; batch 0 leaves it as it is): the units and cost objects, then each person in the
+    // ascending order of the staged numbers with the records of the accepted number, defaults
+    // for a person new to the firm. Only reads. `progress` may be null.
+    void ListImpDavkaRows(qint32 firma, qint32 davka, std::vector<struct CDaoImpVeta>& vety,
+                          const struct CDaoImpVychozi& vychozi, class CDaoProgress* progress);
+
     // The staging writers, one per table: INSERT adds an unprocessed row (a field the record
     // does not reach is "#"), UPDATE sets the fields that are given and not "#" on the
     // person's unprocessed rows (0 when there is nothing to set). 1 when the statement ran,

@@ -2,7 +2,9 @@
 // relation matching on a new SQLite data set; every staged row is written by the writers.
 
 #include "DataServicesFixture.h"
+#include "TestProgress.h"
 #include "db/CDaoImpZpracovane.h"
+#include "db/CDaoUtvarHodnoty.h"
 #include "db/recordsets/ImpRecordsets.h"
 #include "db/recordsets/Schema.h"
 #include "db/recordsets/WorkTablesUpgrade.h"
@@ -514,4 +516,148 @@ TEST_F(StagedImportTest, ADataSetWithoutTheStagingTablesGetsThemAtLogin)
         EXPECT_EQ(data.InsertImp19Mzda(kFirma, kImpDavka, impVeta(19, "104", 18)), 1);
     });
     EXPECT_EQ(Pocet("IMP_19_MZDA"), 1);
+}
+
+namespace {
+
+// A record line written out by hand: `pocet` fields, "#" where the map gives nothing, each
+// followed by "|"; field 1 empty.
+QString impRadek(quint32 typ, int pocet, const QMap<int, QString>& pole)
+{
+    QStringList text(pocet, QStringLiteral("#"));
+    text[0] = QStringLiteral("@%1").arg(typ);
+    text[1] = QString();
+    for (auto it = pole.begin(); it != pole.end(); ++it)
+        text[it.key()] = it.value();
+    return text.join(u'|') + u'|';
+}
+
+// The default work load of a relation: "$", the kinds and loads, "#", three empty fields and
+// 68 zeros.
+QString impVychoziUvazek(const QString& pnr, const QString& minuty)
+{
+    QMap<int, QString> pole{{2, pnr},    {3, "$"}, {4, "1"}, {5, "0"}, {6, minuty},
+                            {7, minuty}, {9, ""},  {10, ""}, {11, ""}};
+    for (int i = 12; i <= 79; ++i)
+        pole[i] = QStringLiteral("0");
+    return impRadek(18, 80, pole);
+}
+
+} // namespace
+
+TEST_F(StagedImportTest, TheRowsOfABatchComeBackAsRecordsWithDefaultsForAPersonNewToTheFirm)
+{
+    CAoPracovnik znamy;
+    znamy.prijmeni = QStringLiteral("Starý");
+    znamy.osobni_cislo = QStringLiteral("P1");
+    CDaoUtvarHodnoty sklad;
+    sklad.utvnazev = QStringLiteral("Sklad");
+    QString radekDite;
+    QStringList radkyMzdy;
+    Ulozit([&] {
+        data.InsertPrac(kFirma, znamy);
+        data.InsertUtvar(true, kFirma, sklad);
+        // The firm knows S1 of the batch as P1.
+        data.StoreImpPnr(kFirma, "S1", "P1");
+        // Templates: batch 0, the number "defaults" in the person tables.
+        data.InsertImp01Prac(kFirma, 0, impVeta(1, "defaults", 16, {{5, "Dílna"}, {15, "1"}}));
+        data.InsertImp101Utvar(kFirma, 0, CAoVeta{"@101", "", "vzor", "", "", "", "admin"});
+
+        data.InsertImp101Utvar(kFirma, kImpDavka, CAoVeta{"@101", "", "Dílna", "", "", "", "jan"});
+        data.InsertImp101Utvar(kFirma, kImpDavka, CAoVeta{"@101", "", "Sklad", "", "", "", "jan"});
+        data.InsertImp102Strcz(kFirma, kImpDavka, CAoVeta{"@102", "", "S1", "501", "1"});
+
+        // The new person 10: a birth number with a blank, no surname at birth, no unit.
+        data.InsertImp01Prac(kFirma, kImpDavka,
+                             impVeta(1, "10", 37,
+                                     {{3, "780202 123"},
+                                      {4, ""},
+                                      {5, ""},
+                                      {9, "Nový"},
+                                      {10, "Jan"},
+                                      {15, ""},
+                                      {28, ""}}));
+        data.InsertImp09Dite(kFirma, kImpDavka, impVeta(9, "10", 6, {{4, "1505051234"}}));
+        data.InsertImp09Dite(kFirma, kImpDavka, impVeta(9, "10", 6, {{4, "1505051234"}}));
+        data.InsertImp09Dite(kFirma, kImpDavka, impVeta(9, "10", 6, {{4, ""}}));
+        const qint32 dva = 2;
+        const qint32 jedna = 1;
+        data.InsertImp17Pomer(kFirma, kImpDavka, impVeta(17, "10", 5, {{3, "R2"}}), &dva);
+        data.InsertImp17Pomer(kFirma, kImpDavka, impVeta(17, "10", 5, {{3, "R1"}}), &jedna);
+        // Person 9 has only a declaration of the month.
+        data.InsertImp08ProhlMes(kFirma, kImpDavka, impVeta(8, "9", 7));
+        // The known person S1: two master records (the newer one wins), a work load, two
+        // wage items.
+        data.InsertImp01Prac(kFirma, kImpDavka, impVeta(1, "S1", 5, {{3, "111111/111"}}));
+        data.InsertImp01Prac(kFirma, kImpDavka, impVeta(1, "S1", 5, {{3, "780101/123"}, {4, ""}}));
+        data.InsertImp18Uvazek(kFirma, kImpDavka, impVeta(18, "S1", 8, {{3, "R"}, {6, "480"}}));
+        data.InsertImp19Mzda(kFirma, kImpDavka, impVeta(19, "S1", 6, {{4, "1000"}}));
+        data.InsertImp19Mzda(kFirma, kImpDavka, impVeta(19, "S1", 6, {{4, "1100"}}));
+    });
+    radekDite = Sloupec("IMP_09_DITE", "impRadek_id").value(0);
+    radkyMzdy = Sloupec("IMP_19_MZDA", "impRadek_id");
+    ASSERT_EQ(radkyMzdy.size(), 2);
+
+    CDaoImpVychozi vychozi;
+    vychozi.zpusVyplaty = 2;
+    vychozi.zpusOdmen = 1;
+    vychozi.pracUvazek = 0;
+    vychozi.tydenniUvazek = 2000;
+    std::vector<CDaoImpVeta> vety(1);
+    TestProgress prubeh;
+    data.ListImpDavkaRows(kFirma, kImpDavka, vety, vychozi, &prubeh);
+
+    QStringList radky;
+    QStringList klice;
+    for (const CDaoImpVeta& veta : vety) {
+        radky.append(veta.Radek());
+        klice.append(veta.klic);
+    }
+    const QStringList ocekavane = {
+        // Units newest first: a new one takes the template's user, a known one keeps its own.
+        impRadek(101, 9, {{2, "Sklad"}, {3, ""}, {4, ""}, {5, ""}, {6, "jan"}, {7, "#"}, {8, "#"}}),
+        impRadek(101, 9,
+                 {{2, "Dílna"}, {3, ""}, {4, ""}, {5, ""}, {6, "admin"}, {7, "#"}, {8, "#"}}),
+        impRadek(102, 9, {{2, "S1"}, {3, "501"}, {4, "1"}}),
+        // Person 10: the birth number without its blank, the surname for the surname at
+        // birth, the template's unit and marital status, "0" children; "#" stays "#".
+        impRadek(1, 37,
+                 {{2, "10"},
+                  {3, "780202123"},
+                  {4, "Nový"},
+                  {5, "Dílna"},
+                  {9, "Nový"},
+                  {10, "Jan"},
+                  {15, "1"},
+                  {28, "0"}}),
+        "@2||10|2|||||||||||||||",
+        "@5||10|#|#|||",
+        "@8||10|3|0|0|0|",
+        impRadek(9, 14, {{2, "10"}, {4, "1505051234"}}),
+        impRadek(17, 35, {{2, "10"}, {3, "R1"}}),
+        impVychoziUvazek("10", "2000"),
+        impRadek(17, 35, {{2, "10"}, {3, "R2"}}),
+        impVychoziUvazek("10", "2000"),
+        // S1 under the firm's number P1; a known person gets no defaults.
+        impRadek(1, 37, {{2, "P1"}, {3, "780101123"}}),
+        impRadek(18, 80, {{2, "P1"}, {3, "R"}, {6, "480"}}),
+        impRadek(19, 18, {{2, "P1"}, {4, "1000"}}),
+        impRadek(19, 18, {{2, "P1"}, {4, "1100"}}),
+    };
+    EXPECT_EQ(radky, ocekavane);
+    EXPECT_EQ(klice, (QStringList{"Sklad\nSklad\n", "Dílna\nDílna\n", "S1\nS1\n", "10\n10\n",
+                                  "10\n10\n", "10\n10\n", "10\n10\n", radekDite + "\n0\n", "1\n0\n",
+                                  "0\n0\n", "2\n0\n", "0\n0\n", "S1\nS1\n", "1\n0\n",
+                                  "1\n" + radkyMzdy[0] + "\n", "2\n" + radkyMzdy[1] + "\n"}));
+    // One step per person (9, with a declaration of the month only, is none); the known one is
+    // named by both numbers.
+    EXPECT_EQ(prubeh.zaznam.count(QStringLiteral("step")), 2);
+    EXPECT_TRUE(prubeh.zaznam.contains(QStringLiteral(
+        "Příprava k importu měsíčních dat pracovníků - načtení dat z databáze (S1 - P1)")));
+
+    // Batch 0 leaves the list; a batch without waiting rows empties it.
+    data.ListImpDavkaRows(kFirma, 0, vety, vychozi, nullptr);
+    EXPECT_EQ(vety.size(), ocekavane.size());
+    data.ListImpDavkaRows(kFirma, kImpDavka + 5, vety, vychozi, nullptr);
+    EXPECT_TRUE(vety.empty());
 }
