@@ -161,6 +161,18 @@ qint32 CDaoZulpasData::CreateImpDavka(qint32 firma, qint32 cislo, qint32 sap)
     });
 }
 
+void CDaoZulpasData::SetImpDavkaSap(qint32 firma, qint32 davka)
+{
+    CDaoImpDavka rs(&GetDatabase());
+    CDaoSqlText prikaz;
+    BeginUpdate(rs, prikaz);
+    AddSetByte(prikaz, {}, QStringLiteral("[saphr]"), 1);
+    BeginWhere(prikaz);
+    AddWhereLong(prikaz, kAnd, kFirma, firma);
+    AddWhereLong(prikaz, {}, kImpDavkaId, davka);
+    RunSQL(prikaz);
+}
+
 void CDaoZulpasData::DeleteImpDavky(qint32 firma, qint32 davka, bool jenZpracovane)
 {
     CDaoTransScopeGuard scope(GetTransScope());
@@ -569,28 +581,8 @@ int CDaoZulpasData::updateImpRow(quint32 typ, qint32 firma, qint32 davka, const 
 
 int CDaoZulpasData::StageImpVeta(qint32 firma, qint32 davka, const CAoVeta& veta, quint32 typ)
 {
-    switch (typ) {
-    case 1:
-    case 2:
-    case 3:
-    case 5:
-    case 6:
-    case 7:
-    case 8:
-    case 9:
-    case 17:
-    case 18:
-    case 19:
-    case 21:
-    case 31:
-    case 51:
-    case 101:
-    case 102:
-        return insertImpRow(typ, firma, davka, veta, nullptr);
-    default:
-        // Absences (20) come only from the converters of the other system's rows.
-        return 0;
-    }
+    // Absences (20) come only from the converters of the other system's rows.
+    return ImpZapisovanyTyp(typ) ? insertImpRow(typ, firma, davka, veta, nullptr) : 0;
 }
 
 int CDaoZulpasData::InsertImp01Prac(qint32 f, qint32 d, const CAoVeta& v)

@@ -433,6 +433,11 @@ const CDaoImpTabulka* ImpTabulkaTypu(quint32 typ)
     return nullptr;
 }
 
+bool ImpZapisovanyTyp(quint32 typ)
+{
+    return typ != 20 && ImpTabulkaTypu(typ) != nullptr;
+}
+
 std::span<const CDaoImpTabulka* const> ImpTabulky()
 {
     return kImpPoradi;

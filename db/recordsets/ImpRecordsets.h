@@ -39,6 +39,9 @@ struct CDaoImpTabulka
 
 // The staging table of a record type; null for a type without one.
 const CDaoImpTabulka* ImpTabulkaTypu(quint32 typ);
+// Whether records of the type are staged as they came (every type with a table but 20, whose
+// rows come only from the converters of the other system's rows).
+bool ImpZapisovanyTyp(quint32 typ);
 // The seventeen staging tables in the order the upgrade creates them.
 std::span<const CDaoImpTabulka* const> ImpTabulky();
 
