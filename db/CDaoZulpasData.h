@@ -1026,6 +1026,16 @@ public:
     void ListImpDavkaRows(qint32 firma, qint32 davka, std::vector<struct CDaoImpVeta>& vety,
                           const struct CDaoImpVychozi& vychozi, class CDaoProgress* progress);
 
+    // Converts one row of the other personnel system's block (`infotyp` its field 0) into
+    // staging rows of the person (field 1): the actions, the organisational assignment,
+    // personal data, addresses, basic pay, payments, contract elements, family members,
+    // internal data (whose pair of numbers goes into `pary`) and communication. `konec` and
+    // `posledniCislo` carry the run's ending flag and last relation number. The OR of the
+    // writers' answers; 0 for a row that stages nothing.
+    int ConvertSapRecord(qint32 firma, qint32 davka, const CAoVeta& pole, const QString& infotyp,
+                         qint32& konec, qint32& posledniCislo, std::map<QString, QString>* pary,
+                         const struct CDaoImpVychozi& vychozi);
+
     // The staging writers, one per table: INSERT adds an unprocessed row (a field the record
     // does not reach is "#"), UPDATE sets the fields that are given and not "#" on the
     // person's unprocessed rows (0 when there is nothing to set). 1 when the statement ran,

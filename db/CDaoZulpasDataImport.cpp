@@ -61,21 +61,6 @@ int impPorovnatDatum(const COleDateTime& a, const COleDateTime& b)
     return a < b ? -1 : (b < a ? 1 : 0);
 }
 
-// A staged date YYYYMMDD by its leading digits; 0 or no digits give the empty date.
-COleDateTime impDatumZTextu(const QString& text)
-{
-    qsizetype i = 0;
-    while (i < text.size() && text[i].isDigit())
-        ++i;
-    const qint64 cislo = text.left(i).toLongLong();
-    COleDateTime datum;
-    datum.SetStatus(COleDateTime::null);
-    if (cislo <= 0)
-        return datum;
-    const COleDateTime den(int(cislo / 10000), int(cislo / 100 % 100), int(cislo % 100), 0, 0, 0);
-    return den.GetStatus() == COleDateTime::valid ? den : datum;
-}
-
 } // namespace
 
 // ---- numbering and tests ----
@@ -458,11 +443,11 @@ qint32 CDaoZulpasData::FindImpPomerCislo(qint32 firma, qint32 davka, const QStri
     rs.Open();
     const COleDateTime otevrenyKonec(2999, 12, 31, 0, 0, 0);
     for (; !rs.IsEOF(); rs.MoveNext()) {
-        const COleDateTime zacatek = impDatumZTextu(rs.Text("zacatek"));
+        const COleDateTime zacatek = ImpDatumZTextu(rs.Text("zacatek"));
         const QString konecText = rs.Text("konec");
         const COleDateTime konec = konecText.isEmpty() || konecText == kImpNezadano
                                        ? otevrenyKonec
-                                       : impDatumZTextu(konecText);
+                                       : ImpDatumZTextu(konecText);
         if (impPorovnatDatum(konec, od) >= 0 && impPorovnatDatum(zacatek, do_) <= 0)
             return rs.Cislo("cislo");
     }

@@ -42,9 +42,14 @@ QString impDavkaFormat(QString text, const QStringList& hodnoty)
 
 } // namespace
 
-CBoImpDavkaSoubor::CBoImpDavkaSoubor(CDaoZulpasData& data, qint32 firma, QString firmaNazev)
+CBoImpDavkaSoubor::CBoImpDavkaSoubor(CDaoZulpasData& data, qint32 firma, QString firmaNazev,
+                                     const CDaoImpVychozi& vychozi)
     : m_data(data), m_firma(firma), m_firmaNazev(std::move(firmaNazev))
 {
+    m_sapPrevod = [this, vychozi](qint32 davka, const CAoVeta& pole, SapStav& stav) {
+        return m_data.ConvertSapRecord(m_firma, davka, pole, pole[0], stav.konec,
+                                       stav.posledniCislo, &stav.pary, vychozi);
+    };
 }
 
 CAoVeta CBoImpDavkaSoubor::RozdelitRadek(const QString& radek, QChar oddelovac)

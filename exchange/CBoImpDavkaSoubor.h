@@ -8,6 +8,7 @@
 // its rows are stored together, or not at all.
 
 #include "common/CAoVeta.h"
+#include "db/CDaoImpZpracovane.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -39,7 +40,10 @@ public:
         int radek = 0;    // the line of the failure, 0 for none
     };
 
-    CBoImpDavkaSoubor(CDaoZulpasData& data, qint32 firma, QString firmaNazev);
+    // The other system's rows go to the data-access object's converters, with the firm's
+    // remuneration kind and weekly working time of `vychozi`.
+    CBoImpDavkaSoubor(CDaoZulpasData& data, qint32 firma, QString firmaNazev,
+                      const CDaoImpVychozi& vychozi = {});
 
     void SetSapPrevod(SapPrevod prevod) { m_sapPrevod = std::move(prevod); }
     void SetProgress(CDaoProgress* progress) { m_progress = progress; }

@@ -438,6 +438,23 @@ bool ImpZapisovanyTyp(quint32 typ)
     return typ != 20 && ImpTabulkaTypu(typ) != nullptr;
 }
 
+COleDateTime ImpDatumZTextu(QStringView text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text[i].isSpace())
+        ++i;
+    const qsizetype zacatek = i;
+    while (i < text.size() && text[i].isDigit())
+        ++i;
+    const qint64 cislo = text.mid(zacatek, i - zacatek).toLongLong();
+    COleDateTime prazdne;
+    prazdne.SetStatus(COleDateTime::null);
+    if (cislo <= 0 || cislo > 99991231)
+        return prazdne;
+    const COleDateTime den(int(cislo / 10000), int(cislo / 100 % 100), int(cislo % 100), 0, 0, 0);
+    return den.GetStatus() == COleDateTime::valid ? den : prazdne;
+}
+
 std::span<const CDaoImpTabulka* const> ImpTabulky()
 {
     return kImpPoradi;

@@ -10,6 +10,7 @@
 #include "platform/COleDateTime.h"
 
 #include <QString>
+#include <QStringView>
 #include <array>
 #include <span>
 
@@ -42,6 +43,9 @@ const CDaoImpTabulka* ImpTabulkaTypu(quint32 typ);
 // Whether records of the type are staged as they came (every type with a table but 20, whose
 // rows come only from the converters of the other system's rows).
 bool ImpZapisovanyTyp(quint32 typ);
+// A staged date YYYYMMDD by its leading digits (as the C library reads a number); 0, no digits
+// or no real date give the empty (null) date.
+COleDateTime ImpDatumZTextu(QStringView text);
 // The seventeen staging tables in the order the upgrade creates them.
 std::span<const CDaoImpTabulka* const> ImpTabulky();
 

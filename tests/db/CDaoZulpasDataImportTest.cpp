@@ -661,3 +661,153 @@ TEST_F(StagedImportTest, TheRowsOfABatchComeBackAsRecordsWithDefaultsForAPersonN
     data.ListImpDavkaRows(kFirma, kImpDavka + 5, vety, vychozi, nullptr);
     EXPECT_TRUE(vety.empty());
 }
+
+namespace {
+
+// One row of the other system: field 0 the infotype, 1 the personal number, 2 the end and 3 the
+// start of validity, the infotype's own fields from 10 on.
+CAoVeta sapRadek(const char* infotyp, const QString& konec, const QString& zacatek,
+                 const QMap<int, QString>& pole = {})
+{
+    CAoVeta radek{QString::fromLatin1(infotyp), QStringLiteral("104"), konec, zacatek};
+    int posledni = 9;
+    for (auto it = pole.begin(); it != pole.end(); ++it)
+        posledni = std::max(posledni, it.key());
+    while (radek.size() <= posledni)
+        radek.append(QString());
+    for (auto it = pole.begin(); it != pole.end(); ++it)
+        radek[it.key()] = it.value();
+    return radek;
+}
+
+class SapPrevodTest : public StagedImportTest
+{
+protected:
+    void SetUp() override
+    {
+        StagedImportTest::SetUp();
+        firma.aktualni = CAoObdobi(5, 2010);
+        firma.vUziti = CAoObdobi(5, 2010);
+        firma.firmaNazev = QStringLiteral("Pila");
+        vychozi.zpusOdmen = 1;
+        vychozi.tydenniUvazek = 2400;
+    }
+    int Prevest(const CAoVeta& radek)
+    {
+        int vysledek = 0;
+        Ulozit([&] {
+            vysledek = data.ConvertSapRecord(kFirma, kImpDavka, radek, radek[0], konec, posledni,
+                                             &pary, vychozi);
+        });
+        return vysledek;
+    }
+
+    CDaoImpVychozi vychozi;
+    qint32 konec = 0;
+    qint32 posledni = 0;
+    std::map<QString, QString> pary;
+};
+
+} // namespace
+
+TEST_F(SapPrevodTest, ActionsOpenUpdateAndEndOneRelationAndStageAbsences)
+{
+    // Entry, a change, then the end: one relation row, inserted, then updated twice.
+    EXPECT_EQ(Prevest(sapRadek("0000", "99991231", "20100101", {{10, "01"}, {11, "A"}})), 1);
+    EXPECT_EQ(Prevest(sapRadek("0000", "99991231", "20100301", {{10, "02"}})), 1);
+    EXPECT_EQ(konec, 0);
+    EXPECT_EQ(Prevest(sapRadek("0000", "99991231", "20100601", {{10, "10"}, {11, "X"}})), 1);
+    EXPECT_EQ(konec, 1);
+    EXPECT_EQ(posledni, 1);
+    EXPECT_EQ(Sloupec("IMP_17_POMER", "cislo || pomer_nazev || '/' || zacatek || '/' || konec || "
+                                      "'/' || druh_nastup_kod || '/' || druh_odchod_kod"),
+              QStringList{"'1$/20100101/20100531/01A/10X'"});
+
+    // An absence that began in March, before May, names the relation from 1 May; its own
+    // dates stay as delivered. The end of an absence is the day before its action.
+    EXPECT_EQ(Prevest(sapRadek("0000", "20100331", "20100315", {{10, "3"}, {11, "NEM"}})), 1);
+    EXPECT_EQ(Prevest(sapRadek("0000", "99991231", "20100601", {{10, "4"}, {11, "NEM"}})), 1);
+    EXPECT_EQ(Sloupec("IMP_20_NEPRIT", "cislo || '|' || pomer_nazev || '|' || kod_text || '|' || "
+                                       "plati_od || '|' || plati_do || '|' || trvale"),
+              (QStringList{"'1|/20100501-20100331|NEM|20100315|20100331|I'",
+                           "'1|/20100531-99991231|NEM|#|20100531|E'"}));
+}
+
+TEST_F(SapPrevodTest, PersonalDataAndAddressesFillTheMasterRecordOfThePerson)
+{
+    EXPECT_EQ(Prevest(sapRadek("0002", "99991231", "19780101",
+                               {{10, "Dvořák"}, {11, "Novák"}, {13, "Jan"}, {32, "7801011234"}})),
+              1);
+    // The unit is the firm's name, the cost centre what follows the first "-".
+    EXPECT_EQ(Prevest(sapRadek("0001", "99991231", "20100101", {{20, "CZ-501-A"}})), 1);
+    // The permanent address with its postal code closed up, the first telephone of kind 6.
+    EXPECT_EQ(Prevest(sapRadek(
+                  "0006", "99991231", "20100101",
+                  {{10, "1"}, {12, "Dlouhá"}, {13, "Brno"}, {14, "602 00"}, {16, "777111222"}})),
+              1);
+    // The temporary address keeps the blank; subtype 3 stages nothing.
+    EXPECT_EQ(Prevest(sapRadek("0006", "99991231", "20100101", {{13, "Praha"}, {14, "110 00"}})),
+              1);
+    EXPECT_EQ(Prevest(sapRadek("0006", "99991231", "20100101", {{10, "3"}, {13, "Ostrava"}})), 0);
+    EXPECT_EQ(Prevest(sapRadek("0105", "99991231", "20100101", {{10, "10"}, {11, "1"}})), 0);
+    EXPECT_EQ(Prevest(sapRadek("0105", "99991231", "20100101", {{10, "20"}, {11, "602333444"}})),
+              1);
+    EXPECT_EQ(Prevest(sapRadek("0021", "99991231", "20100101", {{15, "Eva"}, {16, "Dvořáková"}})),
+              1);
+    // Unknown infotypes and a number without its leading zeros.
+    EXPECT_EQ(Prevest(sapRadek("0009", "99991231", "20100101")), 0);
+    EXPECT_EQ(Prevest(sapRadek("2", "99991231", "20100101", {{10, "X"}})), 0);
+
+    EXPECT_EQ(Pocet("IMP_01_PRAC"), 1);
+    EXPECT_EQ(Sloupec("IMP_01_PRAC", "rodne_cislo || '/' || prijmeni || '/' || rodne_prijmeni || "
+                                     "'/' || jmeno || '/' || utvar_nazev || '/' || str_nazev || "
+                                     "'/' || adr_tr_obec || '/' || adr_tr_psc"),
+              QStringList{"'7801011234/Dvořák/Novák/Jan/Pila/501-A/Brno/60200'"});
+    EXPECT_EQ(Sloupec("IMP_03_OSDATA", "osd_telefon1 || osd_telefon1_typ || '/' || osd_telefon2 "
+                                       "|| osd_telefon2_typ"),
+              QStringList{"'7771112226/6023334444'"});
+    EXPECT_EQ(Sloupec("IMP_31_PR_ADRESA", "adr_obec || '/' || adr_psc"),
+              QStringList{"'Praha/110 00'"});
+    EXPECT_EQ(Sloupec("IMP_09_DITE", "jmeno || '/' || prijmeni || '/' || id"),
+              QStringList{"'Eva/Dvořáková/1'"});
+}
+
+TEST_F(SapPrevodTest, BasicPayStagesTheWorkLoadAndFullTimeAmountsOfItsRelation)
+{
+    Prevest(sapRadek("0000", "99991231", "20100101", {{10, "01"}}));
+    // Full time: kind 0, the full load, the amounts as they are; the first block empty.
+    EXPECT_EQ(Prevest(sapRadek("0008", "99991231", "20100101",
+                               {{16, "10000"}, {20, ""}, {27, "M100"}, {29, "2000000"}})),
+              1);
+    // Half time from June lies after May: nothing.
+    EXPECT_EQ(Prevest(sapRadek("0008", "99991231", "20100601", {{16, "5000"}})), 0);
+    // Half time: kind 1, half the minutes, the amounts doubled to full time. The relation's
+    // waiting work load is updated, so it shows only the later values.
+    EXPECT_EQ(Sloupec("IMP_18_UVAZEK", "druh_uvazku || '/' || uvazek_skutecny"),
+              QStringList{"'0/2400'"});
+    EXPECT_EQ(Prevest(sapRadek("0008", "20100430", "20100401",
+                               {{16, "5000"}, {20, "M200"}, {22, "1234567"}})),
+              1);
+    EXPECT_EQ(Sloupec("IMP_18_UVAZEK", "cislo || '|' || pomer_nazev || '|' || druh_odmenovani || "
+                                       "'|' || druh_uvazku || '|' || uvazek_plny || '|' || "
+                                       "uvazek_skutecny"),
+              QStringList{"'1|/20100401-20100430|1|1|2400|1200'"});
+    // 1 234 567 at half time gives 2 469 134 for full time.
+    EXPECT_EQ(
+        Sloupec("IMP_19_MZDA", "cislo || '|' || kod_text || '|' || sazba_kc || '|' || trvale"),
+        (QStringList{"'1|M100|2000000|A1'", "'1|M200|2469134|A1'"}));
+
+    // Internal data: the pair of numbers, a benefit of one per cent of the car's value.
+    EXPECT_EQ(Prevest(sapRadek("0032", "99991231", "20100101", {{10, "P104"}, {13, "350000"}})), 1);
+    EXPECT_EQ(Prevest(sapRadek("0032", "99991231", "20100101", {{10, "P999"}, {13, "0"}})), 0);
+    EXPECT_EQ(Prevest(sapRadek("0032", "20100430", "20100101", {{13, "350000"}})), 0);
+    EXPECT_EQ(Prevest(sapRadek("0014", "99991231", "20100101", {{10, "M300"}, {13, "500"}})), 1);
+    EXPECT_EQ(Sloupec("IMP_19_MZDA", "kod || '|' || kod_text || '|' || sazba_kc || '|' || trvale",
+                      "cislo = 1 AND id > 2"),
+              (QStringList{"'1100|#|3500|A0'", "'#|M300|500|A1'"}));
+    EXPECT_EQ(pary, (std::map<QString, QString>{{"104", "P104"}}));
+
+    // Contract elements of 2010: "C" is kind 7.
+    EXPECT_EQ(Prevest(sapRadek("0016", "99991231", "20100101", {{17, "C"}})), 1);
+    EXPECT_EQ(Sloupec("IMP_17_POMER", "cinnost || '/' || druh_doba_kod"), QStringList{"'7/C'"});
+}

@@ -147,3 +147,26 @@ TEST_F(ImpDavkaSouborTest, AReadingThatStagesNothingOrFailsLeavesNoBatch)
     EXPECT_EQ(Pocet("IMP_DAVKA"), 0);
     EXPECT_EQ(prubeh.kurzor, 0);
 }
+
+TEST_F(ImpDavkaSouborTest, TheOtherSystemsRowsBecomeStagingRowsAndTheirPairsAreKept)
+{
+    // March 2009 is the processed period of the fixture's firm.
+    const QString hlavni = Soubor(
+        "sap.txt", Windows(QStringLiteral("sof\n"
+                                          "0002\t500\t99991231\t19800101\t\t\t\t\t\t\tDvořák\t"
+                                          "\t\tJan\n"
+                                          "0032\t500\t99991231\t20090101\t\t\t\t\t\t\tP7\t\t\t"
+                                          "120000\n"
+                                          "eof\n")));
+    CDaoImpVychozi vychozi;
+    CBoImpDavkaSoubor cteni(data, kFirma, QStringLiteral("Pila"), vychozi);
+    const CBoImpDavkaSoubor::Vysledek vysledek = cteni.ReadImpDavkaFile(hlavni, {}, false);
+    ASSERT_GT(vysledek.davka, 0) << vysledek.chyba.toStdString();
+    EXPECT_EQ(
+        Value("SELECT prijmeni || '/' || jmeno FROM IMP_01_PRAC WHERE pnr = '500'").toString(),
+        QStringLiteral("Dvořák/Jan"));
+    EXPECT_EQ(Value("SELECT kod || '/' || sazba_kc FROM IMP_19_MZDA").toString(),
+              QStringLiteral("1100/1200"));
+    EXPECT_EQ(data.GetImpPnrOk(kFirma, "500"), QStringLiteral("P7"));
+    EXPECT_EQ(Value("SELECT saphr FROM IMP_DAVKA").toInt(), 1);
+}
