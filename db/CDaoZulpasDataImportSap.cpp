@@ -280,10 +280,7 @@ public:
         mzda[5] = pole.value(10);
         mzda[9] = QString::number(sapCislo(pole, 13));
         mzda[14] = QStringLiteral("A1");
-        qint32 cislo = pomer(pole, od, do_);
-        if (cislo == 0)
-            cislo = 1;
-        return m_data.InsertImp19Mzda(m_firma, m_davka, mzda, &cislo);
+        return vlozitMzdu(pole, od, do_, mzda);
     }
 
     int ConvertSap0016(const CAoVeta& pole)
@@ -328,10 +325,7 @@ public:
         mzda[4] = QStringLiteral("1100");
         mzda[9] = QString::number(std::llround(hodnota / 100.0));
         mzda[14] = QStringLiteral("A0");
-        qint32 cislo = pomer(pole, od, do_);
-        if (cislo == 0)
-            cislo = 1;
-        return m_data.InsertImp19Mzda(m_firma, m_davka, mzda, &cislo);
+        return vlozitMzdu(pole, od, do_, mzda);
     }
 
     int ConvertSap0105(const CAoVeta& pole)
@@ -348,6 +342,16 @@ private:
     qint32 pomer(const CAoVeta& pole, const COleDateTime& od, const COleDateTime& do_)
     {
         return m_data.FindImpPomerCislo(m_firma, m_davka, pole.value(1), od, do_);
+    }
+
+    // A wage item of the relation the dates meet, of the first one when none does.
+    int vlozitMzdu(const CAoVeta& pole, const COleDateTime& od, const COleDateTime& do_,
+                   const CAoVeta& mzda)
+    {
+        qint32 cislo = pomer(pole, od, do_);
+        if (cislo == 0)
+            cislo = 1;
+        return m_data.InsertImp19Mzda(m_firma, m_davka, mzda, &cislo);
     }
 
     // The person's waiting row of the table is updated, else a row inserted.
