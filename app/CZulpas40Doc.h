@@ -369,6 +369,32 @@ public:
     // transaction: a record refused is logged beside the file with its line and left out, a
     // failure to store leaves the firm as it was. True when the data were stored.
     bool ImportDatFile(const QString& cesta);
+    // Whether a record may be applied: an unknown id, a wrong field count, a missing personal
+    // number or a kind the import does not apply is logged with its line.
+    bool PrijmoutVetu(const CAoVeta& veta, const QString& radek, CAoImportLog& log);
+    // "&Import dat z dávky" (44251): monthly data of another personnel system, staged in
+    // batches and applied from them.
+    static constexpr int kPrikazImportDavka = 44251;
+    // What the staged import gives a person new to the firm: the firm configuration's kinds
+    // and the weekly working time of the year in use.
+    struct CDaoImpVychozi ImpVychozi() const;
+    // Stages the batch file (and, after a block of the other system, its second file) as a
+    // new batch: its id, 0 with the reason shown when nothing was staged. `sap` tells whether
+    // the file held the other system's rows.
+    qint32 ReadImpDavkaFile(const QString& hlavni, const QString& druhy, qint32& sap, bool utf8);
+    // Applies the batch's waiting rows as exchange records, employee by employee, each in a
+    // transaction of its own with the processed flags of its applied records; a record
+    // refused stays waiting (of a batch of the other system it counts as applied), an
+    // employee that cannot be stored is rolled back and logged. The batch is closed when
+    // nothing of it waits. The log goes to `logCesta`; false when it cannot be created.
+    bool ImportDavka(qint32 davka, qint32 sap, const QString& logCesta);
+    // The start of an import of employee data: the open employee stored and closed, the flags
+    // and pending warnings cleared, the clerk's import switches read.
+    void ZacitImportPracovniku();
+    // The end of an import of employee data: the firm read again, the recomputation of every
+    // employee offered when master data changed, 15476 naming the log when anything failed.
+    void DokoncitImportPracovniku(bool ulozeno, const QString& logCesta);
+
     // The record dispatch of every import: employee records (ids 0 to 61) to the employee
     // path, firm records (100 to 107) to the firm path, any other id logged with 15475. The
     // record's employee is kept open in the engine until another employee's record comes.

@@ -1,0 +1,107 @@
+// A batch of monthly data applied to the firm of three: the staged rows of each employee are
+// marked processed with his stored data, a refused record keeps its rows waiting and its batch
+// open, and a batch of the other personnel system is closed as a whole.
+
+#include "TriPracovniciFixture.h"
+#include "db/CDaoZulpasData.h"
+
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
+
+namespace {
+
+// One value of a query on the data set's file through a connection of the test's own.
+QString importDavkyHodnota(const QString& cesta, const QString& sql)
+{
+    const QString nazev = QStringLiteral("davky-") + QUuid::createUuid().toString();
+    QString vysledek;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nazev);
+        db.setDatabaseName(cesta);
+        EXPECT_TRUE(db.open());
+        QSqlQuery q(db);
+        EXPECT_TRUE(q.exec(sql)) << sql.toStdString() << q.lastError().text().toStdString();
+        if (q.next())
+            vysledek = q.value(0).toString();
+    }
+    QSqlDatabase::removeDatabase(nazev);
+    return vysledek;
+}
+
+} // namespace
+
+class ImportDavkyTest : public TriPracovniciTest
+{
+protected:
+    QString Hodnota(const QString& sql)
+    {
+        return importDavkyHodnota(doc().GetRegData()->GetDatabaseName(), sql.arg(m_firma));
+    }
+    QString Soubor(const QString& nazev, const QByteArray& obsah)
+    {
+        const QString cesta = m_folder.file(nazev);
+        QFile f(cesta);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(obsah);
+        return cesta;
+    }
+    // The temporary addresses of an employee as "town street".
+    QString PrechodnaAdresa(const char* osobniCislo)
+    {
+        return Hodnota(QStringLiteral("SELECT group_concat(a.obec || ' ' || a.ulice) FROM ADRESA a "
+                                      "JOIN PRAC r ON r.ppracovnik_id = a.pracovnik_id WHERE "
+                                      "r.firma_id = %1 AND a.trv_adr_prac = 0 AND "
+                                      "r.osobni_cislo = '") +
+                       QLatin1String(osobniCislo) + u'\'');
+    }
+};
+
+TEST_F(ImportDavkyTest, EachEmployeeIsStoredWithTheFlagsOfHisRowsAndARefusedRecordWaits)
+{
+    const QString soubor =
+        Soubor("davka.txt", "@31||101|Olomouc||7|1|Dlouha|77900||||\n"
+                            "@9||101|2010|1505051234|Absolonova|Eva||||0|0|0|0|\n"
+                            "@31||102|Brno||5|1|Kratka|60200||||\n");
+    qint32 sap = -1;
+    const qint32 davka = doc().ReadImpDavkaFile(soubor, {}, sap, false);
+    ASSERT_GT(davka, 0) << m_zpravy.join(u'\n').toStdString();
+    EXPECT_EQ(sap, 0);
+
+    m_zpravy.clear();
+    const QString logCesta = m_folder.file("davka.log");
+    ASSERT_TRUE(doc().ImportDavka(davka, sap, logCesta));
+    EXPECT_EQ(PrechodnaAdresa("101"), QStringLiteral("Olomouc Dlouha"));
+    EXPECT_EQ(PrechodnaAdresa("102"), QStringLiteral("Brno Kratka"));
+    // The addresses are processed; the child, which this import does not apply, waits and
+    // keeps the batch open.
+    EXPECT_EQ(Hodnota("SELECT group_concat(zpracovano) FROM IMP_31_PR_ADRESA WHERE firma_id = %1"),
+              QStringLiteral("1,1"));
+    EXPECT_EQ(Hodnota("SELECT zpracovano FROM IMP_09_DITE WHERE firma_id = %1"),
+              QStringLiteral("0"));
+    EXPECT_EQ(Hodnota("SELECT zpracovano FROM IMP_DAVKA WHERE firma_id = %1"), QStringLiteral("0"));
+    QFile log(logCesta);
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(log.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("@9||101|2010|1505051234|"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral(">>>OK:      \t@31||102|Brno||5|1|Kratka|60200|")))
+        << text.toStdString();
+    ASSERT_FALSE(m_zpravy.isEmpty());
+    EXPECT_TRUE(m_zpravy.last().contains(QStringLiteral("davka.log")));
+
+    // Applied again, only the waiting child comes back; the addresses are not stored twice.
+    ASSERT_TRUE(doc().ImportDavka(davka, 0, logCesta));
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM ADRESA a JOIN PRAC r ON r.ppracovnik_id = "
+                      "a.pracovnik_id WHERE r.firma_id = %1 AND a.trv_adr_prac = 0"),
+              QStringLiteral("2"));
+    EXPECT_EQ(Hodnota("SELECT zpracovano FROM IMP_DAVKA WHERE firma_id = %1"), QStringLiteral("0"));
+
+    // As a batch of the other system the refused record counts as applied and the batch
+    // closes.
+    ASSERT_TRUE(doc().ImportDavka(davka, 1, logCesta));
+    EXPECT_EQ(Hodnota("SELECT zpracovano FROM IMP_09_DITE WHERE firma_id = %1"),
+              QStringLiteral("1"));
+    EXPECT_EQ(Hodnota("SELECT zpracovano FROM IMP_DAVKA WHERE firma_id = %1"), QStringLiteral("1"));
+}
