@@ -429,6 +429,23 @@ public:
     void SetImportFirmyDialog(ObnovaDialog dialog) { m_importFirmyDialog = std::move(dialog); }
     // The same sheet for the import of employee data.
     void SetImportDatDialog(ObnovaDialog dialog) { m_importDatDialog = std::move(dialog); }
+    // The clerk's choices on the batch import's sheet: the files to stage (the main one, the
+    // second of salary rows), their UTF-8 option, the log file, the waiting batch chosen.
+    struct ImportDavkaVolby
+    {
+        QString hlavni;
+        QString druhy;
+        QString log;
+        bool utf8 = false;
+        qint32 davka = 0;
+        qint32 sap = 0;
+    };
+    using ImportDavkaDialog = std::function<std::optional<ImportDavkaVolby>(
+        const QString& slozka, const ArchivaceKrok& krok)>;
+    void SetImportDavkaDialog(ImportDavkaDialog dialog) { m_importDavkaDialog = std::move(dialog); }
+    // The command: the sheet, the named files staged as a new batch (else the chosen batch),
+    // then the batch applied with its log.
+    int OnImportDavka(QWidget* hlavni);
     // "Česká spořitelna - export" (44298) of the collecting-medium form: the firm's bank
     // connections at the savings bank (code "0800") written as the bank's conversion file.
     static constexpr int kPrikazExportCS = 44298;
@@ -635,6 +652,7 @@ private:
     int OdmitnoutVetu(int kod, const QString& radek, CAoImportLog& log,
                       const QString& argument = {});
     ObnovaDialog m_importDatDialog;
+    ImportDavkaDialog m_importDavkaDialog;
     KonverzeCSDialog m_konverzeCSDialog;
     CAoImportParam m_importParam;
     // The clerk's decision on the duplicate birth number of the new employee in the engine:

@@ -1,6 +1,7 @@
 // "&Import dat z dávky": a batch of another personnel system's monthly data staged and applied
 // employee by employee, each employee stored together with the processed flags of its rows.
 
+#include "app/CAoZulRegData.h"
 #include "app/CZulpas40Doc.h"
 #include "common/CAoPracovnik.h"
 #include "common/VetaPole.h"
@@ -18,6 +19,9 @@
 #include "platform/PrintfFormat.h"
 #include "platform/StringTable.h"
 
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <exception>
 #include <map>
@@ -174,4 +178,41 @@ bool CZulpas40Doc::ImportDavka(qint32 davka, qint32 sap, const QString& logCesta
     logSoubor.commit();
     DokoncitImportPracovniku(true, logCesta);
     return true;
+}
+
+int CZulpas40Doc::OnImportDavka(QWidget* hlavni)
+{
+    if (!MuzeImportovat(bool(m_importDavkaDialog), kPrikazImportDavka) ||
+        m_stav->GetMinuleObdobi().rok != 0)
+        return 0;
+    const QString archiv = m_regData ? m_regData->GetDatabaseArchiv() : QString();
+    const std::optional<ImportDavkaVolby> volby =
+        m_importDavkaDialog(archiv, [this, hlavni](const QString& slozka) {
+            const int vysledek = ArchivovatSadu(hlavni, slozka, 0);
+            NacistVyber();
+            UpdateAllViews();
+            return vysledek;
+        });
+    if (!volby) {
+        ReloadFirma();
+        UpdateAllViews();
+        return 0;
+    }
+    qint32 davka = volby->davka;
+    qint32 sap = volby->sap;
+    // A file named on the sheet is staged as a new batch, even beside a chosen one.
+    if (!volby->hlavni.isEmpty() || davka == 0)
+        davka = ReadImpDavkaFile(volby->hlavni, volby->druhy, sap, volby->utf8);
+    QString log = volby->log;
+    if (log.isEmpty()) {
+        const QString slozka = !volby->hlavni.isEmpty()
+                                   ? QFileInfo(volby->hlavni).absolutePath()
+                                   : (archiv.isEmpty() ? QDir::currentPath() : archiv);
+        log = slozka + QStringLiteral("/Davka_%1_").arg(davka, 5, 10, QChar(u'0')) +
+              QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss")) +
+              QStringLiteral(".log");
+    }
+    ImportDavka(davka, sap, log);
+    UpdateAllViews();
+    return 1;
 }

@@ -974,6 +974,8 @@ public:
     qint32 GetNextImpDavkaCislo(qint32 firma);
     // A new open batch "Dávka č. <cislo>"; its id, 0 when the row was refused.
     qint32 CreateImpDavka(qint32 firma, qint32 cislo, qint32 sap);
+    // The firm's batches that wait (not processed), newest first, then by name.
+    void LoadImpDavkyCekajici(qint32 firma, std::vector<struct CAoImpDavka>& davky);
     // Marks the batch as one of the other system's rows (a reading knows it only at its end).
     void SetImpDavkaSap(qint32 firma, qint32 davka);
     // The batch (below 1: every batch of the firm, templates included) with its staged rows;

@@ -1,6 +1,7 @@
 // The staged import of monthly data on the data-access object: batches, the staging writers,
 // the processed flags, the pairs of personal numbers and the relation matching.
 
+#include "common/CAoImpDavka.h"
 #include "db/CDaoException.h"
 #include "db/CDaoImpZpracovane.h"
 #include "db/CDaoTransScopeGuard.h"
@@ -144,6 +145,27 @@ qint32 CDaoZulpasData::CreateImpDavka(qint32 firma, qint32 cislo, qint32 sap)
             rs.SetFieldNull(&rs.m_reg_datum);
         }
     });
+}
+
+void CDaoZulpasData::LoadImpDavkyCekajici(qint32 firma, std::vector<CAoImpDavka>& davky)
+{
+    davky.clear();
+    CDaoImpDavka rs(&GetDatabase());
+    ClearFilter(rs);
+    AddWhereLong(rs.m_strFilter, kAnd, kFirma, firma);
+    AddWhereByte(rs.m_strFilter, {}, kImpZpracovano, 0);
+    rs.m_strSort = QStringLiteral("reg_datum desc, nazev asc");
+    rs.Open();
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        CAoImpDavka davka;
+        davka.davka = rs.m_davka_id;
+        davka.nazev = rs.m_nazev;
+        davka.vlozeno = rs.m_reg_datum;
+        if (rs.IsFieldNull(&rs.m_reg_datum))
+            davka.vlozeno.SetStatus(COleDateTime::null);
+        davka.sap = rs.m_saphr == 1 ? 1 : 0;
+        davky.push_back(davka);
+    }
 }
 
 void CDaoZulpasData::SetImpDavkaSap(qint32 firma, qint32 davka)
