@@ -1,10 +1,15 @@
-// A batch of monthly data applied to the firm of three: the staged rows of each employee are
-// marked processed with his stored data, a refused record keeps its rows waiting and its batch
-// open, and a batch of the other personnel system is closed as a whole.
+// A batch of monthly data applied to the firm of three, also through "&Import dat z dávky" in
+// the running program: the staged rows of each employee are marked processed with his stored
+// data, a refused record keeps its rows waiting and its batch open, and a batch of the other
+// personnel system is closed as a whole.
 
+#include "ImportListOdpoved.h"
 #include "TriPracovniciFixture.h"
+#include "UrednikTest.h"
+#include "app/CAoZulRegData.h"
 #include "db/CDaoZulpasData.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -104,4 +109,50 @@ TEST_F(ImportDavkyTest, EachEmployeeIsStoredWithTheFlagsOfHisRowsAndARefusedReco
     EXPECT_EQ(Hodnota("SELECT zpracovano FROM IMP_09_DITE WHERE firma_id = %1"),
               QStringLiteral("1"));
     EXPECT_EQ(Hodnota("SELECT zpracovano FROM IMP_DAVKA WHERE firma_id = %1"), QStringLiteral("1"));
+}
+
+class ImportDavkyOknoTest : public UrednikTest
+{
+};
+
+TEST_F(ImportDavkyOknoTest, ABatchFileNamedOnTheSheetIsStagedAndApplied)
+{
+    const QString soubor = m_folder.file("davky/davka.txt");
+    QDir().mkpath(m_folder.file("davky"));
+    {
+        QFile f(soubor);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("@31||102|Olomouc||7|1|Dlouha|77900||||\n");
+    }
+    bool zadano = false;
+    bool maDruhySoubor = false;
+    m_ruce->odpoved = urednik::odpovedImportu(
+        *m_ruce, soubor, QStringLiteral("import-davky"), zadano, [&](CUiArchivImportPsh& sheet) {
+            maDruhySoubor = GetDlgItem(&sheet, CUiArchivImport2Ppg::kIdDruhySoubor) != nullptr;
+        });
+    ASSERT_NO_FATAL_FAILURE(urednik::zobrazit(okno(), 44132));
+    m_zpravy.clear();
+    zvolit(CZulpas40Doc::kPrikazImportDavka);
+    vyckat([&] { return zadano && QApplication::activeModalWidget() == nullptr; }, 30000);
+    QTest::qWait(200);
+    m_ruce->odpoved = nullptr;
+    ASSERT_TRUE(zadano);
+    EXPECT_TRUE(maDruhySoubor);
+
+    const QString db = doc().GetRegData()->GetDatabaseName();
+    EXPECT_EQ(importDavkyHodnota(
+                  db, QStringLiteral("SELECT a.obec || ' ' || a.ulice FROM ADRESA a JOIN PRAC r "
+                                     "ON r.ppracovnik_id = a.pracovnik_id WHERE r.osobni_cislo = "
+                                     "'102' AND a.trv_adr_prac = 0")),
+              QStringLiteral("Olomouc Dlouha"));
+    EXPECT_EQ(importDavkyHodnota(db, QStringLiteral("SELECT nazev || '/' || zpracovano FROM "
+                                                    "IMP_DAVKA")),
+              QStringLiteral("Dávka č. 1/1"));
+    EXPECT_EQ(importDavkyHodnota(db, QStringLiteral("SELECT zpracovano FROM IMP_31_PR_ADRESA")),
+              QStringLiteral("1"));
+    // Nothing failed: no message; the log lies beside the file.
+    EXPECT_TRUE(m_zpravy.isEmpty()) << m_zpravy.join(u'\n').toStdString();
+    const QStringList logy =
+        QDir(m_folder.file("davky")).entryList({QStringLiteral("*.log")}, QDir::Files);
+    ASSERT_EQ(logy.size(), 1);
 }
