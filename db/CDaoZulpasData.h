@@ -1211,6 +1211,10 @@ public:
                               const QString& specsymb, qint32 banka);
     qint32 InsertBankSpojOrg(qint32 firma, qint32 org, const class CAoBankSpojeni& spojeni);
     // With `precteno`, the connection as it was read: see UpdatePojistitel.
+    // The account and specific symbol of the firm's connection `bspoj` (the savings bank's
+    // conversion of accounts); inside the caller's scope, a refusal raised as CDaoException.
+    void UpdateBankSpojUcet(qint32 firma, qint32 bspoj, const QString& ucet,
+                            const QString& specsymb);
     void UpdateBankSpoj(qint32 firma, const class CAoBankSpojeni& spojeni,
                         const CAoBankSpojeni* precteno = nullptr);
     void UpdateBankSpoj(qint32 firma, qint32 bspoj, const QString& ucet, const QString& ustav,
