@@ -384,10 +384,10 @@ public:
     qint32 ReadImpDavkaFile(const QString& hlavni, const QString& druhy, qint32& sap, bool utf8);
     // Applies the batch's waiting rows as exchange records, employee by employee, each in a
     // transaction of its own with the processed flags of its applied records; a record
-    // refused stays waiting (of a batch of the other system it counts as applied), an
-    // employee that cannot be stored is rolled back and logged. The batch is closed when
-    // nothing of it waits. The log goes to `logCesta`; false when it cannot be created.
-    bool ImportDavka(qint32 davka, qint32 sap, const QString& logCesta);
+    // refused stays waiting (in a batch of the other system too), an employee that cannot be
+    // stored is rolled back and logged. The batch is closed when nothing of it waits. The log
+    // goes to `logCesta`; false when it cannot be created.
+    bool ImportDavka(qint32 davka, const QString& logCesta);
     // The start of an import of employee data: the open employee stored and closed, the flags
     // and pending warnings cleared, the clerk's import switches read.
     void ZacitImportPracovniku();

@@ -71,7 +71,7 @@ qint32 CZulpas40Doc::ReadImpDavkaFile(const QString& hlavni, const QString& druh
     return vysledek.davka;
 }
 
-bool CZulpas40Doc::ImportDavka(qint32 davka, qint32 sap, const QString& logCesta)
+bool CZulpas40Doc::ImportDavka(qint32 davka, const QString& logCesta)
 {
     QSaveFile logSoubor(logCesta);
     if (!logSoubor.open(QIODevice::WriteOnly)) {
@@ -144,8 +144,9 @@ bool CZulpas40Doc::ImportDavka(qint32 davka, qint32 sap, const QString& logCesta
         try {
             CDaoTransScopeGuard zapis(m_data->GetTransScope());
             for (std::size_t j = i; j < konec; ++j) {
-                // A batch of the other system counts a refused record as applied as well.
-                if (pouzit(vety[j]) || sap)
+                // A refused record stays waiting, also in a batch of the other system, so
+                // that no data leave the batch unapplied.
+                if (pouzit(vety[j]))
                     zpracovane.Add(vety[j].typ, vety[j].klic);
                 progress->SetMessage(
                     stroj.IsOtevren()
@@ -171,8 +172,9 @@ bool CZulpas40Doc::ImportDavka(qint32 davka, qint32 sap, const QString& logCesta
         }
         i = konec;
     }
+    // The batch closes only once none of its rows waits.
     if (davka != 0)
-        m_data->MarkImpDavkaDone(firma, davka, sap != 0);
+        m_data->MarkImpDavkaDone(firma, davka, false);
     progress->EndWaitCursor();
     progress.reset();
     logSoubor.commit();
@@ -212,7 +214,7 @@ int CZulpas40Doc::OnImportDavka(QWidget* hlavni)
               QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss")) +
               QStringLiteral(".log");
     }
-    ImportDavka(davka, sap, log);
+    ImportDavka(davka, log);
     UpdateAllViews();
     return 1;
 }

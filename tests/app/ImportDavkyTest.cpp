@@ -1,7 +1,6 @@
 // A batch of monthly data applied to the firm of three, also through "&Import dat z dávky" in
 // the running program: the staged rows of each employee are marked processed with his stored
-// data, a refused record keeps its rows waiting and its batch open, and a batch of the other
-// personnel system is closed as a whole.
+// data, and a refused record keeps its rows waiting and its batch open.
 
 #include "ImportListOdpoved.h"
 #include "TriPracovniciFixture.h"
@@ -77,7 +76,7 @@ TEST_F(ImportDavkyTest, EachEmployeeIsStoredWithTheFlagsOfHisRowsAndARefusedReco
 
     m_zpravy.clear();
     const QString logCesta = m_folder.file("davka.log");
-    ASSERT_TRUE(doc().ImportDavka(davka, sap, logCesta));
+    ASSERT_TRUE(doc().ImportDavka(davka, logCesta));
     EXPECT_EQ(PrechodnaAdresa("101"), QStringLiteral("Olomouc Dlouha"));
     EXPECT_EQ(PrechodnaAdresa("102"), QStringLiteral("Brno Kratka"));
     // The addresses are processed; the child, which this import does not apply, waits and
@@ -97,18 +96,11 @@ TEST_F(ImportDavkyTest, EachEmployeeIsStoredWithTheFlagsOfHisRowsAndARefusedReco
     EXPECT_TRUE(m_zpravy.last().contains(QStringLiteral("davka.log")));
 
     // Applied again, only the waiting child comes back; the addresses are not stored twice.
-    ASSERT_TRUE(doc().ImportDavka(davka, 0, logCesta));
+    ASSERT_TRUE(doc().ImportDavka(davka, logCesta));
     EXPECT_EQ(Hodnota("SELECT count(*) FROM ADRESA a JOIN PRAC r ON r.ppracovnik_id = "
                       "a.pracovnik_id WHERE r.firma_id = %1 AND a.trv_adr_prac = 0"),
               QStringLiteral("2"));
     EXPECT_EQ(Hodnota("SELECT zpracovano FROM IMP_DAVKA WHERE firma_id = %1"), QStringLiteral("0"));
-
-    // As a batch of the other system the refused record counts as applied and the batch
-    // closes.
-    ASSERT_TRUE(doc().ImportDavka(davka, 1, logCesta));
-    EXPECT_EQ(Hodnota("SELECT zpracovano FROM IMP_09_DITE WHERE firma_id = %1"),
-              QStringLiteral("1"));
-    EXPECT_EQ(Hodnota("SELECT zpracovano FROM IMP_DAVKA WHERE firma_id = %1"), QStringLiteral("1"));
 }
 
 class ImportDavkyOknoTest : public UrednikTest
