@@ -282,6 +282,9 @@ bool CZulpas40Doc::ExecuteCommand(int prikaz)
             return false;
         OnImportDat(GetAppMainWnd());
         return true;
+    case kPrikazImportDavka:
+        OnImportDavka(GetAppMainWnd());
+        return true;
     case kPrikazExportPracovniku:
         ExportPracovniku();
         UpdateAllViews();
@@ -467,6 +470,13 @@ int CZulpas40Doc::GetCommandState(int prikaz) const
         return m_importDatDialog && firma && !m_appStav.IsStepMode() &&
                        (m_appStav.GetActiveView() == 44132 || m_appStav.GetActiveView() == 44182) &&
                        !m_stav->IsJenProCteni() && IsPrikazPovolen(prikaz)
+                   ? 1
+                   : 0;
+    case kPrikazImportDavka:
+        return m_importDavkaDialog && firma && !m_appStav.IsStepMode() &&
+                       (m_appStav.GetActiveView() == 44132 || m_appStav.GetActiveView() == 44182) &&
+                       !m_stav->IsJenProCteni() && m_stav->GetMinuleObdobi().rok == 0 &&
+                       IsPrikazPovolen(prikaz)
                    ? 1
                    : 0;
     case kPrikazExportPracovniku:

@@ -373,6 +373,32 @@ public:
     // transaction: a record refused is logged beside the file with its line and left out, a
     // failure to store leaves the firm as it was. True when the data were stored.
     bool ImportDatFile(const QString& cesta);
+    // Whether a record may be applied: an unknown id, a wrong field count, a missing personal
+    // number or a kind the import does not apply is logged with its line.
+    bool PrijmoutVetu(const CAoVeta& veta, const QString& radek, CAoImportLog& log);
+    // "&Import dat z dávky" (44251): monthly data of another personnel system, staged in
+    // batches and applied from them.
+    static constexpr int kPrikazImportDavka = 44251;
+    // What the staged import gives a person new to the firm: the firm configuration's kinds
+    // and the weekly working time of the year in use.
+    struct CDaoImpVychozi ImpVychozi() const;
+    // Stages the batch file (and, after a block of the other system, its second file) as a
+    // new batch: its id, 0 with the reason shown when nothing was staged. `sap` tells whether
+    // the file held the other system's rows.
+    qint32 ReadImpDavkaFile(const QString& hlavni, const QString& druhy, qint32& sap, bool utf8);
+    // Applies the batch's waiting rows as exchange records, employee by employee, each in a
+    // transaction of its own with the processed flags of its applied records; a record
+    // refused stays waiting (in a batch of the other system too), an employee that cannot be
+    // stored is rolled back and logged. The batch is closed when nothing of it waits. The log
+    // goes to `logCesta`; false when it cannot be created.
+    bool ImportDavka(qint32 davka, const QString& logCesta);
+    // The start of an import of employee data: the open employee stored and closed, the flags
+    // and pending warnings cleared, the clerk's import switches read.
+    void ZacitImportPracovniku();
+    // The end of an import of employee data: the firm read again, the recomputation of every
+    // employee offered when master data changed, 15476 naming the log when anything failed.
+    void DokoncitImportPracovniku(bool ulozeno, const QString& logCesta);
+
     // The record dispatch of every import: employee records (ids 0 to 61) to the employee
     // path, firm records (100 to 107) to the firm path, any other id logged with 15475. The
     // record's employee is kept open in the engine until another employee's record comes.
@@ -407,6 +433,23 @@ public:
     void SetImportFirmyDialog(ObnovaDialog dialog) { m_importFirmyDialog = std::move(dialog); }
     // The same sheet for the import of employee data.
     void SetImportDatDialog(ObnovaDialog dialog) { m_importDatDialog = std::move(dialog); }
+    // The clerk's choices on the batch import's sheet: the files to stage (the main one, the
+    // second of salary rows), their UTF-8 option, the log file, the waiting batch chosen.
+    struct ImportDavkaVolby
+    {
+        QString hlavni;
+        QString druhy;
+        QString log;
+        bool utf8 = false;
+        qint32 davka = 0;
+        qint32 sap = 0;
+    };
+    using ImportDavkaDialog = std::function<std::optional<ImportDavkaVolby>(
+        const QString& slozka, const ArchivaceKrok& krok)>;
+    void SetImportDavkaDialog(ImportDavkaDialog dialog) { m_importDavkaDialog = std::move(dialog); }
+    // The command: the sheet, the named files staged as a new batch (else the chosen batch),
+    // then the batch applied with its log.
+    int OnImportDavka(QWidget* hlavni);
     // "Česká spořitelna - export" (44298) of the collecting-medium form: the firm's bank
     // connections at the savings bank (code "0800") written as the bank's conversion file.
     static constexpr int kPrikazExportCS = 44298;
@@ -613,6 +656,7 @@ private:
     int OdmitnoutVetu(int kod, const QString& radek, CAoImportLog& log,
                       const QString& argument = {});
     ObnovaDialog m_importDatDialog;
+    ImportDavkaDialog m_importDavkaDialog;
     KonverzeCSDialog m_konverzeCSDialog;
     CAoImportParam m_importParam;
     // The clerk's decision on the duplicate birth number of the new employee in the engine:

@@ -596,6 +596,39 @@ int CZulpas40Doc::ApplyVeta(int id, std::map<QString, QString>& mapa, const QStr
     }
 }
 
+bool CZulpas40Doc::PrijmoutVetu(const CAoVeta& veta, const QString& radek, CAoImportLog& log)
+{
+    if (veta.size() < 2)
+        return false;
+    const int id = int(ParseRecordId(veta.value(0)));
+    if (id >= 100 && id <= 107) {
+        qsizetype rozdil = 0;
+        if (IsFirmaVetaPocetOk(id, veta.size(), rozdil))
+            return true;
+        OdmitnoutVetu(kImportDatPocetPoli, radek, log, QString::number(rozdil));
+        return false;
+    }
+    const std::optional<ImportDatPocet> pocet = importDatPocet(id);
+    if (id == 0 || veta.value(2).isEmpty()) {
+        SetPosledniKlic(veta.value(2));
+        OdmitnoutVetu(kImportDatBezPracovnika, radek, log);
+        return false;
+    }
+    if (!pocet) {
+        OdmitnoutVetu(kImportDatNeznamaVeta, radek, log);
+        return false;
+    }
+    if (const qsizetype rozdil = importDatRozdil(*pocet, veta.size()); rozdil != 0) {
+        OdmitnoutVetu(kImportDatPocetPoli, radek, log, QString::number(rozdil));
+        return false;
+    }
+    if (!importDatZpracuje(id)) {
+        OdmitnoutVetu(kImportDatNezpracovano, radek, log);
+        return false;
+    }
+    return true;
+}
+
 bool CZulpas40Doc::ImportDatFile(const QString& cesta)
 {
     QSaveFile logSoubor;
@@ -606,13 +639,7 @@ bool CZulpas40Doc::ImportDatFile(const QString& cesta)
     const QString logCesta = logSoubor.fileName();
     CAoImportLog log(&logSoubor);
     CBoMzdyStroj& stroj = m_stav->GetMzdyStrojRef();
-    if (stroj.IsOtevren())
-        stroj.ClosePracovnik();
-    ClearImportFlags();
-    ClearPendingWarnings();
-    SetFirmaNazev(m_stav->GetFirmaNazev());
-    m_importParam.Load(platform::SettingsStore(platform::SettingsScope::User),
-                       CZulpas40Doc::GetProfileKey() + QStringLiteral("\\Settings"));
+    ZacitImportPracovniku();
 
     // Every record is checked first: an unknown id, a wrong field count, a missing personal
     // number or a kind this import does not apply is logged with its line and left out.
@@ -626,36 +653,8 @@ bool CZulpas40Doc::ImportDatFile(const QString& cesta)
         if (radek.endsWith(u'\r'))
             radek.chop(1);
         CAoVeta veta = RozdelitVetu(radek, true);
-        if (veta.size() < 2)
-            continue;
-        const int id = int(ParseRecordId(veta.value(0)));
-        if (id >= 100 && id <= 107) {
-            qsizetype rozdil = 0;
-            if (!IsFirmaVetaPocetOk(id, veta.size(), rozdil))
-                OdmitnoutVetu(kImportDatPocetPoli, radek, log, QString::number(rozdil));
-            else
-                prijate.push_back({veta, radek});
-            continue;
-        }
-        const std::optional<ImportDatPocet> pocet = importDatPocet(id);
-        if (id == 0 || veta.value(2).isEmpty()) {
-            SetPosledniKlic(veta.value(2));
-            OdmitnoutVetu(kImportDatBezPracovnika, radek, log);
-            continue;
-        }
-        if (!pocet) {
-            OdmitnoutVetu(kImportDatNeznamaVeta, radek, log);
-            continue;
-        }
-        if (const qsizetype rozdil = importDatRozdil(*pocet, veta.size()); rozdil != 0) {
-            OdmitnoutVetu(kImportDatPocetPoli, radek, log, QString::number(rozdil));
-            continue;
-        }
-        if (!importDatZpracuje(id)) {
-            OdmitnoutVetu(kImportDatNezpracovano, radek, log);
-            continue;
-        }
-        prijate.push_back({veta, radek});
+        if (PrijmoutVetu(veta, radek, log))
+            prijate.push_back({veta, radek});
     }
 
     // Then applied in one transaction: a record its form refuses is logged and left out, a
@@ -696,6 +695,24 @@ bool CZulpas40Doc::ImportDatFile(const QString& cesta)
     progress->EndWaitCursor();
     progress.reset();
     logSoubor.commit();
+    DokoncitImportPracovniku(ulozeno, logCesta);
+    return ulozeno;
+}
+
+void CZulpas40Doc::ZacitImportPracovniku()
+{
+    CBoMzdyStroj& stroj = m_stav->GetMzdyStrojRef();
+    if (stroj.IsOtevren())
+        stroj.ClosePracovnik();
+    ClearImportFlags();
+    ClearPendingWarnings();
+    SetFirmaNazev(m_stav->GetFirmaNazev());
+    m_importParam.Load(platform::SettingsStore(platform::SettingsScope::User),
+                       CZulpas40Doc::GetProfileKey() + QStringLiteral("\\Settings"));
+}
+
+void CZulpas40Doc::DokoncitImportPracovniku(bool ulozeno, const QString& logCesta)
+{
     ReloadCasovyStav(*m_data, *m_stav);
     NacistVyber();
     if (ulozeno && m_importKmen && m_pLoginZpravy &&
@@ -709,7 +726,6 @@ bool CZulpas40Doc::ImportDatFile(const QString& cesta)
             0, {platform::tr(kImportDatProblem)
                     .replace(QStringLiteral("%s"), QDir::toNativeSeparators(logCesta))});
     ClearImportFlags();
-    return ulozeno;
 }
 
 int CZulpas40Doc::OnImportDat(QWidget* hlavni)

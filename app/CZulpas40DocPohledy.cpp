@@ -857,6 +857,7 @@ QList<CZulpasMenu> CZulpas40Doc::GetMenu() const
                                  << prikaz(44282, "Zr&ušení prac. poměru");
     menu[kMenuCiselniky].polozky << oddelovac << prikaz(44242, "Platby - útvary")
                                  << prikaz(44250, "&Import dat ze souboru")
+                                 << prikaz(44251, "&Import dat z dávky")
                                  << prikaz(44252, "Export údajů do souboru")
                                  << prikaz(44399, "Export všech číselníků");
     menu[kMenuPracovnik].polozky << oddelovac << prikaz(44248, "&Načtení pracovníka")

@@ -235,6 +235,7 @@ bool CZulpas40Doc::IsPrikazPovolen(int prikaz) const
     case kPrikazObnova:
     case kPrikazImportFirmy:
     case kPrikazImportDat:
+    case kPrikazImportDavka:
         return (GetPrava() & kPristupSprava) != 0;
     // Bulk processing writes the items of one of the monthly lists.
     case 44035:

@@ -17,6 +17,7 @@
 #include "forms/CUiArchivImportPsh.h"
 #include "forms/CUiArchivVyplatPsh.h"
 #include "forms/CUiArchivacePsh.h"
+#include "forms/CUiImportDavkaDlg.h"
 #include "forms/CUiKDuplprDlg.h"
 #include "forms/CUiKXPDovolFrm.h"
 #include "forms/CUiKXPPlatFrm.h"
@@ -232,6 +233,42 @@ bool CZulpas40Instance::Init(const CZulpasCommandLineInfo& prikazovyRadek,
     m_doc->SetObnovaDialog(importDialog(CUiArchivImport2Ppg::kDruhObnova));
     m_doc->SetImportFirmyDialog(importDialog(CUiArchivImport2Ppg::kDruhFirma));
     m_doc->SetImportDatDialog(importDialog(CUiArchivImport2Ppg::kDruhVymena));
+    // The batch import's sheet, whose "Dávka..." lists the batches waiting in the staging
+    // tables.
+    m_doc->SetImportDavkaDialog(
+        [this](const QString& slozka, const CZulpas40Doc::ArchivaceKrok& krok)
+            -> std::optional<CZulpas40Doc::ImportDavkaVolby> {
+            CDaoZulpasData& data = m_doc->GetData();
+            CUiArchivImportPsh sheet(CUiArchivImport2Ppg::kDruhDavka, true, data.GetDatabaseKind(),
+                                     data.GetConnection() != nullptr, slozka, krok, m_main.get());
+            CUiArchivImport2Ppg* stranka = sheet.GetImportPage();
+            stranka->SetProfil(CZulpas40Doc::GetProfileKey(), m_doc->IsRegistryWritable());
+            stranka->SetVyberDavky([this, stranka]() -> std::optional<CAoImpDavka> {
+                CDaoZulpasData& d = m_doc->GetData();
+                const qint32 firma = CBoCasovyStav::GetFirmaId();
+                CUiImportDavkaDlg dialog(
+                    [&d, firma] {
+                        std::vector<CAoImpDavka> davky;
+                        d.LoadImpDavkyCekajici(firma, davky);
+                        return davky;
+                    },
+                    [&d, firma](qint32 davka) { d.DeleteImpDavky(firma, davka, false); },
+                    [this](int id) { return m_zpravy->AskQuestion(id); }, stranka);
+                if (dialog.exec() != QDialog::Accepted)
+                    return std::nullopt;
+                return dialog.GetVolba();
+            });
+            if (sheet.exec() != CUiArchivImportPsh::kDokonceno)
+                return std::nullopt;
+            CZulpas40Doc::ImportDavkaVolby volby;
+            volby.hlavni = stranka->GetSoubor();
+            volby.druhy = stranka->GetDruhySoubor();
+            volby.log = stranka->GetLogSoubor();
+            volby.utf8 = stranka->IsUtf8();
+            volby.davka = stranka->GetDavka().davka;
+            volby.sap = stranka->GetDavka().sap;
+            return volby;
+        });
     m_doc->SetKonverzeCSDialog(
         [this](const QString& ucet,
                const QString& slozka) -> std::optional<CZulpas40Doc::KonverzeCS> {

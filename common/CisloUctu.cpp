@@ -103,3 +103,18 @@ int GetDruhUctu(QStringView cislo)
         return 2;
     return -1;
 }
+
+QString FormatSymbol10(QStringView symbol)
+{
+    QString cislice;
+    for (const QChar znak : symbol) {
+        if (znak != u' ' && znak != u'-')
+            cislice += znak;
+    }
+    const QString deset = QString(QStringLiteral("0000000000") + cislice).right(10);
+    for (const QChar znak : deset) {
+        if (znak < u'0' || znak > u'9')
+            return QStringLiteral("0000000000");
+    }
+    return deset;
+}

@@ -3,6 +3,7 @@
 #include "common/CAoOrganAdresa.h"
 #include "common/CAoROPOParam.h"
 #include "common/CAoUtvaryInfo.h"
+#include "common/CAoVeta.h"
 #include "db/CDaoRelaceBehu.h"
 #include "db/CDaoZulpasSQL.h"
 #include "db/KonfiguraceTypes.h"
@@ -954,6 +955,131 @@ public:
     // Every value of the firm, in a transaction scope of its own.
     void DeleteUzivDataPomerFirma(qint32 firma);
 
+    // ==== staged import of monthly data: batches, staging rows, processed flags ====
+    // A staging recordset serves these operations to name its table. Values are bound
+    // parameters and texts are stored whole. A database error raises CDaoException to the
+    // caller, who rolls its scope back; the writers report theirs and answer 0.
+
+    // Stores the record in the staging table of its type through the INSERT writer; 1 when
+    // stored, 0 for a type without a writer here (20 among them) or a refused row.
+    int StageImpVeta(qint32 firma, qint32 davka, const CAoVeta& veta, quint32 typ);
+    // One more than the highest `cislo` (`id`) of the table's rows of the firm and batch, and
+    // of the person when the number is not empty; 1 when there are none.
+    qint32 GetNextImpCislo(const CDaoODBCRecordset& rs, qint32 firma, qint32 davka,
+                           const QString& pnr);
+    qint32 GetNextImpId(const CDaoODBCRecordset& rs, qint32 firma, qint32 davka,
+                        const QString& pnr);
+    // Whether the table holds an unprocessed row of the firm, batch and person (an empty
+    // number: a row without one), and of the relation when a number is given.
+    bool ExistsImpRow(const CDaoODBCRecordset& rs, qint32 firma, qint32 davka, const QString& pnr,
+                      const qint32* cislo = nullptr);
+    // The count of the firm's batches plus one.
+    qint32 GetNextImpDavkaCislo(qint32 firma);
+    // A new open batch "Dávka č. <cislo>"; its id, 0 when the row was refused.
+    qint32 CreateImpDavka(qint32 firma, qint32 cislo, qint32 sap);
+    // The firm's batches that wait (not processed), newest first, then by name.
+    void LoadImpDavkyCekajici(qint32 firma, std::vector<struct CAoImpDavka>& davky);
+    // Marks the batch as one of the other system's rows (a reading knows it only at its end).
+    void SetImpDavkaSap(qint32 firma, qint32 davka);
+    // The batch (below 1: every batch of the firm, templates included) with its staged rows;
+    // with `jenZpracovane` only processed rows. Pairs and IMP_51_PRAC stay.
+    void DeleteImpDavky(qint32 firma, qint32 davka, bool jenZpracovane);
+    // UPDATE of the table setting `zpracovano` 1 on the rows of the firm and batch, narrowed
+    // by the person and by the relation and row numbers given as decimal texts (each may be
+    // empty).
+    void BuildImpDoneUpdate(const CDaoODBCRecordset& rs, CDaoSqlText& prikaz, qint32 firma,
+                            qint32 davka, const QString& pnr, const QString& cislo,
+                            const QString& radek) const;
+    // Marks the staged rows of the records applied to one employee, inside the caller's scope
+    // (the employee's save), so both are committed or lost together. Always 1.
+    int MarkImpPracovnikDone(qint32 firma, qint32 davka, const QString& pnrOk,
+                             const class CDaoImpZpracovane& zpracovane);
+    // Marks the batch's rows of a unit (a cost object of the kind) applied; false when the
+    // database refused it (the scope rolled back).
+    bool MarkImpUtvarDone(qint32 firma, qint32 davka, const QString& nazev);
+    bool MarkImpStrczDone(qint32 firma, qint32 davka, const QString& nazev, quint8 druh);
+    // Closes the batch: with `vse` after marking all its rows, else only when no staging table
+    // holds an unprocessed row of it. 1 when closed.
+    int MarkImpDavkaDone(qint32 firma, qint32 davka, bool vse);
+    // The number of unprocessed rows of the firm and batch in the table.
+    qint32 CountImpOpenRows(const CDaoODBCRecordset& rs, qint32 firma, qint32 davka);
+    // The unprocessed rows of the batch, of the person when the number is not empty and of
+    // the relation when the number is above 0, newest first.
+    void SetImpRowFilter(CDaoODBCRecordset& rs, qint32 firma, qint32 davka, const QString& pnr,
+                         qint32 cislo) const;
+    // The unprocessed rows of the batch of persons not yet in the set, by person.
+    void SetImpPnrScanFilter(CDaoODBCRecordset& rs, qint32 firma, qint32 davka,
+                             const std::set<QString>& pnr) const;
+    // The firm's pair of the staged number (the accepted number), of the accepted number (the
+    // staged one); empty when the number is empty or has no pair.
+    QString GetImpPnrOk(qint32 firma, const QString& pnr);
+    QString GetImpPnr(qint32 firma, const QString& pnrOk);
+    // Stores one pair, so that each of the two numbers belongs to exactly one row of the firm;
+    // nothing when either is empty.
+    void StoreImpPnr(qint32 firma, const QString& pnr, const QString& pnrOk);
+    // Stores every pair of the map whose numbers are both given.
+    void StoreImpPnrMap(qint32 firma, qint32 davka, const std::map<QString, QString>* mapa);
+    // The number of the person's unprocessed relation row of the batch whose validity meets
+    // the range, latest start first; 0 for none.
+    qint32 FindImpPomerCislo(qint32 firma, qint32 davka, const QString& pnr,
+                             const class COleDateTime& od, const COleDateTime& do_);
+
+    // The unprocessed rows of the batch rebuilt as exchange records into `vety` (emptied
+    // first; batch 0 leaves it as it is): the units and cost objects, then each person in the
+    // ascending order of the staged numbers with the records of the accepted number, defaults
+    // for a person new to the firm. Only reads. `progress` may be null.
+    void ListImpDavkaRows(qint32 firma, qint32 davka, std::vector<struct CDaoImpVeta>& vety,
+                          const struct CDaoImpVychozi& vychozi, class CDaoProgress* progress);
+
+    // Converts one row of the other personnel system's block (`infotyp` its field 0) into
+    // staging rows of the person (field 1): the actions, the organisational assignment,
+    // personal data, addresses, basic pay, payments, contract elements, family members,
+    // internal data (whose pair of numbers goes into `pary`) and communication. `konec` and
+    // `posledniCislo` carry the run's ending flag and last relation number. The OR of the
+    // writers' answers; 0 for a row that stages nothing.
+    int ConvertSapRecord(qint32 firma, qint32 davka, const CAoVeta& pole, const QString& infotyp,
+                         qint32& konec, qint32& posledniCislo, std::map<QString, QString>* pary,
+                         const struct CDaoImpVychozi& vychozi);
+
+    // The staging writers, one per table: INSERT adds an unprocessed row (a field the record
+    // does not reach is "#"), UPDATE sets the fields that are given and not "#" on the
+    // person's unprocessed rows (0 when there is nothing to set). 1 when the statement ran,
+    // 0 after a reported refusal. `cislo` above 0 is the row's relation number.
+    int InsertImp01Prac(qint32 firma, qint32 davka, const CAoVeta& veta);
+    int InsertImp51Prac(qint32 firma, qint32 davka, const CAoVeta& veta);
+    int InsertImp02ZpVyplaty(qint32 firma, qint32 davka, const CAoVeta& veta);
+    int InsertImp03Osdata(qint32 firma, qint32 davka, const CAoVeta& veta);
+    int InsertImp31PrAdresa(qint32 firma, qint32 davka, const CAoVeta& veta);
+    int InsertImp05ZdrPoj(qint32 firma, qint32 davka, const CAoVeta& veta);
+    int InsertImp06SocPoj(qint32 firma, qint32 davka, const CAoVeta& veta);
+    int InsertImp07PrijmyProhl(qint32 firma, qint32 davka, const CAoVeta& veta);
+    int InsertImp08ProhlMes(qint32 firma, qint32 davka, const CAoVeta& veta);
+    int InsertImp09Dite(qint32 firma, qint32 davka, const CAoVeta& veta);
+    int InsertImp17Pomer(qint32 firma, qint32 davka, const CAoVeta& veta,
+                         const qint32* cislo = nullptr);
+    int InsertImp18Uvazek(qint32 firma, qint32 davka, const CAoVeta& veta,
+                          const qint32* cislo = nullptr);
+    int InsertImp19Mzda(qint32 firma, qint32 davka, const CAoVeta& veta,
+                        const qint32* cislo = nullptr);
+    int InsertImp20Neprit(qint32 firma, qint32 davka, const CAoVeta& veta,
+                          const qint32* cislo = nullptr);
+    int InsertImp21Srazka(qint32 firma, qint32 davka, const CAoVeta& veta);
+    int InsertImp101Utvar(qint32 firma, qint32 davka, const CAoVeta& veta);
+    int InsertImp102Strcz(qint32 firma, qint32 davka, const CAoVeta& veta);
+    int UpdateImp01Prac(qint32 firma, qint32 davka, const CAoVeta& veta);
+    int UpdateImp03Osdata(qint32 firma, qint32 davka, const CAoVeta& veta);
+    int UpdateImp31PrAdresa(qint32 firma, qint32 davka, const CAoVeta& veta);
+    int UpdateImp17Pomer(qint32 firma, qint32 davka, const CAoVeta& veta, qint32 cislo);
+    int UpdateImp18Uvazek(qint32 firma, qint32 davka, const CAoVeta& veta, qint32 cislo);
+
+private:
+    int insertImpRow(quint32 typ, qint32 firma, qint32 davka, const CAoVeta& veta,
+                     const qint32* cislo);
+    int updateImpRow(quint32 typ, qint32 firma, qint32 davka, const CAoVeta& veta, qint32 cislo);
+    qint32 nextImpNumber(const CDaoODBCRecordset& rs, const char* sloupec, qint32 firma,
+                         qint32 davka, const QString& pnr);
+
+public:
 private:
     // The schema-driven table writes run through zapisRadek.
     friend class CDaoTabulka;
@@ -1088,6 +1214,10 @@ public:
                               const QString& specsymb, qint32 banka);
     qint32 InsertBankSpojOrg(qint32 firma, qint32 org, const class CAoBankSpojeni& spojeni);
     // With `precteno`, the connection as it was read: see UpdatePojistitel.
+    // The account and specific symbol of the firm's connection `bspoj` (the savings bank's
+    // conversion of accounts); inside the caller's scope, a refusal raised as CDaoException.
+    void UpdateBankSpojUcet(qint32 firma, qint32 bspoj, const QString& ucet,
+                            const QString& specsymb);
     void UpdateBankSpoj(qint32 firma, const class CAoBankSpojeni& spojeni,
                         const CAoBankSpojeni* precteno = nullptr);
     void UpdateBankSpoj(qint32 firma, qint32 bspoj, const QString& ucet, const QString& ustav,

@@ -216,3 +216,17 @@ void CDaoZulpasData::DeleteBankSpoj(qint32 firma, const CAoBankSpojeni& spojeni)
     CDaoBankSpoj rs(&GetDatabase());
     CDaoRowMapper(*this).Delete(rs, FirmaKlic(firma, QStringLiteral("bspoj_id"), spojeni.bspoj_id));
 }
+
+void CDaoZulpasData::UpdateBankSpojUcet(qint32 firma, qint32 bspoj, const QString& ucet,
+                                        const QString& specsymb)
+{
+    CDaoBankSpoj rs(&GetDatabase());
+    CDaoSqlText prikaz;
+    BeginUpdate(rs, prikaz);
+    AddSetString(prikaz, QStringLiteral(","), QStringLiteral("[ucet]"), ucet);
+    AddSetString(prikaz, {}, QStringLiteral("[specsymb]"), specsymb);
+    BeginWhere(prikaz);
+    AddWhereLong(prikaz, QStringLiteral(" AND "), QStringLiteral("[firma_id]"), firma);
+    AddWhereLong(prikaz, {}, QStringLiteral("[bspoj_id]"), bspoj);
+    RunSQL(prikaz);
+}

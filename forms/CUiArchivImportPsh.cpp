@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -86,7 +87,104 @@ CUiArchivImport2Ppg::CUiArchivImport2Ppg(int druh, const QString& archivSlozka, 
     }
     skupina->hide();
     obsah->addWidget(skupina);
+    if (druh == kDruhDavka)
+        pridatDavku(obsah);
     obsah->addStretch();
+}
+
+void CUiArchivImport2Ppg::pridatDavku(QVBoxLayout* obsah)
+{
+    m_popis->setText(QStringLiteral("Soubor s hlavními údaji ze systému SAP (master)"));
+    auto* druhyPopis =
+        new QLabel(QStringLiteral("Soubor s platovými údaji ze systému SAP (salary)"), this);
+    obsah->addWidget(druhyPopis);
+    auto* radek = new QGridLayout;
+    m_druhy = new QLineEdit(this);
+    SetDlgCtrlID(m_druhy, kIdDruhySoubor);
+    druhyPopis->setBuddy(m_druhy);
+    auto* druhyProchazet = new QPushButton(QStringLiteral("Procházet..."), this);
+    SetDlgCtrlID(druhyProchazet, kIdDruhyProchazet);
+    druhyProchazet->setAutoDefault(false);
+    radek->addWidget(m_druhy, 0, 0);
+    radek->addWidget(druhyProchazet, 0, 1);
+    obsah->addLayout(radek);
+    connect(druhyProchazet, &QPushButton::clicked, this, [this] {
+        const QString hlavni = m_soubor->text();
+        prochazet();
+        // The browse of the second file fills that one and leaves the first as it was.
+        m_druhy->setText(m_soubor->text() == hlavni ? m_druhy->text() : m_soubor->text());
+        m_soubor->setText(hlavni);
+    });
+    m_utf8 = new QCheckBox(QStringLiteral("Vstupní soubor(y) jsou v kódování UTF-8"), this);
+    SetDlgCtrlID(m_utf8, kIdUtf8);
+    obsah->addWidget(m_utf8);
+
+    auto* logRadek = new QGridLayout;
+    auto* logPopis = new QLabel(QStringLiteral("Log soubor"), this);
+    m_logEdit = new QLineEdit(this);
+    SetDlgCtrlID(m_logEdit, kIdLog);
+    logPopis->setBuddy(m_logEdit);
+    logRadek->addWidget(logPopis, 0, 0);
+    logRadek->addWidget(m_logEdit, 0, 1);
+    auto* davka = new QPushButton(QStringLiteral("Dávka..."), this);
+    SetDlgCtrlID(davka, kIdDavka);
+    davka->setAutoDefault(false);
+    m_davkaText = new QLabel(this);
+    logRadek->addWidget(davka, 1, 0);
+    logRadek->addWidget(m_davkaText, 1, 1);
+    obsah->addLayout(logRadek);
+    connect(davka, &QPushButton::clicked, this, [this] { zvolitDavku(); });
+    connect(m_soubor, &QLineEdit::textChanged, this, [this] {
+        if (!m_soubor->text().trimmed().isEmpty() && !m_log.isEmpty())
+            m_logEdit->setText(m_log);
+    });
+}
+
+QString CUiArchivImport2Ppg::profilText(const QString& nazev) const
+{
+    if (m_profil.isEmpty())
+        return {};
+    std::optional<platform::SettingsStore> uzivatel;
+    const platform::SettingsStore& profil =
+        m_store ? *m_store : uzivatel.emplace(platform::SettingsScope::User);
+    return profil.readText(importProfilSekce(m_profil), nazev);
+}
+
+void CUiArchivImport2Ppg::zvolitDavku()
+{
+    if (!m_vyberDavky)
+        return;
+    const std::optional<CAoImpDavka> davka = m_vyberDavky();
+    if (!davka || davka->davka == 0)
+        return;
+    m_davka = *davka;
+    m_soubor->clear();
+    m_druhy->clear();
+    m_davkaText->setText(m_davka.Text());
+    // The log of a chosen batch lies in the folder of the last input file.
+    const QString posledni = profilText(importPosledni());
+    const QString slozka =
+        posledni.isEmpty() ? QDir::currentPath() : QFileInfo(posledni).absolutePath();
+    m_logEdit->setText(slozka +
+                       QStringLiteral("/Davka_%1_").arg(m_davka.davka, 5, 10, QChar(u'0')) +
+                       QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss")) +
+                       QStringLiteral(".log"));
+    Q_EMIT completeChanged();
+}
+
+QString CUiArchivImport2Ppg::GetLogSoubor() const
+{
+    return m_logEdit ? m_logEdit->text().trimmed() : m_log;
+}
+
+QString CUiArchivImport2Ppg::GetDruhySoubor() const
+{
+    return m_druhy ? m_druhy->text().trimmed() : QString();
+}
+
+bool CUiArchivImport2Ppg::IsUtf8() const
+{
+    return m_utf8 && m_utf8->isChecked();
 }
 
 QString CUiArchivImport2Ppg::GetSoubor() const
@@ -171,7 +269,7 @@ void CUiArchivImport2Ppg::initializePage()
 
 bool CUiArchivImport2Ppg::isComplete() const
 {
-    return !GetSoubor().isEmpty();
+    return !GetSoubor().isEmpty() || (m_druh == kDruhDavka && m_davka.davka > 0);
 }
 
 void CUiArchivImport2Ppg::prochazet()

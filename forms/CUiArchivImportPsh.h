@@ -1,11 +1,13 @@
 #pragma once
 
+#include "common/CAoImpDavka.h"
 #include "forms/CUiArchivVyplat1Ppg.h"
 
 #include <QString>
 #include <QWizard>
 #include <QWizardPage>
 #include <functional>
+#include <optional>
 
 class QCheckBox;
 class QLabel;
@@ -31,6 +33,13 @@ public:
     static constexpr int kIdVolba2 = 2157;
     static constexpr int kIdVolba3 = 2156;
     static constexpr int kIdSkupina = 2511;
+    // The batch import's second file, its log, the UTF-8 option and the choice of a waiting
+    // batch.
+    static constexpr int kIdDruhySoubor = 2594;
+    static constexpr int kIdDruhyProchazet = 2596;
+    static constexpr int kIdLog = 2593;
+    static constexpr int kIdUtf8 = 2597;
+    static constexpr int kIdDavka = 2592;
 
     // The import kinds of the callers.
     static constexpr int kDruhVymena = 0;
@@ -48,7 +57,7 @@ public:
     QString GetSoubor() const;
     void SetSoubor(const QString& soubor);
     // The log the import names after its input file when the file is chosen.
-    QString GetLogSoubor() const { return m_log; }
+    QString GetLogSoubor() const;
     // The caller's captions show the options (1 one relation only, 2 no relation dialog, 3
     // combine relation data) before the sheet runs; their states are read after Finish.
     void SetVolbaPopis(int volba, const QString& popis);
@@ -62,6 +71,15 @@ public:
     // the imports that read one; it is written after Finish only when `zapisovat`. The
     // settings are the user's own unless `store` names others.
     void SetProfil(const QString& klic, bool zapisovat, platform::SettingsStore* store = nullptr);
+
+    // The batch import (kind 1): the second file, the UTF-8 option, the log file typed or
+    // proposed, and the waiting batch chosen with "Dávka..." (none: id 0).
+    QString GetDruhySoubor() const;
+    bool IsUtf8() const;
+    const CAoImpDavka& GetDavka() const { return m_davka; }
+    // Opens the batch list; the batch chosen, none when cancelled or nothing was chosen.
+    using VyberDavky = std::function<std::optional<CAoImpDavka>()>;
+    void SetVyberDavky(VyberDavky vyber) { m_vyberDavky = std::move(vyber); }
 
     // Chooses an existing file: start folder, name filters joined by ";;", title; empty when
     // cancelled. Without one the page shows the file picker.
@@ -77,6 +95,9 @@ private:
     bool pamatujeSoubor() const;
     void prochazet();
     QCheckBox* volba(int volba) const;
+    void pridatDavku(class QVBoxLayout* obsah);
+    void zvolitDavku();
+    QString profilText(const QString& nazev) const;
 
     int m_druh;
     QString m_archivSlozka;
@@ -90,6 +111,12 @@ private:
     QLineEdit* m_soubor = nullptr;
     QPushButton* m_prochazet = nullptr;
     QCheckBox* m_volby[3] = {};
+    QLineEdit* m_druhy = nullptr;
+    QLineEdit* m_logEdit = nullptr;
+    QCheckBox* m_utf8 = nullptr;
+    QLabel* m_davkaText = nullptr;
+    VyberDavky m_vyberDavky;
+    CAoImpDavka m_davka;
 };
 
 // The sheet of the file imports and of the restore from an archive: the archive page first

@@ -6,6 +6,7 @@
 #include "db/recordsets/CDaoStredRozpocet.h"
 #include "db/recordsets/CiselnikRecordsets.h"
 #include "db/recordsets/FirmaRecordsets.h"
+#include "db/recordsets/ImpRecordsets.h"
 #include "db/recordsets/MediaRecordsets.h"
 #include "db/recordsets/MesicniPolozkyRecordsets.h"
 #include "db/recordsets/MzdovyListRecordsets.h"
@@ -558,6 +559,36 @@ void addViews(SchemaBuilder& b)
          {"eldp_rok", "MAX([P].[eldp_rok])"}});
 }
 
+void addImportTables(SchemaBuilder& b)
+{
+    // The staged import: batches, pairs of personal numbers and one staging table per record
+    // type; a staging row is numbered by the database in the order of staging.
+    b.table<CDaoImpDavka>("firma_id davka_id").identity("davka_id");
+    b.table<CDaoImpPnr>("firma_id pnr_ok");
+    const char* const klic = "firma_id davka_id impRadek_id";
+    b.table<CDaoImp01Prac>(klic).identity("impRadek_id").index("firma_id davka_id pnr");
+    b.table<CDaoImp51Prac>(klic).identity("impRadek_id").index("firma_id davka_id pnr");
+    b.table<CDaoImp02ZpVyplaty>(klic).identity("impRadek_id").index("firma_id davka_id pnr");
+    b.table<CDaoImp03Osdata>(klic).identity("impRadek_id").index("firma_id davka_id pnr");
+    b.table<CDaoImp31PrAdresa>(klic).identity("impRadek_id").index("firma_id davka_id pnr");
+    b.table<CDaoImp05ZdrPoj>(klic).identity("impRadek_id").index("firma_id davka_id pnr");
+    b.table<CDaoImp06SocPoj>(klic).identity("impRadek_id").index("firma_id davka_id pnr");
+    b.table<CDaoImp07PrijmyProhl>(klic).identity("impRadek_id").index("firma_id davka_id pnr id");
+    b.table<CDaoImp08ProhlMes>(klic).identity("impRadek_id").index("firma_id davka_id pnr");
+    b.table<CDaoImp09Dite>(klic).identity("impRadek_id").index("firma_id davka_id pnr id");
+    b.table<CDaoImp17Pomer>(klic).identity("impRadek_id").index("firma_id davka_id pnr cislo");
+    b.table<CDaoImp18Uvazek>(klic).identity("impRadek_id").index("firma_id davka_id pnr cislo");
+    b.table<CDaoImp19Mzda>(klic).identity("impRadek_id").index("firma_id davka_id pnr id cislo");
+    b.table<CDaoImp20Neprit>(klic).identity("impRadek_id").index("firma_id davka_id pnr id cislo");
+    // The deductions' relation number is a column no binding reads.
+    b.table<CDaoImp21Srazka>(klic)
+        .identity("impRadek_id")
+        .column("cislo", CDaoColumnType::Long)
+        .index("firma_id davka_id pnr cislo");
+    b.table<CDaoImp101Utvar>(klic).identity("impRadek_id").index("firma_id davka_id nazev");
+    b.table<CDaoImp102Strcz>(klic).identity("impRadek_id").index("firma_id davka_id id");
+}
+
 SchemaDescription buildSchema()
 {
     SchemaBuilder b;
@@ -571,6 +602,7 @@ SchemaDescription buildSchema()
     addMediaTables(b);
     addReportWorkTables(b);
     addReportStoreTables(b);
+    addImportTables(b);
     addViews(b);
     return b.take();
 }

@@ -35,7 +35,8 @@ int AddMissingWorkTables(CDaoODBCDatabase& database)
     const QSet<QString> existing = existingObjects(database);
     SchemaDescription missing;
     for (const SchemaTable& table : CurrentSchema().tables)
-        if (table.name.startsWith(QLatin1String("ZSEST_")) &&
+        if ((table.name.startsWith(QLatin1String("ZSEST_")) ||
+             table.name.startsWith(QLatin1String("IMP_"))) &&
             !existing.contains(table.name.toUpper()))
             missing.tables.append(table);
     for (const SchemaView& view : CurrentSchema().views)

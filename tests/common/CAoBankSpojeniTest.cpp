@@ -109,3 +109,25 @@ TEST(CAoBankSpojeniTest, AccountTexts)
     EXPECT_EQ(spojeni.FormatUcetDanZal(), u"713-77628031"_qs);
     EXPECT_EQ(spojeni.FormatUcetDanSraz(), u"7720-77628031"_qs);
 }
+
+TEST(FormatSymbol10Test, ASymbolBecomesTenDigitsOrZerosWhenItIsNoNumber)
+{
+    const struct
+    {
+        const char* symbol;
+        const char* deset;
+    } radky[] = {
+        {"", "0000000000"},
+        {"558", "0000000558"},
+        {"12 34-56", "0000123456"},
+        // Longer symbols keep their last ten digits.
+        {"123456789012", "3456789012"},
+        {"12a4", "0000000000"},
+        {"1/2", "0000000000"},
+        // A letter cut off by the last ten is no longer there.
+        {"x12345678901", "2345678901"},
+    };
+    for (const auto& r : radky)
+        EXPECT_EQ(FormatSymbol10(QString::fromLatin1(r.symbol)), QString::fromLatin1(r.deset))
+            << r.symbol;
+}

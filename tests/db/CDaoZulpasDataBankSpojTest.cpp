@@ -184,3 +184,25 @@ TEST_F(BankSpojTest, ARefusedInsertGivesZeroAndIsShown)
 }
 
 } // namespace
+
+TEST_F(BankSpojTest, TheSavingsBankConversionChangesTheAccountOfOneConnectionOfTheFirm)
+{
+    qint32 nase = 0;
+    qint32 cizi = 0;
+    Ulozit([&] {
+        nase = data.InsertBankSpojOrg(kFirma, 40, Spojeni(QStringLiteral("19-2000145399"), 0));
+        cizi = data.InsertBankSpojOrg(kFirma + 1, 41, Spojeni(QStringLiteral("19-2000145399"), 0));
+        data.UpdateBankSpojUcet(kFirma, nase, QStringLiteral("2000145399"),
+                                QStringLiteral("0000000"));
+        // Another firm's connection of the same id is not reached through this firm.
+        data.UpdateBankSpojUcet(kFirma, cizi, QStringLiteral("1"), QStringLiteral("1"));
+    });
+    EXPECT_EQ(Value(QStringLiteral("SELECT ucet || '/' || specsymb FROM BANK_SPOJ WHERE "
+                                   "bspoj_id = %1")
+                        .arg(nase))
+                  .toString(),
+              QStringLiteral("2000145399/0000000"));
+    EXPECT_EQ(Value(QStringLiteral("SELECT ucet FROM BANK_SPOJ WHERE bspoj_id = %1").arg(cizi))
+                  .toString(),
+              QStringLiteral("19-2000145399"));
+}

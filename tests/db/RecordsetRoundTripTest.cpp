@@ -5,6 +5,7 @@
 #include "db/recordsets/CDaoStredRozpocet.h"
 #include "db/recordsets/CiselnikRecordsets.h"
 #include "db/recordsets/FirmaRecordsets.h"
+#include "db/recordsets/ImpRecordsets.h"
 #include "db/recordsets/MediaRecordsets.h"
 #include "db/recordsets/MesicniPolozkyRecordsets.h"
 #include "db/recordsets/MzdovyListRecordsets.h"
@@ -188,6 +189,25 @@ const std::vector<TableClass>& tableClasses()
         {"CDaoSestEldp04", make<CDaoSestEldp04>, {}},
         {"CDaoSestRELDP09Prac", make<CDaoSestRELDP09Prac>, {}},
         {"CDaoSestRELDP09Poj", make<CDaoSestRELDP09Poj>, {}},
+        {"CDaoImpDavka", make<CDaoImpDavka>, {}},
+        {"CDaoImpPnr", make<CDaoImpPnr>, {}},
+        {"CDaoImp01Prac", make<CDaoImp01Prac>, {}},
+        {"CDaoImp51Prac", make<CDaoImp51Prac>, {}},
+        {"CDaoImp02ZpVyplaty", make<CDaoImp02ZpVyplaty>, {}},
+        {"CDaoImp03Osdata", make<CDaoImp03Osdata>, {}},
+        {"CDaoImp31PrAdresa", make<CDaoImp31PrAdresa>, {}},
+        {"CDaoImp05ZdrPoj", make<CDaoImp05ZdrPoj>, {}},
+        {"CDaoImp06SocPoj", make<CDaoImp06SocPoj>, {}},
+        {"CDaoImp07PrijmyProhl", make<CDaoImp07PrijmyProhl>, {}},
+        {"CDaoImp08ProhlMes", make<CDaoImp08ProhlMes>, {}},
+        {"CDaoImp09Dite", make<CDaoImp09Dite>, {}},
+        {"CDaoImp17Pomer", make<CDaoImp17Pomer>, {}},
+        {"CDaoImp18Uvazek", make<CDaoImp18Uvazek>, {}},
+        {"CDaoImp19Mzda", make<CDaoImp19Mzda>, {}},
+        {"CDaoImp20Neprit", make<CDaoImp20Neprit>, {}},
+        {"CDaoImp21Srazka", make<CDaoImp21Srazka>, {}},
+        {"CDaoImp101Utvar", make<CDaoImp101Utvar>, {}},
+        {"CDaoImp102Strcz", make<CDaoImp102Strcz>, {}},
     };
     return classes;
 }

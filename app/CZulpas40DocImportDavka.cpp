@@ -1,0 +1,220 @@
+// "&Import dat z dávky": a batch of another personnel system's monthly data staged and applied
+// employee by employee, each employee stored together with the processed flags of its rows.
+
+#include "app/CAoZulRegData.h"
+#include "app/CZulpas40Doc.h"
+#include "common/CAoPracovnik.h"
+#include "common/VetaPole.h"
+#include "db/CDaoCasovyStav.h"
+#include "db/CDaoImpZpracovane.h"
+#include "db/CDaoProgress.h"
+#include "db/CDaoTransScopeGuard.h"
+#include "db/CDaoZulpasData.h"
+#include "exchange/CBoImpDavkaSoubor.h"
+#include "forms/CAoImportLog.h"
+#include "payroll/core/CAoStavKonfig.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoStavDefault.h"
+#include "platform/PrintfFormat.h"
+#include "platform/StringTable.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <exception>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+constexpr int kImportDavkaTitul = 6219;
+constexpr int kImportDavkaText = 5391;
+constexpr int kImportDavkaRadka = 5361;
+constexpr int kImportDavkaPracovnik = 5386;
+constexpr int kImportDavkaPracovnikJmeno = 5397;
+constexpr int kImportDavkaSouborNelze = 61697;
+constexpr int kImportDavkaPracovnikNeulozen = 47152;
+
+bool importDavkaFiremni(quint32 typ)
+{
+    return typ == 101 || typ == 102;
+}
+
+} // namespace
+
+CDaoImpVychozi CZulpas40Doc::ImpVychozi() const
+{
+    CDaoImpVychozi vychozi;
+    const CAoStavKonfig& konfig = m_stav->GetKonfigRef();
+    vychozi.zpusVyplaty = konfig.zpusvyplaty;
+    vychozi.zpusOdmen = konfig.zpusodmen;
+    vychozi.pracUvazek = konfig.pracuvazek;
+    vychozi.tydenniUvazek = m_stav->GetStavDefaultRef().GetPracDenTyden(
+        m_data->GetCasovyStav()->GetObdobi().GetRok(), 2400);
+    return vychozi;
+}
+
+qint32 CZulpas40Doc::ReadImpDavkaFile(const QString& hlavni, const QString& druhy, qint32& sap,
+                                      bool utf8)
+{
+    CBoImpDavkaSoubor cteni(*m_data, m_stav->GetFirmaId(), m_stav->GetFirmaNazev(), ImpVychozi());
+    std::unique_ptr<CDaoProgress> progress = NewProgress();
+    cteni.SetProgress(progress.get());
+    const CBoImpDavkaSoubor::Vysledek vysledek = cteni.ReadImpDavkaFile(hlavni, druhy, utf8);
+    sap = vysledek.sap;
+    if (!vysledek.chyba.isEmpty() && m_pLoginZpravy)
+        m_pLoginZpravy->ShowMessage(0, {vysledek.chyba});
+    return vysledek.davka;
+}
+
+bool CZulpas40Doc::ImportDavka(qint32 davka, const QString& logCesta)
+{
+    QSaveFile logSoubor(logCesta);
+    if (!logSoubor.open(QIODevice::WriteOnly)) {
+        if (m_pLoginZpravy)
+            m_pLoginZpravy->ShowMessage(
+                0, {platform::tr(kImportDavkaSouborNelze).replace(QStringLiteral("%s"), logCesta)});
+        return false;
+    }
+    CAoImportLog log(&logSoubor);
+    CBoMzdyStroj& stroj = m_stav->GetMzdyStrojRef();
+    ZacitImportPracovniku();
+    const qint32 firma = m_stav->GetFirmaId();
+
+    std::unique_ptr<CDaoProgress> progress = NewProgress();
+    progress->BeginWaitCursor();
+    std::vector<CDaoImpVeta> vety;
+    m_data->ListImpDavkaRows(firma, davka, vety, ImpVychozi(), progress.get());
+    progress->Create(kImportDavkaTitul, m_stav->GetFirmaNazev());
+    progress->SetMessage(platform::tr(kImportDavkaText));
+    progress->SetRange(0, int(vety.size()));
+
+    std::map<QString, QString> mapa;
+    // Applies one record: true when it was applied without an error.
+    const auto pouzit = [&](const CDaoImpVeta& zaznam) {
+        const QString radek = zaznam.Radek();
+        CAoVeta veta = zaznam.pole;
+        const quint32 predtim = m_importChyba;
+        m_importChyba = 0;
+        if (PrijmoutVetu(veta, radek, log))
+            ImportVeta(mapa, radek, veta, log);
+        const bool pouzito = m_importChyba == 0;
+        m_importChyba |= predtim;
+        stroj.GetVarovani().clear();
+        stroj.GetVarovani2().clear();
+        return pouzito;
+    };
+
+    std::size_t i = 0;
+    while (i < vety.size()) {
+        const CDaoImpVeta& prvni = vety[i];
+        if (importDavkaFiremni(prvni.typ)) {
+            // A unit or cost object, marked processed as soon as it is applied.
+            try {
+                CDaoTransScopeGuard zapis(m_data->GetTransScope());
+                if (pouzit(prvni)) {
+                    if (prvni.typ == 101)
+                        m_data->MarkImpUtvarDone(firma, davka, prvni.pole.value(2));
+                    else
+                        m_data->MarkImpStrczDone(firma, davka, prvni.pole.value(2),
+                                                 ParseByte(prvni.pole.value(4), 0));
+                }
+                zapis.Commit();
+            } catch (const std::exception&) {
+                m_importChyba = 1;
+                log.WriteChyba(prvni.Radek());
+            }
+            progress->SetMessage(
+                platform::formatPrintf(platform::tr(kImportDavkaRadka), {prvni.pole.value(2)}));
+            progress->StepIt();
+            ++i;
+            continue;
+        }
+        // One person's records, stored with the processed flags of those applied.
+        const QString osoba = prvni.pole.value(2);
+        std::size_t konec = i;
+        while (konec < vety.size() && !importDavkaFiremni(vety[konec].typ) &&
+               vety[konec].pole.value(2) == osoba)
+            ++konec;
+        CDaoImpZpracovane zpracovane;
+        try {
+            CDaoTransScopeGuard zapis(m_data->GetTransScope());
+            for (std::size_t j = i; j < konec; ++j) {
+                // A refused record stays waiting, also in a batch of the other system, so
+                // that no data leave the batch unapplied.
+                if (pouzit(vety[j]))
+                    zpracovane.Add(vety[j].typ, vety[j].klic);
+                progress->SetMessage(
+                    stroj.IsOtevren()
+                        ? platform::formatPrintf(
+                              platform::tr(kImportDavkaPracovnikJmeno),
+                              {FormatJmenoPracovnika(stroj.m_pracovnik),
+                               stroj.m_pracovnik.osobni_cislo,
+                               m_data->LookupUtvarText(
+                                   stroj.GetPracMes() ? stroj.GetPracMes()->GetUtvar() : 0)})
+                        : platform::tr(kImportDavkaPracovnik));
+                progress->StepIt();
+            }
+            if (!ZavritImportPracovnika())
+                throw std::runtime_error("the imported employee could not be stored");
+            m_data->MarkImpPracovnikDone(firma, davka, osoba, zpracovane);
+            zapis.Commit();
+        } catch (const std::exception&) {
+            // Neither the employee's data nor the flags of his rows stay; his rows wait.
+            stroj.ResetPracovnik();
+            m_importChyba = 1;
+            log.WriteChyba(
+                platform::formatPrintf(platform::tr(kImportDavkaPracovnikNeulozen), {osoba}));
+        }
+        i = konec;
+    }
+    // The batch closes only once none of its rows waits.
+    if (davka != 0)
+        m_data->MarkImpDavkaDone(firma, davka, false);
+    progress->EndWaitCursor();
+    progress.reset();
+    logSoubor.commit();
+    DokoncitImportPracovniku(true, logCesta);
+    return true;
+}
+
+int CZulpas40Doc::OnImportDavka(QWidget* hlavni)
+{
+    if (!MuzeImportovat(bool(m_importDavkaDialog), kPrikazImportDavka) ||
+        m_stav->GetMinuleObdobi().rok != 0)
+        return 0;
+    const QString archiv = m_regData ? m_regData->GetDatabaseArchiv() : QString();
+    const std::optional<ImportDavkaVolby> volby =
+        m_importDavkaDialog(archiv, [this, hlavni](const QString& slozka) {
+            const int vysledek = ArchivovatSadu(hlavni, slozka, 0);
+            NacistVyber();
+            UpdateAllViews();
+            return vysledek;
+        });
+    if (!volby) {
+        ReloadFirma();
+        UpdateAllViews();
+        return 0;
+    }
+    qint32 davka = volby->davka;
+    qint32 sap = volby->sap;
+    // A file named on the sheet is staged as a new batch, even beside a chosen one.
+    if (!volby->hlavni.isEmpty() || davka == 0)
+        davka = ReadImpDavkaFile(volby->hlavni, volby->druhy, sap, volby->utf8);
+    QString log = volby->log;
+    if (log.isEmpty()) {
+        const QString slozka = !volby->hlavni.isEmpty()
+                                   ? QFileInfo(volby->hlavni).absolutePath()
+                                   : (archiv.isEmpty() ? QDir::currentPath() : archiv);
+        log = slozka + QStringLiteral("/Davka_%1_").arg(davka, 5, 10, QChar(u'0')) +
+              QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss")) +
+              QStringLiteral(".log");
+    }
+    ImportDavka(davka, log);
+    UpdateAllViews();
+    return 1;
+}

@@ -1,0 +1,150 @@
+// A batch of monthly data applied to the firm of three, also through "&Import dat z dávky" in
+// the running program: the staged rows of each employee are marked processed with his stored
+// data, and a refused record keeps its rows waiting and its batch open.
+
+#include "ImportListOdpoved.h"
+#include "TriPracovniciFixture.h"
+#include "UrednikTest.h"
+#include "app/CAoZulRegData.h"
+#include "db/CDaoZulpasData.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
+
+namespace {
+
+// One value of a query on the data set's file through a connection of the test's own.
+QString importDavkyHodnota(const QString& cesta, const QString& sql)
+{
+    const QString nazev = QStringLiteral("davky-") + QUuid::createUuid().toString();
+    QString vysledek;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nazev);
+        db.setDatabaseName(cesta);
+        EXPECT_TRUE(db.open());
+        QSqlQuery q(db);
+        EXPECT_TRUE(q.exec(sql)) << sql.toStdString() << q.lastError().text().toStdString();
+        if (q.next())
+            vysledek = q.value(0).toString();
+    }
+    QSqlDatabase::removeDatabase(nazev);
+    return vysledek;
+}
+
+} // namespace
+
+class ImportDavkyTest : public TriPracovniciTest
+{
+protected:
+    QString Hodnota(const QString& sql)
+    {
+        return importDavkyHodnota(doc().GetRegData()->GetDatabaseName(), sql.arg(m_firma));
+    }
+    QString Soubor(const QString& nazev, const QByteArray& obsah)
+    {
+        const QString cesta = m_folder.file(nazev);
+        QFile f(cesta);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(obsah);
+        return cesta;
+    }
+    // The temporary addresses of an employee as "town street".
+    QString PrechodnaAdresa(const char* osobniCislo)
+    {
+        return Hodnota(QStringLiteral("SELECT group_concat(a.obec || ' ' || a.ulice) FROM ADRESA a "
+                                      "JOIN PRAC r ON r.ppracovnik_id = a.pracovnik_id WHERE "
+                                      "r.firma_id = %1 AND a.trv_adr_prac = 0 AND "
+                                      "r.osobni_cislo = '") +
+                       QLatin1String(osobniCislo) + u'\'');
+    }
+};
+
+TEST_F(ImportDavkyTest, EachEmployeeIsStoredWithTheFlagsOfHisRowsAndARefusedRecordWaits)
+{
+    const QString soubor =
+        Soubor("davka.txt", "@31||101|Olomouc||7|1|Dlouha|77900||||\n"
+                            "@9||101|2010|1505051234|Absolonova|Eva||||0|0|0|0|\n"
+                            "@31||102|Brno||5|1|Kratka|60200||||\n");
+    qint32 sap = -1;
+    const qint32 davka = doc().ReadImpDavkaFile(soubor, {}, sap, false);
+    ASSERT_GT(davka, 0) << m_zpravy.join(u'\n').toStdString();
+    EXPECT_EQ(sap, 0);
+
+    m_zpravy.clear();
+    const QString logCesta = m_folder.file("davka.log");
+    ASSERT_TRUE(doc().ImportDavka(davka, logCesta));
+    EXPECT_EQ(PrechodnaAdresa("101"), QStringLiteral("Olomouc Dlouha"));
+    EXPECT_EQ(PrechodnaAdresa("102"), QStringLiteral("Brno Kratka"));
+    // The addresses are processed; the child, which this import does not apply, waits and
+    // keeps the batch open.
+    EXPECT_EQ(Hodnota("SELECT group_concat(zpracovano) FROM IMP_31_PR_ADRESA WHERE firma_id = %1"),
+              QStringLiteral("1,1"));
+    EXPECT_EQ(Hodnota("SELECT zpracovano FROM IMP_09_DITE WHERE firma_id = %1"),
+              QStringLiteral("0"));
+    EXPECT_EQ(Hodnota("SELECT zpracovano FROM IMP_DAVKA WHERE firma_id = %1"), QStringLiteral("0"));
+    QFile log(logCesta);
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(log.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("@9||101|2010|1505051234|"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral(">>>OK:      \t@31||102|Brno||5|1|Kratka|60200|")))
+        << text.toStdString();
+    ASSERT_FALSE(m_zpravy.isEmpty());
+    EXPECT_TRUE(m_zpravy.last().contains(QStringLiteral("davka.log")));
+
+    // Applied again, only the waiting child comes back; the addresses are not stored twice.
+    ASSERT_TRUE(doc().ImportDavka(davka, logCesta));
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM ADRESA a JOIN PRAC r ON r.ppracovnik_id = "
+                      "a.pracovnik_id WHERE r.firma_id = %1 AND a.trv_adr_prac = 0"),
+              QStringLiteral("2"));
+    EXPECT_EQ(Hodnota("SELECT zpracovano FROM IMP_DAVKA WHERE firma_id = %1"), QStringLiteral("0"));
+}
+
+class ImportDavkyOknoTest : public UrednikTest
+{
+};
+
+TEST_F(ImportDavkyOknoTest, ABatchFileNamedOnTheSheetIsStagedAndApplied)
+{
+    const QString soubor = m_folder.file("davky/davka.txt");
+    QDir().mkpath(m_folder.file("davky"));
+    {
+        QFile f(soubor);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("@31||102|Olomouc||7|1|Dlouha|77900||||\n");
+    }
+    bool zadano = false;
+    bool maDruhySoubor = false;
+    m_ruce->odpoved = urednik::odpovedImportu(
+        *m_ruce, soubor, QStringLiteral("import-davky"), zadano, [&](CUiArchivImportPsh& sheet) {
+            maDruhySoubor = GetDlgItem(&sheet, CUiArchivImport2Ppg::kIdDruhySoubor) != nullptr;
+        });
+    ASSERT_NO_FATAL_FAILURE(urednik::zobrazit(okno(), 44132));
+    m_zpravy.clear();
+    zvolit(CZulpas40Doc::kPrikazImportDavka);
+    vyckat([&] { return zadano && QApplication::activeModalWidget() == nullptr; }, 30000);
+    QTest::qWait(200);
+    m_ruce->odpoved = nullptr;
+    ASSERT_TRUE(zadano);
+    EXPECT_TRUE(maDruhySoubor);
+
+    const QString db = doc().GetRegData()->GetDatabaseName();
+    EXPECT_EQ(importDavkyHodnota(
+                  db, QStringLiteral("SELECT a.obec || ' ' || a.ulice FROM ADRESA a JOIN PRAC r "
+                                     "ON r.ppracovnik_id = a.pracovnik_id WHERE r.osobni_cislo = "
+                                     "'102' AND a.trv_adr_prac = 0")),
+              QStringLiteral("Olomouc Dlouha"));
+    EXPECT_EQ(importDavkyHodnota(db, QStringLiteral("SELECT nazev || '/' || zpracovano FROM "
+                                                    "IMP_DAVKA")),
+              QStringLiteral("Dávka č. 1/1"));
+    EXPECT_EQ(importDavkyHodnota(db, QStringLiteral("SELECT zpracovano FROM IMP_31_PR_ADRESA")),
+              QStringLiteral("1"));
+    // Nothing failed: no message; the log lies beside the file.
+    EXPECT_TRUE(m_zpravy.isEmpty()) << m_zpravy.join(u'\n').toStdString();
+    const QStringList logy =
+        QDir(m_folder.file("davky")).entryList({QStringLiteral("*.log")}, QDir::Files);
+    ASSERT_EQ(logy.size(), 1);
+}
