@@ -11,6 +11,7 @@
 #include "db/CDaoZulpasData.h"
 #include "export/CBoExportZapisovaceZakladni.h"
 #include "export/text/CBoSestOpisCNBFS2.h"
+#include "export/text/CBoSestOpisCS.h"
 #include "export/text/CBoSestOpisPM.h"
 #include "export/text/CBoSestOpisUM.h"
 #include "export/word/CBoZdrojWord.h"
@@ -125,6 +126,7 @@ public:
         RegisterSestavyOpisuPM(m_tisk, &m_data, exportAdresar);
         RegisterSestavyOpisuCNB(m_tisk, &m_data, exportAdresar);
         RegisterSestavyOpisuUM(m_tisk, &m_data, exportAdresar);
+        RegisterSestavyOpisuCS(m_tisk, &m_data);
         RegisterSestavyDpzv(m_tisk, &m_data,
                             [okno](const QString& t) { QMessageBox::warning(okno, QString(), t); });
     }
