@@ -44,6 +44,7 @@
 #include "reports/SestavyZdrPoj.h"
 #include "reports/stores/CDBSestavy.h"
 #include "ui/CUiExpCNBTajCast.h"
+#include "ui/CUiExpSBMPorCislo.h"
 #include "ui/CUiExportOkno.h"
 #include "ui/CUiSestVybObdOdDo.h"
 #include "ui/CUiSqlParamDlg.h"
@@ -100,6 +101,14 @@ public:
         });
         m_zapisovace.SetTajnaCast(
             [okno](const COleDateTime& d) { return CUiExpCNBTajCast::Zadat(d, okno); });
+        m_zapisovace.SetPoradoveCisloSM([okno](const QString& predani, int& cislo, bool& zvysit) {
+            CUiExpSBMPorCislo dialog(predani, cislo, zvysit, okno);
+            // Closed any other way, the dialog leaves the number and the choice as they were.
+            if (dialog.exec() == QDialog::Accepted) {
+                cislo = dialog.GetCislo();
+                zvysit = dialog.GetZvysit();
+            }
+        });
         if (doc.GetRegData())
             m_zapisovace.SetUvozovkyUM(doc.GetRegData()->GetExportUMUvozovky());
         if (CDaoZulpasData* data = CBoCasovyStav::GetData())

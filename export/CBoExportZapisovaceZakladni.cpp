@@ -7,6 +7,7 @@
 #include "export/text/CBoExportPMCNB.h"
 #include "export/text/CBoExportPMCNBFS2.h"
 #include "export/text/CBoExportRekap.h"
+#include "export/text/CBoExportSM.h"
 #include "export/text/CBoExportSrazka.h"
 #include "export/text/CBoExportVypDane.h"
 #include "export/text/CBoExportZdrPoj.h"
@@ -41,6 +42,11 @@ std::unique_ptr<CBoExport> CBoExportZapisovaceZakladni::Vytvor(CBoExportDruh dru
         auto pm = std::make_unique<CBoExportPM>(param, data, info, m_exportAdresar);
         pm->SetTajnaCast(m_tajnaCast);
         return pm;
+    }
+    if (druh == CBoExportDruh::SM) {
+        auto sm = std::make_unique<CBoExportSM>(param, data, info, m_exportAdresar);
+        sm->SetPoradoveCislo(m_poradoveCisloSM);
+        return sm;
     }
     if (druh == CBoExportDruh::Rekap)
         return std::make_unique<CBoExportRekap>(param, data, info);

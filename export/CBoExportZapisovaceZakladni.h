@@ -42,6 +42,13 @@ public:
         m_tajnaCast = std::move(tajnaCast);
     }
 
+    // Asks for the sequence number of a collecting medium's file (the medium's format 1):
+    // the hand-over date shown, the number and whether it moves on changed in place.
+    void SetPoradoveCisloSM(std::function<void(const QString&, int&, bool&)> dotaz)
+    {
+        m_poradoveCisloSM = std::move(dotaz);
+    }
+
     // The quote text of the accounting media's quoted fields (the data set's setting).
     void SetUvozovkyUM(QString uvozovky) { m_uvozovkyUM = std::move(uvozovky); }
 
@@ -59,5 +66,6 @@ private:
     QString m_hostIspv = QString::fromLatin1(RegistryValues::kSchemaHostISPVDefault);
     std::function<bool()> m_otazkaDavkyReldp;
     std::function<std::optional<QString>(const COleDateTime&)> m_tajnaCast;
+    std::function<void(const QString&, int&, bool&)> m_poradoveCisloSM;
     QString m_uvozovkyUM = QStringLiteral("\"");
 };
