@@ -8,6 +8,7 @@
 #include "common/ObdobiZnacky.h"
 #include "db/CDaoException.h"
 #include "db/CDaoZulpasData.h"
+#include "export/text/PoleMedia.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "platform/StringTable.h"
 #include "reports/CBoExportTxtInfo.h"
@@ -38,39 +39,27 @@ constexpr int kSmFormatPruvodka = 2;
 constexpr quint16 kSmMezeryVlevo = 22;
 constexpr quint16 kSmNulyVlevo = 38;
 
-// The value of a field code before it is formatted.
-struct SmHodnota
-{
-    enum Druh
-    {
-        Zadna,
-        Hodnota,
-        Datum,
-        Neformatovana
-    };
-    Druh druh = Zadna;
-    QVariant hodnota;
-};
+using SmHodnota = CAoHodnotaPole;
 
 SmHodnota smText(const QString& text)
 {
-    return {SmHodnota::Hodnota, QVariant(text)};
+    return SmHodnota::Textu(text);
 }
 
 SmHodnota smCislo(qint32 cislo)
 {
-    return {SmHodnota::Hodnota, QVariant(cislo)};
+    return SmHodnota::Cisla(cislo);
 }
 
 SmHodnota smDatum(const COleDateTime& datum)
 {
-    return {SmHodnota::Datum, QVariant::fromValue(datum)};
+    return SmHodnota::Datumu(datum);
 }
 
 // Line n (from 1) of a text of lines; empty when it has fewer.
 QString smRadek(const QString& text, int n)
 {
-    return text.split(QLatin1Char('\n')).value(n - 1);
+    return RadekPole(text, n - 1);
 }
 
 QString smPredcisli(const QString& ucet)
@@ -292,106 +281,15 @@ void CBoExportSM::BuildPolozka(bool pruvodka)
     case 11:
         h = smCislo(m_pocet);
         break;
-    case 12:
-        h = smText(p.mena);
-        break;
-    case 13:
-        h = smCislo(p.platba);
-        break;
     case 14: {
         const auto [koruny, halere] = p.GetCastka();
         h = smCislo(koruny * 100 + halere);
         break;
     }
-    case 15:
-        h = smCislo(p.zbyva);
-        break;
-    case 16:
-        h = smCislo(p.poplatky);
-        break;
-    case 17:
-        h = smDatum(p.datum);
-        break;
-    case 18:
-        h = smDatum(p.splatnost);
-        break;
-    case 19:
-    case 20:
-    case 21:
-    case 22:
-        h = smText(smRadek(p.c_nazev, kod - 18));
-        break;
-    case 23:
-        h = smText(p.c_kratce);
-        break;
-    case 24:
-        h = smText(p.c_bankakod);
-        break;
-    case 25:
-        h = smText(p.c_pred);
-        break;
-    case 26:
-        h = smText(p.c_ucet);
-        break;
-    case 27:
-        h = smText(p.c_konst_symbol);
-        break;
-    case 28:
-        h = smText(p.c_spec_symbol);
-        break;
-    case 29:
-        h = smText(p.c_var_symbol);
-        break;
-    case 30:
-        h = smText(p.c_dom_cislo);
-        break;
-    case 31:
-        h = smText(p.c_psc);
-        break;
-    case 32:
-    case 33:
-    case 34:
-    case 35:
-        h = smText(smRadek(p.d_nazev, kod - 31));
-        break;
-    case 36:
-    case 120:
-        h = smText(p.d_kratce);
-        break;
-    case 37:
-        h = smText(p.d_bankakod);
-        break;
-    case 38:
-        h = smText(p.d_pred);
-        break;
-    case 39:
-        h = smText(p.d_ucet);
-        break;
-    case 40:
-        h = smText(p.d_spec_symbol);
-        break;
-    case 41:
-        h = smText(p.d_var_symbol);
-        break;
-    case 42:
-        h = smText(p.pobocka);
-        break;
-    case 43:
-    case 44:
-    case 45:
-    case 46:
-        h = smText(smRadek(p.avizo, kod - 42));
-        break;
-    case 47:
-        h = smText(p.uplne_jmeno);
-        break;
     case 48:
         // A third party's payment carries no birth number of the employee.
         if (rodnaCisla && smRadek(p.c_nazev, 1) == p.uplne_jmeno)
             h = smText(QString(p.rodne_cislo).remove(QLatin1Char('/')));
-        break;
-    case 49:
-        h = smText(p.utvar_nazev);
         break;
     case 50:
         h = smDatum(PrvniDenMesice());
@@ -421,25 +319,11 @@ void CBoExportSM::BuildPolozka(bool pruvodka)
     case 106:
         h = smDatum(m_hodiny());
         break;
-    case 59:
-        if (p.splatnost.GetStatus() == COleDateTime::valid)
-            h = smDatum(p.splatnost);
-        break;
     case 60:
-        h = {SmHodnota::Hodnota, QVariant(m_sumaCastka)};
+        h = {SmHodnota::Castka, QVariant(m_sumaCastka)};
         break;
     case 93:
         h = {SmHodnota::Neformatovana, QString()};
-        break;
-    case 95:
-    case 96:
-        h = smText(p.uplne_jmeno.split(QLatin1Char(' ')).value(kod - 95));
-        break;
-    case 97:
-        h = smText(p.c_pred.isEmpty() ? p.c_ucet : p.c_pred + QLatin1Char('-') + p.c_ucet);
-        break;
-    case 98:
-        h = smText(p.d_pred.isEmpty() ? p.d_ucet : p.d_pred + QLatin1Char('-') + p.d_ucet);
         break;
     case 99:
         if (const CAoOrganAdresa* firma = m_data.GetHlavickaOrganizace())
@@ -563,21 +447,9 @@ void CBoExportSM::BuildPolozka(bool pruvodka)
         if (platneVyuct)
             h = smDatum(GetDatumPredani());
         break;
-    case 202:
-        h = smCislo(p.kod);
-        break;
-    case 203:
-        h = smCislo(p.sbmedium);
-        break;
-    case 204:
-        h = smCislo(p.bkmedium);
-        break;
     case 205:
         if (rodnaCisla)
             h = smText(QString(p.rodne_cislo).remove(QLatin1Char('/')));
-        break;
-    case 206:
-        h = smText(p.osobni_cislo);
         break;
     case 215:
         if (m_typSestavy == 2 || m_typSestavy == 3) {
@@ -589,31 +461,13 @@ void CBoExportSM::BuildPolozka(bool pruvodka)
         }
         break;
     default:
-        // Code 61 and codes outside the table leave the field empty.
+        // The payment row's own values; code 61 and codes outside the table leave the field
+        // empty.
+        h = HodnotaPlatby(p, kod);
         break;
     }
 
-    QString text;
-    try {
-        switch (h.druh) {
-        case SmHodnota::Zadna:
-            break;
-        case SmHodnota::Neformatovana:
-            text = h.hodnota.toString();
-            break;
-        case SmHodnota::Datum:
-            if (h.hodnota.value<COleDateTime>().GetStatus() == COleDateTime::valid)
-                text = m_formaty.FormatHodnota(format, h.hodnota);
-            break;
-        case SmHodnota::Hodnota:
-            text = m_formaty.FormatHodnota(format, h.hodnota);
-            break;
-        }
-    } catch (const CZuFormatError& chyba) {
-        // A value the field's format cannot show would leave a wrong record: the export stops.
-        throw CBoExportChyba(pole.m_sNadpis + QStringLiteral(": ") +
-                             QString::fromUtf8(chyba.what()));
-    }
+    QString text = FormatHodnotaPole(m_formaty, format, h, pole.m_sNadpis);
     if (kod == 26)
         text = text.trimmed();
     if (pole.IsPevnaDelka())
