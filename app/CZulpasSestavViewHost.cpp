@@ -11,8 +11,8 @@
 #include "db/CDaoZulpasData.h"
 #include "export/CBoExportZapisovaceZakladni.h"
 #include "export/text/CBoSestOpisCNBFS2.h"
-#include "export/text/CBoSestOpisCS.h"
 #include "export/text/CBoSestOpisPM.h"
+#include "export/text/CBoSestOpisSM.h"
 #include "export/text/CBoSestOpisUM.h"
 #include "export/word/CBoZdrojWord.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -135,7 +135,7 @@ public:
         RegisterSestavyOpisuPM(m_tisk, &m_data, exportAdresar);
         RegisterSestavyOpisuCNB(m_tisk, &m_data, exportAdresar);
         RegisterSestavyOpisuUM(m_tisk, &m_data, exportAdresar);
-        RegisterSestavyOpisuCS(m_tisk, &m_data);
+        RegisterSestavyOpisuSM(m_tisk, &m_data, exportAdresar);
         RegisterSestavyDpzv(m_tisk, &m_data,
                             [okno](const QString& t) { QMessageBox::warning(okno, QString(), t); });
     }

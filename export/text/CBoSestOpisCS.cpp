@@ -6,7 +6,6 @@
 #include "common/Money.h"
 #include "db/CDaoZulpasData.h"
 #include "payroll/core/CBoCasovyStav.h"
-#include "reports/CBoSestavyTovarna.h"
 #include "reports/stores/CDBSestavy.h"
 
 #include <vector>
@@ -476,22 +475,4 @@ void CBoSestOpisCS::DrawPruvodka()
         m_definice.Line(x, -295, 0, 250, 2);
     for (int x : {0, 850, 1650})
         m_definice.Line(x, -645, 0, 550, 2);
-}
-
-void RegisterSestavyOpisuCS(CBoSestavyTovarna& tovarna, CDBSestavy* sestavy)
-{
-    tovarna.SetSberneMedium([sestavy](qint32 id) -> std::optional<int> {
-        if (!sestavy || !sestavy->GetData())
-            return std::nullopt;
-        CAoSberneMedium m;
-        m.smedium_id = id;
-        // Only a medium that was found counts.
-        if (sestavy->LoadSberneMedium(m) != 1)
-            return std::nullopt;
-        return m.info_medium;
-    });
-    tovarna.Registrovat(QStringLiteral("CBoSestOpisCS"),
-                        [sestavy](int kod, const CAoSestParam& param) {
-                            return std::make_unique<CBoSestOpisCS>(kod, sestavy, param);
-                        });
 }

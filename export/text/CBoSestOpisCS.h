@@ -8,7 +8,6 @@
 #include <array>
 #include <map>
 
-class CBoSestavyTovarna;
 class CDBSestavy;
 
 // The printed transcript of the savings bank's collecting medium of wage deductions: per
@@ -74,6 +73,3 @@ private:
     std::map<QString, struPobData> m_pobocky;
     struPobData m_celkem;
 };
-
-// Makes the savings-bank transcript for the report definitions the factory resolves to it.
-void RegisterSestavyOpisuCS(CBoSestavyTovarna& tovarna, CDBSestavy* sestavy);

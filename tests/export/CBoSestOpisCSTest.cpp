@@ -7,6 +7,7 @@
 #include "common/CAoBankSpojeni.h"
 #include "common/CAoSberneMedium.h"
 #include "db/CDaoZulpasData.h"
+#include "export/text/CBoSestOpisSM.h"
 #include "reports/CBoSestavyTovarna.h"
 #include "reports/PdfStrany.h"
 #include "reports/PrvkyStrany.h"
@@ -112,7 +113,7 @@ protected:
     std::unique_ptr<CBoSestava> vytvor(const CAoSestParam& param)
     {
         CBoSestavyTovarna tovarna({}, {});
-        RegisterSestavyOpisuCS(tovarna, &m_sestavy);
+        RegisterSestavyOpisuSM(tovarna, &m_sestavy, m_slozka.path());
         EXPECT_EQ(tovarna.VyberTridu(250, param), QStringLiteral("CBoSestOpisCS"));
         return tovarna.CreateSestava(250, param);
     }
@@ -309,7 +310,7 @@ TEST_F(CBoSestOpisCSTest, AMediumWithoutPaymentsHasNoPagesAndAnUnknownKindNoTran
     m.info_medium = 5;
     m_sestavy.SaveSberneMedium(m);
     CBoSestavyTovarna tovarna({}, {});
-    RegisterSestavyOpisuCS(tovarna, &m_sestavy);
+    RegisterSestavyOpisuSM(tovarna, &m_sestavy, m_slozka.path());
     EXPECT_EQ(tovarna.VyberTridu(250, parametry()), QString());
     CAoSestParam chybi = parametry();
     chybi.subjekt_id = m_medium + 100;
