@@ -48,6 +48,7 @@
 #include "ui/CUiExportOkno.h"
 #include "ui/CUiSestVybObdOdDo.h"
 #include "ui/CUiSqlParamDlg.h"
+#include "ui/CUiVLExpReportDlg.h"
 #include "ui/CUiVolbyZapList.h"
 #include "ui/CUiVolbyZdroju.h"
 #include "ui/CUiVyberOrgJedn.h"
@@ -101,6 +102,12 @@ public:
         });
         m_zapisovace.SetTajnaCast(
             [okno](const COleDateTime& d) { return CUiExpCNBTajCast::Zadat(d, okno); });
+        m_zapisovace.SetZpravaUzivateli(
+            [okno](const QString& t) { QMessageBox::information(okno, QString(), t); });
+        m_zapisovace.SetNahradyVL([okno](const std::vector<std::pair<QString, QString>>& n) {
+            CUiVLExpReportDlg dialog(n, okno);
+            dialog.exec();
+        });
         m_zapisovace.SetPoradoveCisloSM([okno](const QString& predani, int& cislo, bool& zvysit) {
             CUiExpSBMPorCislo dialog(predani, cislo, zvysit, okno);
             // Closed any other way, the dialog leaves the number and the choice as they were.
