@@ -6,6 +6,7 @@
 #include "platform/StringTable.h"
 #include "reports/CBoExportTxtInfo.h"
 
+#include <map>
 #include <utility>
 
 namespace {
@@ -178,10 +179,11 @@ int CBoVLExportTxt::ExportTxt(bool disketa, CDaoProgress* prubeh)
     }
     SetFilePath(QString(), disketa, 0);
     m_pocetListku = 0;
+    std::map<qint32, std::vector<Polozka>> listky;
+    m_data.ListVyplListkyRadky(listky);
     const int zapsano = ZapisVystup([&] {
-        std::vector<Polozka> polozky;
         for (const qint32 pracovnik : poradi) {
-            m_data.ListVyplListekRadky(pracovnik, polozky);
+            const std::vector<Polozka>& polozky = listky[pracovnik];
             // One line alone passes 0 as its last line number.
             WriteListek(polozky, polozky.size() > 1 ? polozky.back().radek : 0);
         }

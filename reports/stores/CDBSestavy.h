@@ -833,6 +833,8 @@ public:
     };
     // The employee's stored lines by row and kind.
     void ListVyplListekRadky(qint32 pracovnik, std::vector<VyplListekRadek>& radky);
+    // Every employee's stored lines by row and kind, in one read.
+    void ListVyplListkyRadky(std::map<qint32, std::vector<VyplListekRadek>>& radky);
     // The employees with a name line (kind 2) in print order, each with the size of its slip
     // (the span of its numbered lines and the row of its end-of-header line, 0 without one)
     // and its group text (the first part of its sort key up to a tab). The sort key takes

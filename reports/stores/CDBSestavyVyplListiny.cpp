@@ -154,6 +154,15 @@ void CDBSestavy::LoadVyplListek(qint32 pracovnik, CAoRadkyVL& listek)
     }
 }
 
+namespace {
+
+CDBSestavy::VyplListekRadek radekListku(const CDaoSestVyplListky& rs)
+{
+    return {rs.m_radek, rs.m_typ, rs.m_text == QLatin1String(" ") ? QString() : rs.m_text};
+}
+
+} // namespace
+
 void CDBSestavy::ListVyplListekRadky(qint32 pracovnik, std::vector<VyplListekRadek>& radky)
 {
     radky.clear();
@@ -163,8 +172,19 @@ void CDBSestavy::ListVyplListekRadky(qint32 pracovnik, std::vector<VyplListekRad
     rs.m_strSort = QStringLiteral("radek, typ");
     rs.Open();
     for (; !rs.IsEOF(); rs.MoveNext())
-        radky.push_back(
-            {rs.m_radek, rs.m_typ, rs.m_text == QLatin1String(" ") ? QString() : rs.m_text});
+        radky.push_back(radekListku(rs));
+    rs.Close();
+}
+
+void CDBSestavy::ListVyplListkyRadky(std::map<qint32, std::vector<VyplListekRadek>>& radky)
+{
+    radky.clear();
+    CDaoSestVyplListky rs(m_database);
+    rs.m_strFilter = CDaoSqlText(m_uzivFiltr);
+    rs.m_strSort = QStringLiteral("pracovnik_id, radek, typ");
+    rs.Open();
+    for (; !rs.IsEOF(); rs.MoveNext())
+        radky[rs.m_pracovnik_id].push_back(radekListku(rs));
     rs.Close();
 }
 
