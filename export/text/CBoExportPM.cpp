@@ -38,21 +38,7 @@ constexpr int kPmNelzePresunout = 43004;
 constexpr int kPmFormatTajnaCast = 6;
 
 using PmHodnota = CAoHodnotaPole;
-
-PmHodnota pmText(const QString& text)
-{
-    return PmHodnota::Textu(text);
-}
-
-PmHodnota pmCislo(qint32 cislo)
-{
-    return PmHodnota::Cisla(cislo);
-}
-
-PmHodnota pmDatum(const COleDateTime& datum)
-{
-    return PmHodnota::Datumu(datum);
-}
+using H = CAoHodnotaPole;
 
 PmHodnota pmCastka(double halere)
 {
@@ -416,52 +402,52 @@ void CBoExportPM::FormatPolozka(quint16 cisloSouboru, const CSouborPlatbaSum* so
         h = {PmHodnota::Neformatovana, pole.m_sText};
         break;
     case 2:
-        h = pmText(m_medium.nazev);
+        h = H::Textu(m_medium.nazev);
         break;
     case 3:
-        h = pmText(m_medium.nazev_klienta);
+        h = H::Textu(m_medium.nazev_klienta);
         break;
     case 7:
-        h = pmText(soubor ? m_medium.GetNazevSouboruCislovany(0, PrvniDenMesice(), cisloSouboru)
-                          : m_medium.GetNazevSouboru(0, PrvniDenMesice()));
+        h = H::Textu(soubor ? m_medium.GetNazevSouboruCislovany(0, PrvniDenMesice(), cisloSouboru)
+                            : m_medium.GetNazevSouboru(0, PrvniDenMesice()));
         break;
     case 8:
-        h = pmCislo(m_medium.soubor_next);
+        h = H::Cisla(m_medium.soubor_next);
         break;
     case 9:
-        h = pmCislo(m_medium.soubor_start);
+        h = H::Cisla(m_medium.soubor_start);
         break;
     case 10:
-        h = pmCislo(m_medium.soubor_stop);
+        h = H::Cisla(m_medium.soubor_stop);
         break;
     case 11:
-        h = pmCislo(soubor ? soubor->pocet : m_pocet);
+        h = H::Cisla(soubor ? soubor->pocet : m_pocet);
         break;
     case 14:
     case 60:
         h = zPolozky(pmCastka(p.GetCastkaHal()));
         break;
     case 48:
-        h = zPolozky(pmText(p.rodne_cislo));
+        h = zPolozky(H::Textu(p.rodne_cislo));
         break;
     case 50:
-        h = pmDatum(PrvniDenMesice());
+        h = H::Datumu(PrvniDenMesice());
         break;
     case 51:
-        h = pmCislo(m_cisloPolozky);
+        h = H::Cisla(m_cisloPolozky);
         break;
     case 58:
-        h = pmDatum(m_hodiny());
+        h = H::Datumu(m_hodiny());
         break;
     case 99:
         if (const CAoOrganAdresa* firma = m_data.GetHlavickaOrganizace())
-            h = pmText(firma->organizace.ico_kod);
+            h = H::Textu(firma->organizace.ico_kod);
         break;
     case 104:
-        h = pmDatum(m_param.vytvor_dat);
+        h = H::Datumu(m_param.vytvor_dat);
         break;
     case 105:
-        h = pmDatum(m_param.vyuct_dat);
+        h = H::Datumu(m_param.vyuct_dat);
         break;
     case 106:
         h = {PmHodnota::DatumCas, QVariant::fromValue(m_hodiny())};
@@ -479,45 +465,45 @@ void CBoExportPM::FormatPolozka(quint16 cisloSouboru, const CSouborPlatbaSum* so
     case 200: {
         const COleDateTime prvni = PrvniDenMesice();
         h = prvni.GetStatus() == COleDateTime::valid
-                ? pmDatum(COleDateTime(prvni.GetYear(), prvni.GetMonth(),
-                                       QDate(prvni.GetYear(), prvni.GetMonth(), 1).daysInMonth(), 0,
-                                       0, 0))
-                : pmDatum(m_param.vytvor_dat);
+                ? H::Datumu(COleDateTime(prvni.GetYear(), prvni.GetMonth(),
+                                         QDate(prvni.GetYear(), prvni.GetMonth(), 1).daysInMonth(),
+                                         0, 0, 0))
+                : H::Datumu(m_param.vytvor_dat);
         break;
     }
     case 201:
-        h = pmDatum(m_medium.den_predani);
+        h = H::Datumu(m_medium.den_predani);
         break;
     case 205:
-        h = pmText(QString(p.rodne_cislo).remove(QLatin1Char('/')));
+        h = H::Textu(QString(p.rodne_cislo).remove(QLatin1Char('/')));
         break;
     case 210:
-        h = pmText(m_medium.cislo_pobocky);
+        h = H::Textu(m_medium.cislo_pobocky);
         break;
     case 211:
         if (druh3)
-            h = pmText(m_medium.prideleny_kod);
+            h = H::Textu(m_medium.prideleny_kod);
         break;
     case 212:
         if (druh3)
-            h = pmText(m_tajna);
+            h = H::Textu(m_tajna);
         break;
     case 213:
         if (druh3)
-            h = pmText(m_medium.GetOznaceniPolozky(p.poradi, PrvniDenMesice()));
+            h = H::Textu(m_medium.GetOznaceniPolozky(p.poradi, PrvniDenMesice()));
         break;
     case 215:
         if (m_typSestavy == 2 || druh3)
-            h = pmText(p.utvar_nazev.isEmpty() ? RadekPole(p.c_nazev, 0)
-                                               : FormatExportKodText(GetSlozky(), quint16(p.kod),
-                                                                     m_param.obdobiDo.GetRok()));
+            h = H::Textu(p.utvar_nazev.isEmpty() ? RadekPole(p.c_nazev, 0)
+                                                 : FormatExportKodText(GetSlozky(), quint16(p.kod),
+                                                                       m_param.obdobiDo.GetRok()));
         break;
     case 216:
-        h = pmText(p.evid_cislo);
+        h = H::Textu(p.evid_cislo);
         break;
     default:
         if (const int radek = pmRadekKlice(kod); radek >= 0)
-            h = pmText(RadekPole(p.ucetni_klic, radek));
+            h = H::Textu(RadekPole(p.ucetni_klic, radek));
         else if (kod >= 202 && kod <= 204)
             h = HodnotaPlatby(p, kod);
         else

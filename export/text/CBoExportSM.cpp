@@ -40,21 +40,7 @@ constexpr quint16 kSmMezeryVlevo = 22;
 constexpr quint16 kSmNulyVlevo = 38;
 
 using SmHodnota = CAoHodnotaPole;
-
-SmHodnota smText(const QString& text)
-{
-    return SmHodnota::Textu(text);
-}
-
-SmHodnota smCislo(qint32 cislo)
-{
-    return SmHodnota::Cisla(cislo);
-}
-
-SmHodnota smDatum(const COleDateTime& datum)
-{
-    return SmHodnota::Datumu(datum);
-}
+using H = CAoHodnotaPole;
 
 // Line n (from 1) of a text of lines; empty when it has fewer.
 QString smRadek(const QString& text, int n)
@@ -252,72 +238,72 @@ void CBoExportSM::BuildPolozka(bool pruvodka)
         h = {SmHodnota::Neformatovana, pole.m_sText};
         break;
     case 2:
-        h = smText(m_medium.nazev);
+        h = H::Textu(m_medium.nazev);
         break;
     case 3:
-        h = smText(m_medium.nazev_klienta);
+        h = H::Textu(m_medium.nazev_klienta);
         break;
     case 4:
-        h = smText(m_medium.cislo_klienta);
+        h = H::Textu(m_medium.cislo_klienta);
         break;
     case 5:
-        h = smText(m_medium.par_kod_obr11);
+        h = H::Textu(m_medium.par_kod_obr11);
         break;
     case 6:
-        h = smText(m_medium.par_kod_obr32);
+        h = H::Textu(m_medium.par_kod_obr32);
         break;
     case 7:
-        h = smText(NazevSouboru());
+        h = H::Textu(NazevSouboru());
         break;
     case 8:
-        h = smCislo(m_medium.soubor_next);
+        h = H::Cisla(m_medium.soubor_next);
         break;
     case 9:
-        h = smCislo(m_medium.soubor_start);
+        h = H::Cisla(m_medium.soubor_start);
         break;
     case 10:
-        h = smCislo(m_medium.soubor_stop);
+        h = H::Cisla(m_medium.soubor_stop);
         break;
     case 11:
-        h = smCislo(m_pocet);
+        h = H::Cisla(m_pocet);
         break;
     case 14: {
         const auto [koruny, halere] = p.GetCastka();
-        h = smCislo(koruny * 100 + halere);
+        h = H::Cisla(koruny * 100 + halere);
         break;
     }
     case 48:
         // A third party's payment carries no birth number of the employee.
         if (rodnaCisla && smRadek(p.c_nazev, 1) == p.uplne_jmeno)
-            h = smText(QString(p.rodne_cislo).remove(QLatin1Char('/')));
+            h = H::Textu(QString(p.rodne_cislo).remove(QLatin1Char('/')));
         break;
     case 50:
-        h = smDatum(PrvniDenMesice());
+        h = H::Datumu(PrvniDenMesice());
         break;
     case 51:
-        h = smCislo(m_cisloZaznamu);
+        h = H::Cisla(m_cisloZaznamu);
         break;
     case 52:
-        h = smText(m_sbPredcisli);
+        h = H::Textu(m_sbPredcisli);
         break;
     case 53:
-        h = smText(m_sbCislo);
+        h = H::Textu(m_sbCislo);
         break;
     case 54:
-        h = smText(m_sbBanka);
+        h = H::Textu(m_sbBanka);
         break;
     case 55:
-        h = smText(m_sbSpecSymbol);
+        h = H::Textu(m_sbSpecSymbol);
         break;
     case 56:
-        h = smText(m_sbVarSymbol);
+        h = H::Textu(m_sbVarSymbol);
         break;
     case 57:
-        h = smText(m_sbKonstSymbol);
+        h = H::Textu(m_sbKonstSymbol);
         break;
     case 58:
     case 106:
-        h = smDatum(m_hodiny());
+        h = H::Datumu(m_hodiny());
         break;
     case 60:
         h = {SmHodnota::Castka, QVariant(m_sumaCastka)};
@@ -327,106 +313,106 @@ void CBoExportSM::BuildPolozka(bool pruvodka)
         break;
     case 99:
         if (const CAoOrganAdresa* firma = m_data.GetHlavickaOrganizace())
-            h = smText(firma->organizace.ico_kod);
+            h = H::Textu(firma->organizace.ico_kod);
         break;
     case 104:
-        h = smDatum(m_param.vyuct_dat);
+        h = H::Datumu(m_param.vyuct_dat);
         break;
     case 105:
-        h = smDatum(m_param.vytvor_dat);
+        h = H::Datumu(m_param.vytvor_dat);
         break;
     case 108:
-        h = smCislo(m_sumaPoplatky);
+        h = H::Cisla(m_sumaPoplatky);
         break;
     case 109:
-        h = smText(smPredcisli(poplatky.ucet));
+        h = H::Textu(smPredcisli(poplatky.ucet));
         break;
     case 110:
-        h = smText(smCisloUctu(poplatky.ucet));
+        h = H::Textu(smCisloUctu(poplatky.ucet));
         break;
     case 111:
-        h = smText(poplatky.ustav);
+        h = H::Textu(poplatky.ustav);
         break;
     case 112:
-        h = smText(poplatky.specsymb);
+        h = H::Textu(poplatky.specsymb);
         break;
     case 113:
-        h = smText(poplatky.varsymb);
+        h = H::Textu(poplatky.varsymb);
         break;
     case 114:
-        h = smText(poplatky.konsymb);
+        h = H::Textu(poplatky.konsymb);
         break;
     case 115:
-        h = smText(smRadek(p.avizo, 3));
+        h = H::Textu(smRadek(p.avizo, 3));
         break;
     case 116:
-        h = smText(smRadek(p.avizo, 1));
+        h = H::Textu(smRadek(p.avizo, 1));
         break;
     case 117:
-        h = smText(smRadek(p.avizo, 2));
+        h = H::Textu(smRadek(p.avizo, 2));
         break;
     case 118:
         if (platneVyuct && GetCasovyStav())
-            h = smDatum(GetCasovyStav()->GetKonfigRef().AddPracovniDny(m_param.vyuct_dat,
-                                                                       m_medium.datum_splatnosti));
+            h = H::Datumu(GetCasovyStav()->GetKonfigRef().AddPracovniDny(
+                m_param.vyuct_dat, m_medium.datum_splatnosti));
         break;
     case 119:
         if (platneVyuct) {
             const COleDateTime predani = GetDatumPredani();
             const QString klient = m_medium.cislo_klienta.right(4).rightJustified(4, u'0');
-            h = smText(klient + QString::asprintf("%02d%02d%02d", predani.GetMonth(),
-                                                  predani.GetDay(), int(m_medium.soubor_next)));
+            h = H::Textu(klient + QString::asprintf("%02d%02d%02d", predani.GetMonth(),
+                                                    predani.GetDay(), int(m_medium.soubor_next)));
         }
         break;
     case 121:
-        h = smText(hlavni.ustav);
+        h = H::Textu(hlavni.ustav);
         break;
     case 122:
-        h = smText(smPredcisli(hlavni.ucet));
+        h = H::Textu(smPredcisli(hlavni.ucet));
         break;
     case 123:
-        h = smText(smCisloUctu(hlavni.ucet));
+        h = H::Textu(smCisloUctu(hlavni.ucet));
         break;
     case 124:
-        h = smText(hlavni.konsymb);
+        h = H::Textu(hlavni.konsymb);
         break;
     case 125:
-        h = smText(hlavni.specsymb);
+        h = H::Textu(hlavni.specsymb);
         break;
     case 126:
-        h = smText(hlavni.varsymb);
+        h = H::Textu(hlavni.varsymb);
         break;
     case 127:
-        h = smText(jiny ? QStringLiteral("1") : QStringLiteral("0"));
+        h = H::Textu(jiny ? QStringLiteral("1") : QStringLiteral("0"));
         break;
     case 128:
-        h = smText(jiny ? smPredcisli(poplatky.ucet) : QString());
+        h = H::Textu(jiny ? smPredcisli(poplatky.ucet) : QString());
         break;
     case 129:
-        h = smText(jiny ? smCisloUctu(poplatky.ucet) : QString());
+        h = H::Textu(jiny ? smCisloUctu(poplatky.ucet) : QString());
         break;
     case 130:
         if (jiny) {
-            h = smCislo(poplatky.ustav.toInt());
+            h = H::Cisla(poplatky.ustav.toInt());
         } else {
             // Without a fee account of its own the field is blank, not zeros.
             const int druh = pole.GetZarovnaniExportu();
             if (druh == 2 || druh == 6)
                 pole.m_wPriznaky = quint16((pole.m_wPriznaky & ~0x70) | (1 << 4));
-            h = smText(QString());
+            h = H::Textu(QString());
         }
         break;
     case 131:
         if (jiny)
-            h = smText(poplatky.specsymb);
+            h = H::Textu(poplatky.specsymb);
         break;
     case 132:
         if (jiny)
-            h = smText(poplatky.varsymb);
+            h = H::Textu(poplatky.varsymb);
         break;
     case 133:
         if (jiny)
-            h = smText(poplatky.konsymb);
+            h = H::Textu(poplatky.konsymb);
         break;
     case 153:
         h = {SmHodnota::Neformatovana, QStringLiteral("\"")};
@@ -436,28 +422,29 @@ void CBoExportSM::BuildPolozka(bool pruvodka)
         break;
     case 200: {
         const COleDateTime prvni = PrvniDenMesice();
-        h = smDatum(prvni.GetStatus() == COleDateTime::valid
-                        ? COleDateTime(prvni.GetYear(), prvni.GetMonth(),
-                                       QDate(prvni.GetYear(), prvni.GetMonth(), 1).daysInMonth(), 0,
-                                       0, 0)
-                        : prvni);
+        h = H::Datumu(prvni.GetStatus() == COleDateTime::valid
+                          ? COleDateTime(prvni.GetYear(), prvni.GetMonth(),
+                                         QDate(prvni.GetYear(), prvni.GetMonth(), 1).daysInMonth(),
+                                         0, 0, 0)
+                          : prvni);
         break;
     }
     case 201:
         if (platneVyuct)
-            h = smDatum(GetDatumPredani());
+            h = H::Datumu(GetDatumPredani());
         break;
     case 205:
         if (rodnaCisla)
-            h = smText(QString(p.rodne_cislo).remove(QLatin1Char('/')));
+            h = H::Textu(QString(p.rodne_cislo).remove(QLatin1Char('/')));
         break;
     case 215:
         if (m_typSestavy == 2 || m_typSestavy == 3) {
             const CBoSlozkyStav* slozky = FindSlozky();
             if (!p.utvar_nazev.isEmpty() && slozky)
-                h = smText(FormatExportKodText(*slozky, p.kod & 0xFFFF, m_param.obdobiDo.GetRok()));
+                h = H::Textu(
+                    FormatExportKodText(*slozky, p.kod & 0xFFFF, m_param.obdobiDo.GetRok()));
             else
-                h = smText(smRadek(p.c_nazev, 1));
+                h = H::Textu(smRadek(p.c_nazev, 1));
         }
         break;
     default:
