@@ -12,6 +12,7 @@
 #include "export/CBoExportZapisovaceZakladni.h"
 #include "export/text/CBoSestOpisCNBFS2.h"
 #include "export/text/CBoSestOpisPM.h"
+#include "export/text/CBoSestOpisSM.h"
 #include "export/text/CBoSestOpisUM.h"
 #include "export/word/CBoZdrojWord.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -45,10 +46,12 @@
 #include "reports/SestavyZdrPoj.h"
 #include "reports/stores/CDBSestavy.h"
 #include "ui/CUiExpCNBTajCast.h"
+#include "ui/CUiExpSBMPorCislo.h"
 #include "ui/CUiExportOkno.h"
 #include "ui/CUiMsgYesAllDlg.h"
 #include "ui/CUiSestVybObdOdDo.h"
 #include "ui/CUiSqlParamDlg.h"
+#include "ui/CUiVLExpReportDlg.h"
 #include "ui/CUiVolbyZapList.h"
 #include "ui/CUiVolbyZdroju.h"
 #include "ui/CUiVyberOrgJedn.h"
@@ -107,6 +110,20 @@ public:
         });
         m_zapisovace.SetTajnaCast(
             [okno](const COleDateTime& d) { return CUiExpCNBTajCast::Zadat(d, okno); });
+        m_zapisovace.SetZpravaUzivateli(
+            [okno](const QString& t) { QMessageBox::information(okno, QString(), t); });
+        m_zapisovace.SetNahradyVL([okno](const std::vector<std::pair<QString, QString>>& n) {
+            CUiVLExpReportDlg dialog(n, okno);
+            dialog.exec();
+        });
+        m_zapisovace.SetPoradoveCisloSM([okno](const QString& predani, int& cislo, bool& zvysit) {
+            CUiExpSBMPorCislo dialog(predani, cislo, zvysit, okno);
+            // Closed any other way, the dialog leaves the number and the choice as they were.
+            if (dialog.exec() == QDialog::Accepted) {
+                cislo = dialog.GetCislo();
+                zvysit = dialog.GetZvysit();
+            }
+        });
         if (doc.GetRegData())
             m_zapisovace.SetUvozovkyUM(doc.GetRegData()->GetExportUMUvozovky());
         if (CDaoZulpasData* data = CBoCasovyStav::GetData())
@@ -134,6 +151,7 @@ public:
         RegisterSestavyOpisuPM(m_tisk, &m_data, exportAdresar);
         RegisterSestavyOpisuCNB(m_tisk, &m_data, exportAdresar);
         RegisterSestavyOpisuUM(m_tisk, &m_data, exportAdresar);
+        RegisterSestavyOpisuSM(m_tisk, &m_data, exportAdresar);
         RegisterSestavyDpzv(m_tisk, &m_data,
                             [okno](const QString& t) { QMessageBox::warning(okno, QString(), t); });
     }

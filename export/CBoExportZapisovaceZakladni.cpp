@@ -15,12 +15,14 @@
 #include "export/text/CBoExportPMCNB.h"
 #include "export/text/CBoExportPMCNBFS2.h"
 #include "export/text/CBoExportRekap.h"
+#include "export/text/CBoExportSM.h"
 #include "export/text/CBoExportSrazka.h"
 #include "export/text/CBoExportVypDane.h"
 #include "export/text/CBoExportZdrPoj.h"
 #include "export/text/CBoExportZmenyZP.h"
 #include "export/text/CBoUMExportTxt.h"
 #include "export/text/CBoUSExportTxt.h"
+#include "export/text/CBoVLExportTxt.h"
 #include "export/word/CBoExportMicrosoftWord.h"
 #include "export/xml/CBoExportDpzVS2VetaOXML.h"
 #include "export/xml/CBoExportDpzVd2PrilohyXML.h"
@@ -51,6 +53,17 @@ std::unique_ptr<CBoExport> CBoExportZapisovaceZakladni::Vytvor(CBoExportDruh dru
         auto pm = std::make_unique<CBoExportPM>(param, data, info, m_exportAdresar);
         pm->SetTajnaCast(m_tajnaCast);
         return pm;
+    }
+    if (druh == CBoExportDruh::SM) {
+        auto sm = std::make_unique<CBoExportSM>(param, data, info, m_exportAdresar);
+        sm->SetPoradoveCislo(m_poradoveCisloSM);
+        return sm;
+    }
+    if (druh == CBoExportDruh::VLExportTxt) {
+        auto vl = std::make_unique<CBoVLExportTxt>(param, data, info, data.GetSlozkaTisku());
+        vl->m_zpravaUzivateli = m_zpravaUzivateli;
+        vl->m_zobrazitNahrady = m_nahradyVL;
+        return vl;
     }
     if (druh == CBoExportDruh::Rekap)
         return std::make_unique<CBoExportRekap>(param, data, info);

@@ -7,6 +7,8 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 // The writers this program has: the PDF of any report, the XML filings and the text files,
 // written into the data's export or print folder.
@@ -49,6 +51,24 @@ public:
         m_otazkaSesit = std::move(otazka);
     }
 
+    // Asks for the sequence number of a collecting medium's file (the medium's format 1):
+    // the hand-over date shown, the number and whether it moves on changed in place.
+    void SetPoradoveCisloSM(std::function<void(const QString&, int&, bool&)> dotaz)
+    {
+        m_poradoveCisloSM = std::move(dotaz);
+    }
+
+    // Shows a writer's message to the clerk (a pay-slip export without slips).
+    void SetZpravaUzivateli(std::function<void(const QString&)> zprava)
+    {
+        m_zpravaUzivateli = std::move(zprava);
+    }
+    // Lists the values of a pay-slip export that did not fit their fields.
+    void SetNahradyVL(std::function<void(const std::vector<std::pair<QString, QString>>&)> nahrady)
+    {
+        m_nahradyVL = std::move(nahrady);
+    }
+
     // The quote text of the accounting media's quoted fields (the data set's setting).
     void SetUvozovkyUM(QString uvozovky) { m_uvozovkyUM = std::move(uvozovky); }
 
@@ -70,6 +90,9 @@ private:
     QString m_hostIspv = QString::fromLatin1(RegistryValues::kSchemaHostISPVDefault);
     std::function<bool()> m_otazkaDavkyReldp;
     std::function<std::optional<QString>(const COleDateTime&)> m_tajnaCast;
+    std::function<void(const QString&, int&, bool&)> m_poradoveCisloSM;
+    std::function<void(const QString&)> m_zpravaUzivateli;
+    std::function<void(const std::vector<std::pair<QString, QString>>&)> m_nahradyVL;
     QString m_uvozovkyUM = QStringLiteral("\"");
     std::function<int(const QString&)> m_otazkaSesit;
 };

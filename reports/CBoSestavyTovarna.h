@@ -35,6 +35,8 @@ public:
     {
         m_platebniMedium = std::move(platebniMedium);
     }
+    // How the collecting-medium transcripts learn the kind of their medium.
+    void SetSberneMedium(DruhMedia sberneMedium) { m_sberneMedium = std::move(sberneMedium); }
     std::unique_ptr<CBoSestava> CreateSestava(quint16 kod, const CAoSestParam& param) const;
 
     // The printed-report classes of the program, which the report view prints with; the

@@ -21,6 +21,8 @@
 
 namespace {
 
+// The payment configuration's method of a kind that is not paid.
+constexpr quint8 kUcetniNeplatit = 3;
 constexpr quint16 kUcetNakladovy = 0x01;
 constexpr quint16 kUcetPolozkovy = 0x02;
 constexpr quint16 kUcetStred = 0x04;
@@ -303,6 +305,11 @@ void CBoZdrojUcetnictvi::PostMzda(const Kontext& k, const CBoMzdaS& polozka,
         AddSaldoUradu(polozka.hodnota, polozka.kod, k);
         const CBoSrazkaS platce =
             prijemce ? *prijemce : MakePlatbaUradu(polozka, polozka.hodnota, k);
+        // A kind the payment configuration does not pay makes no payment, so no posting.
+        const quint16 trida = GetTridaPlatby(platce.kod);
+        if (m_sestavy &&
+            m_sestavy->GetPlatbyKonfig().GetZpusobUtvaru(trida, k.utvar) == kUcetniNeplatit)
+            return;
         CAoPlatba platba;
         if (!PripravitPlatbu(platce, k.utvar, nullptr, platba))
             return;
@@ -314,9 +321,8 @@ void CBoZdrojUcetnictvi::PostMzda(const Kontext& k, const CBoMzdaS& polozka,
               &platba.d_var_symbol, &platba.d_spec_symbol})
             text += *pole + u'\t';
         text += QString::number(platba.priorita) + u'\t';
-        const CAoPlatbaKonfig* konfig = m_sestavy ? m_sestavy->GetPlatbyKonfig().FindPlatbaUtvaru(
-                                                        GetTridaPlatby(polozka.kod), k.utvar)
-                                                  : nullptr;
+        const CAoPlatbaKonfig* konfig =
+            m_sestavy ? m_sestavy->GetPlatbyKonfig().FindPlatbaUtvaru(trida, k.utvar) : nullptr;
         PostPodleMedia(k, castka, md, dal, polozka, platba.splatnost, platba.datum, prijemce,
                        konfig, text);
         return;

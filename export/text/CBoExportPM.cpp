@@ -5,6 +5,7 @@
 #include "common/TextUtils.h"
 #include "db/CDaoException.h"
 #include "db/CDaoZulpasData.h"
+#include "export/text/PoleMedia.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "platform/PrintfFormat.h"
@@ -36,46 +37,12 @@ constexpr int kPmNelzePresunout = 43004;
 // The medium's format that asks for the bank's secret part.
 constexpr int kPmFormatTajnaCast = 6;
 
-// The value of a field code before it is formatted, with the kind it is formatted as.
-struct PmHodnota
-{
-    enum Druh
-    {
-        Zadna,
-        Text,
-        Cislo,
-        Castka,
-        Datum,
-        DatumCas,
-        Neformatovana
-    };
-    Druh druh = Zadna;
-    QVariant hodnota;
-};
-
-PmHodnota pmText(const QString& text)
-{
-    return {PmHodnota::Text, QVariant(text)};
-}
-
-PmHodnota pmCislo(qint32 cislo)
-{
-    return {PmHodnota::Cislo, QVariant(cislo)};
-}
-
-PmHodnota pmDatum(const COleDateTime& datum)
-{
-    return {PmHodnota::Datum, QVariant::fromValue(datum)};
-}
+using PmHodnota = CAoHodnotaPole;
+using H = CAoHodnotaPole;
 
 PmHodnota pmCastka(double halere)
 {
     return {PmHodnota::Castka, QVariant(halere)};
-}
-
-QString pmRadek(const QString& text, int index)
-{
-    return text.split(QLatin1Char('\n')).value(index);
 }
 
 // The line of the payment source's accounting key that a code reads; -1 for other codes.
@@ -435,158 +402,52 @@ void CBoExportPM::FormatPolozka(quint16 cisloSouboru, const CSouborPlatbaSum* so
         h = {PmHodnota::Neformatovana, pole.m_sText};
         break;
     case 2:
-        h = pmText(m_medium.nazev);
+        h = H::Textu(m_medium.nazev);
         break;
     case 3:
-        h = pmText(m_medium.nazev_klienta);
+        h = H::Textu(m_medium.nazev_klienta);
         break;
     case 7:
-        h = pmText(soubor ? m_medium.GetNazevSouboruCislovany(0, PrvniDenMesice(), cisloSouboru)
-                          : m_medium.GetNazevSouboru(0, PrvniDenMesice()));
+        h = H::Textu(soubor ? m_medium.GetNazevSouboruCislovany(0, PrvniDenMesice(), cisloSouboru)
+                            : m_medium.GetNazevSouboru(0, PrvniDenMesice()));
         break;
     case 8:
-        h = pmCislo(m_medium.soubor_next);
+        h = H::Cisla(m_medium.soubor_next);
         break;
     case 9:
-        h = pmCislo(m_medium.soubor_start);
+        h = H::Cisla(m_medium.soubor_start);
         break;
     case 10:
-        h = pmCislo(m_medium.soubor_stop);
+        h = H::Cisla(m_medium.soubor_stop);
         break;
     case 11:
-        h = pmCislo(soubor ? soubor->pocet : m_pocet);
-        break;
-    case 12:
-        h = zPolozky(pmText(p.mena));
-        break;
-    case 13:
-        h = zPolozky(pmCislo(p.platba));
+        h = H::Cisla(soubor ? soubor->pocet : m_pocet);
         break;
     case 14:
     case 60:
         h = zPolozky(pmCastka(p.GetCastkaHal()));
         break;
-    case 15:
-        h = zPolozky(pmCislo(p.zbyva));
-        break;
-    case 16:
-        h = zPolozky(pmCislo(p.poplatky));
-        break;
-    case 17:
-        h = zPolozky(pmDatum(p.datum));
-        break;
-    case 18:
-        h = zPolozky(pmDatum(p.splatnost));
-        break;
-    case 19:
-    case 20:
-    case 21:
-    case 22:
-        h = zPolozky(pmText(pmRadek(p.c_nazev, kod - 19)));
-        break;
-    case 23:
-        h = zPolozky(pmText(p.c_kratce));
-        break;
-    case 24:
-        h = zPolozky(pmText(p.c_bankakod));
-        break;
-    case 25:
-        h = zPolozky(pmText(p.c_pred));
-        break;
-    case 26:
-        h = zPolozky(pmText(p.c_ucet));
-        break;
-    case 27:
-        h = zPolozky(pmText(p.c_konst_symbol));
-        break;
-    case 28:
-        h = zPolozky(pmText(p.c_spec_symbol));
-        break;
-    case 29:
-        h = zPolozky(pmText(p.c_var_symbol));
-        break;
-    case 30:
-        h = zPolozky(pmText(p.c_dom_cislo));
-        break;
-    case 31:
-        h = zPolozky(pmText(p.c_psc));
-        break;
-    case 32:
-    case 33:
-    case 34:
-    case 35:
-        h = zPolozky(pmText(pmRadek(p.d_nazev, kod - 32)));
-        break;
-    case 36:
-    case 120:
-        h = zPolozky(pmText(p.d_kratce));
-        break;
-    case 37:
-        h = zPolozky(pmText(p.d_bankakod));
-        break;
-    case 38:
-        h = zPolozky(pmText(p.d_pred));
-        break;
-    case 39:
-        h = zPolozky(pmText(p.d_ucet));
-        break;
-    case 40:
-        h = zPolozky(pmText(p.d_spec_symbol));
-        break;
-    case 41:
-        h = zPolozky(pmText(p.d_var_symbol));
-        break;
-    case 42:
-        h = zPolozky(pmText(p.pobocka));
-        break;
-    case 43:
-    case 44:
-    case 45:
-    case 46:
-        h = zPolozky(pmText(pmRadek(p.avizo, kod - 43)));
-        break;
-    case 47:
-        h = zPolozky(pmText(p.uplne_jmeno));
-        break;
     case 48:
-        h = zPolozky(pmText(p.rodne_cislo));
-        break;
-    case 49:
-        h = zPolozky(pmText(p.utvar_nazev));
+        h = zPolozky(H::Textu(p.rodne_cislo));
         break;
     case 50:
-        h = pmDatum(PrvniDenMesice());
+        h = H::Datumu(PrvniDenMesice());
         break;
     case 51:
-        h = pmCislo(m_cisloPolozky);
+        h = H::Cisla(m_cisloPolozky);
         break;
     case 58:
-        h = pmDatum(m_hodiny());
-        break;
-    case 59:
-        if (p.splatnost.GetStatus() == COleDateTime::valid)
-            h = zPolozky(pmDatum(p.splatnost));
-        break;
-    case 95:
-    case 96:
-        h = zPolozky(
-            pmText(p.uplne_jmeno.split(QLatin1Char(' '), Qt::SkipEmptyParts).value(kod - 95)));
-        break;
-    case 97:
-        h = zPolozky(pmText(FormatUcet(p.c_pred, p.c_ucet)));
-        break;
-    case 98:
-        h = zPolozky(pmText(FormatUcet(p.d_pred, p.d_ucet)));
+        h = H::Datumu(m_hodiny());
         break;
     case 99:
         if (const CAoOrganAdresa* firma = m_data.GetHlavickaOrganizace())
-            h = pmText(firma->organizace.ico_kod);
+            h = H::Textu(firma->organizace.ico_kod);
         break;
     case 104:
-        h = pmDatum(m_param.vytvor_dat);
+        h = H::Datumu(m_param.vytvor_dat);
         break;
     case 105:
-        h = pmDatum(m_param.vyuct_dat);
+        h = H::Datumu(m_param.vyuct_dat);
         break;
     case 106:
         h = {PmHodnota::DatumCas, QVariant::fromValue(m_hodiny())};
@@ -604,84 +465,53 @@ void CBoExportPM::FormatPolozka(quint16 cisloSouboru, const CSouborPlatbaSum* so
     case 200: {
         const COleDateTime prvni = PrvniDenMesice();
         h = prvni.GetStatus() == COleDateTime::valid
-                ? pmDatum(COleDateTime(prvni.GetYear(), prvni.GetMonth(),
-                                       QDate(prvni.GetYear(), prvni.GetMonth(), 1).daysInMonth(), 0,
-                                       0, 0))
-                : pmDatum(m_param.vytvor_dat);
+                ? H::Datumu(COleDateTime(prvni.GetYear(), prvni.GetMonth(),
+                                         QDate(prvni.GetYear(), prvni.GetMonth(), 1).daysInMonth(),
+                                         0, 0, 0))
+                : H::Datumu(m_param.vytvor_dat);
         break;
     }
     case 201:
-        h = pmDatum(m_medium.den_predani);
-        break;
-    case 202:
-        h = pmCislo(p.kod);
-        break;
-    case 203:
-        h = pmCislo(p.sbmedium);
-        break;
-    case 204:
-        h = pmCislo(p.bkmedium);
+        h = H::Datumu(m_medium.den_predani);
         break;
     case 205:
-        h = pmText(QString(p.rodne_cislo).remove(QLatin1Char('/')));
-        break;
-    case 206:
-        h = zPolozky(pmText(p.osobni_cislo));
+        h = H::Textu(QString(p.rodne_cislo).remove(QLatin1Char('/')));
         break;
     case 210:
-        h = pmText(m_medium.cislo_pobocky);
+        h = H::Textu(m_medium.cislo_pobocky);
         break;
     case 211:
         if (druh3)
-            h = pmText(m_medium.prideleny_kod);
+            h = H::Textu(m_medium.prideleny_kod);
         break;
     case 212:
         if (druh3)
-            h = pmText(m_tajna);
+            h = H::Textu(m_tajna);
         break;
     case 213:
         if (druh3)
-            h = pmText(m_medium.GetOznaceniPolozky(p.poradi, PrvniDenMesice()));
+            h = H::Textu(m_medium.GetOznaceniPolozky(p.poradi, PrvniDenMesice()));
         break;
     case 215:
         if (m_typSestavy == 2 || druh3)
-            h = pmText(p.utvar_nazev.isEmpty() ? pmRadek(p.c_nazev, 0)
-                                               : FormatExportKodText(GetSlozky(), quint16(p.kod),
-                                                                     m_param.obdobiDo.GetRok()));
+            h = H::Textu(p.utvar_nazev.isEmpty() ? RadekPole(p.c_nazev, 0)
+                                                 : FormatExportKodText(GetSlozky(), quint16(p.kod),
+                                                                       m_param.obdobiDo.GetRok()));
         break;
     case 216:
-        h = pmText(p.evid_cislo);
+        h = H::Textu(p.evid_cislo);
         break;
     default:
         if (const int radek = pmRadekKlice(kod); radek >= 0)
-            h = pmText(pmRadek(p.ucetni_klic, radek));
+            h = H::Textu(RadekPole(p.ucetni_klic, radek));
+        else if (kod >= 202 && kod <= 204)
+            h = HodnotaPlatby(p, kod);
+        else
+            h = zPolozky(HodnotaPlatby(p, kod));
         break;
     }
 
-    QString text;
-    try {
-        switch (h.druh) {
-        case PmHodnota::Zadna:
-            break;
-        case PmHodnota::Neformatovana:
-            text = h.hodnota.toString();
-            break;
-        case PmHodnota::Datum:
-        case PmHodnota::DatumCas: {
-            const COleDateTime datum = h.hodnota.value<COleDateTime>();
-            if (datum.GetStatus() == COleDateTime::valid)
-                text = m_formaty.FormatHodnota(pole.m_bFormat, h.hodnota);
-            break;
-        }
-        default:
-            text = m_formaty.FormatHodnota(pole.m_bFormat, h.hodnota);
-            break;
-        }
-    } catch (const CZuFormatError& chyba) {
-        // A value the field's format cannot show would leave a wrong record: the export stops.
-        throw CBoExportChyba(pole.m_sNadpis + QStringLiteral(": ") +
-                             QString::fromUtf8(chyba.what()));
-    }
+    QString text = FormatHodnotaPole(m_formaty, pole.m_bFormat, h, pole.m_sNadpis);
     if (kod == 26)
         text = text.trimmed();
     if (kod == 48)

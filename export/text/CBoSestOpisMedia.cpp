@@ -7,6 +7,12 @@
 
 #include <utility>
 
+namespace {
+
+constexpr int kOpisStrana = 6479;
+
+} // namespace
+
 CBoSestOpisMedia::CBoSestOpisMedia(int druh, CDBSestavy* sestavy, const CAoSestParam& param,
                                    QString exportAdresar)
     : CBoSestava(druh, sestavy, param), m_sestavy(sestavy),
@@ -43,7 +49,47 @@ void CBoSestOpisMedia::ZacitStranky()
     m_sirky.clear();
     m_zarovnani.clear();
     m_sloupcove = 0;
+    m_uvodni = false;
+    m_sloupce = false;
     m_radek = m_radkuNaStranu;
+}
+
+void CBoSestOpisMedia::NextRadekSNadpisem()
+{
+    ++m_radek;
+    if (m_radek <= m_radkuNaStranu)
+        return;
+    // Every page carries orientation flag 1, also in landscape.
+    m_definice.AddStrana(1, int(m_definice.PocetStran()) + 1, {}, {}, 0, {});
+    m_definice.SetFont(kFont);
+    m_radek = 1;
+    m_definice.TextLeftRes(0, y(), NadpisStrany());
+    m_definice.TextRight(m_pravyOkraj, y(),
+                         LoadText(kOpisStrana) + QStringLiteral("  ") +
+                             QString::number(m_definice.PocetStran()));
+    m_radek = 3;
+}
+
+void CBoSestOpisMedia::DrawSloupcovyRadek(const QString& radek)
+{
+    const int cislo = PrevzitSloupce(radek);
+    if (cislo == 2)
+        DrawSloupce(m_nadpisySloupcu, -1);
+    else if (cislo == 3)
+        DrawSloupce(radek, -1);
+}
+
+void CBoSestOpisMedia::DrawSloupce(const QString& radek, int zarovnani)
+{
+    if (!m_sloupce) {
+        m_sloupce = true;
+        if (m_uvodni) {
+            m_uvodni = false;
+            m_radek = m_radkuNaStranu;
+        }
+    }
+    NextRadekSNadpisem();
+    DrawRadekSloupcu(radek, zarovnani);
 }
 
 int CBoSestOpisMedia::PrevzitSloupce(const QString& radek)

@@ -42,6 +42,18 @@ protected:
     void DrawRadekSloupcu(const QString& radek, int zarovnani);
     int y() const { return -50 * m_radek; }
 
+    // The transcripts of labelled records and item columns (accounting and collecting media):
+    // the caption of a new page by the section being printed.
+    virtual int NadpisStrany() const { return 0; }
+    // The line counter moves on; past the page's last line a page opens with the caption and
+    // "STRANA:" and its number on line 1, and the caller prints on line 3.
+    void NextRadekSNadpisem();
+    // A column line of the writer: the caption row is drawn after the alignments, then every
+    // row of values, each on its line. The first of them ends the header section: the items
+    // begin on a new page.
+    void DrawSloupcovyRadek(const QString& radek);
+    void DrawSloupce(const QString& radek, int zarovnani);
+
     CDBSestavy* m_sestavy = nullptr;
     QString m_exportAdresar;
     int m_portrait = 1;
@@ -51,6 +63,9 @@ protected:
     QString m_nadpisySloupcu;
     std::vector<int> m_sirky;
     std::vector<int> m_zarovnani;
+    // Sections: the header's labelled lines, the item columns.
+    bool m_uvodni = false;
+    bool m_sloupce = false;
 
 private:
     int m_sloupcove = 0;

@@ -25,16 +25,15 @@ public:
     // Lays out transcript lines as the writer gives them.
     int BuildPages(const QStringList& radky, int sirkaPopisu);
 
+protected:
+    int NadpisStrany() const override;
+
 private:
-    void NextRadek();
     void DrawPopis(const QString& radek);
-    void DrawSloupce(const QString& radek, int zarovnani);
 
     CAoUcetniMedium m_medium;
     QStringList m_radky;
     int m_sirkaPopisu = 0;
-    bool m_uvodni = false;
-    bool m_sloupce = false;
 };
 
 // Makes the accounting-medium transcript for the report definitions the factory resolves to it.

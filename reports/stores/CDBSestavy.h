@@ -850,6 +850,18 @@ public:
     // Replaces the slip's lines by the employee's stored lines, by row and kind. A stored " "
     // comes back as the empty text it stands for.
     void LoadVyplListek(qint32 pracovnik, CAoRadkyVL& listek);
+    // One stored line of a slip: its number, its kind byte (flags in bits 6 and 7) and its
+    // text, a stored " " as the empty text.
+    struct VyplListekRadek
+    {
+        int radek = 0;
+        quint8 typ = 0;
+        QString text;
+    };
+    // The employee's stored lines by row and kind.
+    void ListVyplListekRadky(qint32 pracovnik, std::vector<VyplListekRadek>& radky);
+    // Every employee's stored lines by row and kind, in one read.
+    void ListVyplListkyRadky(std::map<qint32, std::vector<VyplListekRadek>>& radky);
     // The employees with a name line (kind 2) in print order, each with the size of its slip
     // (the span of its numbered lines and the row of its end-of-header line, 0 without one)
     // and its group text (the first part of its sort key up to a tab). The sort key takes

@@ -172,16 +172,45 @@ QString CDBSestavy::FormatVyplListkySort(quint8 trideni) const
 void CDBSestavy::LoadVyplListek(qint32 pracovnik, CAoRadkyVL& listek)
 {
     listek.VyprazdniRadky();
+    std::vector<VyplListekRadek> radky;
+    ListVyplListekRadky(pracovnik, radky);
+    for (const VyplListekRadek& r : radky) {
+        listek.SetRadekAktualni(r.radek);
+        listek.VlozRadek(r.typ & 0x3F, r.text, r.typ & 0xC0);
+    }
+}
+
+namespace {
+
+CDBSestavy::VyplListekRadek radekListku(const CDaoSestVyplListky& rs)
+{
+    return {rs.m_radek, rs.m_typ, rs.m_text == QLatin1String(" ") ? QString() : rs.m_text};
+}
+
+} // namespace
+
+void CDBSestavy::ListVyplListekRadky(qint32 pracovnik, std::vector<VyplListekRadek>& radky)
+{
+    radky.clear();
     CDaoSestVyplListky rs(m_database);
     rs.m_strFilter =
         CDaoSqlText(m_uzivFiltr + QStringLiteral(" AND pracovnik_id=") + SqlCislo(pracovnik));
     rs.m_strSort = QStringLiteral("radek, typ");
     rs.Open();
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-        listek.SetRadekAktualni(rs.m_radek);
-        listek.VlozRadek(rs.m_typ & 0x3F, rs.m_text == QLatin1String(" ") ? QString() : rs.m_text,
-                         rs.m_typ & 0xC0);
-    }
+    for (; !rs.IsEOF(); rs.MoveNext())
+        radky.push_back(radekListku(rs));
+    rs.Close();
+}
+
+void CDBSestavy::ListVyplListkyRadky(std::map<qint32, std::vector<VyplListekRadek>>& radky)
+{
+    radky.clear();
+    CDaoSestVyplListky rs(m_database);
+    rs.m_strFilter = CDaoSqlText(m_uzivFiltr);
+    rs.m_strSort = QStringLiteral("pracovnik_id, radek, typ");
+    rs.Open();
+    for (; !rs.IsEOF(); rs.MoveNext())
+        radky[rs.m_pracovnik_id].push_back(radekListku(rs));
     rs.Close();
 }
 

@@ -512,3 +512,77 @@ TEST_F(CBoZdrojUcetnictviTest, ADeductionsAccountIsExtendedByItsPayeesAccounting
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CBoZdrojUcetnictviTest, InTheBankModeEachPaymentIsPostedWithItsBankDataAndDates)
+{
+    m_stav->AddTransRef();
+    CAoBankSpojeni hlavni;
+    hlavni.ucet = QStringLiteral("2000145399");
+    hlavni.ustav = QStringLiteral("0800");
+    CAoOrganizace firma(CAoOrganizace::kFirma, 0, QString(), QStringLiteral("Firma"),
+                        QStringLiteral("Firma s.r.o."), QStringLiteral("Brno"), QString(),
+                        QString(), 512);
+    ASSERT_NE(m_data.InsertOrganizace(1, false, true, firma, 0, CAoAdresa(), hlavni), 0);
+    CAoBankSpojeni uctuUradu;
+    uctuUradu.ucet = QStringLiteral("77628031");
+    uctuUradu.ustav = QStringLiteral("0710");
+    CAoOrganizace urad(0, 0, QString(), QStringLiteral("FÚ"),
+                       QStringLiteral("Finanční úřad Brno I"), QStringLiteral("Brno"), QString(),
+                       QString(), 512);
+    const qint32 fu = m_data.InsertOrganizace(1, false, true, urad, 0, CAoAdresa(), uctuUradu);
+    // The advance tax paid from the main account five working days after the pay day; the
+    // health insurance not paid.
+    m_data.InsertPlatbaKonfig(1, 3000, 1, 5, 2, 0, fu, 0, 0, 0, 0);
+    m_data.InsertPlatbaKonfig(1, 3500, 3, 0, 0, 0, 0, 0, 0, 0, 0);
+    m_stav->CommitTrans();
+    ASSERT_NE(fu, 0);
+    CBoCasovyStav::GetKonfig().fin_urad = fu;
+    m_sestavy.GetPlatbyKonfig().Clear();
+    m_data.LoadPlatbyKonfig(m_sestavy.GetPlatbyKonfig());
+    // The liabilities are debited against the bank: their accounts on the debit side too.
+    for (const char* synt : {"336", "342"})
+        for (const char* anal : {"100", "200"})
+            ucet(1, synt, anal, "Závazek");
+
+    zamestnanec({.prijmeni = "Novák", .jmeno = "Jan", .osobniCislo = "1"});
+    const qint32 beznyMd = ucet(1, "221", "100", "Bankovní účet");
+    spustitUcetni(medium(2, 3, false, m_ucty["221/100"],
+                         [beznyMd](CAoUcetniMedium& m) { m.bezny_ucet_md = beznyMd; }));
+    // Novák's March: the payout 15 850 (221), the wage 20 000 (331), social insurance
+    // 1 300 + 5 000 (336/100) and the advance tax 4 020 less the relief 2 070 (342), each
+    // against the bank account; the health insurance is not paid, so not posted.
+    QSqlQuery q(m_data.GetDatabase().connection());
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT mducet_synt, dalucet_synt, castka_mddal, splatnost, "
+                                      "doklad_den, banka_text FROM ZSEST_DAVKA_UCETNI "
+                                      "ORDER BY doklad_cislo")));
+    std::vector<std::tuple<QString, QString, qint32, QString, QString, QString>> r;
+    while (q.next())
+        r.emplace_back(q.value(0).toString(), q.value(1).toString(), q.value(2).toInt(),
+                       q.value(3).toDateTime().toString(QStringLiteral("yyyy-MM-dd")),
+                       q.value(4).toDateTime().toString(QStringLiteral("yyyy-MM-dd")),
+                       q.value(5).toString());
+    ASSERT_EQ(r.size(), 4u);
+    const QString vyplata = QStringLiteral("2010-04-12");
+    const std::vector<std::tuple<const char*, qint32>> ucty{
+        {"221", 1585000}, {"331", 2000000}, {"336", 630000}, {"342", 195000}};
+    for (std::size_t i = 0; i < r.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(std::get<0>(r[i]), QString::fromLatin1(std::get<0>(ucty[i])));
+        EXPECT_EQ(std::get<1>(r[i]), QStringLiteral("221"));
+        EXPECT_EQ(std::get<2>(r[i]), std::get<1>(ucty[i]));
+        // The document date is the payment's date, the pay day.
+        EXPECT_EQ(std::get<4>(r[i]), vyplata);
+    }
+    // The tax is due five working days after Monday 12 April 2010; its bank text names the
+    // tax office's account 77628031/0710 and the priority 2, a line each.
+    EXPECT_EQ(std::get<3>(r[3]), QStringLiteral("2010-04-19"));
+    EXPECT_EQ(std::get<5>(r[3]),
+              QStringLiteral("77628031\n\n77628031\n0710\n\n\n\n\n\n\n\n\n\n2\n"));
+    // The other payments are due on the pay day and name no account but their priority.
+    EXPECT_EQ(std::get<3>(r[0]), vyplata);
+    EXPECT_EQ(std::get<5>(r[0]), QStringLiteral("\n\n\n\n\n\n\n\n\n\n\n\n\n0\n"));
+}
+
+} // namespace

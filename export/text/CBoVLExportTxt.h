@@ -1,0 +1,82 @@
+#pragma once
+
+#include "reports/CBoExport.h"
+#include "reports/stores/CDBSestavy.h"
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+// The pay slips of a pay-slip run as plain text for a line printer: each employee's stored
+// slip lines laid out as one framed slip of a fixed number of lines, several to a page with
+// page labels and form feeds, a slip too long for its body split into continuation parts; to
+// a printer port or to LISTKYW[-suffix].TXT in the print-files folder.
+class CBoVLExportTxt : public CBoExport
+{
+public:
+    using Polozka = CDBSestavy::VyplListekRadek;
+
+    // The geometry of a slip in characters and lines.
+    struct Rozmery
+    {
+        int listkuNaStranu = 2;
+        int prvniRadek = 1;
+        int delkaHlavicky = 4;
+        int radkuListku = 32;
+        int krokListku = 36;
+        int sirka = 80;     // W
+        int hlavickaL = 0;  // hl
+        int hlavickaS = 0;  // hm
+        int hlavickaP = 0;  // hr
+        int levaOblast = 0; // v
+        int pravaOblast = 0;
+        int sloupecA = 0;
+        int sloupecB = 0;
+        int mezera = 0;
+        int radkuZpravy = 0;
+        int kapacita = 0; // Q
+    };
+
+    // Builds the geometry and the message block from the report's parameters (the defaults
+    // when the first number is 0), proposes the file in `tiskAdresar` unless the saved printer
+    // target holds, and shows the settings dialog with the slip width.
+    CBoVLExportTxt(const CAoSestParam& param, CDBSestavy& data, CBoExportTxtInfo& info,
+                   const QString& tiskAdresar);
+
+    int ExportTxt(bool disketa, CDaoProgress* prubeh) override;
+
+    const Rozmery& GetRozmery() const { return m_r; }
+    const QString& GetZprava() const { return m_zprava; }
+    const CAoSestParam& GetParam() const { return m_param; }
+    // The text wrapped at the slip width, the channel's line end between lines.
+    QString ZalomitText(const QString& text) const;
+
+    // Shows why nothing was written ("no pay slips"); the program's message box, none in a test.
+    std::function<void(const QString&)> m_zpravaUzivateli;
+    // Lists the values that did not fit their fields, after the file is complete.
+    std::function<void(const std::vector<std::pair<QString, QString>>&)> m_zobrazitNahrady;
+
+private:
+    void WriteRadek(QString& text, bool reset = true);
+    void WriteRadekKopie(const QString& text);
+    void WriteListek(const std::vector<Polozka>& polozky, int posledni);
+    void PrepareZapati(const std::vector<Polozka>& polozky);
+    void Umistit();
+    void DoplnitLevou(QString& f, int& i);
+    void PrazdnaLeva(QString& f) const;
+    QString Pole(const QString& popis, const QString& hodnota, int sirka, int minimum = 0,
+                 bool zalomit = true);
+    QString PravaCast(const Polozka& p);
+    QString Identifikace(const Polozka& p) const;
+
+    Rozmery m_r;
+    QString m_zprava;
+    quint8 m_trideni = 0;
+    quint8 m_identifikace = 0;
+    QString m_textFirmy;
+    int m_pocetListku = 0;
+    QString m_zapati1;
+    QString m_zapati2;
+    bool m_dvaRadkyZapati = false;
+    int m_radkuCasti = 0;
+};

@@ -1,0 +1,229 @@
+// The pay slips as text for a line printer: slips of stored slip lines laid out by hand from
+// the layout's widths, read back from LISTKYW.TXT.
+
+#include "export/text/CBoVLExportTxt.h"
+
+#include "SestavyExportTest.h"
+#include "platform/CodePage.h"
+#include "reports/CBoExportTxtInfo.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+class CBoVLExportTxtTest : public SestavyExportTest
+{
+protected:
+    // A slip of nine lines: title (division, department, centre, function, month), name,
+    // frame, hours and days (left pair), wage (right pair), a right separator; the footer
+    // lines: an unused one, gross and net (left pairs) and the amount paid (right columns).
+    void listek(qint32 pracovnik, const QString& jmeno)
+    {
+        const std::vector<std::pair<quint8, QString>> radky{
+            {1, QStringLiteral("Div\nÚtvar A\nStř 1\nFunkce\n03/2010")},
+            {2, jmeno + QStringLiteral("\nOs.č. 1\nMzda")},
+            {7, QString()},
+            {4, QStringLiteral("Hodiny\n168\nDny\n21")},
+            {8, QStringLiteral("Mzda\n20000\nKč\n")},
+            {12, QString()},
+            {8, QStringLiteral("X\n1\nY\n2")},
+            {8, QStringLiteral("Hrubá\n20000\nČistá\n15850")},
+            {9, QStringLiteral("K výplatě\n15850\nKč\n")},
+        };
+        m_sestavy.OpenVyplListky(false);
+        quint8 n = 1;
+        for (const auto& [typ, text] : radky)
+            m_sestavy.AddVyplListkyRow(pracovnik, n++, typ, text);
+        m_sestavy.CloseVyplListky();
+    }
+
+    CAoSestParam parametry(const QString& lst = {}, const QString& zprava = {})
+    {
+        CAoSestParam param;
+        param.kod_data = 8;
+        param.lst_param = lst;
+        param.txt_param = zprava;
+        return param;
+    }
+
+    QString obsah(const QString& nazev = QStringLiteral("LISTKYW.TXT")) const
+    {
+        QFile f(QDir(m_slozka.path()).filePath(nazev));
+        return f.open(QIODevice::ReadOnly)
+                   ? platform::decode(f.readAll(), platform::CodePage::Windows1250)
+                   : QString();
+    }
+
+    CBoExportTxtInfo nastaveni()
+    {
+        return CBoExportTxtInfo(16000, 8, 1, {}, [](CBoExportTxtInfo&) { return true; });
+    }
+
+    // The 32 lines of the slip above with the default geometry: W 80, header parts 18, 36
+    // and 26, left and right areas of 40, columns 20 and 10; the body holds 25 lines.
+    QStringList ocekavanyListek(const QString& jmeno) const
+    {
+        const QString s(80, u'-');
+        const QString g = u'|' + QString(78, u'-') + u'|';
+        QStringList r;
+        r << s;
+        // "|Výplatní lístek" and " " in 18; the firm's text (empty here) in 36; "Útvar A/Stř 1"
+        // and "03/2010|" in 26.
+        r << QStringLiteral("|Výplatní lístek  ") + QString(36, u' ') +
+                 QStringLiteral("Útvar A/Stř 1     03/2010|");
+        r << u'|' + QStringLiteral("Os.č. 1").leftJustified(17) + jmeno.leftJustified(36) +
+                 QStringLiteral("Mzda") + QString(21, u' ') + u'|';
+        r << g;
+        // Pairs with values of at least 7: "Hodiny" + "   168 " in 20, "Dny" + "    21|" in
+        // 20; on the right "Mzda" + " 20000 " in 20, "Kč" + "      |" in 19.
+        r << QStringLiteral("|Hodiny          168 Dny              21|Mzda          20000 Kč") +
+                 QString(16, u' ') + u'|';
+        r << u'|' + QString(39, u' ') + u'|' + QString(38, u'-') + u'|';
+        for (int i = 2; i < 25; ++i)
+            r << u'|' + QString(39, u' ') + u'|' + QString(38, u' ') + u'|';
+        r << g;
+        r << QStringLiteral("|Hrubá         20000 Čistá         15850|K výplatě     15850 Kč") +
+                 QString(16, u' ') + u'|';
+        r << s;
+        return r;
+    }
+};
+
+TEST_F(CBoVLExportTxtTest, TheDefaultGeometryAndMessageBlock)
+{
+    CBoExportTxtInfo info = nastaveni();
+    // A first number of 0: the defaults, noted before the success text.
+    CBoVLExportTxt vl(parametry(QStringLiteral("0\n"), QStringLiteral("Děkujeme\r\nza práci.")),
+                      m_sestavy, info, m_slozka.path());
+    const CBoVLExportTxt::Rozmery& r = vl.GetRozmery();
+    EXPECT_EQ(r.sirka, 80);
+    EXPECT_EQ(r.hlavickaL, 18);
+    EXPECT_EQ(r.hlavickaS, 36);
+    EXPECT_EQ(r.hlavickaP, 26);
+    EXPECT_EQ(r.levaOblast, 40);
+    EXPECT_EQ(r.pravaOblast, 40);
+    EXPECT_EQ(r.sloupecA, 20);
+    EXPECT_EQ(r.sloupecB, 10);
+    EXPECT_EQ(r.mezera, 5);
+    // One wrapped message line and the (empty) processing text make two lines: the body
+    // holds 32 - 4 - 2 - 3 = 23 lines.
+    EXPECT_EQ(r.radkuZpravy, 2);
+    EXPECT_EQ(r.kapacita, 23);
+    EXPECT_EQ(vl.GetZprava(), QStringLiteral("Děkujeme za práci.\n\n"));
+    EXPECT_TRUE(vl.m_uspech.startsWith(
+        QStringLiteral("Export byl proveden s dodatečně nastavenými parametry.\r\n")));
+    EXPECT_TRUE(vl.GetParam().lst_param.startsWith(QStringLiteral("2\n1\n4\n32\n36\n80\n")));
+    // Words wrap at 80; a word longer than that goes in pieces of 80.
+    const QString dlouhe(170, u'x');
+    EXPECT_EQ(vl.ZalomitText(dlouhe), QString(80, u'x') + QStringLiteral("\n") + QString(80, u'x') +
+                                          QStringLiteral("\n") + QString(10, u'x'));
+    const QString slova = QString(50, u'a') + u' ' + QString(40, u'b') + QStringLiteral(" c");
+    // A wrapped line keeps the blank that followed its last word.
+    EXPECT_EQ(vl.ZalomitText(slova),
+              QString(50, u'a') + QStringLiteral(" \n") + QString(40, u'b') + QStringLiteral(" c"));
+}
+
+TEST_F(CBoVLExportTxtTest, TwoSlipsAPageAndTheThirdAfterAFormFeed)
+{
+    listek(101, QStringLiteral("Adámek Jan"));
+    listek(102, QStringLiteral("Bílá Eva"));
+    listek(103, QStringLiteral("Cibulka Petr"));
+    CBoExportTxtInfo info = nastaveni();
+    CBoVLExportTxt vl(parametry(QStringLiteral("2\n1\n4\n32\n36\n80\n23\n45\n50\n50\n25\n1\n")),
+                      m_sestavy, info, m_slozka.path());
+    ASSERT_EQ(vl.ExportTxt(false, nullptr), 1) << vl.m_chyba.toStdString();
+    // Sorted by name (choice 1); four empty lines between the slips of a page.
+    QStringList ocekavane = ocekavanyListek(QStringLiteral("Adámek Jan"));
+    for (int i = 0; i < 4; ++i)
+        ocekavane << QString();
+    ocekavane << ocekavanyListek(QStringLiteral("Bílá Eva"));
+    const QString text = obsah();
+    const QStringList strany = text.split(u'\f');
+    ASSERT_EQ(strany.size(), 3);
+    // A form feed takes the place of the last line's end and goes out as "\f\r".
+    EXPECT_EQ(strany[0], ocekavane.join(QStringLiteral("\r\n")));
+    EXPECT_EQ(strany[1],
+              u'\r' + ocekavanyListek(QStringLiteral("Cibulka Petr")).join(QStringLiteral("\r\n")));
+    // The output ends with a form feed.
+    EXPECT_EQ(strany[2], QStringLiteral("\r"));
+}
+
+TEST_F(CBoVLExportTxtTest, WithoutSlipsTheClerkIsToldAndNoFileIsWritten)
+{
+    CBoExportTxtInfo info = nastaveni();
+    CBoVLExportTxt vl(parametry(), m_sestavy, info, m_slozka.path());
+    QString zprava;
+    vl.m_zpravaUzivateli = [&zprava](const QString& t) { zprava = t; };
+    EXPECT_EQ(vl.ExportTxt(false, nullptr), 0);
+    EXPECT_EQ(zprava, QStringLiteral("Databáze neobsahuje žádné výplatní lístky."));
+    EXPECT_TRUE(QDir(m_slozka.path()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(CBoVLExportTxtTest, ALongSlipContinuesOnAPartThatRepeatsItsHeader)
+{
+    // Title, name, frame, 30 wage lines of the right area (one too long for its field), then
+    // the three footer lines: lines 1 to 36.
+    m_sestavy.OpenVyplListky(false);
+    quint8 n = 1;
+    m_sestavy.AddVyplListkyRow(7, n++, 1, QStringLiteral("Div\nÚtvar A\nStř 1\nFunkce\n03/2010"));
+    m_sestavy.AddVyplListkyRow(7, n++, 2, QStringLiteral("Dlouhý Jan\nOs.č. 7\nMzda"));
+    m_sestavy.AddVyplListkyRow(7, n++, 7, QString());
+    for (int k = 1; k <= 30; ++k)
+        m_sestavy.AddVyplListkyRow(7, n++, 8,
+                                   k == 2 ? QStringLiteral("Mzda\n123456789012345678901234\nKč\n")
+                                          : QStringLiteral("R%1\n%2\nKč\n").arg(k).arg(k * 100));
+    for (int k = 0; k < 3; ++k)
+        m_sestavy.AddVyplListkyRow(7, n++, 8, QStringLiteral("F\n1\nG\n2"));
+    m_sestavy.CloseVyplListky();
+
+    CBoExportTxtInfo info = nastaveni();
+    // The first slip of a page begins on line 3.
+    CBoVLExportTxt vl(parametry(QStringLiteral("2\n3\n4\n32\n36\n80\n23\n45\n50\n50\n25\n0\n")),
+                      m_sestavy, info, m_slozka.path());
+    std::vector<std::pair<QString, QString>> nahrady;
+    vl.m_zobrazitNahrady = [&nahrady](const auto& n) { nahrady = n; };
+    ASSERT_EQ(vl.ExportTxt(false, nullptr), 1) << vl.m_chyba.toStdString();
+    const QStringList radky = obsah().split(QStringLiteral("\r\n"));
+
+    // The page label right-aligned in 80 on the first line, an empty line, then the slip.
+    EXPECT_EQ(radky[0], u' ' + QStringLiteral("stránka:   1").rightJustified(79));
+    EXPECT_EQ(radky[1], QString());
+    const QString s(80, u'-');
+    const QString g = u'|' + QString(78, u'-') + u'|';
+    EXPECT_EQ(radky[2], s);
+    // "R1" and "   100 " (a value of at least 7) in 20, "Kč" and "|" in 19. 25 body lines
+    // fit; after 24 the part ends: the continuation line, the frame, the
+    // footer and the border make 32 lines (2 to 33).
+    EXPECT_EQ(radky[5], g);
+    EXPECT_EQ(radky[6], u'|' + QString(39, u' ') + QStringLiteral("|R1") + QString(14, u' ') +
+                            QStringLiteral("100 Kč") + QString(16, u' ') + u'|');
+    // A value longer than its field is replaced by "#" and listed.
+    EXPECT_EQ(radky[7], u'|' + QString(39, u' ') + u'|' + QString(20, u'#') + QStringLiteral("Kč") +
+                            QString(16, u' ') + u'|');
+    EXPECT_EQ(radky[29], u'|' + QString(39, u' ') + QStringLiteral("|R24") + QString(12, u' ') +
+                             QStringLiteral("2400 Kč") + QString(16, u' ') + u'|');
+    EXPECT_EQ(radky[30], QStringLiteral("|Pokračování...").leftJustified(79) + u'|');
+    EXPECT_EQ(radky[31], g);
+    EXPECT_EQ(radky[33], s);
+    // The next part after four empty lines repeats the border, title, name and frame.
+    for (int k = 34; k < 38; ++k)
+        EXPECT_EQ(radky[k], QString()) << k;
+    EXPECT_EQ(radky[38], s);
+    EXPECT_EQ(radky[39], radky[3]);
+    EXPECT_EQ(radky[40], radky[4]);
+    EXPECT_EQ(radky[41], g);
+    EXPECT_TRUE(radky[42].contains(QStringLiteral("|R25 ")));
+    EXPECT_TRUE(radky[47].contains(QStringLiteral("|R30 ")));
+    // 6 lines and 19 empty ones fill the 25; frame, footer and border close the part.
+    EXPECT_EQ(radky[66], u'|' + QString(39, u' ') + u'|' + QString(38, u' ') + u'|');
+    EXPECT_EQ(radky[67], g);
+    EXPECT_EQ(radky[69], s + QStringLiteral("\f\r"));
+
+    ASSERT_EQ(nahrady.size(), 1u);
+    EXPECT_EQ(nahrady[0].first, QStringLiteral("Dlouhý Jan"));
+    EXPECT_EQ(nahrady[0].second, QStringLiteral("123456789012345678901234 \n") + QString(20, u'#'));
+}
+
+} // namespace

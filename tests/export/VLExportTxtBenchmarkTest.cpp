@@ -1,0 +1,89 @@
+// Not a timed test: run by hand with --gtest_also_run_disabled_tests to see the ratio. The
+// pay slips of 10 000 employees as text for each of 12 months (the slips' lines stored once,
+// each month's export a file of its own), against writing the same bytes of the 12 files raw.
+// ZULPAS_BENCH_PRACOVNIKU sets another number of employees.
+
+#include "SestavyExportTest.h"
+#include "export/CBoExportZapisovaceZakladni.h"
+#include "reports/CBoExport.h"
+#include "reports/CBoExportTxtInfo.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSaveFile>
+#include <cstdio>
+#include <gtest/gtest.h>
+
+namespace {
+
+class VLExportTxtBenchmarkTest : public SestavyExportTest
+{
+};
+
+} // namespace
+
+TEST_F(VLExportTxtBenchmarkTest, DISABLED_TwelveMonthsOfTenThousandSlipsAgainstRawBytes)
+{
+    const int pracovniku = qEnvironmentVariableIsSet("ZULPAS_BENCH_PRACOVNIKU")
+                               ? qEnvironmentVariableIntValue("ZULPAS_BENCH_PRACOVNIKU")
+                               : 10000;
+    const std::pair<quint8, const char*> vzor[] = {
+        {1, "Div\nVýroba\nSklad\nTarif A\nBřezen 2010"},
+        {2, "Zaměstnanec\n100\nMzda"},
+        {7, ""},
+        {4, "Odprac. dny\n22\nHodiny\n176"},
+        {8, "Mzda měsíční\n20 000\nPrémie\n2 000"},
+        {5, "Nemoc\n3\nKč\n1 200"},
+        {12, ""},
+        {8, "Hrubá mzda\n22 000\nZáklad daně\n29 480"},
+        {8, "Zdravotní\n990\nSociální\n1 430"},
+        {9, "K výplatě\n17 630\nKč\n"},
+    };
+    m_sestavy.OpenVyplListky(true);
+    for (int p = 1; p <= pracovniku; ++p) {
+        quint8 n = 1;
+        for (const auto& [typ, text] : vzor)
+            m_sestavy.AddVyplListkyRow(p, n++, typ, QString::fromUtf8(text));
+    }
+    m_sestavy.CloseVyplListky();
+
+    m_sestavy.SetSlozkaTisku(m_slozka.path());
+    CBoExportZapisovaceZakladni zapisovace(m_slozka.path());
+    qint64 export_ = 0;
+    qint64 surove = 0;
+    qint64 bajtu = 0;
+    for (int mesic = 1; mesic <= 12; ++mesic) {
+        CAoSestParam param;
+        param.kod_data = 8;
+        param.obdobiOd = CAoObdobi(quint8(mesic), 2010);
+        param.obdobiDo = param.obdobiOd;
+        param.vytvor_txt = QString::number(mesic);
+        param.lst_param = QStringLiteral("2\n1\n4\n32\n36\n80\n23\n45\n50\n50\n25\n1\n");
+        CBoExportTxtInfo info(12, 0, 1, {}, [](CBoExportTxtInfo&) { return true; });
+        const auto w = zapisovace.Vytvor(CBoExportDruh::VLExportTxt, 12, param, m_sestavy, info);
+        ASSERT_TRUE(w);
+        QElapsedTimer t;
+        t.start();
+        ASSERT_EQ(w->ExportTxt(false, nullptr), 1) << w->m_chyba.toStdString();
+        export_ += t.nsecsElapsed();
+
+        QFile soubor(QDir(m_slozka.path()).filePath(QStringLiteral("LISTKYW-%1.TXT").arg(mesic)));
+        ASSERT_TRUE(soubor.open(QIODevice::ReadOnly));
+        const QByteArray obsah = soubor.readAll();
+        bajtu += obsah.size();
+        t.restart();
+        QSaveFile kopie(QDir(m_slozka.path()).filePath(QStringLiteral("raw-%1.bin").arg(mesic)));
+        ASSERT_TRUE(kopie.open(QIODevice::WriteOnly));
+        kopie.write(obsah);
+        ASSERT_TRUE(kopie.commit());
+        surove += t.nsecsElapsed();
+        soubor.close();
+        QFile::remove(soubor.fileName());
+        QFile::remove(kopie.fileName());
+    }
+    std::printf("pay-slip text, %d employees x 12 months, %lld bytes: export %.3f s, raw %.3f s, "
+                "ratio %.1f\n",
+                pracovniku, static_cast<long long>(bajtu), double(export_) / 1e9,
+                double(surove) / 1e9, double(export_) / double(surove));
+}
