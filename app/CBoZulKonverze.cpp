@@ -167,6 +167,8 @@ public:
         hodinova = ::GetZarucenaMzdaHod(skupina, den);
     }
 
+    const CDaoSlozkyCil& GetKatalog() const override { return m_stav.GetSlozkyStavRef(); }
+
 private:
     CBoCasovyStav& m_stav;
 };

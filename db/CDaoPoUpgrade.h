@@ -2,6 +2,7 @@
 
 #include "db/CDaoPopisSlozkaHodnoty.h"
 
+class CDaoSlozkyCil;
 class CDaoTarifStav;
 class COleDateTime;
 
@@ -52,4 +53,6 @@ public:
     // day.
     virtual void GetZarucenaMzda(quint8 trida, const COleDateTime& den, qint32& mesicni,
                                  qint32& hodinova) const = 0;
+    // The firm's wage-component catalogue as it was loaded when the firm was opened.
+    virtual const CDaoSlozkyCil& GetKatalog() const = 0;
 };

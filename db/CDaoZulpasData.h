@@ -1666,6 +1666,10 @@ public:
     // components 3000-3002 dropped. 8.00: a cost source for the accounting media, yes/no
     // settings, the bank code 2700 for 0400, the components of 8.00.
     void FixDataBefore504(qint32 stara, qint32 nova, CDaoPoUpgrade& sluzby);
+    // 7.00: new texts of the pension and life insurance components, the components of 7.00,
+    // the built-in low bits of the tax and insurance components' information words, the 2007
+    // tariff tables.
+    void FixDataBefore700(qint32 stara, qint32 nova, CDaoPoUpgrade& sluzby);
     void FixDataBefore702Items(qint32 stara, qint32 nova, CDaoPoUpgrade& sluzby);
     void FixDataBefore800Config(qint32 stara, qint32 nova, CDaoPoUpgrade& sluzby);
     void FixDataBefore504Slozky(CDaoPoUpgrade& sluzby);

@@ -146,6 +146,59 @@ constexpr PoUpgradeSlozka kSlozky800[] = {
      "R.zúčt.-Zkoušky"},
 };
 
+constexpr PoUpgradeSlozka kSlozky700[] = {
+    {1021, 136, 0x39, 0x81, 0, 0, "Příplatek za vedení (% z Tarifního platu)",
+     "Příp.vedení(proc.z tar.)"},
+    {1022, 150, 0x39, 0x81, 0, 0, "Doplatek do zaručené mzdy", "Dopl.do zaručené mzdy"},
+    {1115, 4, 0, 0x01, 0, 0, "Příjem z nem.pojištění", "Příjem z nem.pojištění"},
+    {1517, 149, 0x39, 0x81, 0, 0, "Příplatek (%PV) za prac. pohot. mimo pracoviště",
+     "Přípl(%PV).za pohot"},
+    {1518, 149, 0x39, 0x81, 0, 0,
+     "Příplatek (%PV) za prac. pohot. mimo pracoviště v den prac. klidu", "Přípl(%PV).pohot(klid)"},
+    {1715, 4, 0x19, 0x01, 0, 0, "Odměny při výročích 50 let a odchod do důchodu s pojištěním",
+     "Odměny 50,důch.s pojišt."},
+    {1519, 148, 0x39, 0x81, 0, 0, "Příplatek (%PV) za rozdělenou směnu",
+     "Přípl(%PV).za rozd.směnu"},
+    {5097, 91, 0, 0x81, 0, 0, "Srážka k výplatě", "Srážka k výplatě"},
+    {4020, 85, 0, 0x82, 0, 0, "Penzijní připojištění", "Penzijní připojištění"},
+    {4021, 87, 0, 0x81, 0, 0, "Příspěvek na penzijní připojištění", "Přísp.na penzijní přip."},
+    {4025, 86, 0, 0x82, 0, 0, "Životní pojištění", "Životní pojištění"},
+    {4026, 88, 0, 0x81, 0, 0, "Příspěvek na životní pojištění", "Přísp.na životní poj."},
+    {2705, 28, 0x19, 0x03, 0, 0, "Vyrovnání mim.náhrady průměrným výdělkem",
+     "Vyrovnání mim.náhrady"},
+    {3000, 109, 0, 0x80, 0, 0, "Zdanitelná část příspěvku zaměst.na penzijní připojištění",
+     "Zdanit.přísp.penz.poj."},
+    {3001, 109, 0, 0x80, 0, 0, "Zdanitelná část příspěvku zaměst.na životní pojištění",
+     "Zdanit.přísp.živ.poj."},
+    {3002, 109, 0, 0x80, 0, 0, "Zdanitelné zvýhodnění půjček", "Zdanit.zvýhodnění půjček"},
+    {3003, 110, 0, 0x82, 0, 0, "Nepodepsal prohlášení k dani", "Nepodepsal prohl.daň"},
+    {3004, 111, 0, 0x80, 0, 0, "Zdanitelný příjem", "Zdanitelný příjem"},
+    {3008, 100, 0, 0x81, 0, 0, "Daň zálohová (Záloha na daň ze závislé činnosti)", "Daň zálohová"},
+    {3024, 112, 0, 0x81, 0, 0, "Vyměř.základ pro zdravotní poj.(platí stát)",
+     "Vyměř.zákl.zdr.p.(stát)"},
+    {3015, 106, 0, 0x83, 0, 0, "Vyměřovací základ pro sociální pojištění",
+     "Vyměř.základ pro soc.poj."},
+    {3016, 101, 0, 0x81, 0, 0, "Sociální pojištění", "Sociální pojištění"},
+    {3017, 113, 0, 0x80, 0, 0, "Přeplatek soc.pojištění z minulosti", "Přeplatek soc.poj.z min."},
+    {3021, 106, 0, 0x83, 0, 0, "Vyměřovací základ pro zdravotní pojištění",
+     "Vyměř.základ pro zdr.p."},
+    {3022, 106, 0, 0x81, 0, 0, "Vyměř.základ pro zdravotní poj.(13,5% pracovník)",
+     "Vyměř.zákl.zdr.p.(prac.)"},
+    {3023, 106, 0, 0x81, 0, 0, "Vyměř.základ pro zdravotní poj.(13,5% zaměstnavatel)",
+     "Vyměř.zákl.zdr.p.(zam.)"},
+    {3025, 101, 0, 0x81, 0, 0, "Zdravotní pojištění", "Zdravotní pojištění"},
+    {3026, 113, 0, 0x80, 0, 0, "Přeplatek zdr.pojištění z minulosti", "Přeplatek zdr.poj.z min."},
+    {3027, 134, 0, 0, 0, 0, "Zdravotní pojištění - Minimální vyměřovací základ",
+     "Minimální základ ZP"},
+};
+
+// The tax and insurance components whose information word takes the built-in low bits in 7.00.
+constexpr quint16 kInformace700[] = {
+    3000, 3001, 3002, 3003, 3004, 3008, 3009, 3010, 3011, 3012, 3013, 3015, 3016, 3017,
+    3021, 3022, 3023, 3024, 3025, 3026, 3027, 3035, 3036, 3037, 3038, 3039, 3045, 3046,
+    3047, 3048, 3049, 3050, 3051, 3052, 3053, 3054, 3055, 3056, 3060, 3062, 3063, 3065,
+    3070, 3075, 3076, 3080, 3081, 3082, 3083, 3085, 3090, 3095, 3096};
+
 constexpr quint8 kPoUpgradeCestina = 1;
 constexpr quint16 kPoUpgradeSestava80 = 80;
 
@@ -215,4 +268,24 @@ void CDaoZulpasData::FixDataBefore504Slozky(CDaoPoUpgrade& sluzby)
 void CDaoZulpasData::FixDataBefore800Slozky(CDaoPoUpgrade& sluzby)
 {
     poUpgradePridatSlozky(*this, kSlozky800, sluzby);
+}
+
+void CDaoZulpasData::FixDataBefore700(qint32 stara, qint32, CDaoPoUpgrade& sluzby)
+{
+    if (stara >= 700)
+        return;
+    const qint32 firma = sluzby.GetFirma();
+    // The pension and life insurance components are named as this version names them, in
+    // every language the firm keeps.
+    for (const quint16 kod : {4020, 4025, 4021, 4026})
+        for (const PoUpgradeSlozka& s : kSlozky700)
+            if (s.kod == kod)
+                UpdatePopisSlozkaTexty(firma, kod, QString::fromUtf8(s.nazev),
+                                       QString::fromUtf8(s.zkratka), QChar());
+    poUpgradePridatSlozky(*this, kSlozky700, sluzby);
+    // The catalogue is the one read at the login: a component created just now counts as
+    // holding no word, so it takes the built-in word alone.
+    for (const quint16 kod : kInformace700)
+        ResetPopisSlozkaInformace(kod, firma, sluzby.GetKatalog());
+    AddDefaultTarify700(sluzby);
 }

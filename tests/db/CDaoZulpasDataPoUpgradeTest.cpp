@@ -4,6 +4,7 @@
 
 #include "KonfiguraceTestSupport.h"
 #include "db/CDaoPoUpgrade.h"
+#include "db/CDaoSlozkyCil.h"
 #include "db/CDaoTarifStav.h"
 
 #include <QFileInfo>
@@ -26,6 +27,18 @@ public:
     void AddDoHistorie(int, const CDaoTarifRadek&) override {}
     void ClearMesice(quint8, quint8, const CAoObdobi&, const CAoObdobi&) override {}
     std::set<qint16> tridy;
+};
+
+// The catalogue read at the login: component 3000 holds the word 0x0181, every built-in word
+// is 0x01.
+class PoUpgradeKatalog : public CDaoSlozkyCil
+{
+public:
+    void SetPopis(quint16, const CDaoPopisSlozkaHodnoty&) override {}
+    void SetText(quint16, const QString&, const QString&, const QString&, QChar) override {}
+    void AddVestaveneRozlozeni() override {}
+    quint16 GetInformace(quint16 kod) const override { return kod == 3000 ? 0x0181 : 0; }
+    quint16 GetDefaultInformace(quint16) const override { return 0x01; }
 };
 
 // Records what the run asks of the firm's period state; the recalculation answers as told.
@@ -74,12 +87,14 @@ public:
         mesicni = trida * 1000;
         hodinova = trida * 10;
     }
+    const CDaoSlozkyCil& GetKatalog() const override { return katalog; }
     qint32 GetUcetMd(quint16 kod) const override { return kod * 10; }
     qint32 GetUcetDal(quint16 kod) const override { return kod * 10 + 1; }
 
     quint16 rok = 2010;
     bool dokoncit = true;
     PoUpgradeTridy tarify;
+    PoUpgradeKatalog katalog;
     int nacteniTarifu = 0;
     QStringList volani;
 };
@@ -318,4 +333,34 @@ TEST_F(PoUpgradeTest, AFirmOfFiveThreeHasItsOwnDataCorrectedAndNoOtherFirms)
               1);
     EXPECT_EQ(count(QStringLiteral("POPIS_SLOZKA_H"), QStringLiteral("psloz_kod IN (1120, 1108)")),
               2);
+}
+
+// A firm of 6.99: its pension component 4020 is renamed in both languages it keeps; 3000 keeps
+// the high bits of its word and takes the built-in low ones (0x0181); 3003, created, ends with
+// the built-in word alone (0x01); 3009, which 7.00 does not create, stays missing; the tariff
+// table of 2007 starts on 1 January 2007 (class 1 grade 1: 5 460).
+TEST_F(PoUpgradeTest, AFirmOfSixNineNineGetsTheComponentsAndTariffsOfSevenHundred)
+{
+    nastavVerzi(699);
+    exec("INSERT INTO POPIS_SLOZKA (firma_id, ppsloz_kod) VALUES (1, 3000), (1, 4020)");
+    exec("INSERT INTO POPIS_SLOZKA_H (firma_id, psloz_kod, vypocet, informace) VALUES "
+         "(1, 3000, 109, 385), (1, 4020, 85, 2)");
+    exec("INSERT INTO POPIS_SLOZKA_T (firma_id, psloz_kod, jazyk, nazev, zkratka) VALUES "
+         "(1, 4020, 1, 'Penzijko', 'PP'), (1, 4020, 2, 'Pension', 'P')");
+    EXPECT_EQ(data.RunPostUpgrade(699, 1000, false, sluzby), 1);
+    const auto informace = [&](int kod) {
+        return value(
+            QStringLiteral("SELECT informace FROM POPIS_SLOZKA_H WHERE psloz_kod=%1").arg(kod));
+    };
+    EXPECT_EQ(informace(3000).toInt(), 0x0181);
+    EXPECT_EQ(informace(3003).toInt(), 0x01);
+    EXPECT_FALSE(informace(3009).isValid());
+    EXPECT_EQ(count(QStringLiteral("POPIS_SLOZKA_T"),
+                    QStringLiteral("psloz_kod=4020 AND nazev='Penzijní připojištění' AND "
+                                   "zkratka='Penzijní připojištění'")),
+              2);
+    EXPECT_EQ(value(QStringLiteral("SELECT tt_stupen01 FROM TARIFNI_TRIDA_H WHERE trida_id=257 "
+                                   "AND trida_zvys=0 AND date(platnost_od)='2007-01-01'"))
+                  .toInt(),
+              5460);
 }
