@@ -1669,6 +1669,9 @@ public:
     // 7.00: new texts of the pension and life insurance components, the components of 7.00,
     // the built-in low bits of the tax and insurance components' information words, the 2007
     // tariff tables.
+    // 6.00: the users' report locks, new texts and methods of the tax components, the
+    // components of 6.00, the employer's payment components marked, the 2006 tariff tables.
+    void FixDataBefore600(qint32 stara, qint32 nova, CDaoPoUpgrade& sluzby);
     void FixDataBefore700(qint32 stara, qint32 nova, CDaoPoUpgrade& sluzby);
     void FixDataBefore702Items(qint32 stara, qint32 nova, CDaoPoUpgrade& sluzby);
     void FixDataBefore800Config(qint32 stara, qint32 nova, CDaoPoUpgrade& sluzby);

@@ -87,6 +87,7 @@ int CDaoZulpasData::RunPostUpgrade(qint32 stara, qint32 nova, bool prepocet, CDa
             sluzby.GenerujSvatky(rok);
         // The remaining data updates in the order of their versions.
         FixDataBefore504(a, b, sluzby);
+        FixDataBefore600(a, b, sluzby);
         FixDataBefore700(a, b, sluzby);
         FixDataBefore702Items(a, b, sluzby);
         FixDataBefore800Config(a, b, sluzby);

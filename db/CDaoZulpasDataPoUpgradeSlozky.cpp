@@ -8,6 +8,7 @@
 #include "db/CDaoZulpasData.h"
 
 #include <cstddef>
+#include <utility>
 
 namespace {
 
@@ -199,6 +200,35 @@ constexpr quint16 kInformace700[] = {
     3047, 3048, 3049, 3050, 3051, 3052, 3053, 3054, 3055, 3056, 3060, 3062, 3063, 3065,
     3070, 3075, 3076, 3080, 3081, 3082, 3083, 3085, 3090, 3095, 3096};
 
+constexpr PoUpgradeSlozka kSlozky600[] = {
+    {3026, 113, 0, 0, 0, 0, "Přeplatek zdr.pojištění z minulosti", "Přeplatek zdr.poj.z min."},
+    {3060, 116, 0, 0, 0, 0, "Měsíční snížení daně na poplatníka", "Sníž.daně -poplatník"},
+    {3062, 116, 0, 0, 0, 0, "Měsíční snížení daně na invaliditu", "Sníž.daně -invalidita"},
+    {3063, 117, 0, 0, 0, 0, "Měsíční snížení daně u studenta", "Sníž.daně -student"},
+    {3070, 118, 0, 0, 0, 0, "Měsíční sleva na dani (ze snížení)", "Měs.sleva na dani (sníž.)"},
+    {3080, 116, 0, 0, 0, 0, "Roční snížení daně na poplatníka", "R.zúčt.-sníž.(poplatník)"},
+    {3081, 116, 0, 0, 0, 0, "Roční snížení daně na manžela(ku)", "R.zúčt.-sníž.(manžel(ka))"},
+    {3082, 116, 0, 0, 0, 0, "Roční snížení daně na invaliditu", "R.zúčt.-sníž.(invalidita)"},
+    {3083, 117, 0, 0, 0, 0, "Roční snížení daně u studenta", "R.zúčt.-sníž.(student)"},
+    {3090, 118, 0, 0, 0, 0, "Roční sleva na dani (ze snížení)", "R.zúčt.-Sleva (sníž.)"},
+    {1809, 4, 0x39, 0x81, 0, 0, "Dohody-prum.v. (Kč, daň,poj.)", "Dohody-PV.(poj.)"},
+    {1810, 8, 0x39, 0x81, 0, 0, "Dohody-prum.v. (Kč/h, daň,poj.)", "Dohody-PV.(hod,poj.)"},
+    {1811, 4, 0x21, 0x81, 0, 0, "Dohody-prum.v. (Kč)", "Dohody-PV."},
+    {1812, 8, 0x21, 0x81, 0, 0, "Dohody-prum.v. (Kč/h)", "Dohody-PV.(hod)"},
+    {1813, 138, 0x39, 0x81, 0, 0, "Dohody-prum.v. (Kč,hod,daň,poj.)", "Dohody-PV.(odpr.h.,poj.)"},
+    {1814, 138, 0x21, 0x81, 0, 0, "Dohody-prum.v. (Kč,odprac.h)", "Dohody-PV.(odpr.h.)"},
+};
+
+constexpr PoUpgradeSlozka kSlozky600Naklady[] = {
+    {6110, 0, 0, 0x80, 0, 0, "Náklady zaměstnavatele na zákonné pojištění zaměstnanců",
+     "Náklady zam/tele-zák.poj."},
+    {6111, 0, 0, 0x80, 0, 0, "Náklady zaměstnavatele na odvod za nezaměstnávání občanů OZP",
+     "Náklady zam/tele-OZP"},
+    {6112, 0, 0, 0x80, 0, 0, "Náklady zaměstnavatele na odvod do fondu FKSP",
+     "Náklady zam/tele-FKSP"},
+    {6123, 0, 0, 0x80, 0, 0, "Čerpání nem.dávek z odvodu na soc.pojištění", "Čerpání nem.dávek"},
+};
+
 constexpr quint8 kPoUpgradeCestina = 1;
 constexpr quint16 kPoUpgradeSestava80 = 80;
 
@@ -288,4 +318,45 @@ void CDaoZulpasData::FixDataBefore700(qint32 stara, qint32, CDaoPoUpgrade& sluzb
     for (const quint16 kod : kInformace700)
         ResetPopisSlozkaInformace(kod, firma, sluzby.GetKatalog());
     AddDefaultTarify700(sluzby);
+}
+
+void CDaoZulpasData::FixDataBefore600(qint32 stara, qint32, CDaoPoUpgrade& sluzby)
+{
+    if (stara >= 600)
+        return;
+    const qint32 firma = sluzby.GetFirma();
+    {
+        // Every user of the firm gets the lock row of the work with reports (a row there
+        // already stays: a second one would break the table's key).
+        CDaoTransScopeGuard scope(GetTransScope());
+        CDaoSqlText zamky(
+            QStringLiteral("INSERT INTO [STAV_SEMAFOR] ([firma_id], [uzivatel_id], [semaf_type], "
+                           "[semaf_flag], [server_sid], [serial_num], [pracov_id]) SELECT "
+                           "[firma_id], [uuzivatel_id], 400, 0, 0, %1, 0 FROM [UZIVATEL] u WHERE "
+                           "[firma_id] = %2 AND NOT EXISTS (SELECT 1 FROM [STAV_SEMAFOR] s WHERE "
+                           "s.[firma_id] = u.[firma_id] AND s.[uzivatel_id] = u.[uuzivatel_id] AND "
+                           "s.[semaf_type] = 400 AND s.[pracov_id] = 0)")
+                .arg(kSerialNum)
+                .arg(firma));
+        ExecuteSQL(zamky);
+        scope.Commit();
+    }
+    static const std::pair<quint16, std::pair<const char*, const char*>> texty[] = {
+        {3000,
+         {"Zdanitelná část příspěvku zaměst.na penzijní připojištění", "Zdanit.přísp.penz.poj."}},
+        {3001, {"Zdanitelná část příspěvku zaměst.na životní pojištění", "Zdanit.přísp.živ.poj."}},
+        {3017, {"Přeplatek soc.pojištění z minulosti", "Přeplatek soc.poj.z min."}},
+        {3026, {"Přeplatek zdr.pojištění z minulosti", "Přeplatek zdr.poj.z min."}},
+        {3049, {"Nezdanitelná částka na invaliditu v úhrnné výši", "R.zúčt.-invalidita"}}};
+    for (const auto& [kod, t] : texty)
+        UpdatePopisSlozkaTexty(firma, kod, QString::fromUtf8(t.first), QString::fromUtf8(t.second),
+                               QChar());
+    for (const quint16 kod : {3037, 3049})
+        SetPopisSlozkaVypocet(kod, firma, 102);
+    poUpgradePridatSlozky(*this, kSlozky600, sluzby);
+    // The employer's payment components count as payments (bit 8).
+    for (const quint16 kod : {6120, 6121, 6122})
+        SetPopisSlozkaInfoBit(kod, firma, 8);
+    poUpgradePridatSlozky(*this, kSlozky600Naklady, sluzby);
+    AddDefaultTarify600(sluzby);
 }

@@ -364,3 +364,41 @@ TEST_F(PoUpgradeTest, AFirmOfSixNineNineGetsTheComponentsAndTariffsOfSevenHundre
                   .toInt(),
               5460);
 }
+
+// A firm of 5.99 with three users: three report locks (kind 400); its 3026 keeps its
+// definition and takes the new texts; 3037 counts by method 102; the employer's payment 6120
+// gains bit 8 (0x81 → 0x89), the created cost 6110 is not marked; the 2006 table carries no
+// guaranteed wage (class 1 grade 1: 5 120).
+TEST_F(PoUpgradeTest, AFirmOfFiveNineNineGetsItsLocksComponentsAndTheTableOf2006)
+{
+    nastavVerzi(599);
+    exec("INSERT INTO UZIVATEL (firma_id, uuzivatel_id, uzivjmeno, uzivfunkce) VALUES "
+         "(1, 8, 'BERTA', 0), (1, 9, 'CYRIL', 0)");
+    exec("INSERT INTO POPIS_SLOZKA (firma_id, ppsloz_kod) VALUES (1, 3026), (1, 3037), "
+         "(1, 6120)");
+    exec("INSERT INTO POPIS_SLOZKA_H (firma_id, psloz_kod, vypocet, informace) VALUES "
+         "(1, 3026, 55, 0), (1, 3037, 40, 0), (1, 6120, 0, 129)");
+    exec("INSERT INTO POPIS_SLOZKA_T (firma_id, psloz_kod, jazyk, nazev) VALUES "
+         "(1, 3026, 1, 'Staré')");
+    EXPECT_EQ(data.RunPostUpgrade(599, 1000, false, sluzby), 1);
+    EXPECT_EQ(count(QStringLiteral("STAV_SEMAFOR"), QStringLiteral("semaf_type=400")), 3);
+    const auto pole = [&](const char* sloupec, int kod) {
+        return value(QStringLiteral("SELECT %1 FROM POPIS_SLOZKA_H WHERE psloz_kod=%2")
+                         .arg(QLatin1String(sloupec))
+                         .arg(kod))
+            .toInt();
+    };
+    EXPECT_EQ(pole("vypocet", 3026), 55);
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT nazev FROM POPIS_SLOZKA_T WHERE psloz_kod=3026")).toString(),
+        QStringLiteral("Přeplatek zdr.pojištění z minulosti"));
+    EXPECT_EQ(pole("vypocet", 3037), 102);
+    EXPECT_EQ(pole("informace", 6120), 0x89);
+    EXPECT_EQ(pole("informace", 6110) & 0x08, 0);
+    EXPECT_EQ(pole("vypocet", 3060), 116);
+    EXPECT_EQ(value(QStringLiteral("SELECT tt_stupen01 || ' ' || ifnull(tt_minimMES, 0) FROM "
+                                   "TARIFNI_TRIDA_H WHERE trida_id=1 AND date(platnost_od)="
+                                   "'2006-01-01'"))
+                  .toString(),
+              QStringLiteral("5120 0"));
+}
