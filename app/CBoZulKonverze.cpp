@@ -113,17 +113,20 @@ public:
         okno.SetMessageId(kKonverzeZpravaSeznamu);
         okno.SetRange(0, int(pracovnici.size()));
         CBoMzdyStroj& stroj = m_stav.GetMzdyStrojRef();
+        // Only the pass of 8.06 derives months again; the pass of 10.00 opens nobody.
+        const bool odvodit = verze == 806;
         for (const qint32 id : pracovnici) {
-            if (stroj.OpenPracovnik(id, false) != 0) {
-                okno.StepIt();
-                continue;
-            }
-            data.WriteTrace(QStringLiteral("pracovnik %1").arg(id));
-            okno.SetMessage(stroj.FormatPracovnik(kKonverzeZpravaPracovnika));
-            if (verze == 806)
+            if (odvodit) {
+                if (stroj.OpenPracovnik(id, false) != 0) {
+                    okno.StepIt();
+                    continue;
+                }
+                data.WriteTrace(QStringLiteral("pracovnik %1").arg(id));
+                okno.SetMessage(stroj.FormatPracovnik(kKonverzeZpravaPracovnika));
                 stroj.KonverzeRozdilu806();
-            // The engine wrote what it changed; its own lists are dropped.
-            stroj.ResetPracovnik();
+                // The engine wrote what it changed; its own lists are dropped.
+                stroj.ResetPracovnik();
+            }
             if (okno.CheckCancel())
                 break;
             okno.StepIt();

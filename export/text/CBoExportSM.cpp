@@ -201,16 +201,7 @@ void CBoExportSM::WriteGroup(CBoVector<CAoVetnaPolozka>& polozky, int zdroj, boo
 void CBoExportSM::WriteField(const QString& hodnota)
 {
     const CAoVetnaPolozka& polozka = *m_polozka;
-    QString text = hodnota;
-    if (polozka.IsPevnaDelka())
-        FormatFixedField(text, polozka.GetZarovnaniExportu(), polozka.m_wSirka);
-    else if (polozka.m_wSirka != 0)
-        text = text.left(polozka.m_wSirka);
-    if (polozka.m_lNavesti != CAoVetnaPolozkaFormat::kNavestiKonstanta)
-        text = polozka.m_sText + text;
-    if (polozka.IsUvozovky())
-        text = QLatin1Char('"') + text + QLatin1Char('"');
-    WriteText(text);
+    WriteText(TextPoleMedia(polozka, hodnota));
     if (polozka.IsCrLf())
         WriteText(m_konecRadku);
 }

@@ -1,5 +1,6 @@
 #include "export/text/PoleMedia.h"
 
+#include "common/CAoVetnaPolozka.h"
 #include "reports/CBoExportTxt.h"
 
 #include <QStringList>
@@ -120,4 +121,18 @@ QString FormatHodnotaPole(const CZuFormat& formaty, int format, const CAoHodnota
         // A value the field's format cannot show would leave a wrong record: the export stops.
         throw CBoExportChyba(nadpis + QStringLiteral(": ") + QString::fromUtf8(chyba.what()));
     }
+}
+
+QString TextPoleMedia(const CAoVetnaPolozka& polozka, const QString& hodnota)
+{
+    QString text = hodnota;
+    if (polozka.IsPevnaDelka())
+        CBoExportTxt::FormatFixedField(text, polozka.GetZarovnaniExportu(), polozka.m_wSirka);
+    else if (polozka.m_wSirka != 0)
+        text = text.left(polozka.m_wSirka);
+    if (polozka.m_lNavesti != CAoVetnaPolozkaFormat::kNavestiKonstanta)
+        text = polozka.m_sText + text;
+    if (polozka.IsUvozovky())
+        text = QLatin1Char('"') + text + QLatin1Char('"');
+    return text;
 }

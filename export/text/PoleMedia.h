@@ -7,6 +7,8 @@
 #include <QString>
 #include <QVariant>
 
+class CAoVetnaPolozka;
+
 // The value of a medium field code before it is formatted, with the kind it is formatted as.
 struct CAoHodnotaPole
 {
@@ -44,3 +46,8 @@ CAoHodnotaPole HodnotaPlatby(const CAoPlatbaRadek& platba, qint32 kod);
 // value the format cannot show stops the export (CBoExportChyba naming the field).
 QString FormatHodnotaPole(const CZuFormat& formaty, int format, const CAoHodnotaPole& hodnota,
                           const QString& nadpis);
+
+// A formatted value as the medium's field writes it: padded to its width for a fixed-length
+// field (else cut to the width when one is set), after the field's label unless the label is
+// a constant, in quotes when the field says so.
+QString TextPoleMedia(const CAoVetnaPolozka& polozka, const QString& hodnota);

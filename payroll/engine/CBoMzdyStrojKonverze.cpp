@@ -82,17 +82,12 @@ konvProjdiMesice(CBoMzdyStroj& stroj, CAoObdobi od,
     stroj.ClearMinuleMesice();
 }
 
-static void konvSpocti(CBoMzdyStroj& stroj)
-{
-    stroj.ComputeMzda();
-}
-
 // Every month from `od` to the current one computed again, the changes of each carried into
 // the months after it; only the current month when it lies before `od`.
 static void konvPrepocetOd(CBoMzdyStroj& stroj, const CAoObdobi& od)
 {
     if (stroj.GetKontext().GetAktualniObdobi().IsBefore(od))
-        konvSpocti(stroj);
+        stroj.ComputeMzda();
     else
         stroj.PrepocetMinulost(nullptr, false, &od);
 }
@@ -180,7 +175,7 @@ void CBoMzdyStroj::Konverze902()
                 pomer->tarzv_kod = kKonvTarif09;
         }
     }
-    konvSpocti(*this);
+    ComputeMzda();
 }
 
 void CBoMzdyStroj::Konverze806()
@@ -212,7 +207,7 @@ void CBoMzdyStroj::Konverze906()
                              pomer.mesRadky[klic] = radek;
                      });
     SavePracovnik();
-    konvSpocti(*this);
+    ComputeMzda();
 }
 
 void CBoMzdyStroj::Konverze908()
@@ -276,5 +271,5 @@ void CBoMzdyStroj::Konverze1000()
                 (s.informace & 0x0030) == 0x0030 && s.sazba != 0)
                 s.sazba = 0;
     }
-    konvSpocti(*this);
+    ComputeMzda();
 }

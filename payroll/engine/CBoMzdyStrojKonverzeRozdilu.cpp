@@ -8,6 +8,7 @@
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/relation/CBoMzdyZapis.h"
 
+#include <algorithm>
 #include <list>
 
 namespace {
