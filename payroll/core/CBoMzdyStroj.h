@@ -1335,6 +1335,28 @@ public:
     void Konverze802();
     // 9.00, first run: the relation kinds of the code table of 2009.
     void Konverze900Prvni();
+    // 9.00, second run: every past month's absences linked with the absence records and its
+    // benefit days counted again; in the current month the agreements' participation, the
+    // premium items moved onto the relations that carry them and the older sickness absences
+    // under the codes of 2009, then the month split again and computed.
+    void Konverze900();
+    // 9.02, first run: the sick pay of every month from January 2009 under the code the kind
+    // of relation and the month's flags give, the past months written straight to their rows;
+    // the current month is saved with the employee.
+    void Konverze902Prvni();
+    // A past month as stored, straight from the data set: false for the current month or a
+    // later one, one before the data's first month, one without a relation month, or an
+    // employee not stored yet.
+    bool NactiMesicZDb(CBoPracMes& cil, const CAoObdobi& obdobi);
+    // The relation months' differences of `zmeneny` against `puvodni` written as the rows of
+    // the month `obdobiKod`.
+    void UlozRozdilyPomeru(const CBoPracMes& zmeneny, const CBoPracMes& puvodni, quint16 obdobiKod);
+    // Walks the months from `od` while they lie before the current month, each loaded as the
+    // stored month with what later months changed in it, without carrying anything on; `krok`
+    // sees the relation months of the month with their relations.
+    void ProjdiMinuleMesice(
+        CAoObdobi od,
+        const std::function<void(CBoPomerMes&, CAoPracPomerS&, const CAoObdobi&)>& krok);
     // 9.02, second run: the special tariff 'f' from April 2009 becomes 3072; the month is
     // computed.
     void Konverze902();

@@ -60,26 +60,22 @@ bool konvMesNulovy(const CAoPomerMesS& r)
 
 } // namespace
 
-// Walks the months from `od` while they lie before the current month, each loaded as the
-// stored month with what later months changed in it, without carrying anything on; `krok`
-// sees the relation months of the month with their relations.
-static void
-konvProjdiMesice(CBoMzdyStroj& stroj, CAoObdobi od,
-                 const std::function<void(CBoPomerMes&, CAoPracPomerS&, const CAoObdobi&)>& krok)
+void CBoMzdyStroj::ProjdiMinuleMesice(
+    CAoObdobi od, const std::function<void(CBoPomerMes&, CAoPracPomerS&, const CAoObdobi&)>& krok)
 {
-    const CBoMesicKontext& kontext = stroj.GetKontext();
+    const CBoMesicKontext& kontext = GetKontext();
     const CAoObdobi aktualni = kontext.GetAktualniObdobi();
     while (od.IsBefore(aktualni) && !kontext.IsObdobiDostupne(od))
         od.Next();
     for (CAoObdobi q = od; q.IsBefore(aktualni); q.Next()) {
-        stroj.SetMinuleObdobi(q, true, 0);
-        for (CBoPomerMes& pm : stroj.m_minulyMesic.m_pomery) {
+        SetMinuleObdobi(q, true, 0);
+        for (CBoPomerMes& pm : m_minulyMesic.m_pomery) {
             CAoPracPomerS* pomer = pm.GetPomer();
             if (pomer)
                 krok(pm, *pomer, q);
         }
     }
-    stroj.ClearMinuleMesice();
+    ClearMinuleMesice();
 }
 
 // Every month from `od` to the current one computed again, the changes of each carried into
@@ -116,21 +112,20 @@ void CBoMzdyStroj::Konverze600()
 void CBoMzdyStroj::Konverze604()
 {
     SavePracovnik();
-    konvProjdiMesice(*this, GetKontext().GetObdobiOd12(),
-                     [](CBoPomerMes& pm, CAoPracPomerS& pomer, const CAoObdobi& q) {
-                         if (!konvEvidovanVObdobi(pomer, q))
-                             return;
-                         const quint16 klic = GetObdobiKod(q);
-                         CAoPomerSumS radek(klic);
-                         if (auto it = pomer.sumRadky.find(klic); it != pomer.sumRadky.end())
-                             radek = it->second;
-                         pm.GetStatNepritDvojice(radek.mzvd_kratitnh, radek.mzvp_kratitnh, q,
-                                                 false);
-                         if (konvSumNulovy(radek))
-                             pomer.sumRadky.erase(klic);
-                         else
-                             pomer.sumRadky[klic] = radek;
-                     });
+    ProjdiMinuleMesice(GetKontext().GetObdobiOd12(), [](CBoPomerMes& pm, CAoPracPomerS& pomer,
+                                                        const CAoObdobi& q) {
+        if (!konvEvidovanVObdobi(pomer, q))
+            return;
+        const quint16 klic = GetObdobiKod(q);
+        CAoPomerSumS radek(klic);
+        if (auto it = pomer.sumRadky.find(klic); it != pomer.sumRadky.end())
+            radek = it->second;
+        pm.GetStatNepritDvojice(radek.mzvd_kratitnh, radek.mzvp_kratitnh, q, false);
+        if (konvSumNulovy(radek))
+            pomer.sumRadky.erase(klic);
+        else
+            pomer.sumRadky[klic] = radek;
+    });
     SavePracovnik();
 }
 
@@ -187,25 +182,25 @@ void CBoMzdyStroj::Konverze806()
 
 void CBoMzdyStroj::Konverze906()
 {
-    konvProjdiMesice(*this, CAoObdobi(1, 2009),
-                     [](CBoPomerMes& pm, CAoPracPomerS& pomer, const CAoObdobi& q) {
-                         if (!konvEvidovanVObdobi(pomer, q))
-                             return;
-                         const quint16 klic = GetObdobiKod(q);
-                         CAoPomerMesS radek(klic);
-                         const auto it = pomer.mesRadky.find(klic);
-                         if (it != pomer.mesRadky.end())
-                             radek = it->second;
-                         radek.spoj_odvodzakl = qint32(pm.SumaDanPolozka3016(true));
-                         radek.dpoj_odvodzakl = qint32(pm.SumaDanPolozka3019(true));
-                         radek.zpoj_odvodzakl = qint32(konvSumaPocjed(pm.m_vysledky, 3025) -
-                                                       konvSumaPocjed(pm.m_vysledky, 3024) +
-                                                       konvSumaPocjed(pm.m_vysledky, 3027));
-                         // A row is made only for a figure; an existing one takes zeros as they
-                         // are.
-                         if (it != pomer.mesRadky.end() || !konvMesNulovy(radek))
-                             pomer.mesRadky[klic] = radek;
-                     });
+    ProjdiMinuleMesice(CAoObdobi(1, 2009),
+                       [](CBoPomerMes& pm, CAoPracPomerS& pomer, const CAoObdobi& q) {
+                           if (!konvEvidovanVObdobi(pomer, q))
+                               return;
+                           const quint16 klic = GetObdobiKod(q);
+                           CAoPomerMesS radek(klic);
+                           const auto it = pomer.mesRadky.find(klic);
+                           if (it != pomer.mesRadky.end())
+                               radek = it->second;
+                           radek.spoj_odvodzakl = qint32(pm.SumaDanPolozka3016(true));
+                           radek.dpoj_odvodzakl = qint32(pm.SumaDanPolozka3019(true));
+                           radek.zpoj_odvodzakl = qint32(konvSumaPocjed(pm.m_vysledky, 3025) -
+                                                         konvSumaPocjed(pm.m_vysledky, 3024) +
+                                                         konvSumaPocjed(pm.m_vysledky, 3027));
+                           // A row is made only for a figure; an existing one takes zeros as they
+                           // are.
+                           if (it != pomer.mesRadky.end() || !konvMesNulovy(radek))
+                               pomer.mesRadky[klic] = radek;
+                       });
     SavePracovnik();
     ComputeMzda();
 }

@@ -67,6 +67,12 @@ void CBoKonverzeMzdyStroj::KonvPrac(Oprava oprava)
     case Oprava::K900A:
         m_stroj.Konverze900Prvni();
         break;
+    case Oprava::K900B:
+        m_stroj.Konverze900();
+        break;
+    case Oprava::K902A:
+        m_stroj.Konverze902Prvni();
+        break;
     case Oprava::K902B:
         m_stroj.Konverze902();
         break;
@@ -93,11 +99,8 @@ void CBoKonverzeMzdyStroj::KonvPrac(Oprava oprava)
     case Oprava::K800A:
     case Oprava::K800B:
     case Oprava::K800C:
-    case Oprava::K900B:
-    case Oprava::K902A:
-        // The fixes of the versions 7.00 and 8.00, the 2009 sickness recoding and the relinking
-        // of long absences are not part of this program: their months are computed again as
-        // they stand.
+        // The fixes of the versions 7.00 and 8.00 are not part of this program: their months
+        // are computed again as they stand.
         break;
     }
 }

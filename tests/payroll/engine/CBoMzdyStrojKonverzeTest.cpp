@@ -3,6 +3,7 @@
 
 #include "CelyMesicFixture.h"
 #include "common/CAoPomerPraxS.h"
+#include "payroll/base/Vypocet.h"
 #include "payroll/jobs/CBoKonverzeMzdyStroj.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +32,7 @@ protected:
         ADD_FAILURE() << "no relation " << cislo;
         return s.m_pomery.front();
     }
+    static const CBoNeprS* nahrada(const CBoPracMes& mesic) { return nepr(mesic, kNahradaPN, 1); }
 };
 
 } // namespace
@@ -271,4 +273,150 @@ TEST_F(CBoMzdyStrojKonverzeTest, TheFixOfEightSixRewritesLaterCorrectionsAsDiffe
     EXPECT_EQ(pole(3, 1, 3005, "cislo_stred").toInt(), -5);
     EXPECT_EQ(pole(1, 0, 3004, "pocdal").toInt(), 500);
     EXPECT_EQ(pole(1, 0, 3005, "hodnota").toInt(), 3000);
+}
+
+// February 2009 is computed with a sickness from Monday 9 to Friday 27 February: the engine
+// writes the employer's compensation under 2030. The month is paid out; the data set of an
+// older version marked February as a month whose ordinary employments were paid sick pay
+// under the second set of codes (flag 0x0002). The first run of 9.02 writes February's
+// compensation rows under 2230, with their numbers; nothing of 2030 is left in February.
+TEST_F(CBoMzdyStrojKonverzeTest, TheFirstRunOfNineTwoRecodesPastSickPayByTheMonthsFlags)
+{
+    definuj(2230, 190, 0x01 | 0x40, CAoObdobi(1, 2009));
+    CBoMzdyStroj& s = spocitej(2, 2009, {Pomer{}}, [](CBoMzdyStroj& stroj) {
+        CBoPomerMes& mes = *stroj.m_mesic.FindPomer(1);
+        mes.AddPolozka(celyPolozka(6002, 12000, 0, 0x0002));
+        mes.AddNeprit(nemocCast(1, InitDatum(2009, 2, 9), InitDatum(2009, 2, 22), true));
+        mes.AddNeprit(nemocCast(2, InitDatum(2009, 2, 23), InitDatum(2009, 2, 27), false));
+    });
+    const qint32 id = s.GetPracovnikId();
+    const quint16 unor = GetObdobiKod(CAoObdobi(2, 2009));
+    const auto pocet = [&](quint16 kod) {
+        return value(QStringLiteral("SELECT count(*) FROM NEPRIT WHERE pracovnik_id=%1 AND "
+                                    "mesic=%2 AND kod=%3 AND odkud=0")
+                         .arg(id)
+                         .arg(unor)
+                         .arg(kod))
+            .toInt();
+    };
+    vyuctuj(s, 2, 2009);
+    const int nahrady = pocet(2030);
+    ASSERT_GT(nahrady, 0);
+    ASSERT_EQ(pocet(2230), 0);
+
+    CAoStavMes::Hodnoty h = CBoCasovyStav::GetStavMes().GetHodnoty(CAoObdobi(2, 2009));
+    h.informace |= 0x0002;
+    CBoCasovyStav::GetStavMes().SetMesic(true, unor, h);
+    s.Konverze902Prvni();
+
+    EXPECT_EQ(pocet(2030), 0);
+    EXPECT_EQ(pocet(2230), nahrady);
+    EXPECT_EQ(value(QStringLiteral("SELECT min(cislo) FROM NEPRIT WHERE pracovnik_id=%1 AND "
+                                   "mesic=%2 AND kod=2230")
+                        .arg(id)
+                        .arg(unor))
+                  .toInt(),
+              1);
+}
+
+// An agreement relation (kind 2 of the table up to 2008, an agreement in 2009) in January
+// 2009 that takes part in sickness insurance keeps only the first participation bit. The
+// employee's premium items of origin 0 go to the relation that carries the insurance: 3017
+// (500 Kč) to its social and 3026 (300 Kč) to its health items; 3024 and 3027 are dropped; an
+// item 3017 of origin 4 stays where it is.
+TEST_F(CBoMzdyStrojKonverzeTest, TheSecondRunOfNineHundredMovesThePremiumItemsOntoTheRelation)
+{
+    CBoMzdyStroj& s = spocitej(1, 2009, 20000);
+    CAoPracPomerS& r = pomer(s);
+    r.zapoc_mucast = 0x0006;
+    for (CAoPracPomerS& p : s.m_pomery)
+        EXPECT_FALSE(p.IsDohoda(CAoObdobi(1, 2009)));
+    CBoPracMes& m = s.m_mesic;
+    m.m_dane.remove_if([](const CBoMzdaS& p) { return p.kod == 3017 || p.kod == 3026; });
+    for (const auto& [kod, odkud, hodnota] :
+         std::vector<std::tuple<quint16, quint8, qint32>>{{3017, 0, 50000},
+                                                          {3017, 4, 7000},
+                                                          {3024, 0, 10000},
+                                                          {3026, 0, 30000},
+                                                          {3027, 0, 2000}}) {
+        CBoMzdaS p = celyPolozka(kod, hodnota);
+        p.odkud = odkud;
+        InsertMzda(m.m_dane, p);
+    }
+    s.Konverze900();
+
+    const auto zamestnanec = [&](quint16 kod, quint8 odkud) {
+        return std::count_if(m.m_dane.begin(), m.m_dane.end(),
+                             [&](const CBoMzdaS& p) { return p.kod == kod && p.odkud == odkud; });
+    };
+    EXPECT_EQ(zamestnanec(3017, 0), 0);
+    EXPECT_EQ(zamestnanec(3024, 0), 0);
+    EXPECT_EQ(zamestnanec(3026, 0), 0);
+    EXPECT_EQ(zamestnanec(3027, 0), 0);
+    EXPECT_EQ(zamestnanec(3017, 4), 1);
+    const CBoPomerMes& pm = *m.FindPomer(1);
+    const auto vztah = [&](quint16 kod) -> qint32 {
+        for (const CBoMzdaS& p : pm.m_vysledky)
+            if (p.kod == kod && p.odkud == 0)
+                return p.hodnota;
+        return -1;
+    };
+    EXPECT_EQ(vztah(3017), 50000);
+    EXPECT_EQ(vztah(3026), 30000);
+    // An employment keeps its participation bits.
+    EXPECT_EQ(pomer(s).zapoc_mucast & 0x0007, 0x0006);
+}
+
+// January 2009 held a sickness from 12 to 31 January (20 days, summed under bit 0x20) and was
+// paid out; the older version kept no benefit days. The second run of 9.00 counts them into
+// January's month counters of the relation: 20 days, none in the protection period.
+TEST_F(CBoMzdyStrojKonverzeTest, TheSecondRunOfNineHundredCountsThePastMonthsBenefitDays)
+{
+    CBoMzdyStroj& s = spocitej(1, 2009, {Pomer{}}, [](CBoMzdyStroj& stroj) {
+        sectene(kNemoc, 0x20);
+        CBoPomerMes& mes = *stroj.m_mesic.FindPomer(1);
+        mes.AddPolozka(celyPolozka(6002, 12000, 0, 0x0002));
+        mes.AddNeprit(nemocCast(1, InitDatum(2009, 1, 12), InitDatum(2009, 1, 25), true));
+        mes.AddNeprit(nemocCast(2, InitDatum(2009, 1, 26), InitDatum(2009, 1, 31), false));
+    });
+    vyuctuj(s, 1, 2009);
+    const quint16 leden = GetObdobiKod(CAoObdobi(1, 2009));
+    pomer(s).sumRadky.erase(leden);
+    s.Konverze900();
+    ASSERT_EQ(pomer(s).sumRadky.count(leden), 1u);
+    EXPECT_EQ(pomer(s).sumRadky[leden].rokd_davkynem, 20);
+    EXPECT_EQ(pomer(s).sumRadky[leden].rokd_lhutaoch, 0);
+}
+
+// January 2009 holds a sickness from Monday 5 to Friday 16 January under the older code 2400.
+// The second run of 9.00 takes its interval from the older rules' engine and writes it again
+// under 2300 by the rules of 2009: nothing of 2400 is left, the parts of 2300 run from 5 to 16
+// January without a gap, and the employer's compensation 2030 is computed for them.
+TEST_F(CBoMzdyStrojKonverzeTest, TheSecondRunOfNineHundredWritesOlderSicknessUnderTheNewCode)
+{
+    CBoMzdyStroj& s = spocitej(1, 2009, {Pomer{}}, [](CBoMzdyStroj& stroj) {
+        definuj(2400, Vypocet::INT_DAV_MINZ, 0);
+        CBoPomerMes& mes = *stroj.m_mesic.FindPomer(1);
+        mes.AddPolozka(celyPolozka(6002, 12000, 0, 0x0002));
+        CBoNeprS n = nepritomnost(2400, 1, InitDatum(2009, 1, 5), InitDatum(2009, 1, 16));
+        n.cislo = 1;
+        mes.AddNeprit(n);
+    });
+    s.Konverze900();
+    const CBoPomerMes& pm = *s.m_mesic.FindPomer(1);
+    std::vector<const CBoNeprS*> casti;
+    for (const CBoNeprS& n : pm.m_neprit) {
+        EXPECT_NE(n.kod, 2400);
+        if (n.odkud == 0 && n.kod == kNemoc)
+            casti.push_back(&n);
+    }
+    ASSERT_FALSE(casti.empty());
+    EXPECT_TRUE(IsDatumEqual(casti.front()->zacatek, InitDatum(2009, 1, 5)));
+    EXPECT_TRUE(IsDatumEqual(casti.back()->konec, InitDatum(2009, 1, 16)));
+    for (size_t i = 1; i < casti.size(); ++i) {
+        COleDateTime dalsi = casti[i - 1]->konec;
+        AddDny(dalsi, 1);
+        EXPECT_TRUE(IsDatumEqual(casti[i]->zacatek, dalsi)) << i;
+    }
+    EXPECT_NE(nahrada(s.m_mesic), nullptr);
 }
