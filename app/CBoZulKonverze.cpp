@@ -113,8 +113,8 @@ public:
         okno.SetMessageId(kKonverzeZpravaSeznamu);
         okno.SetRange(0, int(pracovnici.size()));
         CBoMzdyStroj& stroj = m_stav.GetMzdyStrojRef();
-        // Only the pass of 8.06 derives months again; the pass of 10.00 opens nobody.
-        const bool odvodit = verze == 806;
+        // The passes of 8.06 and 9.08 derive months again; the pass of 10.00 opens nobody.
+        const bool odvodit = verze == 806 || verze == 908;
         for (const qint32 id : pracovnici) {
             if (odvodit) {
                 if (stroj.OpenPracovnik(id, false) != 0) {
@@ -123,7 +123,10 @@ public:
                 }
                 data.WriteTrace(QStringLiteral("pracovnik %1").arg(id));
                 okno.SetMessage(stroj.FormatPracovnik(kKonverzeZpravaPracovnika));
-                stroj.KonverzeRozdilu806();
+                if (verze == 806)
+                    stroj.KonverzeRozdilu806();
+                else
+                    stroj.ObnovZuctovaneZaklady();
                 // The engine wrote what it changed; its own lists are dropped.
                 stroj.ResetPracovnik();
             }

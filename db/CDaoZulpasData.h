@@ -1649,10 +1649,12 @@ public:
     // The updates after the version write, each doing nothing unless the stored version is
     // below the one in its name; each writes its statements to "konvpdata<stored>_<guard>.txt".
     // Before 8.00 the deductions of the methods 'W' and 'X' (codes 4000-4999) lose their last
-    // month; the employee passes of 8.06 (correction items of the tax-base amounts) and 10.00
-    // (a pass that changes nothing).
+    // month; the employee passes of 8.06 (correction items of the tax-base amounts), 9.08
+    // (the accounted insurance bases from January 2009) and 10.00 (a pass that changes
+    // nothing).
     void FixDataBefore800Items(qint32 stara, qint32 nova, CDaoPoUpgrade& sluzby);
     void FixDataBefore806Employees(qint32 stara, qint32 nova, CDaoPoUpgrade& sluzby);
+    void FixDataBefore908Employees(qint32 stara, qint32 nova, CDaoPoUpgrade& sluzby);
     void FixDataBefore1000Employees(qint32 stara, qint32 nova, CDaoPoUpgrade& sluzby);
     // The wage components new in 8.06, 9.00 (with the premium overview's old report
     // definition deleted) and 9.08 that the firm lacks.

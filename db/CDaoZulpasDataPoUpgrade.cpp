@@ -106,6 +106,7 @@ int CDaoZulpasData::RunPostUpgrade(qint32 stara, qint32 nova, bool prepocet, CDa
         sluzby.NacistFirmu();
         FixDataBefore800Items(a, b, sluzby);
         FixDataBefore806Employees(a, b, sluzby);
+        FixDataBefore908Employees(a, b, sluzby);
         FixDataBefore1000Employees(a, b, sluzby);
         scope.Commit();
     }
@@ -145,6 +146,16 @@ void CDaoZulpasData::FixDataBefore800Items(qint32 stara, qint32, CDaoPoUpgrade& 
 void CDaoZulpasData::FixDataBefore806Employees(qint32 stara, qint32, CDaoPoUpgrade& sluzby)
 {
     constexpr qint32 kVerze = 806;
+    if (stara >= kVerze)
+        return;
+    OpenTrace(poUpgradeTrace(stara, kVerze), true);
+    sluzby.PruchodPracovniku(kVerze);
+    CloseTrace();
+}
+
+void CDaoZulpasData::FixDataBefore908Employees(qint32 stara, qint32, CDaoPoUpgrade& sluzby)
+{
+    constexpr qint32 kVerze = 908;
     if (stara >= kVerze)
         return;
     OpenTrace(poUpgradeTrace(stara, kVerze), true);

@@ -1351,6 +1351,17 @@ public:
     // The relation months' differences of `zmeneny` against `puvodni` written as the rows of
     // the month `obdobiKod`.
     void UlozRozdilyPomeru(const CBoPracMes& zmeneny, const CBoPracMes& puvodni, quint16 obdobiKod);
+    // 9.08: the accounted insurance bases (items 6015 to 6019) of every month from January
+    // 2009 set again from the month's bases and their differences carried into the months
+    // after it, each change written straight to the month's rows; the engine's own months are
+    // not saved (the caller drops the employee).
+    void ObnovZuctovaneZaklady();
+    // The changes of the accounted-base items from `stara` to `nova` written as the rows of
+    // the month `obdobiKod`: the employee's to DAN, each relation's to MZDA.
+    void UlozZmenyZakladu(const CBoPracMes& nova, const CBoPracMes& stara, quint16 obdobiKod);
+    // The same changes as difference items of origin `mesic` in the lists of `cil`.
+    void PridejRozdilyZakladu(const CBoPracMes& nova, const CBoPracMes& stara, quint8 mesic,
+                              CBoPracMes& cil);
     // Walks the months from `od` while they lie before the current month, each loaded as the
     // stored month with what later months changed in it, without carrying anything on; `krok`
     // sees the relation months of the month with their relations.

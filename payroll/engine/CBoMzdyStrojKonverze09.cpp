@@ -6,6 +6,7 @@
 #include "common/CAoPomerSumS.h"
 #include "common/CAoPracPomerS.h"
 #include "common/CBoNeprS.h"
+#include "common/SaveMzdyRozdil.h"
 #include "payroll/base/Vypocet.h"
 #include "payroll/core/CBoInterval.h"
 #include "payroll/core/CBoMesicKontext.h"
@@ -15,9 +16,11 @@
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/core/CBoStavMes.h"
 #include "payroll/core/Interval09Rozklad.h"
+#include "payroll/relation/CBoMzdyZapis.h"
 
 #include <algorithm>
 #include <initializer_list>
+#include <list>
 #include <optional>
 
 namespace {
@@ -354,4 +357,132 @@ void CBoMzdyStroj::Konverze902Prvni()
     }
     if (CBoPracMes* mesic = GetPracMes())
         PrekodujNahradyPNMesice(*mesic, kontext);
+}
+
+// ---- the accounted insurance bases rebuilt from January 2009 ----
+
+namespace {
+
+bool zuctKodZakladu(quint16 kod)
+{
+    return kod >= 6015 && kod <= 6019;
+}
+
+std::list<CBoMzdaS> zuctPolozky(const std::list<CBoMzdaS>& seznam)
+{
+    std::list<CBoMzdaS> vybrane;
+    for (const CBoMzdaS& p : seznam)
+        if (zuctKodZakladu(p.kod))
+            vybrane.push_back(p);
+    return vybrane;
+}
+
+const std::list<CBoMzdaS>& zuctPrazdne()
+{
+    static const std::list<CBoMzdaS> prazdne;
+    return prazdne;
+}
+
+// The accounted bases of the month's relation months from their bases: mode 0 (`oprava`
+// false) as the accounted figure, mode 1 as the correction against it.
+void NastavZuctovaneZaklady(CBoPracMes& mesic, bool oprava, const CBoSlozkyStav& slozky)
+{
+    if (mesic.GetObdobi().GetRok() < 2009)
+        return;
+    for (CBoPomerMes& pm : mesic.m_pomery)
+        pm.ZapisZuctZaklady(oprava, mesic.GetObdobi(), slozky, 0);
+}
+
+// Removes the accounted-base items of origin `mesic` (every origin 1-12 for another value)
+// from the month's lists.
+void OdeberRozdilyZakladu(CBoPracMes& cil, quint8 mesic)
+{
+    const bool vse = mesic < 1 || mesic > 12;
+    const auto odebrat = [&](const CBoMzdaS& p) {
+        return zuctKodZakladu(p.kod) && (vse ? (p.odkud >= 1 && p.odkud <= 12) : p.odkud == mesic);
+    };
+    cil.m_zarazeni.remove_if(odebrat);
+    for (CBoPomerMes& pm : cil.m_pomery)
+        pm.m_polozky.remove_if(odebrat);
+}
+
+} // namespace
+
+void CBoMzdyStroj::UlozZmenyZakladu(const CBoPracMes& nova, const CBoPracMes& stara,
+                                    quint16 obdobiKod)
+{
+    const CBoMesicKontext* kontext = FindKontext();
+    CBoMzdyZapis dane(m_pracovnikId, obdobiKod, 0, std::nullopt, nullptr, kontext);
+    SaveMzdyRozdil(zuctPolozky(nova.m_zarazeni), zuctPolozky(stara.m_zarazeni), dane);
+    for (const CBoPomerMes& pm : nova.m_pomery) {
+        const CBoPomerMes* stary = stara.FindPomer(pm.GetCisloPomeru());
+        CBoMzdyZapis zapis(m_pracovnikId, obdobiKod, 0, pm.GetCisloPomeru(), nullptr, kontext);
+        SaveMzdyRozdil(zuctPolozky(pm.m_polozky),
+                       stary ? zuctPolozky(stary->m_polozky) : zuctPrazdne(), zapis);
+    }
+}
+
+void CBoMzdyStroj::PridejRozdilyZakladu(const CBoPracMes& nova, const CBoPracMes& stara,
+                                        quint8 mesic, CBoPracMes& cil)
+{
+    const CBoMesicKontext* kontext = FindKontext();
+    CBoMzdyZapis dane(m_pracovnikId, 0, mesic, std::nullopt, &cil.m_zarazeni, kontext);
+    SaveMzdyRozdil(zuctPolozky(nova.m_zarazeni), zuctPolozky(stara.m_zarazeni), dane);
+    for (const CBoPomerMes& pm : nova.m_pomery) {
+        CBoPomerMes* cilovy = cil.FindPomer(pm.GetCisloPomeru());
+        if (!cilovy)
+            continue;
+        const CBoPomerMes* stary = stara.FindPomer(pm.GetCisloPomeru());
+        CBoMzdyZapis zapis(m_pracovnikId, 0, mesic, pm.GetCisloPomeru(), &cilovy->m_polozky,
+                           kontext);
+        SaveMzdyRozdil(zuctPolozky(pm.m_polozky),
+                       stary ? zuctPolozky(stary->m_polozky) : zuctPrazdne(), zapis);
+    }
+}
+
+void CBoMzdyStroj::ObnovZuctovaneZaklady()
+{
+    const CBoMesicKontext* kontext = FindKontext();
+    if (!kontext || !m_otevren || m_pracovnikId <= 0)
+        return;
+    const CBoSlozkyStav& slozky = kontext->GetSlozkyStav();
+    const CAoObdobi aktualni = m_mesic.GetObdobi();
+    CAoObdobi p(1, 2009);
+    while (p.IsBefore(aktualni) && !kontext->IsObdobiDostupne(p))
+        p.Next();
+    // What is written to a month's rows goes into the month kept by the engine as well, so
+    // that the later walks read the month as the data set now holds it.
+    const auto zapsano = [this](const CAoObdobi& obdobi, const CBoPracMes& mesic) {
+        if (CBoPracMes* ulozeny = FindCacheMes(obdobi))
+            *ulozeny = mesic;
+    };
+    for (; p.IsBefore(aktualni); p.Next()) {
+        CBoPracMes s(p);
+        if (!LoadPracMes(s, p))
+            continue;
+        CBoPracMes n = s;
+        NastavZuctovaneZaklady(n, false, slozky);
+        UlozZmenyZakladu(n, s, GetObdobiKod(p));
+        zapsano(p, n);
+        s = n;
+        CAoObdobi konec = p.GetPlusMesice(12);
+        if (!konec.IsBefore(aktualni))
+            konec = aktualni;
+        for (CAoObdobi r = p.GetNext(); !r.IsAfter(konec); r.Next()) {
+            CBoPracMes l(r);
+            if (r == aktualni)
+                l = m_mesic;
+            else if (!LoadPracMes(l, r))
+                continue;
+            CBoPracMes w = l;
+            ZapoctiRozdily(n, w, false);
+            NastavZuctovaneZaklady(n, true, slozky);
+            OdeberRozdilyZakladu(w, p.mesic);
+            PridejRozdilyZakladu(n, s, p.mesic, w);
+            s = n;
+            UlozZmenyZakladu(w, l, GetObdobiKod(r));
+            if (!(r == aktualni))
+                zapsano(r, w);
+        }
+    }
 }

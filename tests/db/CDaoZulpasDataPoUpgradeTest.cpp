@@ -140,8 +140,8 @@ TEST_F(PoUpgradeTest, RefusedAndFinishedPairsTouchNothing)
 TEST_F(PoUpgradeTest, WithoutRecalculationTheFirmEndsAtTheProgramsVersion)
 {
     EXPECT_EQ(data.RunPostUpgrade(600, 1000, false, sluzby), 1);
-    EXPECT_EQ(sluzby.volani,
-              (QStringList{"svatky 2010", "verze 1000", "nacti", "pruchod 806", "pruchod 1000"}));
+    EXPECT_EQ(sluzby.volani, (QStringList{"svatky 2010", "verze 1000", "nacti", "pruchod 806",
+                                          "pruchod 908", "pruchod 1000"}));
     EXPECT_EQ(verze(), 1000);
     EXPECT_GT(count(QStringLiteral("SESTAVY_LST"), QStringLiteral("firma_id=1")), 0);
     EXPECT_GT(count(QStringLiteral("SESTAVY_ULST"), QStringLiteral("uzivatel_id=7")), 0);
@@ -157,8 +157,9 @@ TEST_F(PoUpgradeTest, TheFirmCarriesNineNineNineUntilTheRecalculationEnds)
     sluzby.rok = 2005;
     sluzby.dokoncit = false;
     EXPECT_EQ(data.RunPostUpgrade(etapa | 804, 1000, true, sluzby), 0);
-    EXPECT_EQ(sluzby.volani, (QStringList{QStringLiteral("verze %1").arg(etapa | 999), "nacti",
-                                          "pruchod 806", "pruchod 1000", "prepocet 804 1000"}));
+    EXPECT_EQ(sluzby.volani,
+              (QStringList{QStringLiteral("verze %1").arg(etapa | 999), "nacti", "pruchod 806",
+                           "pruchod 908", "pruchod 1000", "prepocet 804 1000"}));
     EXPECT_EQ(verze(), etapa | 999);
 
     sluzby.volani.clear();
@@ -183,8 +184,8 @@ TEST_F(PoUpgradeTest, BeforeEightHundredTheEmployersContributionsLoseTheirLastMo
     EXPECT_EQ(value(QStringLiteral("SELECT sum(posledni_rok) FROM SRAZKA WHERE kod=4010")).toInt(),
               4021);
     EXPECT_EQ(value(QStringLiteral("SELECT posledni_mesic FROM SRAZKA WHERE kod=5010")).toInt(), 7);
-    for (const char* soubor :
-         {"konvpdata702_800.txt", "konvpdata702_806.txt", "konvpdata702_1000.txt"}) {
+    for (const char* soubor : {"konvpdata702_800.txt", "konvpdata702_806.txt",
+                               "konvpdata702_908.txt", "konvpdata702_1000.txt"}) {
         const QFileInfo trace(QFileInfo(path).dir().filePath(QLatin1String(soubor)));
         ASSERT_TRUE(trace.exists()) << soubor;
         EXPECT_EQ(trace.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther),

@@ -420,3 +420,116 @@ TEST_F(CBoMzdyStrojKonverzeTest, TheSecondRunOfNineHundredWritesOlderSicknessUnd
     }
     EXPECT_NE(nahrada(s.m_mesic), nullptr);
 }
+
+// January and February 2009 computed with 20 000 Kč and paid out; March is the current month.
+// The older version kept no accounted bases of January (its rows 6015 to 6019 are gone). The
+// rebuild writes January's rows again from January's bases: the social base 20 000 Kč in
+// 6015; February, whose accounted bases were right, is not written, and no month gets
+// differences of January.
+TEST_F(CBoMzdyStrojKonverzeTest, TheRebuildOfTheAccountedBasesWritesAMonthThatLacksThem)
+{
+    CBoMzdyStroj& s = spocitej(1, 2009, 20000);
+    vyuctuj(s, 1, 2009);
+    UlozitOtevritSpocitat(s);
+    vyuctuj(s, 2, 2009);
+    const qint32 id = s.GetPracovnikId();
+    const auto radky = [&](quint8 mesic, const QString& podminka) {
+        return value(QStringLiteral("SELECT count(*) FROM MZDA WHERE pracovnik_id=%1 AND "
+                                    "mesic=%2 AND kod BETWEEN 6015 AND 6019 AND %3")
+                         .arg(id)
+                         .arg(GetObdobiKod(CAoObdobi(mesic, 2009)))
+                         .arg(podminka))
+            .toInt();
+    };
+    ASSERT_GT(radky(1, QStringLiteral("odkud=0")), 0);
+    const QString unorPred =
+        value(QStringLiteral("SELECT group_concat(kod || ':' || pocjed || ':' || sazba) FROM "
+                             "MZDA WHERE pracovnik_id=%1 AND mesic=%2 AND kod BETWEEN 6015 AND "
+                             "6019")
+                  .arg(id)
+                  .arg(GetObdobiKod(CAoObdobi(2, 2009))))
+            .toString();
+    sql(QStringLiteral("DELETE FROM MZDA WHERE pracovnik_id=%1 AND mesic=%2 AND kod BETWEEN "
+                       "6015 AND 6019")
+            .arg(id)
+            .arg(GetObdobiKod(CAoObdobi(1, 2009))));
+    s.ResetPracovnik();
+    ASSERT_EQ(s.OpenPracovnik(id), 0);
+
+    s.ObnovZuctovaneZaklady();
+
+    EXPECT_EQ(value(QStringLiteral("SELECT pocjed FROM MZDA WHERE pracovnik_id=%1 AND mesic=%2 "
+                                   "AND kod=6015 AND odkud=0")
+                        .arg(id)
+                        .arg(GetObdobiKod(CAoObdobi(1, 2009))))
+                  .toInt(),
+              20000);
+    EXPECT_EQ(radky(2, QStringLiteral("odkud=1")), 0);
+    EXPECT_EQ(radky(3, QStringLiteral("odkud IN (1, 2)")), 0);
+    EXPECT_EQ(value(QStringLiteral("SELECT group_concat(kod || ':' || pocjed || ':' || sazba) "
+                                   "FROM MZDA WHERE pracovnik_id=%1 AND mesic=%2 AND kod BETWEEN "
+                                   "6015 AND 6019")
+                        .arg(id)
+                        .arg(GetObdobiKod(CAoObdobi(2, 2009))))
+                  .toString(),
+              unorPred);
+}
+
+// As above with January's wage raised afterwards to 22 000 Kč in March: March carries the
+// raise as corrections of January. The older version kept no differences of the accounted
+// bases among them. The rebuild folds March's corrections into January and posts the
+// difference of January's accounted social base, 22 000 - 20 000 = 2 000 Kč, as March's
+// correction of 6015 of origin 1 - one item, as often as the rebuild runs - and the other four
+// bases' corrections as the pay run's own carry wrote them.
+TEST_F(CBoMzdyStrojKonverzeTest, TheRebuildOfTheAccountedBasesPostsTheDifferencesOfALaterRaise)
+{
+    CBoMzdyStroj& s = spocitej(1, 2009, 20000);
+    vyuctuj(s, 1, 2009);
+    UlozitOtevritSpocitat(s);
+    vyuctuj(s, 2, 2009);
+    const qint32 id = s.GetPracovnikId();
+    m_stav->SelectMinuleObdobi(CAoObdobi(1, 2009));
+    s.SetMinuleObdobi(CAoObdobi(1, 2009), true, 1);
+    s.m_minulyMesic.m_pomery.front().FindPolozka(0, kPlat, 1)->sazba = 22000 * 100;
+    ASSERT_EQ(s.PrepocitatMesic(s.m_minulyMesic), 0);
+    m_stav->ResetObdobi();
+    s.PrenesZmenyMinulosti(true);
+    UlozitOtevritSpocitat(s);
+    const QString brezen = QString::number(GetObdobiKod(CAoObdobi(3, 2009)));
+    const QString kde =
+        QStringLiteral("pracovnik_id=%1 AND mesic=%2 AND odkud=1 AND kod=6015").arg(id).arg(brezen);
+    ASSERT_GT(value(QStringLiteral("SELECT count(*) FROM MZDA WHERE pracovnik_id=%1 AND "
+                                   "mesic=%2 AND odkud=1 AND kod=%3")
+                        .arg(id)
+                        .arg(brezen)
+                        .arg(kPlat))
+                  .toInt(),
+              0);
+    // The rows the pay run's own carry wrote, to be written again alike.
+    const auto zaklady = [&] {
+        return value(QStringLiteral("SELECT group_concat(kod || ':' || hodnota || ':' || sazba || "
+                                    "':' || pocjed || ':' || pocdal || ':' || cislo_zdroj || ':' "
+                                    "|| cislo_stred, ' ') FROM (SELECT * FROM MZDA WHERE "
+                                    "pracovnik_id=%1 AND mesic=%2 AND odkud=1 AND kod BETWEEN "
+                                    "6015 AND 6019 ORDER BY kod)")
+                         .arg(id)
+                         .arg(brezen))
+            .toString();
+    };
+    const QString carry = zaklady();
+    sql(QStringLiteral("DELETE FROM MZDA WHERE pracovnik_id=%1 AND mesic=%2 AND kod BETWEEN "
+                       "6015 AND 6019 AND odkud=1")
+            .arg(id)
+            .arg(brezen));
+
+    for (int beh = 0; beh < 2; ++beh) {
+        s.ResetPracovnik();
+        ASSERT_EQ(s.OpenPracovnik(id), 0);
+        s.ObnovZuctovaneZaklady();
+        EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM MZDA WHERE ") + kde).toInt(), 1)
+            << beh;
+        EXPECT_EQ(value(QStringLiteral("SELECT sazba FROM MZDA WHERE ") + kde).toInt(), 2000)
+            << beh;
+        EXPECT_EQ(zaklady(), carry) << beh;
+    }
+}
