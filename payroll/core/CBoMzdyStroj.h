@@ -1333,6 +1333,23 @@ public:
     void Konverze604();
     // 8.02: a relation without previous employment gets one period from its start.
     void Konverze802();
+    // 8.00, first run: the corrections of the annual tax settlement (3013) that later months
+    // of the same year hold as the full new value become differences against the value
+    // reached before them; written straight to the months' DAN rows.
+    void Konverze800RocniZuct();
+    // 8.00: the sickness benefits of 2008 that continue an absence begun in 2007 (or one
+    // already marked) marked 0x2400, every month of the window from 2008 and the current
+    // month computed again.
+    void Konverze800Neprit();
+    void Konverze800NepritMesic(CBoPracMes& mesic, bool spocitat);
+    // 8.00, second run: the income rows of the first year from 2007 in the window built again
+    // from its months and the relations' month rows of the window derived again, both saved
+    // here; in the current month the state-insured base of 2008, the sickness-insurance start
+    // of relations begun from 2008 and the car benefit 1100 as 1108; the month computed.
+    void Konverze800();
+    // The month's stored DAN rows into `mesic`; false (nothing read) for the current month or
+    // a later one, one before the firm's start of processing, or with no employee open.
+    bool NactiDan(CBoPracMes& mesic, const CAoObdobi& obdobi);
     // 9.00, first run: the relation kinds of the code table of 2009.
     void Konverze900Prvni();
     // 9.00, second run: every past month's absences linked with the absence records and its

@@ -1705,6 +1705,18 @@ public:
     void UlozPrumerMesic(const CAoObdobi& obdobi, bool minuly, const CBoPracMes& pracMes);
     void UlozSumyMesic(const CAoObdobi& obdobi, bool minuly, const CBoPracMes& pracMes);
     void UlozMesicDoPomeru(const CAoObdobi& obdobi, bool minuly, const CBoPracMes& pracMes);
+    // The month's assessment-base sums as the month rows keep them: own items, and (the `Vse`
+    // figures) with the corrections of earlier months.
+    struct SumyZakladu
+    {
+        qint64 soc = 0, duch = 0, zdr = 0;
+        qint64 socVse = 0, duchVse = 0, zdrVse = 0;
+    };
+    SumyZakladu GetSumyZakladu(const CAoObdobi& obdobi, const CBoPracMes& pracMes) const;
+    // A month's rows of the relation derived again from the month: the base sums and the
+    // maternity data (from the month of the registration on) and the statistics of the
+    // disabled employees' working time (from the month of the start of work on).
+    void ObnovMesRadky(const CAoObdobi& obdobi, const CBoPracMes& pracMes);
     // The units (minutes) of the month's wage items of the codes, own items only unless
     // `vse`; the second form leaves out the items whose component has one of the methods.
     qint32 SumHodinyPolozek(std::initializer_list<quint16> kody, bool vse = false) const;

@@ -67,6 +67,12 @@ void CBoKonverzeMzdyStroj::KonvPrac(Oprava oprava)
     case Oprava::K900A:
         m_stroj.Konverze900Prvni();
         break;
+    case Oprava::K800A:
+        m_stroj.Konverze800RocniZuct();
+        break;
+    case Oprava::K800B:
+        m_stroj.Konverze800Neprit();
+        break;
     case Oprava::K900B:
         m_stroj.Konverze900();
         break;
@@ -94,13 +100,13 @@ void CBoKonverzeMzdyStroj::KonvPrac(Oprava oprava)
     case Oprava::K906A:
     case Oprava::K908A:
         break;
+    case Oprava::K800C:
+        m_stroj.Konverze800();
+        break;
     case Oprava::K700A:
     case Oprava::K700B:
-    case Oprava::K800A:
-    case Oprava::K800B:
-    case Oprava::K800C:
-        // The fixes of the versions 7.00 and 8.00 are not part of this program: their months
-        // are computed again as they stand.
+        // The fixes of the version 7.00 are not part of this program: their months are
+        // computed again as they stand.
         break;
     }
 }

@@ -195,30 +195,51 @@ void CBoPomerMes::UlozMesicDoPomeru(const CAoObdobi& obdobi, bool minuly, const 
         pomer.SetMesZapVydelek(klic, zapisMesDny(dny), zapisMesDny(vikendy), qint32(vydelek));
     }
 
-    qint64 a1 = 0, b1 = 0, c1 = 0, a2 = 0, b2 = 0, c2 = 0;
+    const SumyZakladu sumy = GetSumyZakladu(obdobi, pracMes);
+    if (obdobi.rok < 2009)
+        pomer.SetMesSumySuper(klic, 0, 0, 0);
+    pomer.SetMesSumyVZ(klic, qint32(sumy.soc), qint32(sumy.duch), qint32(sumy.zdr));
+    pomer.SetMesRodd(klic, GetMaterstviHodnota(obdobi), GetMaterstviDenKonce(obdobi));
+    if (!minuly)
+        pomer.SetMesVZ(klic, qint32(sumy.socVse), qint32(sumy.duchVse), qint32(sumy.zdrVse));
+
+    UlozSumyMesic(obdobi, minuly, pracMes);
+}
+
+CBoPomerMes::SumyZakladu CBoPomerMes::GetSumyZakladu(const CAoObdobi& obdobi,
+                                                     const CBoPracMes& pracMes) const
+{
+    SumyZakladu s;
     if (obdobi.rok >= 2009) {
         const qint64 stat = SumaDanPolozka3024(true);
         const qint64 doplatek = SumaDanPolozka3027(true);
-        a1 = SumaDanPolozka3016(false);
-        b1 = SumaDanPolozka3019(false);
-        c1 = SumaDanPolozka3025(false) - stat + doplatek;
-        a2 = SumaDanPolozka3016(true);
-        b2 = SumaDanPolozka3019(true);
-        c2 = SumaDanPolozka3025(true) - stat + doplatek;
+        s.soc = SumaDanPolozka3016(false);
+        s.duch = SumaDanPolozka3019(false);
+        s.zdr = SumaDanPolozka3025(false) - stat + doplatek;
+        s.socVse = SumaDanPolozka3016(true);
+        s.duchVse = SumaDanPolozka3019(true);
+        s.zdrVse = SumaDanPolozka3025(true) - stat + doplatek;
         // The employer-premium parts of the super-gross base (GetSuperSoc, GetSuperDuch,
         // GetSuperZdr) are not answered by the relation month yet: the row keeps its own.
-    } else {
-        a1 = a2 = pracMes.GetVymZakladSoc(pomer, true);
-        b1 = b2 = pracMes.GetVymZakladDuch(pomer, true);
-        c1 = c2 = pracMes.GetVymZakladZdr(pomer, true);
-        pomer.SetMesSumySuper(klic, 0, 0, 0);
+    } else if (m_pomer) {
+        s.soc = s.socVse = pracMes.GetVymZakladSoc(*m_pomer, true);
+        s.duch = s.duchVse = pracMes.GetVymZakladDuch(*m_pomer, true);
+        s.zdr = s.zdrVse = pracMes.GetVymZakladZdr(*m_pomer, true);
     }
-    pomer.SetMesSumyVZ(klic, qint32(a1), qint32(b1), qint32(c1));
-    pomer.SetMesRodd(klic, GetMaterstviHodnota(obdobi), GetMaterstviDenKonce(obdobi));
-    if (!minuly)
-        pomer.SetMesVZ(klic, qint32(a2), qint32(b2), qint32(c2));
+    return s;
+}
 
-    UlozSumyMesic(obdobi, minuly, pracMes);
+void CBoPomerMes::ObnovMesRadky(const CAoObdobi& obdobi, const CBoPracMes& pracMes)
+{
+    if (m_pomer == nullptr)
+        return;
+    if (!zapisMesPredEvidenci(*m_pomer, obdobi)) {
+        const quint16 klic = GetObdobiKod(obdobi);
+        const SumyZakladu sumy = GetSumyZakladu(obdobi, pracMes);
+        m_pomer->SetMesSumyVZ(klic, qint32(sumy.soc), qint32(sumy.duch), qint32(sumy.zdr));
+        m_pomer->SetMesRodd(klic, GetMaterstviHodnota(obdobi), GetMaterstviDenKonce(obdobi));
+    }
+    UlozOzpMesic(obdobi, true, pracMes);
 }
 
 namespace {

@@ -533,3 +533,134 @@ TEST_F(CBoMzdyStrojKonverzeTest, TheRebuildOfTheAccountedBasesPostsTheDifference
         EXPECT_EQ(zaklady(), carry) << beh;
     }
 }
+
+// The settlement of December 2009 (700, kept as full values: 0x0004) is corrected in January
+// 2010 to 900; January's own settlement 1 000 is corrected in February to 1 500 and in March to
+// 1 800, both as full values. Rewritten as differences: February's correction 1 500 - 1 000 =
+// 500, March's 1 800 - 1 500 = 300. The correction of December finds no month of the same year
+// and stays 900; a correction without the bit (March's of February) stays as it is.
+TEST_F(CBoMzdyStrojKonverzeTest, TheFirstRunOfEightHundredKeepsSettlementCorrectionsAsDifferences)
+{
+    CBoMzdyStroj& s = spocitej(4, 2010, 20000);
+    const qint32 id = s.GetPracovnikId();
+    const auto klic = [](quint8 m, quint16 r) { return GetObdobiKod(CAoObdobi(m, r)); };
+    sql(QStringLiteral("INSERT INTO DAN (firma_id, pracovnik_id, mesic, odkud, kod, cislo, "
+                       "hodnota, sazba, pocjed, pocdal, informace) VALUES "
+                       "(1, %1, %2, 0, 3013, 1, 0, 0, 0, 700, 4), "
+                       "(1, %1, %3, 12, 3013, 1, 0, 0, 0, 900, 4), "
+                       "(1, %1, %3, 0, 3013, 1, 0, 0, 0, 1000, 4), "
+                       "(1, %1, %4, 1, 3013, 1, 0, 0, 0, 1500, 4), "
+                       "(1, %1, %4, 0, 3013, 1, 0, 0, 0, 400, 4), "
+                       "(1, %1, %5, 1, 3013, 1, 0, 0, 0, 1800, 4), "
+                       "(1, %1, %5, 2, 3013, 1, 0, 0, 0, 650, 0)")
+            .arg(id)
+            .arg(klic(12, 2009))
+            .arg(klic(1, 2010))
+            .arg(klic(2, 2010))
+            .arg(klic(3, 2010)));
+    s.Konverze800RocniZuct();
+    const auto pocdal = [&](quint8 m, quint16 r, quint8 odkud) {
+        return value(QStringLiteral("SELECT pocdal FROM DAN WHERE pracovnik_id=%1 AND mesic=%2 "
+                                    "AND odkud=%3 AND kod=3013 AND cislo=1")
+                         .arg(id)
+                         .arg(klic(m, r))
+                         .arg(odkud))
+            .toInt();
+    };
+    EXPECT_EQ(pocdal(2, 2010, 1), 500);
+    EXPECT_EQ(pocdal(3, 2010, 1), 300);
+    EXPECT_EQ(pocdal(1, 2010, 12), 900);
+    EXPECT_EQ(pocdal(3, 2010, 2), 650);
+    EXPECT_EQ(pocdal(1, 2010, 0), 1000);
+}
+
+// A sickness benefit of January 2008 (2401, method 61) that directly continues the sickness
+// carried over from December 2007 is marked as continuing an absence of 2007 (0x2400); the same
+// benefit after a carried-over absence begun in 2008 and not marked is left as it is.
+TEST_F(CBoMzdyStrojKonverzeTest, EightHundredMarksBenefitsThatContinueAnAbsenceOf2007)
+{
+    for (const auto& [zacatek, oznaceno] : std::vector<std::pair<COleDateTime, bool>>{
+             {InitDatum(2007, 12, 10), true}, {InitDatum(2008, 1, 1), false}}) {
+        CBoMzdyStroj& s = spocitej(1, 2008, 20000);
+        definuj(2400, Vypocet::INT_DAV_MINZ, 0, CAoObdobi(1, 2008));
+        definuj(2401, Vypocet::INT_DAV_MINZ, 0, CAoObdobi(1, 2008));
+        CBoPomerMes& pm = *s.m_mesic.FindPomer(1);
+        CBoNeprS predchozi = nepritomnost(2400, 1, zacatek, InitDatum(2008, 1, 1));
+        pm.m_pNavazNepr = predchozi;
+        CBoNeprS davka = nepritomnost(2401, 1, InitDatum(2008, 1, 2), InitDatum(2008, 1, 15));
+        davka.cislo = 1;
+        pm.AddNeprit(davka);
+        s.Konverze800NepritMesic(s.m_mesic, false);
+        const CBoNeprS* n = nepr(s.m_mesic, 2401, 1);
+        ASSERT_NE(n, nullptr);
+        EXPECT_EQ((n->informace & 0x2400) == 0x2400, oznaceno) << zacatek.GetYear();
+        s.ResetPracovnik();
+    }
+}
+
+// January 2008 computed with 20 000 Kč and paid out; February is the current month. The older
+// version's income row of January and January's base sums are gone. The second run of 8.00
+// builds them again from January: taxable income 20 000 Kč, the advance before the credit
+// 15 % of 20 000 x 1.35 = 27 000, 4 050 Kč, the taxpayer's credit 2 070 Kč (24 840 a year);
+// the social base sum 20 000. In February
+// the state-insured base of 2007 (5 035) becomes that of 2008 (5 013), another base stays; a
+// relation begun on Saturday 5 January 2008 takes part in sickness insurance from Monday 7
+// January; the car benefit 1100 becomes 1108 with its other figures.
+TEST_F(CBoMzdyStrojKonverzeTest, TheSecondRunOfEightHundredRebuildsTheYearAndConvertsTheMonth)
+{
+    CBoMzdyStroj& s = spocitej(1, 2008, 20000);
+    vyuctuj(s, 1, 2008);
+    const qint32 id = s.GetPracovnikId();
+    const quint16 leden = GetObdobiKod(CAoObdobi(1, 2008));
+    CAoPracPomerS& r = pomer(s);
+    ASSERT_EQ(r.mesRadky.count(leden), 1u);
+    r.mesRadky[leden].spoj_sumavzakl = 0;
+    s.m_prijmyMes.clear();
+    ASSERT_TRUE(s.SavePracovnik());
+    ASSERT_EQ(value(QStringLiteral("SELECT count(*) FROM PRIJMY_MES WHERE pracovnik_id=%1").arg(id))
+                  .toInt(),
+              0);
+
+    CBoPracMes& m = s.m_mesic;
+    for (const qint32 zaklad : {5035, 4000}) {
+        CBoMzdaS p = celyPolozka(3014, 0);
+        p.pocjed = zaklad;
+        p.cislo = zaklad == 5035 ? 1 : 2;
+        InsertMzda(m.m_dane, p);
+    }
+    CBoMzdaS autoPolozka = celyPolozka(1100, 1500, 300000);
+    m.FindPomer(1)->AddPolozka(autoPolozka);
+    r.praczac = InitDatum(2008, 1, 5);
+    r.zapoc_trvale = 0;
+
+    s.Konverze800();
+
+    const auto prijmy = [&](const char* sloupec) {
+        return value(QStringLiteral("SELECT %1 FROM PRIJMY_MES WHERE pracovnik_id=%2 AND mesic=%3 "
+                                    "AND cislo_platce=1")
+                         .arg(QLatin1String(sloupec))
+                         .arg(id)
+                         .arg(leden))
+            .toInt();
+    };
+    EXPECT_EQ(prijmy("zal_prijem"), 20000);
+    EXPECT_EQ(prijmy("zaloha"), 4050);
+    EXPECT_EQ(prijmy("popl_sleva"), 2070);
+    EXPECT_EQ(value(QStringLiteral("SELECT spoj_sumavzakl FROM PPOMER_MES WHERE pracovnik_id=%1 "
+                                   "AND mesic=%2")
+                        .arg(id)
+                        .arg(leden))
+                  .toInt(),
+              20000);
+    std::vector<qint32> zaklady;
+    for (const CBoMzdaS& p : m.m_dane)
+        if (p.kod == 3014 && p.odkud == 0)
+            zaklady.push_back(p.pocjed);
+    EXPECT_EQ(zaklady, (std::vector<qint32>{5013, 4000}));
+    EXPECT_TRUE(IsDatumEqual(pomer(s).nempzac, InitDatum(2008, 1, 7)));
+    CBoPomerMes& pm = *m.FindPomer(1);
+    EXPECT_EQ(pm.FindPolozka(0, 1100, 1), nullptr);
+    const CBoMzdaS* novy = pm.FindPolozka(0, 1108, 1);
+    ASSERT_NE(novy, nullptr);
+    EXPECT_EQ(novy->sazba, 300000);
+}
