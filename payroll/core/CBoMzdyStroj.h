@@ -1333,6 +1333,11 @@ public:
     void Konverze604();
     // 8.02: a relation without previous employment gets one period from its start.
     void Konverze802();
+    // 7.00, second run: the returned holiday of the window's months of the current year in
+    // the relations' counters, saved here; in the current month the state-insured base of
+    // 2007, the salary-class type in the tariff positions, the average of a quarter's first
+    // month and the month row's sums that feed averages; the month computed.
+    void Konverze700();
     // 8.00, first run: the corrections of the annual tax settlement (3013) that later months
     // of the same year hold as the full new value become differences against the value
     // reached before them; written straight to the months' DAN rows.

@@ -103,10 +103,13 @@ void CBoKonverzeMzdyStroj::KonvPrac(Oprava oprava)
     case Oprava::K800C:
         m_stroj.Konverze800();
         break;
-    case Oprava::K700A:
     case Oprava::K700B:
-        // The fixes of the version 7.00 are not part of this program: their months are
-        // computed again as they stand.
+        m_stroj.Konverze700();
+        break;
+    case Oprava::K700A:
+        // The first run of 7.00 (the relation records' layout before 7.00, the claim items and
+        // the insurance-base items of every stored month) is not part of this program: its
+        // months are computed again as they stand.
         break;
     }
 }

@@ -2,6 +2,7 @@
 // employees saved and computed by the engine.
 
 #include "CelyMesicFixture.h"
+#include "common/CAoPomerDovRok.h"
 #include "common/CAoPomerPraxS.h"
 #include "payroll/base/Vypocet.h"
 #include "payroll/jobs/CBoKonverzeMzdyStroj.h"
@@ -663,4 +664,76 @@ TEST_F(CBoMzdyStrojKonverzeTest, TheSecondRunOfEightHundredRebuildsTheYearAndCon
     const CBoMzdaS* novy = pm.FindPolozka(0, 1108, 1);
     ASSERT_NE(novy, nullptr);
     EXPECT_EQ(novy->sazba, 300000);
+}
+
+// January 2007, the first month of a quarter. The second run of 7.00: the state-insured base
+// of 2006 (4 709) becomes that of 2007 (5 035), another base stays; the relation's salary-class
+// type 7 counts as 1 from 2007 and goes into the high nibble of the tariff position of a
+// tariff item (class 5, grade 3: 0x0305 becomes 0x1305), not of one the clerk fixed (0x0002);
+// two days of returned holiday of the month raise this year's paid and returned counters, one
+// day of an earlier month's origin last year's; the fixed average 120 Kč stays fixed; the
+// month row sums the monthly wage 20 000 Kč (the rows keep whole crowns) for the averages.
+TEST_F(CBoMzdyStrojKonverzeTest, TheSecondRunOfSevenHundredConvertsTheCurrentMonth)
+{
+    constexpr quint16 kTarif = 1010;
+    constexpr quint16 kVraceni = 2150;
+    CBoMzdyStroj& s = spocitej(1, 2007, {Pomer{}}, [&](CBoMzdyStroj& stroj) {
+        definuj(kTarif, Vypocet::TARIF_MES, 0x01 | 0x08 | 0x10 | 0x40, CAoObdobi(1, 2007));
+        definuj(kVraceni, Vypocet::DOVVR_DNY_KC, 0, CAoObdobi(1, 2007));
+        // The wage counts for the averages (0x20).
+        definuj(kPlat, 1, 0x01 | 0x08 | 0x10 | 0x20 | 0x40, CAoObdobi(1, 2007));
+        CBoPomerMes& mes = *stroj.m_mesic.FindPomer(1);
+        mes.AddPolozka(celyPolozka(6002, 12000, 0, 0x0004));
+    });
+    CAoPracPomerS& r = pomer(s);
+    r.platova_trtyp = 7;
+    r.AddDovRok(CAoPomerDovRok(2007));
+    r.proplpocmes = r.vracpocmes = r.l_proplpocmes = r.l_vracpocmes = 0;
+    CBoPracMes& m = s.m_mesic;
+    for (const qint32 zaklad : {4709, 4000}) {
+        CBoMzdaS p = celyPolozka(3014, 0, 0, 0, zaklad == 4709 ? 1 : 2);
+        p.pocjed = zaklad;
+        InsertMzda(m.m_dane, p);
+    }
+    CBoPomerMes& pm = *m.FindPomer(1);
+    const qint32 pozice = qint32((0x0305u << 16) | 480u);
+    CBoMzdaS tarif = celyPolozka(kTarif, 0, 0, 0, 1);
+    tarif.pocjed = pozice;
+    pm.AddPolozka(tarif);
+    CBoMzdaS pevny = celyPolozka(kTarif, 0, 0, 0x0002, 2);
+    pevny.pocjed = pozice;
+    pm.AddPolozka(pevny);
+    CBoNeprS vraceno = nepritomnost(kVraceni, 0, InitDatum(2007, 1, 15), InitDatum(2007, 1, 16));
+    vraceno.cislo = 1;
+    vraceno.sazba = 2;
+    pm.AddNeprit(vraceno);
+    CBoNeprS loni = vraceno;
+    loni.odkud = 12;
+    loni.sazba = 1;
+    pm.AddNeprit(loni);
+
+    s.Konverze700();
+
+    std::vector<qint32> zaklady;
+    for (const CBoMzdaS& p : m.m_dane)
+        if (p.kod == 3014 && p.odkud == 0)
+            zaklady.push_back(p.pocjed);
+    EXPECT_EQ(zaklady, (std::vector<qint32>{5035, 4000}));
+    CBoPomerMes& po = *m.FindPomer(1);
+    ASSERT_NE(po.FindPolozka(0, kTarif, 1), nullptr);
+    EXPECT_EQ(quint32(po.FindPolozka(0, kTarif, 1)->pocjed) >> 16, 0x1305u);
+    // The computation itself fills the fixed item; the type is not put into it.
+    ASSERT_NE(po.FindPolozka(0, kTarif, 2), nullptr);
+    EXPECT_NE(quint32(po.FindPolozka(0, kTarif, 2)->pocjed) >> 16, 0x1305u);
+    EXPECT_EQ(pomer(s).proplpocmes, 2);
+    EXPECT_EQ(pomer(s).vracpocmes, 2);
+    EXPECT_EQ(pomer(s).l_proplpocmes, 1);
+    EXPECT_EQ(pomer(s).l_vracpocmes, 1);
+    const CBoMzdaS* prumer = po.FindPolozka(0, 6002, 1);
+    ASSERT_NE(prumer, nullptr);
+    EXPECT_EQ(prumer->hodnota, 12000);
+    EXPECT_NE(prumer->informace & 0x0004, 0);
+    const quint16 leden = GetObdobiKod(CAoObdobi(1, 2007));
+    ASSERT_EQ(pomer(s).mesRadky.count(leden), 1u);
+    EXPECT_EQ(pomer(s).mesRadky[leden].prum_sumames, 20000);
 }
