@@ -1333,6 +1333,11 @@ public:
     void Konverze604();
     // 8.02: a relation without previous employment gets one period from its start.
     void Konverze802();
+    // 7.00, first run: the relation records' codes and flag words in the layout of 7.00, the
+    // pension and life insurance claims of every stored month and of the current month with
+    // payees of their own, and the months' insurance-base items rebuilt; the stored months'
+    // rows and the payees are written here, the rest is saved with the employee.
+    void Konverze700Prvni();
     // 7.00, second run: the returned holiday of the window's months of the current year in
     // the relations' counters, saved here; in the current month the state-insured base of
     // 2007, the salary-class type in the tariff positions, the average of a quarter's first

@@ -107,9 +107,7 @@ void CBoKonverzeMzdyStroj::KonvPrac(Oprava oprava)
         m_stroj.Konverze700();
         break;
     case Oprava::K700A:
-        // The first run of 7.00 (the relation records' layout before 7.00, the claim items and
-        // the insurance-base items of every stored month) is not part of this program: its
-        // months are computed again as they stand.
+        m_stroj.Konverze700Prvni();
         break;
     }
 }

@@ -737,3 +737,131 @@ TEST_F(CBoMzdyStrojKonverzeTest, TheSecondRunOfSevenHundredConvertsTheCurrentMon
     ASSERT_EQ(pomer(s).mesRadky.count(leden), 1u);
     EXPECT_EQ(pomer(s).mesRadky[leden].prum_sumames, 20000);
 }
+
+// The relation records in the layout of 7.00 (current year 2007). Relation 1: kind 53 (3 with
+// the old flag 50), pay law 5 with class 4 - salary-class type 2, pay law 2821, class 0x0204;
+// tariff 14 becomes 3174; the participation word 0x2001 gives 0x001E (bits 0x0002, 0x0004,
+// 0x0008 from the clear bits 0x0002, 0x0004, 0x1000, 0x0010 from 0x2000), the permanent word
+// the old flag 0x0400 with its kept 0x0080, the holiday word the flag 0x0001 with bits 0x0006 of
+// the year's holiday row. Its row of 2006 is closed (0x0001) and loses an end of holiday in
+// 2007. Relation 2: pay law 9 keeps its code and type (4), class 3 becomes 4 × 256 + 3.
+TEST_F(CBoMzdyStrojKonverzeTest, TheFirstRunOfSevenHundredConvertsTheRelationRecords)
+{
+    Pomer a, b;
+    b.cislo = 2;
+    CBoMzdyStroj& s = spocitej(1, 2007, {a, b});
+    CAoPracPomerS& p1 = pomer(s, 1);
+    p1.druh = 53;
+    p1.plzak_kod = 0x0B05;
+    p1.platova_trida = 4;
+    p1.tarzv_kod = 0x0C0E;
+    p1.zapoc_mesice = 0x2001;
+    p1.zapoc_trvale = 0x0080;
+    p1.dovRoky.try_emplace(2007, CAoPomerDovRok(2007)).first->second.flg_dovolena = 0x0006;
+    CAoPomerDovRok r2006(2006);
+    r2006.flg_dovolena = 0x0001;
+    r2006.pdovzac = InitDatum(2006, 7, 1);
+    r2006.pdovkon = InitDatum(2007, 1, 5);
+    p1.AddDovRok(r2006);
+    CAoPracPomerS& p2 = pomer(s, 2);
+    p2.plzak_kod = 0x0B09;
+    p2.platova_trtyp = 4;
+    p2.platova_trida = 3;
+
+    s.Konverze700Prvni();
+
+    const CAoPracPomerS& n1 = pomer(s, 1);
+    EXPECT_EQ(n1.druh, 3);
+    EXPECT_EQ(n1.platova_trtyp, 2);
+    EXPECT_EQ(n1.plzak_kod, 2821);
+    EXPECT_EQ(n1.platova_trida, 0x0204);
+    EXPECT_EQ(n1.tarzv_kod, 3174);
+    EXPECT_EQ(n1.zapoc_mesice, 0x001E);
+    EXPECT_EQ(n1.zapoc_trvale, 0x0480);
+    EXPECT_EQ(n1.flg_dovolena, 0x0007);
+    const CAoPomerDovRok& h = n1.dovRoky.at(2006);
+    EXPECT_EQ(h.uzavreno, 1);
+    EXPECT_EQ(h.flg_dovolena, 0x0001);
+    EXPECT_TRUE(IsDatumEqual(h.pdovzac, InitDatum(2006, 7, 1)));
+    EXPECT_EQ(h.pdovkon.GetStatus(), COleDateTime::null);
+    const CAoPracPomerS& n2 = pomer(s, 2);
+    EXPECT_EQ(n2.plzak_kod, 0x0B09);
+    EXPECT_EQ(n2.platova_trtyp, 4);
+    EXPECT_EQ(n2.platova_trida, 0x0403);
+}
+
+// The employer's pension contribution (method 87) of 500 Kč with both old flags ends with the
+// fixed amount 200, no rate and no value; its bank connection becomes one of its own, stored
+// with an identifier of its own, the employee's connection staying as it was. A claim whose
+// connection is not the employee's keeps its reference. The premium 3016 without flags moves
+// its 777 into the social base's 3015 of the month; the working-time item 6000 fixed by the
+// clerk (0x0004) gains 0x0100 and carries the old tariff 14 in bits 16 to 23.
+TEST_F(CBoMzdyStrojKonverzeTest, TheFirstRunOfSevenHundredConvertsClaimsAndBases)
+{
+    constexpr quint16 kPenzijni = 4010;
+    CBoMzdyStroj& s = spocitej(1, 2007, {Pomer{}}, [](CBoMzdyStroj& stroj) {
+        definuj(kPenzijni, Vypocet::POHLED_PENZZAMT, 0, CAoObdobi(1, 2007));
+        qint32 id = 0;
+        ASSERT_EQ(stroj.AddBankSpojeni(id, QStringLiteral("123456789"), QStringLiteral("0100"),
+                                       QString(), QString(), QString(), 0, QString(), QString(),
+                                       QString(), false),
+                  0);
+    });
+    ASSERT_EQ(s.m_bankSpojeni.size(), 1u);
+    const qint32 puvodni = s.m_bankSpojeni.front().bspoj_id;
+    ASSERT_GT(puvodni, 0);
+    CBoSrazkaS claim;
+    claim.kod = kPenzijni;
+    claim.cislo = 1;
+    claim.pocjed = 500;
+    claim.informace = 0x0030;
+    claim.zpusob = 3;
+    claim.cil = puvodni;
+    InsertMzda(s.m_mesic.m_srazky, claim);
+    CBoSrazkaS cizi = claim;
+    cizi.cislo = 2;
+    cizi.informace = 0;
+    cizi.cil = 999;
+    InsertMzda(s.m_mesic.m_srazky, cizi);
+    CAoPracPomerS& r = pomer(s);
+    r.tarzv_kod = 0x0C0E;
+    CBoPomerMes& pm = *s.m_mesic.FindPomer(1);
+    CBoMzdaS* premie = pm.FindPolozka(0, 3016, 1);
+    ASSERT_NE(premie, nullptr);
+    premie->sazba = 777;
+    premie->informace = quint16(premie->informace & ~0x0070);
+    CBoMzdaS* uvazek = pm.FindPolozka(0, 6000, 1);
+    ASSERT_NE(uvazek, nullptr);
+    uvazek->informace |= 0x0004;
+    const quint32 nizsi = quint32(uvazek->pocdal) & 0xFFFF;
+
+    s.Konverze700Prvni();
+
+    const auto najdi = [&](quint8 cislo) -> const CBoSrazkaS* {
+        for (const CBoSrazkaS& d : s.m_mesic.m_srazky)
+            if (d.kod == kPenzijni && d.cislo == cislo)
+                return &d;
+        return nullptr;
+    };
+    const CBoSrazkaS* d = najdi(1);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->pocdal, 200);
+    EXPECT_EQ(d->sazba, 0);
+    EXPECT_EQ(d->hodnota, 0);
+    EXPECT_EQ(d->informace & 0x0030, 0);
+    EXPECT_GT(d->cil, 0);
+    EXPECT_NE(d->cil, puvodni);
+    EXPECT_EQ(s.m_bankSpojeni.size(), 2u);
+    EXPECT_EQ(value(QStringLiteral("SELECT ucet FROM BANK_SPOJ WHERE bspoj_id=%1").arg(d->cil))
+                  .toString(),
+              QStringLiteral("123456789"));
+    ASSERT_NE(najdi(2), nullptr);
+    EXPECT_EQ(najdi(2)->cil, 999);
+    CBoPomerMes& po = *s.m_mesic.FindPomer(1);
+    ASSERT_NE(po.FindPolozka(0, 3015, 1), nullptr);
+    EXPECT_EQ(po.FindPolozka(0, 3015, 1)->pocdal, 777);
+    EXPECT_EQ(po.FindPolozka(0, 3016, 1)->sazba, 0);
+    const CBoMzdaS* u = po.FindPolozka(0, 6000, 1);
+    EXPECT_NE(u->informace & 0x0100, 0);
+    EXPECT_EQ(quint32(u->pocdal), (0x0Eu << 16) | nizsi);
+}
