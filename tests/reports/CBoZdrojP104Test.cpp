@@ -118,3 +118,46 @@ TEST(CBoZdrojP104Zdroje, AdmittedSourcesAndTheMainGroup)
         }
     }
 }
+
+// The share of a relation on a leave on 31 December among the employee's relations on the same
+// leave that day: two of three relations on parental leave (2500) share it half and half, 500
+// thousandths each; the third, on maternity leave ending that day (2450), is alone on it,
+// 1 000; a leave ending the day before counts for no relation, and an open end lasts.
+TEST_F(CBoZdrojP104Test, TheRelationsShareOfALeaveOnADay)
+{
+    CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+    s.NovyPracovnik();
+    s.m_pomery.clear();
+    for (quint8 cislo = 1; cislo <= 3; ++cislo) {
+        CAoPracPomerS p(cislo);
+        p.praczac = InitDatum(2005, 1, 1);
+        s.m_pomery.push_back(p);
+    }
+    s.CreatePomerMesice(s.m_mesic);
+    const COleDateTime den = InitDatum(2010, 12, 31);
+    s.m_mesic.FindPomer(1)->AddNeprit(
+        nepritomnost(2500, 1, InitDatum(2010, 6, 1), InitDatumNull()));
+    s.m_mesic.FindPomer(2)->AddNeprit(
+        nepritomnost(2500, 1, InitDatum(2010, 6, 1), InitDatum(2011, 5, 31)));
+    s.m_mesic.FindPomer(3)->AddNeprit(
+        nepritomnost(2450, 1, InitDatum(2010, 7, 1), InitDatum(2010, 12, 31)));
+    s.m_mesic.FindPomer(3)->AddNeprit(
+        nepritomnost(2350, 2, InitDatum(2010, 7, 1), InitDatum(2010, 12, 30)));
+    struct Pripad
+    {
+        qint32 pomer;
+        quint16 kod;
+        int desetin;
+        qint32 podil;
+    };
+    const Pripad pripady[] = {{1, 2500, 3, 500},  {2, 2500, 3, 500}, {3, 2500, 3, 0},
+                              {3, 2450, 3, 1000}, {1, 2450, 3, 0},   {3, 2350, 3, 0},
+                              {1, 2500, 0, 1}};
+    for (const Pripad& p : pripady)
+        EXPECT_EQ(GetNepritPodil(s, p.pomer, den, p.kod, p.desetin), p.podil)
+            << p.pomer << " " << p.kod;
+    // A day of the first leave alone: relation 2's leave has not begun.
+    s.m_mesic.FindPomer(2)->m_neprit.front().zacatek = InitDatum(2011, 1, 1);
+    EXPECT_EQ(GetNepritPodil(s, 1, den, 2500, 3), 1000);
+    s.ClosePracovnik();
+}
