@@ -362,3 +362,43 @@ void CDBSestavy::ReadPrilohaSocp(std::vector<PrilohaSocpZapis>& radky)
     }
     rs.Close();
 }
+
+void CDBSestavy::ReadPrilohaSocp(qint32 sprava, std::map<qint16, PrilohaSocpZapis>& mesice)
+{
+    mesice.clear();
+    CDaoSestPrilohaSocp rs(m_database);
+    CDaoSqlText filtr = StoreFiltr(std::nullopt);
+    filtr += " AND socsprava_id=";
+    filtr.appendValue(sprava);
+    rs.m_strFilter = filtr;
+    rs.Open();
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        PrilohaSocpZapis r;
+        r.socspravaId = rs.m_socsprava_id;
+        r.obdobi = rs.m_mim_obdobi_slv;
+        r.pocet = rs.m_mim_pocetz_slv;
+        r.sleva = rs.m_mim_pojist_slv;
+        r.oprava = rs.m_mim_oprava_slv;
+        mesice.emplace(r.obdobi, r);
+    }
+    rs.Close();
+}
+
+void CDBSestavy::ListSpravy(bool vsechny, std::vector<qint32>& spravy)
+{
+    if (vsechny) {
+        ListPrehlSocpSpravy(0, spravy, 0, true);
+        return;
+    }
+    spravy.clear();
+    CDaoSqlText sql("SELECT socsprava_id as sprava FROM ZSEST_PRILOHA_SOCP WHERE ");
+    sql += StoreFiltr(std::nullopt);
+    sql += " GROUP BY socsprava_id";
+    CDaoODBCRecordset rs(m_database);
+    rs.OpenSQL(sql);
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        qint32 id = 0;
+        rs.GetFieldLong(QStringLiteral("sprava"), id);
+        spravy.push_back(id);
+    }
+}
