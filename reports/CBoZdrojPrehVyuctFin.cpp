@@ -822,6 +822,8 @@ void CBoZdrojPrehVyuctFin::ProcessPolozkaPomeru(const CBoMzdaS& m, const CAoObdo
     const bool mimomzdova = c / 1000 == 2 && (stovky == 2 || stovky == 7);
     celkem(narok, {qint16(mimomzdova ? 9 : 7)});
     celkem(polovina, {qint16(mimomzdova ? 10 : 8), -12, -13});
+    m_pomocna.AddTotal(obdobi, m_sprava, mimomzdova ? 9 : 7, narok, false);
+    m_pomocna.AddTotal(obdobi, m_sprava, mimomzdova ? 10 : 8, polovina, false);
     const bool podlePomeru = IsRozdeleniPodlePomeru(c);
     const auto radkyKnize = [&](const std::set<qint32>& cile, qint32 castka) {
         m_tabulky.AddItemWithKeyForItems(cile, castka, klic, m_klicPomeru, m_klicPracovnika,
