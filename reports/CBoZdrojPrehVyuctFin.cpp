@@ -1568,6 +1568,9 @@ void CBoZdrojPrehVyuctFin::WriteTaxStatementValues()
 {
     // The tax state of each month holds its amounts in hundredths; the overview's lines are
     // whole crowns as the computed items are.
+    // The firm's column exists for its own values whether or not an employee's amounts went
+    // there.
+    m_kontext.cislovaniKlicu.Register(m_klicSestavy);
     CAoTabKodu zalohova;
     CAoTabKodu srazkova;
     const CBoStavMes& stav = GetKontextBehu().GetStavMes();
