@@ -831,6 +831,8 @@ public:
     void WritePraxe(const std::vector<CAoPraxeRadek>& radky);
     // The rows by sort text, employee, relation and order.
     void LoadPraxe(std::vector<CAoPraxeRadek>& radky);
+    // The rows of one relation by order, appended to what the list holds.
+    void ReadPPomerPraxe(qint32 pracovnik, quint16 pomer, std::vector<CAoPraxeRadek>& radky);
     // The certificates of a run in place of the previous run's of the data code: heads,
     // relation rows, periods and reported deductions in one transaction; a failed write leaves
     // the previous rows and is passed on.
