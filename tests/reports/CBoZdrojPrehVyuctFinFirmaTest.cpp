@@ -151,3 +151,84 @@ TEST_F(CBoZdrojPrehVyuctFinFirmaTest, TheStoredOverpaymentAndRefundOfTheOffice)
     EXPECT_EQ(popisy, (QStringList{QStringLiteral("Daň zál/po slevě přeplatek"),
                                    QStringLiteral("Roční zúčt.vráceno")}));
 }
+
+namespace {
+
+// Horák with two relations of 10 025 each, the first in cost centre 11, the second in 12: the
+// employer's premium on his base of 20 050 is 25 % = 5 012,50, half away from zero 5 013 for
+// the employee, and for the firm (his base alone) rounded up 5 013 as well.
+class CBoZdrojPrehVyuctFinPomeryTest : public VyplatniceFixture
+{
+protected:
+    void SetUp() override
+    {
+        VyplatniceFixture::SetUp();
+        CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+        s.NovyPracovnik();
+        s.m_pracovnik.prijmeni = QStringLiteral("Horák");
+        s.m_pracovnik.jmeno = QStringLiteral("Jan");
+        s.m_pracovnik.osobni_cislo = QStringLiteral("8");
+        s.m_pracovnik.nema_rodcis = 1;
+        s.m_pomery.clear();
+        for (quint8 cislo = 1; cislo <= 2; ++cislo) {
+            CAoPracPomerS p(cislo);
+            p.praczac = InitDatum(2005, 1, 1);
+            s.m_pomery.push_back(p);
+        }
+        s.CreatePomerMesice(s.m_mesic);
+        for (quint8 cislo = 1; cislo <= 2; ++cislo) {
+            CBoPomerMes& mes = *s.m_mesic.FindPomer(cislo);
+            mes.AddPolozka(celyPolozka(kPlat, 0, 1002500));
+            CBoMzdaS uvazek = celyPolozka(6000, 480, 480, 0x0200);
+            uvazek.cislo_stred = 10 + cislo;
+            mes.AddPolozka(uvazek);
+        }
+        s.m_mesic.InsertPolozka(celyPolozka(6100, kUtvar, kUtvar, 0));
+        s.m_mesic.InsertSrazkaPodleKodu(CBoSrazkaS(celyPolozka(5099, 0)));
+        s.AddDanRokVlastni(2010, true);
+        s.GetDanRok(2010)->polozky.push_back({1, 1, 0, SetMesicniPriznaky(0, 1, 12, 3)});
+        m_ids.insert(UlozitOtevritSpocitat(s));
+        ASSERT_TRUE(s.SavePracovnik());
+        s.ClosePracovnik();
+        definice(kLstFinFirma, CBoZdrojPrehVyuctFin::kKodData);
+        spustit({kLstFinFirma});
+    }
+
+    QStringList dotaz(const QString& sql)
+    {
+        CDaoODBCRecordset rs(&m_data.GetDatabase());
+        rs.OpenSQL(CDaoSqlText(sql));
+        QStringList v;
+        for (; !rs.IsEOF(); rs.MoveNext())
+            v << rs.GetFieldValue(0).toString();
+        return v;
+    }
+};
+
+} // namespace
+
+TEST_F(CBoZdrojPrehVyuctFinPomeryTest, TheEmployeesPremiumOverBothCostCentres)
+{
+    // The base in each cost centre's column and the premium in all of them together.
+    EXPECT_EQ(dotaz(QStringLiteral("SELECT c.hodnota_numb || ':' || v.hodnota_numb FROM "
+                                   "VSEST_HODNVYUCTFIN v JOIN ZSEST_PREHVYUCTFIN c ON "
+                                   "c.kod_data=99 AND c.skupina=v.skupina AND c.kod=103 AND "
+                                   "COALESCE(c.format_rad, 0)=0 WHERE v.kod_data=99 AND "
+                                   "v.kod=10010 ORDER BY 1")),
+              (QStringList{QStringLiteral("11:10025"), QStringLiteral("12:10025")}));
+    EXPECT_EQ(dotaz(QStringLiteral("SELECT hodnota_numb FROM VSEST_CELKVYUCTFIN WHERE "
+                                   "kod_data=99 AND kod=10027")),
+              QStringList{QStringLiteral("5013")});
+    // The month's items rounded each relation's premium up, 2 507 + 2 507; the employee's
+    // correction takes the crown back from the first cost centre (equal remainders).
+    EXPECT_EQ(dotaz(QStringLiteral("SELECT c.hodnota_numb || ':' || v.hodnota_numb FROM "
+                                   "VSEST_HODNVYUCTFIN v JOIN ZSEST_PREHVYUCTFIN c ON "
+                                   "c.kod_data=99 AND c.skupina=v.skupina AND c.kod=103 AND "
+                                   "COALESCE(c.format_rad, 0)=0 WHERE v.kod_data=99 AND "
+                                   "v.kod=10027 ORDER BY 1")),
+              (QStringList{QStringLiteral("11:2506"), QStringLiteral("12:2507")}));
+    // Nothing left for the firm's row.
+    EXPECT_EQ(dotaz(QStringLiteral("SELECT hodnota_numb FROM ZSEST_PREHVYUCTFIN WHERE "
+                                   "kod_data=99 AND pracovnik_id=0 AND poradi=0 AND kod=10027")),
+              QStringList());
+}
