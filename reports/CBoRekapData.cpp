@@ -12,6 +12,7 @@
 #include "payroll/core/CBoStavDefault.h"
 #include "payroll/core/CBoStavMes.h"
 #include "platform/StringTable.h"
+#include "reports/PreplatkyBehu.h"
 #include "reports/RekapKody.h"
 #include "reports/stores/CDBSestavy.h"
 
@@ -520,11 +521,7 @@ void CBoRekapData::pridejPreplatky(const CAoObdobi& od, const CAoObdobi& po,
             if (!vybrany(dan))
                 continue;
             const std::array<qint32, 5> castky =
-                druhaCast != 0
-                    ? std::array<qint32, 5>{dan.preplslv, dan.prepldan, dan.preplmes, dan.preplrok,
-                                            dan.prepldansr}
-                    : std::array<qint32, 5>{dan.preplslvpo1, dan.prepldanpo1, dan.preplmespo1,
-                                            dan.preplrokpo1, dan.prepldansrpo1};
+                GetPreplatkyBehu(dan, prvniCast != 0, druhaCast != 0);
             // The withholding tax's overpayment once, in the period's first month.
             for (std::size_t k = 0; k < castky.size(); ++k) {
                 if (castky[k] != 0 && (k < 4 || prvni))

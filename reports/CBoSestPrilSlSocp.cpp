@@ -56,16 +56,8 @@ void CBoSestPrilSlSocp::InitPole()
 int CBoSestPrilSlSocp::BuildPages()
 {
     m_spravy.clear();
-    if (m_sestavy) {
-        if (m_vsechnySpravy) {
-            m_sestavy->ListPrehlSocpSpravy(0, m_spravy, 0, true);
-        } else {
-            std::vector<CDBSestavy::PrilohaSocpZapis> radky;
-            m_sestavy->ReadPrilohaSocp(radky);
-            for (const auto& r : radky)
-                m_spravy.push_back(r.socspravaId);
-        }
-    }
+    if (m_sestavy)
+        m_sestavy->ListSpravy(m_vsechnySpravy, m_spravy);
     // The database gives the offices in no set order: the pages follow the office id.
     std::sort(m_spravy.begin(), m_spravy.end());
     m_spravy.erase(std::unique(m_spravy.begin(), m_spravy.end()), m_spravy.end());
@@ -215,13 +207,8 @@ void CBoSestPrilSlSocp::DrawHodnoty2009(CAoSestStrana& s)
 
     // One entry per period key of the office, the first row of a key kept.
     std::map<qint16, CDBSestavy::PrilohaSocpZapis> mesice;
-    if (m_sestavy) {
-        std::vector<CDBSestavy::PrilohaSocpZapis> radky;
-        m_sestavy->ReadPrilohaSocp(radky);
-        for (const auto& r : radky)
-            if (r.socspravaId == sprava)
-                mesice.emplace(r.obdobi, r);
-    }
+    if (m_sestavy)
+        m_sestavy->ReadPrilohaSocp(sprava, mesice);
     struct Slot
     {
         qint32 pocet = 0;

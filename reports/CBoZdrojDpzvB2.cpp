@@ -8,6 +8,7 @@
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoStavMes.h"
+#include "reports/PreplatkyBehu.h"
 #include "reports/stores/CDBSestavy.h"
 
 #include <algorithm>
@@ -104,12 +105,7 @@ void CBoZdrojDpzvB2::AddPreplatky(const CBoStavMes& stav, const CAoObdobi& od, c
         for (const CAoStavDan& dan : mesic->items) {
             if (dan.druh_org != kBonusDruhUradu)
                 continue;
-            std::array<qint32, 5> v{};
-            if (cast2 != 0)
-                v = {dan.preplslv, dan.prepldan, dan.preplmes, dan.preplrok, dan.prepldansr};
-            else if (cast1 != 0)
-                v = {dan.preplslvpo1, dan.prepldanpo1, dan.preplmespo1, dan.preplrokpo1,
-                     dan.prepldansrpo1};
+            const std::array<qint32, 5> v = GetPreplatkyBehu(dan, cast1 != 0, cast2 != 0);
             const quint16 kody[5] = {35225, 35228, 35233, 35230, 35245};
             for (int k = 0; k < 5; ++k)
                 if (k < 4 || prvni)

@@ -5,6 +5,8 @@
 #include "common/CAoSestParam.h"
 #include "common/CBoMzdaS.h"
 #include "common/CBoNeprS.h"
+#include "common/Datum.h"
+#include "common/Money.h"
 #include "common/TextUtils.h"
 #include "db/CDaoZulpasData.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -17,6 +19,7 @@
 #include <QDate>
 #include <algorithm>
 #include <initializer_list>
+#include <list>
 
 namespace {
 
@@ -380,13 +383,26 @@ void CBoZdrojP104::CollectNepritomnosti(const Pomer& p)
 {
     if (!p.mesic)
         return;
+    // In December the maternity and parental leaves that last over its last day: the
+    // relation's share of the employee's relations on that leave.
+    const CAoObdobi obdobi = GetObdobiBehu();
+    const COleDateTime posledni = InitDatum(obdobi.GetRok(), 12, 31);
     for (const CBoNeprS& n : m_stroj->GetPomerNeprit(*p.mesic)) {
         const quint16 c = n.kod;
+        if (!IsZdrojPovolen(GetZdrojPolozky(n)))
+            continue;
+        if (obdobi.GetMesic() == 12 && (c == 2350 || c == 2450 || c == 2500) &&
+            IsDatumLessEqualOd(n.zacatek, posledni) && n.konec.GetStatus() == COleDateTime::valid &&
+            IsDatumGreaterEqualOd(n.konec, posledni)) {
+            const quint16 radek = c == 2500 ? 205 : m_stroj->m_pracovnik.pohlavi == 2 ? 204 : 0;
+            if (radek != 0)
+                AddRadek(&n, radek, GetNepritPodil(*m_stroj, p.zaznam->cislo_pp, posledni, c, 3),
+                         kP104Prumer);
+        }
         const quint16 stovky = (c / 100) % 10;
         if (c / 1000 != 2 || (stovky != 0 && stovky != 1 && stovky != 6))
             continue;
-        if (!IsZdrojPovolen(GetZdrojPolozky(n)) || p104NahradaNemoci(c) ||
-            p104Vypocet190(GetSlozkyBehu(), c))
+        if (p104NahradaNemoci(c) || p104Vypocet190(GetSlozkyBehu(), c))
             continue;
         AddNepritRadky(p, n);
     }
@@ -463,6 +479,33 @@ void CBoZdrojP104::FlushData()
     CBoZdroj::FlushData();
     if (m_sestavy && IsActive())
         m_p104.WriteData(GetObdobiOd(), GetObdobiDo(), *m_sestavy);
+}
+
+qint32 GetNepritPodil(CBoMzdyStroj& stroj, qint32 cisloPomeru, const COleDateTime& den, quint16 kod,
+                      int desetin)
+{
+    CBoPracMes* prac = stroj.GetPracMes();
+    if (!prac)
+        return 0;
+    const auto maNeprit = [&](qint32 cislo) {
+        CBoPomerMes* mesic = prac->FindPomer(cislo);
+        if (!mesic)
+            return false;
+        const std::list<CBoNeprS>& neprit = stroj.GetPomerNeprit(*mesic);
+        return std::any_of(neprit.begin(), neprit.end(), [&](const CBoNeprS& n) {
+            return n.kod == kod && IsDatumLessEqualOd(n.zacatek, den) &&
+                   !IsDatumLessDo(n.konec, den);
+        });
+    };
+    if (!maNeprit(cisloPomeru))
+        return 0;
+    qint64 pocet = 0;
+    for (const CAoPracPomerS& pomer : stroj.m_pomery)
+        pocet += maNeprit(pomer.cislo_pp) ? 1 : 0;
+    qint64 cely = 1;
+    for (int i = 0; i < desetin; ++i)
+        cely *= 10;
+    return CheckedInt32(DeleniZaokr(cely, pocet));
 }
 
 void RegisterZdrojeStatistiky(CBoZdrojeTovarna& tovarna)

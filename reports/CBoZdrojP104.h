@@ -8,8 +8,16 @@
 
 class CAoPracPomerS;
 class CBoMzdaS;
+class CBoMzdyStroj;
 class CBoPomerMes;
 class CBoZdrojeTovarna;
+class COleDateTime;
+
+// The share of the relation among the open employee's relations that have an absence of the
+// code on the day, times 10 to the power of the decimals, half away from zero; 0 when the
+// relation has no such absence that day.
+qint32 GetNepritPodil(CBoMzdyStroj& stroj, qint32 cisloPomeru, const COleDateTime& den, quint16 kod,
+                      int desetin);
 
 // The quarterly statistics of employees and salaries in regional education, P1-04 (data code
 // 49): every relation month's wage and absence items and headcounts become values of the

@@ -13,18 +13,24 @@
 #include "db/CDaoZulpasData.h"
 #include "payroll/base/KlicePolozek.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
+#include "payroll/core/CBoStavDefault.h"
+#include "payroll/core/CBoStavMes.h"
+#include "payroll/core/ZakonneHodnoty.h"
 #include "platform/StringTable.h"
 #include "reports/CAoDanSouhrn.h"
 #include "reports/CBoZdrojeTovarna.h"
+#include "reports/PreplatkyBehu.h"
 #include "reports/stores/CDBSestavy.h"
 
 #include <algorithm>
 #include <initializer_list>
 #include <optional>
+#include <tuple>
 
 namespace {
 
@@ -60,6 +66,13 @@ constexpr qint32 kFinZakladDane = 30000;
 constexpr std::size_t kFinIndexPojistovny = 1;
 constexpr qint32 kFinZakladZdrav = 20000;
 constexpr qint32 kFinZakladSocial = 10000;
+constexpr std::size_t kFinIndexPojistitele = 3;
+constexpr std::size_t kFinIndexOzp = 4;
+constexpr std::size_t kFinIndexFksp = 5;
+constexpr int kFinTabPojistitel = 7;
+constexpr int kFinTabFksp = 9;
+constexpr qint32 kFinZakladPojistitel = 50000;
+constexpr qint32 kFinZakladFksp = 70000;
 
 qint32 finH(qint32 kod, qint32 k)
 {
@@ -346,6 +359,20 @@ bool CBoZdrojPrehVyuctFin::ProcessMonth(qint32 argument, qint32 zalohy, qint32 c
     m_uradSrazky = m_sestavy ? m_sestavy->GetFuorgSrazkova(prac->GetUtvar()) : 0;
     m_kontext.cislovani[kFinIndexUrady].Register(m_uradZalohy);
     m_kontext.cislovani[kFinIndexUrady].Register(m_uradSrazky);
+    // The payees of the liability insurance, of the levy for not employing disabled persons
+    // and of the FKSP levy (the firm's own payee when the configuration names none).
+    const CAoStavKonfigHodnoty& konfig = GetKontextBehu().GetKonfig();
+    const auto prijemce = [&](quint16 kod, qint32 vychozi) {
+        return m_sestavy
+                   ? m_sestavy->GetPlatbaInfoUtvar(kod, prac->GetUtvar(), 0, vychozi).prijemce_id
+                   : vychozi;
+    };
+    m_pojistitel = prijemce(3002, konfig.poj_kooper);
+    m_prijemceOzp = prijemce(3003, konfig.zps_odvody);
+    m_prijemceFksp = prijemce(3004, konfig.org_plfksp);
+    m_kontext.cislovani[kFinIndexPojistitele].Register(m_pojistitel);
+    m_kontext.cislovani[kFinIndexOzp].Register(m_prijemceOzp);
+    m_kontext.cislovani[kFinIndexFksp].Register(m_prijemceFksp);
     m_pocetSlev = 0;
     for (const CAoPracPomerS& pomer : m_stroj->m_pomery)
         if (CBoPomerMes* mesic = prac->FindPomer(pomer.cislo_pp))
@@ -357,6 +384,8 @@ bool CBoZdrojPrehVyuctFin::ProcessMonth(qint32 argument, qint32 zalohy, qint32 c
         const CAoZarazeniUcet pz = GetPomerZarazeni(*m_stroj, pomer.cislo_pp);
         m_klicPomeru = m_kontext.urovne.BuildKey(pz.zdroj, pz.stred, pz.cinnost, pz.zakazka);
         ProcessPomer(*mesic, obdobi);
+        ProcessPomerZaklad(*mesic, obdobi, m_pojistneSoc, 6006, 3016);
+        ProcessPomerZaklad(*mesic, obdobi, m_pojistneDuch, 6007, 3019);
     }
     m_klicPomeru = keyNaklady();
     ProcessPracovnik(*prac, obdobi);
@@ -391,6 +420,61 @@ void CBoZdrojPrehVyuctFin::ProcessPracovnik(CBoPracMes& mesic, const CAoObdobi& 
         m_tabulky.Tabulka(kFinTabSrazkova)
             .AddByKey(obdobi, m_uradSrazky, k, klic, CheckedInt32(dan.Get(quint16(35236 + k))),
                       false);
+    m_pomocna.AddTotal(obdobi, m_uradZalohy, 436, CheckedInt32(dan.Get(35236)), false);
+    m_pomocna.AddTotal(obdobi, m_uradSrazky, 462, CheckedInt32(dan.Get(35248)), false);
+    CorrectPracovnik(mesic, obdobi);
+}
+
+void CBoZdrojPrehVyuctFin::CorrectPracovnik(CBoPracMes& mesic, const CAoObdobi& obdobi)
+{
+    // The employer's premiums on the employee's own bases, against the sums booked per key.
+    for (const auto& [kodZakladu, duchodove] :
+         {std::pair<quint16, bool>{6006, false}, std::pair<quint16, bool>{6007, true}}) {
+        qint64 zaklad = 0;
+        for (const CAoPracPomerS& pomer : m_stroj->m_pomery)
+            if (CBoPomerMes* p = mesic.FindPomer(pomer.cislo_pp))
+                for (const CBoMzdaS& m : m_stroj->GetPomerMzdyDalsi(*p))
+                    if (m.kod == kodZakladu)
+                        zaklad += m.GetSazba();
+        const qint64 sazba = duchodove ? 2150 : (obdobi.rok < 2009 ? 2600 : 2500);
+        const qint32 pojistne = CheckedInt32(DeleniZaokr(zaklad * sazba / 100, 100));
+        CAoTabKodu& tabulka = m_tabulky.Tabulka(duchodove ? kFinTabDuchod : kFinTabSocial);
+        CAoTabKodu* celkem = &m_tabulky.Tabulka(kFinTabCelkem);
+        const qint32 rozdil =
+            duchodove ? tabulka.CorrectPension(obdobi, m_sprava, 12, 27, pojistne, celkem)
+                      : tabulka.CorrectSocial(obdobi, m_sprava, 12, 27, pojistne, celkem);
+        (duchodove ? m_pojistneDuch : m_pojistneSoc).AddTotal(obdobi, m_sprava, 27, rozdil, false);
+    }
+    // The refundable halves of the compensations: of the wage ones and of all, the non-wage
+    // half the rest; each key's correction moves between the refund and the cost rows.
+    CAoTabKodu& celkem = m_tabulky.Tabulka(kFinTabCelkem);
+    const auto r = [&](quint16 radek) { return qint64(celkem.SumByKeys(obdobi, m_sprava, radek)); };
+    const qint32 vse = CheckedInt32(DeleniZaokr(r(7) + r(9), 2));
+    const qint32 mzdova = CheckedInt32(DeleniZaokr(r(7), 2));
+    const std::pair<quint16, qint32> poloviny[] = {{8, mzdova}, {10, vse - mzdova}};
+    for (const auto& [radek, polovina] : poloviny) {
+        CAoRozdeleni opravy;
+        const qint32 rozdil = celkem.CorrectHalf(obdobi, m_sprava, quint16(radek - 1), radek, radek,
+                                                 polovina, &opravy);
+        const qint32 stovka = radek == 8 ? 8000 : 8200;
+        for (const auto& [klic, c] : opravy) {
+            if (c.oprava == 0)
+                continue;
+            for (const auto& [k, znamenko] : {std::pair<qint32, qint32>{5, 1}, {7, -1}, {6, -1}})
+                m_tabulky.AddItem(m_tabulky.Polozky(), obdobi, finH(stovka, k), klic,
+                                  znamenko * c.oprava, false);
+        }
+        m_pomocna.AddTotal(obdobi, m_sprava, radek, rozdil, false);
+    }
+    // The FKSP levy on the employee's base.
+    CAoTabKodu& fksp = m_tabulky.Tabulka(kFinTabFksp);
+    const quint16 sazba = GetKontextBehu().GetStavDefault().GetProcPlFksp(obdobi.rok, 0);
+    const qint32 zaklad = fksp.SumByKeys(obdobi, m_prijemceFksp, 1);
+    const qint32 odvod = ComputePrispevekFkspSazbou(std::max(zaklad, 0), sazba, false, false);
+    if (sazba != 0 || fksp.SumByKeys(obdobi, m_prijemceFksp, 3) != 0)
+        m_pomocna.AddTotal(obdobi, m_prijemceFksp, 303,
+                           fksp.CorrectAtRate(obdobi, m_prijemceFksp, 1, 3, 3, odvod, sazba),
+                           false);
 }
 
 void CBoZdrojPrehVyuctFin::PridejDanPolozku(const CBoMzdaS& m, CAoDanSouhrn& dan) const
@@ -546,9 +630,78 @@ void CBoZdrojPrehVyuctFin::ProcessPomer(CBoPomerMes& mesic, const CAoObdobi& obd
         ProcessPolozkaPomeru(m, obdobi, rozdeleni, plzak, mesic, zaklady, duchodove, zdravotni);
     for (const CBoMzdaS& m : m_stroj->GetPomerMzdyDalsi(mesic))
         ProcessPolozkaPomeru(m, obdobi, rozdeleni, plzak, mesic, zaklady, duchodove, zdravotni);
+    // The FKSP base and levy of the wage items and absences, when the year has a levy.
+    const quint16 sazbaFksp = GetKontextBehu().GetStavDefault().GetProcPlFksp(obdobi.rok, 0);
+    const auto fksp = [&](const CBoMzdaS& m) {
+        const qint32 zaklad = CBoPomerMes::GetZakladFkspPolozky(m);
+        if (sazbaFksp == 0 || zaklad == 0)
+            return;
+        const qint32 odvod = ComputePrispevekFkspSazbou(zaklad, sazbaFksp, false, true);
+        const bool podle = IsRozdeleniPodlePomeru(m.kod);
+        for (const auto& [radek, castka] : {std::pair<quint16, qint32>{1, zaklad}, {3, odvod}})
+            m_tabulky.Tabulka(kFinTabFksp)
+                .AddWithKey(obdobi, m_prijemceFksp, castka, radek, GetKlicPolozky(m), m_klicPomeru,
+                            m_klicPracovnika, m_klicSestavy, podle ? &rozdeleni : nullptr, podle,
+                            false);
+        m_pomocna.AddTotal(obdobi, m_prijemceFksp, 301, zaklad, false);
+        m_pomocna.AddTotal(obdobi, m_prijemceFksp, 303, odvod, false);
+    };
+    for (const CBoMzdaS& m : m_stroj->GetPomerMzdy(mesic))
+        fksp(m);
+    for (const CBoNeprS& m : m_stroj->GetPomerNeprit(mesic))
+        fksp(m);
     BookSocial(mesic, obdobi, zaklady, rozdeleni, vychozi, 3016, 6006, kFinTabSocial);
     BookSocial(mesic, obdobi, duchodove, rozdeleni, vychozi, 3019, 6007, kFinTabDuchod);
     BookHealth(mesic, obdobi, zdravotni, rozdeleni, vychozi);
+}
+
+void CBoZdrojPrehVyuctFin::ProcessPomerZaklad(CBoPomerMes& mesic, const CAoObdobi& obdobi,
+                                              CAoTabKodu& tabulka, quint16 kodZakladu,
+                                              quint16 kodDane)
+{
+    CAoDistribuceNakladu rozdeleni;
+    BuildRozdeleniPomeru(rozdeleni, &m_stroj->GetPomerMzdyDalsi(mesic));
+    CAoDistribuceNakladu vychozi;
+    BuildRozdeleniPomeru(vychozi, nullptr);
+    CAoNakladyKodu zaklady(&m_kontext, &GetSlozkyBehu());
+    const qint32 plzak = mesic.GetPomer() ? qint32(mesic.GetPomer()->GetPlzakKod()) : 0;
+    const std::list<CBoMzdaS>& parametry = m_stroj->GetPomerMzdyDalsi(mesic);
+    // An item counts by its own origin when the month has the base item of that origin.
+    const auto pridej = [&](const CBoMzdaS& m) {
+        if (GetSlozkyBehu().GetVypocet(m.kod) == kFinDanePojisteni)
+            return;
+        const bool maZaklad =
+            std::any_of(parametry.begin(), parametry.end(), [&](const CBoMzdaS& z) {
+                return z.kod == kodZakladu && z.GetOdkud() == m.GetOdkud();
+            });
+        if (!maZaklad || !GetSlozkyBehu().IsDanZapocet08(m.kod) || (plzak == 7 && m.kod != 1120))
+            return;
+        const bool podle = IsRozdeleniPodlePomeru(m.kod);
+        zaklady.AddWithKey(3, m.hodnota, GetKlicPolozky(m), m_klicPomeru, m_klicPracovnika,
+                           m_klicSestavy, podle ? &rozdeleni : nullptr, podle);
+        tabulka.AddTotal(obdobi, m_sprava, 3, m.hodnota, false);
+    };
+    for (const CBoMzdaS& m : m_stroj->GetPomerMzdy(mesic))
+        pridej(m);
+    for (const CBoMzdaS& m : m_stroj->GetPomerDanpoj(mesic))
+        pridej(m);
+    for (const CBoNeprS& m : m_stroj->GetPomerNeprit(mesic))
+        pridej(m);
+    for (const CBoMzdaS& m : parametry)
+        pridej(m);
+    qint64 zaklad = 0;
+    qint64 pojistne = 0;
+    for (const CBoMzdaS& p : parametry)
+        if (p.kod == kodZakladu) {
+            zaklad += p.GetSazba();
+            pojistne += p.hodnota;
+        }
+    for (const auto& [radek, castka] :
+         {std::pair<quint16, qint64>{12, zaklad}, std::pair<quint16, qint64>{27, pojistne}}) {
+        CAoRozdeleni casti;
+        zaklady.DistributeByCosts(kodDane, casti, 3, CheckedInt32(castka), rozdeleni, vychozi);
+        tabulka.AddParts(obdobi, m_sprava, radek, casti, false);
+    }
 }
 
 void CBoZdrojPrehVyuctFin::BookSocial(CBoPomerMes& mesic, const CAoObdobi& obdobi,
@@ -669,6 +822,8 @@ void CBoZdrojPrehVyuctFin::ProcessPolozkaPomeru(const CBoMzdaS& m, const CAoObdo
     const bool mimomzdova = c / 1000 == 2 && (stovky == 2 || stovky == 7);
     celkem(narok, {qint16(mimomzdova ? 9 : 7)});
     celkem(polovina, {qint16(mimomzdova ? 10 : 8), -12, -13});
+    m_pomocna.AddTotal(obdobi, m_sprava, mimomzdova ? 9 : 7, narok, false);
+    m_pomocna.AddTotal(obdobi, m_sprava, mimomzdova ? 10 : 8, polovina, false);
     const bool podlePomeru = IsRozdeleniPodlePomeru(c);
     const auto radkyKnize = [&](const std::set<qint32>& cile, qint32 castka) {
         m_tabulky.AddItemWithKeyForItems(cile, castka, klic, m_klicPomeru, m_klicPracovnika,
@@ -700,12 +855,18 @@ void CBoZdrojPrehVyuctFin::Finish()
     CBoZdroj::Finish();
     if (m_stroj && m_stroj->IsOtevren()) {
         WriteComponentValues();
-        WriteOfficeValues(kFinTabCelkem, kFinIndexSpravy, kFinZakladSocial, 80);
-        WriteOfficeValues(kFinTabSocial, kFinIndexSpravy, kFinZakladSocial, 0);
-        WriteOfficeValues(kFinTabDuchod, kFinIndexSpravy, kFinZakladSocial, 40);
-        WriteOfficeValues(kFinTabZdrav, kFinIndexPojistovny, kFinZakladZdrav, 0);
-        WriteOfficeValues(kFinTabZalohova, kFinIndexUrady, kFinZakladDane, 0);
-        WriteOfficeValues(kFinTabSrazkova, kFinIndexUrady, kFinZakladDane, 50);
+        const qint32 id = m_stroj->GetPracovnikId();
+        const auto zapis = [&](int tabulka, std::size_t index, qint32 zaklad, qint32 posun) {
+            WriteOfficeValues(m_tabulky.Tabulka(tabulka), index, zaklad, posun, id);
+        };
+        zapis(kFinTabZalohova, kFinIndexUrady, kFinZakladDane, 0);
+        zapis(kFinTabSrazkova, kFinIndexUrady, kFinZakladDane, 50);
+        zapis(kFinTabCelkem, kFinIndexSpravy, kFinZakladSocial, 80);
+        zapis(kFinTabSocial, kFinIndexSpravy, kFinZakladSocial, 0);
+        zapis(kFinTabDuchod, kFinIndexSpravy, kFinZakladSocial, 40);
+        zapis(kFinTabZdrav, kFinIndexPojistovny, kFinZakladZdrav, 0);
+        zapis(kFinTabFksp, kFinIndexFksp, kFinZakladFksp, 0);
+        zapis(kFinTabPojistitel, kFinIndexPojistitele, kFinZakladPojistitel, 0);
     }
     m_tabulky.Reset(nullptr);
 }
@@ -729,12 +890,12 @@ void CBoZdrojPrehVyuctFin::WriteComponentValues()
     }
 }
 
-void CBoZdrojPrehVyuctFin::WriteOfficeValues(int tabulka, std::size_t index, qint32 zaklad,
-                                             qint32 posun)
+void CBoZdrojPrehVyuctFin::WriteOfficeValues(const CAoTabKodu& tabulka, std::size_t index,
+                                             qint32 zaklad, qint32 posun, qint32 pracovnik)
 {
     const auto& cisla = m_kontext.cislovaniKlicu.GetCisla();
     const auto& organizace = m_kontext.cislovani[index].GetCisla();
-    for (const auto& [klic, bunky] : m_tabulky.Tabulka(tabulka).GetPodleKlicu()) {
+    for (const auto& [klic, bunky] : tabulka.GetPodleKlicu()) {
         const auto sloupec = cisla.find(klic);
         if (sloupec == cisla.end())
             continue;
@@ -744,7 +905,7 @@ void CBoZdrojPrehVyuctFin::WriteOfficeValues(int tabulka, std::size_t index, qin
                 continue;
             for (const auto& [radek, castka] : castky.GetMapa()) {
                 Zapis z;
-                z.pracovnik = m_stroj->GetPracovnikId();
+                z.pracovnik = pracovnik;
                 z.mesic = qint16(obdobiPolozka.klic1);
                 z.kod = zaklad + 100 * org->second + posun + radek;
                 z.skupina = qint16(sloupec->second);
@@ -1029,6 +1190,7 @@ void CBoZdrojPrehVyuctFin::AddCostGroups(SeznamRadku& s)
     mezera(
         AddSingleGroup(CAoPrehVyuctRadek(0, 0, finC(4004, 0), finC(4004, 1), 0, 0, 0, 0, 10, 36236),
                        s, 916, QStringLiteral("Přeplatky")));
+    mezera(AddFkspSection(s));
 }
 
 QString CBoZdrojPrehVyuctFin::GetTextOrganizace(qint32 id) const
@@ -1376,11 +1538,169 @@ void CBoZdrojPrehVyuctFin::WriteRows(const SeznamRadku& s)
     }
 }
 
+qint32 GetPojistneZamestnavatel(qint32 zaklad, const CAoObdobi& mesic)
+{
+    const qint64 sazba = mesic.rok < 2009 ? 2600 : 2500;
+    return CheckedInt32(CeilKorunyInt64(CeilKorunyHal(qint64(zaklad) * sazba) / 100));
+}
+
+qint32 CBoZdrojPrehVyuctFin::PensionPremium(qint32 zaklad, const CAoObdobi& mesic)
+{
+    Q_UNUSED(mesic);
+    return CheckedInt32(CeilKorunyInt64(CeilKorunyHal(qint64(zaklad) * 2150) / 100));
+}
+
+void CBoZdrojPrehVyuctFin::ZapisFirmy(const CAoObdobi& mesic, qint32 kod, qint16 sloupec,
+                                      qint32 castka)
+{
+    if (castka == 0)
+        return;
+    Zapis z;
+    z.mesic = qint16(GetObdobiKod(mesic));
+    z.kod = kod;
+    z.skupina = sloupec;
+    z.hodnota = castka;
+    m_kontext.polozky.insert(kod);
+    m_zapisy.push_back(z);
+}
+
+void CBoZdrojPrehVyuctFin::WriteTaxStatementValues()
+{
+    // The tax state of each month holds its amounts in hundredths; the overview's lines are
+    // whole crowns as the computed items are.
+    // The firm's column exists for its own values whether or not an employee's amounts went
+    // there.
+    m_kontext.cislovaniKlicu.Register(m_klicSestavy);
+    CAoTabKodu zalohova;
+    CAoTabKodu srazkova;
+    const CBoStavMes& stav = GetKontextBehu().GetStavMes();
+    const CAoObdobi& od = GetObdobiOd();
+    const CAoObdobi& po = GetObdobiDo();
+    const auto pridej = [&](const CAoObdobi& m, qint32 urad, const CAoDanSouhrn& dan) {
+        for (quint16 k = 1; k <= 36; ++k)
+            zalohova.Add(m, urad, k, m_klicSestavy, CheckedInt32(dan.Get(quint16(35200 + k))),
+                         false);
+        for (quint16 k = 1; k <= 12; ++k)
+            srazkova.Add(m, urad, k, m_klicSestavy, CheckedInt32(dan.Get(quint16(35236 + k))),
+                         false);
+    };
+    const auto koruny = [](qint32 halere) { return DeleniZaokr(halere, 100); };
+    // Overpayments in every month, the withholding tax's in the first only; refunds in the
+    // period's last month, also when it is its only one.
+    for (int pruchod = 0; pruchod < 2; ++pruchod)
+        for (CAoObdobi m = od; !po.IsBefore(m); m.Next()) {
+            const bool prvni = m.IsEqual(od);
+            const bool posledni = m.IsEqual(po);
+            const quint16 znacka = prvni && posledni ? 200 : prvni ? 100 : posledni ? 0 : m.mesic;
+            const CAoStavMes* mesic = stav.Find(GetObdobiKod(m));
+            if (!mesic || (pruchod == 1 && znacka != 0 && znacka != 200))
+                continue;
+            for (const CAoStavDan& d : mesic->items) {
+                if (d.druh_org != 4)
+                    continue;
+                CAoDanSouhrn dan;
+                if (pruchod == 0) {
+                    const std::array<qint32, 5> v = GetPreplatkyBehu(d, m_cast1 != 0, m_cast2 != 0);
+                    const quint16 kody[5] = {35225, 35228, 35233, 35230, 35245};
+                    for (std::size_t k = 0; k < 5; ++k)
+                        if (v[k] != 0 && (k < 4 || prvni))
+                            dan.AddPolozka(kody[k], koruny(v[k]), 0, znacka);
+                } else if (m_cast2 != 0) {
+                    const std::pair<quint16, qint32> vraceno[5] = {{35226, d.vraceno_slv},
+                                                                   {35229, d.vraceno_dan},
+                                                                   {35234, d.vraceno_mes},
+                                                                   {35231, d.vraceno_rok},
+                                                                   {35246, d.vraceno_dansr}};
+                    for (const auto& [kod, castka] : vraceno)
+                        if (castka > 0)
+                            dan.AddPolozka(kod, koruny(castka), 0, 0);
+                }
+                pridej(m, d.key, dan);
+            }
+        }
+    WriteOfficeValues(zalohova, kFinIndexUrady, kFinZakladDane, 0, 0);
+    WriteOfficeValues(srazkova, kFinIndexUrady, kFinZakladDane, 50, 0);
+}
+
+void CBoZdrojPrehVyuctFin::WriteRoundingDifferences()
+{
+    const qint16 sloupec = qint16(m_kontext.cislovaniKlicu.Register(m_klicSestavy));
+    const CAoObdobi& od = GetObdobiOd();
+    const CAoObdobi& po = GetObdobiDo();
+    const auto radky = [](qint32 o, std::initializer_list<qint32> k) {
+        std::vector<qint32> v;
+        for (const qint32 x : k)
+            v.push_back(o + x);
+        return v;
+    };
+    for (CAoObdobi m = od; !po.IsBefore(m); m.Next()) {
+        const quint16 sazbaFksp = GetKontextBehu().GetStavDefault().GetProcPlFksp(m.rok, 0);
+        for (const auto& [prijemce, i] : m_kontext.cislovani[kFinIndexFksp].GetCisla()) {
+            const qint32 odvod = ComputePrispevekFkspSazbou(m_pomocna.SumTotal(m, prijemce, 301),
+                                                            sazbaFksp, true, false);
+            ZapisFirmy(m, kFinZakladFksp + 100 * i + 3, sloupec,
+                       odvod - m_pomocna.SumTotal(m, prijemce, 303));
+        }
+        for (const auto& [urad, i] : m_kontext.cislovani[kFinIndexSpravy].GetCisla()) {
+            const qint32 o = kFinZakladSocial + 100 * i;
+            // The premiums on the office's summed bases against the employees' premiums.
+            const qint32 d1 = GetPojistneZamestnavatel(m_pojistneSoc.SumTotal(m, urad, 12), m) -
+                              m_pojistneSoc.SumTotal(m, urad, 27);
+            for (const qint32 kod : radky(o, {27, 33, 81, 86, 92, 93}))
+                ZapisFirmy(m, kod, sloupec, d1);
+            const qint32 d2 = PensionPremium(m_pojistneDuch.SumTotal(m, urad, 12), m) -
+                              m_pojistneDuch.SumTotal(m, urad, 27);
+            for (const qint32 kod : radky(o, {67, 73, 81, 86, 92, 93}))
+                ZapisFirmy(m, kod, sloupec, d2);
+            // The refundable halves of the office's compensations against the employees'.
+            const qint64 a7 = m_pomocna.SumTotal(m, urad, 7);
+            const qint64 a9 = m_pomocna.SumTotal(m, urad, 9);
+            const qint32 g = CheckedInt32(DeleniZaokr(a7, 2));
+            const qint32 h = CheckedInt32(DeleniZaokr(a7 + a9, 2));
+            const qint32 da = g - m_pomocna.SumTotal(m, urad, 8);
+            const qint32 db = (h - g) - m_pomocna.SumTotal(m, urad, 10);
+            for (const auto& [d, radek, stovka] :
+                 {std::tuple<qint32, qint32, qint32>{da, 88, 8000}, {db, 90, 8200}}) {
+                if (d == 0)
+                    continue;
+                ZapisFirmy(m, o + radek, sloupec, d);
+                ZapisFirmy(m, o + 92, sloupec, -d);
+                ZapisFirmy(m, o + 93, sloupec, -d);
+                ZapisFirmy(m, finH(stovka, 5), sloupec, d);
+                ZapisFirmy(m, finH(stovka, 7), sloupec, -d);
+                ZapisFirmy(m, finH(stovka, 6), sloupec, -d);
+            }
+        }
+    }
+}
+
+bool CBoZdrojPrehVyuctFin::AddFkspSection(SeznamRadku& s)
+{
+    bool pridano = false;
+    for (const auto& [prijemce, cislo] : SeradOrganizace(kFinIndexFksp)) {
+        const qint32 o = kFinZakladFksp + 100 * cislo;
+        if (!AddRadek(s, o, kFinNadpis, kFinRadNadpis,
+                      QStringLiteral("Odvod FKSP - ") + GetTextOrganizace(prijemce), 10,
+                      HasDataRozsah(o + 1, o + 3), false))
+            continue;
+        bool radky = false;
+        for (const auto& [k, popis] : {std::pair<qint32, const char*>{1, "Základ pro výp.odvodu"},
+                                       {2, "Počet zam/nců"},
+                                       {3, "Odvod (Kč)"}})
+            radky |= AddRadek(s, o + k, kFinCastka, 2, QString::fromUtf8(popis), 0, true, true);
+        AddOddelovac(s, 10, radky);
+        pridano |= radky;
+    }
+    return pridano;
+}
+
 void CBoZdrojPrehVyuctFin::FlushData()
 {
     CBoZdroj::FlushData();
     if (!m_sestavy || !m_data || !IsActive())
         return;
+    WriteTaxStatementValues();
+    WriteRoundingDifferences();
     WriteColumnCaptions();
     WriteColumns();
     SeznamRadku radky;

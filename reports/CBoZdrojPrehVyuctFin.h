@@ -103,6 +103,11 @@ public:
     QString FormatPopis(const CAoPrehVyuctPopis& radek) const;
     QString GetTextDimenze(const keyNaklady& klic, int uroven, qint32 kod) const;
 
+    // The employer's pension premium of a base: 21.5 % rounded up in magnitude.
+    static qint32 PensionPremium(qint32 zaklad, const CAoObdobi& mesic);
+    // The FKSP levy of the rows of each payee: the base and the levy.
+    bool AddFkspSection(SeznamRadku& s);
+
 private:
     // A row of the work table as the finishing step writes it: a value, a caption row or a
     // column row.
@@ -149,8 +154,23 @@ private:
     bool AddHealthRows(SeznamRadku& s, qint32 index);
     // 1 when the relation's last current discount item is a discount with an amount.
     qint32 GetPocetSlev(CBoPomerMes& mesic) const;
-    // The amounts of one office table as value rows, keyed by the office's running number.
-    void WriteOfficeValues(int tabulka, std::size_t index, qint32 zaklad, qint32 posun);
+    // The amounts of one office table as value rows of the employee, keyed by the office's
+    // running number.
+    void WriteOfficeValues(const CAoTabKodu& tabulka, std::size_t index, qint32 zaklad,
+                           qint32 posun, qint32 pracovnik);
+    // The relation's contributions to the social (6006) or the pension (6007) base: row 3 of
+    // the premium table, and its base and employer premium spread by them (rows 12 and 27).
+    void ProcessPomerZaklad(CBoPomerMes& mesic, const CAoObdobi& obdobi, CAoTabKodu& tabulka,
+                            quint16 kodZakladu, quint16 kodDane);
+    // The employee's own rounding of the employer's social and pension premiums, of the
+    // refundable halves of the sick-pay compensation and of the FKSP levy.
+    void CorrectPracovnik(CBoPracMes& mesic, const CAoObdobi& obdobi);
+    // Firm-level values, written once with employee 0 in the report's column: the stored tax
+    // overpayments and refunds of the offices, and the rounding differences of the premiums,
+    // halves and levies computed on the firm's sums.
+    void WriteTaxStatementValues();
+    void WriteRoundingDifferences();
+    void ZapisFirmy(const CAoObdobi& mesic, qint32 kod, qint16 sloupec, qint32 castka);
     // The social section: the block of every social-security office in running order.
     bool AddSocialSection(SeznamRadku& s);
     bool AddSocialOfficeBlock(SeznamRadku& s, qint32 urad, qint32 index);
@@ -186,7 +206,20 @@ private:
     qint32 m_pojistovna = 0;
     qint32 m_uradZalohy = 0;
     qint32 m_uradSrazky = 0;
+    qint32 m_pojistitel = 0;
+    qint32 m_prijemceOzp = 0;
+    qint32 m_prijemceFksp = 0;
+    // Firm-wide over the run, by month and payee: the compensations and their halves (rows 7
+    // to 10), the FKSP base and levy (301, 303) and the taxes paid over (436, 462); and the
+    // social and pension premium tables (rows 3, 12, 27).
+    CAoTabKodu m_pomocna;
+    CAoTabKodu m_pojistneSoc;
+    CAoTabKodu m_pojistneDuch;
 };
+
+// The employer's social-insurance premium of a base in a month: 26 % before 2009, 25 % from
+// 2009, rounded up in magnitude to a whole unit of the base.
+qint32 GetPojistneZamestnavatel(qint32 zaklad, const CAoObdobi& mesic);
 
 // Registers the financial overview's source with the factory.
 void RegisterZdrojPrehVyuctFin(CBoZdrojeTovarna& tovarna);

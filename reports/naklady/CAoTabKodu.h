@@ -167,7 +167,7 @@ public:
                             quint16 kodZakladu, quint16 kodPojistneho, qint32 sazba) const;
 
     // Corrections that make the per-key premiums add up to the employee's premium; each returns
-    // the difference it distributed.
+    // the difference it distributed. The half's correction also hands back each key's share.
     qint32 CorrectSocial(const CAoObdobi& mesic, qint32 polozka, quint16 kodZakladu,
                          quint16 kodPojistneho, qint32 pojistne, CAoTabKodu* druha);
     qint32 CorrectPension(const CAoObdobi& mesic, qint32 polozka, quint16 kodZakladu,

@@ -120,7 +120,7 @@ qint32 CAoTabKodu::CorrectHalf(const CAoObdobi& mesic, qint32 polozka, quint16 k
     PostCorrections(zbytky, mesic, polozka, &kody, rozdil, nullptr, nullptr);
     if (sberKlicu)
         for (const auto& [klic, c] : zbytky)
-            (*sberKlicu)[klic];
+            (*sberKlicu)[klic].oprava += c.oprava;
     return rozdil;
 }
 

@@ -419,6 +419,12 @@ public:
     void WritePrilohaSocp(const std::vector<PrilohaSocpZapis>& radky);
     // The rows by office and period.
     void ReadPrilohaSocp(std::vector<PrilohaSocpZapis>& radky);
+    // The rows of one office by period; of two rows of a period the first read stays.
+    void ReadPrilohaSocp(qint32 sprava, std::map<qint16, PrilohaSocpZapis>& mesice);
+    // The social-security offices of the appendix: with `vsechny` every office the firm
+    // records, whether it has rows or not; else each office with rows of the firm and user,
+    // once.
+    void ListSpravy(bool vsechny, std::vector<qint32>& spravy);
 
     // ---- accounting batch of an accounting medium (ZSEST_DAVKA_UCETNI), per firm, user and
     // medium ----
@@ -718,9 +724,9 @@ public:
         QString jmeno;
     };
     std::map<qint32, SestavaPracovnik> ListSestavaPracovnici(const QString& tabulka,
-                                                              const QString& sloupce,
-                                                              const QString& podminka,
-                                                              const QString& seskupeni);
+                                                             const QString& sloupce,
+                                                             const QString& podminka,
+                                                             const QString& seskupeni);
     // The employees who have rows of the kind, in ascending id.
     std::vector<qint32> ListUzivSestPracovnici(quint16 kodLst, quint8 typ);
 
@@ -825,6 +831,8 @@ public:
     void WritePraxe(const std::vector<CAoPraxeRadek>& radky);
     // The rows by sort text, employee, relation and order.
     void LoadPraxe(std::vector<CAoPraxeRadek>& radky);
+    // The rows of one relation by order, appended to what the list holds.
+    void ReadPPomerPraxe(qint32 pracovnik, quint16 pomer, std::vector<CAoPraxeRadek>& radky);
     // The certificates of a run in place of the previous run's of the data code: heads,
     // relation rows, periods and reported deductions in one transaction; a failed write leaves
     // the previous rows and is passed on.

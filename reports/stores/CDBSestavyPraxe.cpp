@@ -31,19 +31,13 @@ struct VazbaPraxe
     }
 };
 
-} // namespace
-
-void CDBSestavy::WritePraxe(const std::vector<CAoPraxeRadek>& radky)
+// The rows of the filter in the order of the sort, appended to the list.
+void praxeRadky(CDaoODBCDatabase* db, const CDaoSqlText& filtr, const QString& trideni,
+                std::vector<CAoPraxeRadek>& radky)
 {
-    nahraditRadky<VazbaPraxe, CDaoSestPPomerPrax>(CDaoSqlText(m_uzivFiltr), radky);
-}
-
-void CDBSestavy::LoadPraxe(std::vector<CAoPraxeRadek>& radky)
-{
-    radky.clear();
-    CDaoSestPPomerPrax rs(m_database);
-    rs.m_strFilter = CDaoSqlText(m_uzivFiltr);
-    rs.m_strSort = QStringLiteral("trideni, pracovnik_id, pomer_id, poradi");
+    CDaoSestPPomerPrax rs(db);
+    rs.m_strFilter = filtr;
+    rs.m_strSort = trideni;
     rs.Open();
     for (; !rs.IsEOF(); rs.MoveNext()) {
         CAoPraxeRadek r;
@@ -59,4 +53,28 @@ void CDBSestavy::LoadPraxe(std::vector<CAoPraxeRadek>& radky)
         r.trideni = rs.m_trideni;
         radky.push_back(r);
     }
+}
+
+} // namespace
+
+void CDBSestavy::WritePraxe(const std::vector<CAoPraxeRadek>& radky)
+{
+    nahraditRadky<VazbaPraxe, CDaoSestPPomerPrax>(CDaoSqlText(m_uzivFiltr), radky);
+}
+
+void CDBSestavy::LoadPraxe(std::vector<CAoPraxeRadek>& radky)
+{
+    radky.clear();
+    praxeRadky(m_database, CDaoSqlText(m_uzivFiltr),
+               QStringLiteral("trideni, pracovnik_id, pomer_id, poradi"), radky);
+}
+
+void CDBSestavy::ReadPPomerPraxe(qint32 pracovnik, quint16 pomer, std::vector<CAoPraxeRadek>& radky)
+{
+    CDaoSqlText filtr(m_uzivFiltr);
+    filtr += " AND pracovnik_id = ";
+    filtr.appendValue(pracovnik);
+    filtr += " AND pomer_id = ";
+    filtr.appendValue(qint32(pomer));
+    praxeRadky(m_database, filtr, QStringLiteral("poradi"), radky);
 }

@@ -186,6 +186,43 @@ bool CDBSestavy::SumPrehlSocpPojistne(quint16 kodData, qint32 sprava, qint32 pra
     return true;
 }
 
+namespace {
+
+// The office ids of the column "sprava" of a statement, in the order the database gives them.
+void socpSeznamSprav(CDaoODBCDatabase* db, const CDaoSqlText& sql, std::vector<qint32>& spravy)
+{
+    CDaoODBCRecordset rs(db);
+    rs.OpenSQL(sql);
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        qint32 id = 0;
+        rs.GetFieldLong(QStringLiteral("sprava"), id);
+        spravy.push_back(id);
+    }
+}
+
+// Each appendix row of the filter, in the order of the sort (the database's without one).
+template <class Pridej>
+void socpPrilohaRadky(CDaoODBCDatabase* db, const CDaoSqlText& filtr, const QString& trideni,
+                      Pridej pridej)
+{
+    CDaoSestPrilohaSocp rs(db);
+    rs.m_strFilter = filtr;
+    rs.m_strSort = trideni;
+    rs.Open();
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        CDBSestavy::PrilohaSocpZapis r;
+        r.socspravaId = rs.m_socsprava_id;
+        r.obdobi = rs.m_mim_obdobi_slv;
+        r.pocet = rs.m_mim_pocetz_slv;
+        r.sleva = rs.m_mim_pojist_slv;
+        r.oprava = rs.m_mim_oprava_slv;
+        pridej(r);
+    }
+    rs.Close();
+}
+
+} // namespace
+
 void CDBSestavy::ListPrehlSocpSpravy(quint16 kodData, std::vector<qint32>& spravy, qint32 pracovnik,
                                      bool zOrganizaci)
 {
@@ -204,13 +241,7 @@ void CDBSestavy::ListPrehlSocpSpravy(quint16 kodData, std::vector<qint32>& sprav
         }
         sql += " GROUP BY socsprava_id";
     }
-    CDaoODBCRecordset rs(m_database);
-    rs.OpenSQL(sql);
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-        qint32 id = 0;
-        rs.GetFieldLong(QStringLiteral("sprava"), id);
-        spravy.push_back(id);
-    }
+    socpSeznamSprav(m_database, sql, spravy);
 }
 
 void CDBSestavy::ListPrehlSocpSpravyVse(quint16 kodData, std::vector<qint32>& spravy)
@@ -347,18 +378,30 @@ void CDBSestavy::WritePrilohaSocp(const std::vector<PrilohaSocpZapis>& radky)
 void CDBSestavy::ReadPrilohaSocp(std::vector<PrilohaSocpZapis>& radky)
 {
     radky.clear();
-    CDaoSestPrilohaSocp rs(m_database);
-    rs.m_strFilter = StoreFiltr(std::nullopt);
-    rs.m_strSort = QStringLiteral("socsprava_id, mim_obdobi_slv");
-    rs.Open();
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-        PrilohaSocpZapis r;
-        r.socspravaId = rs.m_socsprava_id;
-        r.obdobi = rs.m_mim_obdobi_slv;
-        r.pocet = rs.m_mim_pocetz_slv;
-        r.sleva = rs.m_mim_pojist_slv;
-        r.oprava = rs.m_mim_oprava_slv;
-        radky.push_back(r);
+    socpPrilohaRadky(m_database, StoreFiltr(std::nullopt),
+                     QStringLiteral("socsprava_id, mim_obdobi_slv"),
+                     [&](const PrilohaSocpZapis& r) { radky.push_back(r); });
+}
+
+void CDBSestavy::ReadPrilohaSocp(qint32 sprava, std::map<qint16, PrilohaSocpZapis>& mesice)
+{
+    mesice.clear();
+    CDaoSqlText filtr = StoreFiltr(std::nullopt);
+    filtr += " AND socsprava_id=";
+    filtr.appendValue(sprava);
+    socpPrilohaRadky(m_database, filtr, QString(),
+                     [&](const PrilohaSocpZapis& r) { mesice.emplace(r.obdobi, r); });
+}
+
+void CDBSestavy::ListSpravy(bool vsechny, std::vector<qint32>& spravy)
+{
+    if (vsechny) {
+        ListPrehlSocpSpravy(0, spravy, 0, true);
+        return;
     }
-    rs.Close();
+    spravy.clear();
+    CDaoSqlText sql("SELECT socsprava_id as sprava FROM ZSEST_PRILOHA_SOCP WHERE ");
+    sql += StoreFiltr(std::nullopt);
+    sql += " GROUP BY socsprava_id";
+    socpSeznamSprav(m_database, sql, spravy);
 }

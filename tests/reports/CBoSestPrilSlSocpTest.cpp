@@ -185,3 +185,26 @@ TEST_F(PrilSlSocpFormTest, PagesExportedToPdfCarryTheFormAndTheirOffice)
     EXPECT_TRUE(prvni.contains(QStringLiteral("4455667788")));
     EXPECT_TRUE(dukaz::textStrany(cesta, 2).contains(QStringLiteral("Kc")));
 }
+
+// The offices of the appendix: every office of kind 3 with the flag (70 has no rows), only
+// those with rows without it, each once; an office's rows by period, the first of February's
+// two kept.
+TEST_F(PrilSlSocpFormTest, TheOfficesAndTheRowsOfAnOffice)
+{
+    std::vector<qint32> spravy;
+    m_sestavy.ListSpravy(true, spravy);
+    std::sort(spravy.begin(), spravy.end());
+    EXPECT_EQ(spravy, (std::vector<qint32>{50, 60, 70}));
+    m_sestavy.ListSpravy(false, spravy);
+    std::sort(spravy.begin(), spravy.end());
+    EXPECT_EQ(spravy, (std::vector<qint32>{50, 60}));
+
+    std::map<qint16, CDBSestavy::PrilohaSocpZapis> mesice;
+    m_sestavy.ReadPrilohaSocp(50, mesice);
+    ASSERT_EQ(mesice.size(), 3u);
+    EXPECT_EQ(mesice.at(901).sleva, 10050);
+    EXPECT_EQ(mesice.at(902).pocet, 1);
+    EXPECT_EQ(mesice.at(908).pocet, 5);
+    m_sestavy.ReadPrilohaSocp(70, mesice);
+    EXPECT_TRUE(mesice.empty());
+}

@@ -118,3 +118,116 @@ TEST(CBoZdrojP104Zdroje, AdmittedSourcesAndTheMainGroup)
         }
     }
 }
+
+// The share of a relation on a leave on 31 December among the employee's relations on the same
+// leave that day: two of three relations on parental leave (2500) share it half and half, 500
+// thousandths each; the third, on maternity leave ending that day (2450), is alone on it,
+// 1 000; a leave ending the day before counts for no relation, and an open end lasts.
+TEST_F(CBoZdrojP104Test, TheRelationsShareOfALeaveOnADay)
+{
+    CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+    s.NovyPracovnik();
+    s.m_pomery.clear();
+    for (quint8 cislo = 1; cislo <= 3; ++cislo) {
+        CAoPracPomerS p(cislo);
+        p.praczac = InitDatum(2005, 1, 1);
+        s.m_pomery.push_back(p);
+    }
+    s.CreatePomerMesice(s.m_mesic);
+    const COleDateTime den = InitDatum(2010, 12, 31);
+    s.m_mesic.FindPomer(1)->AddNeprit(
+        nepritomnost(2500, 1, InitDatum(2010, 6, 1), InitDatumNull()));
+    s.m_mesic.FindPomer(2)->AddNeprit(
+        nepritomnost(2500, 1, InitDatum(2010, 6, 1), InitDatum(2011, 5, 31)));
+    s.m_mesic.FindPomer(3)->AddNeprit(
+        nepritomnost(2450, 1, InitDatum(2010, 7, 1), InitDatum(2010, 12, 31)));
+    s.m_mesic.FindPomer(3)->AddNeprit(
+        nepritomnost(2350, 2, InitDatum(2010, 7, 1), InitDatum(2010, 12, 30)));
+    struct Pripad
+    {
+        qint32 pomer;
+        quint16 kod;
+        int desetin;
+        qint32 podil;
+    };
+    const Pripad pripady[] = {{1, 2500, 3, 500},  {2, 2500, 3, 500}, {3, 2500, 3, 0},
+                              {3, 2450, 3, 1000}, {1, 2450, 3, 0},   {3, 2350, 3, 0},
+                              {1, 2500, 0, 1}};
+    for (const Pripad& p : pripady)
+        EXPECT_EQ(GetNepritPodil(s, p.pomer, den, p.kod, p.desetin), p.podil)
+            << p.pomer << " " << p.kod;
+    // A day of the first leave alone: relation 2's leave has not begun.
+    s.m_mesic.FindPomer(2)->m_neprit.front().zacatek = InitDatum(2011, 1, 1);
+    EXPECT_EQ(GetNepritPodil(s, 1, den, 2500, 3), 1000);
+    s.ClosePracovnik();
+}
+
+namespace {
+
+// December 2010 computed for Nováková on maternity leave (2450) from October to April, Bartoš
+// on parental leave (2500) from June 2010 to May 2012 and Dvořák with a maternity leave of his
+// own (2450, a father's), each with one relation; and Malá on parental leave that ended on
+// 30 December.
+class CBoZdrojP104ProsinecTest : public VyplatniceFixture
+{
+protected:
+    void SetUp() override
+    {
+        VyplatniceFixture::SetUp();
+        m_stav->SetKonfigObdobi(1, 2008, 1, 2008, 12, 2010, 0, 0, 0, 0, 0, 0);
+        definujSlozkyBrezna();
+        zamestnanec("Nováková", 2, 2450, InitDatum(2010, 10, 1), InitDatum(2011, 4, 30));
+        zamestnanec("Bartoš", 1, 2500, InitDatum(2010, 6, 1), InitDatum(2012, 5, 31));
+        zamestnanec("Dvořák", 1, 2450, InitDatum(2010, 11, 1), InitDatum(2011, 2, 28));
+        zamestnanec("Malá", 2, 2500, InitDatum(2010, 6, 1), InitDatum(2010, 12, 30));
+    }
+
+    void zamestnanec(const char* prijmeni, quint8 pohlavi, quint16 kod, const COleDateTime& od,
+                     const COleDateTime& do_)
+    {
+        CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+        s.NovyPracovnik();
+        s.m_pracovnik.prijmeni = QString::fromUtf8(prijmeni);
+        s.m_pracovnik.jmeno = QStringLiteral("Jana");
+        s.m_pracovnik.osobni_cislo = QString::number(m_ids.size() + 1);
+        s.m_pracovnik.nema_rodcis = 1;
+        s.m_pracovnik.pohlavi = pohlavi;
+        CAoPracPomerS pomer(1);
+        pomer.praczac = InitDatum(2005, 1, 1);
+        s.m_pomery = {pomer};
+        s.CreatePomerMesice(s.m_mesic);
+        CBoPomerMes& mes = *s.m_mesic.FindPomer(1);
+        mes.AddPolozka(celyPolozka(6000, 480, 480, 0x0200));
+        mes.AddNeprit(nepritomnost(kod, 1, od, do_));
+        s.m_mesic.InsertPolozka(celyPolozka(6100, kUtvar, kUtvar, 0));
+        s.m_mesic.InsertSrazkaPodleKodu(CBoSrazkaS(celyPolozka(5099, 0)));
+        m_ids.insert(UlozitOtevritSpocitat(s));
+        ASSERT_TRUE(s.SavePracovnik());
+        s.ClosePracovnik();
+    }
+};
+
+} // namespace
+
+// The last day of December: Nováková's maternity leave counts in row 204 with her one
+// relation's whole share, 1 000 thousandths; Dvořák's does not, being a man's. Bartoš's
+// parental leave counts in row 205, 1 000; Malá's ended the day before and counts nowhere.
+TEST_F(CBoZdrojP104ProsinecTest, TheLeavesOverTheLastDayOfDecember)
+{
+    definice(kLstP104, CBoZdrojP104::kKodData);
+    CZulpasZdrojeSestav beh(*m_stav, &m_sestavy, *m_beh);
+    beh.AddZdroj(kLstP104);
+    beh.RunForVyber(CAoObdobi(12, 2010), m_ids, 0, 0, 1, 1);
+    beh.ReleaseZdroje();
+    std::vector<CAoP104Radek> radky;
+    std::vector<CAoP104TarRadek> tarify;
+    m_sestavy.ReadP104(radky, tarify);
+    ASSERT_EQ(radky.size(), 1u);
+    const auto& k = CAoP104Radek::Kody();
+    const auto hodnota = [&](quint16 kod) {
+        return radky.front().hodnoty.at(
+            std::size_t(std::find(k.begin(), k.end(), kod) - k.begin()));
+    };
+    EXPECT_EQ(hodnota(204), 1000);
+    EXPECT_EQ(hodnota(205), 1000);
+}

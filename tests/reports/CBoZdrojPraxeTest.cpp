@@ -95,3 +95,24 @@ TEST_F(CBoZdrojPraxeTest, EachRelationsRecordsAreNumberedWithTheTextsBesideThem)
     m_sestavy.LoadPraxe(radky);
     EXPECT_EQ(radky.size(), 4u);
 }
+
+// One relation's rows by their order, appended to what the list holds: relation 2's rows are
+// not among relation 1's, and a second reading adds them again.
+TEST_F(CBoZdrojPraxeTest, TheRowsOfOneRelationAreAppendedInOrder)
+{
+    const qint32 id = sPraxi();
+    definice(49, CBoZdrojPraxe::kKodData);
+    spustitPotvrzeni(49, nullptr);
+    std::vector<CAoPraxeRadek> radky;
+    m_sestavy.ReadPPomerPraxe(id, 1, radky);
+    ASSERT_EQ(radky.size(), 2u);
+    EXPECT_EQ(radky[0].poradi, 1);
+    EXPECT_EQ(radky[1].poradi, 2);
+    EXPECT_EQ(radky[1].praxe_zac, InitDatum(1995, 1, 1));
+    m_sestavy.ReadPPomerPraxe(id, 2, radky);
+    ASSERT_EQ(radky.size(), 4u);
+    EXPECT_EQ(radky[2].pomer_id, 2);
+    EXPECT_EQ(radky[3].poradi, 2);
+    m_sestavy.ReadPPomerPraxe(id + 1, 1, radky);
+    EXPECT_EQ(radky.size(), 4u);
+}

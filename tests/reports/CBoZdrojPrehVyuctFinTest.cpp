@@ -383,11 +383,17 @@ protected:
         definuj(kNemoc, 191, 0, CAoObdobi(3, 2010));
         // The compensation is taxed but not insured.
         definuj(kNahradaPN, 190, 0x01 | 0x40, CAoObdobi(3, 2010));
+    }
+
+    // An employee sick from 22 March to 30 April with the average hourly earnings given (in
+    // hundredths), computed and stored.
+    void nemocny(const char* prijmeni, const char* cislo, qint32 prumer)
+    {
         CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
         s.NovyPracovnik();
-        s.m_pracovnik.prijmeni = QStringLiteral("Novák");
+        s.m_pracovnik.prijmeni = QString::fromUtf8(prijmeni);
         s.m_pracovnik.jmeno = QStringLiteral("Jan");
-        s.m_pracovnik.osobni_cislo = QStringLiteral("3");
+        s.m_pracovnik.osobni_cislo = QString::fromUtf8(cislo);
         s.m_pracovnik.nema_rodcis = 1;
         CAoPracPomerS pomer(1);
         pomer.praczac = InitDatum(2005, 1, 1);
@@ -396,7 +402,7 @@ protected:
         CBoPomerMes& mes = *s.m_mesic.FindPomer(1);
         mes.AddPolozka(celyPolozka(kPlat, 0, 2000000));
         mes.AddPolozka(celyPolozka(6000, 480, 480, 0x0200));
-        mes.AddPolozka(celyPolozka(6002, 12000, 0, 0x0002));
+        mes.AddPolozka(celyPolozka(6002, prumer, 0, 0x0002));
         for (const CBoNeprS& c :
              {nemocCast(1, InitDatum(2010, 3, 22), InitDatum(2010, 3, 31), true),
               nemocCast(2, InitDatum(2010, 4, 1), InitDatum(2010, 4, 4), true),
@@ -409,6 +415,10 @@ protected:
         m_ids.insert(UlozitOtevritSpocitat(s));
         ASSERT_TRUE(s.SavePracovnik());
         s.ClosePracovnik();
+    }
+
+    void spustitPrehled()
+    {
         definice(kLstFin, CBoZdrojPrehVyuctFin::kKodData);
         spustit({kLstFin});
     }
@@ -434,6 +444,8 @@ protected:
 // premium to pay over and paid.
 TEST_F(CBoZdrojPrehVyuctFinNemocTest, TheSickPayCompensationAndItsRefundableHalf)
 {
+    ASSERT_NO_FATAL_FAILURE(nemocny("Novák", "3", 12000));
+    spustitPrehled();
     const std::pair<qint32, const char*> radky[] = {
         {402030, "2592"}, {208000, "2592"},  {208800, "2592"}, {208005, "1296"},
         {208006, "1296"}, {208007, "14339"}, {10087, "2592"},  {10088, "1296"}};
@@ -445,4 +457,34 @@ TEST_F(CBoZdrojPrehVyuctFinNemocTest, TheSickPayCompensationAndItsRefundableHalf
     EXPECT_GT(pojistne, 0);
     EXPECT_EQ(celkem(10092).toInt(), pojistne - 1296);
     EXPECT_EQ(celkem(10093).toInt(), pojistne - 1296);
+}
+
+// Two employees with an average of 120.50 Kč an hour: 90 % of it is 108.45, 60 % of that
+// 65.07, for 40 hours 2 602.80, rounded up 2 603 each; each half rounded 1 302. The firm's
+// half of 5 206 is 2 603, one less than the employees' 2 604: the firm's row takes 1 from
+// the refunds (row 88 and the hundred key H(8000, 5) = 208005) and gives it back to the
+// premium to pay over and paid (rows 92, 93) and to the costs H(8000, 6) and H(8000, 7).
+TEST_F(CBoZdrojPrehVyuctFinNemocTest, TheFirmsRefundableHalfIsThatOfItsSummedCompensations)
+{
+    ASSERT_NO_FATAL_FAILURE(nemocny("Novák", "3", 12050));
+    ASSERT_NO_FATAL_FAILURE(nemocny("Svoboda", "4", 12050));
+    spustitPrehled();
+    EXPECT_EQ(celkem(10087), QStringLiteral("5206"));
+    EXPECT_EQ(celkem(10088), QStringLiteral("2603"));
+    EXPECT_EQ(celkem(208005), QStringLiteral("2603"));
+    EXPECT_EQ(celkem(208006), QStringLiteral("2603"));
+    const qint32 poSleve = celkem(10086).toInt();
+    EXPECT_EQ(celkem(10092).toInt(), poSleve - 2603);
+    EXPECT_EQ(celkem(10093).toInt(), poSleve - 2603);
+    CDaoODBCRecordset rs(&m_data.GetDatabase());
+    rs.OpenSQL(CDaoSqlText(QStringLiteral(
+        "SELECT kod, hodnota_numb FROM ZSEST_PREHVYUCTFIN WHERE kod_data=99 AND pracovnik_id=0 "
+        "AND poradi=0 AND COALESCE(format_rad, 0)=0 AND kod IN (10088, 10092, 208005, 208006, "
+        "208007) ORDER BY kod")));
+    QStringList firma;
+    for (; !rs.IsEOF(); rs.MoveNext())
+        firma << rs.GetFieldValue(0).toString() + u':' + rs.GetFieldValue(1).toString();
+    EXPECT_EQ(firma, (QStringList{QStringLiteral("10088:-1"), QStringLiteral("10092:1"),
+                                  QStringLiteral("208005:-1"), QStringLiteral("208006:1"),
+                                  QStringLiteral("208007:1")}));
 }

@@ -326,6 +326,8 @@ TEST(KorekceZaokrouhleniTest, RatesRemaindersAndTheHalf)
     EXPECT_EQ(NaKlici(pul, kA, 13), -1);
     EXPECT_EQ(NaKlici(pul, kB, 40), 0);
     EXPECT_EQ(sber.size(), 2u);
+    EXPECT_EQ(sber[kA].oprava, 1);
+    EXPECT_EQ(sber[kB].oprava, 0);
 
     // Bases 101 and 101 at 25 % with 25 booked each (remainders 25): 51 gives A +1.
     CAoTabKodu ctvrt(&kontext, 10000);
