@@ -19,6 +19,7 @@
 #include "reports/variables/DnyNepritomnosti.h"
 #include "reports/variables/EvidencniStav.h"
 #include "reports/variables/HodnotyPolozek.h"
+#include "reports/variables/PojistneRoku2008.h"
 #include "reports/variables/PredikatyPolozek.h"
 #include "reports/variables/SlozkaValue.h"
 #include "reports/variables/UcastPojisteni.h"
@@ -288,37 +289,33 @@ bool CBoUzivNavesti::GetHodnotaPomerSoucetMzda(CAoHodnotaNavesti& v, qint32 id,
         case 12185:
         case 12095:
         case 12096: {
-            std::map<quint16, CBoPracMes::RadekSoc> soc;
-            std::map<quint16, CBoPracMes::RadekZdr> zdr;
-            if (const CBoPracMes* mesic = VyberPracMes(stroj, m_mesicFlag, a.seznam)) {
-                mesic->SplitPojisteniSoc(soc);
-                mesic->SplitPojisteniZdr(zdr);
-            }
-            const auto s08 = [&](std::size_t i) {
-                const auto it = soc.find(pomer.cislo_pp);
-                return it == soc.end() ? 0 : it->second[i];
+            const quint16 pp = pomer.cislo_pp;
+            const quint16 sz = a.seznam;
+            const auto socPrac = [&] { return GetSocPojPracovnik2008(stroj, pp, m_mesicFlag, sz); };
+            const auto socOrg = [&] {
+                return GetSocPojZamestnavatel2008(stroj, pp, m_mesicFlag, sz);
             };
-            const auto z08 = [&](std::size_t i) {
-                const auto it = zdr.find(pomer.cislo_pp);
-                return it == zdr.end() ? 0 : it->second[i];
+            const auto zdrPrac = [&] { return GetZdrPojPracovnik2008(stroj, pp, m_mesicFlag, sz); };
+            const auto zdrOrg = [&] {
+                return GetZdrPojZamestnavatel2008(stroj, pp, m_mesicFlag, sz);
             };
             switch (id) {
             case 12112:
-                return cislo(s08(2));
+                return cislo(socPrac());
             case 12113:
-                return cislo(s08(3));
+                return cislo(socOrg());
             case 12114:
-                return cislo(z08(2));
+                return cislo(zdrPrac());
             case 12115:
-                return cislo(z08(3));
+                return cislo(zdrOrg());
             case 12184:
-                return cislo(s08(2) + s08(3));
+                return cislo(socPrac() + socOrg());
             case 12185:
-                return cislo(z08(2) + z08(3));
+                return cislo(zdrPrac() + zdrOrg());
             case 12095:
-                return cislo(z08(0));
+                return cislo(GetZdrPojZaklad2008(stroj, pp, m_mesicFlag, sz));
             default:
-                return cislo(s08(0));
+                return cislo(GetSocPojZaklad2008(stroj, pp, m_mesicFlag, sz));
             }
         }
         default:

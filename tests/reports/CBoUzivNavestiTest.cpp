@@ -8,6 +8,7 @@
 #include "common/CAoUSestNavesti.h"
 #include "db/CDaoUtvarHodnoty.h"
 #include "db/CDaoZulpasData.h"
+#include "reports/variables/PojistneRoku2008.h"
 
 #include <optional>
 
@@ -715,6 +716,50 @@ TEST_F(CBoUzivNavestiTest, PremiumsOfARelationIn2008AreItsSharesOfTheMonths)
                    {12115, qint32(900)},
                    {12095, qint32(10000)},
                    {12096, qint32(10000)}});
+}
+
+// March 2008, relations of 20 001 and 10 001 Kč: the month is insured as a whole on 30 002 Kč.
+// Social: the employee pays 8 % of each relation's share rounded up, 1 600.08 → 1 601 and
+// 800.08 → 801, together 2 402; the employer 26 % of the month's base once, 7 800.52 → 7 801.
+// Health: 13.5 % = 4 050.27 → 4 051, the employee's third 1 350.33 → 1 351, the employer 2 700.
+// The relation with the smaller base gets its own premiums: 801, 26 % of 10 001 = 2 600.26 →
+// 2 601; 13.5 % = 1 350.14 → 1 351, its third 450.33 → 451, the employer 900. The larger one
+// takes what the month's premiums leave: 2 402 − 801 = 1 601, 7 801 − 2 601 = 5 200,
+// 1 351 − 451 = 900, 2 700 − 900 = 1 800. A relation number the month does not hold has no
+// entry.
+TEST_F(CBoUzivNavestiTest, PremiumsOf2008LeaveTheMonthsRoundingToTheLargerRelation)
+{
+    CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+    Pomer prvni;
+    prvni.mzda = 20001;
+    Pomer druhy;
+    druhy.cislo = 2;
+    druhy.mzda = 10001;
+    CBoMzdyStroj& s = spocitej(3, 2008, {prvni, druhy});
+    ASSERT_EQ(CelyMesicFixture::hodnota(*s.GetPracMes(), 3016), 2402);
+    ASSERT_EQ(CelyMesicFixture::hodnota(*s.GetPracMes(), 3025), 1351);
+    porovnejPomer(m_navesti, m_katalog, s, 1,
+                  {{12096, qint32(20001)},
+                   {12112, qint32(1601)},
+                   {12113, qint32(5200)},
+                   {12184, qint32(6801)},
+                   {12095, qint32(20001)},
+                   {12114, qint32(900)},
+                   {12115, qint32(1800)},
+                   {12185, qint32(2700)}});
+    porovnejPomer(m_navesti, m_katalog, s, 2,
+                  {{12096, qint32(10001)},
+                   {12112, qint32(801)},
+                   {12113, qint32(2601)},
+                   {12095, qint32(10001)},
+                   {12114, qint32(451)},
+                   {12115, qint32(900)}});
+    // Over both relations the month's premiums: 1 601 + 801 and 900 + 451.
+    porovnejPomer(m_navesti, m_katalog, s, 0,
+                  {{12112, qint32(2402)}, {12114, qint32(1351)}, {12096, qint32(30002)}});
+    EXPECT_EQ(GetSocPojPracovnik2008(s, 7, false, 4), 0);
+    EXPECT_EQ(GetZdrPojZaklad2008(s, 7, false, 4), 0);
+    EXPECT_EQ(GetZdrPojZamestnavatel2008(s, 2, false, 4), 900);
 }
 
 // The premiums of relation 1 (20 000 Kč, March 2009): the employee 6.5 % social (1 300) and
