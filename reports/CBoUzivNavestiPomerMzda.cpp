@@ -515,6 +515,44 @@ bool CBoUzivNavesti::GetStatHodnotaPomerSoucet(CAoHodnotaNavesti& v, qint32 id,
         mes.GetPrescasy(&prescas, nullptr, nullptr, nullptr, a.oprava != 2);
         return cislo(qMax<qint32>(prescas, 0));
     }
+    case 17132: {
+        // The time worked through the shift calendar with every overtime.
+        if (pomer.GetStavEvidObdobi(obdobi) < 0)
+            return cislo(0);
+        std::array<qint32, 4> prescas{};
+        mes.GetPrescasy(&prescas[0], &prescas[1], &prescas[2], &prescas[3], a.oprava != 2);
+        const qint64 cas = qint64(mes.RozborDnu(obdobi).odpracovano) + prescas[0] + prescas[1] +
+                           prescas[2] + prescas[3];
+        return cislo(qint32(std::max<qint64>(cas, 0)));
+    }
+    case 17134: {
+        // The absences compensated by pay, and the public holidays the calendar plans.
+        const CBoSlozkyStav& slozky = GetKontext().GetSlozkyStav();
+        const qint64 cas =
+            qint64(SumPolozkySlozky(obdobi, slozky, 3, mes.m_neprit, IsNahrazovanaNepritomnost,
+                                    rezim, 0, quint8(qMin<quint16>(a.rozsah, 255)), a.oprava)) +
+            mes.RozborDnu(obdobi).svatky;
+        return cislo(qint32(std::max<qint64>(cas, 0)));
+    }
+    case 17219: {
+        // The absence days of the relation's span, and the holiday and the public holidays
+        // turned into days of the relation's daily working time.
+        const CBoSlozkyStav& slozky = GetKontext().GetSlozkyStav();
+        int od = 0;
+        int do_ = 0;
+        GetRozpetiPomeru(pomer, obdobi, od, do_);
+        const qint32 dny = GetDnyNepritomnostiRozpeti(
+            mes, od, do_, mes.m_neprit, obdobi,
+            [&slozky](const CBoNeprS& n) { return IsAbsenceStat(slozky, n); }, a.oprava);
+        const qint64 cas =
+            qint64(SumCasNepritomnostiObdobi(
+                mes.m_neprit, obdobi, [&](const CBoNeprS& n) { return IsDovolena(slozky, n); },
+                a.oprava)) +
+            mes.RozborDnu(obdobi).svatky;
+        const qint32 denne = mes.GetUvazekDenne();
+        const qint32 dnyCasu = denne == 0 ? 0 : RoundToInt(double(cas) / double(denne));
+        return cislo(100 * (dny + dnyCasu));
+    }
     case 17146:
         return cislo(0);
     case 17135: {

@@ -607,6 +607,44 @@ TEST_F(CBoUzivNavestiTest, HoursNotWorkedWithThePublicHolidaysOfTheWageSurvey)
     porovnejPomer(m_navesti, m_katalog, s, 1, {{12666, qint32(1920)}, {12667, qint32(480)}});
 }
 
+// The same April 2009 for the summary of employees with disabilities and the wage survey:
+// 22 days Monday to Friday less Easter Monday leave 21 working days of 480 minutes (10 080);
+// the holiday leave (2 days) and the unpaid leave (1 day) leave 18 days worked (8 640).
+// Day by day the planned time the absences leave with the day's holiday: 1 April 0 + 480,
+// 3 April 0 (unpaid), Monday 6 April 480, Saturday 4 April and Easter Monday 0, no 31 April.
+// The month: one employee (100), the regime's 10 080, worked 8 640, holiday 960, no obstacles
+// or sickness. The survey: worked 8 640 without overtime; compensated absences 960 (the holiday
+// leave) plus the Easter Monday's 480 = 1 440; absence 1 day (the unpaid leave) plus the
+// 1 440 minutes of holiday and public holiday in days of 480 minutes (3): 4 days.
+TEST_F(CBoUzivNavestiTest, DaysOfTheDisabledPersonsSummaryAndTheSurveysTimes)
+{
+    CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+    CBoCasovyStav::GetKonfig().GenerujSvatkyRoku(2009, true);
+    CBoMzdyStroj& s = spocitej(4, 2009, {Pomer{}}, [](CBoMzdyStroj& stroj) {
+        CBoPomerMes& mes = *stroj.m_mesic.FindPomer(1);
+        mes.AddPolozka(celyPolozka(6002, 12000, 0, 0x0002));
+        mes.AddNeprit(nepritomnost(kDovolena, 1, InitDatum(2009, 4, 1), InitDatum(2009, 4, 2)));
+        mes.AddNeprit(nepritomnost(kNeplacene, 1, InitDatum(2009, 4, 3), InitDatum(2009, 4, 3)));
+    });
+    porovnejPomer(m_navesti, m_katalog, s, 1,
+                  {{12610, qint32(480)},
+                   {12612, qint32(0)},
+                   {12613, qint32(0)},
+                   {12615, qint32(480)},
+                   {12622, qint32(0)},
+                   {12639, qint32(480)},
+                   {12640, qint32(0)},
+                   {13118, qint32(100)},
+                   {13119, qint32(10080)},
+                   {13120, qint32(8640)},
+                   {13121, qint32(960)},
+                   {13122, qint32(0)},
+                   {13123, qint32(0)},
+                   {17132, qint32(8640)},
+                   {17134, qint32(1440)},
+                   {17219, qint32(400)}});
+}
+
 // The statistics' splits of the pay of March 2009: the monthly wage component counts as the
 // tariff (32), a special supplement (8), the basic wage (0x20000000) and an additional salary
 // (0x800000) and other personal costs (0x1000000). Relation 1 has 20 000 Kč; relation 2, an
