@@ -1207,6 +1207,58 @@ TEST_F(CBoUzivNavestiTest, AveragesAndDailyBasesOfWageItems)
                             {13039, CAoHodnotaNavesti()}});
 }
 
+// A sickness under the older rules from Monday 3 to Friday 14 March 2008 with assessable daily
+// earnings of 611 Kč, paid by the employer: a case begun before June 2008 pays nothing for its
+// first 3 days (3 to 5 March) and 60 % from the 4th (6 to 14 March). The reduced daily base
+// counts 90 % up to 550 Kč and 60 % above it: 495 + 61 × 0.6 = 531.60; 60 % = 318.96, up to
+// 319 Kč a day, 31 900 in hundredths. The benefit's average as entered is 611 Kč; the
+// continuation variable reads the linked average record (150.50 Kč, entered by the clerk as
+// the relation's second average) where the benefit is marked to continue one, else the
+// relation's average of 120 Kč.
+TEST_F(CBoUzivNavestiTest, DailyBenefitAndLinkedAverageOfASicknessOf2008)
+{
+    CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+    CBoMzdyStroj& s = spocitej(3, 2008, {Pomer{}}, [](CBoMzdyStroj& stroj) {
+        definuj(2400, 61, 0, CAoObdobi(3, 2008));
+        CBoPomerMes& mes = *stroj.m_mesic.FindPomer(1);
+        mes.AddPolozka(celyPolozka(6002, 12000, 0, 0x0002));
+        mes.AddPolozka(celyPolozka(6002, 15050, 0, 0x0002, 2));
+    });
+    zadejNemocStara(s, InitDatum(2008, 3, 3), InitDatum(2008, 3, 14));
+    UlozitOtevritSpocitat(s);
+    CBoPomerMes* mes = s.GetPracMes()->FindPomer(1);
+    ASSERT_NE(mes, nullptr);
+    const CBoNeprS* bezDavky = nullptr;
+    const CBoNeprS* davka = nullptr;
+    for (const CBoNeprS& n : mes->m_neprit) {
+        if (n.odkud != 0 || n.kod != 2400)
+            continue;
+        if (IsDatumEqual(n.zacatek, InitDatum(2008, 3, 3)))
+            bezDavky = &n;
+        if (IsDatumEqual(n.zacatek, InitDatum(2008, 3, 6)))
+            davka = &n;
+    }
+    ASSERT_NE(bezDavky, nullptr);
+    ASSERT_NE(davka, nullptr);
+    const auto porovnejPolozku = [&](const CBoMzdaS& p, qint32 id, const CAoHodnotaNavesti& o) {
+        SCOPED_TRACE(testing::Message() << id << " informace " << p.informace);
+        CAoArgNavesti a;
+        a.stroj = &s;
+        a.pomerMes = mes;
+        a.mzda = &p;
+        const CAoHodnotaNavesti v = hodnota(id, a);
+        EXPECT_TRUE(v == o) << v.ToVariant().toString().toStdString();
+    };
+    porovnejPolozku(*bezDavky, 13039, qint32(0));
+    porovnejPolozku(*davka, 13039, qint32(31900));
+    porovnejPolozku(*davka, 13033, 611.0);
+    CBoNeprS navazna = *davka;
+    navazna.informace = quint16(navazna.informace | 0x40);
+    porovnejPolozku(navazna, 13082, 150.5);
+    navazna.informace = quint16(navazna.informace & ~0x40);
+    porovnejPolozku(navazna, 13082, 120.0);
+}
+
 // The year's maximum assessment base of 2009, 1 130 640 Kč, with a salary of 1 200 000 Kč in
 // March and no earlier month stored: 1 200 000 - 1 130 640 = 69 360 Kč of the social and of the
 // health base lie above it; the employee pays no pension premium of its own (3019), so nothing
