@@ -153,6 +153,9 @@ bool CBoUzivNavesti::GetHodnotaPomerSoucetCas(CAoHodnotaNavesti& v, qint32 id,
         return cislo(neodpracovano);
     case 12162:
         return cislo(odpracovano);
+    case 13100:
+        // The days of the month that count towards the additional salary.
+        return cislo(100 * qint32(mes.GetDnyOdpracDalsi(obdobi, false)));
     case 12163:
         return cislo(prescas[0] + prescas[2]);
     case 12164:

@@ -19,6 +19,7 @@
 #include "reports/variables/DnyNepritomnosti.h"
 #include "reports/variables/EvidencniStav.h"
 #include "reports/variables/HodnotyPolozek.h"
+#include "reports/variables/MinMzdaDane.h"
 #include "reports/variables/PojistneRoku2008.h"
 #include "reports/variables/PredikatyPolozek.h"
 #include "reports/variables/SlozkaValue.h"
@@ -265,6 +266,10 @@ bool CBoUzivNavesti::GetHodnotaPomerSoucetMzda(CAoHodnotaNavesti& v, qint32 id,
     }
     case 13104:
         return cislo(qint32(mes.SumaDoMinMzdy()));
+    case 12642:
+        if (const std::optional<qint32> minimum = GetMinMzdaDan(obdobi))
+            return cislo(*minimum);
+        return true;
     default:
         break;
     }

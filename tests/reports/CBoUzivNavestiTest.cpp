@@ -989,7 +989,9 @@ TEST_F(CBoUzivNavestiTest, QuarterAverageAndLastDayInTheHeadcount)
 
 // The absences of relation 1 in March 2009: a holiday on 10 and 11 March (Tuesday and
 // Wednesday), unpaid leave on Thursday 12 March and a sickness from Monday 16 to Friday 20
-// March. The funds of the month: 22 working days of 480 minutes.
+// March. The funds of the month: 22 working days of 480 minutes. The additional salary counts
+// the days worked at least half their shift and the days of holiday leave: 14 + 2 = 16. The
+// income tax's minimum wage is the monthly minimum of 1 January 2009, 8 000 Kč.
 TEST_F(CBoUzivNavestiTest, AbsenceDaysAndFundsOfARelation)
 {
     CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
@@ -1017,7 +1019,20 @@ TEST_F(CBoUzivNavestiTest, AbsenceDaysAndFundsOfARelation)
                    // The support period: the 5 days of this first sickness.
                    {12472, qint32(5)},
                    {12434, qint32(10560)},
-                   {17135, qint32(960)}});
+                   {17135, qint32(960)},
+                   {13100, qint32(1600)},
+                   {12642, qint32(8000)}});
+    porovnejPomer(m_navesti, m_katalog, s, 0, {{12641, qint32(8000)}});
+}
+
+// Before 2006 the income tax compared each relation with its own minimum wage for its load:
+// there is no minimum wage of the tax to show.
+TEST_F(CBoUzivNavestiTest, NoMinimumWageOfTheTaxBefore2006)
+{
+    CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+    CBoMzdyStroj& s = spocitej(3, 2005, 20000);
+    porovnejPomer(m_navesti, m_katalog, s, 1, {{12642, CAoHodnotaNavesti()}});
+    porovnejPomer(m_navesti, m_katalog, s, 0, {{12641, CAoHodnotaNavesti()}});
 }
 
 // A working pensioner born on 1 January 1946 (63 in March 2009): earnings over 8 200 Kč within
