@@ -7,6 +7,7 @@
 
 class CAoObdobi;
 class CBoMesicKontext;
+class CBoMzdaS;
 class CAoPracPomerS;
 class CAoSestParam;
 class CBoMzdyStroj;
@@ -101,6 +102,9 @@ public:
                              const QString& druhy, quint8 priznaky, int odkud, bool preplatek);
     // Methods whose item lines may name a cost object in the rate column.
     static bool IsMetodaStrCinZak(quint8 metoda);
+    // The methods of amounts in a foreign currency: monthly and plain currency items, hourly
+    // currency supplements (154 to 157) and the currency results 152 and 153.
+    static bool IsMetodaValuty(quint8 metoda);
     // Whether an item of this method with a zero amount is still shown (without an amount).
     static bool TisknoutNulovou(quint8 metoda, int odkud);
     // "month/yy" and "month/yyyy" of a corrected month: of the previous year when the month
@@ -144,6 +148,8 @@ private:
     QString textTarifu(const CBoPomerMes& mes) const;
     // The absence records and absence items of the relation's month.
     void naplnNepritomnosti(CBoPomerMes& mes, const CBoSlozkyStav& katalog);
+    void naplnValutu(const CBoMzdaS& p, quint8 metoda, QString& nazev, QString& sazba,
+                     QString& castka) const;
     void naplnSouhrn(CBoMzdyStroj& stroj, CBoPracMes& mesic);
     void naplnVyplatu(CBoPracMes& mesic);
     int x(int procent) const;

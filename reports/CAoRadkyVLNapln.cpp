@@ -17,6 +17,8 @@
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
+#include "payroll/core/CBoValutyStav.h"
+#include "platform/PrintfFormat.h"
 #include "reports/CAoRadkyVL.h"
 
 #include <algorithm>
@@ -247,8 +249,12 @@ void CAoRadkyVL::naplnPomer(const CAoPracPomerS& pomer, CBoPomerMes& mes, int po
         const quint8 metoda = katalog.GetVypocet(p.kod);
         if (p.hodnota == 0 && metoda != Vypocet::DANE_DOPL_POJ && !TisknoutNulovou(metoda, p.odkud))
             continue;
-        PridejPolozku(katalog.GetZkratka(p.kod), katalog.FormatHodnotaPole(metoda, p.sazba, false),
-                      QString(), katalog.FormatHodnotaPole2(metoda, p.hodnota, false), p.odkud);
+        QString nazev = katalog.GetZkratka(p.kod);
+        QString sazba = katalog.FormatHodnotaPole(metoda, p.sazba, false);
+        QString castka = katalog.FormatHodnotaPole2(metoda, p.hodnota, false);
+        if (IsMetodaValuty(metoda))
+            naplnValutu(p, metoda, nazev, sazba, castka);
+        PridejPolozku(nazev, sazba, QString(), castka, p.odkud);
     }
     naplnNepritomnosti(mes, katalog);
     for (const CBoMzdaS& p : mes.m_vysledky) {
@@ -258,6 +264,44 @@ void CAoRadkyVL::naplnPomer(const CAoPracPomerS& pomer, CBoPomerMes& mes, int po
         PridejPolozku(katalog.GetZkratka(p.kod), QString(), QString(),
                       katalog.FormatHodnotaPole2(metoda, p.hodnota, false), p.odkud);
     }
+}
+
+bool CAoRadkyVL::IsMetodaValuty(quint8 metoda)
+{
+    switch (metoda) {
+    case Vypocet::VALUTA_MES:
+    case Vypocet::VALUTA:
+    case Vypocet::VYSLVALUTA_CISTA:
+    case Vypocet::VYSLVALUTA_PRIJEM:
+        return true;
+    default:
+        return metoda >= Vypocet::VAL_PRHOD && metoda <= Vypocet::VAL_NADHOD_KL;
+    }
+}
+
+void CAoRadkyVL::naplnValutu(const CBoMzdaS& p, quint8 metoda, QString& nazev, QString& sazba,
+                             QString& castka) const
+{
+    // The amount in the foreign currency; a currency other than the crown (number 2 on) adds
+    // its code, and the month's exchange rate goes with the name (or stands for the amount of
+    // a currency result that is 0).
+    sazba = FormatCastkaHal2(p.pocdal);
+    if (p.cislo_obj < 2)
+        return;
+    const CBoValutyStav& valuty = m_kontext->GetValutyStav();
+    QString kod;
+    QString jmeno;
+    valuty.GetValutaText(p.cislo_obj, kod, jmeno);
+    sazba += u'\t' + kod;
+    const QString kurz = QStringLiteral(" (") + kod + u'=' +
+                         platform::formatPrintf(u"%.3f", {valuty.GetKurz(p.cislo_obj, obdobi())}) +
+                         QStringLiteral("Kč)");
+    const bool vysledek =
+        metoda == Vypocet::VYSLVALUTA_CISTA || metoda == Vypocet::VYSLVALUTA_PRIJEM;
+    if (vysledek && p.hodnota == 0)
+        castka = kurz;
+    else
+        nazev += kurz;
 }
 
 void CAoRadkyVL::naplnNepritomnosti(CBoPomerMes& mes, const CBoSlozkyStav& katalog)

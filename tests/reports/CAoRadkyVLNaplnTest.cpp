@@ -7,9 +7,11 @@
 #include "common/TextUtils.h"
 #include "payroll/base/CBoTTarifStav.h"
 #include "payroll/base/TarifKody.h"
+#include "payroll/core/CBoValutyStav.h"
 #include "reports/CAoRadkyVL.h"
 
 #include <QString>
+#include <QStringList>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -221,6 +223,31 @@ TEST_F(CAoRadkyVLNaplnTest, TheRelationLineNamesThePayScaleClassAndGrade)
     EXPECT_EQ(info[0].text,
               QStringLiteral("Hlavní\n10. platová třída - stupeň 5\nTýdenní plný\n40:00\n"));
     EXPECT_EQ(info[1].text, QStringLiteral("Vedlejší\n\nTýdenní plný\n40:00\n"));
+}
+
+// A bonus of 100 EUR paid in the currency: the rate column shows the foreign amount with the
+// currency's code, the name the month's exchange rate of 25,435 Kč (three decimals).
+TEST_F(CAoRadkyVLNaplnTest, CurrencyItemsShowTheForeignAmountAndTheMonthsRate)
+{
+    CBoValutyStav& valuty = CBoCasovyStav::GetValutyStav();
+    valuty.AddValuta(2, QStringLiteral("EUR"), QStringLiteral("euro"), false);
+    valuty.SetValutaMes(2, 1003, 0, 25435000, false);
+    ASSERT_DOUBLE_EQ(valuty.GetKurz(2, CAoObdobi(3, 2010)), 25.435);
+    CBoMzdyStroj& s = spocitej(3, 2010, {Pomer{}}, [](CBoMzdyStroj& stroj) {
+        definuj(1600, 41, 0x01 | 0x08 | 0x10 | 0x40, CAoObdobi(3, 2010));
+        CBoMzdaS eura = celyPolozka(1600, 0, 0);
+        eura.pocdal = 10000;
+        eura.cislo_obj = 2;
+        stroj.m_mesic.FindPomer(1)->AddPolozka(eura);
+    });
+    CAoRadkyVL vl(m_param, 1);
+    vl.Napln(s);
+    const QString zkratka = CBoCasovyStav::GetSlozkyStav().GetZkratka(1600);
+    QStringList valutove;
+    for (const CAoRadekVL& r : radky(vl, 0x45))
+        if (r.text.contains(QStringLiteral("EUR")))
+            valutove << r.text.section(u'\n', 0, 1);
+    EXPECT_EQ(valutove, QStringList{zkratka + QStringLiteral(" (EUR=25,435Kč)\n100,00\tEUR")});
 }
 
 // Option 22 adds the address line after the employee line even without an address; the job
