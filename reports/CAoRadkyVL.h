@@ -142,7 +142,17 @@ public:
 
 private:
     CAoObdobi obdobi() const;
-    void naplnPomer(const CAoPracPomerS& pomer, CBoPomerMes& mes, int pocetPomeru);
+    void naplnPomer(const CAoPracPomerS& pomer, CBoPomerMes& mes, int pocetPomeru,
+                    const CBoPracMes* standardni);
+    // The cost object (cost centre, activity or job order, by option 19 or else 26) the item
+    // is booked to: its own, or for options 4 to 6 and 14 to 16, when its own is not known,
+    // the relation's of item 6000 in the standard employee month, else the month's of 6101;
+    // 0 for none.
+    qint32 GetStrCinZakPolozky(const CBoMzdaS& p, const CAoPracPomerS& pomer,
+                               const CBoPracMes* standardni) const;
+    // The rate column's cost-object text of choice `volba`: the name (1 to 6) or the
+    // accounting code (11 to 16) of the item's cost object; empty without one.
+    QString textNakladu(int volba, qint32 id) const;
     // "class - grade label" and the grade of the relation month, as the tariff tables name
     // them; empty for a class they do not know.
     QString textTarifu(const CBoPomerMes& mes) const;
