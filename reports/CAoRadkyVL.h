@@ -7,6 +7,7 @@
 
 class CAoObdobi;
 class CBoMesicKontext;
+class CBoMzdaS;
 class CAoPracPomerS;
 class CAoSestParam;
 class CBoMzdyStroj;
@@ -101,6 +102,9 @@ public:
                              const QString& druhy, quint8 priznaky, int odkud, bool preplatek);
     // Methods whose item lines may name a cost object in the rate column.
     static bool IsMetodaStrCinZak(quint8 metoda);
+    // The methods of amounts in a foreign currency: monthly and plain currency items, hourly
+    // currency supplements (154 to 157) and the currency results 152 and 153.
+    static bool IsMetodaValuty(quint8 metoda);
     // Whether an item of this method with a zero amount is still shown (without an amount).
     static bool TisknoutNulovou(quint8 metoda, int odkud);
     // "month/yy" and "month/yyyy" of a corrected month: of the previous year when the month
@@ -138,12 +142,24 @@ public:
 
 private:
     CAoObdobi obdobi() const;
-    void naplnPomer(const CAoPracPomerS& pomer, CBoPomerMes& mes, int pocetPomeru);
+    void naplnPomer(const CAoPracPomerS& pomer, CBoPomerMes& mes, int pocetPomeru,
+                    const CBoPracMes* standardni);
+    // The cost object (cost centre, activity or job order, by option 19 or else 26) the item
+    // is booked to: its own, or for options 4 to 6 and 14 to 16, when its own is not known,
+    // the relation's of item 6000 in the standard employee month, else the month's of 6101;
+    // 0 for none.
+    qint32 GetStrCinZakPolozky(const CBoMzdaS& p, const CAoPracPomerS& pomer,
+                               const CBoPracMes* standardni) const;
+    // The rate column's cost-object text of choice `volba`: the name (1 to 6) or the
+    // accounting code (11 to 16) of the item's cost object; empty without one.
+    QString textNakladu(int volba, qint32 id) const;
     // "class - grade label" and the grade of the relation month, as the tariff tables name
     // them; empty for a class they do not know.
     QString textTarifu(const CBoPomerMes& mes) const;
     // The absence records and absence items of the relation's month.
     void naplnNepritomnosti(CBoPomerMes& mes, const CBoSlozkyStav& katalog);
+    void naplnValutu(const CBoMzdaS& p, quint8 metoda, QString& nazev, QString& sazba,
+                     QString& castka) const;
     void naplnSouhrn(CBoMzdyStroj& stroj, CBoPracMes& mesic);
     void naplnVyplatu(CBoPracMes& mesic);
     int x(int procent) const;

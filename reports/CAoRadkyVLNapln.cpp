@@ -10,6 +10,7 @@
 #include "common/CBoSrazkaS.h"
 #include "common/FormatPocty.h"
 #include "common/Money.h"
+#include "db/CDaoZulpasData.h"
 #include "payroll/base/CBoTTarifStav.h"
 #include "payroll/base/Vypocet.h"
 #include "payroll/core/CBoMesicKontext.h"
@@ -17,6 +18,8 @@
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
+#include "payroll/core/CBoValutyStav.h"
+#include "platform/PrintfFormat.h"
 #include "reports/CAoRadkyVL.h"
 
 #include <algorithm>
@@ -203,7 +206,7 @@ void CAoRadkyVL::Napln(CBoMzdyStroj& stroj, CBoPracMes* vyberMesice)
         if (!prvni)
             PridejRadek(6, QString(), kTelo);
         prvni = false;
-        naplnPomer(pomer, *pomerMes, int(stroj.m_pomery.size()));
+        naplnPomer(pomer, *pomerMes, int(stroj.m_pomery.size()), stroj.GetPracMes());
     }
     m_konecRadku = m_radekAktualni;
     m_radekAktualni = zacatek;
@@ -227,7 +230,81 @@ QString CAoRadkyVL::textTarifu(const CBoPomerMes& mes) const
            QString::number(mes.GetPlatovyStupenTarif(katalog, true, o));
 }
 
-void CAoRadkyVL::naplnPomer(const CAoPracPomerS& pomer, CBoPomerMes& mes, int pocetPomeru)
+qint32 CAoRadkyVL::GetStrCinZakPolozky(const CBoMzdaS& p, const CAoPracPomerS& pomer,
+                                       const CBoPracMes* standardni) const
+{
+    const int s = m_strCinZakPolozky != 0 ? m_strCinZakPolozky : m_strCinZakPolozkyAlt;
+    switch (s) {
+    case 1:
+    case 11:
+        return p.cislo_stred;
+    case 2:
+    case 12:
+        return p.cislo_cinnost;
+    case 3:
+    case 13:
+        return qint32(p.cislo_zakazka);
+    default:
+        break;
+    }
+    const int druh = s >= 14 ? s - 14 : s - 4;
+    if (s < 4 || s > 16 || druh < 0 || druh > 2)
+        return 0;
+    const qint32 vlastni[3] = {p.cislo_stred, p.cislo_cinnost, qint32(p.cislo_zakazka)};
+    if (const CDaoZulpasData* data = m_kontext->GetData();
+        data && CBoSlozkyStav::IsBeznaSlozka(p.kod)) {
+        const bool znamy = druh == 0   ? data->FindStred(vlastni[0]) != nullptr
+                           : druh == 1 ? data->FindCinnost(vlastni[1]) != nullptr
+                                       : data->FindZakazka(vlastni[2]) != nullptr;
+        if (znamy)
+            return vlastni[druh];
+    }
+    if (!standardni)
+        return 0;
+    quint32 zdroj = 0;
+    qint32 stred = 0;
+    qint32 cinnost = 0;
+    quint32 zakazka = 0;
+    standardni->GetPomerUvazekCislo(pomer.cislo_pp, zdroj, stred, cinnost, zakazka);
+    const qint32 zUvazku[3] = {stred, cinnost, qint32(zakazka)};
+    if (zUvazku[druh] != 0)
+        return zUvazku[druh];
+    standardni->GetZarazeniUcetHodnoty(zdroj, stred, cinnost, zakazka);
+    const qint32 zZarazeni[3] = {stred, cinnost, qint32(zakazka)};
+    return zZarazeni[druh];
+}
+
+QString CAoRadkyVL::textNakladu(int volba, qint32 id) const
+{
+    const CDaoZulpasData* data = m_kontext->GetData();
+    if (!data || id == 0)
+        return QString();
+    switch (volba) {
+    case 1:
+    case 4:
+        return data->GetStredText(id);
+    case 2:
+    case 5:
+        return data->GetCinnostText(id);
+    case 3:
+    case 6:
+        return data->GetZakazkaText(id);
+    case 11:
+    case 14:
+        return data->GetStredUcetniKodCast(id);
+    case 12:
+    case 15:
+        return data->GetCinnostUcetniKodCast(id);
+    case 13:
+    case 16:
+        return data->GetZakazkaUcetniKodCast(id);
+    default:
+        return QString();
+    }
+}
+
+void CAoRadkyVL::naplnPomer(const CAoPracPomerS& pomer, CBoPomerMes& mes, int pocetPomeru,
+                            const CBoPracMes* standardni)
 {
     const CBoSlozkyStav& katalog = m_kontext->GetSlozkyStav();
     // The regime is the working-time kind byte of item 6000.
@@ -247,8 +324,18 @@ void CAoRadkyVL::naplnPomer(const CAoPracPomerS& pomer, CBoPomerMes& mes, int po
         const quint8 metoda = katalog.GetVypocet(p.kod);
         if (p.hodnota == 0 && metoda != Vypocet::DANE_DOPL_POJ && !TisknoutNulovou(metoda, p.odkud))
             continue;
-        PridejPolozku(katalog.GetZkratka(p.kod), katalog.FormatHodnotaPole(metoda, p.sazba, false),
-                      QString(), katalog.FormatHodnotaPole2(metoda, p.hodnota, false), p.odkud);
+        QString nazev = katalog.GetZkratka(p.kod);
+        QString sazba = katalog.FormatHodnotaPole(metoda, p.sazba, false);
+        QString castka = katalog.FormatHodnotaPole2(metoda, p.hodnota, false);
+        if (IsMetodaValuty(metoda))
+            naplnValutu(p, metoda, nazev, sazba, castka);
+        // Piece-rate and lump-sum items may show their cost object in the rate column.
+        if (p.odkud == 0 && IsMetodaStrCinZak(metoda)) {
+            const int volba = m_strCinZakPolozky != 0 ? m_strCinZakPolozky : m_strCinZakPolozkyAlt;
+            if (volba != 0)
+                sazba = textNakladu(volba, GetStrCinZakPolozky(p, pomer, standardni));
+        }
+        PridejPolozku(nazev, sazba, QString(), castka, p.odkud);
     }
     naplnNepritomnosti(mes, katalog);
     for (const CBoMzdaS& p : mes.m_vysledky) {
@@ -258,6 +345,44 @@ void CAoRadkyVL::naplnPomer(const CAoPracPomerS& pomer, CBoPomerMes& mes, int po
         PridejPolozku(katalog.GetZkratka(p.kod), QString(), QString(),
                       katalog.FormatHodnotaPole2(metoda, p.hodnota, false), p.odkud);
     }
+}
+
+bool CAoRadkyVL::IsMetodaValuty(quint8 metoda)
+{
+    switch (metoda) {
+    case Vypocet::VALUTA_MES:
+    case Vypocet::VALUTA:
+    case Vypocet::VYSLVALUTA_CISTA:
+    case Vypocet::VYSLVALUTA_PRIJEM:
+        return true;
+    default:
+        return metoda >= Vypocet::VAL_PRHOD && metoda <= Vypocet::VAL_NADHOD_KL;
+    }
+}
+
+void CAoRadkyVL::naplnValutu(const CBoMzdaS& p, quint8 metoda, QString& nazev, QString& sazba,
+                             QString& castka) const
+{
+    // The amount in the foreign currency; a currency other than the crown (number 2 on) adds
+    // its code, and the month's exchange rate goes with the name (or stands for the amount of
+    // a currency result that is 0).
+    sazba = FormatCastkaHal2(p.pocdal);
+    if (p.cislo_obj < 2)
+        return;
+    const CBoValutyStav& valuty = m_kontext->GetValutyStav();
+    QString kod;
+    QString jmeno;
+    valuty.GetValutaText(p.cislo_obj, kod, jmeno);
+    sazba += u'\t' + kod;
+    const QString kurz = QStringLiteral(" (") + kod + u'=' +
+                         platform::formatPrintf(u"%.3f", {valuty.GetKurz(p.cislo_obj, obdobi())}) +
+                         QStringLiteral("Kč)");
+    const bool vysledek =
+        metoda == Vypocet::VYSLVALUTA_CISTA || metoda == Vypocet::VYSLVALUTA_PRIJEM;
+    if (vysledek && p.hodnota == 0)
+        castka = kurz;
+    else
+        nazev += kurz;
 }
 
 void CAoRadkyVL::naplnNepritomnosti(CBoPomerMes& mes, const CBoSlozkyStav& katalog)

@@ -24,6 +24,7 @@
 #include "reports/CBoUzivNavesti.h"
 #include "reports/variables/HodnotyPolozek.h"
 #include "reports/variables/KategorieSoucty.h"
+#include "reports/variables/MinMzdaDane.h"
 #include "reports/variables/SlozkaValue.h"
 #include "reports/variables/UcastPojisteni.h"
 
@@ -205,6 +206,11 @@ bool CBoUzivNavesti::GetHodnotaPracovnikDan(CAoHodnotaNavesti& v, qint32 id, con
     }
     case 12215:
         return cislo(0);
+    case 12641:
+        // Without an employee month there is no month to tax.
+        if (const std::optional<qint32> minimum = GetMinMzdaDan(obdobi); minimum && mesic)
+            return cislo(*minimum);
+        return true;
     case 12091: {
         // Without last year's row there were no gifts.
         const CAoDanRok* rok = stroj.GetDanRok(quint16(obdobi.rok - 1));

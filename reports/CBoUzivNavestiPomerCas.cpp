@@ -14,6 +14,7 @@
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
+#include "payroll/rules/PracovniDny.h"
 #include "payroll/rules/PracovniDoba.h"
 #include "reports/CBoUzivNavesti.h"
 #include "reports/variables/DataMesice.h"
@@ -24,6 +25,7 @@
 #include "reports/variables/PredikatyPolozek.h"
 #include "reports/variables/SlozkaValue.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -151,6 +153,9 @@ bool CBoUzivNavesti::GetHodnotaPomerSoucetCas(CAoHodnotaNavesti& v, qint32 id,
         return cislo(neodpracovano);
     case 12162:
         return cislo(odpracovano);
+    case 13100:
+        // The days of the month that count towards the additional salary.
+        return cislo(100 * qint32(mes.GetDnyOdpracDalsi(obdobi, false)));
     case 12163:
         return cislo(prescas[0] + prescas[2]);
     case 12164:
@@ -389,6 +394,31 @@ bool CBoUzivNavesti::GetHodnotaPomerSoucetCas(CAoHodnotaNavesti& v, qint32 id,
         break;
     }
 
+    // The time the summary of employees with disabilities counts on one day: the planned time
+    // the absences leave, with the holiday, the obstacles and the sickness of the day.
+    if (id >= 12610 && id <= 12640) {
+        const int den = id - 12609;
+        if (den > GetPocetDnu(obdobi.mesic, obdobi.rok))
+            return cislo(0);
+        qint32 uvazek = 0, planovano = 0, dovolena = 0, prekazky = 0, nemoc = 0, celkem = 0;
+        mes.GetDenHodiny(obdobi, InitDatum(obdobi.rok, obdobi.mesic, quint16(den)), uvazek,
+                         planovano, dovolena, prekazky, nemoc, celkem, a.seznam <= 1);
+        return cislo(std::max(planovano - celkem, 0) + dovolena + prekazky + nemoc);
+    }
+    // The relation's month in that summary: the daily working time, then for every employee,
+    // those with changed working capacity and those with a severe disability a head count and
+    // the worked, holiday, obstacle and sickness minutes; each variable adds the three groups.
+    if (id >= 13118 && id <= 13123) {
+        qint32 stanovena = 0;
+        std::array<qint32, 15> u{};
+        mes.GetOzpUdaje(obdobi, stanovena, u);
+        if (id == 13119)
+            return cislo(
+                SumaPracovniDnyObdobi(obdobi, obdobi, quint16(std::max(stanovena, 0)), false));
+        const std::size_t i = id == 13118 ? 0 : std::size_t(id - 13119);
+        const qint32 soucet = u[i] + u[i + 5] + u[i + 10];
+        return cislo(id == 13118 ? 100 * soucet : soucet);
+    }
     // The relation's days: the working time of each calendar day, and the time the shift
     // calendar leaves to work on it.
     if (id >= 12500 && id <= 12530) {

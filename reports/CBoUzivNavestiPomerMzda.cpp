@@ -19,6 +19,8 @@
 #include "reports/variables/DnyNepritomnosti.h"
 #include "reports/variables/EvidencniStav.h"
 #include "reports/variables/HodnotyPolozek.h"
+#include "reports/variables/MinMzdaDane.h"
+#include "reports/variables/PojistneRoku2008.h"
 #include "reports/variables/PredikatyPolozek.h"
 #include "reports/variables/SlozkaValue.h"
 #include "reports/variables/UcastPojisteni.h"
@@ -264,6 +266,10 @@ bool CBoUzivNavesti::GetHodnotaPomerSoucetMzda(CAoHodnotaNavesti& v, qint32 id,
     }
     case 13104:
         return cislo(qint32(mes.SumaDoMinMzdy()));
+    case 12642:
+        if (const std::optional<qint32> minimum = GetMinMzdaDan(obdobi))
+            return cislo(*minimum);
+        return true;
     default:
         break;
     }
@@ -288,37 +294,33 @@ bool CBoUzivNavesti::GetHodnotaPomerSoucetMzda(CAoHodnotaNavesti& v, qint32 id,
         case 12185:
         case 12095:
         case 12096: {
-            std::map<quint16, CBoPracMes::RadekSoc> soc;
-            std::map<quint16, CBoPracMes::RadekZdr> zdr;
-            if (const CBoPracMes* mesic = VyberPracMes(stroj, m_mesicFlag, a.seznam)) {
-                mesic->SplitPojisteniSoc(soc);
-                mesic->SplitPojisteniZdr(zdr);
-            }
-            const auto s08 = [&](std::size_t i) {
-                const auto it = soc.find(pomer.cislo_pp);
-                return it == soc.end() ? 0 : it->second[i];
+            const quint16 pp = pomer.cislo_pp;
+            const quint16 sz = a.seznam;
+            const auto socPrac = [&] { return GetSocPojPracovnik2008(stroj, pp, m_mesicFlag, sz); };
+            const auto socOrg = [&] {
+                return GetSocPojZamestnavatel2008(stroj, pp, m_mesicFlag, sz);
             };
-            const auto z08 = [&](std::size_t i) {
-                const auto it = zdr.find(pomer.cislo_pp);
-                return it == zdr.end() ? 0 : it->second[i];
+            const auto zdrPrac = [&] { return GetZdrPojPracovnik2008(stroj, pp, m_mesicFlag, sz); };
+            const auto zdrOrg = [&] {
+                return GetZdrPojZamestnavatel2008(stroj, pp, m_mesicFlag, sz);
             };
             switch (id) {
             case 12112:
-                return cislo(s08(2));
+                return cislo(socPrac());
             case 12113:
-                return cislo(s08(3));
+                return cislo(socOrg());
             case 12114:
-                return cislo(z08(2));
+                return cislo(zdrPrac());
             case 12115:
-                return cislo(z08(3));
+                return cislo(zdrOrg());
             case 12184:
-                return cislo(s08(2) + s08(3));
+                return cislo(socPrac() + socOrg());
             case 12185:
-                return cislo(z08(2) + z08(3));
+                return cislo(zdrPrac() + zdrOrg());
             case 12095:
-                return cislo(z08(0));
+                return cislo(GetZdrPojZaklad2008(stroj, pp, m_mesicFlag, sz));
             default:
-                return cislo(s08(0));
+                return cislo(GetSocPojZaklad2008(stroj, pp, m_mesicFlag, sz));
             }
         }
         default:
@@ -517,6 +519,44 @@ bool CBoUzivNavesti::GetStatHodnotaPomerSoucet(CAoHodnotaNavesti& v, qint32 id,
         qint32 prescas = 0;
         mes.GetPrescasy(&prescas, nullptr, nullptr, nullptr, a.oprava != 2);
         return cislo(qMax<qint32>(prescas, 0));
+    }
+    case 17132: {
+        // The time worked through the shift calendar with every overtime.
+        if (pomer.GetStavEvidObdobi(obdobi) < 0)
+            return cislo(0);
+        std::array<qint32, 4> prescas{};
+        mes.GetPrescasy(&prescas[0], &prescas[1], &prescas[2], &prescas[3], a.oprava != 2);
+        const qint64 cas = qint64(mes.RozborDnu(obdobi).odpracovano) + prescas[0] + prescas[1] +
+                           prescas[2] + prescas[3];
+        return cislo(qint32(std::max<qint64>(cas, 0)));
+    }
+    case 17134: {
+        // The absences compensated by pay, and the public holidays the calendar plans.
+        const CBoSlozkyStav& slozky = GetKontext().GetSlozkyStav();
+        const qint64 cas =
+            qint64(SumPolozkySlozky(obdobi, slozky, 3, mes.m_neprit, IsNahrazovanaNepritomnost,
+                                    rezim, 0, quint8(qMin<quint16>(a.rozsah, 255)), a.oprava)) +
+            mes.RozborDnu(obdobi).svatky;
+        return cislo(qint32(std::max<qint64>(cas, 0)));
+    }
+    case 17219: {
+        // The absence days of the relation's span, and the holiday and the public holidays
+        // turned into days of the relation's daily working time.
+        const CBoSlozkyStav& slozky = GetKontext().GetSlozkyStav();
+        int od = 0;
+        int do_ = 0;
+        GetRozpetiPomeru(pomer, obdobi, od, do_);
+        const qint32 dny = GetDnyNepritomnostiRozpeti(
+            mes, od, do_, mes.m_neprit, obdobi,
+            [&slozky](const CBoNeprS& n) { return IsAbsenceStat(slozky, n); }, a.oprava);
+        const qint64 cas =
+            qint64(SumCasNepritomnostiObdobi(
+                mes.m_neprit, obdobi, [&](const CBoNeprS& n) { return IsDovolena(slozky, n); },
+                a.oprava)) +
+            mes.RozborDnu(obdobi).svatky;
+        const qint32 denne = mes.GetUvazekDenne();
+        const qint32 dnyCasu = denne == 0 ? 0 : RoundToInt(double(cas) / double(denne));
+        return cislo(100 * (dny + dnyCasu));
     }
     case 17146:
         return cislo(0);

@@ -3,10 +3,12 @@
 #include "common/CAoUtvaryInfo.h"
 #include "common/Money.h"
 #include "db/CDaoZulpasData.h"
+#include "db/UcetniRows.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPracMes.h"
+#include "payroll/core/CBoSlozkyStav.h"
 #include "reports/CBoExport.h"
 
 #include <QDate>
@@ -86,6 +88,20 @@ const CBoMesicKontext& CBoZdroj::GetKontextBehu() const
 const CBoSlozkyStav& CBoZdroj::GetSlozkyBehu() const
 {
     return GetKontextBehu().GetSlozkyStav();
+}
+
+void CBoZdroj::LoadUcetniOsnovaBehu()
+{
+    if (!m_data)
+        return;
+    CDaoUcty md;
+    CDaoUcty dal;
+    m_data->LoadUcetniOsnova(GetKontextBehu().GetFirmaId(), md, dal);
+    CBoSlozkyStav& katalog = GetKontextBehu().GetSlozkyStav();
+    for (const auto& [kod, ucet] : md)
+        katalog.SetUcet(kod, 1, ucet);
+    for (const auto& [kod, ucet] : dal)
+        katalog.SetUcet(kod, 2, ucet);
 }
 
 const CBoSlozkyStav* CBoZdroj::FindSlozkyBehu() const

@@ -269,6 +269,9 @@ protected:
     const CBoMesicKontext& GetKontextBehu() const;
     const CBoSlozkyStav& GetSlozkyBehu() const;
     const CBoSlozkyStav* FindSlozkyBehu() const;
+    // Reads the firm's chart of accounts into the run's catalogue, so that the components'
+    // accounts are those of the data set as it stands; nothing without the data access.
+    void LoadUcetniOsnovaBehu();
 
     CAoZdrojParam m_param;
     CDBSestavy* m_sestavy = nullptr;

@@ -131,6 +131,9 @@ CBoZdrojSrazky::CBoZdrojSrazky(CDBSestavy* sestavy, const CAoZdrojParam& param,
         m_data->LoadAllFiltrPMedia(filtryPMedia, false);
         SetFiltryMedia(std::move(filtry), std::move(media));
         SetFiltryPMedia(std::move(filtryPMedia));
+        // The payments' accounting keys read the accounts.
+        if (FindKontextBehu())
+            LoadUcetniOsnovaBehu();
     }
 }
 
@@ -470,9 +473,11 @@ bool CBoZdrojSrazky::zapisPlatbu(CAoPlatba& platba, qint32 utvar, const CAoZaraz
     CBoPlatbyKonfig& konfig = m_sestavy->GetPlatbyKonfig();
     const quint16 trida = GetTridaPlatby(static_cast<quint16>(platba.kod));
     const bool bezPrikazu = konfig.GetZpusobUtvaru(trida, utvar) == kNeplatit;
+    const CAoSberneMedium* medium = nullptr;
     if (!bezPrikazu) {
         // A collecting medium whose rule takes the item pays it; else a payment medium may.
-        if (PriraditSberneMedium(platba, utvar, naklady, true) == nullptr) {
+        medium = PriraditSberneMedium(platba, utvar, naklady, true);
+        if (medium == nullptr) {
             if (const CAoFiltrPMedia* filtr = FindFiltrPMedia(platba))
                 platba.bkmedium = filtr->pmedium_id;
         }
@@ -480,6 +485,7 @@ bool CBoZdrojSrazky::zapisPlatbu(CAoPlatba& platba, qint32 utvar, const CAoZaraz
         // A code the configuration pays no orders for goes out in cash.
         platba.zpusob = 0;
     }
+    platba.ucetni_klic = MakeUcetniKlic(platba, utvar, naklady, medium);
     if (platba.uplne_jmeno.isEmpty())
         platba.uplne_jmeno = GetSubString(platba.c_nazev1_4, 0, u'\n');
     if (platba.uplne_jmeno.isEmpty())
@@ -547,6 +553,7 @@ bool CBoZdrojSrazky::vytvoritPlatbySberMedii()
             platba.bkmedium = filtr->pmedium_id;
         if (medium.prijem_id != 0 && m_data)
             platba.evid_cislo = m_data->GetOrganAdresa(medium.prijem_id).organizace.GetNazev();
+        platba.ucetni_klic = MakeUcetniKlic(platba, 0, CAoZarazeniUcet(), &medium);
         if (CAoBankSpojeni bezny;
             platba.uplne_jmeno.isEmpty() && LoadBankSpojeni(medium.bezny_bkspoj_id, bezny))
             platba.uplne_jmeno = bezny.FormatCisloUctu();

@@ -9,6 +9,7 @@
 #include <map>
 
 class CAoPlatba;
+class CAoSberneMedium;
 class CBoSrazkaS;
 
 // The source of the deductions overview, the collective payment orders and their control list
@@ -47,6 +48,14 @@ public:
     // levy for not employing disabled persons, 506 the FKSP contribution, 3016 social and 3025
     // health insurance); filled when the run is saved.
     const std::map<CAoPlatbaInfo, qint64>& GetPlatbyFirmy() const { return m_platbyFirmy; }
+
+    // The item's accounting key: twenty lines, each ended by a line feed. The accounts of the
+    // item's component (a firm payment's pseudo-code books as its tax, levy or fund
+    // component), or of the collecting medium that pays it, with their masks expanded for the
+    // department and the cost objects; the cost objects' names the accounts ask for, every
+    // cost object's name, and the component's budget classification.
+    QString MakeUcetniKlic(const CAoPlatba& platba, qint32 utvar, const CAoZarazeniUcet& naklady,
+                           const CAoSberneMedium* medium) const;
 
 private:
     // The sums of one employee month for the firm's own payments.

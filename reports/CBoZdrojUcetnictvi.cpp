@@ -129,14 +129,7 @@ CBoZdrojUcetnictvi::CBoZdrojUcetnictvi(CDBSestavy* sestavy, const CAoZdrojParam&
         m_data->LoadStredCinnZakCache(GetKontextBehu().GetFirmaId(), 0);
         m_data->LoadDivizeCache(GetKontextBehu().GetFirmaId());
         m_data->LoadUtvarCache(GetKontextBehu().GetFirmaId());
-        CDaoUcty md;
-        CDaoUcty dal;
-        m_data->LoadUcetniOsnova(GetKontextBehu().GetFirmaId(), md, dal);
-        CBoSlozkyStav& katalog = GetKontextBehu().GetSlozkyStav();
-        for (const auto& [kod, ucet] : md)
-            katalog.SetUcet(kod, 1, ucet);
-        for (const auto& [kod, ucet] : dal)
-            katalog.SetUcet(kod, 2, ucet);
+        LoadUcetniOsnovaBehu();
     }
     if (stav) {
         m_datumZalohy = stav->GetStavMesHodnoty(m_obdobiVUziti).vypzal;

@@ -5,11 +5,15 @@
 #include "../payroll/engine/CelyMesicFixture.h"
 #include "common/CAoSestParam.h"
 #include "common/TextUtils.h"
+#include "db/CDaoStredCinnZakHodnoty.h"
+#include "db/CDaoZulpasData.h"
 #include "payroll/base/CBoTTarifStav.h"
 #include "payroll/base/TarifKody.h"
+#include "payroll/core/CBoValutyStav.h"
 #include "reports/CAoRadkyVL.h"
 
 #include <QString>
+#include <QStringList>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -221,6 +225,78 @@ TEST_F(CAoRadkyVLNaplnTest, TheRelationLineNamesThePayScaleClassAndGrade)
     EXPECT_EQ(info[0].text,
               QStringLiteral("Hlavní\n10. platová třída - stupeň 5\nTýdenní plný\n40:00\n"));
     EXPECT_EQ(info[1].text, QStringLiteral("Vedlejší\n\nTýdenní plný\n40:00\n"));
+}
+
+// A bonus of 100 EUR paid in the currency: the rate column shows the foreign amount with the
+// currency's code, the name the month's exchange rate of 25,435 Kč (three decimals).
+TEST_F(CAoRadkyVLNaplnTest, CurrencyItemsShowTheForeignAmountAndTheMonthsRate)
+{
+    CBoValutyStav& valuty = CBoCasovyStav::GetValutyStav();
+    valuty.AddValuta(2, QStringLiteral("EUR"), QStringLiteral("euro"), false);
+    valuty.SetValutaMes(2, 1003, 0, 25435000, false);
+    ASSERT_DOUBLE_EQ(valuty.GetKurz(2, CAoObdobi(3, 2010)), 25.435);
+    CBoMzdyStroj& s = spocitej(3, 2010, {Pomer{}}, [](CBoMzdyStroj& stroj) {
+        definuj(1600, 41, 0x01 | 0x08 | 0x10 | 0x40, CAoObdobi(3, 2010));
+        CBoMzdaS eura = celyPolozka(1600, 0, 0);
+        eura.pocdal = 10000;
+        eura.cislo_obj = 2;
+        stroj.m_mesic.FindPomer(1)->AddPolozka(eura);
+    });
+    CAoRadkyVL vl(m_param, 1);
+    vl.Napln(s);
+    const QString zkratka = CBoCasovyStav::GetSlozkyStav().GetZkratka(1600);
+    QStringList valutove;
+    for (const CAoRadekVL& r : radky(vl, 0x45))
+        if (r.text.contains(QStringLiteral("EUR")))
+            valutove << r.text.section(u'\n', 0, 1);
+    EXPECT_EQ(valutove, QStringList{zkratka + QStringLiteral(" (EUR=25,435Kč)\n100,00\tEUR")});
+}
+
+// Option 19 puts the cost object of a lump-sum item (method 4) in its rate column: 1 its own
+// cost centre's name, 11 that centre's accounting code; 4 the item's own centre when it has
+// one, else the relation's of its working time (item 6000). The monthly wage keeps its rate.
+TEST_F(CAoRadkyVLNaplnTest, OptionNineteenShowsTheCostObjectOfLumpSumItems)
+{
+    m_stav->AddTransRef();
+    CDaoStredCinnZakHodnoty stred;
+    stred.druh = 100;
+    stred.nazev = QStringLiteral("Dílna");
+    stred.ucetni_kod = QStringLiteral("S1");
+    const qint32 dilna = m_data.InsertStredCinnZak(true, 1, stred);
+    stred.nazev = QStringLiteral("Sklad");
+    stred.ucetni_kod = QStringLiteral("S2");
+    const qint32 sklad = m_data.InsertStredCinnZak(true, 1, stred);
+    m_stav->CommitTrans();
+    ASSERT_NE(dilna, 0);
+    ASSERT_NE(sklad, 0);
+    CBoMzdyStroj& s = spocitej(3, 2010, {Pomer{}}, [&](CBoMzdyStroj& stroj) {
+        definuj(1500, 4, 0x01 | 0x08 | 0x10 | 0x40, CAoObdobi(3, 2010));
+        definuj(1501, 4, 0x01 | 0x08 | 0x10 | 0x40, CAoObdobi(3, 2010));
+        CBoPomerMes& mes = *stroj.m_mesic.FindPomer(1);
+        CBoMzdaS odmena = celyPolozka(1500, 0, 150000);
+        odmena.cislo_stred = dilna;
+        mes.AddPolozka(odmena);
+        mes.AddPolozka(celyPolozka(1501, 0, 50000));
+        for (CBoMzdaS& p : mes.m_polozky)
+            if (p.kod == 6000)
+                p.cislo_stred = sklad;
+    });
+    // The rate column of every item line, in the slip's order: the wage, then 1500 and 1501.
+    const auto sazby = [&](int volba) {
+        CAoSestParam param = m_param;
+        param.lst_param = QStringLiteral("0\n").repeated(19) + QString::number(volba);
+        CAoRadkyVL vl(param, 1);
+        vl.Napln(s);
+        QStringList v;
+        for (const CAoRadekVL& r : radky(vl, 0x45))
+            v << r.text.section(u'\n', 1, 1);
+        return v;
+    };
+    const QStringList bez = sazby(0);
+    ASSERT_EQ(bez.size(), 3);
+    EXPECT_EQ(sazby(1), (QStringList{bez[0], QStringLiteral("Dílna"), QString()}));
+    EXPECT_EQ(sazby(11), (QStringList{bez[0], QStringLiteral("S1"), QString()}));
+    EXPECT_EQ(sazby(4), (QStringList{bez[0], QStringLiteral("Dílna"), QStringLiteral("Sklad")}));
 }
 
 // Option 22 adds the address line after the employee line even without an address; the job

@@ -8,6 +8,7 @@
 #include "common/CAoUSestNavesti.h"
 #include "db/CDaoUtvarHodnoty.h"
 #include "db/CDaoZulpasData.h"
+#include "reports/variables/PojistneRoku2008.h"
 
 #include <optional>
 
@@ -606,6 +607,44 @@ TEST_F(CBoUzivNavestiTest, HoursNotWorkedWithThePublicHolidaysOfTheWageSurvey)
     porovnejPomer(m_navesti, m_katalog, s, 1, {{12666, qint32(1920)}, {12667, qint32(480)}});
 }
 
+// The same April 2009 for the summary of employees with disabilities and the wage survey:
+// 22 days Monday to Friday less Easter Monday leave 21 working days of 480 minutes (10 080);
+// the holiday leave (2 days) and the unpaid leave (1 day) leave 18 days worked (8 640).
+// Day by day the planned time the absences leave with the day's holiday: 1 April 0 + 480,
+// 3 April 0 (unpaid), Monday 6 April 480, Saturday 4 April and Easter Monday 0, no 31 April.
+// The month: one employee (100), the regime's 10 080, worked 8 640, holiday 960, no obstacles
+// or sickness. The survey: worked 8 640 without overtime; compensated absences 960 (the holiday
+// leave) plus the Easter Monday's 480 = 1 440; absence 1 day (the unpaid leave) plus the
+// 1 440 minutes of holiday and public holiday in days of 480 minutes (3): 4 days.
+TEST_F(CBoUzivNavestiTest, DaysOfTheDisabledPersonsSummaryAndTheSurveysTimes)
+{
+    CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+    CBoCasovyStav::GetKonfig().GenerujSvatkyRoku(2009, true);
+    CBoMzdyStroj& s = spocitej(4, 2009, {Pomer{}}, [](CBoMzdyStroj& stroj) {
+        CBoPomerMes& mes = *stroj.m_mesic.FindPomer(1);
+        mes.AddPolozka(celyPolozka(6002, 12000, 0, 0x0002));
+        mes.AddNeprit(nepritomnost(kDovolena, 1, InitDatum(2009, 4, 1), InitDatum(2009, 4, 2)));
+        mes.AddNeprit(nepritomnost(kNeplacene, 1, InitDatum(2009, 4, 3), InitDatum(2009, 4, 3)));
+    });
+    porovnejPomer(m_navesti, m_katalog, s, 1,
+                  {{12610, qint32(480)},
+                   {12612, qint32(0)},
+                   {12613, qint32(0)},
+                   {12615, qint32(480)},
+                   {12622, qint32(0)},
+                   {12639, qint32(480)},
+                   {12640, qint32(0)},
+                   {13118, qint32(100)},
+                   {13119, qint32(10080)},
+                   {13120, qint32(8640)},
+                   {13121, qint32(960)},
+                   {13122, qint32(0)},
+                   {13123, qint32(0)},
+                   {17132, qint32(8640)},
+                   {17134, qint32(1440)},
+                   {17219, qint32(400)}});
+}
+
 // The statistics' splits of the pay of March 2009: the monthly wage component counts as the
 // tariff (32), a special supplement (8), the basic wage (0x20000000) and an additional salary
 // (0x800000) and other personal costs (0x1000000). Relation 1 has 20 000 Kč; relation 2, an
@@ -715,6 +754,50 @@ TEST_F(CBoUzivNavestiTest, PremiumsOfARelationIn2008AreItsSharesOfTheMonths)
                    {12115, qint32(900)},
                    {12095, qint32(10000)},
                    {12096, qint32(10000)}});
+}
+
+// March 2008, relations of 20 001 and 10 001 Kč: the month is insured as a whole on 30 002 Kč.
+// Social: the employee pays 8 % of each relation's share rounded up, 1 600.08 → 1 601 and
+// 800.08 → 801, together 2 402; the employer 26 % of the month's base once, 7 800.52 → 7 801.
+// Health: 13.5 % = 4 050.27 → 4 051, the employee's third 1 350.33 → 1 351, the employer 2 700.
+// The relation with the smaller base gets its own premiums: 801, 26 % of 10 001 = 2 600.26 →
+// 2 601; 13.5 % = 1 350.14 → 1 351, its third 450.33 → 451, the employer 900. The larger one
+// takes what the month's premiums leave: 2 402 − 801 = 1 601, 7 801 − 2 601 = 5 200,
+// 1 351 − 451 = 900, 2 700 − 900 = 1 800. A relation number the month does not hold has no
+// entry.
+TEST_F(CBoUzivNavestiTest, PremiumsOf2008LeaveTheMonthsRoundingToTheLargerRelation)
+{
+    CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+    Pomer prvni;
+    prvni.mzda = 20001;
+    Pomer druhy;
+    druhy.cislo = 2;
+    druhy.mzda = 10001;
+    CBoMzdyStroj& s = spocitej(3, 2008, {prvni, druhy});
+    ASSERT_EQ(CelyMesicFixture::hodnota(*s.GetPracMes(), 3016), 2402);
+    ASSERT_EQ(CelyMesicFixture::hodnota(*s.GetPracMes(), 3025), 1351);
+    porovnejPomer(m_navesti, m_katalog, s, 1,
+                  {{12096, qint32(20001)},
+                   {12112, qint32(1601)},
+                   {12113, qint32(5200)},
+                   {12184, qint32(6801)},
+                   {12095, qint32(20001)},
+                   {12114, qint32(900)},
+                   {12115, qint32(1800)},
+                   {12185, qint32(2700)}});
+    porovnejPomer(m_navesti, m_katalog, s, 2,
+                  {{12096, qint32(10001)},
+                   {12112, qint32(801)},
+                   {12113, qint32(2601)},
+                   {12095, qint32(10001)},
+                   {12114, qint32(451)},
+                   {12115, qint32(900)}});
+    // Over both relations the month's premiums: 1 601 + 801 and 900 + 451.
+    porovnejPomer(m_navesti, m_katalog, s, 0,
+                  {{12112, qint32(2402)}, {12114, qint32(1351)}, {12096, qint32(30002)}});
+    EXPECT_EQ(GetSocPojPracovnik2008(s, 7, false, 4), 0);
+    EXPECT_EQ(GetZdrPojZaklad2008(s, 7, false, 4), 0);
+    EXPECT_EQ(GetZdrPojZamestnavatel2008(s, 2, false, 4), 900);
 }
 
 // The premiums of relation 1 (20 000 Kč, March 2009): the employee 6.5 % social (1 300) and
@@ -906,7 +989,9 @@ TEST_F(CBoUzivNavestiTest, QuarterAverageAndLastDayInTheHeadcount)
 
 // The absences of relation 1 in March 2009: a holiday on 10 and 11 March (Tuesday and
 // Wednesday), unpaid leave on Thursday 12 March and a sickness from Monday 16 to Friday 20
-// March. The funds of the month: 22 working days of 480 minutes.
+// March. The funds of the month: 22 working days of 480 minutes. The additional salary counts
+// the days worked at least half their shift and the days of holiday leave: 14 + 2 = 16. The
+// income tax's minimum wage is the monthly minimum of 1 January 2009, 8 000 Kč.
 TEST_F(CBoUzivNavestiTest, AbsenceDaysAndFundsOfARelation)
 {
     CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
@@ -934,7 +1019,20 @@ TEST_F(CBoUzivNavestiTest, AbsenceDaysAndFundsOfARelation)
                    // The support period: the 5 days of this first sickness.
                    {12472, qint32(5)},
                    {12434, qint32(10560)},
-                   {17135, qint32(960)}});
+                   {17135, qint32(960)},
+                   {13100, qint32(1600)},
+                   {12642, qint32(8000)}});
+    porovnejPomer(m_navesti, m_katalog, s, 0, {{12641, qint32(8000)}});
+}
+
+// Before 2006 the income tax compared each relation with its own minimum wage for its load:
+// there is no minimum wage of the tax to show.
+TEST_F(CBoUzivNavestiTest, NoMinimumWageOfTheTaxBefore2006)
+{
+    CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+    CBoMzdyStroj& s = spocitej(3, 2005, 20000);
+    porovnejPomer(m_navesti, m_katalog, s, 1, {{12642, CAoHodnotaNavesti()}});
+    porovnejPomer(m_navesti, m_katalog, s, 0, {{12641, CAoHodnotaNavesti()}});
 }
 
 // A working pensioner born on 1 January 1946 (63 in March 2009): earnings over 8 200 Kč within
@@ -1122,6 +1220,58 @@ TEST_F(CBoUzivNavestiTest, AveragesAndDailyBasesOfWageItems)
                             {13083, qint32(0)},
                             {13038, CAoHodnotaNavesti()},
                             {13039, CAoHodnotaNavesti()}});
+}
+
+// A sickness under the older rules from Monday 3 to Friday 14 March 2008 with assessable daily
+// earnings of 611 Kč, paid by the employer: a case begun before June 2008 pays nothing for its
+// first 3 days (3 to 5 March) and 60 % from the 4th (6 to 14 March). The reduced daily base
+// counts 90 % up to 550 Kč and 60 % above it: 495 + 61 × 0.6 = 531.60; 60 % = 318.96, up to
+// 319 Kč a day, 31 900 in hundredths. The benefit's average as entered is 611 Kč; the
+// continuation variable reads the linked average record (150.50 Kč, entered by the clerk as
+// the relation's second average) where the benefit is marked to continue one, else the
+// relation's average of 120 Kč.
+TEST_F(CBoUzivNavestiTest, DailyBenefitAndLinkedAverageOfASicknessOf2008)
+{
+    CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+    CBoMzdyStroj& s = spocitej(3, 2008, {Pomer{}}, [](CBoMzdyStroj& stroj) {
+        definuj(2400, 61, 0, CAoObdobi(3, 2008));
+        CBoPomerMes& mes = *stroj.m_mesic.FindPomer(1);
+        mes.AddPolozka(celyPolozka(6002, 12000, 0, 0x0002));
+        mes.AddPolozka(celyPolozka(6002, 15050, 0, 0x0002, 2));
+    });
+    zadejNemocStara(s, InitDatum(2008, 3, 3), InitDatum(2008, 3, 14));
+    UlozitOtevritSpocitat(s);
+    CBoPomerMes* mes = s.GetPracMes()->FindPomer(1);
+    ASSERT_NE(mes, nullptr);
+    const CBoNeprS* bezDavky = nullptr;
+    const CBoNeprS* davka = nullptr;
+    for (const CBoNeprS& n : mes->m_neprit) {
+        if (n.odkud != 0 || n.kod != 2400)
+            continue;
+        if (IsDatumEqual(n.zacatek, InitDatum(2008, 3, 3)))
+            bezDavky = &n;
+        if (IsDatumEqual(n.zacatek, InitDatum(2008, 3, 6)))
+            davka = &n;
+    }
+    ASSERT_NE(bezDavky, nullptr);
+    ASSERT_NE(davka, nullptr);
+    const auto porovnejPolozku = [&](const CBoMzdaS& p, qint32 id, const CAoHodnotaNavesti& o) {
+        SCOPED_TRACE(testing::Message() << id << " informace " << p.informace);
+        CAoArgNavesti a;
+        a.stroj = &s;
+        a.pomerMes = mes;
+        a.mzda = &p;
+        const CAoHodnotaNavesti v = hodnota(id, a);
+        EXPECT_TRUE(v == o) << v.ToVariant().toString().toStdString();
+    };
+    porovnejPolozku(*bezDavky, 13039, qint32(0));
+    porovnejPolozku(*davka, 13039, qint32(31900));
+    porovnejPolozku(*davka, 13033, 611.0);
+    CBoNeprS navazna = *davka;
+    navazna.informace = quint16(navazna.informace | 0x40);
+    porovnejPolozku(navazna, 13082, 150.5);
+    navazna.informace = quint16(navazna.informace & ~0x40);
+    porovnejPolozku(navazna, 13082, 120.0);
 }
 
 // The year's maximum assessment base of 2009, 1 130 640 Kč, with a salary of 1 200 000 Kč in

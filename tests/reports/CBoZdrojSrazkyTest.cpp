@@ -15,12 +15,15 @@
 #include "common/CBoNeprS.h"
 #include "common/Datum.h"
 #include "common/UserPrompt.h"
+#include "db/CDaoDivizeHodnoty.h"
+#include "db/CDaoStredCinnZakHodnoty.h"
 #include "payroll/core/CAoStavDefault.h"
 #include "payroll/core/CAoStavZpsSum.h"
 #include "payroll/core/CBoStavDefault.h"
 #include "payroll/core/CBoStavZps.h"
 
 #include <QStringList>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -115,7 +118,8 @@ protected:
     // The in-house bank's collecting medium, made at the settlement, with its current account
     // `cislo` at bank 0300 and a filter that takes the cash payouts for its branch 0123; its
     // id, 0 when it could not be stored. The firm and its tax office come first.
-    qint32 pokladna(const QString& cislo, const QString& varSymbol = {}, bool poplatky = false)
+    qint32 pokladna(const QString& cislo, const QString& varSymbol = {}, bool poplatky = false,
+                    const std::function<void(CAoSberneMedium&)>& uprava = {})
     {
         uradDane(false);
         CAoOrganizace banka(0, 0, QString(), QStringLiteral("Pokladna"),
@@ -136,6 +140,8 @@ protected:
         medium.prijem_id = org;
         medium.crc = 4711;
         medium.SetInfo(4, poplatky, false, poplatky, false, true, false, false, false);
+        if (uprava)
+            uprava(medium);
         m_stav->AddTransRef();
         const qint32 id = m_data.InsertSberneMedium(medium);
         CAoFiltrMedia filtr;
@@ -287,6 +293,81 @@ TEST_F(CBoZdrojSrazkyTest, ACollectingMediumTakesThePayoutsAndIsPaidTheirSum)
     EXPECT_EQ(
         value(QStringLiteral("SELECT crc FROM SBERNE_MEDIUM WHERE smedium_id=%1").arg(id)).toInt(),
         -1);
+    for (const QString& chyba : chyby.chyby)
+        EXPECT_FALSE(chyba.contains(QStringLiteral("Jméno pracovníka"))) << chyba.toStdString();
+}
+
+// The accounting keys of the rows, twenty lines each: the collecting medium books to its own
+// accounts, the cash desk 221 with the month in its analytic mask ("+MMRR": 0310 for March 2010)
+// and money in transit 261/100; the cash desk asks for the cost centre, so the medium's cost
+// centre "Dílna" stands among the names the accounts ask for and among all names, and its
+// division "Divize 1" with it. The payouts on the medium carry the same key. The advance tax
+// paid to the tax office books as the advance-tax component, 331/100 against 342/100, with that
+// component's budget classification.
+TEST_F(CBoZdrojSrazkyTest, ThePaymentsCarryTheAccountingKeysOfTheirAccounts)
+{
+    datumyVyplat();
+    zamestnanec({"Adámková", "Eva", "101", 20000, 0});
+    zamestnanec({"Bartoš", "Jan", "102", 30000, 0});
+    const auto ucet = [&](quint8 druh, const char* synt, const char* anal, const char* nazev,
+                          quint16 infow) {
+        return m_data.InsertUcet(1, druh, 0, infow, QString(), QString::fromUtf8(synt),
+                                 QString::fromUtf8(anal), QString::fromUtf8(nazev), 0, 0, 0, 0, {},
+                                 {}, {}, {}, {}, {});
+    };
+    m_stav->AddTransRef();
+    const qint32 pokladnaMd = ucet(1, "221", "+MMRR", "Pokladna", 0x04);
+    const qint32 prevodDal = ucet(2, "261", "100", "Peníze na cestě", 0);
+    const qint32 zamestnanciMd = ucet(1, "331", "100", "Zaměstnanci", 0);
+    const qint32 danDal = ucet(2, "342", "100", "Daň ze závislé činnosti", 0);
+    CDaoDivizeHodnoty divize;
+    divize.diviznazev = QStringLiteral("Divize 1");
+    divize.ucetni_kod = QStringLiteral("D1");
+    CDaoStredCinnZakHodnoty stred;
+    stred.druh = 100;
+    stred.nazev = QStringLiteral("Dílna");
+    stred.ucetni_kod = QStringLiteral("S1");
+    stred.divize_id = m_data.InsertDivizeStred(true, 1, divize);
+    const qint32 dilna = m_data.InsertStredCinnZak(true, 1, stred);
+    m_stav->CommitTrans();
+    ASSERT_NE(dilna, 0);
+    const qint32 id = pokladna(QStringLiteral("7766554"), {}, false, [&](CAoSberneMedium& m) {
+        m.ucet_md = pokladnaMd;
+        m.ucet_dal = prevodDal;
+        m.ucetni_str = dilna;
+    });
+    ASSERT_NE(id, 0);
+    CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    CAoPopisSlozka popis;
+    if (!katalog.FindPopis(3008, popis))
+        definuj(3008, 0);
+    ASSERT_TRUE(katalog.FindPopis(3008, popis));
+    popis.dat_ucet_kod = zamestnanciMd;
+    popis.dal_ucet_kod = danDal;
+    popis.rozp_kapitola = QStringLiteral("313");
+    popis.rozp_paragraf = QStringLiteral("4339");
+    popis.rozp_polozka = QStringLiteral("5011");
+    popis.rozp_podpoloz = QStringLiteral("01");
+    katalog.SetPopis(3008, popis);
+    m_sestavy.Init(m_data, *m_stav);
+    definice(10, 7);
+    ZachyceneChyby chyby;
+    spustitPlatby(1);
+    const auto klic = [&](const QString& podminka) {
+        return value(QStringLiteral("SELECT group_concat(ucetni_klic, '#') FROM ZSEST_PLATBY_CR "
+                                    "WHERE %1")
+                         .arg(podminka))
+            .toString();
+    };
+    const QString mediaKlic = QStringLiteral("Pokladna\n221\n0310\nPeníze na cestě\n261\n100\n"
+                                             "\nDílna\n\n\nDivize 1\n"
+                                             "\nDílna\n\n\nDivize 1\n"
+                                             "\n\n\n\n");
+    EXPECT_EQ(klic(QStringLiteral("kod=%1").arg(10000 + id)), mediaKlic);
+    EXPECT_EQ(klic(QStringLiteral("kod=5099")), mediaKlic + u'#' + mediaKlic);
+    EXPECT_EQ(klic(QStringLiteral("kod=500")),
+              QStringLiteral("Zaměstnanci\n331\n100\nDaň ze závislé činnosti\n342\n100\n"
+                             "\n\n\n\n\n\n\n\n\n\n313\n4339\n5011\n01\n"));
     for (const QString& chyba : chyby.chyby)
         EXPECT_FALSE(chyba.contains(QStringLiteral("Jméno pracovníka"))) << chyba.toStdString();
 }

@@ -1,11 +1,20 @@
 // The pay slips of a report run: every employee month that the payroll engine computed and
 // stored becomes the lines of its slip in the work table, which the printed slips read back.
 
+#include "reports/CBoZdrojVyplListky.h"
+
 #include "VyplatniceFixture.h"
 #include "common/CAoSestParam.h"
+#include "db/CDaoODBCDatabase.h"
+#include "db/CDaoTransScopeGuard.h"
 #include "reports/CAoRadkyVL.h"
 
+#include <QElapsedTimer>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStringList>
+#include <cstdio>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace {
@@ -121,6 +130,67 @@ TEST_F(CBoZdrojVyplListkyTest, LineTextsAreFittedToTheColumn)
     EXPECT_EQ(r[0].text, QString());
     EXPECT_EQ(r[1].text, QString(251, u'x') + QStringLiteral("..."));
     EXPECT_EQ(r[1].typ, 5);
+}
+
+// Not a timed test: the pay slips of 10 000 employees over 12 months (Bartoš's computed March
+// slip made 120 000 times by the source, each line a row of the work table, in one
+// transaction as a run writes them) against raw prepared inserts of the same rows; run by hand
+// with --gtest_also_run_disabled_tests to see the ratio (ZULPAS_BENCH_LISTKY sets another count
+// of slips).
+TEST_F(CBoZdrojVyplListkyTest, DISABLED_BenchmarkAgainstRawInserts)
+{
+    const char* pocet = std::getenv("ZULPAS_BENCH_LISTKY");
+    const int listku = pocet ? std::atoi(pocet) : 10000 * 12;
+    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    ASSERT_EQ(stroj.OpenPracovnik(m_bartos), 0);
+    CAoZdrojParam param;
+    param.stav = m_stav.get();
+    param.id = 12;
+    param.kod_data = 8;
+    param.obdobi_od = param.obdobi_do = CAoObdobi(3, 2010);
+    const CAoSestParam definice;
+    QElapsedTimer hodiny;
+    hodiny.start();
+    {
+        CDaoTransScopeGuard scope(m_data.GetTransScope());
+        {
+            CBoZdrojVyplListky zdroj(&m_sestavy, param, &definice);
+            for (int i = 0; i < listku; ++i)
+                ASSERT_TRUE(zdroj.ProcessMonth(0, 0, 1, 1));
+        }
+        scope.Commit();
+    }
+    const qint64 listky = hodiny.elapsed();
+    const int radku = pocetRadku();
+    // Every slip has the same lines; the raw inserts write the first slip's lines over again.
+    ASSERT_GT(radku, 0);
+    ASSERT_EQ(radku % listku, 0);
+    const std::size_t naListek = std::size_t(radku / listku);
+    const std::vector<CAoRadekVL> vzor = listek(m_bartos);
+    ASSERT_GE(vzor.size(), naListek);
+    hodiny.restart();
+    {
+        QSqlDatabase db = m_data.GetDatabase().connection();
+        db.transaction();
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("INSERT INTO ZSEST_VYPL_LISTKY (firma_id,uzivatel_id,"
+                                 "pracovnik_id,radek,typ,text) VALUES (?,?,?,?,?,?)"));
+        for (int i = 0; i < radku; ++i) {
+            const CAoRadekVL& r = vzor[std::size_t(i) % naListek];
+            const QVariantList hodnoty = {1, 99, m_bartos, r.radek, r.typ, r.text};
+            for (int j = 0; j < hodnoty.size(); ++j)
+                q.bindValue(j, hodnoty[j]);
+            ASSERT_TRUE(q.exec());
+        }
+        db.commit();
+    }
+    const qint64 surove = hodiny.elapsed();
+    std::printf("pay slips %lld ms (%d slips, %d rows), raw inserts %lld ms, ratio %.2f\n",
+                static_cast<long long>(listky), listku, radku, static_cast<long long>(surove),
+                surove > 0 ? double(listky) / double(surove) : 0.0);
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM ZSEST_VYPL_LISTKY WHERE uzivatel_id=99"))
+                  .toInt(),
+              radku);
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "common/MesicniPriznaky.h"
 #include "payroll/base/CAoPopisSlozka.h"
 #include "payroll/base/CBoZpracovaniStroj.h"
+#include "payroll/core/CBoInterval.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
@@ -102,6 +103,22 @@ protected:
         n.proc_kratit = 10000;
         n.doklad_cislo = 1234567; // the certificate of incapacity
         return n;
+    }
+
+    // A sickness under the older rules (code 2400) of relation 1 entered in the form's engine
+    // from `od` to `do_` with assessable daily earnings of 611 Kč, a certificate and the
+    // benefit paid by the employer (the clerk clears "not paid by the employer"); written and
+    // the month computed.
+    static void zadejNemocStara(CBoMzdyStroj& s, const COleDateTime& od, const COleDateTime& do_)
+    {
+        CBoInterval* interval = nullptr;
+        ASSERT_EQ(s.GetNeprInterval(interval, 2400, 1, nullptr), 0);
+        ASSERT_LT(interval->SetOd(od), 15000);
+        ASSERT_LT(interval->SetDo(do_), 15000);
+        ASSERT_EQ(interval->SetVydelek(true, 6110000), 0); // ten-thousandths of a crown
+        ASSERT_EQ(interval->SetNeplatiOrganizace(false), 0);
+        ASSERT_EQ(interval->SetDoklad(1234567), 0);
+        ASSERT_EQ(interval->Rozdel(true, true, true), 0);
     }
 
     // A sickness under the 2009 rules entered as one new absence of relation 1 under a new case

@@ -1,0 +1,123 @@
+// The accounting key of a payment row: the twenty lines the configurable payment media read by
+// number (the debit and the credit account, the cost objects the accounts ask for, all cost
+// objects, the component's budget classification).
+
+#include "common/CAoSberneMedium.h"
+#include "common/CAoUcet.h"
+#include "db/CDaoZulpasData.h"
+#include "payroll/base/CAoPopisSlozka.h"
+#include "payroll/core/CBoSlozkyStav.h"
+#include "reports/CAoPlatba.h"
+#include "reports/CBoZdrojSrazky.h"
+
+#include <QStringList>
+#include <array>
+
+namespace {
+
+// The account flags of the cost objects a mask takes: cost source, cost centre, activity, job
+// order; the division rides with the cost centre or has a flag of its own.
+constexpr quint16 kKlicZdroj = 0x100;
+constexpr quint16 kKlicStred = 0x04;
+constexpr quint16 kKlicCinnost = 0x08;
+constexpr quint16 kKlicZakazka = 0x10;
+constexpr quint16 kKlicDivize = 0x80;
+
+// The component whose accounts a firm payment's pseudo-code books to.
+quint16 klicSlozkaPlatby(qint32 kod)
+{
+    switch (kod) {
+    case 500:
+    case 502:
+        return 3008;
+    case 501:
+    case 503:
+        return 3009;
+    case 504:
+        return 6120;
+    case 505:
+        return 6121;
+    case 506:
+        return 6122;
+    default:
+        return quint16(kod);
+    }
+}
+
+// An account's number part up to its first "+", then its mask expanded.
+QString klicCastUctu(const QString& cast, const QString& rozvinuto)
+{
+    const qsizetype plus = cast.indexOf(u'+');
+    return (plus < 0 ? cast : cast.left(plus)) + rozvinuto;
+}
+
+} // namespace
+
+QString CBoZdrojSrazky::MakeUcetniKlic(const CAoPlatba& platba, qint32 utvar,
+                                       const CAoZarazeniUcet& naklady,
+                                       const CAoSberneMedium* medium) const
+{
+    const CBoSlozkyStav& katalog = GetSlozkyBehu();
+    const quint16 kod = klicSlozkaPlatby(platba.kod);
+    // A collecting medium books its items to its own accounts and cost objects.
+    const CAoUcet* md = katalog.FindUcetMd(medium ? medium->ucet_md : katalog.GetUcetMd(kod));
+    const CAoUcet* dal = katalog.FindUcetDal(medium ? medium->ucet_dal : katalog.GetUcetDal(kod));
+    CAoZarazeniUcet objekty = naklady;
+    if (medium)
+        objekty = {medium->ucetni_zdr, medium->ucetni_str, medium->ucetni_cin, medium->ucetni_zak};
+
+    CDaoZulpasData* data = m_data;
+    const auto text = [data](QString (CDaoZulpasData::*f)(qint32), qint32 id) {
+        return data && id != 0 ? (data->*f)(id) : QString();
+    };
+    const auto kodCast = [data](QString (CDaoZulpasData::*f)(qint32) const, qint32 id) {
+        return data && id != 0 ? (data->*f)(id) : QString();
+    };
+    const qint32 divizeId =
+        data && objekty.stred != 0 ? data->GetDivizeIdProStred(objekty.stred) : 0;
+
+    const QStringList osobni{platba.osobni_cislo};
+    CAoUcetMaska vstup;
+    vstup.pracovnik = &osobni;
+    vstup.utvar = kodCast(&CDaoZulpasData::GetUtvarUcetniKodCast, utvar);
+    vstup.zdroj = kodCast(&CDaoZulpasData::GetZdrojUcetniKodCast, objekty.zdroj);
+    vstup.stred = kodCast(&CDaoZulpasData::GetStredUcetniKodCast, objekty.stred);
+    vstup.cinnost = kodCast(&CDaoZulpasData::GetCinnostUcetniKodCast, objekty.cinnost);
+    vstup.zakazka = kodCast(&CDaoZulpasData::GetZakazkaUcetniKodCast, objekty.zakazka);
+    vstup.obdobi = GetObdobiBehu();
+
+    QStringList radky;
+    for (const CAoUcet* u : {md, dal}) {
+        if (!u) {
+            radky << QString() << QString() << QString();
+            continue;
+        }
+        radky << u->text0 << klicCastUctu(u->ucet_synt, u->FormatSyntetika(vstup))
+              << klicCastUctu(u->ucet_anal, u->FormatAnalytika(vstup));
+    }
+    const std::array<QString, 5> jmena = {text(&CDaoZulpasData::LookupZdrojText, objekty.zdroj),
+                                          text(&CDaoZulpasData::LookupStredText, objekty.stred),
+                                          text(&CDaoZulpasData::LookupCinnostText, objekty.cinnost),
+                                          text(&CDaoZulpasData::LookupZakazkaText, objekty.zakazka),
+                                          text(&CDaoZulpasData::LookupDivizeText, divizeId)};
+    // The names the two accounts' masks ask for, then every name.
+    const quint16 f = quint16((md ? md->ucet_infow : 0) | (dal ? dal->ucet_infow : 0));
+    const quint16 g = quint16((md ? md->ucet_infor : 0) | (dal ? dal->ucet_infor : 0));
+    const auto pozadovano = [](bool ano, const QString& jmeno) { return ano ? jmeno : QString(); };
+    radky << pozadovano(f & kKlicZdroj, jmena[0]) << pozadovano(f & kKlicStred, jmena[1])
+          << pozadovano(f & kKlicCinnost, jmena[2]) << pozadovano(f & kKlicZakazka, jmena[3])
+          << pozadovano((f & kKlicStred) || (g & kKlicDivize), jmena[4]);
+    for (const QString& jmeno : jmena)
+        radky << jmeno;
+    // The component's budget classification: chapter, paragraph, item, sub-item.
+    CAoPopisSlozka popis;
+    if (medium || !katalog.FindPopis(kod, popis))
+        popis = CAoPopisSlozka();
+    radky << popis.rozp_kapitola << popis.rozp_paragraf << popis.rozp_polozka
+          << popis.rozp_podpoloz;
+
+    QString klic;
+    for (const QString& r : radky)
+        klic += r + u'\n';
+    return klic;
+}
