@@ -1653,6 +1653,11 @@ public:
     // (the accounted insurance bases from January 2009) and 10.00 (a pass that changes
     // nothing).
     void FixDataBefore800Items(qint32 stara, qint32 nova, CDaoPoUpgrade& sluzby);
+    // Before 7.04 (the restriction mask before 7.00) the rights of each user of the firm: a
+    // user of the whole firm or of chosen units loses the mask, a user of the whole firm the
+    // bit of chosen units; and the code lists' key column from their statistics texts.
+    void FixDataBefore704Users(qint32 stara, qint32 nova, qint32 firma, qint32 uzivatel);
+    void FixDataBefore704CodeListTexts(qint32 stara, qint32 nova, qint32 firma);
     void FixDataBefore806Employees(qint32 stara, qint32 nova, CDaoPoUpgrade& sluzby);
     void FixDataBefore908Employees(qint32 stara, qint32 nova, CDaoPoUpgrade& sluzby);
     void FixDataBefore1000Employees(qint32 stara, qint32 nova, CDaoPoUpgrade& sluzby);

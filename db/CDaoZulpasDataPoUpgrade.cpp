@@ -85,11 +85,16 @@ int CDaoZulpasData::RunPostUpgrade(qint32 stara, qint32 nova, bool prepocet, CDa
         const quint16 rok = sluzby.GetRokObdobi();
         if (rok >= kPoUpgradeRokSvatku)
             sluzby.GenerujSvatky(rok);
+        std::vector<qint32> uzivateleFirmy;
+        LoadUzivatelIds(firma, uzivateleFirmy);
+        for (const qint32 u : uzivateleFirmy)
+            FixDataBefore704Users(a, b, firma, u);
         // The remaining data updates in the order of their versions.
         FixDataBefore504(a, b, sluzby);
         FixDataBefore600(a, b, sluzby);
         FixDataBefore700(a, b, sluzby);
         FixDataBefore702Items(a, b, sluzby);
+        FixDataBefore704CodeListTexts(a, b, firma);
         FixDataBefore800Config(a, b, sluzby);
         FixDataBefore806Components(a, b, sluzby);
         FixDataBefore900Components(a, b, sluzby);

@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <algorithm>
 #include <set>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -402,4 +404,49 @@ TEST_F(PoUpgradeTest, AFirmOfFiveNineNineGetsItsLocksComponentsAndTheTableOf2006
                                    "'2006-01-01'"))
                   .toString(),
               QStringLiteral("5120 0"));
+}
+
+// Rights of the users of older data sets: from 6.50 a user of the whole firm with the bit of
+// chosen units (0x18) loses its restriction mask and the bit of units (0x10); from 7.02 only
+// that bit goes, so a user of units alone (0x08) keeps its rights and its mask.
+TEST_F(PoUpgradeTest, UsersOfOlderDataSetsLoseTheRightsThatNoLongerMeanAnything)
+{
+    for (const auto& [stara, prava, omezeni, ocekavanaPrava, ocekavaneOmezeni] :
+         std::vector<std::tuple<qint32, int, int, int, int>>{
+             {650, 0x18, 5, 0x10, 0}, {702, 0x08, 5, 0x08, 5}, {702, 0x18, 5, 0x10, 5}}) {
+        exec(QStringLiteral("UPDATE UZIVATEL SET uzivfunkce=%1, uzivfunkce_omez=%2 WHERE "
+                            "uuzivatel_id=7")
+                 .arg(prava)
+                 .arg(omezeni));
+        nastavVerzi(stara);
+        EXPECT_EQ(data.RunPostUpgrade(stara, 1000, false, sluzby), 1);
+        EXPECT_EQ(
+            value(QStringLiteral("SELECT uzivfunkce FROM UZIVATEL WHERE uuzivatel_id=7")).toInt(),
+            ocekavanaPrava)
+            << stara;
+        EXPECT_EQ(value(QStringLiteral("SELECT uzivfunkce_omez FROM UZIVATEL WHERE uuzivatel_id=7"))
+                      .toInt(),
+                  ocekavaneOmezeni)
+            << stara;
+    }
+}
+
+// Before 7.04 the code lists' key column takes the statistics text; in list 2 only its part
+// before the first ";".
+TEST_F(PoUpgradeTest, TheCodeListsKeyIsTakenFromTheStatisticsText)
+{
+    exec("INSERT INTO UZIV_CISELNIK (firma_id, uzc_ciselnik, uzc_kod, uzc_text, uzc_stat, "
+         "czm_vkod, zruseno) VALUES (1, 2, 1, 'Dělník', '7212;A', '', 0), "
+         "(1, 2, 2, 'Mistr', '3122', '', 0), (1, 5, 1, 'Jiný', 'X;Y', '', 0)");
+    EXPECT_EQ(data.RunPostUpgrade(702, 1000, false, sluzby), 1);
+    const auto klic = [&](int ciselnik, int kod) {
+        return value(QStringLiteral("SELECT czm_vkod FROM UZIV_CISELNIK WHERE uzc_ciselnik=%1 "
+                                    "AND uzc_kod=%2")
+                         .arg(ciselnik)
+                         .arg(kod))
+            .toString();
+    };
+    EXPECT_EQ(klic(2, 1), QStringLiteral("7212"));
+    EXPECT_EQ(klic(2, 2), QStringLiteral("3122"));
+    EXPECT_EQ(klic(5, 1), QStringLiteral("X;Y"));
 }
