@@ -69,6 +69,8 @@ public:
     explicit KonverzeFirmy(CBoCasovyStav& stav) : m_stav(stav) {}
 
     qint32 GetFirma() const override { return m_stav.GetFirma(); }
+    qint32 GetOrganizaceFirmy() const override { return m_stav.GetOrganizaceId(); }
+    quint16 GetCisloPracFirmy() const override { return m_stav.GetCisloPrac(); }
     quint16 GetRokObdobi() const override { return m_stav.GetAktualni().rok; }
     void GenerujSvatky(int rok) override { m_stav.GetKonfigZmeny().GenerujSvatkyRoku(rok, true); }
     void SetVerzeFirmy(qint32 verze) override { m_stav.SetVerze(verze); }

@@ -16,6 +16,9 @@ class CDaoPoUpgrade
 public:
     virtual ~CDaoPoUpgrade() = default;
     virtual qint32 GetFirma() const = 0;
+    // The open firm's own organisation and the firm's number (FIRMA.cislo_prac).
+    virtual qint32 GetOrganizaceFirmy() const = 0;
+    virtual quint16 GetCisloPracFirmy() const = 0;
     // The year of the firm's current period.
     virtual quint16 GetRokObdobi() const = 0;
     // The statutory holidays of the year written afresh into the firm's configuration.

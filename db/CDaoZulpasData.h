@@ -1664,6 +1664,11 @@ public:
     // The wage components new in 8.06, 9.00 (with the premium overview's old report
     // definition deleted) and 9.08 that the firm lacks.
     void FixDataBefore806Components(qint32 stara, qint32 nova, CDaoPoUpgrade& sluzby);
+    // Before 9.10 the health insurer 205 (with its address and bank connection) and the
+    // components of 9.10; every insurer gets the state code 512. Before 10.00 the holiday
+    // components of the agreements outside employment.
+    void FixDataBefore910(qint32 stara, qint32 nova, CDaoPoUpgrade& sluzby);
+    void FixDataBefore1000Media(qint32 stara, qint32 nova, CDaoPoUpgrade& sluzby);
     void FixDataBefore900Components(qint32 stara, qint32 nova, CDaoPoUpgrade& sluzby);
     void FixDataBefore908Components(qint32 stara, qint32 nova, CDaoPoUpgrade& sluzby);
     // 9.02: the sickness-compensation components of 2009 and the tariff edition of April

@@ -102,6 +102,8 @@ int CDaoZulpasData::RunPostUpgrade(qint32 stara, qint32 nova, bool prepocet, CDa
         FixDataBefore904(a, b, sluzby);
         FixDataBefore906(a, b, sluzby);
         FixDataBefore908Components(a, b, sluzby);
+        FixDataBefore910(a, b, sluzby);
+        FixDataBefore1000Media(a, b, sluzby);
         zapsatVerzi(prepocet ? b - 1 : b);
         // The built-in report definitions of this version for the firm and each of its users.
         CDaoVestaveneSestavy sestavy;

@@ -1,12 +1,17 @@
 // The wage components a firm of an older version lacks, created at its first login after the
 // upgrade from the catalogue's built-in defaults; a component the firm has is never changed.
 
+#include "common/CAoAdresa.h"
+#include "common/CAoBankSpojeni.h"
+#include "common/CAoOrganizace.h"
 #include "db/CDaoPoUpgrade.h"
 #include "db/CDaoPopisSlozkaHodnoty.h"
 #include "db/CDaoPopisSlozkaTexty.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasData.h"
+#include "platform/StringTable.h"
 
+#include <QStringList>
 #include <cstddef>
 #include <utility>
 
@@ -25,6 +30,10 @@ struct PoUpgradeSlozka
     const char* nazev;
     const char* zkratka;
 };
+
+constexpr int kPoUpgradeCPZP = 5923;      // the code-list text of the new insurer
+constexpr quint16 kPoUpgradeStatCR = 512; // the state code the organisations get
+constexpr qint16 kPoUpgradeOkres = 4608;  // the district code beside the new insurer
 
 constexpr PoUpgradeSlozka kSlozky806[] = {
     {2504, 199, 0, 0x81, 0, 0, "Rodičovská dovolená otce - po dobu Mateřské dovolené",
@@ -89,6 +98,30 @@ constexpr PoUpgradeSlozka kSlozky908[] = {
      "Zúčt.zákl.zdr.p.(prac.)"},
     {6019, 0, 0, 0x80, 0, 0, "Zúčtovaný základ pro zdravotní poj.(13,5% zaměstnavatel)",
      "Zúčt.zákl.zdr.p.(zam.)"},
+};
+
+constexpr PoUpgradeSlozka kSlozky910[] = {
+    {1023, 1, 0x39, 0x01, 1506, 1506, "Specializační příplatek pedagog. pracovníka",
+     "Spec.přípl.pedag.pracov."},
+    {1520, 15, 0x39, 0x01, 1506, 1506,
+     "Příplatek za přímou pedagogickou činnost nad stanovený rozsah",
+     "Přípl.přím.pedag.č.nad stan.rozs."},
+    {2034, 198, 0, 0x01, 0, 0, "Studijní volno - samostudium", "Studijní volno - samostudium"},
+};
+
+// The holidays and obstacles of the agreements outside employment.
+constexpr PoUpgradeSlozka kSlozky1000[] = {
+    {2900, 64, 0x19, 0x81, 2900, 2900, "Dovolená (OON)", "Dovolená (OON)"},
+    {2904, 73, 0x19, 0x81, 2904, 2904, "Překážka z důvodu osobního zájmu (OON)",
+     "Přek.os.zájem (OON)"},
+    {2910, 35, 0x19, 0x01, 2910, 2910, "Proplacená dovolená (OON)", "Propl.dovolená (OON)"},
+    {2911, 37, 0x19, 0x01, 2911, 2911, "Vrácená dovolená (OON)", "Vrácená dovolená (OON)"},
+    {2912, 36, 0x19, 0x01, 2912, 2912, "Proplacená dovolená (OON) v Kč",
+     "Propl.dovolená (OON) v Kč"},
+    {2914, 137, 0x19, 0x03, 2914, 2914, "Proplacená dovolená (OON) - loňská",
+     "Propl.dov.(OON) - loňská"},
+    {2915, 144, 0x19, 0, 2915, 2915, "Proplacená dovolená (OON) - předloňská",
+     "Propl.dov.(OON)- předloňská"},
 };
 
 constexpr PoUpgradeSlozka kSlozky902[] = {
@@ -280,6 +313,49 @@ void CDaoZulpasData::FixDataBefore908Components(qint32 stara, qint32, CDaoPoUpgr
 {
     if (stara < 908)
         poUpgradePridatSlozky(*this, kSlozky908, sluzby);
+}
+
+void CDaoZulpasData::FixDataBefore910(qint32 stara, qint32, CDaoPoUpgrade& sluzby)
+{
+    if (stara >= 910)
+        return;
+    const qint32 firma = sluzby.GetFirma();
+    CDaoTransScopeGuard scope(GetTransScope());
+    // The new health insurer from its code-list text: code, cancellation date, short name,
+    // name.
+    const QStringList radky = platform::tr(kPoUpgradeCPZP).split(u'\n');
+    CAoOrganizace vlastni;
+    LoadOrganizace(firma, sluzby.GetOrganizaceFirmy(), &vlastni);
+    CAoOrganizace pojistovna;
+    pojistovna.druh = CAoOrganizace::kZdravotniPojistovna;
+    pojistovna.nazev = radky.value(3);
+    pojistovna.zkratka = radky.value(2);
+    pojistovna.ico_kod = radky.value(0).left(3);
+    pojistovna.misto = vlastni.misto;
+    pojistovna.stat_kod = kPoUpgradeStatCR;
+    const CAoAdresa adresa(0, kPoUpgradeStatCR, QStringLiteral("Ostrava"),
+                           QStringLiteral("Vítkovice"), 11, 1, QStringLiteral("Jeremenkova"), 0,
+                           QChar(), QStringLiteral("70300"), QStringLiteral("Ostrava"), false, 0);
+    // The firm's number in the variable symbol when the firm's own number leaves room.
+    QString symbol = vlastni.ico_kod;
+    if (symbol.size() <= 8)
+        symbol += QString::asprintf("%2.2i", int(sluzby.GetCisloPracFirmy()));
+    symbol = symbol.left(10);
+    if (symbol.isEmpty())
+        symbol = QStringLiteral("00000000");
+    const CAoBankSpojeni spojeni(0, QStringLiteral("508090"), QStringLiteral("0300"), symbol,
+                                 QStringLiteral("0558"), QString(), 0, QString(), QString(),
+                                 QString(), 0, 0);
+    InsertOrganizace(firma, true, true, pojistovna, kPoUpgradeOkres, adresa, spojeni);
+    poUpgradePridatSlozky(*this, kSlozky910, sluzby);
+    SetOrganizaceStatKod(firma, CAoOrganizace::kZdravotniPojistovna, kPoUpgradeStatCR);
+    scope.Commit();
+}
+
+void CDaoZulpasData::FixDataBefore1000Media(qint32 stara, qint32, CDaoPoUpgrade& sluzby)
+{
+    if (stara < 1000)
+        poUpgradePridatSlozky(*this, kSlozky1000, sluzby);
 }
 
 void CDaoZulpasData::FixDataBefore902(qint32 stara, qint32, CDaoPoUpgrade& sluzby)

@@ -3,6 +3,9 @@
 // cancelled recalculation leaves.
 
 #include "KonfiguraceTestSupport.h"
+#include "common/CAoAdresa.h"
+#include "common/CAoBankSpojeni.h"
+#include "common/CAoOrganizace.h"
 #include "db/CDaoPoUpgrade.h"
 #include "db/CDaoSlozkyCil.h"
 #include "db/CDaoTarifStav.h"
@@ -48,6 +51,8 @@ class PoUpgradeZaznam : public CDaoPoUpgrade
 {
 public:
     qint32 GetFirma() const override { return 1; }
+    qint32 GetOrganizaceFirmy() const override { return organizace; }
+    quint16 GetCisloPracFirmy() const override { return cisloPrac; }
     quint16 GetRokObdobi() const override { return rok; }
     void GenerujSvatky(int r) override { volani << QStringLiteral("svatky %1").arg(r); }
     void SetVerzeFirmy(qint32 verze) override { volani << QStringLiteral("verze %1").arg(verze); }
@@ -94,6 +99,8 @@ public:
     qint32 GetUcetDal(quint16 kod) const override { return kod * 10 + 1; }
 
     quint16 rok = 2010;
+    qint32 organizace = 0;
+    quint16 cisloPrac = 0;
     bool dokoncit = true;
     PoUpgradeTridy tarify;
     PoUpgradeKatalog katalog;
@@ -311,16 +318,17 @@ TEST_F(PoUpgradeTest, AFirmOfFiveThreeHasItsOwnDataCorrectedAndNoOtherFirms)
                   .toString(),
               QStringLiteral("40 69 50 69 90"));
     EXPECT_EQ(value(QStringLiteral("SELECT druh FROM PPOMER WHERE firma_id=2")).toInt(), 70);
-    EXPECT_EQ(count(QStringLiteral("ORGANIZACE"), QStringLiteral("stat_kod=512")), 2);
+    // With the insurer 205 the update of 9.10 adds.
+    EXPECT_EQ(count(QStringLiteral("ORGANIZACE"), QStringLiteral("stat_kod=512")), 3);
     EXPECT_EQ(count(QStringLiteral("ADRESA"), QStringLiteral("firma_id=2 AND stat_kod=0")), 1);
     EXPECT_EQ(value(QStringLiteral("SELECT group_concat(ico_kod, ' ') FROM (SELECT ico_kod FROM "
                                    "ORGANIZACE ORDER BY org_id)"))
                   .toString(),
-              QStringLiteral("2700 0400 0400"));
+              QStringLiteral("2700 0400 0400 205"));
     EXPECT_EQ(value(QStringLiteral("SELECT group_concat(ustav, ' ') FROM (SELECT ustav FROM "
                                    "BANK_SPOJ ORDER BY bspoj_id)"))
                   .toString(),
-              QStringLiteral("2700 0400"));
+              QStringLiteral("2700 0400 0300"));
     EXPECT_EQ(value(QStringLiteral("SELECT group_concat(odkud || '/' || kod, ' ') FROM (SELECT * "
                                    "FROM MZDA ORDER BY odkud, kod)"))
                   .toString(),
@@ -449,4 +457,43 @@ TEST_F(PoUpgradeTest, TheCodeListsKeyIsTakenFromTheStatisticsText)
     EXPECT_EQ(klic(2, 1), QStringLiteral("7212"));
     EXPECT_EQ(klic(2, 2), QStringLiteral("3122"));
     EXPECT_EQ(klic(5, 1), QStringLiteral("X;Y"));
+}
+
+// Before 9.10 the firm gets the health insurer 205 with its address in Ostrava and its bank
+// connection, whose variable symbol is the firm's eight-digit number followed by the firm's
+// number 03; every insurer takes the state code 512. The components of 9.10 and the holiday
+// components of the agreements outside employment (10.00) are created.
+TEST_F(PoUpgradeTest, BeforeNineTenTheFirmGetsTheInsurerTwoOFiveAndItsComponents)
+{
+    CAoOrganizace firma;
+    firma.druh = CAoOrganizace::kFirma;
+    firma.nazev = QStringLiteral("Pila");
+    firma.misto = QStringLiteral("Brno");
+    firma.ico_kod = QStringLiteral("12345678");
+    sluzby.organizace =
+        data.InsertOrganizace(1, false, false, firma, 0, CAoAdresa(), CAoBankSpojeni());
+    ASSERT_GT(sluzby.organizace, 0);
+    sluzby.cisloPrac = 3;
+    nastavVerzi(909);
+    EXPECT_EQ(data.RunPostUpgrade(909, 1000, false, sluzby), 1);
+
+    const QString kde = QStringLiteral("druh=2 AND ico_kod='205'");
+    ASSERT_EQ(count(QStringLiteral("ORGANIZACE"), kde), 1);
+    EXPECT_EQ(value(QStringLiteral("SELECT nazev || '|' || zkratka || '|' || misto || '|' || "
+                                   "stat_kod || '|' || okres_kod FROM ORGANIZACE WHERE ") +
+                    kde)
+                  .toString(),
+              QStringLiteral("Česká průmyslová zdravotní pojišťovna|ČPZP|Brno|512|4608"));
+    EXPECT_EQ(count(QStringLiteral("ADRESA"),
+                    QStringLiteral("obec='Ostrava' AND ulice='Jeremenkova' AND psc='70300'")),
+              1);
+    EXPECT_EQ(count(QStringLiteral("BANK_SPOJ"),
+                    QStringLiteral("ucet='508090' AND ustav='0300' AND konsymb='0558' AND "
+                                   "varsymb='1234567803'")),
+              1);
+    for (const int kod : {1023, 1520, 2034, 2900, 2904, 2910, 2911, 2912, 2914, 2915})
+        EXPECT_EQ(count(QStringLiteral("POPIS_SLOZKA"),
+                        QStringLiteral("firma_id=1 AND ppsloz_kod=%1").arg(kod)),
+                  1)
+            << kod;
 }
