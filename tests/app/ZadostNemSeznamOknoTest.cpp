@@ -11,6 +11,7 @@
 #include "ui/CZuPreviewView.h"
 #include "views/CUiSeznamyView.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QPrintPreviewWidget>
@@ -102,6 +103,11 @@ TEST_F(ZadostNemSeznamTest, TheItemReportCommandPreviewsBothSidesOfTheBenefitsCl
     m_ruce->odpoved = nullptr;
     EXPECT_EQ(stran, 2);
     EXPECT_EQ(pocet, QStringLiteral(" z 2"));
+    // The wage list has no item report: neither print nor preview is offered there.
+    ASSERT_NE(ukazat(CUiSeznamyView::kMzdy), nullptr);
+    okno()->UpdateCommandStates();
+    for (const int prikaz : {CUiSeznamyView::kCmdPrint, CUiSeznamyView::kCmdPreview})
+        EXPECT_FALSE(okno()->FindAction(prikaz)->isEnabled()) << prikaz;
 }
 
 // After the preview the print command prints the same claim on the printer, here a PDF file:
