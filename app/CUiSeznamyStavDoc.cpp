@@ -1,6 +1,7 @@
 #include "app/CUiSeznamyStavDoc.h"
 
 #include "app/CUiAppStav.h"
+#include "app/CUiSeznamySestavaDoc.h"
 #include "app/CZulpas40Doc.h"
 #include "app/CZulpasItem.h"
 #include "app/CZulpasSeznamyVolby.h"
@@ -186,10 +187,14 @@ int CUiSeznamyStavDoc::GetImageIndex(int resourceId) const
 }
 
 CUiSeznamyViewDoc::CUiSeznamyViewDoc(CZulpas40Doc& doc, QWidget* parent)
-    : CUiSeznamyStavDoc(doc), CUiSeznamyView(this, *this, parent)
+    : CUiSeznamyStavDoc(doc), CUiSeznamyView(this, *this, parent),
+      m_sestava(std::make_unique<CUiSeznamySestavaDoc>(doc, this))
 {
     SetPohled(this);
+    SetSestava(m_sestava.get());
 }
+
+CUiSeznamyViewDoc::~CUiSeznamyViewDoc() = default;
 
 CUiPrumVydViewDoc::CUiPrumVydViewDoc(CZulpas40Doc& doc, QWidget* parent)
     : CUiSeznamyStavDoc(doc), CUiPrumVydView(this, *this, parent)

@@ -7,7 +7,9 @@
 
 #include <QHash>
 #include <QtGlobal>
+#include <memory>
 
+class CUiSeznamySestavaDoc;
 class CZulpas40Doc;
 class QWidget;
 
@@ -72,6 +74,11 @@ class CUiSeznamyViewDoc : private CUiSeznamyStavDoc, public CUiSeznamyView
 {
 public:
     CUiSeznamyViewDoc(CZulpas40Doc& doc, QWidget* parent);
+    ~CUiSeznamyViewDoc() override;
+
+private:
+    // The item reports (the claim attachment) the list prints and previews.
+    std::unique_ptr<CUiSeznamySestavaDoc> m_sestava;
 };
 
 // The average earnings list of the main frame with the document's services.

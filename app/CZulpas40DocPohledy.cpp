@@ -725,8 +725,10 @@ void CZulpas40Doc::RegisterViews()
     RegisterToolbar(44188, {57609, 57607, 0, 44022});
     RegisterToolbar(44189, {57609, 57607, 0, 44022});
     // The employee's monthly lists: insert, edit and delete of their items.
-    for (const int seznam : {44140, 44141, 44133, 44134, 44510})
+    for (const int seznam : {44140, 44133, 44134, 44510})
         RegisterToolbar(seznam, {44023, 44024, 0, 44022});
+    // The absence list also previews and prints a benefit's claim attachment.
+    RegisterToolbar(44141, {44023, 44024, 0, 44022, 0, 44519, 0, 57609, 57607});
     RegisterToolbar(44190, {44023, 44024, 0, 44022});
     RegisterToolbar(44191, {44023, 44024, 0, 44022});
     RegisterToolbar(44471, {44023, 44024, 0, 44022});

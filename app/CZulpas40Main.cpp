@@ -416,6 +416,10 @@ void CZulpas40Main::UpdateCommandStates()
             (it.key() == CZulpasList::kCmdInsert || it.key() == CUiVyplListekView::kCmdPrint ||
              it.key() == CUiVyplListekView::kCmdPreview))
             stav = listek->IsCommandEnabled(it.key()) ? 1 : 0;
+        // The monthly lists print and preview the report of their item (a benefit's claim).
+        if (auto* seznam = dynamic_cast<CUiSeznamyView*>(m_view.data());
+            seznam && MainJePrikazTisku(it.key()))
+            stav = seznam->IsCommandEnabled(it.key()) ? 1 : 0;
         if (auto* pevny = dynamic_cast<CUiVyplListekFixView*>(m_view.data());
             pevny && pevny->IsCommandEnabled(it.key()))
             stav = 1;

@@ -35,17 +35,17 @@ struct CAoEldp04Sluzba
     COleDateTime od = InitDatumNull();
     COleDateTime do_ = InitDatumNull();
 
+    void Clear() { *this = CAoEldp04Sluzba(); }
     bool operator==(const CAoEldp04Sluzba& b) const
     {
         return druh == b.druh && IsDatumEqual(od, b.od) && IsDatumEqual(do_, b.do_);
     }
 };
 
-// The image of one page of a record sheet valid to 2008: the person, the lines, the service
-// boxes and the organisation.
-struct CAoEldp04Listek : public CAoEldpListek04
+// The person part of a sheet: year, sheet type, the replaced sheet's date, the name, birth
+// and address texts.
+struct CAoEldp04Osoba
 {
-    qint32 vytvoren = 0;
     qint16 rok = 0;
     quint8 typ = 0;
     COleDateTime oprava = InitDatumNull();
@@ -61,10 +61,14 @@ struct CAoEldp04Listek : public CAoEldpListek04
     QString posta;
     QString psc;
     QString misto_narozeni;
-    std::vector<CAoEldp04Radek> radky;
-    std::vector<CAoEldp04Sluzba> sluzby;
-    CAoEldp04Sluzba sluzba1;
-    CAoEldp04Sluzba sluzba2;
+
+    void Clear() { *this = CAoEldp04Osoba(); }
+};
+
+// The organisation part of a sheet: the employer's texts, the employed-since date and the day
+// of issue.
+struct CAoEldp04Zamestnavatel
+{
     QString org_nazev;
     QString org_ico;
     QString org_varsym;
@@ -74,4 +78,37 @@ struct CAoEldp04Listek : public CAoEldpListek04
     QString org_obec;
     QString org_psc;
     COleDateTime vyhotoveno = InitDatumNull();
+
+    void Clear() { *this = CAoEldp04Zamestnavatel(); }
+};
+
+// The image of one page of a record sheet valid to 2008: the built flag, the person, the
+// lines, the service periods and boxes, and the organisation. One image serves page after
+// page, cleared before each.
+struct CAoEldp04Listek : public CAoEldpListek04,
+                         public CAoEldp04Osoba,
+                         public CAoEldp04Zamestnavatel
+{
+    qint32 vytvoren = 0;
+    std::vector<CAoEldp04Radek> radky;
+    std::vector<CAoEldp04Sluzba> sluzby;
+    CAoEldp04Sluzba sluzba1;
+    CAoEldp04Sluzba sluzba2;
+
+    CAoEldp04Osoba& Osoba() { return *this; }
+    const CAoEldp04Osoba& Osoba() const { return *this; }
+    CAoEldp04Zamestnavatel& Zamestnavatel() { return *this; }
+    const CAoEldp04Zamestnavatel& Zamestnavatel() const { return *this; }
+
+    // Back to the state of a new image: not built, every part empty, no lines or periods.
+    void Clear()
+    {
+        vytvoren = 0;
+        CAoEldp04Osoba::Clear();
+        radky.clear();
+        sluzby.clear();
+        sluzba1.Clear();
+        sluzba2.Clear();
+        CAoEldp04Zamestnavatel::Clear();
+    }
 };

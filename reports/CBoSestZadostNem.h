@@ -43,6 +43,8 @@ public:
     int BuildPages() override;
     void DrawPage(CAoTiskInfo& info) override;
 
+    // The claim handed to the report (empty on a report run).
+    const CBoNemDavkyRozh& GetZadost() const { return m_zadost; }
     bool GetPredni() const { return m_predni; }
     bool GetZadni() const { return m_zadni; }
     // The day the pages are dated with: the moment of drawing unless a day was set.

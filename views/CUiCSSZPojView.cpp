@@ -52,6 +52,8 @@ int pojFormular(const CAoPojistitelS* p, bool jenCteni, quint16& cislo, QWidget*
     std::unique_ptr<Dialog> dialog =
         p ? std::make_unique<Dialog>(*p, okno) : std::make_unique<Dialog>(okno);
     dialog->GetKontroler().SetReadOnly(jenCteni);
+    // A registration of the list offers the buttons to the previous and the next row.
+    dialog->SetNavigace(p != nullptr);
     const int konec = dialog->exec();
     if (konec == CUiXKontrolaDlg::kIdOk || konec == CUiXKontrolaDlg::kIdDalsi ||
         konec == CUiXKontrolaDlg::kIdPredchozi) {

@@ -71,8 +71,10 @@ void CUiEldpListekView::OnUpdate()
         const qint32 pracovnik = CBoCasovyStav::GetMzdyStroj().GetPracovnikId();
         std::vector<qint32> stranky;
         m_sluzby.data->ListEldp04Stranky(pracovnik, stranky);
+        // One image, cleared before each page it is filled with.
+        CAoEldp04Listek listek;
         for (const qint32 stranka : stranky) {
-            CAoEldp04Listek listek;
+            listek.Clear();
             m_sluzby.data->ReadEldp04Listek(kEldpListekSestava04, pracovnik, 0, 0, listek,
                                             quint16(stranka));
             m_strany->AddListek2004(quint8(stranka & 0xFF), listek);

@@ -807,7 +807,14 @@ void CUiSeznamyView::OnPrintItemReport()
     int row = -1;
     if (!IsItemReportEnabled() || !GetSelectedRadek(r, &row))
         return;
-    nastavLokator(GetActiveView(), r);
+    const int viewId = GetActiveView();
+    nastavLokator(viewId, r);
+    // A benefit's claim is the one of its interval, which begins with its first absence.
+    CBoMzdyStroj* s = stroj();
+    CSeznamyLokator lokator = m_stav.GetLokator(viewId);
+    if (viewId == kNahrady && s && JeKodSIntervaly(r.kod) &&
+        NastavitZacatekIntervalu(*s, m_stav.GetViewParam(), lokator))
+        m_stav.SetLokator(viewId, lokator);
     PrintAttachment(CUiXKontrolaDlg::kIdPriloha, row);
 }
 
@@ -868,6 +875,7 @@ bool CUiSeznamyView::OnCommand(int prikaz)
 
 bool CUiSeznamyView::IsCommandEnabled(int prikaz) const
 {
+    CAoSeznamyRadek r;
     switch (prikaz) {
     case kCmdInsert:
         return IsInsertAllowed();
@@ -877,6 +885,11 @@ bool CUiSeznamyView::IsCommandEnabled(int prikaz) const
         return IsDeleteEnabled();
     case kCmdItemReport:
         return IsItemReportEnabled();
+    case kCmdPrint:
+    case kCmdPreview:
+        // Only the absence list has item reports to print yet.
+        return m_pSestava && !IsPane() && GetActiveView() == kNahrady &&
+               (prikaz == kCmdPreview || GetSelectedRadek(r));
     default:
         return prikaz >= 51000 && prikaz <= 56999 && IsComponentInsertEnabled(prikaz);
     }

@@ -8,10 +8,14 @@
 #include <QString>
 #include <QtGlobal>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class CAoPracPomerS;
 class CBoMzdaS;
+class CBoMzdyStroj;
+class CBoSestZadostNem;
+class CDBSestavy;
 class CBoNeprS;
 class CBoSrazkaS;
 class CSeznamyLokator;
@@ -112,10 +116,21 @@ public:
 
     // The item reports go through the report framework, which fills this interface.
     void SetSestava(ISeznamySestava* sestava) { m_pSestava = sestava; }
+    ISeznamySestava* GetSestava() const { return m_pSestava; }
     void OnFilePrint();
     void OnFilePrintPreview();
     void OnPrintItemReport();
     bool IsItemReportEnabled() const;
+    // The claim attachment of the benefit absence or compensatory allowance (2800) of the
+    // relation that the locator names (its key and first day), printing that one claim; null
+    // when the item makes no claim or something it needs is missing. Stores the open employee.
+    static std::unique_ptr<CBoSestZadostNem> MakeClaimReport(CDBSestavy* sestavy,
+                                                             CBoMzdyStroj& stroj, qint16 pomer,
+                                                             const CSeznamyLokator& lokator);
+    // A benefit absence's locator moved to the first absence of its interval (its code and
+    // first day), whose claim it is; false (the locator as it was) when no interval results.
+    static bool NastavitZacatekIntervalu(CBoMzdyStroj& stroj, qint16 pomer,
+                                         CSeznamyLokator& lokator);
 
     void SetZadaniKodu(ZadaniKodu zadani) { m_zadaniKodu = std::move(zadani); }
 

@@ -130,8 +130,9 @@ int CBoExportELDP::ExportTxt(bool disketa, CDaoProgress* prubeh)
         WriteLine(FormatNazvy());
         const int pocet = int(listy.size());
         int cislo = 0;
+        CAoEldp04Listek listek;
         for (const CDBSestavy::ListEldp04& k : listy) {
-            CAoEldp04Listek listek;
+            listek.Clear();
             m_data.ReadEldp04Listek(zDavky ? m_info.KodLst() : kEldpDruhPrace, k.pracovnik, k.rok,
                                     davka, listek, k.stranka);
             WriteLine(FormatList(++cislo, pocet, listek));

@@ -94,13 +94,13 @@ bool CBoExportELDPXML::BuildDocument()
     }
     CAoXMLNodePtr root;
     qint32 predchozi = 0;
+    CAoEldp04Listek listek;
     for (const CDBSestavy::ListEldp04& k : listy) {
-        // An employee's lines of the year go into the new batch once, with his first page.
-        if (m_davka != 0 && k.pracovnik != predchozi)
-            m_data.StoreEldp04Pracovnik(m_davka, k.pracovnik, k.rok);
+        // An employee's lines of the year go into the new batch once, as his first page is read.
+        const qint32 ulozit = m_davka != 0 && k.pracovnik != predchozi ? m_davka : 0;
         predchozi = k.pracovnik;
-        CAoEldp04Listek listek;
-        m_data.ReadEldp04Listek(druh, k.pracovnik, k.rok, davka, listek, k.stranka);
+        listek.Clear();
+        m_data.ReadEldp04Listek(druh, k.pracovnik, k.rok, davka, listek, k.stranka, ulozit);
         // The employer comes from the first sheet, also when that one is skipped.
         if (!root)
             root = AddRoot(listek);

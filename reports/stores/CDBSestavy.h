@@ -1135,11 +1135,12 @@ public:
                           const CAoEldp04Usek& usek, bool vybran);
     // The image of the page `stranka` (sheet number x 256 + page) of the employee's sheets of
     // the year: report kinds 38 and 39 from the work table, 45 and 46 from the stored batch
-    // `davka`; false (nothing read) for other kinds and for a page without a line.
+    // `davka`; false (nothing read) for other kinds and for a page without a line. With
+    // `ulozitDoDavky` every row read, of every page, is also kept in that batch.
     bool ReadEldp04Listek(quint16 druhSestavy, qint32 pracovnik, quint16 rok, qint32 davka,
-                          CAoEldp04Listek& listek, quint16 stranka);
+                          CAoEldp04Listek& listek, quint16 stranka, qint32 ulozitDoDavky = 0);
     bool BuildEldp04Listek(const std::vector<CAoEldp04Zaznam>& radky, CAoEldp04Listek& listek,
-                           quint16 stranka);
+                           quint16 stranka, qint32 ulozitDoDavky = 0);
     // The work-table rows of the employee (and year, unless 0) in their read order.
     void ReadEldp04Zaznamy(qint32 pracovnik, quint16 rok, std::vector<CAoEldp04Zaznam>& radky);
     // A new batch of the older sheets (`infoDavka` as for the 2009 batches) and one line kept

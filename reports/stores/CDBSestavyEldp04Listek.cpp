@@ -281,7 +281,7 @@ void CDBSestavy::ReadEldp04Zaznamy(qint32 pracovnik, quint16 rok,
 }
 
 bool CDBSestavy::ReadEldp04Listek(quint16 druhSestavy, qint32 pracovnik, quint16 rok, qint32 davka,
-                                  CAoEldp04Listek& listek, quint16 stranka)
+                                  CAoEldp04Listek& listek, quint16 stranka, qint32 ulozitDoDavky)
 {
     std::vector<CAoEldp04Zaznam> radky;
     if (druhSestavy == 38 || druhSestavy == 39) {
@@ -302,11 +302,11 @@ bool CDBSestavy::ReadEldp04Listek(quint16 druhSestavy, qint32 pracovnik, quint16
     } else {
         return false;
     }
-    return BuildEldp04Listek(radky, listek, stranka);
+    return BuildEldp04Listek(radky, listek, stranka, ulozitDoDavky);
 }
 
 bool CDBSestavy::BuildEldp04Listek(const std::vector<CAoEldp04Zaznam>& radky,
-                                   CAoEldp04Listek& listek, quint16 stranka)
+                                   CAoEldp04Listek& listek, quint16 stranka, qint32 ulozitDoDavky)
 {
     listek.vytvoren = 1;
     std::array<int, 2> citac{};
@@ -315,6 +315,9 @@ bool CDBSestavy::BuildEldp04Listek(const std::vector<CAoEldp04Zaznam>& radky,
     if (m_hlavicka && m_data)
         adresaFirmy = m_hlavicka->adresa.FormatRadkyExport(CDaoDataCache(*m_data));
     for (const CAoEldp04Zaznam& z : radky) {
+        // Every row of the employee's year goes into the batch, whichever page it is on.
+        if (ulozitDoDavky != 0)
+            StoreReldp04Radek(ulozitDoDavky, z);
         const bool vybran = z.eldpTyp >= 1;
         const bool naStrane = quint16(z.eldpPgn) == stranka;
         const quint16 kod = quint16(z.eldpKod);

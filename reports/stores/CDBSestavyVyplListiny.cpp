@@ -13,6 +13,7 @@
 #include "db/CDaoODBCRecordset.h"
 #include "db/CDaoZulpasData.h"
 #include "db/recordsets/ZsestPlatbyRecordsets.h"
+#include "payroll/base/KlicePolozek.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPracMes.h"
@@ -25,6 +26,7 @@
 
 #include <QCollator>
 #include <QLocale>
+#include <QStringList>
 #include <algorithm>
 #include <vector>
 
@@ -228,33 +230,35 @@ struct ListekPoradi
 };
 
 // The sort key of a slip by the sort code: parts of the header line (division, department,
-// cost centre), the name line and empty texts, ended by the employee id.
-std::vector<QString> klicListku(const ListekPoradi& l, quint8 trideni, qint32 pracovnik)
+// cost centre), the lines of the name text and empty texts, ended by the employee id. The name
+// text gives as many lines as it has line feeds (a last part without one is left out).
+QStringList klicListku(const ListekPoradi& l, quint8 trideni, qint32 pracovnik)
 {
     const auto cast = [&](int n) { return GetSubStringTrim(l.titul, n, u'\n'); };
-    const QString& jmeno = l.jmeno;
-    std::vector<QString> klic;
+    QStringList jmeno = l.jmeno.split(u'\n');
+    jmeno.removeLast();
+    QStringList klic;
     switch (trideni) {
     case 2:
-        klic = {QString(), jmeno, QString(), cast(1)};
+        klic << QString() << jmeno << QString() << cast(1);
         break;
     case 3:
-        klic = {cast(2), jmeno};
+        klic << cast(2) << jmeno;
         break;
     case 4:
-        klic = {cast(1), cast(2), QString(), jmeno};
+        klic << cast(1) << cast(2) << QString() << jmeno;
         break;
     case 5:
-        klic = {cast(0), cast(2), QString(), jmeno};
+        klic << cast(0) << cast(2) << QString() << jmeno;
         break;
     case 7:
-        klic = {cast(2), cast(1), jmeno};
+        klic << cast(2) << cast(1) << jmeno;
         break;
     default:
-        klic = {cast(1), jmeno};
+        klic << cast(1) << jmeno;
         break;
     }
-    klic.push_back(QString::number(pracovnik));
+    klic << QString::number(pracovnik);
     return klic;
 }
 
@@ -290,15 +294,13 @@ void CDBSestavy::LoadVyplListkyPoradi(std::vector<qint32>& poradi,
             l.titul = text;
         else if (rs.m_typ == 2 && !l.maJmeno) {
             l.maJmeno = true;
-            // The name and the personal number, as the name line holds them.
-            l.jmeno = GetSubStringTrim(text, 0, u'\n') + QLatin1Char('\t') +
-                      GetSubStringTrim(text, 1, u'\n');
+            l.jmeno = text;
         }
     }
     rs.Close();
     struct Polozka
     {
-        std::vector<QString> klic;
+        QStringList klic;
         qint32 pracovnik;
         const ListekPoradi* listek;
     };
@@ -306,12 +308,17 @@ void CDBSestavy::LoadVyplListkyPoradi(std::vector<qint32>& poradi,
     for (const auto& [id, l] : listky)
         if (l.maJmeno)
             polozky.push_back({klicListku(l, trideni, id), id, &l});
-    // Element by element in ordinal order, as the keys were composed.
-    std::sort(polozky.begin(), polozky.end(),
-              [](const Polozka& a, const Polozka& b) { return a.klic < b.klic; });
+    // Element by element without regard to case under the Czech collation; the employee id
+    // at the end keeps keys apart that differ in case alone.
+    SetCzechLocale();
+    std::sort(polozky.begin(), polozky.end(), [](const Polozka& a, const Polozka& b) {
+        return CompareKlicNoCase(a.klic, b.klic) < 0;
+    });
     for (const Polozka& p : polozky) {
         poradi.push_back(p.pracovnik);
-        const int pocet = p.listek->nejvyssi == 0 ? 0 : p.listek->nejvyssi - p.listek->nejnizsi + 1;
+        // The span of the numbered lines, one more than their last less their first; a slip
+        // without numbered lines has one.
+        const int pocet = p.listek->nejvyssi == 0 ? 1 : p.listek->nejvyssi - p.listek->nejnizsi + 1;
         velikosti.emplace_back(pocet, p.listek->hlavicka);
         skupiny.push_back(p.klic.front().section(QLatin1Char('\t'), 0, 0));
     }

@@ -163,3 +163,41 @@ TEST_F(CBoSestPrehlZdrPoj09Test, StateCategoriesAreJoinedBySlashOrStandAlone)
     EXPECT_EQ(textNa(a, -3, 1205, -310), QString());
     EXPECT_EQ(textNa(a, -2, 735, -2560), QStringLiteral("2"));
 }
+
+// The agreement mark "D" (an activity of kind 7 to 17) and the maximum mark "M" (the year's
+// bases above the 2010 maximum of 1 707 048, to which the base is cut) of part 1.
+TEST_F(CBoSestPrehlZdrPoj09Test, TheAgreementAndTheMaximumAreMarked)
+{
+    pojistenec({"Bohaty", "Karel", "8001011234", 2000000, kZpVzp, "8001011234", false});
+    pojistenec({"Dohodar", "Jan", "7512310019", 20000, kZpVzp, "7512310019", false, 0,
+                InitDatumNull(), 0, 0, InitDatumNull(), 7});
+    spustit({kLstPrehled09});
+    CBoSestPrehlZdrPoj09 s(CBoSestPrehlZdrPoj09::kDruh, &m_sestavy, param());
+    ASSERT_EQ(s.PreparePages(1), 1);
+    const auto a = prvky::Nakreslit(s, 1);
+    EXPECT_EQ(textNa(a, -1, 215, -310), QStringLiteral("Bohaty Karel"));
+    EXPECT_EQ(textNa(a, -3, 1205, -310), QStringLiteral("M"));
+    EXPECT_EQ(textNa(a, -3, 787, -310), QString());
+    EXPECT_EQ(textNa(a, -2, 1415, -310), QStringLiteral("1 707 048"));
+    EXPECT_EQ(textNa(a, -1, 215, -360), QStringLiteral("Dohodar Jan"));
+    EXPECT_EQ(textNa(a, -3, 787, -360), QStringLiteral("D"));
+    EXPECT_EQ(textNa(a, -3, 1205, -360), QString());
+    EXPECT_EQ(textNa(a, -2, 735, -2560), QStringLiteral("2"));
+}
+
+// Two relations of one employee insured 12 and 20 of March's 31 days: coefficients 39 and 65,
+// shares 100 x 39 / 104 = 37.5 -> 38 and 100 x 65 / 104 = 62.5 -> 63, 101 in all, which counts
+// as 2 insured persons (hundredths rounded up).
+TEST_F(CBoSestPrehlZdrPoj09Test, ACoefficientTotalOf101CountsTwoPersons)
+{
+    pojistenec({"Dvoji", "Jan", "8001011234", 20000, kZpVzp, "8001011234", false, 10000,
+                InitDatum(2010, 3, 20), 0, 0, InitDatum(2010, 3, 12)});
+    spustit({kLstPrehled09});
+    CBoSestPrehlZdrPoj09 s(CBoSestPrehlZdrPoj09::kDruh, &m_sestavy, param());
+    ASSERT_EQ(s.PreparePages(1), 1);
+    EXPECT_EQ(s.Definice().GetStrana(0).m_klic1, (CAoSestStrana::Klic{kZpVzp, 101, 0}));
+    const auto a = prvky::Nakreslit(s, 1);
+    EXPECT_EQ(textNa(a, -1, 215, -310), QStringLiteral("Dvoji Jan"));
+    EXPECT_EQ(textNa(a, -1, 215, -360), QStringLiteral("Dvoji Jan"));
+    EXPECT_EQ(textNa(a, -2, 735, -2560), QStringLiteral("2"));
+}

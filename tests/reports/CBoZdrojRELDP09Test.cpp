@@ -6,11 +6,22 @@
 
 #include "../payroll/PayrollTestSupport.h"
 #include "common/CAoPracPomerS.h"
+#include "db/CDaoDataSetSettings.h"
+#include "db/CDaoODBCDatabase.h"
+#include "db/CDaoTransScopeGuard.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "reports/stores/CDBSestavy.h"
 
+#include <QElapsedTimer>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QStringList>
+#include <QVariantList>
 #include <algorithm>
+#include <cstdio>
+#include <optional>
+#include <vector>
 
 using namespace Eldp09;
 
@@ -393,4 +404,100 @@ TEST(CBoZdrojRELDP09Deleni, WithoutAnEntitlementDateOnlyTheDrawnPensionSplits)
     EXPECT_TRUE(IsDatumEqual(d.V, InitDatum(2010, 3, 10)));
     EXPECT_TRUE(IsDatumEqual(d.W, InitDatum(2010, 3, 31)));
     EXPECT_FALSE(d.zakladPrvni);
+}
+
+namespace {
+
+// The rows of the user's work table, each as its column values, for the raw inserts.
+std::vector<QVariantList> reldp09Radky(QSqlDatabase& db, const QString& tabulka,
+                                       QStringList& sloupce)
+{
+    QSqlQuery q(db);
+    EXPECT_TRUE(q.exec(QStringLiteral("SELECT * FROM %1 WHERE uzivatel_id=7").arg(tabulka)));
+    sloupce.clear();
+    const QSqlRecord zaznam = q.record();
+    for (int i = 0; i < zaznam.count(); ++i)
+        sloupce << zaznam.fieldName(i);
+    std::vector<QVariantList> radky;
+    while (q.next()) {
+        QVariantList hodnoty;
+        for (int i = 0; i < zaznam.count(); ++i)
+            hodnoty << q.value(i);
+        radky.push_back(hodnoty);
+    }
+    return radky;
+}
+
+} // namespace
+
+// Not a timed test: the 2009 sheets of 10 000 employees with twelve months each (one relation,
+// a base every month) collected and written as a run does (a transaction per block of
+// employees, a savepoint per employee), against raw prepared inserts of the same rows in one
+// transaction; run by hand with --gtest_also_run_disabled_tests to see the ratio.
+TEST_F(CBoZdrojRELDP09Test, DISABLED_BenchmarkTenThousandYearsAgainstRawInserts)
+{
+    constexpr qint32 kPracovniku = 10000;
+    const CAoPracPomerS p = pomer(1, 1, InitDatum(2005, 3, 1));
+    CAoReldp09Prac osoba;
+    osoba.eldp_rok = 2010;
+    osoba.prijmeni = QStringLiteral("Nováková");
+    osoba.jmeno = QStringLiteral("Jana");
+    osoba.rodne_cislo = QStringLiteral("8551011234");
+    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    QElapsedTimer hodiny;
+    hodiny.start();
+    {
+        // One source for the run, as the run keeps it from employee to employee.
+        CBoZdrojRELDP09 zdroj({});
+        std::optional<CDaoTransScopeGuard> blok;
+        for (qint32 id = 1; id <= kPracovniku; ++id) {
+            if (!blok)
+                blok.emplace(m_data.GetTransScope());
+            stroj.m_pracovnikId = id;
+            cinnost(zdroj, p, EldpDruh::kCinnost, InitDatum(2010, 1, 1), kKonecRoku, 20000 + id);
+            CDaoTransScopeGuard pracovnik(m_data.GetTransScope());
+            zdroj.ZapisListky(m_sestavy, stroj, osoba, kSprava, {});
+            pracovnik.Commit();
+            // As the end of an employee leaves the source.
+            zdroj.GetPomery().clear();
+            if (id % CDaoDataSetSettings::kDavkaVyuctovaniDefault == 0) {
+                blok->Commit();
+                blok.reset();
+            }
+        }
+        if (blok)
+            blok->Commit();
+    }
+    const qint64 behZdroje = hodiny.restart();
+    QSqlDatabase db = m_data.GetDatabase().connection();
+    qint64 radku = 0;
+    qint64 surove = 0;
+    db.transaction();
+    for (const QString& tabulka :
+         {QStringLiteral("ZSEST_RELDP09_PRAC"), QStringLiteral("ZSEST_RELDP09_POJ")}) {
+        QStringList sloupce;
+        const std::vector<QVariantList> radky = reldp09Radky(db, tabulka, sloupce);
+        hodiny.restart();
+        const int uzivatel = int(sloupce.indexOf(QStringLiteral("uzivatel_id")));
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                      .arg(tabulka, sloupce.join(u','),
+                           QStringList(sloupce.size(), QStringLiteral("?")).join(u',')));
+        for (QVariantList hodnoty : radky) {
+            hodnoty[uzivatel] = 8;
+            for (int j = 0; j < hodnoty.size(); ++j)
+                q.bindValue(j, hodnoty[j]);
+            ASSERT_TRUE(q.exec());
+        }
+        surove += hodiny.elapsed();
+        radku += qint64(radky.size());
+        EXPECT_EQ(radky.size(), std::size_t(kPracovniku)) << tabulka.toStdString();
+    }
+    hodiny.restart();
+    db.commit();
+    surove += hodiny.elapsed();
+    std::printf("2009 sheets %lld ms (%lld rows), raw inserts %lld ms, ratio %.2f\n",
+                static_cast<long long>(behZdroje), static_cast<long long>(radku),
+                static_cast<long long>(surove),
+                surove > 0 ? double(behZdroje) / double(surove) : 0.0);
 }

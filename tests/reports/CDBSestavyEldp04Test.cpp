@@ -265,3 +265,60 @@ TEST_F(Eldp04Test, TheWholeYearAndTheCode200LineAndTheServiceBoxes)
     EXPECT_TRUE(IsDatumEqual(l.sluzba2.od, InitDatum(2008, 3, 1)));
     EXPECT_TRUE(IsDatumEqual(l.sluzba2.do_, InitDatum(2008, 4, 10)));
 }
+
+// Clearing a filled image gives exactly a new one; reading with a batch to store into keeps
+// every row of the employee's year in that batch, also the rows of other pages.
+TEST_F(Eldp04Test, AClearedImageIsANewOneAndTheReaderStoresEveryRowInTheBatch)
+{
+    const char* sluzby = "M\n20080101\n20080131\n";
+    std::vector<CAoEldp04Zaznam> radky{
+        eldp04Radek(0, 0, InitDatum(2008, 1, 1), InitDatum(2008, 6, 30), "0100", "01", {2}, 900,
+                    sluzby),
+        eldp04Radek(0, 1, InitDatum(2008, 7, 1), InitDatum(2008, 9, 30), "0100", "01", {8}, 700)};
+    radky[0].uplne_jmeno = QStringLiteral("Nováková\nJana\nIng.");
+    radky[0].rodne_cislo = QStringLiteral("8551011234");
+    radky[0].adresa1_3 = QStringLiteral("0123\nLipová\n12\nBrno\nBrno 2\n60200");
+    CAoEldp04Listek l;
+    ASSERT_TRUE(m_sestavy.BuildEldp04Listek(radky, l, 0));
+    ASSERT_EQ(l.radky.size(), 1u);
+    ASSERT_EQ(l.sluzby.size(), 1u);
+    ASSERT_EQ(l.prijmeni, QStringLiteral("Nováková"));
+    ASSERT_EQ(l.org_varsym, QStringLiteral("0123"));
+    l.Clear();
+    const CAoEldp04Listek novy;
+    EXPECT_EQ(l.vytvoren, 0);
+    EXPECT_TRUE(l.radky.empty());
+    EXPECT_TRUE(l.sluzby.empty());
+    EXPECT_EQ(l.sluzba1, novy.sluzba1);
+    EXPECT_EQ(l.sluzba1.pocet, 0);
+    for (const QString* text : {&l.prijmeni, &l.jmeno, &l.titul, &l.rodne_cislo, &l.ulice,
+                                &l.cislo_domu, &l.obec, &l.posta, &l.psc, &l.org_varsym,
+                                &l.org_nazev, &l.org_ico, &l.org_ulice, &l.org_obec, &l.org_psc})
+        EXPECT_TRUE(text->isEmpty()) << text->toStdString();
+    EXPECT_EQ(l.rok, 0);
+    EXPECT_EQ(l.vyhotoveno.GetStatus(), COleDateTime::null);
+    EXPECT_EQ(l.zamestnan_od.GetStatus(), COleDateTime::null);
+
+    // The rows in the work table, read for page 0 with a batch to store into.
+    m_sestavy.OpenEldp04RadkyPrac(3, 2008);
+    for (const CAoEldp04Zaznam& r : radky)
+        m_sestavy.InsertEldp04(r);
+    m_sestavy.CloseEldp04Radky();
+    const qint32 davka = m_sestavy.CreateDavkaReldp04(1);
+    ASSERT_NE(davka, 0);
+    ASSERT_TRUE(m_sestavy.ReadEldp04Listek(38, 3, 2008, 0, l, 0, davka));
+    EXPECT_EQ(l.radky.size(), 1u);
+    // Both rows, page 0's and page 1's, read back from the batch.
+    CAoEldp04Listek zDavky;
+    ASSERT_TRUE(m_sestavy.ReadEldp04Listek(45, 3, 2008, davka, zDavky, 1));
+    ASSERT_EQ(zDavky.radky.size(), 1u);
+    EXPECT_EQ(zDavky.radky[0].zaklad, 700);
+    zDavky.Clear();
+    ASSERT_TRUE(m_sestavy.ReadEldp04Listek(45, 3, 2008, davka, zDavky, 0));
+    EXPECT_EQ(zDavky.radky[0].zaklad, 900);
+    // A batch the reader was not given stays empty.
+    const qint32 jina = m_sestavy.CreateDavkaReldp04(1);
+    m_sestavy.ReadEldp04Listek(38, 3, 2008, 0, l, 0);
+    zDavky.Clear();
+    EXPECT_FALSE(m_sestavy.ReadEldp04Listek(45, 3, 2008, jina, zDavky, 0));
+}

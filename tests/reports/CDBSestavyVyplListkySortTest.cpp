@@ -86,3 +86,49 @@ TEST_F(VyplListkySortTest, EachModeSortsByItsPartsOfTheHeaderLineAndTheName)
     for (const Pripad& p : pripady)
         EXPECT_EQ(poradi(p.trideni), p.poradi) << int(p.trideni);
 }
+
+// The print order of the slips (two reads, keys sorted in memory): keys compared without
+// regard to case with the employee id as the last element, the name text giving as many lines
+// as it has line feeds, the span of the numbered lines, no slip without a name line.
+TEST_F(VyplListkySortTest, ThePrintOrderComparesTheKeysWithoutCaseAndCountsTheNumberedLines)
+{
+    m_sestavy.OpenVyplListky(true);
+    const QString hlavicka = QStringLiteral("Divize").leftJustified(30) + QLatin1Char('\n') +
+                             QStringLiteral("Dílna").leftJustified(30) + QStringLiteral("\nS1\n\n");
+    const auto jmeno = [&](qint32 pracovnik, const QString& text) {
+        m_sestavy.AddVyplListkyRow(pracovnik, 0, 1, hlavicka);
+        m_sestavy.AddVyplListkyRow(pracovnik, 0, 2, text);
+    };
+    // 9 and 10 differ in the case of the name alone: their ids decide, as texts ("10" first),
+    // though 9's capital letter would come first by the character codes.
+    jmeno(9, QStringLiteral("Novák\n5\n"));
+    jmeno(10, QStringLiteral("novák\n5\n"));
+    // 15's name text has one line feed, so only "Bednář" enters its key; 16 gives "Bednář" and
+    // "A", so 15's id meets 16's "A", and digits come before letters.
+    jmeno(15, QStringLiteral("Bednář\nZ"));
+    jmeno(16, QStringLiteral("Bednář\nA\n"));
+    // 10 has lines 1 to 40, 9 none but line 0; 12 has a header and a marker but no name.
+    for (quint8 radek = 1; radek <= 40; ++radek)
+        m_sestavy.AddVyplListkyRow(10, radek, 5, QStringLiteral("Mzda"));
+    m_sestavy.AddVyplListkyRow(10, 3, 7, QString());
+    m_sestavy.AddVyplListkyRow(12, 0, 1, hlavicka);
+    m_sestavy.AddVyplListkyRow(12, 4, 7, QString());
+    m_sestavy.CloseVyplListky();
+
+    std::vector<qint32> poradi;
+    std::vector<std::pair<int, int>> velikosti;
+    std::vector<QString> skupiny;
+    m_sestavy.LoadVyplListkyPoradi(poradi, velikosti, skupiny, 1, 0);
+    EXPECT_EQ(poradi, (std::vector<qint32>{15, 16, 10, 9}));
+    // 40 - 1 + 1 lines and the marker on row 3; one line without numbered ones.
+    ASSERT_EQ(velikosti.size(), 4u);
+    EXPECT_EQ(velikosti[2], std::make_pair(40, 3));
+    EXPECT_EQ(velikosti[3], std::make_pair(1, 0));
+    // Mode 1 groups by the department; mode 2 leads with an empty text.
+    EXPECT_EQ(skupiny, (std::vector<QString>(4, QStringLiteral("Dílna"))));
+    m_sestavy.LoadVyplListkyPoradi(poradi, velikosti, skupiny, 2, 0);
+    EXPECT_EQ(skupiny, std::vector<QString>(4));
+    // One employee alone.
+    m_sestavy.LoadVyplListkyPoradi(poradi, velikosti, skupiny, 1, 16);
+    EXPECT_EQ(poradi, std::vector<qint32>{16});
+}

@@ -34,6 +34,10 @@ struct PojistenecZP
     quint16 priznaky = 0;
     // The categories for which the state pays (first code in the low byte); 0 for none.
     qint32 platiStat = 0;
+    // The second relation's start of work and of health insurance; empty for the first's.
+    COleDateTime zacatek2 = InitDatumNull();
+    // The relations' kind of the 2009 code table; 0 leaves the default.
+    quint8 druh07 = 0;
 };
 
 class ZdrPojFixture : public VyplatniceFixture
@@ -69,9 +73,13 @@ protected:
         s.m_pomery.clear();
         for (quint16 cislo = 1; cislo <= (z.mzda2 != 0 ? 2 : 1); ++cislo) {
             CAoPracPomerS pomer(cislo);
-            pomer.praczac = zacatek;
-            pomer.SetZdrPojZac(zacatek);
+            const COleDateTime& od =
+                cislo == 2 && z.zacatek2.GetStatus() == COleDateTime::valid ? z.zacatek2 : zacatek;
+            pomer.praczac = od;
+            pomer.SetZdrPojZac(od);
             pomer.zapoc_mesice = z.priznaky;
+            if (z.druh07 != 0)
+                pomer.druh07 = z.druh07;
             s.m_pomery.push_back(pomer);
         }
         s.CreatePomerMesice(s.m_mesic);

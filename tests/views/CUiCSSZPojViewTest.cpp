@@ -19,12 +19,14 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
+#include <iterator>
 
 namespace {
 
@@ -123,8 +125,9 @@ protected:
         stroj().AddPojistitel(cislo, kRakousko, 0, m_org, QStringLiteral("AT-77"), 10, 0, 0, 0, 0,
                               0, 256, 15 * 256, InitDatum(2010, 1, 1), InitDatumNull(), false);
         m_cizi = cislo;
-        stroj().AddPojistitel(cislo, 512, 0, 0, QString(), 2, 0, 0, 0, 0, 0, 256 + 200, 15 * 256 + 200,
-                              InitDatum(2009, 3, 1), InitDatum(2009, 12, 31), false);
+        stroj().AddPojistitel(cislo, 512, 0, 0, QString(), 2, 0, 0, 0, 0, 0, 256 + 200,
+                              15 * 256 + 200, InitDatum(2009, 3, 1), InitDatum(2009, 12, 31),
+                              false);
         m_ozp = cislo;
         stroj().AddPojistitel(cislo, 512, 0, 0, QStringLiteral("X"), 5, 0, 0, 0, 0, 0, 256,
                               15 * 256, InitDatumNull(), InitDatumNull(), false);
@@ -267,4 +270,48 @@ TEST_F(CSSZPojViewTest, TheAccessDecidesWhatTheClerkMayDo)
     EXPECT_EQ(seznam->GetCommandState(CUiPojistiteleView::kCmdOprava), 0);
     seznam->OnCommand(CUiPojistiteleView::kCmdOprava);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// The record buttons of the form move through the list: next opens the form on the row below,
+// previous on the row above, and next on the last row ends the editing.
+TEST_F(CSSZPojViewTest, TheRecordButtonsOfTheFormWalkThroughTheList)
+{
+    quint16 druhe = 0;
+    stroj().AddPojistitel(druhe, kRakousko, 0, m_org, QStringLiteral("AT-78"), 10, 0, 0, 0, 0, 0,
+                          256, 15 * 256, InitDatum(2010, 2, 1), InitDatumNull(), false);
+    auto seznam = otevrit<CUiCSSZPojView>();
+    ASSERT_EQ(seznam->topLevelItemCount(), 2);
+    klik(*seznam, 0);
+    // The buttons pressed in the forms that come up one after another.
+    const int tlacitka[] = {CUiXKontrolaDlg::kIdDalsi, CUiXKontrolaDlg::kIdPredchozi,
+                            CUiXKontrolaDlg::kIdDalsi, CUiXKontrolaDlg::kIdDalsi};
+    QStringList cisla;
+    std::size_t krok = 0;
+    QTimer casovac;
+    casovac.setInterval(10);
+    QObject::connect(&casovac, &QTimer::timeout, [&] {
+        QWidget* okno = QApplication::activeModalWidget();
+        if (!okno || okno->property("zodpovezeno").toBool() || krok >= std::size(tlacitka))
+            return;
+        okno->setProperty("zodpovezeno", true);
+        auto* cislo = qobject_cast<QLineEdit*>(GetDlgItem(okno, CUiKPojistitelDlg::kIdCislo));
+        cisla << (cislo ? cislo->text() : QStringLiteral("?"));
+        auto* tlacitko = qobject_cast<QPushButton*>(GetDlgItem(okno, tlacitka[krok++]));
+        if (!tlacitko) {
+            cisla << QStringLiteral("no button");
+            QTimer::singleShot(0, okno, [okno] { QTest::keyClick(okno, Qt::Key_Escape); });
+            return;
+        }
+        QTimer::singleShot(0, tlacitko,
+                           [tlacitko] { QTest::mouseClick(tlacitko, Qt::LeftButton); });
+    });
+    casovac.start();
+    QTest::keyClick(seznam.get(), Qt::Key_Return);
+    casovac.stop();
+    EXPECT_EQ(cisla, (QStringList{QStringLiteral("AT-77"), QStringLiteral("AT-78"),
+                                  QStringLiteral("AT-77"), QStringLiteral("AT-78")}));
+    EXPECT_EQ(krok, std::size(tlacitka));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    // The last row's registration is the record the view remembers.
+    EXPECT_EQ(host.lokator, druhe);
 }
