@@ -8,6 +8,7 @@
 //   Adam is sick from Monday 6 to Friday 24 April 2009, his average hourly earnings of the
 //     quarter 120 Kč;
 //   Černý changes in June 2009 to the trade insurer 207 from July;
+//   Bílá goes on maternity leave from Monday 5 October 2009 to 18 April 2010;
 //   Dvořák's relation ends on 30 June 2009 (the fixture's).
 // Every figure below is worked out from the rules of its year.
 
@@ -15,6 +16,7 @@
 #include "RadkyNemDavek.h"
 #include "common/CAoHlaseniZPS.h"
 #include "common/CBoNeprS.h"
+#include "payroll/core/CBoInterval.h"
 #include "reports/CBoZdrojNemDavky.h"
 #include "reports/CBoZdrojOznamSocp.h"
 #include "reports/CBoZdrojPrehlSocp.h"
@@ -113,17 +115,20 @@ protected:
             }));
         } else if (obdobi == CAoObdobi(10, 2009)) {
             ASSERT_NO_FATAL_FAILURE(upravit("Bílá", [](CBoMzdyStroj& s) {
-                // As the absence form enters it: a new case with its certificate, split by
-                // the engine.
-                CBoPomerMes& mes = *s.m_mesic.FindPomer(1);
-                CBoMzdaS hodnoty;
-                hodnoty.informace = 0x0002;
-                hodnoty.sazba = -1;
-                hodnoty.cislo_obj = mes.GetNoveCisloObj(kMaterska);
-                CBoNeprS& n = mes.PridejNepr(InitDatum(2009, 10, 5), -1, InitDatum(2010, 4, 18), -1,
-                                             -1, 7654321, 0, 10000, hodnoty, 0, 0, 0, 0, QString(),
-                                             0, kMaterska, 0);
-                EXPECT_EQ(s.RozdelitNepritomnost09(mes, n, s.m_mesic), 0);
+                // As the absence form's engine enters it: the dates, the certificate, and
+                // the case written into the months.
+                CBoInterval* interval = nullptr;
+                ASSERT_EQ(s.GetNeprInterval(interval, kMaterska, 1, nullptr), 0);
+                ASSERT_NE(interval, nullptr);
+                ASSERT_LT(interval->SetOd(InitDatum(2009, 10, 5)), 15000);
+                ASSERT_LT(interval->SetDo(InitDatum(2010, 4, 18)), 15000);
+                ASSERT_EQ(interval->SetDoklad(7654321), 0);
+                // The check's warnings (no error, 256 and more) confirmed, as the clerk does.
+                const qint32 varovani = interval->Rozdel(true, true, true);
+                ASSERT_LT(varovani, 256);
+                if (varovani != 0) {
+                    ASSERT_EQ(interval->Rozdel(false, true, true), 0);
+                }
             }));
         } else if (obdobi == CAoObdobi(6, 2009)) {
             ASSERT_NO_FATAL_FAILURE(upravit("Černý", [](CBoMzdyStroj& s) {
@@ -298,7 +303,9 @@ TEST_F(PojistenciUdalostiTest, TheInsurersGetTheStartTheEndAndTheChangeOfInsurer
 // Adam's April: the monthly wage for 7 of the 22 working days of April (Easter Monday
 // included), 20 000 x 7 / 22 = 6 363.64 -> 6 364; 13.5 % = 859.14 -> 860, 287 + 573; the
 // minimum base is reduced by the days of incapacity, so it adds nothing.
-// Bílá in November on maternity all month: no income, and the state pays for her: 0.
+// Bílá's October: 15 000 x 2 / 22 = 1 363.64 -> 1 364 for 1 and 2 October; 13.5 % = 184.14 ->
+// 185, 62 + 123; from 5 October the state pays for her too, so no minimum base applies. In
+// November on maternity all month: no income, 0.
 TEST_F(PojistenciUdalostiTest, TheHealthOverviewGivesEachInsurerItsInsuredMonthByMonth)
 {
     const QString stejne[] = {"Bílá 111 15000 675 1350", "Kowalski 111 25000 1125 2250",
@@ -344,8 +351,8 @@ TEST_F(PojistenciUdalostiTest, TheHealthOverviewGivesEachInsurerItsInsuredMonthB
 // The social-insurance premium overview, a row per relation of each office, the employee's
 // 6.5 % rounded up (the rules of 2009): Adam's April 6 364 -> 413.66 -> 414; Egerová from 1
 // April the whole month, 18 000 -> 1 170; Kowalski, insured in the Czech Republic like any
-// employee, 25 000 -> 1 625. Bílá on maternity all November: no base and no premium, but
-// insured the whole month.
+// employee, 25 000 -> 1 625. Bílá's October 1 364 -> 88.66 -> 89; on maternity all November:
+// no base and no premium, but insured the whole month.
 TEST_F(PojistenciUdalostiTest, TheSocialOverviewCountsTheSickTheNewAndTheForeignEmployee)
 {
     spustitV(kLstPrehlSocp, CAoObdobi(4, 2009));
@@ -358,6 +365,8 @@ TEST_F(PojistenciUdalostiTest, TheSocialOverviewCountsTheSickTheNewAndTheForeign
     EXPECT_TRUE(
         m_sestavy.SumPrehlSocpPrijmy(CBoZdrojPrehlSocp::kKodData, kUradPraha, 0, true, nem, duch));
     EXPECT_EQ(nem, 69364);
+    spustitV(kLstPrehlSocp, CAoObdobi(10, 2009));
+    EXPECT_EQ(prehledSocp().at(1), QStringLiteral("Bílá 60 1364 89 0 100"));
     spustitV(kLstPrehlSocp, CAoObdobi(11, 2009));
     EXPECT_EQ(
         prehledSocp(),
