@@ -19,6 +19,7 @@
 #include "payroll/core/CBoInterval.h"
 #include "reports/CBoZdrojNemDavky.h"
 #include "reports/CBoZdrojOznamSocp.h"
+#include "reports/CBoZdrojPotvDavSSP.h"
 #include "reports/CBoZdrojPrehlSocp.h"
 #include "reports/CBoZdrojRegistrCSSZ.h"
 #include "reports/CBoZdrojZmenyZP.h"
@@ -45,7 +46,7 @@ public:
     bool ZvolitIntervalZmenZP(COleDateTime&, COleDateTime&) override { return true; }
     qint32 ZvolitObdobiPrijSSP(const QString&, const std::map<qint32, QString>&) override
     {
-        return 0;
+        return m_obdobiSSP;
     }
     bool ZvolitOznamSocp(qint32, const CAoObdobi&, const CAoObdobi&,
                          CAoVolbyOznamSocp& volby) override
@@ -56,6 +57,7 @@ public:
         return true;
     }
     quint8 m_akce = 1;
+    qint32 m_obdobiSSP = 0;
 };
 
 class PojistenciUdalostiTest : public PojistenciLetFixture
@@ -395,6 +397,49 @@ TEST_F(PojistenciUdalostiTest, TheSicknessOfApril2009IsListedWithTheEmployersCom
     // In May the sickness is over.
     spustitV(kLstNemDavky, CAoObdobi(5, 2009));
     EXPECT_TRUE(nemDavky(kUradPraha).isEmpty());
+}
+
+// The quarterly income confirmations for the benefit offices of state social support, from
+// the computed months (the rules of 2009: employee's premiums 6.5 % and 4.5 % as above; the tax
+// advance 15 % of the wage with the employer's premiums of 25 % and 9 % (the health premium
+// less the employee's third), rounded up to hundreds, less the taxpayer's relief 2 070):
+//   Adam, 2nd quarter: wages 6 364 + 20 000 + 20 000 = 46 364, the wage compensation of his
+//     incapacity 3 629 apart; premiums 414 + 287 + 2 x 2 200 = 5 101; tax April
+//     6 364 + 3 629 + 1 591 + 573 = 12 157 -> 12 200 x 15 % = 1 830 < 2 070: 0; May and June
+//     20 000 + 5 000 + 1 800 = 26 800 -> 4 020 - 2 070 = 1 950 each: 3 900;
+//   Egerová from 1 April: 3 x 18 000 = 54 000; 3 x (1 170 + 810) = 5 940;
+//     18 000 + 4 500 + 1 620 = 24 120 -> 24 200 -> 3 630 - 2 070 = 1 560, x 3 = 4 680;
+//   Bílá, 4th quarter on maternity from 5 October: 1 364 of October alone; 89 + 62 = 151;
+//     1 364 + 341 + 123 = 1 828 -> 1 900 -> 285 < 2 070: 0; the maternity benefit is the
+//     office's and is not the firm's to confirm.
+TEST_F(PojistenciUdalostiTest, TheQuarterlyIncomeConfirmationsForTheBenefitOffices)
+{
+    UdalostiVolby volby;
+    CBoZdrojeTovarna tovarna;
+    RegisterZdrojePotvDavSSP(tovarna, nullptr, &volby);
+    definice(CBoZdrojPotvDavSSP::kCtvrtletni, CBoZdrojPotvDavSSP::kCtvrtletni);
+    const auto potvrzeni = [&](const char* prijmeni) {
+        std::vector<CAoPotvDavSSPRadek> radky;
+        m_sestavy.LoadPotvDavSSP(id(prijmeni), CBoZdrojPotvDavSSP::kCtvrtletni, radky);
+        QStringList text;
+        for (const CAoPotvDavSSPRadek& r : radky)
+            text << QStringLiteral("%1-%2 %3|%4|%5|%6|%7|%8")
+                        .arg(FormatDatum(r.dateOd), FormatDatum(r.dateDo))
+                        .arg(r.zdanit_prij_zavcin)
+                        .arg(r.nahrada_mzdy)
+                        .arg(r.prij_pracnesch)
+                        .arg(r.davky_nempoj)
+                        .arg(r.odpocet_soczab)
+                        .arg(r.odpocet_dane_zprijmu);
+        return text;
+    };
+    volby.m_obdobiSSP = 2009 * 65536 + 2;
+    spustitV(CBoZdrojPotvDavSSP::kCtvrtletni, CAoObdobi(1, 2010), &tovarna);
+    EXPECT_EQ(potvrzeni("Adam"), QStringList{" 1. 4.2009-30. 6.2009 46364|0|3629|0|5101|3900"});
+    EXPECT_EQ(potvrzeni("Egerová"), QStringList{" 1. 4.2009-30. 6.2009 54000|0|0|0|5940|4680"});
+    volby.m_obdobiSSP = 2009 * 65536 + 4;
+    spustitV(CBoZdrojPotvDavSSP::kCtvrtletni, CAoObdobi(1, 2010), &tovarna);
+    EXPECT_EQ(potvrzeni("Bílá"), QStringList{" 1.10.2009-31.12.2009 1364|0|0|0|151|0"});
 }
 
 } // namespace
