@@ -31,13 +31,13 @@
 
 namespace {
 
-constexpr quint16 kLstOznameni = 71;
-constexpr quint16 kLstRegistr = 72;
-constexpr quint16 kLstZmenyZP = 73;
-constexpr quint16 kLstPrehlSocp = 74;
-constexpr quint16 kLstPrehlZdrp = 75;
-constexpr quint16 kLstNemDavky = 76;
-constexpr quint16 kMaterska = 2450; // maternity (method 194)
+constexpr quint16 kUdalostiLstOznameni = 71;
+constexpr quint16 kUdalostiLstRegistr = 72;
+constexpr quint16 kUdalostiLstZmenyZP = 73;
+constexpr quint16 kUdalostiLstPrehlSocp = 74;
+constexpr quint16 kUdalostiLstPrehlZdrp = 75;
+constexpr quint16 kUdalostiLstNemDavky = 76;
+constexpr quint16 kUdalostiMaterska = 2450; // maternity (method 194)
 
 // The clerk's options of the notices: the action chosen, the rest as the dialog offers it.
 class UdalostiVolby : public IVolbyZdroju
@@ -68,12 +68,12 @@ protected:
         PojistenciLetFixture::SetUp();
         if (HasFatalFailure())
             return;
-        definice(kLstOznameni, CBoZdrojOznamSocp::kKodData);
-        definice(kLstRegistr, CBoZdrojRegistrCSSZ::kKodData);
-        definice(kLstZmenyZP, CBoZdrojZmenyZP::kKodData);
-        definice(kLstPrehlSocp, CBoZdrojPrehlSocp::kKodData);
-        definice(kLstPrehlZdrp, CBoZdrojPrehlZdrPoj09::kKodData);
-        definice(kLstNemDavky, CBoZdrojNemDavky09::kKodData);
+        definice(kUdalostiLstOznameni, CBoZdrojOznamSocp::kKodData);
+        definice(kUdalostiLstRegistr, CBoZdrojRegistrCSSZ::kKodData);
+        definice(kUdalostiLstZmenyZP, CBoZdrojZmenyZP::kKodData);
+        definice(kUdalostiLstPrehlSocp, CBoZdrojPrehlSocp::kKodData);
+        definice(kUdalostiLstPrehlZdrp, CBoZdrojPrehlZdrPoj09::kKodData);
+        definice(kUdalostiLstNemDavky, CBoZdrojNemDavky09::kKodData);
     }
 
     void zalozit() override
@@ -82,7 +82,7 @@ protected:
         definuj(kNemoc, 191, 0, prosinec);
         // The compensation is taxed but not insured.
         definuj(kNahradaPN, 190, 0x01 | 0x40, prosinec);
-        definuj(kMaterska, 194, 0, prosinec);
+        definuj(kUdalostiMaterska, 194, 0, prosinec);
         // Poland in the firm's code list of citizenships.
         m_stav->AddTransRef();
         m_data.InsertUzivCiselnik(1, 2, 5, QStringLiteral("Polsko"), QStringLiteral("PL"),
@@ -120,7 +120,7 @@ protected:
                 // As the absence form's engine enters it: the dates, the certificate, and
                 // the case written into the months.
                 CBoInterval* interval = nullptr;
-                ASSERT_EQ(s.GetNeprInterval(interval, kMaterska, 1, nullptr), 0);
+                ASSERT_EQ(s.GetNeprInterval(interval, kUdalostiMaterska, 1, nullptr), 0);
                 ASSERT_NE(interval, nullptr);
                 ASSERT_LT(interval->SetOd(InitDatum(2009, 10, 5)), 15000);
                 ASSERT_LT(interval->SetDo(InitDatum(2010, 4, 18)), 15000);
@@ -211,7 +211,7 @@ TEST_F(PojistenciUdalostiTest, TheStartAndTheEndOfEmploymentGetTheirNotices)
     UdalostiVolby volby;
     CBoZdrojeTovarna tovarna;
     RegisterZdrojOznamSocp(tovarna, &volby);
-    spustitV(kLstOznameni, CAoObdobi(4, 2009), &tovarna);
+    spustitV(kUdalostiLstOznameni, CAoObdobi(4, 2009), &tovarna);
     std::vector<std::pair<qint32, quint16>> k;
     m_sestavy.ListOznamSocp(k);
     ASSERT_EQ(k, (std::vector<std::pair<qint32, quint16>>{{id("Egerová"), 1}}));
@@ -226,7 +226,7 @@ TEST_F(PojistenciUdalostiTest, TheStartAndTheEndOfEmploymentGetTheirNotices)
     EXPECT_EQ(o.cnr_kod_zdrpoj, QStringLiteral("207"));
 
     volby.m_akce = 2;
-    spustitV(kLstOznameni, CAoObdobi(6, 2009), &tovarna);
+    spustitV(kUdalostiLstOznameni, CAoObdobi(6, 2009), &tovarna);
     m_sestavy.ListOznamSocp(k);
     ASSERT_EQ(k, (std::vector<std::pair<qint32, quint16>>{{id("Dvořák"), 1}}));
     ASSERT_TRUE(m_sestavy.LoadOznamSocp(id("Dvořák"), 1, o));
@@ -235,7 +235,7 @@ TEST_F(PojistenciUdalostiTest, TheStartAndTheEndOfEmploymentGetTheirNotices)
     EXPECT_EQ(o.job_to, InitDatum(2009, 6, 30));
 
     volby.m_akce = 3;
-    spustitV(kLstOznameni, CAoObdobi(11, 2009), &tovarna);
+    spustitV(kUdalostiLstOznameni, CAoObdobi(11, 2009), &tovarna);
     QStringList zmeny;
     m_sestavy.ListOznamSocp(k);
     for (const auto& [pracovnik, pomer] : k) {
@@ -254,7 +254,7 @@ TEST_F(PojistenciUdalostiTest, TheStartAndTheEndOfEmploymentGetTheirNotices)
 // month, each with its whole birth number, its sex and its office.
 TEST_F(PojistenciUdalostiTest, TheRegisterOfDecember2008HasEveryRelation)
 {
-    spustitV(kLstRegistr, CAoObdobi(12, 2008));
+    spustitV(kUdalostiLstRegistr, CAoObdobi(12, 2008));
     std::vector<std::pair<qint32, quint16>> k;
     m_sestavy.ListRegistrCSSZ(k);
     QStringList radky;
@@ -270,7 +270,7 @@ TEST_F(PojistenciUdalostiTest, TheRegisterOfDecember2008HasEveryRelation)
                                   QStringLiteral("Dvořák 6904041237 M Praha-západ"),
                                   QStringLiteral("Kowalski 7507071236 M Praha-západ")}));
     // In 2009 the register is not made any more.
-    spustitV(kLstRegistr, CAoObdobi(4, 2009));
+    spustitV(kUdalostiLstRegistr, CAoObdobi(4, 2009));
     m_sestavy.ListRegistrCSSZ(k);
     EXPECT_TRUE(k.empty());
 }
@@ -293,7 +293,7 @@ TEST_F(PojistenciUdalostiTest, TheInsurersGetTheStartTheEndAndTheChangeOfInsurer
     };
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.mesic);
-        spustitV(kLstZmenyZP, CAoObdobi(p.mesic, 2009));
+        spustitV(kUdalostiLstZmenyZP, CAoObdobi(p.mesic, 2009));
         EXPECT_EQ(zmenyZP(qint16(900 + p.mesic)), p.radky);
     }
 }
@@ -331,12 +331,12 @@ TEST_F(PojistenciUdalostiTest, TheHealthOverviewGivesEachInsurerItsInsuredMonthB
     };
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.mesic);
-        spustitV(kLstPrehlZdrp, CAoObdobi(p.mesic, 2009));
+        spustitV(kUdalostiLstPrehlZdrp, CAoObdobi(p.mesic, 2009));
         EXPECT_EQ(prehledZP(), p.radky);
     }
     // The July sums of each insurer: 20 000 + 15 000 + 25 000 = 60 000, 900 + 675 + 1 125 =
     // 2 700, 1 800 + 1 350 + 2 250 = 5 400; 30 000 + 18 000 = 48 000, 2 160, 4 320.
-    spustitV(kLstPrehlZdrp, CAoObdobi(7, 2009));
+    spustitV(kUdalostiLstPrehlZdrp, CAoObdobi(7, 2009));
     std::vector<qint32> pojistovny;
     m_sestavy.ListPrehlZdrpPojistovny(CBoZdrojPrehlZdrPoj09::kKodData, pojistovny);
     EXPECT_EQ(pojistovny, (std::vector<qint32>{kZpVseobecna, kZpOborova}));
@@ -357,7 +357,7 @@ TEST_F(PojistenciUdalostiTest, TheHealthOverviewGivesEachInsurerItsInsuredMonthB
 // no base and no premium, but insured the whole month.
 TEST_F(PojistenciUdalostiTest, TheSocialOverviewCountsTheSickTheNewAndTheForeignEmployee)
 {
-    spustitV(kLstPrehlSocp, CAoObdobi(4, 2009));
+    spustitV(kUdalostiLstPrehlSocp, CAoObdobi(4, 2009));
     EXPECT_EQ(prehledSocp(),
               (QStringList{"Adam 50 6364 414 0 100", "Bílá 60 15000 975 0 100",
                            "Černý 60 30000 1950 0 100", "Dvořák 50 20000 1300 0 100",
@@ -367,9 +367,9 @@ TEST_F(PojistenciUdalostiTest, TheSocialOverviewCountsTheSickTheNewAndTheForeign
     EXPECT_TRUE(
         m_sestavy.SumPrehlSocpPrijmy(CBoZdrojPrehlSocp::kKodData, kUradPraha, 0, true, nem, duch));
     EXPECT_EQ(nem, 69364);
-    spustitV(kLstPrehlSocp, CAoObdobi(10, 2009));
+    spustitV(kUdalostiLstPrehlSocp, CAoObdobi(10, 2009));
     EXPECT_EQ(prehledSocp().at(1), QStringLiteral("Bílá 60 1364 89 0 100"));
-    spustitV(kLstPrehlSocp, CAoObdobi(11, 2009));
+    spustitV(kUdalostiLstPrehlSocp, CAoObdobi(11, 2009));
     EXPECT_EQ(
         prehledSocp(),
         (QStringList{"Adam 50 20000 1300 0 100", "Bílá 60 0 0 0 100", "Černý 60 30000 1950 0 100",
@@ -387,7 +387,7 @@ TEST_F(PojistenciUdalostiTest, TheSocialOverviewCountsTheSickTheNewAndTheForeign
 // Other offices have nothing in April.
 TEST_F(PojistenciUdalostiTest, TheSicknessOfApril2009IsListedWithTheEmployersCompensation)
 {
-    spustitV(kLstNemDavky, CAoObdobi(4, 2009));
+    spustitV(kUdalostiLstNemDavky, CAoObdobi(4, 2009));
     EXPECT_EQ(
         nemDavky(kUradPraha),
         (QStringList{"2030| 6. 4.2009| 8. 4.2009|1234567|3|3|0|1440|120.0000|10800|0|0|0",
@@ -395,7 +395,7 @@ TEST_F(PojistenciUdalostiTest, TheSicknessOfApril2009IsListedWithTheEmployersCom
                      "2300|20. 4.2009|24. 4.2009|1234567|5|0|0|0|-1.0000|0|0|0|0"}));
     EXPECT_TRUE(nemDavky(kUradKladno).isEmpty());
     // In May the sickness is over.
-    spustitV(kLstNemDavky, CAoObdobi(5, 2009));
+    spustitV(kUdalostiLstNemDavky, CAoObdobi(5, 2009));
     EXPECT_TRUE(nemDavky(kUradPraha).isEmpty());
 }
 
