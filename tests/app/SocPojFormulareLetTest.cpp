@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
@@ -71,6 +72,13 @@ TEST_F(SocPojFormulare2009Test, TheOverviewOfJanuaryIsEditionI2009WithItsListOfR
                      .arg(QString::fromLatin1(o.rodneCislo), dukaz::bez(o.prijmeni),
                           dukaz::bez(o.jmeno));
     obsahujeVseNaStrane(seznam[0], radky);
+    // Each previewed in the program: a page apiece.
+    for (const auto& [kod, soubor] : {std::pair{kPrehledHodnoty, "cssz-prehled-hodnoty-leden-2009"},
+                                      std::pair{kSeznamPojistencu, "cssz-seznam-leden-2009"}}) {
+        CUiVSestavView* formulare = urednik::vyberSestav(okno(), kFormulare);
+        ASSERT_NE(formulare, nullptr);
+        EXPECT_EQ(nahlednout(formulare, kod, QString::fromLatin1(soubor)), 1) << soubor;
+    }
 }
 
 // January 2008: the small organisation's overview of edition I/2008 lists each employee's base
@@ -106,6 +114,9 @@ TEST_F(SocPojFormulare2008Test, TheSmallOrganisationsAndTheOfficesOverviewsOfJan
     ASSERT_NE(formulare, nullptr);
     EXPECT_EQ(nahlednout(formulare, kMalaOrganizace, QStringLiteral("cssz-mala-organizace-2008")),
               1);
+    formulare = urednik::vyberSestav(okno(), kFormulare);
+    ASSERT_NE(formulare, nullptr);
+    EXPECT_EQ(nahlednout(formulare, kPrehledUradu, QStringLiteral("cssz-prehled-uradu-2008")), 1);
 }
 
 // January 2007: the small organisation's overview of edition II/97, with the pay day's box and
@@ -133,6 +144,13 @@ TEST_F(SocPojFormulare2007Test, TheSmallOrganisationsOverviewOfEditionII97)
                         {QStringLiteral("Leden 2007"),
                          QStringLiteral("za zamestnance a za zamestnavatele 60 000 3 20 400"),
                          QStringLiteral("CSSZ/084/97")});
+    // Both previewed in the program, a page each.
+    for (const auto& [kod, soubor] : {std::pair{kMalaOrganizace, "cssz-mala-organizace-2007"},
+                                      std::pair{kPrehledUradu, "cssz-prehled-uradu-2007"}}) {
+        CUiVSestavView* formulare = urednik::vyberSestav(okno(), kFormulare);
+        ASSERT_NE(formulare, nullptr);
+        EXPECT_EQ(nahlednout(formulare, kod, QString::fromLatin1(soubor)), 1) << soubor;
+    }
 }
 
 // The clerk closes January to July 2009 with the month-closing wizard; closing July works out
@@ -184,6 +202,9 @@ TEST_F(SocPojFormulare2009Test, AugustClaimsTheExtraordinaryDiscountsOfTheMonths
                      .arg(QString::fromLatin1(o.rodneCislo), dukaz::bez(o.prijmeni),
                           dukaz::bez(o.jmeno));
     obsahujeVseNaStrane(slevy[0], radky);
+    CUiVSestavView* prehledy = urednik::vyberSestav(okno(), kMesicniPrehledy);
+    ASSERT_NE(prehledy, nullptr);
+    EXPECT_EQ(nahlednout(prehledy, kSlevy, QStringLiteral("cssz-slevy-srpen-2009")), 1);
 }
 
 } // namespace
