@@ -17,11 +17,14 @@
 #include "common/CAoHlaseniZPS.h"
 #include "common/CBoNeprS.h"
 #include "payroll/core/CBoInterval.h"
+#include "payroll/core/CBoSlozkyStav.h"
 #include "reports/CBoZdrojNemDavky.h"
 #include "reports/CBoZdrojOznamSocp.h"
 #include "reports/CBoZdrojPotvDavSSP.h"
 #include "reports/CBoZdrojPrehlSocp.h"
 #include "reports/CBoZdrojRegistrCSSZ.h"
+#include "reports/CBoZdrojSocPoj.h"
+#include "reports/CBoZdrojZdrPoj.h"
 #include "reports/CBoZdrojZmenyZP.h"
 #include "reports/VolbyZdroju.h"
 #include "reports/stores/CAoRegistrCSSZ.h"
@@ -37,6 +40,8 @@ constexpr quint16 kUdalostiLstZmenyZP = 73;
 constexpr quint16 kUdalostiLstPrehlSocp = 74;
 constexpr quint16 kUdalostiLstPrehlZdrp = 75;
 constexpr quint16 kUdalostiLstNemDavky = 76;
+constexpr quint16 kUdalostiLstSocial = 77;
+constexpr quint16 kUdalostiLstZdrav = 78;
 constexpr quint16 kUdalostiMaterska = 2450; // maternity (method 194)
 
 // The clerk's options of the notices: the action chosen, the rest as the dialog offers it.
@@ -74,6 +79,8 @@ protected:
         definice(kUdalostiLstPrehlSocp, CBoZdrojPrehlSocp::kKodData);
         definice(kUdalostiLstPrehlZdrp, CBoZdrojPrehlZdrPoj09::kKodData);
         definice(kUdalostiLstNemDavky, CBoZdrojNemDavky09::kKodData);
+        definice(kUdalostiLstSocial, CBoZdrojSocPoj::kKodData);
+        definice(kUdalostiLstZdrav, CBoZdrojZdrPoj::kKodData);
     }
 
     void zalozit() override
@@ -440,6 +447,74 @@ TEST_F(PojistenciUdalostiTest, TheQuarterlyIncomeConfirmationsForTheBenefitOffic
     volby.m_obdobiSSP = 2009 * 65536 + 4;
     spustitV(CBoZdrojPotvDavSSP::kCtvrtletni, CAoObdobi(1, 2010), &tovarna);
     EXPECT_EQ(potvrzeni("Bílá"), QStringList{" 1.10.2009-31.12.2009 1364|0|0|0|151|0"});
+}
+
+// The overviews of the older layout. The social-insurance overview of December 2008 (the rules
+// of 2008: the employee's 8 % rounded up) has for each employee his row with the base and the
+// premium and then his relation's row with the base alone; the birth numbers whole, as the
+// master record shows them:
+//   20 000 -> 1 600;  15 000 -> 1 200;  30 000 -> 2 400;  25 000 -> 2 000.
+// The health-insurance overview of 2009 has a row per relation with its insurer, the premiums
+// as in the premium overview above, and the abbreviations of the sicknesses and maternity that
+// begin in the month as the reason (each part of the maternity leave is an absence of its
+// month, so November names it again).
+TEST_F(PojistenciUdalostiTest, TheOverviewsOfTheOlderLayoutByEmployeeAndByInsurer)
+{
+    spustitV(kUdalostiLstSocial, CAoObdobi(12, 2008));
+    std::vector<CAoSocialRadek> socialni;
+    m_sestavy.ReadSocialVse(CBoZdrojSocPoj::kKodData, socialni);
+    QStringList radky;
+    for (const CAoSocialRadek& r : socialni)
+        radky << QStringLiteral("%1 %2 %3 %4 %5 %6")
+                     .arg(r.uplne_jmeno.section(u' ', 0, 0))
+                     .arg(r.cislo_pp)
+                     .arg(r.socsprava_id)
+                     .arg(r.rodne_cislo)
+                     .arg(r.zap_prijem)
+                     .arg(r.pojistne_zam);
+    EXPECT_EQ(
+        radky,
+        (QStringList{"Adam 0 50 800101/1234 20000 1600", "Adam 1 50 800101/1234 20000 0",
+                     "Bílá 0 60 855102/1235 15000 1200", "Bílá 1 60 855102/1235 15000 0",
+                     "Černý 0 60 700303/1236 30000 2400", "Černý 1 60 700303/1236 30000 0",
+                     "Dvořák 0 50 690404/1237 20000 1600", "Dvořák 1 50 690404/1237 20000 0",
+                     "Kowalski 0 50 750707/1236 25000 2000", "Kowalski 1 50 750707/1236 25000 0"}));
+
+    // The abbreviations of the firm's catalogue.
+    CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    katalog.SetText(kNemoc, QString(), QStringLiteral("Nemoc"), QStringLiteral("NEM"), QChar());
+    katalog.SetText(kUdalostiMaterska, QString(), QStringLiteral("Mateřství"),
+                    QStringLiteral("PPM"), QChar());
+    const struct
+    {
+        quint8 mesic;
+        const char* adam;
+        const char* bila;
+    } pripady[] = {
+        {4, "Adam 111 6364 287 573 NEM", "Bílá 111 15000 675 1350 "},
+        {10, "Adam 111 20000 900 1800 ", "Bílá 111 1364 62 123 PPM"},
+        {11, "Adam 111 20000 900 1800 ", "Bílá 111 0 0 0 PPM"},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.mesic);
+        spustitV(kUdalostiLstZdrav, CAoObdobi(p.mesic, 2009));
+        std::vector<CAoZdravRadek> zdravotni;
+        m_sestavy.ReadZdrav(CBoZdrojZdrPoj::kKodData, zdravotni);
+        QStringList zdr;
+        for (const CAoZdravRadek& r : zdravotni)
+            zdr << QStringLiteral("%1 %2 %3 %4 %5 %6")
+                       .arg(r.uplne_jmeno.section(u' ', 0, 0))
+                       .arg(r.zdravpoj_id)
+                       .arg(r.zap_prijem)
+                       .arg(r.pojistne_zam)
+                       .arg(r.pojist_org)
+                       .arg(r.duvod);
+        ASSERT_GE(zdr.size(), 2);
+        EXPECT_EQ(zdr[0], QString::fromUtf8(p.adam));
+        EXPECT_EQ(zdr[1], QString::fromUtf8(p.bila));
+        // Egerová at the trade insurer from her first month.
+        EXPECT_EQ(zdr.last(), QStringLiteral("Egerová 207 18000 810 1620 "));
+    }
 }
 
 } // namespace
