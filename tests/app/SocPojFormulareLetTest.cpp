@@ -9,6 +9,7 @@
 //   15 600, in all 20 400; no benefits, so the difference is 20 400 too.
 
 #include "SocPojFormulareFixture.h"
+#include "ui/CUiVyberRegistrCSSZ.h"
 
 #include <QString>
 #include <QStringList>
@@ -23,6 +24,9 @@ void obsahujeVseNaStrane(const QString& strana, const QStringList& texty)
     for (const QString& t : texty)
         EXPECT_TRUE(strana.contains(t)) << t.toStdString() << "\n" << strana.toStdString();
 }
+
+constexpr quint16 kRegistr = 43;        // the register of insured persons (to 2008)
+constexpr quint16 kRegistrHodnoty = 44; // its values only
 
 class SocPojFormulare2009Test : public SocPojFormulareFixture
 {
@@ -117,6 +121,43 @@ TEST_F(SocPojFormulare2008Test, TheSmallOrganisationsAndTheOfficesOverviewsOfJan
     formulare = urednik::vyberSestav(okno(), kFormulare);
     ASSERT_NE(formulare, nullptr);
     EXPECT_EQ(nahlednout(formulare, kPrehledUradu, QStringLiteral("cssz-prehled-uradu-2008")), 1);
+}
+
+// January 2008: the register of insured persons, created with the dialog's registration
+// confirmed by a click, is a page of the registration form per relation: the birth number whole
+// in its boxes, the start on 1 January 2008, five days and 40 hours a week, the firm and the
+// Brno office; its values-only kind prints the same values without the form, and the form is
+// previewed page by page.
+TEST_F(SocPojFormulare2008Test, TheRegisterOfInsuredPersonsIsAFormPerRelation)
+{
+    const auto potvrdit = [](QWidget* okno) {
+        ASSERT_NE(qobject_cast<CUiVyberRegistrCSSZ*>(okno), nullptr)
+            << okno->metaObject()->className();
+        QAbstractButton* ok = urednik::tlacitko(okno, CUiVyberRegistrCSSZ::kIdcOk);
+        ASSERT_NE(ok, nullptr);
+        QTest::mouseClick(ok, Qt::LeftButton);
+    };
+    const QStringList formular = vytvoritAExportovat(kRegistr, {potvrdit});
+    ASSERT_EQ(formular.size(), 3) << m_zpravy.join(u'|').toStdString();
+    const QStringList hodnoty = vytvoritAExportovat(kRegistrHodnoty, {potvrdit});
+    ASSERT_EQ(hodnoty.size(), 3) << m_zpravy.join(u'|').toStdString();
+    const char* rodnaCisla[] = {"800 101 0006", "810 202 0003", "820 303 0011"};
+    for (int i = 0; i < 3; ++i) {
+        const TriPracovniciTest::Osoba& o = kOsoby[i];
+        const QStringList udaje{
+            QStringLiteral("%1 %2").arg(dukaz::bez(o.prijmeni), dukaz::bez(o.jmeno)),
+            QString::fromLatin1(rodnaCisla[i]), QStringLiteral("Pila Brno s.r.o., Brno"),
+            QStringLiteral("Lesni 7 12345678"), QStringLiteral("5/40.00 1. 1.2008")};
+        obsahujeVseNaStrane(formular[i],
+                            QStringList(udaje)
+                                << QStringLiteral("Prihlaska k nemocenskemu pojisteni - odhlaska")
+                                << QStringLiteral("Nazev OSSZ (PSSZ) Brno"));
+        obsahujeVseNaStrane(hodnoty[i], udaje);
+        EXPECT_FALSE(hodnoty[i].contains(QStringLiteral("Prihlaska"))) << i;
+    }
+    CUiVSestavView* formulare = urednik::vyberSestav(okno(), kFormulare);
+    ASSERT_NE(formulare, nullptr);
+    EXPECT_EQ(nahlednout(formulare, kRegistr, QStringLiteral("cssz-registr-2008")), 3);
 }
 
 // January 2007: the small organisation's overview of edition II/97, with the pay day's box and
