@@ -8,7 +8,8 @@
 //   Adam is sick from Monday 6 to Friday 24 April 2009, his average hourly earnings of the
 //     quarter 120 Kč;
 //   Černý changes in June 2009 to the trade insurer 207 from July;
-//   Bílá goes on maternity leave from Monday 5 October 2009 to 18 April 2010;
+//   Bílá goes on maternity leave (the code of 2009) from Monday 5 October 2009 to 18 April
+//     2010, 28 weeks;
 //   Dvořák's relation ends on 30 June 2009 (the fixture's).
 // Every figure below is worked out from the rules of its year.
 
@@ -16,7 +17,6 @@
 #include "RadkyNemDavek.h"
 #include "common/CAoHlaseniZPS.h"
 #include "common/CBoNeprS.h"
-#include "payroll/core/CBoInterval.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "reports/CBoZdrojNemDavky.h"
 #include "reports/CBoZdrojOznamSocp.h"
@@ -42,7 +42,7 @@ constexpr quint16 kUdalostiLstPrehlZdrp = 75;
 constexpr quint16 kUdalostiLstNemDavky = 76;
 constexpr quint16 kUdalostiLstSocial = 77;
 constexpr quint16 kUdalostiLstZdrav = 78;
-constexpr quint16 kUdalostiMaterska = 2450; // maternity (method 194)
+constexpr quint16 kUdalostiMaterska = 2350; // maternity under the 2009 rules (method 194)
 
 // The clerk's options of the notices: the action chosen, the rest as the dialog offers it.
 class UdalostiVolby : public IVolbyZdroju
@@ -124,20 +124,17 @@ protected:
             }));
         } else if (obdobi == CAoObdobi(10, 2009)) {
             ASSERT_NO_FATAL_FAILURE(upravit("Bílá", [](CBoMzdyStroj& s) {
-                // As the absence form's engine enters it: the dates, the certificate, and
-                // the case written into the months.
-                CBoInterval* interval = nullptr;
-                ASSERT_EQ(s.GetNeprInterval(interval, kUdalostiMaterska, 1, nullptr), 0);
-                ASSERT_NE(interval, nullptr);
-                ASSERT_LT(interval->SetOd(InitDatum(2009, 10, 5)), 15000);
-                ASSERT_LT(interval->SetDo(InitDatum(2010, 4, 18)), 15000);
-                ASSERT_EQ(interval->SetDoklad(7654321), 0);
-                // The check's warnings (no error, 256 and more) confirmed, as the clerk does.
-                const qint32 varovani = interval->Rozdel(true, true, true);
-                ASSERT_LT(varovani, 256);
-                if (varovani != 0) {
-                    ASSERT_EQ(interval->Rozdel(false, true, true), 0);
-                }
+                // As the 2009 absence form stores it: a new case with its certificate,
+                // split into the months by the engine.
+                CBoPomerMes& mes = *s.m_mesic.FindPomer(1);
+                CBoMzdaS hodnoty;
+                hodnoty.informace = 0x0002; // not a continuation
+                hodnoty.sazba = -1;
+                hodnoty.cislo_obj = mes.GetNoveCisloObj(kUdalostiMaterska);
+                CBoNeprS& n = mes.PridejNepr(InitDatum(2009, 10, 5), -1, InitDatum(2010, 4, 18), -1,
+                                             -1, 7654321, 0, 10000, hodnoty, 0, 0, 0, 0, QString(),
+                                             0, kUdalostiMaterska, 0);
+                EXPECT_EQ(s.RozdelitNepritomnost09(mes, n, s.m_mesic), 0);
             }));
         } else if (obdobi == CAoObdobi(6, 2009)) {
             ASSERT_NO_FATAL_FAILURE(upravit("Černý", [](CBoMzdyStroj& s) {
@@ -383,7 +380,7 @@ TEST_F(PojistenciUdalostiTest, TheSocialOverviewCountsTheSickTheNewAndTheForeign
                      "Kowalski 50 25000 1625 0 100", "Egerová 50 18000 1170 0 100"}));
 }
 
-// The sickness-benefit list of April 2009 at Adam's office (the rules of 2009: the first three
+// The sickness-benefit lists of 2009. April at Adam's office (the rules of 2009: the first three
 // days unpaid, the employer's compensation from the 4th to the 14th calendar day, 60 % of the
 // reduced average hourly earnings, the office's benefit from the 15th day):
 //   6 to 8 April: 3 days, 3 shifts, 24 h (1 440 min), nothing paid;
@@ -392,7 +389,7 @@ TEST_F(PojistenciUdalostiTest, TheSocialOverviewCountsTheSickTheNewAndTheForeign
 //     90 % counts: 108.00 Kč, 60 % of it 64.80 Kč, 56 h x 64.80 = 3 628.80 -> 3 629 Kč;
 //   20 to 24 April: the office's sickness benefit, 5 days, its base worked out by the office.
 // Other offices have nothing in April.
-TEST_F(PojistenciUdalostiTest, TheSicknessOfApril2009IsListedWithTheEmployersCompensation)
+TEST_F(PojistenciUdalostiTest, TheSicknessAndTheMaternityOf2009AreListedForTheirOffices)
 {
     spustitV(kUdalostiLstNemDavky, CAoObdobi(4, 2009));
     EXPECT_EQ(
@@ -404,6 +401,14 @@ TEST_F(PojistenciUdalostiTest, TheSicknessOfApril2009IsListedWithTheEmployersCom
     // In May the sickness is over.
     spustitV(kUdalostiLstNemDavky, CAoObdobi(5, 2009));
     EXPECT_TRUE(nemDavky(kUradPraha).isEmpty());
+    // Bílá's maternity at the Kladno office, in the maternity group (2), a row for each month's
+    // part: 5 to 31 October 27 days, November 30 days; its benefit is the office's to work out.
+    spustitV(kUdalostiLstNemDavky, CAoObdobi(10, 2009));
+    EXPECT_EQ(nemDavky(kUradKladno),
+              QStringList{"2350| 5.10.2009|31.10.2009|7654321|27|0|0|0|-1.0000|0|0|0|2"});
+    spustitV(kUdalostiLstNemDavky, CAoObdobi(11, 2009));
+    EXPECT_EQ(nemDavky(kUradKladno),
+              QStringList{"2350| 1.11.2009|30.11.2009|7654321|30|0|0|0|-1.0000|0|0|0|2"});
 }
 
 // The quarterly income confirmations for the benefit offices of state social support, from
