@@ -25,8 +25,9 @@ void obsahujeVseNaStrane(const QString& strana, const QStringList& texty)
         EXPECT_TRUE(strana.contains(t)) << t.toStdString() << "\n" << strana.toStdString();
 }
 
-constexpr quint16 kRegistr = 43;        // the register of insured persons (to 2008)
-constexpr quint16 kRegistrHodnoty = 44; // its values only
+constexpr quint16 kRegistr = 43;            // the register of insured persons (to 2008)
+constexpr quint16 kRegistrHodnoty = 44;     // its values only
+constexpr quint16 kPrilohaSlevHodnoty = 97; // the August-2009 attachment's values only
 
 class SocPojFormulare2009Test : public SocPojFormulareFixture
 {
@@ -219,6 +220,19 @@ TEST_F(SocPojFormulare2009Test, AugustClaimsTheExtraordinaryDiscountsOfTheMonths
     CUiVSestavView* formulare = urednik::vyberSestav(okno(), kFormulare);
     ASSERT_NE(formulare, nullptr);
     EXPECT_EQ(nahlednout(formulare, kPrilohaSlev, QStringLiteral("cssz-priloha-srpen-2009")), 1);
+    // Its values only: the same months and totals without the form.
+    const QStringList prilohaHodnoty = vytvoritAExportovat(kPrilohaSlevHodnoty);
+    ASSERT_EQ(prilohaHodnoty.size(), 1) << m_zpravy.join(u'|').toStdString();
+    obsahujeVseNaStrane(prilohaHodnoty[0],
+                        {QStringLiteral("21"), QStringLiteral("4 935"), QStringLiteral("705")});
+    EXPECT_FALSE(prilohaHodnoty[0].contains(QStringLiteral("89 540 0")))
+        << prilohaHodnoty[0].toStdString();
+    EXPECT_EQ(prilohaHodnoty[0].count(QStringLiteral("705")), 7) << prilohaHodnoty[0].toStdString();
+    formulare = urednik::vyberSestav(okno(), kFormulare);
+    ASSERT_NE(formulare, nullptr);
+    EXPECT_EQ(nahlednout(formulare, kPrilohaSlevHodnoty,
+                         QStringLiteral("cssz-priloha-hodnoty-srpen-2009")),
+              1);
 
     const QStringList prehled = vytvoritAExportovat(kPrehled);
     ASSERT_EQ(prehled.size(), 1) << m_zpravy.join(u'|').toStdString();

@@ -15,7 +15,6 @@
 
 #include "PojistenciLetFixture.h"
 #include "RadkyNemDavek.h"
-#include "common/CAoHlaseniZPS.h"
 #include "common/CBoNeprS.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "reports/CBoZdrojNemDavky.h"
