@@ -290,7 +290,8 @@ TEST_F(PojistenciUdalostiTest, TheInsurersGetTheStartTheEndAndTheChangeOfInsurer
         QStringList radky;
     } pripady[] = {
         {4, {"207 0P 8655151230  1. 4.2009"}},
-        {6, {"111 9O 6904041237 30. 6.2009", "111 9O 7003031236 30. 6.2009"}},
+        // In Czech order of the names: Černý before Dvořák.
+        {6, {"111 9O 7003031236 30. 6.2009", "111 9O 6904041237 30. 6.2009"}},
         {7, {"207 0P 7003031236  1. 7.2009"}},
         {8, {}},
     };
