@@ -159,6 +159,10 @@ TEST_F(SocPojFormulare2008Test, TheRegisterOfInsuredPersonsIsAFormPerRelation)
     CUiVSestavView* formulare = urednik::vyberSestav(okno(), kFormulare);
     ASSERT_NE(formulare, nullptr);
     EXPECT_EQ(nahlednout(formulare, kRegistr, QStringLiteral("cssz-registr-2008")), 3);
+    formulare = urednik::vyberSestav(okno(), kFormulare);
+    ASSERT_NE(formulare, nullptr);
+    EXPECT_EQ(nahlednout(formulare, kRegistrHodnoty, QStringLiteral("cssz-registr-hodnoty-2008")),
+              3);
 }
 
 // January 2007: the small organisation's overview of edition II/97, with the pay day's box and
