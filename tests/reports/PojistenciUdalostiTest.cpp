@@ -60,8 +60,15 @@ public:
         volby.polozky[0] = true;
         return true;
     }
+    bool ZvolitRegistrCSSZ(qint32, const CAoObdobi&, const CAoObdobi&,
+                           CAoVolbyRegistrCSSZ& volby) override
+    {
+        volby = m_registr;
+        return true;
+    }
     quint8 m_akce = 1;
     qint32 m_obdobiSSP = 0;
+    CAoVolbyRegistrCSSZ m_registr;
 };
 
 class PojistenciUdalostiTest : public PojistenciLetFixture
@@ -272,6 +279,20 @@ TEST_F(PojistenciUdalostiTest, TheRegisterOfDecember2008HasEveryRelation)
                                   QStringLiteral("Černý 7003031236 M Kladno"),
                                   QStringLiteral("Dvořák 6904041237 M Praha-západ"),
                                   QStringLiteral("Kowalski 7507071236 M Praha-západ")}));
+    // A change notice with the sex and the citizenship chosen by the clerk: Kowalski's
+    // Polish citizenship from the firm's code list.
+    UdalostiVolby volby;
+    volby.m_registr.akce = 3;
+    volby.m_registr.polozky[2] = true;
+    volby.m_registr.polozky[9] = true;
+    CBoZdrojeTovarna tovarna;
+    RegisterZdrojRegistrCSSZ(tovarna, &volby);
+    spustitV(kUdalostiLstRegistr, CAoObdobi(12, 2008), &tovarna);
+    CAoRegistrCSSZ kowalski;
+    ASSERT_TRUE(m_sestavy.LoadRegistrCSSZ(id("Kowalski"), 1, kowalski));
+    EXPECT_EQ(kowalski.act_akce_kod, 3);
+    EXPECT_EQ(kowalski.cnt_obcan_kod, QStringLiteral("PL"));
+    EXPECT_EQ(kowalski.bno_rodne_cislo, QStringLiteral("7507071236"));
     // In 2009 the register is not made any more.
     spustitV(kUdalostiLstRegistr, CAoObdobi(4, 2009));
     m_sestavy.ListRegistrCSSZ(k);
