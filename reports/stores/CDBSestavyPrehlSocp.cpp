@@ -10,6 +10,7 @@
 #include "reports/stores/SestavySqlKlauzule.h"
 #include "reports/stores/SestavyTabulka.h"
 #include "reports/stores/SlotZapisu.h"
+#include "reports/stores/StranaPodleJmena.h"
 #include "reports/stores/VazbaPrehleduPojistneho.h"
 
 namespace {
@@ -255,23 +256,25 @@ void CDBSestavy::ReadPrehlSocp(quint16 kodData, qint32 sprava, bool ucast, bool 
 {
     radky.clear();
     // Only the columns the lists print: a long list reads every row once.
-    CDaoSqlText sql("SELECT uplne_jmeno, rodne_cislo, druh_cinnosti, popis_prac_pom, max_poj, "
-                    "malkrat, koef_poj, nemppoj_zap_prijem, nemppoj_pojist_zam, "
+    CDaoSqlText sql("SELECT uplne_jmeno, pomer_id, rodne_cislo, druh_cinnosti, popis_prac_pom, "
+                    "max_poj, malkrat, koef_poj, nemppoj_zap_prijem, nemppoj_pojist_zam, "
                     "duchpoj_zap_prijem, duchpoj_pojist_zam FROM ZSEST_PREHL_SOCP ");
     sql += prehlSocpVyber(kodData, sprava, ucast, nemocenske, duchodove);
     CDaoODBCRecordset rs(m_database);
-    rs.m_strSort = QStringLiteral("uplne_jmeno, pomer_id");
     rs.OpenSQL(sql);
     const QString prijem =
         nemocenske ? QStringLiteral("nemppoj_zap_prijem") : QStringLiteral("duchpoj_zap_prijem");
     const QString pojistne =
         nemocenske ? QStringLiteral("nemppoj_pojist_zam") : QStringLiteral("duchpoj_pojist_zam");
+    // Every row of the selection, ordered by name in the program.
+    std::vector<std::pair<quint16, CAoPrehlSocpRadek>> vse;
     try {
-        SkipToPage(rs, strana, naStranu);
-        for (int i = 0; i < naStranu && !rs.IsEOF(); ++i, rs.MoveNext()) {
+        for (; !rs.IsEOF(); rs.MoveNext()) {
             CAoPrehlSocpRadek r;
+            qint16 pomer = 0;
             qint32 pravda = 0;
             rs.GetFieldString(QStringLiteral("uplne_jmeno"), r.uplne_jmeno);
+            rs.GetFieldShort(QStringLiteral("pomer_id"), pomer);
             rs.GetFieldString(QStringLiteral("rodne_cislo"), r.rodne_cislo);
             rs.GetFieldByte(QStringLiteral("druh_cinnosti"), r.druh_cinnosti);
             rs.GetFieldString(QStringLiteral("popis_prac_pom"), r.popis_prac_pom);
@@ -283,12 +286,14 @@ void CDBSestavy::ReadPrehlSocp(quint16 kodData, qint32 sprava, bool ucast, bool 
                 rs.GetFieldLong(prijem, r.zap_prijem);
                 rs.GetFieldLong(pojistne, r.pojist_zam);
             }
-            radky.push_back(r);
+            vse.emplace_back(static_cast<quint16>(pomer), std::move(r));
         }
     } catch (const CDaoException& e) {
-        // The rows read so far are kept.
+        // No page is made of part of the rows.
         ReportDaoError(e, __func__, __FILE__, __LINE__, sql.text());
+        return;
     }
+    radky = StranaPodleJmena(vse, strana, naStranu);
 }
 
 void CDBSestavy::SumPrehlSocp(quint16 kodData, qint32 sprava, bool ucast, bool nemocenske,

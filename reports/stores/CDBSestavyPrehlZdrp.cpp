@@ -12,6 +12,7 @@
 #include "reports/stores/SestavySqlKlauzule.h"
 #include "reports/stores/SestavyTabulka.h"
 #include "reports/stores/SlotZapisu.h"
+#include "reports/stores/StranaPodleJmena.h"
 #include "reports/stores/VazbaPrehleduPojistneho.h"
 
 namespace {
@@ -114,11 +115,11 @@ void CDBSestavy::ReadPrehlZdrp(quint16 kodData, qint32 pojistovna, bool ucast, b
     sql += prehlZdrpVyber(kodData, pojistovna, ucast);
     sql += zdravotniKlauzule(zdravotni);
     CDaoODBCRecordset rs(m_database);
-    rs.m_strSort = QStringLiteral("uplne_jmeno, pomer_id");
     rs.OpenSQL(sql);
+    // Every row of the selection, ordered by name in the program.
+    std::vector<std::pair<quint16, CAoPrehlZdrpRadek>> vse;
     try {
-        SkipToPage(rs, strana, naStranu);
-        for (int i = 0; i < naStranu && !rs.IsEOF(); ++i, rs.MoveNext()) {
+        for (; !rs.IsEOF(); rs.MoveNext()) {
             PrehlZdrpZapis z;
             SestavyTabulka<VazbaPrehlZdrp>::Nacti(rs, z);
             CAoPrehlZdrpRadek r;
@@ -136,12 +137,14 @@ void CDBSestavy::ReadPrehlZdrp(quint16 kodData, qint32 pojistovna, bool ucast, b
                 r.pojist_zam = z.pojistZam;
                 r.pojist_org = z.pojistOrg;
             }
-            radky.push_back(r);
+            vse.emplace_back(z.pomerId, std::move(r));
         }
     } catch (const CDaoException& e) {
-        // The rows read so far are kept.
+        // No page is made of part of the rows.
         ReportDaoError(e, __func__, __FILE__, __LINE__, sql.text());
+        return;
     }
+    radky = StranaPodleJmena(vse, strana, naStranu);
 }
 
 void CDBSestavy::SumPrehlZdrp(quint16 kodData, qint32 pojistovna, bool ucast, bool zdravotni,

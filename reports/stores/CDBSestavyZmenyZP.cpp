@@ -11,6 +11,10 @@
 #include "reports/stores/SestavyTabulka.h"
 #include "reports/stores/TruncateText.h"
 
+#include <QCollator>
+#include <QLocale>
+#include <algorithm>
+
 namespace {
 
 struct VazbaZmenyZP
@@ -95,4 +99,10 @@ void CDBSestavy::ReadZmenyZP(qint32 zdravpoj, qint16 mesic, std::vector<CAoZmena
         zmeny.push_back(z);
     }
     rs.Close();
+    // By name in Czech order ("Č" after "C"); a person's notices stay by date and code as read.
+    const QCollator razeni{QLocale(QLocale::Czech, QLocale::CzechRepublic)};
+    std::stable_sort(zmeny.begin(), zmeny.end(),
+                     [&razeni](const CAoZmenaZP& a, const CAoZmenaZP& b) {
+                         return razeni.compare(a.uplne_jmeno, b.uplne_jmeno) < 0;
+                     });
 }

@@ -80,7 +80,7 @@ protected:
             if (s.IsOtevren())
                 s.ClosePracovnik();
             ASSERT_EQ(s.OpenPracovnik(m_pracovnici[i]), 0);
-            ASSERT_TRUE(s.SetZarazeniUcet(QString::fromLatin1(kOsoby[i].rodneCislo), m_ossz));
+            ASSERT_TRUE(s.SetZarazeniUcet(m_rodnaCisla[i], uradPracovnika(i)));
             CBoMzdaS plat;
             plat.kod = 1000;
             plat.cislo = 1;
@@ -93,6 +93,13 @@ protected:
             ASSERT_TRUE(s.SavePracovnik());
             s.ClosePracovnik();
         }
+    }
+
+    // The office of the `i`-th employee; the Brno office.
+    virtual qint32 uradPracovnika(int i) const
+    {
+        Q_UNUSED(i);
+        return m_ossz;
     }
 
     // The notice's options confirmed as offered: the start of employment in the month.

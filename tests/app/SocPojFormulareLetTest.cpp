@@ -9,10 +9,12 @@
 //   15 600, in all 20 400; no benefits, so the difference is 20 400 too.
 
 #include "SocPojFormulareFixture.h"
+#include "ui/CUiVyberRegistrCSSZ.h"
 
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
@@ -22,6 +24,10 @@ void obsahujeVseNaStrane(const QString& strana, const QStringList& texty)
     for (const QString& t : texty)
         EXPECT_TRUE(strana.contains(t)) << t.toStdString() << "\n" << strana.toStdString();
 }
+
+constexpr quint16 kRegistr = 43;            // the register of insured persons (to 2008)
+constexpr quint16 kRegistrHodnoty = 44;     // its values only
+constexpr quint16 kPrilohaSlevHodnoty = 97; // the August-2009 attachment's values only
 
 class SocPojFormulare2009Test : public SocPojFormulareFixture
 {
@@ -71,6 +77,13 @@ TEST_F(SocPojFormulare2009Test, TheOverviewOfJanuaryIsEditionI2009WithItsListOfR
                      .arg(QString::fromLatin1(o.rodneCislo), dukaz::bez(o.prijmeni),
                           dukaz::bez(o.jmeno));
     obsahujeVseNaStrane(seznam[0], radky);
+    // Each previewed in the program: a page apiece.
+    for (const auto& [kod, soubor] : {std::pair{kPrehledHodnoty, "cssz-prehled-hodnoty-leden-2009"},
+                                      std::pair{kSeznamPojistencu, "cssz-seznam-leden-2009"}}) {
+        CUiVSestavView* formulare = urednik::vyberSestav(okno(), kFormulare);
+        ASSERT_NE(formulare, nullptr);
+        EXPECT_EQ(nahlednout(formulare, kod, QString::fromLatin1(soubor)), 1) << soubor;
+    }
 }
 
 // January 2008: the small organisation's overview of edition I/2008 lists each employee's base
@@ -106,6 +119,50 @@ TEST_F(SocPojFormulare2008Test, TheSmallOrganisationsAndTheOfficesOverviewsOfJan
     ASSERT_NE(formulare, nullptr);
     EXPECT_EQ(nahlednout(formulare, kMalaOrganizace, QStringLiteral("cssz-mala-organizace-2008")),
               1);
+    formulare = urednik::vyberSestav(okno(), kFormulare);
+    ASSERT_NE(formulare, nullptr);
+    EXPECT_EQ(nahlednout(formulare, kPrehledUradu, QStringLiteral("cssz-prehled-uradu-2008")), 1);
+}
+
+// January 2008: the register of insured persons, created with the dialog's registration
+// confirmed by a click, is a page of the registration form per relation: the birth number whole
+// in its boxes, the start on 1 January 2008, five days and 40 hours a week, the firm and the
+// Brno office; its values-only kind prints the same values without the form, and the form is
+// previewed page by page.
+TEST_F(SocPojFormulare2008Test, TheRegisterOfInsuredPersonsIsAFormPerRelation)
+{
+    const auto potvrdit = [](QWidget* okno) {
+        ASSERT_NE(qobject_cast<CUiVyberRegistrCSSZ*>(okno), nullptr)
+            << okno->metaObject()->className();
+        QAbstractButton* ok = urednik::tlacitko(okno, CUiVyberRegistrCSSZ::kIdcOk);
+        ASSERT_NE(ok, nullptr);
+        QTest::mouseClick(ok, Qt::LeftButton);
+    };
+    const QStringList formular = vytvoritAExportovat(kRegistr, {potvrdit});
+    ASSERT_EQ(formular.size(), 3) << m_zpravy.join(u'|').toStdString();
+    const QStringList hodnoty = vytvoritAExportovat(kRegistrHodnoty, {potvrdit});
+    ASSERT_EQ(hodnoty.size(), 3) << m_zpravy.join(u'|').toStdString();
+    const char* rodnaCisla[] = {"800 101 0006", "810 202 0003", "820 303 0011"};
+    for (int i = 0; i < 3; ++i) {
+        const TriPracovniciTest::Osoba& o = kOsoby[i];
+        const QStringList udaje{
+            QStringLiteral("%1 %2").arg(dukaz::bez(o.prijmeni), dukaz::bez(o.jmeno)),
+            QString::fromLatin1(rodnaCisla[i]), QStringLiteral("Pila Brno s.r.o., Brno"),
+            QStringLiteral("Lesni 7 12345678"), QStringLiteral("5/40.00 1. 1.2008")};
+        obsahujeVseNaStrane(formular[i],
+                            QStringList(udaje)
+                                << QStringLiteral("Prihlaska k nemocenskemu pojisteni - odhlaska")
+                                << QStringLiteral("Nazev OSSZ (PSSZ) Brno"));
+        obsahujeVseNaStrane(hodnoty[i], udaje);
+        EXPECT_FALSE(hodnoty[i].contains(QStringLiteral("Prihlaska"))) << i;
+    }
+    CUiVSestavView* formulare = urednik::vyberSestav(okno(), kFormulare);
+    ASSERT_NE(formulare, nullptr);
+    EXPECT_EQ(nahlednout(formulare, kRegistr, QStringLiteral("cssz-registr-2008")), 3);
+    formulare = urednik::vyberSestav(okno(), kFormulare);
+    ASSERT_NE(formulare, nullptr);
+    EXPECT_EQ(nahlednout(formulare, kRegistrHodnoty, QStringLiteral("cssz-registr-hodnoty-2008")),
+              3);
 }
 
 // January 2007: the small organisation's overview of edition II/97, with the pay day's box and
@@ -133,6 +190,13 @@ TEST_F(SocPojFormulare2007Test, TheSmallOrganisationsOverviewOfEditionII97)
                         {QStringLiteral("Leden 2007"),
                          QStringLiteral("za zamestnance a za zamestnavatele 60 000 3 20 400"),
                          QStringLiteral("CSSZ/084/97")});
+    // Both previewed in the program, a page each.
+    for (const auto& [kod, soubor] : {std::pair{kMalaOrganizace, "cssz-mala-organizace-2007"},
+                                      std::pair{kPrehledUradu, "cssz-prehled-uradu-2007"}}) {
+        CUiVSestavView* formulare = urednik::vyberSestav(okno(), kFormulare);
+        ASSERT_NE(formulare, nullptr);
+        EXPECT_EQ(nahlednout(formulare, kod, QString::fromLatin1(soubor)), 1) << soubor;
+    }
 }
 
 // The clerk closes January to July 2009 with the month-closing wizard; closing July works out
@@ -160,6 +224,19 @@ TEST_F(SocPojFormulare2009Test, AugustClaimsTheExtraordinaryDiscountsOfTheMonths
     CUiVSestavView* formulare = urednik::vyberSestav(okno(), kFormulare);
     ASSERT_NE(formulare, nullptr);
     EXPECT_EQ(nahlednout(formulare, kPrilohaSlev, QStringLiteral("cssz-priloha-srpen-2009")), 1);
+    // Its values only: the same months and totals without the form.
+    const QStringList prilohaHodnoty = vytvoritAExportovat(kPrilohaSlevHodnoty);
+    ASSERT_EQ(prilohaHodnoty.size(), 1) << m_zpravy.join(u'|').toStdString();
+    obsahujeVseNaStrane(prilohaHodnoty[0],
+                        {QStringLiteral("21"), QStringLiteral("4 935"), QStringLiteral("705")});
+    EXPECT_FALSE(prilohaHodnoty[0].contains(QStringLiteral("89 540 0")))
+        << prilohaHodnoty[0].toStdString();
+    EXPECT_EQ(prilohaHodnoty[0].count(QStringLiteral("705")), 7) << prilohaHodnoty[0].toStdString();
+    formulare = urednik::vyberSestav(okno(), kFormulare);
+    ASSERT_NE(formulare, nullptr);
+    EXPECT_EQ(nahlednout(formulare, kPrilohaSlevHodnoty,
+                         QStringLiteral("cssz-priloha-hodnoty-srpen-2009")),
+              1);
 
     const QStringList prehled = vytvoritAExportovat(kPrehled);
     ASSERT_EQ(prehled.size(), 1) << m_zpravy.join(u'|').toStdString();
@@ -184,6 +261,9 @@ TEST_F(SocPojFormulare2009Test, AugustClaimsTheExtraordinaryDiscountsOfTheMonths
                      .arg(QString::fromLatin1(o.rodneCislo), dukaz::bez(o.prijmeni),
                           dukaz::bez(o.jmeno));
     obsahujeVseNaStrane(slevy[0], radky);
+    CUiVSestavView* prehledy = urednik::vyberSestav(okno(), kMesicniPrehledy);
+    ASSERT_NE(prehledy, nullptr);
+    EXPECT_EQ(nahlednout(prehledy, kSlevy, QStringLiteral("cssz-slevy-srpen-2009")), 1);
 }
 
 } // namespace

@@ -101,13 +101,18 @@ TEST_F(SocPojFormulareOknoTest, TheListOfInsuredRelationsOfTheOffice)
 }
 
 // Enter on the created notice previews it in the main window's program: three pages turned
-// with the next-page button, a screenshot of each.
+// with the next-page button, a screenshot of each; its values-only kind the same.
 TEST_F(SocPojFormulareOknoTest, TheNoticesArePreviewedPageByPage)
 {
     CUiVSestavView* view = vyberSestav(okno(), kFormulare);
     ASSERT_NE(view, nullptr);
     ASSERT_NO_FATAL_FAILURE(vytvoritSestavu(view, kOznameni, {potvrditVolby}));
     EXPECT_EQ(nahlednout(view, kOznameni, QStringLiteral("cssz-oznameni")), 3);
+    // The values-only notices likewise.
+    view = vyberSestav(okno(), kFormulare);
+    ASSERT_NE(view, nullptr);
+    ASSERT_NO_FATAL_FAILURE(vytvoritSestavu(view, kOznameniHodnoty, {potvrditVolby}));
+    EXPECT_EQ(nahlednout(view, kOznameniHodnoty, QStringLiteral("cssz-oznameni-hodnoty")), 3);
 }
 
 } // namespace

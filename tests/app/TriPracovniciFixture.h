@@ -23,6 +23,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <cstddef>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -67,7 +68,7 @@ protected:
         ASSERT_EQ(CBoCasovyStav::GetFirmaId(), m_firma);
         QString chyba;
         ASSERT_TRUE(doc().NacistVyber(&chyba)) << chyba.toStdString();
-        ASSERT_EQ(doc().GetVyber().GetCount(), 3);
+        ASSERT_EQ(doc().GetVyber().GetCount(), static_cast<std::size_t>(m_pracovnici.size()));
     }
 
     void TearDown() override
@@ -101,19 +102,27 @@ protected:
 
     void ulozitPracovnika(CBoCasovyStav& stav, const Osoba& osoba)
     {
+        ulozitPracovnika(stav, QString::fromLatin1(osoba.cislo), QString::fromUtf8(osoba.prijmeni),
+                         QString::fromUtf8(osoba.jmeno), QString::fromLatin1(osoba.rodneCislo));
+    }
+
+    // The employee entered through the personnel and relation forms' wizards and stored.
+    void ulozitPracovnika(CBoCasovyStav& stav, const QString& cislo, const QString& prijmeni,
+                          const QString& jmeno, const QString& rodneCislo)
+    {
         CBoMzdyStroj& stroj = stav.GetMzdyStrojRef();
         stroj.NovyPracovnik();
         CBoKPracovWiz w(nullptr, 0, {});
         w.ClearForNew();
-        w.m_rodneCislo = QString::fromLatin1(osoba.rodneCislo);
+        w.m_rodneCislo = rodneCislo;
         const QString rc = w.m_rodneCislo;
         w.m_datumNarozeni = COleDateTime(1900 + rc.left(2).toInt(), rc.mid(2, 2).toInt(),
                                          rc.mid(4, 2).toInt(), 0, 0, 0);
         w.m_pohlavi = 1;
-        w.m_osobniCislo = QString::fromLatin1(osoba.cislo);
-        w.m_rodnePrijmeni = QString::fromUtf8(osoba.prijmeni);
-        w.m_prijmeni = QString::fromUtf8(osoba.prijmeni);
-        w.m_jmeno = QString::fromUtf8(osoba.jmeno);
+        w.m_osobniCislo = cislo;
+        w.m_rodnePrijmeni = prijmeni;
+        w.m_prijmeni = prijmeni;
+        w.m_jmeno = jmeno;
         w.m_utvar = m_utvar;
         w.GetAdresa().obec = QStringLiteral("Brno");
         w.GetAdresa().cisdom_hod = 12;
@@ -132,6 +141,7 @@ protected:
         stroj.SetStav(CBoMzdyStroj::kStavHotovo);
         ASSERT_TRUE(stroj.SavePracovnik());
         m_pracovnici.append(stroj.GetPracovnikId());
+        m_rodnaCisla.append(rodneCislo);
         stroj.ClosePracovnik();
     }
 
@@ -171,5 +181,6 @@ protected:
     qint32 m_firma = 0;
     qint32 m_utvar = 0;
     QList<qint32> m_pracovnici;
+    QStringList m_rodnaCisla; // of m_pracovnici
     QStringList m_zpravy;
 };

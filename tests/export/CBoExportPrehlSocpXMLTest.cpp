@@ -107,18 +107,9 @@ protected:
         return z.vysledek;
     }
 
-    // The text of the element after its `n`-th (from 0) start tag.
     static QString hodnotaPvpoj(const QStringList& casti, const char* prvek, int n = 0)
     {
-        const QString tag = QLatin1Char('<') + QLatin1String(prvek) + QLatin1Char('>');
-        qsizetype i = -1;
-        for (int k = 0; k <= n; ++k) {
-            i = casti.indexOf(tag, i + 1);
-            if (i < 0)
-                return QStringLiteral("(chybí)");
-        }
-        const QString dalsi = casti.value(i + 1);
-        return dalsi.startsWith(QLatin1Char('#')) ? dalsi.mid(1) : QString();
+        return hodnotaPrvku(casti, prvek, n);
     }
 
     QStringList souboryPvpoj() const

@@ -12,6 +12,7 @@
 #include "reports/CBoZdrojNemDavky.h"
 
 #include "NemocnyFixture.h"
+#include "RadkyNemDavek.h"
 #include "common/CAoPracPomerS.h"
 #include "common/CBoNeprS.h"
 #include "common/Datum.h"
@@ -36,31 +37,7 @@ protected:
         definice(kLstNemDavky09, CBoZdrojNemDavky09::kKodData);
     }
 
-    // "code|from|to|certificate|days|working days|second count|minutes|daily base|reduced
-    // base|rate|amount|group" of the office's rows in the list's order.
-    QStringList radky09(qint32 sprava = kNemDavOssz)
-    {
-        std::vector<CAoNemDavkaRadek09> radky;
-        std::vector<CAoNemDavkaSkupina> skupiny;
-        m_sestavy.LoadNemDavky09(sprava, radky, skupiny);
-        QStringList vysledek;
-        for (const CAoNemDavkaRadek09& r : radky)
-            vysledek << QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9.%10|%11|%12|%13|%14")
-                            .arg(r.kod)
-                            .arg(FormatDatum(r.nepr_od), FormatDatum(r.nepr_do))
-                            .arg(r.doklad)
-                            .arg(r.dny)
-                            .arg(r.dny_prac)
-                            .arg(r.dny2)
-                            .arg(r.minuty)
-                            .arg(r.zap_vyd)
-                            .arg(r.zap_des, 4, 10, QLatin1Char('0'))
-                            .arg(r.vym_zaklad)
-                            .arg(r.sazba)
-                            .arg(r.castka)
-                            .arg(r.skupina);
-        return vysledek;
-    }
+    QStringList radky09(qint32 sprava = kNemDavOssz) { return RadkyNemDavek09(m_sestavy, sprava); }
 };
 
 } // namespace

@@ -125,3 +125,26 @@ TEST_F(PrehlSocpTest, PagesCountsAndOffices)
     m_sestavy.ListPrehlSocpSpravyVse(80, spravy);
     EXPECT_EQ(spravy, (std::vector<qint32>{50}));
 }
+
+// The list reads its rows in Czech order of the names ("Č" after "C", "Ch" after "H"), equal
+// names by relation, a page at a time.
+TEST_F(PrehlSocpTest, NamesAreInCzechOrderAcrossThePages)
+{
+    zapis(1, 1, QStringLiteral("Novotný Jan"), 1);
+    zapis(2, 2, QStringLiteral("Černý Petr"), 2);
+    zapis(2, 1, QStringLiteral("Černý Petr"), 3);
+    zapis(3, 1, QStringLiteral("Chalupa Ivo"), 4);
+    zapis(4, 1, QStringLiteral("Cibulka Eva"), 5);
+    zapis(5, 1, QStringLiteral("Hora Jiří"), 6);
+    std::vector<CAoPrehlSocpRadek> radky;
+    QStringList poradi;
+    for (int strana = 1; strana <= 2; ++strana) {
+        m_sestavy.ReadPrehlSocp(80, 50, true, true, true, radky, strana, 3);
+        for (const CAoPrehlSocpRadek& r : radky)
+            poradi
+                << QStringLiteral("%1 %2").arg(r.uplne_jmeno.section(u' ', 0, 0)).arg(r.zap_prijem);
+        poradi << QStringLiteral("|");
+    }
+    EXPECT_EQ(poradi, (QStringList{"Cibulka 5000", "Černý 3000", "Černý 2000", "|", "Hora 6000",
+                                   "Chalupa 4000", "Novotný 1000", "|"}));
+}

@@ -200,3 +200,25 @@ TEST_F(PrehlZdrpTest, TheUsersRowsOfTheDataCodeReadBackWithEveryColumn)
     };
     EXPECT_EQ(sloupce(radky.front()), sloupce(r));
 }
+
+// Names in Czech order, "Č" after "C" and "Ch" after "H", across the page boundary; equal names
+// by relation.
+TEST_F(PrehlZdrpTest, NamesAreInCzechOrderAcrossThePages)
+{
+    const char* jmena[] = {"Novotný Jan", "Černý Petr", "Chalupa Ivo", "Cibulka Eva",
+                           "Hora Jiří",   "Řezník Ota", "Rada Jan"};
+    qint32 id = 0;
+    for (const char* j : jmena)
+        zapis(++id, 1, 111, QString::fromUtf8(j), 10000);
+    zapis(2, 2, 111, QStringLiteral("Černý Petr"), 10000);
+    std::vector<CAoPrehlZdrpRadek> radky;
+    QStringList poradi;
+    for (int strana = 1; strana <= 3; ++strana) {
+        m_sestavy.ReadPrehlZdrp(90, 111, true, true, radky, strana, 3);
+        for (const CAoPrehlZdrpRadek& r : radky)
+            poradi << r.uplne_jmeno.section(u' ', 0, 0);
+        poradi << QStringLiteral("|");
+    }
+    EXPECT_EQ(poradi, (QStringList{"Cibulka", "Černý", "Černý", "|", "Hora", "Chalupa", "Novotný",
+                                   "|", "Rada", "Řezník", "|"}));
+}

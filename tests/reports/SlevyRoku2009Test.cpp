@@ -4,9 +4,8 @@
 // month-closing job, which also works out the extraordinary discounts of January to July when
 // it closes July 2009 and carries them into August.
 //
-// The employees (relation since 2005, eight hours a day, monthly wage, no other item):
-//   Adam   20 000 Kč, office 50;  Bílá 15 000 Kč, office 60;  Černý 30 000 Kč, office 60;
-//   Dvořák 20 000 Kč, office 50, whose relation ends on 30 June 2009.
+// The employees are the four of the fixture.
+//
 // The discount of a month of 2009 (the rules of 2009: limit 27 100 Kč, 3.3 % of the unused
 // limit rounded up to whole crowns, at most 25 % of the employer's premium, which none of
 // them reaches):
@@ -18,12 +17,8 @@
 // to July 2009 is claimed in August; in 2010 the limit is 0 and nobody has a discount.
 
 #include "ExportZaznam.h"
+#include "PojistenciLetFixture.h"
 #include "PrvkyStrany.h"
-#include "TichyPrubeh.h"
-#include "VyplatniceFixture.h"
-#include "common/CAoPracPomerS.h"
-#include "common/Datum.h"
-#include "payroll/core/CBoPomerMes.h"
 #include "reports/CAoSestStrana.h"
 #include "reports/CBoSestPrehlSocp.h"
 #include "reports/CBoSestPrilSlSocp.h"
@@ -37,93 +32,21 @@
 
 namespace {
 
-constexpr qint32 kUradPraha = 50;
-constexpr qint32 kUradKladno = 60;
 constexpr quint16 kLstPriloha = 61;
 constexpr quint16 kLstMimoradne = 62;
 constexpr quint16 kLstSlevy = 63;
 constexpr quint16 kLstPrehled = 64;
-// The mark of an item that the month closing carries into the next month.
-constexpr quint16 kSlevyTrvala = 0x80;
 
-class SlevyRoku2009Test : public VyplatniceFixture
+class SlevyRoku2009Test : public PojistenciLetFixture
 {
 protected:
     void SetUp() override
     {
-        VyplatniceFixture::SetUp();
-        sql("INSERT INTO ORGANIZACE (firma_id, org_id, druh, nazev, zkratka, misto) VALUES "
-            "(1, 50, 3, 'OSSZ Praha-západ', 'PZ', 'Praha-západ'), "
-            "(1, 60, 3, 'OSSZ Kladno', 'KL', 'Kladno')");
-        m_stav->SetKonfigObdobi(1, 2008, 1, 2008, 12, 2008, 0, 0, 0, 0, 0, 0);
-        definuj(kPlat, 1, 0x01 | 0x08 | 0x10 | 0x40, CAoObdobi(12, 2008));
+        PojistenciLetFixture::SetUp();
         definice(kLstPriloha, CBoZdrojPPrehlSP::kKodData);
         definice(kLstMimoradne, CBoZdrojMSlevaSP::kKodData);
         definice(kLstSlevy, CBoZdrojSlevaSP::kKodData);
         definice(kLstPrehled, CBoZdrojPrehlSocp::kKodData);
-        pojistenec("Adam", "8001011234", 20000, kUradPraha);
-        pojistenec("Bílá", "8551021235", 15000, kUradKladno);
-        pojistenec("Černý", "7003031236", 30000, kUradKladno);
-        pojistenec("Dvořák", "6904041237", 20000, kUradPraha, InitDatum(2009, 6, 30));
-        // December 2008 to January 2010.
-        for (int i = 0; i < 13 && !HasFatalFailure(); ++i)
-            uzavrit();
-    }
-
-    // The employee's December 2008 entered with his office, stored and computed; the wage, the
-    // working time and the assignment items are carried into the following months.
-    void pojistenec(const char* prijmeni, const char* rodneCislo, qint32 mzda, qint32 sprava,
-                    const COleDateTime& konec = InitDatumNull())
-    {
-        CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
-        s.NovyPracovnik();
-        s.m_pracovnik.prijmeni = QString::fromUtf8(prijmeni);
-        s.m_pracovnik.jmeno = QStringLiteral("Jan");
-        s.m_pracovnik.rodne_cislo = QString::fromUtf8(rodneCislo);
-        s.m_pracovnik.nema_rodcis = 0;
-        CAoPracPomerS pomer(1);
-        pomer.praczac = InitDatum(2005, 1, 1);
-        pomer.prackon = konec;
-        pomer.SetNemPojZac(pomer.praczac);
-        pomer.SetZdrPojZac(pomer.praczac);
-        s.m_pomery = {pomer};
-        s.CreatePomerMesice(s.m_mesic);
-        CBoPomerMes& mes = *s.m_mesic.FindPomer(1);
-        mes.AddPolozka(celyPolozka(kPlat, 0, mzda * 100, kSlevyTrvala));
-        mes.AddPolozka(celyPolozka(6000, 480, 480, 0x0200 | kSlevyTrvala));
-        s.m_mesic.InsertPolozka(celyPolozka(6100, kUtvar, kUtvar, kSlevyTrvala));
-        s.m_mesic.InsertPolozka(celyPolozka(6101, 0, 0, kSlevyTrvala));
-        EXPECT_TRUE(s.m_mesic.SetZarazeniUcet(QString(), sprava));
-        s.m_mesic.InsertSrazkaPodleKodu(CBoSrazkaS(celyPolozka(5099, 0)));
-        s.AddDanRokVlastni(2008, true);
-        s.GetDanRok(2008)->polozky.push_back({1, 1, 0, SetMesicniPriznaky(0, 1, 12, 3)});
-        const qint32 id = UlozitOtevritSpocitat(s);
-        EXPECT_TRUE(s.SavePracovnik());
-        s.ClosePracovnik();
-        m_ids.insert(id);
-    }
-
-    // The month-closing job settles the current month and moves the firm to the next one.
-    void uzavrit()
-    {
-        CAoObdobi dalsi = CBoCasovyStav::GetAktualniObdobi();
-        dalsi.Next();
-        TichyPrubeh prubeh;
-        m_stav->RunVyuctovani(CBoCasovyStav::GetMzdyStroj(), prubeh,
-                              InitDatum(dalsi.GetRok(), dalsi.GetMesic(), 12));
-        ASSERT_EQ(CBoCasovyStav::GetAktualniObdobi(), dalsi);
-    }
-
-    // A run of the report over every employee in `obdobi`, which the clerk selected as the past
-    // period (the current one, January 2010, needs no selection).
-    void spustitV(quint16 kodLst, const CAoObdobi& obdobi)
-    {
-        m_stav->SelectMinuleObdobi(obdobi.IsEqual(CBoCasovyStav::GetAktualniObdobi()) ? CAoObdobi()
-                                                                                      : obdobi);
-        CZulpasZdrojeSestav beh(*m_stav, &m_sestavy, *m_beh);
-        beh.AddZdroj(kodLst);
-        beh.RunForVyber(obdobi, m_ids, 0, 0, 1, 1);
-        beh.ReleaseZdroje();
     }
 
     // "office name: count 33/count 25/no discount|base|decisive base|maximum|applied|
