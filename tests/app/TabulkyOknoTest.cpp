@@ -1,0 +1,104 @@
+// The spreadsheet export started from the report list of the running program: the clerk
+// creates the recapitulation of January 2010 of the firm "Pila" (three employees, 20 000 each,
+// the month computed and stored) in "Měsíční přehledy", exports it with "Export do tabulky",
+// names the file in the export settings dialog and closes the message naming the file; the
+// tab-separated file is read back.
+//
+// By hand, January 2010 of three employees at 20 000: wages 60 000; the advance tax 3 x 4 020 =
+// 12 060 less the credits 3 x 2 070 = 6 210: 5 850; social insurance of the employees 3 x 1 300
+// = 3 900, of the employer 25 % = 15 000, in all 18 900; health 3 x 900 = 2 700 and 9 % = 5 400,
+// in all 8 100; the amount to pay 3 x 15 850 = 47 550, all in cash.
+
+#include "SocPojFormulareFixture.h"
+#include "platform/CodePage.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStringList>
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr quint16 kRekapitulace = 5;
+
+class TabulkyOknoTest : public SocPojFormulareFixture
+{
+protected:
+    // "Export do tabulky" of the report's row into the file; its lines, decoded.
+    QStringList exportovatTabulku(CUiVSestavView* view, quint16 kod, const QString& soubor)
+    {
+        urednik::kliknoutSestavu(view, kod);
+        EXPECT_EQ(view->GetCommandState(CUiVSestavView::kCmdExportXls), 1);
+        ModalAnswers odpovedi(20000);
+        odpovedi
+            .then([&soubor](QWidget* okno) {
+                auto* dialog = qobject_cast<CUiExportTiskDlg*>(okno);
+                ASSERT_NE(dialog, nullptr) << okno->metaObject()->className();
+                const QFileInfo cil(soubor);
+                const auto psat = [dialog](int id, const QString& text) {
+                    auto* pole = dialog->findChild<QLineEdit*>(QString::number(id));
+                    ASSERT_NE(pole, nullptr) << id;
+                    pole->setFocus();
+                    pole->selectAll();
+                    QTest::keyClicks(pole, text);
+                };
+                ASSERT_NO_FATAL_FAILURE(psat(CUiExportTiskDlg::kIdcSoubor, cil.fileName()));
+                ASSERT_NO_FATAL_FAILURE(psat(CUiExportTiskDlg::kIdcAdresar, cil.absolutePath()));
+                QTest::mouseClick(
+                    dialog->findChild<QPushButton*>(QString::number(CUiExportTiskDlg::kIdcExport)),
+                    Qt::LeftButton);
+            })
+            .then([](QWidget* okno) { okno->close(); });
+        EXPECT_TRUE(view->OnCommand(CUiVSestavView::kCmdExportXls));
+        EXPECT_TRUE(odpovedi.allGiven()) << m_zpravy.join(u'|').toStdString();
+        QFile f(soubor);
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        return platform::decode(f.readAll(), platform::CodePage::Windows1250)
+            .split(QStringLiteral("\r\n"));
+    }
+};
+
+// A line of the sheet: the caption padded to 34 characters, then each column right-aligned in
+// 11 characters, every cell closed by a tab.
+QString radek(const char* popis, std::initializer_list<qint64> hodnoty)
+{
+    QString text = QString::fromUtf8(popis).leftJustified(34) + u'\t';
+    for (const qint64 h : hodnoty)
+        text += QString::number(h).rightJustified(11) + u'\t';
+    return text;
+}
+
+} // namespace
+
+TEST_F(TabulkyOknoTest, TheRecapitulationIsExportedAsASheetWithTheMonthsFigures)
+{
+    CUiVSestavView* view = urednik::vyberSestav(okno(), kMesicniPrehledy);
+    ASSERT_NE(view, nullptr);
+    ASSERT_NO_FATAL_FAILURE(urednik::vytvoritSestavu(view, kRekapitulace));
+    const QStringList radky =
+        exportovatTabulku(view, kRekapitulace, m_folder.file(QStringLiteral("rekap.XLS")));
+    ASSERT_FALSE(radky.isEmpty());
+    EXPECT_TRUE(radky[0].startsWith(QStringLiteral("Pila Brno s.r.o.; Brno, Lesní 7")))
+        << radky[0].toStdString();
+    EXPECT_TRUE(radky.contains(QStringLiteral("Za období: Leden 2010")));
+    // The tax lines' department column (their total column is left out here: it shows 0).
+    for (const QString& r :
+         {radek("Daň zálohová", {12060}), radek("Měs.sleva na dani(sníž.)", {-6210}),
+          radek("Zál. daně odvod", {5850})}) {
+        const bool nalezen = std::any_of(radky.begin(), radky.end(),
+                                         [&r](const QString& l) { return l.startsWith(r); });
+        EXPECT_TRUE(nalezen) << r.toStdString();
+    }
+    for (const QString& r :
+         {radek("Základní plat", {60000, 60000}), radek("Nemoc.poj.za pracovníky", {3900, 3900}),
+          radek("Nemoc.poj.za zam./tele", {15000, 15000}),
+          radek("Odvod pojistného celkem", {18900, 18900}),
+          radek("Pojistné za pracovníky", {2700, 2700}), radek("Pojistné celkem", {8100, 8100}),
+          radek("Částka k výplatě", {47550, 47550}), radek("Výplaty v hotovosti", {47550, 47550})})
+        EXPECT_TRUE(radky.contains(r)) << r.toStdString() << "\n"
+                                       << radky.join(u'\n').toStdString();
+}
