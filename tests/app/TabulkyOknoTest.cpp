@@ -102,3 +102,19 @@ TEST_F(TabulkyOknoTest, TheRecapitulationIsExportedAsASheetWithTheMonthsFigures)
         EXPECT_TRUE(radky.contains(r)) << r.toStdString() << "\n"
                                        << radky.join(u'\n').toStdString();
 }
+
+// The pay slips' feed into the data warehouse goes through the warehouse's stored procedures,
+// which only the server databases hold: on the program's own desktop data set "Export do
+// databáze..." is not offered, and the command does nothing.
+TEST_F(TabulkyOknoTest, TheFeedIsNotOfferedOnTheDesktopDataSet)
+{
+    constexpr quint16 kVyplatniListky = 12;
+    CUiVSestavView* view = urednik::vyberSestav(okno(), kFormulare);
+    ASSERT_NE(view, nullptr);
+    ASSERT_NO_FATAL_FAILURE(urednik::vytvoritSestavu(view, kVyplatniListky));
+    ASSERT_NO_FATAL_FAILURE(urednik::kliknoutSestavu(view, kVyplatniListky));
+    EXPECT_FALSE(CBoCasovyStav::GetData()->IsInitialised());
+    EXPECT_EQ(view->GetCommandState(CUiVSestavView::kCmdExportDwh), 0);
+    // The PDF export of the same row is offered: the row is selected.
+    EXPECT_EQ(view->GetCommandState(CUiVSestavView::kCmdExportPdf), 1);
+}
