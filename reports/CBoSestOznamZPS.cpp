@@ -112,8 +112,10 @@ void CBoSestOznamZPS::DrawFormular(CAoSestStrana& s) const
     text(790, -2070, 1348);
     text(1200, -2070, 1349);
     s.TextLeft(900, -2270, QString(90, u'.'));
-    s.TextCenter(1900, -2310, platform::tr(1350), 1000);
-    s.TextCenter(1900, -2350, platform::tr(1351), 1000);
+    // Centred 25 mm further left than under the official form: with this device's fonts and
+    // margins the captions would run past the paper's right edge.
+    s.TextCenter(1650, -2310, platform::tr(1350), 1000);
+    s.TextCenter(1650, -2350, platform::tr(1351), 1000);
     text(190, -2450, 1275);
     s.SetFont(kZpsTucne7);
     text(190, -2690, 1354);

@@ -24,6 +24,7 @@ constexpr quint16 kSoudniDotaz = 102;
 constexpr quint16 kZakladySP = 77;
 constexpr quint16 kZdravotniPojistovna = 78;
 constexpr quint16 kCistyProUver = 27;
+constexpr quint16 kOznameniZps = 31;
 
 class PotvrzeniMesicuOknoTest : public SocPojFormulareFixture
 {
@@ -109,6 +110,30 @@ TEST_F(PotvrzeniMesicuOknoTest, TheLoanConfirmationAveragesTheThreeClosedMonths)
     EXPECT_EQ(strany[0].count(QStringLiteral("POTVRZENI O PRUMERNEM CISTEM VYDELKU")), 3)
         << strany[0].toStdString();
     obsahuje(strany[0], {QStringLiteral("( 1. 1.2010 - 31. 3.2010 ) cinil: 15 850")});
+}
+
+// The notice of the share of employees with disabilities reads the year's quota totals that
+// closing the months gathered. Three employees: the firm has no more than 25, so the share of
+// 4 % of 2010 requires nobody (0.00 persons), and nothing is unmet.
+TEST_F(PotvrzeniMesicuOknoTest, TheDisabledEmployeesNoticeOfTheYear)
+{
+    CUiVSestavView* view = urednik::vyberSestav(okno(), kRocniSestavy);
+    ASSERT_NE(view, nullptr);
+    // Its creation asks for a period, which the notice does not read: the clerk confirms the
+    // one offered.
+    ASSERT_NO_FATAL_FAILURE(urednik::vytvoritSestavu(
+        view, kOznameniZps, {[](QWidget* okno) { QTest::keyClick(okno, Qt::Key_Return); }}));
+    const QStringList strany = urednik::exportovatSestavu(
+        view, kOznameniZps, m_folder.file(QStringLiteral("zps.PDF")), m_zpravy);
+    ASSERT_EQ(strany.size(), 1) << m_zpravy.join(u'|').toStdString();
+    obsahuje(strany[0],
+             {QStringLiteral("Oznameni za rok 2010"),
+              QStringLiteral("uradu prace mistne prislusnemu podle sidla zamestnavatele"),
+              QStringLiteral("Pila Brno s.r.o. Lesni 7 12345678"),
+              QStringLiteral("A. Prumerny rocni prepocteny pocet zamestnancu"),
+              QStringLiteral("4.00% 0.00 osob"),
+              QStringLiteral("1. odvod do statniho rozpoctu za 0.00 osob"),
+              QStringLiteral("podpis zamestnavatele (poverene osoby)")});
 }
 
 } // namespace
