@@ -13,9 +13,6 @@
 #include "platform/CodePage.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QStringList>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -32,28 +29,7 @@ protected:
     {
         urednik::kliknoutSestavu(view, kod);
         EXPECT_EQ(view->GetCommandState(CUiVSestavView::kCmdExportXls), 1);
-        ModalAnswers odpovedi(20000);
-        odpovedi
-            .then([&soubor](QWidget* okno) {
-                auto* dialog = qobject_cast<CUiExportTiskDlg*>(okno);
-                ASSERT_NE(dialog, nullptr) << okno->metaObject()->className();
-                const QFileInfo cil(soubor);
-                const auto psat = [dialog](int id, const QString& text) {
-                    auto* pole = dialog->findChild<QLineEdit*>(QString::number(id));
-                    ASSERT_NE(pole, nullptr) << id;
-                    pole->setFocus();
-                    pole->selectAll();
-                    QTest::keyClicks(pole, text);
-                };
-                ASSERT_NO_FATAL_FAILURE(psat(CUiExportTiskDlg::kIdcSoubor, cil.fileName()));
-                ASSERT_NO_FATAL_FAILURE(psat(CUiExportTiskDlg::kIdcAdresar, cil.absolutePath()));
-                QTest::mouseClick(
-                    dialog->findChild<QPushButton*>(QString::number(CUiExportTiskDlg::kIdcExport)),
-                    Qt::LeftButton);
-            })
-            .then([](QWidget* okno) { okno->close(); });
-        EXPECT_TRUE(view->OnCommand(CUiVSestavView::kCmdExportXls));
-        EXPECT_TRUE(odpovedi.allGiven()) << m_zpravy.join(u'|').toStdString();
+        urednik::exportovatDoSouboru(view, kod, soubor, m_zpravy, CUiVSestavView::kCmdExportXls);
         QFile f(soubor);
         if (!f.open(QIODevice::ReadOnly))
             return {};

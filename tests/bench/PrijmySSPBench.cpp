@@ -11,6 +11,7 @@
 // year 2010 is chosen from the offered years as the clerk chooses it in the dialog.
 
 #include "BenchMereni.h"
+#include "BenchPrubeh.h"
 #include "BenchSada.h"
 #include "common/CAoPracPomerS.h"
 #include "common/CAoPrijmySSPS.h"
@@ -68,18 +69,6 @@ public:
     {
         return obdobi.count(2010) != 0 ? 2010 : 0;
     }
-};
-
-class SspPrubeh : public CBoPrubehSeZrusenim
-{
-public:
-    void Create(int, const QString&) override {}
-    void SetMessage(const QString&) override {}
-    void SetRange(int, int) override {}
-    void StepIt() override {}
-    void BeginWaitCursor() override {}
-    void EndWaitCursor() override {}
-    bool CheckCancel() override { return false; }
 };
 
 std::set<qint32> sspZamestnanci(CBoMzdyStroj& stroj, int pocet)
@@ -144,7 +133,7 @@ bool sspBeh(int pocet)
     CBoZdrojeTovarna tovarna;
     RegisterZdrojePrijmySSP(tovarna, &volby);
     CBoZdrojeMzdyStroj zdrojeStroj(stroj);
-    SspPrubeh prubeh;
+    bench::TichyPrubeh prubeh;
 
     const bench::Stopky stopky;
     QString chyba;
