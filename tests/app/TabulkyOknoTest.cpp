@@ -94,3 +94,27 @@ TEST_F(TabulkyOknoTest, TheFeedIsNotOfferedOnTheDesktopDataSet)
     // The PDF export of the same row is offered: the row is selected.
     EXPECT_EQ(view->GetCommandState(CUiVSestavView::kCmdExportPdf), 1);
 }
+
+// The financial overview of the same month as a sheet: one cost-centre column (none entered)
+// and the total, each cell closed by a tab; the same figures by hand as above, here with the
+// tax in the total column as well.
+TEST_F(TabulkyOknoTest, TheFinancialOverviewIsExportedAsASheetByCostCentre)
+{
+    constexpr quint16 kPrehledVyuctovani = 99;
+    CUiVSestavView* view = urednik::vyberSestav(okno(), kMesicniPrehledy);
+    ASSERT_NE(view, nullptr);
+    ASSERT_NO_FATAL_FAILURE(urednik::vytvoritSestavu(view, kPrehledVyuctovani));
+    const QStringList radky = exportovatTabulku(view, kPrehledVyuctovani,
+                                                m_folder.file(QStringLiteral("vyuctovani.XLS")));
+    ASSERT_FALSE(radky.isEmpty()) << m_zpravy.join(u'|').toStdString();
+    EXPECT_EQ(radky[0], QStringLiteral("Střediska\t<nezadáno>\tCelkem\t"));
+    for (const char* r :
+         {"Základní plat\t60 000\t60 000\t", "Mzdové náklady celkem v měs.\t60 000\t60 000\t",
+          "Pojistné za pracovníky\t3 900\t3 900\t", "Pojistné zaměst; celkem\t15 000\t15 000\t",
+          "Nemocenské poj.; celkem\t18 900\t18 900\t", "Pojistné za zaměst/tele\t5 400\t5 400\t",
+          "Zdravotní pojistné\t8 100\t8 100\t", "Daň zálohová\t12 060\t12 060\t",
+          "Měs.sleva na dani(sníž.)\t-6 210\t-6 210\t", "Zál. daně odvod\t5 850\t5 850\t",
+          "Částka k výplatě\t47 550\t47 550\t"})
+        EXPECT_TRUE(radky.contains(QString::fromUtf8(r))) << r << "\n"
+                                                          << radky.join(u'\n').toStdString();
+}
