@@ -67,6 +67,9 @@ CZulpas40Doc::CZulpas40Doc(CUiAppStav& appStav)
 {
     // The connect text of a server data set carries its password deciphered.
     m_data->SetPasswordDecryptor([this](const QString& hex) { return DecryptString(hex); });
+    // The data warehouse's initialisation procedure: a firm database holding it takes the
+    // pay slips' feed (the server kinds only; the desktop database has no procedures).
+    m_data->SetInitProcedure(QString(), QStringLiteral("ZU_INIT_VL"));
     m_stav = std::make_unique<CBoCasovyStav>(m_data.get());
     m_stav->ResetBezFirmy();
     for (int skupina : kDocSkupinyZobrazene)

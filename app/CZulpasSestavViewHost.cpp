@@ -255,7 +255,11 @@ template <class View> QWidget* vytvoritSestavView(QWidget* parent)
                                   kod, skryta);
         return true;
     };
-    sluzby.datovySklad = [] { return false; };
+    // The feed is offered where opening the data set found the warehouse's procedure.
+    sluzby.datovySklad = [] {
+        const CDaoZulpasData* data = CBoCasovyStav::GetData();
+        return data && data->IsInitialised();
+    };
     sluzby.zrusitSestavu = [](quint16 kod) {
         CDaoZulpasData* data = CBoCasovyStav::GetData();
         return data && data->DeleteSestava(kod) == 1;

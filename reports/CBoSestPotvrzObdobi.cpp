@@ -4,6 +4,9 @@
 #include "reports/CAoSestStrana.h"
 #include "reports/CAoTiskInfo.h"
 
+#include <QPoint>
+#include <cstddef>
+
 CBoSestPotvrzObdobi::CBoSestPotvrzObdobi(int druh, CDBSestavy* sestavy, const CAoSestParam& param)
     : CBoSestava(druh, sestavy, param), m_sestavy(sestavy)
 {
@@ -48,7 +51,93 @@ void CBoSestPotvrzObdobi::DrawPage(CAoTiskInfo& info)
     info.m_right = info.m_left + (nasirku ? kVyskaRamu : kSirkaRamu);
     info.m_top = Param().GetPosunY();
     info.m_bottom = info.m_top - (nasirku ? kSirkaRamu : kVyskaRamu);
-    KreslitTiskStranu(info, [this](CAoSestStrana& s) { BuildStrana(s); });
+    const int n = info.m_nCurPage - PrvniStrana() + 1;
+    pripravitStranu(IsPoDvou() && n % 2 == 0 ? n - 1 : n);
+    const CAoSestStrana* hotova = FindCachedStrana(n);
+    if (hotova && m_print)
+        hotova->Print(QPoint(info.m_left, info.m_top), *m_print);
+}
+
+const CAoSestStrana* CBoSestPotvrzObdobi::FindCachedStrana(int n) const
+{
+    for (std::size_t i = 0; i < m_pamet.size(); ++i)
+        if (n != 0 && m_cislaPameti[i] == n)
+            return &m_pamet[i];
+    return nullptr;
+}
+
+int CBoSestPotvrzObdobi::vybratObet(int n, int vynechat) const
+{
+    // The kept page carrying n, else a free one, else the one farthest from n.
+    int nejnizsi = -1;
+    int nejvyssi = -1;
+    for (int i = 0; i < kPametStran; ++i) {
+        if (i == vynechat)
+            continue;
+        if (m_cislaPameti[std::size_t(i)] == n && n != 0)
+            return i;
+        if (nejnizsi < 0 || m_cislaPameti[std::size_t(i)] < m_cislaPameti[std::size_t(nejnizsi)])
+            nejnizsi = i;
+        if (nejvyssi < 0 || m_cislaPameti[std::size_t(i)] > m_cislaPameti[std::size_t(nejvyssi)])
+            nejvyssi = i;
+    }
+    const int lo = m_cislaPameti[std::size_t(nejnizsi)];
+    const int hi = m_cislaPameti[std::size_t(nejvyssi)];
+    if (lo == 0 || n > hi)
+        return nejnizsi;
+    if (n < lo)
+        return nejvyssi;
+    return n - lo > hi - n ? nejnizsi : nejvyssi;
+}
+
+std::pair<CAoSestStrana*, CAoSestStrana*> CBoSestPotvrzObdobi::GetCachedStrany(int n)
+{
+    const auto obsadit = [this](int i, int cislo) {
+        CAoSestStrana& kopie = m_pamet[std::size_t(i)];
+        kopie = m_definice.GetStrana(std::size_t(cislo - 1));
+        kopie.ClearPrvky();
+        m_cislaPameti[std::size_t(i)] = cislo;
+        return &kopie;
+    };
+    const std::size_t stran = m_definice.PocetStran();
+    if (n < 1 || std::size_t(n) > stran)
+        return {nullptr, nullptr};
+    const int prvni = vybratObet(n, -1);
+    CAoSestStrana* a = obsadit(prvni, n);
+    if (!IsPoDvou())
+        return {a, nullptr};
+    const int druha = vybratObet(n + 1, prvni);
+    if (std::size_t(n + 1) > stran)
+        return {a, &m_pamet[std::size_t(druha)]};
+    return {a, obsadit(druha, n + 1)};
+}
+
+void CBoSestPotvrzObdobi::pripravitStranu(int n)
+{
+    if (FindCachedStrana(n))
+        return;
+    const auto [a, b] = GetCachedStrany(n);
+    const auto uvolnit = [this](const CAoSestStrana* strana) {
+        for (std::size_t i = 0; i < m_pamet.size(); ++i)
+            if (&m_pamet[i] == strana)
+                m_cislaPameti[i] = 0;
+    };
+    const bool sDruhou = b && FindCachedStrana(n + 1) == b;
+    for (CAoSestStrana* strana : {a, sDruhou ? b : nullptr}) {
+        if (!strana)
+            continue;
+        CAoSestStrana nova(*strana);
+        try {
+            BuildStrana(nova);
+        } catch (...) {
+            // A page that could not be read is not kept half-built, nor the pair's second.
+            uvolnit(strana);
+            if (sDruhou)
+                uvolnit(b);
+            throw;
+        }
+        *strana = nova;
+    }
 }
 
 void CBoSestPotvrzObdobi::kontaktZamestnavatele(QString& jmeno, QString& telefon, bool funkce) const

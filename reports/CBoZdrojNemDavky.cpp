@@ -12,6 +12,7 @@
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/core/RedukovaneZaklady.h"
+#include "payroll/rules/VyrovnaniNahrad.h"
 #include "reports/CBoZdrojeTovarna.h"
 #include "reports/variables/HodnotaSlozkyPomeru.h"
 
@@ -31,8 +32,6 @@ constexpr quint16 kNemDavVlastniVydelek2 = 0x40;
 constexpr quint16 kNemDavPravo1000 = 0x1000;
 constexpr quint16 kNemDavPravo2000 = 0x2000;
 constexpr quint16 kNemDavPrvnich14 = 0x0800;
-// The settlements of wage compensation listed from 2009.
-constexpr quint16 kNemDavVyuctovani09[] = {2607, 2609, 2611, 2613, 2707, 2709, 2711, 2713};
 
 quint8 nemDavSetina(quint16 kod)
 {
@@ -265,9 +264,7 @@ void CBoZdrojNemDavky09::pridatPomer(CBoPomerMes& mes, quint16 pomer)
 
     // The settlements of wage compensation: items of group 2 without dates.
     for (const CBoMzdaS& m : m_stroj->GetPomerMzdy(mes)) {
-        if (std::find(std::begin(kNemDavVyuctovani09), std::end(kNemDavVyuctovani09), m.kod) ==
-                std::end(kNemDavVyuctovani09) ||
-            (m.odkud != 0 && m.hodnota == 0))
+        if (!IsVyrovnaniNahrady(m.kod) || (m.odkud != 0 && m.hodnota == 0))
             continue;
         CAoNemDavkaRadek09 r;
         r.text = katalog.GetZkratka(m.kod);

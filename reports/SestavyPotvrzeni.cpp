@@ -2,6 +2,8 @@
 
 #include "common/CAoSestParam.h"
 #include "reports/CBoSestCistProUvery.h"
+#include "reports/CBoSestNemDavky.h"
+#include "reports/CBoSestOznamZPS.h"
 #include "reports/CBoSestPotOsr111.h"
 #include "reports/CBoSestPotVpTehMat.h"
 #include "reports/CBoSestPotvDavSSP.h"
@@ -43,4 +45,6 @@ void RegisterSestavyPotvrzeni(CBoSestavyTovarna& tovarna, CDBSestavy* sestavy)
     registrovatPotvrzeni<CBoSestPrijSSPctvrt>(tovarna, "CBoSestPrijSSPctvrt", sestavy);
     registrovatPotvrzeni<CBoSestPrijSSPmes>(tovarna, "CBoSestPrijSSPmes", sestavy);
     registrovatPotvrzeni<CBoSestPrijmySSPnbu>(tovarna, "CBoSestPrijmySSPnbu", sestavy);
+    RegisterSestavyNemDavky(tovarna, sestavy);
+    RegisterSestavaOznamZPS(tovarna, sestavy);
 }

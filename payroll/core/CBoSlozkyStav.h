@@ -361,6 +361,12 @@ public:
     static QString FormatDnyHodiny(qint16 dny, qint16 minuty, bool kratce);
     static QString FormatDnyHodiny2(qint16 dny, qint16 minuty1, qint16 minuty2, bool plus,
                                     bool kratce);
+    // Minutes in the form of the method's minute field (the low count), with the partly worked
+    // first and last days (negative for none); empty when the method has no such field.
+    QString FormatCasMetody(quint8 vypocet, qint32 minuty, qint16 minuty1, qint16 minuty2,
+                            bool kratce = false) const;
+    // A day count in the form of the method's day field (the high count); empty without one.
+    QString FormatHodnotaMetody(quint8 vypocet, qint16 hodnota, bool kratce = false) const;
     // "month/year" of the twelve months that end with the month before the period in use;
     // empty for month 0.
     QString FormatMesicZpet(quint8 mesic) const;

@@ -545,6 +545,23 @@ QString CBoSlozkyStav::FormatDnyHodiny2(qint16 dny, qint16 minuty1, qint16 minut
     return text;
 }
 
+QString CBoSlozkyStav::FormatCasMetody(quint8 vypocet, qint32 minuty, qint16 minuty1,
+                                       qint16 minuty2, bool kratce) const
+{
+    QString text;
+    if (const quint32 maska = GetPoleDruhu(vypocet, hodnotyRoleDolni))
+        FormatHodnotaDny(text, maska, minuty, minuty1, minuty2, kratce);
+    return text;
+}
+
+QString CBoSlozkyStav::FormatHodnotaMetody(quint8 vypocet, qint16 hodnota, bool kratce) const
+{
+    QString text;
+    if (const quint32 maska = GetPoleDruhu(vypocet, hodnotyRoleHorni))
+        FormatHodnota(text, maska, hodnota, kratce);
+    return text;
+}
+
 // ---- the twelve months before the period in use ----
 
 namespace {

@@ -4,6 +4,7 @@
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/rules/DruhPomeruKody.h"
+#include "payroll/rules/VyrovnaniNahrad.h"
 
 namespace {
 
@@ -55,23 +56,6 @@ const CBoMzdaS* pomerSouctyPosledniVlastni(const std::list<CBoMzdaS>& polozky, q
             posledni = &polozka;
     }
     return posledni;
-}
-
-bool pomerSouctyKodNahrady(quint16 kod)
-{
-    switch (kod) {
-    case 2607:
-    case 2609:
-    case 2611:
-    case 2613:
-    case 2707:
-    case 2709:
-    case 2711:
-    case 2713:
-        return true;
-    default:
-        return false;
-    }
 }
 
 } // namespace
@@ -158,7 +142,7 @@ qint64 CBoPomerMes::GetSoucty(const CBoSlozkyStav& slozky, int druh, std::array<
             pricti(polozka, true, davka);
         else if (d == 7)
             pricti(polozka, false, nepenezni);
-        else if (druhSNahradou && pomerSouctyKodNahrady(polozka.kod))
+        else if (druhSNahradou && IsVyrovnaniNahrady(polozka.kod))
             pricti(polozka, false, nahrada);
         else
             pricti(polozka, false, mzda);

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStringList>
 #include <QTest>
 #include <QTreeWidgetItem>
@@ -61,11 +62,11 @@ inline void vytvoritSestavu(CUiVSestavView* view, quint16 kod,
     EXPECT_TRUE(okna.allGiven());
 }
 
-// The report exported to PDF from its row into `soubor`: the clerk names the file and its
-// folder in the export settings dialog, confirms it and closes the message that names the
-// file; the texts of its pages, without diacritics.
-inline QStringList exportovatSestavu(CUiVSestavView* view, quint16 kod, const QString& soubor,
-                                     const QStringList& zpravy)
+// The report exported from its row into `soubor` by the export command `prikaz`: the clerk
+// names the file and its folder in the export settings dialog, confirms it and closes the
+// message that names the file.
+inline void exportovatDoSouboru(CUiVSestavView* view, quint16 kod, const QString& soubor,
+                                const QStringList& zpravy, int prikaz)
 {
     kliknoutSestavu(view, kod);
     QFile::remove(soubor);
@@ -89,8 +90,16 @@ inline QStringList exportovatSestavu(CUiVSestavView* view, quint16 kod, const QS
                 Qt::LeftButton);
         })
         .then([](QWidget* okno) { okno->close(); });
-    EXPECT_TRUE(view->OnCommand(CUiVSestavView::kCmdExportPdf));
+    EXPECT_TRUE(view->OnCommand(prikaz));
     EXPECT_TRUE(odpovedi.allGiven()) << zpravy.join(u'|').toStdString();
+}
+
+// The report exported to PDF from its row into `soubor`; the texts of its pages, without
+// diacritics.
+inline QStringList exportovatSestavu(CUiVSestavView* view, quint16 kod, const QString& soubor,
+                                     const QStringList& zpravy)
+{
+    exportovatDoSouboru(view, kod, soubor, zpravy, CUiVSestavView::kCmdExportPdf);
     QStringList strany;
     const int pocet = QFile::exists(soubor) ? dukaz::pocetStranPdf(soubor) : 0;
     for (int n = 1; n <= pocet; ++n)

@@ -13,6 +13,7 @@
 #include "../db/DaoTestSupport.h"
 #include "../payroll/DefiniceSlozky.h"
 #include "BenchMereni.h"
+#include "BenchPrubeh.h"
 #include "BenchSada.h"
 #include "common/CAoAdresa.h"
 #include "common/CAoBankSpojeni.h"
@@ -75,18 +76,6 @@ constexpr quint16 kDpzvBenchLst = 65;
 constexpr quint16 kDpzvBenchPrazdnyLst = 81;
 constexpr quint16 kDpzvBenchPrazdnyData = 81;
 constexpr quint8 kDpzvBenchOdLedna = 16; // from January to the period in use
-
-class DpzvBenchPrubeh : public CBoPrubehSeZrusenim
-{
-public:
-    void Create(int, const QString&) override {}
-    void SetMessage(const QString&) override {}
-    void SetRange(int, int) override {}
-    void StepIt() override {}
-    void BeginWaitCursor() override {}
-    void EndWaitCursor() override {}
-    bool CheckCancel() override { return false; }
-};
 
 class DpzvBenchPrazdny : public CBoZdroj
 {
@@ -225,7 +214,7 @@ bool dpzvBenchBeh(int pocet)
         return std::make_unique<DpzvBenchPrazdny>(vstup);
     });
     CBoZdrojeMzdyStroj zdrojeStroj(stroj);
-    DpzvBenchPrubeh prubeh;
+    bench::TichyPrubeh prubeh;
     const auto spustit = [&](quint16 lst) {
         CZulpasZdrojeSestav beh(*stav, &sestavy, zdrojeStroj);
         beh.SetTovarna(tovarna);

@@ -15,6 +15,7 @@
 
 #include "../db/DaoTestSupport.h"
 #include "BenchMereni.h"
+#include "BenchPrubeh.h"
 #include "BenchSada.h"
 #include "common/CAoPracPomerS.h"
 #include "common/CBoMzdaS.h"
@@ -74,19 +75,6 @@ const char* const kBenchTabulky[] = {"ZSEST_PREHL_ZDRP", "ZSEST_PREHL_SOCP"};
 
 constexpr quint16 kBenchMesice = 81;
 constexpr quint16 kBenchSoucty = 80;
-
-// The run's progress window: shows nothing and is never cancelled.
-class BenchPrubeh : public CBoPrubehSeZrusenim
-{
-public:
-    void Create(int, const QString&) override {}
-    void SetMessage(const QString&) override {}
-    void SetRange(int, int) override {}
-    void StepIt() override {}
-    void BeginWaitCursor() override {}
-    void EndWaitCursor() override {}
-    bool CheckCancel() override { return false; }
-};
 
 // What both sources take of the open employee when the run begins it.
 struct BenchPracovnik
@@ -274,7 +262,7 @@ bool benchBeh(int pocet)
         return std::make_unique<BenchZdrojSoucty>(vstup);
     });
     CBoZdrojeMzdyStroj zdrojeStroj(stroj);
-    BenchPrubeh prubeh;
+    bench::TichyPrubeh prubeh;
 
     CDaoODBCDatabase& databaze = sada.data().GetDatabase();
     const qint64 prikazu = databaze.GetStatementCount();

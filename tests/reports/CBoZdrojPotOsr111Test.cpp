@@ -184,3 +184,65 @@ TEST_F(CBoZdrojPotOsr111Test, DaysNotWorkedAreCountedByKindEachDayOnce)
             << "kind " << druh;
     s.ClosePracovnik();
 }
+
+namespace {
+
+// A run of the court inquiry over March 2010 admitting, by the run's two halves, the months
+// with the payout mark (`cast1`) and those without it (`cast2`).
+void spustitCasti(CBoCasovyStav& stav, CDBSestavy& sestavy, CBoZdrojeMzdyStroj& stroj,
+                  const std::set<qint32>& ids, qint32 cast1, qint32 cast2)
+{
+    CBoZdrojeTovarna tovarna;
+    RegisterZdrojePotvrzeni(tovarna, nullptr);
+    CZulpasZdrojeSestav beh(stav, &sestavy, stroj);
+    beh.SetTovarna(tovarna);
+    beh.AddZdroj(kLstOsr111);
+    beh.RunForVyber(CAoObdobi(3, 2010), ids, 0, 0, cast1, cast2);
+    beh.ReleaseZdroje();
+}
+
+} // namespace
+
+// The month with the payout mark on its department item belongs to the run's first half: a run
+// of the second half alone refuses it, and the one without the mark the other way round. A
+// refused employee keeps his header without months.
+TEST_F(CBoZdrojPotOsr111Test, AMonthOutsideTheRunsHalfByThePayoutMarkAddsNoRow)
+{
+    // Each month as the computed March above: net 15 850 (the advance 3008 by its method).
+    definuj(3008, 100, 0, CAoObdobi(3, 2010));
+    definice(kLstOsr111, CBoZdrojPotOsr111::kKodData);
+    const qint32 sPriznakem =
+        zamestnanec({.prijmeni = "Adam", .jmeno = "Jan", .osobniCislo = "1", .priznak = true});
+    const qint32 bezPriznaku =
+        zamestnanec({.prijmeni = "Bílý", .jmeno = "Petr", .osobniCislo = "2"});
+    spustitCasti(*m_stav, m_sestavy, *m_beh, m_ids, 0, 1);
+    EXPECT_TRUE(mesice(sPriznakem).empty());
+    ASSERT_EQ(mesice(bezPriznaku).size(), 1u);
+    EXPECT_EQ(mesice(bezPriznaku)[0].hodnoty[Radek::kCistaMzda], 15850);
+    EXPECT_EQ(m_sestavy.ListPotvrzHlav(CBoZdrojPotOsr111::kKodData, 0).size(), 2u);
+
+    spustitCasti(*m_stav, m_sestavy, *m_beh, m_ids, 1, 0);
+    ASSERT_EQ(mesice(sPriznakem).size(), 1u);
+    EXPECT_EQ(mesice(sPriznakem)[0].hodnoty[Radek::kCistaMzda], 15850);
+    EXPECT_TRUE(mesice(bezPriznaku).empty());
+}
+
+// Overtime entered for the month as the summary item 6001 number 2: 300 minutes in its amount
+// and 120 in its rate field give row 4 their sum, 420 minutes (7 hours).
+TEST_F(CBoZdrojPotOsr111Test, TheOvertimeSummaryGivesRowFourInMinutes)
+{
+    definice(kLstOsr111, CBoZdrojPotOsr111::kKodData);
+    const qint32 id = zamestnanec({.prijmeni = "Adam", .jmeno = "Jan", .osobniCislo = "1"});
+    CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+    ASSERT_EQ(s.OpenPracovnik(id), 0);
+    CBoMzdaS prescasy = celyPolozka(6001, 300);
+    prescasy.cislo = 2;
+    prescasy.pocjed = 120;
+    s.GetPracMes()->FindPomer(1)->AddPolozka(prescasy);
+    ASSERT_TRUE(s.SavePracovnik());
+    s.ClosePracovnik();
+    spustitPotvrzeni(kLstOsr111, nullptr);
+    const std::vector<Radek> m = mesice(id);
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_EQ(m[0].hodnoty[Radek::kPrescasy], 420);
+}

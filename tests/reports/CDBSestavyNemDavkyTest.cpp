@@ -6,6 +6,8 @@
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoUzivatel.h"
+#include "reports/CAoSestStrana.h"
+#include "reports/CBoSestNemDavky.h"
 #include "reports/stores/CDBSestavy.h"
 
 #include <QStringList>
@@ -230,6 +232,62 @@ TEST_F(NemDavkyTest, ARefusedRowFailsTheWriteAndOpeningClearsTheLastRun)
     EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM ZSEST_NEM_DAVKY")).toInt(), 1);
     m_sestavy.OpenNemDavky();
     EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM ZSEST_NEM_DAVKY")).toInt(), 0);
+}
+
+// The list from 2009 lays its lines 3 to 31 out under the column header. Of one employee: a
+// period of 29 rows starting on line 3 (0 + 29 + 5 - 32 = 2 counts from the empty page, so it
+// starts there) breaks inside: rows 1 to 28 on lines 4 to 31, row 29 on a new page with the
+// totals. A period of 2 rows leaves line 6; one of 22 rows after it would end 1 line past the
+// page (6 + 22 + 5 - 32 = 1) and starts on page 2, whose line 27 then leaves too little room
+// for the grand total (27 + 7 > 31): page 3. One of 24 rows (3 past) stays on page 1, on lines
+// 7 to 30, its employee's total on line 31 and the grand total on page 2.
+TEST_F(NemDavkyTest, TheListFrom2009BreaksItsPagesAtLine31)
+{
+    struct Pripad
+    {
+        int prvni;       // rows of the first period (1 to n March), 0 for none
+        int druha;       // rows of the second period (from 10 March)
+        int stran;       // pages of the list
+        int stranaDruhe; // page with the second period's first day
+    };
+    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    for (const Pripad& p : {Pripad{0, 29, 2, 1}, Pripad{2, 22, 3, 2}, Pripad{2, 24, 2, 1}}) {
+        SCOPED_TRACE(p.druha);
+        m_sestavy.OpenNemDavky09();
+        ASSERT_EQ(stroj.OpenPracovnik(m_ids[0]), 0);
+        const auto radek = [&](int den, quint16 vazba) {
+            CAoNemDavkaRadek09 r;
+            r.doklad = 100;
+            r.nepr_od = r.nepr_do = denDavky(den, 3, 2009);
+            r.dny = 1;
+            r.castka = 10;
+            r.kod = 2400;
+            r.vazba = vazba;
+            m_sestavy.AddNemDavka09(stroj, r, 300, 1, 1);
+        };
+        for (int i = 0; i < p.prvni; ++i)
+            radek(1 + i, 1);
+        for (int i = 0; i < p.druha; ++i)
+            radek(10 + i % 20, 2);
+        stroj.ClosePracovnik();
+        m_sestavy.CloseNemDavky09();
+
+        CAoSestParam param;
+        param.tridit = 1;
+        CBoSestNemDavky09 seznam(91, &m_sestavy, param);
+        ASSERT_EQ(seznam.PreparePages(1), p.stran);
+        const auto naStrane = [&](int strana, const QString& text) {
+            for (const CAoSestPrvek& e :
+                 seznam.Definice().GetStrana(std::size_t(strana - 1)).Prvky())
+                if (e.X() == 850 && e.Text() == text)
+                    return true;
+            return false;
+        };
+        EXPECT_TRUE(naStrane(p.stranaDruhe, QStringLiteral("10.03.")));
+        // Every page begins with the column header.
+        for (int n = 1; n <= p.stran; ++n)
+            EXPECT_TRUE(naStrane(n, QStringLiteral("Od"))) << n;
+    }
 }
 
 } // namespace
