@@ -174,8 +174,10 @@ int CBoVLExportTxt::ExportTxt(bool disketa, CDaoProgress* prubeh)
     std::vector<qint32> poradi;
     std::vector<std::pair<int, int>> velikosti;
     std::vector<QString> skupiny;
-    // The sheet's sort choices 0 to 6 are the stored slips' sort codes 1 to 7.
-    m_data.LoadVyplListkyPoradi(poradi, velikosti, skupiny, quint8(m_trideni + 1), 0);
+    std::map<qint32, std::vector<Polozka>> listky;
+    // The sheet's sort choices 0 to 6 are the stored slips' sort codes 1 to 7; the order and
+    // the lines come from one read of the stored slips.
+    m_data.LoadVyplListkyPoradi(poradi, velikosti, skupiny, quint8(m_trideni + 1), 0, &listky);
     if (poradi.empty()) {
         if (m_zpravaUzivateli)
             m_zpravaUzivateli(platform::tr(kVlBezListku));
@@ -184,8 +186,6 @@ int CBoVLExportTxt::ExportTxt(bool disketa, CDaoProgress* prubeh)
     }
     SetFilePath(QString(), disketa, 0);
     m_pocetListku = 0;
-    std::map<qint32, std::vector<Polozka>> listky;
-    m_data.ListVyplListkyRadky(listky);
     std::unique_ptr<CDaoProgress> okno;
     const int zapsano = ZapisVystup([&] {
         if (m_vlastniPrubeh)
