@@ -1,0 +1,232 @@
+// The transcript of a collecting medium started from "Platební média" in the running program:
+// Adam Absolon of the firm of three with the monthly salary of 20 000 typed into the wage list
+// and a deduction of 1 000 into the deduction list (January 2010); the clerk defines a
+// savings-bank medium in its form, paying a pension fund, with a rule that takes the payments
+// in cash, creates the medium's report for the whole firm and exports it to PDF, which is read
+// back.
+
+#include "UrednikTest.h"
+#include "VyberSestav.h"
+#include "app/CUiAppStav.h"
+#include "forms/CBoKFiltrmediaWiz.h"
+#include "forms/CBoKOrgdataWiz.h"
+#include "forms/CUiKFiltrmediaDlg.h"
+#include "forms/CUiKSmediaFrm.h"
+#include "forms/CUiKSrazkaPsh.h"
+#include "forms/CUiKSrazkaSrPpg.h"
+#include "forms/CUiOrganVyberDlg.h"
+#include "ui/CUiListCtrlEx.h"
+#include "ui/DlgItem.h"
+#include "views/CUiSeznKonfView.h"
+#include "views/CUiVSestavView.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QMenu>
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace urednik;
+
+constexpr int kOpisPlatebniMedia = 44149;
+constexpr int kOpisSbernaForm = 44097;
+
+class OpisSbernehoMediaTest : public UrednikTest
+{
+protected:
+    OpisSbernehoMediaTest() : UrednikTest(Ruce::Volby{.popupy = true}) {}
+
+    void doplnitPomer(CBoMzdyStroj& s) override { tydenCtyricetHodin(s); }
+
+    // The pension fund the medium pays, with its account, stored by its form's controller.
+    void doplnitFirmu(CDaoZulpasData&, CBoCasovyStav&) override
+    {
+        CBoKOrgdataWiz fond(nullptr, 0, {});
+        fond.InitNew(7, QStringLiteral("Fond Jistota"));
+        fond.GetOrganizace().misto = QStringLiteral("Praha");
+        fond.GetAdresa().obec = QStringLiteral("Praha");
+        fond.GetAdresa().ucet = QStringLiteral("2000145399");
+        fond.GetAdresa().ustav = QStringLiteral("0800");
+        ASSERT_EQ(fond.Validate(1), 0);
+        ASSERT_EQ(fond.Save(1), 0);
+    }
+};
+
+// Absolon's January by hand: insurance 1 300 and 900, tax 4 020 less the relief 2 070 = 1 950,
+// net 20 000 - 1 300 - 900 - 1 950 = 15 850; the deduction of 1 000 leaves 14 850 to pay out.
+// Both are paid in cash, so the medium's rule for cash takes them: 2 items, 1 000 + 14 850 =
+// 15 850 to the savings bank. The transcript of the savings-bank medium prints the branch's
+// page, the client's recapitulation, the closing page and the cover sheet.
+TEST_F(OpisSbernehoMediaTest, TheSavingsBankTranscriptPrintsTheMediumsPaymentsFromTheReportList)
+{
+    ASSERT_NO_FATAL_FAILURE(otevritSPlatem());
+    // The maintenance deduction of 1 000 typed into the deduction list, paid in cash.
+    CUiSeznamyView* srazky = ukazat(44134);
+    ASSERT_NE(srazky, nullptr);
+    ASSERT_TRUE(vlozitKodem(srazky, QStringLiteral("5002"), [&](QWidget* w) {
+        if (!dynamic_cast<CUiKSrazkaPsh*>(w))
+            return false;
+        psat(w, CUiKSrazkaSrPpg::kIdSrazka, QStringLiteral("1000"));
+        m_ruce->stisknout(tlacitko(w, CUiXKontrolaDlg::kIdOk));
+        return true;
+    }));
+    ASSERT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    // The collecting media from the menu, Insert, and the pension fund's medium.
+    zvolit(CUiSeznKonfView::kViewSberna);
+    vyckat([] { return GetAppStav().GetActiveView() == CUiSeznKonfView::kViewSberna; });
+    auto* list = dynamic_cast<CUiSeznKonfView*>(okno()->GetViewWidget());
+    ASSERT_NE(list, nullptr) << m_ruce->zpravy.join(u'|').toStdString();
+    bool nabidnuto = false;
+    m_ruce->odpoved = [&](QWidget* w) {
+        auto* menu = qobject_cast<QMenu*>(w);
+        if (!menu || nabidnuto)
+            return false;
+        nabidnuto = true;
+        m_ruce->vybratVMenu(menu, QStringLiteral("Médium pro Českou spořitelnu"));
+        return true;
+    };
+    QApplication::setActiveWindow(okno());
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Insert);
+    vyckat([] { return GetAppStav().GetActiveView() == kOpisSbernaForm; });
+    m_ruce->odpoved = nullptr;
+    auto* formular = dynamic_cast<CUiKSmediaFrm*>(okno()->GetViewWidget());
+    ASSERT_NE(formular, nullptr);
+    QTest::qWait(50);
+    psat(formular, CUiKSmediaFrm::kIdNazev, QStringLiteral("FOND"));
+    psat(formular, CUiKSmediaFrm::kIdSoubTxt1, QStringLiteral("PF"));
+    psat(formular, CUiKSmediaFrm::kIdPripona, QStringLiteral("TXT"));
+    psat(formular, CUiKSmediaFrm::kIdKlient, QStringLiteral("Pila"));
+    psat(formular, CUiKSmediaFrm::kIdCisloKlienta, QStringLiteral("4455"));
+    psat(formular, CUiKSmediaFrm::kIdKodMd, QStringLiteral("11"));
+    psat(formular, CUiKSmediaFrm::kIdKodDal, QStringLiteral("32"));
+    const QString slozka = m_folder.file(QStringLiteral("fond"));
+    ASSERT_TRUE(QDir().mkpath(slozka));
+    int dialogu = 0;
+    m_ruce->odpoved = [&](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        if (!dialog || dialogu > 0)
+            return false;
+        ++dialogu;
+        m_ruce->zadatCestu(dialog, slozka);
+        return true;
+    };
+    QTest::mouseClick(tlacitko(formular, CUiKSmediaFrm::kIdAdresar), Qt::LeftButton);
+    vyckat([&] { return dialogu == 1 && !QApplication::activeModalWidget(); });
+    m_ruce->odpoved = nullptr;
+    ASSERT_EQ(dialogu, 1);
+    // The payee: "Penzijní fondy" in the button's menu, then the fund in the picker.
+    int kroku = 0;
+    m_ruce->odpoved = [&](QWidget* w) {
+        if (auto* menu = qobject_cast<QMenu*>(w); menu && kroku == 0) {
+            ++kroku;
+            m_ruce->vybratVMenu(menu, QStringLiteral("Penzijní fondy"));
+            return true;
+        }
+        auto* vyber = dynamic_cast<CUiOrganVyberDlg*>(w);
+        if (!vyber || kroku != 1)
+            return false;
+        ++kroku;
+        auto* seznam = qobject_cast<CUiListCtrlEx*>(GetDlgItem(vyber, CUiOrganVyberDlg::kIdSeznam));
+        if (seznam && seznam->topLevelItemCount() > 0)
+            QTest::mouseClick(seznam->viewport(), Qt::LeftButton, {},
+                              seznam->visualItemRect(seznam->topLevelItem(0)).center());
+        m_ruce->stisknout(tlacitko(vyber, CUiOrganVyberDlg::kIdVybrat));
+        return true;
+    };
+    QApplication::setActiveWindow(okno());
+    QTest::mouseClick(tlacitko(formular, CUiKSmediaFrm::kIdPrijemce), Qt::LeftButton);
+    vyckat([&] { return kroku == 2 && !QApplication::activeModalWidget(); });
+    m_ruce->odpoved = nullptr;
+    ASSERT_EQ(kroku, 2);
+    // "Návrat" stores it.
+    m_ruce->zpravy.clear();
+    zvolit(44245);
+    vyckat([] {
+        return GetAppStav().GetActiveView() == CUiSeznKonfView::kViewSberna &&
+               !QApplication::activeModalWidget();
+    });
+    ASSERT_EQ(GetAppStav().GetActiveView(), CUiSeznKonfView::kViewSberna)
+        << m_ruce->zpravy.join(u'|').toStdString();
+    QTest::qWait(50);
+    // The rule from the stored medium's bar.
+    list = dynamic_cast<CUiSeznKonfView*>(okno()->GetViewWidget());
+    ASSERT_NE(list, nullptr);
+    ASSERT_GT(list->topLevelItemCount(), 0) << m_ruce->zpravy.join(u'|').toStdString();
+    QApplication::setActiveWindow(okno());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->topLevelItem(0)).center());
+    QTest::keyClick(list, Qt::Key_Return);
+    vyckat([] { return GetAppStav().GetActiveView() == kOpisSbernaForm; });
+    QTest::qWait(50);
+    zvolit(44244);
+    vyckat([] { return GetAppStav().GetActiveView() == 44114; });
+    ASSERT_EQ(GetAppStav().GetActiveView(), 44114);
+    auto* filtry = qobject_cast<QTreeWidget*>(okno()->GetViewWidget());
+    ASSERT_NE(filtry, nullptr);
+    dialogu = 0;
+    m_ruce->odpoved = [&](QWidget* w) {
+        auto* dialog = dynamic_cast<CUiKFiltrmediaDlg*>(w);
+        if (!dialog || dialogu > 0)
+            return false;
+        ++dialogu;
+        vybrat(dialog, CBoKFiltrmediaWiz::kIdZpusob, QStringLiteral("Hotově"));
+        psat(dialog, CUiKFiltrmediaDlg::kIdPopis, QStringLiteral("Hotově"));
+        psat(dialog, CUiKFiltrmediaDlg::kIdPobocka, QStringLiteral("01"));
+        m_ruce->stisknout(tlacitko(dialog, CUiXKontrolaDlg::kIdOk));
+        return true;
+    };
+    QApplication::setActiveWindow(okno());
+    filtry->setFocus();
+    QTest::keyClick(filtry, Qt::Key_Insert);
+    vyckat([&] { return dialogu == 1 && !QApplication::activeModalWidget(); });
+    m_ruce->odpoved = nullptr;
+    ASSERT_EQ(dialogu, 1);
+    EXPECT_EQ(filtry->topLevelItemCount(), 1);
+    zvolit(44245);
+    vyckat([] { return GetAppStav().GetActiveView() == kOpisSbernaForm; });
+    CUiVSestavView* view = vyberSestav(okno(), kOpisPlatebniMedia);
+    ASSERT_NE(view, nullptr);
+    // The medium's own entry, the only one of the list.
+    const std::vector<quint16> kody = view->GetKodyRadku();
+    ASSERT_EQ(kody.size(), 1u);
+    const quint16 kod = kody.front();
+    ASSERT_NO_FATAL_FAILURE(vytvoritSestavu(view, kod));
+    const QStringList strany =
+        exportovatSestavu(view, kod, m_folder.file(QStringLiteral("opis.PDF")), m_ruce->zpravy);
+    ASSERT_EQ(strany.size(), 4) << m_ruce->zpravy.join(u'|').toStdString();
+    for (const QString& s : strany)
+        EXPECT_TRUE(s.startsWith(QStringLiteral("FOND Za obdobi:Leden 2010"))) << s.toStdString();
+    // Branch 01: the two cash payments have no account kind, so they count in the total
+    // column alone: 2 items of 15 850.
+    const QString celkem = QStringLiteral("2,00 15850,00");
+    EXPECT_TRUE(strany[0].contains(QStringLiteral("SOUCET ZA CS,A.S. : 01")))
+        << strany[0].toStdString();
+    EXPECT_TRUE(strany[0].contains(QStringLiteral("11 ")));
+    EXPECT_TRUE(strany[0].contains(celkem));
+    // The client's recapitulation under the client number typed into the form.
+    EXPECT_TRUE(strany[1].contains(QStringLiteral("REKAPITULACE ZA CISLO PODNIKU: 4455")));
+    EXPECT_TRUE(strany[1].contains(celkem));
+    // The closing page: the firm, the debit code 11 as the transaction type, branch 01 and the
+    // whole medium.
+    EXPECT_TRUE(strany[2].contains(QStringLiteral("NAZEV PODNIKU :Pila")));
+    EXPECT_TRUE(strany[2].contains(QStringLiteral("TYP TRANSAKCE : 11")));
+    EXPECT_TRUE(strany[2].contains(QStringLiteral("01 0,00 0,00 0,00 0,00 0,00 0,00 ") + celkem));
+    EXPECT_TRUE(
+        strany[2].contains(QStringLiteral("CELKEM 0,00 0,00 0,00 0,00 0,00 0,00 ") + celkem));
+    // The cover sheet: the file's name, the fund's account, the credit items and their sum.
+    // No file was written, so no checksum.
+    for (const char* text :
+         {"PRUVODKA K MEDIU", "Nazev souboru (DSN): PF.TXT", "Cislo uctu u CS,a.s.: 2000145399",
+          "Pocet debetnich polozek: 0,00", "Pocet kreditnich polozek: 2,00",
+          "Celkova castka kredit: 15850,00", "Nespocteno - nebyla vytvorena disketa", "4/4"})
+        EXPECT_TRUE(strany[3].contains(QString::fromUtf8(text))) << text;
+    // The transcript writes nothing into the medium's folder.
+    EXPECT_TRUE(QDir(slozka).entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty());
+}
+
+} // namespace
