@@ -194,7 +194,10 @@ void CBoExport::WriteRaw(const QString& text)
     if (m_info.IsStranaVybrana(m_strana)) {
         // A file is written as the text files of the recipients are: every line ends with
         // carriage return and line feed.
-        if (!IsTiskarna() && text.contains(QLatin1Char('\n'))) {
+        if (!IsTiskarna() && text.size() == 1 && text.front() == QLatin1Char('\n')) {
+            // The line end alone, the most frequent text: the same two bytes in every code page.
+            WriteBytes(QByteArrayLiteral("\r\n"));
+        } else if (!IsTiskarna() && text.contains(QLatin1Char('\n'))) {
             QString vystup = text;
             vystup.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
             WriteBytes(Zakodovat(vystup));
