@@ -10,6 +10,7 @@
 #include "app/CUiAppStav.h"
 #include "forms/CBoKFiltrmediaWiz.h"
 #include "forms/CBoKOrgdataWiz.h"
+#include "forms/CBoKSrazkaWiz.h"
 #include "forms/CUiKFiltrmediaDlg.h"
 #include "forms/CUiKSmediaFrm.h"
 #include "forms/CUiKSrazkaPsh.h"
@@ -54,6 +55,177 @@ protected:
         ASSERT_EQ(fond.Validate(1), 0);
         ASSERT_EQ(fond.Save(1), 0);
     }
+
+    // The maintenance deduction of 1 000 typed into the deduction list of the open employee,
+    // paid the way chosen on its payment page (empty: as offered, in cash).
+    void srazka(const QString& zpusob)
+    {
+        CUiSeznamyView* srazky = ukazat(44134);
+        ASSERT_NE(srazky, nullptr);
+        ASSERT_TRUE(vlozitKodem(srazky, QStringLiteral("5002"), [&](QWidget* w) {
+            auto* sheet = dynamic_cast<CUiKSrazkaPsh*>(w);
+            if (!sheet)
+                return false;
+            psat(w, CUiKSrazkaSrPpg::kIdSrazka, QStringLiteral("1000"));
+            if (!zpusob.isEmpty())
+                vybrat(&sheet->GetZpusob(), CBoKSrazkaWiz::kIdZpusob, zpusob);
+            m_ruce->stisknout(tlacitko(w, CUiXKontrolaDlg::kIdOk));
+            return true;
+        }));
+        ASSERT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    }
+
+    // A new collecting medium of the kind from the menu of the collecting media's list: its
+    // name FOND, file PF.TXT in its folder, client Pila 4455; the savings bank's debit and
+    // credit codes 11 and 32 and the fund as its payee.
+    void zalozitMedium(const QString& druh, bool sporitelna)
+    {
+        zvolit(CUiSeznKonfView::kViewSberna);
+        vyckat([] { return GetAppStav().GetActiveView() == CUiSeznKonfView::kViewSberna; });
+        auto* list = dynamic_cast<CUiSeznKonfView*>(okno()->GetViewWidget());
+        ASSERT_NE(list, nullptr) << m_ruce->zpravy.join(u'|').toStdString();
+        bool nabidnuto = false;
+        m_ruce->odpoved = [&](QWidget* w) {
+            auto* menu = qobject_cast<QMenu*>(w);
+            if (!menu || nabidnuto)
+                return false;
+            nabidnuto = true;
+            m_ruce->vybratVMenu(menu, druh);
+            return true;
+        };
+        QApplication::setActiveWindow(okno());
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Insert);
+        vyckat([] { return GetAppStav().GetActiveView() == kOpisSbernaForm; });
+        m_ruce->odpoved = nullptr;
+        auto* formular = dynamic_cast<CUiKSmediaFrm*>(okno()->GetViewWidget());
+        ASSERT_NE(formular, nullptr);
+        QTest::qWait(50);
+        psat(formular, CUiKSmediaFrm::kIdNazev, QStringLiteral("FOND"));
+        psat(formular, CUiKSmediaFrm::kIdSoubTxt1, QStringLiteral("PF"));
+        psat(formular, CUiKSmediaFrm::kIdPripona, QStringLiteral("TXT"));
+        psat(formular, CUiKSmediaFrm::kIdKlient, QStringLiteral("Pila"));
+        psat(formular, CUiKSmediaFrm::kIdCisloKlienta, QStringLiteral("4455"));
+        if (sporitelna) {
+            psat(formular, CUiKSmediaFrm::kIdKodMd, QStringLiteral("11"));
+            psat(formular, CUiKSmediaFrm::kIdKodDal, QStringLiteral("32"));
+        }
+        ASSERT_TRUE(QDir().mkpath(m_slozkaMedia));
+        int dialogu = 0;
+        m_ruce->odpoved = [&](QWidget* w) {
+            auto* dialog = qobject_cast<QFileDialog*>(w);
+            if (!dialog || dialogu > 0)
+                return false;
+            ++dialogu;
+            m_ruce->zadatCestu(dialog, m_slozkaMedia);
+            return true;
+        };
+        QTest::mouseClick(tlacitko(formular, CUiKSmediaFrm::kIdAdresar), Qt::LeftButton);
+        vyckat([&] { return dialogu == 1 && !QApplication::activeModalWidget(); });
+        m_ruce->odpoved = nullptr;
+        ASSERT_EQ(dialogu, 1);
+        if (!sporitelna)
+            return ulozitMedium();
+        // The payee: "Penzijní fondy" in the button's menu, then the fund in the picker.
+        int kroku = 0;
+        m_ruce->odpoved = [&](QWidget* w) {
+            if (auto* menu = qobject_cast<QMenu*>(w); menu && kroku == 0) {
+                ++kroku;
+                m_ruce->vybratVMenu(menu, QStringLiteral("Penzijní fondy"));
+                return true;
+            }
+            auto* vyber = dynamic_cast<CUiOrganVyberDlg*>(w);
+            if (!vyber || kroku != 1)
+                return false;
+            ++kroku;
+            auto* seznam =
+                qobject_cast<CUiListCtrlEx*>(GetDlgItem(vyber, CUiOrganVyberDlg::kIdSeznam));
+            if (seznam && seznam->topLevelItemCount() > 0)
+                QTest::mouseClick(seznam->viewport(), Qt::LeftButton, {},
+                                  seznam->visualItemRect(seznam->topLevelItem(0)).center());
+            m_ruce->stisknout(tlacitko(vyber, CUiOrganVyberDlg::kIdVybrat));
+            return true;
+        };
+        QApplication::setActiveWindow(okno());
+        QTest::mouseClick(tlacitko(formular, CUiKSmediaFrm::kIdPrijemce), Qt::LeftButton);
+        vyckat([&] { return kroku == 2 && !QApplication::activeModalWidget(); });
+        m_ruce->odpoved = nullptr;
+        ASSERT_EQ(kroku, 2);
+        ulozitMedium();
+    }
+
+    // "Návrat" stores the medium.
+    void ulozitMedium()
+    {
+        m_ruce->zpravy.clear();
+        zvolit(44245);
+        vyckat([] {
+            return GetAppStav().GetActiveView() == CUiSeznKonfView::kViewSberna &&
+                   !QApplication::activeModalWidget();
+        });
+        ASSERT_EQ(GetAppStav().GetActiveView(), CUiSeznKonfView::kViewSberna)
+            << m_ruce->zpravy.join(u'|').toStdString();
+        QTest::qWait(50);
+    }
+
+    // The medium's rule from the stored medium's bar: the payments of the way, branch 01.
+    void pravidlo(const QString& zpusob)
+    {
+        auto* list = dynamic_cast<CUiSeznKonfView*>(okno()->GetViewWidget());
+        ASSERT_NE(list, nullptr);
+        ASSERT_GT(list->topLevelItemCount(), 0) << m_ruce->zpravy.join(u'|').toStdString();
+        QApplication::setActiveWindow(okno());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->topLevelItem(0)).center());
+        QTest::keyClick(list, Qt::Key_Return);
+        vyckat([] { return GetAppStav().GetActiveView() == kOpisSbernaForm; });
+        QTest::qWait(50);
+        zvolit(44244);
+        vyckat([] { return GetAppStav().GetActiveView() == 44114; });
+        ASSERT_EQ(GetAppStav().GetActiveView(), 44114);
+        auto* filtry = qobject_cast<QTreeWidget*>(okno()->GetViewWidget());
+        ASSERT_NE(filtry, nullptr);
+        int dialogu = 0;
+        m_ruce->odpoved = [&](QWidget* w) {
+            auto* dialog = dynamic_cast<CUiKFiltrmediaDlg*>(w);
+            if (!dialog || dialogu > 0)
+                return false;
+            ++dialogu;
+            vybrat(dialog, CBoKFiltrmediaWiz::kIdZpusob, zpusob);
+            psat(dialog, CUiKFiltrmediaDlg::kIdPopis, zpusob);
+            psat(dialog, CUiKFiltrmediaDlg::kIdPobocka, QStringLiteral("01"));
+            m_ruce->stisknout(tlacitko(dialog, CUiXKontrolaDlg::kIdOk));
+            return true;
+        };
+        QApplication::setActiveWindow(okno());
+        filtry->setFocus();
+        QTest::keyClick(filtry, Qt::Key_Insert);
+        vyckat([&] { return dialogu == 1 && !QApplication::activeModalWidget(); });
+        m_ruce->odpoved = nullptr;
+        ASSERT_EQ(dialogu, 1);
+        EXPECT_EQ(filtry->topLevelItemCount(), 1);
+        zvolit(44245);
+        vyckat([] { return GetAppStav().GetActiveView() == kOpisSbernaForm; });
+    }
+
+    // The medium's own entry of "Platební média", the only one of the list, created for the
+    // whole firm and exported to PDF: the texts of its pages.
+    QStringList opis()
+    {
+        CUiVSestavView* view = vyberSestav(okno(), kOpisPlatebniMedia);
+        if (!view)
+            return {};
+        const std::vector<quint16> kody = view->GetKodyRadku();
+        EXPECT_EQ(kody.size(), 1u);
+        if (kody.size() != 1)
+            return {};
+        const quint16 kod = kody.front();
+        vytvoritSestavu(view, kod);
+        return exportovatSestavu(view, kod, m_folder.file(QStringLiteral("opis.PDF")),
+                                 m_ruce->zpravy);
+    }
+
+    QString m_slozkaMedia = m_folder.file(QStringLiteral("fond"));
 };
 
 // Absolon's January by hand: insurance 1 300 and 900, tax 4 020 less the relief 2 070 = 1 950,
@@ -64,140 +236,10 @@ protected:
 TEST_F(OpisSbernehoMediaTest, TheSavingsBankTranscriptPrintsTheMediumsPaymentsFromTheReportList)
 {
     ASSERT_NO_FATAL_FAILURE(otevritSPlatem());
-    // The maintenance deduction of 1 000 typed into the deduction list, paid in cash.
-    CUiSeznamyView* srazky = ukazat(44134);
-    ASSERT_NE(srazky, nullptr);
-    ASSERT_TRUE(vlozitKodem(srazky, QStringLiteral("5002"), [&](QWidget* w) {
-        if (!dynamic_cast<CUiKSrazkaPsh*>(w))
-            return false;
-        psat(w, CUiKSrazkaSrPpg::kIdSrazka, QStringLiteral("1000"));
-        m_ruce->stisknout(tlacitko(w, CUiXKontrolaDlg::kIdOk));
-        return true;
-    }));
-    ASSERT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
-    // The collecting media from the menu, Insert, and the pension fund's medium.
-    zvolit(CUiSeznKonfView::kViewSberna);
-    vyckat([] { return GetAppStav().GetActiveView() == CUiSeznKonfView::kViewSberna; });
-    auto* list = dynamic_cast<CUiSeznKonfView*>(okno()->GetViewWidget());
-    ASSERT_NE(list, nullptr) << m_ruce->zpravy.join(u'|').toStdString();
-    bool nabidnuto = false;
-    m_ruce->odpoved = [&](QWidget* w) {
-        auto* menu = qobject_cast<QMenu*>(w);
-        if (!menu || nabidnuto)
-            return false;
-        nabidnuto = true;
-        m_ruce->vybratVMenu(menu, QStringLiteral("Médium pro Českou spořitelnu"));
-        return true;
-    };
-    QApplication::setActiveWindow(okno());
-    list->setFocus();
-    QTest::keyClick(list, Qt::Key_Insert);
-    vyckat([] { return GetAppStav().GetActiveView() == kOpisSbernaForm; });
-    m_ruce->odpoved = nullptr;
-    auto* formular = dynamic_cast<CUiKSmediaFrm*>(okno()->GetViewWidget());
-    ASSERT_NE(formular, nullptr);
-    QTest::qWait(50);
-    psat(formular, CUiKSmediaFrm::kIdNazev, QStringLiteral("FOND"));
-    psat(formular, CUiKSmediaFrm::kIdSoubTxt1, QStringLiteral("PF"));
-    psat(formular, CUiKSmediaFrm::kIdPripona, QStringLiteral("TXT"));
-    psat(formular, CUiKSmediaFrm::kIdKlient, QStringLiteral("Pila"));
-    psat(formular, CUiKSmediaFrm::kIdCisloKlienta, QStringLiteral("4455"));
-    psat(formular, CUiKSmediaFrm::kIdKodMd, QStringLiteral("11"));
-    psat(formular, CUiKSmediaFrm::kIdKodDal, QStringLiteral("32"));
-    const QString slozka = m_folder.file(QStringLiteral("fond"));
-    ASSERT_TRUE(QDir().mkpath(slozka));
-    int dialogu = 0;
-    m_ruce->odpoved = [&](QWidget* w) {
-        auto* dialog = qobject_cast<QFileDialog*>(w);
-        if (!dialog || dialogu > 0)
-            return false;
-        ++dialogu;
-        m_ruce->zadatCestu(dialog, slozka);
-        return true;
-    };
-    QTest::mouseClick(tlacitko(formular, CUiKSmediaFrm::kIdAdresar), Qt::LeftButton);
-    vyckat([&] { return dialogu == 1 && !QApplication::activeModalWidget(); });
-    m_ruce->odpoved = nullptr;
-    ASSERT_EQ(dialogu, 1);
-    // The payee: "Penzijní fondy" in the button's menu, then the fund in the picker.
-    int kroku = 0;
-    m_ruce->odpoved = [&](QWidget* w) {
-        if (auto* menu = qobject_cast<QMenu*>(w); menu && kroku == 0) {
-            ++kroku;
-            m_ruce->vybratVMenu(menu, QStringLiteral("Penzijní fondy"));
-            return true;
-        }
-        auto* vyber = dynamic_cast<CUiOrganVyberDlg*>(w);
-        if (!vyber || kroku != 1)
-            return false;
-        ++kroku;
-        auto* seznam = qobject_cast<CUiListCtrlEx*>(GetDlgItem(vyber, CUiOrganVyberDlg::kIdSeznam));
-        if (seznam && seznam->topLevelItemCount() > 0)
-            QTest::mouseClick(seznam->viewport(), Qt::LeftButton, {},
-                              seznam->visualItemRect(seznam->topLevelItem(0)).center());
-        m_ruce->stisknout(tlacitko(vyber, CUiOrganVyberDlg::kIdVybrat));
-        return true;
-    };
-    QApplication::setActiveWindow(okno());
-    QTest::mouseClick(tlacitko(formular, CUiKSmediaFrm::kIdPrijemce), Qt::LeftButton);
-    vyckat([&] { return kroku == 2 && !QApplication::activeModalWidget(); });
-    m_ruce->odpoved = nullptr;
-    ASSERT_EQ(kroku, 2);
-    // "Návrat" stores it.
-    m_ruce->zpravy.clear();
-    zvolit(44245);
-    vyckat([] {
-        return GetAppStav().GetActiveView() == CUiSeznKonfView::kViewSberna &&
-               !QApplication::activeModalWidget();
-    });
-    ASSERT_EQ(GetAppStav().GetActiveView(), CUiSeznKonfView::kViewSberna)
-        << m_ruce->zpravy.join(u'|').toStdString();
-    QTest::qWait(50);
-    // The rule from the stored medium's bar.
-    list = dynamic_cast<CUiSeznKonfView*>(okno()->GetViewWidget());
-    ASSERT_NE(list, nullptr);
-    ASSERT_GT(list->topLevelItemCount(), 0) << m_ruce->zpravy.join(u'|').toStdString();
-    QApplication::setActiveWindow(okno());
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                      list->visualItemRect(list->topLevelItem(0)).center());
-    QTest::keyClick(list, Qt::Key_Return);
-    vyckat([] { return GetAppStav().GetActiveView() == kOpisSbernaForm; });
-    QTest::qWait(50);
-    zvolit(44244);
-    vyckat([] { return GetAppStav().GetActiveView() == 44114; });
-    ASSERT_EQ(GetAppStav().GetActiveView(), 44114);
-    auto* filtry = qobject_cast<QTreeWidget*>(okno()->GetViewWidget());
-    ASSERT_NE(filtry, nullptr);
-    dialogu = 0;
-    m_ruce->odpoved = [&](QWidget* w) {
-        auto* dialog = dynamic_cast<CUiKFiltrmediaDlg*>(w);
-        if (!dialog || dialogu > 0)
-            return false;
-        ++dialogu;
-        vybrat(dialog, CBoKFiltrmediaWiz::kIdZpusob, QStringLiteral("Hotově"));
-        psat(dialog, CUiKFiltrmediaDlg::kIdPopis, QStringLiteral("Hotově"));
-        psat(dialog, CUiKFiltrmediaDlg::kIdPobocka, QStringLiteral("01"));
-        m_ruce->stisknout(tlacitko(dialog, CUiXKontrolaDlg::kIdOk));
-        return true;
-    };
-    QApplication::setActiveWindow(okno());
-    filtry->setFocus();
-    QTest::keyClick(filtry, Qt::Key_Insert);
-    vyckat([&] { return dialogu == 1 && !QApplication::activeModalWidget(); });
-    m_ruce->odpoved = nullptr;
-    ASSERT_EQ(dialogu, 1);
-    EXPECT_EQ(filtry->topLevelItemCount(), 1);
-    zvolit(44245);
-    vyckat([] { return GetAppStav().GetActiveView() == kOpisSbernaForm; });
-    CUiVSestavView* view = vyberSestav(okno(), kOpisPlatebniMedia);
-    ASSERT_NE(view, nullptr);
-    // The medium's own entry, the only one of the list.
-    const std::vector<quint16> kody = view->GetKodyRadku();
-    ASSERT_EQ(kody.size(), 1u);
-    const quint16 kod = kody.front();
-    ASSERT_NO_FATAL_FAILURE(vytvoritSestavu(view, kod));
-    const QStringList strany =
-        exportovatSestavu(view, kod, m_folder.file(QStringLiteral("opis.PDF")), m_ruce->zpravy);
+    ASSERT_NO_FATAL_FAILURE(srazka(QString()));
+    ASSERT_NO_FATAL_FAILURE(zalozitMedium(QStringLiteral("Médium pro Českou spořitelnu"), true));
+    ASSERT_NO_FATAL_FAILURE(pravidlo(QStringLiteral("Hotově")));
+    const QStringList strany = opis();
     ASSERT_EQ(strany.size(), 4) << m_ruce->zpravy.join(u'|').toStdString();
     for (const QString& s : strany)
         EXPECT_TRUE(s.startsWith(QStringLiteral("FOND Za obdobi:Leden 2010"))) << s.toStdString();
@@ -226,7 +268,7 @@ TEST_F(OpisSbernehoMediaTest, TheSavingsBankTranscriptPrintsTheMediumsPaymentsFr
           "Celkova castka kredit: 15850,00", "Nespocteno - nebyla vytvorena disketa", "4/4"})
         EXPECT_TRUE(strany[3].contains(QString::fromUtf8(text))) << text;
     // The transcript writes nothing into the medium's folder.
-    EXPECT_TRUE(QDir(slozka).entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty());
+    EXPECT_TRUE(QDir(m_slozkaMedia).entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty());
 }
 
 } // namespace
