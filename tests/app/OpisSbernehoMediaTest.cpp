@@ -1,9 +1,8 @@
-// The transcript of a collecting medium started from "Platební média" in the running program:
+// The transcripts of collecting media started from "Platební média" in the running program:
 // Adam Absolon of the firm of three with the monthly salary of 20 000 typed into the wage list
 // and a deduction of 1 000 into the deduction list (January 2010); the clerk defines a
-// savings-bank medium in its form, paying a pension fund, with a rule that takes the payments
-// in cash, creates the medium's report for the whole firm and exports it to PDF, which is read
-// back.
+// savings-bank or a postal medium in its form, with a rule for the way the payments go,
+// creates the medium's report for the whole firm and exports it to PDF, which is read back.
 
 #include "UrednikTest.h"
 #include "VyberSestav.h"
@@ -25,6 +24,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMenu>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -67,8 +68,12 @@ protected:
             if (!sheet)
                 return false;
             psat(w, CUiKSrazkaSrPpg::kIdSrazka, QStringLiteral("1000"));
-            if (!zpusob.isEmpty())
+            if (!zpusob.isEmpty()) {
+                // The payment-method page by its tab, then the way in its box.
+                QTabBar* zalozky = sheet->GetTabs()->tabBar();
+                QTest::mouseClick(zalozky, Qt::LeftButton, {}, zalozky->tabRect(1).center());
                 vybrat(&sheet->GetZpusob(), CBoKSrazkaWiz::kIdZpusob, zpusob);
+            }
             m_ruce->stisknout(tlacitko(w, CUiXKontrolaDlg::kIdOk));
             return true;
         }));
@@ -78,7 +83,7 @@ protected:
     // A new collecting medium of the kind from the menu of the collecting media's list: its
     // name FOND, file PF.TXT in its folder, client Pila 4455; the savings bank's debit and
     // credit codes 11 and 32 and the fund as its payee.
-    void zalozitMedium(const QString& druh, bool sporitelna)
+    void zalozitMedium(const QString& druh, bool sporitelna, bool bezRodnychCisel = false)
     {
         zvolit(CUiSeznKonfView::kViewSberna);
         vyckat([] { return GetAppStav().GetActiveView() == CUiSeznKonfView::kViewSberna; });
@@ -106,6 +111,12 @@ protected:
         psat(formular, CUiKSmediaFrm::kIdPripona, QStringLiteral("TXT"));
         psat(formular, CUiKSmediaFrm::kIdKlient, QStringLiteral("Pila"));
         psat(formular, CUiKSmediaFrm::kIdCisloKlienta, QStringLiteral("4455"));
+        if (bezRodnychCisel) {
+            QAbstractButton* bezRc = tlacitko(formular, CUiKSmediaFrm::kIdBezRc);
+            ASSERT_NE(bezRc, nullptr);
+            QTest::mouseClick(bezRc, Qt::LeftButton, {}, QPoint(6, bezRc->height() / 2));
+            ASSERT_TRUE(bezRc->isChecked());
+        }
         if (sporitelna) {
             psat(formular, CUiKSmediaFrm::kIdKodMd, QStringLiteral("11"));
             psat(formular, CUiKSmediaFrm::kIdKodDal, QStringLiteral("32"));
@@ -124,8 +135,6 @@ protected:
         vyckat([&] { return dialogu == 1 && !QApplication::activeModalWidget(); });
         m_ruce->odpoved = nullptr;
         ASSERT_EQ(dialogu, 1);
-        if (!sporitelna)
-            return ulozitMedium();
         // The payee: "Penzijní fondy" in the button's menu, then the fund in the picker.
         int kroku = 0;
         m_ruce->odpoved = [&](QWidget* w) {
@@ -208,6 +217,17 @@ protected:
         vyckat([] { return GetAppStav().GetActiveView() == kOpisSbernaForm; });
     }
 
+    // Absolon's deduction to his permanent address and a postal medium taking the payments to
+    // an address.
+    void posta(bool bezRodnychCisel)
+    {
+        ASSERT_NO_FATAL_FAILURE(otevritSPlatem());
+        ASSERT_NO_FATAL_FAILURE(srazka(QStringLiteral("Na trvalou adresu")));
+        ASSERT_NO_FATAL_FAILURE(
+            zalozitMedium(QStringLiteral("Médium pro Českou poštu"), false, bezRodnychCisel));
+        ASSERT_NO_FATAL_FAILURE(pravidlo(QStringLiteral("Na adresu")));
+    }
+
     // The medium's own entry of "Platební média", the only one of the list, created for the
     // whole firm and exported to PDF: the texts of its pages.
     QStringList opis()
@@ -269,6 +289,36 @@ TEST_F(OpisSbernehoMediaTest, TheSavingsBankTranscriptPrintsTheMediumsPaymentsFr
         EXPECT_TRUE(strany[3].contains(QString::fromUtf8(text))) << text;
     // The transcript writes nothing into the medium's folder.
     EXPECT_TRUE(QDir(m_slozkaMedia).entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty());
+}
+
+// The deduction of 1 000 paid to Absolon's permanent address (Brno 12) and a postal medium
+// whose rule takes the payments to an address: the net pay in cash stays out. The cover sheet
+// names the file, the client number, the one record and its 1 000; the payees' page lists
+// Absolon with his birth number (he is the payee himself) unless the medium carries none.
+TEST_F(OpisSbernehoMediaTest, ThePostalTranscriptListsTheCoverSheetAndThePayees)
+{
+    ASSERT_NO_FATAL_FAILURE(posta(false));
+    const QStringList strany = opis();
+    ASSERT_EQ(strany.size(), 2) << m_ruce->zpravy.join(u'|').toStdString();
+    for (const char* text : {"OPIS MEDIA PRO CESKOU POSTU", "STRANA: 1", "Nazev VDS : PF.TXT",
+                             "Cislo podatele : 4455", "Castka : 1 000,00", "Pocet vet : 1", "1/2"})
+        EXPECT_TRUE(strany[0].contains(QString::fromUtf8(text))) << text << "\n"
+                                                                 << strany[0].toStdString();
+    EXPECT_TRUE(strany[1].contains(QStringLiteral("STRANA: 2 Jmeno Rodne c. Castka Adresa")))
+        << strany[1].toStdString();
+    EXPECT_TRUE(strany[1].contains(QStringLiteral("Absolon Adam 800101/0006 1 000 Brno 12")))
+        << strany[1].toStdString();
+    EXPECT_TRUE(QDir(m_slozkaMedia).entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty());
+}
+
+TEST_F(OpisSbernehoMediaTest, APostalMediumWithoutBirthNumbersPrintsNone)
+{
+    ASSERT_NO_FATAL_FAILURE(posta(true));
+    const QStringList strany = opis();
+    ASSERT_EQ(strany.size(), 2) << m_ruce->zpravy.join(u'|').toStdString();
+    EXPECT_TRUE(strany[1].contains(QStringLiteral("Absolon Adam 1 000 Brno 12")))
+        << strany[1].toStdString();
+    EXPECT_FALSE(strany[1].contains(QStringLiteral("800101"))) << strany[1].toStdString();
 }
 
 } // namespace
