@@ -1,7 +1,8 @@
 // The transcripts of collecting media started from "Platební média" in the running program:
 // Adam Absolon of the firm of three with the monthly salary of 20 000 typed into the wage list
 // and a deduction of 1 000 into the deduction list (January 2010); the clerk defines a
-// savings-bank or a postal medium in its form, with a rule for the way the payments go,
+// savings-bank, postal or pension-fund medium in its form, with a rule for the way the
+// payments go,
 // creates the medium's report for the whole firm and exports it to PDF, which is read back.
 
 #include "UrednikTest.h"
@@ -10,17 +11,22 @@
 #include "forms/CBoKFiltrmediaWiz.h"
 #include "forms/CBoKOrgdataWiz.h"
 #include "forms/CBoKSrazkaWiz.h"
+#include "forms/CBoKVetnapolozkaWiz.h"
 #include "forms/CUiKFiltrmediaDlg.h"
 #include "forms/CUiKSmediaFrm.h"
 #include "forms/CUiKSrazkaPsh.h"
 #include "forms/CUiKSrazkaSrPpg.h"
+#include "forms/CUiKVetnapolozkaDlg.h"
 #include "forms/CUiOrganVyberDlg.h"
 #include "ui/CUiListCtrlEx.h"
 #include "ui/DlgItem.h"
 #include "views/CUiSeznKonfView.h"
 #include "views/CUiVSestavView.h"
+#include "views/CUiVetnePolozkyView.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFileDialog>
 #include <QMenu>
@@ -29,6 +35,8 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -82,7 +90,7 @@ protected:
 
     // A new collecting medium of the kind from the menu of the collecting media's list: its
     // name FOND, file PF.TXT in its folder, client Pila 4455; the savings bank's debit and
-    // credit codes 11 and 32 and the fund as its payee.
+    // credit codes 11 and 32; the fund as its payee (its account the medium's).
     void zalozitMedium(const QString& druh, bool sporitelna, bool bezRodnychCisel = false)
     {
         zvolit(CUiSeznKonfView::kViewSberna);
@@ -217,6 +225,61 @@ protected:
         vyckat([] { return GetAppStav().GetActiveView() == kOpisSbernaForm; });
     }
 
+    // From the stored medium's form its record layout (view 44102): for each item the record's
+    // insert command and the item's form with its label, length and heading; "Návrat" stores
+    // the layout and goes back to the form.
+    void vety(const std::vector<std::tuple<int, QString, QString, QString>>& polozky)
+    {
+        // The bar of the form holds the command beside the filters' one when the window is wide.
+        okno()->resize(1900, 1000);
+        QTest::qWait(50);
+        zvolit(CUiKSmediaFrm::kCmdVetnePolozky);
+        vyckat(
+            [] { return GetAppStav().GetActiveView() == CUiVetnePolozkyView::kViewVetnePolozky; });
+        ASSERT_EQ(GetAppStav().GetActiveView(), CUiVetnePolozkyView::kViewVetnePolozky);
+        static const QString kVety[] = {QStringLiteral("Nová položka úvodní věty"),
+                                        QStringLiteral("Nová položka běžné věty"),
+                                        QStringLiteral("Nová položka závěrečné věty")};
+        for (const auto& [veta, navesti, delka, nadpis] : polozky) {
+            int dialogu = 0;
+            bool nabidka = false;
+            m_ruce->odpoved = [&](QWidget* w) {
+                if (auto* menu = qobject_cast<QMenu*>(w); menu && !nabidka) {
+                    nabidka = true;
+                    m_ruce->vybratVMenu(menu, kVety[veta - 1]);
+                    return true;
+                }
+                auto* dialog = dynamic_cast<CUiKVetnapolozkaDlg*>(w);
+                if (!dialog || dialogu > 0)
+                    return false;
+                ++dialogu;
+                vybrat(dialog, CBoKVetnapolozkaWiz::kIdNavesti, navesti);
+                psat(dialog, CBoKVetnapolozkaWiz::kIdDelka, delka);
+                psat(dialog, CBoKVetnapolozkaWiz::kIdNadpis, nadpis);
+                // The column of the transcript as wide as the value.
+                psat(dialog, CBoKVetnapolozkaWiz::kIdSirkaSloupce, delka);
+                m_ruce->stisknout(tlacitko(dialog, CUiXKontrolaDlg::kIdOk));
+                return true;
+            };
+            // The list's own menu, opened as a right click opens it.
+            auto* seznam = qobject_cast<QAbstractScrollArea*>(okno()->GetViewWidget());
+            ASSERT_NE(seznam, nullptr);
+            QApplication::setActiveWindow(okno());
+            seznam->setFocus();
+            const QPoint bod(20, 20);
+            QContextMenuEvent klik(QContextMenuEvent::Mouse, bod,
+                                   seznam->viewport()->mapToGlobal(bod));
+            QApplication::sendEvent(seznam->viewport(), &klik);
+            vyckat([&] { return dialogu == 1 && !QApplication::activeModalWidget(); });
+            m_ruce->odpoved = nullptr;
+            ASSERT_EQ(dialogu, 1) << nadpis.toStdString();
+        }
+        zvolit(44245);
+        vyckat([] { return GetAppStav().GetActiveView() == kOpisSbernaForm; });
+        ASSERT_EQ(GetAppStav().GetActiveView(), kOpisSbernaForm)
+            << m_ruce->zpravy.join(u'|').toStdString();
+    }
+
     // Absolon's deduction to his permanent address and a postal medium taking the payments to
     // an address.
     void posta(bool bezRodnychCisel)
@@ -319,6 +382,32 @@ TEST_F(OpisSbernehoMediaTest, APostalMediumWithoutBirthNumbersPrintsNone)
     EXPECT_TRUE(strany[1].contains(QStringLiteral("Absolon Adam 1 000 Brno 12")))
         << strany[1].toStdString();
     EXPECT_FALSE(strany[1].contains(QStringLiteral("800101"))) << strany[1].toStdString();
+}
+
+// A pension-fund medium has no layout of its own: the clerk gives it the medium's name in its
+// header record, the amount in its body record and the sum in its closing record, each with a
+// transcript column as wide as the value. Its cash rule takes the deduction of 1 000 and the
+// 14 850 paid out: the header, the two transfers and the sum 15 850 each begin a page.
+TEST_F(OpisSbernehoMediaTest, ThePensionFundTranscriptPrintsTheLayoutTheClerkDefined)
+{
+    ASSERT_NO_FATAL_FAILURE(otevritSPlatem());
+    ASSERT_NO_FATAL_FAILURE(srazka(QString()));
+    ASSERT_NO_FATAL_FAILURE(zalozitMedium(QStringLiteral("Médium pro penzijní fond"), false));
+    ASSERT_NO_FATAL_FAILURE(pravidlo(QStringLiteral("Hotově")));
+    ASSERT_NO_FATAL_FAILURE(
+        vety({{1, QStringLiteral("Název média"), QStringLiteral("10"), QStringLiteral("Médium")},
+              {2, QStringLiteral("Částka"), QStringLiteral("12"), QStringLiteral("Částka")},
+              {3, QStringLiteral("Suma částek"), QStringLiteral("12"), QStringLiteral("Celkem")}}));
+    const QStringList strany = opis();
+    ASSERT_EQ(strany.size(), 3) << m_ruce->zpravy.join(u'|').toStdString();
+    EXPECT_TRUE(strany[0].contains(QStringLiteral("OTISK SBERNEHO MEDIA - Uvodni veta")));
+    EXPECT_TRUE(strany[0].contains(QStringLiteral("Medium FOND"))) << strany[0].toStdString();
+    EXPECT_TRUE(strany[1].contains(QStringLiteral("OTISK SBERNEHO MEDIA - Bezna veta")));
+    EXPECT_TRUE(strany[1].contains(QStringLiteral("1 000,00 14 850,00")))
+        << strany[1].toStdString();
+    EXPECT_TRUE(strany[2].contains(QStringLiteral("OTISK SBERNEHO MEDIA - Sumarni veta")));
+    EXPECT_TRUE(strany[2].contains(QStringLiteral("Celkem 15 850,00"))) << strany[2].toStdString();
+    EXPECT_TRUE(QDir(m_slozkaMedia).entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty());
 }
 
 } // namespace
