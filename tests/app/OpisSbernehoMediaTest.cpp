@@ -2,8 +2,8 @@
 // Adam Absolon of the firm of three with the monthly salary of 20 000 typed into the wage list
 // and a deduction of 1 000 into the deduction list (January 2010); the clerk defines a
 // savings-bank, postal or pension-fund medium in its form, with a rule for the way the
-// payments go,
-// creates the medium's report for the whole firm and exports it to PDF, which is read back.
+// payments go, creates the medium's report for the whole firm and exports it to PDF, which is
+// read back.
 
 #include "UrednikTest.h"
 #include "VyberSestav.h"
