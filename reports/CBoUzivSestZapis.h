@@ -45,6 +45,9 @@ struct CAoUzivSestZapisVstup
     quint16 oddelovac = 0;
     quint16 informace = 0;
     QString cesta;
+    // The months laid out as lines (report type 8): a line per column, a cell per month, so
+    // that the cells are not those of the columns.
+    bool radkyMesicu = false;
 };
 
 using CBoUzivSestZapisTvurce =

@@ -188,13 +188,10 @@ void CBoZdrojUzivSestavy::PrepareVystup()
 {
     if (m_sloupce.size() > 79 || (m_informace & kTextovySoubor) != 0) {
         std::vector<CAoUSestSloupec> ulozene;
-        QStringList nadpisy;
-        for (const CAoUSestSloupec& s : m_sloupce) {
-            if (ulozeny(s)) {
+        for (const CAoUSestSloupec& s : m_sloupce)
+            if (ulozeny(s))
                 ulozene.push_back(s);
-                nadpisy.append(s.text_nadpisu);
-            }
-        }
+        const QStringList nadpisy = NadpisyVystupu();
         if (m_sestavy && m_vystup.zapisovac) {
             CAoSestParam param;
             if (m_definice) {
@@ -208,7 +205,8 @@ void CBoZdrojUzivSestavy::PrepareVystup()
             }
             m_soubor = m_vystup.zapisovac(
                 {*m_sestavy, param, std::move(ulozene), m_vystup.oddelovac, m_informace,
-                 CBoUzivSestZapis::CestaSouboru(m_vystup.slozka, m_param.nazev)});
+                 CBoUzivSestZapis::CestaSouboru(m_vystup.slozka, m_param.nazev),
+                 m_typ == kTypMesice});
         }
         if (!m_soubor || !m_soubor->OpenFile() ||
             ((m_informace & kHlavickySouboru) != 0 &&
@@ -223,22 +221,29 @@ void CBoZdrojUzivSestavy::PrepareVystup()
         CAoUzivSestRadek nadpis;
         nadpis.kod_lst = GetKodLst();
         nadpis.typ_radku = CAoUzivSestRadek::kNadpis;
-        if (m_typ == kTypMesice) {
-            // The lines' heading, then every month of the run.
-            nadpis.texty.append(platform::tr(kIdsUdajHodnota));
-            int mesicu = 0;
-            for (CAoObdobi o = m_param.obdobi_od;
-                 !m_param.obdobi_do.IsBefore(o) && mesicu < kMaxMesicu; o.Next(), ++mesicu)
-                nadpis.texty.append(o.Format());
-        } else {
-            for (const CAoUSestSloupec& s : m_sloupce)
-                if (ulozeny(s))
-                    nadpis.texty.append(s.text_nadpisu);
-        }
+        nadpis.texty = NadpisyVystupu();
         Zapsat(nadpis);
     } catch (const CDaoException&) {
         Selhalo();
     }
+}
+
+QStringList CBoZdrojUzivSestavy::NadpisyVystupu() const
+{
+    QStringList nadpisy;
+    if (m_typ == kTypMesice) {
+        // The lines' heading, then every month of the run.
+        nadpisy.append(platform::tr(kIdsUdajHodnota));
+        int mesicu = 0;
+        for (CAoObdobi o = m_param.obdobi_od; !m_param.obdobi_do.IsBefore(o) && mesicu < kMaxMesicu;
+             o.Next(), ++mesicu)
+            nadpisy.append(o.Format());
+        return nadpisy;
+    }
+    for (const CAoUSestSloupec& s : m_sloupce)
+        if (ulozeny(s))
+            nadpisy.append(s.text_nadpisu);
+    return nadpisy;
 }
 
 QString CBoZdrojUzivSestavy::GetCestaSouboru() const

@@ -172,6 +172,9 @@ protected:
     void Selhalo();
     // Starts the output: the work table's rows of the report (or the text file) and the heading.
     void PrepareVystup();
+    // The heading row: the stored columns' headings; for the months as lines "Údaj - hodnota"
+    // and every month of the run.
+    QStringList NadpisyVystupu() const;
     // The base's month step and the pay-out filter of the run's parts.
     bool PrijmoutMesic(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2);
     // Makes the relation current (none for 0).

@@ -122,6 +122,13 @@ void CBoUSExportTxt::WriteRadekZdroje(quint8 typ, const QStringList& texty)
     WriteRadek(typ, texty);
 }
 
+void CBoUSExportTxt::WriteRadekCely(quint8 typ, const QStringList& texty)
+{
+    if (typ == CAoUzivSestRadek::kNadpis && !(m_informaceDefinice & kUsHlavicka))
+        return;
+    WriteLine(texty.join(GetOddelovac()));
+}
+
 void CBoUSExportTxt::WriteRadek(quint8 typ, const QStringList& texty)
 {
     const quint16 volby = m_param.GetTisknout();

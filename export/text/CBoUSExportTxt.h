@@ -41,6 +41,9 @@ public:
 
     // The source's row: a heading row also becomes the headings of the item-value layout.
     void WriteRadekZdroje(quint8 typ, const QStringList& texty);
+    // A line whose cells are not the columns' (the months laid out as lines): the cells joined
+    // by the separator; a heading line only when the definition writes headings.
+    void WriteRadekCely(quint8 typ, const QStringList& texty);
 
     // Writes one row of the type: 0 heading, 1 detail, 2 and 3 totals.
     void WriteRadek(quint8 typ, const QStringList& texty);

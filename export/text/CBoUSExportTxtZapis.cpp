@@ -8,7 +8,8 @@
 #include <memory>
 
 CBoUSExportTxtZapis::CBoUSExportTxtZapis(const CAoUzivSestZapisVstup& vstup)
-    : m_cesta(vstup.cesta), m_info(vstup.param.kod_data, vstup.param.typ_lst, 1),
+    : m_cesta(vstup.cesta), m_radkyMesicu(vstup.radkyMesicu),
+      m_info(vstup.param.kod_data, vstup.param.typ_lst, 1),
       m_zapis(vstup.param, vstup.sestavy, m_info, vstup.sloupce, vstup.oddelovac, vstup.informace)
 {
     if (m_cesta.isEmpty())
@@ -35,7 +36,10 @@ bool CBoUSExportTxtZapis::WriteRadek(quint8 typ, const QStringList& texty)
     if (!m_zapis.IsOpen())
         return false;
     try {
-        m_zapis.WriteRadekZdroje(typ, texty);
+        if (m_radkyMesicu)
+            m_zapis.WriteRadekCely(typ, texty);
+        else
+            m_zapis.WriteRadekZdroje(typ, texty);
         return true;
     } catch (const CBoExportChyba&) {
         m_zapis.AbortFile();

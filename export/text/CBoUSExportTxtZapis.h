@@ -25,6 +25,7 @@ public:
 
 private:
     QString m_cesta;
+    bool m_radkyMesicu = false;
     CBoExportTxtInfo m_info;
     CBoUSExportTxt m_zapis;
 };

@@ -72,10 +72,14 @@ protected:
         return param;
     }
 
-    std::unique_ptr<CBoZdrojUzivSestavy> zdroj(const QString& slozka, bool zapisovac = true)
+    std::unique_ptr<CBoZdrojUzivSestavy> zdroj(const QString& slozka, bool zapisovac = true,
+                                               quint8 typ = Z::kTypPomer)
     {
-        const CAoZdrojParam param = parametry(Z::kTextovySoubor | Z::kHlavickySouboru,
-                                              QStringLiteral("Mzdy březen\nDruhý řádek"));
+        CAoZdrojParam param = parametry(Z::kTextovySoubor | Z::kHlavickySouboru,
+                                        QStringLiteral("Mzdy březen\nDruhý řádek"));
+        param.tridit = typ;
+        if (typ == Z::kTypMesice)
+            param.obdobi_do = CAoObdobi(4, 2009);
         CAoVystupUzivSest vystup{slozka, 2, {}};
         if (zapisovac)
             vystup.zapisovac = [](const CAoUzivSestZapisVstup& v) {
@@ -131,6 +135,31 @@ TEST_F(CBoUSExportTxtZapisTest, TheRowsGoThroughTheTextWriterIntoTheReportsFile)
     EXPECT_EQ(obsah(cesta), ocekavany);
     EXPECT_EQ(m_sestavy.CountUzivSest(kUsZapisSestava, -1, -1), 0);
     EXPECT_EQ(QDir(m_slozka.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+// The months laid out as lines (report type 8, March and April 2009): the heading names the
+// months (" 3/2009" as the month texts read), then a line per stored column with its heading and a
+// cell per month, joined by the separator as they stand; no month is dropped, whatever the number
+// of columns.
+TEST_F(CBoUSExportTxtZapisTest, TheMonthsAsLinesKeepEveryMonthInTheFile)
+{
+    auto z = zdroj(m_slozka.path(), true, Z::kTypMesice);
+    for (const qint32 mzda : {20000, 21000}) {
+        Pomer p;
+        p.mzda = mzda;
+        spocitej(mzda == 20000 ? 3 : 4, 2009, {p},
+                 [](CBoMzdyStroj& s) { s.m_pracovnik.prijmeni = QStringLiteral("Adamová"); });
+        ASSERT_TRUE(z->ProcessMonth(1, 1, 1, 1));
+    }
+    z->Finish();
+    z->FlushData();
+    EXPECT_FALSE(z->IsChyba());
+    z.reset();
+    EXPECT_EQ(obsah(m_slozka.filePath(QStringLiteral("Mzdy březen.txt"))),
+              QByteArray("\xDA"
+                         "daj - hodnota; 3/2009; 4/2009\r\n"
+                         "P\xF8\xEDjmen\xED;Adamov\xE1;Adamov\xE1\r\n"
+                         "Mzda;20 000;21 000\r\n"));
 }
 
 // A folder that cannot be made (a file stands in its way) fails the report at its start; so
