@@ -14,6 +14,7 @@
 #include "export/text/CBoSestOpisPM.h"
 #include "export/text/CBoSestOpisSM.h"
 #include "export/text/CBoSestOpisUM.h"
+#include "export/text/CBoUSExportTxtZapis.h"
 #include "export/word/CBoZdrojWord.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
@@ -96,6 +97,7 @@ public:
         RegisterZdrojePotvrzeniOkno(m_tovarna, this, okno);
         RegisterZdrojCistMProUvery(m_tovarna, &m_volba);
         RegisterZdrojWord(m_tovarna);
+        RegisterZdrojUzivSestavySoubor(m_tovarna);
         RegisterZdrojePotvDavSSP(m_tovarna, &m_volba, &m_volbyZdroju);
         RegisterZdrojePrijmySSP(m_tovarna, &m_volbyZdroju);
         // Exported 2009 record sheets become a batch on request from the yearly report lists.
@@ -116,6 +118,8 @@ public:
             CUiVLExpReportDlg dialog(n, okno);
             dialog.exec();
         });
+        m_zapisovace.SetPrubehVL(
+            []() -> std::unique_ptr<CDaoProgress> { return std::make_unique<CZulpasProgDlg>(); });
         m_zapisovace.SetPoradoveCisloSM([okno](const QString& predani, int& cislo, bool& zvysit) {
             CUiExpSBMPorCislo dialog(predani, cislo, zvysit, okno);
             // Closed any other way, the dialog leaves the number and the choice as they were.

@@ -63,6 +63,7 @@ std::unique_ptr<CBoExport> CBoExportZapisovaceZakladni::Vytvor(CBoExportDruh dru
         auto vl = std::make_unique<CBoVLExportTxt>(param, data, info, data.GetSlozkaTisku());
         vl->m_zpravaUzivateli = m_zpravaUzivateli;
         vl->m_zobrazitNahrady = m_nahradyVL;
+        vl->m_vlastniPrubeh = m_prubehVL;
         return vl;
     }
     if (druh == CBoExportDruh::Rekap)

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "common/RegistryValues.h"
+#include "db/CDaoProgress.h"
 #include "platform/COleDateTime.h"
 #include "reports/CBoExportZapisovace.h"
 
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -69,6 +71,12 @@ public:
         m_nahradyVL = std::move(nahrady);
     }
 
+    // Makes the pay-slip export's own progress window.
+    void SetPrubehVL(std::function<std::unique_ptr<CDaoProgress>()> prubeh)
+    {
+        m_prubehVL = std::move(prubeh);
+    }
+
     // The quote text of the accounting media's quoted fields (the data set's setting).
     void SetUvozovkyUM(QString uvozovky) { m_uvozovkyUM = std::move(uvozovky); }
 
@@ -93,6 +101,7 @@ private:
     std::function<void(const QString&, int&, bool&)> m_poradoveCisloSM;
     std::function<void(const QString&)> m_zpravaUzivateli;
     std::function<void(const std::vector<std::pair<QString, QString>>&)> m_nahradyVL;
+    std::function<std::unique_ptr<CDaoProgress>()> m_prubehVL;
     QString m_uvozovkyUM = QStringLiteral("\"");
     std::function<int(const QString&)> m_otazkaSesit;
 };

@@ -190,14 +190,20 @@ void CBoExport::WriteResLine(int id)
 
 void CBoExport::WriteRaw(const QString& text)
 {
-    m_nahoreStrany = text == QStringLiteral("\f");
+    m_nahoreStrany = text.size() == 1 && text.front() == QLatin1Char('\f');
     if (m_info.IsStranaVybrana(m_strana)) {
-        QString vystup = text;
         // A file is written as the text files of the recipients are: every line ends with
         // carriage return and line feed.
-        if (!IsTiskarna())
+        if (!IsTiskarna() && text.size() == 1 && text.front() == QLatin1Char('\n')) {
+            // The line end alone, the most frequent text: the same two bytes in every code page.
+            WriteBytes(QByteArrayLiteral("\r\n"));
+        } else if (!IsTiskarna() && text.contains(QLatin1Char('\n'))) {
+            QString vystup = text;
             vystup.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-        WriteBytes(Zakodovat(vystup));
+            WriteBytes(Zakodovat(vystup));
+        } else {
+            WriteBytes(Zakodovat(text));
+        }
     }
     if (text.contains(QLatin1Char('\f')))
         ++m_strana;

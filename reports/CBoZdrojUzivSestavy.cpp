@@ -17,7 +17,6 @@
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
 #include "platform/StringTable.h"
-#include "reports/CBoUzivSestSoubor.h"
 #include "reports/CBoZdrojeTovarna.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/user/PodminkaSloupce.h"
@@ -159,46 +158,59 @@ CBoZdrojUzivSestavy::~CBoZdrojUzivSestavy()
     }
 }
 
-void CBoZdrojUzivSestavy::Register(CBoZdrojeTovarna& tovarna)
+void CBoZdrojUzivSestavy::Register(CBoZdrojeTovarna& tovarna, CBoUzivSestZapisTvurce zapisovac)
 {
-    tovarna.RegisterTypLst(4, [](const CBoZdrojeTovarna::Vstup& v) -> std::unique_ptr<CBoZdroj> {
-        std::vector<CAoUSestSloupec> sloupce;
-        CAoVystupUzivSest vystup;
-        const quint16 kod = v.param.id != 0 ? v.param.id : v.param.kod_data;
-        CBoCasovyStav* stav = v.param.stav;
-        if (CDaoZulpasData* data = stav ? CBoMesicKontext::VUziti(*stav).GetData() : nullptr) {
-            data->LoadSestavaSloupce(kod, sloupce);
-            QString nazev;
-            QString trideni;
-            quint8 druh = 0;
-            quint8 tridit = 0;
-            quint16 informace = 0;
-            data->LoadSestavaLst(stav->GetFirma(), kod, nazev, trideni, druh, tridit,
-                                 vystup.oddelovac, informace);
-        }
-        if (v.sestavy)
-            vystup.slozka = v.sestavy->GetSlozkaTisku();
-        return std::make_unique<CBoZdrojUzivSestavy>(v.sestavy, v.param, v.definice,
-                                                     std::move(sloupce), vystup);
-    });
+    tovarna.RegisterTypLst(
+        4, [zapisovac](const CBoZdrojeTovarna::Vstup& v) -> std::unique_ptr<CBoZdroj> {
+            std::vector<CAoUSestSloupec> sloupce;
+            CAoVystupUzivSest vystup;
+            vystup.zapisovac = zapisovac;
+            const quint16 kod = v.param.id != 0 ? v.param.id : v.param.kod_data;
+            CBoCasovyStav* stav = v.param.stav;
+            if (CDaoZulpasData* data = stav ? CBoMesicKontext::VUziti(*stav).GetData() : nullptr) {
+                data->LoadSestavaSloupce(kod, sloupce);
+                QString nazev;
+                QString trideni;
+                quint8 druh = 0;
+                quint8 tridit = 0;
+                quint16 informace = 0;
+                data->LoadSestavaLst(stav->GetFirma(), kod, nazev, trideni, druh, tridit,
+                                     vystup.oddelovac, informace);
+            }
+            if (v.sestavy)
+                vystup.slozka = v.sestavy->GetSlozkaTisku();
+            return std::make_unique<CBoZdrojUzivSestavy>(v.sestavy, v.param, v.definice,
+                                                         std::move(sloupce), vystup);
+        });
 }
 
 void CBoZdrojUzivSestavy::PrepareVystup()
 {
     if (m_sloupce.size() > 79 || (m_informace & kTextovySoubor) != 0) {
         std::vector<CAoUSestSloupec> ulozene;
-        QStringList nadpisy;
-        for (const CAoUSestSloupec& s : m_sloupce) {
-            if (ulozeny(s)) {
+        for (const CAoUSestSloupec& s : m_sloupce)
+            if (ulozeny(s))
                 ulozene.push_back(s);
-                nadpisy.append(s.text_nadpisu);
+        const QStringList nadpisy = NadpisyVystupu();
+        if (m_sestavy && m_vystup.zapisovac) {
+            CAoSestParam param;
+            if (m_definice) {
+                param = *m_definice;
+            } else {
+                param.kod_data = GetKodLst();
+                param.typ_lst = m_param.typ_lst;
+                param.tridit = m_param.tridit;
+                param.informace = m_informace;
+                param.popis = m_param.nazev;
             }
+            m_soubor = m_vystup.zapisovac(
+                {*m_sestavy, param, std::move(ulozene), m_vystup.oddelovac, m_informace,
+                 CBoUzivSestZapis::CestaSouboru(m_vystup.slozka, m_param.nazev),
+                 m_typ == kTypMesice});
         }
-        m_soubor = std::make_unique<CBoUzivSestSoubor>(
-            CBoUzivSestSoubor::GetCesta(m_vystup.slozka, m_param.nazev),
-            CBoUzivSestSoubor::GetOddelovac(m_vystup.oddelovac), std::move(ulozene));
-        if (!m_soubor->OpenFile() ||
-            ((m_informace & kHlavickySouboru) != 0 && !m_soubor->WriteRadek(nadpisy)))
+        if (!m_soubor || !m_soubor->OpenFile() ||
+            ((m_informace & kHlavickySouboru) != 0 &&
+             !m_soubor->WriteRadek(CAoUzivSestRadek::kNadpis, nadpisy)))
             Selhalo();
         return;
     }
@@ -209,22 +221,29 @@ void CBoZdrojUzivSestavy::PrepareVystup()
         CAoUzivSestRadek nadpis;
         nadpis.kod_lst = GetKodLst();
         nadpis.typ_radku = CAoUzivSestRadek::kNadpis;
-        if (m_typ == kTypMesice) {
-            // The lines' heading, then every month of the run.
-            nadpis.texty.append(platform::tr(kIdsUdajHodnota));
-            int mesicu = 0;
-            for (CAoObdobi o = m_param.obdobi_od;
-                 !m_param.obdobi_do.IsBefore(o) && mesicu < kMaxMesicu; o.Next(), ++mesicu)
-                nadpis.texty.append(o.Format());
-        } else {
-            for (const CAoUSestSloupec& s : m_sloupce)
-                if (ulozeny(s))
-                    nadpis.texty.append(s.text_nadpisu);
-        }
+        nadpis.texty = NadpisyVystupu();
         Zapsat(nadpis);
     } catch (const CDaoException&) {
         Selhalo();
     }
+}
+
+QStringList CBoZdrojUzivSestavy::NadpisyVystupu() const
+{
+    QStringList nadpisy;
+    if (m_typ == kTypMesice) {
+        // The lines' heading, then every month of the run.
+        nadpisy.append(platform::tr(kIdsUdajHodnota));
+        int mesicu = 0;
+        for (CAoObdobi o = m_param.obdobi_od; !m_param.obdobi_do.IsBefore(o) && mesicu < kMaxMesicu;
+             o.Next(), ++mesicu)
+            nadpisy.append(o.Format());
+        return nadpisy;
+    }
+    for (const CAoUSestSloupec& s : m_sloupce)
+        if (ulozeny(s))
+            nadpisy.append(s.text_nadpisu);
+    return nadpisy;
 }
 
 QString CBoZdrojUzivSestavy::GetCestaSouboru() const
@@ -527,7 +546,7 @@ void CBoZdrojUzivSestavy::WriteRadek(quint16 cisloPp, Radek& r)
         (m_tisk & kJenSumarniRadky) != 0 ||
         ((m_tisk & kJenSumarniStranka) != 0 && r.radek.typ_radku == CAoUzivSestRadek::kData);
     if (m_soubor) {
-        if (!m_soubor->WriteRadek(r.radek.texty))
+        if (!m_soubor->WriteRadek(r.radek.typ_radku, r.radek.texty))
             Selhalo();
         return;
     }
@@ -592,7 +611,7 @@ void CBoZdrojUzivSestavy::WriteUdajePracovnika()
     ApplyPodminkyUdaju(radky);
     if (m_soubor) {
         for (const auto& [sloupec, radek] : radky)
-            if (!m_soubor->WriteRadek(radek)) {
+            if (!m_soubor->WriteRadek(CAoUzivSestRadek::kData, radek)) {
                 Selhalo();
                 return;
             }
@@ -1105,7 +1124,7 @@ void CBoZdrojUzivSestavy::ProcessRadek(CDaoODBCRecordset& radky)
     m_prijatRadek = true;
     try {
         if (m_soubor) {
-            if (!m_soubor->WriteRadek(r.radek.texty))
+            if (!m_soubor->WriteRadek(r.radek.typ_radku, r.radek.texty))
                 Selhalo();
             return;
         }

@@ -5,6 +5,7 @@
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/rules/CAoFiltryNavesti.h"
 #include "reports/CBoUzivNavesti.h"
+#include "reports/CBoUzivSestZapis.h"
 #include "reports/CBoZdroj.h"
 #include "reports/CZulpasZdrojeSestav.h"
 #include "reports/stores/CAoUzivSestRadek.h"
@@ -18,15 +19,16 @@
 #include <utility>
 #include <vector>
 
-class CBoUzivSestSoubor;
 class CBoZdrojeTovarna;
 
-// Where the rows of a report that goes to a text file are written: the print-file folder and
-// the definition's item-separator code.
+// Where the rows of a report that goes to a text file are written: the print-file folder, the
+// definition's item-separator code and the maker of the export framework's text writer (none:
+// such a report cannot be made).
 struct CAoVystupUzivSest
 {
     QString slozka;
     quint16 oddelovac = 0;
+    CBoUzivSestZapisTvurce zapisovac;
 };
 
 // The source of user-defined reports: the columns that the clerk composed of report variables
@@ -105,8 +107,9 @@ public:
     // The text file the rows go to; empty for the work table.
     QString GetCestaSouboru() const;
 
-    // Registers the source for the list type of user reports.
-    static void Register(CBoZdrojeTovarna& tovarna);
+    // Registers the source for the list type of user reports; reports that go to a text file
+    // write it through the writers `zapisovac` makes.
+    static void Register(CBoZdrojeTovarna& tovarna, CBoUzivSestZapisTvurce zapisovac = {});
 
     // The item filter: the report's own for the item reports, else the user label's of the
     // column being evaluated (an empty filter accepts every item).
@@ -169,6 +172,9 @@ protected:
     void Selhalo();
     // Starts the output: the work table's rows of the report (or the text file) and the heading.
     void PrepareVystup();
+    // The heading row: the stored columns' headings; for the months as lines "Údaj - hodnota"
+    // and every month of the run.
+    QStringList NadpisyVystupu() const;
     // The base's month step and the pay-out filter of the run's parts.
     bool PrijmoutMesic(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2);
     // Makes the relation current (none for 0).
@@ -191,7 +197,7 @@ protected:
     bool m_hotovo = false;
     bool m_chyba = false;
     bool m_bezVystupu = false;
-    std::unique_ptr<CBoUzivSestSoubor> m_soubor;
+    std::unique_ptr<CBoUzivSestZapis> m_soubor;
     CAoFiltryNavesti m_filtr;
     std::map<qint16, CAoFiltryNavesti> m_filtryNavesti;
     // The item of the row being built and the list selector it was found with (8 the column's).

@@ -40,9 +40,7 @@ CBoUSExportTxt::CBoUSExportTxt(quint16 kodLst, const CAoSestParam& param, CDBSes
         dao->LoadSestavaLst(m_data.GetFirmaId(), kodLst, nazev, trideni, druh, tridit, m_oddelovac,
                             m_informaceDefinice);
     }
-    m_sloupecSouctu = std::any_of(m_sloupce.begin(), m_sloupce.end(),
-                                  [](const CAoUSestSloupec& s) { return s.info & kSoucet; });
-    std::erase_if(m_sloupce, [](const CAoUSestSloupec& s) { return s.info & kNeexportovat; });
+    PripravitSloupce();
 
     QString soubor = NazevSestavy();
     if (!param.vytvor_txt.isEmpty())
@@ -52,6 +50,29 @@ CBoUSExportTxt::CBoUSExportTxt(quint16 kodLst, const CAoSestParam& param, CDBSes
     if (m_info.m_stav != CBoExportTxtInfo::kPotvrzeno)
         m_info.SetTarget(CBoExportTxtInfo::kSoubor, soubor, exportAdresar, 0, 0);
     m_info.DoExportDialog();
+    NastavitTexty();
+}
+
+CBoUSExportTxt::CBoUSExportTxt(const CAoSestParam& param, CDBSestavy& data, CBoExportTxtInfo& info,
+                               std::vector<CAoUSestSloupec> sloupce, quint16 oddelovac,
+                               quint16 informace)
+    : CBoExport(param, data, info), m_kodLst(param.kod_data), m_sloupce(std::move(sloupce)),
+      m_informaceDefinice(informace), m_oddelovac(oddelovac)
+{
+    m_chyba = platform::tr(kUsChyba);
+    PripravitSloupce();
+    NastavitTexty();
+}
+
+void CBoUSExportTxt::PripravitSloupce()
+{
+    m_sloupecSouctu = std::any_of(m_sloupce.begin(), m_sloupce.end(),
+                                  [](const CAoUSestSloupec& s) { return s.info & kSoucet; });
+    std::erase_if(m_sloupce, [](const CAoUSestSloupec& s) { return s.info & kNeexportovat; });
+}
+
+void CBoUSExportTxt::NastavitTexty()
+{
     const bool tiskarna = m_info.IsTiskarna();
     m_titul = platform::tr(tiskarna ? kUsTitulTiskarna : kUsTitulSoubor);
     m_uspech = platform::tr(tiskarna ? kUsUspechTiskarna : kUsUspechSoubor);
@@ -92,6 +113,20 @@ void CBoUSExportTxt::ProcessRadek(const CAoUzivSestRadek& radek)
     if (radek.typ_radku == CAoUzivSestRadek::kNadpis)
         m_nadpisy = texty;
     WriteRadek(radek.typ_radku, texty);
+}
+
+void CBoUSExportTxt::WriteRadekZdroje(quint8 typ, const QStringList& texty)
+{
+    if (typ == CAoUzivSestRadek::kNadpis)
+        m_nadpisy = texty;
+    WriteRadek(typ, texty);
+}
+
+void CBoUSExportTxt::WriteRadekCely(quint8 typ, const QStringList& texty)
+{
+    if (typ == CAoUzivSestRadek::kNadpis && !(m_informaceDefinice & kUsHlavicka))
+        return;
+    WriteLine(texty.join(GetOddelovac()));
 }
 
 void CBoUSExportTxt::WriteRadek(quint8 typ, const QStringList& texty)

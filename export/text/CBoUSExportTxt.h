@@ -31,13 +31,28 @@ public:
     CBoUSExportTxt(quint16 kodLst, const CAoSestParam& param, CDBSestavy& data,
                    CBoExportTxtInfo& info, const QString& exportAdresar);
 
+    // The writer the user-report source drives row by row while it creates the report: its
+    // stored columns and definition as the source holds them, the file at the path of `info`
+    // (confirmed there by the source's maker), no dialog.
+    CBoUSExportTxt(const CAoSestParam& param, CDBSestavy& data, CBoExportTxtInfo& info,
+                   std::vector<CAoUSestSloupec> sloupce, quint16 oddelovac, quint16 informace);
+
     int ExportTxt(bool disketa, CDaoProgress* prubeh) override;
+
+    // The source's row: a heading row also becomes the headings of the item-value layout.
+    void WriteRadekZdroje(quint8 typ, const QStringList& texty);
+    // A line whose cells are not the columns' (the months laid out as lines): the cells joined
+    // by the separator; a heading line only when the definition writes headings.
+    void WriteRadekCely(quint8 typ, const QStringList& texty);
 
     // Writes one row of the type: 0 heading, 1 detail, 2 and 3 totals.
     void WriteRadek(quint8 typ, const QStringList& texty);
     QString GetOddelovac() const;
 
 private:
+    // The columns as exported (the sum-column flag first) and the texts of the result.
+    void PripravitSloupce();
+    void NastavitTexty();
     void ProcessRadek(const CAoUzivSestRadek& radek);
     void WriteHlavicka(const QStringList& texty);
     QString FormatBunka(const CAoUSestSloupec& sloupec, int i, const QStringList& texty) const;

@@ -1,6 +1,7 @@
 #include "export/text/CBoVLExportTxt.h"
 
 #include "common/TextUtils.h"
+#include "db/CDaoProgress.h"
 #include "db/CDaoZulpasData.h"
 #include "platform/PrintfFormat.h"
 #include "platform/StringTable.h"
@@ -23,6 +24,8 @@ constexpr int kVlNadpis = 5078;
 constexpr int kVlPokracovani = 5079;
 constexpr int kVlAdresa = 1661;
 constexpr int kVlStranka = 6858;
+constexpr int kVlPrubehTitul = 6831;
+constexpr int kVlPrubehText = 5133;
 
 // The kinds of slip lines (bits 0 to 5 of the line's kind byte).
 constexpr quint8 kVlTitul = 1;
@@ -165,12 +168,16 @@ QString CBoVLExportTxt::ZalomitText(const QString& vstup) const
 
 int CBoVLExportTxt::ExportTxt(bool disketa, CDaoProgress* prubeh)
 {
-    m_prubeh = prubeh;
+    // The export shows a window of its own, stepped once per stored slip line.
+    Q_UNUSED(prubeh);
+    m_prubeh = nullptr;
     std::vector<qint32> poradi;
     std::vector<std::pair<int, int>> velikosti;
     std::vector<QString> skupiny;
-    // The sheet's sort choices 0 to 6 are the stored slips' sort codes 1 to 7.
-    m_data.LoadVyplListkyPoradi(poradi, velikosti, skupiny, quint8(m_trideni + 1), 0);
+    std::map<qint32, std::vector<Polozka>> listky;
+    // The sheet's sort choices 0 to 6 are the stored slips' sort codes 1 to 7; the order and
+    // the lines come from one read of the stored slips.
+    m_data.LoadVyplListkyPoradi(poradi, velikosti, skupiny, quint8(m_trideni + 1), 0, &listky);
     if (poradi.empty()) {
         if (m_zpravaUzivateli)
             m_zpravaUzivateli(platform::tr(kVlBezListku));
@@ -179,16 +186,30 @@ int CBoVLExportTxt::ExportTxt(bool disketa, CDaoProgress* prubeh)
     }
     SetFilePath(QString(), disketa, 0);
     m_pocetListku = 0;
-    std::map<qint32, std::vector<Polozka>> listky;
-    m_data.ListVyplListkyRadky(listky);
+    std::unique_ptr<CDaoProgress> okno;
     const int zapsano = ZapisVystup([&] {
+        if (m_vlastniPrubeh)
+            okno = m_vlastniPrubeh();
+        if (okno) {
+            int radku = 0;
+            for (const qint32 pracovnik : poradi)
+                radku += int(listky[pracovnik].size());
+            okno->Create(kVlPrubehTitul, QString());
+            okno->SetMessage(platform::tr(kVlPrubehText));
+            okno->SetRange(0, radku);
+        }
         for (const qint32 pracovnik : poradi) {
             const std::vector<Polozka>& polozky = listky[pracovnik];
             // One line alone passes 0 as its last line number.
             WriteListek(polozky, polozky.size() > 1 ? polozky.back().radek : 0);
+            if (okno)
+                for (size_t k = 0; k < polozky.size(); ++k)
+                    okno->StepIt();
         }
         WriteText(QStringLiteral("\f"));
     });
+    // The window closes before the result is shown.
+    okno.reset();
     if (zapsano == 0)
         return 0;
     if (!GetPreteceni().empty() && m_zobrazitNahrady)

@@ -5,7 +5,10 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 #include <vector>
+
+class CDaoProgress;
 
 // The pay slips of a pay-slip run as plain text for a line printer: each employee's stored
 // slip lines laid out as one framed slip of a fixed number of lines, several to a page with
@@ -53,6 +56,8 @@ public:
 
     // Shows why nothing was written ("no pay slips"); the program's message box, none in a test.
     std::function<void(const QString&)> m_zpravaUzivateli;
+    // Makes the export's own progress window (the driver's is not used); none in a test.
+    std::function<std::unique_ptr<CDaoProgress>()> m_vlastniPrubeh;
     // Lists the values that did not fit their fields, after the file is complete.
     std::function<void(const std::vector<std::pair<QString, QString>>&)> m_zobrazitNahrady;
 

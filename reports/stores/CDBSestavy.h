@@ -874,10 +874,12 @@ public:
     // (the span of its numbered lines and the row of its end-of-header line, 0 without one)
     // and its group text (the first part of its sort key up to a tab). The sort key takes
     // the header line's division, department and cost centre and the name line by the sort
-    // code, then the employee id. `pracovnik` other than 0 keeps that employee alone.
+    // code, then the employee id. `pracovnik` other than 0 keeps that employee alone. With
+    // `radky` the same read also hands back every employee's lines by row and kind.
     void LoadVyplListkyPoradi(std::vector<qint32>& poradi,
                               std::vector<std::pair<int, int>>& velikosti,
-                              std::vector<QString>& skupiny, quint8 trideni, qint32 pracovnik);
+                              std::vector<QString>& skupiny, quint8 trideni, qint32 pracovnik,
+                              std::map<qint32, std::vector<VyplListekRadek>>* radky = nullptr);
     // The sort text of the slips' saved query for a sort mode: the header line's division
     // (its first 25 characters), department (from character 32) or cost centre (from 63) and
     // the name line, as the print order of the next mode leads with them; then the employee,

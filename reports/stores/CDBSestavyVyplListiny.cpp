@@ -267,9 +267,12 @@ QStringList klicListku(const ListekPoradi& l, quint8 trideni, qint32 pracovnik)
 void CDBSestavy::LoadVyplListkyPoradi(std::vector<qint32>& poradi,
                                       std::vector<std::pair<int, int>>& velikosti,
                                       std::vector<QString>& skupiny, quint8 trideni,
-                                      qint32 pracovnik)
+                                      qint32 pracovnik,
+                                      std::map<qint32, std::vector<VyplListekRadek>>* radky)
 {
     poradi.clear();
+    if (radky)
+        radky->clear();
     velikosti.clear();
     skupiny.clear();
     CDaoSestVyplListky rs(m_database);
@@ -288,6 +291,8 @@ void CDBSestavy::LoadVyplListkyPoradi(std::vector<qint32>& poradi,
             l.nejvyssi = std::max(l.nejvyssi, radek);
         }
         const QString text = rs.m_text == QLatin1String(" ") ? QString() : rs.m_text;
+        if (radky)
+            (*radky)[rs.m_pracovnik_id].push_back({radek, rs.m_typ, text});
         if (rs.m_typ == 7 && l.hlavicka == 0)
             l.hlavicka = radek;
         else if (rs.m_typ == 1 && l.titul.isEmpty())

@@ -4,7 +4,9 @@
 #include "export/text/CBoVLExportTxt.h"
 
 #include "SestavyExportTest.h"
+#include "db/CDaoProgress.h"
 #include "platform/CodePage.h"
+#include "platform/StringTable.h"
 #include "reports/CBoExportTxtInfo.h"
 
 #include <QDir>
@@ -227,3 +229,78 @@ TEST_F(CBoVLExportTxtTest, ALongSlipContinuesOnAPartThatRepeatsItsHeader)
 }
 
 } // namespace
+
+namespace {
+
+// What the export did with its own progress window.
+class ZaznamPrubehuVL : public CDaoProgress
+{
+public:
+    struct Zaznam
+    {
+        int titul = 0;
+        QString text;
+        int od = -1;
+        int po = -1;
+        int kroku = 0;
+        bool zavreno = false;
+    };
+    explicit ZaznamPrubehuVL(Zaznam& z) : m_z(z) {}
+    ~ZaznamPrubehuVL() override { m_z.zavreno = true; }
+    void Create(int titleId, const QString&) override { m_z.titul = titleId; }
+    void SetMessage(const QString& text) override { m_z.text = text; }
+    void SetRange(int od, int po) override
+    {
+        m_z.od = od;
+        m_z.po = po;
+    }
+    void StepIt() override { ++m_z.kroku; }
+    void BeginWaitCursor() override {}
+    void EndWaitCursor() override {}
+
+private:
+    Zaznam& m_z;
+};
+
+} // namespace
+
+// The export opens a window of its own ("Čekejte, probíhá export výplatních lístků do
+// souboru", 6831, with the line "Export výplatních lístků"), whose range is the stored slip
+// lines (two slips of nine lines: 18), stepped once per line; the driver's window is left
+// alone, and the window is closed before the replacements are shown.
+TEST_F(CBoVLExportTxtTest, TheExportStepsItsOwnProgressWindowOncePerSlipLine)
+{
+    listek(101, QStringLiteral("Adámek Jan"));
+    listek(102, QStringLiteral("Bílá Eva"));
+    CBoExportTxtInfo info = nastaveni();
+    CBoVLExportTxt vl(parametry(QStringLiteral("2\n1\n4\n32\n36\n80\n23\n45\n50\n50\n25\n1\n")),
+                      m_sestavy, info, m_slozka.path());
+    ZaznamPrubehuVL::Zaznam vlastni;
+    vl.m_vlastniPrubeh = [&vlastni]() -> std::unique_ptr<CDaoProgress> {
+        return std::make_unique<ZaznamPrubehuVL>(vlastni);
+    };
+    ZaznamPrubehuVL::Zaznam ridice;
+    ZaznamPrubehuVL okno(ridice);
+    ASSERT_EQ(vl.ExportTxt(false, &okno), 1) << vl.m_chyba.toStdString();
+    EXPECT_EQ(vlastni.titul, 6831);
+    EXPECT_EQ(platform::tr(vlastni.titul),
+              QStringLiteral("Čekejte, probíhá export výplatních lístků do souboru"));
+    EXPECT_EQ(vlastni.text, QStringLiteral("Export výplatních lístků"));
+    EXPECT_EQ(vlastni.od, 0);
+    EXPECT_EQ(vlastni.po, 18);
+    EXPECT_EQ(vlastni.kroku, 18);
+    EXPECT_TRUE(vlastni.zavreno);
+    EXPECT_EQ(ridice.titul, 0);
+    EXPECT_EQ(ridice.kroku, 0);
+    // No slips: no window at all.
+    m_sestavy.OpenVyplListky(true);
+    m_sestavy.CloseVyplListky();
+    ZaznamPrubehuVL::Zaznam prazdny;
+    CBoExportTxtInfo info2 = nastaveni();
+    CBoVLExportTxt bez(parametry(), m_sestavy, info2, m_slozka.path());
+    bez.m_vlastniPrubeh = [&prazdny]() -> std::unique_ptr<CDaoProgress> {
+        return std::make_unique<ZaznamPrubehuVL>(prazdny);
+    };
+    EXPECT_EQ(bez.ExportTxt(false, nullptr), 0);
+    EXPECT_EQ(prazdny.titul, 0);
+}

@@ -166,4 +166,53 @@ TEST_F(CBoSestHPrikazTest, TheCommonConstantSymbolSkipsLeadingEmptyOnes)
     EXPECT_EQ(textNa(s.GetHorni().Prvky(), -2, 1100, -370), QStringLiteral("54 440,00"));
 }
 
+// Form 2 with all the payments in one order (line 1 of the parameters 0): the three of the
+// fixture and Zeman 0 to 8 (20 000 gross, 15 850 each), ordered by name after them. Eleven
+// payments stay on the half form; twelve fill the full-page form: rows r = 1 to 12 at
+// -500 - 50 r (down to -1100), with n = 12 + 2 = 14 the column lines 50 n = 700 long from -465
+// (760: 205 + 700 from -260, 1165: 165 + 700 from -300), a double stroke through the free rows
+// from (150, -2600) and (150, -2595) rising 2600 - 500 - 700 = 1400 over 1750, and the place
+// and date at -2700. Totals 22 740 + 10 x 15 850 = 181 240 and 22 740 + 11 x 15 850 = 197 090.
+TEST_F(CBoSestHPrikazTest, TheFormOfFortyFillsAFullPageFromTwelvePayments)
+{
+    int pridano = 0;
+    for (const auto& [platby, celkem] : {std::pair{11, QStringLiteral("181 240,00")},
+                                         std::pair{12, QStringLiteral("197 090,00")}}) {
+        for (; 3 + pridano < platby; ++pridano) {
+            const QByteArray prijmeni = QByteArray("Zeman ") + QByteArray::number(pridano);
+            naUcet(zamestnanec({prijmeni.constData(), "Jan", "1", 20000, 0}), QStringLiteral("77"));
+        }
+        CBoSestHPrikaz s(CBoSestHPrikaz::kDruh, &m_sestavy, spustit("\n0\n2\n"));
+        ASSERT_EQ(s.PreparePages(1), 1) << platby;
+        CAoTiskInfo info;
+        info.m_nCurPage = 1;
+        info.m_right = 1950;
+        s.DrawPage(info);
+        const auto& h = s.GetHorni().Prvky();
+        EXPECT_EQ(textNa(h, -2, 1100, -370), celkem) << platby;
+        EXPECT_EQ(textNa(h, -2, 1100, -550), QStringLiteral("22 740,00")) << platby;
+        EXPECT_EQ(textNa(h, -2, 1100, -500 - 50 * platby), QStringLiteral("15 850,00")) << platby;
+        const bool cela = platby >= 12;
+        EXPECT_EQ(textNa(h, -3, 425, cela ? -2700 : -1200), QStringLiteral("; KONTROLNÍ TISK"))
+            << platby;
+        const auto cara = [&h](int x, int y) {
+            const CAoSestPrvek* p = prvky::najit(h, -4, x, y);
+            return p ? std::pair{p->A(), p->B()} : std::pair{-1, -1};
+        };
+        if (cela) {
+            EXPECT_EQ(cara(150, -2600), (std::pair{1750, -1400}));
+            EXPECT_EQ(cara(150, -2595), (std::pair{1750, -1400}));
+            for (const int x : {550, 1460, 1710})
+                EXPECT_EQ(cara(x, -465), (std::pair{0, 700})) << x;
+            EXPECT_EQ(cara(760, -260), (std::pair{0, 905}));
+            EXPECT_EQ(cara(1165, -300), (std::pair{0, 865}));
+        } else {
+            EXPECT_EQ(cara(150, -2600), (std::pair{-1, -1}));
+        }
+        const QStringList strany = dukaz::PdfStrany(s, 1);
+        EXPECT_EQ(strany[0].count(dukaz::bez("HROMADNÝ PŘÍKAZ K ÚHRADĚ")), 1) << platby;
+        EXPECT_TRUE(strany[0].contains(celkem)) << platby;
+    }
+}
+
 } // namespace

@@ -5,8 +5,8 @@
 #include "reports/CBoZdrojUzivSestavy.h"
 
 #include "../payroll/engine/CelyMesicFixture.h"
-#include "../support/TestData.h"
 #include "ExportZaznam.h"
+#include "UzivSestSloupec.h"
 #include "db/CDaoFiltrNavestiPolozka.h"
 #include "db/CDaoODBCRecordset.h"
 #include "db/CDaoSqlText.h"
@@ -17,8 +17,6 @@
 #include "reports/CBoUzivSest.h"
 #include "reports/stores/CDBSestavy.h"
 
-#include <QDir>
-#include <QFile>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -45,16 +43,7 @@ protected:
     static CAoUSestSloupec sloupec(quint8 poradi, qint32 id, quint8 format, quint32 info,
                                    const QString& nadpis, qint16 kod = 0, const QString& obsah = {})
     {
-        CAoUSestSloupec s;
-        s.poradi = poradi;
-        s.navesti_id = id;
-        s.format = format;
-        s.info = info;
-        s.text_nadpisu = nadpis;
-        s.kod_detail = kod;
-        s.text_obsahu = obsah;
-        s.sirka = 30;
-        return s;
+        return UzivSestSloupec(poradi, id, format, info, nadpis, kod, obsah);
     }
 
     std::unique_ptr<CBoZdrojUzivSestavy> zdroj(std::vector<CAoUSestSloupec> sloupce,
@@ -263,41 +252,6 @@ TEST_F(CBoZdrojUzivSestavyTest, GroupRowsAndShowCondition)
                             QStringLiteral("8:4:|||"),
                             QStringLiteral("9:5:Celkem||45 000|35 000"),
                         }));
-}
-
-// With "Vytvořit textový soubor" and the headings the rows go, in the order of writing, to a
-// Windows-1250 file named after the report (its first line cleaned: no separator, no leading
-// dot) in the
-// print-file folder, equal to the hand-written file; the work table gets none of them. Until
-// the report is complete there is no file.
-TEST_F(CBoZdrojUzivSestavyTest, TextFileInsteadOfTheWorkTable)
-{
-    using Z = CBoZdrojUzivSestavy;
-    QTemporaryDir slozka;
-    ASSERT_TRUE(slozka.isValid());
-    const QString cesta = slozka.filePath(QStringLiteral("_._Mzdy_březen.txt"));
-    QFile stary(cesta);
-    ASSERT_TRUE(stary.open(QIODevice::WriteOnly));
-    stary.write("stary obsah");
-    stary.close();
-    auto z = zdroj({sloupec(1, 12493, 1, 0, QStringLiteral("Příjmení")),
-                    sloupec(2, 12303, 9, Z::kSoucetBit | (1u << 13), QStringLiteral("Mzda"), 1000)},
-                   Z::kTextovySoubor | Z::kHlavickySouboru, {slozka.path(), 2});
-    EXPECT_EQ(z->GetCestaSouboru(), cesta);
-    EXPECT_FALSE(QFile::exists(cesta));
-    mesic(*z, QStringLiteral("Nováková"), {pomer(1, 20000)});
-    mesic(*z, QStringLiteral("Adamová"), {pomer(1, 15000)});
-    EXPECT_FALSE(QFile::exists(cesta));
-    z->FlushData();
-    z.reset();
-    QFile vysledek(cesta);
-    ASSERT_TRUE(vysledek.open(QIODevice::ReadOnly));
-    QFile ocekavany(testDataFolder() + QStringLiteral("/reports/uzivatelska_sestava.txt"));
-    ASSERT_TRUE(ocekavany.open(QIODevice::ReadOnly));
-    EXPECT_EQ(vysledek.readAll(), ocekavany.readAll());
-    EXPECT_EQ(m_sestavy.CountUzivSest(kSestava, -1, -1), 0);
-    // Nothing else is left in the folder.
-    EXPECT_EQ(QDir(slozka.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
 // An SQL user report without columns takes them from the query's fields (text and whole
