@@ -14,6 +14,7 @@
 #include "payroll/core/CBoSlozkyStav.h"
 #include "reports/CBoUzivNavesti.h"
 #include "reports/variables/EvidencniStav.h"
+#include "reports/variables/SlozkaValue.h"
 
 namespace {
 
