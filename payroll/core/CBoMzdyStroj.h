@@ -491,10 +491,8 @@ public:
         return obcan_kod != 512 && obcan_kod != 513;
     }
     // ---- past months and month editing ----
-    // The steps that computing a month runs for the engine: its own unless a caller sets
-    // others (not owned); the quiet recomputation that follows a change made through the
-    // engine uses them. Without steps nothing is recomputed.
-    void SetKrokyVypoctu(CBoPracMesKroky* kroky) { m_krokyVypoctu = kroky; }
+    // The engine's own steps that computing a month runs; the quiet recomputation that
+    // follows a change made through the engine uses them.
     CBoPracMesKroky* GetKrokyVypoctu() const { return m_krokyVypoctu; }
     // Computes the month as a clerk's change does (not quietly, unlike the pay run); 0 without
     // steps, else the computation's result.
