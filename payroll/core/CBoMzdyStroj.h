@@ -34,7 +34,7 @@
 #include <tuple>
 #include <vector>
 
-class CBoPracMesKroky;
+class CBoMzdyStrojKroky;
 class CDaoProgress;
 
 // The payroll engine: the one open employee with every record the payroll and the forms work
@@ -493,9 +493,9 @@ public:
     // ---- past months and month editing ----
     // The engine's own steps that computing a month runs; the quiet recomputation that
     // follows a change made through the engine uses them.
-    CBoPracMesKroky* GetKrokyVypoctu() const { return m_krokyVypoctu; }
-    // Computes the month as a clerk's change does (not quietly, unlike the pay run); 0 without
-    // steps, else the computation's result.
+    CBoMzdyStrojKroky* GetKrokyVypoctu() const { return m_vlastniKroky.get(); }
+    // Computes the month as a clerk's change does (not quietly, unlike the pay run); the
+    // computation's result.
     qint32 PrepocitatMesic(CBoPracMes& mesic);
     // The clerk's absence items of the month split again into their intervals, then the month
     // computed (`RozdelitNepritomnosti`); nothing without steps.
@@ -625,9 +625,8 @@ public:
     qint32 OdlozZapVydelek2(PomerPos pomer, CBoPracMes* mesic, bool spocitat);
     qint32 ObnovZapVydelek2(PomerPos pomer, CBoPracMes* mesic, bool spocitat);
 
-    // The engine's own steps, and the steps in use (the own ones unless set otherwise).
-    std::unique_ptr<class CBoMzdyStrojKroky> m_vlastniKroky;
-    CBoPracMesKroky* m_krokyVypoctu = nullptr;
+    // The engine's own calculation steps.
+    std::unique_ptr<CBoMzdyStrojKroky> m_vlastniKroky;
     // ---- tax records: yearly and monthly tax records, family members, annual settlement ----
     using DanRokPos = DanRoky::iterator;
     using PrijemMesPos = PrijmyMes::iterator;
