@@ -143,6 +143,33 @@ struct VazbaNemDavky09
     }
 };
 
+// The rows of a benefit store with the employee's columns of their write; `doplnit` adds what
+// the store's rows carry besides.
+template <class Vazba, class Doplnit>
+auto nactiDavky(CDaoODBCDatabase* database, const CDaoSqlText& filtr, Doplnit doplnit)
+{
+    using Zapis = typename Vazba::Zapis;
+    std::vector<decltype(Zapis::radek)> radky;
+    CDaoSqlText sql(QStringLiteral("SELECT * FROM ") + QString::fromLatin1(Vazba::kTabulka) +
+                    QStringLiteral(" WHERE "));
+    sql += filtr;
+    CDaoODBCRecordset rs(database);
+    rs.Open(CDaoODBCRecordset::AFX_DAO_USE_DEFAULT_TYPE, sql);
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        Zapis z;
+        SestavyTabulka<Vazba>::Nacti(rs, z);
+        auto& r = z.radek;
+        r.pracovnik_id = z.pracovnik;
+        r.utvar_id = z.utvar;
+        r.klic = z.klic;
+        r.osobni_cislo = z.osobniCislo;
+        r.rodne_cislo = z.rodneCislo;
+        doplnit(z, r);
+        radky.push_back(std::move(r));
+    }
+    return radky;
+}
+
 // The keys compared line by line by Czech rules: a line feed is not a character the rules
 // weigh, so whole keys compared at once would run one line into the next.
 class PorovnaniKlicu
@@ -389,22 +416,10 @@ void CDBSestavy::LoadNemDavky(qint32 sprava, std::vector<CAoNemDavkaRadek>& radk
 {
     radkyDavek.clear();
     skupiny.clear();
-    CDaoSqlText sql("SELECT * FROM ZSEST_NEM_DAVKY WHERE ");
-    sql += spravaFiltr(m_uzivFiltr, sprava);
-    CDaoODBCRecordset rs(m_database);
-    rs.Open(CDaoODBCRecordset::AFX_DAO_USE_DEFAULT_TYPE, sql);
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-        NemDavkaZapis z;
-        SestavyTabulka<VazbaNemDavky>::Nacti(rs, z);
-        CAoNemDavkaRadek& r = z.radek;
-        r.pracovnik_id = z.pracovnik;
-        r.utvar_id = z.utvar;
-        r.klic = z.klic;
-        r.osobni_cislo = z.osobniCislo;
-        r.rodne_cislo = z.rodneCislo;
-        r.vazba = r.klic.section(u'\n', 8, 8).toInt();
-        radkyDavek.push_back(r);
-    }
+    radkyDavek = nactiDavky<VazbaNemDavky>(m_database, spravaFiltr(m_uzivFiltr, sprava),
+                                           [](const NemDavkaZapis&, CAoNemDavkaRadek& r) {
+                                               r.vazba = r.klic.section(u'\n', 8, 8).toInt();
+                                           });
     const PorovnaniKlicu porovnani;
     std::stable_sort(radkyDavek.begin(), radkyDavek.end(),
                      [&](const CAoNemDavkaRadek& a, const CAoNemDavkaRadek& b) {
@@ -428,27 +443,16 @@ void CDBSestavy::LoadNemDavky09(qint32 sprava, std::vector<CAoNemDavkaRadek09>& 
 {
     radkyDavek.clear();
     skupiny.clear();
-    CDaoSqlText sql("SELECT * FROM ZSEST_NEM_DAVKY_09 WHERE ");
-    sql += spravaFiltr(m_uzivFiltr, sprava);
-    CDaoODBCRecordset rs(m_database);
-    rs.Open(CDaoODBCRecordset::AFX_DAO_USE_DEFAULT_TYPE, sql);
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-        NemDavka09Zapis z;
-        SestavyTabulka<VazbaNemDavky09>::Nacti(rs, z);
-        CAoNemDavkaRadek09& r = z.radek;
-        r.pracovnik_id = z.pracovnik;
-        r.utvar_id = z.utvar;
-        r.stred_id = z.stred;
-        r.klic = z.klic;
-        r.nazev_utvaru = z.nazevUtvaru;
-        r.osobni_cislo = z.osobniCislo;
-        r.rodne_cislo = z.rodneCislo;
-        const QStringList casti = r.klic.split(u'\n');
-        r.odkud = static_cast<quint8>(casti.value(8).toUInt());
-        r.vazba = static_cast<quint16>(casti.value(9).toUInt());
-        r.text = casti.value(10);
-        radkyDavek.push_back(r);
-    }
+    radkyDavek =
+        nactiDavky<VazbaNemDavky09>(m_database, spravaFiltr(m_uzivFiltr, sprava),
+                                    [](const NemDavka09Zapis& z, CAoNemDavkaRadek09& r) {
+                                        r.stred_id = z.stred;
+                                        r.nazev_utvaru = z.nazevUtvaru;
+                                        const QStringList casti = r.klic.split(u'\n');
+                                        r.odkud = static_cast<quint8>(casti.value(8).toUInt());
+                                        r.vazba = static_cast<quint16>(casti.value(9).toUInt());
+                                        r.text = casti.value(10);
+                                    });
     const PorovnaniKlicu porovnani;
     std::stable_sort(radkyDavek.begin(), radkyDavek.end(),
                      [&](const CAoNemDavkaRadek09& a, const CAoNemDavkaRadek09& b) {
