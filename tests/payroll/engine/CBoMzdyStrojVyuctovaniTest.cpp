@@ -505,13 +505,18 @@ TEST_F(MzdyStrojVyuctovaniTest, TheEightOutputsOfThePayRun)
           polozka(3016, 400, 0, 0, 0), polozka(3019, 100, 0, 0, 0), polozka(3025, 300, 0, 0, 0),
           polozka(3070, 10, 0, 0, 0)})
         stroj().m_mesic.InsertPolozka(p);
+    // The month's own settlement of last year: what it returns and what it withholds net to
+    // nothing in the outputs.
+    CBoMzdaS zuctovani = polozka(3013, 300, 0, -500, 4);
+    zuctovani.odkud = 0;
+    stroj().m_mesic.InsertPolozka(zuctovani);
     ASSERT_TRUE(stroj().SavePracovnik());
     CBoVyuctovaniPracovnika vystup;
     QString chyba;
     ASSERT_EQ(stroj().ZpracujPracovnika(vystup, &chyba), 1) << chyba.toStdString();
     // The advance 1 680 and the credit correction 10 to each; 3010 of 1 000: 700 to A and B,
-    // 900 to C, 1 000 to D; February's settlement 3013: -500 to B, -500 + 800 to C and D; the
-    // bonus 20 to D. A 2 390, B 1 890, C 2 890, D 3 010.
+    // 900 to C, 1 000 to D; February's settlement 3013: -500 to B, -500 + 800 to C and D (the
+    // month's own nets to nothing); the bonus 20 to D. A 2 390, B 1 890, C 2 890, D 3 010.
     EXPECT_EQ(vystup.dan, (std::array<qint32, 4>{2390, 1890, 2890, 3010}));
     EXPECT_EQ(vystup.srazkova, 55);
     EXPECT_EQ(vystup.socialni, 1300 + 400 + 100);
