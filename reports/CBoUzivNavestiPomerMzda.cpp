@@ -10,9 +10,9 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoMzdyStrojKroky.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
-#include "payroll/core/CBoPracMesKroky.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/core/ZakonneHodnoty.h"
 #include "reports/CBoUzivNavesti.h"
@@ -408,7 +408,7 @@ bool CBoUzivNavesti::GetHodnotaPomerSoucetMzda(CAoHodnotaNavesti& v, qint32 id,
     case 12696: {
         // The year's maximum base exceeded by the bases stored for January to the month.
         const CBoPracMes* mesic = VyberPracMes(stroj, m_mesicFlag, a.seznam);
-        CBoPracMesKroky* kroky = stroj.GetKrokyVypoctu();
+        CBoMzdyStrojKroky* kroky = stroj.GetKrokyVypoctu();
         if (!mesic || !kroky)
             return cislo(0);
         const qint64 suma =
@@ -424,7 +424,7 @@ bool CBoUzivNavesti::GetHodnotaPomerSoucetMzda(CAoHodnotaNavesti& v, qint32 id,
     case 12699: {
         // The part of the relation's base above what the year's maximum leaves.
         const CBoPracMes* mesic = VyberPracMes(stroj, m_mesicFlag, a.seznam);
-        CBoPracMesKroky* kroky = stroj.GetKrokyVypoctu();
+        CBoMzdyStrojKroky* kroky = stroj.GetKrokyVypoctu();
         if (!mesic || !kroky)
             return cislo(0);
         if (id == 12697)

@@ -153,7 +153,7 @@ void vazbyZapisDovolenou(const CBoMesicKontext* kontext, CAoPracPomerS& pomer,
         pomer.SetDovCerpanoLetos(qint16(pomer.GetVycerppocmes() + pulDny));
 }
 
-CBoPracMesKroky* vazbyKroky()
+CBoMzdyStrojKroky* vazbyKroky()
 {
     CBoMzdyStroj* stroj = CBoMzdyStroj::GetMzdyStroj();
     return stroj ? stroj->GetKrokyVypoctu() : nullptr;
@@ -259,7 +259,7 @@ qint32 CBoInterval::Rozdel(bool kontrola, bool prepocet, bool ulozit)
     const quint16 kod = m_kod;
     const quint16 cisloObj = m_cisloObj;
     m_kod = 0;
-    CBoPracMesKroky* kroky = vazbyKroky();
+    CBoMzdyStrojKroky* kroky = vazbyKroky();
     if (ulozit)
         m_pomerMes->RozdelOstatni(*m_pracMes, kod, cisloObj, kroky);
     if (prepocet && kroky)

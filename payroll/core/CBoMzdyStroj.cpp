@@ -6,9 +6,7 @@
 
 CBoMzdyStroj* CBoMzdyStroj::s_mzdyStroj = nullptr;
 
-CBoMzdyStroj::CBoMzdyStroj()
-    : m_vlastniKroky(std::make_unique<CBoMzdyStrojKroky>(*this)),
-      m_krokyVypoctu(m_vlastniKroky.get())
+CBoMzdyStroj::CBoMzdyStroj() : m_vlastniKroky(std::make_unique<CBoMzdyStrojKroky>(*this))
 {
     s_mzdyStroj = this;
     for (CBoPracMes* mesic : {&m_mesic, &m_mesicRef, &m_historie1, &m_historie2, &m_minulyMesic})

@@ -34,7 +34,7 @@
 #include <tuple>
 #include <vector>
 
-class CBoPracMesKroky;
+class CBoMzdyStrojKroky;
 class CDaoProgress;
 
 // The payroll engine: the one open employee with every record the payroll and the forms work
@@ -491,13 +491,11 @@ public:
         return obcan_kod != 512 && obcan_kod != 513;
     }
     // ---- past months and month editing ----
-    // The steps that computing a month runs for the engine: its own unless a caller sets
-    // others (not owned); the quiet recomputation that follows a change made through the
-    // engine uses them. Without steps nothing is recomputed.
-    void SetKrokyVypoctu(CBoPracMesKroky* kroky) { m_krokyVypoctu = kroky; }
-    CBoPracMesKroky* GetKrokyVypoctu() const { return m_krokyVypoctu; }
-    // Computes the month as a clerk's change does (not quietly, unlike the pay run); 0 without
-    // steps, else the computation's result.
+    // The engine's own steps that computing a month runs; the quiet recomputation that
+    // follows a change made through the engine uses them.
+    CBoMzdyStrojKroky* GetKrokyVypoctu() const { return m_vlastniKroky.get(); }
+    // Computes the month as a clerk's change does (not quietly, unlike the pay run); the
+    // computation's result.
     qint32 PrepocitatMesic(CBoPracMes& mesic);
     // The clerk's absence items of the month split again into their intervals, then the month
     // computed (`RozdelitNepritomnosti`); nothing without steps.
@@ -627,9 +625,8 @@ public:
     qint32 OdlozZapVydelek2(PomerPos pomer, CBoPracMes* mesic, bool spocitat);
     qint32 ObnovZapVydelek2(PomerPos pomer, CBoPracMes* mesic, bool spocitat);
 
-    // The engine's own steps, and the steps in use (the own ones unless set otherwise).
-    std::unique_ptr<class CBoMzdyStrojKroky> m_vlastniKroky;
-    CBoPracMesKroky* m_krokyVypoctu = nullptr;
+    // The engine's own calculation steps.
+    std::unique_ptr<CBoMzdyStrojKroky> m_vlastniKroky;
     // ---- tax records: yearly and monthly tax records, family members, annual settlement ----
     using DanRokPos = DanRoky::iterator;
     using PrijemMesPos = PrijmyMes::iterator;

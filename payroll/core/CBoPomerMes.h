@@ -25,7 +25,7 @@ class CBoMesicKontext;
 class CBoMzdyStroj;
 class CBoNeprNavazS;
 class CBoPracMes;
-class CBoPracMesKroky;
+class CBoMzdyStrojKroky;
 class COleDateTime;
 class CBoSlozkyStav;
 struct CBoNeprFiltr;
@@ -691,19 +691,20 @@ public:
     // relation's leave counters and hands the freed sequence numbers to `volna`. With
     // `rozdelit` the other interval absences are split again through `kroky`.
     void OdeberNepr(CBoPracMes& pracMes, const CBoNeprS& neprit, VolnaCisla* volna, bool rozdelit,
-                    CBoPracMesKroky* kroky = nullptr);
+                    CBoMzdyStrojKroky* kroky = nullptr);
     // The same for the absences of the 2009 rules: every own part of its interval number goes;
     // leave counters and further items stay.
     void OdeberNepr09(CBoPracMes& pracMes, const CBoNeprS& neprit, VolnaCisla* volna, bool rozdelit,
-                      CBoPracMesKroky* kroky = nullptr);
+                      CBoMzdyStrojKroky* kroky = nullptr);
     // Removes every part, of any origin, with the item's interval number.
     void OdeberNeprInterval(CBoPracMes& pracMes, const CBoNeprS& neprit);
     // Splits again, once each, the month's other own interval absences (older rules; the 2009
     // rules: the other 2300 absences) after the absence of code `kod` and interval `cisloObj`
     // changed. The split is the step `kroky` runs; without steps nothing is split.
-    void RozdelOstatni(CBoPracMes& pracMes, quint16 kod, quint16 cisloObj, CBoPracMesKroky* kroky);
+    void RozdelOstatni(CBoPracMes& pracMes, quint16 kod, quint16 cisloObj,
+                       CBoMzdyStrojKroky* kroky);
     void RozdelOstatni09(CBoPracMes& pracMes, quint16 kod, quint16 cisloObj,
-                         CBoPracMesKroky* kroky);
+                         CBoMzdyStrojKroky* kroky);
     // Removes the own wage items (codes 1000 to 1999 of origin 0).
     void OdeberMzdy0();
 
@@ -756,10 +757,10 @@ public:
     // `rozdelit` this month's absence that begins on its first day is split again through
     // `kroky`. Always run together, in this order.
     void PrevezmiNavazne(const CBoPracMes* predchozi, CBoPracMes* vlastni, int rozdelit,
-                         CBoPracMesKroky* kroky = nullptr);
+                         CBoMzdyStrojKroky* kroky = nullptr);
     void PrevezmiNavazne190(const CBoPracMes* predchozi, CBoPracMes* vlastni, int rozdelit);
     void PrevezmiNavazneSum(const CBoPracMes* predchozi, CBoPracMes* vlastni, int rozdelit,
-                            CBoPracMesKroky* kroky = nullptr);
+                            CBoMzdyStrojKroky* kroky = nullptr);
     void PrevezmiMzdu6002(const CBoPracMes* predchozi, CBoPracMes* vlastni, int rozdelit);
     // ---- relation month object and participation ----
     // A copy of `other` bound to `pomer` in place of other's relation.
@@ -1406,19 +1407,19 @@ public:
     void SpoctiSocPojPreplatek(const CAoObdobi& obdobi, const CBoPracMes* mesic);
     void SpoctiDuchPojPreplatek(const CAoObdobi& obdobi, const CBoPracMes* mesic);
     void SpoctiSocPojMaximum(const CAoObdobi& obdobi, const CBoPracMes* mesic,
-                             CBoPracMesKroky& kroky);
+                             CBoMzdyStrojKroky& kroky);
     void SpoctiDuchPojMaximum(const CAoObdobi& obdobi, const CBoPracMes* mesic,
-                              CBoPracMesKroky& kroky);
+                              CBoMzdyStrojKroky& kroky);
     // The employee's health item 3025 and the employer's 6008 from the shown base, the premium
     // base and its parts paid by the employee alone and by the employer alone.
     void NastavZdrPoj(qint64 zobrazeny, qint64 zaklad, qint64 prac, qint64 zam);
     // The five health steps: base, overpayment, state-paid part, minimum top-up, maximum.
     void SpoctiZdrPojZaklad(const CAoObdobi& obdobi, const CBoPracMes* mesic);
     void SpoctiZdrPojPreplatek(const CAoObdobi& obdobi, const CBoPracMes* mesic);
-    void SpoctiZdrPojStat(const CAoObdobi& obdobi, CBoPracMes* mesic, CBoPracMesKroky& kroky);
-    void SpoctiZdrPojMinimum(const CAoObdobi& obdobi, CBoPracMes* mesic, CBoPracMesKroky& kroky);
+    void SpoctiZdrPojStat(const CAoObdobi& obdobi, CBoPracMes* mesic, CBoMzdyStrojKroky& kroky);
+    void SpoctiZdrPojMinimum(const CAoObdobi& obdobi, CBoPracMes* mesic, CBoMzdyStrojKroky& kroky);
     void SpoctiZdrPojMaximum(const CAoObdobi& obdobi, const CBoPracMes* mesic,
-                             CBoPracMesKroky& kroky);
+                             CBoMzdyStrojKroky& kroky);
     // The sum of `sazba` over the items of the code from later months' corrections (origin
     // not 0 and not below the period's month); false when there is none or before 2009.
     bool SumaZpetne3024(const CAoObdobi& obdobi, qint64& suma) const;

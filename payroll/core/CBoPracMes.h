@@ -25,7 +25,7 @@ class CBoMesicKontext;
 class CBoMzdyStroj;
 class CBoNeprS;
 class CBoPomerMesRozhodnuti;
-class CBoPracMesKroky;
+class CBoMzdyStrojKroky;
 class CBoSlozkyStav;
 class CBoZakladDaneCasti;
 class CDaoZulpasData;
@@ -583,24 +583,24 @@ public:
     // and the engine's store step. `kroky` supplies the steps owned elsewhere; `tichy` is 1 in
     // the pay run's first computation of an employee, else 0. Returns the engine's state code
     // when it is below 50 (no ready employee), else 0.
-    qint32 ComputeMzda(CBoPracMesKroky& kroky, qint32 tichy);
+    qint32 ComputeMzda(CBoMzdyStrojKroky& kroky, qint32 tichy);
     // One calculation pass over all relations; returns the target amount that the selected
     // relation requested (0 when none does) and selects the relation on the first pass.
-    qint32 ComputePruchod(CBoPracMesKroky& kroky, CBoPozadavekPruchodu& pozadavek);
+    qint32 ComputePruchod(CBoMzdyStrojKroky& kroky, CBoPozadavekPruchodu& pozadavek);
     // One relation-month step on every relation month in list order, told the month's period,
     // whether the month is past and the month.
-    void PreparePomery(CBoPracMesKroky& kroky);
-    void ComputePomeryKrok1(CBoPracMesKroky& kroky);
-    void ComputePomeryKrok2(CBoPracMesKroky& kroky);
-    void ComputePomeryKrok3(CBoPracMesKroky& kroky);
+    void PreparePomery(CBoMzdyStrojKroky& kroky);
+    void ComputePomeryKrok1(CBoMzdyStrojKroky& kroky);
+    void ComputePomeryKrok2(CBoMzdyStrojKroky& kroky);
+    void ComputePomeryKrok3(CBoMzdyStrojKroky& kroky);
     // Between the engine's begin and end of the refresh of the month's absence records.
-    void ComputeHlaseniZP(CBoPracMesKroky& kroky, qint32 tichy);
+    void ComputeHlaseniZP(CBoMzdyStrojKroky& kroky, qint32 tichy);
     // Splits each own absence item of every relation month into its intervals; then, when
     // asked, computes the month. Nothing for a summary month.
-    void RozdelitNepritomnosti(CBoPracMesKroky& kroky, bool prepocitat);
+    void RozdelitNepritomnosti(CBoMzdyStrojKroky& kroky, bool prepocitat);
     // The own advances 4000 and 4001 take their value from `pocjed` (hundredths to whole
     // units, half away from zero); then the month is computed.
-    void PrepareZalohy(CBoPracMesKroky& kroky);
+    void PrepareZalohy(CBoMzdyStrojKroky& kroky);
 
     // ---- net-to-gross search ----
     enum class StavHledaniHrube
@@ -621,12 +621,12 @@ public:
     static constexpr int kMaxPruchoduHledani = 200;
     // The net of the month's own items (totals of kind 0); for the target kinds of a net
     // income (31, 153) plus the in-kind items and the non-wage items without flag 0x4000.
-    qint32 GetCistaMzda(CBoPracMesKroky& kroky, quint8 druhCile) const;
+    qint32 GetCistaMzda(CBoMzdyStrojKroky& kroky, quint8 druhCile) const;
     qint32 GetCistaMzda(qint32& cista, quint8 druhCile) const;
     static qint32 GetCistaMzdaZeSouctu(const CBoMesicSoucty& soucty, quint8 druhCile);
     // Searches the trial gross of the selected relation whose net is `cil`, starting from the
     // net `cista0` of the first pass; leaves the month computed by its last pass.
-    CBoHledaniHrube ComputeHrubaZCiste(CBoPracMesKroky& kroky, CBoPozadavekPruchodu& pozadavek,
+    CBoHledaniHrube ComputeHrubaZCiste(CBoMzdyStrojKroky& kroky, CBoPozadavekPruchodu& pozadavek,
                                        qint32 cil, qint32 cista0);
     // How the last computation's search ended.
     const CBoHledaniHrube& GetHledaniHrube() const { return m_hledaniHrube; }
@@ -705,7 +705,7 @@ public:
     // shares of items 3000 to 3002 go to the participating relations, then every relation of
     // the social list runs its social and pension steps and every relation of the health list
     // its health steps, each step over the whole list before the next begins.
-    void ComputePojisteniPomeru(CBoPracMesKroky& kroky);
+    void ComputePojisteniPomeru(CBoMzdyStrojKroky& kroky);
     // The first entry of the social (health) list with the relation number; null when none.
     const CBoUcastPomeru* FindUcastSoc(quint16 cisloPp) const;
     const CBoUcastPomeru* FindUcastZdr(quint16 cisloPp) const;
@@ -716,17 +716,17 @@ public:
     static bool IsUcastSocInfo(const CAoPojPPInfo& info);
     static bool IsUcastObeInfo(const CAoPojPPInfo& info);
     // The relations' stored month rows summed over all relation months (0 for an empty range).
-    qint64 SumMesRadkyPomeru(CBoPracMesKroky& kroky, int vyber, int rok, int odMesice,
+    qint64 SumMesRadkyPomeru(CBoMzdyStrojKroky& kroky, int vyber, int rok, int odMesice,
                              int doMesice) const;
     // The part of the relation's social (3016), pension (3019) or health (3025) base of the
     // period that lies above the year's maximum left after the earlier months and the relations
     // listed before it; 0 for a relation without an entry in the list and in a year without a
     // maximum. Throws CZulpasException for an amount beyond 32 bits.
-    qint32 GetPresahMaxZakladSoc(CBoPracMesKroky& kroky, const CAoObdobi& obdobi,
+    qint32 GetPresahMaxZakladSoc(CBoMzdyStrojKroky& kroky, const CAoObdobi& obdobi,
                                  quint16 cisloPp) const;
-    qint32 GetPresahMaxZakladDuch(CBoPracMesKroky& kroky, const CAoObdobi& obdobi,
+    qint32 GetPresahMaxZakladDuch(CBoMzdyStrojKroky& kroky, const CAoObdobi& obdobi,
                                   quint16 cisloPp) const;
-    qint32 GetPresahMaxZakladZdr(CBoPracMesKroky& kroky, const CAoObdobi& obdobi,
+    qint32 GetPresahMaxZakladZdr(CBoMzdyStrojKroky& kroky, const CAoObdobi& obdobi,
                                  quint16 cisloPp) const;
     // Another relation of the employee (not `cisloPp`), begun by `datum` (the first day of the
     // period when empty), whose insurance still covers the date: up to the end of the period
@@ -734,7 +734,7 @@ public:
     // a day the month lacks leaves the limit open). `prvni` tells which continuation test
     // matched; `zacatek` and `konec` are the relation's dates. The last match in list order
     // gives the outputs; false, with the outputs empty, when none matches.
-    bool FindNavazujiciPomer(CBoPracMesKroky& kroky, const CAoObdobi& obdobi, quint16 cisloPp,
+    bool FindNavazujiciPomer(CBoMzdyStrojKroky& kroky, const CAoObdobi& obdobi, quint16 cisloPp,
                              COleDateTime datum, bool& prvni, COleDateTime& zacatek,
                              COleDateTime& konec) const;
 
@@ -742,7 +742,7 @@ private:
     void copyFrom(const CBoPracMes& other);
     // Hands the month's engine to relation months that came into the list without it.
     void PredejStroj();
-    qint32 presahSocialni(CBoPracMesKroky& kroky, const CAoObdobi& obdobi, quint16 cisloPp,
+    qint32 presahSocialni(CBoMzdyStrojKroky& kroky, const CAoObdobi& obdobi, quint16 cisloPp,
                           quint16 kod) const;
 
     qint32 m_souhrnny = 0;
@@ -931,16 +931,16 @@ public:
                       qint32 sazba_hod, qint32 sazba_ext, quint16 informace, qint16 relace_info,
                       quint16 infoauto, quint32 cislo_zdroj, qint32 cislo_stred,
                       qint32 cislo_cinnost, quint32 cislo_zakazka, quint16 kod, quint8 odkud,
-                      quint16 cislo_obj, quint8 cislo, CBoPracMesKroky* prepocet = nullptr);
-    void RemoveMzda(const CBoMzdaS& polozka, CBoPracMesKroky* prepocet = nullptr);
+                      quint16 cislo_obj, quint8 cislo, CBoMzdyStrojKroky* prepocet = nullptr);
+    void RemoveMzda(const CBoMzdaS& polozka, CBoMzdyStrojKroky* prepocet = nullptr);
     // The same on the relation month at the position (the end position does nothing): wage,
     // absence, result and month items by the code's group.
     CBoMzdaS* AddPomerMzda(Pomery::iterator pozice, const CBoMzdaS& polozka,
-                           CBoPracMesKroky* prepocet = nullptr);
+                           CBoMzdyStrojKroky* prepocet = nullptr);
     void RemovePomerMzda(Pomery::iterator pozice, const CBoMzdaS& polozka,
-                         CBoPracMesKroky* prepocet = nullptr);
+                         CBoMzdyStrojKroky* prepocet = nullptr);
     CBoNeprS* AddPomerNepr(Pomery::iterator pozice, const CBoNeprS& neprit,
-                           CBoPracMesKroky* prepocet = nullptr);
+                           CBoMzdyStrojKroky* prepocet = nullptr);
     // The relation record of the relation month with the number; null when none.
     const CAoPracPomerS* FindPomerZaznam(quint16 cisloPp) const;
     const CAoPracPomerS* FindPomerZaznamChk(quint16 cisloPp) const;
@@ -1351,9 +1351,9 @@ public:
     // order. `rozdelit` re-splits this month's absence that begins on its first day through
     // `kroky`. The Cast form runs only the first of the four.
     void NavazatPredchozi(const CBoPracMes* predchozi, int rozdelit,
-                          CBoPracMesKroky* kroky = nullptr);
+                          CBoMzdyStrojKroky* kroky = nullptr);
     void NavazatPredchoziCast(const CBoPracMes* predchozi, int rozdelit,
-                              CBoPracMesKroky* kroky = nullptr);
+                              CBoMzdyStrojKroky* kroky = nullptr);
 };
 
 // True when the month's period lies before the current period.

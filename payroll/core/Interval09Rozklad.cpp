@@ -511,7 +511,7 @@ void Rozdel(Stav& stav, CBoPomerMes& pomer, CBoPracMes& pracMes)
 
 void PrevedDoMesice(CBoPracMes& staryMesic, CBoPomerMes& staryPomer, CBoPracMes& novyMesic,
                     CBoPomerMes& novyPomer, const CBoNeprS& neprit, quint8 vypocet,
-                    CBoPracMesKroky* kroky)
+                    CBoMzdyStrojKroky* kroky)
 {
     Stav stav = NactiZPolozek(staryPomer, neprit, staryMesic.GetObdobi(), vypocet);
     staryPomer.OdeberNeprInterval(staryMesic, neprit);

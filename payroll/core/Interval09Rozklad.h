@@ -11,7 +11,7 @@
 class CBoPomerMes;
 class CBoNeprS;
 class CBoPracMes;
-class CBoPracMesKroky;
+class CBoMzdyStrojKroky;
 
 // The benefit phases, the split and the writing of one absence interval under the sickness
 // insurance rules from 2009. The operations work on a plain state of the interval so that the
@@ -146,6 +146,6 @@ void Rozdel(Stav& stav, CBoPomerMes& pomer, CBoPracMes& pracMes);
 // the code's other absences are split again and the new month is computed.
 void PrevedDoMesice(CBoPracMes& staryMesic, CBoPomerMes& staryPomer, CBoPracMes& novyMesic,
                     CBoPomerMes& novyPomer, const CBoNeprS& neprit, quint8 vypocet,
-                    CBoPracMesKroky* kroky);
+                    CBoMzdyStrojKroky* kroky);
 
 } // namespace interval09

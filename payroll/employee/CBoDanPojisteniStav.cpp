@@ -3,9 +3,9 @@
 #include "common/CAoPracPomerS.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoMzdyStrojKroky.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
-#include "payroll/core/CBoPracMesKroky.h"
 #include "payroll/core/CBoValutyStav.h"
 #include "payroll/core/VazbaKontextu.h"
 
@@ -71,7 +71,7 @@ const CBoPracMes* CBoDanPojisteniStav::GetHistorickyMesic()
     return stroj->GetPracMes(false, nullptr, true);
 }
 
-void CBoPracMesKroky::ComputeDan(CBoPracMes& mesic, qint64 dorovnani)
+void CBoMzdyStrojKroky::ComputeDan(CBoPracMes& mesic, qint64 dorovnani)
 {
     CBoDanPojisteniStav zdroje(mesic);
     mesic.ComputeDanPojisteni(zdroje, dorovnani);

@@ -1,7 +1,7 @@
 #include "common/CZulpasException.h"
 #include "common/Money.h"
+#include "payroll/core/CBoMzdyStrojKroky.h"
 #include "payroll/core/CBoPracMes.h"
-#include "payroll/core/CBoPracMesKroky.h"
 #include "payroll/core/ZakonneHodnoty.h"
 #include "payroll/employee/HledaniHrube.h"
 
@@ -92,7 +92,7 @@ private:
 class NettoBruttoPruchodMesice : public CBoPruchodHledani
 {
 public:
-    NettoBruttoPruchodMesice(CBoPracMes& mesic, CBoPracMesKroky& kroky,
+    NettoBruttoPruchodMesice(CBoPracMes& mesic, CBoMzdyStrojKroky& kroky,
                              CBoPozadavekPruchodu& pozadavek)
         : m_mesic(mesic), m_kroky(kroky), m_pozadavek(pozadavek)
     {
@@ -115,7 +115,7 @@ public:
 
 private:
     CBoPracMes& m_mesic;
-    CBoPracMesKroky& m_kroky;
+    CBoMzdyStrojKroky& m_kroky;
     CBoPozadavekPruchodu& m_pozadavek;
 };
 
@@ -172,7 +172,7 @@ qint32 CBoPracMes::GetCistaMzdaZeSouctu(const CBoMesicSoucty& soucty, quint8 dru
     return static_cast<qint32>(cista);
 }
 
-qint32 CBoPracMes::GetCistaMzda(CBoPracMesKroky& kroky, quint8 druhCile) const
+qint32 CBoPracMes::GetCistaMzda(CBoMzdyStrojKroky& kroky, quint8 druhCile) const
 {
     CBoMesicSoucty soucty;
     kroky.GetMesicSoucty(*this, false, soucty);
@@ -187,7 +187,7 @@ qint32 CBoPracMes::GetCistaMzda(qint32& cista, quint8 druhCile) const
     return cista;
 }
 
-CBoPracMes::CBoHledaniHrube CBoPracMes::ComputeHrubaZCiste(CBoPracMesKroky& kroky,
+CBoPracMes::CBoHledaniHrube CBoPracMes::ComputeHrubaZCiste(CBoMzdyStrojKroky& kroky,
                                                            CBoPozadavekPruchodu& pozadavek,
                                                            qint32 cil, qint32 cista0)
 {

@@ -1,8 +1,8 @@
 #include "common/CAoPracPomerS.h"
 #include "common/Datum.h"
 #include "common/Money.h"
+#include "payroll/core/CBoMzdyStrojKroky.h"
 #include "payroll/core/CBoPracMes.h"
-#include "payroll/core/CBoPracMesKroky.h"
 #include "payroll/core/RedukovaneZaklady.h"
 #include "payroll/core/ZakonneHodnoty.h"
 
@@ -33,12 +33,12 @@ std::array<qint32, 3> PojPomeruPodily(const CAoPojPPInfo& info)
 
 } // namespace
 
-void CBoPracMesKroky::ComputePojisteniPomeru(CBoPracMes& mesic)
+void CBoMzdyStrojKroky::ComputePojisteniPomeru(CBoPracMes& mesic)
 {
     mesic.ComputePojisteniPomeru(*this);
 }
 
-void CBoPracMes::ComputePojisteniPomeru(CBoPracMesKroky& kroky)
+void CBoPracMes::ComputePojisteniPomeru(CBoMzdyStrojKroky& kroky)
 {
     const CAoObdobi& obdobi = GetObdobi();
     if (obdobi.GetRok() < 2009)
@@ -47,7 +47,7 @@ void CBoPracMes::ComputePojisteniPomeru(CBoPracMesKroky& kroky)
     if (IsMinulyMesic(*this, aktualni) && obdobi.GetRok() != aktualni.GetRok())
         return;
 
-    using Krok = CBoPracMesKroky::KrokPojisteni;
+    using Krok = CBoMzdyStrojKroky::KrokPojisteni;
     const auto krokSeznamu = [&](const Ucasti& seznam, Krok krok) {
         for (const CBoUcastPomeru& ucast : seznam) {
             if (ucast.pomerMes)
@@ -144,7 +144,7 @@ bool CBoPracMes::IsUcastZdrRozhodnuta(quint16 cisloPp) const
     return ucast && ucast->info.kod2 == 1 && ucast->info.kod3 == 1;
 }
 
-qint64 CBoPracMes::SumMesRadkyPomeru(CBoPracMesKroky& kroky, int vyber, int rok, int odMesice,
+qint64 CBoPracMes::SumMesRadkyPomeru(CBoMzdyStrojKroky& kroky, int vyber, int rok, int odMesice,
                                      int doMesice) const
 {
     if (odMesice > doMesice)
@@ -187,13 +187,13 @@ qint32 PojPomeruPresah(const CBoPracMes& mesic, const CBoPracMes::Ucasti& seznam
 
 } // namespace
 
-qint32 CBoPracMes::GetPresahMaxZakladSoc(CBoPracMesKroky& kroky, const CAoObdobi& obdobi,
+qint32 CBoPracMes::GetPresahMaxZakladSoc(CBoMzdyStrojKroky& kroky, const CAoObdobi& obdobi,
                                          quint16 cisloPp) const
 {
     return presahSocialni(kroky, obdobi, cisloPp, 3016);
 }
 
-qint32 CBoPracMes::GetPresahMaxZakladDuch(CBoPracMesKroky& kroky, const CAoObdobi& obdobi,
+qint32 CBoPracMes::GetPresahMaxZakladDuch(CBoMzdyStrojKroky& kroky, const CAoObdobi& obdobi,
                                           quint16 cisloPp) const
 {
     return presahSocialni(kroky, obdobi, cisloPp, 3019);
@@ -201,8 +201,8 @@ qint32 CBoPracMes::GetPresahMaxZakladDuch(CBoPracMesKroky& kroky, const CAoObdob
 
 // The social and the pension base share one maximum: both used-up sums count, and the
 // relation's own base is that of `kod`.
-qint32 CBoPracMes::presahSocialni(CBoPracMesKroky& kroky, const CAoObdobi& obdobi, quint16 cisloPp,
-                                  quint16 kod) const
+qint32 CBoPracMes::presahSocialni(CBoMzdyStrojKroky& kroky, const CAoObdobi& obdobi,
+                                  quint16 cisloPp, quint16 kod) const
 {
     const int rok = obdobi.GetRok();
     const int doMesice = obdobi.GetMesic() - 1;
@@ -216,7 +216,7 @@ qint32 CBoPracMes::presahSocialni(CBoPracMesKroky& kroky, const CAoObdobi& obdob
         });
 }
 
-qint32 CBoPracMes::GetPresahMaxZakladZdr(CBoPracMesKroky& kroky, const CAoObdobi& obdobi,
+qint32 CBoPracMes::GetPresahMaxZakladZdr(CBoMzdyStrojKroky& kroky, const CAoObdobi& obdobi,
                                          quint16 cisloPp) const
 {
     const int rok = obdobi.GetRok();
@@ -244,7 +244,7 @@ COleDateTime PojPomeruKonecPlus6(const COleDateTime& konec)
 
 } // namespace
 
-bool CBoPracMes::FindNavazujiciPomer(CBoPracMesKroky& kroky, const CAoObdobi& obdobi,
+bool CBoPracMes::FindNavazujiciPomer(CBoMzdyStrojKroky& kroky, const CAoObdobi& obdobi,
                                      quint16 cisloPp, COleDateTime datum, bool& prvni,
                                      COleDateTime& zacatek, COleDateTime& konec) const
 {

@@ -54,7 +54,7 @@ qint32 pracMesPrevodDruha(CBoPracMes& mesic, CBoPracMes::Pomery::iterator pomer,
         pracMesPrevodObnov(*pomer, kod);
     if (spocitat) {
         CBoMzdyStroj* stroj = CBoMzdyStroj::GetMzdyStroj();
-        if (CBoPracMesKroky* kroky = stroj ? stroj->GetKrokyVypoctu() : nullptr)
+        if (CBoMzdyStrojKroky* kroky = stroj ? stroj->GetKrokyVypoctu() : nullptr)
             mesic.ComputeMzda(*kroky, 0);
     }
     return 0;

@@ -1,7 +1,7 @@
 #include "common/CAoPracPomerS.h"
 #include "common/CBoNeprS.h"
+#include "payroll/core/CBoMzdyStrojKroky.h"
 #include "payroll/core/CBoPracMes.h"
-#include "payroll/core/CBoPracMesKroky.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ CBoMzdaS* CBoPracMes::AddMzda(qint32 hodnota, qint32 sazba, qint32 pocjed, qint3
                               quint16 informace, qint16 relace_info, quint16 infoauto,
                               quint32 cislo_zdroj, qint32 cislo_stred, qint32 cislo_cinnost,
                               quint32 cislo_zakazka, quint16 kod, quint8 odkud, quint16 cislo_obj,
-                              quint8 cislo, CBoPracMesKroky* prepocet)
+                              quint8 cislo, CBoMzdyStrojKroky* prepocet)
 {
     CBoMzdaS* vysledek = nullptr;
     if (kod / 1000 == 3 || kod / 1000 == 6) {
@@ -67,7 +67,7 @@ CBoMzdaS* CBoPracMes::AddMzda(qint32 hodnota, qint32 sazba, qint32 pocjed, qint3
     return vysledek;
 }
 
-void CBoPracMes::RemoveMzda(const CBoMzdaS& polozka, CBoPracMesKroky* prepocet)
+void CBoPracMes::RemoveMzda(const CBoMzdaS& polozka, CBoMzdyStrojKroky* prepocet)
 {
     // A copy of the key: the item may be the one removed.
     CBoMzdaS klic;
@@ -83,7 +83,7 @@ void CBoPracMes::RemoveMzda(const CBoMzdaS& polozka, CBoPracMesKroky* prepocet)
 }
 
 CBoMzdaS* CBoPracMes::AddPomerMzda(Pomery::iterator pozice, const CBoMzdaS& polozka,
-                                   CBoPracMesKroky* prepocet)
+                                   CBoMzdyStrojKroky* prepocet)
 {
     if (pozice == m_pomery.end())
         return nullptr;
@@ -96,7 +96,7 @@ CBoMzdaS* CBoPracMes::AddPomerMzda(Pomery::iterator pozice, const CBoMzdaS& polo
 }
 
 void CBoPracMes::RemovePomerMzda(Pomery::iterator pozice, const CBoMzdaS& polozka,
-                                 CBoPracMesKroky* prepocet)
+                                 CBoMzdyStrojKroky* prepocet)
 {
     if (pozice == m_pomery.end())
         return;
@@ -113,7 +113,7 @@ void CBoPracMes::RemovePomerMzda(Pomery::iterator pozice, const CBoMzdaS& polozk
 }
 
 CBoNeprS* CBoPracMes::AddPomerNepr(Pomery::iterator pozice, const CBoNeprS& neprit,
-                                   CBoPracMesKroky* prepocet)
+                                   CBoMzdyStrojKroky* prepocet)
 {
     if (pozice == m_pomery.end())
         return nullptr;

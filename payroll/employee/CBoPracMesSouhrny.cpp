@@ -4,7 +4,8 @@
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
 
-void CBoPracMes::NavazatPredchozi(const CBoPracMes* predchozi, int rozdelit, CBoPracMesKroky* kroky)
+void CBoPracMes::NavazatPredchozi(const CBoPracMes* predchozi, int rozdelit,
+                                  CBoMzdyStrojKroky* kroky)
 {
     for (CBoPomerMes& pomerMes : m_pomery) {
         pomerMes.PrevezmiNavazne(predchozi, this, rozdelit, kroky);
@@ -15,7 +16,7 @@ void CBoPracMes::NavazatPredchozi(const CBoPracMes* predchozi, int rozdelit, CBo
 }
 
 void CBoPracMes::NavazatPredchoziCast(const CBoPracMes* predchozi, int rozdelit,
-                                      CBoPracMesKroky* kroky)
+                                      CBoMzdyStrojKroky* kroky)
 {
     for (CBoPomerMes& pomerMes : m_pomery)
         pomerMes.PrevezmiNavazne(predchozi, this, rozdelit, kroky);

@@ -1,7 +1,7 @@
 #include "common/CAoPracPomerS.h"
 #include "payroll/absence/KodyNepritomnosti.h"
+#include "payroll/core/CBoMzdyStrojKroky.h"
 #include "payroll/core/CBoPracMes.h"
-#include "payroll/core/CBoPracMesKroky.h"
 #include "payroll/core/ZakonneHodnoty.h"
 
 #include <algorithm>
@@ -47,12 +47,12 @@ qint32 vypocetNaCelych(qint32 setiny)
 
 } // namespace
 
-qint64 CBoPracMesKroky::GetMesicSoucty(const CBoPracMes& mesic, bool vse, CBoMesicSoucty& soucty)
+qint64 CBoMzdyStrojKroky::GetMesicSoucty(const CBoPracMes& mesic, bool vse, CBoMesicSoucty& soucty)
 {
     return mesic.ComputeMesicSoucty(0, soucty, vse);
 }
 
-qint32 CBoPracMes::ComputeMzda(CBoPracMesKroky& kroky, qint32 tichy)
+qint32 CBoPracMes::ComputeMzda(CBoMzdyStrojKroky& kroky, qint32 tichy)
 {
     m_hledaniHrube = CBoHledaniHrube{};
     if (IsSouhrnny())
@@ -120,7 +120,7 @@ qint32 CBoPracMes::ComputeMzda(CBoPracMesKroky& kroky, qint32 tichy)
     return 0;
 }
 
-qint32 CBoPracMes::ComputePruchod(CBoPracMesKroky& kroky, CBoPozadavekPruchodu& pozadavek)
+qint32 CBoPracMes::ComputePruchod(CBoMzdyStrojKroky& kroky, CBoPozadavekPruchodu& pozadavek)
 {
     const bool minuly = IsMinulyMesic(*this, kroky.GetAktualniObdobi());
     const CAoPasmoRoku pasmo = GetPasmoRoku(m_obdobi.GetRok());
@@ -236,35 +236,35 @@ qint32 CBoPracMes::ComputePruchod(CBoPracMesKroky& kroky, CBoPozadavekPruchodu& 
     return vysledek;
 }
 
-void CBoPracMes::PreparePomery(CBoPracMesKroky& kroky)
+void CBoPracMes::PreparePomery(CBoMzdyStrojKroky& kroky)
 {
     const bool minuly = IsMinulyMesic(*this, kroky.GetAktualniObdobi());
     for (CBoPomerMes& pomer : m_pomery)
         kroky.PrepareKrok(pomer, m_obdobi, minuly, *this);
 }
 
-void CBoPracMes::ComputePomeryKrok1(CBoPracMesKroky& kroky)
+void CBoPracMes::ComputePomeryKrok1(CBoMzdyStrojKroky& kroky)
 {
     const bool minuly = IsMinulyMesic(*this, kroky.GetAktualniObdobi());
     for (CBoPomerMes& pomer : m_pomery)
         kroky.CompleteKrok1(pomer, m_obdobi, minuly, *this);
 }
 
-void CBoPracMes::ComputePomeryKrok2(CBoPracMesKroky& kroky)
+void CBoPracMes::ComputePomeryKrok2(CBoMzdyStrojKroky& kroky)
 {
     const bool minuly = IsMinulyMesic(*this, kroky.GetAktualniObdobi());
     for (CBoPomerMes& pomer : m_pomery)
         kroky.CompleteKrok2(pomer, m_obdobi, minuly, *this);
 }
 
-void CBoPracMes::ComputePomeryKrok3(CBoPracMesKroky& kroky)
+void CBoPracMes::ComputePomeryKrok3(CBoMzdyStrojKroky& kroky)
 {
     const bool minuly = IsMinulyMesic(*this, kroky.GetAktualniObdobi());
     for (CBoPomerMes& pomer : m_pomery)
         kroky.CompleteKrok3(pomer, m_obdobi, minuly, *this);
 }
 
-void CBoPracMes::ComputeHlaseniZP(CBoPracMesKroky& kroky, qint32 tichy)
+void CBoPracMes::ComputeHlaseniZP(CBoMzdyStrojKroky& kroky, qint32 tichy)
 {
     const bool minuly = IsMinulyMesic(*this, kroky.GetAktualniObdobi());
     kroky.BeginHlaseniZP(*this);
@@ -273,7 +273,7 @@ void CBoPracMes::ComputeHlaseniZP(CBoPracMesKroky& kroky, qint32 tichy)
     kroky.EndHlaseniZP(*this, tichy);
 }
 
-void CBoPracMes::RozdelitNepritomnosti(CBoPracMesKroky& kroky, bool prepocitat)
+void CBoPracMes::RozdelitNepritomnosti(CBoMzdyStrojKroky& kroky, bool prepocitat)
 {
     if (IsSouhrnny())
         return;
@@ -301,7 +301,7 @@ void CBoPracMes::RozdelitNepritomnosti(CBoPracMesKroky& kroky, bool prepocitat)
         ComputeMzda(kroky, 0);
 }
 
-void CBoPracMes::PrepareZalohy(CBoPracMesKroky& kroky)
+void CBoPracMes::PrepareZalohy(CBoMzdyStrojKroky& kroky)
 {
     for (CBoSrazkaS& zaloha : m_zalohy) {
         if (zaloha.odkud != 0)

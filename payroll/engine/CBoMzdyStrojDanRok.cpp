@@ -6,7 +6,7 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
-#include "payroll/core/CBoPracMesKroky.h"
+#include "payroll/core/CBoMzdyStrojKroky.h"
 
 #include <algorithm>
 #include <iterator>
@@ -81,8 +81,7 @@ int danRokPocetVarovani(const CBoMzdyStroj& stroj)
 
 void CBoMzdyStroj::PrepocetDane(CBoPracMes* dany)
 {
-    if (m_krokyVypoctu)
-        GetPracMes(false, dany)->ComputeMzda(*m_krokyVypoctu, 0);
+    GetPracMes(false, dany)->ComputeMzda(*m_vlastniKroky, 0);
 }
 
 CBoMzdyStroj::DanRokPos CBoMzdyStroj::FindDanRokPos(quint16 rok)

@@ -44,7 +44,7 @@ void CBoMzdyStroj::PrepareZalohy()
 {
     // The advances are paid out at what their units say: the current month's own items 4000
     // and 4001 take their value from them before the month is computed.
-    if (CBoPracMesKroky* kroky = GetKrokyVypoctu())
+    if (CBoMzdyStrojKroky* kroky = GetKrokyVypoctu())
         m_mesic.PrepareZalohy(*kroky);
 }
 

@@ -7,7 +7,7 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
-#include "payroll/core/CBoPracMesKroky.h"
+#include "payroll/core/CBoMzdyStrojKroky.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/rules/KorekcePolozek.h"
 
@@ -204,7 +204,7 @@ void CBoMzdyStroj::PrenesZmenyMinulosti(bool spocitatAktualni)
         PridejKorekceMesice(m_minulyMesic, m_historie2, m_mesic, m_pomery, obdobi.mesic, slozky);
         // The month just before the current one hands on what runs on into it as changed.
         if (obdobi.IsEqual(posledni))
-            m_mesic.NavazatPredchozi(&m_minulyMesic, 1, m_krokyVypoctu);
+            m_mesic.NavazatPredchozi(&m_minulyMesic, 1, m_vlastniKroky.get());
         ClearMinuleMesice();
         obdobi.Next();
         if (obdobi.IsAfter(posledni))
@@ -223,7 +223,7 @@ void CBoMzdyStroj::PrenesZmenyMinulosti(bool spocitatAktualni)
 // Computes the month as a recalculation does (not quietly).
 static void minulostSpocitej(CBoMzdyStroj& stroj, CBoPracMes& mesic)
 {
-    if (CBoPracMesKroky* kroky = stroj.GetKrokyVypoctu())
+    if (CBoMzdyStrojKroky* kroky = stroj.GetKrokyVypoctu())
         mesic.ComputeMzda(*kroky, 0);
 }
 

@@ -58,7 +58,7 @@ qint32 neprSluzbyDelete(CBoMzdyStroj& stroj, quint16 cisloPp, quint8 odkud, quin
     }
     // The removal takes the item out of the list: keep a copy of its key.
     const CBoNeprS neprit = *nalezena;
-    CBoPracMesKroky* kroky = stroj.GetKrokyVypoctu();
+    CBoMzdyStrojKroky* kroky = stroj.GetKrokyVypoctu();
     if (pravidla == NeprSluzbyPravidla::Od2009)
         pomer->OdeberNepr09(*mesic, neprit, nullptr, true, kroky);
     else

@@ -4,8 +4,8 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoMzdyStrojKroky.h"
 #include "payroll/core/CBoPracMes.h"
-#include "payroll/core/CBoPracMesKroky.h"
 #include "payroll/core/OdvodOZP.h"
 
 quint8 GetKategorieOzp(qint32 zdravKod)

@@ -138,8 +138,7 @@ void pracNepritRozdelMesice(CBoMzdyStroj& stroj, const CAoPracNepritS& hodnoty, 
 
 void CBoMzdyStroj::PrepocetPracNeprit()
 {
-    if (m_krokyVypoctu != nullptr)
-        GetPracMes()->ComputeMzda(*m_krokyVypoctu, 0);
+    GetPracMes()->ComputeMzda(*m_vlastniKroky, 0);
 }
 
 qint32 CBoMzdyStroj::AddPracNeprit(const CAoPracNepritS& hodnoty, quint16& cisloSer,

@@ -20,9 +20,9 @@ void CBoMzdyStroj::PrevodNepritomnosti(CBoPracMes& zdroj, const CBoPracMes& vysl
         return;
     // What ran on to the end of the closed month, before the absences are laid out again:
     // their split continues it.
-    t->PrevezmiNavazne(&vysledek, &m_mesic, 0, m_krokyVypoctu);
+    t->PrevezmiNavazne(&vysledek, &m_mesic, 0, m_vlastniKroky.get());
     t->PrevezmiNavazne190(&vysledek, &m_mesic, 0);
-    t->PrevezmiNavazneSum(&vysledek, &m_mesic, 0, m_krokyVypoctu);
+    t->PrevezmiNavazneSum(&vysledek, &m_mesic, 0, m_vlastniKroky.get());
     t->PrevezmiMzdu6002(&vysledek, &m_mesic, 0);
     if (!m)
         return;

@@ -33,11 +33,11 @@ void CBoMzdyStroj::NastavPredchozi(CBoPracMes& mesic, bool zHistorie, int argume
     const CAoObdobi p = mesic.GetObdobi().GetPrev();
     CBoPracMes predchozi(p);
     if (!sestav(predchozi, p)) {
-        mesic.NavazatPredchozi(nullptr, argument, m_krokyVypoctu);
+        mesic.NavazatPredchozi(nullptr, argument, m_vlastniKroky.get());
         return;
     }
     const CAoObdobi pp = p.GetPrev();
     CBoPracMes predPredchozi(pp);
     predchozi.NavazatPredchoziCast(sestav(predPredchozi, pp) ? &predPredchozi : nullptr, 0);
-    mesic.NavazatPredchozi(&predchozi, argument, m_krokyVypoctu);
+    mesic.NavazatPredchozi(&predchozi, argument, m_vlastniKroky.get());
 }

@@ -8,7 +8,7 @@
 #include "payroll/base/Vypocet.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
-#include "payroll/core/CBoPracMesKroky.h"
+#include "payroll/core/CBoMzdyStrojKroky.h"
 #include "payroll/core/CBoSlozkyStav.h"
 
 namespace {
@@ -62,26 +62,21 @@ CBoSrazkaS* upravyVyplata(CBoPracMes& mesic)
 
 qint32 CBoMzdyStroj::PrepocitatMesic(CBoPracMes& mesic)
 {
-    if (!m_krokyVypoctu)
-        return 0;
     // Not quiet: only the pay run computes quietly. A quiet computation keeps the
     // relations' participation marks of an earlier one, so a month first computed here (a
     // new employee's first wage) would stay without its employee insurance.
-    return mesic.ComputeMzda(*m_krokyVypoctu, 0);
+    return mesic.ComputeMzda(*m_vlastniKroky, 0);
 }
 
 void CBoMzdyStroj::RozdelitNepritomnosti(CBoPracMes& mesic)
 {
-    if (m_krokyVypoctu)
-        mesic.RozdelitNepritomnosti(*m_krokyVypoctu, true);
+    mesic.RozdelitNepritomnosti(*m_vlastniKroky, true);
 }
 
 qint32 CBoMzdyStroj::RozdelitNepritomnost09(CBoPomerMes& pomer, CBoNeprS& neprit, CBoPracMes& mesic)
 {
-    if (!m_krokyVypoctu)
-        return 0;
-    m_krokyVypoctu->RozdelNepritomnost(pomer, neprit, true, mesic);
-    return mesic.ComputeMzda(*m_krokyVypoctu, 0);
+    m_vlastniKroky->RozdelNepritomnost(pomer, neprit, true, mesic);
+    return mesic.ComputeMzda(*m_vlastniKroky, 0);
 }
 
 // ---- checks ----

@@ -17,7 +17,7 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
-#include "payroll/core/CBoPracMesKroky.h"
+#include "payroll/core/CBoMzdyStrojKroky.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/core/CBoStavDefault.h"
 #include "payroll/core/CBoStavZps.h"
@@ -181,8 +181,7 @@ int CBoMzdyStroj::ZpracujPracovnika(CBoVyuctovaniPracovnika& vystup, QString* ch
                 pm->RemoveNepritOd(obdobiC);
         }
 
-        if (m_krokyVypoctu)
-            m_mesic.ComputeMzda(*m_krokyVypoctu, 1);
+        m_mesic.ComputeMzda(*m_vlastniKroky, 1);
         // The deductions of the closed month that did not get their amount are told.
         for (const QString& zprava : FormatNesrazeneSrazky(m_mesic))
             ZapisZpravuVyuctovani(zprava, COleDateTime());
@@ -256,8 +255,7 @@ int CBoMzdyStroj::ZpracujPracovnika(CBoVyuctovaniPracovnika& vystup, QString* ch
         pouzitiC.emplace(this, kontextC);
         m_mesic.SetObdobi(obdobiC);
         PrevodDoDalsihoMesice(zdroj, vysledek);
-        if (m_krokyVypoctu)
-            m_mesic.ComputeMzda(*m_krokyVypoctu, 0);
+        m_mesic.ComputeMzda(*m_vlastniKroky, 0);
 
         // Reminders for month C.
         const qint32 stavC = GetStavPomeruObdobi(obdobiC);
@@ -349,8 +347,7 @@ int CBoMzdyStroj::ZpracujPracovnika(CBoVyuctovaniPracovnika& vystup, QString* ch
                     pomer.tarzv_kod = 3072;
             }
         }
-        if (m_krokyVypoctu)
-            m_mesic.ComputeMzda(*m_krokyVypoctu, 0);
+        m_mesic.ComputeMzda(*m_vlastniKroky, 0);
         if (!SavePracovnik(0, false))
             throw std::runtime_error(QStringLiteral("měsíc %1/%2 nebyl uložen")
                                          .arg(obdobiC.mesic)

@@ -10,9 +10,9 @@
 #include "payroll/base/Vypocet.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
+#include "payroll/core/CBoMzdyStrojKroky.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
-#include "payroll/core/CBoPracMesKroky.h"
 #include "payroll/core/CBoSlozkyStav.h"
 
 #include <algorithm>
@@ -106,7 +106,7 @@ CBoNeprS* CBoPomerMes::FindNepr(quint8 odkud, quint16 kod, quint8 cislo)
 }
 
 void CBoPomerMes::OdeberNepr(CBoPracMes& pracMes, const CBoNeprS& neprit, VolnaCisla* volna,
-                             bool rozdelit, CBoPracMesKroky* kroky)
+                             bool rozdelit, CBoMzdyStrojKroky* kroky)
 {
     if (volna) {
         volna->kod2210.clear();
@@ -139,7 +139,7 @@ void CBoPomerMes::OdeberNepr(CBoPracMes& pracMes, const CBoNeprS& neprit, VolnaC
 }
 
 void CBoPomerMes::OdeberNepr09(CBoPracMes& pracMes, const CBoNeprS& neprit, VolnaCisla* volna,
-                               bool rozdelit, CBoPracMesKroky* kroky)
+                               bool rozdelit, CBoMzdyStrojKroky* kroky)
 {
     // The 2009 engine keeps one store of freed numbers, for the parts of its own code.
     if (volna)
@@ -193,7 +193,7 @@ void nepritomnostiRozdelVse(CBoPomerMes& mes, quint16 cisloObj, Test rozdelitKod
 } // namespace
 
 void CBoPomerMes::RozdelOstatni(CBoPracMes& pracMes, quint16 kod, quint16 cisloObj,
-                                CBoPracMesKroky* kroky)
+                                CBoMzdyStrojKroky* kroky)
 {
     const CBoSlozkyStav& slozky = GetKontext().GetSlozkyStav();
     if (!IsIntervalovaSlozka(slozky, kod))
@@ -207,7 +207,7 @@ void CBoPomerMes::RozdelOstatni(CBoPracMes& pracMes, quint16 kod, quint16 cisloO
 }
 
 void CBoPomerMes::RozdelOstatni09(CBoPracMes& pracMes, quint16 kod, quint16 cisloObj,
-                                  CBoPracMesKroky* kroky)
+                                  CBoMzdyStrojKroky* kroky)
 {
     if (kod != 2300)
         return;

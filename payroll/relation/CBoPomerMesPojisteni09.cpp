@@ -1,8 +1,8 @@
 #include "common/CAoObdobi.h"
 #include "common/CAoPracPomerS.h"
+#include "payroll/core/CBoMzdyStrojKroky.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
-#include "payroll/core/CBoPracMesKroky.h"
 
 #include <algorithm>
 
@@ -203,7 +203,7 @@ void poj09Preplatek(CBoPomerMes& pm, const Poj09Sazby& s, qint64 a, qint64 b, bo
 }
 
 // The room under the year's maximum that the stored months of the year left to the employee.
-qint64 poj09MistoRoku(const CAoObdobi& obdobi, const CBoPracMes& mesic, CBoPracMesKroky& kroky,
+qint64 poj09MistoRoku(const CAoObdobi& obdobi, const CBoPracMes& mesic, CBoMzdyStrojKroky& kroky,
                       std::initializer_list<int> druhy)
 {
     qint64 predtim = 0;
@@ -433,7 +433,7 @@ void CBoPomerMes::SpoctiDuchPojPreplatek(const CAoObdobi& obdobi, const CBoPracM
 }
 
 void CBoPomerMes::SpoctiSocPojMaximum(const CAoObdobi& obdobi, const CBoPracMes* mesic,
-                                      CBoPracMesKroky& kroky)
+                                      CBoMzdyStrojKroky& kroky)
 {
     if (!mesic || !poj09Od2009(obdobi))
         return;
@@ -458,7 +458,7 @@ void CBoPomerMes::SpoctiSocPojMaximum(const CAoObdobi& obdobi, const CBoPracMes*
 }
 
 void CBoPomerMes::SpoctiDuchPojMaximum(const CAoObdobi& obdobi, const CBoPracMes* mesic,
-                                       CBoPracMesKroky& kroky)
+                                       CBoMzdyStrojKroky& kroky)
 {
     if (!mesic || !poj09Od2009(obdobi))
         return;
@@ -599,7 +599,7 @@ void CBoPomerMes::SpoctiZdrPojPreplatek(const CAoObdobi& obdobi, const CBoPracMe
 }
 
 void CBoPomerMes::SpoctiZdrPojStat(const CAoObdobi& obdobi, CBoPracMes* mesic,
-                                   CBoPracMesKroky& kroky)
+                                   CBoMzdyStrojKroky& kroky)
 {
     if (!mesic || !poj09Od2009(obdobi))
         return;
@@ -632,7 +632,7 @@ void CBoPomerMes::SpoctiZdrPojStat(const CAoObdobi& obdobi, CBoPracMes* mesic,
 }
 
 void CBoPomerMes::SpoctiZdrPojMinimum(const CAoObdobi& obdobi, CBoPracMes* mesic,
-                                      CBoPracMesKroky& kroky)
+                                      CBoMzdyStrojKroky& kroky)
 {
     if (!mesic || !poj09Od2009(obdobi))
         return;
@@ -682,7 +682,7 @@ void CBoPomerMes::SpoctiZdrPojMinimum(const CAoObdobi& obdobi, CBoPracMes* mesic
 }
 
 void CBoPomerMes::SpoctiZdrPojMaximum(const CAoObdobi& obdobi, const CBoPracMes* mesic,
-                                      CBoPracMesKroky& kroky)
+                                      CBoMzdyStrojKroky& kroky)
 {
     if (!mesic || !poj09Od2009(obdobi))
         return;

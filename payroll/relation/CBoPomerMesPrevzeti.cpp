@@ -11,9 +11,9 @@
 #include "payroll/core/CBoInterval.h"
 #include "payroll/core/CBoInterval09.h"
 #include "payroll/core/CBoMesicKontext.h"
+#include "payroll/core/CBoMzdyStrojKroky.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
-#include "payroll/core/CBoPracMesKroky.h"
 #include "payroll/core/CBoSlozkyStav.h"
 
 #include <optional>
@@ -193,7 +193,8 @@ void prevzetiSum09(CBoNeprS& kopie, const CBoPracMes& predchozi, const CBoPomerM
 }
 
 // This month's absence that begins on the first day is split again through the steps.
-void prevzetiRozdel(CBoPomerMes& mes, CBoPracMes* vlastni, CBoPracMesKroky* kroky, CBoNeprS* neprit)
+void prevzetiRozdel(CBoPomerMes& mes, CBoPracMes* vlastni, CBoMzdyStrojKroky* kroky,
+                    CBoNeprS* neprit)
 {
     if (neprit && vlastni && kroky)
         kroky->RozdelNepritomnost(mes, *neprit, IsNahradaNeboDavka09(neprit->kod), *vlastni);
@@ -210,7 +211,7 @@ std::vector<CBoNeprS*> prevzetiOknoVlastni(CBoPomerMes& mes, const CAoObdobi& ob
 } // namespace
 
 void CBoPomerMes::PrevezmiNavazne(const CBoPracMes* predchozi, CBoPracMes* vlastni, int rozdelit,
-                                  CBoPracMesKroky* kroky)
+                                  CBoMzdyStrojKroky* kroky)
 {
     m_pNavazDil.reset();
     m_pNavazNepr.reset();
@@ -303,7 +304,7 @@ void CBoPomerMes::PrevezmiNavazne190(const CBoPracMes* predchozi, CBoPracMes*, i
 }
 
 void CBoPomerMes::PrevezmiNavazneSum(const CBoPracMes* predchozi, CBoPracMes* vlastni, int rozdelit,
-                                     CBoPracMesKroky* kroky)
+                                     CBoMzdyStrojKroky* kroky)
 {
     m_pNavazNeprSum.reset();
     const CBoSlozkyStav& slozky = GetKontext().GetSlozkyStav();

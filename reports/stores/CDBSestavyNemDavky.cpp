@@ -26,6 +26,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <numeric>
+#include <type_traits>
 
 namespace {
 
@@ -45,6 +46,24 @@ qint16 horniDny(qint16 dny)
     return static_cast<qint8>((dny >> 8) & 0xFF);
 }
 
+// The two day counts of a row, written packed into one column and read back apart.
+template <class Pruchod, class Radek> void vazbaDnu(Pruchod& p, Radek& r)
+{
+    if constexpr (std::is_const_v<Radek>) {
+        p("dny", packDny(r.dny, r.dny2));
+    } else {
+        qint16 dny = 0;
+        p("dny", dny);
+        r.dny = dolniDny(dny);
+        r.dny2 = horniDny(dny);
+    }
+}
+
+qint16 kratkyKod(quint16 kod)
+{
+    return static_cast<qint16>(kod);
+}
+
 QString radky(const QStringList& casti)
 {
     QString text;
@@ -57,29 +76,30 @@ struct VazbaNemDavky
 {
     static constexpr const char* kTabulka = "ZSEST_NEM_DAVKY";
     using Zapis = CDBSestavy::NemDavkaZapis;
-    template <class Pruchod>
-    void operator()(Pruchod& p, const Zapis& z, const SestavyKontext& k) const
+    // Writes a row and reads one back.
+    template <class Pruchod, class Z, class K> void operator()(Pruchod& p, Z&& z, K&& k) const
     {
-        const CAoNemDavkaRadek& r = z.radek;
+        using SestavyVazba::Upraveny;
+        auto& r = z.radek;
         p("firma_id", k.firmaId);
         p("uzivatel_id", k.uzivatelId);
         p("pracovnik_id", z.pracovnik);
         p("rodne_cislo", z.rodneCislo);
-        p("uplne_jmeno", TruncateText(z.klic, 255));
+        Upraveny(p, "uplne_jmeno", z.klic, [](const QString& t) { return TruncateText(t, 255); });
         p("socsprava_id", z.sprava);
         p("utvar_id", z.utvar);
         p("doklad", r.doklad);
         p("nepr_od", r.nepr_od);
         p("nepr_do", r.nepr_do);
-        p("dny", packDny(r.dny, r.dny2));
+        vazbaDnu(p, r);
         p("minuty", r.minuty);
         p("zap_vyd", r.zap_vyd);
-        p("zap_des", static_cast<qint16>(r.zap_des));
+        Upraveny(p, "zap_des", r.zap_des, [](auto des) { return static_cast<qint16>(des); });
         p("sazba", r.sazba);
         p("castka", r.castka);
         p("cast14", r.cast14);
         p("redu90", r.redu90);
-        p("kod", static_cast<qint16>(r.kod));
+        Upraveny(p, "kod", r.kod, kratkyKod);
         p("osobni_cislo", z.osobniCislo);
     }
 };
@@ -88,23 +108,25 @@ struct VazbaNemDavky09
 {
     static constexpr const char* kTabulka = "ZSEST_NEM_DAVKY_09";
     using Zapis = CDBSestavy::NemDavka09Zapis;
-    template <class Pruchod>
-    void operator()(Pruchod& p, const Zapis& z, const SestavyKontext& k) const
+    // Writes a row and reads one back.
+    template <class Pruchod, class Z, class K> void operator()(Pruchod& p, Z&& z, K&& k) const
     {
-        const CAoNemDavkaRadek09& r = z.radek;
+        using SestavyVazba::Upraveny;
+        const auto text = [](const QString& t) { return TruncateText(t, 255); };
+        auto& r = z.radek;
         p("firma_id", k.firmaId);
         p("uzivatel_id", k.uzivatelId);
         p("pracovnik_id", z.pracovnik);
         p("rodne_cislo", z.rodneCislo);
-        p("uplne_jmeno", TruncateText(z.klic, 255));
-        p("nazev_utvaru", TruncateText(z.nazevUtvaru, 255));
+        Upraveny(p, "uplne_jmeno", z.klic, text);
+        Upraveny(p, "nazev_utvaru", z.nazevUtvaru, text);
         p("socsprava_id", z.sprava);
         p("utvar_id", z.utvar);
         p("stred_id", z.stred);
         p("doklad", r.doklad);
         p("nepr_od", r.nepr_od);
         p("nepr_do", r.nepr_do);
-        p("dny", packDny(r.dny, r.dny2));
+        vazbaDnu(p, r);
         p("dny_prac", r.dny_prac);
         p("minuty", r.minuty);
         p("minzac", r.minzac);
@@ -114,12 +136,39 @@ struct VazbaNemDavky09
         p("sazba", r.sazba);
         p("castka", r.castka);
         p("vym_zaklad", r.vym_zaklad);
-        p("kod", static_cast<qint16>(r.kod));
+        Upraveny(p, "kod", r.kod, kratkyKod);
         p("osobni_cislo", z.osobniCislo);
         p("varsymb", r.varsymb);
         p("skupina", r.skupina);
     }
 };
+
+// The rows of a benefit store with the employee's columns of their write; `doplnit` adds what
+// the store's rows carry besides.
+template <class Vazba, class Doplnit>
+auto nactiDavky(CDaoODBCDatabase* database, const CDaoSqlText& filtr, Doplnit doplnit)
+{
+    using Zapis = typename Vazba::Zapis;
+    std::vector<decltype(Zapis::radek)> radky;
+    CDaoSqlText sql(QStringLiteral("SELECT * FROM ") + QString::fromLatin1(Vazba::kTabulka) +
+                    QStringLiteral(" WHERE "));
+    sql += filtr;
+    CDaoODBCRecordset rs(database);
+    rs.Open(CDaoODBCRecordset::AFX_DAO_USE_DEFAULT_TYPE, sql);
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        Zapis z;
+        SestavyTabulka<Vazba>::Nacti(rs, z);
+        auto& r = z.radek;
+        r.pracovnik_id = z.pracovnik;
+        r.utvar_id = z.utvar;
+        r.klic = z.klic;
+        r.osobni_cislo = z.osobniCislo;
+        r.rodne_cislo = z.rodneCislo;
+        doplnit(z, r);
+        radky.push_back(std::move(r));
+    }
+    return radky;
+}
 
 // The keys compared line by line by Czech rules: a line feed is not a character the rules
 // weigh, so whole keys compared at once would run one line into the next.
@@ -367,33 +416,10 @@ void CDBSestavy::LoadNemDavky(qint32 sprava, std::vector<CAoNemDavkaRadek>& radk
 {
     radkyDavek.clear();
     skupiny.clear();
-    CDaoSestNemDavky rs(m_database);
-    rs.m_strFilter = spravaFiltr(m_uzivFiltr, sprava);
-    rs.Open();
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-        CAoNemDavkaRadek r;
-        r.pracovnik_id = rs.m_pracovnik_id;
-        r.utvar_id = rs.m_utvar_id;
-        r.doklad = rs.m_doklad;
-        r.klic = rs.m_uplne_jmeno;
-        r.osobni_cislo = rs.m_osobni_cislo;
-        r.rodne_cislo = rs.m_rodne_cislo;
-        r.nepr_od = rs.m_nepr_od;
-        r.nepr_do = rs.m_nepr_do;
-        r.dny = dolniDny(rs.m_dny);
-        r.dny2 = horniDny(rs.m_dny);
-        r.minuty = rs.m_minuty;
-        r.zap_vyd = rs.m_zap_vyd;
-        r.zap_des = rs.m_zap_des;
-        r.cast14 = rs.m_cast14;
-        r.redu90 = rs.m_redu90;
-        r.sazba = rs.m_sazba;
-        r.castka = rs.m_castka;
-        r.kod = static_cast<quint16>(rs.m_kod);
-        r.vazba = r.klic.section(u'\n', 8, 8).toInt();
-        radkyDavek.push_back(r);
-    }
-    rs.Close();
+    radkyDavek = nactiDavky<VazbaNemDavky>(m_database, spravaFiltr(m_uzivFiltr, sprava),
+                                           [](const NemDavkaZapis&, CAoNemDavkaRadek& r) {
+                                               r.vazba = r.klic.section(u'\n', 8, 8).toInt();
+                                           });
     const PorovnaniKlicu porovnani;
     std::stable_sort(radkyDavek.begin(), radkyDavek.end(),
                      [&](const CAoNemDavkaRadek& a, const CAoNemDavkaRadek& b) {
@@ -417,42 +443,16 @@ void CDBSestavy::LoadNemDavky09(qint32 sprava, std::vector<CAoNemDavkaRadek09>& 
 {
     radkyDavek.clear();
     skupiny.clear();
-    CDaoSestNemDavky09 rs(m_database);
-    rs.m_strFilter = spravaFiltr(m_uzivFiltr, sprava);
-    rs.Open();
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-        CAoNemDavkaRadek09 r;
-        r.pracovnik_id = rs.m_pracovnik_id;
-        r.utvar_id = rs.m_utvar_id;
-        r.stred_id = rs.m_stred_id;
-        r.doklad = rs.m_doklad;
-        r.klic = rs.m_uplne_jmeno;
-        r.nazev_utvaru = rs.m_nazev_utvaru;
-        r.osobni_cislo = rs.m_osobni_cislo;
-        r.rodne_cislo = rs.m_rodne_cislo;
-        r.varsymb = rs.m_varsymb;
-        r.nepr_od = rs.m_nepr_od;
-        r.nepr_do = rs.m_nepr_do;
-        r.dny = dolniDny(rs.m_dny);
-        r.dny2 = horniDny(rs.m_dny);
-        r.dny_prac = rs.m_dny_prac;
-        r.minzac = rs.m_minzac;
-        r.minkon = rs.m_minkon;
-        r.minuty = rs.m_minuty;
-        r.zap_vyd = rs.m_zap_vyd;
-        r.zap_des = rs.m_zap_des;
-        r.vym_zaklad = rs.m_vym_zaklad;
-        r.skupina = rs.m_skupina;
-        r.sazba = rs.m_sazba;
-        r.castka = rs.m_castka;
-        r.kod = static_cast<quint16>(rs.m_kod);
-        const QStringList casti = r.klic.split(u'\n');
-        r.odkud = static_cast<quint8>(casti.value(8).toUInt());
-        r.vazba = static_cast<quint16>(casti.value(9).toUInt());
-        r.text = casti.value(10);
-        radkyDavek.push_back(r);
-    }
-    rs.Close();
+    radkyDavek =
+        nactiDavky<VazbaNemDavky09>(m_database, spravaFiltr(m_uzivFiltr, sprava),
+                                    [](const NemDavka09Zapis& z, CAoNemDavkaRadek09& r) {
+                                        r.stred_id = z.stred;
+                                        r.nazev_utvaru = z.nazevUtvaru;
+                                        const QStringList casti = r.klic.split(u'\n');
+                                        r.odkud = static_cast<quint8>(casti.value(8).toUInt());
+                                        r.vazba = static_cast<quint16>(casti.value(9).toUInt());
+                                        r.text = casti.value(10);
+                                    });
     const PorovnaniKlicu porovnani;
     std::stable_sort(radkyDavek.begin(), radkyDavek.end(),
                      [&](const CAoNemDavkaRadek09& a, const CAoNemDavkaRadek09& b) {

@@ -12,6 +12,7 @@
 #include <QLocale>
 #include <QStringList>
 #include <algorithm>
+#include <type_traits>
 
 namespace {
 
@@ -30,13 +31,15 @@ struct VazbaPrijemSSP
 {
     static constexpr const char* kTabulka = "ZSEST_PRIJEM_SSP";
     using Zapis = PrijemSSPZapis;
-    template <class Pruchod>
-    void operator()(Pruchod& p, const Zapis& z, const SestavyKontext& k) const
+    // Writes a row (`z` const) and reads one back: the relations' lines are one text of lines.
+    template <class Pruchod, class Z, class K> void operator()(Pruchod& p, Z&& z, K&& k) const
     {
-        const CAoPrijemSSPRadek& r = z.radek;
+        using SestavyVazba::Upraveny;
+        auto& r = z.radek;
+        const auto text = [](const QString& t) { return TruncateText(t, kSirkaTextu); };
         p("firma_id", k.firmaId);
         p("uzivatel_id", k.uzivatelId);
-        p("kod_lst", static_cast<qint16>(z.kodLst));
+        Upraveny(p, "kod_lst", z.kodLst, [](quint16 kod) { return static_cast<qint16>(kod); });
         p("pracovnik_id", r.pracovnik_id);
         p("rok", r.rok);
         p("ctvrtleti", r.ctvrtleti);
@@ -45,11 +48,19 @@ struct VazbaPrijemSSP
         p("prijem_cistmes", r.prijem_cistmes);
         p("dnp_pohyblive", r.dnp_pohyblive);
         p("nahrzp", r.nahrzp);
-        p("uplne_jmeno", TruncateText(r.uplne_jmeno, kSirkaTextu));
-        p("texty", TruncateText(r.texty, kSirkaTextu));
-        p("utvar_nazev", TruncateText(r.utvar_nazev, kSirkaUtvaru));
-        const QStringList radky(r.pomer.begin(), r.pomer.end());
-        p("pomer_text", TruncateText(radky.join(QLatin1Char('\n')), kSirkaPomeru));
+        Upraveny(p, "uplne_jmeno", r.uplne_jmeno, text);
+        Upraveny(p, "texty", r.texty, text);
+        Upraveny(p, "utvar_nazev", r.utvar_nazev,
+                 [](const QString& t) { return TruncateText(t, kSirkaUtvaru); });
+        if constexpr (std::is_const_v<std::remove_reference_t<Z>>) {
+            const QStringList radky(r.pomer.begin(), r.pomer.end());
+            p("pomer_text", TruncateText(radky.join(QLatin1Char('\n')), kSirkaPomeru));
+        } else {
+            QString pomery;
+            p("pomer_text", pomery);
+            for (int i = 0; i < 4; ++i)
+                r.pomer[i] = pomery.section(QLatin1Char('\n'), i, i);
+        }
     }
 };
 
@@ -75,28 +86,16 @@ void CDBSestavy::SavePrijemSSP(quint16 kodLst, const std::vector<CAoPrijemSSPRad
 void CDBSestavy::LoadPrijemSSP(quint16 kodLst, std::vector<CAoPrijemSSPRadek>& radky)
 {
     radky.clear();
-    CDaoSestPrijmySSP rs(m_database);
-    rs.m_strFilter = prijemSSPFiltr(kodLst);
+    CDaoSqlText sql("SELECT * FROM ZSEST_PRIJEM_SSP WHERE ");
+    sql += prijemSSPFiltr(kodLst);
+    CDaoODBCRecordset rs(m_database);
     rs.m_strSort = QStringLiteral("rok, ctvrtleti");
-    rs.Open();
+    rs.Open(CDaoODBCRecordset::AFX_DAO_USE_DEFAULT_TYPE, sql);
     for (; !rs.IsEOF(); rs.MoveNext()) {
-        CAoPrijemSSPRadek r;
-        r.pracovnik_id = rs.m_pracovnik_id;
-        r.rok = rs.m_rok;
-        r.ctvrtleti = rs.m_ctvrtleti;
-        r.prijem_hrmes = rs.m_prijem_hrmes;
-        r.prijem_dalsi = rs.m_prijem_dalsi;
-        r.prijem_cistmes = rs.m_prijem_cistmes;
-        r.dnp_pohyblive = rs.m_dnp_pohyblive;
-        r.nahrzp = rs.m_nahrzp;
-        r.uplne_jmeno = rs.m_uplne_jmeno;
-        r.texty = rs.m_texty;
-        r.utvar_nazev = rs.m_utvar_nazev;
-        for (int i = 0; i < 4; ++i)
-            r.pomer[i] = rs.m_pomer_text.section(QLatin1Char('\n'), i, i);
-        radky.push_back(r);
+        PrijemSSPZapis z;
+        SestavyTabulka<VazbaPrijemSSP>::Nacti(rs, z);
+        radky.push_back(z.radek);
     }
-    rs.Close();
     // By name in Czech order ("Č" after "C"), then year and quarter as read.
     QCollator razeni{QLocale(QLocale::Czech, QLocale::CzechRepublic)};
     std::stable_sort(radky.begin(), radky.end(),

@@ -27,8 +27,8 @@ struct VazbaSlevaSP
 {
     static constexpr const char* kTabulka = "ZSEST_SLEVY_SOCP";
     using Zapis = CDBSestavy::SlevaSPZapis;
-    template <class Pruchod>
-    void operator()(Pruchod& p, const Zapis& z, const SestavyKontext& k) const
+    // Writes a row and reads one back.
+    template <class Pruchod, class Z, class K> void operator()(Pruchod& p, Z&& z, K&& k) const
     {
         p("firma_id", k.firmaId);
         p("uzivatel_id", k.uzivatelId);
@@ -130,39 +130,22 @@ void CDBSestavy::ReadSlevaSP(quint16 kodData, qint32 sprava, std::vector<CAoSlev
                              int preskocit, int cist, bool seSlevou, bool bezSlevy)
 {
     radky.clear();
-    CDaoSestSlevaSP rs(m_database);
-    rs.m_strFilter = slevaSPVyber(kodData, sprava, seSlevou, bezSlevy);
+    CDaoSqlText sql("SELECT * FROM ZSEST_SLEVY_SOCP WHERE ");
+    sql += slevaSPVyber(kodData, sprava, seSlevou, bezSlevy);
+    CDaoODBCRecordset rs(m_database);
     rs.m_strSort = QStringLiteral("vtrideni");
-    rs.Open();
+    rs.Open(CDaoODBCRecordset::AFX_DAO_USE_DEFAULT_TYPE, sql);
     try {
         for (int i = 0; i < preskocit && !rs.IsEOF(); ++i)
             rs.MoveNext();
         for (int i = 0; i < cist && !rs.IsEOF(); ++i, rs.MoveNext()) {
-            CAoSlevaSPRadek r;
-            r.uplne_jmeno = rs.m_uplne_jmeno;
-            r.rodne_cislo = rs.m_rodne_cislo;
-            r.pocet_zzamest = rs.m_pocet_zzamest;
-            r.pocet_zames25 = rs.m_pocet_zames25;
-            r.pocet_zames33 = rs.m_pocet_zames33;
-            r.pocet_bezslev = rs.m_pocet_bezslev;
-            r.sumar_poznvse = rs.m_sumar_poznvse;
-            r.sumar_poznjed = rs.m_sumar_poznjed;
-            r.sumar_vymzakl = rs.m_sumar_vymzakl;
-            r.vypoc_rzaklad = rs.m_vypoc_rzaklad;
-            r.maxim_slevasp = rs.m_maxim_slevasp;
-            r.uplat_slevasp = rs.m_uplat_slevasp;
-            r.oprav_slevasp = rs.m_oprav_slevasp;
-            r.vypoc_sleva25 = rs.m_vypoc_sleva25;
-            r.vypoc_sleva33 = rs.m_vypoc_sleva33;
-            r.vzakl_sleva25 = rs.m_vzakl_sleva25;
-            r.vzakl_sleva33 = rs.m_vzakl_sleva33;
-            r.sleva_sleva25 = rs.m_sleva_sleva25;
-            r.sleva_sleva33 = rs.m_sleva_sleva33;
-            radky.push_back(r);
+            SlevaSPZapis z;
+            SestavyTabulka<VazbaSlevaSP>::Nacti(rs, z);
+            radky.push_back(z.radek);
         }
     } catch (const CDaoException& e) {
         // The rows read so far are kept.
-        ReportDaoError(e, __func__, __FILE__, __LINE__, rs.GetTableName());
+        ReportDaoError(e, __func__, __FILE__, __LINE__, sql.text());
     }
 }
 

@@ -21,12 +21,13 @@ struct VazbaSocial
 {
     static constexpr const char* kTabulka = "ZSEST_SOCIAL";
     using Zapis = CAoSocialRadek;
-    template <class Pruchod>
-    void operator()(Pruchod& p, const Zapis& r, const SestavyKontext& k) const
+    // Writes a row and reads one back (of the table or of its view with the yearly sums).
+    template <class Pruchod, class Z, class K> void operator()(Pruchod& p, Z&& r, K&& k) const
     {
+        using SestavyVazba::Upraveny;
         p("firma_id", k.firmaId);
         p("uzivatel_id", k.uzivatelId);
-        p("kod_data", static_cast<qint16>(k.kodData));
+        Upraveny(p, "kod_data", k.kodData, [](quint16 kod) { return static_cast<qint16>(kod); });
         p("pracovnik_id", r.pracovnik_id);
         p("cislo_pp", r.cislo_pp);
         p("socsprava_id", r.socsprava_id);
@@ -35,7 +36,8 @@ struct VazbaSocial
         p("ppom_stav", r.ppom_stav);
         p("koef_poj", r.koef_poj);
         p("druh_cinnosti", r.druh_cinnosti);
-        p("uplne_jmeno", TruncateText(r.uplne_jmeno, 255));
+        Upraveny(p, "uplne_jmeno", r.uplne_jmeno,
+                 [](const QString& t) { return TruncateText(t, 255); });
         // The office knows the person by this number: cut, it would name nobody.
         p("rodne_cislo", r.rodne_cislo);
         p("zap_prijem", r.zap_prijem);
@@ -58,37 +60,11 @@ struct VazbaSocial
     }
 };
 
-// The columns both recordsets share.
-template <class Recordset> CAoSocialRadek cistSocial(const Recordset& rs)
+// The row of the table (or of its view) at the recordset's current row.
+CAoSocialRadek cistSocial(const CDaoODBCRecordset& rs)
 {
     CAoSocialRadek r;
-    r.pracovnik_id = rs.m_pracovnik_id;
-    r.cislo_pp = rs.m_cislo_pp;
-    r.socsprava_id = rs.m_socsprava_id;
-    r.info_org = rs.m_info_org;
-    r.ucast_poj = rs.m_ucast_poj;
-    r.ppom_stav = rs.m_ppom_stav;
-    r.koef_poj = rs.m_koef_poj;
-    r.druh_cinnosti = rs.m_druh_cinnosti;
-    r.uplne_jmeno = rs.m_uplne_jmeno;
-    r.rodne_cislo = rs.m_rodne_cislo;
-    r.zap_prijem = rs.m_zap_prijem;
-    r.pojist_org = rs.m_pojist_org;
-    r.pojistne_zam = rs.m_pojistne_zam;
-    r.vyl_doby = rs.m_vyl_doby;
-    r.absence = rs.m_absence;
-    r.nemoc_dny = rs.m_nemoc_dny;
-    r.nemoc_kc = rs.m_nemoc_kc;
-    r.osetrovani_dny = rs.m_osetrovani_dny;
-    r.osetrovani_kc = rs.m_osetrovani_kc;
-    r.materstvi_kc = rs.m_materstvi_kc;
-    r.materstvi_n = rs.m_materstvi_n;
-    r.vyrovnani_kc = rs.m_vyrovnani_kc;
-    r.vyrovnani_n = rs.m_vyrovnani_n;
-    r.davka_e_kc = rs.m_davka_e_kc;
-    r.davka_e_kod = rs.m_davka_e_kod;
-    r.davka_f_kc = rs.m_davka_f_kc;
-    r.davka_f_kod = rs.m_davka_f_kod;
+    SestavyTabulka<VazbaSocial>::Nacti(rs, r);
     return r;
 }
 
@@ -131,13 +107,13 @@ void CDBSestavy::WriteSocial(quint16 kodData, const std::vector<CAoSocialRadek>&
 void CDBSestavy::ReadSocialVse(quint16 kodData, std::vector<CAoSocialRadek>& radky)
 {
     radky.clear();
-    CDaoSestSocial rs(m_database);
-    rs.m_strFilter = StoreFiltr(static_cast<qint16>(kodData));
+    CDaoSqlText sql("SELECT * FROM ZSEST_SOCIAL WHERE ");
+    sql += StoreFiltr(static_cast<qint16>(kodData));
+    CDaoODBCRecordset rs(m_database);
     rs.m_strSort = QStringLiteral("pracovnik_id, cislo_pp");
-    rs.Open();
+    rs.Open(CDaoODBCRecordset::AFX_DAO_USE_DEFAULT_TYPE, sql);
     for (; !rs.IsEOF(); rs.MoveNext())
         radky.push_back(cistSocial(rs));
-    rs.Close();
 }
 
 CDaoSqlText CDBSestavy::socialFiltr(quint16 kodData, qint32 sprava, qint32 pracovnik,
@@ -200,28 +176,24 @@ void CDBSestavy::openSocial(const QString& tabulka, const CDaoSqlText& filtr, So
 {
     seznam = SocialSeznam();
     std::vector<CAoSocialRadek>& radky = seznam.radky;
-    if (tabulka == QLatin1String("VSEST_SOCIAL")) {
-        CDaoSestSocialR08 rs(m_database);
-        rs.m_strFilter = filtr;
-        rs.m_strSort = QStringLiteral("pracovnik_id, cislo_pp");
-        rs.Open();
-        for (; !rs.IsEOF(); rs.MoveNext()) {
-            CAoSocialRadek r = cistSocial(rs);
-            r.max_vymzakl = rs.m_max_vymzakl;
-            r.sum_prijem = rs.m_sum_prijem;
-            r.pojsum_zam = rs.m_pojsum_zam;
-            r.pojsum_org = rs.m_pojsum_org;
-            radky.push_back(r);
+    const bool sumy = tabulka == QLatin1String("VSEST_SOCIAL");
+    CDaoSqlText sql(QStringLiteral("SELECT * FROM ") +
+                    (sumy ? QStringLiteral("VSEST_SOCIAL") : QStringLiteral("ZSEST_SOCIAL")) +
+                    QStringLiteral(" WHERE "));
+    sql += filtr;
+    CDaoODBCRecordset rs(m_database);
+    rs.m_strSort = QStringLiteral("pracovnik_id, cislo_pp");
+    rs.Open(CDaoODBCRecordset::AFX_DAO_USE_DEFAULT_TYPE, sql);
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        CAoSocialRadek r = cistSocial(rs);
+        // The view's sums of the year.
+        if (sumy) {
+            rs.GetFieldByte(QStringLiteral("max_vymzakl"), r.max_vymzakl);
+            rs.GetFieldLong(QStringLiteral("sum_prijem"), r.sum_prijem);
+            rs.GetFieldLong(QStringLiteral("pojsum_zam"), r.pojsum_zam);
+            rs.GetFieldLong(QStringLiteral("pojsum_org"), r.pojsum_org);
         }
-        rs.Close();
-    } else {
-        CDaoSestSocial rs(m_database);
-        rs.m_strFilter = filtr;
-        rs.m_strSort = QStringLiteral("pracovnik_id, cislo_pp");
-        rs.Open();
-        for (; !rs.IsEOF(); rs.MoveNext())
-            radky.push_back(cistSocial(rs));
-        rs.Close();
+        radky.push_back(r);
     }
     seraditSocial(radky);
     seznam.otevren = true;

@@ -39,14 +39,15 @@ struct ZadNemKlic
     quint16 cisloObj = 0;
 };
 
-template <class Pruchod>
-void vazbaKlice(Pruchod& p, const ZadNemKlic& klic, const SestavyKontext& k)
+template <class Pruchod, class Klic, class K> void vazbaKlice(Pruchod& p, Klic& klic, K& k)
 {
+    using SestavyVazba::Upraveny;
+    const auto kratke = [](quint16 cislo) { return static_cast<qint16>(cislo); };
     p("firma_id", k.firmaId);
     p("uzivatel_id", k.uzivatelId);
     p("pracovnik_id", klic.pracovnik);
-    p("pomer_id", static_cast<qint16>(klic.pomer));
-    p("cislo_obj", static_cast<qint16>(klic.cisloObj));
+    Upraveny(p, "pomer_id", klic.pomer, kratke);
+    Upraveny(p, "cislo_obj", klic.cisloObj, kratke);
 }
 
 struct ZadNemZapis
@@ -60,10 +61,11 @@ struct VazbaZadNem
 {
     static constexpr const char* kTabulka = "ZSEST_ZAD_NEM";
     using Zapis = ZadNemZapis;
-    template <class Pruchod>
-    void operator()(Pruchod& p, const Zapis& r, const SestavyKontext& k) const
+    // Writes a row and reads one back.
+    template <class Pruchod, class Z, class K> void operator()(Pruchod& p, Z&& r, K&& k) const
     {
-        const CBoNemDavkyRozh& z = r.zadost;
+        using SestavyVazba::Upraveny;
+        auto& z = r.zadost;
         vazbaKlice(p, r.klic, k);
         p("uplne_jmeno", z.m_uplneJmeno);
         p("cislo_socpoj", z.m_cisloSocPoj);
@@ -73,14 +75,16 @@ struct VazbaZadNem
         p("dat_zamest_zac", z.m_zacatekZamestnani);
         p("dat_zamest_kon", z.m_konecZamestnani);
         p("kod_zamest_cinn", z.m_druhCinnosti);
-        p("kod_neprit", static_cast<qint16>(z.m_kodNepritomnosti));
+        Upraveny(p, "kod_neprit", z.m_kodNepritomnosti,
+                 [](quint16 kod) { return static_cast<qint16>(kod); });
         p("prac_dny", z.m_pracovniDny);
         p("zbyva_zac", z.m_zbyvaZacatek);
         p("smena_zac", z.m_smenaZacatek);
         p("obdobi_zac", z.m_obdobiOd);
         p("obdobi_kon", z.m_obdobiDo);
         p("trideni", r.trideni);
-        p("cinn_mr", static_cast<qint16>(z.m_malyRozsah));
+        Upraveny(p, "cinn_mr", z.m_malyRozsah,
+                 [](qint32 cinnost) { return static_cast<qint16>(cinnost); });
         p("prij_mr", z.m_prijemMalyRozsah);
         p("cis_rozhod", z.m_cisloRozhodnuti);
     }
@@ -97,15 +101,16 @@ struct VazbaZadNemNesch
 {
     static constexpr const char* kTabulka = "ZSEST_ZAD_NEM_NESCH";
     using Zapis = ZadNemNeschZapis;
-    template <class Pruchod>
-    void operator()(Pruchod& p, const Zapis& r, const SestavyKontext& k) const
+    // Writes a row and reads one back.
+    template <class Pruchod, class Z, class K> void operator()(Pruchod& p, Z&& r, K&& k) const
     {
         vazbaKlice(p, r.klic, k);
         p("nesch_kod", r.nesch.kod);
         p("nesch_druh", r.nesch.nazev);
         p("nesch_zacatek", r.nesch.od);
         p("nesch_konec", r.nesch.doDne);
-        p("poc_kaldnu", static_cast<qint16>(r.nesch.dny));
+        SestavyVazba::Upraveny(p, "poc_kaldnu", r.nesch.dny,
+                               [](auto dny) { return static_cast<qint16>(dny); });
         p("poradi", r.poradi);
     }
 };
@@ -221,36 +226,30 @@ void CDBSestavy::ReadZadostNem(qint32 pracovnik, quint16 pomer, quint16 cisloObj
                             SqlCislo(pomer) + QStringLiteral(" AND cislo_obj=") +
                             SqlCislo(cisloObj));
     {
-        CDaoSestZadNem rs(m_database);
-        rs.m_strFilter = filtr;
-        rs.Open();
+        CDaoSqlText sql("SELECT * FROM ZSEST_ZAD_NEM WHERE ");
+        sql += filtr;
+        CDaoODBCRecordset rs(m_database);
+        rs.Open(CDaoODBCRecordset::AFX_DAO_USE_DEFAULT_TYPE, sql);
         if (!rs.IsEOF()) {
-            NacistHlavuZadosti(rs, z);
-            z.m_druhDuchodu = rs.m_druh_duchodu;
-            z.m_datumDuchodu = rs.m_dat_duchod_pob;
-            z.m_pracovniDny = rs.m_prac_dny;
-            z.m_zbyvaZacatek = rs.m_zbyva_zac;
-            z.m_smenaZacatek = rs.m_smena_zac;
-            z.m_obdobiOd = rs.m_obdobi_zac;
-            z.m_obdobiDo = rs.m_obdobi_kon;
-            z.m_malyRozsah = rs.m_cinn_mr;
-            z.m_prijemMalyRozsah = rs.m_prij_mr;
+            ZadNemZapis zapis;
+            zapis.zadost = z;
+            SestavyTabulka<VazbaZadNem>::Nacti(rs, zapis);
+            z = zapis.zadost;
+            z.m_prijmeni = z.m_uplneJmeno.section(u'\n', 0, 0);
+            z.m_jmeno = z.m_uplneJmeno.section(u'\n', 1, 1);
         }
     }
     std::vector<CAoPredchNesch> predchozi;
     {
-        CDaoSestZadNemNesch rs(m_database);
-        rs.m_strFilter = filtr;
+        CDaoSqlText sql("SELECT * FROM ZSEST_ZAD_NEM_NESCH WHERE ");
+        sql += filtr;
+        CDaoODBCRecordset rs(m_database);
         rs.m_strSort = QStringLiteral("poradi");
-        rs.Open();
+        rs.Open(CDaoODBCRecordset::AFX_DAO_USE_DEFAULT_TYPE, sql);
         for (; !rs.IsEOF(); rs.MoveNext()) {
-            CAoPredchNesch nesch;
-            nesch.kod = rs.m_nesch_kod;
-            nesch.nazev = rs.m_nesch_druh;
-            nesch.od = rs.m_nesch_zacatek;
-            nesch.doDne = rs.m_nesch_konec;
-            nesch.dny = rs.m_poc_kaldnu;
-            predchozi.push_back(nesch);
+            ZadNemNeschZapis zapis;
+            SestavyTabulka<VazbaZadNemNesch>::Nacti(rs, zapis);
+            predchozi.push_back(zapis.nesch);
         }
     }
     z.m_predchozi = std::move(predchozi);

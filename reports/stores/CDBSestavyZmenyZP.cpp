@@ -14,6 +14,7 @@
 #include <QCollator>
 #include <QLocale>
 #include <algorithm>
+#include <type_traits>
 
 namespace {
 
@@ -21,20 +22,29 @@ struct VazbaZmenyZP
 {
     static constexpr const char* kTabulka = "ZSEST_ZMENY_ZP";
     using Zapis = CAoZmenaZP;
-    template <class Pruchod>
-    void operator()(Pruchod& p, const Zapis& r, const SestavyKontext& k) const
+    // Writes a row (`r` const) and reads one back; the month is written from the date and
+    // read into nothing.
+    template <class Pruchod, class Z, class K> void operator()(Pruchod& p, Z&& r, K&& k) const
     {
+        using SestavyVazba::Upraveny;
         p("firma_id", k.firmaId);
         p("uzivatel_id", k.uzivatelId);
         p("zdravpoj_id", r.zdravpoj_id);
         p("pracovnik_id", r.pracovnik_id);
-        p("kod_zmeny", TruncateText(r.kod_zmeny, 2));
+        Upraveny(p, "kod_zmeny", r.kod_zmeny, [](const QString& t) { return TruncateText(t, 2); });
         // The insurers know the person by this number: cut, it would name nobody (or someone
         // else), so it is kept whole; the slash of a birth number is not part of it.
-        p("rodne_cislo", QString(r.rodne_cislo).remove(QLatin1Char('/')));
-        p("uplne_jmeno", TruncateText(r.uplne_jmeno, 255));
+        Upraveny(p, "rodne_cislo", r.rodne_cislo,
+                 [](const QString& t) { return QString(t).remove(QLatin1Char('/')); });
+        Upraveny(p, "uplne_jmeno", r.uplne_jmeno,
+                 [](const QString& t) { return TruncateText(t, 255); });
         p("datum", r.datum);
-        p("mesic", static_cast<qint16>(GetObdobiKodDatumu(r.datum)));
+        if constexpr (std::is_const_v<std::remove_reference_t<Z>>) {
+            p("mesic", static_cast<qint16>(GetObdobiKodDatumu(r.datum)));
+        } else {
+            qint16 mesic = 0;
+            p("mesic", mesic);
+        }
     }
 };
 
@@ -78,24 +88,19 @@ void CDBSestavy::ReadPocetZdravpojMesic(std::vector<CAoZmenyZPPocet>& pocty, qin
 void CDBSestavy::ReadZmenyZP(qint32 zdravpoj, qint16 mesic, std::vector<CAoZmenaZP>& zmeny,
                              qint32 pracovnik)
 {
-    CDaoSestZmenyZP rs(m_database);
-    CDaoSqlText filtr = zmenyFiltr(m_uzivFiltr, pracovnik);
-    filtr += " AND zdravpoj_id=";
-    filtr.appendValue(zdravpoj);
-    filtr += " AND mesic=";
-    filtr.appendValue(mesic);
-    rs.m_strFilter = filtr;
+    CDaoSqlText sql("SELECT * FROM ZSEST_ZMENY_ZP WHERE ");
+    sql += zmenyFiltr(m_uzivFiltr, pracovnik);
+    sql += " AND zdravpoj_id=";
+    sql.appendValue(zdravpoj);
+    sql += " AND mesic=";
+    sql.appendValue(mesic);
+    CDaoODBCRecordset rs(m_database);
     rs.m_strSort = QStringLiteral("uplne_jmeno, datum, kod_zmeny");
-    rs.Open();
+    rs.Open(CDaoODBCRecordset::AFX_DAO_USE_DEFAULT_TYPE, sql);
     zmeny.clear();
     for (; !rs.IsEOF(); rs.MoveNext()) {
         CAoZmenaZP z;
-        z.zdravpoj_id = rs.m_zdravpoj_id;
-        z.pracovnik_id = rs.m_pracovnik_id;
-        z.kod_zmeny = rs.m_kod_zmeny;
-        z.rodne_cislo = rs.m_rodne_cislo;
-        z.uplne_jmeno = rs.m_uplne_jmeno;
-        z.datum = rs.m_datum;
+        SestavyTabulka<VazbaZmenyZP>::Nacti(rs, z);
         zmeny.push_back(z);
     }
     rs.Close();

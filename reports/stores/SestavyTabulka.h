@@ -62,6 +62,17 @@ struct Hodnoty
     }
 };
 
+// A column written as `zapis` turns the member (a text cut, a number narrowed), read into the
+// member as it stands.
+template <class Pruchod, class T, class F>
+void Upraveny(Pruchod& p, const char* sloupec, T& hodnota, F zapis)
+{
+    if constexpr (std::is_const_v<T>)
+        p(sloupec, zapis(hodnota));
+    else
+        p(sloupec, hodnota);
+}
+
 // A text written cut to `sirka` characters, read as it stands.
 template <class Pruchod, class T>
 void TextDoSirky(Pruchod& p, const char* sloupec, T& text, qsizetype sirka)

@@ -1,13 +1,18 @@
 // The pay run of one employee on the real engine over a data set: month B and month C stored
 // together with the carried items and the messages, a failure leaving nothing behind, and the
 // settlement job over many employees with a failing one and with its program killed halfway.
+// The employees' wage counts in no tax and no insurance base, so that the month's money is the
+// wage the engine computes from its rate; a failure comes from a real cause (an amount beyond
+// the range of the computation, a row the database refuses).
 
+#include "../DefiniceSlozky.h"
 #include "../PayrollTestSupport.h"
-#include "../PrazdneKroky.h"
 #include "common/CAoDanRok.h"
+#include "common/CAoPracovnik.h"
 #include "common/CAoProhlaseniPolozka.h"
 #include "common/CAoRodinaS.h"
 #include "common/CZulpasException.h"
+#include "common/Datum.h"
 #include "common/MesicniPriznaky.h"
 #include "db/CDaoException.h"
 #include "db/CDaoProgress.h"
@@ -21,15 +26,14 @@
 #include "payroll/core/CBoStavZps.h"
 #include "payroll/jobs/CBoVyplataZpracovani.h"
 #include "payroll/jobs/CBoZpracovaniChyba.h"
+#include "payroll/rules/CBoPreteceniPolozky.h"
 
 #include <QCoreApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QThread>
 #include <cstdio>
-#include <functional>
 #include <map>
-#include <stdexcept>
 #include <tuple>
 #include <vector>
 
@@ -45,64 +49,6 @@ CBoMzdaS vyuctPolozka(quint16 kod, quint8 cislo, qint32 hodnota, qint32 sazba = 
 {
     return CBoMzdaS(hodnota, sazba, 0, 0, 0, 0, 0, 0, informace, 0, 0, 0, 0, 0, 0, 0, kod, cislo);
 }
-
-// Steps that compute nothing, so that the month keeps the amounts the test gives it; one
-// employee's computation can be made to fail.
-class VyuctKroky : public PrazdneKroky
-{
-public:
-    qint32 GetStavStroje() override
-    {
-        ++vypocty;
-        aktualniStavu.push_back(CBoCasovyStav::GetAktualniObdobi());
-        aktualniVypoctu.push_back(CBoMesicKontext::GetPocitany().GetAktualniObdobi());
-        if (selhat != 0 && CBoCasovyStav::GetMzdyStroj().GetPracovnikId() == selhat)
-            throw std::runtime_error("výpočet selhal");
-        if (selhatVypocet != 0 && vypocty == selhatVypocet)
-            throw std::runtime_error("výpočet selhal");
-        if (mimoRozsah)
-            ThrowZulpasException();
-        if (priVypoctu)
-            priVypoctu(CBoCasovyStav::GetMzdyStroj().GetPracovnikId());
-        return 100;
-    }
-    // The advance tax that the tax step would compute for the month.
-    void ComputeZalohy(CBoPracMes& mesic) override
-    {
-        if (zaloha != 0 && !mesic.FindPolozka(0, 3008, 0))
-            mesic.InsertPolozka(vyuctPolozka(3008, 1, zaloha, 0));
-        for (const CBoMzdaS& p : dane) {
-            if (!mesic.FindPolozka(0, p.kod, 0))
-                mesic.InsertPolozka(p);
-        }
-    }
-    // With `srazky` the deductions are taken by the month's own rule from what the month leaves.
-    qint64 ComputeSrazkyOsr(CBoPracMes&, qint64 kDispozici, qint64) override
-    {
-        return srazky ? kDispozici : 0;
-    }
-    qint64 ComputeSrazky(CBoPracMes& mesic, qint64 kDispozici, qint64 zakladPrijmu, qint64 vysledek,
-                         qint64 hruba, qint64 cista, qint64 davky, qint64 nahrady) override
-    {
-        if (!srazky)
-            return 0;
-        return mesic.ComputeSrazky(CBoCasovyStav::GetSlozkyStav(), {}, kDispozici, zakladPrijmu,
-                                   vysledek, hruba, cista, davky, nahrady);
-    }
-    std::vector<CBoMzdaS> dane;
-    bool srazky = false;
-    // The program's bare exception, as a rule asked for a value outside its range throws it.
-    bool mimoRozsah = false;
-    qint32 zaloha = 0;
-    qint32 selhat = 0;
-    int vypocty = 0;
-    // The current period of the period state and of the computed month, at each computation.
-    std::vector<CAoObdobi> aktualniStavu;
-    std::vector<CAoObdobi> aktualniVypoctu;
-    int selhatVypocet = 0;
-    // Called at each computation with the open employee.
-    std::function<void(qint32)> priVypoctu;
-};
 
 // A progress that can stop the program while an employee's transaction is open.
 class VyuctProgress : public CDaoProgress
@@ -141,6 +87,41 @@ const char* const kVyuctFixture[] = {
     "proczivnakl_norm, proczivnakl_sml) VALUES (1, 903, NULL, NULL, NULL, 0, 0, 0, 0)",
 };
 
+// A relation outside social, sickness and health insurance, so that the month's money is its
+// wage (its participation flags: no social, no health, no sickness insurance).
+constexpr quint16 kVyuctBezPojisteni = 0x0001 | 0x0002 | 0x0020;
+// A relation outside health insurance and the minimum health base.
+constexpr quint16 kVyuctBezZdravotniho = 0x0002 | 0x0008;
+// An advance paid on a day of the month (method ZALOHY_DATPLUS), not carried on.
+constexpr quint16 kVyuctZaloha = 4002;
+
+// A monthly wage (method 1) taxed and counted in both insurance bases.
+constexpr quint16 kVyuctZdanenaMzda = 1001;
+
+// The monthly wage 1000 (method 1) counted in no tax and no insurance base, and the taxed 1001.
+void vyuctDefinovatMzdu()
+{
+    CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    DefinujSlozku(kVyuctZdanenaMzda, 1, 0x01 | 0x08 | 0x10 | 0x40);
+    DefinujSlozku(kVyuctZaloha, quint8(Vypocet::ZALOHY_DATPLUS));
+    DefinujSlozku(5011, quint8(Vypocet::SRAZKY_KC));
+    DefinujSlozku(1000, 1);
+    CAoPopisSlozka popis;
+    katalog.FindPopis(1000, popis);
+    popis.danzapocet = 0;
+    katalog.SetPopis(1000, popis);
+}
+
+// A deduction by units: meal vouchers at a rate per voucher.
+constexpr quint16 kVyuctStravenky = 5012;
+
+void vyuctDefinovatStravenky()
+{
+    CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    DefinujSlozku(kVyuctStravenky, quint8(Vypocet::SRAZKY_KCSJED));
+    katalog.SetText(kVyuctStravenky, QString(), QStringLiteral("Stravenky"), QString(), QChar());
+}
+
 void vyuctOtevritFirmu(CBoCasovyStav& stav)
 {
     stav.SetFirma(1, 7);
@@ -156,7 +137,6 @@ protected:
         for (const char* statement : kVyuctFixture)
             sql(QString::fromUtf8(statement));
         vyuctOtevritFirmu(*m_stav);
-        stroj().SetKrokyVypoctu(&m_kroky);
     }
 
     void TearDown() override
@@ -171,8 +151,13 @@ protected:
 
     // A stored employee in March 2009: one relation with a wage of `mzda`, the department
     // item, a marked deduction of 2 500 and an unmarked one of `neoznacena`; left open.
-    qint32 pracovnik(const QString& prijmeni, qint32 mzda, qint32 neoznacena = 0)
+    // With `zdaneny` the wage is the taxed and insured 1001 of a relation in social insurance
+    // but not in health insurance. The month has a paid advance of `zaloha`; the employee is
+    // saved and left open.
+    qint32 pracovnik(const QString& prijmeni, qint32 mzda, qint32 neoznacena = 0,
+                     bool zdaneny = false, qint32 zaloha = 2500)
     {
+        vyuctDefinovatMzdu();
         CBoMzdyStroj& s = stroj();
         s.NovyPracovnik();
         s.m_pracovnik.prijmeni = prijmeni;
@@ -181,13 +166,19 @@ protected:
         CAoPracPomerS pomer(1);
         pomer.praczac = InitDatum(2005, 1, 1);
         pomer.pompopis = QStringLiteral("Hlavní");
+        pomer.zapoc_mesice = zdaneny ? kVyuctBezZdravotniho : kVyuctBezPojisteni;
         s.m_pomery = {pomer};
         s.CreatePomerMesice(s.m_mesic);
-        s.m_mesic.FindPomer(1)->AddPolozka(vyuctPolozka(1000, 1, mzda));
+        CBoPomerMes& mes = *s.m_mesic.FindPomer(1);
+        // The wage and the working time go on into the next month, where the engine computes the
+        // wage again.
+        mes.AddPolozka(vyuctPolozka(zdaneny ? kVyuctZdanenaMzda : 1000, 1, 0, mzda * 100, 0x0080));
+        mes.AddPolozka(vyuctPolozka(6000, 1, 480, 480, 0x0200 | 0x0080));
         s.m_mesic.InsertPolozka(vyuctPolozka(6100, 1, 5, 5));
-        s.m_mesic.AddSrazka(CBoSrazkaS(vyuctPolozka(5010, 1, 2500, 0, 0x80)));
+        if (zaloha)
+            s.m_mesic.AddSrazka(CBoSrazkaS(vyuctPolozka(kVyuctZaloha, 1, zaloha)));
         if (neoznacena)
-            s.m_mesic.AddSrazka(CBoSrazkaS(vyuctPolozka(5011, 1, neoznacena)));
+            s.m_mesic.AddSrazka(CBoSrazkaS(vyuctPolozka(5011, 1, 0, neoznacena)));
         s.SetStav(CBoMzdyStroj::kStavHotovo);
         EXPECT_TRUE(s.SavePracovnik());
         return s.GetPracovnikId();
@@ -230,7 +221,7 @@ protected:
         vse.sort();
         return vse;
     }
-    // What the month leaves for deductions when computed by the test's steps.
+    // What the computed month leaves for deductions.
     qint64 proSrazky()
     {
         qint64 n = 0;
@@ -239,11 +230,25 @@ protected:
         return n;
     }
 
+    // The refund of 2 000 000 000 Kč per unit for 2 000 000 000 units that no item can hold: the
+    // employee's computation fails with the item named; `opravit` takes it away again. Given to
+    // the open employee, who is saved with it.
+    void pridatStravenky()
+    {
+        vyuctDefinovatStravenky();
+        CBoSrazkaS stravenky(vyuctPolozka(kVyuctStravenky, 1, 0, -2000000000));
+        stravenky.pocjed = 2000000000;
+        stroj().m_mesic.AddSrazka(stravenky);
+        EXPECT_TRUE(stroj().SavePracovnik());
+    }
+    void opravit() { sql(QStringLiteral("DELETE FROM SRAZKA WHERE kod=%1").arg(kVyuctStravenky)); }
+
     // This program finishes the job of the killed one: `kroky` employees are settled and each
     // of `ids` is booked exactly once.
     void dokoncitPoZabiti(const std::vector<qint32>& ids, int kroky)
     {
         vyuctOtevritFirmu(*m_stav);
+        vyuctDefinovatMzdu();
         VyuctProgress progress;
         ASSERT_TRUE(m_stav->DokoncitZpracovani(stroj(), progress));
         EXPECT_EQ(progress.kroky, kroky);
@@ -251,14 +256,12 @@ protected:
                   int(ids.size()));
         for (const qint32 id : ids) {
             SCOPED_TRACE(id);
-            EXPECT_EQ(srazky(id),
-                      (QStringList{"903/0/5010/2500", "904/3/4004/500", "904/0/5010/0"}));
+            EXPECT_EQ(srazky(id), (QStringList{"903/0/4002/2500", "903/0/5099/0", "904/3/4004/500",
+                                               "904/0/5099/1500"}));
             EXPECT_EQ(zpravy(id), QStringList{QStringLiteral("Přeplatek!")});
         }
         EXPECT_EQ(value("SELECT pocitanymes FROM STAV_KONFIG").toInt(), 4);
     }
-
-    VyuctKroky m_kroky;
 };
 
 } // namespace
@@ -267,11 +270,6 @@ TEST_F(MzdyStrojVyuctovaniTest, APayRunStoresBothMonthsTheCarriedItemsAndTheMess
 {
     const qint32 id = pracovnik(QStringLiteral("Nováková"), 2000);
     CBoMzdyStroj& s = stroj();
-    // The available money is the wage less the marked deduction's 2 500.
-    const qint64 dostupne = proSrazky();
-    ASSERT_EQ(dostupne, 2000) << "the fixture's month leaves 2 000 for deductions";
-    ASSERT_EQ(s.m_mesic.GetSrazkySoucet(), 2500);
-
     // The message list is not open: the pay run's messages land all the same.
     CBoVyuctovaniPracovnika vystup;
     QString chyba;
@@ -280,9 +278,10 @@ TEST_F(MzdyStrojVyuctovaniTest, APayRunStoresBothMonthsTheCarriedItemsAndTheMess
     EXPECT_FALSE(s.IsOtevren());
     EXPECT_EQ(m_stav->GetAktualni(), CAoObdobi(3, 2009));
 
-    // March stays as it was; April holds the assignment, the deduction carried with nothing
-    // to pay yet and the overpayment 4004 of 500 from month 3.
-    EXPECT_EQ(srazky(id), (QStringList{"903/0/5010/2500", "904/3/4004/500", "904/0/5010/0"}));
+    // March keeps its advance and pays out nothing; April holds the assignment and the
+    // overpayment 4004 of 500 from month 3, which its wage of 2 000 pays back: 1 500 paid out.
+    EXPECT_EQ(srazky(id), (QStringList{"903/0/4002/2500", "903/0/5099/0", "904/3/4004/500",
+                                       "904/0/5099/1500"}));
     EXPECT_EQ(radky(QStringLiteral("SELECT mesic || '/' || kod || '/' || sazba AS x FROM DAN "
                                    "WHERE pracovnik_id=%1 AND kod=6100 ORDER BY mesic")
                         .arg(id)),
@@ -301,7 +300,11 @@ TEST_F(MzdyStrojVyuctovaniTest, APayRunStoresBothMonthsTheCarriedItemsAndTheMess
 
     // The quota of 2009 has its row, with March in its range (written by the job's
     // recomputation after the walk).
-    EXPECT_EQ(value("SELECT count(*) FROM STAV_OZP WHERE firma_id=1 AND rok=2009").toInt(), 1);
+    // A row for the firm's standard working time (none set: 0) and one for the 480 minutes a
+    // day the relation works.
+    EXPECT_EQ(radky("SELECT stan_pdoba AS x FROM STAV_OZP WHERE firma_id=1 AND rok=2009 ORDER BY "
+                    "stan_pdoba"),
+              (QStringList{"0", "480"}));
     const CAoStavZpsSum* kvota = CBoCasovyStav::GetStavZps().Find(2009);
     ASSERT_NE(kvota, nullptr);
     EXPECT_EQ(kvota->meszacat, 3);
@@ -318,37 +321,54 @@ TEST_F(MzdyStrojVyuctovaniTest, APayRunStoresBothMonthsTheCarriedItemsAndTheMess
 
 TEST_F(MzdyStrojVyuctovaniTest, MonthCIsComputedAsCurrentWhileThePeriodStateStaysOnB)
 {
-    pracovnik(QStringLiteral("Nováková"), 2000);
-    m_kroky.aktualniStavu.clear();
-    m_kroky.aktualniVypoctu.clear();
+    const qint32 id = pracovnik(QStringLiteral("Nováková"), 2100);
+    // When the items are carried into April, April is the current month of the month being
+    // computed while the period state stays on March.
+    std::vector<CAoObdobi> stavu;
+    std::vector<CAoObdobi> vypoctu;
+    stroj().SetPrevodKonec([&](CBoMzdyStroj&, CBoPracMes&, const CBoPracMes&) {
+        stavu.push_back(CBoCasovyStav::GetAktualniObdobi());
+        vypoctu.push_back(CBoMesicKontext::GetPocitany().GetAktualniObdobi());
+    });
     CBoVyuctovaniPracovnika vystup;
-    ASSERT_EQ(stroj().ZpracujPracovnika(vystup), 1);
-    // B (March) once, then C (April) twice: after the carry-over and after the reminders.
+    QString chyba;
+    ASSERT_EQ(stroj().ZpracujPracovnika(vystup, &chyba), 1) << chyba.toStdString();
+    stroj().SetPrevodKonec({});
     const CAoObdobi b(3, 2009);
     const CAoObdobi c(4, 2009);
-    EXPECT_EQ(m_kroky.aktualniVypoctu, (std::vector<CAoObdobi>{b, c, c}));
-    EXPECT_EQ(m_kroky.aktualniStavu, (std::vector<CAoObdobi>{b, b, b}));
+    EXPECT_EQ(vypoctu, std::vector<CAoObdobi>{c});
+    EXPECT_EQ(stavu, std::vector<CAoObdobi>{b});
     EXPECT_EQ(m_stav->GetAktualni(), b);
+    // Both months' wage computed from its rate: the full month of 2 100 Kč.
+    EXPECT_EQ(radky(QStringLiteral("SELECT mesic || '/' || hodnota AS x FROM MZDA WHERE "
+                                   "pracovnik_id=%1 AND kod=1000 ORDER BY mesic")
+                        .arg(id)),
+              (QStringList{"903/2100", "904/2100"}));
 }
 
 TEST_F(MzdyStrojVyuctovaniTest, EqualDeductionsAndMoneyGiveNoOverpayment)
 {
     const qint32 id = pracovnik(QStringLiteral("Malá"), 2500);
+    ASSERT_EQ(stroj().PrepocitatMesic(stroj().m_mesic), 0);
     ASSERT_EQ(proSrazky(), 2500);
     CBoVyuctovaniPracovnika vystup;
     ASSERT_EQ(stroj().ZpracujPracovnika(vystup), 1);
-    EXPECT_EQ(srazky(id), (QStringList{"903/0/5010/2500", "904/0/5010/0"}));
+    // March's 2 500 are paid by the advance; April pays its wage of 2 500 out.
+    EXPECT_EQ(srazky(id), (QStringList{"903/0/4002/2500", "903/0/5099/0", "904/0/5099/2500"}));
     EXPECT_TRUE(zpravy(id).isEmpty());
 }
 
 TEST_F(MzdyStrojVyuctovaniTest, AFailureLeavesTheDataThePeriodAndTheEngineAsBefore)
 {
-    // The recomputation of April fails after March was stored in the same transaction; the
-    // database refuses April's deduction, which ends the program after the same restoring.
+    // An amount beyond the range of the computation fails the employee; the database refuses
+    // April's deduction after March was stored in the same transaction, which ends the program
+    // after the same restoring.
     for (const bool databaze : {false, true}) {
         SCOPED_TRACE(databaze);
         const qint32 id =
             pracovnik(databaze ? QStringLiteral("Malá") : QStringLiteral("Nová"), 2000);
+        if (!databaze)
+            pridatStravenky();
         const QStringList pred = obsah();
         CBoVyuctovaniPracovnika vystup;
         QString chyba;
@@ -359,11 +379,9 @@ TEST_F(MzdyStrojVyuctovaniTest, AFailureLeavesTheDataThePeriodAndTheEngineAsBefo
             m_handler.errors.clear(); // the refused row was shown to the user
             sql("DROP TRIGGER vyuct_chyba");
         } else {
-            m_kroky.vypocty = 0;
-            m_kroky.selhatVypocet = 3;
             EXPECT_EQ(stroj().ZpracujPracovnika(vystup, &chyba), 0);
-            EXPECT_EQ(chyba, QStringLiteral("výpočet selhal"));
-            m_kroky.selhatVypocet = 0;
+            EXPECT_EQ(chyba, QStringLiteral("Nová Jana, částka položky 5012 Stravenky přesahuje "
+                                            "rozsah výpočtu"));
         }
         EXPECT_EQ(obsah(), pred);
         EXPECT_EQ(m_stav->GetAktualni(), CAoObdobi(3, 2009));
@@ -372,13 +390,15 @@ TEST_F(MzdyStrojVyuctovaniTest, AFailureLeavesTheDataThePeriodAndTheEngineAsBefo
         ASSERT_EQ(stroj().OpenPracovnik(id), 0);
         EXPECT_EQ(stroj().m_mesic.GetObdobi(), CAoObdobi(3, 2009));
         stroj().ResetPracovnik();
+        opravit();
     }
 }
 
 TEST_F(MzdyStrojVyuctovaniTest, MarkedItemsAreCarriedByTheirRules)
 {
-    pracovnik(QStringLiteral("Nováková"), 9000);
+    pracovnik(QStringLiteral("Nováková"), 9000, 0, false, 0);
     CBoMzdyStroj& s = stroj();
+    s.m_mesic.AddSrazka(CBoSrazkaS(vyuctPolozka(5010, 1, 2500, 0, 0x80)));
     // Tax items: 3008 with a rate keeps only its rate, without one it stays; 3009 never goes.
     s.m_mesic.InsertPolozka(vyuctPolozka(3008, 1, 700, 15, 0x80));
     s.m_mesic.InsertPolozka(vyuctPolozka(3008, 2, 700, 0, 0x80));
@@ -464,28 +484,42 @@ TEST_F(MzdyStrojVyuctovaniTest, MarkedItemsAreCarriedByTheirRules)
     EXPECT_EQ(s.m_mesic.m_srazky.front().kod, 5099);
 }
 
+// March 2009, a taxed wage of 20 000 Kč of a relation in social but not in health insurance,
+// the taxpayer declared (a new employee's yearly record): social 6.5 % = 1 300, the advance
+// 15 % of the super-gross 20 000 * 1.25 = 25 000: 3 750, less the credit 2 070: 1 680. The
+// month also holds February's corrections, which the computation keeps.
 TEST_F(MzdyStrojVyuctovaniTest, TheEightOutputsOfThePayRun)
 {
-    pracovnik(QStringLiteral("Nováková"), 90000);
+    pracovnik(QStringLiteral("Nováková"), 20000, 0, true);
     const auto polozka = [](quint16 kod, qint32 hodnota, qint32 pocjed, qint32 pocdal,
                             quint16 informace) {
         CBoMzdaS p = vyuctPolozka(kod, 1, hodnota, 0, informace);
         p.pocjed = pocjed;
         p.pocdal = pocdal;
+        p.odkud = 2;
         return p;
     };
-    m_kroky.dane = {polozka(3008, 700, 0, 0, 0),    polozka(3010, 1000, 100, 200, 0),
-                    polozka(3013, 300, 0, -500, 4), polozka(3076, 20, 0, 0, 0),
-                    polozka(3009, 50, 0, 0, 0),     polozka(3012, 5, 0, 0, 0),
-                    polozka(3016, 400, 0, 0, 0),    polozka(3019, 100, 0, 0, 0),
-                    polozka(3025, 300, 0, 0, 0),    polozka(3070, 10, 0, 0, 0)};
+    for (const CBoMzdaS& p :
+         {polozka(3010, 1000, 100, 200, 0), polozka(3013, 300, 0, -500, 4),
+          polozka(3076, 20, 0, 0, 0), polozka(3009, 50, 0, 0, 0), polozka(3012, 5, 0, 0, 0),
+          polozka(3016, 400, 0, 0, 0), polozka(3019, 100, 0, 0, 0), polozka(3025, 300, 0, 0, 0),
+          polozka(3070, 10, 0, 0, 0)})
+        stroj().m_mesic.InsertPolozka(p);
+    // The month's own settlement of last year: what it returns and what it withholds net to
+    // nothing in the outputs.
+    CBoMzdaS zuctovani = polozka(3013, 300, 0, -500, 4);
+    zuctovani.odkud = 0;
+    stroj().m_mesic.InsertPolozka(zuctovani);
+    ASSERT_TRUE(stroj().SavePracovnik());
     CBoVyuctovaniPracovnika vystup;
-    ASSERT_EQ(stroj().ZpracujPracovnika(vystup), 1);
-    m_kroky.dane.clear();
-    // 3010: 700 to A and B, 900 to C, 1 000 to D; the settlement 3013 nets to nothing.
-    EXPECT_EQ(vystup.dan, (std::array<qint32, 4>{1410, 1410, 1610, 1730}));
+    QString chyba;
+    ASSERT_EQ(stroj().ZpracujPracovnika(vystup, &chyba), 1) << chyba.toStdString();
+    // The advance 1 680 and the credit correction 10 to each; 3010 of 1 000: 700 to A and B,
+    // 900 to C, 1 000 to D; February's settlement 3013: -500 to B, -500 + 800 to C and D (the
+    // month's own nets to nothing); the bonus 20 to D. A 2 390, B 1 890, C 2 890, D 3 010.
+    EXPECT_EQ(vystup.dan, (std::array<qint32, 4>{2390, 1890, 2890, 3010}));
     EXPECT_EQ(vystup.srazkova, 55);
-    EXPECT_EQ(vystup.socialni, 500);
+    EXPECT_EQ(vystup.socialni, 1300 + 400 + 100);
     EXPECT_EQ(vystup.zdravotni, 300);
     EXPECT_EQ(vystup.utvar, 5);
 }
@@ -508,6 +542,8 @@ TEST_F(MzdyStrojVyuctovaniTest, EndedReliefsAreReportedForTheMonth)
     polozka.kod = 6;
     polozka.obdobi = 0x1 | 0x4 | 0x10 | 0x40; // a student relief that goes on in April
     rok.AddPolozka(polozka);
+    // In place of the employee's own record of the year.
+    s.m_danRoky.remove_if([](const CAoDanRok& r) { return r.rok == 2009; });
     s.m_danRoky.push_back(rok);
     ASSERT_TRUE(s.SavePracovnik());
 
@@ -553,9 +589,10 @@ TEST_F(MzdyStrojVyuctovaniTest, AJobOverFiftyEmployeesClosesTheMonthOnlyWhenEver
     std::vector<qint32> ids;
     for (int i = 0; i < 50; ++i) {
         ids.push_back(pracovnik(QStringLiteral("Prac%1").arg(i), 2000));
+        if (i == 17)
+            pridatStravenky();
         stroj().ClosePracovnik();
     }
-    m_kroky.selhat = ids[17];
     VyuctProgress progress;
     COleDateTime datum;
     datum.SetDate(2009, 4, 12);
@@ -566,7 +603,9 @@ TEST_F(MzdyStrojVyuctovaniTest, AJobOverFiftyEmployeesClosesTheMonthOnlyWhenEver
     } catch (const CBoZpracovaniChyba& e) {
         zprava = QString::fromUtf8(e.what());
     }
-    EXPECT_TRUE(zprava.contains(QStringLiteral("(%1) Prac17 Jana: výpočet selhal").arg(ids[17])))
+    EXPECT_TRUE(zprava.contains(QStringLiteral("(%1) Prac17 Jana, částka položky 5012 Stravenky "
+                                               "přesahuje rozsah výpočtu")
+                                    .arg(ids[17])))
         << zprava.toStdString();
     EXPECT_EQ(value("SELECT count(*) FROM PRAC WHERE pocitane_obdobi=904").toInt(), 49);
     EXPECT_EQ(
@@ -582,7 +621,7 @@ TEST_F(MzdyStrojVyuctovaniTest, AJobOverFiftyEmployeesClosesTheMonthOnlyWhenEver
 
     // The clerk's repair, then the settlement command again: the pending walk settles only the
     // employee left and the month closes with everyone in April.
-    m_kroky.selhat = 0;
+    opravit();
     VyuctProgress znovu;
     m_stav->RunVyuctovani(stroj(), znovu, datum);
     EXPECT_EQ(znovu.kroky, 1);
@@ -610,8 +649,9 @@ TEST_F(MzdyStrojVyuctovaniTest, APayRunLeavesTheClerksSelectedPastPeriodSelected
     EXPECT_EQ(CBoCasovyStav::GetObdobi(), CAoObdobi(2, 2009));
     EXPECT_EQ(m_stav->GetAktualni(), CAoObdobi(4, 2009));
     // The run settled March as it does with no past period selected: the wage of 2 000 less
-    // the marked deduction of 2 500 leaves the overpayment of 500 carried into April.
-    EXPECT_EQ(srazky(id), (QStringList{"903/0/5010/2500", "904/3/4004/500", "904/0/5010/0"}));
+    // the advance of 2 500 leaves the overpayment of 500 carried into April.
+    EXPECT_EQ(srazky(id), (QStringList{"903/0/4002/2500", "903/0/5099/0", "904/3/4004/500",
+                                       "904/0/5099/1500"}));
     EXPECT_EQ(
         value(QStringLiteral("SELECT pocitane_obdobi FROM PRAC WHERE ppracovnik_id=%1").arg(id))
             .toInt(),
@@ -633,8 +673,7 @@ TEST(MzdyStrojVyuctovaniJinyProgram, DISABLED_SettlementUntilKilled)
     ASSERT_NO_FATAL_FAILURE(OpenDesktopDataSet(data, settings, path));
     CBoCasovyStav stav(&data);
     vyuctOtevritFirmu(stav);
-    VyuctKroky kroky;
-    CBoCasovyStav::GetMzdyStroj().SetKrokyVypoctu(&kroky);
+    vyuctDefinovatMzdu();
     VyuctProgress progress;
     progress.zastavit = qEnvironmentVariableIntValue(kVyuctZastavit);
     COleDateTime datum;
@@ -709,6 +748,8 @@ TEST_F(MzdyStrojVyuctovaniTest, TheBatchSizeChangesNoStoredRow)
 {
     for (int i = 0; i < 20; ++i) {
         pracovnik(QStringLiteral("Prac%1").arg(i), 2000 + 100 * i, i % 3 == 0 ? 700 : 0);
+        if (i == 9)
+            pridatStravenky();
         stroj().ClosePracovnik();
     }
     const QString kopie = m_folder.file(QStringLiteral("kopie.db"));
@@ -718,15 +759,11 @@ TEST_F(MzdyStrojVyuctovaniTest, TheBatchSizeChangesNoStoredRow)
     // second; then every row of every table.
     const auto vyplata = [&](qint32 davka) {
         m_settings.davka = davka;
-        const qint32 selhava = value("SELECT ppracovnik_id FROM PRAC ORDER BY ppracovnik_id "
-                                     "LIMIT 1 OFFSET 9")
-                                   .toInt();
-        m_kroky.selhat = selhava;
         VyuctProgress progress;
         COleDateTime datum;
         datum.SetDate(2009, 4, 12);
         EXPECT_THROW(m_stav->RunVyuctovani(stroj(), progress, datum), CBoZpracovaniChyba);
-        m_kroky.selhat = 0;
+        opravit();
         m_stav->RunVyuctovani(stroj(), progress, datum);
         EXPECT_EQ(value("SELECT count(*) FROM PRAC WHERE pocitane_obdobi=904").toInt(), 20);
         QStringList vse;
@@ -757,7 +794,8 @@ TEST_F(MzdyStrojVyuctovaniTest, TheBatchSizeChangesNoStoredRow)
     ASSERT_NO_FATAL_FAILURE(OpenDesktopDataSet(m_data, m_settings, m_path));
     m_stav = std::make_unique<CBoCasovyStav>(&m_data);
     vyuctOtevritFirmu(*m_stav);
-    stroj().SetKrokyVypoctu(&m_kroky);
+    vyuctDefinovatMzdu();
+    vyuctDefinovatStravenky();
     const QStringList poSedmi = vyplata(7);
     EXPECT_EQ(poSedmi, poJednom);
 }
@@ -773,24 +811,30 @@ TEST_F(MzdyStrojVyuctovaniTest, AnEmployeeIsSettledWithTheRowsAnEarlierSettlemen
     // The first one's settlement gives the third a second wage item of March and takes the
     // fourth's only one; each is then computed from what the database holds.
     std::map<qint32, std::vector<qint32>> mzdy;
-    m_kroky.priVypoctu = [&](qint32 id) {
+    // Each employee's March as computed, seen when its items are carried into April.
+    stroj().SetPrevodKonec([&](CBoMzdyStroj& s, CBoPracMes&, const CBoPracMes& vysledek) {
+        const qint32 id = s.GetPracovnikId();
         if (id == ids[0] && mzdy.empty()) {
-            m_data.InsertMzda(1, ids[2], 903, 1, vyuctPolozka(1000, 2, 450));
+            m_data.InsertMzda(1, ids[2], 903, 1, vyuctPolozka(1000, 2, 0, 45000));
             m_data.GetDatabase().Execute(CDaoSqlText(
                 QStringLiteral("DELETE FROM MZDA WHERE pracovnik_id=%1 AND kod=1000").arg(ids[3])));
         }
         if (mzdy.count(id) == 0) {
             std::vector<qint32>& hodnoty = mzdy[id];
-            for (const CBoMzdaS& p : stroj().m_mesic.FindPomer(1)->m_mzdy)
-                if (p.kod == 1000)
-                    hodnoty.push_back(p.hodnota);
+            for (const CBoPomerMes& pomer : vysledek.m_pomery)
+                for (const CBoMzdaS& p : pomer.m_mzdy)
+                    if (p.kod == 1000)
+                        hodnoty.push_back(p.hodnota);
         }
-    };
+    });
     VyuctProgress progress;
     COleDateTime datum;
     datum.SetDate(2009, 4, 12);
     m_stav->RunVyuctovani(stroj(), progress, datum);
+    stroj().SetPrevodKonec({});
 
+    // The wages computed from their rates: 2 100 and 2 200 Kč for the full month, the third's
+    // second item 450 Kč.
     EXPECT_EQ(mzdy[ids[1]], (std::vector<qint32>{2100}));
     EXPECT_EQ(mzdy[ids[2]], (std::vector<qint32>{2200, 450}));
     EXPECT_TRUE(mzdy[ids[3]].empty());
@@ -826,6 +870,7 @@ TEST_F(MzdyStrojVyuctovaniTest, TheNewYearRowTakesOverTheReliefsThatGoOn)
         rok.AddPolozka(p);
     }
     rok.stat_rezident = 203;
+    s.m_danRoky.remove_if([](const CAoDanRok& r) { return r.rok == 2009; });
     s.m_danRoky.push_back(rok);
 
     const auto prevod = [&](qint32 stavPomeru) {
@@ -856,6 +901,11 @@ TEST_F(MzdyStrojVyuctovaniTest, TheMonthsIncomeRowFromItsTaxItems)
 {
     pracovnik(QStringLiteral("Nováková"), 9000);
     CBoMzdyStroj& s = stroj();
+    // An insured relation, and the year's record without the computed month's figures.
+    s.m_pomery.front().zapoc_mesice = 0;
+    s.PripravPriznakyPomeru(s.m_mesic, false);
+    s.m_danRoky.remove_if([](const CAoDanRok& r) { return r.rok == 2009; });
+    s.m_prijmyMes.clear();
     s.AddDanRokVlastni(2009, false);
     const auto radek = [&]() -> QString {
         const auto pos = s.FindPrijemMes(903, 1);
@@ -1000,31 +1050,31 @@ TEST_F(MzdyStrojVyuctovaniTest, KindCodesAndTheStatePaidBaseAtTheirTurns)
 TEST_F(MzdyStrojVyuctovaniTest, TheIncomeRowsOfPastMonthsAreRebuiltFromTheMonths)
 {
     m_stav->SetKonfigObdobi(1, 2008, 1, 2008, 2, 2009, 0, 0, 0, 0, 0, 0);
-    const qint32 id = pracovnik(QStringLiteral("Nováková"), 90000);
+    // February 2009, 20 000 Kč taxed, outside health insurance: the advance 15 % of 25 000 =
+    // 3 750, the credit 2 070 off it: 1 680 withheld.
+    const qint32 id = pracovnik(QStringLiteral("Nováková"), 20000, 0, true);
     CBoMzdyStroj& s = stroj();
-    m_kroky.zaloha = 700;
     CBoVyuctovaniPracovnika vystup;
     ASSERT_EQ(s.ZpracujPracovnika(vystup), 1);
-    m_kroky.zaloha = 0;
-    EXPECT_EQ(vystup.dan, (std::array<qint32, 4>{700, 700, 700, 700}));
+    EXPECT_EQ(vystup.dan, (std::array<qint32, 4>{1680, 1680, 1680, 1680}));
     const QString dotaz = QStringLiteral("SELECT zaloha FROM PRIJMY_MES WHERE pracovnik_id=%1 AND "
                                          "mesic=902")
                               .arg(id);
-    EXPECT_EQ(value(dotaz).toInt(), 700);
+    EXPECT_EQ(value(dotaz).toInt(), 3750);
 
     // A damaged row of February is rebuilt from the stored month in March.
     sql(QStringLiteral("UPDATE PRIJMY_MES SET zaloha=1 WHERE pracovnik_id=%1").arg(id));
     m_stav->SetKonfigObdobi(1, 2008, 1, 2008, 3, 2009, 0, 0, 0, 0, 0, 0);
     ASSERT_EQ(s.OpenPracovnik(id), 0);
     s.ObnovPrijmyRoku(CAoObdobi(2, 2009));
-    EXPECT_EQ(value(dotaz).toInt(), 700);
+    EXPECT_EQ(value(dotaz).toInt(), 3750);
     EXPECT_TRUE(s.IsOtevren());
 }
 
 TEST_F(MzdyStrojVyuctovaniTest, AugustTwoThousandNineRecalculatesFromJanuary)
 {
-    // B, C and C once more are computed in every pay run; closing July 2009 also walks the
-    // months from January 2009 again, closing June does not.
+    // B and C are computed in every pay run; closing July 2009 also walks the months from
+    // January 2009 again, closing June does not.
     for (const quint8 mesic : {6, 7}) {
         SCOPED_TRACE(mesic);
         m_stav->SetKonfigObdobi(1, 2008, 1, 2008, mesic, 2009, 0, 0, 0, 0, 0, 0);
@@ -1032,15 +1082,19 @@ TEST_F(MzdyStrojVyuctovaniTest, AugustTwoThousandNineRecalculatesFromJanuary)
         bool konec = false;
         stroj().SetPrevodKonec(
             [&](CBoMzdyStroj&, CBoPracMes&, const CBoPracMes&) { konec = true; });
-        m_kroky.vypocty = 0;
         CBoVyuctovaniPracovnika vystup;
         ASSERT_EQ(stroj().ZpracujPracovnika(vystup), 1);
         stroj().SetPrevodKonec({});
         EXPECT_TRUE(konec);
-        if (mesic == 6)
-            EXPECT_EQ(m_kroky.vypocty, 3);
-        else
-            EXPECT_GT(m_kroky.vypocty, 3);
+        // Each computed month writes its relation's month row: B and C, and with the walk
+        // every month from January.
+        QStringList mesice;
+        for (int m = mesic == 7 ? 1 : mesic; m <= mesic + 1; ++m)
+            mesice << QString::number(900 + m);
+        EXPECT_EQ(radky(QStringLiteral("SELECT DISTINCT mesic AS x FROM PPOMER_MES WHERE "
+                                       "pracovnik_id=%1 ORDER BY mesic")
+                            .arg(id)),
+                  mesice);
         EXPECT_FALSE(stroj().IsOtevren());
         EXPECT_EQ(
             value(QStringLiteral("SELECT pocitane_obdobi FROM PRAC WHERE ppracovnik_id=%1").arg(id))
@@ -1054,7 +1108,6 @@ TEST_F(MzdyStrojVyuctovaniTest, AugustTwoThousandNineRecalculatesFromJanuary)
 // and the item named.
 TEST_F(MzdyStrojVyuctovaniTest, DeductionsNotTakenAndAmountsOutOfRangeAreNamed)
 {
-    m_kroky.srazky = true;
     CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
     for (const auto& [kod, vypocet, nazev] :
          {std::tuple(quint16(5011), Vypocet::SRAZKY_KC, "Spoření"),
@@ -1067,7 +1120,7 @@ TEST_F(MzdyStrojVyuctovaniTest, DeductionsNotTakenAndAmountsOutOfRangeAreNamed)
     }
 
     // A wage of 2 000 and nothing else taken: the 5 000 asked for by 5011 cannot be taken.
-    const qint32 nova = pracovnik(QStringLiteral("Nová"), 2000, 1);
+    const qint32 nova = pracovnik(QStringLiteral("Nová"), 2000, 1, false, 0);
     stroj().m_mesic.FindSrazkaPodleKodu(0, 5011, 1)->sazba = 5000;
     CBoVyuctovaniPracovnika vystup;
     QString chyba;
@@ -1079,7 +1132,7 @@ TEST_F(MzdyStrojVyuctovaniTest, DeductionsNotTakenAndAmountsOutOfRangeAreNamed)
 
     // A refund of 2 000 000 000 per unit for 2 000 000 000 units: a negative amount is written
     // whatever is left, and this one is far beyond what an item holds.
-    const qint32 mala = pracovnik(QStringLiteral("Malá"), 2000);
+    const qint32 mala = pracovnik(QStringLiteral("Malá"), 2000, 0, false, 0);
     CBoSrazkaS stravenky(vyuctPolozka(5012, 1, 0, -2000000000));
     stravenky.pocjed = 2000000000;
     stroj().m_mesic.AddSrazka(stravenky);
@@ -1091,8 +1144,12 @@ TEST_F(MzdyStrojVyuctovaniTest, DeductionsNotTakenAndAmountsOutOfRangeAreNamed)
     ASSERT_EQ(stroj().OpenPracovnik(mala), 0);
     EXPECT_EQ(stroj().m_mesic.GetObdobi(), CAoObdobi(3, 2009));
 
-    // Where no item is known the message still names the employee.
-    m_kroky.mimoRozsah = true;
-    EXPECT_EQ(stroj().ZpracujPracovnika(vystup, &chyba), 0);
-    EXPECT_EQ(chyba, QStringLiteral("Malá Jana, hodnota mimo rozsah výpočtu"));
+    // Where no item is known (the program's bare exception, as a rule asked for a value outside
+    // its range throws it) the message still names the employee.
+    try {
+        ThrowZulpasException();
+    } catch (const std::exception& e) {
+        EXPECT_EQ(FormatChybaVypoctu(e, FormatJmenoPracovnika(stroj().m_pracovnik)),
+                  QStringLiteral("Malá Jana, hodnota mimo rozsah výpočtu"));
+    }
 }

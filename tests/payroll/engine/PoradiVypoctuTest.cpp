@@ -281,3 +281,88 @@ TEST_F(PoradiVypoctuTest, ANetRequestBeyondTheRangeOfAnAmountEndsTheSearchWithAW
     EXPECT_EQ(polozka(m, 1, kCista)->hodnota, 0);
     EXPECT_EQ(hodnota(m, 5099), 0);
 }
+
+// The relations complete their month after the net-to-gross search: the social-insurance base
+// with participation that a relation records for the month (item 6015) is that of the gross the
+// search found, 20 019 for a net of 15 851 (worked out above), not that of a trial; without a
+// request the wage itself, 20 000.
+TEST_F(PoradiVypoctuTest, TheRelationsRecordTheBaseOfTheGrossTheSearchFound)
+{
+    definuj(kCista, Vypocet::VYSLEDEK_CISTA, 0x01 | 0x08 | 0x10 | 0x40, CAoObdobi(3, 2009));
+    Pomer pomer;
+    pomer.mzda = 0;
+    CBoMzdyStroj& s = spocitej(3, 2009, {pomer}, [](CBoMzdyStroj& stroj) {
+        stroj.m_mesic.FindPomer(1)->AddPolozka(celyPolozka(kCista, 0, 1585100));
+    });
+    const CBoMzdaS* zaklad = polozka(s.m_mesic, 1, 6015);
+    ASSERT_NE(zaklad, nullptr);
+    EXPECT_EQ(zaklad->cislo_zdroj, 20019u);
+    EXPECT_EQ(hodnota(s.m_mesic, 5099), 15851);
+
+    CBoMzdyStroj& t = spocitej(3, 2009, 20000);
+    ASSERT_NE(polozka(t.m_mesic, 1, 6015), nullptr);
+    EXPECT_EQ(polozka(t.m_mesic, 1, 6015)->cislo_zdroj, 20000u);
+}
+
+// The pass takes the rules of the month's year. 20 000 Kč in March 2008: social 8 % = 1 600,
+// health 13.5 % = 2 700 of which the employee a third, 900; super-gross 20 000 + 26 % 5 200 +
+// 1 800 = 27 000, advance 15 % = 4 050 less the relief 2 070: 1 980; net 20 000 - 1 600 - 900 -
+// 1 980 = 15 520. In March 2006 (the brackets of 2006 and 2007 are the same) the tax base is
+// the gross less the employee's insurance, 17 500: 12 % of 10 100 = 1 212 plus 19 % of the
+// 7 400 above = 1 406, 2 618 less the relief 600 = 2 018; net 20 000 - 1 600 - 900 - 2 018 =
+// 15 482.
+TEST_F(PoradiVypoctuTest, ThePassTakesTheRulesOfTheMonthsYear)
+{
+    struct Pripad
+    {
+        quint16 rok;
+        qint32 socialni, zdravotni, zaloha, sleva, vyplata;
+    };
+    for (const Pripad& p : {Pripad{2008, 1600, 900, 4050, -2070, 15520},
+                            Pripad{2006, 1600, 900, 2618, -600, 15482}}) {
+        SCOPED_TRACE(p.rok);
+        CBoMzdyStroj& s = spocitej(3, p.rok, 20000);
+        CBoPracMes& m = s.m_mesic;
+        EXPECT_EQ(hodnota(m, 3016), p.socialni);
+        EXPECT_EQ(hodnota(m, 3025), p.zdravotni);
+        EXPECT_EQ(hodnota(m, 3008), p.zaloha);
+        EXPECT_EQ(hodnota(m, 3070), p.sleva);
+        EXPECT_EQ(hodnota(m, 5099), p.vyplata);
+        s.ResetPracovnik();
+    }
+}
+
+// Under the older rules the relation valid in the month takes the top-up to the minimum health
+// base, not one that ended before it. March 2007: relation 1 ended in February, relation 2
+// earns 5 000 Kč, below the minimum wage of 8 000. Health 13.5 % of 5 000 = 675, the employer
+// two thirds (450), the employee 225 and the top-up 13.5 % of the 3 000 missing = 405: 630.
+// Social 8 % = 400. Tax: 5 000 - 400 - 630 = 3 970, up to 4 000, 12 % = 480, the relief of 600
+// leaves none. Net 5 000 - 400 - 630 = 3 970.
+TEST_F(PoradiVypoctuTest, TheValidRelationTakesTheMinimumHealthBaseTopUpOfTheOlderRules)
+{
+    Pomer prvni;
+    Pomer druhy;
+    druhy.cislo = 2;
+    druhy.mzda = 5000;
+    CBoMzdyStroj& s = spocitej(3, 2007, {prvni, druhy}, [](CBoMzdyStroj& stroj) {
+        stroj.m_pomery.front().prackon = InitDatum(2007, 2, 28);
+    });
+    CBoPracMes& m = s.m_mesic;
+    EXPECT_EQ(hodnota(m, 3016), 400);
+    EXPECT_EQ(hodnota(m, 3025), 630);
+    EXPECT_EQ(hodnota(m, 5099), 3970);
+}
+
+// A summary month is never split into its absences' intervals: its sickness item stays whole.
+TEST_F(PoradiVypoctuTest, ASummaryMonthKeepsItsAbsencesWhole)
+{
+    CBoMzdyStroj& s = spocitej(3, 2009, 20000);
+    CBoPracMes souhrnny(CAoObdobi(3, 2009), 1);
+    souhrnny.AddPomerMes(&s.m_pomery.front())
+        .AddNeprit(nepritomnost(kNemoc, 1, InitDatum(2009, 3, 2), InitDatum(2009, 3, 20)));
+    souhrnny.RozdelitNepritomnosti(*s.GetKrokyVypoctu(), true);
+    const CBoPomerMes& mes = souhrnny.m_pomery.front();
+    ASSERT_EQ(mes.m_neprit.size(), 1u);
+    EXPECT_EQ(GetDatumInt(mes.m_neprit.front().zacatek), 20090302);
+    EXPECT_EQ(GetDatumInt(mes.m_neprit.front().konec), 20090320);
+}
