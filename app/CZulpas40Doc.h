@@ -5,6 +5,7 @@
 #include "app/CZulpasSeznamyVolby.h"
 #include "app/CZulpasVyplListFont.h"
 #include "app/IAppStavDokument.h"
+#include "common/CAoBankSpojeni.h"
 #include "common/CAoColViewPrac.h"
 #include "common/CAoImportParam.h"
 #include "common/CAoVeta.h"
@@ -479,6 +480,32 @@ public:
         qint32 pracovnik = 0;
     };
     static QStringList VetyBankSpojCS(const KonverzeCS& volby, const QList<BankSpojCS>& spojeni);
+    // "Česká spořitelna - import" (44299) of the collecting-medium form: the file the bank
+    // returns, every old account paired with the one replacing it.
+    static constexpr int kPrikazImportCS = 44299;
+    // The import sheet over the bank's file: the file, none when cancelled.
+    using ImportCSDialog = std::function<std::optional<QString>()>;
+    void SetImportCSDialog(ImportCSDialog dialog) { m_importCSDialog = std::move(dialog); }
+    // The sheet, then the file read: 1 when accounts were changed.
+    int ImportBankSpojCS();
+    // The file is checked whole before anything changes (a file that is not the bank's
+    // answer changes nothing), then every line is applied in one transaction: an employee's
+    // items paid to the old account move to a connection with the new one, an
+    // organisation's connection gets the new account. Lines whose account is zero, unknown,
+    // of no owner or of an employee another user holds are logged beside the file; 15476
+    // names the log when anything was, 6218 when all went well. 1 when accounts changed.
+    int ImportBankSpojCSFile(const QString& cesta);
+    // A connection of the open firm at the bank found by its old account and symbol, with
+    // the employee who owns it (0 for none).
+    struct SpojeniCS
+    {
+        CAoBankSpojeni spojeni;
+        qint32 pracovnik = 0;
+    };
+    // The open firm's connections at the bank whose account (prefix and number) and specific
+    // symbol (as ten digits) equal the ones given.
+    QList<SpojeniCS> FindBankSpojCS(const QString& ucet, const QString& ustav,
+                                    const QString& symbol);
     // Restores the data set from an archive the clerk chooses, with the same checks of rights
     // and of the open employee as the archive: 1 when the data set is the archived one and open
     // again, 0 otherwise (15541 said when the restore failed and the data set is as it was).
@@ -658,6 +685,7 @@ private:
     ObnovaDialog m_importDatDialog;
     ImportDavkaDialog m_importDavkaDialog;
     KonverzeCSDialog m_konverzeCSDialog;
+    ImportCSDialog m_importCSDialog;
     CAoImportParam m_importParam;
     // The clerk's decision on the duplicate birth number of the new employee in the engine:
     // insert as new, or the stored employee to open instead (0 none).

@@ -269,6 +269,18 @@ bool CZulpas40Instance::Init(const CZulpasCommandLineInfo& prikazovyRadek,
             volby.sap = stranka->GetDavka().sap;
             return volby;
         });
+    // The savings bank's answer is chosen on the import sheet of text files, without an
+    // archive page.
+    m_doc->SetImportCSDialog([this]() -> std::optional<QString> {
+        CDaoZulpasData& data = m_doc->GetData();
+        CUiArchivImportPsh sheet(CUiArchivImport2Ppg::kDruhText, false, data.GetDatabaseKind(),
+                                 data.GetConnection() != nullptr, QString(), {}, m_main.get());
+        sheet.GetImportPage()->SetProfil(CZulpas40Doc::GetProfileKey(),
+                                         m_doc->IsRegistryWritable());
+        if (sheet.exec() != CUiArchivImportPsh::kDokonceno)
+            return std::nullopt;
+        return sheet.GetImportPage()->GetSoubor();
+    });
     m_doc->SetKonverzeCSDialog(
         [this](const QString& ucet,
                const QString& slozka) -> std::optional<CZulpas40Doc::KonverzeCS> {
