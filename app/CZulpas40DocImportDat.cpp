@@ -21,6 +21,7 @@
 #include "forms/CBoKPracNepritWiz.h"
 #include "forms/CBoKPracovWiz.h"
 #include "forms/CBoKPrumvydWiz.h"
+#include "forms/CBoKRodprisWiz.h"
 #include "forms/CBoKSocpojWiz.h"
 #include "forms/CBoKSrazkaWiz.h"
 #include "forms/CBoKXPomerWiz.h"
@@ -48,6 +49,8 @@ constexpr int kImportDatNeznamaVeta = 15475;
 constexpr int kImportDatProblem = 15476;
 constexpr int kImportDatBezPracovnika = 15485;
 constexpr int kImportDatBezPomeru = 15490;
+constexpr int kImportDatBezProhlaseni = 47156;
+constexpr int kImportDatDiteBezRc = 47157;
 constexpr int kImportDatDuplicita = 15017;
 constexpr int kImportDatTitul = 6219;
 constexpr int kImportDatText = 5391;
@@ -107,6 +110,7 @@ bool importDatZpracuje(int id)
     case 6:
     case 7:
     case 8:
+    case 9:
     case 16:
     case 17:
     case 18:
@@ -529,6 +533,23 @@ int CZulpas40Doc::ApplyVeta(int id, std::map<QString, QString>& mapa, const QStr
         }
         log.WriteOk(radek);
         return 0;
+    }
+    case 9: {
+        // A child of the declaration, in this employer's record of the year. Without that
+        // record, or without the child's birth number, the child is not dropped unseen: the
+        // record is refused with its line.
+        const quint16 rok = ParseWord(veta.value(3), obdobi.rok);
+        CAoDanRok* r = stroj.GetDanRokPlatce(rok == 0 ? obdobi.rok : rok, 1);
+        if (!r)
+            return OdmitnoutVetu(kImportDatBezProhlaseni, radek, log,
+                                 QString::number(rok == 0 ? obdobi.rok : rok));
+        if (!IsVetaPoleZadano(veta, 4, nullptr) || veta.value(4).isEmpty())
+            return OdmitnoutVetu(kImportDatDiteBezRc, radek, log);
+        CBoKRodprisWiz wiz(nullptr, 0, {});
+        wiz.ImportVeta(stroj, *r, obdobi, veta);
+        if (const int kod = UlozitKontroler(wiz, radek, log); kod != 0)
+            return kod;
+        return wiz.ImportProhlaseni(stroj, *r);
     }
     case 16: {
         CBoKDanpojWiz wiz(nullptr, 0, {});

@@ -79,8 +79,8 @@ TEST_F(ImportDavkyTest, EachEmployeeIsStoredWithTheFlagsOfHisRowsAndARefusedReco
     ASSERT_TRUE(doc().ImportDavka(davka, logCesta));
     EXPECT_EQ(PrechodnaAdresa("101"), QStringLiteral("Olomouc Dlouha"));
     EXPECT_EQ(PrechodnaAdresa("102"), QStringLiteral("Brno Kratka"));
-    // The addresses are processed; the child, which this import does not apply, waits and
-    // keeps the batch open.
+    // The addresses are processed; the child, whose parent has no tax record of 2010 to
+    // declare it in, waits and keeps the batch open.
     EXPECT_EQ(Hodnota("SELECT group_concat(zpracovano) FROM IMP_31_PR_ADRESA WHERE firma_id = %1"),
               QStringLiteral("1,1"));
     EXPECT_EQ(Hodnota("SELECT zpracovano FROM IMP_09_DITE WHERE firma_id = %1"),
@@ -89,6 +89,7 @@ TEST_F(ImportDavkyTest, EachEmployeeIsStoredWithTheFlagsOfHisRowsAndARefusedReco
     QFile log(logCesta);
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(log.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("daňový záznam roku 2010"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("@9||101|2010|1505051234|"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral(">>>OK:      \t@31||102|Brno||5|1|Kratka|60200|")))
         << text.toStdString();
