@@ -546,7 +546,7 @@ int CZulpas40Doc::ApplyVeta(int id, std::map<QString, QString>& mapa, const QStr
         if (!IsVetaPoleZadano(veta, 4, nullptr) || veta.value(4).isEmpty())
             return OdmitnoutVetu(kImportDatDiteBezRc, radek, log);
         CBoKRodprisWiz wiz(nullptr, 0, {});
-        wiz.ImportVeta(stroj, *r, obdobi, veta);
+        wiz.ImportVeta(stroj, *r, obdobi, veta, &m_importParam);
         if (const int kod = UlozitKontroler(wiz, radek, log); kod != 0)
             return kod;
         return wiz.ImportProhlaseni(stroj, *r);

@@ -65,9 +65,10 @@ public:
                        quint16 rok, bool oprava);
     // The declaration's child of an exchange record (year, birth number, names, ZTP/P card,
     // claim end, months of the year) in the employee's yearly record of this employer: the
-    // employee's child of that birth number, else a new one.
+    // employee's child of that birth number, else a new one. `param` the clerk's import
+    // switches, or null.
     void ImportVeta(CBoMzdyStroj& stroj, CAoDanRok& rok, const CAoObdobi& obdobi,
-                    const CAoVeta& veta);
+                    const CAoVeta& veta, const class CAoImportParam* param);
     // After the commit of ImportVeta: the child's item of the declaration takes the record's
     // months. The engine's result code.
     int ImportProhlaseni(CBoMzdyStroj& stroj, CAoDanRok& rok);

@@ -20,7 +20,7 @@ constexpr quint16 kRodprisKodDite = 2;
 } // namespace
 
 void CBoKRodprisWiz::ImportVeta(CBoMzdyStroj& stroj, CAoDanRok& rok, const CAoObdobi& obdobi,
-                                const CAoVeta& veta)
+                                const CAoVeta& veta, const CAoImportParam* param)
 {
     // The child is the employee's child of the record's birth number, else a new one.
     const QString rodneCislo = veta.value(4);
@@ -34,12 +34,13 @@ void CBoKRodprisWiz::ImportVeta(CBoMzdyStroj& stroj, CAoDanRok& rok, const CAoOb
         rodina ? rok.FindPolozkaKod2(kRodprisKodDite, qint16(rodina->cislo_prisl)) : nullptr;
     InitProhlaseni(polozka, rodina, CAoRodinaS::kDite,
                    rok.rok == obdobi.rok ? obdobi : CAoObdobi(1, rok.rok));
+    // The clerk's switches guard the names of a child the employee already has.
     m_strRodCislo = rodneCislo;
     m_bBezRodCisla = 0;
-    GetVetaPoleText(m_strPrijmeni, veta, 5, nullptr);
-    GetVetaPoleText(m_strJmeno, veta, 6, nullptr);
-    GetVetaPoleText(m_strTitulPred, veta, 7, nullptr);
-    GetVetaPoleText(m_strTitulZa, veta, 8, nullptr);
+    GetVetaPoleText(m_strPrijmeni, veta, 5, rodina ? param : nullptr);
+    GetVetaPoleText(m_strJmeno, veta, 6, rodina ? param : nullptr);
+    GetVetaPoleText(m_strTitulPred, veta, 7, rodina ? param : nullptr);
+    GetVetaPoleText(m_strTitulZa, veta, 8, rodina ? param : nullptr);
     GetVetaPoleBool(m_bZtpp, veta, 9, nullptr, 0);
     quint8 mesic = 0;
     quint16 rokKonce = 0;

@@ -1,5 +1,6 @@
 #include "forms/CUiArchivImportPsh.h"
 
+#include "forms/CUiImportSetupDlg.h"
 #include "platform/SettingsStore.h"
 #include "platform/StringTable.h"
 #include "ui/DlgItem.h"
@@ -87,6 +88,13 @@ CUiArchivImport2Ppg::CUiArchivImport2Ppg(int druh, const QString& archivSlozka, 
     }
     skupina->hide();
     obsah->addWidget(skupina);
+    if (druh == kDruhVymena || druh == kDruhDavka) {
+        auto* parametry = new QPushButton(QStringLiteral("Parametry..."), this);
+        SetDlgCtrlID(parametry, kIdParametry);
+        parametry->setAutoDefault(false);
+        obsah->addWidget(parametry, 0, Qt::AlignLeft);
+        connect(parametry, &QPushButton::clicked, this, [this] { nastavitParametry(); });
+    }
     if (druh == kDruhDavka)
         pridatDavku(obsah);
     obsah->addStretch();
@@ -148,6 +156,26 @@ QString CUiArchivImport2Ppg::profilText(const QString& nazev) const
     const platform::SettingsStore& profil =
         m_store ? *m_store : uzivatel.emplace(platform::SettingsScope::User);
     return profil.readText(importProfilSekce(m_profil), nazev);
+}
+
+void CUiArchivImport2Ppg::nastavitParametry()
+{
+    std::optional<platform::SettingsStore> uzivatel;
+    platform::SettingsStore& profil =
+        m_store ? *m_store : uzivatel.emplace(platform::SettingsScope::User);
+    const QString sekce = importProfilSekce(m_profil);
+    QMap<QString, bool> hodnoty;
+    for (const QString& klic : CUiImportSetupDlg::GetKlice())
+        hodnoty.insert(klic, m_profil.isEmpty() || profil.readDword(sekce, klic, 1) != 0);
+    CUiImportSetupDlg dialog(this);
+    dialog.SetHodnoty(hodnoty);
+    if (dialog.exec() != QDialog::Accepted || m_profil.isEmpty() || !m_zapisovatProfil ||
+        !profil.isWritable())
+        return;
+    const QMap<QString, bool> nove = dialog.GetHodnoty();
+    for (auto it = nove.begin(); it != nove.end(); ++it)
+        profil.setDword(sekce, it.key(), it.value() ? 1 : 0);
+    profil.flush();
 }
 
 void CUiArchivImport2Ppg::zvolitDavku()

@@ -40,6 +40,8 @@ public:
     static constexpr int kIdLog = 2593;
     static constexpr int kIdUtf8 = 2597;
     static constexpr int kIdDavka = 2592;
+    // "Parametry...": the clerk's import switches (the exchange file and the batch import).
+    static constexpr int kIdParametry = 2588;
 
     // The import kinds of the callers.
     static constexpr int kDruhVymena = 0;
@@ -96,6 +98,7 @@ private:
     void prochazet();
     QCheckBox* volba(int volba) const;
     void pridatDavku(class QVBoxLayout* obsah);
+    void nastavitParametry();
     void zvolitDavku();
     QString profilText(const QString& nazev) const;
 
