@@ -47,6 +47,12 @@ QString importPosledni()
     return QStringLiteral("Recent Import");
 }
 
+// The batch import's UTF-8 choice, kept under its profile name as it stands.
+QString importUtf8()
+{
+    return QStringLiteral("File UFT8");
+}
+
 // The string table's filters separate their parts with "|"; the picker wants zeros.
 QString importFiltr(int id)
 {
@@ -148,21 +154,25 @@ void CUiArchivImport2Ppg::pridatDavku(QVBoxLayout* obsah)
     });
 }
 
+platform::SettingsStore&
+CUiArchivImport2Ppg::otevritProfil(std::optional<platform::SettingsStore>& uzivatel) const
+{
+    return m_store ? *m_store : uzivatel.emplace(platform::SettingsScope::User);
+}
+
 QString CUiArchivImport2Ppg::profilText(const QString& nazev) const
 {
     if (m_profil.isEmpty())
         return {};
     std::optional<platform::SettingsStore> uzivatel;
-    const platform::SettingsStore& profil =
-        m_store ? *m_store : uzivatel.emplace(platform::SettingsScope::User);
+    const platform::SettingsStore& profil = otevritProfil(uzivatel);
     return profil.readText(importProfilSekce(m_profil), nazev);
 }
 
 void CUiArchivImport2Ppg::nastavitParametry()
 {
     std::optional<platform::SettingsStore> uzivatel;
-    platform::SettingsStore& profil =
-        m_store ? *m_store : uzivatel.emplace(platform::SettingsScope::User);
+    platform::SettingsStore& profil = otevritProfil(uzivatel);
     const QString sekce = importProfilSekce(m_profil);
     QMap<QString, bool> hodnoty;
     for (const QString& klic : CUiImportSetupDlg::GetKlice())
@@ -270,12 +280,15 @@ void CUiArchivImport2Ppg::SetProfil(const QString& klic, bool zapisovat,
 
 bool CUiArchivImport2Ppg::validatePage()
 {
-    if (pamatujeSoubor() && m_zapisovatProfil) {
+    if ((pamatujeSoubor() || (m_utf8 && !m_profil.isEmpty())) && m_zapisovatProfil) {
         std::optional<platform::SettingsStore> uzivatel;
-        platform::SettingsStore& profil =
-            m_store ? *m_store : uzivatel.emplace(platform::SettingsScope::User);
-        if (profil.isWritable())
-            profil.setText(importProfilSekce(m_profil), importPosledni(), GetSoubor());
+        platform::SettingsStore& profil = otevritProfil(uzivatel);
+        if (profil.isWritable()) {
+            if (pamatujeSoubor())
+                profil.setText(importProfilSekce(m_profil), importPosledni(), GetSoubor());
+            if (m_utf8)
+                profil.setDword(importProfilSekce(m_profil), importUtf8(), IsUtf8() ? 1 : 0);
+        }
     }
     return true;
 }
@@ -284,9 +297,13 @@ void CUiArchivImport2Ppg::initializePage()
 {
     if (pamatujeSoubor() && GetSoubor().isEmpty()) {
         std::optional<platform::SettingsStore> uzivatel;
-        const platform::SettingsStore& profil =
-            m_store ? *m_store : uzivatel.emplace(platform::SettingsScope::User);
+        const platform::SettingsStore& profil = otevritProfil(uzivatel);
         m_soubor->setText(profil.readText(importProfilSekce(m_profil), importPosledni()));
+    }
+    if (m_utf8 && !m_profil.isEmpty()) {
+        std::optional<platform::SettingsStore> uzivatel;
+        const platform::SettingsStore& profil = otevritProfil(uzivatel);
+        m_utf8->setChecked(profil.readDword(importProfilSekce(m_profil), importUtf8(), 0) != 0);
     }
     if (QWizard* sheet = wizard())
         sheet->setButtonText(

@@ -101,6 +101,8 @@ private:
     void nastavitParametry();
     void zvolitDavku();
     QString profilText(const QString& nazev) const;
+    // The settings handed to the page, else the user's own, opened in `uzivatel`.
+    platform::SettingsStore& otevritProfil(std::optional<platform::SettingsStore>& uzivatel) const;
 
     int m_druh;
     QString m_archivSlozka;

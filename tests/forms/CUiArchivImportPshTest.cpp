@@ -272,3 +272,30 @@ TEST_F(ArchivImportTest, TheImportSwitchesAreSetInTheirDialogAndWrittenToTheProf
         }
     }
 }
+
+// The batch import's UTF-8 check starts as the profile's "File UFT8" left it and is kept there
+// after Finish; without the right to write the settings it is not.
+TEST_F(ArchivImportTest, TheBatchImportRemembersItsUtf8Choice)
+{
+    m_store->setDword(kImportKlic, QStringLiteral("File UFT8"), 1);
+    for (const bool zapisovatelny : {false, true}) {
+        const std::unique_ptr<P> pruvodceDavky = pruvodce(S::kDruhDavka, zapisovatelny);
+        P& sheet = *pruvodceDavky;
+        const int vysledek = spustit(sheet, [&](P& s) {
+            auto* utf8 = qobject_cast<QCheckBox*>(GetDlgItem(&s, S::kIdUtf8));
+            ASSERT_NE(utf8, nullptr);
+            EXPECT_TRUE(utf8->isChecked());
+            QTest::mouseClick(utf8, Qt::LeftButton);
+            EXPECT_FALSE(utf8->isChecked());
+            QTest::keyClicks(soubor(&s), QStringLiteral("/data/davka.txt"));
+            auto* log = qobject_cast<QLineEdit*>(GetDlgItem(&s, S::kIdLog));
+            log->setFocus();
+            QTest::keyClicks(log, QStringLiteral("/data/davka.log"));
+            ASSERT_NO_FATAL_FAILURE(klik(s.button(QWizard::FinishButton)));
+        });
+        EXPECT_EQ(vysledek, P::kDokonceno);
+        EXPECT_FALSE(sheet.GetImportPage()->IsUtf8());
+        EXPECT_EQ(m_store->readDword(kImportKlic, QStringLiteral("File UFT8"), 7),
+                  zapisovatelny ? 0u : 1u);
+    }
+}
