@@ -393,6 +393,13 @@ public:
     // stored is rolled back and logged. The batch is closed when nothing of it waits. The log
     // goes to `logCesta`; false when it cannot be created.
     bool ImportDavka(qint32 davka, const QString& logCesta);
+    // Empties the month of the employee open in the engine: every wage, absence and tax item
+    // of each relation month and the employee's own tax, advance and deduction items; the
+    // month is computed again. The caller stores the employee.
+    void ClearPracovnikData();
+    // Before a batch is applied on the clerk's request: the month of every employee of the
+    // firm emptied and stored, each in his own save; one that does not open is passed over.
+    void VymazatPlatnaData();
     // The start of an import of employee data: the open employee stored and closed, the flags
     // and pending warnings cleared, the clerk's import switches read.
     void ZacitImportPracovniku();
@@ -442,6 +449,8 @@ public:
         QString druhy;
         QString log;
         bool utf8 = false;
+        // Every employee's month emptied before the batch is applied.
+        bool vymazat = false;
         qint32 davka = 0;
         qint32 sap = 0;
     };

@@ -265,6 +265,7 @@ bool CZulpas40Instance::Init(const CZulpasCommandLineInfo& prikazovyRadek,
             volby.druhy = stranka->GetDruhySoubor();
             volby.log = stranka->GetLogSoubor();
             volby.utf8 = stranka->IsUtf8();
+            volby.vymazat = stranka->GetVymazat();
             volby.davka = stranka->GetDavka().davka;
             volby.sap = stranka->GetDavka().sap;
             return volby;

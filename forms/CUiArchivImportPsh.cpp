@@ -132,6 +132,10 @@ void CUiArchivImport2Ppg::pridatDavku(QVBoxLayout* obsah)
     m_utf8 = new QCheckBox(QStringLiteral("Vstupní soubor(y) jsou v kódování UTF-8"), this);
     SetDlgCtrlID(m_utf8, kIdUtf8);
     obsah->addWidget(m_utf8);
+    m_vymazatBox =
+        new QCheckBox(QStringLiteral("Vymazat platná data (budou doplněna importem)"), this);
+    SetDlgCtrlID(m_vymazatBox, kIdVymazat);
+    obsah->addWidget(m_vymazatBox);
 
     auto* logRadek = new QGridLayout;
     auto* logPopis = new QLabel(QStringLiteral("Log soubor"), this);
@@ -208,6 +212,18 @@ void CUiArchivImport2Ppg::zvolitDavku()
                        QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss")) +
                        QStringLiteral(".log"));
     Q_EMIT completeChanged();
+}
+
+bool CUiArchivImport2Ppg::GetVymazat() const
+{
+    return m_vymazatBox ? m_vymazatBox->isChecked() : m_vymazat;
+}
+
+void CUiArchivImport2Ppg::SetVymazat(bool vymazat)
+{
+    m_vymazat = vymazat;
+    if (m_vymazatBox)
+        m_vymazatBox->setChecked(vymazat);
 }
 
 QString CUiArchivImport2Ppg::GetLogSoubor() const

@@ -65,9 +65,10 @@ public:
     void SetVolbaPopis(int volba, const QString& popis);
     bool GetVolba(int volba) const;
     void SetVolba(int volba, bool zapnuto);
-    // "Vymazat platná data" is never shown; the caller's value comes back unchanged.
-    bool GetVymazat() const { return m_vymazat; }
-    void SetVymazat(bool vymazat) { m_vymazat = vymazat; }
+    // "Vymazat platná data (budou doplněna importem)": shown by the batch import only; for
+    // the other kinds the caller's value comes back unchanged.
+    bool GetVymazat() const;
+    void SetVymazat(bool vymazat);
 
     // The user's profile key whose "Settings" keep the last input file ("Recent Import") of
     // the imports that read one; it is written after Finish only when `zapisovat`. The
@@ -119,6 +120,7 @@ private:
     QLineEdit* m_druhy = nullptr;
     QLineEdit* m_logEdit = nullptr;
     QCheckBox* m_utf8 = nullptr;
+    QCheckBox* m_vymazatBox = nullptr;
     QLabel* m_davkaText = nullptr;
     VyberDavky m_vyberDavky;
     CAoImpDavka m_davka;

@@ -149,3 +149,36 @@ TEST_F(ImportDavkyOknoTest, ABatchFileNamedOnTheSheetIsStagedAndApplied)
         QDir(m_folder.file("davky")).entryList({QStringLiteral("*.log")}, QDir::Files);
     ASSERT_EQ(logy.size(), 1);
 }
+
+// "Vymazat platná data (budou doplněna importem)": every employee's month is emptied and
+// stored before the batch fills it again; the employees' relations and addresses stay.
+TEST_F(ImportDavkyTest, TheClearingPassEmptiesEveryMonthBeforeTheBatchIsApplied)
+{
+    constexpr quint16 kKod = 1000;
+    for (const qint32 id : m_pracovnici) {
+        ASSERT_EQ(stroj().OpenPracovnik(id), 0);
+        CBoMzdaS mzda;
+        mzda.kod = kKod;
+        mzda.sazba = 2500000;
+        const auto pomer = stroj().FindPomer(1);
+        ASSERT_TRUE(stroj().IsPomerPos(pomer));
+        ASSERT_EQ(stroj().InsertMzdaPomeru(*pomer, mzda, nullptr, true, false), 0);
+        stroj().SetStav(CBoMzdyStroj::kStavHotovo);
+        ASSERT_TRUE(stroj().SavePracovnik());
+        stroj().ClosePracovnik();
+    }
+    for (const qint32 id : m_pracovnici)
+        ASSERT_EQ(ulozene(id, kKod), QList<qint32>{2500000});
+    const QString soubor = Soubor("davka.txt", "@31||101|Olomouc||7|1|Dlouha|77900||||\n");
+    qint32 sap = -1;
+    const qint32 davka = doc().ReadImpDavkaFile(soubor, {}, sap, false);
+    ASSERT_GT(davka, 0);
+    doc().VymazatPlatnaData();
+    ASSERT_TRUE(doc().ImportDavka(davka, m_folder.file("davka.log")));
+    for (const qint32 id : m_pracovnici)
+        EXPECT_EQ(ulozene(id, kKod), QList<qint32>{});
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM PPOMER p JOIN PRAC r ON r.ppracovnik_id = "
+                      "p.pracovnik_id WHERE r.firma_id = %1"),
+              QStringLiteral("3"));
+    EXPECT_EQ(PrechodnaAdresa("101"), QStringLiteral("Olomouc Dlouha"));
+}
