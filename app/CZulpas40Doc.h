@@ -405,7 +405,12 @@ public:
     void ZacitImportPracovniku();
     // The end of an import of employee data: the firm read again, the recomputation of every
     // employee offered when master data changed, 15476 naming the log when anything failed.
-    void DokoncitImportPracovniku(bool ulozeno, const QString& logCesta);
+    // `davka`: a batch import, whose recomputation also settles the import marks of the
+    // personal numbers (OcistitOsobniCislo).
+    void DokoncitImportPracovniku(bool ulozeno, const QString& logCesta, bool davka = false);
+    // The personal number without the batch import's mark: one beginning with "$" (also
+    // "$#") becomes empty, one beginning with "#" keeps its text from the third character on.
+    static QString OcistitOsobniCislo(const QString& osobniCislo);
 
     // The record dispatch of every import: employee records (ids 0 to 61) to the employee
     // path, firm records (100 to 107) to the firm path, any other id logged with 15475. The

@@ -732,7 +732,16 @@ void CZulpas40Doc::ZacitImportPracovniku()
                        CZulpas40Doc::GetProfileKey() + QStringLiteral("\\Settings"));
 }
 
-void CZulpas40Doc::DokoncitImportPracovniku(bool ulozeno, const QString& logCesta)
+QString CZulpas40Doc::OcistitOsobniCislo(const QString& osobniCislo)
+{
+    if (osobniCislo.startsWith(u'$'))
+        return {};
+    if (osobniCislo.startsWith(u'#'))
+        return osobniCislo.mid(2);
+    return osobniCislo;
+}
+
+void CZulpas40Doc::DokoncitImportPracovniku(bool ulozeno, const QString& logCesta, bool davka)
 {
     ReloadCasovyStav(*m_data, *m_stav);
     NacistVyber();
@@ -740,6 +749,19 @@ void CZulpas40Doc::DokoncitImportPracovniku(bool ulozeno, const QString& logCest
         m_pLoginZpravy->AskQuestion(kImportDatPrepocet)) {
         QList<qint32> vsichni;
         m_data->LoadPracovnikIdList(m_stav->GetAktualni(), vsichni, false, false, false);
+        CBoMzdyStroj& stroj = m_stav->GetMzdyStrojRef();
+        for (const qint32 id : davka ? vsichni : QList<qint32>{}) {
+            if (stroj.OpenPracovnik(id) != 0)
+                continue;
+            const QString ocisteno = OcistitOsobniCislo(stroj.m_pracovnik.osobni_cislo);
+            if (ocisteno == stroj.m_pracovnik.osobni_cislo) {
+                stroj.ResetPracovnik();
+                continue;
+            }
+            stroj.m_pracovnik.osobni_cislo = ocisteno;
+            if (!ZavritImportPracovnika())
+                stroj.ResetPracovnik();
+        }
         ComputePracovniciSeznam(std::vector<qint32>(vsichni.begin(), vsichni.end()));
     }
     if (m_importChyba && m_pLoginZpravy)

@@ -182,7 +182,7 @@ bool CZulpas40Doc::ImportDavka(qint32 davka, const QString& logCesta)
     progress->EndWaitCursor();
     progress.reset();
     logSoubor.commit();
-    DokoncitImportPracovniku(true, logCesta);
+    DokoncitImportPracovniku(true, logCesta, true);
     return true;
 }
 

@@ -182,3 +182,19 @@ TEST_F(ImportDavkyTest, TheClearingPassEmptiesEveryMonthBeforeTheBatchIsApplied)
               QStringLiteral("3"));
     EXPECT_EQ(PrechodnaAdresa("101"), QStringLiteral("Olomouc Dlouha"));
 }
+
+// The import marks of a personal number settled after a batch: "$" and "$#" leave nothing,
+// "#" and one more character are dropped; a number without a mark stays.
+TEST(OcistitOsobniCisloTest, TheBatchImportsMarksAreDroppedFromThePersonalNumber)
+{
+    const struct
+    {
+        const char* pred;
+        const char* po;
+    } pripady[] = {{"#X123", "123"}, {"$#123", ""},  {"$123", ""},     {"#", ""},
+                   {"#$12", "12"},   {"123", "123"}, {"12#3", "12#3"}, {"", ""}};
+    for (const auto& p : pripady)
+        EXPECT_EQ(CZulpas40Doc::OcistitOsobniCislo(QString::fromLatin1(p.pred)),
+                  QString::fromLatin1(p.po))
+            << p.pred;
+}
