@@ -604,6 +604,34 @@ public:
     using DuplicitaDialog = std::function<int(const CAoPracovnik& novy, const CAoAdresa* adresa,
                                               const QList<qint32>& ids, qint32& vybrany)>;
     void SetDuplicitaDialog(DuplicitaDialog dialog) { m_duplicitaDialog = std::move(dialog); }
+    // The duplicate-relation dialog 12015 over the record's relation and the open employee's
+    // relations that may be the same one: the answer (1 new, 7 join, 2 skip), the relation
+    // chosen and the join mode; none when the clerk closed it.
+    struct VolbaPomeru
+    {
+        int odpoved = 2;
+        quint16 vybrany = 0;
+        qint32 slouceni = 0;
+    };
+    using DuplicitaPomeruDialog = std::function<std::optional<VolbaPomeru>(
+        const class CAoPracPomerS& novy, const QList<quint16>& kandidati)>;
+    void SetDuplicitaPomeruDialog(DuplicitaPomeruDialog dialog)
+    {
+        m_duplicitaPomeruDialog = std::move(dialog);
+    }
+    // The import's relation options (the sheet's 2155, 2157 and 2156): one relation only,
+    // the relation dialog shown, relation data combined.
+    struct VolbyPomeru
+    {
+        bool jedenPomer = false;
+        bool dialog = true;
+        bool kombinovat = false;
+    };
+    void SetVolbyPomeru(const VolbyPomeru& volby) { m_volbyPomeru = volby; }
+    const VolbyPomeru& GetVolbyPomeru() const { return m_volbyPomeru; }
+    // The open employee's relations that may be the record's relation: with the one-relation
+    // option every relation, else those whose time overlaps the record's.
+    QList<quint16> FindPomerKandidati(const CAoPracPomerS& novy) const;
     // Leaving the master record step of a new employee: when stored employees have the typed
     // birth number, the clerk decides in the dialog. False (the step stays) for "Přeskočit".
     bool OveritDuplicitu();
@@ -677,6 +705,8 @@ private:
     void RegisterToolbar(int viewId, QList<int> tlacitka) { m_toolbary.insert(viewId, tlacitka); }
     void ZrusitVybrane(bool pomer, QWidget* parent);
     DuplicitaDialog m_duplicitaDialog;
+    DuplicitaPomeruDialog m_duplicitaPomeruDialog;
+    VolbyPomeru m_volbyPomeru;
     int DispatchPracovnikVeta(int id, const COleDateTime& platnost,
                               std::map<QString, QString>& mapa, const QString& radek, CAoVeta& veta,
                               CAoImportLog& log);
@@ -691,6 +721,13 @@ private:
     // The common commit step of a record's controller: checked, warnings collected, logged,
     // stored unless the check refused it. The result.
     int UlozitKontroler(class CAoKontrolaData& kontroler, const QString& radek, CAoImportLog& log);
+    // A record 17 whose key names no relation of the open employee: a new relation, or, when
+    // the employee has relations that may be the same, the one the clerk (or the proposal)
+    // joins it into, the key map then naming that relation. -1 when the controller was
+    // loaded to be committed, else the record's result.
+    int SpojitPomer(class CBoKXPomerWiz& wiz, std::map<QString, QString>& mapa,
+                    const QString& radek, CAoVeta& veta, CAoImportLog& log,
+                    const QString& osobniCislo, const QString& klicPomeru);
     int UlozitKontrolerKod(CAoKontrolaData& kontroler, int kod, const QString& radek,
                            CAoImportLog& log);
     // Refuses a record: logged with its line, the error mark set; the code.

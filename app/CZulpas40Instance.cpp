@@ -18,6 +18,7 @@
 #include "forms/CUiArchivVyplatPsh.h"
 #include "forms/CUiArchivacePsh.h"
 #include "forms/CUiImportDavkaDlg.h"
+#include "forms/CUiKDuplppDlg.h"
 #include "forms/CUiKDuplprDlg.h"
 #include "forms/CUiKXPDovolFrm.h"
 #include "forms/CUiKXPPlatFrm.h"
@@ -300,6 +301,18 @@ bool CZulpas40Instance::Init(const CZulpasCommandLineInfo& prikazovyRadek,
         vybrany = dialog.GetKontroler().GetVybrany();
         return konec;
     });
+    m_doc->SetDuplicitaPomeruDialog(
+        [this](const CAoPracPomerS& novy,
+               const QList<quint16>& kandidati) -> std::optional<CZulpas40Doc::VolbaPomeru> {
+            CUiKDuplppDlg dialog(m_doc->GetCasovyStav().GetMzdyStrojRef(), novy, kandidati,
+                                 m_main.get());
+            const int konec = dialog.exec();
+            if (konec != CBoKDuplppWiz::kVlozit && konec != CBoKDuplppWiz::kSpojit &&
+                konec != CBoKDuplppWiz::kPreskocit)
+                return std::nullopt;
+            const CBoKDuplppWiz& k = dialog.GetKontroler();
+            return CZulpas40Doc::VolbaPomeru{konec, k.GetVybrany(), k.m_slouceni};
+        });
     m_main->SetLoginHook([this] {
         if (!Login())
             m_main->CloseApplication();
