@@ -79,6 +79,13 @@ bool IsPrvniStart(const CAoZulRegData& regData, const QString& dataSet)
     return !klic || klic->subKeys(regData.GetAppNazev()).isEmpty();
 }
 
+// The relation options of the employee imports' sheet: "Nezobrazovat dialog prac.poměru"
+// ticked means the dialog is not shown.
+CZulpas40Doc::VolbyPomeru VolbyPomeruStranky(const CUiArchivImport2Ppg& stranka)
+{
+    return {stranka.GetVolba(1), !stranka.GetVolba(2), stranka.GetVolba(3)};
+}
+
 } // namespace
 
 CZulpas40Instance::CZulpas40Instance() = default;
@@ -228,6 +235,8 @@ bool CZulpas40Instance::Init(const CZulpasCommandLineInfo& prikazovyRadek,
                                              m_doc->IsRegistryWritable());
             if (sheet.exec() != CUiArchivImportPsh::kDokonceno)
                 return std::nullopt;
+            if (druh == CUiArchivImport2Ppg::kDruhVymena)
+                m_doc->SetVolbyPomeru(VolbyPomeruStranky(*sheet.GetImportPage()));
             return sheet.GetImportPage()->GetSoubor();
         };
     };
@@ -266,6 +275,7 @@ bool CZulpas40Instance::Init(const CZulpasCommandLineInfo& prikazovyRadek,
             volby.druhy = stranka->GetDruhySoubor();
             volby.log = stranka->GetLogSoubor();
             volby.utf8 = stranka->IsUtf8();
+            m_doc->SetVolbyPomeru(VolbyPomeruStranky(*stranka));
             volby.vymazat = stranka->GetVymazat();
             volby.davka = stranka->GetDavka().davka;
             volby.sap = stranka->GetDavka().sap;

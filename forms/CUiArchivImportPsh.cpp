@@ -95,6 +95,9 @@ CUiArchivImport2Ppg::CUiArchivImport2Ppg(int druh, const QString& archivSlozka, 
     skupina->hide();
     obsah->addWidget(skupina);
     if (druh == kDruhVymena || druh == kDruhDavka) {
+        // The employee imports offer their relation options under their own captions.
+        for (int i = 0; i < 3; ++i)
+            SetVolbaPopis(i + 1, QString::fromUtf8(kImportVolbyPopisy[i]));
         auto* parametry = new QPushButton(QStringLiteral("Parametry..."), this);
         SetDlgCtrlID(parametry, kIdParametry);
         parametry->setAutoDefault(false);

@@ -299,3 +299,32 @@ TEST_F(ArchivImportTest, TheBatchImportRemembersItsUtf8Choice)
                   zapisovatelny ? 0u : 1u);
     }
 }
+
+// The employee imports offer their three relation options under their own captions; the
+// clerk's ticks come back after Finish.
+TEST_F(ArchivImportTest, TheEmployeeImportOffersItsRelationOptions)
+{
+    const std::unique_ptr<P> pruvodceVymeny = pruvodce(S::kDruhVymena);
+    P& sheet = *pruvodceVymeny;
+    const int vysledek = spustit(sheet, [&](P& s) {
+        const QStringList popisy{QStringLiteral("Povolit pouze jeden pracovní poměr"),
+                                 QStringLiteral("Nezobrazovat dialog prac.poměru"),
+                                 QStringLiteral("Kombinovat údaje pracovních poměrů")};
+        const int ids[] = {S::kIdVolba1, S::kIdVolba2, S::kIdVolba3};
+        for (int i = 0; i < 3; ++i) {
+            auto* box = qobject_cast<QCheckBox*>(GetDlgItem(&s, ids[i]));
+            ASSERT_NE(box, nullptr);
+            EXPECT_TRUE(box->isVisible());
+            EXPECT_EQ(box->text(), popisy[i]);
+            EXPECT_FALSE(box->isChecked());
+        }
+        auto* druha = qobject_cast<QCheckBox*>(GetDlgItem(&s, S::kIdVolba2));
+        QTest::mouseClick(druha, Qt::LeftButton);
+        QTest::keyClicks(soubor(&s), QStringLiteral("/data/pracovnici.TXT"));
+        ASSERT_NO_FATAL_FAILURE(klik(s.button(QWizard::FinishButton)));
+    });
+    EXPECT_EQ(vysledek, P::kDokonceno);
+    EXPECT_FALSE(sheet.GetImportPage()->GetVolba(1));
+    EXPECT_TRUE(sheet.GetImportPage()->GetVolba(2));
+    EXPECT_FALSE(sheet.GetImportPage()->GetVolba(3));
+}
