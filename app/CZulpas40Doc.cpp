@@ -440,6 +440,7 @@ int CZulpas40Doc::GetCommandState(int prikaz) const
     case 44244:
     case 44286:
     case kPrikazExportCS:
+    case kPrikazImportCS:
         // The collecting medium form serves them itself.
         return firma && m_appStav.GetActiveView() == 44097 ? 1 : 0;
     case 44303:

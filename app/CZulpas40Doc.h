@@ -5,6 +5,7 @@
 #include "app/CZulpasSeznamyVolby.h"
 #include "app/CZulpasVyplListFont.h"
 #include "app/IAppStavDokument.h"
+#include "common/CAoBankSpojeni.h"
 #include "common/CAoColViewPrac.h"
 #include "common/CAoImportParam.h"
 #include "common/CAoVeta.h"
@@ -392,12 +393,24 @@ public:
     // stored is rolled back and logged. The batch is closed when nothing of it waits. The log
     // goes to `logCesta`; false when it cannot be created.
     bool ImportDavka(qint32 davka, const QString& logCesta);
+    // Empties the month of the employee open in the engine: every wage, absence and tax item
+    // of each relation month and the employee's own tax, advance and deduction items; the
+    // month is computed again. The caller stores the employee.
+    void ClearPracovnikData();
+    // Before a batch is applied on the clerk's request: the month of every employee of the
+    // firm emptied and stored, each in his own save; one that does not open is passed over.
+    void VymazatPlatnaData();
     // The start of an import of employee data: the open employee stored and closed, the flags
     // and pending warnings cleared, the clerk's import switches read.
     void ZacitImportPracovniku();
     // The end of an import of employee data: the firm read again, the recomputation of every
     // employee offered when master data changed, 15476 naming the log when anything failed.
-    void DokoncitImportPracovniku(bool ulozeno, const QString& logCesta);
+    // `davka`: a batch import, whose recomputation also settles the import marks of the
+    // personal numbers (OcistitOsobniCislo).
+    void DokoncitImportPracovniku(bool ulozeno, const QString& logCesta, bool davka = false);
+    // The personal number without the batch import's mark: one beginning with "$" (also
+    // "$#") becomes empty, one beginning with "#" keeps its text from the third character on.
+    static QString OcistitOsobniCislo(const QString& osobniCislo);
 
     // The record dispatch of every import: employee records (ids 0 to 61) to the employee
     // path, firm records (100 to 107) to the firm path, any other id logged with 15475. The
@@ -441,6 +454,8 @@ public:
         QString druhy;
         QString log;
         bool utf8 = false;
+        // Every employee's month emptied before the batch is applied.
+        bool vymazat = false;
         qint32 davka = 0;
         qint32 sap = 0;
     };
@@ -479,6 +494,32 @@ public:
         qint32 pracovnik = 0;
     };
     static QStringList VetyBankSpojCS(const KonverzeCS& volby, const QList<BankSpojCS>& spojeni);
+    // "Česká spořitelna - import" (44299) of the collecting-medium form: the file the bank
+    // returns, every old account paired with the one replacing it.
+    static constexpr int kPrikazImportCS = 44299;
+    // The import sheet over the bank's file: the file, none when cancelled.
+    using ImportCSDialog = std::function<std::optional<QString>()>;
+    void SetImportCSDialog(ImportCSDialog dialog) { m_importCSDialog = std::move(dialog); }
+    // The sheet, then the file read: 1 when accounts were changed.
+    int ImportBankSpojCS();
+    // The file is checked whole before anything changes (a file that is not the bank's
+    // answer changes nothing), then every line is applied in one transaction: an employee's
+    // items paid to the old account move to a connection with the new one, an
+    // organisation's connection gets the new account. Lines whose account is zero, unknown,
+    // of no owner or of an employee another user holds are logged beside the file; 15476
+    // names the log when anything was, 6218 when all went well. 1 when accounts changed.
+    int ImportBankSpojCSFile(const QString& cesta);
+    // A connection of the open firm at the bank found by its old account and symbol, with
+    // the employee who owns it (0 for none).
+    struct SpojeniCS
+    {
+        CAoBankSpojeni spojeni;
+        qint32 pracovnik = 0;
+    };
+    // The open firm's connections at the bank whose account (prefix and number) and specific
+    // symbol (as ten digits) equal the ones given.
+    QList<SpojeniCS> FindBankSpojCS(const QString& ucet, const QString& ustav,
+                                    const QString& symbol);
     // Restores the data set from an archive the clerk chooses, with the same checks of rights
     // and of the open employee as the archive: 1 when the data set is the archived one and open
     // again, 0 otherwise (15541 said when the restore failed and the data set is as it was).
@@ -563,6 +604,34 @@ public:
     using DuplicitaDialog = std::function<int(const CAoPracovnik& novy, const CAoAdresa* adresa,
                                               const QList<qint32>& ids, qint32& vybrany)>;
     void SetDuplicitaDialog(DuplicitaDialog dialog) { m_duplicitaDialog = std::move(dialog); }
+    // The duplicate-relation dialog 12015 over the record's relation and the open employee's
+    // relations that may be the same one: the answer (1 new, 7 join, 2 skip), the relation
+    // chosen and the join mode; none when the clerk closed it.
+    struct VolbaPomeru
+    {
+        int odpoved = 2;
+        quint16 vybrany = 0;
+        qint32 slouceni = 0;
+    };
+    using DuplicitaPomeruDialog = std::function<std::optional<VolbaPomeru>(
+        const class CAoPracPomerS& novy, const QList<quint16>& kandidati)>;
+    void SetDuplicitaPomeruDialog(DuplicitaPomeruDialog dialog)
+    {
+        m_duplicitaPomeruDialog = std::move(dialog);
+    }
+    // The import's relation options (the sheet's 2155, 2157 and 2156): one relation only,
+    // the relation dialog shown, relation data combined.
+    struct VolbyPomeru
+    {
+        bool jedenPomer = false;
+        bool dialog = true;
+        bool kombinovat = false;
+    };
+    void SetVolbyPomeru(const VolbyPomeru& volby) { m_volbyPomeru = volby; }
+    const VolbyPomeru& GetVolbyPomeru() const { return m_volbyPomeru; }
+    // The open employee's relations that may be the record's relation: with the one-relation
+    // option every relation, else those whose time overlaps the record's.
+    QList<quint16> FindPomerKandidati(const CAoPracPomerS& novy) const;
     // Leaving the master record step of a new employee: when stored employees have the typed
     // birth number, the clerk decides in the dialog. False (the step stays) for "Přeskočit".
     bool OveritDuplicitu();
@@ -636,6 +705,8 @@ private:
     void RegisterToolbar(int viewId, QList<int> tlacitka) { m_toolbary.insert(viewId, tlacitka); }
     void ZrusitVybrane(bool pomer, QWidget* parent);
     DuplicitaDialog m_duplicitaDialog;
+    DuplicitaPomeruDialog m_duplicitaPomeruDialog;
+    VolbyPomeru m_volbyPomeru;
     int DispatchPracovnikVeta(int id, const COleDateTime& platnost,
                               std::map<QString, QString>& mapa, const QString& radek, CAoVeta& veta,
                               CAoImportLog& log);
@@ -650,6 +721,13 @@ private:
     // The common commit step of a record's controller: checked, warnings collected, logged,
     // stored unless the check refused it. The result.
     int UlozitKontroler(class CAoKontrolaData& kontroler, const QString& radek, CAoImportLog& log);
+    // A record 17 whose key names no relation of the open employee: a new relation, or, when
+    // the employee has relations that may be the same, the one the clerk (or the proposal)
+    // joins it into, the key map then naming that relation. -1 when the controller was
+    // loaded to be committed, else the record's result.
+    int SpojitPomer(class CBoKXPomerWiz& wiz, std::map<QString, QString>& mapa,
+                    const QString& radek, CAoVeta& veta, CAoImportLog& log,
+                    const QString& osobniCislo, const QString& klicPomeru);
     int UlozitKontrolerKod(CAoKontrolaData& kontroler, int kod, const QString& radek,
                            CAoImportLog& log);
     // Refuses a record: logged with its line, the error mark set; the code.
@@ -658,6 +736,7 @@ private:
     ObnovaDialog m_importDatDialog;
     ImportDavkaDialog m_importDavkaDialog;
     KonverzeCSDialog m_konverzeCSDialog;
+    ImportCSDialog m_importCSDialog;
     CAoImportParam m_importParam;
     // The clerk's decision on the duplicate birth number of the new employee in the engine:
     // insert as new, or the stored employee to open instead (0 none).

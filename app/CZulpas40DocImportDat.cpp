@@ -12,6 +12,7 @@
 #include "db/CDaoZulpasData.h"
 #include "forms/CAoImportLog.h"
 #include "forms/CBoKDanpojWiz.h"
+#include "forms/CBoKDuplppWiz.h"
 #include "forms/CBoKMzdaWiz.h"
 #include "forms/CBoKNeprMAT09Wiz.h"
 #include "forms/CBoKNeprNemoc09Wiz.h"
@@ -21,6 +22,7 @@
 #include "forms/CBoKPracNepritWiz.h"
 #include "forms/CBoKPracovWiz.h"
 #include "forms/CBoKPrumvydWiz.h"
+#include "forms/CBoKRodprisWiz.h"
 #include "forms/CBoKSocpojWiz.h"
 #include "forms/CBoKSrazkaWiz.h"
 #include "forms/CBoKXPomerWiz.h"
@@ -48,6 +50,9 @@ constexpr int kImportDatNeznamaVeta = 15475;
 constexpr int kImportDatProblem = 15476;
 constexpr int kImportDatBezPracovnika = 15485;
 constexpr int kImportDatBezPomeru = 15490;
+constexpr int kImportDatBezProhlaseni = 47156;
+constexpr int kImportDatDiteBezRc = 47157;
+constexpr int kImportDatPomerPreskocen = 47158;
 constexpr int kImportDatDuplicita = 15017;
 constexpr int kImportDatTitul = 6219;
 constexpr int kImportDatText = 5391;
@@ -107,6 +112,7 @@ bool importDatZpracuje(int id)
     case 6:
     case 7:
     case 8:
+    case 9:
     case 16:
     case 17:
     case 18:
@@ -396,13 +402,21 @@ int CZulpas40Doc::ApplyExistingVeta(int id, std::map<QString, QString>& mapa, co
         CBoKXPomerWiz wiz(nullptr, 0, {});
         CAoPracPomerS* pomer =
             klicPomeru.startsWith(u'/') ? nullptr : importDatPomer(stroj, klicPomeru);
-        // A key that names no relation of the employee makes a new one.
+        // A key that names no relation of the employee makes a new one, unless the employee
+        // has relations that may be the same: then the clerk decides.
         if (pomer &&
-            (klicPomeru.startsWith(u':') || pomer->pompopis == klicPomeru || klicPomeru == u"$"))
+            (klicPomeru.startsWith(u':') || pomer->pompopis == klicPomeru || klicPomeru == u"$")) {
             wiz.LoadPomer(stroj, pomer);
-        else
+            wiz.LoadFromVeta(veta, &m_importParam);
+        } else if (klicPomeru.startsWith(u':')) {
+            // A relation named by a number the employee has not got yet is a new one.
             wiz.NovyPomer(stroj);
-        wiz.LoadFromVeta(veta, &m_importParam);
+            wiz.LoadFromVeta(veta, &m_importParam);
+        } else if (const int kod =
+                       SpojitPomer(wiz, mapa, radek, veta, log, osobniCislo, klicPomeru);
+                   kod >= 0) {
+            return kod;
+        }
         const int kod = UlozitKontroler(wiz, radek, log);
         if (kod == 0)
             if (CAoPracPomerS* ulozeny = stroj.GetPomer(wiz.GetCisloPP()))
@@ -424,6 +438,77 @@ int CZulpas40Doc::ApplyExistingVeta(int id, std::map<QString, QString>& mapa, co
     default:
         return kImportDatNeznamaVeta;
     }
+}
+
+QList<quint16> CZulpas40Doc::FindPomerKandidati(const CAoPracPomerS& novy) const
+{
+    const CBoMzdyStroj& stroj = m_stav->GetMzdyStrojRef();
+    const auto konec = [](const COleDateTime& d) {
+        return d.GetStatus() == COleDateTime::valid && d.GetYear() > 1900
+                   ? d
+                   : COleDateTime(9999, 12, 31, 0, 0, 0);
+    };
+    QList<quint16> kandidati;
+    for (const CAoPracPomerS& p : stroj.m_pomery) {
+        // Two times overlap when each begins before the other ends.
+        const bool prekryva =
+            !(konec(novy.prackon) < p.praczac) && !(konec(p.prackon) < novy.praczac);
+        if (m_volbyPomeru.jedenPomer || prekryva)
+            kandidati.append(p.cislo_pp);
+    }
+    return kandidati;
+}
+
+int CZulpas40Doc::SpojitPomer(CBoKXPomerWiz& wiz, std::map<QString, QString>& mapa,
+                              const QString& radek, CAoVeta& veta, CAoImportLog& log,
+                              const QString& osobniCislo, const QString& klicPomeru)
+{
+    CBoMzdyStroj& stroj = m_stav->GetMzdyStrojRef();
+    CAoPracPomerS novy;
+    novy.pompopis = veta.value(3);
+    GetVetaPoleDatum(novy.praczac, veta, 4, &m_importParam, InitDatumNull());
+    GetVetaPoleDatum(novy.prackon, veta, 5, &m_importParam, InitDatumNull());
+    novy.druh = novy.druh07 = quint8(ParseByte(veta.value(6), 0) % 50);
+    const QList<quint16> kandidati = FindPomerKandidati(novy);
+    VolbaPomeru volba{CBoKDuplppWiz::kVlozit, 0, CBoKDuplppWiz::kOpravitNovymi};
+    CBoKDuplppWiz navrh(nullptr, 0, {});
+    if (!kandidati.isEmpty()) {
+        navrh.LoadDuplicita(stroj, novy, kandidati);
+        volba = {navrh.m_odpoved, navrh.GetVybrany(), navrh.m_slouceni};
+        if ((navrh.m_zeptat || m_volbyPomeru.dialog) && m_duplicitaPomeruDialog) {
+            const std::optional<VolbaPomeru> zvolena = m_duplicitaPomeruDialog(novy, kandidati);
+            volba = zvolena ? *zvolena : VolbaPomeru{};
+        }
+    }
+    CAoPracPomerS* vybrany = volba.vybrany ? stroj.GetPomer(volba.vybrany) : nullptr;
+    if (volba.odpoved == CBoKDuplppWiz::kPreskocit ||
+        (volba.odpoved == CBoKDuplppWiz::kSpojit && !vybrany)) {
+        log.WriteVarovani(platform::tr(kImportDatPomerPreskocen));
+        log.WriteVarovani(radek);
+        return 0;
+    }
+    if (volba.odpoved != CBoKDuplppWiz::kSpojit) {
+        wiz.NovyPomer(stroj);
+        wiz.LoadFromVeta(veta, &m_importParam);
+        return -1;
+    }
+    // Joined: the chosen relation takes the record by the join mode, and the file's relation
+    // is that one for the later records.
+    wiz.LoadPomer(stroj, vybrany);
+    if (volba.slouceni != CBoKDuplppWiz::kPonechatPuvodni)
+        wiz.LoadFromVeta(veta, &m_importParam);
+    if (volba.slouceni == CBoKDuplppWiz::kKombinovat) {
+        navrh.LoadDuplicita(stroj, novy, {vybrany->cislo_pp});
+        navrh.m_slouceni = CBoKDuplppWiz::kKombinovat;
+        navrh.Sloucit();
+        wiz.m_zacatek = navrh.m_slouceny.zacatek;
+        wiz.m_konec = navrh.m_slouceny.konec;
+        wiz.m_popis = navrh.m_slouceny.popis;
+    }
+    const QString klic = u':' + QString::number(vybrany->cislo_pp);
+    mapa[u'#' + osobniCislo + QStringLiteral("#@$") + klicPomeru] = klic;
+    GetVetaPole(veta, 3) = klic;
+    return -1;
 }
 
 int CZulpas40Doc::ApplyVeta(int id, std::map<QString, QString>& mapa, const QString& radek,
@@ -529,6 +614,23 @@ int CZulpas40Doc::ApplyVeta(int id, std::map<QString, QString>& mapa, const QStr
         }
         log.WriteOk(radek);
         return 0;
+    }
+    case 9: {
+        // A child of the declaration, in this employer's record of the year. Without that
+        // record, or without the child's birth number, the child is not dropped unseen: the
+        // record is refused with its line.
+        const quint16 rok = ParseWord(veta.value(3), obdobi.rok);
+        CAoDanRok* r = stroj.GetDanRokPlatce(rok == 0 ? obdobi.rok : rok, 1);
+        if (!r)
+            return OdmitnoutVetu(kImportDatBezProhlaseni, radek, log,
+                                 QString::number(rok == 0 ? obdobi.rok : rok));
+        if (!IsVetaPoleZadano(veta, 4, nullptr) || veta.value(4).isEmpty())
+            return OdmitnoutVetu(kImportDatDiteBezRc, radek, log);
+        CBoKRodprisWiz wiz(nullptr, 0, {});
+        wiz.ImportVeta(stroj, *r, obdobi, veta, &m_importParam);
+        if (const int kod = UlozitKontroler(wiz, radek, log); kod != 0)
+            return kod;
+        return wiz.ImportProhlaseni(stroj, *r);
     }
     case 16: {
         CBoKDanpojWiz wiz(nullptr, 0, {});
@@ -711,7 +813,16 @@ void CZulpas40Doc::ZacitImportPracovniku()
                        CZulpas40Doc::GetProfileKey() + QStringLiteral("\\Settings"));
 }
 
-void CZulpas40Doc::DokoncitImportPracovniku(bool ulozeno, const QString& logCesta)
+QString CZulpas40Doc::OcistitOsobniCislo(const QString& osobniCislo)
+{
+    if (osobniCislo.startsWith(u'$'))
+        return {};
+    if (osobniCislo.startsWith(u'#'))
+        return osobniCislo.mid(2);
+    return osobniCislo;
+}
+
+void CZulpas40Doc::DokoncitImportPracovniku(bool ulozeno, const QString& logCesta, bool davka)
 {
     ReloadCasovyStav(*m_data, *m_stav);
     NacistVyber();
@@ -719,6 +830,19 @@ void CZulpas40Doc::DokoncitImportPracovniku(bool ulozeno, const QString& logCest
         m_pLoginZpravy->AskQuestion(kImportDatPrepocet)) {
         QList<qint32> vsichni;
         m_data->LoadPracovnikIdList(m_stav->GetAktualni(), vsichni, false, false, false);
+        CBoMzdyStroj& stroj = m_stav->GetMzdyStrojRef();
+        for (const qint32 id : davka ? vsichni : QList<qint32>{}) {
+            if (stroj.OpenPracovnik(id) != 0)
+                continue;
+            const QString ocisteno = OcistitOsobniCislo(stroj.m_pracovnik.osobni_cislo);
+            if (ocisteno == stroj.m_pracovnik.osobni_cislo) {
+                stroj.ResetPracovnik();
+                continue;
+            }
+            stroj.m_pracovnik.osobni_cislo = ocisteno;
+            if (!ZavritImportPracovnika())
+                stroj.ResetPracovnik();
+        }
         ComputePracovniciSeznam(std::vector<qint32>(vsichni.begin(), vsichni.end()));
     }
     if (m_importChyba && m_pLoginZpravy)

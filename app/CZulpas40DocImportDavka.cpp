@@ -15,6 +15,8 @@
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoPomerMes.h"
+#include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoStavDefault.h"
 #include "platform/PrintfFormat.h"
 #include "platform/StringTable.h"
@@ -38,6 +40,8 @@ constexpr int kImportDavkaPracovnik = 5386;
 constexpr int kImportDavkaPracovnikJmeno = 5397;
 constexpr int kImportDavkaSouborNelze = 61697;
 constexpr int kImportDavkaPracovnikNeulozen = 47152;
+constexpr int kImportDavkaPriprava = 5390;
+constexpr int kImportDavkaZpracovava = 5396;
 
 bool importDavkaFiremni(quint32 typ)
 {
@@ -178,8 +182,53 @@ bool CZulpas40Doc::ImportDavka(qint32 davka, const QString& logCesta)
     progress->EndWaitCursor();
     progress.reset();
     logSoubor.commit();
-    DokoncitImportPracovniku(true, logCesta);
+    DokoncitImportPracovniku(true, logCesta, true);
     return true;
+}
+
+void CZulpas40Doc::ClearPracovnikData()
+{
+    CBoMzdyStroj& stroj = m_stav->GetMzdyStrojRef();
+    CBoPracMes* mesic = stroj.IsOtevren() ? stroj.GetPracMes() : nullptr;
+    if (!mesic)
+        return;
+    for (CBoPomerMes& pomer : mesic->m_pomery) {
+        stroj.GetPomerMzdy(pomer).clear();
+        stroj.GetPomerNeprit(pomer).clear();
+        stroj.GetPomerDanpoj(pomer).clear();
+    }
+    mesic->m_dane.clear();
+    mesic->m_zalohy.clear();
+    mesic->m_srazky.clear();
+    stroj.ComputeMzda();
+}
+
+void CZulpas40Doc::VymazatPlatnaData()
+{
+    CBoMzdyStroj& stroj = m_stav->GetMzdyStrojRef();
+    if (stroj.IsOtevren())
+        stroj.ClosePracovnik();
+    std::unique_ptr<CDaoProgress> progress = NewProgress();
+    progress->Create(kImportDavkaTitul, m_stav->GetFirmaNazev());
+    progress->SetMessage(platform::tr(kImportDavkaPriprava));
+    QList<qint32> pracovnici;
+    m_data->LoadPracovnikIdList(m_stav->GetAktualni(), pracovnici, false, false, false);
+    progress->SetRange(0, int(pracovnici.size()));
+    progress->BeginWaitCursor();
+    for (const qint32 id : pracovnici) {
+        if (stroj.OpenPracovnik(id) != 0)
+            continue;
+        progress->SetMessage(platform::formatPrintf(
+            platform::tr(kImportDavkaZpracovava),
+            {id, FormatJmenoPracovnika(stroj.m_pracovnik),
+             m_data->LookupUtvarText(stroj.GetPracMes() ? stroj.GetPracMes()->GetUtvar() : 0)}));
+        ClearPracovnikData();
+        // An employee that cannot be stored keeps his month; the import fills it as it is.
+        if (!ZavritImportPracovnika())
+            stroj.ResetPracovnik();
+        progress->StepIt();
+    }
+    progress->EndWaitCursor();
 }
 
 int CZulpas40Doc::OnImportDavka(QWidget* hlavni)
@@ -214,6 +263,9 @@ int CZulpas40Doc::OnImportDavka(QWidget* hlavni)
               QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss")) +
               QStringLiteral(".log");
     }
+    // Emptied only when a batch is there to fill the months again.
+    if (volby->vymazat && davka != 0)
+        VymazatPlatnaData();
     ImportDavka(davka, log);
     UpdateAllViews();
     return 1;

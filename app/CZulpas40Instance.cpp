@@ -18,6 +18,7 @@
 #include "forms/CUiArchivVyplatPsh.h"
 #include "forms/CUiArchivacePsh.h"
 #include "forms/CUiImportDavkaDlg.h"
+#include "forms/CUiKDuplppDlg.h"
 #include "forms/CUiKDuplprDlg.h"
 #include "forms/CUiKXPDovolFrm.h"
 #include "forms/CUiKXPPlatFrm.h"
@@ -76,6 +77,13 @@ bool IsPrvniStart(const CAoZulRegData& regData, const QString& dataSet)
         return false;
     const std::optional<CAoRegKey> klic = regData.OpenAppKey(false);
     return !klic || klic->subKeys(regData.GetAppNazev()).isEmpty();
+}
+
+// The relation options of the employee imports' sheet: "Nezobrazovat dialog prac.poměru"
+// ticked means the dialog is not shown.
+CZulpas40Doc::VolbyPomeru VolbyPomeruStranky(const CUiArchivImport2Ppg& stranka)
+{
+    return {stranka.GetVolba(1), !stranka.GetVolba(2), stranka.GetVolba(3)};
 }
 
 } // namespace
@@ -227,6 +235,8 @@ bool CZulpas40Instance::Init(const CZulpasCommandLineInfo& prikazovyRadek,
                                              m_doc->IsRegistryWritable());
             if (sheet.exec() != CUiArchivImportPsh::kDokonceno)
                 return std::nullopt;
+            if (druh == CUiArchivImport2Ppg::kDruhVymena)
+                m_doc->SetVolbyPomeru(VolbyPomeruStranky(*sheet.GetImportPage()));
             return sheet.GetImportPage()->GetSoubor();
         };
     };
@@ -265,10 +275,24 @@ bool CZulpas40Instance::Init(const CZulpasCommandLineInfo& prikazovyRadek,
             volby.druhy = stranka->GetDruhySoubor();
             volby.log = stranka->GetLogSoubor();
             volby.utf8 = stranka->IsUtf8();
+            m_doc->SetVolbyPomeru(VolbyPomeruStranky(*stranka));
+            volby.vymazat = stranka->GetVymazat();
             volby.davka = stranka->GetDavka().davka;
             volby.sap = stranka->GetDavka().sap;
             return volby;
         });
+    // The savings bank's answer is chosen on the import sheet of text files, without an
+    // archive page.
+    m_doc->SetImportCSDialog([this]() -> std::optional<QString> {
+        CDaoZulpasData& data = m_doc->GetData();
+        CUiArchivImportPsh sheet(CUiArchivImport2Ppg::kDruhText, false, data.GetDatabaseKind(),
+                                 data.GetConnection() != nullptr, QString(), {}, m_main.get());
+        sheet.GetImportPage()->SetProfil(CZulpas40Doc::GetProfileKey(),
+                                         m_doc->IsRegistryWritable());
+        if (sheet.exec() != CUiArchivImportPsh::kDokonceno)
+            return std::nullopt;
+        return sheet.GetImportPage()->GetSoubor();
+    });
     m_doc->SetKonverzeCSDialog(
         [this](const QString& ucet,
                const QString& slozka) -> std::optional<CZulpas40Doc::KonverzeCS> {
@@ -287,6 +311,18 @@ bool CZulpas40Instance::Init(const CZulpasCommandLineInfo& prikazovyRadek,
         vybrany = dialog.GetKontroler().GetVybrany();
         return konec;
     });
+    m_doc->SetDuplicitaPomeruDialog(
+        [this](const CAoPracPomerS& novy,
+               const QList<quint16>& kandidati) -> std::optional<CZulpas40Doc::VolbaPomeru> {
+            CUiKDuplppDlg dialog(m_doc->GetCasovyStav().GetMzdyStrojRef(), novy, kandidati,
+                                 m_main.get());
+            const int konec = dialog.exec();
+            if (konec != CBoKDuplppWiz::kVlozit && konec != CBoKDuplppWiz::kSpojit &&
+                konec != CBoKDuplppWiz::kPreskocit)
+                return std::nullopt;
+            const CBoKDuplppWiz& k = dialog.GetKontroler();
+            return CZulpas40Doc::VolbaPomeru{konec, k.GetVybrany(), k.m_slouceni};
+        });
     m_main->SetLoginHook([this] {
         if (!Login())
             m_main->CloseApplication();

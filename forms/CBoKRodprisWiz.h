@@ -2,6 +2,7 @@
 
 #include "common/CAoDanRok.h"
 #include "common/CAoObdobi.h"
+#include "common/CAoVeta.h"
 #include "forms/CAoKontrolaData.h"
 #include "platform/COleDateTime.h"
 
@@ -62,6 +63,15 @@ public:
     // correction for a child or a school. Every month can be set.
     void InitZuctovani(const CAoRodinaS* rodina, quint8 druh, qint32 vysledek, qint32 maska,
                        quint16 rok, bool oprava);
+    // The declaration's child of an exchange record (year, birth number, names, ZTP/P card,
+    // claim end, months of the year) in the employee's yearly record of this employer: the
+    // employee's child of that birth number, else a new one. `param` the clerk's import
+    // switches, or null.
+    void ImportVeta(CBoMzdyStroj& stroj, CAoDanRok& rok, const CAoObdobi& obdobi,
+                    const CAoVeta& veta, const class CAoImportParam* param);
+    // After the commit of ImportVeta: the child's item of the declaration takes the record's
+    // months. The engine's result code.
+    int ImportProhlaseni(CBoMzdyStroj& stroj, CAoDanRok& rok);
     // Every valid month of the row takes the value.
     void NastavMesice(std::array<qint32, 12>& radek, qint32 hodnota) const;
     bool IsMesicPlatny(int mesic) const { return GetMesicniPriznak(m_nPlatnost, mesic + 1) != 0; }

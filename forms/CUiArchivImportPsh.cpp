@@ -1,5 +1,6 @@
 #include "forms/CUiArchivImportPsh.h"
 
+#include "forms/CUiImportSetupDlg.h"
 #include "platform/SettingsStore.h"
 #include "platform/StringTable.h"
 #include "ui/DlgItem.h"
@@ -46,6 +47,12 @@ QString importPosledni()
     return QStringLiteral("Recent Import");
 }
 
+// The batch import's UTF-8 choice, kept under its profile name as it stands.
+QString importUtf8()
+{
+    return QStringLiteral("File UFT8");
+}
+
 // The string table's filters separate their parts with "|"; the picker wants zeros.
 QString importFiltr(int id)
 {
@@ -87,6 +94,16 @@ CUiArchivImport2Ppg::CUiArchivImport2Ppg(int druh, const QString& archivSlozka, 
     }
     skupina->hide();
     obsah->addWidget(skupina);
+    if (druh == kDruhVymena || druh == kDruhDavka) {
+        // The employee imports offer their relation options under their own captions.
+        for (int i = 0; i < 3; ++i)
+            SetVolbaPopis(i + 1, QString::fromUtf8(kImportVolbyPopisy[i]));
+        auto* parametry = new QPushButton(QStringLiteral("Parametry..."), this);
+        SetDlgCtrlID(parametry, kIdParametry);
+        parametry->setAutoDefault(false);
+        obsah->addWidget(parametry, 0, Qt::AlignLeft);
+        connect(parametry, &QPushButton::clicked, this, [this] { nastavitParametry(); });
+    }
     if (druh == kDruhDavka)
         pridatDavku(obsah);
     obsah->addStretch();
@@ -118,6 +135,10 @@ void CUiArchivImport2Ppg::pridatDavku(QVBoxLayout* obsah)
     m_utf8 = new QCheckBox(QStringLiteral("Vstupní soubor(y) jsou v kódování UTF-8"), this);
     SetDlgCtrlID(m_utf8, kIdUtf8);
     obsah->addWidget(m_utf8);
+    m_vymazatBox =
+        new QCheckBox(QStringLiteral("Vymazat platná data (budou doplněna importem)"), this);
+    SetDlgCtrlID(m_vymazatBox, kIdVymazat);
+    obsah->addWidget(m_vymazatBox);
 
     auto* logRadek = new QGridLayout;
     auto* logPopis = new QLabel(QStringLiteral("Log soubor"), this);
@@ -140,14 +161,38 @@ void CUiArchivImport2Ppg::pridatDavku(QVBoxLayout* obsah)
     });
 }
 
+platform::SettingsStore&
+CUiArchivImport2Ppg::otevritProfil(std::optional<platform::SettingsStore>& uzivatel) const
+{
+    return m_store ? *m_store : uzivatel.emplace(platform::SettingsScope::User);
+}
+
 QString CUiArchivImport2Ppg::profilText(const QString& nazev) const
 {
     if (m_profil.isEmpty())
         return {};
     std::optional<platform::SettingsStore> uzivatel;
-    const platform::SettingsStore& profil =
-        m_store ? *m_store : uzivatel.emplace(platform::SettingsScope::User);
+    const platform::SettingsStore& profil = otevritProfil(uzivatel);
     return profil.readText(importProfilSekce(m_profil), nazev);
+}
+
+void CUiArchivImport2Ppg::nastavitParametry()
+{
+    std::optional<platform::SettingsStore> uzivatel;
+    platform::SettingsStore& profil = otevritProfil(uzivatel);
+    const QString sekce = importProfilSekce(m_profil);
+    QMap<QString, bool> hodnoty;
+    for (const QString& klic : CUiImportSetupDlg::GetKlice())
+        hodnoty.insert(klic, m_profil.isEmpty() || profil.readDword(sekce, klic, 1) != 0);
+    CUiImportSetupDlg dialog(this);
+    dialog.SetHodnoty(hodnoty);
+    if (dialog.exec() != QDialog::Accepted || m_profil.isEmpty() || !m_zapisovatProfil ||
+        !profil.isWritable())
+        return;
+    const QMap<QString, bool> nove = dialog.GetHodnoty();
+    for (auto it = nove.begin(); it != nove.end(); ++it)
+        profil.setDword(sekce, it.key(), it.value() ? 1 : 0);
+    profil.flush();
 }
 
 void CUiArchivImport2Ppg::zvolitDavku()
@@ -170,6 +215,18 @@ void CUiArchivImport2Ppg::zvolitDavku()
                        QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss")) +
                        QStringLiteral(".log"));
     Q_EMIT completeChanged();
+}
+
+bool CUiArchivImport2Ppg::GetVymazat() const
+{
+    return m_vymazatBox ? m_vymazatBox->isChecked() : m_vymazat;
+}
+
+void CUiArchivImport2Ppg::SetVymazat(bool vymazat)
+{
+    m_vymazat = vymazat;
+    if (m_vymazatBox)
+        m_vymazatBox->setChecked(vymazat);
 }
 
 QString CUiArchivImport2Ppg::GetLogSoubor() const
@@ -242,12 +299,15 @@ void CUiArchivImport2Ppg::SetProfil(const QString& klic, bool zapisovat,
 
 bool CUiArchivImport2Ppg::validatePage()
 {
-    if (pamatujeSoubor() && m_zapisovatProfil) {
+    if ((pamatujeSoubor() || (m_utf8 && !m_profil.isEmpty())) && m_zapisovatProfil) {
         std::optional<platform::SettingsStore> uzivatel;
-        platform::SettingsStore& profil =
-            m_store ? *m_store : uzivatel.emplace(platform::SettingsScope::User);
-        if (profil.isWritable())
-            profil.setText(importProfilSekce(m_profil), importPosledni(), GetSoubor());
+        platform::SettingsStore& profil = otevritProfil(uzivatel);
+        if (profil.isWritable()) {
+            if (pamatujeSoubor())
+                profil.setText(importProfilSekce(m_profil), importPosledni(), GetSoubor());
+            if (m_utf8)
+                profil.setDword(importProfilSekce(m_profil), importUtf8(), IsUtf8() ? 1 : 0);
+        }
     }
     return true;
 }
@@ -256,9 +316,13 @@ void CUiArchivImport2Ppg::initializePage()
 {
     if (pamatujeSoubor() && GetSoubor().isEmpty()) {
         std::optional<platform::SettingsStore> uzivatel;
-        const platform::SettingsStore& profil =
-            m_store ? *m_store : uzivatel.emplace(platform::SettingsScope::User);
+        const platform::SettingsStore& profil = otevritProfil(uzivatel);
         m_soubor->setText(profil.readText(importProfilSekce(m_profil), importPosledni()));
+    }
+    if (m_utf8 && !m_profil.isEmpty()) {
+        std::optional<platform::SettingsStore> uzivatel;
+        const platform::SettingsStore& profil = otevritProfil(uzivatel);
+        m_utf8->setChecked(profil.readDword(importProfilSekce(m_profil), importUtf8(), 0) != 0);
     }
     if (QWizard* sheet = wizard())
         sheet->setButtonText(

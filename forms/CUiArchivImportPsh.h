@@ -40,6 +40,8 @@ public:
     static constexpr int kIdLog = 2593;
     static constexpr int kIdUtf8 = 2597;
     static constexpr int kIdDavka = 2592;
+    // "Parametry...": the clerk's import switches (the exchange file and the batch import).
+    static constexpr int kIdParametry = 2588;
 
     // The import kinds of the callers.
     static constexpr int kDruhVymena = 0;
@@ -63,9 +65,10 @@ public:
     void SetVolbaPopis(int volba, const QString& popis);
     bool GetVolba(int volba) const;
     void SetVolba(int volba, bool zapnuto);
-    // "Vymazat platná data" is never shown; the caller's value comes back unchanged.
-    bool GetVymazat() const { return m_vymazat; }
-    void SetVymazat(bool vymazat) { m_vymazat = vymazat; }
+    // "Vymazat platná data (budou doplněna importem)": shown by the batch import only; for
+    // the other kinds the caller's value comes back unchanged.
+    bool GetVymazat() const;
+    void SetVymazat(bool vymazat);
 
     // The user's profile key whose "Settings" keep the last input file ("Recent Import") of
     // the imports that read one; it is written after Finish only when `zapisovat`. The
@@ -96,8 +99,11 @@ private:
     void prochazet();
     QCheckBox* volba(int volba) const;
     void pridatDavku(class QVBoxLayout* obsah);
+    void nastavitParametry();
     void zvolitDavku();
     QString profilText(const QString& nazev) const;
+    // The settings handed to the page, else the user's own, opened in `uzivatel`.
+    platform::SettingsStore& otevritProfil(std::optional<platform::SettingsStore>& uzivatel) const;
 
     int m_druh;
     QString m_archivSlozka;
@@ -114,6 +120,7 @@ private:
     QLineEdit* m_druhy = nullptr;
     QLineEdit* m_logEdit = nullptr;
     QCheckBox* m_utf8 = nullptr;
+    QCheckBox* m_vymazatBox = nullptr;
     QLabel* m_davkaText = nullptr;
     VyberDavky m_vyberDavky;
     CAoImpDavka m_davka;

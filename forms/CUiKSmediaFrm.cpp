@@ -648,6 +648,10 @@ bool CUiKSmediaFrm::OnCommand(int prikaz)
         if (m_exportCS)
             m_exportCS(m_mapa.GetData().GetUcet(CBoKSmediaWiz::kSberny).ucet);
         return true;
+    case kCmdImportCS:
+        if (m_importCS)
+            m_importCS();
+        return true;
     case kIdPridat:
         OnPridat();
         return true;

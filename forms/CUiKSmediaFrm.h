@@ -67,6 +67,8 @@ public:
     static constexpr int kCmdFiltry = 44244;
     // The savings bank's conversion file of the firm's accounts, for the collecting account.
     static constexpr int kCmdExportCS = 44298;
+    // The bank's answer to it: the old accounts replaced by the new ones.
+    static constexpr int kCmdImportCS = 44299;
     // The seven controls of each account page: number, bank code, bank, bank information,
     // variable, constant and specific symbol.
     static constexpr std::array<std::array<int, 7>, 4> kIdUctu = {{
@@ -137,6 +139,7 @@ public:
     {
         m_exportCS = std::move(exportCS);
     }
+    void SetImportCS(std::function<void()> importCS) { m_importCS = std::move(importCS); }
     void SetOtevritSeznam(std::function<void(int prikaz, qint32 smediumId)> otevrit)
     {
         m_otevritSeznam = std::move(otevrit);
@@ -158,6 +161,7 @@ private:
     std::function<void(QMenu&)> m_spustitMenu;
     std::function<void(int, qint32)> m_otevritSeznam;
     std::function<void(const QString&)> m_exportCS;
+    std::function<void()> m_importCS;
     std::function<void(qint32, bool)> m_poUlozeni;
     QString m_archiv;
     bool m_novy = false;

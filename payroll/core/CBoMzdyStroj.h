@@ -290,6 +290,11 @@ public:
                        qint32 banka_id, const QString& zkratka_banky, const QString& nazev_banky,
                        const QString& misto_banky, bool kontrola);
     int RemoveBankSpojeni(BankSpojeniPos pos, bool kontrola);
+    // Moves every advance and deduction of the current month paid to the connection
+    // `nove.bspoj_id` to a connection of the employee with `nove`'s account and symbols (an
+    // equal one of his is reused, else one is added and stored with the employee); the
+    // number of items moved.
+    int ReplaceBankSpojeni(const CAoBankSpojeni& nove);
     int CheckRemoveBankSpojeni(BankSpojeniPos pos);
     // The bank-connection check; absent texts are not checked. Warnings go to the question
     // queue; the result is the first error, else the number of pending warnings.

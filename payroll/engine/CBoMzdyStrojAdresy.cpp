@@ -513,6 +513,31 @@ int CBoMzdyStroj::RemoveBankSpojeni(BankSpojeniPos pos, bool kontrola)
     return 0;
 }
 
+int CBoMzdyStroj::ReplaceBankSpojeni(const CAoBankSpojeni& nove)
+{
+    // Only the current month's items: the months already paid keep the account they were
+    // paid to, and the new connection gets its stored id when the employee is saved.
+    int presunuto = 0;
+    qint32 noveId = 0;
+    for (CBoPracMes::Srazky* seznam : {&m_mesic.m_zalohy, &m_mesic.m_srazky}) {
+        for (CBoSrazkaS& srazka : *seznam) {
+            if (srazka.zpusob != 3 || srazka.cil != nove.bspoj_id || nove.bspoj_id == 0)
+                continue;
+            if (noveId == 0 &&
+                AddBankSpojeni(noveId, nove.ucet, nove.ustav, nove.varsymb, nove.konsymb,
+                               nove.specsymb, nove.banka_id, nove.zkratka_banky, nove.nazev_banky,
+                               nove.misto_banky, false) != 0)
+                return presunuto;
+            // The bank returned the account it already has: nothing to move.
+            if (noveId == nove.bspoj_id)
+                return presunuto;
+            srazka.cil = noveId;
+            ++presunuto;
+        }
+    }
+    return presunuto;
+}
+
 // ---- checks of account numbers and symbols ----
 
 int CBoMzdyStroj::CheckCisloUctu(const QString& ucetText, int vysledek)

@@ -1,9 +1,7 @@
 // "Česká spořitelna - export": the firm's accounts at the savings bank written as the bank's
 // conversion file, read back and compared with lines written by hand.
 
-#include "TriPracovniciFixture.h"
-#include "common/CAoBankSpojeni.h"
-#include "platform/CodePage.h"
+#include "UctyCSFixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,7 +32,7 @@ TEST(ExportUctuCSVetyTest, OnlyAccountsOfKindsZeroAndOneAreWrittenBehindTheHeade
               QStringLiteral("PM:123456789:00000:1:C:Firma s velmi dlouhým názvem a"));
 }
 
-class ExportUctuCSTest : public TriPracovniciTest
+class ExportUctuCSTest : public UctyCSTest
 {
 };
 
@@ -42,39 +40,7 @@ class ExportUctuCSTest : public TriPracovniciTest
 // organisation's, not another bank's; the file in the Windows code page, lines ended by CR LF.
 TEST_F(ExportUctuCSTest, TheFirmsAccountsAtTheSavingsBankAreWrittenIntoTheChosenFile)
 {
-    CDaoZulpasData& data = doc().GetData();
-    CAoOrganizace o;
-    o.druh = 6;
-    o.nazev = QStringLiteral("Pojišťovna");
-    o.zkratka = QStringLiteral("POJ");
-    CAoAdresa a;
-    a.obec = QStringLiteral("Brno");
-    CAoBankSpojeni b;
-    b.ucet = QStringLiteral("7200008");
-    b.ustav = QStringLiteral("0800");
-    b.specsymb = QStringLiteral("99");
-    CAoBankSpojeni jinde = b;
-    jinde.ustav = QStringLiteral("0100");
-    qint32 org = 0;
-    {
-        CDaoTransScopeGuard zapis(data.GetTransScope());
-        org = data.InsertOrganizace(m_firma, true, true, o, 0, a, b);
-        ASSERT_NE(data.InsertOrganizace(m_firma, true, true, o, 0, a, jinde), 0);
-        zapis.Commit();
-    }
-    ASSERT_NE(org, 0);
-    // Adam Absolon's account, entered as his form enters it.
-    CBoMzdyStroj& s = stroj();
-    ASSERT_EQ(s.OpenPracovnik(m_pracovnici[0]), 0);
-    qint32 spojeniId = 0;
-    ASSERT_EQ(s.AddBankSpojeni(spojeniId, QStringLiteral("19-1620008"), QStringLiteral("0800"),
-                               QString(), QString(), QString(), 0, QString(), QString(), QString(),
-                               false),
-              0);
-    s.SetStav(CBoMzdyStroj::kStavHotovo);
-    ASSERT_TRUE(s.SavePracovnik());
-    s.ClosePracovnik();
-
+    const qint32 org = m_org;
     const QString cesta = m_folder.file("OBJE0001.TXT");
     QString nabidnutyUcet;
     doc().SetKonverzeCSDialog([&](const QString& ucet, const QString&) {

@@ -79,8 +79,8 @@ TEST_F(ImportDavkyTest, EachEmployeeIsStoredWithTheFlagsOfHisRowsAndARefusedReco
     ASSERT_TRUE(doc().ImportDavka(davka, logCesta));
     EXPECT_EQ(PrechodnaAdresa("101"), QStringLiteral("Olomouc Dlouha"));
     EXPECT_EQ(PrechodnaAdresa("102"), QStringLiteral("Brno Kratka"));
-    // The addresses are processed; the child, which this import does not apply, waits and
-    // keeps the batch open.
+    // The addresses are processed; the child, whose parent has no tax record of 2010 to
+    // declare it in, waits and keeps the batch open.
     EXPECT_EQ(Hodnota("SELECT group_concat(zpracovano) FROM IMP_31_PR_ADRESA WHERE firma_id = %1"),
               QStringLiteral("1,1"));
     EXPECT_EQ(Hodnota("SELECT zpracovano FROM IMP_09_DITE WHERE firma_id = %1"),
@@ -89,6 +89,7 @@ TEST_F(ImportDavkyTest, EachEmployeeIsStoredWithTheFlagsOfHisRowsAndARefusedReco
     QFile log(logCesta);
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(log.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("daňový záznam roku 2010"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("@9||101|2010|1505051234|"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral(">>>OK:      \t@31||102|Brno||5|1|Kratka|60200|")))
         << text.toStdString();
@@ -147,4 +148,53 @@ TEST_F(ImportDavkyOknoTest, ABatchFileNamedOnTheSheetIsStagedAndApplied)
     const QStringList logy =
         QDir(m_folder.file("davky")).entryList({QStringLiteral("*.log")}, QDir::Files);
     ASSERT_EQ(logy.size(), 1);
+}
+
+// "Vymazat platná data (budou doplněna importem)": every employee's month is emptied and
+// stored before the batch fills it again; the employees' relations and addresses stay.
+TEST_F(ImportDavkyTest, TheClearingPassEmptiesEveryMonthBeforeTheBatchIsApplied)
+{
+    constexpr quint16 kKod = 1000;
+    for (const qint32 id : m_pracovnici) {
+        ASSERT_EQ(stroj().OpenPracovnik(id), 0);
+        CBoMzdaS mzda;
+        mzda.kod = kKod;
+        mzda.sazba = 2500000;
+        const auto pomer = stroj().FindPomer(1);
+        ASSERT_TRUE(stroj().IsPomerPos(pomer));
+        ASSERT_EQ(stroj().InsertMzdaPomeru(*pomer, mzda, nullptr, true, false), 0);
+        stroj().SetStav(CBoMzdyStroj::kStavHotovo);
+        ASSERT_TRUE(stroj().SavePracovnik());
+        stroj().ClosePracovnik();
+    }
+    for (const qint32 id : m_pracovnici)
+        ASSERT_EQ(ulozene(id, kKod), QList<qint32>{2500000});
+    const QString soubor = Soubor("davka.txt", "@31||101|Olomouc||7|1|Dlouha|77900||||\n");
+    qint32 sap = -1;
+    const qint32 davka = doc().ReadImpDavkaFile(soubor, {}, sap, false);
+    ASSERT_GT(davka, 0);
+    doc().VymazatPlatnaData();
+    ASSERT_TRUE(doc().ImportDavka(davka, m_folder.file("davka.log")));
+    for (const qint32 id : m_pracovnici)
+        EXPECT_EQ(ulozene(id, kKod), QList<qint32>{});
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM PPOMER p JOIN PRAC r ON r.ppracovnik_id = "
+                      "p.pracovnik_id WHERE r.firma_id = %1"),
+              QStringLiteral("3"));
+    EXPECT_EQ(PrechodnaAdresa("101"), QStringLiteral("Olomouc Dlouha"));
+}
+
+// The import marks of a personal number settled after a batch: "$" and "$#" leave nothing,
+// "#" and one more character are dropped; a number without a mark stays.
+TEST(OcistitOsobniCisloTest, TheBatchImportsMarksAreDroppedFromThePersonalNumber)
+{
+    const struct
+    {
+        const char* pred;
+        const char* po;
+    } pripady[] = {{"#X123", "123"}, {"$#123", ""},  {"$123", ""},     {"#", ""},
+                   {"#$12", "12"},   {"123", "123"}, {"12#3", "12#3"}, {"", ""}};
+    for (const auto& p : pripady)
+        EXPECT_EQ(CZulpas40Doc::OcistitOsobniCislo(QString::fromLatin1(p.pred)),
+                  QString::fromLatin1(p.po))
+            << p.pred;
 }

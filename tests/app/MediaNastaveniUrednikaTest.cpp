@@ -3,6 +3,7 @@
 // firm of the data set: what the second firm stores equals what the first stored, and the
 // file reads as the clerk's entries.
 
+#include "ImportListOdpoved.h"
 #include "UrednikRuce.h"
 #include "UrednikVstup.h"
 #include "ZalozeniDataSetu.h"
@@ -861,4 +862,44 @@ TEST_F(MediaNastaveniTest, TheSavingsBankExportStartsFromTheCollectingMediumForm
     // The new medium has no collecting account yet: the dialog's account starts empty.
     EXPECT_EQ(ucet, QString());
     m_ruce->odpoved = nullptr;
+}
+
+// "Česká spořitelna - import" from the same bar: the import sheet without an archive page takes
+// the bank's answer, whose account the firm does not have; the log beside it says so.
+TEST_F(MediaNastaveniTest, TheSavingsBanksAnswerIsReadFromTheCollectingMediumForm)
+{
+    ASSERT_NO_FATAL_FAILURE(spustit(QStringLiteral("Pila")));
+    auto* formular = novyFormular<CUiKSmediaFrm>(CUiSeznKonfView::kViewSberna, 44097,
+                                                 QStringLiteral("Médium pro Českou spořitelnu"));
+    ASSERT_NE(formular, nullptr);
+    const QString vstup = m_folder.file("OBJE0001.RET");
+    {
+        QFile soubor(vstup);
+        ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
+        soubor.write("PM:0000000000:00000:1:D:Pila\r\n555-123456:1:2000000001:1@0@0@\r\n");
+    }
+    bool zadano = false;
+    bool archiv = true;
+    auto odpoved = urednik::odpovedImportu(
+        *m_ruce, vstup, QStringLiteral("import-cs"), zadano,
+        [&](CUiArchivImportPsh& sheet) { archiv = sheet.GetArchivPage() != nullptr; });
+    m_ruce->odpoved = odpoved;
+    m_ruce->zpravy.clear();
+    // Both savings-bank buttons fit on the form's bar of a wide window.
+    okno()->resize(1800, 900);
+    QCoreApplication::processEvents();
+    zvolit(CZulpas40Doc::kPrikazImportCS);
+    vyckat([&] { return !m_ruce->zpravy.isEmpty(); }, 15000);
+    m_ruce->odpoved = nullptr;
+    EXPECT_TRUE(zadano);
+    EXPECT_FALSE(archiv);
+    ASSERT_EQ(m_ruce->zpravy.size(), 1);
+    EXPECT_EQ(m_ruce->zpravy[0], QStringLiteral("Během importu došlo k problémům!\n(viz ") +
+                                     QDir::toNativeSeparators(m_folder.file("OBJE0001.log")) +
+                                     u')');
+    QFile log(m_folder.file("OBJE0001.log"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(log.readAll()),
+              QStringLiteral(">>>Warning: \tÚčet ze souboru ČS nemá ve firmě žádné bankovní "
+                             "spojení => 555-123456:1:2000000001:1@0@0@\r\n"));
 }

@@ -1043,21 +1043,17 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
     EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
     ASSERT_NO_FATAL_FAILURE(importovat(CZulpas40Doc::kPrikazImportDat, souborPrac,
                                        QStringLiteral("prvni-rok-import-pracovniku")));
-    // Every record is taken but the children of Petr Dvořák's family (record 9, which the
-    // employee import does not read yet): the log names them alone.
+    // Every record is taken, the children of Petr Dvořák's family (record 9) too: the log
+    // names no error and no problem is reported.
     const QString logPrac = QDir(archivSlozka).filePath(QStringLiteral("EXP02_Pila_PRAC.log"));
-    EXPECT_EQ(m_ruce->zpravy.value(1), QStringLiteral("Během importu došlo k problémům!\n(viz ") +
-                                           QDir::toNativeSeparators(logPrac) + u')')
+    EXPECT_FALSE(m_ruce->zpravy.join(u'|').contains(QStringLiteral("Během importu")))
         << m_ruce->zpravy.join(u'|').toStdString();
     QFile log(logPrac);
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-    const QStringList odmitnute =
-        QString::fromUtf8(log.readAll())
-            .split(QRegularExpression(QStringLiteral("\r?\n")), Qt::SkipEmptyParts)
-            .filter(QStringLiteral(">>>Error"));
-    ASSERT_EQ(odmitnute.size(), 4) << odmitnute.join(u'\n').toStdString();
-    EXPECT_TRUE(odmitnute[1].contains(QStringLiteral("@9||1|2010|0503151231|Dvořák|Jan|")));
-    EXPECT_TRUE(odmitnute[3].contains(QStringLiteral("@9||1|2010|0856201236|Dvořáková|Eva|")));
+    const QString logText = QString::fromUtf8(log.readAll());
+    EXPECT_FALSE(logText.contains(QStringLiteral(">>>Error"))) << logText.toStdString();
+    EXPECT_TRUE(logText.contains(QStringLiteral("@9||1|2010|0503151231|Dvořák|Jan|")));
+    EXPECT_TRUE(logText.contains(QStringLiteral("@9||1|2010|0856201236|Dvořáková|Eva|")));
 
     // The new firm has the two employees of January 2011 (Jana Nováková left in June), each
     // with the salary of his relation.

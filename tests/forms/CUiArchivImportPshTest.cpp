@@ -6,6 +6,8 @@
 
 #include "forms/CUiArchivImportPsh.h"
 
+#include "common/CAoImportParam.h"
+#include "forms/CUiImportSetupDlg.h"
 #include "platform/SettingsStore.h"
 #include "platform/StringTable.h"
 #include "support/ModalAnswers.h"
@@ -191,3 +193,138 @@ TEST_F(ArchivImportTest, TheRestoreBrowsesInTheArchiveFolderAndRemembersNothing)
 }
 
 } // namespace
+
+// "Parametry..." of the exchange-file import: the import switches shown as the profile holds
+// them (a missing one on), the groups' buttons and the payment address's switch set them, and
+// OK writes every one back under its own name, the unseen "Param0128" unchanged; without the
+// right to write the settings nothing is written.
+TEST_F(ArchivImportTest, TheImportSwitchesAreSetInTheirDialogAndWrittenToTheProfile)
+{
+    const auto prepinac = [](QWidget* dialog, int id) {
+        return qobject_cast<QCheckBox*>(GetDlgItem(dialog, id));
+    };
+    for (const bool zapisovatelny : {true, false}) {
+        m_store->removeKey(kImportKlic);
+        m_store->setDword(kImportKlic, QStringLiteral("Param0109"), 0);
+        m_store->setDword(kImportKlic, QStringLiteral("Param0128"), 0);
+        const std::unique_ptr<P> pruvodceVymeny = pruvodce(S::kDruhVymena, zapisovatelny);
+        P& sheet = *pruvodceVymeny;
+        ModalAnswers odpovedi;
+        odpovedi
+            .then([&](QWidget*) {
+                QTest::keyClicks(soubor(&sheet), QStringLiteral("/data/pracovnici.TXT"));
+                klik(qobject_cast<QAbstractButton*>(GetDlgItem(&sheet, S::kIdParametry)));
+                klik(sheet.button(QWizard::FinishButton));
+            })
+            .then([&](QWidget* dialog) {
+                ASSERT_NE(dynamic_cast<CUiImportSetupDlg*>(dialog), nullptr);
+                EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Nastavení importu"));
+                // The surname is off as stored, the first name on by default.
+                EXPECT_FALSE(prepinac(dialog, 2528)->isChecked());
+                EXPECT_TRUE(prepinac(dialog, 2529)->isChecked());
+                // "Pracovní poměr - Žádné údaje" leaves the work load as it is.
+                klik(qobject_cast<QAbstractButton*>(
+                    GetDlgItem(dialog, CUiImportSetupDlg::kIdPomerNic)));
+                EXPECT_FALSE(prepinac(dialog, 2572)->isChecked());
+                EXPECT_FALSE(prepinac(dialog, 2585)->isChecked());
+                EXPECT_TRUE(prepinac(dialog, 2586)->isChecked());
+                // "Adresa pro výplatu" cleared takes its address switches with it.
+                QCheckBox* adresa = prepinac(dialog, CUiImportSetupDlg::kIdAdresaVyplaty);
+                ASSERT_TRUE(adresa->isChecked());
+                QTest::mouseClick(adresa, Qt::LeftButton);
+                EXPECT_FALSE(adresa->isChecked());
+                EXPECT_FALSE(prepinac(dialog, 2552)->isChecked());
+                EXPECT_FALSE(prepinac(dialog, 2552)->isEnabled());
+                EXPECT_TRUE(prepinac(dialog, 2560)->isEnabled());
+                if (zapisovatelny) {
+                    const QString snimky =
+                        QCoreApplication::applicationDirPath() + QStringLiteral("/screens");
+                    QDir().mkpath(snimky);
+                    EXPECT_TRUE(
+                        dialog->grab().save(snimky + QStringLiteral("/CUiImportSetupDlg.png")));
+                }
+                QTest::keyClick(dialog, Qt::Key_Return);
+            });
+        EXPECT_EQ(sheet.exec(), P::kDokonceno);
+        EXPECT_TRUE(odpovedi.allGiven());
+        const auto hodnota = [&](const char* klic) {
+            return m_store->readDword(kImportKlic, QString::fromLatin1(klic), 7);
+        };
+        if (zapisovatelny) {
+            EXPECT_EQ(hodnota("Param0109"), 0u);
+            EXPECT_EQ(hodnota("Param0110"), 1u);
+            EXPECT_EQ(hodnota("Param1703"), 0u);
+            EXPECT_EQ(hodnota("Param1806"), 1u);
+            EXPECT_EQ(hodnota("Param02AV"), 0u);
+            EXPECT_EQ(hodnota("Param0204"), 0u);
+            EXPECT_EQ(hodnota("Param0213"), 1u);
+            EXPECT_EQ(hodnota("Param0128"), 0u);
+            // The switch the dialog has no place for is not written.
+            EXPECT_EQ(hodnota("Param1735"), 7u);
+            // Read back by the import.
+            CAoImportParam param;
+            param.Load(*m_store, kImportKlic);
+            EXPECT_FALSE(param.IsPoleEnabled(17, 3));
+            EXPECT_TRUE(param.IsPoleEnabled(18, 6));
+        } else {
+            EXPECT_EQ(hodnota("Param1703"), 7u);
+            EXPECT_EQ(hodnota("Param0109"), 0u);
+        }
+    }
+}
+
+// The batch import's UTF-8 check starts as the profile's "File UFT8" left it and is kept there
+// after Finish; without the right to write the settings it is not.
+TEST_F(ArchivImportTest, TheBatchImportRemembersItsUtf8Choice)
+{
+    m_store->setDword(kImportKlic, QStringLiteral("File UFT8"), 1);
+    for (const bool zapisovatelny : {false, true}) {
+        const std::unique_ptr<P> pruvodceDavky = pruvodce(S::kDruhDavka, zapisovatelny);
+        P& sheet = *pruvodceDavky;
+        const int vysledek = spustit(sheet, [&](P& s) {
+            auto* utf8 = qobject_cast<QCheckBox*>(GetDlgItem(&s, S::kIdUtf8));
+            ASSERT_NE(utf8, nullptr);
+            EXPECT_TRUE(utf8->isChecked());
+            QTest::mouseClick(utf8, Qt::LeftButton);
+            EXPECT_FALSE(utf8->isChecked());
+            QTest::keyClicks(soubor(&s), QStringLiteral("/data/davka.txt"));
+            auto* log = qobject_cast<QLineEdit*>(GetDlgItem(&s, S::kIdLog));
+            log->setFocus();
+            QTest::keyClicks(log, QStringLiteral("/data/davka.log"));
+            ASSERT_NO_FATAL_FAILURE(klik(s.button(QWizard::FinishButton)));
+        });
+        EXPECT_EQ(vysledek, P::kDokonceno);
+        EXPECT_FALSE(sheet.GetImportPage()->IsUtf8());
+        EXPECT_EQ(m_store->readDword(kImportKlic, QStringLiteral("File UFT8"), 7),
+                  zapisovatelny ? 0u : 1u);
+    }
+}
+
+// The employee imports offer their three relation options under their own captions; the
+// clerk's ticks come back after Finish.
+TEST_F(ArchivImportTest, TheEmployeeImportOffersItsRelationOptions)
+{
+    const std::unique_ptr<P> pruvodceVymeny = pruvodce(S::kDruhVymena);
+    P& sheet = *pruvodceVymeny;
+    const int vysledek = spustit(sheet, [&](P& s) {
+        const QStringList popisy{QStringLiteral("Povolit pouze jeden pracovní poměr"),
+                                 QStringLiteral("Nezobrazovat dialog prac.poměru"),
+                                 QStringLiteral("Kombinovat údaje pracovních poměrů")};
+        const int ids[] = {S::kIdVolba1, S::kIdVolba2, S::kIdVolba3};
+        for (int i = 0; i < 3; ++i) {
+            auto* box = qobject_cast<QCheckBox*>(GetDlgItem(&s, ids[i]));
+            ASSERT_NE(box, nullptr);
+            EXPECT_TRUE(box->isVisible());
+            EXPECT_EQ(box->text(), popisy[i]);
+            EXPECT_FALSE(box->isChecked());
+        }
+        auto* druha = qobject_cast<QCheckBox*>(GetDlgItem(&s, S::kIdVolba2));
+        QTest::mouseClick(druha, Qt::LeftButton);
+        QTest::keyClicks(soubor(&s), QStringLiteral("/data/pracovnici.TXT"));
+        ASSERT_NO_FATAL_FAILURE(klik(s.button(QWizard::FinishButton)));
+    });
+    EXPECT_EQ(vysledek, P::kDokonceno);
+    EXPECT_FALSE(sheet.GetImportPage()->GetVolba(1));
+    EXPECT_TRUE(sheet.GetImportPage()->GetVolba(2));
+    EXPECT_FALSE(sheet.GetImportPage()->GetVolba(3));
+}

@@ -1,0 +1,305 @@
+// "Česká spořitelna - import": the file the savings bank returns pairs every old account with
+// the account that replaces it; the employees' and organisations' connections are changed.
+
+#include "app/CBoLoginSluzby.h"
+#include "app/CZulpas40Doc.h"
+#include "common/CAoOrganizace.h"
+#include "common/CisloUctu.h"
+#include "db/CDaoODBCDatabase.h"
+#include "db/CDaoProgress.h"
+#include "db/CDaoSqlText.h"
+#include "db/CDaoTransScopeGuard.h"
+#include "db/CDaoZulpasData.h"
+#include "forms/CAoImportLog.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoPracMes.h"
+#include "platform/PrintfFormat.h"
+#include "platform/StringTable.h"
+
+#include <QDir>
+#include <QSaveFile>
+#include <QSqlQuery>
+#include <algorithm>
+#include <stdexcept>
+#include <variant>
+
+namespace {
+
+constexpr quint16 kImportCSSeznam = 37;
+constexpr quint16 kImportCSData = 28;
+constexpr int kImportCSPocetPoli = 15474;
+constexpr int kImportCSSekce = 15475;
+constexpr int kImportCSProblem = 15476;
+constexpr int kImportCSNeniSoubor = 16032;
+constexpr int kImportCSZmena = 5970;
+constexpr int kImportCSOrganizace = 5971;
+constexpr int kImportCSNezpracovan = 5972;
+constexpr int kImportCSTitul = 6249;
+constexpr int kImportCSKonverze = 6250;
+constexpr int kImportCSHotovo = 6218;
+constexpr int kImportCSPracovnik = 5382;
+constexpr int kImportCSNenalezen = 47153;
+constexpr int kImportCSZamceno = 47154;
+constexpr int kImportCSNeulozeno = 47155;
+
+// The new connection's specific symbol the bank asks for.
+const QString& importCSNovySymbol()
+{
+    static const QString symbol = QStringLiteral("0000000");
+    return symbol;
+}
+
+// One data line of the returned file: old account, specific symbol, new account (the key
+// after them is never used).
+struct ImportCSRadek
+{
+    QString radek;
+    QString stary;
+    QString symbol;
+    QString novy;
+};
+
+// The first failure of the file's check: the code, its argument and the line it was met on.
+struct ImportCSChyba
+{
+    int kod = 0;
+    QString argument;
+    QString radek;
+};
+
+QString importCSText(int id, std::initializer_list<platform::PrintfArg> hodnoty)
+{
+    return platform::formatPrintf(platform::tr(id), hodnoty);
+}
+
+// The whole file checked before anything is changed: the "PM" header of six fields, then
+// lines of exactly three ":" each. The data lines, or the first failure.
+std::variant<std::vector<ImportCSRadek>, ImportCSChyba> importCSPrecist(QStringList radky,
+                                                                        int& rozsah)
+{
+    for (QString& r : radky)
+        if (r.endsWith(u'\r'))
+            r.chop(1);
+    while (!radky.isEmpty() && radky.last().isEmpty())
+        radky.removeLast();
+    const QString hlavicka = radky.value(0);
+    const QStringList pole = hlavicka.split(u':', Qt::SkipEmptyParts);
+    if (pole.size() != 6)
+        return ImportCSChyba{kImportCSPocetPoli, QString::number(pole.size() - 6), hlavicka};
+    if (pole[0] != QStringLiteral("PM"))
+        return ImportCSChyba{kImportCSSekce, {}, hlavicka};
+    rozsah = pole[3].toInt();
+    std::vector<ImportCSRadek> data;
+    for (qsizetype i = 1; i < radky.size(); ++i) {
+        const QString& radek = radky[i];
+        if (radek.count(u':') != 3)
+            return ImportCSChyba{kImportCSNeniSoubor, {}, radek};
+        // The fields keep their places: a line without a symbol must not take its new
+        // account for the symbol and its key for the new account.
+        const QStringList casti = radek.split(u':');
+        if (std::all_of(casti.begin(), casti.end(), [](const QString& c) { return c.isEmpty(); }))
+            continue;
+        if (casti[0].trimmed().isEmpty() || casti[2].trimmed().isEmpty()) {
+            const auto plna = std::count_if(casti.begin(), casti.end(),
+                                            [](const QString& c) { return !c.isEmpty(); });
+            return ImportCSChyba{kImportCSPocetPoli, QString::number(plna - 3), radek};
+        }
+        data.push_back({radek, casti[0].trimmed(), casti[1].trimmed(), casti[2].trimmed()});
+    }
+    return data;
+}
+
+// An account text whose digits are all zeros (or that has no digit at all) is no account.
+bool importCSNulovyUcet(const QString& ucet)
+{
+    for (const QChar c : ucet)
+        if (c.isDigit() && c != u'0')
+            return false;
+    return true;
+}
+
+} // namespace
+
+QList<CZulpas40Doc::SpojeniCS>
+CZulpas40Doc::FindBankSpojCS(const QString& ucet, const QString& ustav, const QString& symbol)
+{
+    QString predcisli;
+    QString cislo;
+    SplitCisloUctu(ucet, predcisli, cislo);
+    const QString symbol10 = FormatSymbol10(symbol);
+    // The database narrows the rows by the account's last three digits and the symbol's last
+    // character; the whole account and symbol are compared below.
+    CDaoSqlText dotaz("SELECT [ucet], [specsymb], [bspoj_id], [org_id], [pracovnik_id], "
+                      "[varsymb], [konsymb], [banka_id] FROM [BANK_SPOJ] WHERE [firma_id] = ");
+    dotaz.appendValue(CBoCasovyStav::GetFirmaId());
+    dotaz += " AND [ustav] = ";
+    dotaz.appendValue(ustav);
+    dotaz += QStringLiteral(" AND ") + m_data->FormatRight(QStringLiteral("[ucet]"), 3) +
+             QStringLiteral(" = ");
+    dotaz.appendValue(cislo.trimmed().right(3));
+    dotaz += QStringLiteral(" AND ") +
+             m_data->FormatRight(QStringLiteral("COALESCE([specsymb], '')"), 1) +
+             QStringLiteral(" = ");
+    dotaz.appendValue(symbol.right(1));
+    QList<SpojeniCS> nalezena;
+    QSqlQuery radky = m_data->GetDatabase().Run(dotaz);
+    while (radky.next()) {
+        QString p;
+        QString c;
+        SplitCisloUctu(radky.value(0).toString(), p, c);
+        if (p != predcisli || c != cislo || FormatSymbol10(radky.value(1).toString()) != symbol10)
+            continue;
+        SpojeniCS s;
+        s.spojeni.ucet = radky.value(0).toString();
+        s.spojeni.ustav = ustav;
+        s.spojeni.specsymb = radky.value(1).toString();
+        s.spojeni.bspoj_id = radky.value(2).toInt();
+        s.spojeni.org_id = radky.value(3).toInt();
+        s.pracovnik = radky.value(4).toInt();
+        s.spojeni.varsymb = radky.value(5).toString();
+        s.spojeni.konsymb = radky.value(6).toString();
+        s.spojeni.banka_id = radky.value(7).toInt();
+        nalezena.append(s);
+    }
+    return nalezena;
+}
+
+int CZulpas40Doc::ImportBankSpojCS()
+{
+    if (CBoCasovyStav::GetFirmaId() == 0 || !m_importCSDialog)
+        return 0;
+    ClearImportFlags();
+    ClearPendingWarnings();
+    const std::optional<QString> soubor = m_importCSDialog();
+    if (!soubor)
+        return 0;
+    ReloadFirma();
+    return ImportBankSpojCSFile(*soubor);
+}
+
+int CZulpas40Doc::ImportBankSpojCSFile(const QString& cesta)
+{
+    QSaveFile logSoubor;
+    const std::optional<QStringList> nactene = OtevritImportSoubor(cesta, logSoubor);
+    if (!nactene)
+        return 0;
+    const QString logCesta = logSoubor.fileName();
+    CAoImportLog log(&logSoubor);
+    CBoMzdyStroj& stroj = m_stav->GetMzdyStrojRef();
+    ZacitImportPracovniku();
+
+    bool problem = false;
+    bool zmena = false;
+    int rozsah = 0;
+    const auto precteno = importCSPrecist(*nactene, rozsah);
+    if (const auto* chyba = std::get_if<ImportCSChyba>(&precteno)) {
+        // A file that is not the bank's whole answer changes nothing.
+        WriteImportLog(chyba->kod, chyba->radek, log, chyba->argument);
+        problem = true;
+    } else {
+        const std::vector<ImportCSRadek>& data = std::get<std::vector<ImportCSRadek>>(precteno);
+        std::unique_ptr<CDaoProgress> progress = NewProgress();
+        progress->Create(0, platform::tr(kImportCSTitul));
+        progress->SetMessage(platform::tr(kImportCSTitul));
+        progress->SetRange(0, rozsah > 0 ? rozsah : int(data.size()));
+        progress->BeginWaitCursor();
+        const CAoObdobi obdobi = m_stav->GetAktualni();
+        const COleDateTime datum(obdobi.rok, obdobi.mesic, 1, 0, 0, 0);
+        m_data->BeginVyuctZmeny(kImportCSSeznam, kImportCSData, true);
+        try {
+            // Every line or none: a failure to store leaves every account as it was.
+            CDaoTransScopeGuard zapis(m_data->GetTransScope());
+            for (const ImportCSRadek& r : data) {
+                progress->StepIt();
+                progress->SetMessage(importCSText(kImportCSKonverze, {r.stary, r.novy}));
+                const QString zmenaText = importCSText(kImportCSZmena, {r.stary, r.novy});
+                if (importCSNulovyUcet(r.novy)) {
+                    const QString text = QStringLiteral("banka vratila nulovy ucet, musi se resit "
+                                                        "s bankou");
+                    m_data->AddVyuctZmenaPrac(kImportCSSeznam, 0, r.stary, r.novy, text, datum);
+                    log.WriteVarovani(text);
+                    log.WriteVarovani(QStringLiteral("Nulovy zaznam => %1").arg(r.radek));
+                    problem = true;
+                    continue;
+                }
+                const QList<SpojeniCS> nalezena =
+                    FindBankSpojCS(r.stary, QStringLiteral("0800"), r.symbol);
+                if (nalezena.isEmpty()) {
+                    log.WriteVarovani(importCSText(kImportCSNenalezen, {r.radek}));
+                    problem = true;
+                }
+                for (const SpojeniCS& s : nalezena) {
+                    if (s.pracovnik != 0 && s.spojeni.org_id == 0) {
+                        if (const int otevreno = stroj.OpenPracovnik(s.pracovnik); otevreno != 0) {
+                            // Another user works with him: his account stays for a later run.
+                            log.WriteVarovani(importCSText(kImportCSZamceno, {r.radek}));
+                            problem = true;
+                            continue;
+                        }
+                        const CAoPracovnik& p = stroj.m_pracovnik;
+                        const QString jmeno = FormatJmenoPracovnika(p);
+                        const CBoPracMes* mesic = stroj.GetPracMes();
+                        progress->SetMessage(
+                            importCSText(kImportCSPracovnik,
+                                         {s.pracovnik, jmeno,
+                                          m_data->LookupUtvarText(mesic ? mesic->GetUtvar() : 0)}));
+                        CAoBankSpojeni nove = s.spojeni;
+                        nove.ucet = r.novy;
+                        nove.ustav = QStringLiteral("0800");
+                        nove.specsymb = importCSNovySymbol();
+                        if (stroj.ReplaceBankSpojeni(nove) == 0) {
+                            stroj.ResetPracovnik();
+                            continue;
+                        }
+                        const QString osobniCislo = p.osobni_cislo;
+                        if (!ZavritImportPracovnika())
+                            throw std::runtime_error("employee not stored");
+                        m_data->AddVyuctZmenaPrac(kImportCSSeznam, s.pracovnik, jmeno, osobniCislo,
+                                                  zmenaText, datum);
+                        log.WriteOk(QStringLiteral("Založeni nového účtu pro pracovnika %1 => %2")
+                                        .arg(osobniCislo, r.radek));
+                        zmena = true;
+                    } else if (s.spojeni.org_id != 0 && s.pracovnik == 0) {
+                        m_data->UpdateBankSpojUcet(CBoCasovyStav::GetFirmaId(), s.spojeni.bspoj_id,
+                                                   r.novy, importCSNovySymbol());
+                        CAoOrganizace organizace;
+                        m_data->LoadOrganizace(CBoCasovyStav::GetFirmaId(), s.spojeni.org_id,
+                                               &organizace);
+                        m_data->AddVyuctZmenaPrac(
+                            kImportCSSeznam, 0,
+                            importCSText(kImportCSOrganizace, {organizace.nazev}), organizace.misto,
+                            zmenaText, datum);
+                        log.WriteOk(QStringLiteral("Změna účtu u organizace => %1").arg(r.radek));
+                        zmena = true;
+                    } else {
+                        m_data->AddVyuctZmenaPrac(kImportCSSeznam, 0,
+                                                  platform::tr(kImportCSNezpracovan), {}, zmenaText,
+                                                  datum);
+                        log.WriteVarovani(QStringLiteral("Nezpracovaný záznam => %1").arg(r.radek));
+                        problem = true;
+                    }
+                }
+            }
+            zapis.Commit();
+        } catch (const std::exception&) {
+            stroj.ResetPracovnik();
+            log.WriteChyba(platform::tr(kImportCSNeulozeno));
+            problem = true;
+            zmena = false;
+        }
+        m_data->EndVyuctZmeny(kImportCSData);
+        progress->EndWaitCursor();
+    }
+    if (m_importChyba)
+        problem = true;
+    logSoubor.commit();
+    ClearImportFlags();
+    ClearPendingWarnings();
+    if (m_pLoginZpravy && (problem || zmena))
+        m_pLoginZpravy->ShowMessage(
+            0, {platform::tr(problem ? kImportCSProblem : kImportCSHotovo)
+                    .replace(QStringLiteral("%s"), QDir::toNativeSeparators(logCesta))});
+    UpdateAllViews();
+    return zmena ? 1 : 0;
+}

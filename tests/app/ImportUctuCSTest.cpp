@@ -1,0 +1,130 @@
+// "Česká spořitelna - import": the bank's answer to the conversion file, written as the bank
+// writes it, read into the firm of a real data set; the accounts read back from the database.
+
+#include "UctyCSFixture.h"
+
+#include <QDir>
+
+class ImportUctuCSTest : public UctyCSTest
+{
+};
+
+// The employee's deduction moves to a new connection with the new account, the organisation's
+// connection gets the new account; an account the firm does not have and a zero account are
+// logged and change nothing. A line without a symbol keeps its fields in their places.
+TEST_F(ImportUctuCSTest, TheOldAccountsAreReplacedAndTheUnknownOnesReported)
+{
+    const QString soubor = zapsat(
+        {QStringLiteral("PM:1234567890:00000:4:D:Pila, Brno"),
+         QStringLiteral("19-1620008::19-2000145399:%1@0@%2@").arg(m_stare).arg(m_pracovnici[0]),
+         QStringLiteral("7200008:99:2000145399:"), QStringLiteral("555-123456:1:2000000001:1@0@0@"),
+         QStringLiteral("888:0:0:")});
+    m_zpravy.clear();
+    EXPECT_EQ(doc().ImportBankSpojCSFile(soubor), 1);
+
+    // The old connection stays for the months paid to it; the other bank's is untouched.
+    EXPECT_EQ(spojeni(), (QStringList{QStringLiteral("19-1620008/0800/"),
+                                      QStringLiteral("19-2000145399/0800/0000000"),
+                                      QStringLiteral("2000145399/0800/0000000"),
+                                      QStringLiteral("7200008/0100/99")}));
+    const qint32 nove =
+        sql(QStringLiteral("SELECT bspoj_id FROM BANK_SPOJ WHERE ucet = '19-2000145399'")).toInt();
+    EXPECT_EQ(cilSrazky(), nove);
+    EXPECT_EQ(sql(QStringLiteral("SELECT pracovnik_id || '/' || varsymb FROM BANK_SPOJ WHERE "
+                                 "bspoj_id = %1")
+                      .arg(nove))
+                  .toString(),
+              QStringLiteral("%1/55").arg(m_pracovnici[0]));
+    EXPECT_EQ(sql(QStringLiteral("SELECT org_id FROM BANK_SPOJ WHERE ucet = '2000145399'")).toInt(),
+              m_org);
+
+    const QString ok = QStringLiteral(">>>OK:      \t");
+    const QString varovani = QStringLiteral(">>>Warning: \t");
+    EXPECT_EQ(log(soubor),
+              (QStringList{
+                  ok + QStringLiteral("Založeni nového účtu pro pracovnika 101 => 19-1620008::19-"
+                                      "2000145399:%1@0@%2@")
+                           .arg(m_stare)
+                           .arg(m_pracovnici[0]),
+                  ok + QStringLiteral("Změna účtu u organizace => 7200008:99:2000145399:"),
+                  varovani + QStringLiteral("Účet ze souboru ČS nemá ve firmě žádné bankovní "
+                                            "spojení => 555-123456:1:2000000001:1@0@0@"),
+                  varovani + QStringLiteral("banka vratila nulovy ucet, musi se resit s bankou"),
+                  varovani + QStringLiteral("Nulovy zaznam => 888:0:0:")}));
+    // The run's messages of kind 37, dated the first day of January 2010.
+    const QStringList zmeny =
+        radky(QStringLiteral("SELECT pracovnik_id || '|' || uplne_jmeno || '|' || text || '|' "
+                             "|| zmena_od AS r FROM ZSEST_VYUCT_ZMENY WHERE kod_lst = 37 ORDER "
+                             "BY rowid"));
+    EXPECT_EQ(zmeny, (QStringList{QStringLiteral("%1|Absolon Adam\n101\n|Změna účtu [19-1620008] "
+                                                 "= [19-2000145399]|2010-01-01")
+                                      .arg(m_pracovnici[0]),
+                                  QStringLiteral("0|Org: Pojišťovna\nBrno\n|Změna účtu [7200008] = "
+                                                 "[2000145399]|2010-01-01"),
+                                  QStringLiteral("0|888\n0\n|banka vratila nulovy ucet, musi se "
+                                                 "resit s bankou|2010-01-01")}));
+    // Something was not processed: the log is named with the problem message.
+    ASSERT_EQ(m_zpravy.size(), 1);
+    EXPECT_TRUE(m_zpravy[0].startsWith(QStringLiteral("Během importu došlo k problémům!")));
+
+    // The same answer once more: the old accounts are no longer in the firm, so nothing moves.
+    EXPECT_EQ(doc().ImportBankSpojCSFile(soubor), 0);
+    EXPECT_EQ(cilSrazky(), nove);
+}
+
+// A file that is not the bank's whole answer changes nothing: a line without its three ":",
+// a header with a ":" in the orderer's name, another section than "PM".
+TEST_F(ImportUctuCSTest, AFileThatIsNotTheBanksAnswerChangesNothing)
+{
+    const QStringList pred = spojeni();
+    const QString dobra = QStringLiteral("7200008:99:2000145399:");
+    const struct
+    {
+        QStringList radky;
+        QString chyba;
+    } pripady[] = {
+        {{QStringLiteral("PM:1234567890:00000:2:D:Pila"), dobra, QStringLiteral("7200008;99")},
+         QStringLiteral("Tento soubor není importní soubor účtů od ČS!")},
+        {{QStringLiteral("PM:1234567890:00000:1:D:Pila: Brno"), dobra},
+         QStringLiteral("Chybný počet parametrů v řádce (1)!")},
+        {{QStringLiteral("XX:1234567890:00000:1:D:Pila"), dobra},
+         QStringLiteral("Neznámý typ sekce!")},
+        {{QStringLiteral("PM:1234567890:00000:1:D:Pila"), dobra, QStringLiteral(":99:1:")},
+         QStringLiteral("Chybný počet parametrů v řádce (-1)!")},
+    };
+    for (const auto& p : pripady) {
+        const QString soubor = zapsat(p.radky);
+        m_zpravy.clear();
+        EXPECT_EQ(doc().ImportBankSpojCSFile(soubor), 0) << p.chyba.toStdString();
+        EXPECT_EQ(spojeni(), pred) << p.chyba.toStdString();
+        EXPECT_EQ(log(soubor).value(0), QStringLiteral(">>>Error:   \t") + p.chyba);
+        EXPECT_EQ(m_zpravy.size(), 1);
+    }
+    EXPECT_EQ(cilSrazky(), m_stare);
+}
+
+// The database refuses the organisation's change after the employee's was stored: neither
+// stays.
+TEST_F(ImportUctuCSTest, AFailureWhileStoringLeavesEveryAccountAsItWas)
+{
+    const QStringList pred = spojeni();
+    const QString soubor = zapsat({QStringLiteral("PM:1234567890:00000:2:D:Pila"),
+                                   QStringLiteral("19-1620008::19-2000145399:"),
+                                   QStringLiteral("7200008:99:2000145399:")});
+    SideConnection(doc().GetRegData()->GetDatabaseName())
+        .exec(QStringLiteral("CREATE TRIGGER cs_odmitnuti BEFORE UPDATE ON BANK_SPOJ WHEN "
+                             "NEW.ucet = '2000145399' BEGIN SELECT RAISE(ABORT, 'disk full'); "
+                             "END"));
+    m_zpravy.clear();
+    EXPECT_EQ(doc().ImportBankSpojCSFile(soubor), 0);
+    // The employee's line was stored before the refusal, then taken back with it.
+    EXPECT_EQ(log(soubor).value(1),
+              QStringLiteral(">>>Error:   \tImport účtů od ČS se nepodařilo uložit; žádný účet "
+                             "nebyl změněn."));
+    ASSERT_EQ(m_zpravy.size(), 1);
+    EXPECT_TRUE(m_zpravy[0].startsWith(QStringLiteral("Během importu došlo k problémům!")));
+    SideConnection(doc().GetRegData()->GetDatabaseName())
+        .exec(QStringLiteral("DROP TRIGGER cs_odmitnuti"));
+    EXPECT_EQ(spojeni(), pred);
+    EXPECT_EQ(cilSrazky(), m_stare);
+}
