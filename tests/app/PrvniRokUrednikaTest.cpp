@@ -876,6 +876,51 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
     m_ruce->odpoved = nullptr;
     EXPECT_TRUE(provedeno);
     EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+
+    // The computation sheet printed from the form's tool bar; the default printer writes the
+    // file. Its lines read the same working as the form.
+    const QString vypocetPdf = m_folder.file(QStringLiteral("vypocet-dane-2010.pdf"));
+    QFile::remove(vypocetPdf);
+    ASSERT_NE(zuctovani->GetTisk(), nullptr);
+    zuctovani->GetTisk()->SetPdf(vypocetPdf);
+    m_ruce->zpravy.clear();
+    ASSERT_NO_FATAL_FAILURE(zvolit(CUiKZuctrokFrm::kCmdTisk));
+    vyckat([&] { return QFile::exists(vypocetPdf) && !QApplication::activeModalWidget(); });
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    ASSERT_TRUE(QFile::exists(vypocetPdf));
+    QStringList vypocetStrany;
+    for (int n = 1; n <= dukaz::pocetStranPdf(vypocetPdf); ++n)
+        vypocetStrany << dukaz::textStrany(vypocetPdf, n);
+    const QString vypocet = vypocetStrany.join(u'\n');
+    // By hand, row by row (the rows the form of 2010 numbers):
+    //   1 income 298 164; 2 premiums 99 856; 3 = 1 + 2 = 398 020; 11 down to hundreds 398 000;
+    //   12 tax 15 % 59 700; 13 and 19 the basic credit 24 840; 20 59 700 - 24 840 = 34 860;
+    //   21 advances withheld 13 241; 23 and 24 the child credit 2 x 11 604 = 23 208, within
+    //   the tax, so 25 no bonus; 26 34 860 - 23 208 = 11 652; 27 13 241 - 11 652 = 1 589
+    //   overpaid; 28 bonuses paid 1 574; 29 0 - 1 574 = -1 574; 30 1 589 - 1 574 = 15
+    //   overpaid; 31 a) nothing refunded, 15 being less than 50 crowns.
+    for (const char* radek : {"1. Uhrn prijmu od vsech platcu 298 164",
+                              "2. Uhrn povinneho pojistneho",
+                              "99 856",
+                              "3. Dilci zaklad dane od vsech platcu (r. 1 + r. 2) 398 020",
+                              "(zaokrouhleny na cele stovky Kc dolu) 398 000",
+                              "12. Vypoctena dan 59 700",
+                              "13. pism. a) na poplatnika 24 840",
+                              "19. Slevy na dani podle 35ba zakona celkem 24 840",
+                              "(castka musi byt >= 0) 34 860",
+                              "21. Uhrn srazenych zaloh na dan (po sleve na dani) 13 241",
+                              "23. Narok celkem 23 208",
+                              "24. Danove zvyhodneni z toho sleva na dani 23 208",
+                              "25. danovy bonus (r. 23 r. 24) 0",
+                              "(r. 20 r. 24) 11 652",
+                              "(r. 21 r. 26) + 1 589",
+                              "od vsech pl... 1 574",
+                              "(r. 25 r. 28) - 1 574",
+                              "(r. 27 + r. 29) + 15",
+                              "a) - preplatek na dani po sleve 0",
+                              "Petr Dvorak",
+                              "za zdanovaci obdobi 2010"})
+        obsahuje(vypocet, QString::fromUtf8(radek), "computation");
     ASSERT_NO_FATAL_FAILURE(ukazat(44133));
     const QStringList daneLeden2011 = radky(okno()->GetViewWidget());
     const auto radek = [&](const QString& nazev) {
