@@ -7,7 +7,11 @@
 #include "ImportListOdpoved.h"
 #include "PrvniMesicFixture.h"
 #include "VyberSestav.h"
+#include "app/CAoZulRegData.h"
+#include "app/CUiKRegdataDlg.h"
+#include "app/CUiRegDataList.h"
 #include "app/CZulpas40Doc.h"
+#include "db/DaoTestSupport.h"
 #include "forms/CBoKSrazkaWiz.h"
 #include "forms/CUiArchivImportPsh.h"
 #include "forms/CUiArchivVyplat1Ppg.h"
@@ -248,6 +252,52 @@ protected:
 
     // The day the road began: the overviews are filled in on it or later.
     const QDate m_dnes = QDate::currentDate();
+
+    // The restore from the menu: no archive of the current data first, the archive chosen in
+    // the file dialog of the file page, and "Obnovit". `dale` answers the windows that follow
+    // the restore (a login the restored data ask for).
+    void obnovit(const QString& archiv, const std::function<bool(QWidget*)>& dale = {})
+    {
+        bool souborZvolen = false;
+        bool obnoveno = false;
+        m_ruce->zpravy.clear();
+        m_ruce->odpoved = [&](QWidget* w) {
+            if (auto* dialog = dynamic_cast<QFileDialog*>(w)) {
+                m_ruce->zadatCestu(dialog, archiv);
+                return true;
+            }
+            auto* sheet = dynamic_cast<CUiArchivImportPsh*>(w);
+            if (!sheet || !sheet->isVisible() || obnoveno)
+                return dale && dale(w);
+            if (sheet->currentPage() == sheet->GetArchivPage()) {
+                QAbstractButton* nearchivovat =
+                    tlacitko(sheet, CUiArchivVyplat1Ppg::kIdNearchivovat);
+                if (!nearchivovat->isChecked())
+                    QTest::mouseClick(nearchivovat, Qt::LeftButton, {},
+                                      QPoint(6, nearchivovat->height() / 2));
+                m_ruce->stisknout(sheet->button(QWizard::NextButton));
+                return true;
+            }
+            if (sheet->currentPage() != sheet->GetImportPage())
+                return false;
+            if (sheet->GetImportPage()->GetSoubor().isEmpty()) {
+                if (!souborZvolen) {
+                    souborZvolen = true;
+                    m_ruce->stisknout(tlacitko(sheet, CUiArchivImport2Ppg::kIdProchazet));
+                }
+                return true;
+            }
+            obnoveno = true;
+            m_ruce->stisknout(sheet->button(QWizard::FinishButton));
+            return true;
+        };
+        ASSERT_NO_FATAL_FAILURE(zvolit(CZulpas40Doc::kPrikazObnova));
+        vyckat([&] { return obnoveno && !QApplication::activeModalWidget(); }, 20000);
+        QTest::qWait(100);
+        vyckat([] { return !QApplication::activeModalWidget(); }, 10000);
+        m_ruce->odpoved = nullptr;
+        EXPECT_TRUE(obnoveno);
+    }
 
     static void obsahuje(const QString& text, const QString& co, const char* vystup)
     {
@@ -973,44 +1023,8 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
               QStringLiteral("3 000"))
         << radky(okno()->GetViewWidget()).join(u'\n').toStdString();
 
-    // The restore from the menu: no archive of the current data first, the archive chosen in
-    // the file dialog of the file page, and "Obnovit".
-    bool souborZvolen = false;
-    bool obnoveno = false;
-    m_ruce->zpravy.clear();
-    m_ruce->odpoved = [&](QWidget* w) {
-        if (auto* dialog = dynamic_cast<QFileDialog*>(w)) {
-            m_ruce->zadatCestu(dialog, archiv);
-            return true;
-        }
-        auto* sheet = dynamic_cast<CUiArchivImportPsh*>(w);
-        if (!sheet || !sheet->isVisible() || obnoveno)
-            return false;
-        if (sheet->currentPage() == sheet->GetArchivPage()) {
-            QAbstractButton* nearchivovat = tlacitko(sheet, CUiArchivVyplat1Ppg::kIdNearchivovat);
-            if (!nearchivovat->isChecked())
-                QTest::mouseClick(nearchivovat, Qt::LeftButton, {},
-                                  QPoint(6, nearchivovat->height() / 2));
-            m_ruce->stisknout(sheet->button(QWizard::NextButton));
-            return true;
-        }
-        if (sheet->currentPage() != sheet->GetImportPage())
-            return false;
-        if (sheet->GetImportPage()->GetSoubor().isEmpty()) {
-            if (!souborZvolen) {
-                souborZvolen = true;
-                m_ruce->stisknout(tlacitko(sheet, CUiArchivImport2Ppg::kIdProchazet));
-            }
-            return true;
-        }
-        obnoveno = true;
-        m_ruce->stisknout(sheet->button(QWizard::FinishButton));
-        return true;
-    };
-    ASSERT_NO_FATAL_FAILURE(zvolit(CZulpas40Doc::kPrikazObnova));
-    vyckat([&] { return obnoveno && !QApplication::activeModalWidget(); }, 20000);
-    m_ruce->odpoved = nullptr;
-    EXPECT_TRUE(obnoveno);
+    // The restore from the menu.
+    ASSERT_NO_FATAL_FAILURE(obnovit(archiv));
     EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
     EXPECT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(1, 2011));
     ASSERT_NO_FATAL_FAILURE(nacist(QStringLiteral("Dvořák")));
@@ -1126,6 +1140,145 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
             plat)
             << prijmeni.toStdString();
     }
+
+    // The archive restored as a data set of its own. The clerk ends the program and starts
+    // it again; in the login form "Nastavení..." lists the registered data sets, "Přidat
+    // SQLite" registers "OBNOVA" with its database file, which the program makes empty. The
+    // new data set has no firm, and the restore replaces the data of an open firm, so the
+    // clerk makes a firm "Obnova" in it first and logs in to it.
+    ASSERT_NO_FATAL_FAILURE(zvolit(57665));
+    vyckat([this] { return !okno()->isVisible(); }, 5000);
+    ASSERT_FALSE(okno()->isVisible());
+    m_instance.reset();
+    const QString obnovaDb = m_folder.file(QStringLiteral("obnova/zulpas.db"));
+    // The windows in the order the clerk meets them; a window met out of turn waits.
+    enum class Krok
+    {
+        Nastaveni,
+        Pridat,
+        Registrace,
+        Zavrit,
+        NovaFirma,
+        Prihlaseni,
+        Hotovo
+    };
+    Krok krok = Krok::Nastaveni;
+    bool hesloObnovy = false;
+    m_ruce->odpoved = [&](QWidget* w) {
+        if (dynamic_cast<CUiUzivHesloDlg*>(w))
+            return zvolitPrvniHeslo(w, QStringLiteral("Obnova-2011"), hesloObnovy);
+        auto* login = dynamic_cast<CUiKLoginDlg*>(w);
+        auto* sady = dynamic_cast<CUiRegDataList*>(w);
+        auto* registrace = dynamic_cast<CUiKRegdataDlg*>(w);
+        if (!login && !sady && !registrace)
+            return false;
+        switch (krok) {
+        case Krok::Nastaveni:
+            if (login) {
+                krok = Krok::Pridat;
+                m_ruce->stisknout(tlacitko(login, CUiKLoginDlg::kIdNastaveni));
+            }
+            break;
+        case Krok::Pridat:
+            if (sady) {
+                krok = Krok::Registrace;
+                m_ruce->stisknout(tlacitko(sady, CUiRegDataList::kIdPridatDesktop));
+            }
+            break;
+        case Krok::Registrace:
+            if (registrace) {
+                krok = Krok::Zavrit;
+                psat(registrace, CUiKRegdataDlg::kIdNazev, QStringLiteral("OBNOVA"));
+                psat(registrace, CUiKRegdataDlg::kIdSoubor, obnovaDb);
+                m_ruce->stisknout(tlacitko(registrace, CUiXKontrolaDlg::kIdOk));
+            }
+            break;
+        case Krok::Zavrit:
+            if (sady) {
+                krok = Krok::NovaFirma;
+                m_ruce->stisknout(tlacitko(sady, CUiRegDataList::kIdZavrit));
+            }
+            break;
+        case Krok::NovaFirma:
+            if (login) {
+                krok = Krok::Prihlaseni;
+                vybrat(login, CUiKLoginDlg::kIdDataSada, QStringLiteral("OBNOVA"));
+                EXPECT_EQ(
+                    qobject_cast<QComboBox*>(GetDlgItem(login, CUiKLoginDlg::kIdFirma))->count(),
+                    0);
+                m_ruce->stisknout(tlacitko(login, CUiKLoginDlg::kIdNovaFirma));
+            }
+            break;
+        case Krok::Prihlaseni:
+            if (login) {
+                krok = Krok::Hotovo;
+                vybrat(login, CUiKLoginDlg::kIdFirma, QStringLiteral("Obnova"));
+                psat(login, CUiKLoginDlg::kIdJmeno, QStringLiteral("Vedoucí"));
+                psat(login, CUiKLoginDlg::kIdHeslo, QString());
+                m_ruce->stisknout(tlacitko(login, CUiKLoginDlg::kIdOk));
+            }
+            break;
+        case Krok::Hotovo:
+            return false;
+        }
+        return true;
+    };
+    ASSERT_NO_FATAL_FAILURE(spustit());
+    vyckat([] { return GetAppStav().GetActiveView() == 44154; });
+    ASSERT_EQ(krok, Krok::Prihlaseni);
+    ASSERT_TRUE(QFile::exists(obnovaDb));
+    auto* firmaObnovy = dynamic_cast<CUiKFirDataFrm*>(okno()->GetViewWidget());
+    ASSERT_NE(firmaObnovy, nullptr);
+    okno()->resize(1280, 1000);
+    okno()->activateWindow();
+    ASSERT_NO_FATAL_FAILURE(vyplnitNovouFirmu(
+        firmaObnovy, QStringLiteral("Obnova"), QStringLiteral("Obnova Brno s.r.o."),
+        QStringLiteral("11223344"), QStringLiteral("Leden"), QStringLiteral("2011"), false));
+    m_ruce->zpravy.clear();
+    ASSERT_NO_FATAL_FAILURE(zvolit(44019));
+    vyckat([&] { return hesloObnovy && !QApplication::activeModalWidget(); });
+    m_ruce->odpoved = nullptr;
+    ASSERT_TRUE(hesloObnovy) << m_ruce->zpravy.join(u'|').toStdString();
+    ASSERT_EQ(CBoCasovyStav::GetCasovyStav()->GetFirmaNazev(), QStringLiteral("Obnova"));
+
+    // The archive of January 2011 restored over it: the firm "Pila" with its year, read
+    // as in the first data set.
+    bool znovuPrihlasen = false;
+    ASSERT_NO_FATAL_FAILURE(obnovit(archiv, [&](QWidget* w) {
+        auto* login = dynamic_cast<CUiKLoginDlg*>(w);
+        if (!login || znovuPrihlasen)
+            return false;
+        znovuPrihlasen = true;
+        vybrat(login, CUiKLoginDlg::kIdFirma, QStringLiteral("Pila"));
+        psat(login, CUiKLoginDlg::kIdJmeno, QStringLiteral("Vedoucí"));
+        psat(login, CUiKLoginDlg::kIdHeslo, QStringLiteral("Pila-2010"));
+        m_ruce->stisknout(tlacitko(login, CUiKLoginDlg::kIdOk));
+        return true;
+    }));
+    // The restore keeps the login: the restored data know the firm and its head.
+    EXPECT_FALSE(znovuPrihlasen);
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    ASSERT_EQ(CBoCasovyStav::GetCasovyStav()->GetFirmaNazev(), QStringLiteral("Pila"));
+    EXPECT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(1, 2011));
+    ASSERT_NO_FATAL_FAILURE(nacist(QStringLiteral("Dvořák")));
+    ASSERT_NO_FATAL_FAILURE(ukazat(44140));
+    EXPECT_EQ(urednik::bunka(radky(okno()->GetViewWidget()), QStringLiteral("Základní plat"), 4),
+              QStringLiteral("25 000"));
+    const QString vObnove =
+        pdf(kFormulare, 65, QStringLiteral("vyuctovani-v-obnove.PDF")).join(u'\n');
+    obsahuje(vObnove, QStringLiteral("13. UHRN 33 101 33 101 0 0 1 574"), "new data set");
+    obsahuje(vObnove, QStringLiteral("(sl. 9 r. 13 v casti I.) 31 527"), "new data set");
+    // The restore went into the new data set's database alone (which the program holds
+    // alone while it runs): the first data set still holds the firm made after the archive.
+    ASSERT_NE(CZulpas40Doc::GetDoc()->GetRegData(), nullptr);
+    EXPECT_EQ(CZulpas40Doc::GetDoc()->GetRegData()->GetDatabaseName(), obnovaDb);
+    const QString firmy =
+        QStringLiteral("SELECT group_concat(firnazev, ',') FROM (SELECT firnazev FROM FIRMA "
+                       "ORDER BY firnazev)");
+    EXPECT_EQ(SideConnection(DataSetFolder::databasePath(QStringLiteral("DATA_DEMO")))
+                  .value(firmy)
+                  .toString(),
+              QStringLiteral("Drevo,Pila"));
 }
 
 } // namespace prvni_rok
