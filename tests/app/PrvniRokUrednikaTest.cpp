@@ -146,7 +146,16 @@ protected:
         if (::testing::Test::HasFatalFailure())
             return {};
         const QString soubor = exportovat(CUiVSestavView::kCmdExportPdf, kod, nazev);
-        if (!obrazek.isEmpty() && QFile::exists(soubor)) {
+        return strankyPdf(soubor, obrazek);
+    }
+
+    // The texts of a PDF file's pages; with `obrazek` its first page is also left as a picture
+    // beside the windows' pictures.
+    static QStringList strankyPdf(const QString& soubor, const QString& obrazek = {})
+    {
+        if (!QFile::exists(soubor))
+            return {};
+        if (!obrazek.isEmpty()) {
             const QString slozka =
                 QCoreApplication::applicationDirPath() + QStringLiteral("/screens");
             QDir().mkpath(slozka);
@@ -157,7 +166,7 @@ protected:
                                soubor, slozka + QStringLiteral("/prvni-rok-") + obrazek});
         }
         QStringList strany;
-        const int pocet = QFile::exists(soubor) ? dukaz::pocetStranPdf(soubor) : 0;
+        const int pocet = dukaz::pocetStranPdf(soubor);
         for (int n = 1; n <= pocet; ++n)
             strany << dukaz::textStrany(soubor, n);
         return strany;
@@ -938,10 +947,7 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
     vyckat([&] { return QFile::exists(vypocetPdf) && !QApplication::activeModalWidget(); });
     EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
     ASSERT_TRUE(QFile::exists(vypocetPdf));
-    QStringList vypocetStrany;
-    for (int n = 1; n <= dukaz::pocetStranPdf(vypocetPdf); ++n)
-        vypocetStrany << dukaz::textStrany(vypocetPdf, n);
-    const QString vypocet = vypocetStrany.join(u'\n');
+    const QString vypocet = strankyPdf(vypocetPdf, QStringLiteral("vypocet-dane")).join(u'\n');
     // By hand, row by row (the rows the form of 2010 numbers):
     //   1 income 298 164; 2 premiums 99 856; 3 = 1 + 2 = 398 020; 11 down to hundreds 398 000;
     //   12 tax 15 % 59 700; 13 and 19 the basic credit 24 840; 20 59 700 - 24 840 = 34 860;
