@@ -610,6 +610,22 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
                  QStringLiteral("6 616"),
                  QStringLiteral("156:00")};
     ASSERT_NO_FATAL_FAILURE(vystupyMesice(brezen));
+    // The attachment to his sickness claim for the social security office (83), for the
+    // firm: only Petr Dvořák has an incapacity. By hand: the incapacity began on 1 March
+    // 2010, so the decisive period is the twelve calendar months before March, shortened to
+    // his insurance (sickness insurance act, section 18): it ends on 28 February 2010 and
+    // holds January and February, 25 000 each as the insurance base, nothing excluded,
+    // 50 000 in all.
+    const QStringList zadost = pdf(kFormulare, 83, QStringLiteral("zadost-brezen.PDF"));
+    ASSERT_EQ(zadost.size(), 2);
+    for (const char* text :
+         {"Pila Brno s.r.o.", "IC: 12345678", "Variabilni symbol:4455667788", "PSSZ1): 772",
+          "7 5 0 4 1 0 1 2 3 1 Dvorak", "Jmeno Petr", "Je u nas zamestnan/a od: 1. 1.2010",
+          "do: 28. 2.2010", "Leden 2010 25 000 0 Unor 2010 25 000 0 Celkem 50 000 0"})
+        obsahuje(zadost[0], QString::fromUtf8(text), "claim attachment");
+    obsahuje(zadost[1],
+             QStringLiteral("Kontaktni pracovnik zamestnavatele jmeno a prijmeni: Vedouci"),
+             "claim attachment");
     ASSERT_NO_FATAL_FAILURE(vyuctovat());
     // The advance was for March alone: April's list of his advances and deductions has none.
     ASSERT_NO_FATAL_FAILURE(nacist(QStringLiteral("Dvořák")));
