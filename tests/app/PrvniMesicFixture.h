@@ -536,6 +536,18 @@ protected:
         }
     }
 
+    // The program started as `scripts/run` starts it, without arguments; the messages it
+    // shows are kept in the hands' list.
+    void spustit()
+    {
+        m_instance = std::make_unique<CZulpas40Instance>();
+        m_instance->SetMessageHook([this](const QString& text) { m_ruce->zpravy.append(text); });
+        CZulpasCommandLineInfo radek;
+        radek.ParseArguments({});
+        ASSERT_TRUE(m_instance->Init(radek, m_folder.path()))
+            << m_ruce->zpravy.join(u'|').toStdString();
+    }
+
     void zalozitFirmu()
     {
         // 1. The first start: the login form of the new data set, which has no firm yet, offers
@@ -566,12 +578,7 @@ protected:
             m_ruce->stisknout(tlacitko(CUiKLoginDlg::kIdOk));
             return true;
         };
-        m_instance = std::make_unique<CZulpas40Instance>();
-        m_instance->SetMessageHook([this](const QString& text) { m_ruce->zpravy.append(text); });
-        CZulpasCommandLineInfo radek;
-        radek.ParseArguments({});
-        ASSERT_TRUE(m_instance->Init(radek, m_folder.path()))
-            << m_ruce->zpravy.join(u'|').toStdString();
+        ASSERT_NO_FATAL_FAILURE(spustit());
         vyckat([] { return GetAppStav().GetActiveView() == 44154; });
         ASSERT_EQ(GetAppStav().GetActiveView(), 44154);
         EXPECT_EQ(loginu, 1);

@@ -7,7 +7,11 @@
 #include "ImportListOdpoved.h"
 #include "PrvniMesicFixture.h"
 #include "VyberSestav.h"
+#include "app/CAoZulRegData.h"
+#include "app/CUiKRegdataDlg.h"
+#include "app/CUiRegDataList.h"
 #include "app/CZulpas40Doc.h"
+#include "db/DaoTestSupport.h"
 #include "forms/CBoKSrazkaWiz.h"
 #include "forms/CUiArchivImportPsh.h"
 #include "forms/CUiArchivVyplat1Ppg.h"
@@ -142,7 +146,16 @@ protected:
         if (::testing::Test::HasFatalFailure())
             return {};
         const QString soubor = exportovat(CUiVSestavView::kCmdExportPdf, kod, nazev);
-        if (!obrazek.isEmpty() && QFile::exists(soubor)) {
+        return strankyPdf(soubor, obrazek);
+    }
+
+    // The texts of a PDF file's pages; with `obrazek` its first page is also left as a picture
+    // beside the windows' pictures.
+    static QStringList strankyPdf(const QString& soubor, const QString& obrazek = {})
+    {
+        if (!QFile::exists(soubor))
+            return {};
+        if (!obrazek.isEmpty()) {
             const QString slozka =
                 QCoreApplication::applicationDirPath() + QStringLiteral("/screens");
             QDir().mkpath(slozka);
@@ -153,7 +166,7 @@ protected:
                                soubor, slozka + QStringLiteral("/prvni-rok-") + obrazek});
         }
         QStringList strany;
-        const int pocet = QFile::exists(soubor) ? dukaz::pocetStranPdf(soubor) : 0;
+        const int pocet = dukaz::pocetStranPdf(soubor);
         for (int n = 1; n <= pocet; ++n)
             strany << dukaz::textStrany(soubor, n);
         return strany;
@@ -248,6 +261,52 @@ protected:
 
     // The day the road began: the overviews are filled in on it or later.
     const QDate m_dnes = QDate::currentDate();
+
+    // The restore from the menu: no archive of the current data first, the archive chosen in
+    // the file dialog of the file page, and "Obnovit". `dale` answers the windows that follow
+    // the restore (a login the restored data ask for).
+    void obnovit(const QString& archiv, const std::function<bool(QWidget*)>& dale = {})
+    {
+        bool souborZvolen = false;
+        bool obnoveno = false;
+        m_ruce->zpravy.clear();
+        m_ruce->odpoved = [&](QWidget* w) {
+            if (auto* dialog = dynamic_cast<QFileDialog*>(w)) {
+                m_ruce->zadatCestu(dialog, archiv);
+                return true;
+            }
+            auto* sheet = dynamic_cast<CUiArchivImportPsh*>(w);
+            if (!sheet || !sheet->isVisible() || obnoveno)
+                return dale && dale(w);
+            if (sheet->currentPage() == sheet->GetArchivPage()) {
+                QAbstractButton* nearchivovat =
+                    tlacitko(sheet, CUiArchivVyplat1Ppg::kIdNearchivovat);
+                if (!nearchivovat->isChecked())
+                    QTest::mouseClick(nearchivovat, Qt::LeftButton, {},
+                                      QPoint(6, nearchivovat->height() / 2));
+                m_ruce->stisknout(sheet->button(QWizard::NextButton));
+                return true;
+            }
+            if (sheet->currentPage() != sheet->GetImportPage())
+                return false;
+            if (sheet->GetImportPage()->GetSoubor().isEmpty()) {
+                if (!souborZvolen) {
+                    souborZvolen = true;
+                    m_ruce->stisknout(tlacitko(sheet, CUiArchivImport2Ppg::kIdProchazet));
+                }
+                return true;
+            }
+            obnoveno = true;
+            m_ruce->stisknout(sheet->button(QWizard::FinishButton));
+            return true;
+        };
+        ASSERT_NO_FATAL_FAILURE(zvolit(CZulpas40Doc::kPrikazObnova));
+        vyckat([&] { return obnoveno && !QApplication::activeModalWidget(); }, 20000);
+        QTest::qWait(100);
+        vyckat([] { return !QApplication::activeModalWidget(); }, 10000);
+        m_ruce->odpoved = nullptr;
+        EXPECT_TRUE(obnoveno);
+    }
 
     static void obsahuje(const QString& text, const QString& co, const char* vystup)
     {
@@ -551,6 +610,22 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
                  QStringLiteral("6 616"),
                  QStringLiteral("156:00")};
     ASSERT_NO_FATAL_FAILURE(vystupyMesice(brezen));
+    // The attachment to his sickness claim for the social security office (83), for the
+    // firm: only Petr Dvořák has an incapacity. By hand: the incapacity began on 1 March
+    // 2010, so the decisive period is the twelve calendar months before March, shortened to
+    // his insurance (sickness insurance act, section 18): it ends on 28 February 2010 and
+    // holds January and February, 25 000 each as the insurance base, nothing excluded,
+    // 50 000 in all.
+    const QStringList zadost = pdf(kFormulare, 83, QStringLiteral("zadost-brezen.PDF"));
+    ASSERT_EQ(zadost.size(), 2);
+    for (const char* text :
+         {"Pila Brno s.r.o.", "IC: 12345678", "Variabilni symbol:4455667788", "PSSZ1): 772",
+          "7 5 0 4 1 0 1 2 3 1 Dvorak", "Jmeno Petr", "Je u nas zamestnan/a od: 1. 1.2010",
+          "do: 28. 2.2010", "Leden 2010 25 000 0 Unor 2010 25 000 0 Celkem 50 000 0"})
+        obsahuje(zadost[0], QString::fromUtf8(text), "claim attachment");
+    obsahuje(zadost[1],
+             QStringLiteral("Kontaktni pracovnik zamestnavatele jmeno a prijmeni: Vedouci"),
+             "claim attachment");
     ASSERT_NO_FATAL_FAILURE(vyuctovat());
     // The advance was for March alone: April's list of his advances and deductions has none.
     ASSERT_NO_FATAL_FAILURE(nacist(QStringLiteral("Dvořák")));
@@ -876,6 +951,48 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
     m_ruce->odpoved = nullptr;
     EXPECT_TRUE(provedeno);
     EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+
+    // The computation sheet printed from the form's tool bar; the default printer writes the
+    // file. Its lines read the same working as the form.
+    const QString vypocetPdf = m_folder.file(QStringLiteral("vypocet-dane-2010.pdf"));
+    QFile::remove(vypocetPdf);
+    ASSERT_NE(zuctovani->GetTisk(), nullptr);
+    zuctovani->GetTisk()->SetPdf(vypocetPdf);
+    m_ruce->zpravy.clear();
+    ASSERT_NO_FATAL_FAILURE(zvolit(CUiKZuctrokFrm::kCmdTisk));
+    vyckat([&] { return QFile::exists(vypocetPdf) && !QApplication::activeModalWidget(); });
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    ASSERT_TRUE(QFile::exists(vypocetPdf));
+    const QString vypocet = strankyPdf(vypocetPdf, QStringLiteral("vypocet-dane")).join(u'\n');
+    // By hand, row by row (the rows the form of 2010 numbers):
+    //   1 income 298 164; 2 premiums 99 856; 3 = 1 + 2 = 398 020; 11 down to hundreds 398 000;
+    //   12 tax 15 % 59 700; 13 and 19 the basic credit 24 840; 20 59 700 - 24 840 = 34 860;
+    //   21 advances withheld 13 241; 23 and 24 the child credit 2 x 11 604 = 23 208, within
+    //   the tax, so 25 no bonus; 26 34 860 - 23 208 = 11 652; 27 13 241 - 11 652 = 1 589
+    //   overpaid; 28 bonuses paid 1 574; 29 0 - 1 574 = -1 574; 30 1 589 - 1 574 = 15
+    //   overpaid; 31 a) nothing refunded, 15 being less than 50 crowns.
+    for (const char* radek : {"1. Uhrn prijmu od vsech platcu 298 164",
+                              "2. Uhrn povinneho pojistneho",
+                              "99 856",
+                              "3. Dilci zaklad dane od vsech platcu (r. 1 + r. 2) 398 020",
+                              "(zaokrouhleny na cele stovky Kc dolu) 398 000",
+                              "12. Vypoctena dan 59 700",
+                              "13. pism. a) na poplatnika 24 840",
+                              "19. Slevy na dani podle 35ba zakona celkem 24 840",
+                              "(castka musi byt >= 0) 34 860",
+                              "21. Uhrn srazenych zaloh na dan (po sleve na dani) 13 241",
+                              "23. Narok celkem 23 208",
+                              "24. Danove zvyhodneni z toho sleva na dani 23 208",
+                              "25. danovy bonus (r. 23 r. 24) 0",
+                              "(r. 20 r. 24) 11 652",
+                              "(r. 21 r. 26) + 1 589",
+                              "od vsech pl... 1 574",
+                              "(r. 25 r. 28) - 1 574",
+                              "(r. 27 + r. 29) + 15",
+                              "a) - preplatek na dani po sleve 0",
+                              "Petr Dvorak",
+                              "za zdanovaci obdobi 2010"})
+        obsahuje(vypocet, QString::fromUtf8(radek), "computation");
     ASSERT_NO_FATAL_FAILURE(ukazat(44133));
     const QStringList daneLeden2011 = radky(okno()->GetViewWidget());
     const auto radek = [&](const QString& nazev) {
@@ -928,44 +1045,8 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
               QStringLiteral("3 000"))
         << radky(okno()->GetViewWidget()).join(u'\n').toStdString();
 
-    // The restore from the menu: no archive of the current data first, the archive chosen in
-    // the file dialog of the file page, and "Obnovit".
-    bool souborZvolen = false;
-    bool obnoveno = false;
-    m_ruce->zpravy.clear();
-    m_ruce->odpoved = [&](QWidget* w) {
-        if (auto* dialog = dynamic_cast<QFileDialog*>(w)) {
-            m_ruce->zadatCestu(dialog, archiv);
-            return true;
-        }
-        auto* sheet = dynamic_cast<CUiArchivImportPsh*>(w);
-        if (!sheet || !sheet->isVisible() || obnoveno)
-            return false;
-        if (sheet->currentPage() == sheet->GetArchivPage()) {
-            QAbstractButton* nearchivovat = tlacitko(sheet, CUiArchivVyplat1Ppg::kIdNearchivovat);
-            if (!nearchivovat->isChecked())
-                QTest::mouseClick(nearchivovat, Qt::LeftButton, {},
-                                  QPoint(6, nearchivovat->height() / 2));
-            m_ruce->stisknout(sheet->button(QWizard::NextButton));
-            return true;
-        }
-        if (sheet->currentPage() != sheet->GetImportPage())
-            return false;
-        if (sheet->GetImportPage()->GetSoubor().isEmpty()) {
-            if (!souborZvolen) {
-                souborZvolen = true;
-                m_ruce->stisknout(tlacitko(sheet, CUiArchivImport2Ppg::kIdProchazet));
-            }
-            return true;
-        }
-        obnoveno = true;
-        m_ruce->stisknout(sheet->button(QWizard::FinishButton));
-        return true;
-    };
-    ASSERT_NO_FATAL_FAILURE(zvolit(CZulpas40Doc::kPrikazObnova));
-    vyckat([&] { return obnoveno && !QApplication::activeModalWidget(); }, 20000);
-    m_ruce->odpoved = nullptr;
-    EXPECT_TRUE(obnoveno);
+    // The restore from the menu.
+    ASSERT_NO_FATAL_FAILURE(obnovit(archiv));
     EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
     EXPECT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(1, 2011));
     ASSERT_NO_FATAL_FAILURE(nacist(QStringLiteral("Dvořák")));
@@ -1077,6 +1158,145 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
             plat)
             << prijmeni.toStdString();
     }
+
+    // The archive restored as a data set of its own. The clerk ends the program and starts
+    // it again; in the login form "Nastavení..." lists the registered data sets, "Přidat
+    // SQLite" registers "OBNOVA" with its database file, which the program makes empty. The
+    // new data set has no firm, and the restore replaces the data of an open firm, so the
+    // clerk makes a firm "Obnova" in it first and logs in to it.
+    ASSERT_NO_FATAL_FAILURE(zvolit(57665));
+    vyckat([this] { return !okno()->isVisible(); }, 5000);
+    ASSERT_FALSE(okno()->isVisible());
+    m_instance.reset();
+    const QString obnovaDb = m_folder.file(QStringLiteral("obnova/zulpas.db"));
+    // The windows in the order the clerk meets them; a window met out of turn waits.
+    enum class Krok
+    {
+        Nastaveni,
+        Pridat,
+        Registrace,
+        Zavrit,
+        NovaFirma,
+        Prihlaseni,
+        Hotovo
+    };
+    Krok krok = Krok::Nastaveni;
+    bool hesloObnovy = false;
+    m_ruce->odpoved = [&](QWidget* w) {
+        if (dynamic_cast<CUiUzivHesloDlg*>(w))
+            return zvolitPrvniHeslo(w, QStringLiteral("Obnova-2011"), hesloObnovy);
+        auto* login = dynamic_cast<CUiKLoginDlg*>(w);
+        auto* sady = dynamic_cast<CUiRegDataList*>(w);
+        auto* registrace = dynamic_cast<CUiKRegdataDlg*>(w);
+        if (!login && !sady && !registrace)
+            return false;
+        switch (krok) {
+        case Krok::Nastaveni:
+            if (login) {
+                krok = Krok::Pridat;
+                m_ruce->stisknout(tlacitko(login, CUiKLoginDlg::kIdNastaveni));
+            }
+            break;
+        case Krok::Pridat:
+            if (sady) {
+                krok = Krok::Registrace;
+                m_ruce->stisknout(tlacitko(sady, CUiRegDataList::kIdPridatDesktop));
+            }
+            break;
+        case Krok::Registrace:
+            if (registrace) {
+                krok = Krok::Zavrit;
+                psat(registrace, CUiKRegdataDlg::kIdNazev, QStringLiteral("OBNOVA"));
+                psat(registrace, CUiKRegdataDlg::kIdSoubor, obnovaDb);
+                m_ruce->stisknout(tlacitko(registrace, CUiXKontrolaDlg::kIdOk));
+            }
+            break;
+        case Krok::Zavrit:
+            if (sady) {
+                krok = Krok::NovaFirma;
+                m_ruce->stisknout(tlacitko(sady, CUiRegDataList::kIdZavrit));
+            }
+            break;
+        case Krok::NovaFirma:
+            if (login) {
+                krok = Krok::Prihlaseni;
+                vybrat(login, CUiKLoginDlg::kIdDataSada, QStringLiteral("OBNOVA"));
+                EXPECT_EQ(
+                    qobject_cast<QComboBox*>(GetDlgItem(login, CUiKLoginDlg::kIdFirma))->count(),
+                    0);
+                m_ruce->stisknout(tlacitko(login, CUiKLoginDlg::kIdNovaFirma));
+            }
+            break;
+        case Krok::Prihlaseni:
+            if (login) {
+                krok = Krok::Hotovo;
+                vybrat(login, CUiKLoginDlg::kIdFirma, QStringLiteral("Obnova"));
+                psat(login, CUiKLoginDlg::kIdJmeno, QStringLiteral("Vedoucí"));
+                psat(login, CUiKLoginDlg::kIdHeslo, QString());
+                m_ruce->stisknout(tlacitko(login, CUiKLoginDlg::kIdOk));
+            }
+            break;
+        case Krok::Hotovo:
+            return false;
+        }
+        return true;
+    };
+    ASSERT_NO_FATAL_FAILURE(spustit());
+    vyckat([] { return GetAppStav().GetActiveView() == 44154; });
+    ASSERT_EQ(krok, Krok::Prihlaseni);
+    ASSERT_TRUE(QFile::exists(obnovaDb));
+    auto* firmaObnovy = dynamic_cast<CUiKFirDataFrm*>(okno()->GetViewWidget());
+    ASSERT_NE(firmaObnovy, nullptr);
+    okno()->resize(1280, 1000);
+    okno()->activateWindow();
+    ASSERT_NO_FATAL_FAILURE(vyplnitNovouFirmu(
+        firmaObnovy, QStringLiteral("Obnova"), QStringLiteral("Obnova Brno s.r.o."),
+        QStringLiteral("11223344"), QStringLiteral("Leden"), QStringLiteral("2011"), false));
+    m_ruce->zpravy.clear();
+    ASSERT_NO_FATAL_FAILURE(zvolit(44019));
+    vyckat([&] { return hesloObnovy && !QApplication::activeModalWidget(); });
+    m_ruce->odpoved = nullptr;
+    ASSERT_TRUE(hesloObnovy) << m_ruce->zpravy.join(u'|').toStdString();
+    ASSERT_EQ(CBoCasovyStav::GetCasovyStav()->GetFirmaNazev(), QStringLiteral("Obnova"));
+
+    // The archive of January 2011 restored over it: the firm "Pila" with its year, read
+    // as in the first data set.
+    bool znovuPrihlasen = false;
+    ASSERT_NO_FATAL_FAILURE(obnovit(archiv, [&](QWidget* w) {
+        auto* login = dynamic_cast<CUiKLoginDlg*>(w);
+        if (!login || znovuPrihlasen)
+            return false;
+        znovuPrihlasen = true;
+        vybrat(login, CUiKLoginDlg::kIdFirma, QStringLiteral("Pila"));
+        psat(login, CUiKLoginDlg::kIdJmeno, QStringLiteral("Vedoucí"));
+        psat(login, CUiKLoginDlg::kIdHeslo, QStringLiteral("Pila-2010"));
+        m_ruce->stisknout(tlacitko(login, CUiKLoginDlg::kIdOk));
+        return true;
+    }));
+    // The restore keeps the login: the restored data know the firm and its head.
+    EXPECT_FALSE(znovuPrihlasen);
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    ASSERT_EQ(CBoCasovyStav::GetCasovyStav()->GetFirmaNazev(), QStringLiteral("Pila"));
+    EXPECT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(1, 2011));
+    ASSERT_NO_FATAL_FAILURE(nacist(QStringLiteral("Dvořák")));
+    ASSERT_NO_FATAL_FAILURE(ukazat(44140));
+    EXPECT_EQ(urednik::bunka(radky(okno()->GetViewWidget()), QStringLiteral("Základní plat"), 4),
+              QStringLiteral("25 000"));
+    const QString vObnove =
+        pdf(kFormulare, 65, QStringLiteral("vyuctovani-v-obnove.PDF")).join(u'\n');
+    obsahuje(vObnove, QStringLiteral("13. UHRN 33 101 33 101 0 0 1 574"), "new data set");
+    obsahuje(vObnove, QStringLiteral("(sl. 9 r. 13 v casti I.) 31 527"), "new data set");
+    // The restore went into the new data set's database alone (which the program holds
+    // alone while it runs): the first data set still holds the firm made after the archive.
+    ASSERT_NE(CZulpas40Doc::GetDoc()->GetRegData(), nullptr);
+    EXPECT_EQ(CZulpas40Doc::GetDoc()->GetRegData()->GetDatabaseName(), obnovaDb);
+    const QString firmy =
+        QStringLiteral("SELECT group_concat(firnazev, ',') FROM (SELECT firnazev FROM FIRMA "
+                       "ORDER BY firnazev)");
+    EXPECT_EQ(SideConnection(DataSetFolder::databasePath(QStringLiteral("DATA_DEMO")))
+                  .value(firmy)
+                  .toString(),
+              QStringLiteral("Drevo,Pila"));
 }
 
 } // namespace prvni_rok
