@@ -4,6 +4,8 @@
 #include "common/CAoAdresa.h"
 #include "common/CAoBankSpojeni.h"
 #include "common/CAoOrganizace.h"
+#include "common/CAoSberneMedium.h"
+#include "common/TextUtils.h"
 #include "db/CDaoPoUpgrade.h"
 #include "db/CDaoPopisSlozkaHodnoty.h"
 #include "db/CDaoPopisSlozkaTexty.h"
@@ -12,7 +14,9 @@
 #include "platform/StringTable.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <cstddef>
+#include <map>
 #include <utility>
 
 namespace {
@@ -354,8 +358,28 @@ void CDaoZulpasData::FixDataBefore910(qint32 stara, qint32, CDaoPoUpgrade& sluzb
 
 void CDaoZulpasData::FixDataBefore1000Media(qint32 stara, qint32, CDaoPoUpgrade& sluzby)
 {
-    if (stara < 1000)
-        poUpgradePridatSlozky(*this, kSlozky1000, sluzby);
+    if (stara >= 1000)
+        return;
+    // From 10.00 a collecting medium keeps its file name and its report-list entry only the
+    // extension; the folder of the old path goes (the export folder stays where it is).
+    std::map<qint32, CAoSberneMedium> media;
+    LoadSbernaMedia(media);
+    for (auto& [id, m] : media) {
+        const QString cesta = GetSubString(m.soubor, 0, u'\n');
+        const QString soubor =
+            cesta.mid(std::max(cesta.lastIndexOf(u'\\'),
+                               std::max(cesta.lastIndexOf(u'/'), cesta.lastIndexOf(u':'))) +
+                      1);
+        const qsizetype tecka = soubor.lastIndexOf(u'.');
+        QString pripona = tecka < 0 ? QString() : soubor.mid(tecka);
+        while (pripona.startsWith(u'.'))
+            pripona.remove(0, 1);
+        m.soub_txt1 = tecka < 0 ? soubor : soubor.left(tecka);
+        m.soubor1 = pripona;
+        m.soubor2.clear();
+        UpdateSberneMedium(m);
+    }
+    poUpgradePridatSlozky(*this, kSlozky1000, sluzby);
 }
 
 void CDaoZulpasData::FixDataBefore902(qint32 stara, qint32, CDaoPoUpgrade& sluzby)

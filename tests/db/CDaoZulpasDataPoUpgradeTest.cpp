@@ -6,6 +6,7 @@
 #include "common/CAoAdresa.h"
 #include "common/CAoBankSpojeni.h"
 #include "common/CAoOrganizace.h"
+#include "common/CAoSberneMedium.h"
 #include "db/CDaoPoUpgrade.h"
 #include "db/CDaoSlozkyCil.h"
 #include "db/CDaoTarifStav.h"
@@ -496,4 +497,30 @@ TEST_F(PoUpgradeTest, BeforeNineTenTheFirmGetsTheInsurerTwoOFiveAndItsComponents
                         QStringLiteral("firma_id=1 AND ppsloz_kod=%1").arg(kod)),
                   1)
             << kod;
+}
+
+// Before 10.00 a collecting medium's report-list entry held the whole path of its file; from
+// 10.00 the medium keeps the file name and the entry only the extension: "C:\EXPORT\VYPL.TXT"
+// becomes the name "VYPL" and the entry "TXT" with an empty second line; a file without an
+// extension keeps its name and an empty extension.
+TEST_F(PoUpgradeTest, BeforeTenHundredACollectingMediumKeepsItsFileNameAndTheEntryItsExtension)
+{
+    stav.uzivatel = 7;
+    for (const QString& cesta : {QStringLiteral("C:\\EXPORT\\VYPL.TXT"), QStringLiteral("DAVKA")}) {
+        CAoSberneMedium m;
+        m.nazev = QStringLiteral("Spořitelna ") + cesta.left(1);
+        m.soubor1 = cesta;
+        ASSERT_NE(data.InsertSberneMedium(m), 0);
+    }
+    nastavVerzi(910);
+    EXPECT_EQ(data.RunPostUpgrade(910, 1000, false, sluzby), 1);
+    const auto medium = [&](const QString& nazev) {
+        return value(QStringLiteral("SELECT m.soub_txt1 || '|' || l.soubor FROM SBERNE_MEDIUM m "
+                                    "JOIN SESTAVY_LST l ON l.subjekt_id = m.smedium_id AND "
+                                    "l.typ_lst = 2 AND l.firma_id = m.firma_id WHERE l.nazev='%1'")
+                         .arg(nazev))
+            .toString();
+    };
+    EXPECT_EQ(medium(QStringLiteral("Spořitelna C")), QStringLiteral("VYPL|TXT\n"));
+    EXPECT_EQ(medium(QStringLiteral("Spořitelna D")), QStringLiteral("DAVKA|\n"));
 }
