@@ -1,5 +1,6 @@
 #include "app/CBoZulKonverze.h"
 
+#include "common/CAoSestParam.h"
 #include "db/CDaoPoUpgrade.h"
 #include "db/CDaoZulpasData.h"
 #include "db/upgrade/CKonverzeAccessDB.h"
@@ -16,6 +17,7 @@
 #include <QList>
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -71,6 +73,11 @@ public:
     qint32 GetFirma() const override { return m_stav.GetFirma(); }
     qint32 GetOrganizaceFirmy() const override { return m_stav.GetOrganizaceId(); }
     quint16 GetCisloPracFirmy() const override { return m_stav.GetCisloPrac(); }
+    std::optional<qint32> GetTisknoutUzivatele(quint16 kodLst) const override
+    {
+        const CAoSestParam* nastaveni = m_stav.FindUzivNastaveni(kodLst);
+        return nastaveni ? std::optional<qint32>(nastaveni->tisknout) : std::nullopt;
+    }
     quint16 GetRokObdobi() const override { return m_stav.GetAktualni().rok; }
     void GenerujSvatky(int rok) override { m_stav.GetKonfigZmeny().GenerujSvatkyRoku(rok, true); }
     void SetVerzeFirmy(qint32 verze) override { m_stav.SetVerze(verze); }

@@ -7,6 +7,7 @@ class CDaoTarifStav;
 class COleDateTime;
 
 #include <QtGlobal>
+#include <optional>
 #include <vector>
 
 // What the firm's data updates after an upgrade need of the open firm's period state and of
@@ -19,6 +20,9 @@ public:
     // The open firm's own organisation and the firm's number (FIRMA.cislo_prac).
     virtual qint32 GetOrganizaceFirmy() const = 0;
     virtual quint16 GetCisloPracFirmy() const = 0;
+    // The print options of the logged-in user's stored selection of the report list; none
+    // when the user has no record of the list.
+    virtual std::optional<qint32> GetTisknoutUzivatele(quint16 kodLst) const = 0;
     // The year of the firm's current period.
     virtual quint16 GetRokObdobi() const = 0;
     // The statutory holidays of the year written afresh into the firm's configuration.

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <map>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -380,6 +381,14 @@ void CDaoZulpasData::FixDataBefore1000Media(qint32 stara, qint32, CDaoPoUpgrade&
         UpdateSberneMedium(m);
     }
     poUpgradePridatSlozky(*this, kSlozky1000, sluzby);
+    // The lists of the discounts no longer print the option 0x02 for the user's selection.
+    for (const quint16 seznam : {quint16(94), quint16(98)}) {
+        const std::optional<qint32> tisknout = sluzby.GetTisknoutUzivatele(seznam);
+        if (!tisknout)
+            continue;
+        const quint32 t = quint32(*tisknout);
+        SetSestavaTisknout(seznam, qint32((t & 0xFFFF0000u) | (t & 0xFFFFu & ~0x0002u)));
+    }
 }
 
 void CDaoZulpasData::FixDataBefore902(qint32 stara, qint32, CDaoPoUpgrade& sluzby)

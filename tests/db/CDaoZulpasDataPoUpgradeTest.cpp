@@ -14,6 +14,8 @@
 #include <QFileInfo>
 #include <QStringList>
 #include <algorithm>
+#include <map>
+#include <optional>
 #include <set>
 #include <tuple>
 #include <vector>
@@ -54,6 +56,11 @@ public:
     qint32 GetFirma() const override { return 1; }
     qint32 GetOrganizaceFirmy() const override { return organizace; }
     quint16 GetCisloPracFirmy() const override { return cisloPrac; }
+    std::optional<qint32> GetTisknoutUzivatele(quint16 kodLst) const override
+    {
+        const auto it = tisknout.find(kodLst);
+        return it == tisknout.end() ? std::nullopt : std::optional<qint32>(it->second);
+    }
     quint16 GetRokObdobi() const override { return rok; }
     void GenerujSvatky(int r) override { volani << QStringLiteral("svatky %1").arg(r); }
     void SetVerzeFirmy(qint32 verze) override { volani << QStringLiteral("verze %1").arg(verze); }
@@ -102,6 +109,7 @@ public:
     quint16 rok = 2010;
     qint32 organizace = 0;
     quint16 cisloPrac = 0;
+    std::map<quint16, qint32> tisknout;
     bool dokoncit = true;
     PoUpgradeTridy tarify;
     PoUpgradeKatalog katalog;
@@ -523,4 +531,20 @@ TEST_F(PoUpgradeTest, BeforeTenHundredACollectingMediumKeepsItsFileNameAndTheEnt
     };
     EXPECT_EQ(medium(QStringLiteral("Spořitelna C")), QStringLiteral("VYPL|TXT\n"));
     EXPECT_EQ(medium(QStringLiteral("Spořitelna D")), QStringLiteral("DAVKA|\n"));
+}
+
+// Before 10.00 the discount list 94 takes its print options from the logged-in user's stored
+// selection (halves 1 and 3) without the option 0x02: 65 537; list 98, of which the user has
+// no selection, keeps its own.
+TEST_F(PoUpgradeTest, BeforeTenHundredTheDiscountListsLoseTheirSecondPrintOption)
+{
+    exec("INSERT INTO SESTAVY_ULST (firma_id, uzivatel_id, kod_lst, tisknout) VALUES "
+         "(1, 7, 94, 0), (1, 7, 98, 7)");
+    sluzby.tisknout[94] = (1 << 16) | 3;
+    nastavVerzi(910);
+    EXPECT_EQ(data.RunPostUpgrade(910, 1000, false, sluzby), 1);
+    EXPECT_EQ(value(QStringLiteral("SELECT tisknout FROM SESTAVY_ULST WHERE kod_lst=94")).toInt(),
+              65537);
+    EXPECT_EQ(value(QStringLiteral("SELECT tisknout FROM SESTAVY_ULST WHERE kod_lst=98")).toInt(),
+              7);
 }
