@@ -9,7 +9,6 @@
 #include "reports/stores/CDBSestavy.h"
 
 #include <QStringList>
-#include <optional>
 #include <vector>
 
 namespace {
@@ -117,12 +116,8 @@ int CBoExportELDP::ExportTxt(bool disketa, CDaoProgress* prubeh)
     const bool zDavky =
         m_info.KodLst() == kEldpSestavaDavky || m_info.KodLst() == kEldpSestavaDavkyFormular;
     const qint32 davka = zDavky ? m_param.expInfo.m_hodnota : 0;
-    std::optional<qint32> pracovnik;
-    if (zDavky && m_param.subjekt_id != 0)
-        pracovnik = m_param.subjekt_id;
     std::vector<CDBSestavy::ListEldp04> listy;
-    if (!zDavky || davka != 0)
-        m_data.ListListyEldp(zDavky, davka, pracovnik, listy);
+    m_data.ListListyEldpExportu(zDavky, davka, m_param.subjekt_id, listy);
     if (prubeh)
         prubeh->SetRange(0, int(listy.size()));
     SetFilePath(QString(), false, 0);

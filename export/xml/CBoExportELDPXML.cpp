@@ -8,7 +8,6 @@
 #include "reports/stores/CDBSestavy.h"
 
 #include <algorithm>
-#include <optional>
 #include <vector>
 
 namespace {
@@ -79,14 +78,10 @@ bool CBoExportELDPXML::BuildDocument()
     const bool zDavky =
         m_info.KodLst() == kSestavaDavky || m_info.KodLst() == kSestavaDavkyFormular;
     const qint32 davka = zDavky ? m_param.expInfo.m_hodnota : 0;
-    std::optional<qint32> pracovnik;
-    if (zDavky && m_param.subjekt_id != 0)
-        pracovnik = m_param.subjekt_id;
     // A batch's sheets are listed from the batch itself, in the firm: no other firm's or
     // user's sheets come into the filing.
     std::vector<CDBSestavy::ListEldp04> listy;
-    if (!zDavky || davka != 0)
-        m_data.ListListyEldp(zDavky, davka, pracovnik, listy);
+    m_data.ListListyEldpExportu(zDavky, davka, m_param.subjekt_id, listy);
     const quint16 druh = zDavky ? m_info.KodLst() : kEldpXmlDruhPrace;
     if (!zDavky && !listy.empty() && m_otazkaDavky && m_otazkaDavky()) {
         m_transakce = std::make_unique<CDaoTransScopeGuard>(m_data.GetData()->GetTransScope());

@@ -11,6 +11,7 @@
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
+#include "payroll/engine/KonverzeMesice.h"
 #include "payroll/rules/DruhPomeruKody.h"
 #include "payroll/rules/VymZakladStat.h"
 
@@ -35,27 +36,6 @@ qint64 konvSumaPocjed(const std::list<CBoMzdaS>& polozky, quint16 kod)
         if (p.kod == kod)
             suma += p.pocjed;
     return suma;
-}
-
-// The relation takes part in the month q only from the month of its registration on.
-bool konvEvidovanVObdobi(const CAoPracPomerS& pomer, const CAoObdobi& q)
-{
-    if (!konvJePlatne(pomer.evidzac))
-        return true;
-    return !CAoObdobi(quint8(pomer.evidzac.GetMonth()), quint16(pomer.evidzac.GetYear()))
-                .IsAfter(q);
-}
-
-bool konvSumNulovy(const CAoPomerSumS& r)
-{
-    CAoPomerSumS nula(r.mesic);
-    return r == nula;
-}
-
-bool konvMesNulovy(const CAoPomerMesS& r)
-{
-    CAoPomerMesS nula(r.mesic);
-    return r == nula;
 }
 
 } // namespace
@@ -114,17 +94,11 @@ void CBoMzdyStroj::Konverze604()
     SavePracovnik();
     ProjdiMinuleMesice(GetKontext().GetObdobiOd12(), [](CBoPomerMes& pm, CAoPracPomerS& pomer,
                                                         const CAoObdobi& q) {
-        if (!konvEvidovanVObdobi(pomer, q))
+        if (!IsEvidovanVObdobi(pomer, q))
             return;
-        const quint16 klic = GetObdobiKod(q);
-        CAoPomerSumS radek(klic);
-        if (auto it = pomer.sumRadky.find(klic); it != pomer.sumRadky.end())
-            radek = it->second;
-        pm.GetStatNepritDvojice(radek.mzvd_kratitnh, radek.mzvp_kratitnh, q, false);
-        if (konvSumNulovy(radek))
-            pomer.sumRadky.erase(klic);
-        else
-            pomer.sumRadky[klic] = radek;
+        UpravSumRadek(pomer, GetObdobiKod(q), [&](CAoPomerSumS& radek) {
+            pm.GetStatNepritDvojice(radek.mzvd_kratitnh, radek.mzvp_kratitnh, q, false);
+        });
     });
     SavePracovnik();
 }
@@ -184,22 +158,15 @@ void CBoMzdyStroj::Konverze906()
 {
     ProjdiMinuleMesice(CAoObdobi(1, 2009),
                        [](CBoPomerMes& pm, CAoPracPomerS& pomer, const CAoObdobi& q) {
-                           if (!konvEvidovanVObdobi(pomer, q))
+                           if (!IsEvidovanVObdobi(pomer, q))
                                return;
-                           const quint16 klic = GetObdobiKod(q);
-                           CAoPomerMesS radek(klic);
-                           const auto it = pomer.mesRadky.find(klic);
-                           if (it != pomer.mesRadky.end())
-                               radek = it->second;
-                           radek.spoj_odvodzakl = qint32(pm.SumaDanPolozka3016(true));
-                           radek.dpoj_odvodzakl = qint32(pm.SumaDanPolozka3019(true));
-                           radek.zpoj_odvodzakl = qint32(konvSumaPocjed(pm.m_vysledky, 3025) -
-                                                         konvSumaPocjed(pm.m_vysledky, 3024) +
-                                                         konvSumaPocjed(pm.m_vysledky, 3027));
-                           // A row is made only for a figure; an existing one takes zeros as they
-                           // are.
-                           if (it != pomer.mesRadky.end() || !konvMesNulovy(radek))
-                               pomer.mesRadky[klic] = radek;
+                           UpravMesRadek(pomer, GetObdobiKod(q), [&](CAoPomerMesS& radek) {
+                               radek.spoj_odvodzakl = qint32(pm.SumaDanPolozka3016(true));
+                               radek.dpoj_odvodzakl = qint32(pm.SumaDanPolozka3019(true));
+                               radek.zpoj_odvodzakl = qint32(konvSumaPocjed(pm.m_vysledky, 3025) -
+                                                             konvSumaPocjed(pm.m_vysledky, 3024) +
+                                                             konvSumaPocjed(pm.m_vysledky, 3027));
+                           });
                        });
     SavePracovnik();
     ComputeMzda();
@@ -252,14 +219,8 @@ void CBoMzdyStroj::Konverze1000()
 
     CBoPracMes* mesic = GetPracMes();
     if (mesic) {
-        const CAoObdobi obdobi = mesic->GetObdobi();
-        if (!obdobi.IsBefore(CAoObdobi(1, 2010))) {
-            const qint32 stary = GetVymZakladStat(CAoObdobi(12, 2009));
-            const qint32 novy = GetVymZakladStat(obdobi);
-            for (CBoMzdaS& p : mesic->m_dane)
-                if (p.kod == 3014 && p.odkud == 0 && p.pocjed == stary)
-                    p.pocjed = novy;
-        }
+        PrevedZakladStat(*mesic, CAoObdobi(1, 2010), GetVymZakladStat(CAoObdobi(12, 2009)),
+                         GetVymZakladStat(mesic->GetObdobi()));
         const CBoSlozkyStav& slozky = GetKontext().GetSlozkyStav();
         for (CBoSrazkaS& s : mesic->m_srazky)
             if (slozky.GetVypocet(s.kod) == kKonvVypocetSrazkaOsr &&

@@ -16,6 +16,7 @@
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/core/CBoStavMes.h"
 #include "payroll/core/Interval09Rozklad.h"
+#include "payroll/engine/KonverzeMesice.h"
 #include "payroll/relation/CBoMzdyZapis.h"
 
 #include <algorithm>
@@ -170,20 +171,13 @@ void PrekodujNahradyPNMesice(CBoPracMes& mesic, const CBoMesicKontext& kontext)
 void KonverzeDnuDavek(CBoPomerMes& pm, CAoPracPomerS& pomer, const CAoObdobi& q,
                       const CBoPracMes& mesic)
 {
-    if (pomer.evidzac.GetStatus() == COleDateTime::valid &&
-        CAoObdobi(quint8(pomer.evidzac.GetMonth()), quint16(pomer.evidzac.GetYear())).IsAfter(q))
+    if (!IsEvidovanVObdobi(pomer, q))
         return;
-    const quint16 klic = GetObdobiKod(q);
-    CAoPomerSumS radek(klic);
-    if (auto it = pomer.sumRadky.find(klic); it != pomer.sumRadky.end())
-        radek = it->second;
     const auto dny = [](qint32 n) { return quint8(std::clamp(n, 0, 255)); };
-    radek.rokd_davkynem = dny(pm.GetDnyDavekNemoc(q, &mesic, false));
-    radek.rokd_lhutaoch = dny(pm.GetDnyDavekNemoc(q, &mesic, true));
-    if (radek == CAoPomerSumS(klic))
-        pomer.sumRadky.erase(klic);
-    else
-        pomer.sumRadky[klic] = radek;
+    UpravSumRadek(pomer, GetObdobiKod(q), [&](CAoPomerSumS& radek) {
+        radek.rokd_davkynem = dny(pm.GetDnyDavekNemoc(q, &mesic, false));
+        radek.rokd_lhutaoch = dny(pm.GetDnyDavekNemoc(q, &mesic, true));
+    });
 }
 
 // An older sickness absence of the current month as an absence of the 2009 rules: its

@@ -13,6 +13,7 @@
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
+#include "payroll/engine/KonverzeMesice.h"
 #include "payroll/rules/VymZakladStat.h"
 
 #include <algorithm>
@@ -21,7 +22,6 @@
 
 namespace {
 
-constexpr quint16 kKonv700StatPojistenec = 3014;
 constexpr quint16 kKonv700Prumer = 6002;
 
 qint16 konv700Pricti(qint64 a, qint64 b)
@@ -68,32 +68,8 @@ void Konverze700Dovolena(CBoPomerMes& pm, const CAoObdobi& obdobi, const CAoObdo
 
 void PrevedZakladStat2007(CBoPracMes& mesic)
 {
-    if (mesic.GetObdobi().IsBefore(CAoObdobi(1, 2007)))
-        return;
-    const qint32 stary = GetVymZakladStat(CAoObdobi(12, 2006));
-    const qint32 novy = GetVymZakladStat(CAoObdobi(1, 2007));
-    for (CBoMzdaS& p : mesic.m_dane)
-        if (p.kod == kKonv700StatPojistenec && p.odkud == 0 && p.pocjed == stary)
-            p.pocjed = novy;
-}
-
-bool konv700Tarifni(quint8 vypocet)
-{
-    switch (vypocet) {
-    case Vypocet::TARIF_MES:
-    case Vypocet::TARIF_ODHOD:
-    case Vypocet::TARIFZA_MES:
-    case Vypocet::TARIFZV_MES:
-    case Vypocet::TARIF_MESINT:
-    case Vypocet::TARIFZA_MESINT:
-    case Vypocet::TARIFZV_MESINT:
-    case Vypocet::TARPR_MESINT:
-    case Vypocet::TARPRZA_MESINT:
-    case Vypocet::TARIF_CASODHOD:
-        return true;
-    default:
-        return false;
-    }
+    const CAoObdobi leden(1, 2007);
+    PrevedZakladStat(mesic, leden, GetVymZakladStat(CAoObdobi(12, 2006)), GetVymZakladStat(leden));
 }
 
 // The current month's tariff items take the salary-class type into their positions (the
@@ -108,7 +84,7 @@ void Konverze700Pomer(CBoPomerMes& pm, const CAoObdobi& obdobi, const CAoObdobi&
         typ = obdobi.GetRok() >= 2007 ? 1 : 0;
     for (CBoMzdaS& w : pm.m_mzdy) {
         if (w.odkud != 0 || (w.informace & 0x0002) != 0 ||
-            !konv700Tarifni(slozky.GetVypocet(w.kod)))
+            !IsVypocet(slozky.GetVypocet(w.kod), VypocetSkupina::Tarifni))
             continue;
         const quint32 pozice = quint32(w.pocjed) >> 16;
         const quint32 nova = (quint32(typ & 0x0F) << 12) | (pozice & 0x0FFF);
@@ -137,17 +113,12 @@ void Konverze700MesRadek(CBoPomerMes& pm, const CAoObdobi& obdobi, const CBoSloz
     CAoPracPomerS* pomer = pm.GetPomer();
     if (!pomer)
         return;
-    if (pomer->evidzac.GetStatus() == COleDateTime::valid && obdobi.IsBeforeDatum(pomer->evidzac))
+    if (!IsEvidovanVObdobi(*pomer, obdobi))
         return;
-    const quint16 klic = GetObdobiKod(obdobi);
-    CAoPomerMesS radek(klic);
-    const auto it = pomer->mesRadky.find(klic);
-    if (it != pomer->mesRadky.end())
-        radek = it->second;
-    radek.prum_sumames = qint32(pm.SumMesicniSazby(slozky, obdobi, false));
-    radek.prum_sumafix = qint32(pm.SumOstatniVydelek(slozky, false));
-    if (it != pomer->mesRadky.end() || !(radek == CAoPomerMesS(klic)))
-        pomer->mesRadky[klic] = radek;
+    UpravMesRadek(*pomer, GetObdobiKod(obdobi), [&](CAoPomerMesS& radek) {
+        radek.prum_sumames = qint32(pm.SumMesicniSazby(slozky, obdobi, false));
+        radek.prum_sumafix = qint32(pm.SumOstatniVydelek(slozky, false));
+    });
 }
 
 } // namespace
@@ -160,19 +131,10 @@ void CBoMzdyStroj::Konverze700()
     SavePracovnik();
     const CBoSlozkyStav& slozky = kontext->GetSlozkyStav();
     const CAoObdobi aktualni = m_mesic.GetObdobi();
-    CAoObdobi p = kontext->GetObdobiOd12();
-    while (p.IsBefore(aktualni) && !kontext->IsObdobiDostupne(p))
-        p.Next();
-    for (; !p.IsAfter(aktualni); p.Next()) {
-        CBoPracMes minuly(p);
-        const bool soucasny = p == aktualni;
-        if (!soucasny && !LoadPracMes(minuly, p))
-            continue;
-        CBoPracMes& mesic = soucasny ? m_mesic : minuly;
+    ProjdiMesiceOkna(*this, *kontext, [&](CBoPracMes& mesic, const CAoObdobi& p, bool) {
         for (CBoPomerMes& pm : mesic.m_pomery)
             Konverze700Dovolena(pm, p, aktualni, slozky);
-        ClearMinuleMesice();
-    }
+    });
     // The relations with their holiday rows are saved here; the current month with the
     // employee.
     SavePracovnik();

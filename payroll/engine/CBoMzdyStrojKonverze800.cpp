@@ -17,6 +17,7 @@
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
+#include "payroll/engine/KonverzeMesice.h"
 #include "payroll/relation/CBoMzdyZapis.h"
 #include "payroll/rules/VymZakladStat.h"
 
@@ -180,20 +181,14 @@ void CBoMzdyStroj::Konverze800Neprit()
 
 namespace {
 
-constexpr quint16 kKonv800StatPojistenec = 3014;
 constexpr quint16 kKonv800Auto = 1100;   // the car benefit taxed only
 constexpr quint16 kKonv800Auto08 = 1108; // taxed and insured from 2008
 
 // The state-insured person's base of 2007 becomes that of 2008.
 void PrevedZakladStat2008(CBoPracMes& mesic)
 {
-    if (mesic.GetObdobi().IsBefore(CAoObdobi(1, 2008)))
-        return;
-    const qint32 stary = GetVymZakladStat(CAoObdobi(12, 2007));
-    const qint32 novy = GetVymZakladStat(CAoObdobi(1, 2008));
-    for (CBoMzdaS& p : mesic.m_dane)
-        if (p.kod == kKonv800StatPojistenec && p.odkud == 0 && p.pocjed == stary)
-            p.pocjed = novy;
+    const CAoObdobi leden(1, 2008);
+    PrevedZakladStat(mesic, leden, GetVymZakladStat(CAoObdobi(12, 2007)), GetVymZakladStat(leden));
 }
 
 // A relation begun from 2008 takes part in sickness insurance from the day the rules of 2008
@@ -250,21 +245,12 @@ void CBoMzdyStroj::Konverze800()
     });
     m_prijmySSP.remove_if([rok](const CAoPrijmySSPS& r) { return GetRokFromKod(r.mesic) == rok; });
 
-    CAoObdobi p = okno;
-    while (p.IsBefore(aktualni) && !kontext->IsObdobiDostupne(p))
-        p.Next();
-    for (; !p.IsAfter(aktualni); p.Next()) {
-        CBoPracMes minuly(p);
-        const bool soucasny = p == aktualni;
-        if (!soucasny && !LoadPracMes(minuly, p))
-            continue;
-        CBoPracMes& mesic = soucasny ? m_mesic : minuly;
+    ProjdiMesiceOkna(*this, *kontext, [&](CBoPracMes& mesic, const CAoObdobi& p, bool soucasny) {
         if (p.GetRok() >= rok && !soucasny)
             UlozPrijmyMes(mesic, true);
         for (CBoPomerMes& pm : mesic.m_pomery)
             pm.ObnovMesRadky(p, mesic);
-        ClearMinuleMesice();
-    }
+    });
     // What was rebuilt is saved here; the current month is saved with the employee.
     SavePracovnik();
 

@@ -1165,6 +1165,10 @@ public:
     };
     void ListListyEldp(bool zDavky, qint32 davka, std::optional<qint32> pracovnik,
                        std::vector<ListEldp04>& listy);
+    // The sheets an export of the older layout writes: those of a stored batch (of the employee
+    // `subjekt` alone when one is named; none without a batch), else the run's work table.
+    void ListListyEldpExportu(bool zDavky, qint32 davka, qint32 subjekt,
+                              std::vector<ListEldp04>& listy);
     // The employee's page words in the report user's work table, ascending, whatever the
     // year.
     void ListEldp04Stranky(qint32 pracovnik, std::vector<qint32>& stranky);

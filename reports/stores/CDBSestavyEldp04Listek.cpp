@@ -408,6 +408,18 @@ bool CDBSestavy::BuildEldp04Listek(const std::vector<CAoEldp04Zaznam>& radky,
     return !listek.radky.empty();
 }
 
+void CDBSestavy::ListListyEldpExportu(bool zDavky, qint32 davka, qint32 subjekt,
+                                      std::vector<ListEldp04>& listy)
+{
+    listy.clear();
+    if (zDavky && davka == 0)
+        return;
+    std::optional<qint32> pracovnik;
+    if (zDavky && subjekt != 0)
+        pracovnik = subjekt;
+    ListListyEldp(zDavky, davka, pracovnik, listy);
+}
+
 void CDBSestavy::ListListyEldp(bool zDavky, qint32 davka, std::optional<qint32> pracovnik,
                                std::vector<ListEldp04>& listy)
 {
