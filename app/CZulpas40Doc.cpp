@@ -439,6 +439,7 @@ int CZulpas40Doc::GetCommandState(int prikaz) const
         return m_handlers.contains(prikaz) && firma && IsPrikazPovolen(prikaz) ? 1 : 0;
     case 44244:
     case 44286:
+    case kPrikazNastrojeCS:
     case kPrikazExportCS:
     case kPrikazImportCS:
         // The collecting medium form serves them itself.

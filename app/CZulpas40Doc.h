@@ -465,6 +465,9 @@ public:
     // The command: the sheet, the named files staged as a new batch (else the chosen batch),
     // then the batch applied with its log.
     int OnImportDavka(QWidget* hlavni);
+    // "Česká spořitelna - nástroje" (44297): the drop-down of the collecting-medium form's bar
+    // that offers the two savings-bank commands below; no action of its own.
+    static constexpr int kPrikazNastrojeCS = 44297;
     // "Česká spořitelna - export" (44298) of the collecting-medium form: the firm's bank
     // connections at the savings bank (code "0800") written as the bank's conversion file.
     static constexpr int kPrikazExportCS = 44298;

@@ -746,7 +746,7 @@ void CZulpas40Doc::RegisterViews()
     // The fixed-grid pay slip previews and prints itself.
     RegisterToolbar(44137, {57609, 57607});
     // The collecting medium's own bar: its filter rules and its record layout.
-    RegisterToolbar(44097, {44244, 44286, kPrikazExportCS, kPrikazImportCS});
+    RegisterToolbar(44097, {44244, 44286, 0, kPrikazNastrojeCS});
     for (const auto& [od, kam] : kPohledyKrokyPracovnik)
         m_dalsiKrok.insert(od, kam);
 }

@@ -85,6 +85,7 @@ constexpr int kMainPrikazyPohledu[] = {CZulpas40Doc::kPrikazUlozZmeny,
                                        44286,
                                        CZulpas40Doc::kPrikazExportCS,
                                        CZulpas40Doc::kPrikazImportCS,
+                                       CZulpas40Doc::kPrikazNastrojeCS,
                                        44303,
                                        44359,
                                        44360,
@@ -97,6 +98,12 @@ constexpr int kMainPrikazyPohledu[] = {CZulpas40Doc::kPrikazUlozZmeny,
 bool MainJePrikazTisku(int prikaz)
 {
     return prikaz == 44519 || prikaz == 57607 || prikaz == 57609;
+}
+// The savings-bank commands of the collecting-medium form, which decides on them itself.
+bool MainJePrikazCS(int prikaz)
+{
+    return prikaz == CZulpas40Doc::kPrikazNastrojeCS || prikaz == CZulpas40Doc::kPrikazExportCS ||
+           prikaz == CZulpas40Doc::kPrikazImportCS;
 }
 
 QString MainObdobiText(const CAoObdobi& obdobi)
@@ -270,6 +277,15 @@ void CZulpas40Main::buildToolBars()
         m_akce.insert(prikaz, akce);
         m_texty.insert(prikaz, akce->text());
     }
+    // The savings bank's export and import are offered under one drop-down of the form's bar.
+    if (QAction* nastroje = m_akce.value(CZulpas40Doc::kPrikazNastrojeCS);
+        nastroje && !nastroje->menu()) {
+        auto* nabidka = new QMenu(this);
+        nastroje->setMenu(nabidka);
+        for (const int prikaz : {CZulpas40Doc::kPrikazExportCS, CZulpas40Doc::kPrikazImportCS})
+            if (QAction* akce = m_akce.value(prikaz))
+                nabidka->addAction(akce);
+    }
     // The employee documents the user has defined, offered under their tool command.
     if (QAction* dokumenty = m_akce.value(CZulpas40Doc::kPrikazTiskDokumentu)) {
         auto* nabidka = new QMenu(this);
@@ -403,7 +419,8 @@ void CZulpas40Main::UpdateCommandStates()
         if (auto* ukazatele = dynamic_cast<CUiSeznUkaView*>(m_view.data());
             ukazatele && ukazatele->GetCommandState(it.key()) >= 0)
             stav = ukazatele->GetCommandState(it.key());
-        if (MainJePrikazTisku(it.key()) || it.key() == CUiKUsestavaFrm::kCmdFiltr) {
+        if (MainJePrikazTisku(it.key()) || it.key() == CUiKUsestavaFrm::kCmdFiltr ||
+            (MainJePrikazCS(it.key()) && stav == 1)) {
             bool povolen = false;
             bool zaskrtnut = false;
             auto* formular = dynamic_cast<CUiXKontrolaFrm*>(m_view.data());

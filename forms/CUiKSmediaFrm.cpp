@@ -633,6 +633,20 @@ void CUiKSmediaFrm::OnOtevritSeznam(int prikaz)
         m_otevritSeznam(prikaz, id);
 }
 
+bool CUiKSmediaFrm::OnUpdateCommand(int prikaz, bool& povolen, bool& zaskrtnut) const
+{
+    zaskrtnut = false;
+    switch (prikaz) {
+    case kCmdNastrojeCS:
+    case kCmdExportCS:
+    case kCmdImportCS:
+        povolen = !m_novy && m_mapa.GetData().m_druh == 1;
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool CUiKSmediaFrm::OnCommand(int prikaz)
 {
     switch (prikaz) {

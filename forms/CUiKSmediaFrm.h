@@ -65,6 +65,8 @@ public:
     static constexpr int kCmdKopirovatVse = 44002;
     static constexpr int kCmdVetnePolozky = 44286;
     static constexpr int kCmdFiltry = 44244;
+    // The drop-down that offers the two savings-bank commands below.
+    static constexpr int kCmdNastrojeCS = 44297;
     // The savings bank's conversion file of the firm's accounts, for the collecting account.
     static constexpr int kCmdExportCS = 44298;
     // The bank's answer to it: the old accounts replaced by the new ones.
@@ -93,6 +95,8 @@ public:
     void OnInitialUpdate() override;
     bool ValidateAndSave() override;
     bool OnCommand(int prikaz) override;
+    // The savings-bank commands serve a stored medium of the savings bank (kind 1) only.
+    bool OnUpdateCommand(int prikaz, bool& povolen, bool& zaskrtnut) const override;
     void SetPoUlozeni(std::function<void(qint32 smediumId, bool novy)> poUlozeni)
     {
         m_poUlozeni = std::move(poUlozeni);

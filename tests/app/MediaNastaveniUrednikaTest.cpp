@@ -334,6 +334,53 @@ protected:
         QTest::qWait(50);
     }
 
+    // The payee: "Penzijní fondy" in the button's menu, then the fund in the picker; its
+    // account becomes the collecting account.
+    void vybratFond(CUiKSmediaFrm* formular)
+    {
+        int kroku = 0;
+        m_ruce->odpoved = [&](QWidget* w) {
+            if (auto* menu = qobject_cast<QMenu*>(w); menu && kroku == 0) {
+                ++kroku;
+                m_ruce->vybratVMenu(menu, QStringLiteral("Penzijní fondy"));
+                return true;
+            }
+            auto* vyber = dynamic_cast<CUiOrganVyberDlg*>(w);
+            if (!vyber || kroku != 1)
+                return false;
+            ++kroku;
+            auto* seznam =
+                qobject_cast<CUiListCtrlEx*>(GetDlgItem(vyber, CUiOrganVyberDlg::kIdSeznam));
+            if (seznam && seznam->topLevelItemCount() > 0)
+                QTest::mouseClick(seznam->viewport(), Qt::LeftButton, {},
+                                  seznam->visualItemRect(seznam->topLevelItem(0)).center());
+            m_ruce->stisknout(tlacitko(vyber, CUiOrganVyberDlg::kIdVybrat));
+            return true;
+        };
+        ASSERT_NO_FATAL_FAILURE(kliknout(formular, CUiKSmediaFrm::kIdPrijemce));
+        vyckat([&] { return kroku == 2 && !QApplication::activeModalWidget(); });
+        m_ruce->odpoved = nullptr;
+        ASSERT_EQ(kroku, 2);
+    }
+
+    // The new savings-bank medium named and stored through "Návrat".
+    void ulozitMediumCS(CUiKSmediaFrm* formular)
+    {
+        psat(formular, CUiKSmediaFrm::kIdNazev, QStringLiteral("CSAS"));
+        psat(formular, CUiKSmediaFrm::kIdSoubTxt1, QStringLiteral("CS"));
+        psat(formular, CUiKSmediaFrm::kIdPripona, QStringLiteral("TXT"));
+        psat(formular, CUiKSmediaFrm::kIdKlient, QStringLiteral("Pila"));
+        psat(formular, CUiKSmediaFrm::kIdCisloKlienta, QStringLiteral("4455"));
+        ASSERT_NO_FATAL_FAILURE(vybratFond(formular));
+        const QString slozka = m_archiv + QStringLiteral("/cs");
+        ASSERT_TRUE(QDir().mkpath(slozka));
+        ASSERT_NO_FATAL_FAILURE(vybratCestu(formular, CUiKSmediaFrm::kIdAdresar, slozka));
+        ASSERT_NO_FATAL_FAILURE(ulozitNavratem(CUiSeznKonfView::kViewSberna));
+        auto* list = dynamic_cast<CUiSeznKonfView*>(okno()->GetViewWidget());
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->topLevelItemCount(), 1) << m_ruce->zpravy.join(u'|').toStdString();
+    }
+
     // Opens the list's only medium with Enter.
     template <class Frm> Frm* otevritPrvni(int seznam, int formular)
     {
@@ -594,29 +641,7 @@ TEST_F(MediaNastaveniTest, ACollectingMediumTravelsToTheSecondFirm)
     const QString slozka = m_archiv + QStringLiteral("/fond");
     ASSERT_TRUE(QDir().mkpath(slozka));
     ASSERT_NO_FATAL_FAILURE(vybratCestu(formular, CUiKSmediaFrm::kIdAdresar, slozka));
-    // The payee: "Penzijní fondy" in the button's menu, then the fund in the picker.
-    int kroku = 0;
-    m_ruce->odpoved = [&](QWidget* w) {
-        if (auto* menu = qobject_cast<QMenu*>(w); menu && kroku == 0) {
-            ++kroku;
-            m_ruce->vybratVMenu(menu, QStringLiteral("Penzijní fondy"));
-            return true;
-        }
-        auto* vyber = dynamic_cast<CUiOrganVyberDlg*>(w);
-        if (!vyber || kroku != 1)
-            return false;
-        ++kroku;
-        auto* seznam = qobject_cast<CUiListCtrlEx*>(GetDlgItem(vyber, CUiOrganVyberDlg::kIdSeznam));
-        if (seznam && seznam->topLevelItemCount() > 0)
-            QTest::mouseClick(seznam->viewport(), Qt::LeftButton, {},
-                              seznam->visualItemRect(seznam->topLevelItem(0)).center());
-        m_ruce->stisknout(tlacitko(vyber, CUiOrganVyberDlg::kIdVybrat));
-        return true;
-    };
-    ASSERT_NO_FATAL_FAILURE(kliknout(formular, CUiKSmediaFrm::kIdPrijemce));
-    vyckat([&] { return kroku == 2 && !QApplication::activeModalWidget(); });
-    m_ruce->odpoved = nullptr;
-    ASSERT_EQ(kroku, 2);
+    ASSERT_NO_FATAL_FAILURE(vybratFond(formular));
     EXPECT_EQ(qobject_cast<QLineEdit*>(GetDlgItem(formular, CUiKSmediaFrm::kIdUctu[0][0]))->text(),
               "2000145399");
     snimek(QStringLiteral("sberne-zadani"));
@@ -844,6 +869,13 @@ TEST_F(MediaNastaveniTest, TheSavingsBankExportStartsFromTheCollectingMediumForm
     auto* formular = novyFormular<CUiKSmediaFrm>(CUiSeznKonfView::kViewSberna, 44097,
                                                  QStringLiteral("Médium pro Českou spořitelnu"));
     ASSERT_NE(formular, nullptr);
+    // A medium not stored yet has no savings-bank tools.
+    okno()->UpdateCommandStates();
+    EXPECT_FALSE(okno()->FindAction(CZulpas40Doc::kPrikazNastrojeCS)->isEnabled());
+    EXPECT_FALSE(okno()->FindAction(CZulpas40Doc::kPrikazExportCS)->isEnabled());
+    ASSERT_NO_FATAL_FAILURE(ulozitMediumCS(formular));
+    formular = otevritPrvni<CUiKSmediaFrm>(CUiSeznKonfView::kViewSberna, 44097);
+    ASSERT_NE(formular, nullptr);
     bool otevren = false;
     QString ucet;
     m_ruce->odpoved = [&](QWidget* w) {
@@ -859,8 +891,8 @@ TEST_F(MediaNastaveniTest, TheSavingsBankExportStartsFromTheCollectingMediumForm
     zvolit(CZulpas40Doc::kPrikazExportCS);
     vyckat([&] { return otevren; });
     EXPECT_TRUE(otevren);
-    // The new medium has no collecting account yet: the dialog's account starts empty.
-    EXPECT_EQ(ucet, QString());
+    // The dialog starts with the stored medium's collecting account.
+    EXPECT_EQ(ucet, QStringLiteral("2000145399"));
     m_ruce->odpoved = nullptr;
 }
 
@@ -871,6 +903,9 @@ TEST_F(MediaNastaveniTest, TheSavingsBanksAnswerIsReadFromTheCollectingMediumFor
     ASSERT_NO_FATAL_FAILURE(spustit(QStringLiteral("Pila")));
     auto* formular = novyFormular<CUiKSmediaFrm>(CUiSeznKonfView::kViewSberna, 44097,
                                                  QStringLiteral("Médium pro Českou spořitelnu"));
+    ASSERT_NE(formular, nullptr);
+    ASSERT_NO_FATAL_FAILURE(ulozitMediumCS(formular));
+    formular = otevritPrvni<CUiKSmediaFrm>(CUiSeznKonfView::kViewSberna, 44097);
     ASSERT_NE(formular, nullptr);
     const QString vstup = m_folder.file("OBJE0001.RET");
     {
@@ -885,9 +920,6 @@ TEST_F(MediaNastaveniTest, TheSavingsBanksAnswerIsReadFromTheCollectingMediumFor
         [&](CUiArchivImportPsh& sheet) { archiv = sheet.GetArchivPage() != nullptr; });
     m_ruce->odpoved = odpoved;
     m_ruce->zpravy.clear();
-    // Both savings-bank buttons fit on the form's bar of a wide window.
-    okno()->resize(1800, 900);
-    QCoreApplication::processEvents();
     zvolit(CZulpas40Doc::kPrikazImportCS);
     vyckat([&] { return !m_ruce->zpravy.isEmpty(); }, 15000);
     m_ruce->odpoved = nullptr;

@@ -230,6 +230,24 @@ inline void zvolit(CZulpas40Main* okno, int prikaz)
         if (auto* m = qobject_cast<QMenu*>(o))
             menu = m;
     ASSERT_NE(menu, nullptr) << prikaz;
+    // A command offered under a drop-down of a tool bar: the drop-down first, then the item.
+    for (QToolBar* lista : okno->findChildren<QToolBar*>())
+        for (QAction* a : lista->actions())
+            if (QWidget* t = lista->widgetForAction(a); a->menu() == menu && t && t->isVisible()) {
+                // The drop-down runs its own event loop until an item is chosen.
+                auto* hodiny = new QTimer(menu);
+                QObject::connect(hodiny, &QTimer::timeout, menu, [menu, akce, hodiny] {
+                    if (!menu->isVisible())
+                        return;
+                    hodiny->stop();
+                    hodiny->deleteLater();
+                    QTest::mouseClick(menu, Qt::LeftButton, {},
+                                      menu->actionGeometry(akce).center());
+                });
+                hodiny->start(20);
+                QTest::mouseClick(t, Qt::LeftButton);
+                return;
+            }
     QMenuBar* lista = okno->menuBar();
     QTest::mouseClick(lista, Qt::LeftButton, {},
                       lista->actionGeometry(menu->menuAction()).center());
