@@ -74,13 +74,14 @@ void CBoPracMes::PrepareMesic(bool tichy, CBoPomerMesRozhodnuti& rozhodnuti,
 
 void CBoPracMes::MarkUcastPomeru(bool tichy)
 {
-    if (tichy)
-        return;
     for (CBoPomerMes& pomerMes : m_pomery) {
         CBoMzdaS* param = pomerMes.FindPolozka6000();
         if (!param)
             continue;
-        param->informace &= ~(kPripravaSocRozhodnuto | kPripravaZdrRozhodnuto);
+        // The quiet computation keeps what an earlier computation decided, but a month that
+        // was never computed gets its decisions here, or it would stay without its premiums.
+        if (!tichy)
+            param->informace &= ~(kPripravaSocRozhodnuto | kPripravaZdrRozhodnuto);
         if (const CAoPojPPInfo* soc = pripravaUcast(m_ucastSoc, pomerMes);
             soc && (soc->kod1 == 1 || soc->kod2 == 1) && soc->kod3 == 1)
             param->informace |= kPripravaSocRozhodnuto;

@@ -356,10 +356,12 @@ TEST_F(CBoPracMesPripravaTest, ParameterItemsMarkTheDecisionsOfTheListsUnlessQui
         return vysledek;
     };
 
-    // Quiet: the lists are built, the marks stay as they were.
+    // Quiet: the lists are built and no mark goes, but what the lists decide is marked where
+    // it was not (a month never computed before would otherwise stay without its premiums):
+    // relation 1 gains both marks, relation 3 the social one.
     m_mesic.PrepareMesic(true, m_rozhodnuti, CAoObdobi(3, 2009));
     EXPECT_EQ(m_mesic.m_ucastSoc.size(), 2u);
-    EXPECT_EQ(znacky(), (std::vector<quint16>{0, 0x0600, 0x0401}));
+    EXPECT_EQ(znacky(), (std::vector<quint16>{0x0600, 0x0600, 0x0601}));
 
     // Relation 1 is decided in both lists; relation 3 in the social list by its pension
     // participation alone, while its health participation is not established.

@@ -177,6 +177,15 @@ protected:
     CBoMzdyStroj& spocitej(quint8 mesic, quint16 rok, const std::vector<Pomer>& pomery,
                            const std::function<void(CBoMzdyStroj&)>& pridej = {})
     {
+        CBoMzdyStroj& s = zalozit(mesic, rok, pomery, pridej);
+        UlozitOtevritSpocitat(s);
+        return s;
+    }
+
+    // The same employee before his month was ever computed: not yet saved.
+    CBoMzdyStroj& zalozit(quint8 mesic, quint16 rok, const std::vector<Pomer>& pomery,
+                          const std::function<void(CBoMzdyStroj&)>& pridej = {})
+    {
         // The firm's data begin in January 2008, or in the month's year when that is earlier.
         const quint16 zacatek = std::min<quint16>(rok, 2008);
         m_stav->SetKonfigObdobi(1, zacatek, 1, zacatek, mesic, rok, 0, 0, 0, 0, 0, 0);
@@ -210,7 +219,6 @@ protected:
         s.m_mesic.InsertPolozka(celyPolozka(5099, 0));
         if (pridej)
             pridej(s);
-        UlozitOtevritSpocitat(s);
         return s;
     }
 

@@ -199,6 +199,24 @@ TEST_F(PoradiVypoctuTest, TheQuietComputationAddsNoHolidayCompensation)
     ASSERT_EQ(s.PrepocitatMesic(m), 0);
     EXPECT_EQ(nahrady(), std::vector<qint32>{20090303});
 }
+// A month that the pay run's quiet computation computes first (the clerk never computed it)
+// still decides the relation's health participation: the employee pays 4.5 % of 20 000 =
+// 900 Kč (item 3025) as after the clerk's own computation, and the net is 15 850.
+TEST_F(PoradiVypoctuTest, AMonthFirstComputedQuietlyHasItsHealthInsurance)
+{
+    CBoMzdyStroj& s = zalozit(3, 2009, {Pomer{}});
+    s.SetStav(CBoMzdyStroj::kStavHotovo);
+    ASSERT_TRUE(s.SavePracovnik());
+    const qint32 id = s.GetPracovnikId();
+    s.ClosePracovnik();
+    ASSERT_EQ(s.OpenPracovnik(id), 0);
+    CBoPracMes& m = *s.GetPracMes();
+    ASSERT_EQ(m.ComputeMzda(*s.GetKrokyVypoctu(), 1), 0);
+    EXPECT_EQ(hodnota(m, 3025), 900);
+    EXPECT_EQ(hodnota(m, 3016), 1300);
+    EXPECT_EQ(hodnota(m, 5099), 15850);
+}
+
 // Early in the year (January to March) an empty settlement record of the previous year goes
 // when the month is computed; from April on it stays.
 TEST_F(PoradiVypoctuTest, AnEmptySettlementRecordOfLastYearGoesInTheFirstQuarter)
