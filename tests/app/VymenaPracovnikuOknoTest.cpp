@@ -127,22 +127,7 @@ protected:
     {
         CDaoZulpasData& data = *CBoCasovyStav::GetData();
         if (m_pojistovna == 0) {
-            CAoOrganizace o;
-            o.druh = 2;
-            o.ico_kod = QStringLiteral("111");
-            o.nazev = QStringLiteral("Všeobecná zdravotní pojišťovna");
-            o.zkratka = QStringLiteral("VZP");
-            o.misto = QStringLiteral("Praha");
-            CAoAdresa a;
-            a.obec = QStringLiteral("Praha");
-            a.cisdom_hod = 1;
-            CAoBankSpojeni b;
-            b.ucet = QStringLiteral("19-2000145399");
-            b.ustav = QStringLiteral("0800");
-            CDaoTransScopeGuard zapis(data.GetTransScope());
-            m_pojistovna =
-                data.InsertOrganizace(CBoCasovyStav::GetFirmaId(), true, true, o, 0, a, b);
-            zapis.Commit();
+            m_pojistovna = ZalozitVzp(data, CBoCasovyStav::GetFirmaId());
             m_ossz = ZalozitOsszBrno(data, CBoCasovyStav::GetFirmaId());
         }
         ASSERT_TRUE(s.SetZdravPoj(m_pojistovna, s.m_pracovnik.rodne_cislo, false, false));

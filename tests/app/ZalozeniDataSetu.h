@@ -84,6 +84,28 @@ inline qint32 ZalozitOrganizaci(CDaoZulpasData& data, qint32 firma, const CAoOrg
     return id;
 }
 
+// The general health insurer, code 111, with its account at the savings bank, known to the
+// firm; its id.
+inline qint32 ZalozitVzp(CDaoZulpasData& data, qint32 firma)
+{
+    CAoOrganizace o;
+    o.druh = 2;
+    o.ico_kod = QStringLiteral("111");
+    o.nazev = QStringLiteral("Všeobecná zdravotní pojišťovna");
+    o.zkratka = QStringLiteral("VZP");
+    o.misto = QStringLiteral("Praha");
+    CAoAdresa a;
+    a.obec = QStringLiteral("Praha");
+    a.cisdom_hod = 1;
+    CAoBankSpojeni b;
+    b.ucet = QStringLiteral("19-2000145399");
+    b.ustav = QStringLiteral("0800");
+    CDaoTransScopeGuard zapis(data.GetTransScope());
+    const qint32 id = data.InsertOrganizace(firma, true, true, o, 0, a, b);
+    zapis.Commit();
+    return id;
+}
+
 // The district social security office of Brno, number 713, known to the firm; its id.
 inline qint32 ZalozitOsszBrno(CDaoZulpasData& data, qint32 firma)
 {

@@ -104,6 +104,7 @@ public:
         EXPECT_TRUE(query.exec(sql)) << query.lastError().text().toStdString();
         return query.next() ? query.value(0) : QVariant();
     }
+    QSqlDatabase db() const { return QSqlDatabase::database(m_name, false); }
 
 private:
     QString m_name;

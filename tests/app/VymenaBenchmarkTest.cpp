@@ -1,0 +1,213 @@
+// Not a timed test: run by hand with --gtest_also_run_disabled_tests to see the ratios. The
+// exchange file of 10 000 employees, each with his relation and the twelve monthly income rows
+// of 2009, written by "&Export pracovníků" and read back by "&Import dat ze souboru" over the
+// same firm; against writing the same bytes raw, and against inserting the rows the import
+// leaves in the employee tables raw (prepared SQLite inserts into an empty data set, one
+// transaction). ZULPAS_BENCH_PRACOVNIKU sets another number of employees.
+
+#include "TriPracovniciFixture.h"
+#include "app/CAoZulRegData.h"
+#include "common/CAoObdobi.h"
+#include "common/CAoPrijmyMesS.h"
+#include "db/recordsets/NewDataSet.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDate>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTimer>
+#include <QVariant>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+int vymenaPocetPracovniku()
+{
+    return qEnvironmentVariableIsSet("ZULPAS_BENCH_PRACOVNIKU")
+               ? qEnvironmentVariableIntValue("ZULPAS_BENCH_PRACOVNIKU")
+               : 10000;
+}
+
+// A valid birth number of a man born `den` days after 1 January 1960 (four-digit suffixes are given
+// from 1954): the date and the smallest suffix that makes the number divisible by 11.
+QString vymenaRodneCislo(int den)
+{
+    const QDate datum = QDate(1960, 1, 1).addDays(den);
+    const qint64 zaklad =
+        (qint64(datum.year() % 100) * 10000 + datum.month() * 100 + datum.day()) * 10000;
+    const qint64 cislo = zaklad + (11 - zaklad % 11) % 11;
+    return QStringLiteral("%1").arg(cislo, 10, 10, QLatin1Char('0'));
+}
+
+struct VymenaTabulka
+{
+    QString nazev;
+    QStringList sloupce;
+    std::vector<QVariantList> radky;
+};
+
+// Every row of the tables that hold the firm's employees' data (those with an employee column,
+// and the employees themselves).
+std::vector<VymenaTabulka> vymenaRadkyFirmy(QSqlDatabase db, qint32 firma)
+{
+    std::vector<VymenaTabulka> tabulky;
+    QSqlQuery seznam(db);
+    seznam.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
+    while (seznam.next()) {
+        VymenaTabulka t{seznam.value(0).toString(), {}, {}};
+        bool sFirmou = false;
+        bool sPracovnikem = false;
+        QSqlQuery info(db);
+        info.exec(QStringLiteral("PRAGMA table_info([%1])").arg(t.nazev));
+        while (info.next()) {
+            t.sloupce << info.value(1).toString();
+            sFirmou = sFirmou || t.sloupce.last() == u"firma_id";
+            sPracovnikem = sPracovnikem || t.sloupce.last() == u"pracovnik_id";
+        }
+        if (!sFirmou || (!sPracovnikem && t.nazev != u"PRAC"))
+            continue;
+        QSqlQuery q(db);
+        q.exec(QStringLiteral("SELECT * FROM [%1] WHERE firma_id = %2").arg(t.nazev).arg(firma));
+        while (q.next()) {
+            QVariantList radek;
+            for (int i = 0; i < t.sloupce.size(); ++i)
+                radek << q.value(i);
+            t.radky.push_back(std::move(radek));
+        }
+        if (!t.radky.empty())
+            tabulky.push_back(std::move(t));
+    }
+    return tabulky;
+}
+
+class VymenaBenchmarkTest : public TriPracovniciTest
+{
+protected:
+    // Insured with the general health insurer; the twelve months of 2009 from this employer: 20 000
+    // Kč income, 2 200 Kč premiums and an advance of 1 965 Kč each.
+    void doplnitPomer(CBoMzdyStroj& stroj) override
+    {
+        if (m_pojistovna == 0)
+            m_pojistovna = ZalozitVzp(*CBoCasovyStav::GetData(), CBoCasovyStav::GetFirmaId());
+        ASSERT_TRUE(stroj.SetZdravPoj(m_pojistovna, stroj.m_pracovnik.rodne_cislo, false, false));
+        for (quint8 mesic = 1; mesic <= 12; ++mesic) {
+            CAoPrijmyMesS radek(GetObdobiKod(CAoObdobi(mesic, 2009)), 1);
+            radek.zal_prijem = 2000000;
+            radek.zal_pojistne = 220000;
+            radek.zaloha = 196500;
+            radek.popl_sleva = 207000;
+            stroj.InsertPrijemMes(radek);
+        }
+    }
+
+    void doplnitFirmu(CDaoZulpasData&, CBoCasovyStav& stav) override
+    {
+        const int pocet = vymenaPocetPracovniku();
+        for (int i = 3; i < pocet; ++i)
+            ASSERT_NO_FATAL_FAILURE(ulozitPracovnika(
+                stav, QStringLiteral("%1").arg(1001 + i), QStringLiteral("Zaměstnanec"),
+                QStringLiteral("Jan %1").arg(i + 1), vymenaRodneCislo(i)));
+    }
+
+    qint32 m_pojistovna = 0;
+};
+
+} // namespace
+
+TEST_F(VymenaBenchmarkTest, DISABLED_TenThousandEmployeesAgainstRawBytesAndRows)
+{
+    const QString slozka = doc().GetArchivSlozka();
+    ASSERT_TRUE(QDir().mkpath(slozka));
+    QElapsedTimer hodiny;
+    hodiny.start();
+    ASSERT_EQ(doc().ExportPracovniku(), 1) << m_zpravy.join(u'|').toStdString();
+    const qint64 exportMs = hodiny.elapsed();
+    const QStringList soubory =
+        QDir(slozka).entryList({QStringLiteral("EXP02_*_PRAC.TXT")}, QDir::Files);
+    ASSERT_EQ(soubory.size(), 1);
+    const QString cesta = QDir(slozka).filePath(soubory.first());
+    QFile vystup(cesta);
+    ASSERT_TRUE(vystup.open(QIODevice::ReadOnly));
+    const QByteArray bajty = vystup.readAll();
+    vystup.close();
+    // Each employee gives his master record, relation and the twelve income rows at least.
+    EXPECT_GT(bajty.count('\n'), qsizetype(m_pracovnici.size()) * 14);
+
+    hodiny.restart();
+    {
+        QFile surovy(QDir(slozka).filePath(QStringLiteral("surovy.txt")));
+        ASSERT_TRUE(surovy.open(QIODevice::WriteOnly));
+        ASSERT_EQ(surovy.write(bajty), bajty.size());
+        ASSERT_TRUE(surovy.flush());
+    }
+    const qint64 exportSurovyMs = std::max<qint64>(hodiny.elapsed(), 1);
+
+    m_zpravy.clear();
+    // The offer to recompute every employee afterwards is declined: that is the engine's work,
+    // not the import's.
+    QTimer odmitnuti;
+    QObject::connect(&odmitnuti, &QTimer::timeout, [] {
+        if (auto* dotaz = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            if (QAbstractButton* ne = dotaz->button(QMessageBox::No))
+                ne->click();
+    });
+    odmitnuti.start(5);
+    hodiny.restart();
+    ASSERT_TRUE(doc().ImportDatFile(cesta)) << m_zpravy.join(u'|').toStdString();
+    const qint64 importMs = hodiny.elapsed();
+    odmitnuti.stop();
+    // The file was taken whole: the import reports no problem.
+    if (!m_zpravy.filter(QStringLiteral("problém")).isEmpty()) {
+        QFile log(
+            QDir(slozka).filePath(QFileInfo(cesta).completeBaseName() + QStringLiteral(".log")));
+        log.open(QIODevice::ReadOnly);
+        ADD_FAILURE() << QString::fromLatin1(log.read(3000)).toStdString();
+    }
+
+    // The rows the import left, inserted raw into an empty data set of the same schema.
+    std::vector<VymenaTabulka> tabulky;
+    {
+        SideConnection zdroj(doc().GetRegData()->GetDatabaseName());
+        tabulky = vymenaRadkyFirmy(zdroj.db(), m_firma);
+    }
+    const QString prazdna = m_folder.file("prazdna.db");
+    CreateDataSetDatabase(prazdna);
+    qint64 radku = 0;
+    qint64 importSurovyMs = 0;
+    {
+        SideConnection cil(prazdna);
+        QSqlDatabase db = cil.db();
+        hodiny.restart();
+        db.transaction();
+        for (const VymenaTabulka& t : tabulky) {
+            QStringList otazniky;
+            for (qsizetype i = 0; i < t.sloupce.size(); ++i)
+                otazniky << QStringLiteral("?");
+            QSqlQuery q(db);
+            ASSERT_TRUE(q.prepare(
+                QStringLiteral("INSERT INTO [%1] ([%2]) VALUES (%3)")
+                    .arg(t.nazev, t.sloupce.join(QStringLiteral("], [")), otazniky.join(u','))));
+            for (const QVariantList& radek : t.radky) {
+                for (qsizetype i = 0; i < radek.size(); ++i)
+                    q.bindValue(int(i), radek[i]);
+                ASSERT_TRUE(q.exec()) << t.nazev.toStdString();
+                ++radku;
+            }
+        }
+        ASSERT_TRUE(db.commit());
+        importSurovyMs = std::max<qint64>(hodiny.elapsed(), 1);
+    }
+    std::printf("employees %lld, file %lld bytes, rows %lld\n"
+                "export %lld ms against %lld ms raw, ratio %.1f\n"
+                "import %lld ms against %lld ms raw, ratio %.1f\n",
+                qint64(m_pracovnici.size()), qint64(bajty.size()), radku, exportMs, exportSurovyMs,
+                double(exportMs) / double(exportSurovyMs), importMs, importSurovyMs,
+                double(importMs) / double(importSurovyMs));
+}
