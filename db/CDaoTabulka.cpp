@@ -116,6 +116,8 @@ CDaoTabulka::CDaoTabulka(const QString& tabulka, const QStringList& sloupce)
         m_porovnaneVRadku.push_back(sloupce.indexOf(sloupec));
     if (!m_popis->identity.isEmpty())
         m_identitaVRadku = sloupce.indexOf(m_popis->identity);
+    for (const QString& sloupec : sloupce)
+        m_popisyVazby.push_back(m_popis->column(sloupec));
 }
 
 QVariantList CDaoTabulka::klicRadku(const QVariantList& klic, const QVariantList& radek,
@@ -233,13 +235,12 @@ void CDaoTabulka::DeletePodle(CDaoZulpasData& data, const QVariantList& klic) co
     data.zapisRadek(m_mazani[size_t(klic.size() - 1)], klic);
 }
 
-QVariant CDaoTabulka::Hodnota(const CDaoODBCRecordset& rs, const QString& sloupec) const
+namespace {
+
+// The stored value as the schema types its column.
+QVariant tabulkaPrevod(const CDaoColumnInfo& popis, const QVariant& hodnota)
 {
-    const CDaoColumnInfo* popis = m_popis->column(sloupec);
-    if (!popis)
-        chybaPopisu(m_popis->name, QStringLiteral("no column ") + sloupec);
-    const QVariant hodnota = rs.GetFieldValue(sloupec);
-    switch (popis->type) {
+    switch (popis.type) {
     case CDaoColumnType::Long:
         return qint32(hodnota.toInt());
     case CDaoColumnType::Short:
@@ -261,6 +262,42 @@ QVariant CDaoTabulka::Hodnota(const CDaoODBCRecordset& rs, const QString& sloupe
     return hodnota;
 }
 
+bool tabulkaStejnySloupec(const QString& a, const QString& b)
+{
+    return a.size() == b.size() && (a == b || a.compare(b, Qt::CaseInsensitive) == 0);
+}
+
+} // namespace
+
+QVariant CDaoTabulka::Hodnota(const CDaoODBCRecordset& rs, const QString& sloupec) const
+{
+    const CDaoColumnInfo* popis = m_popis->column(sloupec);
+    if (!popis)
+        chybaPopisu(m_popis->name, QStringLiteral("no column ") + sloupec);
+    return tabulkaPrevod(*popis, rs.GetFieldValue(sloupec));
+}
+
+QVariant CDaoTabulka::Hodnota(const CDaoODBCRecordset& rs, const char* sloupec, qsizetype poradi,
+                              int& pozice) const
+{
+    const CDaoColumnInfo* popis =
+        poradi < qsizetype(m_popisyVazby.size()) ? m_popisyVazby[std::size_t(poradi)] : nullptr;
+    // A binding that reads other columns than it names is served by the name.
+    if (!popis || popis->name != QLatin1StringView(sloupec))
+        return Hodnota(rs, QString::fromLatin1(sloupec));
+    const QStringList& nazvy = rs.GetFieldNames();
+    if (pozice < 0 || pozice >= nazvy.size() || !tabulkaStejnySloupec(nazvy[pozice], popis->name)) {
+        pozice = -1;
+        for (qsizetype i = 0; i < nazvy.size() && pozice < 0; ++i)
+            if (tabulkaStejnySloupec(nazvy[i], popis->name))
+                pozice = int(i);
+        // Not selected: the recordset reports it as it reports every missing column.
+        if (pozice < 0)
+            return tabulkaPrevod(*popis, rs.GetFieldValue(popis->name));
+    }
+    return tabulkaPrevod(*popis, rs.GetFieldValue(pozice++));
+}
+
 namespace CDaoVazbaRadku {
 
 void Hodnoty::operator()(const char*, const COleDateTime& datum)
@@ -270,8 +307,8 @@ void Hodnoty::operator()(const char*, const COleDateTime& datum)
 
 void Cteni::operator()(const char* sloupec, QString& text)
 {
-    const QVariant hodnota = tabulka.Hodnota(rs, QString::fromLatin1(sloupec));
-    text = hodnota.isNull() ? QString() : hodnota.toString();
+    const QVariant v = hodnota(sloupec);
+    text = v.isNull() ? QString() : v.toString();
 }
 
 void Hodnoty::operator()(const char*, double cislo)
@@ -281,12 +318,12 @@ void Hodnoty::operator()(const char*, double cislo)
 
 void Cteni::operator()(const char* sloupec, double& cislo)
 {
-    cislo = tabulka.Hodnota(rs, QString::fromLatin1(sloupec)).toDouble();
+    cislo = hodnota(sloupec).toDouble();
 }
 
 void Cteni::operator()(const char* sloupec, COleDateTime& datum)
 {
-    if (!DateFromVariant(tabulka.Hodnota(rs, QString::fromLatin1(sloupec)), datum))
+    if (!DateFromVariant(hodnota(sloupec), datum))
         datum.SetStatus(COleDateTime::invalid);
 }
 

@@ -76,6 +76,12 @@ public:
     // The stored value of the column in the current row of the open recordset, converted as
     // the schema types the column (a number, a text or a date in a QVariant of that type).
     QVariant Hodnota(const CDaoODBCRecordset& rs, const QString& sloupec) const;
+    // The same for the binding's column at `poradi` (its place in the binding's order), named
+    // `sloupec`; `pozice` is where the recordset's column is looked for first, and afterwards
+    // the place after the one found: a binding read column after column in the recordset's
+    // order finds each at once.
+    QVariant Hodnota(const CDaoODBCRecordset& rs, const char* sloupec, qsizetype poradi,
+                     int& pozice) const;
 
 private:
     // `navic` makes room for as many values to follow (the row's written values).
@@ -87,10 +93,11 @@ private:
 
     const SchemaTable* m_popis = nullptr;
     qsizetype m_vnejsiKlic = 0;
-    std::vector<qsizetype> m_klicVRadku;      // the binding's index of each own key column
-    std::vector<qsizetype> m_hodnotyVRadku;   // the binding's index of each value column
-    std::vector<qsizetype> m_porovnaneVRadku; // and of each value column an update compares
-    qsizetype m_identitaVRadku = -1;          // the binding's index of the identity column
+    std::vector<const CDaoColumnInfo*> m_popisyVazby; // the schema's column of each bound one
+    std::vector<qsizetype> m_klicVRadku;              // the binding's index of each own key column
+    std::vector<qsizetype> m_hodnotyVRadku;           // the binding's index of each value column
+    std::vector<qsizetype> m_porovnaneVRadku;         // and of each value column an update compares
+    qsizetype m_identitaVRadku = -1;                  // the binding's index of the identity column
     CDaoZapisRadku m_vlozeni;
     CDaoZapisRadku m_vlozeniBezIdentity; // the database numbers the identity column itself
     CDaoZapisRadku m_zmena;
@@ -129,8 +136,11 @@ struct Hodnoty
 
 struct Cteni
 {
+    Cteni(const CDaoTabulka& tabulka_, const CDaoODBCRecordset& rs_) : tabulka(tabulka_), rs(rs_) {}
     const CDaoTabulka& tabulka;
     const CDaoODBCRecordset& rs;
+    qsizetype poradi = 0; // the binding's column read next
+    int pozice = 0;       // where the recordset's column is looked for first
     void operator()(const char* sloupec, QString& text);
     void operator()(const char* sloupec, COleDateTime& datum);
     void operator()(const char* sloupec, double& cislo);
@@ -138,8 +148,11 @@ struct Cteni
     {
         static_assert(std::is_integral_v<T>, "a numeric column");
         // The stored number is first cut to the column's width, as the recordset binds it.
-        cislo = T(tabulka.Hodnota(rs, QString::fromLatin1(sloupec)).toLongLong());
+        cislo = T(hodnota(sloupec).toLongLong());
     }
+
+private:
+    QVariant hodnota(const char* sloupec) { return tabulka.Hodnota(rs, sloupec, poradi++, pozice); }
 };
 
 // A number of an "or null" column in a binding: its 0 is written as NULL, NULL is read as 0.
