@@ -277,13 +277,18 @@ QVariant CDaoTabulka::Hodnota(const CDaoODBCRecordset& rs, const QString& sloupe
     return tabulkaPrevod(*popis, rs.GetFieldValue(sloupec));
 }
 
-QVariant CDaoTabulka::Hodnota(const CDaoODBCRecordset& rs, const char* sloupec, qsizetype poradi,
+QVariant CDaoTabulka::Hodnota(const CDaoODBCRecordset& rs, const char* sloupec, qsizetype& poradi,
                               int& pozice) const
 {
-    const CDaoColumnInfo* popis =
-        poradi < qsizetype(m_popisyVazby.size()) ? m_popisyVazby[std::size_t(poradi)] : nullptr;
-    // A binding that reads other columns than it names is served by the name.
-    if (!popis || popis->name != QLatin1StringView(sloupec))
+    // A binding may leave out on reading a column it writes: the bound columns after it.
+    const QLatin1StringView nazev(sloupec);
+    const CDaoColumnInfo* popis = nullptr;
+    for (qsizetype i = poradi; i < qsizetype(m_popisyVazby.size()) && !popis; ++i)
+        if (m_popisyVazby[std::size_t(i)] && m_popisyVazby[std::size_t(i)]->name == nazev) {
+            popis = m_popisyVazby[std::size_t(i)];
+            poradi = i + 1;
+        }
+    if (!popis)
         return Hodnota(rs, QString::fromLatin1(sloupec));
     const QStringList& nazvy = rs.GetFieldNames();
     if (pozice < 0 || pozice >= nazvy.size() || !tabulkaStejnySloupec(nazvy[pozice], popis->name)) {

@@ -76,11 +76,10 @@ public:
     // The stored value of the column in the current row of the open recordset, converted as
     // the schema types the column (a number, a text or a date in a QVariant of that type).
     QVariant Hodnota(const CDaoODBCRecordset& rs, const QString& sloupec) const;
-    // The same for the binding's column at `poradi` (its place in the binding's order), named
-    // `sloupec`; `pozice` is where the recordset's column is looked for first, and afterwards
-    // the place after the one found: a binding read column after column in the recordset's
-    // order finds each at once.
-    QVariant Hodnota(const CDaoODBCRecordset& rs, const char* sloupec, qsizetype poradi,
+    // The same for the binding's column named `sloupec`, looked for first at `poradi` of the
+    // binding's order and in the recordset at `pozice`; both are left after the column found,
+    // so that a binding read column after column in the recordset's order finds each at once.
+    QVariant Hodnota(const CDaoODBCRecordset& rs, const char* sloupec, qsizetype& poradi,
                      int& pozice) const;
 
 private:
@@ -152,7 +151,7 @@ struct Cteni
     }
 
 private:
-    QVariant hodnota(const char* sloupec) { return tabulka.Hodnota(rs, sloupec, poradi++, pozice); }
+    QVariant hodnota(const char* sloupec) { return tabulka.Hodnota(rs, sloupec, poradi, pozice); }
 };
 
 // A number of an "or null" column in a binding: its 0 is written as NULL, NULL is read as 0.
