@@ -10,10 +10,12 @@
 #include "db/CDaoZulpasData.h"
 #include "payroll/base/KlicePolozek.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/SestavyTabulka.h"
 #include "reports/stores/TruncateText.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -72,6 +74,26 @@ void appendPracovnik(CDaoSqlText& sql, quint8 typ, qint32 pracovnik)
     sql.appendValue(pracovnik);
 }
 
+// The INSERT of a row with its first n cells (the others stay NULL), composed once for each
+// n; the values are bound.
+const SestavyVlozeni& vlozeniUzivSest(int n)
+{
+    static const std::vector<SestavyVlozeni> vlozeni = [] {
+        std::vector<SestavyVlozeni> v;
+        v.reserve(kMaxBunek + 1);
+        QStringList sloupce = {QStringLiteral("uzivatel_id"),  QStringLiteral("firma_id"),
+                               QStringLiteral("kod_lst"),      QStringLiteral("cislo_radku"),
+                               QStringLiteral("pracovnik_id"), QStringLiteral("uplne_jmeno"),
+                               QStringLiteral("typ_radku")};
+        for (int i = 0; i <= kMaxBunek; ++i) {
+            v.emplace_back(QStringLiteral("ZSEST_UZIV_SEST"), sloupce);
+            sloupce << sloupecT(i);
+        }
+        return v;
+    }();
+    return vlozeni[std::size_t(n)];
+}
+
 } // namespace
 
 void CDBSestavy::BeginUzivSest(quint16 kodLst)
@@ -100,30 +122,18 @@ void CDBSestavy::AddUzivSestRadek(CAoUzivSestRadek& radek, bool ponechatCislo)
         }
     }
     const int n = int(qMin<qsizetype>(radek.texty.size(), kMaxBunek));
-    CDaoSqlText sql("INSERT INTO ZSEST_UZIV_SEST (uzivatel_id,firma_id,kod_lst,cislo_radku,"
-                    "pracovnik_id,uplne_jmeno,typ_radku");
-    for (int i = 0; i < n; ++i)
-        sql += QStringLiteral(",") + sloupecT(i);
-    sql += QStringLiteral(") VALUES (");
     const auto text = [](const QString& t) {
-        return t.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(t);
+        return t.isEmpty() ? QVariant(QMetaType::fromType<QString>())
+                           : QVariant(TruncateText(t, 255));
     };
-    const QVariantList hodnoty = {
+    QVariantList hodnoty = {
         m_uzivatelId,           m_firmaId,          qint32(qint16(radek.kod_lst)),
-        radek.cislo_radku,      radek.pracovnik_id, text(TruncateText(radek.uplne_jmeno, 255)),
+        radek.cislo_radku,      radek.pracovnik_id, text(radek.uplne_jmeno),
         qint32(radek.typ_radku)};
-    for (qsizetype i = 0; i < hodnoty.size(); ++i) {
-        if (i > 0)
-            sql += QStringLiteral(",");
-        sql.appendValue(hodnoty[i]);
-    }
-    for (int i = 0; i < n; ++i) {
-        sql += QStringLiteral(",");
-        sql.appendValue(text(TruncateText(radek.texty[i], 255)));
-    }
-    sql += QStringLiteral(")");
+    for (int i = 0; i < n; ++i)
+        hodnoty.append(text(radek.texty[i]));
     CDaoTransScopeGuard scope(m_data->GetTransScope());
-    m_database->Execute(sql);
+    vlozeniUzivSest(n).ZapsatVeSirce(*m_database, hodnoty);
     scope.Commit();
 }
 
