@@ -28,10 +28,13 @@ public:
         if (!m_zvoleno)
             return 2;
         od = po = *m_zvoleno;
+        if (m_od)
+            od = *m_od;
         return 1;
     }
 
     std::optional<CAoObdobi> m_zvoleno;
+    std::optional<CAoObdobi> m_od; // an earlier first month of the chosen period
     int m_volano = 0;
 };
 
@@ -134,6 +137,25 @@ TEST_F(CBoZdrojCistMProUveryTest, TheChosenMonthGivesTheAverageNetWageAndItsDays
     EXPECT_EQ(r[0].utvar_nazev, QStringLiteral("Výroba"));
     EXPECT_TRUE(r[0].texty.startsWith(QStringLiteral("Novák\nJan\n")));
     EXPECT_EQ(r[0].pomer[2].simplified(), QStringLiteral("1. 3.2010"));
+    EXPECT_EQ(r[0].pomer[3].simplified(), QStringLiteral("31. 3.2010"));
+}
+
+// January to March 2010 chosen, only March entered and computed (15 850 net): January and
+// February carry no assignment, so they are not counted, and the average is March's alone, not
+// a third of it. The row holds the period's first month and both ends.
+TEST_F(CBoZdrojCistMProUveryTest, OnlyTheMonthsWithAnAssignmentAreAveraged)
+{
+    definice(kLstUvery, CBoZdrojCistMProUvery::kKodData);
+    zamestnanec({.prijmeni = "Novák", .jmeno = "Jan", .osobniCislo = "1"});
+    VolbaObdobiUvery volba;
+    volba.m_zvoleno = CAoObdobi(3, 2010);
+    volba.m_od = CAoObdobi(1, 2010);
+    spustit(&volba);
+    const std::vector<CAoPrijemSSPRadek> r = radky();
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].prijem_cistmes, 15850);
+    EXPECT_EQ(r[0].ctvrtleti, 1);
+    EXPECT_EQ(r[0].pomer[2].simplified(), QStringLiteral("1. 1.2010"));
     EXPECT_EQ(r[0].pomer[3].simplified(), QStringLiteral("31. 3.2010"));
 }
 
