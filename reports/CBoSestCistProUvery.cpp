@@ -6,11 +6,6 @@
 #include "platform/PrintfFormat.h"
 #include "platform/StringTable.h"
 #include "reports/CAoSestStrana.h"
-#include "reports/CAoTiskInfo.h"
-#include "reports/CBoSestPrijmySSP.h"
-#include "reports/stores/CDBSestavy.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -28,36 +23,27 @@ int uveryY(int r)
 } // namespace
 
 CBoSestCistProUvery::CBoSestCistProUvery(int druh, CDBSestavy* sestavy, const CAoSestParam& param)
-    : CBoSestava(druh, sestavy, param), m_sestavy(sestavy)
+    : CBoSestPrijmySSP(druh, sestavy, param)
 {
-}
-
-int CBoSestCistProUvery::BuildPages()
-{
-    m_radky.clear();
-    if (m_sestavy)
-        m_sestavy->LoadPrijemSSP(static_cast<quint16>(Druh()), m_radky);
-    while (m_definice.PocetStran() > 0)
-        m_definice.RemoveLastStrana();
-    for (std::size_t i = 0; i < m_radky.size(); i += kNaStranu)
-        m_definice.AddStrana(1, static_cast<int>(m_definice.PocetStran()) + 1,
-                             {static_cast<qint32>(i), 0, 0}, {0, 0, 0}, 0);
-    return static_cast<int>(m_definice.PocetStran());
+    SetBlokuNaStranu(kNaStranu);
 }
 
 void CBoSestCistProUvery::DrawPage(CAoTiskInfo& info)
 {
     DrawHlavicka(info);
-    KreslitTiskStranu(info, [this](CAoSestStrana& s) {
-        const std::size_t prvni = static_cast<std::size_t>(std::max(0, s.m_klic1[0]));
-        int r = 0;
-        for (std::size_t i = prvni; i < m_radky.size() && i < prvni + kNaStranu; ++i)
-            r = DrawPotvrzeni(s, r, m_radky[i]);
-    });
+    DrawBloky(info);
 }
 
-int CBoSestCistProUvery::DrawPotvrzeni(CAoSestStrana& s, int r, const CAoPrijemSSPRadek& w) const
+QString CBoSestCistProUvery::GetObdobiRadku(const CAoPrijemSSPRadek& r) const
 {
+    Q_UNUSED(r);
+    return GetObdobiText();
+}
+
+int CBoSestCistProUvery::DrawPotvrzeni(CAoSestStrana& s, int r, int k,
+                                       const CAoPrijemSSPRadek& w) const
+{
+    Q_UNUSED(k);
     const CAoOrganAdresa* firma = GetZamestnavatel();
     const QString nazev = firma ? firma->organizace.GetNazev() : QString();
     const QString blok = firma ? firma->adresa.FormatBlok() : QString();
@@ -78,7 +64,7 @@ int CBoSestCistProUvery::DrawPotvrzeni(CAoSestStrana& s, int r, const CAoPrijemS
     ++r;
     s.SetFont(kUveryPismo);
     s.TextLeft(0, uveryY(r), adresa(2), 550);
-    s.TextLeft(700, uveryY(r), platform::tr(5953) + GetObdobiText(), 700);
+    s.TextLeft(700, uveryY(r), platform::tr(5953) + GetObdobiRadku(w), 700);
     ++r;
     r = DrawIdentitaPrijmu(s, r, w.texty);
     s.TextLeft(0, uveryY(r), platform::formatPrintf(platform::tr(5954), {w.pomer[2], w.pomer[3]}));

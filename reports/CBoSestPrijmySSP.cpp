@@ -71,6 +71,11 @@ int CBoSestPrijmySSP::BuildPages()
 void CBoSestPrijmySSP::DrawPage(CAoTiskInfo& info)
 {
     DrawHlavicka(info, {}, true, true);
+    DrawBloky(info);
+}
+
+void CBoSestPrijmySSP::DrawBloky(CAoTiskInfo& info)
+{
     KreslitTiskStranu(info, [this](CAoSestStrana& s) {
         const std::size_t prvni = static_cast<std::size_t>(std::max(0, s.m_klic1[0]));
         int r = 0;

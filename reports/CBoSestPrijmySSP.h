@@ -28,13 +28,16 @@ public:
     // The period line of a row.
     virtual QString GetObdobiRadku(const CAoPrijemSSPRadek& r) const;
     // The block of the row with the 1-based number k from line r on; the line after it.
-    int DrawPotvrzeni(CAoSestStrana& s, int r, int k, const CAoPrijemSSPRadek& radek) const;
+    virtual int DrawPotvrzeni(CAoSestStrana& s, int r, int k, const CAoPrijemSSPRadek& radek) const;
 
     int GetBlokuNaStranu() const { return m_naStranu; }
 
 protected:
     // " ( from - to )" of the row's period texts, empty unless both are there.
     static QString FormatInterval(const CAoPrijemSSPRadek& r);
+    // The page's blocks, drawn once into the page template and printed.
+    void DrawBloky(CAoTiskInfo& info);
+    void SetBlokuNaStranu(int naStranu) { m_naStranu = naStranu; }
 
 private:
     CDBSestavy* m_sestavy = nullptr;

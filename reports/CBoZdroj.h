@@ -87,6 +87,9 @@ public:
     bool ProcessMonthVyplaty(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2);
     virtual void Finish();
     virtual void FlushData();
+    // The source reads the last month of its period alone (its finishing step works from it,
+    // its month steps keep nothing): the run need not load its other months.
+    virtual bool IsJenPosledniMesic() const { return false; }
     ~CBoZdroj() override;
     virtual bool IsActive() const { return m_zruseno == 0; }
     // The organisational-unit selection of the run for the engine's month.

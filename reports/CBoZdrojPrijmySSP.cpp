@@ -268,11 +268,11 @@ void CBoZdrojPrijmySSPmes::Finish()
     const QString a = FormatDatum(InitDatum(o.rok, o.mesic, 1));
     const QString b = FormatDatum(prijPosledni(o));
     const CBoPracMes* prac = m_stroj->GetPracMes(true);
-    CAoPrijmySSPMesic f;
-    if (!prac || !GetPrijmySSP(GetSlozkyBehu(), *m_stroj, *prac, o, f))
+    qint64 zaklad = 0, cisty = 0, davky = 0, nahrady = 0;
+    if (!prac || !prac->SumCistyPrijem(GetSlozkyBehu(), zaklad, cisty, davky, nahrady))
         return;
-    m_radky.push_back(NovyRadekPrijmuSSP(*m_stroj, qint16(o.rok), o.mesic, qint32(f.cisty),
-                                         qint32(f.davky), qint32(f.nahrady), utvar, a, b));
+    m_radky.push_back(NovyRadekPrijmuSSP(*m_stroj, qint16(o.rok), o.mesic, qint32(cisty),
+                                         qint32(davky), qint32(nahrady), utvar, a, b));
 }
 
 void RegisterZdrojePrijmySSP(CBoZdrojeTovarna& tovarna, IVolbyZdroju* volby)

@@ -21,6 +21,8 @@ public:
     using CBoZdroj::CBoZdroj;
 
     void FlushData() override;
+    // The rows come from the stored incomes or the month the period ends with.
+    bool IsJenPosledniMesic() const override { return true; }
     const std::vector<CAoPrijemSSPRadek>& GetRadky() const { return m_radky; }
 
 protected:

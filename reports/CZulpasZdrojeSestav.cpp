@@ -655,7 +655,44 @@ void CZulpasZdrojeSestav::mesice(qint32 argument, bool typKazdyMesic, bool jeden
         if (behPoradi(po) > behPoradi(posledni))
             posledni = po;
     }
+    // The months the walk reaches: the month in use, the current one and the past ones that
+    // can be looked at. A source that reads the last of its months alone is given that one.
+    const auto dosazeny = [&](const CAoObdobi& mesic) {
+        return mesic.IsEqual(m_stav.GetObdobiVUziti()) || mesic.IsEqual(m_stav.GetAktualni()) ||
+               m_stav.IsObdobiDostupne(mesic);
+    };
+    std::vector<int> posledniMesice;
+    for (auto& [kod, zdroj] : m_zdroje) {
+        int nalezeny = -1;
+        if (zdroj->IsJenPosledniMesic()) {
+            for (CAoObdobi mesic = zdroj->GetObdobiDo();
+                 behPoradi(mesic) >= behPoradi(zdroj->GetObdobiOd()); mesic = mesic.GetPrev()) {
+                if (dosazeny(mesic)) {
+                    nalezeny = behPoradi(mesic);
+                    break;
+                }
+            }
+        }
+        posledniMesice.push_back(nalezeny);
+    }
+    const auto potrebny = [&](const CAoObdobi& mesic) {
+        std::size_t i = 0;
+        for (auto& [kod, zdroj] : m_zdroje) {
+            const CAoZdrojParam& param = zdroj->GetParam();
+            const bool kazdyMesic = (typKazdyMesic && param.typ_lst == CBoZdroj::kTypKazdyMesic) ||
+                                    (param.informace & CBoZdroj::kInfoKazdyMesic);
+            const bool vObdobi = behVObdobi(mesic, zdroj->GetObdobiOd(), zdroj->GetObdobiDo());
+            if (kazdyMesic || mesic.IsEqual(param.obdobi_do) ||
+                (vObdobi &&
+                 (!zdroj->IsJenPosledniMesic() || posledniMesice[i] == behPoradi(mesic))))
+                return true;
+            ++i;
+        }
+        return false;
+    };
     for (CAoObdobi mesic = prvni; behPoradi(mesic) <= behPoradi(posledni); mesic.Next()) {
+        if (!potrebny(mesic))
+            continue;
         if (!mesic.IsEqual(m_stav.GetObdobiVUziti())) {
             if (mesic.IsEqual(m_stav.GetAktualni()))
                 m_stav.ResetObdobi();

@@ -7,8 +7,6 @@
 
 class CAoPracovnik;
 class CBoMzdyStroj;
-class CBoPracMes;
-class CBoSlozkyStav;
 
 // The five identity lines of an income confirmation, each ended by a line break: surname,
 // first name, titles (before, "," and after when both are there), birth surname and the birth
@@ -20,16 +18,3 @@ QString FormatIdentitaPracovnika(const CAoPracovnik& p);
 CAoPrijemSSPRadek NovyRadekPrijmuSSP(const CBoMzdyStroj& stroj, qint16 rok, quint8 obdobi,
                                      qint32 cisty, qint32 davky, qint32 nahrady,
                                      const QString& utvar, const QString& od, const QString& po);
-
-// The month's figures for state social support over the relations that have begun: the net
-// income (taxable items less the tax advances and insurance), the sickness-insurance
-// benefits, the wage compensation for incapacity and the payout value; whether any is not 0.
-struct CAoPrijmySSPMesic
-{
-    qint64 cisty = 0;
-    qint64 davky = 0;
-    qint64 nahrady = 0;
-    qint64 vyplata = 0;
-};
-bool GetPrijmySSP(const CBoSlozkyStav& slozky, const CBoMzdyStroj& stroj, const CBoPracMes& m,
-                  const CAoObdobi& obdobi, CAoPrijmySSPMesic& figury);

@@ -1208,6 +1208,14 @@ public:
     // current year, of the last year in January, or the later start of the 12-month window)
     // to the month before the current one from the months as they stand; saves the employee.
     void ObnovPrijmyRoku(const std::optional<CAoObdobi>& od = std::nullopt);
+    // Adds the month's figures for state social support to the open employee's row of the
+    // month (PRIJMY_SSP), made in key order when missing; a month without figures adds
+    // nothing. Twice for one month doubles the row. The flag is not used.
+    void PridejPrijmySSP(const CBoPracMes& mesic, bool minulost);
+    // Rebuilds the state-social-support rows quarter by quarter from the first month of a
+    // quarter at or after `od` (by default the start of the 12-month window; the firm's start
+    // period ends the search) to the month before the current one; saves the employee.
+    void ObnovPrijmySSP(const std::optional<CAoObdobi>& od = std::nullopt);
     // Further steps of the chain, run after the relation steps for each relation (source S,
     // result R, the relation's state in month C) and after the chain's last steps; empty
     // unless a caller sets them.

@@ -1,12 +1,17 @@
 // The taxable-income figures of a computed month: the month's PRIJMY_MES row and the upkeep
-// of the yearly income row of the employer (payer 1).
+// of the yearly income row of the employer (payer 1); the month's row of incomes for state
+// social support (PRIJMY_SSP).
 
+#include "common/CAoPrijmySSPS.h"
 #include "common/Money.h"
 #include "payroll/base/Vypocet.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/core/CBoStavMes.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -260,6 +265,61 @@ void CBoMzdyStroj::ObnovPrijmyRoku(const std::optional<CAoObdobi>& od)
         if (!LoadPracMes(mesic, q))
             continue;
         UlozPrijmyMes(mesic, true);
+        ClearMinuleMesice();
+    }
+    SavePracovnik();
+}
+
+void CBoMzdyStroj::PridejPrijmySSP(const CBoPracMes& mesic, bool)
+{
+    // The month's assessment base, its income less the tax and the employee's premiums, the
+    // sickness-insurance benefits and the wage compensation for incapacity.
+    qint64 zaklad = 0, cisty = 0, davky = 0, nahrady = 0;
+    if (!mesic.SumCistyPrijem(GetKontext().GetSlozkyStav(), zaklad, cisty, davky, nahrady))
+        return;
+    const CAoPrijmySSPS novy(mesic.GetObdobi(), 0, 0, 0, 0);
+    auto it = FindPrijmySSP(novy.mesic);
+    if (it == m_prijmySSP.end()) {
+        const auto za = std::find_if(m_prijmySSP.begin(), m_prijmySSP.end(),
+                                     [&](const CAoPrijmySSPS& r) { return r.IsAfter(novy); });
+        it = m_prijmySSP.insert(za, novy);
+    }
+    it->vzspoj += qint32(zaklad);
+    it->prijem += qint32(cisty);
+    it->dnp += qint32(davky);
+    it->nahrzp += qint32(nahrady);
+}
+
+void CBoMzdyStroj::ObnovPrijmySSP(const std::optional<CAoObdobi>& od)
+{
+    if (!m_otevren)
+        return;
+    const CBoMesicKontext& kontext = GetKontext();
+    const CAoObdobi aktualni = m_mesic.GetObdobi();
+    const CAoObdobi zacatek = kontext.GetCasovyStav().GetObdobiZacatekZpracovani();
+    CAoObdobi q = od ? *od : kontext.GetObdobiOd12();
+    const auto prvniCtvrtleti = [](const CAoObdobi& o) { return o.mesic % 3 == 1; };
+    // A rebuilt quarter is rebuilt whole: the walk begins with a quarter (or the firm's start).
+    while (!prvniCtvrtleti(q) && !q.IsEqual(zacatek) && q.mesic >= 1 && q.mesic <= 12)
+        q = q.GetNext();
+    while (q.IsBefore(aktualni) && !kontext.IsObdobiDostupne(q))
+        q = q.GetNext();
+    const auto odebratCtvrtleti = [this](const CAoObdobi& o) {
+        const int ctvrtleti = (o.mesic - 1) / 3 + 1;
+        for (auto it = FindPrijmySSPCtvrtleti(o.rok, ctvrtleti); it != m_prijmySSP.end();
+             it = FindPrijmySSPCtvrtleti(o.rok, ctvrtleti))
+            m_prijmySSP.erase(it);
+    };
+    if (q.mesic >= 1 && q.mesic <= 12)
+        odebratCtvrtleti(q);
+    for (; q.IsBefore(aktualni); q = q.GetNext()) {
+        if (prvniCtvrtleti(q))
+            odebratCtvrtleti(q);
+        // A month the employee has no relation in adds nothing, never a stale month's figures.
+        CBoPracMes mesic(q);
+        if (!LoadPracMes(mesic, q))
+            continue;
+        PridejPrijmySSP(mesic, true);
         ClearMinuleMesice();
     }
     SavePracovnik();

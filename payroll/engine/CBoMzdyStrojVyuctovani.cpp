@@ -242,6 +242,7 @@ int CBoMzdyStroj::ZpracujPracovnika(CBoVyuctovaniPracovnika& vystup, QString* ch
         }
 
         UlozPrijmyMes(m_mesic, false);
+        PridejPrijmySSP(m_mesic, false);
         // The disabled-employee quota of B's year (its row made when missing) takes the month
         // into its range and the month's rows of the relations.
         if (CAoStavZpsSum* kvota = GetKontext().GetStavZps().ZajistitRok(true, obdobiB.rok, 0)) {

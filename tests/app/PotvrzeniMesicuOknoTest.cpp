@@ -7,10 +7,13 @@
 // 900; the tax base 20 000 x 1.34 = 26 800, 15 % = 4 020, less the basic credit 2 070 = 1 950;
 // net 20 000 - 1 300 - 900 - 1 950 = 15 850. January to March: bases 3 x 20 000 = 60 000,
 // the employee's health premium 3 x 900 = 2 700; the average net income 15 850.
+// Closing each month stores its income for state social support: January to March 3 x 15 850
+// = 47 550 of net income, no sickness benefits, no wage compensation.
 
 #include "SocPojFormulareFixture.h"
 #include "common/CAoObdobi.h"
 #include "ui/CUiSestVybObdOdDo.h"
+#include "ui/CUiSestVybObdPrijSSP.h"
 
 #include <QComboBox>
 #include <QString>
@@ -25,6 +28,8 @@ constexpr quint16 kZakladySP = 77;
 constexpr quint16 kZdravotniPojistovna = 78;
 constexpr quint16 kCistyProUver = 27;
 constexpr quint16 kOznameniZps = 31;
+constexpr quint16 kPrijmySSPRok = 24;
+constexpr quint16 kPrijmySSPCtvrtleti = 25;
 
 class PotvrzeniMesicuOknoTest : public SocPojFormulareFixture
 {
@@ -110,6 +115,53 @@ TEST_F(PotvrzeniMesicuOknoTest, TheLoanConfirmationAveragesTheThreeClosedMonths)
     EXPECT_EQ(strany[0].count(QStringLiteral("POTVRZENI O PRUMERNEM CISTEM VYDELKU")), 3)
         << strany[0].toStdString();
     obsahuje(strany[0], {QStringLiteral("( 1. 1.2010 - 31. 3.2010 ) cinil: 15 850")});
+}
+
+// The yearly and the quarterly income confirmations for state social support read the incomes
+// that closing the months stored. Each asks for its year or quarter among those stored (only
+// 2010 and its first quarter); both end with March, the month before the month in use. The
+// relations run from 1 January 2010 without an end: the interval is 1 January to 31 March. The
+// firm pays no sickness benefits itself, so each block says the office pays them.
+TEST_F(PotvrzeniMesicuOknoTest, TheIncomeConfirmationsForStateSocialSupportSumTheClosedMonths)
+{
+    struct Pripad
+    {
+        quint16 kod;
+        const char* nabidka;
+        const char* obdobi;
+    };
+    const Pripad pripady[] = {
+        {kPrijmySSPRok, " rok 2010 ", "za kalendarni rok 2010 ( 1. 1.2010 - 31. 3.2010 )"},
+        {kPrijmySSPCtvrtleti, " rok 2010  1.ctvrtleti",
+         "za 1. ctvrtleti 2010 ( 1. 1.2010 - 31. 3.2010 )"},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.kod);
+        QStringList nabidka;
+        const QStringList strany = potvrzeni(
+            p.kod, {[&nabidka](QWidget* okno) {
+                auto* dialog = qobject_cast<CUiSestVybObdPrijSSP*>(okno);
+                ASSERT_NE(dialog, nullptr) << okno->metaObject()->className();
+                for (int i = 0; i < dialog->ObdobiCombo()->count(); ++i)
+                    nabidka << dukaz::bez(dialog->ObdobiCombo()->itemText(i).toUtf8().constData());
+                QTest::mouseClick(dialog->OkButton(), Qt::LeftButton);
+            }});
+        EXPECT_EQ(nabidka, QStringList({QString::fromLatin1(p.nabidka)}));
+        // Three blocks a page.
+        ASSERT_EQ(strany.size(), 1) << m_zpravy.join(u'|').toStdString();
+        const QString& strana = strany[0];
+        EXPECT_EQ(strana.count(QStringLiteral("POTVRZENI PRIJMU")), 3) << strana.toStdString();
+        EXPECT_EQ(strana.count(QString::fromLatin1(p.obdobi)), 3) << strana.toStdString();
+        EXPECT_EQ(strana.count(QStringLiteral("zalohy na dan: 47 550")), 3) << strana.toStdString();
+        EXPECT_EQ(strana.count(QStringLiteral("vyplacenych v zahranici: 0")), 3)
+            << strana.toStdString();
+        EXPECT_EQ(strana.count(QStringLiteral("platcem nemocenskych davek je sprava")), 3)
+            << strana.toStdString();
+        // The birth number in its text form, with the slash.
+        for (const TriPracovniciTest::Osoba& o : kOsoby)
+            obsahuje(strana,
+                     {dukaz::bez(o.prijmeni), QString::fromLatin1(o.rodneCislo).insert(6, u'/')});
+    }
 }
 
 // The notice of the share of employees with disabilities reads the year's quota totals that

@@ -3,6 +3,7 @@
 
 #include "reports/CBoZdrojCistMProUvery.h"
 
+#include "NemocnyFixture.h"
 #include "PotvrzeniFixture.h"
 #include "reports/CAoZdrojParam.h"
 #include "reports/CBoZdrojeTovarna.h"
@@ -27,10 +28,13 @@ public:
         if (!m_zvoleno)
             return 2;
         od = po = *m_zvoleno;
+        if (m_od)
+            od = *m_od;
         return 1;
     }
 
     std::optional<CAoObdobi> m_zvoleno;
+    std::optional<CAoObdobi> m_od; // an earlier first month of the chosen period
     int m_volano = 0;
 };
 
@@ -52,7 +56,53 @@ protected:
     }
 };
 
+class CistMProUveryNemocTest : public NemocnyFixture
+{
+protected:
+    // The average of March 2010 with the definition's parameters.
+    qint32 prumer(const char* parametry)
+    {
+        definice(kLstUvery, CBoZdrojCistMProUvery::kKodData, QString::fromLatin1(parametry));
+        VolbaObdobiUvery volba;
+        volba.m_zvoleno = CAoObdobi(3, 2010);
+        CBoZdrojeTovarna tovarna;
+        RegisterZdrojCistMProUvery(tovarna, &volba);
+        CZulpasZdrojeSestav beh(*m_stav, &m_sestavy, *m_beh);
+        beh.SetTovarna(tovarna);
+        beh.AddZdroj(kLstUvery);
+        beh.RunForVyber(CAoObdobi(3, 2010), m_ids, 0, 0, 1, 1);
+        beh.ReleaseZdroje();
+        std::vector<CAoPrijemSSPRadek> r;
+        m_sestavy.LoadPrijemSSP(kLstUvery, r);
+        EXPECT_EQ(r.size(), 1u);
+        return r.empty() ? -1 : r[0].prijem_cistmes;
+    }
+};
+
 } // namespace
+
+// Ill from 22 March 2010 at 20 000 Kč (see the sickness fixture), by hand: the wage for 15 of
+// 23 days 13 043, the employer's compensation 2 592; social 848, health 587, tax 945; the net
+// wage with the compensation 13 043 + 2 592 - 848 - 587 - 945 = 13 255, the settled net wage
+// (12108) without it 10 663. A one-off sickness benefit (2800) entered at 1 000 Kč a month and
+// paid for the days worked, 1 000 x 15 / 23 = 652, neither taxed nor insured. Only the option
+// line "1" exactly takes the net wage with the sickness benefits (13106): 10 663 + 2 592 + 652.
+TEST_F(CistMProUveryNemocTest, TheOptionOneAddsTheCompensationAndTheSicknessBenefits)
+{
+    const qint32 id = nemocny("Nováková", nemocBrezen());
+    definuj(2800, 1, 0, CAoObdobi(3, 2010));
+    CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+    ASSERT_EQ(s.OpenPracovnik(id), 0);
+    s.m_mesic.FindPomer(1)->AddPolozka(celyPolozka(2800, 0, 100000));
+    UlozitOtevritSpocitat(s);
+    EXPECT_TRUE(s.SavePracovnik());
+    s.ClosePracovnik();
+    const std::pair<const char*, qint32> pripady[] = {
+        {"", 10663}, {"0\n", 10663}, {"11\n", 10663}, {"1 \n", 10663}, {"1\n", 13907}, {"1", 13907},
+    };
+    for (const auto& [parametry, cista] : pripady)
+        EXPECT_EQ(prumer(parametry), cista) << '"' << parametry << '"';
+}
 
 TEST(CBoZdrojCistMProUveryPohybliveTest, TheBasicWagesAndTheFixedSupplementsAreLeftOut)
 {
@@ -87,6 +137,25 @@ TEST_F(CBoZdrojCistMProUveryTest, TheChosenMonthGivesTheAverageNetWageAndItsDays
     EXPECT_EQ(r[0].utvar_nazev, QStringLiteral("Výroba"));
     EXPECT_TRUE(r[0].texty.startsWith(QStringLiteral("Novák\nJan\n")));
     EXPECT_EQ(r[0].pomer[2].simplified(), QStringLiteral("1. 3.2010"));
+    EXPECT_EQ(r[0].pomer[3].simplified(), QStringLiteral("31. 3.2010"));
+}
+
+// January to March 2010 chosen, only March entered and computed (15 850 net): January and
+// February carry no assignment, so they are not counted, and the average is March's alone, not
+// a third of it. The row holds the period's first month and both ends.
+TEST_F(CBoZdrojCistMProUveryTest, OnlyTheMonthsWithAnAssignmentAreAveraged)
+{
+    definice(kLstUvery, CBoZdrojCistMProUvery::kKodData);
+    zamestnanec({.prijmeni = "Novák", .jmeno = "Jan", .osobniCislo = "1"});
+    VolbaObdobiUvery volba;
+    volba.m_zvoleno = CAoObdobi(3, 2010);
+    volba.m_od = CAoObdobi(1, 2010);
+    spustit(&volba);
+    const std::vector<CAoPrijemSSPRadek> r = radky();
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].prijem_cistmes, 15850);
+    EXPECT_EQ(r[0].ctvrtleti, 1);
+    EXPECT_EQ(r[0].pomer[2].simplified(), QStringLiteral("1. 1.2010"));
     EXPECT_EQ(r[0].pomer[3].simplified(), QStringLiteral("31. 3.2010"));
 }
 

@@ -33,6 +33,7 @@ struct BehZaznam
     std::map<quint16, std::pair<CAoObdobi, CAoObdobi>> obdobi;
     quint16 vyhodit = 0;              // ProcessMonth of this data code throws
     std::set<quint16> zrusene;        // sources the user cancelled in their own dialog
+    std::set<quint16> jenPosledni;    // sources that read the last month of their period alone
     QList<qint32> radky;              // rows a query source received
     std::function<void()> priZacatku; // called when a source begins an employee
 };
@@ -80,6 +81,7 @@ public:
         zapis(QStringLiteral("F%1 %2").arg(GetKodData()).arg(vUziti()));
     }
     void FlushData() override { zapis(QStringLiteral("X%1").arg(GetKodData())); }
+    bool IsJenPosledniMesic() const override { return m_zaznam.jenPosledni.count(GetKodData()); }
     void BeginDotaz(CDaoODBCRecordset&, bool) override { m_zaznam.radky.clear(); }
     void ProcessRadek(CDaoODBCRecordset& radky) override
     {
@@ -305,6 +307,39 @@ TEST_F(ZdrojeSestavTest, MonthsOfTwoSourcesAreWalkedOncePerEmployee)
     EXPECT_EQ(stav(81), QStringLiteral("vytvoreno 903-906 2009 -"));
     b->ReleaseZdroje();
     EXPECT_EQ(m_zaznam.volani.mid(13), (QStringList{"~80 zruseno=0", "~81 zruseno=0"}));
+}
+
+// A source that reads the last month of its period alone is handed that month: April and May,
+// which no other source needs, are not switched to. Its month step still comes in March, which
+// the other source needs. A period of such a source before the data (November and December
+// 2008) reaches no month: it finishes after the walk in the month then in use.
+TEST_F(ZdrojeSestavTest, ASourceOfItsLastMonthAloneIsHandedThatMonth)
+{
+    definice(80, 80, 1);
+    definice(81, 81, 1);
+    m_zaznam.obdobi[80] = {CAoObdobi(1, 2009), CAoObdobi(3, 2009)};
+    m_zaznam.obdobi[81] = {CAoObdobi(3, 2009), CAoObdobi(6, 2009)};
+    m_zaznam.jenPosledni = {81};
+    auto b = beh();
+    b->AddZdroj(80);
+    b->AddZdroj(81);
+    b->SetPracovnik(100);
+    b->RunForPracovnik(100, 1, 1, 1, 1);
+    EXPECT_EQ(m_zaznam.volani,
+              (QStringList{"B80", "B81", "P80 1/2009", "P80 2/2009", "P80 3/2009", "F80 3/2009",
+                           "P81 3/2009", "P81 6/2009", "F81 6/2009", "X80", "X81"}));
+    b->ReleaseZdroje();
+
+    m_zaznam.volani.clear();
+    m_zaznam.obdobi[81] = {CAoObdobi(11, 2008), CAoObdobi(12, 2008)};
+    auto druhy = beh();
+    druhy->AddZdroj(80);
+    druhy->AddZdroj(81);
+    druhy->SetPracovnik(100);
+    druhy->RunForPracovnik(100, 1, 1, 1, 1);
+    EXPECT_EQ(m_zaznam.volani, (QStringList{"B80", "B81", "P80 1/2009", "P80 2/2009", "P80 3/2009",
+                                            "F80 3/2009", "F81 3/2009", "X80", "X81"}));
+    druhy->ReleaseZdroje();
 }
 
 TEST_F(ZdrojeSestavTest, WageSheetGetsItsCompanionOverTheSameMonths)

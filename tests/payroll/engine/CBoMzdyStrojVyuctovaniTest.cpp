@@ -9,6 +9,7 @@
 #include "../PayrollTestSupport.h"
 #include "common/CAoDanRok.h"
 #include "common/CAoPracovnik.h"
+#include "common/CAoPrijmySSPS.h"
 #include "common/CAoProhlaseniPolozka.h"
 #include "common/CAoRodinaS.h"
 #include "common/CZulpasException.h"
@@ -1069,6 +1070,57 @@ TEST_F(MzdyStrojVyuctovaniTest, TheIncomeRowsOfPastMonthsAreRebuiltFromTheMonths
     s.ObnovPrijmyRoku(CAoObdobi(2, 2009));
     EXPECT_EQ(value(dotaz).toInt(), 3750);
     EXPECT_TRUE(s.IsOtevren());
+}
+
+// Closing a month stores its income for state social support. February 2009, a wage of
+// 20 000 Kč in social insurance, outside health insurance: the employee's social premium 6.5 %
+// = 1 300, the tax withheld 1 680 (see above); the income less the premium and the tax
+// 20 000 - 1 300 - 1 680 = 17 020; the assessment base 20 000; no benefits, no compensation.
+TEST_F(MzdyStrojVyuctovaniTest, TheClosedMonthStoresItsIncomeForStateSocialSupport)
+{
+    m_stav->SetKonfigObdobi(1, 2008, 1, 2008, 2, 2009, 0, 0, 0, 0, 0, 0);
+    const qint32 id = pracovnik(QStringLiteral("Nováková"), 20000, 0, true);
+    CBoMzdyStroj& s = stroj();
+    CBoVyuctovaniPracovnika vystup;
+    ASSERT_EQ(s.ZpracujPracovnika(vystup), 1);
+    const QString dotaz =
+        QStringLiteral("SELECT mesic || '/' || rok || '/' || ctvrtleti || '/' || "
+                       "vzspoj || '/' || prijem || '/' || dnp || '/' || nahrzp "
+                       "AS x FROM PRIJMY_SSP WHERE pracovnik_id=%1 ORDER BY mesic")
+            .arg(id);
+    EXPECT_EQ(radky(dotaz), QStringList{"902/2009/1/20000/17020/0/0"});
+
+    // In March the rows are rebuilt from the stored months of the quarters from the 12-month
+    // window's start (April 2008): a wrong February and a stray May 2008 go, February comes back
+    // from its month; March 2008 lies before the walk and stays.
+    sql(QStringLiteral("UPDATE PRIJMY_SSP SET prijem=1 WHERE pracovnik_id=%1").arg(id));
+    for (const int mesic : {803, 805})
+        sql(QStringLiteral("INSERT INTO PRIJMY_SSP (firma_id, pracovnik_id, mesic, rok, "
+                           "ctvrtleti, vzspoj, prijem, dnp, nahrzp) VALUES (1, %1, %2, 2008, %3, "
+                           "0, 500, 0, 0)")
+                .arg(id)
+                .arg(mesic)
+                .arg(mesic == 803 ? 1 : 2));
+    m_stav->SetKonfigObdobi(1, 2008, 1, 2008, 3, 2009, 0, 0, 0, 0, 0, 0);
+    ASSERT_EQ(s.OpenPracovnik(id), 0);
+    s.ObnovPrijmySSP();
+    EXPECT_TRUE(s.IsOtevren());
+    EXPECT_EQ(radky(dotaz), (QStringList{"803/2008/1/0/500/0/0", "902/2009/1/20000/17020/0/0"}));
+
+    // Each addition adds: March's figures twice give twice March's row, kept in month order
+    // after February; a month without figures adds no row.
+    ASSERT_EQ(s.m_mesic.GetObdobi(), CAoObdobi(3, 2009));
+    s.m_mesic.FindPomer(1)->m_mzdy.front().hodnota = 1000;
+    s.m_mesic.m_dane.clear();
+    s.PridejPrijmySSP(s.m_mesic, false);
+    s.PridejPrijmySSP(s.m_mesic, false);
+    CBoPracMes prazdny(CAoObdobi(4, 2009));
+    s.PridejPrijmySSP(prazdny, false);
+    ASSERT_EQ(s.m_prijmySSP.size(), 3u);
+    const CAoPrijmySSPS& brezen = s.m_prijmySSP.back();
+    EXPECT_EQ(brezen.mesic, 903);
+    EXPECT_EQ(brezen.prijem, 2000);
+    EXPECT_EQ(brezen.dnp, 0);
 }
 
 TEST_F(MzdyStrojVyuctovaniTest, AugustTwoThousandNineRecalculatesFromJanuary)
