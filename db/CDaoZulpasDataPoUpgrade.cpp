@@ -89,6 +89,18 @@ int CDaoZulpasData::RunPostUpgrade(qint32 stara, qint32 nova, bool prepocet, CDa
         LoadUzivatelIds(firma, uzivateleFirmy);
         for (const qint32 u : uzivateleFirmy)
             FixDataBefore704Users(a, b, firma, u);
+        {
+            // Each update writes its own changes, the next one starts from them.
+            CAoUzivCiselnikList aktualni, snimek;
+            FixDataBefore704CodeLists(a, b, firma, aktualni, snimek);
+            FixDataBefore804CodeLists(a, b, firma, aktualni, snimek);
+            FixDataBefore900CodeLists(a, b, firma, aktualni, snimek);
+            FixDataBefore902CodeLists(a, b, firma, aktualni, snimek);
+            FixDataBefore904CodeLists(a, b, firma, aktualni, snimek);
+            FixDataBefore906CodeLists(a, b, firma, aktualni, snimek);
+            FixDataBefore1000CodeLists(a, b, firma, aktualni, snimek);
+            ReloadUzivCiselniky(firma);
+        }
         // The remaining data updates in the order of their versions.
         FixDataBefore504(a, b, sluzby);
         FixDataBefore600(a, b, sluzby);

@@ -548,3 +548,61 @@ TEST_F(PoUpgradeTest, BeforeTenHundredTheDiscountListsLoseTheirSecondPrintOption
     EXPECT_EQ(value(QStringLiteral("SELECT tisknout FROM SESTAVY_ULST WHERE kod_lst=98")).toInt(),
               7);
 }
+
+// A firm of 6.50 has its code lists brought to the built-in items, each update writing its own
+// changes: before 7.00 the family statuses (13) and registrations (3: 50-54) it takes over are
+// marked; a built-in item keeps its id and takes the built-in texts, one the firm lacks is
+// added, one of the firm's own goes (cancelled instead while an employee uses it), a cancelled
+// one stays. Before 8.00 the end reason 10 "22" gets the new item 11 "25", and the firm's own
+// kind 21 goes. Countries beyond 50 and the other firm's items are not touched.
+TEST_F(PoUpgradeTest, TheCodeListsOfAnOlderFirmBecomeTheBuiltInOnes)
+{
+    nastavVerzi(650);
+    const auto kod = [](int druh, int cislo) { return druh * 256 + cislo; };
+    exec(QStringLiteral(
+             "INSERT INTO UZIV_CISELNIK (firma_id, uzc_ciselnik, uzc_kod, uzc_text, uzc_stat, "
+             "czm_vkod, zruseno) VALUES (1, 13, %1, 'vlastní rozvod', '9', '9', 0), "
+             "(1, 13, %2, 'vlastní devět', '9', '9', 0), (1, 13, %3, 'používaný', '8', '8', 0), "
+             "(1, 13, %4, 'zrušený', '7', '7', 1), (1, 2, %5, 'Atlantida', 'AT;999', 'AT', 0), "
+             "(1, 6, %6, 'hrubé porušení', '22;x', '22', 0), (1, 21, %7, 'starý důvod', '1', "
+             "'1', 0), (1, 3, %8, 'můj registr', '0', '0', 0), (2, 13, %2, 'jiná firma', '9', "
+             "'9', 0)")
+             .arg(kod(13, 3))
+             .arg(kod(13, 9))
+             .arg(kod(13, 8))
+             .arg(kod(13, 7))
+             .arg(kod(2, 60))
+             .arg(kod(6, 10))
+             .arg(kod(21, 200))
+             .arg(kod(3, 50)));
+    exec(QStringLiteral("INSERT INTO PRAC (firma_id, ppracovnik_id, rodst_kod) VALUES (1, 1, %1)")
+             .arg(kod(13, 8)));
+    EXPECT_EQ(data.RunPostUpgrade(650, 1000, false, sluzby), 1);
+    const auto polozka = [&](int firma, int druh, int cislo) {
+        return value(QStringLiteral("SELECT uzc_text || '|' || uzc_stat || '|' || zruseno FROM "
+                                    "UZIV_CISELNIK WHERE firma_id=%1 AND uzc_kod=%2")
+                         .arg(firma)
+                         .arg(kod(druh, cislo)))
+            .toString();
+    };
+    EXPECT_EQ(polozka(1, 13, 3), QStringLiteral("Rozvedený(á)|4|0"));
+    EXPECT_EQ(polozka(1, 13, 5), QStringLiteral("Druh/družka|6|0"));
+    EXPECT_EQ(polozka(1, 13, 9), QString());
+    EXPECT_EQ(polozka(1, 13, 8), QStringLiteral("používaný|8|1"));
+    EXPECT_EQ(polozka(1, 13, 7), QStringLiteral("zrušený|7|1"));
+    EXPECT_EQ(polozka(1, 3, 50), QStringLiteral("Registr - nepobírá|0|0"));
+    EXPECT_EQ(polozka(1, 2, 60), QStringLiteral("Atlantida|AT;999|0"));
+    EXPECT_EQ(polozka(1, 6, 11),
+              QStringLiteral("porušení povinnosti, zvlášť hrubým způsobem|25|0"));
+    EXPECT_EQ(polozka(1, 21, 200), QString());
+    EXPECT_EQ(polozka(1, 21, 0), QStringLiteral("<nezadáno>|0|0"));
+    EXPECT_EQ(polozka(1, 21, 11), QStringLiteral("Mateřské školy|11|0"));
+    EXPECT_EQ(polozka(1, 4, 1), QStringLiteral("pracovní poměr|1|0"));
+    EXPECT_EQ(polozka(2, 13, 9), QStringLiteral("jiná firma|9|0"));
+    // A second run finds nothing left to change.
+    const qint32 pocet = count(QStringLiteral("UZIV_CISELNIK"), QStringLiteral("firma_id=1"));
+    nastavVerzi(650);
+    EXPECT_EQ(data.RunPostUpgrade(650, 1000, false, sluzby), 1);
+    EXPECT_EQ(count(QStringLiteral("UZIV_CISELNIK"), QStringLiteral("firma_id=1")), pocet);
+    EXPECT_EQ(polozka(1, 13, 8), QStringLiteral("používaný|8|1"));
+}
