@@ -13,6 +13,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -1711,7 +1712,10 @@ public:
     void FixDataBefore800Config(qint32 stara, qint32 nova, CDaoPoUpgrade& sluzby);
     void FixDataBefore504Slozky(CDaoPoUpgrade& sluzby);
     void FixDataBefore800Slozky(CDaoPoUpgrade& sluzby);
-    void FixDataBefore902(qint32 stara, qint32 nova, CDaoPoUpgrade& sluzby);
+    // `kategorieNahrad`: the categories of the compensations during incapacity that the clerk
+    // chose for the month states from 2009 (none: asked of nobody or cancelled).
+    void FixDataBefore902(qint32 stara, qint32 nova, CDaoPoUpgrade& sluzby,
+                          std::optional<qint32> kategorieNahrad = std::nullopt);
     void FixDataBefore904(qint32 stara, qint32 nova, CDaoPoUpgrade& sluzby);
     void FixDataBefore906(qint32 stara, qint32 nova, CDaoPoUpgrade& sluzby);
     // The default tariff tables of the regulations valid from 1 January 2006, 1 January 2007,

@@ -12,6 +12,7 @@
 #include "db/recordsets/MesicniPolozkyRecordsets.h"
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -81,6 +82,9 @@ int CDaoZulpasData::RunPostUpgrade(qint32 stara, qint32 nova, bool prepocet, CDa
     // With the recalculation still due from an earlier login only the recalculation is left.
     if (!prepocet || a < b - 1) {
         ProbeUpgradedTables(firma);
+        std::optional<qint32> kategorieNahrad;
+        if (a < 902)
+            kategorieNahrad = sluzby.ZeptatKategorieNahrad();
         CDaoTransScopeGuard scope(GetTransScope());
         const quint16 rok = sluzby.GetRokObdobi();
         if (rok >= kPoUpgradeRokSvatku)
@@ -110,7 +114,7 @@ int CDaoZulpasData::RunPostUpgrade(qint32 stara, qint32 nova, bool prepocet, CDa
         FixDataBefore800Config(a, b, sluzby);
         FixDataBefore806Components(a, b, sluzby);
         FixDataBefore900Components(a, b, sluzby);
-        FixDataBefore902(a, b, sluzby);
+        FixDataBefore902(a, b, sluzby, kategorieNahrad);
         FixDataBefore904(a, b, sluzby);
         FixDataBefore906(a, b, sluzby);
         FixDataBefore908Components(a, b, sluzby);

@@ -61,6 +61,15 @@ public:
         const auto it = tisknout.find(kodLst);
         return it == tisknout.end() ? std::nullopt : std::optional<qint32>(it->second);
     }
+    std::optional<qint32> ZeptatKategorieNahrad() override
+    {
+        volani << QStringLiteral("kategorie");
+        return kategorie;
+    }
+    void UlozitKategorieNahrad(qint32 k) override
+    {
+        volani << QStringLiteral("uloz kategorie %1").arg(k);
+    }
     quint16 GetRokObdobi() const override { return rok; }
     void GenerujSvatky(int r) override { volani << QStringLiteral("svatky %1").arg(r); }
     void SetVerzeFirmy(qint32 verze) override { volani << QStringLiteral("verze %1").arg(verze); }
@@ -107,6 +116,7 @@ public:
     qint32 GetUcetDal(quint16 kod) const override { return kod * 10 + 1; }
 
     quint16 rok = 2010;
+    std::optional<qint32> kategorie;
     qint32 organizace = 0;
     quint16 cisloPrac = 0;
     std::map<quint16, qint32> tisknout;
@@ -158,7 +168,8 @@ TEST_F(PoUpgradeTest, RefusedAndFinishedPairsTouchNothing)
 TEST_F(PoUpgradeTest, WithoutRecalculationTheFirmEndsAtTheProgramsVersion)
 {
     EXPECT_EQ(data.RunPostUpgrade(600, 1000, false, sluzby), 1);
-    EXPECT_EQ(sluzby.volani, (QStringList{"svatky 2010", "verze 1000", "nacti", "pruchod 806",
+    EXPECT_EQ(sluzby.volani, (QStringList{"kategorie", "svatky 2010", "verze 1000", "nacti",
+                                          "pruchod 806",
                                           "pruchod 908", "pruchod 1000"}));
     EXPECT_EQ(verze(), 1000);
     EXPECT_GT(count(QStringLiteral("SESTAVY_LST"), QStringLiteral("firma_id=1")), 0);
@@ -176,7 +187,8 @@ TEST_F(PoUpgradeTest, TheFirmCarriesNineNineNineUntilTheRecalculationEnds)
     sluzby.dokoncit = false;
     EXPECT_EQ(data.RunPostUpgrade(etapa | 804, 1000, true, sluzby), 0);
     EXPECT_EQ(sluzby.volani,
-              (QStringList{QStringLiteral("verze %1").arg(etapa | 999), "nacti", "pruchod 806",
+              (QStringList{"kategorie", QStringLiteral("verze %1").arg(etapa | 999), "nacti",
+                           "pruchod 806",
                            "pruchod 908", "pruchod 1000", "prepocet 804 1000"}));
     EXPECT_EQ(verze(), etapa | 999);
 
@@ -327,17 +339,17 @@ TEST_F(PoUpgradeTest, AFirmOfFiveThreeHasItsOwnDataCorrectedAndNoOtherFirms)
                   .toString(),
               QStringLiteral("40 69 50 69 90"));
     EXPECT_EQ(value(QStringLiteral("SELECT druh FROM PPOMER WHERE firma_id=2")).toInt(), 70);
-    // With the insurer 205 the update of 9.10 adds.
-    EXPECT_EQ(count(QStringLiteral("ORGANIZACE"), QStringLiteral("stat_kod=512")), 3);
+    // With the insurers 228 and 205 the updates of 9.02 and 9.10 add.
+    EXPECT_EQ(count(QStringLiteral("ORGANIZACE"), QStringLiteral("stat_kod=512")), 4);
     EXPECT_EQ(count(QStringLiteral("ADRESA"), QStringLiteral("firma_id=2 AND stat_kod=0")), 1);
     EXPECT_EQ(value(QStringLiteral("SELECT group_concat(ico_kod, ' ') FROM (SELECT ico_kod FROM "
                                    "ORGANIZACE ORDER BY org_id)"))
                   .toString(),
-              QStringLiteral("2700 0400 0400 205"));
+              QStringLiteral("2700 0400 0400 228 205"));
     EXPECT_EQ(value(QStringLiteral("SELECT group_concat(ustav, ' ') FROM (SELECT ustav FROM "
                                    "BANK_SPOJ ORDER BY bspoj_id)"))
                   .toString(),
-              QStringLiteral("2700 0400 0300"));
+              QStringLiteral("2700 0400 0300 0300"));
     EXPECT_EQ(value(QStringLiteral("SELECT group_concat(odkud || '/' || kod, ' ') FROM (SELECT * "
                                    "FROM MZDA ORDER BY odkud, kod)"))
                   .toString(),
@@ -605,4 +617,54 @@ TEST_F(PoUpgradeTest, TheCodeListsOfAnOlderFirmBecomeTheBuiltInOnes)
     EXPECT_EQ(data.RunPostUpgrade(650, 1000, false, sluzby), 1);
     EXPECT_EQ(count(QStringLiteral("UZIV_CISELNIK"), QStringLiteral("firma_id=1")), pocet);
     EXPECT_EQ(polozka(1, 13, 8), QStringLiteral("používaný|8|1"));
+}
+
+// Before 9.02 the clerk is asked for the categories of the compensations during incapacity
+// before the run's transaction opens (ahead of everything the run does), and the chosen bits
+// alone (0x02 | 0x08 of 0x4A) are written; the firm gets the insurer MÉDIA (228) with its
+// address and bank connection, its variable symbol the firm's number followed by its workplace
+// number 03 (its state code 513 becomes 512 with every insurer's at 9.10). Cancelled, nothing is
+// written; from 9.02 nothing is asked and no insurer added.
+TEST_F(PoUpgradeTest, BeforeNineTwoTheClerkIsAskedFirstAndTheFirmGetsTheInsurerMedia)
+{
+    CAoOrganizace firma;
+    firma.druh = CAoOrganizace::kFirma;
+    firma.nazev = QStringLiteral("Pila");
+    firma.misto = QStringLiteral("Brno");
+    firma.ico_kod = QStringLiteral("12345678");
+    sluzby.organizace =
+        data.InsertOrganizace(1, false, false, firma, 0, CAoAdresa(), CAoBankSpojeni());
+    ASSERT_GT(sluzby.organizace, 0);
+    sluzby.cisloPrac = 3;
+    const QString kde = QStringLiteral("druh=2 AND ico_kod='228'");
+    for (const auto& [stara, kategorie, otazka, ulozeno, pojistoven] :
+         std::vector<std::tuple<qint32, std::optional<qint32>, bool, QString, int>>{
+             {901, 0x4A, true, QStringLiteral("uloz kategorie 10"), 1},
+             {901, std::nullopt, true, QString(), 2},
+             {902, 0x4A, false, QString(), 2}}) {
+        sluzby.volani.clear();
+        sluzby.kategorie = kategorie;
+        nastavVerzi(stara);
+        EXPECT_EQ(data.RunPostUpgrade(stara, 1000, false, sluzby), 1);
+        EXPECT_EQ(sluzby.volani.value(0) == QStringLiteral("kategorie"), otazka) << stara;
+        EXPECT_EQ(sluzby.volani.count(QStringLiteral("kategorie")), otazka ? 1 : 0);
+        const QStringList zapisy = sluzby.volani.filter(QStringLiteral("uloz kategorie"));
+        EXPECT_EQ(zapisy.join(u','), ulozeno) << stara;
+        EXPECT_EQ(count(QStringLiteral("ORGANIZACE"), kde), pojistoven) << stara;
+    }
+    EXPECT_EQ(value(QStringLiteral("SELECT nazev || '|' || zkratka || '|' || misto || '|' || "
+                                   "okres_kod FROM ORGANIZACE WHERE ") +
+                    kde)
+                  .toString(),
+              QStringLiteral("Zdravotní pojišťovna MÉDIA|MÉDIA ZP|Brno|4608"));
+    EXPECT_EQ(count(QStringLiteral("ADRESA"),
+                    QStringLiteral("stat_kod=512 AND obec='Praha 1' AND cast_obce='Nové Město' "
+                                   "AND ulice='Na Poříčí' AND cisdom_typ=1 AND cisdom_hod=1079 "
+                                   "AND cisor_hod=3 AND cisor_pis='a' AND psc='11000' AND "
+                                   "nazev_posty='Praha 1'")),
+              2);
+    EXPECT_EQ(count(QStringLiteral("BANK_SPOJ"),
+                    QStringLiteral("ucet='227830092' AND ustav='0300' AND konsymb='0558' AND "
+                                   "varsymb='1234567803'")),
+              2);
 }
