@@ -359,13 +359,12 @@ void CDaoZulpasData::FixDataBefore910(qint32 stara, qint32, CDaoPoUpgrade& sluzb
         return;
     const qint32 firma = sluzby.GetFirma();
     CDaoTransScopeGuard scope(GetTransScope());
-    poUpgradePridatPojistovnu(*this, sluzby, kPoUpgradeCPZP, kPoUpgradeStatCR,
-                              CAoAdresa(0, kPoUpgradeStatCR, QStringLiteral("Ostrava"),
-                                        QStringLiteral("Vítkovice"), 11, 1,
-                                        QStringLiteral("Jeremenkova"), 0, QChar(),
-                                        QStringLiteral("70300"), QStringLiteral("Ostrava"), false,
-                                        0),
-                              QStringLiteral("508090"));
+    poUpgradePridatPojistovnu(
+        *this, sluzby, kPoUpgradeCPZP, kPoUpgradeStatCR,
+        CAoAdresa(0, kPoUpgradeStatCR, QStringLiteral("Ostrava"), QStringLiteral("Vítkovice"), 11,
+                  1, QStringLiteral("Jeremenkova"), 0, QChar(), QStringLiteral("70300"),
+                  QStringLiteral("Ostrava"), false, 0),
+        QStringLiteral("508090"));
     poUpgradePridatSlozky(*this, kSlozky910, sluzby);
     SetOrganizaceStatKod(firma, CAoOrganizace::kZdravotniPojistovna, kPoUpgradeStatCR);
     scope.Commit();
@@ -412,13 +411,12 @@ void CDaoZulpasData::FixDataBefore902(qint32 stara, qint32, CDaoPoUpgrade& sluzb
         return;
     {
         CDaoTransScopeGuard scope(GetTransScope());
-        poUpgradePridatPojistovnu(*this, sluzby, kPoUpgradeMedia, kPoUpgradeStat902,
-                                  CAoAdresa(0, kPoUpgradeStatCR, QStringLiteral("Praha 1"),
-                                            QStringLiteral("Nové Město"), 1079, 1,
-                                            QStringLiteral("Na Poříčí"), 3, QChar(u'a'),
-                                            QStringLiteral("11000"), QStringLiteral("Praha 1"),
-                                            false, 0),
-                                  QStringLiteral("227830092"));
+        poUpgradePridatPojistovnu(
+            *this, sluzby, kPoUpgradeMedia, kPoUpgradeStat902,
+            CAoAdresa(0, kPoUpgradeStatCR, QStringLiteral("Praha 1"), QStringLiteral("Nové Město"),
+                      1079, 1, QStringLiteral("Na Poříčí"), 3, QChar(u'a'), QStringLiteral("11000"),
+                      QStringLiteral("Praha 1"), false, 0),
+            QStringLiteral("227830092"));
         scope.Commit();
     }
     poUpgradePridatSlozky(*this, kSlozky902, sluzby);

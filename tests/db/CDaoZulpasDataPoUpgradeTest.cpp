@@ -169,8 +169,7 @@ TEST_F(PoUpgradeTest, WithoutRecalculationTheFirmEndsAtTheProgramsVersion)
 {
     EXPECT_EQ(data.RunPostUpgrade(600, 1000, false, sluzby), 1);
     EXPECT_EQ(sluzby.volani, (QStringList{"kategorie", "svatky 2010", "verze 1000", "nacti",
-                                          "pruchod 806",
-                                          "pruchod 908", "pruchod 1000"}));
+                                          "pruchod 806", "pruchod 908", "pruchod 1000"}));
     EXPECT_EQ(verze(), 1000);
     EXPECT_GT(count(QStringLiteral("SESTAVY_LST"), QStringLiteral("firma_id=1")), 0);
     EXPECT_GT(count(QStringLiteral("SESTAVY_ULST"), QStringLiteral("uzivatel_id=7")), 0);
@@ -188,8 +187,7 @@ TEST_F(PoUpgradeTest, TheFirmCarriesNineNineNineUntilTheRecalculationEnds)
     EXPECT_EQ(data.RunPostUpgrade(etapa | 804, 1000, true, sluzby), 0);
     EXPECT_EQ(sluzby.volani,
               (QStringList{"kategorie", QStringLiteral("verze %1").arg(etapa | 999), "nacti",
-                           "pruchod 806",
-                           "pruchod 908", "pruchod 1000", "prepocet 804 1000"}));
+                           "pruchod 806", "pruchod 908", "pruchod 1000", "prepocet 804 1000"}));
     EXPECT_EQ(verze(), etapa | 999);
 
     sluzby.volani.clear();
