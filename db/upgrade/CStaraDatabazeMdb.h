@@ -1,0 +1,27 @@
+#pragma once
+
+#include "db/upgrade/CStaraDatabaze.h"
+
+#include <memory>
+
+// An older desktop database file (a Jet file) read through mdbtools' library.
+class CStaraDatabazeMdb : public CStaraDatabaze
+{
+public:
+    CStaraDatabazeMdb();
+    ~CStaraDatabazeMdb() override;
+    CStaraDatabazeMdb(const CStaraDatabazeMdb&) = delete;
+    CStaraDatabazeMdb& operator=(const CStaraDatabazeMdb&) = delete;
+
+    // Opens the file for reading; false with `chyba` when it is no database mdbtools reads.
+    bool Otevrit(const QString& soubor, QString& chyba);
+
+    QStringList Tabulky() override;
+    QList<CDaoColumnInfo> Sloupce(const QString& tabulka) override;
+    void CtiRadky(const QString& tabulka,
+                  const std::function<void(const QVariantList&)>& radek) override;
+
+private:
+    struct Soubor;
+    std::unique_ptr<Soubor> m_soubor;
+};
