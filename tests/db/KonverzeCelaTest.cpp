@@ -3,6 +3,8 @@
 // data set's schema.
 
 #include "DaoTestSupport.h"
+#include "KonfiguraceTestSupport.h"
+#include "PoUpgradeZaznam.h"
 #include "db/CDaoODBCWorkspace.h"
 #include "db/recordsets/NewDataSet.h"
 #include "db/upgrade/CKonverzeAccessDB.h"
@@ -143,4 +145,84 @@ TEST(KonverzeCelaTest, TheBaseOfFiveHundredReachesTenThroughEveryStep)
     EXPECT_EQ(celaRozdil(jmena(celaPodle(ocekavane, QStringLiteral("C"))),
                          jmena(celaPodle(vysledek, QStringLiteral("C")))),
               QStringList());
+}
+
+// A firm of 5.00 in a data set that the whole chain brought to 10.00 is then brought along at
+// its first login: its code lists take the built-in items of each version in turn (a built-in
+// item keeps its id and takes the built-in texts, one the firm lacks is added, one of its own
+// goes or, used by an employee, is cancelled; the end reason 10 "22" gets the new item 11
+// "25"), the keys of 7.04 are taken from the statistics texts, a user of the whole firm loses
+// the bit of chosen units and the restriction mask, and the firm ends at 10.00.
+TEST(KonverzeCelaTest, AFirmOfFiveHundredIsBroughtAlongAfterTheWholeChain)
+{
+    RecordingHandler handler;
+    TempFolder folder;
+    const QString path = folder.file(QStringLiteral("zulpas.db"));
+    const auto kod = [](int druh, int cislo) { return druh * 256 + cislo; };
+    {
+        CDaoODBCWorkspace workspace;
+        CDaoODBCDatabase::Create(path);
+        CDaoODBCDatabase db(&workspace);
+        db.Open(path, false, false);
+        CreateZakladVerze500(db);
+        const auto sql = [&](const QString& prikaz) { db.Execute(CDaoSqlText(prikaz)); };
+        sql(QStringLiteral("INSERT INTO FIRMA (ffirma_id, firnazev, verze) VALUES (1, 'Pila', "
+                           "500)"));
+        sql(QStringLiteral("INSERT INTO UZIVATEL (firma_id, uuzivatel_id, uzivjmeno, uzivfunkce) "
+                           "VALUES (1, 7, 'ADAM', 24)"));
+        sql(QStringLiteral("INSERT INTO UZIV_CISELNIK (firma_id, uzc_ciselnik, uzc_kod, uzc_text, "
+                           "uzc_stat, zruseno) VALUES (1, 13, %1, 'vlastní rozvod', '9', 0), "
+                           "(1, 13, %2, 'vlastní devět', '9', 0), (1, 13, %3, 'používaný', '8', "
+                           "0), (1, 6, %4, 'hrubé porušení', '22;x', 0), (1, 2, %5, 'Atlantida', "
+                           "'AT;999', 0)")
+                .arg(kod(13, 3))
+                .arg(kod(13, 9))
+                .arg(kod(13, 8))
+                .arg(kod(6, 10))
+                .arg(kod(2, 60)));
+        sql(QStringLiteral("INSERT INTO PRAC (firma_id, ppracovnik_id, rodst_kod) VALUES (1, 1, "
+                           "%1)")
+                .arg(kod(13, 8)));
+        CelaZpravy zpravy;
+        CKonverzeAccessDB konverze(db, zpravy);
+        ASSERT_TRUE(konverze.Convert(500, 1000));
+        db.Close();
+    }
+
+    TestSettings settings;
+    settings.name = path;
+    KonfiguraceCasovyStav stav;
+    CDaoZulpasData data;
+    data.SetSettings(&settings);
+    data.SetCasovyStav(&stav);
+    ASSERT_EQ(data.OpenWorkspace(false), 1);
+    ASSERT_EQ(data.OpenDatabase(), 1);
+    PoUpgradeZaznam sluzby;
+    EXPECT_EQ(data.RunPostUpgrade(500, 1000, false, sluzby), 1);
+    data.GetTransScope().AddTransRef();
+    data.GetTransScope().CommitTrans();
+
+    SideConnection strana(path);
+    const auto polozka = [&](int druh, int cislo) {
+        return strana
+            .value(QStringLiteral("SELECT uzc_text || '|' || uzc_stat || '|' || czm_vkod || '|' "
+                                  "|| zruseno FROM UZIV_CISELNIK WHERE firma_id=1 AND uzc_kod=%1")
+                       .arg(kod(druh, cislo)))
+            .toString();
+    };
+    EXPECT_EQ(polozka(13, 3), QStringLiteral("Rozvedený(á)|4|4|0"));
+    EXPECT_EQ(polozka(13, 5), QStringLiteral("Druh/družka|6|6|0"));
+    EXPECT_EQ(polozka(13, 9), QString());
+    EXPECT_EQ(polozka(13, 8), QStringLiteral("používaný|8|8|1"));
+    EXPECT_EQ(polozka(6, 11),
+              QStringLiteral("porušení povinnosti, zvlášť hrubým způsobem|25|25|0"));
+    // List 2 keeps the first part of its statistics text as its key.
+    EXPECT_EQ(polozka(2, 60), QStringLiteral("Atlantida|AT;999|AT|0"));
+    EXPECT_EQ(polozka(2, 1), QStringLiteral("Česko|CZ;203;CZ;061|CZ|0"));
+    EXPECT_EQ(strana
+                  .value(QStringLiteral("SELECT uzivfunkce || '/' || uzivfunkce_omez FROM "
+                                        "UZIVATEL WHERE uuzivatel_id=7"))
+                  .toString(),
+              QStringLiteral("16/0"));
+    EXPECT_EQ(strana.value(QStringLiteral("SELECT verze FROM FIRMA")).toInt(), 1000);
 }
