@@ -29,6 +29,19 @@ void poUpgradeZapsatCiselniky(CDaoZulpasData& data, qint32 firma,
     scope.Commit();
 }
 
+// A code-list update of one preparation: below its version the sets are prepared and written.
+using PoUpgradePriprava = void (CDaoZulpasData::*)(qint32, CAoUzivCiselnikList&,
+                                                   CAoUzivCiselnikList&);
+void poUpgradeCiselnikyPred(CDaoZulpasData& data, qint32 stara, qint32 verze,
+                            PoUpgradePriprava priprava, qint32 firma, CAoUzivCiselnikList& aktualni,
+                            CAoUzivCiselnikList& snimek)
+{
+    if (stara >= verze)
+        return;
+    (data.*priprava)(firma, aktualni, snimek);
+    poUpgradeZapsatCiselniky(data, firma, aktualni, snimek);
+}
+
 } // namespace
 
 void CDaoZulpasData::FixDataBefore704Users(qint32 stara, qint32, qint32 firma, qint32 uzivatel)
@@ -128,48 +141,38 @@ void CDaoZulpasData::FixDataBefore900CodeLists(qint32 stara, qint32, qint32 firm
                                                CAoUzivCiselnikList& aktualni,
                                                CAoUzivCiselnikList& snimek)
 {
-    if (stara >= 900)
-        return;
-    PrepareUzivCiselniky900(firma, aktualni, snimek);
-    poUpgradeZapsatCiselniky(*this, firma, aktualni, snimek);
+    poUpgradeCiselnikyPred(*this, stara, 900, &CDaoZulpasData::PrepareUzivCiselniky900, firma,
+                           aktualni, snimek);
 }
 
 void CDaoZulpasData::FixDataBefore902CodeLists(qint32 stara, qint32, qint32 firma,
                                                CAoUzivCiselnikList& aktualni,
                                                CAoUzivCiselnikList& snimek)
 {
-    if (stara >= 902)
-        return;
-    PrepareUzivCiselniky902(firma, aktualni, snimek);
-    poUpgradeZapsatCiselniky(*this, firma, aktualni, snimek);
+    poUpgradeCiselnikyPred(*this, stara, 902, &CDaoZulpasData::PrepareUzivCiselniky902, firma,
+                           aktualni, snimek);
 }
 
 void CDaoZulpasData::FixDataBefore904CodeLists(qint32 stara, qint32, qint32 firma,
                                                CAoUzivCiselnikList& aktualni,
                                                CAoUzivCiselnikList& snimek)
 {
-    if (stara >= 904)
-        return;
-    PrepareUzivCiselniky904(firma, aktualni, snimek);
-    poUpgradeZapsatCiselniky(*this, firma, aktualni, snimek);
+    poUpgradeCiselnikyPred(*this, stara, 904, &CDaoZulpasData::PrepareUzivCiselniky904, firma,
+                           aktualni, snimek);
 }
 
 void CDaoZulpasData::FixDataBefore906CodeLists(qint32 stara, qint32, qint32 firma,
                                                CAoUzivCiselnikList& aktualni,
                                                CAoUzivCiselnikList& snimek)
 {
-    if (stara >= 906)
-        return;
-    PrepareUzivCiselniky906(firma, aktualni, snimek);
-    poUpgradeZapsatCiselniky(*this, firma, aktualni, snimek);
+    poUpgradeCiselnikyPred(*this, stara, 906, &CDaoZulpasData::PrepareUzivCiselniky906, firma,
+                           aktualni, snimek);
 }
 
 void CDaoZulpasData::FixDataBefore1000CodeLists(qint32 stara, qint32, qint32 firma,
                                                 CAoUzivCiselnikList& aktualni,
                                                 CAoUzivCiselnikList& snimek)
 {
-    if (stara >= 1000)
-        return;
-    PrepareUzivCiselniky1000(firma, aktualni, snimek);
-    poUpgradeZapsatCiselniky(*this, firma, aktualni, snimek);
+    poUpgradeCiselnikyPred(*this, stara, 1000, &CDaoZulpasData::PrepareUzivCiselniky1000, firma,
+                           aktualni, snimek);
 }

@@ -104,8 +104,12 @@ QVariant mdbCastka(const QString& text)
 QVariant mdbHodnota(MdbHandle* mdb, MdbColumn* sloupec, CDaoColumnType typ, const char* text,
                     int delka)
 {
-    if (typ == CDaoColumnType::Bool)
-        return delka > 0 && (text[0] == '1' || text[0] == 't' || text[0] == 'T') ? 1 : 0;
+    if (typ == CDaoColumnType::Bool) {
+        // The engine keeps yes as -1; this program as 1.
+        const QString ano = QString::fromUtf8(text, qMax(delka, 0));
+        return ano.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 || ano.toInt() != 0 ? 1
+                                                                                                : 0;
+    }
     if (typ == CDaoColumnType::Binary) {
         size_t velikost = 0;
         void* data = mdb_ole_read_full(mdb, sloupec, &velikost);

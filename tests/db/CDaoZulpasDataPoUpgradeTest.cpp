@@ -31,6 +31,19 @@ protected:
              "(1, 7, 'ADAM', 4)");
     }
     qint32 verze() { return value(QStringLiteral("SELECT verze FROM FIRMA")).toInt(); }
+    // The firm's own organisation (Brno, number 12345678) and its workplace number 3.
+    void vlastniOrganizace()
+    {
+        CAoOrganizace firma;
+        firma.druh = CAoOrganizace::kFirma;
+        firma.nazev = QStringLiteral("Pila");
+        firma.misto = QStringLiteral("Brno");
+        firma.ico_kod = QStringLiteral("12345678");
+        sluzby.organizace =
+            data.InsertOrganizace(1, false, false, firma, 0, CAoAdresa(), CAoBankSpojeni());
+        ASSERT_GT(sluzby.organizace, 0);
+        sluzby.cisloPrac = 3;
+    }
     void nastavVerzi(qint32 v) { exec(QStringLiteral("UPDATE FIRMA SET verze=%1").arg(v)); }
 
     PoUpgradeZaznam sluzby;
@@ -377,15 +390,7 @@ TEST_F(PoUpgradeTest, TheCodeListsKeyIsTakenFromTheStatisticsText)
 // components of the agreements outside employment (10.00) are created.
 TEST_F(PoUpgradeTest, BeforeNineTenTheFirmGetsTheInsurerTwoOFiveAndItsComponents)
 {
-    CAoOrganizace firma;
-    firma.druh = CAoOrganizace::kFirma;
-    firma.nazev = QStringLiteral("Pila");
-    firma.misto = QStringLiteral("Brno");
-    firma.ico_kod = QStringLiteral("12345678");
-    sluzby.organizace =
-        data.InsertOrganizace(1, false, false, firma, 0, CAoAdresa(), CAoBankSpojeni());
-    ASSERT_GT(sluzby.organizace, 0);
-    sluzby.cisloPrac = 3;
+    ASSERT_NO_FATAL_FAILURE(vlastniOrganizace());
     nastavVerzi(909);
     EXPECT_EQ(data.RunPostUpgrade(909, 1000, false, sluzby), 1);
 
@@ -518,15 +523,7 @@ TEST_F(PoUpgradeTest, TheCodeListsOfAnOlderFirmBecomeTheBuiltInOnes)
 // written; from 9.02 nothing is asked and no insurer added.
 TEST_F(PoUpgradeTest, BeforeNineTwoTheClerkIsAskedFirstAndTheFirmGetsTheInsurerMedia)
 {
-    CAoOrganizace firma;
-    firma.druh = CAoOrganizace::kFirma;
-    firma.nazev = QStringLiteral("Pila");
-    firma.misto = QStringLiteral("Brno");
-    firma.ico_kod = QStringLiteral("12345678");
-    sluzby.organizace =
-        data.InsertOrganizace(1, false, false, firma, 0, CAoAdresa(), CAoBankSpojeni());
-    ASSERT_GT(sluzby.organizace, 0);
-    sluzby.cisloPrac = 3;
+    ASSERT_NO_FATAL_FAILURE(vlastniOrganizace());
     const QString kde = QStringLiteral("druh=2 AND ico_kod='228'");
     for (const auto& [stara, kategorie, otazka, ulozeno, pojistoven] :
          std::vector<std::tuple<qint32, std::optional<qint32>, bool, QString, int>>{
