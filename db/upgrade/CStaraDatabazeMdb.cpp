@@ -104,12 +104,6 @@ QVariant mdbCastka(const QString& text)
 QVariant mdbHodnota(MdbHandle* mdb, MdbColumn* sloupec, CDaoColumnType typ, const char* text,
                     int delka)
 {
-    if (typ == CDaoColumnType::Bool) {
-        // The engine keeps yes as -1; this program as 1.
-        const QString ano = QString::fromUtf8(text, qMax(delka, 0));
-        return ano.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 || ano.toInt() != 0 ? 1
-                                                                                                : 0;
-    }
     if (typ == CDaoColumnType::Binary) {
         size_t velikost = 0;
         void* data = mdb_ole_read_full(mdb, sloupec, &velikost);
@@ -119,27 +113,37 @@ QVariant mdbHodnota(MdbHandle* mdb, MdbColumn* sloupec, CDaoColumnType typ, cons
         g_free(data);
         return bajty;
     }
-    if (delka <= 0)
+    return CStaraDatabazeMdb::HodnotaZTextu(typ, QString::fromUtf8(text, qMax(delka, 0)));
+}
+
+} // namespace
+
+QVariant CStaraDatabazeMdb::HodnotaZTextu(CDaoColumnType typ, const QString& text)
+{
+    if (typ == CDaoColumnType::Bool) {
+        // The engine keeps yes as -1; this program as 1.
+        return text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 || text.toInt() != 0
+                   ? 1
+                   : 0;
+    }
+    if (text.isEmpty())
         return QVariant();
-    const QString hodnota = QString::fromUtf8(text, delka);
     switch (typ) {
     case CDaoColumnType::Byte:
     case CDaoColumnType::Short:
     case CDaoColumnType::Long:
-        return hodnota.toLongLong();
+        return text.toLongLong();
     case CDaoColumnType::Currency:
-        return mdbCastka(hodnota);
+        return mdbCastka(text);
     case CDaoColumnType::Double:
-        return QString(hodnota).replace(u',', u'.').toDouble();
+        return QString(text).replace(u',', u'.').toDouble();
     case CDaoColumnType::DateTime:
         // A day without a time is kept as the day alone.
-        return hodnota.endsWith(QLatin1String(" 00:00:00")) ? hodnota.left(10) : hodnota;
+        return text.endsWith(QLatin1String(" 00:00:00")) ? text.left(10) : text;
     default:
-        return hodnota;
+        return text;
     }
 }
-
-} // namespace
 
 struct CStaraDatabazeMdb::Soubor
 {

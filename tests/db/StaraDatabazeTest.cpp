@@ -199,3 +199,38 @@ TEST_F(StaraDatabazeTest, TheMdbReaderRefusesAFileThatIsNoOlderDatabase)
         EXPECT_TRUE(mdb.Tabulky().isEmpty());
     }
 }
+
+// The library's texts in the stored form: yes kept as -1 or 1 is 1, a currency amount in
+// ten-thousandths (12.34 → 123 400, -0.5 → -5 000, 7 → 70 000), a decimal comma read, a day at
+// midnight without its time, an empty value null.
+TEST(StaraDatabazeHodnoty, TheLibrarysTextsBecomeStoredValues)
+{
+    using T = CDaoColumnType;
+    const struct
+    {
+        T typ;
+        const char* text;
+        QVariant hodnota;
+    } pripady[] = {
+        {T::Bool, "-1", 1},
+        {T::Bool, "1", 1},
+        {T::Bool, "0", 0},
+        {T::Bool, "", 0},
+        {T::Currency, "12.3400", qint64(123400)},
+        {T::Currency, "-0.5", qint64(-5000)},
+        {T::Currency, "7", qint64(70000)},
+        {T::Long, "-123456", qint64(-123456)},
+        {T::Double, "0,25", 0.25},
+        {T::DateTime, "2009-01-01 00:00:00", QStringLiteral("2009-01-01")},
+        {T::DateTime, "2009-02-03 10:15:00", QStringLiteral("2009-02-03 10:15:00")},
+        {T::Text, "O'Neil", QStringLiteral("O'Neil")},
+        {T::Text, "", QVariant()},
+        {T::Long, "", QVariant()},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.text);
+        EXPECT_EQ(CStaraDatabazeMdb::HodnotaZTextu(p.typ, QString::fromUtf8(p.text)), p.hodnota);
+    }
+    EXPECT_THROW(CStaraDatabazeMdb::HodnotaZTextu(T::Currency, QStringLiteral("12,x")),
+                 std::runtime_error);
+}
