@@ -1,11 +1,15 @@
 #include "app/CBoZulKonverze.h"
 
+#include "common/CAoObdobi.h"
 #include "common/CAoSestParam.h"
+#include "common/Lookups.h"
 #include "db/CDaoPoUpgrade.h"
 #include "db/CDaoZulpasData.h"
 #include "db/upgrade/CKonverzeAccessDB.h"
 #include "db/upgrade/UpgradeDatabase.h"
+#include "forms/CUiKStavMesDlg.h"
 #include "payroll/core/CAoStavKonfig.h"
+#include "payroll/core/CAoStavMes.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoSlozkyStav.h"
@@ -14,6 +18,7 @@
 #include "ui/CUiInfoDlg.h"
 #include "ui/CZulpasProgDlg.h"
 
+#include <QApplication>
 #include <QList>
 #include <algorithm>
 #include <memory>
@@ -60,6 +65,10 @@ constexpr qint32 kKonverzePriznak = 10000;
 constexpr int kKonverzeTitulPrepoctu = 6560; // "Čekejte, probíhá přepočet pracovníků firmy %s..."
 constexpr int kKonverzeZpravaPrepoctu = 5558; // "Přepočet všech pracovníků"
 constexpr quint8 kKonverzeUlohaPrepoctu = 41;
+// The bits of the month state's information word for the four category combos of the
+// month-parameters dialog, in the dialog's order.
+constexpr qint32 kKonverzeKategorieNahrad[CBoKStavMesWiz::kPocetKategorii] = {0x02, 0x04, 0x08,
+                                                                              0x10};
 constexpr int kKonverzeTitulPruchodu = 7765; // "Čekejte, probíhá probíhá konverze dat firmy %s..."
 constexpr int kKonverzeZpravaSeznamu = 1656;    // "Inicializace seznamu pracovníků"
 constexpr int kKonverzeZpravaPracovnika = 5396; // "(%d) Zpracovává pracovník - %s [%s]"
@@ -77,6 +86,38 @@ public:
     {
         const CAoSestParam* nastaveni = m_stav.FindUzivNastaveni(kodLst);
         return nastaveni ? std::optional<qint32>(nastaveni->tisknout) : std::nullopt;
+    }
+    std::optional<qint32> ZeptatKategorieNahrad() override
+    {
+        m_kategorieOd.reset();
+        for (CAoObdobi obdobi(1, 2009); !obdobi.IsAfter(m_stav.GetAktualni()); obdobi.Next()) {
+            const CAoStavMes* mesic = m_stav.FindStavMes(obdobi);
+            if (!mesic)
+                continue;
+            // Over the login's window, which is the active one while the firm is opened.
+            CUiKStavMesDlg dlg(*mesic, QApplication::activeWindow());
+            if (!IsPosunNeboOkKod(dlg.exec()))
+                return std::nullopt;
+            qint32 kategorie = 0;
+            for (int i = 0; i < CBoKStavMesWiz::kPocetKategorii; ++i)
+                if (dlg.GetKontroler().m_kategorie[i] != 0)
+                    kategorie |= kKonverzeKategorieNahrad[i];
+            m_kategorieOd = obdobi;
+            return kategorie;
+        }
+        return std::nullopt;
+    }
+    void UlozitKategorieNahrad(qint32 kategorie) override
+    {
+        if (!m_kategorieOd)
+            return;
+        bool zapnuto[CBoKStavMesWiz::kPocetKategorii];
+        for (int i = 0; i < CBoKStavMesWiz::kPocetKategorii; ++i)
+            zapnuto[i] = (kategorie & kKonverzeKategorieNahrad[i]) != 0;
+        for (CAoObdobi obdobi = *m_kategorieOd; !obdobi.IsAfter(m_stav.GetAktualni());
+             obdobi.Next())
+            if (CAoStavMes* mesic = m_stav.FindStavMes(obdobi))
+                mesic->SetInformaceBits4(true, kKonverzeKategorieNahrad, zapnuto);
     }
     quint16 GetRokObdobi() const override { return m_stav.GetAktualni().rok; }
     void GenerujSvatky(int rok) override { m_stav.GetKonfigZmeny().GenerujSvatkyRoku(rok, true); }
@@ -186,6 +227,8 @@ public:
 
 private:
     CBoCasovyStav& m_stav;
+    // The month whose state the categories were asked over.
+    std::optional<CAoObdobi> m_kategorieOd;
 };
 
 } // namespace

@@ -23,6 +23,15 @@ public:
     // The print options of the logged-in user's stored selection of the report list; none
     // when the user has no record of the list.
     virtual std::optional<qint32> GetTisknoutUzivatele(quint16 kodLst) const = 0;
+    // The categories of the four compensations during incapacity (bits 0x02 to 0x10 of a
+    // month state's information word), asked of the clerk in the month-parameters dialog over
+    // the firm's first month state from January 2009 up to the current period; none when the
+    // firm has no such month or the clerk cancelled. Asked before the run's transaction opens,
+    // so that no transaction waits on the clerk.
+    virtual std::optional<qint32> ZeptatKategorieNahrad() = 0;
+    // The asked categories written into the month state found then and into every later one
+    // up to the current period; the other bits of the words stay.
+    virtual void UlozitKategorieNahrad(qint32 kategorie) = 0;
     // The year of the firm's current period.
     virtual quint16 GetRokObdobi() const = 0;
     // The statutory holidays of the year written afresh into the firm's configuration.

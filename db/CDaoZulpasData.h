@@ -13,6 +13,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -366,7 +367,8 @@ public:
                                  CAoUzivCiselnikList& stara);
     void PrepareUzivCiselniky1000(qint32 firma, CAoUzivCiselnikList& nova,
                                   CAoUzivCiselnikList& stara);
-    // The built-in code lists (put every item of the kind's list into the list).
+    // The built-in code lists (put every item of the kind's list into the list); without one
+    // set, the program's own built-in lists (AddVestavenyCiselnik).
     using VestavenyCiselnik = std::function<void(quint8 druh, CAoUzivCiselnikList& list)>;
     void SetVestaveneCiselniky(VestavenyCiselnik apply) { m_vestaveneCiselniky = std::move(apply); }
 
@@ -419,6 +421,9 @@ public:
     // -- the built-in user code lists --
     // Every list common to the editions, with item 0 of the lists that have the usual one.
     static void FillVestaveneCiselniky(CAoUzivCiselnikList& list);
+    // The built-in items of one kind (19 brings kind 20 along) put into the list: those of a
+    // new firm's lists, the legal relations of the employments included.
+    static void AddVestavenyCiselnik(quint8 druh, CAoUzivCiselnikList& list);
     static void FillZdravotniStav(CAoUzivCiselnikList& list);
     static void FillStaty(CAoUzivCiselnikList& list);
     static void FillDuchodRegistr(CAoUzivCiselnikList& list);
@@ -1658,6 +1663,24 @@ public:
     // bit of chosen units; and the code lists' key column from their statistics texts.
     void FixDataBefore704Users(qint32 stara, qint32 nova, qint32 firma, qint32 uzivatel);
     void FixDataBefore704CodeListTexts(qint32 stara, qint32 nova, qint32 firma);
+    // The firm's user code lists brought to the built-in items of the version in the name:
+    // each update (when the stored version is below it) fills the two sets with the lists it
+    // takes over and writes their differences to the firm's rows at once, so that the next
+    // one starts from what this one left.
+    void FixDataBefore704CodeLists(qint32 stara, qint32 nova, qint32 firma,
+                                   CAoUzivCiselnikList& aktualni, CAoUzivCiselnikList& snimek);
+    void FixDataBefore804CodeLists(qint32 stara, qint32 nova, qint32 firma,
+                                   CAoUzivCiselnikList& aktualni, CAoUzivCiselnikList& snimek);
+    void FixDataBefore900CodeLists(qint32 stara, qint32 nova, qint32 firma,
+                                   CAoUzivCiselnikList& aktualni, CAoUzivCiselnikList& snimek);
+    void FixDataBefore902CodeLists(qint32 stara, qint32 nova, qint32 firma,
+                                   CAoUzivCiselnikList& aktualni, CAoUzivCiselnikList& snimek);
+    void FixDataBefore904CodeLists(qint32 stara, qint32 nova, qint32 firma,
+                                   CAoUzivCiselnikList& aktualni, CAoUzivCiselnikList& snimek);
+    void FixDataBefore906CodeLists(qint32 stara, qint32 nova, qint32 firma,
+                                   CAoUzivCiselnikList& aktualni, CAoUzivCiselnikList& snimek);
+    void FixDataBefore1000CodeLists(qint32 stara, qint32 nova, qint32 firma,
+                                    CAoUzivCiselnikList& aktualni, CAoUzivCiselnikList& snimek);
     void FixDataBefore806Employees(qint32 stara, qint32 nova, CDaoPoUpgrade& sluzby);
     void FixDataBefore908Employees(qint32 stara, qint32 nova, CDaoPoUpgrade& sluzby);
     void FixDataBefore1000Employees(qint32 stara, qint32 nova, CDaoPoUpgrade& sluzby);
@@ -1689,7 +1712,10 @@ public:
     void FixDataBefore800Config(qint32 stara, qint32 nova, CDaoPoUpgrade& sluzby);
     void FixDataBefore504Slozky(CDaoPoUpgrade& sluzby);
     void FixDataBefore800Slozky(CDaoPoUpgrade& sluzby);
-    void FixDataBefore902(qint32 stara, qint32 nova, CDaoPoUpgrade& sluzby);
+    // `kategorieNahrad`: the categories of the compensations during incapacity that the clerk
+    // chose for the month states from 2009 (none: asked of nobody or cancelled).
+    void FixDataBefore902(qint32 stara, qint32 nova, CDaoPoUpgrade& sluzby,
+                          std::optional<qint32> kategorieNahrad = std::nullopt);
     void FixDataBefore904(qint32 stara, qint32 nova, CDaoPoUpgrade& sluzby);
     void FixDataBefore906(qint32 stara, qint32 nova, CDaoPoUpgrade& sluzby);
     // The default tariff tables of the regulations valid from 1 January 2006, 1 January 2007,

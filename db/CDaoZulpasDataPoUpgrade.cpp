@@ -12,6 +12,7 @@
 #include "db/recordsets/MesicniPolozkyRecordsets.h"
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -81,6 +82,9 @@ int CDaoZulpasData::RunPostUpgrade(qint32 stara, qint32 nova, bool prepocet, CDa
     // With the recalculation still due from an earlier login only the recalculation is left.
     if (!prepocet || a < b - 1) {
         ProbeUpgradedTables(firma);
+        std::optional<qint32> kategorieNahrad;
+        if (a < 902)
+            kategorieNahrad = sluzby.ZeptatKategorieNahrad();
         CDaoTransScopeGuard scope(GetTransScope());
         const quint16 rok = sluzby.GetRokObdobi();
         if (rok >= kPoUpgradeRokSvatku)
@@ -89,6 +93,18 @@ int CDaoZulpasData::RunPostUpgrade(qint32 stara, qint32 nova, bool prepocet, CDa
         LoadUzivatelIds(firma, uzivateleFirmy);
         for (const qint32 u : uzivateleFirmy)
             FixDataBefore704Users(a, b, firma, u);
+        {
+            // Each update writes its own changes, the next one starts from them.
+            CAoUzivCiselnikList aktualni, snimek;
+            FixDataBefore704CodeLists(a, b, firma, aktualni, snimek);
+            FixDataBefore804CodeLists(a, b, firma, aktualni, snimek);
+            FixDataBefore900CodeLists(a, b, firma, aktualni, snimek);
+            FixDataBefore902CodeLists(a, b, firma, aktualni, snimek);
+            FixDataBefore904CodeLists(a, b, firma, aktualni, snimek);
+            FixDataBefore906CodeLists(a, b, firma, aktualni, snimek);
+            FixDataBefore1000CodeLists(a, b, firma, aktualni, snimek);
+            ReloadUzivCiselniky(firma);
+        }
         // The remaining data updates in the order of their versions.
         FixDataBefore504(a, b, sluzby);
         FixDataBefore600(a, b, sluzby);
@@ -98,7 +114,7 @@ int CDaoZulpasData::RunPostUpgrade(qint32 stara, qint32 nova, bool prepocet, CDa
         FixDataBefore800Config(a, b, sluzby);
         FixDataBefore806Components(a, b, sluzby);
         FixDataBefore900Components(a, b, sluzby);
-        FixDataBefore902(a, b, sluzby);
+        FixDataBefore902(a, b, sluzby, kategorieNahrad);
         FixDataBefore904(a, b, sluzby);
         FixDataBefore906(a, b, sluzby);
         FixDataBefore908Components(a, b, sluzby);

@@ -36,9 +36,42 @@ struct PoUpgradeSlozka
     const char* zkratka;
 };
 
-constexpr int kPoUpgradeCPZP = 5923;      // the code-list text of the new insurer
-constexpr quint16 kPoUpgradeStatCR = 512; // the state code the organisations get
-constexpr qint16 kPoUpgradeOkres = 4608;  // the district code beside the new insurer
+constexpr int kPoUpgradeCPZP = 5923;       // the code-list text of the insurer of 9.10
+constexpr int kPoUpgradeMedia = 5918;      // the code-list text of the insurer of 9.02
+constexpr quint16 kPoUpgradeStatCR = 512;  // the state code the organisations get
+constexpr quint16 kPoUpgradeStat902 = 513; // the state code of the insurer of 9.02
+constexpr qint16 kPoUpgradeOkres = 4608;   // the district code beside the new insurer
+// The bits of the month states' information word that hold the categories of the four
+// compensations during incapacity.
+constexpr qint32 kPoUpgradeKategorieNahrad = 0x02 | 0x04 | 0x08 | 0x10;
+
+// A new health insurer of the firm from its code-list text (code, cancellation date, short
+// name, name) with its address and bank connection; its variable symbol is the firm's own
+// number, followed by the firm's workplace number where that leaves room.
+void poUpgradePridatPojistovnu(CDaoZulpasData& data, CDaoPoUpgrade& sluzby, int textId,
+                               quint16 stat, const CAoAdresa& adresa, const QString& ucet)
+{
+    const qint32 firma = sluzby.GetFirma();
+    const QStringList radky = platform::tr(textId).split(u'\n');
+    CAoOrganizace vlastni;
+    data.LoadOrganizace(firma, sluzby.GetOrganizaceFirmy(), &vlastni);
+    CAoOrganizace pojistovna;
+    pojistovna.druh = CAoOrganizace::kZdravotniPojistovna;
+    pojistovna.nazev = radky.value(3);
+    pojistovna.zkratka = radky.value(2);
+    pojistovna.ico_kod = radky.value(0).left(3);
+    pojistovna.misto = vlastni.misto;
+    pojistovna.stat_kod = stat;
+    QString symbol = vlastni.ico_kod;
+    if (symbol.size() <= 8)
+        symbol += QString::asprintf("%2.2i", int(sluzby.GetCisloPracFirmy()));
+    symbol = symbol.left(10);
+    if (symbol.isEmpty())
+        symbol = QStringLiteral("00000000");
+    const CAoBankSpojeni spojeni(0, ucet, QStringLiteral("0300"), symbol, QStringLiteral("0558"),
+                                 QString(), 0, QString(), QString(), QString(), 0, 0);
+    data.InsertOrganizace(firma, true, true, pojistovna, kPoUpgradeOkres, adresa, spojeni);
+}
 
 constexpr PoUpgradeSlozka kSlozky806[] = {
     {2504, 199, 0, 0x81, 0, 0, "Rodičovská dovolená otce - po dobu Mateřské dovolené",
@@ -326,32 +359,12 @@ void CDaoZulpasData::FixDataBefore910(qint32 stara, qint32, CDaoPoUpgrade& sluzb
         return;
     const qint32 firma = sluzby.GetFirma();
     CDaoTransScopeGuard scope(GetTransScope());
-    // The new health insurer from its code-list text: code, cancellation date, short name,
-    // name.
-    const QStringList radky = platform::tr(kPoUpgradeCPZP).split(u'\n');
-    CAoOrganizace vlastni;
-    LoadOrganizace(firma, sluzby.GetOrganizaceFirmy(), &vlastni);
-    CAoOrganizace pojistovna;
-    pojistovna.druh = CAoOrganizace::kZdravotniPojistovna;
-    pojistovna.nazev = radky.value(3);
-    pojistovna.zkratka = radky.value(2);
-    pojistovna.ico_kod = radky.value(0).left(3);
-    pojistovna.misto = vlastni.misto;
-    pojistovna.stat_kod = kPoUpgradeStatCR;
-    const CAoAdresa adresa(0, kPoUpgradeStatCR, QStringLiteral("Ostrava"),
-                           QStringLiteral("Vítkovice"), 11, 1, QStringLiteral("Jeremenkova"), 0,
-                           QChar(), QStringLiteral("70300"), QStringLiteral("Ostrava"), false, 0);
-    // The firm's number in the variable symbol when the firm's own number leaves room.
-    QString symbol = vlastni.ico_kod;
-    if (symbol.size() <= 8)
-        symbol += QString::asprintf("%2.2i", int(sluzby.GetCisloPracFirmy()));
-    symbol = symbol.left(10);
-    if (symbol.isEmpty())
-        symbol = QStringLiteral("00000000");
-    const CAoBankSpojeni spojeni(0, QStringLiteral("508090"), QStringLiteral("0300"), symbol,
-                                 QStringLiteral("0558"), QString(), 0, QString(), QString(),
-                                 QString(), 0, 0);
-    InsertOrganizace(firma, true, true, pojistovna, kPoUpgradeOkres, adresa, spojeni);
+    poUpgradePridatPojistovnu(
+        *this, sluzby, kPoUpgradeCPZP, kPoUpgradeStatCR,
+        CAoAdresa(0, kPoUpgradeStatCR, QStringLiteral("Ostrava"), QStringLiteral("Vítkovice"), 11,
+                  1, QStringLiteral("Jeremenkova"), 0, QChar(), QStringLiteral("70300"),
+                  QStringLiteral("Ostrava"), false, 0),
+        QStringLiteral("508090"));
     poUpgradePridatSlozky(*this, kSlozky910, sluzby);
     SetOrganizaceStatKod(firma, CAoOrganizace::kZdravotniPojistovna, kPoUpgradeStatCR);
     scope.Commit();
@@ -391,11 +404,25 @@ void CDaoZulpasData::FixDataBefore1000Media(qint32 stara, qint32, CDaoPoUpgrade&
     }
 }
 
-void CDaoZulpasData::FixDataBefore902(qint32 stara, qint32, CDaoPoUpgrade& sluzby)
+void CDaoZulpasData::FixDataBefore902(qint32 stara, qint32, CDaoPoUpgrade& sluzby,
+                                      std::optional<qint32> kategorieNahrad)
 {
     if (stara >= 902)
         return;
+    {
+        CDaoTransScopeGuard scope(GetTransScope());
+        poUpgradePridatPojistovnu(
+            *this, sluzby, kPoUpgradeMedia, kPoUpgradeStat902,
+            CAoAdresa(0, kPoUpgradeStatCR, QStringLiteral("Praha 1"), QStringLiteral("Nové Město"),
+                      1079, 1, QStringLiteral("Na Poříčí"), 3, QChar(u'a'), QStringLiteral("11000"),
+                      QStringLiteral("Praha 1"), false, 0),
+            QStringLiteral("227830092"));
+        scope.Commit();
+    }
     poUpgradePridatSlozky(*this, kSlozky902, sluzby);
+    // The clerk's categories, asked before the run's transaction opened.
+    if (kategorieNahrad)
+        sluzby.UlozitKategorieNahrad(*kategorieNahrad & kPoUpgradeKategorieNahrad);
     AddDefaultTarify902(sluzby);
 }
 

@@ -3,7 +3,9 @@
 
 #include "db/CDaoPoUpgrade.h"
 #include "db/CDaoRowMapper.h"
+#include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataUzivCiselnikZapis.h"
 #include "db/recordsets/CiselnikRecordsets.h"
 #include "db/recordsets/FirmaRecordsets.h"
 
@@ -15,6 +17,30 @@ constexpr qint32 kPoUpgradeUzivatele = 704;
 constexpr qint32 kPoUpgradeOmezeni = 700;
 constexpr quint8 kPravoCelaFirma = 0x10;
 constexpr quint8 kPravoUtvary = 0x08;
+
+// The differences of one code-list update written to the firm's rows in the run's transaction.
+void poUpgradeZapsatCiselniky(CDaoZulpasData& data, qint32 firma,
+                              const CAoUzivCiselnikList& aktualni,
+                              const CAoUzivCiselnikList& snimek)
+{
+    CDaoUzivCiselnikZapis zapis(data, firma);
+    CDaoTransScopeGuard scope(data.GetTransScope());
+    SaveUzivCiselnikDiff(aktualni, snimek, zapis, 0);
+    scope.Commit();
+}
+
+// A code-list update of one preparation: below its version the sets are prepared and written.
+using PoUpgradePriprava = void (CDaoZulpasData::*)(qint32, CAoUzivCiselnikList&,
+                                                   CAoUzivCiselnikList&);
+void poUpgradeCiselnikyPred(CDaoZulpasData& data, qint32 stara, qint32 verze,
+                            PoUpgradePriprava priprava, qint32 firma, CAoUzivCiselnikList& aktualni,
+                            CAoUzivCiselnikList& snimek)
+{
+    if (stara >= verze)
+        return;
+    (data.*priprava)(firma, aktualni, snimek);
+    poUpgradeZapsatCiselniky(data, firma, aktualni, snimek);
+}
 
 } // namespace
 
@@ -81,4 +107,72 @@ void CDaoZulpasData::FixDataBefore704CodeListTexts(qint32 stara, qint32, qint32 
                                         .Short("uzc_kod", r.kod),
                                     CDaoRowValues().Text("czm_vkod", r.klic));
     scope.Commit();
+}
+
+void CDaoZulpasData::FixDataBefore704CodeLists(qint32 stara, qint32, qint32 firma,
+                                               CAoUzivCiselnikList& aktualni,
+                                               CAoUzivCiselnikList& snimek)
+{
+    if (stara >= kPoUpgradeUzivatele)
+        return;
+    if (stara < kPoUpgradeOmezeni)
+        PrepareUzivCiselniky700(firma, aktualni, snimek);
+    else
+        PrepareUzivCiselniky704(firma, aktualni, snimek);
+    poUpgradeZapsatCiselniky(*this, firma, aktualni, snimek);
+}
+
+void CDaoZulpasData::FixDataBefore804CodeLists(qint32 stara, qint32, qint32 firma,
+                                               CAoUzivCiselnikList& aktualni,
+                                               CAoUzivCiselnikList& snimek)
+{
+    if (stara >= 804)
+        return;
+    if (stara < 800)
+        PrepareUzivCiselniky800(firma, aktualni, snimek);
+    else if (stara < 802)
+        PrepareUzivCiselniky802(firma, aktualni, snimek);
+    else
+        PrepareUzivCiselniky804(firma, aktualni, snimek);
+    poUpgradeZapsatCiselniky(*this, firma, aktualni, snimek);
+}
+
+void CDaoZulpasData::FixDataBefore900CodeLists(qint32 stara, qint32, qint32 firma,
+                                               CAoUzivCiselnikList& aktualni,
+                                               CAoUzivCiselnikList& snimek)
+{
+    poUpgradeCiselnikyPred(*this, stara, 900, &CDaoZulpasData::PrepareUzivCiselniky900, firma,
+                           aktualni, snimek);
+}
+
+void CDaoZulpasData::FixDataBefore902CodeLists(qint32 stara, qint32, qint32 firma,
+                                               CAoUzivCiselnikList& aktualni,
+                                               CAoUzivCiselnikList& snimek)
+{
+    poUpgradeCiselnikyPred(*this, stara, 902, &CDaoZulpasData::PrepareUzivCiselniky902, firma,
+                           aktualni, snimek);
+}
+
+void CDaoZulpasData::FixDataBefore904CodeLists(qint32 stara, qint32, qint32 firma,
+                                               CAoUzivCiselnikList& aktualni,
+                                               CAoUzivCiselnikList& snimek)
+{
+    poUpgradeCiselnikyPred(*this, stara, 904, &CDaoZulpasData::PrepareUzivCiselniky904, firma,
+                           aktualni, snimek);
+}
+
+void CDaoZulpasData::FixDataBefore906CodeLists(qint32 stara, qint32, qint32 firma,
+                                               CAoUzivCiselnikList& aktualni,
+                                               CAoUzivCiselnikList& snimek)
+{
+    poUpgradeCiselnikyPred(*this, stara, 906, &CDaoZulpasData::PrepareUzivCiselniky906, firma,
+                           aktualni, snimek);
+}
+
+void CDaoZulpasData::FixDataBefore1000CodeLists(qint32 stara, qint32, qint32 firma,
+                                                CAoUzivCiselnikList& aktualni,
+                                                CAoUzivCiselnikList& snimek)
+{
+    poUpgradeCiselnikyPred(*this, stara, 1000, &CDaoZulpasData::PrepareUzivCiselniky1000, firma,
+                           aktualni, snimek);
 }

@@ -236,11 +236,12 @@ void CDaoZulpasData::putUzivCiselniky(qint32 firma, quint8 druh, CAoUzivCiselnik
 
 void CDaoZulpasData::applyVestavene(std::initializer_list<quint8> druhy, CAoUzivCiselnikList& list)
 {
-    // Without the built-in lists the comparison would remove the firm's items.
-    if (!m_vestaveneCiselniky)
-        throw std::logic_error("the built-in code lists are not available");
-    for (quint8 druh : druhy)
-        m_vestaveneCiselniky(druh, list);
+    for (quint8 druh : druhy) {
+        if (m_vestaveneCiselniky)
+            m_vestaveneCiselniky(druh, list);
+        else
+            AddVestavenyCiselnik(druh, list);
+    }
 }
 
 void CDaoZulpasData::beginUzivCiselniky(

@@ -51,6 +51,20 @@ void CDaoZulpasData::FillVestaveneCiselniky(CAoUzivCiselnikList& list)
     FillKraceniPraxe(list);
 }
 
+void CDaoZulpasData::AddVestavenyCiselnik(quint8 druh, CAoUzivCiselnikList& list)
+{
+    // The legal relations come with the editions, not with the common lists; both editions
+    // of a new firm's lists share them.
+    CAoUzivCiselnikList vsechny;
+    FillVestaveneCiselniky(vsechny);
+    FillPravniVztah(vsechny);
+    for (const CAoUzivCiselnik& polozka : vsechny) {
+        if (polozka.GetDruh() == druh || (druh == vestavene::kRozpocetDruh &&
+                                          polozka.GetDruh() == vestavene::kRozpocetZmenaDruh))
+            PutUzivCiselnik(list, polozka);
+    }
+}
+
 using namespace vestavene;
 
 void CDaoZulpasData::FillZdravotniStav(CAoUzivCiselnikList& list)

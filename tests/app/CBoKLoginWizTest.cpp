@@ -14,14 +14,23 @@
 #include "db/CDaoZulpasData.h"
 #include "db/DaoTestSupport.h"
 #include "db/upgrade/CKonverzeAccessDB.h"
+#include "forms/CUiKStavMesDlg.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "platform/SettingsStore.h"
+#include "ui/DlgItem.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <memory>
 
@@ -371,6 +380,61 @@ TEST_F(LoginWizTest, AFirmOfAnOlderReleaseIsUpdatedAndRecalculatedAtItsLogin)
                   .toInt(),
               0);
     EXPECT_FALSE(stav->GetKonverze().has_value());
+    wiz.reset();
+}
+
+// A firm last opened by release 9.01 is asked at its first login, in the month-parameters
+// dialog over its first month state of 2009 (March), how the compensations during incapacity
+// are counted; the clerk picks "Náhrady mimomzdové" for the wage compensation and the reduced
+// salary, and the bits 0x02 and 0x08 reach March 2009 and every later month state (0x60 of
+// March stays: 0x6A; January 2010 had 0x04 and gets 0x0A); December 2008 is not touched.
+TEST_F(LoginWizTest, AFirmOfNineOneIsAskedForTheCategoriesOfTheCompensations)
+{
+    SideConnection(path).exec(QStringLiteral("UPDATE FIRMA SET verze=901"));
+    SideConnection(path).exec(QStringLiteral("INSERT INTO STAV_MES (firma_id, mesic, informace) "
+                                             "VALUES (%1, 812, 0), (%1, 903, 96), (%1, 1001, 4)")
+                                  .arg(firma));
+    CBoZulKonverze konverze(*stav);
+    wiz = std::make_unique<CBoKLoginWiz>(data, regData, *stav, zpravy, konverze,
+                                         kSchemaVersionProgramu);
+    wiz->SetFirma(firma);
+    bool zobrazeno = false;
+    std::function<void()> odpovedet = [&] {
+        auto* dlg = dynamic_cast<CUiKStavMesDlg*>(QApplication::activeModalWidget());
+        if (!dlg) {
+            QTimer::singleShot(20, odpovedet);
+            return;
+        }
+        zobrazeno = true;
+        for (const int id : {CUiKStavMesDlg::kIdKategorie1, CUiKStavMesDlg::kIdKategorie3}) {
+            auto* combo = qobject_cast<QComboBox*>(GetDlgItem(dlg, id));
+            ASSERT_NE(combo, nullptr);
+            combo->setFocus();
+            QTest::keyClick(combo, Qt::Key_Down);
+            EXPECT_EQ(combo->currentText(), QStringLiteral("Náhrady mimomzdové"));
+        }
+        const QString slozka = QCoreApplication::applicationDirPath() + QStringLiteral("/screens");
+        QDir().mkpath(slozka);
+        EXPECT_TRUE(dlg->grab().save(slozka + QStringLiteral("/zulpas-upgrade-kategorie.png")));
+        QTest::mouseClick(qobject_cast<QPushButton*>(GetDlgItem(dlg, CUiXKontrolaDlg::kIdOk)),
+                          Qt::LeftButton);
+    };
+    QTimer::singleShot(0, odpovedet);
+    prihlasitVedouciho();
+    EXPECT_TRUE(zobrazeno);
+    const auto informace = [&](int mesic) {
+        return value(QStringLiteral("SELECT informace FROM STAV_MES WHERE firma_id=%1 AND "
+                                    "mesic=%2")
+                         .arg(firma)
+                         .arg(mesic))
+            .toInt();
+    };
+    EXPECT_EQ(informace(812), 0);
+    EXPECT_EQ(informace(903), 0x6A);
+    EXPECT_EQ(informace(1001), 0x0A);
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT verze FROM FIRMA WHERE ffirma_id=%1").arg(firma)).toInt(),
+        1000);
     wiz.reset();
 }
 

@@ -3,13 +3,11 @@
 // cancelled recalculation leaves.
 
 #include "KonfiguraceTestSupport.h"
+#include "PoUpgradeZaznam.h"
 #include "common/CAoAdresa.h"
 #include "common/CAoBankSpojeni.h"
 #include "common/CAoOrganizace.h"
 #include "common/CAoSberneMedium.h"
-#include "db/CDaoPoUpgrade.h"
-#include "db/CDaoSlozkyCil.h"
-#include "db/CDaoTarifStav.h"
 
 #include <QFileInfo>
 #include <QStringList>
@@ -22,101 +20,6 @@
 
 namespace {
 
-// The classes the firm has, as the tariff state knows them.
-class PoUpgradeTridy : public CDaoTarifStav
-{
-public:
-    void SetObdobi(const CAoObdobi&, const CAoObdobi&) override {}
-    void AddText(qint16 tridaId, const QString&, const QString&) override { tridy.insert(tridaId); }
-    bool HasTrida(qint16 tridaId) const override { return tridy.count(tridaId) != 0; }
-    void AddAktualni(const CDaoTarifRadek&) override {}
-    void AddNasledujici(const CDaoTarifRadek&) override {}
-    int AddHistorie(quint8, quint8, const CAoObdobi&, const CAoObdobi&) override { return 1; }
-    void AddDoHistorie(int, const CDaoTarifRadek&) override {}
-    void ClearMesice(quint8, quint8, const CAoObdobi&, const CAoObdobi&) override {}
-    std::set<qint16> tridy;
-};
-
-// The catalogue read at the login: component 3000 holds the word 0x0181, every built-in word
-// is 0x01.
-class PoUpgradeKatalog : public CDaoSlozkyCil
-{
-public:
-    void SetPopis(quint16, const CDaoPopisSlozkaHodnoty&) override {}
-    void SetText(quint16, const QString&, const QString&, const QString&, QChar) override {}
-    void AddVestaveneRozlozeni() override {}
-    quint16 GetInformace(quint16 kod) const override { return kod == 3000 ? 0x0181 : 0; }
-    quint16 GetDefaultInformace(quint16) const override { return 0x01; }
-};
-
-// Records what the run asks of the firm's period state; the recalculation answers as told.
-class PoUpgradeZaznam : public CDaoPoUpgrade
-{
-public:
-    qint32 GetFirma() const override { return 1; }
-    qint32 GetOrganizaceFirmy() const override { return organizace; }
-    quint16 GetCisloPracFirmy() const override { return cisloPrac; }
-    std::optional<qint32> GetTisknoutUzivatele(quint16 kodLst) const override
-    {
-        const auto it = tisknout.find(kodLst);
-        return it == tisknout.end() ? std::nullopt : std::optional<qint32>(it->second);
-    }
-    quint16 GetRokObdobi() const override { return rok; }
-    void GenerujSvatky(int r) override { volani << QStringLiteral("svatky %1").arg(r); }
-    void SetVerzeFirmy(qint32 verze) override { volani << QStringLiteral("verze %1").arg(verze); }
-    void NacistFirmu() override { volani << QStringLiteral("nacti"); }
-    bool PrepocetPracovniku(qint32 stara, qint32 nova) override
-    {
-        volani << QStringLiteral("prepocet %1 %2").arg(stara).arg(nova);
-        return dokoncit;
-    }
-    std::vector<quint16> GetSlozkySVypoctem(quint16 od, quint16 do_,
-                                            const std::vector<quint8>& vypocty) const override
-    {
-        // The firm's employer's pension contribution 4010 has the method 'W' (87).
-        const bool w = std::find(vypocty.begin(), vypocty.end(), 87) != vypocty.end();
-        return (w && od <= 4010 && do_ >= 4010) ? std::vector<quint16>{4010}
-                                                : std::vector<quint16>{};
-    }
-    void PruchodPracovniku(qint32 verze) override
-    {
-        volani << QStringLiteral("pruchod %1").arg(verze);
-    }
-    // Every built-in definition here: tax byte 0x40, information word 0x0100, summation 0x35,
-    // category 2; the catalogue's accounts are the code times ten.
-    CDaoPopisSlozkaHodnoty GetVychoziPopis(quint16) const override
-    {
-        CDaoPopisSlozkaHodnoty h;
-        h.danzapocet = 0x40;
-        h.informace = 0x0100;
-        h.infsumace = 0x35;
-        h.infkategor = 2;
-        return h;
-    }
-    CDaoTarifStav& GetTarifStav() override { return tarify; }
-    void NacistTarify() override { ++nacteniTarifu; }
-    // Class k's guaranteed wages here: k thousand crowns a month, k × 10 hundredths an hour.
-    void GetZarucenaMzda(quint8 trida, const COleDateTime&, qint32& mesicni,
-                         qint32& hodinova) const override
-    {
-        mesicni = trida * 1000;
-        hodinova = trida * 10;
-    }
-    const CDaoSlozkyCil& GetKatalog() const override { return katalog; }
-    qint32 GetUcetMd(quint16 kod) const override { return kod * 10; }
-    qint32 GetUcetDal(quint16 kod) const override { return kod * 10 + 1; }
-
-    quint16 rok = 2010;
-    qint32 organizace = 0;
-    quint16 cisloPrac = 0;
-    std::map<quint16, qint32> tisknout;
-    bool dokoncit = true;
-    PoUpgradeTridy tarify;
-    PoUpgradeKatalog katalog;
-    int nacteniTarifu = 0;
-    QStringList volani;
-};
-
 class PoUpgradeTest : public KonfiguraceTest
 {
 protected:
@@ -128,6 +31,19 @@ protected:
              "(1, 7, 'ADAM', 4)");
     }
     qint32 verze() { return value(QStringLiteral("SELECT verze FROM FIRMA")).toInt(); }
+    // The firm's own organisation (Brno, number 12345678) and its workplace number 3.
+    void vlastniOrganizace()
+    {
+        CAoOrganizace firma;
+        firma.druh = CAoOrganizace::kFirma;
+        firma.nazev = QStringLiteral("Pila");
+        firma.misto = QStringLiteral("Brno");
+        firma.ico_kod = QStringLiteral("12345678");
+        sluzby.organizace =
+            data.InsertOrganizace(1, false, false, firma, 0, CAoAdresa(), CAoBankSpojeni());
+        ASSERT_GT(sluzby.organizace, 0);
+        sluzby.cisloPrac = 3;
+    }
     void nastavVerzi(qint32 v) { exec(QStringLiteral("UPDATE FIRMA SET verze=%1").arg(v)); }
 
     PoUpgradeZaznam sluzby;
@@ -158,8 +74,8 @@ TEST_F(PoUpgradeTest, RefusedAndFinishedPairsTouchNothing)
 TEST_F(PoUpgradeTest, WithoutRecalculationTheFirmEndsAtTheProgramsVersion)
 {
     EXPECT_EQ(data.RunPostUpgrade(600, 1000, false, sluzby), 1);
-    EXPECT_EQ(sluzby.volani, (QStringList{"svatky 2010", "verze 1000", "nacti", "pruchod 806",
-                                          "pruchod 908", "pruchod 1000"}));
+    EXPECT_EQ(sluzby.volani, (QStringList{"kategorie", "svatky 2010", "verze 1000", "nacti",
+                                          "pruchod 806", "pruchod 908", "pruchod 1000"}));
     EXPECT_EQ(verze(), 1000);
     EXPECT_GT(count(QStringLiteral("SESTAVY_LST"), QStringLiteral("firma_id=1")), 0);
     EXPECT_GT(count(QStringLiteral("SESTAVY_ULST"), QStringLiteral("uzivatel_id=7")), 0);
@@ -176,8 +92,8 @@ TEST_F(PoUpgradeTest, TheFirmCarriesNineNineNineUntilTheRecalculationEnds)
     sluzby.dokoncit = false;
     EXPECT_EQ(data.RunPostUpgrade(etapa | 804, 1000, true, sluzby), 0);
     EXPECT_EQ(sluzby.volani,
-              (QStringList{QStringLiteral("verze %1").arg(etapa | 999), "nacti", "pruchod 806",
-                           "pruchod 908", "pruchod 1000", "prepocet 804 1000"}));
+              (QStringList{"kategorie", QStringLiteral("verze %1").arg(etapa | 999), "nacti",
+                           "pruchod 806", "pruchod 908", "pruchod 1000", "prepocet 804 1000"}));
     EXPECT_EQ(verze(), etapa | 999);
 
     sluzby.volani.clear();
@@ -327,17 +243,17 @@ TEST_F(PoUpgradeTest, AFirmOfFiveThreeHasItsOwnDataCorrectedAndNoOtherFirms)
                   .toString(),
               QStringLiteral("40 69 50 69 90"));
     EXPECT_EQ(value(QStringLiteral("SELECT druh FROM PPOMER WHERE firma_id=2")).toInt(), 70);
-    // With the insurer 205 the update of 9.10 adds.
-    EXPECT_EQ(count(QStringLiteral("ORGANIZACE"), QStringLiteral("stat_kod=512")), 3);
+    // With the insurers 228 and 205 the updates of 9.02 and 9.10 add.
+    EXPECT_EQ(count(QStringLiteral("ORGANIZACE"), QStringLiteral("stat_kod=512")), 4);
     EXPECT_EQ(count(QStringLiteral("ADRESA"), QStringLiteral("firma_id=2 AND stat_kod=0")), 1);
     EXPECT_EQ(value(QStringLiteral("SELECT group_concat(ico_kod, ' ') FROM (SELECT ico_kod FROM "
                                    "ORGANIZACE ORDER BY org_id)"))
                   .toString(),
-              QStringLiteral("2700 0400 0400 205"));
+              QStringLiteral("2700 0400 0400 228 205"));
     EXPECT_EQ(value(QStringLiteral("SELECT group_concat(ustav, ' ') FROM (SELECT ustav FROM "
                                    "BANK_SPOJ ORDER BY bspoj_id)"))
                   .toString(),
-              QStringLiteral("2700 0400 0300"));
+              QStringLiteral("2700 0400 0300 0300"));
     EXPECT_EQ(value(QStringLiteral("SELECT group_concat(odkud || '/' || kod, ' ') FROM (SELECT * "
                                    "FROM MZDA ORDER BY odkud, kod)"))
                   .toString(),
@@ -474,15 +390,7 @@ TEST_F(PoUpgradeTest, TheCodeListsKeyIsTakenFromTheStatisticsText)
 // components of the agreements outside employment (10.00) are created.
 TEST_F(PoUpgradeTest, BeforeNineTenTheFirmGetsTheInsurerTwoOFiveAndItsComponents)
 {
-    CAoOrganizace firma;
-    firma.druh = CAoOrganizace::kFirma;
-    firma.nazev = QStringLiteral("Pila");
-    firma.misto = QStringLiteral("Brno");
-    firma.ico_kod = QStringLiteral("12345678");
-    sluzby.organizace =
-        data.InsertOrganizace(1, false, false, firma, 0, CAoAdresa(), CAoBankSpojeni());
-    ASSERT_GT(sluzby.organizace, 0);
-    sluzby.cisloPrac = 3;
+    ASSERT_NO_FATAL_FAILURE(vlastniOrganizace());
     nastavVerzi(909);
     EXPECT_EQ(data.RunPostUpgrade(909, 1000, false, sluzby), 1);
 
@@ -547,4 +455,104 @@ TEST_F(PoUpgradeTest, BeforeTenHundredTheDiscountListsLoseTheirSecondPrintOption
               65537);
     EXPECT_EQ(value(QStringLiteral("SELECT tisknout FROM SESTAVY_ULST WHERE kod_lst=98")).toInt(),
               7);
+}
+
+// A firm of 6.50 has its code lists brought to the built-in items, each update writing its own
+// changes: before 7.00 the family statuses (13) and registrations (3: 50-54) it takes over are
+// marked; a built-in item keeps its id and takes the built-in texts, one the firm lacks is
+// added, one of the firm's own goes (cancelled instead while an employee uses it), a cancelled
+// one stays. Before 8.00 the end reason 10 "22" gets the new item 11 "25", and the firm's own
+// kind 21 goes. Countries beyond 50 and the other firm's items are not touched.
+TEST_F(PoUpgradeTest, TheCodeListsOfAnOlderFirmBecomeTheBuiltInOnes)
+{
+    nastavVerzi(650);
+    const auto kod = [](int druh, int cislo) { return druh * 256 + cislo; };
+    exec(QStringLiteral(
+             "INSERT INTO UZIV_CISELNIK (firma_id, uzc_ciselnik, uzc_kod, uzc_text, uzc_stat, "
+             "czm_vkod, zruseno) VALUES (1, 13, %1, 'vlastní rozvod', '9', '9', 0), "
+             "(1, 13, %2, 'vlastní devět', '9', '9', 0), (1, 13, %3, 'používaný', '8', '8', 0), "
+             "(1, 13, %4, 'zrušený', '7', '7', 1), (1, 2, %5, 'Atlantida', 'AT;999', 'AT', 0), "
+             "(1, 6, %6, 'hrubé porušení', '22;x', '22', 0), (1, 21, %7, 'starý důvod', '1', "
+             "'1', 0), (1, 3, %8, 'můj registr', '0', '0', 0), (2, 13, %2, 'jiná firma', '9', "
+             "'9', 0)")
+             .arg(kod(13, 3))
+             .arg(kod(13, 9))
+             .arg(kod(13, 8))
+             .arg(kod(13, 7))
+             .arg(kod(2, 60))
+             .arg(kod(6, 10))
+             .arg(kod(21, 200))
+             .arg(kod(3, 50)));
+    exec(QStringLiteral("INSERT INTO PRAC (firma_id, ppracovnik_id, rodst_kod) VALUES (1, 1, %1)")
+             .arg(kod(13, 8)));
+    EXPECT_EQ(data.RunPostUpgrade(650, 1000, false, sluzby), 1);
+    const auto polozka = [&](int firma, int druh, int cislo) {
+        return value(QStringLiteral("SELECT uzc_text || '|' || uzc_stat || '|' || zruseno FROM "
+                                    "UZIV_CISELNIK WHERE firma_id=%1 AND uzc_kod=%2")
+                         .arg(firma)
+                         .arg(kod(druh, cislo)))
+            .toString();
+    };
+    EXPECT_EQ(polozka(1, 13, 3), QStringLiteral("Rozvedený(á)|4|0"));
+    EXPECT_EQ(polozka(1, 13, 5), QStringLiteral("Druh/družka|6|0"));
+    EXPECT_EQ(polozka(1, 13, 9), QString());
+    EXPECT_EQ(polozka(1, 13, 8), QStringLiteral("používaný|8|1"));
+    EXPECT_EQ(polozka(1, 13, 7), QStringLiteral("zrušený|7|1"));
+    EXPECT_EQ(polozka(1, 3, 50), QStringLiteral("Registr - nepobírá|0|0"));
+    EXPECT_EQ(polozka(1, 2, 60), QStringLiteral("Atlantida|AT;999|0"));
+    EXPECT_EQ(polozka(1, 6, 11),
+              QStringLiteral("porušení povinnosti, zvlášť hrubým způsobem|25|0"));
+    EXPECT_EQ(polozka(1, 21, 200), QString());
+    EXPECT_EQ(polozka(1, 21, 0), QStringLiteral("<nezadáno>|0|0"));
+    EXPECT_EQ(polozka(1, 21, 11), QStringLiteral("Mateřské školy|11|0"));
+    EXPECT_EQ(polozka(1, 4, 1), QStringLiteral("pracovní poměr|1|0"));
+    EXPECT_EQ(polozka(2, 13, 9), QStringLiteral("jiná firma|9|0"));
+    // A second run finds nothing left to change.
+    const qint32 pocet = count(QStringLiteral("UZIV_CISELNIK"), QStringLiteral("firma_id=1"));
+    nastavVerzi(650);
+    EXPECT_EQ(data.RunPostUpgrade(650, 1000, false, sluzby), 1);
+    EXPECT_EQ(count(QStringLiteral("UZIV_CISELNIK"), QStringLiteral("firma_id=1")), pocet);
+    EXPECT_EQ(polozka(1, 13, 8), QStringLiteral("používaný|8|1"));
+}
+
+// Before 9.02 the clerk is asked for the categories of the compensations during incapacity
+// before the run's transaction opens (ahead of everything the run does), and the chosen bits
+// alone (0x02 | 0x08 of 0x4A) are written; the firm gets the insurer MÉDIA (228) with its
+// address and bank connection, its variable symbol the firm's number followed by its workplace
+// number 03 (its state code 513 becomes 512 with every insurer's at 9.10). Cancelled, nothing is
+// written; from 9.02 nothing is asked and no insurer added.
+TEST_F(PoUpgradeTest, BeforeNineTwoTheClerkIsAskedFirstAndTheFirmGetsTheInsurerMedia)
+{
+    ASSERT_NO_FATAL_FAILURE(vlastniOrganizace());
+    const QString kde = QStringLiteral("druh=2 AND ico_kod='228'");
+    for (const auto& [stara, kategorie, otazka, ulozeno, pojistoven] :
+         std::vector<std::tuple<qint32, std::optional<qint32>, bool, QString, int>>{
+             {901, 0x4A, true, QStringLiteral("uloz kategorie 10"), 1},
+             {901, std::nullopt, true, QString(), 2},
+             {902, 0x4A, false, QString(), 2}}) {
+        sluzby.volani.clear();
+        sluzby.kategorie = kategorie;
+        nastavVerzi(stara);
+        EXPECT_EQ(data.RunPostUpgrade(stara, 1000, false, sluzby), 1);
+        EXPECT_EQ(sluzby.volani.value(0) == QStringLiteral("kategorie"), otazka) << stara;
+        EXPECT_EQ(sluzby.volani.count(QStringLiteral("kategorie")), otazka ? 1 : 0);
+        const QStringList zapisy = sluzby.volani.filter(QStringLiteral("uloz kategorie"));
+        EXPECT_EQ(zapisy.join(u','), ulozeno) << stara;
+        EXPECT_EQ(count(QStringLiteral("ORGANIZACE"), kde), pojistoven) << stara;
+    }
+    EXPECT_EQ(value(QStringLiteral("SELECT nazev || '|' || zkratka || '|' || misto || '|' || "
+                                   "okres_kod FROM ORGANIZACE WHERE ") +
+                    kde)
+                  .toString(),
+              QStringLiteral("Zdravotní pojišťovna MÉDIA|MÉDIA ZP|Brno|4608"));
+    EXPECT_EQ(count(QStringLiteral("ADRESA"),
+                    QStringLiteral("stat_kod=512 AND obec='Praha 1' AND cast_obce='Nové Město' "
+                                   "AND ulice='Na Poříčí' AND cisdom_typ=1 AND cisdom_hod=1079 "
+                                   "AND cisor_hod=3 AND cisor_pis='a' AND psc='11000' AND "
+                                   "nazev_posty='Praha 1'")),
+              2);
+    EXPECT_EQ(count(QStringLiteral("BANK_SPOJ"),
+                    QStringLiteral("ucet='227830092' AND ustav='0300' AND konsymb='0558' AND "
+                                   "varsymb='1234567803'")),
+              2);
 }

@@ -1,7 +1,6 @@
 #include "KonfiguraceTestSupport.h"
 
 #include <algorithm>
-#include <stdexcept>
 #include <string>
 
 namespace {
@@ -165,13 +164,20 @@ TEST_F(UzivCiselnikTest, TheListsOfTheUpgradeTo800ReplaceTheOldEndReasons)
     EXPECT_EQ(nova.size(), 7u);
 }
 
-TEST_F(UzivCiselnikTest, BuildersTakeTheirNumberRangesAndNeedTheBuiltInLists)
+TEST_F(UzivCiselnikTest, BuildersTakeTheirNumberRangesAndTheBuiltInLists)
 {
     exec("INSERT INTO UZIV_CISELNIK (firma_id, uzc_kod, uzc_ciselnik, uzc_text) VALUES "
          "(1, 817, 3, 'd49'), (1, 818, 3, 'd50'), (1, 824, 3, 'd56'), (1, 825, 3, 'd57')");
     CAoUzivCiselnikList nova;
     CAoUzivCiselnikList stara;
-    EXPECT_THROW(data.PrepareUzivCiselniky1000(1, nova, stara), std::logic_error);
+    // The program's own lists of kind 3: item 0 and the pension registrations 50-56; 50 and 56
+    // take the built-in texts, 49 and 57 lie outside the range taken over.
+    data.PrepareUzivCiselniky1000(1, nova, stara);
+    EXPECT_EQ(nova.size(), 8u);
+    EXPECT_EQ(Najdi(nova, 818).GetNazev(), QStringLiteral("Registr - nepobírá"));
+    EXPECT_EQ(Najdi(nova, 824).GetNazev(),
+              QStringLiteral("Registr - cizí invalidního 1. nebo 2.stupně"));
+    EXPECT_FALSE(Ma(nova, 817) || Ma(nova, 825));
     data.SetVestaveneCiselniky([](quint8, CAoUzivCiselnikList&) {});
     data.PrepareUzivCiselniky1000(1, nova, stara);
     EXPECT_EQ(nova.size(), 2u);
