@@ -246,8 +246,10 @@ void CBoMzdyStroj::Konverze800()
     m_prijmySSP.remove_if([rok](const CAoPrijmySSPS& r) { return GetRokFromKod(r.mesic) == rok; });
 
     ProjdiMesiceOkna(*this, *kontext, [&](CBoPracMes& mesic, const CAoObdobi& p, bool soucasny) {
-        if (p.GetRok() >= rok && !soucasny)
+        if (p.GetRok() >= rok && !soucasny) {
+            PridejPrijmySSP(mesic, true);
             UlozPrijmyMes(mesic, true);
+        }
         for (CBoPomerMes& pm : mesic.m_pomery)
             pm.ObnovMesRadky(p, mesic);
     });

@@ -112,11 +112,11 @@ void CBoKonverzeMzdyStroj::KonvPrac(Oprava oprava)
     }
 }
 
-void CBoKonverzeMzdyStroj::KonvPrac502Obdobi(const CAoObdobi&)
+void CBoKonverzeMzdyStroj::KonvPrac502Obdobi(const CAoObdobi& od)
 {
-    // The state-social-support income rows are not kept by this program's pay run, so there
-    // is nothing to rebuild; the changed sickness-insurance starts are saved when the
-    // recalculation closes the employee.
+    // The state-social-support income rows are built again from the stored months; the
+    // changed sickness-insurance starts are saved with them.
+    m_stroj.ObnovPrijmySSP(od);
 }
 
 std::map<quint16, CBoTarifniPlat> CBoKonverzeMzdyStroj::GetTarifniPlaty()

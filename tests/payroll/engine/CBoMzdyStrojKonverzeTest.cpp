@@ -617,6 +617,7 @@ TEST_F(CBoMzdyStrojKonverzeTest, TheSecondRunOfEightHundredRebuildsTheYearAndCon
     ASSERT_EQ(r.mesRadky.count(leden), 1u);
     r.mesRadky[leden].spoj_sumavzakl = 0;
     s.m_prijmyMes.clear();
+    s.m_prijmySSP.clear();
     ASSERT_TRUE(s.SavePracovnik());
     ASSERT_EQ(value(QStringLiteral("SELECT count(*) FROM PRIJMY_MES WHERE pracovnik_id=%1").arg(id))
                   .toInt(),
@@ -647,6 +648,14 @@ TEST_F(CBoMzdyStrojKonverzeTest, TheSecondRunOfEightHundredRebuildsTheYearAndCon
     EXPECT_EQ(prijmy("zal_prijem"), 20000);
     EXPECT_EQ(prijmy("zaloha"), 4050);
     EXPECT_EQ(prijmy("popl_sleva"), 2070);
+    // The state-social-support row of January again: the base 20 000 and the net income
+    // 20 000 - 1 600 (8 %) - 900 (4.5 %) - (4 050 - 2 070) = 15 520.
+    EXPECT_EQ(value(QStringLiteral("SELECT vzspoj || '/' || prijem FROM PRIJMY_SSP WHERE "
+                                   "pracovnik_id=%1 AND mesic=%2")
+                        .arg(id)
+                        .arg(leden))
+                  .toString(),
+              QStringLiteral("20000/15520"));
     EXPECT_EQ(value(QStringLiteral("SELECT spoj_sumavzakl FROM PPOMER_MES WHERE pracovnik_id=%1 "
                                    "AND mesic=%2")
                         .arg(id)
