@@ -21,6 +21,7 @@
 #include <QShortcut>
 #include <QTimer>
 #include <QTreeWidgetItem>
+#include <algorithm>
 
 namespace {
 
@@ -173,13 +174,27 @@ CUiPracNepView::IntervalUpravy(const std::list<CAoPracNepritS>& zaznamy, quint16
         return std::nullopt;
     // A month's record is part of the interval the months wrote: it is shown whole and read
     // only. Back along the records that continue one another to the earliest, then forward.
+    // The chain is followed by its dates, wherever its records stand in the list.
     jenCteni = true;
-    auto e = vybrany;
-    for (auto dalsi = std::next(e); dalsi != zaznamy.end() && Navazuje(*dalsi, *e); ++dalsi)
-        e = dalsi;
+    const auto retez = [&](const auto& podminka) {
+        return std::find_if(zaznamy.begin(), zaznamy.end(), [&](const CAoPracNepritS& z) {
+            return z.cislo_ser == 0 && !pracNepSamostatny(z, vypocet) && podminka(z);
+        });
+    };
+    const CAoPracNepritS* e = &*vybrany;
+    for (std::size_t krok = 0; krok < zaznamy.size(); ++krok) {
+        const auto pred = retez([&](const CAoPracNepritS& z) { return Navazuje(z, *e); });
+        if (pred == zaznamy.end())
+            break;
+        e = &*pred;
+    }
     CAoPracNepritS interval = *e;
-    for (auto it = std::next(e); it != zaznamy.end() && Navazuje(interval, *it); ++it)
-        Prodlouzit(interval, *it);
+    for (std::size_t krok = 0; krok < zaznamy.size(); ++krok) {
+        const auto dalsi = retez([&](const CAoPracNepritS& z) { return Navazuje(interval, z); });
+        if (dalsi == zaznamy.end())
+            break;
+        Prodlouzit(interval, *dalsi);
+    }
     return interval;
 }
 
