@@ -250,3 +250,26 @@ TEST_F(CBoSestPrehlZdrPoj09Test, ActivitiesWithoutParticipationFormPartTwoOfThei
     EXPECT_TRUE(strany[2].contains(QStringLiteral("Dvorak Petr")));
     EXPECT_FALSE(strany[2].contains(QStringLiteral("Dohodar")));
 }
+
+// A sheet whose rows cannot be read ends the overview: the read throws (after the data layer
+// showed its message) and the sheet keeps what it was last drawn with, never part of its rows.
+TEST_F(CBoSestPrehlZdrPoj09Test, ASheetWhoseRowsCannotBeReadEndsTheOverview)
+{
+    pojistenec({"Novák", "Jan", "8001011234", 20000, kZpVzp, "8001011234", false});
+    spustit({kLstPrehled09});
+    CBoSestPrehlZdrPoj09 s(CBoSestPrehlZdrPoj09::kDruh, &m_sestavy, param());
+    ASSERT_EQ(s.PreparePages(1), 1);
+    const auto pred = prvky::Nakreslit(s, 1);
+    ASSERT_EQ(textNa(pred, -1, 215, -310), QStringLiteral("Novák Jan"));
+    sql(QStringLiteral("ALTER TABLE ZSEST_PREHL_ZDRP RENAME TO ZSEST_PREHL_ZDRP_PRYC"));
+    CAoTiskInfo info;
+    info.m_nCurPage = 1;
+    EXPECT_THROW(s.DrawPage(info), CDaoException);
+    EXPECT_EQ(s.Definice().GetStrana(0).Prvky().size(), pred.size());
+    // The message names the statement that failed.
+    ASSERT_EQ(m_handler.errors.size(), 1);
+    EXPECT_TRUE(m_handler.errors.front().statement.startsWith(
+        QStringLiteral("SELECT * FROM ZSEST_PREHL_ZDRP")))
+        << m_handler.errors.front().statement.toStdString();
+    m_handler.errors.clear();
+}
