@@ -5,10 +5,12 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "platform/StringTable.h"
+#include "reports/CBoSestVypDane.h"
 #include "reports/CBoSestZadostNem.h"
 #include "reports/CZulpasSestavy.h"
 #include "ui/CUiSestavyTisk.h"
 #include "ui/CZuPreviewView.h"
+#include "views/CUiPracNepView.h"
 #include "views/CUiSeznamyView.h"
 #include "views/ISeznamyStav.h"
 #include "views/VychoziTiskarna.h"
@@ -25,23 +27,29 @@ constexpr int kSeznamSestavaPrikazSelhal = 61705;
 
 } // namespace
 
-// The print job of one claim: every pass of the printer or the preview draws a fresh report of
-// the claim made for the item.
-class SeznamZadostTisk
+// The print job of one item report: every pass of the printer or the preview draws a fresh
+// report made from the data of the first.
+class SeznamPolozkaTisk
 {
 public:
-    explicit SeznamZadostTisk(std::unique_ptr<CBoSestZadostNem> prvni, CDBSestavy* data)
-        : m_zadost(prvni->GetZadost()), m_sestavy([this, data](quint16, const CAoSestParam& p) {
-              return std::make_unique<CBoSestZadostNem>(CBoSestZadostNem::kDruh, data, p, m_zadost);
+    explicit SeznamPolozkaTisk(std::unique_ptr<CBoSestZadostNem> prvni, CDBSestavy* data)
+        : m_sestavy([zadost = prvni->GetZadost(), data](quint16, const CAoSestParam& p) {
+              return std::make_unique<CBoSestZadostNem>(CBoSestZadostNem::kDruh, data, p, zadost);
           })
     {
         m_sestavy.AddSestava(CBoSestZadostNem::kDruh, prvni->Param());
+    }
+    explicit SeznamPolozkaTisk(std::unique_ptr<CBoSestVypDane> prvni)
+        : m_sestavy([data = prvni->GetData()](quint16 kod, const CAoSestParam& p) {
+              return std::make_unique<CBoSestVypDane>(kod, p, data);
+          })
+    {
+        m_sestavy.AddSestava(CBoSestVypDane::kDruh, prvni->Param());
     }
 
     CZulpasSestavy& Sestavy() { return m_sestavy; }
 
 private:
-    CBoNemDavkyRozh m_zadost;
     CZulpasSestavy m_sestavy;
 };
 
@@ -52,32 +60,57 @@ CUiSeznamySestavaDoc::CUiSeznamySestavaDoc(CZulpas40Doc& doc, QWidget* okno)
 
 CUiSeznamySestavaDoc::~CUiSeznamySestavaDoc() = default;
 
-std::unique_ptr<SeznamZadostTisk> CUiSeznamySestavaDoc::vytvorit(int viewId,
-                                                                 const CSeznamyLokator& lokator,
-                                                                 qint16 pomer, QPrinter& tiskarna)
+std::unique_ptr<SeznamPolozkaTisk> CUiSeznamySestavaDoc::vytvorit(int viewId,
+                                                                  const CSeznamyLokator& lokator,
+                                                                  qint16 pomer, QPrinter& tiskarna)
 {
-    // The tax list's computation sheet is not printed from here yet.
-    if (viewId != CUiSeznamyView::kNahrady || !CBoCasovyStav::GetCasovyStav() ||
-        !CBoCasovyStav::GetData())
+    if ((viewId != CUiSeznamyView::kNahrady && viewId != CUiSeznamyView::kDane) ||
+        !CBoCasovyStav::GetCasovyStav() || !CBoCasovyStav::GetData())
         return nullptr;
-    m_data.Init(*CBoCasovyStav::GetData(), m_doc.GetCasovyStav());
-    std::unique_ptr<CBoSestZadostNem> sestava =
-        CUiSeznamyView::MakeClaimReport(&m_data, CBoCasovyStav::GetMzdyStroj(), pomer, lokator);
-    if (!sestava)
+    std::unique_ptr<SeznamPolozkaTisk> job;
+    if (viewId == CUiSeznamyView::kDane) {
+        // The settlement is the employee's own item: no relation.
+        std::unique_ptr<CBoSestVypDane> sestava =
+            CUiSeznamyView::MakeTaxReport(CBoCasovyStav::GetMzdyStroj(), 0, lokator);
+        if (sestava)
+            job = std::make_unique<SeznamPolozkaTisk>(std::move(sestava));
+    } else {
+        m_data.Init(*CBoCasovyStav::GetData(), m_doc.GetCasovyStav());
+        std::unique_ptr<CBoSestZadostNem> sestava =
+            CUiSeznamyView::MakeClaimReport(&m_data, CBoCasovyStav::GetMzdyStroj(), pomer, lokator);
+        if (sestava)
+            job = std::make_unique<SeznamPolozkaTisk>(std::move(sestava), &m_data);
+    }
+    if (!job)
         return nullptr;
     tiskarna.setDocName(m_doc.GetViewTitle(viewId));
     tiskarna.setPageOrientation(QPageLayout::Portrait);
-    return std::make_unique<SeznamZadostTisk>(std::move(sestava), &m_data);
+    return job;
 }
 
-bool CUiSeznamySestavaDoc::TiskPolozky(int viewId, const CSeznamyLokator& lokator, qint16 pomer)
+std::unique_ptr<SeznamPolozkaTisk> CUiSeznamySestavaDoc::vytvoritZaznam(quint16 cislo,
+                                                                        QPrinter& tiskarna)
+{
+    if (!CBoCasovyStav::GetCasovyStav() || !CBoCasovyStav::GetData())
+        return nullptr;
+    m_data.Init(*CBoCasovyStav::GetData(), m_doc.GetCasovyStav());
+    std::unique_ptr<CBoSestZadostNem> sestava =
+        CUiPracNepView::MakeClaimReport(&m_data, CBoCasovyStav::GetMzdyStroj(), cislo);
+    if (!sestava)
+        return nullptr;
+    tiskarna.setDocName(m_doc.GetViewTitle(CUiPracNepView::kView));
+    tiskarna.setPageOrientation(QPageLayout::Portrait);
+    return std::make_unique<SeznamPolozkaTisk>(std::move(sestava), &m_data);
+}
+
+bool CUiSeznamySestavaDoc::tisk(SeznamPolozkaTisk* job, QPrinter& tiskarna,
+                                const CBoNumIntervals& stranky)
 {
     m_vytisknuto = 0;
-    QPrinter tiskarna(QPrinter::HighResolution);
-    const std::unique_ptr<SeznamZadostTisk> job = vytvorit(viewId, lokator, pomer, tiskarna);
     if (!job || !NastavitVychoziTiskarnu(tiskarna, m_pdf, m_okno))
         return false;
     CUiSestavyTisk tisk(job->Sestavy());
+    tisk.SetIntervaly(stranky);
     m_vytisknuto = tisk.PrintPages(tiskarna, m_okno);
     tisk.OnEndPrinting(false);
     if (m_vytisknuto == 0 && !tisk.IsPreruseno())
@@ -85,10 +118,8 @@ bool CUiSeznamySestavaDoc::TiskPolozky(int viewId, const CSeznamyLokator& lokato
     return m_vytisknuto > 0;
 }
 
-bool CUiSeznamySestavaDoc::NahledPolozky(int viewId, const CSeznamyLokator& lokator, qint16 pomer)
+bool CUiSeznamySestavaDoc::nahled(SeznamPolozkaTisk* job, QPrinter& tiskarna)
 {
-    QPrinter tiskarna(QPrinter::HighResolution);
-    const std::unique_ptr<SeznamZadostTisk> job = vytvorit(viewId, lokator, pomer, tiskarna);
     if (!job)
         return false;
     if (!tiskarna.isValid()) {
@@ -98,9 +129,40 @@ bool CUiSeznamySestavaDoc::NahledPolozky(int viewId, const CSeznamyLokator& loka
     CUiSestavyTisk tisk(job->Sestavy());
     CZuPreviewXView nahled(tisk, tiskarna, m_okno ? m_okno->window() : nullptr);
     nahled.SetPageCountText(QStringLiteral(" z %1"));
-    // Nothing else of the program runs while the claim is previewed.
+    // Nothing else of the program runs while the report is previewed.
     GetAppStav().EnableMainMenu(false);
     nahled.exec();
     GetAppStav().EnableMainMenu(true);
     return true;
+}
+
+bool CUiSeznamySestavaDoc::TiskPolozky(int viewId, const CSeznamyLokator& lokator, qint16 pomer,
+                                       const CBoNumIntervals& stranky)
+{
+    QPrinter tiskarna(QPrinter::HighResolution);
+    const std::unique_ptr<SeznamPolozkaTisk> job = vytvorit(viewId, lokator, pomer, tiskarna);
+    m_vytisknuto = 0;
+    return job && tisk(job.get(), tiskarna, stranky);
+}
+
+bool CUiSeznamySestavaDoc::NahledPolozky(int viewId, const CSeznamyLokator& lokator, qint16 pomer)
+{
+    QPrinter tiskarna(QPrinter::HighResolution);
+    const std::unique_ptr<SeznamPolozkaTisk> job = vytvorit(viewId, lokator, pomer, tiskarna);
+    return nahled(job.get(), tiskarna);
+}
+
+bool CUiSeznamySestavaDoc::TiskZaznamu(quint16 cislo, const CBoNumIntervals& stranky)
+{
+    QPrinter tiskarna(QPrinter::HighResolution);
+    const std::unique_ptr<SeznamPolozkaTisk> job = vytvoritZaznam(cislo, tiskarna);
+    m_vytisknuto = 0;
+    return job && tisk(job.get(), tiskarna, stranky);
+}
+
+bool CUiSeznamySestavaDoc::NahledZaznamu(quint16 cislo)
+{
+    QPrinter tiskarna(QPrinter::HighResolution);
+    const std::unique_ptr<SeznamPolozkaTisk> job = vytvoritZaznam(cislo, tiskarna);
+    return nahled(job.get(), tiskarna);
 }

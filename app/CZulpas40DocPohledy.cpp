@@ -2,6 +2,7 @@
 #include "app/CUiAppStav.h"
 #include "app/CUiAppStavListHost.h"
 #include "app/CUiKUzivatelDlg.h"
+#include "app/CUiSeznamySestavaDoc.h"
 #include "app/CUiSeznamyStavDoc.h"
 #include "app/CZulpas40Doc.h"
 #include "app/CZulpas40DocKonfigSl.h"
@@ -56,6 +57,7 @@
 #include "platform/StringTable.h"
 #include "views/CUiCSSZPojView.h"
 #include "views/CUiPopisSlView.h"
+#include "views/CUiPracNepView.h"
 #include "views/CUiPreplatView.h"
 #include "views/CUiSeznKonfView.h"
 #include "views/CUiSeznStavView.h"
@@ -82,6 +84,24 @@ Seznam* pohledySeznamZaznamu(QWidget* parent, Argumenty... argumenty)
     auto* seznam = new Seznam(host, argumenty..., parent);
     host->SetPrikazy([seznam](int prikaz) { return seznam->OnCommand(prikaz); });
     QObject::connect(seznam, &QObject::destroyed, [host] { delete host; });
+    return seznam;
+}
+
+// The absence records list prints the claim of a record through the document's item reports,
+// which live as long as the list.
+QWidget* VytvoritPracNepView(QWidget* parent)
+{
+    CZulpas40Doc* doc = GetZulpasDoc();
+    if (!doc)
+        return nullptr;
+    auto* seznam = pohledySeznamZaznamu<CUiPracNepView>(parent);
+    auto* sestava = new CUiSeznamySestavaDoc(*doc, seznam);
+    seznam->SetSestava(sestava);
+    QObject::connect(seznam, &QObject::destroyed, [sestava] { delete sestava; });
+    seznam->SetZamek([] {
+        const CZulpas40Doc* d = GetZulpasDoc();
+        return d && d->IsHromadneAktivni();
+    });
     return seznam;
 }
 
@@ -629,6 +649,7 @@ QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
         return pohledySeznamZaznamu<CUiVPraxeView>(parent, quint16(GetAppStav().GetViewParam()));
     });
     // The employee's registrations for the social security administration.
+    okna.insert(QStringLiteral("CUiPracNepView"), VytvoritPracNepView);
     okna.insert(QStringLiteral("CUiCSSZPojView"),
                 [](QWidget* parent) { return pohledySeznamZaznamu<CUiCSSZPojView>(parent); });
     okna.insert(QStringLiteral("CUiCSSZOzpView"),
@@ -729,10 +750,14 @@ void CZulpas40Doc::RegisterViews()
     RegisterToolbar(44188, {57609, 57607, 0, 44022});
     RegisterToolbar(44189, {57609, 57607, 0, 44022});
     // The employee's monthly lists: insert, edit and delete of their items.
-    for (const int seznam : {44140, 44133, 44134, 44510})
+    for (const int seznam : {44140, 44134, 44510})
         RegisterToolbar(seznam, {44023, 44024, 0, 44022});
-    // The absence list also previews and prints a benefit's claim attachment.
+    // The absence list also previews and prints a benefit's claim attachment, the tax list
+    // the annual settlement's computation sheet.
     RegisterToolbar(44141, {44023, 44024, 0, 44022, 0, 44519, 0, 57609, 57607});
+    RegisterToolbar(44133, {44023, 44024, 0, 44022, 0, 44519, 0, 57609, 57607});
+    // The absence records list previews and prints the claim of the record last opened.
+    RegisterToolbar(44192, {44023, 44024, 0, 44022, 0, 57609, 57607});
     RegisterToolbar(44190, {44023, 44024, 0, 44022});
     RegisterToolbar(44191, {44023, 44024, 0, 44022});
     RegisterToolbar(44471, {44023, 44024, 0, 44022});

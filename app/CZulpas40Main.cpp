@@ -13,6 +13,7 @@
 #include "views/CUiKUsestavaFrm.h"
 #include "views/CUiPolFiltrView.h"
 #include "views/CUiPopisSlView.h"
+#include "views/CUiPracNepView.h"
 #include "views/CUiPrumVydView.h"
 #include "views/CUiSeznKonfView.h"
 #include "views/CUiSeznStavView.h"
@@ -441,6 +442,10 @@ void CZulpas40Main::UpdateCommandStates()
         if (auto* pevny = dynamic_cast<CUiVyplListekFixView*>(m_view.data());
             pevny && pevny->IsCommandEnabled(it.key()))
             stav = 1;
+        // The absence records list decides on its item, insert and print commands.
+        if (auto* neprit = dynamic_cast<CUiPracNepView*>(m_view.data());
+            neprit && neprit->GetCommandState(it.key()) >= 0)
+            stav = neprit->GetCommandState(it.key());
         // The report screens decide on their own commands and on printing; elsewhere their
         // commands are not offered.
         auto* sestavy = dynamic_cast<CUiVSestavView*>(m_view.data());
@@ -685,6 +690,11 @@ bool CZulpas40Main::RunCommand(int prikaz)
     // The registrations for the social security administration, likewise.
     if (auto* pojistitele = dynamic_cast<CUiPojistiteleView*>(m_view.data());
         pojistitele && pojistitele->OnCommand(prikaz)) {
+        UpdateCommandStates();
+        return true;
+    }
+    if (auto* neprit = dynamic_cast<CUiPracNepView*>(m_view.data());
+        neprit && neprit->OnCommand(prikaz)) {
         UpdateCommandStates();
         return true;
     }

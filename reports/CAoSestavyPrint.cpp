@@ -4,6 +4,7 @@
 #include "platform/COleDateTime.h"
 #include "platform/StringTable.h"
 #include "reports/CAoTiskInfo.h"
+#include "reports/ObrazkyPojistoven.h"
 
 #include <QBrush>
 #include <QColor>
@@ -480,14 +481,19 @@ void CAoSestavyPrint::Bitmap(int x, int y, int resourceId, int w, int h, int sou
 {
     if (!m_painter)
         return;
-    // A bitmap the program does not carry draws nothing: its place stays blank.
-    const QImage obrazek(QStringLiteral(":/bitmaps/%1.png").arg(resourceId));
+    // The insurers' pictures are drawn by the program; any other bitmap the program does not
+    // carry draws nothing: its place stays blank.
+    QImage obrazek(QStringLiteral(":/bitmaps/%1.png").arg(resourceId));
+    const bool vlastni = obrazek.isNull();
+    if (vlastni)
+        obrazek = ObrazekPojistovny(resourceId);
     if (obrazek.isNull())
         return;
     QImage zdroj = obrazek.copy(0, 0, sourceWidth, sourceHeight);
-    // The destination grows upwards from y: without the flag the picture's top row lands on
-    // the lower edge, so it comes out mirrored unless the flag mirrors the source back.
-    if (!m_bitmapFlag)
+    // The destination grows upwards from y: without the flag a carried bitmap's top row lands
+    // on the lower edge, so it comes out mirrored unless the flag mirrors the source back. The
+    // program's own pictures are drawn top row first and stand upright either way.
+    if (!m_bitmapFlag && !vlastni)
         zdroj = zdroj.mirrored(false, true);
     const double devX = x * m_dpiX / kDesetinMmNaPalec;
     const double devY = -y * m_dpiY / kDesetinMmNaPalec;

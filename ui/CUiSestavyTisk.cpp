@@ -1,5 +1,6 @@
 #include "ui/CUiSestavyTisk.h"
 
+#include "db/CDaoException.h"
 #include "reports/CAoSestavyPrint.h"
 #include "reports/CAoTiskInfo.h"
 #include "reports/CZulpasSestavy.h"
@@ -31,6 +32,7 @@ void CUiSestavyTisk::OnPrint(QPrinter& printer)
 {
     m_vytisknuto = 0;
     m_preruseno = false;
+    m_chybaCteni = false;
     const bool pdf = printer.outputFormat() == QPrinter::PdfFormat;
     // The first page's orientation has to be set before the painter opens the device.
     QPainter painter;
@@ -64,8 +66,17 @@ void CUiSestavyTisk::OnPrint(QPrinter& printer)
             m_sestavy.Print()->AttachDC(&painter);
         nastavOblast(info, printer);
         m_sestavy.PrepareDC(info);
-        if (m_sestavy.PrintPage(info))
-            ++m_vytisknuto;
+        try {
+            if (m_sestavy.PrintPage(info))
+                ++m_vytisknuto;
+        } catch (const CDaoException&) {
+            // A read that fails ends the report: the data layer showed its message with the
+            // statement, and the job is abandoned, so no part of the report is printed.
+            m_preruseno = true;
+            m_chybaCteni = true;
+            m_vytisknuto = 0;
+            break;
+        }
     }
     if (zahajeno) {
         // A stopped job is abandoned: the printer discards what it got.

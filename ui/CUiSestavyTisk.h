@@ -29,8 +29,10 @@ public:
     {
         m_predStranou = std::move(predStranou);
     }
-    // The last print was stopped before its end.
+    // The last print was stopped before its end (by the clerk or by a failed read).
     bool IsPreruseno() const { return m_preruseno; }
+    // The last print ended at a read that failed; its message was shown.
+    bool IsChybaCteni() const { return m_chybaCteni; }
 
     void OnPrint(QPrinter& printer) override;
     // The print loop of a print command: the main window waits while the printing-status
@@ -45,5 +47,6 @@ private:
     int m_vytisknuto = 0;
     std::function<bool(int)> m_predStranou;
     bool m_preruseno = false;
+    bool m_chybaCteni = false;
     bool m_naSirku = false;
 };

@@ -11,6 +11,7 @@
 #include "reports/CZulpasZdrojeSestav.h"
 #include "reports/stores/CDBSestavy.h"
 #include "ui/CZulpasListHost.h"
+#include "views/KlavesyObrazovek.h"
 #include "views/VychoziTiskarna.h"
 
 #include <QGuiApplication>
@@ -46,6 +47,19 @@ CUiEldpListekView::CUiEldpListekView(CZulpasListHost* host, QWidget* parent)
 {
     setObjectName(QString::number(kView2009));
     viewport()->setBackgroundRole(QPalette::Base);
+    m_klavesy = VytvoritKlavesyObrazovek(this, [this](int prikaz) {
+        if (prikaz == 0) {
+            if (m_napoveda)
+                m_napoveda(GetHelpContextId());
+        } else if (!OnCommand(prikaz) && m_host) {
+            m_host->ExecuteCommand(prikaz);
+        }
+    });
+}
+
+int CUiEldpListekView::GetHelpContextId() const
+{
+    return aktivniPohled() + kNapovedaObrazovky;
 }
 
 CUiEldpListekView::~CUiEldpListekView()
@@ -158,9 +172,11 @@ void CUiEldpListekView::velikostPosunu()
 {
     const int sirka = std::max(kMinSirka, viewport()->width() * kEldpListekDesetinMmNaPalec /
                                               std::max(1, logicalDpiX()));
+    // The drawn height is the lower of the two layouts' origins: the older sheets move the
+    // older layout down, the 2009 ones the other.
     const int vyska = std::max(
         {kMinVyska, viewport()->height() * kEldpListekDesetinMmNaPalec / std::max(1, logicalDpiY()),
-         std::abs(m_strany->Form09().Y())});
+         std::abs(m_strany->Form04().Y()), std::abs(m_strany->Form09().Y())});
     m_velikost = QSize(sirka, vyska);
     const QSize klient = viewport()->size();
     horizontalScrollBar()->setRange(

@@ -9,12 +9,14 @@
 #include <QtGlobal>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class CDBSestavy;
 class CZulpasListHost;
 class CZulpasZdrojeSestav;
 class QPaintEvent;
 class QPrinter;
+class QShortcut;
 class QResizeEvent;
 
 // "Roční Evidenční list 2009" (view 44489) and "Roční Evidenční list" (view 44187): the open
@@ -59,6 +61,10 @@ public:
     void OnFilePrintPreview();
     bool OnCommand(int prikaz);
     bool IsCommandEnabled(int prikaz) const;
+    // The keys of the employee screens: the view's own commands run here, the others go to the
+    // host; F1 asks `napoveda` for the view's help topic (its id + 0x20000).
+    void SetNapoveda(std::function<bool(int)> napoveda) { m_napoveda = std::move(napoveda); }
+    int GetHelpContextId() const;
 
     const CAoSestStranaView& Strany() const { return *m_strany; }
     // The scroll area in 0.1 mm.
@@ -78,6 +84,8 @@ private:
 
     CZulpasListHost* m_host;
     Sluzby m_sluzby;
+    std::function<bool(int)> m_napoveda;
+    std::vector<QShortcut*> m_klavesy;
     // Rebuilt with the forms over the view's report data service at every update.
     std::unique_ptr<CAoSestStranaView> m_strany;
     CAoSestavyPrint m_obrazovka{true, 0, false, false};

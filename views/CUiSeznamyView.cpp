@@ -825,7 +825,8 @@ void CUiSeznamyView::OnFilePrint()
         return;
     const int viewId = GetActiveView();
     m_pSestava->TiskPolozky(viewId, m_stav.GetLokator(viewId),
-                            viewId == kNahrady ? m_stav.GetViewParam() : 0);
+                            viewId == kNahrady ? m_stav.GetViewParam() : 0, m_stranky);
+    m_stranky.Clear();
 }
 
 void CUiSeznamyView::OnFilePrintPreview()
@@ -887,8 +888,9 @@ bool CUiSeznamyView::IsCommandEnabled(int prikaz) const
         return IsItemReportEnabled();
     case kCmdPrint:
     case kCmdPreview:
-        // Only the absence list has item reports to print yet.
-        return m_pSestava && !IsPane() && GetActiveView() == kNahrady &&
+        // The absence list prints its claims, the tax list its settlement's sheet.
+        return m_pSestava && !IsPane() &&
+               (GetActiveView() == kNahrady || GetActiveView() == kDane) &&
                (prikaz == kCmdPreview || GetSelectedRadek(r));
     default:
         return prikaz >= 51000 && prikaz <= 56999 && IsComponentInsertEnabled(prikaz);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reports/CBoNumIntervals.h"
 #include "ui/CZulpasList.h"
 #include "views/CAoSeznamyRadek.h"
 #include "views/CBoSeznamyRadky.h"
@@ -14,6 +15,7 @@
 class CAoPracPomerS;
 class CBoMzdaS;
 class CBoMzdyStroj;
+class CBoSestVypDane;
 class CBoSestZadostNem;
 class CDBSestavy;
 class CBoNeprS;
@@ -119,6 +121,8 @@ public:
     ISeznamySestava* GetSestava() const { return m_pSestava; }
     void OnFilePrint();
     void OnFilePrintPreview();
+    // The pages a print is limited to (none: every page); emptied after each print.
+    CBoNumIntervals& GetStrankyFiltr() { return m_stranky; }
     void OnPrintItemReport();
     bool IsItemReportEnabled() const;
     // The claim attachment of the benefit absence or compensatory allowance (2800) of the
@@ -127,6 +131,12 @@ public:
     static std::unique_ptr<CBoSestZadostNem> MakeClaimReport(CDBSestavy* sestavy,
                                                              CBoMzdyStroj& stroj, qint16 pomer,
                                                              const CSeznamyLokator& lokator);
+    // The income-tax computation sheet of the annual settlement item 3013 of the employee
+    // month that the locator names, for the year before the year in use; null for a relation's
+    // item, another item or without the user's stored selection of the sheet. Stores the open
+    // employee.
+    static std::unique_ptr<CBoSestVypDane> MakeTaxReport(CBoMzdyStroj& stroj, qint16 pomer,
+                                                         const CSeznamyLokator& lokator);
     // A benefit absence's locator moved to the first absence of its interval (its code and
     // first day), whose claim it is; false (the locator as it was) when no interval results.
     static bool NastavitZacatekIntervalu(CBoMzdyStroj& stroj, qint16 pomer,
@@ -167,6 +177,7 @@ private:
 
     ISeznamyStav& m_stav;
     ISeznamySestava* m_pSestava = nullptr;
+    CBoNumIntervals m_stranky;
     ZadaniKodu m_zadaniKodu;
     std::vector<CAoSeznamyRadek> m_zaznamy;
     std::vector<QShortcut*> m_zkratky;

@@ -11,6 +11,8 @@
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
+#include "payroll/employee/CBoVypDaneData.h"
+#include "reports/CBoSestVypDane.h"
 #include "reports/CBoSestZadostNem.h"
 #include "views/CUiSeznamyView.h"
 #include "views/ISeznamyStav.h"
@@ -19,6 +21,9 @@ namespace {
 
 // The report list code of the claim attachment.
 constexpr quint16 kSeznamZadostNem = 83;
+// The annual tax settlement item and the report list code of its computation sheet.
+constexpr quint16 kSeznamZuctovani = 3013;
+constexpr quint16 kSeznamVypDane = 15;
 
 // Origin 100 and code or number 0 on either side match anything.
 bool zadostKlicSedi(const CBoMzdaS& polozka, quint8 odkud, quint16 kod, quint8 cislo)
@@ -131,6 +136,50 @@ std::unique_ptr<CBoSestZadostNem> CUiSeznamyView::MakeClaimReport(CDBSestavy* se
         return nullptr;
     auto sestava =
         std::make_unique<CBoSestZadostNem>(CBoSestZadostNem::kDruh, sestavy, *param, zadost);
+    sestava->SetParams(*param);
+    return sestava;
+}
+
+std::unique_ptr<CBoSestVypDane> CUiSeznamyView::MakeTaxReport(CBoMzdyStroj& stroj, qint16 pomer,
+                                                              const CSeznamyLokator& lokator)
+{
+    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    if (!stav || !stroj.IsOtevren())
+        return nullptr;
+    // The sheet is read from the stored months, so the open employee is stored first.
+    if (!stroj.SavePracovnik())
+        return nullptr;
+    CBoPracMes* mesic = stroj.GetPracMes(false);
+    // The settlement is the employee's own item, never a relation's.
+    if (!mesic || (pomer != 0 && mesic->FindPomer(quint16(pomer))))
+        return nullptr;
+    const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+    const CBoMzdaS* polozka = nullptr;
+    for (const CBoMzdaS& x : mesic->m_dane)
+        if (zadostKlicSedi(x, lokator.odkud, lokator.kod, lokator.cislo)) {
+            polozka = &x;
+            break;
+        }
+    if (!polozka || polozka->kod != kSeznamZuctovani || lokator.kod != kSeznamZuctovani)
+        return nullptr;
+    const quint8 v = slozky.GetVypocet(polozka->kod);
+    if (v == Vypocet::INT_NES07_MINZK || v == Vypocet::INT_DAV07_MINZK ||
+        v == Vypocet::INT_OCR07_MINZK || v == Vypocet::INT_MAT07_MINZK ||
+        v == Vypocet::INT_NUR07_MINZK)
+        return nullptr;
+    stav->GetUzivatelRef().LoadNastaveni(0);
+    const CAoSestParam* param = stav->FindUzivNastaveni(kSeznamVypDane);
+    if (!param)
+        return nullptr;
+    // The year settled is the one before the year in use (a past period chosen, else the
+    // current one); with a first value 0 in the selection the item must lie in the month the
+    // engine presents.
+    const quint16 rokVUziti =
+        stav->GetMinuleObdobi().rok != 0 ? stav->GetMinuleObdobi().rok : stav->GetAktualni().rok;
+    const qint32 prvni = param->txt_param.section(u'\n', 0, 0).trimmed().toInt();
+    CBoVypDaneData data(&stroj, 0);
+    data.FillRok(quint16(rokVUziti - 1), prvni == 0);
+    auto sestava = std::make_unique<CBoSestVypDane>(CBoSestVypDane::kDruh, *param, data);
     sestava->SetParams(*param);
     return sestava;
 }

@@ -11,9 +11,11 @@
 #include "ui/CZulpasListHost.h"
 #include "views/CUiSeznamyView.h"
 #include "views/ISeznamyStav.h"
+#include "views/KlavesyObrazovek.h"
 #include "views/VychoziTiskarna.h"
 
 #include <QImage>
+#include <QKeyCombination>
 #include <QKeySequence>
 #include <QMessageBox>
 #include <QPageLayout>
@@ -64,39 +66,6 @@ constexpr std::array<int, 7> kSeznamyMesice = {44085, 44133, 44134, 44135, 44140
 // The lists whose items belong to the relation chosen in the list rather than to the view's.
 constexpr int kSeznamDane = 44133;
 constexpr int kSeznamSlevy = 44510;
-
-using KlavesaVL = QKeyCombination;
-// The key table of the employee screens, then the help keys.
-const std::array<CUiVyplListekView::Klavesa, 27> kKlavesy = {{
-    {KlavesaVL(Qt::NoModifier, Qt::Key_Insert), 44023},
-    {KlavesaVL(Qt::ControlModifier, Qt::Key_Q), 44023},
-    {KlavesaVL(Qt::ControlModifier, Qt::Key_P), 44519},
-    {KlavesaVL(Qt::NoModifier, Qt::Key_PageDown), 44026},
-    {KlavesaVL(Qt::NoModifier, Qt::Key_PageUp), 44027},
-    {KlavesaVL(Qt::NoModifier, Qt::Key_F2), 44005},
-    {KlavesaVL(Qt::NoModifier, Qt::Key_F3), 44006},
-    {KlavesaVL(Qt::NoModifier, Qt::Key_F4), 44007},
-    {KlavesaVL(Qt::NoModifier, Qt::Key_F5), 44008},
-    {KlavesaVL(Qt::NoModifier, Qt::Key_F6), 44009},
-    {KlavesaVL(Qt::NoModifier, Qt::Key_F7), 44010},
-    {KlavesaVL(Qt::NoModifier, Qt::Key_F8), 44011},
-    {KlavesaVL(Qt::NoModifier, Qt::Key_F9), 44012},
-    {KlavesaVL(Qt::NoModifier, Qt::Key_F11), 44013},
-    {KlavesaVL(Qt::NoModifier, Qt::Key_F12), 44014},
-    {KlavesaVL(Qt::AltModifier, Qt::Key_PageDown), 44033},
-    {KlavesaVL(Qt::AltModifier, Qt::Key_PageUp), 44034},
-    {KlavesaVL(Qt::ControlModifier, Qt::Key_F10), 44035},
-    {KlavesaVL(Qt::AltModifier, Qt::Key_Right), 44032},
-    {KlavesaVL(Qt::ControlModifier, Qt::Key_PageDown), 44015},
-    {KlavesaVL(Qt::ControlModifier, Qt::Key_PageUp), 44016},
-    {KlavesaVL(Qt::ControlModifier, Qt::Key_Right), 44017},
-    {KlavesaVL(Qt::ControlModifier, Qt::Key_Tab), 44441},
-    // Shift+Tab arrives as Backtab.
-    {KlavesaVL(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Backtab), 44442},
-    {KlavesaVL(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Tab), 44442},
-    {KlavesaVL(Qt::NoModifier, Qt::Key_F1), 0},
-    {KlavesaVL(Qt::ShiftModifier, Qt::Key_F1), 0},
-}};
 
 // The client size for which the scroll area was last worked out, shared by all slips.
 QSize& posledniKlient()
@@ -162,18 +131,12 @@ void CUiVyplListekView::vytvoritKlavesy()
 {
     if (!m_klavesy.empty())
         return;
-    for (const Klavesa& k : kKlavesy) {
-        auto* zkratka = new QShortcut(QKeySequence(k.klavesa), this);
-        zkratka->setContext(Qt::WidgetWithChildrenShortcut);
-        const int prikaz = k.prikaz;
-        connect(zkratka, &QShortcut::activated, this, [this, prikaz] {
-            if (prikaz == 0)
-                Napoveda();
-            else
-                spustit(prikaz);
-        });
-        m_klavesy.push_back(zkratka);
-    }
+    m_klavesy = VytvoritKlavesyObrazovek(this, [this](int prikaz) {
+        if (prikaz == 0)
+            Napoveda();
+        else
+            spustit(prikaz);
+    });
 }
 
 void CUiVyplListekView::vytvoritZkratky()
@@ -185,7 +148,7 @@ void CUiVyplListekView::vytvoritZkratky()
     if (!CBoCasovyStav::GetCasovyStav() || !IsInsertAllowed() || !jeSeznamMesice())
         return;
     std::vector<QKeyCombination> obsazene;
-    for (const Klavesa& k : kKlavesy)
+    for (const KlavesaObrazovky& k : KlavesyObrazovek())
         obsazene.push_back(k.klavesa);
     for (const auto& [pismeno, kod] : CBoCasovyStav::GetSlozkyStav().GetPismena()) {
         if (m_pocetZkratek >= kMaxZkratek)
@@ -418,7 +381,7 @@ void CUiVyplListekView::Stranka(bool dolu)
 
 int CUiVyplListekView::GetHelpContextId() const
 {
-    return aktivniPohled() + kNapovedaPohledu;
+    return aktivniPohled() + kNapovedaObrazovky;
 }
 
 bool CUiVyplListekView::Napoveda()

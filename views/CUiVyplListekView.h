@@ -7,7 +7,6 @@
 #include "ui/CZuPreviewView.h"
 
 #include <QAbstractScrollArea>
-#include <QKeyCombination>
 #include <QSize>
 #include <QString>
 #include <QtGlobal>
@@ -49,15 +48,6 @@ public:
     static constexpr int kMinVyska = 300;
     // The line height of a printed slip: 4.3 mm.
     static constexpr int kVyskaRadkuTisk = 43;
-    // A view's help topic is its id moved into the help's range of views.
-    static constexpr int kNapovedaPohledu = 0x20000;
-
-    // One key of the view's key table and the command it gives (0: the help topic).
-    struct Klavesa
-    {
-        QKeyCombination klavesa;
-        int prikaz;
-    };
 
     // `host` gives the active view and takes the commands of the key table; `stav` answers the
     // insert rules and carries out the insert commands. Both may be null (nothing is inserted).

@@ -274,7 +274,7 @@ bool CBoNemDavkyRozh::SpoctiRozhodneObdobi(const CAoObdobi& mesic, const COleDat
         std::list<RozhPomerSkutecny> ostatni;
         const RozhPomerSkutecny vlastni(*m_stroj, *pracMes, *m_pomer, ostatni);
         const NemDavkyRozhObdobi obdobi =
-            SpoctiRozhodneObdobiNemoc(vlastni, mesic, rozhPravidla09(*m_pomer, mesic));
+            SpoctiRozhodneObdobiNemoc(vlastni, mesic, rozhPravidla09(*m_pomer, mesic), predDnem);
         m_mesice = obdobi.mesice;
         m_obdobiOd = obdobi.od;
         m_obdobiDo = obdobi.doDne;

@@ -77,7 +77,8 @@ CAoRozhObdMes CAoRozhObdMes::Rozdil(const CAoRozhObdMes& m) const
 }
 
 NemDavkyRozhObdobi SpoctiRozhodneObdobiNemoc(const NemDavkyRozhPomer& pomer,
-                                             const CAoObdobi& rozhodnyMesic, bool pravidla09)
+                                             const CAoObdobi& rozhodnyMesic, bool pravidla09,
+                                             const COleDateTime& predDnem)
 {
     NemDavkyRozhObdobi vysledek;
     vysledek.zacatekZamestnani = pomer.GetZacatek();
@@ -104,6 +105,11 @@ NemDavkyRozhObdobi SpoctiRozhodneObdobiNemoc(const NemDavkyRozhPomer& pomer,
         !(pravidla09 && (pred2009 || jeLeden09(rozhodnyMesic))))
         f = f.GetPrev();
     vysledek.doDne = rozhObdPosledniDen(f);
+    // Insurance that began in the month of the event has no calendar month before it: the
+    // period ends on the day before the event (act 187/2006, section 18), not with the month.
+    const bool bezMesicePred = f == rozhodnyMesic && rozhObdVMesici(c->GetZacatek(), f);
+    if (bezMesicePred && rozhObdVMesici(predDnem, f) && !(predDnem < c->GetZacatek()))
+        vysledek.doDne = predDnem;
 
     CAoRozhObdMes rok;
     quint16 rokRoku = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/CAoObdobi.h"
+#include "common/Datum.h"
 #include "platform/COleDateTime.h"
 
 #include <QtGlobal>
@@ -61,6 +62,9 @@ struct NemDavkyRozhObdobi
 // Walks the months before the decisive month `rozhodnyMesic` back to twelve months (or, when
 // they have no base, by whole calendar years), following the relation into the relation it
 // continues. `pravidla09`: the relation is judged by the rules from 2009, which never reach
-// before January 2009.
+// before January 2009. `predDnem` is the day before the insured event: when the insurance began
+// in the decisive month itself, no month lies before the event and the period runs from the
+// start of the insurance to that day.
 NemDavkyRozhObdobi SpoctiRozhodneObdobiNemoc(const NemDavkyRozhPomer& pomer,
-                                             const CAoObdobi& rozhodnyMesic, bool pravidla09);
+                                             const CAoObdobi& rozhodnyMesic, bool pravidla09,
+                                             const COleDateTime& predDnem = InitDatumNull());

@@ -299,7 +299,7 @@ public:
     void CountPrehlZdrp(quint16 kodData, qint32 pojistovna, bool ucast, bool zdravotni,
                         qint32& koeficienty, qint32& pocet);
     // One page (from 1) of relation rows of the insurer, by full name and relation; the
-    // amounts only with `zdravotni`.
+    // amounts only with `zdravotni`. A failed read throws CDaoException.
     void ReadPrehlZdrp(quint16 kodData, qint32 pojistovna, bool ucast, bool zdravotni,
                        std::vector<CAoPrehlZdrpRadek>& radky, int strana, int naStranu);
     // Income, employee's and employer's premium of the insurer's insured relation rows; zeros

@@ -114,35 +114,31 @@ void CDBSestavy::ReadPrehlZdrp(quint16 kodData, qint32 pojistovna, bool ucast, b
     CDaoSqlText sql("SELECT * FROM ZSEST_PREHL_ZDRP ");
     sql += prehlZdrpVyber(kodData, pojistovna, ucast);
     sql += zdravotniKlauzule(zdravotni);
+    // A read that fails is passed on: the overview ends with its message rather than print a
+    // sheet with part of its rows.
     CDaoODBCRecordset rs(m_database);
     rs.OpenSQL(sql);
     // Every row of the selection, ordered by name in the program.
     std::vector<std::pair<quint16, CAoPrehlZdrpRadek>> vse;
-    try {
-        for (; !rs.IsEOF(); rs.MoveNext()) {
-            PrehlZdrpZapis z;
-            SestavyTabulka<VazbaPrehlZdrp>::Nacti(rs, z);
-            CAoPrehlZdrpRadek r;
-            r.uplne_jmeno = z.uplneJmeno;
-            r.rodne_cislo = z.rodneCislo;
-            r.druh_cinnosti = z.druhCinnosti;
-            r.popis_prac_pom = z.popisPracPom;
-            r.max_poj = z.maxPoj;
-            r.maldoh = z.maldoh != 0;
-            r.platiStat = z.platiStat;
-            r.koef_poj = z.koefPoj;
-            // The amounts only where the premium is the health insurer's.
-            if (zdravotni) {
-                r.zap_prijem = z.zapPrijem;
-                r.pojist_zam = z.pojistZam;
-                r.pojist_org = z.pojistOrg;
-            }
-            vse.emplace_back(z.pomerId, std::move(r));
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        PrehlZdrpZapis z;
+        SestavyTabulka<VazbaPrehlZdrp>::Nacti(rs, z);
+        CAoPrehlZdrpRadek r;
+        r.uplne_jmeno = z.uplneJmeno;
+        r.rodne_cislo = z.rodneCislo;
+        r.druh_cinnosti = z.druhCinnosti;
+        r.popis_prac_pom = z.popisPracPom;
+        r.max_poj = z.maxPoj;
+        r.maldoh = z.maldoh != 0;
+        r.platiStat = z.platiStat;
+        r.koef_poj = z.koefPoj;
+        // The amounts only where the premium is the health insurer's.
+        if (zdravotni) {
+            r.zap_prijem = z.zapPrijem;
+            r.pojist_zam = z.pojistZam;
+            r.pojist_org = z.pojistOrg;
         }
-    } catch (const CDaoException& e) {
-        // No page is made of part of the rows.
-        ReportDaoError(e, __func__, __FILE__, __LINE__, sql.text());
-        return;
+        vse.emplace_back(z.pomerId, std::move(r));
     }
     radky = StranaPodleJmena(vse, strana, naStranu);
 }

@@ -184,9 +184,15 @@ void CDBSestavy::LoadVyplListek(qint32 pracovnik, CAoRadkyVL& listek)
 
 namespace {
 
+// An empty line is stored as one blank.
+QString textZListku(const QString& text)
+{
+    return text == QLatin1String(" ") ? QString() : text;
+}
+
 CDBSestavy::VyplListekRadek radekListku(const CDaoSestVyplListky& rs)
 {
-    return {rs.m_radek, rs.m_typ, rs.m_text == QLatin1String(" ") ? QString() : rs.m_text};
+    return {rs.m_radek, rs.m_typ, textZListku(rs.m_text)};
 }
 
 } // namespace
@@ -218,11 +224,9 @@ void CDBSestavy::ListVyplListkyRadky(std::map<qint32, std::vector<VyplListekRade
 
 namespace {
 
-// What the print order of the pay slips takes from an employee's stored lines.
+// What the print order of the pay slips takes from an employee's unit, person and marker lines.
 struct ListekPoradi
 {
-    int nejnizsi = 0;
-    int nejvyssi = 0;
     int hlavicka = 0;
     bool maJmeno = false;
     QString titul;
@@ -275,34 +279,46 @@ void CDBSestavy::LoadVyplListkyPoradi(std::vector<qint32>& poradi,
         radky->clear();
     velikosti.clear();
     skupiny.clear();
-    CDaoSestVyplListky rs(m_database);
-    QString filtr = m_uzivFiltr;
-    if (pracovnik != 0)
-        filtr += QStringLiteral(" AND pracovnik_id=") + SqlCislo(pracovnik);
-    rs.m_strFilter = CDaoSqlText(filtr);
-    rs.m_strSort = QStringLiteral("pracovnik_id, radek, typ");
-    rs.Open();
+    const QString jenPracovnik =
+        pracovnik != 0 ? QStringLiteral(" AND pracovnik_id = ") + SqlCislo(pracovnik) : QString();
+    // Two statements whatever the number of slips: the unit, person and marker lines, and the
+    // span of each slip's numbered lines.
     std::map<qint32, ListekPoradi> listky;
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-        ListekPoradi& l = listky[rs.m_pracovnik_id];
-        const int radek = rs.m_radek;
-        if (radek != 0) {
-            l.nejnizsi = l.nejnizsi == 0 ? radek : std::min(l.nejnizsi, radek);
-            l.nejvyssi = std::max(l.nejvyssi, radek);
+    {
+        CDaoSestVyplListky rs(m_database);
+        rs.m_strFilter =
+            CDaoSqlText(m_uzivFiltr + QStringLiteral(" AND typ in (7,1,2)") + jenPracovnik);
+        rs.m_strSort = QStringLiteral("typ,text");
+        rs.Open();
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            ListekPoradi& l = listky[rs.m_pracovnik_id];
+            if (rs.m_typ == 1) {
+                l.titul = textZListku(rs.m_text);
+            } else if (rs.m_typ == 2) {
+                l.maJmeno = true;
+                l.jmeno = textZListku(rs.m_text);
+            } else {
+                l.hlavicka = rs.m_radek;
+            }
         }
-        const QString text = rs.m_text == QLatin1String(" ") ? QString() : rs.m_text;
-        if (radky)
-            (*radky)[rs.m_pracovnik_id].push_back({radek, rs.m_typ, text});
-        if (rs.m_typ == 7 && l.hlavicka == 0)
-            l.hlavicka = radek;
-        else if (rs.m_typ == 1 && l.titul.isEmpty())
-            l.titul = text;
-        else if (rs.m_typ == 2 && !l.maJmeno) {
-            l.maJmeno = true;
-            l.jmeno = text;
-        }
+        rs.Close();
     }
-    rs.Close();
+    std::map<qint32, qint32> rozpeti;
+    if (m_data)
+        m_data->LoadGroupValues(
+            QStringLiteral("ZSEST_VYPL_LISTKY"), QStringLiteral("pracovnik_id"),
+            QStringLiteral("MAX(radek)-MIN(radek)"),
+            CDaoSqlText(m_uzivFiltr + QStringLiteral(" AND radek<>0") + jenPracovnik), rozpeti);
+    if (radky) {
+        // The callers that write every slip take its lines along: one more read of them all.
+        CDaoSestVyplListky rs(m_database);
+        rs.m_strFilter = CDaoSqlText(m_uzivFiltr + jenPracovnik);
+        rs.m_strSort = QStringLiteral("pracovnik_id, radek, typ");
+        rs.Open();
+        for (; !rs.IsEOF(); rs.MoveNext())
+            (*radky)[rs.m_pracovnik_id].push_back(radekListku(rs));
+        rs.Close();
+    }
     struct Polozka
     {
         QStringList klic;
@@ -323,8 +339,8 @@ void CDBSestavy::LoadVyplListkyPoradi(std::vector<qint32>& poradi,
         poradi.push_back(p.pracovnik);
         // The span of the numbered lines, one more than their last less their first; a slip
         // without numbered lines has one.
-        const int pocet = p.listek->nejvyssi == 0 ? 1 : p.listek->nejvyssi - p.listek->nejnizsi + 1;
-        velikosti.emplace_back(pocet, p.listek->hlavicka);
+        const auto it = rozpeti.find(p.pracovnik);
+        velikosti.emplace_back((it != rozpeti.end() ? it->second : 0) + 1, p.listek->hlavicka);
         skupiny.push_back(p.klic.front().section(QLatin1Char('\t'), 0, 0));
     }
 }

@@ -219,11 +219,11 @@ TEST_F(Zulpas40InstanceTest, AnEmptyDataSetStartsWithTheNewFirmCommandAndClosesO
     ASSERT_NE(okno->GetViewWidget(), nullptr);
     EXPECT_NE(dynamic_cast<CUiKFirDataFrm*>(okno->GetViewWidget()), nullptr);
 
-    // Menus of the registered views, greyed while their windows are not built.
+    // Menus of the registered views; the employee's pages and the pay-out greyed without a firm.
     ASSERT_NE(okno->FindMenu(QStringLiteral("&Pracovník")), nullptr);
     ASSERT_NE(okno->FindMenu(QStringLiteral("&Konfigurace")), nullptr);
     okno->UpdateCommandStates();
-    for (int prikaz : {44082, 44139, 44192, 44041, 44042}) {
+    for (int prikaz : {44082, 44139, 44041, 44042}) {
         SCOPED_TRACE(prikaz);
         QAction* akce = okno->FindAction(prikaz);
         ASSERT_NE(akce, nullptr);

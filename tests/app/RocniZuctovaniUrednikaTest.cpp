@@ -8,6 +8,7 @@
 #include "UrednikTest.h"
 #include "UrednikVstup.h"
 #include "app/CUiAppStav.h"
+#include "app/CUiSeznamySestavaDoc.h"
 #include "app/CZulpas40Main.h"
 #include "common/CAoDanRok.h"
 #include "common/CAoObdobi.h"
@@ -28,6 +29,7 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPracMes.h"
+#include "ui/CZuPreviewView.h"
 #include "ui/DlgItem.h"
 #include "views/CUiSeznamyView.h"
 #include "views/CUiSlozInsDlg.h"
@@ -276,6 +278,47 @@ TEST_F(RocniZuctovaniTest, TheClerkSettlesThePreviousYearAndPrintsTheComputation
     EXPECT_TRUE(vytisk.contains(QStringLiteral("12 060")));
     EXPECT_TRUE(vytisk.contains(QStringLiteral("10 680")));
     EXPECT_TRUE(vytisk.contains(QStringLiteral("22 740"))) << vytisk.toStdString();
+
+    // 5. The same sheet from the tax list: the settlement's row picked, previewed with the item
+    // report command (" z 1") and printed with the list's print command (the window wide
+    // enough for the list's bar to show its print buttons).
+    okno()->resize(1800, 1000);
+    CUiSeznamyView* dane = ukazat(CUiSeznamyView::kDane);
+    ASSERT_NE(dane, nullptr);
+    int radek = -1;
+    for (int i = 0; i < dane->topLevelItemCount() && radek < 0; ++i)
+        if (dane->GetRadek(i).kod == 3013)
+            radek = i;
+    ASSERT_GE(radek, 0);
+    QTreeWidgetItem* polozka = dane->topLevelItem(radek);
+    dane->scrollToItem(polozka);
+    QApplication::setActiveWindow(okno());
+    QTest::mouseClick(dane->viewport(), Qt::LeftButton, {}, dane->visualItemRect(polozka).center());
+    ASSERT_EQ(dane->currentItem(), polozka);
+    QString pocet;
+    m_ruce->odpoved = [&](QWidget* modalni) {
+        auto* nahled = dynamic_cast<CZuPreviewView*>(modalni);
+        if (!nahled || !pocet.isEmpty())
+            return false;
+        pocet = nahled->GetPageCountText();
+        m_ruce->pozdeji([nahled] { nahled->reject(); });
+        return true;
+    };
+    ASSERT_NO_FATAL_FAILURE(zvolit(CUiSeznamyView::kCmdItemReport));
+    vyckat([&] { return !pocet.isEmpty() && !QApplication::activeModalWidget(); });
+    m_ruce->odpoved = nullptr;
+    EXPECT_EQ(pocet, QStringLiteral(" z 1"));
+    auto* sestava = dynamic_cast<CUiSeznamySestavaDoc*>(dane->GetSestava());
+    ASSERT_NE(sestava, nullptr);
+    const QString zListu = m_folder.file(QStringLiteral("vypocet-dane-seznam.pdf"));
+    sestava->SetTiskDoSouboru(zListu);
+    ASSERT_NO_FATAL_FAILURE(zvolit(CUiSeznamyView::kCmdPrint));
+    vyckat([&] { return QFile::exists(zListu) && !QApplication::activeModalWidget(); });
+    EXPECT_EQ(sestava->VytisknutoStran(), 1);
+    const QString zeSeznamu = pdfText(zListu);
+    EXPECT_TRUE(zeSeznamu.contains(RemoveDiakritika(QStringLiteral("VÝPOČET DANĚ"))))
+        << zeSeznamu.toStdString();
+    EXPECT_TRUE(zeSeznamu.contains(QStringLiteral("22 740"))) << zeSeznamu.toStdString();
 }
 
 // A child typed into the declaration's subject dialog, claimed until the end of 2010.

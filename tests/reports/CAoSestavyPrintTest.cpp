@@ -1,6 +1,7 @@
 #include "reports/CAoSestavyPrint.h"
 
 #include "reports/CAoTiskInfo.h"
+#include "reports/ObrazkyPojistoven.h"
 
 #include <QFile>
 #include <QFont>
@@ -244,3 +245,36 @@ TEST(CAoSestavyPrintPdfTest, DrawsIntoAPdfThroughTheSamePath)
 }
 
 } // namespace
+
+// The insurers' pictures are the program's own: monochrome, of the sizes the forms place them
+// in, each framed and lettered; a picture of another id stays blank on the page.
+TEST_F(CAoSestavyPrintTest, TheInsurersPicturesAreDrawnAndOthersLeaveTheirPlaceBlank)
+{
+    const struct
+    {
+        int id;
+        QSize velikost;
+    } obrazky[] = {{340, {408, 144}}, {466, {400, 160}}, {467, {400, 210}}};
+    for (const auto& o : obrazky) {
+        SCOPED_TRACE(o.id);
+        const QImage obrazek = ObrazekPojistovny(o.id);
+        ASSERT_FALSE(obrazek.isNull());
+        EXPECT_EQ(obrazek.size(), o.velikost);
+        EXPECT_EQ(obrazek.format(), QImage::Format_Mono);
+        // The frame's corner stays white (rounded), its edges and the code are black.
+        EXPECT_EQ(qGray(obrazek.pixel(0, 0)), 255);
+        EXPECT_LT(qGray(obrazek.pixel(o.velikost.width() / 2, 6)), 128);
+    }
+    EXPECT_TRUE(ObrazekPojistovny(305).isNull());
+
+    // On the page a picture grows upwards from its y: 466 at (50, -250) covers 400 x 160 from
+    // 9 to 25 mm down; 305 draws nothing.
+    m_device.Bitmap(50, -250, 466, 400, 160, 400, 160);
+    m_device.Bitmap(500, -250, 305, 400, 160, 400, 160);
+    m_painter.end();
+    EXPECT_GT(tmavych(QRect(50, 90, 400, 160)), 2000);
+    // Upright: the rule under the code runs 13/20 of the height down (104 of 160).
+    EXPECT_GT(tmavych(QRect(100, 193, 300, 3)), 800);
+    EXPECT_EQ(tmavych(QRect(50, 0, 400, 85)), 0);
+    EXPECT_EQ(tmavych(QRect(500, 90, 400, 160)), 0);
+}

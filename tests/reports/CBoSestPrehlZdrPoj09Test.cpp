@@ -201,3 +201,75 @@ TEST_F(CBoSestPrehlZdrPoj09Test, ACoefficientTotalOf101CountsTwoPersons)
     EXPECT_EQ(textNa(a, -1, 215, -360), QStringLiteral("Dvoji Jan"));
     EXPECT_EQ(textNa(a, -2, 735, -2560), QStringLiteral("2"));
 }
+
+// A work agreement (kind 7) paid 1 500 in March, under the 2 000 a month that makes it take
+// part in sickness insurance: the source writes it without participation, so it is
+// listed in part 2 of its insurer. VZP has a part 1 (Novák) and a part 2 (Dohodar), each on a
+// page of its own with its own totals; OZP has only the part-2 row of Dvorak, and its only
+// page is titled "-N".
+TEST_F(CBoSestPrehlZdrPoj09Test, ActivitiesWithoutParticipationFormPartTwoOfTheirInsurer)
+{
+    pojistenec({"Novák", "Jan", "8001011234", 20000, kZpVzp, "8001011234", false});
+    pojistenec({"Dohodar", "Jan", "7512310019", 1500, kZpVzp, "7512310019", false, 0,
+                InitDatumNull(), 0, 0, InitDatumNull(), 7});
+    pojistenec({"Dvorak", "Petr", "8552150011", 1200, kZpOzp, "8552150011", false, 0,
+                InitDatumNull(), 0, 0, InitDatumNull(), 7});
+    spustit({kLstPrehled09});
+    CBoSestPrehlZdrPoj09 s(CBoSestPrehlZdrPoj09::kDruh, &m_sestavy, param());
+    ASSERT_EQ(s.PreparePages(1), 3);
+    const auto& d = s.Definice();
+    EXPECT_EQ(d.GetStrana(0).m_klic2, (CAoSestStrana::Klic{1, 1, 1}));
+    EXPECT_EQ(d.GetStrana(1).m_klic1, (CAoSestStrana::Klic{kZpVzp, 100, 0}));
+    EXPECT_EQ(d.GetStrana(1).m_klic2, (CAoSestStrana::Klic{2, 1, 1}));
+    EXPECT_EQ(d.GetStrana(2).m_klic1, (CAoSestStrana::Klic{kZpOzp, 100, 0}));
+    EXPECT_EQ(d.GetStrana(2).m_klic2, (CAoSestStrana::Klic{2, 1, 1}));
+    EXPECT_EQ(titulek(s, 1), QStringLiteral("111-111-VZP-Praha-A"));
+    EXPECT_EQ(titulek(s, 2), QStringLiteral("111-111-VZP-Praha-N"));
+    EXPECT_EQ(titulek(s, 3), QStringLiteral("207-207-OZP-MISTO-N"));
+
+    const auto a = prvky::Nakreslit(s, 1);
+    EXPECT_EQ(textNa(a, -1, 215, -310), QStringLiteral("Novák Jan"));
+    EXPECT_EQ(textNa(a, -1, 215, -360), QString());
+    EXPECT_EQ(textNa(a, -1, 215, -2560), QStringLiteral("pojištěných osob:"));
+    EXPECT_EQ(textNa(a, -2, 1415, -2560), QStringLiteral("20 000"));
+
+    const auto b = prvky::Nakreslit(s, 2);
+    EXPECT_EQ(textNa(b, -2, 1815, -35), QStringLiteral("činnosti pojištěné bez účasti"));
+    EXPECT_EQ(textNa(b, -1, 215, -310), QStringLiteral("Dohodar Jan"));
+    EXPECT_EQ(textNa(b, -3, 787, -310), QStringLiteral("D"));
+    EXPECT_EQ(textNa(b, -2, 1415, -310), QStringLiteral("1 500"));
+    EXPECT_EQ(textNa(b, -1, 215, -360), QString());
+    // The part's own totals: one person, the base of 1 500.
+    EXPECT_EQ(textNa(b, -1, 215, -2560), QStringLiteral("osob:"));
+    EXPECT_EQ(textNa(b, -2, 735, -2560), QStringLiteral("1"));
+    EXPECT_EQ(textNa(b, -2, 1415, -2560), QStringLiteral("1 500"));
+
+    const QStringList strany = dukaz::PdfStrany(s, 3);
+    EXPECT_TRUE(strany[2].contains(QStringLiteral("cinnosti pojistene bez ucasti")))
+        << strany[2].toStdString();
+    EXPECT_TRUE(strany[2].contains(QStringLiteral("Dvorak Petr")));
+    EXPECT_FALSE(strany[2].contains(QStringLiteral("Dohodar")));
+}
+
+// A sheet whose rows cannot be read ends the overview: the read throws (after the data layer
+// showed its message) and the sheet keeps what it was last drawn with, never part of its rows.
+TEST_F(CBoSestPrehlZdrPoj09Test, ASheetWhoseRowsCannotBeReadEndsTheOverview)
+{
+    pojistenec({"Novák", "Jan", "8001011234", 20000, kZpVzp, "8001011234", false});
+    spustit({kLstPrehled09});
+    CBoSestPrehlZdrPoj09 s(CBoSestPrehlZdrPoj09::kDruh, &m_sestavy, param());
+    ASSERT_EQ(s.PreparePages(1), 1);
+    const auto pred = prvky::Nakreslit(s, 1);
+    ASSERT_EQ(textNa(pred, -1, 215, -310), QStringLiteral("Novák Jan"));
+    sql(QStringLiteral("ALTER TABLE ZSEST_PREHL_ZDRP RENAME TO ZSEST_PREHL_ZDRP_PRYC"));
+    CAoTiskInfo info;
+    info.m_nCurPage = 1;
+    EXPECT_THROW(s.DrawPage(info), CDaoException);
+    EXPECT_EQ(s.Definice().GetStrana(0).Prvky().size(), pred.size());
+    // The message names the statement that failed.
+    ASSERT_EQ(m_handler.errors.size(), 1);
+    EXPECT_TRUE(m_handler.errors.front().statement.startsWith(
+        QStringLiteral("SELECT * FROM ZSEST_PREHL_ZDRP")))
+        << m_handler.errors.front().statement.toStdString();
+    m_handler.errors.clear();
+}

@@ -1,5 +1,6 @@
 #include "ui/CUiSestavyTisk.h"
 
+#include "db/CDaoException.h"
 #include "reports/CAoSestavyPrint.h"
 #include "reports/CAoTiskInfo.h"
 #include "reports/CBoSestava.h"
@@ -142,3 +143,54 @@ TEST_F(CUiSestavyTiskTest, PreviewShowsTheJob)
 }
 
 } // namespace
+
+namespace {
+
+// Three pages whose second one fails to read its rows, as a report's data layer throws after
+// it showed the error.
+class ChybnaSestava : public CBoSestava
+{
+public:
+    using CBoSestava::CBoSestava;
+    int BuildPages() override
+    {
+        for (int i = 0; i < 3; ++i)
+            m_definice.AddStrana(1, 0, {}, {}, 0);
+        return 3;
+    }
+    void DrawPage(CAoTiskInfo& info) override
+    {
+        if (info.m_nCurPage == PrvniStrana() + 1)
+            throw CDaoException(3078, QStringLiteral("QSQLITE"), QStringLiteral("no such table"));
+        DrawHlavicka(info);
+        m_print->TextLeft(200, -500, QStringLiteral("Strana %1").arg(info.m_nCurPage), 0, 0);
+    }
+};
+
+} // namespace
+
+// A read that fails ends the job at its page: nothing counts as printed, the job is abandoned
+// as a stopped one, and the next print starts afresh.
+TEST(CUiSestavyTiskChybaTest, AFailedReadEndsTheReportAndAbandonsTheJob)
+{
+    CZulpasSestavy sestavy([](quint16 kod, const CAoSestParam& p) -> std::unique_ptr<CBoSestava> {
+        return std::make_unique<ChybnaSestava>(kod, p);
+    });
+    sestavy.AddSestava(9, CAoSestParam());
+    TempFolder slozka;
+    QPrinter tiskarna(QPrinter::HighResolution);
+    tiskarna.setOutputFormat(QPrinter::PdfFormat);
+    tiskarna.setOutputFileName(slozka.file(QStringLiteral("chyba.pdf")));
+    CUiSestavyTisk tisk(sestavy);
+    QList<int> strany;
+    tisk.SetPredStranou([&strany](int strana) {
+        strany.append(strana);
+        return true;
+    });
+    tisk.OnPrint(tiskarna);
+    EXPECT_EQ(strany, (QList<int>{1, 2}));
+    EXPECT_TRUE(tisk.IsPreruseno());
+    EXPECT_TRUE(tisk.IsChybaCteni());
+    EXPECT_EQ(tisk.VytisknutoStran(), 0);
+    tisk.OnEndPrinting(false);
+}

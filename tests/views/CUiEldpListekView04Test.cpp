@@ -8,10 +8,15 @@
 #include "reports/CZulpasZdrojeSestav.h"
 #include "support/PdfText.h"
 #include "support/TempFolder.h"
+#include "ui/CZulpasListHost.h"
 #include "views/CUiEldpListekView.h"
 
+#include <QApplication>
+#include <QScrollBar>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -76,5 +81,61 @@ TEST_F(CUiEldpListekView04Test, TheViewDrawsMakesAnewAndPrintsTheOlderSheets)
     EXPECT_TRUE(text.contains(QStringLiteral("5 714"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Evidencni list duchodoveho pojisteni")))
         << text.toStdString();
+    stroj.ClosePracovnik();
+}
+
+namespace {
+
+// The host of the view that keeps the commands the keys hand on.
+class EldpKlavesyHost : public CZulpasListHost
+{
+public:
+    int GetActiveView() const override { return CUiEldpListekView::kView2004; }
+    const CZulpasListLocator* GetLookForItem(int) const override { return nullptr; }
+    int GetColumnWidth(int, int) const override { return -1; }
+    void ExecuteCommand(int prikaz) override { prikazy.push_back(prikaz); }
+    std::vector<int> prikazy;
+};
+
+} // namespace
+
+// The keys of the employee screens: PageDown and PageUp page the sheet itself, F2 and Ctrl+Q
+// go to the screens' commands, F1 asks for the view's help topic, 44187 + 0x20000.
+TEST_F(CUiEldpListekView04Test, TheKeysOfTheEmployeeScreensPageTheSheetAndReachTheScreens)
+{
+    const qint32 konecny = zamestnanec({"Konečný", "7512310019", InitDatum(2005, 1, 1),
+                                        InitDatum(2008, 2, 15), InitDatum(2008, 2, 11)});
+    spustit();
+    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    ASSERT_EQ(stroj.OpenPracovnik(konecny), 0);
+    EldpKlavesyHost host;
+    CUiEldpListekView listek(&host);
+    CUiEldpListekView::Sluzby sluzby;
+    sluzby.data = &m_sestavy;
+    listek.SetSluzby(sluzby);
+    std::vector<int> napoveda;
+    listek.SetNapoveda([&napoveda](int tema) {
+        napoveda.push_back(tema);
+        return true;
+    });
+    listek.resize(600, 200);
+    listek.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&listek));
+    listek.OnUpdate();
+    // The older sheet's 150 mm reach below the window of 200 pixels: the view scrolls.
+    QScrollBar* posun = listek.verticalScrollBar();
+    ASSERT_GT(posun->maximum(), 0);
+    QApplication::setActiveWindow(&listek);
+    listek.setFocus();
+    QTest::keyClick(&listek, Qt::Key_PageDown);
+    // One sheet down, as far as the one sheet reaches.
+    EXPECT_EQ(posun->value(), std::min(posun->pageStep(), posun->maximum()));
+    QTest::keyClick(&listek, Qt::Key_PageUp);
+    EXPECT_EQ(posun->value(), 0);
+    QTest::keyClick(&listek, Qt::Key_F2);
+    QTest::keyClick(&listek, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(host.prikazy, (std::vector<int>{44005, 44023}));
+    QTest::keyClick(&listek, Qt::Key_F1);
+    EXPECT_EQ(napoveda, std::vector<int>{44187 + 0x20000});
     stroj.ClosePracovnik();
 }

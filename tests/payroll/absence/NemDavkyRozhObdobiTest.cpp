@@ -150,3 +150,48 @@ TEST(NemDavkyRozhObdobiTest, RelationWithoutStartHasNoMonths)
     EXPECT_TRUE(IsDatumEqual(r.od, rozhObdDen(1, 3, 2008)));
     EXPECT_TRUE(IsDatumEqual(r.doDne, rozhObdDen(31, 3, 2008)));
 }
+
+TEST(NemDavkyRozhObdobiTest, InsuranceBegunInTheMonthOfTheEventEndsThePeriodOnTheDayBefore)
+{
+    // Act 187/2006, section 18: with no calendar month between the start of the insurance and
+    // the month of the event, the period runs from the start to the day before the event;
+    // otherwise it ends with the month before the event's month.
+    struct Pripad
+    {
+        const char* nazev;
+        COleDateTime nastup;
+        COleDateTime udalost;
+        COleDateTime od;
+        COleDateTime doDne;
+        size_t mesicu;
+        qint32 celkem;
+    };
+    const Pripad pripady[] = {
+        {"hired on the 1st, sick on the 4th", rozhObdDen(1, 1, 2010), rozhObdDen(4, 1, 2010),
+         rozhObdDen(1, 1, 2010), rozhObdDen(3, 1, 2010), 1, 20000},
+        {"hired mid-month, sick in that month", rozhObdDen(15, 1, 2010), rozhObdDen(20, 1, 2010),
+         rozhObdDen(15, 1, 2010), rozhObdDen(19, 1, 2010), 1, 20000},
+        // January lies before the event month: the period is January's part of the insurance.
+        {"hired mid-month, sick in the second month", rozhObdDen(15, 1, 2010),
+         rozhObdDen(10, 2, 2010), rozhObdDen(15, 1, 2010), rozhObdDen(31, 1, 2010), 1, 20000},
+        // Twelve whole months before March 2010: 1.3.2009 to 28.2.2010, 12 x 20 000.
+        {"a whole year before", rozhObdDen(1, 1, 2009), rozhObdDen(10, 3, 2010),
+         rozhObdDen(1, 3, 2009), rozhObdDen(28, 2, 2010), 12, 240000},
+        // Sick on the first day of the insurance: no day lies before the event, the month
+        // stays as it was.
+        {"sick on the first day", rozhObdDen(1, 1, 2010), rozhObdDen(1, 1, 2010),
+         rozhObdDen(1, 1, 2010), rozhObdDen(31, 1, 2010), 1, 20000},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        RozhObdFalesnyPomer c;
+        c.zacatek = p.nastup;
+        c.vydelekJinak = 20000;
+        const NemDavkyRozhObdobi r = SpoctiRozhodneObdobiNemoc(
+            c, CAoObdobi::InitFromDatum(p.udalost), true, SubtractDny(p.udalost, 1));
+        EXPECT_EQ(r.mesice.size(), p.mesicu);
+        EXPECT_EQ(r.celkem.vydelek, p.celkem);
+        EXPECT_EQ(FormatDatum(r.od), FormatDatum(p.od));
+        EXPECT_EQ(FormatDatum(r.doDne), FormatDatum(p.doDne));
+    }
+}
