@@ -8,7 +8,7 @@
 // net 20 000 - 1 300 - 900 - 1 950 = 15 850. January to March: bases 3 x 20 000 = 60 000,
 // the employee's health premium 3 x 900 = 2 700; the average net income 15 850.
 
-#include "SocPojFormulareFixture.h"
+#include "UzavreneMesiceFixture.h"
 #include "common/CAoObdobi.h"
 #include "ui/CUiSestVybObdOdDo.h"
 
@@ -26,31 +26,13 @@ constexpr quint16 kZdravotniPojistovna = 78;
 constexpr quint16 kCistyProUver = 27;
 constexpr quint16 kOznameniZps = 31;
 
-class PotvrzeniMesicuOknoTest : public SocPojFormulareFixture
+class PotvrzeniMesicuOknoTest : public UzavreneMesiceFixture
 {
 protected:
-    PotvrzeniMesicuOknoTest() : SocPojFormulareFixture(2010) {}
-
-    void SetUp() override
-    {
-        SocPojFormulareFixture::SetUp();
-        if (HasFatalFailure())
-            return;
-        for (int i = 0; i < 3; ++i)
-            ASSERT_EQ(urednik::vyuctovat(*m_ruce, okno()), 1) << i;
-        ASSERT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(4, 2010));
-    }
-
     // The report created for the firm from "Roční sestavy" and exported: a page per employee.
     QStringList potvrzeni(quint16 kod, const std::vector<ModalAnswers::Answer>& odpovedi = {})
     {
         return vytvoritAExportovat(kod, odpovedi, kRocniSestavy);
-    }
-
-    static void obsahuje(const QString& strana, const QStringList& texty)
-    {
-        for (const QString& t : texty)
-            EXPECT_TRUE(strana.contains(t)) << t.toStdString() << "\n" << strana.toStdString();
     }
 };
 

@@ -1,0 +1,233 @@
+// The tax office's forms and the quarterly statistics started from the report lists of the
+// running program over the firm "Pila" whose January to March 2010 the clerk closed
+// (UzavreneMesiceFixture), the tax office of Brno entered on the firm's office page. Černý
+// earns 4 000 a month and has signed no declaration. Each report is created for the whole
+// firm and exported to PDF (the statistics to their text files), which is read back.
+//
+// By hand, each month of 2010: Absolon and Bílý on 20 000: the super-gross wage 26 800, 15 % =
+// 4 020 less the taxpayer's credit 2 070 = 1 950 of advance tax each, 3 900 together; Černý's
+// 4 000 without a declaration is taxed at the special rate: 4 000 x 1.34 = 5 360, 15 % = 804
+// withheld. Over January to March: advances 3 x 3 900 = 11 700, withholding 3 x 804 = 2 412.
+// The months are paid on the 10th of the next month, a Saturday moved to the Friday before:
+// 10. 2., 10. 3. and 9. 4.2010.
+
+#include "UzavreneMesiceFixture.h"
+#include "VyberSestav.h"
+#include "common/CAoDanRok.h"
+#include "common/CAoProhlaseniPolozka.h"
+#include "common/CBoMzdaS.h"
+#include "forms/CBoKOrganizaceWiz.h"
+#include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoPomerMes.h"
+#include "payroll/core/CBoPracMes.h"
+#include "support/ModalAnswers.h"
+#include "ui/CUiExportTiskDlg.h"
+#include "views/CUiVSestavView.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QString>
+#include <QStringList>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kDanRocniSestavy = 44147;
+constexpr quint16 kDanVyuctovani = 65;
+constexpr quint16 kDanPriloha1 = 66;
+constexpr quint16 kDanSrazkova = 70;
+constexpr quint16 kDanPrilohaSrazkove = 71;
+constexpr quint16 kDanBonusyMesicni = 72;
+constexpr quint16 kDanBonusyRocni = 73;
+constexpr quint16 kDanP104 = 75;
+
+class DanoveFormulareOknoTest : public UzavreneMesiceFixture
+{
+protected:
+    void doplnitFirmu(CDaoZulpasData& data, CBoCasovyStav& stav) override
+    {
+        UzavreneMesiceFixture::doplnitFirmu(data, stav);
+        if (HasFatalFailure())
+            return;
+        // The tax office entered on the firm's office page: saved, it becomes the firm's.
+        CBoKOrganizaceWiz urad(nullptr, 0, {});
+        urad.InitNew(CBoKOrgdataWiz::kDruhFinancniUrad);
+        urad.GetOrganizace().misto = QStringLiteral("Brno");
+        urad.GetAdresa().ucet = QStringLiteral("77628031");
+        urad.GetAdresa().ustav = QStringLiteral("0710");
+        urad.GetAdresa().obec = QStringLiteral("Brno");
+        urad.GetAdresa().ulice = QStringLiteral("Příkop");
+        urad.GetAdresa().cisdom_hod = 6;
+        urad.GetAdresa().psc = QStringLiteral("60200");
+        ASSERT_EQ(urad.Validate(1), 0);
+        ASSERT_EQ(urad.Save(1), 0);
+        ASSERT_NE(urad.GetOrganizace().org_id, 0);
+        ASSERT_EQ(CBoKOrganizaceWiz::GetReference(CBoKOrgdataWiz::kDruhFinancniUrad),
+                  urad.GetOrganizace().org_id);
+    }
+
+    // Černý: his salary 4 000, and no month of 2010 signed in his declaration.
+    void upravitLeden() override
+    {
+        CBoMzdyStroj& s = stroj();
+        ASSERT_EQ(s.OpenPracovnik(m_pracovnici[2]), 0);
+        for (CBoMzdaS& p : s.GetPracMes()->FindPomer(1)->m_mzdy)
+            if (p.kod == 1000)
+                p.sazba = 400000;
+        CAoDanRok* rok = s.GetDanRok(2010);
+        ASSERT_NE(rok, nullptr);
+        for (CAoProhlaseniPolozka& polozka : rok->polozky)
+            if (polozka.kod == 1)
+                polozka.obdobi = 0;
+        ASSERT_EQ(s.PrepocitatMesic(*s.GetPracMes()), 0);
+        s.GetVarovani().clear();
+        ASSERT_TRUE(s.SavePracovnik());
+        s.ClosePracovnik();
+    }
+
+    // A report without rows: created from its row, its export tells the clerk that nothing
+    // was exported; the message's text.
+    QString prazdnyExport(quint16 kod)
+    {
+        CUiVSestavView* view = urednik::vyberSestav(okno(), kFormulare);
+        if (!view)
+            return {};
+        urednik::vytvoritSestavu(view, kod);
+        urednik::kliknoutSestavu(view, kod);
+        const QFileInfo cil(m_folder.file(QStringLiteral("prazdny-%1.PDF").arg(kod)));
+        QString zprava;
+        ModalAnswers odpovedi(20000);
+        odpovedi
+            .then([&cil](QWidget* okno) {
+                auto* dialog = qobject_cast<CUiExportTiskDlg*>(okno);
+                ASSERT_NE(dialog, nullptr) << okno->metaObject()->className();
+                for (const auto& [id, text] :
+                     {std::pair{CUiExportTiskDlg::kIdcSoubor, cil.fileName()},
+                      std::pair{CUiExportTiskDlg::kIdcAdresar, cil.absolutePath()}}) {
+                    auto* pole = dialog->findChild<QLineEdit*>(QString::number(id));
+                    ASSERT_NE(pole, nullptr) << id;
+                    pole->setFocus();
+                    pole->selectAll();
+                    QTest::keyClicks(pole, text);
+                }
+                QTest::mouseClick(
+                    dialog->findChild<QPushButton*>(QString::number(CUiExportTiskDlg::kIdcExport)),
+                    Qt::LeftButton);
+            })
+            .then([&zprava](QWidget* okno) {
+                if (auto* box = qobject_cast<QMessageBox*>(okno))
+                    zprava = box->text();
+                okno->close();
+            });
+        EXPECT_TRUE(view->OnCommand(CUiVSestavView::kCmdExportPdf));
+        EXPECT_TRUE(odpovedi.allGiven());
+        EXPECT_FALSE(QFile::exists(cil.absoluteFilePath()));
+        return zprava;
+    }
+};
+
+TEST_F(DanoveFormulareOknoTest, TheSettlementOfAdvanceTaxAndItsFirstAttachment)
+{
+    const QStringList strany = vytvoritAExportovat(kDanVyuctovani);
+    ASSERT_EQ(strany.size(), 4) << m_zpravy.join(u'|').toStdString();
+    // Sheet 1: the office, the period, the payer, three employees in each month.
+    obsahuje(strany[0],
+             {QStringLiteral("Financnimu uradu v, ve, pro Brno"),
+              QStringLiteral("od 0 1 0 1 2 0 1 0 do 3 1 0 3 2 0 1 0"),
+              QStringLiteral("P i l a B r n o s . r . o ."),
+              QStringLiteral("B r n o , L e s n i 7"), QStringLiteral("zamestnanci 3 3 3")});
+    // Part I: each month's advances due and withheld on its pay day; the year's total.
+    obsahuje(strany[1], {QStringLiteral("1. leden 10. 2.2010 3 900 3 900 0 0 0"),
+                         QStringLiteral("2. unor 10. 3.2010 3 900 3 900 0 0 0"),
+                         QStringLiteral("3. brezen 9. 4.2010 3 900 3 900 0 0 0"),
+                         QStringLiteral("13. UHRN 11 700 11 700 0 0 0")});
+    // Column 8 (2 + 4 + 7 - 5 - 5a - 6) and what was paid on the pay days.
+    obsahuje(strany[2], {QStringLiteral("0 0 0 3 900 10. 2.2010 3 900"),
+                         QStringLiteral("0 0 0 3 900 9. 4.2010 3 900"),
+                         QStringLiteral("0 0 0 11 700 11 700")});
+    // Part II: row 1 the year's advances; rows 7 to 9 as paid.
+    obsahuje(strany[3], {QStringLiteral("(sl. 2 r. 13 v casti I.) 11 700")});
+
+    // Attachment 1: the one place of work with its three employees.
+    const QStringList priloha = vytvoritAExportovat(kDanPriloha1);
+    ASSERT_EQ(priloha.size(), 2) << m_zpravy.join(u'|').toStdString();
+    obsahuje(priloha[0],
+             {QStringLiteral("Priloha c. 1 / list cislo ..1.. / listu celkem ....2...."),
+              QStringLiteral("1. Pila Brno s.r.o. 3 Brno"),
+              QStringLiteral("25 5490/1 MFin 5490/1 - vzor c. 9")});
+}
+
+TEST_F(DanoveFormulareOknoTest, TheSettlementOfWithholdingTaxAndItsAttachment)
+{
+    const QStringList strany = vytvoritAExportovat(kDanSrazkova);
+    ASSERT_EQ(strany.size(), 4) << m_zpravy.join(u'|').toStdString();
+    // The payer sheet names the account the withheld tax went to, with the prefix of the
+    // withholding tax.
+    obsahuje(strany[0], {QStringLiteral("VYUCTOVANI DANE vybirane srazkou"),
+                         QStringLiteral("od 0 1 0 1 2 0 1 0 do 3 1 0 3 2 0 1 0"),
+                         QStringLiteral("7720 77628031")});
+    obsahuje(strany[1],
+             {QStringLiteral("1. leden 804 804 0 0"), QStringLiteral("3. brezen 804 804 0 0"),
+              QStringLiteral("13. UHRN 2 412 2 412 0 0")});
+    // Section III in the form's own digits: due 2 412, paid 2 412, no difference.
+    obsahuje(strany[3], {QStringLiteral("(sl. 8 r. 13 v oddilu II. minus sl. 6 r. 13 v oddilu II.) "
+                                        "2412 2. Na dani bylo odvedeno (sl. 9 r. 13 v oddilu II.) "
+                                        "2412 3.")});
+
+    // The attachment lists corrections of earlier months' withholding: there are none.
+    EXPECT_EQ(prazdnyExport(kDanPrilohaSrazkove),
+              QStringLiteral("Export sestavy <Příloha k Vyúčtování daně vybírané srážkou podle "
+                             "zvláštní sazby daně z příjmu fyzických osob> nebyl proveden."));
+}
+
+// The bonus requests: nobody gets a bonus, so every row is 0; the monthly one is for the
+// month in use, April, the yearly one for the settlement year 2009. The attachments of the
+// non-residents and of the corrections have no rows in this firm: their export says so and
+// writes no file.
+TEST_F(DanoveFormulareOknoTest, TheBonusRequestsAndTheAttachmentsWithoutRows)
+{
+    const QStringList mesicni = vytvoritAExportovat(kDanBonusyMesicni);
+    ASSERT_EQ(mesicni.size(), 1) << m_zpravy.join(u'|').toStdString();
+    obsahuje(mesicni[0],
+             {QStringLiteral("na mesicnich danovych bonusech"), QStringLiteral("Duben roku: 2010"),
+              QStringLiteral("vsem opravnenym zamestnancum 0 Kc")});
+    const QStringList rocni = vytvoritAExportovat(kDanBonusyRocni);
+    ASSERT_EQ(rocni.size(), 1) << m_zpravy.join(u'|').toStdString();
+    obsahuje(rocni[0], {QStringLiteral("na doplatku na danovem bonusu z rocniho zuctovani"),
+                        QStringLiteral("Za zdanovaci obdobi3) 2009")});
+
+    for (const quint16 kod : {quint16(67), quint16(68), quint16(69)}) {
+        SCOPED_TRACE(kod);
+        const QString zprava = prazdnyExport(kod);
+        EXPECT_TRUE(zprava.startsWith(
+            QStringLiteral("Export sestavy <Příloha č. %1 k Vyúčtování").arg(kod - 65)))
+            << zprava.toStdString();
+        EXPECT_TRUE(zprava.endsWith(QStringLiteral("nebyl proveden."))) << zprava.toStdString();
+    }
+}
+
+// The quarterly statistics P 1-04 from "Roční sestavy" for January to March, exported as its
+// text files. By hand: three relations of a full working time each month, averaged over the
+// quarter, 3 full-time equivalents and 3 persons; the wages 2 x 3 x 20 000 + 3 x 4 000 =
+// 132 000 crowns; the figures are thousands with three decimals.
+TEST_F(DanoveFormulareOknoTest, TheQuarterlyStatisticsOfTheClosedQuarter)
+{
+    CUiVSestavView* view = urednik::vyberSestav(okno(), kDanRocniSestavy);
+    ASSERT_NE(view, nullptr);
+    ASSERT_NO_FATAL_FAILURE(urednik::vytvoritSestavu(view, kDanP104));
+    const QString soubor = m_folder.file(QStringLiteral("P_1-04.TXT"));
+    ASSERT_NO_FATAL_FAILURE(urednik::exportovatDoSouboru(view, kDanP104, soubor, m_zpravy,
+                                                         CUiVSestavView::kCmdExportXls));
+    QFile f(soubor);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << m_zpravy.join(u'|').toStdString();
+    const QStringList radky = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"));
+    for (const char* radek : {"102\t3,000", "106\t3,000", "107\t132,000", "108\t132,000"})
+        EXPECT_TRUE(radky.contains(QString::fromLatin1(radek))) << radek << "\n"
+                                                                << radky.join(u'|').toStdString();
+}
+
+} // namespace
