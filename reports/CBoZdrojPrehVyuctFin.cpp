@@ -581,11 +581,15 @@ void CBoZdrojPrehVyuctFin::BookHealth(CBoPomerMes& mesic, const CAoObdobi& obdob
              finSumy(vysledky, 3027, sazba));
     const std::array<qint64, 3> h5 = finSumy(vysledky, 3025, hodnota);
     const std::array<qint64, 3> h6 = finSumy(parametry, 6008, hodnota);
+    // The corrections of the employee's and the employer's premium are the 3025 item's
+    // `sazba` and `pocdal`, as the social ones are those of 3016.
     const std::pair<std::array<qint64, 3>, quint16> figury[] = {
         {h1, 1},
         {finSumy(parametry, 6008, sazba), 10},
         {finSumy(parametry, 6008, [](const CBoMzdaS& m) { return m.GetCisloStred(); }), 13},
-        {finSumy(parametry, 6008, [](const CBoMzdaS& m) { return m.GetCisloCinnost(); }), 16}};
+        {finSumy(parametry, 6008, [](const CBoMzdaS& m) { return m.GetCisloCinnost(); }), 16},
+        {finSumy(vysledky, 3025, sazba), 22},
+        {finSumy(vysledky, 3025, [](const CBoMzdaS& m) { return m.GetPocDal(); }), 28}};
     for (const auto& [f, radek] : figury)
         for (int i = 0; i < 3; ++i)
             m_tabulky.AddSplit(kFinTabZdrav, obdobi, m_pojistovna, 3025, zaklady, quint16(i + 1),
