@@ -1,21 +1,26 @@
 // The tax office's forms and the quarterly statistics started from the report lists of the
 // running program over the firm "Pila" whose January to March 2010 the clerk closed
-// (UzavreneMesiceFixture), the tax office of Brno entered on the firm's office page. Černý
-// earns 4 000 a month and has signed no declaration. Each report is created for the whole
-// firm and exported to PDF (the statistics to their text files), which is read back.
+// (UzavreneMesiceFixture), the tax office of Brno entered on the firm's office page. Bílý earns
+// 10 000 a month and has declared two children; Černý earns 4 000 and has signed no
+// declaration. Each report is created for the whole firm and exported to PDF (the statistics
+// to their text file), which is read back.
 //
-// By hand, each month of 2010: Absolon and Bílý on 20 000: the super-gross wage 26 800, 15 % =
-// 4 020 less the taxpayer's credit 2 070 = 1 950 of advance tax each, 3 900 together; Černý's
-// 4 000 without a declaration is taxed at the special rate: 4 000 x 1.34 = 5 360, 15 % = 804
-// withheld. Over January to March: advances 3 x 3 900 = 11 700, withholding 3 x 804 = 2 412.
-// The months are paid on the 10th of the next month, a Saturday moved to the Friday before:
-// 10. 2., 10. 3. and 9. 4.2010.
+// By hand, each month of 2010: Absolon on 20 000: the super-gross wage 26 800, 15 % = 4 020
+// less the taxpayer's credit 2 070 = 1 950 of advance tax. Bílý on 10 000: 13 400, 15 % =
+// 2 010, used up by the credit; his children's advantage 2 x 967 = 1 934 is paid out whole as
+// the monthly bonus (his income is above half the minimum wage, 4 000, and the bonus below the
+// cap of 4 350). Černý's 4 000 without a declaration is taxed at the special rate: 4 000 x 1.34
+// = 5 360, 15 % = 804 withheld. The office gets 1 950 - 1 934 = 16 of advance tax a month.
+// Over January to March: advances 3 x 1 950 = 5 850, bonuses 3 x 1 934 = 5 802, paid over
+// 3 x 16 = 48; withholding 3 x 804 = 2 412. The months are paid on the 10th of the next month,
+// a Saturday moved to the Friday before: 10. 2., 10. 3. and 9. 4.2010.
 
 #include "UzavreneMesiceFixture.h"
 #include "VyberSestav.h"
 #include "common/CAoDanRok.h"
 #include "common/CAoProhlaseniPolozka.h"
 #include "common/CBoMzdaS.h"
+#include "common/MesicniPriznaky.h"
 #include "forms/CBoKOrganizaceWiz.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
@@ -32,6 +37,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -70,19 +76,33 @@ protected:
                   urad.GetOrganizace().org_id);
     }
 
-    // Černý: his salary 4 000, and no month of 2010 signed in his declaration.
+    // Bílý: his salary 10 000 and two children declared for the whole year. Černý: his
+    // salary 4 000 and no month of 2010 signed in his declaration.
     void upravitLeden() override
     {
+        ASSERT_NO_FATAL_FAILURE(upravit(1, 1000000, [](CAoDanRok& rok) {
+            for (const quint8 dite : {quint8(1), quint8(2)})
+                rok.polozky.push_back({2, dite, 0, SetMesicniPriznaky(0, 1, 12, 1)});
+        }));
+        ASSERT_NO_FATAL_FAILURE(upravit(2, 400000, [](CAoDanRok& rok) {
+            for (CAoProhlaseniPolozka& polozka : rok.polozky)
+                if (polozka.kod == 1)
+                    polozka.obdobi = 0;
+        }));
+    }
+
+    // The `i`-th employee's salary (in hundredths) and declaration changed, the month computed
+    // and stored.
+    void upravit(int i, qint32 plat, const std::function<void(CAoDanRok&)>& prohlaseni)
+    {
         CBoMzdyStroj& s = stroj();
-        ASSERT_EQ(s.OpenPracovnik(m_pracovnici[2]), 0);
+        ASSERT_EQ(s.OpenPracovnik(m_pracovnici[i]), 0);
         for (CBoMzdaS& p : s.GetPracMes()->FindPomer(1)->m_mzdy)
             if (p.kod == 1000)
-                p.sazba = 400000;
+                p.sazba = plat;
         CAoDanRok* rok = s.GetDanRok(2010);
         ASSERT_NE(rok, nullptr);
-        for (CAoProhlaseniPolozka& polozka : rok->polozky)
-            if (polozka.kod == 1)
-                polozka.obdobi = 0;
+        prohlaseni(*rok);
         ASSERT_EQ(s.PrepocitatMesic(*s.GetPracMes()), 0);
         s.GetVarovani().clear();
         ASSERT_TRUE(s.SavePracovnik());
@@ -140,17 +160,20 @@ TEST_F(DanoveFormulareOknoTest, TheSettlementOfAdvanceTaxAndItsFirstAttachment)
               QStringLiteral("od 0 1 0 1 2 0 1 0 do 3 1 0 3 2 0 1 0"),
               QStringLiteral("P i l a B r n o s . r . o ."),
               QStringLiteral("B r n o , L e s n i 7"), QStringLiteral("zamestnanci 3 3 3")});
-    // Part I: each month's advances due and withheld on its pay day; the year's total.
-    obsahuje(strany[1], {QStringLiteral("1. leden 10. 2.2010 3 900 3 900 0 0 0"),
-                         QStringLiteral("2. unor 10. 3.2010 3 900 3 900 0 0 0"),
-                         QStringLiteral("3. brezen 9. 4.2010 3 900 3 900 0 0 0"),
-                         QStringLiteral("13. UHRN 11 700 11 700 0 0 0")});
-    // Column 8 (2 + 4 + 7 - 5 - 5a - 6) and what was paid on the pay days.
-    obsahuje(strany[2], {QStringLiteral("0 0 0 3 900 10. 2.2010 3 900"),
-                         QStringLiteral("0 0 0 3 900 9. 4.2010 3 900"),
-                         QStringLiteral("0 0 0 11 700 11 700")});
+    // Part I: each month's advances due and withheld on its pay day, the bonuses they were
+    // lowered by (column 5a); the year's totals.
+    obsahuje(strany[1], {QStringLiteral("1. leden 10. 2.2010 1 950 1 950 0 0 1 934"),
+                         QStringLiteral("2. unor 10. 3.2010 1 950 1 950 0 0 1 934"),
+                         QStringLiteral("3. brezen 9. 4.2010 1 950 1 950 0 0 1 934"),
+                         QStringLiteral("13. UHRN 5 850 5 850 0 0 5 802")});
+    // The bonuses paid (5b), column 8 (2 + 4 + 7 - 5 - 5a - 6) and what was paid over.
+    obsahuje(strany[2],
+             {QStringLiteral("1 934 0 0 16 10. 2.2010 16"),
+              QStringLiteral("1 934 0 0 16 9. 4.2010 16"), QStringLiteral("5 802 0 0 48 48")});
     // Part II: row 1 the year's advances; rows 7 to 9 as paid.
-    obsahuje(strany[3], {QStringLiteral("(sl. 2 r. 13 v casti I.) 11 700")});
+    // Part II: row 1 the year's advances, row 3a the bonuses paid.
+    obsahuje(strany[3], {QStringLiteral("(sl. 2 r. 13 v casti I.) 5 850"),
+                         QStringLiteral("danovem bonusu 5 802 podle")});
 
     // Attachment 1: the one place of work with its three employees.
     const QStringList priloha = vytvoritAExportovat(kDanPriloha1);
@@ -184,8 +207,10 @@ TEST_F(DanoveFormulareOknoTest, TheSettlementOfWithholdingTaxAndItsAttachment)
                              "zvláštní sazby daně z příjmu fyzických osob> nebyl proveden."));
 }
 
-// The bonus requests: nobody gets a bonus, so every row is 0; the monthly one is for the
-// month in use, April, the yearly one for the settlement year 2009. The attachments of the
+// The bonus requests. The monthly one is for the month in use, April, computed as March: the
+// bonuses 1 934 (row 1), all of it covered by the advances after the credits, 1 950 (row 2),
+// nothing from the employer's own funds (row 3). The yearly one is for the settlement year
+// 2009, in which nobody was settled: every row 0. The attachments of the
 // non-residents and of the corrections have no rows in this firm: their export says so and
 // writes no file.
 TEST_F(DanoveFormulareOknoTest, TheBonusRequestsAndTheAttachmentsWithoutRows)
@@ -194,11 +219,14 @@ TEST_F(DanoveFormulareOknoTest, TheBonusRequestsAndTheAttachmentsWithoutRows)
     ASSERT_EQ(mesicni.size(), 1) << m_zpravy.join(u'|').toStdString();
     obsahuje(mesicni[0],
              {QStringLiteral("na mesicnich danovych bonusech"), QStringLiteral("Duben roku: 2010"),
-              QStringLiteral("vsem opravnenym zamestnancum 0 Kc")});
+              QStringLiteral("vsem opravnenym zamestnancum 1 934 Kc"),
+              QStringLiteral("objemu zaloh na dan 1 934 Kc"),
+              QStringLiteral("vlastnich nancnich prostredku 0 Kc")});
     const QStringList rocni = vytvoritAExportovat(kDanBonusyRocni);
     ASSERT_EQ(rocni.size(), 1) << m_zpravy.join(u'|').toStdString();
     obsahuje(rocni[0], {QStringLiteral("na doplatku na danovem bonusu z rocniho zuctovani"),
-                        QStringLiteral("Za zdanovaci obdobi3) 2009")});
+                        QStringLiteral("Za zdanovaci obdobi3) 2009"),
+                        QStringLiteral("vsem opravnenym zamestnancum 0 Kc")});
 
     for (const quint16 kod : {quint16(67), quint16(68), quint16(69)}) {
         SCOPED_TRACE(kod);
@@ -212,8 +240,8 @@ TEST_F(DanoveFormulareOknoTest, TheBonusRequestsAndTheAttachmentsWithoutRows)
 
 // The quarterly statistics P 1-04 from "Roční sestavy" for January to March, exported as its
 // text files. By hand: three relations of a full working time each month, averaged over the
-// quarter, 3 full-time equivalents and 3 persons; the wages 2 x 3 x 20 000 + 3 x 4 000 =
-// 132 000 crowns; the figures are thousands with three decimals.
+// quarter, 3 full-time equivalents and 3 persons; the wages 3 x (20 000 + 10 000 + 4 000) =
+// 102 000 crowns; the figures are thousands with three decimals.
 TEST_F(DanoveFormulareOknoTest, TheQuarterlyStatisticsOfTheClosedQuarter)
 {
     CUiVSestavView* view = urednik::vyberSestav(okno(), kDanRocniSestavy);
@@ -225,7 +253,7 @@ TEST_F(DanoveFormulareOknoTest, TheQuarterlyStatisticsOfTheClosedQuarter)
     QFile f(soubor);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << m_zpravy.join(u'|').toStdString();
     const QStringList radky = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"));
-    for (const char* radek : {"102\t3,000", "106\t3,000", "107\t132,000", "108\t132,000"})
+    for (const char* radek : {"102\t3,000", "106\t3,000", "107\t102,000", "108\t102,000"})
         EXPECT_TRUE(radky.contains(QString::fromLatin1(radek))) << radek << "\n"
                                                                 << radky.join(u'|').toStdString();
 }
