@@ -76,10 +76,15 @@ protected:
                   urad.GetOrganizace().org_id);
     }
 
-    // Bílý: his salary 10 000 and two children declared for the whole year. Černý: his
-    // salary 4 000 and no month of 2010 signed in his declaration.
+    // Absolon: resident in Slovakia (number 21 of the firm's built-in list of countries), as
+    // his yearly record of 2010 names with his foreign tax number. Bílý: his salary 10 000 and
+    // two children declared for the whole year. Černý: his salary 4 000 and no month of 2010
+    // signed in his declaration.
     void upravitLeden() override
     {
+        ASSERT_NO_FATAL_FAILURE(upravit(0, 2000000, [](CAoDanRok& rok) {
+            rok.SetRezident(QStringLiteral("1234567890"), 2 * 256 + 21, 0);
+        }));
         ASSERT_NO_FATAL_FAILURE(upravit(1, 1000000, [](CAoDanRok& rok) {
             for (const quint8 dite : {quint8(1), quint8(2)})
                 rok.polozky.push_back({2, dite, 0, SetMesicniPriznaky(0, 1, 12, 1)});
@@ -207,12 +212,25 @@ TEST_F(DanoveFormulareOknoTest, TheSettlementOfWithholdingTaxAndItsAttachment)
                              "zvláštní sazby daně z příjmu fyzických osob> nebyl proveden."));
 }
 
+// Attachment 2 lists Absolon, resident in Slovakia, with his address, birth date and birth
+// number, and his months January to March ("1-3"): income 3 x 20 000 = 60 000, insurance
+// 3 x (1 300 + 900) = 6 600, the base 3 x 26 800 = 80 400 and the advances after the credit
+// 3 x 1 950 = 5 850.
+TEST_F(DanoveFormulareOknoTest, TheNonResidentTaxpayerInTheSecondAttachment)
+{
+    const QStringList strany = vytvoritAExportovat(67);
+    ASSERT_EQ(strany.size(), 4) << m_zpravy.join(u'|').toStdString();
+    obsahuje(strany[0],
+             {QStringLiteral("25 5530 MFin 5530 - vzor c. 6"), QStringLiteral("pro Brno")});
+    obsahuje(strany[1], {QStringLiteral("1. SK Absolon Adam Brno 12 1. 1.1980")});
+    obsahuje(strany[2], {QStringLiteral("1. 1234567890 8001010006 60 000 1-3 6 600 80 400 5 850")});
+}
+
 // The bonus requests. The monthly one is for the month in use, April, computed as March: the
 // bonuses 1 934 (row 1), all of it covered by the advances after the credits, 1 950 (row 2),
 // nothing from the employer's own funds (row 3). The yearly one is for the settlement year
-// 2009, in which nobody was settled: every row 0. The attachments of the
-// non-residents and of the corrections have no rows in this firm: their export says so and
-// writes no file.
+// 2009, in which nobody was settled: every row 0. The attachments of the corrections have no
+// rows in this firm: their export says so and writes no file.
 TEST_F(DanoveFormulareOknoTest, TheBonusRequestsAndTheAttachmentsWithoutRows)
 {
     const QStringList mesicni = vytvoritAExportovat(kDanBonusyMesicni);
@@ -228,7 +246,7 @@ TEST_F(DanoveFormulareOknoTest, TheBonusRequestsAndTheAttachmentsWithoutRows)
                         QStringLiteral("Za zdanovaci obdobi3) 2009"),
                         QStringLiteral("vsem opravnenym zamestnancum 0 Kc")});
 
-    for (const quint16 kod : {quint16(67), quint16(68), quint16(69)}) {
+    for (const quint16 kod : {quint16(68), quint16(69)}) {
         SCOPED_TRACE(kod);
         const QString zprava = prazdnyExport(kod);
         EXPECT_TRUE(zprava.startsWith(
