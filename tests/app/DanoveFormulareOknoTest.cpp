@@ -27,8 +27,11 @@
 #include "payroll/core/CBoPracMes.h"
 #include "support/ModalAnswers.h"
 #include "ui/CUiExportTiskDlg.h"
+#include "ui/DlgItem.h"
 #include "views/CUiVSestavView.h"
 
+#include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -36,6 +39,8 @@
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -45,6 +50,8 @@ namespace {
 constexpr int kDanRocniSestavy = 44147;
 constexpr quint16 kDanVyuctovani = 65;
 constexpr quint16 kDanPriloha1 = 66;
+constexpr quint16 kDanOpravyDane = 68;
+constexpr quint16 kDanOpravyBonusu = 69;
 constexpr quint16 kDanSrazkova = 70;
 constexpr quint16 kDanPrilohaSrazkove = 71;
 constexpr quint16 kDanBonusyMesicni = 72;
@@ -112,6 +119,60 @@ protected:
         s.GetVarovani().clear();
         ASSERT_TRUE(s.SavePracovnik());
         s.ClosePracovnik();
+    }
+
+    // In April the clerk corrects the `i`-th employee's March salary (in hundredths) through
+    // the past period and computes April, which takes the differences as items of origin March.
+    void opravitBrezen(int i, qint32 plat)
+    {
+        CBoMzdyStroj& s = stroj();
+        ASSERT_EQ(s.OpenPracovnik(m_pracovnici[i]), 0);
+        CBoCasovyStav& stav = *CBoCasovyStav::GetCasovyStav();
+        stav.SelectMinuleObdobi(CAoObdobi(3, 2010));
+        CBoPracMes& brezen = *s.GetPracMes();
+        ASSERT_EQ(brezen.GetObdobi(), CAoObdobi(3, 2010));
+        CBoMzdaS* mzda = brezen.FindPomer(1)->FindPolozka(0, 1000, 1);
+        ASSERT_NE(mzda, nullptr);
+        CBoMzdaS hodnoty = *mzda;
+        hodnoty.sazba = plat;
+        ASSERT_EQ(s.SetMzda(*mzda, hodnoty, &brezen, true, false), 0);
+        stav.ResetObdobi();
+        ASSERT_EQ(s.PrepocitatMesic(*s.GetPracMes()), 0);
+        s.GetVarovani().clear();
+        s.SetStav(CBoMzdyStroj::kStavHotovo);
+        ASSERT_TRUE(s.SavePracovnik());
+        s.ClosePracovnik();
+    }
+
+    // On the report's row the clerk opens "Parametry..." and ticks the kind of change that
+    // makes a month a corrected one (check box `zmena` of the settlement's page).
+    void zapnoutZmenu(quint16 kod, int zmena)
+    {
+        CUiVSestavView* view = urednik::vyberSestav(okno(), kFormulare);
+        ASSERT_NE(view, nullptr);
+        ASSERT_NO_FATAL_FAILURE(urednik::kliknoutSestavu(view, kod));
+        ModalAnswers odpovedi(20000);
+        odpovedi.then([zmena](QWidget* okno) {
+            // The page that holds the check box brought to the front by clicks on the tabs.
+            auto* zmenit = qobject_cast<QCheckBox*>(GetDlgItem(okno, zmena));
+            auto* zalozky = okno->findChild<QTabWidget*>();
+            for (int i = 0; zalozky && i < zalozky->count() && !(zmenit && zmenit->isVisible());
+                 ++i) {
+                QTabBar* lista = zalozky->tabBar();
+                QTest::mouseClick(lista, Qt::LeftButton, {}, lista->tabRect(i).center());
+                zmenit = qobject_cast<QCheckBox*>(GetDlgItem(okno, zmena));
+            }
+            ASSERT_NE(zmenit, nullptr) << okno->metaObject()->className();
+            ASSERT_TRUE(zmenit->isVisible());
+            ASSERT_FALSE(zmenit->isChecked());
+            QTest::mouseClick(zmenit, Qt::LeftButton, {}, QPoint(6, zmenit->height() / 2));
+            EXPECT_TRUE(zmenit->isChecked());
+            auto* tlacitka = okno->findChild<QDialogButtonBox*>();
+            ASSERT_NE(tlacitka, nullptr);
+            QTest::mouseClick(tlacitka->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        });
+        EXPECT_TRUE(view->OnCommand(CUiVSestavView::kCmdParametry));
+        EXPECT_TRUE(odpovedi.allGiven());
     }
 
     // A report without rows: created from its row, its export tells the clerk that nothing
@@ -226,11 +287,47 @@ TEST_F(DanoveFormulareOknoTest, TheNonResidentTaxpayerInTheSecondAttachment)
     obsahuje(strany[2], {QStringLiteral("1. 1234567890 8001010006 60 000 1-3 6 600 80 400 5 850")});
 }
 
+// In April the clerk corrects March: Absolon's salary 20 000 becomes 30 000, Bílý's 10 000
+// becomes 20 000, Černý's 4 000 becomes 3 000; April is computed and closed, paid on Monday
+// 10 May. By hand: Absolon's corrected March 30 000 x 1.34 = 40 200, 15 % = 6 030 less the
+// credit 2 070 = 3 960, 2 010 more than withheld; Bílý's 26 800, 15 % = 4 020 less the credit
+// 2 070 and his children's 1 934 = 16 more, and the monthly bonus of 1 934 paid in March was
+// not due; Černý's corrected 3 000 x 1.34 = 4 020, 15 % = 603, 201 less than the 804 withheld.
+// With the changes of income ticked on the parameter pages (the settlement's page serves its
+// attachments), attachment 3 lists the advances of March (withheld on 9 April) corrected in
+// April by 2 010 + 16 = 2 026, attachment 4 the monthly bonus of March corrected by 1 934, and
+// the withholding attachment March corrected in April by -201.
+TEST_F(DanoveFormulareOknoTest, TheCorrectionsOfMarchMadeInAprilInTheAttachments)
+{
+    ASSERT_NO_FATAL_FAILURE(opravitBrezen(0, 3000000));
+    ASSERT_NO_FATAL_FAILURE(opravitBrezen(1, 2000000));
+    ASSERT_NO_FATAL_FAILURE(opravitBrezen(2, 300000));
+    ASSERT_EQ(urednik::vyuctovat(*m_ruce, okno()), 1);
+
+    ASSERT_NO_FATAL_FAILURE(zapnoutZmenu(kDanOpravyDane, 6334));
+    ASSERT_NO_FATAL_FAILURE(zapnoutZmenu(kDanPrilohaSrazkove, 6335));
+
+    const QStringList opravy = vytvoritAExportovat(kDanOpravyDane);
+    ASSERT_FALSE(opravy.isEmpty()) << m_zpravy.join(u'|').toStdString();
+    obsahuje(opravy[0],
+             {QStringLiteral("Priloha c. 3"), QStringLiteral("25 5490 MFin 5490 - vzor c. 10"),
+              QStringLiteral("Z Brezen 2010 9. 4.2010 Duben 10. 5.2010 2 026")});
+    const QStringList bonusy = vytvoritAExportovat(kDanOpravyBonusu);
+    ASSERT_FALSE(bonusy.isEmpty()) << m_zpravy.join(u'|').toStdString();
+    obsahuje(bonusy[0],
+             {QStringLiteral("Priloha c. 4"), QStringLiteral("25 5531 MFin 5531 - vzor c. 5"),
+              QStringLiteral("M Brezen 2010 9. 4.2010 Duben 10. 5.2010 1 934")});
+    const QStringList srazkove = vytvoritAExportovat(kDanPrilohaSrazkove);
+    ASSERT_FALSE(srazkove.isEmpty()) << m_zpravy.join(u'|').toStdString();
+    obsahuje(srazkove[0], {QStringLiteral("25 5466/A MFin 5466/A - vzor c. 8"),
+                           QStringLiteral("Brezen 2010 Duben 10. 5.2010 -201")});
+}
+
 // The bonus requests. The monthly one is for the month in use, April, computed as March: the
 // bonuses 1 934 (row 1), all of it covered by the advances after the credits, 1 950 (row 2),
 // nothing from the employer's own funds (row 3). The yearly one is for the settlement year
-// 2009, in which nobody was settled: every row 0. The attachments of the corrections have no
-// rows in this firm: their export says so and writes no file.
+// 2009, in which nobody was settled: every row 0. Without a correction of an earlier month the
+// attachments of the corrections have no rows: their export says so and writes no file.
 TEST_F(DanoveFormulareOknoTest, TheBonusRequestsAndTheAttachmentsWithoutRows)
 {
     const QStringList mesicni = vytvoritAExportovat(kDanBonusyMesicni);
