@@ -15,6 +15,8 @@
 #include "platform/StringTable.h"
 #include "ui/CZulpasProgDlg.h"
 
+#include <array>
+
 CAoObdobi CBoPreplatkyDanePrepocet::GetPrvniMesic() const
 {
     CAoObdobi mesic = m_stav.GetObdobiOdRoku();
@@ -107,7 +109,9 @@ void CBoPreplatkyDanePrepocet::cast(CDaoProgress& progress, const CAoObdobi& mes
         e.Clear();
 
         CDaoTransScopeGuard scope(data.GetTransScope());
-        const auto sr = [&](qint32 urad, quint8 druh, qint32 castka) {
+        // The items' sums are whole crowns, the tax rows keep hundredths.
+        const auto sr = [&](qint32 urad, quint8 druh, qint32 koruny) {
+            const qint32 castka = CBoStavMes::NaHalere(koruny);
             if (predem)
                 mesice.AddPreplatekSr(true, kod, urad, druh, castka);
             else
@@ -120,10 +124,11 @@ void CBoPreplatkyDanePrepocet::cast(CDaoProgress& progress, const CAoObdobi& mes
         if (s.IsDan() || s.srazkova != 0) {
             const qint32 urad = platby.GetOrgZalohoveDane(utvar, finUrad);
             const qint32 uradSrazkove = platby.GetOrgSrazkoveDane(utvar, finUrad);
+            const std::array<qint32, 4> dan = CBoStavMes::NaHalere(s.dan);
             if (predem)
-                mesice.AddPreplatky(true, kod, urad, kDruhDanovyUrad, s.dan);
+                mesice.AddPreplatky(true, kod, urad, kDruhDanovyUrad, dan);
             else
-                mesice.AddPreplatkyPo1(true, kod, urad, kDruhDanovyUrad, s.dan);
+                mesice.AddPreplatkyPo1(true, kod, urad, kDruhDanovyUrad, dan);
             sr(uradSrazkove, kDruhDanovyUrad, s.srazkova);
         }
         scope.Commit();

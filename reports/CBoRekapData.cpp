@@ -19,6 +19,7 @@
 #include <QCollator>
 #include <QLocale>
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -501,11 +502,8 @@ void CBoRekapData::pridejPreplatky(const CAoObdobi& od, const CAoObdobi& po,
     static constexpr quint16 kPreplatky[] = {35225, 35228, 35233, 35230, 35245};
     static constexpr quint16 kVraceno[] = {35226, 35229, 35234, 35231, 35246};
     const CBoStavMes& stav = kontextBehu().GetStavMes();
-    // The tax state keeps hundredths; the recapitulation's tax records whole crowns, half away
-    // from zero.
-    const auto pridat = [this](const CAoObdobi& m, qint32 urad, quint16 kod, qint32 halere,
+    const auto pridat = [this](const CAoObdobi& m, qint32 urad, quint16 kod, qint32 castka,
                                quint16 druh) {
-        const qint32 castka = halere >= 0 ? (halere + 50) / 100 : -((-halere + 50) / 100);
         m_celkem.m_mapDan[CAoTLong<quint16>(GetObdobiKod(m), urad)].AddPolozka(kod, castka, false,
                                                                                druh);
         m_setDan.insert(urad);
@@ -538,8 +536,7 @@ void CBoRekapData::pridejPreplatky(const CAoObdobi& od, const CAoObdobi& po,
         for (const CAoStavDan& dan : mesic->items) {
             if (!vybrany(dan))
                 continue;
-            const qint32 vraceno[] = {dan.vraceno_slv, dan.vraceno_dan, dan.vraceno_mes,
-                                      dan.vraceno_rok, dan.vraceno_dansr};
+            const std::array<qint32, 5> vraceno = GetVracenoBehu(dan);
             for (std::size_t k = 0; k < std::size(vraceno); ++k) {
                 if (vraceno[k] > 0)
                     pridat(m, dan.key, kVraceno[k], vraceno[k], 0);

@@ -12,6 +12,7 @@
 #include "reports/stores/CDBSestavy.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace {
@@ -121,14 +122,11 @@ void CBoZdrojDpzvB2::AddPreplatky(const CBoStavMes& stav, const CAoObdobi& od, c
         for (const CAoStavDan& dan : mesic->items) {
             if (dan.druh_org != kBonusDruhUradu)
                 continue;
-            const std::pair<quint16, qint32> vraceno[5] = {{35226, dan.vraceno_slv},
-                                                           {35229, dan.vraceno_dan},
-                                                           {35234, dan.vraceno_mes},
-                                                           {35231, dan.vraceno_rok},
-                                                           {35246, dan.vraceno_dansr}};
-            for (const auto& [kod, castka] : vraceno)
-                if (castka > 0)
-                    AddHodnota(0, m, 0, dan.key, kod, castka, 0);
+            const std::array<qint32, 5> v = GetVracenoBehu(dan);
+            const quint16 kody[5] = {35226, 35229, 35234, 35231, 35246};
+            for (std::size_t k = 0; k < 5; ++k)
+                if (v[k] > 0)
+                    AddHodnota(0, m, 0, dan.key, kody[k], v[k], 0);
         }
     }
 }

@@ -5,6 +5,7 @@
 #include "common/CBoMzdaS.h"
 #include "common/TextUtils.h"
 #include "payroll/core/CBoStavMes.h"
+#include "reports/PreplatkyBehu.h"
 
 #include <algorithm>
 
@@ -167,9 +168,12 @@ void CBoZdrojDpzvd2::PridejVracenoZeStavu(const CBoStavMes& stav, const Klic& kl
     const CAoStavDan* dan = mesic->items.Find(klic.GetCislo());
     if (!dan)
         return;
-    const qint64 r[5] = {dpzvKladne2(dan->vraceno_slv), dpzvKladne2(dan->vraceno_dan),
-                         dpzvKladne2(dan->vraceno_rok), dpzvKladne2(dan->vraceno_mes),
-                         dpzvKladne2(dan->vraceno_dansr)};
+    // The tax state keeps hundredths, the settlement's records whole crowns.
+    const qint64 r[5] = {dpzvKladne2(KorunyStavuDane(dan->vraceno_slv)),
+                         dpzvKladne2(KorunyStavuDane(dan->vraceno_dan)),
+                         dpzvKladne2(KorunyStavuDane(dan->vraceno_rok)),
+                         dpzvKladne2(KorunyStavuDane(dan->vraceno_mes)),
+                         dpzvKladne2(KorunyStavuDane(dan->vraceno_dansr))};
     // Cumulative like the overpayments: category k takes the returns of 0 to k.
     for (int k = 0; k < 4; ++k)
         for (int i = 0; i <= k; ++i)

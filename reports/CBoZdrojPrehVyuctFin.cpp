@@ -581,11 +581,15 @@ void CBoZdrojPrehVyuctFin::BookHealth(CBoPomerMes& mesic, const CAoObdobi& obdob
              finSumy(vysledky, 3027, sazba));
     const std::array<qint64, 3> h5 = finSumy(vysledky, 3025, hodnota);
     const std::array<qint64, 3> h6 = finSumy(parametry, 6008, hodnota);
+    // The corrections of the employee's and the employer's premium are the 3025 item's
+    // `sazba` and `pocdal`, as the social ones are those of 3016.
     const std::pair<std::array<qint64, 3>, quint16> figury[] = {
         {h1, 1},
         {finSumy(parametry, 6008, sazba), 10},
         {finSumy(parametry, 6008, [](const CBoMzdaS& m) { return m.GetCisloStred(); }), 13},
-        {finSumy(parametry, 6008, [](const CBoMzdaS& m) { return m.GetCisloCinnost(); }), 16}};
+        {finSumy(parametry, 6008, [](const CBoMzdaS& m) { return m.GetCisloCinnost(); }), 16},
+        {finSumy(vysledky, 3025, sazba), 22},
+        {finSumy(vysledky, 3025, [](const CBoMzdaS& m) { return m.GetPocDal(); }), 28}};
     for (const auto& [f, radek] : figury)
         for (int i = 0; i < 3; ++i)
             m_tabulky.AddSplit(kFinTabZdrav, obdobi, m_pojistovna, 3025, zaklady, quint16(i + 1),
@@ -1584,7 +1588,6 @@ void CBoZdrojPrehVyuctFin::WriteTaxStatementValues()
             srazkova.Add(m, urad, k, m_klicSestavy, CheckedInt32(dan.Get(quint16(35236 + k))),
                          false);
     };
-    const auto koruny = [](qint32 halere) { return DeleniZaokr(halere, 100); };
     // Overpayments in every month, the withholding tax's in the first only; refunds in the
     // period's last month, also when it is its only one.
     for (int pruchod = 0; pruchod < 2; ++pruchod)
@@ -1604,16 +1607,13 @@ void CBoZdrojPrehVyuctFin::WriteTaxStatementValues()
                     const quint16 kody[5] = {35225, 35228, 35233, 35230, 35245};
                     for (std::size_t k = 0; k < 5; ++k)
                         if (v[k] != 0 && (k < 4 || prvni))
-                            dan.AddPolozka(kody[k], koruny(v[k]), 0, znacka);
+                            dan.AddPolozka(kody[k], v[k], 0, znacka);
                 } else if (m_cast2 != 0) {
-                    const std::pair<quint16, qint32> vraceno[5] = {{35226, d.vraceno_slv},
-                                                                   {35229, d.vraceno_dan},
-                                                                   {35234, d.vraceno_mes},
-                                                                   {35231, d.vraceno_rok},
-                                                                   {35246, d.vraceno_dansr}};
-                    for (const auto& [kod, castka] : vraceno)
-                        if (castka > 0)
-                            dan.AddPolozka(kod, koruny(castka), 0, 0);
+                    const std::array<qint32, 5> v = GetVracenoBehu(d);
+                    const quint16 kody[5] = {35226, 35229, 35234, 35231, 35246};
+                    for (std::size_t k = 0; k < 5; ++k)
+                        if (v[k] > 0)
+                            dan.AddPolozka(kody[k], v[k], 0, 0);
                 }
                 pridej(m, d.key, dan);
             }

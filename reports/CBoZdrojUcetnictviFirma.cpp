@@ -12,6 +12,7 @@
 #include "payroll/core/CBoStavMes.h"
 #include "payroll/core/CBoStavZps.h"
 #include "reports/CBoZdrojUcetnictvi.h"
+#include "reports/PreplatkyBehu.h"
 #include "reports/stores/CDBSestavy.h"
 
 namespace {
@@ -84,11 +85,13 @@ void CBoZdrojUcetnictvi::WritePreplatkyDane()
             continue;
         Kontext k = firmaKontext();
         k.financniUrad1 = k.financniUrad2 = dan.key;
-        const qint32 s1 = dan.preplslv + dan.prepldan + dan.preplrok + dan.preplmes +
-                          dan.vraceno_slv + dan.vraceno_dan + dan.vraceno_rok + dan.vraceno_mes;
+        // The tax state keeps hundredths, the postings whole crowns; the sums in 64 bits.
+        const qint32 s1 =
+            KorunyStavuDane(qint64(dan.preplslv) + dan.prepldan + dan.preplrok + dan.preplmes +
+                            dan.vraceno_slv + dan.vraceno_dan + dan.vraceno_rok + dan.vraceno_mes);
         if (s1 < 0)
             postFirma(k, 3008, s1);
-        const qint32 s2 = dan.prepldansr + dan.vraceno_dansr;
+        const qint32 s2 = KorunyStavuDane(qint64(dan.prepldansr) + dan.vraceno_dansr);
         if (s2 < 0)
             postFirma(k, 3009, s2);
     }

@@ -404,6 +404,24 @@ void CBoStavMes::pricistSr(bool store, quint16 mesic, qint32 fuorg_id, qint32 ca
     });
 }
 
+qint32 CBoStavMes::NaHalere(qint32 koruny)
+{
+    const qint64 halere = qint64(koruny) * 100;
+    if (halere < std::numeric_limits<qint32>::min() ||
+        halere > std::numeric_limits<qint32>::max()) {
+        throw std::overflow_error(QStringLiteral("Částka %1 Kč přesahuje rozsah sloupců tabulky "
+                                                 "STAV_MES_DAN; stav měsíce nebyl změněn.")
+                                      .arg(koruny)
+                                      .toStdString());
+    }
+    return qint32(halere);
+}
+
+std::array<qint32, 4> CBoStavMes::NaHalere(const std::array<qint32, 4>& koruny)
+{
+    return {NaHalere(koruny[0]), NaHalere(koruny[1]), NaHalere(koruny[2]), NaHalere(koruny[3])};
+}
+
 void CBoStavMes::AddPreplatky(bool store, quint16 mesic, qint32 fuorg_id, quint8,
                               const std::array<qint32, 4>& castky)
 {

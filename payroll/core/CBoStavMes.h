@@ -79,6 +79,12 @@ public:
     void AddPreplatekSrPo1(bool store, quint16 mesic, qint32 fuorg_id, quint8 druh_org,
                            qint32 castka);
 
+    // The tax rows keep hundredths of a crown, the month's tax and insurance items whole
+    // crowns: an item sum as the rows take it. One beyond the 32-bit columns is refused with
+    // std::overflow_error.
+    static qint32 NaHalere(qint32 koruny);
+    static std::array<qint32, 4> NaHalere(const std::array<qint32, 4>& koruny);
+
     // The netting of the chain slv, dan, rok, mes: positive values cover the negative ones
     // before them; afterwards no value is positive.
     static void VyrovnatRetezec(std::array<qint32, 4>& x);

@@ -10,6 +10,7 @@
 #include "payroll/base/CBoZpracovaniStroj.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoStavMes.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "payroll/core/CBoValutyStav.h"
 #include "payroll/jobs/CBoZpracovaniChyba.h"
@@ -19,6 +20,7 @@
 #include <QList>
 #include <QStringList>
 #include <algorithm>
+#include <array>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -488,7 +490,9 @@ void CBoVyplataZpracovani::pricistSumy(const CBoVyuctovaniPracovnika& sumy, qint
 {
     CBoStavMes& stavMes = m_stav.GetStavMes();
     const quint16 mesic = GetObdobiKod(isPredem() ? m_obdobi : m_obdobi.GetNext());
-    const auto sr = [&](qint32 urad, qint32 castka) {
+    // The engine's sums are whole crowns, the tax rows keep hundredths.
+    const auto sr = [&](qint32 urad, qint32 koruny) {
+        const qint32 castka = CBoStavMes::NaHalere(koruny);
         if (isPredem())
             stavMes.AddPreplatekSr(true, mesic, urad, 0, castka);
         else
@@ -501,10 +505,11 @@ void CBoVyplataZpracovani::pricistSumy(const CBoVyuctovaniPracovnika& sumy, qint
     const bool dan = sumy.dan[0] != 0 || sumy.dan[1] != 0 || sumy.dan[2] != 0 || sumy.dan[3] != 0 ||
                      sumy.srazkova != 0;
     if (dan) {
+        const std::array<qint32, 4> castky = CBoStavMes::NaHalere(sumy.dan);
         if (isPredem())
-            stavMes.AddPreplatky(true, mesic, GetUradDane(sumy.utvar), 0, sumy.dan);
+            stavMes.AddPreplatky(true, mesic, GetUradDane(sumy.utvar), 0, castky);
         else
-            stavMes.AddPreplatkyPo1(true, mesic, GetUradDane(sumy.utvar), 0, sumy.dan);
+            stavMes.AddPreplatkyPo1(true, mesic, GetUradDane(sumy.utvar), 0, castky);
         sr(GetUradDaneSrazkove(sumy.utvar), sumy.srazkova);
     }
 }

@@ -10,7 +10,7 @@
 // Closing each month stores its income for state social support: January to March 3 x 15 850
 // = 47 550 of net income, no sickness benefits, no wage compensation.
 
-#include "SocPojFormulareFixture.h"
+#include "UzavreneMesiceFixture.h"
 #include "common/CAoObdobi.h"
 #include "ui/CUiSestVybObdOdDo.h"
 #include "ui/CUiSestVybObdPrijSSP.h"
@@ -31,31 +31,13 @@ constexpr quint16 kOznameniZps = 31;
 constexpr quint16 kPrijmySSPRok = 24;
 constexpr quint16 kPrijmySSPCtvrtleti = 25;
 
-class PotvrzeniMesicuOknoTest : public SocPojFormulareFixture
+class PotvrzeniMesicuOknoTest : public UzavreneMesiceFixture
 {
 protected:
-    PotvrzeniMesicuOknoTest() : SocPojFormulareFixture(2010) {}
-
-    void SetUp() override
-    {
-        SocPojFormulareFixture::SetUp();
-        if (HasFatalFailure())
-            return;
-        for (int i = 0; i < 3; ++i)
-            ASSERT_EQ(urednik::vyuctovat(*m_ruce, okno()), 1) << i;
-        ASSERT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(4, 2010));
-    }
-
     // The report created for the firm from "Roční sestavy" and exported: a page per employee.
     QStringList potvrzeni(quint16 kod, const std::vector<ModalAnswers::Answer>& odpovedi = {})
     {
         return vytvoritAExportovat(kod, odpovedi, kRocniSestavy);
-    }
-
-    static void obsahuje(const QString& strana, const QStringList& texty)
-    {
-        for (const QString& t : texty)
-            EXPECT_TRUE(strana.contains(t)) << t.toStdString() << "\n" << strana.toStdString();
     }
 };
 

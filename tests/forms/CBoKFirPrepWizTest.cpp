@@ -85,31 +85,31 @@ TEST_F(FirPrepWizTest, TheTaxStateIsRebuiltFromTheStoredMonths)
     wiz.SetProgressFactory([&] { return std::make_unique<TestProgress>(denik); });
     ASSERT_EQ(wiz.Prepocet(CBoKFirPrepWiz::kIdPreplatky), QString());
 
-    // January, first settlement: the families made running (-2000, -2020, -2050, -2090), the
-    // employee's 1000 added to each (-1000, -1020, -1050, -1090) and settled: slv stays, dan
-    // -1020 + 1000 = -20, rok -1050 + 1000 + 20 = -30, mes -1090 + 1000 + 20 + 30 = -40.
-    // Social 650 and health 450 lower the offices' overpayments -2000 and -1000.
-    EXPECT_EQ(radek(901, kFinUrad), "-1000/-20/-30/-40/-500 0/0/0/0/0");
-    EXPECT_EQ(radek(901, kSprava), "0/0/0/0/-1350 0/0/0/0/0");
-    EXPECT_EQ(radek(901, kPojistovna), "0/0/0/0/-550 0/0/0/0/0");
+    // In crowns, the rows keep hundredths. January, first settlement: the families made running
+    // (-2000, -2020, -2050, -2090), the employee's 1000 added to each (-1000, -1020, -1050, -1090)
+    // and settled: slv stays, dan -1020 + 1000 = -20, rok -1050 + 1000 + 20 = -30, mes -1090 + 1000
+    // + 20 + 30 = -40. Social 650 and health 450 lower the offices' overpayments -2000 and -1000.
+    EXPECT_EQ(radek(901, kFinUrad), "-100000/-2000/-3000/-4000/-50000 0/0/0/0/0");
+    EXPECT_EQ(radek(901, kSprava), "0/0/0/0/-135000 0/0/0/0/0");
+    EXPECT_EQ(radek(901, kPojistovna), "0/0/0/0/-55000 0/0/0/0/0");
     // February carried from January with running sums (-1000, -1020, -1050, -1090) and no
     // employee at the pay date of January; settled back to -1000/-20/-30/-40. Its po1 group
     // is cleared when March is prepared, February having no first settlement.
-    EXPECT_EQ(radek(902, kFinUrad), "-1000/-20/-30/-40/-500 0/0/0/0/0");
-    EXPECT_EQ(radek(902, kSprava), "0/0/0/0/-1350 0/0/0/0/0");
+    EXPECT_EQ(radek(902, kFinUrad), "-100000/-2000/-3000/-4000/-50000 0/0/0/0/0");
+    EXPECT_EQ(radek(902, kSprava), "0/0/0/0/-135000 0/0/0/0/0");
     // March receives February's pay-date employee: 1200 advance tax and the settlement refund
     // -200 (families 1200, 1000, 1000, 1000) on -1000, -1020, -1050, -1090 give 200, -20,
     // -50, -90; settled: the due slv becomes 0, rok -50 + 20 = -30, mes -90 + 20 + 30 = -40.
     // Withholding 150 on -500 gives -350; social -1350 + 700 = -650; health -550 + 500 = -50.
-    EXPECT_EQ(radek(903, kFinUrad), "0/-20/-30/-40/-350 0/-20/-30/-40/-350");
-    EXPECT_EQ(radek(903, kSprava), "0/0/0/0/-650 0/0/0/0/-650");
-    EXPECT_EQ(radek(903, kPojistovna), "0/0/0/0/-50 0/0/0/0/-50");
+    EXPECT_EQ(radek(903, kFinUrad), "0/-2000/-3000/-4000/-35000 0/-2000/-3000/-4000/-35000");
+    EXPECT_EQ(radek(903, kSprava), "0/0/0/0/-65000 0/0/0/0/-65000");
+    EXPECT_EQ(radek(903, kPojistovna), "0/0/0/0/-5000 0/0/0/0/-5000");
     // The period state holds what was stored.
     const CAoStavMes* brezen = CBoCasovyStav::GetStavMes().Find(903);
     ASSERT_NE(brezen, nullptr);
     const CAoStavDan* urad = brezen->FindDan(kFinUrad);
     ASSERT_NE(urad, nullptr);
-    EXPECT_EQ(urad->prepldansr, -350);
+    EXPECT_EQ(urad->prepldansr, -35000);
 
     // One pass per settlement part: January both (its first settlement paid on 5 February,
     // the pay date 12 February), February only the pay date (12 March). The employee has no
@@ -128,8 +128,9 @@ TEST_F(FirPrepWizTest, TheTaxStateIsRebuiltFromTheStoredMonths)
 TEST_F(FirPrepWizTest, AFailedRebuildLeavesTheTaxStateAsItWas)
 {
     ulozeneMesice();
-    // January's advance tax would take the office's family below the 32-bit range.
-    sql("UPDATE STAV_MES_DAN SET preplslv = -2147483000 WHERE mesic = 901 AND fuorg_id = 77");
+    // January's advance tax of -10 000 crowns, -1 000 000 hundredths, would take the office's
+    // family below the 32-bit range.
+    sql("UPDATE STAV_MES_DAN SET preplslv = -2147000000 WHERE mesic = 901 AND fuorg_id = 77");
     sql(QStringLiteral("UPDATE DAN SET hodnota = -10000 WHERE mesic = 901 AND kod = 3008"));
     CBoCasovyStav::GetStavMes().Clear();
     ASSERT_TRUE(StavTabulky::LoadStavMes(CBoCasovyStav::GetStavMes()));
@@ -143,7 +144,7 @@ TEST_F(FirPrepWizTest, AFailedRebuildLeavesTheTaxStateAsItWas)
     // The social-security office had its 650 booked before the failure: gone again.
     EXPECT_EQ(radek(901, kSprava) + radek(901, kFinUrad), pred);
     EXPECT_EQ(radek(902, kFinUrad), QString());
-    EXPECT_EQ(CBoCasovyStav::GetStavMes().Find(901)->FindDan(kSprava)->prepldansr, -2000);
+    EXPECT_EQ(CBoCasovyStav::GetStavMes().Find(901)->FindDan(kSprava)->prepldansr, -200000);
     EXPECT_FALSE(CBoCasovyStav::GetMzdyStroj().IsOtevren());
 }
 

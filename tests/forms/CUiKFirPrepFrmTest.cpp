@@ -92,8 +92,8 @@ TEST_F(FirPrepFrmTest, TheTaxRebuildRunsAfterTheQuestionAndEndsWithItsMessage)
                   (QStringList{kPrepocetOtazka, QStringLiteral("Konverze dat ukončena!")}));
     }
     // The rows worked out for the same data set in the controller's test.
-    EXPECT_EQ(radek(903, kFinUrad), "0/-20/-30/-40/-350 0/-20/-30/-40/-350");
-    EXPECT_EQ(radek(903, kSprava), "0/0/0/0/-650 0/0/0/0/-650");
+    EXPECT_EQ(radek(903, kFinUrad), "0/-2000/-3000/-4000/-35000 0/-2000/-3000/-4000/-35000");
+    EXPECT_EQ(radek(903, kSprava), "0/0/0/0/-65000 0/0/0/0/-65000");
 }
 
 TEST_F(FirPrepFrmTest, AFailedRunSaysSoInsteadOfTheClosingMessage)
@@ -114,7 +114,7 @@ TEST_F(FirPrepFrmTest, AFailedRunSaysSoInsteadOfTheClosingMessage)
     EXPECT_TRUE(odpovedi.texty[1].startsWith(
         QStringLiteral("Přepočet se nezdařil, data zůstala beze změny.\n")))
         << odpovedi.texty[1].toStdString();
-    EXPECT_EQ(radek(901, kSprava), "0/0/0/0/-2000 0/0/0/0/0");
+    EXPECT_EQ(radek(901, kSprava), "0/0/0/0/-200000 0/0/0/0/0");
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 // payroll engine's own save; its stored months January and February hold tax and insurance
 // items. January was settled at a first settlement (the employee with it), February at the
 // pay date. The tax state of January holds the rows of the tax office 77, the social-security
-// office 78 and the health insurer 79.
+// office 78 and the health insurer 79, in hundredths; the month's items count whole crowns.
 
 #include "../payroll/PayrollTestSupport.h"
 #include "common/CAoPracPomerS.h"
@@ -53,6 +53,8 @@ protected:
         PeriodStateTest::TearDown();
     }
 
+    // An office's row of the month with its overpayments in crowns, stored in hundredths as
+    // the tax state keeps them.
     void danRadek(quint16 mesic, qint32 urad, quint8 druh, qint32 slv, qint32 dan, qint32 rok,
                   qint32 mes, qint32 dansr)
     {
@@ -64,11 +66,11 @@ protected:
                 .arg(mesic)
                 .arg(urad)
                 .arg(druh)
-                .arg(slv)
-                .arg(dan)
-                .arg(rok)
-                .arg(mes)
-                .arg(dansr));
+                .arg(slv * 100)
+                .arg(dan * 100)
+                .arg(rok * 100)
+                .arg(mes * 100)
+                .arg(dansr * 100));
     }
 
     static CBoMzdaS polozka(quint16 kod, qint32 hodnota, qint32 sazba = 0, qint32 pocjed = 0,

@@ -4,7 +4,7 @@
 // Novák (office A): advance 4 020 less relief 2 070 = 1 950; Bartoš (office B, first payout
 // part): 6 030 - 2 070 = 3 960; Malá's special-rate tax (804) counts in no request total.
 // Office A's stored tax state of March: an overpayment of advance tax after relief of -500 and
-// 300 returned of the second category.
+// 300 returned of the second category (-50 000 and 30 000 hundredths).
 
 #include "reports/CBoZdrojDpzvB2.h"
 
@@ -29,9 +29,10 @@ protected:
         zamestnanec({"Bartoš", "Petr", "5", 30000, 0, true, 0, 0, 0, 0, 0, kUtvarB});
         zamestnanec({"Malá", "Eva", "1", 4000, 0, false, 0, 0, 0, 0, 0, kUtvar, false});
         urady();
+        // As the tax state keeps them, in hundredths.
         CAoStavDan::Castky c;
-        c.preplslv = -500;
-        c.vraceno_dan = 300;
+        c.preplslv = -50000;
+        c.vraceno_dan = 30000;
         m_stav->AddTransRef();
         ASSERT_NE(CBoCasovyStav::GetStavMes().SetDan(true, 1003, m_uradA, 4, c, CAoStavDan::Data()),
                   nullptr);
@@ -102,10 +103,12 @@ TEST(CBoZdrojDpzvB2Polozky, OverpaymentsOfARangeOfMonths)
     EXPECT_TRUE(z.GetSkupina0().empty()); // an amount of 0 makes no entry
     // Three months: the first's overpayment reaches the totals only (kind 100), the last's its
     // own sum only (kind 0), a middle month's neither (its month number as kind).
+    // The state in hundredths: -10 000 and -3 950 are -100 and -40 crowns (-39.50 away from
+    // zero).
     CBoStavMes stav;
     CAoStavDan::Castky c;
-    c.preplslv = -100;
-    c.prepldansr = -40;
+    c.preplslv = -10000;
+    c.prepldansr = -3950;
     for (const quint16 m : {quint16(1001), quint16(1002), quint16(1003)}) {
         stav.SetMesic(false, m, CAoStavMes::Hodnoty());
         stav.SetDan(false, m, 5, 4, c, CAoStavDan::Data());

@@ -217,10 +217,12 @@ TEST(CBoZdrojDpzvd2Vyrovnani, ReturnedAmountsOfTheStoredTaxState)
     CBoStavMes stav;
     CAoStavMes::Hodnoty h;
     stav.SetMesic(false, 1003, h);
+    // The stored state in hundredths, the records in whole crowns (half away from zero):
+    // 20 000 and 2 950 are 200 and 30 (29.50 up); a negative return counts as 0.
     CAoStavDan::Castky c;
-    c.vraceno_slv = -40; // a negative return counts as 0
-    c.vraceno_dan = 200;
-    c.vraceno_dansr = 30;
+    c.vraceno_slv = -4000;
+    c.vraceno_dan = 20000;
+    c.vraceno_dansr = 2950;
     stav.SetDan(false, 1003, 700, 4, c, CAoStavDan::Data());
     CAoDanSouhrn s;
     CBoZdrojDpzvd2::PridejVracenoZeStavu(stav, CBoZdrojDpzvd2::Klic(1002, 700), s);
@@ -249,7 +251,7 @@ TEST(CBoZdrojDpzvd2Vyrovnani, OverpaymentsCarriedIntoTheNextMonth)
             h.vyuctpred = InitDatum(2010, 3, 30);
         stav.SetMesic(false, 1003, h);
         CAoStavDan::Castky c;
-        c.vraceno_dan = 200;
+        c.vraceno_dan = 20000; // 200 crowns
         stav.SetDan(false, 1003, 700, 4, c, CAoStavDan::Data());
         TestDpzvd2 z(dpzvParam(CAoObdobi(2, 2010), CAoObdobi(3, 2010)));
         z.AddPreplatkyPolozek(CAoObdobi(2, 2010), 700, 700, 0, {dpzvPolozka(3008, -500)});

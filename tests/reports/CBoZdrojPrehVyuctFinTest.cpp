@@ -68,6 +68,35 @@ protected:
 
 } // namespace
 
+// Novák's health item of March carries the corrections the clerk entered: +150 of his own
+// premium (`sazba`) and -40 of the employer's (`pocdal`). By hand (2010): his premium 4.5 % of
+// 20 000 = 900 + 150 = 1 050, Bartoš's 1 350, row 19 2 400; the employer's 9 %: 1 800 - 40 +
+// 2 700 = 4 460 in row 25; the corrections in rows 22 (150) and 28 (-40) with their totals 24
+// and 30, nothing of past months (23, 29); the premium of row 31 2 400 + 4 460 = 6 860. The
+// health table of the first insurer is numbered 20000 + row.
+TEST_F(CBoZdrojPrehVyuctFinTest, TheHealthPremiumsCorrectionsHaveTheirOwnRows)
+{
+    CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+    ASSERT_EQ(s.OpenPracovnik(*m_ids.begin()), 0);
+    ASSERT_EQ(s.m_pracovnik.prijmeni, QStringLiteral("Novák"));
+    for (CBoMzdaS& p : s.GetPracMes()->FindPomer(1)->m_vysledky) {
+        if (p.kod == 3025) {
+            p.sazba = 150;
+            p.pocdal = -40;
+        }
+    }
+    ASSERT_EQ(s.PrepocitatMesic(*s.GetPracMes()), 0);
+    ASSERT_TRUE(s.SavePracovnik());
+    s.ClosePracovnik();
+    definice(kLstFin, CBoZdrojPrehVyuctFin::kKodData);
+    spustit({kLstFin});
+    const std::pair<qint32, const char*> radky[] = {
+        {20019, "2400"}, {20022, "150"}, {20023, ""},    {20024, "150"}, {20025, "4460"},
+        {20028, "-40"},  {20029, ""},    {20030, "-40"}, {20031, "6860"}};
+    for (const auto& [kod, hodnota] : radky)
+        EXPECT_EQ(celkem(kod), QLatin1String(hodnota)) << kod;
+}
+
 TEST_F(CBoZdrojPrehVyuctFinTest, TheRunWritesValuesColumnsAndTheCostGroupRows)
 {
     definice(kLstFin, CBoZdrojPrehVyuctFin::kKodData);
@@ -386,8 +415,8 @@ protected:
     }
 
     // An employee sick from 22 March to 30 April with the average hourly earnings given (in
-    // hundredths), computed and stored.
-    void nemocny(const char* prijmeni, const char* cislo, qint32 prumer)
+    // hundredths), in each of his `pomery` relations alike, computed and stored; his id.
+    qint32 nemocny(const char* prijmeni, const char* cislo, qint32 prumer, quint16 pomery = 1)
     {
         CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
         s.NovyPracovnik();
@@ -395,26 +424,49 @@ protected:
         s.m_pracovnik.jmeno = QStringLiteral("Jan");
         s.m_pracovnik.osobni_cislo = QString::fromUtf8(cislo);
         s.m_pracovnik.nema_rodcis = 1;
-        CAoPracPomerS pomer(1);
-        pomer.praczac = InitDatum(2005, 1, 1);
-        s.m_pomery = {pomer};
+        s.m_pomery.clear();
+        for (quint16 cislo = 1; cislo <= pomery; ++cislo) {
+            CAoPracPomerS pomer(cislo);
+            pomer.praczac = InitDatum(2005, 1, 1);
+            s.m_pomery.push_back(pomer);
+        }
         s.CreatePomerMesice(s.m_mesic);
-        CBoPomerMes& mes = *s.m_mesic.FindPomer(1);
-        mes.AddPolozka(celyPolozka(kPlat, 0, 2000000));
-        mes.AddPolozka(celyPolozka(6000, 480, 480, 0x0200));
-        mes.AddPolozka(celyPolozka(6002, prumer, 0, 0x0002));
-        for (const CBoNeprS& c :
-             {nemocCast(1, InitDatum(2010, 3, 22), InitDatum(2010, 3, 31), true),
-              nemocCast(2, InitDatum(2010, 4, 1), InitDatum(2010, 4, 4), true),
-              nemocCast(3, InitDatum(2010, 4, 5), InitDatum(2010, 4, 30), false)})
-            mes.AddNeprit(c);
+        for (quint16 cislo = 1; cislo <= pomery; ++cislo) {
+            CBoPomerMes& mes = *s.m_mesic.FindPomer(cislo);
+            mes.AddPolozka(celyPolozka(kPlat, 0, 2000000));
+            mes.AddPolozka(celyPolozka(6000, 480, 480, 0x0200));
+            mes.AddPolozka(celyPolozka(6002, prumer, 0, 0x0002));
+            for (const CBoNeprS& c :
+                 {nemocCast(1, InitDatum(2010, 3, 22), InitDatum(2010, 3, 31), true),
+                  nemocCast(2, InitDatum(2010, 4, 1), InitDatum(2010, 4, 4), true),
+                  nemocCast(3, InitDatum(2010, 4, 5), InitDatum(2010, 4, 30), false)})
+                mes.AddNeprit(c);
+        }
         s.m_mesic.InsertPolozka(celyPolozka(6100, kUtvar, kUtvar, 0));
         s.m_mesic.InsertSrazkaPodleKodu(CBoSrazkaS(celyPolozka(5099, 0)));
         s.AddDanRokVlastni(2010, true);
         s.GetDanRok(2010)->polozky.push_back({1, 1, 0, SetMesicniPriznaky(0, 1, 12, 3)});
-        m_ids.insert(UlozitOtevritSpocitat(s));
-        ASSERT_TRUE(s.SavePracovnik());
+        const qint32 id = UlozitOtevritSpocitat(s);
+        m_ids.insert(id);
+        EXPECT_TRUE(s.SavePracovnik());
         s.ClosePracovnik();
+        return id;
+    }
+
+    // The value rows of the key in the run: "employee:value" for each employee (0 the firm's
+    // own rows), summed over the columns.
+    QStringList radkyKodu(qint32 kod)
+    {
+        CDaoODBCRecordset rs(&m_data.GetDatabase());
+        rs.OpenSQL(CDaoSqlText(QStringLiteral("SELECT pracovnik_id, SUM(hodnota_numb) FROM "
+                                              "ZSEST_PREHVYUCTFIN WHERE kod_data=99 AND poradi=0 "
+                                              "AND COALESCE(format_rad, 0)=0 AND kod=%1 GROUP BY "
+                                              "pracovnik_id ORDER BY pracovnik_id")
+                                   .arg(kod)));
+        QStringList radky;
+        for (; !rs.IsEOF(); rs.MoveNext())
+            radky << rs.GetFieldValue(0).toString() + u':' + rs.GetFieldValue(1).toString();
+        return radky;
     }
 
     void spustitPrehled()
@@ -444,7 +496,7 @@ protected:
 // premium to pay over and paid.
 TEST_F(CBoZdrojPrehVyuctFinNemocTest, TheSickPayCompensationAndItsRefundableHalf)
 {
-    ASSERT_NO_FATAL_FAILURE(nemocny("Novák", "3", 12000));
+    nemocny("Novák", "3", 12000);
     spustitPrehled();
     const std::pair<qint32, const char*> radky[] = {
         {402030, "2592"}, {208000, "2592"},  {208800, "2592"}, {208005, "1296"},
@@ -466,8 +518,8 @@ TEST_F(CBoZdrojPrehVyuctFinNemocTest, TheSickPayCompensationAndItsRefundableHalf
 // premium to pay over and paid (rows 92, 93) and to the costs H(8000, 6) and H(8000, 7).
 TEST_F(CBoZdrojPrehVyuctFinNemocTest, TheFirmsRefundableHalfIsThatOfItsSummedCompensations)
 {
-    ASSERT_NO_FATAL_FAILURE(nemocny("Novák", "3", 12050));
-    ASSERT_NO_FATAL_FAILURE(nemocny("Svoboda", "4", 12050));
+    nemocny("Novák", "3", 12050);
+    nemocny("Svoboda", "4", 12050);
     spustitPrehled();
     EXPECT_EQ(celkem(10087), QStringLiteral("5206"));
     EXPECT_EQ(celkem(10088), QStringLiteral("2603"));
@@ -487,4 +539,25 @@ TEST_F(CBoZdrojPrehVyuctFinNemocTest, TheFirmsRefundableHalfIsThatOfItsSummedCom
     EXPECT_EQ(firma, (QStringList{QStringLiteral("10088:-1"), QStringLiteral("10092:1"),
                                   QStringLiteral("208005:-1"), QStringLiteral("208006:1"),
                                   QStringLiteral("208007:1")}));
+}
+
+// One employee sick in two relations, each with the average of 120.50 Kč an hour: each
+// relation's compensation is 2 603 (as above) with the half 1 302, 2 604 together; his own
+// half of 5 206 is 2 603. The correction of -1 is his, in his own rows: the refunds (row 88,
+// H(8000, 5)) 2 603, the cost half H(8000, 6) 2 603; the firm's rows correct nothing more, its
+// half of 5 206 being the same 2 603.
+TEST_F(CBoZdrojPrehVyuctFinNemocTest, OneEmployeeSickInTwoRelationsHasOneRefundableHalf)
+{
+    const qint32 novak = nemocny("Novák", "3", 12050, 2);
+    spustitPrehled();
+    EXPECT_EQ(celkem(10087), QStringLiteral("5206"));
+    EXPECT_EQ(celkem(10088), QStringLiteral("2603"));
+    EXPECT_EQ(celkem(208005), QStringLiteral("2603"));
+    EXPECT_EQ(celkem(208006), QStringLiteral("2603"));
+    const QString jeho = QString::number(novak) + u':';
+    EXPECT_EQ(radkyKodu(10088), QStringList{jeho + QStringLiteral("2603")});
+    EXPECT_EQ(radkyKodu(208005), QStringList{jeho + QStringLiteral("2603")});
+    EXPECT_EQ(radkyKodu(208006), QStringList{jeho + QStringLiteral("2603")});
+    const qint32 poSleve = celkem(10086).toInt();
+    EXPECT_EQ(celkem(10092).toInt(), poSleve - 2603);
 }

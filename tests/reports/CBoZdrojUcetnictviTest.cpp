@@ -517,14 +517,8 @@ namespace {
 
 TEST_F(CBoZdrojUcetnictviTest, InTheBankModeEachPaymentIsPostedWithItsBankDataAndDates)
 {
+    ASSERT_NO_FATAL_FAILURE(firmaSHlavnimUctem());
     m_stav->AddTransRef();
-    CAoBankSpojeni hlavni;
-    hlavni.ucet = QStringLiteral("2000145399");
-    hlavni.ustav = QStringLiteral("0800");
-    CAoOrganizace firma(CAoOrganizace::kFirma, 0, QString(), QStringLiteral("Firma"),
-                        QStringLiteral("Firma s.r.o."), QStringLiteral("Brno"), QString(),
-                        QString(), 512);
-    ASSERT_NE(m_data.InsertOrganizace(1, false, true, firma, 0, CAoAdresa(), hlavni), 0);
     CAoBankSpojeni uctuUradu;
     uctuUradu.ucet = QStringLiteral("77628031");
     uctuUradu.ustav = QStringLiteral("0710");

@@ -5,6 +5,9 @@
 // the accounting source run over the month writes the batch of ZSEST_DAVKA_UCETNI.
 
 #include "VyplatniceFixture.h"
+#include "common/CAoAdresa.h"
+#include "common/CAoBankSpojeni.h"
+#include "common/CAoOrganizace.h"
 #include "common/CAoSestParam.h"
 #include "common/CAoUcetniMedium.h"
 #include "common/Datum.h"
@@ -60,6 +63,22 @@ protected:
         prirad(5099, "331/100md", "221/100");
         prirad(6006, "524/100", "336/100");
         prirad(6008, "524/100", "336/200");
+    }
+
+    // The firm's own organisation with its main bank account 2000145399/0800, from which the
+    // bank mode pays.
+    void firmaSHlavnimUctem()
+    {
+        m_stav->AddTransRef();
+        CAoBankSpojeni hlavni;
+        hlavni.ucet = QStringLiteral("2000145399");
+        hlavni.ustav = QStringLiteral("0800");
+        const CAoOrganizace firma(CAoOrganizace::kFirma, 0, QString(), QStringLiteral("Firma"),
+                                  QStringLiteral("Firma s.r.o."), QStringLiteral("Brno"), QString(),
+                                  QString(), 512);
+        const qint32 id = m_data.InsertOrganizace(1, false, true, firma, 0, CAoAdresa(), hlavni);
+        m_stav->CommitTrans();
+        ASSERT_NE(id, 0);
     }
 
     qint32 ucet(quint8 druh, const char* synt, const char* anal, const char* nazev,

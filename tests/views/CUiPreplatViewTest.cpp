@@ -62,15 +62,15 @@ protected:
 // Processing March 2009 with months from January: March, February and January, newest first;
 // an edit on January's row opens it and lists its tax office 77 (kind 4) below it, not the
 // social-security office or the insurer. January's advance-tax overpayments are -2 000, -20,
-// -30 and -40 hundredths: -2 090 hundredths, -20 whole crowns; withholding -500: -5.
+// -30 and -40 crowns (stored in hundredths): -2 090; withholding -500.
 TEST_F(PreplatViewTest, TheMonthsComeNewestFirstAndTheOpenMonthListsItsTaxOffices)
 {
     auto seznam = otevrit();
     EXPECT_EQ(seznam->columnCount(), 7);
     EXPECT_EQ(seznam->headerItem()->text(0), QStringLiteral("Měsíc/Rok"));
     ASSERT_EQ(klice(*seznam), (QList<qint64>{903, 902, 901}));
-    EXPECT_EQ(seznam->topLevelItem(2)->text(2), QStringLiteral("-20"));
-    EXPECT_EQ(seznam->topLevelItem(2)->text(5), QStringLiteral("-5"));
+    EXPECT_EQ(seznam->topLevelItem(2)->text(2), QStringLiteral("-2 090"));
+    EXPECT_EQ(seznam->topLevelItem(2)->text(5), QStringLiteral("-500"));
     EXPECT_EQ(seznam->topLevelItem(0)->text(2), QStringLiteral("0"));
 
     const QRect leden = seznam->visualItemRect(seznam->topLevelItem(2));
@@ -78,7 +78,7 @@ TEST_F(PreplatViewTest, TheMonthsComeNewestFirstAndTheOpenMonthListsItsTaxOffice
     QTest::keyClick(seznam.get(), Qt::Key_Return);
     EXPECT_EQ(seznam->GetOtevreny(), CAoObdobi(1, 2009));
     ASSERT_EQ(klice(*seznam), (QList<qint64>{903, 902, 901, -kFinUrad}));
-    EXPECT_EQ(seznam->topLevelItem(3)->text(2), QStringLiteral("-20"));
+    EXPECT_EQ(seznam->topLevelItem(3)->text(2), QStringLiteral("-2 090"));
     const QString slozka = QCoreApplication::applicationDirPath() + QStringLiteral("/screens");
     ASSERT_TRUE(QDir().mkpath(slozka));
     EXPECT_TRUE(seznam->grab().save(slozka + QStringLiteral("/zulpas-preplatky.png")));

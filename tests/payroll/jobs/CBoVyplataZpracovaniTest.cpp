@@ -113,6 +113,7 @@ protected:
         for (const char* statement : kFixture)
             sql(QString::fromUtf8(statement));
         otevritFirmu();
+        // The engine's sums in whole crowns; the tax rows take them in hundredths.
         m_stroj.sumy.utvar = 5;
         m_stroj.sumy.socialni = -1000;
         m_stroj.sumy.zdravotni = -500;
@@ -226,12 +227,12 @@ TEST_F(VyplataZpracovaniTest, SettlementClosesTheMonthAndBooksTheSumsOfTheNormal
     EXPECT_EQ(value("SELECT COUNT(*) FROM STAV_MES WHERE firma_id=1 AND mesic=904").toInt(), 1);
 
     // One settled employee's sums in April's rows, both values of each family.
-    EXPECT_EQ(dan("prepldansr", 904, 6).toInt(), -1000);
-    EXPECT_EQ(dan("prepldansrpo1", 904, 6).toInt(), -1000);
-    EXPECT_EQ(dan("prepldansr", 904, 5).toInt(), -500);
-    EXPECT_EQ(dan("preplmes", 904, 77).toInt(), -40);
-    EXPECT_EQ(dan("preplmespo1", 904, 77).toInt(), -40);
-    EXPECT_EQ(dan("prepldansr", 904, 77).toInt(), -7);
+    EXPECT_EQ(dan("prepldansr", 904, 6).toInt(), -100000);
+    EXPECT_EQ(dan("prepldansrpo1", 904, 6).toInt(), -100000);
+    EXPECT_EQ(dan("prepldansr", 904, 5).toInt(), -50000);
+    EXPECT_EQ(dan("preplmes", 904, 77).toInt(), -4000);
+    EXPECT_EQ(dan("preplmespo1", 904, 77).toInt(), -4000);
+    EXPECT_EQ(dan("prepldansr", 904, 77).toInt(), -700);
 }
 
 TEST_F(VyplataZpracovaniTest, TheQuotaRowOfTheJobYearIsRecomputedAfterTheWalk)
@@ -260,7 +261,7 @@ TEST_F(VyplataZpracovaniTest, AnInterruptedWalkLeavesItsEmployeeUndoneAndResumes
     EXPECT_EQ(konfig("vyuctprac").toInt(), 100);
     EXPECT_EQ(konfig("pocitanymes").toInt(), 3);
     EXPECT_TRUE(zmeny().filter(QStringLiteral("podpůrčí")).isEmpty());
-    EXPECT_EQ(dan("prepldansr", 904, 6).toInt(), -1000);
+    EXPECT_EQ(dan("prepldansr", 904, 6).toInt(), -100000);
 
     // The next start finishes the job without settling the first employee again.
     m_stroj.konec = 0;
@@ -271,8 +272,8 @@ TEST_F(VyplataZpracovaniTest, AnInterruptedWalkLeavesItsEmployeeUndoneAndResumes
     ASSERT_TRUE(m_stav->DokoncitZpracovani(m_stroj, m_progress));
     EXPECT_EQ(m_stroj.volani, (QStringList{"cti 300", "otevri 300", "vyuctuj 300 do 4"}));
     EXPECT_EQ(zmeny().filter(QStringLiteral("podpůrčí")).size(), 1);
-    EXPECT_EQ(dan("prepldansr", 904, 6).toInt(), -2000);
-    EXPECT_EQ(dan("preplmespo1", 904, 77).toInt(), -80);
+    EXPECT_EQ(dan("prepldansr", 904, 6).toInt(), -200000);
+    EXPECT_EQ(dan("preplmespo1", 904, 77).toInt(), -8000);
     EXPECT_EQ(konfig("pocitanymes").toInt(), 4);
     EXPECT_EQ(konfig("vyuctkde").toInt(), 0);
     EXPECT_FALSE(m_stav->DokoncitZpracovani(m_stroj, m_progress));
@@ -296,7 +297,7 @@ TEST_F(VyplataZpracovaniTest, AFailingEmployeeStopsTheJobBeforeTheMonthMovesUnti
         << zprava.toStdString();
     EXPECT_EQ(m_stroj.volani.filter(QStringLiteral("vyuctuj")), (QStringList{"vyuctuj 300 do 4"}));
     EXPECT_TRUE(zmeny().filter(QStringLiteral("podpůrčí")).isEmpty());
-    EXPECT_EQ(dan("prepldansr", 904, 6).toInt(), -1000);
+    EXPECT_EQ(dan("prepldansr", 904, 6).toInt(), -100000);
     // The firm stays in March with the walk pending before her.
     EXPECT_EQ(konfig("pocitanymes").toInt(), 3);
     EXPECT_EQ(konfig("vyuctkde").toInt(), 24);
@@ -310,12 +311,35 @@ TEST_F(VyplataZpracovaniTest, AFailingEmployeeStopsTheJobBeforeTheMonthMovesUnti
     m_stav->RunVyuctovani(m_stroj, m_progress, den(2009, 4, 13));
     EXPECT_EQ(m_stroj.volani, (QStringList{"cti 100", "otevri 100", "vyuctuj 100 do 4"}));
     EXPECT_EQ(zmeny().filter(QStringLiteral("podpůrčí")).size(), 1);
-    EXPECT_EQ(dan("prepldansr", 904, 6).toInt(), -2000);
+    EXPECT_EQ(dan("prepldansr", 904, 6).toInt(), -200000);
     EXPECT_EQ(konfig("pocitanymes").toInt(), 4);
     EXPECT_EQ(konfig("vyuctkde").toInt(), 0);
     // The pay date is the one of the run that started the closing.
     EXPECT_EQ(value("SELECT vyuct FROM STAV_MES WHERE firma_id=1 AND mesic=903").toString(),
               QStringLiteral("2009-04-12"));
+}
+
+// A monthly bonus of 21 474 837 crowns is 2 147 483 700 hundredths, beyond the 32-bit column
+// (2 147 483 647 at most): each employee is refused with the reason, nothing is booked and the
+// firm stays in March.
+TEST_F(VyplataZpracovaniTest, ASumBeyondTheTaxRowsRangeIsRefusedAndNothingIsBooked)
+{
+    m_stroj.sumy.dan = {0, 0, 0, 21474837};
+    m_stroj.prenestObdobi = true;
+    QString zprava;
+    try {
+        m_stav->RunVyuctovani(m_stroj, m_progress, den(2009, 4, 12));
+        ADD_FAILURE() << "the run reported success";
+    } catch (const CBoZpracovaniChyba& e) {
+        zprava = QString::fromUtf8(e.what());
+    }
+    EXPECT_TRUE(zprava.contains(QStringLiteral("(100) Novotná Eva: Částka 21474837 Kč přesahuje "
+                                               "rozsah sloupců tabulky STAV_MES_DAN")))
+        << zprava.toStdString();
+    EXPECT_TRUE(zprava.contains(QStringLiteral("(300) Malý Petr"))) << zprava.toStdString();
+    EXPECT_EQ(dan("prepldansr", 904, 6).toInt(), 0);
+    EXPECT_EQ(dan("preplmes", 904, 77).toInt(), 0);
+    EXPECT_EQ(konfig("pocitanymes").toInt(), 3);
 }
 
 TEST_F(VyplataZpracovaniTest, AFailingMonthStepLeavesTheFirmInItsMonth)
@@ -331,7 +355,7 @@ TEST_F(VyplataZpracovaniTest, AFailingMonthStepLeavesTheFirmInItsMonth)
     EXPECT_EQ(konfig("pocitanymes").toInt(), 4);
     EXPECT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(4, 2009));
     // Both employees were settled once, in the first run.
-    EXPECT_EQ(dan("prepldansr", 904, 6).toInt(), -2000);
+    EXPECT_EQ(dan("prepldansr", 904, 6).toInt(), -200000);
 }
 
 TEST_F(VyplataZpracovaniTest, AFirstSettlementPaysTheOtherGroupWithoutClosing)
@@ -346,8 +370,8 @@ TEST_F(VyplataZpracovaniTest, AFirstSettlementPaysTheOtherGroupWithoutClosing)
               QStringLiteral("2009-04-05"));
     EXPECT_TRUE(m_stav->IsVyuctovanoPredem());
     // The job month's plain values take the sums.
-    EXPECT_EQ(dan("prepldansr", 903, 6).toInt(), -1000);
-    EXPECT_EQ(dan("preplmes", 903, 77).toInt(), -40);
+    EXPECT_EQ(dan("prepldansr", 903, 6).toInt(), -100000);
+    EXPECT_EQ(dan("preplmes", 903, 77).toInt(), -4000);
     EXPECT_EQ(dan("preplmespo1", 903, 77).toInt(), 0);
 
     // The closing run that follows keeps the first run's messages and settles the rest.

@@ -1,0 +1,41 @@
+#pragma once
+
+// The firm "Pila" of three employees, each on 20 000 a month from January 2010 with a
+// forty-hour week (SocPojFormulareFixture), whose January to March the clerk closes with the
+// month-closing wizard of the running program; the firm then works in April 2010.
+
+#include "SocPojFormulareFixture.h"
+#include "UrednikRuce.h"
+#include "common/CAoObdobi.h"
+#include "payroll/core/CBoCasovyStav.h"
+
+#include <QString>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+class UzavreneMesiceFixture : public SocPojFormulareFixture
+{
+protected:
+    UzavreneMesiceFixture() : SocPojFormulareFixture(2010) {}
+
+    void SetUp() override
+    {
+        SocPojFormulareFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_NO_FATAL_FAILURE(upravitLeden());
+        for (int i = 0; i < 3; ++i)
+            ASSERT_EQ(urednik::vyuctovat(*m_ruce, okno()), 1) << i;
+        ASSERT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(4, 2010));
+    }
+
+    // What a test changes in the January of the employees before the months are closed;
+    // nothing here.
+    virtual void upravitLeden() {}
+
+    static void obsahuje(const QString& strana, const QStringList& texty)
+    {
+        for (const QString& t : texty)
+            EXPECT_TRUE(strana.contains(t)) << t.toStdString() << "\n" << strana.toStdString();
+    }
+};
