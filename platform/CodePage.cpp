@@ -109,10 +109,11 @@ std::optional<char> encodeChar(QChar character, CodePage page)
     return static_cast<char>(byte);
 }
 
-QByteArray encode(QStringView text, CodePage page, char replacement, bool* complete)
+namespace {
+
+// Writes the text's bytes from `out` on; whether every character had its own byte.
+bool encodeInto(QStringView text, CodePage page, char replacement, char* out)
 {
-    QByteArray bytes(text.size(), Qt::Uninitialized);
-    char* out = bytes.data();
     const ReverseTable& reverse = reverseOf(page);
     bool all = true;
     for (const QChar character : text) {
@@ -129,9 +130,25 @@ QByteArray encode(QStringView text, CodePage page, char replacement, bool* compl
             all = false;
         }
     }
+    return all;
+}
+
+} // namespace
+
+QByteArray encode(QStringView text, CodePage page, char replacement, bool* complete)
+{
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    const bool all = encodeInto(text, page, replacement, bytes.data());
     if (complete)
         *complete = all;
     return bytes;
+}
+
+void encodeAppend(QStringView text, CodePage page, QByteArray& out, char replacement)
+{
+    const qsizetype from = out.size();
+    out.resize(from + text.size());
+    encodeInto(text, page, replacement, out.data() + from);
 }
 
 QString decode(QByteArrayView bytes, CodePage page)

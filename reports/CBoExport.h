@@ -117,6 +117,9 @@ protected:
 
 private:
     void WriteRaw(const QString& text);
+    // The bytes of the text as Zakodovat gives them, each line feed first turned into CR LF
+    // when `crlf`, appended to the output's bytes.
+    void ZakodovatDo(QStringView text, bool crlf);
     // The page state of a new output.
     void ZacitVystup();
 
