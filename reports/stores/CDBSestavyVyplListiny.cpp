@@ -11,6 +11,7 @@
 #include "db/CDaoException.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoODBCRecordset.h"
+#include "db/CDaoRadekSelectu.h"
 #include "db/CDaoZulpasData.h"
 #include "db/recordsets/ZsestPlatbyRecordsets.h"
 #include "payroll/base/KlicePolozek.h"
@@ -275,34 +276,61 @@ void CDBSestavy::LoadVyplListkyPoradi(std::vector<qint32>& poradi,
         radky->clear();
     velikosti.clear();
     skupiny.clear();
-    CDaoSestVyplListky rs(m_database);
-    QString filtr = m_uzivFiltr;
-    if (pracovnik != 0)
-        filtr += QStringLiteral(" AND pracovnik_id=") + SqlCislo(pracovnik);
-    rs.m_strFilter = CDaoSqlText(filtr);
-    rs.m_strSort = QStringLiteral("pracovnik_id, radek, typ");
-    rs.Open();
     std::map<qint32, ListekPoradi> listky;
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-        ListekPoradi& l = listky[rs.m_pracovnik_id];
-        const int radek = rs.m_radek;
+    // The rows come ordered by employee: the slip of the previous row is most often the row's.
+    qint32 posledni = 0;
+    ListekPoradi* listek = nullptr;
+    std::vector<VyplListekRadek>* radkyListku = nullptr;
+    const auto pridat = [&](qint32 id, int radek, quint8 typ, const QString& ulozeny) {
+        if (!listek || id != posledni) {
+            posledni = id;
+            listek = &listky[id];
+            radkyListku = radky ? &(*radky)[id] : nullptr;
+        }
+        ListekPoradi& l = *listek;
         if (radek != 0) {
             l.nejnizsi = l.nejnizsi == 0 ? radek : std::min(l.nejnizsi, radek);
             l.nejvyssi = std::max(l.nejvyssi, radek);
         }
-        const QString text = rs.m_text == QLatin1String(" ") ? QString() : rs.m_text;
-        if (radky)
-            (*radky)[rs.m_pracovnik_id].push_back({radek, rs.m_typ, text});
-        if (rs.m_typ == 7 && l.hlavicka == 0)
+        const QString text = ulozeny == QLatin1String(" ") ? QString() : ulozeny;
+        if (radkyListku)
+            radkyListku->push_back({radek, typ, text});
+        if (typ == 7 && l.hlavicka == 0)
             l.hlavicka = radek;
-        else if (rs.m_typ == 1 && l.titul.isEmpty())
+        else if (typ == 1 && l.titul.isEmpty())
             l.titul = text;
-        else if (rs.m_typ == 2 && !l.maJmeno) {
+        else if (typ == 2 && !l.maJmeno) {
             l.maJmeno = true;
             l.jmeno = text;
         }
+    };
+    // The desktop kind reads the stored lines straight from its statement, the many rows of a
+    // run's slips without a row of values each; the server kinds through the recordset.
+    CDaoSqlText dotaz("SELECT pracovnik_id, radek, typ, text FROM [ZSEST_VYPL_LISTKY] "
+                      "WHERE firma_id=");
+    dotaz.appendValue(m_firmaId);
+    dotaz += " AND uzivatel_id=";
+    dotaz.appendValue(m_uzivatelId);
+    if (pracovnik != 0) {
+        dotaz += " AND pracovnik_id=";
+        dotaz.appendValue(pracovnik);
     }
-    rs.Close();
+    dotaz += " ORDER BY pracovnik_id, radek, typ";
+    const bool primo = m_database && m_database->RunReadRows(dotaz, [&](const CDaoRadekSelectu& r) {
+        pridat(qint32(r.Cislo(0)), quint8(r.Cislo(1)), quint8(r.Cislo(2)), r.Text(3));
+    });
+    if (!primo) {
+        CDaoSestVyplListky rs(m_database);
+        QString filtr = m_uzivFiltr;
+        if (pracovnik != 0)
+            filtr += QStringLiteral(" AND pracovnik_id=") + SqlCislo(pracovnik);
+        rs.m_strFilter = CDaoSqlText(filtr);
+        rs.m_strSort = QStringLiteral("pracovnik_id, radek, typ");
+        rs.Open();
+        for (; !rs.IsEOF(); rs.MoveNext())
+            pridat(rs.m_pracovnik_id, rs.m_radek, rs.m_typ, rs.m_text);
+        rs.Close();
+    }
     struct Polozka
     {
         QStringList klic;
