@@ -116,8 +116,9 @@ bool encodeInto(QStringView text, CodePage page, char replacement, char* out)
 {
     const ReverseTable& reverse = reverseOf(page);
     bool all = true;
-    for (const QChar character : text) {
-        const char16_t unicode = character.unicode();
+    const char16_t* const end = text.utf16() + text.size();
+    for (const char16_t* next = text.utf16(); next != end; ++next) {
+        const char16_t unicode = *next;
         if (unicode < 0x80) {
             *out++ = static_cast<char>(unicode);
             continue;

@@ -188,21 +188,19 @@ void CBoExport::WriteText(const QString& text)
 {
     if (text.isEmpty())
         return;
-    const QString ff = QStringLiteral("\f");
-    if (m_cekaKonecRadku && text != ff)
+    const bool ff = text.size() == 1 && text.front() == u'\f';
+    if (m_cekaKonecRadku && !ff)
         WriteRaw(m_konecRadku);
     m_cekaKonecRadku = text == m_konecRadku;
-    QString zbytek = text;
     if (text.size() > m_konecRadku.size() && text.endsWith(m_konecRadku)) {
         m_cekaKonecRadku = true;
-        zbytek.chop(m_konecRadku.size());
-        WriteRaw(zbytek);
+        WriteRaw(QStringView(text).chopped(m_konecRadku.size()));
         return;
     }
     if (m_cekaKonecRadku)
         return;
-    if (text == ff) {
-        WriteRaw(QStringLiteral("\f\r"));
+    if (ff) {
+        WriteRaw(u"\f\r");
         m_nahoreStrany = true;
         return;
     }
@@ -225,7 +223,7 @@ void CBoExport::WriteResLine(int id)
     WriteLine(platform::tr(id));
 }
 
-void CBoExport::WriteRaw(const QString& text)
+void CBoExport::WriteRaw(QStringView text)
 {
     m_nahoreStrany = text.size() == 1 && text.front() == QLatin1Char('\f');
     if (m_info.IsStranaVybrana(m_strana)) {

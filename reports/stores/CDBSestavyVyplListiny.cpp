@@ -14,7 +14,6 @@
 #include "db/CDaoRadekSelectu.h"
 #include "db/CDaoZulpasData.h"
 #include "db/recordsets/ZsestPlatbyRecordsets.h"
-#include "payroll/base/KlicePolozek.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPracMes.h"
@@ -331,21 +330,36 @@ void CDBSestavy::LoadVyplListkyPoradi(std::vector<qint32>& poradi,
             pridat(rs.m_pracovnik_id, rs.m_radek, rs.m_typ, rs.m_text);
         rs.Close();
     }
+    // Element by element without regard to case under the Czech collation, as
+    // CompareKlicNoCase compares keys; the employee id at the end keeps keys apart that differ
+    // in case alone. Each element's collation key is made once, not at every comparison.
+    SetCzechLocale();
+    QCollator kolace{QLocale()};
+    kolace.setCaseSensitivity(Qt::CaseInsensitive);
     struct Polozka
     {
         QStringList klic;
+        std::vector<QCollatorSortKey> razeni;
         qint32 pracovnik;
         const ListekPoradi* listek;
     };
     std::vector<Polozka> polozky;
-    for (const auto& [id, l] : listky)
-        if (l.maJmeno)
-            polozky.push_back({klicListku(l, trideni, id), id, &l});
-    // Element by element without regard to case under the Czech collation; the employee id
-    // at the end keeps keys apart that differ in case alone.
-    SetCzechLocale();
+    for (const auto& [id, l] : listky) {
+        if (!l.maJmeno)
+            continue;
+        Polozka p{klicListku(l, trideni, id), {}, id, &l};
+        p.razeni.reserve(std::size_t(p.klic.size()));
+        for (const QString& prvek : p.klic)
+            p.razeni.push_back(kolace.sortKey(prvek));
+        polozky.push_back(std::move(p));
+    }
     std::sort(polozky.begin(), polozky.end(), [](const Polozka& a, const Polozka& b) {
-        return CompareKlicNoCase(a.klic, b.klic) < 0;
+        const std::size_t spolecne = std::min(a.razeni.size(), b.razeni.size());
+        for (std::size_t i = 0; i < spolecne; ++i) {
+            if (const int c = a.razeni[i].compare(b.razeni[i]); c != 0)
+                return c < 0;
+        }
+        return a.razeni.size() < b.razeni.size();
     });
     for (const Polozka& p : polozky) {
         poradi.push_back(p.pracovnik);
