@@ -1,6 +1,8 @@
 #include "platform/CodePage.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 
 namespace platform {
@@ -117,8 +119,24 @@ bool encodeInto(QStringView text, CodePage page, char replacement, char* out)
     const ReverseTable& reverse = reverseOf(page);
     bool all = true;
     const char16_t* const end = text.utf16() + text.size();
-    for (const char16_t* next = text.utf16(); next != end; ++next) {
-        const char16_t unicode = *next;
+    const char16_t* next = text.utf16();
+    // Most of a text is plain ASCII: four characters at a time where they are.
+    constexpr std::uint64_t kNotAscii = 0xFF80FF80FF80FF80ull;
+    while (next != end) {
+        if (end - next >= 4) {
+            std::uint64_t four = 0;
+            std::memcpy(&four, next, sizeof four);
+            if ((four & kNotAscii) == 0) {
+                out[0] = static_cast<char>(next[0]);
+                out[1] = static_cast<char>(next[1]);
+                out[2] = static_cast<char>(next[2]);
+                out[3] = static_cast<char>(next[3]);
+                out += 4;
+                next += 4;
+                continue;
+            }
+        }
+        const char16_t unicode = *next++;
         if (unicode < 0x80) {
             *out++ = static_cast<char>(unicode);
             continue;
