@@ -41,7 +41,11 @@ int CountZnak(QStringView text, QChar znak)
     return static_cast<int>(text.count(znak));
 }
 
-QString GetSubString(QStringView text, int index, QChar separator)
+namespace {
+
+// The part of the text between the separators before and after it; a null view when the
+// text has fewer parts.
+QStringView textUtilsCast(QStringView text, int index, QChar separator)
 {
     if (index < 0)
         return {};
@@ -55,12 +59,19 @@ QString GetSubString(QStringView text, int index, QChar separator)
     qsizetype end = text.indexOf(separator, begin);
     if (end < 0)
         end = text.size();
-    return text.sliced(begin, end - begin).toString();
+    return text.sliced(begin, end - begin);
+}
+
+} // namespace
+
+QString GetSubString(QStringView text, int index, QChar separator)
+{
+    return textUtilsCast(text, index, separator).toString();
 }
 
 QString GetSubStringTrim(QStringView text, int index, QChar separator)
 {
-    return trimmedC(GetSubString(text, index, separator)).toString();
+    return trimmedC(textUtilsCast(text, index, separator)).toString();
 }
 
 qint32 GetSubStringLong(QStringView text, int index, QChar separator, qint32 fallback)

@@ -365,6 +365,18 @@ void CDaoODBCDatabase::RunRead(const CDaoSqlText& statement, QStringList& column
     m_prepareCount += prepared ? 1 : 0;
 }
 
+bool CDaoODBCDatabase::RunReadRows(const CDaoSqlText& statement,
+                                   const std::function<void(const CDaoRadekSelectu&)>& row)
+{
+    if (!m_open || m_kind != 1)
+        return false;
+    ++m_statementCount;
+    bool prepared = false;
+    sqlitePrikazy().CtiPoRadcich(CDaoSqlKey(statement), statement.values(), prepared, row);
+    m_prepareCount += prepared ? 1 : 0;
+    return true;
+}
+
 QVariant CDaoODBCDatabase::LastInsertId() const
 {
     auto* spojeni = static_cast<sqlite3*>(GetSqliteHandle());

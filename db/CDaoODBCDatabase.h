@@ -20,6 +20,7 @@ class CDaoODBCWorkspace;
 class CDaoODBCRecordset;
 class CDaoZulpasSQL;
 class CDaoZdrojRadku;
+class CDaoRadekSelectu;
 class CDaoSqlitePrikazy;
 class QSqlQuery;
 
@@ -91,6 +92,11 @@ public:
     // value as Qt's driver would read it.
     void RunRead(const CDaoSqlText& statement, QStringList& columns,
                  std::vector<std::vector<QVariant>>& rows);
+    // Runs a select of the desktop kind the same way and hands its rows one at a time to
+    // `row`, keeping none: for a reader of many rows that needs each row once. False (and
+    // nothing read) for the server kinds, whose reader goes through a recordset.
+    bool RunReadRows(const CDaoSqlText& statement,
+                     const std::function<void(const CDaoRadekSelectu&)>& row);
     // The most rows a select of RunRead may give (0: no limit); one that gives more raises
     // CDaoException::kRowLimit before its rows fill the memory.
     void SetNejviceRadku(qint64 nejvice) { m_nejviceRadku = nejvice; }

@@ -115,6 +115,22 @@ struct SqliteReset
     ~SqliteReset() { sqlite3_reset(prikaz); }
 };
 
+class SqliteRadek : public CDaoRadekSelectu
+{
+public:
+    explicit SqliteRadek(sqlite3_stmt* prikaz) : m_prikaz(prikaz) {}
+    qint64 Cislo(int sloupec) const override { return sqlite3_column_int64(m_prikaz, sloupec); }
+    QString Text(int sloupec) const override
+    {
+        const auto* znaky = static_cast<const char16_t*>(sqlite3_column_text16(m_prikaz, sloupec));
+        return znaky ? QString::fromUtf16(znaky, sqlite3_column_bytes16(m_prikaz, sloupec) / 2)
+                     : QString();
+    }
+
+private:
+    sqlite3_stmt* m_prikaz;
+};
+
 } // namespace
 
 CDaoSqlitePrikazy::~CDaoSqlitePrikazy()
@@ -251,6 +267,20 @@ void CDaoSqlitePrikazy::Cti(const CDaoSqlKey& text, const QVariantList& hodnoty,
             radek.push_back(sqliteHodnota(prikaz, i));
         radky.push_back(std::move(radek));
     }
+    if (krok != SQLITE_DONE)
+        sqliteSelhani(m_spojeni, QStringLiteral("Unable to fetch row"), sqlite3_reset(prikaz));
+}
+
+void CDaoSqlitePrikazy::CtiPoRadcich(const CDaoSqlKey& text, const QVariantList& hodnoty,
+                                     bool& pripraven,
+                                     const std::function<void(const CDaoRadekSelectu&)>& radek)
+{
+    sqlite3_stmt* prikaz = svazat(najit(text, pripraven)->prikaz, hodnoty);
+    const SqliteReset reset{prikaz};
+    const SqliteRadek aktualni(prikaz);
+    int krok = sqlite3_step(prikaz);
+    for (; krok == SQLITE_ROW; krok = sqlite3_step(prikaz))
+        radek(aktualni);
     if (krok != SQLITE_DONE)
         sqliteSelhani(m_spojeni, QStringLiteral("Unable to fetch row"), sqlite3_reset(prikaz));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/CDaoRadekSelectu.h"
 #include "db/CDaoSqlKey.h"
 
 #include <QChar>
@@ -9,6 +10,7 @@
 #include <QVariantList>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <unordered_map>
 #include <vector>
@@ -43,6 +45,10 @@ public:
     void Cti(const CDaoSqlKey& text, const QVariantList& hodnoty, bool& pripraven,
              QStringList& sloupce, std::vector<std::vector<QVariant>>& radky,
              std::size_t nejvice = SIZE_MAX);
+    // Runs a select the same way and hands its rows one at a time to `radek`, which reads the
+    // values of the row it is handed and keeps nothing of it: no row is held in memory.
+    void CtiPoRadcich(const CDaoSqlKey& text, const QVariantList& hodnoty, bool& pripraven,
+                      const std::function<void(const CDaoRadekSelectu&)>& radek);
 
 private:
     // The most statements kept; when there are so many, the one used longest ago makes room

@@ -1,6 +1,8 @@
 #include "platform/CodePage.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 
 namespace platform {
@@ -109,14 +111,32 @@ std::optional<char> encodeChar(QChar character, CodePage page)
     return static_cast<char>(byte);
 }
 
-QByteArray encode(QStringView text, CodePage page, char replacement, bool* complete)
+namespace {
+
+// Writes the text's bytes from `out` on; whether every character had its own byte.
+bool encodeInto(QStringView text, CodePage page, char replacement, char* out)
 {
-    QByteArray bytes(text.size(), Qt::Uninitialized);
-    char* out = bytes.data();
     const ReverseTable& reverse = reverseOf(page);
     bool all = true;
-    for (const QChar character : text) {
-        const char16_t unicode = character.unicode();
+    const char16_t* const end = text.utf16() + text.size();
+    const char16_t* next = text.utf16();
+    // Most of a text is plain ASCII: four characters at a time where they are.
+    constexpr std::uint64_t kNotAscii = 0xFF80FF80FF80FF80ull;
+    while (next != end) {
+        if (end - next >= 4) {
+            std::uint64_t four = 0;
+            std::memcpy(&four, next, sizeof four);
+            if ((four & kNotAscii) == 0) {
+                out[0] = static_cast<char>(next[0]);
+                out[1] = static_cast<char>(next[1]);
+                out[2] = static_cast<char>(next[2]);
+                out[3] = static_cast<char>(next[3]);
+                out += 4;
+                next += 4;
+                continue;
+            }
+        }
+        const char16_t unicode = *next++;
         if (unicode < 0x80) {
             *out++ = static_cast<char>(unicode);
             continue;
@@ -129,9 +149,25 @@ QByteArray encode(QStringView text, CodePage page, char replacement, bool* compl
             all = false;
         }
     }
+    return all;
+}
+
+} // namespace
+
+QByteArray encode(QStringView text, CodePage page, char replacement, bool* complete)
+{
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    const bool all = encodeInto(text, page, replacement, bytes.data());
     if (complete)
         *complete = all;
     return bytes;
+}
+
+void encodeAppend(QStringView text, CodePage page, QByteArray& out, char replacement)
+{
+    const qsizetype from = out.size();
+    out.resize(from + text.size());
+    encodeInto(text, page, replacement, out.data() + from);
 }
 
 QString decode(QByteArrayView bytes, CodePage page)

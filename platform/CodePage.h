@@ -4,13 +4,13 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QStringView>
-
 #include <optional>
 
 namespace platform {
 
 // The 8-bit code pages that files, exports and older data use.
-enum class CodePage {
+enum class CodePage
+{
     Windows1250, // texts of the program, most export files
     Oem852,      // OEM texts of exports for DOS programs
     Kamenicky,   // the Czech DOS code page that some health insurers still read
@@ -23,6 +23,8 @@ std::optional<char> encodeChar(QChar character, CodePage page);
 // `complete` (when given) tells whether every character had its own byte.
 QByteArray encode(QStringView text, CodePage page, char replacement = '?',
                   bool* complete = nullptr);
+// The same appended to `out`, without a byte array of its own.
+void encodeAppend(QStringView text, CodePage page, QByteArray& out, char replacement = '?');
 
 // Decodes bytes of the code page; bytes the page leaves unassigned become U+FFFD.
 QString decode(QByteArrayView bytes, CodePage page);

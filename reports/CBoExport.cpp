@@ -47,13 +47,18 @@ constexpr unsigned char kExportTabulkaKamenicky[128] = {
     0x64, 0x6E, 0xA4, 0xA2, 0x93, 0x6F, 0x94, 0xF6, 0xA9, 0x96, 0xA3, 0x75, 0x81, 0x98, 0x74, 0x23,
 };
 
+void exportPrelozitRozsah(char* od, char* konec, const unsigned char (&tabulka)[128])
+{
+    for (char* bajt = od; bajt != konec; ++bajt) {
+        const auto kod = static_cast<unsigned char>(*bajt);
+        if (kod >= 0x80)
+            *bajt = static_cast<char>(tabulka[kod - 0x80]);
+    }
+}
+
 QByteArray exportPrelozitBajty(QByteArray bajty, const unsigned char (&tabulka)[128])
 {
-    for (char& bajt : bajty) {
-        const auto kod = static_cast<unsigned char>(bajt);
-        if (kod >= 0x80)
-            bajt = static_cast<char>(tabulka[kod - 0x80]);
-    }
+    exportPrelozitRozsah(bajty.begin(), bajty.end(), tabulka);
     return bajty;
 }
 
@@ -147,25 +152,55 @@ QByteArray CBoExport::Zakodovat(const QString& text) const
     return bajty;
 }
 
+void CBoExport::ZakodovatDo(QStringView text, bool crlf)
+{
+    QByteArray& cil = GetBytesBuffer();
+    if (m_param.GetTisknout() & kExportVelka) {
+        QString vstup = text.toString();
+        if (crlf)
+            vstup.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+        cil.append(Zakodovat(vstup));
+        return;
+    }
+    // As Zakodovat, without the copies: the text encoded piece by piece between its line
+    // feeds, then translated in place.
+    using platform::CodePage;
+    const quint16 konverze = m_param.GetTisknout() & kExportKonverze;
+    const bool mediumOem = m_typSestavy == 2 && (GetFormatMedia() == 1 || GetFormatMedia() == 2);
+    const CodePage stranka =
+        mediumOem || konverze == kExportOem ? CodePage::Oem852 : CodePage::Windows1250;
+    const qsizetype od = cil.size();
+    for (;;) {
+        const qsizetype konec = crlf ? text.indexOf(QLatin1Char('\n')) : -1;
+        platform::encodeAppend(konec < 0 ? text : text.left(konec), stranka, cil);
+        if (konec < 0)
+            break;
+        cil.append("\r\n", 2);
+        text = text.mid(konec + 1);
+    }
+    if (stranka == CodePage::Oem852 || (konverze != kExportAscii && konverze != kExportKamenicky))
+        return;
+    exportPrelozitRozsah(cil.begin() + od, cil.end(),
+                         konverze == kExportAscii ? kExportTabulkaAscii : kExportTabulkaKamenicky);
+}
+
 void CBoExport::WriteText(const QString& text)
 {
     if (text.isEmpty())
         return;
-    const QString ff = QStringLiteral("\f");
-    if (m_cekaKonecRadku && text != ff)
+    const bool ff = text.size() == 1 && text.front() == u'\f';
+    if (m_cekaKonecRadku && !ff)
         WriteRaw(m_konecRadku);
     m_cekaKonecRadku = text == m_konecRadku;
-    QString zbytek = text;
     if (text.size() > m_konecRadku.size() && text.endsWith(m_konecRadku)) {
         m_cekaKonecRadku = true;
-        zbytek.chop(m_konecRadku.size());
-        WriteRaw(zbytek);
+        WriteRaw(QStringView(text).chopped(m_konecRadku.size()));
         return;
     }
     if (m_cekaKonecRadku)
         return;
-    if (text == ff) {
-        WriteRaw(QStringLiteral("\f\r"));
+    if (ff) {
+        WriteRaw(u"\f\r");
         m_nahoreStrany = true;
         return;
     }
@@ -188,7 +223,7 @@ void CBoExport::WriteResLine(int id)
     WriteLine(platform::tr(id));
 }
 
-void CBoExport::WriteRaw(const QString& text)
+void CBoExport::WriteRaw(QStringView text)
 {
     m_nahoreStrany = text.size() == 1 && text.front() == QLatin1Char('\f');
     if (m_info.IsStranaVybrana(m_strana)) {
@@ -196,13 +231,10 @@ void CBoExport::WriteRaw(const QString& text)
         // carriage return and line feed.
         if (!IsTiskarna() && text.size() == 1 && text.front() == QLatin1Char('\n')) {
             // The line end alone, the most frequent text: the same two bytes in every code page.
-            WriteBytes(QByteArrayLiteral("\r\n"));
-        } else if (!IsTiskarna() && text.contains(QLatin1Char('\n'))) {
-            QString vystup = text;
-            vystup.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-            WriteBytes(Zakodovat(vystup));
+            WriteBytes(QByteArrayView("\r\n", 2));
         } else {
-            WriteBytes(Zakodovat(text));
+            ZakodovatDo(text, !IsTiskarna());
+            PushBytes();
         }
     }
     if (text.contains(QLatin1Char('\f')))

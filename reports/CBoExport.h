@@ -116,7 +116,10 @@ protected:
     QString m_kontextPreteceni;
 
 private:
-    void WriteRaw(const QString& text);
+    void WriteRaw(QStringView text);
+    // The bytes of the text as Zakodovat gives them, each line feed first turned into CR LF
+    // when `crlf`, appended to the output's bytes.
+    void ZakodovatDo(QStringView text, bool crlf);
     // The page state of a new output.
     void ZacitVystup();
 

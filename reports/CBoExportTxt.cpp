@@ -90,6 +90,12 @@ bool CBoExportTxt::CloseFile()
     }
     if (!m_soubor)
         return false;
+    if (!vyprazdnit()) {
+        // What was not written leaves nothing: the old file stays.
+        m_soubor->cancelWriting();
+        m_soubor.reset();
+        return false;
+    }
     const bool ok = m_soubor->commit();
     if (!ok)
         ReportFileError(false, m_soubor->errorString());
@@ -99,6 +105,7 @@ bool CBoExportTxt::CloseFile()
 
 void CBoExportTxt::AbortFile()
 {
+    m_vyrovnavac.clear();
     if (m_soubor) {
         m_soubor->cancelWriting();
         m_soubor.reset();
@@ -106,16 +113,37 @@ void CBoExportTxt::AbortFile()
     m_port.reset();
 }
 
-void CBoExportTxt::WriteBytes(const QByteArray& bytes)
+void CBoExportTxt::WriteBytes(QByteArrayView bytes)
 {
-    QIODevice* vystup = m_port ? static_cast<QIODevice*>(m_port.get()) : m_soubor.get();
-    if (!vystup)
+    m_vyrovnavac.append(bytes);
+    PushBytes();
+}
+
+void CBoExportTxt::PushBytes()
+{
+    // A file is written in blocks: one write of many lines costs less than a write a line.
+    constexpr qsizetype kBlok = 1 << 18;
+    if (!m_port && !m_soubor) {
+        m_vyrovnavac.clear();
         throw CBoExportChyba(
             platform::formatPrintf(platform::tr(kChybaZapisu), {m_cesta, QString()}));
-    if (vystup->write(bytes) != bytes.size()) {
-        ReportFileError(false, vystup->errorString());
-        throw CBoExportChyba(m_chybaSouboru);
     }
+    if ((m_port || m_vyrovnavac.size() >= kBlok) && !vyprazdnit())
+        throw CBoExportChyba(m_chybaSouboru);
+}
+
+bool CBoExportTxt::vyprazdnit()
+{
+    QIODevice* vystup = m_port ? static_cast<QIODevice*>(m_port.get()) : m_soubor.get();
+    if (!vystup || m_vyrovnavac.isEmpty()) {
+        m_vyrovnavac.clear();
+        return vystup != nullptr;
+    }
+    const bool ok = vystup->write(m_vyrovnavac) == m_vyrovnavac.size();
+    m_vyrovnavac.clear();
+    if (!ok)
+        ReportFileError(false, vystup->errorString());
+    return ok;
 }
 
 void CBoExportTxt::WritePrinterInit()

@@ -47,8 +47,14 @@ public:
     void AbortFile();
     bool IsOpen() const;
 
-    // Sends the bytes to the open output; a refused write throws CBoExportChyba.
-    void WriteBytes(const QByteArray& bytes);
+    // Sends the bytes to the open output; a refused write throws CBoExportChyba. A file's
+    // bytes are gathered and written in blocks (the last at the close); a port gets them at
+    // once.
+    void WriteBytes(QByteArrayView bytes);
+    // The bytes gathered for the open file, for a writer that encodes into them in place;
+    // PushBytes then passes them on as WriteBytes does.
+    QByteArray& GetBytesBuffer() { return m_vyrovnavac; }
+    void PushBytes();
     // Sends the printer's control bytes (blank-separated hexadecimal pairs) to the open port.
     void WritePrinterInit();
 
@@ -90,8 +96,12 @@ protected:
     const QString m_znakPreteceni = QStringLiteral("#");
 
 private:
+    // Writes the gathered bytes out; false (with the reason) when the output refused them.
+    bool vyprazdnit();
+
     std::unique_ptr<QSaveFile> m_soubor;
     std::unique_ptr<QFile> m_port;
+    QByteArray m_vyrovnavac;
     QString m_chybaSouboru;
     std::function<bool(const QString&)> m_otazka;
 };

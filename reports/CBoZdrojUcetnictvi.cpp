@@ -330,13 +330,18 @@ void CBoZdrojUcetnictvi::rozdelit(Mesic& m, quint16 kod, qint32 castka, bool zdr
     };
     qint32 zbytek = castka;
     for (const quint16 cisloPp : zdravotni ? m.zdr : m.soc) {
+        // The relation's share of the month's base, as its assessment-base item holds it.
+        qint64 zaklad = 0, zaklCastka = 0;
+        if (zdravotni)
+            m.prac->GetPomerZakladZdr(cisloPp, zaklad, zaklCastka);
+        else
+            m.prac->GetPomerZakladSoc(cisloPp, zaklad, zaklCastka);
         qint32 cast = 0;
         if (zdravotni) {
-            const auto [t, e] = ucetniZdravotni(m.prac->GetPomerZakladZdr(cisloPp, false), 0, 0);
+            const auto [t, e] = ucetniZdravotni(zaklad, 0, 0);
             cast = zamestnanec ? e : t - e;
         } else {
-            cast = ucetniPojistne(m.prac->GetPomerZakladSoc(cisloPp, false),
-                                  ucetniSazbaSoc(m.sestavy, zamestnanec));
+            cast = ucetniPojistne(zaklad, ucetniSazbaSoc(m.sestavy, zamestnanec));
         }
         post(cisloPp, cast, zdravotni);
         zbytek -= cast;
@@ -455,6 +460,10 @@ void CBoZdrojUcetnictvi::passPomer(Mesic& m, quint16 cisloPp, CBoPomerMes& mes)
             else if (p.kod == 3019)
                 m_duchOrg[kp.socSprava].uprava += p.pocdal;
             if (katalog.GetVypocet(p.kod) == kUcetniVypocetSlevaPoj)
+                continue;
+            // In 2007 the employee's premiums are posted from the employee month's items,
+            // which cover every relation; the relation's own would post them twice.
+            if (rok == 2007 && (p.kod == 3016 || p.kod == 3025))
                 continue;
             PostMzda(kp, p, nullptr);
         }

@@ -131,6 +131,11 @@ bool CBoZdrojWord::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qi
         if (pomer.GetStavObdobi(mesic) < 0)
             continue;
         m_stroj->GetPracovnikPomerInfo(prac, pomer, mesic);
+        // The classification's name from the code list, which is read once per code and run.
+        auto nazev = m_kzamNazvy.find(pomer.kzam);
+        if (nazev == m_kzamNazvy.end())
+            nazev = m_kzamNazvy.emplace(pomer.kzam, stav.GetKlasZamNazev(pomer.kzam)).first;
+        prac.SetText(CAoAutomatPrac::ZulppomKzamText, nazev->second);
         const qint32 id = m_stroj->GetPracovnikId();
         QString poradi;
         for (const QString& cast : {prac.GetText(CAoAutomatPrac::ZulpracPrijmeni),

@@ -4,6 +4,7 @@
 #include "reports/CBoZdroj.h"
 
 #include <QString>
+#include <map>
 #include <memory>
 
 class CBoZdrojeTovarna;
@@ -38,6 +39,8 @@ private:
 
     QString m_cesta;
     QString m_spojeni;
+    // The job classification names of the codes met so far in the run.
+    std::map<QString, QString> m_kzamNazvy;
     ShowMessage m_chyby;
     bool m_chyba = false;
 };

@@ -59,6 +59,8 @@ void DoplnitPomer(CAoAutomatPrac& prac, const CBoCasovyStav& stav, quint16 cislo
     for (const CAoPracPomerS& pomer : stroj.m_pomery)
         if (pomer.cislo_pp == cisloPp) {
             stroj.GetPracovnikPomerInfo(prac, pomer, stav.GetObdobiVUziti());
+            // The name of the job classification, from the code list of the period state.
+            prac.SetText(CAoAutomatPrac::ZulppomKzamText, stav.GetKlasZamNazev(pomer.kzam));
             return;
         }
 }

@@ -7,11 +7,19 @@
 #include <QtEndian>
 #include <algorithm>
 #include <array>
+#include <optional>
 
 int CompareKlicNoCase(const QStringList& a, const QStringList& b)
 {
-    QCollator collator{QLocale()};
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    // Making a collator costs more than a comparison: one per thread, made again when the
+    // default locale changes.
+    thread_local std::optional<QCollator> kolace;
+    const QLocale jazyk;
+    if (!kolace || kolace->locale() != jazyk) {
+        kolace.emplace(jazyk);
+        kolace->setCaseSensitivity(Qt::CaseInsensitive);
+    }
+    const QCollator& collator = *kolace;
     const qsizetype spolecne = std::min(a.size(), b.size());
     for (qsizetype i = 0; i < spolecne; ++i) {
         if (const int vysledek = collator.compare(a[i], b[i]); vysledek != 0)

@@ -11,9 +11,9 @@
 #include "db/CDaoException.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoODBCRecordset.h"
+#include "db/CDaoRadekSelectu.h"
 #include "db/CDaoZulpasData.h"
 #include "db/recordsets/ZsestPlatbyRecordsets.h"
-#include "payroll/base/KlicePolozek.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPracMes.h"
@@ -184,15 +184,9 @@ void CDBSestavy::LoadVyplListek(qint32 pracovnik, CAoRadkyVL& listek)
 
 namespace {
 
-// An empty line is stored as one blank.
-QString textZListku(const QString& text)
-{
-    return text == QLatin1String(" ") ? QString() : text;
-}
-
 CDBSestavy::VyplListekRadek radekListku(const CDaoSestVyplListky& rs)
 {
-    return {rs.m_radek, rs.m_typ, textZListku(rs.m_text)};
+    return {rs.m_radek, rs.m_typ, rs.m_text == QLatin1String(" ") ? QString() : rs.m_text};
 }
 
 } // namespace
@@ -224,9 +218,11 @@ void CDBSestavy::ListVyplListkyRadky(std::map<qint32, std::vector<VyplListekRade
 
 namespace {
 
-// What the print order of the pay slips takes from an employee's unit, person and marker lines.
+// What the print order of the pay slips takes from an employee's stored lines.
 struct ListekPoradi
 {
+    int nejnizsi = 0;
+    int nejvyssi = 0;
     int hlavicka = 0;
     bool maJmeno = false;
     QString titul;
@@ -279,68 +275,98 @@ void CDBSestavy::LoadVyplListkyPoradi(std::vector<qint32>& poradi,
         radky->clear();
     velikosti.clear();
     skupiny.clear();
-    const QString jenPracovnik =
-        pracovnik != 0 ? QStringLiteral(" AND pracovnik_id = ") + SqlCislo(pracovnik) : QString();
-    // Two statements whatever the number of slips: the unit, person and marker lines, and the
-    // span of each slip's numbered lines.
     std::map<qint32, ListekPoradi> listky;
-    {
-        CDaoSestVyplListky rs(m_database);
-        rs.m_strFilter =
-            CDaoSqlText(m_uzivFiltr + QStringLiteral(" AND typ in (7,1,2)") + jenPracovnik);
-        rs.m_strSort = QStringLiteral("typ,text");
-        rs.Open();
-        for (; !rs.IsEOF(); rs.MoveNext()) {
-            ListekPoradi& l = listky[rs.m_pracovnik_id];
-            if (rs.m_typ == 1) {
-                l.titul = textZListku(rs.m_text);
-            } else if (rs.m_typ == 2) {
-                l.maJmeno = true;
-                l.jmeno = textZListku(rs.m_text);
-            } else {
-                l.hlavicka = rs.m_radek;
-            }
+    // The rows come ordered by employee: the slip of the previous row is most often the row's.
+    qint32 posledni = 0;
+    ListekPoradi* listek = nullptr;
+    std::vector<VyplListekRadek>* radkyListku = nullptr;
+    const auto pridat = [&](qint32 id, int radek, quint8 typ, const QString& ulozeny) {
+        if (!listek || id != posledni) {
+            posledni = id;
+            listek = &listky[id];
+            radkyListku = radky ? &(*radky)[id] : nullptr;
         }
-        rs.Close();
+        ListekPoradi& l = *listek;
+        if (radek != 0) {
+            l.nejnizsi = l.nejnizsi == 0 ? radek : std::min(l.nejnizsi, radek);
+            l.nejvyssi = std::max(l.nejvyssi, radek);
+        }
+        const QString text = ulozeny == QLatin1String(" ") ? QString() : ulozeny;
+        if (radkyListku)
+            radkyListku->push_back({radek, typ, text});
+        if (typ == 7 && l.hlavicka == 0)
+            l.hlavicka = radek;
+        else if (typ == 1 && l.titul.isEmpty())
+            l.titul = text;
+        else if (typ == 2 && !l.maJmeno) {
+            l.maJmeno = true;
+            l.jmeno = text;
+        }
+    };
+    // The desktop kind reads the stored lines straight from its statement, the many rows of a
+    // run's slips without a row of values each; the server kinds through the recordset.
+    CDaoSqlText dotaz("SELECT pracovnik_id, radek, typ, text FROM [ZSEST_VYPL_LISTKY] "
+                      "WHERE firma_id=");
+    dotaz.appendValue(m_firmaId);
+    dotaz += " AND uzivatel_id=";
+    dotaz.appendValue(m_uzivatelId);
+    if (pracovnik != 0) {
+        dotaz += " AND pracovnik_id=";
+        dotaz.appendValue(pracovnik);
     }
-    std::map<qint32, qint32> rozpeti;
-    if (m_data)
-        m_data->LoadGroupValues(
-            QStringLiteral("ZSEST_VYPL_LISTKY"), QStringLiteral("pracovnik_id"),
-            QStringLiteral("MAX(radek)-MIN(radek)"),
-            CDaoSqlText(m_uzivFiltr + QStringLiteral(" AND radek<>0") + jenPracovnik), rozpeti);
-    if (radky) {
-        // The callers that write every slip take its lines along: one more read of them all.
+    dotaz += " ORDER BY pracovnik_id, radek, typ";
+    const bool primo = m_database && m_database->RunReadRows(dotaz, [&](const CDaoRadekSelectu& r) {
+        pridat(qint32(r.Cislo(0)), quint8(r.Cislo(1)), quint8(r.Cislo(2)), r.Text(3));
+    });
+    if (!primo) {
         CDaoSestVyplListky rs(m_database);
-        rs.m_strFilter = CDaoSqlText(m_uzivFiltr + jenPracovnik);
+        QString filtr = m_uzivFiltr;
+        if (pracovnik != 0)
+            filtr += QStringLiteral(" AND pracovnik_id=") + SqlCislo(pracovnik);
+        rs.m_strFilter = CDaoSqlText(filtr);
         rs.m_strSort = QStringLiteral("pracovnik_id, radek, typ");
         rs.Open();
         for (; !rs.IsEOF(); rs.MoveNext())
-            (*radky)[rs.m_pracovnik_id].push_back(radekListku(rs));
+            pridat(rs.m_pracovnik_id, rs.m_radek, rs.m_typ, rs.m_text);
         rs.Close();
     }
+    // Element by element without regard to case under the Czech collation, as
+    // CompareKlicNoCase compares keys; the employee id at the end keeps keys apart that differ
+    // in case alone. Each element's collation key is made once, not at every comparison.
+    SetCzechLocale();
+    QCollator kolace{QLocale()};
+    kolace.setCaseSensitivity(Qt::CaseInsensitive);
     struct Polozka
     {
         QStringList klic;
+        std::vector<QCollatorSortKey> razeni;
         qint32 pracovnik;
         const ListekPoradi* listek;
     };
     std::vector<Polozka> polozky;
-    for (const auto& [id, l] : listky)
-        if (l.maJmeno)
-            polozky.push_back({klicListku(l, trideni, id), id, &l});
-    // Element by element without regard to case under the Czech collation; the employee id
-    // at the end keeps keys apart that differ in case alone.
-    SetCzechLocale();
+    for (const auto& [id, l] : listky) {
+        if (!l.maJmeno)
+            continue;
+        Polozka p{klicListku(l, trideni, id), {}, id, &l};
+        p.razeni.reserve(std::size_t(p.klic.size()));
+        for (const QString& prvek : p.klic)
+            p.razeni.push_back(kolace.sortKey(prvek));
+        polozky.push_back(std::move(p));
+    }
     std::sort(polozky.begin(), polozky.end(), [](const Polozka& a, const Polozka& b) {
-        return CompareKlicNoCase(a.klic, b.klic) < 0;
+        const std::size_t spolecne = std::min(a.razeni.size(), b.razeni.size());
+        for (std::size_t i = 0; i < spolecne; ++i) {
+            if (const int c = a.razeni[i].compare(b.razeni[i]); c != 0)
+                return c < 0;
+        }
+        return a.razeni.size() < b.razeni.size();
     });
     for (const Polozka& p : polozky) {
         poradi.push_back(p.pracovnik);
         // The span of the numbered lines, one more than their last less their first; a slip
         // without numbered lines has one.
-        const auto it = rozpeti.find(p.pracovnik);
-        velikosti.emplace_back((it != rozpeti.end() ? it->second : 0) + 1, p.listek->hlavicka);
+        const int pocet = p.listek->nejvyssi == 0 ? 1 : p.listek->nejvyssi - p.listek->nejnizsi + 1;
+        velikosti.emplace_back(pocet, p.listek->hlavicka);
         skupiny.push_back(p.klic.front().section(QLatin1Char('\t'), 0, 0));
     }
 }

@@ -16,6 +16,7 @@
 #include "support/TempFolder.h"
 #include "support/TestData.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
@@ -295,6 +296,55 @@ TEST_F(DokumentyPracovnikaTest, TheCommandsFillTheirDefinitionsForTheOpenEmploye
         QStringLiteral("Vytvoření formuláře Stará, ve formátu dokumentu textového editoru, bylo "
                        "neúspěšné!\nm_app.OpenDoc\nŠablona ")))
         << stara->zprava.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// The job classification of a stored relation is named from the year's code list beside the
+// program, in the relation page's document and in the merge database's row.
+TEST_F(DokumentyPracovnikaTest, TheRelationsJobClassificationIsNamedFromTheCodeList)
+{
+    const QString seznam =
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("klaskzam.xml"));
+    ASSERT_FALSE(QFile::exists(seznam));
+    {
+        QFile soubor(seznam);
+        ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
+        soubor.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<KLAS><P KOD=\"7\" "
+                     "TEXT=\"Řemeslníci\"><P KOD=\"72339\" TEXT=\"Zámečníci nástrojaři\"/></P>"
+                     "</KLAS>");
+    }
+    const qint32 id = zamestnanec({.prijmeni = "Nováková", .jmeno = "Jana", .osobniCislo = "7"});
+    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    ASSERT_EQ(stroj.OpenPracovnik(id), 0);
+    stroj.m_pomery.front().kzam = QStringLiteral("72339");
+    ASSERT_TRUE(stroj.SavePracovnik());
+    CAoAutomatPrac pomer = DokumentyPracovnika::Zaznam(*m_stav);
+    DokumentyPracovnika::DoplnitPomer(pomer, *m_stav, 1);
+    stroj.ClosePracovnik();
+    EXPECT_EQ(pomer.GetText(CAoAutomatPrac::ZulppomKzamKod), QStringLiteral("72339"));
+    EXPECT_EQ(pomer.GetText(CAoAutomatPrac::ZulppomKzamText),
+              QStringLiteral("Zámečníci nástrojaři"));
+
+    dohoda(QStringLiteral("Dohoda; 2010.docx"));
+    spustitWord();
+    QFile::remove(seznam);
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("kzam"));
+        db.setDatabaseName(m_slozka.file(QStringLiteral("Export/Dohoda-2010-16012.mdb")));
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(
+            q.exec(QStringLiteral("SELECT zulppom_kzamkod, zulppom_kzamtext FROM PRAC_DATA")));
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).toString(), QStringLiteral("72339"));
+        EXPECT_EQ(q.value(1).toString(), QStringLiteral("Zámečníci nástrojaři"));
+        EXPECT_FALSE(q.next());
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("kzam"));
 }
 
 } // namespace

@@ -159,7 +159,7 @@ protected:
         rs.Open();
         for (; !rs.IsEOF(); rs.MoveNext()) {
             EXPECT_EQ(rs.m_ucetni_mes, m_mesic);
-            EXPECT_EQ(rs.m_ucetni_rok, 2010);
+            EXPECT_EQ(rs.m_ucetni_rok, m_rok);
             r.push_back({rs.m_doklad_text, rs.m_doklad_cislo, rs.m_uctovani_klic,
                          rs.m_mducet_synt + u'/' + rs.m_mducet_anal,
                          rs.m_dalucet_synt + u'/' + rs.m_dalucet_anal, rs.m_castka_mddal,
@@ -202,4 +202,5 @@ protected:
     std::map<std::string, qint32> m_ucty;
     qint32 m_medium = 0;
     quint8 m_mesic = 3; // the month in use that the batch carries
+    quint16 m_rok = 2010;
 };
