@@ -161,14 +161,17 @@ int CBoExportVypListekXML::ExportXml(bool disketa, CDaoProgress* prubeh)
     int vysledek = 0;
     try {
         const quint16 kod = m_info.KodLst() != 0 ? m_info.KodLst() : kLstVyplatniListky;
+        // The slips' lines come from one read of the store, not a read per employee.
+        m_listky.clear();
         if (m_param.expInfo.m_flag2 != 0 && CanSplitPerPracovnik(kod)) {
+            m_data.ListVyplListkyRadky(m_listky);
             vysledek = WritePerPracovnik(NacistPracovniky());
         } else {
             std::vector<qint32> poradi;
             std::vector<std::pair<int, int>> velikosti;
             std::vector<QString> skupiny;
             m_data.LoadVyplListkyPoradi(poradi, velikosti, skupiny, m_param.tridit,
-                                        m_param.expInfo.m_hodnota);
+                                        m_param.expInfo.m_hodnota, &m_listky);
             vysledek = m_param.expInfo.m_flag3 != 0 && CanSplitPerSkupina(kod)
                            ? WritePerSkupina(poradi, skupiny)
                            : WriteJedenSoubor(poradi);
@@ -221,7 +224,10 @@ void CBoExportVypListekXML::AddPaycheckPracovnika(const CAoXMLNodePtr& root, qin
     const auto [jazyk, modul] = jazykVL(m_data.GetCasovyStav()->GetUzivatelRef());
     CAoRadkyVL radky(m_param, 0, jazyk, modul);
     radky.SetTextFirmy(m_textFirmy);
-    m_data.LoadVyplListek(pracovnik, radky);
+    const auto listek = m_listky.find(pracovnik);
+    CDBSestavy::NaplnVyplListek(
+        listek != m_listky.end() ? listek->second : std::vector<CDBSestavy::VyplListekRadek>(),
+        radky);
     radky.PridejZpravy(m_podpis, m_zprava);
     AddPaycheck(root, pracovnik, radky);
     if (m_prubeh)
