@@ -13,7 +13,9 @@
 #include "SocPojFormulareFixture.h"
 #include "platform/CodePage.h"
 
+#include <QAbstractButton>
 #include <QFile>
+#include <QMessageBox>
 #include <QStringList>
 #include <gtest/gtest.h>
 
@@ -110,4 +112,60 @@ TEST_F(TabulkyOknoTest, TheFinancialOverviewIsExportedAsASheetByCostCentre)
           "Částka k výplatě\t47 550\t47 550\t"})
         EXPECT_TRUE(radky.contains(QString::fromUtf8(r))) << r << "\n"
                                                           << radky.join(u'\n').toStdString();
+}
+
+// A sheet of that name exists already: the program asks "Soubor již existuje, chcete jej
+// přepsat?"; the clerk's "Ne" leaves the old file as it was and the export is told as not made,
+// his "Ano" replaces it with the sheet.
+TEST_F(TabulkyOknoTest, AnExistingSheetIsReplacedOnlyWhenTheClerkAgrees)
+{
+    CUiVSestavView* view = urednik::vyberSestav(okno(), kMesicniPrehledy);
+    ASSERT_NE(view, nullptr);
+    ASSERT_NO_FATAL_FAILURE(urednik::vytvoritSestavu(view, kRekapitulace));
+    const QString soubor = m_folder.file(QStringLiteral("rekap.XLS"));
+    {
+        QFile stary(soubor);
+        ASSERT_TRUE(stary.open(QIODevice::WriteOnly));
+        stary.write("stary list");
+    }
+    // The question comes to the clerk's hands, which press the answer once.
+    const auto exportovat = [&](QMessageBox::StandardButton odpoved, QString& otazka) {
+        ASSERT_NO_FATAL_FAILURE(urednik::kliknoutSestavu(view, kRekapitulace));
+        m_ruce->odpoved = [&otazka, odpoved](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            if (!box || !otazka.isEmpty() || !box->button(odpoved))
+                return false;
+            otazka = box->text();
+            QTest::mouseClick(box->button(odpoved), Qt::LeftButton);
+            return true;
+        };
+        ModalAnswers okna(20000);
+        okna.then(urednik::zadatSouborExportu(soubor));
+        // A sheet written is named in a message of its own.
+        if (odpoved == QMessageBox::Yes)
+            okna.then([](QWidget* w) {
+                EXPECT_EQ(w->metaObject()->className(), std::string("CUiMsgFileDlg"));
+                w->close();
+            });
+        EXPECT_TRUE(view->OnCommand(CUiVSestavView::kCmdExportXls));
+        EXPECT_TRUE(okna.allGiven()) << m_ruce->zpravy.join(u'|').toStdString();
+        m_ruce->odpoved = nullptr;
+    };
+    const auto obsah = [&soubor] {
+        QFile f(soubor);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    QString otazka;
+    ASSERT_NO_FATAL_FAILURE(exportovat(QMessageBox::No, otazka));
+    EXPECT_EQ(otazka,
+              QStringLiteral("Export do souboru\nSoubor již existuje, chcete jej přepsat?"));
+    EXPECT_EQ(obsah(), QByteArray("stary list"));
+    EXPECT_TRUE(m_ruce->zpravy.contains(QStringLiteral("Export rekapitulace nebyl vytvořen.")))
+        << m_ruce->zpravy.join(u'|').toStdString();
+    otazka.clear();
+    ASSERT_NO_FATAL_FAILURE(exportovat(QMessageBox::Yes, otazka));
+    EXPECT_FALSE(otazka.isEmpty());
+    const QString list = platform::decode(obsah(), platform::CodePage::Windows1250);
+    EXPECT_TRUE(list.startsWith(QStringLiteral("Pila Brno s.r.o.; Brno, Lesní 7")))
+        << list.left(200).toStdString();
 }
