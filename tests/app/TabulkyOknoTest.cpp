@@ -12,6 +12,7 @@
 
 #include "SocPojFormulareFixture.h"
 #include "platform/CodePage.h"
+#include "ui/CUiMsgFileDlg.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -128,25 +129,27 @@ TEST_F(TabulkyOknoTest, AnExistingSheetIsReplacedOnlyWhenTheClerkAgrees)
         ASSERT_TRUE(stary.open(QIODevice::WriteOnly));
         stary.write("stary list");
     }
-    // The question comes to the clerk's hands, which press the answer once.
-    const auto exportovat = [&](QMessageBox::StandardButton odpoved, QString& otazka) {
+    // The dialog is answered in turn; the question and the message naming a written file come
+    // to the clerk's hands, which press the answer to the question and close the message.
+    const auto exportovat = [&](QMessageBox::StandardButton odpoved, QString& otazka,
+                                bool& oznameno) {
         ASSERT_NO_FATAL_FAILURE(urednik::kliknoutSestavu(view, kRekapitulace));
-        m_ruce->odpoved = [&otazka, odpoved](QWidget* w) {
-            auto* box = qobject_cast<QMessageBox*>(w);
-            if (!box || !otazka.isEmpty() || !box->button(odpoved))
+        m_ruce->odpoved = [&otazka, &oznameno, odpoved](QWidget* w) {
+            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->button(odpoved)) {
+                if (!otazka.isEmpty())
+                    return false;
+                otazka = box->text();
+                QTest::mouseClick(box->button(odpoved), Qt::LeftButton);
+                return true;
+            }
+            if (!qobject_cast<CUiMsgFileDlg*>(w))
                 return false;
-            otazka = box->text();
-            QTest::mouseClick(box->button(odpoved), Qt::LeftButton);
+            oznameno = true;
+            w->close();
             return true;
         };
         ModalAnswers okna(20000);
         okna.then(urednik::zadatSouborExportu(soubor));
-        // A sheet written is named in a message of its own.
-        if (odpoved == QMessageBox::Yes)
-            okna.then([](QWidget* w) {
-                EXPECT_EQ(w->metaObject()->className(), std::string("CUiMsgFileDlg"));
-                w->close();
-            });
         EXPECT_TRUE(view->OnCommand(CUiVSestavView::kCmdExportXls));
         EXPECT_TRUE(okna.allGiven()) << m_ruce->zpravy.join(u'|').toStdString();
         m_ruce->odpoved = nullptr;
@@ -156,15 +159,18 @@ TEST_F(TabulkyOknoTest, AnExistingSheetIsReplacedOnlyWhenTheClerkAgrees)
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     };
     QString otazka;
-    ASSERT_NO_FATAL_FAILURE(exportovat(QMessageBox::No, otazka));
+    bool oznameno = false;
+    ASSERT_NO_FATAL_FAILURE(exportovat(QMessageBox::No, otazka, oznameno));
+    EXPECT_FALSE(oznameno);
     EXPECT_EQ(otazka,
               QStringLiteral("Export do souboru\nSoubor již existuje, chcete jej přepsat?"));
     EXPECT_EQ(obsah(), QByteArray("stary list"));
     EXPECT_TRUE(m_ruce->zpravy.contains(QStringLiteral("Export rekapitulace nebyl vytvořen.")))
         << m_ruce->zpravy.join(u'|').toStdString();
     otazka.clear();
-    ASSERT_NO_FATAL_FAILURE(exportovat(QMessageBox::Yes, otazka));
+    ASSERT_NO_FATAL_FAILURE(exportovat(QMessageBox::Yes, otazka, oznameno));
     EXPECT_FALSE(otazka.isEmpty());
+    EXPECT_TRUE(oznameno);
     const QString list = platform::decode(obsah(), platform::CodePage::Windows1250);
     EXPECT_TRUE(list.startsWith(QStringLiteral("Pila Brno s.r.o.; Brno, Lesní 7")))
         << list.left(200).toStdString();
