@@ -14,6 +14,7 @@
 #include "db/CDaoException.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoZulpasData.h"
+#include "export/dwh/CBoExportSestDWH.h"
 #include "export/word/DokumentyPracovnika.h"
 #include "forms/CAoImportLog.h"
 #include "payroll/base/Vypocet.h"
@@ -67,9 +68,11 @@ CZulpas40Doc::CZulpas40Doc(CUiAppStav& appStav)
 {
     // The connect text of a server data set carries its password deciphered.
     m_data->SetPasswordDecryptor([this](const QString& hex) { return DecryptString(hex); });
-    // The data warehouse's initialisation procedure: a firm database holding it takes the
-    // pay slips' feed (the server kinds only; the desktop database has no procedures).
-    m_data->SetInitProcedure(QString(), QStringLiteral("ZU_INIT_VL"));
+    // The data warehouse's initialisation procedure in its package: a firm database holding it
+    // takes the pay slips' feed (the server kinds only; the desktop database has no
+    // procedures). On Oracle the catalogue knows the procedure by its package.
+    m_data->SetInitProcedure(QString::fromLatin1(CBoExportSestDWH::kBalik),
+                             QString::fromLatin1(CBoExportSestDWH::kInitProcedura));
     m_stav = std::make_unique<CBoCasovyStav>(m_data.get());
     m_stav->ResetBezFirmy();
     for (int skupina : kDocSkupinyZobrazene)

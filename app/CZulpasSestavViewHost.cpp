@@ -106,6 +106,10 @@ public:
             return (pohled == kPohledRocniSestavy || pohled == kPohledRocniZaPracovniky) &&
                    AskYesNoBox(platform::tr(kOtazkaDavkyReldp));
         });
+        m_zapisovace.SetOtazkaPrepsat([okno](const QString& otazka) {
+            return QMessageBox::question(okno, QString(), otazka,
+                                         QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+        });
         m_zapisovace.SetOtazkaPrepsatSesit([okno](const QString& otazka) {
             return ShowYesAllQuestion(false, otazka, QString(), CUiMsgYesAllDlg::kIconInformation,
                                       okno);

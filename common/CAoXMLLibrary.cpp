@@ -1,6 +1,7 @@
 #include "common/CAoXMLLibrary.h"
 
 #include "common/CAoXMLError.h"
+#include "common/CAoXMLStream.h"
 #include "common/XmlTreeIO.h"
 #include "platform/PrintfFormat.h"
 #include "platform/PrivateFile.h"
@@ -35,6 +36,8 @@ QString trimmed(const QString& text, bool trimLeft, bool trimRight)
         while (begin < end && isCSpace(text[begin]))
             ++begin;
     }
+    if (begin == 0 && end == text.size())
+        return text;
     return text.sliced(begin, end - begin);
 }
 
@@ -67,6 +70,7 @@ CAoXMLLibrary::~CAoXMLLibrary()
 {
     m_root.reset();
     m_document.reset();
+    m_stream.reset();
 }
 
 void CAoXMLLibrary::SetErrorBox(ShowMessage box)
@@ -78,6 +82,7 @@ bool CAoXMLLibrary::LoadFile(const QString& path)
 {
     if (path.isEmpty())
         return false;
+    m_stream.reset();
     m_document = CAoXMLNode::create(Kind::Document);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -101,8 +106,27 @@ void CAoXMLLibrary::NewDocument(const QString& version, const QString& encoding)
         platform::formatPrintf(platform::tr(kIdsDeclarationVersionEncoding), {version, encoding}));
 }
 
+void CAoXMLLibrary::NewStreamedDocument(const QString& version)
+{
+    startStream(platform::formatPrintf(platform::tr(kIdsDeclarationVersion), {version}));
+}
+
+void CAoXMLLibrary::NewStreamedDocument(const QString& version, const QString& encoding)
+{
+    startStream(
+        platform::formatPrintf(platform::tr(kIdsDeclarationVersionEncoding), {version, encoding}));
+}
+
+void CAoXMLLibrary::startStream(const QString& declarationData)
+{
+    m_stream = std::make_unique<CAoXMLStream>(declarationData);
+    m_document.reset();
+    m_root.reset();
+}
+
 void CAoXMLLibrary::startDocument(const QString& declarationData)
 {
+    m_stream.reset();
     CAoXMLNodePtr document = CAoXMLNode::create(Kind::Document);
     document->appendChild(CAoXMLNode::create(Kind::ProcessingInstruction,
                                              platform::tr(kIdsDeclarationTarget), declarationData));
@@ -112,6 +136,11 @@ void CAoXMLLibrary::startDocument(const QString& declarationData)
 CAoXMLNodePtr CAoXMLLibrary::AddElement(const QString& name, const CAoXMLNodePtr& parent)
 {
     checkName(name);
+    if (m_stream) {
+        CAoXMLNodePtr element = m_stream->AddElement(name, parent);
+        m_root = m_stream->GetRoot();
+        return element;
+    }
     CAoXMLNodePtr element = CAoXMLNode::create(Kind::Element, name);
     if (parent) {
         parent->appendChild(element);
@@ -128,7 +157,10 @@ CAoXMLNodePtr CAoXMLLibrary::AddTextNode(const QString& text, const CAoXMLNodePt
 {
     if (!parent)
         return {};
-    parent->appendChild(CAoXMLNode::create(Kind::Text, {}, text));
+    if (m_stream)
+        m_stream->AddText(text, parent);
+    else
+        parent->appendChild(CAoXMLNode::create(Kind::Text, {}, text));
     return parent;
 }
 
@@ -136,6 +168,10 @@ void CAoXMLLibrary::SetText(const QString& text, const CAoXMLNodePtr& node, bool
                             bool trimRight)
 {
     checkNode(node);
+    if (m_stream)
+        throw CAoXMLError(CAoXMLError::kFail,
+                          QStringLiteral("A streamed document cannot replace the content of %1")
+                              .arg(node->name()));
     node->setTextContent(trimmed(text, trimLeft, trimRight));
 }
 
@@ -144,14 +180,17 @@ void CAoXMLLibrary::SetAttribute(const QString& name, const QString& value,
 {
     checkNode(element);
     checkName(name);
-    element->setAttribute(name, trimmed(value, trimLeft, trimRight));
+    if (m_stream)
+        m_stream->SetAttribute(name, trimmed(value, trimLeft, trimRight), element);
+    else
+        element->setAttribute(name, trimmed(value, trimLeft, trimRight));
 }
 
 void CAoXMLLibrary::Save(const QString& path) const
 {
-    if (!m_document)
+    if (!m_document && !m_stream)
         throw CAoXMLError(CAoXMLError::kFail, QStringLiteral("No document to save"));
-    const QByteArray bytes = WriteXmlTree(*m_document);
+    const QByteArray bytes = m_stream ? m_stream->Finish() : WriteXmlTree(*m_document);
     platform::PrivateFile file(path);
     if (!file.Open() || file.write(bytes) != bytes.size() || !file.Commit())
         throw CAoXMLError(CAoXMLError::kWriteFault,

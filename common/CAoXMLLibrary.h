@@ -6,6 +6,9 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <memory>
+
+class CAoXMLStream;
 
 // One XML document in memory with its root element: the XML exports build and save their files
 // through it, the classification picker and the code-list look-ups load and search the
@@ -34,6 +37,12 @@ public:
     // keeps referring to the previous document's root until AddElement makes a new one.
     void NewDocument(const QString& version);
     void NewDocument(const QString& version, const QString& encoding);
+    // A new document written in document order while it is built (CAoXMLStream), for large
+    // files: the building operations and Save work as for a tree, as long as nothing reaches
+    // back into an element already followed by another and attributes come before an
+    // element's content (else CAoXMLError); SetText, GetDocument and reading have no tree.
+    void NewStreamedDocument(const QString& version);
+    void NewStreamedDocument(const QString& version, const QString& encoding);
 
     // Appends a new element as the last child of `parent`; without a parent it becomes the
     // document's root element (a second one is refused).
@@ -75,8 +84,10 @@ private:
     Result inspect(const char* operationName, Result afterError, Operation operation);
 
     void startDocument(const QString& declarationData);
+    void startStream(const QString& declarationData);
 
     ShowMessage m_errorBox;
     CAoXMLNodePtr m_document;
     CAoXMLNodePtr m_root;
+    std::unique_ptr<CAoXMLStream> m_stream;
 };

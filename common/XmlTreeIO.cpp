@@ -151,23 +151,32 @@ QString firstMissingCharacter(const QString& text, const QString& encoding)
     return missing;
 }
 
+// The part an error names: `what`, its "%1" standing for `name`.
+QString partOf(const char* what, const QString& name)
+{
+    const QString text = QString::fromUtf8(what);
+    return text.contains(QLatin1String("%1")) ? text.arg(name) : text;
+}
+
 // Names and the content of comments, sections and instructions are written as they stand: a
-// character reference means nothing there, so what the encoding lacks cannot be written.
-void requireEncodable(const QString& text, const QString& encoding, const QString& what)
+// character reference means nothing there, so what the encoding lacks cannot be written. `what`
+// names the part ("%1" takes `name`); the text is made only for the error.
+void requireEncodable(const QString& text, const QString& encoding, const char* what,
+                      const QString& name)
 {
     const QString missing = firstMissingCharacter(text, encoding);
     if (!missing.isEmpty())
         throw CAoXMLError(CAoXMLError::kFail,
                           QStringLiteral("%1 cannot be written in %2: it holds \"%3\", which the "
                                          "encoding lacks")
-                              .arg(what, encoding, missing));
+                              .arg(partOf(what, name), encoding, missing));
 }
 
 // A text or an attribute value holds only characters that an XML document can hold: a
 // character reference stands for one that the encoding lacks, but none can stand for a lone
 // half of a surrogate pair, U+FFFE, U+FFFF or a control character other than tab and the line
 // breaks (the writer would put "?" or a character no reader takes in their place).
-void requireXmlCharacters(QStringView text, const QString& what)
+void requireXmlCharacters(QStringView text, const char* what, const QString& name = {})
 {
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
@@ -182,44 +191,68 @@ void requireXmlCharacters(QStringView text, const QString& what)
                 CAoXMLError::kFail,
                 QStringLiteral("%1 cannot be written: it holds the character U+%2, "
                                "which an XML document cannot hold")
-                    .arg(what, QStringLiteral("%1").arg(u, 4, 16, QLatin1Char('0')).toUpper()));
+                    .arg(partOf(what, name),
+                         QStringLiteral("%1").arg(u, 4, 16, QLatin1Char('0')).toUpper()));
     }
 }
 
-// Writes one node; true for an element, whose children and end tag follow.
-bool writeStart(QXmlStreamWriter& writer, const CAoXMLNode& node, const QString& encoding)
+} // namespace
+
+XmlNodeWriter::XmlNodeWriter(const QString& encoding)
+    : m_encoding(encoding), m_utf8(isUtf8(encoding)),
+      m_writer(std::make_unique<QXmlStreamWriter>(&m_text))
+{
+}
+
+XmlNodeWriter::~XmlNodeWriter() = default;
+
+void XmlNodeWriter::requireName(const QString& text, const char* what, const QString& name) const
+{
+    if (!m_utf8)
+        requireEncodable(text, m_encoding, what, name);
+}
+
+void XmlNodeWriter::WriteElementStart(const QString& name,
+                                      const std::vector<CAoXMLNode::Attribute>& attributes)
+{
+    requireName(name, "The element name \"%1\"", name);
+    m_writer->writeStartElement(name);
+    for (const CAoXMLNode::Attribute& attribute : attributes) {
+        requireName(attribute.name, "The attribute name \"%1\"", attribute.name);
+        requireXmlCharacters(attribute.value, "The attribute \"%1\"", attribute.name);
+        m_writer->writeAttribute(attribute.name, attribute.value);
+    }
+}
+
+void XmlNodeWriter::WriteText(const QString& text)
+{
+    requireXmlCharacters(text, "A text");
+    m_writer->writeCharacters(text);
+}
+
+bool XmlNodeWriter::WriteStart(const CAoXMLNode& node)
 {
     switch (node.kind()) {
     case Kind::Element:
-        requireEncodable(node.name(), encoding,
-                         QStringLiteral("The element name \"%1\"").arg(node.name()));
-        writer.writeStartElement(node.name());
-        for (const CAoXMLNode::Attribute& attribute : node.attributes()) {
-            requireEncodable(attribute.name, encoding,
-                             QStringLiteral("The attribute name \"%1\"").arg(attribute.name));
-            requireXmlCharacters(attribute.value,
-                                 QStringLiteral("The attribute \"%1\"").arg(attribute.name));
-            writer.writeAttribute(attribute.name, attribute.value);
-        }
+        WriteElementStart(node.name(), node.attributes());
         return true;
     case Kind::Text:
-        requireXmlCharacters(node.data(), QStringLiteral("A text"));
-        writer.writeCharacters(node.data());
+        WriteText(node.data());
         return false;
     case Kind::CData:
-        requireEncodable(node.data(), encoding, QStringLiteral("A CDATA section"));
-        writer.writeCDATA(node.data());
+        requireName(node.data(), "A CDATA section");
+        m_writer->writeCDATA(node.data());
         return false;
     case Kind::Comment:
-        requireEncodable(node.data(), encoding, QStringLiteral("A comment"));
-        writer.writeComment(node.data());
+        requireName(node.data(), "A comment");
+        m_writer->writeComment(node.data());
         return false;
     case Kind::ProcessingInstruction:
-        requireEncodable(node.name() + u' ' + node.data(), encoding,
-                         QStringLiteral("The processing instruction \"%1\"").arg(node.name()));
-        writer.writeProcessingInstruction(node.name(), node.data());
+        requireName(node.name() + u' ' + node.data(), "The processing instruction \"%1\"",
+                    node.name());
+        m_writer->writeProcessingInstruction(node.name(), node.data());
         if (node.name() == kDeclarationTarget)
-            writer.writeCharacters(QStringLiteral("\n"));
+            m_writer->writeCharacters(QStringLiteral("\n"));
         return false;
     case Kind::Document:
         return false;
@@ -227,9 +260,25 @@ bool writeStart(QXmlStreamWriter& writer, const CAoXMLNode& node, const QString&
     return false;
 }
 
+void XmlNodeWriter::WriteEnd()
+{
+    m_writer->writeEndElement();
+}
+
+QByteArray XmlNodeWriter::TakeBytes()
+{
+    // The writer appends to the text: emptied here, it goes on where it stopped. Every piece
+    // ends with a whole call, so no character is split between two pieces.
+    QByteArray bytes = encodeAs(m_text, m_encoding);
+    m_text.clear();
+    return bytes;
+}
+
+namespace {
+
 // The whole tree in document order, with a stack of its own: the depth of nesting is not
 // limited by the call stack.
-void writeTree(QXmlStreamWriter& writer, const CAoXMLNode& top, const QString& encoding)
+void writeTree(XmlNodeWriter& writer, const CAoXMLNode& top)
 {
     struct Open
     {
@@ -237,19 +286,19 @@ void writeTree(QXmlStreamWriter& writer, const CAoXMLNode& top, const QString& e
         std::size_t next;
     };
     std::vector<Open> open;
-    if (top.kind() == Kind::Document || writeStart(writer, top, encoding))
+    if (top.kind() == Kind::Document || writer.WriteStart(top))
         open.push_back({&top, 0});
     while (!open.empty()) {
         const CAoXMLNode* node = open.back().node;
         const std::size_t next = open.back().next++;
         if (next == node->children().size()) {
             if (node->kind() == Kind::Element)
-                writer.writeEndElement();
+                writer.WriteEnd();
             open.pop_back();
             continue;
         }
         const CAoXMLNode& child = *node->children()[next];
-        if (writeStart(writer, child, encoding))
+        if (writer.WriteStart(child))
             open.push_back({&child, 0});
     }
 }
@@ -331,9 +380,8 @@ QByteArray WriteXmlTree(const CAoXMLNode& document)
         if (child->kind() == Kind::ProcessingInstruction && child->name() == kDeclarationTarget)
             encoding = DeclaredEncoding(child->data());
     }
-    QString text;
-    QXmlStreamWriter writer(&text);
-    writeTree(writer, document, encoding);
+    XmlNodeWriter writer(encoding);
+    writeTree(writer, document);
     // Every character the encoding lacks is now in a text or an attribute value.
-    return encodeAs(text, encoding);
+    return writer.TakeBytes();
 }

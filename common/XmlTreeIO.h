@@ -4,8 +4,11 @@
 
 #include <QByteArray>
 #include <QString>
+#include <memory>
+#include <vector>
 
 class QIODevice;
+class QXmlStreamWriter;
 
 // Parses a whole XML document into the ordered tree. Element and attribute names are kept as
 // written (namespace declarations stay ordinary attributes), white-space-only text between
@@ -21,3 +24,36 @@ QByteArray WriteXmlTree(const CAoXMLNode& document);
 
 // The encoding named by an XML declaration's data (`version="1.0" encoding="utf-8"`), or empty.
 QString DeclaredEncoding(const QString& declarationData);
+
+// Writes nodes one after another in document order, giving the bytes WriteXmlTree gives for the
+// tree of the same nodes: the same checks (raising CAoXMLError), the same escaping, the same
+// encoding.
+class XmlNodeWriter
+{
+public:
+    explicit XmlNodeWriter(const QString& encoding);
+    ~XmlNodeWriter();
+    XmlNodeWriter(const XmlNodeWriter&) = delete;
+    XmlNodeWriter& operator=(const XmlNodeWriter&) = delete;
+
+    // An element's start tag with its attributes, or a whole node of another kind; true for an
+    // element, whose content and WriteEnd follow.
+    bool WriteStart(const CAoXMLNode& node);
+    void WriteElementStart(const QString& name,
+                           const std::vector<CAoXMLNode::Attribute>& attributes);
+    void WriteText(const QString& text);
+    // Ends the innermost element begun.
+    void WriteEnd();
+    // The bytes written since the last call, encoded, and how many characters wait for it.
+    QByteArray TakeBytes();
+    qsizetype WaitingSize() const { return m_text.size(); }
+
+private:
+    // `what` names the part, "%1" standing for `name`.
+    void requireName(const QString& text, const char* what, const QString& name = {}) const;
+
+    QString m_encoding;
+    bool m_utf8;
+    QString m_text;
+    std::unique_ptr<QXmlStreamWriter> m_writer;
+};

@@ -70,9 +70,9 @@ QString CBoExportSestPDF::NazevSkupiny(const QString& soubor, const QString& tit
 }
 
 bool CBoExportSestPDF::PrintFile(CBoSestavyVystup& vystup, const CAoSestParam& param,
-                                 const QString& cesta, const CBoNumIntervals& stranky, bool zeptat)
+                                 const QString& cesta, const CBoNumIntervals& stranky)
 {
-    if (zeptat && !SmiPrepsat(cesta))
+    if (!SmiPrepsat(cesta))
         return false;
     // Printed beside its place, the document replaces an earlier one only when complete.
     QTemporaryFile docasny(cesta + QStringLiteral(".XXXXXX"));
@@ -105,7 +105,7 @@ int CBoExportSestPDF::ExportPdf(bool disketa, CDaoProgress* prubeh, CBoSestavyVy
         return PrintPerSkupina(*vystup);
     CAoSestParam param = m_param;
     param.expInfo.m_hodnota = 0;
-    return PrintFile(*vystup, param, m_cesta, m_info.m_intervaly, false) ? 1 : 0;
+    return PrintFile(*vystup, param, m_cesta, m_info.m_intervaly) ? 1 : 0;
 }
 
 int CBoExportSestPDF::PrintPerPracovnik(CBoSestavyVystup& vystup)
@@ -126,7 +126,7 @@ int CBoExportSestPDF::PrintPerPracovnik(CBoSestavyVystup& vystup)
         param.expInfo.m_hodnota = id;
         const QString cesta = slozka.filePath(
             NazevPracovnika(zaklad.fileName(), kod, pracovnik.klic, pracovnik.jmeno));
-        if (!PrintFile(vystup, param, cesta, CBoNumIntervals(), true)) {
+        if (!PrintFile(vystup, param, cesta, CBoNumIntervals())) {
             vysledek = 0;
             break;
         }
@@ -163,7 +163,7 @@ int CBoExportSestPDF::PrintPerSkupina(CBoSestavyVystup& vystup)
         CBoNumIntervals intervaly;
         intervaly.Parse(stranky.join(QLatin1Char(',')));
         if (!PrintFile(vystup, param, slozka.filePath(NazevSkupiny(zaklad.fileName(), titul)),
-                       intervaly, false))
+                       intervaly))
             return 0;
         if (m_prubeh)
             m_prubeh->StepIt();

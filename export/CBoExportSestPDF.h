@@ -34,9 +34,9 @@ public:
 
 private:
     // One document at the path (of the pages of the intervals, every page without any) for
-    // the parameters as they stand; asks before replacing an existing file when `zeptat`.
+    // the parameters as they stand; asks before replacing an existing file (10300).
     bool PrintFile(CBoSestavyVystup& vystup, const CAoSestParam& param, const QString& cesta,
-                   const CBoNumIntervals& stranky, bool zeptat);
+                   const CBoNumIntervals& stranky);
     int PrintPerPracovnik(CBoSestavyVystup& vystup);
     int PrintPerSkupina(CBoSestavyVystup& vystup);
 };

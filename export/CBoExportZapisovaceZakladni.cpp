@@ -43,6 +43,23 @@ std::unique_ptr<CBoExport> CBoExportZapisovaceZakladni::Vytvor(CBoExportDruh dru
                                                                CDBSestavy& data,
                                                                CBoExportTxtInfo& info)
 {
+    std::unique_ptr<CBoExport> zapisovac = vytvorZapisovac(druh, kodLst, param, data, info);
+    // The spreadsheets and the PDF files ask before they replace a file of their name.
+    using D = CBoExportDruh;
+    const bool seZepta = druh == D::SestPDF || druh == D::P104XLS || druh == D::RekapXLS ||
+                         druh == D::PrehVyuctFinXLS || druh == D::PrehSrazXLS ||
+                         druh == D::KSezHpXLS;
+    if (zapisovac && seZepta && m_otazkaPrepsat)
+        zapisovac->SetOverwriteQuestion(m_otazkaPrepsat);
+    return zapisovac;
+}
+
+std::unique_ptr<CBoExport> CBoExportZapisovaceZakladni::vytvorZapisovac(CBoExportDruh druh,
+                                                                        quint16 kodLst,
+                                                                        const CAoSestParam& param,
+                                                                        CDBSestavy& data,
+                                                                        CBoExportTxtInfo& info)
+{
     if (druh == CBoExportDruh::SestPDF)
         return std::make_unique<CBoExportSestPDF>(param, data, info, m_exportAdresar);
     if (druh == CBoExportDruh::VypDane)

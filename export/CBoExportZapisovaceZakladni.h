@@ -46,6 +46,13 @@ public:
         m_tajnaCast = std::move(tajnaCast);
     }
 
+    // The question whether a spreadsheet or PDF file that exists already is replaced (Yes/No);
+    // without it such a file is replaced.
+    void SetOtazkaPrepsat(std::function<bool(const QString& otazka)> otazka)
+    {
+        m_otazkaPrepsat = std::move(otazka);
+    }
+
     // The question about a user report's workbook that exists already ("Ano", "Ano všem",
     // "Ne", "Ne všem"); without it such a workbook is replaced.
     void SetOtazkaPrepsatSesit(std::function<int(const QString& otazka)> otazka)
@@ -84,6 +91,10 @@ public:
                                       CDBSestavy& data, CBoExportTxtInfo& info) override;
 
 private:
+    std::unique_ptr<CBoExport> vytvorZapisovac(CBoExportDruh druh, quint16 kodLst,
+                                               const CAoSestParam& param, CDBSestavy& data,
+                                               CBoExportTxtInfo& info);
+
     // The e-filing writers of the employer's annual tax statements.
     std::unique_ptr<CBoExport> VytvorDanove(CBoExportDruh druh, const CAoSestParam& param,
                                             CDBSestavy& data, CBoExportTxtInfo& info);
@@ -104,4 +115,5 @@ private:
     std::function<std::unique_ptr<CDaoProgress>()> m_prubehVL;
     QString m_uvozovkyUM = QStringLiteral("\"");
     std::function<int(const QString&)> m_otazkaSesit;
+    std::function<bool(const QString&)> m_otazkaPrepsat;
 };

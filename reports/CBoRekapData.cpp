@@ -630,16 +630,13 @@ void CBoRekapData::VytvorCelkem(const std::vector<qint32>& urady, const std::vec
             }
             continue;
         }
-        if (!rekapMezi(kod, 17000, 18999)) {
+        if (!rekapMezi(kod, 17000, 18999))
             AddSlozka(celkem, kod, suma, false);
-            continue;
-        }
-        // The tax offices' rows come from the firm's own records, the title row bringing them.
-        if ((kod - 17000) % 50 != 0)
-            continue;
-        const std::size_t k = std::size_t(((kod - 17000) / 50) % 100);
-        if (k >= urady.size())
-            continue;
+    }
+    // The tax offices' rows come from the firm's own records, office by office: the sum of
+    // the title rows cannot bring them, as it is 0 for the office "not entered" (id 0).
+    for (std::size_t k = 0; k < urady.size(); ++k) {
+        const qint32 kod = 17000 + 50 * qint32(k);
         for (const auto& [mesic, zaznam] : m_celkem.m_mapDan) {
             if (mesic.GetCislo() != urady[k])
                 continue;

@@ -52,7 +52,7 @@ bool CBoDwhVolaniDatabaze::Zavolat(const QString& procedura, const std::vector<q
     const qint32 druh = m_data.GetDatabaseKind();
     // The procedure's name is the program's own; the numbers are bound.
     CDaoSqlText prikaz(druh == kDwhSqlServer ? QStringLiteral("{call ") : QString());
-    prikaz += QString::fromLatin1(CBoExportSestDWH::kBalik) + procedura + QStringLiteral("(");
+    prikaz += QString::fromLatin1(CBoExportSestDWH::kBalik) + u'.' + procedura + u'(';
     for (std::size_t i = 0; i < argumenty.size(); ++i) {
         if (i > 0)
             prikaz += ", ";
@@ -109,7 +109,7 @@ int CBoExportSestDWH::WriteDwh(bool disketa, CDaoProgress* prubeh, CBoSestavyVys
         MakeObdobiKod(quint8(m_param.obdobiOd.GetMesic()), quint16(m_param.obdobiOd.GetRok()));
 
     m_volani->Zacit();
-    bool ok = m_volani->Zavolat(QStringLiteral("ZU_INIT_VL"), {firma, obdobi});
+    bool ok = m_volani->Zavolat(QString::fromLatin1(kInitProcedura), {firma, obdobi});
     if (ok) {
         if (m_prubeh)
             m_prubeh->SetRange(0, int(pracovnici.size()));

@@ -63,7 +63,10 @@ public:
     // 1 when every call succeeded and was kept, 0 otherwise (nothing of the feed is kept).
     int WriteDwh(bool disketa, CDaoProgress* prubeh, CBoSestavyVystup* vystup) override;
 
-    static constexpr const char* kBalik = "DIVIZEVOD.";
+    // The warehouse's package and its initialisation procedure, the first call of a feed,
+    // whose presence on the server offers the feed.
+    static constexpr const char* kBalik = "DIVIZEVOD";
+    static constexpr const char* kInitProcedura = "ZU_INIT_VL";
 
 private:
     std::unique_ptr<CBoDwhVolani> m_volani;

@@ -161,14 +161,17 @@ int CBoExportVypListekXML::ExportXml(bool disketa, CDaoProgress* prubeh)
     int vysledek = 0;
     try {
         const quint16 kod = m_info.KodLst() != 0 ? m_info.KodLst() : kLstVyplatniListky;
+        // The slips' lines come from one read of the store, not a read per employee.
+        m_listky.clear();
         if (m_param.expInfo.m_flag2 != 0 && CanSplitPerPracovnik(kod)) {
+            m_data.ListVyplListkyRadky(m_listky);
             vysledek = WritePerPracovnik(NacistPracovniky());
         } else {
             std::vector<qint32> poradi;
             std::vector<std::pair<int, int>> velikosti;
             std::vector<QString> skupiny;
             m_data.LoadVyplListkyPoradi(poradi, velikosti, skupiny, m_param.tridit,
-                                        m_param.expInfo.m_hodnota);
+                                        m_param.expInfo.m_hodnota, &m_listky);
             vysledek = m_param.expInfo.m_flag3 != 0 && CanSplitPerSkupina(kod)
                            ? WritePerSkupina(poradi, skupiny)
                            : WriteJedenSoubor(poradi);
@@ -221,7 +224,10 @@ void CBoExportVypListekXML::AddPaycheckPracovnika(const CAoXMLNodePtr& root, qin
     const auto [jazyk, modul] = jazykVL(m_data.GetCasovyStav()->GetUzivatelRef());
     CAoRadkyVL radky(m_param, 0, jazyk, modul);
     radky.SetTextFirmy(m_textFirmy);
-    m_data.LoadVyplListek(pracovnik, radky);
+    const auto listek = m_listky.find(pracovnik);
+    CDBSestavy::NaplnVyplListek(
+        listek != m_listky.end() ? listek->second : std::vector<CDBSestavy::VyplListekRadek>(),
+        radky);
     radky.PridejZpravy(m_podpis, m_zprava);
     AddPaycheck(root, pracovnik, radky);
     if (m_prubeh)
@@ -292,7 +298,8 @@ int CBoExportVypListekXML::WritePerSkupina(const std::vector<qint32>& pracovnici
 
 CAoXMLNodePtr CBoExportVypListekXML::AddRoot(const CAoXMLNodePtr& rodic)
 {
-    m_xml.NewDocument(QStringLiteral("1.0"));
+    // A run of thousands of slips is written as it is built, never held as a whole tree.
+    m_xml.NewStreamedDocument(QStringLiteral("1.0"));
     const CAoXMLNodePtr root = m_xml.AddElement(QStringLiteral("LISTKYW"), rodic);
     const CAoOrganAdresa* firma = m_data.GetHlavickaOrganizace();
     QString radky;
@@ -445,17 +452,23 @@ void CBoExportVypListekXML::AddHeader(const CAoXMLNodePtr& sekce, const CAoRadky
 
 void CBoExportVypListekXML::AddEmployments(const CAoXMLNodePtr& sekce, const CAoRadkyVL& radky)
 {
-    CAoXMLNodePtr item;
-    CAoXMLNodePtr detaily;
-    CAoXMLNodePtr platby;
-    int n = 1;
-    // An employment is closed once its payments have begun; one without them stays open.
+    // The employments first, each with its data lines and its item lines: a data line that
+    // comes after the employment's payments began still belongs to its details, which are
+    // written before the payments.
+    struct Zamestnani
+    {
+        std::vector<const CAoRadekVL*> data;
+        std::vector<const CAoRadekVL*> platby;
+        bool maPlatby = false;
+        // Closed once its payments have begun; one without them stays open.
+        bool uzavreno = false;
+    };
+    std::vector<Zamestnani> seznam;
+    bool otevrene = false;
     const auto zavrit = [&] {
-        if (item && platby) {
-            AppendLineBreak(platby);
-            AppendLineBreak(item);
-            item.reset();
-            platby.reset();
+        if (otevrene && seznam.back().maPlatby) {
+            seznam.back().uzavreno = true;
+            otevrene = false;
         }
     };
     for (const CAoRadekVL& r : radky.Radky()) {
@@ -465,38 +478,52 @@ void CBoExportVypListekXML::AddEmployments(const CAoXMLNodePtr& sekce, const CAo
         }
         switch (blokVL(r)) {
         case kContractData:
-            if (!item) {
-                item = m_xml.AddElement(QStringLiteral("empl-item"), sekce);
-                SetAtributy(item,
-                            {{"index", QString::number(n), true}, {"label", castVL(r, 0), true}});
-                AppendLineBreak(item);
-                detaily = m_xml.AddElement(QStringLiteral("Empl-Details"), item);
-                AppendLineBreak(detaily);
-                ++n;
+            if (!otevrene) {
+                seznam.emplace_back();
+                otevrene = true;
             }
-            AddDvojici(detaily, r, "Period", "Summary");
+            seznam.back().data.push_back(&r);
             break;
-        case kContractDetail: {
-            const QString c0 = castVL(r, 0);
-            QString c[3] = {castVL(r, 1), castVL(r, 2), castVL(r, 3)};
-            for (QString& s : c)
-                s.replace(QLatin1Char('\t'), QLatin1Char(' '));
-            if (item && !platby) {
-                platby = m_xml.AddElement(QStringLiteral("Empl-Payments"), item);
-                AppendLineBreak(platby);
-            }
+        case kContractDetail:
             // An item line outside any employment has no place to go: it is left out rather
             // than the whole export failing.
-            if (!c0.isEmpty() && platby)
-                AddCtyriSloupce(platby, r, c0, c[0], c[1], c[2]);
+            if (otevrene) {
+                seznam.back().maPlatby = true;
+                if (!castVL(r, 0).isEmpty())
+                    seznam.back().platby.push_back(&r);
+            }
             break;
-        }
         case kUnderlineLeft:
         case kUnderlineAll:
             zavrit();
             break;
         default:
             break;
+        }
+    }
+    int n = 1;
+    for (const Zamestnani& z : seznam) {
+        const CAoXMLNodePtr item = m_xml.AddElement(QStringLiteral("empl-item"), sekce);
+        SetAtributy(item, {{"index", QString::number(n++), true},
+                           {"label", castVL(*z.data.front(), 0), true}});
+        AppendLineBreak(item);
+        const CAoXMLNodePtr detaily = m_xml.AddElement(QStringLiteral("Empl-Details"), item);
+        AppendLineBreak(detaily);
+        for (const CAoRadekVL* r : z.data)
+            AddDvojici(detaily, *r, "Period", "Summary");
+        if (!z.maPlatby)
+            continue;
+        const CAoXMLNodePtr platby = m_xml.AddElement(QStringLiteral("Empl-Payments"), item);
+        AppendLineBreak(platby);
+        for (const CAoRadekVL* r : z.platby) {
+            QString c[3] = {castVL(*r, 1), castVL(*r, 2), castVL(*r, 3)};
+            for (QString& t : c)
+                t.replace(QLatin1Char('\t'), QLatin1Char(' '));
+            AddCtyriSloupce(platby, *r, castVL(*r, 0), c[0], c[1], c[2]);
+        }
+        if (z.uzavreno) {
+            AppendLineBreak(platby);
+            AppendLineBreak(item);
         }
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "export/xml/CBoExportXML.h"
+#include "reports/stores/CDBSestavy.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -91,6 +92,8 @@ private:
     // Saves the document at the folder's file `soubor` (made a plain file name).
     void Ulozit(const QString& slozka, const QString& soubor);
 
+    // The run's stored slip lines by employee, read once.
+    std::map<qint32, std::vector<CDBSestavy::VyplListekRadek>> m_listky;
     QString m_podpis;
     QString m_zprava;
     // The firm's organisation text every slip's employer line shows.

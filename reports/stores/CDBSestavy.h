@@ -866,6 +866,8 @@ public:
         quint8 typ = 0;
         QString text;
     };
+    // Replaces the slip's lines by lines read before (ListVyplListkyRadky, LoadVyplListkyPoradi).
+    static void NaplnVyplListek(const std::vector<VyplListekRadek>& radky, CAoRadkyVL& listek);
     // The employee's stored lines by row and kind.
     void ListVyplListekRadky(qint32 pracovnik, std::vector<VyplListekRadek>& radky);
     // Every employee's stored lines by row and kind, in one read.

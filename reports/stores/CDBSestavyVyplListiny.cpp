@@ -173,9 +173,14 @@ QString CDBSestavy::FormatVyplListkySort(quint8 trideni) const
 
 void CDBSestavy::LoadVyplListek(qint32 pracovnik, CAoRadkyVL& listek)
 {
-    listek.VyprazdniRadky();
     std::vector<VyplListekRadek> radky;
     ListVyplListekRadky(pracovnik, radky);
+    NaplnVyplListek(radky, listek);
+}
+
+void CDBSestavy::NaplnVyplListek(const std::vector<VyplListekRadek>& radky, CAoRadkyVL& listek)
+{
+    listek.VyprazdniRadky();
     for (const VyplListekRadek& r : radky) {
         listek.SetRadekAktualni(r.radek);
         listek.VlozRadek(r.typ & 0x3F, r.text, r.typ & 0xC0);

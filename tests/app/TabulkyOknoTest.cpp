@@ -7,14 +7,17 @@
 // By hand, January 2010 of three employees at 20 000: wages 60 000; the advance tax 3 x 4 020 =
 // 12 060 less the credits 3 x 2 070 = 6 210: 5 850; social insurance of the employees 3 x 1 300
 // = 3 900, of the employer 25 % = 15 000, in all 18 900; health 3 x 900 = 2 700 and 9 % = 5 400,
-// in all 8 100; the amount to pay 3 x 15 850 = 47 550, all in cash.
+// in all 8 100; the amount to pay 3 x 15 850 = 47 550, all in cash. The employees have no tax
+// office entered: the department and the total column hold the same tax figures all the same.
 
 #include "SocPojFormulareFixture.h"
 #include "platform/CodePage.h"
+#include "ui/CUiMsgFileDlg.h"
 
+#include <QAbstractButton>
 #include <QFile>
+#include <QMessageBox>
 #include <QStringList>
-#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -61,16 +64,10 @@ TEST_F(TabulkyOknoTest, TheRecapitulationIsExportedAsASheetWithTheMonthsFigures)
     EXPECT_TRUE(radky[0].startsWith(QStringLiteral("Pila Brno s.r.o.; Brno, Lesní 7")))
         << radky[0].toStdString();
     EXPECT_TRUE(radky.contains(QStringLiteral("Za období: Leden 2010")));
-    // The tax lines' department column (their total column is left out here: it shows 0).
     for (const QString& r :
-         {radek("Daň zálohová", {12060}), radek("Měs.sleva na dani(sníž.)", {-6210}),
-          radek("Zál. daně odvod", {5850})}) {
-        const bool nalezen = std::any_of(radky.begin(), radky.end(),
-                                         [&r](const QString& l) { return l.startsWith(r); });
-        EXPECT_TRUE(nalezen) << r.toStdString();
-    }
-    for (const QString& r :
-         {radek("Základní plat", {60000, 60000}), radek("Nemoc.poj.za pracovníky", {3900, 3900}),
+         {radek("Základní plat", {60000, 60000}), radek("Daň zálohová", {12060, 12060}),
+          radek("Měs.sleva na dani(sníž.)", {-6210, -6210}), radek("Zál. daně odvod", {5850, 5850}),
+          radek("Nemoc.poj.za pracovníky", {3900, 3900}),
           radek("Nemoc.poj.za zam./tele", {15000, 15000}),
           radek("Odvod pojistného celkem", {18900, 18900}),
           radek("Pojistné za pracovníky", {2700, 2700}), radek("Pojistné celkem", {8100, 8100}),
@@ -96,8 +93,7 @@ TEST_F(TabulkyOknoTest, TheFeedIsNotOfferedOnTheDesktopDataSet)
 }
 
 // The financial overview of the same month as a sheet: one cost-centre column (none entered)
-// and the total, each cell closed by a tab; the same figures by hand as above, here with the
-// tax in the total column as well.
+// and the total, each cell closed by a tab; the same figures by hand as above.
 TEST_F(TabulkyOknoTest, TheFinancialOverviewIsExportedAsASheetByCostCentre)
 {
     constexpr quint16 kPrehledVyuctovani = 99;
@@ -117,4 +113,65 @@ TEST_F(TabulkyOknoTest, TheFinancialOverviewIsExportedAsASheetByCostCentre)
           "Částka k výplatě\t47 550\t47 550\t"})
         EXPECT_TRUE(radky.contains(QString::fromUtf8(r))) << r << "\n"
                                                           << radky.join(u'\n').toStdString();
+}
+
+// A sheet of that name exists already: the program asks "Soubor již existuje, chcete jej
+// přepsat?"; the clerk's "Ne" leaves the old file as it was and the export is told as not made,
+// his "Ano" replaces it with the sheet.
+TEST_F(TabulkyOknoTest, AnExistingSheetIsReplacedOnlyWhenTheClerkAgrees)
+{
+    CUiVSestavView* view = urednik::vyberSestav(okno(), kMesicniPrehledy);
+    ASSERT_NE(view, nullptr);
+    ASSERT_NO_FATAL_FAILURE(urednik::vytvoritSestavu(view, kRekapitulace));
+    const QString soubor = m_folder.file(QStringLiteral("rekap.XLS"));
+    {
+        QFile stary(soubor);
+        ASSERT_TRUE(stary.open(QIODevice::WriteOnly));
+        stary.write("stary list");
+    }
+    // The dialog is answered in turn; the question and the message naming a written file come
+    // to the clerk's hands, which press the answer to the question and close the message.
+    const auto exportovat = [&](QMessageBox::StandardButton odpoved, QString& otazka,
+                                bool& oznameno) {
+        ASSERT_NO_FATAL_FAILURE(urednik::kliknoutSestavu(view, kRekapitulace));
+        m_ruce->odpoved = [&otazka, &oznameno, odpoved](QWidget* w) {
+            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->button(odpoved)) {
+                if (!otazka.isEmpty())
+                    return false;
+                otazka = box->text();
+                QTest::mouseClick(box->button(odpoved), Qt::LeftButton);
+                return true;
+            }
+            if (!qobject_cast<CUiMsgFileDlg*>(w))
+                return false;
+            oznameno = true;
+            w->close();
+            return true;
+        };
+        ModalAnswers okna(20000);
+        okna.then(urednik::zadatSouborExportu(soubor));
+        EXPECT_TRUE(view->OnCommand(CUiVSestavView::kCmdExportXls));
+        EXPECT_TRUE(okna.allGiven()) << m_ruce->zpravy.join(u'|').toStdString();
+        m_ruce->odpoved = nullptr;
+    };
+    const auto obsah = [&soubor] {
+        QFile f(soubor);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    QString otazka;
+    bool oznameno = false;
+    ASSERT_NO_FATAL_FAILURE(exportovat(QMessageBox::No, otazka, oznameno));
+    EXPECT_FALSE(oznameno);
+    EXPECT_EQ(otazka,
+              QStringLiteral("Export do souboru\nSoubor již existuje, chcete jej přepsat?"));
+    EXPECT_EQ(obsah(), QByteArray("stary list"));
+    EXPECT_TRUE(m_ruce->zpravy.contains(QStringLiteral("Export rekapitulace nebyl vytvořen.")))
+        << m_ruce->zpravy.join(u'|').toStdString();
+    otazka.clear();
+    ASSERT_NO_FATAL_FAILURE(exportovat(QMessageBox::Yes, otazka, oznameno));
+    EXPECT_FALSE(otazka.isEmpty());
+    EXPECT_TRUE(oznameno);
+    const QString list = platform::decode(obsah(), platform::CodePage::Windows1250);
+    EXPECT_TRUE(list.startsWith(QStringLiteral("Pila Brno s.r.o.; Brno, Lesní 7")))
+        << list.left(200).toStdString();
 }

@@ -1,18 +1,12 @@
-// A clerk's own report over the closed first quarter in the running program. The firm "Pila"
-// pays its three employees a monthly salary (code 1000): Absolon 20 000 in January, 22 000 in
-// February and 24 000 in March, Bílý 15 000 and Černý 10 000 all quarter. Each month is
-// computed, then paid out and closed with "Výplata vyúčtování..." from the menu, so that April
-// is the month worked on. The report, stored through its form's controller, is created for
+// A clerk's own report over the closed first quarter in the running program (the firm's
+// salaries in the fixture). The report, stored through its form's controller, is created for
 // the whole firm from "Sestavy - Uživatelské přehledy" and exported to PDF, which is read back.
 
-#include "UrednikTest.h"
+#include "../export/XlsxBunky.h"
+#include "UzavreneCtvrtletiFixture.h"
 #include "VyberSestav.h"
 #include "common/CAoUSestSloupec.h"
-#include "common/CBoMzdaS.h"
 #include "payroll/core/CBoCasovyStav.h"
-#include "payroll/core/CBoMzdyStroj.h"
-#include "payroll/core/CBoPomerMes.h"
-#include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "reports/CBoZdrojUzivSestavy.h"
 #include "reports/stores/CDBSestavy.h"
@@ -20,6 +14,7 @@
 #include "views/CBoKUsestavaWiz.h"
 #include "views/CUiVSestavView.h"
 
+#include <QDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -34,63 +29,13 @@ constexpr quint8 kDruhUzavreneCtvrtleti = 3;
 // "Sestava bude vyžadovat zadání období před vytvořením dat".
 constexpr quint8 kDruhZvoleneObdobi = 6;
 
-class UzivSestavaCtvrtletiTest : public UrednikTest
+class UzivSestavaCtvrtletiTest : public UzavreneCtvrtletiFixture
 {
 protected:
-    void doplnitPomer(CBoMzdyStroj& s) override { tydenCtyricetHodin(s); }
-
-    void SetUp() override
-    {
-        UrednikTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        okno()->resize(1280, 1000);
-        okno()->activateWindow();
-        const qint32 platy[3][3] = {
-            {2000000, 2200000, 2400000}, {1500000, 1500000, 1500000}, {1000000, 1000000, 1000000}};
-        for (int mesic = 0; mesic < 3; ++mesic) {
-            ASSERT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(quint8(mesic + 1), 2010));
-            for (int i = 0; i < m_pracovnici.size(); ++i)
-                ASSERT_NO_FATAL_FAILURE(zadatPlat(m_pracovnici[i], platy[i][mesic]));
-            ASSERT_EQ(vyuctovat(*m_ruce, okno()), 1);
-            ASSERT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
-        }
-        ASSERT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(4, 2010));
-    }
-
-    // The employee's salary of the month worked on set to `sazba` (hundredths), the month
-    // computed and stored.
-    void zadatPlat(qint32 pracovnik, qint32 sazba)
-    {
-        CBoMzdyStroj& s = stroj();
-        if (s.IsOtevren())
-            s.ClosePracovnik();
-        ASSERT_EQ(s.OpenPracovnik(pracovnik), 0);
-        CBoPomerMes* mes = s.GetPracMes()->FindPomer(1);
-        ASSERT_NE(mes, nullptr);
-        CBoMzdaS* plat = nullptr;
-        for (CBoMzdaS& m : mes->m_mzdy)
-            if (m.kod == 1000 && m.odkud == 0)
-                plat = &m;
-        if (plat) {
-            plat->sazba = sazba;
-        } else {
-            CBoMzdaS novy;
-            novy.kod = 1000;
-            novy.cislo = 1;
-            novy.sazba = sazba;
-            mes->AddPolozka(novy);
-        }
-        ASSERT_EQ(s.PrepocitatMesic(*s.GetPracMes()), 0);
-        s.GetVarovani().clear();
-        s.SetStav(CBoMzdyStroj::kStavHotovo);
-        ASSERT_TRUE(s.SavePracovnik());
-        s.ClosePracovnik();
-    }
-
     // A column printed 30 mm wide: a text left-aligned, an amount (format 9) right-aligned.
     static CAoUSestSloupec sloupec(quint8 poradi, qint32 id, quint8 format, quint32 info,
-                                   const QString& nadpis, qint16 kod = 0, qint16 mesic = 0)
+                                   const QString& nadpis, qint16 kod = 0, qint16 mesic = 0,
+                                   const QString& bunka = {})
     {
         CAoUSestSloupec s;
         s.poradi = poradi;
@@ -101,6 +46,7 @@ protected:
         s.kod_detail = kod;
         s.hod_mesic = mesic;
         s.sirka = 30;
+        s.text_xmlattr = bunka;
         return s;
     }
 
@@ -122,6 +68,26 @@ protected:
         ASSERT_EQ(w.Validate(0), 0);
         ASSERT_EQ(w.Save(0), 0);
         CBoCasovyStav::GetUzivatel().LoadNastaveni(-1);
+    }
+
+    // The period dialog's January to March, picked with the keys.
+    static ModalAnswers::Answer prvniCtvrtleti(bool& zvoleno)
+    {
+        return [&zvoleno](QWidget* okno) {
+            auto* dialog = qobject_cast<CUiSestVybObdOdDo*>(okno);
+            ASSERT_NE(dialog, nullptr) << okno->metaObject()->className();
+            // Home on the from month takes the first offered, January; the to month goes up
+            // from April to March.
+            dialog->OdCombo()->setFocus();
+            QTest::keyClick(dialog->OdCombo(), Qt::Key_Home);
+            dialog->DoCombo()->setFocus();
+            QTest::keyClick(dialog->DoCombo(), Qt::Key_End);
+            QTest::keyClick(dialog->DoCombo(), Qt::Key_Up);
+            ASSERT_EQ(dialog->OdCombo()->currentData().toInt(), GetObdobiKod(CAoObdobi(1, 2010)));
+            ASSERT_EQ(dialog->DoCombo()->currentData().toInt(), GetObdobiKod(CAoObdobi(3, 2010)));
+            zvoleno = true;
+            QTest::mouseClick(dialog->PotvrditButton(), Qt::LeftButton);
+        };
     }
 
     // The report created for the whole firm from its row of the user overviews and exported.
@@ -220,21 +186,7 @@ TEST_F(UzivSestavaCtvrtletiTest, TheMonthsOfAChosenPeriodStandSideBySideForEachE
                                            sloupec(2, 12303, 9, 0, QStringLiteral("Mzda"), 1000)},
                                           kDruhZvoleneObdobi));
     bool zvoleno = false;
-    const QStringList strany = vytvoritAExportovat({[&zvoleno](QWidget* okno) {
-        auto* dialog = qobject_cast<CUiSestVybObdOdDo*>(okno);
-        ASSERT_NE(dialog, nullptr) << okno->metaObject()->className();
-        // Home on the from month takes the first offered, January; the to month goes up from
-        // April to March.
-        dialog->OdCombo()->setFocus();
-        QTest::keyClick(dialog->OdCombo(), Qt::Key_Home);
-        dialog->DoCombo()->setFocus();
-        QTest::keyClick(dialog->DoCombo(), Qt::Key_End);
-        QTest::keyClick(dialog->DoCombo(), Qt::Key_Up);
-        ASSERT_EQ(dialog->OdCombo()->currentData().toInt(), GetObdobiKod(CAoObdobi(1, 2010)));
-        ASSERT_EQ(dialog->DoCombo()->currentData().toInt(), GetObdobiKod(CAoObdobi(3, 2010)));
-        zvoleno = true;
-        QTest::mouseClick(dialog->PotvrditButton(), Qt::LeftButton);
-    }});
+    const QStringList strany = vytvoritAExportovat({prvniCtvrtleti(zvoleno)});
     EXPECT_TRUE(zvoleno);
     EXPECT_EQ(radky(4), (QStringList{
                             QStringLiteral("0:Údaj - hodnota| 1/2010| 2/2010| 3/2010"),
@@ -248,6 +200,52 @@ TEST_F(UzivSestavaCtvrtletiTest, TheMonthsOfAChosenPeriodStandSideBySideForEachE
     ASSERT_EQ(strany.size(), 1) << m_zpravy.join(u'|').toStdString();
     EXPECT_TRUE(strany[0].contains(QStringLiteral("Mzda 20 000 22 000 24 000")))
         << strany[0].toStdString();
+}
+
+// The same report as workbooks: "Export do tabulky" on its row writes one workbook per
+// employee, named after the file the clerk typed with the employee's name and id; each row of
+// the employee goes to the cell its column names, from the row's second text on: the surname
+// as texts from B2, the salary as numbers from B3 (the blanks of "20 000" dropped). Each
+// workbook is new: Bílý's and Černý's hold only their own values.
+TEST_F(UzivSestavaCtvrtletiTest, TheChosenPeriodIsAWorkbookPerEmployeeWithItsValuesInTheirCells)
+{
+    ASSERT_NO_FATAL_FAILURE(ulozitSestavu(
+        QStringLiteral("Platy zvoleného období"), Z::kTypMesice, false,
+        {sloupec(1, 12493, 1, 0, QStringLiteral("Příjmení"), 0, 0, QStringLiteral("B2")),
+         sloupec(2, 12303, 9, 0, QStringLiteral("Mzda"), 1000, 0, QStringLiteral("B3"))},
+        kDruhZvoleneObdobi));
+    CUiVSestavView* view = vyberSestav(okno(), CUiVSestavView::kViewUzivatelske);
+    ASSERT_NE(view, nullptr);
+    bool zvoleno = false;
+    ASSERT_NO_FATAL_FAILURE(vytvoritSestavu(view, kSestava, {prvniCtvrtleti(zvoleno)}));
+    ASSERT_TRUE(zvoleno);
+    ASSERT_EQ(view->GetCommandState(CUiVSestavView::kCmdExportXls), 1);
+    const QString slozka = m_folder.file(QStringLiteral("sesity"));
+    ASSERT_TRUE(QDir().mkpath(slozka));
+    exportovatDoSouboru(view, kSestava, slozka + QStringLiteral("/platy.xlsx"), m_zpravy,
+                        CUiVSestavView::kCmdExportXls);
+    const QString mask = QStringLiteral("platy-(%1.%2).xlsx");
+    const QString soubory[] = {mask.arg(QStringLiteral("Absolon_Adam")).arg(m_pracovnici[0]),
+                               mask.arg(QStringLiteral("Bílý_Bedřich")).arg(m_pracovnici[1]),
+                               mask.arg(QStringLiteral("Černý_Cyril")).arg(m_pracovnici[2])};
+    QStringList ocekavane(std::begin(soubory), std::end(soubory));
+    ocekavane.sort();
+    EXPECT_EQ(QDir(slozka).entryList(QDir::Files, QDir::Name), ocekavane)
+        << m_zpravy.join(u'|').toStdString();
+    const char* prijmeni[] = {"Absolon", "Bílý", "Černý"};
+    const int platy[3][3] = {{20000, 22000, 24000}, {15000, 15000, 15000}, {10000, 10000, 10000}};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(prijmeni[i]);
+        const XlsxList list = xlsxList(slozka + QLatin1Char('/') + soubory[i]);
+        EXPECT_EQ(list.nazev, QStringLiteral("HODNOTY"));
+        std::map<QString, QString> bunky;
+        for (int m = 0; m < 3; ++m) {
+            const QString sloupec = QString(QChar(u'B' + m));
+            bunky[sloupec + u'2'] = QString::fromUtf8(prijmeni[i]);
+            bunky[sloupec + u'3'] = QStringLiteral("n:%1").arg(platy[i][m]);
+        }
+        EXPECT_EQ(list.bunky, bunky);
+    }
 }
 
 } // namespace

@@ -62,6 +62,29 @@ inline void vytvoritSestavu(CUiVSestavView* view, quint16 kod,
     EXPECT_TRUE(okna.allGiven());
 }
 
+// The clerk's answer to the export settings dialog: the file's name and folder typed in,
+// then "Export".
+inline ModalAnswers::Answer zadatSouborExportu(const QString& soubor)
+{
+    return [soubor](QWidget* okno) {
+        auto* dialog = qobject_cast<CUiExportTiskDlg*>(okno);
+        ASSERT_NE(dialog, nullptr) << okno->metaObject()->className();
+        const QFileInfo cil(soubor);
+        const auto psat = [dialog](int id, const QString& text) {
+            auto* pole = dialog->findChild<QLineEdit*>(QString::number(id));
+            ASSERT_NE(pole, nullptr) << id;
+            pole->setFocus();
+            pole->selectAll();
+            QTest::keyClicks(pole, text);
+        };
+        ASSERT_NO_FATAL_FAILURE(psat(CUiExportTiskDlg::kIdcSoubor, cil.fileName()));
+        ASSERT_NO_FATAL_FAILURE(psat(CUiExportTiskDlg::kIdcAdresar, cil.absolutePath()));
+        QTest::mouseClick(
+            dialog->findChild<QPushButton*>(QString::number(CUiExportTiskDlg::kIdcExport)),
+            Qt::LeftButton);
+    };
+}
+
 // The report exported from its row into `soubor` by the export command `prikaz`: the clerk
 // names the file and its folder in the export settings dialog, confirms it and closes the
 // message that names the file.
@@ -71,25 +94,7 @@ inline void exportovatDoSouboru(CUiVSestavView* view, quint16 kod, const QString
     kliknoutSestavu(view, kod);
     QFile::remove(soubor);
     ModalAnswers odpovedi(20000);
-    odpovedi
-        .then([&soubor](QWidget* okno) {
-            auto* dialog = qobject_cast<CUiExportTiskDlg*>(okno);
-            ASSERT_NE(dialog, nullptr) << okno->metaObject()->className();
-            const QFileInfo cil(soubor);
-            const auto psat = [dialog](int id, const QString& text) {
-                auto* pole = dialog->findChild<QLineEdit*>(QString::number(id));
-                ASSERT_NE(pole, nullptr) << id;
-                pole->setFocus();
-                pole->selectAll();
-                QTest::keyClicks(pole, text);
-            };
-            ASSERT_NO_FATAL_FAILURE(psat(CUiExportTiskDlg::kIdcSoubor, cil.fileName()));
-            ASSERT_NO_FATAL_FAILURE(psat(CUiExportTiskDlg::kIdcAdresar, cil.absolutePath()));
-            QTest::mouseClick(
-                dialog->findChild<QPushButton*>(QString::number(CUiExportTiskDlg::kIdcExport)),
-                Qt::LeftButton);
-        })
-        .then([](QWidget* okno) { okno->close(); });
+    odpovedi.then(zadatSouborExportu(soubor)).then([](QWidget* okno) { okno->close(); });
     EXPECT_TRUE(view->OnCommand(prikaz));
     EXPECT_TRUE(odpovedi.allGiven()) << zpravy.join(u'|').toStdString();
 }

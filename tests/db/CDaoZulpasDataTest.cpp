@@ -615,3 +615,30 @@ TEST_F(ServerDataTest, SqlServerBlocksRunUnchanged)
     EXPECT_EQ(handler.errors.size(), 1);
     EXPECT_EQ(handler.errors[0].statement, "ODBC SQLExecDirect");
 }
+
+// The data warehouse's initialisation procedure is looked up when the data set opens: on the
+// Oracle kind the catalogue all_procedures holds a package's procedures under the package's
+// name, so only the procedure with its package is found, not one of the name elsewhere.
+TEST_F(ServerDataTest, OracleFindsTheWarehousesProcedureInItsPackage)
+{
+    open(6);
+    EXPECT_FALSE(data.IsInitialised());
+    {
+        SideConnection catalogue(path);
+        catalogue.exec("CREATE TABLE all_procedures (object_name TEXT, procedure_name TEXT)");
+        catalogue.exec("INSERT INTO all_procedures VALUES ('DIVIZEVOD', 'ZU_INIT_VL'), "
+                       "('JINY', 'ZU_VL')");
+    }
+    const auto reopened = [this](const char* package, const char* procedure) {
+        data.CloseDatabase();
+        data.Close();
+        data.SetInitProcedure(QString::fromLatin1(package), QString::fromLatin1(procedure));
+        EXPECT_EQ(data.OpenWorkspace(false), 1);
+        EXPECT_EQ(data.OpenDatabase(), 1);
+        return data.IsInitialised();
+    };
+    EXPECT_TRUE(reopened("DIVIZEVOD", "ZU_INIT_VL"));
+    EXPECT_FALSE(reopened("", "ZU_INIT_VL"));
+    EXPECT_FALSE(reopened("DIVIZEVOD", "ZU_VL"));
+    EXPECT_TRUE(handler.errors.isEmpty());
+}

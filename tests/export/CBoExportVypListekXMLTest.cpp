@@ -294,6 +294,61 @@ TEST_F(CBoExportVypListekXMLTest, EveryKindOfLineGoesToItsSection)
     EXPECT_EQ(casti(QStringLiteral("LISTKYW.XML")), ocekavano);
 }
 
+// The file is written as it is built, yet an employment's data line that comes after its
+// payments began (line 6) still joins its details, before the payments 5 and 7; an item line
+// outside any employment (9) is left out; an employment without payments (line 10) stays open
+// to the section's end, without the line breaks that close one.
+TEST_F(CBoExportVypListekXMLTest, ADataLineAfterThePaymentsBeganJoinsItsEmploymentsDetails)
+{
+    const std::pair<quint8, const char*> radky[] = {{4, "PP 1\nHlavní\nOdprac. dny\n22"},
+                                                    {5, "Mzda\n\n22\n20 000"},
+                                                    {6, "Úvazek\n40,00\nHodiny\n176"},
+                                                    {7, "Prémie\n\n\n2 000"},
+                                                    {9, "Odměna\n\n\n100"},
+                                                    {10, "DPP 2\nVedlejší\nHodiny\n10"}};
+    const quint8 typy[] = {0x44, 0x45, 0x44, 0x45, 0x45, 0x44};
+    firma();
+    m_sestavy.OpenVyplListky(true);
+    for (std::size_t i = 0; i < std::size(radky); ++i)
+        m_sestavy.AddVyplListkyRow(1234, radky[i].first, typy[i],
+                                   QString::fromUtf8(radky[i].second));
+    m_sestavy.AddVyplListkyRow(1234, 8, 0x46, QString());
+    // The slip's heading lines, by which the run orders its slips.
+    m_sestavy.AddVyplListkyRow(1234, 1, 0x01, QStringLiteral("Firma s.r.o.\n\n\n\n"));
+    m_sestavy.AddVyplListkyRow(1234, 2, 0x02, QStringLiteral("Novák Jan\n123\n\n"));
+    m_sestavy.CloseVyplListky();
+    const ZapisXml z = exportovat();
+    ASSERT_EQ(z.vysledek, 1) << z.chyba.toStdString();
+
+    const char* d = "DETAIL";
+    StromVL s;
+    s.sekce("Employments")
+        .otevrit(QStringLiteral("<empl-item index=1 label=PP 1>"))
+        .otevrit(QStringLiteral("<Empl-Details>"))
+        .dvojice(4, d, "CONTRACT_DATA", "Period", "Summary",
+                 u8({"PP 1", "Hlavní", "Odprac. dny", "22"}))
+        .dvojice(6, d, "CONTRACT_DATA", "Period", "Summary",
+                 u8({"Úvazek", "40,00", "Hodiny", "176"}))
+        .zavrit("Empl-Details")
+        .otevrit(QStringLiteral("<Empl-Payments>"))
+        .polozka(5, d, "CONTRACT_DETAIL", u8({"Mzda", "", "22", "20 000"}))
+        .polozka(7, d, "CONTRACT_DETAIL", u8({"Prémie", "", "", "2 000"}))
+        .zavrit("Empl-Payments", true)
+        .zavrit("empl-item", true)
+        .otevrit(QStringLiteral("<empl-item index=2 label=DPP 2>"))
+        .otevrit(QStringLiteral("<Empl-Details>"))
+        .dvojice(10, d, "CONTRACT_DATA", "Period", "Summary",
+                 u8({"DPP 2", "Vedlejší", "Hodiny", "10"}))
+        .zavrit("Empl-Details")
+        .zavrit("empl-item")
+        .zavrit("Employments", true);
+    const QStringList vse = casti(QStringLiteral("LISTKYW.XML"));
+    const qsizetype od = vse.indexOf(QStringLiteral("<Employments>"));
+    const qsizetype po = vse.indexOf(QStringLiteral("</Employments>"));
+    ASSERT_TRUE(od >= 0 && po > od) << vse.join(u'|').toStdString();
+    EXPECT_EQ(vse.mid(od, po - od + 1), s.casti());
+}
+
 // The computed month in one file: a Paycheck per employee in the slips' print order, the amount
 // to pay on the slip's last line.
 TEST_F(CBoExportVypListekXMLTest, TheRunsSlipsAreOneFileInPrintOrder)

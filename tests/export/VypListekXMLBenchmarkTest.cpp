@@ -1,12 +1,14 @@
 // Not a timed test: run by hand with --gtest_also_run_disabled_tests to see the ratio. The
 // pay-slip XML of 10 000 employees for each of 12 months (the slips' lines stored once, the
 // month of each export its own), against writing the same bytes of the 12 files raw.
-// ZULPAS_BENCH_PRACOVNIKU sets another number of employees.
+// ZULPAS_BENCH_PRACOVNIKU sets another number of employees. The time of the export's own read of
+// the stored lines is shown beside it: the part of the export that is no XML.
 
 #include "SestavyExportTest.h"
 #include "export/CBoExportZapisovaceZakladni.h"
 #include "reports/CBoExport.h"
 #include "reports/CBoExportTxtInfo.h"
+#include "reports/stores/CDBSestavy.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -14,6 +16,8 @@
 #include <QSaveFile>
 #include <cstdio>
 #include <gtest/gtest.h>
+#include <map>
+#include <vector>
 
 namespace {
 
@@ -56,6 +60,7 @@ TEST_F(VypListekXMLBenchmarkTest, DISABLED_TwelveMonthsOfTenThousandSlipsAgainst
 
     CBoExportZapisovaceZakladni zapisovace(m_slozka.path());
     qint64 xml = 0;
+    qint64 cteni = 0;
     qint64 surove = 0;
     qint64 bajtu = 0;
     for (int mesic = 1; mesic <= 12; ++mesic) {
@@ -70,6 +75,14 @@ TEST_F(VypListekXMLBenchmarkTest, DISABLED_TwelveMonthsOfTenThousandSlipsAgainst
         t.start();
         ASSERT_EQ(w->ExportXml(false, nullptr), 1) << w->m_chyba.toStdString();
         xml += t.nsecsElapsed();
+        t.restart();
+        std::vector<qint32> poradi;
+        std::vector<std::pair<int, int>> velikosti;
+        std::vector<QString> skupiny;
+        std::map<qint32, std::vector<CDBSestavy::VyplListekRadek>> listky;
+        m_sestavy.LoadVyplListkyPoradi(poradi, velikosti, skupiny, 1, 0, &listky);
+        cteni += t.nsecsElapsed();
+        ASSERT_EQ(int(poradi.size()), pracovniku);
 
         QFile soubor(QDir(m_slozka.path()).filePath(QStringLiteral("LISTKYW-%1.XML").arg(mesic)));
         ASSERT_TRUE(soubor.open(QIODevice::ReadOnly));
@@ -86,7 +99,7 @@ TEST_F(VypListekXMLBenchmarkTest, DISABLED_TwelveMonthsOfTenThousandSlipsAgainst
         QFile::remove(kopie.fileName());
     }
     std::printf("pay-slip XML, %d employees x 12 months, %lld bytes: XML %.3f s, raw %.3f s, "
-                "ratio %.1f\n",
+                "ratio %.1f; the read of the stored lines alone %.3f s, ratio %.1f\n",
                 pracovniku, static_cast<long long>(bajtu), double(xml) / 1e9, double(surove) / 1e9,
-                double(xml) / double(surove));
+                double(xml) / double(surove), double(cteni) / 1e9, double(cteni) / double(surove));
 }

@@ -339,6 +339,30 @@ TEST_F(CBoZdrojRekapTest, TwoTaxOfficesInBlocksOfOneColumn)
     EXPECT_EQ(value(QStringLiteral("SELECT max(poradi) - count(*) FROM ZSEST_REKAPIT")).toInt(), 0);
 }
 
+// Employees without a tax office of their own (office 0, "not entered"), two departments, one
+// column a block: the total column sums the office's rows as it does for any office, here the
+// advances 4 020 + 6 030 = 10 050 (17001) and the same sum to pay with its overpayments
+// (17036).
+TEST_F(CBoZdrojRekapTest, TheTotalColumnSumsTheTaxOfAnOfficeNotEntered)
+{
+    CBoRekapData data(beh(3), nullptr);
+    const CBoRekapData::keySkupina vyroba(kUtvar);
+    const CBoRekapData::keySkupina administrativa(kAdministrativa);
+    const CBoRekapData::keySkupina zadny;
+    data.AddDan(CAoObdobi(3, 2010), false, administrativa, zadny, zadny, 0, 3008, 4020, 0);
+    data.AddDan(CAoObdobi(3, 2010), false, vyroba, zadny, zadny, 0, 3008, 6030, 0);
+    m_sestavy.OpenRekapit(true, 3);
+    data.ZapisRekapitulaci(&m_data, 1, m_sestavy);
+
+    EXPECT_EQ(bunky(2, 0), QStringLiteral("Celkem"));
+    const char* ocekavano[][2] = {{"4020", "4020"}, {"6030", "6030"}, {"10050", "10050"}};
+    for (int blok = 0; blok < 3; ++blok) {
+        SCOPED_TRACE(blok);
+        EXPECT_EQ(bunky(blok, 17001), QString::fromUtf8(ocekavano[blok][0]));
+        EXPECT_EQ(bunky(blok, 17036), QString::fromUtf8(ocekavano[blok][1]));
+    }
+}
+
 // The liability insurance is levied in a quarter's last month: a February record keeps 0. At
 // 2.8 per mille a base of 10 000 gives the group 28, the firm at least 100; the group that
 // line 4 of the definition names (Administrativa) takes the 72 between them.

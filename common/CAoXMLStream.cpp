@@ -1,0 +1,122 @@
+#include "common/CAoXMLStream.h"
+
+#include "common/CAoXMLError.h"
+#include "platform/StringTable.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kIdsStreamDeclarationTarget = 6865; // xml
+// The written text is encoded in pieces of about this many characters.
+constexpr qsizetype kStreamPiece = 1 << 16;
+
+} // namespace
+
+CAoXMLStream::CAoXMLStream(const QString& declarationData)
+    : m_writer(DeclaredEncoding(declarationData))
+{
+    m_writer.WriteStart(*CAoXMLNode::create(CAoXMLNode::Kind::ProcessingInstruction,
+                                            platform::tr(kIdsStreamDeclarationTarget),
+                                            declarationData));
+}
+
+void CAoXMLStream::requireOpen() const
+{
+    if (m_finished)
+        throw CAoXMLError(CAoXMLError::kFail, QStringLiteral("The document is already written"));
+}
+
+void CAoXMLStream::writePendingStart()
+{
+    if (!m_pending)
+        return;
+    m_writer.WriteElementStart(m_open.back()->name(), m_attributes);
+    m_attributes.clear();
+    m_pending = false;
+}
+
+void CAoXMLStream::closeInside(const CAoXMLNode* parent)
+{
+    // Most often the parent is the element added last: nothing to end.
+    if (parent && !m_open.empty() && m_open.back().get() == parent)
+        return;
+    if (parent) {
+        const auto it =
+            std::find_if(m_open.rbegin(), m_open.rend(),
+                         [parent](const CAoXMLNodePtr& e) { return e.get() == parent; });
+        if (it == m_open.rend())
+            throw CAoXMLError(CAoXMLError::kHierarchy,
+                              QStringLiteral("The element %1 is already written: the document is "
+                                             "written in its order")
+                                  .arg(parent->name()));
+    }
+    while (!m_open.empty() && m_open.back().get() != parent) {
+        writePendingStart();
+        m_writer.WriteEnd();
+        m_open.pop_back();
+    }
+}
+
+void CAoXMLStream::takeBytes(bool all)
+{
+    if (all || m_writer.WaitingSize() >= kStreamPiece)
+        m_bytes += m_writer.TakeBytes();
+}
+
+CAoXMLNodePtr CAoXMLStream::AddElement(const QString& name, const CAoXMLNodePtr& parent)
+{
+    requireOpen();
+    if (!parent && m_root)
+        throw CAoXMLError(
+            CAoXMLError::kHierarchy,
+            QStringLiteral("The document already has the root element %1").arg(m_root->name()));
+    closeInside(parent.get());
+    writePendingStart();
+    CAoXMLNodePtr element = CAoXMLNode::create(CAoXMLNode::Kind::Element, name);
+    m_open.push_back(element);
+    m_pending = true;
+    if (!parent)
+        m_root = element;
+    takeBytes(false);
+    return element;
+}
+
+void CAoXMLStream::AddText(const QString& text, const CAoXMLNodePtr& parent)
+{
+    requireOpen();
+    if (!parent)
+        return;
+    closeInside(parent.get());
+    writePendingStart();
+    m_writer.WriteText(text);
+    takeBytes(false);
+}
+
+void CAoXMLStream::SetAttribute(const QString& name, const QString& value,
+                                const CAoXMLNodePtr& element)
+{
+    requireOpen();
+    if (!m_pending || m_open.back() != element)
+        throw CAoXMLError(
+            CAoXMLError::kFail,
+            QStringLiteral("The attribute %1 comes after the content of its element").arg(name));
+    // Kept here, not on the element, until its start tag is written.
+    for (CAoXMLNode::Attribute& a : m_attributes) {
+        if (a.name == name) {
+            a.value = value;
+            return;
+        }
+    }
+    m_attributes.push_back({name, value});
+}
+
+const QByteArray& CAoXMLStream::Finish()
+{
+    if (!m_finished) {
+        closeInside(nullptr);
+        takeBytes(true);
+        m_finished = true;
+    }
+    return m_bytes;
+}

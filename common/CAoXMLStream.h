@@ -1,0 +1,48 @@
+#pragma once
+
+#include "common/CAoXMLNode.h"
+#include "common/XmlTreeIO.h"
+
+#include <QByteArray>
+#include <QString>
+#include <vector>
+
+// One XML document written in document order while it is built, for files too large to hold
+// as a tree: an element is written out once something after it begins in its parent or in an
+// outer element, so only the elements still open are held. The bytes are those the tree of the
+// same nodes gives. Reaching back into an element already written, or setting an attribute once
+// an element has content, is refused with CAoXMLError.
+class CAoXMLStream
+{
+public:
+    // Writes the XML declaration of `declarationData` (version and encoding).
+    explicit CAoXMLStream(const QString& declarationData);
+
+    // A new last element of `parent`, or without a parent the root element (once).
+    CAoXMLNodePtr AddElement(const QString& name, const CAoXMLNodePtr& parent);
+    void AddText(const QString& text, const CAoXMLNodePtr& parent);
+    // The element must be the one added last, still without content; a known name keeps its
+    // place.
+    void SetAttribute(const QString& name, const QString& value, const CAoXMLNodePtr& element);
+    CAoXMLNodePtr GetRoot() const { return m_root; }
+    // Ends every open element and gives the document's bytes; nothing can be added afterwards.
+    const QByteArray& Finish();
+
+private:
+    // Ends every element open inside `parent` (all of them without one).
+    void closeInside(const CAoXMLNode* parent);
+    void writePendingStart();
+    void takeBytes(bool all);
+    void requireOpen() const;
+
+    XmlNodeWriter m_writer;
+    std::vector<CAoXMLNodePtr> m_open;
+    // The start tag of the innermost open element is not written yet: its attributes may
+    // still be set.
+    bool m_pending = false;
+    // The attributes of that element, in the order they were set.
+    std::vector<CAoXMLNode::Attribute> m_attributes;
+    bool m_finished = false;
+    CAoXMLNodePtr m_root;
+    QByteArray m_bytes;
+};
