@@ -703,9 +703,10 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
              "certificate");
     // The maintenance row of the certificate's second page: a deduction no court ordered is
     // reported from the relation's last month, so its order is the first day of June; its
-    // kind is the component's name; the current monthly 1 000 and what was deducted (June's
-    // 1 000, no previous deduction typed), the arrears struck; amounts as plain numbers.
-    obsahuje(potvrzeni, QStringLiteral("1. 6.2010 Vyzivne 1000 1000"), "certificate");
+    // kind is the component's name; the current monthly 1 000 and what was deducted so far
+    // (January to June 6 x 1 000 = 6 000, no previous deduction typed), the arrears struck;
+    // amounts as plain numbers.
+    obsahuje(potvrzeni, QStringLiteral("1. 6.2010 Vyzivne 1000 6000"), "certificate");
     EXPECT_FALSE(potvrzeni.contains(QStringLiteral("Dvorak"))) << potvrzeni.toStdString();
     ASSERT_NO_FATAL_FAILURE(vyuctovat());
 
