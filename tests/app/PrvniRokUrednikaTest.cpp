@@ -613,15 +613,18 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
     // The attachment to his sickness claim for the social security office (83), for the
     // firm: only Petr Dvořák has an incapacity. By hand: the incapacity began on 1 March
     // 2010, so the decisive period is the twelve calendar months before March, shortened to
-    // his insurance (sickness insurance act, section 18): it ends on 28 February 2010 and
-    // holds January and February, 25 000 each as the insurance base, nothing excluded,
-    // 50 000 in all.
+    // his insurance (sickness insurance act, section 18): it begins on 4 January 2010, the
+    // day his insurance began (the first day he worked: 1 January a holiday, 2 and 3 a
+    // weekend, as his pension record sheet counts it), ends on 28 February 2010 and holds
+    // January and February, 25 000 each as the insurance base, nothing excluded, 50 000 in
+    // all. He is employed from 1 January, the relation's start.
     const QStringList zadost = pdf(kFormulare, 83, QStringLiteral("zadost-brezen.PDF"));
     ASSERT_EQ(zadost.size(), 2);
     for (const char* text :
          {"Pila Brno s.r.o.", "IC: 12345678", "Variabilni symbol:4455667788", "PSSZ1): 772",
           "7 5 0 4 1 0 1 2 3 1 Dvorak", "Jmeno Petr", "Je u nas zamestnan/a od: 1. 1.2010",
-          "do: 28. 2.2010", "Leden 2010 25 000 0 Unor 2010 25 000 0 Celkem 50 000 0"})
+          "Rozhodne obdobi od3): 4. 1.2010 do: 28. 2.2010",
+          "Leden 2010 25 000 0 Unor 2010 25 000 0 Celkem 50 000 0"})
         obsahuje(zadost[0], QString::fromUtf8(text), "claim attachment");
     obsahuje(zadost[1],
              QStringLiteral("Kontaktni pracovnik zamestnavatele jmeno a prijmeni: Vedouci"),
