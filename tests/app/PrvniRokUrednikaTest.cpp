@@ -900,6 +900,24 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
     obsahuje(vyuctovani, QStringLiteral("(sl. 2 r. 13 v casti I.) 33 101"), "settlement");
     obsahuje(vyuctovani, QStringLiteral("r. 6 v casti II.) 31 527"), "settlement");
     obsahuje(vyuctovani, QStringLiteral("(sl. 9 r. 13 v casti I.) 31 527"), "settlement");
+    // The income confirmation of 2010 for Jana Nováková, who left in June and signed no
+    // declaration, handed over at the year end: in January 2011 the confirmation of the year
+    // before (22, "pro roční zúčtování daně") for the firm, one page for each of the three.
+    // Hers by hand: income 6 x 10 000 = 60 000, all paid by 31 January 2011, accounted in
+    // months 1-6; the employer's premiums 6 x 3 400 = 20 400 (34 %); base 80 400; advances
+    // 6 x 2 010 = 12 060; no bonus, no child, no declaration; issued on Thursday 10 February
+    // 2011, three working days before 15 February (Tuesday).
+    const QStringList prijmy2010 = pdf(kRocni, 22, QStringLiteral("prijmy-2010.PDF"));
+    EXPECT_EQ(prijmy2010.size(), 3);
+    const QString jejiRok = prijmy2010.filter(QStringLiteral("Jana Novakova")).value(0);
+    for (const char* radek :
+         {"za obdobi . . . . . . . . . . . . . 2010", "Rodne cislo2 ) 855512/0002",
+          "funkcnich pozitku 60 000", "do 31. ledna 2011 ( 5 odst. 4 zakona) 60 000",
+          "(ciselne oznaceni) 1-6 XXX", "13 zakona)5) 20 400",
+          "(r. 2 + r. 4 + r. 5 + r. 6 + r. 7) 80 400", "uvedenych na r. 2 12 060",
+          "(r. 9 + r. 10 + r. 11) 12 060", "danovych bonusu 0", "Dne: C Z 10. 2.2011"})
+        obsahuje(jejiRok, QString::fromUtf8(radek), "income of 2010");
+    EXPECT_FALSE(jejiRok.contains(QStringLiteral("1-12"))) << jejiRok.toStdString();
     const QString srazkova =
         pdf(kFormulare, 70, QStringLiteral("vyuctovani-srazkove.PDF")).join(u'\n');
     obsahuje(srazkova, QStringLiteral("13. UHRN 0 0 0 0"), "withholding");
