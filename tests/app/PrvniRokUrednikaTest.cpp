@@ -1181,6 +1181,22 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
             << prijmeni.toStdString();
     }
 
+    // His children came with him (record 9): the firm taken over has them in his declaration
+    // of 2010, so his settlement page of 2010 lists Jan and Eva among the reliefs.
+    ASSERT_NO_FATAL_FAILURE(nacist(QStringLiteral("Dvořák")));
+    ASSERT_NO_FATAL_FAILURE(zvolit(CUiKZuctrokFrm::kCmd));
+    vyckat([] { return GetAppStav().GetActiveView() == CUiKZuctrokFrm::kCmd; });
+    auto* zuctovaniDreva = dynamic_cast<CUiKZuctrokFrm*>(okno()->GetViewWidget());
+    ASSERT_NE(zuctovaniDreva, nullptr);
+    EXPECT_EQ(zuctovaniDreva->GetRok(), 2010);
+    for (const auto& [slot, jmeno] : {std::pair{0, QStringLiteral("Jan Dvořák")},
+                                      std::pair{1, QStringLiteral("Eva Dvořáková")}}) {
+        auto* dite = qobject_cast<QLineEdit*>(
+            GetDlgItem(zuctovaniDreva, CUiKZuctrokFrm::kIdUlevy[size_t(slot)][1]));
+        ASSERT_NE(dite, nullptr) << slot;
+        EXPECT_EQ(dite->text(), jmeno) << slot;
+    }
+
     // The archive restored as a data set of its own. The clerk ends the program and starts
     // it again; in the login form "Nastavení..." lists the registered data sets, "Přidat
     // SQLite" registers "OBNOVA" with its database file, which the program makes empty. The
