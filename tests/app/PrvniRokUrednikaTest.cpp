@@ -367,6 +367,22 @@ protected:
                  "control");
         obsahuje(kontrola, QStringLiteral("19-2000145399 ") + m.prikazyCelkem + u",00", "control");
 
+        // January's overview of the deductions and payments (9), the items the orders and a
+        // medium would pay, by way of transfer: no way was entered for Jana Nováková's
+        // maintenance nor for the pay, so all go in cash: the maintenance 1 000, the pay
+        // 21 229 + 5 890 = 27 119, in all 3 items of 28 119.
+        if (m.mesic == 1) {
+            const QString srazky =
+                pdf(kMesicni, 9, QStringLiteral("srazky-%1.PDF").arg(mm)).join(u'\n');
+            for (const char* radek :
+                 {"Vyzivne - nezadan zpusob prevodu",
+                  "Utvar1 Novakova Jana 2 1 000,00 Vyzivne 1 000,00 Polozek: 1",
+                  "Castka k vyplate - nezadan zpusob prevodu", "Utvar1 Dvorak Petr 1 21 229,00",
+                  "Utvar1 Novakova Jana 2 5 890,00 Castka k vyplate 27 119,00",
+                  "Polozky celkem: 3 28 119,00"})
+                obsahuje(srazky, QString::fromUtf8(radek), "deductions");
+        }
+
         // The payroll recapitulation of the firm's one unit (its column and the total).
         const QString rekap = pdf(kMesicni, 5, QStringLiteral("rekapitulace-%1.PDF").arg(mm),
                                   obrazky ? QStringLiteral("rekapitulace-brezen") : QString())
