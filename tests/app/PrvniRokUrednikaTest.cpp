@@ -12,17 +12,25 @@
 #include "app/CUiRegDataList.h"
 #include "app/CZulpas40Doc.h"
 #include "db/DaoTestSupport.h"
+#include "forms/CBoKFiltrPmediaWiz.h"
 #include "forms/CBoKSrazkaWiz.h"
+#include "forms/CBoKVetnapolozkaWiz.h"
 #include "forms/CUiArchivImportPsh.h"
 #include "forms/CUiArchivVyplat1Ppg.h"
 #include "forms/CUiArchivacePsh.h"
+#include "forms/CUiKFiltrPmediaDlg.h"
+#include "forms/CUiKPmediaFrm.h"
+#include "forms/CUiKVetnapolozkaDlg.h"
 #include "forms/CUiKZuctRokPsh.h"
 #include "forms/CUiKZuctrokFrm.h"
+#include "forms/CUiXKontrolaDlg.h"
 #include "support/TestData.h"
 #include "ui/CUiExportTiskDlg.h"
 #include "ui/CUiMsgFileDlg.h"
 #include "ui/CUiVyberELDP09.h"
 #include "ui/CUiVyberZapList.h"
+#include "views/CUiFiltrPMediaView.h"
+#include "views/CUiSeznKonfView.h"
 #include "views/CUiVSestavView.h"
 
 #include <QCoreApplication>
@@ -33,6 +41,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMenu>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStringList>
@@ -54,6 +63,8 @@ constexpr int kRocni = 44147;
 class PrvniRokTest : public PrvniMesicTest
 {
 protected:
+    static constexpr int kTransakce = CUiSeznKonfView::kViewPlatebni; // the payment media
+    static constexpr int kPlatebniMedia = 44149; // "Platební média" of "Výběr sestav"
     // The report's row picked in its list with the arrow keys and created for the whole firm
     // with the toolbar's button; the windows the run opens are confirmed as offered.
     void vytvorit(int pohled, quint16 kod)
@@ -81,6 +92,161 @@ protected:
         ASSERT_NO_FATAL_FAILURE(zvolit(CUiVSestavView::kCmdVytvoritFirma));
         vyckat([] { return QApplication::activeModalWidget() == nullptr; }, 20000);
         m_ruce->odpoved = nullptr;
+    }
+
+    // The bank's payment medium for the firm's orders, defined by the clerk in its form
+    // ("Konfigurace" → "Transakce", Insert, the layout "GEMINI"): name PILA, file extension
+    // TXT, currency CZK, client Pila, branch 0710, a body line of the payee's account and the
+    // amount; a filter taking the payments from the firm's bank 0710. Then its entry of
+    // "Platební média" created for the firm and exported: the file's lines.
+    void platebniMedium()
+    {
+        ASSERT_NO_FATAL_FAILURE(zvolit(kTransakce));
+        vyckat([] { return GetAppStav().GetActiveView() == kTransakce; });
+        auto* list = dynamic_cast<CUiSeznKonfView*>(okno()->GetViewWidget());
+        ASSERT_NE(list, nullptr);
+        {
+            // The insert menu of the layouts is a popup: a second pair of hands answers it.
+            Ruce nabidka(Ruce::Volby{.popupy = true, .hlidat = false});
+            bool nabidnuto = false;
+            nabidka.odpoved = [&](QWidget* w) {
+                auto* menu = qobject_cast<QMenu*>(w);
+                if (!menu || nabidnuto)
+                    return false;
+                nabidnuto = true;
+                nabidka.vybratVMenu(menu, QStringLiteral("GEMINI"));
+                return true;
+            };
+            QApplication::setActiveWindow(okno());
+            list->setFocus();
+            QTest::keyClick(list, Qt::Key_Insert);
+            vyckat([] { return GetAppStav().GetActiveView() == CUiKPmediaFrm::kCmd; });
+            EXPECT_TRUE(nabidnuto);
+        }
+        auto* formular = dynamic_cast<CUiKPmediaFrm*>(okno()->GetViewWidget());
+        ASSERT_NE(formular, nullptr) << m_ruce->zpravy.join(u'|').toStdString();
+        QTest::qWait(50);
+        psat(formular, CUiKPmediaFrm::kIdNazev, QStringLiteral("PILA"));
+        psat(formular, CUiKPmediaFrm::kIdMena, QStringLiteral("CZK"));
+        psat(formular, CUiKPmediaFrm::kIdPripona, QStringLiteral("TXT"));
+        psat(formular, CUiKPmediaFrm::kIdNazevKlienta, QStringLiteral("Pila"));
+        psat(formular, CUiKPmediaFrm::kIdCisloPobocky, QStringLiteral("0710"));
+        psat(formular, CUiKPmediaFrm::kIdPridelenyKod, QStringLiteral("K77"));
+        psat(formular, CUiKPmediaFrm::kIdKmen, QStringLiteral("PILA"));
+        // The medium's folder picked with its button.
+        const QString slozka = m_folder.file(QStringLiteral("banka"));
+        ASSERT_TRUE(QDir().mkpath(slozka));
+        int cest = 0;
+        m_ruce->odpoved = [&](QWidget* w) {
+            auto* dialog = qobject_cast<QFileDialog*>(w);
+            if (!dialog || cest > 0)
+                return false;
+            ++cest;
+            m_ruce->zadatCestu(dialog, slozka);
+            return true;
+        };
+        QApplication::setActiveWindow(okno());
+        QTest::mouseClick(tlacitko(formular, CUiKPmediaFrm::kIdAdresar), Qt::LeftButton);
+        vyckat([&] { return cest == 1 && !QApplication::activeModalWidget(); });
+        m_ruce->odpoved = nullptr;
+        ASSERT_EQ(cest, 1);
+        for (const auto& [navesti, delka, nadpis] :
+             {std::tuple{QStringLiteral("Příjemce - číslo účtu"), QStringLiteral("10"),
+                         QStringLiteral("Ucet")},
+              std::tuple{QStringLiteral("Částka"), QStringLiteral("12"),
+                         QStringLiteral("Castka")}}) {
+            int dialogu = 0;
+            m_ruce->odpoved = [&, navesti = navesti, delka = delka, nadpis = nadpis](QWidget* w) {
+                auto* dialog = dynamic_cast<CUiKVetnapolozkaDlg*>(w);
+                if (!dialog || dialogu > 0)
+                    return false;
+                ++dialogu;
+                vybrat(dialog, CBoKVetnapolozkaWiz::kIdNavesti, navesti);
+                psat(dialog, CBoKVetnapolozkaWiz::kIdDelka, delka);
+                psat(dialog, CBoKVetnapolozkaWiz::kIdNadpis, nadpis);
+                m_ruce->stisknout(tlacitko(dialog, CUiXKontrolaDlg::kIdOk));
+                return true;
+            };
+            QApplication::setActiveWindow(okno());
+            QTest::mouseClick(tlacitko(formular, CUiKPmediaFrm::kIdDetail), Qt::LeftButton);
+            vyckat([&] { return dialogu == 1 && !QApplication::activeModalWidget(); });
+            m_ruce->odpoved = nullptr;
+            ASSERT_EQ(dialogu, 1) << m_ruce->zpravy.join(u'|').toStdString();
+        }
+        EXPECT_EQ(formular->GetSeznam()->topLevelItemCount(), 2);
+        // "Návrat" stores the medium.
+        m_ruce->zpravy.clear();
+        ASSERT_NO_FATAL_FAILURE(zvolit(44245));
+        vyckat([] {
+            return GetAppStav().GetActiveView() == kTransakce && !QApplication::activeModalWidget();
+        });
+        ASSERT_EQ(GetAppStav().GetActiveView(), kTransakce)
+            << m_ruce->zpravy.join(u'|').toStdString();
+        QTest::qWait(50);
+        EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+
+        // Its filter, from the stored medium's form: the payments the firm's bank 0710 pays.
+        list = dynamic_cast<CUiSeznKonfView*>(okno()->GetViewWidget());
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->topLevelItemCount(), 1);
+        QApplication::setActiveWindow(okno());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->topLevelItem(0)).center());
+        QTest::keyClick(list, Qt::Key_Return);
+        vyckat([] { return GetAppStav().GetActiveView() == CUiKPmediaFrm::kCmd; });
+        QTest::qWait(50);
+        ASSERT_NO_FATAL_FAILURE(zvolit(CUiKPmediaFrm::kCmdFiltry));
+        vyckat([] { return GetAppStav().GetActiveView() == FiltrPMediaDruh::kView; });
+        ASSERT_EQ(GetAppStav().GetActiveView(), FiltrPMediaDruh::kView);
+        auto* filtry = qobject_cast<QTreeWidget*>(okno()->GetViewWidget());
+        ASSERT_NE(filtry, nullptr);
+        int dialogu = 0;
+        m_ruce->odpoved = [&](QWidget* w) {
+            auto* dialog = dynamic_cast<CUiKFiltrPmediaDlg*>(w);
+            if (!dialog || dialogu > 0)
+                return false;
+            ++dialogu;
+            psat(dialog, CUiKFiltrPmediaDlg::kIdPopis, QStringLiteral("Banka firmy"));
+            psat(dialog, CBoKFiltrPmediaWiz::kIdUstav, QStringLiteral("0710"));
+            m_ruce->stisknout(tlacitko(dialog, CUiXKontrolaDlg::kIdOk));
+            return true;
+        };
+        m_ruce->zpravy.clear();
+        QApplication::setActiveWindow(okno());
+        filtry->setFocus();
+        QTest::keyClick(filtry, Qt::Key_Insert);
+        vyckat([&] { return dialogu == 1 && !QApplication::activeModalWidget(); });
+        m_ruce->odpoved = nullptr;
+        ASSERT_EQ(dialogu, 1);
+        // No account pattern nor symbol: the program asks, and the clerk keeps the filter of
+        // the bank alone.
+        EXPECT_EQ(m_ruce->zpravy, QStringList{QStringLiteral("Není definován žádný filtr!")});
+        EXPECT_EQ(filtry->topLevelItemCount(), 1);
+        ASSERT_NO_FATAL_FAILURE(zvolit(44245));
+        vyckat([] { return GetAppStav().GetActiveView() == CUiKPmediaFrm::kCmd; });
+        ASSERT_NO_FATAL_FAILURE(zvolit(44245));
+        vyckat([] { return GetAppStav().GetActiveView() == kTransakce; });
+
+        // The medium's entry of "Platební média", created for the firm and exported.
+        ASSERT_NO_FATAL_FAILURE(ukazat(kPlatebniMedia));
+        auto* media = dynamic_cast<CUiVSestavView*>(okno()->GetViewWidget());
+        ASSERT_NE(media, nullptr);
+        const std::vector<quint16> kody = media->GetKodyRadku();
+        ASSERT_EQ(kody.size(), 1u);
+        ASSERT_NO_FATAL_FAILURE(vytvorit(kPlatebniMedia, kody.front()));
+        const QString soubor = exportovat(CUiVSestavView::kCmdExport, kody.front());
+        EXPECT_EQ(QFileInfo(soubor).fileName(), QStringLiteral("PILA.TXT"));
+        QFile f(soubor);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << soubor.toStdString();
+        const QByteArray obsah = f.readAll();
+        // December's three orders from the firm's account, each a body line of the payee's
+        // account in 10 places and the amount in 12: the tax office 2 581,00, the social
+        // security office 13 545,00 and the insurer 5 805,00, in all 21 931 as the orders;
+        // the offices' account is the one the first month typed for them.
+        ASSERT_EQ(obsah.size(), 3 * 22) << obsah.toStdString();
+        EXPECT_EQ(obsah.mid(10, 12), QByteArray("    2 581,00"));
+        EXPECT_EQ(obsah.mid(22, 22), QByteArray("2000145399   13 545,00"));
+        EXPECT_EQ(obsah.mid(44, 22), QByteArray("2000145399    5 805,00"));
     }
 
     // The created report exported with the toolbar's or menu's command: the export settings
@@ -831,6 +997,9 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
         podzim.nazev = QString::fromLatin1(nazev);
         podzim.odpracovano = QString::fromLatin1(hodiny);
         ASSERT_NO_FATAL_FAILURE(vystupyMesice(podzim));
+        if (mesic == 12) {
+            ASSERT_NO_FATAL_FAILURE(platebniMedium());
+        }
         ASSERT_NO_FATAL_FAILURE(vyuctovat());
     }
     ASSERT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(1, 2011));
