@@ -440,6 +440,9 @@ int CZulpas40Doc::GetCommandState(int prikaz) const
         if (m_hromadne.m_bAktivni)
             return 1;
         return m_handlers.contains(prikaz) && firma && IsPrikazPovolen(prikaz) ? 1 : 0;
+    case 44243:
+        // The payment medium form opens its filter list itself.
+        return firma && m_appStav.GetActiveView() == 44098 ? 1 : 0;
     case 44244:
     case 44286:
     case kPrikazNastrojeCS:

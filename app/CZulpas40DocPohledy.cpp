@@ -772,6 +772,8 @@ void CZulpas40Doc::RegisterViews()
     RegisterToolbar(44137, {57609, 57607});
     // The collecting medium's own bar: its filter rules and its record layout.
     RegisterToolbar(44097, {44244, 44286, 0, kPrikazNastrojeCS});
+    // The payment medium's own bar: its filters, without which no payment reaches the medium.
+    RegisterToolbar(44098, {44243});
     for (const auto& [od, kam] : kPohledyKrokyPracovnik)
         m_dalsiKrok.insert(od, kam);
 }

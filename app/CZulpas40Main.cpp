@@ -81,6 +81,7 @@ constexpr MainZaznamPrikaz kMainZaznamy[] = {
 // Commands of the form views' tool bars that no menu holds; their texts are the string
 // table's. A view tool bar's command without an action is left out.
 constexpr int kMainPrikazyPohledu[] = {CZulpas40Doc::kPrikazUlozZmeny,
+                                       44243,
                                        44244,
                                        44283,
                                        44286,

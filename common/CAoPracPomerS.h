@@ -604,9 +604,10 @@ public:
     qint32 GetVZCtvrtletiMesic(const CAoObdobi& mesic, int pozice) const;
 
     // ---- absence engines ----
-    // The day within the month from which the relation counts: its start when it begins in
-    // the month, the month's first day when it began earlier; empty when it has no start,
-    // begins later or ended before the month.
+    // The day within the month from which the relation counts: its start (the start of its
+    // sickness insurance when that is later) when it begins in the month, the month's first
+    // day when it began earlier; empty when it has no start, begins later or ended before the
+    // month.
     COleDateTime GetZacatekVObdobi(const CAoObdobi& obdobi) const;
     // ---- month write-back ----
     // Clears the accumulator and adds every PPOMER_MES row of the range to it.

@@ -13,9 +13,13 @@ COleDateTime CAoPracPomerS::GetZacatekVObdobi(const CAoObdobi& obdobi) const
     const COleDateTime posledni =
         InitDatum(obdobi.GetRok(), obdobi.GetMesic(),
                   quint16(GetPocetDnuMesice(obdobi.GetRok(), obdobi.GetMesic())));
-    if (posledni < praczac)
+    // The relation counts from the day its sickness insurance began: the day the employee
+    // started work, which may follow the agreed start (a start on a holiday or a weekend).
+    const COleDateTime zacatek =
+        nempzac.GetStatus() == COleDateTime::valid && praczac < nempzac ? nempzac : praczac;
+    if (posledni < zacatek)
         return InitDatumNull();
     if (prackon.GetStatus() == COleDateTime::valid && prackon < prvni)
         return InitDatumNull();
-    return praczac < prvni ? prvni : praczac;
+    return zacatek < prvni ? prvni : zacatek;
 }

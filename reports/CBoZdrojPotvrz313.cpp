@@ -10,6 +10,7 @@
 #include "common/CBoSrazkaS.h"
 #include "common/CisloText.h"
 #include "common/Datum.h"
+#include "common/Money.h"
 #include "common/TextUtils.h"
 #include "common/VypocetCisla.h"
 #include "db/CDaoZulpasData.h"
@@ -107,6 +108,7 @@ void CBoZdrojPotvrz313::BeginPracovnik(qint32 argument)
     CBoZdrojPotvrzObdobi::BeginPracovnik(argument);
     m_vedlejsi.clear();
     m_pohledavky.clear();
+    m_srazenoVBehu.clear();
     if (!IsActive() || !m_stroj || !m_stroj->IsOtevren())
         return;
     CBoCasovyStav* stav = GetStavBehu();
@@ -265,7 +267,7 @@ bool CBoZdrojPotvrz313::SestavitRadek(const CBoSrazkaS& s, const CBoSlozkyStav& 
 }
 
 void CBoZdrojPotvrz313::ZaraditRadek(const CAoP313Pohl& x, bool soudni,
-                                     std::vector<CAoP313Pohl>& radky)
+                                     std::vector<CAoP313Pohl>& radky, qint32 srazenoDrive)
 {
     const bool hlaseni = x.priznak != 0;
     // The same deduction in an earlier month of the run: the same code, kind and at least its
@@ -298,17 +300,23 @@ void CBoZdrojPotvrz313::ZaraditRadek(const CAoP313Pohl& x, bool soudni,
     if (soudni ? (!hlaseni && prazdna) : (prazdna || (x.celkem == 0 && !hlaseni)))
         return;
     radky.push_back(x);
+    radky.back().splaceno += srazenoDrive;
 }
 
 void CBoZdrojPotvrz313::zpracovatSrazku(const CBoSrazkaS& s, const CAoObdobi& mesic, bool hlaseni,
-                                        std::vector<CAoP313Pohl>& radky)
+                                        quint16 pomer, std::vector<CAoP313Pohl>& radky)
 {
     const CBoSlozkyStav& slozky = GetSlozkyBehu();
     CAoP313Pohl x;
     if (!SestavitRadek(s, slozky, mesic, hlaseni, x))
         return;
     x.ve_prospech = textPrijemce(s.zpusob, s.cil);
-    ZaraditRadek(x, slozky.GetVypocet(s.kod) == Vypocet::SRAZKY_SRAZKAOSR, radky);
+    // A plain amount deduction carries no previous deduction from month to month, so its
+    // earlier months find no row of its own: what they deducted is counted here.
+    qint64& drive = m_srazenoVBehu[{pomer, x.slovo1, x.slovo4, x.slovo2}];
+    ZaraditRadek(x, slozky.GetVypocet(s.kod) == Vypocet::SRAZKY_SRAZKAOSR, radky,
+                 CheckedInt32(drive));
+    drive += s.hodnota;
 }
 
 bool CBoZdrojPotvrz313::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2)
@@ -327,7 +335,7 @@ bool CBoZdrojPotvrz313::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast
             continue;
         std::vector<CAoP313Pohl>& radky = m_pohledavky[h.pomer_id];
         for (const CBoSrazkaS& s : prac->m_srazky)
-            zpracovatSrazku(s, mesic, mesic.IsEqual(hlaseni), radky);
+            zpracovatSrazku(s, mesic, mesic.IsEqual(hlaseni), h.pomer_id, radky);
     }
     return true;
 }

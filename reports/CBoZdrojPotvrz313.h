@@ -7,6 +7,7 @@
 
 #include <QtGlobal>
 #include <map>
+#include <tuple>
 #include <vector>
 
 class CAoPracNepritS;
@@ -42,9 +43,12 @@ public:
     static bool SestavitRadek(const CBoSrazkaS& srazka, const CBoSlozkyStav& slozky,
                               const CAoObdobi& mesic, bool hlaseni, CAoP313Pohl& radek);
     // The month's row into the relation's rows: it updates the same deduction of an earlier
-    // month, else it is added unless it has nothing to show.
-    static void ZaraditRadek(const CAoP313Pohl& radek, bool soudni,
-                             std::vector<CAoP313Pohl>& radky);
+    // month, else it is added unless it has nothing to show. `srazenoDrive` is what the run's
+    // earlier months deducted of the deduction: a row added only now (a deduction whose
+    // earlier months had nothing to show, or whose previous deduction the engine does not
+    // carry) counts it among what was deducted so far.
+    static void ZaraditRadek(const CAoP313Pohl& radek, bool soudni, std::vector<CAoP313Pohl>& radky,
+                             qint32 srazenoDrive = 0);
 
 protected:
     void ParseParams(const CAoSestParam* definice) override;
@@ -52,11 +56,14 @@ protected:
 
 private:
     void zpracovatSrazku(const CBoSrazkaS& srazka, const CAoObdobi& mesic, bool hlaseni,
-                         std::vector<CAoP313Pohl>& radky);
+                         quint16 pomer, std::vector<CAoP313Pohl>& radky);
     QString textPrijemce(quint8 zpusob, qint32 cil) const;
 
     std::vector<CAoP313Vedl> m_vedlejsi;
     std::map<quint16, std::vector<CAoP313Pohl>> m_pohledavky;
+    // What the months walked so far deducted, per relation and deduction (code, kind and
+    // sequence number).
+    std::map<std::tuple<quint16, qint16, qint16, qint16>, qint64> m_srazenoVBehu;
     bool m_klasifikace = true;
 };
 

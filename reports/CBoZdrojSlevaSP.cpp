@@ -174,7 +174,11 @@ void CBoZdrojSlevaSP::podminkyPomeru(CBoPracMes& mesic)
 
 bool CBoZdrojSlevaSP::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2)
 {
-    if (!CBoZdroj::ProcessMonth(argument, zalohy, cast1, cast2))
+    // The extraordinary discount of a month of January to July 2009 is worked out when July
+    // closes and sits in August as corrections of those months: its list reads the month
+    // together with what the later months changed in it, whatever month the run asks for.
+    const qint32 vyberMesice = m_mimoradna ? 0 : argument;
+    if (!CBoZdroj::ProcessMonth(vyberMesice, zalohy, cast1, cast2))
         return false;
     // Every month starts the row again: the row is that of the last month of the employee.
     m_radek.Clear();
@@ -184,7 +188,7 @@ bool CBoZdrojSlevaSP::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1,
     const CAoPracovnik& pracovnik = m_stroj->m_pracovnik;
     m_radek.uplne_jmeno = FormatJmenoPracovnika(pracovnik);
     m_radek.rodne_cislo = pracovnik.rodne_cislo;
-    CBoPracMes* mesic = m_stroj->GetPracMes(argument != 0);
+    CBoPracMes* mesic = m_stroj->GetPracMes(vyberMesice != 0);
     if (!mesic) {
         podminkyPomeru(*m_stroj->GetPracMes());
         return true;

@@ -12,17 +12,25 @@
 #include "app/CUiRegDataList.h"
 #include "app/CZulpas40Doc.h"
 #include "db/DaoTestSupport.h"
+#include "forms/CBoKFiltrPmediaWiz.h"
 #include "forms/CBoKSrazkaWiz.h"
+#include "forms/CBoKVetnapolozkaWiz.h"
 #include "forms/CUiArchivImportPsh.h"
 #include "forms/CUiArchivVyplat1Ppg.h"
 #include "forms/CUiArchivacePsh.h"
+#include "forms/CUiKFiltrPmediaDlg.h"
+#include "forms/CUiKPmediaFrm.h"
+#include "forms/CUiKVetnapolozkaDlg.h"
 #include "forms/CUiKZuctRokPsh.h"
 #include "forms/CUiKZuctrokFrm.h"
+#include "forms/CUiXKontrolaDlg.h"
 #include "support/TestData.h"
 #include "ui/CUiExportTiskDlg.h"
 #include "ui/CUiMsgFileDlg.h"
 #include "ui/CUiVyberELDP09.h"
 #include "ui/CUiVyberZapList.h"
+#include "views/CUiFiltrPMediaView.h"
+#include "views/CUiSeznKonfView.h"
 #include "views/CUiVSestavView.h"
 
 #include <QCoreApplication>
@@ -33,6 +41,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMenu>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStringList>
@@ -54,6 +63,8 @@ constexpr int kRocni = 44147;
 class PrvniRokTest : public PrvniMesicTest
 {
 protected:
+    static constexpr int kTransakce = CUiSeznKonfView::kViewPlatebni; // the payment media
+    static constexpr int kPlatebniMedia = 44149; // "Platební média" of "Výběr sestav"
     // The report's row picked in its list with the arrow keys and created for the whole firm
     // with the toolbar's button; the windows the run opens are confirmed as offered.
     void vytvorit(int pohled, quint16 kod)
@@ -81,6 +92,161 @@ protected:
         ASSERT_NO_FATAL_FAILURE(zvolit(CUiVSestavView::kCmdVytvoritFirma));
         vyckat([] { return QApplication::activeModalWidget() == nullptr; }, 20000);
         m_ruce->odpoved = nullptr;
+    }
+
+    // The bank's payment medium for the firm's orders, defined by the clerk in its form
+    // ("Konfigurace" → "Transakce", Insert, the layout "GEMINI"): name PILA, file extension
+    // TXT, currency CZK, client Pila, branch 0710, a body line of the payee's account and the
+    // amount; a filter taking the payments from the firm's bank 0710. Then its entry of
+    // "Platební média" created for the firm and exported: the file's lines.
+    void platebniMedium()
+    {
+        ASSERT_NO_FATAL_FAILURE(zvolit(kTransakce));
+        vyckat([] { return GetAppStav().GetActiveView() == kTransakce; });
+        auto* list = dynamic_cast<CUiSeznKonfView*>(okno()->GetViewWidget());
+        ASSERT_NE(list, nullptr);
+        {
+            // The insert menu of the layouts is a popup: a second pair of hands answers it.
+            Ruce nabidka(Ruce::Volby{.popupy = true, .hlidat = false});
+            bool nabidnuto = false;
+            nabidka.odpoved = [&](QWidget* w) {
+                auto* menu = qobject_cast<QMenu*>(w);
+                if (!menu || nabidnuto)
+                    return false;
+                nabidnuto = true;
+                nabidka.vybratVMenu(menu, QStringLiteral("GEMINI"));
+                return true;
+            };
+            QApplication::setActiveWindow(okno());
+            list->setFocus();
+            QTest::keyClick(list, Qt::Key_Insert);
+            vyckat([] { return GetAppStav().GetActiveView() == CUiKPmediaFrm::kCmd; });
+            EXPECT_TRUE(nabidnuto);
+        }
+        auto* formular = dynamic_cast<CUiKPmediaFrm*>(okno()->GetViewWidget());
+        ASSERT_NE(formular, nullptr) << m_ruce->zpravy.join(u'|').toStdString();
+        QTest::qWait(50);
+        psat(formular, CUiKPmediaFrm::kIdNazev, QStringLiteral("PILA"));
+        psat(formular, CUiKPmediaFrm::kIdMena, QStringLiteral("CZK"));
+        psat(formular, CUiKPmediaFrm::kIdPripona, QStringLiteral("TXT"));
+        psat(formular, CUiKPmediaFrm::kIdNazevKlienta, QStringLiteral("Pila"));
+        psat(formular, CUiKPmediaFrm::kIdCisloPobocky, QStringLiteral("0710"));
+        psat(formular, CUiKPmediaFrm::kIdPridelenyKod, QStringLiteral("K77"));
+        psat(formular, CUiKPmediaFrm::kIdKmen, QStringLiteral("PILA"));
+        // The medium's folder picked with its button.
+        const QString slozka = m_folder.file(QStringLiteral("banka"));
+        ASSERT_TRUE(QDir().mkpath(slozka));
+        int cest = 0;
+        m_ruce->odpoved = [&](QWidget* w) {
+            auto* dialog = qobject_cast<QFileDialog*>(w);
+            if (!dialog || cest > 0)
+                return false;
+            ++cest;
+            m_ruce->zadatCestu(dialog, slozka);
+            return true;
+        };
+        QApplication::setActiveWindow(okno());
+        QTest::mouseClick(tlacitko(formular, CUiKPmediaFrm::kIdAdresar), Qt::LeftButton);
+        vyckat([&] { return cest == 1 && !QApplication::activeModalWidget(); });
+        m_ruce->odpoved = nullptr;
+        ASSERT_EQ(cest, 1);
+        for (const auto& [navesti, delka, nadpis] :
+             {std::tuple{QStringLiteral("Příjemce - číslo účtu"), QStringLiteral("10"),
+                         QStringLiteral("Ucet")},
+              std::tuple{QStringLiteral("Částka"), QStringLiteral("12"),
+                         QStringLiteral("Castka")}}) {
+            int dialogu = 0;
+            m_ruce->odpoved = [&, navesti = navesti, delka = delka, nadpis = nadpis](QWidget* w) {
+                auto* dialog = dynamic_cast<CUiKVetnapolozkaDlg*>(w);
+                if (!dialog || dialogu > 0)
+                    return false;
+                ++dialogu;
+                vybrat(dialog, CBoKVetnapolozkaWiz::kIdNavesti, navesti);
+                psat(dialog, CBoKVetnapolozkaWiz::kIdDelka, delka);
+                psat(dialog, CBoKVetnapolozkaWiz::kIdNadpis, nadpis);
+                m_ruce->stisknout(tlacitko(dialog, CUiXKontrolaDlg::kIdOk));
+                return true;
+            };
+            QApplication::setActiveWindow(okno());
+            QTest::mouseClick(tlacitko(formular, CUiKPmediaFrm::kIdDetail), Qt::LeftButton);
+            vyckat([&] { return dialogu == 1 && !QApplication::activeModalWidget(); });
+            m_ruce->odpoved = nullptr;
+            ASSERT_EQ(dialogu, 1) << m_ruce->zpravy.join(u'|').toStdString();
+        }
+        EXPECT_EQ(formular->GetSeznam()->topLevelItemCount(), 2);
+        // "Návrat" stores the medium.
+        m_ruce->zpravy.clear();
+        ASSERT_NO_FATAL_FAILURE(zvolit(44245));
+        vyckat([] {
+            return GetAppStav().GetActiveView() == kTransakce && !QApplication::activeModalWidget();
+        });
+        ASSERT_EQ(GetAppStav().GetActiveView(), kTransakce)
+            << m_ruce->zpravy.join(u'|').toStdString();
+        QTest::qWait(50);
+        EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+
+        // Its filter, from the stored medium's form: the payments the firm's bank 0710 pays.
+        list = dynamic_cast<CUiSeznKonfView*>(okno()->GetViewWidget());
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->topLevelItemCount(), 1);
+        QApplication::setActiveWindow(okno());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->topLevelItem(0)).center());
+        QTest::keyClick(list, Qt::Key_Return);
+        vyckat([] { return GetAppStav().GetActiveView() == CUiKPmediaFrm::kCmd; });
+        QTest::qWait(50);
+        ASSERT_NO_FATAL_FAILURE(zvolit(CUiKPmediaFrm::kCmdFiltry));
+        vyckat([] { return GetAppStav().GetActiveView() == FiltrPMediaDruh::kView; });
+        ASSERT_EQ(GetAppStav().GetActiveView(), FiltrPMediaDruh::kView);
+        auto* filtry = qobject_cast<QTreeWidget*>(okno()->GetViewWidget());
+        ASSERT_NE(filtry, nullptr);
+        int dialogu = 0;
+        m_ruce->odpoved = [&](QWidget* w) {
+            auto* dialog = dynamic_cast<CUiKFiltrPmediaDlg*>(w);
+            if (!dialog || dialogu > 0)
+                return false;
+            ++dialogu;
+            psat(dialog, CUiKFiltrPmediaDlg::kIdPopis, QStringLiteral("Banka firmy"));
+            psat(dialog, CBoKFiltrPmediaWiz::kIdUstav, QStringLiteral("0710"));
+            m_ruce->stisknout(tlacitko(dialog, CUiXKontrolaDlg::kIdOk));
+            return true;
+        };
+        m_ruce->zpravy.clear();
+        QApplication::setActiveWindow(okno());
+        filtry->setFocus();
+        QTest::keyClick(filtry, Qt::Key_Insert);
+        vyckat([&] { return dialogu == 1 && !QApplication::activeModalWidget(); });
+        m_ruce->odpoved = nullptr;
+        ASSERT_EQ(dialogu, 1);
+        // No account pattern nor symbol: the program asks, and the clerk keeps the filter of
+        // the bank alone.
+        EXPECT_EQ(m_ruce->zpravy, QStringList{QStringLiteral("Není definován žádný filtr!")});
+        EXPECT_EQ(filtry->topLevelItemCount(), 1);
+        ASSERT_NO_FATAL_FAILURE(zvolit(44245));
+        vyckat([] { return GetAppStav().GetActiveView() == CUiKPmediaFrm::kCmd; });
+        ASSERT_NO_FATAL_FAILURE(zvolit(44245));
+        vyckat([] { return GetAppStav().GetActiveView() == kTransakce; });
+
+        // The medium's entry of "Platební média", created for the firm and exported.
+        ASSERT_NO_FATAL_FAILURE(ukazat(kPlatebniMedia));
+        auto* media = dynamic_cast<CUiVSestavView*>(okno()->GetViewWidget());
+        ASSERT_NE(media, nullptr);
+        const std::vector<quint16> kody = media->GetKodyRadku();
+        ASSERT_EQ(kody.size(), 1u);
+        ASSERT_NO_FATAL_FAILURE(vytvorit(kPlatebniMedia, kody.front()));
+        const QString soubor = exportovat(CUiVSestavView::kCmdExport, kody.front());
+        EXPECT_EQ(QFileInfo(soubor).fileName(), QStringLiteral("PILA.TXT"));
+        QFile f(soubor);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << soubor.toStdString();
+        const QByteArray obsah = f.readAll();
+        // December's three orders from the firm's account, each a body line of the payee's
+        // account in 10 places and the amount in 12: the tax office 2 581,00, the social
+        // security office 13 545,00 and the insurer 5 805,00, in all 21 931 as the orders;
+        // the offices' account is the one the first month typed for them.
+        ASSERT_EQ(obsah.size(), 3 * 22) << obsah.toStdString();
+        EXPECT_EQ(obsah.mid(10, 12), QByteArray("    2 581,00"));
+        EXPECT_EQ(obsah.mid(22, 22), QByteArray("2000145399   13 545,00"));
+        EXPECT_EQ(obsah.mid(44, 22), QByteArray("2000145399    5 805,00"));
     }
 
     // The created report exported with the toolbar's or menu's command: the export settings
@@ -367,6 +533,22 @@ protected:
                  "control");
         obsahuje(kontrola, QStringLiteral("19-2000145399 ") + m.prikazyCelkem + u",00", "control");
 
+        // January's overview of the deductions and payments (9), the items the orders and a
+        // medium would pay, by way of transfer: no way was entered for Jana Nováková's
+        // maintenance nor for the pay, so all go in cash: the maintenance 1 000, the pay
+        // 21 229 + 5 890 = 27 119, in all 3 items of 28 119.
+        if (m.mesic == 1) {
+            const QString srazky =
+                pdf(kMesicni, 9, QStringLiteral("srazky-%1.PDF").arg(mm)).join(u'\n');
+            for (const char* radek :
+                 {"Vyzivne - nezadan zpusob prevodu",
+                  "Utvar1 Novakova Jana 2 1 000,00 Vyzivne 1 000,00 Polozek: 1",
+                  "Castka k vyplate - nezadan zpusob prevodu", "Utvar1 Dvorak Petr 1 21 229,00",
+                  "Utvar1 Novakova Jana 2 5 890,00 Castka k vyplate 27 119,00",
+                  "Polozky celkem: 3 28 119,00"})
+                obsahuje(srazky, QString::fromUtf8(radek), "deductions");
+        }
+
         // The payroll recapitulation of the firm's one unit (its column and the total).
         const QString rekap = pdf(kMesicni, 5, QStringLiteral("rekapitulace-%1.PDF").arg(mm),
                                   obrazky ? QStringLiteral("rekapitulace-brezen") : QString())
@@ -613,15 +795,18 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
     // The attachment to his sickness claim for the social security office (83), for the
     // firm: only Petr Dvořák has an incapacity. By hand: the incapacity began on 1 March
     // 2010, so the decisive period is the twelve calendar months before March, shortened to
-    // his insurance (sickness insurance act, section 18): it ends on 28 February 2010 and
-    // holds January and February, 25 000 each as the insurance base, nothing excluded,
-    // 50 000 in all.
+    // his insurance (sickness insurance act, section 18): it begins on 4 January 2010, the
+    // day his insurance began (the first day he worked: 1 January a holiday, 2 and 3 a
+    // weekend, as his pension record sheet counts it), ends on 28 February 2010 and holds
+    // January and February, 25 000 each as the insurance base, nothing excluded, 50 000 in
+    // all. He is employed from 1 January, the relation's start.
     const QStringList zadost = pdf(kFormulare, 83, QStringLiteral("zadost-brezen.PDF"));
     ASSERT_EQ(zadost.size(), 2);
     for (const char* text :
          {"Pila Brno s.r.o.", "IC: 12345678", "Variabilni symbol:4455667788", "PSSZ1): 772",
           "7 5 0 4 1 0 1 2 3 1 Dvorak", "Jmeno Petr", "Je u nas zamestnan/a od: 1. 1.2010",
-          "do: 28. 2.2010", "Leden 2010 25 000 0 Unor 2010 25 000 0 Celkem 50 000 0"})
+          "Rozhodne obdobi od3): 4. 1.2010 do: 28. 2.2010",
+          "Leden 2010 25 000 0 Unor 2010 25 000 0 Celkem 50 000 0"})
         obsahuje(zadost[0], QString::fromUtf8(text), "claim attachment");
     obsahuje(zadost[1],
              QStringLiteral("Kontaktni pracovnik zamestnavatele jmeno a prijmeni: Vedouci"),
@@ -703,9 +888,10 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
              "certificate");
     // The maintenance row of the certificate's second page: a deduction no court ordered is
     // reported from the relation's last month, so its order is the first day of June; its
-    // kind is the component's name; the current monthly 1 000 and what was deducted (June's
-    // 1 000, no previous deduction typed), the arrears struck; amounts as plain numbers.
-    obsahuje(potvrzeni, QStringLiteral("1. 6.2010 Vyzivne 1000 1000"), "certificate");
+    // kind is the component's name; the current monthly 1 000 and what was deducted so far
+    // (January to June 6 x 1 000 = 6 000, no previous deduction typed), the arrears struck;
+    // amounts as plain numbers.
+    obsahuje(potvrzeni, QStringLiteral("1. 6.2010 Vyzivne 1000 6000"), "certificate");
     EXPECT_FALSE(potvrzeni.contains(QStringLiteral("Dvorak"))) << potvrzeni.toStdString();
     ASSERT_NO_FATAL_FAILURE(vyuctovat());
 
@@ -811,6 +997,9 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
         podzim.nazev = QString::fromLatin1(nazev);
         podzim.odpracovano = QString::fromLatin1(hodiny);
         ASSERT_NO_FATAL_FAILURE(vystupyMesice(podzim));
+        if (mesic == 12) {
+            ASSERT_NO_FATAL_FAILURE(platebniMedium());
+        }
         ASSERT_NO_FATAL_FAILURE(vyuctovat());
     }
     ASSERT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(1, 2011));
@@ -896,6 +1085,24 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
     obsahuje(vyuctovani, QStringLiteral("(sl. 2 r. 13 v casti I.) 33 101"), "settlement");
     obsahuje(vyuctovani, QStringLiteral("r. 6 v casti II.) 31 527"), "settlement");
     obsahuje(vyuctovani, QStringLiteral("(sl. 9 r. 13 v casti I.) 31 527"), "settlement");
+    // The income confirmation of 2010 for Jana Nováková, who left in June and signed no
+    // declaration, handed over at the year end: in January 2011 the confirmation of the year
+    // before (22, "pro roční zúčtování daně") for the firm, one page for each of the three.
+    // Hers by hand: income 6 x 10 000 = 60 000, all paid by 31 January 2011, accounted in
+    // months 1-6; the employer's premiums 6 x 3 400 = 20 400 (34 %); base 80 400; advances
+    // 6 x 2 010 = 12 060; no bonus, no child, no declaration; issued on Thursday 10 February
+    // 2011, three working days before 15 February (Tuesday).
+    const QStringList prijmy2010 = pdf(kRocni, 22, QStringLiteral("prijmy-2010.PDF"));
+    EXPECT_EQ(prijmy2010.size(), 3);
+    const QString jejiRok = prijmy2010.filter(QStringLiteral("Jana Novakova")).value(0);
+    for (const char* radek :
+         {"za obdobi . . . . . . . . . . . . . 2010", "Rodne cislo2 ) 855512/0002",
+          "funkcnich pozitku 60 000", "do 31. ledna 2011 ( 5 odst. 4 zakona) 60 000",
+          "(ciselne oznaceni) 1-6 XXX", "13 zakona)5) 20 400",
+          "(r. 2 + r. 4 + r. 5 + r. 6 + r. 7) 80 400", "uvedenych na r. 2 12 060",
+          "(r. 9 + r. 10 + r. 11) 12 060", "danovych bonusu 0", "Dne: C Z 10. 2.2011"})
+        obsahuje(jejiRok, QString::fromUtf8(radek), "income of 2010");
+    EXPECT_FALSE(jejiRok.contains(QStringLiteral("1-12"))) << jejiRok.toStdString();
     const QString srazkova =
         pdf(kFormulare, 70, QStringLiteral("vyuctovani-srazkove.PDF")).join(u'\n');
     obsahuje(srazkova, QStringLiteral("13. UHRN 0 0 0 0"), "withholding");
@@ -1157,6 +1364,22 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
             urednik::bunka(radky(okno()->GetViewWidget()), QStringLiteral("Základní plat"), 4),
             plat)
             << prijmeni.toStdString();
+    }
+
+    // His children came with him (record 9): the firm taken over has them in his declaration
+    // of 2010, so his settlement page of 2010 lists Jan and Eva among the reliefs.
+    ASSERT_NO_FATAL_FAILURE(nacist(QStringLiteral("Dvořák")));
+    ASSERT_NO_FATAL_FAILURE(zvolit(CUiKZuctrokFrm::kCmd));
+    vyckat([] { return GetAppStav().GetActiveView() == CUiKZuctrokFrm::kCmd; });
+    auto* zuctovaniDreva = dynamic_cast<CUiKZuctrokFrm*>(okno()->GetViewWidget());
+    ASSERT_NE(zuctovaniDreva, nullptr);
+    EXPECT_EQ(zuctovaniDreva->GetRok(), 2010);
+    for (const auto& [slot, jmeno] : {std::pair{0, QStringLiteral("Jan Dvořák")},
+                                      std::pair{1, QStringLiteral("Eva Dvořáková")}}) {
+        auto* dite = qobject_cast<QLineEdit*>(
+            GetDlgItem(zuctovaniDreva, CUiKZuctrokFrm::kIdUlevy[size_t(slot)][1]));
+        ASSERT_NE(dite, nullptr) << slot;
+        EXPECT_EQ(dite->text(), jmeno) << slot;
     }
 
     // The archive restored as a data set of its own. The clerk ends the program and starts

@@ -28,6 +28,8 @@ void obsahujeVseNaStrane(const QString& strana, const QStringList& texty)
 constexpr quint16 kRegistr = 43;            // the register of insured persons (to 2008)
 constexpr quint16 kRegistrHodnoty = 44;     // its values only
 constexpr quint16 kPrilohaSlevHodnoty = 97; // the August-2009 attachment's values only
+constexpr quint16 kMimoradneSlevy = 98;     // the list of the extraordinary discount
+constexpr int kNavratDoMinulosti = 44441;   // "Období" → "Návrat do Minulosti"
 
 class SocPojFormulare2009Test : public SocPojFormulareFixture
 {
@@ -264,6 +266,26 @@ TEST_F(SocPojFormulare2009Test, AugustClaimsTheExtraordinaryDiscountsOfTheMonths
     CUiVSestavView* prehledy = urednik::vyberSestav(okno(), kMesicniPrehledy);
     ASSERT_NE(prehledy, nullptr);
     EXPECT_EQ(nahlednout(prehledy, kSlevy, QStringLiteral("cssz-slevy-srpen-2009")), 1);
+
+    // Back in July ("Období" → "Návrat do Minulosti"), the list of the extraordinary discount
+    // gives the July discount that August claims: each employee 20 000, decisive base 7 100,
+    // 3.3 % = 235 applied, no correction; in all 3, 60 000, 21 300, 705, 0 and 705.
+    ASSERT_NO_FATAL_FAILURE(urednik::zvolit(okno(), kNavratDoMinulosti));
+    urednik::vyckat([] { return CBoCasovyStav::GetCasovyStav()->GetMinuleObdobi().rok != 0; });
+    ASSERT_EQ(CBoCasovyStav::GetCasovyStav()->GetObdobiVUziti(), CAoObdobi(7, 2009));
+    const QStringList mimoradne = vytvoritAExportovat(kMimoradneSlevy, {}, kMesicniPrehledy);
+    ASSERT_EQ(mimoradne.size(), 1) << m_zpravy.join(u'|').toStdString();
+    QStringList cervenec{QStringLiteral("Za obdobi:Cervenec 2009"),
+                         QStringLiteral("CELKEM zamestnancu: 3 60 000 21 300 705 0 705")};
+    for (const TriPracovniciTest::Osoba& o : kOsoby)
+        cervenec << QStringLiteral("%1 %2 %3 20 000 7 100 235 235 0 235")
+                        .arg(QString::fromLatin1(o.rodneCislo), dukaz::bez(o.prijmeni),
+                             dukaz::bez(o.jmeno));
+    obsahujeVseNaStrane(mimoradne[0], cervenec);
+    prehledy = urednik::vyberSestav(okno(), kMesicniPrehledy);
+    ASSERT_NE(prehledy, nullptr);
+    EXPECT_EQ(nahlednout(prehledy, kMimoradneSlevy, QStringLiteral("cssz-mimoradne-cervenec-2009")),
+              1);
 }
 
 } // namespace

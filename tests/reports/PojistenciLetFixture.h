@@ -140,8 +140,10 @@ protected:
 
     // A run of the report over every employee in `obdobi`, which the clerk selected as the past
     // period (the current one, January 2010, needs no selection); the sources of `tovarna`
-    // when given, else the program's.
-    void spustitV(quint16 kodLst, const CAoObdobi& obdobi, CBoZdrojeTovarna* tovarna = nullptr)
+    // when given, else the program's; `vyberMesice` the employee month the run asks for (0 the
+    // month with what later months changed in it, 1 the month as stored, as the program runs).
+    void spustitV(quint16 kodLst, const CAoObdobi& obdobi, CBoZdrojeTovarna* tovarna = nullptr,
+                  qint32 vyberMesice = 0)
     {
         m_stav->SelectMinuleObdobi(obdobi.IsEqual(CBoCasovyStav::GetAktualniObdobi()) ? CAoObdobi()
                                                                                       : obdobi);
@@ -149,7 +151,7 @@ protected:
         if (tovarna)
             beh.SetTovarna(*tovarna);
         beh.AddZdroj(kodLst);
-        beh.RunForVyber(obdobi, m_ids, 0, 0, 1, 1);
+        beh.RunForVyber(obdobi, m_ids, vyberMesice, 0, 1, 1);
         beh.ReleaseZdroje();
     }
 

@@ -10,13 +10,20 @@
 //   Černý changes in June 2009 to the trade insurer 207 from July;
 //   Bílá goes on maternity leave (the code of 2009) from Monday 5 October 2009 to 18 April
 //     2010, 28 weeks;
-//   Dvořák's relation ends on 30 June 2009 (the fixture's).
+//   Dvořák's relation ends on 30 June 2009 (the fixture's);
+//   in May 2009 the clerk enters by hand Kowalski's notice to his insurer of kind 7 (a
+//     foreigner), from 4 May 2009, the number left for the program to make ("#");
+//   in October 2009 the clerk enters that the state pays Bílá's health insurance during her
+//     maternity (item 3014, category 2: a woman drawing the maternity benefit).
 // Every figure below is worked out from the rules of its year.
 
 #include "PojistenciLetFixture.h"
+#include "PrvkyStrany.h"
 #include "RadkyNemDavek.h"
+#include "common/CAoHlaseniZPS.h"
 #include "common/CBoNeprS.h"
 #include "payroll/core/CBoSlozkyStav.h"
+#include "reports/CBoSestPrehlZdrPoj09.h"
 #include "reports/CBoZdrojNemDavky.h"
 #include "reports/CBoZdrojOznamSocp.h"
 #include "reports/CBoZdrojPotvDavSSP.h"
@@ -41,7 +48,8 @@ constexpr quint16 kUdalostiLstPrehlZdrp = 75;
 constexpr quint16 kUdalostiLstNemDavky = 76;
 constexpr quint16 kUdalostiLstSocial = 77;
 constexpr quint16 kUdalostiLstZdrav = 78;
-constexpr quint16 kUdalostiMaterska = 2350; // maternity under the 2009 rules (method 194)
+constexpr quint16 kUdalostiMaterska = 2350;  // maternity under the 2009 rules (method 194)
+constexpr quint16 kUdalostiPlatiStat = 3014; // the state pays the health insurance
 
 // The clerk's options of the notices: the action chosen, the rest as the dialog offers it.
 class UdalostiVolby : public IVolbyZdroju
@@ -141,6 +149,23 @@ protected:
                                              -1, 7654321, 0, 10000, hodnoty, 0, 0, 0, 0, QString(),
                                              0, kUdalostiMaterska, 0);
                 EXPECT_EQ(s.RozdelitNepritomnost09(mes, n, s.m_mesic), 0);
+            }));
+            ASSERT_NO_FATAL_FAILURE(upravit("Bílá", [](CBoMzdyStroj& s) {
+                s.m_mesic.InsertPolozka(celyPolozka(kUdalostiPlatiStat, 0, 2, kTrvala));
+            }));
+        } else if (obdobi == CAoObdobi(5, 2009)) {
+            ASSERT_NO_FATAL_FAILURE(upravit("Kowalski", [](CBoMzdyStroj& s) {
+                // As the notice form stores a notice entered in it.
+                CAoHlaseniZPS h;
+                h.informace = 0x01;
+                h.mesic = GetObdobiKod(CAoObdobi(5, 2009));
+                h.mesic_zad = h.mesic;
+                h.datum = InitDatum(2009, 5, 4);
+                h.kod = 0x0107; // kind 7, its start
+                h.cislo_pojist = QStringLiteral("#");
+                h.cizin_pojist = 1;
+                h.zdravpoj_id = kZpVseobecna;
+                s.AddReport(h);
             }));
         } else if (obdobi == CAoObdobi(6, 2009)) {
             ASSERT_NO_FATAL_FAILURE(upravit("Černý", [](CBoMzdyStroj& s) {
@@ -302,7 +327,8 @@ TEST_F(PojistenciUdalostiTest, TheRegisterOfDecember2008HasEveryRelation)
 // The health insurers' notices of each month, each to its insurer: in April the trade insurer
 // gets Egerová's registration ("0P") from 1 April; in June the general insurer gets Dvořák's
 // deregistration at the end of his relation and Černý's at the end of his insurance with it
-// ("9O", both 30 June); in July the trade insurer gets Černý's registration from 1 July.
+// ("9O", both 30 June); in July the trade insurer gets Černý's registration from 1 July; in
+// May the notice the clerk entered for Kowalski.
 TEST_F(PojistenciUdalostiTest, TheInsurersGetTheStartTheEndAndTheChangeOfInsurer)
 {
     const struct
@@ -311,6 +337,10 @@ TEST_F(PojistenciUdalostiTest, TheInsurersGetTheStartTheEndAndTheChangeOfInsurer
         QStringList radky;
     } pripady[] = {
         {4, {"207 0P 8655151230  1. 4.2009"}},
+        // Kowalski's notice entered by hand: kind 7 of a citizen of a member state (Poland)
+        // whose number the program makes, "0E"; "M" for a man and his birth date 7 July 1975
+        // (from his birth number 750707/1236) as day, month and year.
+        {5, {"111 0E M07071975  4. 5.2009"}},
         // In Czech order of the names: Černý before Dvořák.
         {6, {"111 9O 7003031236 30. 6.2009", "111 9O 6904041237 30. 6.2009"}},
         {7, {"207 0P 7003031236  1. 7.2009"}},
@@ -373,6 +403,32 @@ TEST_F(PojistenciUdalostiTest, TheHealthOverviewGivesEachInsurerItsInsuredMonthB
         soucty << QStringLiteral("%1 %2 %3").arg(prijem).arg(zam).arg(org);
     }
     EXPECT_EQ(soucty, (QStringList{"60000 2700 5400", "48000 2160 4320"}));
+
+    // The state's category of Bílá from October, which the clerk entered: category 2 ("D") in
+    // the rows of October and November, none before; the printed list of November shows it
+    // in the state column of her line, the second of the general insurer's part.
+    const auto kategorie = [this](quint8 mesic) {
+        spustitV(kUdalostiLstPrehlZdrp, CAoObdobi(mesic, 2009));
+        std::vector<CDBSestavy::PrehlZdrpZapis> r;
+        m_sestavy.ReadPrehlZdrpVse(CBoZdrojPrehlZdrPoj09::kKodData, r);
+        for (const CDBSestavy::PrehlZdrpZapis& z : r)
+            if (z.uplneJmeno.startsWith(QStringLiteral("Bílá")))
+                return z.platiStat;
+        return -1;
+    };
+    EXPECT_EQ(kategorie(9), 0);
+    EXPECT_EQ(kategorie(10), 2);
+    EXPECT_EQ(kategorie(11), 2);
+    CAoSestParam param;
+    param.druh = CBoSestPrehlZdrPoj09::kDruh;
+    param.kod_data = CBoZdrojPrehlZdrPoj09::kKodData;
+    param.obdobiOd = param.obdobiDo = CAoObdobi(11, 2009);
+    CBoSestPrehlZdrPoj09 seznam(CBoSestPrehlZdrPoj09::kDruh, &m_sestavy, param);
+    ASSERT_GE(seznam.PreparePages(1), 1);
+    const auto strana = prvky::Nakreslit(seznam, 1);
+    EXPECT_EQ(prvky::textNa(strana, -1, 215, -360).section(u' ', 0, 0), QStringLiteral("Bílá"));
+    EXPECT_EQ(prvky::textNa(strana, -3, 862, -360), QStringLiteral("D"));
+    EXPECT_EQ(prvky::textNa(strana, -3, 862, -310), QString()); // Adam
 }
 
 // The social-insurance premium overview, a row per relation of each office, the employee's

@@ -160,10 +160,15 @@ TEST_F(SlevyRoku2009Test, TheExtraordinaryDiscountListOfAMonthOfJanuaryToJuly)
          {"50 Adam: 0/0/0|0|0|0|0|0|0|0|0|0|0", "60 Bílá: 0/0/0|0|0|0|0|0|0|0|0|0|0",
           "60 Černý: 0/0/0|0|0|0|0|0|0|0|0|0|0"}},
     };
+    // The program runs its reports on the months as stored, where the months of January to
+    // July hold no discount: it was worked out when July closed and sits in August as their
+    // corrections. The list reads each month with them all the same.
     for (const auto& p : pripady) {
-        SCOPED_TRACE(p.mesic);
-        spustitV(kLstMimoradne, CAoObdobi(quint8(p.mesic), 2009));
-        EXPECT_EQ(slevy(CBoZdrojMSlevaSP::kKodData), p.radky);
+        for (const qint32 vyber : {0, 1}) {
+            SCOPED_TRACE(QStringLiteral("%1/%2").arg(p.mesic).arg(vyber).toStdString());
+            spustitV(kLstMimoradne, CAoObdobi(quint8(p.mesic), 2009), nullptr, vyber);
+            EXPECT_EQ(slevy(CBoZdrojMSlevaSP::kKodData), p.radky);
+        }
     }
 }
 

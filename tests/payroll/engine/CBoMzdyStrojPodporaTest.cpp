@@ -361,6 +361,17 @@ TEST(NeprPodporaPomerTest, FirstCountedDayOfTheRelationInAMonth)
     EXPECT_TRUE(IsDatumEqual(pomer.GetZacatekVObdobi(CAoObdobi(4, 2009)), podporaDen(2009, 4, 1)));
     EXPECT_NE(pomer.GetZacatekVObdobi(CAoObdobi(2, 2009)).GetStatus(), COleDateTime::valid);
     EXPECT_NE(pomer.GetZacatekVObdobi(CAoObdobi(6, 2009)).GetStatus(), COleDateTime::valid);
+
+    // A start on Friday 1 January 2010, a holiday: the insurance, and so the relation's count,
+    // begins on Monday 4 January, the first day worked; February counts from its first day.
+    CAoPracPomerS leden(1);
+    leden.praczac = podporaDen(2010, 1, 1);
+    leden.SetNemPojZac(podporaDen(2010, 1, 4));
+    EXPECT_TRUE(IsDatumEqual(leden.GetZacatekVObdobi(CAoObdobi(1, 2010)), podporaDen(2010, 1, 4)));
+    EXPECT_TRUE(IsDatumEqual(leden.GetZacatekVObdobi(CAoObdobi(2, 2010)), podporaDen(2010, 2, 1)));
+    // An insurance start before the relation's (as older data may hold) does not move it.
+    leden.SetNemPojZac(podporaDen(2009, 12, 1));
+    EXPECT_TRUE(IsDatumEqual(leden.GetZacatekVObdobi(CAoObdobi(1, 2010)), podporaDen(2010, 1, 1)));
 }
 
 TEST_F(NeprPodporaTest, ClaimOfASicknessItemTakesTheFormsEngine)
