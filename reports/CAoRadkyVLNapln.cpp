@@ -3,16 +3,20 @@
 // footer below both.
 
 #include "common/CAoObdobi.h"
+#include "common/CAoParamDDX.h"
 #include "common/CAoPracPomerS.h"
 #include "common/CAoPracovnik.h"
 #include "common/CBoMzdaS.h"
 #include "common/CBoNeprS.h"
 #include "common/CBoSrazkaS.h"
+#include "common/COleTimeSpan.h"
+#include "common/Datum.h"
 #include "common/FormatPocty.h"
 #include "common/Money.h"
 #include "db/CDaoZulpasData.h"
 #include "payroll/base/CBoTTarifStav.h"
 #include "payroll/base/Vypocet.h"
+#include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
@@ -23,6 +27,7 @@
 #include "reports/CAoRadkyVL.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -115,14 +120,24 @@ QString CAoRadkyVL::FormatMesicPreplatku(int mesic) const
 }
 
 void CAoRadkyVL::PridejPolozku(const QString& nazev, const QString& sazba, const QString& jednotky,
-                               const QString& castka, int odkud)
+                               const QString& castka, int odkud, const CBoMzdaS* polozka,
+                               quint8 metoda, bool zaznamNepritomnosti)
 {
     QString text;
     if (odkud != 0) {
-        const QString oprava = Text(6609) + FormatMesicOpravy(odkud);
-        text = nazev + QLatin1Char('\n') + oprava + QLatin1Char('\n') +
-               (jednotky.contains(QLatin1String("00/00")) ? QString() : jednotky) +
-               QLatin1Char('\n') + castka + QLatin1Char('\n');
+        // An absence record carried from an earlier month into its own days of this month
+        // names the month it belongs to; every other item of an earlier month corrects it.
+        const bool mesic = polozka && zaznamNepritomnosti && polozka->hodnota > 0 &&
+                           qint16(quint32(polozka->pocdal) >> 16) > 0 &&
+                           (quint32(polozka->pocjed) >> 16) == 0;
+        const QString oprava = Text(mesic ? 6610 : 6609) + FormatMesicOpravy(odkud);
+        QString pocet = jednotky;
+        if (polozka && pocet.isEmpty() && m_kontext)
+            pocet = m_kontext->GetSlozkyStav().FormatPocetJednotek(metoda, polozka->pocjed);
+        else if (pocet.contains(QLatin1String("00/00")))
+            pocet.clear();
+        text = nazev + QLatin1Char('\n') + oprava + QLatin1Char('\n') + pocet + QLatin1Char('\n') +
+               castka + QLatin1Char('\n');
     } else if (castka == QLatin1String("0") || castka == QLatin1String("0,00")) {
         text = nazev + QLatin1Char('\n') + sazba + QLatin1Char('\n') + jednotky + QLatin1Char('\n');
     } else {
@@ -206,7 +221,7 @@ void CAoRadkyVL::Napln(CBoMzdyStroj& stroj, CBoPracMes* vyberMesice)
         if (!prvni)
             PridejRadek(6, QString(), kTelo);
         prvni = false;
-        naplnPomer(pomer, *pomerMes, int(stroj.m_pomery.size()), stroj.GetPracMes());
+        naplnPomer(stroj, pomer, *pomerMes);
     }
     m_konecRadku = m_radekAktualni;
     m_radekAktualni = zacatek;
@@ -303,10 +318,10 @@ QString CAoRadkyVL::textNakladu(int volba, qint32 id) const
     }
 }
 
-void CAoRadkyVL::naplnPomer(const CAoPracPomerS& pomer, CBoPomerMes& mes, int pocetPomeru,
-                            const CBoPracMes* standardni)
+void CAoRadkyVL::naplnPomer(CBoMzdyStroj& stroj, const CAoPracPomerS& pomer, CBoPomerMes& mes)
 {
     const CBoSlozkyStav& katalog = m_kontext->GetSlozkyStav();
+    const CAoObdobi o = obdobi();
     // The regime is the working-time kind byte of item 6000.
     quint8 rezim = 0;
     qint32 uvazek = 0;
@@ -316,26 +331,41 @@ void CAoRadkyVL::naplnPomer(const CAoPracPomerS& pomer, CBoPomerMes& mes, int po
     const int idRezimu = textRezimu(rezim);
     PridejInfoRadek(pomer.GetPompopis(), textTarifu(mes), idRezimu ? Text(idRezimu) : QString(),
                     uvazek != 0 ? FormatMinuty(uvazek, m_jazyk, m_jazykModul) : QString());
+    naplnInfoPomeru(stroj, pomer, mes, rezim);
 
-    if (!mes.m_mzdy.empty() || !mes.m_neprit.empty() || !mes.m_vysledky.empty() || pocetPomeru == 1)
+    if (!mes.m_mzdy.empty() || !mes.m_neprit.empty() || !mes.m_vysledky.empty() ||
+        stroj.m_pomery.size() == 1)
         PridejRadek(6, QString(), kTelo);
 
+    const double pomerUvazku = mes.GetPomerUvazku();
+    const CBoPracMes* standardni = stroj.GetPracMes();
     for (const CBoMzdaS& p : mes.m_mzdy) {
         const quint8 metoda = katalog.GetVypocet(p.kod);
         if (p.hodnota == 0 && metoda != Vypocet::DANE_DOPL_POJ && !TisknoutNulovou(metoda, p.odkud))
             continue;
         QString nazev = katalog.GetZkratka(p.kod);
-        QString sazba = katalog.FormatHodnotaPole(metoda, p.sazba, false);
         QString castka = katalog.FormatHodnotaPole2(metoda, p.hodnota, false);
-        if (IsMetodaValuty(metoda))
+        const QString jednotky = katalog.FormatPocetJednotek(metoda, p.pocjed);
+        QString sazba;
+        if (IsMetodaValuty(metoda)) {
             naplnValutu(p, metoda, nazev, sazba, castka);
+        } else {
+            // Monthly and yearly amounts are shown as the relation's working time scales them.
+            const bool mesicni = IsMetodaMesicni(metoda);
+            const qint32 zaklad = metoda == Vypocet::KCS_ROKINT ? p.pocdal : p.sazba;
+            const qint32 hodnota =
+                (mesicni || metoda == Vypocet::KCS_ROKINT) && !katalog.IsInfSumace2000(o, p.kod)
+                    ? RoundKoruny(double(zaklad) * pomerUvazku) * 100
+                    : zaklad;
+            sazba = katalog.FormatHodnotaPole(metoda, hodnota, false);
+        }
         // Piece-rate and lump-sum items may show their cost object in the rate column.
         if (p.odkud == 0 && IsMetodaStrCinZak(metoda)) {
             const int volba = m_strCinZakPolozky != 0 ? m_strCinZakPolozky : m_strCinZakPolozkyAlt;
             if (volba != 0)
                 sazba = textNakladu(volba, GetStrCinZakPolozky(p, pomer, standardni));
         }
-        PridejPolozku(nazev, sazba, QString(), castka, p.odkud);
+        PridejPolozku(nazev, sazba, jednotky, castka, p.odkud, &p, metoda);
     }
     naplnNepritomnosti(mes, katalog);
     for (const CBoMzdaS& p : mes.m_vysledky) {
@@ -343,7 +373,99 @@ void CAoRadkyVL::naplnPomer(const CAoPracPomerS& pomer, CBoPomerMes& mes, int po
             continue;
         const quint8 metoda = katalog.GetVypocet(p.kod);
         PridejPolozku(katalog.GetZkratka(p.kod), QString(), QString(),
-                      katalog.FormatHodnotaPole2(metoda, p.hodnota, false), p.odkud);
+                      katalog.FormatHodnotaPole2(metoda, p.hodnota, false), p.odkud, &p, metoda);
+    }
+}
+
+void CAoRadkyVL::naplnInfoPomeru(CBoMzdyStroj& stroj, const CAoPracPomerS& pomer, CBoPomerMes& mes,
+                                 quint8 rezim)
+{
+    const CBoSlozkyStav& katalog = m_kontext->GetSlozkyStav();
+    const CAoParamDDX& ddx = m_kontext->GetKonfig().GetParamDDX();
+    const CAoObdobi o = obdobi();
+    const bool bezCasu = Volba(21) != 0;
+    const auto hodiny = [&ddx](qint64 minuty) {
+        return COleTimeSpan(qint32(minuty / 60), qint32(minuty % 60)).FormatHodiny(ddx);
+    };
+    const QString prazdny;
+
+    // The relation's own working-time fund (its agreed time) of the month in the standard
+    // employee month.
+    qint32 fondMinuty = 0;
+    quint8 fondDny = 0;
+    stroj.GetPomerFondUvazku(stroj.FindPomer(pomer.cislo_pp), fondMinuty, fondDny);
+    const qint32 rocni = mes.SumaRocniCastky(katalog, o);
+    const bool rocniPlat = Volba(24) != 0 && rocni != 0;
+    const QString popisPlatu = Text(rocniPlat ? 1022 : 5002);
+    const QString plat =
+        FormatCastkaHal(rocniPlat ? rocni : mes.ZakladProcHodKc(katalog, o, mes.GetPomerUvazku()));
+    if (rezim == 50 && fondDny == 0)
+        PridejInfoRadek(prazdny, prazdny, Text(5002), plat);
+    else if (bezCasu)
+        PridejInfoRadek(prazdny, prazdny, popisPlatu, plat);
+    else
+        PridejInfoRadek(Text(5001) + FormatDny(fondDny, m_jazyk, m_jazykModul),
+                        FormatMinuty(fondMinuty, m_jazyk, m_jazykModul), popisPlatu, plat);
+
+    qint32 odpracovano = 0;
+    qint32 neodpracovano = 0;
+    mes.GetOdpracovano(&odpracovano, nullptr, &neodpracovano, nullptr, nullptr, nullptr);
+    qint32 prumer = 0;
+    mes.FindMzdaPlat(true, &prumer, o, false);
+    PridejInfoRadek(bezCasu ? prazdny : Text(5003), bezCasu ? prazdny : hodiny(odpracovano),
+                    Text(5004), FormatCastkaHal2(prumer));
+
+    qint32 prescasy[4] = {};
+    mes.GetPrescasy(&prescasy[0], &prescasy[1], &prescasy[2], &prescasy[3]);
+    const qint64 prescas = qint64(prescasy[0]) + prescasy[1] + prescasy[2] + prescasy[3];
+    if (o.rok < 2009) {
+        qint64 zapocitatelny = 0;
+        mes.FindMzdaSazba(false, &zapocitatelny, o, false, false);
+        PridejInfoRadek(bezCasu ? prazdny : Text(5005), bezCasu ? prazdny : hodiny(prescas),
+                        Text(5006), FormatCastkaCurrency(std::max<qint64>(zapocitatelny, 0)));
+    } else {
+        PridejInfoRadek(bezCasu ? prazdny : Text(5005), bezCasu ? prazdny : hodiny(prescas),
+                        prazdny, prazdny);
+    }
+
+    if (Volba(23) != 0)
+        PridejInfoRadek(prazdny, prazdny, Text(1023),
+                        FormatPulDny(pomer.GetDovNarokCelkemObd(o), m_jazyk, m_jazykModul));
+    const qint64 cerpano = mes.SumaDovolenaNepr(o, false) + mes.SumaDovolenaMzdy(o, false) -
+                           mes.SumaVracenaDovolena(o, false);
+    PridejInfoRadek(bezCasu ? prazdny : Text(5007), bezCasu ? prazdny : hodiny(neodpracovano),
+                    Text(5008), FormatPulDny(qint32(cerpano), m_jazyk, m_jazykModul));
+
+    const COleDateTime prvni = InitDatum(quint16(o.rok), quint16(o.mesic), 1);
+    const COleDateTime posledni =
+        InitDatum(quint16(o.rok), quint16(o.mesic), quint16(GetPocetDnuMesice(o.rok, o.mesic)));
+    const qint16 zbyva = pomer.GetDovZbyvaCelkemObd(o);
+    PridejInfoRadek(Text(5009),
+                    FormatDny(mes.GetDnyNemoci(o, prvni, posledni, 0), m_jazyk, m_jazykModul),
+                    Text(zbyva < 0 ? 1021 : 5010),
+                    FormatPulDny(std::abs(qint32(zbyva)), m_jazyk, m_jazykModul));
+}
+
+bool CAoRadkyVL::IsMetodaMesicni(quint8 metoda)
+{
+    switch (metoda) {
+    case Vypocet::KCS_MES:
+    case Vypocet::TARIF_MES:
+    case Vypocet::TARIF_ODHOD:
+    case Vypocet::KCS_MESINT:
+    case Vypocet::KCS_MESODHOD:
+    case Vypocet::TARIFZA_MES:
+    case Vypocet::TARIFZV_MES:
+    case Vypocet::TARIF_MESINT:
+    case Vypocet::TARIFZA_MESINT:
+    case Vypocet::TARIFZV_MESINT:
+    case Vypocet::KCSNAHRN_MESODPR:
+    case Vypocet::TARPR_MESINT:
+    case Vypocet::TARPRZA_MESINT:
+    case Vypocet::TARIF_DOMINMZDY:
+        return true;
+    default:
+        return false;
     }
 }
 

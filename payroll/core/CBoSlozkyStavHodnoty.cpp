@@ -379,6 +379,27 @@ QString CBoSlozkyStav::FormatHodnotaHlavniNeskryte(quint8 vypocet, qint32 hodnot
     return skryt ? QString() : FormatHodnotaHlavni(vypocet, hodnota, kratce);
 }
 
+QString CBoSlozkyStav::FormatPocetJednotek(quint8 vypocet, qint32 pocjed) const
+{
+    // The count as a whole, then its high half (days, shifts) and its low half (hours,
+    // units), as far as the method's layout has fields for them.
+    QString text;
+    QString cast;
+    if (const quint32 maska = GetPoleDruhu(vypocet, hodnotyRolePocet)) {
+        FormatHodnota(cast, maska, pocjed, false);
+        text += cast;
+    }
+    if (const quint32 maska = GetPoleDruhu(vypocet, hodnotyRoleHorni)) {
+        FormatHodnota(cast, maska, pocjed >> 16, false);
+        text += cast;
+    }
+    if (const quint32 maska = GetPoleDruhu(vypocet, hodnotyRoleDolni)) {
+        FormatHodnota(cast, maska, qint16(pocjed & 0xFFFF), false);
+        text += cast;
+    }
+    return text;
+}
+
 QString CBoSlozkyStav::FormatHodnotaRole8000000(quint8 vypocet, qint32 hodnota, bool kratce) const
 {
     QString text;

@@ -88,9 +88,18 @@ TEST_F(CAoRadkyVLNaplnTest, OneRelationMonthGivesHeaderBothHalvesAndFooter)
         {3, 0x07, QString()},
         // Left half from row 4: a full week (kind 0) of 8 hours a day is 5 x 480 min = 40:00.
         {4, 0x44, QStringLiteral("Hlavní\n\nTýdenní plný\n40:00\n")},
-        {5, 0x46, QString()},
-        // The monthly wage: rate 20 000 Kč (in hundredths 2 000 000), amount 20 000.
-        {6, 0x45, QStringLiteral("Plat\n20 000 \n\n20 000 ")},
+        // The fund of 23 Monday-to-Friday days of March x 480 minutes = 11 040 = 184:00, the
+        // base salary 20 000; all of it worked, no average yet, no overtime (from 2009 without
+        // counted earnings), no time off, holiday, sickness or holiday account.
+        {5, 0x44, QStringLiteral("Fond  23 dnů\n184:00\nPlat základ\n20 000\n")},
+        {6, 0x44, QStringLiteral("Odpracováno\n184:00\nPrům. výdělek\n")},
+        {7, 0x44, QStringLiteral("Přesčas\n\n\n\n")},
+        {8, 0x44, QStringLiteral("Neodpracováno\n\nDovolená čerpáno\n")},
+        {9, 0x44, QStringLiteral("Nemoc\n\nZbývá z nároku\n")},
+        {10, 0x46, QString()},
+        // The monthly wage: rate 20 000 Kč (in hundredths 2 000 000), the 184 hours worked as
+        // its units, amount 20 000.
+        {11, 0x45, QStringLiteral("Plat\n20 000 \n184:00\n20 000 ")},
         // Right half, also from row 4.
         {4, 0x48, QStringLiteral("Hrubá mzda\n20 000\nČistá mzda\n15 850\n")},
         // Taxable income 20 000, no benefits or compensations (left out).
@@ -174,17 +183,19 @@ TEST_F(CAoRadkyVLNaplnTest, TwoRelationsArePartedAndNamed)
     CAoRadkyVL vl(m_param, 1);
     vl.Napln(s);
     EXPECT_TRUE(vl.Radky()[0].text.contains(QStringLiteral("\nÚčetní; Správce\n")));
-    // Each block: information line, separator, wage item; between them one separator whose
-    // row follows the first block's item (rows 4 to 6, then 7, then 8 to 10).
+    // Each block: six information lines, separator, wage item; between them one separator
+    // whose row follows the first block's item (rows 4 to 11, then 12, then 13 to 20).
     const std::vector<CAoRadekVL> oddelovace = radky(vl, 0x46);
     ASSERT_EQ(oddelovace.size(), 3u);
-    EXPECT_EQ(oddelovace[0].radek, 5);
-    EXPECT_EQ(oddelovace[1].radek, 7);
-    EXPECT_EQ(oddelovace[2].radek, 9);
+    EXPECT_EQ(oddelovace[0].radek, 10);
+    EXPECT_EQ(oddelovace[1].radek, 12);
+    EXPECT_EQ(oddelovace[2].radek, 19);
     const std::vector<CAoRadekVL> info = radky(vl, 0x44);
-    ASSERT_EQ(info.size(), 2u);
-    EXPECT_TRUE(info[1].text.startsWith(QStringLiteral("Druhy\n")));
-    EXPECT_EQ(info[1].radek, 8);
+    ASSERT_EQ(info.size(), 12u);
+    EXPECT_TRUE(info[6].text.startsWith(QStringLiteral("Druhy\n")));
+    EXPECT_EQ(info[6].radek, 13);
+    // Each relation's own base salary of 10 000.
+    EXPECT_TRUE(info[7].text.endsWith(QStringLiteral("\nPlat základ\n10 000\n")));
     // 6.5 % of 10 000 = 650 Kč of social insurance in each relation.
     int socialni = 0;
     for (const CAoRadekVL& x : radky(vl, 0x49))
@@ -221,10 +232,78 @@ TEST_F(CAoRadkyVLNaplnTest, TheRelationLineNamesThePayScaleClassAndGrade)
     CAoRadkyVL vl(m_param, 1);
     vl.Napln(s);
     const std::vector<CAoRadekVL> info = radky(vl, 0x44);
-    ASSERT_EQ(info.size(), 2u);
+    ASSERT_EQ(info.size(), 12u);
     EXPECT_EQ(info[0].text,
               QStringLiteral("Hlavní\n10. platová třída - stupeň 5\nTýdenní plný\n40:00\n"));
-    EXPECT_EQ(info[1].text, QStringLiteral("Vedlejší\n\nTýdenní plný\n40:00\n"));
+    EXPECT_EQ(info[6].text, QStringLiteral("Vedlejší\n\nTýdenní plný\n40:00\n"));
+}
+
+// A shortened week of half the working time (4 of 8 hours a day) in March 2010 at 20 000 Kč for the
+// full time, two days of holiday on 10 and 11 March and an average of 120 Kč an hour; the holiday
+// account of 2010 holds 20 days (40 half days). By hand: the agreed week 5 x 240 = 1 200 minutes
+// (20:00); the relation's fund 23 days x 240 = 5 520 minutes (92:00), of which the two holiday days
+// 2 x 240 = 480 (8:00) are not worked, so 5 040 (84:00) worked; the base salary and the wage's
+// rate 20 000 x 240 / 480 = 10 000; holiday taken 4 half days (2 days), 40 - 4 = 36 left
+// (18 days). Option 23 adds the entitlement of 20 days before the line of the time off.
+TEST_F(CAoRadkyVLNaplnTest, TheInformationLinesOfAShorterWorkingTimeWithHoliday)
+{
+    Pomer polovina;
+    polovina.sjednany = 240;
+    polovina.druh = 1;
+    CBoMzdyStroj& s = brezen({polovina});
+    pridejDovolenou2010(s);
+    UlozitOtevritSpocitat(s);
+    CAoPomerDovRok& dovolena = s.m_pomery.front().dovRoky[2010];
+    dovolena.rok = 2010;
+    dovolena.SetNarokZakl(0, 12, 40, 40, 40, 0, 0, 0);
+    m_param.lst_param = QStringLiteral("0\n").repeated(23) + QStringLiteral("1");
+    CAoRadkyVL vl(m_param, 1);
+    vl.Napln(s);
+    QStringList info;
+    for (const CAoRadekVL& r : radky(vl, 0x44))
+        info << r.text;
+    EXPECT_EQ(info, (QStringList{
+                        QStringLiteral("Hlavní\n\nTýdenní zkrácený\n20:00\n"),
+                        QStringLiteral("Fond  23 dnů\n92:00\nPlat základ\n10 000\n"),
+                        QStringLiteral("Odpracováno\n 84:00\nPrům. výdělek\n120,00\n"),
+                        QStringLiteral("Přesčas\n\n\n\n"),
+                        QStringLiteral("\n\nDovolená nárok\n 20 dnů\n"),
+                        QStringLiteral("Neodpracováno\n  8:00\nDovolená čerpáno\n  2 dny\n"),
+                        QStringLiteral("Nemoc\n\nZbývá z nároku\n 18 dnů\n"),
+                    }));
+    // The monthly wage's rate is the relation's share of the full-time amount, its units the
+    // hours it pays.
+    const std::vector<CAoRadekVL> polozky = radky(vl, 0x45);
+    ASSERT_FALSE(polozky.empty());
+    EXPECT_EQ(polozky.front().text.section(u'\n', 0, 2), QStringLiteral("Plat\n10 000 \n 84:00"));
+}
+
+// Option 21 leaves the times out: the fund and the worked, overtime and time-off columns are
+// empty, and from 2009 the overtime line has four empty columns. A holiday account of 1 day
+// (2 half days) against the 2 days taken is overdrawn by 1 day: "Přečerpáno" and the day
+// without its sign.
+TEST_F(CAoRadkyVLNaplnTest, WithoutTimesAndAnOverdrawnHoliday)
+{
+    CBoMzdyStroj& s = brezen({Pomer{}});
+    pridejDovolenou2010(s);
+    UlozitOtevritSpocitat(s);
+    CAoPomerDovRok& dovolena = s.m_pomery.front().dovRoky[2010];
+    dovolena.rok = 2010;
+    dovolena.SetNarokZakl(0, 12, 2, 2, 2, 0, 0, 0);
+    m_param.lst_param = QStringLiteral("0\n").repeated(21) + QStringLiteral("1");
+    CAoRadkyVL vl(m_param, 1);
+    vl.Napln(s);
+    QStringList info;
+    for (const CAoRadekVL& r : radky(vl, 0x44))
+        info << r.text;
+    EXPECT_EQ(info, (QStringList{
+                        QStringLiteral("Hlavní\n\nTýdenní plný\n40:00\n"),
+                        QStringLiteral("\n\nPlat základ\n20 000\n"),
+                        QStringLiteral("\n\nPrům. výdělek\n120,00\n"),
+                        QStringLiteral("\n\n\n\n"),
+                        QStringLiteral("\n\nDovolená čerpáno\n  2 dny\n"),
+                        QStringLiteral("Nemoc\n\nPřečerpáno\n  1 den\n"),
+                    }));
 }
 
 // A bonus of 100 EUR paid in the currency: the rate column shows the foreign amount with the
