@@ -62,6 +62,29 @@ protected:
         return r;
     }
 
+    // The information lines of March 2010 with the two days of holiday of 10 and 11 March, an
+    // average of 120 Kč an hour and a holiday account of 2010 holding `narok` half days; the
+    // slip built with report option `volba` set. `polozky` receives the item lines.
+    QStringList infoSDovolenou(const Pomer& pomer, qint16 narok, int volba,
+                               std::vector<CAoRadekVL>* polozky = nullptr)
+    {
+        CBoMzdyStroj& s = brezen({pomer});
+        pridejDovolenou2010(s);
+        UlozitOtevritSpocitat(s);
+        CAoPomerDovRok& dovolena = s.m_pomery.front().dovRoky[2010];
+        dovolena.rok = 2010;
+        dovolena.SetNarokZakl(0, 12, narok, narok, narok, 0, 0, 0);
+        m_param.lst_param = QStringLiteral("0\n").repeated(volba) + QStringLiteral("1");
+        CAoRadkyVL vl(m_param, 1);
+        vl.Napln(s);
+        if (polozky)
+            *polozky = radky(vl, 0x45);
+        QStringList info;
+        for (const CAoRadekVL& r : radky(vl, 0x44))
+            info << r.text;
+        return info;
+    }
+
     CAoSestParam m_param;
 };
 
@@ -250,30 +273,19 @@ TEST_F(CAoRadkyVLNaplnTest, TheInformationLinesOfAShorterWorkingTimeWithHoliday)
     Pomer polovina;
     polovina.sjednany = 240;
     polovina.druh = 1;
-    CBoMzdyStroj& s = brezen({polovina});
-    pridejDovolenou2010(s);
-    UlozitOtevritSpocitat(s);
-    CAoPomerDovRok& dovolena = s.m_pomery.front().dovRoky[2010];
-    dovolena.rok = 2010;
-    dovolena.SetNarokZakl(0, 12, 40, 40, 40, 0, 0, 0);
-    m_param.lst_param = QStringLiteral("0\n").repeated(23) + QStringLiteral("1");
-    CAoRadkyVL vl(m_param, 1);
-    vl.Napln(s);
-    QStringList info;
-    for (const CAoRadekVL& r : radky(vl, 0x44))
-        info << r.text;
-    EXPECT_EQ(info, (QStringList{
-                        QStringLiteral("Hlavní\n\nTýdenní zkrácený\n20:00\n"),
-                        QStringLiteral("Fond  23 dnů\n92:00\nPlat základ\n10 000\n"),
-                        QStringLiteral("Odpracováno\n 84:00\nPrům. výdělek\n120,00\n"),
-                        QStringLiteral("Přesčas\n\n\n\n"),
-                        QStringLiteral("\n\nDovolená nárok\n 20 dnů\n"),
-                        QStringLiteral("Neodpracováno\n  8:00\nDovolená čerpáno\n  2 dny\n"),
-                        QStringLiteral("Nemoc\n\nZbývá z nároku\n 18 dnů\n"),
-                    }));
+    std::vector<CAoRadekVL> polozky;
+    EXPECT_EQ(infoSDovolenou(polovina, 40, 23, &polozky),
+              (QStringList{
+                  QStringLiteral("Hlavní\n\nTýdenní zkrácený\n20:00\n"),
+                  QStringLiteral("Fond  23 dnů\n92:00\nPlat základ\n10 000\n"),
+                  QStringLiteral("Odpracováno\n 84:00\nPrům. výdělek\n120,00\n"),
+                  QStringLiteral("Přesčas\n\n\n\n"),
+                  QStringLiteral("\n\nDovolená nárok\n 20 dnů\n"),
+                  QStringLiteral("Neodpracováno\n  8:00\nDovolená čerpáno\n  2 dny\n"),
+                  QStringLiteral("Nemoc\n\nZbývá z nároku\n 18 dnů\n"),
+              }));
     // The monthly wage's rate is the relation's share of the full-time amount, its units the
     // hours it pays.
-    const std::vector<CAoRadekVL> polozky = radky(vl, 0x45);
     ASSERT_FALSE(polozky.empty());
     EXPECT_EQ(polozky.front().text.section(u'\n', 0, 2), QStringLiteral("Plat\n10 000 \n 84:00"));
 }
@@ -284,26 +296,14 @@ TEST_F(CAoRadkyVLNaplnTest, TheInformationLinesOfAShorterWorkingTimeWithHoliday)
 // without its sign.
 TEST_F(CAoRadkyVLNaplnTest, WithoutTimesAndAnOverdrawnHoliday)
 {
-    CBoMzdyStroj& s = brezen({Pomer{}});
-    pridejDovolenou2010(s);
-    UlozitOtevritSpocitat(s);
-    CAoPomerDovRok& dovolena = s.m_pomery.front().dovRoky[2010];
-    dovolena.rok = 2010;
-    dovolena.SetNarokZakl(0, 12, 2, 2, 2, 0, 0, 0);
-    m_param.lst_param = QStringLiteral("0\n").repeated(21) + QStringLiteral("1");
-    CAoRadkyVL vl(m_param, 1);
-    vl.Napln(s);
-    QStringList info;
-    for (const CAoRadekVL& r : radky(vl, 0x44))
-        info << r.text;
-    EXPECT_EQ(info, (QStringList{
-                        QStringLiteral("Hlavní\n\nTýdenní plný\n40:00\n"),
-                        QStringLiteral("\n\nPlat základ\n20 000\n"),
-                        QStringLiteral("\n\nPrům. výdělek\n120,00\n"),
-                        QStringLiteral("\n\n\n\n"),
-                        QStringLiteral("\n\nDovolená čerpáno\n  2 dny\n"),
-                        QStringLiteral("Nemoc\n\nPřečerpáno\n  1 den\n"),
-                    }));
+    EXPECT_EQ(infoSDovolenou(Pomer{}, 2, 21), (QStringList{
+                                                  QStringLiteral("Hlavní\n\nTýdenní plný\n40:00\n"),
+                                                  QStringLiteral("\n\nPlat základ\n20 000\n"),
+                                                  QStringLiteral("\n\nPrům. výdělek\n120,00\n"),
+                                                  QStringLiteral("\n\n\n\n"),
+                                                  QStringLiteral("\n\nDovolená čerpáno\n  2 dny\n"),
+                                                  QStringLiteral("Nemoc\n\nPřečerpáno\n  1 den\n"),
+                                              }));
 }
 
 // A bonus of 100 EUR paid in the currency: the rate column shows the foreign amount with the
