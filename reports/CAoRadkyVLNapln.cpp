@@ -64,6 +64,14 @@ int textRezimu(qint32 rezim)
     }
 }
 
+// Both 16-bit halves of a packed day count without their signs.
+qint32 nepritPoloviny(qint32 hodnota)
+{
+    const qint32 dolni = std::abs(qint32(qint16(hodnota & 0xFFFF)));
+    const qint32 horni = std::abs(qint32(qint16(quint32(hodnota) >> 16)));
+    return qint32((quint32(horni) << 16) | quint32(dolni));
+}
+
 // Tax and insurance codes that the summary half shows instead of the relation block.
 bool jeVSouhrnu(quint16 kod)
 {
@@ -133,7 +141,7 @@ void CAoRadkyVL::PridejPolozku(const QString& nazev, const QString& sazba, const
         const QString oprava = Text(mesic ? 6610 : 6609) + FormatMesicOpravy(odkud);
         QString pocet = jednotky;
         if (polozka && pocet.isEmpty() && m_kontext)
-            pocet = m_kontext->GetSlozkyStav().FormatPocetJednotek(metoda, polozka->pocjed);
+            pocet = m_kontext->GetSlozkyStav().FormatPocetJednotek(metoda, polozka->pocjed, true);
         else if (pocet.contains(QLatin1String("00/00")))
             pocet.clear();
         text = nazev + QLatin1Char('\n') + oprava + QLatin1Char('\n') + pocet + QLatin1Char('\n') +
@@ -345,7 +353,7 @@ void CAoRadkyVL::naplnPomer(CBoMzdyStroj& stroj, const CAoPracPomerS& pomer, CBo
             continue;
         QString nazev = katalog.GetZkratka(p.kod);
         QString castka = katalog.FormatHodnotaPole2(metoda, p.hodnota, false);
-        const QString jednotky = katalog.FormatPocetJednotek(metoda, p.pocjed);
+        const QString jednotky = katalog.FormatPocetJednotek(metoda, p.pocjed, true);
         QString sazba;
         if (IsMetodaValuty(metoda)) {
             naplnValutu(p, metoda, nazev, sazba, castka);
@@ -529,11 +537,34 @@ void CAoRadkyVL::naplnNepritomnosti(CBoPomerMes& mes, const CBoSlozkyStav& katal
             const int konec = p.konec.GetStatus() == COleDateTime::valid ? p.konec.GetDay() : od;
             const QString dny = od == konec ? QStringLiteral("[%1]").arg(od)
                                             : QStringLiteral("[%1-%2]").arg(od).arg(konec);
-            const QString rozsah =
-                metoda == Vypocet::INT_DOV_MINZKPUL || metoda == Vypocet::INT_KRATD_MINZKPUL
-                    ? FormatPulDny(p.sazba, m_jazyk, m_jazykModul)
-                    : QString();
-            PridejPolozku(nazev, dny, rozsah, castka, p.odkud);
+            // The record's days: half days of holiday and shortened days by its rate, the
+            // others by its units; the third column its days or hours as its method counts them.
+            const qint32 pocet = nepritPoloviny(p.pocjed);
+            QString textDnu;
+            if (metoda == Vypocet::INT_DOV_MINZKPUL || metoda == Vypocet::INT_KRATD_MINZKPUL)
+                katalog.FormatHodnota(textDnu, 2, p.sazba, true);
+            else
+                textDnu = katalog.FormatDnyRole10(metoda, pocet, p.minzac, p.minkon, true);
+            QString treti;
+            switch (metoda) {
+            case Vypocet::INT_NES07_MINZK:
+                treti = katalog.FormatDnyRole8Soucet(metoda, pocet, nepritPoloviny(p.pocdal),
+                                                     p.minzac, p.minkon, true);
+                break;
+            case Vypocet::INT_DAV_MINZ:
+            case Vypocet::INT_DAV_MINNE:
+            case Vypocet::INT_RODP_MINNE:
+            case Vypocet::INT_DAV07_MINZK:
+            case Vypocet::INT_KAR07_MINZK:
+            case Vypocet::INT_NUR07_MINZK:
+            case Vypocet::INT_RODO_MINNE:
+                treti = katalog.FormatDnyRole10(metoda, pocet, p.minzac, p.minkon, true);
+                break;
+            default:
+                treti = katalog.FormatDnyRole8(metoda, pocet, p.minzac, p.minkon, true);
+                break;
+            }
+            PridejPolozku(nazev + textDnu, dny, treti, castka, p.odkud, &p, metoda, true);
             continue;
         }
         switch (metoda) {
@@ -544,7 +575,8 @@ void CAoRadkyVL::naplnNepritomnosti(CBoPomerMes& mes, const CBoSlozkyStav& katal
         case Vypocet::LDOV_DNY_HOD:
         case Vypocet::PLDOV_DNY_HOD:
             PridejPolozku(nazev, QStringLiteral(" "),
-                          katalog.FormatHodnotaPole(metoda, p.sazba, false), castka, p.odkud);
+                          katalog.FormatHodnotaPole(metoda, p.sazba, false), castka, p.odkud, &p,
+                          metoda);
             break;
         case Vypocet::SLUZ_DNY_HOD:
             PridejPolozku(nazev, QStringLiteral(" "),
@@ -553,7 +585,8 @@ void CAoRadkyVL::naplnNepritomnosti(CBoPomerMes& mes, const CBoSlozkyStav& katal
             break;
         case Vypocet::PROC_NEODPRUMV:
             PridejPolozku(nazev, katalog.FormatHodnotaPole(metoda, p.sazba, false),
-                          QString::number(p.pocjed), castka, p.odkud);
+                          katalog.FormatPocetJednotek(metoda, p.pocjed, true), castka, p.odkud, &p,
+                          metoda);
             break;
         default:
             if (p.hodnota != 0)

@@ -335,7 +335,8 @@ public:
                                         bool kratce) const;
     // The units of an item (`pocjed`) through the method's count fields: the whole count, its
     // high half and its low half, each the layout has, appended; empty without such fields.
-    QString FormatPocetJednotek(quint8 vypocet, qint32 pocjed) const;
+    // `kratce` picks the compact forms.
+    QString FormatPocetJednotek(quint8 vypocet, qint32 pocjed, bool kratce = false) const;
     QString FormatHodnotaRole8000000(quint8 vypocet, qint32 hodnota, bool kratce) const;
     QString FormatHodnotaRole8000000Neskryte(quint8 vypocet, qint32 hodnota, bool skryt,
                                              bool kratce) const;

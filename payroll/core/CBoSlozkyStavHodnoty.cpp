@@ -379,22 +379,22 @@ QString CBoSlozkyStav::FormatHodnotaHlavniNeskryte(quint8 vypocet, qint32 hodnot
     return skryt ? QString() : FormatHodnotaHlavni(vypocet, hodnota, kratce);
 }
 
-QString CBoSlozkyStav::FormatPocetJednotek(quint8 vypocet, qint32 pocjed) const
+QString CBoSlozkyStav::FormatPocetJednotek(quint8 vypocet, qint32 pocjed, bool kratce) const
 {
     // The count as a whole, then its high half (days, shifts) and its low half (hours,
     // units), as far as the method's layout has fields for them.
     QString text;
     QString cast;
     if (const quint32 maska = GetPoleDruhu(vypocet, hodnotyRolePocet)) {
-        FormatHodnota(cast, maska, pocjed, false);
+        FormatHodnota(cast, maska, pocjed, kratce);
         text += cast;
     }
     if (const quint32 maska = GetPoleDruhu(vypocet, hodnotyRoleHorni)) {
-        FormatHodnota(cast, maska, pocjed >> 16, false);
+        FormatHodnota(cast, maska, pocjed >> 16, kratce);
         text += cast;
     }
     if (const quint32 maska = GetPoleDruhu(vypocet, hodnotyRoleDolni)) {
-        FormatHodnota(cast, maska, qint16(pocjed & 0xFFFF), false);
+        FormatHodnota(cast, maska, qint16(pocjed & 0xFFFF), kratce);
         text += cast;
     }
     return text;

@@ -4,6 +4,7 @@
 
 #include "../payroll/engine/CelyMesicFixture.h"
 #include "common/CAoSestParam.h"
+#include "common/CBoNeprS.h"
 #include "common/TextUtils.h"
 #include "db/CDaoStredCinnZakHodnoty.h"
 #include "db/CDaoZulpasData.h"
@@ -268,6 +269,7 @@ TEST_F(CAoRadkyVLNaplnTest, TheRelationLineNamesThePayScaleClassAndGrade)
 // 2 x 240 = 480 (8:00) are not worked, so 5 040 (84:00) worked; the base salary and the wage's
 // rate 20 000 x 240 / 480 = 10 000; holiday taken 4 half days (2 days), 40 - 4 = 36 left
 // (18 days). Option 23 adds the entitlement of 20 days before the line of the time off.
+// The relation's item lines: the wage and the holiday record.
 TEST_F(CAoRadkyVLNaplnTest, TheInformationLinesOfAShorterWorkingTimeWithHoliday)
 {
     Pomer polovina;
@@ -286,8 +288,12 @@ TEST_F(CAoRadkyVLNaplnTest, TheInformationLinesOfAShorterWorkingTimeWithHoliday)
               }));
     // The monthly wage's rate is the relation's share of the full-time amount, its units the
     // hours it pays.
-    ASSERT_FALSE(polozky.empty());
+    ASSERT_EQ(polozky.size(), 2u);
     EXPECT_EQ(polozky.front().text.section(u'\n', 0, 2), QStringLiteral("Plat\n10 000 \n 84:00"));
+    // The holiday record: its 4 half days after the name, the days of the month it covers, its
+    // 2 x 4 = 8 hours and its pay of 8 x 120 = 960 Kč.
+    const QString dovolena = CBoCasovyStav::GetSlozkyStav().GetZkratka(kDovolena);
+    EXPECT_EQ(polozky.back().text, dovolena + QStringLiteral("  2[d]\n[10-11]\n  8:00\n960 "));
 }
 
 // Option 21 leaves the times out: the fund and the worked, overtime and time-off columns are
@@ -437,6 +443,26 @@ TEST_F(CAoRadkyVLNaplnTest, CorrectionMonthsAndTheirItemLines)
     EXPECT_EQ(vl.Radky()[2].text, QStringLiteral("Kus\n5,00\n3\n15"));
     EXPECT_EQ(vl.Radky()[2].typ, 0x45);
     EXPECT_EQ(vl.Radky()[2].radek, 6);
+    // Without a units text the item's own units: 600 minutes of a monthly wage as hours. An
+    // absence record of month 3 paying days of this month (a positive high half of its second
+    // count, none of its units) names the month it belongs to.
+    CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+    CBoMzdaS mzda;
+    mzda.pocjed = 600;
+    vl.PridejPolozku(QStringLiteral("Plat"), QString(), QString(), QStringLiteral("100"), 3, &mzda,
+                     1);
+    CBoNeprS zaznam;
+    zaznam.hodnota = 500;
+    zaznam.pocdal = 2 << 16;
+    vl.PridejPolozku(QStringLiteral("PN"), QString(), QStringLiteral("[d]"), QStringLiteral("500"),
+                     3, &zaznam, 191, true);
+    // The same as an item of its own month's list corrects it.
+    vl.PridejPolozku(QStringLiteral("PN"), QString(), QStringLiteral("[d]"), QStringLiteral("500"),
+                     3, &zaznam, 191, false);
+    EXPECT_EQ(vl.Radky()[3].text, QStringLiteral("Plat\nOpr:3/09\n 10:00\n100\n"));
+    EXPECT_EQ(vl.Radky()[4].text, QStringLiteral("PN\nMěs:3/09\n[d]\n500\n"));
+    EXPECT_EQ(vl.Radky()[5].text, QStringLiteral("PN\nOpr:3/09\n[d]\n500\n"));
+    vl.VyprazdniRadky();
 
     // Summary items of an earlier month: "Oprava" or "Přeplatek" and the month with its year;
     // trailing blanks of the amount are removed.
@@ -444,8 +470,8 @@ TEST_F(CAoRadkyVLNaplnTest, CorrectionMonthsAndTheirItemLines)
                            QStringLiteral("y"), 0x40, 3, true);
     vl.PridejSouhrnPolozku(QStringLiteral("Srážka"), QStringLiteral("500 "), QStringLiteral("x"),
                            QStringLiteral("y"), 0x40, 1, false);
-    EXPECT_EQ(vl.Radky()[3].text, QStringLiteral("Srážka\nPřeplatek\n3/2009\n500"));
-    EXPECT_EQ(vl.Radky()[4].text, QStringLiteral("Srážka\nOprava\n1/2010\n500"));
+    EXPECT_EQ(vl.Radky()[0].text, QStringLiteral("Srážka\nPřeplatek\n3/2009\n500"));
+    EXPECT_EQ(vl.Radky()[1].text, QStringLiteral("Srážka\nOprava\n1/2010\n500"));
 }
 
 TEST(CAoRadkyVLMetody, ZeroItemsAndCostObjectMethods)
