@@ -380,8 +380,9 @@ void CAoRadkyVL::naplnPomer(CBoMzdyStroj& stroj, const CAoPracPomerS& pomer, CBo
         if (p.hodnota == 0 || jeVSouhrnu(p.kod))
             continue;
         const quint8 metoda = katalog.GetVypocet(p.kod);
-        PridejPolozku(katalog.GetZkratka(p.kod), QString(), QString(),
-                      katalog.FormatHodnotaPole2(metoda, p.hodnota, false), p.odkud, &p, metoda);
+        PridejPolozku(katalog.GetZkratka(p.kod), katalog.FormatZaklad(metoda, p.sazba, p.pocjed),
+                      QString(), katalog.FormatHodnotaPole2(metoda, p.hodnota, false), p.odkud, &p,
+                      metoda);
     }
 }
 

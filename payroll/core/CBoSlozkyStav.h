@@ -337,6 +337,9 @@ public:
     // high half and its low half, each the layout has, appended; empty without such fields.
     // `kratce` picks the compact forms.
     QString FormatPocetJednotek(quint8 vypocet, qint32 pocjed, bool kratce = false) const;
+    // The base of a tax or insurance item from its two values (`sazba`, `pocjed`): their sum in
+    // the layout's sum field, else the second value in its base field; empty without either.
+    QString FormatZaklad(quint8 vypocet, qint32 hodnota1, qint32 hodnota2) const;
     QString FormatHodnotaRole8000000(quint8 vypocet, qint32 hodnota, bool kratce) const;
     QString FormatHodnotaRole8000000Neskryte(quint8 vypocet, qint32 hodnota, bool skryt,
                                              bool kratce) const;

@@ -400,6 +400,18 @@ QString CBoSlozkyStav::FormatPocetJednotek(quint8 vypocet, qint32 pocjed, bool k
     return text;
 }
 
+QString CBoSlozkyStav::FormatZaklad(quint8 vypocet, qint32 hodnota1, qint32 hodnota2) const
+{
+    // A tax or insurance base: the two values together where the layout has a sum field, else
+    // the second one in its base field.
+    if (const quint32 maska = GetPoleDruhu(vypocet, hodnotyRoleSoucet)) {
+        QString text;
+        FormatHodnota(text, maska, CheckedInt32(qint64(hodnota1) + hodnota2), false);
+        return text;
+    }
+    return FormatHodnotaRole10000000(vypocet, hodnota2, false);
+}
+
 QString CBoSlozkyStav::FormatHodnotaRole8000000(quint8 vypocet, qint32 hodnota, bool kratce) const
 {
     QString text;
