@@ -25,6 +25,9 @@
 #include "payroll/core/CBoValutyStav.h"
 #include "platform/PrintfFormat.h"
 #include "reports/CAoRadkyVL.h"
+#include "reports/variables/HodnotyPolozek.h"
+#include "reports/variables/KategorieSoucty.h"
+#include "reports/variables/SlozkaValue.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -634,6 +637,32 @@ void CAoRadkyVL::naplnSouhrn(CBoMzdyStroj& stroj, CBoPracMes& mesic)
         if (p.odkud == 0 && p.kod == 5099)
             kVyplate += p.hodnota;
     const auto hal2008 = [this](qint64 h) { return FormatCastka2008(qint32(h)); };
+    // What the month pays for earlier months: their wages and compensations, the tax and
+    // insurance of their corrections, and their benefits.
+    const CAoObdobi o = obdobi();
+    const qint64 minulaMzda = GetMzdoveProstredky(o, stroj, false);
+    const qint64 minulaNahrada = GetMimomzdoveProstredky(o, stroj, false);
+    const qint64 minuleDavky = GetNemocenskeDavky(o, stroj, false, 1, 1);
+    const qint64 minuleNahrady = GetVyrovnaniNahrad(stroj, false, 1, 1);
+    CAoVyberSlozky minule;
+    minule.rezim = 1;
+    minule.druh = 1;
+    qint64 minulaDan = 0;
+    qint64 nezdanitelne = 0;
+    for (const CBoMzdaS& p : mesic.m_dane) {
+        const quint8 metoda = katalog.GetVypocet(p.kod);
+        if (p.odkud != 0 &&
+            (metoda == Vypocet::DANE_ZALOHA || metoda == Vypocet::DANE_ZADANADAN ||
+             metoda == Vypocet::DANE_ZVLASTNIDAN || metoda == Vypocet::DANE_DOPLAT_DANPOJ ||
+             p.kod == 3070 || p.kod == 3075 || p.kod == 3076))
+            minulaDan += p.hodnota;
+        if (p.odkud == 0 && p.kod >= 3035 && p.kod <= 3039)
+            nezdanitelne += p.hodnota;
+    }
+    // The employee's premiums sit in the employee month in 2008, else in the relation months.
+    for (const quint16 kod : {3016, 3019, 3025})
+        minulaDan +=
+            GetSlozkaValue(o, kIndexHodnota, o.rok == 2008, o.rok != 2008, kod, stroj, minule);
 
     PridejSouhrnRadek(Text(1001), FormatCastka(hruba), Text(1002), FormatCastka(cista));
     if (rok >= 2009)
@@ -645,20 +674,25 @@ void CAoRadkyVL::naplnSouhrn(CBoMzdyStroj& stroj, CBoPracMes& mesic)
                           Text(1004), FormatCastka(davky));
     if (Volba(23) != 0)
         PridejRadek(12, QString(), kTelo);
-    // Past wages and compensations are not summed by the engine yet: shown as 0 / 0.
-    const QString minule = FormatCastka(0) + QStringLiteral(" / ") + FormatCastka(0);
+    const QString minuleMzdy =
+        FormatCastka(minulaMzda) + QStringLiteral(" / ") + FormatCastka(minulaNahrada);
     if (rok >= 2008)
-        PridejSouhrnRadek(Text(1007), hal2008(ekvivalent), Text(1008), minule);
+        PridejSouhrnRadek(Text(1007), hal2008(ekvivalent), Text(1008), minuleMzdy);
     else
-        PridejSouhrnRadek(Text(1006), FormatCastka(pojistne), Text(1008), minule);
+        PridejSouhrnRadek(Text(1006), FormatCastka(pojistne), Text(1008), minuleMzdy);
     if (rok >= 2008)
-        PridejSouhrnRadek(Text(1010), hal2008(zaklad), Text(1011), FormatCastka(0));
+        PridejSouhrnRadek(Text(1010), hal2008(zaklad), Text(1011), FormatCastka(minulaDan));
     else
-        PridejSouhrnRadek(Text(1009), FormatCastkaHal(qint32(zaklad)), Text(1011), FormatCastka(0));
+        PridejSouhrnRadek(Text(1009), FormatCastkaHal(qint32(zaklad)), Text(1011),
+                          FormatCastka(minulaDan));
     if (rok < 2006)
-        PridejSouhrnRadek(Text(1012), FormatCastka(0), Text(1013), FormatCastka(0));
+        PridejSouhrnRadek(Text(1012), FormatCastka(nezdanitelne), Text(1013),
+                          FormatCastka(minuleDavky));
+    else if (rok < 2009)
+        PridejSouhrnRadek(Text(1024), QString(), Text(1013), FormatCastka(minuleDavky));
     else
-        PridejSouhrnRadek(Text(1024), QString(), Text(rok >= 2009 ? 1014 : 1013), FormatCastka(0));
+        PridejSouhrnRadek(Text(1024), QString(), Text(1014),
+                          FormatCastka(minuleDavky + minuleNahrady));
     if (rok >= 2008)
         PridejSouhrnRadek(Text(1025), hal2008(zakladZalohy), Text(1016), FormatCastka(kVyplate));
     else

@@ -195,6 +195,23 @@ TEST_F(CAoRadkyVLNaplnTest, TheNetWageCountsTheWageCompensation)
         << souhrn[5].text.toStdString();
 }
 
+// A correction of February's wage by 1 000 Kč paid with March: the summary's past wages read
+// 1 000 and no past compensations.
+TEST_F(CAoRadkyVLNaplnTest, TheSummaryShowsTheWagesOfEarlierMonths)
+{
+    CBoMzdyStroj& s = spocitej(3, 2010, {Pomer{}}, [](CBoMzdyStroj& stroj) {
+        CBoMzdaS unor = celyPolozka(kPlat, 1000);
+        unor.odkud = 2;
+        stroj.m_mesic.FindPomer(1)->AddPolozka(unor);
+    });
+    CAoRadkyVL vl(m_param, 1);
+    vl.Napln(s);
+    const std::vector<CAoRadekVL> souhrn = radky(vl, 0x48);
+    ASSERT_GE(souhrn.size(), 3u);
+    EXPECT_TRUE(souhrn[2].text.endsWith(QStringLiteral("\nMinul. Mzda+Náhr.\n1 000 / 0\n")))
+        << souhrn[2].text.toStdString();
+}
+
 // Two relations of 10 000 Kč each: their blocks are parted by one left-half separator, the
 // job titles are joined by "; ", and the insurance lines name their relation.
 TEST_F(CAoRadkyVLNaplnTest, TwoRelationsArePartedAndNamed)
