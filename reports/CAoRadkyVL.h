@@ -170,6 +170,12 @@ private:
     void naplnValutu(const CBoMzdaS& p, quint8 metoda, QString& nazev, QString& sazba,
                      QString& castka) const;
     void naplnSouhrn(CBoMzdyStroj& stroj, CBoPracMes& mesic);
+    // The employee's premiums of the code (3016, 3019, 3025) per relation shown on the slip,
+    // with their base and, when there are more relations, the relation's description cut to
+    // the column's width (report options 5, 8 and 10).
+    void PridejPojistnePomeru(CBoMzdyStroj& stroj, const CBoPracMes& mesic, quint16 kod);
+    // The child reliefs of the code (3036, 3065), one line for each month they belong to.
+    void pridejSlevyNaDeti(const CBoPracMes& mesic, quint16 kod);
     void naplnVyplatu(CBoPracMes& mesic);
     int x(int procent) const;
     int w(int procent) const;

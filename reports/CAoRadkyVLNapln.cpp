@@ -23,14 +23,18 @@
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/core/CBoValutyStav.h"
+#include "payroll/engine/MesicniSouhrn.h"
 #include "platform/PrintfFormat.h"
 #include "reports/CAoRadkyVL.h"
+#include "reports/MesicniData.h"
 #include "reports/variables/HodnotyPolozek.h"
 #include "reports/variables/KategorieSoucty.h"
 #include "reports/variables/SlozkaValue.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <map>
 
 namespace {
 
@@ -700,6 +704,20 @@ void CAoRadkyVL::naplnSouhrn(CBoMzdyStroj& stroj, CBoPracMes& mesic)
                           Text(1016), FormatCastka(kVyplate));
     PridejRadek(12, QString(), kTelo);
 
+    // The top-up to the minimum health-insurance base, of each relation and of the employee:
+    // the month's own by its base, a correction by its amount.
+    const auto pridejMinimalniZaklad = [&](const auto& polozky) {
+        for (const CBoMzdaS& p : polozky)
+            if (p.kod == 3027)
+                PridejSouhrnPolozku(katalog.GetZkratka(3027),
+                                    FormatCastka(p.odkud != 0 ? p.sazba : p.pocjed), QString(),
+                                    QString(), kTelo, p.odkud, false);
+    };
+    for (const CAoPracPomerS& pomer : stroj.m_pomery)
+        if (const CBoPomerMes* mes = mesic.FindPomer(pomer.cislo_pp))
+            pridejMinimalniZaklad(mes->m_vysledky);
+    pridejMinimalniZaklad(mesic.m_dane);
+
     // Tax advance, reliefs and the advance withheld.
     qint64 s1 = 0;
     qint64 s2 = 0;
@@ -792,23 +810,20 @@ void CAoRadkyVL::naplnSouhrn(CBoMzdyStroj& stroj, CBoPracMes& mesic)
         }
     }
 
-    // The employee's insurance, per relation.
-    for (const quint16 kod : {quint16(3016), quint16(3019), quint16(3025)}) {
-        for (const CAoPracPomerS& pomer : stroj.m_pomery) {
-            CBoPomerMes* mes = mesic.FindPomer(pomer.cislo_pp);
-            if (mes == nullptr)
-                continue;
-            for (const CBoMzdaS& p : mes->m_vysledky)
-                if (p.kod == kod)
-                    PridejSouhrnPolozku(
-                        katalog.GetZkratka(kod),
-                        katalog.FormatHodnotaPole2(katalog.GetVypocet(kod), p.hodnota, false),
-                        stroj.m_pomery.size() > 1 ? pomer.GetPompopis() : QString(), QString(),
-                        kTelo, p.odkud, false);
-        }
-    }
+    // The employee's insurance, per relation; then the child reliefs.
+    for (const quint16 kod : {quint16(3016), quint16(3019), quint16(3025)})
+        if (std::any_of(mesic.m_dane.begin(), mesic.m_dane.end(),
+                        [kod](const CBoMzdaS& p) { return p.kod == kod; }) ||
+            std::any_of(mesic.m_pomery.begin(), mesic.m_pomery.end(), [kod](const CBoPomerMes& m) {
+                return std::any_of(m.m_vysledky.begin(), m.m_vysledky.end(),
+                                   [kod](const CBoMzdaS& p) { return p.kod == kod; });
+            }))
+            PridejPojistnePomeru(stroj, mesic, kod);
+    pridejSlevyNaDeti(mesic, 3036);
+    pridejSlevyNaDeti(mesic, 3065);
 
     // Advances and deductions.
+    qint64 prispevkyZamestnavatele = 0;
     for (const CBoSrazkaS& p : mesic.m_zalohy) {
         const quint8 metoda = katalog.GetVypocet(p.kod);
         const qint32 castka = metoda == Vypocet::ZALOHY_MINUS ? -p.hodnota : p.hodnota;
@@ -816,6 +831,15 @@ void CAoRadkyVL::naplnSouhrn(CBoMzdyStroj& stroj, CBoPracMes& mesic)
             PridejSouhrnPolozku(katalog.GetZkratka(p.kod),
                                 katalog.FormatHodnotaPole2(metoda, castka, false), QString(),
                                 QString(), kTelo, p.odkud, metoda == Vypocet::ZALOHY_MINUS);
+        // The employer's part of a pension or life-insurance contribution, in hundredths.
+        if ((metoda == Vypocet::POHLED_PENZZAMT || metoda == Vypocet::POHLED_ZIVPZAMT) &&
+            p.pocjed != 0) {
+            const qint32 zamestnavatel = p.pocjed / 100;
+            prispevkyZamestnavatele += zamestnavatel;
+            PridejSouhrnPolozku(Text(metoda == Vypocet::POHLED_PENZZAMT ? 5564 : 1444),
+                                katalog.FormatHodnotaPole2(metoda, zamestnavatel, false), QString(),
+                                QString(), kTelo, p.odkud, false);
+        }
     }
     for (const CBoSrazkaS& p : mesic.m_srazky) {
         const quint8 metoda = katalog.GetVypocet(p.kod);
@@ -825,6 +849,100 @@ void CAoRadkyVL::naplnSouhrn(CBoMzdyStroj& stroj, CBoPracMes& mesic)
                             katalog.FormatHodnotaPole2(metoda, p.hodnota, false), QString(),
                             QString(), kTelo, p.odkud, false);
     }
+
+    // The employer's wage cost: the gross wage, the part of the incapacity compensations the
+    // social insurance does not return, the employer's insurance and contributions and the
+    // discounts on the premium.
+    if (Volba(20) != 0) {
+        qint64 nahradyPN = 0;
+        GetMesicniSouhrn(stroj, nullptr, &nahradyPN, nullptr, nullptr, nullptr, false);
+        qint64 zamestnavatel = 0;
+        const auto pojistneZamestnavatele = [&zamestnavatel](const auto& l) {
+            for (const CBoMzdaS& p : l)
+                if (p.odkud == 0 && (p.kod == 6006 || p.kod == 6007 || p.kod == 6008))
+                    zamestnavatel += p.hodnota;
+        };
+        if (rok == 2008)
+            pojistneZamestnavatele(mesic.m_zarazeni);
+        else
+            for (const CBoPomerMes& m : mesic.m_pomery)
+                pojistneZamestnavatele(m.m_polozky);
+        const qint64 sleva = hodnotaKodu(3100, [](const CBoMzdaS& p) { return p.pocjed; }) +
+                             hodnotaKodu(3101, [](const CBoMzdaS& p) { return p.sazba; });
+        const qint64 mimoradna = hodnotaKodu(3105, [](const CBoMzdaS& p) { return p.pocjed; }) +
+                                 hodnotaKodu(3106, [](const CBoMzdaS& p) { return p.sazba; });
+        const qint64 naklady = hruba + (nahradyPN - RoundKoruny(double(nahradyPN) * 100 / 2)) +
+                               zamestnavatel + prispevkyZamestnavatele + DeleniZaokr(sleva, 100) +
+                               DeleniZaokr(mimoradna, 100);
+        PridejSouhrnPolozku(Text(1445), QString(), QString(), FormatCastka(naklady), kTelo, 0,
+                            false);
+    }
+}
+
+void CAoRadkyVL::PridejPojistnePomeru(CBoMzdyStroj& stroj, const CBoPracMes& mesic, quint16 kod)
+{
+    const CBoSlozkyStav& katalog = m_kontext->GetSlozkyStav();
+    const quint8 metoda = katalog.GetVypocet(kod);
+    const quint16 kodZakladu = kod == 3016 ? 6006 : kod == 3019 ? 6007 : 6008;
+    const CAoObdobi o = obdobi();
+    if (o.rok == 2008) {
+        // The premiums of 2008 belong to the employee month, with the employer's base.
+        qint64 zaklad = 0;
+        for (const CBoMzdaS& p : mesic.m_zarazeni)
+            if (p.odkud == 0 && p.kod == kodZakladu)
+                zaklad += p.sazba;
+        for (const CBoMzdaS& p : mesic.m_dane)
+            if (p.kod == kod && p.hodnota != 0)
+                PridejSouhrnPolozku(katalog.GetZkratka(kod),
+                                    katalog.FormatHodnotaPole2(metoda, p.hodnota, false), QString(),
+                                    katalog.FormatZaklad(metoda, 0, qint32(zaklad)), kTelo, p.odkud,
+                                    false);
+    }
+    // The relation's description fits the width the report's options give the column (no
+    // limit without them).
+    const qint32 sirka = RoundToInt(Volba(10) / 100.0 * RoundToInt(Volba(8) / 100.0 * Volba(5)));
+    const bool vice = stroj.m_pomery.size() > 1;
+    for (const CAoPracPomerS& pomer : stroj.m_pomery) {
+        const CBoPomerMes* mes = mesic.FindPomer(pomer.cislo_pp);
+        if (!mes || !IsPomerNaVyplatnici(pomer, mes, o))
+            continue;
+        QString popis = vice ? pomer.GetPompopis() : QString();
+        if (vice && sirka > 0 && sirka < popis.size())
+            popis = sirka > 4 ? popis.left(sirka - 2) + QStringLiteral("..")
+                              : popis.left(std::max(sirka, 1));
+        for (const CBoMzdaS& p : mes->m_vysledky) {
+            if (p.kod != kod)
+                continue;
+            qint32 zaklad = 0;
+            for (const CBoMzdaS& m : mes->m_polozky)
+                if (m.kod == kodZakladu && m.odkud == p.odkud)
+                    zaklad = m.sazba;
+            PridejSouhrnPolozku(katalog.GetZkratka(kod),
+                                katalog.FormatHodnotaPole2(metoda, p.hodnota, false), popis,
+                                katalog.FormatZaklad(metoda, 0, zaklad), kTelo, p.odkud, false);
+        }
+    }
+}
+
+void CAoRadkyVL::pridejSlevyNaDeti(const CBoPracMes& mesic, quint16 kod)
+{
+    // One line per month the reliefs belong to: their sum, how many and how many of them for
+    // a child with a disability card.
+    const CBoSlozkyStav& katalog = m_kontext->GetSlozkyStav();
+    std::map<int, std::array<qint64, 3>> skupiny;
+    for (const CBoMzdaS& p : mesic.m_dane)
+        if (p.kod == kod) {
+            std::array<qint64, 3>& s = skupiny[p.odkud];
+            s[0] += p.hodnota;
+            ++s[1];
+            s[2] += p.pocjed != 0 ? 1 : 0;
+        }
+    for (const auto& [odkud, s] : skupiny)
+        PridejSouhrnPolozku(
+            katalog.GetZkratka(kod),
+            katalog.FormatHodnotaPole2(katalog.GetVypocet(kod), qint32(s[0]), false),
+            s[2] != 0 ? platform::formatPrintf(Text(3042), {qint64(s[2])}) : QString(),
+            platform::formatPrintf(Text(3041), {qint64(s[1])}), kTelo, odkud, false);
 }
 
 void CAoRadkyVL::naplnVyplatu(CBoPracMes& mesic)

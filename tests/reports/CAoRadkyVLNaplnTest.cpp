@@ -141,9 +141,9 @@ TEST_F(CAoRadkyVLNaplnTest, OneRelationMonthGivesHeaderBothHalvesAndFooter)
         {14, 0x49, QStringLiteral("Sražená záloha\n\n\n1 950")},
         // The taxpayer's monthly relief of 2010 claimed, 2 070.
         {15, 0x49, QStringLiteral("Snížení\n\n\n2 070")},
-        // One relation: the insurance lines have no relation text.
-        {16, 0x49, QStringLiteral("SP\n\n\n1 300")},
-        {17, 0x49, QStringLiteral("ZP\n\n\n900")},
+        // One relation: the insurance lines have no relation text; their base 20 000.
+        {16, 0x49, QStringLiteral("SP\n20 000 \n\n1 300")},
+        {17, 0x49, QStringLiteral("ZP\n20 000 \n\n900")},
         // The footer below the longer (right) half, row 18; its totals and the amount to pay
         // share row 19.
         {18, 0x87, QString()},
@@ -237,16 +237,28 @@ TEST_F(CAoRadkyVLNaplnTest, TwoRelationsArePartedAndNamed)
     EXPECT_EQ(info[6].radek, 13);
     // Each relation's own base salary of 10 000.
     EXPECT_TRUE(info[7].text.endsWith(QStringLiteral("\nPlat základ\n10 000\n")));
-    // 6.5 % of 10 000 = 650 Kč of social insurance in each relation.
-    int socialni = 0;
-    for (const CAoRadekVL& x : radky(vl, 0x49))
-        if (x.text.startsWith(QStringLiteral("SP\n"))) {
-            ++socialni;
-            EXPECT_EQ(x.text,
-                      QStringLiteral("SP\n\n%1\n650")
-                          .arg(socialni == 1 ? QStringLiteral("Prvni") : QStringLiteral("Druhy")));
-        }
-    EXPECT_EQ(socialni, 2);
+    // 6.5 % of 10 000 = 650 Kč of social insurance in each relation, on its base of 10 000.
+    const auto socialni = [&](const CAoRadkyVL& listek) {
+        QStringList l;
+        for (const CAoRadekVL& x : radky(listek, 0x49))
+            if (x.text.startsWith(QStringLiteral("SP\n")))
+                l << x.text;
+        return l;
+    };
+    EXPECT_EQ(socialni(vl), (QStringList{QStringLiteral("SP\n10 000 \nPrvni\n650"),
+                                         QStringLiteral("SP\n10 000 \nDruhy\n650")}));
+    // The report's options 5, 8 and 10 give the column a width of 10 x 100 % x 40 % = 4
+    // characters: the five-character descriptions keep their first four; with 50 %, 5 fit.
+    CAoSestParam uzky = m_param;
+    uzky.lst_param = QStringLiteral("0\n0\n0\n0\n0\n10\n0\n0\n100\n0\n40");
+    CAoRadkyVL ctyri(uzky, 1);
+    ctyri.Napln(s);
+    EXPECT_EQ(socialni(ctyri), (QStringList{QStringLiteral("SP\n10 000 \nPrvn\n650"),
+                                            QStringLiteral("SP\n10 000 \nDruh\n650")}));
+    uzky.lst_param = QStringLiteral("0\n0\n0\n0\n0\n10\n0\n0\n100\n0\n50");
+    CAoRadkyVL pet(uzky, 1);
+    pet.Napln(s);
+    EXPECT_EQ(socialni(pet), socialni(vl));
 }
 
 // The relation's pay-scale class and grade name the tariff table: "class - grade label" and
