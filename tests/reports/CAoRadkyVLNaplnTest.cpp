@@ -5,11 +5,13 @@
 #include "../payroll/engine/CelyMesicFixture.h"
 #include "common/CAoSestParam.h"
 #include "common/CBoNeprS.h"
+#include "common/CBoSrazkaS.h"
 #include "common/TextUtils.h"
 #include "db/CDaoStredCinnZakHodnoty.h"
 #include "db/CDaoZulpasData.h"
 #include "payroll/base/CBoTTarifStav.h"
 #include "payroll/base/TarifKody.h"
+#include "payroll/base/Vypocet.h"
 #include "payroll/core/CBoValutyStav.h"
 #include "reports/CAoRadkyVL.h"
 
@@ -210,6 +212,53 @@ TEST_F(CAoRadkyVLNaplnTest, TheSummaryShowsTheWagesOfEarlierMonths)
     ASSERT_GE(souhrn.size(), 3u);
     EXPECT_TRUE(souhrn[2].text.endsWith(QStringLiteral("\nMinul. Mzda+Náhr.\n1 000 / 0\n")))
         << souhrn[2].text.toStdString();
+}
+
+// March 2010 at 20 000 Kč with the employer's pension contribution of 500 Kč a month (method 87,
+// due every month) and option 20: the contribution has its own line of 500, and the wage cost is
+// the gross 20 000 with the employer's insurance 25 % + 9 % = 5 000 + 1 800 and the 500:
+// 27 300 (no incapacity compensations, no discounts).
+TEST_F(CAoRadkyVLNaplnTest, TheEmployersContributionAndTheWageCost)
+{
+    CBoMzdyStroj& s = brezen({Pomer{}});
+    definuj(4100, Vypocet::POHLED_PENZZAMT, 0, CAoObdobi(3, 2010));
+    s.m_mesic.InsertSrazkaPodleKodu(CBoSrazkaS(celyPolozka(4100, 0, 50000)));
+    UlozitOtevritSpocitat(s);
+    m_param.lst_param = QStringLiteral("0\n").repeated(20) + QStringLiteral("1");
+    CAoRadkyVL vl(m_param, 1);
+    vl.Napln(s);
+    QStringList polozky;
+    for (const CAoRadekVL& r : radky(vl, 0x49))
+        polozky << r.text;
+    EXPECT_TRUE(polozky.contains(QStringLiteral("PP příspěvek zaměstnavatele\n\n\n500")))
+        << polozky.join(u'|').toStdString();
+    ASSERT_FALSE(polozky.isEmpty());
+    EXPECT_EQ(polozky.back(), QStringLiteral("Mzdové náklady zaměst/tele\n27 300\n\n"));
+}
+
+// Two child reliefs of the month, one for a child with a disability card, and one of May of
+// the year before: a line per month, the first with 2x and 1x (ZTP/P) and 1 117 + 1 117, the
+// second marked as a correction of 5/2009.
+TEST_F(CAoRadkyVLNaplnTest, ChildReliefsByTheMonthTheyBelongTo)
+{
+    CBoMzdyStroj& s = brezen({Pomer{}});
+    pojmenuj(3036, "Děti");
+    definuj(3036, 101, 0, CAoObdobi(3, 2010));
+    CBoMzdaS dite = celyPolozka(3036, 1117);
+    s.GetPracMes()->m_dane.push_back(dite);
+    dite.pocjed = 1;
+    s.GetPracMes()->m_dane.push_back(dite);
+    dite.pocjed = 0;
+    dite.odkud = 5;
+    s.GetPracMes()->m_dane.push_back(dite);
+    CAoRadkyVL vl(m_param, 1);
+    vl.Napln(s);
+    QStringList deti;
+    for (const CAoRadekVL& r : radky(vl, 0x49))
+        if (r.text.startsWith(QStringLiteral("Děti\n")))
+            deti << r.text;
+    EXPECT_EQ(deti, (QStringList{QStringLiteral("Děti\n2x\n1x (ZTP/P)\n2 234"),
+                                 QStringLiteral("Děti\nOprava\n5/2009\n1 117")}));
 }
 
 // Two relations of 10 000 Kč each: their blocks are parted by one left-half separator, the
