@@ -176,7 +176,7 @@ private:
     void PridejPojistnePomeru(CBoMzdyStroj& stroj, const CBoPracMes& mesic, quint16 kod);
     // The child reliefs of the code (3036, 3065), one line for each month they belong to.
     void pridejSlevyNaDeti(const CBoPracMes& mesic, quint16 kod);
-    void naplnVyplatu(CBoPracMes& mesic);
+    void naplnVyplatu(CBoMzdyStroj& stroj, CBoPracMes& mesic);
     int x(int procent) const;
     int w(int procent) const;
     void vyberCastku(CAoSestStrana& strana, const QString& castka) const;

@@ -2,6 +2,7 @@
 // employment relation on the left half, the month summary on the right half and the payout
 // footer below both.
 
+#include "common/CAoBankSpojeni.h"
 #include "common/CAoObdobi.h"
 #include "common/CAoParamDDX.h"
 #include "common/CAoPracPomerS.h"
@@ -242,7 +243,7 @@ void CAoRadkyVL::Napln(CBoMzdyStroj& stroj, CBoPracMes* vyberMesice)
     m_radekAktualni = zacatek;
     naplnSouhrn(stroj, *mesic);
     m_radekAktualni = std::max(m_radekAktualni, m_konecRadku);
-    naplnVyplatu(*mesic);
+    naplnVyplatu(stroj, *mesic);
     m_konecRadku = std::max(m_radekAktualni, m_konecRadku);
 }
 
@@ -945,9 +946,17 @@ void CAoRadkyVL::pridejSlevyNaDeti(const CBoPracMes& mesic, quint16 kod)
             platform::formatPrintf(Text(3041), {qint64(s[1])}), kTelo, odkud, false);
 }
 
-void CAoRadkyVL::naplnVyplatu(CBoPracMes& mesic)
+void CAoRadkyVL::naplnVyplatu(CBoMzdyStroj& stroj, CBoPracMes& mesic)
 {
     const CBoSlozkyStav& katalog = m_kontext->GetSlozkyStav();
+    // With option 25 a payout to a bank account names the employee's account.
+    const bool banka = Volba(25) != 0;
+    const auto textUctu = [&](const CBoSrazkaS& p) {
+        const CAoBankSpojeni* spojeni =
+            banka && p.zpusob == 3 ? stroj.GetBankSpojeni(p.cil) : nullptr;
+        return spojeni ? QStringLiteral(" č.[ ") + spojeni->FormatCisloUctu() + QStringLiteral(" ]")
+                       : QString();
+    };
     PridejRadek(7, QString(), kPatice);
     qint64 zalohy = 0;
     for (const CBoSrazkaS& p : mesic.m_zalohy)
@@ -956,17 +965,24 @@ void CAoRadkyVL::naplnVyplatu(CBoPracMes& mesic)
     qint64 srazky = 0;
     qint64 hotovost = 0;
     qint64 prevod = 0;
+    QString uctPrevodu;
+    bool prevodNalezen = false;
     const CBoSrazkaS* vyplata = nullptr;
     for (const CBoSrazkaS& p : mesic.m_srazky) {
         const quint8 metoda = katalog.GetVypocet(p.kod);
-        if (p.kod == 5099 && p.odkud == 0 && vyplata == nullptr)
+        if (p.kod == 5099 && p.odkud == 0 && vyplata == nullptr) {
             vyplata = &p;
-        else if (metoda == Vypocet::SRAZKY_HOTOVOST)
+        } else if (metoda == Vypocet::SRAZKY_HOTOVOST) {
             hotovost += p.hodnota;
-        else if (p.kod == 5097)
+        } else if (p.kod == 5097) {
             prevod += p.hodnota;
-        else if (p.odkud == 0 && p.kod != 5098)
+            // The account of the transferred deductions: that of the first one paid.
+            if (!prevodNalezen && p.zpusob == 3)
+                uctPrevodu = textUctu(p);
+            prevodNalezen = prevodNalezen || p.hodnota > 0;
+        } else if (p.odkud == 0 && p.kod != 5098) {
             srazky += p.hodnota;
+        }
     }
     const auto castkaNeboNic = [](qint64 c) { return c != 0 ? FormatCastka(c) : QString(); };
     PridejRadek(4,
@@ -978,9 +994,9 @@ void CAoRadkyVL::naplnVyplatu(CBoPracMes& mesic)
         PridejSouhrnPolozku(Text(1026), FormatCastka(hotovost), QString(), QString(), kPatice, 0,
                             false);
     if (prevod != 0)
-        PridejSouhrnPolozku(Text(1831), FormatCastka(prevod), QString(), QString(), kPatice, 0,
+        PridejSouhrnPolozku(Text(1831), FormatCastka(prevod), QString(), uctPrevodu, kPatice, 0,
                             false);
     const QString zpusob = vyplata ? Text(6963 + std::min<int>(vyplata->zpusob, 6)) : Text(1017);
-    PridejSouhrnPolozku(zpusob, FormatCastka(vyplata ? vyplata->hodnota : 0), QString(), QString(),
-                        kTelo | kPatice, 0, false);
+    PridejSouhrnPolozku(zpusob, FormatCastka(vyplata ? vyplata->hodnota : 0), QString(),
+                        vyplata ? textUctu(*vyplata) : QString(), kTelo | kPatice, 0, false);
 }

@@ -3,6 +3,7 @@
 // engine's open employee.
 
 #include "../payroll/engine/CelyMesicFixture.h"
+#include "common/CAoBankSpojeni.h"
 #include "common/CAoSestParam.h"
 #include "common/CBoNeprS.h"
 #include "common/CBoSrazkaS.h"
@@ -259,6 +260,36 @@ TEST_F(CAoRadkyVLNaplnTest, ChildReliefsByTheMonthTheyBelongTo)
             deti << r.text;
     EXPECT_EQ(deti, (QStringList{QStringLiteral("Děti\n2x\n1x (ZTP/P)\n2 234"),
                                  QStringLiteral("Děti\nOprava\n5/2009\n1 117")}));
+}
+
+// The March 2010 net of 15 850 Kč paid to the employee's account 19-2000145399/0800: with
+// option 25 the payout line names the account, without it not.
+TEST_F(CAoRadkyVLNaplnTest, OptionTwentyFiveNamesTheAccountOfThePayout)
+{
+    CBoMzdyStroj& s = brezen({Pomer{}});
+    const qint32 id = s.GetPracovnikId();
+    CAoBankSpojeni spojeni;
+    spojeni.ucet = QStringLiteral("19-2000145399");
+    spojeni.ustav = QStringLiteral("0800");
+    m_stav->AddTransRef();
+    const qint32 bspoj = m_data.InsertBankSpojPrac(1, id, spojeni);
+    m_stav->CommitTrans();
+    ASSERT_NE(bspoj, 0);
+    s.ClosePracovnik();
+    ASSERT_EQ(s.OpenPracovnik(id), 0);
+    for (CBoSrazkaS& p : s.GetPracMes()->m_srazky)
+        if (p.kod == 5099)
+            p.SetZpusob(3, bspoj);
+    UlozitOtevritSpocitat(s);
+    const auto vyplata = [&](int volba) {
+        CAoSestParam param = m_param;
+        param.lst_param = QStringLiteral("0\n").repeated(25) + QString::number(volba);
+        CAoRadkyVL vl(param, 1);
+        vl.Napln(s);
+        return vl.Radky().empty() ? QString() : vl.Radky().back().text;
+    };
+    EXPECT_EQ(vyplata(1), QStringLiteral("Bankovní účet\n č.[ 19-2000145399/0800 ]\n\n15 850"));
+    EXPECT_EQ(vyplata(0), QStringLiteral("Bankovní účet\n\n\n15 850"));
 }
 
 // Two relations of 10 000 Kč each: their blocks are parted by one left-half separator, the
