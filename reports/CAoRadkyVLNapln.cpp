@@ -782,16 +782,20 @@ void CAoRadkyVL::naplnSouhrn(CBoMzdyStroj& stroj, CBoPracMes& mesic)
     for (const CBoMzdaS& p : mesic.m_dane) {
         const quint8 metoda = katalog.GetVypocet(p.kod);
         const QString castka = katalog.FormatHodnotaPole2(metoda, p.hodnota, false);
-        switch (p.kod) {
-        case 3009:
+        if (p.kod == 3009)
             PridejSouhrnPolozku(katalog.GetZkratka(p.kod), castka,
                                 FormatCastka((qint64(p.pocjed) + p.pocdal) / 100),
                                 katalog.FormatHodnotaPole(metoda, p.sazba, false), kTelo, p.odkud,
                                 false);
-            break;
-        case 3011:
-        case 3012:
-        case 3013:
+        else if ((p.kod >= 3011 && p.kod <= 3013) && p.hodnota != 0)
+            PridejSouhrnPolozku(katalog.GetZkratka(p.kod), castka, QString(),
+                                katalog.FormatZaklad(metoda, p.pocjed, p.sazba), kTelo, p.odkud,
+                                false);
+    }
+    for (const CBoMzdaS& p : mesic.m_dane) {
+        const quint8 metoda = katalog.GetVypocet(p.kod);
+        const QString castka = katalog.FormatHodnotaPole2(metoda, p.hodnota, false);
+        switch (p.kod) {
         case 3000:
         case 3001:
         case 3002:
@@ -803,9 +807,31 @@ void CAoRadkyVL::naplnSouhrn(CBoMzdyStroj& stroj, CBoPracMes& mesic)
         case 3062:
         case 3063:
             if (p.hodnota != 0)
-                PridejSouhrnPolozku(katalog.GetZkratka(p.kod), castka, QString(), QString(), kTelo,
-                                    p.odkud, false);
+                PridejSouhrnPolozku(katalog.GetZkratka(p.kod), castka, QString(),
+                                    katalog.FormatZaklad(metoda, p.pocjed, p.sazba), kTelo, p.odkud,
+                                    false);
             break;
+        case 3014:
+            PridejSouhrnPolozku(katalog.GetZkratka(p.kod), FormatCastka(p.pocjed), QString(),
+                                QString(), kTelo, p.odkud, false);
+            break;
+        case 3030:
+        case 3031:
+        case 3032:
+        case 3033: {
+            // A tax paid in a currency: its foreign amount with the currency's code.
+            QString cizi = p.odkud == 0 ? katalog.FormatHodnotaRole8000000(metoda, p.pocdal, false)
+                                        : QString();
+            if (p.cislo_obj >= 2) {
+                QString kod;
+                QString jmeno;
+                m_kontext->GetValutyStav().GetValutaText(p.cislo_obj, kod, jmeno);
+                cizi += u'\t' + kod;
+            }
+            PridejSouhrnPolozku(katalog.GetZkratka(p.kod), castka, QString(), cizi, kTelo, p.odkud,
+                                false);
+            break;
+        }
         default:
             break;
         }

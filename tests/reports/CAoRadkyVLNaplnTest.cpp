@@ -52,8 +52,10 @@ protected:
             pojmenuj(3016, "SP");
             pojmenuj(3025, "ZP");
             pojmenuj(3060, "Snížení");
-            for (const quint16 kod : {3008, 3070, 3075, 3016, 3025, 3060})
+            for (const quint16 kod : {3008, 3070, 3075, 3016, 3025})
                 definuj(kod, 101, 0, CAoObdobi(3, 2010));
+            // The taxpayer's relief as the catalogue keeps it: an amount, no base.
+            definuj(3060, Vypocet::DANE_SLEVAUL, 0, CAoObdobi(3, 2010));
         });
     }
 
@@ -235,6 +237,29 @@ TEST_F(CAoRadkyVLNaplnTest, TheEmployersContributionAndTheWageCost)
         << polozky.join(u'|').toStdString();
     ASSERT_FALSE(polozky.isEmpty());
     EXPECT_EQ(polozky.back(), QStringLiteral("Mzdové náklady zaměst/tele\n27 300\n\n"));
+}
+
+// Further tax items of the month: 3001 of 300 Kč on its base of 2 000 Kč in the second column
+// (method 101 sums its two base values), 3014 by its amount of 1 500 Kč kept in its units.
+TEST_F(CAoRadkyVLNaplnTest, FurtherTaxItemsShowTheirBases)
+{
+    CBoMzdyStroj& s = brezen({Pomer{}});
+    pojmenuj(3001, "Penz.");
+    pojmenuj(3014, "Dopl.");
+    definuj(3001, 101, 0, CAoObdobi(3, 2010));
+    s.GetPracMes()->m_dane.push_back(celyPolozka(3001, 300, 0));
+    s.GetPracMes()->m_dane.back().pocjed = 2000;
+    s.GetPracMes()->m_dane.push_back(celyPolozka(3014, 0, 0));
+    s.GetPracMes()->m_dane.back().pocjed = 1500;
+    CAoRadkyVL vl(m_param, 1);
+    vl.Napln(s);
+    QStringList dane;
+    for (const CAoRadekVL& r : radky(vl, 0x49))
+        if (r.text.startsWith(QStringLiteral("Penz.")) ||
+            r.text.startsWith(QStringLiteral("Dopl.")))
+            dane << r.text;
+    EXPECT_EQ(dane, (QStringList{QStringLiteral("Penz.\n2 000 \n\n300"),
+                                 QStringLiteral("Dopl.\n\n\n1 500")}));
 }
 
 // Two child reliefs of the month, one for a child with a disability card, and one of May of
