@@ -167,6 +167,9 @@ private:
     QString textTarifu(const CBoPomerMes& mes) const;
     // The absence records and absence items of the relation's month.
     void naplnNepritomnosti(CBoPomerMes& mes, const CBoSlozkyStav& katalog);
+    // The code of a currency (number 2 on) and, in `kurz`, " (code=rate Kč)" with the month's
+    // exchange rate.
+    QString textValuty(qint32 valuta, QString& kurz) const;
     void naplnValutu(const CBoMzdaS& p, quint8 metoda, QString& nazev, QString& sazba,
                      QString& castka) const;
     void naplnSouhrn(CBoMzdyStroj& stroj, CBoPracMes& mesic);

@@ -508,20 +508,26 @@ void CAoRadkyVL::naplnValutu(const CBoMzdaS& p, quint8 metoda, QString& nazev, Q
     sazba = FormatCastkaHal2(p.pocdal);
     if (p.cislo_obj < 2)
         return;
-    const CBoValutyStav& valuty = m_kontext->GetValutyStav();
-    QString kod;
-    QString jmeno;
-    valuty.GetValutaText(p.cislo_obj, kod, jmeno);
-    sazba += u'\t' + kod;
-    const QString kurz = QStringLiteral(" (") + kod + u'=' +
-                         platform::formatPrintf(u"%.3f", {valuty.GetKurz(p.cislo_obj, obdobi())}) +
-                         QStringLiteral("Kč)");
+    QString kurz;
+    sazba += u'\t' + textValuty(p.cislo_obj, kurz);
     const bool vysledek =
         metoda == Vypocet::VYSLVALUTA_CISTA || metoda == Vypocet::VYSLVALUTA_PRIJEM;
     if (vysledek && p.hodnota == 0)
         castka = kurz;
     else
         nazev += kurz;
+}
+
+QString CAoRadkyVL::textValuty(qint32 valuta, QString& kurz) const
+{
+    const CBoValutyStav& valuty = m_kontext->GetValutyStav();
+    QString kod;
+    QString jmeno;
+    valuty.GetValutaText(valuta, kod, jmeno);
+    kurz = QStringLiteral(" (") + kod + u'=' +
+           platform::formatPrintf(u"%.3f", {valuty.GetKurz(valuta, obdobi())}) +
+           QStringLiteral("Kč)");
+    return kod;
 }
 
 void CAoRadkyVL::naplnNepritomnosti(CBoPomerMes& mes, const CBoSlozkyStav& katalog)
@@ -823,10 +829,8 @@ void CAoRadkyVL::naplnSouhrn(CBoMzdyStroj& stroj, CBoPracMes& mesic)
             QString cizi = p.odkud == 0 ? katalog.FormatHodnotaRole8000000(metoda, p.pocdal, false)
                                         : QString();
             if (p.cislo_obj >= 2) {
-                QString kod;
-                QString jmeno;
-                m_kontext->GetValutyStav().GetValutaText(p.cislo_obj, kod, jmeno);
-                cizi += u'\t' + kod;
+                QString kurz;
+                cizi += u'\t' + textValuty(p.cislo_obj, kurz);
             }
             PridejSouhrnPolozku(katalog.GetZkratka(p.kod), castka, QString(), cizi, kTelo, p.odkud,
                                 false);
@@ -872,9 +876,25 @@ void CAoRadkyVL::naplnSouhrn(CBoMzdyStroj& stroj, CBoPracMes& mesic)
         const quint8 metoda = katalog.GetVypocet(p.kod);
         if (metoda == Vypocet::SRAZKY_HOTOVOST || p.kod == 5097 || p.kod == 5098 || p.kod == 5099)
             continue;
-        PridejSouhrnPolozku(katalog.GetZkratka(p.kod),
-                            katalog.FormatHodnotaPole2(metoda, p.hodnota, false), QString(),
-                            QString(), kTelo, p.odkud, false);
+        // Deductions by units show them; a deduction in a currency its foreign amount, and
+        // its name the month's exchange rate.
+        QString nazev = katalog.GetZkratka(p.kod);
+        const QString jednotky =
+            metoda == Vypocet::SRAZKY_KCSJED || metoda == Vypocet::SRAZKY_KCKUS_STRAV
+                ? katalog.FormatPocetJednotek(metoda, p.pocjed, true)
+                : QString();
+        QString cizi;
+        if (metoda == Vypocet::SRAZKY_VALUTA) {
+            cizi = p.odkud == 0 ? katalog.FormatHodnotaRole8000000(metoda, p.pocdal, false)
+                                : QString();
+            if (p.cislo_obj >= 2) {
+                QString kurz;
+                cizi += u'\t' + textValuty(p.cislo_obj, kurz);
+                nazev += kurz;
+            }
+        }
+        PridejSouhrnPolozku(nazev, katalog.FormatHodnotaPole2(metoda, p.hodnota, false), jednotky,
+                            cizi, kTelo, p.odkud, false);
     }
 
     // The employer's wage cost: the gross wage, the part of the incapacity compensations the

@@ -262,6 +262,38 @@ TEST_F(CAoRadkyVLNaplnTest, FurtherTaxItemsShowTheirBases)
                                  QStringLiteral("Dopl.\n\n\n1 500")}));
 }
 
+// A deduction by units, 3 meals (300 hundredths of a unit) for 150 Kč, shows the units; one in
+// euros, 100 EUR at the month's 25,435 Kč, shows the foreign amount with the currency's code and
+// the rate with its name.
+TEST_F(CAoRadkyVLNaplnTest, DeductionsByUnitsAndInACurrency)
+{
+    CBoValutyStav& valuty = CBoCasovyStav::GetValutyStav();
+    valuty.AddValuta(2, QStringLiteral("EUR"), QStringLiteral("euro"), false);
+    valuty.SetValutaMes(2, 1003, 0, 25435000, false);
+    CBoMzdyStroj& s = brezen({Pomer{}});
+    pojmenuj(5010, "Obědy");
+    pojmenuj(5020, "Exekuce");
+    definuj(5010, Vypocet::SRAZKY_KCSJED, 0, CAoObdobi(3, 2010));
+    definuj(5020, Vypocet::SRAZKY_VALUTA, 0, CAoObdobi(3, 2010));
+    CBoSrazkaS obedy(celyPolozka(5010, 150));
+    obedy.pocjed = 300;
+    s.GetPracMes()->m_srazky.push_back(obedy);
+    CBoSrazkaS exekuce(celyPolozka(5020, 2544));
+    exekuce.pocdal = 10000;
+    exekuce.cislo_obj = 2;
+    s.GetPracMes()->m_srazky.push_back(exekuce);
+    CAoRadkyVL vl(m_param, 1);
+    vl.Napln(s);
+    QStringList srazky;
+    for (const CAoRadekVL& r : radky(vl, 0x49))
+        if (r.text.startsWith(QStringLiteral("Obědy")) ||
+            r.text.startsWith(QStringLiteral("Exekuce")))
+            srazky << r.text;
+    EXPECT_EQ(srazky,
+              (QStringList{QStringLiteral("Obědy\n\n 3,00[j]\n150"),
+                           QStringLiteral("Exekuce (EUR=25,435Kč)\n100,00 \tEUR\n\n2 544")}));
+}
+
 // Two child reliefs of the month, one for a child with a disability card, and one of May of
 // the year before: a line per month, the first with 2x and 1x (ZTP/P) and 1 117 + 1 117, the
 // second marked as a correction of 5/2009.
