@@ -18,6 +18,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -89,6 +90,19 @@ protected:
         for (const CAoRadekVL& r : radky(vl, 0x44))
             info << r.text;
         return info;
+    }
+
+    // The right-half item lines of the slip of `s` whose text begins with one of the names.
+    QStringList souhrnPolozky(CBoMzdyStroj& s, const QStringList& nazvy)
+    {
+        CAoRadkyVL vl(m_param, 1);
+        vl.Napln(s);
+        QStringList l;
+        for (const CAoRadekVL& r : radky(vl, 0x49))
+            if (std::any_of(nazvy.begin(), nazvy.end(),
+                            [&r](const QString& n) { return r.text.startsWith(n); }))
+                l << r.text;
+        return l;
     }
 
     CAoSestParam m_param;
@@ -251,15 +265,9 @@ TEST_F(CAoRadkyVLNaplnTest, FurtherTaxItemsShowTheirBases)
     s.GetPracMes()->m_dane.back().pocjed = 2000;
     s.GetPracMes()->m_dane.push_back(celyPolozka(3014, 0, 0));
     s.GetPracMes()->m_dane.back().pocjed = 1500;
-    CAoRadkyVL vl(m_param, 1);
-    vl.Napln(s);
-    QStringList dane;
-    for (const CAoRadekVL& r : radky(vl, 0x49))
-        if (r.text.startsWith(QStringLiteral("Penz.")) ||
-            r.text.startsWith(QStringLiteral("Dopl.")))
-            dane << r.text;
-    EXPECT_EQ(dane, (QStringList{QStringLiteral("Penz.\n2 000 \n\n300"),
-                                 QStringLiteral("Dopl.\n\n\n1 500")}));
+    EXPECT_EQ(
+        souhrnPolozky(s, {QStringLiteral("Penz."), QStringLiteral("Dopl.")}),
+        (QStringList{QStringLiteral("Penz.\n2 000 \n\n300"), QStringLiteral("Dopl.\n\n\n1 500")}));
 }
 
 // A deduction by units, 3 meals (300 hundredths of a unit) for 150 Kč, shows the units; one in
@@ -282,14 +290,7 @@ TEST_F(CAoRadkyVLNaplnTest, DeductionsByUnitsAndInACurrency)
     exekuce.pocdal = 10000;
     exekuce.cislo_obj = 2;
     s.GetPracMes()->m_srazky.push_back(exekuce);
-    CAoRadkyVL vl(m_param, 1);
-    vl.Napln(s);
-    QStringList srazky;
-    for (const CAoRadekVL& r : radky(vl, 0x49))
-        if (r.text.startsWith(QStringLiteral("Obědy")) ||
-            r.text.startsWith(QStringLiteral("Exekuce")))
-            srazky << r.text;
-    EXPECT_EQ(srazky,
+    EXPECT_EQ(souhrnPolozky(s, {QStringLiteral("Obědy"), QStringLiteral("Exekuce")}),
               (QStringList{QStringLiteral("Obědy\n\n 3,00[j]\n150"),
                            QStringLiteral("Exekuce (EUR=25,435Kč)\n100,00 \tEUR\n\n2 544")}));
 }
@@ -309,14 +310,9 @@ TEST_F(CAoRadkyVLNaplnTest, ChildReliefsByTheMonthTheyBelongTo)
     dite.pocjed = 0;
     dite.odkud = 5;
     s.GetPracMes()->m_dane.push_back(dite);
-    CAoRadkyVL vl(m_param, 1);
-    vl.Napln(s);
-    QStringList deti;
-    for (const CAoRadekVL& r : radky(vl, 0x49))
-        if (r.text.startsWith(QStringLiteral("Děti\n")))
-            deti << r.text;
-    EXPECT_EQ(deti, (QStringList{QStringLiteral("Děti\n2x\n1x (ZTP/P)\n2 234"),
-                                 QStringLiteral("Děti\nOprava\n5/2009\n1 117")}));
+    EXPECT_EQ(souhrnPolozky(s, {QStringLiteral("Děti\n")}),
+              (QStringList{QStringLiteral("Děti\n2x\n1x (ZTP/P)\n2 234"),
+                           QStringLiteral("Děti\nOprava\n5/2009\n1 117")}));
 }
 
 // The March 2010 net of 15 850 Kč paid to the employee's account 19-2000145399/0800: with
