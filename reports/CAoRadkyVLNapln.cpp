@@ -734,10 +734,14 @@ void CAoRadkyVL::naplnSouhrn(CBoMzdyStroj& stroj, CBoPracMes& mesic)
     bool slevaDeti = false;
     for (const CBoMzdaS& p : mesic.m_dane) {
         const quint8 metoda = katalog.GetVypocet(p.kod);
+        // The advance names its base: the month's base with the amount entered to it.
         const auto radek = [&] {
             PridejSouhrnPolozku(katalog.GetZkratka(p.kod),
                                 katalog.FormatHodnotaPole2(metoda, p.hodnota, false), QString(),
-                                QString(), kTelo, p.odkud, false);
+                                p.kod == 3008 ? katalog.FormatHodnotaSoucetObdobi(
+                                                    metoda, p.pocjed, p.sazba, obdobi(), false)
+                                              : QString(),
+                                kTelo, p.odkud, false);
         };
         switch (p.kod) {
         case 3008:

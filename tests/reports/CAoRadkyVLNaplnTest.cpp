@@ -53,8 +53,9 @@ protected:
             pojmenuj(3016, "SP");
             pojmenuj(3025, "ZP");
             pojmenuj(3060, "Snížení");
-            for (const quint16 kod : {3008, 3070, 3075, 3016, 3025})
+            for (const quint16 kod : {3070, 3075, 3016, 3025})
                 definuj(kod, 101, 0, CAoObdobi(3, 2010));
+            definuj(3008, Vypocet::DANE_ZALOHA, 0, CAoObdobi(3, 2010));
             // The taxpayer's relief as the catalogue keeps it: an amount, no base.
             definuj(3060, Vypocet::DANE_SLEVAUL, 0, CAoObdobi(3, 2010));
         });
@@ -154,7 +155,8 @@ TEST_F(CAoRadkyVLNaplnTest, OneRelationMonthGivesHeaderBothHalvesAndFooter)
         {8, 0x48, QStringLiteral("Základ pro výpočet \n\nMin.náhr./dávka\n")},
         {9, 0x48, QStringLiteral("zálohy na daň \n26 800\nCelkem k výplatě\n15 850\n")},
         {10, 0x4C, QString()},
-        {11, 0x49, QStringLiteral("Záloha\n\n\n4 020")},
+        // The advance on its base of 26 800.
+        {11, 0x49, QStringLiteral("Záloha\n26 800 \n\n4 020")},
         {12, 0x49, QStringLiteral("Sleva\n\n\n-2 070")},
         {13, 0x49, QStringLiteral("Daň po sl.(§35ba)\n\n\n1 950")},
         {14, 0x49, QStringLiteral("Sražená záloha\n\n\n1 950")},
