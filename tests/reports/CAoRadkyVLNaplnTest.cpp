@@ -256,7 +256,9 @@ TEST_F(CAoRadkyVLNaplnTest, TheEmployersContributionAndTheWageCost)
 }
 
 // Further tax items of the month: 3001 of 300 Kč on its base of 2 000 Kč in the second column
-// (method 101 sums its two base values), 3014 by its amount of 1 500 Kč kept in its units.
+// (method 101 sums its two base values), 3014 by its amount of 1 500 Kč kept in its units; the
+// top-up to the minimum health base 3027 of the relation by its base of 800 Kč, one of an
+// earlier month by its amount of 108 Kč.
 TEST_F(CAoRadkyVLNaplnTest, FurtherTaxItemsShowTheirBases)
 {
     CBoMzdyStroj& s = brezen({Pomer{}});
@@ -267,6 +269,15 @@ TEST_F(CAoRadkyVLNaplnTest, FurtherTaxItemsShowTheirBases)
     s.GetPracMes()->m_dane.back().pocjed = 2000;
     s.GetPracMes()->m_dane.push_back(celyPolozka(3014, 0, 0));
     s.GetPracMes()->m_dane.back().pocjed = 1500;
+    pojmenuj(3027, "ZPmin");
+    CBoMzdaS doplatek = celyPolozka(3027, 108, 108);
+    doplatek.pocjed = 800;
+    s.GetPracMes()->FindPomer(1)->m_vysledky.push_back(doplatek);
+    doplatek.odkud = 2;
+    s.GetPracMes()->m_dane.push_back(doplatek);
+    EXPECT_EQ(souhrnPolozky(s, {QStringLiteral("ZPmin")}),
+              (QStringList{QStringLiteral("ZPmin\n\n\n800"),
+                           QStringLiteral("ZPmin\nOprava\n2/2010\n108")}));
     EXPECT_EQ(
         souhrnPolozky(s, {QStringLiteral("Penz."), QStringLiteral("Dopl.")}),
         (QStringList{QStringLiteral("Penz.\n2 000 \n\n300"), QStringLiteral("Dopl.\n\n\n1 500")}));
