@@ -794,7 +794,8 @@ void CAoRadkyVL::naplnSouhrn(CBoMzdyStroj& stroj, CBoPracMes& mesic)
         const QString castka = katalog.FormatHodnotaPole2(metoda, p.hodnota, false);
         if (p.kod == 3009)
             PridejSouhrnPolozku(katalog.GetZkratka(p.kod), castka,
-                                FormatCastka((qint64(p.pocjed) + p.pocdal) / 100),
+                                katalog.FormatPocetJednotekObdobi(
+                                    metoda, CheckedInt32(qint64(p.pocjed) + p.pocdal), obdobi()),
                                 katalog.FormatHodnotaPole(metoda, p.sazba, false), kTelo, p.odkud,
                                 false);
         else if ((p.kod >= 3011 && p.kod <= 3013) && p.hodnota != 0)

@@ -337,6 +337,8 @@ public:
     // high half and its low half, each the layout has, appended; empty without such fields.
     // `kratce` picks the compact forms.
     QString FormatPocetJednotek(quint8 vypocet, qint32 pocjed, bool kratce = false) const;
+    // The same with the amounts in the form of the period's year.
+    QString FormatPocetJednotekObdobi(quint8 vypocet, qint32 pocjed, const CAoObdobi& obdobi) const;
     // The base of a tax or insurance item from its two values (`sazba`, `pocjed`): their sum in
     // the layout's sum field, else the second value in its base field; empty without either.
     QString FormatZaklad(quint8 vypocet, qint32 hodnota1, qint32 hodnota2) const;

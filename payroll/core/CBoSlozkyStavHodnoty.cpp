@@ -379,25 +379,42 @@ QString CBoSlozkyStav::FormatHodnotaHlavniNeskryte(quint8 vypocet, qint32 hodnot
     return skryt ? QString() : FormatHodnotaHlavni(vypocet, hodnota, kratce);
 }
 
+namespace {
+
+// The parts of a count as the layout's count fields show them: the whole count, its high half
+// and its low half, appended; `format` writes one part by its field mask.
+template <typename Format>
+QString hodnotyPocetCasti(const CBoSlozkyStav& stav, quint8 vypocet, qint32 pocjed, Format format)
+{
+    QString text;
+    if (const quint32 maska = stav.GetPoleDruhu(vypocet, hodnotyRolePocet))
+        text += format(maska, pocjed);
+    if (const quint32 maska = stav.GetPoleDruhu(vypocet, hodnotyRoleHorni))
+        text += format(maska, pocjed >> 16);
+    if (const quint32 maska = stav.GetPoleDruhu(vypocet, hodnotyRoleDolni))
+        text += format(maska, qint32(qint16(pocjed & 0xFFFF)));
+    return text;
+}
+
+} // namespace
+
 QString CBoSlozkyStav::FormatPocetJednotek(quint8 vypocet, qint32 pocjed, bool kratce) const
 {
-    // The count as a whole, then its high half (days, shifts) and its low half (hours,
-    // units), as far as the method's layout has fields for them.
-    QString text;
-    QString cast;
-    if (const quint32 maska = GetPoleDruhu(vypocet, hodnotyRolePocet)) {
-        FormatHodnota(cast, maska, pocjed, kratce);
-        text += cast;
-    }
-    if (const quint32 maska = GetPoleDruhu(vypocet, hodnotyRoleHorni)) {
-        FormatHodnota(cast, maska, pocjed >> 16, kratce);
-        text += cast;
-    }
-    if (const quint32 maska = GetPoleDruhu(vypocet, hodnotyRoleDolni)) {
-        FormatHodnota(cast, maska, qint16(pocjed & 0xFFFF), kratce);
-        text += cast;
-    }
-    return text;
+    return hodnotyPocetCasti(*this, vypocet, pocjed, [&](quint32 maska, qint32 hodnota) {
+        QString cast;
+        FormatHodnota(cast, maska, hodnota, kratce);
+        return cast;
+    });
+}
+
+QString CBoSlozkyStav::FormatPocetJednotekObdobi(quint8 vypocet, qint32 pocjed,
+                                                 const CAoObdobi& obdobi) const
+{
+    return hodnotyPocetCasti(*this, vypocet, pocjed, [&](quint32 maska, qint32 hodnota) {
+        QString cast;
+        FormatHodnotaObdobi(cast, maska, hodnota, obdobi, false);
+        return cast;
+    });
 }
 
 QString CBoSlozkyStav::FormatZaklad(quint8 vypocet, qint32 hodnota1, qint32 hodnota2) const

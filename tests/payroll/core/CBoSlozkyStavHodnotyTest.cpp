@@ -219,6 +219,10 @@ TEST_F(CBoSlozkyStavHodnoty, UnitsAndBasesOfItems)
     EXPECT_EQ(stav.FormatPocetJednotek(211, (2 << 16) | 960, true), "  2[d] 16:00");
     EXPECT_EQ(stav.FormatPocetJednotek(211, (2 << 16) | 960), "  2  dny(dnů) 16:00");
     EXPECT_EQ(stav.FormatPocetJednotek(212, 600), "");
+    // An amount with hundredths in the count field: two decimals in 2008 only.
+    stav.AddRozlozeni(215, 1, {{512, 1}});
+    EXPECT_EQ(stav.FormatPocetJednotekObdobi(215, 150000, CAoObdobi(3, 2008)), "1 500,00 ");
+    EXPECT_EQ(stav.FormatPocetJednotekObdobi(215, 150000, CAoObdobi(3, 2010)), "1 500 ");
     // 20 000 + 5 whole crowns in the sum field; the base field's 3 days; no field at all.
     EXPECT_EQ(stav.FormatZaklad(213, 20000, 5), "20 005 ");
     EXPECT_EQ(stav.FormatZaklad(214, 20000, 3), "  3  dny(dnů)");
