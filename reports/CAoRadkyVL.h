@@ -90,9 +90,12 @@ public:
     // The month context whose month the correction and overpayment months are read against;
     // Napln sets the engine's.
     void SetKontext(const CBoMesicKontext* kontext) { m_kontext = kontext; }
-    // A left-half item line (kind 5); an item of an earlier month shows the month it corrects.
+    // A left-half item line (kind 5); an item of an earlier month shows the month it corrects
+    // ("Opr:") or, for an absence record continued from it, the month it belongs to ("Měs:"),
+    // and without a units text the item's units.
     void PridejPolozku(const QString& nazev, const QString& sazba, const QString& jednotky,
-                       const QString& castka, int odkud);
+                       const QString& castka, int odkud, const CBoMzdaS* polozka = nullptr,
+                       quint8 metoda = 0, bool zaznamNepritomnosti = false);
     // A right-half pair (kind 8), zero values left out as on the information lines.
     void PridejSouhrnRadek(const QString& popis1, const QString& hodnota1, const QString& popis2,
                            const QString& hodnota2);
@@ -105,6 +108,8 @@ public:
     // The methods of amounts in a foreign currency: monthly and plain currency items, hourly
     // currency supplements (154 to 157) and the currency results 152 and 153.
     static bool IsMetodaValuty(quint8 metoda);
+    // The monthly methods whose rate the slip shows scaled by the relation's working time.
+    static bool IsMetodaMesicni(quint8 metoda);
     // Whether an item of this method with a zero amount is still shown (without an amount).
     static bool TisknoutNulovou(quint8 metoda, int odkud);
     // "month/yy" and "month/yyyy" of a corrected month: of the previous year when the month
@@ -142,8 +147,12 @@ public:
 
 private:
     CAoObdobi obdobi() const;
-    void naplnPomer(const CAoPracPomerS& pomer, CBoPomerMes& mes, int pocetPomeru,
-                    const CBoPracMes* standardni);
+    void naplnPomer(CBoMzdyStroj& stroj, const CAoPracPomerS& pomer, CBoPomerMes& mes);
+    // The relation block's information lines after the relation line: fund and salary,
+    // worked time and average earnings, overtime, the holiday entitlement (option 23), time
+    // not worked and holiday taken, sickness and the holiday left.
+    void naplnInfoPomeru(CBoMzdyStroj& stroj, const CAoPracPomerS& pomer, CBoPomerMes& mes,
+                         quint8 rezim);
     // The cost object (cost centre, activity or job order, by option 19 or else 26) the item
     // is booked to: its own, or for options 4 to 6 and 14 to 16, when its own is not known,
     // the relation's of item 6000 in the standard employee month, else the month's of 6101;
@@ -158,10 +167,19 @@ private:
     QString textTarifu(const CBoPomerMes& mes) const;
     // The absence records and absence items of the relation's month.
     void naplnNepritomnosti(CBoPomerMes& mes, const CBoSlozkyStav& katalog);
+    // The code of a currency (number 2 on) and, in `kurz`, " (code=rate Kč)" with the month's
+    // exchange rate.
+    QString textValuty(qint32 valuta, QString& kurz) const;
     void naplnValutu(const CBoMzdaS& p, quint8 metoda, QString& nazev, QString& sazba,
                      QString& castka) const;
     void naplnSouhrn(CBoMzdyStroj& stroj, CBoPracMes& mesic);
-    void naplnVyplatu(CBoPracMes& mesic);
+    // The employee's premiums of the code (3016, 3019, 3025) per relation shown on the slip,
+    // with their base and, when there are more relations, the relation's description cut to
+    // the column's width (report options 5, 8 and 10).
+    void PridejPojistnePomeru(CBoMzdyStroj& stroj, const CBoPracMes& mesic, quint16 kod);
+    // The child reliefs of the code (3036, 3065), one line for each month they belong to.
+    void pridejSlevyNaDeti(const CBoPracMes& mesic, quint16 kod);
+    void naplnVyplatu(CBoMzdyStroj& stroj, CBoPracMes& mesic);
     int x(int procent) const;
     int w(int procent) const;
     void vyberCastku(CAoSestStrana& strana, const QString& castka) const;

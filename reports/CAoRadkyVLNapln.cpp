@@ -2,27 +2,40 @@
 // employment relation on the left half, the month summary on the right half and the payout
 // footer below both.
 
+#include "common/CAoBankSpojeni.h"
 #include "common/CAoObdobi.h"
+#include "common/CAoParamDDX.h"
 #include "common/CAoPracPomerS.h"
 #include "common/CAoPracovnik.h"
 #include "common/CBoMzdaS.h"
 #include "common/CBoNeprS.h"
 #include "common/CBoSrazkaS.h"
+#include "common/COleTimeSpan.h"
+#include "common/Datum.h"
 #include "common/FormatPocty.h"
 #include "common/Money.h"
 #include "db/CDaoZulpasData.h"
 #include "payroll/base/CBoTTarifStav.h"
 #include "payroll/base/Vypocet.h"
+#include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/core/CBoValutyStav.h"
+#include "payroll/engine/MesicniSouhrn.h"
 #include "platform/PrintfFormat.h"
 #include "reports/CAoRadkyVL.h"
+#include "reports/MesicniData.h"
+#include "reports/variables/HodnotyPolozek.h"
+#include "reports/variables/KategorieSoucty.h"
+#include "reports/variables/SlozkaValue.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <map>
 
 namespace {
 
@@ -57,6 +70,14 @@ int textRezimu(qint32 rezim)
     default:
         return 0;
     }
+}
+
+// Both 16-bit halves of a packed day count without their signs.
+qint32 nepritPoloviny(qint32 hodnota)
+{
+    const qint32 dolni = std::abs(qint32(qint16(hodnota & 0xFFFF)));
+    const qint32 horni = std::abs(qint32(qint16(quint32(hodnota) >> 16)));
+    return qint32((quint32(horni) << 16) | quint32(dolni));
 }
 
 // Tax and insurance codes that the summary half shows instead of the relation block.
@@ -115,14 +136,24 @@ QString CAoRadkyVL::FormatMesicPreplatku(int mesic) const
 }
 
 void CAoRadkyVL::PridejPolozku(const QString& nazev, const QString& sazba, const QString& jednotky,
-                               const QString& castka, int odkud)
+                               const QString& castka, int odkud, const CBoMzdaS* polozka,
+                               quint8 metoda, bool zaznamNepritomnosti)
 {
     QString text;
     if (odkud != 0) {
-        const QString oprava = Text(6609) + FormatMesicOpravy(odkud);
-        text = nazev + QLatin1Char('\n') + oprava + QLatin1Char('\n') +
-               (jednotky.contains(QLatin1String("00/00")) ? QString() : jednotky) +
-               QLatin1Char('\n') + castka + QLatin1Char('\n');
+        // An absence record carried from an earlier month into its own days of this month
+        // names the month it belongs to; every other item of an earlier month corrects it.
+        const bool mesic = polozka && zaznamNepritomnosti && polozka->hodnota > 0 &&
+                           qint16(quint32(polozka->pocdal) >> 16) > 0 &&
+                           (quint32(polozka->pocjed) >> 16) == 0;
+        const QString oprava = Text(mesic ? 6610 : 6609) + FormatMesicOpravy(odkud);
+        QString pocet = jednotky;
+        if (polozka && pocet.isEmpty() && m_kontext)
+            pocet = m_kontext->GetSlozkyStav().FormatPocetJednotek(metoda, polozka->pocjed, true);
+        else if (pocet.contains(QLatin1String("00/00")))
+            pocet.clear();
+        text = nazev + QLatin1Char('\n') + oprava + QLatin1Char('\n') + pocet + QLatin1Char('\n') +
+               castka + QLatin1Char('\n');
     } else if (castka == QLatin1String("0") || castka == QLatin1String("0,00")) {
         text = nazev + QLatin1Char('\n') + sazba + QLatin1Char('\n') + jednotky + QLatin1Char('\n');
     } else {
@@ -206,13 +237,13 @@ void CAoRadkyVL::Napln(CBoMzdyStroj& stroj, CBoPracMes* vyberMesice)
         if (!prvni)
             PridejRadek(6, QString(), kTelo);
         prvni = false;
-        naplnPomer(pomer, *pomerMes, int(stroj.m_pomery.size()), stroj.GetPracMes());
+        naplnPomer(stroj, pomer, *pomerMes);
     }
     m_konecRadku = m_radekAktualni;
     m_radekAktualni = zacatek;
     naplnSouhrn(stroj, *mesic);
     m_radekAktualni = std::max(m_radekAktualni, m_konecRadku);
-    naplnVyplatu(*mesic);
+    naplnVyplatu(stroj, *mesic);
     m_konecRadku = std::max(m_radekAktualni, m_konecRadku);
 }
 
@@ -303,10 +334,10 @@ QString CAoRadkyVL::textNakladu(int volba, qint32 id) const
     }
 }
 
-void CAoRadkyVL::naplnPomer(const CAoPracPomerS& pomer, CBoPomerMes& mes, int pocetPomeru,
-                            const CBoPracMes* standardni)
+void CAoRadkyVL::naplnPomer(CBoMzdyStroj& stroj, const CAoPracPomerS& pomer, CBoPomerMes& mes)
 {
     const CBoSlozkyStav& katalog = m_kontext->GetSlozkyStav();
+    const CAoObdobi o = obdobi();
     // The regime is the working-time kind byte of item 6000.
     quint8 rezim = 0;
     qint32 uvazek = 0;
@@ -316,34 +347,142 @@ void CAoRadkyVL::naplnPomer(const CAoPracPomerS& pomer, CBoPomerMes& mes, int po
     const int idRezimu = textRezimu(rezim);
     PridejInfoRadek(pomer.GetPompopis(), textTarifu(mes), idRezimu ? Text(idRezimu) : QString(),
                     uvazek != 0 ? FormatMinuty(uvazek, m_jazyk, m_jazykModul) : QString());
+    naplnInfoPomeru(stroj, pomer, mes, rezim);
 
-    if (!mes.m_mzdy.empty() || !mes.m_neprit.empty() || !mes.m_vysledky.empty() || pocetPomeru == 1)
+    if (!mes.m_mzdy.empty() || !mes.m_neprit.empty() || !mes.m_vysledky.empty() ||
+        stroj.m_pomery.size() == 1)
         PridejRadek(6, QString(), kTelo);
 
+    const double pomerUvazku = mes.GetPomerUvazku();
+    const CBoPracMes* standardni = stroj.GetPracMes();
     for (const CBoMzdaS& p : mes.m_mzdy) {
         const quint8 metoda = katalog.GetVypocet(p.kod);
         if (p.hodnota == 0 && metoda != Vypocet::DANE_DOPL_POJ && !TisknoutNulovou(metoda, p.odkud))
             continue;
         QString nazev = katalog.GetZkratka(p.kod);
-        QString sazba = katalog.FormatHodnotaPole(metoda, p.sazba, false);
         QString castka = katalog.FormatHodnotaPole2(metoda, p.hodnota, false);
-        if (IsMetodaValuty(metoda))
+        const QString jednotky = katalog.FormatPocetJednotek(metoda, p.pocjed, true);
+        QString sazba;
+        if (IsMetodaValuty(metoda)) {
             naplnValutu(p, metoda, nazev, sazba, castka);
+        } else {
+            // Monthly and yearly amounts are shown as the relation's working time scales them.
+            const bool mesicni = IsMetodaMesicni(metoda);
+            const qint32 zaklad = metoda == Vypocet::KCS_ROKINT ? p.pocdal : p.sazba;
+            const qint32 hodnota =
+                (mesicni || metoda == Vypocet::KCS_ROKINT) && !katalog.IsInfSumace2000(o, p.kod)
+                    ? RoundKoruny(double(zaklad) * pomerUvazku) * 100
+                    : zaklad;
+            sazba = katalog.FormatHodnotaPole(metoda, hodnota, false);
+        }
         // Piece-rate and lump-sum items may show their cost object in the rate column.
         if (p.odkud == 0 && IsMetodaStrCinZak(metoda)) {
             const int volba = m_strCinZakPolozky != 0 ? m_strCinZakPolozky : m_strCinZakPolozkyAlt;
             if (volba != 0)
                 sazba = textNakladu(volba, GetStrCinZakPolozky(p, pomer, standardni));
         }
-        PridejPolozku(nazev, sazba, QString(), castka, p.odkud);
+        PridejPolozku(nazev, sazba, jednotky, castka, p.odkud, &p, metoda);
     }
     naplnNepritomnosti(mes, katalog);
     for (const CBoMzdaS& p : mes.m_vysledky) {
         if (p.hodnota == 0 || jeVSouhrnu(p.kod))
             continue;
         const quint8 metoda = katalog.GetVypocet(p.kod);
-        PridejPolozku(katalog.GetZkratka(p.kod), QString(), QString(),
-                      katalog.FormatHodnotaPole2(metoda, p.hodnota, false), p.odkud);
+        PridejPolozku(katalog.GetZkratka(p.kod), katalog.FormatZaklad(metoda, p.sazba, p.pocjed),
+                      QString(), katalog.FormatHodnotaPole2(metoda, p.hodnota, false), p.odkud, &p,
+                      metoda);
+    }
+}
+
+void CAoRadkyVL::naplnInfoPomeru(CBoMzdyStroj& stroj, const CAoPracPomerS& pomer, CBoPomerMes& mes,
+                                 quint8 rezim)
+{
+    const CBoSlozkyStav& katalog = m_kontext->GetSlozkyStav();
+    const CAoParamDDX& ddx = m_kontext->GetKonfig().GetParamDDX();
+    const CAoObdobi o = obdobi();
+    const bool bezCasu = Volba(21) != 0;
+    const auto hodiny = [&ddx](qint64 minuty) {
+        return COleTimeSpan(qint32(minuty / 60), qint32(minuty % 60)).FormatHodiny(ddx);
+    };
+    const QString prazdny;
+
+    // The relation's own working-time fund (its agreed time) of the month in the standard
+    // employee month.
+    qint32 fondMinuty = 0;
+    quint8 fondDny = 0;
+    stroj.GetPomerFondUvazku(stroj.FindPomer(pomer.cislo_pp), fondMinuty, fondDny);
+    const qint32 rocni = mes.SumaRocniCastky(katalog, o);
+    const bool rocniPlat = Volba(24) != 0 && rocni != 0;
+    const QString popisPlatu = Text(rocniPlat ? 1022 : 5002);
+    const QString plat =
+        FormatCastkaHal(rocniPlat ? rocni : mes.ZakladProcHodKc(katalog, o, mes.GetPomerUvazku()));
+    if (rezim == 50 && fondDny == 0)
+        PridejInfoRadek(prazdny, prazdny, Text(5002), plat);
+    else if (bezCasu)
+        PridejInfoRadek(prazdny, prazdny, popisPlatu, plat);
+    else
+        PridejInfoRadek(Text(5001) + FormatDny(fondDny, m_jazyk, m_jazykModul),
+                        FormatMinuty(fondMinuty, m_jazyk, m_jazykModul), popisPlatu, plat);
+
+    qint32 odpracovano = 0;
+    qint32 neodpracovano = 0;
+    mes.GetOdpracovano(&odpracovano, nullptr, &neodpracovano, nullptr, nullptr, nullptr);
+    qint32 prumer = 0;
+    mes.FindMzdaPlat(true, &prumer, o, false);
+    PridejInfoRadek(bezCasu ? prazdny : Text(5003), bezCasu ? prazdny : hodiny(odpracovano),
+                    Text(5004), FormatCastkaHal2(prumer));
+
+    qint32 prescasy[4] = {};
+    mes.GetPrescasy(&prescasy[0], &prescasy[1], &prescasy[2], &prescasy[3]);
+    const qint64 prescas = qint64(prescasy[0]) + prescasy[1] + prescasy[2] + prescasy[3];
+    if (o.rok < 2009) {
+        qint64 zapocitatelny = 0;
+        mes.FindMzdaSazba(false, &zapocitatelny, o, false, false);
+        PridejInfoRadek(bezCasu ? prazdny : Text(5005), bezCasu ? prazdny : hodiny(prescas),
+                        Text(5006), FormatCastkaCurrency(std::max<qint64>(zapocitatelny, 0)));
+    } else {
+        PridejInfoRadek(bezCasu ? prazdny : Text(5005), bezCasu ? prazdny : hodiny(prescas),
+                        prazdny, prazdny);
+    }
+
+    if (Volba(23) != 0)
+        PridejInfoRadek(prazdny, prazdny, Text(1023),
+                        FormatPulDny(pomer.GetDovNarokCelkemObd(o), m_jazyk, m_jazykModul));
+    const qint64 cerpano = mes.SumaDovolenaNepr(o, false) + mes.SumaDovolenaMzdy(o, false) -
+                           mes.SumaVracenaDovolena(o, false);
+    PridejInfoRadek(bezCasu ? prazdny : Text(5007), bezCasu ? prazdny : hodiny(neodpracovano),
+                    Text(5008), FormatPulDny(qint32(cerpano), m_jazyk, m_jazykModul));
+
+    const COleDateTime prvni = InitDatum(quint16(o.rok), quint16(o.mesic), 1);
+    const COleDateTime posledni =
+        InitDatum(quint16(o.rok), quint16(o.mesic), quint16(GetPocetDnuMesice(o.rok, o.mesic)));
+    const qint16 zbyva = pomer.GetDovZbyvaCelkemObd(o);
+    PridejInfoRadek(Text(5009),
+                    FormatDny(mes.GetDnyNemoci(o, prvni, posledni, 0), m_jazyk, m_jazykModul),
+                    Text(zbyva < 0 ? 1021 : 5010),
+                    FormatPulDny(std::abs(qint32(zbyva)), m_jazyk, m_jazykModul));
+}
+
+bool CAoRadkyVL::IsMetodaMesicni(quint8 metoda)
+{
+    switch (metoda) {
+    case Vypocet::KCS_MES:
+    case Vypocet::TARIF_MES:
+    case Vypocet::TARIF_ODHOD:
+    case Vypocet::KCS_MESINT:
+    case Vypocet::KCS_MESODHOD:
+    case Vypocet::TARIFZA_MES:
+    case Vypocet::TARIFZV_MES:
+    case Vypocet::TARIF_MESINT:
+    case Vypocet::TARIFZA_MESINT:
+    case Vypocet::TARIFZV_MESINT:
+    case Vypocet::KCSNAHRN_MESODPR:
+    case Vypocet::TARPR_MESINT:
+    case Vypocet::TARPRZA_MESINT:
+    case Vypocet::TARIF_DOMINMZDY:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -369,20 +508,26 @@ void CAoRadkyVL::naplnValutu(const CBoMzdaS& p, quint8 metoda, QString& nazev, Q
     sazba = FormatCastkaHal2(p.pocdal);
     if (p.cislo_obj < 2)
         return;
-    const CBoValutyStav& valuty = m_kontext->GetValutyStav();
-    QString kod;
-    QString jmeno;
-    valuty.GetValutaText(p.cislo_obj, kod, jmeno);
-    sazba += u'\t' + kod;
-    const QString kurz = QStringLiteral(" (") + kod + u'=' +
-                         platform::formatPrintf(u"%.3f", {valuty.GetKurz(p.cislo_obj, obdobi())}) +
-                         QStringLiteral("Kč)");
+    QString kurz;
+    sazba += u'\t' + textValuty(p.cislo_obj, kurz);
     const bool vysledek =
         metoda == Vypocet::VYSLVALUTA_CISTA || metoda == Vypocet::VYSLVALUTA_PRIJEM;
     if (vysledek && p.hodnota == 0)
         castka = kurz;
     else
         nazev += kurz;
+}
+
+QString CAoRadkyVL::textValuty(qint32 valuta, QString& kurz) const
+{
+    const CBoValutyStav& valuty = m_kontext->GetValutyStav();
+    QString kod;
+    QString jmeno;
+    valuty.GetValutaText(valuta, kod, jmeno);
+    kurz = QStringLiteral(" (") + kod + u'=' +
+           platform::formatPrintf(u"%.3f", {valuty.GetKurz(valuta, obdobi())}) +
+           QStringLiteral("Kč)");
+    return kod;
 }
 
 void CAoRadkyVL::naplnNepritomnosti(CBoPomerMes& mes, const CBoSlozkyStav& katalog)
@@ -407,11 +552,34 @@ void CAoRadkyVL::naplnNepritomnosti(CBoPomerMes& mes, const CBoSlozkyStav& katal
             const int konec = p.konec.GetStatus() == COleDateTime::valid ? p.konec.GetDay() : od;
             const QString dny = od == konec ? QStringLiteral("[%1]").arg(od)
                                             : QStringLiteral("[%1-%2]").arg(od).arg(konec);
-            const QString rozsah =
-                metoda == Vypocet::INT_DOV_MINZKPUL || metoda == Vypocet::INT_KRATD_MINZKPUL
-                    ? FormatPulDny(p.sazba, m_jazyk, m_jazykModul)
-                    : QString();
-            PridejPolozku(nazev, dny, rozsah, castka, p.odkud);
+            // The record's days: half days of holiday and shortened days by its rate, the
+            // others by its units; the third column its days or hours as its method counts them.
+            const qint32 pocet = nepritPoloviny(p.pocjed);
+            QString textDnu;
+            if (metoda == Vypocet::INT_DOV_MINZKPUL || metoda == Vypocet::INT_KRATD_MINZKPUL)
+                katalog.FormatHodnota(textDnu, 2, p.sazba, true);
+            else
+                textDnu = katalog.FormatDnyRole10(metoda, pocet, p.minzac, p.minkon, true);
+            QString treti;
+            switch (metoda) {
+            case Vypocet::INT_NES07_MINZK:
+                treti = katalog.FormatDnyRole8Soucet(metoda, pocet, nepritPoloviny(p.pocdal),
+                                                     p.minzac, p.minkon, true);
+                break;
+            case Vypocet::INT_DAV_MINZ:
+            case Vypocet::INT_DAV_MINNE:
+            case Vypocet::INT_RODP_MINNE:
+            case Vypocet::INT_DAV07_MINZK:
+            case Vypocet::INT_KAR07_MINZK:
+            case Vypocet::INT_NUR07_MINZK:
+            case Vypocet::INT_RODO_MINNE:
+                treti = katalog.FormatDnyRole10(metoda, pocet, p.minzac, p.minkon, true);
+                break;
+            default:
+                treti = katalog.FormatDnyRole8(metoda, pocet, p.minzac, p.minkon, true);
+                break;
+            }
+            PridejPolozku(nazev + textDnu, dny, treti, castka, p.odkud, &p, metoda, true);
             continue;
         }
         switch (metoda) {
@@ -422,7 +590,8 @@ void CAoRadkyVL::naplnNepritomnosti(CBoPomerMes& mes, const CBoSlozkyStav& katal
         case Vypocet::LDOV_DNY_HOD:
         case Vypocet::PLDOV_DNY_HOD:
             PridejPolozku(nazev, QStringLiteral(" "),
-                          katalog.FormatHodnotaPole(metoda, p.sazba, false), castka, p.odkud);
+                          katalog.FormatHodnotaPole(metoda, p.sazba, false), castka, p.odkud, &p,
+                          metoda);
             break;
         case Vypocet::SLUZ_DNY_HOD:
             PridejPolozku(nazev, QStringLiteral(" "),
@@ -431,7 +600,8 @@ void CAoRadkyVL::naplnNepritomnosti(CBoPomerMes& mes, const CBoSlozkyStav& katal
             break;
         case Vypocet::PROC_NEODPRUMV:
             PridejPolozku(nazev, katalog.FormatHodnotaPole(metoda, p.sazba, false),
-                          QString::number(p.pocjed), castka, p.odkud);
+                          katalog.FormatPocetJednotek(metoda, p.pocjed, true), castka, p.odkud, &p,
+                          metoda);
             break;
         default:
             if (p.hodnota != 0)
@@ -478,6 +648,32 @@ void CAoRadkyVL::naplnSouhrn(CBoMzdyStroj& stroj, CBoPracMes& mesic)
         if (p.odkud == 0 && p.kod == 5099)
             kVyplate += p.hodnota;
     const auto hal2008 = [this](qint64 h) { return FormatCastka2008(qint32(h)); };
+    // What the month pays for earlier months: their wages and compensations, the tax and
+    // insurance of their corrections, and their benefits.
+    const CAoObdobi o = obdobi();
+    const qint64 minulaMzda = GetMzdoveProstredky(o, stroj, false);
+    const qint64 minulaNahrada = GetMimomzdoveProstredky(o, stroj, false);
+    const qint64 minuleDavky = GetNemocenskeDavky(o, stroj, false, 1, 1);
+    const qint64 minuleNahrady = GetVyrovnaniNahrad(stroj, false, 1, 1);
+    CAoVyberSlozky minule;
+    minule.rezim = 1;
+    minule.druh = 1;
+    qint64 minulaDan = 0;
+    qint64 nezdanitelne = 0;
+    for (const CBoMzdaS& p : mesic.m_dane) {
+        const quint8 metoda = katalog.GetVypocet(p.kod);
+        if (p.odkud != 0 &&
+            (metoda == Vypocet::DANE_ZALOHA || metoda == Vypocet::DANE_ZADANADAN ||
+             metoda == Vypocet::DANE_ZVLASTNIDAN || metoda == Vypocet::DANE_DOPLAT_DANPOJ ||
+             p.kod == 3070 || p.kod == 3075 || p.kod == 3076))
+            minulaDan += p.hodnota;
+        if (p.odkud == 0 && p.kod >= 3035 && p.kod <= 3039)
+            nezdanitelne += p.hodnota;
+    }
+    // The employee's premiums sit in the employee month in 2008, else in the relation months.
+    for (const quint16 kod : {3016, 3019, 3025})
+        minulaDan +=
+            GetSlozkaValue(o, kIndexHodnota, o.rok == 2008, o.rok != 2008, kod, stroj, minule);
 
     PridejSouhrnRadek(Text(1001), FormatCastka(hruba), Text(1002), FormatCastka(cista));
     if (rok >= 2009)
@@ -489,26 +685,45 @@ void CAoRadkyVL::naplnSouhrn(CBoMzdyStroj& stroj, CBoPracMes& mesic)
                           Text(1004), FormatCastka(davky));
     if (Volba(23) != 0)
         PridejRadek(12, QString(), kTelo);
-    // Past wages and compensations are not summed by the engine yet: shown as 0 / 0.
-    const QString minule = FormatCastka(0) + QStringLiteral(" / ") + FormatCastka(0);
+    const QString minuleMzdy =
+        FormatCastka(minulaMzda) + QStringLiteral(" / ") + FormatCastka(minulaNahrada);
     if (rok >= 2008)
-        PridejSouhrnRadek(Text(1007), hal2008(ekvivalent), Text(1008), minule);
+        PridejSouhrnRadek(Text(1007), hal2008(ekvivalent), Text(1008), minuleMzdy);
     else
-        PridejSouhrnRadek(Text(1006), FormatCastka(pojistne), Text(1008), minule);
+        PridejSouhrnRadek(Text(1006), FormatCastka(pojistne), Text(1008), minuleMzdy);
     if (rok >= 2008)
-        PridejSouhrnRadek(Text(1010), hal2008(zaklad), Text(1011), FormatCastka(0));
+        PridejSouhrnRadek(Text(1010), hal2008(zaklad), Text(1011), FormatCastka(minulaDan));
     else
-        PridejSouhrnRadek(Text(1009), FormatCastkaHal(qint32(zaklad)), Text(1011), FormatCastka(0));
+        PridejSouhrnRadek(Text(1009), FormatCastkaHal(qint32(zaklad)), Text(1011),
+                          FormatCastka(minulaDan));
     if (rok < 2006)
-        PridejSouhrnRadek(Text(1012), FormatCastka(0), Text(1013), FormatCastka(0));
+        PridejSouhrnRadek(Text(1012), FormatCastka(nezdanitelne), Text(1013),
+                          FormatCastka(minuleDavky));
+    else if (rok < 2009)
+        PridejSouhrnRadek(Text(1024), QString(), Text(1013), FormatCastka(minuleDavky));
     else
-        PridejSouhrnRadek(Text(1024), QString(), Text(rok >= 2009 ? 1014 : 1013), FormatCastka(0));
+        PridejSouhrnRadek(Text(1024), QString(), Text(1014),
+                          FormatCastka(minuleDavky + minuleNahrady));
     if (rok >= 2008)
         PridejSouhrnRadek(Text(1025), hal2008(zakladZalohy), Text(1016), FormatCastka(kVyplate));
     else
         PridejSouhrnRadek(Text(rok >= 2006 ? 1025 : 1015), FormatCastkaHal(qint32(zakladZalohy)),
                           Text(1016), FormatCastka(kVyplate));
     PridejRadek(12, QString(), kTelo);
+
+    // The top-up to the minimum health-insurance base, of each relation and of the employee:
+    // the month's own by its base, a correction by its amount.
+    const auto pridejMinimalniZaklad = [&](const auto& polozky) {
+        for (const CBoMzdaS& p : polozky)
+            if (p.kod == 3027)
+                PridejSouhrnPolozku(katalog.GetZkratka(3027),
+                                    FormatCastka(p.odkud != 0 ? p.sazba : p.pocjed), QString(),
+                                    QString(), kTelo, p.odkud, false);
+    };
+    for (const CAoPracPomerS& pomer : stroj.m_pomery)
+        if (const CBoPomerMes* mes = mesic.FindPomer(pomer.cislo_pp))
+            pridejMinimalniZaklad(mes->m_vysledky);
+    pridejMinimalniZaklad(mesic.m_dane);
 
     // Tax advance, reliefs and the advance withheld.
     qint64 s1 = 0;
@@ -519,10 +734,14 @@ void CAoRadkyVL::naplnSouhrn(CBoMzdyStroj& stroj, CBoPracMes& mesic)
     bool slevaDeti = false;
     for (const CBoMzdaS& p : mesic.m_dane) {
         const quint8 metoda = katalog.GetVypocet(p.kod);
+        // The advance names its base: the month's base with the amount entered to it.
         const auto radek = [&] {
             PridejSouhrnPolozku(katalog.GetZkratka(p.kod),
                                 katalog.FormatHodnotaPole2(metoda, p.hodnota, false), QString(),
-                                QString(), kTelo, p.odkud, false);
+                                p.kod == 3008 ? katalog.FormatHodnotaSoucetObdobi(
+                                                    metoda, p.pocjed, p.sazba, obdobi(), false)
+                                              : QString(),
+                                kTelo, p.odkud, false);
         };
         switch (p.kod) {
         case 3008:
@@ -573,16 +792,21 @@ void CAoRadkyVL::naplnSouhrn(CBoMzdyStroj& stroj, CBoPracMes& mesic)
     for (const CBoMzdaS& p : mesic.m_dane) {
         const quint8 metoda = katalog.GetVypocet(p.kod);
         const QString castka = katalog.FormatHodnotaPole2(metoda, p.hodnota, false);
-        switch (p.kod) {
-        case 3009:
+        if (p.kod == 3009)
             PridejSouhrnPolozku(katalog.GetZkratka(p.kod), castka,
-                                FormatCastka((qint64(p.pocjed) + p.pocdal) / 100),
+                                katalog.FormatPocetJednotekObdobi(
+                                    metoda, CheckedInt32(qint64(p.pocjed) + p.pocdal), obdobi()),
                                 katalog.FormatHodnotaPole(metoda, p.sazba, false), kTelo, p.odkud,
                                 false);
-            break;
-        case 3011:
-        case 3012:
-        case 3013:
+        else if ((p.kod >= 3011 && p.kod <= 3013) && p.hodnota != 0)
+            PridejSouhrnPolozku(katalog.GetZkratka(p.kod), castka, QString(),
+                                katalog.FormatZaklad(metoda, p.pocjed, p.sazba), kTelo, p.odkud,
+                                false);
+    }
+    for (const CBoMzdaS& p : mesic.m_dane) {
+        const quint8 metoda = katalog.GetVypocet(p.kod);
+        const QString castka = katalog.FormatHodnotaPole2(metoda, p.hodnota, false);
+        switch (p.kod) {
         case 3000:
         case 3001:
         case 3002:
@@ -594,31 +818,48 @@ void CAoRadkyVL::naplnSouhrn(CBoMzdyStroj& stroj, CBoPracMes& mesic)
         case 3062:
         case 3063:
             if (p.hodnota != 0)
-                PridejSouhrnPolozku(katalog.GetZkratka(p.kod), castka, QString(), QString(), kTelo,
-                                    p.odkud, false);
+                PridejSouhrnPolozku(katalog.GetZkratka(p.kod), castka, QString(),
+                                    katalog.FormatZaklad(metoda, p.pocjed, p.sazba), kTelo, p.odkud,
+                                    false);
             break;
+        case 3014:
+            PridejSouhrnPolozku(katalog.GetZkratka(p.kod), FormatCastka(p.pocjed), QString(),
+                                QString(), kTelo, p.odkud, false);
+            break;
+        case 3030:
+        case 3031:
+        case 3032:
+        case 3033: {
+            // A tax paid in a currency: its foreign amount with the currency's code.
+            QString cizi = p.odkud == 0 ? katalog.FormatHodnotaRole8000000(metoda, p.pocdal, false)
+                                        : QString();
+            if (p.cislo_obj >= 2) {
+                QString kurz;
+                cizi += u'\t' + textValuty(p.cislo_obj, kurz);
+            }
+            PridejSouhrnPolozku(katalog.GetZkratka(p.kod), castka, QString(), cizi, kTelo, p.odkud,
+                                false);
+            break;
+        }
         default:
             break;
         }
     }
 
-    // The employee's insurance, per relation.
-    for (const quint16 kod : {quint16(3016), quint16(3019), quint16(3025)}) {
-        for (const CAoPracPomerS& pomer : stroj.m_pomery) {
-            CBoPomerMes* mes = mesic.FindPomer(pomer.cislo_pp);
-            if (mes == nullptr)
-                continue;
-            for (const CBoMzdaS& p : mes->m_vysledky)
-                if (p.kod == kod)
-                    PridejSouhrnPolozku(
-                        katalog.GetZkratka(kod),
-                        katalog.FormatHodnotaPole2(katalog.GetVypocet(kod), p.hodnota, false),
-                        stroj.m_pomery.size() > 1 ? pomer.GetPompopis() : QString(), QString(),
-                        kTelo, p.odkud, false);
-        }
-    }
+    // The employee's insurance, per relation; then the child reliefs.
+    for (const quint16 kod : {quint16(3016), quint16(3019), quint16(3025)})
+        if (std::any_of(mesic.m_dane.begin(), mesic.m_dane.end(),
+                        [kod](const CBoMzdaS& p) { return p.kod == kod; }) ||
+            std::any_of(mesic.m_pomery.begin(), mesic.m_pomery.end(), [kod](const CBoPomerMes& m) {
+                return std::any_of(m.m_vysledky.begin(), m.m_vysledky.end(),
+                                   [kod](const CBoMzdaS& p) { return p.kod == kod; });
+            }))
+            PridejPojistnePomeru(stroj, mesic, kod);
+    pridejSlevyNaDeti(mesic, 3036);
+    pridejSlevyNaDeti(mesic, 3065);
 
     // Advances and deductions.
+    qint64 prispevkyZamestnavatele = 0;
     for (const CBoSrazkaS& p : mesic.m_zalohy) {
         const quint8 metoda = katalog.GetVypocet(p.kod);
         const qint32 castka = metoda == Vypocet::ZALOHY_MINUS ? -p.hodnota : p.hodnota;
@@ -626,20 +867,147 @@ void CAoRadkyVL::naplnSouhrn(CBoMzdyStroj& stroj, CBoPracMes& mesic)
             PridejSouhrnPolozku(katalog.GetZkratka(p.kod),
                                 katalog.FormatHodnotaPole2(metoda, castka, false), QString(),
                                 QString(), kTelo, p.odkud, metoda == Vypocet::ZALOHY_MINUS);
+        // The employer's part of a pension or life-insurance contribution, in hundredths.
+        if ((metoda == Vypocet::POHLED_PENZZAMT || metoda == Vypocet::POHLED_ZIVPZAMT) &&
+            p.pocjed != 0) {
+            const qint32 zamestnavatel = p.pocjed / 100;
+            prispevkyZamestnavatele += zamestnavatel;
+            PridejSouhrnPolozku(Text(metoda == Vypocet::POHLED_PENZZAMT ? 5564 : 1444),
+                                katalog.FormatHodnotaPole2(metoda, zamestnavatel, false), QString(),
+                                QString(), kTelo, p.odkud, false);
+        }
     }
     for (const CBoSrazkaS& p : mesic.m_srazky) {
         const quint8 metoda = katalog.GetVypocet(p.kod);
         if (metoda == Vypocet::SRAZKY_HOTOVOST || p.kod == 5097 || p.kod == 5098 || p.kod == 5099)
             continue;
-        PridejSouhrnPolozku(katalog.GetZkratka(p.kod),
-                            katalog.FormatHodnotaPole2(metoda, p.hodnota, false), QString(),
-                            QString(), kTelo, p.odkud, false);
+        // Deductions by units show them; a deduction in a currency its foreign amount, and
+        // its name the month's exchange rate.
+        QString nazev = katalog.GetZkratka(p.kod);
+        const QString jednotky =
+            metoda == Vypocet::SRAZKY_KCSJED || metoda == Vypocet::SRAZKY_KCKUS_STRAV
+                ? katalog.FormatPocetJednotek(metoda, p.pocjed, true)
+                : QString();
+        QString cizi;
+        if (metoda == Vypocet::SRAZKY_VALUTA) {
+            cizi = p.odkud == 0 ? katalog.FormatHodnotaRole8000000(metoda, p.pocdal, false)
+                                : QString();
+            if (p.cislo_obj >= 2) {
+                QString kurz;
+                cizi += u'\t' + textValuty(p.cislo_obj, kurz);
+                nazev += kurz;
+            }
+        }
+        PridejSouhrnPolozku(nazev, katalog.FormatHodnotaPole2(metoda, p.hodnota, false), jednotky,
+                            cizi, kTelo, p.odkud, false);
+    }
+
+    // The employer's wage cost: the gross wage, the part of the incapacity compensations the
+    // social insurance does not return, the employer's insurance and contributions and the
+    // discounts on the premium.
+    if (Volba(20) != 0) {
+        qint64 nahradyPN = 0;
+        GetMesicniSouhrn(stroj, nullptr, &nahradyPN, nullptr, nullptr, nullptr, false);
+        qint64 zamestnavatel = 0;
+        const auto pojistneZamestnavatele = [&zamestnavatel](const auto& l) {
+            for (const CBoMzdaS& p : l)
+                if (p.odkud == 0 && (p.kod == 6006 || p.kod == 6007 || p.kod == 6008))
+                    zamestnavatel += p.hodnota;
+        };
+        if (rok == 2008)
+            pojistneZamestnavatele(mesic.m_zarazeni);
+        else
+            for (const CBoPomerMes& m : mesic.m_pomery)
+                pojistneZamestnavatele(m.m_polozky);
+        const qint64 sleva = hodnotaKodu(3100, [](const CBoMzdaS& p) { return p.pocjed; }) +
+                             hodnotaKodu(3101, [](const CBoMzdaS& p) { return p.sazba; });
+        const qint64 mimoradna = hodnotaKodu(3105, [](const CBoMzdaS& p) { return p.pocjed; }) +
+                                 hodnotaKodu(3106, [](const CBoMzdaS& p) { return p.sazba; });
+        const qint64 naklady = hruba + (nahradyPN - RoundKoruny(double(nahradyPN) * 100 / 2)) +
+                               zamestnavatel + prispevkyZamestnavatele + DeleniZaokr(sleva, 100) +
+                               DeleniZaokr(mimoradna, 100);
+        PridejSouhrnPolozku(Text(1445), QString(), QString(), FormatCastka(naklady), kTelo, 0,
+                            false);
     }
 }
 
-void CAoRadkyVL::naplnVyplatu(CBoPracMes& mesic)
+void CAoRadkyVL::PridejPojistnePomeru(CBoMzdyStroj& stroj, const CBoPracMes& mesic, quint16 kod)
 {
     const CBoSlozkyStav& katalog = m_kontext->GetSlozkyStav();
+    const quint8 metoda = katalog.GetVypocet(kod);
+    const quint16 kodZakladu = kod == 3016 ? 6006 : kod == 3019 ? 6007 : 6008;
+    const CAoObdobi o = obdobi();
+    if (o.rok == 2008) {
+        // The premiums of 2008 belong to the employee month, with the employer's base.
+        qint64 zaklad = 0;
+        for (const CBoMzdaS& p : mesic.m_zarazeni)
+            if (p.odkud == 0 && p.kod == kodZakladu)
+                zaklad += p.sazba;
+        for (const CBoMzdaS& p : mesic.m_dane)
+            if (p.kod == kod && p.hodnota != 0)
+                PridejSouhrnPolozku(katalog.GetZkratka(kod),
+                                    katalog.FormatHodnotaPole2(metoda, p.hodnota, false), QString(),
+                                    katalog.FormatZaklad(metoda, 0, qint32(zaklad)), kTelo, p.odkud,
+                                    false);
+    }
+    // The relation's description fits the width the report's options give the column (no
+    // limit without them).
+    const qint32 sirka = RoundToInt(Volba(10) / 100.0 * RoundToInt(Volba(8) / 100.0 * Volba(5)));
+    const bool vice = stroj.m_pomery.size() > 1;
+    for (const CAoPracPomerS& pomer : stroj.m_pomery) {
+        const CBoPomerMes* mes = mesic.FindPomer(pomer.cislo_pp);
+        if (!mes || !IsPomerNaVyplatnici(pomer, mes, o))
+            continue;
+        QString popis = vice ? pomer.GetPompopis() : QString();
+        if (vice && sirka > 0 && sirka < popis.size())
+            popis = sirka > 4 ? popis.left(sirka - 2) + QStringLiteral("..")
+                              : popis.left(std::max(sirka, 1));
+        for (const CBoMzdaS& p : mes->m_vysledky) {
+            if (p.kod != kod)
+                continue;
+            qint32 zaklad = 0;
+            for (const CBoMzdaS& m : mes->m_polozky)
+                if (m.kod == kodZakladu && m.odkud == p.odkud)
+                    zaklad = m.sazba;
+            PridejSouhrnPolozku(katalog.GetZkratka(kod),
+                                katalog.FormatHodnotaPole2(metoda, p.hodnota, false), popis,
+                                katalog.FormatZaklad(metoda, 0, zaklad), kTelo, p.odkud, false);
+        }
+    }
+}
+
+void CAoRadkyVL::pridejSlevyNaDeti(const CBoPracMes& mesic, quint16 kod)
+{
+    // One line per month the reliefs belong to: their sum, how many and how many of them for
+    // a child with a disability card.
+    const CBoSlozkyStav& katalog = m_kontext->GetSlozkyStav();
+    std::map<int, std::array<qint64, 3>> skupiny;
+    for (const CBoMzdaS& p : mesic.m_dane)
+        if (p.kod == kod) {
+            std::array<qint64, 3>& s = skupiny[p.odkud];
+            s[0] += p.hodnota;
+            ++s[1];
+            s[2] += p.pocjed != 0 ? 1 : 0;
+        }
+    for (const auto& [odkud, s] : skupiny)
+        PridejSouhrnPolozku(
+            katalog.GetZkratka(kod),
+            katalog.FormatHodnotaPole2(katalog.GetVypocet(kod), qint32(s[0]), false),
+            s[2] != 0 ? platform::formatPrintf(Text(3042), {qint64(s[2])}) : QString(),
+            platform::formatPrintf(Text(3041), {qint64(s[1])}), kTelo, odkud, false);
+}
+
+void CAoRadkyVL::naplnVyplatu(CBoMzdyStroj& stroj, CBoPracMes& mesic)
+{
+    const CBoSlozkyStav& katalog = m_kontext->GetSlozkyStav();
+    // With option 25 a payout to a bank account names the employee's account.
+    const bool banka = Volba(25) != 0;
+    const auto textUctu = [&](const CBoSrazkaS& p) {
+        const CAoBankSpojeni* spojeni =
+            banka && p.zpusob == 3 ? stroj.GetBankSpojeni(p.cil) : nullptr;
+        return spojeni ? QStringLiteral(" č.[ ") + spojeni->FormatCisloUctu() + QStringLiteral(" ]")
+                       : QString();
+    };
     PridejRadek(7, QString(), kPatice);
     qint64 zalohy = 0;
     for (const CBoSrazkaS& p : mesic.m_zalohy)
@@ -648,17 +1016,24 @@ void CAoRadkyVL::naplnVyplatu(CBoPracMes& mesic)
     qint64 srazky = 0;
     qint64 hotovost = 0;
     qint64 prevod = 0;
+    QString uctPrevodu;
+    bool prevodNalezen = false;
     const CBoSrazkaS* vyplata = nullptr;
     for (const CBoSrazkaS& p : mesic.m_srazky) {
         const quint8 metoda = katalog.GetVypocet(p.kod);
-        if (p.kod == 5099 && p.odkud == 0 && vyplata == nullptr)
+        if (p.kod == 5099 && p.odkud == 0 && vyplata == nullptr) {
             vyplata = &p;
-        else if (metoda == Vypocet::SRAZKY_HOTOVOST)
+        } else if (metoda == Vypocet::SRAZKY_HOTOVOST) {
             hotovost += p.hodnota;
-        else if (p.kod == 5097)
+        } else if (p.kod == 5097) {
             prevod += p.hodnota;
-        else if (p.odkud == 0 && p.kod != 5098)
+            // The account of the transferred deductions: that of the first one paid.
+            if (!prevodNalezen && p.zpusob == 3)
+                uctPrevodu = textUctu(p);
+            prevodNalezen = prevodNalezen || p.hodnota > 0;
+        } else if (p.odkud == 0 && p.kod != 5098) {
             srazky += p.hodnota;
+        }
     }
     const auto castkaNeboNic = [](qint64 c) { return c != 0 ? FormatCastka(c) : QString(); };
     PridejRadek(4,
@@ -670,9 +1045,9 @@ void CAoRadkyVL::naplnVyplatu(CBoPracMes& mesic)
         PridejSouhrnPolozku(Text(1026), FormatCastka(hotovost), QString(), QString(), kPatice, 0,
                             false);
     if (prevod != 0)
-        PridejSouhrnPolozku(Text(1831), FormatCastka(prevod), QString(), QString(), kPatice, 0,
+        PridejSouhrnPolozku(Text(1831), FormatCastka(prevod), QString(), uctPrevodu, kPatice, 0,
                             false);
     const QString zpusob = vyplata ? Text(6963 + std::min<int>(vyplata->zpusob, 6)) : Text(1017);
-    PridejSouhrnPolozku(zpusob, FormatCastka(vyplata ? vyplata->hodnota : 0), QString(), QString(),
-                        kTelo | kPatice, 0, false);
+    PridejSouhrnPolozku(zpusob, FormatCastka(vyplata ? vyplata->hodnota : 0), QString(),
+                        vyplata ? textUctu(*vyplata) : QString(), kTelo | kPatice, 0, false);
 }

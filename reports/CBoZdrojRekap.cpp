@@ -4,6 +4,7 @@
 #include "common/CAoSestParam.h"
 #include "common/CBoNeprS.h"
 #include "common/CBoSrazkaS.h"
+#include "common/Money.h"
 #include "common/TextUtils.h"
 #include "common/VypocetCisla.h"
 #include "db/CDaoZulpasData.h"
@@ -704,6 +705,30 @@ void CBoZdrojRekap::addNaklady(const CBoMzdaS& p)
     }
 }
 
+qint32 CBoZdrojRekap::zakladZakPoj(const CBoPracMes& mesic) const
+{
+    const CAoObdobi& m = m_zpracovane;
+    if (m.rok >= 2007)
+        return m_stroj->SumaCtvrtletniZaklady(m);
+    // Before 2007 the quarter's base is the employee's stored insurance income of the quarter;
+    // the month being processed is not stored yet, so its relations' assessment bases (item
+    // 6006) are added, leaving out the relations exempt from the insurance.
+    qint64 zaklad = m_sestavy ? m_sestavy->SumVzSpoj(m.rok, quint8((m.mesic + 2) / 3),
+                                                     m_stroj->GetPracovnikId())
+                              : 0;
+    if (m == GetKontextBehu().GetAktualniObdobi()) {
+        for (const CAoPracPomerS& pomer : m_stroj->m_pomery) {
+            const CBoPomerMes* pm = mesic.FindPomer(pomer.cislo_pp);
+            if (!pm || (pomer.zapoc_trvale & 0x001) != 0)
+                continue;
+            for (const CBoMzdaS& p : pm->m_polozky)
+                if (p.odkud == 0 && p.kod == 6006)
+                    zaklad += p.sazba;
+        }
+    }
+    return CheckedInt32(zaklad);
+}
+
 void CBoZdrojRekap::addPracovnik()
 {
     CBoPracMes& mesic = *m_stroj->GetPracMes();
@@ -868,7 +893,7 @@ void CBoZdrojRekap::addPracovnik()
     const CAoObdobi& m = m_zpracovane;
     if (m.mesic % 3 == 0 && GetKontextBehu().GetStavDefault().GetProcKooper(m.rok, 0) != 0 &&
         isVybrano(m_vyberPracovnika)) {
-        const qint32 zaklad = m_stroj->SumaCtvrtletniZaklady(m);
+        const qint32 zaklad = zakladZakPoj(mesic);
         bool pocitan = false;
         for (const CAoPracPomerS& pomer : m_stroj->m_pomery) {
             for (int i = 0; i < 3; ++i)

@@ -9,6 +9,7 @@
 
 class CBoMzdaS;
 class CBoPomerMes;
+class CBoPracMes;
 
 // The payroll recapitulation for the financial accounts (data codes 3 to 6, 22, 23 and 50 to
 // 63, the code deciding the grouping): every amount of every selected employee's month is
@@ -67,6 +68,8 @@ private:
     static const CBoMzdaS* najdiZamestnavatele(const CBoPomerMes& mesic, quint16 kod,
                                                const CBoMzdaS& polozka);
     void addPracovnik();
+    // The statutory liability-insurance base of the processed quarter of the open employee.
+    qint32 zakladZakPoj(const CBoPracMes& mesic) const;
     bool isVybrano(const Klic& vyber) const;
     void addKodPuvodni(const Klic& klic, const Klic& vyber, qint32 kod, qint32 castka, bool vzdy);
 

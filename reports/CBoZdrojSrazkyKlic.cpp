@@ -11,6 +11,7 @@
 #include "reports/CBoZdrojSrazky.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -49,6 +50,30 @@ QString klicCastUctu(const QString& cast, const QString& rozvinuto)
 {
     const qsizetype plus = cast.indexOf(u'+');
     return (plus < 0 ? cast : cast.left(plus)) + rozvinuto;
+}
+
+// The key's column holds 255 characters and the payment media read the key by line number: a
+// key too long keeps all its lines and loses the ends of its longest lines (the names), so that
+// the short account and budget lines stay whole.
+constexpr int kKlicSirkaSloupce = 255;
+
+QString klicVSloupci(const QStringList& radky)
+{
+    const auto delka = [&radky](qsizetype strop) {
+        qsizetype s = 0;
+        for (const QString& r : radky)
+            s += std::min(r.size(), strop) + 1;
+        return s;
+    };
+    qsizetype strop = 0;
+    for (const QString& r : radky)
+        strop = std::max(strop, r.size());
+    while (strop > 0 && delka(strop) > kKlicSirkaSloupce)
+        --strop;
+    QString klic;
+    for (const QString& r : radky)
+        klic += r.left(strop) + u'\n';
+    return klic;
 }
 
 } // namespace
@@ -116,8 +141,5 @@ QString CBoZdrojSrazky::MakeUcetniKlic(const CAoPlatba& platba, qint32 utvar,
     radky << popis.rozp_kapitola << popis.rozp_paragraf << popis.rozp_polozka
           << popis.rozp_podpoloz;
 
-    QString klic;
-    for (const QString& r : radky)
-        klic += r + u'\n';
-    return klic;
+    return klicVSloupci(radky);
 }

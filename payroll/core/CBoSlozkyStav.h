@@ -333,6 +333,15 @@ public:
     QString FormatHodnotaHlavniObdobi(quint8 vypocet, qint32 hodnota, qint32 datum) const;
     QString FormatHodnotaHlavniNeskryte(quint8 vypocet, qint32 hodnota, bool skryt,
                                         bool kratce) const;
+    // The units of an item (`pocjed`) through the method's count fields: the whole count, its
+    // high half and its low half, each the layout has, appended; empty without such fields.
+    // `kratce` picks the compact forms.
+    QString FormatPocetJednotek(quint8 vypocet, qint32 pocjed, bool kratce = false) const;
+    // The same with the amounts in the form of the period's year.
+    QString FormatPocetJednotekObdobi(quint8 vypocet, qint32 pocjed, const CAoObdobi& obdobi) const;
+    // The base of a tax or insurance item from its two values (`sazba`, `pocjed`): their sum in
+    // the layout's sum field, else the second value in its base field; empty without either.
+    QString FormatZaklad(quint8 vypocet, qint32 hodnota1, qint32 hodnota2) const;
     QString FormatHodnotaRole8000000(quint8 vypocet, qint32 hodnota, bool kratce) const;
     QString FormatHodnotaRole8000000Neskryte(quint8 vypocet, qint32 hodnota, bool skryt,
                                              bool kratce) const;

@@ -379,6 +379,56 @@ QString CBoSlozkyStav::FormatHodnotaHlavniNeskryte(quint8 vypocet, qint32 hodnot
     return skryt ? QString() : FormatHodnotaHlavni(vypocet, hodnota, kratce);
 }
 
+namespace {
+
+// The parts of a count as the layout's count fields show them: the whole count, its high half
+// and its low half, appended; `format` writes one part by its field mask.
+template <typename Format>
+QString hodnotyPocetCasti(const CBoSlozkyStav& stav, quint8 vypocet, qint32 pocjed, Format format)
+{
+    QString text;
+    if (const quint32 maska = stav.GetPoleDruhu(vypocet, hodnotyRolePocet))
+        text += format(maska, pocjed);
+    if (const quint32 maska = stav.GetPoleDruhu(vypocet, hodnotyRoleHorni))
+        text += format(maska, pocjed >> 16);
+    if (const quint32 maska = stav.GetPoleDruhu(vypocet, hodnotyRoleDolni))
+        text += format(maska, qint32(qint16(pocjed & 0xFFFF)));
+    return text;
+}
+
+} // namespace
+
+QString CBoSlozkyStav::FormatPocetJednotek(quint8 vypocet, qint32 pocjed, bool kratce) const
+{
+    return hodnotyPocetCasti(*this, vypocet, pocjed, [&](quint32 maska, qint32 hodnota) {
+        QString cast;
+        FormatHodnota(cast, maska, hodnota, kratce);
+        return cast;
+    });
+}
+
+QString CBoSlozkyStav::FormatPocetJednotekObdobi(quint8 vypocet, qint32 pocjed,
+                                                 const CAoObdobi& obdobi) const
+{
+    return hodnotyPocetCasti(*this, vypocet, pocjed, [&](quint32 maska, qint32 hodnota) {
+        QString cast;
+        FormatHodnotaObdobi(cast, maska, hodnota, obdobi, false);
+        return cast;
+    });
+}
+
+QString CBoSlozkyStav::FormatZaklad(quint8 vypocet, qint32 hodnota1, qint32 hodnota2) const
+{
+    // A tax or insurance base: the two values together where the layout has a sum field, else
+    // the second one in its base field.
+    if (const quint32 maska = GetPoleDruhu(vypocet, hodnotyRoleSoucet)) {
+        QString text;
+        FormatHodnota(text, maska, CheckedInt32(qint64(hodnota1) + hodnota2), false);
+        return text;
+    }
+    return FormatHodnotaRole10000000(vypocet, hodnota2, false);
+}
+
 QString CBoSlozkyStav::FormatHodnotaRole8000000(quint8 vypocet, qint32 hodnota, bool kratce) const
 {
     QString text;

@@ -498,9 +498,19 @@ protected:
         const auto listek = [](const QString& text, const Osobni& o) {
             obsahuje(text, QStringLiteral("Hruba mzda ") + o.hruba, "slip");
             obsahuje(text, QStringLiteral("Cista mzda ") + o.cista, "slip");
-            obsahuje(text, QStringLiteral("Dan zalohova ") + o.dan, "slip");
-            obsahuje(text, QStringLiteral("Socialni pojisteni ") + o.socialni, "slip");
-            obsahuje(text, QStringLiteral("Zdravotni pojisteni ") + o.zdravotni, "slip");
+            // The advance and the premiums name their base before the amount.
+            const auto sBazi = [&text](const QString& nazev, const QString& castka) {
+                const QRegularExpression vzor(QRegularExpression::escape(nazev) +
+                                              QStringLiteral(" (\\d{1,3}(?: \\d{3})* )?") +
+                                              QRegularExpression::escape(castka) +
+                                              QStringLiteral("(?![\\d,])"));
+                EXPECT_TRUE(text.contains(vzor))
+                    << "slip: " << nazev.toStdString() << ' ' << castka.toStdString() << '\n'
+                    << text.toStdString();
+            };
+            sBazi(QStringLiteral("Dan zalohova"), o.dan);
+            sBazi(QStringLiteral("Socialni pojisteni"), o.socialni);
+            sBazi(QStringLiteral("Zdravotni pojisteni"), o.zdravotni);
             obsahuje(text, QStringLiteral("Hotovost-Osobne ") + o.vyplata, "slip");
             if (!o.nahradyDavky.isEmpty())
                 obsahuje(text, QStringLiteral("Nahrady/Davky n... ") + o.nahradyDavky, "slip");

@@ -3,17 +3,22 @@
 // engine's open employee.
 
 #include "../payroll/engine/CelyMesicFixture.h"
+#include "common/CAoBankSpojeni.h"
 #include "common/CAoSestParam.h"
+#include "common/CBoNeprS.h"
+#include "common/CBoSrazkaS.h"
 #include "common/TextUtils.h"
 #include "db/CDaoStredCinnZakHodnoty.h"
 #include "db/CDaoZulpasData.h"
 #include "payroll/base/CBoTTarifStav.h"
 #include "payroll/base/TarifKody.h"
+#include "payroll/base/Vypocet.h"
 #include "payroll/core/CBoValutyStav.h"
 #include "reports/CAoRadkyVL.h"
 
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -48,8 +53,11 @@ protected:
             pojmenuj(3016, "SP");
             pojmenuj(3025, "ZP");
             pojmenuj(3060, "Snížení");
-            for (const quint16 kod : {3008, 3070, 3075, 3016, 3025, 3060})
+            for (const quint16 kod : {3070, 3075, 3016, 3025})
                 definuj(kod, 101, 0, CAoObdobi(3, 2010));
+            definuj(3008, Vypocet::DANE_ZALOHA, 0, CAoObdobi(3, 2010));
+            // The taxpayer's relief as the catalogue keeps it: an amount, no base.
+            definuj(3060, Vypocet::DANE_SLEVAUL, 0, CAoObdobi(3, 2010));
         });
     }
 
@@ -60,6 +68,42 @@ protected:
             if (x.typ == typ)
                 r.push_back(x);
         return r;
+    }
+
+    // The information lines of March 2010 with the two days of holiday of 10 and 11 March, an
+    // average of 120 Kč an hour and a holiday account of 2010 holding `narok` half days; the
+    // slip built with report option `volba` set. `polozky` receives the item lines.
+    QStringList infoSDovolenou(const Pomer& pomer, qint16 narok, int volba,
+                               std::vector<CAoRadekVL>* polozky = nullptr)
+    {
+        CBoMzdyStroj& s = brezen({pomer});
+        pridejDovolenou2010(s);
+        UlozitOtevritSpocitat(s);
+        CAoPomerDovRok& dovolena = s.m_pomery.front().dovRoky[2010];
+        dovolena.rok = 2010;
+        dovolena.SetNarokZakl(0, 12, narok, narok, narok, 0, 0, 0);
+        m_param.lst_param = QStringLiteral("0\n").repeated(volba) + QStringLiteral("1");
+        CAoRadkyVL vl(m_param, 1);
+        vl.Napln(s);
+        if (polozky)
+            *polozky = radky(vl, 0x45);
+        QStringList info;
+        for (const CAoRadekVL& r : radky(vl, 0x44))
+            info << r.text;
+        return info;
+    }
+
+    // The right-half item lines of the slip of `s` whose text begins with one of the names.
+    QStringList souhrnPolozky(CBoMzdyStroj& s, const QStringList& nazvy)
+    {
+        CAoRadkyVL vl(m_param, 1);
+        vl.Napln(s);
+        QStringList l;
+        for (const CAoRadekVL& r : radky(vl, 0x49))
+            if (std::any_of(nazvy.begin(), nazvy.end(),
+                            [&r](const QString& n) { return r.text.startsWith(n); }))
+                l << r.text;
+        return l;
     }
 
     CAoSestParam m_param;
@@ -88,9 +132,18 @@ TEST_F(CAoRadkyVLNaplnTest, OneRelationMonthGivesHeaderBothHalvesAndFooter)
         {3, 0x07, QString()},
         // Left half from row 4: a full week (kind 0) of 8 hours a day is 5 x 480 min = 40:00.
         {4, 0x44, QStringLiteral("Hlavní\n\nTýdenní plný\n40:00\n")},
-        {5, 0x46, QString()},
-        // The monthly wage: rate 20 000 Kč (in hundredths 2 000 000), amount 20 000.
-        {6, 0x45, QStringLiteral("Plat\n20 000 \n\n20 000 ")},
+        // The fund of 23 Monday-to-Friday days of March x 480 minutes = 11 040 = 184:00, the
+        // base salary 20 000; all of it worked, no average yet, no overtime (from 2009 without
+        // counted earnings), no time off, holiday, sickness or holiday account.
+        {5, 0x44, QStringLiteral("Fond  23 dnů\n184:00\nPlat základ\n20 000\n")},
+        {6, 0x44, QStringLiteral("Odpracováno\n184:00\nPrům. výdělek\n")},
+        {7, 0x44, QStringLiteral("Přesčas\n\n\n\n")},
+        {8, 0x44, QStringLiteral("Neodpracováno\n\nDovolená čerpáno\n")},
+        {9, 0x44, QStringLiteral("Nemoc\n\nZbývá z nároku\n")},
+        {10, 0x46, QString()},
+        // The monthly wage: rate 20 000 Kč (in hundredths 2 000 000), the 184 hours worked as
+        // its units, amount 20 000.
+        {11, 0x45, QStringLiteral("Plat\n20 000 \n184:00\n20 000 ")},
         // Right half, also from row 4.
         {4, 0x48, QStringLiteral("Hrubá mzda\n20 000\nČistá mzda\n15 850\n")},
         // Taxable income 20 000, no benefits or compensations (left out).
@@ -102,15 +155,16 @@ TEST_F(CAoRadkyVLNaplnTest, OneRelationMonthGivesHeaderBothHalvesAndFooter)
         {8, 0x48, QStringLiteral("Základ pro výpočet \n\nMin.náhr./dávka\n")},
         {9, 0x48, QStringLiteral("zálohy na daň \n26 800\nCelkem k výplatě\n15 850\n")},
         {10, 0x4C, QString()},
-        {11, 0x49, QStringLiteral("Záloha\n\n\n4 020")},
+        // The advance on its base of 26 800.
+        {11, 0x49, QStringLiteral("Záloha\n26 800 \n\n4 020")},
         {12, 0x49, QStringLiteral("Sleva\n\n\n-2 070")},
         {13, 0x49, QStringLiteral("Daň po sl.(§35ba)\n\n\n1 950")},
         {14, 0x49, QStringLiteral("Sražená záloha\n\n\n1 950")},
         // The taxpayer's monthly relief of 2010 claimed, 2 070.
         {15, 0x49, QStringLiteral("Snížení\n\n\n2 070")},
-        // One relation: the insurance lines have no relation text.
-        {16, 0x49, QStringLiteral("SP\n\n\n1 300")},
-        {17, 0x49, QStringLiteral("ZP\n\n\n900")},
+        // One relation: the insurance lines have no relation text; their base 20 000.
+        {16, 0x49, QStringLiteral("SP\n20 000 \n\n1 300")},
+        {17, 0x49, QStringLiteral("ZP\n20 000 \n\n900")},
         // The footer below the longer (right) half, row 18; its totals and the amount to pay
         // share row 19.
         {18, 0x87, QString()},
@@ -162,6 +216,148 @@ TEST_F(CAoRadkyVLNaplnTest, TheNetWageCountsTheWageCompensation)
         << souhrn[5].text.toStdString();
 }
 
+// A correction of February's wage by 1 000 Kč paid with March: the summary's past wages read
+// 1 000 and no past compensations.
+TEST_F(CAoRadkyVLNaplnTest, TheSummaryShowsTheWagesOfEarlierMonths)
+{
+    CBoMzdyStroj& s = spocitej(3, 2010, {Pomer{}}, [](CBoMzdyStroj& stroj) {
+        CBoMzdaS unor = celyPolozka(kPlat, 1000);
+        unor.odkud = 2;
+        stroj.m_mesic.FindPomer(1)->AddPolozka(unor);
+    });
+    CAoRadkyVL vl(m_param, 1);
+    vl.Napln(s);
+    const std::vector<CAoRadekVL> souhrn = radky(vl, 0x48);
+    ASSERT_GE(souhrn.size(), 3u);
+    EXPECT_TRUE(souhrn[2].text.endsWith(QStringLiteral("\nMinul. Mzda+Náhr.\n1 000 / 0\n")))
+        << souhrn[2].text.toStdString();
+}
+
+// March 2010 at 20 000 Kč with the employer's pension contribution of 500 Kč a month (method 87,
+// due every month) and option 20: the contribution has its own line of 500, and the wage cost is
+// the gross 20 000 with the employer's insurance 25 % + 9 % = 5 000 + 1 800 and the 500:
+// 27 300 (no incapacity compensations, no discounts).
+TEST_F(CAoRadkyVLNaplnTest, TheEmployersContributionAndTheWageCost)
+{
+    CBoMzdyStroj& s = brezen({Pomer{}});
+    definuj(4100, Vypocet::POHLED_PENZZAMT, 0, CAoObdobi(3, 2010));
+    s.m_mesic.InsertSrazkaPodleKodu(CBoSrazkaS(celyPolozka(4100, 0, 50000)));
+    UlozitOtevritSpocitat(s);
+    m_param.lst_param = QStringLiteral("0\n").repeated(20) + QStringLiteral("1");
+    CAoRadkyVL vl(m_param, 1);
+    vl.Napln(s);
+    QStringList polozky;
+    for (const CAoRadekVL& r : radky(vl, 0x49))
+        polozky << r.text;
+    EXPECT_TRUE(polozky.contains(QStringLiteral("PP příspěvek zaměstnavatele\n\n\n500")))
+        << polozky.join(u'|').toStdString();
+    ASSERT_FALSE(polozky.isEmpty());
+    EXPECT_EQ(polozky.back(), QStringLiteral("Mzdové náklady zaměst/tele\n27 300\n\n"));
+}
+
+// Further tax items of the month: 3001 of 300 Kč on its base of 2 000 Kč in the second column
+// (method 101 sums its two base values), 3014 by its amount of 1 500 Kč kept in its units; the
+// top-up to the minimum health base 3027 of the relation by its base of 800 Kč, one of an
+// earlier month by its amount of 108 Kč.
+TEST_F(CAoRadkyVLNaplnTest, FurtherTaxItemsShowTheirBases)
+{
+    CBoMzdyStroj& s = brezen({Pomer{}});
+    pojmenuj(3001, "Penz.");
+    pojmenuj(3014, "Dopl.");
+    definuj(3001, 101, 0, CAoObdobi(3, 2010));
+    s.GetPracMes()->m_dane.push_back(celyPolozka(3001, 300, 0));
+    s.GetPracMes()->m_dane.back().pocjed = 2000;
+    s.GetPracMes()->m_dane.push_back(celyPolozka(3014, 0, 0));
+    s.GetPracMes()->m_dane.back().pocjed = 1500;
+    pojmenuj(3027, "ZPmin");
+    CBoMzdaS doplatek = celyPolozka(3027, 108, 108);
+    doplatek.pocjed = 800;
+    s.GetPracMes()->FindPomer(1)->m_vysledky.push_back(doplatek);
+    doplatek.odkud = 2;
+    s.GetPracMes()->m_dane.push_back(doplatek);
+    EXPECT_EQ(souhrnPolozky(s, {QStringLiteral("ZPmin")}),
+              (QStringList{QStringLiteral("ZPmin\n\n\n800"),
+                           QStringLiteral("ZPmin\nOprava\n2/2010\n108")}));
+    EXPECT_EQ(
+        souhrnPolozky(s, {QStringLiteral("Penz."), QStringLiteral("Dopl.")}),
+        (QStringList{QStringLiteral("Penz.\n2 000 \n\n300"), QStringLiteral("Dopl.\n\n\n1 500")}));
+}
+
+// A deduction by units, 3 meals (300 hundredths of a unit) for 150 Kč, shows the units; one in
+// euros, 100 EUR at the month's 25,435 Kč, shows the foreign amount with the currency's code and
+// the rate with its name.
+TEST_F(CAoRadkyVLNaplnTest, DeductionsByUnitsAndInACurrency)
+{
+    CBoValutyStav& valuty = CBoCasovyStav::GetValutyStav();
+    valuty.AddValuta(2, QStringLiteral("EUR"), QStringLiteral("euro"), false);
+    valuty.SetValutaMes(2, 1003, 0, 25435000, false);
+    CBoMzdyStroj& s = brezen({Pomer{}});
+    pojmenuj(5010, "Obědy");
+    pojmenuj(5020, "Exekuce");
+    definuj(5010, Vypocet::SRAZKY_KCSJED, 0, CAoObdobi(3, 2010));
+    definuj(5020, Vypocet::SRAZKY_VALUTA, 0, CAoObdobi(3, 2010));
+    CBoSrazkaS obedy(celyPolozka(5010, 150));
+    obedy.pocjed = 300;
+    s.GetPracMes()->m_srazky.push_back(obedy);
+    CBoSrazkaS exekuce(celyPolozka(5020, 2544));
+    exekuce.pocdal = 10000;
+    exekuce.cislo_obj = 2;
+    s.GetPracMes()->m_srazky.push_back(exekuce);
+    EXPECT_EQ(souhrnPolozky(s, {QStringLiteral("Obědy"), QStringLiteral("Exekuce")}),
+              (QStringList{QStringLiteral("Obědy\n\n 3,00[j]\n150"),
+                           QStringLiteral("Exekuce (EUR=25,435Kč)\n100,00 \tEUR\n\n2 544")}));
+}
+
+// Two child reliefs of the month, one for a child with a disability card, and one of May of
+// the year before: a line per month, the first with 2x and 1x (ZTP/P) and 1 117 + 1 117, the
+// second marked as a correction of 5/2009.
+TEST_F(CAoRadkyVLNaplnTest, ChildReliefsByTheMonthTheyBelongTo)
+{
+    CBoMzdyStroj& s = brezen({Pomer{}});
+    pojmenuj(3036, "Děti");
+    definuj(3036, 101, 0, CAoObdobi(3, 2010));
+    CBoMzdaS dite = celyPolozka(3036, 1117);
+    s.GetPracMes()->m_dane.push_back(dite);
+    dite.pocjed = 1;
+    s.GetPracMes()->m_dane.push_back(dite);
+    dite.pocjed = 0;
+    dite.odkud = 5;
+    s.GetPracMes()->m_dane.push_back(dite);
+    EXPECT_EQ(souhrnPolozky(s, {QStringLiteral("Děti\n")}),
+              (QStringList{QStringLiteral("Děti\n2x\n1x (ZTP/P)\n2 234"),
+                           QStringLiteral("Děti\nOprava\n5/2009\n1 117")}));
+}
+
+// The March 2010 net of 15 850 Kč paid to the employee's account 19-2000145399/0800: with
+// option 25 the payout line names the account, without it not.
+TEST_F(CAoRadkyVLNaplnTest, OptionTwentyFiveNamesTheAccountOfThePayout)
+{
+    CBoMzdyStroj& s = brezen({Pomer{}});
+    const qint32 id = s.GetPracovnikId();
+    CAoBankSpojeni spojeni;
+    spojeni.ucet = QStringLiteral("19-2000145399");
+    spojeni.ustav = QStringLiteral("0800");
+    m_stav->AddTransRef();
+    const qint32 bspoj = m_data.InsertBankSpojPrac(1, id, spojeni);
+    m_stav->CommitTrans();
+    ASSERT_NE(bspoj, 0);
+    s.ClosePracovnik();
+    ASSERT_EQ(s.OpenPracovnik(id), 0);
+    for (CBoSrazkaS& p : s.GetPracMes()->m_srazky)
+        if (p.kod == 5099)
+            p.SetZpusob(3, bspoj);
+    UlozitOtevritSpocitat(s);
+    const auto vyplata = [&](int volba) {
+        CAoSestParam param = m_param;
+        param.lst_param = QStringLiteral("0\n").repeated(25) + QString::number(volba);
+        CAoRadkyVL vl(param, 1);
+        vl.Napln(s);
+        return vl.Radky().empty() ? QString() : vl.Radky().back().text;
+    };
+    EXPECT_EQ(vyplata(1), QStringLiteral("Bankovní účet\n č.[ 19-2000145399/0800 ]\n\n15 850"));
+    EXPECT_EQ(vyplata(0), QStringLiteral("Bankovní účet\n\n\n15 850"));
+}
+
 // Two relations of 10 000 Kč each: their blocks are parted by one left-half separator, the
 // job titles are joined by "; ", and the insurance lines name their relation.
 TEST_F(CAoRadkyVLNaplnTest, TwoRelationsArePartedAndNamed)
@@ -174,27 +370,41 @@ TEST_F(CAoRadkyVLNaplnTest, TwoRelationsArePartedAndNamed)
     CAoRadkyVL vl(m_param, 1);
     vl.Napln(s);
     EXPECT_TRUE(vl.Radky()[0].text.contains(QStringLiteral("\nÚčetní; Správce\n")));
-    // Each block: information line, separator, wage item; between them one separator whose
-    // row follows the first block's item (rows 4 to 6, then 7, then 8 to 10).
+    // Each block: six information lines, separator, wage item; between them one separator
+    // whose row follows the first block's item (rows 4 to 11, then 12, then 13 to 20).
     const std::vector<CAoRadekVL> oddelovace = radky(vl, 0x46);
     ASSERT_EQ(oddelovace.size(), 3u);
-    EXPECT_EQ(oddelovace[0].radek, 5);
-    EXPECT_EQ(oddelovace[1].radek, 7);
-    EXPECT_EQ(oddelovace[2].radek, 9);
+    EXPECT_EQ(oddelovace[0].radek, 10);
+    EXPECT_EQ(oddelovace[1].radek, 12);
+    EXPECT_EQ(oddelovace[2].radek, 19);
     const std::vector<CAoRadekVL> info = radky(vl, 0x44);
-    ASSERT_EQ(info.size(), 2u);
-    EXPECT_TRUE(info[1].text.startsWith(QStringLiteral("Druhy\n")));
-    EXPECT_EQ(info[1].radek, 8);
-    // 6.5 % of 10 000 = 650 Kč of social insurance in each relation.
-    int socialni = 0;
-    for (const CAoRadekVL& x : radky(vl, 0x49))
-        if (x.text.startsWith(QStringLiteral("SP\n"))) {
-            ++socialni;
-            EXPECT_EQ(x.text,
-                      QStringLiteral("SP\n\n%1\n650")
-                          .arg(socialni == 1 ? QStringLiteral("Prvni") : QStringLiteral("Druhy")));
-        }
-    EXPECT_EQ(socialni, 2);
+    ASSERT_EQ(info.size(), 12u);
+    EXPECT_TRUE(info[6].text.startsWith(QStringLiteral("Druhy\n")));
+    EXPECT_EQ(info[6].radek, 13);
+    // Each relation's own base salary of 10 000.
+    EXPECT_TRUE(info[7].text.endsWith(QStringLiteral("\nPlat základ\n10 000\n")));
+    // 6.5 % of 10 000 = 650 Kč of social insurance in each relation, on its base of 10 000.
+    const auto socialni = [&](const CAoRadkyVL& listek) {
+        QStringList l;
+        for (const CAoRadekVL& x : radky(listek, 0x49))
+            if (x.text.startsWith(QStringLiteral("SP\n")))
+                l << x.text;
+        return l;
+    };
+    EXPECT_EQ(socialni(vl), (QStringList{QStringLiteral("SP\n10 000 \nPrvni\n650"),
+                                         QStringLiteral("SP\n10 000 \nDruhy\n650")}));
+    // The report's options 5, 8 and 10 give the column a width of 10 x 100 % x 40 % = 4
+    // characters: the five-character descriptions keep their first four; with 50 %, 5 fit.
+    CAoSestParam uzky = m_param;
+    uzky.lst_param = QStringLiteral("0\n0\n0\n0\n0\n10\n0\n0\n100\n0\n40");
+    CAoRadkyVL ctyri(uzky, 1);
+    ctyri.Napln(s);
+    EXPECT_EQ(socialni(ctyri), (QStringList{QStringLiteral("SP\n10 000 \nPrvn\n650"),
+                                            QStringLiteral("SP\n10 000 \nDruh\n650")}));
+    uzky.lst_param = QStringLiteral("0\n0\n0\n0\n0\n10\n0\n0\n100\n0\n50");
+    CAoRadkyVL pet(uzky, 1);
+    pet.Napln(s);
+    EXPECT_EQ(socialni(pet), socialni(vl));
 }
 
 // The relation's pay-scale class and grade name the tariff table: "class - grade label" and
@@ -221,10 +431,60 @@ TEST_F(CAoRadkyVLNaplnTest, TheRelationLineNamesThePayScaleClassAndGrade)
     CAoRadkyVL vl(m_param, 1);
     vl.Napln(s);
     const std::vector<CAoRadekVL> info = radky(vl, 0x44);
-    ASSERT_EQ(info.size(), 2u);
+    ASSERT_EQ(info.size(), 12u);
     EXPECT_EQ(info[0].text,
               QStringLiteral("Hlavní\n10. platová třída - stupeň 5\nTýdenní plný\n40:00\n"));
-    EXPECT_EQ(info[1].text, QStringLiteral("Vedlejší\n\nTýdenní plný\n40:00\n"));
+    EXPECT_EQ(info[6].text, QStringLiteral("Vedlejší\n\nTýdenní plný\n40:00\n"));
+}
+
+// A shortened week of half the working time (4 of 8 hours a day) in March 2010 at 20 000 Kč for the
+// full time, two days of holiday on 10 and 11 March and an average of 120 Kč an hour; the holiday
+// account of 2010 holds 20 days (40 half days). By hand: the agreed week 5 x 240 = 1 200 minutes
+// (20:00); the relation's fund 23 days x 240 = 5 520 minutes (92:00), of which the two holiday days
+// 2 x 240 = 480 (8:00) are not worked, so 5 040 (84:00) worked; the base salary and the wage's
+// rate 20 000 x 240 / 480 = 10 000; holiday taken 4 half days (2 days), 40 - 4 = 36 left
+// (18 days). Option 23 adds the entitlement of 20 days before the line of the time off.
+// The relation's item lines: the wage and the holiday record.
+TEST_F(CAoRadkyVLNaplnTest, TheInformationLinesOfAShorterWorkingTimeWithHoliday)
+{
+    Pomer polovina;
+    polovina.sjednany = 240;
+    polovina.druh = 1;
+    std::vector<CAoRadekVL> polozky;
+    EXPECT_EQ(infoSDovolenou(polovina, 40, 23, &polozky),
+              (QStringList{
+                  QStringLiteral("Hlavní\n\nTýdenní zkrácený\n20:00\n"),
+                  QStringLiteral("Fond  23 dnů\n92:00\nPlat základ\n10 000\n"),
+                  QStringLiteral("Odpracováno\n 84:00\nPrům. výdělek\n120,00\n"),
+                  QStringLiteral("Přesčas\n\n\n\n"),
+                  QStringLiteral("\n\nDovolená nárok\n 20 dnů\n"),
+                  QStringLiteral("Neodpracováno\n  8:00\nDovolená čerpáno\n  2 dny\n"),
+                  QStringLiteral("Nemoc\n\nZbývá z nároku\n 18 dnů\n"),
+              }));
+    // The monthly wage's rate is the relation's share of the full-time amount, its units the
+    // hours it pays.
+    ASSERT_EQ(polozky.size(), 2u);
+    EXPECT_EQ(polozky.front().text.section(u'\n', 0, 2), QStringLiteral("Plat\n10 000 \n 84:00"));
+    // The holiday record: its 4 half days after the name, the days of the month it covers, its
+    // 2 x 4 = 8 hours and its pay of 8 x 120 = 960 Kč.
+    const QString dovolena = CBoCasovyStav::GetSlozkyStav().GetZkratka(kDovolena);
+    EXPECT_EQ(polozky.back().text, dovolena + QStringLiteral("  2[d]\n[10-11]\n  8:00\n960 "));
+}
+
+// Option 21 leaves the times out: the fund and the worked, overtime and time-off columns are
+// empty, and from 2009 the overtime line has four empty columns. A holiday account of 1 day
+// (2 half days) against the 2 days taken is overdrawn by 1 day: "Přečerpáno" and the day
+// without its sign.
+TEST_F(CAoRadkyVLNaplnTest, WithoutTimesAndAnOverdrawnHoliday)
+{
+    EXPECT_EQ(infoSDovolenou(Pomer{}, 2, 21), (QStringList{
+                                                  QStringLiteral("Hlavní\n\nTýdenní plný\n40:00\n"),
+                                                  QStringLiteral("\n\nPlat základ\n20 000\n"),
+                                                  QStringLiteral("\n\nPrům. výdělek\n120,00\n"),
+                                                  QStringLiteral("\n\n\n\n"),
+                                                  QStringLiteral("\n\nDovolená čerpáno\n  2 dny\n"),
+                                                  QStringLiteral("Nemoc\n\nPřečerpáno\n  1 den\n"),
+                                              }));
 }
 
 // A bonus of 100 EUR paid in the currency: the rate column shows the foreign amount with the
@@ -358,6 +618,26 @@ TEST_F(CAoRadkyVLNaplnTest, CorrectionMonthsAndTheirItemLines)
     EXPECT_EQ(vl.Radky()[2].text, QStringLiteral("Kus\n5,00\n3\n15"));
     EXPECT_EQ(vl.Radky()[2].typ, 0x45);
     EXPECT_EQ(vl.Radky()[2].radek, 6);
+    // Without a units text the item's own units: 600 minutes of a monthly wage as hours. An
+    // absence record of month 3 paying days of this month (a positive high half of its second
+    // count, none of its units) names the month it belongs to.
+    CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+    CBoMzdaS mzda;
+    mzda.pocjed = 600;
+    vl.PridejPolozku(QStringLiteral("Plat"), QString(), QString(), QStringLiteral("100"), 3, &mzda,
+                     1);
+    CBoNeprS zaznam;
+    zaznam.hodnota = 500;
+    zaznam.pocdal = 2 << 16;
+    vl.PridejPolozku(QStringLiteral("PN"), QString(), QStringLiteral("[d]"), QStringLiteral("500"),
+                     3, &zaznam, 191, true);
+    // The same as an item of its own month's list corrects it.
+    vl.PridejPolozku(QStringLiteral("PN"), QString(), QStringLiteral("[d]"), QStringLiteral("500"),
+                     3, &zaznam, 191, false);
+    EXPECT_EQ(vl.Radky()[3].text, QStringLiteral("Plat\nOpr:3/09\n 10:00\n100\n"));
+    EXPECT_EQ(vl.Radky()[4].text, QStringLiteral("PN\nMěs:3/09\n[d]\n500\n"));
+    EXPECT_EQ(vl.Radky()[5].text, QStringLiteral("PN\nOpr:3/09\n[d]\n500\n"));
+    vl.VyprazdniRadky();
 
     // Summary items of an earlier month: "Oprava" or "Přeplatek" and the month with its year;
     // trailing blanks of the amount are removed.
@@ -365,8 +645,8 @@ TEST_F(CAoRadkyVLNaplnTest, CorrectionMonthsAndTheirItemLines)
                            QStringLiteral("y"), 0x40, 3, true);
     vl.PridejSouhrnPolozku(QStringLiteral("Srážka"), QStringLiteral("500 "), QStringLiteral("x"),
                            QStringLiteral("y"), 0x40, 1, false);
-    EXPECT_EQ(vl.Radky()[3].text, QStringLiteral("Srážka\nPřeplatek\n3/2009\n500"));
-    EXPECT_EQ(vl.Radky()[4].text, QStringLiteral("Srážka\nOprava\n1/2010\n500"));
+    EXPECT_EQ(vl.Radky()[0].text, QStringLiteral("Srážka\nPřeplatek\n3/2009\n500"));
+    EXPECT_EQ(vl.Radky()[1].text, QStringLiteral("Srážka\nOprava\n1/2010\n500"));
 }
 
 TEST(CAoRadkyVLMetody, ZeroItemsAndCostObjectMethods)

@@ -8,6 +8,7 @@
 #include "common/CAoAdresa.h"
 #include "common/CAoBankSpojeni.h"
 #include "common/CAoOrganizace.h"
+#include "common/CAoPrijmySSPS.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "payroll/core/CAoStavDan.h"
@@ -390,6 +391,33 @@ TEST_F(CBoZdrojRekapTest, TheLiabilityLevyOfTheFirmHasItsMinimumBalancedIntoTheR
 // The FKSP contribution of 2 % in March 2010 on two departments' bases of 10 025 each: each
 // group 200,50, half away from zero 201; the firm on 20 050 pays 401, so the remainder group
 // (Administrativa, line 4) takes 401 - 402 = -1.
+// Before 2007 the liability insurance of a quarter takes the employee's insurance incomes
+// stored for the quarter and, for the month being processed, its relations' assessment base.
+// March 2006: January and February stored with 20 000 Kč each, March's wage 20 000 Kč; the
+// quarter's base 60 000, the levy 2.8 per mille of it, 168.
+TEST_F(CBoZdrojRekapTest, TheLiabilityBaseBefore2007AddsTheMonthToTheStoredQuarter)
+{
+    CAoStavDefault::Hodnoty h;
+    h.prockooper = 28;
+    CBoCasovyStav::GetStavDefault().SetRow(false, 2006, h);
+    CBoMzdyStroj& s = spocitej(3, 2006, {Pomer{}});
+    ASSERT_TRUE(s.SavePracovnik());
+    const qint32 id = s.GetPracovnikId();
+    s.ClosePracovnik();
+    m_ids.insert(id);
+    m_stav->AddTransRef();
+    m_data.InsertPrijmySSP(1, id, CAoPrijmySSPS(CAoObdobi(1, 2006), 20000, 20000, 0, 0));
+    m_data.InsertPrijmySSP(1, id, CAoPrijmySSPS(CAoObdobi(2, 2006), 20000, 20000, 0, 0));
+    m_stav->CommitTrans();
+    definice(5, 3);
+    CZulpasZdrojeSestav beh(*m_stav, &m_sestavy, *m_beh);
+    beh.AddZdroj(5);
+    beh.RunForVyber(CAoObdobi(3, 2006), m_ids, 0, 0, 1, 1);
+    beh.ReleaseZdroje();
+    EXPECT_EQ(bunky(0, 19001), QStringLiteral("60000,60000"));
+    EXPECT_EQ(bunky(0, 19006), QStringLiteral("168,168"));
+}
+
 TEST_F(CBoZdrojRekapTest, TheFundsContributionOfTheFirmHasItsRoundingBalancedIntoTheRemainder)
 {
     CAoStavDefault::Hodnoty h;

@@ -372,6 +372,54 @@ TEST_F(CBoZdrojSrazkyTest, ThePaymentsCarryTheAccountingKeysOfTheirAccounts)
         EXPECT_FALSE(chyba.contains(QStringLiteral("Jméno pracovníka"))) << chyba.toStdString();
 }
 
+// A cost centre of 150 characters stands twice in the medium's key, which with its other lines
+// would pass the 255 characters of its column: the key keeps its twenty lines and cuts only the
+// long names. The other lines take 8 + 3 + 4 + 15 + 3 + 3 + 8 + 8 = 52 characters and the twenty
+// line ends 20, so each name keeps (255 - 20 - 52) / 2 = 91 (rounded down) characters: 254 in all.
+TEST_F(CBoZdrojSrazkyTest, ALongAccountingKeyKeepsItsLinesWithinItsColumn)
+{
+    datumyVyplat();
+    zamestnanec({"Adámková", "Eva", "101", 20000, 0});
+    m_stav->AddTransRef();
+    const qint32 pokladnaMd =
+        m_data.InsertUcet(1, 1, 0, 0x04, QString(), QStringLiteral("221"), QStringLiteral("+MMRR"),
+                          QStringLiteral("Pokladna"), 0, 0, 0, 0, {}, {}, {}, {}, {}, {});
+    const qint32 prevodDal =
+        m_data.InsertUcet(1, 2, 0, 0, QString(), QStringLiteral("261"), QStringLiteral("100"),
+                          QStringLiteral("Peníze na cestě"), 0, 0, 0, 0, {}, {}, {}, {}, {}, {});
+    CDaoDivizeHodnoty divize;
+    divize.diviznazev = QStringLiteral("Divize 1");
+    divize.ucetni_kod = QStringLiteral("D1");
+    CDaoStredCinnZakHodnoty stred;
+    stred.druh = 100;
+    const QString nazev = QStringLiteral("Dílna ") + QString(144, u'x');
+    stred.nazev = nazev;
+    stred.ucetni_kod = QStringLiteral("S1");
+    stred.divize_id = m_data.InsertDivizeStred(true, 1, divize);
+    const qint32 dilna = m_data.InsertStredCinnZak(true, 1, stred);
+    m_stav->CommitTrans();
+    ASSERT_NE(dilna, 0);
+    const qint32 id = pokladna(QStringLiteral("7766554"), {}, false, [&](CAoSberneMedium& m) {
+        m.ucet_md = pokladnaMd;
+        m.ucet_dal = prevodDal;
+        m.ucetni_str = dilna;
+    });
+    ASSERT_NE(id, 0);
+    m_sestavy.Init(m_data, *m_stav);
+    definice(10, 7);
+    ZachyceneChyby chyby;
+    spustitPlatby(1);
+    const QString klic = value(QStringLiteral("SELECT ucetni_klic FROM ZSEST_PLATBY_CR WHERE "
+                                              "kod=%1")
+                                   .arg(10000 + id))
+                             .toString();
+    const QString jmeno = nazev.left(91);
+    EXPECT_EQ(klic, QStringLiteral("Pokladna\n221\n0310\nPeníze na cestě\n261\n100\n\n") + jmeno +
+                        QStringLiteral("\n\n\nDivize 1\n\n") + jmeno +
+                        QStringLiteral("\n\n\nDivize 1\n\n\n\n\n"));
+    EXPECT_EQ(klic.size(), 254);
+}
+
 // The same medium charging 7 a payout, paid apart: each payout carries its fee, the medium's
 // transfer the 38 590 alone, and a payment of its own (code 20000 + the medium's number) the
 // fees, 2 x 7 = 14, to the medium's current account.

@@ -78,10 +78,16 @@ TEST_F(CUiVyplListekViewTest, ShowsTheComputedMonthOfTheOpenEmployee)
     ASSERT_TRUE(prvek(strana, -1, QStringLiteral("Hlavní poměr")));
     ASSERT_TRUE(prvek(strana, -2, QStringLiteral("40:00")));
     ASSERT_TRUE(prvek(strana, -1, QStringLiteral("Plat")));
+    // The relation's base salary of 20 000 on its information line, row 5.
+    const auto plat = prvek(strana, -1, QStringLiteral("Plat základ"));
+    ASSERT_TRUE(plat);
+    EXPECT_EQ(plat->Y(), -5 * lh);
     // The summary on the right half: gross and net on the first body row (row 4).
-    const auto hruba = prvek(strana, -2, QStringLiteral("20 000"));
-    ASSERT_TRUE(hruba);
-    EXPECT_EQ(hruba->Y(), -4 * lh);
+    bool hruba = false;
+    for (const CAoSestPrvek& p : strana.Prvky())
+        hruba =
+            hruba || (p.Kind() == -2 && p.Text() == QStringLiteral("20 000") && p.Y() == -4 * lh);
+    EXPECT_TRUE(hruba);
     const auto cista = prvek(strana, -2, QStringLiteral("15 850"));
     ASSERT_TRUE(cista);
     EXPECT_EQ(cista->Y(), -4 * lh);

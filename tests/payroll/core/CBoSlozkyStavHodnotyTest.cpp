@@ -204,6 +204,31 @@ TEST_F(CBoSlozkyStavHodnoty, ValuesByTheRolesOfTheLayout)
     EXPECT_EQ(stav.FormatDatumRole20(205, den, false), "");
 }
 
+// The units of an item through the count fields of its layout (the whole count, its high half,
+// its low half, appended), and the base of a tax item: the sum of both values in the sum field,
+// else the second value in the base field.
+TEST_F(CBoSlozkyStavHodnoty, UnitsAndBasesOfItems)
+{
+    stav.AddRozlozeni(210, 1, {{8, 1}, {0x80000000, 0x20}});
+    stav.AddRozlozeni(211, 1, {{0x20000, 0x10}, {8, 8}});
+    stav.AddRozlozeni(212, 1, {{0x20, 2}});
+    stav.AddRozlozeni(213, 1, {{4, 4}});
+    stav.AddRozlozeni(214, 1, {{0x20000, 0x10000000}});
+    // 600 minutes as hours; 2 days (high half) and 960 minutes (low half).
+    EXPECT_EQ(stav.FormatPocetJednotek(210, 600), " 10:00");
+    EXPECT_EQ(stav.FormatPocetJednotek(211, (2 << 16) | 960, true), "  2[d] 16:00");
+    EXPECT_EQ(stav.FormatPocetJednotek(211, (2 << 16) | 960), "  2  dny(dnů) 16:00");
+    EXPECT_EQ(stav.FormatPocetJednotek(212, 600), "");
+    // An amount with hundredths in the count field: two decimals in 2008 only.
+    stav.AddRozlozeni(215, 1, {{512, 1}});
+    EXPECT_EQ(stav.FormatPocetJednotekObdobi(215, 150000, CAoObdobi(3, 2008)), "1 500,00 ");
+    EXPECT_EQ(stav.FormatPocetJednotekObdobi(215, 150000, CAoObdobi(3, 2010)), "1 500 ");
+    // 20 000 + 5 whole crowns in the sum field; the base field's 3 days; no field at all.
+    EXPECT_EQ(stav.FormatZaklad(213, 20000, 5), "20 005 ");
+    EXPECT_EQ(stav.FormatZaklad(214, 20000, 3), "  3  dny(dnů)");
+    EXPECT_EQ(stav.FormatZaklad(212, 20000, 3), "");
+}
+
 TEST_F(CBoSlozkyStavHodnoty, AbsenceDaysByMethod)
 {
     stav.AddRozlozeni(61, 2, {{2048, 16}});
