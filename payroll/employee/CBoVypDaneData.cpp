@@ -11,6 +11,7 @@
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoStavMes.h"
 #include "payroll/core/ZakonneHodnoty.h"
+#include "payroll/rules/DanoveSlevy.h"
 
 #include <algorithm>
 
@@ -21,7 +22,7 @@ qint32 vypDaneSlevaPoplatnika(quint16 rok)
 {
     if (rok < 2006)
         return 0;
-    return rok < 2008 ? 7200 : 24840;
+    return 12 * GetMesicniSleva(CAoSubjektSlevy::Poplatnik, rok);
 }
 
 void vypDaneRadek(QString& text, const QString& radek)

@@ -3,6 +3,7 @@
 #include "payroll/core/CBoMzdyStrojKroky.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
+#include "payroll/core/ZakonneHodnoty.h"
 
 #include <algorithm>
 
@@ -20,13 +21,7 @@ bool poj09Od2009(const CAoObdobi& obdobi)
 // The annual maximum assessment base of social and health insurance; 0 for a year without one.
 qint64 poj09Maximum(int rok)
 {
-    if (rok >= 2010)
-        return 1707048;
-    if (rok == 2009)
-        return 1130640;
-    if (rok == 2008)
-        return 1034880;
-    return 0;
+    return GetZakonneHodnotyRoku(rok).maxVymerovaciZaklad;
 }
 
 // The room left under a limit once the amount is used; a negative amount enlarges it.

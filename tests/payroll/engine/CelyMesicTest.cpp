@@ -46,6 +46,17 @@ TEST_F(CelyMesicTest, MonthlyWageOfMarch2010)
     EXPECT_EQ(hodnota(m, 5099), 15850);
 }
 
+// In 2011 the taxpayer's credit is 23 640 Kč a year, 1 970 a month: the same wage in March
+// 2011 pays 20 000 - 1 300 - 900 - (4 020 - 1 970) = 15 750.
+TEST_F(CelyMesicTest, MonthlyWageOfMarch2011)
+{
+    CBoMzdyStroj& s = spocitej(3, 2011, 20000);
+    CBoPracMes& m = s.m_mesic;
+    EXPECT_EQ(hodnota(m, 3008), 4020);
+    EXPECT_EQ(hodnota(m, 3070), -1970);
+    EXPECT_EQ(hodnota(m, 5099), 15750);
+}
+
 // January 2010 begins with a public holiday of the firm (Friday 1 January). A monthly wage is
 // not reduced for it and no compensation is added: the month comes out as March, 15 850 paid
 // out.
