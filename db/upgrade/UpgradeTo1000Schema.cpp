@@ -2,8 +2,9 @@
 // table whose declared column types or primary key differ from a new data set's is built anew
 // in the new layout with its rows (the columns the steps keep and a new data set lacks come
 // along), every index of a new data set is made, and a unique index of the steps that would
-// refuse rows a new data set takes goes. A key that existing rows break stops the step with a
-// message that names the table, the key and an example; the data stay as they were.
+// refuse rows a new data set takes goes; a column of a new data set that a table lacks is
+// added empty. A key that existing rows break stops the step with a message that names the
+// table, the key and an example; the data stay as they were.
 
 #include "db/CDaoException.h"
 #include "db/CDaoODBCDatabase.h"
@@ -177,7 +178,9 @@ bool CKonverzeAccessDB::rebuildTable1000(const SchemaTable& t)
 {
     m_zpravy.ShowDetail(t.name);
     const QList<SladSloupec> stare = sladSloupce(m_database, t.name);
-    if (keyBroken1000(t.name, sladKlic(t), true))
+    // A missing number of the identity column is given on insert; any other key value must
+    // be there.
+    if (keyBroken1000(t.name, sladKlic(t), t.identity.isEmpty()))
         return false;
     // The steps' indexes and triggers go with the old table and come back on the new one.
     const QList<SladIndex> indexy = sladIndexy(m_database, t.name);
@@ -248,7 +251,23 @@ bool CKonverzeAccessDB::alignTables1000()
     }
     QList<const SchemaTable*> prestavet;
     for (const SchemaTable& t : CurrentSchema().tables) {
-        const QList<SladSloupec> sloupce = sladSloupce(m_database, t.name);
+        QList<SladSloupec> sloupce = sladSloupce(m_database, t.name);
+        if (sloupce.isEmpty())
+            continue; // a table this data set does not have
+        // A column of a new data set that the table lacks is added empty.
+        bool pridano = false;
+        for (const CDaoColumnInfo& c : t.columns)
+            if (std::none_of(sloupce.begin(), sloupce.end(), [&](const SladSloupec& s) {
+                    return s.name.compare(c.name, Qt::CaseInsensitive) == 0;
+                })) {
+                m_database.Execute(
+                    CDaoSqlText(QStringLiteral("ALTER TABLE ") + sladBracketed(t.name) +
+                                QStringLiteral(" ADD COLUMN ") + sladBracketed(c.name) + u' ' +
+                                SqliteColumnType(t, c)));
+                pridano = true;
+            }
+        if (pridano)
+            sloupce = sladSloupce(m_database, t.name);
         const QStringList klic = sladKlicStavajici(sloupce);
         if (std::any_of(sloupce.begin(), sloupce.end(),
                         [&](const SladSloupec& s) { return !sladStejnyTyp(t, s); }) ||

@@ -129,7 +129,8 @@ TEST(KonverzeNa1000Test, ReportCodesMoveIntoTheirTypesRangeAndTheSchemaGainsThis
     EXPECT_EQ(data.rows("SELECT verze FROM STAV_DATABAZE"), QStringList{QStringLiteral("1000")});
     EXPECT_EQ(zpravy.faze, (QStringList{"Rušení tabulek, relací...", "Vytváření tabulek...",
                                         "Vytváření indexů...", "Vytváření pohledů...",
-                                        "Aktualizace tabulek...", "Vytváření relací..."}));
+                                        "Aktualizace tabulek...", "Vytváření relací...",
+                                        "Sjednocení struktury tabulek...", "Vytváření indexů..."}));
 
     // Type 4 starts at 101 in the lowest firm: 5000 − 101 = 4899 for both firms (300 + 4899 =
     // 5199), data codes with it. Type 2 is at its target already, type 7 keeps its codes, data
