@@ -90,27 +90,6 @@ QStringList sladKlic(const SchemaTable& t)
     return t.key;
 }
 
-QStringList sladKlicStavajici(const QList<SladSloupec>& sloupce)
-{
-    QStringList klic;
-    for (int pk = 1;; ++pk) {
-        const auto it = std::find_if(sloupce.begin(), sloupce.end(),
-                                     [&](const SladSloupec& s) { return s.pk == pk; });
-        if (it == sloupce.end())
-            return klic;
-        klic.append(it->name);
-    }
-}
-
-bool sladStejnyTyp(const SchemaTable& t, const SladSloupec& s)
-{
-    const CDaoColumnInfo* c = nullptr;
-    for (const CDaoColumnInfo& info : t.columns)
-        if (info.name.compare(s.name, Qt::CaseInsensitive) == 0)
-            c = &info;
-    return !c || SqliteColumnType(t, *c).compare(s.type, Qt::CaseInsensitive) == 0;
-}
-
 // Whether a unique index over `sloupce` refuses no rows that a new data set takes: some
 // unique index of the new data set (its primary key among them) lies within its columns.
 bool sladVynuceno(const SchemaTable& t, const QStringList& sloupce)
@@ -202,9 +181,31 @@ bool CKonverzeAccessDB::rebuildTable1000(const SchemaTable& t)
                 zavisle.append(q.value(1).toString());
         }
     }
+    // The numbers an identity column gave stay given (its rows deleted since included).
+    qint64 cislovani = -1;
+    if (!t.identity.isEmpty()) {
+        QSqlQuery seq = m_database.Run(CDaoSqlText(
+            QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'sqlite_sequence'")));
+        if (seq.next() && seq.value(0).toInt() > 0) {
+            CDaoSqlText dotaz(QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = "));
+            dotaz.appendValue(t.name);
+            QSqlQuery hodnota = m_database.Run(dotaz);
+            if (hodnota.next())
+                cislovani = hodnota.value(0).toLongLong();
+        }
+    }
+    // A table without rows is only made anew; one with rows gives them to the new one under
+    // another name first.
+    QSqlQuery radky = m_database.Run(CDaoSqlText(QStringLiteral("SELECT EXISTS (SELECT 1 FROM ") +
+                                                 sladBracketed(t.name) + u')'));
+    const bool sRadky = radky.next() && radky.value(0).toInt() != 0;
+    radky.finish(); // an open reading would lock the table against its drop
     const QString stara = t.name + QStringLiteral("_zul_stara");
-    m_database.Execute(CDaoSqlText(QStringLiteral("ALTER TABLE ") + sladBracketed(t.name) +
-                                   QStringLiteral(" RENAME TO ") + sladBracketed(stara)));
+    if (sRadky)
+        m_database.Execute(CDaoSqlText(QStringLiteral("ALTER TABLE ") + sladBracketed(t.name) +
+                                       QStringLiteral(" RENAME TO ") + sladBracketed(stara)));
+    else
+        m_database.Execute(CDaoSqlText(QStringLiteral("DROP TABLE ") + sladBracketed(t.name)));
     m_database.Execute(CDaoSqlText(SqliteCreateTable(t)));
     QStringList jmena;
     for (const SladSloupec& s : stare) {
@@ -217,11 +218,25 @@ bool CKonverzeAccessDB::rebuildTable1000(const SchemaTable& t)
                                            QStringLiteral(" ADD COLUMN ") + sladBracketed(s.name) +
                                            u' ' + s.type));
     }
-    m_database.Execute(CDaoSqlText(QStringLiteral("INSERT INTO ") + sladBracketed(t.name) +
-                                   QStringLiteral(" (") + sladList(jmena) +
-                                   QStringLiteral(") SELECT ") + sladList(jmena) +
-                                   QStringLiteral(" FROM ") + sladBracketed(stara)));
-    m_database.Execute(CDaoSqlText(QStringLiteral("DROP TABLE ") + sladBracketed(stara)));
+    if (sRadky) {
+        m_database.Execute(CDaoSqlText(QStringLiteral("INSERT INTO ") + sladBracketed(t.name) +
+                                       QStringLiteral(" (") + sladList(jmena) +
+                                       QStringLiteral(") SELECT ") + sladList(jmena) +
+                                       QStringLiteral(" FROM ") + sladBracketed(stara)));
+        m_database.Execute(CDaoSqlText(QStringLiteral("DROP TABLE ") + sladBracketed(stara)));
+    }
+    if (cislovani >= 0) {
+        CDaoSqlText smazat(QStringLiteral("DELETE FROM sqlite_sequence WHERE name = "));
+        smazat.appendValue(t.name);
+        m_database.Execute(smazat);
+        CDaoSqlText vlozit(QStringLiteral("INSERT INTO sqlite_sequence (name, seq) VALUES ("));
+        vlozit.appendValue(t.name);
+        vlozit += ", max(";
+        vlozit.appendValue(cislovani);
+        vlozit += QStringLiteral(", (SELECT coalesce(max(") + sladBracketed(t.identity) +
+                  QStringLiteral("), 0) FROM ") + sladBracketed(t.name) + QStringLiteral(")))");
+        m_database.Execute(vlozit);
+    }
     for (const QString& sql : zavisle)
         m_database.Execute(CDaoSqlText(sql));
     return true;
@@ -251,7 +266,7 @@ bool CKonverzeAccessDB::alignTables1000()
     }
     QList<const SchemaTable*> prestavet;
     for (const SchemaTable& t : CurrentSchema().tables) {
-        QList<SladSloupec> sloupce = sladSloupce(m_database, t.name);
+        const QList<SladSloupec> sloupce = sladSloupce(m_database, t.name);
         if (sloupce.isEmpty())
             continue; // a table this data set does not have
         // A column of a new data set that the table lacks is added empty.
@@ -266,23 +281,38 @@ bool CKonverzeAccessDB::alignTables1000()
                                 SqliteColumnType(t, c)));
                 pridano = true;
             }
-        if (pridano)
-            sloupce = sladSloupce(m_database, t.name);
-        const QStringList klic = sladKlicStavajici(sloupce);
-        if (std::any_of(sloupce.begin(), sloupce.end(),
-                        [&](const SladSloupec& s) { return !sladStejnyTyp(t, s); }) ||
-            (!klic.isEmpty() && sladLower(klic) != sladLower(sladKlic(t))))
+        // Any other difference of its definition (a declared type or width, a required
+        // column, a default, a check on empty texts, its primary key) builds it anew; the
+        // columns a new data set lacks make that of a table that has them.
+        CDaoSqlText sql(QStringLiteral("SELECT sql FROM sqlite_master WHERE type='table' AND "
+                                       "name = "));
+        sql.appendValue(t.name);
+        QSqlQuery text = m_database.Run(sql);
+        if (pridano || !text.next() || text.value(0).toString() != SqliteCreateTable(t))
             prestavet.append(&t);
     }
     if (prestavet.isEmpty())
         return true;
     // The views name the tables: they go before the tables are built anew and come back with
-    // their texts after.
+    // their texts after. With no view left, a renamed table needs no search of the schema for
+    // references to it (that search made each rename slow).
     for (const QString& v : jmena)
         m_database.Execute(CDaoSqlText(QStringLiteral("DROP VIEW ") + sladBracketed(v)));
-    for (const SchemaTable* t : prestavet)
-        if (!rebuildTable1000(*t))
-            return false;
+    m_database.Execute(CDaoSqlText(QStringLiteral("PRAGMA legacy_alter_table = ON")));
+    bool hotovo = true;
+    try {
+        for (const SchemaTable* t : prestavet)
+            if (!rebuildTable1000(*t)) {
+                hotovo = false;
+                break;
+            }
+    } catch (const CDaoException&) {
+        m_database.Execute(CDaoSqlText(QStringLiteral("PRAGMA legacy_alter_table = OFF")));
+        throw;
+    }
+    m_database.Execute(CDaoSqlText(QStringLiteral("PRAGMA legacy_alter_table = OFF")));
+    if (!hotovo)
+        return false;
     for (const QString& sql : pohledy)
         m_database.Execute(CDaoSqlText(sql));
     return true;

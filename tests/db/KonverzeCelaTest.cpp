@@ -48,7 +48,8 @@ QStringList celaDotaz(CDaoODBCDatabase& db, const QString& sql)
     return radky;
 }
 
-// The schema as lines: each table's columns with their declared types and each index's
+// The schema as lines: each table's columns with their declared types, required marks and
+// defaults, and each index's
 // table, columns and uniqueness (names aside: the steps and a new data set name them apart).
 QStringList celaSchema(CDaoODBCDatabase& db)
 {
@@ -59,8 +60,10 @@ QStringList celaSchema(CDaoODBCDatabase& db)
         const QString t = tabulka.toUpper();
         radky.append(QStringLiteral("T ") + t);
         for (const QString& s :
-             celaDotaz(db, QStringLiteral("SELECT lower(name) || ' ' || upper(type) FROM "
-                                          "pragma_table_info('%1')")
+             celaDotaz(db, QStringLiteral("SELECT lower(name) || ' ' || upper(type) || CASE WHEN "
+                                          "\"notnull\" THEN ' NOT NULL' ELSE '' END || CASE "
+                                          "WHEN dflt_value IS NULL THEN '' ELSE ' DEFAULT ' || "
+                                          "dflt_value END FROM pragma_table_info('%1')")
                                .arg(tabulka)))
             radky.append(QStringLiteral("C ") + t + u' ' + s);
         for (const QString& index :
