@@ -236,10 +236,11 @@ TEST(KonverzeCelaTest, TheBaseOfFiveHundredReachesTenThroughEveryStep)
 }
 
 // Rows of 9.10 that break a key of a new data set stop the step to 10.00 with a message that
-// names the table, the key, the number of repeated values and an example; the step's work goes
-// and the data set stays at 9.10 with every row. Once the rows are mended the step ends at
-// 10.00 and the rows of the tables built anew keep their values (a counter's numbers, a text
-// the new declaration widens).
+// names the table, the key, the number of repeated values and an example, or the number of
+// rows without a key value; the step's work goes and the data set stays at 9.10 with every
+// row. Once the rows are mended the step ends at 10.00 and the rows of the tables built anew
+// keep their values (a former counter's numbers, a text the new declaration widens), and an
+// identity column does not give again the number of a row deleted before.
 TEST(KonverzeCelaTest, RowsThatBreakANewKeyStopTheStepToTenAndKeepTheData)
 {
     RecordingHandler handler;
@@ -259,7 +260,13 @@ TEST(KonverzeCelaTest, RowsThatBreakANewKeyStopTheStepToTenAndKeepTheData)
                        "4, 0, 0, 8)"));
     sql(QStringLiteral("INSERT INTO STRED_ROZPOCET (firma_id, strcinzak_id, rok) VALUES (1, 7, "
                        "2009), (1, 8, 2010)"));
-    sql(QStringLiteral("INSERT INTO ADRESA (firma_id, adresa_id, psc) VALUES (1, 1, '110 00')"));
+    // The third address was deleted: its number is not given again.
+    sql(QStringLiteral("INSERT INTO ADRESA (firma_id, psc) VALUES (1, '110 00'), (1, '602 00'), "
+                       "(1, '301 00')"));
+    sql(QStringLiteral("DELETE FROM ADRESA WHERE adresa_id = 3"));
+    // A working time without its relation's number: the key of a new data set requires it.
+    sql(QStringLiteral("INSERT INTO UVAZEK (firma_id, pracovnik_id, mesic, odkud, kod) VALUES "
+                       "(1, 6, 3, 0, 0)"));
     const QString verze = QStringLiteral("SELECT verze FROM STAV_DATABAZE");
     const QString stredy =
         QStringLiteral("SELECT rozpocet_id, strcinzak_id, rok FROM STRED_ROZPOCET ORDER BY 1");
@@ -277,7 +284,7 @@ TEST(KonverzeCelaTest, RowsThatBreakANewKeyStopTheStepToTenAndKeepTheData)
         << qPrintable(zpravy.zpravy[0]);
     EXPECT_EQ(celaDotaz(db, verze), QStringList{QStringLiteral("910")});
     EXPECT_EQ(celaDotaz(db, QStringLiteral("SELECT count(*) FROM UVAZEK")),
-              QStringList{QStringLiteral("3")});
+              QStringList{QStringLiteral("4")});
     // The tables built anew before it are as they were: the counter is still one.
     EXPECT_EQ(celaDotaz(db, QStringLiteral("SELECT type FROM pragma_table_info('STRED_ROZPOCET') "
                                            "WHERE name = 'rozpocet_id'")),
@@ -285,6 +292,21 @@ TEST(KonverzeCelaTest, RowsThatBreakANewKeyStopTheStepToTenAndKeepTheData)
     EXPECT_EQ(celaDotaz(db, stredy), stredyPred);
 
     sql(QStringLiteral("DELETE FROM UVAZEK WHERE delkatur = 6"));
+    zpravy.zpravy.clear();
+    {
+        CKonverzeAccessDB konverze(db, zpravy);
+        EXPECT_FALSE(konverze.Convert(910, 1000));
+    }
+    ASSERT_EQ(zpravy.zpravy.size(), 1);
+    EXPECT_TRUE(zpravy.zpravy[0].startsWith(
+        QStringLiteral("15569 9.10|10.00|UVAZEK|1|firma_id, pracovnik_id, cislo_pp, mesic, odkud, "
+                       "kod|9.10 @")))
+        << qPrintable(zpravy.zpravy[0]);
+    EXPECT_EQ(celaDotaz(db, verze), QStringList{QStringLiteral("910")});
+    EXPECT_EQ(celaDotaz(db, QStringLiteral("SELECT count(*) FROM UVAZEK")),
+              QStringList{QStringLiteral("3")});
+
+    sql(QStringLiteral("UPDATE UVAZEK SET cislo_pp = 1 WHERE pracovnik_id = 6"));
     zpravy.zpravy.clear();
     {
         CKonverzeAccessDB konverze(db, zpravy);
@@ -296,12 +318,16 @@ TEST(KonverzeCelaTest, RowsThatBreakANewKeyStopTheStepToTenAndKeepTheData)
     EXPECT_EQ(celaDotaz(db, QStringLiteral("SELECT type FROM pragma_table_info('STRED_ROZPOCET') "
                                            "WHERE name = 'rozpocet_id'")),
               QStringList{QStringLiteral("INT")});
-    EXPECT_EQ(celaDotaz(db, QStringLiteral("SELECT psc, (SELECT type FROM "
-                                           "pragma_table_info('ADRESA') WHERE name = 'psc') FROM "
-                                           "ADRESA")),
-              QStringList{QStringLiteral("110 00 VARCHAR(255)")});
-    EXPECT_EQ(celaDotaz(db, QStringLiteral("SELECT mesic, delkatur FROM UVAZEK ORDER BY mesic")),
-              (QStringList{QStringLiteral("3 8"), QStringLiteral("4 8")}));
+    EXPECT_EQ(celaDotaz(db, QStringLiteral("SELECT (SELECT type FROM pragma_table_info('ADRESA') "
+                                           "WHERE name = 'psc')")),
+              QStringList{QStringLiteral("VARCHAR(255)")});
+    sql(QStringLiteral("INSERT INTO ADRESA (firma_id, psc) VALUES (1, '400 01')"));
+    EXPECT_EQ(celaDotaz(db, QStringLiteral("SELECT adresa_id, psc FROM ADRESA ORDER BY 1")),
+              (QStringList{"1 110 00", "2 602 00", "4 400 01"}));
+    EXPECT_EQ(celaDotaz(db, QStringLiteral("SELECT pracovnik_id, mesic, coalesce(delkatur, '-') "
+                                           "FROM UVAZEK "
+                                           "ORDER BY 1, 2")),
+              (QStringList{"5 3 8", "5 4 8", "6 3 -"}));
     // The key is kept from now on.
     EXPECT_THROW(sql(QStringLiteral("INSERT INTO UVAZEK (firma_id, pracovnik_id, cislo_pp, mesic, "
                                     "odkud, kod) VALUES (1, 5, 1, 4, 0, 0)")),
