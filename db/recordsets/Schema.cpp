@@ -56,6 +56,16 @@ QString createIndex(const QString& name, const QString& table, const SchemaIndex
 
 } // namespace
 
+QString SqliteBracketed(const QString& name)
+{
+    return bracketedName(name);
+}
+
+QString SqliteBracketedList(const QStringList& names)
+{
+    return bracketedList(names);
+}
+
 QString SqliteColumnType(const SchemaTable& table, const CDaoColumnInfo& column)
 {
     return column.name == table.identity ? QStringLiteral("INTEGER") : sqliteType(column);

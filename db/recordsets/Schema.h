@@ -57,6 +57,9 @@ struct SchemaNamedIndex
     SchemaIndex index;
 };
 
+// A name in brackets, and names so joined by commas.
+QString SqliteBracketed(const QString& name);
+QString SqliteBracketedList(const QStringList& names);
 // A column's declared type in a new data set ("INTEGER" for the identity column).
 QString SqliteColumnType(const SchemaTable& table, const CDaoColumnInfo& column);
 // The statement that creates the table as a new data set has it, with its primary key.

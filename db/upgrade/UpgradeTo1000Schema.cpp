@@ -20,19 +20,6 @@
 
 namespace {
 
-QString sladBracketed(const QString& name)
-{
-    return u'[' + name + u']';
-}
-
-QString sladList(const QStringList& names)
-{
-    QStringList items;
-    for (const QString& name : names)
-        items.append(sladBracketed(name));
-    return items.join(u", ");
-}
-
 QStringList sladLower(const QStringList& names)
 {
     QStringList lower;
@@ -58,7 +45,7 @@ struct SladIndex
 QList<SladSloupec> sladSloupce(CDaoODBCDatabase& database, const QString& tabulka)
 {
     QSqlQuery q = database.Run(
-        CDaoSqlText(QStringLiteral("PRAGMA table_info(") + sladBracketed(tabulka) + u')'));
+        CDaoSqlText(QStringLiteral("PRAGMA table_info(") + SqliteBracketed(tabulka) + u')'));
     QList<SladSloupec> sloupce;
     while (q.next())
         sloupce.append({q.value(1).toString(), q.value(2).toString(), q.value(5).toInt()});
@@ -69,13 +56,13 @@ QList<SladIndex> sladIndexy(CDaoODBCDatabase& database, const QString& tabulka)
 {
     QList<SladIndex> indexy;
     QSqlQuery q = database.Run(
-        CDaoSqlText(QStringLiteral("PRAGMA index_list(") + sladBracketed(tabulka) + u')'));
+        CDaoSqlText(QStringLiteral("PRAGMA index_list(") + SqliteBracketed(tabulka) + u')'));
     while (q.next())
         indexy.append(
             {q.value(1).toString(), {}, q.value(2).toInt() != 0, q.value(3).toString() == u"pk"});
     for (SladIndex& index : indexy) {
         QSqlQuery c = database.Run(
-            CDaoSqlText(QStringLiteral("PRAGMA index_info(") + sladBracketed(index.name) + u')'));
+            CDaoSqlText(QStringLiteral("PRAGMA index_info(") + SqliteBracketed(index.name) + u')'));
         while (c.next())
             index.columns.append(c.value(2).toString().toLower());
     }
@@ -112,12 +99,12 @@ bool CKonverzeAccessDB::keyBroken1000(const QString& tabulka, const QStringList&
 {
     if (klic.isEmpty())
         return false;
-    const QString sloupce = sladList(klic);
+    const QString sloupce = SqliteBracketedList(klic);
     QStringList plne;
     for (const QString& c : klic)
-        plne.append(sladBracketed(c) + QStringLiteral(" IS NOT NULL"));
+        plne.append(SqliteBracketed(c) + QStringLiteral(" IS NOT NULL"));
     const QString vyber = QStringLiteral("SELECT ") + sloupce + QStringLiteral(" FROM ") +
-                          sladBracketed(tabulka) + QStringLiteral(" WHERE ") +
+                          SqliteBracketed(tabulka) + QStringLiteral(" WHERE ") +
                           plne.join(QStringLiteral(" AND ")) + QStringLiteral(" GROUP BY ") +
                           sloupce + QStringLiteral(" HAVING count(*) > 1");
     QSqlQuery dvojice =
@@ -139,10 +126,10 @@ bool CKonverzeAccessDB::keyBroken1000(const QString& tabulka, const QStringList&
         return false;
     QStringList prazdne;
     for (const QString& c : klic)
-        prazdne.append(sladBracketed(c) + QStringLiteral(" IS NULL"));
-    QSqlQuery bez = m_database.Run(CDaoSqlText(QStringLiteral("SELECT count(*) FROM ") +
-                                               sladBracketed(tabulka) + QStringLiteral(" WHERE ") +
-                                               prazdne.join(QStringLiteral(" OR "))));
+        prazdne.append(SqliteBracketed(c) + QStringLiteral(" IS NULL"));
+    QSqlQuery bez = m_database.Run(
+        CDaoSqlText(QStringLiteral("SELECT count(*) FROM ") + SqliteBracketed(tabulka) +
+                    QStringLiteral(" WHERE ") + prazdne.join(QStringLiteral(" OR "))));
     const qint64 bezKlice = bez.next() ? bez.value(0).toLongLong() : 0;
     if (bezKlice == 0)
         return false;
@@ -197,15 +184,15 @@ bool CKonverzeAccessDB::rebuildTable1000(const SchemaTable& t)
     // A table without rows is only made anew; one with rows gives them to the new one under
     // another name first.
     QSqlQuery radky = m_database.Run(CDaoSqlText(QStringLiteral("SELECT EXISTS (SELECT 1 FROM ") +
-                                                 sladBracketed(t.name) + u')'));
+                                                 SqliteBracketed(t.name) + u')'));
     const bool sRadky = radky.next() && radky.value(0).toInt() != 0;
     radky.finish(); // an open reading would lock the table against its drop
     const QString stara = t.name + QStringLiteral("_zul_stara");
     if (sRadky)
-        m_database.Execute(CDaoSqlText(QStringLiteral("ALTER TABLE ") + sladBracketed(t.name) +
-                                       QStringLiteral(" RENAME TO ") + sladBracketed(stara)));
+        m_database.Execute(CDaoSqlText(QStringLiteral("ALTER TABLE ") + SqliteBracketed(t.name) +
+                                       QStringLiteral(" RENAME TO ") + SqliteBracketed(stara)));
     else
-        m_database.Execute(CDaoSqlText(QStringLiteral("DROP TABLE ") + sladBracketed(t.name)));
+        m_database.Execute(CDaoSqlText(QStringLiteral("DROP TABLE ") + SqliteBracketed(t.name)));
     m_database.Execute(CDaoSqlText(SqliteCreateTable(t)));
     QStringList jmena;
     for (const SladSloupec& s : stare) {
@@ -214,16 +201,16 @@ bool CKonverzeAccessDB::rebuildTable1000(const SchemaTable& t)
                 return c.name.compare(s.name, Qt::CaseInsensitive) == 0;
             }))
             // A column the steps keep and a new data set lacks: its values stay.
-            m_database.Execute(CDaoSqlText(QStringLiteral("ALTER TABLE ") + sladBracketed(t.name) +
-                                           QStringLiteral(" ADD COLUMN ") + sladBracketed(s.name) +
-                                           u' ' + s.type));
+            m_database.Execute(CDaoSqlText(
+                QStringLiteral("ALTER TABLE ") + SqliteBracketed(t.name) +
+                QStringLiteral(" ADD COLUMN ") + SqliteBracketed(s.name) + u' ' + s.type));
     }
     if (sRadky) {
-        m_database.Execute(CDaoSqlText(QStringLiteral("INSERT INTO ") + sladBracketed(t.name) +
-                                       QStringLiteral(" (") + sladList(jmena) +
-                                       QStringLiteral(") SELECT ") + sladList(jmena) +
-                                       QStringLiteral(" FROM ") + sladBracketed(stara)));
-        m_database.Execute(CDaoSqlText(QStringLiteral("DROP TABLE ") + sladBracketed(stara)));
+        m_database.Execute(CDaoSqlText(QStringLiteral("INSERT INTO ") + SqliteBracketed(t.name) +
+                                       QStringLiteral(" (") + SqliteBracketedList(jmena) +
+                                       QStringLiteral(") SELECT ") + SqliteBracketedList(jmena) +
+                                       QStringLiteral(" FROM ") + SqliteBracketed(stara)));
+        m_database.Execute(CDaoSqlText(QStringLiteral("DROP TABLE ") + SqliteBracketed(stara)));
     }
     if (cislovani >= 0) {
         CDaoSqlText smazat(QStringLiteral("DELETE FROM sqlite_sequence WHERE name = "));
@@ -233,8 +220,8 @@ bool CKonverzeAccessDB::rebuildTable1000(const SchemaTable& t)
         vlozit.appendValue(t.name);
         vlozit += ", max(";
         vlozit.appendValue(cislovani);
-        vlozit += QStringLiteral(", (SELECT coalesce(max(") + sladBracketed(t.identity) +
-                  QStringLiteral("), 0) FROM ") + sladBracketed(t.name) + QStringLiteral(")))");
+        vlozit += QStringLiteral(", (SELECT coalesce(max(") + SqliteBracketed(t.identity) +
+                  QStringLiteral("), 0) FROM ") + SqliteBracketed(t.name) + QStringLiteral(")))");
         m_database.Execute(vlozit);
     }
     for (const QString& sql : zavisle)
@@ -276,8 +263,8 @@ bool CKonverzeAccessDB::alignTables1000()
                     return s.name.compare(c.name, Qt::CaseInsensitive) == 0;
                 })) {
                 m_database.Execute(
-                    CDaoSqlText(QStringLiteral("ALTER TABLE ") + sladBracketed(t.name) +
-                                QStringLiteral(" ADD COLUMN ") + sladBracketed(c.name) + u' ' +
+                    CDaoSqlText(QStringLiteral("ALTER TABLE ") + SqliteBracketed(t.name) +
+                                QStringLiteral(" ADD COLUMN ") + SqliteBracketed(c.name) + u' ' +
                                 SqliteColumnType(t, c)));
                 pridano = true;
             }
@@ -297,7 +284,7 @@ bool CKonverzeAccessDB::alignTables1000()
     // their texts after. With no view left, a renamed table needs no search of the schema for
     // references to it (that search made each rename slow).
     for (const QString& v : jmena)
-        m_database.Execute(CDaoSqlText(QStringLiteral("DROP VIEW ") + sladBracketed(v)));
+        m_database.Execute(CDaoSqlText(QStringLiteral("DROP VIEW ") + SqliteBracketed(v)));
     m_database.Execute(CDaoSqlText(QStringLiteral("PRAGMA legacy_alter_table = ON")));
     bool hotovo = true;
     try {
@@ -330,7 +317,7 @@ bool CKonverzeAccessDB::alignIndexes1000()
             if (i.unique && !i.primary && !sladVynuceno(t, i.columns))
                 // It would refuse rows that a new data set takes.
                 m_database.Execute(
-                    CDaoSqlText(QStringLiteral("DROP INDEX ") + sladBracketed(i.name)));
+                    CDaoSqlText(QStringLiteral("DROP INDEX ") + SqliteBracketed(i.name)));
         QList<SchemaNamedIndex> nove = SqliteTableIndexes(t);
         if (t.identity.isEmpty() && !t.key.isEmpty())
             nove.prepend({QStringLiteral("XPK") + t.name, {t.key, true}});

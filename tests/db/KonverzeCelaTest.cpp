@@ -273,18 +273,23 @@ TEST(KonverzeCelaTest, RowsThatBreakANewKeyStopTheStepToTenAndKeepTheData)
     const QStringList stredyPred = celaDotaz(db, stredy);
     ASSERT_EQ(stredyPred.size(), 2);
 
-    {
-        CKonverzeAccessDB konverze(db, zpravy);
-        EXPECT_FALSE(konverze.Convert(910, 1000));
-    }
-    ASSERT_EQ(zpravy.zpravy.size(), 1);
-    EXPECT_TRUE(zpravy.zpravy[0].startsWith(
-        QStringLiteral("15568 9.10|10.00|UVAZEK|firma_id, pracovnik_id, cislo_pp, mesic, odkud, "
-                       "kod|1|1, 5, 1, 3, 0, 0|9.10 @")))
-        << qPrintable(zpravy.zpravy[0]);
-    EXPECT_EQ(celaDotaz(db, verze), QStringList{QStringLiteral("910")});
-    EXPECT_EQ(celaDotaz(db, QStringLiteral("SELECT count(*) FROM UVAZEK")),
-              QStringList{QStringLiteral("4")});
+    // The step stops with the one message and leaves 9.10 with every row.
+    const auto zastavi = [&](const QString& zprava, const QString& uvazku) {
+        zpravy.zpravy.clear();
+        {
+            CKonverzeAccessDB konverze(db, zpravy);
+            EXPECT_FALSE(konverze.Convert(910, 1000));
+        }
+        ASSERT_EQ(zpravy.zpravy.size(), 1);
+        EXPECT_TRUE(zpravy.zpravy[0].startsWith(zprava + QStringLiteral(" @")))
+            << qPrintable(zpravy.zpravy[0]);
+        EXPECT_EQ(celaDotaz(db, verze), QStringList{QStringLiteral("910")});
+        EXPECT_EQ(celaDotaz(db, QStringLiteral("SELECT count(*) FROM UVAZEK")),
+                  QStringList{uvazku});
+    };
+    zastavi(QStringLiteral("15568 9.10|10.00|UVAZEK|firma_id, pracovnik_id, cislo_pp, mesic, "
+                           "odkud, kod|1|1, 5, 1, 3, 0, 0|9.10"),
+            QStringLiteral("4"));
     // The tables built anew before it are as they were: the counter is still one.
     EXPECT_EQ(celaDotaz(db, QStringLiteral("SELECT type FROM pragma_table_info('STRED_ROZPOCET') "
                                            "WHERE name = 'rozpocet_id'")),
@@ -292,19 +297,9 @@ TEST(KonverzeCelaTest, RowsThatBreakANewKeyStopTheStepToTenAndKeepTheData)
     EXPECT_EQ(celaDotaz(db, stredy), stredyPred);
 
     sql(QStringLiteral("DELETE FROM UVAZEK WHERE delkatur = 6"));
-    zpravy.zpravy.clear();
-    {
-        CKonverzeAccessDB konverze(db, zpravy);
-        EXPECT_FALSE(konverze.Convert(910, 1000));
-    }
-    ASSERT_EQ(zpravy.zpravy.size(), 1);
-    EXPECT_TRUE(zpravy.zpravy[0].startsWith(
-        QStringLiteral("15569 9.10|10.00|UVAZEK|1|firma_id, pracovnik_id, cislo_pp, mesic, odkud, "
-                       "kod|9.10 @")))
-        << qPrintable(zpravy.zpravy[0]);
-    EXPECT_EQ(celaDotaz(db, verze), QStringList{QStringLiteral("910")});
-    EXPECT_EQ(celaDotaz(db, QStringLiteral("SELECT count(*) FROM UVAZEK")),
-              QStringList{QStringLiteral("3")});
+    zastavi(QStringLiteral("15569 9.10|10.00|UVAZEK|1|firma_id, pracovnik_id, cislo_pp, mesic, "
+                           "odkud, kod|9.10"),
+            QStringLiteral("3"));
 
     sql(QStringLiteral("UPDATE UVAZEK SET cislo_pp = 1 WHERE pracovnik_id = 6"));
     zpravy.zpravy.clear();
