@@ -1,10 +1,11 @@
 // The end of the step to 10.00: the upgraded data set takes the schema of a new data set. A
-// table whose declared column types or primary key differ from a new data set's is built anew
-// in the new layout with its rows (the columns the steps keep and a new data set lacks come
-// along), every index of a new data set is made, and a unique index of the steps that would
-// refuse rows a new data set takes goes; a column of a new data set that a table lacks is
-// added empty. A key that existing rows break stops the step with a message that names the
-// table, the key and an example; the data stay as they were.
+// table whose definition differs from a new data set's (declared types and widths, required
+// columns, defaults, checks, primary key) is built anew in the new layout with its rows (the
+// columns the steps keep and a new data set lacks come along), every index of a new data set
+// is made, and a unique index of the steps that would refuse rows a new data set takes goes;
+// a column of a new data set that a table lacks is added empty. A key that existing rows break
+// stops the step with a message that names the table, the key and an example or the number of
+// rows without a value; the step's work goes and the data stay as they were.
 
 #include "db/CDaoException.h"
 #include "db/CDaoODBCDatabase.h"
@@ -31,7 +32,6 @@ QStringList sladLower(const QStringList& names)
 struct SladSloupec
 {
     QString name, type;
-    int pk = 0;
 };
 
 struct SladIndex
@@ -48,7 +48,7 @@ QList<SladSloupec> sladSloupce(CDaoODBCDatabase& database, const QString& tabulk
         CDaoSqlText(QStringLiteral("PRAGMA table_info(") + SqliteBracketed(tabulka) + u')'));
     QList<SladSloupec> sloupce;
     while (q.next())
-        sloupce.append({q.value(1).toString(), q.value(2).toString(), q.value(5).toInt()});
+        sloupce.append({q.value(1).toString(), q.value(2).toString()});
     return sloupce;
 }
 
@@ -281,25 +281,12 @@ bool CKonverzeAccessDB::alignTables1000()
     if (prestavet.isEmpty())
         return true;
     // The views name the tables: they go before the tables are built anew and come back with
-    // their texts after. With no view left, a renamed table needs no search of the schema for
-    // references to it (that search made each rename slow).
+    // their texts after.
     for (const QString& v : jmena)
         m_database.Execute(CDaoSqlText(QStringLiteral("DROP VIEW ") + SqliteBracketed(v)));
-    m_database.Execute(CDaoSqlText(QStringLiteral("PRAGMA legacy_alter_table = ON")));
-    bool hotovo = true;
-    try {
-        for (const SchemaTable* t : prestavet)
-            if (!rebuildTable1000(*t)) {
-                hotovo = false;
-                break;
-            }
-    } catch (const CDaoException&) {
-        m_database.Execute(CDaoSqlText(QStringLiteral("PRAGMA legacy_alter_table = OFF")));
-        throw;
-    }
-    m_database.Execute(CDaoSqlText(QStringLiteral("PRAGMA legacy_alter_table = OFF")));
-    if (!hotovo)
-        return false;
+    for (const SchemaTable* t : prestavet)
+        if (!rebuildTable1000(*t))
+            return false;
     for (const QString& sql : pohledy)
         m_database.Execute(CDaoSqlText(sql));
     return true;
