@@ -222,9 +222,11 @@ private:
     bool alignTables1000();
     bool alignIndexes1000();
     bool rebuildTable1000(const SchemaTable& t);
-    // Whether rows of the table break the key (repeated values; with `povinny` also a value
-    // missing): told with the table, the key, the number of cases and an example.
-    bool keyBroken1000(const QString& tabulka, const QStringList& klic, bool povinny);
+    // Whether rows of the table (read from `radky` when given) break the key (repeated
+    // values; with `povinny` also a value missing): told with the table, the key, the number
+    // of cases and an example.
+    bool keyBroken1000(const QString& tabulka, const QStringList& klic, bool povinny,
+                       const QString& radky = {});
 
     CDaoODBCDatabase& m_database;
     CKonverzeZpravy& m_zpravy;

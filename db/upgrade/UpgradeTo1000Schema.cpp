@@ -95,18 +95,20 @@ bool sladVynuceno(const SchemaTable& t, const QStringList& sloupce)
 
 } // namespace
 
-bool CKonverzeAccessDB::keyBroken1000(const QString& tabulka, const QStringList& klic, bool povinny)
+bool CKonverzeAccessDB::keyBroken1000(const QString& tabulka, const QStringList& klic, bool povinny,
+                                      const QString& radky)
 {
     if (klic.isEmpty())
         return false;
+    const QString zdroj = SqliteBracketed(radky.isEmpty() ? tabulka : radky);
     const QString sloupce = SqliteBracketedList(klic);
     QStringList plne;
     for (const QString& c : klic)
         plne.append(SqliteBracketed(c) + QStringLiteral(" IS NOT NULL"));
-    const QString vyber = QStringLiteral("SELECT ") + sloupce + QStringLiteral(" FROM ") +
-                          SqliteBracketed(tabulka) + QStringLiteral(" WHERE ") +
-                          plne.join(QStringLiteral(" AND ")) + QStringLiteral(" GROUP BY ") +
-                          sloupce + QStringLiteral(" HAVING count(*) > 1");
+    const QString vyber = QStringLiteral("SELECT ") + sloupce + QStringLiteral(" FROM ") + zdroj +
+                          QStringLiteral(" WHERE ") + plne.join(QStringLiteral(" AND ")) +
+                          QStringLiteral(" GROUP BY ") + sloupce +
+                          QStringLiteral(" HAVING count(*) > 1");
     QSqlQuery dvojice =
         m_database.Run(CDaoSqlText(QStringLiteral("SELECT count(*) FROM (") + vyber + u')'));
     const qint64 pocet = dvojice.next() ? dvojice.value(0).toLongLong() : 0;
@@ -127,9 +129,9 @@ bool CKonverzeAccessDB::keyBroken1000(const QString& tabulka, const QStringList&
     QStringList prazdne;
     for (const QString& c : klic)
         prazdne.append(SqliteBracketed(c) + QStringLiteral(" IS NULL"));
-    QSqlQuery bez = m_database.Run(
-        CDaoSqlText(QStringLiteral("SELECT count(*) FROM ") + SqliteBracketed(tabulka) +
-                    QStringLiteral(" WHERE ") + prazdne.join(QStringLiteral(" OR "))));
+    QSqlQuery bez = m_database.Run(CDaoSqlText(QStringLiteral("SELECT count(*) FROM ") + zdroj +
+                                               QStringLiteral(" WHERE ") +
+                                               prazdne.join(QStringLiteral(" OR "))));
     const qint64 bezKlice = bez.next() ? bez.value(0).toLongLong() : 0;
     if (bezKlice == 0)
         return false;
@@ -144,10 +146,6 @@ bool CKonverzeAccessDB::rebuildTable1000(const SchemaTable& t)
 {
     m_zpravy.ShowDetail(t.name);
     const QList<SladSloupec> stare = sladSloupce(m_database, t.name);
-    // A missing number of the identity column is given on insert; any other key value must
-    // be there.
-    if (keyBroken1000(t.name, sladKlic(t), t.identity.isEmpty()))
-        return false;
     // The steps' indexes and triggers go with the old table and come back on the new one.
     const QList<SladIndex> indexy = sladIndexy(m_database, t.name);
     QStringList zavisle;
@@ -206,10 +204,22 @@ bool CKonverzeAccessDB::rebuildTable1000(const SchemaTable& t)
                 QStringLiteral(" ADD COLUMN ") + SqliteBracketed(s.name) + u' ' + s.type));
     }
     if (sRadky) {
-        m_database.Execute(CDaoSqlText(QStringLiteral("INSERT INTO ") + SqliteBracketed(t.name) +
-                                       QStringLiteral(" (") + SqliteBracketedList(jmena) +
-                                       QStringLiteral(") SELECT ") + SqliteBracketedList(jmena) +
-                                       QStringLiteral(" FROM ") + SqliteBracketed(stara)));
+        // In the key's order the new key is built in one pass.
+        const QStringList klic = sladKlic(t);
+        try {
+            m_database.Execute(CDaoSqlText(
+                QStringLiteral("INSERT INTO ") + SqliteBracketed(t.name) + QStringLiteral(" (") +
+                SqliteBracketedList(jmena) + QStringLiteral(") SELECT ") +
+                SqliteBracketedList(jmena) + QStringLiteral(" FROM ") + SqliteBracketed(stara) +
+                (klic.isEmpty() ? QString()
+                                : QStringLiteral(" ORDER BY ") + SqliteBracketedList(klic))));
+        } catch (const CDaoException&) {
+            // Rows that break the new key are told as such. A missing number of the identity
+            // column is given on insert; any other key value must be there.
+            if (keyBroken1000(t.name, klic, t.identity.isEmpty(), stara))
+                return false;
+            throw;
+        }
         m_database.Execute(CDaoSqlText(QStringLiteral("DROP TABLE ") + SqliteBracketed(stara)));
     }
     if (cislovani >= 0) {

@@ -10,10 +10,11 @@
 #include "db/upgrade/CKonverzeAccessDB.h"
 #include "db/upgrade/ZakladVerze500.h"
 
-#include <QRegularExpression>
+#include <QElapsedTimer>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <algorithm>
+#include <iostream>
 
 namespace {
 
@@ -407,4 +408,55 @@ TEST(KonverzeCelaTest, AFirmOfFiveHundredIsBroughtAlongAfterTheWholeChain)
                   .toString(),
               QStringLiteral("16/0"));
     EXPECT_EQ(strana.value(QStringLiteral("SELECT verze FROM FIRMA")).toInt(), 1000);
+}
+
+// The steps from 7.04 to 10.00 (with the end's alignment to a new data set's schema) over
+// 10 000 employees with 12 months of wage and tax items against copying the same rows raw.
+// Not a timed test: run it by name and read the ratio.
+TEST(KonverzeCelaTest, DISABLED_BenchmarkFromSevenFourAgainstCopyingTheRowsRaw)
+{
+    RecordingHandler handler;
+    TempFolder folder;
+    CDaoODBCWorkspace workspace;
+    CDaoODBCDatabase db(&workspace);
+    celaZakladNa(db, folder.file(QStringLiteral("STARA.db")));
+    CelaZpravy zpravy;
+    {
+        CKonverzeAccessDB konverze(db, zpravy);
+        ASSERT_TRUE(konverze.Convert(500, 704));
+    }
+    const auto sql = [&](const QString& prikaz) { db.Execute(CDaoSqlText(prikaz)); };
+    sql(QStringLiteral("BEGIN"));
+    sql(QStringLiteral("INSERT INTO FIRMA (ffirma_id, firnazev, verze) VALUES (1, 'Pila', 704)"));
+    const QString mesice = QStringLiteral(
+        "WITH RECURSIVE p(id) AS (SELECT 100 UNION ALL SELECT id + 1 FROM p WHERE id < 10099), "
+        "m(mesic) AS (SELECT 701 UNION ALL SELECT mesic + 1 FROM m WHERE mesic < 712) ");
+    sql(mesice + QStringLiteral("INSERT INTO MZDA (firma_id, pracovnik_id, cislo_pp, mesic, odkud, "
+                                "kod, cislo, hodnota) SELECT 1, id, 1, mesic, 0, k.kod, 1, 2000000 "
+                                "FROM p, m, (SELECT 1000 AS kod UNION ALL SELECT 1108 UNION ALL "
+                                "SELECT 3008) k"));
+    sql(mesice + QStringLiteral("INSERT INTO DAN (firma_id, pracovnik_id, mesic, odkud, kod, "
+                                "cislo, hodnota) SELECT 1, id, mesic, 0, k.kod, 1, 1500 FROM p, m, "
+                                "(SELECT 3016 AS kod UNION ALL SELECT 3004) k"));
+    sql(QStringLiteral("COMMIT"));
+
+    QElapsedTimer hodiny;
+    hodiny.start();
+    sql(QStringLiteral("BEGIN"));
+    for (const char* t : {"MZDA", "DAN"})
+        sql(QStringLiteral("CREATE TABLE KOPIE_%1 AS SELECT * FROM %1").arg(QLatin1String(t)));
+    sql(QStringLiteral("ROLLBACK"));
+    const qint64 surove = hodiny.restart();
+    CKonverzeAccessDB konverze(db, zpravy);
+    // Each step's share.
+    QElapsedTimer krok;
+    krok.start();
+    konverze.SetPoKroku([&](int verze) {
+        std::cout << "to " << verze << ": " << krok.restart() << " ms" << std::endl;
+    });
+    ASSERT_TRUE(konverze.Convert(704, 1000));
+    const qint64 kroky = hodiny.elapsed();
+    EXPECT_EQ(zpravy.zpravy, QStringList());
+    std::cout << "raw copy " << surove << " ms, steps 7.04 to 10.00 " << kroky << " ms, ratio "
+              << double(kroky) / double(qMax<qint64>(surove, 1)) << std::endl;
 }
