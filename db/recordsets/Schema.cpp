@@ -47,7 +47,31 @@ QString sqliteType(const CDaoColumnInfo& column)
     return QStringLiteral("TEXT");
 }
 
-QString createTable(const SchemaTable& table)
+QString createIndex(const QString& name, const QString& table, const SchemaIndex& index)
+{
+    return QStringLiteral("CREATE ") + (index.unique ? QStringLiteral("UNIQUE ") : QString()) +
+           QStringLiteral("INDEX ") + bracketedName(name) + QStringLiteral(" ON ") +
+           bracketedName(table) + QStringLiteral(" (") + bracketedList(index.columns) + u')';
+}
+
+} // namespace
+
+QString SqliteBracketed(const QString& name)
+{
+    return bracketedName(name);
+}
+
+QString SqliteBracketedList(const QStringList& names)
+{
+    return bracketedList(names);
+}
+
+QString SqliteColumnType(const SchemaTable& table, const CDaoColumnInfo& column)
+{
+    return column.name == table.identity ? QStringLiteral("INTEGER") : sqliteType(column);
+}
+
+QString SqliteCreateTable(const SchemaTable& table)
 {
     QStringList definitions;
     for (const CDaoColumnInfo& column : table.columns) {
@@ -68,14 +92,23 @@ QString createTable(const SchemaTable& table)
            definitions.join(u", ") + u')';
 }
 
-QString createIndex(const QString& name, const QString& table, const SchemaIndex& index)
+QList<SchemaNamedIndex> SqliteTableIndexes(const SchemaTable& table)
 {
-    return QStringLiteral("CREATE ") + (index.unique ? QStringLiteral("UNIQUE ") : QString()) +
-           QStringLiteral("INDEX ") + bracketedName(name) + QStringLiteral(" ON ") +
-           bracketedName(table) + QStringLiteral(" (") + bracketedList(index.columns) + u')';
+    QList<SchemaNamedIndex> indexes;
+    // With an identity column the key is the table's unique index; the numbering column
+    // is the row key itself.
+    if (!table.identity.isEmpty() && !table.key.isEmpty() &&
+        table.key != QStringList{table.identity})
+        indexes.append({QStringLiteral("XPK") + table.name, {table.key, true}});
+    for (qsizetype i = 0; i < table.indexes.size(); ++i)
+        indexes.append({QStringLiteral("XIF%1").arg(i + 1) + table.name, table.indexes[i]});
+    return indexes;
 }
 
-} // namespace
+QString SqliteCreateIndex(const QString& table, const SchemaNamedIndex& index)
+{
+    return createIndex(index.name, table, index.index);
+}
 
 const CDaoColumnInfo* SchemaTable::column(QStringView columnName) const
 {
@@ -108,16 +141,9 @@ QStringList SqliteSchemaStatements(const SchemaDescription& schema)
 {
     QStringList statements;
     for (const SchemaTable& table : schema.tables) {
-        statements.append(createTable(table));
-        // With an identity column the key is the table's unique index; the numbering column
-        // is the row key itself.
-        if (!table.identity.isEmpty() && !table.key.isEmpty() &&
-            table.key != QStringList{table.identity})
-            statements.append(
-                createIndex(QStringLiteral("XPK") + table.name, table.name, {table.key, true}));
-        for (qsizetype i = 0; i < table.indexes.size(); ++i)
-            statements.append(createIndex(QStringLiteral("XIF%1").arg(i + 1) + table.name,
-                                          table.name, table.indexes[i]));
+        statements.append(SqliteCreateTable(table));
+        for (const SchemaNamedIndex& index : SqliteTableIndexes(table))
+            statements.append(createIndex(index.name, table.name, index.index));
     }
     for (const SchemaView& view : schema.views)
         statements.append(QStringLiteral("CREATE VIEW ") + bracketedName(view.name) +

@@ -51,6 +51,23 @@ struct SchemaDescription
 // The schema of version kSchemaVersion.
 const SchemaDescription& CurrentSchema();
 
+struct SchemaNamedIndex
+{
+    QString name;
+    SchemaIndex index;
+};
+
+// A name in brackets, and names so joined by commas.
+QString SqliteBracketed(const QString& name);
+QString SqliteBracketedList(const QStringList& names);
+// A column's declared type in a new data set ("INTEGER" for the identity column).
+QString SqliteColumnType(const SchemaTable& table, const CDaoColumnInfo& column);
+// The statement that creates the table as a new data set has it, with its primary key.
+QString SqliteCreateTable(const SchemaTable& table);
+// The table's indexes besides its primary key, with the names a new data set gives them.
+QList<SchemaNamedIndex> SqliteTableIndexes(const SchemaTable& table);
+QString SqliteCreateIndex(const QString& table, const SchemaNamedIndex& index);
+
 // The statements that create the schema in an empty SQLite database: tables, their indexes,
 // then the views. Every name is bracketed.
 QStringList SqliteSchemaStatements(const SchemaDescription& schema);

@@ -14,6 +14,7 @@
 class CDaoException;
 class CDaoODBCDatabase;
 struct KonverzeTabulka;
+struct SchemaTable;
 
 // How the upgrade speaks to the user; the login shows it in windows, tests record it.
 class CKonverzeZpravy
@@ -45,6 +46,9 @@ public:
 
     static constexpr int kZpravaChyba = 15560;    // the triage's message
     static constexpr int kTitulekKonverze = 7027; // the information window's title
+    // Rows that break a key of the new version: repeated values, values missing.
+    static constexpr int kZpravaKlicZdvojeny = 15568;
+    static constexpr int kZpravaKlicNeuplny = 15569;
 
     CKonverzeAccessDB(CDaoODBCDatabase& database, CKonverzeZpravy& zpravy);
     virtual ~CKonverzeAccessDB();
@@ -212,6 +216,17 @@ private:
     bool tablePhase1000();
     bool dataPhase1000();
     bool relationPhase1000();
+    // The data set takes a new data set's schema: tables built anew where their column types
+    // or primary key differ, a new data set's indexes made; false after a message.
+    bool alignPhase1000();
+    bool alignTables1000();
+    bool alignIndexes1000();
+    bool rebuildTable1000(const SchemaTable& t);
+    // Whether rows of the table (read from `radky` when given) break the key (repeated
+    // values; with `povinny` also a value missing): told with the table, the key, the number
+    // of cases and an example.
+    bool keyBroken1000(const QString& tabulka, const QStringList& klic, bool povinny,
+                       const QString& radky = {});
 
     CDaoODBCDatabase& m_database;
     CKonverzeZpravy& m_zpravy;

@@ -398,5 +398,5 @@ bool CKonverzeAccessDB::UpgradeTo1000(int)
     for (const auto& dotaz : kDotazy1000)
         if (!standardGroup([&] { KonverzeDotaz(db, dotaz[0], dotaz[1]); }))
             return false;
-    return dataPhase1000() && relationPhase1000();
+    return dataPhase1000() && relationPhase1000() && alignPhase1000();
 }

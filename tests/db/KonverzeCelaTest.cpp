@@ -10,10 +10,11 @@
 #include "db/upgrade/CKonverzeAccessDB.h"
 #include "db/upgrade/ZakladVerze500.h"
 
-#include <QRegularExpression>
+#include <QElapsedTimer>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <algorithm>
+#include <iostream>
 
 namespace {
 
@@ -48,20 +49,22 @@ QStringList celaDotaz(CDaoODBCDatabase& db, const QString& sql)
     return radky;
 }
 
-// The schema as lines: each table's columns with their declared types and each index's
+// The schema as lines: each table's columns with their declared types, required marks and
+// defaults, and each index's
 // table, columns and uniqueness (names aside: the steps and a new data set name them apart).
-// The metadata of the relations is no table of the schema description.
 QStringList celaSchema(CDaoODBCDatabase& db)
 {
     QStringList radky;
     for (const QString& tabulka :
          celaDotaz(db, QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND "
-                                      "name NOT LIKE 'sqlite_%' AND name <> 'ER_RELACE'"))) {
+                                      "name NOT LIKE 'sqlite_%'"))) {
         const QString t = tabulka.toUpper();
         radky.append(QStringLiteral("T ") + t);
         for (const QString& s :
-             celaDotaz(db, QStringLiteral("SELECT lower(name) || ' ' || upper(type) FROM "
-                                          "pragma_table_info('%1')")
+             celaDotaz(db, QStringLiteral("SELECT lower(name) || ' ' || upper(type) || CASE WHEN "
+                                          "\"notnull\" THEN ' NOT NULL' ELSE '' END || CASE "
+                                          "WHEN dflt_value IS NULL THEN '' ELSE ' DEFAULT ' || "
+                                          "dflt_value END FROM pragma_table_info('%1')")
                                .arg(tabulka)))
             radky.append(QStringLiteral("C ") + t + u' ' + s);
         for (const QString& index :
@@ -88,17 +91,109 @@ QStringList celaRozdil(const QStringList& a, const QStringList& b)
     return rozdil;
 }
 
-QStringList celaPodle(const QStringList& schema, const QString& druh)
+// What an upgraded data set keeps beyond a new data set's schema, each with its reason (no
+// data are dropped): whole tables by their name, then single columns and indexes.
+const QStringList kCelaNavicTabulky = {
+    // The relations of the upgraded data set, which the steps keep as metadata.
+    QStringLiteral("ER_RELACE"),
+    // The accounting media's filters of 6.00: no step drops the table, its rows stay.
+    QStringLiteral("FILTR_UMEDIA"),
+};
+
+QStringList celaNavic()
 {
-    return schema.filter(QRegularExpression(QStringLiteral("^") + druh + u' '));
+    QStringList navic = {
+        // Columns the steps add or keep and the program no longer reads; their values stay.
+        QStringLiteral("C BANK_SPOJ bspoj_info SMALLINT"),
+        QStringLiteral("C BANK_SPOJ iban VARCHAR(40)"),
+        QStringLiteral("C NEPRIT kratit INT"),
+        QStringLiteral("C RODINA sniz_negmaska INT"),
+        QStringLiteral("C UTVAR informace INT"),
+        // Unique indexes of the steps that a new data set's keys already imply (its key lies
+        // within their columns): they refuse no row a new data set takes.
+        QStringLiteral("I PPOMER_OZP(firma_id,pracovnik_id,cislo_pp,mesic,stan_pdoba) unique"),
+        QStringLiteral("I UZIV_RELDP_DAVKA(firma_id,ddavka_reldp_id,uzivatel_id) unique"),
+    };
+    // Plain indexes the steps make and a new data set lacks: they only speed up reading.
+    for (const char* index :
+         {"DIVIZE_STRED(diviznazev)",
+          "DIVIZE_STRED(druh_zar,firma_id)",
+          "ORGANIZACE(firma_id,okres_kod)",
+          "ORGANIZACE(firma_id,stat_kod)",
+          "POJISTITEL(firma_id,adresa_id)",
+          "POJISTITEL(firma_id,org_id)",
+          "POJISTITEL(firma_id,pracovnik_id)",
+          "POJISTITEL(firma_id,stat_kod)",
+          "POJISTITEL(nepritkod,firma_id)",
+          "POJISTITEL(zdrav_kod,firma_id)",
+          "POJISTITEL(zpsst_kod,firma_id)",
+          "PPOMER(prackon)",
+          "PPOMER(praczac)",
+          "PPOMER_PRAXE(kraceni_kod,firma_id)",
+          "PPOMER_PRAXE(vzdel_kod,firma_id)",
+          "PRAC(firma_id,stat_narozeni)",
+          "PRAC(osobni_cislo)",
+          "PRAC(prijmeni)",
+          "PRAC(prijmeni,jmeno,titul_pred,titul_za,rodne_cislo)",
+          "PRAC_RELDP09_DATA_POJ(firma_id,uzivatel_id,pracovnik_id)",
+          "PRAC_RELDP09_DATA_PRAC(firma_id,davka_reldp_id,uzivatel_id)",
+          "PRAC_RELDP_LISTEK(davka_reldp_id,firma_id,uzivatel_id)",
+          "PRAC_RELDP_LISTEK(firma_id,pracovnik_id)",
+          "PRIJMY(firma_id,rezidadr_id)",
+          "PRIJMY(firma_id,stat_rezident)",
+          "STAV_MESSAGE(firma_id)",
+          "STAV_MESSAGE(firma_id,uzivatel_id)",
+          "STAV_MES_DAN(firma_id,fuorg_id)",
+          "STAV_MES_DAN(firma_id,mesic)",
+          "STRED_CINZAK(druh,nazev)",
+          "STRED_CINZAK(firma_id,druh_zar)",
+          "STRED_ROZPOCET(firma_id)",
+          "STRED_ROZPOCET(firma_id,strcinzak_id)",
+          "UTVAR(cinn_id,firma_id)",
+          "UTVAR(druh_zar,firma_id)",
+          "UTVAR(stred_id,firma_id)",
+          "UTVAR(utvnazev)",
+          "UTVAR(zakaz_id,firma_id)",
+          "UTVAR(zdroj_id,firma_id)",
+          "UZIV_DATA_PPOMER(firma_id,pracovnik_id)",
+          "UZIV_RELDP_DAVKA(firma_id,uzivatel_id)",
+          "ZSEST_PPOMER_PRAXE(firma_id,uzivatel_id,pracovnik_id,pomer_id,poradi)",
+          "ZSEST_UZIV_SEST(firma_id,uzivatel_id,kod_lst,cislo_radku)",
+          "ZSEST_UZIV_SEST(firma_id,uzivatel_id,kod_lst,pracovnik_id)",
+          "ZSEST_UZIV_SEST(firma_id,uzivatel_id,kod_lst,typ_radku)"})
+        navic.append(QStringLiteral("I ") + QString::fromLatin1(index));
+    navic.sort();
+    return navic;
+}
+
+// The lines of the schema of the tables named, and the others.
+QStringList celaTabulek(const QStringList& schema, const QStringList& tabulky, bool jejich)
+{
+    QStringList radky;
+    for (const QString& radek : schema) {
+        const QString tabulka = radek.section(u' ', 1, 1).section(u'(', 0, 0);
+        if (tabulky.contains(tabulka) == jejich)
+            radky.append(radek);
+    }
+    return radky;
+}
+
+// The base of 5.00 in a new file through the chain to 10.00.
+void celaZakladNa(CDaoODBCDatabase& db, const QString& soubor)
+{
+    CDaoODBCDatabase::Create(soubor);
+    db.Open(soubor, false, false);
+    CreateZakladVerze500(db);
 }
 
 } // namespace
 
 // The base of 5.00 written into an empty file and brought through every step of the chain
-// reaches 10.00 without one message of the triage; it then has every table of a new data set
-// and every column of those tables (a step that lost a table or a column of the program's, or
-// one that stopped on the base, fails here).
+// reaches 10.00 without one message of the triage, and then has exactly a new data set's
+// schema: every table, every column with its declared type and every index with its columns
+// and uniqueness, besides the tables, columns and indexes the steps keep (listed above with
+// their reasons). The two unique indexes of the steps that would refuse rows a new data set
+// takes (the statements of older insurance records keyed with the user) are gone.
 TEST(KonverzeCelaTest, TheBaseOfFiveHundredReachesTenThroughEveryStep)
 {
     RecordingHandler handler;
@@ -109,13 +204,13 @@ TEST(KonverzeCelaTest, TheBaseOfFiveHundredReachesTenThroughEveryStep)
     CDaoODBCDatabase novaDb(&workspace);
     novaDb.Open(nova, false, true);
     const QStringList ocekavane = celaSchema(novaDb);
+    const QString pohledy = QStringLiteral("SELECT name FROM sqlite_master WHERE type='view' "
+                                           "ORDER BY name");
+    const QStringList noveDotazy = celaDotaz(novaDb, pohledy);
     novaDb.Close();
 
-    const QString stara = folder.file(QStringLiteral("STARA.db"));
-    CDaoODBCDatabase::Create(stara);
     CDaoODBCDatabase db(&workspace);
-    db.Open(stara, false, false);
-    CreateZakladVerze500(db);
+    celaZakladNa(db, folder.file(QStringLiteral("STARA.db")));
     EXPECT_EQ(celaDotaz(db, QStringLiteral("SELECT verze FROM STAV_DATABAZE")),
               QStringList{QStringLiteral("500")});
     // The saved queries of 5.00 that the first step drops, and no other.
@@ -131,20 +226,108 @@ TEST(KonverzeCelaTest, TheBaseOfFiveHundredReachesTenThroughEveryStep)
               QStringList{QStringLiteral("1000")});
 
     const QStringList vysledek = celaSchema(db);
-    EXPECT_EQ(celaRozdil(celaPodle(ocekavane, QStringLiteral("T")),
-                         celaPodle(vysledek, QStringLiteral("T"))),
-              QStringList());
-    // Columns by name: "C table column".
-    const auto jmena = [](const QStringList& sloupce) {
-        QStringList j;
-        for (const QString& s : sloupce)
-            j.append(s.section(u' ', 0, 2));
-        j.sort();
-        return j;
+    EXPECT_EQ(celaRozdil(ocekavane, vysledek), QStringList());
+    EXPECT_EQ(celaRozdil(celaTabulek(vysledek, kCelaNavicTabulky, false), ocekavane), celaNavic());
+    for (const QString& tabulka : kCelaNavicTabulky)
+        EXPECT_TRUE(vysledek.contains(QStringLiteral("T ") + tabulka)) << qPrintable(tabulka);
+    // The saved queries of a new data set, each readable on the tables built anew.
+    EXPECT_EQ(celaDotaz(db, pohledy), noveDotazy);
+    for (const QString& dotaz : noveDotazy)
+        EXPECT_NO_THROW(celaDotaz(db, QStringLiteral("SELECT * FROM [%1] LIMIT 1").arg(dotaz)));
+}
+
+// Rows of 9.10 that break a key of a new data set stop the step to 10.00 with a message that
+// names the table, the key, the number of repeated values and an example, or the number of
+// rows without a key value; the step's work goes and the data set stays at 9.10 with every
+// row. Once the rows are mended the step ends at 10.00 and the rows of the tables built anew
+// keep their values (a former counter's numbers, a text the new declaration widens), and an
+// identity column does not give again the number of a row deleted before.
+TEST(KonverzeCelaTest, RowsThatBreakANewKeyStopTheStepToTenAndKeepTheData)
+{
+    RecordingHandler handler;
+    TempFolder folder;
+    CDaoODBCWorkspace workspace;
+    CDaoODBCDatabase db(&workspace);
+    celaZakladNa(db, folder.file(QStringLiteral("STARA.db")));
+    CelaZpravy zpravy;
+    {
+        CKonverzeAccessDB konverze(db, zpravy);
+        ASSERT_TRUE(konverze.Convert(500, 910));
+    }
+    const auto sql = [&](const QString& prikaz) { db.Execute(CDaoSqlText(prikaz)); };
+    // Two working times of one relation and month from one source: 9.10 has no key on them.
+    sql(QStringLiteral("INSERT INTO UVAZEK (firma_id, pracovnik_id, cislo_pp, mesic, odkud, kod, "
+                       "delkatur) VALUES (1, 5, 1, 3, 0, 0, 8), (1, 5, 1, 3, 0, 0, 6), (1, 5, 1, "
+                       "4, 0, 0, 8)"));
+    sql(QStringLiteral("INSERT INTO STRED_ROZPOCET (firma_id, strcinzak_id, rok) VALUES (1, 7, "
+                       "2009), (1, 8, 2010)"));
+    // The third address was deleted: its number is not given again.
+    sql(QStringLiteral("INSERT INTO ADRESA (firma_id, psc) VALUES (1, '110 00'), (1, '602 00'), "
+                       "(1, '301 00')"));
+    sql(QStringLiteral("DELETE FROM ADRESA WHERE adresa_id = 3"));
+    // A working time without its relation's number: the key of a new data set requires it.
+    sql(QStringLiteral("INSERT INTO UVAZEK (firma_id, pracovnik_id, mesic, odkud, kod) VALUES "
+                       "(1, 6, 3, 0, 0)"));
+    const QString verze = QStringLiteral("SELECT verze FROM STAV_DATABAZE");
+    const QString stredy =
+        QStringLiteral("SELECT rozpocet_id, strcinzak_id, rok FROM STRED_ROZPOCET ORDER BY 1");
+    const QStringList stredyPred = celaDotaz(db, stredy);
+    ASSERT_EQ(stredyPred.size(), 2);
+
+    // The step stops with the one message and leaves 9.10 with every row.
+    const auto zastavi = [&](const QString& zprava, const QString& uvazku) {
+        zpravy.zpravy.clear();
+        {
+            CKonverzeAccessDB konverze(db, zpravy);
+            EXPECT_FALSE(konverze.Convert(910, 1000));
+        }
+        ASSERT_EQ(zpravy.zpravy.size(), 1);
+        EXPECT_TRUE(zpravy.zpravy[0].startsWith(zprava + QStringLiteral(" @")))
+            << qPrintable(zpravy.zpravy[0]);
+        EXPECT_EQ(celaDotaz(db, verze), QStringList{QStringLiteral("910")});
+        EXPECT_EQ(celaDotaz(db, QStringLiteral("SELECT count(*) FROM UVAZEK")),
+                  QStringList{uvazku});
     };
-    EXPECT_EQ(celaRozdil(jmena(celaPodle(ocekavane, QStringLiteral("C"))),
-                         jmena(celaPodle(vysledek, QStringLiteral("C")))),
-              QStringList());
+    zastavi(QStringLiteral("15568 9.10|10.00|UVAZEK|firma_id, pracovnik_id, cislo_pp, mesic, "
+                           "odkud, kod|1|1, 5, 1, 3, 0, 0|9.10"),
+            QStringLiteral("4"));
+    // The tables built anew before it are as they were: the counter is still one.
+    EXPECT_EQ(celaDotaz(db, QStringLiteral("SELECT type FROM pragma_table_info('STRED_ROZPOCET') "
+                                           "WHERE name = 'rozpocet_id'")),
+              QStringList{QStringLiteral("INTEGER")});
+    EXPECT_EQ(celaDotaz(db, stredy), stredyPred);
+
+    sql(QStringLiteral("DELETE FROM UVAZEK WHERE delkatur = 6"));
+    zastavi(QStringLiteral("15569 9.10|10.00|UVAZEK|1|firma_id, pracovnik_id, cislo_pp, mesic, "
+                           "odkud, kod|9.10"),
+            QStringLiteral("3"));
+
+    sql(QStringLiteral("UPDATE UVAZEK SET cislo_pp = 1 WHERE pracovnik_id = 6"));
+    zpravy.zpravy.clear();
+    {
+        CKonverzeAccessDB konverze(db, zpravy);
+        EXPECT_TRUE(konverze.Convert(910, 1000));
+    }
+    EXPECT_EQ(zpravy.zpravy, QStringList());
+    EXPECT_EQ(celaDotaz(db, verze), QStringList{QStringLiteral("1000")});
+    EXPECT_EQ(celaDotaz(db, stredy), stredyPred);
+    EXPECT_EQ(celaDotaz(db, QStringLiteral("SELECT type FROM pragma_table_info('STRED_ROZPOCET') "
+                                           "WHERE name = 'rozpocet_id'")),
+              QStringList{QStringLiteral("INT")});
+    EXPECT_EQ(celaDotaz(db, QStringLiteral("SELECT (SELECT type FROM pragma_table_info('ADRESA') "
+                                           "WHERE name = 'psc')")),
+              QStringList{QStringLiteral("VARCHAR(255)")});
+    sql(QStringLiteral("INSERT INTO ADRESA (firma_id, psc) VALUES (1, '400 01')"));
+    EXPECT_EQ(celaDotaz(db, QStringLiteral("SELECT adresa_id, psc FROM ADRESA ORDER BY 1")),
+              (QStringList{"1 110 00", "2 602 00", "4 400 01"}));
+    EXPECT_EQ(celaDotaz(db, QStringLiteral("SELECT pracovnik_id, mesic, coalesce(delkatur, '-') "
+                                           "FROM UVAZEK "
+                                           "ORDER BY 1, 2")),
+              (QStringList{"5 3 8", "5 4 8", "6 3 -"}));
+    // The key is kept from now on.
+    EXPECT_THROW(sql(QStringLiteral("INSERT INTO UVAZEK (firma_id, pracovnik_id, cislo_pp, mesic, "
+                                    "odkud, kod) VALUES (1, 5, 1, 4, 0, 0)")),
+                 CDaoException);
 }
 
 // A firm of 5.00 in a data set that the whole chain brought to 10.00 is then brought along at
@@ -225,4 +408,55 @@ TEST(KonverzeCelaTest, AFirmOfFiveHundredIsBroughtAlongAfterTheWholeChain)
                   .toString(),
               QStringLiteral("16/0"));
     EXPECT_EQ(strana.value(QStringLiteral("SELECT verze FROM FIRMA")).toInt(), 1000);
+}
+
+// The steps from 7.04 to 10.00 (with the end's alignment to a new data set's schema) over
+// 10 000 employees with 12 months of wage and tax items against copying the same rows raw.
+// Not a timed test: run it by name and read the ratio.
+TEST(KonverzeCelaTest, DISABLED_BenchmarkFromSevenFourAgainstCopyingTheRowsRaw)
+{
+    RecordingHandler handler;
+    TempFolder folder;
+    CDaoODBCWorkspace workspace;
+    CDaoODBCDatabase db(&workspace);
+    celaZakladNa(db, folder.file(QStringLiteral("STARA.db")));
+    CelaZpravy zpravy;
+    {
+        CKonverzeAccessDB konverze(db, zpravy);
+        ASSERT_TRUE(konverze.Convert(500, 704));
+    }
+    const auto sql = [&](const QString& prikaz) { db.Execute(CDaoSqlText(prikaz)); };
+    sql(QStringLiteral("BEGIN"));
+    sql(QStringLiteral("INSERT INTO FIRMA (ffirma_id, firnazev, verze) VALUES (1, 'Pila', 704)"));
+    const QString mesice = QStringLiteral(
+        "WITH RECURSIVE p(id) AS (SELECT 100 UNION ALL SELECT id + 1 FROM p WHERE id < 10099), "
+        "m(mesic) AS (SELECT 701 UNION ALL SELECT mesic + 1 FROM m WHERE mesic < 712) ");
+    sql(mesice + QStringLiteral("INSERT INTO MZDA (firma_id, pracovnik_id, cislo_pp, mesic, odkud, "
+                                "kod, cislo, hodnota) SELECT 1, id, 1, mesic, 0, k.kod, 1, 2000000 "
+                                "FROM p, m, (SELECT 1000 AS kod UNION ALL SELECT 1108 UNION ALL "
+                                "SELECT 3008) k"));
+    sql(mesice + QStringLiteral("INSERT INTO DAN (firma_id, pracovnik_id, mesic, odkud, kod, "
+                                "cislo, hodnota) SELECT 1, id, mesic, 0, k.kod, 1, 1500 FROM p, m, "
+                                "(SELECT 3016 AS kod UNION ALL SELECT 3004) k"));
+    sql(QStringLiteral("COMMIT"));
+
+    QElapsedTimer hodiny;
+    hodiny.start();
+    sql(QStringLiteral("BEGIN"));
+    for (const char* t : {"MZDA", "DAN"})
+        sql(QStringLiteral("CREATE TABLE KOPIE_%1 AS SELECT * FROM %1").arg(QLatin1String(t)));
+    sql(QStringLiteral("ROLLBACK"));
+    const qint64 surove = hodiny.restart();
+    CKonverzeAccessDB konverze(db, zpravy);
+    // Each step's share.
+    QElapsedTimer krok;
+    krok.start();
+    konverze.SetPoKroku([&](int verze) {
+        std::cout << "to " << verze << ": " << krok.restart() << " ms" << std::endl;
+    });
+    ASSERT_TRUE(konverze.Convert(704, 1000));
+    const qint64 kroky = hodiny.elapsed();
+    EXPECT_EQ(zpravy.zpravy, QStringList());
+    std::cout << "raw copy " << surove << " ms, steps 7.04 to 10.00 " << kroky << " ms, ratio "
+              << double(kroky) / double(qMax<qint64>(surove, 1)) << std::endl;
 }

@@ -48,10 +48,14 @@ struct Data910
                                 "txt_param:T50 msg_param:T50");
         tabulka("SESTAVY_UDATA", "firma_id:L uzivatel_id:L kod_data:I vytvor_dat:D vyuct_dat:D "
                                  "mesic_od:L mesic_do:L rok:L vytvor_txt:T50");
-        tabulka("SESTAVY_UZIV", "firma_id:L kod_lst:I uzivatel_id:L");
-        tabulka("SESTAVY_FILTR", "firma_id:L kod_lst:I");
-        for (const char* t : {"MZDA", "DAN", "SRAZKA"})
-            tabulka(t, "firma_id:L pracovnik_id:L castka:L");
+        tabulka("SESTAVY_UZIV", "firma_id:L kod_lst:I uzivatel_id:L kod_detail:I navesti_id:L "
+                                "poradi:I");
+        tabulka("SESTAVY_FILTR", "firma_id:L kod_lst:I poradi:I typ_filtru:B");
+        // The monthly items with their keys.
+        tabulka("MZDA", "firma_id:L pracovnik_id:L castka:L cislo_pp:I mesic:I odkud:B kod:I "
+                        "cislo:I");
+        for (const char* t : {"DAN", "SRAZKA"})
+            tabulka(t, "firma_id:L pracovnik_id:L castka:L mesic:I odkud:B kod:I cislo:I");
         tabulka("SBERNE_MEDIUM", "firma_id:L smedium_id:L");
         tabulka("PRAC_NEPRIT", "firma_id:L pracovnik_id:L cislo:I");
         // The work table of the older version, with a row the step does not keep.
@@ -68,11 +72,14 @@ struct Data910
              "1, 102), (1, 1, 555), (1, 1, 26), (1, 1, 700), (2, 5, 300)");
         exec("INSERT INTO SESTAVY_UDATA (firma_id, uzivatel_id, kod_data) VALUES (1, 1, 101), (1, "
              "1, 99), (1, 1, 19), (2, 5, 300)");
-        exec("INSERT INTO SESTAVY_UZIV VALUES (1, 101, 1)");
-        exec("INSERT INTO SESTAVY_FILTR VALUES (1, 102)");
+        exec("INSERT INTO SESTAVY_UZIV VALUES (1, 101, 1, 0, 0, 0)");
+        exec("INSERT INTO SESTAVY_FILTR VALUES (1, 102, 0, 0)");
         for (const char* t : {"MZDA", "DAN", "SRAZKA"})
-            exec(QStringLiteral("INSERT INTO %1 VALUES (1, 7, 2000000), (2, 8, 1500000)")
+            exec(QStringLiteral("INSERT INTO %1 (firma_id, pracovnik_id, castka, mesic, odkud, "
+                                "kod, cislo) VALUES (1, 7, 2000000, 1, 0, 1000, 1), (2, 8, "
+                                "1500000, 1, 0, 1000, 1)")
                      .arg(QLatin1String(t)));
+        exec("UPDATE MZDA SET cislo_pp = 1");
         exec("INSERT INTO SBERNE_MEDIUM VALUES (1, 3)");
     }
 
@@ -129,7 +136,8 @@ TEST(KonverzeNa1000Test, ReportCodesMoveIntoTheirTypesRangeAndTheSchemaGainsThis
     EXPECT_EQ(data.rows("SELECT verze FROM STAV_DATABAZE"), QStringList{QStringLiteral("1000")});
     EXPECT_EQ(zpravy.faze, (QStringList{"Rušení tabulek, relací...", "Vytváření tabulek...",
                                         "Vytváření indexů...", "Vytváření pohledů...",
-                                        "Aktualizace tabulek...", "Vytváření relací..."}));
+                                        "Aktualizace tabulek...", "Vytváření relací...",
+                                        "Sjednocení struktury tabulek...", "Vytváření indexů..."}));
 
     // Type 4 starts at 101 in the lowest firm: 5000 − 101 = 4899 for both firms (300 + 4899 =
     // 5199), data codes with it. Type 2 is at its target already, type 7 keeps its codes, data
@@ -161,24 +169,25 @@ TEST(KonverzeNa1000Test, ReportCodesMoveIntoTheirTypesRangeAndTheSchemaGainsThis
                         "soub_txt2, soub_txt3 FROM SBERNE_MEDIUM"),
               QStringList{QStringLiteral("3 0 0 0 - - -")});
 
-    // The older work table was built anew in this version's layout.
+    // The older work table was built anew in this version's layout, and the step's end gave
+    // it a new data set's definition (no column required beyond the key, none with a default).
     const QStringList sloupce = data.rows("SELECT name, type, \"notnull\", dflt_value FROM "
                                           "pragma_table_info('ZSEST_ZAD_NEM')");
     ASSERT_EQ(sloupce.size(), 23);
-    EXPECT_EQ(sloupce.at(0), QStringLiteral("firma_id INT 1 0"));
+    EXPECT_EQ(sloupce.at(0), QStringLiteral("firma_id INT 0 -"));
     EXPECT_EQ(sloupce.at(6), QStringLiteral("cislo_socpoj VARCHAR(50) 0 -"));
     EXPECT_EQ(sloupce.at(8), QStringLiteral("dat_duchod_pob DATETIME 0 -"));
-    EXPECT_EQ(sloupce.at(12), QStringLiteral("kod_zamest_cinn TINYINT 1 0"));
+    EXPECT_EQ(sloupce.at(12), QStringLiteral("kod_zamest_cinn TINYINT 0 -"));
     EXPECT_EQ(
         data.rows("SELECT name, type, \"notnull\" FROM pragma_table_info('ZSEST_DPZVD2_VETAD') "
                   "WHERE name LIKE 'zdobd%'"),
-        (QStringList{"zdobd_od DATETIME 1", "zdobd_do DATETIME 1"}));
+        (QStringList{"zdobd_od DATETIME 0", "zdobd_do DATETIME 0"}));
     EXPECT_EQ(data.rows("SELECT count(*) FROM sqlite_master WHERE type='table' AND name LIKE "
                         "'ZSEST_%'"),
               QStringList{QStringLiteral("12")});
-    EXPECT_EQ(data.rows("SELECT name FROM pragma_index_list('PRAC_NEPRIT')"),
-              QStringList{QStringLiteral("XPKPRAC_NEPRIT")});
-    EXPECT_EQ(data.rows("SELECT name FROM pragma_index_info('XPKPRAC_NEPRIT') ORDER BY seqno"),
+    // The step's key of the absences' list became the table's primary key.
+    EXPECT_EQ(data.rows("SELECT name FROM pragma_table_info('PRAC_NEPRIT') WHERE pk > 0 ORDER BY "
+                        "pk"),
               (QStringList{"firma_id", "pracovnik_id", "cislo"}));
 
     // The saved queries of this version: the report list now carries the filter flag (the
@@ -201,7 +210,7 @@ TEST(KonverzeNa1000Test, RowsWithoutADefinitionFailTheStepAndLeaveTheDataSetAtNi
     RecordingHandler handler;
     Data910 data;
     // A filter of a report that was never defined: the relation refuses it.
-    data.exec("INSERT INTO SESTAVY_FILTR VALUES (2, 999)");
+    data.exec("INSERT INTO SESTAVY_FILTR VALUES (2, 999, 0, 0)");
     ZpravyNa1000 zpravy;
     CKonverzeAccessDB konverze(data.database, zpravy);
     EXPECT_FALSE(konverze.Convert(910, 1000));
@@ -210,7 +219,7 @@ TEST(KonverzeNa1000Test, RowsWithoutADefinitionFailTheStepAndLeaveTheDataSetAtNi
     EXPECT_EQ(data.rows("SELECT kod_lst FROM SESTAVY_LST WHERE typ_lst = 4 ORDER BY kod_lst"),
               (QStringList{"101", "102", "300"}));
     EXPECT_EQ(data.rows("SELECT count(*) FROM pragma_table_info('MZDA')"),
-              QStringList{QStringLiteral("3")});
+              QStringList{QStringLiteral("8")});
     EXPECT_EQ(data.rows("SELECT count(*) FROM pragma_table_info('ZSEST_ZAD_NEM')"),
               QStringList{QStringLiteral("2")});
     // Once the row is mended the next run ends the step.
@@ -235,5 +244,5 @@ TEST(KonverzeNa1000Test, AColumnThatExistsLeavesTheTablesLaterColumnsOutAndTheSt
     EXPECT_EQ(zpravy.faze.last(), QStringLiteral("Aktualizace tabulek..."));
     EXPECT_EQ(data.rows("SELECT verze FROM STAV_DATABAZE"), QStringList{QStringLiteral("910")});
     EXPECT_EQ(data.rows("SELECT count(*) FROM pragma_table_info('DAN')"),
-              QStringList{QStringLiteral("3")});
+              QStringList{QStringLiteral("7")});
 }
