@@ -1,5 +1,6 @@
 #include "db/CDaoTabulka.h"
 
+#include "common/TextUtils.h"
 #include "db/CDaoException.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoODBCRecordset.h"
@@ -189,6 +190,18 @@ bool CDaoTabulka::TryInsert(CDaoZulpasData& data, const QVariantList& klic,
 qint32 CDaoTabulka::InsertSId(CDaoZulpasData& data, const QVariantList& klic,
                               QVariantList radek) const
 {
+    return vlozitNovy(data, klic, std::move(radek), true);
+}
+
+qint32 CDaoTabulka::InsertNovy(CDaoZulpasData& data, const QVariantList& klic,
+                               QVariantList radek) const
+{
+    return vlozitNovy(data, klic, std::move(radek), false);
+}
+
+qint32 CDaoTabulka::vlozitNovy(CDaoZulpasData& data, const QVariantList& klic, QVariantList radek,
+                               bool zjistitId) const
+{
     if (m_identitaVRadku < 0)
         chybaPopisu(m_popis->name, QStringLiteral("the row holds no identity column"));
     CDaoODBCDatabase& databaze = data.GetDatabase();
@@ -202,6 +215,8 @@ qint32 CDaoTabulka::InsertSId(CDaoZulpasData& data, const QVariantList& klic,
     QVariantList hodnoty = hodnotyVlozeni(klic, radek);
     hodnoty.removeAt(m_popis->key.indexOf(m_popis->identity));
     data.zapisRadek(m_vlozeniBezIdentity, hodnoty);
+    if (!zjistitId)
+        return 0;
     if (druh == 1)
         return qint32(databaze.LastInsertId().toLongLong());
     if (druh == 10)
@@ -303,7 +318,20 @@ QVariant CDaoTabulka::Hodnota(const CDaoODBCRecordset& rs, const char* sloupec, 
     return tabulkaPrevod(*popis, rs.GetFieldValue(pozice++));
 }
 
+int CDaoTabulka::SirkaSloupce(qsizetype poradi) const
+{
+    const CDaoColumnInfo* popis =
+        poradi < qsizetype(m_popisyVazby.size()) ? m_popisyVazby[std::size_t(poradi)] : nullptr;
+    return popis ? popis->width : 0; // 0 for every column but a text
+}
+
 namespace CDaoVazbaRadku {
+
+void Hodnoty::operator()(const char*, const TextDoSirkySloupce& text)
+{
+    const int sirka = tabulka.SirkaSloupce(hodnoty.size());
+    hodnoty.append(sirka > 0 ? CutToWidth(text.text, sirka) : text.text);
+}
 
 void Hodnoty::operator()(const char*, const COleDateTime& datum)
 {

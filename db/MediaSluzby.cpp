@@ -3,10 +3,12 @@
 #include "common/CAoBankSpojeni.h"
 #include "common/TextUtils.h"
 #include "db/CDaoCasovyStav.h"
+#include "db/CDaoException.h"
 #include "db/CDaoODBCRecordset.h"
 #include "db/CDaoRowMapper.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasData.h"
+#include "db/DaoErrorReport.h"
 #include "db/DataServiceHelpers.h"
 #include "db/recordsets/FirmaRecordsets.h"
 
@@ -90,13 +92,29 @@ qint32 VlozMedium(CDaoZulpasData& data, CDaoODBCRecordset& rs, qint32& identita,
                   const QString& sloupecId, const std::function<void()>& fill, const QString& nazev,
                   const QString& soubor, const QString& cesta, qint32 druh)
 {
+    const auto vloz = [&] { return InsertRowWithId(data, rs, identita, fill); };
+    const auto smaz = [&](qint32 id) {
+        CDaoRowMapper(data).Delete(
+            rs,
+            CDaoRowValues().Long(QStringLiteral("firma_id"), MediaFirma(data)).Long(sloupecId, id));
+    };
+    return VlozMedium(data, vloz, smaz, nazev, soubor, cesta, druh);
+}
+
+qint32 VlozMedium(CDaoZulpasData& data, const std::function<qint32()>& vloz,
+                  const std::function<void(qint32)>& smaz, const QString& nazev,
+                  const QString& soubor, const QString& cesta, qint32 druh)
+{
     qint32 id = 0;
     VlastniRamec(data, [&] {
-        id = InsertRowWithId(data, rs, identita, fill);
+        try {
+            id = vloz();
+        } catch (const CDaoException& chyba) {
+            ReportDaoError(chyba);
+            id = 0;
+        }
         if (id != 0 && data.CreateMediumLst(id, nazev, soubor, cesta, druh) == 0) {
-            CDaoRowMapper(data).Delete(rs, CDaoRowValues()
-                                               .Long(QStringLiteral("firma_id"), MediaFirma(data))
-                                               .Long(sloupecId, id));
+            smaz(id);
             id = 0;
         }
     });

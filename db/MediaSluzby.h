@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/CDaoRowMapper.h"
+#include "db/CDaoTabulka.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -41,12 +42,44 @@ qint32 KlicNovehoRadku(CDaoZulpasData& data, CDaoODBCRecordset& rs, qint32& iden
 // scope, rolled back whole when a write fails.
 void VlastniRamec(CDaoZulpasData& data, const std::function<void()>& zapisy);
 
+// A new row of the firm through its table binding, numbered in the table's identity column,
+// in a transaction scope of its own. Only an id the program fixes before the insert is told
+// (the Oracle kind's sequence), 0 where the database numbers the row itself.
+template <class Tabulka, class Radek>
+qint32 VlozRadekFirmy(CDaoZulpasData& data, const Tabulka& tabulka, qint32 firma,
+                      const Radek& radek)
+{
+    qint32 id = 0;
+    VlastniRamec(data, [&] { id = tabulka.InsertNovy(data, {firma}, radek); });
+    return id;
+}
+
 // Inserts a new medium's row through `rs` (`fill` sets its columns), then the medium's
 // report-list entry of kind `druh`. A medium the report list cannot take is removed again,
 // since no user would ever see it. The new id, or 0 when nothing was kept.
 qint32 VlozMedium(CDaoZulpasData& data, CDaoODBCRecordset& rs, qint32& identita,
                   const QString& sloupecId, const std::function<void()>& fill, const QString& nazev,
                   const QString& soubor, const QString& cesta, qint32 druh);
+// The same with the row inserted by `vloz` (its new id; a database failure is shown and
+// gives 0) and removed again by `smaz`.
+qint32 VlozMedium(CDaoZulpasData& data, const std::function<qint32()>& vloz,
+                  const std::function<void(qint32)>& smaz, const QString& nazev,
+                  const QString& soubor, const QString& cesta, qint32 druh);
+
+// The parts of the file name and its numbering in a row binding, the texts cut to their
+// widths.
+template <class P, class R> void VazbaCastiSouboru(P& p, R& m)
+{
+    p("soub_cis1", m.soub_cis1);
+    p("soub_cis2", m.soub_cis2);
+    p("soub_cis3", m.soub_cis3);
+    CDaoVazbaRadku::TextDoSirky(p, "soub_txt1", m.soub_txt1);
+    CDaoVazbaRadku::TextDoSirky(p, "soub_txt2", m.soub_txt2);
+    CDaoVazbaRadku::TextDoSirky(p, "soub_txt3", m.soub_txt3);
+    p("soubor_next", m.soubor_next);
+    p("soubor_start", m.soubor_start);
+    p("soubor_stop", m.soubor_stop);
+}
 
 // The parts of the file name and its numbering, which collecting and payment media share.
 template <class Recordset, class Medium> void NactiCastiSouboru(const Recordset& rs, Medium& m)
