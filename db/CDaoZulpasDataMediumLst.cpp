@@ -2,6 +2,7 @@
 // SESTAVY_ULST row per user (and, for accounting media, one SESTAVY_UDATA row per user).
 
 #include "db/CDaoRowMapper.h"
+#include "db/CDaoTabulka.h"
 #include "db/CDaoZulpasData.h"
 #include "db/MediaSluzby.h"
 #include "db/recordsets/FirmaRecordsets.h"
@@ -76,6 +77,100 @@ CDaoSqlText KodyMedia(const CDaoZulpasData& data, qint32 firma, qint32 mediumId,
     return condition;
 }
 
+// A medium's new entry of the report list, with the fixed values every medium's entry has.
+struct ZaznamLstMedia
+{
+    quint16 kod_data = 0;
+    quint16 kod_lst = 0;
+    quint8 typ_lst = 0;
+    quint8 druh = 1;
+    QString nazev;
+    QString trideni;
+    quint8 skupina = 5;
+    qint32 subjekt_id = 0;
+    QString soubor;
+    qint16 informace = 0;
+    QString oddelovac_pol = QStringLiteral("0");
+    QString oddelovac_rad;
+    quint8 typcrlf_rad = 0;
+};
+
+struct VazbaLstMedia
+{
+    template <class P, class R> void operator()(P& p, R& z) const
+    {
+        p("kod_data", z.kod_data);
+        p("kod_lst", z.kod_lst);
+        p("typ_lst", z.typ_lst);
+        p("druh", z.druh);
+        CDaoVazbaRadku::TextDoSirky(p, "nazev", z.nazev);
+        p("trideni", z.trideni);
+        p("skupina", z.skupina);
+        p("subjekt_id", z.subjekt_id);
+        CDaoVazbaRadku::TextDoSirky(p, "soubor", z.soubor);
+        p("informace", z.informace);
+        p("oddelovac_pol", z.oddelovac_pol);
+        p("oddelovac_rad", z.oddelovac_rad);
+        p("typcrlf_rad", z.typcrlf_rad);
+    }
+};
+
+// A user's row of a medium's entry: printed and sorted as every medium's.
+struct UzivatelLstMedia
+{
+    qint32 uzivatel_id = 0;
+    quint16 kod_lst = 0;
+    qint32 tisknout = 3;
+    quint8 tridit = 5;
+    qint32 pg_margins = 0;
+    quint8 filtr_zobr = 0;
+    QString exp_cesta;
+    QString lst_param;
+    QString txt_param;
+    QString msg_param;
+    quint8 papir = 1;
+};
+
+struct VazbaUzivateleLstMedia
+{
+    template <class P, class R> void operator()(P& p, R& u) const
+    {
+        p("uzivatel_id", u.uzivatel_id);
+        p("kod_lst", u.kod_lst);
+        p("tisknout", u.tisknout);
+        p("tridit", u.tridit);
+        p("pg_margins", u.pg_margins);
+        p("filtr_zobr", u.filtr_zobr);
+        CDaoVazbaRadku::TextDoSirky(p, "exp_cesta", u.exp_cesta);
+        p("lst_param", u.lst_param);
+        p("txt_param", u.txt_param);
+        p("msg_param", u.msg_param);
+        p("papir", u.papir);
+    }
+};
+
+// A user's data row of an accounting medium's entry, over no months.
+struct UzivatelDataMedia
+{
+    qint32 uzivatel_id = 0;
+    quint16 kod_data = 0;
+    qint16 mesic_od = 0;
+    qint16 mesic_do = 0;
+    qint16 rok = 0;
+};
+
+struct VazbaUzivateleDataMedia
+{
+    template <class P, class R> void operator()(P& p, R& u) const
+    {
+        p("uzivatel_id", u.uzivatel_id);
+        p("kod_data", u.kod_data);
+        p("mesic_od", u.mesic_od);
+        p("mesic_do", u.mesic_do);
+        p("rok", u.rok);
+    }
+};
+
 } // namespace
 
 int CDaoZulpasData::CreateMediumLst(qint32 mediumId, const QString& nazev, const QString& soubor,
@@ -92,56 +187,32 @@ int CDaoZulpasData::CreateMediumLst(qint32 mediumId, const QString& nazev, const
         return 0;
     const quint16 kodData = lst.ucetni ? quint16(kod) : quint16(7);
     VlastniRamec(*this, [&] {
-        CDaoRowMapper mapper(*this);
-
-        CDaoSestavyLst entry(&GetDatabase());
-        CDaoRowValues values;
-        values.Word("kod_data", kodData)
-            .Word("kod_lst", quint16(kod))
-            .Byte("typ_lst", quint8(druh))
-            .Long("firma_id", firma)
-            .Byte("druh", 1)
-            .Text("nazev", nazev, SirkaSloupce(entry, "nazev"))
-            .Text("trideni", lst.ucetni ? QStringLiteral("02.fin") : QStringLiteral("03.plt"))
-            .Byte("skupina", 5)
-            .Long("subjekt_id", mediumId)
-            .Text("soubor", soubor, SirkaSloupce(entry, "soubor"))
-            .Short("informace", 0)
-            .Text("oddelovac_pol", QStringLiteral("0"))
-            .Text("oddelovac_rad", {})
-            .Byte("typcrlf_rad", 0);
-        mapper.Insert(entry, {}, values);
+        ZaznamLstMedia zaznam;
+        zaznam.kod_data = kodData;
+        zaznam.kod_lst = quint16(kod);
+        zaznam.typ_lst = quint8(druh);
+        zaznam.nazev = nazev;
+        zaznam.trideni = lst.ucetni ? QStringLiteral("02.fin") : QStringLiteral("03.plt");
+        zaznam.subjekt_id = mediumId;
+        zaznam.soubor = soubor;
+        TabulkaRadku<ZaznamLstMedia, VazbaLstMedia, "SESTAVY_LST">().Insert(*this, {firma}, zaznam);
 
         // One row per user of the firm, in the table's order.
         CDaoUzivStart users(&GetDatabase());
-        CDaoSestavyULst userRow(nullptr);
-        CDaoSestavyData userData(nullptr);
-        const QString cesta = Orizni(userRow, "exp_cesta", expCesta);
-        mapper.Load(users, CDaoRowValues().Long("firma_id", firma), {}, [&] {
+        CDaoRowMapper(*this).Load(users, CDaoRowValues().Long("firma_id", firma), {}, [&] {
             if (lst.ucetni) {
-                CDaoRowValues data;
-                data.Long("uzivatel_id", users.m_uuzivatel_id)
-                    .Word("kod_data", kodData)
-                    .Long("firma_id", firma)
-                    .Short("mesic_od", 0)
-                    .Short("mesic_do", 0)
-                    .Short("rok", 0);
-                mapper.Insert(userData, {}, data);
+                UzivatelDataMedia data;
+                data.uzivatel_id = users.m_uuzivatel_id;
+                data.kod_data = kodData;
+                TabulkaRadku<UzivatelDataMedia, VazbaUzivateleDataMedia, "SESTAVY_UDATA">().Insert(
+                    *this, {firma}, data);
             }
-            CDaoRowValues row;
-            row.Long("uzivatel_id", users.m_uuzivatel_id)
-                .Word("kod_lst", quint16(kod))
-                .Long("firma_id", firma)
-                .Long("tisknout", 3)
-                .Byte("tridit", 5)
-                .Long("pg_margins", 0)
-                .Byte("filtr_zobr", 0)
-                .Text("exp_cesta", cesta)
-                .Text("lst_param", {})
-                .Text("txt_param", {})
-                .Text("msg_param", {})
-                .Byte("papir", 1);
-            mapper.Insert(userRow, {}, row);
+            UzivatelLstMedia radek;
+            radek.uzivatel_id = users.m_uuzivatel_id;
+            radek.kod_lst = quint16(kod);
+            radek.exp_cesta = expCesta;
+            TabulkaRadku<UzivatelLstMedia, VazbaUzivateleLstMedia, "SESTAVY_ULST">().Insert(
+                *this, {firma}, radek);
         });
     });
     return 1;

@@ -9,7 +9,6 @@
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasData.h"
 #include "db/DaoErrorReport.h"
-#include "db/DataServiceHelpers.h"
 #include "db/recordsets/FirmaRecordsets.h"
 
 qint32 MediaFirma(const CDaoZulpasData& data)
@@ -62,18 +61,6 @@ QString FormatUcetOrganizace(CDaoZulpasData& data, qint32 firma, qint32 org)
     return spojeni.FormatUcet();
 }
 
-qint32 KlicNovehoRadku(CDaoZulpasData& data, CDaoODBCRecordset& rs, qint32& identita,
-                       const QString& sloupec, qint32 firma, CDaoRowValues& key)
-{
-    key.Long(QStringLiteral("firma_id"), firma);
-    const int kind = data.GetDatabaseKind();
-    if (kind != 6)
-        return 0;
-    const qint32 id = rs.AddNewWithId(false, false, &data.GetDatabase(), kind, identita);
-    key.LongOrNull(sloupec, id);
-    return id;
-}
-
 QString NazevUtvaru(CDaoZulpasData& data, qint32 firma, qint32 utvar)
 {
     CDaoUtvar rs(&data.GetDatabase());
@@ -86,19 +73,6 @@ void VlastniRamec(CDaoZulpasData& data, const std::function<void()>& zapisy)
     CDaoTransScopeGuard scope(data.GetTransScope());
     zapisy();
     scope.Commit();
-}
-
-qint32 VlozMedium(CDaoZulpasData& data, CDaoODBCRecordset& rs, qint32& identita,
-                  const QString& sloupecId, const std::function<void()>& fill, const QString& nazev,
-                  const QString& soubor, const QString& cesta, qint32 druh)
-{
-    const auto vloz = [&] { return InsertRowWithId(data, rs, identita, fill); };
-    const auto smaz = [&](qint32 id) {
-        CDaoRowMapper(data).Delete(
-            rs,
-            CDaoRowValues().Long(QStringLiteral("firma_id"), MediaFirma(data)).Long(sloupecId, id));
-    };
-    return VlozMedium(data, vloz, smaz, nazev, soubor, cesta, druh);
 }
 
 qint32 VlozMedium(CDaoZulpasData& data, const std::function<qint32()>& vloz,
