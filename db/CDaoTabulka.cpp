@@ -187,20 +187,20 @@ bool CDaoTabulka::TryInsert(CDaoZulpasData& data, const QVariantList& klic,
     }
 }
 
-qint32 CDaoTabulka::InsertSId(CDaoZulpasData& data, const QVariantList& klic,
-                              QVariantList radek) const
+qint32 CDaoTabulka::InsertSId(CDaoZulpasData& data, const QVariantList& klic, QVariantList radek,
+                              bool odmitnutiVyjimkou) const
 {
-    return vlozitNovy(data, klic, std::move(radek), true);
+    return vlozitNovy(data, klic, std::move(radek), true, odmitnutiVyjimkou);
 }
 
 qint32 CDaoTabulka::InsertNovy(CDaoZulpasData& data, const QVariantList& klic,
                                QVariantList radek) const
 {
-    return vlozitNovy(data, klic, std::move(radek), false);
+    return vlozitNovy(data, klic, std::move(radek), false, false);
 }
 
 qint32 CDaoTabulka::vlozitNovy(CDaoZulpasData& data, const QVariantList& klic, QVariantList radek,
-                               bool zjistitId) const
+                               bool zjistitId, bool odmitnutiVyjimkou) const
 {
     if (m_identitaVRadku < 0)
         chybaPopisu(m_popis->name, QStringLiteral("the row holds no identity column"));
@@ -209,12 +209,12 @@ qint32 CDaoTabulka::vlozitNovy(CDaoZulpasData& data, const QVariantList& klic, Q
     if (druh == 6) {
         const qint32 sekvence = CDaoODBCRecordset::NextSequenceValue(&databaze, m_popis->name);
         radek[m_identitaVRadku] = sekvence;
-        Insert(data, klic, radek);
+        data.zapisRadek(m_vlozeni, hodnotyVlozeni(klic, radek), odmitnutiVyjimkou);
         return sekvence;
     }
     QVariantList hodnoty = hodnotyVlozeni(klic, radek);
     hodnoty.removeAt(m_popis->key.indexOf(m_popis->identity));
-    data.zapisRadek(m_vlozeniBezIdentity, hodnoty);
+    data.zapisRadek(m_vlozeniBezIdentity, hodnoty, odmitnutiVyjimkou);
     if (!zjistitId)
         return 0;
     if (druh == 1)

@@ -58,8 +58,11 @@ public:
     bool TryInsert(CDaoZulpasData& data, const QVariantList& klic, const QVariantList& radek) const;
     // The insert of a new row that the database numbers in the table's identity column (the
     // binding's value of it is not written): the row's new id, as the desktop kind gave it,
-    // the Oracle kind's sequence or SQL Server's identity.
-    qint32 InsertSId(CDaoZulpasData& data, const QVariantList& klic, QVariantList radek) const;
+    // the Oracle kind's sequence or SQL Server's identity. With `odmitnutiVyjimkou` a row the
+    // database refuses is thrown as CDaoException, nothing written and the transaction going
+    // on, instead of failing the run.
+    qint32 InsertSId(CDaoZulpasData& data, const QVariantList& klic, QVariantList radek,
+                     bool odmitnutiVyjimkou = false) const;
     // The same where only an id the program fixes before the insert is told (the Oracle kind's
     // sequence): 0 where the database numbers the row itself, whose id is not asked for.
     qint32 InsertNovy(CDaoZulpasData& data, const QVariantList& klic, QVariantList radek) const;
@@ -95,7 +98,7 @@ private:
     QVariantList hodnotyVlozeni(const QVariantList& klic, const QVariantList& radek) const;
     QVariantList porovnaneRadku(const QVariantList& radek) const;
     qint32 vlozitNovy(CDaoZulpasData& data, const QVariantList& klic, QVariantList radek,
-                      bool zjistitId) const;
+                      bool zjistitId, bool odmitnutiVyjimkou) const;
 
     const SchemaTable* m_popis = nullptr;
     qsizetype m_vnejsiKlic = 0;
@@ -208,9 +211,10 @@ public:
     {
         return m_tabulka.TryInsert(data, klic, hodnoty(radek));
     }
-    qint32 InsertSId(CDaoZulpasData& data, const QVariantList& klic, const Radek& radek) const
+    qint32 InsertSId(CDaoZulpasData& data, const QVariantList& klic, const Radek& radek,
+                     bool odmitnutiVyjimkou = false) const
     {
-        return m_tabulka.InsertSId(data, klic, hodnoty(radek));
+        return m_tabulka.InsertSId(data, klic, hodnoty(radek), odmitnutiVyjimkou);
     }
     qint32 InsertNovy(CDaoZulpasData& data, const QVariantList& klic, const Radek& radek) const
     {

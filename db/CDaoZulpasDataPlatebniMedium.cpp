@@ -86,7 +86,7 @@ void CDaoZulpasData::LoadPlatebniMedia(std::map<qint32, CAoPlatebniMedium>& medi
 qint32 CDaoZulpasData::InsertPlatebniMedium(const CAoPlatebniMedium& m)
 {
     const qint32 firma = MediaFirma(*this);
-    const auto vloz = [&] { return platebniMedia().InsertSId(*this, {firma}, m); };
+    const auto vloz = [&] { return platebniMedia().InsertSId(*this, {firma}, m, true); };
     const auto smaz = [&](qint32 id) { platebniMedia().DeletePodle(*this, {firma, id}); };
     return VlozMedium(*this, vloz, smaz, m.nazev, m.GetSouborText(), m.exp_cesta, kDruhLst);
 }

@@ -138,7 +138,7 @@ int CDaoZulpasData::LoadSberneMedium(CAoSberneMedium& medium)
 qint32 CDaoZulpasData::InsertSberneMedium(const CAoSberneMedium& m)
 {
     const qint32 firma = MediaFirma(*this);
-    const auto vloz = [&] { return sbernaMedia().InsertSId(*this, {firma}, m); };
+    const auto vloz = [&] { return sbernaMedia().InsertSId(*this, {firma}, m, true); };
     const auto smaz = [&](qint32 id) { sbernaMedia().DeletePodle(*this, {firma, id}); };
     return VlozMedium(*this, vloz, smaz, m.nazev, m.GetSouborText(), m.exp_cesta, kDruhLstSberne);
 }

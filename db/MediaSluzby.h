@@ -48,10 +48,10 @@ qint32 VlozRadekFirmy(CDaoZulpasData& data, const Tabulka& tabulka, qint32 firma
     return id;
 }
 
-// Inserts a new medium's row by `vloz` (its new id; a database failure is shown and gives 0),
-// then the medium's report-list entry of kind `druh`. A medium the report list cannot take is
-// removed again by `smaz`, since no user would ever see it. The new id, or 0 when nothing was
-// kept.
+// Inserts a new medium's row by `vloz` (its new id; a refusal it throws as CDaoException is
+// shown and gives 0), then the medium's report-list entry of kind `druh`. A medium the report
+// list cannot take is removed again by `smaz`, since no user would ever see it. The new id, or
+// 0 when nothing was kept.
 qint32 VlozMedium(CDaoZulpasData& data, const std::function<qint32()>& vloz,
                   const std::function<void(qint32)>& smaz, const QString& nazev,
                   const QString& soubor, const QString& cesta, qint32 druh);
