@@ -77,22 +77,17 @@ CDaoSqlText KodyMedia(const CDaoZulpasData& data, qint32 firma, qint32 mediumId,
     return condition;
 }
 
-// A medium's new entry of the report list, with the fixed values every medium's entry has.
+// A medium's new entry of the report list. Its bindings below write the values every medium's
+// entry has beside the members; they are written, never read.
 struct ZaznamLstMedia
 {
     quint16 kod_data = 0;
     quint16 kod_lst = 0;
     quint8 typ_lst = 0;
-    quint8 druh = 1;
     QString nazev;
     QString trideni;
-    quint8 skupina = 5;
     qint32 subjekt_id = 0;
     QString soubor;
-    qint16 informace = 0;
-    QString oddelovac_pol = QStringLiteral("0");
-    QString oddelovac_rad;
-    quint8 typcrlf_rad = 0;
 };
 
 struct VazbaLstMedia
@@ -102,33 +97,26 @@ struct VazbaLstMedia
         p("kod_data", z.kod_data);
         p("kod_lst", z.kod_lst);
         p("typ_lst", z.typ_lst);
-        p("druh", z.druh);
+        p("druh", 1);
         CDaoVazbaRadku::TextDoSirky(p, "nazev", z.nazev);
         p("trideni", z.trideni);
-        p("skupina", z.skupina);
+        p("skupina", 5);
         p("subjekt_id", z.subjekt_id);
         CDaoVazbaRadku::TextDoSirky(p, "soubor", z.soubor);
-        p("informace", z.informace);
-        p("oddelovac_pol", z.oddelovac_pol);
-        p("oddelovac_rad", z.oddelovac_rad);
-        p("typcrlf_rad", z.typcrlf_rad);
+        p("informace", 0);
+        p("oddelovac_pol", QStringLiteral("0"));
+        p("oddelovac_rad", QString());
+        p("typcrlf_rad", 0);
     }
 };
 
-// A user's row of a medium's entry: printed and sorted as every medium's.
+// A user's row of a medium's entry (printed and sorted as every medium's) and, for an
+// accounting medium, the user's data row over no months.
 struct UzivatelLstMedia
 {
     qint32 uzivatel_id = 0;
-    quint16 kod_lst = 0;
-    qint32 tisknout = 3;
-    quint8 tridit = 5;
-    qint32 pg_margins = 0;
-    quint8 filtr_zobr = 0;
+    quint16 kod = 0;
     QString exp_cesta;
-    QString lst_param;
-    QString txt_param;
-    QString msg_param;
-    quint8 papir = 1;
 };
 
 struct VazbaUzivateleLstMedia
@@ -136,27 +124,17 @@ struct VazbaUzivateleLstMedia
     template <class P, class R> void operator()(P& p, R& u) const
     {
         p("uzivatel_id", u.uzivatel_id);
-        p("kod_lst", u.kod_lst);
-        p("tisknout", u.tisknout);
-        p("tridit", u.tridit);
-        p("pg_margins", u.pg_margins);
-        p("filtr_zobr", u.filtr_zobr);
+        p("kod_lst", u.kod);
+        p("tisknout", 3);
+        p("tridit", 5);
+        p("pg_margins", 0);
+        p("filtr_zobr", 0);
         CDaoVazbaRadku::TextDoSirky(p, "exp_cesta", u.exp_cesta);
-        p("lst_param", u.lst_param);
-        p("txt_param", u.txt_param);
-        p("msg_param", u.msg_param);
-        p("papir", u.papir);
+        p("lst_param", QString());
+        p("txt_param", QString());
+        p("msg_param", QString());
+        p("papir", 1);
     }
-};
-
-// A user's data row of an accounting medium's entry, over no months.
-struct UzivatelDataMedia
-{
-    qint32 uzivatel_id = 0;
-    quint16 kod_data = 0;
-    qint16 mesic_od = 0;
-    qint16 mesic_do = 0;
-    qint16 rok = 0;
 };
 
 struct VazbaUzivateleDataMedia
@@ -164,10 +142,10 @@ struct VazbaUzivateleDataMedia
     template <class P, class R> void operator()(P& p, R& u) const
     {
         p("uzivatel_id", u.uzivatel_id);
-        p("kod_data", u.kod_data);
-        p("mesic_od", u.mesic_od);
-        p("mesic_do", u.mesic_do);
-        p("rok", u.rok);
+        p("kod_data", u.kod);
+        p("mesic_od", 0);
+        p("mesic_do", 0);
+        p("rok", 0);
     }
 };
 
@@ -187,30 +165,26 @@ int CDaoZulpasData::CreateMediumLst(qint32 mediumId, const QString& nazev, const
         return 0;
     const quint16 kodData = lst.ucetni ? quint16(kod) : quint16(7);
     VlastniRamec(*this, [&] {
-        ZaznamLstMedia zaznam;
-        zaznam.kod_data = kodData;
-        zaznam.kod_lst = quint16(kod);
-        zaznam.typ_lst = quint8(druh);
-        zaznam.nazev = nazev;
-        zaznam.trideni = lst.ucetni ? QStringLiteral("02.fin") : QStringLiteral("03.plt");
-        zaznam.subjekt_id = mediumId;
-        zaznam.soubor = soubor;
+        const ZaznamLstMedia zaznam{
+            kodData,
+            quint16(kod),
+            quint8(druh),
+            nazev,
+            lst.ucetni ? QStringLiteral("02.fin") : QStringLiteral("03.plt"),
+            mediumId,
+            soubor,
+        };
         TabulkaRadku<ZaznamLstMedia, VazbaLstMedia, "SESTAVY_LST">().Insert(*this, {firma}, zaznam);
 
         // One row per user of the firm, in the table's order.
         CDaoUzivStart users(&GetDatabase());
         CDaoRowMapper(*this).Load(users, CDaoRowValues().Long("firma_id", firma), {}, [&] {
             if (lst.ucetni) {
-                UzivatelDataMedia data;
-                data.uzivatel_id = users.m_uuzivatel_id;
-                data.kod_data = kodData;
-                TabulkaRadku<UzivatelDataMedia, VazbaUzivateleDataMedia, "SESTAVY_UDATA">().Insert(
+                const UzivatelLstMedia data{users.m_uuzivatel_id, kodData, {}};
+                TabulkaRadku<UzivatelLstMedia, VazbaUzivateleDataMedia, "SESTAVY_UDATA">().Insert(
                     *this, {firma}, data);
             }
-            UzivatelLstMedia radek;
-            radek.uzivatel_id = users.m_uuzivatel_id;
-            radek.kod_lst = quint16(kod);
-            radek.exp_cesta = expCesta;
+            const UzivatelLstMedia radek{users.m_uuzivatel_id, quint16(kod), expCesta};
             TabulkaRadku<UzivatelLstMedia, VazbaUzivateleLstMedia, "SESTAVY_ULST">().Insert(
                 *this, {firma}, radek);
         });
