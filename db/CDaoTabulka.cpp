@@ -1,5 +1,6 @@
 #include "db/CDaoTabulka.h"
 
+#include "common/TextUtils.h"
 #include "db/CDaoException.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoODBCRecordset.h"
@@ -186,8 +187,20 @@ bool CDaoTabulka::TryInsert(CDaoZulpasData& data, const QVariantList& klic,
     }
 }
 
-qint32 CDaoTabulka::InsertSId(CDaoZulpasData& data, const QVariantList& klic,
-                              QVariantList radek) const
+qint32 CDaoTabulka::InsertSId(CDaoZulpasData& data, const QVariantList& klic, QVariantList radek,
+                              bool odmitnutiVyjimkou) const
+{
+    return vlozitNovy(data, klic, std::move(radek), true, odmitnutiVyjimkou);
+}
+
+qint32 CDaoTabulka::InsertNovy(CDaoZulpasData& data, const QVariantList& klic,
+                               QVariantList radek) const
+{
+    return vlozitNovy(data, klic, std::move(radek), false, false);
+}
+
+qint32 CDaoTabulka::vlozitNovy(CDaoZulpasData& data, const QVariantList& klic, QVariantList radek,
+                               bool zjistitId, bool odmitnutiVyjimkou) const
 {
     if (m_identitaVRadku < 0)
         chybaPopisu(m_popis->name, QStringLiteral("the row holds no identity column"));
@@ -196,12 +209,14 @@ qint32 CDaoTabulka::InsertSId(CDaoZulpasData& data, const QVariantList& klic,
     if (druh == 6) {
         const qint32 sekvence = CDaoODBCRecordset::NextSequenceValue(&databaze, m_popis->name);
         radek[m_identitaVRadku] = sekvence;
-        Insert(data, klic, radek);
+        data.zapisRadek(m_vlozeni, hodnotyVlozeni(klic, radek), odmitnutiVyjimkou);
         return sekvence;
     }
     QVariantList hodnoty = hodnotyVlozeni(klic, radek);
     hodnoty.removeAt(m_popis->key.indexOf(m_popis->identity));
-    data.zapisRadek(m_vlozeniBezIdentity, hodnoty);
+    data.zapisRadek(m_vlozeniBezIdentity, hodnoty, odmitnutiVyjimkou);
+    if (!zjistitId)
+        return 0;
     if (druh == 1)
         return qint32(databaze.LastInsertId().toLongLong());
     if (druh == 10)
@@ -303,7 +318,20 @@ QVariant CDaoTabulka::Hodnota(const CDaoODBCRecordset& rs, const char* sloupec, 
     return tabulkaPrevod(*popis, rs.GetFieldValue(pozice++));
 }
 
+int CDaoTabulka::SirkaSloupce(qsizetype poradi) const
+{
+    const CDaoColumnInfo* popis =
+        poradi < qsizetype(m_popisyVazby.size()) ? m_popisyVazby[std::size_t(poradi)] : nullptr;
+    return popis ? popis->width : 0; // 0 for every column but a text
+}
+
 namespace CDaoVazbaRadku {
+
+void Hodnoty::operator()(const char*, const TextDoSirkySloupce& text)
+{
+    const int sirka = tabulka.SirkaSloupce(hodnoty.size());
+    hodnoty.append(sirka > 0 ? CutToWidth(text.text, sirka) : text.text);
+}
 
 void Hodnoty::operator()(const char*, const COleDateTime& datum)
 {

@@ -58,8 +58,14 @@ public:
     bool TryInsert(CDaoZulpasData& data, const QVariantList& klic, const QVariantList& radek) const;
     // The insert of a new row that the database numbers in the table's identity column (the
     // binding's value of it is not written): the row's new id, as the desktop kind gave it,
-    // the Oracle kind's sequence or SQL Server's identity.
-    qint32 InsertSId(CDaoZulpasData& data, const QVariantList& klic, QVariantList radek) const;
+    // the Oracle kind's sequence or SQL Server's identity. With `odmitnutiVyjimkou` a row the
+    // database refuses is thrown as CDaoException, nothing written and the transaction going
+    // on, instead of failing the run.
+    qint32 InsertSId(CDaoZulpasData& data, const QVariantList& klic, QVariantList radek,
+                     bool odmitnutiVyjimkou = false) const;
+    // The same where only an id the program fixes before the insert is told (the Oracle kind's
+    // sequence): 0 where the database numbers the row itself, whose id is not asked for.
+    qint32 InsertNovy(CDaoZulpasData& data, const QVariantList& klic, QVariantList radek) const;
     void Update(CDaoZulpasData& data, const QVariantList& klic, const QVariantList& radek) const;
     // The update of a row read before, `precteno` the binding's values as it was read: the
     // written columns that compare exactly (the numbers and the texts of a width; not dates,
@@ -81,6 +87,8 @@ public:
     // so that a binding read column after column in the recordset's order finds each at once.
     QVariant Hodnota(const CDaoODBCRecordset& rs, const char* sloupec, qsizetype& poradi,
                      int& pozice) const;
+    // The width the schema gives the binding's column at `poradi`; 0 for no width.
+    int SirkaSloupce(qsizetype poradi) const;
 
 private:
     // `navic` makes room for as many values to follow (the row's written values).
@@ -89,6 +97,8 @@ private:
     QVariantList hodnotyRadku(const QVariantList& radek) const;
     QVariantList hodnotyVlozeni(const QVariantList& klic, const QVariantList& radek) const;
     QVariantList porovnaneRadku(const QVariantList& radek) const;
+    qint32 vlozitNovy(CDaoZulpasData& data, const QVariantList& klic, QVariantList radek,
+                      bool zjistitId, bool odmitnutiVyjimkou) const;
 
     const SchemaTable* m_popis = nullptr;
     qsizetype m_vnejsiKlic = 0;
@@ -116,10 +126,20 @@ struct Sloupce
     }
 };
 
+// A text that a write cuts to the width the schema gives its column (TextDoSirky).
+struct TextDoSirkySloupce
+{
+    const QString& text;
+};
+
 struct Hodnoty
 {
+    // The table whose widths cut the texts of TextDoSirky.
+    explicit Hodnoty(const CDaoTabulka& tabulka_) : tabulka(tabulka_) {}
+    const CDaoTabulka& tabulka;
     QVariantList hodnoty;
     void operator()(const char*, const QString& text) { hodnoty.append(text); }
+    void operator()(const char*, const TextDoSirkySloupce& text);
     // A real number to 15 significant digits, as every composed statement writes it, so that
     // each kind of database and either road stores the same number.
     void operator()(const char*, double cislo);
@@ -163,6 +183,17 @@ template <class Pruchod, class T> void CisloNeboNull(Pruchod& p, const char* slo
         p(sloupec, cislo);
 }
 
+// A text written cut to the width the schema gives its column, so that every kind of database
+// stores the same text; read as it stands.
+template <class Pruchod> void TextDoSirky(Pruchod& p, const char* sloupec, const QString& text)
+{
+    p(sloupec, TextDoSirkySloupce{text});
+}
+template <class Pruchod> void TextDoSirky(Pruchod& p, const char* sloupec, QString& text)
+{
+    p(sloupec, text);
+}
+
 } // namespace CDaoVazbaRadku
 
 // The four statements and the read of one table whose rows are `Radek` structs with the row
@@ -180,9 +211,14 @@ public:
     {
         return m_tabulka.TryInsert(data, klic, hodnoty(radek));
     }
-    qint32 InsertSId(CDaoZulpasData& data, const QVariantList& klic, const Radek& radek) const
+    qint32 InsertSId(CDaoZulpasData& data, const QVariantList& klic, const Radek& radek,
+                     bool odmitnutiVyjimkou = false) const
     {
-        return m_tabulka.InsertSId(data, klic, hodnoty(radek));
+        return m_tabulka.InsertSId(data, klic, hodnoty(radek), odmitnutiVyjimkou);
+    }
+    qint32 InsertNovy(CDaoZulpasData& data, const QVariantList& klic, const Radek& radek) const
+    {
+        return m_tabulka.InsertNovy(data, klic, hodnoty(radek));
     }
     void Update(CDaoZulpasData& data, const QVariantList& klic, const Radek& radek) const
     {
@@ -225,9 +261,9 @@ public:
         Vazba()(pruchod, radek);
         return pruchod.sloupce;
     }
-    static QVariantList hodnoty(const Radek& radek)
+    QVariantList hodnoty(const Radek& radek) const
     {
-        CDaoVazbaRadku::Hodnoty pruchod;
+        CDaoVazbaRadku::Hodnoty pruchod{m_tabulka};
         Vazba()(pruchod, radek);
         return pruchod.hodnoty;
     }

@@ -1,47 +1,59 @@
 // Record layouts of collecting, accounting and payment media (DETAIL_MEDIA).
 
 #include "common/CAoVetnaPolozka.h"
-#include "db/CDaoRowMapper.h"
+#include "db/CDaoTabulka.h"
 #include "db/CDaoZulpasData.h"
 #include "db/MediaSluzby.h"
 #include "db/recordsets/MediaRecordsets.h"
 
 namespace {
 
-// The column that names the owning medium of the kind; empty for another kind.
-QString SloupecMedia(qint32 druh)
+// The columns of a field that an update writes (an insert writes them too, after the key).
+struct VazbaPolozkyMedia
 {
-    switch (druh) {
-    case CAoVetnaPolozka::kSberneMedium:
-        return QStringLiteral("smedium_id");
-    case CAoVetnaPolozka::kUcetniMedium:
-        return QStringLiteral("umedium_id");
-    case CAoVetnaPolozka::kPlatebniMedium:
-        return QStringLiteral("pmedium_id");
-    default:
-        return {};
+    template <class P, class R> void operator()(P& p, R& r) const
+    {
+        p("skupina", r.m_bSkupina);
+        p("poradi", r.poradi);
+        p("navesti", r.m_lNavesti);
+        p("info", r.m_wPriznaky);
+        p("sirka_exp", r.m_wSirka);
+        p("sirka_op", r.m_wSirkaOp);
+        p("format_typ", r.m_bFormat);
+        CDaoVazbaRadku::TextDoSirky(p, "format_str", r.m_sText);
+        CDaoVazbaRadku::TextDoSirky(p, "nadpis", r.m_sNadpis);
     }
+};
+
+// A new field's row: its id, the owning medium in the column of its kind, then the values.
+template <CDaoNazevTabulky SloupecMedia> struct VazbaNovePolozkyMedia
+{
+    template <class P, class R> void operator()(P& p, R& r) const
+    {
+        p("detail_id", r.m_lDetailId);
+        p(SloupecMedia.text, r.m_lMediumId);
+        VazbaPolozkyMedia()(p, r);
+    }
+};
+
+template <CDaoNazevTabulky SloupecMedia> const auto& novePolozkyMedia()
+{
+    return TabulkaRadku<CAoVetnaPolozka, VazbaNovePolozkyMedia<SloupecMedia>, "DETAIL_MEDIA">();
 }
 
-// The values an update writes (an insert writes them too, after the medium's column).
-CDaoRowValues Hodnoty(CDaoDetailMedia& rs, const CAoVetnaPolozka& polozka)
+// A field of a medium as the schema stores it, every column read.
+struct VazbaCtenePolozkyMedia
 {
-    CDaoRowValues values;
-    values.Byte("skupina", polozka.m_bSkupina)
-        .Byte("poradi", polozka.poradi)
-        .Long("navesti", polozka.m_lNavesti)
-        .Word("info", polozka.m_wPriznaky)
-        .Word("sirka_exp", polozka.m_wSirka)
-        .Word("sirka_op", polozka.m_wSirkaOp)
-        .Byte("format_typ", polozka.m_bFormat)
-        .Text("format_str", polozka.m_sText, SirkaSloupce(rs, "format_str"))
-        .Text("nadpis", polozka.m_sNadpis, SirkaSloupce(rs, "nadpis"));
-    return values;
-}
+    template <class P, class R> void operator()(P& p, R& r) const
+    {
+        p("detail_id", r.m_lDetailId);
+        VazbaPolozkyMedia()(p, r);
+    }
+};
 
-CDaoRowValues KlicPolozky(qint32 firma, qint32 detail)
+const auto& polozkyMedia()
 {
-    return CDaoRowValues().Long("firma_id", firma).Long("detail_id", detail);
+    return TabulkaRadku<CAoVetnaPolozka, VazbaCtenePolozkyMedia, "DETAIL_MEDIA">();
 }
 
 } // namespace
@@ -53,29 +65,24 @@ int CDaoZulpasData::LoadDetailMedia(qint32 firma, qint32 mediumId,
 {
     CDaoDetailMedia rs(&GetDatabase());
     const QString razeni = QStringLiteral("[skupina],[poradi]");
-    const qint32* medium = nullptr;
     switch (druh) {
     case CAoVetnaPolozka::kSberneMedium:
         OpenBySMedium(rs, firma, mediumId, razeni);
-        medium = &rs.m_smedium_id;
         break;
     case CAoVetnaPolozka::kUcetniMedium:
         OpenByUMedium(rs, firma, mediumId, razeni);
-        medium = &rs.m_umedium_id;
         break;
     case CAoVetnaPolozka::kPlatebniMedium:
         OpenByPMedium(rs, firma, mediumId, razeni);
-        medium = &rs.m_pmedium_id;
         break;
     default:
         return 0;
     }
     int pocet = 0;
     for (; !rs.IsEOF(); rs.MoveNext(), ++pocet) {
-        const CAoVetnaPolozka polozka(rs.m_detail_id, *medium, rs.m_skupina, rs.m_poradi,
-                                      rs.m_navesti, quint16(rs.m_info), quint16(rs.m_sirka_exp),
-                                      quint16(rs.m_sirka_op), rs.m_format_typ, rs.m_format_str,
-                                      rs.m_nadpis, druh);
+        CAoVetnaPolozka polozka = polozkyMedia().Nacti(rs);
+        polozka.m_lMediumId = mediumId; // the column of the kind, as the rows were chosen
+        polozka.m_lDruhMedia = druh;
         switch (polozka.m_bSkupina) {
         case CAoVetnaPolozka::kHlavicka:
             hlavicka.Add(polozka);
@@ -95,34 +102,27 @@ int CDaoZulpasData::LoadDetailMedia(qint32 firma, qint32 mediumId,
 
 qint32 CDaoZulpasData::InsertDetailMedia(qint32 firma, const CAoVetnaPolozka& polozka)
 {
-    // A field that names no kind of medium would belong to no medium.
-    const QString sloupec = SloupecMedia(polozka.m_lDruhMedia);
-    if (sloupec.isEmpty())
-        return 0;
-    CDaoDetailMedia rs(&GetDatabase());
-    qint32 id = 0;
-    VlastniRamec(*this, [&] {
-        CDaoRowValues key;
-        id = KlicNovehoRadku(*this, rs, rs.m_detail_id, QStringLiteral("detail_id"), firma, key);
-        key.Long(sloupec, polozka.m_lMediumId);
-        CDaoRowMapper(*this).Insert(rs, key, Hodnoty(rs, polozka));
-    });
-    return id;
+    switch (polozka.m_lDruhMedia) {
+    case CAoVetnaPolozka::kSberneMedium:
+        return VlozRadekFirmy(*this, novePolozkyMedia<"smedium_id">(), firma, polozka);
+    case CAoVetnaPolozka::kUcetniMedium:
+        return VlozRadekFirmy(*this, novePolozkyMedia<"umedium_id">(), firma, polozka);
+    case CAoVetnaPolozka::kPlatebniMedium:
+        return VlozRadekFirmy(*this, novePolozkyMedia<"pmedium_id">(), firma, polozka);
+    default:
+        return 0; // a field that names no kind of medium would belong to no medium
+    }
 }
 
 void CDaoZulpasData::UpdateDetailMedia(qint32 firma, const CAoVetnaPolozka& polozka,
                                        const CAoVetnaPolozka& predchozi)
 {
-    CDaoDetailMedia rs(nullptr);
-    VlastniRamec(*this, [&] {
-        CDaoRowMapper(*this).Update(rs, KlicPolozky(firma, predchozi.m_lDetailId),
-                                    Hodnoty(rs, polozka));
-    });
+    CAoVetnaPolozka zapis = polozka;
+    zapis.m_lDetailId = predchozi.m_lDetailId;
+    VlastniRamec(*this, [&] { polozkyMedia().Update(*this, {firma}, zapis); });
 }
 
 void CDaoZulpasData::DeleteDetailMedia(qint32 firma, const CAoVetnaPolozka& polozka)
 {
-    CDaoDetailMedia rs(nullptr);
-    VlastniRamec(*this,
-                 [&] { CDaoRowMapper(*this).Delete(rs, KlicPolozky(firma, polozka.m_lDetailId)); });
+    VlastniRamec(*this, [&] { polozkyMedia().Delete(*this, {firma}, polozka); });
 }

@@ -2,117 +2,106 @@
 
 #include "common/CAoFiltrMedia.h"
 #include "common/CAoFiltrPMedia.h"
-#include "db/CDaoRowMapper.h"
+#include "db/CDaoTabulka.h"
 #include "db/CDaoZulpasData.h"
 #include "db/MediaSluzby.h"
 #include "db/recordsets/MediaRecordsets.h"
 
 namespace {
 
-CAoFiltrMedia Filtr(const CDaoFiltrMedia& rs)
+// The way word and the texts both kinds of filter hold, the texts cut to their widths.
+template <class P, class R> void VazbaSpolecnaFiltru(P& p, R& f)
 {
-    return CAoFiltrMedia(rs.m_filtr_id, rs.m_smedium_id, rs.m_zpusob, rs.m_cislo_uctu, rs.m_varsymb,
-                         rs.m_konsymb, rs.m_specsymb, rs.m_popis, rs.m_cislo_pobocky,
-                         rs.m_filtr_utvar, rs.m_filtr_zdr, rs.m_filtr_divize, rs.m_filtr_str,
-                         rs.m_filtr_cin, rs.m_filtr_zak, 0);
+    p("zpusob", f.zpusob);
+    CDaoVazbaRadku::TextDoSirky(p, "cislo_uctu", f.cislo_uctu);
+    CDaoVazbaRadku::TextDoSirky(p, "varsymb", f.varsymb);
+    CDaoVazbaRadku::TextDoSirky(p, "konsymb", f.konsymb);
+    CDaoVazbaRadku::TextDoSirky(p, "specsymb", f.specsymb);
+    CDaoVazbaRadku::TextDoSirky(p, "popis", f.popis);
 }
 
-CAoFiltrPMedia Filtr(const CDaoFiltrPMedia& rs)
+struct VazbaFiltruMedia
 {
-    return CAoFiltrPMedia(rs.m_filtr_id, rs.m_pmedium_id, rs.m_zpusob, rs.m_cislo_uctu,
-                          rs.m_varsymb, rs.m_konsymb, rs.m_specsymb, rs.m_popis, rs.m_cislo_pobocky,
-                          0);
+    template <class P, class R> void operator()(P& p, R& f) const
+    {
+        p("filtr_id", f.filtr_id);
+        p("smedium_id", f.smedium_id);
+        VazbaSpolecnaFiltru(p, f);
+        p("filtr_utvar", f.filtr_utvar);
+        p("filtr_zdr", f.filtr_zdr);
+        p("filtr_divize", f.filtr_divize);
+        p("filtr_str", f.filtr_str);
+        p("filtr_cin", f.filtr_cin);
+        p("filtr_zak", f.filtr_zak);
+        CDaoVazbaRadku::TextDoSirky(p, "cislo_pobocky", f.cislo_pobocky);
+    }
+};
+
+struct VazbaFiltruPMedia
+{
+    template <class P, class R> void operator()(P& p, R& f) const
+    {
+        p("filtr_id", f.filtr_id);
+        p("pmedium_id", f.pmedium_id);
+        VazbaSpolecnaFiltru(p, f);
+        CDaoVazbaRadku::TextDoSirky(p, "cislo_pobocky", f.cislo_pobocky);
+    }
+};
+
+const auto& tabulkaFiltru(const CAoFiltrMedia*)
+{
+    return TabulkaRadku<CAoFiltrMedia, VazbaFiltruMedia, "FILTR_MEDIA">();
+}
+
+const auto& tabulkaFiltru(const CAoFiltrPMedia*)
+{
+    return TabulkaRadku<CAoFiltrPMedia, VazbaFiltruPMedia, "FILTR_PMEDIA">();
+}
+
+// The filter of the current row of the opened recordset (numbered 0).
+template <class Zaznam> Zaznam NactiFiltr(const CDaoODBCRecordset& rs)
+{
+    return tabulkaFiltru(static_cast<const Zaznam*>(nullptr)).Nacti(rs);
 }
 
 // Every row of the opened recordset into the list.
-template <class Recordset, class Zaznam> int NactiSeznam(Recordset& rs, CBoVector<Zaznam>& seznam)
+template <class Zaznam> int NactiSeznam(CDaoODBCRecordset& rs, CBoVector<Zaznam>& seznam)
 {
     int pocet = 0;
     for (; !rs.IsEOF(); rs.MoveNext(), ++pocet)
-        seznam.Add(Filtr(rs));
+        seznam.Add(NactiFiltr<Zaznam>(rs));
     return pocet;
 }
 
 // The rows of the opened recordset into the map by filter id; `jenZakladni` skips the filters
 // with a method word. A filter id met again keeps its first record.
-template <class Recordset, class Zaznam>
-void NactiMapu(Recordset& rs, std::map<qint32, Zaznam>& mapa, bool jenZakladni)
+template <class Zaznam>
+void NactiMapu(CDaoODBCRecordset& rs, std::map<qint32, Zaznam>& mapa, bool jenZakladni)
 {
     for (; !rs.IsEOF(); rs.MoveNext()) {
-        if (!jenZakladni || rs.m_zpusob == 0)
-            mapa.emplace(rs.m_filtr_id, Filtr(rs));
+        Zaznam filtr = NactiFiltr<Zaznam>(rs);
+        if (!jenZakladni || filtr.zpusob == 0)
+            mapa.emplace(filtr.filtr_id, filtr);
     }
 }
 
-// The texts both kinds of filter write, cut to their widths.
-template <class Recordset, class Zaznam>
-void TextyFiltru(CDaoRowValues& values, Recordset& rs, const Zaznam& filtr)
+template <class Zaznam> qint32 VlozFiltr(CDaoZulpasData& data, qint32 firma, const Zaznam& filtr)
 {
-    values.Text("cislo_uctu", filtr.cislo_uctu, SirkaSloupce(rs, "cislo_uctu"))
-        .Text("varsymb", filtr.varsymb, SirkaSloupce(rs, "varsymb"))
-        .Text("konsymb", filtr.konsymb, SirkaSloupce(rs, "konsymb"))
-        .Text("specsymb", filtr.specsymb, SirkaSloupce(rs, "specsymb"))
-        .Text("popis", filtr.popis, SirkaSloupce(rs, "popis"));
-}
-
-// The columns after the key, in the order the statements write them.
-CDaoRowValues Hodnoty(CDaoFiltrMedia& rs, const CAoFiltrMedia& filtr)
-{
-    CDaoRowValues values;
-    values.Long("smedium_id", filtr.smedium_id).Long("zpusob", filtr.zpusob);
-    TextyFiltru(values, rs, filtr);
-    values.Long("filtr_utvar", filtr.filtr_utvar)
-        .Long("filtr_zdr", filtr.filtr_zdr)
-        .Long("filtr_divize", filtr.filtr_divize)
-        .Long("filtr_str", filtr.filtr_str)
-        .Long("filtr_cin", filtr.filtr_cin)
-        .Long("filtr_zak", filtr.filtr_zak)
-        .Text("cislo_pobocky", filtr.cislo_pobocky, SirkaSloupce(rs, "cislo_pobocky"));
-    return values;
-}
-
-CDaoRowValues Hodnoty(CDaoFiltrPMedia& rs, const CAoFiltrPMedia& filtr)
-{
-    CDaoRowValues values;
-    values.Long("pmedium_id", filtr.pmedium_id).Long("zpusob", filtr.zpusob);
-    TextyFiltru(values, rs, filtr);
-    values.Text("cislo_pobocky", filtr.cislo_pobocky, SirkaSloupce(rs, "cislo_pobocky"));
-    return values;
-}
-
-CDaoRowValues KlicFiltru(qint32 firma, qint32 filtr)
-{
-    return CDaoRowValues().Long("firma_id", firma).Long("filtr_id", filtr);
-}
-
-template <class Recordset, class Zaznam>
-qint32 VlozFiltr(CDaoZulpasData& data, qint32 firma, const Zaznam& filtr)
-{
-    Recordset rs(&data.GetDatabase());
-    qint32 id = 0;
-    VlastniRamec(data, [&] {
-        CDaoRowValues key;
-        id = KlicNovehoRadku(data, rs, rs.m_filtr_id, QStringLiteral("filtr_id"), firma, key);
-        CDaoRowMapper(data).Insert(rs, key, Hodnoty(rs, filtr));
-    });
-    return id;
+    return VlozRadekFirmy(data, tabulkaFiltru(&filtr), firma, filtr);
 }
 
 // Writes the filter into the row of the filter as loaded.
-template <class Recordset, class Zaznam>
+template <class Zaznam>
 void ZmenFiltr(CDaoZulpasData& data, qint32 firma, const Zaznam& predchozi, const Zaznam& filtr)
 {
-    Recordset rs(nullptr);
-    VlastniRamec(data, [&] {
-        CDaoRowMapper(data).Update(rs, KlicFiltru(firma, predchozi.filtr_id), Hodnoty(rs, filtr));
-    });
+    Zaznam zapis = filtr;
+    zapis.filtr_id = predchozi.filtr_id;
+    VlastniRamec(data, [&] { tabulkaFiltru(&zapis).Update(data, {firma}, zapis); });
 }
 
-template <class Recordset, class Zaznam>
-void SmazFiltr(CDaoZulpasData& data, qint32 firma, const Zaznam& filtr)
+template <class Zaznam> void SmazFiltr(CDaoZulpasData& data, qint32 firma, const Zaznam& filtr)
 {
-    Recordset rs(nullptr);
-    VlastniRamec(data, [&] { CDaoRowMapper(data).Delete(rs, KlicFiltru(firma, filtr.filtr_id)); });
+    VlastniRamec(data, [&] { tabulkaFiltru(&filtr).Delete(data, {firma}, filtr); });
 }
 
 } // namespace
@@ -135,18 +124,18 @@ void CDaoZulpasData::LoadAllFiltrMedia(std::map<qint32, CAoFiltrMedia>& filtry, 
 
 qint32 CDaoZulpasData::InsertFiltrMedia(qint32 firma, const CAoFiltrMedia& filtr)
 {
-    return VlozFiltr<CDaoFiltrMedia>(*this, firma, filtr);
+    return VlozFiltr(*this, firma, filtr);
 }
 
 void CDaoZulpasData::UpdateFiltrMedia(qint32 firma, const CAoFiltrMedia& predchozi,
                                       const CAoFiltrMedia& filtr)
 {
-    ZmenFiltr<CDaoFiltrMedia>(*this, firma, predchozi, filtr);
+    ZmenFiltr(*this, firma, predchozi, filtr);
 }
 
 void CDaoZulpasData::DeleteFiltrMedia(qint32 firma, const CAoFiltrMedia& filtr)
 {
-    SmazFiltr<CDaoFiltrMedia>(*this, firma, filtr);
+    SmazFiltr(*this, firma, filtr);
 }
 
 int CDaoZulpasData::LoadFiltrPMediaList(qint32 firma, qint32 mediumId,
@@ -182,33 +171,34 @@ int CDaoZulpasData::LoadFiltrPMedia(qint32 firma, qint32 filtrId, qint32* medium
     OpenByFiltr(rs, firma, filtrId);
     if (rs.IsEOF())
         return 0;
+    const CAoFiltrPMedia filtr = NactiFiltr<CAoFiltrPMedia>(rs);
     const auto vystup = [](auto* cil, const auto& hodnota) {
         if (cil)
             *cil = hodnota;
     };
-    vystup(mediumId, rs.m_pmedium_id);
-    vystup(zpusob, rs.m_zpusob);
-    vystup(cisloUctu, rs.m_cislo_uctu);
-    vystup(varsymb, rs.m_varsymb);
-    vystup(konsymb, rs.m_konsymb);
-    vystup(specsymb, rs.m_specsymb);
-    vystup(popis, rs.m_popis);
-    vystup(cisloPobocky, rs.m_cislo_pobocky);
+    vystup(mediumId, filtr.pmedium_id);
+    vystup(zpusob, filtr.zpusob);
+    vystup(cisloUctu, filtr.cislo_uctu);
+    vystup(varsymb, filtr.varsymb);
+    vystup(konsymb, filtr.konsymb);
+    vystup(specsymb, filtr.specsymb);
+    vystup(popis, filtr.popis);
+    vystup(cisloPobocky, filtr.cislo_pobocky);
     return 1;
 }
 
 qint32 CDaoZulpasData::InsertFiltrPMedia(qint32 firma, const CAoFiltrPMedia& filtr)
 {
-    return VlozFiltr<CDaoFiltrPMedia>(*this, firma, filtr);
+    return VlozFiltr(*this, firma, filtr);
 }
 
 void CDaoZulpasData::UpdateFiltrPMedia(qint32 firma, const CAoFiltrPMedia& predchozi,
                                        const CAoFiltrPMedia& filtr)
 {
-    ZmenFiltr<CDaoFiltrPMedia>(*this, firma, predchozi, filtr);
+    ZmenFiltr(*this, firma, predchozi, filtr);
 }
 
 void CDaoZulpasData::DeleteFiltrPMedia(qint32 firma, const CAoFiltrPMedia& filtr)
 {
-    SmazFiltr<CDaoFiltrPMedia>(*this, firma, filtr);
+    SmazFiltr(*this, firma, filtr);
 }

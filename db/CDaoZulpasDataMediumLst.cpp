@@ -2,6 +2,7 @@
 // SESTAVY_ULST row per user (and, for accounting media, one SESTAVY_UDATA row per user).
 
 #include "db/CDaoRowMapper.h"
+#include "db/CDaoTabulka.h"
 #include "db/CDaoZulpasData.h"
 #include "db/MediaSluzby.h"
 #include "db/recordsets/FirmaRecordsets.h"
@@ -76,6 +77,78 @@ CDaoSqlText KodyMedia(const CDaoZulpasData& data, qint32 firma, qint32 mediumId,
     return condition;
 }
 
+// A medium's new entry of the report list. Its bindings below write the values every medium's
+// entry has beside the members; they are written, never read.
+struct ZaznamLstMedia
+{
+    quint16 kod_data = 0;
+    quint16 kod_lst = 0;
+    quint8 typ_lst = 0;
+    QString nazev;
+    QString trideni;
+    qint32 subjekt_id = 0;
+    QString soubor;
+};
+
+struct VazbaLstMedia
+{
+    template <class P, class R> void operator()(P& p, R& z) const
+    {
+        p("kod_data", z.kod_data);
+        p("kod_lst", z.kod_lst);
+        p("typ_lst", z.typ_lst);
+        p("druh", 1);
+        CDaoVazbaRadku::TextDoSirky(p, "nazev", z.nazev);
+        p("trideni", z.trideni);
+        p("skupina", 5);
+        p("subjekt_id", z.subjekt_id);
+        CDaoVazbaRadku::TextDoSirky(p, "soubor", z.soubor);
+        p("informace", 0);
+        p("oddelovac_pol", QStringLiteral("0"));
+        p("oddelovac_rad", QString());
+        p("typcrlf_rad", 0);
+    }
+};
+
+// A user's row of a medium's entry (printed and sorted as every medium's) and, for an
+// accounting medium, the user's data row over no months.
+struct UzivatelLstMedia
+{
+    qint32 uzivatel_id = 0;
+    quint16 kod = 0;
+    QString exp_cesta;
+};
+
+struct VazbaUzivateleLstMedia
+{
+    template <class P, class R> void operator()(P& p, R& u) const
+    {
+        p("uzivatel_id", u.uzivatel_id);
+        p("kod_lst", u.kod);
+        p("tisknout", 3);
+        p("tridit", 5);
+        p("pg_margins", 0);
+        p("filtr_zobr", 0);
+        CDaoVazbaRadku::TextDoSirky(p, "exp_cesta", u.exp_cesta);
+        p("lst_param", QString());
+        p("txt_param", QString());
+        p("msg_param", QString());
+        p("papir", 1);
+    }
+};
+
+struct VazbaUzivateleDataMedia
+{
+    template <class P, class R> void operator()(P& p, R& u) const
+    {
+        p("uzivatel_id", u.uzivatel_id);
+        p("kod_data", u.kod);
+        p("mesic_od", 0);
+        p("mesic_do", 0);
+        p("rok", 0);
+    }
+};
+
 } // namespace
 
 int CDaoZulpasData::CreateMediumLst(qint32 mediumId, const QString& nazev, const QString& soubor,
@@ -92,56 +165,28 @@ int CDaoZulpasData::CreateMediumLst(qint32 mediumId, const QString& nazev, const
         return 0;
     const quint16 kodData = lst.ucetni ? quint16(kod) : quint16(7);
     VlastniRamec(*this, [&] {
-        CDaoRowMapper mapper(*this);
-
-        CDaoSestavyLst entry(&GetDatabase());
-        CDaoRowValues values;
-        values.Word("kod_data", kodData)
-            .Word("kod_lst", quint16(kod))
-            .Byte("typ_lst", quint8(druh))
-            .Long("firma_id", firma)
-            .Byte("druh", 1)
-            .Text("nazev", nazev, SirkaSloupce(entry, "nazev"))
-            .Text("trideni", lst.ucetni ? QStringLiteral("02.fin") : QStringLiteral("03.plt"))
-            .Byte("skupina", 5)
-            .Long("subjekt_id", mediumId)
-            .Text("soubor", soubor, SirkaSloupce(entry, "soubor"))
-            .Short("informace", 0)
-            .Text("oddelovac_pol", QStringLiteral("0"))
-            .Text("oddelovac_rad", {})
-            .Byte("typcrlf_rad", 0);
-        mapper.Insert(entry, {}, values);
+        const ZaznamLstMedia zaznam{
+            kodData,
+            quint16(kod),
+            quint8(druh),
+            nazev,
+            lst.ucetni ? QStringLiteral("02.fin") : QStringLiteral("03.plt"),
+            mediumId,
+            soubor,
+        };
+        TabulkaRadku<ZaznamLstMedia, VazbaLstMedia, "SESTAVY_LST">().Insert(*this, {firma}, zaznam);
 
         // One row per user of the firm, in the table's order.
         CDaoUzivStart users(&GetDatabase());
-        CDaoSestavyULst userRow(nullptr);
-        CDaoSestavyData userData(nullptr);
-        const QString cesta = Orizni(userRow, "exp_cesta", expCesta);
-        mapper.Load(users, CDaoRowValues().Long("firma_id", firma), {}, [&] {
+        CDaoRowMapper(*this).Load(users, CDaoRowValues().Long("firma_id", firma), {}, [&] {
             if (lst.ucetni) {
-                CDaoRowValues data;
-                data.Long("uzivatel_id", users.m_uuzivatel_id)
-                    .Word("kod_data", kodData)
-                    .Long("firma_id", firma)
-                    .Short("mesic_od", 0)
-                    .Short("mesic_do", 0)
-                    .Short("rok", 0);
-                mapper.Insert(userData, {}, data);
+                const UzivatelLstMedia data{users.m_uuzivatel_id, kodData, {}};
+                TabulkaRadku<UzivatelLstMedia, VazbaUzivateleDataMedia, "SESTAVY_UDATA">().Insert(
+                    *this, {firma}, data);
             }
-            CDaoRowValues row;
-            row.Long("uzivatel_id", users.m_uuzivatel_id)
-                .Word("kod_lst", quint16(kod))
-                .Long("firma_id", firma)
-                .Long("tisknout", 3)
-                .Byte("tridit", 5)
-                .Long("pg_margins", 0)
-                .Byte("filtr_zobr", 0)
-                .Text("exp_cesta", cesta)
-                .Text("lst_param", {})
-                .Text("txt_param", {})
-                .Text("msg_param", {})
-                .Byte("papir", 1);
-            mapper.Insert(userRow, {}, row);
+            const UzivatelLstMedia radek{users.m_uuzivatel_id, quint16(kod), expCesta};
+            TabulkaRadku<UzivatelLstMedia, VazbaUzivateleLstMedia, "SESTAVY_ULST">().Insert(
+                *this, {firma}, radek);
         });
     });
     return 1;

@@ -9,6 +9,7 @@
 #include "common/Datum.h"
 #include "common/TextUtils.h"
 #include "db/CDaoRowMapper.h"
+#include "db/CDaoTabulka.h"
 #include "db/CDaoZulpasData.h"
 #include "db/MediaSluzby.h"
 #include "db/recordsets/CiselnikRecordsets.h"
@@ -21,41 +22,58 @@ constexpr quint8 kDruhPrijemce = 8;
 constexpr quint16 kKodNezadano = 512;
 const QString kRazeni = QStringLiteral("trideni, nazev, kod_lst");
 
-// The row of the saved query into the record: everything but the bank texts and fee table.
-void NactiMedium(CDaoZulpasData& data, CDaoVyberSBMedia& rs, CAoSberneMedium& m)
+// The medium's columns, which the table and the saved query share; the payee, the accounts
+// and the cost assignment are NULL when 0.
+struct VazbaSbernehoMedia
 {
-    m.smedium_id = rs.m_smedium_id;
+    template <class P, class R> void operator()(P& p, R& m) const
+    {
+        using CDaoVazbaRadku::CisloNeboNull;
+        using CDaoVazbaRadku::TextDoSirky;
+        p("bezny_bkspoj_id", m.bezny_bkspoj_id);
+        TextDoSirky(p, "cislo_klienta", m.cislo_klienta);
+        p("datum_predani", m.datum_predani);
+        p("datum_splatnosti", m.datum_splatnosti);
+        p("datum_transakce", m.datum_transakce);
+        p("datum_prevodu", m.datum_prevodu);
+        TextDoSirky(p, "nazev_klienta", m.nazev_klienta);
+        TextDoSirky(p, "par_kod_obr11", m.par_kod_obr11);
+        TextDoSirky(p, "par_kod_obr32", m.par_kod_obr32);
+        p("smedium_id", m.smedium_id);
+        VazbaCastiSouboru(p, m);
+        TextDoSirky(p, "telefon", m.telefon);
+        p("crc", m.crc);
+        p("info_medium", m.info_medium);
+        p("cpopl_bkspoj_id", m.cpopl_bkspoj_id);
+        p("debet_bkspoj_id", m.debet_bkspoj_id);
+        p("dpopl_bkspoj_id", m.dpopl_bkspoj_id);
+        p("prior_prevodu", m.prior_prevodu);
+        CisloNeboNull(p, "prijem_id", m.prijem_id);
+        CisloNeboNull(p, "ucet_dal", m.ucet_dal);
+        CisloNeboNull(p, "ucet_md", m.ucet_md);
+        CisloNeboNull(p, "ucetni_zdr", m.ucetni_zdr);
+        CisloNeboNull(p, "ucetni_str", m.ucetni_str);
+        CisloNeboNull(p, "ucetni_cin", m.ucetni_cin);
+        CisloNeboNull(p, "ucetni_zak", m.ucetni_zak);
+        p("datum_popprev", m.datum_popprev);
+        p("prior_popprev", m.prior_popprev);
+    }
+};
+
+const auto& sbernaMedia()
+{
+    return TabulkaRadku<CAoSberneMedium, VazbaSbernehoMedia, "SBERNE_MEDIUM">();
+}
+
+// The row of the saved query into the record: everything but the bank texts and fee table.
+void NactiMedium(const CDaoVyberSBMedia& rs, CAoSberneMedium& m)
+{
+    sbernaMedia().Nacti(rs, m);
     m.nazev = rs.m_nazev;
     m.exp_cesta = rs.m_exp_cesta;
     m.soubor = rs.m_soubor;
     m.soubor1 = GetSubString(rs.m_soubor, 0, u'\n');
     m.soubor2 = GetSubString(rs.m_soubor, 1, u'\n');
-    m.nazev_klienta = rs.m_nazev_klienta;
-    m.cislo_klienta = rs.m_cislo_klienta;
-    m.telefon = rs.m_telefon;
-    NactiCastiSouboru(rs, m);
-    m.datum_predani = rs.m_datum_predani;
-    m.datum_transakce = rs.m_datum_transakce;
-    m.datum_prevodu = rs.m_datum_prevodu;
-    m.datum_popprev = rs.m_datum_popprev;
-    m.prior_prevodu = rs.m_prior_prevodu;
-    m.prior_popprev = rs.m_prior_popprev;
-    m.datum_splatnosti = rs.m_datum_splatnosti;
-    m.bezny_bkspoj_id = rs.m_bezny_bkspoj_id;
-    m.debet_bkspoj_id = rs.m_debet_bkspoj_id;
-    m.cpopl_bkspoj_id = rs.m_cpopl_bkspoj_id;
-    m.dpopl_bkspoj_id = rs.m_dpopl_bkspoj_id;
-    m.info_medium = rs.m_info_medium;
-    m.par_kod_obr11 = rs.m_par_kod_obr11;
-    m.par_kod_obr32 = rs.m_par_kod_obr32;
-    m.crc = rs.m_crc;
-    m.prijem_id = data.GetLongOrDefault(rs, rs.m_prijem_id, 0);
-    m.ucet_dal = data.GetLongOrDefault(rs, rs.m_ucet_dal, 0);
-    m.ucet_md = data.GetLongOrDefault(rs, rs.m_ucet_md, 0);
-    m.ucetni_zdr = rs.m_ucetni_zdr;
-    m.ucetni_str = rs.m_ucetni_str;
-    m.ucetni_cin = rs.m_ucetni_cin;
-    m.ucetni_zak = rs.m_ucetni_zak;
 }
 
 // Bank code and account number of a connection; both empty when it does not exist.
@@ -92,7 +110,7 @@ void CDaoZulpasData::LoadSbernaMedia(std::map<qint32, CAoSberneMedium>& media)
     OpenVyberByUzivatel(rs, firma, MediaUzivatel(*this), kRazeni);
     for (; !rs.IsEOF(); rs.MoveNext()) {
         CAoSberneMedium medium;
-        NactiMedium(*this, rs, medium);
+        NactiMedium(rs, medium);
         TextySpojeni(*this, firma, medium.bezny_bkspoj_id, medium.bezny_ustav, medium.bezny_ucet);
         TextySpojeni(*this, firma, medium.debet_bkspoj_id, medium.debet_ustav, medium.debet_ucet);
         const auto [it, inserted] = media.emplace(medium.smedium_id, medium);
@@ -111,7 +129,7 @@ int CDaoZulpasData::LoadSberneMedium(CAoSberneMedium& medium)
     OpenVyberSBMedia(rs, firma, MediaUzivatel(*this), medium.smedium_id);
     if (rs.IsEOF())
         return 0;
-    NactiMedium(*this, rs, medium);
+    NactiMedium(rs, medium);
     if (medium.prijem_id == 0)
         CreatePrijemceMedia(firma, medium);
     return 1;
@@ -119,91 +137,29 @@ int CDaoZulpasData::LoadSberneMedium(CAoSberneMedium& medium)
 
 qint32 CDaoZulpasData::InsertSberneMedium(const CAoSberneMedium& m)
 {
-    CDaoSberneMedium rs(&GetDatabase());
-    const auto fill = [&] {
-        rs.m_firma_id = MediaFirma(*this);
-        rs.m_bezny_bkspoj_id = m.bezny_bkspoj_id;
-        rs.m_cislo_klienta = Orizni(rs, "cislo_klienta", m.cislo_klienta);
-        rs.m_datum_predani = m.datum_predani;
-        rs.m_datum_splatnosti = m.datum_splatnosti;
-        rs.m_datum_transakce = m.datum_transakce;
-        rs.m_datum_prevodu = m.datum_prevodu;
-        rs.m_nazev_klienta = Orizni(rs, "nazev_klienta", m.nazev_klienta);
-        rs.m_par_kod_obr11 = Orizni(rs, "par_kod_obr11", m.par_kod_obr11);
-        rs.m_par_kod_obr32 = Orizni(rs, "par_kod_obr32", m.par_kod_obr32);
-        ZapisCastiSouboru(rs, m);
-        rs.m_telefon = Orizni(rs, "telefon", m.telefon);
-        rs.m_crc = m.crc;
-        rs.m_info_medium = m.info_medium;
-        rs.m_cpopl_bkspoj_id = m.cpopl_bkspoj_id;
-        rs.m_debet_bkspoj_id = m.debet_bkspoj_id;
-        rs.m_dpopl_bkspoj_id = m.dpopl_bkspoj_id;
-        rs.m_prior_prevodu = m.prior_prevodu;
-        SetLongOrNull(rs, rs.m_prijem_id, m.prijem_id, 0);
-        SetLongOrNull(rs, rs.m_ucet_dal, m.ucet_dal, 0);
-        SetLongOrNull(rs, rs.m_ucet_md, m.ucet_md, 0);
-        SetLongOrNull(rs, rs.m_ucetni_zdr, m.ucetni_zdr, 0);
-        SetLongOrNull(rs, rs.m_ucetni_str, m.ucetni_str, 0);
-        SetLongOrNull(rs, rs.m_ucetni_cin, m.ucetni_cin, 0);
-        SetLongOrNull(rs, rs.m_ucetni_zak, m.ucetni_zak, 0);
-        rs.m_datum_popprev = m.datum_popprev;
-        rs.m_prior_popprev = m.prior_popprev;
-    };
-    return VlozMedium(*this, rs, rs.m_smedium_id, QStringLiteral("smedium_id"), fill, m.nazev,
-                      m.GetSouborText(), m.exp_cesta, kDruhLstSberne);
+    const qint32 firma = MediaFirma(*this);
+    const auto vloz = [&] { return sbernaMedia().InsertSId(*this, {firma}, m, true); };
+    const auto smaz = [&](qint32 id) { sbernaMedia().DeletePodle(*this, {firma, id}); };
+    return VlozMedium(*this, vloz, smaz, m.nazev, m.GetSouborText(), m.exp_cesta, kDruhLstSberne);
 }
 
 void CDaoZulpasData::UpdateSberneMedium(const CAoSberneMedium& m)
 {
     const qint32 firma = MediaFirma(*this);
-    CDaoRowMapper mapper(*this);
     VlastniRamec(*this, [&] {
         // Filters made for a medium that was never stored are dropped with any save.
         CDaoFiltrMedia filtry(nullptr);
-        mapper.Delete(filtry, KlicSbernehoMedia(firma, 0));
-
-        CDaoSberneMedium rs(nullptr);
-        CDaoRowValues values;
-        values.Text("nazev_klienta", m.nazev_klienta, SirkaSloupce(rs, "nazev_klienta"))
-            .Text("cislo_klienta", m.cislo_klienta, SirkaSloupce(rs, "cislo_klienta"))
-            .Text("telefon", m.telefon, SirkaSloupce(rs, "telefon"))
-            .Byte("soubor_start", m.soubor_start)
-            .Byte("soubor_stop", m.soubor_stop)
-            .Byte("soubor_next", m.soubor_next);
-        HodnotyCastiSouboru(values, rs, m);
-        values.Short("datum_predani", m.datum_predani)
-            .Short("datum_transakce", m.datum_transakce)
-            .Short("datum_prevodu", m.datum_prevodu)
-            .Short("datum_popprev", m.datum_popprev)
-            .Short("prior_prevodu", m.prior_prevodu)
-            .Short("prior_popprev", m.prior_popprev)
-            .Short("datum_splatnosti", m.datum_splatnosti)
-            .Long("bezny_bkspoj_id", m.bezny_bkspoj_id)
-            .Long("debet_bkspoj_id", m.debet_bkspoj_id)
-            .Long("cpopl_bkspoj_id", m.cpopl_bkspoj_id)
-            .Long("dpopl_bkspoj_id", m.dpopl_bkspoj_id)
-            .Long("info_medium", m.info_medium)
-            .Text("par_kod_obr11", m.par_kod_obr11, SirkaSloupce(rs, "par_kod_obr11"))
-            .Long("crc", m.crc)
-            .LongOrNull("prijem_id", m.prijem_id)
-            .LongOrNull("ucet_md", m.ucet_md)
-            .LongOrNull("ucet_dal", m.ucet_dal)
-            .LongOrNull("ucetni_zdr", m.ucetni_zdr)
-            .LongOrNull("ucetni_str", m.ucetni_str)
-            .LongOrNull("ucetni_cin", m.ucetni_cin)
-            .LongOrNull("ucetni_zak", m.ucetni_zak)
-            .Text("par_kod_obr32", m.par_kod_obr32, SirkaSloupce(rs, "par_kod_obr32"));
-        mapper.Update(rs, KlicSbernehoMedia(firma, m.smedium_id), values);
+        CDaoRowMapper(*this).Delete(filtry, KlicSbernehoMedia(firma, 0));
+        sbernaMedia().Update(*this, {firma}, m);
         RenameMediumLst(m.smedium_id, m.nazev, m.GetSouborText(), m.exp_cesta, kDruhLstSberne);
     });
 }
 
 void CDaoZulpasData::SetSberneMediumPrijemce(qint32 firma, qint32 mediumId, qint32 orgId)
 {
-    CDaoSberneMedium rs(nullptr);
     VlastniRamec(*this, [&] {
-        CDaoRowMapper(*this).Update(rs, KlicSbernehoMedia(firma, mediumId),
-                                    CDaoRowValues().LongOrNull("prijem_id", orgId));
+        UpdateSloupce<"SBERNE_MEDIUM", "prijem_id">(*this, {firma, mediumId},
+                                                    orgId != 0 ? QVariant(orgId) : QVariant());
     });
 }
 

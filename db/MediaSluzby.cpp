@@ -3,11 +3,12 @@
 #include "common/CAoBankSpojeni.h"
 #include "common/TextUtils.h"
 #include "db/CDaoCasovyStav.h"
+#include "db/CDaoException.h"
 #include "db/CDaoODBCRecordset.h"
 #include "db/CDaoRowMapper.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasData.h"
-#include "db/DataServiceHelpers.h"
+#include "db/DaoErrorReport.h"
 #include "db/recordsets/FirmaRecordsets.h"
 
 qint32 MediaFirma(const CDaoZulpasData& data)
@@ -60,18 +61,6 @@ QString FormatUcetOrganizace(CDaoZulpasData& data, qint32 firma, qint32 org)
     return spojeni.FormatUcet();
 }
 
-qint32 KlicNovehoRadku(CDaoZulpasData& data, CDaoODBCRecordset& rs, qint32& identita,
-                       const QString& sloupec, qint32 firma, CDaoRowValues& key)
-{
-    key.Long(QStringLiteral("firma_id"), firma);
-    const int kind = data.GetDatabaseKind();
-    if (kind != 6)
-        return 0;
-    const qint32 id = rs.AddNewWithId(false, false, &data.GetDatabase(), kind, identita);
-    key.LongOrNull(sloupec, id);
-    return id;
-}
-
 QString NazevUtvaru(CDaoZulpasData& data, qint32 firma, qint32 utvar)
 {
     CDaoUtvar rs(&data.GetDatabase());
@@ -86,17 +75,20 @@ void VlastniRamec(CDaoZulpasData& data, const std::function<void()>& zapisy)
     scope.Commit();
 }
 
-qint32 VlozMedium(CDaoZulpasData& data, CDaoODBCRecordset& rs, qint32& identita,
-                  const QString& sloupecId, const std::function<void()>& fill, const QString& nazev,
+qint32 VlozMedium(CDaoZulpasData& data, const std::function<qint32()>& vloz,
+                  const std::function<void(qint32)>& smaz, const QString& nazev,
                   const QString& soubor, const QString& cesta, qint32 druh)
 {
     qint32 id = 0;
     VlastniRamec(data, [&] {
-        id = InsertRowWithId(data, rs, identita, fill);
+        try {
+            id = vloz();
+        } catch (const CDaoException& chyba) {
+            ReportDaoError(chyba);
+            id = 0;
+        }
         if (id != 0 && data.CreateMediumLst(id, nazev, soubor, cesta, druh) == 0) {
-            CDaoRowMapper(data).Delete(rs, CDaoRowValues()
-                                               .Long(QStringLiteral("firma_id"), MediaFirma(data))
-                                               .Long(sloupecId, id));
+            smaz(id);
             id = 0;
         }
     });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/CDaoRowMapper.h"
+#include "db/CDaoTabulka.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -31,61 +32,41 @@ QString FormatUcetOrganizace(CDaoZulpasData& data, qint32 firma, qint32 org);
 // The unit's name; empty when the firm has no such unit.
 QString NazevUtvaru(CDaoZulpasData& data, qint32 firma, qint32 utvar);
 
-// The key of a new row of the firm: "[firma_id]" and, on the Oracle kind, the identity column
-// with the value its sequence gives (returned); the other kinds number the row themselves
-// and give 0.
-qint32 KlicNovehoRadku(CDaoZulpasData& data, CDaoODBCRecordset& rs, qint32& identita,
-                       const QString& sloupec, qint32 firma, CDaoRowValues& key);
-
 // Runs the writes in a transaction scope of their own: committed when it is the outermost
 // scope, rolled back whole when a write fails.
 void VlastniRamec(CDaoZulpasData& data, const std::function<void()>& zapisy);
 
-// Inserts a new medium's row through `rs` (`fill` sets its columns), then the medium's
-// report-list entry of kind `druh`. A medium the report list cannot take is removed again,
-// since no user would ever see it. The new id, or 0 when nothing was kept.
-qint32 VlozMedium(CDaoZulpasData& data, CDaoODBCRecordset& rs, qint32& identita,
-                  const QString& sloupecId, const std::function<void()>& fill, const QString& nazev,
+// A new row of the firm through its table binding, numbered in the table's identity column,
+// in a transaction scope of its own. Only an id the program fixes before the insert is told
+// (the Oracle kind's sequence), 0 where the database numbers the row itself.
+template <class Tabulka, class Radek>
+qint32 VlozRadekFirmy(CDaoZulpasData& data, const Tabulka& tabulka, qint32 firma,
+                      const Radek& radek)
+{
+    qint32 id = 0;
+    VlastniRamec(data, [&] { id = tabulka.InsertNovy(data, {firma}, radek); });
+    return id;
+}
+
+// Inserts a new medium's row by `vloz` (its new id; a refusal it throws as CDaoException is
+// shown and gives 0), then the medium's report-list entry of kind `druh`. A medium the report
+// list cannot take is removed again by `smaz`, since no user would ever see it. The new id, or
+// 0 when nothing was kept.
+qint32 VlozMedium(CDaoZulpasData& data, const std::function<qint32()>& vloz,
+                  const std::function<void(qint32)>& smaz, const QString& nazev,
                   const QString& soubor, const QString& cesta, qint32 druh);
 
-// The parts of the file name and its numbering, which collecting and payment media share.
-template <class Recordset, class Medium> void NactiCastiSouboru(const Recordset& rs, Medium& m)
+// The parts of the file name and its numbering in a row binding, the texts cut to their
+// widths.
+template <class P, class R> void VazbaCastiSouboru(P& p, R& m)
 {
-    m.soubor_start = rs.m_soubor_start;
-    m.soubor_stop = rs.m_soubor_stop;
-    m.soubor_next = rs.m_soubor_next;
-    m.soub_cis1 = rs.m_soub_cis1;
-    m.soub_cis2 = rs.m_soub_cis2;
-    m.soub_cis3 = rs.m_soub_cis3;
-    m.soub_txt1 = rs.m_soub_txt1;
-    m.soub_txt2 = rs.m_soub_txt2;
-    m.soub_txt3 = rs.m_soub_txt3;
-}
-
-template <class Recordset, class Medium> void ZapisCastiSouboru(Recordset& rs, const Medium& m)
-{
-    rs.m_soubor_start = m.soubor_start;
-    rs.m_soubor_stop = m.soubor_stop;
-    rs.m_soubor_next = m.soubor_next;
-    rs.m_soub_cis1 = m.soub_cis1;
-    rs.m_soub_cis2 = m.soub_cis2;
-    rs.m_soub_cis3 = m.soub_cis3;
-    rs.m_soub_txt1 = Orizni(rs, QStringLiteral("soub_txt1"), m.soub_txt1);
-    rs.m_soub_txt2 = Orizni(rs, QStringLiteral("soub_txt2"), m.soub_txt2);
-    rs.m_soub_txt3 = Orizni(rs, QStringLiteral("soub_txt3"), m.soub_txt3);
-}
-
-// The same parts (without the numbering) as values of an update.
-template <class Recordset, class Medium>
-void HodnotyCastiSouboru(CDaoRowValues& values, Recordset& rs, const Medium& m)
-{
-    values.Byte(QStringLiteral("soub_cis1"), m.soub_cis1)
-        .Byte(QStringLiteral("soub_cis2"), m.soub_cis2)
-        .Byte(QStringLiteral("soub_cis3"), m.soub_cis3)
-        .Text(QStringLiteral("soub_txt1"), m.soub_txt1,
-              SirkaSloupce(rs, QStringLiteral("soub_txt1")))
-        .Text(QStringLiteral("soub_txt2"), m.soub_txt2,
-              SirkaSloupce(rs, QStringLiteral("soub_txt2")))
-        .Text(QStringLiteral("soub_txt3"), m.soub_txt3,
-              SirkaSloupce(rs, QStringLiteral("soub_txt3")));
+    p("soub_cis1", m.soub_cis1);
+    p("soub_cis2", m.soub_cis2);
+    p("soub_cis3", m.soub_cis3);
+    CDaoVazbaRadku::TextDoSirky(p, "soub_txt1", m.soub_txt1);
+    CDaoVazbaRadku::TextDoSirky(p, "soub_txt2", m.soub_txt2);
+    CDaoVazbaRadku::TextDoSirky(p, "soub_txt3", m.soub_txt3);
+    p("soubor_next", m.soubor_next);
+    p("soubor_start", m.soubor_start);
+    p("soubor_stop", m.soubor_stop);
 }

@@ -93,6 +93,31 @@ TEST_F(PlatebniMediumTest, InsertLoadAndUpdateRoundTrip)
     EXPECT_TRUE(handler.errors.isEmpty());
 }
 
+// The texts are written cut to their columns' widths (client name 25, bank code 255, item and
+// file parts 15), counted in characters, on insert and on update alike.
+TEST_F(PlatebniMediumTest, TextsAreCutToTheirColumnsOnInsertAndUpdate)
+{
+    CAoPlatebniMedium m = medium();
+    m.nazev_klienta = QString(20, u'ž') + "12345678";
+    m.soub_txt1 = "Výplatní-páska-01";
+    const qint32 id = data.InsertPlatebniMedium(m);
+    ASSERT_NE(id, 0);
+    EXPECT_EQ(rows("SELECT nazev_klienta, soub_txt1 FROM PLATEBNI_MEDIUM"),
+              QStringList{QString(20, u'ž') + "12345|Výplatní-páska-"});
+
+    m.pmedium_id = id;
+    m.pol_txt3 = "čtvrtletní-výkaz";
+    m.ustav = QString(300, u'9');
+    data.UpdatePlatebniMedium(m);
+    CAoPlatebniMedium loaded;
+    loaded.pmedium_id = id;
+    ASSERT_EQ(data.LoadPlatebniMedium(loaded), 1);
+    EXPECT_EQ(loaded.pol_txt3, "čtvrtletní-výka");
+    EXPECT_EQ(loaded.ustav, QString(255, u'9'));
+    EXPECT_EQ(loaded.nazev_klienta, QString(20, u'ž') + "12345");
+    EXPECT_TRUE(handler.errors.isEmpty());
+}
+
 TEST_F(PlatebniMediumTest, SingleLoadIgnoresTheUserListAndMapDoNot)
 {
     CAoPlatebniMedium druhe = medium();
