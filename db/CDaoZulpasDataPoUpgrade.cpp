@@ -27,6 +27,17 @@ QString poUpgradeTrace(qint32 stara, qint32 verze)
     return QString::asprintf("konvpdata%d_%d.txt", int(stara), int(verze));
 }
 
+// The walk over the firm's employees with the fixes of the version, traced, for a data set
+// stored before it.
+void poUpgradePruchodPred(CDaoZulpasData& data, qint32 stara, qint32 verze, CDaoPoUpgrade& sluzby)
+{
+    if (stara >= verze)
+        return;
+    data.OpenTrace(poUpgradeTrace(stara, verze), true);
+    sluzby.PruchodPracovniku(verze);
+    data.CloseTrace();
+}
+
 } // namespace
 
 void CDaoZulpasData::ProbeUpgradedTables(qint32 firma)
@@ -168,30 +179,15 @@ void CDaoZulpasData::FixDataBefore800Items(qint32 stara, qint32, CDaoPoUpgrade& 
 
 void CDaoZulpasData::FixDataBefore806Employees(qint32 stara, qint32, CDaoPoUpgrade& sluzby)
 {
-    constexpr qint32 kVerze = 806;
-    if (stara >= kVerze)
-        return;
-    OpenTrace(poUpgradeTrace(stara, kVerze), true);
-    sluzby.PruchodPracovniku(kVerze);
-    CloseTrace();
+    poUpgradePruchodPred(*this, stara, 806, sluzby);
 }
 
 void CDaoZulpasData::FixDataBefore908Employees(qint32 stara, qint32, CDaoPoUpgrade& sluzby)
 {
-    constexpr qint32 kVerze = 908;
-    if (stara >= kVerze)
-        return;
-    OpenTrace(poUpgradeTrace(stara, kVerze), true);
-    sluzby.PruchodPracovniku(kVerze);
-    CloseTrace();
+    poUpgradePruchodPred(*this, stara, 908, sluzby);
 }
 
 void CDaoZulpasData::FixDataBefore1000Employees(qint32 stara, qint32, CDaoPoUpgrade& sluzby)
 {
-    constexpr qint32 kVerze = 1000;
-    if (stara >= kVerze)
-        return;
-    OpenTrace(poUpgradeTrace(stara, kVerze), true);
-    sluzby.PruchodPracovniku(kVerze);
-    CloseTrace();
+    poUpgradePruchodPred(*this, stara, 1000, sluzby);
 }

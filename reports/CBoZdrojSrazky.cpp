@@ -25,6 +25,7 @@
 #include "payroll/core/CBoStavDefault.h"
 #include "payroll/core/CBoStavZps.h"
 #include "payroll/core/ZakonneHodnoty.h"
+#include "payroll/rules/VyrovnaniNahrad.h"
 #include "platform/StringTable.h"
 #include "reports/CAoPlatba.h"
 #include "reports/stores/CAoPlatbaRadek.h"
@@ -313,24 +314,9 @@ void CBoZdrojSrazky::secist(const CBoPracMes& mesic, bool platit, bool pojistit,
                 !CAoObdobi::InitFromDatum(datum).IsAfter(obdobi))
                 m_nahradyMzdy[socialni] += p.hodnota;
         }
-        for (const CBoNeprS& n : pomer.m_neprit) {
-            switch (n.kod) {
-            case 2607:
-            case 2609:
-            case 2611:
-            case 2613:
-            case 2707:
-            case 2709:
-            case 2711:
-            case 2713:
+        for (const CBoNeprS& n : pomer.m_neprit)
+            if (IsVyrovnaniNahrady(n.kod) || katalog.GetVypocet(n.kod) == Vypocet::INT_NES07_MINZK)
                 m_nahradyMzdy[socialni] += n.hodnota;
-                break;
-            default:
-                if (katalog.GetVypocet(n.kod) == Vypocet::INT_NES07_MINZK)
-                    m_nahradyMzdy[socialni] += n.hodnota;
-                break;
-            }
-        }
     }
 }
 

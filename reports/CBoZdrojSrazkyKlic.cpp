@@ -24,27 +24,6 @@ constexpr quint16 kKlicCinnost = 0x08;
 constexpr quint16 kKlicZakazka = 0x10;
 constexpr quint16 kKlicDivize = 0x80;
 
-// The component whose accounts a firm payment's pseudo-code books to.
-quint16 klicSlozkaPlatby(qint32 kod)
-{
-    switch (kod) {
-    case 500:
-    case 502:
-        return 3008;
-    case 501:
-    case 503:
-        return 3009;
-    case 504:
-        return 6120;
-    case 505:
-        return 6121;
-    case 506:
-        return 6122;
-    default:
-        return quint16(kod);
-    }
-}
-
 // An account's number part up to its first "+", then its mask expanded.
 QString klicCastUctu(const QString& cast, const QString& rozvinuto)
 {
@@ -83,7 +62,8 @@ QString CBoZdrojSrazky::MakeUcetniKlic(const CAoPlatba& platba, qint32 utvar,
                                        const CAoSberneMedium* medium) const
 {
     const CBoSlozkyStav& katalog = GetSlozkyBehu();
-    const quint16 kod = klicSlozkaPlatby(platba.kod);
+    // A firm payment's pseudo-code books to the accounts of the levy it pays.
+    const quint16 kod = GetKodOdvodu(quint16(platba.kod));
     // A collecting medium books its items to its own accounts and cost objects.
     const CAoUcet* md = katalog.FindUcetMd(medium ? medium->ucet_md : katalog.GetUcetMd(kod));
     const CAoUcet* dal = katalog.FindUcetDal(medium ? medium->ucet_dal : katalog.GetUcetDal(kod));
