@@ -168,6 +168,8 @@ CDaoBlokPracovniku::Tvar& CDaoBlokPracovniku::tvar(const CDaoSqlText& statement)
         novy.tabulka = shoda.captured(2);
         novy.jmeno = blokKlicTabulky(shoda.captured(3).toUtf8().constData());
         novy.mesic = shoda.hasCaptured(5) && !shoda.captured(5).isEmpty();
+        const QString sloupec = shoda.captured(4);
+        novy.sloupec = sloupec.mid(1, sloupec.size() - 2).toLower().toStdString();
         // Only a table whose writes the block sees (a view's would go to other tables).
         novy.vhodny = m_sloupcePracovnika.count(novy.jmeno) > 0;
         novy.blokText = QStringLiteral(") SELECT zulpas_blok.zulpas_blok_id,") + shoda.captured(1) +
@@ -179,7 +181,40 @@ CDaoBlokPracovniku::Tvar& CDaoBlokPracovniku::tvar(const CDaoSqlText& statement)
         novy.jmeno = blokKlicTabulky(tabulky.captured(1).toUtf8().constData());
         novy.vhodny = m_tabulky.count(novy.jmeno) > 0;
     }
-    return m_tvary.emplace(std::move(klic), std::move(novy)).first->second;
+    Tvar& ulozeny = m_tvary.emplace(std::move(klic), std::move(novy)).first->second;
+    if (ulozeny.pracovnika && ulozeny.vhodny)
+        m_tvaryPracovnika.push_back(&ulozeny);
+    return ulozeny;
+}
+
+qsizetype CDaoBlokPracovniku::PocetRadkuPracovnika(std::string_view tabulka,
+                                                   std::string_view sloupec, qint32 firma,
+                                                   qint32 pracovnik, qint64 mesic)
+{
+    // As Radky: only rows the block read in this transaction, of an employee of the block
+    // whose rows of the table nobody has written since.
+    if (!m_pocitatRadky || !m_platny || firma != m_firma || !m_pracovnici.contains(pracovnik) ||
+        sqlite3_get_autocommit(static_cast<sqlite3*>(m_spojeni)) != 0)
+        return -1;
+    // The callers name the table in capitals and the column in small letters, as the block
+    // keeps them.
+    const bool podleMesice = mesic >= 0;
+    for (const Tvar* t : m_tvaryPracovnika) {
+        if (t->mesic != podleMesice || !t->vhodny || t->jmeno != tabulka || t->sloupec != sloupec)
+            continue;
+        if (const auto zmeneno = m_zmeneno.find(t->jmeno);
+            zmeneno != m_zmeneno.end() && zmeneno->second.contains(pracovnik))
+            return -1;
+        // Every select of the table by the same key gives the employee the same rows, whatever
+        // columns it reads.
+        const auto nacteni = t->nacteni.find(podleMesice ? mesic : -1);
+        if (nacteni == t->nacteni.end())
+            continue;
+        m_databaze.CountServed();
+        const auto radky = nacteni->second.radky.constFind(pracovnik);
+        return radky == nacteni->second.radky.constEnd() ? 0 : qsizetype(radky->size());
+    }
+    return -1;
 }
 
 const CDaoBlokPracovniku::Nacteni* CDaoBlokPracovniku::nacti(Tvar& tvar,

@@ -11,6 +11,7 @@
 #include <QVariant>
 #include <map>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -48,6 +49,12 @@ public:
 
     bool Radky(const CDaoSqlText& statement, QStringList& sloupce,
                std::vector<std::vector<QVariant>>& radky) override;
+    // For a walk that only reads (a report run): an employee's select the block has read for the
+    // block answers how many rows it gives, so that a read of no rows needs no recordset.
+    // Off by default, and the block then answers nothing (as for a pay run).
+    qsizetype PocetRadkuPracovnika(std::string_view tabulka, std::string_view sloupec, qint32 firma,
+                                   qint32 pracovnik, qint64 mesic) override;
+    void SetPocitatRadky(bool pocitat) { m_pocitatRadky = pocitat; }
     // The database was closed: its connection took the hooks with it, and the block touches
     // it no more (not even when it is destroyed).
     void OdpojitDatabazi() override
@@ -84,6 +91,7 @@ private:
         bool pracovnika = false; // of one employee's rows (else of a table's)
         QString tabulka;         // as the statement names it
         std::string jmeno;       // without brackets, as SQLite names it
+        std::string sloupec;     // of one employee's rows: the employee column, lower case
         QString blokText;        // the block's select after its list of employees, before the firm
         bool mesic = false;
         // Of one employee's rows: the block's rows by the month selected (-1 without one).
@@ -109,8 +117,12 @@ private:
     bool m_platny = true;
     bool m_registrovana = false; // the database took the block as its source of rows
     bool m_odpojena = false;     // the database was closed under the block
+    bool m_pocitatRadky = false; // answers PocetRadkuPracovnika
     // The selects seen so far (their nodes stay where they are while the block lives).
     std::unordered_map<CDaoSqlKey, Tvar, CDaoSqlKey::Hash> m_tvary;
+    // The selects of one employee's rows, for the look-up by their table, employee column and
+    // whether by month (a few dozen: a walk over them costs less than composing a key).
+    std::vector<const Tvar*> m_tvaryPracovnika;
     // The employee columns of each table (their positions), and the employees whose rows of the
     // table were changed while the block lives.
     std::unordered_map<std::string, std::vector<int>> m_sloupcePracovnika;

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <QVariant>
+#include <string_view>
 #include <vector>
 
 class CDaoSqlText;
@@ -19,6 +20,15 @@ public:
     // running it, it counts with CDaoODBCDatabase::CountServed.
     virtual bool Radky(const CDaoSqlText& statement, QStringList& sloupce,
                        std::vector<std::vector<QVariant>>& radky) = 0;
+    // How many rows of the table the employee has (by the employee column `sloupec`, and of the
+    // month when `mesic` is not negative), when the source knows it without any select: a read
+    // of an employee without rows then needs no recordset at all. -1 when it does not know.
+    virtual qsizetype PocetRadkuPracovnika(std::string_view /*tabulka*/,
+                                           std::string_view /*sloupec*/, qint32 /*firma*/,
+                                           qint32 /*pracovnik*/, qint64 /*mesic*/)
+    {
+        return -1;
+    }
     // The database the source answers for is closed (and may be destroyed with its data set):
     // the source must not reach it any more.
     virtual void OdpojitDatabazi() {}

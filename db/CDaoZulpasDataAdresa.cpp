@@ -5,6 +5,7 @@
 #include "db/CDaoRowMapper.h"
 #include "db/CDaoZulpasData.h"
 #include "db/DataServiceHelpers.h"
+#include "db/RadkyPracovnika.h"
 #include "db/recordsets/FirmaRecordsets.h"
 #include "db/recordsets/PracRecordsets.h"
 
@@ -77,6 +78,8 @@ qint32 VlozAdresu(CDaoZulpasData& data, qint32 firma, qint32 pracovnik, qint32 o
 
 void CDaoZulpasData::LoadAdresyPrac(qint32 firma, qint32 pracovnik, CBoOtevrenyPracovnik& stroj)
 {
+    if (BezRadkuPracovnika(GetDatabase(), "ADRESA", "pracovnik_id", firma, pracovnik))
+        return;
     CDaoAdresa rs(&GetDatabase());
     OpenByPracovnik(rs, firma, pracovnik);
     for (; !rs.IsEOF(); rs.MoveNext())

@@ -6,6 +6,7 @@
 #include "db/CDaoRowMapper.h"
 #include "db/CDaoZulpasData.h"
 #include "db/DataServiceHelpers.h"
+#include "db/RadkyPracovnika.h"
 #include "db/recordsets/FirmaRecordsets.h"
 
 namespace {
@@ -115,6 +116,8 @@ qint32 CDaoZulpasData::GetBankaTexty(qint32 firma, qint32 banka, QString* ico, Q
 
 void CDaoZulpasData::LoadBankSpojPrac(qint32 firma, qint32 pracovnik, CBoOtevrenyPracovnik& stroj)
 {
+    if (BezRadkuPracovnika(GetDatabase(), "BANK_SPOJ", "pracovnik_id", firma, pracovnik))
+        return;
     CDaoBankSpoj rs(&GetDatabase());
     CDaoOrganizace banky(&GetDatabase());
     OpenByPracovnik(rs, firma, pracovnik);

@@ -12,6 +12,7 @@
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasData.h"
 #include "db/MzdaRadek.h"
+#include "db/RadkyPracovnika.h"
 #include "db/recordsets/MesicniPolozkyRecordsets.h"
 
 #include <iterator>
@@ -92,6 +93,8 @@ CDaoRowFilter odMesice(qint32 firma, qint32 pracovnik, quint16 mesic)
 void CDaoZulpasData::LoadDan(qint32 firma, qint32 pracovnik, quint16 mesic,
                              CBoMzdyStrojPrijemce& stroj)
 {
+    if (BezRadkuPracovnika(GetDatabase(), "DAN", "pracovnik_id", firma, pracovnik, mesic))
+        return;
     CDaoDan rs(&GetDatabase());
     OpenByPracovnikMesic(rs, firma, pracovnik, mesic);
     predejDan(rs, stroj);
@@ -250,6 +253,8 @@ qint32 CDaoZulpasData::GetSrazkaOrg(quint8 zpusob, qint32 cil)
 void CDaoZulpasData::LoadSrazka(qint32 firma, qint32 pracovnik, quint16 mesic,
                                 CBoMzdyStrojPrijemce& stroj)
 {
+    if (BezRadkuPracovnika(GetDatabase(), "SRAZKA", "pracovnik_id", firma, pracovnik, mesic))
+        return;
     CDaoSrazka rs(&GetDatabase());
     OpenByPracovnikMesic(rs, firma, pracovnik, mesic);
     for (; !rs.IsEOF(); rs.MoveNext()) {

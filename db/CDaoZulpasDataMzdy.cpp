@@ -6,6 +6,7 @@
 #include "db/CDaoTabulka.h"
 #include "db/CDaoZulpasData.h"
 #include "db/MzdaRadek.h"
+#include "db/RadkyPracovnika.h"
 #include "db/recordsets/MesicniPolozkyRecordsets.h"
 
 namespace {
@@ -33,6 +34,8 @@ void predejRadky(CDaoMzda& rs, CBoMzdyStrojPrijemce& stroj)
 void CDaoZulpasData::LoadMzda(qint32 firma, qint32 pracovnik, quint16 mesic,
                               CBoMzdyStrojPrijemce& stroj)
 {
+    if (BezRadkuPracovnika(GetDatabase(), "MZDA", "pracovnik_id", firma, pracovnik, mesic))
+        return;
     CDaoMzda rs(&GetDatabase());
     OpenByPracovnikMesic(rs, firma, pracovnik, mesic);
     predejRadky(rs, stroj);

@@ -9,6 +9,7 @@
 #include "db/CDaoTabulka.h"
 #include "db/CDaoZulpasData.h"
 #include "db/MzdaRadek.h"
+#include "db/RadkyPracovnika.h"
 #include "db/recordsets/MesicniPolozkyRecordsets.h"
 
 namespace {
@@ -78,6 +79,8 @@ qint32 sumaPulek(qint32 a, qint32 b)
 void CDaoZulpasData::LoadNeprit(qint32 firma, qint32 pracovnik, quint16 mesic,
                                 CBoMzdyStrojPrijemce& stroj)
 {
+    if (BezRadkuPracovnika(GetDatabase(), "NEPRIT", "pracovnik_id", firma, pracovnik, mesic))
+        return;
     CDaoNeprit rs(&GetDatabase());
     OpenByPracovnikMesic(rs, firma, pracovnik, mesic);
     for (; !rs.IsEOF(); rs.MoveNext())

@@ -14,6 +14,7 @@
 #include "db/CDaoTabulka.h"
 #include "db/CDaoZulpasData.h"
 #include "db/DataSqlNames.h"
+#include "db/RadkyPracovnika.h"
 #include "db/recordsets/PracRecordsets.h"
 #include "platform/StringTable.h"
 
@@ -140,6 +141,8 @@ const auto& osobniUdaje()
 
 void CDaoZulpasData::LoadPojistitel(qint32 firma, qint32 pracovnik, CBoMzdyStrojPrijemce& stroj)
 {
+    if (BezRadkuPracovnika(GetDatabase(), "POJISTITEL", "pracovnik_id", firma, pracovnik))
+        return;
     CDaoPojistitel rs(&GetDatabase());
     OpenByPracovnik(rs, firma, pracovnik);
     for (; !rs.IsEOF(); rs.MoveNext())
@@ -201,6 +204,8 @@ int CDaoZulpasData::FillComboCizPojistitel(CItemSink* combo,
 
 void CDaoZulpasData::LoadHlaseniZP(qint32 firma, qint32 pracovnik, CBoMzdyStrojPrijemce& stroj)
 {
+    if (BezRadkuPracovnika(GetDatabase(), "HLASENI_ZP", "pracovnik_id", firma, pracovnik))
+        return;
     CDaoHlaseniZP rs(&GetDatabase());
     OpenByPracovnik(rs, firma, pracovnik);
     for (; !rs.IsEOF(); rs.MoveNext()) {
@@ -273,6 +278,8 @@ void CDaoZulpasData::DeleteHlaseniZPMesic(qint32 firma, quint16 mesic)
 
 void CDaoZulpasData::LoadPracNeprit(qint32 firma, qint32 pracovnik, CBoMzdyStrojPrijemce& stroj)
 {
+    if (BezRadkuPracovnika(GetDatabase(), "PRAC_NEPRIT", "pracovnik_id", firma, pracovnik))
+        return;
     CDaoPracNeprit rs(&GetDatabase());
     OpenByPracovnik(rs, firma, pracovnik);
     for (; !rs.IsEOF(); rs.MoveNext())

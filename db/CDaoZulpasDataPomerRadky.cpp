@@ -13,6 +13,7 @@
 #include "db/CBoMzdyStrojPrijemce.h"
 #include "db/CDaoTabulka.h"
 #include "db/CDaoZulpasData.h"
+#include "db/RadkyPracovnika.h"
 #include "db/recordsets/PomerDovolenaRecordsets.h"
 #include "db/recordsets/PomerMesicRecordsets.h"
 
@@ -251,9 +252,11 @@ const auto& mes()
 // The employee's rows of one table, each handed on with its relation number; true when a row
 // was read.
 template <class Recordset, class Radek, class Vazba, class Predej>
-bool nactiRadky(CDaoZulpasData& data, qint32 firma, qint32 pracovnik,
+bool nactiRadky(CDaoZulpasData& data, qint32 firma, qint32 pracovnik, const char* tabulka,
                 const CDaoTabulkaRadku<Radek, Vazba>& t, Predej predej)
 {
+    if (BezRadkuPracovnika(data.GetDatabase(), tabulka, "pracovnik_id", firma, pracovnik))
+        return false;
     Recordset rs(&data.GetDatabase());
     data.OpenByPracovnik(rs, firma, pracovnik);
     bool nacteno = false;
@@ -271,7 +274,7 @@ bool nactiRadky(CDaoZulpasData& data, qint32 firma, qint32 pracovnik,
 
 bool CDaoZulpasData::LoadPomerDovRok(qint32 firma, qint32 pracovnik, CBoMzdyStrojPrijemce& stroj)
 {
-    return nactiRadky<CDaoPPomerDovRok>(*this, firma, pracovnik, dovRok(),
+    return nactiRadky<CDaoPPomerDovRok>(*this, firma, pracovnik, "PPOMER_DOV_ROK", dovRok(),
                                         [&](quint16 cisloPp, const CAoPomerDovRok& radek) {
                                             stroj.AddPomerDovRok(cisloPp, radek);
                                         });
@@ -310,7 +313,7 @@ void CDaoZulpasData::DeletePomerDovRokPrac(qint32 firma, qint32 pracovnik)
 
 bool CDaoZulpasData::LoadPomerPraxe(qint32 firma, qint32 pracovnik, CBoMzdyStrojPrijemce& stroj)
 {
-    return nactiRadky<CDaoPPomerPrax>(*this, firma, pracovnik, praxe(),
+    return nactiRadky<CDaoPPomerPrax>(*this, firma, pracovnik, "PPOMER_PRAXE", praxe(),
                                       [&](quint16 cisloPp, CAoPomerPraxS radek) {
                                           radek.znacka = 1;
                                           // The engine leaves out a period of a relation the
@@ -362,7 +365,7 @@ void CDaoZulpasData::DeletePomerPraxePrac(qint32 firma, qint32 pracovnik)
 bool CDaoZulpasData::LoadPomerOzp(qint32 firma, qint32 pracovnik, CBoMzdyStrojPrijemce& stroj)
 {
     return nactiRadky<CDaoPPomerOzp>(
-        *this, firma, pracovnik, ozp(),
+        *this, firma, pracovnik, "PPOMER_OZP", ozp(),
         [&](quint16 cisloPp, const CAoPomerOzpS& radek) { stroj.AddPomerOzp(cisloPp, radek); });
 }
 
@@ -399,7 +402,7 @@ void CDaoZulpasData::DeletePomerOzpPrac(qint32 firma, qint32 pracovnik)
 bool CDaoZulpasData::LoadPomerDov(qint32 firma, qint32 pracovnik, CBoMzdyStrojPrijemce& stroj)
 {
     return nactiRadky<CDaoPPomerDov>(
-        *this, firma, pracovnik, dov(),
+        *this, firma, pracovnik, "PPOMER_DOV", dov(),
         [&](quint16 cisloPp, const CAoPomerDovS& radek) { stroj.AddPomerDov(cisloPp, radek); });
 }
 
@@ -436,7 +439,7 @@ void CDaoZulpasData::DeletePomerDovPrac(qint32 firma, qint32 pracovnik)
 bool CDaoZulpasData::LoadPomerSum(qint32 firma, qint32 pracovnik, CBoMzdyStrojPrijemce& stroj)
 {
     return nactiRadky<CDaoPPomerSum>(
-        *this, firma, pracovnik, sum(),
+        *this, firma, pracovnik, "PPOMER_SUM", sum(),
         [&](quint16 cisloPp, const CAoPomerSumS& radek) { stroj.AddPomerSum(cisloPp, radek); });
 }
 
@@ -473,7 +476,7 @@ void CDaoZulpasData::DeletePomerSumPrac(qint32 firma, qint32 pracovnik)
 bool CDaoZulpasData::LoadPomerMes(qint32 firma, qint32 pracovnik, CBoMzdyStrojPrijemce& stroj)
 {
     return nactiRadky<CDaoPPomerMes>(
-        *this, firma, pracovnik, mes(),
+        *this, firma, pracovnik, "PPOMER_MES", mes(),
         [&](quint16 cisloPp, const CAoPomerMesS& radek) { stroj.AddPomerMes(cisloPp, radek); });
 }
 

@@ -14,6 +14,7 @@
 #include "db/CDaoTabulka.h"
 #include "db/CDaoZulpasData.h"
 #include "db/DataSqlNames.h"
+#include "db/RadkyPracovnika.h"
 #include "db/recordsets/MesicniPolozkyRecordsets.h"
 #include "db/recordsets/PrijmyRecordsets.h"
 
@@ -168,6 +169,8 @@ const auto& rodina()
 
 void CDaoZulpasData::LoadPrijmySSP(qint32 firma, qint32 pracovnik, CBoMzdyStrojPrijemce& stroj)
 {
+    if (BezRadkuPracovnika(GetDatabase(), "PRIJMY_SSP", "pracovnik_id", firma, pracovnik))
+        return;
     CDaoPrijmySSP rs(&GetDatabase());
     OpenByPracovnik(rs, firma, pracovnik);
     for (; !rs.IsEOF(); rs.MoveNext()) {
@@ -207,6 +210,8 @@ void CDaoZulpasData::DeletePrijmySSPRok(qint32 firma, quint16 rok)
 
 void CDaoZulpasData::LoadPrijmy(qint32 firma, qint32 pracovnik, CBoMzdyStrojPrijemce& stroj)
 {
+    if (BezRadkuPracovnika(GetDatabase(), "PRIJMY", "pracovnik_id", firma, pracovnik))
+        return;
     CDaoPrijmy rs(&GetDatabase());
     OpenByPracovnik(rs, firma, pracovnik);
     for (; !rs.IsEOF(); rs.MoveNext())
@@ -247,6 +252,8 @@ void CDaoZulpasData::DeletePrijmyRok(qint32 firma, quint16 rok)
 
 void CDaoZulpasData::LoadProhlaseni(qint32 firma, qint32 pracovnik, CBoMzdyStrojPrijemce& stroj)
 {
+    if (BezRadkuPracovnika(GetDatabase(), "PROHLASENI", "pracovnik_id", firma, pracovnik))
+        return;
     CDaoProhlaseni rs(&GetDatabase());
     OpenByPracovnik(rs, firma, pracovnik);
     for (; !rs.IsEOF(); rs.MoveNext()) {
@@ -320,6 +327,8 @@ void CDaoZulpasData::DeleteProhlaseniRok(qint32 firma, quint16 rok)
 
 void CDaoZulpasData::LoadPrijmyMes(qint32 firma, qint32 pracovnik, CBoMzdyStrojPrijemce& stroj)
 {
+    if (BezRadkuPracovnika(GetDatabase(), "PRIJMY_MES", "pracovnik_id", firma, pracovnik))
+        return;
     CDaoPrijmyMes rs(&GetDatabase());
     OpenByPracovnik(rs, firma, pracovnik);
     for (; !rs.IsEOF(); rs.MoveNext())
@@ -358,6 +367,8 @@ void CDaoZulpasData::DeletePrijmyMesRok(qint32 firma, quint16 rok)
 
 void CDaoZulpasData::LoadRodina(qint32 firma, qint32 pracovnik, CBoMzdyStrojPrijemce& stroj)
 {
+    if (BezRadkuPracovnika(GetDatabase(), "RODINA", "pracovnik_id", firma, pracovnik))
+        return;
     CDaoRodina rs(&GetDatabase());
     OpenByPracovnik(rs, firma, pracovnik);
     for (; !rs.IsEOF(); rs.MoveNext()) {

@@ -9,6 +9,7 @@
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasData.h"
 #include "db/MzdaRadek.h"
+#include "db/RadkyPracovnika.h"
 #include "db/recordsets/PomerMesicRecordsets.h"
 
 #include <algorithm>
@@ -91,6 +92,8 @@ CDaoRowValues klicUkazatelu(qint32 firma, qint32 pracovnik, quint16 cisloPp, qui
 void CDaoZulpasData::LoadUvazek(qint32 firma, qint32 pracovnik, quint16 mesic,
                                 CBoMzdyStrojPrijemce& stroj)
 {
+    if (BezRadkuPracovnika(GetDatabase(), "UVAZEK", "pracovnik_id", firma, pracovnik, mesic))
+        return;
     CDaoUvazek rs(&GetDatabase());
     OpenByPracovnikMesic(rs, firma, pracovnik, mesic);
     for (; !rs.IsEOF(); rs.MoveNext()) {

@@ -754,6 +754,9 @@ bool CZulpasZdrojeSestav::pracovnici(qint32 argument, bool potrebaPracovniku,
                 dalsi.append(*jt);
             cteni = std::make_unique<CDaoBlokPracovniku>(m_data->GetDatabase(), m_stav.GetFirma(),
                                                          dalsi);
+            // The run only reads its employees: a table the block holds no rows of for an
+            // employee is not opened for him at all.
+            cteni->SetPocitatRadky(true);
         }
         m_stav.ResetObdobi();
         if (!potrebaPracovniku || pracovnik == 0 || m_stroj.OpenPracovnik(pracovnik) != 0) {
