@@ -208,7 +208,7 @@ qsizetype CDaoBlokPracovniku::PocetRadkuPracovnika(std::string_view tabulka,
         // Every select of the table by the same key gives the employee the same rows, whatever
         // columns it reads.
         const auto nacteni = t->nacteni.find(podleMesice ? mesic : -1);
-        if (nacteni == t->nacteni.end())
+        if (nacteni == t->nacteni.end() || nacteni->second.vzate.contains(pracovnik))
             continue;
         m_databaze.CountServed();
         const auto radky = nacteni->second.radky.constFind(pracovnik);
@@ -217,8 +217,7 @@ qsizetype CDaoBlokPracovniku::PocetRadkuPracovnika(std::string_view tabulka,
     return -1;
 }
 
-const CDaoBlokPracovniku::Nacteni* CDaoBlokPracovniku::nacti(Tvar& tvar,
-                                                             const QVariantList& hodnoty)
+CDaoBlokPracovniku::Nacteni* CDaoBlokPracovniku::nacti(Tvar& tvar, const QVariantList& hodnoty)
 {
     const qint64 mesic = tvar.mesic ? hodnoty[2].toLongLong() : -1;
     if (const auto it = tvar.nacteni.find(mesic); it != tvar.nacteni.end())
@@ -273,14 +272,19 @@ bool CDaoBlokPracovniku::Radky(const CDaoSqlText& statement, QStringList& sloupc
     if (const auto zmeneno = m_zmeneno.find(t.jmeno);
         zmeneno != m_zmeneno.end() && zmeneno->second.contains(pracovnik))
         return false;
-    const Nacteni* nacteni = nacti(t, hodnoty);
-    if (!nacteni)
+    Nacteni* nacteni = nacti(t, hodnoty);
+    if (!nacteni || nacteni->vzate.contains(pracovnik))
         return false;
     sloupce = nacteni->sloupce;
-    if (const auto it = nacteni->radky.constFind(pracovnik); it != nacteni->radky.constEnd())
-        radky = *it;
-    else
+    if (const auto it = nacteni->radky.find(pracovnik); it == nacteni->radky.end()) {
         radky.clear();
+    } else if (m_pocitatRadky) {
+        radky = std::move(*it);
+        nacteni->radky.erase(it);
+        nacteni->vzate.insert(pracovnik);
+    } else {
+        radky = *it;
+    }
     m_databaze.CountServed();
     return true;
 }

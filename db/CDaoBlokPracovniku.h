@@ -49,8 +49,9 @@ public:
 
     bool Radky(const CDaoSqlText& statement, QStringList& sloupce,
                std::vector<std::vector<QVariant>>& radky) override;
-    // For a walk that only reads (a report run): an employee's select the block has read for the
-    // block answers how many rows it gives, so that a read of no rows needs no recordset.
+    // For a walk that only reads (a report run), which reads each employee's rows once: an
+    // employee's select the block has read for the block answers how many rows it gives, so
+    // that a read of no rows needs no recordset, and the rows are handed over, not copied.
     // Off by default, and the block then answers nothing (as for a pay run).
     qsizetype PocetRadkuPracovnika(std::string_view tabulka, std::string_view sloupec, qint32 firma,
                                    qint32 pracovnik, qint64 mesic) override;
@@ -74,6 +75,9 @@ private:
     {
         QStringList sloupce;
         QHash<qint32, std::vector<std::vector<QVariant>>> radky;
+        // The employees whose rows a walk that only reads has taken: asked again, they come
+        // from the database.
+        QSet<qint32> vzate;
     };
 
     // A select of a table's rows with the values it was run with, and its rows.
@@ -104,7 +108,7 @@ private:
     bool radkyTabulky(const CDaoSqlText& statement, Tvar& tvar, QStringList& sloupce,
                       std::vector<std::vector<QVariant>>& radky);
     // The block's rows of the select (read at the first call); null when it cannot be run.
-    const Nacteni* nacti(Tvar& tvar, const QVariantList& hodnoty);
+    Nacteni* nacti(Tvar& tvar, const QVariantList& hodnoty);
     void sledovatZapisy();
     // What SQLite tells of the connection's writes, commits and rollbacks.
     friend struct CDaoBlokPracovnikuHaky;

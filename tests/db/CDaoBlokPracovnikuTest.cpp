@@ -235,6 +235,51 @@ TEST_F(BlokPracovnikuTest, RowsWrittenAfterTheBlockWasReadComeFromTheDatabase)
     EXPECT_EQ(prikazu(), pocet);
 }
 
+// A block for a walk that only reads tells how many rows an employee's select it has read
+// gives (0 for an employee without any, who then needs no select), hands each employee's rows
+// over once and reads them from the database when they are asked for again, and knows nothing
+// of rows written since; without the mode it tells nothing.
+TEST_F(BlokPracovnikuTest, AReadingWalksBlockCountsTheRowsAndHandsThemOverOnce)
+{
+    CDaoTransScopeGuard transakce(m_data.GetTransScope());
+    m_data.GetTransScope().BeginTrans();
+    const BlokDotaz& brezen = kBlokDotazy[0];
+    std::map<qint32, QStringList> ulozene;
+    for (const qint32 p : m_blok)
+        ulozene[p] = zDatabaze(brezen, p);
+    {
+        CDaoBlokPracovniku bezRezimu(m_data.GetDatabase(), 1, m_blok);
+        radky(brezen, 100);
+        EXPECT_EQ(bezRezimu.PocetRadkuPracovnika("MZDA", "pracovnik_id", 1, 103, kBrezen), -1);
+    }
+    CDaoBlokPracovniku blok(m_data.GetDatabase(), 1, m_blok);
+    blok.SetPocitatRadky(true);
+    // Nothing is known before the block has read the table.
+    EXPECT_EQ(blok.PocetRadkuPracovnika("MZDA", "pracovnik_id", 1, 101, kBrezen), -1);
+    EXPECT_EQ(radky(brezen, 100), ulozene[100]);
+    // Employee 101 has six rows in March (three codes, each under two numbers), 103 nothing;
+    // another month, another table or another firm is not known, nor an employee outside.
+    EXPECT_EQ(blok.PocetRadkuPracovnika("MZDA", "pracovnik_id", 1, 101, kBrezen), 6);
+    EXPECT_EQ(blok.PocetRadkuPracovnika("MZDA", "pracovnik_id", 1, 103, kBrezen), 0);
+    EXPECT_EQ(blok.PocetRadkuPracovnika("MZDA", "pracovnik_id", 1, 101, kUnor), -1);
+    EXPECT_EQ(blok.PocetRadkuPracovnika("DAN", "pracovnik_id", 1, 101, kBrezen), -1);
+    EXPECT_EQ(blok.PocetRadkuPracovnika("MZDA", "pracovnik_id", 2, 101, kBrezen), -1);
+    EXPECT_EQ(blok.PocetRadkuPracovnika("MZDA", "pracovnik_id", 1, 200, kBrezen), -1);
+    // The rows served once; asked again they come from the database, as they are.
+    const qint64 pocet = prikazu();
+    EXPECT_EQ(radky(brezen, 101), ulozene[101]);
+    EXPECT_EQ(prikazu(), pocet);
+    EXPECT_EQ(blok.PocetRadkuPracovnika("MZDA", "pracovnik_id", 1, 101, kBrezen), -1);
+    EXPECT_EQ(radky(brezen, 101), ulozene[101]);
+    EXPECT_GT(prikazu(), pocet);
+    // A row written for 102 makes his count unknown.
+    EXPECT_EQ(blok.PocetRadkuPracovnika("MZDA", "pracovnik_id", 1, 102, kBrezen), 6);
+    m_data.InsertMzda(1, 102, kBrezen, 1,
+                      CBoMzdaS(777, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1500, 1));
+    EXPECT_EQ(blok.PocetRadkuPracovnika("MZDA", "pracovnik_id", 1, 102, kBrezen), -1);
+    EXPECT_EQ(radky(brezen, 102), zDatabaze(brezen, 102));
+}
+
 // The tables a block watches are read once for an open and version of the schema: a table
 // made again between two blocks, its employee column now elsewhere, is watched where that
 // column lies now.

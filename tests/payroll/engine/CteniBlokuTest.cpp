@@ -137,12 +137,16 @@ protected:
             s.ClosePracovnik();
         }
         if (blok) {
-            // The block answered what it knows: Dvořák has no family rows, wage rows in the
-            // stored December; it knows nothing of a table it did not read.
+            // The block answers what it knows: Dvořák has no family rows, Malá no wage rows in
+            // November; Dvořák's December wage rows went to his first open (his second open
+            // read them from the database), and a table the block did not read is not known.
             EXPECT_EQ(blok->PocetRadkuPracovnika("RODINA", "pracovnik_id", 1, m_dvorak, -1), 0);
-            EXPECT_GT(blok->PocetRadkuPracovnika("MZDA", "pracovnik_id", 1, m_dvorak,
-                                                 GetObdobiKod(CAoObdobi(12, 2009))),
+            EXPECT_EQ(blok->PocetRadkuPracovnika("MZDA", "pracovnik_id", 1, m_mala,
+                                                 GetObdobiKod(CAoObdobi(11, 2009))),
                       0);
+            EXPECT_EQ(blok->PocetRadkuPracovnika("MZDA", "pracovnik_id", 1, m_dvorak,
+                                                 GetObdobiKod(CAoObdobi(12, 2009))),
+                      -1);
             EXPECT_EQ(
                 blok->PocetRadkuPracovnika("ZSEST_VYPL_LISTKY", "pracovnik_id", 1, m_dvorak, -1),
                 -1);
