@@ -183,7 +183,7 @@ CDaoBlokPracovniku::Tvar& CDaoBlokPracovniku::tvar(const CDaoSqlText& statement)
     }
     Tvar& ulozeny = m_tvary.emplace(std::move(klic), std::move(novy)).first->second;
     if (ulozeny.pracovnika && ulozeny.vhodny)
-        m_tvaryPracovnika.push_back(&ulozeny);
+        m_tvaryTabulek[ulozeny.jmeno].push_back(&ulozeny);
     return ulozeny;
 }
 
@@ -198,9 +198,12 @@ qsizetype CDaoBlokPracovniku::PocetRadkuPracovnika(std::string_view tabulka,
         return -1;
     // The callers name the table in capitals and the column in small letters, as the block
     // keeps them.
+    const auto tvary = m_tvaryTabulek.find(tabulka);
+    if (tvary == m_tvaryTabulek.end())
+        return -1;
     const bool podleMesice = mesic >= 0;
-    for (const Tvar* t : m_tvaryPracovnika) {
-        if (t->mesic != podleMesice || !t->vhodny || t->jmeno != tabulka || t->sloupec != sloupec)
+    for (const Tvar* t : tvary->second) {
+        if (t->mesic != podleMesice || !t->vhodny || t->sloupec != sloupec)
             continue;
         if (const auto zmeneno = m_zmeneno.find(t->jmeno);
             zmeneno != m_zmeneno.end() && zmeneno->second.contains(pracovnik))

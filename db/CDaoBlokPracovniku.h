@@ -124,9 +124,8 @@ private:
     bool m_pocitatRadky = false; // answers PocetRadkuPracovnika
     // The selects seen so far (their nodes stay where they are while the block lives).
     std::unordered_map<CDaoSqlKey, Tvar, CDaoSqlKey::Hash> m_tvary;
-    // The selects of one employee's rows, for the look-up by their table, employee column and
-    // whether by month (a few dozen: a walk over them costs less than composing a key).
-    std::vector<const Tvar*> m_tvaryPracovnika;
+    // The selects of one employee's rows by their table (the key is the name the select keeps).
+    std::unordered_map<std::string_view, std::vector<const Tvar*>> m_tvaryTabulek;
     // The employee columns of each table (their positions), and the employees whose rows of the
     // table were changed while the block lives.
     std::unordered_map<std::string, std::vector<int>> m_sloupcePracovnika;
