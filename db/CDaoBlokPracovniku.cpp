@@ -172,9 +172,10 @@ CDaoBlokPracovniku::Tvar& CDaoBlokPracovniku::tvar(const CDaoSqlText& statement)
         novy.sloupec = sloupec.mid(1, sloupec.size() - 2).toLower().toStdString();
         // Only a table whose writes the block sees (a view's would go to other tables).
         novy.vhodny = m_sloupcePracovnika.count(novy.jmeno) > 0;
-        novy.blokText = QStringLiteral(") SELECT zulpas_blok.zulpas_blok_id,") + shoda.captured(1) +
-                        QStringLiteral(" FROM zulpas_blok CROSS JOIN ") + novy.tabulka +
-                        QStringLiteral(" WHERE ") + shoda.captured(4) +
+        // The employee's id comes last, so that taking it off a row moves none of the values.
+        novy.blokText = QStringLiteral(") SELECT ") + shoda.captured(1) +
+                        QStringLiteral(",zulpas_blok.zulpas_blok_id FROM zulpas_blok CROSS JOIN ") +
+                        novy.tabulka + QStringLiteral(" WHERE ") + shoda.captured(4) +
                         QStringLiteral("=zulpas_blok.zulpas_blok_id AND [firma_id]=");
     } else if (const QRegularExpressionMatch tabulky = vzorTabulky.match(text);
                tabulky.hasMatch()) {
@@ -242,10 +243,10 @@ CDaoBlokPracovniku::Nacteni* CDaoBlokPracovniku::nacti(Tvar& tvar, const QVarian
         QStringList sloupce;
         std::vector<std::vector<QVariant>> radky;
         m_databaze.RunRead(prikaz, sloupce, radky);
-        nove.sloupce = sloupce.mid(1);
+        nove.sloupce = sloupce.first(sloupce.size() - 1);
         for (std::vector<QVariant>& radek : radky) {
-            const qint32 pracovnik = radek.front().toInt();
-            radek.erase(radek.begin());
+            const qint32 pracovnik = radek.back().toInt();
+            radek.pop_back();
             nove.radky[pracovnik].push_back(std::move(radek));
         }
     } catch (const CDaoException&) {
