@@ -2,7 +2,7 @@
 
 #include "common/CAoPlatebniMedium.h"
 #include "common/TextUtils.h"
-#include "db/CDaoRowMapper.h"
+#include "db/CDaoRadkyPodle.h"
 #include "db/CDaoTabulka.h"
 #include "db/CDaoZulpasData.h"
 #include "db/MediaSluzby.h"
@@ -45,11 +45,6 @@ void NactiSoubor(const QString& soubor, CAoPlatebniMedium& m)
 {
     m.soubor1 = GetSubString(soubor, 0, u'\n');
     m.soubor2 = GetSubString(soubor, 1, u'\n');
-}
-
-CDaoRowValues KlicMedia(qint32 firma, qint32 medium)
-{
-    return CDaoRowValues().Long("firma_id", firma).Long("pmedium_id", medium);
 }
 
 } // namespace
@@ -102,14 +97,10 @@ void CDaoZulpasData::UpdatePlatebniMedium(const CAoPlatebniMedium& m)
 void CDaoZulpasData::DeletePlatebniMedium(qint32 mediumId)
 {
     const qint32 firma = MediaFirma(*this);
-    CDaoRowMapper mapper(*this);
     VlastniRamec(*this, [&] {
         DeleteMediumLst(mediumId, kDruhLst);
-        CDaoDetailMedia detail(nullptr);
-        mapper.Delete(detail, KlicMedia(firma, mediumId));
-        CDaoFiltrPMedia filtry(nullptr);
-        mapper.Delete(filtry, KlicMedia(firma, mediumId));
-        CDaoPlatebniMedium medium(nullptr);
-        mapper.Delete(medium, KlicMedia(firma, mediumId));
+        DeleteRadkyPodle<"DETAIL_MEDIA", "firma_id pmedium_id">(*this, {firma, mediumId});
+        DeleteRadkyPodle<"FILTR_PMEDIA", "firma_id pmedium_id">(*this, {firma, mediumId});
+        platebniMedia().DeletePodle(*this, {firma, mediumId});
     });
 }
