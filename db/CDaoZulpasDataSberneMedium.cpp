@@ -13,6 +13,7 @@
 #include "db/CDaoTabulka.h"
 #include "db/CDaoZulpasData.h"
 #include "db/MediaSluzby.h"
+#include "db/MediaVazby.h"
 #include "db/MzdaRadek.h"
 #include "db/recordsets/CiselnikRecordsets.h"
 #include "db/recordsets/MediaRecordsets.h"
@@ -23,49 +24,6 @@ constexpr qint32 kDruhLstSberne = 2;
 constexpr quint8 kDruhPrijemce = 8;
 constexpr quint16 kKodNezadano = 512;
 const QString kRazeni = QStringLiteral("trideni, nazev, kod_lst");
-
-// The medium's columns, which the table and the saved query share; the payee, the accounts
-// and the cost assignment are NULL when 0.
-struct VazbaSbernehoMedia
-{
-    template <class P, class R> void operator()(P& p, R& m) const
-    {
-        using CDaoVazbaRadku::CisloNeboNull;
-        using CDaoVazbaRadku::TextDoSirky;
-        p("bezny_bkspoj_id", m.bezny_bkspoj_id);
-        TextDoSirky(p, "cislo_klienta", m.cislo_klienta);
-        p("datum_predani", m.datum_predani);
-        p("datum_splatnosti", m.datum_splatnosti);
-        p("datum_transakce", m.datum_transakce);
-        p("datum_prevodu", m.datum_prevodu);
-        TextDoSirky(p, "nazev_klienta", m.nazev_klienta);
-        TextDoSirky(p, "par_kod_obr11", m.par_kod_obr11);
-        TextDoSirky(p, "par_kod_obr32", m.par_kod_obr32);
-        p("smedium_id", m.smedium_id);
-        VazbaCastiSouboru(p, m);
-        TextDoSirky(p, "telefon", m.telefon);
-        p("crc", m.crc);
-        p("info_medium", m.info_medium);
-        p("cpopl_bkspoj_id", m.cpopl_bkspoj_id);
-        p("debet_bkspoj_id", m.debet_bkspoj_id);
-        p("dpopl_bkspoj_id", m.dpopl_bkspoj_id);
-        p("prior_prevodu", m.prior_prevodu);
-        CisloNeboNull(p, "prijem_id", m.prijem_id);
-        CisloNeboNull(p, "ucet_dal", m.ucet_dal);
-        CisloNeboNull(p, "ucet_md", m.ucet_md);
-        CisloNeboNull(p, "ucetni_zdr", m.ucetni_zdr);
-        CisloNeboNull(p, "ucetni_str", m.ucetni_str);
-        CisloNeboNull(p, "ucetni_cin", m.ucetni_cin);
-        CisloNeboNull(p, "ucetni_zak", m.ucetni_zak);
-        p("datum_popprev", m.datum_popprev);
-        p("prior_popprev", m.prior_popprev);
-    }
-};
-
-const auto& sbernaMedia()
-{
-    return TabulkaRadku<CAoSberneMedium, VazbaSbernehoMedia, "SBERNE_MEDIUM">();
-}
 
 // The row of the saved query into the record: everything but the bank texts and fee table.
 void NactiMedium(const CDaoVyberSBMedia& rs, CAoSberneMedium& m)
