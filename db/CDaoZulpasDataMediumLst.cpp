@@ -51,24 +51,21 @@ template <class Radek, class Vazba> const auto& uzivateleZaznamu()
     return RadkyPodle<Radek, Vazba, "SESTAVY_ULST", "firma_id kod_lst">();
 }
 
-// The code of an entry, read alone.
-struct KodLstMedia
+// A medium's entry as it is read: its code and its texts.
+struct CtenyLstMedia
 {
     quint16 kod_lst = 0;
+    QString nazev;
+    QString soubor;
 };
 
+// The entry's code alone.
 struct VazbaKoduLstMedia
 {
     template <class P, class R> void operator()(P& p, R& z) const { p("kod_lst", z.kod_lst); }
 };
 
-// The texts of a medium's entry that a rename writes, cut to their widths.
-struct TextyLstMedia
-{
-    QString nazev;
-    QString soubor;
-};
-
+// The texts that a rename writes, cut to their widths.
 struct VazbaTextuLstMedia
 {
     template <class P, class R> void operator()(P& p, R& z) const
@@ -78,41 +75,19 @@ struct VazbaTextuLstMedia
     }
 };
 
-// An entry read: its code and its texts.
-struct CtenyLstMedia
-{
-    quint16 kod_lst = 0;
-    QString nazev;
-    QString soubor;
-};
-
 struct VazbaCtenehoLstMedia
 {
     template <class P, class R> void operator()(P& p, R& z) const
     {
-        p("kod_lst", z.kod_lst);
+        VazbaKoduLstMedia()(p, z);
         VazbaTextuLstMedia()(p, z);
-    }
-};
-
-// The export path every user's row of an entry holds.
-struct CestaLstMedia
-{
-    QString exp_cesta;
-};
-
-struct VazbaCestyLstMedia
-{
-    template <class P, class R> void operator()(P& p, R& u) const
-    {
-        CDaoVazbaRadku::TextDoSirky(p, "exp_cesta", u.exp_cesta);
     }
 };
 
 // The first code of the range that no entry of the firm has; 0 when all are taken.
 qint32 VolnyKod(CDaoZulpasData& data, qint32 firma, const DruhLst& lst)
 {
-    const auto& kody = TabulkaRadku<KodLstMedia, VazbaKoduLstMedia, "SESTAVY_LST">();
+    const auto& kody = TabulkaRadku<CtenyLstMedia, VazbaKoduLstMedia, "SESTAVY_LST">();
     CDaoSestavyLst rs(&data.GetDatabase());
     std::set<qint32> obsazene;
     CDaoRowFilter filter(CDaoRowValues().Long("firma_id", firma));
@@ -128,7 +103,7 @@ qint32 VolnyKod(CDaoZulpasData& data, qint32 firma, const DruhLst& lst)
 // The code of the medium's entry; 0 when it has none.
 qint32 KodMedia(CDaoZulpasData& data, qint32 firma, qint32 mediumId, qint32 druh)
 {
-    const auto& kody = zaznamyMedia<KodLstMedia, VazbaKoduLstMedia>();
+    const auto& kody = zaznamyMedia<CtenyLstMedia, VazbaKoduLstMedia>();
     CDaoSestavyLst rs(&data.GetDatabase());
     kody.Open(data, rs, {firma, druh, mediumId});
     return rs.IsEOF() ? 0 : kody.Nacti(rs).kod_lst;
@@ -206,6 +181,15 @@ struct VazbaUzivateleDataMedia
     }
 };
 
+// The export path, which every user's row of an entry holds the same.
+struct VazbaCestyLstMedia
+{
+    template <class P, class R> void operator()(P& p, R& u) const
+    {
+        CDaoVazbaRadku::TextDoSirky(p, "exp_cesta", u.exp_cesta);
+    }
+};
+
 } // namespace
 
 int CDaoZulpasData::CreateMediumLst(qint32 mediumId, const QString& nazev, const QString& soubor,
@@ -266,7 +250,7 @@ void CDaoZulpasData::ReadMediumLst(qint32 mediumId, QString* nazev, QString* sou
     if (!expCesta)
         return;
     // Renaming gives every user the same path, so the first row found answers for all.
-    const auto& uzivatele = uzivateleZaznamu<CestaLstMedia, VazbaCestyLstMedia>();
+    const auto& uzivatele = uzivateleZaznamu<UzivatelLstMedia, VazbaCestyLstMedia>();
     CDaoSestavyULst userRow(&GetDatabase());
     uzivatele.Open(*this, userRow, {firma, zaznam.kod_lst});
     if (!userRow.IsEOF())
@@ -279,7 +263,7 @@ void CDaoZulpasData::RenameMediumLst(qint32 mediumId, const QString& nazev, cons
     const qint32 firma = MediaFirma(*this);
     VlastniRamec(*this, [&] {
         // The users' rows of every entry of the medium take the path.
-        const auto& kody = zaznamyMedia<KodLstMedia, VazbaKoduLstMedia>();
+        const auto& kody = zaznamyMedia<CtenyLstMedia, VazbaKoduLstMedia>();
         std::vector<quint16> kodyMedia;
         {
             CDaoSestavyLst rs(&GetDatabase());
@@ -287,11 +271,11 @@ void CDaoZulpasData::RenameMediumLst(qint32 mediumId, const QString& nazev, cons
             for (; !rs.IsEOF(); rs.MoveNext())
                 kodyMedia.push_back(kody.Nacti(rs).kod_lst);
         }
-        zaznamyMedia<TextyLstMedia, VazbaTextuLstMedia>().Update(*this, {firma, druh, mediumId},
-                                                                 {nazev, soubor});
+        zaznamyMedia<CtenyLstMedia, VazbaTextuLstMedia>().Update(*this, {firma, druh, mediumId},
+                                                                 {0, nazev, soubor});
         for (const quint16 kod : kodyMedia)
-            uzivateleZaznamu<CestaLstMedia, VazbaCestyLstMedia>().Update(*this, {firma, kod},
-                                                                         {expCesta});
+            uzivateleZaznamu<UzivatelLstMedia, VazbaCestyLstMedia>().Update(*this, {firma, kod},
+                                                                            {0, kod, expCesta});
     });
 }
 
