@@ -218,8 +218,11 @@ int CDaoZulpasData::CreateMediumLst(qint32 mediumId, const QString& nazev, const
         TabulkaRadku<ZaznamLstMedia, VazbaLstMedia, "SESTAVY_LST">().Insert(*this, {firma}, zaznam);
 
         // One row per user of the firm, in the table's order.
+        static const CDaoRadkyPodle uzivateleFirmy(QStringLiteral("UZIVATEL"),
+                                                   {QStringLiteral("firma_id")}, {});
         CDaoUzivStart users(&GetDatabase());
-        CDaoRowMapper(*this).Load(users, CDaoRowValues().Long("firma_id", firma), {}, [&] {
+        uzivateleFirmy.Open(*this, users, {firma});
+        for (; !users.IsEOF(); users.MoveNext()) {
             if (lst.ucetni) {
                 const UzivatelLstMedia data{users.m_uuzivatel_id, kodData, {}};
                 TabulkaRadku<UzivatelLstMedia, VazbaUzivateleDataMedia, "SESTAVY_UDATA">().Insert(
@@ -228,7 +231,8 @@ int CDaoZulpasData::CreateMediumLst(qint32 mediumId, const QString& nazev, const
             const UzivatelLstMedia radek{users.m_uuzivatel_id, quint16(kod), expCesta};
             TabulkaRadku<UzivatelLstMedia, VazbaUzivateleLstMedia, "SESTAVY_ULST">().Insert(
                 *this, {firma}, radek);
-        });
+        }
+        users.Close();
     });
     return 1;
 }
