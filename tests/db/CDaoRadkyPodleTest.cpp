@@ -17,7 +17,7 @@ namespace {
 
 using CDaoRadkyPodleTest = MediaTest;
 
-struct TextyZaznamu
+struct TextyVybranehoZaznamu
 {
     QString nazev;
     QString soubor;
@@ -32,13 +32,13 @@ struct VazbaTextuZaznamu
     }
 };
 
-const auto& zaznamyMedia()
+const auto& vybraneZaznamyMedia()
 {
-    return RadkyPodle<TextyZaznamu, VazbaTextuZaznamu, "SESTAVY_LST",
+    return RadkyPodle<TextyVybranehoZaznamu, VazbaTextuZaznamu, "SESTAVY_LST",
                       "firma_id typ_lst subjekt_id">();
 }
 
-struct Sazba
+struct SazbaVybranehoPoplatku
 {
     qint32 sazba = 0;
     COleDateTime platnost_do;
@@ -53,9 +53,10 @@ struct VazbaSazby
     }
 };
 
-const auto& poplatky()
+const auto& vybranePoplatky()
 {
-    return RadkyPodle<Sazba, VazbaSazby, "POPLATKY", "firma_id platnost_od castka_do smedium_id">();
+    return RadkyPodle<SazbaVybranehoPoplatku, VazbaSazby, "POPLATKY",
+                      "firma_id platnost_od castka_do smedium_id">();
 }
 
 TEST_F(CDaoRadkyPodleTest, EntriesChosenByKindAndMediumAreWrittenReadAndDeletedAlone)
@@ -71,7 +72,7 @@ TEST_F(CDaoRadkyPodleTest, EntriesChosenByKindAndMediumAreWrittenReadAndDeletedA
     // written as it stands; the other entries keep theirs.
     const QString dlouhy = QString(300, u'ř');
     data.GetTransScope().AddTransRef();
-    zaznamyMedia().Update(data, {1, 2, 7}, {dlouhy, "TXT\nNOVY"});
+    vybraneZaznamyMedia().Update(data, {1, 2, 7}, {dlouhy, "TXT\nNOVY"});
     data.GetTransScope().CommitTrans();
     EXPECT_EQ(
         rows("SELECT firma_id, typ_lst, subjekt_id, length(nazev), soubor FROM SESTAVY_LST "
@@ -80,9 +81,9 @@ TEST_F(CDaoRadkyPodleTest, EntriesChosenByKindAndMediumAreWrittenReadAndDeletedA
 
     // Read back through the same binding.
     CDaoSestavyLst rs(&data.GetDatabase());
-    zaznamyMedia().Open(data, rs, {1, 2, 7});
+    vybraneZaznamyMedia().Open(data, rs, {1, 2, 7});
     ASSERT_FALSE(rs.IsEOF());
-    const TextyZaznamu precteny = zaznamyMedia().Nacti(rs);
+    const TextyVybranehoZaznamu precteny = vybraneZaznamyMedia().Nacti(rs);
     EXPECT_EQ(precteny.nazev, dlouhy.left(255));
     EXPECT_EQ(precteny.soubor, "TXT\nNOVY");
     rs.MoveNext();
@@ -91,8 +92,8 @@ TEST_F(CDaoRadkyPodleTest, EntriesChosenByKindAndMediumAreWrittenReadAndDeletedA
 
     // Nothing chosen, nothing written.
     data.GetTransScope().AddTransRef();
-    zaznamyMedia().Update(data, {1, 2, 9}, {"Nikdo", "TXT\n"});
-    zaznamyMedia().Delete(data, {1, 3, 7});
+    vybraneZaznamyMedia().Update(data, {1, 2, 9}, {"Nikdo", "TXT\n"});
+    vybraneZaznamyMedia().Delete(data, {1, 3, 7});
     data.GetTransScope().CommitTrans();
     EXPECT_EQ(count("SESTAVY_LST", "nazev = 'Nikdo'"), 0);
     EXPECT_EQ(rows("SELECT firma_id, typ_lst, subjekt_id FROM SESTAVY_LST "
@@ -114,8 +115,8 @@ TEST_F(CDaoRadkyPodleTest, FeeRowsOfNoKeyAreChosenByTheirStartBandAndMedium)
 
     // The date chooses as the binding writes it.
     data.GetTransScope().AddTransRef();
-    poplatky().Update(data, {1, HodnotaDatumu(InitDatum(2002, 1, 1)), 200, 5},
-                      {1500, InitDatum(2009, 12, 31)});
+    vybranePoplatky().Update(data, {1, HodnotaDatumu(InitDatum(2002, 1, 1)), 200, 5},
+                             {1500, InitDatum(2009, 12, 31)});
     data.GetTransScope().CommitTrans();
     EXPECT_EQ(rows("SELECT firma_id, platnost_od, castka_do, smedium_id, sazba, platnost_do "
                    "FROM POPLATKY ORDER BY firma_id, smedium_id, platnost_od, castka_do"),
@@ -124,17 +125,17 @@ TEST_F(CDaoRadkyPodleTest, FeeRowsOfNoKeyAreChosenByTheirStartBandAndMedium)
                            "2|2002-01-01|200|5|1200|-"}));
 
     CDaoPoplatek rs(&data.GetDatabase());
-    poplatky().Open(data, rs, {1, HodnotaDatumu(InitDatum(2002, 1, 1)), 200, 5});
+    vybranePoplatky().Open(data, rs, {1, HodnotaDatumu(InitDatum(2002, 1, 1)), 200, 5});
     ASSERT_FALSE(rs.IsEOF());
-    const Sazba precteny = poplatky().Nacti(rs);
+    const SazbaVybranehoPoplatku precteny = vybranePoplatky().Nacti(rs);
     EXPECT_EQ(precteny.sazba, 1500);
     EXPECT_EQ(FormatDatumISO(precteny.platnost_do), "2009-12-31");
     rs.Close();
 
     // An open end is read as a null date.
-    poplatky().Open(data, rs, {1, HodnotaDatumu(InitDatum(2001, 1, 1)), 200, 5});
+    vybranePoplatky().Open(data, rs, {1, HodnotaDatumu(InitDatum(2001, 1, 1)), 200, 5});
     ASSERT_FALSE(rs.IsEOF());
-    EXPECT_EQ(poplatky().Nacti(rs).platnost_do.GetStatus(), COleDateTime::null);
+    EXPECT_EQ(vybranePoplatky().Nacti(rs).platnost_do.GetStatus(), COleDateTime::null);
     rs.Close();
 
     data.GetTransScope().AddTransRef();
@@ -153,8 +154,8 @@ TEST_F(CDaoRadkyPodleTest, ChoicesThatDoNotFitTheSchemaOrTheirColumnsAreRefusedB
 
     addUsers();
     ASSERT_EQ(data.CreateMediumLst(7, "Spořitelna", "KPC\nSP", {}, 2), 1);
-    EXPECT_THROW(zaznamyMedia().Update(data, {1, 2}, {"Jiný", "TXT\n"}), std::logic_error);
-    EXPECT_THROW(zaznamyMedia().Delete(data, {1, 2, 7, 0}), std::logic_error);
+    EXPECT_THROW(vybraneZaznamyMedia().Update(data, {1, 2}, {"Jiný", "TXT\n"}), std::logic_error);
+    EXPECT_THROW(vybraneZaznamyMedia().Delete(data, {1, 2, 7, 0}), std::logic_error);
     EXPECT_EQ(rows("SELECT nazev FROM SESTAVY_LST"), QStringList{"Spořitelna"});
     EXPECT_FALSE(data.GetTransScope().IsTransactionOpen());
 }
