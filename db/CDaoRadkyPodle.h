@@ -10,7 +10,8 @@
 //
 // The choosing columns and the binding's are checked against the schema once; each write is
 // a statement whose text is the same for every call, every value bound, as the table writes
-// of CDaoTabulka run.
+// of CDaoTabulka run. A write compares with "=", so a NULL value (an empty date) chooses no
+// row there; the read composed by the row mapper takes it as "IS NULL".
 
 #include "db/CDaoTabulka.h"
 
