@@ -1088,6 +1088,8 @@ public:
 private:
     // The schema-driven table writes run through zapisRadek.
     friend class CDaoTabulka;
+    // The writes of rows chosen by columns other than the key, through the same bindings.
+    friend class CDaoRadkyPodle;
 
     // Runs the INSERT, UPDATE or DELETE of rows of a table; on the desktop kind as a prepared
     // statement kept for the connection, else composed with literals. A failure is fatal;

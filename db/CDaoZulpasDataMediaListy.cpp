@@ -2,9 +2,10 @@
 
 #include "common/CListRowSink.h"
 #include "common/PlatbyKody.h"
-#include "db/CDaoRowMapper.h"
+#include "db/CDaoRadkyPodle.h"
 #include "db/CDaoZulpasData.h"
 #include "db/MediaSluzby.h"
+#include "db/MediaVazby.h"
 #include "db/recordsets/MediaRecordsets.h"
 #include "platform/StringTable.h"
 
@@ -106,7 +107,11 @@ int CDaoZulpasData::FillListPlatbyUtvary(CListRowSink* list, int image, quint16 
     const QString podleFirmy = platform::tr(kTextPodleFirmy);
     const QString neplatit = platform::tr(kTextNeplatit);
     CDaoPlatbyUtvary rs(&GetDatabase());
-    CDaoRowMapper(*this).Open(rs, CDaoRowValues().Long("firma_id", firma).Word("platba_kod", kod));
+    // The recordset's members hold the row.
+    static const CDaoRadkyPodle platbyKodu(
+        QStringLiteral("PLATBY_UTVARY"), {QStringLiteral("firma_id"), QStringLiteral("platba_kod")},
+        {});
+    platbyKodu.Open(*this, rs, {firma, kod});
     int pocet = 0;
     for (; !rs.IsEOF(); rs.MoveNext(), ++pocet) {
         const qint32 zpusob = rs.m_platba_zpusob;
@@ -143,15 +148,16 @@ int CDaoZulpasData::FillListSbernaMedia(CListRowSink* list, const int (&images)[
     OpenVyberByUzivatel(rs, firma, MediaUzivatel(*this), QStringLiteral("trideni, nazev, kod_lst"));
     int pocet = 0;
     for (; !rs.IsEOF(); rs.MoveNext(), ++pocet) {
-        const int typ = rs.m_info_medium & 0x0F;
+        const CAoSberneMedium medium = sbernaMedia().Nacti(rs);
+        const int typ = medium.GetDruh();
         const int obrazek = typ >= 1 && typ <= 4 ? images[typ - 1] : 0;
         const QStringList texty{
             rs.m_nazev,
-            FormatUcetSpojeni(*this, firma, rs.m_bezny_bkspoj_id),
-            FormatUcetSpojeni(*this, firma, rs.m_cpopl_bkspoj_id),
-            QString::number(rs.m_soubor_next),
+            FormatUcetSpojeni(*this, firma, medium.bezny_bkspoj_id),
+            FormatUcetSpojeni(*this, firma, medium.cpopl_bkspoj_id),
+            QString::number(medium.soubor_next),
         };
-        if (!ZapisRadek(list, pocet, rs.m_smedium_id, obrazek, texty))
+        if (!ZapisRadek(list, pocet, medium.smedium_id, obrazek, texty))
             return 0;
     }
     return pocet;
@@ -164,11 +170,12 @@ int CDaoZulpasData::FillListPlatebniMedia(CListRowSink* list, int image)
                         QStringLiteral("trideni, nazev, kod_lst"));
     int pocet = 0;
     for (; !rs.IsEOF(); rs.MoveNext(), ++pocet) {
+        const CAoPlatebniMedium medium = platebniMedia().Nacti(rs);
         const QStringList texty{
             rs.m_nazev,
-            rs.m_soubor_next != 0 ? QString::number(rs.m_soubor_next) : QString(),
+            medium.soubor_next != 0 ? QString::number(medium.soubor_next) : QString(),
         };
-        if (!ZapisRadek(list, pocet, rs.m_pmedium_id, image, texty))
+        if (!ZapisRadek(list, pocet, medium.pmedium_id, image, texty))
             return 0;
     }
     return pocet;

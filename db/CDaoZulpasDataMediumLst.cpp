@@ -1,6 +1,7 @@
 // The report-list entries of media: every medium is also a row of SESTAVY_LST with one
 // SESTAVY_ULST row per user (and, for accounting media, one SESTAVY_UDATA row per user).
 
+#include "db/CDaoRadkyPodle.h"
 #include "db/CDaoRowMapper.h"
 #include "db/CDaoTabulka.h"
 #include "db/CDaoZulpasData.h"
@@ -9,6 +10,7 @@
 #include "db/recordsets/SestavyRecordsets.h"
 
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -37,21 +39,60 @@ bool NajdiDruh(qint32 druh, DruhLst& lst)
     }
 }
 
-CDaoRowValues KlicMedia(qint32 firma, qint32 mediumId, qint32 druh)
+// A medium's entries: the firm's rows of the kind for the medium.
+template <class Radek, class Vazba> const auto& zaznamyMedia()
 {
-    CDaoRowValues key;
-    key.Long("firma_id", firma).Long("subjekt_id", mediumId).Byte("typ_lst", quint8(druh));
-    return key;
+    return RadkyPodle<Radek, Vazba, "SESTAVY_LST", "firma_id typ_lst subjekt_id">();
 }
+
+// The users' rows of an entry.
+template <class Radek, class Vazba> const auto& uzivateleZaznamu()
+{
+    return RadkyPodle<Radek, Vazba, "SESTAVY_ULST", "firma_id kod_lst">();
+}
+
+// A medium's entry as it is read: its code and its texts.
+struct CtenyLstMedia
+{
+    quint16 kod_lst = 0;
+    QString nazev;
+    QString soubor;
+};
+
+// The entry's code alone.
+struct VazbaKoduLstMedia
+{
+    template <class P, class R> void operator()(P& p, R& z) const { p("kod_lst", z.kod_lst); }
+};
+
+// The texts that a rename writes, cut to their widths.
+struct VazbaTextuLstMedia
+{
+    template <class P, class R> void operator()(P& p, R& z) const
+    {
+        CDaoVazbaRadku::TextDoSirky(p, "nazev", z.nazev);
+        CDaoVazbaRadku::TextDoSirky(p, "soubor", z.soubor);
+    }
+};
+
+struct VazbaCtenehoLstMedia
+{
+    template <class P, class R> void operator()(P& p, R& z) const
+    {
+        VazbaKoduLstMedia()(p, z);
+        VazbaTextuLstMedia()(p, z);
+    }
+};
 
 // The first code of the range that no entry of the firm has; 0 when all are taken.
 qint32 VolnyKod(CDaoZulpasData& data, qint32 firma, const DruhLst& lst)
 {
+    const auto& kody = TabulkaRadku<CtenyLstMedia, VazbaKoduLstMedia, "SESTAVY_LST">();
     CDaoSestavyLst rs(&data.GetDatabase());
     std::set<qint32> obsazene;
     CDaoRowFilter filter(CDaoRowValues().Long("firma_id", firma));
     filter.BetweenLong("kod_lst", lst.od, lst.do_ - 1);
-    CDaoRowMapper(data).Load(rs, filter, {}, [&] { obsazene.insert(quint16(rs.m_kod_lst)); });
+    CDaoRowMapper(data).Load(rs, filter, {}, [&] { obsazene.insert(kody.Nacti(rs).kod_lst); });
     for (qint32 kod = lst.od; kod < lst.do_; ++kod) {
         if (!obsazene.contains(kod))
             return kod;
@@ -62,19 +103,10 @@ qint32 VolnyKod(CDaoZulpasData& data, qint32 firma, const DruhLst& lst)
 // The code of the medium's entry; 0 when it has none.
 qint32 KodMedia(CDaoZulpasData& data, qint32 firma, qint32 mediumId, qint32 druh)
 {
+    const auto& kody = zaznamyMedia<CtenyLstMedia, VazbaKoduLstMedia>();
     CDaoSestavyLst rs(&data.GetDatabase());
-    CDaoRowMapper(data).Open(rs, KlicMedia(firma, mediumId, druh));
-    return rs.IsEOF() ? 0 : quint16(rs.m_kod_lst);
-}
-
-// The condition "[kod_lst] IN" the codes of the medium's entries.
-CDaoSqlText KodyMedia(const CDaoZulpasData& data, qint32 firma, qint32 mediumId, qint32 druh)
-{
-    CDaoSqlText condition(
-        QStringLiteral("[kod_lst] IN (SELECT [kod_lst] FROM [SESTAVY_LST] WHERE "));
-    KlicMedia(firma, mediumId, druh).ComposeConditions(data, condition);
-    condition += QStringLiteral(")");
-    return condition;
+    kody.Open(data, rs, {firma, druh, mediumId});
+    return rs.IsEOF() ? 0 : kody.Nacti(rs).kod_lst;
 }
 
 // A medium's new entry of the report list. Its bindings below write the values every medium's
@@ -149,6 +181,15 @@ struct VazbaUzivateleDataMedia
     }
 };
 
+// The export path, which every user's row of an entry holds the same.
+struct VazbaCestyLstMedia
+{
+    template <class P, class R> void operator()(P& p, R& u) const
+    {
+        CDaoVazbaRadku::TextDoSirky(p, "exp_cesta", u.exp_cesta);
+    }
+};
+
 } // namespace
 
 int CDaoZulpasData::CreateMediumLst(qint32 mediumId, const QString& nazev, const QString& soubor,
@@ -177,8 +218,11 @@ int CDaoZulpasData::CreateMediumLst(qint32 mediumId, const QString& nazev, const
         TabulkaRadku<ZaznamLstMedia, VazbaLstMedia, "SESTAVY_LST">().Insert(*this, {firma}, zaznam);
 
         // One row per user of the firm, in the table's order.
+        static const CDaoRadkyPodle uzivateleFirmy(QStringLiteral("UZIVATEL"),
+                                                   {QStringLiteral("firma_id")}, {});
         CDaoUzivStart users(&GetDatabase());
-        CDaoRowMapper(*this).Load(users, CDaoRowValues().Long("firma_id", firma), {}, [&] {
+        uzivateleFirmy.Open(*this, users, {firma});
+        for (; !users.IsEOF(); users.MoveNext()) {
             if (lst.ucetni) {
                 const UzivatelLstMedia data{users.m_uuzivatel_id, kodData, {}};
                 TabulkaRadku<UzivatelLstMedia, VazbaUzivateleDataMedia, "SESTAVY_UDATA">().Insert(
@@ -187,7 +231,8 @@ int CDaoZulpasData::CreateMediumLst(qint32 mediumId, const QString& nazev, const
             const UzivatelLstMedia radek{users.m_uuzivatel_id, quint16(kod), expCesta};
             TabulkaRadku<UzivatelLstMedia, VazbaUzivateleLstMedia, "SESTAVY_ULST">().Insert(
                 *this, {firma}, radek);
-        });
+        }
+        users.Close();
     });
     return 1;
 }
@@ -196,74 +241,58 @@ void CDaoZulpasData::ReadMediumLst(qint32 mediumId, QString* nazev, QString* sou
                                    QString* expCesta, qint32 druh)
 {
     const qint32 firma = MediaFirma(*this);
-    CDaoSestavyLst entry(&GetDatabase());
-    CDaoRowMapper mapper(*this);
-    mapper.Open(entry, KlicMedia(firma, mediumId, druh));
-    if (entry.IsEOF())
+    const auto& zaznamy = zaznamyMedia<CtenyLstMedia, VazbaCtenehoLstMedia>();
+    CDaoSestavyLst rs(&GetDatabase());
+    zaznamy.Open(*this, rs, {firma, druh, mediumId});
+    if (rs.IsEOF())
         return;
+    const CtenyLstMedia zaznam = zaznamy.Nacti(rs);
     if (nazev)
-        entry.GetFieldString(QStringLiteral("nazev"), *nazev);
+        *nazev = zaznam.nazev;
     if (soubor)
-        entry.GetFieldString(QStringLiteral("soubor"), *soubor);
+        *soubor = zaznam.soubor;
     if (!expCesta)
         return;
-    qint16 kod = 0;
-    entry.GetFieldShort(QStringLiteral("kod_lst"), kod);
     // Renaming gives every user the same path, so the first row found answers for all.
+    const auto& uzivatele = uzivateleZaznamu<UzivatelLstMedia, VazbaCestyLstMedia>();
     CDaoSestavyULst userRow(&GetDatabase());
-    CDaoRowValues key;
-    key.Long("firma_id", firma).Word("kod_lst", quint16(kod));
-    mapper.Open(userRow, key);
+    uzivatele.Open(*this, userRow, {firma, zaznam.kod_lst});
     if (!userRow.IsEOF())
-        userRow.GetFieldString(QStringLiteral("exp_cesta"), *expCesta);
+        *expCesta = uzivatele.Nacti(userRow).exp_cesta;
 }
 
 void CDaoZulpasData::RenameMediumLst(qint32 mediumId, const QString& nazev, const QString& soubor,
                                      const QString& expCesta, qint32 druh)
 {
     const qint32 firma = MediaFirma(*this);
-    const QString kAnd = QStringLiteral(" AND ");
-    CDaoSestavyLst entry(nullptr);
-    CDaoSestavyULst userRow(nullptr);
     VlastniRamec(*this, [&] {
-        CDaoSqlText statement;
-        BeginUpdate(entry, statement);
-        AddSetString(statement, QStringLiteral(","), QStringLiteral("[nazev]"),
-                     Orizni(entry, "nazev", nazev));
-        AddSetString(statement, {}, QStringLiteral("[soubor]"), Orizni(entry, "soubor", soubor));
-        BeginWhere(statement);
-        AddWhereLong(statement, kAnd, QStringLiteral("[firma_id]"), firma);
-        statement += KodyMedia(*this, firma, mediumId, druh);
-        ExecuteSQL(statement);
-
-        statement.clear();
-        BeginUpdate(userRow, statement);
-        AddSetString(statement, {}, QStringLiteral("[exp_cesta]"),
-                     Orizni(userRow, "exp_cesta", expCesta));
-        BeginWhere(statement);
-        AddWhereLong(statement, kAnd, QStringLiteral("[firma_id]"), firma);
-        statement += KodyMedia(*this, firma, mediumId, druh);
-        ExecuteSQL(statement);
+        // The users' rows of every entry of the medium take the path.
+        const auto& kody = zaznamyMedia<CtenyLstMedia, VazbaKoduLstMedia>();
+        std::vector<quint16> kodyMedia;
+        {
+            CDaoSestavyLst rs(&GetDatabase());
+            kody.Open(*this, rs, {firma, druh, mediumId});
+            for (; !rs.IsEOF(); rs.MoveNext())
+                kodyMedia.push_back(kody.Nacti(rs).kod_lst);
+        }
+        zaznamyMedia<CtenyLstMedia, VazbaTextuLstMedia>().Update(*this, {firma, druh, mediumId},
+                                                                 {0, nazev, soubor});
+        for (const quint16 kod : kodyMedia)
+            uzivateleZaznamu<UzivatelLstMedia, VazbaCestyLstMedia>().Update(*this, {firma, kod},
+                                                                            {0, kod, expCesta});
     });
 }
 
 void CDaoZulpasData::DeleteMediumLst(qint32 mediumId, qint32 druh)
 {
     const qint32 firma = MediaFirma(*this);
-    CDaoRowMapper mapper(*this);
     VlastniRamec(*this, [&] {
         if (const qint32 kod = KodMedia(*this, firma, mediumId, druh); kod != 0) {
-            if (druh == 1) {
-                CDaoSestavyData userData(nullptr);
-                mapper.Delete(
-                    userData,
-                    CDaoRowValues().Long("firma_id", firma).Word("kod_data", quint16(kod)));
-            }
-            CDaoSestavyULst userRow(nullptr);
-            mapper.Delete(userRow,
-                          CDaoRowValues().Long("firma_id", firma).Word("kod_lst", quint16(kod)));
+            if (druh == 1)
+                DeleteRadkyPodle<"SESTAVY_UDATA", "firma_id kod_data">(*this, {firma, kod});
+            DeleteRadkyPodle<"SESTAVY_ULST", "firma_id kod_lst">(*this, {firma, kod});
         }
-        CDaoSestavyLst entry(nullptr);
-        mapper.Delete(entry, KlicMedia(firma, mediumId, druh));
+        DeleteRadkyPodle<"SESTAVY_LST", "firma_id typ_lst subjekt_id">(*this,
+                                                                       {firma, druh, mediumId});
     });
 }

@@ -2,54 +2,21 @@
 
 #include "common/CAoPlatebniMedium.h"
 #include "common/TextUtils.h"
-#include "db/CDaoRowMapper.h"
+#include "db/CDaoRadkyPodle.h"
 #include "db/CDaoTabulka.h"
 #include "db/CDaoZulpasData.h"
 #include "db/MediaSluzby.h"
+#include "db/MediaVazby.h"
 #include "db/recordsets/MediaRecordsets.h"
 
 namespace {
 
 constexpr qint32 kDruhLst = 3;
 
-// The medium's columns, which the table and the saved query share.
-struct VazbaPlatebnihoMedia
-{
-    template <class P, class R> void operator()(P& p, R& m) const
-    {
-        p("banka_id", m.banka_id);
-        CDaoVazbaRadku::TextDoSirky(p, "cislo_pobocky", m.cislo_pobocky);
-        p("datum_predani", m.datum_predani);
-        p("info_medium", m.info_medium);
-        CDaoVazbaRadku::TextDoSirky(p, "mena", m.mena);
-        CDaoVazbaRadku::TextDoSirky(p, "nazev_klienta", m.nazev_klienta);
-        p("pmedium_id", m.pmedium_id);
-        p("pol_cis1", m.pol_cis1);
-        p("pol_cis2", m.pol_cis2);
-        p("pol_cis3", m.pol_cis3);
-        CDaoVazbaRadku::TextDoSirky(p, "pol_txt1", m.pol_txt1);
-        CDaoVazbaRadku::TextDoSirky(p, "pol_txt2", m.pol_txt2);
-        CDaoVazbaRadku::TextDoSirky(p, "pol_txt3", m.pol_txt3);
-        CDaoVazbaRadku::TextDoSirky(p, "prideleny_kod", m.prideleny_kod);
-        VazbaCastiSouboru(p, m);
-        CDaoVazbaRadku::TextDoSirky(p, "ustav", m.ustav);
-    }
-};
-
-const auto& platebniMedia()
-{
-    return TabulkaRadku<CAoPlatebniMedium, VazbaPlatebnihoMedia, "PLATEBNI_MEDIUM">();
-}
-
 void NactiSoubor(const QString& soubor, CAoPlatebniMedium& m)
 {
     m.soubor1 = GetSubString(soubor, 0, u'\n');
     m.soubor2 = GetSubString(soubor, 1, u'\n');
-}
-
-CDaoRowValues KlicMedia(qint32 firma, qint32 medium)
-{
-    return CDaoRowValues().Long("firma_id", firma).Long("pmedium_id", medium);
 }
 
 } // namespace
@@ -102,14 +69,10 @@ void CDaoZulpasData::UpdatePlatebniMedium(const CAoPlatebniMedium& m)
 void CDaoZulpasData::DeletePlatebniMedium(qint32 mediumId)
 {
     const qint32 firma = MediaFirma(*this);
-    CDaoRowMapper mapper(*this);
     VlastniRamec(*this, [&] {
         DeleteMediumLst(mediumId, kDruhLst);
-        CDaoDetailMedia detail(nullptr);
-        mapper.Delete(detail, KlicMedia(firma, mediumId));
-        CDaoFiltrPMedia filtry(nullptr);
-        mapper.Delete(filtry, KlicMedia(firma, mediumId));
-        CDaoPlatebniMedium medium(nullptr);
-        mapper.Delete(medium, KlicMedia(firma, mediumId));
+        DeleteRadkyPodle<"DETAIL_MEDIA", "firma_id pmedium_id">(*this, {firma, mediumId});
+        DeleteRadkyPodle<"FILTR_PMEDIA", "firma_id pmedium_id">(*this, {firma, mediumId});
+        platebniMedia().DeletePodle(*this, {firma, mediumId});
     });
 }

@@ -8,10 +8,13 @@
 #include "common/CAoSberneMedium.h"
 #include "common/Datum.h"
 #include "common/TextUtils.h"
+#include "db/CDaoRadkyPodle.h"
 #include "db/CDaoRowMapper.h"
 #include "db/CDaoTabulka.h"
 #include "db/CDaoZulpasData.h"
 #include "db/MediaSluzby.h"
+#include "db/MediaVazby.h"
+#include "db/MzdaRadek.h"
 #include "db/recordsets/CiselnikRecordsets.h"
 #include "db/recordsets/MediaRecordsets.h"
 
@@ -21,49 +24,6 @@ constexpr qint32 kDruhLstSberne = 2;
 constexpr quint8 kDruhPrijemce = 8;
 constexpr quint16 kKodNezadano = 512;
 const QString kRazeni = QStringLiteral("trideni, nazev, kod_lst");
-
-// The medium's columns, which the table and the saved query share; the payee, the accounts
-// and the cost assignment are NULL when 0.
-struct VazbaSbernehoMedia
-{
-    template <class P, class R> void operator()(P& p, R& m) const
-    {
-        using CDaoVazbaRadku::CisloNeboNull;
-        using CDaoVazbaRadku::TextDoSirky;
-        p("bezny_bkspoj_id", m.bezny_bkspoj_id);
-        TextDoSirky(p, "cislo_klienta", m.cislo_klienta);
-        p("datum_predani", m.datum_predani);
-        p("datum_splatnosti", m.datum_splatnosti);
-        p("datum_transakce", m.datum_transakce);
-        p("datum_prevodu", m.datum_prevodu);
-        TextDoSirky(p, "nazev_klienta", m.nazev_klienta);
-        TextDoSirky(p, "par_kod_obr11", m.par_kod_obr11);
-        TextDoSirky(p, "par_kod_obr32", m.par_kod_obr32);
-        p("smedium_id", m.smedium_id);
-        VazbaCastiSouboru(p, m);
-        TextDoSirky(p, "telefon", m.telefon);
-        p("crc", m.crc);
-        p("info_medium", m.info_medium);
-        p("cpopl_bkspoj_id", m.cpopl_bkspoj_id);
-        p("debet_bkspoj_id", m.debet_bkspoj_id);
-        p("dpopl_bkspoj_id", m.dpopl_bkspoj_id);
-        p("prior_prevodu", m.prior_prevodu);
-        CisloNeboNull(p, "prijem_id", m.prijem_id);
-        CisloNeboNull(p, "ucet_dal", m.ucet_dal);
-        CisloNeboNull(p, "ucet_md", m.ucet_md);
-        CisloNeboNull(p, "ucetni_zdr", m.ucetni_zdr);
-        CisloNeboNull(p, "ucetni_str", m.ucetni_str);
-        CisloNeboNull(p, "ucetni_cin", m.ucetni_cin);
-        CisloNeboNull(p, "ucetni_zak", m.ucetni_zak);
-        p("datum_popprev", m.datum_popprev);
-        p("prior_popprev", m.prior_popprev);
-    }
-};
-
-const auto& sbernaMedia()
-{
-    return TabulkaRadku<CAoSberneMedium, VazbaSbernehoMedia, "SBERNE_MEDIUM">();
-}
 
 // The row of the saved query into the record: everything but the bank texts and fee table.
 void NactiMedium(const CDaoVyberSBMedia& rs, CAoSberneMedium& m)
@@ -91,13 +51,74 @@ CDaoRowValues KlicSbernehoMedia(qint32 firma, qint32 medium)
     return CDaoRowValues().Long("firma_id", firma).Long("smedium_id", medium);
 }
 
-CDaoRowValues KlicPoplatku(qint32 firma, const CAoPoplatek& poplatek)
+// A fee row's columns: its natural key (the schema gives the table none: the firm, the start,
+// the band's amount and the medium, as CAoPoplatek keeps them) and its values.
+template <class P, class R> void VazbaKlicePoplatku(P& p, R& r)
 {
-    return CDaoRowValues()
-        .Long("firma_id", firma)
-        .Date("platnost_od", poplatek.platnost_od)
-        .Long("castka_do", poplatek.castka_do)
-        .Long("smedium_id", poplatek.smedium_id);
+    p("platnost_od", r.platnost_od);
+    p("castka_do", r.castka_do);
+    p("smedium_id", r.smedium_id);
+}
+
+template <class P, class R> void VazbaHodnotPoplatku(P& p, R& r)
+{
+    p("sazba", r.sazba);
+    p("castka_dalsi", r.castka_dalsi);
+}
+
+// A new fee row of a firm; its end is not written.
+struct NovyPoplatek
+{
+    qint32 firma = 0;
+    CAoPoplatek poplatek;
+};
+
+struct VazbaNovehoPoplatku
+{
+    template <class P, class R> void operator()(P& p, R& r) const
+    {
+        p("firma_id", r.firma);
+        VazbaKlicePoplatku(p, r.poplatek);
+        VazbaHodnotPoplatku(p, r.poplatek);
+    }
+};
+
+// What an update of a fee row writes.
+struct VazbaZmenyPoplatku
+{
+    template <class P, class R> void operator()(P& p, R& r) const
+    {
+        VazbaHodnotPoplatku(p, r);
+        p("platnost_do", r.platnost_do);
+    }
+};
+
+// A fee row read, every column but the firm.
+struct VazbaPoplatku
+{
+    template <class P, class R> void operator()(P& p, R& r) const
+    {
+        VazbaKlicePoplatku(p, r);
+        VazbaHodnotPoplatku(p, r);
+        p("platnost_do", r.platnost_do);
+    }
+};
+
+// The values of a fee row's natural key; the firm's fee rows of a medium.
+QVariantList KlicPoplatku(qint32 firma, const CAoPoplatek& poplatek)
+{
+    return {firma, HodnotaDatumu(poplatek.platnost_od), poplatek.castka_do, poplatek.smedium_id};
+}
+
+template <class Vazba> const auto& poplatkyPodleKlice()
+{
+    return RadkyPodle<CAoPoplatek, Vazba, "POPLATKY",
+                      "firma_id platnost_od castka_do smedium_id">();
+}
+
+const auto& poplatkyMedia()
+{
+    return RadkyPodle<CAoPoplatek, VazbaPoplatku, "POPLATKY", "firma_id smedium_id">();
 }
 
 } // namespace
@@ -148,8 +169,7 @@ void CDaoZulpasData::UpdateSberneMedium(const CAoSberneMedium& m)
     const qint32 firma = MediaFirma(*this);
     VlastniRamec(*this, [&] {
         // Filters made for a medium that was never stored are dropped with any save.
-        CDaoFiltrMedia filtry(nullptr);
-        CDaoRowMapper(*this).Delete(filtry, KlicSbernehoMedia(firma, 0));
+        DeleteRadkyPodle<"FILTR_MEDIA", "firma_id smedium_id">(*this, {firma, 0});
         sbernaMedia().Update(*this, {firma}, m);
         RenameMediumLst(m.smedium_id, m.nazev, m.GetSouborText(), m.exp_cesta, kDruhLstSberne);
     });
@@ -166,17 +186,12 @@ void CDaoZulpasData::SetSberneMediumPrijemce(qint32 firma, qint32 mediumId, qint
 void CDaoZulpasData::DeleteSberneMedium(qint32 mediumId)
 {
     const qint32 firma = MediaFirma(*this);
-    CDaoRowMapper mapper(*this);
     VlastniRamec(*this, [&] {
         DeleteMediumLst(mediumId, kDruhLstSberne);
-        CDaoFiltrMedia filtry(nullptr);
-        mapper.Delete(filtry, KlicSbernehoMedia(firma, mediumId));
-        CDaoPoplatek poplatky(nullptr);
-        mapper.Delete(poplatky, KlicSbernehoMedia(firma, mediumId));
-        CDaoDetailMedia detail(nullptr);
-        mapper.Delete(detail, KlicSbernehoMedia(firma, mediumId));
-        CDaoSberneMedium medium(nullptr);
-        mapper.Delete(medium, KlicSbernehoMedia(firma, mediumId));
+        DeleteRadkyPodle<"FILTR_MEDIA", "firma_id smedium_id">(*this, {firma, mediumId});
+        poplatkyMedia().Delete(*this, {firma, mediumId});
+        DeleteRadkyPodle<"DETAIL_MEDIA", "firma_id smedium_id">(*this, {firma, mediumId});
+        sbernaMedia().DeletePodle(*this, {firma, mediumId});
     });
 }
 
@@ -204,57 +219,47 @@ void CDaoZulpasData::LoadSbernePoplatky(qint32 mediumId, CAoSberneMedium& medium
     CBoPoplatky& poplatky = medium.GetPoplatky();
     poplatky.Clear();
     CDaoPoplatek rs(&GetDatabase());
-    OpenBySMedium(rs, MediaFirma(*this), mediumId);
+    poplatkyMedia().Open(*this, rs, {MediaFirma(*this), mediumId});
     for (; !rs.IsEOF(); rs.MoveNext()) {
-        if (rs.m_castka_dalsi != 0)
-            poplatky.SetDalsi(rs.m_platnost_od, rs.m_platnost_do, rs.m_castka_dalsi, rs.m_sazba);
-        if (rs.m_castka_do != 0)
-            poplatky.AddHranice(rs.m_platnost_od, rs.m_platnost_do, rs.m_castka_do, rs.m_sazba);
+        const CAoPoplatek r = poplatkyMedia().Nacti(rs);
+        if (r.castka_dalsi != 0)
+            poplatky.SetDalsi(r.platnost_od, r.platnost_do, r.castka_dalsi, r.sazba);
+        if (r.castka_do != 0)
+            poplatky.AddHranice(r.platnost_od, r.platnost_do, r.castka_do, r.sazba);
     }
 }
 
 int CDaoZulpasData::LoadPoplatky(qint32 firma, qint32 mediumId, CBoVector<CAoPoplatek>& poplatky)
 {
     CDaoPoplatek rs(&GetDatabase());
-    OpenBySMedium(rs, firma, mediumId);
+    poplatkyMedia().Open(*this, rs, {firma, mediumId});
     int pocet = 0;
     for (; !rs.IsEOF(); rs.MoveNext(), ++pocet)
-        poplatky.Add(CAoPoplatek(rs.m_castka_do, rs.m_smedium_id, rs.m_sazba, rs.m_castka_dalsi,
-                                 rs.m_platnost_od, rs.m_platnost_do));
+        poplatky.Add(poplatkyMedia().Nacti(rs));
     return pocet;
 }
 
 void CDaoZulpasData::InsertPoplatek(qint32 firma, const CAoPoplatek& poplatek)
 {
-    CDaoPoplatek rs(nullptr);
     VlastniRamec(*this, [&] {
-        CDaoRowMapper(*this).Insert(rs, {},
-                                    CDaoRowValues()
-                                        .Long("firma_id", firma)
-                                        .Date("platnost_od", poplatek.platnost_od)
-                                        .Long("castka_do", poplatek.castka_do)
-                                        .Long("smedium_id", poplatek.smedium_id)
-                                        .Long("sazba", poplatek.sazba)
-                                        .Long("castka_dalsi", poplatek.castka_dalsi));
+        TabulkaRadku<NovyPoplatek, VazbaNovehoPoplatku, "POPLATKY">().Insert(*this, {},
+                                                                             {firma, poplatek});
     });
 }
 
 void CDaoZulpasData::UpdatePoplatek(qint32 firma, const CAoPoplatek& poplatek)
 {
-    CDaoPoplatek rs(nullptr);
     VlastniRamec(*this, [&] {
-        CDaoRowMapper(*this).Update(rs, KlicPoplatku(firma, poplatek),
-                                    CDaoRowValues()
-                                        .Long("sazba", poplatek.sazba)
-                                        .Long("castka_dalsi", poplatek.castka_dalsi)
-                                        .Date("platnost_do", poplatek.platnost_do));
+        poplatkyPodleKlice<VazbaZmenyPoplatku>().Update(*this, KlicPoplatku(firma, poplatek),
+                                                        poplatek);
     });
 }
 
 void CDaoZulpasData::DeletePoplatek(qint32 firma, const CAoPoplatek& poplatek)
 {
-    CDaoPoplatek rs(nullptr);
-    VlastniRamec(*this, [&] { CDaoRowMapper(*this).Delete(rs, KlicPoplatku(firma, poplatek)); });
+    VlastniRamec(*this, [&] {
+        poplatkyPodleKlice<VazbaZmenyPoplatku>().Delete(*this, KlicPoplatku(firma, poplatek));
+    });
 }
 
 void CDaoZulpasData::ScalePoplatkySazba(qint32 firma, qint32 mediumId)

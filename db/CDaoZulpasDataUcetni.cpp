@@ -2,6 +2,7 @@
 // VYBERUCMEDIA).
 
 #include "common/CAoUcetniMedium.h"
+#include "db/CDaoRadkyPodle.h"
 #include "db/CDaoRowMapper.h"
 #include "db/CDaoTabulka.h"
 #include "db/CDaoZulpasData.h"
@@ -159,11 +160,6 @@ namespace {
 // The kind of the report-list entry of an accounting medium.
 constexpr qint32 kDruhUcetniMedium = 1;
 
-CDaoRowValues mediumKlic(qint32 firma, qint32 umediumId)
-{
-    return CDaoRowValues().Long("firma_id", firma).Long("umedium_id", umediumId);
-}
-
 } // namespace
 
 namespace {
@@ -236,8 +232,7 @@ qint32 CDaoZulpasData::InsertUcetniMedium(const CAoUcetniMedium& m, const QStrin
 void CDaoZulpasData::DeleteUcetniMedium(qint32 umediumId)
 {
     DeleteMediumLst(umediumId, kDruhUcetniMedium);
-    const CDaoRowValues klic = mediumKlic(aktualniFirma(), umediumId);
-    CDaoRowMapper mapper(*this);
-    mapper.Delete(CDaoDetailMedia(nullptr), klic, CDaoRowMapper::Runner::Prepared);
-    mapper.Delete(CDaoUcetniMedium(nullptr), klic, CDaoRowMapper::Runner::Prepared);
+    const qint32 firma = aktualniFirma();
+    DeleteRadkyPodle<"DETAIL_MEDIA", "firma_id umedium_id">(*this, {firma, umediumId});
+    ucetniMedia().DeletePodle(*this, {firma, umediumId});
 }

@@ -112,6 +112,8 @@ void CDaoZulpasData::zapisRadek(const CDaoZapisRadku& prikaz, const QVariantList
             const CDaoVariant v = literal(hodnoty[prvniHodnota + i]);
             if (v.vt == CDaoVariant::VT_BSTR)
                 AddWhereString(statement, joiner, sloupec, v.text);
+            else if (v.vt == CDaoVariant::VT_DATE)
+                AddWhereDatum(statement, joiner, sloupec, COleDateTime(v.real));
             else
                 AddWhereLong(statement, joiner, sloupec, qint32(v.integer));
         }

@@ -5,7 +5,6 @@
 #include "db/CDaoCasovyStav.h"
 #include "db/CDaoException.h"
 #include "db/CDaoODBCRecordset.h"
-#include "db/CDaoRowMapper.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasData.h"
 #include "db/DaoErrorReport.h"
@@ -64,7 +63,7 @@ QString FormatUcetOrganizace(CDaoZulpasData& data, qint32 firma, qint32 org)
 QString NazevUtvaru(CDaoZulpasData& data, qint32 firma, qint32 utvar)
 {
     CDaoUtvar rs(&data.GetDatabase());
-    CDaoRowMapper(data).Open(rs, CDaoRowValues().Long("firma_id", firma).Long("uutvar_id", utvar));
+    data.OpenByUutvar(rs, firma, utvar);
     return rs.IsEOF() ? QString() : rs.m_utvnazev;
 }
 

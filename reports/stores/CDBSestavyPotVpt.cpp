@@ -67,12 +67,7 @@ struct VazbaPotVptRozhObd
     {
         static const CAoPotVptZapis prazdny;
         vazbaKliceVpt(p, r.objekt ? *r.objekt : prazdny, k);
-        p("zap_prijem", r.mesic.vydelek);
-        p("obd_rozhod_dny", r.mesic.dny);
-        p("vylouc_doby_01", r.mesic.vylouceno1);
-        p("vylouc_doby_02", r.mesic.vylouceno2);
-        p("vylouc_doby_03", r.mesic.vylouceno3);
-        p("mes_ulozeni", static_cast<qint16>(r.kod));
+        VazbaRozhObdMesice(p, r.kod, r.mesic);
     }
 };
 
@@ -125,5 +120,5 @@ void CDBSestavy::ReadPotVpt(qint32 pracovnik, quint16 pomer, quint16 cisloObj, C
             NacistHlavuZadosti(rs, z);
         rs.Close();
     }
-    z.m_mesice = NacistRozhObdMesice<CDaoSestPotVptRozhObd>(m_database, filtr);
+    z.m_mesice = NacistRozhObdMesice<CDaoSestPotVptRozhObd, VazbaPotVptRozhObd>(m_database, filtr);
 }

@@ -130,12 +130,7 @@ struct VazbaZadNemRozhObd
     void operator()(Pruchod& p, const Zapis& r, const SestavyKontext& k) const
     {
         vazbaKlice(p, r.klic, k);
-        p("zap_prijem", r.mesic.vydelek);
-        p("obd_rozhod_dny", r.mesic.dny);
-        p("vylouc_doby_01", r.mesic.vylouceno1);
-        p("vylouc_doby_02", r.mesic.vylouceno2);
-        p("vylouc_doby_03", r.mesic.vylouceno3);
-        p("mes_ulozeni", static_cast<qint16>(r.kod));
+        VazbaRozhObdMesice(p, r.kod, r.mesic);
     }
 };
 
@@ -253,5 +248,5 @@ void CDBSestavy::ReadZadostNem(qint32 pracovnik, quint16 pomer, quint16 cisloObj
         }
     }
     z.m_predchozi = std::move(predchozi);
-    z.m_mesice = NacistRozhObdMesice<CDaoSestZadNemRozhObd>(m_database, filtr);
+    z.m_mesice = NacistRozhObdMesice<CDaoSestZadNemRozhObd, VazbaZadNemRozhObd>(m_database, filtr);
 }

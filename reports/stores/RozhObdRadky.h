@@ -7,6 +7,7 @@
 #include "db/CDaoODBCRecordset.h"
 #include "payroll/absence/CBoNemDavkyRozh.h"
 #include "payroll/absence/NemDavkyRozhObdobi.h"
+#include "reports/stores/SestavyTabulka.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -39,8 +40,40 @@ template <class Recordset> void NacistHlavuZadosti(const Recordset& rs, CBoNemDa
     z.m_cisloRozhodnuti = rs.m_cis_rozhod;
 }
 
-// The decisive-period months of the filter's rows by their period code.
-template <class Recordset>
+// The columns of a decisive-period month that the claims' and the confirmations' month tables
+// share: the month's figures and its period code.
+template <class Pruchod, class Kod, class Mesic>
+void VazbaRozhObdMesice(Pruchod& p, Kod& kod, Mesic& mesic)
+{
+    p("zap_prijem", mesic.vydelek);
+    p("obd_rozhod_dny", mesic.dny);
+    p("vylouc_doby_01", mesic.vylouceno1);
+    p("vylouc_doby_02", mesic.vylouceno2);
+    p("vylouc_doby_03", mesic.vylouceno3);
+    SestavyVazba::Upraveny(p, "mes_ulozeni", kod,
+                           [](quint16 cislo) { return static_cast<qint16>(cislo); });
+}
+
+struct RozhObdMesicZapis
+{
+    quint16 kod = 0;
+    CAoRozhObdMes mesic;
+};
+
+// A month of the table that `VazbaZapisu` writes, read through the month's columns alone.
+template <class VazbaZapisu> struct VazbaCteniRozhObd
+{
+    static constexpr const char* kTabulka = VazbaZapisu::kTabulka;
+    using Zapis = RozhObdMesicZapis;
+    template <class Pruchod, class Z, class K> void operator()(Pruchod& p, Z&& r, K&&) const
+    {
+        VazbaRozhObdMesice(p, r.kod, r.mesic);
+    }
+};
+
+// The decisive-period months of the filter's rows by their period code, from the month table
+// that `VazbaZapisu` writes.
+template <class Recordset, class VazbaZapisu>
 std::map<quint16, CAoRozhObdMes> NacistRozhObdMesice(CDaoODBCDatabase* database,
                                                      const CDaoSqlText& filtr)
 {
@@ -50,13 +83,9 @@ std::map<quint16, CAoRozhObdMes> NacistRozhObdMesice(CDaoODBCDatabase* database,
     rs.m_strSort = QStringLiteral("mes_ulozeni");
     rs.Open();
     for (; !rs.IsEOF(); rs.MoveNext()) {
-        CAoRozhObdMes mesic;
-        mesic.vydelek = rs.m_zap_prijem;
-        mesic.dny = rs.m_obd_rozhod_dny;
-        mesic.vylouceno1 = rs.m_vylouc_doby_01;
-        mesic.vylouceno2 = rs.m_vylouc_doby_02;
-        mesic.vylouceno3 = rs.m_vylouc_doby_03;
-        mesice[static_cast<quint16>(rs.m_mes_ulozeni)] = mesic;
+        RozhObdMesicZapis zapis;
+        SestavyTabulka<VazbaCteniRozhObd<VazbaZapisu>>::Nacti(rs, zapis);
+        mesice[zapis.kod] = zapis.mesic;
     }
     rs.Close();
     return mesice;

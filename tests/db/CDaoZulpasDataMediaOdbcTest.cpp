@@ -1,7 +1,10 @@
 #include "MediaTestSupport.h"
 #include "common/CAoFiltrMedia.h"
+#include "common/CAoPoplatek.h"
 #include "common/CAoVetnaPolozka.h"
 #include "db/CDaoMediaStore.h"
+
+#include <QStringList>
 
 namespace {
 
@@ -58,6 +61,32 @@ TEST_F(MediaOdbcTest, EntriesFiltersLayoutsAndConfigurationAreCommitted)
     CBoVector<CAoVetnaPolozka> h, d, p;
     ASSERT_EQ(data.LoadDetailMedia(1, 7, h, d, p, 1), 1);
     EXPECT_EQ(d[0].m_sNadpis, "Označení");
+    EXPECT_TRUE(handler.errors.isEmpty());
+}
+
+// The fee rows, which the schema gives no key, are chosen by their start, band and medium
+// also where the statements are composed with literals (a date among the chosen columns).
+TEST_F(MediaOdbcTest, FeeRowsAreChosenByTheirNaturalColumnsInComposedStatements)
+{
+    data.InsertPoplatek(1, CAoPoplatek(200, 7, 1200, 0, InitDatum(2002, 9, 1), InitDatumNull()));
+    data.InsertPoplatek(1, CAoPoplatek(200, 7, 900, 0, InitDatum(2001, 1, 1), InitDatumNull()));
+    data.InsertPoplatek(1, CAoPoplatek(200, 8, 800, 0, InitDatum(2002, 9, 1), InitDatumNull()));
+    data.UpdatePoplatek(
+        1, CAoPoplatek(200, 7, 1500, 100, InitDatum(2002, 9, 1), InitDatum(2009, 12, 31)));
+    data.DeletePoplatek(1, CAoPoplatek(200, 7, 0, 0, InitDatum(2001, 1, 1), InitDatumNull()));
+
+    CBoVector<CAoPoplatek> poplatky;
+    ASSERT_EQ(data.LoadPoplatky(1, 7, poplatky), 1);
+    EXPECT_EQ(poplatky[0].sazba, 1500);
+    EXPECT_EQ(poplatky[0].castka_dalsi, 100);
+    // The server kind writes its dates in its own form, which the test's driver keeps as text:
+    // the end is there, the row of 2001 gone.
+    EXPECT_EQ(value("SELECT count(*) FROM POPLATKY WHERE smedium_id = 7 AND platnost_do IS NOT "
+                    "NULL AND sazba = 1500")
+                  .toInt(),
+              1);
+    EXPECT_EQ(value("SELECT sazba FROM POPLATKY WHERE smedium_id = 8").toInt(), 800);
+    EXPECT_FALSE(data.GetTransScope().IsTransactionOpen());
     EXPECT_TRUE(handler.errors.isEmpty());
 }
 
