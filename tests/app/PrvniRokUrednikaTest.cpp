@@ -99,9 +99,8 @@ protected:
     // The bank's payment medium for the firm's orders, defined by the clerk in its form
     // ("Konfigurace" → "Transakce", Insert, the layout "GEMINI"): name PILA, file extension
     // TXT, currency CZK, client Pila, branch 0710, a body line of the payee's account and the
-    // amount; a filter taking the payments from the firm's bank 0710. Then its entry of
-    // "Platební média" created for the firm and exported: the file's lines.
-    void platebniMedium()
+    // amount; a filter taking the payments from the firm's bank 0710.
+    void definovatMedium()
     {
         ASSERT_NO_FATAL_FAILURE(zvolit(kTransakce));
         vyckat([] { return GetAppStav().GetActiveView() == kTransakce; });
@@ -228,27 +227,27 @@ protected:
         vyckat([] { return GetAppStav().GetActiveView() == CUiKPmediaFrm::kCmd; });
         ASSERT_NO_FATAL_FAILURE(zvolit(44245));
         vyckat([] { return GetAppStav().GetActiveView() == kTransakce; });
+    }
 
-        // The medium's entry of "Platební média", created for the firm and exported.
-        ASSERT_NO_FATAL_FAILURE(ukazat(kPlatebniMedia));
+    // The medium's entry of "Platební média" created for the firm and exported into
+    // "PILA.TXT": the file's bytes.
+    QByteArray exportovatMedium()
+    {
+        ukazat(kPlatebniMedia);
         auto* media = dynamic_cast<CUiVSestavView*>(okno()->GetViewWidget());
-        ASSERT_NE(media, nullptr);
+        EXPECT_NE(media, nullptr);
+        if (!media)
+            return {};
         const std::vector<quint16> kody = media->GetKodyRadku();
-        ASSERT_EQ(kody.size(), 1u);
-        ASSERT_NO_FATAL_FAILURE(vytvorit(kPlatebniMedia, kody.front()));
+        EXPECT_EQ(kody.size(), 1u);
+        if (kody.size() != 1u)
+            return {};
+        vytvorit(kPlatebniMedia, kody.front());
         const QString soubor = exportovat(CUiVSestavView::kCmdExport, kody.front());
         EXPECT_EQ(QFileInfo(soubor).fileName(), QStringLiteral("PILA.TXT"));
         QFile f(soubor);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << soubor.toStdString();
-        const QByteArray obsah = f.readAll();
-        // December's three orders from the firm's account, each a body line of the payee's
-        // account in 10 places (the account without its prefix, right-aligned) and the amount
-        // in 12: the tax office 2 581,00 to its 77628621, the social security office
-        // 13 545,00 to 47728621 and the insurer 5 805,00 to 11828620, in all 21 931 as the
-        // orders; each office is paid to the account typed on its page.
-        EXPECT_EQ(obsah, QByteArray("  77628621    2 581,00"
-                                    "  47728621   13 545,00"
-                                    "  11828620    5 805,00"));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << soubor.toStdString();
+        return f.readAll();
     }
 
     // The created report exported with the toolbar's or menu's command: the export settings
@@ -767,6 +766,19 @@ protected:
                  QStringLiteral("CELKEM: pojistenych osob: 2 %1 %2 %3")
                      .arg(m.zdrZaklad, m.zdrZamestnanci, m.zdrCelkem),
                  "insured");
+
+        // The payment medium for the bank (defined in January): the month's three orders
+        // from the firm's account, each a body line of the payee's account in 10 places (the
+        // account without its prefix, right-aligned) and the amount in 12: the tax office to
+        // its 77628621, the social security office to 47728621 and the insurer to 11828620,
+        // each paid to the account typed on its page, the amounts those of the control list.
+        const auto zaznam = [](const char* ucet, const QString& castka) -> QByteArray {
+            return QByteArray(ucet).rightJustified(10) +
+                   (castka + QStringLiteral(",00")).toLatin1().rightJustified(12);
+        };
+        EXPECT_EQ(exportovatMedium(), zaznam("77628621", m.danOdvod) +
+                                          zaznam("47728621", m.socKUhrade) +
+                                          zaznam("11828620", m.zdrCelkem));
     }
 };
 
@@ -854,6 +866,8 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
                 QStringLiteral("4 725"),
                 QStringLiteral("18 781"),
                 QStringLiteral("252:00")};
+    // The bank's payment medium for the firm's orders, defined once before the first orders.
+    ASSERT_NO_FATAL_FAILURE(definovatMedium());
     ASSERT_NO_FATAL_FAILURE(vystupyMesice(leden));
     ASSERT_NO_FATAL_FAILURE(vyuctovat());
 
@@ -1118,9 +1132,6 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
         podzim.nazev = QString::fromLatin1(nazev);
         podzim.odpracovano = QString::fromLatin1(hodiny);
         ASSERT_NO_FATAL_FAILURE(vystupyMesice(podzim));
-        if (mesic == 12) {
-            ASSERT_NO_FATAL_FAILURE(platebniMedium());
-        }
         ASSERT_NO_FATAL_FAILURE(vyuctovat());
     }
     ASSERT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(1, 2011));
