@@ -1213,6 +1213,10 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
     obsahuje(vyuctovani, QStringLiteral("zamestnanci 2 2 2 2 2 2 2 2 2 2 2 2"), "settlement");
     obsahuje(vyuctovani, QStringLiteral("3. brezen 9. 4.2010 2 010 2 010 0 0 1 574"), "settlement");
     obsahuje(vyuctovani, QStringLiteral("6. cerven 9. 7.2010 5 041 5 041"), "settlement");
+    // December's row, paid out in January 2011: 1 021 + 1 560 = 2 581 withheld and paid over.
+    const QRegularExpression prosinec(
+        QStringLiteral("12\\. prosinec \\d{1,2}\\. ?1\\.2011 2 581 2 581"));
+    EXPECT_TRUE(vyuctovani.contains(prosinec)) << vyuctovani.toStdString();
     obsahuje(vyuctovani, QStringLiteral("13. UHRN 33 101 33 101 0 0 1 574"), "settlement");
     obsahuje(vyuctovani, QStringLiteral("(sl. 2 r. 13 v casti I.) 33 101"), "settlement");
     obsahuje(vyuctovani, QStringLiteral("r. 6 v casti II.) 31 527"), "settlement");
@@ -1398,6 +1402,7 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
     const QString poObnove =
         pdf(kFormulare, 65, QStringLiteral("vyuctovani-po-obnove.PDF")).join(u'\n');
     obsahuje(poObnove, QStringLiteral("13. UHRN 33 101 33 101 0 0 1 574"), "restored");
+    EXPECT_TRUE(poObnove.contains(prosinec)) << poObnove.toStdString();
     obsahuje(poObnove, QStringLiteral("(sl. 9 r. 13 v casti I.) 31 527"), "restored");
 
     // The firm's employees exported in the exchange format from the menu ("&Export
@@ -1640,6 +1645,8 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
     const QString vObnove =
         pdf(kFormulare, 65, QStringLiteral("vyuctovani-v-obnove.PDF")).join(u'\n');
     obsahuje(vObnove, QStringLiteral("13. UHRN 33 101 33 101 0 0 1 574"), "new data set");
+    // December's figures in the new data set as in the first.
+    EXPECT_TRUE(vObnove.contains(prosinec)) << vObnove.toStdString();
     obsahuje(vObnove, QStringLiteral("(sl. 9 r. 13 v casti I.) 31 527"), "new data set");
     // The restore went into the new data set's database alone (which the program holds
     // alone while it runs): the first data set still holds the firm made after the archive.
