@@ -1579,6 +1579,13 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
             break;
         case Krok::NovaFirma:
             if (login) {
+                // The form lists the data sets again once the list's window has closed; a
+                // hand quicker than that waits for "OBNOVA" to appear.
+                auto* nabidka =
+                    qobject_cast<QComboBox*>(GetDlgItem(login, CUiKLoginDlg::kIdDataSada));
+                if (!nabidka ||
+                    nabidka->findText(QStringLiteral("OBNOVA"), Qt::MatchStartsWith) < 0)
+                    return true;
                 krok = Krok::Prihlaseni;
                 vybrat(login, CUiKLoginDlg::kIdDataSada, QStringLiteral("OBNOVA"));
                 EXPECT_EQ(
