@@ -573,6 +573,24 @@ protected:
         obsahuje(kontrola, QStringLiteral("Zdravotni pojisteni ") + m.zdrCelkem + u",00",
                  "control");
         obsahuje(kontrola, QStringLiteral("19-2000145399 ") + m.prikazyCelkem + u",00", "control");
+        // Each office is paid to its own account at 0710 (the tax office's with the advance
+        // tax's prefix 713), with the symbols of its page: on the orders account, bank, amount
+        // and the variable and constant symbols; on the control list bank, account, the
+        // constant and variable symbols and the amount.
+        for (const auto& [ucet, castka, naPrikazu, vSeznamu] :
+             {std::tuple{"713-77628621", m.danOdvod, "", ""},
+              std::tuple{"47728621", m.socKUhrade, " 4455667788 7617", " 7617 4455667788"},
+              std::tuple{"11828620", m.zdrCelkem, " 1234567800 3558", " 3558 1234567800"}}) {
+            const QString kam = QString::fromLatin1(ucet);
+            obsahuje(prikazy,
+                     kam + QStringLiteral(" 0710 ") + castka + QStringLiteral(",00") +
+                         QString::fromLatin1(naPrikazu),
+                     "orders");
+            obsahuje(kontrola,
+                     QStringLiteral("0710 ") + kam + QString::fromLatin1(vSeznamu) + u' ' + castka +
+                         QStringLiteral(",00"),
+                     "control");
+        }
         if (m.mesic == 1) {
             // The control list as a sheet ("Export do tabulky", the file "K_SEZN_HP.XLS"): one
             // collective order from the firm's account, so one header and the payer's cells on
