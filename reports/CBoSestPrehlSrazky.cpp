@@ -172,9 +172,7 @@ int CBoSestPrehlSrazky::PreparePages(int firstPage)
                 novaStrana(radek);
         }
     }
-    const int stran = int(m_definice.PocetStran());
-    CBoSestava::PreparePages(firstPage);
-    return stran;
+    return CBoSestava::PreparePages(firstPage);
 }
 
 void CBoSestPrehlSrazky::rekapitulace(quint8 zpusob, const QString& mena, int& radek)

@@ -27,6 +27,8 @@ public:
 
     int PreparePages(int firstPage) override;
     void DrawPage(CAoTiskInfo& info) override;
+    // The pages laid out, which the base counts from the report's first page to its last.
+    int BuildPages() override { return int(m_definice.PocetStran()); }
 
     // The text of a way of payment.
     static QString GetZpusobText(quint8 zpusob);

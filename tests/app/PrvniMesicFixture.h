@@ -298,8 +298,32 @@ protected:
             << "after " << pohled << ": " << m_ruce->zpravy.join(u'|').toStdString();
     }
 
-    // An office of the new firm: its place, town, house number and the account it is paid to
-    // are typed where empty, its kind of office and district picked where not chosen.
+    static constexpr quint8 kUradPrace = 10;
+
+    // The account each office of the new firm is paid to, as the office gives it (all at the
+    // Czech National Bank, 0710): the tax office's base number, before which the program puts
+    // the prefix of the tax paid (713 advance tax, 7720 withholding tax); the social security
+    // office's and the health insurer's own accounts; the statutory employee insurer's and the
+    // labour office's. Each passes the bank's check of weights (its digits times 6, 3, 7, 9,
+    // 10, 5, 8, 4, 2, 1 from the left give a multiple of 11).
+    static QString ucetUradu(quint8 druh)
+    {
+        switch (druh) {
+        case 4: // the tax office
+            return QStringLiteral("77628621");
+        case 3: // the social security office
+            return QStringLiteral("47728621");
+        case 2: // the health insurer
+            return QStringLiteral("11828620");
+        case kUradPrace:
+            return QStringLiteral("27728624");
+        default: // the statutory employee insurer
+            return QStringLiteral("17271624");
+        }
+    }
+
+    // An office of the new firm: its place, town, house number and its own account are typed
+    // where empty, its kind of office and district picked where not chosen.
     static void vyplnitUrad(CUiKOrgFrm* urad)
     {
         const auto doplnit = [urad](int id, const QString& text) {
@@ -319,14 +343,13 @@ protected:
         doplnit(orgdata::kIdMisto, QStringLiteral("Brno"));
         doplnit(orgdata::kIdObec, QStringLiteral("Brno"));
         doplnit(orgdata::kIdCisloDomu, QStringLiteral("1"));
-        doplnit(orgdata::kIdUcet, QStringLiteral("19-2000145399"));
+        doplnit(orgdata::kIdUcet, ucetUradu(urad->GetDruh()));
         doplnit(orgdata::kIdUstav, QStringLiteral("0710"));
     }
 
     // The labour office's page as the set-up offers it: its text says what it is for without a
     // doubled word, its group names the office, and its address fields are empty for the clerk
     // to fill in, with no placeholder words that would reach the payment orders.
-    static constexpr quint8 kUradPrace = 10;
     void zkontrolovatUradPrace(CUiKOrgFrm* urad)
     {
         auto* text = qobject_cast<QLabel*>(GetDlgItem(urad, orgdata::kIdText));
@@ -532,6 +555,9 @@ protected:
                     ASSERT_NO_FATAL_FAILURE(zkontrolovatUradPrace(urad));
                 }
                 ASSERT_NO_FATAL_FAILURE(vyplnitUrad(urad));
+                // Each office's own account passes the bank's check: no question is asked.
+                EXPECT_TRUE(m_ruce->zpravy.isEmpty())
+                    << urad->GetDruh() << ": " << m_ruce->zpravy.join(u'|').toStdString();
             }
         }
     }

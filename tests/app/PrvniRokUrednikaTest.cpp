@@ -24,6 +24,7 @@
 #include "forms/CUiKZuctRokPsh.h"
 #include "forms/CUiKZuctrokFrm.h"
 #include "forms/CUiXKontrolaDlg.h"
+#include "platform/CodePage.h"
 #include "support/TestData.h"
 #include "ui/CUiExportTiskDlg.h"
 #include "ui/CUiMsgFileDlg.h"
@@ -47,6 +48,7 @@
 #include <QStringList>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <tuple>
@@ -97,9 +99,8 @@ protected:
     // The bank's payment medium for the firm's orders, defined by the clerk in its form
     // ("Konfigurace" → "Transakce", Insert, the layout "GEMINI"): name PILA, file extension
     // TXT, currency CZK, client Pila, branch 0710, a body line of the payee's account and the
-    // amount; a filter taking the payments from the firm's bank 0710. Then its entry of
-    // "Platební média" created for the firm and exported: the file's lines.
-    void platebniMedium()
+    // amount; a filter taking the payments from the firm's bank 0710.
+    void definovatMedium()
     {
         ASSERT_NO_FATAL_FAILURE(zvolit(kTransakce));
         vyckat([] { return GetAppStav().GetActiveView() == kTransakce; });
@@ -226,27 +227,27 @@ protected:
         vyckat([] { return GetAppStav().GetActiveView() == CUiKPmediaFrm::kCmd; });
         ASSERT_NO_FATAL_FAILURE(zvolit(44245));
         vyckat([] { return GetAppStav().GetActiveView() == kTransakce; });
+    }
 
-        // The medium's entry of "Platební média", created for the firm and exported.
-        ASSERT_NO_FATAL_FAILURE(ukazat(kPlatebniMedia));
+    // The medium's entry of "Platební média" created for the firm and exported into
+    // "PILA.TXT": the file's bytes.
+    QByteArray exportovatMedium()
+    {
+        ukazat(kPlatebniMedia);
         auto* media = dynamic_cast<CUiVSestavView*>(okno()->GetViewWidget());
-        ASSERT_NE(media, nullptr);
+        EXPECT_NE(media, nullptr);
+        if (!media)
+            return {};
         const std::vector<quint16> kody = media->GetKodyRadku();
-        ASSERT_EQ(kody.size(), 1u);
-        ASSERT_NO_FATAL_FAILURE(vytvorit(kPlatebniMedia, kody.front()));
+        EXPECT_EQ(kody.size(), 1u);
+        if (kody.size() != 1u)
+            return {};
+        vytvorit(kPlatebniMedia, kody.front());
         const QString soubor = exportovat(CUiVSestavView::kCmdExport, kody.front());
         EXPECT_EQ(QFileInfo(soubor).fileName(), QStringLiteral("PILA.TXT"));
         QFile f(soubor);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << soubor.toStdString();
-        const QByteArray obsah = f.readAll();
-        // December's three orders from the firm's account, each a body line of the payee's
-        // account in 10 places and the amount in 12: the tax office 2 581,00, the social
-        // security office 13 545,00 and the insurer 5 805,00, in all 21 931 as the orders;
-        // the offices' account is the one the first month typed for them.
-        ASSERT_EQ(obsah.size(), 3 * 22) << obsah.toStdString();
-        EXPECT_EQ(obsah.mid(10, 12), QByteArray("    2 581,00"));
-        EXPECT_EQ(obsah.mid(22, 22), QByteArray("2000145399   13 545,00"));
-        EXPECT_EQ(obsah.mid(44, 22), QByteArray("2000145399    5 805,00"));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << soubor.toStdString();
+        return f.readAll();
     }
 
     // The created report exported with the toolbar's or menu's command: the export settings
@@ -299,8 +300,14 @@ protected:
         m_ruce->odpoved = nullptr;
         EXPECT_TRUE(nastaveno) << kod;
         EXPECT_FALSE(hlaseni.isEmpty()) << kod << m_ruce->zpravy.join(u'|').toStdString();
-        // The message's second line names the file.
-        return hlaseni.section(u'\n', 1, 1).trimmed();
+        // The line after the one that ends with a colon names the file (a first line may say
+        // how the export went).
+        m_hlaseni = hlaseni;
+        const QStringList radky = hlaseni.split(u'\n');
+        for (qsizetype i = 0; i + 1 < radky.size(); ++i)
+            if (radky[i].trimmed().endsWith(u':'))
+                return radky[i + 1].trimmed();
+        return radky.value(1).trimmed();
     }
 
     // The report created and exported to PDF: the texts of its pages, without diacritics. With
@@ -336,6 +343,27 @@ protected:
         for (int n = 1; n <= pocet; ++n)
             strany << dukaz::textStrany(soubor, n);
         return strany;
+    }
+
+    // The lines of a sheet the program wrote (Windows-1250, each line closed by CR LF).
+    static QStringList tabulka(const QString& soubor)
+    {
+        QFile f(soubor);
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        QStringList radky = platform::decode(f.readAll(), platform::CodePage::Windows1250)
+                                .split(QStringLiteral("\r\n"));
+        if (!radky.isEmpty() && radky.back().isEmpty())
+            radky.removeLast();
+        return radky;
+    }
+
+    // The lines of a file compared one by one with the lines worked out by hand.
+    static void stejneRadky(const QStringList& radky, const QStringList& ocekavane)
+    {
+        EXPECT_EQ(radky.size(), ocekavane.size()) << radky.join(u'\n').toStdString();
+        for (qsizetype i = 0; i < std::min(radky.size(), ocekavane.size()); ++i)
+            EXPECT_EQ(radky[i].toStdString(), ocekavane[i].toStdString()) << "line " << i;
     }
 
     // An item for this month alone typed into a list of the open employee: the code, its form
@@ -424,6 +452,9 @@ protected:
         QString druhyRc = QStringLiteral("8555120002");
         QString druhyCislo = QStringLiteral("2");
     };
+
+    // The message that named the file of the last export.
+    QString m_hlaseni;
 
     // The day the road began: the overviews are filled in on it or later.
     const QDate m_dnes = QDate::currentDate();
@@ -542,21 +573,118 @@ protected:
         obsahuje(kontrola, QStringLiteral("Zdravotni pojisteni ") + m.zdrCelkem + u",00",
                  "control");
         obsahuje(kontrola, QStringLiteral("19-2000145399 ") + m.prikazyCelkem + u",00", "control");
-
-        // January's overview of the deductions and payments (9), the items the orders and a
-        // medium would pay, by way of transfer: no way was entered for Jana Nováková's
-        // maintenance nor for the pay, so all go in cash: the maintenance 1 000, the pay
-        // 21 229 + 5 890 = 27 119, in all 3 items of 28 119.
+        // Each office is paid to its own account at 0710 (the tax office's with the advance
+        // tax's prefix 713), with the symbols of its page: on the orders account, bank, amount
+        // and the variable and constant symbols; on the control list bank, account, the
+        // constant and variable symbols and the amount.
+        for (const auto& [ucet, castka, naPrikazu, vSeznamu] :
+             {std::tuple{"713-77628621", m.danOdvod, "", ""},
+              std::tuple{"47728621", m.socKUhrade, " 4455667788 7617", " 7617 4455667788"},
+              std::tuple{"11828620", m.zdrCelkem, " 1234567800 3558", " 3558 1234567800"}}) {
+            const QString kam = QString::fromLatin1(ucet);
+            obsahuje(prikazy,
+                     kam + QStringLiteral(" 0710 ") + castka + QStringLiteral(",00") +
+                         QString::fromLatin1(naPrikazu),
+                     "orders");
+            obsahuje(kontrola,
+                     QStringLiteral("0710 ") + kam + QString::fromLatin1(vSeznamu) + u' ' + castka +
+                         QStringLiteral(",00"),
+                     "control");
+        }
         if (m.mesic == 1) {
-            const QString srazky =
-                pdf(kMesicni, 9, QStringLiteral("srazky-%1.PDF").arg(mm)).join(u'\n');
+            // The control list as a sheet ("Export do tabulky", the file "K_SEZN_HP.XLS"): one
+            // collective order from the firm's account, so one header and the payer's cells on
+            // its first line only; made before the pay-out, the order has no date of a medium
+            // run, so its due date is "Kontrolní tisk". Each office's line: its name, its bank
+            // and account (the tax office's with the advance tax's prefix 713), the symbols its
+            // page carries (the social security office's constant symbol 7617 and the
+            // employer's variable symbol; the insurer's constant symbol 3558 and the IČO with
+            // the employer's number 00; the tax office's variable symbol would be the firm's
+            // tax number, which "Pila" has not entered), the amount in crowns and hellers.
+            const QStringList seznam = tabulka(exportovat(CUiVSestavView::kCmdExportXls, 11));
+            stejneRadky(seznam, (QStringList{
+                                    QStringLiteral("Splatnost\tDeb.Banka\tDeb.Účet\tPlatba\t"
+                                                   "Příjemce\tCred.Banka\tCred.Účet\t"
+                                                   "Konst.symbol\tSpec.symbol\tVar.symbol\tČástka"),
+                                    QStringLiteral("Kontrolní tisk\t0710\t19-2000145399\t"
+                                                   "Zálohové daně\tFinanční úřad pro Brno\t0710\t"
+                                                   "713-77628621\t\t\t\t3 031,00"),
+                                    QStringLiteral("\t\t\tSociální pojištění\tMěstská správa "
+                                                   "sociálního zabezpečení\t0710\t47728621\t"
+                                                   "7617\t\t4455667788\t11 025,00"),
+                                    QStringLiteral("\t\t\tZdravotní pojištění\tVšeobecná "
+                                                   "zdravotní pojišťovna ČR\t0710\t11828620\t"
+                                                   "3558\t\t1234567800\t4 725,00")}));
+        }
+
+        // January's overview of the deductions and payments (9), by way of transfer, each way
+        // on a page of its own. No way was entered for Jana Nováková's maintenance nor for the
+        // pay, so they go in cash: the maintenance 1 000, the pay 21 229 + 5 890 = 27 119, in
+        // all 3 items of 28 119. The firm's payments go to the offices' accounts: advance tax
+        // 3 031, social security 11 025 and health insurance 4 725, 3 items of 18 781, the
+        // orders' total.
+        if (m.mesic == 1) {
+            const QStringList srazky = pdf(kMesicni, 9, QStringLiteral("srazky-%1.PDF").arg(mm));
+            ASSERT_EQ(srazky.size(), 2) << srazky.join(u'\n').toStdString();
             for (const char* radek :
                  {"Vyzivne - nezadan zpusob prevodu",
                   "Utvar1 Novakova Jana 2 1 000,00 Vyzivne 1 000,00 Polozek: 1",
                   "Castka k vyplate - nezadan zpusob prevodu", "Utvar1 Dvorak Petr 1 21 229,00",
                   "Utvar1 Novakova Jana 2 5 890,00 Castka k vyplate 27 119,00",
-                  "Polozky celkem: 3 28 119,00"})
-                obsahuje(srazky, QString::fromUtf8(radek), "deductions");
+                  "Polozky celkem: 3 28 119,00", "1/2"})
+                obsahuje(srazky[0], QString::fromUtf8(radek), "deductions");
+            for (const char* radek :
+                 {"Zalohove dane - na bankovni ucet",
+                  "Financni urad pro Brno 3 031,00 713-77628621 0710",
+                  "Mestska sprava socialniho zabezpeceni 11 025,00 47728621 0710 4455667788 7617",
+                  "Vseobecna zdravotni pojistovna CR 4 725,00 11828620 0710 1234567800 3558",
+                  "Rekapitulace polozek k uhrade - na bankovni ucet", "Polozky celkem: 3 18 781,00",
+                  "2/2"})
+                obsahuje(srazky[1], QString::fromUtf8(radek), "deductions");
+
+            // The same overview as a sheet ("Export do tabulky", the file "PREHSRAZ.XLS"): a
+            // header before each group of a way and code, one line per item. The report's
+            // layout parameters of a new firm are empty, so the export takes the built-in ones
+            // and says so first. The account column holds the account without its prefix, the
+            // bank and symbol columns are filled for the transfers alone; nothing remains or
+            // was paid the month before (0), so the change is the amount.
+            const QStringList tabulkaSrazek = tabulka(exportovat(CUiVSestavView::kCmdExportXls, 9));
+            EXPECT_TRUE(m_hlaseni.startsWith(
+                QStringLiteral("Export byl proveden s dodatečně nastavenými parametry.")))
+                << m_hlaseni.toStdString();
+            const QString hlavicka = QStringLiteral(
+                "Platba\tZpůsob\tPříjemce-Útvar\tPříjemce\tZbývá\tČástka\tMinule\tZměna Kč\t"
+                "Číslo účtu\tBanka\tVar.symbol\tKonst.symbol\tSpec.symbol\tAdresa\tPoznámka");
+            const auto hotove = [](const char* platba, const char* komu,
+                                   const char* castka) -> QString {
+                return QString::fromUtf8(platba) +
+                       QStringLiteral("\tnezadán způsob převodu\t"
+                                      "Útvar1\t") +
+                       QString::fromUtf8(komu) + QStringLiteral("\t0\t") +
+                       QString::fromUtf8(castka) + QStringLiteral("\t0\t") +
+                       QString::fromUtf8(castka) + QStringLiteral("\t\t\t\t\t\t\t");
+            };
+            const auto naUcet = [](const char* platba, const char* komu, const char* castka,
+                                   const char* ucetSymboly) -> QString {
+                return QString::fromUtf8(platba) + QStringLiteral("\tna bankovní účet\t\t") +
+                       QString::fromUtf8(komu) + QStringLiteral("\t0\t") +
+                       QString::fromUtf8(castka) + QStringLiteral("\t0\t") +
+                       QString::fromUtf8(castka) + u'\t' + QString::fromUtf8(ucetSymboly) +
+                       QStringLiteral("\t\t\t");
+            };
+            stejneRadky(
+                tabulkaSrazek,
+                (QStringList{hlavicka, hotove("Výživné", "Nováková Jana", "1 000,00"), hlavicka,
+                             hotove("Částka k výplatě", "Dvořák Petr", "21 229,00"),
+                             hotove("Částka k výplatě", "Nováková Jana", "5 890,00"), hlavicka,
+                             naUcet("Zálohové daně", "Finanční úřad pro Brno", "3 031,00",
+                                    "77628621\t0710\t\t"),
+                             hlavicka,
+                             naUcet("Sociální pojištění", "Městská správa sociálního zabezpečení",
+                                    "11 025,00", "47728621\t0710\t4455667788\t7617"),
+                             hlavicka,
+                             naUcet("Zdravotní pojištění", "Všeobecná zdravotní pojišťovna ČR",
+                                    "4 725,00", "11828620\t0710\t1234567800\t3558")}));
         }
 
         // The payroll recapitulation of the firm's one unit (its column and the total).
@@ -656,6 +784,19 @@ protected:
                  QStringLiteral("CELKEM: pojistenych osob: 2 %1 %2 %3")
                      .arg(m.zdrZaklad, m.zdrZamestnanci, m.zdrCelkem),
                  "insured");
+
+        // The payment medium for the bank (defined in January): the month's three orders
+        // from the firm's account, each a body line of the payee's account in 10 places (the
+        // account without its prefix, right-aligned) and the amount in 12: the tax office to
+        // its 77628621, the social security office to 47728621 and the insurer to 11828620,
+        // each paid to the account typed on its page, the amounts those of the control list.
+        const auto zaznam = [](const char* ucet, const QString& castka) -> QByteArray {
+            return QByteArray(ucet).rightJustified(10) +
+                   (castka + QStringLiteral(",00")).toLatin1().rightJustified(12);
+        };
+        EXPECT_EQ(exportovatMedium(), zaznam("77628621", m.danOdvod) +
+                                          zaznam("47728621", m.socKUhrade) +
+                                          zaznam("11828620", m.zdrCelkem));
     }
 };
 
@@ -743,6 +884,8 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
                 QStringLiteral("4 725"),
                 QStringLiteral("18 781"),
                 QStringLiteral("252:00")};
+    // The bank's payment medium for the firm's orders, defined once before the first orders.
+    ASSERT_NO_FATAL_FAILURE(definovatMedium());
     ASSERT_NO_FATAL_FAILURE(vystupyMesice(leden));
     ASSERT_NO_FATAL_FAILURE(vyuctovat());
 
@@ -1007,9 +1150,6 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
         podzim.nazev = QString::fromLatin1(nazev);
         podzim.odpracovano = QString::fromLatin1(hodiny);
         ASSERT_NO_FATAL_FAILURE(vystupyMesice(podzim));
-        if (mesic == 12) {
-            ASSERT_NO_FATAL_FAILURE(platebniMedium());
-        }
         ASSERT_NO_FATAL_FAILURE(vyuctovat());
     }
     ASSERT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(1, 2011));
@@ -1091,6 +1231,10 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
     obsahuje(vyuctovani, QStringLiteral("zamestnanci 2 2 2 2 2 2 2 2 2 2 2 2"), "settlement");
     obsahuje(vyuctovani, QStringLiteral("3. brezen 9. 4.2010 2 010 2 010 0 0 1 574"), "settlement");
     obsahuje(vyuctovani, QStringLiteral("6. cerven 9. 7.2010 5 041 5 041"), "settlement");
+    // December's row, paid out in January 2011: 1 021 + 1 560 = 2 581 withheld and paid over.
+    const QRegularExpression prosinec(
+        QStringLiteral("12\\. prosinec \\d{1,2}\\. ?1\\.2011 2 581 2 581"));
+    EXPECT_TRUE(vyuctovani.contains(prosinec)) << vyuctovani.toStdString();
     obsahuje(vyuctovani, QStringLiteral("13. UHRN 33 101 33 101 0 0 1 574"), "settlement");
     obsahuje(vyuctovani, QStringLiteral("(sl. 2 r. 13 v casti I.) 33 101"), "settlement");
     obsahuje(vyuctovani, QStringLiteral("r. 6 v casti II.) 31 527"), "settlement");
@@ -1276,6 +1420,7 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
     const QString poObnove =
         pdf(kFormulare, 65, QStringLiteral("vyuctovani-po-obnove.PDF")).join(u'\n');
     obsahuje(poObnove, QStringLiteral("13. UHRN 33 101 33 101 0 0 1 574"), "restored");
+    EXPECT_TRUE(poObnove.contains(prosinec)) << poObnove.toStdString();
     obsahuje(poObnove, QStringLiteral("(sl. 9 r. 13 v casti I.) 31 527"), "restored");
 
     // The firm's employees exported in the exchange format from the menu ("&Export
@@ -1452,6 +1597,13 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
             break;
         case Krok::NovaFirma:
             if (login) {
+                // The form lists the data sets again once the list's window has closed; a
+                // hand quicker than that waits for "OBNOVA" to appear.
+                auto* nabidka =
+                    qobject_cast<QComboBox*>(GetDlgItem(login, CUiKLoginDlg::kIdDataSada));
+                if (!nabidka ||
+                    nabidka->findText(QStringLiteral("OBNOVA"), Qt::MatchStartsWith) < 0)
+                    return true;
                 krok = Krok::Prihlaseni;
                 vybrat(login, CUiKLoginDlg::kIdDataSada, QStringLiteral("OBNOVA"));
                 EXPECT_EQ(
@@ -1518,6 +1670,8 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
     const QString vObnove =
         pdf(kFormulare, 65, QStringLiteral("vyuctovani-v-obnove.PDF")).join(u'\n');
     obsahuje(vObnove, QStringLiteral("13. UHRN 33 101 33 101 0 0 1 574"), "new data set");
+    // December's figures in the new data set as in the first.
+    EXPECT_TRUE(vObnove.contains(prosinec)) << vObnove.toStdString();
     obsahuje(vObnove, QStringLiteral("(sl. 9 r. 13 v casti I.) 31 527"), "new data set");
     // The restore went into the new data set's database alone (which the program holds
     // alone while it runs): the first data set still holds the firm made after the archive.

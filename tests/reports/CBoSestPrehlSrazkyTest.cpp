@@ -17,6 +17,17 @@
 
 namespace {
 
+// The overview of March 2010 in the given variant.
+CAoSestParam parametryPrehleduSrazek(int varianta)
+{
+    CAoSestParam p;
+    p.druh = 9;
+    p.tisknout = varianta << 16;
+    p.obdobiOd = CAoObdobi(3, 2010);
+    p.obdobiDo = p.obdobiOd;
+    return p;
+}
+
 class CBoSestPrehlSrazkyTest : public VyplatniceFixture
 {
 protected:
@@ -33,15 +44,7 @@ protected:
         beh.ReleaseZdroje();
     }
 
-    static CAoSestParam param(int varianta)
-    {
-        CAoSestParam p;
-        p.druh = 9;
-        p.tisknout = varianta << 16;
-        p.obdobiOd = CAoObdobi(3, 2010);
-        p.obdobiDo = p.obdobiOd;
-        return p;
-    }
+    static CAoSestParam param(int varianta) { return parametryPrehleduSrazek(varianta); }
 };
 
 using prvky::textNa;
@@ -150,6 +153,51 @@ TEST_F(CBoSestPrehlSrazkyTest, EachCurrencyOfAWayHasItsOwnRecapitulation)
     EXPECT_EQ(zahlavi(0), QStringLiteral("nezadán způsob převodu (CZK)"));
     EXPECT_EQ(celkem(1), QStringLiteral("1\n15 850,00\n"));
     EXPECT_EQ(zahlavi(1), QStringLiteral("nezadán způsob převodu (EUR)"));
+}
+
+} // namespace
+
+namespace {
+
+// The same month with Adámková's payout to her bank account (as she chose in her payout item).
+class CBoSestPrehlSrazkyZpusobyTest : public VyplatniceFixture
+{
+protected:
+    void SetUp() override
+    {
+        VyplatniceFixture::SetUp();
+        datumyVyplat();
+        zamestnanec({"Černý", "Petr", "103", 20000, 0, false, 5000, 0, 1000});
+        naUcet(zamestnanec({"Adámková", "Eva", "101", 20000, 0}), QStringLiteral("77"));
+        definice(10, 7, QStringLiteral("\n25\n1\n"));
+        CZulpasZdrojeSestav beh(*m_stav, &m_sestavy, *m_beh);
+        beh.AddZdroj(10);
+        beh.RunForVyber(CAoObdobi(3, 2010), m_ids, 0, 1, 1, 1);
+        beh.ReleaseZdroje();
+    }
+};
+
+// The cash way keeps Černý's advances 5 000 and 1 000 and his payout 9 850 (3 items, 15 850)
+// on page 1, the bank way starts page 2 with her 15 850 alone. The report's pages run from its
+// first to its second, so the print lays out and numbers both.
+TEST_F(CBoSestPrehlSrazkyZpusobyTest, EachWayStartsItsOwnPageAndTheReportCountsThemAll)
+{
+    CBoSestSrazStand s(9, &m_sestavy, parametryPrehleduSrazek(0));
+    ASSERT_EQ(s.PreparePages(3), 2);
+    EXPECT_EQ(s.PrvniStrana(), 3);
+    EXPECT_EQ(s.PosledniStrana(), 4);
+    const QStringList strany = dukaz::PdfStrany(s, 2);
+    ASSERT_EQ(strany.size(), 2);
+    for (const char* text :
+         {"nezadán způsob převodu", "Černý Petr 103 5 000,00", "Položky celkem: 3 15 850,00"})
+        EXPECT_TRUE(strany[0].contains(dukaz::bez(text))) << text << "\n"
+                                                          << strany[0].toStdString();
+    for (const char* text :
+         {"- na bankovní účet", "Adámková Eva 101 15 850,00 19-2000145399 0800 77",
+          "Položky celkem: 1 15 850,00"})
+        EXPECT_TRUE(strany[1].contains(dukaz::bez(text))) << text << "\n"
+                                                          << strany[1].toStdString();
+    EXPECT_FALSE(strany[0].contains(QStringLiteral("Adamkova"))) << strany[0].toStdString();
 }
 
 } // namespace
