@@ -434,6 +434,8 @@ public:
     // The records of the employee open in the engine appended to `vety`; the firm data they
     // name collected.
     void ExportPracovnikVety(QStringList& vety, struct CBoExportPracovnikaSady& sady);
+    // How many employees the export reads ahead together (tests make blocks small).
+    void SetExportPracBlok(int pocet) { m_exportPracBlok = pocet; }
     // The restore command: the clerk's sheet (an archive first, when he wants one, through the
     // archive step it is handed) gives the archive to restore from, none when cancelled.
     static constexpr int kPrikazObnova = 44296;
@@ -769,6 +771,7 @@ private:
     QSet<int> m_skupiny;
     quint32 m_ukazatel = 0x20;
     quint32 m_importChyba = 0;
+    int m_exportPracBlok = 500;
     quint32 m_importKmen = 0;
     QHash<int, QList<int>> m_toolbary;
     QHash<int, int> m_dalsiKrok;

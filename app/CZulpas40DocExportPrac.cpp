@@ -2,7 +2,9 @@
 #include "app/CUiAppStav.h"
 #include "app/CZulpas40Doc.h"
 #include "common/CAoPracovnik.h"
+#include "db/CDaoBlokPracovniku.h"
 #include "db/CDaoProgress.h"
+#include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasData.h"
 #include "exchange/CBoExportFirmy.h"
 #include "exchange/CBoExportPracovnika.h"
@@ -18,6 +20,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
+#include <memory>
 #include <set>
 
 namespace {
@@ -85,23 +89,37 @@ int CZulpas40Doc::ExportPracovniku()
     if (!souborFirmy.open(QIODevice::WriteOnly))
         return nelze(cestaFirmy);
     CBoExportPracovnikaSady sady;
-    for (const qint32 id : pracovnici) {
-        // Read only: the export changes nothing of the employee and waits for no one.
-        if (stroj.OpenPracovnik(id, true) != 0) {
+    // One writer for the whole file: the code list's keys it looks up serve every employee.
+    CBoExportPracovnika writer(GetData(), *m_stav);
+    const QList<qint32> poradi(pracovnici.begin(), pracovnici.end());
+    const qsizetype velikostBloku = std::max(1, m_exportPracBlok);
+    for (qsizetype zacatek = 0; zacatek < poradi.size(); zacatek += velikostBloku) {
+        // The rows of a block of employees are read ahead in one select per table, inside one
+        // read transaction, so that the block's employees are written as they stood together.
+        const QList<qint32> cast = poradi.mid(zacatek, velikostBloku);
+        std::unique_ptr<CDaoBlokPracovniku> blok;
+        CDaoTransScopeGuard cteni(GetData().GetTransScope());
+        blok = std::make_unique<CDaoBlokPracovniku>(GetData().GetDatabase(), firma, cast);
+        for (const qint32 id : cast) {
+            // Read only: the export changes nothing of the employee and waits for no one.
+            if (stroj.OpenPracovnik(id, true) != 0) {
+                progress->StepIt();
+                continue;
+            }
+            const CBoPracMes* mesic = stroj.GetPracMes();
+            progress->SetMessage(platform::formatPrintf(
+                platform::tr(kExportPracPracovnik),
+                {qint64(id), FormatJmenoPracovnika(stroj.m_pracovnik),
+                 mesic ? GetData().LookupUtvarText(mesic->GetUtvar()) : QString()}));
+            const QStringList vety = writer.Vety(stroj, sady);
+            stroj.ClosePracovnik();
+            if (!CBoExportFirmy::ZapsatRadky(soubor, vety))
+                return nelze(cesta);
             progress->StepIt();
-            continue;
         }
-        const CBoPracMes* mesic = stroj.GetPracMes();
-        progress->SetMessage(platform::formatPrintf(
-            platform::tr(kExportPracPracovnik),
-            {qint64(id), FormatJmenoPracovnika(stroj.m_pracovnik),
-             mesic ? GetData().LookupUtvarText(mesic->GetUtvar()) : QString()}));
-        QStringList vety;
-        ExportPracovnikVety(vety, sady);
-        stroj.ClosePracovnik();
-        if (!CBoExportFirmy::ZapsatRadky(soubor, vety))
-            return nelze(cesta);
-        progress->StepIt();
+        // The block ends with its transaction, which it sees end.
+        cteni.Commit();
+        blok.reset();
     }
 
     const CBoExportFirmy firmy(GetData(), m_stav->GetSlozkyStav(), firma);

@@ -94,6 +94,8 @@ public:
     // Sets the column of every row of the table to the value under the standard triage; false
     // only when the error stops the step.
     bool SetColumnValue(const QString& tabulka, const QString& sloupec, qint32 hodnota);
+    // The same for several columns of the table in one pass over its rows.
+    bool SetColumnValue(const QString& tabulka, const QStringList& sloupce, qint32 hodnota);
     // Runs the assignments on the rows of the table that meet the condition, likewise.
     bool UpdateWhereBatched(const QString& tabulka, const QString& prirazeni,
                             const QString& podminka);

@@ -175,14 +175,24 @@ QString kdeKodFirmy1000(int kod, int firma)
 bool CKonverzeAccessDB::SetColumnValue(const QString& tabulka, const QString& sloupec,
                                        qint32 hodnota)
 {
+    return SetColumnValue(tabulka, QStringList{sloupec}, hodnota);
+}
+
+bool CKonverzeAccessDB::SetColumnValue(const QString& tabulka, const QStringList& sloupce,
+                                       qint32 hodnota)
+{
     CommitTrans();
     BeginTrans();
     try {
         if (countRows(tabulka) == 0)
             return true;
+        // Each pass over a large table rewrites all its rows: the columns share one.
+        QStringList prirazeni;
+        for (const QString& sloupec : sloupce)
+            prirazeni.append(sloupec + QStringLiteral(" = ") + FormatInt(hodnota));
         m_database.Execute(CDaoSqlText(QStringLiteral("UPDATE ") + tabulka +
-                                       QStringLiteral(" SET ") + sloupec + QStringLiteral(" = ") +
-                                       FormatInt(hodnota)));
+                                       QStringLiteral(" SET ") +
+                                       prirazeni.join(QStringLiteral(", "))));
     } catch (const CDaoException& e) {
         return CheckDaoError(e, m_aktualni, m_cilova, false, true);
     }
@@ -267,9 +277,10 @@ bool CKonverzeAccessDB::dataPhase1000()
         CommitTrans();
         BeginTrans();
         const QString nazev = QString::fromLatin1(tabulka);
-        sekce(SetColumnValue(nazev, QStringLiteral("sazba_mes"), 0) &&
-              SetColumnValue(nazev, QStringLiteral("sazba_hod"), 0) &&
-              SetColumnValue(nazev, QStringLiteral("sazba_ext"), 0));
+        sekce(SetColumnValue(nazev,
+                             QStringList{QStringLiteral("sazba_mes"), QStringLiteral("sazba_hod"),
+                                         QStringLiteral("sazba_ext")},
+                             0));
     }
     CommitTrans();
     BeginTrans();

@@ -281,12 +281,11 @@ bool CKonverzeAccessDB::UpgradeTo900(int)
     };
     const auto nula = [&](const char* tabulka, std::initializer_list<const char*> sloupce,
                           qint32 hodnota = 0) {
-        return [&, tabulka, sloupce = std::vector<const char*>(sloupce), hodnota] {
-            for (const char* sloupec : sloupce)
-                if (!SetColumnValue(QString::fromLatin1(tabulka), QString::fromLatin1(sloupec),
-                                    hodnota))
-                    return false;
-            return true;
+        QStringList jmena;
+        for (const char* sloupec : sloupce)
+            jmena.append(QString::fromLatin1(sloupec));
+        return [this, tabulka, jmena, hodnota] {
+            return SetColumnValue(QString::fromLatin1(tabulka), jmena, hodnota);
         };
     };
     skupina([&] {

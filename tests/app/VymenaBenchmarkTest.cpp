@@ -3,7 +3,8 @@
 // of 2009, written by "&Export pracovníků" and read back by "&Import dat ze souboru" over the
 // same firm; against writing the same bytes raw, and against inserting the rows the import
 // leaves in the employee tables raw (prepared SQLite inserts into an empty data set, one
-// transaction). ZULPAS_BENCH_PRACOVNIKU sets another number of employees.
+// transaction); the export also against reading the employees' rows raw and writing the bytes.
+// ZULPAS_BENCH_PRACOVNIKU sets another number of employees.
 
 #include "TriPracovniciFixture.h"
 #include "app/CAoZulRegData.h"
@@ -172,10 +173,15 @@ TEST_F(VymenaBenchmarkTest, DISABLED_TenThousandEmployeesAgainstRawBytesAndRows)
     }
 
     // The rows the import left, inserted raw into an empty data set of the same schema.
+    // Read raw, these rows are also a second measure for the export: it reads an employee's
+    // rows before it writes his records.
     std::vector<VymenaTabulka> tabulky;
+    qint64 cteniSuroveMs = 0;
     {
         SideConnection zdroj(doc().GetRegData()->GetDatabaseName());
+        hodiny.restart();
         tabulky = vymenaRadkyFirmy(zdroj.db(), m_firma);
+        cteniSuroveMs = hodiny.elapsed();
     }
     const QString prazdna = m_folder.file("prazdna.db");
     CreateDataSetDatabase(prazdna);
@@ -204,10 +210,14 @@ TEST_F(VymenaBenchmarkTest, DISABLED_TenThousandEmployeesAgainstRawBytesAndRows)
         ASSERT_TRUE(db.commit());
         importSurovyMs = std::max<qint64>(hodiny.elapsed(), 1);
     }
+    const qint64 cteniAZapisMs = std::max<qint64>(cteniSuroveMs + exportSurovyMs, 1);
     std::printf("employees %lld, file %lld bytes, rows %lld\n"
                 "export %lld ms against %lld ms raw, ratio %.1f\n"
+                "export against reading the employees' rows raw and writing the bytes: %lld ms, "
+                "ratio %.1f\n"
                 "import %lld ms against %lld ms raw, ratio %.1f\n",
                 qint64(m_pracovnici.size()), qint64(bajty.size()), radku, exportMs, exportSurovyMs,
-                double(exportMs) / double(exportSurovyMs), importMs, importSurovyMs,
+                double(exportMs) / double(exportSurovyMs), cteniAZapisMs,
+                double(exportMs) / double(cteniAZapisMs), importMs, importSurovyMs,
                 double(importMs) / double(importSurovyMs));
 }
