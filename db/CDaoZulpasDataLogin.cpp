@@ -4,6 +4,8 @@
 #include "common/CItemSink.h"
 #include "db/CDaoException.h"
 #include "db/CDaoRowMapper.h"
+#include "db/CDaoTabulka.h"
+#include "db/CDaoVazbaRadkuCisla.h"
 #include "db/CDaoZulpasData.h"
 #include "db/DaoErrorReport.h"
 #include "db/DataServiceHelpers.h"
@@ -43,6 +45,90 @@ CDaoRowValues loginUzivatelKlic(qint32 firma, qint32 uzivatel)
 {
     return CDaoRowValues().Long(kFirma, firma).Long(kLoginUuzivatel, uzivatel);
 }
+
+// The firm's name, its register entry and the workplace number.
+struct LoginFirma
+{
+    QString nazev;
+    QString rejstrik;
+    quint16 cisloPrac = 0;
+};
+
+struct VazbaLoginFirmy
+{
+    template <class P, class R> void operator()(P& p, R& f) const
+    {
+        CDaoVazbaRadku::TextDoSirky(p, "firnazev", f.nazev);
+        CDaoVazbaRadku::TextDoSirky(p, "zap_obchrej", f.rejstrik);
+        CDaoVazbaRadku::CisloKratke(p, "cislo_prac", f.cisloPrac);
+    }
+};
+
+// The firm's budget classification, each text in the column of its name.
+struct VazbaRozpoctuFirmy
+{
+    template <class P, class R> void operator()(P& p, R& r) const
+    {
+        CDaoVazbaRadku::TextDoSirky(p, "rozp_kapitola", r.m_sKapitola);
+        CDaoVazbaRadku::TextDoSirky(p, "rozp_kompetent", r.m_sKompetent);
+        CDaoVazbaRadku::TextDoSirky(p, "rozp_paragraf", r.m_sParagraf);
+        CDaoVazbaRadku::TextDoSirky(p, "rozp_podpoloz", r.m_sPodpoloz);
+        CDaoVazbaRadku::TextDoSirky(p, "rozp_polozka", r.m_sPolozka);
+        CDaoVazbaRadku::TextDoSirky(p, "rozp_ucelzdroj", r.m_sUcelZdroj);
+        CDaoVazbaRadku::TextDoSirky(p, "rozp_zazpoloz", r.m_sZazPoloz);
+        CDaoVazbaRadku::TextDoSirky(p, "rozp_akce", r.m_sAkce);
+    }
+};
+
+const auto& rozpocetFirmy()
+{
+    return TabulkaRadku<CAoROPOParam, VazbaRozpoctuFirmy, "FIRMA">();
+}
+
+// A user's rights: the rights byte and the four masks.
+struct LoginPrava
+{
+    qint32 uuzivatel_id = 0;
+    quint8 funkce = 0;
+    qint32 funkceOmez = 0;
+    qint32 funkceEdit = 0;
+    qint32 funcfgOmez = 0;
+    qint32 funcfgEdit = 0;
+};
+
+struct VazbaLoginPrav
+{
+    template <class P, class R> void operator()(P& p, R& u) const
+    {
+        p("uuzivatel_id", u.uuzivatel_id);
+        p("uzivfunkce", u.funkce);
+        p("uzivfunkce_omez", u.funkceOmez);
+        p("uzivfunkce_edit", u.funkceEdit);
+        p("uzivfuncfg_omez", u.funcfgOmez);
+        p("uzivfuncfg_edit", u.funcfgEdit);
+    }
+};
+
+const auto& loginPrava()
+{
+    return TabulkaRadku<LoginPrava, VazbaLoginPrav, "UZIVATEL">();
+}
+
+// A user's password, cut to its column.
+struct LoginHeslo
+{
+    qint32 uuzivatel_id = 0;
+    QString heslo;
+};
+
+struct VazbaLoginHesla
+{
+    template <class P, class R> void operator()(P& p, R& u) const
+    {
+        p("uuzivatel_id", u.uuzivatel_id);
+        CDaoVazbaRadku::TextDoSirky(p, "heslo", u.heslo);
+    }
+};
 
 } // namespace
 
@@ -96,9 +182,7 @@ qint32 CDaoZulpasData::GetVerzeFirmy(qint32 firma)
 void CDaoZulpasData::SetVerzeFirmy(qint32 firma, qint32 verze)
 {
     CDaoScopeGuard scope(GetTransScope());
-    CDaoFirmaStav table(nullptr);
-    CDaoRowMapper(*this).Update(table, CDaoRowValues().Long(QStringLiteral("ffirma_id"), firma),
-                                CDaoRowValues().Long(QStringLiteral("verze"), verze));
+    UpdateSloupce<"FIRMA", "verze">(*this, {firma}, verze);
     scope.Commit();
 }
 
@@ -197,9 +281,8 @@ QString CDaoZulpasData::GetUzivatelHeslo(qint32 firma, qint32 uzivatel)
 void CDaoZulpasData::SetUzivatelHeslo(qint32 firma, qint32 uzivatel, const QString& heslo)
 {
     CDaoScopeGuard scope(GetTransScope());
-    CDaoUzivatel table(nullptr);
-    CDaoRowMapper(*this).Update(table, loginUzivatelKlic(firma, uzivatel),
-                                CDaoRowValues().Text(QStringLiteral("heslo"), heslo, 255));
+    TabulkaRadku<LoginHeslo, VazbaLoginHesla, "UZIVATEL">().Update(*this, {firma},
+                                                                   {uzivatel, heslo});
     scope.Commit();
 }
 
@@ -215,14 +298,8 @@ void CDaoZulpasData::SaveUzivatelPrava(qint32 firma, qint32 uzivatel, quint8 fun
                                        qint32 funcfgEdit)
 {
     CDaoScopeGuard scope(GetTransScope());
-    CDaoUzivatel table(nullptr);
-    CDaoRowMapper(*this).Update(table, loginUzivatelKlic(firma, uzivatel),
-                                CDaoRowValues()
-                                    .Byte(QStringLiteral("uzivfunkce"), funkce)
-                                    .Long(QStringLiteral("uzivfunkce_omez"), funkceOmez)
-                                    .Long(QStringLiteral("uzivfunkce_edit"), funkceEdit)
-                                    .Long(QStringLiteral("uzivfuncfg_omez"), funcfgOmez)
-                                    .Long(QStringLiteral("uzivfuncfg_edit"), funcfgEdit));
+    loginPrava().Update(*this, {firma},
+                        {uzivatel, funkce, funkceOmez, funkceEdit, funcfgOmez, funcfgEdit});
     scope.Commit();
 }
 
@@ -241,7 +318,7 @@ void CDaoZulpasData::DeleteUzivatel(qint32 firma, qint32 uzivatel)
         mapper.Update(utvary, CDaoRowValues().Long(kFirma, firma).Long(nazev, uzivatel),
                       CDaoRowValues().LongOrNull(nazev, 0));
     }
-    mapper.Delete(CDaoUzivatel(nullptr), loginUzivatelKlic(firma, uzivatel));
+    loginPrava().DeletePodle(*this, {firma, uzivatel});
     scope.Commit();
 }
 
@@ -289,11 +366,8 @@ void CDaoZulpasData::SetVedouciRights(qint32 firma, quint8 bity)
         });
     }
     CDaoScopeGuard scope(GetTransScope());
-    CDaoUzivatel table(nullptr);
     for (const auto& [id, funkce] : vedouci)
-        CDaoRowMapper(*this).Update(
-            table, loginUzivatelKlic(firma, id),
-            CDaoRowValues().Byte(QStringLiteral("uzivfunkce"), quint8(funkce | bity)));
+        UpdateSloupce<"UZIVATEL", "uzivfunkce">(*this, {firma, id}, quint8(funkce | bity));
     scope.Commit();
 }
 
@@ -359,12 +433,8 @@ void CDaoZulpasData::SaveFirma(qint32 firma, const QString& nazev, const QString
                                quint16 cisloPrac)
 {
     CDaoScopeGuard scope(GetTransScope());
-    CDaoFirma table(nullptr);
-    CDaoRowMapper(*this).Update(table, CDaoRowValues().Long(QStringLiteral("ffirma_id"), firma),
-                                CDaoRowValues()
-                                    .Text(QStringLiteral("firnazev"), nazev, 255)
-                                    .Text(QStringLiteral("zap_obchrej"), rejstrik, 255)
-                                    .Short(QStringLiteral("cislo_prac"), qint16(cisloPrac)));
+    TabulkaRadku<LoginFirma, VazbaLoginFirmy, "FIRMA">().Update(*this, {firma},
+                                                                {nazev, rejstrik, cisloPrac});
     scope.Commit();
 }
 
@@ -375,14 +445,7 @@ int CDaoZulpasData::LoadFirmaRozpocet(qint32 firma, CAoROPOParam& rozpocet)
         OpenFirma(rs, firma);
         if (rs.IsEOF())
             return 0;
-        rozpocet.m_sKapitola = rs.m_rozp_kapitola;
-        rozpocet.m_sKompetent = rs.m_rozp_kompetent;
-        rozpocet.m_sParagraf = rs.m_rozp_paragraf;
-        rozpocet.m_sPodpoloz = rs.m_rozp_podpoloz;
-        rozpocet.m_sPolozka = rs.m_rozp_polozka;
-        rozpocet.m_sUcelZdroj = rs.m_rozp_ucelzdroj;
-        rozpocet.m_sZazPoloz = rs.m_rozp_zazpoloz;
-        rozpocet.m_sAkce = rs.m_rozp_akce;
+        rozpocetFirmy().Nacti(rs, rozpocet);
         return 1;
     } catch (const CDaoException&) {
         return 0;
@@ -392,17 +455,7 @@ int CDaoZulpasData::LoadFirmaRozpocet(qint32 firma, CAoROPOParam& rozpocet)
 void CDaoZulpasData::SaveFirmaRozpocet(qint32 firma, const CAoROPOParam& r)
 {
     CDaoScopeGuard scope(GetTransScope());
-    CDaoFirma table(nullptr);
-    CDaoRowMapper(*this).Update(table, CDaoRowValues().Long(QStringLiteral("ffirma_id"), firma),
-                                CDaoRowValues()
-                                    .Text(QStringLiteral("rozp_kapitola"), r.m_sKapitola, 255)
-                                    .Text(QStringLiteral("rozp_kompetent"), r.m_sKompetent, 255)
-                                    .Text(QStringLiteral("rozp_paragraf"), r.m_sParagraf, 255)
-                                    .Text(QStringLiteral("rozp_podpoloz"), r.m_sPodpoloz, 255)
-                                    .Text(QStringLiteral("rozp_polozka"), r.m_sPolozka, 255)
-                                    .Text(QStringLiteral("rozp_ucelzdroj"), r.m_sUcelZdroj, 255)
-                                    .Text(QStringLiteral("rozp_zazpoloz"), r.m_sZazPoloz, 255)
-                                    .Text(QStringLiteral("rozp_akce"), r.m_sAkce, 255));
+    rozpocetFirmy().Update(*this, {firma}, r);
     scope.Commit();
 }
 
