@@ -4,14 +4,13 @@
 #include "db/CBoOtevrenyPracovnik.h"
 #include "db/CDaoRowMapper.h"
 #include "db/CDaoTabulka.h"
-#include "db/CDaoVazbaRadkuCisla.h"
+#include "db/CDaoVazbaRadkuDoplnky.h"
 #include "db/CDaoZulpasData.h"
 #include "db/DataServiceHelpers.h"
 #include "db/recordsets/FirmaRecordsets.h"
 #include "db/recordsets/PracRecordsets.h"
 
 #include <type_traits>
-#include <vector>
 
 namespace {
 
@@ -145,18 +144,9 @@ void CDaoZulpasData::UpdateAdresa(qint32 firma, const CAoAdresa& adresa, const C
 
 void CDaoZulpasData::UpdateAdresaOrg(qint32 firma, qint32 org, const CAoAdresa& adresa)
 {
-    std::vector<qint32> ids;
-    {
-        CDaoAdresa rs(&GetDatabase());
-        OpenByOrg(rs, firma, org);
-        for (; !rs.IsEOF(); rs.MoveNext())
-            ids.push_back(rs.m_adresa_id);
-    }
-    CAoAdresa zapis = adresa;
-    for (const qint32 id : ids) {
-        zapis.adresa_id = id;
-        adresaTabulka().Update(*this, {firma}, zapis);
-    }
+    CDaoAdresa rs(&GetDatabase());
+    ZmenRadkyOrganizace(*this, rs, adresaTabulka(), firma, org, adresa, &CAoAdresa::adresa_id,
+                        QStringLiteral("adresa_id"));
 }
 
 void CDaoZulpasData::DeleteAdresa(qint32 firma, const CAoAdresa& adresa)

@@ -4,11 +4,10 @@
 #include "common/CAoBankSpojeni.h"
 #include "db/CBoOtevrenyPracovnik.h"
 #include "db/CDaoTabulka.h"
+#include "db/CDaoVazbaRadkuDoplnky.h"
 #include "db/CDaoZulpasData.h"
 #include "db/DataServiceHelpers.h"
 #include "db/recordsets/FirmaRecordsets.h"
-
-#include <vector>
 
 namespace {
 
@@ -53,24 +52,6 @@ const auto& bankSpojCteni()
 {
     return TabulkaRadku<CAoBankSpojeni, VazbaSpojeni, "BANK_SPOJ">();
 }
-
-// The account and the specific symbol alone.
-struct UcetSpojeni
-{
-    qint32 bspoj_id = 0;
-    QString ucet;
-    QString specsymb;
-};
-
-struct VazbaUcetSpojeni
-{
-    template <class P, class R> void operator()(P& p, R& u) const
-    {
-        p("bspoj_id", u.bspoj_id);
-        p("ucet", u.ucet);
-        p("specsymb", u.specsymb);
-    }
-};
 
 // The bank texts read through `rs`, which the loaders reuse for all their rows.
 qint32 BankaTexty(CDaoZulpasData& data, CDaoOrganizace& rs, qint32 firma, qint32 banka,
@@ -226,18 +207,9 @@ void CDaoZulpasData::UpdateBankSpoj(qint32 firma, qint32 bspoj, const QString& u
 
 void CDaoZulpasData::UpdateBankSpojOrg(qint32 firma, qint32 org, const CAoBankSpojeni& spojeni)
 {
-    std::vector<qint32> ids;
-    {
-        CDaoBankSpoj rs(&GetDatabase());
-        OpenByOrg(rs, firma, org);
-        for (; !rs.IsEOF(); rs.MoveNext())
-            ids.push_back(rs.m_bspoj_id);
-    }
-    CAoBankSpojeni zapis = spojeni;
-    for (const qint32 id : ids) {
-        zapis.bspoj_id = id;
-        bankSpojTabulka().Update(*this, {firma}, zapis);
-    }
+    CDaoBankSpoj rs(&GetDatabase());
+    ZmenRadkyOrganizace(*this, rs, bankSpojTabulka(), firma, org, spojeni,
+                        &CAoBankSpojeni::bspoj_id, QStringLiteral("bspoj_id"));
 }
 
 void CDaoZulpasData::SetBankSpojOrg(qint32 firma, qint32 bspoj, qint32 org)
@@ -248,8 +220,7 @@ void CDaoZulpasData::SetBankSpojOrg(qint32 firma, qint32 bspoj, qint32 org)
 void CDaoZulpasData::SetBankSpojUcet(qint32 firma, qint32 bspoj, const QString& ucet,
                                      const QString& specsymb)
 {
-    TabulkaRadku<UcetSpojeni, VazbaUcetSpojeni, "BANK_SPOJ">().Update(*this, {firma},
-                                                                      {bspoj, ucet, specsymb});
+    UpdateSloupcu<"BANK_SPOJ", "ucet", "specsymb">(*this, {firma, bspoj}, ucet, specsymb);
 }
 
 void CDaoZulpasData::DeleteBankSpoj(qint32 firma, const CAoBankSpojeni& spojeni)

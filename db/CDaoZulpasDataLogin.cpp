@@ -5,7 +5,7 @@
 #include "db/CDaoException.h"
 #include "db/CDaoRowMapper.h"
 #include "db/CDaoTabulka.h"
-#include "db/CDaoVazbaRadkuCisla.h"
+#include "db/CDaoVazbaRadkuDoplnky.h"
 #include "db/CDaoZulpasData.h"
 #include "db/DaoErrorReport.h"
 #include "db/DataServiceHelpers.h"
@@ -46,24 +46,6 @@ CDaoRowValues loginUzivatelKlic(qint32 firma, qint32 uzivatel)
     return CDaoRowValues().Long(kFirma, firma).Long(kLoginUuzivatel, uzivatel);
 }
 
-// The firm's name, its register entry and the workplace number.
-struct LoginFirma
-{
-    QString nazev;
-    QString rejstrik;
-    quint16 cisloPrac = 0;
-};
-
-struct VazbaLoginFirmy
-{
-    template <class P, class R> void operator()(P& p, R& f) const
-    {
-        CDaoVazbaRadku::TextDoSirky(p, "firnazev", f.nazev);
-        CDaoVazbaRadku::TextDoSirky(p, "zap_obchrej", f.rejstrik);
-        CDaoVazbaRadku::CisloKratke(p, "cislo_prac", f.cisloPrac);
-    }
-};
-
 // The firm's budget classification, each text in the column of its name.
 struct VazbaRozpoctuFirmy
 {
@@ -84,51 +66,6 @@ const auto& rozpocetFirmy()
 {
     return TabulkaRadku<CAoROPOParam, VazbaRozpoctuFirmy, "FIRMA">();
 }
-
-// A user's rights: the rights byte and the four masks.
-struct LoginPrava
-{
-    qint32 uuzivatel_id = 0;
-    quint8 funkce = 0;
-    qint32 funkceOmez = 0;
-    qint32 funkceEdit = 0;
-    qint32 funcfgOmez = 0;
-    qint32 funcfgEdit = 0;
-};
-
-struct VazbaLoginPrav
-{
-    template <class P, class R> void operator()(P& p, R& u) const
-    {
-        p("uuzivatel_id", u.uuzivatel_id);
-        p("uzivfunkce", u.funkce);
-        p("uzivfunkce_omez", u.funkceOmez);
-        p("uzivfunkce_edit", u.funkceEdit);
-        p("uzivfuncfg_omez", u.funcfgOmez);
-        p("uzivfuncfg_edit", u.funcfgEdit);
-    }
-};
-
-const auto& loginPrava()
-{
-    return TabulkaRadku<LoginPrava, VazbaLoginPrav, "UZIVATEL">();
-}
-
-// A user's password, cut to its column.
-struct LoginHeslo
-{
-    qint32 uuzivatel_id = 0;
-    QString heslo;
-};
-
-struct VazbaLoginHesla
-{
-    template <class P, class R> void operator()(P& p, R& u) const
-    {
-        p("uuzivatel_id", u.uuzivatel_id);
-        CDaoVazbaRadku::TextDoSirky(p, "heslo", u.heslo);
-    }
-};
 
 } // namespace
 
@@ -281,8 +218,7 @@ QString CDaoZulpasData::GetUzivatelHeslo(qint32 firma, qint32 uzivatel)
 void CDaoZulpasData::SetUzivatelHeslo(qint32 firma, qint32 uzivatel, const QString& heslo)
 {
     CDaoScopeGuard scope(GetTransScope());
-    TabulkaRadku<LoginHeslo, VazbaLoginHesla, "UZIVATEL">().Update(*this, {firma},
-                                                                   {uzivatel, heslo});
+    UpdateSloupcu<"UZIVATEL", "heslo">(*this, {firma, uzivatel}, CDaoTextDoSirky{heslo});
     scope.Commit();
 }
 
@@ -298,8 +234,9 @@ void CDaoZulpasData::SaveUzivatelPrava(qint32 firma, qint32 uzivatel, quint8 fun
                                        qint32 funcfgEdit)
 {
     CDaoScopeGuard scope(GetTransScope());
-    loginPrava().Update(*this, {firma},
-                        {uzivatel, funkce, funkceOmez, funkceEdit, funcfgOmez, funcfgEdit});
+    UpdateSloupcu<"UZIVATEL", "uzivfunkce", "uzivfunkce_omez", "uzivfunkce_edit", "uzivfuncfg_omez",
+                  "uzivfuncfg_edit">(*this, {firma, uzivatel}, funkce, funkceOmez, funkceEdit,
+                                     funcfgOmez, funcfgEdit);
     scope.Commit();
 }
 
@@ -318,7 +255,7 @@ void CDaoZulpasData::DeleteUzivatel(qint32 firma, qint32 uzivatel)
         mapper.Update(utvary, CDaoRowValues().Long(kFirma, firma).Long(nazev, uzivatel),
                       CDaoRowValues().LongOrNull(nazev, 0));
     }
-    loginPrava().DeletePodle(*this, {firma, uzivatel});
+    DeletePodleKlice<"UZIVATEL">(*this, {firma, uzivatel});
     scope.Commit();
 }
 
@@ -433,8 +370,8 @@ void CDaoZulpasData::SaveFirma(qint32 firma, const QString& nazev, const QString
                                quint16 cisloPrac)
 {
     CDaoScopeGuard scope(GetTransScope());
-    TabulkaRadku<LoginFirma, VazbaLoginFirmy, "FIRMA">().Update(*this, {firma},
-                                                                {nazev, rejstrik, cisloPrac});
+    UpdateSloupcu<"FIRMA", "firnazev", "zap_obchrej", "cislo_prac">(
+        *this, {firma}, CDaoTextDoSirky{nazev}, CDaoTextDoSirky{rejstrik}, qint16(cisloPrac));
     scope.Commit();
 }
 

@@ -6,7 +6,7 @@
 #include "db/CDaoRowMapper.h"
 #include "db/CDaoTabulka.h"
 #include "db/CDaoTransScopeGuard.h"
-#include "db/CDaoVazbaRadkuCisla.h"
+#include "db/CDaoVazbaRadkuDoplnky.h"
 #include "db/CDaoZulpasData.h"
 #include "db/DataServiceHelpers.h"
 #include "db/DataSqlNames.h"
