@@ -74,6 +74,17 @@ void UpdateSloupcu(CDaoZulpasData& data, const QVariantList& klic, const T&... h
                                                                         Radek{{hodnoty...}});
 }
 
+// The insert of a row of these columns in their order, `klic` the leading key columns they do
+// not hold: InsertSloupcu<"SESTAVY_DATA", "kod_data", "rok">(data, {firma, uzivatel}, kod, rok).
+template <CDaoNazevTabulky Tabulka, CDaoNazevTabulky... Sloupce, class... T>
+void InsertSloupcu(CDaoZulpasData& data, const QVariantList& klic, const T&... hodnoty)
+{
+    static_assert(sizeof...(Sloupce) == sizeof...(T), "a value for every column");
+    using Radek = CDaoSloupce<T...>;
+    TabulkaRadku<Radek, CDaoVazbaSloupcu<Sloupce...>, Tabulka>().Insert(data, klic,
+                                                                        Radek{{hodnoty...}});
+}
+
 // The delete of the rows whose leading key columns hold `klic` (one value up to the whole key).
 template <CDaoNazevTabulky Tabulka>
 void DeletePodleKlice(CDaoZulpasData& data, const QVariantList& klic)

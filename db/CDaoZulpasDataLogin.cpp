@@ -245,8 +245,8 @@ void CDaoZulpasData::DeleteUzivatel(qint32 firma, qint32 uzivatel)
     CDaoScopeGuard scope(GetTransScope());
     CDaoRowMapper mapper(*this);
     const CDaoRowValues klic = CDaoRowValues().Long(kFirma, firma).Long(kLoginUzivatel, uzivatel);
-    mapper.Delete(CDaoSestavyULst(nullptr), klic);
-    mapper.Delete(CDaoSestavyData(nullptr), klic);
+    DeletePodleKlice<"SESTAVY_ULST">(*this, {firma, uzivatel});
+    DeletePodleKlice<"SESTAVY_DATA">(*this, {firma, uzivatel});
     mapper.Delete(CDaoSestUData(nullptr), klic);
     mapper.Delete(CDaoStavSemafor(nullptr), klic);
     CDaoUtvar utvary(nullptr);
@@ -484,25 +484,14 @@ void CDaoZulpasData::SaveSestavaUzivatele(quint16 kodLst, quint8 trideni,
     for (const qint32 uzivatel : pridani) {
         try {
             CDaoScopeGuard scope(GetTransScope());
-            CDaoRowMapper mapper(*this);
-            mapper.Insert(CDaoSestavyData(nullptr), uzivatelKlic(uzivatel),
-                          CDaoRowValues()
-                              .Short(QStringLiteral("kod_data"), qint16(kodLst))
-                              .Short(QStringLiteral("rok"), 0)
-                              .Short(QStringLiteral("mesic_od"), 0)
-                              .Short(QStringLiteral("mesic_do"), 0));
-            mapper.Insert(CDaoSestavyULst(nullptr), uzivatelKlic(uzivatel),
-                          CDaoRowValues()
-                              .Short(QStringLiteral("kod_lst"), qint16(kodLst))
-                              .Long(QStringLiteral("tisknout"), 1)
-                              .Byte(QStringLiteral("tridit"), trideni)
-                              .Byte(QStringLiteral("papir"), 1)
-                              .Long(QStringLiteral("pg_margins"), 0)
-                              .Byte(QStringLiteral("filtr_zobr"), 0)
-                              .Text(QStringLiteral("exp_cesta"), {})
-                              .Text(QStringLiteral("lst_param"), {})
-                              .Text(QStringLiteral("txt_param"), {})
-                              .Text(QStringLiteral("msg_param"), {}));
+            const QVariantList klic{firma, uzivatel};
+            const qint16 kod = qint16(kodLst);
+            InsertSloupcu<"SESTAVY_DATA", "kod_data", "rok", "mesic_od", "mesic_do">(
+                *this, klic, kod, qint16(0), qint16(0), qint16(0));
+            InsertSloupcu<"SESTAVY_ULST", "kod_lst", "tisknout", "tridit", "papir", "pg_margins",
+                          "filtr_zobr", "exp_cesta", "lst_param", "txt_param", "msg_param">(
+                *this, klic, kod, qint32(1), trideni, quint8(1), qint32(0), quint8(0), QString(),
+                QString(), QString(), QString());
             scope.Commit();
         } catch (const CDaoException& exception) {
             ReportDaoError(exception, nullptr, nullptr, 0, QStringLiteral("[SESTAVY_ULST]"));
@@ -511,13 +500,12 @@ void CDaoZulpasData::SaveSestavaUzivatele(quint16 kodLst, quint8 trideni,
     for (const qint32 uzivatel : odebrani) {
         try {
             CDaoScopeGuard scope(GetTransScope());
-            CDaoRowMapper mapper(*this);
-            mapper.Delete(CDaoSestavyData(nullptr),
-                          uzivatelKlic(uzivatel).Short(QStringLiteral("kod_data"), qint16(kodLst)));
-            mapper.Delete(CDaoSestUData(nullptr),
-                          uzivatelKlic(uzivatel).Short(QStringLiteral("kod_lst"), qint16(kodLst)));
-            mapper.Delete(CDaoSestavyULst(nullptr),
-                          uzivatelKlic(uzivatel).Short(QStringLiteral("kod_lst"), qint16(kodLst)));
+            const int kod = qint16(kodLst);
+            DeletePodleKlice<"SESTAVY_DATA">(*this, {firma, uzivatel, kod});
+            CDaoRowMapper(*this).Delete(
+                CDaoSestUData(nullptr),
+                uzivatelKlic(uzivatel).Short(QStringLiteral("kod_lst"), qint16(kodLst)));
+            DeletePodleKlice<"SESTAVY_ULST">(*this, {firma, uzivatel, kod});
             scope.Commit();
         } catch (const CDaoException& exception) {
             ReportDaoError(exception, nullptr, nullptr, 0, QStringLiteral("[SESTAVY_ULST]"));
