@@ -62,16 +62,32 @@ template <CDaoNazevTabulky... Sloupce> struct CDaoVazbaSloupcu
     }
 };
 
+namespace CDaoVazbaRadku {
+
+// The insert (`vlozit`) or the update of a row of these columns, through one statement per
+// table and columns.
+template <CDaoNazevTabulky Tabulka, CDaoNazevTabulky... Sloupce, class... T>
+void ZapisSloupcu(bool vlozit, CDaoZulpasData& data, const QVariantList& klic, const T&... hodnoty)
+{
+    static_assert(sizeof...(Sloupce) == sizeof...(T), "a value for every column");
+    using Radek = CDaoSloupce<T...>;
+    const auto& tabulka = TabulkaRadku<Radek, CDaoVazbaSloupcu<Sloupce...>, Tabulka>();
+    const Radek radek{{hodnoty...}};
+    if (vlozit)
+        tabulka.Insert(data, klic, radek);
+    else
+        tabulka.Update(data, klic, radek);
+}
+
+} // namespace CDaoVazbaRadku
+
 // The update of the columns, in their order, of the row whose whole key `klic` holds:
 // UpdateSloupcu<"BANK_SPOJ", "ucet", "specsymb">(data, {firma, bspoj}, ucet, specsymb). A
 // CDaoTextDoSirky value is written cut to its column.
 template <CDaoNazevTabulky Tabulka, CDaoNazevTabulky... Sloupce, class... T>
 void UpdateSloupcu(CDaoZulpasData& data, const QVariantList& klic, const T&... hodnoty)
 {
-    static_assert(sizeof...(Sloupce) == sizeof...(T), "a value for every column");
-    using Radek = CDaoSloupce<T...>;
-    TabulkaRadku<Radek, CDaoVazbaSloupcu<Sloupce...>, Tabulka>().Update(data, klic,
-                                                                        Radek{{hodnoty...}});
+    CDaoVazbaRadku::ZapisSloupcu<Tabulka, Sloupce...>(false, data, klic, hodnoty...);
 }
 
 // The insert of a row of these columns in their order, `klic` the leading key columns they do
@@ -79,10 +95,7 @@ void UpdateSloupcu(CDaoZulpasData& data, const QVariantList& klic, const T&... h
 template <CDaoNazevTabulky Tabulka, CDaoNazevTabulky... Sloupce, class... T>
 void InsertSloupcu(CDaoZulpasData& data, const QVariantList& klic, const T&... hodnoty)
 {
-    static_assert(sizeof...(Sloupce) == sizeof...(T), "a value for every column");
-    using Radek = CDaoSloupce<T...>;
-    TabulkaRadku<Radek, CDaoVazbaSloupcu<Sloupce...>, Tabulka>().Insert(data, klic,
-                                                                        Radek{{hodnoty...}});
+    CDaoVazbaRadku::ZapisSloupcu<Tabulka, Sloupce...>(true, data, klic, hodnoty...);
 }
 
 // The delete of the rows whose leading key columns hold `klic` (one value up to the whole key).
