@@ -91,7 +91,7 @@ void UpdateSloupcu(CDaoZulpasData& data, const QVariantList& klic, const T&... h
 }
 
 // The insert of a row of these columns in their order, `klic` the leading key columns they do
-// not hold: InsertSloupcu<"SESTAVY_DATA", "kod_data", "rok">(data, {firma, uzivatel}, kod, rok).
+// not hold: InsertSloupcu<"SESTAVY_UDATA", "kod_data", "rok">(data, {firma, uzivatel}, kod, rok).
 template <CDaoNazevTabulky Tabulka, CDaoNazevTabulky... Sloupce, class... T>
 void InsertSloupcu(CDaoZulpasData& data, const QVariantList& klic, const T&... hodnoty)
 {

@@ -246,7 +246,7 @@ void CDaoZulpasData::DeleteUzivatel(qint32 firma, qint32 uzivatel)
     CDaoRowMapper mapper(*this);
     const CDaoRowValues klic = CDaoRowValues().Long(kFirma, firma).Long(kLoginUzivatel, uzivatel);
     DeletePodleKlice<"SESTAVY_ULST">(*this, {firma, uzivatel});
-    DeletePodleKlice<"SESTAVY_DATA">(*this, {firma, uzivatel});
+    DeletePodleKlice<"SESTAVY_UDATA">(*this, {firma, uzivatel});
     mapper.Delete(CDaoSestUData(nullptr), klic);
     mapper.Delete(CDaoStavSemafor(nullptr), klic);
     CDaoUtvar utvary(nullptr);
@@ -486,7 +486,7 @@ void CDaoZulpasData::SaveSestavaUzivatele(quint16 kodLst, quint8 trideni,
             CDaoScopeGuard scope(GetTransScope());
             const QVariantList klic{firma, uzivatel};
             const qint16 kod = qint16(kodLst);
-            InsertSloupcu<"SESTAVY_DATA", "kod_data", "rok", "mesic_od", "mesic_do">(
+            InsertSloupcu<"SESTAVY_UDATA", "kod_data", "rok", "mesic_od", "mesic_do">(
                 *this, klic, kod, qint16(0), qint16(0), qint16(0));
             InsertSloupcu<"SESTAVY_ULST", "kod_lst", "tisknout", "tridit", "papir", "pg_margins",
                           "filtr_zobr", "exp_cesta", "lst_param", "txt_param", "msg_param">(
@@ -501,7 +501,7 @@ void CDaoZulpasData::SaveSestavaUzivatele(quint16 kodLst, quint8 trideni,
         try {
             CDaoScopeGuard scope(GetTransScope());
             const int kod = qint16(kodLst);
-            DeletePodleKlice<"SESTAVY_DATA">(*this, {firma, uzivatel, kod});
+            DeletePodleKlice<"SESTAVY_UDATA">(*this, {firma, uzivatel, kod});
             CDaoRowMapper(*this).Delete(
                 CDaoSestUData(nullptr),
                 uzivatelKlic(uzivatel).Short(QStringLiteral("kod_lst"), qint16(kodLst)));
