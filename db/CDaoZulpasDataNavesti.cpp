@@ -6,7 +6,7 @@
 #include "db/CDaoFiltrNavestiPolozka.h"
 #include "db/CDaoFiltryNavestiCil.h"
 #include "db/CDaoRowMapper.h"
-#include "db/CDaoTabulka.h"
+#include "db/CDaoVazbaRadkuDoplnky.h"
 #include "db/CDaoZulpasData.h"
 #include "db/DataSqlNames.h"
 #include "db/recordsets/CiselnikRecordsets.h"
@@ -50,30 +50,6 @@ CDaoRowValues vyber(const CDaoFiltrNavestiPolozka& p)
         .Long(QStringLiteral("zapocty"), p.zapocty)
         .Long(QStringLiteral("sazba_pr"), p.sazba_pr);
     return values;
-}
-
-// A label's number, name and note.
-struct VazbaNavesti
-{
-    template <class P, class R> void operator()(P& p, R& n) const
-    {
-        p("kod_navesti", n.kod_navesti);
-        p("nazev", n.nazev);
-        p("poznamka", n.poznamka);
-    }
-};
-
-const auto& navestiTabulka()
-{
-    return TabulkaRadku<CAoNavestiUziv, VazbaNavesti, "NAVESTI_UZIV">();
-}
-
-CAoNavestiUziv zaznamNavesti(qint16 kod, const QString& nazev, const QString& poznamka)
-{
-    CAoNavestiUziv zaznam(kod);
-    zaznam.nazev = nazev;
-    zaznam.poznamka = poznamka;
-    return zaznam;
 }
 
 // A flat filter set: just the items, in the order they were loaded.
@@ -130,14 +106,15 @@ qint16 CDaoZulpasData::InsertNavestiUziv(qint32 firma, const QString& nazev,
     }
     if (kod > kPosledniKod)
         return 0;
-    navestiTabulka().Insert(*this, {firma}, zaznamNavesti(qint16(kod), nazev, poznamka));
+    InsertSloupcu<"NAVESTI_UZIV", "kod_navesti", "nazev", "poznamka">(*this, {firma}, qint16(kod),
+                                                                      nazev, poznamka);
     return qint16(kod);
 }
 
 void CDaoZulpasData::UpdateNavestiUziv(qint32 firma, qint16 kod, const QString& nazev,
                                        const QString& poznamka)
 {
-    navestiTabulka().Update(*this, {firma}, zaznamNavesti(kod, nazev, poznamka));
+    UpdateSloupcu<"NAVESTI_UZIV", "nazev", "poznamka">(*this, {firma, int(kod)}, nazev, poznamka);
 }
 
 void CDaoZulpasData::DeleteNavestiUziv(qint32 firma, qint16 kod)
@@ -148,7 +125,7 @@ void CDaoZulpasData::DeleteNavestiUziv(qint32 firma, qint16 kod)
     CDaoRowMapper mapper(*this);
     CDaoNavestiFiltr filtr(nullptr);
     mapper.Delete(filtr, klic(firma, kod));
-    navestiTabulka().DeletePodle(*this, {firma, int(kod)});
+    DeletePodleKlice<"NAVESTI_UZIV">(*this, {firma, int(kod)});
 }
 
 int CDaoZulpasData::CheckNavestiPouziti(qint32 firma, qint16 kod)
@@ -220,8 +197,10 @@ int CDaoZulpasData::LoadNavestiUzivMap(std::map<qint16, CAoNavestiUziv>& navesti
     CDaoNavestiUziv rs(&GetDatabase());
     int pocet = 0;
     nacistRadky(rs, CDaoRowValues().Long(kFirma, firma), kKod, [&] {
-        navesti.insert_or_assign(rs.m_kod_navesti,
-                                 zaznamNavesti(rs.m_kod_navesti, rs.m_nazev, rs.m_poznamka));
+        CAoNavestiUziv zaznam(rs.m_kod_navesti);
+        zaznam.nazev = rs.m_nazev;
+        zaznam.poznamka = rs.m_poznamka;
+        navesti.insert_or_assign(rs.m_kod_navesti, zaznam);
         ++pocet;
     });
     return pocet;
