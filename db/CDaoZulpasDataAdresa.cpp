@@ -3,24 +3,17 @@
 #include "common/CAoAdresa.h"
 #include "db/CBoOtevrenyPracovnik.h"
 #include "db/CDaoRowMapper.h"
+#include "db/CDaoTabulka.h"
+#include "db/CDaoVazbaRadkuDoplnky.h"
 #include "db/CDaoZulpasData.h"
 #include "db/DataServiceHelpers.h"
 #include "db/RadkyPracovnika.h"
 #include "db/recordsets/FirmaRecordsets.h"
 #include "db/recordsets/PracRecordsets.h"
 
-namespace {
+#include <type_traits>
 
-// The address of the recordset's current row; the letter of the orientation number is the
-// first character of its column.
-CAoAdresa CtiAdresu(CDaoZulpasData& data, CDaoAdresa& rs)
-{
-    const QChar pismeno = rs.m_cisor_pis.isEmpty() ? QChar() : rs.m_cisor_pis.front();
-    return CAoAdresa(data.GetLongOrDefault(rs, rs.m_adresa_id, 0), quint16(rs.m_stat_kod),
-                     rs.m_obec, rs.m_cast_obce, quint16(rs.m_cisdom_hod), rs.m_cisdom_typ,
-                     rs.m_ulice, quint16(rs.m_cisor_hod), pismeno, rs.m_psc, rs.m_nazev_posty,
-                     rs.m_trv_adr_prac, 0);
-}
+namespace {
 
 QString PismenoText(const CAoAdresa& adresa)
 {
@@ -28,22 +21,36 @@ QString PismenoText(const CAoAdresa& adresa)
     return pismeno.isNull() ? QString() : QString(pismeno);
 }
 
-// The address columns in the order the writers set them.
-CDaoRowValues Sloupce(const CAoAdresa& adresa)
+// The address columns in the order the writers set them. The letter of the orientation number
+// is the first character of its column.
+struct VazbaAdresy
 {
-    CDaoRowValues values;
-    values.Short(QStringLiteral("stat_kod"), qint16(adresa.stat_kod))
-        .Text(QStringLiteral("obec"), adresa.obec)
-        .Text(QStringLiteral("cast_obce"), adresa.cast_obce)
-        .Byte(QStringLiteral("cisdom_typ"), adresa.cisdom_typ)
-        .Short(QStringLiteral("cisdom_hod"), qint16(adresa.cisdom_hod))
-        .Text(QStringLiteral("ulice"), adresa.ulice)
-        .Short(QStringLiteral("cisor_hod"), qint16(adresa.cisor.m_wCislo))
-        .Text(QStringLiteral("cisor_pis"), PismenoText(adresa))
-        .Text(QStringLiteral("psc"), adresa.GetPsc())
-        .Text(QStringLiteral("nazev_posty"), adresa.nazev_posty)
-        .Bool(QStringLiteral("trv_adr_prac"), adresa.trv_adr_prac);
-    return values;
+    template <class P, class R> void operator()(P& p, R& a) const
+    {
+        p("adresa_id", a.adresa_id);
+        CDaoVazbaRadku::CisloKratke(p, "stat_kod", a.stat_kod);
+        p("obec", a.obec);
+        p("cast_obce", a.cast_obce);
+        p("cisdom_typ", a.cisdom_typ);
+        CDaoVazbaRadku::CisloKratke(p, "cisdom_hod", a.cisdom_hod);
+        p("ulice", a.ulice);
+        CDaoVazbaRadku::CisloKratke(p, "cisor_hod", a.cisor.m_wCislo);
+        if constexpr (std::is_const_v<R>) {
+            p("cisor_pis", PismenoText(a));
+        } else {
+            QString pismeno;
+            p("cisor_pis", pismeno);
+            a.cisor.m_cPismeno = pismeno.isEmpty() ? QChar() : pismeno.front();
+        }
+        p("psc", a.psc);
+        p("nazev_posty", a.nazev_posty);
+        p("trv_adr_prac", a.trv_adr_prac);
+    }
+};
+
+const auto& adresaTabulka()
+{
+    return TabulkaRadku<CAoAdresa, VazbaAdresy, "ADRESA">();
 }
 
 void NastavSloupce(CDaoAdresa& rs, qint32 firma, const CAoAdresa& adresa)
@@ -83,7 +90,7 @@ void CDaoZulpasData::LoadAdresyPrac(qint32 firma, qint32 pracovnik, CBoOtevrenyP
     CDaoAdresa rs(&GetDatabase());
     OpenByPracovnik(rs, firma, pracovnik);
     for (; !rs.IsEOF(); rs.MoveNext())
-        stroj.AddAdresa(CtiAdresu(*this, rs));
+        stroj.AddAdresa(adresaTabulka().Nacti(rs));
 }
 
 CAoAdresa CDaoZulpasData::GetKontaktniAdresaPrac(qint32 firma, qint32 pracovnik)
@@ -99,9 +106,9 @@ CAoAdresa CDaoZulpasData::GetKontaktniAdresaPrac(qint32 firma, qint32 pracovnik)
     OpenByPracovnik(rs, firma, pracovnik);
     for (; !rs.IsEOF(); rs.MoveNext()) {
         // A named contact address that no longer exists gives no address at all.
-        const bool hledana = kontaktni != 0 ? rs.m_adresa_id == kontaktni : rs.m_trv_adr_prac;
-        if (hledana)
-            return CtiAdresu(*this, rs);
+        CAoAdresa adresa = adresaTabulka().Nacti(rs);
+        if (kontaktni != 0 ? adresa.adresa_id == kontaktni : adresa.trv_adr_prac)
+            return adresa;
     }
     return {};
 }
@@ -119,7 +126,7 @@ qint32 CDaoZulpasData::LoadAdresaOrgPolozky(qint32 firma, qint32 org, CAoAdresa&
     OpenByOrg(rs, firma, org);
     if (rs.IsEOF())
         return 0;
-    adresa = CtiAdresu(*this, rs);
+    adresa = adresaTabulka().Nacti(rs);
     return adresa.adresa_id;
 }
 
@@ -135,23 +142,19 @@ qint32 CDaoZulpasData::InsertAdresaOrg(qint32 firma, qint32 org, const CAoAdresa
 
 void CDaoZulpasData::UpdateAdresa(qint32 firma, const CAoAdresa& adresa, const CAoAdresa* precteno)
 {
-    CDaoAdresa rs(&GetDatabase());
-    CDaoRowMapper(*this).Update(rs, FirmaKlic(firma, QStringLiteral("adresa_id"), adresa.adresa_id),
-                                Sloupce(adresa), ReadColumns(precteno, Sloupce));
+    adresaTabulka().Update(*this, {firma}, adresa, precteno);
 }
 
 void CDaoZulpasData::UpdateAdresaOrg(qint32 firma, qint32 org, const CAoAdresa& adresa)
 {
     CDaoAdresa rs(&GetDatabase());
-    CDaoRowMapper(*this).Update(rs, FirmaKlic(firma, QStringLiteral("org_id"), org),
-                                Sloupce(adresa));
+    ZmenRadkyOrganizace(*this, rs, adresaTabulka(), firma, org, adresa, &CAoAdresa::adresa_id,
+                        QStringLiteral("adresa_id"));
 }
 
 void CDaoZulpasData::DeleteAdresa(qint32 firma, const CAoAdresa& adresa)
 {
-    CDaoAdresa rs(&GetDatabase());
-    CDaoRowMapper(*this).Delete(rs,
-                                FirmaKlic(firma, QStringLiteral("adresa_id"), adresa.adresa_id));
+    adresaTabulka().Delete(*this, {firma}, adresa);
 }
 
 void CDaoZulpasData::DeleteAdresyPrac(qint32 firma, qint32 pracovnik)

@@ -3,7 +3,8 @@
 #include "common/CAoAdresa.h"
 #include "common/CAoBankSpojeni.h"
 #include "db/CBoOtevrenyPracovnik.h"
-#include "db/CDaoRowMapper.h"
+#include "db/CDaoTabulka.h"
+#include "db/CDaoVazbaRadkuDoplnky.h"
 #include "db/CDaoZulpasData.h"
 #include "db/DataServiceHelpers.h"
 #include "db/RadkyPracovnika.h"
@@ -15,6 +16,42 @@ void Nastav(QString* vystup, const QString& hodnota)
 {
     if (vystup)
         *vystup = hodnota;
+}
+
+// The connection's id and account columns as an update writes them; the bank id is written as
+// a number.
+struct VazbaUctuSpojeni
+{
+    template <class P, class R> void operator()(P& p, R& s) const
+    {
+        p("bspoj_id", s.bspoj_id);
+        p("ucet", s.ucet);
+        p("ustav", s.ustav);
+        p("varsymb", s.varsymb);
+        p("konsymb", s.konsymb);
+        p("banka_id", s.banka_id);
+        p("specsymb", s.specsymb);
+    }
+};
+
+// The same with the owning organisation, as a connection is read.
+struct VazbaSpojeni
+{
+    template <class P, class R> void operator()(P& p, R& s) const
+    {
+        VazbaUctuSpojeni()(p, s);
+        p("org_id", s.org_id);
+    }
+};
+
+const auto& bankSpojTabulka()
+{
+    return TabulkaRadku<CAoBankSpojeni, VazbaUctuSpojeni, "BANK_SPOJ">();
+}
+
+const auto& bankSpojCteni()
+{
+    return TabulkaRadku<CAoBankSpojeni, VazbaSpojeni, "BANK_SPOJ">();
 }
 
 // The bank texts read through `rs`, which the loaders reuse for all their rows.
@@ -45,10 +82,7 @@ bool CtiSpojeni(CDaoZulpasData& data, CDaoBankSpoj& rs, qint32 firma, CAoBankSpo
         return false;
     if (!spojeni)
         return true;
-    spojeni->bspoj_id = rs.m_bspoj_id;
-    spojeni->SetUcet(rs.m_ucet, rs.m_ustav, rs.m_varsymb, rs.m_konsymb, rs.m_specsymb);
-    spojeni->banka_id = data.GetLongOrDefault(rs, rs.m_banka_id, 0);
-    spojeni->org_id = data.GetLongOrDefault(rs, rs.m_org_id, 0);
+    bankSpojCteni().Nacti(rs, *spojeni);
     data.GetBankaTexty(firma, spojeni->banka_id, nullptr, &spojeni->zkratka_banky,
                        &spojeni->nazev_banky, &spojeni->misto_banky);
     return true;
@@ -74,19 +108,6 @@ qint32 VlozSpojeni(CDaoZulpasData& data, qint32 firma, qint32 pracovnik, qint32 
         NastavUcet(rs, spojeni);
         data.SetLongOrNull(rs, rs.m_banka_id, spojeni.banka_id, 0);
     });
-}
-
-// The account columns in the order the updates set them; the bank id is written as a number.
-CDaoRowValues Sloupce(const CAoBankSpojeni& spojeni)
-{
-    CDaoRowValues values;
-    values.Text(QStringLiteral("ucet"), spojeni.ucet)
-        .Text(QStringLiteral("ustav"), spojeni.ustav)
-        .Text(QStringLiteral("varsymb"), spojeni.varsymb)
-        .Text(QStringLiteral("konsymb"), spojeni.konsymb)
-        .Long(QStringLiteral("banka_id"), spojeni.banka_id)
-        .Text(QStringLiteral("specsymb"), spojeni.specsymb);
-    return values;
 }
 
 CAoBankSpojeni Spojeni(qint32 bspoj, const QString& ucet, const QString& ustav,
@@ -122,13 +143,12 @@ void CDaoZulpasData::LoadBankSpojPrac(qint32 firma, qint32 pracovnik, CBoOtevren
     CDaoOrganizace banky(&GetDatabase());
     OpenByPracovnik(rs, firma, pracovnik);
     for (; !rs.IsEOF(); rs.MoveNext()) {
-        const qint32 banka = GetLongOrDefault(rs, rs.m_banka_id, 0);
+        const CAoBankSpojeni s = bankSpojTabulka().Nacti(rs);
         QString zkratka, nazev, misto;
-        if (banka != 0)
-            BankaTexty(*this, banky, firma, banka, nullptr, &zkratka, &nazev, &misto);
-        stroj.AddBankSpojeni(CAoBankSpojeni(rs.m_bspoj_id, rs.m_ucet, rs.m_ustav, rs.m_varsymb,
-                                            rs.m_konsymb, rs.m_specsymb, banka, zkratka, nazev,
-                                            misto, 0, 0));
+        if (s.banka_id != 0)
+            BankaTexty(*this, banky, firma, s.banka_id, nullptr, &zkratka, &nazev, &misto);
+        stroj.AddBankSpojeni(CAoBankSpojeni(s.bspoj_id, s.ucet, s.ustav, s.varsymb, s.konsymb,
+                                            s.specsymb, s.banka_id, zkratka, nazev, misto, 0, 0));
     }
 }
 
@@ -178,9 +198,7 @@ qint32 CDaoZulpasData::InsertBankSpojOrg(qint32 firma, qint32 org, const CAoBank
 void CDaoZulpasData::UpdateBankSpoj(qint32 firma, const CAoBankSpojeni& spojeni,
                                     const CAoBankSpojeni* precteno)
 {
-    CDaoBankSpoj rs(&GetDatabase());
-    CDaoRowMapper(*this).Update(rs, FirmaKlic(firma, QStringLiteral("bspoj_id"), spojeni.bspoj_id),
-                                Sloupce(spojeni), ReadColumns(precteno, Sloupce));
+    bankSpojTabulka().Update(*this, {firma}, spojeni, precteno);
 }
 
 void CDaoZulpasData::UpdateBankSpoj(qint32 firma, qint32 bspoj, const QString& ucet,
@@ -193,31 +211,24 @@ void CDaoZulpasData::UpdateBankSpoj(qint32 firma, qint32 bspoj, const QString& u
 void CDaoZulpasData::UpdateBankSpojOrg(qint32 firma, qint32 org, const CAoBankSpojeni& spojeni)
 {
     CDaoBankSpoj rs(&GetDatabase());
-    CDaoRowMapper(*this).Update(rs, FirmaKlic(firma, QStringLiteral("org_id"), org),
-                                Sloupce(spojeni));
+    ZmenRadkyOrganizace(*this, rs, bankSpojTabulka(), firma, org, spojeni,
+                        &CAoBankSpojeni::bspoj_id, QStringLiteral("bspoj_id"));
 }
 
 void CDaoZulpasData::SetBankSpojOrg(qint32 firma, qint32 bspoj, qint32 org)
 {
-    CDaoBankSpoj rs(&GetDatabase());
-    CDaoRowValues values;
-    values.Long(QStringLiteral("org_id"), org);
-    CDaoRowMapper(*this).Update(rs, FirmaKlic(firma, QStringLiteral("bspoj_id"), bspoj), values);
+    UpdateSloupce<"BANK_SPOJ", "org_id">(*this, {firma, bspoj}, org);
 }
 
 void CDaoZulpasData::SetBankSpojUcet(qint32 firma, qint32 bspoj, const QString& ucet,
                                      const QString& specsymb)
 {
-    CDaoBankSpoj rs(&GetDatabase());
-    CDaoRowValues values;
-    values.Text(QStringLiteral("ucet"), ucet).Text(QStringLiteral("specsymb"), specsymb);
-    CDaoRowMapper(*this).Update(rs, FirmaKlic(firma, QStringLiteral("bspoj_id"), bspoj), values);
+    UpdateSloupcu<"BANK_SPOJ", "ucet", "specsymb">(*this, {firma, bspoj}, ucet, specsymb);
 }
 
 void CDaoZulpasData::DeleteBankSpoj(qint32 firma, const CAoBankSpojeni& spojeni)
 {
-    CDaoBankSpoj rs(&GetDatabase());
-    CDaoRowMapper(*this).Delete(rs, FirmaKlic(firma, QStringLiteral("bspoj_id"), spojeni.bspoj_id));
+    bankSpojTabulka().Delete(*this, {firma}, spojeni);
 }
 
 void CDaoZulpasData::UpdateBankSpojUcet(qint32 firma, qint32 bspoj, const QString& ucet,

@@ -4,6 +4,8 @@
 #include "common/CItemSink.h"
 #include "db/CDaoException.h"
 #include "db/CDaoRowMapper.h"
+#include "db/CDaoTabulka.h"
+#include "db/CDaoVazbaRadkuDoplnky.h"
 #include "db/CDaoZulpasData.h"
 #include "db/DaoErrorReport.h"
 #include "db/DataServiceHelpers.h"
@@ -42,6 +44,27 @@ const QString kLoginUzivatel = QStringLiteral("[uzivatel_id]");
 CDaoRowValues loginUzivatelKlic(qint32 firma, qint32 uzivatel)
 {
     return CDaoRowValues().Long(kFirma, firma).Long(kLoginUuzivatel, uzivatel);
+}
+
+// The firm's budget classification, each text in the column of its name.
+struct VazbaRozpoctuFirmy
+{
+    template <class P, class R> void operator()(P& p, R& r) const
+    {
+        CDaoVazbaRadku::TextDoSirky(p, "rozp_kapitola", r.m_sKapitola);
+        CDaoVazbaRadku::TextDoSirky(p, "rozp_kompetent", r.m_sKompetent);
+        CDaoVazbaRadku::TextDoSirky(p, "rozp_paragraf", r.m_sParagraf);
+        CDaoVazbaRadku::TextDoSirky(p, "rozp_podpoloz", r.m_sPodpoloz);
+        CDaoVazbaRadku::TextDoSirky(p, "rozp_polozka", r.m_sPolozka);
+        CDaoVazbaRadku::TextDoSirky(p, "rozp_ucelzdroj", r.m_sUcelZdroj);
+        CDaoVazbaRadku::TextDoSirky(p, "rozp_zazpoloz", r.m_sZazPoloz);
+        CDaoVazbaRadku::TextDoSirky(p, "rozp_akce", r.m_sAkce);
+    }
+};
+
+const auto& rozpocetFirmy()
+{
+    return TabulkaRadku<CAoROPOParam, VazbaRozpoctuFirmy, "FIRMA">();
 }
 
 } // namespace
@@ -96,9 +119,7 @@ qint32 CDaoZulpasData::GetVerzeFirmy(qint32 firma)
 void CDaoZulpasData::SetVerzeFirmy(qint32 firma, qint32 verze)
 {
     CDaoScopeGuard scope(GetTransScope());
-    CDaoFirmaStav table(nullptr);
-    CDaoRowMapper(*this).Update(table, CDaoRowValues().Long(QStringLiteral("ffirma_id"), firma),
-                                CDaoRowValues().Long(QStringLiteral("verze"), verze));
+    UpdateSloupce<"FIRMA", "verze">(*this, {firma}, verze);
     scope.Commit();
 }
 
@@ -197,9 +218,7 @@ QString CDaoZulpasData::GetUzivatelHeslo(qint32 firma, qint32 uzivatel)
 void CDaoZulpasData::SetUzivatelHeslo(qint32 firma, qint32 uzivatel, const QString& heslo)
 {
     CDaoScopeGuard scope(GetTransScope());
-    CDaoUzivatel table(nullptr);
-    CDaoRowMapper(*this).Update(table, loginUzivatelKlic(firma, uzivatel),
-                                CDaoRowValues().Text(QStringLiteral("heslo"), heslo, 255));
+    UpdateSloupcu<"UZIVATEL", "heslo">(*this, {firma, uzivatel}, CDaoTextDoSirky{heslo});
     scope.Commit();
 }
 
@@ -215,14 +234,9 @@ void CDaoZulpasData::SaveUzivatelPrava(qint32 firma, qint32 uzivatel, quint8 fun
                                        qint32 funcfgEdit)
 {
     CDaoScopeGuard scope(GetTransScope());
-    CDaoUzivatel table(nullptr);
-    CDaoRowMapper(*this).Update(table, loginUzivatelKlic(firma, uzivatel),
-                                CDaoRowValues()
-                                    .Byte(QStringLiteral("uzivfunkce"), funkce)
-                                    .Long(QStringLiteral("uzivfunkce_omez"), funkceOmez)
-                                    .Long(QStringLiteral("uzivfunkce_edit"), funkceEdit)
-                                    .Long(QStringLiteral("uzivfuncfg_omez"), funcfgOmez)
-                                    .Long(QStringLiteral("uzivfuncfg_edit"), funcfgEdit));
+    UpdateSloupcu<"UZIVATEL", "uzivfunkce", "uzivfunkce_omez", "uzivfunkce_edit", "uzivfuncfg_omez",
+                  "uzivfuncfg_edit">(*this, {firma, uzivatel}, funkce, funkceOmez, funkceEdit,
+                                     funcfgOmez, funcfgEdit);
     scope.Commit();
 }
 
@@ -231,8 +245,8 @@ void CDaoZulpasData::DeleteUzivatel(qint32 firma, qint32 uzivatel)
     CDaoScopeGuard scope(GetTransScope());
     CDaoRowMapper mapper(*this);
     const CDaoRowValues klic = CDaoRowValues().Long(kFirma, firma).Long(kLoginUzivatel, uzivatel);
-    mapper.Delete(CDaoSestavyULst(nullptr), klic);
-    mapper.Delete(CDaoSestavyData(nullptr), klic);
+    DeletePodleKlice<"SESTAVY_ULST">(*this, {firma, uzivatel});
+    DeletePodleKlice<"SESTAVY_UDATA">(*this, {firma, uzivatel});
     mapper.Delete(CDaoSestUData(nullptr), klic);
     mapper.Delete(CDaoStavSemafor(nullptr), klic);
     CDaoUtvar utvary(nullptr);
@@ -241,7 +255,7 @@ void CDaoZulpasData::DeleteUzivatel(qint32 firma, qint32 uzivatel)
         mapper.Update(utvary, CDaoRowValues().Long(kFirma, firma).Long(nazev, uzivatel),
                       CDaoRowValues().LongOrNull(nazev, 0));
     }
-    mapper.Delete(CDaoUzivatel(nullptr), loginUzivatelKlic(firma, uzivatel));
+    DeletePodleKlice<"UZIVATEL">(*this, {firma, uzivatel});
     scope.Commit();
 }
 
@@ -289,11 +303,8 @@ void CDaoZulpasData::SetVedouciRights(qint32 firma, quint8 bity)
         });
     }
     CDaoScopeGuard scope(GetTransScope());
-    CDaoUzivatel table(nullptr);
     for (const auto& [id, funkce] : vedouci)
-        CDaoRowMapper(*this).Update(
-            table, loginUzivatelKlic(firma, id),
-            CDaoRowValues().Byte(QStringLiteral("uzivfunkce"), quint8(funkce | bity)));
+        UpdateSloupce<"UZIVATEL", "uzivfunkce">(*this, {firma, id}, quint8(funkce | bity));
     scope.Commit();
 }
 
@@ -359,12 +370,8 @@ void CDaoZulpasData::SaveFirma(qint32 firma, const QString& nazev, const QString
                                quint16 cisloPrac)
 {
     CDaoScopeGuard scope(GetTransScope());
-    CDaoFirma table(nullptr);
-    CDaoRowMapper(*this).Update(table, CDaoRowValues().Long(QStringLiteral("ffirma_id"), firma),
-                                CDaoRowValues()
-                                    .Text(QStringLiteral("firnazev"), nazev, 255)
-                                    .Text(QStringLiteral("zap_obchrej"), rejstrik, 255)
-                                    .Short(QStringLiteral("cislo_prac"), qint16(cisloPrac)));
+    UpdateSloupcu<"FIRMA", "firnazev", "zap_obchrej", "cislo_prac">(
+        *this, {firma}, CDaoTextDoSirky{nazev}, CDaoTextDoSirky{rejstrik}, qint16(cisloPrac));
     scope.Commit();
 }
 
@@ -375,14 +382,7 @@ int CDaoZulpasData::LoadFirmaRozpocet(qint32 firma, CAoROPOParam& rozpocet)
         OpenFirma(rs, firma);
         if (rs.IsEOF())
             return 0;
-        rozpocet.m_sKapitola = rs.m_rozp_kapitola;
-        rozpocet.m_sKompetent = rs.m_rozp_kompetent;
-        rozpocet.m_sParagraf = rs.m_rozp_paragraf;
-        rozpocet.m_sPodpoloz = rs.m_rozp_podpoloz;
-        rozpocet.m_sPolozka = rs.m_rozp_polozka;
-        rozpocet.m_sUcelZdroj = rs.m_rozp_ucelzdroj;
-        rozpocet.m_sZazPoloz = rs.m_rozp_zazpoloz;
-        rozpocet.m_sAkce = rs.m_rozp_akce;
+        rozpocetFirmy().Nacti(rs, rozpocet);
         return 1;
     } catch (const CDaoException&) {
         return 0;
@@ -392,17 +392,7 @@ int CDaoZulpasData::LoadFirmaRozpocet(qint32 firma, CAoROPOParam& rozpocet)
 void CDaoZulpasData::SaveFirmaRozpocet(qint32 firma, const CAoROPOParam& r)
 {
     CDaoScopeGuard scope(GetTransScope());
-    CDaoFirma table(nullptr);
-    CDaoRowMapper(*this).Update(table, CDaoRowValues().Long(QStringLiteral("ffirma_id"), firma),
-                                CDaoRowValues()
-                                    .Text(QStringLiteral("rozp_kapitola"), r.m_sKapitola, 255)
-                                    .Text(QStringLiteral("rozp_kompetent"), r.m_sKompetent, 255)
-                                    .Text(QStringLiteral("rozp_paragraf"), r.m_sParagraf, 255)
-                                    .Text(QStringLiteral("rozp_podpoloz"), r.m_sPodpoloz, 255)
-                                    .Text(QStringLiteral("rozp_polozka"), r.m_sPolozka, 255)
-                                    .Text(QStringLiteral("rozp_ucelzdroj"), r.m_sUcelZdroj, 255)
-                                    .Text(QStringLiteral("rozp_zazpoloz"), r.m_sZazPoloz, 255)
-                                    .Text(QStringLiteral("rozp_akce"), r.m_sAkce, 255));
+    rozpocetFirmy().Update(*this, {firma}, r);
     scope.Commit();
 }
 
@@ -494,25 +484,14 @@ void CDaoZulpasData::SaveSestavaUzivatele(quint16 kodLst, quint8 trideni,
     for (const qint32 uzivatel : pridani) {
         try {
             CDaoScopeGuard scope(GetTransScope());
-            CDaoRowMapper mapper(*this);
-            mapper.Insert(CDaoSestavyData(nullptr), uzivatelKlic(uzivatel),
-                          CDaoRowValues()
-                              .Short(QStringLiteral("kod_data"), qint16(kodLst))
-                              .Short(QStringLiteral("rok"), 0)
-                              .Short(QStringLiteral("mesic_od"), 0)
-                              .Short(QStringLiteral("mesic_do"), 0));
-            mapper.Insert(CDaoSestavyULst(nullptr), uzivatelKlic(uzivatel),
-                          CDaoRowValues()
-                              .Short(QStringLiteral("kod_lst"), qint16(kodLst))
-                              .Long(QStringLiteral("tisknout"), 1)
-                              .Byte(QStringLiteral("tridit"), trideni)
-                              .Byte(QStringLiteral("papir"), 1)
-                              .Long(QStringLiteral("pg_margins"), 0)
-                              .Byte(QStringLiteral("filtr_zobr"), 0)
-                              .Text(QStringLiteral("exp_cesta"), {})
-                              .Text(QStringLiteral("lst_param"), {})
-                              .Text(QStringLiteral("txt_param"), {})
-                              .Text(QStringLiteral("msg_param"), {}));
+            const QVariantList klic{firma, uzivatel};
+            const qint16 kod = qint16(kodLst);
+            InsertSloupcu<"SESTAVY_UDATA", "kod_data", "rok", "mesic_od", "mesic_do">(
+                *this, klic, kod, qint16(0), qint16(0), qint16(0));
+            InsertSloupcu<"SESTAVY_ULST", "kod_lst", "tisknout", "tridit", "papir", "pg_margins",
+                          "filtr_zobr", "exp_cesta", "lst_param", "txt_param", "msg_param">(
+                *this, klic, kod, qint32(1), trideni, quint8(1), qint32(0), quint8(0), QString(),
+                QString(), QString(), QString());
             scope.Commit();
         } catch (const CDaoException& exception) {
             ReportDaoError(exception, nullptr, nullptr, 0, QStringLiteral("[SESTAVY_ULST]"));
@@ -521,13 +500,12 @@ void CDaoZulpasData::SaveSestavaUzivatele(quint16 kodLst, quint8 trideni,
     for (const qint32 uzivatel : odebrani) {
         try {
             CDaoScopeGuard scope(GetTransScope());
-            CDaoRowMapper mapper(*this);
-            mapper.Delete(CDaoSestavyData(nullptr),
-                          uzivatelKlic(uzivatel).Short(QStringLiteral("kod_data"), qint16(kodLst)));
-            mapper.Delete(CDaoSestUData(nullptr),
-                          uzivatelKlic(uzivatel).Short(QStringLiteral("kod_lst"), qint16(kodLst)));
-            mapper.Delete(CDaoSestavyULst(nullptr),
-                          uzivatelKlic(uzivatel).Short(QStringLiteral("kod_lst"), qint16(kodLst)));
+            const int kod = qint16(kodLst);
+            DeletePodleKlice<"SESTAVY_UDATA">(*this, {firma, uzivatel, kod});
+            CDaoRowMapper(*this).Delete(
+                CDaoSestUData(nullptr),
+                uzivatelKlic(uzivatel).Short(QStringLiteral("kod_lst"), qint16(kodLst)));
+            DeletePodleKlice<"SESTAVY_ULST">(*this, {firma, uzivatel, kod});
             scope.Commit();
         } catch (const CDaoException& exception) {
             ReportDaoError(exception, nullptr, nullptr, 0, QStringLiteral("[SESTAVY_ULST]"));

@@ -6,6 +6,7 @@
 #include "db/CDaoFiltrNavestiPolozka.h"
 #include "db/CDaoFiltryNavestiCil.h"
 #include "db/CDaoRowMapper.h"
+#include "db/CDaoVazbaRadkuDoplnky.h"
 #include "db/CDaoZulpasData.h"
 #include "db/DataSqlNames.h"
 #include "db/recordsets/CiselnikRecordsets.h"
@@ -105,22 +106,15 @@ qint16 CDaoZulpasData::InsertNavestiUziv(qint32 firma, const QString& nazev,
     }
     if (kod > kPosledniKod)
         return 0;
-    CDaoNavestiUziv rs(nullptr);
-    CDaoRowMapper(*this).Insert(rs, klic(firma, qint16(kod)),
-                                CDaoRowValues()
-                                    .Text(QStringLiteral("nazev"), nazev)
-                                    .Text(QStringLiteral("poznamka"), poznamka));
+    InsertSloupcu<"NAVESTI_UZIV", "kod_navesti", "nazev", "poznamka">(*this, {firma}, qint16(kod),
+                                                                      nazev, poznamka);
     return qint16(kod);
 }
 
 void CDaoZulpasData::UpdateNavestiUziv(qint32 firma, qint16 kod, const QString& nazev,
                                        const QString& poznamka)
 {
-    CDaoNavestiUziv rs(nullptr);
-    CDaoRowMapper(*this).Update(rs, klic(firma, kod),
-                                CDaoRowValues()
-                                    .Text(QStringLiteral("nazev"), nazev)
-                                    .Text(QStringLiteral("poznamka"), poznamka));
+    UpdateSloupcu<"NAVESTI_UZIV", "nazev", "poznamka">(*this, {firma, int(kod)}, nazev, poznamka);
 }
 
 void CDaoZulpasData::DeleteNavestiUziv(qint32 firma, qint16 kod)
@@ -131,8 +125,7 @@ void CDaoZulpasData::DeleteNavestiUziv(qint32 firma, qint16 kod)
     CDaoRowMapper mapper(*this);
     CDaoNavestiFiltr filtr(nullptr);
     mapper.Delete(filtr, klic(firma, kod));
-    CDaoNavestiUziv navesti(nullptr);
-    mapper.Delete(navesti, klic(firma, kod));
+    DeletePodleKlice<"NAVESTI_UZIV">(*this, {firma, int(kod)});
 }
 
 int CDaoZulpasData::CheckNavestiPouziti(qint32 firma, qint16 kod)

@@ -4,7 +4,9 @@
 #include "common/CAoBankSpojeni.h"
 #include "db/CDaoCasovyStav.h"
 #include "db/CDaoRowMapper.h"
+#include "db/CDaoTabulka.h"
 #include "db/CDaoTransScopeGuard.h"
+#include "db/CDaoVazbaRadkuDoplnky.h"
 #include "db/CDaoZulpasData.h"
 #include "db/DataServiceHelpers.h"
 #include "db/DataSqlNames.h"
@@ -25,21 +27,36 @@ constexpr int kVarSymbolDelka = 10;
 
 const QString kOrgId = QStringLiteral("org_id");
 
-// The organisation's columns in the order the update sets them.
-CDaoRowValues Sloupce(const CAoOrganizace& o, qint16 okresKod)
+// An organisation's row: its id, what the program keeps of it and its district.
+struct RadekOrganizace
 {
-    CDaoRowValues values;
-    values.Long(QStringLiteral("info_org"), o.info_org)
-        .Text(QStringLiteral("nazev"), o.nazev)
-        .Text(QStringLiteral("misto"), o.misto)
-        .Text(QStringLiteral("zkratka"), o.zkratka)
-        .Text(QStringLiteral("ucetni_kod"), o.ucetni_kod)
-        .Short(QStringLiteral("okres_kod"), okresKod)
-        .Text(QStringLiteral("ico_kod"), o.ico_kod)
-        .Text(QStringLiteral("dic"), o.dic)
-        .Short(QStringLiteral("stat_kod"), qint16(o.stat_kod))
-        .Byte(QStringLiteral("druh"), o.druh);
-    return values;
+    qint32 org_id = 0;
+    CAoOrganizace o;
+    qint16 okres_kod = 0;
+};
+
+// The organisation's columns in the order the update sets them.
+struct VazbaOrganizace
+{
+    template <class P, class R> void operator()(P& p, R& r) const
+    {
+        p("org_id", r.org_id);
+        p("info_org", r.o.info_org);
+        p("nazev", r.o.nazev);
+        p("misto", r.o.misto);
+        p("zkratka", r.o.zkratka);
+        p("ucetni_kod", r.o.ucetni_kod);
+        p("okres_kod", r.okres_kod);
+        p("ico_kod", r.o.ico_kod);
+        p("dic", r.o.dic);
+        CDaoVazbaRadku::CisloKratke(p, "stat_kod", r.o.stat_kod);
+        p("druh", r.o.druh);
+    }
+};
+
+const auto& organizaceTabulka()
+{
+    return TabulkaRadku<RadekOrganizace, VazbaOrganizace, "ORGANIZACE">();
 }
 
 // The address an organisation is written with: never a permanent address of an employee.
@@ -104,12 +121,11 @@ int CDaoZulpasData::LoadOrganizace(qint32 firma, qint32 org, CAoOrganizace* orga
     OpenByOrg(rs, firma, org);
     if (rs.IsEOF())
         return 0;
+    const RadekOrganizace radek = organizaceTabulka().Nacti(rs);
     if (organizace)
-        *organizace =
-            CAoOrganizace(rs.m_druh, rs.m_info_org, rs.m_ucetni_kod, rs.m_zkratka, rs.m_nazev,
-                          rs.m_misto, rs.m_ico_kod, rs.m_dic, quint16(rs.m_stat_kod));
+        *organizace = radek.o;
     if (okresKod)
-        *okresKod = rs.m_okres_kod;
+        *okresKod = radek.okres_kod;
     return 1;
 }
 
@@ -277,11 +293,9 @@ qint32 CDaoZulpasData::InsertOrganizace(qint32 firma, bool sAdresou, bool sBanko
         return org;
     // The refused row has been shown; what was written of the organisation goes again, so
     // that no half organisation is left.
-    const CDaoRowValues key = FirmaKlic(firma, kOrgId, org);
-    CDaoRowMapper mapper(*this);
     CDaoAdresa adresy(&GetDatabase());
-    mapper.Delete(adresy, key);
-    mapper.Delete(rs, key);
+    CDaoRowMapper(*this).Delete(adresy, FirmaKlic(firma, kOrgId, org));
+    organizaceTabulka().DeletePodle(*this, {firma, org});
     return 0;
 }
 
@@ -305,8 +319,7 @@ qint32 CDaoZulpasData::UpdateOrganizace(qint32 firma, qint32 org, bool sAdresou,
                                   adresa.cisdom_typ, adresa.ulice, adresa.cisor.m_wCislo,
                                   adresa.cisor.m_cPismeno, adresa.psc, adresa.nazev_posty, false);
     }
-    CDaoOrganizace rs(&GetDatabase());
-    CDaoRowMapper(*this).Update(rs, FirmaKlic(firma, kOrgId, org), Sloupce(organizace, okresKod));
+    organizaceTabulka().Update(*this, {firma}, RadekOrganizace{org, organizace, okresKod});
     if (sAdresou)
         UpdateAdresaOrg(firma, org, AdresaOrganizace(adresa));
     if (sBankou)
@@ -326,8 +339,7 @@ void CDaoZulpasData::DeleteOrganizace(qint32 firma, qint32 org)
     mapper.Delete(adresy, key);
     CDaoBankSpoj spojeni(&GetDatabase());
     mapper.Delete(spojeni, key);
-    CDaoOrganizace organizace(&GetDatabase());
-    mapper.Delete(organizace, key);
+    organizaceTabulka().DeletePodle(*this, {firma, org});
     scope.Commit();
 }
 

@@ -51,3 +51,14 @@ void NastavVlastnika(CDaoODBCRecordset& rs, qint32& pracovnikId, qint32& orgId, 
         rs.SetFieldNull(&pracovnikId);
     }
 }
+
+std::vector<qint32> IdyRadkuOrganizace(CDaoZulpasData& data, CDaoODBCRecordset& rs, qint32 firma,
+                                       qint32 org, const QString& sloupec)
+{
+    std::vector<qint32> idy;
+    data.OpenByOrg(rs, firma, org);
+    for (; !rs.IsEOF(); rs.MoveNext())
+        idy.push_back(rs.GetFieldValue(sloupec).toInt());
+    rs.Close();
+    return idy;
+}

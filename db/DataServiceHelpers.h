@@ -5,6 +5,7 @@
 #include <QString>
 #include <QtGlobal>
 #include <functional>
+#include <vector>
 
 class CDaoODBCRecordset;
 class CDaoZulpasData;
@@ -30,3 +31,20 @@ CDaoRowValues FirmaKlic(qint32 firma, const QString& sloupec, qint32 id);
 // organisation; the other owner column of the row stays NULL.
 void NastavVlastnika(CDaoODBCRecordset& rs, qint32& pracovnikId, qint32& orgId, qint32 pracovnik,
                      qint32 org);
+
+// The ids in the column `sloupec` of the organisation's rows of the table `rs` reads.
+std::vector<qint32> IdyRadkuOrganizace(CDaoZulpasData& data, CDaoODBCRecordset& rs, qint32 firma,
+                                       qint32 org, const QString& sloupec);
+
+// Writes `radek` into every row of the organisation through the table binding, each row by its
+// own key: `id` is the row's member of the column `sloupec` that `rs` reads.
+template <class Tabulka, class Radek>
+void ZmenRadkyOrganizace(CDaoZulpasData& data, CDaoODBCRecordset& rs, const Tabulka& tabulka,
+                         qint32 firma, qint32 org, Radek radek, qint32 Radek::*id,
+                         const QString& sloupec)
+{
+    for (const qint32 cislo : IdyRadkuOrganizace(data, rs, firma, org, sloupec)) {
+        radek.*id = cislo;
+        tabulka.Update(data, {firma}, radek);
+    }
+}

@@ -110,6 +110,45 @@ TEST_F(AdresaTest, AnOrganisationsAddressIsOnlyEverUpdated)
     EXPECT_EQ(Sloupec(QStringLiteral("org_id"), id), QStringLiteral("3"));
 }
 
+TEST_F(AdresaTest, NumbersBeyondTheShortColumnsRangeAreStoredSignedAndReadBackWhole)
+{
+    // The short columns hold -32768 to 32767: 40000 is stored as 40000 - 65536 = -25536.
+    const qint32 id = Vlozit(Adresa(QStringLiteral("Brno"), 40000, QChar()));
+    EXPECT_EQ(Sloupec(QStringLiteral("cisdom_hod"), id), QStringLiteral("-25536"));
+    CAoAdresa zmena = AdresyPracovnika().value(0);
+    EXPECT_EQ(zmena.cisdom_hod, 40000);
+
+    const CAoAdresa precteno = zmena;
+    zmena.cisdom_hod = 65535;     // 65535 - 65536 = -1
+    zmena.cisor.m_wCislo = 32768; // 32768 - 65536 = -32768
+    Ulozit([&] { data.UpdateAdresa(kFirma, zmena, &precteno); });
+    EXPECT_EQ(Sloupec(QStringLiteral("cisdom_hod"), id), QStringLiteral("-1"));
+    EXPECT_EQ(Sloupec(QStringLiteral("cisor_hod"), id), QStringLiteral("-32768"));
+    const CAoAdresa zpet = AdresyPracovnika().value(0);
+    EXPECT_EQ(zpet.cisdom_hod, 65535);
+    EXPECT_EQ(zpet.cisor.m_wCislo, 32768);
+    // The row as read before still compares with the short values stored.
+    Ulozit([&] { data.UpdateAdresa(kFirma, zpet, &zpet); });
+}
+
+TEST_F(AdresaTest, AnOrganisationsUpdateReachesEachOfItsAddressesAndNoOther)
+{
+    qint32 prvni = 0, druha = 0, cizi = 0;
+    Ulozit([&] {
+        prvni = data.InsertAdresaOrg(kFirma, 3, Adresa(QStringLiteral("A"), 1, QChar()));
+        druha = data.InsertAdresaOrg(kFirma, 3, Adresa(QStringLiteral("B"), 2, QChar()));
+        cizi = data.InsertAdresaOrg(kFirma, 4, Adresa(QStringLiteral("C"), 3, QChar()));
+    });
+    Ulozit([&] { data.UpdateAdresaOrg(kFirma, 3, Adresa(QStringLiteral("Tábor"), 8, u'd')); });
+    for (const qint32 id : {prvni, druha}) {
+        EXPECT_EQ(Sloupec(QStringLiteral("obec"), id), QStringLiteral("Tábor"));
+        EXPECT_EQ(Sloupec(QStringLiteral("cisor_pis"), id), QStringLiteral("d"));
+        EXPECT_EQ(Sloupec(QStringLiteral("org_id"), id), QStringLiteral("3"));
+    }
+    EXPECT_EQ(Sloupec(QStringLiteral("obec"), cizi), QStringLiteral("C"));
+    EXPECT_EQ(Pocet(QStringLiteral("ADRESA")), 3);
+}
+
 TEST_F(AdresaTest, DeletesTakeOneAddressOrAllOfOneEmployee)
 {
     const qint32 a = Vlozit(Adresa(QStringLiteral("A"), 1, QChar()));

@@ -1,0 +1,106 @@
+#pragma once
+
+// Further pieces of row bindings (see CDaoTabulka.h).
+
+#include "db/CDaoTabulka.h"
+
+#include <QString>
+#include <QtGlobal>
+#include <cstddef>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+
+namespace CDaoVazbaRadku {
+
+// An unsigned 16-bit member of a short column in a row binding: written as the column's signed
+// number (65535 as -1), read back into the member as it was.
+template <class Pruchod, class T> void CisloKratke(Pruchod& p, const char* sloupec, T& cislo)
+{
+    static_assert(std::is_same_v<std::remove_const_t<T>, quint16>, "an unsigned 16-bit member");
+    if constexpr (std::is_const_v<T>)
+        p(sloupec, qint16(cislo));
+    else
+        p(sloupec, cislo);
+}
+
+} // namespace CDaoVazbaRadku
+
+// A text that UpdateSloupcu writes cut to the width the schema gives its column.
+struct CDaoTextDoSirky
+{
+    QString text;
+};
+
+namespace CDaoVazbaRadku {
+
+template <class Pruchod, class T> void SloupecSloupcu(Pruchod& p, const char* sloupec, T& hodnota)
+{
+    if constexpr (std::is_same_v<std::remove_const_t<T>, CDaoTextDoSirky>)
+        TextDoSirky(p, sloupec, hodnota.text);
+    else
+        p(sloupec, hodnota);
+}
+
+} // namespace CDaoVazbaRadku
+
+// Some columns of a row, written together.
+template <class... T> struct CDaoSloupce
+{
+    std::tuple<T...> hodnoty;
+};
+
+template <CDaoNazevTabulky... Sloupce> struct CDaoVazbaSloupcu
+{
+    template <class Pruchod, class Radek> void operator()(Pruchod& p, Radek& r) const
+    {
+        [&]<std::size_t... I>(std::index_sequence<I...>)
+        {
+            (CDaoVazbaRadku::SloupecSloupcu(p, Sloupce.text, std::get<I>(r.hodnoty)), ...);
+        }
+        (std::make_index_sequence<sizeof...(Sloupce)>());
+    }
+};
+
+namespace CDaoVazbaRadku {
+
+// The insert (`vlozit`) or the update of a row of these columns, through one statement per
+// table and columns.
+template <CDaoNazevTabulky Tabulka, CDaoNazevTabulky... Sloupce, class... T>
+void ZapisSloupcu(bool vlozit, CDaoZulpasData& data, const QVariantList& klic, const T&... hodnoty)
+{
+    static_assert(sizeof...(Sloupce) == sizeof...(T), "a value for every column");
+    using Radek = CDaoSloupce<T...>;
+    const auto& tabulka = TabulkaRadku<Radek, CDaoVazbaSloupcu<Sloupce...>, Tabulka>();
+    const Radek radek{{hodnoty...}};
+    if (vlozit)
+        tabulka.Insert(data, klic, radek);
+    else
+        tabulka.Update(data, klic, radek);
+}
+
+} // namespace CDaoVazbaRadku
+
+// The update of the columns, in their order, of the row whose whole key `klic` holds:
+// UpdateSloupcu<"BANK_SPOJ", "ucet", "specsymb">(data, {firma, bspoj}, ucet, specsymb). A
+// CDaoTextDoSirky value is written cut to its column.
+template <CDaoNazevTabulky Tabulka, CDaoNazevTabulky... Sloupce, class... T>
+void UpdateSloupcu(CDaoZulpasData& data, const QVariantList& klic, const T&... hodnoty)
+{
+    CDaoVazbaRadku::ZapisSloupcu<Tabulka, Sloupce...>(false, data, klic, hodnoty...);
+}
+
+// The insert of a row of these columns in their order, `klic` the leading key columns they do
+// not hold: InsertSloupcu<"SESTAVY_UDATA", "kod_data", "rok">(data, {firma, uzivatel}, kod, rok).
+template <CDaoNazevTabulky Tabulka, CDaoNazevTabulky... Sloupce, class... T>
+void InsertSloupcu(CDaoZulpasData& data, const QVariantList& klic, const T&... hodnoty)
+{
+    CDaoVazbaRadku::ZapisSloupcu<Tabulka, Sloupce...>(true, data, klic, hodnoty...);
+}
+
+// The delete of the rows whose leading key columns hold `klic` (one value up to the whole key).
+template <CDaoNazevTabulky Tabulka>
+void DeletePodleKlice(CDaoZulpasData& data, const QVariantList& klic)
+{
+    TabulkaRadku<CDaoSloupce<>, CDaoVazbaSloupcu<>, Tabulka>().DeletePodle(data, klic);
+}
