@@ -814,6 +814,16 @@ void CBoZdrojRekap::addPracovnik()
         case 3033:
             AddKod(k, v, p.kod, p.hodnota, false);
             break;
+        case 3016:
+        case 3025:
+            if (m_zpracovane.rok == 2008)
+                addPojistne2008(mesic, p);
+            break;
+        case 3024:
+        case 3027:
+            if (m_zpracovane.rok >= 2008 && vlastni)
+                addZakladyZdr(mesic, p);
+            break;
         default:
             break;
         }
