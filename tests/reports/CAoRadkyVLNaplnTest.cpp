@@ -443,6 +443,48 @@ TEST_F(CAoRadkyVLNaplnTest, ThePremiumsOf2008StandOnceWithTheMonthsBase)
                            QStringLiteral("ZP\n30 000 \n\n1 350")}));
 }
 
+// The footer's totals of March 2010 at 20 000 Kč (net 15 850): an advance of 5 000 Kč (method
+// 82) and the employee's own pension contribution of 400 Kč (method 85) are the advances,
+// 5 400; an overpayment returned (method 84, 300 Kč) and the employer's contribution (method
+// 87, 500 Kč) are not. A deduction of 1 000 Kč (method 91) is the deductions' total; one in
+// cash (method 97, 200 Kč) has its own line "Hotovost" and the amount to pay is no deduction.
+TEST_F(CAoRadkyVLNaplnTest, TheFooterTotalsTheAdvancesAndTheDeductionsByTheirKinds)
+{
+    CBoMzdyStroj& s = brezen({Pomer{}});
+    const CAoObdobi o(3, 2010);
+    definuj(4002, Vypocet::ZALOHY_DATPLUS, 0, o);
+    definuj(4010, Vypocet::ZALOHY_MINUS, 0, o);
+    definuj(4100, Vypocet::POHLED_PENZPRAC, 0, o);
+    definuj(4101, Vypocet::POHLED_PENZZAMT, 0, o);
+    definuj(5010, Vypocet::SRAZKY_KC, 0, o);
+    definuj(5020, Vypocet::SRAZKY_HOTOVOST, 0, o);
+    // The advance paid on 15 March (its date packed into the units), the others as their forms
+    // store them: the amount with the entered amount in hundredths, deductions in crowns.
+    CBoSrazkaS zaloha(celyPolozka(4002, 5000));
+    zaloha.pocjed = qint32(2010u | (3u << 16) | (15u << 24));
+    s.m_mesic.InsertSrazkaPodleKodu(zaloha);
+    s.m_mesic.InsertSrazkaPodleKodu(CBoSrazkaS(celyPolozka(4010, 300, 30000)));
+    s.m_mesic.InsertSrazkaPodleKodu(CBoSrazkaS(celyPolozka(4100, 400, 40000)));
+    s.m_mesic.InsertSrazkaPodleKodu(CBoSrazkaS(celyPolozka(4101, 0, 50000)));
+    s.m_mesic.InsertSrazkaPodleKodu(CBoSrazkaS(celyPolozka(5010, 0, 1000)));
+    s.m_mesic.InsertSrazkaPodleKodu(CBoSrazkaS(celyPolozka(5020, 0, 200)));
+    UlozitOtevritSpocitat(s);
+    CAoRadkyVL vl(m_param, 1);
+    vl.Napln(s);
+    QStringList paticka;
+    for (const CAoRadekVL& r : vl.Radky())
+        if ((r.typ & 0x80) != 0)
+            paticka << r.text;
+    ASSERT_GE(paticka.size(), 4) << paticka.join(u'|').toStdString();
+    EXPECT_EQ(paticka[1], QStringLiteral("Zálohy+Penz.př.\n5 400\nSrážky\n1 000\n"));
+    EXPECT_EQ(paticka[2], QStringLiteral("Hotovost\n\n\n200"));
+    QStringList polozky;
+    for (const CAoRadekVL& r : radky(vl, 0x49))
+        polozky << r.text;
+    // The overpayment returned is listed with its amount negated.
+    EXPECT_TRUE(polozky.contains(QStringLiteral("\n\n\n-300"))) << polozky.join(u'|').toStdString();
+}
+
 // The relation's pay-scale class and grade name the tariff table: "class - grade label" and
 // the grade; a class the tables have no texts for leaves the column empty.
 TEST_F(CAoRadkyVLNaplnTest, TheRelationLineNamesThePayScaleClassAndGrade)
