@@ -772,6 +772,28 @@ TEST_F(CBoZdrojRekapTest, ThePremiumsOf2008StayWithTheEmployeeOrSplitByRelation)
                            QStringLiteral("11017|0|3|2700,1350,0,4050")}));
 }
 
+// March 2007, 20 000 Kč: before 2008 the social insurance belongs to the relation. By the
+// rules of 2007 the employee pays 8 % = 1 600 and the employer 26 % = 5 200 of the base
+// 20 000, 6 800 in all; health insurance 13.5 % = 2 700, the employee's third 900.
+TEST_F(CBoZdrojRekapTest, TheSocialInsuranceBefore2008IsTheRelations)
+{
+    CBoMzdyStroj& s = spocitej(3, 2007, {Pomer{}});
+    ASSERT_TRUE(s.SavePracovnik());
+    m_ids.insert(s.GetPracovnikId());
+    s.ClosePracovnik();
+    definice(5, 3);
+    CZulpasZdrojeSestav beh(*m_stav, &m_sestavy, *m_beh);
+    beh.AddZdroj(5);
+    beh.RunForVyber(CAoObdobi(3, 2007), m_ids, 0, 0, 1, 1);
+    beh.ReleaseZdroje();
+    EXPECT_EQ(bunky(0, 11502), QStringLiteral("20000,20000"));
+    EXPECT_EQ(bunky(0, 11511), QStringLiteral("1600,1600"));
+    EXPECT_EQ(bunky(0, 11514), QStringLiteral("5200,5200"));
+    EXPECT_EQ(bunky(0, 11517), QStringLiteral("6800,6800"));
+    EXPECT_EQ(bunky(0, 11011), QStringLiteral("900,900"));
+    EXPECT_EQ(bunky(0, 11017), QStringLiteral("2700,2700"));
+}
+
 // Not a timed test: the recapitulation of 10 000 employees over 12 months (kind 54, a column
 // per employee, six columns a block) collected and written as a run does, against raw
 // prepared inserts of the same rows in one transaction; run by hand with
