@@ -10,6 +10,7 @@
 #include "UrednikTest.h"
 #include "VyberSestav.h"
 #include "common/Transliterace.h"
+#include "forms/CUiKSrazkaPsh.h"
 #include "views/CUiVSestavView.h"
 
 #include <QString>
@@ -22,6 +23,9 @@ using namespace urednik;
 
 constexpr int kFormulareSestavy = 44145;
 constexpr quint16 kPotvrzeniListku = 33;
+constexpr quint16 kListinaZaloh = 20;
+// The amount field of the advance's sheet.
+constexpr int kIdZaloha = 4175;
 
 class VyplatniDokladyOknoTest : public UrednikTest
 {
@@ -60,6 +64,36 @@ TEST_F(VyplatniDokladyOknoTest, TheReceiptListOfThePaySlipsNamesTheEmployeesPaid
     obsahuje(strany[0], "Os.číslo Jméno pracovníka Podpis 101 Absolon Adam Utvar1");
     EXPECT_FALSE(strany[0].contains(QStringLiteral("Bily"))) << strany[0].toStdString();
     EXPECT_FALSE(strany[0].contains(QStringLiteral("Cerny"))) << strany[0].toStdString();
+}
+
+// The advances' payout list with the denominations: the advance of 5 000 Kč typed into
+// Absolon's list of deductions (code 4000, paid in cash) is his row; the cash takes one
+// banknote of 5 000 (of 1, 2, 5, ... 2 000, 5 000), in the department's count and in the count
+// of all departments.
+TEST_F(VyplatniDokladyOknoTest, TheAdvancesPayoutListCountsTheBanknotes)
+{
+    ASSERT_NO_FATAL_FAILURE(otevritSPlatem());
+    CUiSeznamyView* srazky = ukazat(CUiSeznamyView::kSrazky);
+    ASSERT_NE(srazky, nullptr);
+    ASSERT_TRUE(vlozitKodem(srazky, QStringLiteral("4000"), [&](QWidget* w) {
+        if (!dynamic_cast<CUiKSrazkaPsh*>(w))
+            return false;
+        psat(w, kIdZaloha, QStringLiteral("5000"));
+        m_ruce->stisknout(tlacitko(w, CUiXKontrolaDlg::kIdOk));
+        return true;
+    }));
+    const QStringList strany = vytvoritAExportovat(kFormulareSestavy, kListinaZaloh);
+    // The department's block with its count on the first page, the count of all departments
+    // on a page of its own.
+    ASSERT_EQ(strany.size(), 2) << m_zpravy.join(u'|').toStdString();
+    obsahuje(strany[0], "Útvar - Utvar1 Výplatní listina záloh s výčetkou Za období:Leden 2010");
+    obsahuje(strany[0], "Os.číslo Jméno pracovníka Útvar - Částka Podpis");
+    obsahuje(strany[0], "101 Absolon Adam Utvar1 5 000");
+    // Pieces, denomination, amount: one banknote of 5 000, none of the others.
+    obsahuje(strany[0], "Výčetka platidel počet kusů platidlo Kč 1 5 000 5 000 0 2 000 0");
+    obsahuje(strany[0], "0 1 0 Souhrn za útvar Utvar1 5 000");
+    obsahuje(strany[1], "1 5 000 5 000 0 2 000 0");
+    obsahuje(strany[1], "Souhrn za všechny útvary 5 000");
 }
 
 } // namespace
