@@ -11,6 +11,7 @@
 #include "VyberSestav.h"
 #include "common/Transliterace.h"
 #include "forms/CUiKSrazkaPsh.h"
+#include "forms/CUiKSrazkaSrPpg.h"
 #include "views/CUiVSestavView.h"
 
 #include <QString>
@@ -24,6 +25,7 @@ using namespace urednik;
 constexpr int kFormulareSestavy = 44145;
 constexpr quint16 kPotvrzeniListku = 33;
 constexpr quint16 kListinaZaloh = 20;
+constexpr quint16 kMimoradneZalohy = 21;
 // The amount field of the advance's sheet.
 constexpr int kIdZaloha = 4175;
 
@@ -94,6 +96,32 @@ TEST_F(VyplatniDokladyOknoTest, TheAdvancesPayoutListCountsTheBanknotes)
     obsahuje(strany[0], "0 1 0 Souhrn za útvar Utvar1 5 000");
     obsahuje(strany[1], "1 5 000 5 000 0 2 000 0");
     obsahuje(strany[1], "Souhrn za všechny útvary 5 000");
+}
+
+// The overview of the extraordinary advances: the advance of 2 000 Kč with its own payout date
+// of 15 January 2010 (code 4002) typed into Absolon's list of deductions is his row, with the
+// date in place of the department; the list ends with its total.
+TEST_F(VyplatniDokladyOknoTest, TheExtraordinaryAdvancesShowTheirPayoutDates)
+{
+    ASSERT_NO_FATAL_FAILURE(otevritSPlatem());
+    CUiSeznamyView* srazky = ukazat(CUiSeznamyView::kSrazky);
+    ASSERT_NE(srazky, nullptr);
+    ASSERT_TRUE(vlozitKodem(srazky, QStringLiteral("4002"), [&](QWidget* w) {
+        if (!dynamic_cast<CUiKSrazkaPsh*>(w))
+            return false;
+        psat(w, kIdZaloha, QStringLiteral("2000"));
+        psat(w, CUiKSrazkaSrPpg::kIdDatumVyplaty, QStringLiteral("15.01.2010"));
+        m_ruce->stisknout(tlacitko(w, CUiXKontrolaDlg::kIdOk));
+        return true;
+    }));
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    const QStringList strany = vytvoritAExportovat(kFormulareSestavy, kMimoradneZalohy);
+    ASSERT_EQ(strany.size(), 1) << m_zpravy.join(u'|').toStdString();
+    obsahuje(strany[0], "Přehled mimořádných záloh Za období:Leden 2010");
+    obsahuje(strany[0], "Os.číslo Jméno pracovníka Datum Částka Podpis "
+                        "101 Absolon Adam 15. 1.2010 2 000 Celkem 2 000");
+    // No group blocks and no denominations.
+    EXPECT_FALSE(strany[0].contains(QStringLiteral("Vycetka"))) << strany[0].toStdString();
 }
 
 } // namespace
