@@ -10,6 +10,7 @@
 #include "platform/StringTable.h"
 #include "ui/CZulpasList.h"
 #include "views/CUiCSSZPojView.h"
+#include "views/CUiEldpListekView.h"
 #include "views/CUiKUsestavaFrm.h"
 #include "views/CUiPolFiltrView.h"
 #include "views/CUiPopisSlView.h"
@@ -591,6 +592,10 @@ void CZulpas40Main::ShowView(int viewId)
     SetSecondPane(pane);
     if (auto* formular = dynamic_cast<CUiXKontrolaFrm*>(pane))
         formular->OnInitialUpdate();
+    // The record sheets page the sheets of the work view with their own.
+    for (QWidget* pohled : {novy, pane})
+        if (auto* listek = dynamic_cast<CUiEldpListekView*>(pohled))
+            listek->SetPracovniPohled([this] { return m_view.data(); });
     m_child->setWindowTitle(m_doc && viewId ? m_doc->GetViewTitle(viewId) : QString());
     buildViewToolBar(viewId);
     UpdateCommandStates();

@@ -30,6 +30,7 @@
 #include "reports/MesicniData.h"
 #include "reports/variables/HodnotyPolozek.h"
 #include "reports/variables/KategorieSoucty.h"
+#include "reports/variables/PredikatyPolozek.h"
 #include "reports/variables/SlozkaValue.h"
 
 #include <algorithm>
@@ -1009,9 +1010,11 @@ void CAoRadkyVL::naplnVyplatu(CBoMzdyStroj& stroj, CBoPracMes& mesic)
                        : QString();
     };
     PridejRadek(7, QString(), kPatice);
+    // The advances paid and the employee's own pension and life-insurance contributions; not
+    // the returned overpayments (method 84) nor the employer's contributions.
     qint64 zalohy = 0;
     for (const CBoSrazkaS& p : mesic.m_zalohy)
-        if (p.odkud == 0)
+        if (p.odkud == 0 && IsVypocetZalohaPlus(katalog, p))
             zalohy += p.hodnota;
     qint64 srazky = 0;
     qint64 hotovost = 0;
@@ -1031,7 +1034,9 @@ void CAoRadkyVL::naplnVyplatu(CBoMzdyStroj& stroj, CBoPracMes& mesic)
             if (!prevodNalezen && p.zpusob == 3)
                 uctPrevodu = textUctu(p);
             prevodNalezen = prevodNalezen || p.hodnota > 0;
-        } else if (p.odkud == 0 && p.kod != 5098) {
+        } else if (p.odkud == 0 && p.kod != 5098 && p.kod != 5099 && IsSrazkaKVyplate(katalog, p)) {
+            // The amounts paid out (5099 and 5098, whatever method the catalogue gives them,
+            // and method 90) are not deductions.
             srazky += p.hodnota;
         }
     }

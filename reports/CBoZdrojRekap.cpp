@@ -385,6 +385,14 @@ void CBoZdrojRekap::addPomer(quint16 cisloPp, CBoPomerMes& mesic)
         switch (p.kod) {
         case 3016:
         case 3019: {
+            // Before 2008 the relation's social insurance on its month's base; 2008 insured the
+            // employee month as a whole (its own section).
+            if (rok < 2008 && p.kod == 3016 && isVybrano(v)) {
+                const CBoMzdaS* zam = najdiZamestnavatele(mesic, 6006, p);
+                m_rekap.AddSocPojNemoc(m_zpracovane, !vlastni, m_klicPracovnika, m_klicPomeru,
+                                       polozka, m_sprava,
+                                       {0, zam ? zam->sazba : 0, p.hodnota, p.sazba, p.pocdal});
+            }
             // From 2009 by office, the base from the relation's employer item of the month.
             if (rok < 2009 || !isVybrano(v))
                 break;
@@ -813,6 +821,16 @@ void CBoZdrojRekap::addPracovnik()
         case 3032:
         case 3033:
             AddKod(k, v, p.kod, p.hodnota, false);
+            break;
+        case 3016:
+        case 3025:
+            if (m_zpracovane.rok == 2008)
+                addPojistne2008(mesic, p);
+            break;
+        case 3024:
+        case 3027:
+            if (m_zpracovane.rok >= 2008 && vlastni)
+                addZakladyZdr(mesic, p);
             break;
         default:
             break;

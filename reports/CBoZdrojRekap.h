@@ -68,6 +68,12 @@ private:
     static const CBoMzdaS* najdiZamestnavatele(const CBoPomerMes& mesic, quint16 kod,
                                                const CBoMzdaS& polozka);
     void addPracovnik();
+    // The employee's insurance of 2008, whole or split by relation, and from 2008 the health
+    // bases the state pays and the top-up to the minimum base.
+    void addPojistne2008(const CBoPracMes& mesic, const CBoMzdaS& polozka);
+    void addZakladyZdr(const CBoPracMes& mesic, const CBoMzdaS& polozka);
+    // Sets the relation keys of a relation of the open employee (none for 0).
+    void setKlicePomeru(quint16 cisloPp);
     // The statutory liability-insurance base of the processed quarter of the open employee.
     qint32 zakladZakPoj(const CBoPracMes& mesic) const;
     bool isVybrano(const Klic& vyber) const;

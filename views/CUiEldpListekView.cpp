@@ -272,11 +272,18 @@ bool CUiEldpListekView::OnCommand(int prikaz)
         OnFilePrintPreview();
         return true;
     case kCmdPageDown:
-    case kCmdPageUp:
-        verticalScrollBar()->triggerAction(prikaz == kCmdPageDown
-                                               ? QAbstractSlider::SliderPageStepAdd
-                                               : QAbstractSlider::SliderPageStepSub);
+    case kCmdPageUp: {
+        const QAbstractSlider::SliderAction krok = prikaz == kCmdPageDown
+                                                       ? QAbstractSlider::SliderPageStepAdd
+                                                       : QAbstractSlider::SliderPageStepSub;
+        verticalScrollBar()->triggerAction(krok);
+        // The record sheets of the work view follow.
+        auto* prace =
+            m_pracovniPohled ? qobject_cast<CUiEldpListekView*>(m_pracovniPohled()) : nullptr;
+        if (prace && prace != this)
+            prace->verticalScrollBar()->triggerAction(krok);
         return true;
+    }
     default:
         return false;
     }

@@ -64,6 +64,11 @@ public:
     // The keys of the employee screens: the view's own commands run here, the others go to the
     // host; F1 asks `napoveda` for the view's help topic (its id + 0x20000).
     void SetNapoveda(std::function<bool(int)> napoveda) { m_napoveda = std::move(napoveda); }
+    // The program's work view (its main pane); a record-sheet view there pages with this one.
+    void SetPracovniPohled(std::function<QWidget*()> pohled)
+    {
+        m_pracovniPohled = std::move(pohled);
+    }
     int GetHelpContextId() const;
 
     const CAoSestStranaView& Strany() const { return *m_strany; }
@@ -85,6 +90,7 @@ private:
     CZulpasListHost* m_host;
     Sluzby m_sluzby;
     std::function<bool(int)> m_napoveda;
+    std::function<QWidget*()> m_pracovniPohled;
     std::vector<QShortcut*> m_klavesy;
     // Rebuilt with the forms over the view's report data service at every update.
     std::unique_ptr<CAoSestStranaView> m_strany;

@@ -9,6 +9,7 @@
 #include "common/Money.h"
 #include "db/CDaoDataCache.h"
 #include "db/CDaoZulpasData.h"
+#include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"

@@ -34,12 +34,13 @@ protected:
                                                QString::fromUtf8(zkratka), QChar());
     }
 
-    // March 2010 with the given relations; the tax and insurance codes are shown in crowns.
+    // March 2010 (or of another year) with the given relations; the tax and insurance codes
+    // are shown in crowns.
     CBoMzdyStroj& brezen(const std::vector<Pomer>& pomery,
                          const std::vector<const char*>& popisy = {"Hlavní"},
-                         const std::vector<const char*>& funkce = {"Účetní"})
+                         const std::vector<const char*>& funkce = {"Účetní"}, quint16 rok = 2010)
     {
-        return spocitej(3, 2010, pomery, [&](CBoMzdyStroj& s) {
+        return spocitej(3, rok, pomery, [&](CBoMzdyStroj& s) {
             CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
             std::size_t i = 0;
             for (CAoPracPomerS& p : s.m_pomery) {
@@ -54,10 +55,10 @@ protected:
             pojmenuj(3025, "ZP");
             pojmenuj(3060, "Snížení");
             for (const quint16 kod : {3070, 3075, 3016, 3025})
-                definuj(kod, 101, 0, CAoObdobi(3, 2010));
-            definuj(3008, Vypocet::DANE_ZALOHA, 0, CAoObdobi(3, 2010));
+                definuj(kod, 101, 0, CAoObdobi(3, rok));
+            definuj(3008, Vypocet::DANE_ZALOHA, 0, CAoObdobi(3, rok));
             // The taxpayer's relief as the catalogue keeps it: an amount, no base.
-            definuj(3060, Vypocet::DANE_SLEVAUL, 0, CAoObdobi(3, 2010));
+            definuj(3060, Vypocet::DANE_SLEVAUL, 0, CAoObdobi(3, rok));
         });
     }
 
@@ -405,6 +406,83 @@ TEST_F(CAoRadkyVLNaplnTest, TwoRelationsArePartedAndNamed)
     CAoRadkyVL pet(uzky, 1);
     pet.Napln(s);
     EXPECT_EQ(socialni(pet), socialni(vl));
+}
+
+// March 2008, two relations of 20 000 and 10 000 Kč. By the rules of 2008 the employee's
+// premiums belong to his month as a whole, so the slip shows each once with the month's base
+// 30 000: social insurance 8 % = 2 400, health insurance a third of 13.5 % = 1 350 (4 050);
+// no relation lines. The amounts of 2008 always show their hundredths: the taxable income
+// 30 000,00; the employer's premiums 26 % + 9 % of 30 000 = 7 800 + 2 700 = 10 500,00; the
+// super-gross wage 30 000 + 10 500 = 40 500,00, also the advance's base (15 %: 6 075), less the
+// taxpayer's relief of 2008 24 840 / 12 = 2 070: 4 005. Net 30 000 - 2 400 - 1 350 - 4 005 =
+// 22 245.
+TEST_F(CAoRadkyVLNaplnTest, ThePremiumsOf2008StandOnceWithTheMonthsBase)
+{
+    Pomer a;
+    Pomer b;
+    b.cislo = 2;
+    b.mzda = 10000;
+    CBoMzdyStroj& s = brezen({a, b}, {"Prvni", "Druhy"}, {"Účetní", "Správce"}, 2008);
+    CAoRadkyVL vl(m_param, 1);
+    vl.Napln(s);
+    QStringList souhrn;
+    for (const CAoRadekVL& r : radky(vl, 0x48))
+        souhrn << r.text;
+    EXPECT_EQ(souhrn, (QStringList{
+                          QStringLiteral("Hrubá mzda\n30 000\nČistá mzda\n22 245\n"),
+                          QStringLiteral("Zdanitelný příjem\n30 000,00\nDávky nem. pojištění\n"),
+                          QStringLiteral("Částka odp.poj.\n10 500,00\nMinul. Mzda+Náhr.\n0 / 0\n"),
+                          QStringLiteral("Superhrubá mzda\n40 500,00\nMin.daň/poj.\n"),
+                          QStringLiteral("Základ pro výpočet \n\nMinul.dávka\n"),
+                          QStringLiteral("zálohy na daň \n40 500,00\nCelkem k výplatě\n22 245\n"),
+                      }));
+    EXPECT_EQ(souhrnPolozky(
+                  s, {QStringLiteral("SP\n"), QStringLiteral("ZP\n"), QStringLiteral("Záloha\n")}),
+              (QStringList{QStringLiteral("Záloha\n40 500,00 \n\n6 075"),
+                           QStringLiteral("SP\n30 000 \n\n2 400"),
+                           QStringLiteral("ZP\n30 000 \n\n1 350")}));
+}
+
+// The footer's totals of March 2010 at 20 000 Kč (net 15 850): an advance of 5 000 Kč (method
+// 82) and the employee's own pension contribution of 400 Kč (method 85) are the advances,
+// 5 400; an overpayment returned (method 84, 300 Kč) and the employer's contribution (method
+// 87, 500 Kč) are not. A deduction of 1 000 Kč (method 91) is the deductions' total; one in
+// cash (method 97, 200 Kč) has its own line "Hotovost" and the amount to pay is no deduction.
+TEST_F(CAoRadkyVLNaplnTest, TheFooterTotalsTheAdvancesAndTheDeductionsByTheirKinds)
+{
+    CBoMzdyStroj& s = brezen({Pomer{}});
+    const CAoObdobi o(3, 2010);
+    definuj(4002, Vypocet::ZALOHY_DATPLUS, 0, o);
+    definuj(4010, Vypocet::ZALOHY_MINUS, 0, o);
+    definuj(4100, Vypocet::POHLED_PENZPRAC, 0, o);
+    definuj(4101, Vypocet::POHLED_PENZZAMT, 0, o);
+    definuj(5010, Vypocet::SRAZKY_KC, 0, o);
+    definuj(5020, Vypocet::SRAZKY_HOTOVOST, 0, o);
+    // The advance paid on 15 March (its date packed into the units), the others as their forms
+    // store them: the amount with the entered amount in hundredths, deductions in crowns.
+    CBoSrazkaS zaloha(celyPolozka(4002, 5000));
+    zaloha.pocjed = qint32(2010u | (3u << 16) | (15u << 24));
+    s.m_mesic.InsertSrazkaPodleKodu(zaloha);
+    s.m_mesic.InsertSrazkaPodleKodu(CBoSrazkaS(celyPolozka(4010, 300, 30000)));
+    s.m_mesic.InsertSrazkaPodleKodu(CBoSrazkaS(celyPolozka(4100, 400, 40000)));
+    s.m_mesic.InsertSrazkaPodleKodu(CBoSrazkaS(celyPolozka(4101, 0, 50000)));
+    s.m_mesic.InsertSrazkaPodleKodu(CBoSrazkaS(celyPolozka(5010, 0, 1000)));
+    s.m_mesic.InsertSrazkaPodleKodu(CBoSrazkaS(celyPolozka(5020, 0, 200)));
+    UlozitOtevritSpocitat(s);
+    CAoRadkyVL vl(m_param, 1);
+    vl.Napln(s);
+    QStringList paticka;
+    for (const CAoRadekVL& r : vl.Radky())
+        if ((r.typ & 0x80) != 0)
+            paticka << r.text;
+    ASSERT_GE(paticka.size(), 4) << paticka.join(u'|').toStdString();
+    EXPECT_EQ(paticka[1], QStringLiteral("Zálohy+Penz.př.\n5 400\nSrážky\n1 000\n"));
+    EXPECT_EQ(paticka[2], QStringLiteral("Hotovost\n\n\n200"));
+    QStringList polozky;
+    for (const CAoRadekVL& r : radky(vl, 0x49))
+        polozky << r.text;
+    // The overpayment returned is listed with its amount negated.
+    EXPECT_TRUE(polozky.contains(QStringLiteral("\n\n\n-300"))) << polozky.join(u'|').toStdString();
 }
 
 // The relation's pay-scale class and grade name the tariff table: "class - grade label" and

@@ -49,7 +49,7 @@ struct EldpZamestnanec
     const char* rodneCislo;
     COleDateTime zacatek;
     COleDateTime konec = InitDatumNull();
-    // A sickness-benefit absence from `nemocOd` to the end of the month; empty for none.
+    // A sickness-benefit absence from `nemocOd` to `nemocDo` (below); empty for none.
     COleDateTime nemocOd = InitDatumNull();
     // The pension entitlement; empty for none.
     COleDateTime duchodNarok = InitDatumNull();
@@ -60,6 +60,9 @@ struct EldpZamestnanec
     qint32 platDruheho = 0;
     // The state of the permanent address and of birth; 0 for none.
     quint16 statAdresy = 0;
+    // Insured for pension alone, outside the sickness insurance (the premium 3019).
+    bool jenDuchodove = false;
+    COleDateTime nemocDo = InitDatum(2010, 3, 31);
 };
 
 class CBoZdrojRELDP09MesiceTest : public VyplatniceFixture
@@ -70,8 +73,13 @@ protected:
         VyplatniceFixture::SetUp();
         datumyVyplat();
         definice(kLstEldp09, CBoZdrojRELDP09::kKodData);
-        // Sickness benefit counts as an excluded period (summation bit 0x4) and, on a
-        // pension line, as a deducted one (0x20).
+        definujDavky();
+    }
+
+    // In the catalogue of the current period: sickness benefit counts as an excluded period
+    // (summation bit 0x4) and, on a pension line, as a deducted one (0x20).
+    static void definujDavky()
+    {
         CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
         CAoPopisSlozka popis;
         katalog.FindPopis(2400, popis);
@@ -108,6 +116,11 @@ protected:
         pomer.prackon = z.konec;
         pomer.SetNemPojZac(z.zacatek);
         pomer.SetZdrPojZac(z.zacatek);
+        if (z.jenDuchodove) {
+            CAoPracPomerS::PriznakyUcasti ucast;
+            ucast.nemocenske = false;
+            pomer.SetPriznakyUcasti(ucast);
+        }
         s.m_pomery.push_back(pomer);
         if (z.platDruheho != 0) {
             CAoPracPomerS druhy = pomer;
@@ -126,7 +139,7 @@ protected:
         if (z.nemocOd.GetStatus() == COleDateTime::valid) {
             CBoNeprS n(celyPolozka(z.nepritKod, 0));
             n.zacatek = z.nemocOd;
-            n.konec = InitDatum(2010, 3, 31);
+            n.konec = z.nemocDo;
             mes.AddNeprit(n);
         }
         s.m_mesic.InsertPolozka(celyPolozka(6100, kUtvar, kUtvar));
@@ -231,6 +244,8 @@ public:
         v.filtrUzivatel = filtrUzivatel;
         v.filtrVse = filtrVse;
         v.pomery = pomery;
+        if (od.mesic != 0)
+            v.od = od;
         return !zrusit;
     }
 
@@ -241,6 +256,8 @@ public:
     bool filtrVse = false;
     bool zrusit = false;
     std::set<quint16> pomery;
+    // The first month of the run as the clerk sets it; none keeps the proposed one.
+    CAoObdobi od;
 };
 
 TEST_F(CBoZdrojRELDP09MesiceTest, TheComputedMonthsBecomeTheSheetLines)
@@ -440,6 +457,67 @@ TEST_F(CBoZdrojRELDP09MesiceTest, TheBatchFiltersSkipTheRelationsAlreadyStored)
     EldpVolby bezFiltru;
     spustitSVolbami(bezFiltru);
     EXPECT_EQ(radky(konecny), kKonecnyRadky);
+}
+
+// Two months computed one after the other, February and March 2010, and a run over both:
+//   Voják is insured for pension alone (outside the sickness insurance), 20 000 Kč a month:
+//     the premium is 3019's, whose bases make the sheet's, 2 x 20 000 = 40 000; one line
+//     1.2.-31.3., 28 + 31 = 59 days, type 1.
+//   Konečný leaves on 20 February, sick (2400) from Monday 15 February to 31 March. February
+//     has 20 working days; he worked 1-12 February, 10 of them: 20 000 x 10 / 20 = 10 000, the
+//     base of the activity line 1.2.-20.2. (20 days, the sick days 15-20 February, 6,
+//     excluded). After the end the sickness is a benefit period 21.2.-28.2. that March, a
+//     month after the end of the relation, continues: one line 21.2.-31.3., 8 + 31 = 39 days,
+//     all excluded, no base; the sheet is type 2 (the employment ended in the run).
+TEST_F(CBoZdrojRELDP09MesiceTest, PensionOnlyBasesAndAMonthAfterTheEndOverTwoComputedMonths)
+{
+    m_stav->SetKonfigObdobi(1, 2008, 1, 2008, 2, 2010, 0, 0, 0, 0, 0, 0);
+    definuj(kPlat, 1, 0x01 | 0x08 | 0x10 | 0x40, CAoObdobi(2, 2010));
+    definujDavky();
+    EldpZamestnanec vojak{"Voják", "7001011236", InitDatum(2005, 1, 1)};
+    vojak.jenDuchodove = true;
+    const qint32 duchodove = zamestnanec(vojak);
+    // The sickness entered month by month, as the absence form splits it.
+    EldpZamestnanec odchod{"Konečný", "7512310019", InitDatum(2005, 1, 1), InitDatum(2010, 2, 20),
+                           InitDatum(2010, 2, 15)};
+    odchod.nemocDo = InitDatum(2010, 2, 28);
+    const qint32 konecny = zamestnanec(odchod);
+    // February closed; March entered (Voják's salary again, Konečný's sickness on, both
+    // relations' working time) and computed.
+    CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+    for (const qint32 id : {duchodove, konecny}) {
+        ASSERT_EQ(s.OpenPracovnik(id), 0);
+        CBoVyuctovaniPracovnika vystup;
+        QString chyba;
+        ASSERT_EQ(s.ZpracujPracovnika(vystup, &chyba), 1) << chyba.toStdString();
+        s.ClosePracovnik();
+    }
+    m_stav->SetKonfigObdobi(1, 2008, 1, 2008, 3, 2010, 0, 0, 0, 0, 0, 0);
+    for (const qint32 id : {duchodove, konecny}) {
+        ASSERT_EQ(s.OpenPracovnik(id), 0);
+        CBoPomerMes& mes = *s.m_mesic.FindPomer(1);
+        if (id == duchodove) {
+            mes.AddPolozka(celyPolozka(kPlat, 0, 20000 * 100));
+        } else {
+            CBoNeprS nemoc(celyPolozka(2400, 0));
+            nemoc.zacatek = InitDatum(2010, 3, 1);
+            nemoc.konec = InitDatum(2010, 3, 31);
+            mes.AddNeprit(nemoc);
+        }
+        mes.AddPolozka(celyPolozka(6000, 480, 480, 0x0200));
+        ASSERT_TRUE(s.SavePracovnik());
+        s.ClosePracovnik();
+        ASSERT_EQ(s.OpenPracovnik(id), 0);
+        ASSERT_EQ(s.GetPracMes()->ComputeMzda(*s.GetKrokyVypoctu(), 0), 0);
+        ASSERT_TRUE(s.SavePracovnik());
+        s.ClosePracovnik();
+    }
+    EldpVolby volby;
+    volby.od = CAoObdobi(2, 2010);
+    spustitSVolbami(volby);
+    EXPECT_EQ(radky(duchodove), QStringList{QStringLiteral("t1 1.2.-31.3. d59 z40000 v0")});
+    EXPECT_EQ(radky(konecny), (QStringList{QStringLiteral("t2 1.2.-20.2. d20 z10000 v6"),
+                                           QStringLiteral("t2 21.2.-31.3. d39 z0 v39")}));
 }
 
 TEST_F(CBoZdrojRELDP09MesiceTest, TheSelectionOffersTheSheetYearAndACancelWritesNothing)

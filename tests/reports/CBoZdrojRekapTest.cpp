@@ -704,6 +704,96 @@ TEST_F(CBoZdrojRekapTest, TheFinancialAccountsRecapitulationsKeepTheUnitSelectio
     }
 }
 
+// March 2008, one employee with two relations: 20 000 Kč at cost centre 11 and 10 000 Kč at
+// cost centre 12, a recapitulation by cost centres. By the rules of 2008 the employee's
+// premiums belong to his month: social insurance 8 % of 30 000 = 2 400, health insurance
+// 13.5 % of 30 000 = 4 050, of which the employee's third 1 350. Without the detailed
+// breakdown they stand in the employee's own column (no cost centre of his own), beside the
+// relations' wages; with it (option 9) each relation takes its share: 8 % of 20 000 = 1 600
+// and of 10 000 = 800; health 13.5 % of 20 000 = 2 700 (third 900, employer 1 800) and of
+// 10 000 = 1 350 (450 and 900).
+TEST_F(CBoZdrojRekapTest, ThePremiumsOf2008StayWithTheEmployeeOrSplitByRelation)
+{
+    const auto zalozitBrezen2008 = [this] {
+        Pomer a;
+        Pomer b;
+        b.cislo = 2;
+        b.mzda = 10000;
+        CBoMzdyStroj& s = spocitej(3, 2008, {a, b}, [](CBoMzdyStroj& stroj) {
+            for (CBoPomerMes& m : stroj.m_mesic.m_pomery)
+                for (CBoMzdaS& p : m.m_polozky)
+                    if (p.kod == 6000)
+                        p.cislo_stred = 10 + m.GetCisloPomeru();
+        });
+        ASSERT_TRUE(s.SavePracovnik());
+        m_ids.insert(s.GetPracovnikId());
+        s.ClosePracovnik();
+    };
+    zalozitBrezen2008();
+    const auto spustit2008 = [this](const QString& parametry) {
+        definice(5, 4, parametry);
+        CZulpasZdrojeSestav beh(*m_stav, &m_sestavy, *m_beh);
+        beh.AddZdroj(5);
+        beh.RunForVyber(CAoObdobi(3, 2008), m_ids, 0, 0, 1, 1);
+        beh.ReleaseZdroje();
+        QStringList vybrane;
+        for (const QString& r : radky(5))
+            for (const char* kod : {"0|", "1000|", "11502|", "11511|", "11514|", "11517|", "11002|",
+                                    "11011|", "11014|", "11017|"})
+                if (r.startsWith(QLatin1String(kod)))
+                    vybrane << r;
+        return vybrane;
+    };
+    // Columns: the cost centres 11 and 12 (no texts entered for them), the employee's own
+    // without a cost centre ("<nezadáno>"), the total. The social-security rows of 2008: 11502
+    // the base, 11511 the employee's premium, 11514 the employer's 26 % (of 30 000: 7 800; of
+    // 20 000: 5 200; of 10 000: 2 600), 11517 both; the insurer's 11002 base, 11011 the
+    // employee's, 11014 the employer's and 11017 the total premium.
+    EXPECT_EQ(
+        spustit2008(QString()),
+        (QStringList{
+            QStringLiteral("0|0|2|,,<nezadáno>,Celkem"),
+            QStringLiteral("1000|0|0|20000,10000,0,30000"),
+            QStringLiteral("11502|0|0|0,0,30000,30000"), QStringLiteral("11511|0|0|0,0,2400,2400"),
+            QStringLiteral("11514|0|0|0,0,7800,7800"), QStringLiteral("11517|0|1|0,0,10200,10200"),
+            QStringLiteral("11002|0|0|0,0,30000,30000"), QStringLiteral("11011|0|2|0,0,1350,1350"),
+            QStringLiteral("11014|0|2|0,0,2700,2700"), QStringLiteral("11017|0|3|0,0,4050,4050")}));
+    // Option 9 on (line 7 keeps its default 1).
+    EXPECT_EQ(spustit2008(QStringLiteral("0\n0\n0\n0\n0\n0\n0\n1\n0\n1")),
+              (QStringList{QStringLiteral("0|0|2|,,<nezadáno>,Celkem"),
+                           QStringLiteral("1000|0|0|20000,10000,0,30000"),
+                           QStringLiteral("11502|0|0|20000,10000,0,30000"),
+                           QStringLiteral("11511|0|0|1600,800,0,2400"),
+                           QStringLiteral("11514|0|0|5200,2600,0,7800"),
+                           QStringLiteral("11517|0|1|6800,3400,0,10200"),
+                           QStringLiteral("11002|0|0|20000,10000,0,30000"),
+                           QStringLiteral("11011|0|2|900,450,0,1350"),
+                           QStringLiteral("11014|0|2|1800,900,0,2700"),
+                           QStringLiteral("11017|0|3|2700,1350,0,4050")}));
+}
+
+// March 2007, 20 000 Kč: before 2008 the social insurance belongs to the relation. By the
+// rules of 2007 the employee pays 8 % = 1 600 and the employer 26 % = 5 200 of the base
+// 20 000, 6 800 in all; health insurance 13.5 % = 2 700, the employee's third 900.
+TEST_F(CBoZdrojRekapTest, TheSocialInsuranceBefore2008IsTheRelations)
+{
+    CBoMzdyStroj& s = spocitej(3, 2007, {Pomer{}});
+    ASSERT_TRUE(s.SavePracovnik());
+    m_ids.insert(s.GetPracovnikId());
+    s.ClosePracovnik();
+    definice(5, 3);
+    CZulpasZdrojeSestav beh(*m_stav, &m_sestavy, *m_beh);
+    beh.AddZdroj(5);
+    beh.RunForVyber(CAoObdobi(3, 2007), m_ids, 0, 0, 1, 1);
+    beh.ReleaseZdroje();
+    EXPECT_EQ(bunky(0, 11502), QStringLiteral("20000,20000"));
+    EXPECT_EQ(bunky(0, 11511), QStringLiteral("1600,1600"));
+    EXPECT_EQ(bunky(0, 11514), QStringLiteral("5200,5200"));
+    EXPECT_EQ(bunky(0, 11517), QStringLiteral("6800,6800"));
+    EXPECT_EQ(bunky(0, 11011), QStringLiteral("900,900"));
+    EXPECT_EQ(bunky(0, 11017), QStringLiteral("2700,2700"));
+}
+
 // Not a timed test: the recapitulation of 10 000 employees over 12 months (kind 54, a column
 // per employee, six columns a block) collected and written as a run does, against raw
 // prepared inserts of the same rows in one transaction; run by hand with

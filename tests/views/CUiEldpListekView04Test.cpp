@@ -14,6 +14,8 @@
 #include <QApplication>
 #include <QScrollBar>
 #include <QTest>
+#include <QVBoxLayout>
+#include <QWidget>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <vector>
@@ -137,5 +139,55 @@ TEST_F(CUiEldpListekView04Test, TheKeysOfTheEmployeeScreensPageTheSheetAndReachT
     EXPECT_EQ(host.prikazy, (std::vector<int>{44005, 44023}));
     QTest::keyClick(&listek, Qt::Key_F1);
     EXPECT_EQ(napoveda, std::vector<int>{44187 + 0x20000});
+    stroj.ClosePracovnik();
+}
+
+// PageDown and PageUp in a record-sheet view page the sheets of the program's work view with
+// its own: the view below the work view scrolls one sheet and so does the work view; the work
+// view itself pages once, not twice.
+TEST_F(CUiEldpListekView04Test, ThePageKeysPageTheWorkViewsSheetsWithTheViewsOwn)
+{
+    const qint32 konecny = zamestnanec({"Konečný", "7512310019", InitDatum(2005, 1, 1),
+                                        InitDatum(2008, 2, 15), InitDatum(2008, 2, 11)});
+    spustit();
+    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    ASSERT_EQ(stroj.OpenPracovnik(konecny), 0);
+    EldpKlavesyHost host;
+    QWidget okno;
+    auto* rozlozeni = new QVBoxLayout(&okno);
+    CUiEldpListekView prace(&host);
+    CUiEldpListekView druhy(&host);
+    CUiEldpListekView::Sluzby sluzby;
+    sluzby.data = &m_sestavy;
+    for (CUiEldpListekView* v : {&prace, &druhy}) {
+        v->SetSluzby(sluzby);
+        v->SetPracovniPohled([&prace] { return &prace; });
+        rozlozeni->addWidget(v);
+    }
+    okno.resize(600, 400);
+    okno.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+    prace.OnUpdate();
+    druhy.OnUpdate();
+    QScrollBar* posunPrace = prace.verticalScrollBar();
+    QScrollBar* posunDruhy = druhy.verticalScrollBar();
+    ASSERT_GT(posunPrace->maximum(), 0);
+    ASSERT_GT(posunDruhy->maximum(), 0);
+    // One sheet down, as far as the one sheet reaches.
+    const int dolu = std::min(posunPrace->pageStep(), posunPrace->maximum());
+    QApplication::setActiveWindow(&okno);
+    druhy.setFocus();
+    QTest::keyClick(&druhy, Qt::Key_PageDown);
+    EXPECT_EQ(posunDruhy->value(), std::min(posunDruhy->pageStep(), posunDruhy->maximum()));
+    EXPECT_EQ(posunPrace->value(), dolu);
+    QTest::keyClick(&druhy, Qt::Key_PageUp);
+    EXPECT_EQ(posunDruhy->value(), 0);
+    EXPECT_EQ(posunPrace->value(), 0);
+    // The work view's own keys page it once and leave the other view.
+    prace.setFocus();
+    QTest::keyClick(&prace, Qt::Key_PageDown);
+    EXPECT_EQ(posunPrace->value(), dolu);
+    EXPECT_EQ(posunDruhy->value(), 0);
+    EXPECT_TRUE(host.prikazy.empty());
     stroj.ClosePracovnik();
 }

@@ -1,0 +1,66 @@
+// The annual payroll sheet in the running program: the firm of three on 20 000 a month whose
+// January to March the clerk closed; "Mzdový list" created from the yearly report list for the
+// whole firm (January to the last closed month) and exported to PDF, which is read back.
+//
+// Each month by hand (2010): social insurance 6.5 % of 20 000 = 1 300, health insurance 4.5 %
+// = 900; the advance 15 % of 26 800 = 4 020 less the relief 2 070 = 1 950; net 15 850. Three
+// months and their total: 60 000, 3 900, 2 700, 12 060, -6 210, 5 850 and 47 550.
+
+#include "UzavreneMesiceFixture.h"
+#include "common/Transliterace.h"
+
+#include <QString>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kRocniSestavy = 44147;
+constexpr quint16 kMzdovyList = 18;
+
+class MzdovyListOknoTest : public UzavreneMesiceFixture
+{
+protected:
+    static void obsahujeText(const QString& text, const char* hledany)
+    {
+        EXPECT_TRUE(text.contains(RemoveDiakritika(QString::fromUtf8(hledany))))
+            << hledany << "\n"
+            << text.toStdString();
+    }
+};
+
+// Every employee has his pages, in the order of their personal numbers: the first part
+// (personal block, relations, the relief of January to March, 3 x 2 070 = 6 210) on a page of
+// its own, then the month tables of January to March with the total; the employer's premiums
+// 25 % + 9 % = 5 000 + 1 800 a month and the super-gross wage 26 800.
+TEST_F(MzdovyListOknoTest, ThePayrollSheetOfTheClosedMonthsForTheWholeFirm)
+{
+    const QStringList strany = vytvoritAExportovat(kMzdovyList, {}, kRocniSestavy);
+    ASSERT_EQ(strany.size(), 9) << m_zpravy.join(u'|').toStdString();
+    const char* const jmena[] = {"101 Absolon Adam", "102 Bílý Bedřich", "103 Černý Cyril"};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(jmena[i]);
+        const QString prvni = strany[3 * i];
+        const QString tabulky = strany[3 * i + 1] + u'\n' + strany[3 * i + 2];
+        obsahujeText(prvni, "Mzdový list Za období:Leden - Březen 2010");
+        obsahujeText(prvni, jmena[i]);
+        obsahujeText(prvni, "ZÁKLADNÍ ÚDAJE");
+        obsahujeText(prvni, "1-3 6 210 Celkem 6 210");
+        obsahujeText(strany[3 * i + 1], jmena[i]);
+        obsahujeText(tabulky, "Leden Únor Březen Duben Květen Červen Červenec Srpen Září Říjen "
+                              "Listopad Prosinec Celkem");
+        obsahujeText(tabulky, "Základní plat 20 000 20 000 20 000 60 000");
+        obsahujeText(tabulky, "Sociální pojištění 1 300 1 300 1 300 3 900");
+        obsahujeText(tabulky, "Zdravotní pojištění 900 900 900 2 700");
+        obsahujeText(tabulky, "Částka odp.soc.poj. 5 000 5 000 5 000 15 000");
+        obsahujeText(tabulky, "Částka odp.zdr.poj. 1 800 1 800 1 800 5 400");
+        obsahujeText(tabulky, "Superhrubá mzda 26 800 26 800 26 800 80 400");
+        obsahujeText(tabulky, "Daň 4 020 4 020 4 020 12 060");
+        obsahujeText(tabulky, "-2 070 -2 070 -2 070 -6 210");
+        obsahujeText(tabulky, "Sražená záloha 1 950 1 950 1 950 5 850");
+        obsahujeText(tabulky, "Částka k výplatě 15 850 15 850 15 850 47 550");
+        obsahujeText(tabulky, "Čistá mzda 15 850 15 850 15 850 47 550");
+    }
+}
+
+} // namespace

@@ -1,0 +1,127 @@
+// The payroll documents of a month in the running program: the clerk types Adam Absolon's
+// salary of January 2010 into his wage list, picks the documents in "Výběr sestav", creates
+// them for the whole firm and exports them to PDF, which is read back.
+//
+// January 2010 by hand: 20 000 Kč; social insurance 6.5 % = 1 300, health insurance 4.5 % =
+// 900; the tax base 20 000 + 25 % + 9 % = 26 800, the advance 15 % = 4 020 less the
+// taxpayer's relief 2 070 = 1 950; net 20 000 - 1 300 - 900 - 1 950 = 15 850. Bílý and Černý
+// have no wage entered.
+
+#include "UrednikTest.h"
+#include "VyberSestav.h"
+#include "common/Transliterace.h"
+#include "forms/CUiKSrazkaPsh.h"
+#include "forms/CUiKSrazkaSrPpg.h"
+#include "views/CUiVSestavView.h"
+
+#include <QString>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace urednik;
+
+constexpr int kFormulareSestavy = 44145;
+constexpr quint16 kPotvrzeniListku = 33;
+constexpr quint16 kListinaZaloh = 20;
+constexpr quint16 kMimoradneZalohy = 21;
+// The amount field of the advance's sheet.
+constexpr int kIdZaloha = 4175;
+
+class VyplatniDokladyOknoTest : public UrednikTest
+{
+protected:
+    void doplnitPomer(CBoMzdyStroj& s) override { tydenCtyricetHodin(s); }
+
+    QStringList vytvoritAExportovat(int pohled, quint16 kod)
+    {
+        CUiVSestavView* view = vyberSestav(okno(), pohled);
+        if (!view)
+            return {};
+        vytvoritSestavu(view, kod);
+        return exportovatSestavu(view, kod, m_folder.file(QStringLiteral("doklad-%1.PDF").arg(kod)),
+                                 m_zpravy);
+    }
+
+    static void obsahuje(const QString& text, const char* hledany)
+    {
+        EXPECT_TRUE(text.contains(RemoveDiakritika(QString::fromUtf8(hledany))))
+            << hledany << "\n"
+            << text.toStdString();
+    }
+};
+
+// The receipt list of the pay slips: one page for the firm's one department ("Utvar1"), its
+// title and period, the header with the columns and a row with the personal number, the name
+// and the department of the employee whose slip was made; Bílý and Černý, whose January
+// nobody computed, have no slip to sign for.
+TEST_F(VyplatniDokladyOknoTest, TheReceiptListOfThePaySlipsNamesTheEmployeesPaid)
+{
+    ASSERT_NO_FATAL_FAILURE(otevritSPlatem());
+    const QStringList strany = vytvoritAExportovat(kFormulareSestavy, kPotvrzeniListku);
+    ASSERT_EQ(strany.size(), 1) << m_zpravy.join(u'|').toStdString();
+    obsahuje(strany[0], "Útvar - Utvar1 Potvrzení o převzetí výplatního lístku");
+    obsahuje(strany[0], "Za období:Leden 2010");
+    obsahuje(strany[0], "Os.číslo Jméno pracovníka Podpis 101 Absolon Adam Utvar1");
+    EXPECT_FALSE(strany[0].contains(QStringLiteral("Bily"))) << strany[0].toStdString();
+    EXPECT_FALSE(strany[0].contains(QStringLiteral("Cerny"))) << strany[0].toStdString();
+}
+
+// The advances' payout list with the denominations: the advance of 5 000 Kč typed into
+// Absolon's list of deductions (code 4000, paid in cash) is his row; the cash takes one
+// banknote of 5 000 (of 1, 2, 5, ... 2 000, 5 000), in the department's count and in the count
+// of all departments.
+TEST_F(VyplatniDokladyOknoTest, TheAdvancesPayoutListCountsTheBanknotes)
+{
+    ASSERT_NO_FATAL_FAILURE(otevritSPlatem());
+    CUiSeznamyView* srazky = ukazat(CUiSeznamyView::kSrazky);
+    ASSERT_NE(srazky, nullptr);
+    ASSERT_TRUE(vlozitKodem(srazky, QStringLiteral("4000"), [&](QWidget* w) {
+        if (!dynamic_cast<CUiKSrazkaPsh*>(w))
+            return false;
+        psat(w, kIdZaloha, QStringLiteral("5000"));
+        m_ruce->stisknout(tlacitko(w, CUiXKontrolaDlg::kIdOk));
+        return true;
+    }));
+    const QStringList strany = vytvoritAExportovat(kFormulareSestavy, kListinaZaloh);
+    // The department's block with its count on the first page, the count of all departments
+    // on a page of its own.
+    ASSERT_EQ(strany.size(), 2) << m_zpravy.join(u'|').toStdString();
+    obsahuje(strany[0], "Útvar - Utvar1 Výplatní listina záloh s výčetkou Za období:Leden 2010");
+    obsahuje(strany[0], "Os.číslo Jméno pracovníka Útvar - Částka Podpis");
+    obsahuje(strany[0], "101 Absolon Adam Utvar1 5 000");
+    // Pieces, denomination, amount: one banknote of 5 000, none of the others.
+    obsahuje(strany[0], "Výčetka platidel počet kusů platidlo Kč 1 5 000 5 000 0 2 000 0");
+    obsahuje(strany[0], "0 1 0 Souhrn za útvar Utvar1 5 000");
+    obsahuje(strany[1], "1 5 000 5 000 0 2 000 0");
+    obsahuje(strany[1], "Souhrn za všechny útvary 5 000");
+}
+
+// The overview of the extraordinary advances: the advance of 2 000 Kč with its own payout date
+// of 15 January 2010 (code 4002) typed into Absolon's list of deductions is his row, with the
+// date in place of the department; the list ends with its total.
+TEST_F(VyplatniDokladyOknoTest, TheExtraordinaryAdvancesShowTheirPayoutDates)
+{
+    ASSERT_NO_FATAL_FAILURE(otevritSPlatem());
+    CUiSeznamyView* srazky = ukazat(CUiSeznamyView::kSrazky);
+    ASSERT_NE(srazky, nullptr);
+    ASSERT_TRUE(vlozitKodem(srazky, QStringLiteral("4002"), [&](QWidget* w) {
+        if (!dynamic_cast<CUiKSrazkaPsh*>(w))
+            return false;
+        psat(w, kIdZaloha, QStringLiteral("2000"));
+        psat(w, CUiKSrazkaSrPpg::kIdDatumVyplaty, QStringLiteral("15.01.2010"));
+        m_ruce->stisknout(tlacitko(w, CUiXKontrolaDlg::kIdOk));
+        return true;
+    }));
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    const QStringList strany = vytvoritAExportovat(kFormulareSestavy, kMimoradneZalohy);
+    ASSERT_EQ(strany.size(), 1) << m_zpravy.join(u'|').toStdString();
+    obsahuje(strany[0], "Přehled mimořádných záloh Za období:Leden 2010");
+    obsahuje(strany[0], "Os.číslo Jméno pracovníka Datum Částka Podpis "
+                        "101 Absolon Adam 15. 1.2010 2 000 Celkem 2 000");
+    // No group blocks and no denominations.
+    EXPECT_FALSE(strany[0].contains(QStringLiteral("Vycetka"))) << strany[0].toStdString();
+}
+
+} // namespace
