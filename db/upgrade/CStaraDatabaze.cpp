@@ -85,6 +85,17 @@ std::optional<int> staraVerze(CDaoODBCDatabase& db)
 
 } // namespace
 
+bool JeStarsiDatabaze(const QString& soubor)
+{
+    QFile f(soubor);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    // The engine's name stands in the file's first page after its four-byte page mark.
+    const QByteArray hlava = f.read(20);
+    return hlava.size() == 20 &&
+           (hlava.mid(4, 15) == "Standard Jet DB" || hlava.mid(4, 15) == "Standard ACE DB");
+}
+
 bool PrevzitStarouDatabazi(CStaraDatabaze& zdroj, const QString& cil, int verzeProgramu,
                            CKonverzeZpravy& zpravy, QString& chyba)
 {

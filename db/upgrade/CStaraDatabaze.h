@@ -29,6 +29,10 @@ public:
                           const std::function<void(const QVariantList&)>& radek) = 0;
 };
 
+// Whether the file is an older desktop database (a Jet or ACE file by its header), which the
+// program reads only through a CStaraDatabaze.
+bool JeStarsiDatabaze(const QString& soubor);
+
 // Copies every table of `zdroj` into a new data set file at `cil`, runs the upgrade chain from
 // the version its STAV_DATABAZE stores to `verzeProgramu` and moves the file into place. True
 // when the data set was made; false with `chyba` set when the older database holds no version,

@@ -191,6 +191,8 @@ QList<ZVerzePripad> zVerzePripady()
         {600, bonus3011, {bonus3027}},
         {602, bonus3011, {bonus3027}},
         {604, kody604 + bonus3011, kontroly604 + QList<ZVerzeKontrola>{bonus3027}},
+        // 6.06 runs the step to 6.04 once more before the one to 7.00.
+        {606, kody604 + bonus3011, kontroly604 + QList<ZVerzeKontrola>{bonus3027}},
         // 8.00 takes 3018 to 3027.
         {700, utvar + bonus3018, {utvar704, bonus3027}},
         {702, utvar + bonus3018, {utvar704, bonus3027}},
@@ -211,9 +213,9 @@ QList<ZVerzePripad> zVerzePripady()
 
 } // namespace
 
-// Each start version of the chain, made from the base of 5.00 by the chain itself (5.02: the
-// base with its version, no step lies between them), takes its rows and reaches 10.00 without
-// a message; the rows hold their migrated values and the firm's other rows are as they were.
+// Each start version of the chain, made from the base of 5.00 by the chain itself, takes its rows
+// and reaches 10.00 without a message; the rows hold their migrated values and the firm's other
+// rows are as they were.
 TEST(KonverzeZVerzeTest, ADataSetOfEachStartVersionReachesTenWithItsRowsMigrated)
 {
     RecordingHandler handler;
@@ -242,14 +244,17 @@ TEST(KonverzeZVerzeTest, ADataSetOfEachStartVersionReachesTenWithItsRowsMigrated
         ASSERT_TRUE(konverze.Convert(500, 1000));
         db.Close();
     }
-    {
-        const QString cesta = folder.file(QStringLiteral("V502.db"));
-        ASSERT_TRUE(QFile::copy(snimky.value(500), cesta));
+    // 5.02 stands in the link of 5.00 and has its schema. 6.06 runs the step to 6.04 before the
+    // one to 7.00, so it has the schema that step starts from (no Part gives it otherwise), that
+    // of 6.02. Each is that data set with its own version stored.
+    for (const auto& [verze, jako] : {std::pair{502, 500}, std::pair{606, 602}}) {
+        const QString cesta = folder.file(QStringLiteral("V%1.db").arg(verze));
+        ASSERT_TRUE(QFile::copy(snimky.value(jako), cesta));
         CDaoODBCDatabase db(&workspace);
         db.Open(cesta, false, false);
-        db.Execute(CDaoSqlText(QStringLiteral("UPDATE STAV_DATABAZE SET verze = 502")));
+        db.Execute(CDaoSqlText(QStringLiteral("UPDATE STAV_DATABAZE SET verze = %1").arg(verze)));
         db.Close();
-        snimky.insert(502, cesta);
+        snimky.insert(verze, cesta);
     }
 
     int pripad = 0;

@@ -234,3 +234,29 @@ TEST(StaraDatabazeHodnoty, TheLibrarysTextsBecomeStoredValues)
     EXPECT_THROW(CStaraDatabazeMdb::HodnotaZTextu(T::Currency, QStringLiteral("12,x")),
                  std::runtime_error);
 }
+
+// An older desktop database is told by the engine's name in its header (Jet and ACE files);
+// a data set of this program, a short file, another file and a missing one are none.
+TEST_F(StaraDatabazeTest, AnOlderDatabaseIsToldByItsHeader)
+{
+    const auto soubor = [&](const char* nazev, const QByteArray& obsah) {
+        const QString cesta = folder.file(QString::fromLatin1(nazev));
+        QFile f(cesta);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(obsah);
+        return cesta;
+    };
+    const auto hlava = [](const char* stroj) {
+        QByteArray h(2048, '\0');
+        h.replace(4, 15, stroj);
+        return h;
+    };
+    EXPECT_TRUE(JeStarsiDatabaze(soubor("JET.MDB", hlava("Standard Jet DB"))));
+    EXPECT_TRUE(JeStarsiDatabaze(soubor("ACE.ACCDB", hlava("Standard ACE DB"))));
+    EXPECT_FALSE(JeStarsiDatabaze(soubor("KRATKY.MDB", hlava("Standard Jet DB").left(18))));
+    EXPECT_FALSE(JeStarsiDatabaze(soubor("JINY.MDB", QByteArray(2048, 'x'))));
+    const QString nova = folder.file(QStringLiteral("NOVA.db"));
+    CDaoODBCDatabase::Create(nova);
+    EXPECT_FALSE(JeStarsiDatabaze(nova));
+    EXPECT_FALSE(JeStarsiDatabaze(folder.file(QStringLiteral("CHYBI.MDB"))));
+}
