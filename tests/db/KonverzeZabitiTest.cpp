@@ -6,6 +6,8 @@
 // ends equal to an uninterrupted run.
 
 #include "DaoTestSupport.h"
+#include "KonfiguraceTestSupport.h"
+#include "PoUpgradeZaznam.h"
 #include "db/CDaoODBCWorkspace.h"
 #include "db/CDaoSqlText.h"
 #include "db/upgrade/CKonverzeAccessDB.h"
@@ -28,6 +30,16 @@ namespace {
 
 const char* kZabitiData = "ZULPAS_ZABITI_DATA";
 const char* kZabitiZastavka = "ZULPAS_ZABITI_ZASTAVKA";
+const char* kZabitiFirma = "ZULPAS_ZABITI_FIRMA";
+
+// Says on the standard output that the program stopped and waits to be killed.
+[[noreturn]] void zabitiCekatNaKonec()
+{
+    std::fputs("ZASTAVKA\n", stdout);
+    std::fflush(stdout);
+    for (;;)
+        QThread::sleep(1);
+}
 
 // Counts what the upgrade shows (messages, phases, details); at the stop given it says so on
 // the standard output and waits to be killed.
@@ -49,12 +61,8 @@ struct ZabitiZpravy : CKonverzeZpravy
     {
         ++pocet;
         kroky.append(krok);
-        if (pocet != zastavka)
-            return;
-        std::fputs("ZASTAVKA\n", stdout);
-        std::fflush(stdout);
-        for (;;)
-            QThread::sleep(1);
+        if (pocet == zastavka)
+            zabitiCekatNaKonec();
     }
     int pocet = 0;
     int zastavka = 0;
@@ -97,6 +105,58 @@ QString zabitiVerze(CDaoODBCDatabase& db)
 {
     QSqlQuery q = db.Run(CDaoSqlText(QStringLiteral("SELECT verze FROM STAV_DATABAZE")));
     return q.next() ? q.value(0).toString() : QString();
+}
+
+// The firm's services during its data updates, recorded; at the call named ("nacti": the firm
+// read again inside the updates' transaction, "pruchod": the employee pass of 10.00 in it,
+// "prepocet": the recalculation after its commit) the program stops, and a run that watches is
+// told of each call first.
+struct ZabitiSluzby : PoUpgradeZaznam
+{
+    void NacistFirmu() override
+    {
+        PoUpgradeZaznam::NacistFirmu();
+        volano(QStringLiteral("nacti"));
+    }
+    void PruchodPracovniku(qint32 verze) override
+    {
+        PoUpgradeZaznam::PruchodPracovniku(verze);
+        if (verze == 1000)
+            volano(QStringLiteral("pruchod"));
+    }
+    bool PrepocetPracovniku(qint32 stara, qint32 nova) override
+    {
+        volano(QStringLiteral("prepocet"));
+        return PoUpgradeZaznam::PrepocetPracovniku(stara, nova);
+    }
+    void volano(const QString& volani)
+    {
+        if (sledovat)
+            sledovat(volani);
+        if (volani == zastavka)
+            zabitiCekatNaKonec();
+    }
+    QString zastavka;
+    std::function<void(const QString&)> sledovat;
+};
+
+// The firm's data updates after the upgrade as the login runs them, from the firm's stored
+// version to 10.00 with the recalculation; the firm's version after it.
+qint32 zabitiFirma(const QString& soubor, ZabitiSluzby& sluzby)
+{
+    TestSettings settings;
+    settings.name = soubor;
+    KonfiguraceCasovyStav stav;
+    CDaoZulpasData data;
+    data.SetSettings(&settings);
+    data.SetCasovyStav(&stav);
+    EXPECT_EQ(data.OpenWorkspace(false), 1);
+    EXPECT_EQ(data.OpenDatabase(), 1);
+    EXPECT_EQ(data.RunPostUpgrade(data.GetVerzeFirmy(1) & 0xFFFF, 1000, true, sluzby), 1);
+    const qint32 verze = data.GetVerzeFirmy(1) & 0xFFFF;
+    data.CloseDatabase();
+    data.Close();
+    return verze;
 }
 
 // The data set of 5.00 with rows that the steps move: a firm with its code-list item 0 (so
@@ -170,12 +230,15 @@ ZabitiOcekavani zabitiOcekavani(const QString& zaklad, const QString& soubor)
 
 // This test program run again as the upgrading program, on the data set given; started when it
 // says so on its standard output.
-std::unique_ptr<QProcess> zabitiSpustit(const QString& soubor, int zastavka)
+std::unique_ptr<QProcess> zabitiSpustit(const QString& soubor, int zastavka,
+                                        const QString& firma = {})
 {
     auto proces = std::make_unique<QProcess>();
     QProcessEnvironment prostredi = QProcessEnvironment::systemEnvironment();
     prostredi.insert(QString::fromLatin1(kZabitiData), soubor);
     prostredi.insert(QString::fromLatin1(kZabitiZastavka), QString::number(zastavka));
+    if (!firma.isEmpty())
+        prostredi.insert(QString::fromLatin1(kZabitiFirma), firma);
     proces->setProcessEnvironment(prostredi);
     proces->setProcessChannelMode(QProcess::SeparateChannels);
     proces->start(
@@ -209,6 +272,14 @@ TEST(KonverzeZabitiTest, DISABLED_TheUpgradingProgram)
     const QString soubor = qEnvironmentVariable(kZabitiData);
     ASSERT_FALSE(soubor.isEmpty());
     RecordingHandler handler;
+    if (qEnvironmentVariableIsSet(kZabitiFirma)) {
+        ZabitiSluzby sluzby;
+        sluzby.zastavka = qEnvironmentVariable(kZabitiFirma);
+        std::fputs("ZACATEK\n", stdout);
+        std::fflush(stdout);
+        EXPECT_EQ(zabitiFirma(soubor, sluzby), 1000);
+        return;
+    }
     CDaoODBCWorkspace workspace;
     CDaoODBCDatabase db(&workspace);
     db.Open(soubor, false, false);
@@ -320,4 +391,69 @@ TEST(KonverzeZabitiTest, AKilledUpgradeLeavesTheLastFinishedStepAndTheNextRunEnd
     QStringList verze = dosazene.values();
     verze.sort();
     EXPECT_EQ(verze, (QStringList{"500", "504", "604", "704", "806", "906", "910"}));
+}
+
+// The firm's data updates after the chain killed inside their transaction leave the firm at 5.00
+// with every row as the chain left it; killed in the recalculation after them, the firm at 9.99
+// (recalculation due) with the updates kept. The next login's run ends equal to an uninterrupted
+// one either way.
+TEST(KonverzeZabitiTest, AKilledUpdateOfTheFirmKeepsItsVersionAndTheNextLoginEndsTheSame)
+{
+    RecordingHandler handler;
+    TempFolder folder;
+    const QString zaklad = folder.file(QStringLiteral("ZAKLAD.db"));
+    zabitiZaklad(zaklad);
+    {
+        CDaoODBCWorkspace workspace;
+        CDaoODBCDatabase db(&workspace);
+        db.Open(zaklad, false, false);
+        ZabitiZpravy zpravy;
+        CKonverzeAccessDB konverze(db, zpravy);
+        ASSERT_TRUE(konverze.Convert(500, 1000));
+        db.Close();
+    }
+    const auto vypis = [](const QString& soubor) {
+        CDaoODBCWorkspace workspace;
+        CDaoODBCDatabase db(&workspace);
+        db.Open(soubor, false, true);
+        QStringList radky = zabitiVypis(db);
+        db.Close();
+        return radky;
+    };
+    // The uninterrupted run: the data set before it, at the recalculation and after it.
+    const QStringList pred = vypis(zaklad);
+    const QString vzor = folder.file(QStringLiteral("VZOR.db"));
+    ASSERT_TRUE(QFile::copy(zaklad, vzor));
+    QStringList priPrepoctu;
+    {
+        ZabitiSluzby sluzby;
+        sluzby.sledovat = [&](const QString& volani) {
+            if (volani == QLatin1String("prepocet"))
+                priPrepoctu = vypis(vzor);
+        };
+        ASSERT_EQ(zabitiFirma(vzor, sluzby), 1000);
+    }
+    const QStringList po = vypis(vzor);
+    ASSERT_NE(pred, po);
+    ASSERT_NE(priPrepoctu, po);
+
+    int pripad = 0;
+    for (const auto& [zastavka, verze] :
+         {std::pair{"nacti", 500}, std::pair{"pruchod", 500}, std::pair{"prepocet", 999}}) {
+        SCOPED_TRACE(zastavka);
+        const QString soubor = folder.file(QStringLiteral("FIRMA%1.db").arg(++pripad));
+        ASSERT_TRUE(QFile::copy(zaklad, soubor));
+        {
+            std::unique_ptr<QProcess> proces =
+                zabitiSpustit(soubor, 0, QString::fromLatin1(zastavka));
+            QByteArray vystup;
+            ASSERT_TRUE(zabitiCekat(*proces, "ZASTAVKA", vystup)) << vystup.toStdString();
+            proces->kill();
+            ASSERT_TRUE(proces->waitForFinished(10000));
+        }
+        EXPECT_EQ(vypis(soubor), verze == 500 ? pred : priPrepoctu);
+        ZabitiSluzby sluzby;
+        EXPECT_EQ(zabitiFirma(soubor, sluzby), 1000);
+        EXPECT_EQ(vypis(soubor), po);
+    }
 }
