@@ -14,6 +14,7 @@
 #include "db/CDaoZulpasData.h"
 #include "db/DaoTestSupport.h"
 #include "db/upgrade/CKonverzeAccessDB.h"
+#include "db/upgrade/CStaraDatabaze.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "platform/SettingsStore.h"
 #include "support/ModalAnswers.h"
@@ -28,6 +29,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -618,4 +621,210 @@ TEST_F(LoginDlgTest, AnOlderDataSetIsAskedForShownStepByStepAndItsFailureTold)
     // The information window closed with the upgrade.
     for (QWidget* t : QApplication::topLevelWidgets())
         EXPECT_FALSE(t->isVisible() && t->windowTitle().startsWith(QStringLiteral("Konverze")));
+}
+
+namespace {
+
+// An older database as a reader would hand it over, here the tables and rows of a data set file
+// of this program (no tool of this machine writes a file of the older engine).
+class LoginDlgStaraZdroj : public CStaraDatabaze
+{
+public:
+    explicit LoginDlgStaraZdroj(const QString& soubor) : m_spojeni(soubor) {}
+    QSqlQuery dotaz(const QString& sql)
+    {
+        QSqlQuery q(m_spojeni.db());
+        EXPECT_TRUE(q.exec(sql)) << sql.toStdString();
+        return q;
+    }
+    QStringList Tabulky() override
+    {
+        QStringList tabulky;
+        QSqlQuery q = dotaz(QStringLiteral(
+            "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' "
+            "ORDER BY name"));
+        while (q.next())
+            tabulky.append(q.value(0).toString());
+        return tabulky;
+    }
+    QList<CDaoColumnInfo> Sloupce(const QString& tabulka) override
+    {
+        using T = CDaoColumnType;
+        QList<CDaoColumnInfo> sloupce;
+        QSqlQuery q = dotaz(
+            QStringLiteral("SELECT name, upper(type) FROM pragma_table_info('%1')").arg(tabulka));
+        while (q.next()) {
+            const QString typ = q.value(1).toString();
+            CDaoColumnInfo s{q.value(0).toString(), T::Long, 0};
+            if (typ.startsWith(QLatin1String("VARCHAR")))
+                s = {s.name, T::Text, typ.section(u'(', 1).section(u')', 0, 0).toInt()};
+            else if (typ.startsWith(QLatin1String("DATE")))
+                s.type = T::DateTime;
+            else if (typ == QLatin1String("BOOLEAN"))
+                s.type = T::Bool;
+            else if (typ == QLatin1String("REAL") || typ.startsWith(QLatin1String("DOUBLE")))
+                s.type = T::Double;
+            else if (typ == QLatin1String("TEXT") || typ.contains(QLatin1String("CHAR")))
+                s.type = T::Memo;
+            else if (typ == QLatin1String("BLOB"))
+                s.type = T::Binary;
+            sloupce.append(s);
+        }
+        return sloupce;
+    }
+    void CtiRadky(const QString& tabulka,
+                  const std::function<void(const QVariantList&)>& radek) override
+    {
+        QSqlQuery q = dotaz(QStringLiteral("SELECT * FROM [%1]").arg(tabulka));
+        while (q.next()) {
+            QVariantList hodnoty;
+            for (int i = 0; i < q.record().count(); ++i)
+                hodnoty.append(q.value(i));
+            radek(hodnoty);
+        }
+    }
+
+private:
+    SideConnection m_spojeni;
+};
+
+} // namespace
+
+class LoginDlgStaraTest : public LoginDlgTest
+{
+protected:
+    void SetUp() override
+    {
+        LoginDlgTest::SetUp();
+        // The data set registered with an older desktop database file: its header names the
+        // older engine.
+        stary = folder.file("data/ZULPASW.MDB");
+        QFile soubor(stary);
+        ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
+        QByteArray hlava(2048, '\0');
+        hlava.replace(4, 15, "Standard Jet DB");
+        soubor.write(hlava);
+        soubor.close();
+        regData.SetDatabaseName(stary);
+        ASSERT_TRUE(regData.Save(true));
+        novy = folder.file("data/ZULPASW.db");
+    }
+    QString registrovany()
+    {
+        CAoZulRegData reg(QStringLiteral("ZULPAS"));
+        reg.SetDataNazev(QStringLiteral("DATA_TEST"));
+        EXPECT_TRUE(reg.Load());
+        return reg.GetDatabaseName();
+    }
+    // Opens the login form, which opens the registered data set, and when asked logs the clerk
+    // in through it with the mouse (the modal windows on the way are answered by the caller's
+    // queue).
+    void otevrit(CBoZulKonverze& konverze, bool prihlasit)
+    {
+        CUiKLoginDlg okno(data, regData, *stav, konverze, 1000, nullptr);
+        okno.show();
+        QCoreApplication::processEvents();
+        if (!prihlasit)
+            return;
+        auto* formular = static_cast<QWidget*>(&okno);
+        loginDlgPsat(formular, CUiKLoginDlg::kIdJmeno, QStringLiteral("Účetní"));
+        loginDlgPsat(formular, CUiKLoginDlg::kIdHeslo, QStringLiteral("heslo"));
+        QTest::mouseClick(qobject_cast<QPushButton*>(GetDlgItem(&okno, CUiKLoginDlg::kIdOk)),
+                          Qt::LeftButton);
+    }
+    // Answers a message box from the keyboard, keeping its text (and its picture in the
+    // screens folder when named).
+    static ModalAnswers::Answer odpovedet(QMessageBox::StandardButton tlacitko, QString* text,
+                                          const char* snimek = nullptr)
+    {
+        return [tlacitko, text, snimek](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            ASSERT_NE(box, nullptr);
+            *text = box->text();
+            if (snimek) {
+                const QString slozka =
+                    QCoreApplication::applicationDirPath() + QStringLiteral("/screens");
+                QDir().mkpath(slozka);
+                EXPECT_TRUE(w->grab().save(slozka + u'/' + QLatin1String(snimek)));
+            }
+            QAbstractButton* b = box->button(tlacitko);
+            ASSERT_NE(b, nullptr);
+            b->setFocus();
+            QTest::keyClick(b, Qt::Key_Space);
+        };
+    }
+
+    QString stary, novy;
+};
+
+// The clerk opens the login on a data set whose registered file is an older desktop database:
+// asked first, he says Yes; the older file is read into a new data set beside it (the older file
+// itself is left as it was), he is told where the data set now lives, the registration names
+// the new file and the login goes on into the firm, in the new data set.
+TEST_F(LoginDlgStaraTest, AnOlderFileIsTakenOverAtTheLoginAndTheDataSetUsesTheNewFile)
+{
+    QFile soubor(stary);
+    ASSERT_TRUE(soubor.open(QIODevice::ReadOnly));
+    const QByteArray obsah = soubor.readAll();
+    soubor.close();
+    CBoZulKonverze konverze(*stav);
+    konverze.SetCteniStareDatabaze([&](const QString& cesta, QString&) {
+        EXPECT_EQ(cesta, stary);
+        return std::make_unique<LoginDlgStaraZdroj>(path);
+    });
+    QString otazka, prevzata;
+    ModalAnswers odpovedi;
+    odpovedi.then(odpovedet(QMessageBox::Yes, &otazka))
+        .then(odpovedet(QMessageBox::Ok, &prevzata, "zulpas-stara-databaze-prevzata.png"));
+    otevrit(konverze, true);
+    EXPECT_TRUE(odpovedi.allGiven());
+    EXPECT_EQ(otazka, CUiLoginZpravy::FormatZprava(10108, {}));
+    EXPECT_EQ(prevzata, CUiLoginZpravy::FormatZprava(
+                            CBoZulKonverze::kStaraPrevzata,
+                            {QDir::toNativeSeparators(stary), QDir::toNativeSeparators(novy)}));
+    EXPECT_EQ(stav->GetFirma(), firma);
+    EXPECT_EQ(regData.GetDatabaseName(), novy);
+    EXPECT_EQ(registrovany(), novy);
+    EXPECT_TRUE(soubor.open(QIODevice::ReadOnly));
+    EXPECT_EQ(soubor.readAll(), obsah);
+    EXPECT_EQ(SideConnection(novy)
+                  .value(QStringLiteral("SELECT uzivjmeno FROM UZIVATEL WHERE uuzivatel_id = %1")
+                             .arg(ucetni))
+                  .toString(),
+              QStringLiteral("Účetní"));
+    EXPECT_EQ(SideConnection(novy).value(QStringLiteral("SELECT verze FROM STAV_DATABAZE")).toInt(),
+              1000);
+}
+
+// Declined, the data set is not opened and nothing is made; accepted, mdbtools' reader refuses
+// the file (it is no whole database), the clerk is told why and the data set is not opened: no
+// new file, the registration still names the older one.
+TEST_F(LoginDlgStaraTest, AnOlderFileThatCannotBeReadStopsTheLoginWithItsReason)
+{
+    CBoZulKonverze konverze(*stav);
+    QString otazka, duvod;
+    {
+        ModalAnswers odpovedi;
+        odpovedi.then(odpovedet(QMessageBox::No, &otazka));
+        otevrit(konverze, false);
+        EXPECT_TRUE(odpovedi.allGiven());
+    }
+    EXPECT_EQ(otazka, CUiLoginZpravy::FormatZprava(10108, {}));
+    EXPECT_FALSE(QFile::exists(novy));
+    {
+        ModalAnswers odpovedi;
+        odpovedi.then(odpovedet(QMessageBox::Yes, &otazka))
+            .then(odpovedet(QMessageBox::Ok, &duvod, "zulpas-stara-databaze-chyba.png"));
+        otevrit(konverze, false);
+        EXPECT_TRUE(odpovedi.allGiven());
+    }
+    EXPECT_EQ(duvod,
+              CUiLoginZpravy::FormatZprava(
+                  CBoZulKonverze::kStaraNeprevzata,
+                  {QDir::toNativeSeparators(stary),
+                   QStringLiteral("Soubor %1 nelze přečíst jako starší databázi.").arg(stary)}));
+    EXPECT_EQ(stav->GetFirma(), 0);
+    EXPECT_FALSE(QFile::exists(novy));
+    EXPECT_EQ(regData.GetDatabaseName(), stary);
+    EXPECT_EQ(registrovany(), stary);
 }
