@@ -13,8 +13,8 @@
 #include "common/Language.h"
 #include "db/CDaoZulpasData.h"
 #include "db/DaoTestSupport.h"
+#include "db/StaraDatabazeSqlite.h"
 #include "db/upgrade/CKonverzeAccessDB.h"
-#include "db/upgrade/CStaraDatabaze.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "platform/SettingsStore.h"
 #include "support/ModalAnswers.h"
@@ -623,73 +623,6 @@ TEST_F(LoginDlgTest, AnOlderDataSetIsAskedForShownStepByStepAndItsFailureTold)
         EXPECT_FALSE(t->isVisible() && t->windowTitle().startsWith(QStringLiteral("Konverze")));
 }
 
-namespace {
-
-// An older database as a reader would hand it over, here the tables and rows of a data set file
-// of this program (no tool of this machine writes a file of the older engine).
-class LoginDlgStaraZdroj : public CStaraDatabaze
-{
-public:
-    explicit LoginDlgStaraZdroj(const QString& soubor) : m_spojeni(soubor) {}
-    QSqlQuery dotaz(const QString& sql)
-    {
-        QSqlQuery q(m_spojeni.db());
-        EXPECT_TRUE(q.exec(sql)) << sql.toStdString();
-        return q;
-    }
-    QStringList Tabulky() override
-    {
-        QStringList tabulky;
-        QSqlQuery q = dotaz(QStringLiteral(
-            "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' "
-            "ORDER BY name"));
-        while (q.next())
-            tabulky.append(q.value(0).toString());
-        return tabulky;
-    }
-    QList<CDaoColumnInfo> Sloupce(const QString& tabulka) override
-    {
-        using T = CDaoColumnType;
-        QList<CDaoColumnInfo> sloupce;
-        QSqlQuery q = dotaz(
-            QStringLiteral("SELECT name, upper(type) FROM pragma_table_info('%1')").arg(tabulka));
-        while (q.next()) {
-            const QString typ = q.value(1).toString();
-            CDaoColumnInfo s{q.value(0).toString(), T::Long, 0};
-            if (typ.startsWith(QLatin1String("VARCHAR")))
-                s = {s.name, T::Text, typ.section(u'(', 1).section(u')', 0, 0).toInt()};
-            else if (typ.startsWith(QLatin1String("DATE")))
-                s.type = T::DateTime;
-            else if (typ == QLatin1String("BOOLEAN"))
-                s.type = T::Bool;
-            else if (typ == QLatin1String("REAL") || typ.startsWith(QLatin1String("DOUBLE")))
-                s.type = T::Double;
-            else if (typ == QLatin1String("TEXT") || typ.contains(QLatin1String("CHAR")))
-                s.type = T::Memo;
-            else if (typ == QLatin1String("BLOB"))
-                s.type = T::Binary;
-            sloupce.append(s);
-        }
-        return sloupce;
-    }
-    void CtiRadky(const QString& tabulka,
-                  const std::function<void(const QVariantList&)>& radek) override
-    {
-        QSqlQuery q = dotaz(QStringLiteral("SELECT * FROM [%1]").arg(tabulka));
-        while (q.next()) {
-            QVariantList hodnoty;
-            for (int i = 0; i < q.record().count(); ++i)
-                hodnoty.append(q.value(i));
-            radek(hodnoty);
-        }
-    }
-
-private:
-    SideConnection m_spojeni;
-};
-
-} // namespace
-
 class LoginDlgStaraTest : public LoginDlgTest
 {
 protected:
@@ -770,7 +703,7 @@ TEST_F(LoginDlgStaraTest, AnOlderFileIsTakenOverAtTheLoginAndTheDataSetUsesTheNe
     CBoZulKonverze konverze(*stav);
     konverze.SetCteniStareDatabaze([&](const QString& cesta, QString&) {
         EXPECT_EQ(cesta, stary);
-        return std::make_unique<LoginDlgStaraZdroj>(path);
+        return std::make_unique<StaraDatabazeSqlite>(path);
     });
     QString otazka, prevzata;
     ModalAnswers odpovedi;

@@ -3,10 +3,12 @@
 // stores, and the new data set left in place only when it is complete.
 
 #include "DaoTestSupport.h"
+#include "StaraDatabazeSqlite.h"
 #include "db/CDaoODBCWorkspace.h"
 #include "db/upgrade/CKonverzeAccessDB.h"
 #include "db/upgrade/CStaraDatabaze.h"
 #include "db/upgrade/CStaraDatabazeMdb.h"
+#include "db/upgrade/ZakladVerze500.h"
 
 #include <QDir>
 #include <QFile>
@@ -259,4 +261,47 @@ TEST_F(StaraDatabazeTest, AnOlderDatabaseIsToldByItsHeader)
     CDaoODBCDatabase::Create(nova);
     EXPECT_FALSE(JeStarsiDatabaze(nova));
     EXPECT_FALSE(JeStarsiDatabaze(folder.file(QStringLiteral("CHYBI.MDB"))));
+}
+
+// An older database of each version as the program's own steps left it, its tables alone (a
+// reader hands over neither saved queries, indexes nor relations, which the older engine keeps
+// apart, and which the steps drop and make again), becomes a data set of 10.00 through the
+// chain with its rows kept.
+TEST_F(StaraDatabazeTest, AnOlderDatabaseOfEachVersionIsBroughtToTenByTheChain)
+{
+    for (const int verze : {500, 704, 910}) {
+        SCOPED_TRACE(verze);
+        const QString stara = folder.file(QStringLiteral("STARA%1.db").arg(verze));
+        {
+            CDaoODBCDatabase::Create(stara);
+            CDaoODBCDatabase db(&workspace);
+            db.Open(stara, false, false);
+            CreateZakladVerze500(db);
+            CKonverzeAccessDB konverze(db, zpravy);
+            ASSERT_TRUE(konverze.Convert(500, verze));
+            for (const char* sql :
+                 {"INSERT INTO FIRMA (ffirma_id, firnazev) VALUES (1, 'Pila')",
+                  "INSERT INTO UZIV_CISELNIK (firma_id, uzc_kod, uzc_ciselnik, uzc_text, zruseno) "
+                  "VALUES (1, 0, 0, '< nezadáno >', 0), (1, 256, 1, 'Česká republika', 0)",
+                  "INSERT INTO PRAC (firma_id, ppracovnik_id, prijmeni) VALUES (1, 7, 'Nováková')"})
+                db.Execute(CDaoSqlText(QString::fromUtf8(sql)));
+            db.Close();
+        }
+        StaraDatabazeSqlite zdroj(stara);
+        zdroj.vynechat = {QStringLiteral("ER_RELACE")};
+        zpravy.zpravy.clear();
+        QFile::remove(cil());
+        ASSERT_TRUE(PrevzitStarouDatabazi(zdroj, cil(), 1000, zpravy, chyba))
+            << chyba.toStdString();
+        EXPECT_EQ(zpravy.zpravy, QList<int>());
+        EXPECT_EQ(radky(QStringLiteral("SELECT verze FROM STAV_DATABAZE")), QStringList{"1000"});
+        EXPECT_EQ(radky(QStringLiteral("SELECT ffirma_id, firnazev FROM FIRMA")),
+                  QStringList{"1 Pila"});
+        EXPECT_EQ(radky(QStringLiteral("SELECT prijmeni FROM PRAC")), QStringList{"Nováková"});
+        // Nothing of the work is left beside the data set.
+        for (const QString& soubor : soubory())
+            EXPECT_FALSE(soubor.contains(QLatin1String(".new")) ||
+                         soubor.contains(QLatin1String(".vzor")))
+                << soubor.toStdString();
+    }
 }
