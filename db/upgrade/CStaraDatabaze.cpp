@@ -10,6 +10,7 @@
 #include "db/upgrade/ZakladVerze500.h"
 #include "platform/StringTable.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -216,6 +217,11 @@ bool PrevzitStarouDatabazi(CStaraDatabaze& zdroj, const QString& cil, int verzeP
         chyba = staraText(kStaraCilExistuje, cil);
         return false;
     }
+    // What a takeover ended midway left beside it (the rows copied so far) goes first.
+    const QFileInfo cilInfo(cil);
+    for (const QString& zbytek : cilInfo.dir().entryList(
+             {cilInfo.fileName() + QStringLiteral(".*.new*")}, QDir::Files | QDir::Hidden))
+        QFile::remove(cilInfo.dir().filePath(zbytek));
     const QString docasny =
         cil + u'.' + QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".new");
     bool hotovo = false;

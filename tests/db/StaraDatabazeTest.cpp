@@ -266,7 +266,7 @@ TEST_F(StaraDatabazeTest, AnOlderDatabaseIsToldByItsHeader)
 // An older database of each version as the program's own steps left it, its tables alone (a
 // reader hands over neither saved queries, indexes nor relations, which the older engine keeps
 // apart, and which the steps drop and make again), becomes a data set of 10.00 through the
-// chain with its rows kept.
+// chain with its rows kept; what an earlier takeover killed midway left beside it goes.
 TEST_F(StaraDatabazeTest, AnOlderDatabaseOfEachVersionIsBroughtToTenByTheChain)
 {
     for (const int verze : {500, 704, 910}) {
@@ -291,6 +291,11 @@ TEST_F(StaraDatabazeTest, AnOlderDatabaseOfEachVersionIsBroughtToTenByTheChain)
         zdroj.vynechat = {QStringLiteral("ER_RELACE")};
         zpravy.zpravy.clear();
         QFile::remove(cil());
+        // What a takeover killed midway left: the rows it had copied, with its scratch data set.
+        for (const char* zbytek : {".1234.new", ".1234.new-wal", ".1234.new.vzor"}) {
+            QFile f(cil() + QLatin1String(zbytek));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        }
         ASSERT_TRUE(PrevzitStarouDatabazi(zdroj, cil(), 1000, zpravy, chyba))
             << chyba.toStdString();
         EXPECT_EQ(zpravy.zpravy, QList<int>());
