@@ -33,6 +33,8 @@ bool CBoKLoginWiz::otevritData()
         return true;
     if (!m_data.GetSettings())
         m_data.SetSettings(&m_regData);
+    if (m_data.GetSettings() == &m_regData && !m_logStat.PrevzitStarySoubor(m_regData))
+        return false;
     return ReopenDatabase(&m_data, false) != 0;
 }
 
@@ -166,6 +168,8 @@ CBoKLoginWiz::OtevreniSady CBoKLoginWiz::OtevritDataSadu(const QString& nazev)
     m_regData.SetDataNazev(nazev);
     m_regData.Load();
     m_data.SetSettings(&m_regData);
+    if (!m_logStat.PrevzitStarySoubor(m_regData))
+        return OtevreniSady::Nelze;
     if (ReopenDatabase(&m_data, false) != 0)
         return OtevreniSady::Otevreno;
     return m_data.IsHeldByAnother() ? OtevreniSady::Drzena : OtevreniSady::Nelze;

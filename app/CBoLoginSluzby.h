@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+class CAoZulRegData;
 class CDaoZulpasData;
 
 // How the login tells the user something: a message by its string id with the values of its
@@ -27,6 +28,10 @@ public:
     // The firm's part of an upgrade after the login; its result.
     virtual int RunPostUpgrade(CDaoZulpasData& data, qint32 verzeFirmy, int verzeProgramu,
                                bool releaseVerze) = 0;
+    // Before the data set is opened: a data set registered with an older desktop database file
+    // is taken into a data set of this program, which its registration names from then on;
+    // false when the login cannot go on (the user declined, or the takeover failed, told).
+    virtual bool PrevzitStarySoubor(CAoZulRegData&, CBoLoginZpravy&, int) { return true; }
 };
 
 // Used while this program has no upgrade of older data: nothing can be upgraded.

@@ -1,11 +1,15 @@
 #include "app/CBoZulKonverze.h"
 
+#include "app/CAoZulRegData.h"
+#include "app/CUiLoginZpravy.h"
 #include "common/CAoObdobi.h"
 #include "common/CAoSestParam.h"
 #include "common/Lookups.h"
 #include "db/CDaoPoUpgrade.h"
 #include "db/CDaoZulpasData.h"
 #include "db/upgrade/CKonverzeAccessDB.h"
+#include "db/upgrade/CStaraDatabaze.h"
+#include "db/upgrade/CStaraDatabazeMdb.h"
 #include "db/upgrade/UpgradeDatabase.h"
 #include "forms/CUiKStavMesDlg.h"
 #include "payroll/core/CAoStavKonfig.h"
@@ -19,6 +23,9 @@
 #include "ui/CZulpasProgDlg.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QList>
 #include <algorithm>
 #include <memory>
@@ -247,4 +254,53 @@ int CBoZulKonverze::RunPostUpgrade(CDaoZulpasData& data, qint32 verzeFirmy, int 
 {
     KonverzeFirmy firma(m_stav);
     return data.RunPostUpgrade(verzeFirmy, verzeProgramu, releaseVerze, firma);
+}
+
+bool CBoZulKonverze::PrevzitStarySoubor(CAoZulRegData& regData, CBoLoginZpravy& zpravy,
+                                        int verzeProgramu)
+{
+    const QString stary = regData.GetDatabaseName();
+    if (regData.GetDatabaseProvider() != 1 || !JeStarsiDatabaze(stary))
+        return true;
+    if (!zpravy.AskQuestion(kKonverzeOtazka))
+        return false;
+    const QFileInfo info(stary);
+    const QString novy = info.dir().filePath(info.completeBaseName() + QStringLiteral(".db"));
+    QString chyba;
+    std::unique_ptr<CStaraDatabaze> zdroj;
+    if (m_cteni) {
+        zdroj = m_cteni(stary, chyba);
+    } else {
+        auto mdb = std::make_unique<CStaraDatabazeMdb>();
+        if (mdb->Otevrit(stary, chyba))
+            zdroj = std::move(mdb);
+    }
+    bool hotovo = false;
+    if (zdroj) {
+        KonverzeLoginZpravy okno(zpravy);
+        hotovo = PrevzitStarouDatabazi(*zdroj, novy, verzeProgramu, okno, chyba);
+    }
+    if (!hotovo) {
+        zpravy.ShowMessage(kStaraNeprevzata, {QDir::toNativeSeparators(stary), chyba});
+        return false;
+    }
+    // The program's own data set has no workgroup file; the older one's stays as it was.
+    const QString staraSkupina = regData.GetSystemDB();
+    regData.SetDatabaseName(novy);
+    regData.SetSystemDB(QString());
+    if (!regData.Save(true)) {
+        // Not named by the registration, the new file would only stand in the next takeover's
+        // way.
+        regData.SetDatabaseName(stary);
+        regData.SetSystemDB(staraSkupina);
+        for (const char* pripona : {"", "-wal", "-shm"})
+            QFile::remove(novy + QLatin1String(pripona));
+        zpravy.ShowMessage(kStaraNeprevzata,
+                           {QDir::toNativeSeparators(stary),
+                            CUiLoginZpravy::FormatZprava(kStaraNeregistrovana, {})});
+        return false;
+    }
+    zpravy.ShowMessage(kStaraPrevzata,
+                       {QDir::toNativeSeparators(stary), QDir::toNativeSeparators(novy)});
+    return true;
 }

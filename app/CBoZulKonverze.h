@@ -2,7 +2,12 @@
 
 #include "app/CBoLoginSluzby.h"
 
+#include <QString>
+#include <functional>
+#include <memory>
+
 class CBoCasovyStav;
+class CStaraDatabaze;
 
 // The login's upgrade of older data sets: the version chain of the data set's schema, with the
 // user asked and told through the login's messages, and each firm's data updates and the
@@ -10,13 +15,31 @@ class CBoCasovyStav;
 class CBoZulKonverze : public CBoZulUpgrade
 {
 public:
+    // The older file taken over (its path, the new data set's); not taken over (its path, why);
+    // why: the registration could not be saved.
+    static constexpr int kStaraPrevzata = 15570;
+    static constexpr int kStaraNeprevzata = 15571;
+    static constexpr int kStaraNeregistrovana = 15572;
+
     explicit CBoZulKonverze(CBoCasovyStav& stav) : m_stav(stav) {}
 
     bool UpgradeDatabase(CDaoZulpasData& data, CBoLoginZpravy& zpravy, int ulozenaVerze,
                          int verzeProgramu, bool zeptat) override;
     int RunPostUpgrade(CDaoZulpasData& data, qint32 verzeFirmy, int verzeProgramu,
                        bool releaseVerze) override;
+    // After the question, the older file is read (never changed) into a new data set beside
+    // it, of its name with ".db", which the chain brings to the program's version; only a
+    // complete one is registered (the registration saved), else the login stops with why.
+    bool PrevzitStarySoubor(CAoZulRegData& regData, CBoLoginZpravy& zpravy,
+                            int verzeProgramu) override;
+
+    // How an older file is read: mdbtools' reader unless a test hands over its own; null with
+    // the reason when the file cannot be read.
+    using CteniStareDatabaze =
+        std::function<std::unique_ptr<CStaraDatabaze>(const QString& soubor, QString& chyba)>;
+    void SetCteniStareDatabaze(CteniStareDatabaze cteni) { m_cteni = std::move(cteni); }
 
 private:
     CBoCasovyStav& m_stav;
+    CteniStareDatabaze m_cteni;
 };

@@ -115,3 +115,8 @@ int CBoZulLogStat::RunPostUpgrade(qint32 firma)
                                                  quint16(m_verzeProgramu), false, false) == 2;
     return m_upgrade.RunPostUpgrade(m_data, verzeFirmy, m_verzeProgramu, release);
 }
+
+bool CBoZulLogStat::PrevzitStarySoubor(CAoZulRegData& regData)
+{
+    return m_upgrade.PrevzitStarySoubor(regData, m_zpravy, m_verzeProgramu);
+}

@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 
+class CAoZulRegData;
 class CBoLoginZpravy;
 class CBoZulUpgrade;
 class CDaoZulpasData;
@@ -37,6 +38,9 @@ public:
     // The firm's step after the login; 0 without calling it when no data set is open or the
     // firm's version is 0.
     int RunPostUpgrade(qint32 firma);
+    // Before the data set is opened: an older desktop database file registered as its database
+    // is taken over into a data set of this program; false when the login cannot go on.
+    bool PrevzitStarySoubor(CAoZulRegData& regData);
 
 private:
     int refuse(quint8 trida, quint16 verze);

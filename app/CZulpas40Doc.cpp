@@ -14,6 +14,7 @@
 #include "db/CDaoException.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoZulpasData.h"
+#include "db/upgrade/CStaraDatabaze.h"
 #include "export/dwh/CBoExportSestDWH.h"
 #include "export/word/DokumentyPracovnika.h"
 #include "forms/CAoImportLog.h"
@@ -138,6 +139,10 @@ bool CZulpas40Doc::OpenDatabase(std::unique_ptr<CAoZulRegData> regData)
     m_login.reset();
     m_regData = std::move(regData);
     m_data->SetSettings(m_regData.get());
+    // An older desktop database file is no data set of this program yet: the login takes it
+    // over (asking first), until then the data set stays closed.
+    if (m_regData->GetDatabaseProvider() == 1 && JeStarsiDatabaze(m_regData->GetDatabaseName()))
+        return true;
     return ReopenDatabase(m_data.get(), false) == 1;
 }
 

@@ -114,7 +114,9 @@ public:
     // view. The database is opened separately.
     void OnOpenDocument(const QString& programDir, const QString& dataSet, const QString& user,
                         bool registryWritable);
-    // Connects to the data set's database; false when it could not be opened (shown).
+    // Connects to the data set's database; false when it could not be opened (shown). A data set
+    // registered with an older desktop database file stays closed (true): the login takes the
+    // file over.
     bool OpenDatabase(std::unique_ptr<CAoZulRegData> regData);
     CAoZulRegData* GetRegData() const { return m_regData.get(); }
     // The data set's archive folder ("Database Archiv"), or the folder of its database when

@@ -29,10 +29,16 @@ public:
                           const std::function<void(const QVariantList&)>& radek) = 0;
 };
 
-// Copies every table of `zdroj` into a new data set file at `cil`, runs the upgrade chain from
-// the version its STAV_DATABAZE stores to `verzeProgramu` and moves the file into place. True
-// when the data set was made; false with `chyba` set when the older database holds no version,
-// cannot be read, or the chain did not reach the program's version (the chain's own message
-// is shown through `zpravy`); nothing is left at `cil` then. An existing `cil` is refused.
+// Whether the file is an older desktop database (a Jet or ACE file by its header), which the
+// program reads only through a CStaraDatabaze.
+bool JeStarsiDatabaze(const QString& soubor);
+
+// Copies every table of `zdroj` into a new data set file at `cil` (with the saved queries,
+// indexes and relations a data set of its version has, which a reader does not hand over, where
+// it lacks them), runs the upgrade chain from the version its STAV_DATABAZE stores to
+// `verzeProgramu` and moves the file into place. True when the data set was made; false with
+// `chyba` set when the older database holds no version, cannot be read, or the chain did not reach
+// the program's version (the chain's own message is shown through `zpravy`); nothing is left at
+// `cil` then. An existing `cil` is refused.
 bool PrevzitStarouDatabazi(CStaraDatabaze& zdroj, const QString& cil, int verzeProgramu,
                            CKonverzeZpravy& zpravy, QString& chyba);

@@ -109,38 +109,50 @@ QString WriteUpgradeCopy(CDaoODBCDatabase& database, int ulozenaVerze, int verze
         chyba = QStringLiteral("no free name for ") + prefix;
         return {};
     }
+    // The copy is written under a name of its own and takes its name only once it was read
+    // back whole: a run ended while it writes leaves no file that looks like a copy. The file
+    // is made empty for its owner alone first (it will hold every employee's personal data).
+    const QString rozepsana = cesta + QStringLiteral(".part");
+    // What a run ended while it wrote left under that name is no copy, its journal neither
+    // (which SQLite would otherwise play into the new file).
+    const auto smazatRozepsanou = [&] {
+        for (const char* pripona : {"", "-journal", "-wal", "-shm"})
+            QFile::remove(rozepsana + QLatin1String(pripona));
+    };
+    smazatRozepsanou();
+    {
+        QFile prazdna(rozepsana);
+        if (!prazdna.open(QIODevice::WriteOnly) ||
+            !prazdna.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+            chyba = QStringLiteral("the copy's file could not be made: ") + prazdna.errorString();
+            prazdna.remove();
+            return {};
+        }
+    }
     // The copy is made on the program's own connection (the only one a data set opened
     // exclusively admits); should a statement still running there stand in the way, on a
     // connection of its own, from what the data set has committed.
     qint64 objekty = -1;
     qint64 verze = -1;
-    chyba = upgradeVacuumInto(database.connection(), cesta, objekty, verze);
-    if (!chyba.isEmpty()) {
-        QFile::remove(cesta);
+    chyba = upgradeVacuumInto(database.connection(), rozepsana, objekty, verze);
+    if (!chyba.isEmpty() && QFile::resize(rozepsana, 0)) {
         const QString spojeni = QStringLiteral("upgrade-source-") + QUuid::createUuid().toString();
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), spojeni);
             db.setDatabaseName(soubor.filePath());
             db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
-            chyba =
-                db.open() ? upgradeVacuumInto(db, cesta, objekty, verze) : db.lastError().text();
+            chyba = db.open() ? upgradeVacuumInto(db, rozepsana, objekty, verze)
+                              : db.lastError().text();
             db.close();
         }
         QSqlDatabase::removeDatabase(spojeni);
     }
+    if (chyba.isEmpty())
+        chyba = upgradeCheckCopy(rozepsana, objekty, verze);
+    if (chyba.isEmpty() && !QFile::rename(rozepsana, cesta))
+        chyba = QStringLiteral("the copy could not be given its name");
     if (!chyba.isEmpty()) {
-        QFile::remove(cesta);
-        return {};
-    }
-    // The copy holds every employee's personal data: for its owner alone, as the data set.
-    if (!QFile::setPermissions(cesta, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
-        chyba = QStringLiteral("the copy's permissions could not be set");
-        QFile::remove(cesta);
-        return {};
-    }
-    chyba = upgradeCheckCopy(cesta, objekty, verze);
-    if (!chyba.isEmpty()) {
-        QFile::remove(cesta);
+        smazatRozepsanou();
         return {};
     }
     return cesta;

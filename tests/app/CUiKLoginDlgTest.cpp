@@ -13,6 +13,7 @@
 #include "common/Language.h"
 #include "db/CDaoZulpasData.h"
 #include "db/DaoTestSupport.h"
+#include "db/StaraDatabazeSqlite.h"
 #include "db/upgrade/CKonverzeAccessDB.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "platform/SettingsStore.h"
@@ -28,6 +29,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -618,4 +621,143 @@ TEST_F(LoginDlgTest, AnOlderDataSetIsAskedForShownStepByStepAndItsFailureTold)
     // The information window closed with the upgrade.
     for (QWidget* t : QApplication::topLevelWidgets())
         EXPECT_FALSE(t->isVisible() && t->windowTitle().startsWith(QStringLiteral("Konverze")));
+}
+
+class LoginDlgStaraTest : public LoginDlgTest
+{
+protected:
+    void SetUp() override
+    {
+        LoginDlgTest::SetUp();
+        // The data set registered with an older desktop database file: its header names the
+        // older engine.
+        stary = folder.file("data/ZULPASW.MDB");
+        QFile soubor(stary);
+        ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
+        QByteArray hlava(2048, '\0');
+        hlava.replace(4, 15, "Standard Jet DB");
+        soubor.write(hlava);
+        soubor.close();
+        regData.SetDatabaseName(stary);
+        ASSERT_TRUE(regData.Save(true));
+        novy = folder.file("data/ZULPASW.db");
+    }
+    QString registrovany()
+    {
+        CAoZulRegData reg(QStringLiteral("ZULPAS"));
+        reg.SetDataNazev(QStringLiteral("DATA_TEST"));
+        EXPECT_TRUE(reg.Load());
+        return reg.GetDatabaseName();
+    }
+    // Opens the login form, which opens the registered data set, and when asked logs the clerk
+    // in through it with the mouse (the modal windows on the way are answered by the caller's
+    // queue).
+    void otevrit(CBoZulKonverze& konverze, bool prihlasit)
+    {
+        CUiKLoginDlg okno(data, regData, *stav, konverze, 1000, nullptr);
+        okno.show();
+        QCoreApplication::processEvents();
+        if (!prihlasit)
+            return;
+        auto* formular = static_cast<QWidget*>(&okno);
+        loginDlgPsat(formular, CUiKLoginDlg::kIdJmeno, QStringLiteral("Účetní"));
+        loginDlgPsat(formular, CUiKLoginDlg::kIdHeslo, QStringLiteral("heslo"));
+        QTest::mouseClick(qobject_cast<QPushButton*>(GetDlgItem(&okno, CUiKLoginDlg::kIdOk)),
+                          Qt::LeftButton);
+    }
+    // Answers a message box from the keyboard, keeping its text (and its picture in the
+    // screens folder when named).
+    static ModalAnswers::Answer odpovedet(QMessageBox::StandardButton tlacitko, QString* text,
+                                          const char* snimek = nullptr)
+    {
+        return [tlacitko, text, snimek](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            ASSERT_NE(box, nullptr);
+            *text = box->text();
+            if (snimek) {
+                const QString slozka =
+                    QCoreApplication::applicationDirPath() + QStringLiteral("/screens");
+                QDir().mkpath(slozka);
+                EXPECT_TRUE(w->grab().save(slozka + u'/' + QLatin1String(snimek)));
+            }
+            QAbstractButton* b = box->button(tlacitko);
+            ASSERT_NE(b, nullptr);
+            b->setFocus();
+            QTest::keyClick(b, Qt::Key_Space);
+        };
+    }
+
+    QString stary, novy;
+};
+
+// The clerk opens the login on a data set whose registered file is an older desktop database:
+// asked first, he says Yes; the older file is read into a new data set beside it (the older file
+// itself is left as it was), he is told where the data set now lives, the registration names
+// the new file and the login goes on into the firm, in the new data set.
+TEST_F(LoginDlgStaraTest, AnOlderFileIsTakenOverAtTheLoginAndTheDataSetUsesTheNewFile)
+{
+    QFile soubor(stary);
+    ASSERT_TRUE(soubor.open(QIODevice::ReadOnly));
+    const QByteArray obsah = soubor.readAll();
+    soubor.close();
+    CBoZulKonverze konverze(*stav);
+    konverze.SetCteniStareDatabaze([&](const QString& cesta, QString&) {
+        EXPECT_EQ(cesta, stary);
+        return std::make_unique<StaraDatabazeSqlite>(path);
+    });
+    QString otazka, prevzata;
+    ModalAnswers odpovedi;
+    odpovedi.then(odpovedet(QMessageBox::Yes, &otazka))
+        .then(odpovedet(QMessageBox::Ok, &prevzata, "zulpas-stara-databaze-prevzata.png"));
+    otevrit(konverze, true);
+    EXPECT_TRUE(odpovedi.allGiven());
+    EXPECT_EQ(otazka, CUiLoginZpravy::FormatZprava(10108, {}));
+    EXPECT_EQ(prevzata, CUiLoginZpravy::FormatZprava(
+                            CBoZulKonverze::kStaraPrevzata,
+                            {QDir::toNativeSeparators(stary), QDir::toNativeSeparators(novy)}));
+    EXPECT_EQ(stav->GetFirma(), firma);
+    EXPECT_EQ(regData.GetDatabaseName(), novy);
+    EXPECT_EQ(registrovany(), novy);
+    EXPECT_TRUE(soubor.open(QIODevice::ReadOnly));
+    EXPECT_EQ(soubor.readAll(), obsah);
+    EXPECT_EQ(SideConnection(novy)
+                  .value(QStringLiteral("SELECT uzivjmeno FROM UZIVATEL WHERE uuzivatel_id = %1")
+                             .arg(ucetni))
+                  .toString(),
+              QStringLiteral("Účetní"));
+    EXPECT_EQ(SideConnection(novy).value(QStringLiteral("SELECT verze FROM STAV_DATABAZE")).toInt(),
+              1000);
+}
+
+// Declined, the data set is not opened and nothing is made; accepted, mdbtools' reader refuses
+// the file (it is no whole database), the clerk is told why and the data set is not opened: no
+// new file, the registration still names the older one.
+TEST_F(LoginDlgStaraTest, AnOlderFileThatCannotBeReadStopsTheLoginWithItsReason)
+{
+    CBoZulKonverze konverze(*stav);
+    QString otazka, duvod;
+    {
+        ModalAnswers odpovedi;
+        odpovedi.then(odpovedet(QMessageBox::No, &otazka));
+        otevrit(konverze, false);
+        EXPECT_TRUE(odpovedi.allGiven());
+    }
+    EXPECT_EQ(otazka, CUiLoginZpravy::FormatZprava(10108, {}));
+    EXPECT_FALSE(QFile::exists(novy));
+    {
+        ModalAnswers odpovedi;
+        odpovedi.then(odpovedet(QMessageBox::Yes, &otazka))
+            .then(odpovedet(QMessageBox::Ok, &duvod, "zulpas-stara-databaze-chyba.png"));
+        otevrit(konverze, false);
+        EXPECT_TRUE(odpovedi.allGiven());
+    }
+    EXPECT_EQ(duvod,
+              CUiLoginZpravy::FormatZprava(
+                  CBoZulKonverze::kStaraNeprevzata,
+                  {QDir::toNativeSeparators(stary),
+                   QStringLiteral("Soubor %1 nelze přečíst jako starší databázi.").arg(stary)}));
+    EXPECT_EQ(stav->GetFirma(), 0);
+    EXPECT_FALSE(QFile::exists(novy));
+    EXPECT_EQ(regData.GetDatabaseName(), stary);
+    EXPECT_EQ(registrovany(), stary);
 }

@@ -4,9 +4,11 @@
 #include "ZaznamPrubehu.h"
 #include "app/CAoZulRegData.h"
 #include "app/CBoHesloUzivatele.h"
+#include "app/CBoZulKonverze.h"
 #include "app/CBoZulSprava.h"
 #include "app/CUiAppStav.h"
 #include "app/CUiKLoginDlg.h"
+#include "app/CUiLoginZpravy.h"
 #include "app/CZulpas40Doc.h"
 #include "app/CZulpas40Main.h"
 #include "app/CZulpasCommandLineInfo.h"
@@ -31,6 +33,7 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "platform/SettingsStore.h"
+#include "support/ModalAnswers.h"
 #include "support/TempFolder.h"
 #include "ui/DlgItem.h"
 
@@ -41,6 +44,7 @@
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -1230,4 +1234,61 @@ TEST_F(Zulpas40InstanceTest, TheSettlementFromTheMenuRunsOnTheDateOfThePayOutShe
                   .toInt(),
               1);
     EXPECT_FALSE(CBoCasovyStav::GetCasovyStav()->HasSemafor(CBoCasovyStav::kSemaforExkluzivni));
+}
+
+// A data set registered with an older desktop database file, named on the command line: the
+// program starts without a database error, the login form asks whether to convert it and, as
+// mdbtools cannot read this file (its header alone names the older engine), says why; the data
+// set stays registered with the older file and cancelling the form ends the program.
+TEST_F(Zulpas40InstanceTest, AnOlderFileOnTheCommandLineIsOfferedForTakingOverByTheLogin)
+{
+    const QString dataSet = QStringLiteral("DATA_STARA");
+    ASSERT_EQ(DataSetFolder::ensureExists(dataSet), QString());
+    const QString stary = QFileInfo(DataSetFolder::databasePath(dataSet))
+                              .dir()
+                              .filePath(QStringLiteral("ZULPASW.MDB"));
+    {
+        QFile soubor(stary);
+        ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
+        QByteArray hlava(2048, '\0');
+        hlava.replace(4, 15, "Standard Jet DB");
+        soubor.write(hlava);
+    }
+    {
+        CAoZulRegData reg(QStringLiteral("ZULPAS"));
+        reg.SetDataNazev(dataSet);
+        reg.SetDatabaseName(stary);
+        reg.SetDatabaseExclusive(0);
+        ASSERT_TRUE(reg.Save(true));
+    }
+    m_urednik = false;
+    QStringList texty;
+    ModalAnswers odpovedi;
+    for (const QMessageBox::StandardButton tlacitko : {QMessageBox::Yes, QMessageBox::Ok})
+        odpovedi.then([&texty, tlacitko](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            ASSERT_NE(box, nullptr);
+            texty.append(box->text());
+            QTest::keyClick(box->button(tlacitko), Qt::Key_Space);
+        });
+    instanceNaLoginu([](QWidget* okno) {
+        auto* storno = qobject_cast<QPushButton*>(GetDlgItem(okno, CUiKLoginDlg::kIdStorno));
+        ASSERT_NE(storno, nullptr);
+        storno->click();
+    });
+    ASSERT_TRUE(spustit({QStringLiteral("/data"), dataSet}));
+    EXPECT_TRUE(odpovedi.allGiven());
+    ASSERT_EQ(texty.size(), 2);
+    EXPECT_EQ(texty[0], CUiLoginZpravy::FormatZprava(10108, {}));
+    EXPECT_TRUE(texty[1].startsWith(
+        CUiLoginZpravy::FormatZprava(CBoZulKonverze::kStaraNeprevzata,
+                                     {QDir::toNativeSeparators(stary), QString()})
+            .trimmed()))
+        << texty[1].toStdString();
+    EXPECT_EQ(CBoCasovyStav::GetFirmaId(), 0);
+    EXPECT_FALSE(m_instance->GetMainWindow()->isVisible());
+    CAoZulRegData reg(QStringLiteral("ZULPAS"));
+    reg.SetDataNazev(dataSet);
+    ASSERT_TRUE(reg.Load());
+    EXPECT_EQ(reg.GetDatabaseName(), stary);
 }

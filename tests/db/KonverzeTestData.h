@@ -31,6 +31,20 @@ struct ZpravyKonverze : CKonverzeZpravy
     QStringList faze, detaily, kody;
 };
 
+// The rows of a query, each as its values joined by blanks ("-" for a missing value).
+inline QStringList KonverzeRadky(CDaoODBCDatabase& database, const QString& sql)
+{
+    QSqlQuery q = database.Run(CDaoSqlText(sql));
+    QStringList vysledek;
+    while (q.next()) {
+        QStringList hodnoty;
+        for (int i = 0; i < q.record().count(); ++i)
+            hodnoty.append(q.value(i).isNull() ? QStringLiteral("-") : q.value(i).toString());
+        vysledek.append(hodnoty.join(u' '));
+    }
+    return vysledek;
+}
+
 // An empty data set opened by the program's connection; the tests add the tables of their
 // version ("name:kind" columns, see KonverzeSloupce.h) and its rows.
 struct KonverzeData
@@ -98,18 +112,7 @@ struct KonverzeData
     void exec(const QString& sql) { database.Execute(CDaoSqlText(sql)); }
     void exec(const char* sql) { exec(QString::fromUtf8(sql)); }
     // The rows of a query, each as its values joined by blanks ("-" for a missing value).
-    QStringList rows(const QString& sql)
-    {
-        QSqlQuery q = database.Run(CDaoSqlText(sql));
-        QStringList vysledek;
-        while (q.next()) {
-            QStringList hodnoty;
-            for (int i = 0; i < q.record().count(); ++i)
-                hodnoty.append(q.value(i).isNull() ? QStringLiteral("-") : q.value(i).toString());
-            vysledek.append(hodnoty.join(u' '));
-        }
-        return vysledek;
-    }
+    QStringList rows(const QString& sql) { return KonverzeRadky(database, sql); }
     QStringList rows(const char* sql) { return rows(QString::fromUtf8(sql)); }
     // A column as "name type notnull default".
     QString sloupec(const char* tabulka, const char* nazev)

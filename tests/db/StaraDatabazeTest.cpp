@@ -3,10 +3,12 @@
 // stores, and the new data set left in place only when it is complete.
 
 #include "DaoTestSupport.h"
+#include "StaraDatabazeSqlite.h"
 #include "db/CDaoODBCWorkspace.h"
 #include "db/upgrade/CKonverzeAccessDB.h"
 #include "db/upgrade/CStaraDatabaze.h"
 #include "db/upgrade/CStaraDatabazeMdb.h"
+#include "db/upgrade/ZakladVerze500.h"
 
 #include <QDir>
 #include <QFile>
@@ -233,4 +235,78 @@ TEST(StaraDatabazeHodnoty, TheLibrarysTextsBecomeStoredValues)
     }
     EXPECT_THROW(CStaraDatabazeMdb::HodnotaZTextu(T::Currency, QStringLiteral("12,x")),
                  std::runtime_error);
+}
+
+// An older desktop database is told by the engine's name in its header (Jet and ACE files);
+// a data set of this program, a short file, another file and a missing one are none.
+TEST_F(StaraDatabazeTest, AnOlderDatabaseIsToldByItsHeader)
+{
+    const auto soubor = [&](const char* nazev, const QByteArray& obsah) {
+        const QString cesta = folder.file(QString::fromLatin1(nazev));
+        QFile f(cesta);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(obsah);
+        return cesta;
+    };
+    const auto hlava = [](const char* stroj) {
+        QByteArray h(2048, '\0');
+        h.replace(4, 15, stroj);
+        return h;
+    };
+    EXPECT_TRUE(JeStarsiDatabaze(soubor("JET.MDB", hlava("Standard Jet DB"))));
+    EXPECT_TRUE(JeStarsiDatabaze(soubor("ACE.ACCDB", hlava("Standard ACE DB"))));
+    EXPECT_FALSE(JeStarsiDatabaze(soubor("KRATKY.MDB", hlava("Standard Jet DB").left(18))));
+    EXPECT_FALSE(JeStarsiDatabaze(soubor("JINY.MDB", QByteArray(2048, 'x'))));
+    const QString nova = folder.file(QStringLiteral("NOVA.db"));
+    CDaoODBCDatabase::Create(nova);
+    EXPECT_FALSE(JeStarsiDatabaze(nova));
+    EXPECT_FALSE(JeStarsiDatabaze(folder.file(QStringLiteral("CHYBI.MDB"))));
+}
+
+// An older database of each version as the program's own steps left it, its tables alone (a
+// reader hands over neither saved queries, indexes nor relations, which the older engine keeps
+// apart, and which the steps drop and make again), becomes a data set of 10.00 through the
+// chain with its rows kept; what an earlier takeover killed midway left beside it goes.
+TEST_F(StaraDatabazeTest, AnOlderDatabaseOfEachVersionIsBroughtToTenByTheChain)
+{
+    for (const int verze : {500, 704, 910}) {
+        SCOPED_TRACE(verze);
+        const QString stara = folder.file(QStringLiteral("STARA%1.db").arg(verze));
+        {
+            CDaoODBCDatabase::Create(stara);
+            CDaoODBCDatabase db(&workspace);
+            db.Open(stara, false, false);
+            CreateZakladVerze500(db);
+            CKonverzeAccessDB konverze(db, zpravy);
+            ASSERT_TRUE(konverze.Convert(500, verze));
+            for (const char* sql :
+                 {"INSERT INTO FIRMA (ffirma_id, firnazev) VALUES (1, 'Pila')",
+                  "INSERT INTO UZIV_CISELNIK (firma_id, uzc_kod, uzc_ciselnik, uzc_text, zruseno) "
+                  "VALUES (1, 0, 0, '< nezadáno >', 0), (1, 256, 1, 'Česká republika', 0)",
+                  "INSERT INTO PRAC (firma_id, ppracovnik_id, prijmeni) VALUES (1, 7, 'Nováková')"})
+                db.Execute(CDaoSqlText(QString::fromUtf8(sql)));
+            db.Close();
+        }
+        StaraDatabazeSqlite zdroj(stara);
+        zdroj.vynechat = {QStringLiteral("ER_RELACE")};
+        zpravy.zpravy.clear();
+        QFile::remove(cil());
+        // What a takeover killed midway left: the rows it had copied, with its scratch data set.
+        for (const char* zbytek : {".1234.new", ".1234.new-wal", ".1234.new.vzor"}) {
+            QFile f(cil() + QLatin1String(zbytek));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        }
+        ASSERT_TRUE(PrevzitStarouDatabazi(zdroj, cil(), 1000, zpravy, chyba))
+            << chyba.toStdString();
+        EXPECT_EQ(zpravy.zpravy, QList<int>());
+        EXPECT_EQ(radky(QStringLiteral("SELECT verze FROM STAV_DATABAZE")), QStringList{"1000"});
+        EXPECT_EQ(radky(QStringLiteral("SELECT ffirma_id, firnazev FROM FIRMA")),
+                  QStringList{"1 Pila"});
+        EXPECT_EQ(radky(QStringLiteral("SELECT prijmeni FROM PRAC")), QStringList{"Nováková"});
+        // Nothing of the work is left beside the data set.
+        for (const QString& soubor : soubory())
+            EXPECT_FALSE(soubor.contains(QLatin1String(".new")) ||
+                         soubor.contains(QLatin1String(".vzor")))
+                << soubor.toStdString();
+    }
 }
