@@ -101,7 +101,7 @@ struct VazbaPomeru
     }
 };
 
-const auto& pomery()
+const auto& tabulkaPomeru()
 {
     return TabulkaRadku<CAoPracPomerS, VazbaPomeru, "PPOMER">();
 }
@@ -114,7 +114,7 @@ bool CDaoZulpasData::LoadPomery(qint32 firma, qint32 pracovnik, CBoMzdyStrojPrij
     OpenByPracovnik(rs, firma, pracovnik);
     bool nacteno = false;
     for (; !rs.IsEOF(); rs.MoveNext()) {
-        stroj.AddPomer(pomery().Nacti(rs));
+        stroj.AddPomer(tabulkaPomeru().Nacti(rs));
         nacteno = true;
     }
     rs.Close();
@@ -123,12 +123,12 @@ bool CDaoZulpasData::LoadPomery(qint32 firma, qint32 pracovnik, CBoMzdyStrojPrij
 
 void CDaoZulpasData::InsertPomer(qint32 firma, qint32 pracovnik, const CAoPracPomerS& pomer)
 {
-    pomery().Insert(*this, {firma, pracovnik}, pomer);
+    tabulkaPomeru().Insert(*this, {firma, pracovnik}, pomer);
 }
 
 void CDaoZulpasData::UpdatePomer(qint32 firma, qint32 pracovnik, const CAoPracPomerS& pomer)
 {
-    pomery().Update(*this, {firma, pracovnik}, pomer);
+    tabulkaPomeru().Update(*this, {firma, pracovnik}, pomer);
 }
 
 void CDaoZulpasData::DeletePomer(qint32 firma, qint32 pracovnik, const CAoPracPomerS& pomer)
@@ -136,7 +136,7 @@ void CDaoZulpasData::DeletePomer(qint32 firma, qint32 pracovnik, const CAoPracPo
     DeleteUvazekPomer(firma, pracovnik, pomer.cislo_pp);
     DeleteNepritPomer(firma, pracovnik, pomer.cislo_pp);
     DeleteMzdaPomer(firma, pracovnik, pomer.cislo_pp);
-    pomery().Delete(*this, {firma, pracovnik}, pomer);
+    tabulkaPomeru().Delete(*this, {firma, pracovnik}, pomer);
 }
 
 void CDaoZulpasData::DeletePomerPrac(qint32 firma, qint32 pracovnik)
@@ -144,7 +144,7 @@ void CDaoZulpasData::DeletePomerPrac(qint32 firma, qint32 pracovnik)
     DeleteUvazekPrac(firma, pracovnik);
     DeleteNepritPrac(firma, pracovnik);
     DeleteMzdaPrac(firma, pracovnik);
-    pomery().DeletePodle(*this, {firma, pracovnik});
+    tabulkaPomeru().DeletePodle(*this, {firma, pracovnik});
 }
 
 quint16 CDaoZulpasData::LoadPomeryVyber(qint32 firma, qint32 pracovnik, const CAoObdobi& obdobi,
