@@ -68,78 +68,65 @@ void addTextParametr(CDaoRowValues& values, const QString& text)
     values.Text("txt_param", prvni).Text("msg_param", druhy);
 }
 
-// A user's new row of a report: its margins and filter display start at 0.
-struct NovaSestavaULst
+// A user's row of a report; its four text columns together hold one long text, or each the
+// export path and the parameters.
+struct RadekSestavyULst
 {
     qint32 uzivatel = 0;
     quint16 kodLst = 0;
     qint32 tisknout = 0;
     quint8 tridit = 0;
-    QString expCesta;
-    QString lstParam;
-    QString txtParam;
-    QString msgParam;
     quint8 papir = 0;
+    QString texty[kDilyTextu]; // exp_cesta, lst_param, txt_param, msg_param
 };
 
+template <class P, class R> void KlicSestavyULst(P& p, R& r)
+{
+    p("uzivatel_id", r.uzivatel);
+    p("kod_lst", r.kodLst);
+}
+
+template <class P, class R> void TextySestavyULst(P& p, R& r)
+{
+    p("exp_cesta", r.texty[0]);
+    p("lst_param", r.texty[1]);
+    p("txt_param", r.texty[2]);
+    p("msg_param", r.texty[3]);
+}
+
+// A new row: its margins and filter display start at 0.
 struct VazbaNoveSestavyULst
 {
     template <class P, class R> void operator()(P& p, R& r) const
     {
-        p("uzivatel_id", r.uzivatel);
-        p("kod_lst", r.kodLst);
+        KlicSestavyULst(p, r);
         p("tisknout", r.tisknout);
         p("tridit", r.tridit);
         p("pg_margins", qint16(0));
         p("filtr_zobr", qint16(0));
-        p("exp_cesta", r.expCesta);
-        p("lst_param", r.lstParam);
-        p("txt_param", r.txtParam);
-        p("msg_param", r.msgParam);
+        TextySestavyULst(p, r);
         p("papir", r.papir);
     }
 };
 
-// The print, sort and paper settings of a user's row of a report.
-struct TiskSestavyULst
-{
-    qint32 uzivatel = 0;
-    quint16 kodLst = 0;
-    quint8 tisknout = 0;
-    quint8 tridit = 0;
-    quint8 papir = 0;
-};
-
+// The print, sort and paper settings.
 struct VazbaTiskuSestavyULst
 {
     template <class P, class R> void operator()(P& p, R& r) const
     {
-        p("uzivatel_id", r.uzivatel);
-        p("kod_lst", r.kodLst);
+        KlicSestavyULst(p, r);
         p("tisknout", r.tisknout);
         p("tridit", r.tridit);
         p("papir", r.papir);
     }
-};
-
-// The four text columns of a user's row of a report, which together hold one long text.
-struct TextSestavyULst
-{
-    qint32 uzivatel = 0;
-    quint16 kodLst = 0;
-    QString dily[kDilyTextu];
 };
 
 struct VazbaTextuSestavyULst
 {
     template <class P, class R> void operator()(P& p, R& r) const
     {
-        p("uzivatel_id", r.uzivatel);
-        p("kod_lst", r.kodLst);
-        p("exp_cesta", r.dily[0]);
-        p("lst_param", r.dily[1]);
-        p("txt_param", r.dily[2]);
-        p("msg_param", r.dily[3]);
+        KlicSestavyULst(p, r);
+        TextySestavyULst(p, r);
     }
 };
 
@@ -250,19 +237,19 @@ void CDaoZulpasData::InsertSestavaULst(qint32 firma, qint32 uzivatel, quint16 ko
 {
     GetTransScope().BeginTrans();
     const auto [txt, msg] = dilyTextovehoParametru(txtParam);
-    const NovaSestavaULst radek{uzivatel, kodLst,   tisknout,
-                                tridit,   expCesta, CutToWidth(lstParam, kSloupecParametru),
-                                txt,      msg,      papir};
-    TabulkaRadku<NovaSestavaULst, VazbaNoveSestavyULst, "SESTAVY_ULST">().Insert(*this, {firma},
-                                                                                 radek);
+    const RadekSestavyULst radek{
+        uzivatel, kodLst, tisknout,
+        tridit,   papir,  {expCesta, CutToWidth(lstParam, kSloupecParametru), txt, msg}};
+    TabulkaRadku<RadekSestavyULst, VazbaNoveSestavyULst, "SESTAVY_ULST">().Insert(*this, {firma},
+                                                                                  radek);
 }
 
 void CDaoZulpasData::UpdateSestavaULst(qint32 firma, qint32 uzivatel, quint16 kodLst,
                                        quint8 tisknout, quint8 tridit, quint8 papir)
 {
     GetTransScope().BeginTrans();
-    TabulkaRadku<TiskSestavyULst, VazbaTiskuSestavyULst, "SESTAVY_ULST">().Update(
-        *this, {firma}, {uzivatel, kodLst, tisknout, tridit, papir});
+    TabulkaRadku<RadekSestavyULst, VazbaTiskuSestavyULst, "SESTAVY_ULST">().Update(
+        *this, {firma}, {uzivatel, kodLst, tisknout, tridit, papir, {}});
 }
 
 void CDaoZulpasData::SetSestavaTridit(qint32 firma, qint32 uzivatel, quint16 kodLst, quint8 tridit)
@@ -328,17 +315,17 @@ void CDaoZulpasData::SaveNovaSestavaNastaveni(quint16 kodLst, quint8 tridit, qin
 
 void CDaoZulpasData::SaveSestavaText(quint16 kodLst, qint32 uzivatel, const QString& text)
 {
-    TextSestavyULst radek;
+    RadekSestavyULst radek;
     radek.uzivatel = uzivatel;
     radek.kodLst = kodLst;
     // Each part ends on a whole character, so that no column holds half a surrogate pair.
     QStringView zbytek = text;
     for (int pocet = 0; !zbytek.isEmpty() && pocet < kDilyTextu; ++pocet) {
-        radek.dily[pocet] = CutToWidth(zbytek, kSloupecParametru);
-        zbytek = zbytek.mid(radek.dily[pocet].size());
+        radek.texty[pocet] = CutToWidth(zbytek, kSloupecParametru);
+        zbytek = zbytek.mid(radek.texty[pocet].size());
     }
     CDaoScopeGuard scope(GetTransScope());
-    TabulkaRadku<TextSestavyULst, VazbaTextuSestavyULst, "SESTAVY_ULST">().Update(
+    TabulkaRadku<RadekSestavyULst, VazbaTextuSestavyULst, "SESTAVY_ULST">().Update(
         *this, {aktualniFirma()}, radek);
     scope.Commit();
 }
