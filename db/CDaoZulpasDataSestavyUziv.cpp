@@ -368,8 +368,9 @@ void CDaoZulpasData::updateSestavaData(const QString* text, const CDaoSestavaDat
     const bool sTextem = text != nullptr;
     const COleDateTime vytvoreno = data.rok != 0 ? COleDateTime::GetCurrentTime() : InitDatumNull();
     CDaoRowValues hodnoty;
+    // The text is cut on a whole character, so that no half of a surrogate pair is stored.
     if (sTextem)
-        hodnoty.Text("vytvor_txt", text->left(kSloupecParametru));
+        hodnoty.Text("vytvor_txt", CutToWidth(*text, kSloupecParametru));
     hodnoty.Date("vytvor_dat", vytvoreno)
         .Date("vyuct_dat", data.vyuct_dat)
         .Word("mesic_od", data.mesic_od)
