@@ -5,6 +5,7 @@
 #include "db/CDaoException.h"
 #include "db/CDaoRowMapper.h"
 #include "db/CDaoTabulka.h"
+#include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasData.h"
 #include "db/recordsets/FirmaRecordsets.h"
 #include "db/recordsets/SestavyRecordsets.h"
