@@ -7,18 +7,6 @@
 
 namespace {
 
-struct RadekUdalosti
-{
-    qint16 cislo = 0;
-    qint16 platnost = 0;
-    qint16 typ = 0;
-    qint32 uzivatel = 0;
-    COleDateTime platiOd;
-    COleDateTime platiDo;
-    QString title;
-    QString text;
-};
-
 // No user is written as NULL; empty dates and texts are NULL too.
 struct VazbaUdalosti
 {
@@ -26,18 +14,18 @@ struct VazbaUdalosti
     {
         p("cislo", r.cislo);
         p("platnost", r.platnost);
-        p("typ_mssg", r.typ);
-        CDaoVazbaRadku::CisloNeboNull(p, "uzivatel_id", r.uzivatel);
-        p("plati_od", r.platiOd);
-        p("plati_do", r.platiDo);
-        p("msg_title", r.title);
-        p("msg_text", r.text);
+        p("typ_mssg", r.typ_mssg);
+        CDaoVazbaRadku::CisloNeboNull(p, "uzivatel_id", r.uzivatel_id);
+        p("plati_od", r.plati_od);
+        p("plati_do", r.plati_do);
+        p("msg_title", r.msg_title);
+        p("msg_text", r.msg_text);
     }
 };
 
 const auto& tabulkaUdalosti()
 {
-    return TabulkaRadku<RadekUdalosti, VazbaUdalosti, "STAV_MESSAGE">();
+    return TabulkaRadku<CAoStavMessage, VazbaUdalosti, "STAV_MESSAGE">();
 }
 
 } // namespace
@@ -46,27 +34,26 @@ void CDaoZulpasData::LoadStavMessages(qint32 firma, CAoStavMessageList& list)
 {
     CDaoStavMessage rs(&GetDatabase());
     OpenByFirma(rs, firma);
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-        const RadekUdalosti r = tabulkaUdalosti().Nacti(rs);
-        list.Add(CAoStavMessage(r.cislo, r.platnost, r.typ, r.uzivatel, r.platiOd, r.platiDo,
-                                r.title, r.text));
-    }
+    for (; !rs.IsEOF(); rs.MoveNext())
+        list.Add(tabulkaUdalosti().Nacti(rs));
 }
 
 void CDaoZulpasData::InsertStavMessage(qint32 firma, qint16 cislo, qint16 platnost, qint16 typ,
                                        const COleDateTime& platiOd, const COleDateTime& platiDo,
                                        const QString& title, const QString& text, qint32 uzivatel)
 {
-    tabulkaUdalosti().Insert(*this, {firma},
-                             {cislo, platnost, typ, uzivatel, platiOd, platiDo, title, text});
+    tabulkaUdalosti().Insert(
+        *this, {firma},
+        CAoStavMessage(cislo, platnost, typ, uzivatel, platiOd, platiDo, title, text));
 }
 
 void CDaoZulpasData::UpdateStavMessage(qint32 firma, qint16 cislo, qint16 platnost, qint16 typ,
                                        const COleDateTime& platiOd, const COleDateTime& platiDo,
                                        const QString& title, const QString& text, qint32 uzivatel)
 {
-    tabulkaUdalosti().Update(*this, {firma},
-                             {cislo, platnost, typ, uzivatel, platiOd, platiDo, title, text});
+    tabulkaUdalosti().Update(
+        *this, {firma},
+        CAoStavMessage(cislo, platnost, typ, uzivatel, platiOd, platiDo, title, text));
 }
 
 void CDaoZulpasData::DeleteStavMessage(qint32 firma, qint16 cislo)
