@@ -19,18 +19,11 @@ struct VazbaPocitanehoObdobi
     }
 };
 
-struct RadekPocitanehoObdobi
-{
-    quint8 mesic = 0;
-    qint16 rok = 0;
-};
-
 } // namespace
 
 void CDaoZulpasData::SavePocitaneObdobi(qint32 firma, const CAoObdobi& obdobi)
 {
-    TabulkaRadku<RadekPocitanehoObdobi, VazbaPocitanehoObdobi, "STAV_KONFIG">().Update(
-        *this, {firma}, {quint8(obdobi.mesic), qint16(obdobi.rok)});
+    TabulkaRadku<CAoObdobi, VazbaPocitanehoObdobi, "STAV_KONFIG">().Update(*this, {firma}, obdobi);
 }
 
 void CDaoZulpasData::SetPracPocitaneObdobi(qint32 firma, quint16 obdobiKod)
