@@ -4,54 +4,69 @@
 #include "common/CAoPlatbaKonfig.h"
 #include "common/CBoPlatbyKonfig.h"
 #include "common/PlatbyKody.h"
-#include "db/CDaoRowMapper.h"
+#include "db/CDaoTabulka.h"
 #include "db/CDaoZulpasData.h"
 #include "db/MediaSluzby.h"
 #include "db/recordsets/MediaRecordsets.h"
 
 namespace {
 
-// The values of a configuration row, in the order the statements write them.
+// A configuration row of the firm (utvar 0) or of a unit, the ids NULL read as 0.
 struct Platba
 {
-    quint8 zpusob;
-    qint16 splatDny;
-    qint16 priorita;
-    qint32 bspoj;
-    qint32 org;
-    qint32 zdr;
-    qint32 str;
-    qint32 cin;
-    qint32 zak;
+    quint8 zpusob = 0;
+    qint16 splatDny = 0;
+    qint16 priorita = 0;
+    qint32 bspoj = 0;
+    qint32 org = 0;
+    qint32 zdr = 0;
+    qint32 str = 0;
+    qint32 cin = 0;
+    qint32 zak = 0;
+    quint16 kod = 0;
+    qint32 utvar = 0;
+};
 
-    CDaoRowValues Hodnoty() const
+template <class P, class R> void VazbaHodnotPlatby(P& p, R& r)
+{
+    p("platba_zpusob", r.zpusob);
+    p("splat_dny", r.splatDny);
+    p("platba_priorita", r.priorita);
+    p("bspoj_id", r.bspoj);
+    p("org_id", r.org);
+    p("ucetni_zdr", r.zdr);
+    p("ucetni_str", r.str);
+    p("ucetni_cin", r.cin);
+    p("ucetni_zak", r.zak);
+}
+
+struct VazbaPlatbyFirmy
+{
+    template <class P, class R> void operator()(P& p, R& r) const
     {
-        CDaoRowValues values;
-        values.Byte("platba_zpusob", zpusob)
-            .Short("splat_dny", splatDny)
-            .Short("platba_priorita", priorita)
-            .Long("bspoj_id", bspoj)
-            .Long("org_id", org)
-            .Long("ucetni_zdr", zdr)
-            .Long("ucetni_str", str)
-            .Long("ucetni_cin", cin)
-            .Long("ucetni_zak", zak);
-        return values;
+        p("platba_kod", r.kod);
+        VazbaHodnotPlatby(p, r);
     }
 };
 
-CDaoRowValues KlicFirmy(qint32 firma, quint16 kod)
+struct VazbaPlatbyUtvaru
 {
-    CDaoRowValues key;
-    key.Long("firma_id", firma).Word("platba_kod", kod);
-    return key;
+    template <class P, class R> void operator()(P& p, R& r) const
+    {
+        p("utvar_id", r.utvar);
+        p("platba_kod", r.kod);
+        VazbaHodnotPlatby(p, r);
+    }
+};
+
+const auto& platbyFirmy()
+{
+    return TabulkaRadku<Platba, VazbaPlatbyFirmy, "PLATBY_KONFIG">();
 }
 
-CDaoRowValues KlicUtvaru(qint32 firma, qint32 utvar, quint16 kod)
+const auto& platbyUtvaru()
 {
-    CDaoRowValues key;
-    key.Long("firma_id", firma).Long("utvar_id", utvar).Word("platba_kod", kod);
-    return key;
+    return TabulkaRadku<Platba, VazbaPlatbyUtvaru, "PLATBY_UTVARY">();
 }
 
 template <class T> void Vystup(T* vystup, T hodnota)
@@ -60,43 +75,41 @@ template <class T> void Vystup(T* vystup, T hodnota)
         *vystup = hodnota;
 }
 
-// Copies a loaded row into the given outputs; the ids NULL as 0.
-template <class Recordset>
-void VystupyRadku(CDaoZulpasData& data, Recordset& rs, quint8* zpusob, qint16* splatDny,
-                  qint16* priorita, qint32* bspojId, qint32* orgId, qint32* zdr, qint32* str,
-                  qint32* cin, qint32* zak)
+// Copies a loaded row into the given outputs.
+void VystupyRadku(const Platba& r, quint8* zpusob, qint16* splatDny, qint16* priorita,
+                  qint32* bspojId, qint32* orgId, qint32* zdr, qint32* str, qint32* cin,
+                  qint32* zak)
 {
-    Vystup(zpusob, rs.m_platba_zpusob);
-    Vystup(splatDny, rs.m_splat_dny);
-    Vystup(priorita, rs.m_platba_priorita);
-    Vystup(bspojId, data.GetLongOrDefault(rs, rs.m_bspoj_id, 0));
-    Vystup(orgId, data.GetLongOrDefault(rs, rs.m_org_id, 0));
-    Vystup(zdr, data.GetLongOrDefault(rs, rs.m_ucetni_zdr, 0));
-    Vystup(str, data.GetLongOrDefault(rs, rs.m_ucetni_str, 0));
-    Vystup(cin, data.GetLongOrDefault(rs, rs.m_ucetni_cin, 0));
-    Vystup(zak, data.GetLongOrDefault(rs, rs.m_ucetni_zak, 0));
+    Vystup(zpusob, r.zpusob);
+    Vystup(splatDny, r.splatDny);
+    Vystup(priorita, r.priorita);
+    Vystup(bspojId, r.bspoj);
+    Vystup(orgId, r.org);
+    Vystup(zdr, r.zdr);
+    Vystup(str, r.str);
+    Vystup(cin, r.cin);
+    Vystup(zak, r.zak);
 }
 
 // The loaded entry of a row; the paying connection and its texts are the caller's.
-template <class Recordset> CAoPlatbaKonfig Zaznam(CDaoZulpasData& data, Recordset& rs)
+CAoPlatbaKonfig Zaznam(const Platba& r)
 {
     CAoPlatbaKonfig platba;
-    platba.platba_zpusob = rs.m_platba_zpusob;
-    platba.splat_dny = rs.m_splat_dny;
-    platba.platba_priorita = quint16(rs.m_platba_priorita);
-    platba.org_id = data.GetLongOrDefault(rs, rs.m_org_id, 0);
-    platba.ucetni_zdr = data.GetLongOrDefault(rs, rs.m_ucetni_zdr, 0);
-    platba.ucetni_str = data.GetLongOrDefault(rs, rs.m_ucetni_str, 0);
-    platba.ucetni_cin = data.GetLongOrDefault(rs, rs.m_ucetni_cin, 0);
-    platba.ucetni_zak = data.GetLongOrDefault(rs, rs.m_ucetni_zak, 0);
+    platba.platba_zpusob = r.zpusob;
+    platba.splat_dny = r.splatDny;
+    platba.platba_priorita = quint16(r.priorita);
+    platba.org_id = r.org;
+    platba.ucetni_zdr = r.zdr;
+    platba.ucetni_str = r.str;
+    platba.ucetni_cin = r.cin;
+    platba.ucetni_zak = r.zak;
     return platba;
 }
 
 // The row's own paying connection with its account texts (empty when it does not exist).
-template <class Recordset>
-void SpojeniRadku(CDaoZulpasData& data, qint32 firma, Recordset& rs, CAoPlatbaKonfig& platba)
+void SpojeniRadku(CDaoZulpasData& data, qint32 firma, const Platba& r, CAoPlatbaKonfig& platba)
 {
-    platba.bspoj_id = data.GetLongOrDefault(rs, rs.m_bspoj_id, 0);
+    platba.bspoj_id = r.bspoj;
     CAoBankSpojeni spojeni;
     if (platba.bspoj_id != 0 && data.LoadBankSpoj(firma, platba.bspoj_id, &spojeni) == 1) {
         platba.ustav = spojeni.ustav;
@@ -104,17 +117,16 @@ void SpojeniRadku(CDaoZulpasData& data, qint32 firma, Recordset& rs, CAoPlatbaKo
     }
 }
 
-// Inserts the row with the key, or updates the row of the key, in a scope of its own.
-template <class Recordset>
-void ZapisPlatbu(CDaoZulpasData& data, bool vlozit, const CDaoRowValues& key, const Platba& platba)
+// Inserts the row, or updates the row of its key, in a scope of its own.
+template <class Tabulka>
+void ZapisPlatbu(CDaoZulpasData& data, const Tabulka& tabulka, bool vlozit, qint32 firma,
+                 const Platba& platba)
 {
-    Recordset rs(nullptr);
     VlastniRamec(data, [&] {
-        CDaoRowMapper mapper(data);
         if (vlozit)
-            mapper.Insert(rs, key, platba.Hodnoty());
+            tabulka.Insert(data, {firma}, platba);
         else
-            mapper.Update(rs, key, platba.Hodnoty());
+            tabulka.Update(data, {firma}, platba);
     });
 }
 
@@ -124,16 +136,16 @@ void CDaoZulpasData::InsertPlatbaKonfig(qint32 firma, quint16 kod, quint8 zpusob
                                         qint16 priorita, qint32 bspojId, qint32 orgId, qint32 zdr,
                                         qint32 str, qint32 cin, qint32 zak)
 {
-    ZapisPlatbu<CDaoPlatbyKonfig>(*this, true, KlicFirmy(firma, kod),
-                                  {zpusob, splatDny, priorita, bspojId, orgId, zdr, str, cin, zak});
+    ZapisPlatbu(*this, platbyFirmy(), true, firma,
+                {zpusob, splatDny, priorita, bspojId, orgId, zdr, str, cin, zak, kod});
 }
 
 void CDaoZulpasData::UpdatePlatbaKonfig(qint32 firma, quint16 kod, quint8 zpusob, qint16 splatDny,
                                         qint16 priorita, qint32 bspojId, qint32 orgId, qint32 zdr,
                                         qint32 str, qint32 cin, qint32 zak)
 {
-    ZapisPlatbu<CDaoPlatbyKonfig>(*this, false, KlicFirmy(firma, kod),
-                                  {zpusob, splatDny, priorita, bspojId, orgId, zdr, str, cin, zak});
+    ZapisPlatbu(*this, platbyFirmy(), false, firma,
+                {zpusob, splatDny, priorita, bspojId, orgId, zdr, str, cin, zak, kod});
 }
 
 int CDaoZulpasData::LoadPlatbaKonfig(qint32 firma, quint16 kod, quint8* zpusob, qint16* splatDny,
@@ -144,7 +156,8 @@ int CDaoZulpasData::LoadPlatbaKonfig(qint32 firma, quint16 kod, quint8* zpusob, 
     OpenByPlatbaKod(rs, firma, kod);
     if (rs.IsEOF())
         return 0;
-    VystupyRadku(*this, rs, zpusob, splatDny, priorita, bspojId, orgId, zdr, str, cin, zak);
+    VystupyRadku(platbyFirmy().Nacti(rs), zpusob, splatDny, priorita, bspojId, orgId, zdr, str, cin,
+                 zak);
     return 1;
 }
 
@@ -152,8 +165,8 @@ void CDaoZulpasData::InsertPlatbaUtvar(qint32 firma, qint32 utvar, quint16 kod, 
                                        qint16 splatDny, qint16 priorita, qint32 bspojId,
                                        qint32 orgId, qint32 zdr, qint32 str, qint32 cin, qint32 zak)
 {
-    ZapisPlatbu<CDaoPlatbyUtvary>(*this, true, KlicUtvaru(firma, utvar, kod),
-                                  {zpusob, splatDny, priorita, bspojId, orgId, zdr, str, cin, zak});
+    ZapisPlatbu(*this, platbyUtvaru(), true, firma,
+                {zpusob, splatDny, priorita, bspojId, orgId, zdr, str, cin, zak, kod, utvar});
 }
 
 void CDaoZulpasData::InsertPlatbyUtvar(qint32 firma, qint32 utvar, quint8 zpusob, qint16 splatDny,
@@ -172,17 +185,13 @@ void CDaoZulpasData::UpdatePlatbaUtvar(qint32 firma, qint32 utvar, quint16 kod, 
                                        qint16 splatDny, qint16 priorita, qint32 bspojId,
                                        qint32 orgId, qint32 zdr, qint32 str, qint32 cin, qint32 zak)
 {
-    ZapisPlatbu<CDaoPlatbyUtvary>(*this, false, KlicUtvaru(firma, utvar, kod),
-                                  {zpusob, splatDny, priorita, bspojId, orgId, zdr, str, cin, zak});
+    ZapisPlatbu(*this, platbyUtvaru(), false, firma,
+                {zpusob, splatDny, priorita, bspojId, orgId, zdr, str, cin, zak, kod, utvar});
 }
 
 void CDaoZulpasData::DeletePlatbyUtvar(qint32 firma, qint32 utvar)
 {
-    CDaoPlatbyUtvary rs(nullptr);
-    VlastniRamec(*this, [&] {
-        CDaoRowMapper(*this).Delete(
-            rs, CDaoRowValues().Long("firma_id", firma).Long("utvar_id", utvar));
-    });
+    VlastniRamec(*this, [&] { platbyUtvaru().DeletePodle(*this, {firma, utvar}); });
 }
 
 int CDaoZulpasData::LoadPlatbaUtvar(qint32 firma, qint32 utvar, quint16 kod, quint8* zpusob,
@@ -194,7 +203,8 @@ int CDaoZulpasData::LoadPlatbaUtvar(qint32 firma, qint32 utvar, quint16 kod, qui
     OpenByUtvarPlatba(rs, firma, utvar, kod);
     if (rs.IsEOF())
         return 0;
-    VystupyRadku(*this, rs, zpusob, splatDny, priorita, bspojId, orgId, zdr, str, cin, zak);
+    VystupyRadku(platbyUtvaru().Nacti(rs), zpusob, splatDny, priorita, bspojId, orgId, zdr, str,
+                 cin, zak);
     return 1;
 }
 
@@ -210,21 +220,23 @@ void CDaoZulpasData::LoadPlatbyKonfig(CBoPlatbyKonfig& konfig)
     CDaoPlatbyKonfig firmy(&GetDatabase());
     OpenByFirma(firmy, firma);
     for (; !firmy.IsEOF(); firmy.MoveNext()) {
-        CAoPlatbaKonfig platba = Zaznam(*this, firmy);
+        const Platba radek = platbyFirmy().Nacti(firmy);
+        CAoPlatbaKonfig platba = Zaznam(radek);
         if (platba.platba_zpusob == kPlatbaZHlavnihoUctu) {
             platba.bspoj_id = hlavniId;
             platba.ustav = hlavni.ustav;
             platba.ucet = hlavni.ucet;
         } else {
-            SpojeniRadku(*this, firma, firmy, platba);
+            SpojeniRadku(*this, firma, radek, platba);
         }
-        konfig.SetPlatbaFirmy(quint16(firmy.m_platba_kod), platba);
+        konfig.SetPlatbaFirmy(radek.kod, platba);
     }
 
     CDaoPlatbyUtvary utvary(&GetDatabase());
     OpenByFirma(utvary, firma);
     for (; !utvary.IsEOF(); utvary.MoveNext()) {
-        CAoPlatbaKonfig platba = Zaznam(*this, utvary);
+        const Platba radek = platbyUtvaru().Nacti(utvary);
+        CAoPlatbaKonfig platba = Zaznam(radek);
         // A row that defers everything to the firm adds nothing.
         if (platba.platba_zpusob == kPlatbaPodleFirmy && platba.splat_dny == kPlatbaPodleFirmy &&
             platba.platba_priorita == kPlatbaPodleFirmy && platba.org_id == 0)
@@ -232,7 +244,7 @@ void CDaoZulpasData::LoadPlatbyKonfig(CBoPlatbyKonfig& konfig)
         if (platba.platba_zpusob == kPlatbaZHlavnihoUctu)
             platba.bspoj_id = hlavniId;
         else
-            SpojeniRadku(*this, firma, utvary, platba);
-        konfig.SetPlatbaUtvaru(quint16(utvary.m_platba_kod), utvary.m_utvar_id, platba);
+            SpojeniRadku(*this, firma, radek, platba);
+        konfig.SetPlatbaUtvaru(radek.kod, radek.utvar, platba);
     }
 }

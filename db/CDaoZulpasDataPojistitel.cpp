@@ -337,6 +337,5 @@ void CDaoZulpasData::InsertOsdata(qint32 firma, qint32 pracovnik, CAoPerson& per
 // failure is fatal on the server kinds too.
 void CDaoZulpasData::DeleteOsdata(qint32 firma, qint32 pracovnik)
 {
-    CDaoRowMapper(*this).Delete(CDaoOsdata(nullptr), klicPracovnika(firma, pracovnik),
-                                CDaoRowMapper::Runner::Prepared);
+    osobniUdaje().DeletePodle(*this, {firma, pracovnik});
 }

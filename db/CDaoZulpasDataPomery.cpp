@@ -8,137 +8,102 @@
 #include "common/DruhPomeru.h"
 #include "common/TextUtils.h"
 #include "db/CBoMzdyStrojPrijemce.h"
-#include "db/CDaoRowMapper.h"
+#include "db/CDaoTabulka.h"
 #include "db/CDaoZulpasData.h"
 #include "db/recordsets/CDaoPPomer.h"
 
+#include <type_traits>
+
 namespace {
 
-CDaoRowValues klicPomeru(qint32 firma, qint32 pracovnik, quint16 cisloPp)
+// A column whose written value is the member as `zapis` gives it (a narrower type, a kind
+// code without its flags); read into the member as it stands.
+template <class P, class R, class T, class Z>
+void ZapisPomeruJinak(P& p, const char* sloupec, T& clen, Z zapis)
 {
-    return CDaoRowValues()
-        .Long("pracovnik_id", pracovnik)
-        .Long("firma_id", firma)
-        .Word("cislo_pp", cisloPp);
+    if constexpr (std::is_const_v<R>)
+        p(sloupec, zapis());
+    else
+        p(sloupec, clen);
 }
 
-// The columns of PPOMER from `druh` on, in the order of the table's INSERT; `logicky_neuplny`
-// and `priorit`, which the INSERT writes with the key, follow the kind codes. Columns that a
-// newer data model moved elsewhere keep fixed values.
-CDaoRowValues hodnotyPomeru(const CAoPracPomerS& p, bool sPriznaky)
+// A column that a newer data model moved elsewhere: written with a fixed value, never read.
+template <class P, class R, class T> void PevnySloupecPomeru(P& p, const char* sloupec, T hodnota)
 {
-    CDaoRowValues h;
-    h.Byte("druh", p.GetDruh()).Byte("druh07", p.GetDruh07());
-    if (sPriznaky)
-        h.Short("logicky_neuplny", p.logicky_neuplny).Word("priorit", p.priorit);
-    h.Word("soc_zdr_dan", 0)
-        .Word("zapoc_mesice", p.zapoc_mesice)
-        .Word("zapoc_mucast", p.zapoc_mucast)
-        .Word("zapoc_trvale", p.GetZapocTrvale())
-        .Word("flg_dovolena", p.GetFlgDovolena())
-        .Word("proc_mm", p.GetProcMm())
-        .Date("nastzac", p.GetNastzac())
-        .Date("nastzam", p.GetNastzam())
-        .Date("evidzac", p.GetEvidzac())
-        .Date("praczac", p.GetPraczac())
-        .Word("predpom", p.GetPredpom())
-        .Date("nempzac", p.GetNempzac())
-        .Date("duchzac", p.GetDuchzac())
-        .Date("zdrpzac", p.GetZdrpzac())
-        .Date("prackon", p.prackon)
-        .Date("pracvyp", p.GetPracvyp())
-        .Date("pdovzac", InitDatumNull())
-        .Date("pdovkon", InitDatumNull())
-        .Word("plzak_kod", p.GetPlzakKod())
-        .Word("tarzv_kod", p.GetTarzvKod())
-        .Long("icse", p.GetIcse())
-        .Text("ppomer_cislo", p.GetPpomerCislo())
-        .Text("pompopis", p.GetPompopis())
-        .Text("kzam", p.GetKzam())
-        .Word("konec_kod", p.konec_kod)
-        .Word("kvalif_kod", p.GetKvalifKod())
-        .Word("prcin_kod", p.GetPrcinKod())
-        .Word("cizi_pojist_id", p.GetCiziPojistId())
-        .Word("nastup_kod", p.GetNastupKod())
-        .Word("pprac_kod", p.GetPpracKod())
-        .Word("tdoba_kod", p.GetTdobaKod())
-        .Text("funkce", p.GetFunkce())
-        .Byte("platova_trtyp", p.GetPlatovaTrtyp())
-        .Word("platova_trida", p.GetPlatovaTrida())
-        .Byte("platovy_stupen", p.GetPlatovyStupen())
-        .Long("stan_pdoba", p.stan_pdoba)
-        .Word("praxe_roku", p.GetPraxeRoku())
-        .Short("praxe_dnu", p.GetPraxeDnu())
-        .Word("narokdovol", p.GetNarokdovol())
-        .Word("narokzakld", p.GetNarokzakld())
-        .Word("narokdodat", p.GetNarokdodat())
-        .Short("proplpocmes", p.GetProplpocmes())
-        .Short("vracpocmes", p.GetVracpocmes())
-        .Short("kracpocmes", p.GetKracpocmes())
-        .Short("vycerppocmes", p.GetVycerppocmes())
-        .Word("vycerpbudouc", p.GetVycerpbudouc())
-        .Short("l_proplpocmes", p.GetLProplpocmes())
-        .Short("l_vracpocmes", p.GetLVracpocmes())
-        .Short("l_kracpocmes", p.GetLKracpocmes())
-        .Short("l_vycerppocmes", p.GetLVycerppocmes());
-    return h;
+    if constexpr (std::is_const_v<R>)
+        p(sloupec, hodnota);
 }
 
-CAoPracPomerS pomerZRadku(const CDaoPPomer& rs)
+// The columns of PPOMER below the firm and the employee; the counters of holiday months are
+// written as the signed numbers the table holds.
+struct VazbaPomeru
 {
-    CAoPracPomerS p(quint16(rs.m_cislo_pp));
-    p.logicky_neuplny = rs.m_logicky_neuplny;
-    p.priorit = quint16(rs.m_priorit);
-    p.druh = rs.m_druh;
-    p.druh07 = rs.m_druh07;
-    p.zapoc_mesice = quint16(rs.m_zapoc_mesice);
-    p.zapoc_mucast = quint16(rs.m_zapoc_mucast);
-    p.zapoc_trvale = quint16(rs.m_zapoc_trvale);
-    p.flg_dovolena = quint16(rs.m_flg_dovolena);
-    p.proc_mm = quint16(rs.m_proc_mm);
-    p.nastzac = rs.m_nastzac;
-    p.nastzam = rs.m_nastzam;
-    p.evidzac = rs.m_evidzac;
-    p.praczac = rs.m_praczac;
-    p.prackon = rs.m_prackon;
-    p.nastup_kod = quint16(rs.m_nastup_kod);
-    p.konec_kod = quint16(rs.m_konec_kod);
-    p.pracvyp = rs.m_pracvyp;
-    p.predpom = quint16(rs.m_predpom);
-    p.nempzac = rs.m_nempzac;
-    p.duchzac = rs.m_duchzac;
-    p.cizi_pojist_id = quint16(rs.m_cizi_pojist_id);
-    p.zdrpzac = rs.m_zdrpzac;
-    p.pprac_kod = quint16(rs.m_pprac_kod);
-    p.tdoba_kod = quint16(rs.m_tdoba_kod);
-    p.kvalif_kod = quint16(rs.m_kvalif_kod);
-    p.prcin_kod = quint16(rs.m_prcin_kod);
-    p.praxe_roku = rs.m_praxe_roku;
-    p.praxe_dnu = quint16(rs.m_praxe_dnu);
-    p.platova_trtyp = rs.m_platova_trtyp;
-    p.platova_trida = quint16(rs.m_platova_trida);
-    p.platovy_stupen = rs.m_platovy_stupen;
-    p.plzak_kod = quint16(rs.m_plzak_kod);
-    p.tarzv_kod = quint16(rs.m_tarzv_kod);
-    p.pompopis = rs.m_pompopis;
-    p.ppomer_cislo = rs.m_ppomer_cislo;
-    p.funkce = rs.m_funkce;
-    p.kzam = rs.m_kzam;
-    p.icse = rs.m_icse;
-    p.narokdovol = quint16(rs.m_narokdovol);
-    p.narokzakld = quint16(rs.m_narokzakld);
-    p.narokdodat = quint16(rs.m_narokdodat);
-    p.stan_pdoba = rs.m_stan_pdoba;
-    p.proplpocmes = quint16(rs.m_proplpocmes);
-    p.vracpocmes = quint16(rs.m_vracpocmes);
-    p.kracpocmes = quint16(rs.m_kracpocmes);
-    p.vycerppocmes = quint16(rs.m_vycerppocmes);
-    p.vycerpbudouc = quint16(rs.m_vycerpbudouc);
-    p.l_proplpocmes = quint16(rs.m_l_proplpocmes);
-    p.l_vracpocmes = quint16(rs.m_l_vracpocmes);
-    p.l_kracpocmes = quint16(rs.m_l_kracpocmes);
-    p.l_vycerppocmes = quint16(rs.m_l_vycerppocmes);
-    return p;
+    template <class P, class R> void operator()(P& p, R& r) const
+    {
+        const auto kratke = [&](const char* sloupec, auto& clen) {
+            ZapisPomeruJinak<P, R>(p, sloupec, clen, [&] { return qint16(clen); });
+        };
+        p("cislo_pp", r.cislo_pp);
+        p("logicky_neuplny", r.logicky_neuplny);
+        p("priorit", r.priorit);
+        ZapisPomeruJinak<P, R>(p, "druh", r.druh, [&] { return r.GetDruh(); });
+        ZapisPomeruJinak<P, R>(p, "druh07", r.druh07, [&] { return r.GetDruh07(); });
+        PevnySloupecPomeru<P, R>(p, "soc_zdr_dan", quint16(0));
+        p("zapoc_mesice", r.zapoc_mesice);
+        p("zapoc_mucast", r.zapoc_mucast);
+        p("zapoc_trvale", r.zapoc_trvale);
+        p("flg_dovolena", r.flg_dovolena);
+        p("proc_mm", r.proc_mm);
+        p("nastzac", r.nastzac);
+        p("nastzam", r.nastzam);
+        p("evidzac", r.evidzac);
+        p("praczac", r.praczac);
+        p("predpom", r.predpom);
+        p("nempzac", r.nempzac);
+        p("duchzac", r.duchzac);
+        p("zdrpzac", r.zdrpzac);
+        p("prackon", r.prackon);
+        p("pracvyp", r.pracvyp);
+        PevnySloupecPomeru<P, R>(p, "pdovzac", InitDatumNull());
+        PevnySloupecPomeru<P, R>(p, "pdovkon", InitDatumNull());
+        p("plzak_kod", r.plzak_kod);
+        p("tarzv_kod", r.tarzv_kod);
+        p("icse", r.icse);
+        p("ppomer_cislo", r.ppomer_cislo);
+        p("pompopis", r.pompopis);
+        p("kzam", r.kzam);
+        p("konec_kod", r.konec_kod);
+        p("kvalif_kod", r.kvalif_kod);
+        p("prcin_kod", r.prcin_kod);
+        p("cizi_pojist_id", r.cizi_pojist_id);
+        p("nastup_kod", r.nastup_kod);
+        p("pprac_kod", r.pprac_kod);
+        p("tdoba_kod", r.tdoba_kod);
+        p("funkce", r.funkce);
+        p("platova_trtyp", r.platova_trtyp);
+        p("platova_trida", r.platova_trida);
+        p("platovy_stupen", r.platovy_stupen);
+        p("stan_pdoba", r.stan_pdoba);
+        p("praxe_roku", r.praxe_roku);
+        kratke("praxe_dnu", r.praxe_dnu);
+        p("narokdovol", r.narokdovol);
+        p("narokzakld", r.narokzakld);
+        p("narokdodat", r.narokdodat);
+        kratke("proplpocmes", r.proplpocmes);
+        kratke("vracpocmes", r.vracpocmes);
+        kratke("kracpocmes", r.kracpocmes);
+        kratke("vycerppocmes", r.vycerppocmes);
+        p("vycerpbudouc", r.vycerpbudouc);
+        kratke("l_proplpocmes", r.l_proplpocmes);
+        kratke("l_vracpocmes", r.l_vracpocmes);
+        kratke("l_kracpocmes", r.l_kracpocmes);
+        kratke("l_vycerppocmes", r.l_vycerppocmes);
+    }
+};
+
+const auto& tabulkaPomeru()
+{
+    return TabulkaRadku<CAoPracPomerS, VazbaPomeru, "PPOMER">();
 }
 
 } // namespace
@@ -149,7 +114,7 @@ bool CDaoZulpasData::LoadPomery(qint32 firma, qint32 pracovnik, CBoMzdyStrojPrij
     OpenByPracovnik(rs, firma, pracovnik);
     bool nacteno = false;
     for (; !rs.IsEOF(); rs.MoveNext()) {
-        stroj.AddPomer(pomerZRadku(rs));
+        stroj.AddPomer(tabulkaPomeru().Nacti(rs));
         nacteno = true;
     }
     rs.Close();
@@ -158,17 +123,12 @@ bool CDaoZulpasData::LoadPomery(qint32 firma, qint32 pracovnik, CBoMzdyStrojPrij
 
 void CDaoZulpasData::InsertPomer(qint32 firma, qint32 pracovnik, const CAoPracPomerS& pomer)
 {
-    CDaoRowMapper(*this).Insert(CDaoPPomer(nullptr),
-                                klicPomeru(firma, pracovnik, pomer.cislo_pp)
-                                    .Short("logicky_neuplny", pomer.logicky_neuplny)
-                                    .Word("priorit", pomer.priorit),
-                                hodnotyPomeru(pomer, false));
+    tabulkaPomeru().Insert(*this, {firma, pracovnik}, pomer);
 }
 
 void CDaoZulpasData::UpdatePomer(qint32 firma, qint32 pracovnik, const CAoPracPomerS& pomer)
 {
-    CDaoRowMapper(*this).Update(CDaoPPomer(nullptr), klicPomeru(firma, pracovnik, pomer.cislo_pp),
-                                hodnotyPomeru(pomer, true));
+    tabulkaPomeru().Update(*this, {firma, pracovnik}, pomer);
 }
 
 void CDaoZulpasData::DeletePomer(qint32 firma, qint32 pracovnik, const CAoPracPomerS& pomer)
@@ -176,7 +136,7 @@ void CDaoZulpasData::DeletePomer(qint32 firma, qint32 pracovnik, const CAoPracPo
     DeleteUvazekPomer(firma, pracovnik, pomer.cislo_pp);
     DeleteNepritPomer(firma, pracovnik, pomer.cislo_pp);
     DeleteMzdaPomer(firma, pracovnik, pomer.cislo_pp);
-    CDaoRowMapper(*this).Delete(CDaoPPomer(nullptr), klicPomeru(firma, pracovnik, pomer.cislo_pp));
+    tabulkaPomeru().Delete(*this, {firma, pracovnik}, pomer);
 }
 
 void CDaoZulpasData::DeletePomerPrac(qint32 firma, qint32 pracovnik)
@@ -184,9 +144,7 @@ void CDaoZulpasData::DeletePomerPrac(qint32 firma, qint32 pracovnik)
     DeleteUvazekPrac(firma, pracovnik);
     DeleteNepritPrac(firma, pracovnik);
     DeleteMzdaPrac(firma, pracovnik);
-    CDaoRowMapper(*this).Delete(
-        CDaoPPomer(nullptr),
-        CDaoRowValues().Long("pracovnik_id", pracovnik).Long("firma_id", firma));
+    tabulkaPomeru().DeletePodle(*this, {firma, pracovnik});
 }
 
 quint16 CDaoZulpasData::LoadPomeryVyber(qint32 firma, qint32 pracovnik, const CAoObdobi& obdobi,

@@ -1,14 +1,15 @@
 // Employee master rows (table PRAC).
 
 #include "common/CAoPracovnik.h"
-#include "common/TextUtils.h"
 #include "db/CBoOtevrenyPracovnik.h"
+#include "db/CDaoException.h"
 #include "db/CDaoRowMapper.h"
+#include "db/CDaoTabulka.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasData.h"
+#include "db/DaoErrorReport.h"
 #include "db/DataServiceHelpers.h"
 #include "db/DataSqlNames.h"
-#include "db/TextWidthRule.h"
 #include "db/recordsets/MesicniPolozkyRecordsets.h"
 #include "db/recordsets/PomerDovolenaRecordsets.h"
 #include "db/recordsets/PomerMesicRecordsets.h"
@@ -16,163 +17,82 @@
 #include "db/recordsets/PrijmyRecordsets.h"
 #include "db/recordsets/ReldpRecordsets.h"
 
+#include <type_traits>
+
 namespace {
 
 const QString kPPracovnikId = QStringLiteral("ppracovnik_id");
 
-CAoPracovnik CtiPracovnika(const CDaoPrac& rs)
+// The period computed, written as its period key.
+template <class P, class R> void ObdobiPracovnika(P& p, R& r)
 {
-    CAoPracovnik p;
-    p.ppracovnik_id = rs.m_ppracovnik_id;
-    p.logicky_zrusen = rs.m_logicky_zrusen;
-    p.person_info = rs.m_person_info;
-    p.logicky_neuplny = rs.m_logicky_neuplny;
-    p.rodne_cislo = rs.m_rodne_cislo;
-    p.rodne_prijmeni = rs.m_rodne_prijmeni;
-    p.prijmeni = rs.m_prijmeni;
-    p.jmeno = rs.m_jmeno;
-    p.titul_pred = rs.m_titul_pred;
-    p.titul_za = rs.m_titul_za;
-    p.misto_narozeni = rs.m_misto_narozeni;
-    p.stat_narozeni = rs.m_stat_narozeni;
-    p.datum_narozeni = rs.m_datum_narozeni;
-    p.pohlavi = rs.m_pohlavi;
-    p.nema_rodcis = rs.m_nema_rodcis;
-    p.rodst_kod = rs.m_rodst_kod;
-    p.osamel_ziv = rs.m_osamel_ziv;
-    p.dovjenodpr = rs.m_dovjenodpr;
-    p.zap_puv_datum = rs.m_zap_puv_datum;
-    p.zap_puv_roku = rs.m_zap_puv_roku;
-    p.zap_puv_dnu = rs.m_zap_puv_dnu;
-    p.zapocet_datum = rs.m_zapocet_datum;
-    p.zapocet_roku = rs.m_zapocet_roku;
-    p.zapocet_dnu = rs.m_zapocet_dnu;
-    p.osobni_cislo = rs.m_osobni_cislo;
-    p.evid_cislo = rs.m_evid_cislo;
-    p.duchod_pob = rs.m_duchod_pob;
-    p.duchod_pobn = rs.m_duchod_pobn;
-    p.duchod_nar = rs.m_duchod_nar;
-    p.duchod_spl = rs.m_duchod_spl;
-    p.vychov_deti = rs.m_vychov_deti;
-    p.prukaz_obc = rs.m_prukaz_obc;
-    p.prukaz_pas = rs.m_prukaz_pas;
-    p.cizinec_rc = rs.m_cizinec_rc;
-    p.pocitane_obdobi = ObdobiFromKod(quint16(rs.m_pocitane_obdobi));
-    p.obcan_kod = rs.m_obcan_kod;
-    p.duchod_kod = rs.m_duchod_kod;
-    p.zdrav_kod = rs.m_zdrav_kod;
-    p.zpsst_kod = rs.m_zpsst_kod;
-    p.duchod_eld = rs.m_duchod_eld;
-    p.duchod_vyp = rs.m_duchod_vyp;
-    p.duchod_vek = rs.m_duchod_vek;
-    p.duchod_pos = rs.m_duchod_pos;
-    return p;
+    if constexpr (std::is_const_v<R>) {
+        p("pocitane_obdobi", qint16(GetObdobiKod(r.pocitane_obdobi)));
+    } else {
+        qint16 kod = 0;
+        p("pocitane_obdobi", kod);
+        r.pocitane_obdobi = ObdobiFromKod(quint16(kod));
+    }
 }
 
-// A text longer than its PRAC column keeps its first characters, in an insert as in an update.
-QString Oriznuty(QStringView sloupec, const QString& text)
+// An employee's PRAC row below the firm; the texts cut to their columns, in an insert as in
+// an update, and the cancellation flag written as the byte the table holds.
+struct VazbaPracovnika
 {
-    return CutToWidth(text, TextColumnWidth(u"PRAC", sloupec));
-}
+    template <class P, class R> void operator()(P& p, R& r) const
+    {
+        p("ppracovnik_id", r.ppracovnik_id);
+        if constexpr (std::is_const_v<R>)
+            p("logicky_zrusen", quint8(r.logicky_zrusen));
+        else
+            p("logicky_zrusen", r.logicky_zrusen);
+        p("person_info", r.person_info);
+        p("logicky_neuplny", r.logicky_neuplny);
+        CDaoVazbaRadku::TextDoSirky(p, "rodne_cislo", r.rodne_cislo);
+        CDaoVazbaRadku::TextDoSirky(p, "rodne_prijmeni", r.rodne_prijmeni);
+        CDaoVazbaRadku::TextDoSirky(p, "prijmeni", r.prijmeni);
+        CDaoVazbaRadku::TextDoSirky(p, "jmeno", r.jmeno);
+        CDaoVazbaRadku::TextDoSirky(p, "titul_pred", r.titul_pred);
+        CDaoVazbaRadku::TextDoSirky(p, "titul_za", r.titul_za);
+        CDaoVazbaRadku::TextDoSirky(p, "misto_narozeni", r.misto_narozeni);
+        p("stat_narozeni", r.stat_narozeni);
+        p("datum_narozeni", r.datum_narozeni);
+        p("pohlavi", r.pohlavi);
+        p("nema_rodcis", r.nema_rodcis);
+        p("rodst_kod", r.rodst_kod);
+        p("osamel_ziv", r.osamel_ziv);
+        p("dovjenodpr", r.dovjenodpr);
+        p("zap_puv_datum", r.zap_puv_datum);
+        p("zap_puv_roku", r.zap_puv_roku);
+        p("zap_puv_dnu", r.zap_puv_dnu);
+        p("zapocet_datum", r.zapocet_datum);
+        p("zapocet_roku", r.zapocet_roku);
+        p("zapocet_dnu", r.zapocet_dnu);
+        CDaoVazbaRadku::TextDoSirky(p, "osobni_cislo", r.osobni_cislo);
+        CDaoVazbaRadku::TextDoSirky(p, "evid_cislo", r.evid_cislo);
+        p("duchod_pob", r.duchod_pob);
+        p("duchod_pobn", r.duchod_pobn);
+        p("duchod_nar", r.duchod_nar);
+        p("duchod_spl", r.duchod_spl);
+        p("vychov_deti", r.vychov_deti);
+        CDaoVazbaRadku::TextDoSirky(p, "prukaz_obc", r.prukaz_obc);
+        CDaoVazbaRadku::TextDoSirky(p, "prukaz_pas", r.prukaz_pas);
+        CDaoVazbaRadku::TextDoSirky(p, "cizinec_rc", r.cizinec_rc);
+        ObdobiPracovnika(p, r);
+        p("obcan_kod", r.obcan_kod);
+        p("duchod_kod", r.duchod_kod);
+        p("zdrav_kod", r.zdrav_kod);
+        p("zpsst_kod", r.zpsst_kod);
+        p("duchod_eld", r.duchod_eld);
+        p("duchod_vyp", r.duchod_vyp);
+        p("duchod_vek", r.duchod_vek);
+        p("duchod_pos", r.duchod_pos);
+    }
+};
 
-// The new row's columns; the texts cut to their columns.
-void NastavPracovnika(CDaoPrac& rs, qint32 firma, const CAoPracovnik& p)
+const auto& tabulkaPracovniku()
 {
-    rs.m_firma_id = firma;
-    rs.m_logicky_zrusen = quint8(p.logicky_zrusen);
-    rs.m_person_info = p.person_info;
-    rs.m_logicky_neuplny = p.logicky_neuplny;
-    rs.m_rodne_cislo = Oriznuty(u"rodne_cislo", p.rodne_cislo);
-    rs.m_rodne_prijmeni = Oriznuty(u"rodne_prijmeni", p.rodne_prijmeni);
-    rs.m_prijmeni = Oriznuty(u"prijmeni", p.prijmeni);
-    rs.m_jmeno = Oriznuty(u"jmeno", p.jmeno);
-    rs.m_titul_pred = Oriznuty(u"titul_pred", p.titul_pred);
-    rs.m_titul_za = Oriznuty(u"titul_za", p.titul_za);
-    rs.m_misto_narozeni = Oriznuty(u"misto_narozeni", p.misto_narozeni);
-    rs.m_stat_narozeni = p.stat_narozeni;
-    rs.m_datum_narozeni = p.datum_narozeni;
-    rs.m_pohlavi = p.pohlavi;
-    rs.m_nema_rodcis = p.nema_rodcis;
-    rs.m_rodst_kod = p.rodst_kod;
-    rs.m_osamel_ziv = p.osamel_ziv;
-    rs.m_dovjenodpr = p.dovjenodpr;
-    rs.m_zap_puv_datum = p.zap_puv_datum;
-    rs.m_zap_puv_roku = p.zap_puv_roku;
-    rs.m_zap_puv_dnu = p.zap_puv_dnu;
-    rs.m_zapocet_datum = p.zapocet_datum;
-    rs.m_zapocet_roku = p.zapocet_roku;
-    rs.m_zapocet_dnu = p.zapocet_dnu;
-    rs.m_osobni_cislo = Oriznuty(u"osobni_cislo", p.osobni_cislo);
-    rs.m_evid_cislo = Oriznuty(u"evid_cislo", p.evid_cislo);
-    rs.m_duchod_pob = p.duchod_pob;
-    rs.m_duchod_pobn = p.duchod_pobn;
-    rs.m_duchod_nar = p.duchod_nar;
-    rs.m_duchod_spl = p.duchod_spl;
-    rs.m_vychov_deti = p.vychov_deti;
-    rs.m_prukaz_obc = Oriznuty(u"prukaz_obc", p.prukaz_obc);
-    rs.m_prukaz_pas = Oriznuty(u"prukaz_pas", p.prukaz_pas);
-    rs.m_cizinec_rc = Oriznuty(u"cizinec_rc", p.cizinec_rc);
-    rs.m_pocitane_obdobi = qint16(GetObdobiKod(p.pocitane_obdobi));
-    rs.m_obcan_kod = p.obcan_kod;
-    rs.m_duchod_kod = p.duchod_kod;
-    rs.m_zdrav_kod = p.zdrav_kod;
-    rs.m_zpsst_kod = p.zpsst_kod;
-    rs.m_duchod_eld = p.duchod_eld;
-    rs.m_duchod_vyp = p.duchod_vyp;
-    rs.m_duchod_vek = p.duchod_vek;
-    rs.m_duchod_pos = p.duchod_pos;
-}
-
-// The columns the update writes, in its order; the texts cut to their columns.
-CDaoRowValues SloupceUpdate(const CAoPracovnik& p)
-{
-    CDaoRowValues v;
-    const auto text = [&v](const QString& sloupec, const QString& hodnota) {
-        v.Text(sloupec, Oriznuty(sloupec, hodnota));
-    };
-    v.Long(QStringLiteral("person_info"), p.person_info);
-    text(QStringLiteral("rodne_cislo"), p.rodne_cislo);
-    v.Short(QStringLiteral("pocitane_obdobi"), qint16(GetObdobiKod(p.pocitane_obdobi)));
-    text(QStringLiteral("rodne_prijmeni"), p.rodne_prijmeni);
-    text(QStringLiteral("prijmeni"), p.prijmeni);
-    text(QStringLiteral("jmeno"), p.jmeno);
-    text(QStringLiteral("titul_pred"), p.titul_pred);
-    text(QStringLiteral("titul_za"), p.titul_za);
-    text(QStringLiteral("misto_narozeni"), p.misto_narozeni);
-    v.Short(QStringLiteral("stat_narozeni"), p.stat_narozeni);
-    v.Date(QStringLiteral("datum_narozeni"), p.datum_narozeni);
-    v.Byte(QStringLiteral("pohlavi"), p.pohlavi);
-    v.Byte(QStringLiteral("nema_rodcis"), p.nema_rodcis);
-    v.Short(QStringLiteral("rodst_kod"), p.rodst_kod);
-    v.Byte(QStringLiteral("osamel_ziv"), p.osamel_ziv);
-    v.Byte(QStringLiteral("dovjenodpr"), p.dovjenodpr);
-    v.Date(QStringLiteral("zapocet_datum"), p.zapocet_datum);
-    v.Byte(QStringLiteral("zapocet_roku"), p.zapocet_roku);
-    v.Short(QStringLiteral("zapocet_dnu"), p.zapocet_dnu);
-    v.Date(QStringLiteral("zap_puv_datum"), p.zap_puv_datum);
-    v.Byte(QStringLiteral("zap_puv_roku"), p.zap_puv_roku);
-    v.Short(QStringLiteral("zap_puv_dnu"), p.zap_puv_dnu);
-    text(QStringLiteral("osobni_cislo"), p.osobni_cislo);
-    text(QStringLiteral("evid_cislo"), p.evid_cislo);
-    v.Byte(QStringLiteral("logicky_zrusen"), quint8(p.logicky_zrusen));
-    v.Short(QStringLiteral("logicky_neuplny"), p.logicky_neuplny);
-    v.Short(QStringLiteral("duchod_kod"), p.duchod_kod);
-    v.Byte(QStringLiteral("duchod_eld"), p.duchod_eld);
-    v.Byte(QStringLiteral("duchod_vyp"), p.duchod_vyp);
-    v.Short(QStringLiteral("duchod_vek"), p.duchod_vek);
-    v.Short(QStringLiteral("duchod_pos"), p.duchod_pos);
-    v.Date(QStringLiteral("duchod_nar"), p.duchod_nar);
-    v.Date(QStringLiteral("duchod_spl"), p.duchod_spl);
-    v.Date(QStringLiteral("duchod_pob"), p.duchod_pob);
-    v.Date(QStringLiteral("duchod_pobn"), p.duchod_pobn);
-    v.Short(QStringLiteral("vychov_deti"), p.vychov_deti);
-    text(QStringLiteral("prukaz_obc"), p.prukaz_obc);
-    text(QStringLiteral("prukaz_pas"), p.prukaz_pas);
-    text(QStringLiteral("cizinec_rc"), p.cizinec_rc);
-    v.Short(QStringLiteral("obcan_kod"), p.obcan_kod);
-    v.Short(QStringLiteral("zdrav_kod"), p.zdrav_kod);
-    v.Short(QStringLiteral("zpsst_kod"), p.zpsst_kod);
-    return v;
+    return TabulkaRadku<CAoPracovnik, VazbaPracovnika, "PRAC">();
 }
 
 // The key of one employee's PRAC row, in the order the statements name it.
@@ -235,7 +155,7 @@ void CDaoZulpasData::LoadPrac(qint32 firma, qint32 pracovnik, CBoOtevrenyPracovn
 {
     CDaoPrac rs(&GetDatabase());
     OpenByPPracovnik(rs, firma, pracovnik);
-    const CAoPracovnik zaznam = rs.IsEOF() ? CAoPracovnik() : CtiPracovnika(rs);
+    const CAoPracovnik zaznam = rs.IsEOF() ? CAoPracovnik() : tabulkaPracovniku().Nacti(rs);
     stroj.SetPracovnik(zaznam);
     WriteTrace(FormatJmenoPracovnika(zaznam));
 }
@@ -249,17 +169,23 @@ CAoObdobi CDaoZulpasData::GetPocitaneObdobi(qint32 firma, qint32 pracovnik)
 
 qint32 CDaoZulpasData::InsertPrac(qint32 firma, const CAoPracovnik& zaznam)
 {
-    CDaoPrac rs(&GetDatabase());
-    return InsertRowWithId(
-        *this, rs, rs.m_ppracovnik_id, [&] { NastavPracovnika(rs, firma, zaznam); }, -1);
+    // A row the database refuses is reported and gives -1; the caller keeps its data.
+    try {
+        GetTransScope().BeginTrans();
+        return tabulkaPracovniku().InsertSId(*this, {firma}, zaznam, true);
+    } catch (const CDaoException& exception) {
+        ReportDaoError(exception, nullptr, nullptr, 0, QStringLiteral("[PRAC]"));
+        return -1;
+    }
 }
 
 int CDaoZulpasData::UpdatePrac(qint32 firma, qint32 pracovnik, const CAoPracovnik& zaznam,
                                const CAoPracovnik& precteno)
 {
-    CDaoPrac rs(&GetDatabase());
-    CDaoRowMapper(*this).Update(rs, KlicPracovnika(firma, pracovnik), SloupceUpdate(zaznam),
-                                SloupceUpdate(precteno));
+    CAoPracovnik zapis = zaznam;
+    CAoPracovnik puvodni = precteno;
+    zapis.ppracovnik_id = puvodni.ppracovnik_id = pracovnik;
+    tabulkaPracovniku().Update(*this, {firma}, zapis, &puvodni);
     return 1;
 }
 

@@ -26,11 +26,6 @@ namespace {
 // interest, the spouse, a child and a student.
 constexpr const char* kKodyUlevClena = "[kod] in (3039, 3053, 3048, 3036, 3038, 3065, 3063) ";
 
-CDaoRowValues klicRoku(qint32 firma, qint32 pracovnik, quint16 rok, quint8 cisloPlatce)
-{
-    return klicPracovnika(firma, pracovnik).Word("rok", rok).Byte("cislo_platce", cisloPlatce);
-}
-
 quint16 rokKodu(quint16 mesic)
 {
     return quint16(GetRokFromKod(mesic));
@@ -163,6 +158,36 @@ const auto& rodina()
     return TabulkaRadku<CAoRodinaS, VazbaClena, "RODINA">();
 }
 
+// A declaration item with its year and payer. The insert writes a family member 0 as NULL,
+// the update as 0 (`NullBezClena`).
+struct PolozkaProhlaseni
+{
+    quint16 rok = 0;
+    quint8 cisloPlatce = 0;
+    CAoProhlaseniPolozka polozka;
+};
+
+template <bool NullBezClena> struct VazbaProhlaseni
+{
+    template <class P, class R> void operator()(P& p, R& r) const
+    {
+        p("rok", r.rok);
+        p("cislo_platce", r.cisloPlatce);
+        p("kod", r.polozka.kod);
+        p("cislo", r.polozka.cislo);
+        if constexpr (NullBezClena)
+            CDaoVazbaRadku::CisloNeboNull(p, "cislo_prisl", r.polozka.cislo_prisl);
+        else
+            p("cislo_prisl", r.polozka.cislo_prisl);
+        p("obdobi", r.polozka.obdobi);
+    }
+};
+
+template <bool NullBezClena = false> const auto& tabulkaProhlaseni()
+{
+    return TabulkaRadku<PolozkaProhlaseni, VazbaProhlaseni<NullBezClena>, "PROHLASENI">();
+}
+
 } // namespace
 
 // ---- PRIJMY_SSP ----
@@ -257,12 +282,8 @@ void CDaoZulpasData::LoadProhlaseni(qint32 firma, qint32 pracovnik, CBoMzdyStroj
     CDaoProhlaseni rs(&GetDatabase());
     OpenByPracovnik(rs, firma, pracovnik);
     for (; !rs.IsEOF(); rs.MoveNext()) {
-        CAoProhlaseniPolozka polozka;
-        polozka.kod = quint16(rs.m_kod);
-        polozka.cislo = rs.m_cislo;
-        polozka.cislo_prisl = GetShortOrDefault(rs, rs.m_cislo_prisl, 0);
-        polozka.obdobi = rs.m_obdobi;
-        stroj.AddProhlaseni(quint16(rs.m_rok), rs.m_cislo_platce, polozka);
+        const PolozkaProhlaseni radek = tabulkaProhlaseni().Nacti(rs);
+        stroj.AddProhlaseni(radek.rok, radek.cisloPlatce, radek.polozka);
     }
     rs.Close();
 }
@@ -270,51 +291,35 @@ void CDaoZulpasData::LoadProhlaseni(qint32 firma, qint32 pracovnik, CBoMzdyStroj
 void CDaoZulpasData::InsertProhlaseni(qint32 firma, qint32 pracovnik, quint16 rok,
                                       quint8 cisloPlatce, const CAoProhlaseniPolozka& polozka)
 {
-    CDaoRowMapper(*this).Insert(CDaoProhlaseni(nullptr),
-                                klicRoku(firma, pracovnik, rok, cisloPlatce)
-                                    .Word("kod", polozka.kod)
-                                    .Byte("cislo", polozka.cislo),
-                                CDaoRowValues()
-                                    .ShortOrNull("cislo_prisl", polozka.cislo_prisl)
-                                    .Long("obdobi", polozka.obdobi));
+    tabulkaProhlaseni<true>().Insert(*this, {firma, pracovnik}, {rok, cisloPlatce, polozka});
 }
 
 void CDaoZulpasData::UpdateProhlaseni(qint32 firma, qint32 pracovnik, quint16 rok,
                                       quint8 cisloPlatce, const CAoProhlaseniPolozka& polozka)
 {
-    CDaoRowMapper(*this).Update(
-        CDaoProhlaseni(nullptr),
-        klicRoku(firma, pracovnik, rok, cisloPlatce)
-            .Word("kod", polozka.kod)
-            .Byte("cislo", polozka.cislo),
-        CDaoRowValues().Short("cislo_prisl", polozka.cislo_prisl).Long("obdobi", polozka.obdobi));
+    tabulkaProhlaseni().Update(*this, {firma, pracovnik}, {rok, cisloPlatce, polozka});
 }
 
 void CDaoZulpasData::DeleteProhlaseni(qint32 firma, qint32 pracovnik, quint16 rok,
                                       quint8 cisloPlatce, const CAoProhlaseniPolozka& polozka)
 {
-    CDaoRowMapper(*this).Delete(CDaoProhlaseni(nullptr),
-                                klicRoku(firma, pracovnik, rok, cisloPlatce)
-                                    .Word("kod", polozka.kod)
-                                    .Byte("cislo", polozka.cislo));
+    tabulkaProhlaseni().Delete(*this, {firma, pracovnik}, {rok, cisloPlatce, polozka});
 }
 
 void CDaoZulpasData::DeleteProhlaseniPlatce(qint32 firma, qint32 pracovnik, quint16 rok,
                                             quint8 cisloPlatce)
 {
-    CDaoRowMapper(*this).Delete(CDaoProhlaseni(nullptr),
-                                klicRoku(firma, pracovnik, rok, cisloPlatce));
+    tabulkaProhlaseni().DeletePodle(*this, {firma, pracovnik, rok, cisloPlatce});
 }
 
 void CDaoZulpasData::DeleteProhlaseniPracRok(qint32 firma, qint32 pracovnik, quint16 rok)
 {
-    CDaoRowMapper(*this).Delete(CDaoProhlaseni(nullptr),
-                                klicPracovnika(firma, pracovnik).Word("rok", rok));
+    tabulkaProhlaseni().DeletePodle(*this, {firma, pracovnik, rok});
 }
 
 void CDaoZulpasData::DeleteProhlaseniPrac(qint32 firma, qint32 pracovnik)
 {
-    CDaoRowMapper(*this).Delete(CDaoProhlaseni(nullptr), klicPracovnika(firma, pracovnik));
+    tabulkaProhlaseni().DeletePodle(*this, {firma, pracovnik});
 }
 
 void CDaoZulpasData::DeleteProhlaseniRok(qint32 firma, quint16 rok)

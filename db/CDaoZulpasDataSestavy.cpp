@@ -4,6 +4,8 @@
 #include "db/CDaoCasovyStav.h"
 #include "db/CDaoException.h"
 #include "db/CDaoRowMapper.h"
+#include "db/CDaoTabulka.h"
+#include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasData.h"
 #include "db/recordsets/FirmaRecordsets.h"
 #include "db/recordsets/SestavyRecordsets.h"
@@ -19,6 +21,71 @@ constexpr quint8 kSkupinaUzivatelske = 4;
 CDaoRowValues lstKlic(qint32 firma, quint16 kodLst)
 {
     return CDaoRowValues().Long("firma_id", firma).Word("kod_lst", kodLst);
+}
+
+// A new report's row; the row separator and its line ends are left empty.
+struct NovaSestavaLst
+{
+    quint16 kodLst = 0;
+    quint16 kodData = 0;
+    quint8 typ = 0;
+    quint8 druh = 0;
+    QString nazev;
+    QString trideni;
+    quint8 skupina = 0;
+    qint32 subjekt = 0;
+    QString soubor;
+    quint16 informace = 0;
+    QString oddelovac;
+};
+
+struct VazbaNoveSestavyLst
+{
+    template <class P, class R> void operator()(P& p, R& r) const
+    {
+        p("kod_data", r.kodData);
+        p("kod_lst", r.kodLst);
+        p("typ_lst", r.typ);
+        p("druh", r.druh);
+        p("nazev", r.nazev);
+        p("trideni", r.trideni);
+        p("skupina", r.skupina);
+        p("subjekt_id", r.subjekt);
+        p("soubor", r.soubor);
+        p("informace", r.informace);
+        p("oddelovac_pol", r.oddelovac);
+        p("oddelovac_rad", QString());
+        p("typcrlf_rad", quint8(0));
+    }
+};
+
+// The name, the sort and the data code of a registered built-in report.
+struct NazevSestavyLst
+{
+    quint16 kodLst = 0;
+    QString nazev;
+    QString trideni;
+    quint16 kodData = 0;
+};
+
+struct VazbaNazvuSestavyLst
+{
+    template <class P, class R> void operator()(P& p, R& r) const
+    {
+        p("kod_lst", r.kodLst);
+        p("nazev", r.nazev);
+        p("trideni", r.trideni);
+        p("kod_data", r.kodData);
+    }
+};
+
+// One column of the firm's report row, written in a scope of its own.
+template <CDaoNazevTabulky Sloupec, class T>
+void ZapisSloupecSestavy(CDaoZulpasData& data, qint32 firma, quint16 kodLst, const T& hodnota)
+{
+    CDaoTransScopeGuard scope(data.GetTransScope());
+    UpdateSloupce<"SESTAVY_LST", Sloupec>(data, {firma, kodLst}, hodnota);
+    scope.Commit();
 }
 
 } // namespace
@@ -116,24 +183,10 @@ void CDaoZulpasData::InsertSestavaLst(qint32 firma, quint16 kodLst, quint16 kodD
                                       qint32 subjekt, quint16 informace, quint16 oddelovac)
 {
     GetTransScope().BeginTrans();
-    CDaoSestavyLst table(nullptr);
-    CDaoRowMapper(*this).Insert(table,
-                                CDaoRowValues()
-                                    .Word("kod_data", kodData)
-                                    .Word("kod_lst", kodLst)
-                                    .Byte("typ_lst", typ)
-                                    .Long("firma_id", firma),
-                                CDaoRowValues()
-                                    .Byte("druh", druh)
-                                    .Text("nazev", nazev)
-                                    .Text("trideni", trideni)
-                                    .Byte("skupina", skupina)
-                                    .Long("subjekt_id", subjekt)
-                                    .Text("soubor", soubor)
-                                    .Word("informace", informace)
-                                    .Text("oddelovac_pol", QString::number(oddelovac))
-                                    .Text("oddelovac_rad", {})
-                                    .Byte("typcrlf_rad", 0));
+    TabulkaRadku<NovaSestavaLst, VazbaNoveSestavyLst, "SESTAVY_LST">().Insert(
+        *this, {firma},
+        {kodLst, kodData, typ, druh, nazev, trideni, skupina, subjekt, soubor, informace,
+         QString::number(oddelovac)});
 }
 
 void CDaoZulpasData::UpdateSestavaLst(qint32 firma, quint16 kodLst, quint16 kodData, quint8 typ,
@@ -156,32 +209,24 @@ void CDaoZulpasData::UpdateSestavaLst(qint32 firma, quint16 kodLst, quint16 kodD
 void CDaoZulpasData::UpdateSestavaLstNazev(qint32 firma, quint16 kodLst, quint16 kodData,
                                            const QString& nazev, const QString& trideni)
 {
-    CDaoSestavyLst table(nullptr);
-    CDaoRowMapper(*this, CDaoRowMapper::Scope::Own)
-        .Update(table, CDaoRowValues().Short("kod_lst", qint16(kodLst)).Long("firma_id", firma),
-                CDaoRowValues()
-                    .Text("nazev", nazev)
-                    .Text("trideni", trideni)
-                    .Word("kod_data", kodData));
+    CDaoTransScopeGuard scope(GetTransScope());
+    TabulkaRadku<NazevSestavyLst, VazbaNazvuSestavyLst, "SESTAVY_LST">().Update(
+        *this, {firma}, {kodLst, nazev, trideni, kodData});
+    scope.Commit();
 }
 
 void CDaoZulpasData::SetSestavaInformace(quint16 kodLst, quint16 informace)
 {
     if (kodLst == 0)
         return;
-    CDaoSestavyLst table(nullptr);
-    CDaoRowMapper(*this, CDaoRowMapper::Scope::Own)
-        .Update(table, lstKlic(aktualniFirma(), kodLst),
-                CDaoRowValues().Word("informace", informace));
+    ZapisSloupecSestavy<"informace">(*this, aktualniFirma(), kodLst, informace);
 }
 
 void CDaoZulpasData::SetSestavaTrideni(quint16 kodLst, const QString& trideni)
 {
     if (kodLst == 0)
         return;
-    CDaoSestavyLst table(nullptr);
-    CDaoRowMapper(*this, CDaoRowMapper::Scope::Own)
-        .Update(table, lstKlic(aktualniFirma(), kodLst), CDaoRowValues().Text("trideni", trideni));
+    ZapisSloupecSestavy<"trideni">(*this, aktualniFirma(), kodLst, trideni);
 }
 
 bool CDaoZulpasData::InsertUzivSestava(quint16 kodLst, quint16 kodData, quint8 typ,

@@ -8,8 +8,11 @@
 #include "db/CDaoCasovyStav.h"
 #include "db/CDaoException.h"
 #include "db/CDaoRowMapper.h"
+#include "db/CDaoTabulka.h"
 #include "db/CDaoZulpasData.h"
 #include "db/recordsets/SestavyRecordsets.h"
+
+#include <utility>
 
 namespace {
 
@@ -51,20 +54,107 @@ CAoSestParam sestParam(const CDaoSestavyVyber& rs, const QString& nazev, quint8 
                         rs.m_vytvor_dat, rs.m_vyuct_dat, rs.m_vytvor_txt);
 }
 
-// The text parameter is kept in two columns of 255 characters.
-void addTextParametr(CDaoRowValues& values, const QString& text)
+// The text parameter is kept in two columns of 255 characters: txt_param, then msg_param.
+std::pair<QString, QString> dilyTextovehoParametru(const QString& text)
 {
-    const QString prvni = CutToWidth(text, kSloupecParametru);
-    values.Text("txt_param", prvni)
-        .Text("msg_param", CutToWidth(QStringView(text).mid(prvni.size()), kSloupecParametru));
+    QString prvni = CutToWidth(text, kSloupecParametru);
+    QString druhy = CutToWidth(QStringView(text).mid(prvni.size()), kSloupecParametru);
+    return {std::move(prvni), std::move(druhy)};
 }
 
-CDaoRowValues ulstKlic(qint32 firma, qint32 uzivatel, quint16 kodLst)
+void addTextParametr(CDaoRowValues& values, const QString& text)
 {
-    return CDaoRowValues()
-        .Long("uzivatel_id", uzivatel)
-        .Word("kod_lst", kodLst)
-        .Long("firma_id", firma);
+    const auto [prvni, druhy] = dilyTextovehoParametru(text);
+    values.Text("txt_param", prvni).Text("msg_param", druhy);
+}
+
+// A user's row of a report; its four text columns together hold one long text, or each the
+// export path and the parameters.
+struct RadekSestavyULst
+{
+    qint32 uzivatel = 0;
+    quint16 kodLst = 0;
+    qint32 tisknout = 0;
+    quint8 tridit = 0;
+    quint8 papir = 0;
+    QString texty[kDilyTextu]; // exp_cesta, lst_param, txt_param, msg_param
+};
+
+template <class P, class R> void KlicSestavyULst(P& p, R& r)
+{
+    p("uzivatel_id", r.uzivatel);
+    p("kod_lst", r.kodLst);
+}
+
+template <class P, class R> void TextySestavyULst(P& p, R& r)
+{
+    p("exp_cesta", r.texty[0]);
+    p("lst_param", r.texty[1]);
+    p("txt_param", r.texty[2]);
+    p("msg_param", r.texty[3]);
+}
+
+// A new row: its margins and filter display start at 0.
+struct VazbaNoveSestavyULst
+{
+    template <class P, class R> void operator()(P& p, R& r) const
+    {
+        KlicSestavyULst(p, r);
+        p("tisknout", r.tisknout);
+        p("tridit", r.tridit);
+        p("pg_margins", qint16(0));
+        p("filtr_zobr", qint16(0));
+        TextySestavyULst(p, r);
+        p("papir", r.papir);
+    }
+};
+
+// The print, sort and paper settings.
+struct VazbaTiskuSestavyULst
+{
+    template <class P, class R> void operator()(P& p, R& r) const
+    {
+        KlicSestavyULst(p, r);
+        p("tisknout", r.tisknout);
+        p("tridit", r.tridit);
+        p("papir", r.papir);
+    }
+};
+
+struct VazbaTextuSestavyULst
+{
+    template <class P, class R> void operator()(P& p, R& r) const
+    {
+        KlicSestavyULst(p, r);
+        TextySestavyULst(p, r);
+    }
+};
+
+// A user's new data row of a report, no months and no year recorded yet.
+struct NovaSestavaUData
+{
+    qint32 uzivatel = 0;
+    quint16 kodData = 0;
+};
+
+struct VazbaNoveSestavyUData
+{
+    template <class P, class R> void operator()(P& p, R& r) const
+    {
+        p("uzivatel_id", r.uzivatel);
+        p("kod_data", r.kodData);
+        p("mesic_od", quint16(0));
+        p("mesic_do", quint16(0));
+        p("rok", qint16(0));
+    }
+};
+
+// One column of a user's row of a report, in the caller's transaction.
+template <CDaoNazevTabulky Sloupec, class T>
+void ZapisSloupecULst(CDaoZulpasData& data, qint32 firma, qint32 uzivatel, quint16 kodLst,
+                      const T& hodnota)
+{
+    UpdateSloupce<"SESTAVY_ULST", Sloupec>(data, {firma, uzivatel, kodLst}, hodnota);
 }
 
 } // namespace
@@ -146,44 +236,34 @@ void CDaoZulpasData::InsertSestavaULst(qint32 firma, qint32 uzivatel, quint16 ko
                                        const QString& txtParam)
 {
     GetTransScope().BeginTrans();
-    CDaoRowValues hodnoty;
-    hodnoty.Long("tisknout", tisknout)
-        .Byte("tridit", tridit)
-        .Short("pg_margins", 0)
-        .Short("filtr_zobr", 0)
-        .Text("exp_cesta", expCesta)
-        .Text("lst_param", CutToWidth(lstParam, kSloupecParametru));
-    addTextParametr(hodnoty, txtParam);
-    hodnoty.Byte("papir", papir);
-    CDaoSestavyULst table(nullptr);
-    CDaoRowMapper(*this).Insert(table, ulstKlic(firma, uzivatel, kodLst), hodnoty);
+    const auto [txt, msg] = dilyTextovehoParametru(txtParam);
+    const RadekSestavyULst radek{
+        uzivatel, kodLst, tisknout,
+        tridit,   papir,  {expCesta, CutToWidth(lstParam, kSloupecParametru), txt, msg}};
+    TabulkaRadku<RadekSestavyULst, VazbaNoveSestavyULst, "SESTAVY_ULST">().Insert(*this, {firma},
+                                                                                  radek);
 }
 
 void CDaoZulpasData::UpdateSestavaULst(qint32 firma, qint32 uzivatel, quint16 kodLst,
                                        quint8 tisknout, quint8 tridit, quint8 papir)
 {
     GetTransScope().BeginTrans();
-    CDaoSestavyULst table(nullptr);
-    CDaoRowMapper(*this).Update(
-        table, ulstKlic(firma, uzivatel, kodLst),
-        CDaoRowValues().Byte("tisknout", tisknout).Byte("tridit", tridit).Byte("papir", papir));
+    TabulkaRadku<RadekSestavyULst, VazbaTiskuSestavyULst, "SESTAVY_ULST">().Update(
+        *this, {firma}, {uzivatel, kodLst, tisknout, tridit, papir, {}});
 }
 
 void CDaoZulpasData::SetSestavaTridit(qint32 firma, qint32 uzivatel, quint16 kodLst, quint8 tridit)
 {
     GetTransScope().BeginTrans();
-    CDaoSestavyULst table(nullptr);
-    CDaoRowMapper(*this).Update(table, ulstKlic(firma, uzivatel, kodLst),
-                                CDaoRowValues().Byte("tridit", tridit));
+    ZapisSloupecULst<"tridit">(*this, firma, uzivatel, kodLst, tridit);
 }
 
 void CDaoZulpasData::SetSestavaFiltrZobr(qint32 firma, qint32 uzivatel, quint16 kodLst,
                                          quint8 filtrZobr)
 {
-    CDaoSestavyULst table(nullptr);
-    CDaoRowMapper(*this, CDaoRowMapper::Scope::Own)
-        .Update(table, ulstKlic(firma, uzivatel, kodLst),
-                CDaoRowValues().Byte("filtr_zobr", filtrZobr));
+    CDaoScopeGuard scope(GetTransScope());
+    ZapisSloupecULst<"filtr_zobr">(*this, firma, uzivatel, kodLst, filtrZobr);
+    scope.Commit();
 }
 
 void CDaoZulpasData::SetSestavaTisknout(quint16 kodLst, qint32 tisknout)
@@ -235,34 +315,26 @@ void CDaoZulpasData::SaveNovaSestavaNastaveni(quint16 kodLst, quint8 tridit, qin
 
 void CDaoZulpasData::SaveSestavaText(quint16 kodLst, qint32 uzivatel, const QString& text)
 {
-    QString dily[kDilyTextu];
+    RadekSestavyULst radek;
+    radek.uzivatel = uzivatel;
+    radek.kodLst = kodLst;
     // Each part ends on a whole character, so that no column holds half a surrogate pair.
     QStringView zbytek = text;
     for (int pocet = 0; !zbytek.isEmpty() && pocet < kDilyTextu; ++pocet) {
-        dily[pocet] = CutToWidth(zbytek, kSloupecParametru);
-        zbytek = zbytek.mid(dily[pocet].size());
+        radek.texty[pocet] = CutToWidth(zbytek, kSloupecParametru);
+        zbytek = zbytek.mid(radek.texty[pocet].size());
     }
-    CDaoSestavyULst table(nullptr);
-    CDaoRowMapper(*this, CDaoRowMapper::Scope::Own)
-        .Update(table, ulstKlic(aktualniFirma(), uzivatel, kodLst),
-                CDaoRowValues()
-                    .Text("exp_cesta", dily[0])
-                    .Text("lst_param", dily[1])
-                    .Text("txt_param", dily[2])
-                    .Text("msg_param", dily[3]));
+    CDaoScopeGuard scope(GetTransScope());
+    TabulkaRadku<RadekSestavyULst, VazbaTextuSestavyULst, "SESTAVY_ULST">().Update(
+        *this, {aktualniFirma()}, radek);
+    scope.Commit();
 }
 
 void CDaoZulpasData::InsertSestavaUData(qint32 firma, qint32 uzivatel, quint16 kodData)
 {
     GetTransScope().BeginTrans();
-    CDaoSestavyData table(nullptr);
-    CDaoRowMapper(*this).Insert(
-        table,
-        CDaoRowValues()
-            .Long("uzivatel_id", uzivatel)
-            .Word("kod_data", kodData)
-            .Long("firma_id", firma),
-        CDaoRowValues().Word("mesic_od", 0).Word("mesic_do", 0).Short("rok", 0));
+    TabulkaRadku<NovaSestavaUData, VazbaNoveSestavyUData, "SESTAVY_UDATA">().Insert(
+        *this, {firma}, {uzivatel, kodData});
 }
 
 namespace {
@@ -296,8 +368,9 @@ void CDaoZulpasData::updateSestavaData(const QString* text, const CDaoSestavaDat
     const bool sTextem = text != nullptr;
     const COleDateTime vytvoreno = data.rok != 0 ? COleDateTime::GetCurrentTime() : InitDatumNull();
     CDaoRowValues hodnoty;
+    // The text is cut on a whole character, so that no half of a surrogate pair is stored.
     if (sTextem)
-        hodnoty.Text("vytvor_txt", text->left(kSloupecParametru));
+        hodnoty.Text("vytvor_txt", CutToWidth(*text, kSloupecParametru));
     hodnoty.Date("vytvor_dat", vytvoreno)
         .Date("vyuct_dat", data.vyuct_dat)
         .Word("mesic_od", data.mesic_od)

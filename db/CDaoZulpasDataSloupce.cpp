@@ -2,6 +2,7 @@
 
 #include "common/CAoUSestSloupec.h"
 #include "db/CDaoRowMapper.h"
+#include "db/CDaoTabulka.h"
 #include "db/CDaoZulpasData.h"
 #include "db/recordsets/SestavyRecordsets.h"
 
@@ -17,34 +18,55 @@ CDaoRowValues sloupecKlic(qint32 firma, quint16 kodLst, const CAoUSestSloupec& s
         .Byte("poradi", s.poradi);
 }
 
-CDaoRowValues filtrKlic(qint32 firma, const CAoFiltrPolozka& p)
+// A column of a user report below its firm and report code.
+struct VazbaSloupceSestavy
 {
-    return CDaoRowValues()
-        .Word("kod_lst", p.kod_lst)
-        .Long("firma_id", firma)
-        .Byte("poradi", p.poradi)
-        .Byte("typ_filtru", p.typ_filtru);
+    template <class P, class R> void operator()(P& p, R& s) const
+    {
+        p("format", s.format);
+        p("info", s.info);
+        p("kod_detail", s.kod_detail);
+        p("navesti_id", s.navesti_id);
+        p("poradi", s.poradi);
+        p("sirka", s.sirka);
+        p("hod_mesic", s.hod_mesic);
+        p("hod_oprava", s.hod_oprava);
+        p("hod_seznam", s.hod_seznam);
+        p("sirka_exp", s.sirka_exp);
+        p("text_nadpisu", s.text_nadpisu);
+        p("text_obsahu", s.text_obsahu);
+        p("text_xmlattr", s.text_xmlattr);
+        p("text_xmlnode", s.text_xmlnode);
+    }
+};
+
+const auto& sloupceSestavy()
+{
+    return TabulkaRadku<CAoUSestSloupec, VazbaSloupceSestavy, "SESTAVY_UZIV">();
 }
 
-CDaoRowValues filtrHodnoty(const CAoFiltrPolozka& p)
+// An item filter below its firm.
+struct VazbaFiltruSestavy
 {
-    return CDaoRowValues()
-        .Short("typ_vyberu", p.typ_vyberu)
-        .Byte("kategorie", p.kategorie)
-        .Byte("druh", p.druh)
-        .Word("kod_polozky", p.kod_polozky)
-        .Word("kod_begin", p.kod_begin)
-        .Word("kod_end", p.kod_end)
-        .Long("zapocty", p.zapocty)
-        .Long("sazba_pr", p.sazba_pr);
-}
+    template <class P, class R> void operator()(P& p, R& f) const
+    {
+        p("kod_lst", f.kod_lst);
+        p("poradi", f.poradi);
+        p("typ_filtru", f.typ_filtru);
+        p("typ_vyberu", f.typ_vyberu);
+        p("kategorie", f.kategorie);
+        p("druh", f.druh);
+        p("kod_polozky", f.kod_polozky);
+        p("kod_begin", f.kod_begin);
+        p("kod_end", f.kod_end);
+        p("zapocty", f.zapocty);
+        p("sazba_pr", f.sazba_pr);
+    }
+};
 
-CAoFiltrPolozka filtrPolozka(const CDaoSestavyFiltr& rs)
+const auto& filtrySestavy()
 {
-    return CAoFiltrPolozka(quint16(rs.m_kod_lst), rs.m_poradi, rs.m_typ_filtru, rs.m_typ_vyberu,
-                           rs.m_kategorie, rs.m_druh, quint16(rs.m_kod_polozky),
-                           quint16(rs.m_kod_begin), quint16(rs.m_kod_end), rs.m_zapocty,
-                           rs.m_sazba_pr);
+    return TabulkaRadku<CAoFiltrPolozka, VazbaFiltruSestavy, "SESTAVY_FILTR">();
 }
 
 const QString kRazeniFiltru = QStringLiteral("[typ_filtru], [poradi]");
@@ -57,35 +79,13 @@ int CDaoZulpasData::LoadSestavaSloupce(quint16 kodLst, std::vector<CAoUSestSloup
     OpenByKodLst(rs, aktualniFirma(), kodLst, QStringLiteral("[poradi]"));
     int pocet = 0;
     for (; !rs.IsEOF(); rs.MoveNext(), ++pocet)
-        sloupce.emplace_back(rs.m_format, quint32(rs.m_info), rs.m_kod_detail, rs.m_navesti_id,
-                             rs.m_poradi, rs.m_sirka, rs.m_sirka_exp, rs.m_text_nadpisu,
-                             rs.m_text_obsahu, rs.m_hod_mesic, rs.m_hod_oprava, rs.m_hod_seznam,
-                             rs.m_text_xmlattr, rs.m_text_xmlnode);
+        sloupce.push_back(sloupceSestavy().Nacti(rs));
     return pocet;
 }
 
 void CDaoZulpasData::InsertSestavaSloupec(quint16 kodLst, const CAoUSestSloupec& s)
 {
-    CDaoSestUDetaily table(nullptr);
-    CDaoRowMapper(*this).Insert(table,
-                                CDaoRowValues()
-                                    .Long("firma_id", aktualniFirma())
-                                    .Byte("format", s.format)
-                                    .Long("info", qint32(s.info))
-                                    .Short("kod_detail", s.kod_detail)
-                                    .Word("kod_lst", kodLst)
-                                    .Long("navesti_id", s.navesti_id)
-                                    .Byte("poradi", s.poradi),
-                                CDaoRowValues()
-                                    .Short("sirka", s.sirka)
-                                    .Short("hod_mesic", s.hod_mesic)
-                                    .Short("hod_oprava", s.hod_oprava)
-                                    .Short("hod_seznam", s.hod_seznam)
-                                    .Short("sirka_exp", s.sirka_exp)
-                                    .Text("text_nadpisu", s.text_nadpisu)
-                                    .Text("text_obsahu", s.text_obsahu)
-                                    .Text("text_xmlattr", s.text_xmlattr)
-                                    .Text("text_xmlnode", s.text_xmlnode));
+    sloupceSestavy().Insert(*this, {aktualniFirma(), kodLst}, s);
 }
 
 void CDaoZulpasData::UpdateSestavaSloupec(quint16 kodLst, const CAoUSestSloupec& stary,
@@ -112,28 +112,23 @@ void CDaoZulpasData::UpdateSestavaSloupec(quint16 kodLst, const CAoUSestSloupec&
 
 void CDaoZulpasData::DeleteSestavaSloupec(quint16 kodLst, const CAoUSestSloupec& sloupec)
 {
-    CDaoSestUDetaily table(nullptr);
-    CDaoRowMapper(*this).Delete(table, sloupecKlic(aktualniFirma(), kodLst, sloupec),
-                                CDaoRowMapper::Runner::Prepared);
+    sloupceSestavy().Delete(*this, {aktualniFirma(), kodLst}, sloupec);
 }
 
 int CDaoZulpasData::InsertSestavaFiltr(qint32 firma, const CAoFiltrPolozka& polozka)
 {
-    CDaoSestavyFiltr table(nullptr);
-    CDaoRowMapper(*this).Insert(table, filtrKlic(firma, polozka), filtrHodnoty(polozka));
+    filtrySestavy().Insert(*this, {firma}, polozka);
     return 0;
 }
 
 void CDaoZulpasData::UpdateSestavaFiltr(qint32 firma, const CAoFiltrPolozka& polozka)
 {
-    CDaoSestavyFiltr table(nullptr);
-    CDaoRowMapper(*this).Update(table, filtrKlic(firma, polozka), filtrHodnoty(polozka));
+    filtrySestavy().Update(*this, {firma}, polozka);
 }
 
 void CDaoZulpasData::DeleteSestavaFiltr(qint32 firma, const CAoFiltrPolozka& polozka)
 {
-    CDaoSestavyFiltr table(nullptr);
-    CDaoRowMapper(*this).Delete(table, filtrKlic(firma, polozka));
+    filtrySestavy().Delete(*this, {firma}, polozka);
 }
 
 int CDaoZulpasData::LoadSestavaFiltry(quint16 kodLst, qint32 firma, CAoFiltrPolozky& typ1,
@@ -144,9 +139,9 @@ int CDaoZulpasData::LoadSestavaFiltry(quint16 kodLst, qint32 firma, CAoFiltrPolo
     int pocet = 0;
     for (; !rs.IsEOF(); rs.MoveNext(), ++pocet) {
         if (rs.m_typ_filtru == 1)
-            typ1.push_back(filtrPolozka(rs));
+            typ1.push_back(filtrySestavy().Nacti(rs));
         else if (rs.m_typ_filtru == 2)
-            typ2.push_back(filtrPolozka(rs));
+            typ2.push_back(filtrySestavy().Nacti(rs));
     }
     return pocet;
 }
@@ -158,6 +153,6 @@ int CDaoZulpasData::LoadSestavaFiltryByTyp(quint16 kodLst, qint32 firma,
     OpenFiltrByKodLst(rs, kodLst, firma, kRazeniFiltru);
     int pocet = 0;
     for (; !rs.IsEOF(); rs.MoveNext(), ++pocet)
-        filtry[rs.m_typ_filtru].push_back(filtrPolozka(rs));
+        filtry[rs.m_typ_filtru].push_back(filtrySestavy().Nacti(rs));
     return pocet;
 }

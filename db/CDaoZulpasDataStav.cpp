@@ -86,24 +86,33 @@ template <class Zapis> void veVlastniTransakci(CDaoZulpasData& data, Zapis&& zap
     scope.Commit();
 }
 
-CDaoRowValues defaultHodnoty(const CDaoStavDefaultRow& d)
+// The year's defaults below the firm, as an update writes and a load reads them.
+struct VazbaStavDefault
 {
-    return CDaoRowValues()
-        .Bool("velkaorg", d.velkaorg)
-        .Word("pracdoba", d.pracdoba)
-        .Word("pracden", d.pracden)
-        .Long("pracmesic", d.pracmesic)
-        .Word("procnahrsv", d.procnahrsv)
-        .Word("procprekorg", d.procprekorg)
-        .Word("prockooper", d.prockooper)
-        .Word("procplfksp", d.procplfksp)
-        .Long("procdalsip", d.procdalsip)
-        .Word("smena_minut", d.smena_minut)
-        .Word("smena_procent", d.smena_procent)
-        .Long("limit_presc1", d.limit_presc1)
-        .Long("limit_presc2", d.limit_presc2)
-        .Long("limit_pohmimo", d.limit_pohmimo)
-        .Long("limit_pohotna", d.limit_pohotna);
+    template <class P, class R> void operator()(P& p, R& r) const
+    {
+        p("rok", r.rok);
+        p("velkaorg", r.velkaorg);
+        p("pracdoba", r.pracdoba);
+        p("pracden", r.pracden);
+        p("pracmesic", r.pracmesic);
+        p("procnahrsv", r.procnahrsv);
+        p("procprekorg", r.procprekorg);
+        p("prockooper", r.prockooper);
+        p("procplfksp", r.procplfksp);
+        p("procdalsip", r.procdalsip); // the long column keeps 65535 as 65535
+        p("smena_minut", r.smena_minut);
+        p("smena_procent", r.smena_procent);
+        p("limit_presc1", r.limit_presc1);
+        p("limit_presc2", r.limit_presc2);
+        p("limit_pohmimo", r.limit_pohmimo);
+        p("limit_pohotna", r.limit_pohotna);
+    }
+};
+
+const auto& vychoziRoku()
+{
+    return TabulkaRadku<CDaoStavDefaultRow, VazbaStavDefault, "STAV_DEFAULT">();
 }
 
 CDaoRowValues ozpKlic(qint32 firma, qint16 rok, qint32 stanPdoba)
@@ -251,14 +260,8 @@ int CDaoZulpasData::LoadStavDefault(qint32 firma, std::vector<CDaoStavDefaultRow
     CDaoStavDefault rs(&GetDatabase());
     OpenByFirma(rs, firma);
     defaults.clear();
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-        defaults.push_back({rs.m_rok, rs.m_velkaorg, quint16(rs.m_pracdoba), quint16(rs.m_pracden),
-                            rs.m_pracmesic, quint16(rs.m_procnahrsv), quint16(rs.m_procprekorg),
-                            quint16(rs.m_prockooper), quint16(rs.m_procplfksp),
-                            quint16(rs.m_procdalsip), quint16(rs.m_smena_minut),
-                            quint16(rs.m_smena_procent), rs.m_limit_presc1, rs.m_limit_presc2,
-                            rs.m_limit_pohotna, rs.m_limit_pohmimo});
-    }
+    for (; !rs.IsEOF(); rs.MoveNext())
+        defaults.push_back(vychoziRoku().Nacti(rs));
     return 1;
 }
 
@@ -273,6 +276,8 @@ void CDaoZulpasData::SaveStavDefault(qint32 firma, const CDaoStavDefaultRow& row
 
 void CDaoZulpasData::InsertStavDefault(qint32 firma, const CDaoStavDefaultRow& row)
 {
+    // Through the recordset: a new year the database refuses is shown and the save goes on,
+    // its short columns written as the signed numbers the recordset binds.
     GetTransScope().BeginTrans();
     CDaoStavDefault rs(&GetDatabase());
     OpenAll(rs);
@@ -300,14 +305,12 @@ void CDaoZulpasData::InsertStavDefault(qint32 firma, const CDaoStavDefaultRow& r
 
 void CDaoZulpasData::UpdateStavDefault(qint32 firma, const CDaoStavDefaultRow& row)
 {
-    CDaoStavDefault table(nullptr);
-    CDaoRowMapper(*this).Update(table, firmaRok(firma, row.rok), defaultHodnoty(row));
+    vychoziRoku().Update(*this, {firma}, row);
 }
 
 void CDaoZulpasData::DeleteStavDefault(qint32 firma, const CDaoStavDefaultRow& row)
 {
-    CDaoStavDefault table(nullptr);
-    CDaoRowMapper(*this, CDaoRowMapper::Scope::Own).Delete(table, firmaRok(firma, row.rok));
+    veVlastniTransakci(*this, [&] { vychoziRoku().Delete(*this, {firma}, row); });
 }
 
 // ---- STAV_OZP ----

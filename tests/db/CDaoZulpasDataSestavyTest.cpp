@@ -258,6 +258,18 @@ TEST_F(SestavyTest, DataStateIsRecordedPerUserOrForEveryUser)
     stavDat.kod_data = 13;
     data.UpdateSestavaDataText(QStringLiteral("jen můj"), stavDat);
     EXPECT_EQ(count("SESTAVY_UDATA", "kod_data=13 AND vytvor_txt IS NOT NULL"), 1);
+    // 300 characters outside the basic plane (two UTF-16 units each): the 255 whole ones of
+    // the column's width are kept, none split; the run's own state says the same.
+    QString znaky;
+    for (int i = 0; i < 300; ++i)
+        znaky += QString::fromUcs4(U"\U0001F4B0", 1);
+    data.UpdateSestavaDataText(znaky, stavDat);
+    const QString ulozeny =
+        text("SELECT vytvor_txt FROM SESTAVY_UDATA WHERE kod_data=13 AND uzivatel_id=7");
+    EXPECT_EQ(ulozeny, znaky.left(510));
+    data.UpdateStavDatText(znaky.left(20), 13, datum(2009, 4, 10), 903, 903, 2009);
+    EXPECT_EQ(text("SELECT vytvor_txt FROM SESTAVY_UDATA WHERE kod_data=13 AND uzivatel_id=7"),
+              znaky.left(20));
 
     data.DeleteSestavaUData(1, 13);
     EXPECT_EQ(count("SESTAVY_UDATA"), 4);
