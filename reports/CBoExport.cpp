@@ -152,9 +152,8 @@ QByteArray CBoExport::Zakodovat(const QString& text) const
     return bajty;
 }
 
-void CBoExport::ZakodovatDo(QStringView text, bool crlf)
+void CBoExport::ZakodovatDo(QStringView text, bool crlf, QByteArray& cil) const
 {
-    QByteArray& cil = GetBytesBuffer();
     if (m_param.GetTisknout() & kExportVelka) {
         QString vstup = text.toString();
         if (crlf)
@@ -207,6 +206,38 @@ void CBoExport::WriteText(const QString& text)
     WriteRaw(text);
 }
 
+CBoExport::HotovyRadek CBoExport::PripravitRadek(const QString& text) const
+{
+    HotovyRadek radek;
+    radek.text = text;
+    radek.obecny =
+        text.isEmpty() || text.contains(QLatin1Char('\f')) || text.contains(QLatin1Char('\n'));
+    if (!radek.obecny)
+        ZakodovatDo(text, false, radek.bajty);
+    return radek;
+}
+
+void CBoExport::WriteHotovyRadek(const HotovyRadek& radek)
+{
+    if (radek.obecny) {
+        WriteText(radek.text);
+        WriteText(m_konecRadku);
+        return;
+    }
+    // As WriteText(text) and WriteText(m_konecRadku) for a text without line feeds and form
+    // feeds: the held line end (the same two bytes for a file and a port), then the line's
+    // bytes, its own line end held back.
+    m_nahoreStrany = false;
+    if (m_info.IsStranaVybrana(m_strana)) {
+        QByteArray& cil = GetBytesBuffer();
+        if (m_cekaKonecRadku)
+            cil.append("\r\n", 2);
+        cil.append(radek.bajty);
+        PushBytes();
+    }
+    m_cekaKonecRadku = true;
+}
+
 void CBoExport::WriteResText(int id)
 {
     WriteText(platform::tr(id));
@@ -233,7 +264,7 @@ void CBoExport::WriteRaw(QStringView text)
             // The line end alone, the most frequent text: the same two bytes in every code page.
             WriteBytes(QByteArrayView("\r\n", 2));
         } else {
-            ZakodovatDo(text, !IsTiskarna());
+            ZakodovatDo(text, !IsTiskarna(), GetBytesBuffer());
             PushBytes();
         }
     }

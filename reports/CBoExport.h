@@ -3,6 +3,7 @@
 #include "common/CAoSestParam.h"
 #include "reports/CBoExportTxt.h"
 
+#include <QByteArray>
 #include <QString>
 #include <functional>
 #include <utility>
@@ -50,6 +51,18 @@ public:
     // with it, holds its line end back until another text follows; a lone "\f" goes out as
     // "\f\r" in place of a held-back line end.
     void WriteText(const QString& text);
+    // A line written many times: its text and its bytes, made once.
+    struct HotovyRadek
+    {
+        QString text;
+        QByteArray bajty;
+        // A text the pipeline has to look into (empty, or with a line feed or a form feed).
+        bool obecny = true;
+    };
+    HotovyRadek PripravitRadek(const QString& text) const;
+    // The same bytes as WriteText(text) and WriteText of the line end, the line's bytes
+    // copied as they were made.
+    void WriteHotovyRadek(const HotovyRadek& radek);
     void WriteResText(int id);
     void WriteLine(const QString& text);
     void WriteResLine(int id);
@@ -118,8 +131,8 @@ protected:
 private:
     void WriteRaw(QStringView text);
     // The bytes of the text as Zakodovat gives them, each line feed first turned into CR LF
-    // when `crlf`, appended to the output's bytes.
-    void ZakodovatDo(QStringView text, bool crlf);
+    // when `crlf`, appended to `cil`.
+    void ZakodovatDo(QStringView text, bool crlf, QByteArray& cil) const;
     // The page state of a new output.
     void ZacitVystup();
 

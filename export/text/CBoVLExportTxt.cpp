@@ -186,6 +186,11 @@ int CBoVLExportTxt::ExportTxt(bool disketa, CDaoProgress* prubeh)
     }
     SetFilePath(QString(), disketa, 0);
     m_pocetListku = 0;
+    // The lines every slip repeats, encoded once for the run.
+    m_hranice = PripravitRadek(QString(m_r.sirka, u'-'));
+    m_ram = PripravitRadek(u'|' + QString(m_r.sirka - 2, u'-') + u'|');
+    m_prazdnyRadek = PripravitRadek(u'|' + QString(m_r.levaOblast - 1, u' ') + u'|' +
+                                    QString(m_r.pravaOblast - 2, u' ') + u'|');
     std::unique_ptr<CDaoProgress> okno;
     const int zapsano = ZapisVystup([&] {
         if (m_vlastniPrubeh)
@@ -226,6 +231,12 @@ void CBoVLExportTxt::WriteRadek(QString& text, bool reset)
     ++m_radkuCasti;
 }
 
+void CBoVLExportTxt::WriteHotovy(const HotovyRadek& radek)
+{
+    WriteHotovyRadek(radek);
+    ++m_radkuCasti;
+}
+
 void CBoVLExportTxt::WriteRadekKopie(const QString& text)
 {
     QString kopie = text;
@@ -255,7 +266,7 @@ void CBoVLExportTxt::Umistit()
             WriteText(m_konecRadku);
         }
     }
-    WriteRadekKopie(QString(m_r.sirka, u'-'));
+    WriteHotovy(m_hranice);
 }
 
 void CBoVLExportTxt::DoplnitLevou(QString& f, int& i)
@@ -360,8 +371,6 @@ void CBoVLExportTxt::WriteListek(const std::vector<Polozka>& polozky, int posled
     const int rw = r.pravaOblast;
     const int a = r.sloupecA;
     const int b = r.sloupecB;
-    const QString s(w, u'-');
-    const QString g = u'|' + QString(w - 2, u'-') + u'|';
 
     PrepareZapati(polozky);
     int q = r.kapacita;
@@ -382,11 +391,11 @@ void CBoVLExportTxt::WriteListek(const std::vector<Polozka>& polozky, int posled
     QString adresa;
     bool sAdresou = false;
     const auto zapati = [&] {
-        WriteRadekKopie(g);
+        WriteHotovy(m_ram);
         WriteRadekKopie(m_zapati1);
         if (m_dvaRadkyZapati)
             WriteRadekKopie(m_zapati2);
-        WriteRadekKopie(s);
+        WriteHotovy(m_hranice);
         WriteText(m_zprava);
         ++m_pocetListku;
     };
@@ -431,7 +440,7 @@ void CBoVLExportTxt::WriteListek(const std::vector<Polozka>& polozky, int posled
             f += QString(v - 1, u'-') + u'|';
             break;
         case kVlRam:
-            WriteRadekKopie(g);
+            WriteHotovy(m_ram);
             break;
         case kVlDvojicePrava:
             PrazdnaLeva(f);
@@ -471,14 +480,14 @@ void CBoVLExportTxt::WriteListek(const std::vector<Polozka>& polozky, int posled
             WriteRadekKopie(pracovnik);
             if (sAdresou)
                 WriteRadekKopie(adresa);
-            WriteRadekKopie(g);
+            WriteHotovy(m_ram);
             zbyva -= i;
             i = 0;
         }
     }
     DoplnitLevou(f, i);
     while (i < q) {
-        WriteRadekKopie(u'|' + QString(v - 1, u' ') + u'|' + QString(rw - 2, u' ') + u'|');
+        WriteHotovy(m_prazdnyRadek);
         ++i;
     }
     zapati();

@@ -64,6 +64,7 @@ public:
 private:
     void WriteRadek(QString& text, bool reset = true);
     void WriteRadekKopie(const QString& text);
+    void WriteHotovy(const HotovyRadek& radek);
     void WriteListek(const std::vector<Polozka>& polozky, int posledni);
     void PrepareZapati(const std::vector<Polozka>& polozky);
     void Umistit();
@@ -84,4 +85,7 @@ private:
     QString m_zapati2;
     bool m_dvaRadkyZapati = false;
     int m_radkuCasti = 0;
+    HotovyRadek m_hranice;
+    HotovyRadek m_ram;
+    HotovyRadek m_prazdnyRadek;
 };
