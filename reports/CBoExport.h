@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -73,6 +74,9 @@ public:
     // does not fit becomes "#" characters, and the value is kept in the overflow list.
     QString FormatField(const QString& label, const QString& value, int width, int valueWidth,
                         bool zalomit);
+    // The same field appended to `cil`.
+    void FormatFieldDo(QString& cil, QStringView label, QStringView value, int width,
+                       int valueWidth, bool zalomit);
     // The bytes of a file added into a 16-bit sum; 0 for a printer port.
     quint16 GetFileChecksum(const QString& cesta) const;
 
