@@ -74,6 +74,11 @@ QString GetSubStringTrim(QStringView text, int index, QChar separator)
     return trimmedC(textUtilsCast(text, index, separator)).toString();
 }
 
+QStringView GetSubStringTrimView(QStringView text, int index, QChar separator)
+{
+    return trimmedC(textUtilsCast(text, index, separator));
+}
+
 qint32 GetSubStringLong(QStringView text, int index, QChar separator, qint32 fallback)
 {
     const QString part = GetSubString(text, index, separator);

@@ -224,6 +224,21 @@ void CBoExport::WriteHotovyRadek(const HotovyRadek& radek)
         WriteText(m_konecRadku);
         return;
     }
+    ZapsatRadekBajtu(radek.text, &radek.bajty);
+}
+
+void CBoExport::WriteRadekTextu(QStringView text)
+{
+    if (text.isEmpty() || text.contains(QLatin1Char('\f')) || text.contains(QLatin1Char('\n'))) {
+        WriteText(text.toString());
+        WriteText(m_konecRadku);
+        return;
+    }
+    ZapsatRadekBajtu(text, nullptr);
+}
+
+void CBoExport::ZapsatRadekBajtu(QStringView text, const QByteArray* bajty)
+{
     // As WriteText(text) and WriteText(m_konecRadku) for a text without line feeds and form
     // feeds: the held line end (the same two bytes for a file and a port), then the line's
     // bytes, its own line end held back.
@@ -232,7 +247,10 @@ void CBoExport::WriteHotovyRadek(const HotovyRadek& radek)
         QByteArray& cil = GetBytesBuffer();
         if (m_cekaKonecRadku)
             cil.append("\r\n", 2);
-        cil.append(radek.bajty);
+        if (bajty)
+            cil.append(*bajty);
+        else
+            ZakodovatDo(text, false, cil);
         PushBytes();
     }
     m_cekaKonecRadku = true;

@@ -64,6 +64,8 @@ public:
     // The same bytes as WriteText(text) and WriteText of the line end, the line's bytes
     // copied as they were made.
     void WriteHotovyRadek(const HotovyRadek& radek);
+    // The same bytes as WriteText(text) and WriteText of the line end.
+    void WriteRadekTextu(QStringView text);
     void WriteResText(int id);
     void WriteLine(const QString& text);
     void WriteResLine(int id);
@@ -134,6 +136,8 @@ protected:
 
 private:
     void WriteRaw(QStringView text);
+    // A line without line feeds and form feeds: its bytes when given, else `text` encoded.
+    void ZapsatRadekBajtu(QStringView text, const QByteArray* bajty);
     // The bytes of the text as Zakodovat gives them, each line feed first turned into CR LF
     // when `crlf`, appended to `cil`.
     void ZakodovatDo(QStringView text, bool crlf, QByteArray& cil) const;

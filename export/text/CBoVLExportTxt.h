@@ -4,6 +4,7 @@
 #include "reports/stores/CDBSestavy.h"
 
 #include <QString>
+#include <QStringView>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -72,7 +73,11 @@ private:
     void PrazdnaLeva(QString& f) const;
     QString Pole(const QString& popis, const QString& hodnota, int sirka, int minimum = 0,
                  bool zalomit = true);
-    QString PravaCast(const Polozka& p);
+    void PoleDo(QString& f, QStringView popis, QStringView hodnota, int sirka, int minimum = 0,
+                bool zalomit = true);
+    // The value with its ending character, in a text the writer keeps for it.
+    QStringView SKoncem(QStringView hodnota, QChar konec);
+    void PravaCast(QString& f, const Polozka& p);
     QString Identifikace(const Polozka& p) const;
 
     Rozmery m_r;
@@ -88,4 +93,9 @@ private:
     HotovyRadek m_hranice;
     HotovyRadek m_ram;
     HotovyRadek m_prazdnyRadek;
+    QString m_nadpis;
+    QString m_adresa;
+    QString m_pokracovani;
+    QString m_hodnota;
+    QString m_posledni;
 };
