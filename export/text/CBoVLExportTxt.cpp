@@ -58,8 +58,7 @@ struct VlPole
 {
     explicit VlPole(const CBoVLExportTxt::Polozka& p)
     {
-        for (int k = 0; k < 5; ++k)
-            pole[k] = vlPole(p, k);
+        GetSubStringsTrimView(p.text, u'\n', pole, 5);
     }
     QStringView operator()(int k) const { return pole[k]; }
     QStringView pole[5];
