@@ -426,6 +426,13 @@ void CBoVLExportTxt::WriteListek(const std::vector<Polozka>& polozky, int posled
     const int a = r.sloupecA;
     const int b = r.sloupecB;
 
+    // The footer is laid out first: what of it does not fit is the slip's own employee's.
+    for (const Polozka& p : polozky) {
+        if ((p.typ & 0x3F) == kVlPracovnik) {
+            m_kontextPreteceni = vlPole(p, 0).toString();
+            break;
+        }
+    }
     PrepareZapati(polozky);
     int q = r.kapacita;
     int zbyva = posledni - 7;
