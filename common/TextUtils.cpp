@@ -74,6 +74,25 @@ QString GetSubStringTrim(QStringView text, int index, QChar separator)
     return trimmedC(textUtilsCast(text, index, separator)).toString();
 }
 
+QStringView GetSubStringTrimView(QStringView text, int index, QChar separator)
+{
+    return trimmedC(textUtilsCast(text, index, separator));
+}
+
+void GetSubStringsTrimView(QStringView text, QChar separator, QStringView* parts, int count)
+{
+    qsizetype begin = 0;
+    int part = 0;
+    for (; part < count && begin >= 0; ++part) {
+        const qsizetype found = text.indexOf(separator, begin);
+        const qsizetype end = found < 0 ? text.size() : found;
+        parts[part] = trimmedC(text.sliced(begin, end - begin));
+        begin = found < 0 ? -1 : found + 1;
+    }
+    for (; part < count; ++part)
+        parts[part] = {};
+}
+
 qint32 GetSubStringLong(QStringView text, int index, QChar separator, qint32 fallback)
 {
     const QString part = GetSubString(text, index, separator);

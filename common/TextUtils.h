@@ -15,6 +15,10 @@ int CountZnak(QStringView text, QChar znak);
 // The part `index` (from 0) of the text split at `separator`; empty when there is none.
 QString GetSubString(QStringView text, int index, QChar separator);
 QString GetSubStringTrim(QStringView text, int index, QChar separator);
+// The same part as a view into `text`.
+QStringView GetSubStringTrimView(QStringView text, int index, QChar separator);
+// The first `count` parts as GetSubStringTrimView gives them, found in one pass.
+void GetSubStringsTrimView(QStringView text, QChar separator, QStringView* parts, int count);
 // The part read by the C library's decimal conversion; an empty part gives `fallback`.
 qint32 GetSubStringLong(QStringView text, int index, QChar separator, qint32 fallback);
 // Returns part `index` at `separator1`; its parts 0 and 1 at `separator2` go, trimmed,

@@ -152,9 +152,8 @@ QByteArray CBoExport::Zakodovat(const QString& text) const
     return bajty;
 }
 
-void CBoExport::ZakodovatDo(QStringView text, bool crlf)
+void CBoExport::ZakodovatDo(QStringView text, bool crlf, QByteArray& cil) const
 {
-    QByteArray& cil = GetBytesBuffer();
     if (m_param.GetTisknout() & kExportVelka) {
         QString vstup = text.toString();
         if (crlf)
@@ -207,6 +206,56 @@ void CBoExport::WriteText(const QString& text)
     WriteRaw(text);
 }
 
+CBoExport::HotovyRadek CBoExport::PripravitRadek(const QString& text) const
+{
+    HotovyRadek radek;
+    radek.text = text;
+    radek.obecny =
+        text.isEmpty() || text.contains(QLatin1Char('\f')) || text.contains(QLatin1Char('\n'));
+    if (!radek.obecny)
+        ZakodovatDo(text, false, radek.bajty);
+    return radek;
+}
+
+void CBoExport::WriteHotovyRadek(const HotovyRadek& radek)
+{
+    if (radek.obecny) {
+        WriteText(radek.text);
+        WriteText(m_konecRadku);
+        return;
+    }
+    ZapsatRadekBajtu(radek.text, &radek.bajty);
+}
+
+void CBoExport::WriteRadekTextu(QStringView text)
+{
+    if (text.isEmpty() || text.contains(QLatin1Char('\f')) || text.contains(QLatin1Char('\n'))) {
+        WriteText(text.toString());
+        WriteText(m_konecRadku);
+        return;
+    }
+    ZapsatRadekBajtu(text, nullptr);
+}
+
+void CBoExport::ZapsatRadekBajtu(QStringView text, const QByteArray* bajty)
+{
+    // As WriteText(text) and WriteText(m_konecRadku) for a text without line feeds and form
+    // feeds: the held line end (the same two bytes for a file and a port), then the line's
+    // bytes, its own line end held back.
+    m_nahoreStrany = false;
+    if (m_info.IsStranaVybrana(m_strana)) {
+        QByteArray& cil = GetBytesBuffer();
+        if (m_cekaKonecRadku)
+            cil.append("\r\n", 2);
+        if (bajty)
+            cil.append(*bajty);
+        else
+            ZakodovatDo(text, false, cil);
+        PushBytes();
+    }
+    m_cekaKonecRadku = true;
+}
+
 void CBoExport::WriteResText(int id)
 {
     WriteText(platform::tr(id));
@@ -233,7 +282,7 @@ void CBoExport::WriteRaw(QStringView text)
             // The line end alone, the most frequent text: the same two bytes in every code page.
             WriteBytes(QByteArrayView("\r\n", 2));
         } else {
-            ZakodovatDo(text, !IsTiskarna());
+            ZakodovatDo(text, !IsTiskarna(), GetBytesBuffer());
             PushBytes();
         }
     }
@@ -256,41 +305,99 @@ bool CBoExport::Finish()
 QString CBoExport::FormatField(const QString& label, const QString& value, int width,
                                int valueWidth, bool zalomit)
 {
-    QString popis = label;
-    QString hodnota = value;
-    popis.replace(QLatin1Char('\t'), QLatin1Char(' '));
-    hodnota.replace(QLatin1Char('\t'), QLatin1Char(' '));
-    if (valueWidth > 0 && valueWidth < width && hodnota.size() < valueWidth)
-        hodnota = hodnota.rightJustified(valueWidth, QLatin1Char(' '));
-    if (popis.size() + hodnota.size() < width)
-        return popis + hodnota.rightJustified(width - popis.size(), QLatin1Char(' '));
-    if (popis.size() <= width && hodnota == m_mezera)
-        return popis.rightJustified(width, QLatin1Char(' '));
-    if (hodnota.size() <= width && popis == m_mezera)
-        return hodnota.rightJustified(width, QLatin1Char(' '));
-    if ((width == hodnota.size() || width == hodnota.size() + 1) && width >= 3)
-        return hodnota.rightJustified(width, QLatin1Char(' '));
-    if (hodnota.size() >= width || valueWidth == -1) {
+    QString pole;
+    FormatFieldDo(pole, label, value, width, valueWidth, zalomit);
+    return pole;
+}
+
+namespace {
+
+void exportMezery(QString& cil, qsizetype pocet)
+{
+    if (pocet > 0)
+        cil.resize(cil.size() + pocet, QLatin1Char(' '));
+}
+
+} // namespace
+
+void CBoExport::FormatFieldDo(QString& cil, QStringView label, QStringView value, int width,
+                              int valueWidth, bool zalomit)
+{
+    // The value is its blanks before (up to `valueWidth`) and the text; tabs become blanks,
+    // and only a text that has one is copied.
+    QString popisBezTab;
+    QString hodnotaBezTab;
+    QStringView popis = label;
+    QStringView text = value;
+    if (popis.contains(QLatin1Char('\t'))) {
+        popisBezTab = popis.toString().replace(QLatin1Char('\t'), QLatin1Char(' '));
+        popis = popisBezTab;
+    }
+    if (text.contains(QLatin1Char('\t'))) {
+        hodnotaBezTab = text.toString().replace(QLatin1Char('\t'), QLatin1Char(' '));
+        text = hodnotaBezTab;
+    }
+    const qsizetype predsazeni = valueWidth > 0 && valueWidth < width && text.size() < valueWidth
+                                     ? valueWidth - text.size()
+                                     : 0;
+    const qsizetype hodnota = predsazeni + text.size();
+    const auto pripojitHodnotu = [&] {
+        exportMezery(cil, predsazeni);
+        cil.append(text);
+    };
+    const bool hodnotaMezera =
+        hodnota == 1 && (predsazeni == 1 || text.front() == QLatin1Char(' '));
+    const bool popisMezera = popis.size() == 1 && popis.front() == QLatin1Char(' ');
+    if (popis.size() + hodnota < width) {
+        cil.append(popis);
+        exportMezery(cil, width - popis.size() - hodnota);
+        pripojitHodnotu();
+        return;
+    }
+    if (popis.size() <= width && hodnotaMezera) {
+        exportMezery(cil, width - popis.size());
+        cil.append(popis);
+        return;
+    }
+    if ((hodnota <= width && popisMezera) ||
+        ((width == hodnota || width == hodnota + 1) && width >= 3)) {
+        exportMezery(cil, width - hodnota);
+        pripojitHodnotu();
+        return;
+    }
+    if (hodnota >= width || valueWidth == -1) {
         QString pole(qMax(width, 0), m_znakPreteceni[0]);
-        QString preteklo = valueWidth == -1 ? popis : hodnota;
+        QString preteklo;
+        if (valueWidth == -1) {
+            preteklo = popis.toString();
+        } else {
+            exportMezery(preteklo, predsazeni);
+            preteklo.append(text);
+        }
         if (preteklo.endsWith(m_cara))
             preteklo.chop(1);
-        if (hodnota.endsWith(m_cara) && !pole.isEmpty())
+        if (text.endsWith(m_cara) && !pole.isEmpty())
             pole[pole.size() - 1] = m_cara[0];
         m_preteceni.emplace_back(m_kontextPreteceni, preteklo + QLatin1Char('\n') +
                                                          QString(pole.size(), m_znakPreteceni[0]));
-        return pole;
+        cil.append(pole);
+        return;
     }
-    QString zkraceny = popis.left(qMax(width - int(hodnota.size()) - 1, 0));
+    const QStringView zkraceny = popis.left(qMax(width - int(hodnota) - 1, 0));
+    qsizetype od = -1;
     if (zalomit) {
-        qsizetype od =
-            qMax(zkraceny.lastIndexOf(QLatin1Char(',')), zkraceny.lastIndexOf(QLatin1Char(';')));
+        od = qMax(zkraceny.lastIndexOf(QLatin1Char(',')), zkraceny.lastIndexOf(QLatin1Char(';')));
         if (od < 0)
             od = zkraceny.lastIndexOf(QLatin1Char(' '));
-        if (od >= 0)
-            zkraceny = zkraceny.left(od) + QString(zkraceny.size() - od, QLatin1Char(' '));
     }
-    return zkraceny + m_mezera + hodnota;
+    if (od >= 0) {
+        cil.append(zkraceny.left(od));
+        exportMezery(cil, zkraceny.size() - od);
+    } else {
+        cil.append(zkraceny);
+    }
+    cil.append(m_mezera);
+    pripojitHodnotu();
 }
 
 quint16 CBoExport::GetFileChecksum(const QString& cesta) const

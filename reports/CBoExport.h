@@ -3,7 +3,9 @@
 #include "common/CAoSestParam.h"
 #include "reports/CBoExportTxt.h"
 
+#include <QByteArray>
 #include <QString>
+#include <QStringView>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -50,6 +52,20 @@ public:
     // with it, holds its line end back until another text follows; a lone "\f" goes out as
     // "\f\r" in place of a held-back line end.
     void WriteText(const QString& text);
+    // A line written many times: its text and its bytes, made once.
+    struct HotovyRadek
+    {
+        QString text;
+        QByteArray bajty;
+        // A text the pipeline has to look into (empty, or with a line feed or a form feed).
+        bool obecny = true;
+    };
+    HotovyRadek PripravitRadek(const QString& text) const;
+    // The same bytes as WriteText(text) and WriteText of the line end, the line's bytes
+    // copied as they were made.
+    void WriteHotovyRadek(const HotovyRadek& radek);
+    // The same bytes as WriteText(text) and WriteText of the line end.
+    void WriteRadekTextu(QStringView text);
     void WriteResText(int id);
     void WriteLine(const QString& text);
     void WriteResLine(int id);
@@ -60,6 +76,9 @@ public:
     // does not fit becomes "#" characters, and the value is kept in the overflow list.
     QString FormatField(const QString& label, const QString& value, int width, int valueWidth,
                         bool zalomit);
+    // The same field appended to `cil`.
+    void FormatFieldDo(QString& cil, QStringView label, QStringView value, int width,
+                       int valueWidth, bool zalomit);
     // The bytes of a file added into a 16-bit sum; 0 for a printer port.
     quint16 GetFileChecksum(const QString& cesta) const;
 
@@ -117,9 +136,11 @@ protected:
 
 private:
     void WriteRaw(QStringView text);
+    // A line without line feeds and form feeds: its bytes when given, else `text` encoded.
+    void ZapsatRadekBajtu(QStringView text, const QByteArray* bajty);
     // The bytes of the text as Zakodovat gives them, each line feed first turned into CR LF
-    // when `crlf`, appended to the output's bytes.
-    void ZakodovatDo(QStringView text, bool crlf);
+    // when `crlf`, appended to `cil`.
+    void ZakodovatDo(QStringView text, bool crlf, QByteArray& cil) const;
     // The page state of a new output.
     void ZacitVystup();
 

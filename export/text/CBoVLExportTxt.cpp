@@ -48,10 +48,21 @@ int vlProcento(int sirka, int procento)
     return (sirka * procento + 50) / 100;
 }
 
-QString vlPole(const CBoVLExportTxt::Polozka& p, int n)
+QStringView vlPole(const CBoVLExportTxt::Polozka& p, int n)
 {
-    return GetSubStringTrim(p.text, n, u'\n');
+    return GetSubStringTrimView(p.text, n, u'\n');
 }
+
+// The five fields of a slip line, found once.
+struct VlPole
+{
+    explicit VlPole(const CBoVLExportTxt::Polozka& p)
+    {
+        GetSubStringsTrimView(p.text, u'\n', pole, 5);
+    }
+    QStringView operator()(int k) const { return pole[k]; }
+    QStringView pole[5];
+};
 
 } // namespace
 
@@ -107,6 +118,9 @@ CBoVLExportTxt::CBoVLExportTxt(const CAoSestParam& param, CDBSestavy& data, CBoE
 
     if (CDaoZulpasData* db = m_data.GetData())
         db->GetFirmaOrganizaceText(m_textFirmy);
+    m_nadpis = u'|' + platform::tr(kVlNadpis);
+    m_adresa = platform::tr(kVlAdresa);
+    m_pokracovani = u'|' + platform::tr(kVlPokracovani);
 }
 
 QString CBoVLExportTxt::ZalomitText(const QString& vstup) const
@@ -186,6 +200,11 @@ int CBoVLExportTxt::ExportTxt(bool disketa, CDaoProgress* prubeh)
     }
     SetFilePath(QString(), disketa, 0);
     m_pocetListku = 0;
+    // The lines every slip repeats, encoded once for the run.
+    m_hranice = PripravitRadek(QString(m_r.sirka, u'-'));
+    m_ram = PripravitRadek(u'|' + QString(m_r.sirka - 2, u'-') + u'|');
+    m_prazdnyRadek = PripravitRadek(u'|' + QString(m_r.levaOblast - 1, u' ') + u'|' +
+                                    QString(m_r.pravaOblast - 2, u' ') + u'|');
     std::unique_ptr<CDaoProgress> okno;
     const int zapsano = ZapisVystup([&] {
         if (m_vlastniPrubeh)
@@ -219,23 +238,45 @@ int CBoVLExportTxt::ExportTxt(bool disketa, CDaoProgress* prubeh)
 
 void CBoVLExportTxt::WriteRadek(QString& text, bool reset)
 {
-    WriteText(text);
-    WriteText(m_konecRadku);
-    if (reset)
-        text = QStringLiteral("|");
+    WriteRadekTextu(text);
+    if (reset) {
+        // The next line starts again in the same text, which keeps its room.
+        text.truncate(0);
+        text.append(u'|');
+    }
+    ++m_radkuCasti;
+}
+
+void CBoVLExportTxt::WriteHotovy(const HotovyRadek& radek)
+{
+    WriteHotovyRadek(radek);
     ++m_radkuCasti;
 }
 
 void CBoVLExportTxt::WriteRadekKopie(const QString& text)
 {
-    QString kopie = text;
-    WriteRadek(kopie, false);
+    WriteRadekTextu(text);
+    ++m_radkuCasti;
 }
 
 QString CBoVLExportTxt::Pole(const QString& popis, const QString& hodnota, int sirka, int minimum,
                              bool zalomit)
 {
     return FormatField(popis, hodnota, sirka, minimum, zalomit);
+}
+
+void CBoVLExportTxt::PoleDo(QString& f, QStringView popis, QStringView hodnota, int sirka,
+                            int minimum, bool zalomit)
+{
+    FormatFieldDo(f, popis, hodnota, sirka, minimum, zalomit);
+}
+
+QStringView CBoVLExportTxt::SKoncem(QStringView hodnota, QChar konec)
+{
+    m_hodnota.truncate(0);
+    m_hodnota.append(hodnota);
+    m_hodnota.append(konec);
+    return m_hodnota;
 }
 
 void CBoVLExportTxt::Umistit()
@@ -255,31 +296,36 @@ void CBoVLExportTxt::Umistit()
             WriteText(m_konecRadku);
         }
     }
-    WriteRadekKopie(QString(m_r.sirka, u'-'));
+    WriteHotovy(m_hranice);
 }
 
 void CBoVLExportTxt::DoplnitLevou(QString& f, int& i)
 {
     if (f.size() <= 1)
         return;
-    f += QString(m_r.pravaOblast - 2, u' ') + u'|';
+    f.resize(f.size() + qMax(m_r.pravaOblast - 2, 0), u' ');
+    f.append(u'|');
     WriteRadek(f);
     ++i;
 }
 
 void CBoVLExportTxt::PrazdnaLeva(QString& f) const
 {
-    if (f.size() <= 1)
-        f += QString(m_r.levaOblast - 1, u' ') + u'|';
+    if (f.size() <= 1) {
+        f.resize(f.size() + qMax(m_r.levaOblast - 1, 0), u' ');
+        f.append(u'|');
+    }
 }
 
-QString CBoVLExportTxt::PravaCast(const Polozka& p)
+void CBoVLExportTxt::PravaCast(QString& f, const Polozka& p)
 {
     const int a = m_r.sloupecA;
     const int b = m_r.sloupecB;
     const int rw = m_r.pravaOblast;
-    return Pole(vlPole(p, 0), vlPole(p, 1) + u' ', a) + Pole(vlPole(p, 2), QStringLiteral(" "), b) +
-           Pole(QStringLiteral(" "), vlPole(p, 3) + u'|', rw - a - b - 1);
+    const VlPole pole(p);
+    PoleDo(f, pole(0), SKoncem(pole(1), u' '), a);
+    PoleDo(f, pole(2), m_mezera, b);
+    PoleDo(f, m_mezera, SKoncem(pole(3), u'|'), rw - a - b - 1);
 }
 
 void CBoVLExportTxt::PrepareZapati(const std::vector<Polozka>& polozky)
@@ -298,35 +344,49 @@ void CBoVLExportTxt::PrepareZapati(const std::vector<Polozka>& polozky)
     const int b = m_r.sloupecB;
     const int e1 = qMax(a - 17, 0);
     const int e3 = qMax(rw - a - b - 13, 0);
-    const auto leva = [&](const Polozka& x) -> QString {
-        return Pole(vlPole(x, 0), vlPole(x, 1) + u' ', v / 2) +
-               Pole(vlPole(x, 2), vlPole(x, 3) + u'|', v - v / 2);
+    const auto leva = [&](QString& f, const Polozka& x) {
+        const VlPole pole(x);
+        PoleDo(f, pole(0), SKoncem(pole(1), u' '), v / 2);
+        PoleDo(f, pole(2), SKoncem(pole(3), u'|'), v - v / 2);
     };
-    QString posledni;
-    if (g1.typ & kVlSiroky) {
-        const QString s = QString(vlPole(g1, 1)).remove(u' ');
-        const int d = qMax(int(s.size()) - (b + e1 + e3), 0);
-        const int x = d < 4 ? d : 3;
-        posledni = Pole(vlPole(g1, 0), QStringLiteral(" "), a - e1 - x) +
-                   Pole(QStringLiteral(" "), s, b + e1 + e3 + x) +
-                   Pole(QStringLiteral(" "), vlPole(g1, 3) + u'|', rw - a - b - e3 - 1);
-    } else {
-        posledni = PravaCast(g1);
-    }
+    const auto posledni = [&](QString& f) {
+        if (g1.typ & kVlSiroky) {
+            const VlPole pole(g1);
+            const QString s = pole(1).toString().remove(u' ');
+            const int d = qMax(int(s.size()) - (b + e1 + e3), 0);
+            const int x = d < 4 ? d : 3;
+            PoleDo(f, pole(0), m_mezera, a - e1 - x);
+            PoleDo(f, m_mezera, s, b + e1 + e3 + x);
+            PoleDo(f, m_mezera, SKoncem(pole(3), u'|'), rw - a - b - e3 - 1);
+        } else {
+            PravaCast(f, g1);
+        }
+    };
+    // The fields are made in the order they are read, for the list of values that did not fit.
+    m_posledni.truncate(0);
     m_dvaRadkyZapati = (g4.typ & 0x3F) == kVlRam;
+    m_zapati1.truncate(0);
+    m_zapati1.append(u'|');
+    m_zapati2.truncate(0);
     if (m_dvaRadkyZapati) {
-        m_zapati1 = u'|' + leva(g3) + PravaCast(g2);
-        m_zapati2 = u'|' + QString(v - 1, u' ') + u'|' + posledni;
+        leva(m_zapati1, g3);
+        PravaCast(m_zapati1, g2);
+        posledni(m_posledni);
+        m_zapati2.append(u'|');
+        m_zapati2.resize(m_zapati2.size() + qMax(v - 1, 0), u' ');
+        m_zapati2.append(u'|');
+        m_zapati2.append(m_posledni);
     } else {
-        m_zapati1 = u'|' + leva(g2) + posledni;
-        m_zapati2.clear();
+        leva(m_zapati1, g2);
+        posledni(m_posledni);
+        m_zapati1.append(m_posledni);
     }
 }
 
 QString CBoVLExportTxt::Identifikace(const Polozka& p) const
 {
-    QString prvni;
-    QString druha;
+    QStringView prvni;
+    QStringView druha;
     switch (m_identifikace) {
     case 0:
     case 3:
@@ -349,7 +409,12 @@ QString CBoVLExportTxt::Identifikace(const Polozka& p) const
         prvni = vlPole(p, 1);
         break;
     }
-    return druha.isEmpty() ? prvni : prvni + u'/' + druha;
+    QString text = prvni.toString();
+    if (!druha.isEmpty()) {
+        text.append(u'/');
+        text.append(druha);
+    }
+    return text;
 }
 
 void CBoVLExportTxt::WriteListek(const std::vector<Polozka>& polozky, int posledni)
@@ -360,9 +425,14 @@ void CBoVLExportTxt::WriteListek(const std::vector<Polozka>& polozky, int posled
     const int rw = r.pravaOblast;
     const int a = r.sloupecA;
     const int b = r.sloupecB;
-    const QString s(w, u'-');
-    const QString g = u'|' + QString(w - 2, u'-') + u'|';
 
+    // The footer is laid out first: what of it does not fit is the slip's own employee's.
+    for (const Polozka& p : polozky) {
+        if ((p.typ & 0x3F) == kVlPracovnik) {
+            m_kontextPreteceni = vlPole(p, 0).toString();
+            break;
+        }
+    }
     PrepareZapati(polozky);
     int q = r.kapacita;
     int zbyva = posledni - 7;
@@ -382,87 +452,97 @@ void CBoVLExportTxt::WriteListek(const std::vector<Polozka>& polozky, int posled
     QString adresa;
     bool sAdresou = false;
     const auto zapati = [&] {
-        WriteRadekKopie(g);
+        WriteHotovy(m_ram);
         WriteRadekKopie(m_zapati1);
         if (m_dvaRadkyZapati)
             WriteRadekKopie(m_zapati2);
-        WriteRadekKopie(s);
+        WriteHotovy(m_hranice);
         WriteText(m_zprava);
         ++m_pocetListku;
     };
+    const QStringView mezera = m_mezera;
     for (std::size_t n = 0; n < telo; ++n) {
         const Polozka& p = polozky[n];
-        const auto pole = [&p](int k) { return vlPole(p, k); };
-        switch (p.typ & 0x3F) {
-        case kVlTitul:
-            f = Pole(u'|' + platform::tr(kVlNadpis), QStringLiteral(" "), r.hlavickaL) +
-                Pole(m_textFirmy, QStringLiteral(" "), r.hlavickaS) +
-                Pole(Identifikace(p), pole(4) + u'|', r.hlavickaP, 0, false);
-            titul = f;
-            WriteRadek(f);
-            break;
-        case kVlPracovnik:
-            m_kontextPreteceni = pole(0);
-            f += Pole(pole(1), QStringLiteral(" "), r.hlavickaL - 1) +
-                 Pole(pole(0), QStringLiteral(" "), r.hlavickaS) +
-                 Pole(pole(2), QStringLiteral("|"), r.hlavickaP);
-            pracovnik = f;
-            WriteRadek(f);
-            break;
-        case kVlAdresaRadek:
-            f += Pole(platform::tr(kVlAdresa), QStringLiteral(" "), r.hlavickaL - 1) +
-                 Pole(pole(0), QStringLiteral(" "), r.hlavickaS + r.hlavickaP);
-            adresa = f;
-            sAdresou = true;
-            WriteRadek(f);
-            break;
-        case kVlDvojiceLeva:
-            DoplnitLevou(f, i);
-            f += Pole(pole(0), pole(1) + u' ', v / 2, 7) +
-                 Pole(pole(2), pole(3) + u'|', v - v / 2, 7);
-            break;
-        case kVlSloupceLeva:
-            DoplnitLevou(f, i);
-            f += Pole(pole(0), pole(1) + u' ', a, 7) + Pole(pole(2), QStringLiteral(" "), b, -1) +
-                 Pole(QStringLiteral(" "), pole(3) + u'|', v - a - b);
-            break;
-        case kVlCaraLeva:
-            DoplnitLevou(f, i);
-            f += QString(v - 1, u'-') + u'|';
-            break;
-        case kVlRam:
-            WriteRadekKopie(g);
-            break;
-        case kVlDvojicePrava:
-            PrazdnaLeva(f);
-            f += Pole(pole(0), pole(1) + u' ', rw / 2, 7) +
-                 Pole(pole(2), pole(3) + u'|', rw - rw / 2 - 1, 7);
-            WriteRadek(f);
-            ++i;
-            break;
-        case kVlSloupcePrava:
-            PrazdnaLeva(f);
-            f += Pole(pole(0), pole(1) + u' ', a, 7) + Pole(pole(2), QStringLiteral(" "), b, -1) +
-                 Pole(QStringLiteral(" "), pole(3) + u'|', rw - a - b - 1);
-            WriteRadek(f);
-            ++i;
-            break;
-        case kVlVolny:
-            f = p.text;
-            WriteRadek(f);
-            break;
-        case kVlCaraPrava:
-            PrazdnaLeva(f);
-            f += QString(rw - 2, u'-') + u'|';
-            WriteRadek(f);
-            ++i;
-            break;
-        default:
-            break;
+        const quint8 druh = p.typ & 0x3F;
+        if (druh == kVlRam) {
+            WriteHotovy(m_ram);
+        } else if (druh == kVlVolny) {
+            WriteRadekKopie(p.text);
+            f.truncate(0);
+            f.append(u'|');
+        } else if (druh == kVlTitul || druh == kVlPracovnik || druh == kVlAdresaRadek ||
+                   druh == kVlDvojiceLeva || druh == kVlSloupceLeva || druh == kVlCaraLeva ||
+                   druh == kVlDvojicePrava || druh == kVlSloupcePrava || druh == kVlCaraPrava) {
+            // Each field is appended to the line as it is made, its value's ending added in
+            // one text kept for that.
+            const VlPole pole(p);
+            switch (druh) {
+            case kVlTitul:
+                f.truncate(0);
+                PoleDo(f, m_nadpis, mezera, r.hlavickaL);
+                PoleDo(f, m_textFirmy, mezera, r.hlavickaS);
+                PoleDo(f, Identifikace(p), SKoncem(pole(4), u'|'), r.hlavickaP, 0, false);
+                titul = f;
+                WriteRadek(f);
+                break;
+            case kVlPracovnik:
+                m_kontextPreteceni = pole(0).toString();
+                PoleDo(f, pole(1), mezera, r.hlavickaL - 1);
+                PoleDo(f, pole(0), mezera, r.hlavickaS);
+                PoleDo(f, pole(2), m_cara, r.hlavickaP);
+                pracovnik = f;
+                WriteRadek(f);
+                break;
+            case kVlAdresaRadek:
+                PoleDo(f, m_adresa, mezera, r.hlavickaL - 1);
+                PoleDo(f, pole(0), mezera, r.hlavickaS + r.hlavickaP);
+                adresa = f;
+                sAdresou = true;
+                WriteRadek(f);
+                break;
+            case kVlDvojiceLeva:
+                DoplnitLevou(f, i);
+                PoleDo(f, pole(0), SKoncem(pole(1), u' '), v / 2, 7);
+                PoleDo(f, pole(2), SKoncem(pole(3), u'|'), v - v / 2, 7);
+                break;
+            case kVlSloupceLeva:
+                DoplnitLevou(f, i);
+                PoleDo(f, pole(0), SKoncem(pole(1), u' '), a, 7);
+                PoleDo(f, pole(2), mezera, b, -1);
+                PoleDo(f, mezera, SKoncem(pole(3), u'|'), v - a - b);
+                break;
+            case kVlCaraLeva:
+                DoplnitLevou(f, i);
+                f.resize(f.size() + qMax(v - 1, 0), u'-');
+                f.append(u'|');
+                break;
+            case kVlDvojicePrava:
+                PrazdnaLeva(f);
+                PoleDo(f, pole(0), SKoncem(pole(1), u' '), rw / 2, 7);
+                PoleDo(f, pole(2), SKoncem(pole(3), u'|'), rw - rw / 2 - 1, 7);
+                WriteRadek(f);
+                ++i;
+                break;
+            case kVlSloupcePrava:
+                PrazdnaLeva(f);
+                PoleDo(f, pole(0), SKoncem(pole(1), u' '), a, 7);
+                PoleDo(f, pole(2), mezera, b, -1);
+                PoleDo(f, mezera, SKoncem(pole(3), u'|'), rw - a - b - 1);
+                WriteRadek(f);
+                ++i;
+                break;
+            default: // kVlCaraPrava
+                PrazdnaLeva(f);
+                f.resize(f.size() + qMax(rw - 2, 0), u'-');
+                f.append(u'|');
+                WriteRadek(f);
+                ++i;
+                break;
+            }
         }
         // The body is one line short of full and more lines follow: a continuation part.
         if (q == i + 1 && q < zbyva) {
-            WriteRadekKopie(Pole(u'|' + platform::tr(kVlPokracovani), QStringLiteral("|"), w));
+            WriteRadekKopie(Pole(m_pokracovani, m_cara, w));
             zapati();
             Umistit();
             m_radkuCasti = 0;
@@ -471,14 +551,14 @@ void CBoVLExportTxt::WriteListek(const std::vector<Polozka>& polozky, int posled
             WriteRadekKopie(pracovnik);
             if (sAdresou)
                 WriteRadekKopie(adresa);
-            WriteRadekKopie(g);
+            WriteHotovy(m_ram);
             zbyva -= i;
             i = 0;
         }
     }
     DoplnitLevou(f, i);
     while (i < q) {
-        WriteRadekKopie(u'|' + QString(v - 1, u' ') + u'|' + QString(rw - 2, u' ') + u'|');
+        WriteHotovy(m_prazdnyRadek);
         ++i;
     }
     zapati();

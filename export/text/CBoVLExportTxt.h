@@ -4,6 +4,7 @@
 #include "reports/stores/CDBSestavy.h"
 
 #include <QString>
+#include <QStringView>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -64,6 +65,7 @@ public:
 private:
     void WriteRadek(QString& text, bool reset = true);
     void WriteRadekKopie(const QString& text);
+    void WriteHotovy(const HotovyRadek& radek);
     void WriteListek(const std::vector<Polozka>& polozky, int posledni);
     void PrepareZapati(const std::vector<Polozka>& polozky);
     void Umistit();
@@ -71,7 +73,11 @@ private:
     void PrazdnaLeva(QString& f) const;
     QString Pole(const QString& popis, const QString& hodnota, int sirka, int minimum = 0,
                  bool zalomit = true);
-    QString PravaCast(const Polozka& p);
+    void PoleDo(QString& f, QStringView popis, QStringView hodnota, int sirka, int minimum = 0,
+                bool zalomit = true);
+    // The value with its ending character, in a text the writer keeps for it.
+    QStringView SKoncem(QStringView hodnota, QChar konec);
+    void PravaCast(QString& f, const Polozka& p);
     QString Identifikace(const Polozka& p) const;
 
     Rozmery m_r;
@@ -84,4 +90,12 @@ private:
     QString m_zapati2;
     bool m_dvaRadkyZapati = false;
     int m_radkuCasti = 0;
+    HotovyRadek m_hranice;
+    HotovyRadek m_ram;
+    HotovyRadek m_prazdnyRadek;
+    QString m_nadpis;
+    QString m_adresa;
+    QString m_pokracovani;
+    QString m_hodnota;
+    QString m_posledni;
 };

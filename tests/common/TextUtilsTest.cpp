@@ -15,6 +15,19 @@ TEST(TextUtilsTest, CountsAndParts)
     EXPECT_EQ(GetSubString(u"a|b", 1, u'|'), u"b");
     EXPECT_TRUE(GetSubString(u"a|b", 2, u'|').isEmpty());
     EXPECT_EQ(GetSubStringTrim(u"a|  b \t|c", 1, u'|'), u"b");
+    // All parts in one pass: trimmed, the missing ones empty.
+    QStringView casti[5];
+    GetSubStringsTrimView(u" a|  b \t||c ", u'|', casti, 5);
+    EXPECT_EQ(casti[0], u"a");
+    EXPECT_EQ(casti[1], u"b");
+    EXPECT_TRUE(casti[2].isEmpty());
+    EXPECT_EQ(casti[3], u"c");
+    EXPECT_TRUE(casti[4].isEmpty());
+    GetSubStringsTrimView(u"x|y|z", u'|', casti, 2);
+    EXPECT_EQ(casti[1], u"y");
+    GetSubStringsTrimView(u"", u'|', casti, 2);
+    EXPECT_TRUE(casti[0].isEmpty());
+    EXPECT_TRUE(casti[1].isEmpty());
     EXPECT_EQ(GetSubStringLong(u"1| -42x|", 1, u'|', 7), -42);
     EXPECT_EQ(GetSubStringLong(u"1||3", 1, u'|', 7), 7);
     EXPECT_EQ(GetSubStringLong(u"1|abc", 1, u'|', 7), 0);

@@ -228,6 +228,47 @@ TEST_F(CBoVLExportTxtTest, ALongSlipContinuesOnAPartThatRepeatsItsHeader)
     EXPECT_EQ(nahrady[0].second, QStringLiteral("123456789012345678901234 \n") + QString(20, u'#'));
 }
 
+// The footer is laid out before the slip's body: its values that do not fit are still listed
+// under the slip's own employee, not the one before. A line's fields are listed from the left.
+TEST_F(CBoVLExportTxtTest, ValuesThatDoNotFitAreListedUnderTheirOwnEmployee)
+{
+    listek(101, QStringLiteral("Adámek Jan"));
+    m_sestavy.OpenVyplListky(false);
+    quint8 n = 1;
+    m_sestavy.AddVyplListkyRow(102, n++, 1, QStringLiteral("Div\nÚtvar A\nStř 1\nFunkce\n03/2010"));
+    m_sestavy.AddVyplListkyRow(102, n++, 2, QStringLiteral("Bílá Eva\nOs.č. 2\nMzda"));
+    m_sestavy.AddVyplListkyRow(102, n++, 7, QString());
+    m_sestavy.AddVyplListkyRow(
+        102, n++, 8, QStringLiteral("A\n123456789012345678901234\nB\n98765432109876543210987654"));
+    m_sestavy.AddVyplListkyRow(102, n++, 8, QStringLiteral("F\n1\nG\n2"));
+    m_sestavy.AddVyplListkyRow(102, n++, 8,
+                               QStringLiteral("H\n12345678901234567890123456789\nI\n2"));
+    m_sestavy.AddVyplListkyRow(102, n++, 9, QStringLiteral("K\n1\nKč\n"));
+    m_sestavy.CloseVyplListky();
+    CBoExportTxtInfo info = nastaveni();
+    CBoVLExportTxt vl(parametry(QStringLiteral("2\n1\n4\n32\n36\n80\n23\n45\n50\n50\n25\n1\n")),
+                      m_sestavy, info, m_slozka.path());
+    std::vector<std::pair<QString, QString>> nahrady;
+    vl.m_zobrazitNahrady = [&nahrady](const auto& n) { nahrady = n; };
+    ASSERT_EQ(vl.ExportTxt(false, nullptr), 1) << vl.m_chyba.toStdString();
+    // The footer's left pair "H" (a value of 30 in 20), then the right pair of the body line:
+    // 25 in 20 and 27 in 19 (its closing bar left out of the value and kept in the field).
+    const QString eva = QStringLiteral("Bílá Eva");
+    const std::vector<std::pair<QString, QString>> ocekavane{
+        {eva, QStringLiteral("12345678901234567890123456789 \n") + QString(20, u'#')},
+        {eva, QStringLiteral("123456789012345678901234 \n") + QString(20, u'#')},
+        {eva, QStringLiteral("98765432109876543210987654\n") + QString(19, u'#')},
+    };
+    EXPECT_EQ(nahrady, ocekavane);
+    const QStringList radky = obsah().split(QStringLiteral("\r\n"));
+    // Adámek's slip and four empty lines, then Bílá's border, title, name, frame and the line;
+    // her footer after 25 body lines and the frame.
+    EXPECT_EQ(radky[36 + 4], u'|' + QString(39, u' ') + u'|' + QString(38, u'#') + u'|');
+    EXPECT_EQ(radky[36 + 30], u'|' + QString(20, u'#') + QStringLiteral("I") + QString(17, u' ') +
+                                  QStringLiteral("2|K                 1 Kč") + QString(16, u' ') +
+                                  u'|');
+}
+
 } // namespace
 
 namespace {

@@ -1,7 +1,8 @@
 // Not a timed test: run by hand with --gtest_also_run_disabled_tests to see the ratio. The
 // pay slips of 10 000 employees as text for each of 12 months (the slips' lines stored once,
 // each month's export a file of its own), against writing the same bytes of the 12 files raw.
-// ZULPAS_BENCH_PRACOVNIKU sets another number of employees.
+// ZULPAS_BENCH_PRACOVNIKU sets another number of employees; ZULPAS_BENCH_KOPIE names a folder
+// that keeps a copy of each month's file (to compare the bytes of two builds).
 
 #include "SestavyExportTest.h"
 #include "export/CBoExportZapisovaceZakladni.h"
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -79,6 +81,9 @@ TEST_F(VLExportTxtBenchmarkTest, DISABLED_TwelveMonthsOfTenThousandSlipsAgainstR
         ASSERT_TRUE(kopie.commit());
         surove += t.nsecsElapsed();
         soubor.close();
+        if (qEnvironmentVariableIsSet("ZULPAS_BENCH_KOPIE"))
+            QFile::copy(soubor.fileName(), QDir(qEnvironmentVariable("ZULPAS_BENCH_KOPIE"))
+                                               .filePath(QFileInfo(soubor).fileName()));
         QFile::remove(soubor.fileName());
         QFile::remove(kopie.fileName());
     }

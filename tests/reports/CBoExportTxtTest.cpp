@@ -218,6 +218,71 @@ TEST(CBoExportTxtTest, CodePagesAndUpperCaseOfTheReportOptions)
     EXPECT_EQ(precistExport(slozka.file(QStringLiteral("A.TXT"))), QByteArray("   Lx"));
 }
 
+// A line made once and written many times gives the bytes of its text and line end written
+// one by one: in each code page, on the chosen pages only, to a file and to a port.
+TEST(CBoExportTxtTest, APreparedLineWritesTheBytesOfItsTextAndLineEnd)
+{
+    TempFolder slozka;
+    CDBSestavy data;
+    const auto zapsat = [](ZkusebniZapisovac& z) {
+        const CBoExport::HotovyRadek slovo = z.PripravitRadek(QStringLiteral("Žluťoučký"));
+        const CBoExport::HotovyRadek a = z.PripravitRadek(QStringLiteral("A"));
+        const CBoExport::HotovyRadek prazdny = z.PripravitRadek(QString());
+        const CBoExport::HotovyRadek dva = z.PripravitRadek(QStringLiteral("x\ny"));
+        return z.ZapisVystup([&] {
+            z.WriteHotovyRadek(slovo);
+            z.WriteText(QStringLiteral("\f"));
+            z.WriteHotovyRadek(a);
+            z.WriteLine(QStringLiteral("B"));
+            z.WriteHotovyRadek(prazdny);
+            z.WriteHotovyRadek(dva);
+            z.WriteHotovyRadek(slovo);
+        });
+    };
+    struct Pripad
+    {
+        qint32 volby;
+        const char* stranky;
+        QByteArray bajty;
+    };
+    // The form feed goes out as "\f\r" in place of the held line end; a file ends with its
+    // held line end.
+    const Pripad pripady[] = {
+        {0x0000, "",
+         QByteArray("\x8E\x6C\x75\x9D\x6F\x75\xE8\x6B\xFD\f\rA\r\nB\r\n\r\nx\r\ny\r\n"
+                    "\x8E\x6C\x75\x9D\x6F\x75\xE8\x6B\xFD\r\n")},
+        {0x0020, "",
+         QByteArray("\xA6\x6C\x75\x9C\x6F\x75\x9F\x6B\xEC\f\rA\r\nB\r\n\r\nx\r\ny\r\n"
+                    "\xA6\x6C\x75\x9C\x6F\x75\x9F\x6B\xEC\r\n")},
+        {0x0060, "",
+         QByteArray("\x92\x6C\x75\x9F\x6F\x75\x87\x6B\x98\f\rA\r\nB\r\n\r\nx\r\ny\r\n"
+                    "\x92\x6C\x75\x9F\x6F\x75\x87\x6B\x98\r\n")},
+        {0x8040, "", QByteArray("ZLUTOUCKY\f\rA\r\nB\r\n\r\nX\r\nY\r\nZLUTOUCKY\r\n")},
+        // Page 1 (the first word and its form feed) is left out.
+        {0x0040, "2", QByteArray("A\r\nB\r\n\r\nx\r\ny\r\nZlutoucky\r\n")},
+    };
+    for (const Pripad& p : pripady) {
+        CBoExportTxtInfo info = souborovyCilExportu(slozka, QString::fromLatin1(p.stranky));
+        ZkusebniZapisovac zapisovac(parametryExportu(p.volby), data, info);
+        zapisovac.SetFilePath(info.m_soubor, false, 0);
+        ASSERT_EQ(zapsat(zapisovac), 1);
+        EXPECT_EQ(precistExport(slozka.file(QStringLiteral("A.TXT"))), p.bajty) << p.volby;
+    }
+    // A port: lines end with CR LF, a line feed inside a text goes out as it is, the last
+    // page ends with a form feed.
+    const QString port = slozka.file(QStringLiteral("lp0"));
+    zapsatExportSoubor(port, {});
+    CBoExportTxtInfo info(7, 0, 1);
+    ASSERT_EQ(info.SetTarget(CBoExportTxtInfo::kLpt1, {}, {}, 0, 0), 0);
+    info.SetPortDevice(CBoExportTxtInfo::kLpt1, port);
+    ZkusebniZapisovac zapisovac(parametryExportu(0x0040), data, info);
+    zapisovac.SetFilePath(QStringLiteral("A.TXT"), false, 0);
+    ASSERT_EQ(zapsat(zapisovac), 1);
+    // After the printer's ESC @, ESC 2, ESC P.
+    EXPECT_EQ(precistExport(port), QByteArray("\x1B\x40\x1B\x32\x1B\x50"
+                                              "Zlutoucky\f\rA\r\nB\r\n\r\nx\ny\r\nZlutoucky\f\r"));
+}
+
 TEST(CBoExportTxtTest, AFailedExportLeavesTheOldFileAndNoTemporaryFile)
 {
     TempFolder slozka;
