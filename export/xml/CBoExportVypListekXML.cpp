@@ -339,7 +339,7 @@ void CBoExportVypListekXML::AddPaycheck(const CAoXMLNodePtr& root, qint32 pracov
         {"Message", &CBoExportVypListekXML::AddMessage},
         {"Signature", &CBoExportVypListekXML::AddSignature}};
     for (const auto& [nazev, sestavit] : kSekce) {
-        const CAoXMLNodePtr sekce = m_xml.AddElement(QLatin1String(nazev), p);
+        const CAoXMLNodePtr sekce = m_xml.AddElement(Nazev(nazev), p);
         AppendLineBreak(sekce);
         (this->*sestavit)(sekce, radky);
         AppendLineBreak(sekce);
@@ -365,7 +365,7 @@ CBoExportVypListekXML::AddLabelledLineItem(const CAoXMLNodePtr& rodic, const CAo
                          {"position", GetPositionName(radek.typ), true},
                          {"type", GetBlockName(radek.typ), true}});
     if (popis)
-        SetAtributy(p.item, {{"label", QLatin1String(popis), true}});
+        SetAtributy(p.item, {{"label", Nazev(popis), true}});
     AppendLineBreak(p.item);
     p.columns = m_xml.AddElement(QStringLiteral("columns"), p.item);
     AppendLineBreak(p.columns);
@@ -375,7 +375,7 @@ CBoExportVypListekXML::AddLabelledLineItem(const CAoXMLNodePtr& rodic, const CAo
 CAoXMLNodePtr CBoExportVypListekXML::AddIndexText(const CAoXMLNodePtr& rodic, const char* nazev,
                                                   int index, const QString& text)
 {
-    const CAoXMLNodePtr e = m_xml.AddElement(QLatin1String(nazev), rodic);
+    const CAoXMLNodePtr e = m_xml.AddElement(Nazev(nazev), rodic);
     SetAtributy(e, {{"index", QString::number(index), true}, {"text", text, true}});
     AppendLineBreak(e);
     return e;

@@ -85,7 +85,7 @@ void CBoExportXML::SetAtributy(const CAoXMLNodePtr& prvek, Atributy atributy)
 {
     for (const Atribut& a : atributy)
         if (a.povinny || !a.hodnota.isEmpty())
-            m_xml.SetAttribute(QLatin1String(a.nazev), a.hodnota, prvek, false, true);
+            m_xml.SetAttribute(Nazev(a.nazev), a.hodnota, prvek, false, true);
 }
 
 void CBoExportXML::AddPrvekAtributu(const CAoXMLNodePtr& rodic, const char* nazev,
@@ -95,6 +95,19 @@ void CBoExportXML::AddPrvekAtributu(const CAoXMLNodePtr& rodic, const char* naze
         atributy.begin(), atributy.end(), [](const Atribut& a) { return !a.hodnota.isEmpty(); }));
     if (!zapsat)
         return;
-    SetAtributy(m_xml.AddElement(QLatin1String(nazev), rodic), atributy);
+    SetAtributy(m_xml.AddElement(Nazev(nazev), rodic), atributy);
     AppendLineBreak(rodic);
+}
+
+const QString& CBoExportXML::Nazev(const char* nazev)
+{
+    QString& text = m_nazvy[nazev];
+    // The same place may hold another name by now.
+    const char16_t* znaky = QStringView(text).utf16();
+    qsizetype i = 0;
+    while (i < text.size() && nazev[i] != '\0' && znaky[i] == char16_t(uchar(nazev[i])))
+        ++i;
+    if (i != text.size() || nazev[i] != '\0' || text.isNull())
+        text = QLatin1StringView(nazev);
+    return text;
 }
