@@ -51,16 +51,14 @@ std::optional<bool> isAsciiName(const QString& name)
     const qsizetype n = name.size();
     if (n == 0)
         return false;
-    const auto isStart = [](char16_t c) {
-        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_' || c == u':';
-    };
     bool valid = true;
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = p[i];
         if (c >= 0x80)
             return std::nullopt;
-        valid = valid &&
-                (isStart(c) || (i > 0 && ((c >= u'0' && c <= u'9') || c == u'.' || c == u'-')));
+        const bool start =
+            (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_' || c == u':';
+        valid = valid && (start || (i > 0 && ((c >= u'0' && c <= u'9') || c == u'.' || c == u'-')));
     }
     return valid;
 }

@@ -101,13 +101,23 @@ void CBoExportXML::AddPrvekAtributu(const CAoXMLNodePtr& rodic, const char* naze
 
 const QString& CBoExportXML::Nazev(const char* nazev)
 {
-    QString& text = m_nazvy[nazev];
+    std::pair<const char*, QString>* const nazvy = m_nazvy.data();
+    const std::size_t pocet = m_nazvy.size();
+    std::size_t k = 0;
+    while (k < pocet && nazvy[k].first != nazev)
+        ++k;
+    if (k == pocet) {
+        m_nazvy.emplace_back(nazev, QString::fromLatin1(nazev));
+        return m_nazvy.back().second;
+    }
     // The same place may hold another name by now.
+    QString& text = nazvy[k].second;
     const char16_t* znaky = QStringView(text).utf16();
+    const qsizetype delka = text.size();
     qsizetype i = 0;
-    while (i < text.size() && nazev[i] != '\0' && znaky[i] == char16_t(uchar(nazev[i])))
+    while (i < delka && nazev[i] != '\0' && znaky[i] == char16_t(uchar(nazev[i])))
         ++i;
-    if (i != text.size() || nazev[i] != '\0' || text.isNull())
-        text = QLatin1StringView(nazev);
+    if (i != delka || nazev[i] != '\0')
+        text = QString::fromLatin1(nazev);
     return text;
 }

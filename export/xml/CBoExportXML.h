@@ -6,7 +6,8 @@
 #include <QString>
 #include <initializer_list>
 #include <optional>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 // The string-table texts of an XML writer: the failure text, and the title and success texts
 // for a printer port and for a file.
@@ -76,5 +77,5 @@ protected:
     CAoXMLLibrary m_xml;
 
 private:
-    std::unordered_map<const char*, QString> m_nazvy;
+    std::vector<std::pair<const char*, QString>> m_nazvy;
 };
