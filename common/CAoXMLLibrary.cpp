@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <exception>
+#include <optional>
 
 namespace {
 
@@ -42,8 +43,34 @@ QString trimmed(const QString& text, bool trimLeft, bool trimRight)
 }
 
 // An XML name: a letter, "_" or ":" first, then letters, digits, ".", "-", "_" or ":".
+// The names the program writes are ASCII: checked here without the character tables, with
+// the same outcome. Null when the name holds a character beyond ASCII.
+std::optional<bool> isAsciiName(const QString& name)
+{
+    const char16_t* p = QStringView(name).utf16();
+    const qsizetype n = name.size();
+    if (n == 0)
+        return false;
+    bool valid = true;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = p[i];
+        if (c >= 0x80)
+            return std::nullopt;
+        const bool start =
+            (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_' || c == u':';
+        valid = valid && (start || (i > 0 && ((c >= u'0' && c <= u'9') || c == u'.' || c == u'-')));
+    }
+    return valid;
+}
+
 void checkName(const QString& name)
 {
+    if (const std::optional<bool> ascii = isAsciiName(name)) {
+        if (*ascii)
+            return;
+        throw CAoXMLError(CAoXMLError::kInvalidArgument,
+                          QStringLiteral("\"%1\" is not an XML name").arg(name));
+    }
     const auto isStart = [](QChar c) { return c.isLetter() || c == u'_' || c == u':'; };
     const auto isPart = [&](QChar c) {
         return isStart(c) || c.isDigit() || c == u'.' || c == u'-' || c.isMark();

@@ -70,6 +70,10 @@ public:
     void setTextContent(const QString& text);
 
 private:
+    // A streamed document gives an element it has written, and that nobody holds any more, to
+    // the next element it makes, under the new name.
+    friend class CAoXMLStream;
+
     Kind m_kind;
     QString m_name;
     QString m_data;

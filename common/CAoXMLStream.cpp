@@ -4,6 +4,7 @@
 #include "platform/StringTable.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -54,8 +55,29 @@ void CAoXMLStream::closeInside(const CAoXMLNode* parent)
     while (!m_open.empty() && m_open.back().get() != parent) {
         writePendingStart();
         m_writer.WriteEnd();
+        CAoXMLNodePtr written = std::move(m_open.back());
         m_open.pop_back();
+        release(std::move(written));
     }
+}
+
+CAoXMLNodePtr CAoXMLStream::newElement(const QString& name)
+{
+    if (m_unused.empty())
+        return CAoXMLNode::create(CAoXMLNode::Kind::Element, name);
+    CAoXMLNodePtr element = std::move(m_unused.back());
+    m_unused.pop_back();
+    element->m_name = name;
+    return element;
+}
+
+void CAoXMLStream::release(CAoXMLNodePtr element)
+{
+    // Only an element nobody else can see again is reused; a stream's elements hold neither
+    // attributes nor children.
+    constexpr std::size_t kUnusedKept = 64;
+    if (element.use_count() == 1 && m_unused.size() < kUnusedKept)
+        m_unused.push_back(std::move(element));
 }
 
 void CAoXMLStream::takeBytes(bool all)
@@ -73,7 +95,7 @@ CAoXMLNodePtr CAoXMLStream::AddElement(const QString& name, const CAoXMLNodePtr&
             QStringLiteral("The document already has the root element %1").arg(m_root->name()));
     closeInside(parent.get());
     writePendingStart();
-    CAoXMLNodePtr element = CAoXMLNode::create(CAoXMLNode::Kind::Element, name);
+    CAoXMLNodePtr element = newElement(name);
     m_open.push_back(element);
     m_pending = true;
     if (!parent)
@@ -103,7 +125,7 @@ void CAoXMLStream::SetAttribute(const QString& name, const QString& value,
             QStringLiteral("The attribute %1 comes after the content of its element").arg(name));
     // Kept here, not on the element, until its start tag is written.
     for (CAoXMLNode::Attribute& a : m_attributes) {
-        if (a.name == name) {
+        if (a.name.size() == name.size() && a.name == name) {
             a.value = value;
             return;
         }

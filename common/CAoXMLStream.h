@@ -34,6 +34,9 @@ private:
     void writePendingStart();
     void takeBytes(bool all);
     void requireOpen() const;
+    // A new element node, or one written before that only the stream still held.
+    CAoXMLNodePtr newElement(const QString& name);
+    void release(CAoXMLNodePtr element);
 
     XmlNodeWriter m_writer;
     std::vector<CAoXMLNodePtr> m_open;
@@ -45,4 +48,5 @@ private:
     bool m_finished = false;
     CAoXMLNodePtr m_root;
     QByteArray m_bytes;
+    std::vector<CAoXMLNodePtr> m_unused;
 };

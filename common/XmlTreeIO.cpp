@@ -7,7 +7,6 @@
 #include <QRegularExpression>
 #include <QStringEncoder>
 #include <QXmlStreamReader>
-#include <QXmlStreamWriter>
 #include <optional>
 #include <vector>
 
@@ -198,9 +197,74 @@ void requireXmlCharacters(QStringView text, const char* what, const QString& nam
 
 } // namespace
 
+namespace {
+
+// Appends the text escaped as Qt's stream writer escaped it (the program's files were written
+// by it once, and their bytes stay): "<", ">", "&" and the double quote always, in an attribute
+// value also the tab and the line breaks. A character no XML document can hold is refused (see
+// requireXmlCharacters) and nothing of the text is appended.
+void appendEscaped(QString& out, QStringView text, bool attribute, const char* what,
+                   const QString& name = {})
+{
+    const char16_t* const p = text.utf16();
+    const qsizetype n = text.size();
+    const qsizetype before = out.size();
+    qsizetype plain = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t u = p[i];
+        // Most characters are written as they stand.
+        if ((u > u'>' && u < 0xD800) || (u >= 0xE000 && u < 0xFFFE))
+            continue;
+        QLatin1StringView replacement;
+        switch (u) {
+        case u'<':
+            replacement = QLatin1StringView("&lt;");
+            break;
+        case u'>':
+            replacement = QLatin1StringView("&gt;");
+            break;
+        case u'&':
+            replacement = QLatin1StringView("&amp;");
+            break;
+        case u'"':
+            replacement = QLatin1StringView("&quot;");
+            break;
+        case u'\t':
+            if (attribute)
+                replacement = QLatin1StringView("&#9;");
+            break;
+        case u'\n':
+            if (attribute)
+                replacement = QLatin1StringView("&#10;");
+            break;
+        case u'\r':
+            if (attribute)
+                replacement = QLatin1StringView("&#13;");
+            break;
+        default:
+            if (u >= 0x20 && u < 0xD800)
+                break;
+            if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(p[i + 1])) {
+                ++i;
+                break;
+            }
+            out.truncate(before);
+            requireXmlCharacters(text, what, name);
+            break;
+        }
+        if (replacement.isEmpty())
+            continue;
+        out.append(QStringView(p + plain, i - plain));
+        out.append(replacement);
+        plain = i + 1;
+    }
+    out.append(QStringView(p + plain, n - plain));
+}
+
+} // namespace
+
 XmlNodeWriter::XmlNodeWriter(const QString& encoding)
-    : m_encoding(encoding), m_utf8(isUtf8(encoding)),
-      m_writer(std::make_unique<QXmlStreamWriter>(&m_text))
+    : m_encoding(encoding), m_utf8(isUtf8(encoding))
 {
 }
 
@@ -212,22 +276,38 @@ void XmlNodeWriter::requireName(const QString& text, const char* what, const QSt
         requireEncodable(text, m_encoding, what, name);
 }
 
+void XmlNodeWriter::finishStartTag()
+{
+    if (m_startTagOpen) {
+        m_text += u'>';
+        m_startTagOpen = false;
+    }
+}
+
 void XmlNodeWriter::WriteElementStart(const QString& name,
                                       const std::vector<CAoXMLNode::Attribute>& attributes)
 {
     requireName(name, "The element name \"%1\"", name);
-    m_writer->writeStartElement(name);
+    finishStartTag();
+    m_text += u'<';
+    m_text += name;
+    m_open.push_back(name);
+    m_startTagOpen = true;
     for (const CAoXMLNode::Attribute& attribute : attributes) {
         requireName(attribute.name, "The attribute name \"%1\"", attribute.name);
-        requireXmlCharacters(attribute.value, "The attribute \"%1\"", attribute.name);
-        m_writer->writeAttribute(attribute.name, attribute.value);
+        m_text += u' ';
+        m_text += attribute.name;
+        m_text += QLatin1StringView("=\"");
+        appendEscaped(m_text, attribute.value, true, "The attribute \"%1\"", attribute.name);
+        m_text += u'"';
     }
 }
 
 void XmlNodeWriter::WriteText(const QString& text)
 {
-    requireXmlCharacters(text, "A text");
-    m_writer->writeCharacters(text);
+    // Even an empty text ends the start tag: the element is then written "<a></a>".
+    finishStartTag();
+    appendEscaped(m_text, text, false, "A text");
 }
 
 bool XmlNodeWriter::WriteStart(const CAoXMLNode& node)
@@ -239,21 +319,39 @@ bool XmlNodeWriter::WriteStart(const CAoXMLNode& node)
     case Kind::Text:
         WriteText(node.data());
         return false;
-    case Kind::CData:
+    case Kind::CData: {
         requireName(node.data(), "A CDATA section");
-        m_writer->writeCDATA(node.data());
+        finishStartTag();
+        QString data = node.data();
+        data.replace(QLatin1StringView("]]>"), QLatin1StringView("]]]]><![CDATA[>"));
+        m_text += QLatin1StringView("<![CDATA[");
+        m_text += data;
+        m_text += QLatin1StringView("]]>");
         return false;
+    }
     case Kind::Comment:
         requireName(node.data(), "A comment");
-        m_writer->writeComment(node.data());
+        finishStartTag();
+        m_text += QLatin1StringView("<!--");
+        m_text += node.data();
+        m_text += QLatin1StringView("-->");
         return false;
-    case Kind::ProcessingInstruction:
+    case Kind::ProcessingInstruction: {
         requireName(node.name() + u' ' + node.data(), "The processing instruction \"%1\"",
                     node.name());
-        m_writer->writeProcessingInstruction(node.name(), node.data());
+        finishStartTag();
+        m_text += QLatin1StringView("<?");
+        m_text += node.name();
+        const QString data = node.data();
+        if (!data.isNull()) {
+            m_text += u' ';
+            m_text += data;
+        }
+        m_text += QLatin1StringView("?>");
         if (node.name() == kDeclarationTarget)
-            m_writer->writeCharacters(QStringLiteral("\n"));
+            m_text += u'\n';
         return false;
+    }
     case Kind::Document:
         return false;
     }
@@ -262,15 +360,26 @@ bool XmlNodeWriter::WriteStart(const CAoXMLNode& node)
 
 void XmlNodeWriter::WriteEnd()
 {
-    m_writer->writeEndElement();
+    if (m_open.empty())
+        return;
+    if (m_startTagOpen) {
+        // Nothing was written inside: an empty element.
+        m_text += QLatin1StringView("/>");
+        m_startTagOpen = false;
+    } else {
+        m_text += QLatin1StringView("</");
+        m_text += m_open.back();
+        m_text += u'>';
+    }
+    m_open.pop_back();
 }
 
 QByteArray XmlNodeWriter::TakeBytes()
 {
-    // The writer appends to the text: emptied here, it goes on where it stopped. Every piece
-    // ends with a whole call, so no character is split between two pieces.
+    // Every piece ends with a whole call, so no character is split between two pieces; the
+    // text keeps its room for the next piece.
     QByteArray bytes = encodeAs(m_text, m_encoding);
-    m_text.clear();
+    m_text.resize(0);
     return bytes;
 }
 

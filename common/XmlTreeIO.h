@@ -4,11 +4,9 @@
 
 #include <QByteArray>
 #include <QString>
-#include <memory>
 #include <vector>
 
 class QIODevice;
-class QXmlStreamWriter;
 
 // Parses a whole XML document into the ordered tree. Element and attribute names are kept as
 // written (namespace declarations stay ordinary attributes), white-space-only text between
@@ -52,8 +50,13 @@ private:
     // `what` names the part, "%1" standing for `name`.
     void requireName(const QString& text, const char* what, const QString& name = {}) const;
 
+    void finishStartTag();
+
     QString m_encoding;
     bool m_utf8;
     QString m_text;
-    std::unique_ptr<QXmlStreamWriter> m_writer;
+    // The names of the elements begun and not ended; the start tag of the last one may still
+    // wait for its ">" (an element that gets no content is written "<a/>").
+    std::vector<QString> m_open;
+    bool m_startTagOpen = false;
 };

@@ -150,6 +150,7 @@ int CBoExportVypListekXML::ExportXml(bool disketa, CDaoProgress* prubeh)
     m_zprava = m_param.txt_param;
     m_zprava.remove(QLatin1Char('\r'));
     m_textFirmy.clear();
+    m_mesic = QString();
     if (CDaoZulpasData* db = m_data.GetData())
         db->GetFirmaOrganizaceText(m_textFirmy);
     PrepareFile(disketa);
@@ -323,10 +324,13 @@ CAoXMLNodePtr CBoExportVypListekXML::AddRoot(const CAoXMLNodePtr& rodic)
 void CBoExportVypListekXML::AddPaycheck(const CAoXMLNodePtr& root, qint32 pracovnik,
                                         const CAoRadkyVL& radky)
 {
-    const auto [jazyk, modul] = jazykVL(m_data.GetCasovyStav()->GetUzivatelRef());
+    // Every slip of the run is of the same month.
+    if (m_mesic.isNull()) {
+        const auto [jazyk, modul] = jazykVL(m_data.GetCasovyStav()->GetUzivatelRef());
+        m_mesic = m_param.obdobiOd.FormatNazevMesice(1, jazyk, modul);
+    }
     const CAoXMLNodePtr p = m_xml.AddElement(QStringLiteral("Paycheck"), root);
-    SetAtributy(p, {{"pid", QString::number(pracovnik), true},
-                    {"mes", m_param.obdobiOd.FormatNazevMesice(1, jazyk, modul), true}});
+    SetAtributy(p, {{"pid", QString::number(pracovnik), true}, {"mes", m_mesic, true}});
     AppendLineBreak(p);
     using Sestavovac = void (CBoExportVypListekXML::*)(const CAoXMLNodePtr&, const CAoRadkyVL&);
     static constexpr std::pair<const char*, Sestavovac> kSekce[] = {
@@ -339,7 +343,7 @@ void CBoExportVypListekXML::AddPaycheck(const CAoXMLNodePtr& root, qint32 pracov
         {"Message", &CBoExportVypListekXML::AddMessage},
         {"Signature", &CBoExportVypListekXML::AddSignature}};
     for (const auto& [nazev, sestavit] : kSekce) {
-        const CAoXMLNodePtr sekce = m_xml.AddElement(QLatin1String(nazev), p);
+        const CAoXMLNodePtr sekce = m_xml.AddElement(Nazev(nazev), p);
         AppendLineBreak(sekce);
         (this->*sestavit)(sekce, radky);
         AppendLineBreak(sekce);
@@ -365,7 +369,7 @@ CBoExportVypListekXML::AddLabelledLineItem(const CAoXMLNodePtr& rodic, const CAo
                          {"position", GetPositionName(radek.typ), true},
                          {"type", GetBlockName(radek.typ), true}});
     if (popis)
-        SetAtributy(p.item, {{"label", QLatin1String(popis), true}});
+        SetAtributy(p.item, {{"label", Nazev(popis), true}});
     AppendLineBreak(p.item);
     p.columns = m_xml.AddElement(QStringLiteral("columns"), p.item);
     AppendLineBreak(p.columns);
@@ -375,7 +379,7 @@ CBoExportVypListekXML::AddLabelledLineItem(const CAoXMLNodePtr& rodic, const CAo
 CAoXMLNodePtr CBoExportVypListekXML::AddIndexText(const CAoXMLNodePtr& rodic, const char* nazev,
                                                   int index, const QString& text)
 {
-    const CAoXMLNodePtr e = m_xml.AddElement(QLatin1String(nazev), rodic);
+    const CAoXMLNodePtr e = m_xml.AddElement(Nazev(nazev), rodic);
     SetAtributy(e, {{"index", QString::number(index), true}, {"text", text, true}});
     AppendLineBreak(e);
     return e;

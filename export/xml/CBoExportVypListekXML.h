@@ -98,4 +98,6 @@ private:
     QString m_zprava;
     // The firm's organisation text every slip's employer line shows.
     QString m_textFirmy;
+    // The month every Paycheck names, made at the first.
+    QString m_mesic;
 };

@@ -85,7 +85,7 @@ void CBoExportXML::SetAtributy(const CAoXMLNodePtr& prvek, Atributy atributy)
 {
     for (const Atribut& a : atributy)
         if (a.povinny || !a.hodnota.isEmpty())
-            m_xml.SetAttribute(QLatin1String(a.nazev), a.hodnota, prvek, false, true);
+            m_xml.SetAttribute(Nazev(a.nazev), a.hodnota, prvek, false, true);
 }
 
 void CBoExportXML::AddPrvekAtributu(const CAoXMLNodePtr& rodic, const char* nazev,
@@ -95,6 +95,29 @@ void CBoExportXML::AddPrvekAtributu(const CAoXMLNodePtr& rodic, const char* naze
         atributy.begin(), atributy.end(), [](const Atribut& a) { return !a.hodnota.isEmpty(); }));
     if (!zapsat)
         return;
-    SetAtributy(m_xml.AddElement(QLatin1String(nazev), rodic), atributy);
+    SetAtributy(m_xml.AddElement(Nazev(nazev), rodic), atributy);
     AppendLineBreak(rodic);
+}
+
+const QString& CBoExportXML::Nazev(const char* nazev)
+{
+    std::pair<const char*, QString>* const nazvy = m_nazvy.data();
+    const std::size_t pocet = m_nazvy.size();
+    std::size_t k = 0;
+    while (k < pocet && nazvy[k].first != nazev)
+        ++k;
+    if (k == pocet) {
+        m_nazvy.emplace_back(nazev, QString::fromLatin1(nazev));
+        return m_nazvy.back().second;
+    }
+    // The same place may hold another name by now.
+    QString& text = nazvy[k].second;
+    const char16_t* znaky = QStringView(text).utf16();
+    const qsizetype delka = text.size();
+    qsizetype i = 0;
+    while (i < delka && nazev[i] != '\0' && znaky[i] == char16_t(uchar(nazev[i])))
+        ++i;
+    if (i != delka || nazev[i] != '\0')
+        text = QString::fromLatin1(nazev);
+    return text;
 }

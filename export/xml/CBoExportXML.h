@@ -6,6 +6,8 @@
 #include <QString>
 #include <initializer_list>
 #include <optional>
+#include <utility>
+#include <vector>
 
 // The string-table texts of an XML writer: the failure text, and the title and success texts
 // for a printer port and for a file.
@@ -69,5 +71,11 @@ protected:
     void AddPrvekAtributu(const CAoXMLNodePtr& rodic, const char* nazev, Atributy atributy,
                           std::optional<bool> pritomen = std::nullopt);
 
+    // The name of an element or attribute given as a literal, made a text once per writer.
+    const QString& Nazev(const char* nazev);
+
     CAoXMLLibrary m_xml;
+
+private:
+    std::vector<std::pair<const char*, QString>> m_nazvy;
 };
