@@ -26,6 +26,8 @@ constexpr int kFormulareSestavy = 44145;
 constexpr quint16 kPotvrzeniListku = 33;
 constexpr quint16 kListinaZaloh = 20;
 constexpr quint16 kMimoradneZalohy = 21;
+constexpr int kMesicniSestavy = 44146;
+constexpr quint16 kRekapitulacePracovnici = 54;
 // The amount field of the advance's sheet.
 constexpr int kIdZaloha = 4175;
 
@@ -40,8 +42,16 @@ protected:
         if (!view)
             return {};
         vytvoritSestavu(view, kod);
+        m_nahled = nahlednoutSestavu(view, kod, &m_pocitadlo);
         return exportovatSestavu(view, kod, m_folder.file(QStringLiteral("doklad-%1.PDF").arg(kod)),
                                  m_zpravy);
+    }
+
+    // The preview's pages as many as the exported file's, its counter saying so.
+    void nahledJakoSoubor(const QStringList& strany) const
+    {
+        EXPECT_EQ(m_nahled, strany.size());
+        EXPECT_EQ(m_pocitadlo, QStringLiteral(" z %1").arg(strany.size()));
     }
 
     static void obsahuje(const QString& text, const char* hledany)
@@ -50,6 +60,9 @@ protected:
             << hledany << "\n"
             << text.toStdString();
     }
+
+    int m_nahled = -1;
+    QString m_pocitadlo;
 };
 
 // The receipt list of the pay slips: one page for the firm's one department ("Utvar1"), its
@@ -61,6 +74,7 @@ TEST_F(VyplatniDokladyOknoTest, TheReceiptListOfThePaySlipsNamesTheEmployeesPaid
     ASSERT_NO_FATAL_FAILURE(otevritSPlatem());
     const QStringList strany = vytvoritAExportovat(kFormulareSestavy, kPotvrzeniListku);
     ASSERT_EQ(strany.size(), 1) << m_zpravy.join(u'|').toStdString();
+    nahledJakoSoubor(strany);
     obsahuje(strany[0], "Útvar - Utvar1 Potvrzení o převzetí výplatního lístku");
     obsahuje(strany[0], "Za období:Leden 2010");
     obsahuje(strany[0], "Os.číslo Jméno pracovníka Podpis 101 Absolon Adam Utvar1");
@@ -88,6 +102,7 @@ TEST_F(VyplatniDokladyOknoTest, TheAdvancesPayoutListCountsTheBanknotes)
     // The department's block with its count on the first page, the count of all departments
     // on a page of its own.
     ASSERT_EQ(strany.size(), 2) << m_zpravy.join(u'|').toStdString();
+    nahledJakoSoubor(strany);
     obsahuje(strany[0], "Útvar - Utvar1 Výplatní listina záloh s výčetkou Za období:Leden 2010");
     obsahuje(strany[0], "Os.číslo Jméno pracovníka Útvar - Částka Podpis");
     obsahuje(strany[0], "101 Absolon Adam Utvar1 5 000");
@@ -117,11 +132,45 @@ TEST_F(VyplatniDokladyOknoTest, TheExtraordinaryAdvancesShowTheirPayoutDates)
     EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
     const QStringList strany = vytvoritAExportovat(kFormulareSestavy, kMimoradneZalohy);
     ASSERT_EQ(strany.size(), 1) << m_zpravy.join(u'|').toStdString();
+    nahledJakoSoubor(strany);
     obsahuje(strany[0], "Přehled mimořádných záloh Za období:Leden 2010");
     obsahuje(strany[0], "Os.číslo Jméno pracovníka Datum Částka Podpis "
                         "101 Absolon Adam 15. 1.2010 2 000 Celkem 2 000");
     // No group blocks and no denominations.
     EXPECT_FALSE(strany[0].contains(QStringLiteral("Vycetka"))) << strany[0].toStdString();
+}
+
+// The recapitulation for the financial accounts by employees: a column for each of the three
+// employees of the firm, headed by personal number, surname, first name and titles (the full
+// name stands in no header row), and the column of totals, "Celkem". Only Absolon's January
+// was computed: the base 20 000, his social insurance 6.5 % = 1 300 and the employer's 25 % =
+// 5 000, together 6 300; his health insurance 4.5 % = 900 and the employer's 9 % = 1 800,
+// together 2 700; the advance 1 950 and the pay-out 15 850; Bílý and Černý show 0, but all
+// three count in the headcount, 1 each, 3 together. The rows fill more than the 65 lines of a
+// portrait page, so the header rows stand again on the second page.
+TEST_F(VyplatniDokladyOknoTest, TheRecapitulationByEmployeesHasAColumnForEachEmployee)
+{
+    ASSERT_NO_FATAL_FAILURE(otevritSPlatem());
+    const QStringList strany = vytvoritAExportovat(kMesicniSestavy, kRekapitulacePracovnici);
+    ASSERT_EQ(strany.size(), 2) << m_zpravy.join(u'|').toStdString();
+    nahledJakoSoubor(strany);
+    for (const QString& strana : strany) {
+        // pdftotext loses the ligature of "fi" in "finanční".
+        obsahuje(strana, "účtárnu - pracovníci");
+        obsahuje(strana, "Za období:Leden 2010");
+        obsahuje(strana, "Osobní číslo 101 102 103 Celkem Příjmení Absolon Bílý Černý");
+        obsahuje(strana, "Jméno Adam Bedřich Cyril Tituly");
+        EXPECT_FALSE(strana.contains(QStringLiteral("Jmeno, prijmeni"))) << strana.toStdString();
+    }
+    const QString text = strany.join(u' ');
+    for (const char* radek :
+         {"Základní plat 20 000 0 0 20 000", "Vyměřovací základ nem.poj. 20 000 0 0 20 000",
+          "Nemoc.poj.za pracovníky 1 300 0 0 1 300", "Nemoc.poj.za zam./tele 5 000 0 0 5 000",
+          "Pojistné celkem 6 300 0 0 6 300", "Vyměřovací základ pojištění 20 000 0 0 20 000",
+          "Pojistné za pracovníky 900 0 0 900", "Pojistné za zam/tele 1 800 0 0 1 800",
+          "Pojistné celkem 2 700 0 0 2 700", "Zal. daně odvod 1 950 0 0 1 950",
+          "Částka k výplatě 15 850 0 0 15 850", "Prům.evid.počet - fyz. 1,000 1,000 1,000 3,000"})
+        obsahuje(text, radek);
 }
 
 } // namespace
