@@ -10,10 +10,13 @@
 #include "UrednikTest.h"
 #include "VyberSestav.h"
 #include "common/Transliterace.h"
+#include "forms/CUiKPraxeDlg.h"
 #include "forms/CUiKSrazkaPsh.h"
 #include "forms/CUiKSrazkaSrPpg.h"
+#include "views/CUiVPraxeView.h"
 #include "views/CUiVSestavView.h"
 
+#include <QApplication>
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -28,6 +31,7 @@ constexpr quint16 kListinaZaloh = 20;
 constexpr quint16 kMimoradneZalohy = 21;
 constexpr int kMesicniSestavy = 44146;
 constexpr quint16 kRekapitulacePracovnici = 54;
+constexpr quint16 kPrehledPraxe = 49;
 // The amount field of the advance's sheet.
 constexpr int kIdZaloha = 4175;
 
@@ -45,6 +49,32 @@ protected:
         m_nahled = nahlednoutSestavu(view, kod, &m_pocitadlo);
         return exportovatSestavu(view, kod, m_folder.file(QStringLiteral("doklad-%1.PDF").arg(kod)),
                                  m_zpravy);
+    }
+
+    // A period of earlier practice typed into the practice form opened with "Vložení" over the
+    // practice list of Absolon's relation; `kraceni` the start of the reduction rule's text,
+    // empty for the form's own choice.
+    void vlozitPraxi(const QString& firma, const QString& od, const QString& do_,
+                     const QString& kraceni)
+    {
+        bool hotovo = false;
+        m_ruce->odpoved = [&](QWidget* modalni) {
+            if (hotovo || !dynamic_cast<CUiKPraxeDlg*>(modalni))
+                return false;
+            hotovo = true;
+            psat(modalni, CUiKPraxeDlg::kIdFirma, firma);
+            psat(modalni, CUiKPraxeDlg::kIdOd, od);
+            psat(modalni, CUiKPraxeDlg::kIdDo, do_);
+            if (!kraceni.isEmpty())
+                vybrat(modalni, CUiKPraxeDlg::kIdKraceni, kraceni);
+            m_ruce->stisknout(tlacitko(modalni, CUiXKontrolaDlg::kIdOk));
+            return true;
+        };
+        ASSERT_NO_FATAL_FAILURE(zvolit(CUiVPraxeView::kCmdVlozeni));
+        vyckat([&] { return hotovo && !QApplication::activeModalWidget(); }, 15000);
+        m_ruce->odpoved = nullptr;
+        EXPECT_TRUE(hotovo);
+        EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
     }
 
     // The preview's pages as many as the exported file's, its counter saying so.
@@ -171,6 +201,37 @@ TEST_F(VyplatniDokladyOknoTest, TheRecapitulationByEmployeesHasAColumnForEachEmp
           "Pojistné celkem 2 700 0 0 2 700", "Zal. daně odvod 1 950 0 0 1 950",
           "Částka k výplatě 15 850 0 0 15 850", "Prům.evid.počet - fyz. 1,000 1,000 1,000 3,000"})
         obsahuje(text, radek);
+}
+
+// The record of counted practice: Absolon's relation gets two periods typed into the practice
+// form, all of 2000 at Pila Brno counted by half ("1/2 jiná praxe") and all of 2001 in the
+// firm itself, counted whole (the form's own choice, "vlastní org."). By hand: 2000 has 366
+// days, 1 year and 1 day, of which half, 183, counts; 2001 has 365, 1 year, all counted.
+// Together 731 days (2 years 1 day), 548 counted (1 year 183 days); the recapitulation lists
+// the kinds in the order of their codes, the half first. One page, for the one relation with
+// practice; Bílý and Černý have none.
+TEST_F(VyplatniDokladyOknoTest, TheRecordOfCountedPracticeTotalsThePeriodsByKind)
+{
+    ASSERT_NO_FATAL_FAILURE(otevritSPlatem());
+    ASSERT_NO_FATAL_FAILURE(zobrazit(okno(), CUiVPraxeView::kView));
+    ASSERT_NO_FATAL_FAILURE(vlozitPraxi(QStringLiteral("Pila Brno"), QStringLiteral("1.1.2000"),
+                                        QStringLiteral("31.12.2000"),
+                                        QStringLiteral("1/2 jiná praxe")));
+    ASSERT_NO_FATAL_FAILURE(vlozitPraxi(QStringLiteral("Mlýn Tišnov"), QStringLiteral("1.1.2001"),
+                                        QStringLiteral("31.12.2001"), QString()));
+    const QStringList strany = vytvoritAExportovat(kFormulareSestavy, kPrehledPraxe);
+    ASSERT_EQ(strany.size(), 1) << m_zpravy.join(u'|').toStdString();
+    nahledJakoSoubor(strany);
+    // pdftotext reads the spaced headings "P R A X E" and "C E L K E M" without their spaces,
+    // and the " - " between the dates against the first date.
+    for (const char* text :
+         {"Přehled výpočtu započítané praxe Za období:Leden 2010", "101 Adam Absolon",
+          "praxe (roky / dny): vzdělání: 0/0 1 / 183", "PRAXE ZAPOČTENO ZHODNOCENÍ DOBY",
+          "01.01.2000- 31.12.2000 1/2 jiná praxe 366 1 1 183 0 183",
+          "01.01.2001- 31.12.2001 vlastní org. 365 1 0 365 1 0", "CELKEM 731 2 1 548 1 183",
+          "REKAPITULACE celkem roků dnů 1/2 jiná praxe 183 0 183 vlastní org. 365 1 0"})
+        obsahuje(strany[0], text);
+    EXPECT_FALSE(strany[0].contains(QStringLiteral("Pro vzdelani"))) << strany[0].toStdString();
 }
 
 } // namespace
