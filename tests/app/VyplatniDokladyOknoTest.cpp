@@ -17,6 +17,7 @@
 #include "views/CUiVSestavView.h"
 
 #include <QApplication>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -32,6 +33,7 @@ constexpr quint16 kMimoradneZalohy = 21;
 constexpr int kMesicniSestavy = 44146;
 constexpr quint16 kRekapitulacePracovnici = 54;
 constexpr quint16 kPrehledPraxe = 49;
+constexpr quint16 kRekapitulaceJednotky = 56;
 // The amount field of the advance's sheet.
 constexpr int kIdZaloha = 4175;
 
@@ -232,6 +234,36 @@ TEST_F(VyplatniDokladyOknoTest, TheRecordOfCountedPracticeTotalsThePeriodsByKind
           "REKAPITULACE celkem roků dnů 1/2 jiná praxe 183 0 183 vlastní org. 365 1 0"})
         obsahuje(strany[0], text);
     EXPECT_FALSE(strany[0].contains(QStringLiteral("Pro vzdelani"))) << strany[0].toStdString();
+}
+
+// The recapitulation by accounting units: a column per combination of the grouping levels, by
+// default the job order and then the cost centre, one header row each with its caption. No
+// employee of the firm has a job order or a cost centre, so all three share one column,
+// "<nezadáno>" on both rows, beside the totals, "Celkem" on the first row only; its figures are
+// Absolon's alone (as in the recapitulation by employees), the headcount all three's.
+TEST_F(VyplatniDokladyOknoTest, TheRecapitulationByAccountingUnitsHeadsAColumnPerLevel)
+{
+    ASSERT_NO_FATAL_FAILURE(otevritSPlatem());
+    const QStringList strany = vytvoritAExportovat(kMesicniSestavy, kRekapitulaceJednotky);
+    ASSERT_FALSE(strany.isEmpty()) << m_zpravy.join(u'|').toStdString();
+    nahledJakoSoubor(strany);
+    for (const QString& strana : strany) {
+        obsahuje(strana, "účtárnu - účetní jednotky");
+        // The column's caption is cut to the column's width: its beginning is read.
+        const QString hlavicka = strana.section(QStringLiteral(" Rekapitulace"), 0, 0);
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^Nazev zakazky <nezadan\\S* Celkem "
+                                                      "Nazev strediska <nezadan\\S*$"))
+                        .match(hlavicka)
+                        .hasMatch())
+            << hlavicka.toStdString();
+    }
+    const QString text = strany.join(u' ');
+    for (const char* radek :
+         {"Vyměřovací základ nem.poj. 20 000 20 000", "Nemoc.poj.za pracovníky 1 300 1 300",
+          "Nemoc.poj.za zam./tele 5 000 5 000", "Pojistné za pracovníky 900 900",
+          "Pojistné za zam/tele 1 800 1 800", "Zal. daně odvod 1 950 1 950",
+          "Částka k výplatě 15 850 15 850", "Prům.evid.počet - fyz. 3,000 3,000"})
+        obsahuje(text, radek);
 }
 
 } // namespace
