@@ -266,4 +266,41 @@ TEST_F(VyplatniDokladyOknoTest, TheRecapitulationByAccountingUnitsHeadsAColumnPe
         obsahuje(text, radek);
 }
 
+// The other monthly recapitulations for the financial accounts, one unit each: the unit's
+// caption over its column and the totals'. No employee has a cost centre, job order, activity,
+// division or funding source, so all three share the column "<nezadáno>"; Absolon's figures
+// alone, twice (the column and the totals): social insurance 1 300 and 5 000, health insurance
+// 900 and 1 800, the advance 1 950, paid out 15 850.
+TEST_F(VyplatniDokladyOknoTest, TheMonthlyRecapitulationsByUnitHeadTheirColumnsByTheUnit)
+{
+    ASSERT_NO_FATAL_FAILURE(otevritSPlatem());
+    const struct
+    {
+        quint16 kod;
+        const char* nazev;
+        const char* hlavicka;
+    } kDruhy[] = {{6, "účtárnu - střediska", "Název střediska <nezadan"},
+                  {7, "účtárnu - zakázky", "Název zakázky <nezadan"},
+                  {8, "účtárnu - činnosti", "Název činnosti <nezadan"},
+                  {51, "účtárnu - divize", "Název divize <nezadan"},
+                  {60, "účtárnu - zdroje", "Název zdroje <nezadan"}};
+    for (const auto& druh : kDruhy) {
+        SCOPED_TRACE(druh.kod);
+        const QStringList strany = vytvoritAExportovat(kMesicniSestavy, druh.kod);
+        ASSERT_FALSE(strany.isEmpty()) << m_zpravy.join(u'|').toStdString();
+        nahledJakoSoubor(strany);
+        for (const QString& strana : strany) {
+            obsahuje(strana, druh.nazev);
+            obsahuje(strana, druh.hlavicka);
+        }
+        const QString text = strany.join(u' ');
+        for (const char* radek :
+             {"Nemoc.poj.za pracovníky 1 300 1 300", "Nemoc.poj.za zam./tele 5 000 5 000",
+              "Pojistné za pracovníky 900 900", "Pojistné za zam/tele 1 800 1 800",
+              "Zal. daně odvod 1 950 1 950", "Částka k výplatě 15 850 15 850",
+              "Prům.evid.počet - fyz. 3,000 3,000"})
+            obsahuje(text, radek);
+    }
+}
+
 } // namespace
