@@ -106,4 +106,49 @@ TEST_F(MzdovyListOknoTest, TheYearlyRecapitulationByDepartmentsSumsTheClosedMont
         obsahujeText(text, radek);
 }
 
+// The other yearly recapitulations for the financial accounts: the unit's caption over the
+// column, the same sums of the closed months as by departments (no employee has a cost
+// centre, division, activity, job order or funding source, so all three share "<nezadáno>").
+// By employees each of the three has a column of his own: 3 x 20 000 = 60 000, social
+// insurance 3 x 1 300 = 3 900, and the totals as above.
+TEST_F(MzdovyListOknoTest, TheYearlyRecapitulationsByUnitSumTheClosedMonths)
+{
+    const struct
+    {
+        quint16 kod;
+        const char* nazev;
+        const char* hlavicka;
+        const char* zaklad;
+        const char* socialni;
+    } kDruhy[] = {
+        {52, "účtárnu - střediska", "Název střediska <nezadan",
+         "Vyměřovací základ nem.poj. 180 000 180 000", "Nemoc.poj.za pracovníky 11 700 11 700"},
+        {53, "účtárnu - divize", "Název divize <nezadan",
+         "Vyměřovací základ nem.poj. 180 000 180 000", "Nemoc.poj.za pracovníky 11 700 11 700"},
+        {58, "účtárnu - činnosti", "Název činnosti <nezadan",
+         "Vyměřovací základ nem.poj. 180 000 180 000", "Nemoc.poj.za pracovníky 11 700 11 700"},
+        {59, "účtárnu - zakázky", "Název zakázky <nezadan",
+         "Vyměřovací základ nem.poj. 180 000 180 000", "Nemoc.poj.za pracovníky 11 700 11 700"},
+        {61, "účtárnu - zdroje", "Název zdroje <nezadan",
+         "Vyměřovací základ nem.poj. 180 000 180 000", "Nemoc.poj.za pracovníky 11 700 11 700"},
+        {55, "účtárnu - pracovníci", "Osobní číslo 101 102 103 Celkem",
+         "Vyměřovací základ nem.poj. 60 000 60 000 60 000 180 000",
+         "Nemoc.poj.za pracovníky 3 900 3 900 3 900 11 700"}};
+    for (const auto& druh : kDruhy) {
+        SCOPED_TRACE(druh.kod);
+        const QStringList strany = vytvoritAExportovat(druh.kod, {}, kRocniSestavy);
+        ASSERT_FALSE(strany.isEmpty()) << m_zpravy.join(u'|').toStdString();
+        nahledJakoSoubor(druh.kod, strany);
+        for (const QString& strana : strany) {
+            obsahujeText(strana, "Roční rekapitulace mezd pro");
+            obsahujeText(strana, druh.nazev);
+            obsahujeText(strana, druh.hlavicka);
+        }
+        const QString text = strany.join(u' ');
+        obsahujeText(text, "Za období:Leden - Březen 2010");
+        obsahujeText(text, druh.zaklad);
+        obsahujeText(text, druh.socialni);
+    }
+}
+
 } // namespace
