@@ -108,7 +108,8 @@ TEST_F(MzdovyListOknoTest, TheYearlyRecapitulationByDepartmentsSumsTheClosedMont
 
 // The other yearly recapitulations for the financial accounts: the unit's caption over the
 // column, the same sums of the closed months as by departments (no employee has a cost
-// centre, division, activity, job order or funding source, so all three share "<nezadáno>").
+// centre, division, activity, job order or funding source, so all three share "<nezadáno>";
+// all three work in the Czech Republic, the one country's column).
 // By employees each of the three has a column of his own: 3 x 20 000 = 60 000, social
 // insurance 3 x 1 300 = 3 900, and the totals as above.
 TEST_F(MzdovyListOknoTest, TheYearlyRecapitulationsByUnitSumTheClosedMonths)
@@ -131,6 +132,10 @@ TEST_F(MzdovyListOknoTest, TheYearlyRecapitulationsByUnitSumTheClosedMonths)
          "Vyměřovací základ nem.poj. 180 000 180 000", "Nemoc.poj.za pracovníky 11 700 11 700"},
         {61, "účtárnu - zdroje", "Název zdroje <nezadan",
          "Vyměřovací základ nem.poj. 180 000 180 000", "Nemoc.poj.za pracovníky 11 700 11 700"},
+        {57, "účtárnu - účetní jednotky", "Název zakázky <nezadan",
+         "Vyměřovací základ nem.poj. 180 000 180 000", "Nemoc.poj.za pracovníky 11 700 11 700"},
+        {63, "účtárnu - země", "Název země Česká rep", "Vyměřovací základ nem.poj. 180 000 180 000",
+         "Nemoc.poj.za pracovníky 11 700 11 700"},
         {55, "účtárnu - pracovníci", "Osobní číslo 101 102 103 Celkem",
          "Vyměřovací základ nem.poj. 60 000 60 000 60 000 180 000",
          "Nemoc.poj.za pracovníky 3 900 3 900 3 900 11 700"}};

@@ -268,7 +268,8 @@ TEST_F(VyplatniDokladyOknoTest, TheRecapitulationByAccountingUnitsHeadsAColumnPe
 
 // The other monthly recapitulations for the financial accounts, one unit each: the unit's
 // caption over its column and the totals'. No employee has a cost centre, job order, activity,
-// division or funding source, so all three share the column "<nezadáno>"; Absolon's figures
+// division or funding source, so all three share the column "<nezadáno>", and all three work
+// in the Czech Republic, the one country's column (its name cut to the column); Absolon's figures
 // alone, twice (the column and the totals): social insurance 1 300 and 5 000, health insurance
 // 900 and 1 800, the advance 1 950, paid out 15 850.
 TEST_F(VyplatniDokladyOknoTest, TheMonthlyRecapitulationsByUnitHeadTheirColumnsByTheUnit)
@@ -283,7 +284,8 @@ TEST_F(VyplatniDokladyOknoTest, TheMonthlyRecapitulationsByUnitHeadTheirColumnsB
                   {7, "účtárnu - zakázky", "Název zakázky <nezadan"},
                   {8, "účtárnu - činnosti", "Název činnosti <nezadan"},
                   {51, "účtárnu - divize", "Název divize <nezadan"},
-                  {60, "účtárnu - zdroje", "Název zdroje <nezadan"}};
+                  {60, "účtárnu - zdroje", "Název zdroje <nezadan"},
+                  {62, "účtárnu - země", "Název země Česká rep"}};
     for (const auto& druh : kDruhy) {
         SCOPED_TRACE(druh.kod);
         const QStringList strany = vytvoritAExportovat(kMesicniSestavy, druh.kod);
