@@ -34,6 +34,8 @@ constexpr int kMesicniSestavy = 44146;
 constexpr quint16 kRekapitulacePracovnici = 54;
 constexpr quint16 kPrehledPraxe = 49;
 constexpr quint16 kRekapitulaceJednotky = 56;
+constexpr quint16 kVyplatniListky = 12;
+constexpr quint16 kVyplatniListina = 16;
 // The amount field of the advance's sheet.
 constexpr int kIdZaloha = 4175;
 
@@ -303,6 +305,53 @@ TEST_F(VyplatniDokladyOknoTest, TheMonthlyRecapitulationsByUnitHeadTheirColumnsB
               "Prům.evid.počet - fyz. 3,000 3,000"})
             obsahuje(text, radek);
     }
+}
+
+// The pay slips of the whole firm: every employee with a month has his slip, two to a page in
+// the order of the personal numbers; Absolon's with gross 20 000 and net 15 850 (see the head
+// of this file) and Bílý's on the first page, Černý's on the second. Bílý and Černý, whose
+// January nobody computed, have empty slips: no gross wage, nothing paid out.
+TEST_F(VyplatniDokladyOknoTest, ThePaySlipsOfTheFirmStandTwoToAPage)
+{
+    ASSERT_NO_FATAL_FAILURE(otevritSPlatem());
+    const QStringList strany = vytvoritAExportovat(kFormulareSestavy, kVyplatniListky);
+    ASSERT_EQ(strany.size(), 2) << m_zpravy.join(u'|').toStdString();
+    nahledJakoSoubor(strany);
+    EXPECT_EQ(strany[0].count(QStringLiteral("Vyplatni listek Leden 2010")), 2);
+    EXPECT_EQ(strany[1].count(QStringLiteral("Vyplatni listek Leden 2010")), 1);
+    const qsizetype bily = strany[0].indexOf(QStringLiteral("102 Bily Bedrich"));
+    ASSERT_GT(bily, 0) << strany[0].toStdString();
+    const QString absolon = strany[0].left(bily);
+    obsahuje(absolon, "101 Absolon Adam");
+    obsahuje(absolon, "Hrubá mzda 20 000 Čistá mzda 15 850");
+    obsahuje(absolon, "Sociální pojištění 20 000 1 300 Zdravotní pojištění 20 000 900");
+    obsahuje(absolon, "Hotovost-Osobně 15 850");
+    obsahuje(strany[0].mid(bily), "Hrubá mzda Čistá mzda Fond");
+    obsahuje(strany[1], "103 Černý Cyril");
+    obsahuje(strany[1], "Hrubá mzda Čistá mzda Fond");
+}
+
+// The payout list of the month with the denominations: Absolon's 15 850 in cash takes, from
+// the largest banknote of 5 000 down, 3 x 5 000 = 15 000, then 500, 200, 100 and 50 once each,
+// none of 2 000 and 1 000; the department's count and the count of all departments.
+TEST_F(VyplatniDokladyOknoTest, ThePayoutListCountsTheBanknotesOfTheNetPay)
+{
+    ASSERT_NO_FATAL_FAILURE(otevritSPlatem());
+    const QStringList strany = vytvoritAExportovat(kFormulareSestavy, kVyplatniListina);
+    ASSERT_EQ(strany.size(), 2) << m_zpravy.join(u'|').toStdString();
+    nahledJakoSoubor(strany);
+    obsahuje(strany[0], "Útvar - Utvar1 Výplatní listina s výčetkou Za období:Leden 2010");
+    obsahuje(strany[0], "101 Absolon Adam Utvar1 15 850");
+    // Pieces, denomination, amount.
+    const char* const zbytek = "0 2 000 0 0 1 000 0 1 500 500 1 200 200 1 100 100 1 50 50 0 20 0";
+    const QString vycetka = QStringLiteral("3 5 000 15 000 ") + QString::fromUtf8(zbytek);
+    obsahuje(strany[0], vycetka.toUtf8().constData());
+    obsahuje(strany[0], "Souhrn za útvar Utvar1 15 850");
+    // The page's header stands between the first denomination's figures there.
+    obsahuje(strany[1], "3 5 000");
+    obsahuje(strany[1], zbytek);
+    obsahuje(strany[1], "Souhrn za všechny útvary 15 850");
+    EXPECT_FALSE(strany[0].contains(QStringLiteral("Bily"))) << strany[0].toStdString();
 }
 
 } // namespace
