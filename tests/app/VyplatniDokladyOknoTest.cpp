@@ -269,11 +269,11 @@ TEST_F(VyplatniDokladyOknoTest, TheRecapitulationByAccountingUnitsHeadsAColumnPe
 }
 
 // The other monthly recapitulations for the financial accounts, one unit each: the unit's
-// caption over its column and the totals'. No employee has a cost centre, job order, activity,
-// division or funding source, so all three share the column "<nezadáno>", and all three work
-// in the Czech Republic, the one country's column (its name cut to the column); Absolon's figures
-// alone, twice (the column and the totals): social insurance 1 300 and 5 000, health insurance
-// 900 and 1 800, the advance 1 950, paid out 15 850.
+// caption over its column and the totals'. All three are in the department Utvar1; no employee has
+// a cost centre, job order, activity, division or funding source, so all three share the column
+// "<nezadáno>", and all three work in the Czech Republic, the one country's column (its name cut to
+// the column); Absolon's figures alone, twice (the column and the totals): social insurance 1 300
+// and 5 000, health insurance 900 and 1 800, the advance 1 950, paid out 15 850.
 TEST_F(VyplatniDokladyOknoTest, TheMonthlyRecapitulationsByUnitHeadTheirColumnsByTheUnit)
 {
     ASSERT_NO_FATAL_FAILURE(otevritSPlatem());
@@ -282,7 +282,8 @@ TEST_F(VyplatniDokladyOknoTest, TheMonthlyRecapitulationsByUnitHeadTheirColumnsB
         quint16 kod;
         const char* nazev;
         const char* hlavicka;
-    } kDruhy[] = {{6, "účtárnu - střediska", "Název střediska <nezadan"},
+    } kDruhy[] = {{5, "účtárnu - útvary", "Název útvaru Utvar1 Celkem"},
+                  {6, "účtárnu - střediska", "Název střediska <nezadan"},
                   {7, "účtárnu - zakázky", "Název zakázky <nezadan"},
                   {8, "účtárnu - činnosti", "Název činnosti <nezadan"},
                   {51, "účtárnu - divize", "Název divize <nezadan"},
