@@ -31,7 +31,13 @@ CAoPracPomerS* CUiVPraxeView::GetPomer() const
     if (!CBoCasovyStav::GetCasovyStav())
         return nullptr;
     CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
-    return stroj.IsOtevren() ? stroj.GetPomer(m_cisloPomeru) : nullptr;
+    if (!stroj.IsOtevren())
+        return nullptr;
+    // Opened from the menu the view is given no relation: it shows the employee's first, as
+    // the relation forms do, so that the clerk can enter the practice at all.
+    if (m_cisloPomeru == 0)
+        return stroj.m_pomery.empty() ? nullptr : &stroj.m_pomery.front();
+    return stroj.GetPomer(m_cisloPomeru);
 }
 
 void CUiVPraxeView::BuildColumns(int viewId)
@@ -104,7 +110,7 @@ void CUiVPraxeView::OnNova()
     CAoPracPomerS* pomer = GetPomer();
     if (!pomer)
         return;
-    CUiKPraxeDlg dialog(m_cisloPomeru, pomer->praxe.empty(), window());
+    CUiKPraxeDlg dialog(pomer->cislo_pp, pomer->praxe.empty(), window());
     if (dialog.exec() != CUiXKontrolaDlg::kIdOk)
         return;
     dialog.CommitData();
@@ -126,7 +132,7 @@ void CUiVPraxeView::OnOprava()
         if (!praxe)
             return;
         const int pristup = m_pDokument->GetEditAccess();
-        CUiKPraxeDlg dialog(m_cisloPomeru, *praxe, pristup == 0, window());
+        CUiKPraxeDlg dialog(pomer->cislo_pp, *praxe, pristup == 0, window());
         dialog.GetKontroler().SetReadOnly(pristup != 0);
         const int konec = dialog.exec();
         const bool posun =

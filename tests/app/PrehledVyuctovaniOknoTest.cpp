@@ -62,6 +62,9 @@ TEST_F(PrehledVyuctovaniOknoTest, TheOverviewOfTheFirmOfThreeIsCreatedAndExporte
     const QStringList strany = exportovatSestavu(
         view, kPrehledVyuctovani, m_folder.file(QStringLiteral("prehled.PDF")), m_zpravy);
     ASSERT_FALSE(strany.isEmpty()) << m_zpravy.join(u'|').toStdString();
+    QString pocitadlo;
+    EXPECT_EQ(nahlednoutSestavu(view, kPrehledVyuctovani, &pocitadlo), strany.size());
+    EXPECT_EQ(pocitadlo, QStringLiteral(" z %1").arg(strany.size()));
     const QString text = strany.join(QLatin1Char('|')).simplified();
     for (const char* radek :
          {"Mzdove naklady celkem v mes. 60 000", "Pojistne zamest; celkem 15 000",

@@ -9,11 +9,13 @@
 #include "app/CZulpas40Main.h"
 #include "support/ModalAnswers.h"
 #include "ui/CUiExportTiskDlg.h"
+#include "ui/CZuPreviewView.h"
 #include "views/CUiVSestavView.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QStringList>
 #include <QTest>
@@ -83,6 +85,31 @@ inline ModalAnswers::Answer zadatSouborExportu(const QString& soubor)
             dialog->findChild<QPushButton*>(QString::number(CUiExportTiskDlg::kIdcExport)),
             Qt::LeftButton);
     };
+}
+
+// Enter on the created report's row previews it: the number of pages the preview shows, and
+// the text of its page counter in `pocitadlo`; the preview closed again.
+inline int nahlednoutSestavu(CUiVSestavView* view, quint16 kod, QString* pocitadlo = nullptr)
+{
+    kliknoutSestavu(view, kod);
+    int stran = 0;
+    ModalAnswers nahled(20000);
+    nahled.then([&stran, pocitadlo](QWidget* okno) {
+        auto* preview = qobject_cast<CZuPreviewView*>(okno);
+        ASSERT_NE(preview, nullptr) << okno->metaObject()->className();
+        auto* strany = preview->findChild<QPrintPreviewWidget*>();
+        ASSERT_NE(strany, nullptr);
+        for (int i = 0; i < 300 && strany->pageCount() == 0; ++i)
+            QTest::qWait(10);
+        stran = strany->pageCount();
+        if (pocitadlo)
+            *pocitadlo = preview->GetPageCountText();
+        preview->reject();
+    });
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_Return);
+    EXPECT_TRUE(nahled.allGiven());
+    return stran;
 }
 
 // The report exported from its row into `soubor` by the export command `prikaz`: the clerk

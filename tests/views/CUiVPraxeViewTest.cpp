@@ -140,6 +140,15 @@ TEST_F(PraxeViewTest, ThePeriodsOfTheRelationAreListed)
     EXPECT_TRUE(seznam->grab().save(slozka + QStringLiteral("/zulpas-praxe.png")));
 }
 
+// Opened from the menu the view is given no relation: it shows the periods of the employee's
+// first relation, and a new one can be inserted into it.
+TEST_F(PraxeViewTest, NoRelationGivenShowsTheFirstRelation)
+{
+    auto seznam = otevrit(0);
+    EXPECT_EQ(seznam->topLevelItemCount(), 2);
+    EXPECT_EQ(seznam->GetCommandState(CUiVPraxeView::kCmdVlozeni), 1);
+}
+
 // A relation number the employee does not have: an empty list, and nothing to insert or edit.
 TEST_F(PraxeViewTest, ARelationTheEmployeeDoesNotHaveLeavesTheListEmpty)
 {
