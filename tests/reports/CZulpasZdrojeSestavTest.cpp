@@ -761,3 +761,29 @@ TEST_F(ZdrojeSestavTest, CriteriaDescribeTheSelectedUnits)
               QStringLiteral("Středisko(Dílna;Sklad)"));
     b->ReleaseZdroje();
 }
+
+// Any built-in report a new firm gets may be marked for the pay-out; each one the pay-out's
+// report steps would add has a source in the program's own factory or needs none, so that the
+// pay-out never notes a marked report as not made.
+TEST_F(ZdrojeSestavTest, EveryBuiltInReportThePayOutCanRunHasItsSource)
+{
+    CDaoVestaveneSestavy vestavene;
+    m_data.FillBuiltinSestavy(vestavene, false);
+    ASSERT_GT(vestavene.size(), 80u);
+    const CBoZdrojeTovarna& tovarna = CBoZdrojeTovarna::Vychozi();
+    QStringList chybi;
+    const auto zkontrolovat = [&](quint16 kodLst, quint16 kodData, quint8 typ) {
+        if (!tovarna.Find(kodData, typ) && !CBoZdrojeTovarna::IsBezZdroje(kodData, typ))
+            chybi << QStringLiteral("%1 (data %2)").arg(kodLst).arg(kodData);
+    };
+    for (const auto& [kod, v] : vestavene) {
+        // The lists of changes print what the jobs wrote; the run adds no source for them.
+        if (v.kod_data == 13 || v.kod_data == 28)
+            continue;
+        zkontrolovat(kod, v.kod_data, v.typ_lst);
+        // The wage sheet brings the employees' data over its months.
+        if (v.kod_data == 14)
+            zkontrolovat(kod, 0, v.typ_lst);
+    }
+    EXPECT_TRUE(chybi.isEmpty()) << chybi.join(QStringLiteral(", ")).toStdString();
+}
