@@ -1,0 +1,124 @@
+// The settlement's pay-out in the running program creates the reports marked for it, and the
+// information on changes it recorded is printed from "Měsíční přehledy" and exported to PDF.
+//
+// The firm of three on 20 000 a month gets a fourth employee, Dvořák, born on 15 February
+// 1950. Settling January 2010 moves his relation into February, the month he turns 60: the
+// pay-out records "dovršen věk 60 let" for him, dated his sixtieth birthday 15.2.2010, and
+// nothing for the others, who are 28 to 30 and whose relations go on.
+
+#include "UrednikTest.h"
+#include "VyberSestav.h"
+#include "common/CBoMzdaS.h"
+#include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoPomerMes.h"
+#include "views/CUiVSestavView.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace urednik;
+
+constexpr int kMesicniPrehledy = 44146;
+constexpr quint16 kInformaceOZmenach = 17;
+// The new firm's health insurer has no payee in the payment configuration: the payments'
+// source makes no order of the firm's health insurance of January and says so.
+const QString kBezPrijemce = QStringLiteral("Platba firmy s kódem 3025 ve výši ");
+const QString kBezPrijemceKonec =
+    QStringLiteral(" Kč nemá zadaného příjemce a nebyla vytvořena.\nZadejte příjemce v "
+                   "konfiguraci plateb.|2010-01-01");
+
+class InformaceZmenOknoTest : public UrednikTest
+{
+protected:
+    void doplnitPomer(CBoMzdyStroj& s) override
+    {
+        tydenCtyricetHodin(s);
+        CBoPomerMes* mes = s.m_mesic.FindPomer(1);
+        ASSERT_NE(mes, nullptr);
+        CBoMzdaS plat;
+        plat.kod = 1000;
+        plat.cislo = 1;
+        plat.sazba = 2000000;
+        mes->AddPolozka(plat);
+    }
+
+    void doplnitFirmu(CDaoZulpasData&, CBoCasovyStav& stav) override
+    {
+        ulozitPracovnika(stav, QStringLiteral("104"), QStringLiteral("Dvořák"),
+                         QStringLiteral("Daniel"), QStringLiteral("500215123"));
+    }
+
+    // Each stored month computed and stored again, as the clerk's computation of the month.
+    void spocitat()
+    {
+        for (const qint32 id : m_pracovnici) {
+            ASSERT_EQ(stroj().OpenPracovnik(id), 0);
+            ASSERT_EQ(stroj().PrepocitatMesic(*stroj().GetPracMes()), 0);
+            stroj().SetStav(CBoMzdyStroj::kStavHotovo);
+            ASSERT_TRUE(stroj().SavePracovnik());
+            stroj().ClosePracovnik();
+        }
+    }
+
+    QVariant sql(const QString& dotaz)
+    {
+        return SideConnection(doc().GetRegData()->GetDatabaseName()).value(dotaz);
+    }
+    QStringList radky(const QString& dotaz)
+    {
+        return sql(QStringLiteral("SELECT group_concat(r, '#') FROM (%1)").arg(dotaz))
+            .toString()
+            .split(u'#', Qt::SkipEmptyParts);
+    }
+    // The report's data state for the clerk: "vytvoreno" and its months, or "rozpracovano".
+    QString stavDat(quint16 kodData)
+    {
+        return sql(QStringLiteral(
+                       "SELECT CASE WHEN vytvor_dat IS NULL THEN 'rozpracovano' ELSE "
+                       "'vytvoreno ' || mesic_od || '-' || mesic_do || ' ' || rok END FROM "
+                       "SESTAVY_UDATA WHERE firma_id=%1 AND kod_data=%2")
+                       .arg(m_firma)
+                       .arg(kodData))
+            .toString();
+    }
+};
+
+TEST_F(InformaceZmenOknoTest, TheSettlementMakesItsReportsAndItsChangesArePrinted)
+{
+    ASSERT_NO_FATAL_FAILURE(spocitat());
+    ASSERT_EQ(vyuctovat(*m_ruce, okno()), 1);
+
+    // The list of changes holds the birthday and what the payments' source refused: no report
+    // was left out.
+    const QStringList zmeny =
+        radky(QStringLiteral("SELECT uplne_jmeno || '|' || text || '|' || zmena_od AS r FROM "
+                             "ZSEST_VYUCT_ZMENY WHERE kod_lst = 17 ORDER BY rowid"));
+    ASSERT_EQ(zmeny.size(), 2) << zmeny.join(u'#').toStdString();
+    EXPECT_EQ(zmeny[0], QStringLiteral("Dvořák Daniel\n500215123\n|dovršen věk 60 let|2010-02-15"));
+    EXPECT_TRUE(zmeny[1].startsWith(QStringLiteral("\n\n|") + kBezPrijemce))
+        << zmeny[1].toStdString();
+    EXPECT_TRUE(zmeny[1].endsWith(kBezPrijemceKonec)) << zmeny[1].toStdString();
+    // The reports marked for the pay-out (the pay slips, the payments, the payout list, the
+    // recapitulation) are made over January.
+    for (const quint16 kodData : {12, 8, 16, 3})
+        EXPECT_EQ(stavDat(kodData), QStringLiteral("vytvoreno 1001-1001 2010")) << kodData;
+
+    CUiVSestavView* view = vyberSestav(okno(), kMesicniPrehledy);
+    ASSERT_NE(view, nullptr);
+    ASSERT_NO_FATAL_FAILURE(vytvoritSestavu(view, kInformaceOZmenach));
+    const QStringList strany = exportovatSestavu(
+        view, kInformaceOZmenach, m_folder.file(QStringLiteral("zmeny.PDF")), m_zpravy);
+    ASSERT_EQ(strany.size(), 1) << m_zpravy.join(u'|').toStdString();
+    const QString text = strany.first().simplified();
+    for (const char* radek : {"Informace o zmenach pri vyplate vyuctovani", "Osobni cislo",
+                              "Jmeno pracovnika", "Zmena od", "Popis zmeny", "Dvorak Daniel",
+                              "500215123", "15. 2.2010", "dovrsen vek 60 let", "1. 1.2010",
+                              "s kodem 3025 ve vysi", "nema zadaneho prijemce a nebyla vytvorena."})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(radek))) << radek << "\n" << text.toStdString();
+    // By the name: the firm's own row, without one, first.
+    EXPECT_LT(text.indexOf(QStringLiteral("s kodem 3025")), text.indexOf(QStringLiteral("Dvorak")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Absolon")));
+}
+
+} // namespace
