@@ -1,5 +1,6 @@
 // The settlement's pay-out in the running program creates the reports marked for it, and the
-// information on changes it recorded is printed from "Měsíční přehledy" and exported to PDF.
+// information on changes it recorded is created from "Měsíční přehledy", previewed and exported
+// to PDF.
 //
 // The firm of three on 20 000 a month gets a fourth employee, Dvořák, born on 15 February
 // 1950. Settling January 2010 moves his relation into February, the month he turns 60: the
@@ -11,6 +12,7 @@
 #include "common/CBoMzdaS.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
+#include "ui/CZuPreviewView.h"
 #include "views/CUiVSestavView.h"
 
 #include <gtest/gtest.h>
@@ -107,6 +109,21 @@ TEST_F(InformaceZmenOknoTest, TheSettlementMakesItsReportsAndItsChangesArePrinte
     CUiVSestavView* view = vyberSestav(okno(), kMesicniPrehledy);
     ASSERT_NE(view, nullptr);
     ASSERT_NO_FATAL_FAILURE(vytvoritSestavu(view, kInformaceOZmenach));
+    // Its preview: the two changes on one page.
+    ASSERT_NO_FATAL_FAILURE(kliknoutSestavu(view, kInformaceOZmenach));
+    QString pocet;
+    m_ruce->odpoved = [&](QWidget* modalni) {
+        auto* nahled = dynamic_cast<CZuPreviewView*>(modalni);
+        if (!nahled || !pocet.isEmpty())
+            return false;
+        pocet = nahled->GetPageCountText();
+        m_ruce->pozdeji([nahled] { nahled->reject(); });
+        return true;
+    };
+    EXPECT_TRUE(view->OnCommand(CUiVSestavView::kCmdNahled));
+    vyckat([&] { return !pocet.isEmpty() && !QApplication::activeModalWidget(); });
+    m_ruce->odpoved = nullptr;
+    EXPECT_EQ(pocet, QStringLiteral(" z 1"));
     const QStringList strany = exportovatSestavu(
         view, kInformaceOZmenach, m_folder.file(QStringLiteral("zmeny.PDF")), m_zpravy);
     ASSERT_EQ(strany.size(), 1) << m_zpravy.join(u'|').toStdString();
