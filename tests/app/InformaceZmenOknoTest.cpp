@@ -23,12 +23,22 @@ using namespace urednik;
 
 constexpr int kMesicniPrehledy = 44146;
 constexpr quint16 kInformaceOZmenach = 17;
-// The new firm's health insurer has no payee in the payment configuration: the payments'
-// source makes no order of the firm's health insurance of January and says so.
-const QString kBezPrijemce = QStringLiteral("Platba firmy s kódem 3025 ve výši ");
-const QString kBezPrijemceKonec =
-    QStringLiteral(" Kč nemá zadaného příjemce a nebyla vytvořena.\nZadejte příjemce v "
-                   "konfiguraci plateb.|2010-01-01");
+// The new firm has no payee for its tax office, its social security office nor its health
+// insurer in the payment configuration: the payments' source makes none of the firm's January
+// orders and says so, naming each amount, summed over the four employees' January months of
+// 20 000 Kč each:
+// - the tax advances (500): 20 000 x 1.34 = 26 800 of super-gross wage, 15 % of it 4 020 less
+//   the taxpayer's credit of 2 070 = 1 950, four times 7 800;
+// - the social security (3016): 25 % + 6.5 % of 20 000 = 6 300, four times 25 200;
+// - the health insurance (3025): 13.5 % of 20 000 = 2 700 (1 800 the firm's, 900 the
+//   employee's), four times 10 800.
+QString bezPrijemce(quint16 kod, const char* castka)
+{
+    return QStringLiteral("\n\n|Platba firmy s kódem %1 ve výši %2 Kč nemá zadaného příjemce a "
+                          "nebyla vytvořena.\nZadejte příjemce v konfiguraci plateb.|2010-01-01")
+        .arg(kod)
+        .arg(QString::fromUtf8(castka));
+}
 
 class InformaceZmenOknoTest : public UrednikTest
 {
@@ -96,11 +106,11 @@ TEST_F(InformaceZmenOknoTest, TheSettlementMakesItsReportsAndItsChangesArePrinte
     const QStringList zmeny =
         radky(QStringLiteral("SELECT uplne_jmeno || '|' || text || '|' || zmena_od AS r FROM "
                              "ZSEST_VYUCT_ZMENY WHERE kod_lst = 17 ORDER BY rowid"));
-    ASSERT_EQ(zmeny.size(), 2) << zmeny.join(u'#').toStdString();
+    ASSERT_EQ(zmeny.size(), 4) << zmeny.join(u'#').toStdString();
     EXPECT_EQ(zmeny[0], QStringLiteral("Dvořák Daniel\n500215123\n|dovršen věk 60 let|2010-02-15"));
-    EXPECT_TRUE(zmeny[1].startsWith(QStringLiteral("\n\n|") + kBezPrijemce))
-        << zmeny[1].toStdString();
-    EXPECT_TRUE(zmeny[1].endsWith(kBezPrijemceKonec)) << zmeny[1].toStdString();
+    EXPECT_EQ(zmeny[1], bezPrijemce(500, "7 800"));
+    EXPECT_EQ(zmeny[2], bezPrijemce(3016, "25 200"));
+    EXPECT_EQ(zmeny[3], bezPrijemce(3025, "10 800"));
     // The reports marked for the pay-out (the pay slips, the payments, the payout list, the
     // recapitulation) are made over January.
     for (const quint16 kodData : {12, 8, 16, 3})
@@ -109,7 +119,7 @@ TEST_F(InformaceZmenOknoTest, TheSettlementMakesItsReportsAndItsChangesArePrinte
     CUiVSestavView* view = vyberSestav(okno(), kMesicniPrehledy);
     ASSERT_NE(view, nullptr);
     ASSERT_NO_FATAL_FAILURE(vytvoritSestavu(view, kInformaceOZmenach));
-    // Its preview: the two changes on one page.
+    // Its preview: the four changes on one page.
     ASSERT_NO_FATAL_FAILURE(kliknoutSestavu(view, kInformaceOZmenach));
     QString pocet;
     m_ruce->odpoved = [&](QWidget* modalni) {
@@ -128,10 +138,11 @@ TEST_F(InformaceZmenOknoTest, TheSettlementMakesItsReportsAndItsChangesArePrinte
         view, kInformaceOZmenach, m_folder.file(QStringLiteral("zmeny.PDF")), m_zpravy);
     ASSERT_EQ(strany.size(), 1) << m_zpravy.join(u'|').toStdString();
     const QString text = strany.first().simplified();
-    for (const char* radek : {"Informace o zmenach pri vyplate vyuctovani", "Osobni cislo",
-                              "Jmeno pracovnika", "Zmena od", "Popis zmeny", "Dvorak Daniel",
-                              "500215123", "15. 2.2010", "dovrsen vek 60 let", "1. 1.2010",
-                              "s kodem 3025 ve vysi", "nema zadaneho prijemce a nebyla vytvorena."})
+    for (const char* radek :
+         {"Informace o zmenach pri vyplate vyuctovani", "Osobni cislo", "Jmeno pracovnika",
+          "Zmena od", "Popis zmeny", "Dvorak Daniel", "500215123", "15. 2.2010",
+          "dovrsen vek 60 let", "1. 1.2010", "s kodem 3025 ve vysi 10 800 Kc",
+          "s kodem 500 ve vysi 7 800 Kc", "nema zadaneho prijemce a nebyla vytvorena."})
         EXPECT_TRUE(text.contains(QString::fromUtf8(radek))) << radek << "\n" << text.toStdString();
     // By the name: the firm's own row, without one, first.
     EXPECT_LT(text.indexOf(QStringLiteral("s kodem 3025")), text.indexOf(QStringLiteral("Dvorak")));

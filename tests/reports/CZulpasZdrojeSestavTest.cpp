@@ -8,6 +8,8 @@
 #include "db/CDaoODBCRecordset.h"
 #include "db/CDaoStredCinnZakHodnoty.h"
 #include "db/VestaveneSestavy.h"
+#include "payroll/core/CBoMesicKontext.h"
+#include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "payroll/jobs/CBoPrepocetZpracovani.h"
 #include "platform/StringTable.h"
@@ -36,6 +38,7 @@ struct BehZaznam
     std::set<quint16> jenPosledni;    // sources that read the last month of their period alone
     QList<qint32> radky;              // rows a query source received
     std::function<void()> priZacatku; // called when a source begins an employee
+    bool mesicStroje = false;         // ProcessMonth records the month the engine computes
 };
 
 QString behMesic(const CAoObdobi& obdobi)
@@ -70,7 +73,9 @@ public:
     bool ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2) override
     {
         const bool vysledek = CBoZdroj::ProcessMonth(argument, zalohy, cast1, cast2);
-        zapis(QStringLiteral("P%1 %2").arg(GetKodData()).arg(vUziti()));
+        zapis(QStringLiteral("P%1 %2").arg(GetKodData()).arg(vUziti()) +
+              (m_zaznam.mesicStroje ? QStringLiteral(" stroj ") + behMesic(GetObdobiBehu())
+                                    : QString()));
         if (m_zaznam.vyhodit == GetKodData())
             throw std::runtime_error("source failure");
         return vysledek;
@@ -691,6 +696,35 @@ TEST_F(ZdrojeSestavTest, PayOutStepsRunTheDefinitionsMarkedForThem)
     definice(90, 90, 1, 2);
     EXPECT_FALSE(
         kroky.Spustit(CBoSestavyVyplaty::Vyber::Uzaverkove, CAoObdobi(6, 2009), {1, 0, 0, 1}));
+}
+
+// The pay-out job holds its engine on the firm's current month while it runs; its step for the
+// closed month selects that month, and the sources read the closed month's engine months: a
+// payment order of the closed month summed from the new month's would carry the wrong amount.
+TEST_F(ZdrojeSestavTest, TheClosingStepsSourcesReadTheClosedMonthsOfTheEngine)
+{
+    definice(80, 80, 1, 2);
+    // Employee 100 was in unit 5 in May too.
+    sql(QStringLiteral("INSERT INTO [DAN] ([firma_id], [pracovnik_id], [mesic], [odkud], [kod], "
+                       "[cislo], [sazba], [hodnota], [informace]) VALUES "
+                       "(1, 100, 905, 0, 6100, 1, 5, 5, 0)"));
+    m_zaznam.mesicStroje = true;
+    CBoSestavyVyplatyZdroje kroky(*m_stav, &m_sestavy, m_stroj);
+    kroky.SetTovarna(&m_tovarna);
+    {
+        const CBoMzdyStroj::KontextUlohy uloha(*m_stav);
+        ASSERT_TRUE(m_stav->GetMzdyStrojRef().IsKontextUlohy());
+        EXPECT_TRUE(
+            kroky.Spustit(CBoSestavyVyplaty::Vyber::Uzaverkove, CAoObdobi(5, 2009), {1, 0, 0, 1}));
+        // The job's own months come back once the step is done.
+        EXPECT_TRUE(m_stav->GetMzdyStrojRef().IsKontextUlohy());
+        EXPECT_TRUE(m_stav->GetMzdyStrojRef().GetKontext().GetObdobi().IsEqual(CAoObdobi(6, 2009)));
+    }
+    const QStringList mesice = m_zaznam.volani.filter(QStringLiteral("P80"));
+    ASSERT_FALSE(mesice.isEmpty()) << m_zaznam.volani.join(QLatin1Char(' ')).toStdString();
+    for (const QString& mesic : mesice)
+        EXPECT_EQ(mesic, QStringLiteral("P80 5/2009 stroj 5/2009"));
+    EXPECT_EQ(stav(80), QStringLiteral("vytvoreno 905-905 2009 -"));
 }
 
 // The payment and pay-slip reports of the firm's own list have the period kind 1, the period
