@@ -116,6 +116,17 @@ TEST_F(InformaceZmenOknoTest, TheSettlementMakesItsReportsAndItsChangesArePrinte
     for (const quint16 kodData : {12, 8, 16, 3})
         EXPECT_EQ(stavDat(kodData), QStringLiteral("vytvoreno 1001-1001 2010")) << kodData;
 
+    // The recapitulation made with them reads the January months too: the basic salary (item
+    // 1000) of 20 000 of each of the four and 80 000 in all, the health insurance (line 11017)
+    // of 2 700 each and 10 800 in all (the rows list the four amounts and their sum, or the
+    // sum alone), not the months of February, where the pay-out has moved on to.
+    EXPECT_EQ(
+        radky(QStringLiteral("SELECT DISTINCT kod || '=' || text AS r FROM ZSEST_REKAPIT "
+                             "WHERE kod IN (1000, 11017) ORDER BY r")),
+        (QStringList{QStringLiteral("1000=20000\n20000\n20000\n20000\n80000"),
+                     QStringLiteral("1000=80000\n80000"), QStringLiteral("11017=10800\n10800"),
+                     QStringLiteral("11017=2700\n2700\n2700\n2700\n10800")}));
+
     CUiVSestavView* view = vyberSestav(okno(), kMesicniPrehledy);
     ASSERT_NE(view, nullptr);
     ASSERT_NO_FATAL_FAILURE(vytvoritSestavu(view, kInformaceOZmenach));
