@@ -1,6 +1,7 @@
 #include "reports/CBoSestavyVyplatyZdroje.h"
 
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMzdyStroj.h"
 #include "reports/CZulpasZdrojeSestav.h"
 
 namespace {
@@ -39,6 +40,10 @@ private:
 bool CBoSestavyVyplatyZdroje::Spustit(Vyber vyber, const CAoObdobi& obdobi,
                                       const std::array<int, 4>& args)
 {
+    // The job holds the engine on the firm's current month; the step's sources read the
+    // months the run selects (the closed month after the move to the next one), so the engine
+    // follows the period selected while they run.
+    const CBoMzdyStroj::BezKontextuUlohy bezUlohy(m_stav.GetMzdyStrojRef());
     const VybraneObdobi vybrane(m_stav, obdobi);
     CZulpasZdrojeSestav beh(m_stav, m_sestavy, m_stroj);
     if (m_tovarna)

@@ -8,6 +8,8 @@
 #include "db/CDaoODBCRecordset.h"
 #include "db/CDaoStredCinnZakHodnoty.h"
 #include "db/VestaveneSestavy.h"
+#include "payroll/core/CBoMesicKontext.h"
+#include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "payroll/jobs/CBoPrepocetZpracovani.h"
 #include "platform/StringTable.h"
@@ -36,6 +38,7 @@ struct BehZaznam
     std::set<quint16> jenPosledni;    // sources that read the last month of their period alone
     QList<qint32> radky;              // rows a query source received
     std::function<void()> priZacatku; // called when a source begins an employee
+    bool mesicStroje = false;         // ProcessMonth records the month the engine computes
 };
 
 QString behMesic(const CAoObdobi& obdobi)
@@ -70,7 +73,9 @@ public:
     bool ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2) override
     {
         const bool vysledek = CBoZdroj::ProcessMonth(argument, zalohy, cast1, cast2);
-        zapis(QStringLiteral("P%1 %2").arg(GetKodData()).arg(vUziti()));
+        zapis(QStringLiteral("P%1 %2").arg(GetKodData()).arg(vUziti()) +
+              (m_zaznam.mesicStroje ? QStringLiteral(" stroj ") + behMesic(GetObdobiBehu())
+                                    : QString()));
         if (m_zaznam.vyhodit == GetKodData())
             throw std::runtime_error("source failure");
         return vysledek;
@@ -693,6 +698,35 @@ TEST_F(ZdrojeSestavTest, PayOutStepsRunTheDefinitionsMarkedForThem)
         kroky.Spustit(CBoSestavyVyplaty::Vyber::Uzaverkove, CAoObdobi(6, 2009), {1, 0, 0, 1}));
 }
 
+// The pay-out job holds its engine on the firm's current month while it runs; its step for the
+// closed month selects that month, and the sources read the closed month's engine months: a
+// payment order of the closed month summed from the new month's would carry the wrong amount.
+TEST_F(ZdrojeSestavTest, TheClosingStepsSourcesReadTheClosedMonthsOfTheEngine)
+{
+    definice(80, 80, 1, 2);
+    // Employee 100 was in unit 5 in May too.
+    sql(QStringLiteral("INSERT INTO [DAN] ([firma_id], [pracovnik_id], [mesic], [odkud], [kod], "
+                       "[cislo], [sazba], [hodnota], [informace]) VALUES "
+                       "(1, 100, 905, 0, 6100, 1, 5, 5, 0)"));
+    m_zaznam.mesicStroje = true;
+    CBoSestavyVyplatyZdroje kroky(*m_stav, &m_sestavy, m_stroj);
+    kroky.SetTovarna(&m_tovarna);
+    {
+        const CBoMzdyStroj::KontextUlohy uloha(*m_stav);
+        ASSERT_TRUE(m_stav->GetMzdyStrojRef().IsKontextUlohy());
+        EXPECT_TRUE(
+            kroky.Spustit(CBoSestavyVyplaty::Vyber::Uzaverkove, CAoObdobi(5, 2009), {1, 0, 0, 1}));
+        // The job's own months come back once the step is done.
+        EXPECT_TRUE(m_stav->GetMzdyStrojRef().IsKontextUlohy());
+        EXPECT_TRUE(m_stav->GetMzdyStrojRef().GetKontext().GetObdobi().IsEqual(CAoObdobi(6, 2009)));
+    }
+    const QStringList mesice = m_zaznam.volani.filter(QStringLiteral("P80"));
+    ASSERT_FALSE(mesice.isEmpty()) << m_zaznam.volani.join(QLatin1Char(' ')).toStdString();
+    for (const QString& mesic : mesice)
+        EXPECT_EQ(mesic, QStringLiteral("P80 5/2009 stroj 5/2009"));
+    EXPECT_EQ(stav(80), QStringLiteral("vytvoreno 905-905 2009 -"));
+}
+
 // The payment and pay-slip reports of the firm's own list have the period kind 1, the period
 // in use: the pay-out makes them in its step for the closed month, with that month selected,
 // and not in the step for the new month, whose kinds 2 to 12 and 14 to 17 count back from it.
@@ -760,4 +794,30 @@ TEST_F(ZdrojeSestavTest, CriteriaDescribeTheSelectedUnits)
     EXPECT_EQ(value("SELECT vytvor_txt FROM SESTAVY_UDATA WHERE kod_data=80").toString(),
               QStringLiteral("Středisko(Dílna;Sklad)"));
     b->ReleaseZdroje();
+}
+
+// Any built-in report a new firm gets may be marked for the pay-out; each one the pay-out's
+// report steps would add has a source in the program's own factory or needs none, so that the
+// pay-out never notes a marked report as not made.
+TEST_F(ZdrojeSestavTest, EveryBuiltInReportThePayOutCanRunHasItsSource)
+{
+    CDaoVestaveneSestavy vestavene;
+    m_data.FillBuiltinSestavy(vestavene, false);
+    ASSERT_GT(vestavene.size(), 80u);
+    const CBoZdrojeTovarna& tovarna = CBoZdrojeTovarna::Vychozi();
+    QStringList chybi;
+    const auto zkontrolovat = [&](quint16 kodLst, quint16 kodData, quint8 typ) {
+        if (!tovarna.Find(kodData, typ) && !CBoZdrojeTovarna::IsBezZdroje(kodData, typ))
+            chybi << QStringLiteral("%1 (data %2)").arg(kodLst).arg(kodData);
+    };
+    for (const auto& [kod, v] : vestavene) {
+        // The lists of changes print what the jobs wrote; the run adds no source for them.
+        if (v.kod_data == 13 || v.kod_data == 28)
+            continue;
+        zkontrolovat(kod, v.kod_data, v.typ_lst);
+        // The wage sheet brings the employees' data over its months.
+        if (v.kod_data == 14)
+            zkontrolovat(kod, 0, v.typ_lst);
+    }
+    EXPECT_TRUE(chybi.isEmpty()) << chybi.join(QStringLiteral(", ")).toStdString();
 }
