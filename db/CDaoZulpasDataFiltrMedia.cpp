@@ -172,18 +172,14 @@ int CDaoZulpasData::LoadFiltrPMedia(qint32 firma, qint32 filtrId, qint32* medium
     if (rs.IsEOF())
         return 0;
     const CAoFiltrPMedia filtr = NactiFiltr<CAoFiltrPMedia>(rs);
-    const auto vystup = [](auto* cil, const auto& hodnota) {
-        if (cil)
-            *cil = hodnota;
-    };
-    vystup(mediumId, filtr.pmedium_id);
-    vystup(zpusob, filtr.zpusob);
-    vystup(cisloUctu, filtr.cislo_uctu);
-    vystup(varsymb, filtr.varsymb);
-    vystup(konsymb, filtr.konsymb);
-    vystup(specsymb, filtr.specsymb);
-    vystup(popis, filtr.popis);
-    vystup(cisloPobocky, filtr.cislo_pobocky);
+    Vystup(mediumId, filtr.pmedium_id);
+    Vystup(zpusob, filtr.zpusob);
+    Vystup(cisloUctu, filtr.cislo_uctu);
+    Vystup(varsymb, filtr.varsymb);
+    Vystup(konsymb, filtr.konsymb);
+    Vystup(specsymb, filtr.specsymb);
+    Vystup(popis, filtr.popis);
+    Vystup(cisloPobocky, filtr.cislo_pobocky);
     return 1;
 }
 

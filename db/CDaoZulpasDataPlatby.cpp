@@ -69,12 +69,6 @@ const auto& platbyUtvaru()
     return TabulkaRadku<Platba, VazbaPlatbyUtvaru, "PLATBY_UTVARY">();
 }
 
-template <class T> void Vystup(T* vystup, T hodnota)
-{
-    if (vystup)
-        *vystup = hodnota;
-}
-
 // Copies a loaded row into the given outputs.
 void VystupyRadku(const Platba& r, quint8* zpusob, qint16* splatDny, qint16* priorita,
                   qint32* bspojId, qint32* orgId, qint32* zdr, qint32* str, qint32* cin,

@@ -12,6 +12,13 @@ class CDaoZulpasData;
 
 // Helpers shared by the payment-configuration and media services of the data-access object.
 
+// Writes a loaded value to an output the caller may leave out (a null pointer).
+template <class Cil, class Hodnota> void Vystup(Cil* cil, const Hodnota& hodnota)
+{
+    if (cil)
+        *cil = hodnota;
+}
+
 // The current firm, the firm's own organisation and the logged-in user, as the period state
 // tells them; 0 when it tells nothing.
 qint32 MediaFirma(const CDaoZulpasData& data);
