@@ -2,7 +2,8 @@
 // pay-slip XML of 10 000 employees for each of 12 months (the slips' lines stored once, the
 // month of each export its own), against writing the same bytes of the 12 files raw.
 // ZULPAS_BENCH_PRACOVNIKU sets another number of employees. The time of the export's own read of
-// the stored lines is shown beside it: the part of the export that is no XML.
+// the stored lines is shown beside it: the part of the export that is no XML. ZULPAS_BENCH_KOPIE
+// names a folder that keeps the twelve files, so that the bytes of two builds can be compared.
 
 #include "SestavyExportTest.h"
 #include "export/CBoExportZapisovaceZakladni.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -95,6 +97,9 @@ TEST_F(VypListekXMLBenchmarkTest, DISABLED_TwelveMonthsOfTenThousandSlipsAgainst
         ASSERT_TRUE(kopie.commit());
         surove += t.nsecsElapsed();
         soubor.close();
+        if (qEnvironmentVariableIsSet("ZULPAS_BENCH_KOPIE"))
+            QFile::copy(soubor.fileName(), QDir(qEnvironmentVariable("ZULPAS_BENCH_KOPIE"))
+                                               .filePath(QFileInfo(soubor).fileName()));
         QFile::remove(soubor.fileName());
         QFile::remove(kopie.fileName());
     }
