@@ -19,68 +19,10 @@ constexpr int kIdsDeclarationVersion = 6862;         // version="%s"
 constexpr int kIdsDeclarationVersionEncoding = 6864; // version="%s" encoding="%s"
 constexpr int kIdsDeclarationTarget = 6865;          // xml
 
-// White space as the C library counts it: blank, tab, line feed, vertical tab, form feed, CR.
-bool isCSpace(QChar character)
-{
-    return character == u' ' || (character >= u'\t' && character <= u'\r');
-}
-
 QString trimmed(const QString& text, bool trimLeft, bool trimRight)
 {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    if (trimRight) {
-        while (end > 0 && isCSpace(text[end - 1]))
-            --end;
-    }
-    if (trimLeft) {
-        while (begin < end && isCSpace(text[begin]))
-            ++begin;
-    }
-    if (begin == 0 && end == text.size())
-        return text;
-    return text.sliced(begin, end - begin);
-}
-
-// An XML name: a letter, "_" or ":" first, then letters, digits, ".", "-", "_" or ":".
-// The names the program writes are ASCII: checked here without the character tables, with
-// the same outcome. Null when the name holds a character beyond ASCII.
-std::optional<bool> isAsciiName(const QString& name)
-{
-    const char16_t* p = QStringView(name).utf16();
-    const qsizetype n = name.size();
-    if (n == 0)
-        return false;
-    bool valid = true;
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = p[i];
-        if (c >= 0x80)
-            return std::nullopt;
-        const bool start =
-            (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_' || c == u':';
-        valid = valid && (start || (i > 0 && ((c >= u'0' && c <= u'9') || c == u'.' || c == u'-')));
-    }
-    return valid;
-}
-
-void checkName(const QString& name)
-{
-    if (const std::optional<bool> ascii = isAsciiName(name)) {
-        if (*ascii)
-            return;
-        throw CAoXMLError(CAoXMLError::kInvalidArgument,
-                          QStringLiteral("\"%1\" is not an XML name").arg(name));
-    }
-    const auto isStart = [](QChar c) { return c.isLetter() || c == u'_' || c == u':'; };
-    const auto isPart = [&](QChar c) {
-        return isStart(c) || c.isDigit() || c == u'.' || c == u'-' || c.isMark();
-    };
-    bool valid = !name.isEmpty() && isStart(name.front());
-    for (qsizetype i = 1; valid && i < name.size(); ++i)
-        valid = isPart(name[i]);
-    if (!valid)
-        throw CAoXMLError(CAoXMLError::kInvalidArgument,
-                          QStringLiteral("\"%1\" is not an XML name").arg(name));
+    const QStringView kept = TrimmedXmlValue(text, trimLeft, trimRight);
+    return kept.size() == text.size() ? text : kept.toString();
 }
 
 void checkNode(const CAoXMLNodePtr& node)
@@ -162,7 +104,7 @@ void CAoXMLLibrary::startDocument(const QString& declarationData)
 
 CAoXMLNodePtr CAoXMLLibrary::AddElement(const QString& name, const CAoXMLNodePtr& parent)
 {
-    checkName(name);
+    RequireXmlName(name);
     if (m_stream) {
         CAoXMLNodePtr element = m_stream->AddElement(name, parent);
         m_root = m_stream->GetRoot();
@@ -206,11 +148,20 @@ void CAoXMLLibrary::SetAttribute(const QString& name, const QString& value,
                                  const CAoXMLNodePtr& element, bool trimLeft, bool trimRight)
 {
     checkNode(element);
-    checkName(name);
+    RequireXmlName(name);
     if (m_stream)
         m_stream->SetAttribute(name, trimmed(value, trimLeft, trimRight), element);
     else
         element->setAttribute(name, trimmed(value, trimLeft, trimRight));
+}
+
+XmlNodeWriter& CAoXMLLibrary::WriteInside(const CAoXMLNodePtr& parent)
+{
+    checkNode(parent);
+    if (!m_stream)
+        throw CAoXMLError(CAoXMLError::kFail,
+                          QStringLiteral("A document held as a tree is built of its nodes"));
+    return m_stream->WriteInside(parent);
 }
 
 void CAoXMLLibrary::Save(const QString& path) const

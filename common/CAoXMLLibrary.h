@@ -9,6 +9,7 @@
 #include <memory>
 
 class CAoXMLStream;
+class XmlNodeWriter;
 
 // One XML document in memory with its root element: the XML exports build and save their files
 // through it, the classification picker and the code-list look-ups load and search the
@@ -55,6 +56,10 @@ public:
     // Sets the (trimmed) value; a known attribute keeps its place, a new one goes last.
     void SetAttribute(const QString& name, const QString& value, const CAoXMLNodePtr& element,
                       bool trimLeft, bool trimRight);
+    // A streamed document's writer placed inside `parent`, for a large run of elements written
+    // straight in document order, without nodes (see CAoXMLStream::WriteInside); a document
+    // held as a tree is refused with CAoXMLError.
+    XmlNodeWriter& WriteInside(const CAoXMLNodePtr& parent);
     // Writes the whole document in the encoding its declaration names (UTF-8 when none),
     // replacing the file only once everything is written.
     void Save(const QString& path) const;

@@ -26,6 +26,11 @@ void CAoXMLStream::requireOpen() const
 {
     if (m_finished)
         throw CAoXMLError(CAoXMLError::kFail, QStringLiteral("The document is already written"));
+    // The start tag of an element still pending is not with the writer yet.
+    if (m_writer.Depth() + (m_pending ? 1 : 0) != m_open.size())
+        throw CAoXMLError(CAoXMLError::kHierarchy,
+                          QStringLiteral("An element written straight into the document is not "
+                                         "ended"));
 }
 
 void CAoXMLStream::writePendingStart()
@@ -133,9 +138,22 @@ void CAoXMLStream::SetAttribute(const QString& name, const QString& value,
     m_attributes.push_back({name, value});
 }
 
+XmlNodeWriter& CAoXMLStream::WriteInside(const CAoXMLNodePtr& parent)
+{
+    requireOpen();
+    if (!parent)
+        throw CAoXMLError(CAoXMLError::kHierarchy,
+                          QStringLiteral("Content written straight needs its element"));
+    closeInside(parent.get());
+    writePendingStart();
+    takeBytes(false);
+    return m_writer;
+}
+
 const QByteArray& CAoXMLStream::Finish()
 {
     if (!m_finished) {
+        requireOpen();
         closeInside(nullptr);
         takeBytes(true);
         m_finished = true;

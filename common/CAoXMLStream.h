@@ -24,6 +24,10 @@ public:
     // The element must be the one added last, still without content; a known name keeps its
     // place.
     void SetAttribute(const QString& name, const QString& value, const CAoXMLNodePtr& element);
+    // The writer placed inside `parent` (what was open inside it ended, its start tag written),
+    // for content written straight, without nodes: each element begun there is ended there
+    // before the stream is used again (else CAoXMLError).
+    XmlNodeWriter& WriteInside(const CAoXMLNodePtr& parent);
     CAoXMLNodePtr GetRoot() const { return m_root; }
     // Ends every open element and gives the document's bytes; nothing can be added afterwards.
     const QByteArray& Finish();

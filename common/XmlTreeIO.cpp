@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QStringEncoder>
 #include <QXmlStreamReader>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -195,7 +196,68 @@ void requireXmlCharacters(QStringView text, const char* what, const QString& nam
     }
 }
 
+// An XML name of ASCII characters is checked without the character tables, with the same
+// outcome; null when the name holds a character beyond ASCII.
+std::optional<bool> isAsciiXmlName(QStringView name)
+{
+    const char16_t* p = name.utf16();
+    const qsizetype n = name.size();
+    if (n == 0)
+        return false;
+    bool valid = true;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = p[i];
+        if (c >= 0x80)
+            return std::nullopt;
+        const bool start =
+            (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_' || c == u':';
+        valid = valid && (start || (i > 0 && ((c >= u'0' && c <= u'9') || c == u'.' || c == u'-')));
+    }
+    return valid;
+}
+
+// White space as the C library counts it: blank, tab, line feed, vertical tab, form feed, CR.
+bool isXmlCSpace(QChar character)
+{
+    return character == u' ' || (character >= u'\t' && character <= u'\r');
+}
+
 } // namespace
+
+void RequireXmlName(const QString& name)
+{
+    if (const std::optional<bool> ascii = isAsciiXmlName(name)) {
+        if (*ascii)
+            return;
+        throw CAoXMLError(CAoXMLError::kInvalidArgument,
+                          QStringLiteral("\"%1\" is not an XML name").arg(name));
+    }
+    const auto isStart = [](QChar c) { return c.isLetter() || c == u'_' || c == u':'; };
+    const auto isPart = [&](QChar c) {
+        return isStart(c) || c.isDigit() || c == u'.' || c == u'-' || c.isMark();
+    };
+    bool valid = !name.isEmpty() && isStart(name.front());
+    for (qsizetype i = 1; valid && i < name.size(); ++i)
+        valid = isPart(name[i]);
+    if (!valid)
+        throw CAoXMLError(CAoXMLError::kInvalidArgument,
+                          QStringLiteral("\"%1\" is not an XML name").arg(name));
+}
+
+QStringView TrimmedXmlValue(QStringView text, bool trimLeft, bool trimRight)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    if (trimRight) {
+        while (end > 0 && isXmlCSpace(text[end - 1]))
+            --end;
+    }
+    if (trimLeft) {
+        while (begin < end && isXmlCSpace(text[begin]))
+            ++begin;
+    }
+    return text.sliced(begin, end - begin);
+}
 
 namespace {
 
@@ -284,26 +346,76 @@ void XmlNodeWriter::finishStartTag()
     }
 }
 
-void XmlNodeWriter::WriteElementStart(const QString& name,
-                                      const std::vector<CAoXMLNode::Attribute>& attributes)
+void XmlNodeWriter::beginElement(const QString& name)
 {
-    requireName(name, "The element name \"%1\"", name);
     finishStartTag();
     m_text += u'<';
     m_text += name;
     m_open.push_back(name);
     m_startTagOpen = true;
+}
+
+void XmlNodeWriter::beginAttribute(const QString& name)
+{
+    if (!m_startTagOpen)
+        throw CAoXMLError(
+            CAoXMLError::kFail,
+            QStringLiteral("The attribute %1 comes after the content of its element").arg(name));
+    m_text += u' ';
+    m_text += name;
+    m_text += QLatin1StringView("=\"");
+}
+
+void XmlNodeWriter::WriteElementStart(const QString& name,
+                                      const std::vector<CAoXMLNode::Attribute>& attributes)
+{
+    requireName(name, "The element name \"%1\"", name);
+    beginElement(name);
     for (const CAoXMLNode::Attribute& attribute : attributes) {
         requireName(attribute.name, "The attribute name \"%1\"", attribute.name);
-        m_text += u' ';
-        m_text += attribute.name;
-        m_text += QLatin1StringView("=\"");
+        beginAttribute(attribute.name);
         appendEscaped(m_text, attribute.value, true, "The attribute \"%1\"", attribute.name);
         m_text += u'"';
     }
 }
 
-void XmlNodeWriter::WriteText(const QString& text)
+XmlNodeWriter::Name XmlNodeWriter::MakeName(const QString& name) const
+{
+    RequireXmlName(name);
+    requireName(name, "The name \"%1\"", name);
+    return Name(name);
+}
+
+void XmlNodeWriter::WriteElementStart(const Name& name)
+{
+    beginElement(name.m_text);
+}
+
+void XmlNodeWriter::WriteAttribute(const Name& name, QStringView value)
+{
+    beginAttribute(name.m_text);
+    appendEscaped(m_text, value, true, "The attribute \"%1\"", name.m_text);
+    m_text += u'"';
+}
+
+void XmlNodeWriter::WriteAttribute(const Name& name, qint64 number)
+{
+    beginAttribute(name.m_text);
+    // The digits from the last, into a room of their own: no text is made for them.
+    char16_t digits[24];
+    char16_t* first = std::end(digits);
+    quint64 rest = number < 0 ? 0 - quint64(number) : quint64(number);
+    do {
+        *--first = char16_t(u'0' + rest % 10);
+        rest /= 10;
+    } while (rest != 0);
+    if (number < 0)
+        *--first = u'-';
+    m_text.append(reinterpret_cast<const QChar*>(first), std::end(digits) - first);
+    m_text += u'"';
+}
+
+void XmlNodeWriter::WriteText(QStringView text)
 {
     // Even an empty text ends the start tag: the element is then written "<a></a>".
     finishStartTag();

@@ -4,6 +4,9 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
+#include <QtGlobal>
+#include <cstddef>
 #include <vector>
 
 class QIODevice;
@@ -23,12 +26,32 @@ QByteArray WriteXmlTree(const CAoXMLNode& document);
 // The encoding named by an XML declaration's data (`version="1.0" encoding="utf-8"`), or empty.
 QString DeclaredEncoding(const QString& declarationData);
 
+// An XML name: a letter, "_" or ":" first, then letters, digits, marks, ".", "-", "_" or ":";
+// CAoXMLError for any other.
+void RequireXmlName(const QString& name);
+
+// The text without the C library's white space on the left, on the right or on both sides.
+QStringView TrimmedXmlValue(QStringView text, bool trimLeft, bool trimRight);
+
 // Writes nodes one after another in document order, giving the bytes WriteXmlTree gives for the
 // tree of the same nodes: the same checks (raising CAoXMLError), the same escaping, the same
 // encoding.
 class XmlNodeWriter
 {
 public:
+    // An element or attribute name checked once, as an XML name and for the writer's encoding,
+    // for the many elements a document writes straight, without nodes.
+    class Name
+    {
+    public:
+        const QString& text() const { return m_text; }
+
+    private:
+        friend class XmlNodeWriter;
+        explicit Name(const QString& text) : m_text(text) {}
+        QString m_text;
+    };
+
     explicit XmlNodeWriter(const QString& encoding);
     ~XmlNodeWriter();
     XmlNodeWriter(const XmlNodeWriter&) = delete;
@@ -39,9 +62,19 @@ public:
     bool WriteStart(const CAoXMLNode& node);
     void WriteElementStart(const QString& name,
                            const std::vector<CAoXMLNode::Attribute>& attributes);
-    void WriteText(const QString& text);
+    void WriteText(QStringView text);
     // Ends the innermost element begun.
     void WriteEnd();
+
+    // Writing straight: the start tag of an element of a checked name, then its attributes in
+    // their order (refused once the element has content), then its content and WriteEnd. The
+    // values are escaped and checked as a node's are.
+    Name MakeName(const QString& name) const;
+    void WriteElementStart(const Name& name);
+    void WriteAttribute(const Name& name, QStringView value);
+    void WriteAttribute(const Name& name, qint64 number);
+    // The elements begun and not ended.
+    std::size_t Depth() const { return m_open.size(); }
     // The bytes written since the last call, encoded, and how many characters wait for it.
     QByteArray TakeBytes();
     qsizetype WaitingSize() const { return m_text.size(); }
@@ -51,6 +84,8 @@ private:
     void requireName(const QString& text, const char* what, const QString& name = {}) const;
 
     void finishStartTag();
+    void beginElement(const QString& name);
+    void beginAttribute(const QString& name);
 
     QString m_encoding;
     bool m_utf8;

@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <exception>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -62,9 +63,34 @@ quint8 blokVL(const CAoRadekVL& r)
     return r.typ & kBlokMaska;
 }
 
-QString castVL(const CAoRadekVL& r, int k)
+QStringView castVL(const CAoRadekVL& r, int k)
 {
-    return GetSubString(r.text, k, QLatin1Char('\n'));
+    return GetSubStringView(r.text, k, u'\n');
+}
+
+// The lines of a message or signature text, without carriage returns.
+std::vector<QString> radkyTextuVL(const QString& text)
+{
+    std::vector<QString> radky;
+    if (text.isEmpty())
+        return radky;
+    const int pocet = CountRadky(text);
+    for (int i = 0; i <= pocet; ++i) {
+        QString t = GetSubString(text, i, QLatin1Char('\n'));
+        t.remove(QLatin1Char('\r'));
+        radky.push_back(std::move(t));
+    }
+    return radky;
+}
+
+// The payments' columns show a tab as a blank; `misto` holds the changed text.
+QStringView bezTabulatoruVL(QStringView text, QString& misto)
+{
+    if (!text.contains(u'\t'))
+        return text;
+    misto = text.toString();
+    misto.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    return misto;
 }
 
 bool paticeVL(const CAoRadekVL& r)
@@ -89,6 +115,33 @@ std::pair<quint8, const platform::StringTables*> jazykVL(const CBoUzivatel& uziv
 }
 
 } // namespace
+
+struct CBoExportVypListekXML::NazvyVL
+{
+    explicit NazvyVL(const XmlNodeWriter& w)
+        : paycheck(w.MakeName(QStringLiteral("Paycheck"))), pid(w.MakeName(QStringLiteral("pid"))),
+          mes(w.MakeName(QStringLiteral("mes"))), items(w.MakeName(QStringLiteral("items"))),
+          item(w.MakeName(QStringLiteral("item"))), index(w.MakeName(QStringLiteral("index"))),
+          position(w.MakeName(QStringLiteral("position"))),
+          type(w.MakeName(QStringLiteral("type"))), label(w.MakeName(QStringLiteral("label"))),
+          columns(w.MakeName(QStringLiteral("columns"))),
+          column(w.MakeName(QStringLiteral("column"))), text(w.MakeName(QStringLiteral("text"))),
+          emplItem(w.MakeName(QStringLiteral("empl-item"))),
+          emplDetails(w.MakeName(QStringLiteral("Empl-Details"))),
+          emplPayments(w.MakeName(QStringLiteral("Empl-Payments")))
+    {
+        for (const char* nazev : {"Header", "Employments", "Summary-Tax", "Deductions",
+                                  "Summary-Deduction", "Summary-Payroll", "Message", "Signature"})
+            sekce.push_back(w.MakeName(QString::fromLatin1(nazev)));
+    }
+
+    XmlNodeWriter::Name paycheck, pid, mes, items, item, index, position, type, label, columns,
+        column, text, emplItem, emplDetails, emplPayments;
+    // The eight sections in their order.
+    std::vector<XmlNodeWriter::Name> sekce;
+};
+
+CBoExportVypListekXML::~CBoExportVypListekXML() = default;
 
 CBoExportVypListekXML::CBoExportVypListekXML(const CAoSestParam& param, CDBSestavy& data,
                                              CBoExportTxtInfo& info, const QString& tiskAdresar)
@@ -149,6 +202,8 @@ int CBoExportVypListekXML::ExportXml(bool disketa, CDaoProgress* prubeh)
     m_podpis = GetSubString(m_param.lst_param, 17, QLatin1Char('\n'));
     m_zprava = m_param.txt_param;
     m_zprava.remove(QLatin1Char('\r'));
+    m_radkyZpravy = radkyTextuVL(m_zprava);
+    m_radkyPodpisu = radkyTextuVL(m_podpis);
     m_textFirmy.clear();
     m_mesic = QString();
     if (CDaoZulpasData* db = m_data.GetData())
@@ -318,7 +373,26 @@ CAoXMLNodePtr CBoExportVypListekXML::AddRoot(const CAoXMLNodePtr& rodic)
                        {"num", radek(1), true},
                        {"pnu", FormatPsc5(radek(4)), true}});
     AppendLineBreak(root);
+    m_nazvyVL = std::make_unique<const NazvyVL>(m_xml.WriteInside(root));
     return root;
+}
+
+void CBoExportVypListekXML::ZacitRadek(XmlNodeWriter& w, const XmlNodeWriter::Name& nazev)
+{
+    w.WriteElementStart(nazev);
+    w.WriteText(u"\n");
+}
+
+void CBoExportVypListekXML::UkoncitRadkem(XmlNodeWriter& w)
+{
+    w.WriteText(u"\n");
+    w.WriteEnd();
+}
+
+void CBoExportVypListekXML::SetText(XmlNodeWriter& w, const XmlNodeWriter::Name& nazev,
+                                    QStringView text)
+{
+    w.WriteAttribute(nazev, TrimmedXmlValue(text, false, true));
 }
 
 void CBoExportVypListekXML::AddPaycheck(const CAoXMLNodePtr& root, qint32 pracovnik,
@@ -329,132 +403,128 @@ void CBoExportVypListekXML::AddPaycheck(const CAoXMLNodePtr& root, qint32 pracov
         const auto [jazyk, modul] = jazykVL(m_data.GetCasovyStav()->GetUzivatelRef());
         m_mesic = m_param.obdobiOd.FormatNazevMesice(1, jazyk, modul);
     }
-    const CAoXMLNodePtr p = m_xml.AddElement(QStringLiteral("Paycheck"), root);
-    SetAtributy(p, {{"pid", QString::number(pracovnik), true}, {"mes", m_mesic, true}});
-    AppendLineBreak(p);
-    using Sestavovac = void (CBoExportVypListekXML::*)(const CAoXMLNodePtr&, const CAoRadkyVL&);
-    static constexpr std::pair<const char*, Sestavovac> kSekce[] = {
-        {"Header", &CBoExportVypListekXML::AddHeader},
-        {"Employments", &CBoExportVypListekXML::AddEmployments},
-        {"Summary-Tax", &CBoExportVypListekXML::AddSummaryTax},
-        {"Deductions", &CBoExportVypListekXML::AddDeductions},
-        {"Summary-Deduction", &CBoExportVypListekXML::AddSummaryDeduction},
-        {"Summary-Payroll", &CBoExportVypListekXML::AddSummaryPayroll},
-        {"Message", &CBoExportVypListekXML::AddMessage},
-        {"Signature", &CBoExportVypListekXML::AddSignature}};
-    for (const auto& [nazev, sestavit] : kSekce) {
-        const CAoXMLNodePtr sekce = m_xml.AddElement(Nazev(nazev), p);
-        AppendLineBreak(sekce);
-        (this->*sestavit)(sekce, radky);
-        AppendLineBreak(sekce);
+    const NazvyVL& n = *m_nazvyVL;
+    XmlNodeWriter& w = m_xml.WriteInside(root);
+    w.WriteElementStart(n.paycheck);
+    w.WriteAttribute(n.pid, pracovnik);
+    SetText(w, n.mes, m_mesic);
+    w.WriteText(u"\n");
+    using Sestavovac = void (CBoExportVypListekXML::*)(XmlNodeWriter&, const CAoRadkyVL&);
+    static constexpr Sestavovac kSekce[] = {
+        &CBoExportVypListekXML::AddHeader,           &CBoExportVypListekXML::AddEmployments,
+        &CBoExportVypListekXML::AddSummaryTax,       &CBoExportVypListekXML::AddDeductions,
+        &CBoExportVypListekXML::AddSummaryDeduction, &CBoExportVypListekXML::AddSummaryPayroll,
+        &CBoExportVypListekXML::AddMessage,          &CBoExportVypListekXML::AddSignature};
+    for (std::size_t i = 0; i < std::size(kSekce); ++i) {
+        ZacitRadek(w, n.sekce[i]);
+        (this->*kSekce[i])(w, radky);
+        UkoncitRadkem(w);
     }
-    AppendLineBreak(p);
+    UkoncitRadkem(w);
 }
 
 // ---- the element forms ----
 
-CBoExportVypListekXML::Polozka CBoExportVypListekXML::AddLineItem(const CAoXMLNodePtr& rodic,
-                                                                  const CAoRadekVL& radek)
+void CBoExportVypListekXML::AddLineItem(XmlNodeWriter& w, const CAoRadekVL& radek)
 {
-    return AddLabelledLineItem(rodic, radek, nullptr);
+    AddLabelledLineItem(w, radek, {});
 }
 
-CBoExportVypListekXML::Polozka
-CBoExportVypListekXML::AddLabelledLineItem(const CAoXMLNodePtr& rodic, const CAoRadekVL& radek,
-                                           const char* popis)
+void CBoExportVypListekXML::AddLabelledLineItem(XmlNodeWriter& w, const CAoRadekVL& radek,
+                                                QStringView popis)
 {
-    Polozka p;
-    p.item = m_xml.AddElement(QStringLiteral("item"), rodic);
-    SetAtributy(p.item, {{"index", QString::number(radek.radek), true},
-                         {"position", GetPositionName(radek.typ), true},
-                         {"type", GetBlockName(radek.typ), true}});
-    if (popis)
-        SetAtributy(p.item, {{"label", Nazev(popis), true}});
-    AppendLineBreak(p.item);
-    p.columns = m_xml.AddElement(QStringLiteral("columns"), p.item);
-    AppendLineBreak(p.columns);
-    return p;
+    const NazvyVL& n = *m_nazvyVL;
+    w.WriteElementStart(n.item);
+    w.WriteAttribute(n.index, radek.radek);
+    w.WriteAttribute(n.position, GetPositionName(radek.typ));
+    w.WriteAttribute(n.type, GetBlockName(radek.typ));
+    if (!popis.isNull())
+        w.WriteAttribute(n.label, popis);
+    w.WriteText(u"\n");
+    ZacitRadek(w, n.columns);
 }
 
-CAoXMLNodePtr CBoExportVypListekXML::AddIndexText(const CAoXMLNodePtr& rodic, const char* nazev,
-                                                  int index, const QString& text)
+void CBoExportVypListekXML::AddIndexText(XmlNodeWriter& w, const XmlNodeWriter::Name& nazev,
+                                         int index, QStringView text)
 {
-    const CAoXMLNodePtr e = m_xml.AddElement(Nazev(nazev), rodic);
-    SetAtributy(e, {{"index", QString::number(index), true}, {"text", text, true}});
-    AppendLineBreak(e);
-    return e;
+    w.WriteElementStart(nazev);
+    w.WriteAttribute(m_nazvyVL->index, index);
+    SetText(w, m_nazvyVL->text, text);
+    w.WriteText(u"\n");
+    w.WriteEnd();
 }
 
-CAoXMLNodePtr CBoExportVypListekXML::AddColumn(const CAoXMLNodePtr& columns, int index,
-                                               const QString& text)
+void CBoExportVypListekXML::AddColumn(XmlNodeWriter& w, int index, QStringView text)
 {
-    return AddIndexText(columns, "column", index, text);
+    AddIndexText(w, m_nazvyVL->column, index, text);
 }
 
-CAoXMLNodePtr CBoExportVypListekXML::AddTextItem(const CAoXMLNodePtr& rodic, int index,
-                                                 const QString& text)
+void CBoExportVypListekXML::AddTextItem(XmlNodeWriter& w, int index, QStringView text)
 {
-    return AddIndexText(rodic, "item", index, text);
+    AddIndexText(w, m_nazvyVL->item, index, text);
 }
 
-void CBoExportVypListekXML::AddCtyriSloupce(const CAoXMLNodePtr& rodic, const CAoRadekVL& radek,
-                                            const QString& s1, const QString& s2, const QString& s3,
-                                            const QString& s4)
+void CBoExportVypListekXML::AddCtyriSloupce(XmlNodeWriter& w, const CAoRadekVL& radek,
+                                            QStringView s1, QStringView s2, QStringView s3,
+                                            QStringView s4)
 {
-    const Polozka p = AddLineItem(rodic, radek);
-    AddColumn(p.columns, 1, s1);
-    AddColumn(p.columns, 2, s2);
-    AddColumn(p.columns, 3, s3);
-    AddColumn(p.columns, 4, s4);
-    AppendLineBreak(p.columns);
+    AddLineItem(w, radek);
+    AddColumn(w, 1, s1);
+    AddColumn(w, 2, s2);
+    AddColumn(w, 3, s3);
+    AddColumn(w, 4, s4);
+    // The columns end after a line break, the item right after them.
+    UkoncitRadkem(w);
+    w.WriteEnd();
 }
 
-void CBoExportVypListekXML::AddDvojici(const CAoXMLNodePtr& rodic, const CAoRadekVL& radek,
-                                       const char* popis1, const char* popis2)
+void CBoExportVypListekXML::AddDvojici(XmlNodeWriter& w, const CAoRadekVL& radek,
+                                       QStringView popis1, QStringView popis2)
 {
-    const Polozka a = AddLabelledLineItem(rodic, radek, popis1);
-    AddColumn(a.columns, 1, castVL(radek, 0));
-    AddColumn(a.columns, 2, castVL(radek, 1));
-    AppendLineBreak(a.columns);
-    const Polozka b = AddLabelledLineItem(rodic, radek, popis2);
-    AddColumn(b.columns, 1, castVL(radek, 2));
-    AddColumn(b.columns, 2, castVL(radek, 3));
-    AppendLineBreak(b.columns);
+    AddLabelledLineItem(w, radek, popis1);
+    AddColumn(w, 1, castVL(radek, 0));
+    AddColumn(w, 2, castVL(radek, 1));
+    UkoncitRadkem(w);
+    w.WriteEnd();
+    AddLabelledLineItem(w, radek, popis2);
+    AddColumn(w, 1, castVL(radek, 2));
+    AddColumn(w, 2, castVL(radek, 3));
+    UkoncitRadkem(w);
+    w.WriteEnd();
 }
 
-CAoXMLNodePtr CBoExportVypListekXML::AddItems(const CAoXMLNodePtr& sekce)
+void CBoExportVypListekXML::AddItems(XmlNodeWriter& w)
 {
-    const CAoXMLNodePtr items = m_xml.AddElement(QStringLiteral("items"), sekce);
-    AppendLineBreak(items);
-    return items;
+    ZacitRadek(w, m_nazvyVL->items);
 }
 
 // ---- the sections ----
 
-void CBoExportVypListekXML::AddHeader(const CAoXMLNodePtr& sekce, const CAoRadkyVL& radky)
+void CBoExportVypListekXML::AddHeader(XmlNodeWriter& w, const CAoRadkyVL& radky)
 {
-    const CAoXMLNodePtr items = AddItems(sekce);
+    AddItems(w);
     for (const CAoRadekVL& r : radky.Radky()) {
         switch (blokVL(r)) {
         case kEmployer:
-            AddCtyriSloupce(items, r, radky.Text(kTextVyplatniListek), radky.TextFirmy(),
+            AddCtyriSloupce(w, r, radky.Text(kTextVyplatniListek), radky.TextFirmy(),
                             CAoRadkyVL::FormatTitulniRadek(r.text, radky.RezimTitulu()),
                             castVL(r, 4));
             break;
         case kEmployee:
-            AddCtyriSloupce(items, r, castVL(r, 1), castVL(r, 0), castVL(r, 2), castVL(r, 3));
+            AddCtyriSloupce(w, r, castVL(r, 1), castVL(r, 0), castVL(r, 2), castVL(r, 3));
             break;
         case kEmployeeExt:
-            AddCtyriSloupce(items, r, radky.Text(kTextAdresa), castVL(r, 0), castVL(r, 2),
+            AddCtyriSloupce(w, r, radky.Text(kTextAdresa), castVL(r, 0), castVL(r, 2),
                             castVL(r, 3));
             break;
         default:
             break;
         }
     }
+    w.WriteEnd();
 }
 
-void CBoExportVypListekXML::AddEmployments(const CAoXMLNodePtr& sekce, const CAoRadkyVL& radky)
+void CBoExportVypListekXML::AddEmployments(XmlNodeWriter& w, const CAoRadkyVL& radky)
 {
     // The employments first, each with its data lines and its item lines: a data line that
     // comes after the employment's payments began still belongs to its details, which are
@@ -505,36 +575,42 @@ void CBoExportVypListekXML::AddEmployments(const CAoXMLNodePtr& sekce, const CAo
             break;
         }
     }
-    int n = 1;
+    const NazvyVL& n = *m_nazvyVL;
+    int poradi = 1;
     for (const Zamestnani& z : seznam) {
-        const CAoXMLNodePtr item = m_xml.AddElement(QStringLiteral("empl-item"), sekce);
-        SetAtributy(item, {{"index", QString::number(n++), true},
-                           {"label", castVL(*z.data.front(), 0), true}});
-        AppendLineBreak(item);
-        const CAoXMLNodePtr detaily = m_xml.AddElement(QStringLiteral("Empl-Details"), item);
-        AppendLineBreak(detaily);
+        w.WriteElementStart(n.emplItem);
+        w.WriteAttribute(n.index, poradi++);
+        SetText(w, n.label, castVL(*z.data.front(), 0));
+        w.WriteText(u"\n");
+        ZacitRadek(w, n.emplDetails);
         for (const CAoRadekVL* r : z.data)
-            AddDvojici(detaily, *r, "Period", "Summary");
-        if (!z.maPlatby)
+            AddDvojici(w, *r, u"Period", u"Summary");
+        w.WriteEnd();
+        if (!z.maPlatby) {
+            w.WriteEnd();
             continue;
-        const CAoXMLNodePtr platby = m_xml.AddElement(QStringLiteral("Empl-Payments"), item);
-        AppendLineBreak(platby);
-        for (const CAoRadekVL* r : z.platby) {
-            QString c[3] = {castVL(*r, 1), castVL(*r, 2), castVL(*r, 3)};
-            for (QString& t : c)
-                t.replace(QLatin1Char('\t'), QLatin1Char(' '));
-            AddCtyriSloupce(platby, *r, castVL(*r, 0), c[0], c[1], c[2]);
         }
+        ZacitRadek(w, n.emplPayments);
+        for (const CAoRadekVL* r : z.platby) {
+            QString mista[3];
+            AddCtyriSloupce(w, *r, castVL(*r, 0), bezTabulatoruVL(castVL(*r, 1), mista[0]),
+                            bezTabulatoruVL(castVL(*r, 2), mista[1]),
+                            bezTabulatoruVL(castVL(*r, 3), mista[2]));
+        }
+        // An employment that was closed ends its payments and itself on lines of their own.
         if (z.uzavreno) {
-            AppendLineBreak(platby);
-            AppendLineBreak(item);
+            UkoncitRadkem(w);
+            UkoncitRadkem(w);
+        } else {
+            w.WriteEnd();
+            w.WriteEnd();
         }
     }
 }
 
-void CBoExportVypListekXML::AddSummaryTax(const CAoXMLNodePtr& sekce, const CAoRadkyVL& radky)
+void CBoExportVypListekXML::AddSummaryTax(XmlNodeWriter& w, const CAoRadkyVL& radky)
 {
-    const CAoXMLNodePtr items = AddItems(sekce);
+    AddItems(w);
     bool podtrzeno = false;
     for (const CAoRadekVL& r : radky.Radky()) {
         if (poziceVL(r) != kDetail)
@@ -544,12 +620,12 @@ void CBoExportVypListekXML::AddSummaryTax(const CAoXMLNodePtr& sekce, const CAoR
             podtrzeno = true;
             break;
         case kSummaryData:
-            AddDvojici(items, r, "Taxes", "Summary");
+            AddDvojici(w, r, u"Taxes", u"Summary");
             podtrzeno = false;
             break;
         case kUnderlineRight:
             if (podtrzeno)
-                AddDvojici(items, r, "Taxes", "Summary");
+                AddDvojici(w, r, u"Taxes", u"Summary");
             podtrzeno = false;
             break;
         default:
@@ -557,52 +633,50 @@ void CBoExportVypListekXML::AddSummaryTax(const CAoXMLNodePtr& sekce, const CAoR
             break;
         }
     }
+    w.WriteEnd();
 }
 
-void CBoExportVypListekXML::AddDeductions(const CAoXMLNodePtr& sekce, const CAoRadkyVL& radky)
+void CBoExportVypListekXML::AddDeductions(XmlNodeWriter& w, const CAoRadkyVL& radky)
 {
-    const CAoXMLNodePtr items = AddItems(sekce);
+    AddItems(w);
     for (const CAoRadekVL& r : radky.Radky())
         if (poziceVL(r) == kDetail && blokVL(r) == kSummaryDetail && !castVL(r, 0).isEmpty())
-            AddCtyriSloupce(items, r, castVL(r, 0), castVL(r, 1), castVL(r, 2), castVL(r, 3));
+            AddCtyriSloupce(w, r, castVL(r, 0), castVL(r, 1), castVL(r, 2), castVL(r, 3));
+    w.WriteEnd();
 }
 
-void CBoExportVypListekXML::AddSummaryDeduction(const CAoXMLNodePtr& sekce, const CAoRadkyVL& radky)
+void CBoExportVypListekXML::AddSummaryDeduction(XmlNodeWriter& w, const CAoRadkyVL& radky)
 {
-    const CAoXMLNodePtr items = AddItems(sekce);
+    AddItems(w);
     for (const CAoRadekVL& r : radky.Radky())
         if (blokVL(r) == kContractData && paticeVL(r))
-            AddDvojici(items, r, "Contribution", "Deduction");
+            AddDvojici(w, r, u"Contribution", u"Deduction");
+    w.WriteEnd();
 }
 
-void CBoExportVypListekXML::AddSummaryPayroll(const CAoXMLNodePtr& sekce, const CAoRadkyVL& radky)
+void CBoExportVypListekXML::AddSummaryPayroll(XmlNodeWriter& w, const CAoRadkyVL& radky)
 {
-    const CAoXMLNodePtr items = AddItems(sekce);
+    AddItems(w);
     for (const CAoRadekVL& r : radky.Radky())
         if (blokVL(r) == kSummaryDetail && paticeVL(r))
-            AddCtyriSloupce(items, r, castVL(r, 0), castVL(r, 1), castVL(r, 2), castVL(r, 3));
+            AddCtyriSloupce(w, r, castVL(r, 0), castVL(r, 1), castVL(r, 2), castVL(r, 3));
+    w.WriteEnd();
 }
 
-void CBoExportVypListekXML::AddTextItems(const CAoXMLNodePtr& sekce, const QString& text)
+void CBoExportVypListekXML::AddTextItems(XmlNodeWriter& w, const std::vector<QString>& radky)
 {
-    if (text.isEmpty())
-        return;
-    const int pocet = CountRadky(text);
-    for (int i = 0; i <= pocet; ++i) {
-        QString t = GetSubString(text, i, QLatin1Char('\n'));
-        t.remove(QLatin1Char('\r'));
-        AddTextItem(sekce, i + 1, t);
-    }
+    for (std::size_t i = 0; i < radky.size(); ++i)
+        AddTextItem(w, int(i) + 1, radky[i]);
 }
 
-void CBoExportVypListekXML::AddMessage(const CAoXMLNodePtr& sekce, const CAoRadkyVL& radky)
+void CBoExportVypListekXML::AddMessage(XmlNodeWriter& w, const CAoRadkyVL& radky)
 {
     Q_UNUSED(radky);
-    AddTextItems(sekce, m_zprava);
+    AddTextItems(w, m_radkyZpravy);
 }
 
-void CBoExportVypListekXML::AddSignature(const CAoXMLNodePtr& sekce, const CAoRadkyVL& radky)
+void CBoExportVypListekXML::AddSignature(XmlNodeWriter& w, const CAoRadkyVL& radky)
 {
     Q_UNUSED(radky);
-    AddTextItems(sekce, m_podpis);
+    AddTextItems(w, m_radkyPodpisu);
 }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "common/XmlTreeIO.h"
 #include "export/xml/CBoExportXML.h"
 #include "reports/stores/CDBSestavy.h"
 
 #include <QString>
+#include <QStringView>
 #include <QtGlobal>
 #include <map>
+#include <memory>
 #include <vector>
 
 class CAoRadkyVL;
@@ -23,6 +26,7 @@ public:
 
     // 1 when the mode ran to its end; otherwise 0 with the reason in the failure text.
     int ExportXml(bool disketa, CDaoProgress* prubeh) override;
+    ~CBoExportVypListekXML() override;
 
     static QString GetPositionName(quint8 typ);
     static QString GetBlockName(quint8 typ);
@@ -37,45 +41,48 @@ protected:
 
     // A new document with the employer's root element.
     CAoXMLNodePtr AddRoot(const CAoXMLNodePtr& rodic);
+    // The employee's Paycheck as the last element of the root; thousands of them are written
+    // straight into the document, without nodes.
     void AddPaycheck(const CAoXMLNodePtr& root, qint32 pracovnik, const CAoRadkyVL& radky);
 
-    // The element forms of the lines.
-    struct Polozka
-    {
-        CAoXMLNodePtr item;
-        CAoXMLNodePtr columns;
-    };
-    Polozka AddLineItem(const CAoXMLNodePtr& rodic, const CAoRadekVL& radek);
+    // The element forms of the lines. An item's "columns" is left open for its columns.
+    void AddLineItem(XmlNodeWriter& w, const CAoRadekVL& radek);
     // Without `popis` the item has no label.
-    Polozka AddLabelledLineItem(const CAoXMLNodePtr& rodic, const CAoRadekVL& radek,
-                                const char* popis);
-    CAoXMLNodePtr AddColumn(const CAoXMLNodePtr& columns, int index, const QString& text);
-    CAoXMLNodePtr AddTextItem(const CAoXMLNodePtr& rodic, int index, const QString& text);
+    void AddLabelledLineItem(XmlNodeWriter& w, const CAoRadekVL& radek, QStringView popis);
+    void AddColumn(XmlNodeWriter& w, int index, QStringView text);
+    void AddTextItem(XmlNodeWriter& w, int index, QStringView text);
 
-    // The sections of a Paycheck.
-    void AddHeader(const CAoXMLNodePtr& sekce, const CAoRadkyVL& radky);
-    void AddEmployments(const CAoXMLNodePtr& sekce, const CAoRadkyVL& radky);
-    void AddSummaryTax(const CAoXMLNodePtr& sekce, const CAoRadkyVL& radky);
-    void AddDeductions(const CAoXMLNodePtr& sekce, const CAoRadkyVL& radky);
-    void AddSummaryDeduction(const CAoXMLNodePtr& sekce, const CAoRadkyVL& radky);
-    void AddSummaryPayroll(const CAoXMLNodePtr& sekce, const CAoRadkyVL& radky);
-    void AddMessage(const CAoXMLNodePtr& sekce, const CAoRadkyVL& radky);
-    void AddSignature(const CAoXMLNodePtr& sekce, const CAoRadkyVL& radky);
+    // The sections of a Paycheck, each written inside its open section element.
+    void AddHeader(XmlNodeWriter& w, const CAoRadkyVL& radky);
+    void AddEmployments(XmlNodeWriter& w, const CAoRadkyVL& radky);
+    void AddSummaryTax(XmlNodeWriter& w, const CAoRadkyVL& radky);
+    void AddDeductions(XmlNodeWriter& w, const CAoRadkyVL& radky);
+    void AddSummaryDeduction(XmlNodeWriter& w, const CAoRadkyVL& radky);
+    void AddSummaryPayroll(XmlNodeWriter& w, const CAoRadkyVL& radky);
+    void AddMessage(XmlNodeWriter& w, const CAoRadkyVL& radky);
+    void AddSignature(XmlNodeWriter& w, const CAoRadkyVL& radky);
 
 private:
+    // The element and attribute names of a Paycheck, checked once per document.
+    struct NazvyVL;
     // An element with "index" and "text" on a line of its own.
-    CAoXMLNodePtr AddIndexText(const CAoXMLNodePtr& rodic, const char* nazev, int index,
-                               const QString& text);
+    void AddIndexText(XmlNodeWriter& w, const XmlNodeWriter::Name& nazev, int index,
+                      QStringView text);
     // A line with four columns, the parts given.
-    void AddCtyriSloupce(const CAoXMLNodePtr& rodic, const CAoRadekVL& radek, const QString& s1,
-                         const QString& s2, const QString& s3, const QString& s4);
+    void AddCtyriSloupce(XmlNodeWriter& w, const CAoRadekVL& radek, QStringView s1, QStringView s2,
+                         QStringView s3, QStringView s4);
     // The two labelled items of a line: parts 0 and 1, then parts 2 and 3.
-    void AddDvojici(const CAoXMLNodePtr& rodic, const CAoRadekVL& radek, const char* popis1,
-                    const char* popis2);
-    // The "items" element of a section.
-    CAoXMLNodePtr AddItems(const CAoXMLNodePtr& sekce);
+    void AddDvojici(XmlNodeWriter& w, const CAoRadekVL& radek, QStringView popis1,
+                    QStringView popis2);
+    // The "items" element of a section, left open for its items.
+    void AddItems(XmlNodeWriter& w);
     // Every line of a text as numbered items.
-    void AddTextItems(const CAoXMLNodePtr& sekce, const QString& text);
+    void AddTextItems(XmlNodeWriter& w, const std::vector<QString>& radky);
+    // A start tag with a line break after it, and its end after a line break.
+    void ZacitRadek(XmlNodeWriter& w, const XmlNodeWriter::Name& nazev);
+    void UkoncitRadkem(XmlNodeWriter& w);
+    // A text attribute, trimmed on the right as every attribute of the statutory documents.
+    void SetText(XmlNodeWriter& w, const XmlNodeWriter::Name& nazev, QStringView text);
     // The employee's Paycheck from the stored lines with the run's texts after them.
     void AddPaycheckPracovnika(const CAoXMLNodePtr& root, qint32 pracovnik);
     // The output path's folder, name and extension, from which a mode names its files; the
@@ -100,4 +107,8 @@ private:
     QString m_textFirmy;
     // The month every Paycheck names, made at the first.
     QString m_mesic;
+    // The lines of the message and of the signature, split once per run.
+    std::vector<QString> m_radkyZpravy;
+    std::vector<QString> m_radkyPodpisu;
+    std::unique_ptr<const NazvyVL> m_nazvyVL;
 };
