@@ -9,7 +9,7 @@
 namespace {
 
 constexpr int kIdsStreamDeclarationTarget = 6865; // xml
-// The written text is encoded in pieces of about this many characters.
+// A text of another encoding than UTF-8 is encoded in pieces of about this many bytes.
 constexpr qsizetype kStreamPiece = 1 << 16;
 
 } // namespace
@@ -87,8 +87,15 @@ void CAoXMLStream::release(CAoXMLNodePtr element)
 
 void CAoXMLStream::takeBytes(bool all)
 {
-    if (all || m_writer.WaitingSize() >= kStreamPiece)
-        m_bytes += m_writer.TakeBytes();
+    // UTF-8 waits in the writer as the file's bytes: taken once, at the end.
+    if (m_writer.WritesUtf8() && !all)
+        return;
+    if (all || m_writer.WaitingSize() >= kStreamPiece) {
+        if (m_bytes.isEmpty())
+            m_bytes = m_writer.TakeBytes();
+        else
+            m_bytes += m_writer.TakeBytes();
+    }
 }
 
 CAoXMLNodePtr CAoXMLStream::AddElement(const QString& name, const CAoXMLNodePtr& parent)

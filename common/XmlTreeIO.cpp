@@ -7,6 +7,9 @@
 #include <QRegularExpression>
 #include <QStringEncoder>
 #include <QXmlStreamReader>
+#include <algorithm>
+#include <array>
+#include <cstring>
 #include <iterator>
 #include <optional>
 #include <vector>
@@ -261,67 +264,51 @@ QStringView TrimmedXmlValue(QStringView text, bool trimLeft, bool trimRight)
 
 namespace {
 
-// Appends the text escaped as Qt's stream writer escaped it (the program's files were written
-// by it once, and their bytes stay): "<", ">", "&" and the double quote always, in an attribute
-// value also the tab and the line breaks. A character no XML document can hold is refused (see
-// requireXmlCharacters) and nothing of the text is appended.
-void appendEscaped(QString& out, QStringView text, bool attribute, const char* what,
-                   const QString& name = {})
+// How the writer takes each ASCII character: as it stands, as an entity always, as an entity in
+// an attribute value (the tab and the line breaks), or not at all (the other controls).
+enum class XmlAscii : quint8
 {
-    const char16_t* const p = text.utf16();
-    const qsizetype n = text.size();
-    const qsizetype before = out.size();
-    qsizetype plain = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t u = p[i];
-        // Most characters are written as they stand.
-        if ((u > u'>' && u < 0xD800) || (u >= 0xE000 && u < 0xFFFE))
-            continue;
-        QLatin1StringView replacement;
-        switch (u) {
-        case u'<':
-            replacement = QLatin1StringView("&lt;");
-            break;
-        case u'>':
-            replacement = QLatin1StringView("&gt;");
-            break;
-        case u'&':
-            replacement = QLatin1StringView("&amp;");
-            break;
-        case u'"':
-            replacement = QLatin1StringView("&quot;");
-            break;
-        case u'\t':
-            if (attribute)
-                replacement = QLatin1StringView("&#9;");
-            break;
-        case u'\n':
-            if (attribute)
-                replacement = QLatin1StringView("&#10;");
-            break;
-        case u'\r':
-            if (attribute)
-                replacement = QLatin1StringView("&#13;");
-            break;
-        default:
-            if (u >= 0x20 && u < 0xD800)
-                break;
-            if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(p[i + 1])) {
-                ++i;
-                break;
-            }
-            out.truncate(before);
-            requireXmlCharacters(text, what, name);
-            break;
-        }
-        if (replacement.isEmpty())
-            continue;
-        out.append(QStringView(p + plain, i - plain));
-        out.append(replacement);
-        plain = i + 1;
-    }
-    out.append(QStringView(p + plain, n - plain));
+    Plain,
+    Entity,
+    AttributeEntity,
+    Refused
+};
+
+constexpr std::array<XmlAscii, 128> xmlAsciiTable()
+{
+    std::array<XmlAscii, 128> table{};
+    for (int c = 0; c < 0x20; ++c)
+        table[c] = XmlAscii::Refused;
+    table['\t'] = table['\n'] = table['\r'] = XmlAscii::AttributeEntity;
+    table['<'] = table['>'] = table['&'] = table['"'] = XmlAscii::Entity;
+    return table;
 }
+
+constexpr std::array<XmlAscii, 128> kXmlAscii = xmlAsciiTable();
+
+// The entity Qt's stream writer wrote for an escaped ASCII character.
+QLatin1StringView xmlEntity(char16_t u)
+{
+    switch (u) {
+    case u'<':
+        return QLatin1StringView("&lt;");
+    case u'>':
+        return QLatin1StringView("&gt;");
+    case u'&':
+        return QLatin1StringView("&amp;");
+    case u'"':
+        return QLatin1StringView("&quot;");
+    case u'\t':
+        return QLatin1StringView("&#9;");
+    case u'\n':
+        return QLatin1StringView("&#10;");
+    default:
+        return QLatin1StringView("&#13;");
+    }
+}
+
+// The most bytes one code unit of a text becomes: "&quot;".
+constexpr qsizetype kMostBytesPerUnit = 6;
 
 } // namespace
 
@@ -332,6 +319,97 @@ XmlNodeWriter::XmlNodeWriter(const QString& encoding)
 
 XmlNodeWriter::~XmlNodeWriter() = default;
 
+inline char* XmlNodeWriter::room(qsizetype bytes)
+{
+    if (m_end - m_pos >= bytes)
+        return m_pos;
+    // The buffer grows by doubling; what is written stays, nothing after it is copied.
+    constexpr qsizetype kFirstRoom = 1 << 16;
+    const qsizetype used = m_pos - m_begin;
+    const qsizetype size = std::max({used + bytes, 2 * m_out.size(), kFirstRoom});
+    m_out.resize(used);
+    m_out.resize(size);
+    m_begin = m_out.data();
+    m_pos = m_begin + used;
+    m_end = m_begin + size;
+    return m_pos;
+}
+
+inline void XmlNodeWriter::put(char c)
+{
+    *room(1) = c;
+    ++m_pos;
+}
+
+inline void XmlNodeWriter::put(const char* bytes, qsizetype size)
+{
+    std::memcpy(room(size), bytes, std::size_t(size));
+    m_pos += size;
+}
+
+inline void XmlNodeWriter::put(QLatin1StringView ascii)
+{
+    put(ascii.data(), ascii.size());
+}
+
+inline void XmlNodeWriter::put(const QByteArray& bytes)
+{
+    put(bytes.constData(), bytes.size());
+}
+
+void XmlNodeWriter::putUtf8(QStringView text)
+{
+    // Written as they stand (comments, sections, instructions): the conversion of Qt's writer.
+    put(text.toUtf8());
+}
+
+void XmlNodeWriter::appendEscaped(QStringView text, bool attribute, const char* what,
+                                  const QString& name)
+{
+    // Escaped as Qt's stream writer escaped it (the program's files were written by it once,
+    // and their bytes stay): "<", ">", "&" and the double quote always, in an attribute value
+    // also the tab and the line breaks; then UTF-8 in the same pass. A character no XML
+    // document can hold is refused (see requireXmlCharacters) and nothing of the text is
+    // written.
+    const char16_t* const p = text.utf16();
+    const qsizetype n = text.size();
+    char* out = room(kMostBytesPerUnit * n);
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t u = p[i];
+        if (u < 0x80) {
+            const XmlAscii how = kXmlAscii[u];
+            if (how == XmlAscii::Plain || (how == XmlAscii::AttributeEntity && !attribute)) {
+                *out++ = char(u);
+                continue;
+            }
+            if (how == XmlAscii::Refused)
+                requireXmlCharacters(text, what, name);
+            const QLatin1StringView entity = xmlEntity(u);
+            std::memcpy(out, entity.data(), std::size_t(entity.size()));
+            out += entity.size();
+        } else if (u < 0x800) {
+            *out++ = char(0xC0 | (u >> 6));
+            *out++ = char(0x80 | (u & 0x3F));
+        } else if (u >= 0xD800 && u < 0xE000) {
+            if (!QChar::isHighSurrogate(u) || i + 1 == n || !QChar::isLowSurrogate(p[i + 1]))
+                requireXmlCharacters(text, what, name);
+            const char32_t c = QChar::surrogateToUcs4(u, p[++i]);
+            *out++ = char(0xF0 | (c >> 18));
+            *out++ = char(0x80 | ((c >> 12) & 0x3F));
+            *out++ = char(0x80 | ((c >> 6) & 0x3F));
+            *out++ = char(0x80 | (c & 0x3F));
+        } else {
+            if (u >= 0xFFFE)
+                requireXmlCharacters(text, what, name);
+            *out++ = char(0xE0 | (u >> 12));
+            *out++ = char(0x80 | ((u >> 6) & 0x3F));
+            *out++ = char(0x80 | (u & 0x3F));
+        }
+    }
+    // Only a text written whole counts: a refused one raised before this.
+    m_pos = out;
+}
+
 void XmlNodeWriter::requireName(const QString& text, const char* what, const QString& name) const
 {
     if (!m_utf8)
@@ -341,41 +419,41 @@ void XmlNodeWriter::requireName(const QString& text, const char* what, const QSt
 void XmlNodeWriter::finishStartTag()
 {
     if (m_startTagOpen) {
-        m_text += u'>';
+        put('>');
         m_startTagOpen = false;
     }
 }
 
-void XmlNodeWriter::beginElement(const QString& name)
+void XmlNodeWriter::beginElement(const QByteArray& name)
 {
     finishStartTag();
-    m_text += u'<';
-    m_text += name;
+    put('<');
+    put(name);
     m_open.push_back(name);
     m_startTagOpen = true;
 }
 
-void XmlNodeWriter::beginAttribute(const QString& name)
+void XmlNodeWriter::beginAttribute(const QByteArray& name, const QString& text)
 {
     if (!m_startTagOpen)
         throw CAoXMLError(
             CAoXMLError::kFail,
-            QStringLiteral("The attribute %1 comes after the content of its element").arg(name));
-    m_text += u' ';
-    m_text += name;
-    m_text += QLatin1StringView("=\"");
+            QStringLiteral("The attribute %1 comes after the content of its element").arg(text));
+    put(' ');
+    put(name);
+    put(QLatin1StringView("=\""));
 }
 
 void XmlNodeWriter::WriteElementStart(const QString& name,
                                       const std::vector<CAoXMLNode::Attribute>& attributes)
 {
     requireName(name, "The element name \"%1\"", name);
-    beginElement(name);
+    beginElement(name.toUtf8());
     for (const CAoXMLNode::Attribute& attribute : attributes) {
         requireName(attribute.name, "The attribute name \"%1\"", attribute.name);
-        beginAttribute(attribute.name);
-        appendEscaped(m_text, attribute.value, true, "The attribute \"%1\"", attribute.name);
-        m_text += u'"';
+        beginAttribute(attribute.name.toUtf8(), attribute.name);
+        appendEscaped(attribute.value, true, "The attribute \"%1\"", attribute.name);
+        put('"');
     }
 }
 
@@ -388,38 +466,38 @@ XmlNodeWriter::Name XmlNodeWriter::MakeName(const QString& name) const
 
 void XmlNodeWriter::WriteElementStart(const Name& name)
 {
-    beginElement(name.m_text);
+    beginElement(name.m_utf8);
 }
 
 void XmlNodeWriter::WriteAttribute(const Name& name, QStringView value)
 {
-    beginAttribute(name.m_text);
-    appendEscaped(m_text, value, true, "The attribute \"%1\"", name.m_text);
-    m_text += u'"';
+    beginAttribute(name.m_utf8, name.m_text);
+    appendEscaped(value, true, "The attribute \"%1\"", name.m_text);
+    put('"');
 }
 
 void XmlNodeWriter::WriteAttribute(const Name& name, qint64 number)
 {
-    beginAttribute(name.m_text);
+    beginAttribute(name.m_utf8, name.m_text);
     // The digits from the last, into a room of their own: no text is made for them.
-    char16_t digits[24];
-    char16_t* first = std::end(digits);
+    char digits[24];
+    char* first = std::end(digits);
     quint64 rest = number < 0 ? 0 - quint64(number) : quint64(number);
     do {
-        *--first = char16_t(u'0' + rest % 10);
+        *--first = char('0' + rest % 10);
         rest /= 10;
     } while (rest != 0);
     if (number < 0)
-        *--first = u'-';
-    m_text.append(reinterpret_cast<const QChar*>(first), std::end(digits) - first);
-    m_text += u'"';
+        *--first = '-';
+    put(first, std::end(digits) - first);
+    put('"');
 }
 
 void XmlNodeWriter::WriteText(QStringView text)
 {
     // Even an empty text ends the start tag: the element is then written "<a></a>".
     finishStartTag();
-    appendEscaped(m_text, text, false, "A text");
+    appendEscaped(text, false, "A text");
 }
 
 bool XmlNodeWriter::WriteStart(const CAoXMLNode& node)
@@ -436,32 +514,32 @@ bool XmlNodeWriter::WriteStart(const CAoXMLNode& node)
         finishStartTag();
         QString data = node.data();
         data.replace(QLatin1StringView("]]>"), QLatin1StringView("]]]]><![CDATA[>"));
-        m_text += QLatin1StringView("<![CDATA[");
-        m_text += data;
-        m_text += QLatin1StringView("]]>");
+        put(QLatin1StringView("<![CDATA["));
+        putUtf8(data);
+        put(QLatin1StringView("]]>"));
         return false;
     }
     case Kind::Comment:
         requireName(node.data(), "A comment");
         finishStartTag();
-        m_text += QLatin1StringView("<!--");
-        m_text += node.data();
-        m_text += QLatin1StringView("-->");
+        put(QLatin1StringView("<!--"));
+        putUtf8(node.data());
+        put(QLatin1StringView("-->"));
         return false;
     case Kind::ProcessingInstruction: {
         requireName(node.name() + u' ' + node.data(), "The processing instruction \"%1\"",
                     node.name());
         finishStartTag();
-        m_text += QLatin1StringView("<?");
-        m_text += node.name();
+        put(QLatin1StringView("<?"));
+        putUtf8(node.name());
         const QString data = node.data();
         if (!data.isNull()) {
-            m_text += u' ';
-            m_text += data;
+            put(' ');
+            putUtf8(data);
         }
-        m_text += QLatin1StringView("?>");
+        put(QLatin1StringView("?>"));
         if (node.name() == kDeclarationTarget)
-            m_text += u'\n';
+            put('\n');
         return false;
     }
     case Kind::Document:
@@ -476,22 +554,31 @@ void XmlNodeWriter::WriteEnd()
         return;
     if (m_startTagOpen) {
         // Nothing was written inside: an empty element.
-        m_text += QLatin1StringView("/>");
+        put(QLatin1StringView("/>"));
         m_startTagOpen = false;
     } else {
-        m_text += QLatin1StringView("</");
-        m_text += m_open.back();
-        m_text += u'>';
+        put(QLatin1StringView("</"));
+        put(m_open.back());
+        put('>');
     }
     m_open.pop_back();
 }
 
 QByteArray XmlNodeWriter::TakeBytes()
 {
-    // Every piece ends with a whole call, so no character is split between two pieces; the
-    // text keeps its room for the next piece.
-    QByteArray bytes = encodeAs(m_text, m_encoding);
-    m_text.resize(0);
+    // The markup is held as UTF-8; every piece ends with a whole call, so no character is
+    // split between two pieces.
+    const qsizetype used = m_pos - m_begin;
+    if (m_utf8) {
+        m_out.resize(used);
+        QByteArray bytes = std::move(m_out);
+        m_out = QByteArray();
+        m_begin = m_pos = m_end = nullptr;
+        return bytes;
+    }
+    // Another encoding: the text of the piece encoded, the buffer kept for the next piece.
+    QByteArray bytes = encodeAs(QString::fromUtf8(m_begin, used), m_encoding);
+    m_pos = m_begin;
     return bytes;
 }
 

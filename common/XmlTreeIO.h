@@ -3,6 +3,7 @@
 #include "common/CAoXMLNode.h"
 
 #include <QByteArray>
+#include <QLatin1StringView>
 #include <QString>
 #include <QStringView>
 #include <QtGlobal>
@@ -48,8 +49,9 @@ public:
 
     private:
         friend class XmlNodeWriter;
-        explicit Name(const QString& text) : m_text(text) {}
+        explicit Name(const QString& text) : m_text(text), m_utf8(text.toUtf8()) {}
         QString m_text;
+        QByteArray m_utf8;
     };
 
     explicit XmlNodeWriter(const QString& encoding);
@@ -75,23 +77,40 @@ public:
     void WriteAttribute(const Name& name, qint64 number);
     // The elements begun and not ended.
     std::size_t Depth() const { return m_open.size(); }
-    // The bytes written since the last call, encoded, and how many characters wait for it.
+    // The bytes written since the last call, encoded, and how many bytes of UTF-8 wait for it.
     QByteArray TakeBytes();
-    qsizetype WaitingSize() const { return m_text.size(); }
+    qsizetype WaitingSize() const { return m_pos - m_begin; }
+    // Whether the bytes are written as they wait (UTF-8), with no encoding step in TakeBytes.
+    bool WritesUtf8() const { return m_utf8; }
 
 private:
     // `what` names the part, "%1" standing for `name`.
     void requireName(const QString& text, const char* what, const QString& name = {}) const;
 
     void finishStartTag();
-    void beginElement(const QString& name);
-    void beginAttribute(const QString& name);
+    // `name` in UTF-8; `text` names the attribute in an error.
+    void beginElement(const QByteArray& name);
+    void beginAttribute(const QByteArray& name, const QString& text);
+    // A text or attribute value escaped and checked (CAoXMLError naming `what`).
+    void appendEscaped(QStringView text, bool attribute, const char* what,
+                       const QString& name = {});
+    // Room for `bytes` more at m_pos.
+    char* room(qsizetype bytes);
+    void put(char c);
+    void put(const char* bytes, qsizetype size);
+    void put(QLatin1StringView ascii);
+    void put(const QByteArray& bytes);
+    void putUtf8(QStringView text);
 
     QString m_encoding;
     bool m_utf8;
-    QString m_text;
-    // The names of the elements begun and not ended; the start tag of the last one may still
-    // wait for its ">" (an element that gets no content is written "<a/>").
-    std::vector<QString> m_open;
+    // The document written so far as UTF-8, in the room of m_out from m_begin to m_end.
+    QByteArray m_out;
+    char* m_begin = nullptr;
+    char* m_pos = nullptr;
+    char* m_end = nullptr;
+    // The names of the elements begun and not ended, in UTF-8; the start tag of the last one
+    // may still wait for its ">" (an element that gets no content is written "<a/>").
+    std::vector<QByteArray> m_open;
     bool m_startTagOpen = false;
 };
