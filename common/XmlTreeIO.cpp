@@ -319,10 +319,8 @@ XmlNodeWriter::XmlNodeWriter(const QString& encoding)
 
 XmlNodeWriter::~XmlNodeWriter() = default;
 
-inline char* XmlNodeWriter::room(qsizetype bytes)
+char* XmlNodeWriter::grow(qsizetype bytes)
 {
-    if (m_end - m_pos >= bytes)
-        return m_pos;
     // The buffer grows by doubling; what is written stays, nothing after it is copied.
     constexpr qsizetype kFirstRoom = 1 << 16;
     const qsizetype used = m_pos - m_begin;
@@ -335,6 +333,11 @@ inline char* XmlNodeWriter::room(qsizetype bytes)
     return m_pos;
 }
 
+inline char* XmlNodeWriter::room(qsizetype bytes)
+{
+    return m_end - m_pos >= bytes ? m_pos : grow(bytes);
+}
+
 inline void XmlNodeWriter::put(char c)
 {
     *room(1) = c;
@@ -343,8 +346,15 @@ inline void XmlNodeWriter::put(char c)
 
 inline void XmlNodeWriter::put(const char* bytes, qsizetype size)
 {
-    std::memcpy(room(size), bytes, std::size_t(size));
-    m_pos += size;
+    char* out = room(size);
+    // Tags and numbers are short: copied here rather than by a call.
+    if (size > 32) {
+        std::memcpy(out, bytes, std::size_t(size));
+    } else {
+        for (qsizetype i = 0; i < size; ++i)
+            out[i] = bytes[i];
+    }
+    m_pos = out + size;
 }
 
 inline void XmlNodeWriter::put(QLatin1StringView ascii)
@@ -424,37 +434,39 @@ void XmlNodeWriter::finishStartTag()
     }
 }
 
-void XmlNodeWriter::beginElement(const QByteArray& name)
-{
-    finishStartTag();
-    put('<');
-    put(name);
-    m_open.push_back(name);
-    m_startTagOpen = true;
-}
-
-void XmlNodeWriter::beginAttribute(const QByteArray& name, const QString& text)
+void XmlNodeWriter::requireStartTag(const QString& name) const
 {
     if (!m_startTagOpen)
         throw CAoXMLError(
             CAoXMLError::kFail,
-            QStringLiteral("The attribute %1 comes after the content of its element").arg(text));
-    put(' ');
-    put(name);
-    put(QLatin1StringView("=\""));
+            QStringLiteral("The attribute %1 comes after the content of its element").arg(name));
 }
 
 void XmlNodeWriter::WriteElementStart(const QString& name,
                                       const std::vector<CAoXMLNode::Attribute>& attributes)
 {
     requireName(name, "The element name \"%1\"", name);
-    beginElement(name.toUtf8());
+    finishStartTag();
+    const QByteArray utf8 = name.toUtf8();
+    put('<');
+    put(utf8);
+    m_ownEndTags.push_back("</" + utf8 + '>');
+    m_open.push_back({m_ownEndTags.back().constData(), m_ownEndTags.back().size(), true});
+    m_startTagOpen = true;
     for (const CAoXMLNode::Attribute& attribute : attributes) {
         requireName(attribute.name, "The attribute name \"%1\"", attribute.name);
-        beginAttribute(attribute.name.toUtf8(), attribute.name);
+        put(' ');
+        put(attribute.name.toUtf8());
+        put(QLatin1StringView("=\""));
         appendEscaped(attribute.value, true, "The attribute \"%1\"", attribute.name);
         put('"');
     }
+}
+
+XmlNodeWriter::Name::Name(const QString& text)
+    : m_text(text), m_start('<' + text.toUtf8()), m_attribute(' ' + text.toUtf8() + "=\""),
+      m_endTag("</" + text.toUtf8() + '>')
+{
 }
 
 XmlNodeWriter::Name XmlNodeWriter::MakeName(const QString& name) const
@@ -466,19 +478,24 @@ XmlNodeWriter::Name XmlNodeWriter::MakeName(const QString& name) const
 
 void XmlNodeWriter::WriteElementStart(const Name& name)
 {
-    beginElement(name.m_utf8);
+    finishStartTag();
+    put(name.m_start);
+    m_open.push_back({name.m_endTag.constData(), name.m_endTag.size(), false});
+    m_startTagOpen = true;
 }
 
 void XmlNodeWriter::WriteAttribute(const Name& name, QStringView value)
 {
-    beginAttribute(name.m_utf8, name.m_text);
+    requireStartTag(name.m_text);
+    put(name.m_attribute);
     appendEscaped(value, true, "The attribute \"%1\"", name.m_text);
     put('"');
 }
 
 void XmlNodeWriter::WriteAttribute(const Name& name, qint64 number)
 {
-    beginAttribute(name.m_utf8, name.m_text);
+    requireStartTag(name.m_text);
+    put(name.m_attribute);
     // The digits from the last, into a room of their own: no text is made for them.
     char digits[24];
     char* first = std::end(digits);
@@ -557,10 +574,10 @@ void XmlNodeWriter::WriteEnd()
         put(QLatin1StringView("/>"));
         m_startTagOpen = false;
     } else {
-        put(QLatin1StringView("</"));
-        put(m_open.back());
-        put('>');
+        put(m_open.back().endTag, m_open.back().size);
     }
+    if (m_open.back().own)
+        m_ownEndTags.pop_back();
     m_open.pop_back();
 }
 

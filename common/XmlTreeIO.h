@@ -49,9 +49,12 @@ public:
 
     private:
         friend class XmlNodeWriter;
-        explicit Name(const QString& text) : m_text(text), m_utf8(text.toUtf8()) {}
+        explicit Name(const QString& text);
         QString m_text;
-        QByteArray m_utf8;
+        // "<name", " name=\"" and "</name>" in UTF-8, written whole.
+        QByteArray m_start;
+        QByteArray m_attribute;
+        QByteArray m_endTag;
     };
 
     explicit XmlNodeWriter(const QString& encoding);
@@ -70,7 +73,8 @@ public:
 
     // Writing straight: the start tag of an element of a checked name, then its attributes in
     // their order (refused once the element has content), then its content and WriteEnd. The
-    // values are escaped and checked as a node's are.
+    // values are escaped and checked as a node's are. A name outlives the elements begun with
+    // it.
     Name MakeName(const QString& name) const;
     void WriteElementStart(const Name& name);
     void WriteAttribute(const Name& name, QStringView value);
@@ -88,14 +92,14 @@ private:
     void requireName(const QString& text, const char* what, const QString& name = {}) const;
 
     void finishStartTag();
-    // `name` in UTF-8; `text` names the attribute in an error.
-    void beginElement(const QByteArray& name);
-    void beginAttribute(const QByteArray& name, const QString& text);
+    // The start tag's ">" not written yet; else CAoXMLError naming the attribute `name`.
+    void requireStartTag(const QString& name) const;
     // A text or attribute value escaped and checked (CAoXMLError naming `what`).
     void appendEscaped(QStringView text, bool attribute, const char* what,
                        const QString& name = {});
     // Room for `bytes` more at m_pos.
     char* room(qsizetype bytes);
+    char* grow(qsizetype bytes);
     void put(char c);
     void put(const char* bytes, qsizetype size);
     void put(QLatin1StringView ascii);
@@ -109,8 +113,16 @@ private:
     char* m_begin = nullptr;
     char* m_pos = nullptr;
     char* m_end = nullptr;
-    // The names of the elements begun and not ended, in UTF-8; the start tag of the last one
-    // may still wait for its ">" (an element that gets no content is written "<a/>").
-    std::vector<QByteArray> m_open;
+    // The end tags of the elements begun and not ended; the start tag of the last one may
+    // still wait for its ">" (an element that gets no content is written "<a/>"). The end tag
+    // of a name given as a text is held in m_ownEndTags, that of a Name by the Name.
+    struct OpenElement
+    {
+        const char* endTag;
+        qsizetype size;
+        bool own;
+    };
+    std::vector<OpenElement> m_open;
+    std::vector<QByteArray> m_ownEndTags;
     bool m_startTagOpen = false;
 };

@@ -206,6 +206,7 @@ int CBoExportVypListekXML::ExportXml(bool disketa, CDaoProgress* prubeh)
     m_radkyPodpisu = radkyTextuVL(m_podpis);
     m_textFirmy.clear();
     m_mesic = QString();
+    m_radkyVL.reset();
     if (CDaoZulpasData* db = m_data.GetData())
         db->GetFirmaOrganizaceText(m_textFirmy);
     PrepareFile(disketa);
@@ -277,9 +278,13 @@ CBoExportVypListekXML::CastiCesty CBoExportVypListekXML::ZacitSoubory(int pocet)
 
 void CBoExportVypListekXML::AddPaycheckPracovnika(const CAoXMLNodePtr& root, qint32 pracovnik)
 {
-    const auto [jazyk, modul] = jazykVL(m_data.GetCasovyStav()->GetUzivatelRef());
-    CAoRadkyVL radky(m_param, 0, jazyk, modul);
-    radky.SetTextFirmy(m_textFirmy);
+    // One slip serves the whole run: each employee's lines replace the last one's.
+    if (!m_radkyVL) {
+        const auto [jazyk, modul] = jazykVL(m_data.GetCasovyStav()->GetUzivatelRef());
+        m_radkyVL = std::make_unique<CAoRadkyVL>(m_param, 0, jazyk, modul);
+        m_radkyVL->SetTextFirmy(m_textFirmy);
+    }
+    CAoRadkyVL& radky = *m_radkyVL;
     const auto listek = m_listky.find(pracovnik);
     CDBSestavy::NaplnVyplListek(
         listek != m_listky.end() ? listek->second : std::vector<CDBSestavy::VyplListekRadek>(),

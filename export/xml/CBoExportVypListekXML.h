@@ -111,4 +111,6 @@ private:
     std::vector<QString> m_radkyZpravy;
     std::vector<QString> m_radkyPodpisu;
     std::unique_ptr<const NazvyVL> m_nazvyVL;
+    // The slip whose lines each employee's Paycheck is built from.
+    std::unique_ptr<CAoRadkyVL> m_radkyVL;
 };
