@@ -74,11 +74,6 @@ QString GetSubStringTrim(QStringView text, int index, QChar separator)
     return trimmedC(textUtilsCast(text, index, separator)).toString();
 }
 
-QStringView GetSubStringView(QStringView text, int index, QChar separator)
-{
-    return textUtilsCast(text, index, separator);
-}
-
 QStringView GetSubStringTrimView(QStringView text, int index, QChar separator)
 {
     return trimmedC(textUtilsCast(text, index, separator));

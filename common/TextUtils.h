@@ -15,9 +15,7 @@ int CountZnak(QStringView text, QChar znak);
 // The part `index` (from 0) of the text split at `separator`; empty when there is none.
 QString GetSubString(QStringView text, int index, QChar separator);
 QString GetSubStringTrim(QStringView text, int index, QChar separator);
-// The part `index` as a view into `text`, as it stands (null when there is none).
-QStringView GetSubStringView(QStringView text, int index, QChar separator);
-// The same part trimmed, as a view into `text`.
+// The same part as a view into `text`.
 QStringView GetSubStringTrimView(QStringView text, int index, QChar separator);
 // The first `count` parts as GetSubStringTrimView gives them, found in one pass.
 void GetSubStringsTrimView(QStringView text, QChar separator, QStringView* parts, int count);

@@ -442,6 +442,15 @@ void XmlNodeWriter::requireStartTag(const QString& name) const
             QStringLiteral("The attribute %1 comes after the content of its element").arg(name));
 }
 
+inline void XmlNodeWriter::pushOpen(const OpenElement& element)
+{
+    if (m_depth == m_open.size())
+        m_open.push_back(element);
+    else
+        m_open[m_depth] = element;
+    ++m_depth;
+}
+
 void XmlNodeWriter::WriteElementStart(const QString& name,
                                       const std::vector<CAoXMLNode::Attribute>& attributes)
 {
@@ -451,7 +460,7 @@ void XmlNodeWriter::WriteElementStart(const QString& name,
     put('<');
     put(utf8);
     m_ownEndTags.push_back("</" + utf8 + '>');
-    m_open.push_back({m_ownEndTags.back().constData(), m_ownEndTags.back().size(), true});
+    pushOpen({m_ownEndTags.back().constData(), m_ownEndTags.back().size(), true});
     m_startTagOpen = true;
     for (const CAoXMLNode::Attribute& attribute : attributes) {
         requireName(attribute.name, "The attribute name \"%1\"", attribute.name);
@@ -480,13 +489,14 @@ void XmlNodeWriter::WriteElementStart(const Name& name)
 {
     finishStartTag();
     put(name.m_start);
-    m_open.push_back({name.m_endTag.constData(), name.m_endTag.size(), false});
+    pushOpen({name.m_endTag.constData(), name.m_endTag.size(), false});
     m_startTagOpen = true;
 }
 
 void XmlNodeWriter::WriteAttribute(const Name& name, QStringView value)
 {
-    requireStartTag(name.m_text);
+    if (!m_startTagOpen)
+        requireStartTag(name.m_text);
     put(name.m_attribute);
     appendEscaped(value, true, "The attribute \"%1\"", name.m_text);
     put('"');
@@ -494,7 +504,8 @@ void XmlNodeWriter::WriteAttribute(const Name& name, QStringView value)
 
 void XmlNodeWriter::WriteAttribute(const Name& name, qint64 number)
 {
-    requireStartTag(name.m_text);
+    if (!m_startTagOpen)
+        requireStartTag(name.m_text);
     put(name.m_attribute);
     // The digits from the last, into a room of their own: no text is made for them.
     char digits[24];
@@ -567,18 +578,19 @@ bool XmlNodeWriter::WriteStart(const CAoXMLNode& node)
 
 void XmlNodeWriter::WriteEnd()
 {
-    if (m_open.empty())
+    if (m_depth == 0)
         return;
+    const OpenElement& element = m_open[m_depth - 1];
     if (m_startTagOpen) {
         // Nothing was written inside: an empty element.
         put(QLatin1StringView("/>"));
         m_startTagOpen = false;
     } else {
-        put(m_open.back().endTag, m_open.back().size);
+        put(element.endTag, element.size);
     }
-    if (m_open.back().own)
+    if (element.own)
         m_ownEndTags.pop_back();
-    m_open.pop_back();
+    --m_depth;
 }
 
 QByteArray XmlNodeWriter::TakeBytes()

@@ -80,7 +80,7 @@ public:
     void WriteAttribute(const Name& name, QStringView value);
     void WriteAttribute(const Name& name, qint64 number);
     // The elements begun and not ended.
-    std::size_t Depth() const { return m_open.size(); }
+    std::size_t Depth() const { return m_depth; }
     // The bytes written since the last call, encoded, and how many bytes of UTF-8 wait for it.
     QByteArray TakeBytes();
     qsizetype WaitingSize() const { return m_pos - m_begin; }
@@ -94,6 +94,7 @@ private:
     void finishStartTag();
     // The start tag's ">" not written yet; else CAoXMLError naming the attribute `name`.
     void requireStartTag(const QString& name) const;
+
     // A text or attribute value escaped and checked (CAoXMLError naming `what`).
     void appendEscaped(QStringView text, bool attribute, const char* what,
                        const QString& name = {});
@@ -122,7 +123,10 @@ private:
         qsizetype size;
         bool own;
     };
+    // The first m_depth entries are the open elements; the vector only grows.
     std::vector<OpenElement> m_open;
+    std::size_t m_depth = 0;
     std::vector<QByteArray> m_ownEndTags;
+    void pushOpen(const OpenElement& element);
     bool m_startTagOpen = false;
 };

@@ -63,10 +63,29 @@ quint8 blokVL(const CAoRadekVL& r)
     return r.typ & kBlokMaska;
 }
 
-QStringView castVL(const CAoRadekVL& r, int k)
+// The first five parts of a line's text at its line feeds, found in one pass; those past the
+// last part are null.
+struct CastiVL
 {
-    return GetSubStringView(r.text, k, u'\n');
-}
+    explicit CastiVL(const CAoRadekVL& r)
+    {
+        const char16_t* const p = QStringView(r.text).utf16();
+        const qsizetype n = r.text.size();
+        qsizetype zacatek = 0;
+        int k = 0;
+        for (qsizetype i = 0; i < n && k < kPocet; ++i) {
+            if (p[i] == u'\n') {
+                c[k++] = QStringView(p + zacatek, i - zacatek);
+                zacatek = i + 1;
+            }
+        }
+        if (k < kPocet)
+            c[k] = QStringView(p + zacatek, n - zacatek);
+    }
+
+    static constexpr int kPocet = 5;
+    QStringView c[kPocet];
+};
 
 // The lines of a message or signature text, without carriage returns.
 std::vector<QString> radkyTextuVL(const QString& text)
@@ -486,14 +505,15 @@ void CBoExportVypListekXML::AddCtyriSloupce(XmlNodeWriter& w, const CAoRadekVL& 
 void CBoExportVypListekXML::AddDvojici(XmlNodeWriter& w, const CAoRadekVL& radek,
                                        QStringView popis1, QStringView popis2)
 {
+    const CastiVL c(radek);
     AddLabelledLineItem(w, radek, popis1);
-    AddColumn(w, 1, castVL(radek, 0));
-    AddColumn(w, 2, castVL(radek, 1));
+    AddColumn(w, 1, c.c[0]);
+    AddColumn(w, 2, c.c[1]);
     UkoncitRadkem(w);
     w.WriteEnd();
     AddLabelledLineItem(w, radek, popis2);
-    AddColumn(w, 1, castVL(radek, 2));
-    AddColumn(w, 2, castVL(radek, 3));
+    AddColumn(w, 1, c.c[2]);
+    AddColumn(w, 2, c.c[3]);
     UkoncitRadkem(w);
     w.WriteEnd();
 }
@@ -513,15 +533,18 @@ void CBoExportVypListekXML::AddHeader(XmlNodeWriter& w, const CAoRadkyVL& radky)
         case kEmployer:
             AddCtyriSloupce(w, r, radky.Text(kTextVyplatniListek), radky.TextFirmy(),
                             CAoRadkyVL::FormatTitulniRadek(r.text, radky.RezimTitulu()),
-                            castVL(r, 4));
+                            CastiVL(r).c[4]);
             break;
-        case kEmployee:
-            AddCtyriSloupce(w, r, castVL(r, 1), castVL(r, 0), castVL(r, 2), castVL(r, 3));
+        case kEmployee: {
+            const CastiVL c(r);
+            AddCtyriSloupce(w, r, c.c[1], c.c[0], c.c[2], c.c[3]);
             break;
-        case kEmployeeExt:
-            AddCtyriSloupce(w, r, radky.Text(kTextAdresa), castVL(r, 0), castVL(r, 2),
-                            castVL(r, 3));
+        }
+        case kEmployeeExt: {
+            const CastiVL c(r);
+            AddCtyriSloupce(w, r, radky.Text(kTextAdresa), c.c[0], c.c[2], c.c[3]);
             break;
+        }
         default:
             break;
         }
@@ -568,7 +591,7 @@ void CBoExportVypListekXML::AddEmployments(XmlNodeWriter& w, const CAoRadkyVL& r
             // than the whole export failing.
             if (otevrene) {
                 seznam.back().maPlatby = true;
-                if (!castVL(r, 0).isEmpty())
+                if (!CastiVL(r).c[0].isEmpty())
                     seznam.back().platby.push_back(&r);
             }
             break;
@@ -585,7 +608,7 @@ void CBoExportVypListekXML::AddEmployments(XmlNodeWriter& w, const CAoRadkyVL& r
     for (const Zamestnani& z : seznam) {
         w.WriteElementStart(n.emplItem);
         w.WriteAttribute(n.index, poradi++);
-        SetText(w, n.label, castVL(*z.data.front(), 0));
+        SetText(w, n.label, CastiVL(*z.data.front()).c[0]);
         w.WriteText(u"\n");
         ZacitRadek(w, n.emplDetails);
         for (const CAoRadekVL* r : z.data)
@@ -597,10 +620,10 @@ void CBoExportVypListekXML::AddEmployments(XmlNodeWriter& w, const CAoRadkyVL& r
         }
         ZacitRadek(w, n.emplPayments);
         for (const CAoRadekVL* r : z.platby) {
+            const CastiVL c(*r);
             QString mista[3];
-            AddCtyriSloupce(w, *r, castVL(*r, 0), bezTabulatoruVL(castVL(*r, 1), mista[0]),
-                            bezTabulatoruVL(castVL(*r, 2), mista[1]),
-                            bezTabulatoruVL(castVL(*r, 3), mista[2]));
+            AddCtyriSloupce(w, *r, c.c[0], bezTabulatoruVL(c.c[1], mista[0]),
+                            bezTabulatoruVL(c.c[2], mista[1]), bezTabulatoruVL(c.c[3], mista[2]));
         }
         // An employment that was closed ends its payments and itself on lines of their own.
         if (z.uzavreno) {
@@ -644,9 +667,12 @@ void CBoExportVypListekXML::AddSummaryTax(XmlNodeWriter& w, const CAoRadkyVL& ra
 void CBoExportVypListekXML::AddDeductions(XmlNodeWriter& w, const CAoRadkyVL& radky)
 {
     AddItems(w);
-    for (const CAoRadekVL& r : radky.Radky())
-        if (poziceVL(r) == kDetail && blokVL(r) == kSummaryDetail && !castVL(r, 0).isEmpty())
-            AddCtyriSloupce(w, r, castVL(r, 0), castVL(r, 1), castVL(r, 2), castVL(r, 3));
+    for (const CAoRadekVL& r : radky.Radky()) {
+        if (poziceVL(r) != kDetail || blokVL(r) != kSummaryDetail)
+            continue;
+        if (const CastiVL c(r); !c.c[0].isEmpty())
+            AddCtyriSloupce(w, r, c.c[0], c.c[1], c.c[2], c.c[3]);
+    }
     w.WriteEnd();
 }
 
@@ -662,9 +688,12 @@ void CBoExportVypListekXML::AddSummaryDeduction(XmlNodeWriter& w, const CAoRadky
 void CBoExportVypListekXML::AddSummaryPayroll(XmlNodeWriter& w, const CAoRadkyVL& radky)
 {
     AddItems(w);
-    for (const CAoRadekVL& r : radky.Radky())
-        if (blokVL(r) == kSummaryDetail && paticeVL(r))
-            AddCtyriSloupce(w, r, castVL(r, 0), castVL(r, 1), castVL(r, 2), castVL(r, 3));
+    for (const CAoRadekVL& r : radky.Radky()) {
+        if (blokVL(r) == kSummaryDetail && paticeVL(r)) {
+            const CastiVL c(r);
+            AddCtyriSloupce(w, r, c.c[0], c.c[1], c.c[2], c.c[3]);
+        }
+    }
     w.WriteEnd();
 }
 
