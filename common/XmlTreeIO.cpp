@@ -373,14 +373,21 @@ void XmlNodeWriter::putUtf8(QStringView text)
     put(text.toUtf8());
 }
 
+void XmlNodeWriter::refuseText(QStringView text, const char* what, const QString& name,
+                               qsizetype undo)
+{
+    m_pos -= undo;
+    requireXmlCharacters(text, what, name);
+}
+
 void XmlNodeWriter::appendEscaped(QStringView text, bool attribute, const char* what,
-                                  const QString& name)
+                                  const QString& name, qsizetype undo)
 {
     // Escaped as Qt's stream writer escaped it (the program's files were written by it once,
     // and their bytes stay): "<", ">", "&" and the double quote always, in an attribute value
     // also the tab and the line breaks; then UTF-8 in the same pass. A character no XML
-    // document can hold is refused (see requireXmlCharacters) and nothing of the text is
-    // written.
+    // document can hold is refused (see requireXmlCharacters): nothing of the text is written,
+    // and the `undo` bytes before it are taken back.
     const char16_t* const p = text.utf16();
     const qsizetype n = text.size();
     char* out = room(kMostBytesPerUnit * n);
@@ -393,7 +400,7 @@ void XmlNodeWriter::appendEscaped(QStringView text, bool attribute, const char* 
                 continue;
             }
             if (how == XmlAscii::Refused)
-                requireXmlCharacters(text, what, name);
+                refuseText(text, what, name, undo);
             const QLatin1StringView entity = xmlEntity(u);
             std::memcpy(out, entity.data(), std::size_t(entity.size()));
             out += entity.size();
@@ -402,7 +409,7 @@ void XmlNodeWriter::appendEscaped(QStringView text, bool attribute, const char* 
             *out++ = char(0x80 | (u & 0x3F));
         } else if (u >= 0xD800 && u < 0xE000) {
             if (!QChar::isHighSurrogate(u) || i + 1 == n || !QChar::isLowSurrogate(p[i + 1]))
-                requireXmlCharacters(text, what, name);
+                refuseText(text, what, name, undo);
             const char32_t c = QChar::surrogateToUcs4(u, p[++i]);
             *out++ = char(0xF0 | (c >> 18));
             *out++ = char(0x80 | ((c >> 12) & 0x3F));
@@ -410,7 +417,7 @@ void XmlNodeWriter::appendEscaped(QStringView text, bool attribute, const char* 
             *out++ = char(0x80 | (c & 0x3F));
         } else {
             if (u >= 0xFFFE)
-                requireXmlCharacters(text, what, name);
+                refuseText(text, what, name, undo);
             *out++ = char(0xE0 | (u >> 12));
             *out++ = char(0x80 | ((u >> 6) & 0x3F));
             *out++ = char(0x80 | (u & 0x3F));
@@ -464,10 +471,12 @@ void XmlNodeWriter::WriteElementStart(const QString& name,
     m_startTagOpen = true;
     for (const CAoXMLNode::Attribute& attribute : attributes) {
         requireName(attribute.name, "The attribute name \"%1\"", attribute.name);
+        const QByteArray attributeName = attribute.name.toUtf8();
         put(' ');
-        put(attribute.name.toUtf8());
+        put(attributeName);
         put(QLatin1StringView("=\""));
-        appendEscaped(attribute.value, true, "The attribute \"%1\"", attribute.name);
+        appendEscaped(attribute.value, true, "The attribute \"%1\"", attribute.name,
+                      attributeName.size() + 3);
         put('"');
     }
 }
@@ -498,7 +507,7 @@ void XmlNodeWriter::WriteAttribute(const Name& name, QStringView value)
     if (!m_startTagOpen)
         requireStartTag(name.m_text);
     put(name.m_attribute);
-    appendEscaped(value, true, "The attribute \"%1\"", name.m_text);
+    appendEscaped(value, true, "The attribute \"%1\"", name.m_text, name.m_attribute.size());
     put('"');
 }
 

@@ -95,9 +95,11 @@ private:
     // The start tag's ">" not written yet; else CAoXMLError naming the attribute `name`.
     void requireStartTag(const QString& name) const;
 
-    // A text or attribute value escaped and checked (CAoXMLError naming `what`).
-    void appendEscaped(QStringView text, bool attribute, const char* what,
-                       const QString& name = {});
+    // A text or attribute value escaped and checked (CAoXMLError naming `what`); a refused one
+    // also takes back the `undo` bytes written before it (an attribute's name).
+    void appendEscaped(QStringView text, bool attribute, const char* what, const QString& name = {},
+                       qsizetype undo = 0);
+    void refuseText(QStringView text, const char* what, const QString& name, qsizetype undo);
     // Room for `bytes` more at m_pos.
     char* room(qsizetype bytes);
     char* grow(qsizetype bytes);

@@ -6,6 +6,7 @@
 
 #include "common/CAoXMLError.h"
 #include "common/CAoXMLLibrary.h"
+#include "common/XmlTreeIO.h"
 #include "support/FileBytes.h"
 #include "support/TempFolder.h"
 
@@ -119,4 +120,107 @@ TEST_F(CAoXMLStreamTest, WhatWouldNeedTheTreeIsRefused)
     EXPECT_EQ(readFile(soubor), QByteArray("<?xml version=\"1.0\"?>\n<a><b/><c/></a>"));
     // Written once: nothing can be added afterwards.
     EXPECT_THROW(xml.AddElement(QStringLiteral("e"), root), CAoXMLError);
+}
+
+namespace {
+
+// A run of elements as nodes and the same elements written straight: attributes escaped and
+// numbers among them, an element without content, a character the code page lacks, and the
+// stream going on with nodes after them.
+QByteArray zapsatPrimo(const QString& kodovani, bool primo, const QString& soubor)
+{
+    CAoXMLLibrary xml;
+    if (kodovani.isEmpty())
+        xml.NewStreamedDocument(QStringLiteral("1.0"));
+    else
+        xml.NewStreamedDocument(QStringLiteral("1.0"), kodovani);
+    const CAoXMLNodePtr root = xml.AddElement(QStringLiteral("davka"), {});
+    xml.SetAttribute(QStringLiteral("verze"), QStringLiteral("1"), root, false, true);
+    xml.AddTextNode(QStringLiteral("\n"), root);
+    const qint64 cisla[] = {0, 7, -42, 9223372036854775807LL, -9223372036854775807LL - 1};
+    const QString text = QStringLiteral("A & B \"Ó\" <s.r.o.>\tx\ny Žluťoučký 中");
+    if (primo) {
+        XmlNodeWriter& w = xml.WriteInside(root);
+        const XmlNodeWriter::Name polozka = w.MakeName(QStringLiteral("x:polozka"));
+        const XmlNodeWriter::Name cislo = w.MakeName(QStringLiteral("cislo"));
+        const XmlNodeWriter::Name popis = w.MakeName(QStringLiteral("popis"));
+        const XmlNodeWriter::Name prazdny = w.MakeName(QStringLiteral("prazdny"));
+        for (const qint64 c : cisla) {
+            w.WriteElementStart(polozka);
+            w.WriteAttribute(cislo, c);
+            w.WriteAttribute(popis, text);
+            w.WriteText(text);
+            w.WriteElementStart(prazdny);
+            w.WriteEnd();
+            w.WriteText(u"\n");
+            w.WriteEnd();
+        }
+    } else {
+        for (const qint64 c : cisla) {
+            const CAoXMLNodePtr p = xml.AddElement(QStringLiteral("x:polozka"), root);
+            xml.SetAttribute(QStringLiteral("cislo"), QString::number(c), p, false, false);
+            xml.SetAttribute(QStringLiteral("popis"), text, p, false, false);
+            xml.AddTextNode(text, p);
+            xml.AddElement(QStringLiteral("prazdny"), p);
+            xml.AddTextNode(QStringLiteral("\n"), p);
+        }
+    }
+    xml.AddTextNode(QStringLiteral("\n"), xml.AddElement(QStringLiteral("konec"), root));
+    xml.Save(soubor);
+    return readFile(soubor);
+}
+
+} // namespace
+
+TEST_F(CAoXMLStreamTest, ElementsWrittenStraightAreTheBytesOfTheirNodes)
+{
+    for (const QString& kodovani : {QString(), QStringLiteral("windows-1250")}) {
+        SCOPED_TRACE(kodovani.toStdString());
+        const QByteArray uzly =
+            zapsatPrimo(kodovani, false, m_slozka.file(QStringLiteral("u.xml")));
+        const QByteArray primo =
+            zapsatPrimo(kodovani, true, m_slozka.file(QStringLiteral("p.xml")));
+        EXPECT_EQ(primo, uzly);
+        // By hand: the escapes of an attribute value, the numbers, the empty element.
+        EXPECT_TRUE(primo.contains("<x:polozka cislo=\"-42\" popis=\"A &amp; B &quot;"));
+        EXPECT_TRUE(primo.contains("&lt;s.r.o.&gt;&#9;x&#10;y "));
+        EXPECT_TRUE(primo.contains("cislo=\"-9223372036854775808\""));
+        EXPECT_TRUE(
+            primo.contains("<prazdny/>\n</x:polozka><x:polozka cislo=\"9223372036854775807\""));
+        EXPECT_TRUE(primo.endsWith("<konec>\n</konec></davka>"));
+        EXPECT_EQ(primo.contains("&#20013;"), !kodovani.isEmpty());
+    }
+}
+
+TEST_F(CAoXMLStreamTest, StraightWritingThatWouldBreakTheDocumentIsRefused)
+{
+    CAoXMLLibrary strom;
+    strom.NewDocument(QStringLiteral("1.0"));
+    const CAoXMLNodePtr koren = strom.AddElement(QStringLiteral("a"), {});
+    EXPECT_THROW(strom.WriteInside(koren), CAoXMLError);
+
+    CAoXMLLibrary xml;
+    xml.NewStreamedDocument(QStringLiteral("1.0"), QStringLiteral("windows-1250"));
+    const CAoXMLNodePtr root = xml.AddElement(QStringLiteral("a"), {});
+    XmlNodeWriter& w = xml.WriteInside(root);
+    EXPECT_THROW(w.MakeName(QStringLiteral("1b")), CAoXMLError);
+    // A letter, but one the declared code page cannot write in a name.
+    EXPECT_THROW(w.MakeName(QStringLiteral("中")), CAoXMLError);
+    const XmlNodeWriter::Name b = w.MakeName(QStringLiteral("b"));
+    const XmlNodeWriter::Name n = w.MakeName(QStringLiteral("n"));
+    w.WriteElementStart(b);
+    EXPECT_THROW(w.WriteAttribute(n, u"\x01"), CAoXMLError);
+    w.WriteAttribute(n, u"1");
+    w.WriteText(u"x");
+    EXPECT_THROW(w.WriteAttribute(n, 2), CAoXMLError);
+    // The element begun straight is still open: the stream takes nothing more.
+    EXPECT_THROW(xml.AddElement(QStringLiteral("c"), root), CAoXMLError);
+    EXPECT_THROW(xml.Save(m_slozka.file(QStringLiteral("a.xml"))), CAoXMLError);
+    w.WriteEnd();
+    xml.AddElement(QStringLiteral("c"), root);
+    const QString soubor = m_slozka.file(QStringLiteral("a.xml"));
+    xml.Save(soubor);
+    EXPECT_EQ(readFile(soubor).toStdString(),
+              std::string("<?xml version=\"1.0\" encoding=\"windows-1250\"?>\n"
+                          "<a><b n=\"1\">x</b><c/></a>"));
 }
