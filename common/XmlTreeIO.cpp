@@ -12,6 +12,7 @@
 #include <cstring>
 #include <iterator>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -265,7 +266,8 @@ QStringView TrimmedXmlValue(QStringView text, bool trimLeft, bool trimRight)
 namespace {
 
 // How the writer takes each ASCII character: as it stands, as an entity always, as an entity in
-// an attribute value (the tab and the line breaks), or not at all (the other controls).
+// an attribute value (the tab and the line breaks), or not at all (the other controls); the
+// entities are those Qt's stream writer wrote.
 enum class XmlAscii : quint8
 {
     Plain,
@@ -274,38 +276,27 @@ enum class XmlAscii : quint8
     Refused
 };
 
-constexpr std::array<XmlAscii, 128> xmlAsciiTable()
+struct XmlAsciiCharacter
 {
-    std::array<XmlAscii, 128> table{};
+    XmlAscii how = XmlAscii::Plain;
+    QLatin1StringView entity;
+};
+
+constexpr std::array<XmlAsciiCharacter, 128> xmlAsciiTable()
+{
+    std::array<XmlAsciiCharacter, 128> table{};
     for (int c = 0; c < 0x20; ++c)
-        table[c] = XmlAscii::Refused;
-    table['\t'] = table['\n'] = table['\r'] = XmlAscii::AttributeEntity;
-    table['<'] = table['>'] = table['&'] = table['"'] = XmlAscii::Entity;
+        table[c].how = XmlAscii::Refused;
+    const std::pair<char, const char*> entities[] = {
+        {'<', "&lt;"},  {'>', "&gt;"},   {'&', "&amp;"}, {'"', "&quot;"},
+        {'\t', "&#9;"}, {'\n', "&#10;"}, {'\r', "&#13;"}};
+    for (const auto& [c, entity] : entities)
+        table[c] = {c < 0x20 ? XmlAscii::AttributeEntity : XmlAscii::Entity,
+                    QLatin1StringView(entity)};
     return table;
 }
 
-constexpr std::array<XmlAscii, 128> kXmlAscii = xmlAsciiTable();
-
-// The entity Qt's stream writer wrote for an escaped ASCII character.
-QLatin1StringView xmlEntity(char16_t u)
-{
-    switch (u) {
-    case u'<':
-        return QLatin1StringView("&lt;");
-    case u'>':
-        return QLatin1StringView("&gt;");
-    case u'&':
-        return QLatin1StringView("&amp;");
-    case u'"':
-        return QLatin1StringView("&quot;");
-    case u'\t':
-        return QLatin1StringView("&#9;");
-    case u'\n':
-        return QLatin1StringView("&#10;");
-    default:
-        return QLatin1StringView("&#13;");
-    }
-}
+constexpr std::array<XmlAsciiCharacter, 128> kXmlAscii = xmlAsciiTable();
 
 // The most bytes one code unit of a text becomes: "&quot;".
 constexpr qsizetype kMostBytesPerUnit = 6;
@@ -394,16 +385,16 @@ void XmlNodeWriter::appendEscaped(QStringView text, bool attribute, const char* 
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t u = p[i];
         if (u < 0x80) {
-            const XmlAscii how = kXmlAscii[u];
-            if (how == XmlAscii::Plain || (how == XmlAscii::AttributeEntity && !attribute)) {
+            const XmlAsciiCharacter& how = kXmlAscii[u];
+            if (how.how == XmlAscii::Plain ||
+                (how.how == XmlAscii::AttributeEntity && !attribute)) {
                 *out++ = char(u);
                 continue;
             }
-            if (how == XmlAscii::Refused)
+            if (how.how == XmlAscii::Refused)
                 refuseText(text, what, name, undo);
-            const QLatin1StringView entity = xmlEntity(u);
-            std::memcpy(out, entity.data(), std::size_t(entity.size()));
-            out += entity.size();
+            std::memcpy(out, how.entity.data(), std::size_t(how.entity.size()));
+            out += how.entity.size();
         } else if (u < 0x800) {
             *out++ = char(0xC0 | (u >> 6));
             *out++ = char(0x80 | (u & 0x3F));
