@@ -442,11 +442,10 @@ void XmlNodeWriter::requireStartTag(const QString& name) const
 
 inline void XmlNodeWriter::pushOpen(const OpenElement& element)
 {
+    // The stack only grows, in steps, so that an element begun costs no call.
     if (m_depth == m_open.size())
-        m_open.push_back(element);
-    else
-        m_open[m_depth] = element;
-    ++m_depth;
+        m_open.resize(2 * m_depth + 16);
+    m_open[m_depth++] = element;
 }
 
 void XmlNodeWriter::WriteElementStart(const QString& name,
@@ -487,7 +486,9 @@ XmlNodeWriter::Name XmlNodeWriter::MakeName(const QString& name) const
 
 void XmlNodeWriter::WriteElementStart(const Name& name)
 {
-    finishStartTag();
+    // The parent's start tag ends here, as finishStartTag ends it.
+    if (m_startTagOpen)
+        put('>');
     put(name.m_start);
     pushOpen({name.m_endTag.constData(), name.m_endTag.size(), false});
     m_startTagOpen = true;
@@ -524,7 +525,10 @@ void XmlNodeWriter::WriteAttribute(const Name& name, qint64 number)
 void XmlNodeWriter::WriteText(QStringView text)
 {
     // Even an empty text ends the start tag: the element is then written "<a></a>".
-    finishStartTag();
+    if (m_startTagOpen) {
+        put('>');
+        m_startTagOpen = false;
+    }
     appendEscaped(text, false, "A text");
 }
 
