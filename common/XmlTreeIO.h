@@ -88,6 +88,16 @@ public:
     bool WritesUtf8() const { return m_utf8; }
 
 private:
+    // The end tag of an element begun and not ended; the start tag of the last one may still
+    // wait for its ">" (an element that gets no content is written "<a/>"). The end tag of a
+    // name given as a text is held in m_ownEndTags, that of a Name by the Name.
+    struct OpenElement
+    {
+        const char* endTag;
+        qsizetype size;
+        bool own;
+    };
+
     // `what` names the part, "%1" standing for `name`.
     void requireName(const QString& text, const char* what, const QString& name = {}) const;
 
@@ -108,6 +118,7 @@ private:
     void put(QLatin1StringView ascii);
     void put(const QByteArray& bytes);
     void putUtf8(QStringView text);
+    void pushOpen(const OpenElement& element);
 
     QString m_encoding;
     bool m_utf8;
@@ -116,19 +127,9 @@ private:
     char* m_begin = nullptr;
     char* m_pos = nullptr;
     char* m_end = nullptr;
-    // The end tags of the elements begun and not ended; the start tag of the last one may
-    // still wait for its ">" (an element that gets no content is written "<a/>"). The end tag
-    // of a name given as a text is held in m_ownEndTags, that of a Name by the Name.
-    struct OpenElement
-    {
-        const char* endTag;
-        qsizetype size;
-        bool own;
-    };
     // The first m_depth entries are the open elements; the vector only grows.
     std::vector<OpenElement> m_open;
     std::size_t m_depth = 0;
     std::vector<QByteArray> m_ownEndTags;
-    void pushOpen(const OpenElement& element);
     bool m_startTagOpen = false;
 };
