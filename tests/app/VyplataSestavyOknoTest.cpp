@@ -11,10 +11,15 @@
 
 #include "UrednikTest.h"
 #include "VyberSestav.h"
+#include "ZalozeniDataSetu.h"
 #include "common/Transliterace.h"
+#include "forms/CBoKSrazkaWiz.h"
 #include "forms/CUiArchivVyplat2Ppg.h"
 #include "forms/CUiArchivVyplatPsh.h"
+#include "forms/CUiKSrazkaCilPpg.h"
 #include "forms/CUiKSrazkaPsh.h"
+#include "forms/CUiKSrazkaSrPpg.h"
+#include "forms/CUiKZpvyplFrm.h"
 #include "views/CUiVSestavView.h"
 
 #include <QApplication>
@@ -22,8 +27,11 @@
 #include <QRadioButton>
 #include <QString>
 #include <QStringList>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <vector>
 
 // Names of their own: the unity build puts this file beside the other documents' tests.
 namespace vyplata_sestavy {
@@ -34,6 +42,7 @@ constexpr int kFormulareSestavy = 44145;
 constexpr quint16 kVyplatniListky = 12;
 constexpr quint16 kVyplatniListina = 16;
 constexpr quint16 kListinaZaloh = 20;
+constexpr int kMesicniPrehledy = 44146;
 // The amount field of the advance's sheet.
 constexpr int kIdZaloha = 4175;
 
@@ -41,6 +50,21 @@ class VyplataSestavyOknoTest : public UrednikTest
 {
 protected:
     void doplnitPomer(CBoMzdyStroj& s) override { tydenCtyricetHodin(s); }
+
+    // The advance paid in cash (code 4000) typed into the open employee's list of deductions.
+    void vlozitZalohu(const QString& castka)
+    {
+        CUiSeznamyView* srazky = ukazat(CUiSeznamyView::kSrazky);
+        ASSERT_NE(srazky, nullptr);
+        ASSERT_TRUE(vlozitKodem(srazky, QStringLiteral("4000"), [&](QWidget* w) {
+            if (!dynamic_cast<CUiKSrazkaPsh*>(w))
+                return false;
+            psat(w, kIdZaloha, castka);
+            m_ruce->stisknout(tlacitko(w, CUiXKontrolaDlg::kIdOk));
+            return true;
+        }));
+        m_ruce->zpravy.clear();
+    }
 
     // "Výplata zálohy..." from the menu: "Provést" clicked on the sheet, then Finish; the
     // date the sheet offered in `datum`. The number of sheets answered.
@@ -85,9 +109,9 @@ protected:
 
     // The report the pay-out made, previewed (Enter on its row) and exported to PDF, not
     // created again: the texts of its pages; the preview has as many pages as the file.
-    QStringList nahlednoutAExportovat(quint16 kod)
+    QStringList nahlednoutAExportovat(quint16 kod, int pohled = kFormulareSestavy)
     {
-        CUiVSestavView* view = vyberSestav(okno(), kFormulareSestavy);
+        CUiVSestavView* view = vyberSestav(okno(), pohled);
         if (!view)
             return {};
         QString pocitadlo;
@@ -120,16 +144,7 @@ protected:
 TEST_F(VyplataSestavyOknoTest, TheAdvancesAndTheSettlementPayOutMakeTheirListsAndSlips)
 {
     ASSERT_NO_FATAL_FAILURE(otevritSPlatem());
-    CUiSeznamyView* srazky = ukazat(CUiSeznamyView::kSrazky);
-    ASSERT_NE(srazky, nullptr);
-    ASSERT_TRUE(vlozitKodem(srazky, QStringLiteral("4000"), [&](QWidget* w) {
-        if (!dynamic_cast<CUiKSrazkaPsh*>(w))
-            return false;
-        psat(w, kIdZaloha, QStringLiteral("7850"));
-        m_ruce->stisknout(tlacitko(w, CUiXKontrolaDlg::kIdOk));
-        return true;
-    }));
-    m_ruce->zpravy.clear();
+    ASSERT_NO_FATAL_FAILURE(vlozitZalohu(QStringLiteral("7850")));
 
     // The advances' pay-out keeps January and makes its list (data code 16) over it.
     const CAoObdobi leden = CBoCasovyStav::GetAktualniObdobi();
@@ -185,7 +200,8 @@ TEST_F(VyplataSestavyOknoTest, TheAdvancesAndTheSettlementPayOutMakeTheirListsAn
     obsahuje(absolon, "101 Absolon Adam");
     obsahuje(absolon, "Hrubá mzda 20 000 Čistá mzda 15 850");
     obsahuje(absolon, "Sociální pojištění 20 000 1 300 Zdravotní pojištění 20 000 900");
-    obsahuje(absolon, "Řádná záloha (nekrátit) 7 850 Zálohy+Penz.př. 7 850 Srážky Hotovost-Osobně 8 000");
+    obsahuje(absolon,
+             "Řádná záloha (nekrátit) 7 850 Zálohy+Penz.př. 7 850 Srážky Hotovost-Osobně 8 000");
     obsahuje(absolon, "Celkem k výplatě 8 000");
     // The settlement computed Bílý's and Černý's months too, which have no wage: the health
     // insurance of the minimum base of 2010, the minimum wage of 8 000, at 13.5 % = 1 080 is
@@ -208,6 +224,253 @@ TEST_F(VyplataSestavyOknoTest, TheAdvancesAndTheSettlementPayOutMakeTheirListsAn
     obsahuje(listina[1], "Souhrn za všechny útvary 8 000");
     for (const char* nikdo : {"Bily", "Cerny"})
         EXPECT_FALSE(listina[0].contains(QString::fromLatin1(nikdo))) << listina[0].toStdString();
+}
+
+// The firm's month with every kind of pay-out: Absolon paid in cash after an advance, Bílý on
+// 30 000 paid to his bank account less a deduction sent to another address of his, Černý on
+// 10 000 insured with a second health insurer. January 2010 by hand (see the head of this
+// file for Absolon):
+// - Bílý: social 6.5 % of 30 000 = 1 950, health 4.5 % = 1 350; the tax base 30 000 x 1.34 =
+//   40 200, 15 % = 6 030 less 2 070 = 3 960; net 30 000 - 1 950 - 1 350 - 3 960 = 22 740; less
+//   the deduction of 1 000: 21 740 to the account;
+// - Černý: social 650, health 450; the tax base 13 400, 15 % = 2 010, which the relief of
+//   2 070 takes whole (no bonus without children): tax 0; net 10 000 - 650 - 450 = 8 900 in
+//   cash.
+// The firm: gross 60 000; social 3 900 of the employees and 25 % = 15 000 of the firm; health
+// 2 700 and 9 % = 5 400; with the general insurer 13.5 % of 50 000 = 6 750, with the second
+// 13.5 % of 10 000 = 1 350; tax advances 1 950 + 3 960 = 5 910; cash 8 000 + 8 900 = 16 900.
+class VyplataFirmyOknoTest : public VyplataSestavyOknoTest
+{
+protected:
+    void doplnitPomer(CBoMzdyStroj& s) override
+    {
+        tydenCtyricetHodin(s);
+        CDaoZulpasData& data = *CBoCasovyStav::GetData();
+        if (m_vzp == 0) {
+            m_vzp = ZalozitVzp(data, CBoCasovyStav::GetFirmaId());
+            CAoOrganizace o;
+            o.druh = 2;
+            o.ico_kod = QStringLiteral("207");
+            o.nazev = QStringLiteral("Oborová zdravotní pojišťovna");
+            o.zkratka = QStringLiteral("OZP");
+            o.misto = QStringLiteral("Praha");
+            CAoAdresa a;
+            a.obec = QStringLiteral("Praha");
+            a.cisdom_hod = 2;
+            // 1234567899 passes the bank's weight check: 1x6 + 2x3 + 3x7 + 4x9 + 5x10 + 6x5 +
+            // 7x8 + 8x4 + 9x2 + 9x1 = 264 = 24 x 11.
+            CAoBankSpojeni b;
+            b.ucet = QStringLiteral("1234567899");
+            b.ustav = QStringLiteral("0300");
+            CDaoTransScopeGuard zapis(data.GetTransScope());
+            m_oborova = data.InsertOrganizace(CBoCasovyStav::GetFirmaId(), true, true, o, 0, a, b);
+            zapis.Commit();
+        }
+        const bool druha = s.m_pracovnik.prijmeni == QStringLiteral("Černý");
+        ASSERT_TRUE(
+            s.SetZdravPoj(druha ? m_oborova : m_vzp, s.m_pracovnik.rodne_cislo, false, false));
+    }
+
+    // The deduction of 1 000 (code 5002) sent to another address of the open employee.
+    void vlozitSrazkuNaAdresu()
+    {
+        CUiSeznamyView* srazky = ukazat(CUiSeznamyView::kSrazky);
+        ASSERT_NO_FATAL_FAILURE(vlozit(srazky, QStringLiteral("5002"), [&](QWidget* w) {
+            auto* arch = dynamic_cast<CUiKSrazkaPsh*>(w);
+            if (!arch)
+                return false;
+            psat(arch, CUiKSrazkaSrPpg::kIdSrazka, QStringLiteral("1000"));
+            QTabBar* zalozky = arch->GetTabs()->tabBar();
+            QTest::mouseClick(zalozky, Qt::LeftButton, {}, zalozky->tabRect(1).center());
+            QWidget* stranka = arch->GetTabs()->currentWidget();
+            vybrat(stranka, CBoKSrazkaWiz::kIdZpusob, QStringLiteral("Na jinou adresu pracovníka"));
+            psat(stranka, CUiKSrazkaCilPpg::kIdObec, QStringLiteral("Jihlava"));
+            psat(stranka, CUiKSrazkaCilPpg::kIdUlice, QStringLiteral("Nová"));
+            psat(stranka, CUiKSrazkaCilPpg::kIdCisDom, QStringLiteral("7"));
+            m_ruce->stisknout(tlacitko(arch, CUiXKontrolaDlg::kIdOk));
+            return true;
+        }));
+        EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    }
+
+    // The open employee's pay-out sent to his bank account on the page "Způsob výplaty" of
+    // his menu; leaving the page stores it.
+    void vyplacetNaUcet()
+    {
+        ASSERT_NO_FATAL_FAILURE(zobrazit(okno(), CUiKZpvyplFrm::kCmd));
+        QWidget* stranka = okno()->GetViewWidget();
+        ASSERT_NO_FATAL_FAILURE(
+            vybrat(stranka, CUiKZpvyplFrm::kIdZpusob, QStringLiteral("Na bankovní účet")));
+        psat(stranka, CUiKZpvyplFrm::kIdUcet, QStringLiteral("2000145399"));
+        psat(stranka, CUiKZpvyplFrm::kIdUstav, QStringLiteral("0800"));
+        m_ruce->zpravy.clear();
+        ASSERT_NE(ukazat(CUiSeznamyView::kSrazky), nullptr);
+        EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    }
+
+    qint32 m_vzp = 0;
+    qint32 m_oborova = 0;
+};
+
+// One document of the month: where it is listed, its pages and what they read (without
+// diacritics, as pdftotext gives them; the working of each figure above the class).
+struct DokladMesice
+{
+    int pohled;
+    quint16 kod;
+    int stran;
+    std::vector<const char*> texty;
+    // What it reads before the settlement and what after (the period, or the order's due
+    // date, the settlement's: before it the order is a control print).
+    const char* predVyuctovanim = "Leden 2010";
+    const char* poVyuctovani = "Leden 2010";
+};
+
+const DokladMesice kDokladyMesice[] = {
+    // The slips, two to a page: Absolon's advance and cash, Bílý's deduction and account,
+    // Černý's relief cut to his tax.
+    {kFormulareSestavy,
+     kVyplatniListky,
+     2,
+     {"101 Absolon Adam", "Hruba mzda 20 000 Cista mzda 15 850",
+      "Radna zaloha (nekratit) 7 850 Zalohy+Penz.pr. 7 850 Srazky Hotovost-Osobne 8 000",
+      "102 Bily Bedrich", "Hruba mzda 30 000 Cista mzda 22 740",
+      "Dan zalohova 40 200 6 030 Mesicni sleva na dani (z... -2 070 Dan po sl.( 35ba) 3 960",
+      "Socialni pojisteni 30 000 1 950 Zdravotni pojisteni 30 000 1 350",
+      "Vyzivne 1 000 Zalohy+Penz.pr. Srazky 1 000 Bankovni ucet 21 740", "103 Cerny Cyril",
+      "Hruba mzda 10 000 Cista mzda 8 900",
+      "Dan zalohova 13 400 2 010 Mesicni sleva na dani (z... -2 010 Dan po sl.( 35ba) 0",
+      "Socialni pojisteni 10 000 650 Zdravotni pojisteni 10 000 450",
+      "Zalohy+Penz.pr. Srazky Hotovost-Osobne 8 900"}},
+    // The cash of the month: 8 000 = 5 000 + 2 000 + 1 000 and 8 900 = 5 000 + 2 000 + 1 000
+    // + 500 + 2 x 200; Bílý is paid to his account.
+    {kFormulareSestavy,
+     kVyplatniListina,
+     2,
+     {"101 Absolon Adam Utvar1 8 000 103 Cerny Cyril Utvar1 8 900",
+      "2 2 000 4 000 2 1 000 2 000 1 500 500 2 200 400 0 100 0 0 50 0",
+      "Souhrn za utvar Utvar1 16 900", "Souhrn za vsechny utvary 16 900"}},
+    {kFormulareSestavy,
+     kListinaZaloh,
+     2,
+     {"101 Absolon Adam Utvar1 7 850", "Souhrn za utvar Utvar1 7 850",
+      "Souhrn za vsechny utvary 7 850"}},
+    {kFormulareSestavy,
+     33,
+     1,
+     {"Potvrzeni o prevzeti vyplatniho listku",
+      "101 Absolon Adam Utvar1 102 Bily Bedrich Utvar1 103 Cerny Cyril Utvar1"}},
+    // The collective order: each insurer's premiums to its account (13.5 % of 10 000 = 1 350
+    // and of 50 000 = 6 750) and Bílý's pay to his, 1 350 + 6 750 + 21 740 = 29 840.
+    {kFormulareSestavy,
+     10,
+     1,
+     {"HROMADNY PRIKAZ K UHRADE", "29 840,00", "1234567899 0300 1 350,00",
+      "19-2000145399 0800 6 750,00", "2000145399 0800 21 740,00"},
+     "29 840,00 KONTR. TISK",
+     "29 840,00 10. 2.2010"},
+    // The deductions overview, a page per way of payment: the cash, the deduction sent to the
+    // address, the transfers.
+    {kMesicniPrehledy,
+     9,
+     3,
+     {"Castka k vyplate - nezadan zpusob prevodu",
+      "Utvar1 Absolon Adam 101 8 000,00 Utvar1 Cerny Cyril 103 8 900,00 Castka k vyplate "
+      "16 900,00",
+      "Vyzivne - na adresu", "Utvar1 Bily Bedrich 102 1 000,00 Nova 7,Jihlava",
+      "Zdravotni pojisteni - na bankovni ucet",
+      "Oborova zdravotni pojistovna 1 350,00 1234567899 0300 Vseobecna zdravotni pojistovna "
+      "6 750,00 19-2000145399 0800 Zdravotni pojisteni 8 100,00",
+      "Utvar1 Bily Bedrich 102 21 740,00 2000145399 0800", "Polozky celkem: 3 29 840,00"}},
+    {kMesicniPrehledy,
+     11,
+     1,
+     {"Kontrolni seznam prikazu k uhrade", "29 840,00 Zdravotni pojisteni 8 100,00",
+      "0300 1234567899 1 350,00", "0800 19-2000145399 6 750,00",
+      "Castka k vyplate 21 740,00 Bily Bedrich 0800 2000145399 21 740,00"}},
+    // The recapitulation by department: the one department and the totals.
+    {kMesicniPrehledy,
+     5,
+     2,
+     {"Zakladni plat 60 000 60 000", "Dan zalohova 12 060 12 060",
+      "Mes.sleva na dani(sniz.) -6 150 -6 150", "Zal. dane odvod 5 910 5 910",
+      "Nemoc.poj.za pracovniky 3 900 3 900", "Nemoc.poj.za zam./tele 15 000 15 000",
+      "111, Vseobecna zdravotni pojistovna, Praha Zapocitat.prijem pojisteni 50 000 50 000 "
+      "Vymerovaci zaklad pojisteni 50 000 50 000 Pojistne za pracovniky 2 250 2 250 "
+      "Pojistne za zam/tele 4 500 4 500 Pojistne celkem 6 750 6 750",
+      "207, Oborova zdravotni pojistovna, Praha Zapocitat.prijem pojisteni 10 000 10 000 "
+      "Vymerovaci zaklad pojisteni 10 000 10 000 Pojistne za pracovniky 450 450 "
+      "Pojistne za zam/tele 900 900 Pojistne celkem 1 350 1 350",
+      "Zdrav.poj. za organizaci 8 100 8 100", "Vyzivne 1 000 1 000 Srazky na adresu 1 000 1 000",
+      "Castka k vyplate 38 640 38 640 Vyplata na ucet 21 740 21 740 Vyplaty v hotovosti "
+      "16 900 16 900",
+      "Radna zaloha (nekratit) 7 850 7 850 Zalohy v hotovosti 7 850 7 850"}},
+    // The recapitulation by employees: each insurer's column figures with his employees.
+    {kMesicniPrehledy,
+     54,
+     2,
+     {"Osobni cislo 101 102 103 Celkem", "Zal. dane odvod 1 950 3 960 0 5 910",
+      "Nemoc.poj.za zam./tele 5 000 7 500 2 500 15 000",
+      "Zapocitat.prijem pojisteni 20 000 30 000 0 50 000", "Pojistne za pracovniky 0 0 450 450",
+      "Castka k vyplate 8 000 21 740 8 900 38 640", "Vyplata na ucet 0 21 740 0 21 740",
+      "Vyplaty v hotovosti 8 000 0 8 900 16 900"}},
+};
+
+TEST_F(VyplataFirmyOknoTest, TheMonthsDocumentsOfTheWholeFirm)
+{
+    ASSERT_NO_FATAL_FAILURE(otevritSPlatem());
+    ASSERT_NO_FATAL_FAILURE(vlozitZalohu(QStringLiteral("7850")));
+    ASSERT_NO_FATAL_FAILURE(nacistPracovnika(QStringLiteral("Bílý")));
+    ASSERT_NO_FATAL_FAILURE(
+        vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("30000")));
+    ASSERT_NO_FATAL_FAILURE(vlozitSrazkuNaAdresu());
+    ASSERT_NO_FATAL_FAILURE(vyplacetNaUcet());
+    ASSERT_NO_FATAL_FAILURE(nacistPracovnika(QStringLiteral("Černý")));
+    ASSERT_NO_FATAL_FAILURE(
+        vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("10000")));
+    COleDateTime vyplaceno;
+    ASSERT_EQ(vyplatitZalohy(vyplaceno), 1);
+
+    // Before the settlement each document is created for the whole firm from its row, then
+    // previewed and exported.
+    const auto zkontrolovat = [&](bool vytvorit) {
+        for (const DokladMesice& doklad : kDokladyMesice) {
+            SCOPED_TRACE(::testing::Message() << doklad.kod << (vytvorit ? " created" : " paid"));
+            if (vytvorit) {
+                CUiVSestavView* view = vyberSestav(okno(), doklad.pohled);
+                ASSERT_NE(view, nullptr);
+                ASSERT_NO_FATAL_FAILURE(vytvoritSestavu(view, doklad.kod));
+            }
+            const QStringList strany = nahlednoutAExportovat(doklad.kod, doklad.pohled);
+            EXPECT_EQ(strany.size(), doklad.stran) << m_zpravy.join(u'|').toStdString();
+            const QString text = strany.join(u' ');
+            for (const QString& strana : strany)
+                obsahuje(strana, vytvorit ? doklad.predVyuctovanim : doklad.poVyuctovani);
+            for (const char* hledany : doklad.texty)
+                obsahuje(text, hledany);
+        }
+    };
+    zkontrolovat(true);
+
+    // The settlement makes them again over January: the same documents. The order is due on
+    // the day the sheet offered, which the documents print as "10. 2.2010".
+    COleDateTime vyuctovano;
+    ASSERT_EQ(vyuctovat(*m_ruce, okno(),
+                        [&](QWidget* sheet) {
+                            vyuctovano = static_cast<CUiArchivVyplatPsh*>(sheet)->GetDatum();
+                        }),
+              1);
+    EXPECT_EQ(datumListiny("", vyuctovano), QByteArray("10. 2.2010"));
+    zkontrolovat(false);
+
+    // What the payments could not make: the firm has no payee for its tax advances (500:
+    // 1 950 + 3 960 = 5 910) nor for the social security (3016: 3 900 + 15 000 = 18 900); the
+    // health insurance went to each employee's insurer.
+    const QStringList zmeny = nahlednoutAExportovat(17, kMesicniPrehledy);
+    ASSERT_EQ(zmeny.size(), 1) << m_zpravy.join(u'|').toStdString();
+    obsahuje(zmeny[0], "s kodem 500 ve vysi 5 910 Kc nema zadaneho prijemce");
+    obsahuje(zmeny[0], "s kodem 3016 ve vysi 18 900 Kc nema zadaneho prijemce");
+    EXPECT_FALSE(zmeny[0].contains(QStringLiteral("3025"))) << zmeny[0].toStdString();
 }
 
 } // namespace vyplata_sestavy
