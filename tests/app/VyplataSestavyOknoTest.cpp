@@ -326,7 +326,7 @@ struct DokladMesice
     const char* poVyuctovani = "Leden 2010";
 };
 
-const DokladMesice kDokladyMesice[] = {
+const DokladMesice kDokladyLedna[] = {
     // The slips, two to a page: Absolon's advance and cash, Bílý's deduction and account,
     // Černý's relief cut to his tax.
     {kFormulareSestavy,
@@ -416,6 +416,88 @@ const DokladMesice kDokladyMesice[] = {
       "Vyplaty v hotovosti 8 000 0 8 900 16 900"}},
 };
 
+// February: the month as January (without the advance) and Bílý's bonus of 2 000 for January
+// paid as its correction: social 6.5 % = 130, health 4.5 % = 90; January's tax base becomes
+// 32 000 x 1.34 = 42 880, rounded up to 42 900, 15 % = 6 435, 405 more than the 6 030 withheld;
+// the bonus nets 2 000 - 130 - 90 - 405 = 1 375, so his account gets 22 740 + 1 375 - 1 000 =
+// 23 115. Cash 15 850 + 8 900 = 24 750. The firm: tax advances 5 910 + 405 = 6 315; social
+// 6.5 % and 25 % of 62 000 = 4 030 and 15 500, 19 530 in all; health with the general insurer
+// 13.5 % of 52 000 = 7 020 (2 340 + 4 680, the correction's 90 + 180 among them), with the
+// second 1 350, 8 370 in all.
+const DokladMesice kDokladyUnora[] = {
+    {kFormulareSestavy,
+     kVyplatniListky,
+     2,
+     {"Hruba mzda 20 000 Cista mzda 15 850", "Zalohy+Penz.pr. Srazky Hotovost-Osobne 15 850",
+      "102 Bily Bedrich", "Hruba mzda 30 000 Cista mzda 22 740", "Minul. Mzda+Nahr. 2 000 / 0",
+      "Min.dan/poj. 625", "Celkem k vyplate 23 115", "Premie v Kc Opr:1/10 2 000",
+      "Dan zalohova Oprava 1/2010 405 Dan po sl.( 35ba) 4 365",
+      "Socialni pojisteni Oprava 1/2010 130", "Zdravotni pojisteni Oprava 1/2010 90",
+      "Vyzivne 1 000 Zalohy+Penz.pr. Srazky 1 000 Bankovni ucet 23 115",
+      "Zalohy+Penz.pr. Srazky Hotovost-Osobne 8 900"},
+     "",
+     "Unor 2010"},
+    // 15 850 = 3 x 5 000 + 500 + 200 + 100 + 50 and 8 900 as in January.
+    {kFormulareSestavy,
+     kVyplatniListina,
+     2,
+     {"101 Absolon Adam Utvar1 15 850 103 Cerny Cyril Utvar1 8 900",
+      "1 2 000 2 000 1 1 000 1 000 2 500 1 000 3 200 600 1 100 100 1 50 50 0 20 0",
+      "Souhrn za vsechny utvary 24 750"},
+     "",
+     "Unor 2010"},
+    {kFormulareSestavy,
+     10,
+     1,
+     {"1234567899 0300 1 350,00", "19-2000145399 0800 7 020,00", "2000145399 0800 23 115,00"},
+     "",
+     "31 485,00 10. 3.2010"},
+    {kMesicniPrehledy,
+     9,
+     3,
+     {"Utvar1 Absolon Adam 101 15 850,00 Utvar1 Cerny Cyril 103 8 900,00 Castka k vyplate "
+      "24 750,00",
+      "Utvar1 Bily Bedrich 102 1 000,00 Nova 7,Jihlava",
+      "Oborova zdravotni pojistovna 1 350,00 1234567899 0300 Vseobecna zdravotni pojistovna "
+      "7 020,00 19-2000145399 0800 Zdravotni pojisteni 8 370,00",
+      "Utvar1 Bily Bedrich 102 23 115,00 2000145399 0800", "Polozky celkem: 3 31 485,00"},
+     "",
+     "Unor 2010"},
+    // The correction's rows of the past beside the month's: the base of the correction 2 000
+    // and its premiums, not the month's base again.
+    {kMesicniPrehledy,
+     5,
+     2,
+     {"Premie,odmeny celkem z min. mes. 2 000 2 000", "Mzdove prostredky celkem 62 000 62 000",
+      "Dan zalohova 12 465 12 465", "Zal.dane/po sleve z min. mes. 405 405",
+      "Zal. dane odvod 6 315 6 315",
+      "Vymerovaci zaklad nem.poj. 60 000 60 000 "
+      "Vymerovaci zaklad;minulost 2 000 2 000 Vymerovaci zaklad;celkem 62 000 62 000",
+      "Nemoc.poj.prac;celkem 4 030 4 030 Nemoc.poj.za zam./tele 15 500 15 500 "
+      "Nemoc.poj.celkem 19 530 19 530",
+      "Vymerovaci zaklad pojisteni 50 000 50 000", "Vymerovaci zaklad;minulost 2 000",
+      "Pojistne za pracovniky 2 250 2 250 Pojistne prac;minulost 90 90 Pojistne prac;celkem "
+      "2 340 2 340 Pojistne za zam/tele 4 500 4 500 Pojistne zam/t;minulost 180 180 "
+      "Pojistne zam/t;celkem 4 680 4 680 Pojistne celkem 7 020 7 020",
+      "Zdrav.poj. za organizaci 8 370 8 370",
+      "Castka k vyplate 47 865 47 865 Vyplata na ucet 23 115 23 115 Vyplaty v hotovosti "
+      "24 750 24 750"},
+     "",
+     "Unor 2010"},
+    {kMesicniPrehledy,
+     54,
+     2,
+     {"Zal. dane odvod 1 950 4 365 0 6 315",
+      "Vymerovaci zaklad;minulost 0 2 000 0 2 000 Vymerovaci zaklad;celkem 20 000 32 000 "
+      "10 000 62 000",
+      "Nemoc.poj.za zam./tele 5 000 8 000 2 500 15 500",
+      "Pojistne zam/t;minulost 0 180 0 180 Pojistne zam/t;celkem 1 800 2 880 0 4 680 "
+      "Pojistne celkem 2 700 4 320 0 7 020",
+      "Castka k vyplate 15 850 23 115 8 900 47 865"},
+     "",
+     "Unor 2010"},
+};
+
 TEST_F(VyplataFirmyOknoTest, TheMonthsDocumentsOfTheWholeFirm)
 {
     ASSERT_NO_FATAL_FAILURE(otevritSPlatem());
@@ -430,11 +512,12 @@ TEST_F(VyplataFirmyOknoTest, TheMonthsDocumentsOfTheWholeFirm)
         vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("10000")));
     COleDateTime vyplaceno;
     ASSERT_EQ(vyplatitZalohy(vyplaceno), 1);
+    const CAoObdobi leden = CBoCasovyStav::GetAktualniObdobi();
 
     // Before the settlement each document is created for the whole firm from its row, then
     // previewed and exported.
-    const auto zkontrolovat = [&](bool vytvorit) {
-        for (const DokladMesice& doklad : kDokladyMesice) {
+    const auto zkontrolovat = [&](const auto& doklady, bool vytvorit) {
+        for (const DokladMesice& doklad : doklady) {
             SCOPED_TRACE(::testing::Message() << doklad.kod << (vytvorit ? " created" : " paid"));
             if (vytvorit) {
                 CUiVSestavView* view = vyberSestav(okno(), doklad.pohled);
@@ -450,7 +533,7 @@ TEST_F(VyplataFirmyOknoTest, TheMonthsDocumentsOfTheWholeFirm)
                 obsahuje(text, hledany);
         }
     };
-    zkontrolovat(true);
+    zkontrolovat(kDokladyLedna, true);
 
     // The settlement makes them again over January: the same documents. The order is due on
     // the day the sheet offered, which the documents print as "10. 2.2010".
@@ -461,7 +544,7 @@ TEST_F(VyplataFirmyOknoTest, TheMonthsDocumentsOfTheWholeFirm)
                         }),
               1);
     EXPECT_EQ(datumListiny("", vyuctovano), QByteArray("10. 2.2010"));
-    zkontrolovat(false);
+    zkontrolovat(kDokladyLedna, false);
 
     // What the payments could not make: the firm has no payee for its tax advances (500:
     // 1 950 + 3 960 = 5 910) nor for the social security (3016: 3 900 + 15 000 = 18 900); the
@@ -471,6 +554,22 @@ TEST_F(VyplataFirmyOknoTest, TheMonthsDocumentsOfTheWholeFirm)
     obsahuje(zmeny[0], "s kodem 500 ve vysi 5 910 Kc nema zadaneho prijemce");
     obsahuje(zmeny[0], "s kodem 3016 ve vysi 18 900 Kc nema zadaneho prijemce");
     EXPECT_FALSE(zmeny[0].contains(QStringLiteral("3025"))) << zmeny[0].toStdString();
+
+    // February: back in January the clerk gives Bílý a bonus of 2 000 (code 1700), which
+    // February pays as a correction of January.
+    ASSERT_NO_FATAL_FAILURE(zvolit(44441));
+    ASSERT_EQ(CBoCasovyStav::GetObdobi(), leden);
+    ASSERT_NO_FATAL_FAILURE(nacistPracovnika(QStringLiteral("Bílý")));
+    ASSERT_NO_FATAL_FAILURE(
+        vlozitMzdu(*m_ruce, okno(), QStringLiteral("1700"), QStringLiteral("2000")));
+    ASSERT_NO_FATAL_FAILURE(zvolit(44441));
+    ASSERT_EQ(CBoCasovyStav::GetObdobi(), leden.GetNext());
+    ASSERT_EQ(vyuctovat(*m_ruce, okno()), 1);
+    zkontrolovat(kDokladyUnora, false);
+    const QStringList zmenyUnora = nahlednoutAExportovat(17, kMesicniPrehledy);
+    ASSERT_EQ(zmenyUnora.size(), 1) << m_zpravy.join(u'|').toStdString();
+    obsahuje(zmenyUnora[0], "s kodem 500 ve vysi 6 315 Kc nema zadaneho prijemce");
+    obsahuje(zmenyUnora[0], "s kodem 3016 ve vysi 19 530 Kc nema zadaneho prijemce");
 }
 
 } // namespace vyplata_sestavy
