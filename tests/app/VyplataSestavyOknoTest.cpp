@@ -12,7 +12,12 @@
 #include "UrednikTest.h"
 #include "VyberSestav.h"
 #include "ZalozeniDataSetu.h"
+#include "common/CAoAdresa.h"
+#include "common/CAoBankSpojeni.h"
+#include "common/CAoOrganizace.h"
 #include "common/Transliterace.h"
+#include "db/CDaoTransScopeGuard.h"
+#include "forms/CBoKSocpojWiz.h"
 #include "forms/CBoKSrazkaWiz.h"
 #include "forms/CUiArchivVyplat2Ppg.h"
 #include "forms/CUiArchivVyplatPsh.h"
@@ -228,7 +233,8 @@ TEST_F(VyplataSestavyOknoTest, TheAdvancesAndTheSettlementPayOutMakeTheirListsAn
 
 // The firm's month with every kind of pay-out: Absolon paid in cash after an advance, Bílý on
 // 30 000 paid to his bank account less a deduction sent to another address of his, Černý on
-// 10 000 insured with a second health insurer. January 2010 by hand (see the head of this
+// 10 000 insured with a second health insurer and registered with a second social security
+// office (Blansko; the others with Brno-město). January 2010 by hand (see the head of this
 // file for Absolon):
 // - Bílý: social 6.5 % of 30 000 = 1 950, health 4.5 % = 1 350; the tax base 30 000 x 1.34 =
 //   40 200, 15 % = 6 030 less 2 070 = 3 960; net 30 000 - 1 950 - 1 350 - 3 960 = 22 740; less
@@ -236,8 +242,9 @@ TEST_F(VyplataSestavyOknoTest, TheAdvancesAndTheSettlementPayOutMakeTheirListsAn
 // - Černý: social 650, health 450; the tax base 13 400, 15 % = 2 010, which the relief of
 //   2 070 takes whole (no bonus without children): tax 0; net 10 000 - 650 - 450 = 8 900 in
 //   cash.
-// The firm: gross 60 000; social 3 900 of the employees and 25 % = 15 000 of the firm; health
-// 2 700 and 9 % = 5 400; with the general insurer 13.5 % of 50 000 = 6 750, with the second
+// The firm: gross 60 000; social 3 900 of the employees and 25 % = 15 000 of the firm, to
+// Brno 6.5 % + 25 % of 50 000 = 3 250 + 12 500 = 15 750, to Blansko 650 + 2 500 = 3 150;
+// health 2 700 and 9 % = 5 400; with the general insurer 13.5 % of 50 000 = 6 750, with the second
 // 13.5 % of 10 000 = 1 350; tax advances 1 950 + 3 960 = 5 910; cash 8 000 + 8 900 = 16 900.
 class VyplataFirmyOknoTest : public VyplataSestavyOknoTest
 {
@@ -266,9 +273,16 @@ protected:
             m_oborova = data.InsertOrganizace(CBoCasovyStav::GetFirmaId(), true, true, o, 0, a, b);
             zapis.Commit();
         }
+        if (m_brno == 0) {
+            m_brno = zalozitOssz(data, QStringLiteral("713"), QStringLiteral("Brno-město"),
+                                 QStringLiteral("1234567899"));
+            m_blansko = zalozitOssz(data, QStringLiteral("711"), QStringLiteral("Blansko"),
+                                    QStringLiteral("2000145399"));
+        }
         const bool druha = s.m_pracovnik.prijmeni == QStringLiteral("Černý");
         ASSERT_TRUE(
             s.SetZdravPoj(druha ? m_oborova : m_vzp, s.m_pracovnik.rodne_cislo, false, false));
+        ASSERT_TRUE(s.SetZarazeniUcet(s.m_pracovnik.rodne_cislo, druha ? m_blansko : m_brno));
     }
 
     // The deduction of 1 000 (code 5002) sent to another address of the open employee.
@@ -308,8 +322,34 @@ protected:
         EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
     }
 
+    // A district social security office with its account at the national bank: the prefix 123
+    // passes the weight check (1 x 4 + 2 x 2 + 3 x 1 = 11), and so do both base numbers (see
+    // the second insurer's).
+    static qint32 zalozitOssz(CDaoZulpasData& data, const QString& kod, const QString& misto,
+                              const QString& ucet)
+    {
+        CAoOrganizace o;
+        o.druh = CBoKSocpojWiz::kDruhSprava;
+        o.ico_kod = kod;
+        o.nazev = QStringLiteral("OSSZ ") + misto;
+        o.misto = misto;
+        CAoAdresa a;
+        a.obec = misto;
+        a.cisdom_hod = 5;
+        CAoBankSpojeni b;
+        b.ucet = QStringLiteral("123-") + ucet;
+        b.ustav = QStringLiteral("0710");
+        CDaoTransScopeGuard zapis(data.GetTransScope());
+        const qint32 id =
+            data.InsertOrganizace(CBoCasovyStav::GetFirmaId(), true, true, o, 0, a, b);
+        zapis.Commit();
+        return id;
+    }
+
     qint32 m_vzp = 0;
     qint32 m_oborova = 0;
+    qint32 m_brno = 0;
+    qint32 m_blansko = 0;
 };
 
 // One document of the month: where it is listed, its pages and what they read (without
@@ -360,15 +400,16 @@ const DokladMesice kDokladyLedna[] = {
      1,
      {"Potvrzeni o prevzeti vyplatniho listku",
       "101 Absolon Adam Utvar1 102 Bily Bedrich Utvar1 103 Cerny Cyril Utvar1"}},
-    // The collective order: each insurer's premiums to its account (13.5 % of 10 000 = 1 350
-    // and of 50 000 = 6 750) and Bílý's pay to his, 1 350 + 6 750 + 21 740 = 29 840.
+    // The collective order: each office's and each insurer's premiums to its account (15 750
+    // and 3 150; 13.5 % of 10 000 = 1 350 and of 50 000 = 6 750) and Bílý's pay to his,
+    // 18 900 + 1 350 + 6 750 + 21 740 = 48 740.
     {kFormulareSestavy,
      10,
      1,
-     {"HROMADNY PRIKAZ K UHRADE", "29 840,00", "1234567899 0300 1 350,00",
-      "19-2000145399 0800 6 750,00", "2000145399 0800 21 740,00"},
-     "29 840,00 KONTR. TISK",
-     "29 840,00 10. 2.2010"},
+     {"HROMADNY PRIKAZ K UHRADE", "123-2000145399 0710 3 150,00", "123-1234567899 0710 15 750,00",
+      "1234567899 0300 1 350,00", "19-2000145399 0800 6 750,00", "2000145399 0800 21 740,00"},
+     "48 740,00 KONTR. TISK",
+     "48 740,00 10. 2.2010"},
     // The deductions overview, a page per way of payment: the cash, the deduction sent to the
     // address, the transfers.
     {kMesicniPrehledy,
@@ -378,23 +419,35 @@ const DokladMesice kDokladyLedna[] = {
       "Utvar1 Absolon Adam 101 8 000,00 Utvar1 Cerny Cyril 103 8 900,00 Castka k vyplate "
       "16 900,00",
       "Vyzivne - na adresu", "Utvar1 Bily Bedrich 102 1 000,00 Nova 7,Jihlava",
+      "Socialni pojisteni - na bankovni ucet",
+      "OSSZ Blansko 3 150,00 123-2000145399 0710 OSSZ Brno-mesto 15 750,00 123-1234567899 0710 "
+      "Socialni pojisteni 18 900,00",
       "Zdravotni pojisteni - na bankovni ucet",
       "Oborova zdravotni pojistovna 1 350,00 1234567899 0300 Vseobecna zdravotni pojistovna "
       "6 750,00 19-2000145399 0800 Zdravotni pojisteni 8 100,00",
-      "Utvar1 Bily Bedrich 102 21 740,00 2000145399 0800", "Polozky celkem: 3 29 840,00"}},
+      "Utvar1 Bily Bedrich 102 21 740,00 2000145399 0800", "Polozky celkem: 5 48 740,00"}},
     {kMesicniPrehledy,
      11,
      1,
-     {"Kontrolni seznam prikazu k uhrade", "29 840,00 Zdravotni pojisteni 8 100,00",
+     {"Kontrolni seznam prikazu k uhrade",
+      "48 740,00 Socialni pojisteni 18 900,00 OSSZ Blansko 0710 123-2000145399 3 150,00 "
+      "OSSZ Brno-mesto 0710 123-1234567899 15 750,00 Zdravotni pojisteni 8 100,00",
       "0300 1234567899 1 350,00", "0800 19-2000145399 6 750,00",
       "Castka k vyplate 21 740,00 Bily Bedrich 0800 2000145399 21 740,00"}},
     // The recapitulation by department: the one department and the totals.
     {kMesicniPrehledy,
      5,
-     2,
+     3,
      {"Zakladni plat 60 000 60 000", "Dan zalohova 12 060 12 060",
       "Mes.sleva na dani(sniz.) -6 150 -6 150", "Zal. dane odvod 5 910 5 910",
-      "Nemoc.poj.za pracovniky 3 900 3 900", "Nemoc.poj.za zam./tele 15 000 15 000",
+      "711, OSSZ Blansko, Blansko Zapocitat.prijem nem.poj. 10 000 10 000 Vymerovaci zaklad "
+      "nem.poj. 10 000 10 000 Nemoc.poj.za pracovniky 650 650 Nemoc.poj.za zam./tele 2 500 "
+      "2 500 Nemoc.poj.celkem 3 150 3 150",
+      "713, OSSZ Brno-mesto, Brno-mesto Zapocitat.prijem nem.poj. 50 000 50 000 Vymerovaci "
+      "zaklad nem.poj. 50 000 50 000 Nemoc.poj.za pracovniky 3 250 3 250 Nemoc.poj.za "
+      "zam./tele 12 500 12 500 Nemoc.poj.celkem 15 750 15 750",
+      "Nem.poj. za pracovnika 3 900 3 900 Nem.poj. za zamestnav. 15 000 15 000 Nem.poj. za "
+      "organizaci 18 900 18 900",
       "111, Vseobecna zdravotni pojistovna, Praha Zapocitat.prijem pojisteni 50 000 50 000 "
       "Vymerovaci zaklad pojisteni 50 000 50 000 Pojistne za pracovniky 2 250 2 250 "
       "Pojistne za zam/tele 4 500 4 500 Pojistne celkem 6 750 6 750",
@@ -408,9 +461,9 @@ const DokladMesice kDokladyLedna[] = {
     // The recapitulation by employees: each insurer's column figures with his employees.
     {kMesicniPrehledy,
      54,
-     2,
+     3,
      {"Osobni cislo 101 102 103 Celkem", "Zal. dane odvod 1 950 3 960 0 5 910",
-      "Nemoc.poj.za zam./tele 5 000 7 500 2 500 15 000",
+      "Nem.poj. za zamestnav. 5 000 7 500 2 500 15 000",
       "Zapocitat.prijem pojisteni 20 000 30 000 0 50 000", "Pojistne za pracovniky 0 0 450 450",
       "Castka k vyplate 8 000 21 740 8 900 38 640", "Vyplata na ucet 0 21 740 0 21 740",
       "Vyplaty v hotovosti 8 000 0 8 900 16 900"}},
@@ -421,7 +474,8 @@ const DokladMesice kDokladyLedna[] = {
 // 32 000 x 1.34 = 42 880, rounded up to 42 900, 15 % = 6 435, 405 more than the 6 030 withheld;
 // the bonus nets 2 000 - 130 - 90 - 405 = 1 375, so his account gets 22 740 + 1 375 - 1 000 =
 // 23 115. Cash 15 850 + 8 900 = 24 750. The firm: tax advances 5 910 + 405 = 6 315; social
-// 6.5 % and 25 % of 62 000 = 4 030 and 15 500, 19 530 in all; health with the general insurer
+// 6.5 % and 25 % of 62 000 = 4 030 and 15 500, 19 530 in all, to Brno 31.5 % of 52 000 =
+// 16 380 (3 380 + 13 000), to Blansko 3 150; health with the general insurer
 // 13.5 % of 52 000 = 7 020 (2 340 + 4 680, the correction's 90 + 180 among them), with the
 // second 1 350, 8 370 in all.
 const DokladMesice kDokladyUnora[] = {
@@ -449,32 +503,39 @@ const DokladMesice kDokladyUnora[] = {
     {kFormulareSestavy,
      10,
      1,
-     {"1234567899 0300 1 350,00", "19-2000145399 0800 7 020,00", "2000145399 0800 23 115,00"},
+     {"123-2000145399 0710 3 150,00", "123-1234567899 0710 16 380,00", "1234567899 0300 1 350,00",
+      "19-2000145399 0800 7 020,00", "2000145399 0800 23 115,00"},
      "",
-     "31 485,00 10. 3.2010"},
+     "51 015,00 10. 3.2010"},
     {kMesicniPrehledy,
      9,
      3,
      {"Utvar1 Absolon Adam 101 15 850,00 Utvar1 Cerny Cyril 103 8 900,00 Castka k vyplate "
       "24 750,00",
       "Utvar1 Bily Bedrich 102 1 000,00 Nova 7,Jihlava",
+      "OSSZ Blansko 3 150,00 123-2000145399 0710 OSSZ Brno-mesto 16 380,00 123-1234567899 0710 "
+      "Socialni pojisteni 19 530,00",
       "Oborova zdravotni pojistovna 1 350,00 1234567899 0300 Vseobecna zdravotni pojistovna "
       "7 020,00 19-2000145399 0800 Zdravotni pojisteni 8 370,00",
-      "Utvar1 Bily Bedrich 102 23 115,00 2000145399 0800", "Polozky celkem: 3 31 485,00"},
+      "Utvar1 Bily Bedrich 102 23 115,00 2000145399 0800", "Polozky celkem: 5 51 015,00"},
      "",
      "Unor 2010"},
     // The correction's rows of the past beside the month's: the base of the correction 2 000
     // and its premiums, not the month's base again.
     {kMesicniPrehledy,
      5,
-     2,
+     3,
      {"Premie,odmeny celkem z min. mes. 2 000 2 000", "Mzdove prostredky celkem 62 000 62 000",
       "Dan zalohova 12 465 12 465", "Zal.dane/po sleve z min. mes. 405 405",
       "Zal. dane odvod 6 315 6 315",
-      "Vymerovaci zaklad nem.poj. 60 000 60 000 "
-      "Vymerovaci zaklad;minulost 2 000 2 000 Vymerovaci zaklad;celkem 62 000 62 000",
-      "Nemoc.poj.prac;celkem 4 030 4 030 Nemoc.poj.za zam./tele 15 500 15 500 "
-      "Nemoc.poj.celkem 19 530 19 530",
+      "713, OSSZ Brno-mesto, Brno-mesto Zapocitat.prijem nem.poj. 52 000 52 000 Vymerovaci "
+      "zaklad nem.poj. 50 000 50 000 Vymerovaci zaklad;minulost 2 000 2 000 Vymerovaci "
+      "zaklad;celkem 52 000 52 000",
+      "Nemoc.poj.za zam./tele 13 000 13 000 Nemoc.poj.celkem 16 380 16 380",
+      "Nem.poj. vymer.zaklad 60 000 60 000 Vymerovaci zaklad;minulost 2 000 2 000 Vymerovaci "
+      "zaklad;celkem 62 000 62 000 Nem.poj. za pracovnika 3 900 3 900 Nemoc.poj.prac;minulost "
+      "130 130 Nemoc.poj.prac;celkem 4 030 4 030 Nem.poj. za zamestnav. 15 500 15 500 "
+      "Nem.poj. za organizaci 19 530 19 530",
       "Vymerovaci zaklad pojisteni 50 000 50 000", "Vymerovaci zaklad;minulost 2 000",
       "Pojistne za pracovniky 2 250 2 250 Pojistne prac;minulost 90 90 Pojistne prac;celkem "
       "2 340 2 340 Pojistne za zam/tele 4 500 4 500 Pojistne zam/t;minulost 180 180 "
@@ -486,11 +547,11 @@ const DokladMesice kDokladyUnora[] = {
      "Unor 2010"},
     {kMesicniPrehledy,
      54,
-     2,
+     3,
      {"Zal. dane odvod 1 950 4 365 0 6 315",
       "Vymerovaci zaklad;minulost 0 2 000 0 2 000 Vymerovaci zaklad;celkem 20 000 32 000 "
       "10 000 62 000",
-      "Nemoc.poj.za zam./tele 5 000 8 000 2 500 15 500",
+      "Nem.poj. za zamestnav. 5 000 8 000 2 500 15 500",
       "Pojistne zam/t;minulost 0 180 0 180 Pojistne zam/t;celkem 1 800 2 880 0 4 680 "
       "Pojistne celkem 2 700 4 320 0 7 020",
       "Castka k vyplate 15 850 23 115 8 900 47 865"},
@@ -547,13 +608,13 @@ TEST_F(VyplataFirmyOknoTest, TheMonthsDocumentsOfTheWholeFirm)
     zkontrolovat(kDokladyLedna, false);
 
     // What the payments could not make: the firm has no payee for its tax advances (500:
-    // 1 950 + 3 960 = 5 910) nor for the social security (3016: 3 900 + 15 000 = 18 900); the
-    // health insurance went to each employee's insurer.
+    // 1 950 + 3 960 = 5 910); the social and the health insurance went to each employee's
+    // office and insurer.
     const QStringList zmeny = nahlednoutAExportovat(17, kMesicniPrehledy);
     ASSERT_EQ(zmeny.size(), 1) << m_zpravy.join(u'|').toStdString();
     obsahuje(zmeny[0], "s kodem 500 ve vysi 5 910 Kc nema zadaneho prijemce");
-    obsahuje(zmeny[0], "s kodem 3016 ve vysi 18 900 Kc nema zadaneho prijemce");
-    EXPECT_FALSE(zmeny[0].contains(QStringLiteral("3025"))) << zmeny[0].toStdString();
+    for (const char* kod : {"3016", "3025"})
+        EXPECT_FALSE(zmeny[0].contains(QString::fromLatin1(kod))) << zmeny[0].toStdString();
 
     // February: back in January the clerk gives Bílý a bonus of 2 000 (code 1700), which
     // February pays as a correction of January.
@@ -569,7 +630,7 @@ TEST_F(VyplataFirmyOknoTest, TheMonthsDocumentsOfTheWholeFirm)
     const QStringList zmenyUnora = nahlednoutAExportovat(17, kMesicniPrehledy);
     ASSERT_EQ(zmenyUnora.size(), 1) << m_zpravy.join(u'|').toStdString();
     obsahuje(zmenyUnora[0], "s kodem 500 ve vysi 6 315 Kc nema zadaneho prijemce");
-    obsahuje(zmenyUnora[0], "s kodem 3016 ve vysi 19 530 Kc nema zadaneho prijemce");
+    EXPECT_FALSE(zmenyUnora[0].contains(QStringLiteral("3016"))) << zmenyUnora[0].toStdString();
 }
 
 } // namespace vyplata_sestavy
