@@ -48,6 +48,7 @@ constexpr quint16 kVyplatniListky = 12;
 constexpr quint16 kVyplatniListina = 16;
 constexpr quint16 kListinaZaloh = 20;
 constexpr int kMesicniPrehledy = 44146;
+constexpr int kRocniSestavy = 44147;
 // The amount field of the advance's sheet.
 constexpr int kIdZaloha = 4175;
 
@@ -559,6 +560,37 @@ const DokladMesice kDokladyUnora[] = {
      "Unor 2010"},
 };
 
+// January and February together: paid out 38 640 + 47 865 = 86 505, of it to the account
+// 21 740 + 23 115 = 44 855 and in cash 16 900 + 24 750 = 41 650; Černý's office and insurer
+// twice his month. Bílý's corrected January is checked on the monthly documents above.
+const DokladMesice kDokladyRoku[] = {
+    {kRocniSestavy,
+     18,
+     10,
+     {"101 Absolon Adam", "Zakladni plat 20 000 20 000 40 000", "Radna zaloha (nekr... 7 850 7 850",
+      "Castka k vyplate 8 000 15 850 23 850", "Cista mzda 15 850 15 850 31 700", "102 Bily Bedrich",
+      "Vyzivne 1 000 1 000 2 000", "Socialni pojisteni op... 2010/01 130 130",
+      "Zdravotni pojisteni ... 2010/01 90 90", "Odvedena zaloha 4 365 3 960 8 325",
+      "Castka k vyplate 21 740 23 115 44 855", "103 Cerny Cyril",
+      "Dan 2 010 2 010 4 020 Sleva na dani ( 35ba) -2 010 -2 010 -4 020",
+      "Castka k vyplate 8 900 8 900 17 800"},
+     "Leden - Unor 2010"},
+    {kRocniSestavy,
+     50,
+     3,
+     {"711, OSSZ Blansko, Blansko Zapocitat.prijem nem.poj. 20 000 20 000 Vymerovaci zaklad "
+      "nem.poj. 20 000 20 000 Nemoc.poj.za pracovniky 1 300 1 300 Nemoc.poj.za zam./tele "
+      "5 000 5 000 Nemoc.poj.celkem 6 300 6 300",
+      "207, Oborova zdravotni pojistovna, Praha Zapocitat.prijem pojisteni 20 000 20 000 "
+      "Vymerovaci zaklad pojisteni 20 000 20 000 Pojistne za pracovniky 900 900 Pojistne za "
+      "zam/tele 1 800 1 800 Pojistne celkem 2 700 2 700",
+      "Vyzivne 2 000 2 000",
+      "Castka k vyplate 86 505 86 505 Vyplata na ucet 44 855 44 855 Vyplaty v hotovosti "
+      "41 650 41 650",
+      "Radna zaloha (nekratit) 7 850 7 850"},
+     "Leden - Unor 2010"},
+};
+
 TEST_F(VyplataFirmyOknoTest, TheMonthsDocumentsOfTheWholeFirm)
 {
     ASSERT_NO_FATAL_FAILURE(otevritSPlatem());
@@ -631,6 +663,9 @@ TEST_F(VyplataFirmyOknoTest, TheMonthsDocumentsOfTheWholeFirm)
     ASSERT_EQ(zmenyUnora.size(), 1) << m_zpravy.join(u'|').toStdString();
     obsahuje(zmenyUnora[0], "s kodem 500 ve vysi 6 315 Kc nema zadaneho prijemce");
     EXPECT_FALSE(zmenyUnora[0].contains(QStringLiteral("3016"))) << zmenyUnora[0].toStdString();
+
+    // The closed months together, from the yearly list for the whole firm.
+    zkontrolovat(kDokladyRoku, true);
 }
 
 } // namespace vyplata_sestavy
