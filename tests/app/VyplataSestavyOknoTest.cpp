@@ -250,6 +250,8 @@ TEST_F(VyplataSestavyOknoTest, TheAdvancesAndTheSettlementPayOutMakeTheirListsAn
 class VyplataFirmyOknoTest : public VyplataSestavyOknoTest
 {
 protected:
+    // Each employee's insurer and office, as the health-insurance and assignment forms store
+    // them; the organisations are made with the first employee.
     void doplnitPomer(CBoMzdyStroj& s) override
     {
         tydenCtyricetHodin(s);
@@ -324,8 +326,9 @@ protected:
     }
 
     // A district social security office with its account at the national bank: the prefix 123
-    // passes the weight check (1 x 4 + 2 x 2 + 3 x 1 = 11), and so do both base numbers (see
-    // the second insurer's).
+    // passes the weight check (1 x 4 + 2 x 2 + 3 x 1 = 11), and so do both base numbers
+    // (1234567899 as the second insurer's; 2000145399: 2 x 6 + 1 x 10 + 4 x 5 + 5 x 8 + 3 x 4 +
+    // 9 x 2 + 9 x 1 = 121 = 11 x 11).
     static qint32 zalozitOssz(CDaoZulpasData& data, const QString& kod, const QString& misto,
                               const QString& ucet)
     {
