@@ -17,8 +17,11 @@
 #include "common/CAoOrganizace.h"
 #include "common/Transliterace.h"
 #include "db/CDaoTransScopeGuard.h"
+#include "forms/CBoKOrgdataWiz.h"
+#include "forms/CBoKPracovWiz.h"
 #include "forms/CBoKSocpojWiz.h"
 #include "forms/CBoKSrazkaWiz.h"
+#include "forms/CBoKUtvarWiz.h"
 #include "forms/CUiArchivVyplat2Ppg.h"
 #include "forms/CUiArchivVyplatPsh.h"
 #include "forms/CUiKSrazkaCilPpg.h"
@@ -35,6 +38,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <cstddef>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -51,6 +55,20 @@ constexpr int kMesicniPrehledy = 44146;
 constexpr int kRocniSestavy = 44147;
 // The amount field of the advance's sheet.
 constexpr int kIdZaloha = 4175;
+
+// One document of the month: where it is listed, its pages and what they read (without
+// diacritics, as pdftotext gives them; the working of each figure above the class).
+struct DokladMesice
+{
+    int pohled;
+    quint16 kod;
+    int stran;
+    std::vector<const char*> texty;
+    // What it reads before the settlement and what after (the period, or the order's due
+    // date, the settlement's: before it the order is a control print).
+    const char* predVyuctovanim = "Leden 2010";
+    const char* poVyuctovani = "Leden 2010";
+};
 
 class VyplataSestavyOknoTest : public UrednikTest
 {
@@ -127,6 +145,28 @@ protected:
         EXPECT_EQ(nahled, strany.size()) << kod;
         EXPECT_EQ(pocitadlo, QStringLiteral(" z %1").arg(strany.size())) << kod;
         return strany;
+    }
+
+    // Each document of the table, created first from its row for the whole firm when asked
+    // (else the one the pay-out made), previewed and exported: its pages and texts.
+    template <std::size_t N>
+    void zkontrolovatDoklady(const DokladMesice (&doklady)[N], bool vytvorit)
+    {
+        for (const DokladMesice& doklad : doklady) {
+            SCOPED_TRACE(::testing::Message() << doklad.kod << (vytvorit ? " created" : " paid"));
+            if (vytvorit) {
+                CUiVSestavView* view = vyberSestav(okno(), doklad.pohled);
+                ASSERT_NE(view, nullptr);
+                ASSERT_NO_FATAL_FAILURE(vytvoritSestavu(view, doklad.kod));
+            }
+            const QStringList strany = nahlednoutAExportovat(doklad.kod, doklad.pohled);
+            EXPECT_EQ(strany.size(), doklad.stran) << m_zpravy.join(u'|').toStdString();
+            const QString text = strany.join(u' ');
+            for (const QString& strana : strany)
+                obsahuje(strana, vytvorit ? doklad.predVyuctovanim : doklad.poVyuctovani);
+            for (const char* hledany : doklad.texty)
+                obsahuje(text, hledany);
+        }
     }
 
     // The date as the lists print it after its label ("25. 1.2010").
@@ -354,20 +394,6 @@ protected:
     qint32 m_oborova = 0;
     qint32 m_brno = 0;
     qint32 m_blansko = 0;
-};
-
-// One document of the month: where it is listed, its pages and what they read (without
-// diacritics, as pdftotext gives them; the working of each figure above the class).
-struct DokladMesice
-{
-    int pohled;
-    quint16 kod;
-    int stran;
-    std::vector<const char*> texty;
-    // What it reads before the settlement and what after (the period, or the order's due
-    // date, the settlement's: before it the order is a control print).
-    const char* predVyuctovanim = "Leden 2010";
-    const char* poVyuctovani = "Leden 2010";
 };
 
 const DokladMesice kDokladyLedna[] = {
@@ -612,24 +638,7 @@ TEST_F(VyplataFirmyOknoTest, TheMonthsDocumentsOfTheWholeFirm)
 
     // Before the settlement each document is created for the whole firm from its row, then
     // previewed and exported.
-    const auto zkontrolovat = [&](const auto& doklady, bool vytvorit) {
-        for (const DokladMesice& doklad : doklady) {
-            SCOPED_TRACE(::testing::Message() << doklad.kod << (vytvorit ? " created" : " paid"));
-            if (vytvorit) {
-                CUiVSestavView* view = vyberSestav(okno(), doklad.pohled);
-                ASSERT_NE(view, nullptr);
-                ASSERT_NO_FATAL_FAILURE(vytvoritSestavu(view, doklad.kod));
-            }
-            const QStringList strany = nahlednoutAExportovat(doklad.kod, doklad.pohled);
-            EXPECT_EQ(strany.size(), doklad.stran) << m_zpravy.join(u'|').toStdString();
-            const QString text = strany.join(u' ');
-            for (const QString& strana : strany)
-                obsahuje(strana, vytvorit ? doklad.predVyuctovanim : doklad.poVyuctovani);
-            for (const char* hledany : doklad.texty)
-                obsahuje(text, hledany);
-        }
-    };
-    zkontrolovat(kDokladyLedna, true);
+    zkontrolovatDoklady(kDokladyLedna, true);
 
     // The settlement makes them again over January: the same documents. The order is due on
     // the day the sheet offered, which the documents print as "10. 2.2010".
@@ -640,7 +649,7 @@ TEST_F(VyplataFirmyOknoTest, TheMonthsDocumentsOfTheWholeFirm)
                         }),
               1);
     EXPECT_EQ(datumListiny("", vyuctovano), QByteArray("10. 2.2010"));
-    zkontrolovat(kDokladyLedna, false);
+    zkontrolovatDoklady(kDokladyLedna, false);
 
     // What the payments could not make: the firm has no payee for its tax advances (500:
     // 1 950 + 3 960 = 5 910); the social and the health insurance went to each employee's
@@ -661,14 +670,142 @@ TEST_F(VyplataFirmyOknoTest, TheMonthsDocumentsOfTheWholeFirm)
     ASSERT_NO_FATAL_FAILURE(zvolit(44441));
     ASSERT_EQ(CBoCasovyStav::GetObdobi(), leden.GetNext());
     ASSERT_EQ(vyuctovat(*m_ruce, okno()), 1);
-    zkontrolovat(kDokladyUnora, false);
+    zkontrolovatDoklady(kDokladyUnora, false);
     const QStringList zmenyUnora = nahlednoutAExportovat(17, kMesicniPrehledy);
     ASSERT_EQ(zmenyUnora.size(), 1) << m_zpravy.join(u'|').toStdString();
     obsahuje(zmenyUnora[0], "s kodem 500 ve vysi 6 315 Kc nema zadaneho prijemce");
     EXPECT_FALSE(zmenyUnora[0].contains(QStringLiteral("3016"))) << zmenyUnora[0].toStdString();
 
     // The closed months together, from the yearly list for the whole firm.
-    zkontrolovat(kDokladyRoku, true);
+    zkontrolovatDoklady(kDokladyRoku, true);
+}
+
+} // namespace vyplata_sestavy
+
+namespace vyplata_sestavy {
+
+// Two tax offices: the firm's own (Brno I) takes the advances of its first department, the
+// payment configuration of a second department, "Útvar2", where Bílý works, names another
+// (Brno II). Absolon 20 000 and Bílý 30 000 in January 2010: advances 1 950 and 3 960 (see
+// the firm above); Černý has no wage and no tax.
+class VyplataDvaUradyOknoTest : public VyplataSestavyOknoTest
+{
+protected:
+    void doplnitFirmu(CDaoZulpasData& data, CBoCasovyStav& stav) override
+    {
+        // The firm's own organisation, whose account pays the orders.
+        CAoOrganizace firma;
+        firma.druh = CAoOrganizace::kFirma;
+        firma.ico_kod = QStringLiteral("12345678");
+        firma.nazev = QStringLiteral("Pila Brno s.r.o.");
+        firma.misto = QStringLiteral("Brno");
+        CAoAdresa sidlo;
+        sidlo.obec = QStringLiteral("Brno");
+        sidlo.cisdom_hod = 7;
+        CAoBankSpojeni ucet;
+        ucet.ucet = QStringLiteral("19-2000145399");
+        ucet.ustav = QStringLiteral("0100");
+        {
+            CDaoTransScopeGuard zapis(data.GetTransScope());
+            ASSERT_NE(data.InsertOrganizace(m_firma, true, true, firma, 0, sidlo, ucet), 0);
+            zapis.Commit();
+        }
+        const qint32 brno1 =
+            zalozitUrad(data, QStringLiteral("Finanční úřad Brno I"), QStringLiteral("1234567899"));
+        const qint32 brno2 = zalozitUrad(data, QStringLiteral("Finanční úřad Brno II"),
+                                         QStringLiteral("2000145399"));
+        // The firm's tax office, as its office card stores it.
+        CDaoTransScopeGuard zapis(data.GetTransScope());
+        data.SaveKonfigUrady(m_firma, {brno1, 0, 0, 0, 0, 0});
+        zapis.Commit();
+        CBoKUtvarWiz utvar(nullptr, 0, {});
+        utvar.m_nazev = QStringLiteral("Útvar2");
+        QString vedouci = QStringLiteral("Vedoucí");
+        utvar.m_uzivatel = data.FindUzivatelIdByName(m_firma, vedouci);
+        utvar.m_zeme = 1;
+        ASSERT_EQ(utvar.Validate(0), 0);
+        ASSERT_EQ(utvar.Save(0), 0);
+        CDaoTransScopeGuard platby(data.GetTransScope());
+        data.UpdatePlatbaUtvar(m_firma, utvar.m_id, 3000, 100, 100, 100, 0, brno2, 0, 0, 0, 0);
+        platby.Commit();
+        // Bílý moves to it on his personnel card.
+        CBoMzdyStroj& s = stav.GetMzdyStrojRef();
+        ASSERT_EQ(s.OpenPracovnik(m_pracovnici[1]), 0);
+        CBoKPracovWiz karta(nullptr, 0, {});
+        karta.LoadFromStroj(s);
+        karta.m_utvar = utvar.m_id;
+        ASSERT_EQ(karta.Validate(0), 0);
+        ASSERT_EQ(karta.Save(0), 0);
+        s.GetVarovani().clear();
+        s.SetStav(CBoMzdyStroj::kStavHotovo);
+        ASSERT_TRUE(s.SavePracovnik());
+        s.ClosePracovnik();
+    }
+
+    static qint32 zalozitUrad(CDaoZulpasData& data, const QString& nazev, const QString& ucet)
+    {
+        CAoOrganizace o;
+        o.druh = CBoKOrgdataWiz::kDruhFinancniUrad;
+        o.nazev = nazev;
+        o.misto = QStringLiteral("Brno");
+        CAoAdresa a;
+        a.obec = QStringLiteral("Brno");
+        a.cisdom_hod = 1;
+        CAoBankSpojeni b;
+        b.ucet = ucet;
+        b.ustav = QStringLiteral("0710");
+        CDaoTransScopeGuard zapis(data.GetTransScope());
+        const qint32 id =
+            data.InsertOrganizace(CBoCasovyStav::GetFirmaId(), true, true, o, 0, a, b);
+        zapis.Commit();
+        return id;
+    }
+};
+
+// By hand (see the firm above): Absolon's 1 950 to Brno I, Bílý's 3 960 to Brno II, both
+// paid from the firm's account, 5 910 in all; the recapitulation gives each office its
+// section with its department's column.
+const DokladMesice kDokladyUradu[] = {
+    {kFormulareSestavy,
+     10,
+     1,
+     {"19-2000145399 0100 5 910,00", "713-1234567899 0710 1 950,00",
+      "713-2000145399 0710 3 960,00"},
+     "",
+     "5 910,00 10. 2.2010"},
+    {kMesicniPrehledy,
+     11,
+     1,
+     {"Zalohove dane 5 910,00 Financni urad Brno I 0710 713-1234567899 1 950,00 Financni urad "
+      "Brno II 0710 713-2000145399 3 960,00"}},
+    {kMesicniPrehledy,
+     9,
+     2,
+     {"Zalohove dane - na bankovni ucet",
+      "Financni urad Brno I 1 950,00 713-1234567899 0710 Financni urad Brno II 3 960,00 "
+      "713-2000145399 0710 Zalohove dane 5 910,00"}},
+    {kMesicniPrehledy,
+     5,
+     2,
+     {"Nazev utvaru Utvar1 Utvar2 Celkem",
+      "Financni urad Brno I, Brno Dan zalohova 4 020 0 4 020 Mes.sleva na dani(sniz.) -2 070 0 "
+      "-2 070 Zal.dane/po sleve(sniz.) 1 950 0 1 950",
+      "Financni urad Brno II, Brno Dan zalohova 0 6 030 6 030 Mes.sleva na dani(sniz.) 0 "
+      "-2 070 -2 070 Zal.dane/po sleve(sniz.) 0 3 960 3 960"}},
+};
+
+TEST_F(VyplataDvaUradyOknoTest, EachDepartmentsTaxAdvancesGoToItsTaxOffice)
+{
+    ASSERT_NO_FATAL_FAILURE(otevritSPlatem());
+    ASSERT_NO_FATAL_FAILURE(nacistPracovnika(QStringLiteral("Bílý")));
+    ASSERT_NO_FATAL_FAILURE(
+        vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("30000")));
+    ASSERT_EQ(vyuctovat(*m_ruce, okno()), 1);
+    zkontrolovatDoklady(kDokladyUradu, false);
+    // No tax advance is left without its payee.
+    const QStringList zmeny = nahlednoutAExportovat(17, kMesicniPrehledy);
+    ASSERT_EQ(zmeny.size(), 1) << m_zpravy.join(u'|').toStdString();
+    EXPECT_FALSE(zmeny[0].contains(QStringLiteral("kodem 500"))) << zmeny[0].toStdString();
 }
 
 } // namespace vyplata_sestavy
