@@ -58,9 +58,11 @@ int CZulpas40Doc::RunVyplata(bool vyuctovani)
         progress->Create(vyuctovani ? kVyplataVyuctovani : kVyplataZalohy, QString());
         if (!vyuctovani)
             progress->SetMessage(platform::tr(kVyplataZalohyText));
-        // The job's report steps create the reports marked for them.
+        // The job's report steps create the reports marked for them, with the firm's bank
+        // connections and payment configuration: the payments made by the settlement go to
+        // the payees, by the methods and from the accounts the configuration names.
         CDBSestavy sestavy;
-        sestavy.InitBasic(GetData(), *m_stav);
+        sestavy.Init(GetData(), *m_stav);
         CBoZdrojeMzdyStroj zdrojeStroj(mzdy);
         CBoSestavyVyplatyZdroje behSestav(*m_stav, &sestavy, zdrojeStroj);
         try {

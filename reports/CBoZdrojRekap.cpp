@@ -501,10 +501,13 @@ void CBoZdrojRekap::addPomer(quint16 cisloPp, CBoPomerMes& mesic)
 const CBoMzdaS* CBoZdrojRekap::najdiZamestnavatele(const CBoPomerMes& mesic, quint16 kod,
                                                    const CBoMzdaS& polozka)
 {
-    // The relation's item of origin 0 numbered by the item's origin (number 0 takes any).
-    const quint8 cislo = polozka.GetOdkud();
+    // The relation's item of the item's own origin: a correction of an earlier month has its
+    // base and employer premium in the employer item of that origin, the month's own items in
+    // those of origin 0 (an item of origin 0 numbered by the correction's origin would hand the
+    // month's base and premium to the correction).
+    const quint8 odkud = polozka.GetOdkud();
     for (const CBoMzdaS& q : mesic.m_polozky) {
-        if (q.kod == kod && q.GetOdkud() == 0 && (cislo == 0 || q.cislo == cislo))
+        if (q.kod == kod && q.GetOdkud() == odkud)
             return &q;
     }
     return nullptr;
