@@ -768,18 +768,32 @@ bool CZulpas40Doc::ImportDatFile(const QString& cesta)
     progress->BeginWaitCursor();
     std::map<QString, QString> mapa;
     bool ulozeno = true;
+    // An employee's records follow one another: his line is composed again only when the
+    // name, number or unit it shows changes.
+    struct Zobrazeny
+    {
+        QString jmeno;
+        QString osobniCislo;
+        qint32 utvar = -1;
+    } zobrazeny;
     try {
         CDaoTransScopeGuard zapis(m_data->GetTransScope());
         for (Prijata& p : prijate) {
             ImportVeta(mapa, p.radek, p.veta, log);
             stroj.GetVarovani().clear();
             stroj.GetVarovani2().clear();
-            if (stroj.IsOtevren())
-                progress->SetMessage(platform::formatPrintf(
-                    platform::tr(kImportDatPracovnik),
-                    {FormatJmenoPracovnika(stroj.m_pracovnik), stroj.m_pracovnik.osobni_cislo,
-                     m_data->LookupUtvarText(stroj.GetPracMes() ? stroj.GetPracMes()->GetUtvar()
-                                                                : 0)}));
+            if (stroj.IsOtevren()) {
+                Zobrazeny nyni{FormatJmenoPracovnika(stroj.m_pracovnik),
+                               stroj.m_pracovnik.osobni_cislo,
+                               stroj.GetPracMes() ? stroj.GetPracMes()->GetUtvar() : 0};
+                if (nyni.jmeno != zobrazeny.jmeno || nyni.osobniCislo != zobrazeny.osobniCislo ||
+                    nyni.utvar != zobrazeny.utvar) {
+                    progress->SetMessage(platform::formatPrintf(
+                        platform::tr(kImportDatPracovnik),
+                        {nyni.jmeno, nyni.osobniCislo, m_data->LookupUtvarText(nyni.utvar)}));
+                    zobrazeny = std::move(nyni);
+                }
+            }
             progress->StepIt();
         }
         ulozeno = ZavritImportPracovnika();

@@ -120,7 +120,11 @@ void CBoKPersonWiz::LoadFromStroj(CBoMzdyStroj& stroj)
         m_adresa.SetAdresa(*prechodna, false);
     m_adresa.SetAdresaIds(true, false);
     NacistZapocet(stroj);
-    m_kkovText = NajitTextKkov(GetCestaKlasifikace(QLatin1String(kSouborKkov)), m_kkov);
+    // Without a code there is no text to look up, nor a classification file to find (which
+    // may mean reading the program's folder).
+    m_kkovText = m_kkov.isEmpty()
+                     ? QString()
+                     : NajitTextKkov(GetCestaKlasifikace(QLatin1String(kSouborKkov)), m_kkov);
     AfterLoad();
 }
 

@@ -22,8 +22,12 @@ quint16 FindCiselnikPodleVkodu(quint8 druh, const QString& vkod)
     dotaz += " AND [czm_vkod] = ";
     dotaz.appendValue(vkod);
     dotaz += " ORDER BY [uzc_kod]";
-    QSqlQuery radek = data->GetDatabase().Run(dotaz);
-    return radek.next() ? quint16(radek.value(0).toInt()) : 0;
+    // Asked for every code-list field of every record of an exchange file: the statement is
+    // prepared once and run again with the new values.
+    QSqlQuery& radek = data->GetDatabase().RunPrepared(dotaz);
+    const quint16 kod = radek.next() ? quint16(radek.value(0).toInt()) : 0;
+    CDaoODBCDatabase::Finish(radek);
+    return kod;
 }
 
 bool GetVetaPoleCiselnik(quint16& cil, const CAoVeta& veta, int index, const CAoImportParam* param,

@@ -172,14 +172,14 @@ void CZulpasProgDlg::ExtendRange(int n)
 
 void CZulpasProgDlg::SetPos(int pos)
 {
-    pump();
+    pumpDue();
     m_nPos = std::clamp(pos, m_nLower, m_nUpper);
     updateTexts();
 }
 
 void CZulpasProgDlg::StepIt()
 {
-    pump();
+    pumpDue();
     // The bar stops at its end rather than starting over.
     m_nPos = std::clamp(m_nPos + m_nStep, m_nLower, m_nUpper);
     updateTexts();
@@ -246,6 +246,13 @@ QString CZulpasProgDlg::GetRemainingText() const
 void CZulpasProgDlg::pump()
 {
     PumpMessages(m_pWindow.get());
+    m_pumpClock.start();
+}
+
+void CZulpasProgDlg::pumpDue()
+{
+    if (!m_pumpClock.isValid() || m_pumpClock.elapsed() >= kPumpIntervalMs)
+        pump();
 }
 
 void CZulpasProgDlg::updateTexts()

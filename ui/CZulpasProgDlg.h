@@ -18,8 +18,11 @@ class QWidget;
 // percent done and the estimated remaining time, and a "Storno" button shown only when asked
 // for before the window is created. Constructing the object shows nothing; Create shows the
 // window and disables its owner until the object is destroyed. The run stays in the
-// user-interface thread: every step drains the pending events, so the window repaints and its
-// Cancel button can be pressed; the run polls the press with CheckCancel.
+// user-interface thread: its steps drain the pending events, so the window repaints and its
+// Cancel button can be pressed; the run polls the press with CheckCancel. A run steps far more
+// often than a window can show (an exchange file steps once per record), so a step drains them
+// only when kPumpIntervalMs have passed since they were last drained; the poll and StepToEnd
+// drain them every time.
 class CZulpasProgDlg : public CBoPrubehSeZrusenim
 {
 public:
@@ -32,6 +35,8 @@ public:
     // The caption when none is given: "Okamžik probíhá zpracování ...".
     static constexpr int kDefaultCaption = 6564;
     static constexpr int kImportTridy = 5163;
+    // The shortest time between two steps that drain the pending events.
+    static constexpr qint64 kPumpIntervalMs = 50;
 
     // Caption string id (0: the default caption) formatted with the text for its "%s", or the
     // plain string when the text is empty. The Cancel button is shown when `showCancel` is set
@@ -71,7 +76,8 @@ public:
     int GetLower() const { return m_nLower; }
     int GetUpper() const { return m_nUpper; }
 
-    // Drains the pending events, advances the bar by one step and updates the texts.
+    // Advances the bar by one step and updates the texts; drains the pending events first when
+    // kPumpIntervalMs have passed since they were last drained.
     void StepIt() override;
     // The same up to the end of the range.
     void StepToEnd();
@@ -91,6 +97,8 @@ public:
 
 private:
     void pump();
+    // The pump of the steps: only when the interval has passed since the last drain.
+    void pumpDue();
     void updateTexts();
 
     int m_nCaptionId;
@@ -106,6 +114,8 @@ private:
     int m_nPos = 0;
     int m_nWaitCursors = 0;
     QElapsedTimer m_clock;
+    // Since the pending events were last drained; invalid before the first time.
+    QElapsedTimer m_pumpClock;
     QPointer<QWidget> m_pOwner;
     bool m_bOwnerDisabled = false;
     std::unique_ptr<QDialog> m_pWindow;

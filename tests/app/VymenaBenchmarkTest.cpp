@@ -14,6 +14,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
@@ -211,6 +212,9 @@ TEST_F(VymenaBenchmarkTest, DISABLED_TenThousandEmployeesAgainstRawBytesAndRows)
         importSurovyMs = std::max<qint64>(hodiny.elapsed(), 1);
     }
     const qint64 cteniAZapisMs = std::max<qint64>(cteniSuroveMs + exportSurovyMs, 1);
+    // The file's checksum tells whether a change to the export kept its bytes.
+    std::printf("file SHA-256 %s\n",
+                QCryptographicHash::hash(bajty, QCryptographicHash::Sha256).toHex().constData());
     std::printf("employees %lld, file %lld bytes, rows %lld\n"
                 "export %lld ms against %lld ms raw, ratio %.1f\n"
                 "export against reading the employees' rows raw and writing the bytes: %lld ms, "

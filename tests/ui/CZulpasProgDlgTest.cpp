@@ -3,12 +3,14 @@
 #include "ui/DlgItem.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMainWindow>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -139,6 +141,45 @@ TEST(ZulpasProgDlgTest, CancelPressedDuringTheRunIsSeenAtTheNextPollAndCleared)
     EXPECT_EQ(progress.GetPos(), 3);
     // The flag is cleared by the poll that saw it.
     EXPECT_FALSE(progress.CheckCancel());
+}
+
+TEST(ZulpasProgDlgTest, StepsDrainTheEventsAtMostOnceAnIntervalAndThePollEveryTime)
+{
+    CZulpasProgDlg progress;
+    ASSERT_EQ(progress.Create(), 1);
+    progress.SetRange(0, 1000);
+    progress.SetStep(1);
+    int doruceno = 0;
+    QObject prijemce;
+    const auto poslat = [&] {
+        QMetaObject::invokeMethod(
+            &prijemce, [&doruceno] { ++doruceno; }, Qt::QueuedConnection);
+    };
+    // The first step drains what waits.
+    poslat();
+    progress.StepIt();
+    EXPECT_EQ(doruceno, 1);
+    // A step right after it leaves the event waiting, but counts and shows the step.
+    QElapsedTimer hodiny;
+    hodiny.start();
+    poslat();
+    progress.StepIt();
+    if (hodiny.elapsed() < CZulpasProgDlg::kPumpIntervalMs) {
+        EXPECT_EQ(doruceno, 1);
+    }
+    EXPECT_EQ(progress.GetPos(), 2);
+    EXPECT_EQ(progDlgItem<QProgressBar>(progress, CZulpasProgDlg::kIdcBar)->value(), 2);
+    // Once the interval has passed, the next step drains it.
+    QThread::msleep(CZulpasProgDlg::kPumpIntervalMs + 5);
+    progress.StepIt();
+    EXPECT_EQ(doruceno, 2);
+    // The poll drains every time.
+    poslat();
+    EXPECT_FALSE(progress.CheckCancel());
+    EXPECT_EQ(doruceno, 3);
+    poslat();
+    progress.StepToEnd();
+    EXPECT_EQ(doruceno, 4);
 }
 
 TEST(ZulpasProgDlgTest, ServesTheDataLayerAsItsProgressInterface)
