@@ -221,6 +221,27 @@ qsizetype CDaoBlokPracovniku::PocetRadkuPracovnika(std::string_view tabulka,
     return -1;
 }
 
+bool CDaoBlokPracovniku::IsZnamoChybejici(std::string_view tabulka, qint32 firma, qint64 klic)
+{
+    // As the block's rows: in its transaction only, and forgotten once the table is written.
+    if (!m_platny || sqlite3_get_autocommit(static_cast<sqlite3*>(m_spojeni)) != 0)
+        return false;
+    const std::string jmeno(tabulka);
+    if (m_zapsane.count(jmeno))
+        return false;
+    const auto it = m_chybejici.find(jmeno);
+    return it != m_chybejici.end() && it->second.count({firma, klic}) > 0;
+}
+
+void CDaoBlokPracovniku::ZapamatovatChybejici(std::string_view tabulka, qint32 firma, qint64 klic)
+{
+    std::string jmeno(tabulka);
+    if (!m_platny || sqlite3_get_autocommit(static_cast<sqlite3*>(m_spojeni)) != 0 ||
+        m_zapsane.count(jmeno) || !m_tabulky.count(jmeno))
+        return;
+    m_chybejici[std::move(jmeno)].insert({firma, klic});
+}
+
 CDaoBlokPracovniku::Nacteni* CDaoBlokPracovniku::nacti(Tvar& tvar, const QVariantList& hodnoty)
 {
     const qint64 mesic = tvar.mesic ? hodnoty[2].toLongLong() : -1;

@@ -10,10 +10,12 @@
 #include <QStringList>
 #include <QVariant>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 class CDaoODBCDatabase;
@@ -56,6 +58,10 @@ public:
     qsizetype PocetRadkuPracovnika(std::string_view tabulka, std::string_view sloupec, qint32 firma,
                                    qint32 pracovnik, qint64 mesic) override;
     void SetPocitatRadky(bool pocitat) { m_pocitatRadky = pocitat; }
+    // Rows the walk looked up and did not find (a department an employee without one is asked
+    // for), known while the block answers and the table is not written.
+    bool IsZnamoChybejici(std::string_view tabulka, qint32 firma, qint64 klic) override;
+    void ZapamatovatChybejici(std::string_view tabulka, qint32 firma, qint64 klic) override;
     // The database was closed: its connection took the hooks with it, and the block touches
     // it no more (not even when it is destroyed).
     void OdpojitDatabazi() override
@@ -133,4 +139,6 @@ private:
     // Every table of the database and the tables written while the block lives.
     std::unordered_set<std::string> m_tabulky;
     std::unordered_set<std::string> m_zapsane;
+    // The look-ups that found no row, by table: the firm and the key.
+    std::unordered_map<std::string, std::set<std::pair<qint32, qint64>>> m_chybejici;
 };

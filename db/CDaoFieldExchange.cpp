@@ -18,6 +18,9 @@ QVariant nullOf(QMetaType type)
 
 bool toBool(const QVariant& value)
 {
+    qint64 cislo = 0;
+    if (CeleCisloHodnoty(value, cislo))
+        return cislo != 0;
     bool numeric = false;
     const qlonglong number = value.toLongLong(&numeric);
     return numeric ? number != 0 : value.toBool();
@@ -29,8 +32,10 @@ void requireFits(const char* column, CDaoColumnType type, const QVariant& value)
 {
     if (type != CDaoColumnType::Long)
         return;
-    bool ok = false;
-    const qlonglong number = value.toLongLong(&ok);
+    qint64 number = 0;
+    bool ok = CeleCisloHodnoty(value, number);
+    if (!ok)
+        number = value.toLongLong(&ok);
     if (ok && (number < std::numeric_limits<qint32>::min() ||
                number > std::numeric_limits<qint32>::max()))
         throw CDaoException(CDaoException::kConversion, QStringLiteral("Recordset"),
@@ -40,13 +45,20 @@ void requireFits(const char* column, CDaoColumnType type, const QVariant& value)
                                 .arg(QString::fromLatin1(column)));
 }
 
+// The member's number of a value read: a whole number as it is, anything else as toInt gives it.
+int fxCislo(const QVariant& v)
+{
+    qint64 cislo = 0;
+    return CeleCisloHodnoty(v, cislo) ? int(cislo) : v.toInt();
+}
+
 } // namespace
 
 void CDaoFieldExchange::Long(const char* column, qint32& member)
 {
     static const Access access{
         [](const void* m) { return QVariant(*static_cast<const qint32*>(m)); },
-        [](void* m, const QVariant& v) { *static_cast<qint32*>(m) = v.toInt(); },
+        [](void* m, const QVariant& v) { *static_cast<qint32*>(m) = fxCislo(v); },
         [](void* m) { *static_cast<qint32*>(m) = 0; }};
     exchange(column, CDaoColumnType::Long, 0, &member, access);
 }
@@ -55,7 +67,7 @@ void CDaoFieldExchange::Short(const char* column, qint16& member)
 {
     static const Access access{
         [](const void* m) { return QVariant(int(*static_cast<const qint16*>(m))); },
-        [](void* m, const QVariant& v) { *static_cast<qint16*>(m) = qint16(v.toInt()); },
+        [](void* m, const QVariant& v) { *static_cast<qint16*>(m) = qint16(fxCislo(v)); },
         [](void* m) { *static_cast<qint16*>(m) = 0; }};
     exchange(column, CDaoColumnType::Short, 0, &member, access);
 }
@@ -64,7 +76,7 @@ void CDaoFieldExchange::Byte(const char* column, quint8& member)
 {
     static const Access access{
         [](const void* m) { return QVariant(int(*static_cast<const quint8*>(m))); },
-        [](void* m, const QVariant& v) { *static_cast<quint8*>(m) = quint8(v.toInt()); },
+        [](void* m, const QVariant& v) { *static_cast<quint8*>(m) = quint8(fxCislo(v)); },
         [](void* m) { *static_cast<quint8*>(m) = 0; }};
     exchange(column, CDaoColumnType::Byte, 0, &member, access);
 }
@@ -91,7 +103,10 @@ void CDaoFieldExchange::Currency(const char* column, qint64& member)
 {
     static const Access access{
         [](const void* m) { return QVariant(qlonglong(*static_cast<const qint64*>(m))); },
-        [](void* m, const QVariant& v) { *static_cast<qint64*>(m) = v.toLongLong(); },
+        [](void* m, const QVariant& v) {
+            qint64 cislo = 0;
+            *static_cast<qint64*>(m) = CeleCisloHodnoty(v, cislo) ? cislo : v.toLongLong();
+        },
         [](void* m) { *static_cast<qint64*>(m) = 0; }};
     exchange(column, CDaoColumnType::Currency, 0, &member, access);
 }

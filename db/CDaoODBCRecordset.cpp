@@ -576,7 +576,7 @@ void CDaoODBCRecordset::loadRow(const Row& row)
 
 void CDaoODBCRecordset::loadCurrentRow()
 {
-    if (!m_bound || IsEOF() || IsBOF() || m_rows[m_position].deleted)
+    if (!m_bound || m_jenHodnoty || IsEOF() || IsBOF() || m_rows[m_position].deleted)
         return;
     loadRow(m_rows[m_position]);
 }

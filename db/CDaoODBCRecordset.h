@@ -119,6 +119,10 @@ public:
     void GetFieldDatum(const QString& column, COleDateTime& value);
     // The names of the columns a statement selected, in their order.
     const QStringList& GetFieldNames() const { return m_columnNames; }
+    // The rows are read by their values alone (GetFieldValue, a table binding's read), never
+    // through the bound members: moving to a row then leaves the members as they are. Set
+    // before the open.
+    void SetJenHodnoty(bool jenHodnoty) { m_jenHodnoty = jenHodnoty; }
     // The raw value of a column of the current row, by name or by position.
     QVariant GetFieldValue(const QString& column) const;
     QVariant GetFieldValue(int index) const;
@@ -222,6 +226,7 @@ private:
     QStringList m_columnNames; // names of the selected columns
     bool m_keepsRowId = false; // the last value of each row is the row id (desktop tables)
     bool m_bound = false;      // the columns come from the bindings
+    bool m_jenHodnoty = false; // the members are not loaded with the rows
     std::vector<Row> m_rows;
     qsizetype m_position = 0; // index into m_rows; -1 before the first, size() after the last
     int m_editMode = dbEditNone;

@@ -119,6 +119,9 @@ CDaoTabulka::CDaoTabulka(const QString& tabulka, const QStringList& sloupce)
         m_identitaVRadku = sloupce.indexOf(m_popis->identity);
     for (const QString& sloupec : sloupce)
         m_popisyVazby.push_back(m_popis->column(sloupec));
+    m_naposledyVRadku.reset(new std::atomic<int>[m_popisyVazby.size()]);
+    for (std::size_t i = 0; i < m_popisyVazby.size(); ++i)
+        m_naposledyVRadku[i].store(-1, std::memory_order_relaxed);
 }
 
 QVariantList CDaoTabulka::klicRadku(const QVariantList& klic, const QVariantList& radek,
@@ -255,17 +258,19 @@ namespace {
 // The stored value as the schema types its column.
 QVariant tabulkaPrevod(const CDaoColumnInfo& popis, const QVariant& hodnota)
 {
+    qint64 cislo = 0;
+    const bool cele = CeleCisloHodnoty(hodnota, cislo);
     switch (popis.type) {
     case CDaoColumnType::Long:
-        return qint32(hodnota.toInt());
+        return qint32(cele ? qint32(cislo) : hodnota.toInt());
     case CDaoColumnType::Short:
-        return int(qint16(hodnota.toInt()));
+        return int(qint16(cele ? qint32(cislo) : hodnota.toInt()));
     case CDaoColumnType::Byte:
-        return int(quint8(hodnota.toInt()));
+        return int(quint8(cele ? qint32(cislo) : hodnota.toInt()));
     case CDaoColumnType::Bool:
-        return hodnota.toBool() ? 1 : 0;
+        return (cele ? cislo != 0 : hodnota.toBool()) ? 1 : 0;
     case CDaoColumnType::Currency:
-        return qlonglong(hodnota.toLongLong());
+        return qlonglong(cele ? cislo : hodnota.toLongLong());
     case CDaoColumnType::Double:
         return hodnota.toDouble();
     case CDaoColumnType::DateTime:
@@ -307,13 +312,19 @@ QVariant CDaoTabulka::Hodnota(const CDaoODBCRecordset& rs, const char* sloupec, 
         return Hodnota(rs, QString::fromLatin1(sloupec));
     const QStringList& nazvy = rs.GetFieldNames();
     if (pozice < 0 || pozice >= nazvy.size() || !tabulkaStejnySloupec(nazvy[pozice], popis->name)) {
-        pozice = -1;
-        for (qsizetype i = 0; i < nazvy.size() && pozice < 0; ++i)
-            if (tabulkaStejnySloupec(nazvy[i], popis->name))
-                pozice = int(i);
-        // Not selected: the recordset reports it as it reports every missing column.
-        if (pozice < 0)
-            return tabulkaPrevod(*popis, rs.GetFieldValue(popis->name));
+        std::atomic<int>& naposledy = m_naposledyVRadku[std::size_t(poradi - 1)];
+        pozice = naposledy.load(std::memory_order_relaxed);
+        if (pozice < 0 || pozice >= nazvy.size() ||
+            !tabulkaStejnySloupec(nazvy[pozice], popis->name)) {
+            pozice = -1;
+            for (qsizetype i = 0; i < nazvy.size() && pozice < 0; ++i)
+                if (tabulkaStejnySloupec(nazvy[i], popis->name))
+                    pozice = int(i);
+            // Not selected: the recordset reports it as it reports every missing column.
+            if (pozice < 0)
+                return tabulkaPrevod(*popis, rs.GetFieldValue(popis->name));
+            naposledy.store(pozice, std::memory_order_relaxed);
+        }
     }
     return tabulkaPrevod(*popis, rs.GetFieldValue(pozice++));
 }
@@ -326,6 +337,12 @@ int CDaoTabulka::SirkaSloupce(qsizetype poradi) const
 }
 
 namespace CDaoVazbaRadku {
+
+qint64 Cteni::CeleCislo(const QVariant& v)
+{
+    qint64 cislo = 0;
+    return CeleCisloHodnoty(v, cislo) ? cislo : v.toLongLong();
+}
 
 void Hodnoty::operator()(const char*, const TextDoSirkySloupce& text)
 {

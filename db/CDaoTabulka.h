@@ -30,7 +30,9 @@
 #include <QVariant>
 #include <QVariantList>
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
+#include <memory>
 #include <type_traits>
 #include <vector>
 
@@ -103,10 +105,14 @@ private:
     const SchemaTable* m_popis = nullptr;
     qsizetype m_vnejsiKlic = 0;
     std::vector<const CDaoColumnInfo*> m_popisyVazby; // the schema's column of each bound one
-    std::vector<qsizetype> m_klicVRadku;              // the binding's index of each own key column
-    std::vector<qsizetype> m_hodnotyVRadku;           // the binding's index of each value column
-    std::vector<qsizetype> m_porovnaneVRadku;         // and of each value column an update compares
-    qsizetype m_identitaVRadku = -1;                  // the binding's index of the identity column
+    // Where each bound column was last found in a recordset's columns: a select whose columns
+    // come in another order than the binding's finds them there at once, row after row. Only a
+    // guess, checked before it is used (several threads may read the same table).
+    std::shared_ptr<std::atomic<int>[]> m_naposledyVRadku;
+    std::vector<qsizetype> m_klicVRadku;      // the binding's index of each own key column
+    std::vector<qsizetype> m_hodnotyVRadku;   // the binding's index of each value column
+    std::vector<qsizetype> m_porovnaneVRadku; // and of each value column an update compares
+    qsizetype m_identitaVRadku = -1;          // the binding's index of the identity column
     CDaoZapisRadku m_vlozeni;
     CDaoZapisRadku m_vlozeniBezIdentity; // the database numbers the identity column itself
     CDaoZapisRadku m_zmena;
@@ -167,8 +173,11 @@ struct Cteni
     {
         static_assert(std::is_integral_v<T>, "a numeric column");
         // The stored number is first cut to the column's width, as the recordset binds it.
-        cislo = T(hodnota(sloupec).toLongLong());
+        cislo = T(CeleCislo(hodnota(sloupec)));
     }
+    // The whole number a value holds (a number read is one already, taken without Qt's
+    // conversions), otherwise as QVariant::toLongLong gives it.
+    static qint64 CeleCislo(const QVariant& v);
 
 private:
     QVariant hodnota(const char* sloupec) { return tabulka.Hodnota(rs, sloupec, poradi, pozice); }

@@ -29,6 +29,17 @@ public:
     {
         return -1;
     }
+    // Whether a look-up of the firm's row of `tabulka` (in capitals) by `klic` is known to find
+    // none: it found none before in the source's life and nobody has written the table since.
+    virtual bool IsZnamoChybejici(std::string_view /*tabulka*/, qint32 /*firma*/, qint64 /*klic*/)
+    {
+        return false;
+    }
+    // A look-up found no such row: the source may remember it while the table stays unwritten.
+    virtual void ZapamatovatChybejici(std::string_view /*tabulka*/, qint32 /*firma*/,
+                                      qint64 /*klic*/)
+    {
+    }
     // The database the source answers for is closed (and may be destroyed with its data set):
     // the source must not reach it any more.
     virtual void OdpojitDatabazi() {}

@@ -111,6 +111,7 @@ const auto& tabulkaPomeru()
 bool CDaoZulpasData::LoadPomery(qint32 firma, qint32 pracovnik, CBoMzdyStrojPrijemce& stroj)
 {
     CDaoPPomer rs(&GetDatabase());
+    rs.SetJenHodnoty(true); // read through the binding alone
     OpenByPracovnik(rs, firma, pracovnik);
     bool nacteno = false;
     for (; !rs.IsEOF(); rs.MoveNext()) {

@@ -154,6 +154,7 @@ void NastavPocitaneObdobi(CDaoZulpasData& data, const CDaoRowValues& key, const 
 void CDaoZulpasData::LoadPrac(qint32 firma, qint32 pracovnik, CBoOtevrenyPracovnik& stroj)
 {
     CDaoPrac rs(&GetDatabase());
+    rs.SetJenHodnoty(true); // read through the binding alone
     OpenByPPracovnik(rs, firma, pracovnik);
     const CAoPracovnik zaznam = rs.IsEOF() ? CAoPracovnik() : tabulkaPracovniku().Nacti(rs);
     stroj.SetPracovnik(zaznam);

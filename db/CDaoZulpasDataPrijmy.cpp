@@ -197,6 +197,7 @@ void CDaoZulpasData::LoadPrijmySSP(qint32 firma, qint32 pracovnik, CBoMzdyStrojP
     if (BezRadkuPracovnika(GetDatabase(), "PRIJMY_SSP", "pracovnik_id", firma, pracovnik))
         return;
     CDaoPrijmySSP rs(&GetDatabase());
+    rs.SetJenHodnoty(true); // read through the binding alone
     OpenByPracovnik(rs, firma, pracovnik);
     for (; !rs.IsEOF(); rs.MoveNext()) {
         CAoPrijmySSPS prijem = prijmySSP().Nacti(rs);

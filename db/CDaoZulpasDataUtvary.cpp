@@ -3,10 +3,12 @@
 #include "common/CItemSink.h"
 #include "common/CListRowSink.h"
 #include "db/CDaoDivizeHodnoty.h"
+#include "db/CDaoODBCDatabase.h"
 #include "db/CDaoRowMapper.h"
 #include "db/CDaoTabulka.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoUtvarHodnoty.h"
+#include "db/CDaoZdrojRadku.h"
 #include "db/CDaoZulpasData.h"
 #include "db/DataSqlNames.h"
 #include "db/recordsets/FirmaRecordsets.h"
@@ -375,8 +377,16 @@ void CDaoZulpasData::UncacheUtvar(qint32 id)
 
 QString CDaoZulpasData::LookupUtvarText(qint32 id)
 {
-    if (!najdiVCache(m_utvary, id))
-        LoadUtvarToCache(id);
+    if (!najdiVCache(m_utvary, id)) {
+        // A report run asks for the department of every employee, also of those without one:
+        // a department its block of employees knows to be missing is not looked for again.
+        CDaoZdrojRadku* zdroj = GetDatabase().GetZdrojRadku();
+        const qint32 firma = firmaSluzeb();
+        if (!zdroj || !zdroj->IsZnamoChybejici("UTVAR", firma, id)) {
+            if (!LoadUtvarToCache(id) && zdroj)
+                zdroj->ZapamatovatChybejici("UTVAR", firma, id);
+        }
+    }
     return GetUtvarText(id);
 }
 

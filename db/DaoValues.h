@@ -15,5 +15,21 @@ QVariant DateToVariant(const COleDateTime& date);
 bool DateFromVariant(const QVariant& value, COleDateTime& date);
 // The ISO text of a valid date: "YYYY-MM-DD", with " HH:MM:SS" when it has a time of day.
 QString DateToIsoText(const COleDateTime& date);
+// The whole number a value read holds when it is one (SQLite's integers come as qlonglong):
+// taken as it is, without QVariant's conversions, which give the same for these two types.
+// False for every other type, which the callers convert as before.
+inline bool CeleCisloHodnoty(const QVariant& value, qint64& number)
+{
+    const QMetaType type = value.metaType();
+    if (type == QMetaType::fromType<qlonglong>()) {
+        number = *static_cast<const qlonglong*>(value.constData());
+        return true;
+    }
+    if (type == QMetaType::fromType<int>()) {
+        number = *static_cast<const int*>(value.constData());
+        return true;
+    }
+    return false;
+}
 // A value as the driver of the database kind takes it: dates of the desktop kind as ISO text.
 QVariant ToDatabaseValue(const QVariant& value, int kind);

@@ -78,6 +78,12 @@ QString CBoZdrojPrijmySSPZaklad::GetUtvar()
     return GetNavesti().GetHodnotaPracovnik(kPrijmyUtvar, arg).ToText();
 }
 
+bool CBoZdrojPrijmySSPZaklad::BezVyberuJednotek() const
+{
+    const std::vector<qint32>* vyber = m_param.vyberJednotek;
+    return m_filtrJednotek == 0 || !vyber || vyber->size() < 2;
+}
+
 bool CBoZdrojPrijmySSPZaklad::ZacitFinish()
 {
     CBoZdroj::Finish();

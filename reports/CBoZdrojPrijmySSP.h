@@ -28,6 +28,8 @@ public:
 protected:
     // The department's name of the open employee (report variable 12116).
     QString GetUtvar();
+    // No selection of units applies (it reads the months as computed).
+    bool BezVyberuJednotek() const;
     // The finishing step's start: whether the employee's last month is to be worked on.
     bool ZacitFinish();
     // The year or quarter of the run: through the provider's dialog over the stored incomes'
@@ -46,6 +48,8 @@ public:
 
     CBoZdrojPrijmySSP(CDBSestavy* sestavy, const CAoZdrojParam& param, IVolbyZdroju* volby);
     void Finish() override;
+    // Its rows come from the stored incomes, the relations and the last month's department.
+    bool IsZuzeneCteni() const override { return BezVyberuJednotek(); }
 
     // The months of the year: to December, in the current year to the month before it.
     static std::pair<CAoObdobi, CAoObdobi> ObdobiRoku(int rok, const CAoObdobi& aktualni);
@@ -69,6 +73,7 @@ public:
 
     CBoZdrojPrijmySSPctvrt(CDBSestavy* sestavy, const CAoZdrojParam& param, IVolbyZdroju* volby);
     void Finish() override;
+    bool IsZuzeneCteni() const override { return BezVyberuJednotek(); }
 
     static std::pair<CAoObdobi, CAoObdobi> ObdobiCtvrtleti(int rok, int ctvrtleti,
                                                            const CAoObdobi& aktualni);

@@ -27,3 +27,8 @@ QString CBoZdrojeMzdyStroj::FormatPracovnik()
 {
     return m_stroj.FormatPracovnik(kMzdyStrojTextPracovnik);
 }
+
+void CBoZdrojeMzdyStroj::SetZuzeneCteni(bool zuzene)
+{
+    m_stroj.SetZuzeneCteni(zuzene);
+}

@@ -16,6 +16,7 @@ public:
     QString FormatPracovnik() override;
     // The engine has no indicator step yet: nothing is stored.
     void UlozUkazatele() override {}
+    void SetZuzeneCteni(bool zuzene) override;
 
 private:
     CBoMzdyStroj& m_stroj;

@@ -742,6 +742,17 @@ bool CZulpasZdrojeSestav::pracovnici(qint32 argument, bool potrebaPracovniku,
     std::unique_ptr<CDaoBlokPracovniku> cteni;
     std::optional<CDaoTransScopeGuard> transakce;
     qint32 vBloku = 0;
+    // Sources that all read no more of an employee than a narrowed open gives let the run
+    // open each employee so; the engine opens in full again after the run.
+    struct ZuzeneCteni
+    {
+        CBoZdrojeStroj& stroj;
+        ~ZuzeneCteni() { stroj.SetZuzeneCteni(false); }
+    } const zuzeneCteni{m_stroj};
+    zuzeneCteni.stroj.SetZuzeneCteni(
+        m_zuzeneCteni && !m_zdroje.empty() &&
+        std::all_of(m_zdroje.begin(), m_zdroje.end(),
+                    [](const auto& z) { return z.second->IsZuzeneCteni(); }));
     for (auto it = m_pracovnici.begin(); it != m_pracovnici.end(); ++it) {
         const qint32 pracovnik = *it;
         if (m_data && !transakce)

@@ -36,6 +36,8 @@ public:
     virtual QString FormatPracovnik() = 0;
     // The user-defined indicators of the open employee are stored (after list type 7).
     virtual void UlozUkazatele() = 0;
+    // The employees are opened narrowed from now on (CBoZdroj::IsZuzeneCteni), or in full.
+    virtual void SetZuzeneCteni(bool /*zuzene*/) {}
 };
 
 // A source of a user SQL query: it gets the rows of the query one by one.
@@ -149,6 +151,9 @@ public:
     // The employee loop reads the engine's rows a block of employees at a time; off, each
     // employee's rows are read by their own selects (the results are the same).
     bool m_blokoveCteni = true;
+    // Sources that read only what a narrowed open of the engine gives (CBoZdroj::IsZuzeneCteni)
+    // have their employees opened so; off, every run opens them in full (the rows are the same).
+    bool m_zuzeneCteni = true;
 
 private:
     struct StavObdobi

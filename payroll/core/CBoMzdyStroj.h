@@ -102,6 +102,14 @@ public:
     bool IsOtevren() const { return m_otevren; }
     qint32 GetPracovnikId() const { return m_pracovnikId; }
     bool IsJenProCteni() const { return m_jenProCteni; }
+    // A read-only open for a report run whose sources read only the employee's personal data,
+    // relations, stored state-social-support incomes and each month's employee items (the
+    // department): only those rows are read, a month's employee items alone, and the months
+    // are neither linked to the months before them nor given the later months' changes. Takes
+    // effect at the next read-only open; off by default.
+    void SetZuzeneCteni(bool zuzene) { m_zuzeneCteni = zuzene; }
+    // Whether the open employee was read so.
+    bool IsZuzeneOtevreni() const { return m_zuzeneOtevreni; }
     quint8 GetStav() const { return m_stav; }
     void SetStav(quint8 stav) { m_stav = stav; }
     qint16 GetKrokPomer() const { return m_krokPomer; }
@@ -192,6 +200,8 @@ public:
     bool m_otevren = false;
     qint32 m_pracovnikId = 0;
     bool m_jenProCteni = false;
+    bool m_zuzeneCteni = false;
+    bool m_zuzeneOtevreni = false;
     CAoPracovnik m_pracovnik;
     CAoPracovnik m_pracovnikRef;
     CAoPerson m_person;

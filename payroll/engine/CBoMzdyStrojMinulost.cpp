@@ -164,6 +164,15 @@ void CBoMzdyStroj::SetMinuleObdobi(const CAoObdobi& obdobi, bool spocitat, int a
 {
     if (!m_otevren)
         return;
+    if (m_zuzeneOtevreni) {
+        // The month as stored, with its employee items; what shows a computed month (the
+        // months before it, the later months' changes) is not read.
+        m_historie1.SetObdobi(obdobi);
+        LoadPracMes(m_historie1, obdobi);
+        m_historie2.SetObdobi(obdobi);
+        m_minulyMesic.SetObdobi(obdobi);
+        return;
+    }
     if (spocitat) {
         m_historie1.SetObdobi(obdobi);
         LoadPracMes(m_historie1, obdobi);

@@ -23,7 +23,8 @@ void otevreniUvolnitZamek(const CBoMesicKontext* kontext)
 
 int CBoMzdyStroj::OpenPracovnik(qint32 pracovnik, bool jenProCteni)
 {
-    if (m_otevren && pracovnik == m_pracovnikId && jenProCteni == m_jenProCteni)
+    if (m_otevren && pracovnik == m_pracovnikId && jenProCteni == m_jenProCteni &&
+        m_zuzeneOtevreni == (jenProCteni && m_zuzeneCteni))
         return 0;
     if (m_otevren || m_pracovnikId != 0)
         ClosePracovnik(0);
@@ -49,11 +50,13 @@ int CBoMzdyStroj::OpenPracovnik(qint32 pracovnik, bool jenProCteni)
         m_otevren = false;
         m_pracovnikId = 0;
         m_jenProCteni = false;
+        m_zuzeneOtevreni = false;
         otevreniUvolnitZamek(FindKontext());
         return kChybaObdobi;
     };
 
     m_pracovnikId = pracovnik;
+    m_zuzeneOtevreni = jenProCteni && m_zuzeneCteni;
     CBoMzdyStrojNacteni nacteni(*this);
     data.LoadPrac(firma, pracovnik, nacteni);
     m_pracovnik.ppracovnik_id = pracovnik;
@@ -69,6 +72,19 @@ int CBoMzdyStroj::OpenPracovnik(qint32 pracovnik, bool jenProCteni)
             return p.GetStavObdobi(kontext.GetMinuleObdobi()) != -2;
         }))
         return vycistit();
+    if (m_zuzeneOtevreni) {
+        m_otevren = true;
+        data.LoadPrijmySSP(firma, pracovnik, nacteni);
+        LoadMes(m_mesic);
+        CopyReference();
+        // A past period selected at the open: its month as the month switch reads it.
+        if (kontext.IsMinuleObdobi()) {
+            if (m_pracovnik.logicky_neuplny != 0)
+                return vycistit();
+            SetMinuleObdobi(kontext.GetMinuleObdobi(), true, 0);
+        }
+        return 0;
+    }
     data.LoadOsdata(firma, pracovnik, m_person);
     m_otevren = true;
     data.LoadPracNeprit(firma, pracovnik, nacteni);
@@ -107,6 +123,9 @@ bool CBoMzdyStroj::LoadMes(CBoPracMes& mesic)
         mesic.GetObdobi().IsBefore(kontext->GetObdobiDatZacatek()))
         return false;
     LoadMesData(mesic, GetObdobiKod(mesic.GetObdobi()));
+    // Read narrowed, the month holds its employee items alone: nothing to prepare or link.
+    if (m_zuzeneOtevreni)
+        return true;
     PripravPomeryMes(mesic, false);
     NastavPredchozi(mesic, true, 0);
     return true;
@@ -121,6 +140,9 @@ void CBoMzdyStroj::LoadMesData(CBoPracMes& mesic, quint16 kod)
         CreatePomerMesice(mesic);
     CBoMzdyStrojNacteni nacteni(*this, &mesic);
     data.LoadDan(firma, m_pracovnikId, kod, nacteni);
+    // The employee items (the department among them) are the month's rows of DAN.
+    if (m_zuzeneOtevreni)
+        return;
     data.LoadSrazka(firma, m_pracovnikId, kod, nacteni);
     data.LoadMzda(firma, m_pracovnikId, kod, nacteni);
     data.LoadNeprit(firma, m_pracovnikId, kod, nacteni);
@@ -154,6 +176,7 @@ void CBoMzdyStroj::ResetPracovnik()
     m_stav = kStavHotovo;
     m_krokPomer = 0;
     m_jenProCteni = false;
+    m_zuzeneOtevreni = false;
 }
 
 void CBoMzdyStroj::NovyPracovnik()
@@ -171,6 +194,7 @@ void CBoMzdyStroj::NovyPracovnik()
     m_pracovnikId = -1;
     m_otevren = true;
     m_jenProCteni = false;
+    m_zuzeneOtevreni = false;
     m_stav = 1;
     m_krokPomer = 0;
 }

@@ -394,6 +394,42 @@ TEST_F(BlokPracovnikuTest, ASelectOfATableNobodyWroteRunsOncePerValues)
     EXPECT_EQ(prikazu() - pred, 5);
 }
 
+// A report run asks for the department of each employee, also of those without one: a
+// department the block's transaction found missing is not looked for again (no statement, no
+// answer of the block) until somebody writes the table; outside a transaction, for another key
+// or firm, or after the commit nothing is known.
+TEST_F(BlokPracovnikuTest, ADepartmentFoundMissingIsNotLookedForAgainUntilTheTableIsWritten)
+{
+    m_stav.firma = kFirma;
+    CDaoODBCDatabase& databaze = m_data.GetDatabase();
+    const auto cteni = [&] { return prikazu() + databaze.GetServedCount(); };
+    CDaoBlokPracovniku blok(databaze, 1, m_blok);
+    blok.ZapamatovatChybejici("UTVAR", kFirma, 9);
+    EXPECT_FALSE(blok.IsZnamoChybejici("UTVAR", kFirma, 9));
+    {
+        CDaoTransScopeGuard transakce(m_data.GetTransScope());
+        m_data.GetTransScope().BeginTrans();
+        EXPECT_EQ(m_data.LookupUtvarText(9), QString());
+        qint64 pred = cteni();
+        EXPECT_EQ(m_data.LookupUtvarText(9), QString());
+        EXPECT_EQ(m_data.LookupUtvarText(9), QString());
+        EXPECT_EQ(cteni() - pred, 0);
+        // Another department is looked for.
+        EXPECT_EQ(m_data.LookupUtvarText(8), QString());
+        EXPECT_EQ(cteni() - pred, 1);
+        EXPECT_FALSE(blok.IsZnamoChybejici("UTVAR", 2, 9));
+        EXPECT_FALSE(blok.IsZnamoChybejici("PRAC", kFirma, 9));
+        // Added, the department is found.
+        sql(QStringLiteral("INSERT INTO UTVAR (firma_id, uutvar_id, utvnazev, uzivatel_id, "
+                           "personal_id, prohlizet_id, omezproh_id, referzp_id) VALUES "
+                           "(1, 9, 'Sklad', 0, 0, 0, 0, 0)"));
+        EXPECT_FALSE(blok.IsZnamoChybejici("UTVAR", kFirma, 8));
+        EXPECT_EQ(m_data.LookupUtvarText(9), QStringLiteral("Sklad"));
+        transakce.Commit();
+    }
+    EXPECT_FALSE(blok.IsZnamoChybejici("UTVAR", kFirma, 8));
+}
+
 TEST_F(BlokPracovnikuTest, OnlyOneBlockAnswersAtATimeAndItLeavesTheConnectionAsItWas)
 {
     CDaoTransScopeGuard transakce(m_data.GetTransScope());

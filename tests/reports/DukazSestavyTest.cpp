@@ -3,13 +3,18 @@
 
 #include "DukazSestavy.h"
 
+#include "common/CAoPrijmySSPS.h"
 #include "db/CDaoODBCDatabase.h"
+#include "reports/CBoZdrojPrijmySSP.h"
+#include "reports/VolbyZdroju.h"
 
 #include <QImage>
 #include <QPainter>
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <map>
+#include <utility>
 
 namespace {
 
@@ -48,6 +53,22 @@ protected:
                          .arg(QString::fromLatin1(sloupec), QString::fromLatin1(tabulka))
                          .arg(kod))
             .toLongLong();
+    }
+    // Every row of a work table, each column quoted, in the order the rows were written (the
+    // rows apart by the record separator, as texts may hold line breaks).
+    QStringList radkyTabulky(const char* tabulka)
+    {
+        const QString t = QString::fromLatin1(tabulka);
+        const QString sloupce =
+            value(QStringLiteral("SELECT 'quote(' || group_concat(name, ') || ''|'' || quote(') "
+                                 "|| ')' FROM pragma_table_info('%1')")
+                      .arg(t))
+                .toString();
+        return value(QStringLiteral("SELECT group_concat(r, char(30)) FROM (SELECT %1 AS r FROM "
+                                    "%2 ORDER BY rowid)")
+                         .arg(sloupce, t))
+            .toString()
+            .split(QChar(30));
     }
     int zpracovano() const
     {
@@ -231,19 +252,7 @@ TEST_F(DukazBehTest, TheRowsAreCommittedABlockOfEmployeesAtATime)
 TEST_F(DukazBehTest, TheWorkTablesAreTheSameWithAndWithoutReadingAheadByBlocks)
 {
     m_settings.davka = 7;
-    const auto radky = [this](const char* tabulka) {
-        const QString t = QString::fromLatin1(tabulka);
-        const QString sloupce =
-            value(QStringLiteral("SELECT 'quote(' || group_concat(name, ') || ''|'' || quote(') "
-                                 "|| ')' FROM pragma_table_info('%1')")
-                      .arg(t))
-                .toString();
-        return value(QStringLiteral("SELECT group_concat(r, char(10)) FROM (SELECT %1 AS r FROM "
-                                    "%2 ORDER BY rowid)")
-                         .arg(sloupce, t))
-            .toString()
-            .split(u'\n');
-    };
+    const auto radky = [this](const char* tabulka) { return radkyTabulky(tabulka); };
     CDaoODBCDatabase& databaze = m_data.GetDatabase();
     const auto beh1 = [&](bool bloky) {
         auto b = beh();
@@ -268,6 +277,111 @@ TEST_F(DukazBehTest, TheWorkTablesAreTheSameWithAndWithoutReadingAheadByBlocks)
     EXPECT_EQ(bezBloku, 0);
     EXPECT_GE(sBloky, 150);
     EXPECT_EQ(mesice(10), QStringLiteral("1/2010:21000 2/2010:22000 3/2010:22000"));
+}
+
+// The clerk picks the year 2010, or its first quarter, of the offered periods.
+class VolbaPrvnihoCtvrtleti : public IVolbyZdroju
+{
+public:
+    bool ZvolitIntervalZmenZP(COleDateTime&, COleDateTime&) override { return true; }
+    qint32 ZvolitObdobiPrijSSP(const QString&, const std::map<qint32, QString>& obdobi) override
+    {
+        for (const qint32 klic : {2010, 2010 * 65536 + 1})
+            if (obdobi.count(klic))
+                return klic;
+        return 0;
+    }
+};
+
+// The yearly and the quarterly confirmations of the incomes for state social support read each
+// employee narrowed (his personal data, relations, stored incomes and the department of the
+// period's last month): they write the rows, column for column, that the run opening every
+// employee in full writes. The period is January-February 2010 (the current month is March),
+// whose last month keeps the department "Výroba" also of the employees who are moved to
+// another one in March.
+TEST_F(DukazBehTest, TheStateSupportIncomesAreTheSameReadNarrowedAndInFull)
+{
+    sql("INSERT INTO [UTVAR] ([firma_id], [uutvar_id], [utvnazev], [uzivatel_id], [personal_id], "
+        "[prohlizet_id], [omezproh_id], [referzp_id]) VALUES (1, 6, 'Sklad', 7, 0, 0, 0, 0)");
+    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    // Each employee's stored incomes of December 2009 (another year) and of January and
+    // February 2010, entered through the engine; employee 50 has none. Employees 1-3 move to
+    // the other department in March.
+    for (int n = 1; n <= kPracovniku; ++n) {
+        ASSERT_EQ(stroj.OpenPracovnik(m_ids[n - 1]), 0) << n;
+        if (n < kPracovniku) {
+            stroj.m_prijmySSP.push_back(CAoPrijmySSPS(CAoObdobi(12, 2009), 0, 9999, 0, 0));
+            stroj.m_prijmySSP.push_back(
+                CAoPrijmySSPS(CAoObdobi(1, 2010), 0, 15000 + n, 0, n == 4 ? 50 : 0));
+            stroj.m_prijmySSP.push_back(
+                CAoPrijmySSPS(CAoObdobi(2, 2010), 0, 16000 + n, n % 7 == 0 ? 100 : 0, 0));
+        }
+        if (n <= 3) {
+            ASSERT_TRUE(stroj.m_mesic.SetZarazeniUtvar(6, 0, {})) << n;
+        }
+        ASSERT_TRUE(stroj.SavePracovnik()) << n;
+        stroj.ClosePracovnik();
+    }
+    constexpr quint16 kLstRok = 24;
+    constexpr quint16 kLstCtvrtleti = 25;
+    for (const auto& [lst, data] : {std::pair{kLstRok, CBoZdrojPrijmySSP::kKodData},
+                                    std::pair{kLstCtvrtleti, CBoZdrojPrijmySSPctvrt::kKodData}}) {
+        CDaoVestavenaSestava sestava;
+        sestava.kod_data = data;
+        sestava.druh = 2;
+        m_stav->AddTransRef();
+        m_data.RegisterSestava(1, {7}, lst, sestava);
+        m_stav->CommitTrans();
+    }
+    CBoCasovyStav::GetUzivatel().LoadNastaveni(-1);
+    VolbaPrvnihoCtvrtleti volba;
+    RegisterZdrojePrijmySSP(m_tovarna, &volba);
+    CBoMzdyStroj* otevreny = nullptr;
+    const auto potvrzeni = [&](bool zuzene) {
+        CZulpasZdrojeSestav b(*m_stav, &m_sestavy, *m_stroj);
+        b.SetTovarna(m_tovarna);
+        b.SetPrubeh(&m_prubeh);
+        b.m_zuzeneCteni = zuzene;
+        b.AddZdroj(kLstRok);
+        b.AddZdroj(kLstCtvrtleti);
+        m_prubeh.priZprave = [&](const QString&) {
+            if (stroj.IsOtevren() && stroj.IsZuzeneOtevreni() != zuzene)
+                otevreny = &stroj;
+        };
+        b.PrepareRun(b.GetPosledniObdobi(), 1, 1, 1, 1, 0);
+        b.ReleaseZdroje();
+        m_prubeh.priZprave = nullptr;
+        return radkyTabulky("ZSEST_PRIJEM_SSP");
+    };
+    const QStringList cele = potvrzeni(false);
+    const QStringList zuzene = potvrzeni(true);
+    EXPECT_EQ(otevreny, nullptr) << "an employee was not opened as the run asked";
+    EXPECT_EQ(zuzene, cele);
+    // A row per employee and confirmation.
+    ASSERT_EQ(cele.size(), 2 * (kPracovniku - 1));
+    // Employee n's incomes of January and February: 15 000 + n + 16 000 + n; the relation of
+    // 2005 without an end gives the whole period, 1 January to 28 February.
+    const auto radek = [this](quint16 lst, int n) {
+        return value(QStringLiteral("SELECT ctvrtleti || '|' || prijem_cistmes || '|' || "
+                                    "dnp_pohyblive || '|' || nahrzp || '|' || utvar_nazev || '|' "
+                                    "|| pomer_text FROM ZSEST_PRIJEM_SSP WHERE kod_lst=%1 AND "
+                                    "pracovnik_id=%2")
+                         .arg(lst)
+                         .arg(m_ids[std::size_t(n - 1)]))
+            .toString();
+    };
+    const QString interval = QStringLiteral("\n 1. 1.2010\t28. 2.2010\t\n 1. 1.2010\n28. 2.2010");
+    EXPECT_EQ(radek(kLstRok, 1), QStringLiteral("0|31002|0|0|Výroba|") + interval);
+    EXPECT_EQ(radek(kLstCtvrtleti, 4), QStringLiteral("1|31008|0|50|Výroba|") + interval);
+    EXPECT_EQ(radek(kLstRok, 7), QStringLiteral("0|31014|100|0|Výroba|") + interval);
+    EXPECT_EQ(radek(kLstRok, kPracovniku), QString());
+    // 49 x 31 000 + 2 x (1 + ... + 49) = 1 519 000 + 2 450.
+    EXPECT_EQ(value(QStringLiteral("SELECT sum(prijem_cistmes) FROM ZSEST_PRIJEM_SSP WHERE "
+                                   "kod_lst=%1")
+                        .arg(kLstRok))
+                  .toLongLong(),
+              1521450);
+    EXPECT_FALSE(stroj.IsOtevren());
 }
 
 } // namespace
