@@ -384,6 +384,25 @@ qint64 CKonverzeAccessDB::countRows(const QString& tabulka, const QString& podmi
     return pocet.next() ? pocet.value(0).toLongLong() : 0;
 }
 
+QString CKonverzeAccessDB::setToValue(const QStringList& sloupce, qint32 hodnota)
+{
+    QStringList prirazeni;
+    for (const QString& sloupec : sloupce)
+        prirazeni.append(sloupec + QStringLiteral(" = ") + FormatInt(hodnota));
+    return prirazeni.join(QStringLiteral(", "));
+}
+
+QString CKonverzeAccessDB::notYetValue(const QStringList& sloupce, qint32 hodnota)
+{
+    // IS compares as the assignment stores (the column's affinity; NULL is no value), so a row
+    // it leaves would be written with what it holds. A column just added reads its default
+    // in every row: a pass that would rewrite all of them for nothing becomes one read.
+    QStringList drzi;
+    for (const QString& sloupec : sloupce)
+        drzi.append(sloupec + QStringLiteral(" IS ") + FormatInt(hodnota));
+    return QStringLiteral("NOT (") + drzi.join(QStringLiteral(" AND ")) + u')';
+}
+
 bool CKonverzeAccessDB::UpdateWhereBatched(const QString& tabulka, const QString& prirazeni,
                                            const QString& podminka)
 {

@@ -127,8 +127,13 @@ public:
     // Moves the firm's wage items of the component from the month key on into the tax items,
     // summed per employee, month, source and number.
     bool MoveMzdaToDan(int kod, qint32 firma, int od);
-    // Sets the assignments on every row of the table.
-    bool UpdateTableBatched(const QString& tabulka, const QString& prirazeni);
+    // Sets the assignments on every row of the table (on those that meet the condition when
+    // one is given: the rows that need writing).
+    bool UpdateTableBatched(const QString& tabulka, const QString& prirazeni,
+                            const QString& podminka = {});
+    // Sets the columns of every row of the table to the value, writing only the rows that do
+    // not hold it yet.
+    bool UpdateTableBatched(const QString& tabulka, const QStringList& sloupce, qint32 hodnota);
     // Removes the wage component's descriptions when no item of any month uses it.
     bool DeleteSlozkaIfFree(int kod);
     // Splits the packed column of the rows that meet the condition into its low 16 bits and
@@ -180,6 +185,10 @@ private:
     void zamestnavatelFirem700();
     // The number of rows of the table, of those that meet the condition when one is given.
     qint64 countRows(const QString& tabulka, const QString& podminka = {});
+    // The assignments of the value to the columns, and the condition of the rows that do not
+    // hold it in all of them yet (only those need writing).
+    static QString setToValue(const QStringList& sloupce, qint32 hodnota);
+    static QString notYetValue(const QStringList& sloupce, qint32 hodnota);
     // Runs one statement of a step under the standard triage; false when the step must stop.
     bool standardGroup(const std::function<void()>& prikaz);
     // A group inside another: a stop is told here and passed on to the enclosing group,

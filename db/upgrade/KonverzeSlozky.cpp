@@ -328,11 +328,19 @@ bool CKonverzeAccessDB::MoveMzdaToDan(int kod, qint32 firma, int od)
     });
 }
 
-bool CKonverzeAccessDB::UpdateTableBatched(const QString& tabulka, const QString& prirazeni)
+bool CKonverzeAccessDB::UpdateTableBatched(const QString& tabulka, const QString& prirazeni,
+                                           const QString& podminka)
 {
     return sluzba([&] {
         if (countRows(tabulka) > 0)
-            m_database.Execute(CDaoSqlText(QStringLiteral("UPDATE ") + tabulka +
-                                           QStringLiteral(" SET ") + prirazeni));
+            m_database.Execute(CDaoSqlText(
+                QStringLiteral("UPDATE ") + tabulka + QStringLiteral(" SET ") + prirazeni +
+                (podminka.isEmpty() ? QString() : QStringLiteral(" WHERE ") + podminka)));
     });
+}
+
+bool CKonverzeAccessDB::UpdateTableBatched(const QString& tabulka, const QStringList& sloupce,
+                                           qint32 hodnota)
+{
+    return UpdateTableBatched(tabulka, setToValue(sloupce, hodnota), notYetValue(sloupce, hodnota));
 }

@@ -269,8 +269,9 @@ bool CKonverzeAccessDB::dataPhase800()
         CommitTrans();
         for (const char* tabulka : {"MZDA", "NEPRIT", "DAN", "SRAZKA"}) {
             m_zpravy.ShowDetail(QString::fromLatin1(tabulka));
-            UpdateTableBatched(QString::fromLatin1(tabulka),
-                               QStringLiteral("cislo_zdroj = 0, relace_info = 0"));
+            UpdateTableBatched(
+                QString::fromLatin1(tabulka),
+                QStringList{QStringLiteral("cislo_zdroj"), QStringLiteral("relace_info")}, 0);
         }
         BeginTrans();
         skupina("UZIVATEL", [&] {
