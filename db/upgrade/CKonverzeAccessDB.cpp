@@ -20,6 +20,46 @@ void konvRun(CDaoODBCDatabase& database, const QString& sql)
     database.Execute(CDaoSqlText(sql));
 }
 
+// While the chain runs, a page that a step frees (a table built anew, a table or an item
+// dropped) goes to the free list as it is instead of being overwritten with zeros first: the
+// rows it held stand in the copy made before the upgrade and mostly in the rebuilt table
+// anyway, and the zeros were a second write of every such page. A deleted row inside a page
+// that stays in use is still overwritten. The journal and its syncs are not touched: each
+// step's commit stays as durable as any other. The setting of the connection comes back after.
+class KonvUvolneneStranky
+{
+public:
+    explicit KonvUvolneneStranky(CDaoODBCDatabase& database) : m_database(database)
+    {
+        if (!m_database.GetSqliteHandle())
+            return;
+        try {
+            QSqlQuery stav = m_database.Run(CDaoSqlText(QStringLiteral("PRAGMA secure_delete")));
+            if (stav.next())
+                m_puvodni = stav.value(0).toInt();
+            stav.finish();
+            if (m_puvodni == 1)
+                konvRun(m_database, QStringLiteral("PRAGMA secure_delete=FAST"));
+        } catch (const CDaoException&) {
+            m_puvodni = -1;
+        }
+    }
+    ~KonvUvolneneStranky()
+    {
+        try {
+            if (m_puvodni == 1)
+                konvRun(m_database, QStringLiteral("PRAGMA secure_delete=ON"));
+        } catch (const CDaoException&) {
+        }
+    }
+    KonvUvolneneStranky(const KonvUvolneneStranky&) = delete;
+    KonvUvolneneStranky& operator=(const KonvUvolneneStranky&) = delete;
+
+private:
+    CDaoODBCDatabase& m_database;
+    int m_puvodni = -1;
+};
+
 } // namespace
 
 QString FormatInt(int value)
@@ -200,6 +240,7 @@ bool CKonverzeAccessDB::Convert(int od, int na, qint32 priznak)
     m_hloubka = 0;
     if (m_aktualni == m_cilova)
         return true;
+    const KonvUvolneneStranky stranky(m_database);
     if (m_aktualni < m_cilova) {
         konvRun(m_database, QStringLiteral("BEGIN IMMEDIATE"));
         try {
