@@ -242,8 +242,10 @@ bool CKonverzeAccessDB::tablePhase1000()
                 db.CreateTableDef(t, nazev);
             else
                 db.OpenTableDef(t, nazev);
+            QList<CErField> pole;
             for (const QString& popis : KonverzeSloupce(tabulka.sloupce))
-                t.CreateField(KonverzeSloupec(popis));
+                pole.append(KonverzeSloupec(popis));
+            t.CreateFields(pole);
             t.Close();
         });
     };

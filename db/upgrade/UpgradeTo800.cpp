@@ -393,18 +393,27 @@ bool CKonverzeAccessDB::UpgradeTo800(int)
                 db.OpenTableDef(t, nazev);
             if (!t.IsAttached())
                 return;
+            // The columns added between two other changes go in together.
+            QList<CErField> nove;
+            const auto pridat = [&] {
+                t.CreateFields(nove);
+                nove.clear();
+            };
             for (const QString& popis : KonverzeSloupce(tabulka.sloupce)) {
                 if (popis.startsWith(u'@')) {
+                    pridat();
                     CErField pole = t.GetField(popis.mid(1).section(u'=', 0, 0));
                     zmenit([&] { pole.Rename(popis.section(u'=', 1)); });
                 } else if (popis.startsWith(u'%')) {
+                    pridat();
                     CErField pole = t.GetField(popis.mid(1));
                     zmenit([&] { pole.SetRequired(false); });
                     zmenit([&] { pole.SetAllowZeroLength(true); });
                 } else {
-                    t.CreateField(KonverzeSloupec(popis));
+                    nove.append(KonverzeSloupec(popis));
                 }
             }
+            pridat();
             t.Close();
         });
         if (!skupina)
@@ -449,8 +458,10 @@ bool CKonverzeAccessDB::cleanupPhase800()
     const auto sloupce = [&](const char* tabulka, std::initializer_list<const char*> nazvy) {
         CErTableDef t;
         db.OpenTableDef(t, QString::fromLatin1(tabulka));
+        QStringList jmena;
         for (const char* sloupec : nazvy)
-            innerGroup([&] { t.DeleteField(QString::fromLatin1(sloupec)); });
+            jmena.append(QString::fromLatin1(sloupec));
+        t.DeleteFields(jmena, [&](const std::function<void()>& sloupec) { innerGroup(sloupec); });
     };
     m_zpravy.ShowDetail(QStringLiteral("FIRMA"));
     if (!standardGroup([&] {
