@@ -416,13 +416,14 @@ bool CKonverzeAccessDB::widenTextColumn(const QString& tabulka, const QString& s
     });
 }
 
-qint64 CKonverzeAccessDB::countRows(const QString& tabulka, const QString& podminka)
+bool CKonverzeAccessDB::hasRows(const QString& tabulka, const QString& podminka)
 {
-    QString sql = QStringLiteral("SELECT count(*) AS pocet FROM ") + tabulka;
+    // Only whether there is one: the reading stops at the first row instead of counting all.
+    QString sql = QStringLiteral("SELECT EXISTS (SELECT 1 FROM ") + tabulka;
     if (!podminka.isEmpty())
         sql += QStringLiteral(" WHERE ") + podminka;
-    QSqlQuery pocet = m_database.Run(CDaoSqlText(sql));
-    return pocet.next() ? pocet.value(0).toLongLong() : 0;
+    QSqlQuery radek = m_database.Run(CDaoSqlText(sql + u')'));
+    return radek.next() && radek.value(0).toInt() != 0;
 }
 
 QString CKonverzeAccessDB::setToValue(const QStringList& sloupce, qint32 hodnota)
@@ -450,7 +451,7 @@ bool CKonverzeAccessDB::UpdateWhereBatched(const QString& tabulka, const QString
     CommitTrans();
     BeginTrans();
     try {
-        if (countRows(tabulka, podminka) == 0)
+        if (!hasRows(tabulka, podminka))
             return true;
         m_database.Execute(CDaoSqlText(QStringLiteral("UPDATE ") + tabulka +
                                        QStringLiteral(" SET ") + prirazeni +

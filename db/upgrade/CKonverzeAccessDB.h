@@ -183,8 +183,8 @@ private:
     // The data-update phase of the step to 7.00.
     bool dataPhase700(int verze);
     void zamestnavatelFirem700();
-    // The number of rows of the table, of those that meet the condition when one is given.
-    qint64 countRows(const QString& tabulka, const QString& podminka = {});
+    // Whether the table has a row (one that meets the condition when one is given).
+    bool hasRows(const QString& tabulka, const QString& podminka = {});
     // The assignments of the value to the columns, and the condition of the rows that do not
     // hold it in all of them yet (only those need writing).
     static QString setToValue(const QStringList& sloupce, qint32 hodnota);

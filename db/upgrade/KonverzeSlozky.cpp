@@ -104,8 +104,8 @@ bool CKonverzeAccessDB::DeleteSlozkaIfFree(int kod)
     bool volna = true;
     if (!sluzba([&] {
             for (const char* tabulka : {"MZDA", "DAN", "NEPRIT", "SRAZKA"})
-                if (countRows(QString::fromLatin1(tabulka),
-                              QStringLiteral("kod = ") + FormatInt(kod)) >= 1) {
+                if (hasRows(QString::fromLatin1(tabulka),
+                            QStringLiteral("kod = ") + FormatInt(kod))) {
                     volna = false;
                     return;
                 }
@@ -129,7 +129,7 @@ bool CKonverzeAccessDB::moveSlozkaIn(int stary, int novy,
         CommitTrans();
         for (const char* tabulka : tabulky) {
             const QString t = QString::fromLatin1(tabulka);
-            if (countRows(t, QStringLiteral("kod = ") + FormatInt(stary)) > 0)
+            if (hasRows(t, QStringLiteral("kod = ") + FormatInt(stary)))
                 m_database.Execute(CDaoSqlText(QStringLiteral("UPDATE ") + t +
                                                QStringLiteral(" SET kod = ") + FormatInt(novy) +
                                                QStringLiteral(" WHERE kod = ") + FormatInt(stary)));
@@ -332,7 +332,7 @@ bool CKonverzeAccessDB::UpdateTableBatched(const QString& tabulka, const QString
                                            const QString& podminka)
 {
     return sluzba([&] {
-        if (countRows(tabulka) > 0)
+        if (hasRows(tabulka))
             m_database.Execute(CDaoSqlText(
                 QStringLiteral("UPDATE ") + tabulka + QStringLiteral(" SET ") + prirazeni +
                 (podminka.isEmpty() ? QString() : QStringLiteral(" WHERE ") + podminka)));

@@ -184,7 +184,7 @@ bool CKonverzeAccessDB::SetColumnValue(const QString& tabulka, const QStringList
     CommitTrans();
     BeginTrans();
     try {
-        if (countRows(tabulka) == 0)
+        if (!hasRows(tabulka))
             return true;
         // The columns share one pass over the table's rows, and only a row that does not hold
         // the value yet is written.

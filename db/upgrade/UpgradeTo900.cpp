@@ -203,7 +203,7 @@ bool CKonverzeAccessDB::SplitPackedColumn(const QString& tabulka, const QString&
     const QString dolniSlovo = QStringLiteral("Fix(") + zdroj + QStringLiteral(" Mod 65536)");
     const QString horniCast = QStringLiteral("Fix(") + zdroj + QStringLiteral("/65536)");
     try {
-        if (countRows(tabulka, podminka) == 0)
+        if (!hasRows(tabulka, podminka))
             return true;
         // SQLite divides integers towards zero and gives the remainder the dividend's sign,
         // as the truncation and the modulo of the packed value's arithmetic do.
