@@ -148,8 +148,14 @@ void erAroundViews(CDaoODBCDatabase& database, const std::function<void()>& zmen
 // SQLite changes the required and zero-length rules of a column only by building the table
 // anew: the new table takes the rows, then the old one's name, indexes and triggers; the views
 // go before and come back after, since they name the table. All or nothing.
-void erRebuildTable(CDaoODBCDatabase& database, const QString& table, const QString& column,
-                    std::optional<bool> required, std::optional<bool> allowZero)
+struct ErZmenaSloupce
+{
+    QString column;
+    std::optional<bool> required, allowZero;
+};
+
+void erRebuildTable(CDaoODBCDatabase& database, const QString& table,
+                    const QList<ErZmenaSloupce>& zmeny)
 {
     const QStringList created =
         erSchemaTexts(database, QStringLiteral("type='table' AND name="), table);
@@ -177,7 +183,14 @@ void erRebuildTable(CDaoODBCDatabase& database, const QString& table, const QStr
     }
     const bool identity = key.size() == 1 && original.contains(QLatin1String("AUTOINCREMENT"));
     for (const ErColumnState& c : columns) {
-        const bool changed = c.name.compare(column, Qt::CaseInsensitive) == 0;
+        std::optional<bool> required, allowZero;
+        for (const ErZmenaSloupce& z : zmeny)
+            if (c.name.compare(z.column, Qt::CaseInsensitive) == 0) {
+                if (z.required)
+                    required = z.required;
+                if (z.allowZero)
+                    allowZero = z.allowZero;
+            }
         names.append(erBracketed(c.name));
         if (identity && c.pk == 1) {
             definitions.append(erBracketed(c.name) +
@@ -185,12 +198,12 @@ void erRebuildTable(CDaoODBCDatabase& database, const QString& table, const QStr
             continue;
         }
         QString definition = erBracketed(c.name) + u' ' + c.type;
-        if ((changed && required) ? *required : c.notNull)
+        if (required ? *required : c.notNull)
             definition += QStringLiteral(" NOT NULL");
         if (!c.defaultSql.isEmpty())
             definition += QStringLiteral(" DEFAULT ") + c.defaultSql;
         const bool check = original.contains(erZeroLengthCheck(c.name));
-        if ((changed && allowZero) ? !*allowZero : check)
+        if (allowZero ? !*allowZero : check)
             definition += u' ' + erZeroLengthCheck(c.name);
         definitions.append(definition);
     }
@@ -378,7 +391,7 @@ void CErField::SetRequired(bool required)
 {
     if (!m_database)
         return;
-    erRebuildTable(*m_database, m_table, m_strName, required, std::nullopt);
+    erRebuildTable(*m_database, m_table, {{m_strName, required, std::nullopt}});
     m_bRequired = required;
 }
 
@@ -386,7 +399,7 @@ void CErField::SetAllowZeroLength(bool allow)
 {
     if (!m_database)
         return;
-    erRebuildTable(*m_database, m_table, m_strName, std::nullopt, allow);
+    erRebuildTable(*m_database, m_table, {{m_strName, std::nullopt, allow}});
     m_bAllowZeroLength = allow;
 }
 
@@ -610,6 +623,28 @@ void CErTableDef::DeleteFields(const QStringList& names,
         throw;
     }
     zrusit();
+}
+
+void CErTableDef::MakeFieldsOptional(const QStringList& names,
+                                     const std::function<void(const std::function<void()>&)>& kazdy)
+{
+    if (!m_database || m_bNew)
+        return;
+    // Each column is looked up first as GetField does; the table is built anew once for all.
+    QList<ErZmenaSloupce> zmeny;
+    const auto prestavet = [&] {
+        if (!zmeny.isEmpty())
+            kazdy([&] { erRebuildTable(*m_database, m_name, zmeny); });
+    };
+    for (const QString& name : names) {
+        try {
+            zmeny.append({GetField(name).m_strName, false, true});
+        } catch (const CDaoException&) {
+            prestavet();
+            throw;
+        }
+    }
+    prestavet();
 }
 
 void CErTableDef::DeleteField(const QString& name)

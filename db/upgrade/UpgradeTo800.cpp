@@ -394,10 +394,14 @@ bool CKonverzeAccessDB::UpgradeTo800(int)
             if (!t.IsAttached())
                 return;
             // The columns added between two other changes go in together.
+            // So do the columns made optional one after another (one rebuild of the table).
             QList<CErField> nove;
+            QStringList volne;
             const auto pridat = [&] {
                 t.CreateFields(nove);
                 nove.clear();
+                t.MakeFieldsOptional(volne, zmenit);
+                volne.clear();
             };
             for (const QString& popis : KonverzeSloupce(tabulka.sloupce)) {
                 if (popis.startsWith(u'@')) {
@@ -405,11 +409,12 @@ bool CKonverzeAccessDB::UpgradeTo800(int)
                     CErField pole = t.GetField(popis.mid(1).section(u'=', 0, 0));
                     zmenit([&] { pole.Rename(popis.section(u'=', 1)); });
                 } else if (popis.startsWith(u'%')) {
-                    pridat();
-                    CErField pole = t.GetField(popis.mid(1));
-                    zmenit([&] { pole.SetRequired(false); });
-                    zmenit([&] { pole.SetAllowZeroLength(true); });
+                    if (!nove.isEmpty())
+                        pridat();
+                    volne.append(popis.mid(1));
                 } else {
+                    if (!volne.isEmpty())
+                        pridat();
                     nove.append(KonverzeSloupec(popis));
                 }
             }

@@ -568,7 +568,7 @@ struct SloupcoveData
             vse += rows(QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY rowid")
                             .arg(sloupce.join(QStringLiteral(", ")), QLatin1String(tabulka)));
         }
-        vse += rows(QStringLiteral("SELECT rowid, name, seq FROM sqlite_sequence ORDER BY rowid"));
+        vse += rows(QStringLiteral("SELECT name, seq FROM sqlite_sequence ORDER BY rowid"));
         vse += rows(QStringLiteral("SELECT id, a, e FROM VYBEROSNOVY"));
         vse += rows(QStringLiteral("PRAGMA integrity_check"));
         return vse;
@@ -669,5 +669,50 @@ TEST(KonverzeTest, ColumnsChangedTogetherLeaveWhatTheSameChangesOneByOneLeave)
         // Each case changed something, and an error came where one is expected.
         EXPECT_NE(vysledky[0], SloupcoveData().all() + SloupcoveData().all());
         EXPECT_EQ(chyby[0].isEmpty(), k == 0 || k == 3);
+    }
+}
+
+// Columns made optional together (one rebuild) leave what making each optional and letting it
+// hold the empty text one by one leaves; a missing column stops with the engine's not-found
+// after the columns before it.
+TEST(KonverzeTest, ColumnsMadeOptionalTogetherLeaveWhatOneByOneLeaves)
+{
+    for (const QStringList& sloupce :
+         {QStringList{QStringLiteral("a"), QStringLiteral("t")},
+          QStringList{QStringLiteral("t"), QStringLiteral("zadny"), QStringLiteral("a")}}) {
+        SCOPED_TRACE(sloupce.join(u' ').toStdString());
+        QStringList vysledky[2];
+        QList<int> chyby[2];
+        for (int spolu = 0; spolu < 2; ++spolu) {
+            SloupcoveData data;
+            CErDatabase db(&data.database);
+            CErTableDef t;
+            db.OpenTableDef(t, QStringLiteral("OSNOVA"));
+            t.GetField(QStringLiteral("a")).SetRequired(true);
+            const auto propustit = [](const std::function<void()>& zmena) { zmena(); };
+            try {
+                if (spolu) {
+                    t.MakeFieldsOptional(sloupce, propustit);
+                } else {
+                    for (const QString& s : sloupce) {
+                        CErField pole = t.GetField(s);
+                        pole.SetRequired(false);
+                        pole.SetAllowZeroLength(true);
+                    }
+                }
+            } catch (const CDaoException& e) {
+                chyby[spolu].append(CKonverzeAccessDB::DaoErrorCode(e));
+            }
+            // Both take what they refused (the column not reached keeps its rule).
+            EXPECT_NO_THROW(data.exec(sloupce.size() == 2
+                                          ? QStringLiteral("INSERT INTO OSNOVA (t) VALUES ('')")
+                                          : QStringLiteral("INSERT INTO OSNOVA (a, t) VALUES "
+                                                           "(7, '')")));
+            vysledky[spolu] = data.all();
+        }
+        EXPECT_EQ(vysledky[1], vysledky[0]);
+        EXPECT_EQ(chyby[1], chyby[0]);
+        EXPECT_EQ(chyby[0],
+                  sloupce.size() == 3 ? QList<int>{CKonverzeAccessDB::kNotFound} : QList<int>{});
     }
 }
