@@ -290,6 +290,21 @@ private:
     QString m_spojeni, m_tabulka;
 };
 
+// Whether this connection may write the schema's rows (a connection in the engine's
+// defensive mode may not): otherwise the changes go one by one through the engine.
+bool erSchemaZapisovatelne(CDaoODBCDatabase& database)
+{
+    bool lze = true;
+    try {
+        erRun(database, QStringLiteral("PRAGMA writable_schema=ON"));
+        erRun(database, QStringLiteral("UPDATE sqlite_master SET sql = sql WHERE 0"));
+    } catch (const CDaoException&) {
+        lze = false;
+    }
+    erRun(database, QStringLiteral("PRAGMA writable_schema=RESET"));
+    return lze;
+}
+
 // Whether the table's definition may be written into the schema in place: it has no trigger
 // (its rows are taken out and put back) and no table of the data set refers to another one by
 // a foreign key (emptying the table would act on such rows).
@@ -300,7 +315,9 @@ bool erDefiniciNaMiste(CDaoODBCDatabase& database, const QString& table)
     sql.appendValue(table);
     sql += QStringLiteral(") OR (type='table' AND sql LIKE '%REFERENCES%')");
     QSqlQuery q = database.Run(sql);
-    return q.next() && q.value(0).toInt() == 0;
+    const bool bezVazeb = q.next() && q.value(0).toInt() == 0;
+    q.finish();
+    return bezVazeb && erSchemaZapisovatelne(database);
 }
 
 // Writes the table's new definition into its row of the schema, which stays where it is (the
@@ -507,7 +524,7 @@ void CErTableDef::CreateFields(const QList<CErField>& fields)
     const QString puvodni =
         erSchemaTexts(*m_database, QStringLiteral("type='table' AND name="), m_name).value(0);
     if (fields.size() - i < 2 || puvodni.isEmpty() ||
-        puvodni.toUpper().contains(QLatin1String("CHECK"))) {
+        puvodni.toUpper().contains(QLatin1String("CHECK")) || !erSchemaZapisovatelne(*m_database)) {
         jednotlive();
         return;
     }

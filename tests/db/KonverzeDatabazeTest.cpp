@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QSqlRecord>
 #include <functional>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -622,11 +623,16 @@ TEST(KonverzeTest, ColumnsChangedTogetherLeaveWhatTheSameChangesOneByOneLeave)
     for (int k = 0; k < int(std::size(pripady)) + 1; ++k) {
         const bool dvojice = k == int(std::size(pripady));
         SCOPED_TRACE(dvojice ? "an added one already there stops" : pripady[k].nazev);
-        QStringList vysledky[2];
-        QList<int> chyby[2];
-        for (int spolu = 0; spolu < 2; ++spolu) {
+        // One by one, together, and together on a connection that may not write the schema's
+        // rows (the engine's defensive mode: the changes then go one by one).
+        QStringList vysledky[3];
+        QList<int> chyby[3];
+        for (int spolu = 0; spolu < 3; ++spolu) {
             for (const char* tabulka : {"OSNOVA", "PRAZDNA"}) {
                 SloupcoveData data;
+                if (spolu == 2)
+                    sqlite3_db_config(static_cast<sqlite3*>(data.database.GetSqliteHandle()),
+                                      SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
                 CErDatabase db(&data.database);
                 CErTableDef t;
                 db.OpenTableDef(t, QString::fromLatin1(tabulka));
@@ -666,6 +672,8 @@ TEST(KonverzeTest, ColumnsChangedTogetherLeaveWhatTheSameChangesOneByOneLeave)
         }
         EXPECT_EQ(vysledky[1], vysledky[0]);
         EXPECT_EQ(chyby[1], chyby[0]);
+        EXPECT_EQ(vysledky[2], vysledky[0]);
+        EXPECT_EQ(chyby[2], chyby[0]);
         // Each case changed something, and an error came where one is expected.
         EXPECT_NE(vysledky[0], SloupcoveData().all() + SloupcoveData().all());
         EXPECT_EQ(chyby[0].isEmpty(), k == 0 || k == 3);
