@@ -136,6 +136,8 @@ public:
     bool UpdateTableBatched(const QString& tabulka, const QStringList& sloupce, qint32 hodnota);
     // Removes the wage component's descriptions when no item of any month uses it.
     bool DeleteSlozkaIfFree(int kod);
+    // The same for each of the components in turn, with one reading of each item table.
+    void DeleteSlozkyIfFree(const QList<int>& kody);
     // Splits the packed column of the rows that meet the condition into its low 16 bits and
     // the bits above them.
     bool SplitPackedColumn(const QString& tabulka, const QString& zdroj, const QString& dolni,
@@ -168,6 +170,8 @@ private:
                          const QString& zkratka, const QString& firma);
     void pointSestavyToSlozka(int stary, int novy);
     void deleteSlozkaPopis(int kod);
+    // Removes the component's descriptions when `pouzita` tells that no item uses it.
+    bool deleteSlozkaIfUnused(int kod, const std::function<bool()>& pouzita);
     bool moveSlozkaIn(int stary, int novy, std::initializer_list<const char*> tabulky);
     bool addSlozkaZamestnavatel(int stary, int novy, int vypocet, const QString& firma);
     bool moveDanSlozkaAsItem(int kod, int novy, int polozka, bool popis);

@@ -263,8 +263,7 @@ bool CKonverzeAccessDB::UpgradeTo900(int)
     showPhase(QStringLiteral("Aktualizace tabulek..."));
     CommitTrans();
     BeginTrans();
-    for (const int kod : {2307, 2212, 2250, 2251})
-        DeleteSlozkaIfFree(kod);
+    DeleteSlozkyIfFree({2307, 2212, 2250, 2251});
     // The groups of the data phase: a failing one is passed over and fails the step at the
     // phase's end, after the others have run. A service that stops ends its group.
     bool vysledek = true;
