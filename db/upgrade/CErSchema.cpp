@@ -4,6 +4,8 @@
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoSqlText.h"
 
+#include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 #include <functional>
@@ -146,8 +148,14 @@ void erAroundViews(CDaoODBCDatabase& database, const std::function<void()>& zmen
 // SQLite changes the required and zero-length rules of a column only by building the table
 // anew: the new table takes the rows, then the old one's name, indexes and triggers; the views
 // go before and come back after, since they name the table. All or nothing.
-void erRebuildTable(CDaoODBCDatabase& database, const QString& table, const QString& column,
-                    std::optional<bool> required, std::optional<bool> allowZero)
+struct ErZmenaSloupce
+{
+    QString column;
+    std::optional<bool> required, allowZero;
+};
+
+void erRebuildTable(CDaoODBCDatabase& database, const QString& table,
+                    const QList<ErZmenaSloupce>& zmeny)
 {
     const QStringList created =
         erSchemaTexts(database, QStringLiteral("type='table' AND name="), table);
@@ -175,7 +183,14 @@ void erRebuildTable(CDaoODBCDatabase& database, const QString& table, const QStr
     }
     const bool identity = key.size() == 1 && original.contains(QLatin1String("AUTOINCREMENT"));
     for (const ErColumnState& c : columns) {
-        const bool changed = c.name.compare(column, Qt::CaseInsensitive) == 0;
+        std::optional<bool> required, allowZero;
+        for (const ErZmenaSloupce& z : zmeny)
+            if (c.name.compare(z.column, Qt::CaseInsensitive) == 0) {
+                if (z.required)
+                    required = z.required;
+                if (z.allowZero)
+                    allowZero = z.allowZero;
+            }
         names.append(erBracketed(c.name));
         if (identity && c.pk == 1) {
             definitions.append(erBracketed(c.name) +
@@ -183,12 +198,12 @@ void erRebuildTable(CDaoODBCDatabase& database, const QString& table, const QStr
             continue;
         }
         QString definition = erBracketed(c.name) + u' ' + c.type;
-        if ((changed && required) ? *required : c.notNull)
+        if (required ? *required : c.notNull)
             definition += QStringLiteral(" NOT NULL");
         if (!c.defaultSql.isEmpty())
             definition += QStringLiteral(" DEFAULT ") + c.defaultSql;
         const bool check = original.contains(erZeroLengthCheck(c.name));
-        if ((changed && allowZero) ? !*allowZero : check)
+        if (allowZero ? !*allowZero : check)
             definition += u' ' + erZeroLengthCheck(c.name);
         definitions.append(definition);
     }
@@ -229,6 +244,135 @@ void erRebuildTable(CDaoODBCDatabase& database, const QString& table, const QStr
     }
 }
 
+// A table's definition alone, with its indexes, in a database of its own in memory. A series
+// of column changes is worked out on it by the same engine, with the checks it makes and the
+// text it leaves, but without checking the data set's whole schema at each change (which took
+// most of the time of a change of a small table).
+class ErNacrtTabulky
+{
+public:
+    ErNacrtTabulky(const QString& tabulka, const QStringList& definice)
+        : m_spojeni(QStringLiteral("zul_nacrt_") +
+                    QString::number(reinterpret_cast<quintptr>(this), 16)),
+          m_tabulka(tabulka)
+    {
+        QSqlDatabase nacrt = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_spojeni);
+        nacrt.setDatabaseName(QStringLiteral(":memory:"));
+        if (!nacrt.open())
+            throw CDaoException::fromSqlError(nacrt.lastError(), QStringLiteral("QSQLITE"));
+        for (const QString& sql : definice)
+            run(sql);
+    }
+    ~ErNacrtTabulky()
+    {
+        QSqlDatabase::database(m_spojeni, false).close();
+        QSqlDatabase::removeDatabase(m_spojeni);
+    }
+    ErNacrtTabulky(const ErNacrtTabulky&) = delete;
+    ErNacrtTabulky& operator=(const ErNacrtTabulky&) = delete;
+
+    // Throws what the data set's connection would throw for the statement.
+    void run(const QString& sql) const
+    {
+        QSqlQuery q(QSqlDatabase::database(m_spojeni, false));
+        if (!q.exec(sql))
+            throw CDaoException::fromSqlError(q.lastError(), QStringLiteral("QSQLITE"));
+    }
+    QString text() const
+    {
+        QSqlQuery q(QSqlDatabase::database(m_spojeni, false));
+        q.prepare(QStringLiteral("SELECT sql FROM sqlite_master WHERE type='table' AND name=?"));
+        q.addBindValue(m_tabulka);
+        return q.exec() && q.next() ? q.value(0).toString() : QString();
+    }
+
+private:
+    QString m_spojeni, m_tabulka;
+};
+
+// Whether this connection may write the schema's rows (a connection in the engine's
+// defensive mode may not): otherwise the changes go one by one through the engine.
+bool erSchemaZapisovatelne(CDaoODBCDatabase& database)
+{
+    bool lze = true;
+    try {
+        erRun(database, QStringLiteral("PRAGMA writable_schema=ON"));
+        erRun(database, QStringLiteral("UPDATE sqlite_master SET sql = sql WHERE 0"));
+    } catch (const CDaoException&) {
+        lze = false;
+    }
+    erRun(database, QStringLiteral("PRAGMA writable_schema=RESET"));
+    return lze;
+}
+
+// Whether the table's definition may be written into the schema in place: it has no trigger
+// (its rows are taken out and put back) and no table of the data set refers to another one by
+// a foreign key (emptying the table would act on such rows).
+bool erDefiniciNaMiste(CDaoODBCDatabase& database, const QString& table)
+{
+    CDaoSqlText sql(
+        QStringLiteral("SELECT count(*) FROM sqlite_master WHERE (type='trigger' AND tbl_name="));
+    sql.appendValue(table);
+    sql += QStringLiteral(") OR (type='table' AND sql LIKE '%REFERENCES%')");
+    QSqlQuery q = database.Run(sql);
+    const bool bezVazeb = q.next() && q.value(0).toInt() == 0;
+    q.finish();
+    return bezVazeb && erSchemaZapisovatelne(database);
+}
+
+// Writes the table's new definition into its row of the schema, which stays where it is (the
+// order of the schema's objects is kept, as a change by the engine keeps it). Only for a
+// definition under which every stored row reads as before: columns added at the end with the
+// engine's own texts, or a table emptied meanwhile. The schema's version number goes up, as at
+// any change of the schema, so that every connection reads it anew.
+void erZapisDefinici(CDaoODBCDatabase& database, const QString& table, const QString& sql)
+{
+    QSqlQuery verze = database.Run(CDaoSqlText(QStringLiteral("PRAGMA schema_version")));
+    const qint64 cislo = verze.next() ? verze.value(0).toLongLong() : 0;
+    verze.finish();
+    erRun(database, QStringLiteral("PRAGMA writable_schema=ON"));
+    try {
+        CDaoSqlText zapis(QStringLiteral("UPDATE sqlite_master SET sql = "));
+        zapis.appendValue(sql);
+        zapis += QStringLiteral(" WHERE type='table' AND name = ");
+        zapis.appendValue(table);
+        database.Run(zapis).finish();
+        erRun(database, QStringLiteral("PRAGMA schema_version=") + QString::number(cislo + 1));
+    } catch (const CDaoException&) {
+        erRun(database, QStringLiteral("PRAGMA writable_schema=RESET"));
+        throw;
+    }
+    // RESET also makes this connection read the schema anew.
+    erRun(database, QStringLiteral("PRAGMA writable_schema=RESET"));
+}
+
+// Whether the numbering of the table's counter is recorded.
+bool erCislovaniZapsano(CDaoODBCDatabase& database, const QString& table)
+{
+    QSqlQuery seznam = database.Run(CDaoSqlText(
+        QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'sqlite_sequence'")));
+    if (!seznam.next() || seznam.value(0).toInt() == 0)
+        return false;
+    seznam.finish();
+    CDaoSqlText sql(QStringLiteral("SELECT count(*) FROM sqlite_sequence WHERE name = "));
+    sql.appendValue(table);
+    QSqlQuery q = database.Run(sql);
+    return q.next() && q.value(0).toInt() > 0;
+}
+
+// A column definition whose addition the engine checks against the stored rows (a required
+// column without a default, a check, a key or a reference): it is added by the engine itself.
+bool erPridaniKontrolujeRadky(const QString& definice)
+{
+    const QString upper = definice.toUpper();
+    if (upper.contains(QLatin1String("NOT NULL")) && !upper.contains(QLatin1String(" DEFAULT ")))
+        return true;
+    for (const char* slovo : {"CHECK", "PRIMARY", "UNIQUE", "REFERENCES", "GENERATED", " AS "})
+        if (upper.contains(QLatin1String(slovo)))
+            return true;
+    return false;
+}
+
 } // namespace
 
 QString ErColumnDefinition(const CErField& field)
@@ -264,7 +408,7 @@ void CErField::SetRequired(bool required)
 {
     if (!m_database)
         return;
-    erRebuildTable(*m_database, m_table, m_strName, required, std::nullopt);
+    erRebuildTable(*m_database, m_table, {{m_strName, required, std::nullopt}});
     m_bRequired = required;
 }
 
@@ -272,7 +416,7 @@ void CErField::SetAllowZeroLength(bool allow)
 {
     if (!m_database)
         return;
-    erRebuildTable(*m_database, m_table, m_strName, std::nullopt, allow);
+    erRebuildTable(*m_database, m_table, {{m_strName, std::nullopt, allow}});
     m_bAllowZeroLength = allow;
 }
 
@@ -355,6 +499,169 @@ void CErTableDef::CreateField(const CErField& field)
     }
     erRun(*m_database, QStringLiteral("ALTER TABLE ") + erBracketed(m_name) +
                            QStringLiteral(" ADD COLUMN ") + ErColumnDefinition(field));
+}
+
+void CErTableDef::CreateFields(const QList<CErField>& fields)
+{
+    if (!m_database)
+        return;
+    qsizetype i = 0;
+    const auto jednotlive = [&] {
+        for (; i < fields.size(); ++i)
+            CreateField(fields[i]);
+    };
+    if (m_bNew || fields.size() < 3) {
+        jednotlive();
+        return;
+    }
+    // The first one with a default goes through the engine, which raises the file's format
+    // where columns added later need it; so do those before it.
+    while (i < fields.size() && (fields[i].m_strDefaultValue.isEmpty() ||
+                                 erPridaniKontrolujeRadky(ErColumnDefinition(fields[i]))))
+        CreateField(fields[i++]);
+    if (i < fields.size())
+        CreateField(fields[i++]);
+    const QString puvodni =
+        erSchemaTexts(*m_database, QStringLiteral("type='table' AND name="), m_name).value(0);
+    if (fields.size() - i < 2 || puvodni.isEmpty() ||
+        puvodni.toUpper().contains(QLatin1String("CHECK")) || !erSchemaZapisovatelne(*m_database)) {
+        jednotlive();
+        return;
+    }
+    ErNacrtTabulky nacrt(m_name, {puvodni});
+    qsizetype pridano = 0;
+    const auto zapsat = [&] {
+        if (pridano > 0)
+            erZapisDefinici(*m_database, m_name, nacrt.text());
+        pridano = 0;
+    };
+    for (; i < fields.size(); ++i) {
+        const QString definice = ErColumnDefinition(fields[i]);
+        if (erPridaniKontrolujeRadky(definice))
+            break;
+        try {
+            nacrt.run(QStringLiteral("ALTER TABLE ") + erBracketed(m_name) +
+                      QStringLiteral(" ADD COLUMN ") + definice);
+        } catch (const CDaoException&) {
+            zapsat();
+            throw;
+        }
+        ++pridano;
+    }
+    zapsat();
+    jednotlive();
+}
+
+void CErTableDef::DeleteFields(const QStringList& names,
+                               const std::function<void(const std::function<void()>&)>& kazdy)
+{
+    if (!m_database || m_bNew)
+        return;
+    const QString puvodni =
+        erSchemaTexts(*m_database, QStringLiteral("type='table' AND name="), m_name).value(0);
+    if (names.size() < 2 || puvodni.isEmpty() || !erDefiniciNaMiste(*m_database, m_name)) {
+        for (const QString& name : names)
+            kazdy([&] { DeleteField(name); });
+        return;
+    }
+    QStringList definice{puvodni};
+    definice += erSchemaTexts(
+        *m_database, QStringLiteral("type='index' AND sql IS NOT NULL AND tbl_name="), m_name);
+    ErNacrtTabulky nacrt(m_name, definice);
+    QStringList zrusene;
+    // The columns the engine let go: one as DeleteField drops it, more with the rows taken
+    // out, the definition written once and the rows put back under their own row ids.
+    const auto zrusit = [&] {
+        if (zrusene.size() == 1)
+            DeleteField(zrusene.first());
+        if (zrusene.size() < 2)
+            return;
+        QStringList zbyle{QStringLiteral("[zul_rowid]")};
+        {
+            QSqlQuery info = m_database->Run(
+                CDaoSqlText(QStringLiteral("PRAGMA table_info(") + erBracketed(m_name) + u')'));
+            while (info.next()) {
+                const QString sloupec = info.value(1).toString();
+                if (!zrusene.contains(sloupec, Qt::CaseInsensitive))
+                    zbyle.append(erBracketed(sloupec));
+            }
+        }
+        const QString radky = QStringLiteral("temp.[zul_sloupce_radky]");
+        const QString vycet = zbyle.join(u", ");
+        const QString novy = nacrt.text();
+        erAroundViews(*m_database, [&] {
+            // Columns without a type: the values come back as they were stored.
+            erRun(*m_database,
+                  QStringLiteral("CREATE TEMP TABLE [zul_sloupce_radky] (") + vycet + u')');
+            erRun(*m_database, QStringLiteral("INSERT INTO ") + radky + QStringLiteral(" SELECT ") +
+                                   QStringLiteral("rowid, ") + zbyle.mid(1).join(u", ") +
+                                   QStringLiteral(" FROM ") + erBracketed(m_name));
+            QSqlQuery pocet = m_database->Run(
+                CDaoSqlText(QStringLiteral("SELECT EXISTS (SELECT 1 FROM ") + radky + u')'));
+            const bool sRadky = pocet.next() && pocet.value(0).toInt() != 0;
+            pocet.finish();
+            // Putting rows back into a counter's table would record its numbering where it has
+            // none recorded yet (a change by the engine leaves it alone).
+            const bool cislovani = erCislovaniZapsano(*m_database, m_name);
+            erRun(*m_database, QStringLiteral("DELETE FROM ") + erBracketed(m_name));
+            erZapisDefinici(*m_database, m_name, novy);
+            if (sRadky) {
+                // A text stored empty before its column refused it stays, as in a rebuild.
+                erRun(*m_database, QStringLiteral("PRAGMA ignore_check_constraints = ON"));
+                try {
+                    erRun(*m_database, QStringLiteral("INSERT INTO ") + erBracketed(m_name) +
+                                           QStringLiteral(" (rowid, ") + zbyle.mid(1).join(u", ") +
+                                           QStringLiteral(") SELECT ") + vycet +
+                                           QStringLiteral(" FROM ") + radky +
+                                           QStringLiteral(" ORDER BY [zul_rowid]"));
+                } catch (const CDaoException&) {
+                    erRun(*m_database, QStringLiteral("PRAGMA ignore_check_constraints = OFF"));
+                    throw;
+                }
+                erRun(*m_database, QStringLiteral("PRAGMA ignore_check_constraints = OFF"));
+                if (!cislovani && erCislovaniZapsano(*m_database, m_name)) {
+                    CDaoSqlText smazat(QStringLiteral("DELETE FROM sqlite_sequence WHERE name = "));
+                    smazat.appendValue(m_name);
+                    m_database->Run(smazat).finish();
+                }
+            }
+            erRun(*m_database, QStringLiteral("DROP TABLE ") + radky);
+        });
+    };
+    try {
+        for (const QString& name : names)
+            kazdy([&] {
+                nacrt.run(QStringLiteral("ALTER TABLE ") + erBracketed(m_name) +
+                          QStringLiteral(" DROP COLUMN ") + erBracketed(name));
+                zrusene.append(name);
+            });
+    } catch (const CDaoException&) {
+        zrusit();
+        throw;
+    }
+    zrusit();
+}
+
+void CErTableDef::MakeFieldsOptional(const QStringList& names,
+                                     const std::function<void(const std::function<void()>&)>& kazdy)
+{
+    if (!m_database || m_bNew)
+        return;
+    // Each column is looked up first as GetField does; the table is built anew once for all.
+    QList<ErZmenaSloupce> zmeny;
+    const auto prestavet = [&] {
+        if (!zmeny.isEmpty())
+            kazdy([&] { erRebuildTable(*m_database, m_name, zmeny); });
+    };
+    for (const QString& name : names) {
+        try {
+            zmeny.append({GetField(name).m_strName, false, true});
+        } catch (const CDaoException&) {
+            prestavet();
+            throw;
+        }
+    }
+    prestavet();
 }
 
 void CErTableDef::DeleteField(const QString& name)

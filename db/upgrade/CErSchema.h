@@ -10,6 +10,7 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 class CDaoODBCDatabase;
@@ -94,7 +95,19 @@ public:
     static CErIndex MakeIndex(const QString& name);
 
     void CreateField(const CErField& field);
+    // Adds the columns in turn as CreateField does and stops at the first one the engine
+    // refuses (those before it stay added), with the table's definition written once.
+    void CreateFields(const QList<CErField>& fields);
     void DeleteField(const QString& name);
+    // Makes the columns optional and lets them hold the empty text, as SetRequired(false) and
+    // SetAllowZeroLength(true) of each do, with the table built anew once inside `kazdy`; a
+    // column missing stops with the engine's not-found, the columns before it changed.
+    void MakeFieldsOptional(const QStringList& names,
+                            const std::function<void(const std::function<void()>&)>& kazdy);
+    // Drops the columns in turn as DeleteField does, each one inside `kazdy` (which may let the
+    // column's error pass and go on with the next), with the rows written once.
+    void DeleteFields(const QStringList& names,
+                      const std::function<void(const std::function<void()>&)>& kazdy);
     void DeleteIndex(const QString& name);
     CErField GetField(const QString& name);
     void CreateIndex(CErIndex& index);

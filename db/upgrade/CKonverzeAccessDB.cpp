@@ -20,6 +20,46 @@ void konvRun(CDaoODBCDatabase& database, const QString& sql)
     database.Execute(CDaoSqlText(sql));
 }
 
+// While the chain runs, a page that a step frees (a table built anew, a table or an item
+// dropped) goes to the free list as it is instead of being overwritten with zeros first: the
+// rows it held stand in the copy made before the upgrade and mostly in the rebuilt table
+// anyway, and the zeros were a second write of every such page. A deleted row inside a page
+// that stays in use is still overwritten. The journal and its syncs are not touched: each
+// step's commit stays as durable as any other. The setting of the connection comes back after.
+class KonvUvolneneStranky
+{
+public:
+    explicit KonvUvolneneStranky(CDaoODBCDatabase& database) : m_database(database)
+    {
+        if (!m_database.GetSqliteHandle())
+            return;
+        try {
+            QSqlQuery stav = m_database.Run(CDaoSqlText(QStringLiteral("PRAGMA secure_delete")));
+            if (stav.next())
+                m_puvodni = stav.value(0).toInt();
+            stav.finish();
+            if (m_puvodni == 1)
+                konvRun(m_database, QStringLiteral("PRAGMA secure_delete=FAST"));
+        } catch (const CDaoException&) {
+            m_puvodni = -1;
+        }
+    }
+    ~KonvUvolneneStranky()
+    {
+        try {
+            if (m_puvodni == 1)
+                konvRun(m_database, QStringLiteral("PRAGMA secure_delete=ON"));
+        } catch (const CDaoException&) {
+        }
+    }
+    KonvUvolneneStranky(const KonvUvolneneStranky&) = delete;
+    KonvUvolneneStranky& operator=(const KonvUvolneneStranky&) = delete;
+
+private:
+    CDaoODBCDatabase& m_database;
+    int m_puvodni = -1;
+};
+
 } // namespace
 
 QString FormatInt(int value)
@@ -200,6 +240,7 @@ bool CKonverzeAccessDB::Convert(int od, int na, qint32 priznak)
     m_hloubka = 0;
     if (m_aktualni == m_cilova)
         return true;
+    const KonvUvolneneStranky stranky(m_database);
     if (m_aktualni < m_cilova) {
         konvRun(m_database, QStringLiteral("BEGIN IMMEDIATE"));
         try {
@@ -375,13 +416,33 @@ bool CKonverzeAccessDB::widenTextColumn(const QString& tabulka, const QString& s
     });
 }
 
-qint64 CKonverzeAccessDB::countRows(const QString& tabulka, const QString& podminka)
+bool CKonverzeAccessDB::hasRows(const QString& tabulka, const QString& podminka)
 {
-    QString sql = QStringLiteral("SELECT count(*) AS pocet FROM ") + tabulka;
+    // Only whether there is one: the reading stops at the first row instead of counting all.
+    QString sql = QStringLiteral("SELECT EXISTS (SELECT 1 FROM ") + tabulka;
     if (!podminka.isEmpty())
         sql += QStringLiteral(" WHERE ") + podminka;
-    QSqlQuery pocet = m_database.Run(CDaoSqlText(sql));
-    return pocet.next() ? pocet.value(0).toLongLong() : 0;
+    QSqlQuery radek = m_database.Run(CDaoSqlText(sql + u')'));
+    return radek.next() && radek.value(0).toInt() != 0;
+}
+
+QString CKonverzeAccessDB::setToValue(const QStringList& sloupce, qint32 hodnota)
+{
+    QStringList prirazeni;
+    for (const QString& sloupec : sloupce)
+        prirazeni.append(sloupec + QStringLiteral(" = ") + FormatInt(hodnota));
+    return prirazeni.join(QStringLiteral(", "));
+}
+
+QString CKonverzeAccessDB::notYetValue(const QStringList& sloupce, qint32 hodnota)
+{
+    // IS compares as the assignment stores (the column's affinity; NULL is no value), so a row
+    // it leaves would be written with what it holds. A column just added reads its default
+    // in every row: a pass that would rewrite all of them for nothing becomes one read.
+    QStringList drzi;
+    for (const QString& sloupec : sloupce)
+        drzi.append(sloupec + QStringLiteral(" IS ") + FormatInt(hodnota));
+    return QStringLiteral("NOT (") + drzi.join(QStringLiteral(" AND ")) + u')';
 }
 
 bool CKonverzeAccessDB::UpdateWhereBatched(const QString& tabulka, const QString& prirazeni,
@@ -390,7 +451,7 @@ bool CKonverzeAccessDB::UpdateWhereBatched(const QString& tabulka, const QString
     CommitTrans();
     BeginTrans();
     try {
-        if (countRows(tabulka, podminka) == 0)
+        if (!hasRows(tabulka, podminka))
             return true;
         m_database.Execute(CDaoSqlText(QStringLiteral("UPDATE ") + tabulka +
                                        QStringLiteral(" SET ") + prirazeni +

@@ -127,10 +127,17 @@ public:
     // Moves the firm's wage items of the component from the month key on into the tax items,
     // summed per employee, month, source and number.
     bool MoveMzdaToDan(int kod, qint32 firma, int od);
-    // Sets the assignments on every row of the table.
-    bool UpdateTableBatched(const QString& tabulka, const QString& prirazeni);
+    // Sets the assignments on every row of the table (on those that meet the condition when
+    // one is given: the rows that need writing).
+    bool UpdateTableBatched(const QString& tabulka, const QString& prirazeni,
+                            const QString& podminka = {});
+    // Sets the columns of every row of the table to the value, writing only the rows that do
+    // not hold it yet.
+    bool UpdateTableBatched(const QString& tabulka, const QStringList& sloupce, qint32 hodnota);
     // Removes the wage component's descriptions when no item of any month uses it.
     bool DeleteSlozkaIfFree(int kod);
+    // The same for each of the components in turn, with one reading of each item table.
+    void DeleteSlozkyIfFree(const QList<int>& kody);
     // Splits the packed column of the rows that meet the condition into its low 16 bits and
     // the bits above them.
     bool SplitPackedColumn(const QString& tabulka, const QString& zdroj, const QString& dolni,
@@ -163,6 +170,8 @@ private:
                          const QString& zkratka, const QString& firma);
     void pointSestavyToSlozka(int stary, int novy);
     void deleteSlozkaPopis(int kod);
+    // Removes the component's descriptions when `pouzita` tells that no item uses it.
+    bool deleteSlozkaIfUnused(int kod, const std::function<bool()>& pouzita);
     bool moveSlozkaIn(int stary, int novy, std::initializer_list<const char*> tabulky);
     bool addSlozkaZamestnavatel(int stary, int novy, int vypocet, const QString& firma);
     bool moveDanSlozkaAsItem(int kod, int novy, int polozka, bool popis);
@@ -178,8 +187,12 @@ private:
     // The data-update phase of the step to 7.00.
     bool dataPhase700(int verze);
     void zamestnavatelFirem700();
-    // The number of rows of the table, of those that meet the condition when one is given.
-    qint64 countRows(const QString& tabulka, const QString& podminka = {});
+    // Whether the table has a row (one that meets the condition when one is given).
+    bool hasRows(const QString& tabulka, const QString& podminka = {});
+    // The assignments of the value to the columns, and the condition of the rows that do not
+    // hold it in all of them yet (only those need writing).
+    static QString setToValue(const QStringList& sloupce, qint32 hodnota);
+    static QString notYetValue(const QStringList& sloupce, qint32 hodnota);
     // Runs one statement of a step under the standard triage; false when the step must stop.
     bool standardGroup(const std::function<void()>& prikaz);
     // A group inside another: a stop is told here and passed on to the enclosing group,

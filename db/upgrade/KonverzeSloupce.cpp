@@ -50,8 +50,10 @@ void KonverzeTabulkaSloupce(const CErDatabase& db, CErTableDef& t, const char* n
         db.CreateTableDef(t, QString::fromLatin1(nazev));
     else
         db.OpenTableDef(t, QString::fromLatin1(nazev));
+    QList<CErField> pole;
     for (const QString& popis : KonverzeSloupce(sloupce))
-        t.CreateField(KonverzeSloupec(popis));
+        pole.append(KonverzeSloupec(popis));
+    t.CreateFields(pole);
     t.Close();
 }
 

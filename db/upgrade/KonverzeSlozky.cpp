@@ -9,9 +9,13 @@
 #include "db/CDaoSqlText.h"
 #include "db/upgrade/CKonverzeAccessDB.h"
 
+#include <QSet>
 #include <QSqlQuery>
 
 namespace {
+
+// The tables of the items that use a wage component.
+constexpr const char* kTabulkySlozek[] = {"MZDA", "DAN", "NEPRIT", "SRAZKA"};
 
 const QString kSloupceSlozkyH = QStringLiteral(
     "vypocet,danzapocet,sazbaproc,  informace,infsumace,infstatist,infkategor,rozp_kapitola,"
@@ -101,14 +105,22 @@ void CKonverzeAccessDB::deleteSlozkaPopis(int kod)
 
 bool CKonverzeAccessDB::DeleteSlozkaIfFree(int kod)
 {
+    return deleteSlozkaIfUnused(kod, [&] {
+        for (const char* tabulka : kTabulkySlozek)
+            if (hasRows(QString::fromLatin1(tabulka), QStringLiteral("kod = ") + FormatInt(kod)))
+                return true;
+        return false;
+    });
+}
+
+bool CKonverzeAccessDB::deleteSlozkaIfUnused(int kod, const std::function<bool()>& pouzita)
+{
     bool volna = true;
     if (!sluzba([&] {
-            for (const char* tabulka : {"MZDA", "DAN", "NEPRIT", "SRAZKA"})
-                if (countRows(QString::fromLatin1(tabulka),
-                              QStringLiteral("kod = ") + FormatInt(kod)) >= 1) {
-                    volna = false;
-                    return;
-                }
+            if (pouzita()) {
+                volna = false;
+                return;
+            }
             deleteSlozkaPopis(kod);
         }))
         return false;
@@ -117,6 +129,32 @@ bool CKonverzeAccessDB::DeleteSlozkaIfFree(int kod)
         BeginTrans();
     }
     return true;
+}
+
+void CKonverzeAccessDB::DeleteSlozkyIfFree(const QList<int>& kody)
+{
+    // One reading of each item table tells which of the components some item uses (instead of
+    // one per component); where a reading fails, each component is looked at on its own, so
+    // the error reaches the service's triage as it did.
+    QStringList seznam;
+    for (const int kod : kody)
+        seznam.append(FormatInt(kod));
+    QSet<int> pouzite;
+    try {
+        for (const char* tabulka : kTabulkySlozek) {
+            QSqlQuery q = m_database.Run(CDaoSqlText(
+                QStringLiteral("SELECT DISTINCT kod FROM ") + QString::fromLatin1(tabulka) +
+                QStringLiteral(" WHERE kod IN (") + seznam.join(u',') + u')'));
+            while (q.next())
+                pouzite.insert(q.value(0).toInt());
+        }
+    } catch (const CDaoException&) {
+        for (const int kod : kody)
+            DeleteSlozkaIfFree(kod);
+        return;
+    }
+    for (const int kod : kody)
+        deleteSlozkaIfUnused(kod, [&] { return pouzite.contains(kod); });
 }
 
 bool CKonverzeAccessDB::moveSlozkaIn(int stary, int novy,
@@ -129,7 +167,7 @@ bool CKonverzeAccessDB::moveSlozkaIn(int stary, int novy,
         CommitTrans();
         for (const char* tabulka : tabulky) {
             const QString t = QString::fromLatin1(tabulka);
-            if (countRows(t, QStringLiteral("kod = ") + FormatInt(stary)) > 0)
+            if (hasRows(t, QStringLiteral("kod = ") + FormatInt(stary)))
                 m_database.Execute(CDaoSqlText(QStringLiteral("UPDATE ") + t +
                                                QStringLiteral(" SET kod = ") + FormatInt(novy) +
                                                QStringLiteral(" WHERE kod = ") + FormatInt(stary)));
@@ -328,11 +366,19 @@ bool CKonverzeAccessDB::MoveMzdaToDan(int kod, qint32 firma, int od)
     });
 }
 
-bool CKonverzeAccessDB::UpdateTableBatched(const QString& tabulka, const QString& prirazeni)
+bool CKonverzeAccessDB::UpdateTableBatched(const QString& tabulka, const QString& prirazeni,
+                                           const QString& podminka)
 {
     return sluzba([&] {
-        if (countRows(tabulka) > 0)
-            m_database.Execute(CDaoSqlText(QStringLiteral("UPDATE ") + tabulka +
-                                           QStringLiteral(" SET ") + prirazeni));
+        if (hasRows(tabulka))
+            m_database.Execute(CDaoSqlText(
+                QStringLiteral("UPDATE ") + tabulka + QStringLiteral(" SET ") + prirazeni +
+                (podminka.isEmpty() ? QString() : QStringLiteral(" WHERE ") + podminka)));
     });
+}
+
+bool CKonverzeAccessDB::UpdateTableBatched(const QString& tabulka, const QStringList& sloupce,
+                                           qint32 hodnota)
+{
+    return UpdateTableBatched(tabulka, setToValue(sloupce, hodnota), notYetValue(sloupce, hodnota));
 }

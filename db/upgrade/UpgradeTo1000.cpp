@@ -184,15 +184,13 @@ bool CKonverzeAccessDB::SetColumnValue(const QString& tabulka, const QStringList
     CommitTrans();
     BeginTrans();
     try {
-        if (countRows(tabulka) == 0)
+        if (!hasRows(tabulka))
             return true;
-        // Each pass over a large table rewrites all its rows: the columns share one.
-        QStringList prirazeni;
-        for (const QString& sloupec : sloupce)
-            prirazeni.append(sloupec + QStringLiteral(" = ") + FormatInt(hodnota));
+        // The columns share one pass over the table's rows, and only a row that does not hold
+        // the value yet is written.
         m_database.Execute(CDaoSqlText(QStringLiteral("UPDATE ") + tabulka +
-                                       QStringLiteral(" SET ") +
-                                       prirazeni.join(QStringLiteral(", "))));
+                                       QStringLiteral(" SET ") + setToValue(sloupce, hodnota) +
+                                       QStringLiteral(" WHERE ") + notYetValue(sloupce, hodnota)));
     } catch (const CDaoException& e) {
         return CheckDaoError(e, m_aktualni, m_cilova, false, true);
     }
@@ -244,8 +242,10 @@ bool CKonverzeAccessDB::tablePhase1000()
                 db.CreateTableDef(t, nazev);
             else
                 db.OpenTableDef(t, nazev);
+            QList<CErField> pole;
             for (const QString& popis : KonverzeSloupce(tabulka.sloupce))
-                t.CreateField(KonverzeSloupec(popis));
+                pole.append(KonverzeSloupec(popis));
+            t.CreateFields(pole);
             t.Close();
         });
     };

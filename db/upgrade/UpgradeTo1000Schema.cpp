@@ -149,8 +149,12 @@ bool CKonverzeAccessDB::rebuildTable1000(const SchemaTable& t)
     // The steps' indexes and triggers go with the old table and come back on the new one.
     const QList<SladIndex> indexy = sladIndexy(m_database, t.name);
     QStringList zavisle;
+    // The plain indexes of the steps that come first are made on the new table before its rows
+    // come (the order of the schema's objects stays): taking the rows in the key's order such an
+    // index grows at its end mostly, instead of being sorted after.
+    QList<QPair<QString, QString>> predem;
     {
-        CDaoSqlText sql(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type IN "
+        CDaoSqlText sql(QStringLiteral("SELECT name, sql, type FROM sqlite_master WHERE type IN "
                                        "('index','trigger') AND sql IS NOT NULL AND tbl_name = "));
         sql.appendValue(t.name);
         QSqlQuery q = m_database.Run(sql);
@@ -162,7 +166,13 @@ bool CKonverzeAccessDB::rebuildTable1000(const SchemaTable& t)
                 std::any_of(indexy.begin(), indexy.end(), [&](const SladIndex& i) {
                     return i.name == nazev && i.unique && i.columns == klic;
                 });
-            if (!opakujeKlic)
+            const bool prosty = q.value(2).toString() == u"index" &&
+                                std::any_of(indexy.begin(), indexy.end(), [&](const SladIndex& i) {
+                                    return i.name == nazev && !i.unique;
+                                });
+            if (prosty && zavisle.isEmpty())
+                predem.append({nazev, q.value(1).toString()});
+            else if (!opakujeKlic)
                 zavisle.append(q.value(1).toString());
         }
     }
@@ -202,6 +212,11 @@ bool CKonverzeAccessDB::rebuildTable1000(const SchemaTable& t)
             m_database.Execute(CDaoSqlText(
                 QStringLiteral("ALTER TABLE ") + SqliteBracketed(t.name) +
                 QStringLiteral(" ADD COLUMN ") + SqliteBracketed(s.name) + u' ' + s.type));
+    }
+    for (const auto& [nazev, sql] : predem) {
+        if (sRadky)
+            m_database.Execute(CDaoSqlText(QStringLiteral("DROP INDEX ") + SqliteBracketed(nazev)));
+        m_database.Execute(CDaoSqlText(sql));
     }
     if (sRadky) {
         // In the key's order the new key is built in one pass.

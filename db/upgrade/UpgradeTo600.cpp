@@ -523,8 +523,10 @@ bool CKonverzeAccessDB::UpgradeTo600(int)
                     prejmenovat(t.GetField(QStringLiteral("evid_cislo")), "evid_cisloX");
                     prejmenovat(t.GetField(QStringLiteral("prukaz_dic")), "cizinec_rc");
                 }
+                QList<CErField> pole;
                 for (const QString& popis : KonverzeSloupce(tabulka.sloupce))
-                    t.CreateField(KonverzeSloupec(popis));
+                    pole.append(KonverzeSloupec(popis));
+                t.CreateFields(pole);
                 if (nazev == QLatin1String("POJISTITEL")) {
                     t.GetField(QStringLiteral("org_id")).SetRequired(false);
                     t.GetField(QStringLiteral("adresa_id")).SetRequired(false);

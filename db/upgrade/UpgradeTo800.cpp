@@ -393,18 +393,32 @@ bool CKonverzeAccessDB::UpgradeTo800(int)
                 db.OpenTableDef(t, nazev);
             if (!t.IsAttached())
                 return;
+            // The columns added between two other changes go in together.
+            // So do the columns made optional one after another (one rebuild of the table).
+            QList<CErField> nove;
+            QStringList volne;
+            const auto pridat = [&] {
+                t.CreateFields(nove);
+                nove.clear();
+                t.MakeFieldsOptional(volne, zmenit);
+                volne.clear();
+            };
             for (const QString& popis : KonverzeSloupce(tabulka.sloupce)) {
                 if (popis.startsWith(u'@')) {
+                    pridat();
                     CErField pole = t.GetField(popis.mid(1).section(u'=', 0, 0));
                     zmenit([&] { pole.Rename(popis.section(u'=', 1)); });
                 } else if (popis.startsWith(u'%')) {
-                    CErField pole = t.GetField(popis.mid(1));
-                    zmenit([&] { pole.SetRequired(false); });
-                    zmenit([&] { pole.SetAllowZeroLength(true); });
+                    if (!nove.isEmpty())
+                        pridat();
+                    volne.append(popis.mid(1));
                 } else {
-                    t.CreateField(KonverzeSloupec(popis));
+                    if (!volne.isEmpty())
+                        pridat();
+                    nove.append(KonverzeSloupec(popis));
                 }
             }
+            pridat();
             t.Close();
         });
         if (!skupina)
@@ -449,8 +463,10 @@ bool CKonverzeAccessDB::cleanupPhase800()
     const auto sloupce = [&](const char* tabulka, std::initializer_list<const char*> nazvy) {
         CErTableDef t;
         db.OpenTableDef(t, QString::fromLatin1(tabulka));
+        QStringList jmena;
         for (const char* sloupec : nazvy)
-            innerGroup([&] { t.DeleteField(QString::fromLatin1(sloupec)); });
+            jmena.append(QString::fromLatin1(sloupec));
+        t.DeleteFields(jmena, [&](const std::function<void()>& sloupec) { innerGroup(sloupec); });
     };
     m_zpravy.ShowDetail(QStringLiteral("FIRMA"));
     if (!standardGroup([&] {

@@ -14,7 +14,9 @@
 #include <algorithm>
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -269,8 +271,9 @@ bool CKonverzeAccessDB::dataPhase800()
         CommitTrans();
         for (const char* tabulka : {"MZDA", "NEPRIT", "DAN", "SRAZKA"}) {
             m_zpravy.ShowDetail(QString::fromLatin1(tabulka));
-            UpdateTableBatched(QString::fromLatin1(tabulka),
-                               QStringLiteral("cislo_zdroj = 0, relace_info = 0"));
+            UpdateTableBatched(
+                QString::fromLatin1(tabulka),
+                QStringList{QStringLiteral("cislo_zdroj"), QStringLiteral("relace_info")}, 0);
         }
         BeginTrans();
         skupina("UZIVATEL", [&] {
@@ -340,16 +343,47 @@ bool CKonverzeAccessDB::dataPhase800()
     sekce([&] {
         m_zpravy.ShowDetail(QStringLiteral("DAN - PŘÍJEM"));
         skupina("", [&] {
-            for (const auto& [prirazeni, podminka] :
-                 {std::pair{"pocjed = pocjed*100, pocdal = pocdal*100", "kod = 3004"},
-                  std::pair{"pocjed = pocjed*100, sazba  = sazba *100", "kod = 3008"},
-                  std::pair{"pocjed = pocjed*100", "kod = 3009"},
-                  std::pair{"pocjed = pocjed*100", "kod = 3012"},
-                  std::pair{"hodnota = 0, pocjed = pocjed*100", "kod = 3045"},
-                  std::pair{"sazba = 0", "kod = 3016"}, std::pair{"sazba = 0", "kod = 3019"},
-                  std::pair{"sazba = 0", "kod = 3025"}})
+            const std::pair<const char*, int> prevody[] = {
+                {"pocjed = pocjed*100, pocdal = pocdal*100", 3004},
+                {"pocjed = pocjed*100, sazba  = sazba *100", 3008},
+                {"pocjed = pocjed*100", 3009},
+                {"pocjed = pocjed*100", 3012},
+                {"hodnota = 0, pocjed = pocjed*100", 3045},
+                {"sazba = 0", 3016},
+                {"sazba = 0", 3019},
+                {"sazba = 0", 3025}};
+            // All the codes in one pass over the items, each row written once with what its
+            // code's assignments give; where that statement fails (it changed nothing), each
+            // code in turn, so the error reaches the triage as it did.
+            std::vector<QString> sloupce;
+            std::map<QString, QStringList> vetve;
+            QStringList kody;
+            for (const auto& [prirazeni, kod] : prevody) {
+                kody.append(FormatInt(kod));
+                for (const QString& p : QString::fromLatin1(prirazeni).split(u',')) {
+                    const QString sloupec = p.section(u'=', 0, 0).trimmed();
+                    if (!vetve.count(sloupec))
+                        sloupce.push_back(sloupec);
+                    vetve[sloupec].append(QStringLiteral(" WHEN ") + FormatInt(kod) +
+                                          QStringLiteral(" THEN ") + p.section(u'=', 1).trimmed());
+                }
+            }
+            QStringList sady;
+            for (const QString& sloupec : sloupce)
+                sady.append(sloupec + QStringLiteral(" = CASE kod") +
+                            vetve[sloupec].join(QString()) + QStringLiteral(" ELSE ") + sloupec +
+                            QStringLiteral(" END"));
+            try {
+                CommitTrans();
+                BeginTrans();
+                sql(QStringLiteral("UPDATE DAN SET ") + sady.join(QStringLiteral(", ")) +
+                    QStringLiteral(" WHERE kod IN (") + kody.join(u',') + u')');
+                return;
+            } catch (const CDaoException&) {
+            }
+            for (const auto& [prirazeni, kod] : prevody)
                 UpdateWhereBatched(QStringLiteral("DAN"), QString::fromLatin1(prirazeni),
-                                   QString::fromLatin1(podminka));
+                                   QStringLiteral("kod = ") + FormatInt(kod));
         });
     });
 

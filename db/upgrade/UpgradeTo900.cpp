@@ -203,7 +203,7 @@ bool CKonverzeAccessDB::SplitPackedColumn(const QString& tabulka, const QString&
     const QString dolniSlovo = QStringLiteral("Fix(") + zdroj + QStringLiteral(" Mod 65536)");
     const QString horniCast = QStringLiteral("Fix(") + zdroj + QStringLiteral("/65536)");
     try {
-        if (countRows(tabulka, podminka) == 0)
+        if (!hasRows(tabulka, podminka))
             return true;
         // SQLite divides integers towards zero and gives the remainder the dividend's sign,
         // as the truncation and the modulo of the packed value's arithmetic do.
@@ -263,8 +263,7 @@ bool CKonverzeAccessDB::UpgradeTo900(int)
     showPhase(QStringLiteral("Aktualizace tabulek..."));
     CommitTrans();
     BeginTrans();
-    for (const int kod : {2307, 2212, 2250, 2251})
-        DeleteSlozkaIfFree(kod);
+    DeleteSlozkyIfFree({2307, 2212, 2250, 2251});
     // The groups of the data phase: a failing one is passed over and fails the step at the
     // phase's end, after the others have run. A service that stops ends its group.
     bool vysledek = true;

@@ -10,6 +10,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSqlRecord>
+#include <functional>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -495,4 +498,229 @@ TEST(KonverzeTest, TheSchemaLayerCreatesOnlyWhatIsMissingAndChangesLiveColumns)
     EXPECT_FALSE(prazdne.IsLive());
     prazdne.SetRequired(true);
     t.Close();
+}
+
+namespace {
+
+// A data set of its own with a counter's table that has rows (its highest number deleted, an
+// empty text kept where the column refuses it now, an index, a saved query over it and a
+// table after it in the schema) and an empty counter's table.
+struct SloupcoveData
+{
+    SloupcoveData()
+    {
+        path = folder.file(QStringLiteral("SLOUPCE.db"));
+        CDaoODBCDatabase::Create(path);
+        database.Open(path, false, false);
+        CErDatabase db(&database);
+        CErTableDef t;
+        for (const char* tabulka : {"OSNOVA", "PRAZDNA"}) {
+            db.CreateTableDef(t, QString::fromLatin1(tabulka));
+            CErField cislo = CErTableDef::MakeField(QStringLiteral("id"), kErLong);
+            cislo.m_lAttributes |= kErAutoIncrement;
+            t.CreateField(cislo);
+            for (const char* sloupec : {"a", "b", "c", "d", "e"})
+                t.CreateField(CErTableDef::MakeField(QString::fromLatin1(sloupec), kErLong));
+            CErField text = CErTableDef::MakeTextField(QStringLiteral("t"), kErText, 10);
+            t.CreateField(text);
+            t.Close();
+        }
+        exec(QStringLiteral("INSERT INTO OSNOVA (a, b, c, d, e, t) VALUES (1, 2, 3, 4, 5, 'x'), "
+                            "(11, 12.5, '13', NULL, 15, ''), (21, 22, 23, 24, 25, 'z')"));
+        exec(QStringLiteral("DELETE FROM OSNOVA WHERE id = 3"));
+        db.OpenTableDef(t, QStringLiteral("OSNOVA"));
+        t.GetField(QStringLiteral("t")).SetAllowZeroLength(false);
+        exec(QStringLiteral("CREATE INDEX XIF1OSNOVA ON OSNOVA (a, e)"));
+        CErQueryDef q;
+        db.CreateQueryDef(q, QStringLiteral("VYBEROSNOVY"));
+        q.SetSQL(QStringLiteral("SELECT id, a, e FROM OSNOVA"));
+        q.Close();
+        db.CreateTableDef(t, QStringLiteral("ZA_NI"));
+        t.CreateField(CErTableDef::MakeField(QStringLiteral("x"), kErLong));
+        t.Close();
+    }
+
+    void exec(const QString& sql) { database.Execute(CDaoSqlText(sql)); }
+    QStringList rows(const QString& sql)
+    {
+        QSqlQuery q = database.Run(CDaoSqlText(sql));
+        QStringList radky;
+        while (q.next()) {
+            QStringList hodnoty;
+            for (int i = 0; i < q.record().count(); ++i)
+                hodnoty.append(q.value(i).isNull() ? QStringLiteral("NULL")
+                                                   : q.value(i).toString());
+            radky.append(hodnoty.join(u'|'));
+        }
+        return radky;
+    }
+    // The schema in its order, every row of every table with its row id and the storage
+    // class of each value, the counters' numbering and the engine's own check.
+    QStringList all()
+    {
+        QStringList vse =
+            rows(QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY "
+                                "rowid"));
+        for (const char* tabulka : {"OSNOVA", "PRAZDNA", "ZA_NI"}) {
+            QStringList sloupce;
+            for (const QString& s : rows(QStringLiteral("SELECT name FROM pragma_table_info('%1')")
+                                             .arg(QLatin1String(tabulka))))
+                sloupce.append(QStringLiteral("typeof([%1]) || ':' || quote([%1])").arg(s));
+            vse += rows(QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY rowid")
+                            .arg(sloupce.join(QStringLiteral(", ")), QLatin1String(tabulka)));
+        }
+        vse += rows(QStringLiteral("SELECT name, seq FROM sqlite_sequence ORDER BY rowid"));
+        vse += rows(QStringLiteral("SELECT id, a, e FROM VYBEROSNOVY"));
+        vse += rows(QStringLiteral("PRAGMA integrity_check"));
+        return vse;
+    }
+
+    TempFolder folder;
+    QString path;
+    CDaoODBCWorkspace workspace;
+    CDaoODBCDatabase database{&workspace};
+};
+
+} // namespace
+
+// Columns dropped or added together leave exactly what the same changes one by one leave: the
+// table's text and its place in the schema, the rows under their row ids with their values as
+// stored, the counter's numbering (also of a table without rows), the index and the saved
+// query; a column the engine refuses stops the series there (or is let pass by the group of
+// the caller) with the same error, the columns before it changed.
+TEST(KonverzeTest, ColumnsChangedTogetherLeaveWhatTheSameChangesOneByOneLeave)
+{
+    using Skupina = std::function<void(const std::function<void()>&)>;
+    struct Pripad
+    {
+        const char* nazev;
+        QStringList zrusit;
+        bool propustit; // the caller's group lets an error pass
+    };
+    // name:type, and :0 for a required column with the default 0
+    const auto pole = [](const QString& popis) {
+        const QStringList casti = popis.split(u':');
+        CErField f = casti[1] == u"T" ? CErTableDef::MakeTextField(casti[0], kErText, 20)
+                                      : CErTableDef::MakeField(casti[0], kErLong);
+        if (casti.size() > 2) {
+            f.m_bRequired = true;
+            f.m_strDefaultValue = QStringLiteral("0");
+        }
+        return f;
+    };
+    const Pripad pripady[] = {
+        {"three columns, the last among them", {"b", "c", "t"}, false},
+        {"a missing one let pass", {"b", "zadny", "d"}, true},
+        {"an indexed one stops", {"b", "e", "d"}, false},
+        {"added with and without defaults", {}, false},
+    };
+    // The last series adds a column the table has.
+    const QStringList pridane[] = {{},
+                                   {},
+                                   {},
+                                   {"n1:L:0", "n2:L", "n3:T", "n4:L:0", "n5:T"},
+                                   {"m1:L:0", "m2:L:0", "a:L", "m3:L"}};
+    for (int k = 0; k < int(std::size(pripady)) + 1; ++k) {
+        const bool dvojice = k == int(std::size(pripady));
+        SCOPED_TRACE(dvojice ? "an added one already there stops" : pripady[k].nazev);
+        // One by one, together, and together on a connection that may not write the schema's
+        // rows (the engine's defensive mode: the changes then go one by one).
+        QStringList vysledky[3];
+        QList<int> chyby[3];
+        for (int spolu = 0; spolu < 3; ++spolu) {
+            for (const char* tabulka : {"OSNOVA", "PRAZDNA"}) {
+                SloupcoveData data;
+                if (spolu == 2)
+                    sqlite3_db_config(static_cast<sqlite3*>(data.database.GetSqliteHandle()),
+                                      SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+                CErDatabase db(&data.database);
+                CErTableDef t;
+                db.OpenTableDef(t, QString::fromLatin1(tabulka));
+                QList<int>& chyba = chyby[spolu];
+                const Skupina skupina = [&](const std::function<void()>& prace) {
+                    try {
+                        prace();
+                    } catch (const CDaoException& e) {
+                        chyba.append(CKonverzeAccessDB::DaoErrorCode(e));
+                        if (dvojice || !pripady[k].propustit)
+                            throw;
+                    }
+                };
+                QList<CErField> nove;
+                for (const QString& p : pridane[k])
+                    nove.append(pole(p));
+                try {
+                    if (!dvojice && !pripady[k].zrusit.isEmpty()) {
+                        if (spolu)
+                            t.DeleteFields(pripady[k].zrusit, skupina);
+                        else
+                            for (const QString& s : pripady[k].zrusit)
+                                skupina([&] { t.DeleteField(s); });
+                    } else {
+                        skupina([&] {
+                            if (spolu)
+                                t.CreateFields(nove);
+                            else
+                                for (const CErField& f : nove)
+                                    t.CreateField(f);
+                        });
+                    }
+                } catch (const CDaoException&) {
+                }
+                vysledky[spolu] += data.all();
+            }
+        }
+        EXPECT_EQ(vysledky[1], vysledky[0]);
+        EXPECT_EQ(chyby[1], chyby[0]);
+        EXPECT_EQ(vysledky[2], vysledky[0]);
+        EXPECT_EQ(chyby[2], chyby[0]);
+        // Each case changed something, and an error came where one is expected.
+        EXPECT_NE(vysledky[0], SloupcoveData().all() + SloupcoveData().all());
+        EXPECT_EQ(chyby[0].isEmpty(), k == 0 || k == 3);
+    }
+}
+
+// Columns made optional together (one rebuild) leave what making each optional and letting it
+// hold the empty text one by one leaves; a missing column stops with the engine's not-found
+// after the columns before it.
+TEST(KonverzeTest, ColumnsMadeOptionalTogetherLeaveWhatOneByOneLeaves)
+{
+    for (const QStringList& sloupce :
+         {QStringList{QStringLiteral("a"), QStringLiteral("t")},
+          QStringList{QStringLiteral("t"), QStringLiteral("zadny"), QStringLiteral("a")}}) {
+        SCOPED_TRACE(sloupce.join(u' ').toStdString());
+        QStringList vysledky[2];
+        QList<int> chyby[2];
+        for (int spolu = 0; spolu < 2; ++spolu) {
+            SloupcoveData data;
+            CErDatabase db(&data.database);
+            CErTableDef t;
+            db.OpenTableDef(t, QStringLiteral("OSNOVA"));
+            t.GetField(QStringLiteral("a")).SetRequired(true);
+            const auto propustit = [](const std::function<void()>& zmena) { zmena(); };
+            try {
+                if (spolu) {
+                    t.MakeFieldsOptional(sloupce, propustit);
+                } else {
+                    for (const QString& s : sloupce) {
+                        CErField pole = t.GetField(s);
+                        pole.SetRequired(false);
+                        pole.SetAllowZeroLength(true);
+                    }
+                }
+            } catch (const CDaoException& e) {
+                chyby[spolu].append(CKonverzeAccessDB::DaoErrorCode(e));
+            }
+            // Both take what they refused (the column not reached keeps its rule).
+            EXPECT_NO_THROW(data.exec(sloupce.size() == 2
+                                          ? QStringLiteral("INSERT INTO OSNOVA (t) VALUES ('')")
+                                          : QStringLiteral("INSERT INTO OSNOVA (a, t) VALUES "
+                                                           "(7, '')")));
+            vysledky[spolu] = data.all();
+        }
+        EXPECT_EQ(vysledky[1], vysledky[0]);
+        EXPECT_EQ(chyby[1], chyby[0]);
+        EXPECT_EQ(chyby[0],
+                  sloupce.size() == 3 ? QList<int>{CKonverzeAccessDB::kNotFound} : QList<int>{});
+    }
 }
