@@ -27,7 +27,9 @@
 #include <QCollator>
 #include <QLocale>
 #include <QStringList>
+#include <QUtf8StringView>
 #include <algorithm>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -280,48 +282,45 @@ void CDBSestavy::LoadVyplListkyPoradi(std::vector<qint32>& poradi,
         radky->clear();
     velikosti.clear();
     skupiny.clear();
-    std::map<qint32, ListekPoradi> listky;
-    // The rows come ordered by employee: the slip of the previous row is most often the row's.
+    // Every employee's lines in the order read; without `radky` only for this call.
+    std::map<qint32, std::vector<VyplListekRadek>> vlastni;
+    std::map<qint32, std::vector<VyplListekRadek>>& cteno = radky ? *radky : vlastni;
+    // The rows come employee after employee: the slip of the previous row is most often the
+    // row's, and a new slip most often has as many lines as the one before.
     qint32 posledni = 0;
-    ListekPoradi* listek = nullptr;
     std::vector<VyplListekRadek>* radkyListku = nullptr;
-    const auto pridat = [&](qint32 id, int radek, quint8 typ, const QString& ulozeny) {
-        if (!listek || id != posledni) {
+    std::size_t obvykle = 0;
+    const auto pridat = [&](qint32 id, int radek, quint8 typ, QString text) {
+        if (!radkyListku || id != posledni) {
+            if (radkyListku)
+                obvykle = radkyListku->size();
             posledni = id;
-            listek = &listky[id];
-            radkyListku = radky ? &(*radky)[id] : nullptr;
+            radkyListku = &cteno[id];
+            if (radkyListku->empty())
+                radkyListku->reserve(obvykle);
         }
-        ListekPoradi& l = *listek;
-        if (radek != 0) {
-            l.nejnizsi = l.nejnizsi == 0 ? radek : std::min(l.nejnizsi, radek);
-            l.nejvyssi = std::max(l.nejvyssi, radek);
-        }
-        const QString text = ulozeny == QLatin1String(" ") ? QString() : ulozeny;
-        if (radkyListku)
-            radkyListku->push_back({radek, typ, text});
-        if (typ == 7 && l.hlavicka == 0)
-            l.hlavicka = radek;
-        else if (typ == 1 && l.titul.isEmpty())
-            l.titul = text;
-        else if (typ == 2 && !l.maJmeno) {
-            l.maJmeno = true;
-            l.jmeno = text;
-        }
+        radkyListku->push_back({radek, typ, std::move(text)});
     };
-    // The desktop kind reads the stored lines straight from its statement, the many rows of a
-    // run's slips without a row of values each; the server kinds through the recordset.
-    CDaoSqlText dotaz("SELECT pracovnik_id, radek, typ, text FROM [ZSEST_VYPL_LISTKY] "
-                      "WHERE firma_id=");
+    // The desktop kind reads the stored lines straight from its statement, each text decoded
+    // once from the bytes SQLite keeps; the server kinds through the recordset. A whole run's
+    // lines are read in the table's own order and put in order here: through the index each
+    // row would cost a second search of the table for its text.
+    CDaoSqlText dotaz("SELECT pracovnik_id, radek, typ, text FROM [ZSEST_VYPL_LISTKY]");
+    if (pracovnik == 0)
+        dotaz += " NOT INDEXED";
+    dotaz += " WHERE firma_id=";
     dotaz.appendValue(m_firmaId);
     dotaz += " AND uzivatel_id=";
     dotaz.appendValue(m_uzivatelId);
     if (pracovnik != 0) {
         dotaz += " AND pracovnik_id=";
         dotaz.appendValue(pracovnik);
+        dotaz += " ORDER BY radek, typ";
     }
-    dotaz += " ORDER BY pracovnik_id, radek, typ";
     const bool primo = m_database && m_database->RunReadRows(dotaz, [&](const CDaoRadekSelectu& r) {
-        pridat(qint32(r.Cislo(0)), quint8(r.Cislo(1)), quint8(r.Cislo(2)), r.Text(3));
+        const QUtf8StringView text = r.TextUtf8(3);
+        pridat(qint32(r.Cislo(0)), quint8(r.Cislo(1)), quint8(r.Cislo(2)),
+               text.size() == 1 && text.front() == ' ' ? QString() : text.toString());
     });
     if (!primo) {
         CDaoSestVyplListky rs(m_database);
@@ -332,40 +331,87 @@ void CDBSestavy::LoadVyplListkyPoradi(std::vector<qint32>& poradi,
         rs.m_strSort = QStringLiteral("pracovnik_id, radek, typ");
         rs.Open();
         for (; !rs.IsEOF(); rs.MoveNext())
-            pridat(rs.m_pracovnik_id, rs.m_radek, rs.m_typ, rs.m_text);
+            pridat(rs.m_pracovnik_id, rs.m_radek, rs.m_typ,
+                   rs.m_text == QLatin1String(" ") ? QString() : rs.m_text);
         rs.Close();
+    }
+    // Each slip's lines by row and kind; lines of the same row and kind keep the order they
+    // were stored in, as the index gives them.
+    const auto podleRadku = [](const VyplListekRadek& a, const VyplListekRadek& b) {
+        return a.radek != b.radek ? a.radek < b.radek : a.typ < b.typ;
+    };
+    std::vector<ListekPoradi> listky;
+    listky.reserve(cteno.size());
+    for (auto& [id, radkySlipu] : cteno) {
+        if (!std::is_sorted(radkySlipu.begin(), radkySlipu.end(), podleRadku))
+            std::stable_sort(radkySlipu.begin(), radkySlipu.end(), podleRadku);
+        ListekPoradi& l = listky.emplace_back();
+        for (const VyplListekRadek& x : radkySlipu) {
+            if (x.radek != 0) {
+                l.nejnizsi = l.nejnizsi == 0 ? x.radek : std::min(l.nejnizsi, x.radek);
+                l.nejvyssi = std::max(l.nejvyssi, x.radek);
+            }
+            if (x.typ == 7 && l.hlavicka == 0)
+                l.hlavicka = x.radek;
+            else if (x.typ == 1 && l.titul.isEmpty())
+                l.titul = x.text;
+            else if (x.typ == 2 && !l.maJmeno) {
+                l.maJmeno = true;
+                l.jmeno = x.text;
+            }
+        }
     }
     // Element by element without regard to case under the Czech collation, as
     // CompareKlicNoCase compares keys; the employee id at the end keeps keys apart that differ
-    // in case alone. Each element's collation key is made once, not at every comparison.
+    // in case alone. Each distinct text's collation key is made once (departments, divisions
+    // and empty parts repeat from slip to slip), and the same text is known by its key's place.
     SetCzechLocale();
     QCollator kolace{QLocale()};
     kolace.setCaseSensitivity(Qt::CaseInsensitive);
+    struct HashTextu
+    {
+        std::size_t operator()(const QString& text) const noexcept { return qHash(text); }
+    };
+    std::unordered_map<QString, QCollatorSortKey, HashTextu> klice;
+    const auto klicRazeni = [&](const QString& prvek) {
+        auto misto = klice.find(prvek);
+        if (misto == klice.end())
+            misto = klice.emplace(prvek, kolace.sortKey(prvek)).first;
+        return &misto->second;
+    };
     struct Polozka
     {
         QStringList klic;
-        std::vector<QCollatorSortKey> razeni;
+        std::vector<const QCollatorSortKey*> razeni;
         qint32 pracovnik;
         const ListekPoradi* listek;
     };
     std::vector<Polozka> polozky;
-    for (const auto& [id, l] : listky) {
+    polozky.reserve(listky.size());
+    auto listek = listky.cbegin();
+    for (auto slip = cteno.cbegin(); slip != cteno.cend(); ++slip, ++listek) {
+        const ListekPoradi& l = *listek;
         if (!l.maJmeno)
             continue;
-        Polozka p{klicListku(l, trideni, id), {}, id, &l};
+        Polozka p{klicListku(l, trideni, slip->first), {}, slip->first, &l};
         p.razeni.reserve(std::size_t(p.klic.size()));
-        for (const QString& prvek : p.klic)
-            p.razeni.push_back(kolace.sortKey(prvek));
+        for (const QString& prvek : std::as_const(p.klic))
+            p.razeni.push_back(klicRazeni(prvek));
         polozky.push_back(std::move(p));
     }
     std::sort(polozky.begin(), polozky.end(), [](const Polozka& a, const Polozka& b) {
         const std::size_t spolecne = std::min(a.razeni.size(), b.razeni.size());
         for (std::size_t i = 0; i < spolecne; ++i) {
-            if (const int c = a.razeni[i].compare(b.razeni[i]); c != 0)
+            if (a.razeni[i] == b.razeni[i])
+                continue;
+            if (const int c = a.razeni[i]->compare(*b.razeni[i]); c != 0)
                 return c < 0;
         }
         return a.razeni.size() < b.razeni.size();
     });
+    poradi.reserve(polozky.size());
+    velikosti.reserve(polozky.size());
+    skupiny.reserve(polozky.size());
     for (const Polozka& p : polozky) {
         poradi.push_back(p.pracovnik);
         // The span of the numbered lines, one more than their last less their first; a slip
