@@ -81,13 +81,19 @@ QStringView GetSubStringTrimView(QStringView text, int index, QChar separator)
 
 void GetSubStringsTrimView(QStringView text, QChar separator, QStringView* parts, int count)
 {
+    // One walk through the text: its parts are short, and a search per part costs more.
+    const char16_t* const znaky = text.utf16();
+    const qsizetype delka = text.size();
+    const char16_t oddelovac = separator.unicode();
     qsizetype begin = 0;
     int part = 0;
-    for (; part < count && begin >= 0; ++part) {
-        const qsizetype found = text.indexOf(separator, begin);
-        const qsizetype end = found < 0 ? text.size() : found;
-        parts[part] = trimmedC(text.sliced(begin, end - begin));
-        begin = found < 0 ? -1 : found + 1;
+    for (qsizetype i = 0; part < count; ++i) {
+        if (i < delka && znaky[i] != oddelovac)
+            continue;
+        parts[part++] = trimmedC(text.sliced(begin, i - begin));
+        if (i == delka)
+            break;
+        begin = i + 1;
     }
     for (; part < count; ++part)
         parts[part] = {};

@@ -9,6 +9,7 @@
 #include "reports/stores/CDBSestavy.h"
 
 #include <QFile>
+#include <cstring>
 
 namespace {
 
@@ -245,10 +246,17 @@ void CBoExport::ZapsatRadekBajtu(QStringView text, const QByteArray* bajty)
     m_nahoreStrany = false;
     if (m_info.IsStranaVybrana(m_strana)) {
         QByteArray& cil = GetBytesBuffer();
-        if (m_cekaKonecRadku)
-            cil.append("\r\n", 2);
+        // The bytes are put in place in the block's room, without the general append.
+        const qsizetype konec = m_cekaKonecRadku ? 2 : 0;
+        const qsizetype od = cil.size();
+        cil.resize(od + konec + (bajty ? bajty->size() : 0));
+        char* kam = cil.data() + od;
+        if (m_cekaKonecRadku) {
+            kam[0] = '\r';
+            kam[1] = '\n';
+        }
         if (bajty)
-            cil.append(*bajty);
+            std::memcpy(kam + konec, bajty->constData(), std::size_t(bajty->size()));
         else
             ZakodovatDo(text, false, cil);
         PushBytes();
@@ -312,6 +320,20 @@ QString CBoExport::FormatField(const QString& label, const QString& value, int w
 
 namespace {
 
+// Whether a field's text holds a tab: its texts are short, so they are looked through here
+// rather than by the general search, whose start costs more than the look itself.
+bool exportMaTab(QStringView text)
+{
+    if (text.size() > 32)
+        return text.contains(QLatin1Char('\t'));
+    const char16_t* znak = text.utf16();
+    for (const char16_t* const konec = znak + text.size(); znak != konec; ++znak) {
+        if (*znak == u'\t')
+            return true;
+    }
+    return false;
+}
+
 void exportMezery(QString& cil, qsizetype pocet)
 {
     if (pocet > 0)
@@ -329,11 +351,11 @@ void CBoExport::FormatFieldDo(QString& cil, QStringView label, QStringView value
     QString hodnotaBezTab;
     QStringView popis = label;
     QStringView text = value;
-    if (popis.contains(QLatin1Char('\t'))) {
+    if (exportMaTab(popis)) {
         popisBezTab = popis.toString().replace(QLatin1Char('\t'), QLatin1Char(' '));
         popis = popisBezTab;
     }
-    if (text.contains(QLatin1Char('\t'))) {
+    if (exportMaTab(text)) {
         hodnotaBezTab = text.toString().replace(QLatin1Char('\t'), QLatin1Char(' '));
         text = hodnotaBezTab;
     }

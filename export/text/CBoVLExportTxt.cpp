@@ -115,6 +115,10 @@ CBoVLExportTxt::CBoVLExportTxt(const CAoSestParam& param, CDBSestavy& data, CBoE
     if (r.radkuZpravy > 0)
         m_zprava += m_konecRadku;
     r.kapacita = r.radkuListku - r.delkaHlavicky - r.radkuZpravy - 3;
+    // Room for a line and its fields made again and again, so that they never grow.
+    for (QString* radek : {&m_radek, &m_titulRadek, &m_pracovnikRadek, &m_adresaRadek, &m_zapati1,
+                           &m_zapati2, &m_posledni, &m_hodnota})
+        radek->reserve(2 * qMax(r.sirka, 0) + 16);
 
     if (CDaoZulpasData* db = m_data.GetData())
         db->GetFirmaOrganizaceText(m_textFirmy);
@@ -331,13 +335,14 @@ void CBoVLExportTxt::PravaCast(QString& f, const Polozka& p)
 void CBoVLExportTxt::PrepareZapati(const std::vector<Polozka>& polozky)
 {
     // A slip of fewer than four lines reads the missing ones as empty lines.
-    const auto odKonce = [&polozky](std::size_t n) {
-        return polozky.size() >= n ? polozky[polozky.size() - n] : Polozka{};
+    static const Polozka kPrazdna{};
+    const auto odKonce = [&polozky](std::size_t n) -> const Polozka& {
+        return polozky.size() >= n ? polozky[polozky.size() - n] : kPrazdna;
     };
-    const Polozka g1 = odKonce(1);
-    const Polozka g2 = odKonce(2);
-    const Polozka g3 = odKonce(3);
-    const Polozka g4 = odKonce(4);
+    const Polozka& g1 = odKonce(1);
+    const Polozka& g2 = odKonce(2);
+    const Polozka& g3 = odKonce(3);
+    const Polozka& g4 = odKonce(4);
     const int v = m_r.levaOblast;
     const int rw = m_r.pravaOblast;
     const int a = m_r.sloupecA;
@@ -446,10 +451,21 @@ void CBoVLExportTxt::WriteListek(const std::vector<Polozka>& polozky, int posled
     int i = 0;
     m_radkuCasti = 0;
     Umistit();
-    QString f = QStringLiteral("|");
-    QString titul;
-    QString pracovnik;
-    QString adresa;
+    // The line being made and the header lines kept for a continuation part live in texts
+    // of the writer that keep their room from slip to slip.
+    QString& f = m_radek;
+    f.truncate(0);
+    f.append(u'|');
+    QString& titul = m_titulRadek;
+    QString& pracovnik = m_pracovnikRadek;
+    QString& adresa = m_adresaRadek;
+    titul.truncate(0);
+    pracovnik.truncate(0);
+    adresa.truncate(0);
+    const auto kopie = [](QString& cil, const QString& radek) {
+        cil.truncate(0);
+        cil.append(QStringView(radek));
+    };
     bool sAdresou = false;
     const auto zapati = [&] {
         WriteHotovy(m_ram);
@@ -482,7 +498,7 @@ void CBoVLExportTxt::WriteListek(const std::vector<Polozka>& polozky, int posled
                 PoleDo(f, m_nadpis, mezera, r.hlavickaL);
                 PoleDo(f, m_textFirmy, mezera, r.hlavickaS);
                 PoleDo(f, Identifikace(p), SKoncem(pole(4), u'|'), r.hlavickaP, 0, false);
-                titul = f;
+                kopie(titul, f);
                 WriteRadek(f);
                 break;
             case kVlPracovnik:
@@ -490,13 +506,13 @@ void CBoVLExportTxt::WriteListek(const std::vector<Polozka>& polozky, int posled
                 PoleDo(f, pole(1), mezera, r.hlavickaL - 1);
                 PoleDo(f, pole(0), mezera, r.hlavickaS);
                 PoleDo(f, pole(2), m_cara, r.hlavickaP);
-                pracovnik = f;
+                kopie(pracovnik, f);
                 WriteRadek(f);
                 break;
             case kVlAdresaRadek:
                 PoleDo(f, m_adresa, mezera, r.hlavickaL - 1);
                 PoleDo(f, pole(0), mezera, r.hlavickaS + r.hlavickaP);
-                adresa = f;
+                kopie(adresa, f);
                 sAdresou = true;
                 WriteRadek(f);
                 break;

@@ -98,4 +98,8 @@ private:
     QString m_pokracovani;
     QString m_hodnota;
     QString m_posledni;
+    QString m_radek;
+    QString m_titulRadek;
+    QString m_pracovnikRadek;
+    QString m_adresaRadek;
 };
