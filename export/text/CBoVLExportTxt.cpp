@@ -117,7 +117,7 @@ CBoVLExportTxt::CBoVLExportTxt(const CAoSestParam& param, CDBSestavy& data, CBoE
     r.kapacita = r.radkuListku - r.delkaHlavicky - r.radkuZpravy - 3;
     // Room for a line and its fields made again and again, so that they never grow.
     for (QString* radek : {&m_radek, &m_titulRadek, &m_pracovnikRadek, &m_adresaRadek, &m_zapati1,
-                           &m_zapati2, &m_posledni, &m_hodnota})
+                           &m_zapati2, &m_posledni, &m_hodnota, &m_identifikaceText})
         radek->reserve(2 * qMax(r.sirka, 0) + 16);
 
     if (CDaoZulpasData* db = m_data.GetData())
@@ -388,38 +388,39 @@ void CBoVLExportTxt::PrepareZapati(const std::vector<Polozka>& polozky)
     }
 }
 
-QString CBoVLExportTxt::Identifikace(const Polozka& p) const
+QStringView CBoVLExportTxt::Identifikace(const QStringView* pole)
 {
     QStringView prvni;
     QStringView druha;
     switch (m_identifikace) {
     case 0:
     case 3:
-        prvni = vlPole(p, 1);
-        druha = vlPole(p, 2);
+        prvni = pole[1];
+        druha = pole[2];
         break;
     case 1:
-        prvni = vlPole(p, 1);
-        druha = vlPole(p, 3);
+        prvni = pole[1];
+        druha = pole[3];
         break;
     case 2:
-        prvni = vlPole(p, 0);
-        druha = vlPole(p, 2);
+        prvni = pole[0];
+        druha = pole[2];
         break;
     case 4:
-        prvni = vlPole(p, 2);
-        druha = vlPole(p, 1);
+        prvni = pole[2];
+        druha = pole[1];
         break;
     default:
-        prvni = vlPole(p, 1);
+        prvni = pole[1];
         break;
     }
-    QString text = prvni.toString();
+    m_identifikaceText.truncate(0);
+    m_identifikaceText.append(prvni);
     if (!druha.isEmpty()) {
-        text.append(u'/');
-        text.append(druha);
+        m_identifikaceText.append(u'/');
+        m_identifikaceText.append(druha);
     }
-    return text;
+    return m_identifikaceText;
 }
 
 void CBoVLExportTxt::WriteListek(const std::vector<Polozka>& polozky, int posledni)
@@ -497,7 +498,7 @@ void CBoVLExportTxt::WriteListek(const std::vector<Polozka>& polozky, int posled
                 f.truncate(0);
                 PoleDo(f, m_nadpis, mezera, r.hlavickaL);
                 PoleDo(f, m_textFirmy, mezera, r.hlavickaS);
-                PoleDo(f, Identifikace(p), SKoncem(pole(4), u'|'), r.hlavickaP, 0, false);
+                PoleDo(f, Identifikace(pole.pole), SKoncem(pole(4), u'|'), r.hlavickaP, 0, false);
                 kopie(titul, f);
                 WriteRadek(f);
                 break;

@@ -29,6 +29,7 @@
 #include <QStringList>
 #include <QUtf8StringView>
 #include <algorithm>
+#include <deque>
 #include <unordered_map>
 #include <vector>
 
@@ -225,49 +226,93 @@ void CDBSestavy::ListVyplListkyRadky(std::map<qint32, std::vector<VyplListekRade
 
 namespace {
 
-// What the print order of the pay slips takes from an employee's stored lines.
+// What the print order of the pay slips takes from an employee's stored lines, in row order:
+// the span of the numbered lines, the first end-of-header row, the first header line with a
+// text and the first name line (both among the employee's read lines).
 struct ListekPoradi
 {
     int nejnizsi = 0;
     int nejvyssi = 0;
     int hlavicka = 0;
-    bool maJmeno = false;
-    QString titul;
-    QString jmeno;
+    const QString* titul = nullptr;
+    const QString* jmeno = nullptr;
 };
 
-// The sort key of a slip by the sort code: parts of the header line (division, department,
-// cost centre), the lines of the name text and empty texts, ended by the employee id. The name
-// text gives as many lines as it has line feeds (a last part without one is left out).
-QStringList klicListku(const ListekPoradi& l, quint8 trideni, qint32 pracovnik)
+ListekPoradi poradiListku(const std::vector<CDBSestavy::VyplListekRadek>& radky)
 {
-    const auto cast = [&](int n) { return GetSubStringTrim(l.titul, n, u'\n'); };
-    QStringList jmeno = l.jmeno.split(u'\n');
-    jmeno.removeLast();
-    QStringList klic;
+    ListekPoradi l;
+    for (const CDBSestavy::VyplListekRadek& x : radky) {
+        if (x.radek != 0) {
+            l.nejnizsi = l.nejnizsi == 0 ? x.radek : std::min(l.nejnizsi, x.radek);
+            l.nejvyssi = std::max(l.nejvyssi, x.radek);
+        }
+        if (x.typ == 7 && l.hlavicka == 0)
+            l.hlavicka = x.radek;
+        else if (x.typ == 1 && (!l.titul || l.titul->isEmpty()))
+            l.titul = &x.text;
+        else if (x.typ == 2 && !l.jmeno)
+            l.jmeno = &x.text;
+    }
+    return l;
+}
+
+// The sort key of a slip by the sort code, appended to `klic` as views into its lines: parts
+// of the header line (division, department, cost centre), the lines of the name text and
+// empty texts, ended by the employee id. The name text gives as many lines as it has line
+// feeds (a last part without one is left out).
+void klicListku(const ListekPoradi& l, quint8 trideni, QStringView pracovnik,
+                std::vector<QStringView>& klic)
+{
+    const QStringView titul = l.titul ? QStringView(*l.titul) : QStringView();
+    const auto cast = [&](int n) { klic.push_back(GetSubStringTrimView(titul, n, u'\n')); };
+    const auto jmeno = [&] {
+        const QStringView text = *l.jmeno;
+        qsizetype od = 0;
+        for (qsizetype konec = text.indexOf(u'\n'); konec >= 0;
+             od = konec + 1, konec = text.indexOf(u'\n', od))
+            klic.push_back(text.sliced(od, konec - od));
+    };
+    const auto prazdny = [&] { klic.emplace_back(); };
     switch (trideni) {
     case 2:
-        klic << QString() << jmeno << QString() << cast(1);
+        prazdny();
+        jmeno();
+        prazdny();
+        cast(1);
         break;
     case 3:
-        klic << cast(2) << jmeno;
+        cast(2);
+        jmeno();
         break;
     case 4:
-        klic << cast(1) << cast(2) << QString() << jmeno;
+        cast(1);
+        cast(2);
+        prazdny();
+        jmeno();
         break;
     case 5:
-        klic << cast(0) << cast(2) << QString() << jmeno;
+        cast(0);
+        cast(2);
+        prazdny();
+        jmeno();
         break;
     case 7:
-        klic << cast(2) << cast(1) << jmeno;
+        cast(2);
+        cast(1);
+        jmeno();
         break;
     default:
-        klic << cast(1) << jmeno;
+        cast(1);
+        jmeno();
         break;
     }
-    klic << QString::number(pracovnik);
-    return klic;
+    klic.push_back(pracovnik);
 }
+
+struct HashPohledu
+{
+    std::size_t operator()(QStringView text) const noexcept { return qHash(text); }
+};
 
 } // namespace
 
@@ -335,32 +380,7 @@ void CDBSestavy::LoadVyplListkyPoradi(std::vector<qint32>& poradi,
                    rs.m_text == QLatin1String(" ") ? QString() : rs.m_text);
         rs.Close();
     }
-    // Each slip's lines by row and kind; lines of the same row and kind keep the order they
-    // were stored in, as the index gives them.
-    const auto podleRadku = [](const VyplListekRadek& a, const VyplListekRadek& b) {
-        return a.radek != b.radek ? a.radek < b.radek : a.typ < b.typ;
-    };
-    std::vector<ListekPoradi> listky;
-    listky.reserve(cteno.size());
-    for (auto& [id, radkySlipu] : cteno) {
-        if (!std::is_sorted(radkySlipu.begin(), radkySlipu.end(), podleRadku))
-            std::stable_sort(radkySlipu.begin(), radkySlipu.end(), podleRadku);
-        ListekPoradi& l = listky.emplace_back();
-        for (const VyplListekRadek& x : radkySlipu) {
-            if (x.radek != 0) {
-                l.nejnizsi = l.nejnizsi == 0 ? x.radek : std::min(l.nejnizsi, x.radek);
-                l.nejvyssi = std::max(l.nejvyssi, x.radek);
-            }
-            if (x.typ == 7 && l.hlavicka == 0)
-                l.hlavicka = x.radek;
-            else if (x.typ == 1 && l.titul.isEmpty())
-                l.titul = x.text;
-            else if (x.typ == 2 && !l.maJmeno) {
-                l.maJmeno = true;
-                l.jmeno = x.text;
-            }
-        }
-    }
+
     // Element by element without regard to case under the Czech collation, as
     // CompareKlicNoCase compares keys; the employee id at the end keeps keys apart that differ
     // in case alone. Each distinct text's collation key is made once (departments, divisions
@@ -368,57 +388,73 @@ void CDBSestavy::LoadVyplListkyPoradi(std::vector<qint32>& poradi,
     SetCzechLocale();
     QCollator kolace{QLocale()};
     kolace.setCaseSensitivity(Qt::CaseInsensitive);
-    struct HashTextu
-    {
-        std::size_t operator()(const QString& text) const noexcept { return qHash(text); }
-    };
-    std::unordered_map<QString, QCollatorSortKey, HashTextu> klice;
-    const auto klicRazeni = [&](const QString& prvek) {
-        auto misto = klice.find(prvek);
-        if (misto == klice.end())
-            misto = klice.emplace(prvek, kolace.sortKey(prvek)).first;
-        return &misto->second;
-    };
+    std::deque<QCollatorSortKey> ulozeneKlice;
+    std::unordered_map<QStringView, const QCollatorSortKey*, HashPohledu> klice;
+    // The ids as texts; their room is kept for the whole order, as the keys look into it.
+    std::vector<QString> cisla;
+    cisla.reserve(cteno.size());
+    // A slip in the order: its employee, size, group text and the span of its key's parts in
+    // `razeni`.
     struct Polozka
     {
-        QStringList klic;
-        std::vector<const QCollatorSortKey*> razeni;
         qint32 pracovnik;
-        const ListekPoradi* listek;
+        int pocet;
+        int hlavicka;
+        QStringView skupina;
+        std::size_t od;
+        std::size_t delka;
     };
     std::vector<Polozka> polozky;
-    polozky.reserve(listky.size());
-    auto listek = listky.cbegin();
-    for (auto slip = cteno.cbegin(); slip != cteno.cend(); ++slip, ++listek) {
-        const ListekPoradi& l = *listek;
-        if (!l.maJmeno)
+    polozky.reserve(cteno.size());
+    std::vector<const QCollatorSortKey*> razeni;
+    std::vector<QStringView> klic;
+    // Each slip's lines by row and kind; lines of the same row and kind keep the order they
+    // were stored in, as the index gives them.
+    const auto podleRadku = [](const VyplListekRadek& a, const VyplListekRadek& b) {
+        return a.radek != b.radek ? a.radek < b.radek : a.typ < b.typ;
+    };
+    for (auto& [id, radkySlipu] : cteno) {
+        if (!std::is_sorted(radkySlipu.begin(), radkySlipu.end(), podleRadku))
+            std::stable_sort(radkySlipu.begin(), radkySlipu.end(), podleRadku);
+        const ListekPoradi l = poradiListku(radkySlipu);
+        if (!l.jmeno)
             continue;
-        Polozka p{klicListku(l, trideni, slip->first), {}, slip->first, &l};
-        p.razeni.reserve(std::size_t(p.klic.size()));
-        for (const QString& prvek : std::as_const(p.klic))
-            p.razeni.push_back(klicRazeni(prvek));
-        polozky.push_back(std::move(p));
+        klic.clear();
+        klicListku(l, trideni, cisla.emplace_back(QString::number(id)), klic);
+        const std::size_t od = razeni.size();
+        for (const QStringView prvek : klic) {
+            auto [misto, novy] = klice.try_emplace(prvek, nullptr);
+            if (novy)
+                misto->second = &ulozeneKlice.emplace_back(kolace.sortKey(prvek.toString()));
+            razeni.push_back(misto->second);
+        }
+        // The span of the numbered lines, one more than their last less their first; a slip
+        // without numbered lines has one.
+        const int pocet = l.nejvyssi == 0 ? 1 : l.nejvyssi - l.nejnizsi + 1;
+        const QStringView prvni = klic.front();
+        const qsizetype tab = prvni.indexOf(u'\t');
+        polozky.push_back(
+            {id, pocet, l.hlavicka, tab < 0 ? prvni : prvni.first(tab), od, klic.size()});
     }
-    std::sort(polozky.begin(), polozky.end(), [](const Polozka& a, const Polozka& b) {
-        const std::size_t spolecne = std::min(a.razeni.size(), b.razeni.size());
+    std::sort(polozky.begin(), polozky.end(), [&razeni](const Polozka& a, const Polozka& b) {
+        const std::size_t spolecne = std::min(a.delka, b.delka);
         for (std::size_t i = 0; i < spolecne; ++i) {
-            if (a.razeni[i] == b.razeni[i])
+            const QCollatorSortKey* ka = razeni[a.od + i];
+            const QCollatorSortKey* kb = razeni[b.od + i];
+            if (ka == kb)
                 continue;
-            if (const int c = a.razeni[i]->compare(*b.razeni[i]); c != 0)
+            if (const int c = ka->compare(*kb); c != 0)
                 return c < 0;
         }
-        return a.razeni.size() < b.razeni.size();
+        return a.delka < b.delka;
     });
     poradi.reserve(polozky.size());
     velikosti.reserve(polozky.size());
     skupiny.reserve(polozky.size());
     for (const Polozka& p : polozky) {
         poradi.push_back(p.pracovnik);
-        // The span of the numbered lines, one more than their last less their first; a slip
-        // without numbered lines has one.
-        const int pocet = p.listek->nejvyssi == 0 ? 1 : p.listek->nejvyssi - p.listek->nejnizsi + 1;
-        velikosti.emplace_back(pocet, p.listek->hlavicka);
-        skupiny.push_back(p.klic.front().section(QLatin1Char('\t'), 0, 0));
+        velikosti.emplace_back(p.pocet, p.hlavicka);
+        skupiny.push_back(p.skupina.toString());
     }
 }
 
