@@ -234,6 +234,30 @@ void CBoExport::WriteText(const QString& text)
     WriteRaw(text);
 }
 
+void CBoExport::WriteKonceRadku(int pocet)
+{
+    if (pocet <= 0)
+        return;
+    // Each goes out when another follows it: the held one first, the last one held back.
+    const int radku = m_cekaKonecRadku ? pocet : pocet - 1;
+    m_cekaKonecRadku = true;
+    if (radku == 0)
+        return;
+    m_nahoreStrany = false;
+    if (!m_info.IsStranaVybrana(m_strana))
+        return;
+    // CR LF in every code page, for a file and a port alike.
+    QByteArray& cil = GetBytesBuffer();
+    const qsizetype od = cil.size();
+    cil.resize(od + 2 * qsizetype(radku));
+    char* kam = cil.data() + od;
+    for (int i = 0; i < radku; ++i, kam += 2) {
+        kam[0] = '\r';
+        kam[1] = '\n';
+    }
+    PushBytes();
+}
+
 CBoExport::HotovyRadek CBoExport::PripravitRadek(const QString& text) const
 {
     HotovyRadek radek;
@@ -253,6 +277,33 @@ void CBoExport::WriteHotovyRadek(const HotovyRadek& radek)
         return;
     }
     ZapsatRadekBajtu(radek.text, &radek.bajty);
+}
+
+void CBoExport::WriteHotovyRadek(const HotovyRadek& radek, int pocet)
+{
+    if (pocet <= 0)
+        return;
+    if (radek.obecny) {
+        for (int i = 0; i < pocet; ++i)
+            WriteHotovyRadek(radek);
+        return;
+    }
+    // As the first line alone, then the others' bytes at once: the page and the held line end
+    // are the same for all of them, and the bytes are a file's or a port's alike.
+    ZapsatRadekBajtu(radek.text, &radek.bajty);
+    if (pocet == 1 || !m_info.IsStranaVybrana(m_strana))
+        return;
+    QByteArray& cil = GetBytesBuffer();
+    const qsizetype delka = 2 + radek.bajty.size();
+    const qsizetype od = cil.size();
+    cil.resize(od + delka * (pocet - 1));
+    char* kam = cil.data() + od;
+    for (int i = 1; i < pocet; ++i, kam += delka) {
+        kam[0] = '\r';
+        kam[1] = '\n';
+        std::memcpy(kam + 2, radek.bajty.constData(), std::size_t(radek.bajty.size()));
+    }
+    PushBytes();
 }
 
 void CBoExport::WriteRadekTextu(QStringView text)

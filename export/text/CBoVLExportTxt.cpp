@@ -7,6 +7,7 @@
 #include "platform/StringTable.h"
 #include "reports/CBoExportTxtInfo.h"
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -277,17 +278,18 @@ void CBoVLExportTxt::PoleDo(QString& f, QStringView popis, QStringView hodnota, 
 
 QStringView CBoVLExportTxt::SKoncem(QStringView hodnota, QChar konec)
 {
-    m_hodnota.truncate(0);
-    m_hodnota.append(hodnota);
-    m_hodnota.append(konec);
+    // Written in place: the value is a part of a stored line, never this text itself.
+    m_hodnota.resize(hodnota.size() + 1);
+    QChar* kam = m_hodnota.data();
+    std::copy(hodnota.begin(), hodnota.end(), kam);
+    kam[hodnota.size()] = konec;
     return m_hodnota;
 }
 
 void CBoVLExportTxt::Umistit()
 {
     if (m_pocetListku % m_r.listkuNaStranu != 0) {
-        for (int i = 0; i < m_r.mezera - 1; ++i)
-            WriteText(m_konecRadku);
+        WriteKonceRadku(m_r.mezera - 1);
     } else {
         if (m_pocetListku > 0)
             WriteText(QStringLiteral("\f"));
@@ -574,9 +576,11 @@ void CBoVLExportTxt::WriteListek(const std::vector<Polozka>& polozky, int posled
         }
     }
     DoplnitLevou(f, i);
-    while (i < q) {
-        WriteHotovy(m_prazdnyRadek);
-        ++i;
+    if (i < q) {
+        // The body's empty lines at once.
+        WriteHotovyRadek(m_prazdnyRadek, q - i);
+        m_radkuCasti += q - i;
+        i = q;
     }
     zapati();
 }

@@ -30,6 +30,7 @@
 #include <QUtf8StringView>
 #include <algorithm>
 #include <deque>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -383,14 +384,21 @@ void CDBSestavy::LoadVyplListkyPoradi(std::vector<qint32>& poradi,
 
     // Element by element without regard to case under the Czech collation, as
     // CompareKlicNoCase compares keys; the employee id at the end keeps keys apart that differ
-    // in case alone. Each distinct text's collation key is made once (departments, divisions
-    // and empty parts repeat from slip to slip), and the same text is known by its key's place.
+    // in case alone. A text's collation key is made when a comparison first needs it, once for
+    // each distinct text (departments, divisions and empty parts repeat from slip to slip; an
+    // id is reached only when all before it are alike), and the same text is known by its
+    // entry.
     SetCzechLocale();
     QCollator kolace{QLocale()};
     kolace.setCaseSensitivity(Qt::CaseInsensitive);
-    std::deque<QCollatorSortKey> ulozeneKlice;
-    std::unordered_map<QStringView, const QCollatorSortKey*, HashPohledu> klice;
-    // The ids as texts; their room is kept for the whole order, as the keys look into it.
+    struct Prvek
+    {
+        QStringView text;
+        std::optional<QCollatorSortKey> klic;
+    };
+    std::deque<Prvek> prvky;
+    std::unordered_map<QStringView, Prvek*, HashPohledu> podleTextu;
+    // The ids as texts; the entries look into them.
     std::vector<QString> cisla;
     cisla.reserve(cteno.size());
     // A slip in the order: its employee, size, group text and the span of its key's parts in
@@ -406,7 +414,7 @@ void CDBSestavy::LoadVyplListkyPoradi(std::vector<qint32>& poradi,
     };
     std::vector<Polozka> polozky;
     polozky.reserve(cteno.size());
-    std::vector<const QCollatorSortKey*> razeni;
+    std::vector<Prvek*> razeni;
     std::vector<QStringView> klic;
     // Each slip's lines by row and kind; lines of the same row and kind keep the order they
     // were stored in, as the index gives them.
@@ -422,12 +430,14 @@ void CDBSestavy::LoadVyplListkyPoradi(std::vector<qint32>& poradi,
         klic.clear();
         klicListku(l, trideni, cisla.emplace_back(QString::number(id)), klic);
         const std::size_t od = razeni.size();
-        for (const QStringView prvek : klic) {
-            auto [misto, novy] = klice.try_emplace(prvek, nullptr);
+        for (std::size_t i = 0; i + 1 < klic.size(); ++i) {
+            auto [misto, novy] = podleTextu.try_emplace(klic[i], nullptr);
             if (novy)
-                misto->second = &ulozeneKlice.emplace_back(kolace.sortKey(prvek.toString()));
+                misto->second = &prvky.emplace_back(Prvek{klic[i], std::nullopt});
             razeni.push_back(misto->second);
         }
+        // The id is the slip's own.
+        razeni.push_back(&prvky.emplace_back(Prvek{klic.back(), std::nullopt}));
         // The span of the numbered lines, one more than their last less their first; a slip
         // without numbered lines has one.
         const int pocet = l.nejvyssi == 0 ? 1 : l.nejvyssi - l.nejnizsi + 1;
@@ -436,14 +446,19 @@ void CDBSestavy::LoadVyplListkyPoradi(std::vector<qint32>& poradi,
         polozky.push_back(
             {id, pocet, l.hlavicka, tab < 0 ? prvni : prvni.first(tab), od, klic.size()});
     }
-    std::sort(polozky.begin(), polozky.end(), [&razeni](const Polozka& a, const Polozka& b) {
+    const auto klicPrvku = [&kolace](Prvek* p) -> const QCollatorSortKey& {
+        if (!p->klic)
+            p->klic.emplace(kolace.sortKey(p->text.toString()));
+        return *p->klic;
+    };
+    std::sort(polozky.begin(), polozky.end(), [&](const Polozka& a, const Polozka& b) {
         const std::size_t spolecne = std::min(a.delka, b.delka);
         for (std::size_t i = 0; i < spolecne; ++i) {
-            const QCollatorSortKey* ka = razeni[a.od + i];
-            const QCollatorSortKey* kb = razeni[b.od + i];
-            if (ka == kb)
+            Prvek* pa = razeni[a.od + i];
+            Prvek* pb = razeni[b.od + i];
+            if (pa == pb)
                 continue;
-            if (const int c = ka->compare(*kb); c != 0)
+            if (const int c = klicPrvku(pa).compare(klicPrvku(pb)); c != 0)
                 return c < 0;
         }
         return a.delka < b.delka;
