@@ -223,12 +223,14 @@ int CBoVLExportTxt::ExportTxt(bool disketa, CDaoProgress* prubeh)
             okno->SetRange(0, radku);
         }
         for (const qint32 pracovnik : poradi) {
-            const std::vector<Polozka>& polozky = listky[pracovnik];
+            std::vector<Polozka>& polozky = listky[pracovnik];
             // One line alone passes 0 as its last line number.
             WriteListek(polozky, polozky.size() > 1 ? polozky.back().radek : 0);
             if (okno)
                 for (size_t k = 0; k < polozky.size(); ++k)
                     okno->StepIt();
+            // A written slip's lines are let go at once, while they are still at hand.
+            std::vector<Polozka>().swap(polozky);
         }
         WriteText(QStringLiteral("\f"));
     });
