@@ -395,6 +395,9 @@ void CDBSestavy::LoadVyplListkyPoradi(std::vector<qint32>& poradi,
     {
         QStringView text;
         std::optional<QCollatorSortKey> klic;
+        // An id of digits alone: two such compare under the collation as their digits do
+        // (every digit its own primary weight, in order; a shorter one first), so without keys.
+        bool cislice = false;
     };
     std::deque<Prvek> prvky;
     std::unordered_map<QStringView, Prvek*, HashPohledu> podleTextu;
@@ -437,7 +440,7 @@ void CDBSestavy::LoadVyplListkyPoradi(std::vector<qint32>& poradi,
             razeni.push_back(misto->second);
         }
         // The id is the slip's own.
-        razeni.push_back(&prvky.emplace_back(Prvek{klic.back(), std::nullopt}));
+        razeni.push_back(&prvky.emplace_back(Prvek{klic.back(), std::nullopt, id >= 0}));
         // The span of the numbered lines, one more than their last less their first; a slip
         // without numbered lines has one.
         const int pocet = l.nejvyssi == 0 ? 1 : l.nejvyssi - l.nejnizsi + 1;
@@ -458,7 +461,9 @@ void CDBSestavy::LoadVyplListkyPoradi(std::vector<qint32>& poradi,
             Prvek* pb = razeni[b.od + i];
             if (pa == pb)
                 continue;
-            if (const int c = klicPrvku(pa).compare(klicPrvku(pb)); c != 0)
+            const int c = pa->cislice && pb->cislice ? pa->text.compare(pb->text)
+                                                     : klicPrvku(pa).compare(klicPrvku(pb));
+            if (c != 0)
                 return c < 0;
         }
         return a.delka < b.delka;

@@ -181,3 +181,20 @@ TEST_F(VyplListkySortTest, TheSlipsLinesComeByRowAndKindWhateverTheOrderTheyWere
     ASSERT_EQ(radky.size(), 1u);
     EXPECT_EQ(popis(radky[21]), radky21);
 }
+
+// Slips alike but for the id are ordered by the id as a text, digit by digit, a shorter one
+// first: "100" < "1000" < "2" < "20".
+TEST_F(VyplListkySortTest, SlipsAlikeButForTheIdComeByTheIdsDigits)
+{
+    m_sestavy.OpenVyplListky(true);
+    for (const qint32 pracovnik : {20, 2, 1000, 100}) {
+        m_sestavy.AddVyplListkyRow(pracovnik, 0, 1, QStringLiteral("D\nDílna\nS\n\n"));
+        m_sestavy.AddVyplListkyRow(pracovnik, 0, 2, QStringLiteral("Novák Jan\n7\n"));
+    }
+    m_sestavy.CloseVyplListky();
+    std::vector<qint32> poradi;
+    std::vector<std::pair<int, int>> velikosti;
+    std::vector<QString> skupiny;
+    m_sestavy.LoadVyplListkyPoradi(poradi, velikosti, skupiny, 1, 0);
+    EXPECT_EQ(poradi, (std::vector<qint32>{100, 1000, 2, 20}));
+}
