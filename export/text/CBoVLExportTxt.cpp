@@ -229,8 +229,8 @@ int CBoVLExportTxt::ExportTxt(bool disketa, CDaoProgress* prubeh)
             if (okno)
                 for (size_t k = 0; k < polozky.size(); ++k)
                     okno->StepIt();
-            // A written slip's lines are let go at once, while they are still at hand.
-            std::vector<Polozka>().swap(polozky);
+            // A written slip's texts are let go at once, while they are still at hand.
+            polozky.clear();
         }
         WriteText(QStringLiteral("\f"));
     });
