@@ -310,7 +310,7 @@ void klicListku(const ListekPoradi& l, quint8 trideni, QStringView pracovnik,
     klic.push_back(pracovnik);
 }
 
-struct HashPohledu
+struct VyplListkyHashPohledu
 {
     std::size_t operator()(QStringView text) const noexcept { return qHash(text); }
 };
@@ -400,7 +400,7 @@ void CDBSestavy::LoadVyplListkyPoradi(std::vector<qint32>& poradi,
         bool cislice = false;
     };
     std::deque<Prvek> prvky;
-    std::unordered_map<QStringView, Prvek*, HashPohledu> podleTextu;
+    std::unordered_map<QStringView, Prvek*, VyplListkyHashPohledu> podleTextu;
     // The ids as texts; the entries look into them.
     std::vector<QString> cisla;
     cisla.reserve(cteno.size());
