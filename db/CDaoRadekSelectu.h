@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QUtf8StringView>
 #include <QtGlobal>
 
 // The current row of a select read row by row: its values by column number.
@@ -12,4 +13,7 @@ public:
     virtual qint64 Cislo(int sloupec) const = 0;
     // The text of the column (empty for NULL).
     virtual QString Text(int sloupec) const = 0;
+    // The text of the column as its stored UTF-8 bytes, without a copy: valid only while the
+    // row is the current one (empty for NULL).
+    virtual QUtf8StringView TextUtf8(int sloupec) const = 0;
 };

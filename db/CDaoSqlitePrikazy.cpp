@@ -126,6 +126,13 @@ public:
         return znaky ? QString::fromUtf16(znaky, sqlite3_column_bytes16(m_prikaz, sloupec) / 2)
                      : QString();
     }
+    QUtf8StringView TextUtf8(int sloupec) const override
+    {
+        // The bytes are asked for after the text, as SQLite wants it.
+        const auto* znaky = reinterpret_cast<const char*>(sqlite3_column_text(m_prikaz, sloupec));
+        return znaky ? QUtf8StringView(znaky, sqlite3_column_bytes(m_prikaz, sloupec))
+                     : QUtf8StringView();
+    }
 
 private:
     sqlite3_stmt* m_prikaz;

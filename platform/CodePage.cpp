@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace platform {
 namespace {
@@ -113,6 +116,15 @@ std::optional<char> encodeChar(QChar character, CodePage page)
 
 namespace {
 
+#ifdef __SSE2__
+// Whether all eight characters are below 0x80.
+bool encodeAllAscii(__m128i eight)
+{
+    const __m128i high = _mm_and_si128(eight, _mm_set1_epi16(static_cast<short>(0xFF80)));
+    return _mm_movemask_epi8(_mm_cmpeq_epi16(high, _mm_setzero_si128())) == 0xFFFF;
+}
+#endif
+
 // Writes the text's bytes from `out` on; whether every character had its own byte.
 bool encodeInto(QStringView text, CodePage page, char replacement, char* out)
 {
@@ -123,6 +135,18 @@ bool encodeInto(QStringView text, CodePage page, char replacement, char* out)
     // Most of a text is plain ASCII: four characters at a time where they are.
     constexpr std::uint64_t kNotAscii = 0xFF80FF80FF80FF80ull;
     while (next != end) {
+#ifdef __SSE2__
+        // Eight at a time where the processor packs them in one step.
+        if (end - next >= 8) {
+            const __m128i eight = _mm_loadu_si128(reinterpret_cast<const __m128i*>(next));
+            if (encodeAllAscii(eight)) {
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(eight, eight));
+                out += 8;
+                next += 8;
+                continue;
+            }
+        }
+#endif
         if (end - next >= 4) {
             std::uint64_t four = 0;
             std::memcpy(&four, next, sizeof four);

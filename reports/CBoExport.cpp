@@ -9,6 +9,9 @@
 #include "reports/stores/CDBSestavy.h"
 
 #include <QFile>
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -46,6 +49,31 @@ constexpr unsigned char kExportTabulkaKamenicky[128] = {
     0xAA, 0xA0, 0x61, 0x61, 0x84, 0x8D, 0x63, 0x63, 0x87, 0x82, 0x65, 0x65, 0x88, 0xA1, 0x69, 0x83,
     0x64, 0x6E, 0xA4, 0xA2, 0x93, 0x6F, 0x94, 0xF6, 0xA9, 0x96, 0xA3, 0x75, 0x81, 0x98, 0x74, 0x23,
 };
+
+// Whether a line holds a line feed or a form feed: four characters at a time, and only where
+// one of the four is below a blank are they looked at one by one.
+bool exportMaKonecRadkuCiStrany(QStringView text)
+{
+    const char16_t* znak = text.utf16();
+    const char16_t* const konec = znak + text.size();
+    constexpr std::uint64_t kMezery = 0x0020002000200020ull;
+    constexpr std::uint64_t kHorniBity = 0x8000800080008000ull;
+    const auto hledany = [](char16_t z) { return z == u'\n' || z == u'\f'; };
+    for (; konec - znak >= 4; znak += 4) {
+        std::uint64_t ctyri = 0;
+        std::memcpy(&ctyri, znak, sizeof ctyri);
+        // Some lane below 0x20 (the borrow of a lower such lane can only add false alarms).
+        if (((ctyri - kMezery) & ~ctyri & kHorniBity) == 0)
+            continue;
+        if (hledany(znak[0]) || hledany(znak[1]) || hledany(znak[2]) || hledany(znak[3]))
+            return true;
+    }
+    for (; znak != konec; ++znak) {
+        if (hledany(*znak))
+            return true;
+    }
+    return false;
+}
 
 void exportPrelozitRozsah(char* od, char* konec, const unsigned char (&tabulka)[128])
 {
@@ -206,6 +234,30 @@ void CBoExport::WriteText(const QString& text)
     WriteRaw(text);
 }
 
+void CBoExport::WriteKonceRadku(int pocet)
+{
+    if (pocet <= 0)
+        return;
+    // Each goes out when another follows it: the held one first, the last one held back.
+    const int radku = m_cekaKonecRadku ? pocet : pocet - 1;
+    m_cekaKonecRadku = true;
+    if (radku == 0)
+        return;
+    m_nahoreStrany = false;
+    if (!m_info.IsStranaVybrana(m_strana))
+        return;
+    // CR LF in every code page, for a file and a port alike.
+    QByteArray& cil = GetBytesBuffer();
+    const qsizetype od = cil.size();
+    cil.resize(od + 2 * qsizetype(radku));
+    char* kam = cil.data() + od;
+    for (int i = 0; i < radku; ++i, kam += 2) {
+        kam[0] = '\r';
+        kam[1] = '\n';
+    }
+    PushBytes();
+}
+
 CBoExport::HotovyRadek CBoExport::PripravitRadek(const QString& text) const
 {
     HotovyRadek radek;
@@ -227,9 +279,36 @@ void CBoExport::WriteHotovyRadek(const HotovyRadek& radek)
     ZapsatRadekBajtu(radek.text, &radek.bajty);
 }
 
+void CBoExport::WriteHotovyRadek(const HotovyRadek& radek, int pocet)
+{
+    if (pocet <= 0)
+        return;
+    if (radek.obecny) {
+        for (int i = 0; i < pocet; ++i)
+            WriteHotovyRadek(radek);
+        return;
+    }
+    // As the first line alone, then the others' bytes at once: the page and the held line end
+    // are the same for all of them, and the bytes are a file's or a port's alike.
+    ZapsatRadekBajtu(radek.text, &radek.bajty);
+    if (pocet == 1 || !m_info.IsStranaVybrana(m_strana))
+        return;
+    QByteArray& cil = GetBytesBuffer();
+    const qsizetype delka = 2 + radek.bajty.size();
+    const qsizetype od = cil.size();
+    cil.resize(od + delka * (pocet - 1));
+    char* kam = cil.data() + od;
+    for (int i = 1; i < pocet; ++i, kam += delka) {
+        kam[0] = '\r';
+        kam[1] = '\n';
+        std::memcpy(kam + 2, radek.bajty.constData(), std::size_t(radek.bajty.size()));
+    }
+    PushBytes();
+}
+
 void CBoExport::WriteRadekTextu(QStringView text)
 {
-    if (text.isEmpty() || text.contains(QLatin1Char('\f')) || text.contains(QLatin1Char('\n'))) {
+    if (text.isEmpty() || exportMaKonecRadkuCiStrany(text)) {
         WriteText(text.toString());
         WriteText(m_konecRadku);
         return;
@@ -245,10 +324,17 @@ void CBoExport::ZapsatRadekBajtu(QStringView text, const QByteArray* bajty)
     m_nahoreStrany = false;
     if (m_info.IsStranaVybrana(m_strana)) {
         QByteArray& cil = GetBytesBuffer();
-        if (m_cekaKonecRadku)
-            cil.append("\r\n", 2);
+        // The bytes are put in place in the block's room, without the general append.
+        const qsizetype konec = m_cekaKonecRadku ? 2 : 0;
+        const qsizetype od = cil.size();
+        cil.resize(od + konec + (bajty ? bajty->size() : 0));
+        char* kam = cil.data() + od;
+        if (m_cekaKonecRadku) {
+            kam[0] = '\r';
+            kam[1] = '\n';
+        }
         if (bajty)
-            cil.append(*bajty);
+            std::memcpy(kam + konec, bajty->constData(), std::size_t(bajty->size()));
         else
             ZakodovatDo(text, false, cil);
         PushBytes();
@@ -312,10 +398,43 @@ QString CBoExport::FormatField(const QString& label, const QString& value, int w
 
 namespace {
 
-void exportMezery(QString& cil, qsizetype pocet)
+// Whether a field's text holds a tab: its texts are short, so they are looked through here
+// rather than by the general search, whose start costs more than the look itself.
+bool exportMaTab(QStringView text)
 {
-    if (pocet > 0)
-        cil.resize(cil.size() + pocet, QLatin1Char(' '));
+    if (text.size() > 32)
+        return text.contains(QLatin1Char('\t'));
+    const char16_t* znak = text.utf16();
+    for (const char16_t* const konec = znak + text.size(); znak != konec; ++znak) {
+        if (*znak == u'\t')
+            return true;
+    }
+    return false;
+}
+
+// Writes a field into the room made for it in the line: texts copied, blanks filled.
+struct ExportMistoPole
+{
+    QChar* kam;
+    void text(QStringView t)
+    {
+        std::memcpy(static_cast<void*>(kam), t.data(), std::size_t(t.size()) * sizeof(QChar));
+        kam += t.size();
+    }
+    void mezery(qsizetype pocet)
+    {
+        if (pocet > 0) {
+            std::fill_n(kam, pocet, QChar(u' '));
+            kam += pocet;
+        }
+    }
+};
+
+// Whether the view lies in the text's memory (its room included).
+bool exportUvnitr(QStringView pohled, const QString& text)
+{
+    const QChar* od = text.constData();
+    return !pohled.isEmpty() && pohled.data() >= od && pohled.data() < od + text.capacity();
 }
 
 } // namespace
@@ -324,80 +443,81 @@ void CBoExport::FormatFieldDo(QString& cil, QStringView label, QStringView value
                               int valueWidth, bool zalomit)
 {
     // The value is its blanks before (up to `valueWidth`) and the text; tabs become blanks,
-    // and only a text that has one is copied.
-    QString popisBezTab;
-    QString hodnotaBezTab;
+    // and only a text that has one (or that lies in the line itself) is copied.
+    QString popisKopie;
+    QString hodnotaKopie;
     QStringView popis = label;
     QStringView text = value;
-    if (popis.contains(QLatin1Char('\t'))) {
-        popisBezTab = popis.toString().replace(QLatin1Char('\t'), QLatin1Char(' '));
-        popis = popisBezTab;
+    if (exportMaTab(popis) || exportUvnitr(popis, cil)) {
+        popisKopie = popis.toString().replace(QLatin1Char('\t'), QLatin1Char(' '));
+        popis = popisKopie;
     }
-    if (text.contains(QLatin1Char('\t'))) {
-        hodnotaBezTab = text.toString().replace(QLatin1Char('\t'), QLatin1Char(' '));
-        text = hodnotaBezTab;
+    if (exportMaTab(text) || exportUvnitr(text, cil)) {
+        hodnotaKopie = text.toString().replace(QLatin1Char('\t'), QLatin1Char(' '));
+        text = hodnotaKopie;
     }
     const qsizetype predsazeni = valueWidth > 0 && valueWidth < width && text.size() < valueWidth
                                      ? valueWidth - text.size()
                                      : 0;
     const qsizetype hodnota = predsazeni + text.size();
+    // Every layout below fills the field's width exactly (none when it is not positive): the
+    // line gets its room once and the field is written into it.
+    const qsizetype zacatek = cil.size();
+    cil.resize(zacatek + qMax(width, 0));
+    ExportMistoPole pole{cil.data() + zacatek};
     const auto pripojitHodnotu = [&] {
-        exportMezery(cil, predsazeni);
-        cil.append(text);
+        pole.mezery(predsazeni);
+        pole.text(text);
     };
     const bool hodnotaMezera =
         hodnota == 1 && (predsazeni == 1 || text.front() == QLatin1Char(' '));
     const bool popisMezera = popis.size() == 1 && popis.front() == QLatin1Char(' ');
     if (popis.size() + hodnota < width) {
-        cil.append(popis);
-        exportMezery(cil, width - popis.size() - hodnota);
+        pole.text(popis);
+        pole.mezery(width - popis.size() - hodnota);
         pripojitHodnotu();
-        return;
-    }
-    if (popis.size() <= width && hodnotaMezera) {
-        exportMezery(cil, width - popis.size());
-        cil.append(popis);
-        return;
-    }
-    if ((hodnota <= width && popisMezera) ||
-        ((width == hodnota || width == hodnota + 1) && width >= 3)) {
-        exportMezery(cil, width - hodnota);
+    } else if (popis.size() <= width && hodnotaMezera) {
+        pole.mezery(width - popis.size());
+        pole.text(popis);
+    } else if ((hodnota <= width && popisMezera) ||
+               ((width == hodnota || width == hodnota + 1) && width >= 3)) {
+        pole.mezery(width - hodnota);
         pripojitHodnotu();
-        return;
-    }
-    if (hodnota >= width || valueWidth == -1) {
-        QString pole(qMax(width, 0), m_znakPreteceni[0]);
+    } else if (hodnota >= width || valueWidth == -1) {
+        QString znaky(qMax(width, 0), m_znakPreteceni[0]);
         QString preteklo;
         if (valueWidth == -1) {
             preteklo = popis.toString();
         } else {
-            exportMezery(preteklo, predsazeni);
+            preteklo.fill(QLatin1Char(' '), predsazeni);
             preteklo.append(text);
         }
         if (preteklo.endsWith(m_cara))
             preteklo.chop(1);
-        if (text.endsWith(m_cara) && !pole.isEmpty())
-            pole[pole.size() - 1] = m_cara[0];
+        if (text.endsWith(m_cara) && !znaky.isEmpty())
+            znaky[znaky.size() - 1] = m_cara[0];
         m_preteceni.emplace_back(m_kontextPreteceni, preteklo + QLatin1Char('\n') +
-                                                         QString(pole.size(), m_znakPreteceni[0]));
-        cil.append(pole);
-        return;
-    }
-    const QStringView zkraceny = popis.left(qMax(width - int(hodnota) - 1, 0));
-    qsizetype od = -1;
-    if (zalomit) {
-        od = qMax(zkraceny.lastIndexOf(QLatin1Char(',')), zkraceny.lastIndexOf(QLatin1Char(';')));
-        if (od < 0)
-            od = zkraceny.lastIndexOf(QLatin1Char(' '));
-    }
-    if (od >= 0) {
-        cil.append(zkraceny.left(od));
-        exportMezery(cil, zkraceny.size() - od);
+                                                         QString(znaky.size(), m_znakPreteceni[0]));
+        pole.text(znaky);
     } else {
-        cil.append(zkraceny);
+        const QStringView zkraceny = popis.left(qMax(width - int(hodnota) - 1, 0));
+        qsizetype od = -1;
+        if (zalomit) {
+            od = qMax(zkraceny.lastIndexOf(QLatin1Char(',')),
+                      zkraceny.lastIndexOf(QLatin1Char(';')));
+            if (od < 0)
+                od = zkraceny.lastIndexOf(QLatin1Char(' '));
+        }
+        if (od >= 0) {
+            pole.text(zkraceny.left(od));
+            pole.mezery(zkraceny.size() - od);
+        } else {
+            pole.text(zkraceny);
+        }
+        pole.text(m_mezera);
+        pripojitHodnotu();
     }
-    cil.append(m_mezera);
-    pripojitHodnotu();
+    Q_ASSERT(pole.kam == cil.constData() + cil.size());
 }
 
 quint16 CBoExport::GetFileChecksum(const QString& cesta) const

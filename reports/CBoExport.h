@@ -52,6 +52,8 @@ public:
     // with it, holds its line end back until another text follows; a lone "\f" goes out as
     // "\f\r" in place of a held-back line end.
     void WriteText(const QString& text);
+    // The same bytes as WriteText of the line end `pocet` times: empty lines.
+    void WriteKonceRadku(int pocet);
     // A line written many times: its text and its bytes, made once.
     struct HotovyRadek
     {
@@ -64,6 +66,8 @@ public:
     // The same bytes as WriteText(text) and WriteText of the line end, the line's bytes
     // copied as they were made.
     void WriteHotovyRadek(const HotovyRadek& radek);
+    // The same bytes as WriteHotovyRadek(radek) `pocet` times.
+    void WriteHotovyRadek(const HotovyRadek& radek, int pocet);
     // The same bytes as WriteText(text) and WriteText of the line end.
     void WriteRadekTextu(QStringView text);
     void WriteResText(int id);

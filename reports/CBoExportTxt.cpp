@@ -15,6 +15,8 @@ constexpr int kOtazkaPrepsat = 10300;
 constexpr int kNelzeOtevrit = 6175;
 constexpr int kChybaZapisu = 6176;
 constexpr int kNevejdeSe = 43001;
+// A file is written in blocks: one write of many lines costs less than a write a line.
+constexpr qsizetype kExportBlok = 1 << 18;
 
 } // namespace
 
@@ -75,6 +77,8 @@ bool CBoExportTxt::OpenFile()
         return false;
     }
     m_soubor = std::move(soubor);
+    // The block's room is kept from block to block: a line's bytes go in without growing it.
+    m_vyrovnavac.reserve(2 * kExportBlok);
     return true;
 }
 
@@ -121,14 +125,12 @@ void CBoExportTxt::WriteBytes(QByteArrayView bytes)
 
 void CBoExportTxt::PushBytes()
 {
-    // A file is written in blocks: one write of many lines costs less than a write a line.
-    constexpr qsizetype kBlok = 1 << 18;
     if (!m_port && !m_soubor) {
         m_vyrovnavac.clear();
         throw CBoExportChyba(
             platform::formatPrintf(platform::tr(kChybaZapisu), {m_cesta, QString()}));
     }
-    if ((m_port || m_vyrovnavac.size() >= kBlok) && !vyprazdnit())
+    if ((m_port || m_vyrovnavac.size() >= kExportBlok) && !vyprazdnit())
         throw CBoExportChyba(m_chybaSouboru);
 }
 
@@ -136,11 +138,14 @@ bool CBoExportTxt::vyprazdnit()
 {
     QIODevice* vystup = m_port ? static_cast<QIODevice*>(m_port.get()) : m_soubor.get();
     if (!vystup || m_vyrovnavac.isEmpty()) {
-        m_vyrovnavac.clear();
+        m_vyrovnavac.resize(0);
         return vystup != nullptr;
     }
-    const bool ok = vystup->write(m_vyrovnavac) == m_vyrovnavac.size();
-    m_vyrovnavac.clear();
+    // Written from the block's bytes, not shared with the device, so that the block keeps
+    // its room for the next one.
+    const bool ok =
+        vystup->write(m_vyrovnavac.constData(), m_vyrovnavac.size()) == m_vyrovnavac.size();
+    m_vyrovnavac.resize(0);
     if (!ok)
         ReportFileError(false, vystup->errorString());
     return ok;

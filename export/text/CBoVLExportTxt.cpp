@@ -7,6 +7,7 @@
 #include "platform/StringTable.h"
 #include "reports/CBoExportTxtInfo.h"
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -115,6 +116,10 @@ CBoVLExportTxt::CBoVLExportTxt(const CAoSestParam& param, CDBSestavy& data, CBoE
     if (r.radkuZpravy > 0)
         m_zprava += m_konecRadku;
     r.kapacita = r.radkuListku - r.delkaHlavicky - r.radkuZpravy - 3;
+    // Room for a line and its fields made again and again, so that they never grow.
+    for (QString* radek : {&m_radek, &m_titulRadek, &m_pracovnikRadek, &m_adresaRadek, &m_zapati1,
+                           &m_zapati2, &m_posledni, &m_hodnota, &m_identifikaceText})
+        radek->reserve(2 * qMax(r.sirka, 0) + 16);
 
     if (CDaoZulpasData* db = m_data.GetData())
         db->GetFirmaOrganizaceText(m_textFirmy);
@@ -218,12 +223,14 @@ int CBoVLExportTxt::ExportTxt(bool disketa, CDaoProgress* prubeh)
             okno->SetRange(0, radku);
         }
         for (const qint32 pracovnik : poradi) {
-            const std::vector<Polozka>& polozky = listky[pracovnik];
+            std::vector<Polozka>& polozky = listky[pracovnik];
             // One line alone passes 0 as its last line number.
             WriteListek(polozky, polozky.size() > 1 ? polozky.back().radek : 0);
             if (okno)
                 for (size_t k = 0; k < polozky.size(); ++k)
                     okno->StepIt();
+            // A written slip's texts are let go at once, while they are still at hand.
+            polozky.clear();
         }
         WriteText(QStringLiteral("\f"));
     });
@@ -273,17 +280,18 @@ void CBoVLExportTxt::PoleDo(QString& f, QStringView popis, QStringView hodnota, 
 
 QStringView CBoVLExportTxt::SKoncem(QStringView hodnota, QChar konec)
 {
-    m_hodnota.truncate(0);
-    m_hodnota.append(hodnota);
-    m_hodnota.append(konec);
+    // Written in place: the value is a part of a stored line, never this text itself.
+    m_hodnota.resize(hodnota.size() + 1);
+    QChar* kam = m_hodnota.data();
+    std::copy(hodnota.begin(), hodnota.end(), kam);
+    kam[hodnota.size()] = konec;
     return m_hodnota;
 }
 
 void CBoVLExportTxt::Umistit()
 {
     if (m_pocetListku % m_r.listkuNaStranu != 0) {
-        for (int i = 0; i < m_r.mezera - 1; ++i)
-            WriteText(m_konecRadku);
+        WriteKonceRadku(m_r.mezera - 1);
     } else {
         if (m_pocetListku > 0)
             WriteText(QStringLiteral("\f"));
@@ -331,13 +339,14 @@ void CBoVLExportTxt::PravaCast(QString& f, const Polozka& p)
 void CBoVLExportTxt::PrepareZapati(const std::vector<Polozka>& polozky)
 {
     // A slip of fewer than four lines reads the missing ones as empty lines.
-    const auto odKonce = [&polozky](std::size_t n) {
-        return polozky.size() >= n ? polozky[polozky.size() - n] : Polozka{};
+    static const Polozka kPrazdna{};
+    const auto odKonce = [&polozky](std::size_t n) -> const Polozka& {
+        return polozky.size() >= n ? polozky[polozky.size() - n] : kPrazdna;
     };
-    const Polozka g1 = odKonce(1);
-    const Polozka g2 = odKonce(2);
-    const Polozka g3 = odKonce(3);
-    const Polozka g4 = odKonce(4);
+    const Polozka& g1 = odKonce(1);
+    const Polozka& g2 = odKonce(2);
+    const Polozka& g3 = odKonce(3);
+    const Polozka& g4 = odKonce(4);
     const int v = m_r.levaOblast;
     const int rw = m_r.pravaOblast;
     const int a = m_r.sloupecA;
@@ -383,38 +392,39 @@ void CBoVLExportTxt::PrepareZapati(const std::vector<Polozka>& polozky)
     }
 }
 
-QString CBoVLExportTxt::Identifikace(const Polozka& p) const
+QStringView CBoVLExportTxt::Identifikace(const QStringView* pole)
 {
     QStringView prvni;
     QStringView druha;
     switch (m_identifikace) {
     case 0:
     case 3:
-        prvni = vlPole(p, 1);
-        druha = vlPole(p, 2);
+        prvni = pole[1];
+        druha = pole[2];
         break;
     case 1:
-        prvni = vlPole(p, 1);
-        druha = vlPole(p, 3);
+        prvni = pole[1];
+        druha = pole[3];
         break;
     case 2:
-        prvni = vlPole(p, 0);
-        druha = vlPole(p, 2);
+        prvni = pole[0];
+        druha = pole[2];
         break;
     case 4:
-        prvni = vlPole(p, 2);
-        druha = vlPole(p, 1);
+        prvni = pole[2];
+        druha = pole[1];
         break;
     default:
-        prvni = vlPole(p, 1);
+        prvni = pole[1];
         break;
     }
-    QString text = prvni.toString();
+    m_identifikaceText.truncate(0);
+    m_identifikaceText.append(prvni);
     if (!druha.isEmpty()) {
-        text.append(u'/');
-        text.append(druha);
+        m_identifikaceText.append(u'/');
+        m_identifikaceText.append(druha);
     }
-    return text;
+    return m_identifikaceText;
 }
 
 void CBoVLExportTxt::WriteListek(const std::vector<Polozka>& polozky, int posledni)
@@ -446,10 +456,21 @@ void CBoVLExportTxt::WriteListek(const std::vector<Polozka>& polozky, int posled
     int i = 0;
     m_radkuCasti = 0;
     Umistit();
-    QString f = QStringLiteral("|");
-    QString titul;
-    QString pracovnik;
-    QString adresa;
+    // The line being made and the header lines kept for a continuation part live in texts
+    // of the writer that keep their room from slip to slip.
+    QString& f = m_radek;
+    f.truncate(0);
+    f.append(u'|');
+    QString& titul = m_titulRadek;
+    QString& pracovnik = m_pracovnikRadek;
+    QString& adresa = m_adresaRadek;
+    titul.truncate(0);
+    pracovnik.truncate(0);
+    adresa.truncate(0);
+    const auto kopie = [](QString& cil, const QString& radek) {
+        cil.truncate(0);
+        cil.append(QStringView(radek));
+    };
     bool sAdresou = false;
     const auto zapati = [&] {
         WriteHotovy(m_ram);
@@ -481,8 +502,8 @@ void CBoVLExportTxt::WriteListek(const std::vector<Polozka>& polozky, int posled
                 f.truncate(0);
                 PoleDo(f, m_nadpis, mezera, r.hlavickaL);
                 PoleDo(f, m_textFirmy, mezera, r.hlavickaS);
-                PoleDo(f, Identifikace(p), SKoncem(pole(4), u'|'), r.hlavickaP, 0, false);
-                titul = f;
+                PoleDo(f, Identifikace(pole.pole), SKoncem(pole(4), u'|'), r.hlavickaP, 0, false);
+                kopie(titul, f);
                 WriteRadek(f);
                 break;
             case kVlPracovnik:
@@ -490,13 +511,13 @@ void CBoVLExportTxt::WriteListek(const std::vector<Polozka>& polozky, int posled
                 PoleDo(f, pole(1), mezera, r.hlavickaL - 1);
                 PoleDo(f, pole(0), mezera, r.hlavickaS);
                 PoleDo(f, pole(2), m_cara, r.hlavickaP);
-                pracovnik = f;
+                kopie(pracovnik, f);
                 WriteRadek(f);
                 break;
             case kVlAdresaRadek:
                 PoleDo(f, m_adresa, mezera, r.hlavickaL - 1);
                 PoleDo(f, pole(0), mezera, r.hlavickaS + r.hlavickaP);
-                adresa = f;
+                kopie(adresa, f);
                 sAdresou = true;
                 WriteRadek(f);
                 break;
@@ -557,9 +578,11 @@ void CBoVLExportTxt::WriteListek(const std::vector<Polozka>& polozky, int posled
         }
     }
     DoplnitLevou(f, i);
-    while (i < q) {
-        WriteHotovy(m_prazdnyRadek);
-        ++i;
+    if (i < q) {
+        // The body's empty lines at once.
+        WriteHotovyRadek(m_prazdnyRadek, q - i);
+        m_radkuCasti += q - i;
+        i = q;
     }
     zapati();
 }

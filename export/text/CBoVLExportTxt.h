@@ -78,7 +78,9 @@ private:
     // The value with its ending character, in a text the writer keeps for it.
     QStringView SKoncem(QStringView hodnota, QChar konec);
     void PravaCast(QString& f, const Polozka& p);
-    QString Identifikace(const Polozka& p) const;
+    // The slip's identification (its header line's chosen fields, `pole` its five parts), in
+    // a text the writer keeps for it.
+    QStringView Identifikace(const QStringView* pole);
 
     Rozmery m_r;
     QString m_zprava;
@@ -98,4 +100,9 @@ private:
     QString m_pokracovani;
     QString m_hodnota;
     QString m_posledni;
+    QString m_radek;
+    QString m_titulRadek;
+    QString m_pracovnikRadek;
+    QString m_adresaRadek;
+    QString m_identifikaceText;
 };

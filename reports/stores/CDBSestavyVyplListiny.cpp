@@ -27,7 +27,11 @@
 #include <QCollator>
 #include <QLocale>
 #include <QStringList>
+#include <QUtf8StringView>
 #include <algorithm>
+#include <deque>
+#include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -223,49 +227,93 @@ void CDBSestavy::ListVyplListkyRadky(std::map<qint32, std::vector<VyplListekRade
 
 namespace {
 
-// What the print order of the pay slips takes from an employee's stored lines.
+// What the print order of the pay slips takes from an employee's stored lines, in row order:
+// the span of the numbered lines, the first end-of-header row, the first header line with a
+// text and the first name line (both among the employee's read lines).
 struct ListekPoradi
 {
     int nejnizsi = 0;
     int nejvyssi = 0;
     int hlavicka = 0;
-    bool maJmeno = false;
-    QString titul;
-    QString jmeno;
+    const QString* titul = nullptr;
+    const QString* jmeno = nullptr;
 };
 
-// The sort key of a slip by the sort code: parts of the header line (division, department,
-// cost centre), the lines of the name text and empty texts, ended by the employee id. The name
-// text gives as many lines as it has line feeds (a last part without one is left out).
-QStringList klicListku(const ListekPoradi& l, quint8 trideni, qint32 pracovnik)
+ListekPoradi poradiListku(const std::vector<CDBSestavy::VyplListekRadek>& radky)
 {
-    const auto cast = [&](int n) { return GetSubStringTrim(l.titul, n, u'\n'); };
-    QStringList jmeno = l.jmeno.split(u'\n');
-    jmeno.removeLast();
-    QStringList klic;
+    ListekPoradi l;
+    for (const CDBSestavy::VyplListekRadek& x : radky) {
+        if (x.radek != 0) {
+            l.nejnizsi = l.nejnizsi == 0 ? x.radek : std::min(l.nejnizsi, x.radek);
+            l.nejvyssi = std::max(l.nejvyssi, x.radek);
+        }
+        if (x.typ == 7 && l.hlavicka == 0)
+            l.hlavicka = x.radek;
+        else if (x.typ == 1 && (!l.titul || l.titul->isEmpty()))
+            l.titul = &x.text;
+        else if (x.typ == 2 && !l.jmeno)
+            l.jmeno = &x.text;
+    }
+    return l;
+}
+
+// The sort key of a slip by the sort code, appended to `klic` as views into its lines: parts
+// of the header line (division, department, cost centre), the lines of the name text and
+// empty texts, ended by the employee id. The name text gives as many lines as it has line
+// feeds (a last part without one is left out).
+void klicListku(const ListekPoradi& l, quint8 trideni, QStringView pracovnik,
+                std::vector<QStringView>& klic)
+{
+    const QStringView titul = l.titul ? QStringView(*l.titul) : QStringView();
+    const auto cast = [&](int n) { klic.push_back(GetSubStringTrimView(titul, n, u'\n')); };
+    const auto jmeno = [&] {
+        const QStringView text = *l.jmeno;
+        qsizetype od = 0;
+        for (qsizetype konec = text.indexOf(u'\n'); konec >= 0;
+             od = konec + 1, konec = text.indexOf(u'\n', od))
+            klic.push_back(text.sliced(od, konec - od));
+    };
+    const auto prazdny = [&] { klic.emplace_back(); };
     switch (trideni) {
     case 2:
-        klic << QString() << jmeno << QString() << cast(1);
+        prazdny();
+        jmeno();
+        prazdny();
+        cast(1);
         break;
     case 3:
-        klic << cast(2) << jmeno;
+        cast(2);
+        jmeno();
         break;
     case 4:
-        klic << cast(1) << cast(2) << QString() << jmeno;
+        cast(1);
+        cast(2);
+        prazdny();
+        jmeno();
         break;
     case 5:
-        klic << cast(0) << cast(2) << QString() << jmeno;
+        cast(0);
+        cast(2);
+        prazdny();
+        jmeno();
         break;
     case 7:
-        klic << cast(2) << cast(1) << jmeno;
+        cast(2);
+        cast(1);
+        jmeno();
         break;
     default:
-        klic << cast(1) << jmeno;
+        cast(1);
+        jmeno();
         break;
     }
-    klic << QString::number(pracovnik);
-    return klic;
+    klic.push_back(pracovnik);
 }
+
+struct VyplListkyHashPohledu
+{
+    std::size_t operator()(QStringView text) const noexcept { return qHash(text); }
+};
 
 } // namespace
 
@@ -280,48 +328,45 @@ void CDBSestavy::LoadVyplListkyPoradi(std::vector<qint32>& poradi,
         radky->clear();
     velikosti.clear();
     skupiny.clear();
-    std::map<qint32, ListekPoradi> listky;
-    // The rows come ordered by employee: the slip of the previous row is most often the row's.
+    // Every employee's lines in the order read; without `radky` only for this call.
+    std::map<qint32, std::vector<VyplListekRadek>> vlastni;
+    std::map<qint32, std::vector<VyplListekRadek>>& cteno = radky ? *radky : vlastni;
+    // The rows come employee after employee: the slip of the previous row is most often the
+    // row's, and a new slip most often has as many lines as the one before.
     qint32 posledni = 0;
-    ListekPoradi* listek = nullptr;
     std::vector<VyplListekRadek>* radkyListku = nullptr;
-    const auto pridat = [&](qint32 id, int radek, quint8 typ, const QString& ulozeny) {
-        if (!listek || id != posledni) {
+    std::size_t obvykle = 0;
+    const auto pridat = [&](qint32 id, int radek, quint8 typ, QString text) {
+        if (!radkyListku || id != posledni) {
+            if (radkyListku)
+                obvykle = radkyListku->size();
             posledni = id;
-            listek = &listky[id];
-            radkyListku = radky ? &(*radky)[id] : nullptr;
+            radkyListku = &cteno[id];
+            if (radkyListku->empty())
+                radkyListku->reserve(obvykle);
         }
-        ListekPoradi& l = *listek;
-        if (radek != 0) {
-            l.nejnizsi = l.nejnizsi == 0 ? radek : std::min(l.nejnizsi, radek);
-            l.nejvyssi = std::max(l.nejvyssi, radek);
-        }
-        const QString text = ulozeny == QLatin1String(" ") ? QString() : ulozeny;
-        if (radkyListku)
-            radkyListku->push_back({radek, typ, text});
-        if (typ == 7 && l.hlavicka == 0)
-            l.hlavicka = radek;
-        else if (typ == 1 && l.titul.isEmpty())
-            l.titul = text;
-        else if (typ == 2 && !l.maJmeno) {
-            l.maJmeno = true;
-            l.jmeno = text;
-        }
+        radkyListku->push_back({radek, typ, std::move(text)});
     };
-    // The desktop kind reads the stored lines straight from its statement, the many rows of a
-    // run's slips without a row of values each; the server kinds through the recordset.
-    CDaoSqlText dotaz("SELECT pracovnik_id, radek, typ, text FROM [ZSEST_VYPL_LISTKY] "
-                      "WHERE firma_id=");
+    // The desktop kind reads the stored lines straight from its statement, each text decoded
+    // once from the bytes SQLite keeps; the server kinds through the recordset. A whole run's
+    // lines are read in the table's own order and put in order here: through the index each
+    // row would cost a second search of the table for its text.
+    CDaoSqlText dotaz("SELECT pracovnik_id, radek, typ, text FROM [ZSEST_VYPL_LISTKY]");
+    if (pracovnik == 0)
+        dotaz += " NOT INDEXED";
+    dotaz += " WHERE firma_id=";
     dotaz.appendValue(m_firmaId);
     dotaz += " AND uzivatel_id=";
     dotaz.appendValue(m_uzivatelId);
     if (pracovnik != 0) {
         dotaz += " AND pracovnik_id=";
         dotaz.appendValue(pracovnik);
+        dotaz += " ORDER BY radek, typ";
     }
-    dotaz += " ORDER BY pracovnik_id, radek, typ";
     const bool primo = m_database && m_database->RunReadRows(dotaz, [&](const CDaoRadekSelectu& r) {
-        pridat(qint32(r.Cislo(0)), quint8(r.Cislo(1)), quint8(r.Cislo(2)), r.Text(3));
+        const QUtf8StringView text = r.TextUtf8(3);
+        pridat(qint32(r.Cislo(0)), quint8(r.Cislo(1)), quint8(r.Cislo(2)),
+               text.size() == 1 && text.front() == ' ' ? QString() : text.toString());
     });
     if (!primo) {
         CDaoSestVyplListky rs(m_database);
@@ -332,47 +377,104 @@ void CDBSestavy::LoadVyplListkyPoradi(std::vector<qint32>& poradi,
         rs.m_strSort = QStringLiteral("pracovnik_id, radek, typ");
         rs.Open();
         for (; !rs.IsEOF(); rs.MoveNext())
-            pridat(rs.m_pracovnik_id, rs.m_radek, rs.m_typ, rs.m_text);
+            pridat(rs.m_pracovnik_id, rs.m_radek, rs.m_typ,
+                   rs.m_text == QLatin1String(" ") ? QString() : rs.m_text);
         rs.Close();
     }
+
     // Element by element without regard to case under the Czech collation, as
     // CompareKlicNoCase compares keys; the employee id at the end keeps keys apart that differ
-    // in case alone. Each element's collation key is made once, not at every comparison.
+    // in case alone. A text's collation key is made when a comparison first needs it, once for
+    // each distinct text (departments, divisions and empty parts repeat from slip to slip; an
+    // id is reached only when all before it are alike), and the same text is known by its
+    // entry.
     SetCzechLocale();
     QCollator kolace{QLocale()};
     kolace.setCaseSensitivity(Qt::CaseInsensitive);
+    struct Prvek
+    {
+        QStringView text;
+        std::optional<QCollatorSortKey> klic;
+        // An id of digits alone: two such compare under the collation as their digits do
+        // (every digit its own primary weight, in order; a shorter one first), so without keys.
+        bool cislice = false;
+    };
+    std::deque<Prvek> prvky;
+    std::unordered_map<QStringView, Prvek*, VyplListkyHashPohledu> podleTextu;
+    // The ids as texts; the entries look into them.
+    std::vector<QString> cisla;
+    cisla.reserve(cteno.size());
+    // A slip in the order: its employee, size, group text and the span of its key's parts in
+    // `razeni`.
     struct Polozka
     {
-        QStringList klic;
-        std::vector<QCollatorSortKey> razeni;
         qint32 pracovnik;
-        const ListekPoradi* listek;
+        int pocet;
+        int hlavicka;
+        QStringView skupina;
+        std::size_t od;
+        std::size_t delka;
     };
     std::vector<Polozka> polozky;
-    for (const auto& [id, l] : listky) {
-        if (!l.maJmeno)
+    polozky.reserve(cteno.size());
+    std::vector<Prvek*> razeni;
+    std::vector<QStringView> klic;
+    // Each slip's lines by row and kind; lines of the same row and kind keep the order they
+    // were stored in, as the index gives them.
+    const auto podleRadku = [](const VyplListekRadek& a, const VyplListekRadek& b) {
+        return a.radek != b.radek ? a.radek < b.radek : a.typ < b.typ;
+    };
+    for (auto& [id, radkySlipu] : cteno) {
+        if (!std::is_sorted(radkySlipu.begin(), radkySlipu.end(), podleRadku))
+            std::stable_sort(radkySlipu.begin(), radkySlipu.end(), podleRadku);
+        const ListekPoradi l = poradiListku(radkySlipu);
+        if (!l.jmeno)
             continue;
-        Polozka p{klicListku(l, trideni, id), {}, id, &l};
-        p.razeni.reserve(std::size_t(p.klic.size()));
-        for (const QString& prvek : p.klic)
-            p.razeni.push_back(kolace.sortKey(prvek));
-        polozky.push_back(std::move(p));
-    }
-    std::sort(polozky.begin(), polozky.end(), [](const Polozka& a, const Polozka& b) {
-        const std::size_t spolecne = std::min(a.razeni.size(), b.razeni.size());
-        for (std::size_t i = 0; i < spolecne; ++i) {
-            if (const int c = a.razeni[i].compare(b.razeni[i]); c != 0)
-                return c < 0;
+        klic.clear();
+        klicListku(l, trideni, cisla.emplace_back(QString::number(id)), klic);
+        const std::size_t od = razeni.size();
+        for (std::size_t i = 0; i + 1 < klic.size(); ++i) {
+            auto [misto, novy] = podleTextu.try_emplace(klic[i], nullptr);
+            if (novy)
+                misto->second = &prvky.emplace_back(Prvek{klic[i], std::nullopt});
+            razeni.push_back(misto->second);
         }
-        return a.razeni.size() < b.razeni.size();
-    });
-    for (const Polozka& p : polozky) {
-        poradi.push_back(p.pracovnik);
+        // The id is the slip's own.
+        razeni.push_back(&prvky.emplace_back(Prvek{klic.back(), std::nullopt, id >= 0}));
         // The span of the numbered lines, one more than their last less their first; a slip
         // without numbered lines has one.
-        const int pocet = p.listek->nejvyssi == 0 ? 1 : p.listek->nejvyssi - p.listek->nejnizsi + 1;
-        velikosti.emplace_back(pocet, p.listek->hlavicka);
-        skupiny.push_back(p.klic.front().section(QLatin1Char('\t'), 0, 0));
+        const int pocet = l.nejvyssi == 0 ? 1 : l.nejvyssi - l.nejnizsi + 1;
+        const QStringView prvni = klic.front();
+        const qsizetype tab = prvni.indexOf(u'\t');
+        polozky.push_back(
+            {id, pocet, l.hlavicka, tab < 0 ? prvni : prvni.first(tab), od, klic.size()});
+    }
+    const auto klicPrvku = [&kolace](Prvek* p) -> const QCollatorSortKey& {
+        if (!p->klic)
+            p->klic.emplace(kolace.sortKey(p->text.toString()));
+        return *p->klic;
+    };
+    std::sort(polozky.begin(), polozky.end(), [&](const Polozka& a, const Polozka& b) {
+        const std::size_t spolecne = std::min(a.delka, b.delka);
+        for (std::size_t i = 0; i < spolecne; ++i) {
+            Prvek* pa = razeni[a.od + i];
+            Prvek* pb = razeni[b.od + i];
+            if (pa == pb)
+                continue;
+            const int c = pa->cislice && pb->cislice ? pa->text.compare(pb->text)
+                                                     : klicPrvku(pa).compare(klicPrvku(pb));
+            if (c != 0)
+                return c < 0;
+        }
+        return a.delka < b.delka;
+    });
+    poradi.reserve(polozky.size());
+    velikosti.reserve(polozky.size());
+    skupiny.reserve(polozky.size());
+    for (const Polozka& p : polozky) {
+        poradi.push_back(p.pracovnik);
+        velikosti.emplace_back(p.pocet, p.hlavicka);
+        skupiny.push_back(p.skupina.toString());
     }
 }
 

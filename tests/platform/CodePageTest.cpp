@@ -60,3 +60,24 @@ TEST(CodePageTest, UnmappableCharactersAreReplacedAndReported)
     EXPECT_EQ(decode("\x81", CodePage::Windows1250), QString(QChar::ReplacementCharacter));
     EXPECT_EQ(decode("plain ASCII", CodePage::Oem852), QStringLiteral("plain ASCII"));
 }
+
+// Long texts go through in blocks of plain ASCII: a letter with a diacritic, a character the
+// page lacks and a character from 0x80 to 0xFF (Latin-1 range, whose high byte is zero) at
+// every place of a 24-character text come out as the one-character conversion gives them.
+TEST(CodePageTest, ASpecialCharacterAtAnyPlaceOfALongTextKeepsItsByte)
+{
+    const QString ascii = QStringLiteral("Mzda za prosinec 2010 |");
+    for (const QChar zvlastni : {QChar(u'ř'), QChar(0x4E2D), QChar(0xE9), QChar(0x80)}) {
+        for (qsizetype misto = 0; misto < ascii.size(); ++misto) {
+            QString text = ascii;
+            text[misto] = zvlastni;
+            QByteArray ocekavane = ascii.toLatin1();
+            const auto bajt = platform::encodeChar(zvlastni, CodePage::Windows1250);
+            ocekavane[misto] = bajt ? *bajt : '?';
+            bool complete = false;
+            EXPECT_EQ(encode(text, CodePage::Windows1250, '?', &complete), ocekavane)
+                << misto << ' ' << int(zvlastni.unicode());
+            EXPECT_EQ(complete, bajt.has_value());
+        }
+    }
+}

@@ -5,7 +5,9 @@
 #include "payroll/core/CBoUzivatel.h"
 #include "reports/stores/CDBSestavy.h"
 
+#include <QStringList>
 #include <gtest/gtest.h>
+#include <map>
 #include <vector>
 
 namespace {
@@ -131,4 +133,68 @@ TEST_F(VyplListkySortTest, ThePrintOrderComparesTheKeysWithoutCaseAndCountsTheNu
     // One employee alone.
     m_sestavy.LoadVyplListkyPoradi(poradi, velikosti, skupiny, 1, 16);
     EXPECT_EQ(poradi, std::vector<qint32>{16});
+}
+
+// The lines handed back with the order come by row and kind whatever order they were stored
+// in, lines of the same row and kind in the order stored, a stored empty text as empty; the
+// group text comes from the first header line by row, not the first one stored.
+TEST_F(VyplListkySortTest, TheSlipsLinesComeByRowAndKindWhateverTheOrderTheyWereStoredIn)
+{
+    m_sestavy.OpenVyplListky(true);
+    m_sestavy.AddVyplListkyRow(21, 3, 1, QStringLiteral("D\nZadní\nS\n\n"));
+    m_sestavy.AddVyplListkyRow(21, 2, 5, QStringLiteral("b"));
+    m_sestavy.AddVyplListkyRow(20, 1, 5, QStringLiteral("x"));
+    m_sestavy.AddVyplListkyRow(21, 1, 5, QStringLiteral("a1"));
+    m_sestavy.AddVyplListkyRow(21, 0, 2, QStringLiteral("Bureš\n"));
+    m_sestavy.AddVyplListkyRow(20, 0, 2, QStringLiteral("Adam\n"));
+    m_sestavy.AddVyplListkyRow(21, 4, 12, QString());
+    m_sestavy.AddVyplListkyRow(21, 1, 5, QStringLiteral("a2"));
+    m_sestavy.AddVyplListkyRow(21, 0, 1, QStringLiteral("D\nPřední\nS\n\n"));
+    m_sestavy.CloseVyplListky();
+
+    using Radek = CDBSestavy::VyplListekRadek;
+    const auto popis = [](const std::vector<Radek>& radky) {
+        QStringList p;
+        for (const Radek& r : radky)
+            p << QStringLiteral("%1/%2/%3").arg(r.radek).arg(r.typ).arg(r.text);
+        return p.join(u'|');
+    };
+    const QString radky21 = QStringLiteral(
+        "0/1/D\nPřední\nS\n\n|0/2/Bureš\n|1/5/a1|1/5/a2|2/5/b|3/1/D\nZadní\nS\n\n|4/12/");
+    std::vector<qint32> poradi;
+    std::vector<std::pair<int, int>> velikosti;
+    std::vector<QString> skupiny;
+    std::map<qint32, std::vector<Radek>> radky;
+    m_sestavy.LoadVyplListkyPoradi(poradi, velikosti, skupiny, 1, 0, &radky);
+    // 20 has no header line: its empty department comes before "Přední".
+    EXPECT_EQ(poradi, (std::vector<qint32>{20, 21}));
+    EXPECT_EQ(skupiny, (std::vector<QString>{QString(), QStringLiteral("Přední")}));
+    // Rows 1 to 4 of 21; 20's one numbered line.
+    EXPECT_EQ(velikosti, (std::vector<std::pair<int, int>>{{1, 0}, {4, 0}}));
+    ASSERT_EQ(radky.size(), 2u);
+    EXPECT_EQ(popis(radky[20]), QStringLiteral("0/2/Adam\n|1/5/x"));
+    EXPECT_EQ(popis(radky[21]), radky21);
+    EXPECT_TRUE(radky[21].back().text.isEmpty());
+    // One employee alone, read through the index.
+    m_sestavy.LoadVyplListkyPoradi(poradi, velikosti, skupiny, 1, 21, &radky);
+    EXPECT_EQ(poradi, std::vector<qint32>{21});
+    ASSERT_EQ(radky.size(), 1u);
+    EXPECT_EQ(popis(radky[21]), radky21);
+}
+
+// Slips alike but for the id are ordered by the id as a text, digit by digit, a shorter one
+// first: "100" < "1000" < "2" < "20".
+TEST_F(VyplListkySortTest, SlipsAlikeButForTheIdComeByTheIdsDigits)
+{
+    m_sestavy.OpenVyplListky(true);
+    for (const qint32 pracovnik : {20, 2, 1000, 100}) {
+        m_sestavy.AddVyplListkyRow(pracovnik, 0, 1, QStringLiteral("D\nDílna\nS\n\n"));
+        m_sestavy.AddVyplListkyRow(pracovnik, 0, 2, QStringLiteral("Novák Jan\n7\n"));
+    }
+    m_sestavy.CloseVyplListky();
+    std::vector<qint32> poradi;
+    std::vector<std::pair<int, int>> velikosti;
+    std::vector<QString> skupiny;
+    m_sestavy.LoadVyplListkyPoradi(poradi, velikosti, skupiny, 1, 0);
+    EXPECT_EQ(poradi, (std::vector<qint32>{100, 1000, 2, 20}));
 }
