@@ -72,6 +72,25 @@ void CUiKSrazkaCilPpg::VytvoritPrvky(bool sNaklady)
     connect(novy, &QPushButton::clicked, this, [this] { OnNovy(); });
     mrizky.Edit(zpusob, 3, 0, QString(), kIdPrijemceNazev, 0, 3);
 
+    VytvoritUcetAAdresu(mrizky);
+
+    if (sNaklady) {
+        QGridLayout* ostatni = mrizky.Skupina(QString());
+        mrizky.Pole(ostatni, 0, 0, QString(), new QCheckBox(QStringLiteral("Trvale")),
+                    CilW::kIdTrvale);
+        mrizky.Pole(ostatni, 1, 0, QStringLiteral("Zdroj:"), new QComboBox, CilW::kIdZdroj);
+        mrizky.Pole(ostatni, 1, 2, QStringLiteral("Středisko:"), new QComboBox, CilW::kIdStred);
+        mrizky.Pole(ostatni, 2, 0, QStringLiteral("Činnost:"), new QComboBox, CilW::kIdCinnost);
+        mrizky.Pole(ostatni, 2, 2, QStringLiteral("Zakázka:"), new QComboBox, CilW::kIdZakazka);
+    }
+    hlavni->addStretch();
+    auto* smazat = tlacitko(QStringLiteral("Smazat"));
+    SetDlgCtrlID(smazat, 3);
+    hlavni->addWidget(smazat, 0, Qt::AlignRight);
+}
+
+void CUiKSrazkaCilPpg::VytvoritUcetAAdresu(const MrizkaOkna& mrizky)
+{
     QGridLayout* banka = mrizky.Skupina(QStringLiteral("Bankovní účet"));
     mrizky.Edit(banka, 0, 0, QStringLiteral("Číslo účtu:"), kIdUcet, 18);
     mrizky.Edit(banka, 0, 2, QStringLiteral("/"), kIdUstav, 4);
@@ -93,20 +112,6 @@ void CUiKSrazkaCilPpg::VytvoritPrvky(bool sNaklady)
     mrizky.Edit(adresa, 2, 2, QStringLiteral("Orient.čís:"), kIdOrient, 5);
     mrizky.Edit(adresa, 3, 2, QString(), kIdPosta, 40);
     mrizky.Pole(adresa, 3, 4, QStringLiteral("Stát:"), new QComboBox, CilW::kIdStat);
-
-    if (sNaklady) {
-        QGridLayout* ostatni = mrizky.Skupina(QString());
-        mrizky.Pole(ostatni, 0, 0, QString(), new QCheckBox(QStringLiteral("Trvale")),
-                    CilW::kIdTrvale);
-        mrizky.Pole(ostatni, 1, 0, QStringLiteral("Zdroj:"), new QComboBox, CilW::kIdZdroj);
-        mrizky.Pole(ostatni, 1, 2, QStringLiteral("Středisko:"), new QComboBox, CilW::kIdStred);
-        mrizky.Pole(ostatni, 2, 0, QStringLiteral("Činnost:"), new QComboBox, CilW::kIdCinnost);
-        mrizky.Pole(ostatni, 2, 2, QStringLiteral("Zakázka:"), new QComboBox, CilW::kIdZakazka);
-    }
-    hlavni->addStretch();
-    auto* smazat = tlacitko(QStringLiteral("Smazat"));
-    SetDlgCtrlID(smazat, 3);
-    hlavni->addWidget(smazat, 0, Qt::AlignRight);
 }
 
 void CUiKSrazkaCilPpg::UpdateControls()

@@ -1,6 +1,7 @@
 #include "forms/CUiKZpvyplFrm.h"
 
 #include "forms/CAoKSrazkaSData.h"
+#include "forms/CUiKSrazkaCilPpg.h"
 #include "forms/CUiOrganVyberDlg.h"
 #include "forms/IKontrolaPristup.h"
 #include "forms/MrizkaPoli.h"
@@ -64,26 +65,15 @@ CUiKZpvyplFrm::CUiKZpvyplFrm(QWidget* parent)
     connect(m_prijemce, &QPushButton::clicked, this, [this] { OnPrijemce(); });
     mrizky.Edit(zpusob, 1, 2, QString(), kIdPrijemceNazev, 0);
 
-    QGridLayout* banka = mrizky.Skupina(QStringLiteral("Bankovní účet"));
-    mrizky.Edit(banka, 0, 0, QStringLiteral("Číslo účtu:"), kIdUcet, 18);
-    mrizky.Edit(banka, 0, 2, QStringLiteral("/"), kIdUstav, 4);
-    mrizky.Pole(banka, 1, 0, QStringLiteral("Banka:"), new QComboBox, kIdBanka, 3);
-    mrizky.Pole(banka, 2, 0, QString(), new QLabel(QStringLiteral("INFORMACE O BANCE, ADRESA")),
-                kIdBankaInfo, 3);
-    mrizky.Edit(banka, 3, 0, QStringLiteral("Variab. symb.:"), kIdVarSymb, 10);
-    mrizky.Edit(banka, 3, 2, QStringLiteral("Konst. symb.:"), kIdKonSymb, 10);
-    mrizky.Edit(banka, 4, 0, QStringLiteral("Spec. symb.:"), kIdSpecSymb, 10);
-
-    QGridLayout* adresa = mrizky.Skupina(QStringLiteral("Adresa"));
-    mrizky.Edit(adresa, 0, 0, QStringLiteral("Obec:"), kIdObec, 48);
-    mrizky.Edit(adresa, 0, 2, QStringLiteral("PSČ, Pošta:"), kIdPsc, 10);
-    mrizky.Edit(adresa, 1, 0, QStringLiteral("Část:"), kIdCast, 48);
-    mrizky.Edit(adresa, 1, 2, QStringLiteral("Dom.čís.:"), kIdCisDom, 4);
-    mrizky.Pole(adresa, 1, 4, QString(), new QCheckBox(QStringLiteral("evid.")), kIdCisDomTyp);
-    mrizky.Edit(adresa, 2, 0, QStringLiteral("Ulice:"), kIdUlice, 48);
-    mrizky.Edit(adresa, 2, 2, QStringLiteral("Orient.čís:"), kIdOrient, 5);
-    mrizky.Edit(adresa, 3, 2, QString(), kIdPosta, 40);
-    mrizky.Pole(adresa, 3, 4, QStringLiteral("Stát:"), new QComboBox, kIdStat);
+    // The payee's groups are those of the deduction's page, whose ids this form's rules use too.
+    using Cil = CUiKSrazkaCilPpg;
+    static_assert(kIdUcet == Cil::kIdUcet && kIdUstav == Cil::kIdUstav &&
+                  kIdBankaInfo == Cil::kIdBankaInfo && kIdVarSymb == Cil::kIdVarSymb &&
+                  kIdKonSymb == Cil::kIdKonSymb && kIdSpecSymb == Cil::kIdSpecSymb &&
+                  kIdObec == Cil::kIdObec && kIdPsc == Cil::kIdPsc && kIdCast == Cil::kIdCast &&
+                  kIdCisDom == Cil::kIdCisDom && kIdUlice == Cil::kIdUlice &&
+                  kIdOrient == Cil::kIdOrient && kIdPosta == Cil::kIdPosta);
+    Cil::VytvoritUcetAAdresu(mrizky);
 
     QGridLayout* ostatni = mrizky.Skupina(QString());
     mrizky.Edit(ostatni, 0, 0, QStringLiteral("Poznámka:"), kIdPoznamka, 35, 3);
