@@ -9,6 +9,7 @@
 #include "db/CDaoZulpasData.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/KontrolaPrvekSink.h"
+#include "forms/PomerOdkazu.h"
 #include "payroll/base/CAoPopisSlozka.h"
 #include "payroll/base/CBoTTarifStav.h"
 #include "payroll/base/Vypocet.h"
@@ -19,7 +20,6 @@
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/core/CBoStavDefault.h"
 #include "payroll/core/CBoValutyStav.h"
-#include "payroll/relation/PomerPodleTextu.h"
 #include "payroll/rules/KodyKlasifikace.h"
 #include "payroll/rules/SazbyPolozky.h"
 #include "platform/StringTable.h"
@@ -1243,23 +1243,14 @@ void CBoKMzdaWiz::ImportVeta(const CAoVeta& veta, CBoPracMes* mesic, const CAoIm
     CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
     CAoVeta zaznam = veta;
     // 1. The relation the record names.
-    const std::vector<CAoPracPomerS> pomery(stroj.m_pomery.begin(), stroj.m_pomery.end());
-    CAoHledaniPomeru hledani;
-    hledani.obdobi = CBoCasovyStav::GetObdobi();
-    hledani.stavStroje = stroj.GetStav();
     CBoPracMes* pracMes = stroj.GetPracMes(false, mesic);
-    hledani.sPolozkouUvazku = [pracMes](const CAoPracPomerS& p) {
-        const CBoPomerMes* mes = pracMes ? pracMes->FindPomer(p.cislo_pp) : nullptr;
-        return mes && mes->FindPolozka6000() != nullptr;
-    };
-    qsizetype pozice = 0;
-    if (FindPomerPodleTextu(pomery, hledani, GetVetaPole(zaznam, 3), pozice) == 0 ||
-        pozice >= qsizetype(pomery.size()))
+    const std::optional<quint16> cislo = CisloPomeruOdkazu(stroj, GetVetaPole(zaznam, 3), pracMes);
+    if (!cislo)
         return;
     // 2. A new item of that relation.
     m_pPolozka = nullptr;
     m_pMesic = mesic;
-    m_cisloPp = pomery[size_t(pozice)].cislo_pp;
+    m_cisloPp = *cislo;
     nactiKontext();
     CBoPomerMes* pomerMes = pracMes ? pracMes->FindPomer(quint16(m_cisloPp)) : nullptr;
     // 3, 4. The code, or the component of the mnemonic.

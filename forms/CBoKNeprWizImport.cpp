@@ -9,6 +9,7 @@
 #include "forms/CAoImportLog.h"
 #include "forms/CBoKNeprWiz.h"
 #include "forms/KontrolaKody.h"
+#include "forms/PomerOdkazu.h"
 #include "payroll/base/Vypocet.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoInterval.h"
@@ -17,7 +18,6 @@
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/core/CBoStavDefault.h"
-#include "payroll/relation/PomerPodleTextu.h"
 
 #include <algorithm>
 #include <utility>
@@ -37,22 +37,11 @@ bool neprImportPlatne(const COleDateTime& datum)
 // The open employee's relation that the record's reference names; null when none.
 const CAoPracPomerS* neprImportPomer(CBoMzdyStroj& stroj, const QString& odkaz)
 {
-    const std::vector<CAoPracPomerS> pomery(stroj.m_pomery.begin(), stroj.m_pomery.end());
-    CAoHledaniPomeru hledani;
-    hledani.obdobi = CBoCasovyStav::GetObdobi();
-    hledani.stavStroje = stroj.GetStav();
-    CBoPracMes* pracMes = stroj.GetPracMes();
-    hledani.sPolozkouUvazku = [pracMes](const CAoPracPomerS& p) {
-        const CBoPomerMes* mes = pracMes ? pracMes->FindPomer(p.cislo_pp) : nullptr;
-        return mes && mes->FindPolozka6000() != nullptr;
-    };
-    qsizetype pozice = 0;
-    if (FindPomerPodleTextu(pomery, hledani, odkaz, pozice) == 0 ||
-        pozice >= qsizetype(pomery.size()))
+    const std::optional<quint16> cislo = CisloPomeruOdkazu(stroj, odkaz, stroj.GetPracMes());
+    if (!cislo)
         return nullptr;
-    const quint16 cislo = pomery[std::size_t(pozice)].cislo_pp;
     for (const CAoPracPomerS& p : stroj.m_pomery)
-        if (p.cislo_pp == cislo)
+        if (p.cislo_pp == *cislo)
             return &p;
     return nullptr;
 }

@@ -6,12 +6,12 @@
 #include "common/VetaPole.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/KontrolaPrvekSink.h"
+#include "forms/PomerOdkazu.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
-#include "payroll/relation/PomerPodleTextu.h"
 
 #include <iterator>
 #include <vector>
@@ -53,20 +53,7 @@ QString pracNepritPomerText(const CAoPracPomerS& pomer)
 quint16 pracNepritImportPomer(const QString& odkaz)
 {
     CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
-    const std::vector<CAoPracPomerS> pomery(stroj.m_pomery.begin(), stroj.m_pomery.end());
-    CAoHledaniPomeru hledani;
-    hledani.obdobi = CBoCasovyStav::GetObdobi();
-    hledani.stavStroje = stroj.GetStav();
-    CBoPracMes* pracMes = stroj.GetPracMes();
-    hledani.sPolozkouUvazku = [pracMes](const CAoPracPomerS& p) {
-        const CBoPomerMes* mes = pracMes ? pracMes->FindPomer(p.cislo_pp) : nullptr;
-        return mes && mes->FindPolozka6000() != nullptr;
-    };
-    qsizetype pozice = 0;
-    if (FindPomerPodleTextu(pomery, hledani, odkaz, pozice) == 0 ||
-        pozice >= qsizetype(pomery.size()))
-        return 0;
-    return pomery[std::size_t(pozice)].cislo_pp;
+    return CisloPomeruOdkazu(stroj, odkaz, stroj.GetPracMes()).value_or(0);
 }
 
 } // namespace

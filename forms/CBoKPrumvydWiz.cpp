@@ -2,10 +2,10 @@
 
 #include "common/CAoPracPomerS.h"
 #include "common/VetaPole.h"
+#include "forms/PomerOdkazu.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
-#include "payroll/relation/PomerPodleTextu.h"
 
 #include <limits>
 #include <optional>
@@ -16,20 +16,8 @@ namespace {
 // The relation of the open employee that an exchange record names; the end when none.
 CBoMzdyStroj::PomerPos prumvydPomerVety(CBoMzdyStroj& stroj, const QString& odkaz)
 {
-    const std::vector<CAoPracPomerS> pomery(stroj.m_pomery.begin(), stroj.m_pomery.end());
-    CAoHledaniPomeru hledani;
-    hledani.obdobi = CBoCasovyStav::GetObdobi();
-    hledani.stavStroje = stroj.GetStav();
-    CBoPracMes* pracMes = stroj.GetPracMes();
-    hledani.sPolozkouUvazku = [pracMes](const CAoPracPomerS& p) {
-        const CBoPomerMes* mes = pracMes ? pracMes->FindPomer(p.cislo_pp) : nullptr;
-        return mes && mes->FindPolozka6000() != nullptr;
-    };
-    qsizetype pozice = 0;
-    if (FindPomerPodleTextu(pomery, hledani, odkaz, pozice) == 0 ||
-        pozice >= qsizetype(pomery.size()))
-        return stroj.m_pomery.end();
-    return stroj.FindPomer(pomery[std::size_t(pozice)].cislo_pp);
+    const std::optional<quint16> cislo = CisloPomeruOdkazu(stroj, odkaz, stroj.GetPracMes());
+    return cislo ? stroj.FindPomer(*cislo) : stroj.m_pomery.end();
 }
 
 // A field of the record as a whole number of 0 up to what a 32-bit value holds; empty when

@@ -47,12 +47,6 @@ bool srazkaIsPrijemce(quint8 zpusob)
     return zpusob == 4 || zpusob == 5;
 }
 
-bool srazkaIsKrok()
-{
-    const IKontrolaPristup* pristup = GetKontrolaPristup();
-    return pristup && pristup->IsGuidedStep();
-}
-
 } // namespace
 
 CBoKSrazkaWiz::CBoKSrazkaWiz(void*, qint32 id, const CAoParamDDX& param)
@@ -155,7 +149,7 @@ int CBoKSrazkaWiz::ClearResults()
     CAoKontrolaData::ClearResults();
     // Cancelling the guided new-employee sequence drops the employee being entered; the
     // engine stores only an employee whose sequence was completed.
-    if (srazkaIsKrok() && CBoCasovyStav::GetCasovyStav()) {
+    if (IsGuidedStepRunning() && CBoCasovyStav::GetCasovyStav()) {
         CBoCasovyStav::GetMzdyStroj().ClosePracovnik(0);
         return 0;
     }

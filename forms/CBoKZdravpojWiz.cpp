@@ -11,12 +11,6 @@
 
 namespace {
 
-bool zdravpojKrok()
-{
-    const IKontrolaPristup* pristup = GetKontrolaPristup();
-    return pristup && pristup->IsGuidedStep();
-}
-
 CBoMzdyStroj* zdravpojStroj()
 {
     CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
@@ -175,7 +169,7 @@ int CBoKZdravpojWiz::ClearResults()
 {
     CAoKontrolaData::ClearResults();
     CBoKZdravpojWiz::SetDefaults();
-    if (zdravpojKrok())
+    if (IsGuidedStepRunning())
         if (CBoMzdyStroj* stroj = zdravpojStroj())
             stroj->ClosePracovnik(0);
     return 0;

@@ -24,12 +24,6 @@
 
 namespace {
 
-bool firDataKrok()
-{
-    const IKontrolaPristup* pristup = GetKontrolaPristup();
-    return pristup && pristup->IsGuidedStep();
-}
-
 bool firDataSekvenceUkoncena()
 {
     const IFirmaDokument* dokument = GetFirmaDokument();
@@ -65,72 +59,59 @@ CUiKFirDataFrm::CUiKFirDataFrm(QWidget* parent)
     : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
 {
     auto* hlavni = new QVBoxLayout(this);
-    const auto pole = [this](QGridLayout* mrizka, int radek, int sloupec, const QString& popis,
-                             QWidget* prvek, int id, int sirka = 1) {
-        return PridatPole(this, mrizka, radek, sloupec, popis, prvek, id, sirka);
-    };
-    const auto edit = [this](QGridLayout* m, int r, int s, const QString& popis, int id, int delka,
-                             int sirka = 1) {
-        return PridatEdit(this, m, r, s, popis, id, delka, sirka);
-    };
-    const auto skupina = [&](const QString& titulek) {
-        auto* box = new QGroupBox(titulek, this);
-        auto* mrizka = new QGridLayout(box);
-        hlavni->addWidget(box);
-        return mrizka;
-    };
+    const MrizkaOkna mrizky(this, hlavni);
 
-    QGridLayout* firma = skupina(QStringLiteral("Firma"));
-    edit(firma, 0, 0, QStringLiteral("Verze dat firmy:"), kIdVerze, 0);
-    edit(firma, 0, 2, QStringLiteral("&Firma:"), kIdZkratka, 20)
+    QGridLayout* firma = mrizky.Skupina(QStringLiteral("Firma"));
+    mrizky.Edit(firma, 0, 0, QStringLiteral("Verze dat firmy:"), kIdVerze, 0);
+    mrizky.Edit(firma, 0, 2, QStringLiteral("&Firma:"), kIdZkratka, 20)
         ->setToolTip(QStringLiteral("Zkrácený název firmy"));
-    edit(firma, 0, 4, QStringLiteral("Pracoviště č.:"), kIdCisloPrac, 2);
-    pole(firma, 1, 0, QStringLiteral("Začátek:"), new QComboBox, kIdZacatekMesic);
-    edit(firma, 1, 2, QString(), kIdZacatekRok, 4);
-    pole(firma, 2, 0, QStringLiteral("Období:"), new QComboBox, kIdMesic);
-    edit(firma, 2, 2, QString(), kIdRok, 4);
+    mrizky.Edit(firma, 0, 4, QStringLiteral("Pracoviště č.:"), kIdCisloPrac, 2);
+    mrizky.Pole(firma, 1, 0, QStringLiteral("Začátek:"), new QComboBox, kIdZacatekMesic);
+    mrizky.Edit(firma, 1, 2, QString(), kIdZacatekRok, 4);
+    mrizky.Pole(firma, 2, 0, QStringLiteral("Období:"), new QComboBox, kIdMesic);
+    mrizky.Edit(firma, 2, 2, QString(), kIdRok, 4);
     auto* zmena = new QPushButton(QStringLiteral("Změna počítaného období..."));
     zmena->setAutoDefault(false);
-    pole(firma, 2, 4, QString(), zmena, kCmdZmenaObdobi);
+    mrizky.Pole(firma, 2, 4, QString(), zmena, kCmdZmenaObdobi);
     connect(zmena, &QPushButton::clicked, this, [this] { OnZmenaObdobi(); });
-    pole(firma, 3, 0, QStringLiteral("Nastavení:"), new QComboBox, kIdNastaveni);
-    pole(firma, 3, 2, QString(), new QCheckBox(QStringLiteral("Angličtina")), kIdAnglictina);
+    mrizky.Pole(firma, 3, 0, QStringLiteral("Nastavení:"), new QComboBox, kIdNastaveni);
+    mrizky.Pole(firma, 3, 2, QString(), new QCheckBox(QStringLiteral("Angličtina")), kIdAnglictina);
 
-    QGridLayout* org = skupina(QStringLiteral("Organizace"));
-    edit(org, 0, 0, QStringLiteral("&Název:"), kIdNazev, 100, 3);
-    edit(org, 1, 0, QStringLiteral("Rejstřík:"), kIdRejstrik, 100, 3);
-    edit(org, 2, 0, QStringLiteral("&Místo:"), kIdMisto, 100, 3);
-    edit(org, 3, 0, QStringLiteral("IČ:"), kIdIco, 35);
-    pole(org, 3, 2, QStringLiteral("Stát:"), new QComboBox, kIdOrgStat);
-    edit(org, 4, 0, QStringLiteral("DIČ:"), kIdDic, 35);
-    pole(org, 4, 2, QString(), new QCheckBox(QStringLiteral("Fyzická osoba")), kIdFyzicka);
+    QGridLayout* org = mrizky.Skupina(QStringLiteral("Organizace"));
+    mrizky.Edit(org, 0, 0, QStringLiteral("&Název:"), kIdNazev, 100, 3);
+    mrizky.Edit(org, 1, 0, QStringLiteral("Rejstřík:"), kIdRejstrik, 100, 3);
+    mrizky.Edit(org, 2, 0, QStringLiteral("&Místo:"), kIdMisto, 100, 3);
+    mrizky.Edit(org, 3, 0, QStringLiteral("IČ:"), kIdIco, 35);
+    mrizky.Pole(org, 3, 2, QStringLiteral("Stát:"), new QComboBox, kIdOrgStat);
+    mrizky.Edit(org, 4, 0, QStringLiteral("DIČ:"), kIdDic, 35);
+    mrizky.Pole(org, 4, 2, QString(), new QCheckBox(QStringLiteral("Fyzická osoba")), kIdFyzicka);
 
-    QGridLayout* adresa = skupina(QStringLiteral("Adresa"));
-    edit(adresa, 0, 0, QStringLiteral("&Obec:"), kIdObec, 48);
-    edit(adresa, 0, 2, QStringLiteral("Pošta:"), kIdPsc, 10);
-    edit(adresa, 1, 0, QStringLiteral("Část:"), kIdCast, 48);
-    edit(adresa, 1, 2, QStringLiteral("Dom.čís.:"), kIdCisDom, 4);
-    pole(adresa, 1, 4, QString(), new QCheckBox(QStringLiteral("evid.")), kIdCisDomTyp);
-    edit(adresa, 2, 0, QStringLiteral("&Ulice:"), kIdUlice, 48);
-    edit(adresa, 2, 2, QStringLiteral("Orient.čís:"), kIdOrient, 5);
-    edit(adresa, 3, 2, QString(), kIdPosta, 40);
-    pole(adresa, 3, 4, QStringLiteral("Stát:"), new QComboBox, kIdAdresaStat);
+    QGridLayout* adresa = mrizky.Skupina(QStringLiteral("Adresa"));
+    mrizky.Edit(adresa, 0, 0, QStringLiteral("&Obec:"), kIdObec, 48);
+    mrizky.Edit(adresa, 0, 2, QStringLiteral("Pošta:"), kIdPsc, 10);
+    mrizky.Edit(adresa, 1, 0, QStringLiteral("Část:"), kIdCast, 48);
+    mrizky.Edit(adresa, 1, 2, QStringLiteral("Dom.čís.:"), kIdCisDom, 4);
+    mrizky.Pole(adresa, 1, 4, QString(), new QCheckBox(QStringLiteral("evid.")), kIdCisDomTyp);
+    mrizky.Edit(adresa, 2, 0, QStringLiteral("&Ulice:"), kIdUlice, 48);
+    mrizky.Edit(adresa, 2, 2, QStringLiteral("Orient.čís:"), kIdOrient, 5);
+    mrizky.Edit(adresa, 3, 2, QString(), kIdPosta, 40);
+    mrizky.Pole(adresa, 3, 4, QStringLiteral("Stát:"), new QComboBox, kIdAdresaStat);
 
-    QGridLayout* banka = skupina(QStringLiteral("Bankovní spojení"));
-    edit(banka, 0, 0, QStringLiteral("Ú&čet:"), kIdUcet, 18);
-    edit(banka, 0, 2, QString(), kIdUstav, 4);
-    pole(banka, 0, 4, QStringLiteral("Banka:"), new QComboBox, kIdBanka);
-    pole(banka, 1, 0, QString(), new QLabel, kIdBankaInfo, 5);
-    edit(banka, 2, 0, QStringLiteral("Variab. symb.:"), kIdVarsymb, 10);
-    edit(banka, 2, 2, QStringLiteral("Konst. symb.:"), kIdKonsymb, 10);
-    edit(banka, 2, 4, QStringLiteral("Spec. symb.:"), kIdSpecsymb, 10);
+    QGridLayout* banka = mrizky.Skupina(QStringLiteral("Bankovní spojení"));
+    mrizky.Edit(banka, 0, 0, QStringLiteral("Ú&čet:"), kIdUcet, 18);
+    mrizky.Edit(banka, 0, 2, QString(), kIdUstav, 4);
+    mrizky.Pole(banka, 0, 4, QStringLiteral("Banka:"), new QComboBox, kIdBanka);
+    mrizky.Pole(banka, 1, 0, QString(), new QLabel, kIdBankaInfo, 5);
+    mrizky.Edit(banka, 2, 0, QStringLiteral("Variab. symb.:"), kIdVarsymb, 10);
+    mrizky.Edit(banka, 2, 2, QStringLiteral("Konst. symb.:"), kIdKonsymb, 10);
+    mrizky.Edit(banka, 2, 4, QStringLiteral("Spec. symb.:"), kIdSpecsymb, 10);
     hlavni->addStretch();
 }
 
 void CUiKFirDataFrm::OnInitialUpdate()
 {
     CBoKFirDataWiz& data = m_mapa.GetData();
-    const bool krok = firDataKrok();
+    const bool krok = IsGuidedStepRunning();
     if (krok)
         data.MarkModified();
     if (const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav()) {
@@ -198,7 +179,7 @@ void CUiKFirDataFrm::UpdateControls()
     CBoKFirDataWiz& data = m_mapa.GetData();
     m_mapa.SetDisabled(kIdOrient, data.GetOrganizace().GetAdresa().ulice.isEmpty());
     // The state lists, the bank list and the period change wait for an established firm.
-    const bool sada = firDataKrok() || !firDataSekvenceUkoncena();
+    const bool sada = IsGuidedStepRunning() || !firDataSekvenceUkoncena();
     for (int id : {kIdOrgStat, kIdAdresaStat, kIdBanka, kCmdZmenaObdobi})
         m_mapa.SetLocked(id, sada);
     // The preset and the English flag are never offered.

@@ -1,6 +1,7 @@
 #include "forms/CUiKFirParaFrm.h"
 
 #include "forms/IKontrolaPristup.h"
+#include "forms/MrizkaPoli.h"
 #include "forms/ParametryFirmy.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "ui/DlgItem.h"
@@ -35,50 +36,37 @@ CUiKFirParaFrm::CUiKFirParaFrm(QWidget* parent)
     SetDlgCtrlID(velka, kIdVelkaOrg);
     sloupec->addWidget(velka);
 
-    // Each label is made right before its control, so that it hides with it.
-    const auto skupina = [&](const QString& titulek) {
-        auto* box = new QGroupBox(titulek, this);
-        auto* formular = new QFormLayout(box);
-        sloupec->addWidget(box);
-        return formular;
-    };
-    const auto radek = [&](QFormLayout* formular, const QString& text, QWidget* pole, int id) {
-        auto* label = new QLabel(text, this);
-        pole->setParent(this);
-        SetDlgCtrlID(pole, id);
-        label->setBuddy(pole);
-        formular->addRow(label, pole);
-    };
-    QFormLayout* doba = skupina(QStringLiteral("Pracovní doba"));
-    radek(doba, QStringLiteral("Pracovní doba:"), new QComboBox(this), kIdPracDoba);
-    radek(doba, QStringLiteral("Týdenní režim:"), new QComboBox(this), kIdTydenniRezim);
-    radek(doba, QStringLiteral("Měsíční režim:"), new QComboBox(this), kIdMesicniRezim);
+    const MrizkaOkna mrizky(this, sloupec);
+    QFormLayout* doba = mrizky.Formular(QStringLiteral("Pracovní doba"));
+    mrizky.Radek(doba, QStringLiteral("Pracovní doba:"), new QComboBox(this), kIdPracDoba);
+    mrizky.Radek(doba, QStringLiteral("Týdenní režim:"), new QComboBox(this), kIdTydenniRezim);
+    mrizky.Radek(doba, QStringLiteral("Měsíční režim:"), new QComboBox(this), kIdMesicniRezim);
 
-    QFormLayout* procenta = skupina(QStringLiteral("Procenta"));
-    radek(procenta, QStringLiteral("Procento náhrady svátku [%]:"), new QLineEdit(this),
-          kIdNahradaSvatku);
-    radek(procenta, QStringLiteral("Procento náhrady překážky ze strany org. [%]:"),
-          new QLineEdit(this), kIdNahradaPrekazky);
-    radek(procenta, QStringLiteral("Směna je odpracována, pokud je Odpracováno [h:m]:"),
-          new QLineEdit(this), kIdSmenaMinut);
-    radek(procenta, QStringLiteral("Směna je odpracována, pokud je Odpracováno [%]:"),
-          new QLineEdit(this), kIdSmenaProcent);
-    radek(procenta, QStringLiteral("Procento zákonného pojištění zaměstnanců [%]:"),
-          new QLineEdit(this), kIdPojisteni);
-    radek(procenta, QStringLiteral("Procento plateb do sociálního fondu (FKSP) [%]:"),
-          new QLineEdit(this), kIdFksp);
-    radek(procenta, QStringLiteral("Procento výplaty dalších platů [%]:"), new QLineEdit(this),
-          kIdDalsiPlaty);
+    QFormLayout* procenta = mrizky.Formular(QStringLiteral("Procenta"));
+    mrizky.Radek(procenta, QStringLiteral("Procento náhrady svátku [%]:"), new QLineEdit(this),
+                 kIdNahradaSvatku);
+    mrizky.Radek(procenta, QStringLiteral("Procento náhrady překážky ze strany org. [%]:"),
+                 new QLineEdit(this), kIdNahradaPrekazky);
+    mrizky.Radek(procenta, QStringLiteral("Směna je odpracována, pokud je Odpracováno [h:m]:"),
+                 new QLineEdit(this), kIdSmenaMinut);
+    mrizky.Radek(procenta, QStringLiteral("Směna je odpracována, pokud je Odpracováno [%]:"),
+                 new QLineEdit(this), kIdSmenaProcent);
+    mrizky.Radek(procenta, QStringLiteral("Procento zákonného pojištění zaměstnanců [%]:"),
+                 new QLineEdit(this), kIdPojisteni);
+    mrizky.Radek(procenta, QStringLiteral("Procento plateb do sociálního fondu (FKSP) [%]:"),
+                 new QLineEdit(this), kIdFksp);
+    mrizky.Radek(procenta, QStringLiteral("Procento výplaty dalších platů [%]:"),
+                 new QLineEdit(this), kIdDalsiPlaty);
 
-    QFormLayout* limity = skupina(QStringLiteral("Roční limity"));
-    radek(limity, QStringLiteral("Limit odpracované doby přesčas bez souhlasu [h:m]:"),
-          new QLineEdit(this), kIdPrescasBez);
-    radek(limity, QStringLiteral("Limit odpracované doby přesčas se souhlasem [h:m]:"),
-          new QLineEdit(this), kIdPrescasSe);
-    radek(limity, QStringLiteral("Limit doby pohotovosti mimo pracoviště [h:m]:"),
-          new QLineEdit(this), kIdPohotovostMimo);
-    radek(limity, QStringLiteral("Limit doby pohotovosti na pracovišti [h:m]:"),
-          new QLineEdit(this), kIdPohotovostNa);
+    QFormLayout* limity = mrizky.Formular(QStringLiteral("Roční limity"));
+    mrizky.Radek(limity, QStringLiteral("Limit odpracované doby přesčas bez souhlasu [h:m]:"),
+                 new QLineEdit(this), kIdPrescasBez);
+    mrizky.Radek(limity, QStringLiteral("Limit odpracované doby přesčas se souhlasem [h:m]:"),
+                 new QLineEdit(this), kIdPrescasSe);
+    mrizky.Radek(limity, QStringLiteral("Limit doby pohotovosti mimo pracoviště [h:m]:"),
+                 new QLineEdit(this), kIdPohotovostMimo);
+    mrizky.Radek(limity, QStringLiteral("Limit doby pohotovosti na pracovišti [h:m]:"),
+                 new QLineEdit(this), kIdPohotovostNa);
     sloupec->addStretch();
 }
 

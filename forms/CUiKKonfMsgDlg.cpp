@@ -1,6 +1,7 @@
 #include "forms/CUiKKonfMsgDlg.h"
 
 #include "forms/KontrolaTlacitka.h"
+#include "forms/MrizkaPoli.h"
 #include "ui/DlgItem.h"
 
 #include <QCheckBox>
@@ -19,11 +20,7 @@ CUiKKonfMsgDlg::CUiKKonfMsgDlg(QWidget* parent)
     auto* formular = new QFormLayout;
     // Each label is made before its control, so that it shows and hides with it.
     const auto radek = [&](const QString& popis, QWidget* pole, int id) {
-        auto* label = new QLabel(popis, this);
-        pole->setParent(this);
-        SetDlgCtrlID(pole, id);
-        label->setBuddy(pole);
-        formular->addRow(label, pole);
+        PridatRadek(this, formular, popis, pole, id);
     };
     radek(QStringLiteral("Platnost informace od:"), new QLineEdit, kIdPlatiOd);
     radek(QStringLiteral("Platí do:"), new QLineEdit, kIdPlatiDo);

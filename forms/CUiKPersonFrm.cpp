@@ -33,71 +33,60 @@ CUiKPersonFrm::CUiKPersonFrm(QWidget* parent)
     : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
 {
     auto* hlavni = new QVBoxLayout(this);
-    const auto pole = [this](QGridLayout* mrizka, int radek, int sloupec, const QString& popis,
-                             QWidget* prvek, int id, int sirka = 1) {
-        return PridatPole(this, mrizka, radek, sloupec, popis, prvek, id, sirka);
-    };
-    const auto edit = [this](QGridLayout* m, int r, int s, const QString& popis, int id, int delka,
-                             int sirka = 1) {
-        return PridatEdit(this, m, r, s, popis, id, delka, sirka);
-    };
+    const MrizkaOkna mrizky(this, hlavni);
     const auto tlacitko = [&](QGridLayout* m, int r, int s, const QString& text, int id,
                               void (CUiKPersonFrm::*akce)()) {
         auto* b = new QPushButton(text);
         b->setAutoDefault(false);
-        pole(m, r, s, QString(), b, id);
+        mrizky.Pole(m, r, s, QString(), b, id);
         if (akce)
             connect(b, &QPushButton::clicked, this, [this, akce] { (this->*akce)(); });
         return b;
     };
-    const auto skupina = [&](const QString& titulek) {
-        auto* box = new QGroupBox(titulek, this);
-        auto* mrizka = new QGridLayout(box);
-        hlavni->addWidget(box);
-        return mrizka;
-    };
 
     // Tab order follows the order the controls are made in, which is the rules' order.
-    QGridLayout* osoba = skupina(QString());
-    edit(osoba, 0, 0, QStringLiteral("Předchozí příjmení:"), kIdPredchozi, 255, 3);
-    QGridLayout* vzdelani = skupina(QStringLiteral("Vzdělání"));
-    pole(vzdelani, 0, 0, QStringLiteral("Nejvyšší dosažené vzdělání:"), new QComboBox, kIdVzdelani,
-         3);
-    edit(vzdelani, 1, 0, QStringLiteral("Kód (KKOV):"), kIdKkov, 7);
-    pole(vzdelani, 1, 2, QString(), new QLabel(QStringLiteral("Kód KKOV slovy...")), kIdKkovText);
-    pole(vzdelani, 2, 0, QStringLiteral("Obor:"), new QComboBox, kIdObor, 3);
-    QGridLayout* kontakt = skupina(QString());
-    edit(kontakt, 0, 0, QStringLiteral("Telefon:"), kIdTelefon1, 50);
-    pole(kontakt, 1, 0, QString(), new QComboBox, kIdTelefon1Typ);
-    edit(kontakt, 0, 2, QStringLiteral("Další telefon:"), kIdTelefon2, 50);
-    pole(kontakt, 1, 2, QString(), new QComboBox, kIdTelefon2Typ);
-    pole(kontakt, 2, 0, QStringLiteral("Armáda:"), new QComboBox, kIdVojak);
-    QGridLayout* ridic = skupina(QStringLiteral("Skupiny řidičských oprávnění"));
+    QGridLayout* osoba = mrizky.Skupina(QString());
+    mrizky.Edit(osoba, 0, 0, QStringLiteral("Předchozí příjmení:"), kIdPredchozi, 255, 3);
+    QGridLayout* vzdelani = mrizky.Skupina(QStringLiteral("Vzdělání"));
+    mrizky.Pole(vzdelani, 0, 0, QStringLiteral("Nejvyšší dosažené vzdělání:"), new QComboBox,
+                kIdVzdelani, 3);
+    mrizky.Edit(vzdelani, 1, 0, QStringLiteral("Kód (KKOV):"), kIdKkov, 7);
+    mrizky.Pole(vzdelani, 1, 2, QString(), new QLabel(QStringLiteral("Kód KKOV slovy...")),
+                kIdKkovText);
+    mrizky.Pole(vzdelani, 2, 0, QStringLiteral("Obor:"), new QComboBox, kIdObor, 3);
+    QGridLayout* kontakt = mrizky.Skupina(QString());
+    mrizky.Edit(kontakt, 0, 0, QStringLiteral("Telefon:"), kIdTelefon1, 50);
+    mrizky.Pole(kontakt, 1, 0, QString(), new QComboBox, kIdTelefon1Typ);
+    mrizky.Edit(kontakt, 0, 2, QStringLiteral("Další telefon:"), kIdTelefon2, 50);
+    mrizky.Pole(kontakt, 1, 2, QString(), new QComboBox, kIdTelefon2Typ);
+    mrizky.Pole(kontakt, 2, 0, QStringLiteral("Armáda:"), new QComboBox, kIdVojak);
+    QGridLayout* ridic = mrizky.Skupina(QStringLiteral("Skupiny řidičských oprávnění"));
     for (int i = 0; i < 6; ++i)
-        pole(ridic, 0, 2 * i, QString(), new QCheckBox(QString::fromLatin1(kPersonSkupiny[i])),
-             kIdSkupinaA + i);
-    QGridLayout* data = skupina(QString());
-    edit(data, 0, 2, QString(), kIdOsdata, 255);
-    QGridLayout* poznamka = skupina(QStringLiteral("Poznámka"));
-    edit(poznamka, 0, 0, QString(), kIdPoznamka, 255, 3);
-    QGridLayout* adresa = skupina(QStringLiteral("Přechodná adresa"));
-    pole(adresa, 0, 0, QString(), new QCheckBox(QStringLiteral("Adresa pro RELDP")), kIdAdresaEldp);
-    edit(adresa, 1, 0, QStringLiteral("Obec:"), kIdObec, 48);
-    edit(adresa, 1, 2, QStringLiteral("Pošta:"), kIdPsc, 10);
-    edit(adresa, 2, 0, QStringLiteral("Část:"), kIdCast, 48);
-    edit(adresa, 2, 2, QStringLiteral("Dom.čís.:"), kIdCisDom, 4);
-    pole(adresa, 2, 4, QString(), new QCheckBox(QStringLiteral("evid.")), kIdCisDomTyp);
-    edit(adresa, 3, 0, QStringLiteral("Ulice:"), kIdUlice, 48);
-    edit(adresa, 3, 2, QStringLiteral("Orient.čís:"), kIdOrient, 5);
-    edit(adresa, 4, 2, QStringLiteral("Pošta:"), kIdPosta, 40);
-    pole(adresa, 4, 4, QStringLiteral("Stát:"), new QComboBox, kIdStat);
-    QGridLayout* zapocet = skupina(QString());
+        mrizky.Pole(ridic, 0, 2 * i, QString(),
+                    new QCheckBox(QString::fromLatin1(kPersonSkupiny[i])), kIdSkupinaA + i);
+    QGridLayout* data = mrizky.Skupina(QString());
+    mrizky.Edit(data, 0, 2, QString(), kIdOsdata, 255);
+    QGridLayout* poznamka = mrizky.Skupina(QStringLiteral("Poznámka"));
+    mrizky.Edit(poznamka, 0, 0, QString(), kIdPoznamka, 255, 3);
+    QGridLayout* adresa = mrizky.Skupina(QStringLiteral("Přechodná adresa"));
+    mrizky.Pole(adresa, 0, 0, QString(), new QCheckBox(QStringLiteral("Adresa pro RELDP")),
+                kIdAdresaEldp);
+    mrizky.Edit(adresa, 1, 0, QStringLiteral("Obec:"), kIdObec, 48);
+    mrizky.Edit(adresa, 1, 2, QStringLiteral("Pošta:"), kIdPsc, 10);
+    mrizky.Edit(adresa, 2, 0, QStringLiteral("Část:"), kIdCast, 48);
+    mrizky.Edit(adresa, 2, 2, QStringLiteral("Dom.čís.:"), kIdCisDom, 4);
+    mrizky.Pole(adresa, 2, 4, QString(), new QCheckBox(QStringLiteral("evid.")), kIdCisDomTyp);
+    mrizky.Edit(adresa, 3, 0, QStringLiteral("Ulice:"), kIdUlice, 48);
+    mrizky.Edit(adresa, 3, 2, QStringLiteral("Orient.čís:"), kIdOrient, 5);
+    mrizky.Edit(adresa, 4, 2, QStringLiteral("Pošta:"), kIdPosta, 40);
+    mrizky.Pole(adresa, 4, 4, QStringLiteral("Stát:"), new QComboBox, kIdStat);
+    QGridLayout* zapocet = mrizky.Skupina(QString());
     tlacitko(zapocet, 0, 0, QStringLiteral("Zápočet dle data narození >"), kIdZapocetNarozeni,
              nullptr);
-    edit(zapocet, 1, 0, QStringLiteral("Zápočtový list do:"), kIdZapocetDatum, 10);
-    edit(zapocet, 1, 2, QStringLiteral("[roky/dny]"), kIdZapocet, 6);
-    edit(zapocet, 2, 0, QString(), kIdVypocetDatum, 0);
-    edit(zapocet, 2, 2, QStringLiteral("[roky/dny]"), kIdVypocet, 0);
+    mrizky.Edit(zapocet, 1, 0, QStringLiteral("Zápočtový list do:"), kIdZapocetDatum, 10);
+    mrizky.Edit(zapocet, 1, 2, QStringLiteral("[roky/dny]"), kIdZapocet, 6);
+    mrizky.Edit(zapocet, 2, 0, QString(), kIdVypocetDatum, 0);
+    mrizky.Edit(zapocet, 2, 2, QStringLiteral("[roky/dny]"), kIdVypocet, 0);
     // The buttons the form handles itself; the file box stands beside "Osobní data...".
     tlacitko(data, 0, 0, QStringLiteral("Osobní data..."), kIdOsobniData,
              &CUiKPersonFrm::OnOsobniData);

@@ -39,88 +39,75 @@ CUiKPracovFrm::CUiKPracovFrm(QWidget* parent)
     sloupce->addLayout(vlevo);
     sloupce->addLayout(vpravo);
     QVBoxLayout* hlavni = vlevo;
-    const auto pole = [this](QGridLayout* mrizka, int radek, int sloupec, const QString& popis,
-                             QWidget* prvek, int id, int sirka = 1) {
-        return PridatPole(this, mrizka, radek, sloupec, popis, prvek, id, sirka);
-    };
-    const auto edit = [this](QGridLayout* m, int r, int s, const QString& popis, int id, int delka,
-                             int sirka = 1) {
-        return PridatEdit(this, m, r, s, popis, id, delka, sirka);
-    };
+    const MrizkaOkna mrizky(this);
     const auto combo = [&](QGridLayout* m, int r, int s, const QString& popis, int id,
                            int sirka = 1) {
-        return pole(m, r, s, popis, new QComboBox, id, sirka);
+        return mrizky.Pole(m, r, s, popis, new QComboBox, id, sirka);
     };
     const auto check = [&](QGridLayout* m, int r, int s, const QString& popis, int id) {
-        return pole(m, r, s, QString(), new QCheckBox(popis), id);
-    };
-    const auto skupina = [&](const QString& titulek) {
-        auto* box = new QGroupBox(titulek, this);
-        auto* mrizka = new QGridLayout(box);
-        hlavni->addWidget(box);
-        return mrizka;
+        return mrizky.Pole(m, r, s, QString(), new QCheckBox(popis), id);
     };
 
     // Tab order follows the order the controls are made in, which is the rules' order.
-    QGridLayout* osoba = skupina(QStringLiteral("Pracovník"));
+    QGridLayout* osoba = mrizky.Skupina(hlavni, QStringLiteral("Pracovník"));
     m_pOsoba = osoba;
-    edit(osoba, 0, 0, QStringLiteral("Rodné číslo:"), kIdRodneCislo, 11);
+    mrizky.Edit(osoba, 0, 0, QStringLiteral("Rodné číslo:"), kIdRodneCislo, 11);
     check(osoba, 0, 2, QStringLiteral("Nemá rodné číslo"), kIdNemaRodCis);
-    edit(osoba, 1, 0, QStringLiteral("Narozen(a):"), kIdNarozeni, 10);
+    mrizky.Edit(osoba, 1, 0, QStringLiteral("Narozen(a):"), kIdNarozeni, 10);
     combo(osoba, 1, 2, QStringLiteral("  Pohlaví:"), kIdPohlavi);
-    edit(osoba, 2, 0, QStringLiteral("Osobní číslo pracovníka:"), kIdOsobniCislo, 12);
+    mrizky.Edit(osoba, 2, 0, QStringLiteral("Osobní číslo pracovníka:"), kIdOsobniCislo, 12);
     combo(osoba, 3, 0, QStringLiteral("Útvar:"), kIdUtvar);
-    edit(osoba, 3, 2, QString(), kIdUtvar2, 0);
-    edit(osoba, 4, 0, QStringLiteral("Rod.příjmení:"), kIdRodnePrijmeni, 35);
-    edit(osoba, 5, 0, QStringLiteral("Příjmení pracovníka"), kIdPrijmeni, 35);
-    edit(osoba, 5, 2, QStringLiteral("Jméno:"), kIdJmeno, 24);
-    edit(osoba, 6, 0, QStringLiteral("Tituly před (RNDr./JUDr./Ing.)"), kIdTitulPred, 35);
-    edit(osoba, 6, 2, QStringLiteral("(DrSc./ CSc./ MBA)"), kIdTitulZa, 10);
-    edit(osoba, 7, 0, QStringLiteral("Místo naroz.:"), kIdMistoNarozeni, 48);
+    mrizky.Edit(osoba, 3, 2, QString(), kIdUtvar2, 0);
+    mrizky.Edit(osoba, 4, 0, QStringLiteral("Rod.příjmení:"), kIdRodnePrijmeni, 35);
+    mrizky.Edit(osoba, 5, 0, QStringLiteral("Příjmení pracovníka"), kIdPrijmeni, 35);
+    mrizky.Edit(osoba, 5, 2, QStringLiteral("Jméno:"), kIdJmeno, 24);
+    mrizky.Edit(osoba, 6, 0, QStringLiteral("Tituly před (RNDr./JUDr./Ing.)"), kIdTitulPred, 35);
+    mrizky.Edit(osoba, 6, 2, QStringLiteral("(DrSc./ CSc./ MBA)"), kIdTitulZa, 10);
+    mrizky.Edit(osoba, 7, 0, QStringLiteral("Místo naroz.:"), kIdMistoNarozeni, 48);
     combo(osoba, 7, 2, QStringLiteral("Stát narození:"), kIdStatNarozeni);
     combo(osoba, 8, 0, QStringLiteral("Rodin.stav:"), kIdRodinnyStav);
 
-    QGridLayout* adresa = skupina(QStringLiteral("Trvalé bydliště"));
-    edit(adresa, 0, 0, QStringLiteral("Obec:"), kIdObec, 48);
-    edit(adresa, 0, 2, QStringLiteral("Pošta:"), kIdPsc, 10);
-    edit(adresa, 1, 0, QStringLiteral("Část:"), kIdCast, 48);
-    edit(adresa, 1, 2, QStringLiteral("Dom.čís.:"), kIdCisDom, 4);
+    QGridLayout* adresa = mrizky.Skupina(hlavni, QStringLiteral("Trvalé bydliště"));
+    mrizky.Edit(adresa, 0, 0, QStringLiteral("Obec:"), kIdObec, 48);
+    mrizky.Edit(adresa, 0, 2, QStringLiteral("Pošta:"), kIdPsc, 10);
+    mrizky.Edit(adresa, 1, 0, QStringLiteral("Část:"), kIdCast, 48);
+    mrizky.Edit(adresa, 1, 2, QStringLiteral("Dom.čís.:"), kIdCisDom, 4);
     check(adresa, 1, 4, QStringLiteral("evid."), kIdCisDomTyp);
-    edit(adresa, 2, 0, QStringLiteral("Ulice:"), kIdUlice, 48);
-    edit(adresa, 2, 2, QStringLiteral("Orient.čís:"), kIdOrient, 5);
-    edit(adresa, 3, 2, QStringLiteral("Pošta:"), kIdPosta, 40);
+    mrizky.Edit(adresa, 2, 0, QStringLiteral("Ulice:"), kIdUlice, 48);
+    mrizky.Edit(adresa, 2, 2, QStringLiteral("Orient.čís:"), kIdOrient, 5);
+    mrizky.Edit(adresa, 3, 2, QStringLiteral("Pošta:"), kIdPosta, 40);
     combo(adresa, 3, 4, QStringLiteral("Stát:"), kIdAdresaStat);
 
     vlevo->addStretch();
 
     hlavni = vpravo;
-    QGridLayout* doklady = skupina(QStringLiteral("Doklady"));
+    QGridLayout* doklady = mrizky.Skupina(hlavni, QStringLiteral("Doklady"));
     combo(doklady, 0, 0, QStringLiteral("Občanství:"), kIdObcanstvi);
-    edit(doklady, 0, 2, QStringLiteral("Čis.průkazu:"), kIdPrukaz, 20);
-    edit(doklady, 1, 0, QStringLiteral("Č.Pasu:"), kIdPas, 20);
-    edit(doklady, 1, 2, QStringLiteral("Jiné RČ:"), kIdJineRodneCislo, 20);
+    mrizky.Edit(doklady, 0, 2, QStringLiteral("Čis.průkazu:"), kIdPrukaz, 20);
+    mrizky.Edit(doklady, 1, 0, QStringLiteral("Č.Pasu:"), kIdPas, 20);
+    mrizky.Edit(doklady, 1, 2, QStringLiteral("Jiné RČ:"), kIdJineRodneCislo, 20);
 
-    QGridLayout* duchod = skupina(QStringLiteral("Důchod"));
-    edit(duchod, 0, 0, QStringLiteral("Důchod nárok: "), kIdDuchodNarok, 10);
-    edit(duchod, 0, 2, QStringLiteral("Vychov. děti:"), kIdDeti, 2);
+    QGridLayout* duchod = mrizky.Skupina(hlavni, QStringLiteral("Důchod"));
+    mrizky.Edit(duchod, 0, 0, QStringLiteral("Důchod nárok: "), kIdDuchodNarok, 10);
+    mrizky.Edit(duchod, 0, 2, QStringLiteral("Vychov. děti:"), kIdDeti, 2);
     combo(duchod, 1, 0, QStringLiteral("Výpočet věku:"), kIdVypocetVeku);
-    edit(duchod, 1, 2, QStringLiteral("Věk nároku:"), kIdVekNaroku, 6);
+    mrizky.Edit(duchod, 1, 2, QStringLiteral("Věk nároku:"), kIdVekNaroku, 6);
     check(duchod, 1, 4, QStringLiteral("Vytvořit ELDP"), kIdEldp);
-    edit(duchod, 2, 2, QStringLiteral("(-)[roky/měsíce]"), kIdPosun, 6);
-    edit(duchod, 3, 0, QStringLiteral("Důchod splnil:"), kIdDuchodSplnil, 10);
-    edit(duchod, 3, 2, QStringLiteral("pobírá od:"), kIdDuchodPobiraOd, 10);
-    edit(duchod, 4, 0, QStringLiteral("Důchod pobírá:"), kIdDuchodPobira, 10);
-    edit(duchod, 4, 2, QStringLiteral("Identifikátor:"), kIdIdentifikator, 50);
+    mrizky.Edit(duchod, 2, 2, QStringLiteral("(-)[roky/měsíce]"), kIdPosun, 6);
+    mrizky.Edit(duchod, 3, 0, QStringLiteral("Důchod splnil:"), kIdDuchodSplnil, 10);
+    mrizky.Edit(duchod, 3, 2, QStringLiteral("pobírá od:"), kIdDuchodPobiraOd, 10);
+    mrizky.Edit(duchod, 4, 0, QStringLiteral("Důchod pobírá:"), kIdDuchodPobira, 10);
+    mrizky.Edit(duchod, 4, 2, QStringLiteral("Identifikátor:"), kIdIdentifikator, 50);
     combo(duchod, 5, 0, QStringLiteral("Druh důchodu:"), kIdDruhDuchodu);
 
-    QGridLayout* zdravi = skupina(QStringLiteral("Zdravotní stav a náklady"));
+    QGridLayout* zdravi = mrizky.Skupina(hlavni, QStringLiteral("Zdravotní stav a náklady"));
     combo(zdravi, 0, 0, QStringLiteral("Zdravot. stav:"), kIdZdravStav);
     combo(zdravi, 0, 2, QStringLiteral("OZP:"), kIdOzp);
     // The two check boxes are wider than a combo: each takes its row's label column too.
-    pole(zdravi, 1, -1, QString(), new QCheckBox(QStringLiteral("Osamělý/á živitel/ka (OČR)")),
-         kIdOsamely, 2);
-    pole(zdravi, 1, 1, QString(), new QCheckBox(QStringLiteral("Dovolená    za odpr.dobu")),
-         kIdDovolenaOdpr, 2);
+    mrizky.Pole(zdravi, 1, -1, QString(),
+                new QCheckBox(QStringLiteral("Osamělý/á živitel/ka (OČR)")), kIdOsamely, 2);
+    mrizky.Pole(zdravi, 1, 1, QString(), new QCheckBox(QStringLiteral("Dovolená    za odpr.dobu")),
+                kIdDovolenaOdpr, 2);
     combo(zdravi, 2, 0, QStringLiteral("Zdroj:"), kIdZdroj);
     combo(zdravi, 2, 2, QStringLiteral("Středisko:"), kIdStred);
     combo(zdravi, 3, 0, QStringLiteral("Činnost:"), kIdCinnost);

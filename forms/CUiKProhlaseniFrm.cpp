@@ -56,12 +56,6 @@ constexpr int kIdTextInvalidita3 = 3253;
 constexpr quint8 kKrokProhlaseni = 5;
 constexpr quint8 kKrokProhlaseni2 = 64;
 
-bool prohlaseniKrok()
-{
-    const IKontrolaPristup* pristup = GetKontrolaPristup();
-    return pristup && pristup->IsGuidedStep();
-}
-
 } // namespace
 
 CUiKProhlaseniFrm::CUiKProhlaseniFrm(QWidget* parent)
@@ -226,10 +220,10 @@ void CUiKProhlaseniFrm::NacistRok()
         parametr <= 0 || quint16(parametr) == CBoCasovyStav::GetAktualniObdobi().rok
             ? rok
             : quint16(parametr);
-    if (prohlaseniKrok() && stroj.GetStav() == kKrokProhlaseni) {
+    if (IsGuidedStepRunning() && stroj.GetStav() == kKrokProhlaseni) {
         w.LoadNovy(stroj);
         w.MarkModified();
-    } else if (prohlaseniKrok() && stroj.GetStav() == kKrokProhlaseni2) {
+    } else if (IsGuidedStepRunning() && stroj.GetStav() == kKrokProhlaseni2) {
         w.LoadRok(stroj, stroj.FindDanRokPos(rok), rok);
         w.MarkModified();
     } else {

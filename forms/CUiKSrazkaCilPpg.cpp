@@ -48,76 +48,70 @@ CUiKSrazkaCilPpg::CUiKSrazkaCilPpg(int sablona, CAoKSrazkaSData* data,
 void CUiKSrazkaCilPpg::VytvoritPrvky(bool sNaklady)
 {
     auto* hlavni = new QVBoxLayout(this);
-    const auto pole = [this](QGridLayout* mrizka, int radek, int sloupec, const QString& popis,
-                             QWidget* prvek, int id, int sirka = 1) {
-        return PridatPole(this, mrizka, radek, sloupec, popis, prvek, id, sirka);
-    };
-    const auto edit = [this](QGridLayout* m, int r, int s, const QString& popis, int id, int delka,
-                             int sirka = 1) {
-        return PridatEdit(this, m, r, s, popis, id, delka, sirka);
-    };
+    const MrizkaOkna mrizky(this, hlavni);
     const auto tlacitko = [this](const QString& text) {
         auto* t = new QPushButton(text);
         t->setAutoDefault(false);
         return t;
     };
-    const auto skupina = [&](const QString& titulek) {
-        auto* box = new QGroupBox(titulek, this);
-        auto* mrizka = new QGridLayout(box);
-        hlavni->addWidget(box);
-        return mrizka;
-    };
 
     // Tab order follows the order the controls are made in, which is the rules' order.
-    QGridLayout* zpusob = skupina(QString());
+    QGridLayout* zpusob = mrizky.Skupina(QString());
     auto* zpusoby = new QComboBox;
     zpusoby->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    pole(zpusob, 0, 0, QStringLiteral("Způsob:"), zpusoby, CilW::kIdZpusob);
+    mrizky.Pole(zpusob, 0, 0, QStringLiteral("Způsob:"), zpusoby, CilW::kIdZpusob);
     auto* vyplata = tlacitko(QStringLiteral("Výplata..."));
-    pole(zpusob, 0, 2, QString(), vyplata, kIdVyplata);
+    mrizky.Pole(zpusob, 0, 2, QString(), vyplata, kIdVyplata);
     connect(vyplata, &QPushButton::clicked, this, [this] { OnVyplata(); });
-    edit(zpusob, 1, 0, QStringLiteral("Poznámka:"), kIdPoznamka, 35, 3);
+    mrizky.Edit(zpusob, 1, 0, QStringLiteral("Poznámka:"), kIdPoznamka, 35, 3);
     m_prijemce = tlacitko(QStringLiteral("Příjemce..."));
-    pole(zpusob, 2, 0, QString(), m_prijemce, kIdPrijemce);
+    mrizky.Pole(zpusob, 2, 0, QString(), m_prijemce, kIdPrijemce);
     connect(m_prijemce, &QPushButton::clicked, this, [this] { OnPrijemce(); });
     auto* novy = tlacitko(QStringLiteral("Založit nový ..."));
-    pole(zpusob, 2, 2, QString(), novy, kIdNovy);
+    mrizky.Pole(zpusob, 2, 2, QString(), novy, kIdNovy);
     connect(novy, &QPushButton::clicked, this, [this] { OnNovy(); });
-    edit(zpusob, 3, 0, QString(), kIdPrijemceNazev, 0, 3);
+    mrizky.Edit(zpusob, 3, 0, QString(), kIdPrijemceNazev, 0, 3);
 
-    QGridLayout* banka = skupina(QStringLiteral("Bankovní účet"));
-    edit(banka, 0, 0, QStringLiteral("Číslo účtu:"), kIdUcet, 18);
-    edit(banka, 0, 2, QStringLiteral("/"), kIdUstav, 4);
-    pole(banka, 1, 0, QStringLiteral("Banka:"), new QComboBox, CilW::kIdBanka, 3);
-    pole(banka, 2, 0, QString(), new QLabel(QStringLiteral("INFORMACE O BANCE, ADRESA")),
-         kIdBankaInfo, 3);
-    edit(banka, 3, 0, QStringLiteral("Variab. symb.:"), kIdVarSymb, 10);
-    edit(banka, 3, 2, QStringLiteral("Konst. symb.:"), kIdKonSymb, 10);
-    edit(banka, 4, 0, QStringLiteral("Spec. symb.:"), kIdSpecSymb, 10);
-
-    QGridLayout* adresa = skupina(QStringLiteral("Adresa"));
-    edit(adresa, 0, 0, QStringLiteral("Obec:"), kIdObec, 48);
-    edit(adresa, 0, 2, QStringLiteral("PSČ, Pošta:"), kIdPsc, 10);
-    edit(adresa, 1, 0, QStringLiteral("Část:"), kIdCast, 48);
-    edit(adresa, 1, 2, QStringLiteral("Dom.čís.:"), kIdCisDom, 4);
-    pole(adresa, 1, 4, QString(), new QCheckBox(QStringLiteral("evid.")), CilW::kIdCisDomTyp);
-    edit(adresa, 2, 0, QStringLiteral("Ulice:"), kIdUlice, 48);
-    edit(adresa, 2, 2, QStringLiteral("Orient.čís:"), kIdOrient, 5);
-    edit(adresa, 3, 2, QString(), kIdPosta, 40);
-    pole(adresa, 3, 4, QStringLiteral("Stát:"), new QComboBox, CilW::kIdStat);
+    VytvoritUcetAAdresu(mrizky);
 
     if (sNaklady) {
-        QGridLayout* ostatni = skupina(QString());
-        pole(ostatni, 0, 0, QString(), new QCheckBox(QStringLiteral("Trvale")), CilW::kIdTrvale);
-        pole(ostatni, 1, 0, QStringLiteral("Zdroj:"), new QComboBox, CilW::kIdZdroj);
-        pole(ostatni, 1, 2, QStringLiteral("Středisko:"), new QComboBox, CilW::kIdStred);
-        pole(ostatni, 2, 0, QStringLiteral("Činnost:"), new QComboBox, CilW::kIdCinnost);
-        pole(ostatni, 2, 2, QStringLiteral("Zakázka:"), new QComboBox, CilW::kIdZakazka);
+        QGridLayout* ostatni = mrizky.Skupina(QString());
+        mrizky.Pole(ostatni, 0, 0, QString(), new QCheckBox(QStringLiteral("Trvale")),
+                    CilW::kIdTrvale);
+        mrizky.Pole(ostatni, 1, 0, QStringLiteral("Zdroj:"), new QComboBox, CilW::kIdZdroj);
+        mrizky.Pole(ostatni, 1, 2, QStringLiteral("Středisko:"), new QComboBox, CilW::kIdStred);
+        mrizky.Pole(ostatni, 2, 0, QStringLiteral("Činnost:"), new QComboBox, CilW::kIdCinnost);
+        mrizky.Pole(ostatni, 2, 2, QStringLiteral("Zakázka:"), new QComboBox, CilW::kIdZakazka);
     }
     hlavni->addStretch();
     auto* smazat = tlacitko(QStringLiteral("Smazat"));
     SetDlgCtrlID(smazat, 3);
     hlavni->addWidget(smazat, 0, Qt::AlignRight);
+}
+
+void CUiKSrazkaCilPpg::VytvoritUcetAAdresu(const MrizkaOkna& mrizky)
+{
+    QGridLayout* banka = mrizky.Skupina(QStringLiteral("Bankovní účet"));
+    mrizky.Edit(banka, 0, 0, QStringLiteral("Číslo účtu:"), kIdUcet, 18);
+    mrizky.Edit(banka, 0, 2, QStringLiteral("/"), kIdUstav, 4);
+    mrizky.Pole(banka, 1, 0, QStringLiteral("Banka:"), new QComboBox, CilW::kIdBanka, 3);
+    mrizky.Pole(banka, 2, 0, QString(), new QLabel(QStringLiteral("INFORMACE O BANCE, ADRESA")),
+                kIdBankaInfo, 3);
+    mrizky.Edit(banka, 3, 0, QStringLiteral("Variab. symb.:"), kIdVarSymb, 10);
+    mrizky.Edit(banka, 3, 2, QStringLiteral("Konst. symb.:"), kIdKonSymb, 10);
+    mrizky.Edit(banka, 4, 0, QStringLiteral("Spec. symb.:"), kIdSpecSymb, 10);
+
+    QGridLayout* adresa = mrizky.Skupina(QStringLiteral("Adresa"));
+    mrizky.Edit(adresa, 0, 0, QStringLiteral("Obec:"), kIdObec, 48);
+    mrizky.Edit(adresa, 0, 2, QStringLiteral("PSČ, Pošta:"), kIdPsc, 10);
+    mrizky.Edit(adresa, 1, 0, QStringLiteral("Část:"), kIdCast, 48);
+    mrizky.Edit(adresa, 1, 2, QStringLiteral("Dom.čís.:"), kIdCisDom, 4);
+    mrizky.Pole(adresa, 1, 4, QString(), new QCheckBox(QStringLiteral("evid.")),
+                CilW::kIdCisDomTyp);
+    mrizky.Edit(adresa, 2, 0, QStringLiteral("Ulice:"), kIdUlice, 48);
+    mrizky.Edit(adresa, 2, 2, QStringLiteral("Orient.čís:"), kIdOrient, 5);
+    mrizky.Edit(adresa, 3, 2, QString(), kIdPosta, 40);
+    mrizky.Pole(adresa, 3, 4, QStringLiteral("Stát:"), new QComboBox, CilW::kIdStat);
 }
 
 void CUiKSrazkaCilPpg::UpdateControls()

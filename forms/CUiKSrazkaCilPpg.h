@@ -9,6 +9,7 @@
 #include <functional>
 
 class CAoKontrolaMapa;
+class MrizkaOkna;
 class QGridLayout;
 class QPushButton;
 class QVBoxLayout;
@@ -38,6 +39,9 @@ public:
     static constexpr int kIdUlice = 4142;
     static constexpr int kIdOrient = 4127;
     static constexpr int kIdPosta = 4132;
+    // The payee's bank account and address groups, placed by `mrizky`; the payment-method form
+    // shows the same ones with the same ids.
+    static void VytvoritUcetAAdresu(const MrizkaOkna& mrizky);
     // The payee menu's commands: insurance companies, pension funds, firms, persons, life
     // insurance companies.
     static constexpr int kCmdPojistovny = 44456;

@@ -2,6 +2,7 @@
 
 #include "common/CAoObdobi.h"
 #include "forms/KontrolaTlacitka.h"
+#include "forms/MrizkaPoli.h"
 #include "forms/ParametryFirmy.h"
 #include "ui/DlgItem.h"
 
@@ -20,32 +21,20 @@ CUiKStavMesDlg::CUiKStavMesDlg(QWidget* parent)
 {
     setWindowTitle(QStringLiteral("Měsíční parametry"));
     auto* sloupec = new QVBoxLayout(this);
-    const auto skupina = [&](const QString& titulek) {
-        auto* box = new QGroupBox(titulek, this);
-        auto* formular = new QFormLayout(box);
-        sloupec->addWidget(box);
-        return formular;
-    };
-    // Each label is made right before its control, so that it hides with it.
-    const auto radek = [&](QFormLayout* formular, const QString& text, QWidget* pole, int id) {
-        auto* label = new QLabel(text, this);
-        pole->setParent(this);
-        SetDlgCtrlID(pole, id);
-        label->setBuddy(pole);
-        formular->addRow(label, pole);
-    };
+    const MrizkaOkna mrizky(this, sloupec);
     const auto datum = [&](QFormLayout* formular, const QString& text, int id) {
         auto* pole = new QLineEdit(this);
         pole->setReadOnly(true);
-        radek(formular, text, pole, id);
+        mrizky.Radek(formular, text, pole, id);
     };
-    QFormLayout* vyuctovani = skupina(QStringLiteral("Údaje o vyúčtování"));
+    QFormLayout* vyuctovani = mrizky.Formular(QStringLiteral("Údaje o vyúčtování"));
     datum(vyuctovani, QStringLiteral("Datum výplaty:"), kIdVyuct);
     datum(vyuctovani, QStringLiteral("Datum výplaty (1.vyúčt.):"), kIdVyuctPred);
     datum(vyuctovani, QStringLiteral("Datum vyúčt. záloh:"), kIdVypZal);
-    QFormLayout* procenta = skupina(QStringLiteral("Procento náhrady zvýšených životních nákladů"));
-    radek(procenta, QStringLiteral("Normální síla [%]:"), new QLineEdit(this), kIdProcNorm);
-    radek(procenta, QStringLiteral("Smluvní síla [%]:"), new QLineEdit(this), kIdProcSml);
+    QFormLayout* procenta =
+        mrizky.Formular(QStringLiteral("Procento náhrady zvýšených životních nákladů"));
+    mrizky.Radek(procenta, QStringLiteral("Normální síla [%]:"), new QLineEdit(this), kIdProcNorm);
+    mrizky.Radek(procenta, QStringLiteral("Smluvní síla [%]:"), new QLineEdit(this), kIdProcSml);
     const std::pair<const char*, int> kategorie[] = {
         {"Náhrada mzdy za dobu prac.nesch.", kIdKategorie1},
         {"Náhrada odměny z dohody za dobu prac.nesch.", kIdKategorie2},
@@ -53,8 +42,8 @@ CUiKStavMesDlg::CUiKStavMesDlg(QWidget* parent)
         {"Odměna ve snížené výši po dobu prac.nesch.", kIdKategorie4},
     };
     for (const auto& [titulek, id] : kategorie)
-        radek(skupina(QString::fromUtf8(titulek)), QStringLiteral("Používat kategorii:"),
-              new QComboBox(this), id);
+        mrizky.Radek(mrizky.Formular(QString::fromUtf8(titulek)),
+                     QStringLiteral("Používat kategorii:"), new QComboBox(this), id);
     auto* slevaBox =
         new QGroupBox(QStringLiteral("Sleva na pojistném - sociální pojištění "), this);
     auto* sleva = new QVBoxLayout(slevaBox);

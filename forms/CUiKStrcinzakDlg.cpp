@@ -4,6 +4,7 @@
 #include "forms/KlasifikaceVyber.h"
 #include "forms/KontrolaTlacitka.h"
 #include "forms/Lau1Kod.h"
+#include "forms/MrizkaPoli.h"
 #include "ui/DlgItem.h"
 
 #include <QComboBox>
@@ -23,11 +24,7 @@ CUiKStrcinzakDlg::CUiKStrcinzakDlg(QWidget* parent)
     auto* formular = new QFormLayout;
     // Each label is made before its control, so that it shows and hides with it.
     const auto radek = [&](const QString& popis, QWidget* pole, int id) {
-        auto* label = new QLabel(popis, this);
-        pole->setParent(this);
-        SetDlgCtrlID(pole, id);
-        label->setBuddy(pole);
-        formular->addRow(label, pole);
+        PridatRadek(this, formular, popis, pole, id);
     };
     const auto edit = [&](const QString& popis, int id, int delka) {
         auto* label = new QLabel(popis, this);

@@ -34,44 +34,36 @@ CUiKUSestSloupecEPpg::CUiKUSestSloupecEPpg(CAoUSestSloupecData* data,
     m_mapa.GetData().SetControlIdsStranky();
 
     auto* hlavni = new QVBoxLayout(this);
-    const auto skupina = [&](const QString& titulek) {
-        auto* box = new QGroupBox(titulek, this);
-        hlavni->addWidget(box);
-        return box;
-    };
-    const auto zaskrtavatko = [this](QGridLayout* m, int r, int s, const QString& text, int id) {
-        PridatPole(this, m, r, s, QString(), new QCheckBox(text), id);
-    };
+    const MrizkaOkna mrizky(this, hlavni);
 
-    auto* obsah = new QGridLayout(skupina(QStringLiteral("Obsah sloupce")));
-    PridatEdit(this, obsah, 0, 0, QStringLiteral("Nadpis:"), SloupecE::kIdNadpis, 80);
-    PridatEdit(this, obsah, 0, 2, QStringLiteral("P o ř a d í "), SloupecE::kIdPoradi, 3);
+    QGridLayout* obsah = mrizky.Skupina(QStringLiteral("Obsah sloupce"));
+    mrizky.Edit(obsah, 0, 0, QStringLiteral("Nadpis:"), SloupecE::kIdNadpis, 80);
+    mrizky.Edit(obsah, 0, 2, QStringLiteral("P o ř a d í "), SloupecE::kIdPoradi, 3);
 
-    auto* txt = new QGridLayout(skupina(QStringLiteral("Vlastnosti sloupce pro export (TXT)")));
-    PridatEdit(this, txt, 0, 0, QStringLiteral("Délka položky:"), SloupecE::kIdDelka, 4);
-    zaskrtavatko(txt, 0, 1, QStringLiteral("Pevná délka položky"), SloupecE::kIdPevnaDelka);
-    zaskrtavatko(txt, 1, 1, QStringLiteral("Položku uzavřít do uvozovek"), SloupecE::kIdUvozovky);
-    PridatPole(this, txt, 2, 0, QStringLiteral("Zarovnávání:"), new QComboBox,
-               SloupecE::kIdZarovnavani);
-    PridatEdit(this, txt, 3, 0, QStringLiteral("Text před hodnotou:"), SloupecE::kIdTextPred, 0, 2);
-    zaskrtavatko(txt, 4, 0,
+    QGridLayout* txt = mrizky.Skupina(QStringLiteral("Vlastnosti sloupce pro export (TXT)"));
+    mrizky.Edit(txt, 0, 0, QStringLiteral("Délka položky:"), SloupecE::kIdDelka, 4);
+    mrizky.Check(txt, 0, 1, QStringLiteral("Pevná délka položky"), SloupecE::kIdPevnaDelka);
+    mrizky.Check(txt, 1, 1, QStringLiteral("Položku uzavřít do uvozovek"), SloupecE::kIdUvozovky);
+    mrizky.Pole(txt, 2, 0, QStringLiteral("Zarovnávání:"), new QComboBox, SloupecE::kIdZarovnavani);
+    mrizky.Edit(txt, 3, 0, QStringLiteral("Text před hodnotou:"), SloupecE::kIdTextPred, 0, 2);
+    mrizky.Check(txt, 4, 0,
                  QStringLiteral("Položka je ukončena CRLF (nepočítá se do délky položky)"),
                  SloupecE::kIdCrlf);
 
     // The XML frame and the spreadsheet frame take the same place; one of them is hidden.
-    m_xml = skupina(QStringLiteral("Vlastnosti sloupce pro export (XML)"));
+    m_xml = mrizky.Box(QStringLiteral("Vlastnosti sloupce pro export (XML)"));
     auto* xml = new QGridLayout(m_xml);
-    auto* atribut = PridatEdit(this, xml, 0, 0, QStringLiteral("Název atributu/elementu:"),
-                               SloupecE::kIdAtribut, 0);
+    auto* atribut =
+        mrizky.Edit(xml, 0, 0, QStringLiteral("Název atributu/elementu:"), SloupecE::kIdAtribut, 0);
     connect(atribut, &QLineEdit::textEdited, this,
             [this](const QString& text) { OnEnChangeAtribut(text); });
     auto* uzel = new QComboBox;
     uzel->setEditable(true);
-    PridatPole(this, xml, 1, 0, QStringLiteral("Název uzlu:"), uzel, SloupecE::kIdUzel);
-    PridatPole(this, xml, 1, 2, QString(), new QComboBox, SloupecE::kIdXmlText);
-    m_xls = skupina(QStringLiteral("Vlastnosti sloupce pro export (XLS)"));
+    mrizky.Pole(xml, 1, 0, QStringLiteral("Název uzlu:"), uzel, SloupecE::kIdUzel);
+    mrizky.Pole(xml, 1, 2, QString(), new QComboBox, SloupecE::kIdXmlText);
+    m_xls = mrizky.Box(QStringLiteral("Vlastnosti sloupce pro export (XLS)"));
     auto* xls = new QGridLayout(m_xls);
-    PridatEdit(this, xls, 0, 0, QStringLiteral("Název buňky v listu:"), SloupecE::kIdBunka, 0);
+    mrizky.Edit(xls, 0, 0, QStringLiteral("Název buňky v listu:"), SloupecE::kIdBunka, 0);
     hlavni->addStretch();
 }
 

@@ -44,68 +44,59 @@ CUiKUSestSloupecZPpg::CUiKUSestSloupecZPpg(CAoUSestSloupecData* data,
     m_mapa.GetData().SetControlIdsStranky();
 
     auto* hlavni = new QVBoxLayout(this);
-    const auto skupina = [&](const QString& titulek) {
-        auto* box = new QGroupBox(titulek, this);
-        hlavni->addWidget(box);
-        return box;
-    };
-    const auto zaskrtavatko = [this](QGridLayout* m, int r, int s, const QString& text, int id) {
-        PridatPole(this, m, r, s, QString(), new QCheckBox(text), id);
-    };
+    const MrizkaOkna mrizky(this, hlavni);
 
     // Tab order follows the order the controls are made in.
-    auto* obsah = new QGridLayout(skupina(QStringLiteral("Obsah sloupce")));
-    PridatEdit(this, obsah, 0, 0, QStringLiteral("Nadpis:"), SloupecZ::kIdNadpis, 80, 3);
-    PridatEdit(this, obsah, 0, 4, QStringLiteral("P o ř a d í "), SloupecZ::kIdPoradi, 3);
-    PridatPole(this, obsah, 1, 0, QStringLiteral("Skupina hodnot:"), sloupecZCombo(),
-               SloupecZ::kIdSkupina);
-    PridatPole(this, obsah, 1, 2, QStringLiteral("Typ hodnoty:"), sloupecZCombo(), SloupecZ::kIdTyp,
-               3);
-    PridatPole(this, obsah, 2, 0, QStringLiteral("Výběr hodnoty:"), sloupecZCombo(40),
-               SloupecZ::kIdHodnota, 5);
+    QGridLayout* obsah = mrizky.Skupina(QStringLiteral("Obsah sloupce"));
+    mrizky.Edit(obsah, 0, 0, QStringLiteral("Nadpis:"), SloupecZ::kIdNadpis, 80, 3);
+    mrizky.Edit(obsah, 0, 4, QStringLiteral("P o ř a d í "), SloupecZ::kIdPoradi, 3);
+    mrizky.Pole(obsah, 1, 0, QStringLiteral("Skupina hodnot:"), sloupecZCombo(),
+                SloupecZ::kIdSkupina);
+    mrizky.Pole(obsah, 1, 2, QStringLiteral("Typ hodnoty:"), sloupecZCombo(), SloupecZ::kIdTyp, 3);
+    mrizky.Pole(obsah, 2, 0, QStringLiteral("Výběr hodnoty:"), sloupecZCombo(40),
+                SloupecZ::kIdHodnota, 5);
     auto* upresnit = new QPushButton(QStringLiteral("Upřesnit ..."));
     upresnit->setAutoDefault(false);
     connect(upresnit, &QPushButton::clicked, this, [this] { OnUpresnit(); });
-    PridatPole(this, obsah, 3, -1, QString(), upresnit, SloupecZ::kIdUpresnit);
+    mrizky.Pole(obsah, 3, -1, QString(), upresnit, SloupecZ::kIdUpresnit);
     // The refinement text and the user-label choice share one place; one of them is hidden.
-    PridatEdit(this, obsah, 3, 0, QString(), SloupecZ::kIdUpresneni, 0, 5);
-    PridatPole(this, obsah, 3, 0, QString(), sloupecZCombo(40), SloupecZ::kIdUzivNavesti, 5);
-    PridatPole(this, obsah, 4, 0, QStringLiteral("Formát:"), sloupecZCombo(), SloupecZ::kIdFormat,
-               3);
+    mrizky.Edit(obsah, 3, 0, QString(), SloupecZ::kIdUpresneni, 0, 5);
+    mrizky.Pole(obsah, 3, 0, QString(), sloupecZCombo(40), SloupecZ::kIdUzivNavesti, 5);
+    mrizky.Pole(obsah, 4, 0, QStringLiteral("Formát:"), sloupecZCombo(), SloupecZ::kIdFormat, 3);
 
-    m_casoveUrceni = skupina(QStringLiteral("Časové určení údajů"));
+    m_casoveUrceni = mrizky.Box(QStringLiteral("Časové určení údajů"));
     auto* cas = new QGridLayout(m_casoveUrceni);
-    PridatPole(this, cas, 0, 0, QStringLiteral("Měsíc:"), sloupecZCombo(), SloupecZ::kIdMesic);
-    PridatPole(this, cas, 0, 2, QStringLiteral("Opravy:"), sloupecZCombo(), SloupecZ::kIdOpravy);
-    PridatPole(this, cas, 0, 4, QStringLiteral("Hodnoty:"), sloupecZCombo(), SloupecZ::kIdHodnoty);
+    mrizky.Pole(cas, 0, 0, QStringLiteral("Měsíc:"), sloupecZCombo(), SloupecZ::kIdMesic);
+    mrizky.Pole(cas, 0, 2, QStringLiteral("Opravy:"), sloupecZCombo(), SloupecZ::kIdOpravy);
+    mrizky.Pole(cas, 0, 4, QStringLiteral("Hodnoty:"), sloupecZCombo(), SloupecZ::kIdHodnoty);
 
-    auto* vlastnosti = new QGridLayout(skupina(QStringLiteral("Vlastnosti sloupce pro sestavu")));
-    PridatEdit(this, vlastnosti, 0, 0, QStringLiteral("Šířka [mm]:"), SloupecZ::kIdSirka, 4);
-    PridatPole(this, vlastnosti, 0, 2, QStringLiteral("Zarovnání sloupce:"), sloupecZCombo(),
-               SloupecZ::kIdZarovnani);
-    zaskrtavatko(vlastnosti, 1, -1, QStringLiteral("Neukládat sloupec"),
+    QGridLayout* vlastnosti = mrizky.Skupina(QStringLiteral("Vlastnosti sloupce pro sestavu"));
+    mrizky.Edit(vlastnosti, 0, 0, QStringLiteral("Šířka [mm]:"), SloupecZ::kIdSirka, 4);
+    mrizky.Pole(vlastnosti, 0, 2, QStringLiteral("Zarovnání sloupce:"), sloupecZCombo(),
+                SloupecZ::kIdZarovnani);
+    mrizky.Check(vlastnosti, 1, -1, QStringLiteral("Neukládat sloupec"),
                  SloupecZ::kIdNeukladatSloupec);
-    zaskrtavatko(vlastnosti, 1, 1, QStringLiteral("Třídit řádky dle sloupce"),
+    mrizky.Check(vlastnosti, 1, 1, QStringLiteral("Třídit řádky dle sloupce"),
                  SloupecZ::kIdTriditRadky);
-    zaskrtavatko(vlastnosti, 2, -1, QStringLiteral("Vytvořit skupinu"),
+    mrizky.Check(vlastnosti, 2, -1, QStringLiteral("Vytvořit skupinu"),
                  SloupecZ::kIdVytvoritSkupinu);
-    zaskrtavatko(vlastnosti, 2, 1, QStringLiteral("Vytvořit stránku pro skupinu"),
+    mrizky.Check(vlastnosti, 2, 1, QStringLiteral("Vytvořit stránku pro skupinu"),
                  SloupecZ::kIdStranaSkupiny);
-    zaskrtavatko(vlastnosti, 3, -1, QStringLiteral("Vytvořit součet pod sloupcem"),
+    mrizky.Check(vlastnosti, 3, -1, QStringLiteral("Vytvořit součet pod sloupcem"),
                  SloupecZ::kIdSoucet);
-    zaskrtavatko(vlastnosti, 3, 1, QStringLiteral("Dělit počtem měsíců období"),
+    mrizky.Check(vlastnosti, 3, 1, QStringLiteral("Dělit počtem měsíců období"),
                  SloupecZ::kIdDelitMesici);
-    zaskrtavatko(vlastnosti, 4, -1, QStringLiteral("Neukládat "), SloupecZ::kIdNeukladat);
-    zaskrtavatko(vlastnosti, 4, 1, QStringLiteral("Ukládat jen "), SloupecZ::kIdUkladatJen);
-    zaskrtavatko(vlastnosti, 5, -1, QStringLiteral("Nezobrazovat"), SloupecZ::kIdNezobrazovat);
-    zaskrtavatko(vlastnosti, 5, 1, QStringLiteral("Zobrazit jen"), SloupecZ::kIdZobrazitJen);
+    mrizky.Check(vlastnosti, 4, -1, QStringLiteral("Neukládat "), SloupecZ::kIdNeukladat);
+    mrizky.Check(vlastnosti, 4, 1, QStringLiteral("Ukládat jen "), SloupecZ::kIdUkladatJen);
+    mrizky.Check(vlastnosti, 5, -1, QStringLiteral("Nezobrazovat"), SloupecZ::kIdNezobrazovat);
+    mrizky.Check(vlastnosti, 5, 1, QStringLiteral("Zobrazit jen"), SloupecZ::kIdZobrazitJen);
     // The row conditions' text stands over the display conditions' label.
     auto* radekText = new QLabel(QStringLiteral("řádek se zadanou hodnotou v tomto"), this);
     SetDlgCtrlID(radekText, SloupecZ::kIdRadekText);
     vlastnosti->addWidget(radekText, 6, 0);
-    PridatPole(this, vlastnosti, 6, 0, QStringLiteral("hodnotu sloupce se zadanou hodnotou v "),
-               sloupecZCombo(), SloupecZ::kIdTestovany);
-    PridatEdit(this, vlastnosti, 6, 2, QStringLiteral("sloupci"), SloupecZ::kIdPodminka, 0);
+    mrizky.Pole(vlastnosti, 6, 0, QStringLiteral("hodnotu sloupce se zadanou hodnotou v "),
+                sloupecZCombo(), SloupecZ::kIdTestovany);
+    mrizky.Edit(vlastnosti, 6, 2, QStringLiteral("sloupci"), SloupecZ::kIdPodminka, 0);
     hlavni->addStretch();
 }
 

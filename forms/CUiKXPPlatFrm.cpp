@@ -23,95 +23,66 @@
 #include <QVBoxLayout>
 #include <utility>
 
-namespace {
-
-bool platKrok()
-{
-    const IKontrolaPristup* pristup = GetKontrolaPristup();
-    return pristup && pristup->IsGuidedStep();
-}
-
-} // namespace
-
 CUiKXPPlatFrm::CUiKXPPlatFrm(QWidget* parent, SkupinaPohledu pohledy)
     : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy()),
       m_priznaky(kSkupina, std::move(pohledy))
 {
     auto* hlavni = new QVBoxLayout(this);
-    const auto pole = [this](QGridLayout* mrizka, int radek, int sloupec, const QString& popis,
-                             QWidget* prvek, int id, int sirka = 1) {
-        return PridatPole(this, mrizka, radek, sloupec, popis, prvek, id, sirka);
-    };
-    const auto edit = [this](QGridLayout* m, int r, int s, const QString& popis, int id,
-                             int delka) { return PridatEdit(this, m, r, s, popis, id, delka); };
-    const auto combo = [&](QGridLayout* m, int r, int s, const QString& popis, int id) {
-        auto* box = new QComboBox;
-        box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-        return pole(m, r, s, popis, box, id);
-    };
+    const MrizkaOkna mrizky(this, hlavni);
     const auto check = [&](QGridLayout* m, int r, int s, const QString& popis, int id) {
-        return pole(m, r, s, QString(), new QCheckBox(popis), id, 3);
-    };
-    const auto tlacitko = [&](QGridLayout* m, int r, int s, const QString& text, int id) {
-        auto* button = new QPushButton(text);
-        button->setAutoDefault(false);
-        pole(m, r, s, QString(), button, id);
-        return button;
-    };
-    const auto skupina = [&](const QString& titulek) {
-        auto* box = new QGroupBox(titulek, this);
-        auto* mrizka = new QGridLayout(box);
-        hlavni->addWidget(box);
-        return mrizka;
+        return mrizky.Pole(m, r, s, QString(), new QCheckBox(popis), id, 3);
     };
 
     // Tab order follows the order the controls are made in.
-    QGridLayout* tlacitka = skupina(QString());
-    QPushButton* uvazek = tlacitko(tlacitka, 0, 0, QStringLiteral("Údaje o úvazku..."), kIdUvazek);
+    QGridLayout* tlacitka = mrizky.Skupina(QString());
+    QPushButton* uvazek =
+        mrizky.Tlacitko(tlacitka, 0, 0, QStringLiteral("Údaje o úvazku..."), kIdUvazek);
     connect(uvazek, &QPushButton::clicked, this, [this] { OnUvazekZaklUdaje(); });
-    QPushButton* praxe = tlacitko(tlacitka, 0, 2, QStringLiteral("Údaje o praxi..."), kIdPraxe);
+    QPushButton* praxe =
+        mrizky.Tlacitko(tlacitka, 0, 2, QStringLiteral("Údaje o praxi..."), kIdPraxe);
     connect(praxe, &QPushButton::clicked, this, [this] { OnPraxe(); });
 
-    QGridLayout* plat = skupina(QStringLiteral("Platové / mzdové náležitosti"));
-    edit(plat, 0, 0, QStringLiteral("Funkce:"), kIdFunkce, 50);
-    combo(plat, 1, 0, QStringLiteral("Tabulka:"), kIdTabulka);
-    combo(plat, 2, 0, QStringLiteral("Tarifní třída"), kIdTrida);
-    combo(plat, 3, 0, QStringLiteral("Zvýšení:"), kIdZvyseni);
-    combo(plat, 4, 0, QStringLiteral("Stupeň:"), kIdStupen);
-    edit(plat, 5, 0, QStringLiteral("Praxe (zadaná):"), kIdPraxeZadana, 6);
+    QGridLayout* plat = mrizky.Skupina(QStringLiteral("Platové / mzdové náležitosti"));
+    mrizky.Edit(plat, 0, 0, QStringLiteral("Funkce:"), kIdFunkce, 50);
+    mrizky.Combo(plat, 1, 0, QStringLiteral("Tabulka:"), kIdTabulka);
+    mrizky.Combo(plat, 2, 0, QStringLiteral("Tarifní třída"), kIdTrida);
+    mrizky.Combo(plat, 3, 0, QStringLiteral("Zvýšení:"), kIdZvyseni);
+    mrizky.Combo(plat, 4, 0, QStringLiteral("Stupeň:"), kIdStupen);
+    mrizky.Edit(plat, 5, 0, QStringLiteral("Praxe (zadaná):"), kIdPraxeZadana, 6);
     // The two switches carry a down arrow: the grade comes from the practice above them.
-    pole(plat, 5, 2, QString(), new QCheckBox(QStringLiteral("↓")), kIdPouzitZadanou);
-    edit(plat, 6, 0, QStringLiteral("Praxe (vypočtená):"), kIdPraxeVypoctena, 6);
-    pole(plat, 6, 2, QString(), new QCheckBox(QStringLiteral("↓")), kIdPouzitVypoctenou);
-    combo(plat, 7, 0, QStringLiteral("Zákon:"), kIdZakon);
-    edit(plat, 8, 0, QStringLiteral("Rozsah [procent]:"), kIdRozsahPed, 0);
+    mrizky.Pole(plat, 5, 2, QString(), new QCheckBox(QStringLiteral("↓")), kIdPouzitZadanou);
+    mrizky.Edit(plat, 6, 0, QStringLiteral("Praxe (vypočtená):"), kIdPraxeVypoctena, 6);
+    mrizky.Pole(plat, 6, 2, QString(), new QCheckBox(QStringLiteral("↓")), kIdPouzitVypoctenou);
+    mrizky.Combo(plat, 7, 0, QStringLiteral("Zákon:"), kIdZakon);
+    mrizky.Edit(plat, 8, 0, QStringLiteral("Rozsah [procent]:"), kIdRozsahPed, 0);
     check(plat, 9, 0, QStringLiteral("za směnu ve svátek náleží náhrada mzdy [import dat]"),
           kIdNahradaImport);
     check(plat, 10, 0, QStringLiteral("automaticky na směnu ve svátek vložit náhradu mzdy"),
           kIdNahradaAuto);
 
-    QGridLayout* funkce = skupina(QStringLiteral("Funkce, zaměstnání"));
-    combo(funkce, 0, 0, QStringLiteral("Kvalifikace:"), kIdKvalifikace);
-    QPushButton* kzam = tlacitko(funkce, 1, -1, QStringLiteral("KZAM..."), kIdKzamVyber);
+    QGridLayout* funkce = mrizky.Skupina(QStringLiteral("Funkce, zaměstnání"));
+    mrizky.Combo(funkce, 0, 0, QStringLiteral("Kvalifikace:"), kIdKvalifikace);
+    QPushButton* kzam = mrizky.Tlacitko(funkce, 1, -1, QStringLiteral("KZAM..."), kIdKzamVyber);
     connect(kzam, &QPushButton::clicked, this, [this] { OnKzamVyber(); });
-    edit(funkce, 1, 0, QString(), kIdKzam, 6);
-    pole(funkce, 1, 1, QString(), new QLabel(QStringLiteral("Zaměstnání KZAM slovy...")),
-         kIdKzamText, 2);
-    combo(funkce, 2, 0, QStringLiteral("Činnost:"), kIdCinnost);
-    QPushButton* icse = tlacitko(funkce, 3, -1, QStringLiteral("CZ-ICSE..."), kIdCzIcseVyber);
+    mrizky.Edit(funkce, 1, 0, QString(), kIdKzam, 6);
+    mrizky.Pole(funkce, 1, 1, QString(), new QLabel(QStringLiteral("Zaměstnání KZAM slovy...")),
+                kIdKzamText, 2);
+    mrizky.Combo(funkce, 2, 0, QStringLiteral("Činnost:"), kIdCinnost);
+    QPushButton* icse =
+        mrizky.Tlacitko(funkce, 3, -1, QStringLiteral("CZ-ICSE..."), kIdCzIcseVyber);
     connect(icse, &QPushButton::clicked, this, [this] { OnCzIcseVyber(); });
-    QLineEdit* icseKod = edit(funkce, 3, 0, QString(), kIdCzIcse, 4);
+    QLineEdit* icseKod = mrizky.Edit(funkce, 3, 0, QString(), kIdCzIcse, 4);
     // The status is kept as a number.
     icseKod->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), icseKod));
-    pole(funkce, 3, 1, QString(), new QLabel(QStringLiteral("Postavení CZICSE slovy...")),
-         kIdCzIcseText, 2);
+    mrizky.Pole(funkce, 3, 1, QString(), new QLabel(QStringLiteral("Postavení CZICSE slovy...")),
+                kIdCzIcseText, 2);
     check(funkce, 4, 0, QStringLiteral("Vedení,řízení pracovníků"), kIdVedeni);
     check(funkce, 5, 0, QStringLiteral("Prac.poměr (Zákonné poj.)"), kIdZakonnePoj);
     check(funkce, 6, 0, QStringLiteral("Bez příspěvku na penzijní"), kIdBezPenzijni);
     check(funkce, 7, 0, QStringLiteral("Bez příspěvků na odbory"), kIdBezOdbory);
-    combo(funkce, 8, 0, QStringLiteral("Doba trvání:"), kIdDoba);
-    combo(funkce, 9, 0, QStringLiteral("Cizozem.pojištění:"), kIdCiziPojistitel);
+    mrizky.Combo(funkce, 8, 0, QStringLiteral("Doba trvání:"), kIdDoba);
+    mrizky.Combo(funkce, 9, 0, QStringLiteral("Cizozem.pojištění:"), kIdCiziPojistitel);
     hlavni->addStretch();
 }
 
@@ -121,12 +92,9 @@ void CUiKXPPlatFrm::OnInitialUpdate()
     if (CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav()) {
         CBoMzdyStroj& stroj = stav->GetMzdyStrojRef();
         const SkupinaPohledu& pohledy = m_priznaky.GetPohledy();
-        if (m_cisloPomeru == 0 && pohledy.getViewParam)
-            m_cisloPomeru = quint16(pohledy.getViewParam());
-        if (!platKrok())
-            m_cisloPomeru = PomerPohledu(stroj, m_cisloPomeru);
+        m_cisloPomeru = PomerSkupiny(stroj, pohledy, m_cisloPomeru, IsGuidedStepRunning());
         const CAoPracPomerS* pomer = m_cisloPomeru ? stroj.GetPomer(m_cisloPomeru) : nullptr;
-        if (platKrok()) {
+        if (IsGuidedStepRunning()) {
             data.LoadPomer(stroj, pomer);
             data.MarkModified();
         } else if (!pohledy.isBrowseMode || pohledy.isBrowseMode()) {
@@ -247,7 +215,7 @@ void CUiKXPPlatFrm::UpdateControls()
     m_mapa.SetDisabled(kIdStupen, bezTabulky || d.m_trida == 0 || d.m_pouzitZadanou != 0);
     m_mapa.SetDisabled(kIdPouzitZadanou, bezTabulky || d.m_trida == 0);
     m_mapa.SetDisabled(kIdPraxeZadana, d.m_pouzitVypoctenou != 0);
-    const bool krok = platKrok();
+    const bool krok = IsGuidedStepRunning();
     m_mapa.SetDisabled(kIdUvazek, krok);
     m_mapa.SetDisabled(kIdPraxe, krok);
 }

@@ -32,12 +32,6 @@ const QColor kPomerCervena(180, 50, 20);
 const QColor kPomerModra(0, 0, 120);
 const QColor kPomerZelena(40, 90, 40);
 
-bool pomerKrok()
-{
-    const IKontrolaPristup* pristup = GetKontrolaPristup();
-    return pristup && pristup->IsGuidedStep();
-}
-
 // The period in use: the selected past period when one is open, else the current one.
 CAoObdobi pomerObdobi()
 {
@@ -68,34 +62,21 @@ CUiKXPomerFrm::CUiKXPomerFrm(QWidget* parent, SkupinaPohledu pohledy)
     auto* pravy = new QVBoxLayout;
     hlavni->addLayout(levy, 1);
     hlavni->addLayout(pravy, 1);
-    const auto pole = [this](QGridLayout* mrizka, int radek, int sloupec, const QString& popis,
-                             QWidget* prvek, int id, int sirka = 1) {
-        return PridatPole(this, mrizka, radek, sloupec, popis, prvek, id, sirka);
-    };
-    const auto edit = [this](QGridLayout* m, int r, int s, const QString& popis, int id, int delka,
-                             int sirka = 1) {
-        return PridatEdit(this, m, r, s, popis, id, delka, sirka);
-    };
+    const MrizkaOkna mrizky(this);
     const auto check = [&](QGridLayout* m, int r, int s, const QString& popis, int id) {
-        return pole(m, r, s, QString(), new QCheckBox(popis), id, 3);
+        return mrizky.Pole(m, r, s, QString(), new QCheckBox(popis), id, 3);
     };
     const auto combo = [&](QGridLayout* m, int r, int s, const QString& popis, int id) {
         auto* box = new QComboBox;
         box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-        return pole(m, r, s, popis, box, id, 3);
-    };
-    const auto skupina = [&](QVBoxLayout* sloupec, const QString& titulek) {
-        auto* box = new QGroupBox(titulek, this);
-        auto* mrizka = new QGridLayout(box);
-        sloupec->addWidget(box);
-        return mrizka;
+        return mrizky.Pole(m, r, s, popis, box, id, 3);
     };
 
     // Tab order follows the order the controls are made in.
-    QGridLayout* naklady = skupina(levy, QString());
+    QGridLayout* naklady = mrizky.Skupina(levy, QString());
     auto* dovolena = new QPushButton(QStringLiteral("Údaje o dovolené..."));
     dovolena->setAutoDefault(false);
-    pole(naklady, 0, 2, QString(), dovolena, kIdDovolena);
+    mrizky.Pole(naklady, 0, 2, QString(), dovolena, kIdDovolena);
     connect(dovolena, &QPushButton::clicked, this, [this] { OnPomerDovolena(); });
     combo(naklady, 1, 0, QStringLiteral("Zdroj:"), kIdZdroj);
     combo(naklady, 2, 0, QStringLiteral("Středisko:"), kIdStredisko);
@@ -104,17 +85,17 @@ CUiKXPomerFrm::CUiKXPomerFrm(QWidget* parent, SkupinaPohledu pohledy)
     check(naklady, 5, 0, QStringLiteral("Činnost mimo evidenční stav"), kIdMimoEvidenci);
     check(naklady, 6, 0, QStringLiteral("Mimo hromadné zpracování evidence"), kIdMimoHromadne);
 
-    QGridLayout* pomer = skupina(levy, QString());
-    edit(pomer, 0, 0, QStringLiteral("Začátek - Konec:"), kIdZacatek, 10);
-    edit(pomer, 0, 2, QString(), kIdKonec, 10);
-    edit(pomer, 1, 0, QStringLiteral("Nástup v org.:"), kIdNastupOrg, 10);
-    edit(pomer, 1, 2, QStringLiteral("Zpracování od:"), kIdZpracovaniOd, 10);
+    QGridLayout* pomer = mrizky.Skupina(levy, QString());
+    mrizky.Edit(pomer, 0, 0, QStringLiteral("Začátek - Konec:"), kIdZacatek, 10);
+    mrizky.Edit(pomer, 0, 2, QString(), kIdKonec, 10);
+    mrizky.Edit(pomer, 1, 0, QStringLiteral("Nástup v org.:"), kIdNastupOrg, 10);
+    mrizky.Edit(pomer, 1, 2, QStringLiteral("Zpracování od:"), kIdZpracovaniOd, 10);
     combo(pomer, 2, 0, QStringLiteral("Druh:"), kIdDruhPomeru);
-    edit(pomer, 3, 0, QStringLiteral("Popis:"), kIdPopis, 50, 3);
+    mrizky.Edit(pomer, 3, 0, QStringLiteral("Popis:"), kIdPopis, 50, 3);
     check(pomer, 4, 0, QStringLiteral("Stat.orgán jmenovaný (OZP)"), kIdStatOrganOzp);
     check(pomer, 5, 0, QStringLiteral("Statutární orgán obch.s.(ELDP)"), kIdStatOrganEldp);
 
-    QGridLayout* ucast = skupina(levy, QStringLiteral("Účast na pojištění, dani"));
+    QGridLayout* ucast = mrizky.Skupina(levy, QStringLiteral("Účast na pojištění, dani"));
     check(ucast, 0, 0, QStringLiteral("Daňový poplatník"), kIdPoplatnik);
     // Each pair shares its place: exactly one of them is shown for the year.
     check(ucast, 1, 0, QStringLiteral("Pojistné-Sociální"), kIdSocialni);
@@ -124,42 +105,43 @@ CUiKXPomerFrm::CUiKXPomerFrm(QWidget* parent, SkupinaPohledu pohledy)
     check(ucast, 4, 0, QStringLiteral("Minimální ZP"), kIdMinimalniZP);
     check(ucast, 5, 0, QStringLiteral("Vypočítat začátek účasti"), kIdVypocitatUcast);
 
-    QGridLayout* soc = skupina(levy, QStringLiteral("Účast na sociálním pojištění"));
-    edit(soc, 0, 0, QStringLiteral("Soc.poj. / Účast od:"), kIdUcastSoc, 10);
-    edit(soc, 0, 0, QStringLiteral("Důch.poj./ Účast od:"), kIdUcastDuch, 10);
+    QGridLayout* soc = mrizky.Skupina(levy, QStringLiteral("Účast na sociálním pojištění"));
+    mrizky.Edit(soc, 0, 0, QStringLiteral("Soc.poj. / Účast od:"), kIdUcastSoc, 10);
+    mrizky.Edit(soc, 0, 0, QStringLiteral("Důch.poj./ Účast od:"), kIdUcastDuch, 10);
     check(soc, 1, 0, QStringLiteral("Účast na zahraničním pojištění"), kIdZahrSocialni);
 
-    QGridLayout* zdr = skupina(levy, QStringLiteral("Účast na zdravotním pojištění"));
-    edit(zdr, 0, 0, QStringLiteral("Zdr.poj.  / Účast od:"), kIdUcastZdr, 10);
+    QGridLayout* zdr = mrizky.Skupina(levy, QStringLiteral("Účast na zdravotním pojištění"));
+    mrizky.Edit(zdr, 0, 0, QStringLiteral("Zdr.poj.  / Účast od:"), kIdUcastZdr, 10);
     check(zdr, 1, 0, QStringLiteral("Účast na zahraničním pojištění"), kIdZahrZdravotni);
     levy->addStretch();
 
-    QGridLayout* sleva = skupina(pravy, QStringLiteral("Sleva na pojistném"));
+    QGridLayout* sleva = mrizky.Skupina(pravy, QStringLiteral("Sleva na pojistném"));
     check(sleva, 0, 0, QStringLiteral("Neuplatnit slevu"), kIdNeuplatnitSlevu);
     check(sleva, 1, 0, QStringLiteral("Uplatnit slevu"), kIdUplatnitSlevu);
     check(sleva, 2, 0, QStringLiteral("Bez nároku - výpověď/dohoda"), kIdBezNarokuVypoved);
     check(sleva, 3, 0, QStringLiteral("Bez nároku - délka zaměstnání do 3 kalend.měsíců "),
           kIdBezNarokuDelka);
-    edit(sleva, 4, 0, QStringLiteral("Výpověď/Dohoda byla podána dne:"), kIdDatumVypovedi, 10);
+    mrizky.Edit(sleva, 4, 0, QStringLiteral("Výpověď/Dohoda byla podána dne:"), kIdDatumVypovedi,
+                10);
 
-    QGridLayout* dalsi = skupina(pravy, QString());
+    QGridLayout* dalsi = mrizky.Skupina(pravy, QString());
     combo(dalsi, 0, 0, QStringLiteral("Činnost   pojištění:"), kIdCinnostPoj);
     combo(dalsi, 0, 0, QStringLiteral("Činnost   pojištění:"), kIdCinnostPoj09);
     check(dalsi, 1, 0, QStringLiteral("Bez nároku na dovolenou"), kIdBezNarokuDovolene);
-    edit(dalsi, 2, 0, QStringLiteral("Min.mzda:"), kIdMinMzda, 0);
+    mrizky.Edit(dalsi, 2, 0, QStringLiteral("Min.mzda:"), kIdMinMzda, 0);
     dalsi->addWidget(new QLabel(QStringLiteral("[%]"), this), 2, 2);
     check(dalsi, 3, 0, QStringLiteral("Pracovní poměr (Bonus)"), kIdBonus);
     combo(dalsi, 4, 0, QStringLiteral("Důvod nástupu:"), kIdDuvodNastupu);
     combo(dalsi, 5, 0, QStringLiteral("Důvod ukončení:"), kIdDuvodKonce);
 
-    QGridLayout* verdikty = skupina(pravy, QString());
+    QGridLayout* verdikty = mrizky.Skupina(pravy, QString());
     const QString popisy[4] = {QStringLiteral("Rozh.příjem:"), QStringLiteral("Sjedn.délka:"),
                                QStringLiteral("Před.účast:"), QStringLiteral("Účast:")};
     const QString pocatecni[4] = {
         QStringLiteral("ZP----------------"), QStringLiteral("ZD----------------"),
         QStringLiteral("PU----------------"), QStringLiteral("ZU----------------")};
     for (int i = 0; i < 4; ++i)
-        pole(verdikty, i, 0, popisy[i], new QLabel(pocatecni[i]), kIdVerdikt[i]);
+        mrizky.Pole(verdikty, i, 0, popisy[i], new QLabel(pocatecni[i]), kIdVerdikt[i]);
 
     const auto kategorie = [&](const QString& titulek) {
         auto* box = new QGroupBox(titulek, this);
@@ -193,13 +175,11 @@ void CUiKXPomerFrm::OnInitialUpdate()
     if (CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav()) {
         CBoMzdyStroj& stroj = stav->GetMzdyStrojRef();
         const SkupinaPohledu& pohledy = m_priznaky.GetPohledy();
-        if (pomerKrok()) {
+        if (IsGuidedStepRunning()) {
             data.NovyPomer(stroj);
             data.MarkModified();
         } else {
-            if (m_cisloPomeru == 0 && pohledy.getViewParam)
-                m_cisloPomeru = quint16(pohledy.getViewParam());
-            m_cisloPomeru = PomerPohledu(stroj, m_cisloPomeru);
+            m_cisloPomeru = PomerSkupiny(stroj, pohledy, m_cisloPomeru, false);
             const bool prohlizeni = !pohledy.isBrowseMode || pohledy.isBrowseMode();
             if (prohlizeni && m_cisloPomeru != 0)
                 data.LoadPomer(stroj, stroj.GetPomer(m_cisloPomeru));
@@ -315,7 +295,7 @@ void CUiKXPomerFrm::UpdateControls()
     }
     m_mapa.SetDisabled(kIdNastupOrg, vypocitat);
     m_mapa.SetDisabled(kIdUcastZdr, vypocitat);
-    m_mapa.SetDisabled(kIdDovolena, pomerKrok());
+    m_mapa.SetDisabled(kIdDovolena, IsGuidedStepRunning());
 
     const bool pojisten = nemocenske && novy;
     const bool od2009 =

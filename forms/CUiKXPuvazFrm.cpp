@@ -29,12 +29,6 @@
 
 namespace {
 
-bool uvazKrok()
-{
-    const IKontrolaPristup* pristup = GetKontrolaPristup();
-    return pristup && pristup->IsGuidedStep();
-}
-
 bool uvazJeden(quint8 hodnota, std::initializer_list<quint8> hodnoty)
 {
     for (const quint8 h : hodnoty)
@@ -54,67 +48,46 @@ CUiKXPuvazFrm::CUiKXPuvazFrm(QWidget* parent, SkupinaPohledu pohledy)
     auto* pravy = new QVBoxLayout;
     hlavni->addLayout(levy, 1);
     hlavni->addLayout(pravy, 1);
-    const auto pole = [this](QGridLayout* mrizka, int radek, int sloupec, const QString& popis,
-                             QWidget* prvek, int id, int sirka = 1) {
-        return PridatPole(this, mrizka, radek, sloupec, popis, prvek, id, sirka);
-    };
-    const auto edit = [this](QGridLayout* m, int r, int s, const QString& popis, int id) {
-        return PridatEdit(this, m, r, s, popis, id, 0);
-    };
-    const auto combo = [&](QGridLayout* m, int r, int s, const QString& popis, int id) {
-        auto* box = new QComboBox;
-        box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-        return pole(m, r, s, popis, box, id);
-    };
-    const auto tlacitko = [&](QGridLayout* m, int r, int s, const QString& text, int id) {
-        auto* button = new QPushButton(text);
-        button->setAutoDefault(false);
-        pole(m, r, s, QString(), button, id);
-        return button;
-    };
-    const auto skupina = [&](QVBoxLayout* sloupec, const QString& titulek) {
-        auto* box = new QGroupBox(titulek, this);
-        auto* mrizka = new QGridLayout(box);
-        sloupec->addWidget(box);
-        return mrizka;
-    };
+    const MrizkaOkna mrizky(this);
 
     // Tab order follows the order the controls are made in.
-    QGridLayout* druh = skupina(levy, QString());
-    QPushButton* plat = tlacitko(druh, 0, 2, QStringLiteral("Platové náležitosti..."), kIdPlat);
+    QGridLayout* druh = mrizky.Skupina(levy, QString());
+    QPushButton* plat =
+        mrizky.Tlacitko(druh, 0, 2, QStringLiteral("Platové náležitosti..."), kIdPlat);
     connect(plat, &QPushButton::clicked, this, [this] { OnPlatoveNalezitosti(); });
-    combo(druh, 1, 0, QStringLiteral("Odměňování:"), kIdOdmenovani);
-    combo(druh, 2, 0, QStringLiteral("Prac. rozvrh:"), kIdRozvrh);
-    combo(druh, 3, 0, QStringLiteral("Pracovní doba:"), kIdPracovniDoba);
-    edit(druh, 3, 2, QStringLiteral("[hod]"), kIdPracovniDobaHod);
-    combo(druh, 4, 0, QStringLiteral("Režim:"), kIdRezim);
-    edit(druh, 4, 2, QStringLiteral("[hod]"), kIdRezimHod);
-    combo(druh, 5, 0, QStringLiteral("Úvazek:"), kIdUvazek);
-    edit(druh, 5, 2, QStringLiteral("[hod]"), kIdUvazekHod);
-    edit(druh, 6, 0, QStringLiteral("Úvazek [hod]:"), kIdUvazekDenne);
-    edit(druh, 7, 0, QStringLiteral("Úvazek [%]:"), kIdUvazekProcenta);
+    mrizky.Combo(druh, 1, 0, QStringLiteral("Odměňování:"), kIdOdmenovani);
+    mrizky.Combo(druh, 2, 0, QStringLiteral("Prac. rozvrh:"), kIdRozvrh);
+    mrizky.Combo(druh, 3, 0, QStringLiteral("Pracovní doba:"), kIdPracovniDoba);
+    mrizky.Edit(druh, 3, 2, QStringLiteral("[hod]"), kIdPracovniDobaHod);
+    mrizky.Combo(druh, 4, 0, QStringLiteral("Režim:"), kIdRezim);
+    mrizky.Edit(druh, 4, 2, QStringLiteral("[hod]"), kIdRezimHod);
+    mrizky.Combo(druh, 5, 0, QStringLiteral("Úvazek:"), kIdUvazek);
+    mrizky.Edit(druh, 5, 2, QStringLiteral("[hod]"), kIdUvazekHod);
+    mrizky.Edit(druh, 6, 0, QStringLiteral("Úvazek [hod]:"), kIdUvazekDenne);
+    mrizky.Edit(druh, 7, 0, QStringLiteral("Úvazek [%]:"), kIdUvazekProcenta);
 
-    QGridLayout* dny = skupina(levy, QString());
+    QGridLayout* dny = mrizky.Skupina(levy, QString());
     const QString nazvy[7] = {
         QStringLiteral("Pondělí - Pátek [hod]:"), QString(), QString(), QString(), QString(),
         QStringLiteral("Sobota, Neděle:"),        QString()};
     for (int i = 0; i < 7; ++i) {
         const int radek = i < 5 ? 0 : 1;
         const int sloupec = i < 5 ? i : i - 5;
-        edit(dny, radek, sloupec * 2, nazvy[i], kIdPondeli + i);
+        mrizky.Edit(dny, radek, sloupec * 2, nazvy[i], kIdPondeli + i);
     }
 
-    QGridLayout* turnus = skupina(levy, QString());
-    QPushButton* rota = tlacitko(turnus, 0, 0, QStringLiteral("Turnus..."), kIdTurnus);
+    QGridLayout* turnus = mrizky.Skupina(levy, QString());
+    QPushButton* rota = mrizky.Tlacitko(turnus, 0, 0, QStringLiteral("Turnus..."), kIdTurnus);
     connect(rota, &QPushButton::clicked, this, [this] { OnTurnus(); });
-    QPushButton* kalendar = tlacitko(turnus, 0, 2, QStringLiteral("Kalendář..."), kIdKalendar);
+    QPushButton* kalendar =
+        mrizky.Tlacitko(turnus, 0, 2, QStringLiteral("Kalendář..."), kIdKalendar);
     connect(kalendar, &QPushButton::clicked, this, [this] { OnKalendar(); });
-    edit(turnus, 1, 0, QString(), kIdNazevTurnusu);
-    edit(turnus, 2, 0, QStringLiteral("Standard.směna:"), kIdStandardSmena);
-    pole(turnus, 3, 0, QString(), new QCheckBox(QStringLiteral("Dovolená ve svátek")),
-         kIdDovolenaVeSvatek);
-    pole(turnus, 4, 0, QString(), new QCheckBox(QStringLiteral("Dovolená dle režimu")),
-         kIdDovolenaDleRezimu);
+    mrizky.Edit(turnus, 1, 0, QString(), kIdNazevTurnusu);
+    mrizky.Edit(turnus, 2, 0, QStringLiteral("Standard.směna:"), kIdStandardSmena);
+    mrizky.Pole(turnus, 3, 0, QString(), new QCheckBox(QStringLiteral("Dovolená ve svátek")),
+                kIdDovolenaVeSvatek);
+    mrizky.Pole(turnus, 4, 0, QString(), new QCheckBox(QStringLiteral("Dovolená dle režimu")),
+                kIdDovolenaDleRezimu);
     levy->addStretch();
 
     // The calendar only shows the month: the planned hours change through the buttons.
@@ -129,9 +102,9 @@ CUiKXPuvazFrm::CUiKXPuvazFrm(QWidget* parent, SkupinaPohledu pohledy)
                                 QStringLiteral("Pracovní režim (svátky)"),
                                 QStringLiteral("Pracovní úvazek (svátky)")};
     for (int i = 0; i < 4; ++i) {
-        QGridLayout* cisla = skupina(pravy, skupiny[i]);
-        edit(cisla, 0, 0, QStringLiteral("Dny:"), kIdCisla[2 * i]);
-        edit(cisla, 0, 2, QStringLiteral("[hod]"), kIdCisla[2 * i + 1]);
+        QGridLayout* cisla = mrizky.Skupina(pravy, skupiny[i]);
+        mrizky.Edit(cisla, 0, 0, QStringLiteral("Dny:"), kIdCisla[2 * i]);
+        mrizky.Edit(cisla, 0, 2, QStringLiteral("[hod]"), kIdCisla[2 * i + 1]);
     }
     pravy->addStretch();
 }
@@ -142,12 +115,9 @@ void CUiKXPuvazFrm::OnInitialUpdate()
     if (CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav()) {
         CBoMzdyStroj& stroj = stav->GetMzdyStrojRef();
         const SkupinaPohledu& pohledy = m_priznaky.GetPohledy();
-        if (m_cisloPomeru == 0 && pohledy.getViewParam)
-            m_cisloPomeru = quint16(pohledy.getViewParam());
-        if (!uvazKrok())
-            m_cisloPomeru = PomerPohledu(stroj, m_cisloPomeru);
+        m_cisloPomeru = PomerSkupiny(stroj, pohledy, m_cisloPomeru, IsGuidedStepRunning());
         const CAoPracPomerS* pomer = m_cisloPomeru ? stroj.GetPomer(m_cisloPomeru) : nullptr;
-        if (uvazKrok()) {
+        if (IsGuidedStepRunning()) {
             if (pomer) {
                 data.InitNovy(stroj);
                 data.SetPomer(stroj, *pomer);
@@ -319,7 +289,7 @@ void CUiKXPuvazFrm::UpdateControls()
     m_mapa.SetDisabled(kIdUvazek, !uvazekZadany);
     if (d.m_uvazekPolozka == 0)
         m_mapa.SetDisabled(kIdUvazekHod, !uvazekZadany);
-    m_mapa.SetDisabled(kIdPlat, uvazKrok());
+    m_mapa.SetDisabled(kIdPlat, IsGuidedStepRunning());
     NaplnKalendar();
     // A refused value: its message has been shown, the focus goes to the field it names.
     if (const int kod = m_mapa.GetData().TakeOdmitnuto())

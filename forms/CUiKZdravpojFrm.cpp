@@ -23,12 +23,6 @@
 
 namespace {
 
-bool zdravpojFrmKrok()
-{
-    const IKontrolaPristup* pristup = GetKontrolaPristup();
-    return pristup && pristup->IsGuidedStep();
-}
-
 // The list's columns: string id of the title and width.
 constexpr struct
 {
@@ -109,10 +103,10 @@ void CUiKZdravpojFrm::OnInitialUpdate()
     CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
     CBoMzdyStroj* stroj = stav ? &stav->GetMzdyStrojRef() : nullptr;
     const quint8 krok = stroj ? stroj->GetStav() : 0;
-    if (zdravpojFrmKrok() && krok == 63) {
+    if (IsGuidedStepRunning() && krok == 63) {
         kontroler.MarkModified();
         kontroler.LoadPracovnik(stroj);
-    } else if (zdravpojFrmKrok() && krok == 3) {
+    } else if (IsGuidedStepRunning() && krok == 3) {
         kontroler.MarkModified();
         kontroler.LoadPracovnik(nullptr);
     } else {

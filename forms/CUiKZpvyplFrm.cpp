@@ -1,6 +1,7 @@
 #include "forms/CUiKZpvyplFrm.h"
 
 #include "forms/CAoKSrazkaSData.h"
+#include "forms/CUiKSrazkaCilPpg.h"
 #include "forms/CUiOrganVyberDlg.h"
 #include "forms/IKontrolaPristup.h"
 #include "forms/MrizkaPoli.h"
@@ -47,63 +48,39 @@ CUiKZpvyplFrm::CUiKZpvyplFrm(QWidget* parent)
     : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
 {
     auto* hlavni = new QVBoxLayout(this);
-    const auto pole = [this](QGridLayout* mrizka, int radek, int sloupec, const QString& popis,
-                             QWidget* prvek, int id, int sirka = 1) {
-        return PridatPole(this, mrizka, radek, sloupec, popis, prvek, id, sirka);
-    };
-    const auto edit = [this](QGridLayout* m, int r, int s, const QString& popis, int id, int delka,
-                             int sirka = 1) {
-        return PridatEdit(this, m, r, s, popis, id, delka, sirka);
-    };
-    const auto skupina = [&](const QString& titulek) {
-        auto* box = new QGroupBox(titulek, this);
-        auto* mrizka = new QGridLayout(box);
-        hlavni->addWidget(box);
-        return mrizka;
-    };
+    const MrizkaOkna mrizky(this, hlavni);
 
     auto* nadpis = new QLabel(platform::tr(kIdNadpis), this);
     nadpis->setWordWrap(true);
     hlavni->addWidget(nadpis);
 
     // Tab order follows the order the controls are made in, which is the rules' order.
-    QGridLayout* zpusob = skupina(QString());
+    QGridLayout* zpusob = mrizky.Skupina(QString());
     auto* zpusoby = new QComboBox;
     zpusoby->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    pole(zpusob, 0, 0, QStringLiteral("Způsob výplaty:"), zpusoby, kIdZpusob);
+    mrizky.Pole(zpusob, 0, 0, QStringLiteral("Způsob výplaty:"), zpusoby, kIdZpusob);
     m_prijemce = new QPushButton(QStringLiteral("Příjemce..."));
     m_prijemce->setAutoDefault(false);
-    pole(zpusob, 1, 0, QString(), m_prijemce, kIdPrijemce);
+    mrizky.Pole(zpusob, 1, 0, QString(), m_prijemce, kIdPrijemce);
     connect(m_prijemce, &QPushButton::clicked, this, [this] { OnPrijemce(); });
-    edit(zpusob, 1, 2, QString(), kIdPrijemceNazev, 0);
+    mrizky.Edit(zpusob, 1, 2, QString(), kIdPrijemceNazev, 0);
 
-    QGridLayout* banka = skupina(QStringLiteral("Bankovní účet"));
-    edit(banka, 0, 0, QStringLiteral("Číslo účtu:"), kIdUcet, 18);
-    edit(banka, 0, 2, QStringLiteral("/"), kIdUstav, 4);
-    pole(banka, 1, 0, QStringLiteral("Banka:"), new QComboBox, kIdBanka, 3);
-    pole(banka, 2, 0, QString(), new QLabel(QStringLiteral("INFORMACE O BANCE, ADRESA")),
-         kIdBankaInfo, 3);
-    edit(banka, 3, 0, QStringLiteral("Variab. symb.:"), kIdVarSymb, 10);
-    edit(banka, 3, 2, QStringLiteral("Konst. symb.:"), kIdKonSymb, 10);
-    edit(banka, 4, 0, QStringLiteral("Spec. symb.:"), kIdSpecSymb, 10);
+    // The payee's groups are those of the deduction's page, whose ids this form's rules use too.
+    using Cil = CUiKSrazkaCilPpg;
+    static_assert(kIdUcet == Cil::kIdUcet && kIdUstav == Cil::kIdUstav &&
+                  kIdBankaInfo == Cil::kIdBankaInfo && kIdVarSymb == Cil::kIdVarSymb &&
+                  kIdKonSymb == Cil::kIdKonSymb && kIdSpecSymb == Cil::kIdSpecSymb &&
+                  kIdObec == Cil::kIdObec && kIdPsc == Cil::kIdPsc && kIdCast == Cil::kIdCast &&
+                  kIdCisDom == Cil::kIdCisDom && kIdUlice == Cil::kIdUlice &&
+                  kIdOrient == Cil::kIdOrient && kIdPosta == Cil::kIdPosta);
+    Cil::VytvoritUcetAAdresu(mrizky);
 
-    QGridLayout* adresa = skupina(QStringLiteral("Adresa"));
-    edit(adresa, 0, 0, QStringLiteral("Obec:"), kIdObec, 48);
-    edit(adresa, 0, 2, QStringLiteral("PSČ, Pošta:"), kIdPsc, 10);
-    edit(adresa, 1, 0, QStringLiteral("Část:"), kIdCast, 48);
-    edit(adresa, 1, 2, QStringLiteral("Dom.čís.:"), kIdCisDom, 4);
-    pole(adresa, 1, 4, QString(), new QCheckBox(QStringLiteral("evid.")), kIdCisDomTyp);
-    edit(adresa, 2, 0, QStringLiteral("Ulice:"), kIdUlice, 48);
-    edit(adresa, 2, 2, QStringLiteral("Orient.čís:"), kIdOrient, 5);
-    edit(adresa, 3, 2, QString(), kIdPosta, 40);
-    pole(adresa, 3, 4, QStringLiteral("Stát:"), new QComboBox, kIdStat);
-
-    QGridLayout* ostatni = skupina(QString());
-    edit(ostatni, 0, 0, QStringLiteral("Poznámka:"), kIdPoznamka, 35, 3);
-    pole(ostatni, 1, 0, QStringLiteral("Zdroj:"), new QComboBox, kIdZdroj);
-    pole(ostatni, 1, 2, QStringLiteral("Středisko:"), new QComboBox, kIdStred);
-    pole(ostatni, 2, 0, QStringLiteral("Činnost:"), new QComboBox, kIdCinnost);
-    pole(ostatni, 2, 2, QStringLiteral("Zakázka:"), new QComboBox, kIdZakazka);
+    QGridLayout* ostatni = mrizky.Skupina(QString());
+    mrizky.Edit(ostatni, 0, 0, QStringLiteral("Poznámka:"), kIdPoznamka, 35, 3);
+    mrizky.Pole(ostatni, 1, 0, QStringLiteral("Zdroj:"), new QComboBox, kIdZdroj);
+    mrizky.Pole(ostatni, 1, 2, QStringLiteral("Středisko:"), new QComboBox, kIdStred);
+    mrizky.Pole(ostatni, 2, 0, QStringLiteral("Činnost:"), new QComboBox, kIdCinnost);
+    mrizky.Pole(ostatni, 2, 2, QStringLiteral("Zakázka:"), new QComboBox, kIdZakazka);
     hlavni->addStretch();
     m_vyber = [this](quint8 druh, bool banka) { return zpvyplVybratOrganizaci(this, druh, banka); };
 }

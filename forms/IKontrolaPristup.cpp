@@ -16,6 +16,12 @@ void SetKontrolaPristup(IKontrolaPristup* pristup)
     g_kontrolaPristup = pristup;
 }
 
+bool IsGuidedStepRunning()
+{
+    const IKontrolaPristup* pristup = GetKontrolaPristup();
+    return pristup && pristup->IsGuidedStep();
+}
+
 void AdvanceGuidedStep()
 {
     if (IKontrolaPristup* pristup = GetKontrolaPristup())

@@ -33,5 +33,7 @@ public:
 // The registered access source; none (full access) until the application registers one.
 IKontrolaPristup* GetKontrolaPristup();
 void SetKontrolaPristup(IKontrolaPristup* pristup);
+// Whether the registered access source says a guided step sequence runs (none: no).
+bool IsGuidedStepRunning();
 // After a page of a guided sequence was saved: moves the document on to its next step.
 void AdvanceGuidedStep();

@@ -2,9 +2,15 @@
 
 #include "ui/DlgItem.h"
 
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 QWidget* PridatPole(QWidget* okno, QGridLayout* mrizka, int radek, int sloupec,
                     const QString& popis, QWidget* prvek, int id, int sirka)
@@ -20,6 +26,17 @@ QWidget* PridatPole(QWidget* okno, QGridLayout* mrizka, int radek, int sloupec,
     return prvek;
 }
 
+QWidget* PridatRadek(QWidget* okno, QFormLayout* formular, const QString& popis, QWidget* prvek,
+                     int id)
+{
+    auto* label = new QLabel(popis, okno);
+    prvek->setParent(okno);
+    SetDlgCtrlID(prvek, id);
+    label->setBuddy(prvek);
+    formular->addRow(label, prvek);
+    return prvek;
+}
+
 QLineEdit* PridatEdit(QWidget* okno, QGridLayout* mrizka, int radek, int sloupec,
                       const QString& popis, int id, int delka, int sirka)
 {
@@ -28,4 +45,53 @@ QLineEdit* PridatEdit(QWidget* okno, QGridLayout* mrizka, int radek, int sloupec
         edit->setMaxLength(delka);
     PridatPole(okno, mrizka, radek, sloupec, popis, edit, id, sirka);
     return edit;
+}
+
+QGridLayout* MrizkaOkna::Skupina(QBoxLayout* sloupec, const QString& titulek) const
+{
+    auto* box = new QGroupBox(titulek, m_okno);
+    auto* mrizka = new QGridLayout(box);
+    sloupec->addWidget(box);
+    return mrizka;
+}
+
+QGroupBox* MrizkaOkna::Box(const QString& titulek) const
+{
+    auto* box = new QGroupBox(titulek, m_okno);
+    m_sloupec->addWidget(box);
+    return box;
+}
+
+QComboBox* MrizkaOkna::Combo(QGridLayout* mrizka, int radek, int sloupec, const QString& popis,
+                             int id, int sirka) const
+{
+    auto* box = new QComboBox;
+    box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    Pole(mrizka, radek, sloupec, popis, box, id, sirka);
+    return box;
+}
+
+QPushButton* MrizkaOkna::Tlacitko(QGridLayout* mrizka, int radek, int sloupec, const QString& text,
+                                  int id) const
+{
+    auto* button = new QPushButton(text);
+    button->setAutoDefault(false);
+    Pole(mrizka, radek, sloupec, QString(), button, id);
+    return button;
+}
+
+QCheckBox* MrizkaOkna::Check(QGridLayout* mrizka, int radek, int sloupec, const QString& text,
+                             int id, int sirka) const
+{
+    auto* box = new QCheckBox(text);
+    Pole(mrizka, radek, sloupec, QString(), box, id, sirka);
+    return box;
+}
+
+QFormLayout* MrizkaOkna::Formular(const QString& titulek) const
+{
+    auto* box = new QGroupBox(titulek, m_okno);
+    auto* formular = new QFormLayout(box);
+    m_sloupec->addWidget(box);
+    return formular;
 }

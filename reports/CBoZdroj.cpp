@@ -151,6 +151,16 @@ bool CBoZdroj::ProcessMonthVyplaty(qint32 argument, qint32 zalohy, qint32 cast1,
     return !((cast1 == 0 && priznak) || (cast2 == 0 && !priznak));
 }
 
+CBoPracMes* CBoZdroj::ProcessMonthPracMes(qint32 argument, qint32 zalohy, qint32 cast1,
+                                          qint32 cast2, bool vyplaty)
+{
+    const bool mesic = vyplaty ? ProcessMonthVyplaty(argument, zalohy, cast1, cast2)
+                               : CBoZdroj::ProcessMonth(argument, zalohy, cast1, cast2);
+    if (!mesic || !m_stroj || !m_stroj->IsOtevren())
+        return nullptr;
+    return m_stroj->GetPracMes();
+}
+
 void CBoZdroj::Finish()
 {
     m_hotovo = 1;

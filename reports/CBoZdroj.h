@@ -25,6 +25,7 @@ class CBoCasovyStav;
 class CBoExport;
 class CBoMesicKontext;
 class CBoMzdyStroj;
+class CBoPracMes;
 class CBoSlozkyStav;
 class CDBSestavy;
 class CDaoZulpasData;
@@ -85,6 +86,10 @@ public:
     // The base's step, then the run's payout filter on the engine's open employee month:
     // `cast1` admits the months whose payout carries the flag, `cast2` the others.
     bool ProcessMonthVyplaty(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2);
+    // The base's step (with the payout filter when `vyplaty`), then the engine's open employee
+    // month; null where the month is not to be worked on or the engine holds no employee.
+    CBoPracMes* ProcessMonthPracMes(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2,
+                                    bool vyplaty = false);
     virtual void Finish();
     virtual void FlushData();
     // The source reads the last month of its period alone (its finishing step works from it,

@@ -131,11 +131,7 @@ qint64 CBoZdrojP104::Navesti(qint32 id, CBoPomerMes* mesic)
 
 bool CBoZdrojP104::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2)
 {
-    if (!CBoZdroj::ProcessMonth(argument, zalohy, cast1, cast2))
-        return false;
-    if (!m_stroj || !m_stroj->IsOtevren())
-        return false;
-    CBoPracMes* prac = m_stroj->GetPracMes();
+    CBoPracMes* prac = ProcessMonthPracMes(argument, zalohy, cast1, cast2);
     if (!prac)
         return false;
     // A month paid on the second pay date only when the run takes it, the others likewise.

@@ -18,14 +18,7 @@ CBoZdrojPotVpTehMat::CBoZdrojPotVpTehMat(CDBSestavy* sestavy, const CAoZdrojPara
 
 bool CBoZdrojPotVpTehMat::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2)
 {
-    if (!CBoZdroj::ProcessMonth(argument, zalohy, cast1, cast2))
-        return false;
-    if (!m_stroj || !m_stroj->IsOtevren())
-        return false;
-    const bool vyplata = m_stroj->IsVyplataPriznak();
-    if ((cast1 == 0 && vyplata) || (cast2 == 0 && !vyplata))
-        return false;
-    CBoPracMes* prac = m_stroj->GetPracMes();
+    CBoPracMes* prac = ProcessMonthPracMes(argument, zalohy, cast1, cast2, true);
     if (!prac)
         return false;
     const CAoObdobi obdobi = GetObdobiBehu();

@@ -335,11 +335,7 @@ void CBoZdrojPrehVyuctFin::BeginPracovnik(qint32 argument)
 
 bool CBoZdrojPrehVyuctFin::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2)
 {
-    if (!CBoZdroj::ProcessMonth(argument, zalohy, cast1, cast2))
-        return false;
-    if (!m_stroj || !m_stroj->IsOtevren())
-        return false;
-    CBoPracMes* prac = m_stroj->GetPracMes();
+    CBoPracMes* prac = ProcessMonthPracMes(argument, zalohy, cast1, cast2);
     if (!prac)
         return false;
     if (!m_tabulky.GetContext())

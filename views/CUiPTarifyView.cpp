@@ -11,6 +11,7 @@
 #include "views/CBoTarifyImport.h"
 #include "views/IParamSeznamDokument.h"
 #include "views/ParamImportLog.h"
+#include "views/ParamImportSoubory.h"
 
 #include <QApplication>
 #include <QFile>
@@ -106,39 +107,26 @@ bool CUiPTarifyView::OnListCommand(int commandId)
 
 void CUiPTarifyView::ImportTarify()
 {
-    const std::optional<IParamSeznamDokument::ImportVolba> volba =
-        Dokument().VybratImport(this, QStringLiteral("*.txt *.TXT"));
-    if (!volba)
+    const std::unique_ptr<ParamImportSoubory> soubory = OtevritImport(this, Dokument());
+    if (!soubory)
         return;
-    QFile vstup(volba->cesta);
-    if (!vstup.open(QIODevice::ReadOnly)) {
-        QMessageBox::warning(this, QApplication::applicationName(),
-                             TextVysledku(kParamNelzeOtevrit, volba->cesta));
-        return;
-    }
-    const QString logCesta = CestaImportLogu(volba->cesta);
-    platform::PrivateFile logSoubor(logCesta);
-    if (!logSoubor.Open()) {
-        QMessageBox::warning(this, QApplication::applicationName(),
-                             TextVysledku(kParamNelzeVytvorit, logCesta));
-        return;
-    }
-    CAoImportLog log(&logSoubor);
     CBoTarifyImport::Vysledek vysledek;
-    if (const std::optional<QString> chyba = ChybaDat(
-            [&] { vysledek = CBoTarifyImport(*CBoCasovyStav::GetData()).Import(vstup, log); })) {
+    if (const std::optional<QString> chyba = ChybaDat([&] {
+            vysledek =
+                CBoTarifyImport(*CBoCasovyStav::GetData()).Import(soubory->vstup, soubory->zapis);
+        })) {
         // A write that failed: what was stored before it stays, and the import has read the
         // tables again, so the list shows it.
-        logSoubor.Commit();
+        soubory->log.Commit();
         QMessageBox::warning(this, QApplication::applicationName(), *chyba);
         Dokument().UpdateAllViews();
         return;
     }
-    logSoubor.Commit();
+    soubory->log.Commit();
     Dokument().UpdateAllViews();
     if (vysledek.chyba != 0) {
         QMessageBox::warning(this, QApplication::applicationName(),
-                             TextVysledku(kTarifyProblemy, logCesta));
+                             TextVysledku(kTarifyProblemy, soubory->logCesta));
     }
     if (vysledek.ulozeno == 0) {
         if (vysledek.chyba == 0)

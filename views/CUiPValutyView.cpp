@@ -21,6 +21,7 @@
 #include "views/CBoValutyDbfImport.h"
 #include "views/IParamSeznamDokument.h"
 #include "views/ParamImportLog.h"
+#include "views/ParamImportSoubory.h"
 
 #include <QApplication>
 #include <QFile>
@@ -328,38 +329,23 @@ void CUiPValutyView::exportovat(bool kurzy)
 
 void CUiPValutyView::importovat(bool kurzy)
 {
-    const std::optional<IParamSeznamDokument::ImportVolba> volba =
-        Dokument().VybratImport(this, QStringLiteral("*.txt *.TXT"));
-    if (!volba)
+    const std::unique_ptr<ParamImportSoubory> soubory = OtevritImport(this, Dokument());
+    if (!soubory)
         return;
-    QFile vstup(volba->cesta);
-    if (!vstup.open(QIODevice::ReadOnly)) {
-        QMessageBox::warning(this, QApplication::applicationName(),
-                             TextVysledku(kParamNelzeOtevrit, volba->cesta));
-        return;
-    }
-    const QString logCesta = CestaImportLogu(volba->cesta);
-    platform::PrivateFile logSoubor(logCesta);
-    if (!logSoubor.Open()) {
-        QMessageBox::warning(this, QApplication::applicationName(),
-                             TextVysledku(kParamNelzeVytvorit, logCesta));
-        return;
-    }
-    CAoImportLog log(&logSoubor);
     CBoKurzySoubory::Vysledek vysledek;
     if (const std::optional<QString> chyba = ChybaDat([&] {
-            vysledek = CBoKurzySoubory::Import(kurzy ? CBoKurzySoubory::kKurzy
-                                                     : CBoKurzySoubory::kKoeficienty,
-                                               vstup, log, volba->od, volba->doDatum);
+            vysledek = CBoKurzySoubory::Import(
+                kurzy ? CBoKurzySoubory::kKurzy : CBoKurzySoubory::kKoeficienty, soubory->vstup,
+                soubory->zapis, soubory->volba.od, soubory->volba.doDatum);
         })) {
-        logSoubor.Commit();
+        soubory->log.Commit();
         Dokument().ReloadFirma();
         Dokument().UpdateAllViews();
         QMessageBox::warning(this, QApplication::applicationName(), *chyba);
         return;
     }
-    logSoubor.Commit();
-    dokoncitImport(vysledek.prevzato, vysledek.problem, logCesta);
+    soubory->log.Commit();
+    dokoncitImport(vysledek.prevzato, vysledek.problem, soubory->logCesta);
 }
 
 void CUiPValutyView::ImportDbf()

@@ -12,6 +12,7 @@
 #include "ui/ListView.h"
 #include "views/IParamSeznamDokument.h"
 #include "views/ParamImportLog.h"
+#include "views/ParamImportSoubory.h"
 #include "views/RozpocetSeznam.h"
 
 #include <QApplication>
@@ -266,38 +267,24 @@ void CUiSRozpocetView::onImport()
     if (Dokument().GetInsertAccess() != 0 || !MaPravoZmen() ||
         CBoCasovyStav::GetCasovyStav() == nullptr)
         return;
-    const std::optional<IParamSeznamDokument::ImportVolba> volba =
-        Dokument().VybratImport(this, QStringLiteral("*.txt *.TXT"));
-    if (!volba)
+    const std::unique_ptr<ParamImportSoubory> soubory = OtevritImport(this, Dokument());
+    if (!soubory)
         return;
-    QFile vstup(volba->cesta);
-    if (!vstup.open(QIODevice::ReadOnly)) {
-        QMessageBox::warning(this, QApplication::applicationName(),
-                             TextVysledku(kParamNelzeOtevrit, volba->cesta));
-        return;
-    }
-    const QString logCesta = CestaImportLogu(volba->cesta);
-    platform::PrivateFile logSoubor(logCesta);
-    if (!logSoubor.Open()) {
-        QMessageBox::warning(this, QApplication::applicationName(),
-                             TextVysledku(kParamNelzeVytvorit, logCesta));
-        return;
-    }
-    CAoImportLog log(&logSoubor);
     RozpocetImportVysledek vysledek;
-    if (const std::optional<QString> chyba =
-            ChybaDat([&] { vysledek = RozpocetSouborImport(vstup, log, GetZobrazeneObdobi()); })) {
-        logSoubor.Commit();
+    if (const std::optional<QString> chyba = ChybaDat([&] {
+            vysledek = RozpocetSouborImport(soubory->vstup, soubory->zapis, GetZobrazeneObdobi());
+        })) {
+        soubory->log.Commit();
         Dokument().ReloadFirma();
         Dokument().UpdateAllViews();
         QMessageBox::warning(this, QApplication::applicationName(), *chyba);
         return;
     }
-    logSoubor.Commit();
+    soubory->log.Commit();
     if (vysledek.problem) {
         Dokument().UpdateAllViews();
         QMessageBox::warning(this, QApplication::applicationName(),
-                             TextVysledku(kRozpocetProblemy, logCesta));
+                             TextVysledku(kRozpocetProblemy, soubory->logCesta));
         return;
     }
     NacistRozpocet();

@@ -2,6 +2,7 @@
 
 #include "PpredFixture.h"
 #include "payroll/core/CBoPracMes.h"
+#include "support/PsaniDoPole.h"
 #include "ui/DlgItem.h"
 
 #include <QAbstractButton>
@@ -66,13 +67,7 @@ void ppredVybrat(QWidget* dlg, int id, const QString& text)
 
 void ppredHeslo(QWidget* dlg, const QString& heslo)
 {
-    auto* pole = qobject_cast<QLineEdit*>(GetDlgItem(dlg, CUiKPpredDlg::kIdHeslo));
-    ASSERT_NE(pole, nullptr);
-    QTest::mouseClick(pole, Qt::LeftButton);
-    pole->selectAll();
-    QTest::keyClick(pole, Qt::Key_Delete);
-    QTest::keyClicks(pole, heslo);
-    QTest::keyClick(pole, Qt::Key_Tab);
+    PsatDoPole(qobject_cast<QLineEdit*>(GetDlgItem(dlg, CUiKPpredDlg::kIdHeslo)), heslo);
 }
 
 QPushButton* ppredPredat(QWidget* dlg)

@@ -1,6 +1,7 @@
 #include "app/CZulpas40Instance.h"
 
 #include "LoginFormTestSupport.h"
+#include "ProgramFixture.h"
 #include "ZaznamPrubehu.h"
 #include "app/CAoZulRegData.h"
 #include "app/CBoHesloUzivatele.h"
@@ -82,70 +83,10 @@ void instanceNaLoginu(std::function<void(QWidget*)> krok)
     casovac->start();
 }
 
-// A program run on data sets in a temporary folder with its own settings.
-class Zulpas40InstanceTest : public ::testing::Test
+// A program run on data sets in a temporary folder with its own settings (ProgramTest).
+class Zulpas40InstanceTest : public ProgramTest
 {
 protected:
-    void SetUp() override
-    {
-        qputenv(platform::SettingsStore::kRootVariable, m_folder.file("settings").toUtf8());
-        qputenv(DataSetFolder::kRootVariable, m_folder.file("data").toUtf8());
-    }
-
-    void TearDown() override
-    {
-        m_instance.reset();
-        m_clerk.reset();
-        for (const CDaoErrorReport& chyba : m_handler.errors)
-            ADD_FAILURE() << chyba.errorText.toStdString() << "\n" << chyba.statement.toStdString();
-    }
-
-    // A registered data set with one firm processing March 2009 whose head "Vedoucí" has the
-    // password "tajne"; the data set stores `ulozeneHeslo` (ciphered) for the login.
-    qint32 zalozitFirmu(const QString& ulozeneHeslo)
-    {
-        const QString dataSet = QStringLiteral("DATA_START");
-        EXPECT_EQ(DataSetFolder::ensureExists(dataSet), QString());
-        CAoZulRegData reg(QStringLiteral("ZULPAS"));
-        reg.SetDataNazev(dataSet);
-        reg.SetDatabaseName(DataSetFolder::databasePath(dataSet));
-        reg.SetDatabaseExclusive(0);
-        platform::SettingsStore stroj(platform::SettingsScope::Machine);
-        const CZulpasStringCipher sifra(
-            CZulpasStringCipher::LoadPassPhrase(stroj, CZulpas40Doc::GetProfileKey()));
-        reg.SetDatabasePsw(sifra.EncryptString(ulozeneHeslo));
-        EXPECT_TRUE(reg.Save(true));
-
-        CAoZulRegData nactena(QStringLiteral("ZULPAS"));
-        nactena.SetDataNazev(dataSet);
-        EXPECT_TRUE(nactena.Load());
-        CDaoZulpasData data;
-        data.SetSettings(&nactena);
-        EXPECT_EQ(ReopenDatabase(&data, false), 1);
-        qint32 firma = 0;
-        {
-            CBoCasovyStav stav(&data);
-            stav.ResetBezFirmy();
-            CBoZulSprava sprava(data, stav);
-            EXPECT_EQ(
-                sprava.NovaFirma(QStringLiteral("Pekárna"), QStringLiteral("C 1"), 1000, 1, firma),
-                0);
-            data.InsertStavKonfig(firma, 3, 2009);
-            CDaoZulpasData::NovyUzivatel vedouci;
-            vedouci.firma = firma;
-            vedouci.jmeno = QStringLiteral("Vedoucí");
-            vedouci.funkce = 6;
-            qint32 uzivatel = 0;
-            EXPECT_EQ(sprava.NovyUzivatel(vedouci, uzivatel), 0);
-            // The head has chosen a password at a first login.
-            data.SetUzivatelHeslo(firma, uzivatel,
-                                  CBoHesloUzivatele::Vytvorit(QStringLiteral("tajne")));
-        }
-        data.CloseDatabase();
-        data.Close();
-        return firma;
-    }
-
     // The firm's data kept from January 2008 on.
     static void dataOdRoku2008(qint32 firma)
     {
@@ -195,15 +136,8 @@ protected:
         EXPECT_TRUE(m_instance->GetMainWindow()->grab().save(slozka + u'/' + nazev));
     }
 
-    RecordingHandler m_handler;
-    TempFolder m_folder;
-    std::unique_ptr<CZulpas40Instance> m_instance;
-    QStringList m_zpravy;
-    QStringList m_otazky;
-    bool m_odpoved = true;
     bool m_urednik = true;
     QString m_heslo = QStringLiteral("tajne");
-    std::unique_ptr<LoginFormClerk> m_clerk;
 };
 
 } // namespace

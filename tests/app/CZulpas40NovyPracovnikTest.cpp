@@ -20,6 +20,7 @@
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPracMes.h"
 #include "platform/SettingsStore.h"
+#include "support/PsaniDoPole.h"
 #include "support/TempFolder.h"
 #include "ui/DlgItem.h"
 
@@ -123,19 +124,7 @@ protected:
 // Clicks into the edit, types the text and leaves it with Tab, as the clerk does.
 void psat(QWidget* formular, int id, const QString& text)
 {
-    auto* pole = qobject_cast<QLineEdit*>(GetDlgItem(formular, id));
-    ASSERT_NE(pole, nullptr) << id;
-    QTest::mouseClick(pole, Qt::LeftButton);
-    pole->selectAll();
-    QTest::keyClick(pole, Qt::Key_Delete);
-    // Letters outside ASCII (Czech names) are typed as key events carrying their text.
-    for (const QChar znak : text) {
-        if (znak.unicode() < 128)
-            QTest::keyClick(pole, znak.toLatin1());
-        else
-            QTest::sendKeyEvent(QTest::Click, pole, Qt::Key_unknown, QString(znak), Qt::NoModifier);
-    }
-    QTest::keyClick(pole, Qt::Key_Tab);
+    PsatDoPoleZnaky(qobject_cast<QLineEdit*>(GetDlgItem(formular, id)), text, id);
 }
 
 // "Nový pracovník" with Jana Nováková typed into the master record, then "Pokračovat" to the

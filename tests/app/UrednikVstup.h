@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/PsaniDoPole.h"
 #include "ui/DlgItem.h"
 #include "views/CUiSeznamyView.h"
 
@@ -27,16 +28,7 @@ inline void psat(QWidget* formular, int id, const QString& text)
     // A message box shown before leaves the window inactive until the clerk clicks into it.
     QApplication::setActiveWindow(pole->window());
     pole->setFocus();
-    QTest::mouseClick(pole, Qt::LeftButton);
-    pole->selectAll();
-    QTest::keyClick(pole, Qt::Key_Delete);
-    for (const QChar znak : text) {
-        if (znak.unicode() < 128)
-            QTest::keyClick(pole, znak.toLatin1());
-        else
-            QTest::sendKeyEvent(QTest::Click, pole, Qt::Key_unknown, QString(znak), Qt::NoModifier);
-    }
-    QTest::keyClick(pole, Qt::Key_Tab);
+    PsatDoPoleZnaky(pole, text, id);
 }
 
 // Opens the combo box with a click and picks the first item whose text starts with `text`

@@ -1,6 +1,6 @@
 #include "forms/CBoKFiruzpsWiz.h"
 
-#include "db/DataServicesFixture.h"
+#include "FiruzpsFixture.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CAoStavZpsSPD.h"
 #include "payroll/core/CAoStavZpsSum.h"
@@ -18,53 +18,6 @@ constexpr qint32 kFond2009 = 251 * 480;
 // 2008: 262 weekdays less 9 holidays on weekdays (1 Jan, 24 Mar, 1 May, 8 May, 28 Oct, 17 Nov,
 // 24 to 26 Dec) = 253 days x 480 = 121 440 minutes.
 constexpr qint32 kFond2008 = 253 * 480;
-
-// A firm working in March 2010 whose quota years are made through the period state.
-class FiruzpsTest : public DataServicesTest
-{
-protected:
-    void SetUp() override
-    {
-        DataServicesTest::SetUp();
-        casovyStav.SetFirma(kFirma, 0);
-        CBoCasovyStav::GetAktualniObdobi() = CAoObdobi(3, 2010);
-        firma.aktualni = CAoObdobi(3, 2010);
-        firma.vUziti = CAoObdobi(3, 2010);
-        // The firm's public holidays of the years used, as the firm's calendar makes them.
-        Ulozit([] {
-            for (int rok : {2005, 2008, 2009})
-                CBoCasovyStav::GetKonfig().GenerujSvatkyRoku(rok, true);
-        });
-    }
-
-    // One group of the year, January to December, with the minutes of all, disabled and
-    // severely disabled employees (worked; holiday for all).
-    void skupina(quint16 rok, qint32 pracDoba, qint32 odpracVse, qint32 odpracZps, qint32 odpracZtp,
-                 qint32 dovolenaVse = 0)
-    {
-        Ulozit([&] {
-            CAoStavZpsSum* radek = CBoCasovyStav::GetStavZps().ResetRok(true, rok, false);
-            ASSERT_NE(radek, nullptr);
-            CAoStavZpsSPD::Hodiny h;
-            h.odprachod_ph = odpracVse;
-            h.neodovhod_ph = dovolenaVse;
-            h.odpraczps_ph = odpracZps;
-            h.odpracztp_ph = odpracZtp;
-            radek->SetItem(true, pracDoba, 1, 12, 0, 100, h, {});
-            radek->SetHodiny(true, 1, 12, 0, 0, {}, {});
-        });
-    }
-
-    QString ulozeno(quint16 rok, const QString& vyraz)
-    {
-        return Value(QStringLiteral("SELECT %1 FROM STAV_OZP WHERE rok = %2 AND stan_pdoba = 0")
-                         .arg(vyraz)
-                         .arg(rok))
-            .toString();
-    }
-
-    CBoCasovyStav casovyStav{&data};
-};
 
 TEST(FiruzpsObdobiTest, ThePageStartsInJanuaryButNotBeforeTheTwelveMonthWindow)
 {

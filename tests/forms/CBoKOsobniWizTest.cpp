@@ -46,16 +46,12 @@ protected:
     {
         PracovTest::SetUp();
         // A woman born on 12 May 1985 (855512/0002: 855512000 mod 11 = 2).
-        stroj().NovyPracovnik();
-        CBoKPracovWiz w(nullptr, 0, {});
-        w.ClearForNew();
-        vyplnitPracovnici(w);
-        w.m_rodinnyStav = 13 * 256 + 1;
-        w.GetAdresa().obec = QStringLiteral("Brno");
-        w.GetAdresa().ulice = QStringLiteral("Lesní");
-        w.GetAdresa().cisdom_hod = 12;
-        ASSERT_EQ(w.Validate(0), 0);
-        ASSERT_EQ(w.Save(0), 0);
+        ASSERT_NO_FATAL_FAILURE(zadatPracovnici([](CBoKPracovWiz& w) {
+            w.m_rodinnyStav = 13 * 256 + 1;
+            w.GetAdresa().obec = QStringLiteral("Brno");
+            w.GetAdresa().ulice = QStringLiteral("Lesní");
+            w.GetAdresa().cisdom_hod = 12;
+        }));
         stroj().SetStav(CBoMzdyStroj::kStavHotovo);
         ASSERT_TRUE(stroj().SavePracovnik());
         pracovnik = stroj().GetPracovnikId();

@@ -15,20 +15,9 @@
 
 namespace {
 
-class XPomerWizTest : public PracovTest
+class XPomerWizTest : public PomerTest
 {
 protected:
-    // A new employee entered through the master record controller, left open in the engine.
-    void novyPracovnik()
-    {
-        stroj().NovyPracovnik();
-        CBoKPracovWiz w(nullptr, 0, {});
-        w.ClearForNew();
-        vyplnitPracovnici(w);
-        ASSERT_EQ(w.Validate(0), 0);
-        ASSERT_EQ(w.Save(0), 0);
-    }
-
     // A relation from 1 January 2010, the firm's first month, so that no question is queued.
     void vyplnit(CBoKXPomerWiz& w)
     {

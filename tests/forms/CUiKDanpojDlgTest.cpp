@@ -6,6 +6,7 @@
 
 #include "../payroll/engine/CelyMesicFixture.h"
 #include "platform/StringTable.h"
+#include "support/PsaniDoPole.h"
 #include "ui/DlgItem.h"
 
 #include <QAbstractButton>
@@ -52,13 +53,7 @@ private:
 
 void danpojPsat(QWidget* dlg, int id, const QString& text)
 {
-    auto* pole = qobject_cast<QLineEdit*>(GetDlgItem(dlg, id));
-    ASSERT_NE(pole, nullptr) << id;
-    QTest::mouseClick(pole, Qt::LeftButton);
-    pole->selectAll();
-    QTest::keyClick(pole, Qt::Key_Delete);
-    QTest::keyClicks(pole, text);
-    QTest::keyClick(pole, Qt::Key_Tab);
+    PsatDoPole(qobject_cast<QLineEdit*>(GetDlgItem(dlg, id)), text, id);
 }
 
 void danpojKlik(QWidget* dlg, int id)

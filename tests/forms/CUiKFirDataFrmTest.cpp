@@ -2,6 +2,7 @@
 
 #include "FirDataFixture.h"
 #include "VychoziOdpovedi.h"
+#include "support/PsaniDoPole.h"
 #include "ui/DlgItem.h"
 
 #include <QAbstractItemView>
@@ -27,13 +28,7 @@ QWidget* firDataPrvek(QWidget* view, int id)
 // Clicks into the edit, types the text and leaves it with Tab, as the clerk does.
 void firDataPsat(QWidget* view, int id, const QString& text)
 {
-    auto* pole = qobject_cast<QLineEdit*>(firDataPrvek(view, id));
-    ASSERT_NE(pole, nullptr) << id;
-    QTest::mouseClick(pole, Qt::LeftButton);
-    pole->selectAll();
-    QTest::keyClick(pole, Qt::Key_Delete);
-    QTest::keyClicks(pole, text);
-    QTest::keyClick(pole, Qt::Key_Tab);
+    PsatDoPole(qobject_cast<QLineEdit*>(firDataPrvek(view, id)), text, id);
 }
 
 QString firDataText(QWidget* view, int id)

@@ -1,6 +1,7 @@
 #include "forms/CUiKFirParaFrm.h"
 
 #include "FirNastavFixture.h"
+#include "support/PsaniDoPole.h"
 #include "ui/DlgItem.h"
 
 #include <QApplication>
@@ -29,13 +30,7 @@ QComboBox* firParaCombo(QWidget* view, int id)
 
 void firParaPsat(QWidget* view, int id, const QString& text)
 {
-    QLineEdit* pole = firParaPole(view, id);
-    ASSERT_NE(pole, nullptr);
-    QTest::mouseClick(pole, Qt::LeftButton);
-    pole->selectAll();
-    QTest::keyClick(pole, Qt::Key_Delete);
-    QTest::keyClicks(pole, text);
-    QTest::keyClick(pole, Qt::Key_Tab);
+    PsatDoPole(firParaPole(view, id), text);
 }
 
 class FirParaFrmTest : public FirNastavTest

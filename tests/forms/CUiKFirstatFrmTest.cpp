@@ -3,6 +3,7 @@
 #include "FirstatFixture.h"
 #include "forms/IKontrolaPristup.h"
 #include "platform/StringTable.h"
+#include "support/PsaniDoPole.h"
 #include "ui/DlgItem.h"
 
 #include <QComboBox>
@@ -58,13 +59,7 @@ protected:
 
     static void napsat(QWidget* view, int id, const QString& text)
     {
-        QLineEdit* pole = edit(view, id);
-        ASSERT_NE(pole, nullptr) << id;
-        QTest::mouseClick(pole, Qt::LeftButton);
-        pole->selectAll();
-        QTest::keyClick(pole, Qt::Key_Delete);
-        QTest::keyClicks(pole, text);
-        QTest::keyClick(pole, Qt::Key_Tab);
+        PsatDoPole(edit(view, id), text, id);
     }
 
     FirstatPristup pristup;

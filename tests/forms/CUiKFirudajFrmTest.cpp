@@ -1,6 +1,7 @@
 #include "forms/CUiKFirudajFrm.h"
 
 #include "FirNastavFixture.h"
+#include "support/PsaniDoPole.h"
 #include "ui/DlgItem.h"
 
 #include <QApplication>
@@ -31,13 +32,7 @@ QComboBox* firudajCombo(QWidget* view, int id)
 // Replaces a field's text as a user does (click, select all, type) and leaves it with Tab.
 void firudajPsat(QWidget* view, int id, const QString& text)
 {
-    QLineEdit* pole = firudajPole(view, id);
-    ASSERT_NE(pole, nullptr);
-    QTest::mouseClick(pole, Qt::LeftButton);
-    pole->selectAll();
-    QTest::keyClick(pole, Qt::Key_Delete);
-    QTest::keyClicks(pole, text);
-    QTest::keyClick(pole, Qt::Key_Tab);
+    PsatDoPole(firudajPole(view, id), text);
 }
 
 // Moves a combo's choice by `kroky` items with the arrow keys.

@@ -1,6 +1,6 @@
 #include "forms/CUiKFiruzpsFrm.h"
 
-#include "db/DataServicesFixture.h"
+#include "FiruzpsFixture.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CAoStavZpsSPD.h"
 #include "payroll/core/CAoStavZpsSum.h"
@@ -19,42 +19,14 @@
 
 namespace {
 
-// A firm working in March 2010 with quota years made through the period state.
-class FiruzpsFrmTest : public DataServicesTest
+// The quota page on the firm of FiruzpsTest.
+class FiruzpsFrmTest : public FiruzpsTest
 {
 protected:
-    void SetUp() override
-    {
-        DataServicesTest::SetUp();
-        casovyStav.SetFirma(kFirma, 0);
-        CBoCasovyStav::GetAktualniObdobi() = CAoObdobi(3, 2010);
-        firma.aktualni = CAoObdobi(3, 2010);
-        firma.vUziti = CAoObdobi(3, 2010);
-        // The firm's public holidays of the years used, as the firm's calendar makes them.
-        Ulozit([] {
-            for (int rok : {2005, 2008, 2009})
-                CBoCasovyStav::GetKonfig().GenerujSvatkyRoku(rok, true);
-        });
-    }
-
-    void skupina(quint16 rok, qint32 pracDoba, qint32 odpracVse)
-    {
-        Ulozit([&] {
-            CAoStavZpsSum* radek = CBoCasovyStav::GetStavZps().ResetRok(true, rok, false);
-            ASSERT_NE(radek, nullptr);
-            CAoStavZpsSPD::Hodiny h;
-            h.odprachod_ph = odpracVse;
-            radek->SetItem(true, pracDoba, 1, 12, 0, 100, h, {});
-            radek->SetHodiny(true, 1, 12, 0, 0, {}, {});
-        });
-    }
-
     static QLineEdit* pole(QWidget* view, int id)
     {
         return qobject_cast<QLineEdit*>(GetDlgItem(view, id));
     }
-
-    CBoCasovyStav casovyStav{&data};
 };
 
 TEST_F(FiruzpsFrmTest, PurchasesTypedInReduceTheLevyAtOnce)

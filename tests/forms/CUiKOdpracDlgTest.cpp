@@ -5,6 +5,7 @@
 #include "forms/CUiKOdpracDlg.h"
 
 #include "../payroll/engine/CelyMesicFixture.h"
+#include "support/PsaniDoPole.h"
 #include "ui/DlgItem.h"
 
 #include <QApplication>
@@ -31,13 +32,7 @@ bool odpracUpravitelne(QWidget* dlg, int id)
 // Replaces a field's text as the clerk does: click into it, select all, type, leave with Tab.
 void odpracPsat(QWidget* dlg, int id, const QString& text)
 {
-    QLineEdit* pole = odpracPole(dlg, id);
-    ASSERT_NE(pole, nullptr) << id;
-    QTest::mouseClick(pole, Qt::LeftButton);
-    pole->selectAll();
-    QTest::keyClick(pole, Qt::Key_Delete);
-    QTest::keyClicks(pole, text);
-    QTest::keyClick(pole, Qt::Key_Tab);
+    PsatDoPole(odpracPole(dlg, id), text, id);
 }
 
 class OdpracDlgTest : public CelyMesicFixture

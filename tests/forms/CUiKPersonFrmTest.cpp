@@ -5,6 +5,7 @@
 #include "common/Datum.h"
 #include "forms/CBoKPracovWiz.h"
 #include "forms/IKontrolaZpravy.h"
+#include "support/PsaniDoPole.h"
 #include "ui/DlgItem.h"
 
 #include <QCoreApplication>
@@ -22,18 +23,7 @@ namespace {
 // Clicks into the edit, types the text and leaves it with Tab, as the clerk does.
 void personPsat(QWidget* view, int id, const QString& text)
 {
-    auto* pole = qobject_cast<QLineEdit*>(GetDlgItem(view, id));
-    ASSERT_NE(pole, nullptr) << id;
-    QTest::mouseClick(pole, Qt::LeftButton);
-    pole->selectAll();
-    QTest::keyClick(pole, Qt::Key_Delete);
-    for (const QChar znak : text) {
-        if (znak.unicode() < 128)
-            QTest::keyClick(pole, znak.toLatin1());
-        else
-            QTest::sendKeyEvent(QTest::Click, pole, Qt::Key_unknown, QString(znak), Qt::NoModifier);
-    }
-    QTest::keyClick(pole, Qt::Key_Tab);
+    PsatDoPoleZnaky(qobject_cast<QLineEdit*>(GetDlgItem(view, id)), text, id);
 }
 
 // Records the messages and answers every question Yes.
@@ -51,21 +41,8 @@ public:
     QList<int> otazky;
 };
 
-class PersonFrmTest : public PracovTest
+class PersonFrmTest : public PracovniceVBrneTest
 {
-protected:
-    void SetUp() override
-    {
-        PracovTest::SetUp();
-        stroj().NovyPracovnik();
-        CBoKPracovWiz w(nullptr, 0, {});
-        w.ClearForNew();
-        vyplnitPracovnici(w);
-        w.m_rodinnyStav = 13 * 256 + 1;
-        w.GetAdresa().obec = QStringLiteral("Brno");
-        ASSERT_EQ(w.Validate(0), 0);
-        ASSERT_EQ(w.Save(0), 0);
-    }
 };
 
 } // namespace

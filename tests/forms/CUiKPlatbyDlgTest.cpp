@@ -4,6 +4,7 @@
 #include "forms/CUiKPlatbyutvaryDlg.h"
 #include "forms/CUiOrganVyberDlg.h"
 #include "forms/PlatbaOkno.h"
+#include "support/PsaniDoPole.h"
 #include "ui/DlgItem.h"
 
 #include <QApplication>
@@ -31,13 +32,7 @@ QLineEdit* platbaPole(QWidget* dlg, int id)
 
 void platbaPsat(QWidget* dlg, int id, const QString& text)
 {
-    QLineEdit* pole = platbaPole(dlg, id);
-    ASSERT_NE(pole, nullptr);
-    QTest::mouseClick(pole, Qt::LeftButton);
-    pole->selectAll();
-    QTest::keyClick(pole, Qt::Key_Delete);
-    QTest::keyClicks(pole, text);
-    QTest::keyClick(pole, Qt::Key_Tab);
+    PsatDoPole(platbaPole(dlg, id), text);
 }
 
 // Moves the combo's choice by the keyboard: down for a positive count, up for a negative one.

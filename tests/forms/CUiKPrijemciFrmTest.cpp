@@ -2,6 +2,7 @@
 
 #include "OrgdataFixture.h"
 #include "forms/CAoKontrolaZpravyZaznam.h"
+#include "support/PsaniDoPole.h"
 #include "ui/DlgItem.h"
 
 #include <QComboBox>
@@ -37,14 +38,7 @@ protected:
         edit->setFocus();
         edit->selectAll();
         QTest::keyClick(edit, Qt::Key_Delete);
-        // Letters outside ASCII come as key events that carry their text.
-        for (const QChar znak : text) {
-            if (znak.unicode() < 128)
-                QTest::keyClick(edit, znak.toLatin1());
-            else
-                QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(znak),
-                                    Qt::NoModifier);
-        }
+        PsatZnaky(edit, text);
         QTest::keyClick(edit, Qt::Key_Tab);
     }
 

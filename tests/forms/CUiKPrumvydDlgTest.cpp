@@ -10,6 +10,7 @@
 #include "forms/IKontrolaPristup.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/engine/CelyMesicFixture.h"
+#include "support/PsaniDoPole.h"
 #include "ui/DlgItem.h"
 
 #include <QApplication>
@@ -73,16 +74,7 @@ protected:
         return qobject_cast<QLineEdit*>(GetDlgItem(dlg, id));
     }
 
-    static void psat(QWidget* dlg, int id, const QString& text)
-    {
-        QLineEdit* pole = edit(dlg, id);
-        ASSERT_NE(pole, nullptr);
-        QTest::mouseClick(pole, Qt::LeftButton);
-        pole->selectAll();
-        QTest::keyClick(pole, Qt::Key_Delete);
-        QTest::keyClicks(pole, text);
-        QTest::keyClick(pole, Qt::Key_Tab);
-    }
+    static void psat(QWidget* dlg, int id, const QString& text) { PsatDoPole(edit(dlg, id), text); }
 
     static void klik(QWidget* dlg, int id)
     {

@@ -10,6 +10,7 @@
 #include "forms/CBoKSrazkaWiz.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "platform/StringTable.h"
+#include "support/PsaniDoPole.h"
 #include "ui/DlgItem.h"
 
 #include <QApplication>
@@ -57,18 +58,7 @@ void srazkaVybrat(QWidget* okno, int id, qint32 hodnota)
 // Clicks into the edit, types the text and leaves it with Tab, as the clerk does.
 void srazkaPsat(QWidget* okno, int id, const QString& text)
 {
-    auto* pole = qobject_cast<QLineEdit*>(GetDlgItem(okno, id));
-    ASSERT_NE(pole, nullptr) << id;
-    QTest::mouseClick(pole, Qt::LeftButton);
-    pole->selectAll();
-    QTest::keyClick(pole, Qt::Key_Delete);
-    for (const QChar znak : text) {
-        if (znak.unicode() < 128)
-            QTest::keyClick(pole, znak.toLatin1());
-        else
-            QTest::sendKeyEvent(QTest::Click, pole, Qt::Key_unknown, QString(znak), Qt::NoModifier);
-    }
-    QTest::keyClick(pole, Qt::Key_Tab);
+    PsatDoPoleZnaky(qobject_cast<QLineEdit*>(GetDlgItem(okno, id)), text, id);
 }
 
 void srazkaKliknout(QWidget* okno, int id)

@@ -6,6 +6,7 @@
 #include "forms/KontrolaKody.h"
 #include "payroll/core/CAoStavMes.h"
 #include "payroll/core/CBoStavMes.h"
+#include "support/PsaniDoPole.h"
 #include "ui/DlgItem.h"
 
 #include <QApplication>
@@ -36,13 +37,7 @@ QComboBox* stavMesCombo(QWidget* dlg, int id)
 
 void stavMesPsat(QWidget* dlg, int id, const QString& text)
 {
-    QLineEdit* pole = stavMesPole(dlg, id);
-    ASSERT_NE(pole, nullptr);
-    QTest::mouseClick(pole, Qt::LeftButton);
-    pole->selectAll();
-    QTest::keyClick(pole, Qt::Key_Delete);
-    QTest::keyClicks(pole, text);
-    QTest::keyClick(pole, Qt::Key_Tab);
+    PsatDoPole(stavMesPole(dlg, id), text);
 }
 
 // The firm's March 2010 with its month row written through the month table: paid out on

@@ -11,6 +11,7 @@
 #include "forms/CUiKUSestSloupecEPpg.h"
 #include "forms/CUiKUSestSloupecZPpg.h"
 #include "forms/IKontrolaZpravy.h"
+#include "support/PsaniDoPole.h"
 #include "ui/DlgItem.h"
 
 #include <QAbstractItemView>
@@ -75,18 +76,7 @@ void sloupecVybrat(QWidget* okno, int id, qint32 hodnota)
 // Clicks into the edit, replaces its text by typing and leaves it with Tab.
 void sloupecPsat(QWidget* okno, int id, const QString& text)
 {
-    auto* pole = qobject_cast<QLineEdit*>(GetDlgItem(okno, id));
-    ASSERT_NE(pole, nullptr) << id;
-    QTest::mouseClick(pole, Qt::LeftButton);
-    pole->selectAll();
-    QTest::keyClick(pole, Qt::Key_Delete);
-    for (const QChar znak : text) {
-        if (znak.unicode() < 128)
-            QTest::keyClick(pole, znak.toLatin1());
-        else
-            QTest::sendKeyEvent(QTest::Click, pole, Qt::Key_unknown, QString(znak), Qt::NoModifier);
-    }
-    QTest::keyClick(pole, Qt::Key_Tab);
+    PsatDoPoleZnaky(qobject_cast<QLineEdit*>(GetDlgItem(okno, id)), text, id);
 }
 
 void sloupecKliknout(QWidget* okno, int id)

@@ -3,6 +3,7 @@
 
 #include "forms/CUiKVetnapolozkaDlg.h"
 
+#include "support/PsaniDoPole.h"
 #include "ui/DlgItem.h"
 
 #include <QApplication>
@@ -29,13 +30,7 @@ QLineEdit* vetnaEdit(QWidget* dlg, int id)
 
 void vetnaPsat(QWidget* dlg, int id, const QString& text)
 {
-    QLineEdit* pole = vetnaEdit(dlg, id);
-    ASSERT_NE(pole, nullptr);
-    QTest::mouseClick(pole, Qt::LeftButton);
-    pole->selectAll();
-    QTest::keyClick(pole, Qt::Key_Delete);
-    QTest::keyClicks(pole, text);
-    QTest::keyClick(pole, Qt::Key_Tab);
+    PsatDoPole(vetnaEdit(dlg, id), text);
 }
 
 void vetnaOk(QWidget* dlg)

@@ -22,18 +22,8 @@
 
 namespace {
 
-class XPomerFrmTest : public PracovTest
+class XPomerFrmTest : public PomerTest
 {
-protected:
-    void novyPracovnik()
-    {
-        stroj().NovyPracovnik();
-        CBoKPracovWiz w(nullptr, 0, {});
-        w.ClearForNew();
-        vyplnitPracovnici(w);
-        ASSERT_EQ(w.Validate(0), 0);
-        ASSERT_EQ(w.Save(0), 0);
-    }
 };
 
 // The guided sequence: a new relation is typed in January 2010 and stored with the employee.

@@ -9,6 +9,7 @@
 #include "forms/CUiKZapvydFrm.h"
 #include "forms/IKontrolaPristup.h"
 #include "payroll/engine/CelyMesicFixture.h"
+#include "support/PsaniDoPole.h"
 #include "ui/DlgItem.h"
 
 #include <QApplication>
@@ -68,13 +69,7 @@ protected:
 
     static void psat(QWidget* okno, int id, const QString& text)
     {
-        QLineEdit* pole = edit(okno, id);
-        ASSERT_NE(pole, nullptr);
-        QTest::mouseClick(pole, Qt::LeftButton);
-        pole->selectAll();
-        QTest::keyClick(pole, Qt::Key_Delete);
-        QTest::keyClicks(pole, text);
-        QTest::keyClick(pole, Qt::Key_Tab);
+        PsatDoPole(edit(okno, id), text);
     }
 
     static void klik(QWidget* okno, int id)

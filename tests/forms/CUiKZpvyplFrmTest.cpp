@@ -9,6 +9,7 @@
 #include "forms/CBoKPracovWiz.h"
 #include "forms/IKontrolaZpravy.h"
 #include "payroll/core/CBoPracMes.h"
+#include "support/PsaniDoPole.h"
 #include "ui/DlgItem.h"
 
 #include <QAction>
@@ -52,36 +53,12 @@ void zpvyplVybrat(QComboBox* combo, int index)
 // Clicks into the edit, types the text and leaves it with Tab, as the clerk does.
 void zpvyplPsat(QWidget* view, int id, const QString& text)
 {
-    auto* pole = qobject_cast<QLineEdit*>(GetDlgItem(view, id));
-    ASSERT_NE(pole, nullptr) << id;
-    QTest::mouseClick(pole, Qt::LeftButton);
-    pole->selectAll();
-    QTest::keyClick(pole, Qt::Key_Delete);
-    for (const QChar znak : text) {
-        if (znak.unicode() < 128)
-            QTest::keyClick(pole, znak.toLatin1());
-        else
-            QTest::sendKeyEvent(QTest::Click, pole, Qt::Key_unknown, QString(znak), Qt::NoModifier);
-    }
-    QTest::keyClick(pole, Qt::Key_Tab);
+    PsatDoPoleZnaky(qobject_cast<QLineEdit*>(GetDlgItem(view, id)), text, id);
 }
 
-class ZpvyplFrmTest : public PracovTest
+class ZpvyplFrmTest : public PracovniceVBrneTest
 {
 protected:
-    void SetUp() override
-    {
-        PracovTest::SetUp();
-        stroj().NovyPracovnik();
-        CBoKPracovWiz w(nullptr, 0, {});
-        w.ClearForNew();
-        vyplnitPracovnici(w);
-        w.m_rodinnyStav = 13 * 256 + 1;
-        w.GetAdresa().obec = QStringLiteral("Brno");
-        ASSERT_EQ(w.Validate(0), 0);
-        ASSERT_EQ(w.Save(0), 0);
-    }
-
     // An organisation of the kind with an address and, when asked, an account.
     qint32 organizace(quint8 druh, const QString& nazev, bool sUctem)
     {

@@ -6,6 +6,7 @@
 #include "forms/CUiKZuctRokPsh.h"
 
 #include "ZuctRokFixture.h"
+#include "support/PsaniDoPole.h"
 #include "ui/DlgItem.h"
 
 #include <QApplication>
@@ -25,13 +26,7 @@ using P1 = CUiKZuctRok1Ppg;
 
 void zuctRokPsat(QWidget* okno, int id, const QString& text)
 {
-    auto* pole = qobject_cast<QLineEdit*>(GetDlgItem(okno, id));
-    ASSERT_NE(pole, nullptr) << id;
-    QTest::mouseClick(pole, Qt::LeftButton);
-    pole->selectAll();
-    QTest::keyClick(pole, Qt::Key_Delete);
-    QTest::keyClicks(pole, text);
-    QTest::keyClick(pole, Qt::Key_Tab);
+    PsatDoPole(qobject_cast<QLineEdit*>(GetDlgItem(okno, id)), text, id);
 }
 
 void zuctRokKliknout(QWidget* okno, int id)

@@ -22,6 +22,7 @@
 #include "forms/CZuctRokTisk.h"
 #include "forms/IKontrolaPristup.h"
 #include "payroll/base/CBoDanRokUdaje.h"
+#include "support/PsaniDoPole.h"
 #include "ui/CUiXPrintingDialog.h"
 #include "ui/CZuPreviewView.h"
 #include "ui/DlgItem.h"
@@ -55,13 +56,7 @@ protected:
     }
     static void psat(QWidget* okno, int id, const QString& hodnota)
     {
-        auto* pole = qobject_cast<QLineEdit*>(GetDlgItem(okno, id));
-        ASSERT_NE(pole, nullptr) << id;
-        QTest::mouseClick(pole, Qt::LeftButton);
-        pole->selectAll();
-        QTest::keyClick(pole, Qt::Key_Delete);
-        QTest::keyClicks(pole, hodnota);
-        QTest::keyClick(pole, Qt::Key_Tab);
+        PsatDoPole(qobject_cast<QLineEdit*>(GetDlgItem(okno, id)), hodnota, id);
     }
     static void kliknout(QWidget* okno, int id)
     {

@@ -14,12 +14,7 @@ protected:
     void SetUp() override
     {
         PracovTest::SetUp();
-        stroj().NovyPracovnik();
-        CBoKPracovWiz w(nullptr, 0, {});
-        w.ClearForNew();
-        vyplnitPracovnici(w);
-        ASSERT_EQ(w.Validate(0), 0);
-        ASSERT_EQ(w.Save(0), 0);
+        ASSERT_NO_FATAL_FAILURE(zadatPracovnici());
 
         CBoKXPomerWiz p(nullptr, 0, {});
         p.NovyPomer(stroj());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/PsaniDoPole.h"
 #include "ui/DlgItem.h"
 
 #include <QAbstractButton>
@@ -27,13 +28,7 @@ inline QLineEdit* dovolEdit(const QWidget* okno, int id)
 // Clicks into the edit, replaces its text by typing and leaves it with Tab.
 inline void dovolPsat(QWidget* okno, int id, const QString& text)
 {
-    QLineEdit* pole = dovolEdit(okno, id);
-    ASSERT_NE(pole, nullptr) << id;
-    QTest::mouseClick(pole, Qt::LeftButton);
-    pole->selectAll();
-    QTest::keyClick(pole, Qt::Key_Delete);
-    QTest::keyClicks(pole, text);
-    QTest::keyClick(pole, Qt::Key_Tab);
+    PsatDoPole(dovolEdit(okno, id), text, id);
 }
 
 inline void dovolKlik(QWidget* okno, int id)

@@ -15,16 +15,12 @@ protected:
     // An employee whose health state is the given item of kind 1 (id 256 + number).
     void ulozitPracovnika(quint16 zdravStav)
     {
-        stroj().NovyPracovnik();
-        CBoKPracovWiz w(nullptr, 0, {});
-        w.ClearForNew();
-        vyplnitPracovnici(w);
-        w.m_zdravStav = zdravStav;
-        w.GetAdresa().obec = QStringLiteral("Brno");
-        w.GetAdresa().cisdom_hod = 12;
-        w.GetAdresa().psc = QStringLiteral("60200");
-        ASSERT_EQ(w.Validate(0), 0);
-        ASSERT_EQ(w.Save(0), 0);
+        ASSERT_NO_FATAL_FAILURE(zadatPracovnici([zdravStav](CBoKPracovWiz& w) {
+            w.m_zdravStav = zdravStav;
+            w.GetAdresa().obec = QStringLiteral("Brno");
+            w.GetAdresa().cisdom_hod = 12;
+            w.GetAdresa().psc = QStringLiteral("60200");
+        }));
         stroj().SetStav(CBoMzdyStroj::kStavHotovo);
         ASSERT_TRUE(stroj().SavePracovnik());
         stroj().ClosePracovnik();

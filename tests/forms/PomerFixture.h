@@ -12,15 +12,7 @@
 class PomerTest : public PracovTest
 {
 protected:
-    void novyPracovnik()
-    {
-        stroj().NovyPracovnik();
-        CBoKPracovWiz w(nullptr, 0, {});
-        w.ClearForNew();
-        vyplnitPracovnici(w);
-        ASSERT_EQ(w.Validate(0), 0);
-        ASSERT_EQ(w.Save(0), 0);
-    }
+    void novyPracovnik() { ASSERT_NO_FATAL_FAILURE(zadatPracovnici()); }
 
     // The relation's insurance activity: code 1 of both tables (a first employment relation)
     // unless another is given.

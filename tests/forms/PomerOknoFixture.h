@@ -2,6 +2,7 @@
 
 #include "PomerFixture.h"
 #include "forms/PriznakySkupiny.h"
+#include "support/PsaniDoPole.h"
 #include "ui/DlgItem.h"
 
 #include <QAbstractButton>
@@ -32,16 +33,7 @@ inline void Psat(QWidget* view, int id, const QString& text)
     // A message box shown before may have left the window inactive.
     QApplication::setActiveWindow(pole->window());
     pole->setFocus();
-    QTest::mouseClick(pole, Qt::LeftButton);
-    pole->selectAll();
-    QTest::keyClick(pole, Qt::Key_Delete);
-    for (const QChar znak : text) {
-        if (znak.unicode() < 128)
-            QTest::keyClick(pole, znak.toLatin1());
-        else
-            QTest::sendKeyEvent(QTest::Click, pole, Qt::Key_unknown, QString(znak), Qt::NoModifier);
-    }
-    QTest::keyClick(pole, Qt::Key_Tab);
+    PsatDoPoleZnaky(pole, text, id);
 }
 
 // Moves the combo's choice by `kroky` items with the arrow keys.

@@ -7,6 +7,8 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 
+#include <functional>
+
 // The view manager as the employee form sees it: full access and the step code of a guided
 // sequence (0 when none runs).
 class PracovPristup : public IKontrolaPristup
@@ -59,6 +61,20 @@ protected:
         w.m_utvar = utvar;
     }
 
+    // Enters Jana Nováková (vyplnitPracovnici) as a new employee through the employee form's
+    // controller, left open in the payroll engine; `uprava` changes her master record first.
+    void zadatPracovnici(const std::function<void(CBoKPracovWiz&)>& uprava = {})
+    {
+        stroj().NovyPracovnik();
+        CBoKPracovWiz w(nullptr, 0, {});
+        w.ClearForNew();
+        vyplnitPracovnici(w);
+        if (uprava)
+            uprava(w);
+        ASSERT_EQ(w.Validate(0), 0);
+        ASSERT_EQ(w.Save(0), 0);
+    }
+
     QString prac(const QString& vyraz, qint32 id)
     {
         return Value(QStringLiteral("SELECT %1 FROM PRAC WHERE ppracovnik_id = %2")
@@ -70,4 +86,19 @@ protected:
     CBoCasovyStav casovyStav{&data};
     PracovPristup pristup;
     qint32 utvar = 0;
+};
+
+// PracovTest with Jana Nováková entered (family state 13 * 256 + 1, living in Brno) and left
+// open in the payroll engine: where the personal-data forms' tests start.
+class PracovniceVBrneTest : public PracovTest
+{
+protected:
+    void SetUp() override
+    {
+        PracovTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(zadatPracovnici([](CBoKPracovWiz& w) {
+            w.m_rodinnyStav = 13 * 256 + 1;
+            w.GetAdresa().obec = QStringLiteral("Brno");
+        }));
+    }
 };

@@ -31,12 +31,7 @@ protected:
     {
         PracovTest::SetUp();
         casovyStav.SetKonfigObdobi(1, 2010, 1, 2010, 4, 2010, 0, 0, 0, 0, 0, 0);
-        stroj().NovyPracovnik();
-        CBoKPracovWiz w(nullptr, 0, {});
-        w.ClearForNew();
-        vyplnitPracovnici(w);
-        ASSERT_EQ(w.Validate(0), 0);
-        ASSERT_EQ(w.Save(0), 0);
+        ASSERT_NO_FATAL_FAILURE(zadatPracovnici());
         CBoKXPomerWiz p(nullptr, 0, {});
         p.NovyPomer(stroj());
         p.m_zacatek = COleDateTime(2010, 4, 1, 0, 0, 0);

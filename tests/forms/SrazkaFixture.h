@@ -47,13 +47,8 @@ protected:
     void SetUp() override
     {
         PracovTest::SetUp();
-        stroj().NovyPracovnik();
-        CBoKPracovWiz w(nullptr, 0, {});
-        w.ClearForNew();
-        vyplnitPracovnici(w);
-        w.GetAdresa().obec = QStringLiteral("Brno");
-        ASSERT_EQ(w.Validate(0), 0);
-        ASSERT_EQ(w.Save(0), 0);
+        ASSERT_NO_FATAL_FAILURE(
+            zadatPracovnici([](CBoKPracovWiz& w) { w.GetAdresa().obec = QStringLiteral("Brno"); }));
         ASSERT_NE(stroj().GetPracMes(), nullptr);
         metoda(kKodDatPlus, Vypocet::ZALOHY_DATPLUS);
         metoda(kKodDatMinus, Vypocet::ZALOHY_DATMINUS);

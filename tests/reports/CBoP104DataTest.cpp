@@ -3,7 +3,7 @@
 
 #include "reports/CBoP104Data.h"
 
-#include "../payroll/PayrollTestSupport.h"
+#include "SestavyFirmyFixture.h"
 #include "common/CAoObdobi.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "reports/stores/CDBSestavy.h"
@@ -148,16 +148,12 @@ TEST(CBoP104DataTest, TariffGradesSumOverTheEmployees)
 
 namespace {
 
-class CBoP104DataZapisTest : public PeriodStateTest
+class CBoP104DataZapisTest : public SestavyFirmyTest
 {
 protected:
     void SetUp() override
     {
-        PeriodStateTest::SetUp();
-        ASSERT_EQ(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
-        CBoUzivatelHodnoty uzivatel;
-        uzivatel.uuzivatel_id = 7;
-        CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
+        ASSERT_NO_FATAL_FAILURE(SestavyFirmyTest::SetUp());
         m_sestavy.Init(m_data, *m_stav);
     }
 

@@ -3,9 +3,9 @@
 
 #include "reports/CBoSestInfZmenyVyuct.h"
 
-#include "../payroll/PayrollTestSupport.h"
 #include "ExportZaznam.h"
 #include "PrvkyStrany.h"
+#include "SestavyFirmyFixture.h"
 #include "common/Datum.h"
 #include "db/CDaoZulpasData.h"
 #include "payroll/core/CBoUzivatel.h"
@@ -18,16 +18,12 @@
 
 namespace {
 
-class InfZmenyVyuctTest : public PeriodStateTest
+class InfZmenyVyuctTest : public SestavyFirmyTest
 {
 protected:
     void SetUp() override
     {
-        PeriodStateTest::SetUp();
-        ASSERT_EQ(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
-        CBoUzivatelHodnoty u;
-        u.uuzivatel_id = 7;
-        CBoCasovyStav::GetUzivatel().SetUzivatel(u);
+        ASSERT_NO_FATAL_FAILURE(SestavyFirmyTest::SetUp());
         m_sestavy.Init(m_data, *m_stav);
     }
 

@@ -4,9 +4,9 @@
 
 #include "reports/CBoSestZmenyZP.h"
 
-#include "../payroll/PayrollTestSupport.h"
 #include "PdfStrany.h"
 #include "PrvkyStrany.h"
+#include "SestavyFirmyFixture.h"
 #include "common/CAoAdresa.h"
 #include "common/CAoBankSpojeni.h"
 #include "common/CAoOrganizace.h"
@@ -23,16 +23,12 @@ namespace {
 using prvky::najit;
 using prvky::textNa;
 
-class CBoSestZmenyZPTest : public PeriodStateTest
+class CBoSestZmenyZPTest : public SestavyFirmyTest
 {
 protected:
     void SetUp() override
     {
-        PeriodStateTest::SetUp();
-        ASSERT_EQ(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
-        CBoUzivatelHodnoty u;
-        u.uuzivatel_id = 7;
-        CBoCasovyStav::GetUzivatel().SetUzivatel(u);
+        ASSERT_NO_FATAL_FAILURE(SestavyFirmyTest::SetUp());
         m_sestavy.Init(m_data, *m_stav);
     }
 

@@ -11,7 +11,7 @@
 
 #include "reports/CBoZdrojPrehVyuctFin.h"
 
-#include "../payroll/PayrollTestSupport.h"
+#include "SestavyFirmyFixture.h"
 #include "VyplatniceFixture.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoODBCRecordset.h"
@@ -333,16 +333,12 @@ TEST(CBoZdrojPrehVyuctFinParametry, TheDimensionLines)
 
 namespace {
 
-class PrehVyuctFinZapisTest : public PeriodStateTest
+class PrehVyuctFinZapisTest : public SestavyFirmyTest
 {
 protected:
     void SetUp() override
     {
-        PeriodStateTest::SetUp();
-        ASSERT_EQ(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
-        CBoUzivatelHodnoty uzivatel;
-        uzivatel.uuzivatel_id = 7;
-        CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
+        ASSERT_NO_FATAL_FAILURE(SestavyFirmyTest::SetUp());
         m_sestavy.Init(m_data, *m_stav);
     }
 

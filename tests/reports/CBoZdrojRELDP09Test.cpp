@@ -4,7 +4,7 @@
 
 #include "reports/CBoZdrojRELDP09.h"
 
-#include "../payroll/PayrollTestSupport.h"
+#include "SestavyFirmyFixture.h"
 #include "common/CAoPracPomerS.h"
 #include "db/CDaoDataSetSettings.h"
 #include "db/CDaoODBCDatabase.h"
@@ -41,16 +41,12 @@ CAoPracPomerS pomer(quint16 cislo, quint8 druh07, const COleDateTime& od,
     return p;
 }
 
-class CBoZdrojRELDP09Test : public PeriodStateTest
+class CBoZdrojRELDP09Test : public SestavyFirmyTest
 {
 protected:
     void SetUp() override
     {
-        PeriodStateTest::SetUp();
-        ASSERT_EQ(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
-        CBoUzivatelHodnoty uzivatel;
-        uzivatel.uuzivatel_id = 7;
-        CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
+        ASSERT_NO_FATAL_FAILURE(SestavyFirmyTest::SetUp());
         m_sestavy.Init(m_data, *m_stav);
         m_sestavy.OpenReldp09();
         CBoCasovyStav::GetMzdyStroj().m_pracovnikId = kPracovnik;
@@ -60,7 +56,7 @@ protected:
     {
         m_sestavy.CloseReldp09();
         CBoCasovyStav::GetMzdyStroj().m_pracovnikId = 0;
-        PeriodStateTest::TearDown();
+        SestavyFirmyTest::TearDown();
     }
 
     // The relation's insured activity from `od` to `do_`, handed over month by month with the

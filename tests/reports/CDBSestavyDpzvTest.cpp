@@ -2,7 +2,7 @@
 // set's SQLite file: what each row writes, what the readers merge and lay over, and the time of
 // a large run's rows against raw inserts.
 
-#include "../payroll/PayrollTestSupport.h"
+#include "SestavyFirmyFixture.h"
 #include "common/Datum.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoTransScopeGuard.h"
@@ -21,21 +21,18 @@ using DpzvG = CDBSestavy::keyDpzvG;
 using DpzvM = CDBSestavy::keyDpzvM;
 using DpzvE = CDBSestavy::keyDpzvE;
 
-class DpzvStoreTest : public PeriodStateTest
+class DpzvStoreTest : public SestavyFirmyTest
 {
 protected:
     void SetUp() override
     {
-        PeriodStateTest::SetUp();
-        ASSERT_EQ(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
+        ASSERT_NO_FATAL_FAILURE(SestavyFirmyTest::SetUp());
         uzivatel(7);
     }
 
     void uzivatel(qint32 id)
     {
-        CBoUzivatelHodnoty u;
-        u.uuzivatel_id = id;
-        CBoCasovyStav::GetUzivatel().SetUzivatel(u);
+        prihlasitUzivatele(id);
         m_sestavy.Init(m_data, *m_stav);
     }
 

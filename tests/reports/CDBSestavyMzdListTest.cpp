@@ -1,7 +1,7 @@
 // The annual payroll record sheet's store: month lines and tax allowances written by the
 // report user's run and read back employee by employee.
 
-#include "../payroll/PayrollTestSupport.h"
+#include "SestavyFirmyFixture.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "reports/stores/CAoMlPomerRadek.h"
@@ -12,21 +12,18 @@
 namespace {
 
 // Firm 1; the report users 7 and 8.
-class MzdListStoreTest : public PeriodStateTest
+class MzdListStoreTest : public SestavyFirmyTest
 {
 protected:
     void SetUp() override
     {
-        PeriodStateTest::SetUp();
-        ASSERT_EQ(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
+        ASSERT_NO_FATAL_FAILURE(SestavyFirmyTest::SetUp());
         uzivatel(7);
     }
 
     void uzivatel(qint32 id)
     {
-        CBoUzivatelHodnoty hodnoty;
-        hodnoty.uuzivatel_id = id;
-        CBoCasovyStav::GetUzivatel().SetUzivatel(hodnoty);
+        prihlasitUzivatele(id);
         m_sestavy = std::make_unique<CDBSestavy>();
         m_sestavy->InitBasic(m_data, *m_stav);
     }

@@ -1,4 +1,4 @@
-#include "../payroll/PayrollTestSupport.h"
+#include "SestavyFirmyFixture.h"
 #include "common/UserPrompt.h"
 #include "db/CDaoODBCRecordset.h"
 #include "payroll/core/CBoUzivatel.h"
@@ -21,16 +21,12 @@ public:
 };
 
 // Firm 1, report user 7, and a payment run begun; no employee open in the engine.
-class PlatbyTest : public PeriodStateTest
+class PlatbyTest : public SestavyFirmyTest
 {
 protected:
     void SetUp() override
     {
-        PeriodStateTest::SetUp();
-        ASSERT_EQ(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
-        CBoUzivatelHodnoty uzivatel;
-        uzivatel.uuzivatel_id = 7;
-        CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
+        ASSERT_NO_FATAL_FAILURE(SestavyFirmyTest::SetUp());
         m_sestavy.Init(m_data, *m_stav);
         m_sestavy.BeginPlatby();
         CUserPrompter::Install(&m_prompter);
@@ -39,7 +35,7 @@ protected:
     void TearDown() override
     {
         CUserPrompter::Install(nullptr);
-        PeriodStateTest::TearDown();
+        SestavyFirmyTest::TearDown();
     }
 
     // A payment to the order key of an empty item: CZK, no medium, priority 0, no due date,

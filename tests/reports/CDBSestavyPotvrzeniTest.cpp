@@ -1,4 +1,4 @@
-#include "../payroll/PayrollTestSupport.h"
+#include "SestavyFirmyFixture.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "reports/stores/CDBSestavy.h"
 
@@ -9,16 +9,12 @@ namespace {
 
 // Firm 1, report user 7, employee 12 open in the engine, both confirmation stores begun for
 // data code 18.
-class PotvrzeniTest : public PeriodStateTest
+class PotvrzeniTest : public SestavyFirmyTest
 {
 protected:
     void SetUp() override
     {
-        PeriodStateTest::SetUp();
-        ASSERT_EQ(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
-        CBoUzivatelHodnoty uzivatel;
-        uzivatel.uuzivatel_id = 7;
-        CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
+        ASSERT_NO_FATAL_FAILURE(SestavyFirmyTest::SetUp());
         CBoCasovyStav::GetMzdyStroj().m_pracovnikId = 12;
         m_sestavy.Init(m_data, *m_stav);
         m_sestavy.CreatePotvrzHlav();
@@ -33,7 +29,7 @@ protected:
         m_sestavy.CloseP313();
         // Employee 12 exists only in the work rows: the engine has nothing of it to store.
         CBoCasovyStav::GetMzdyStroj().m_pracovnikId = 0;
-        PeriodStateTest::TearDown();
+        SestavyFirmyTest::TearDown();
     }
 
     static CAoP313Nesch nesch(int den, const char* druh)

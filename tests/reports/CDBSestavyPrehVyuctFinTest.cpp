@@ -1,4 +1,4 @@
-#include "../payroll/PayrollTestSupport.h"
+#include "SestavyFirmyFixture.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "reports/stores/CDBSestavy.h"
 
@@ -9,16 +9,12 @@
 namespace {
 
 // Firm 1, report user 7, the overview store begun for data code 99.
-class PrehVyuctFinTest : public PeriodStateTest
+class PrehVyuctFinTest : public SestavyFirmyTest
 {
 protected:
     void SetUp() override
     {
-        PeriodStateTest::SetUp();
-        ASSERT_EQ(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
-        CBoUzivatelHodnoty uzivatel;
-        uzivatel.uuzivatel_id = 7;
-        CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
+        ASSERT_NO_FATAL_FAILURE(SestavyFirmyTest::SetUp());
         m_sestavy.Init(m_data, *m_stav);
         m_sestavy.BeginPrehVyuctFin(99);
     }
@@ -26,7 +22,7 @@ protected:
     void TearDown() override
     {
         m_sestavy.ClosePrehVyuctFin();
-        PeriodStateTest::TearDown();
+        SestavyFirmyTest::TearDown();
     }
 
     static QString kody(const std::vector<CAoPrehVyuctFinRadek>& radky)

@@ -1,4 +1,4 @@
-#include "../payroll/PayrollTestSupport.h"
+#include "SestavyFirmyFixture.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "reports/stores/CDBSestavy.h"
 
@@ -8,16 +8,12 @@
 namespace {
 
 // Firm 1, report user 7, and the health overview store begun for data code 90.
-class PrehlZdrpTest : public PeriodStateTest
+class PrehlZdrpTest : public SestavyFirmyTest
 {
 protected:
     void SetUp() override
     {
-        PeriodStateTest::SetUp();
-        ASSERT_EQ(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
-        CBoUzivatelHodnoty uzivatel;
-        uzivatel.uuzivatel_id = 7;
-        CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
+        ASSERT_NO_FATAL_FAILURE(SestavyFirmyTest::SetUp());
         m_sestavy.Init(m_data, *m_stav);
         m_sestavy.BeginPrehlZdrp(90);
     }
@@ -25,7 +21,7 @@ protected:
     void TearDown() override
     {
         m_sestavy.ClosePrehlZdrp();
-        PeriodStateTest::TearDown();
+        SestavyFirmyTest::TearDown();
     }
 
     void zapis(qint32 pracovnik, quint16 pomer, qint32 pojistovna, const QString& jmeno,

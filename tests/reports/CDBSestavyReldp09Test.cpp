@@ -1,4 +1,4 @@
-#include "../payroll/PayrollTestSupport.h"
+#include "SestavyFirmyFixture.h"
 #include "db/CDaoException.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "reports/stores/CDBSestavy.h"
@@ -9,16 +9,12 @@
 namespace {
 
 // Firm 1, report user 7, the 2009 record-sheet tables open for a batch.
-class Reldp09Test : public PeriodStateTest
+class Reldp09Test : public SestavyFirmyTest
 {
 protected:
     void SetUp() override
     {
-        PeriodStateTest::SetUp();
-        ASSERT_EQ(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
-        CBoUzivatelHodnoty uzivatel;
-        uzivatel.uuzivatel_id = 7;
-        CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
+        ASSERT_NO_FATAL_FAILURE(SestavyFirmyTest::SetUp());
         m_sestavy.Init(m_data, *m_stav);
         m_sestavy.OpenReldp09();
     }
@@ -28,7 +24,7 @@ protected:
         m_sestavy.CloseReldp09();
         // The employees exist only in the work rows: the engine has nothing to store.
         CBoCasovyStav::GetMzdyStroj().m_pracovnikId = 0;
-        PeriodStateTest::TearDown();
+        SestavyFirmyTest::TearDown();
     }
 
     // A person of office 400 and one line on page 1, row `radek`, for employee `pracovnik`.

@@ -1,4 +1,4 @@
-#include "../payroll/PayrollTestSupport.h"
+#include "SestavyFirmyFixture.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "reports/stores/CDBSestavy.h"
 
@@ -9,16 +9,12 @@ namespace {
 
 // Firm 1, report user 7, the discount store created (as the run manager does) and begun for
 // the list of data code 24.
-class SlevaSPTest : public PeriodStateTest
+class SlevaSPTest : public SestavyFirmyTest
 {
 protected:
     void SetUp() override
     {
-        PeriodStateTest::SetUp();
-        ASSERT_EQ(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
-        CBoUzivatelHodnoty uzivatel;
-        uzivatel.uuzivatel_id = 7;
-        CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
+        ASSERT_NO_FATAL_FAILURE(SestavyFirmyTest::SetUp());
         m_sestavy.Init(m_data, *m_stav);
         m_sestavy.CreateSlevaSP();
         m_sestavy.BeginSlevaSP(24);
@@ -27,7 +23,7 @@ protected:
     void TearDown() override
     {
         m_sestavy.CloseSlevaSP();
-        PeriodStateTest::TearDown();
+        SestavyFirmyTest::TearDown();
     }
 
     // An employee of office 300; `bezSlevy` marks one counted without discount.

@@ -1,7 +1,7 @@
 // The rows of user reports in ZSEST_UZIV_SEST: numbering in the order of writing and in a
 // sort order with groups, the counts and the readers, on the data set's SQLite file.
 
-#include "../payroll/PayrollTestSupport.h"
+#include "SestavyFirmyFixture.h"
 #include "common/CAoUSestSloupec.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoTransScopeGuard.h"
@@ -19,16 +19,12 @@ namespace {
 
 constexpr quint16 kSestava = 12;
 
-class UzivSestTest : public PeriodStateTest
+class UzivSestTest : public SestavyFirmyTest
 {
 protected:
     void SetUp() override
     {
-        PeriodStateTest::SetUp();
-        ASSERT_EQ(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
-        CBoUzivatelHodnoty uzivatel;
-        uzivatel.uuzivatel_id = 7;
-        CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
+        ASSERT_NO_FATAL_FAILURE(SestavyFirmyTest::SetUp());
         m_sestavy.Init(m_data, *m_stav);
         m_sestavy.BeginUzivSest(kSestava);
     }

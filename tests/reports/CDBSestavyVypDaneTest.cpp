@@ -1,4 +1,4 @@
-#include "../payroll/PayrollTestSupport.h"
+#include "SestavyFirmyFixture.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "reports/stores/CDBSestavy.h"
 
@@ -7,16 +7,12 @@
 namespace {
 
 // Firm 1, report user 7, the tax computation store begun.
-class VypDaneTest : public PeriodStateTest
+class VypDaneTest : public SestavyFirmyTest
 {
 protected:
     void SetUp() override
     {
-        PeriodStateTest::SetUp();
-        ASSERT_EQ(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
-        CBoUzivatelHodnoty uzivatel;
-        uzivatel.uuzivatel_id = 7;
-        CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
+        ASSERT_NO_FATAL_FAILURE(SestavyFirmyTest::SetUp());
         m_sestavy.Init(m_data, *m_stav);
         m_sestavy.BeginVypDane();
     }
@@ -24,7 +20,7 @@ protected:
     void TearDown() override
     {
         m_sestavy.CloseVypDane();
-        PeriodStateTest::TearDown();
+        SestavyFirmyTest::TearDown();
     }
 
     void zapis(qint32 pracovnik, const QString& jmeno)

@@ -1,6 +1,6 @@
 // The sort text of the pay slips' saved query, run by SQLite over the lines of three slips.
 
-#include "../payroll/PayrollTestSupport.h"
+#include "SestavyFirmyFixture.h"
 #include "db/recordsets/ZsestFinStatRecordsets.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "reports/stores/CDBSestavy.h"
@@ -12,16 +12,12 @@
 
 namespace {
 
-class VyplListkySortTest : public PeriodStateTest
+class VyplListkySortTest : public SestavyFirmyTest
 {
 protected:
     void SetUp() override
     {
-        PeriodStateTest::SetUp();
-        ASSERT_EQ(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
-        CBoUzivatelHodnoty u;
-        u.uuzivatel_id = 7;
-        CBoCasovyStav::GetUzivatel().SetUzivatel(u);
+        ASSERT_NO_FATAL_FAILURE(SestavyFirmyTest::SetUp());
         m_sestavy.Init(m_data, *m_stav);
     }
 

@@ -1,4 +1,4 @@
-#include "../payroll/PayrollTestSupport.h"
+#include "SestavyFirmyFixture.h"
 #include "common/CAoObdobi.h"
 #include "payroll/absence/CBoNemDavkyRozh.h"
 #include "payroll/absence/NemDavkyPredchNesch.h"
@@ -9,16 +9,12 @@
 namespace {
 
 // Firm 1, report user 7, employee 12 open in the engine, the claim store begun.
-class ZadostNemTest : public PeriodStateTest
+class ZadostNemTest : public SestavyFirmyTest
 {
 protected:
     void SetUp() override
     {
-        PeriodStateTest::SetUp();
-        ASSERT_EQ(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
-        CBoUzivatelHodnoty uzivatel;
-        uzivatel.uuzivatel_id = 7;
-        CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
+        ASSERT_NO_FATAL_FAILURE(SestavyFirmyTest::SetUp());
         CBoCasovyStav::GetMzdyStroj().m_pracovnikId = 12;
         m_sestavy.Init(m_data, *m_stav);
         m_sestavy.BeginZadostNem();
@@ -29,7 +25,7 @@ protected:
         m_sestavy.CloseZadostNem();
         // Employee 12 exists only in the claim rows: the engine has nothing of it to store.
         CBoCasovyStav::GetMzdyStroj().m_pracovnikId = 0;
-        PeriodStateTest::TearDown();
+        SestavyFirmyTest::TearDown();
     }
 
     static CAoPredchNesch nesch(qint16 kod, int den, qint32 dny)

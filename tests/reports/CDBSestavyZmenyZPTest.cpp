@@ -1,4 +1,4 @@
-#include "../payroll/PayrollTestSupport.h"
+#include "SestavyFirmyFixture.h"
 #include "db/CDaoException.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "reports/stores/CDBSestavy.h"
@@ -9,21 +9,18 @@
 namespace {
 
 // Firm 1 and report user 7 (or another user of the same firm).
-class ZmenyZPTest : public PeriodStateTest
+class ZmenyZPTest : public SestavyFirmyTest
 {
 protected:
     void SetUp() override
     {
-        PeriodStateTest::SetUp();
-        ASSERT_EQ(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
+        ASSERT_NO_FATAL_FAILURE(SestavyFirmyTest::SetUp());
         uzivatel(7);
     }
 
     void uzivatel(qint32 id)
     {
-        CBoUzivatelHodnoty u;
-        u.uuzivatel_id = id;
-        CBoCasovyStav::GetUzivatel().SetUzivatel(u);
+        prihlasitUzivatele(id);
         m_sestavy.Init(m_data, *m_stav);
     }
 

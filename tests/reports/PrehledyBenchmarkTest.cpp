@@ -4,8 +4,8 @@
 // - The 2009 list of 10 000 insured relations printed to PDF, against drawing the same texts
 //   straight onto a PDF writer.
 
-#include "../payroll/PayrollTestSupport.h"
 #include "PrvkyStrany.h"
+#include "SestavyFirmyFixture.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoZulpasData.h"
 #include "payroll/core/CBoUzivatel.h"
@@ -26,16 +26,12 @@ namespace {
 constexpr int kBenchPracovniku = 10000;
 constexpr int kBenchMesicu = 12;
 
-class PrehledyBenchmarkTest : public PeriodStateTest
+class PrehledyBenchmarkTest : public SestavyFirmyTest
 {
 protected:
     void SetUp() override
     {
-        PeriodStateTest::SetUp();
-        ASSERT_EQ(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
-        CBoUzivatelHodnoty uzivatel;
-        uzivatel.uuzivatel_id = 7;
-        CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
+        ASSERT_NO_FATAL_FAILURE(SestavyFirmyTest::SetUp());
         m_sestavy.Init(m_data, *m_stav);
     }
 

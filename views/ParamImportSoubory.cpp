@@ -1,0 +1,35 @@
+#include "views/ParamImportSoubory.h"
+
+#include "views/ParamImportLog.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <optional>
+#include <utility>
+
+ParamImportSoubory::ParamImportSoubory(IParamSeznamDokument::ImportVolba zvolena)
+    : volba(std::move(zvolena)), vstup(volba.cesta), logCesta(CestaImportLogu(volba.cesta)),
+      log(logCesta)
+{
+}
+
+std::unique_ptr<ParamImportSoubory> OtevritImport(QWidget* okno, IParamSeznamDokument& dokument)
+{
+    std::optional<IParamSeznamDokument::ImportVolba> volba =
+        dokument.VybratImport(okno, QStringLiteral("*.txt *.TXT"));
+    if (!volba)
+        return nullptr;
+    const QString cesta = volba->cesta;
+    auto soubory = std::make_unique<ParamImportSoubory>(std::move(*volba));
+    if (!soubory->vstup.open(QIODevice::ReadOnly)) {
+        QMessageBox::warning(okno, QApplication::applicationName(),
+                             TextVysledku(kParamNelzeOtevrit, cesta));
+        return nullptr;
+    }
+    if (!soubory->log.Open()) {
+        QMessageBox::warning(okno, QApplication::applicationName(),
+                             TextVysledku(kParamNelzeVytvorit, soubory->logCesta));
+        return nullptr;
+    }
+    return soubory;
+}
