@@ -16,6 +16,8 @@
 #include "common/CAoBankSpojeni.h"
 #include "common/CAoOrganizace.h"
 #include "common/Transliterace.h"
+#include "db/CDaoException.h"
+#include "db/CDaoProgress.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "forms/CBoKOrgdataWiz.h"
 #include "forms/CBoKPracovWiz.h"
@@ -38,8 +40,10 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <algorithm>
 #include <cstddef>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <vector>
 
 // Names of their own: the unity build puts this file beside the other documents' tests.
@@ -806,6 +810,52 @@ TEST_F(VyplataDvaUradyOknoTest, EachDepartmentsTaxAdvancesGoToItsTaxOffice)
     const QStringList zmeny = nahlednoutAExportovat(17, kMesicniPrehledy);
     ASSERT_EQ(zmeny.size(), 1) << m_zpravy.join(u'|').toStdString();
     EXPECT_FALSE(zmeny[0].contains(QStringLiteral("kodem 500"))) << zmeny[0].toStdString();
+}
+
+// The program ends in the middle of the settlement's walk (a database error ends it, as the
+// job's walk lets it): the next login finishes the job, and the payments its report steps make
+// still follow the payment configuration, Bílý's advance going to his department's office.
+class VyplataPrerusenaProgress : public CDaoProgress
+{
+public:
+    void Create(int, const QString&) override {}
+    void SetMessage(const QString&) override {}
+    void SetRange(int, int) override {}
+    void StepIt() override
+    {
+        if (++kroky == 2)
+            throw CDaoProgramEnd();
+    }
+    void BeginWaitCursor() override {}
+    void EndWaitCursor() override {}
+    int kroky = 0;
+};
+
+TEST_F(VyplataDvaUradyOknoTest, AResumedSettlementStillPaysEachDepartmentsTaxOffice)
+{
+    ASSERT_NO_FATAL_FAILURE(otevritSPlatem());
+    ASSERT_NO_FATAL_FAILURE(nacistPracovnika(QStringLiteral("Bílý")));
+    ASSERT_NO_FATAL_FAILURE(
+        vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("30000")));
+    // The clerk leaves the employee for the selection list, which stores him.
+    urednik::zobrazit(okno(), 44132);
+    stroj().ClosePracovnik();
+    CBoCasovyStav& stav = doc().GetCasovyStav();
+    VyplataPrerusenaProgress progress;
+    EXPECT_THROW(
+        stav.RunVyuctovani(stav.GetMzdyStrojRef(), progress, COleDateTime(2010, 1, 25, 0, 0, 0)),
+        CDaoProgramEnd);
+    ASSERT_EQ(progress.kroky, 2);
+    doc().CloseFirma();
+    ASSERT_EQ(doc().LoginFirma(m_firma, m_prihlaseny, m_hesloPrihlaseneho), 0);
+    ASSERT_FALSE(doc().GetCasovyStav().GetZpracovani().has_value());
+    ASSERT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(2, 2010));
+    // The resumed run's order is due on the day the month was settled (its stored date),
+    // where the uninterrupted run's takes the firm's pay day: only the payees are checked.
+    DokladMesice doklady[std::size(kDokladyUradu)];
+    std::copy(std::begin(kDokladyUradu), std::end(kDokladyUradu), std::begin(doklady));
+    doklady[0].poVyuctovani = "5 910,00";
+    zkontrolovatDoklady(doklady, false);
 }
 
 } // namespace vyplata_sestavy
