@@ -660,6 +660,9 @@ TEST_F(VyplataFirmyOknoTest, TheMonthsDocumentsOfTheWholeFirm)
     // office and insurer.
     const QStringList zmeny = nahlednoutAExportovat(17, kMesicniPrehledy);
     ASSERT_EQ(zmeny.size(), 1) << m_zpravy.join(u'|').toStdString();
+    // The list is the settled month's, with its pay date, though the firm is in February.
+    obsahuje(zmeny[0], "Za obdobi:Leden 2010");
+    obsahuje(zmeny[0], datumListiny("Vyuctovano: ", vyuctovano).constData());
     obsahuje(zmeny[0], "s kodem 500 ve vysi 5 910 Kc nema zadaneho prijemce");
     for (const char* kod : {"3016", "3025"})
         EXPECT_FALSE(zmeny[0].contains(QString::fromLatin1(kod))) << zmeny[0].toStdString();
@@ -677,6 +680,7 @@ TEST_F(VyplataFirmyOknoTest, TheMonthsDocumentsOfTheWholeFirm)
     zkontrolovatDoklady(kDokladyUnora, false);
     const QStringList zmenyUnora = nahlednoutAExportovat(17, kMesicniPrehledy);
     ASSERT_EQ(zmenyUnora.size(), 1) << m_zpravy.join(u'|').toStdString();
+    obsahuje(zmenyUnora[0], "Za obdobi:Unor 2010");
     obsahuje(zmenyUnora[0], "s kodem 500 ve vysi 6 315 Kc nema zadaneho prijemce");
     EXPECT_FALSE(zmenyUnora[0].contains(QStringLiteral("3016"))) << zmenyUnora[0].toStdString();
 
