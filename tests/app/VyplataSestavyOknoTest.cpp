@@ -606,7 +606,9 @@ const DokladMesice kDokladyRoku[] = {
       "Zdravotni pojisteni ... 2010/01 90 90", "Odvedena zaloha 4 365 3 960 8 325",
       "Castka k vyplate 21 740 23 115 44 855", "103 Cerny Cyril",
       "Dan 2 010 2 010 4 020 Sleva na dani ( 35ba) -2 010 -2 010 -4 020",
-      "Castka k vyplate 8 900 8 900 17 800"},
+      "Castka k vyplate 8 900 8 900 17 800",
+      // Each month's health insurer by its short name and identification code.
+      "Zdravotni pojistovna VZP-111 VZP-111", "Zdravotni pojistovna OZP-207 OZP-207"},
      "Leden - Unor 2010"},
     {kRocniSestavy,
      50,
