@@ -622,7 +622,15 @@ const DokladMesice kDokladyRoku[] = {
       "Vyzivne 2 000 2 000",
       "Castka k vyplate 86 505 86 505 Vyplata na ucet 44 855 44 855 Vyplaty v hotovosti "
       "41 650 41 650",
-      "Radna zaloha (nekratit) 7 850 7 850"},
+      "Radna zaloha (nekratit) 7 850 7 850",
+      // The yearly run sums each month as its monthly twin does: January as it now stands
+      // (20 000 + 32 000 with the bonus + 10 000) and February's own 60 000 are the months'
+      // rows, 122 000; February's correction of January (2 000) the row of earlier months; the
+      // row without a suffix holds both, 124 000, so it counts the bonus in January and again
+      // as February's correction.
+      "Mzdove prostredky celkem v mes. 122 000 122 000",
+      "Mzdove prostredky celkem z min. mes. 2 000 2 000",
+      "Mzdove prostredky celkem 124 000 124 000"},
      "Leden - Unor 2010"},
 };
 
