@@ -855,21 +855,18 @@ TEST_F(VyplataDvaUradyOknoTest, AResumedSettlementStillPaysEachDepartmentsTaxOff
     urednik::zobrazit(okno(), 44132);
     stroj().ClosePracovnik();
     CBoCasovyStav& stav = doc().GetCasovyStav();
+    // The settlement paid on 10. 2.2010, the day the pay-out sheet offers, breaks off at the
+    // second employee of its walk.
     VyplataPrerusenaProgress progress;
     EXPECT_THROW(
-        stav.RunVyuctovani(stav.GetMzdyStrojRef(), progress, COleDateTime(2010, 1, 25, 0, 0, 0)),
+        stav.RunVyuctovani(stav.GetMzdyStrojRef(), progress, COleDateTime(2010, 2, 10, 0, 0, 0)),
         CDaoProgramEnd);
     ASSERT_EQ(progress.kroky, 2);
     doc().CloseFirma();
     ASSERT_EQ(doc().LoginFirma(m_firma, m_prihlaseny, m_hesloPrihlaseneho), 0);
     ASSERT_FALSE(doc().GetCasovyStav().GetZpracovani().has_value());
     ASSERT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(2, 2010));
-    // The resumed run's order is due on the day the month was settled (its stored date),
-    // where the uninterrupted run's takes the firm's pay day: only the payees are checked.
-    DokladMesice doklady[std::size(kDokladyUradu)];
-    std::copy(std::begin(kDokladyUradu), std::end(kDokladyUradu), std::begin(doklady));
-    doklady[0].poVyuctovani = "5 910,00";
-    zkontrolovatDoklady(doklady, false);
+    zkontrolovatDoklady(kDokladyUradu, false);
 }
 
 } // namespace vyplata_sestavy
