@@ -104,8 +104,10 @@ void CZulpas40Doc::DokoncitZpracovani(int faze)
     progress->Create(vyuctovani ? kLoginVyuctovani : kLoginZalohy, QString());
     progress->SetMessage(platform::tr(vyuctovani ? kLoginVyuctovaniText : kLoginZalohyText));
     CBoMzdyStroj& stroj = m_stav->GetMzdyStrojRef();
+    // The resumed job's report steps pay as the uninterrupted run pays: to the payees, by the
+    // methods and from the accounts of the firm's payment configuration.
     CDBSestavy sestavy;
-    sestavy.InitBasic(GetData(), *m_stav);
+    sestavy.Init(GetData(), *m_stav);
     CBoZdrojeMzdyStroj zdrojeStroj(m_stav->GetMzdyStrojRef());
     CBoSestavyVyplatyZdroje behSestav(*m_stav, &sestavy, zdrojeStroj);
     try {

@@ -1,9 +1,11 @@
 #include "reports/CBoSestMzdList.h"
 
+#include "common/CAoOrganizace.h"
 #include "common/Datum.h"
 #include "common/Language.h"
 #include "common/Money.h"
 #include "common/TextUtils.h"
+#include "db/CDaoZulpasData.h"
 #include "payroll/base/CBoTTarifStav.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
@@ -36,6 +38,9 @@ int mlTextSekce(int cislo)
                                                    1263, 1264, 1265, 1266, 1284, 1285};
     return cislo >= 0 && cislo < int(kTexty.size()) ? kTexty[std::size_t(cislo)] : 0;
 }
+
+// The row of the employee's health insurer, whose month cells hold organisation ids.
+constexpr qint32 kMlPojistovnaRadek = 30037;
 
 QString mlText(int id)
 {
@@ -597,8 +602,12 @@ void CBoSestMzdList::drawRow(CAoSestStrana& strana, int y, qint32 kod, const QSt
     strana.SetFont(kMlFont);
     strana.TextLeft(0, y, popis, 310);
     if (hodnoty && m_kresleni) {
-        for (int m = 1; m <= 12; ++m)
-            strana.TextRight(mlSloupec(m), y, hodnoty->mesice[std::size_t(m - 1)].trimmed(), 180);
+        for (int m = 1; m <= 12; ++m) {
+            QString bunka = hodnoty->mesice[std::size_t(m - 1)].trimmed();
+            if (kod == kMlPojistovnaRadek)
+                bunka = textPojistovny(bunka);
+            strana.TextRight(mlSloupec(m), y, bunka, 180);
+        }
         strana.TextRight(kMlSirka, y, hodnoty->celkem.trimmed(), 200);
     }
     if (!text.isEmpty())
@@ -610,6 +619,23 @@ void CBoSestMzdList::drawRow(CAoSestStrana& strana, int y, qint32 kod, const QSt
         styl = 2;
     if (styl != 0)
         strana.Line(0, y + 5, kMlSirka, 0, styl);
+}
+
+QString CBoSestMzdList::textPojistovny(const QString& id) const
+{
+    // The cell holds the insurer's organisation id: the sheet shows its short name and its
+    // identification code, joined by "-" when it has both.
+    bool ok = false;
+    const qint32 org = id.toInt(&ok);
+    CDaoZulpasData* data = m_sestavy ? m_sestavy->GetData() : nullptr;
+    CAoOrganizace o;
+    if (!ok || org == 0 || !data || data->LoadOrganizace(m_sestavy->GetFirmaId(), org, &o) == 0)
+        return id;
+    const QString zkratka = o.zkratka.trimmed();
+    const QString kod = o.ico_kod.trimmed();
+    if (!zkratka.isEmpty() && !kod.isEmpty())
+        return zkratka + u'-' + kod;
+    return zkratka.isEmpty() ? kod : zkratka;
 }
 
 void CBoSestMzdList::pridatSvislou(CAoSestStrana& strana, int y)

@@ -86,6 +86,7 @@ private:
     void addRozsah(qint32 od, qint32 po);
     void addSkupinaSlozek(qint32 od, qint32 po);
     void drawRow(CAoSestStrana& strana, int y, qint32 kod, const QString& popis);
+    QString textPojistovny(const QString& id) const;
     void pridatSvislou(CAoSestStrana& strana, int y);
     void zavritSvislou(CAoSestStrana& strana);
     // The absences of the year in tables of at most 35 rows under caption 9 (compensations,

@@ -429,6 +429,11 @@ bool CBoZdrojSrazky::vytvoritPlatbyFirmy()
             continue;
         }
         SetPrijemceZOrganizace(platba, k.prijemce_id);
+        // A payee without any bank connection gets no texts from it; the payment still names
+        // it, so that the refusal of an order without an account says whose account is missing.
+        if (platba.uplne_jmeno.isEmpty() && m_data && !m_sestavy->FindBankSpojeni(k.prijemce_id))
+            if (const CAoOrganAdresa* prijemce = m_data->FindOrganAdresa(k.prijemce_id))
+                platba.uplne_jmeno = prijemce->organizace.GetNazev();
         if (k.platba_zpusob != kNeplatit && !zapisPlatbu(platba, 0, CAoZarazeniUcet()))
             return false;
     }

@@ -13,6 +13,7 @@
 #include "payroll/core/CBoStavMes.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "payroll/core/CBoValutyStav.h"
+#include "payroll/core/CBoVybraneObdobi.h"
 #include "payroll/jobs/CBoZpracovaniChyba.h"
 #include "payroll/jobs/CBoZpracovaniZapis.h"
 #include "payroll/rules/CBoUzivUkazatele.h"
@@ -555,6 +556,9 @@ void CBoVyplataZpracovani::sestavy(CBoSestavyVyplaty::Vyber vyber, const CAoObdo
     if (vse && zpravy.isEmpty())
         return;
     CDaoZulpasData& data = *m_stav.GetData();
+    // The list of changes is the job month's: its period and pay date stay that month's also
+    // when the reports' messages come after the firm has moved to the next month.
+    const CBoVybraneObdobi mesicUlohy(m_stav, m_obdobi);
     data.BeginVyuctZmeny(kVyplataSeznamZmen, kVyplataDataZmen, false);
     // What the reports' sources could not make goes in the list of changes.
     for (const QString& zprava : zpravy)

@@ -16,6 +16,8 @@
 #include "common/CAoBankSpojeni.h"
 #include "common/CAoOrganizace.h"
 #include "common/Transliterace.h"
+#include "db/CDaoException.h"
+#include "db/CDaoProgress.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "forms/CBoKOrgdataWiz.h"
 #include "forms/CBoKPracovWiz.h"
@@ -38,8 +40,10 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <algorithm>
 #include <cstddef>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <vector>
 
 // Names of their own: the unity build puts this file beside the other documents' tests.
@@ -602,7 +606,9 @@ const DokladMesice kDokladyRoku[] = {
       "Zdravotni pojisteni ... 2010/01 90 90", "Odvedena zaloha 4 365 3 960 8 325",
       "Castka k vyplate 21 740 23 115 44 855", "103 Cerny Cyril",
       "Dan 2 010 2 010 4 020 Sleva na dani ( 35ba) -2 010 -2 010 -4 020",
-      "Castka k vyplate 8 900 8 900 17 800"},
+      "Castka k vyplate 8 900 8 900 17 800",
+      // Each month's health insurer by its short name and identification code.
+      "Zdravotni pojistovna VZP-111 VZP-111", "Zdravotni pojistovna OZP-207 OZP-207"},
      "Leden - Unor 2010"},
     {kRocniSestavy,
      50,
@@ -616,7 +622,15 @@ const DokladMesice kDokladyRoku[] = {
       "Vyzivne 2 000 2 000",
       "Castka k vyplate 86 505 86 505 Vyplata na ucet 44 855 44 855 Vyplaty v hotovosti "
       "41 650 41 650",
-      "Radna zaloha (nekratit) 7 850 7 850"},
+      "Radna zaloha (nekratit) 7 850 7 850",
+      // The yearly run sums each month as its monthly twin does: January as it now stands
+      // (20 000 + 32 000 with the bonus + 10 000) and February's own 60 000 are the months'
+      // rows, 122 000; February's correction of January (2 000) the row of earlier months; the
+      // row without a suffix holds both, 124 000, so it counts the bonus in January and again
+      // as February's correction.
+      "Mzdove prostredky celkem v mes. 122 000 122 000",
+      "Mzdove prostredky celkem z min. mes. 2 000 2 000",
+      "Mzdove prostredky celkem 124 000 124 000"},
      "Leden - Unor 2010"},
 };
 
@@ -656,6 +670,9 @@ TEST_F(VyplataFirmyOknoTest, TheMonthsDocumentsOfTheWholeFirm)
     // office and insurer.
     const QStringList zmeny = nahlednoutAExportovat(17, kMesicniPrehledy);
     ASSERT_EQ(zmeny.size(), 1) << m_zpravy.join(u'|').toStdString();
+    // The list is the settled month's, with its pay date, though the firm is in February.
+    obsahuje(zmeny[0], "Za obdobi:Leden 2010");
+    obsahuje(zmeny[0], datumListiny("Vyuctovano: ", vyuctovano).constData());
     obsahuje(zmeny[0], "s kodem 500 ve vysi 5 910 Kc nema zadaneho prijemce");
     for (const char* kod : {"3016", "3025"})
         EXPECT_FALSE(zmeny[0].contains(QString::fromLatin1(kod))) << zmeny[0].toStdString();
@@ -673,6 +690,7 @@ TEST_F(VyplataFirmyOknoTest, TheMonthsDocumentsOfTheWholeFirm)
     zkontrolovatDoklady(kDokladyUnora, false);
     const QStringList zmenyUnora = nahlednoutAExportovat(17, kMesicniPrehledy);
     ASSERT_EQ(zmenyUnora.size(), 1) << m_zpravy.join(u'|').toStdString();
+    obsahuje(zmenyUnora[0], "Za obdobi:Unor 2010");
     obsahuje(zmenyUnora[0], "s kodem 500 ve vysi 6 315 Kc nema zadaneho prijemce");
     EXPECT_FALSE(zmenyUnora[0].contains(QStringLiteral("3016"))) << zmenyUnora[0].toStdString();
 
@@ -806,6 +824,49 @@ TEST_F(VyplataDvaUradyOknoTest, EachDepartmentsTaxAdvancesGoToItsTaxOffice)
     const QStringList zmeny = nahlednoutAExportovat(17, kMesicniPrehledy);
     ASSERT_EQ(zmeny.size(), 1) << m_zpravy.join(u'|').toStdString();
     EXPECT_FALSE(zmeny[0].contains(QStringLiteral("kodem 500"))) << zmeny[0].toStdString();
+}
+
+// The program ends in the middle of the settlement's walk (a database error ends it, as the
+// job's walk lets it): the next login finishes the job, and the payments its report steps make
+// still follow the payment configuration, Bílý's advance going to his department's office.
+class VyplataPrerusenaProgress : public CDaoProgress
+{
+public:
+    void Create(int, const QString&) override {}
+    void SetMessage(const QString&) override {}
+    void SetRange(int, int) override {}
+    void StepIt() override
+    {
+        if (++kroky == 2)
+            throw CDaoProgramEnd();
+    }
+    void BeginWaitCursor() override {}
+    void EndWaitCursor() override {}
+    int kroky = 0;
+};
+
+TEST_F(VyplataDvaUradyOknoTest, AResumedSettlementStillPaysEachDepartmentsTaxOffice)
+{
+    ASSERT_NO_FATAL_FAILURE(otevritSPlatem());
+    ASSERT_NO_FATAL_FAILURE(nacistPracovnika(QStringLiteral("Bílý")));
+    ASSERT_NO_FATAL_FAILURE(
+        vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("30000")));
+    // The clerk leaves the employee for the selection list, which stores him.
+    urednik::zobrazit(okno(), 44132);
+    stroj().ClosePracovnik();
+    CBoCasovyStav& stav = doc().GetCasovyStav();
+    // The settlement paid on 10. 2.2010, the day the pay-out sheet offers, breaks off at the
+    // second employee of its walk.
+    VyplataPrerusenaProgress progress;
+    EXPECT_THROW(
+        stav.RunVyuctovani(stav.GetMzdyStrojRef(), progress, COleDateTime(2010, 2, 10, 0, 0, 0)),
+        CDaoProgramEnd);
+    ASSERT_EQ(progress.kroky, 2);
+    doc().CloseFirma();
+    ASSERT_EQ(doc().LoginFirma(m_firma, m_prihlaseny, m_hesloPrihlaseneho), 0);
+    ASSERT_FALSE(doc().GetCasovyStav().GetZpracovani().has_value());
+    ASSERT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(2, 2010));
+    zkontrolovatDoklady(kDokladyUradu, false);
 }
 
 } // namespace vyplata_sestavy

@@ -642,6 +642,43 @@ TEST_F(CBoZdrojSrazkyTest, TheQuartersLiabilityInsuranceIsPaidToTheInsurer)
               0);
 }
 
+// The same quarter's insurance where neither the insurer nor the firm has a bank account (so
+// no default account either): the payment cannot be ordered, and the message names the insurer
+// it was for (a firm's payment has no employee), so that the clerk knows whose account to enter.
+TEST_F(CBoZdrojSrazkyTest, AFirmPaymentToAPayeeWithoutAnAccountNamesThePayee)
+{
+    datumyVyplat();
+    zamestnanec({"Adámková", "Eva", "101", 20000, 0});
+    zamestnanec({"Bartoš", "Jan", "102", 30000, 0});
+    CAoOrganizace pojistovna(0, 0, QString(), QStringLiteral("Kooperativa"),
+                             QStringLiteral("Kooperativa pojišťovna"), QStringLiteral("Praha"),
+                             QString(), QString(), 512);
+    CAoOrganizace firma(CAoOrganizace::kFirma, 0, QString(), QStringLiteral("Firma"),
+                        QStringLiteral("Firma s.r.o."), QStringLiteral("Brno"), QString(),
+                        QString(), 512);
+    m_stav->AddTransRef();
+    ASSERT_NE(m_data.InsertOrganizace(1, false, false, firma, 0, CAoAdresa(), CAoBankSpojeni()), 0);
+    const qint32 org =
+        m_data.InsertOrganizace(1, false, false, pojistovna, 0, CAoAdresa(), CAoBankSpojeni());
+    m_stav->CommitTrans();
+    ASSERT_NE(org, 0);
+    ASSERT_GE(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
+    m_sestavy.Init(m_data, *m_stav);
+    CBoCasovyStav::GetKonfig().poj_kooper = org;
+    CAoStavDefault::Hodnoty h;
+    h.prockooper = 28;
+    CBoCasovyStav::GetStavDefault().SetRow(false, 2010, h);
+    definice(10, 7);
+    ZachyceneChyby chyby;
+    spustitPlatby(1);
+    const QString vse = chyby.chyby.join(u'\n');
+    EXPECT_TRUE(vse.contains(QStringLiteral("U bankovního spojení musí být zadáno číslo účtu!")))
+        << vse.toStdString();
+    EXPECT_TRUE(vse.contains(QStringLiteral("Kooperativa pojišťovna"))) << vse.toStdString();
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM ZSEST_PLATBY_CR WHERE kod=504")).toInt(),
+              0);
+}
+
 // December 2010 with the FKSP rate of 2 % and the year's quota statement owing 12 345,67 Kč:
 // Adámková (20 000) and Bartoš (30 001) give the fund 2 % of 50 001 = 1 000,02, that is 1 000
 // (506), and the office of the disabled persons' levy the statement's 12 346 (505), each to the
