@@ -433,43 +433,22 @@ constexpr std::pair<quint16, quint16> kVestaveneKody[] = {
 };
 constexpr int kTextySlozek = 20000;
 
-// A component's Czech texts, which the other languages copy.
-struct KopieTextu
-{
-    qint32 firma = 0;
-    quint16 kod = 0;
-    quint8 jazyk = 0;
-    QString mnemo;
-    QString nazev;
-    QString zkratka;
-    QString zkrklav;
-    QString popis;
-};
-
-struct VazbaKopieTextu
-{
-    template <class Pruchod, class Radek> void operator()(Pruchod& p, Radek& t) const
-    {
-        p("firma_id", t.firma);
-        p("psloz_kod", t.kod);
-        p("jazyk", t.jazyk);
-        p("mnemo", t.mnemo);
-        p("nazev", t.nazev);
-        p("zkratka", t.zkratka);
-        p("zkrklav", t.zkrklav);
-        p("popis", t.popis);
-    }
-};
+// A component's Czech texts, which the other languages copy: its code and language, the
+// mnemonic, the name, the short name, the shortcut and the description.
+using KopieTextu = CDaoSloupce<quint16, quint8, QString, QString, QString, QString, QString>;
 
 const auto& kopieTextu()
 {
-    return TabulkaRadku<KopieTextu, VazbaKopieTextu, "POPIS_SLOZKA_T">();
+    return TabulkaRadku<
+        KopieTextu,
+        CDaoVazbaSloupcu<"psloz_kod", "jazyk", "mnemo", "nazev", "zkratka", "zkrklav", "popis">,
+        "POPIS_SLOZKA_T">();
 }
 
-// The whole key of the copy of a component's texts in the language.
-QVariantList klicKopie(const KopieTextu& cesky, quint8 jazyk)
+// The whole key of a component's texts in the language.
+QVariantList klicTextuJazyka(qint32 firma, quint16 kod, quint8 jazyk)
 {
-    QVariantList klic = klicSlozky(cesky.firma, cesky.kod);
+    QVariantList klic = klicSlozky(firma, kod);
     klic.append(qint32(jazyk));
     return klic;
 }
@@ -505,22 +484,24 @@ void CDaoZulpasData::FillPopisSlozkaJazyky(qint32 firma, quint8 jazyk,
     nacistRadky(rs, CDaoRowValues().Long(kFirma, firma).Byte(kJazyk, kCestina), {},
                 [&] { ceske.push_back(kopieTextu().Nacti(rs)); });
     for (const KopieTextu& cesky : ceske) {
-        TextyZTabulky texty_{cesky.nazev, cesky.zkratka, cesky.zkrklav};
-        if (const auto id = vestavene.find(cesky.kod); id != vestavene.end()) {
+        const auto& [kod, cestina, mnemo, nazev, zkratka, zkrklav, popis] = cesky.hodnoty;
+        TextyZTabulky texty_{nazev, zkratka, zkrklav};
+        if (const auto id = vestavene.find(kod); id != vestavene.end()) {
             QString text;
             const bool nalezen =
                 knihovna ? knihovna(text, id->second) : LoadStringJazyk(text, id->second, jazyk);
             if (nalezen)
                 texty_ = rozdelit(text);
         }
-        if (CountPopisSlozkaT(firma, jazyk, cesky.kod) > 0) {
-            if (!IsChranenyTextSlozky(cesky.kod))
+        if (CountPopisSlozkaT(firma, jazyk, kod) > 0) {
+            if (!IsChranenyTextSlozky(kod))
                 UpdateSloupcu<"POPIS_SLOZKA_T", "nazev", "zkratka", "zkrklav">(
-                    *this, klicKopie(cesky, jazyk), texty_.nazev, texty_.zkratka, texty_.zkrklav);
+                    *this, klicTextuJazyka(firma, kod, jazyk), texty_.nazev, texty_.zkratka,
+                    texty_.zkrklav);
         } else {
             InsertSloupcu<"POPIS_SLOZKA_T", "nazev", "zkratka", "zkrklav", "mnemo", "popis">(
-                *this, klicKopie(cesky, jazyk), texty_.nazev, texty_.zkratka, texty_.zkrklav,
-                cesky.mnemo, cesky.popis);
+                *this, klicTextuJazyka(firma, kod, jazyk), texty_.nazev, texty_.zkratka,
+                texty_.zkrklav, mnemo, popis);
         }
     }
 }
