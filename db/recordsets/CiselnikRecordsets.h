@@ -3,7 +3,6 @@
 // User code lists, labels, rates, holidays, tariffs and bank fees.
 
 #include "db/CDaoODBCRecordset.h"
-#include "db/recordsets/TarifStupne.h"
 #include "platform/COleDateTime.h"
 
 #include <QString>
@@ -162,7 +161,7 @@ public:
 };
 
 // TARIFNI_TRIDA_H: amounts of a pay-scale class by validity.
-class CDaoTarifTridaH : public CDaoODBCRecordset, public CDaoTarifStupne
+class CDaoTarifTridaH : public CDaoODBCRecordset
 {
 public:
     explicit CDaoTarifTridaH(CDaoODBCDatabase* database);
@@ -175,6 +174,22 @@ public:
     COleDateTime m_platnost_od;
     COleDateTime m_platnost_do;
     quint8 m_trida_typ = 0;
+    qint32 m_tt_stupen01 = 0;
+    qint32 m_tt_stupen02 = 0;
+    qint32 m_tt_stupen03 = 0;
+    qint32 m_tt_stupen04 = 0;
+    qint32 m_tt_stupen05 = 0;
+    qint32 m_tt_stupen06 = 0;
+    qint32 m_tt_stupen07 = 0;
+    qint32 m_tt_stupen08 = 0;
+    qint32 m_tt_stupen09 = 0;
+    qint32 m_tt_stupen10 = 0;
+    qint32 m_tt_stupen11 = 0;
+    qint32 m_tt_stupen12 = 0;
+    qint32 m_tt_stupen13 = 0;
+    qint32 m_tt_stupen14 = 0;
+    qint32 m_tt_stupen15 = 0;
+    qint32 m_tt_stupen16 = 0;
     qint32 m_tt_minimMES = 0;
     qint32 m_tt_minimHOD = 0;
     quint8 m_tt_stpraxe01 = 0;

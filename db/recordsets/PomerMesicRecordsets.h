@@ -3,13 +3,12 @@
 // Values of an employment relation per month.
 
 #include "db/CDaoODBCRecordset.h"
-#include "db/recordsets/OzpHodiny.h"
 
 #include <QString>
 #include <QtGlobal>
 
 // PPOMER_OZP: a month of the disabled-employees statistics of a relation.
-class CDaoPPomerOzp : public CDaoODBCRecordset, public CDaoOzpHodiny
+class CDaoPPomerOzp : public CDaoODBCRecordset
 {
 public:
     explicit CDaoPPomerOzp(CDaoODBCDatabase* database);
@@ -22,6 +21,20 @@ public:
     qint16 m_mesic = 0;
     qint32 m_stan_pdoba = 0;
     qint16 m_rok = 0;
+    qint32 m_fpracdhod_fpd = 0;
+    qint32 m_pocetprac_fpd = 0;
+    qint32 m_odprachod_ph = 0;
+    qint32 m_neodovhod_ph = 0;
+    qint32 m_neoprehod_ph = 0;
+    qint32 m_neonemhod_ph = 0;
+    qint32 m_odpraczps_ph = 0;
+    qint32 m_neodovzps_ph = 0;
+    qint32 m_neoprezps_ph = 0;
+    qint32 m_neonemzps_ph = 0;
+    qint32 m_odpracztp_ph = 0;
+    qint32 m_neodovztp_ph = 0;
+    qint32 m_neopreztp_ph = 0;
+    qint32 m_neonemztp_ph = 0;
 };
 
 // PPOMER_SUM: running day and hour counters of a relation at a month.

@@ -3,7 +3,6 @@
 // What the program keeps about a firm as a whole and about the data set.
 
 #include "db/CDaoODBCRecordset.h"
-#include "db/recordsets/OzpHodiny.h"
 #include "platform/COleDateTime.h"
 
 #include <QString>
@@ -166,7 +165,7 @@ public:
 };
 
 // STAV_OZP: the yearly report on the quota of employing disabled persons.
-class CDaoStavOzp : public CDaoODBCRecordset, public CDaoOzpHodiny
+class CDaoStavOzp : public CDaoODBCRecordset
 {
 public:
     explicit CDaoStavOzp(CDaoODBCDatabase* database);
@@ -180,6 +179,20 @@ public:
     quint8 m_meskonec = 0;
     qint32 m_mzda1az3q_pm = 0;
     qint32 m_rplatbakc_kc = 0;
+    qint32 m_fpracdhod_fpd = 0;
+    qint32 m_pocetprac_fpd = 0;
+    qint32 m_odprachod_ph = 0;
+    qint32 m_neodovhod_ph = 0;
+    qint32 m_neoprehod_ph = 0;
+    qint32 m_neonemhod_ph = 0;
+    qint32 m_odpraczps_ph = 0;
+    qint32 m_neodovzps_ph = 0;
+    qint32 m_neoprezps_ph = 0;
+    qint32 m_neonemzps_ph = 0;
+    qint32 m_odpracztp_ph = 0;
+    qint32 m_neodovztp_ph = 0;
+    qint32 m_neopreztp_ph = 0;
+    qint32 m_neonemztp_ph = 0;
     qint32 m_pocetzame_ppz = 0;
     qint32 m_pocetzzps_ppz = 0;
     qint32 m_pocetzztp_ppz = 0;

@@ -4,7 +4,6 @@
 // batch and the ordered pay-slip lines.
 
 #include "db/CDaoODBCRecordset.h"
-#include "db/recordsets/TarifStupne.h"
 #include "platform/COleDateTime.h"
 
 #include <QString>
@@ -240,7 +239,7 @@ public:
 };
 
 // ZSEST_P104_TAR (work table).
-class CDaoSestP104Tar : public CDaoODBCRecordset, public CDaoTarifStupne
+class CDaoSestP104Tar : public CDaoODBCRecordset
 {
 public:
     explicit CDaoSestP104Tar(CDaoODBCDatabase* database);
@@ -250,6 +249,22 @@ public:
     qint32 m_firma_id = 0;
     qint32 m_uzivatel_id = 0;
     qint16 m_radek = 0;
+    qint32 m_tt_stupen01 = 0;
+    qint32 m_tt_stupen02 = 0;
+    qint32 m_tt_stupen03 = 0;
+    qint32 m_tt_stupen04 = 0;
+    qint32 m_tt_stupen05 = 0;
+    qint32 m_tt_stupen06 = 0;
+    qint32 m_tt_stupen07 = 0;
+    qint32 m_tt_stupen08 = 0;
+    qint32 m_tt_stupen09 = 0;
+    qint32 m_tt_stupen10 = 0;
+    qint32 m_tt_stupen11 = 0;
+    qint32 m_tt_stupen12 = 0;
+    qint32 m_tt_stupen13 = 0;
+    qint32 m_tt_stupen14 = 0;
+    qint32 m_tt_stupen15 = 0;
+    qint32 m_tt_stupen16 = 0;
 };
 
 // VSEST_VYPL_LISTKY_SORT (saved query).

@@ -4,7 +4,6 @@
 
 #include "db/CDaoODBCRecordset.h"
 #include "db/recordsets/ZsestDaneRecordsets.h"
-#include "db/recordsets/ZsestRozhObdRecordset.h"
 #include "platform/COleDateTime.h"
 
 #include <QString>
@@ -404,9 +403,22 @@ public:
 };
 
 // ZSEST_ZAD_NEM_ROZHOBD (work table).
-class CDaoSestZadNemRozhObd : public CDaoSestRozhObd
+class CDaoSestZadNemRozhObd : public CDaoODBCRecordset
 {
 public:
-    explicit CDaoSestZadNemRozhObd(CDaoODBCDatabase* database) : CDaoSestRozhObd(database) {}
+    explicit CDaoSestZadNemRozhObd(CDaoODBCDatabase* database);
     QString GetDefaultSQL() const override;
+    void DoFieldExchange(CDaoFieldExchange& fx) override;
+
+    qint32 m_firma_id = 0;
+    qint32 m_uzivatel_id = 0;
+    qint32 m_pracovnik_id = 0;
+    qint16 m_pomer_id = 0;
+    qint16 m_cislo_obj = 0;
+    qint32 m_zap_prijem = 0;
+    qint16 m_obd_rozhod_dny = 0;
+    qint16 m_vylouc_doby_01 = 0;
+    qint16 m_vylouc_doby_02 = 0;
+    qint16 m_vylouc_doby_03 = 0;
+    qint16 m_mes_ulozeni = 0;
 };

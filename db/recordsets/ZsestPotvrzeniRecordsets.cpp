@@ -182,9 +182,31 @@ void CDaoSestPotVpt::DoFieldExchange(CDaoFieldExchange& fx)
     fx.Text("trideni", m_trideni, 255);
 }
 
+CDaoSestPotVptRozhObd::CDaoSestPotVptRozhObd(CDaoODBCDatabase* database)
+    : CDaoODBCRecordset(database)
+{
+    m_nFields = 11;
+    m_nDefaultType = dbOpenDynaset;
+}
+
 QString CDaoSestPotVptRozhObd::GetDefaultSQL() const
 {
     return QStringLiteral("[ZSEST_POT_VPT_ROZHOBD]");
+}
+
+void CDaoSestPotVptRozhObd::DoFieldExchange(CDaoFieldExchange& fx)
+{
+    fx.Long("firma_id", m_firma_id);
+    fx.Long("uzivatel_id", m_uzivatel_id);
+    fx.Long("pracovnik_id", m_pracovnik_id);
+    fx.Short("pomer_id", m_pomer_id);
+    fx.Short("cislo_obj", m_cislo_obj);
+    fx.Long("zap_prijem", m_zap_prijem);
+    fx.Short("obd_rozhod_dny", m_obd_rozhod_dny);
+    fx.Short("vylouc_doby_01", m_vylouc_doby_01);
+    fx.Short("vylouc_doby_02", m_vylouc_doby_02);
+    fx.Short("vylouc_doby_03", m_vylouc_doby_03);
+    fx.Short("mes_ulozeni", m_mes_ulozeni);
 }
 
 CDaoSestPotvDavSSP::CDaoSestPotvDavSSP(CDaoODBCDatabase* database) : CDaoODBCRecordset(database)

@@ -3,7 +3,6 @@
 // Report work tables of the certificates and confirmations for employees and authorities.
 
 #include "db/CDaoODBCRecordset.h"
-#include "db/recordsets/ZsestRozhObdRecordset.h"
 #include "platform/COleDateTime.h"
 
 #include <QString>
@@ -160,11 +159,24 @@ public:
 };
 
 // ZSEST_POT_VPT_ROZHOBD (work table).
-class CDaoSestPotVptRozhObd : public CDaoSestRozhObd
+class CDaoSestPotVptRozhObd : public CDaoODBCRecordset
 {
 public:
-    explicit CDaoSestPotVptRozhObd(CDaoODBCDatabase* database) : CDaoSestRozhObd(database) {}
+    explicit CDaoSestPotVptRozhObd(CDaoODBCDatabase* database);
     QString GetDefaultSQL() const override;
+    void DoFieldExchange(CDaoFieldExchange& fx) override;
+
+    qint32 m_firma_id = 0;
+    qint32 m_uzivatel_id = 0;
+    qint32 m_pracovnik_id = 0;
+    qint16 m_pomer_id = 0;
+    qint16 m_cislo_obj = 0;
+    qint32 m_zap_prijem = 0;
+    qint16 m_obd_rozhod_dny = 0;
+    qint16 m_vylouc_doby_01 = 0;
+    qint16 m_vylouc_doby_02 = 0;
+    qint16 m_vylouc_doby_03 = 0;
+    qint16 m_mes_ulozeni = 0;
 };
 
 // ZSEST_POTVDAV_SSP (work table).
