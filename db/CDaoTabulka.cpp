@@ -5,6 +5,7 @@
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoODBCRecordset.h"
 #include "db/CDaoZulpasData.h"
+#include "db/DaoErrorReport.h"
 #include "db/DaoValues.h"
 #include "db/MzdaRadek.h"
 #include "db/TextWidthRule.h"
@@ -200,6 +201,45 @@ qint32 CDaoTabulka::InsertNovy(CDaoZulpasData& data, const QVariantList& klic,
                                QVariantList radek) const
 {
     return vlozitNovy(data, klic, std::move(radek), false, false);
+}
+
+namespace {
+
+// Runs the insert `vlozeni`; a refusal it throws as CDaoException is shown as a refused
+// recordset write shows it, the table as its context, and gives `odmitnuto`.
+template <class Vlozeni, class T>
+T tabulkaUkazatOdmitnuti(CDaoZulpasData& data, const QString& tabulka, Vlozeni&& vlozeni,
+                         T odmitnuto)
+{
+    try {
+        data.GetTransScope().BeginTrans();
+        return vlozeni();
+    } catch (const CDaoException& exception) {
+        ReportDaoError(exception, nullptr, nullptr, 0, u'[' + tabulka + u']');
+        return odmitnuto;
+    }
+}
+
+} // namespace
+
+bool CDaoTabulka::InsertNeboUkaz(CDaoZulpasData& data, const QVariantList& klic,
+                                 const QVariantList& radek) const
+{
+    return tabulkaUkazatOdmitnuti(
+        data, m_popis->name,
+        [&] {
+            data.zapisRadek(m_vlozeni, hodnotyVlozeni(klic, radek), true);
+            return true;
+        },
+        false);
+}
+
+qint32 CDaoTabulka::InsertSIdNeboUkaz(CDaoZulpasData& data, const QVariantList& klic,
+                                      QVariantList radek) const
+{
+    return tabulkaUkazatOdmitnuti(
+        data, m_popis->name, [&] { return vlozitNovy(data, klic, std::move(radek), true, true); },
+        qint32(0));
 }
 
 qint32 CDaoTabulka::vlozitNovy(CDaoZulpasData& data, const QVariantList& klic, QVariantList radek,

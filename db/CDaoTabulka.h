@@ -68,6 +68,13 @@ public:
     // The same where only an id the program fixes before the insert is told (the Oracle kind's
     // sequence): 0 where the database numbers the row itself, whose id is not asked for.
     qint32 InsertNovy(CDaoZulpasData& data, const QVariantList& klic, QVariantList radek) const;
+    // The inserts of a row the database may refuse (a text too wide, a key taken, a trigger),
+    // the refusal shown to the user with the table as its context, nothing written and the
+    // transaction going on: false, or 0 for the new id of InsertSId.
+    bool InsertNeboUkaz(CDaoZulpasData& data, const QVariantList& klic,
+                        const QVariantList& radek) const;
+    qint32 InsertSIdNeboUkaz(CDaoZulpasData& data, const QVariantList& klic,
+                             QVariantList radek) const;
     void Update(CDaoZulpasData& data, const QVariantList& klic, const QVariantList& radek) const;
     // The update of a row read before, `precteno` the binding's values as it was read: the
     // written columns that compare exactly (the numbers and the texts of a width; not dates,
@@ -228,6 +235,15 @@ public:
     qint32 InsertNovy(CDaoZulpasData& data, const QVariantList& klic, const Radek& radek) const
     {
         return m_tabulka.InsertNovy(data, klic, hodnoty(radek));
+    }
+    bool InsertNeboUkaz(CDaoZulpasData& data, const QVariantList& klic, const Radek& radek) const
+    {
+        return m_tabulka.InsertNeboUkaz(data, klic, hodnoty(radek));
+    }
+    qint32 InsertSIdNeboUkaz(CDaoZulpasData& data, const QVariantList& klic,
+                             const Radek& radek) const
+    {
+        return m_tabulka.InsertSIdNeboUkaz(data, klic, hodnoty(radek));
     }
     void Update(CDaoZulpasData& data, const QVariantList& klic, const Radek& radek) const
     {

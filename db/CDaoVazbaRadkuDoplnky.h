@@ -104,3 +104,32 @@ void DeletePodleKlice(CDaoZulpasData& data, const QVariantList& klic)
 {
     TabulkaRadku<CDaoSloupce<>, CDaoVazbaSloupcu<>, Tabulka>().DeletePodle(data, klic);
 }
+
+// A new row that the database numbers: the binding's row with its identity column, which the
+// insert does not write.
+template <class Radek> struct CDaoNovyRadek
+{
+    qint32 id = 0;
+    Radek radek;
+};
+
+template <CDaoNazevTabulky Identita, class Vazba> struct CDaoVazbaNovehoRadku
+{
+    template <class Pruchod, class Novy> void operator()(Pruchod& p, Novy& r) const
+    {
+        p(Identita.text, r.id);
+        Vazba()(p, r.radek);
+    }
+};
+
+// The insert of a new row of the binding `Vazba` that the database numbers in the identity
+// column `Identita`, `klic` the leading key columns before it: the new id, or 0 when the
+// database refused the row (the refusal shown, the transaction going on):
+// InsertSIdNeboUkaz<"UTVAR", "uutvar_id", VazbaUtvaru>(data, {firma}, hodnoty).
+template <CDaoNazevTabulky Tabulka, CDaoNazevTabulky Identita, class Vazba, class Radek>
+qint32 InsertSIdNeboUkaz(CDaoZulpasData& data, const QVariantList& klic, const Radek& radek)
+{
+    using Novy = CDaoNovyRadek<Radek>;
+    return TabulkaRadku<Novy, CDaoVazbaNovehoRadku<Identita, Vazba>, Tabulka>().InsertSIdNeboUkaz(
+        data, klic, Novy{0, radek});
+}

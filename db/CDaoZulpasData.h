@@ -1324,7 +1324,7 @@ public:
     // 1 with the row's values (NULL ids and amounts as 0), or 0 (values untouched) when there
     // is no such row. `hodnoty` may be null.
     int LoadStredCinnZak(qint32 firma, qint32 id, struct CDaoStredCinnZakHodnoty* hodnoty);
-    // Writes a new row through the recordset; the new id, or 0 when the row could not be
+    // Writes a new row through its table binding; the new id, or 0 when the row could not be
     // written (the error was shown). Joins the caller's transaction.
     qint32 InsertStredCinnZak(bool updateCache, qint32 firma,
                               const CDaoStredCinnZakHodnoty& hodnoty);

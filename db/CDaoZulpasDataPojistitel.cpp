@@ -219,36 +219,10 @@ void CDaoZulpasData::LoadHlaseniZP(qint32 firma, qint32 pracovnik, CBoMzdyStrojP
 void CDaoZulpasData::InsertHlaseniZP(qint32 firma, qint32 pracovnik, quint16 mesic,
                                      const CAoHlaseniZPS& hlaseni)
 {
-    CDaoRowValues hodnoty = klicPracovnika(firma, pracovnik);
-    hodnoty.Word("mesic", mesic)
-        .Word("mesic_zad", hlaseni.mesic_zad)
-        .Date("datum", hlaseni.datum)
-        .Word("kod", hlaseni.kod)
-        .Text("cislo_pojist", hlaseni.cislo_pojist)
-        .Text("cislo_pojist1", hlaseni.cislo_pojist1)
-        .Byte("cizin_pojist", hlaseni.cizin_pojist)
-        .Byte("cizin_pojist1", hlaseni.cizin_pojist1)
-        .Long("zdravpoj_id", hlaseni.zdravpoj_id)
-        .Byte("cislo", hlaseni.cislo)
-        .Word("informace", hlaseni.informace)
-        .Date("plati_od", hlaseni.plati_od)
-        .Date("plati_do", hlaseni.plati_do)
-        .Long("pocjed", hlaseni.pocjed)
-        .Long("sazba", hlaseni.sazba)
-        .Long("hodnota", hlaseni.hodnota)
-        .Byte("zruseno", hlaseni.zruseno);
-    CDaoSqlText sloupce;
-    CDaoSqlText literaly;
-    BeginInsert(CDaoHlaseniZP(nullptr), sloupce, literaly);
-    hodnoty.ComposeInsert(*this, sloupce, literaly);
-    CDaoSqlText statement;
-    FinishInsert(statement, sloupce, literaly);
-    // The notices are rebuilt at every computation; one that the database refuses is left out
-    // and the computation goes on.
-    try {
-        ExecuteStatement(statement);
-    } catch (const CDaoException&) {
-    }
+    // The notices are rebuilt at every computation; one that the database refuses (a number
+    // wider than its column too, as the composed insert refused it) is left out and the
+    // computation goes on.
+    hlaseniZP().TryInsert(*this, {firma, pracovnik, qint32(mesic)}, hlaseni);
 }
 
 void CDaoZulpasData::UpdateHlaseniZP(qint32 firma, qint32 pracovnik, quint16 mesic,

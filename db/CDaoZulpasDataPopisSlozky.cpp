@@ -6,10 +6,11 @@
 #include "db/CDaoPopisSlozkaHodnoty.h"
 #include "db/CDaoPopisSlozkaTexty.h"
 #include "db/CDaoPopisSlozkaZmena.h"
+#include "db/CDaoRadkyPodle.h"
 #include "db/CDaoRowMapper.h"
 #include "db/CDaoSlozkyCil.h"
-#include "db/CDaoTabulka.h"
 #include "db/CDaoTransScopeGuard.h"
+#include "db/CDaoVazbaRadkuDoplnky.h"
 #include "db/CDaoZulpasData.h"
 #include "db/DataSqlNames.h"
 #include "db/recordsets/MesicniPolozkyRecordsets.h"
@@ -183,11 +184,7 @@ void CDaoZulpasData::InsertPopisSlozka(qint32 firma, quint16 kod,
                                        const CDaoPopisSlozkaHodnoty& popis,
                                        const CDaoPopisSlozkaTexty& t)
 {
-    CDaoRowMapper mapper(*this);
-    CDaoPopisSlozka kody(nullptr);
-    mapper.Insert(
-        kody, CDaoRowValues().Long(kFirma, firma).Short(QStringLiteral("ppsloz_kod"), qint16(kod)),
-        {});
+    InsertSloupcu<"POPIS_SLOZKA">(*this, klicSlozky(firma, kod));
     definice().Insert(*this, klicSlozky(firma, kod), popis);
     vlozitTexty(*this, firma, kod, t);
     // Every code has its Czech texts.
@@ -281,12 +278,11 @@ void CDaoZulpasData::UpdatePopisSlozkaTexty(qint32 firma, quint16 kod, const QSt
                                             const QString& zkratka, QChar zkrklav)
 {
     CDaoTransScopeGuard scope(GetTransScope());
-    CDaoPopisSlozkaT rs(nullptr);
-    CDaoRowMapper(*this).Update(rs, klic(firma, kod),
-                                CDaoRowValues()
-                                    .Text(QStringLiteral("nazev"), nazev)
-                                    .Text(QStringLiteral("zkratka"), zkratka)
-                                    .Text(QStringLiteral("zkrklav"), znak(zkrklav)));
+    // Every language's row of the code.
+    using Texty = CDaoSloupce<QString, QString, QString>;
+    RadkyPodle<Texty, CDaoVazbaSloupcu<"nazev", "zkratka", "zkrklav">, "POPIS_SLOZKA_T",
+               "firma_id psloz_kod">()
+        .Update(*this, klicSlozky(firma, kod), Texty{{nazev, zkratka, znak(zkrklav)}});
     scope.Commit();
 }
 
@@ -437,6 +433,26 @@ constexpr std::pair<quint16, quint16> kVestaveneKody[] = {
 };
 constexpr int kTextySlozek = 20000;
 
+// A component's Czech texts, which the other languages copy: its code and language, the
+// mnemonic, the name, the short name, the shortcut and the description.
+using KopieTextu = CDaoSloupce<quint16, quint8, QString, QString, QString, QString, QString>;
+
+const auto& kopieTextu()
+{
+    return TabulkaRadku<
+        KopieTextu,
+        CDaoVazbaSloupcu<"psloz_kod", "jazyk", "mnemo", "nazev", "zkratka", "zkrklav", "popis">,
+        "POPIS_SLOZKA_T">();
+}
+
+// The whole key of a component's texts in the language.
+QVariantList klicTextuJazyka(qint32 firma, quint16 kod, quint8 jazyk)
+{
+    QVariantList klic = klicSlozky(firma, kod);
+    klic.append(qint32(jazyk));
+    return klic;
+}
+
 } // namespace
 
 std::map<quint16, int> CDaoZulpasData::GetVestaveneTextySlozek()
@@ -463,45 +479,29 @@ void CDaoZulpasData::FillPopisSlozkaJazyky(qint32 firma, quint8 jazyk,
                                            const std::function<bool(QString&, int)>& knihovna)
 {
     const std::map<quint16, int> vestavene = GetVestaveneTextySlozek();
-    struct CeskyRadek
-    {
-        qint32 firma;
-        quint16 kod;
-        QString mnemo;
-        QString nazev;
-        QString zkratka;
-        QString zkrklav;
-        QString popis;
-    };
-    std::vector<CeskyRadek> ceske;
+    std::vector<KopieTextu> ceske;
     CDaoPopisSlozkaT rs(&GetDatabase());
-    nacistRadky(rs, CDaoRowValues().Long(kFirma, firma).Byte(kJazyk, kCestina), {}, [&] {
-        ceske.push_back({rs.m_firma_id, quint16(rs.m_psloz_kod), rs.m_mnemo, rs.m_nazev,
-                         rs.m_zkratka, rs.m_zkrklav, rs.m_popis});
-    });
-    CDaoRowMapper mapper(*this);
-    CDaoPopisSlozkaT tabulka(nullptr);
-    for (const CeskyRadek& cesky : ceske) {
-        TextyZTabulky texty_{cesky.nazev, cesky.zkratka, cesky.zkrklav};
-        if (const auto id = vestavene.find(cesky.kod); id != vestavene.end()) {
+    nacistRadky(rs, CDaoRowValues().Long(kFirma, firma).Byte(kJazyk, kCestina), {},
+                [&] { ceske.push_back(kopieTextu().Nacti(rs)); });
+    for (const KopieTextu& cesky : ceske) {
+        const auto& [kod, cestina, mnemo, nazev, zkratka, zkrklav, popis] = cesky.hodnoty;
+        TextyZTabulky texty_{nazev, zkratka, zkrklav};
+        if (const auto id = vestavene.find(kod); id != vestavene.end()) {
             QString text;
             const bool nalezen =
                 knihovna ? knihovna(text, id->second) : LoadStringJazyk(text, id->second, jazyk);
             if (nalezen)
                 texty_ = rozdelit(text);
         }
-        const CDaoRowValues novy = CDaoRowValues()
-                                       .Text(QStringLiteral("nazev"), texty_.nazev)
-                                       .Text(QStringLiteral("zkratka"), texty_.zkratka)
-                                       .Text(QStringLiteral("zkrklav"), texty_.zkrklav);
-        if (CountPopisSlozkaT(firma, jazyk, cesky.kod) > 0) {
-            if (!IsChranenyTextSlozky(cesky.kod))
-                mapper.Update(tabulka, klicTextu(cesky.firma, cesky.kod, jazyk), novy);
+        if (CountPopisSlozkaT(firma, jazyk, kod) > 0) {
+            if (!IsChranenyTextSlozky(kod))
+                UpdateSloupcu<"POPIS_SLOZKA_T", "nazev", "zkratka", "zkrklav">(
+                    *this, klicTextuJazyka(firma, kod, jazyk), texty_.nazev, texty_.zkratka,
+                    texty_.zkrklav);
         } else {
-            CDaoRowValues radek = novy;
-            radek.Text(QStringLiteral("mnemo"), cesky.mnemo)
-                .Text(QStringLiteral("popis"), cesky.popis);
-            mapper.Insert(tabulka, klicTextu(cesky.firma, cesky.kod, jazyk), radek);
+            InsertSloupcu<"POPIS_SLOZKA_T", "nazev", "zkratka", "zkrklav", "mnemo", "popis">(
+                *this, klicTextuJazyka(firma, kod, jazyk), texty_.nazev, texty_.zkratka,
+                texty_.zkrklav, mnemo, popis);
         }
     }
 }

@@ -221,12 +221,12 @@ void CDaoZulpasData::LoadSestavaTexty(quint16 kodLst, qint32 uzivatel, QString* 
     }
     if (rs.IsEOF())
         return;
-    for (auto [vystup, hodnota] : {std::pair{expCesta, &rs.m_exp_cesta},
-                                   {lstParam, &rs.m_lst_param},
-                                   {txtParam, &rs.m_txt_param},
-                                   {msgParam, &rs.m_msg_param}}) {
-        if (vystup != nullptr)
-            *vystup = *hodnota;
+    const RadekSestavyULst radek =
+        TabulkaRadku<RadekSestavyULst, VazbaTextuSestavyULst, "SESTAVY_ULST">().Nacti(rs);
+    QString* const vystupy[kDilyTextu] = {expCesta, lstParam, txtParam, msgParam};
+    for (int i = 0; i < kDilyTextu; ++i) {
+        if (vystupy[i] != nullptr)
+            *vystupy[i] = radek.texty[i];
     }
 }
 

@@ -2,8 +2,8 @@
 
 #include "common/CAoObdobi.h"
 #include "db/CDaoRowMapper.h"
-#include "db/CDaoTabulka.h"
 #include "db/CDaoTransScopeGuard.h"
+#include "db/CDaoVazbaRadkuDoplnky.h"
 #include "db/CDaoZulpasData.h"
 #include "db/StavRows.h"
 #include "db/recordsets/StavRecordsets.h"
@@ -86,23 +86,30 @@ template <class Zapis> void veVlastniTransakci(CDaoZulpasData& data, Zapis&& zap
     scope.Commit();
 }
 
-// The year's defaults below the firm, as an update writes and a load reads them.
-struct VazbaStavDefault
+// The year's defaults below the firm, as an update writes and a load reads them. A new year
+// (`Vlozeni`) writes its short columns as the signed numbers the column holds (65535 as -1).
+template <bool Vlozeni> struct VazbaStavDefault
 {
     template <class P, class R> void operator()(P& p, R& r) const
     {
+        const auto kratke = [&p](const char* sloupec, auto& cislo) {
+            if constexpr (Vlozeni)
+                CDaoVazbaRadku::CisloKratke(p, sloupec, cislo);
+            else
+                p(sloupec, cislo);
+        };
         p("rok", r.rok);
         p("velkaorg", r.velkaorg);
-        p("pracdoba", r.pracdoba);
-        p("pracden", r.pracden);
+        kratke("pracdoba", r.pracdoba);
+        kratke("pracden", r.pracden);
         p("pracmesic", r.pracmesic);
-        p("procnahrsv", r.procnahrsv);
-        p("procprekorg", r.procprekorg);
-        p("prockooper", r.prockooper);
-        p("procplfksp", r.procplfksp);
+        kratke("procnahrsv", r.procnahrsv);
+        kratke("procprekorg", r.procprekorg);
+        kratke("prockooper", r.prockooper);
+        kratke("procplfksp", r.procplfksp);
         p("procdalsip", r.procdalsip); // the long column keeps 65535 as 65535
-        p("smena_minut", r.smena_minut);
-        p("smena_procent", r.smena_procent);
+        kratke("smena_minut", r.smena_minut);
+        kratke("smena_procent", r.smena_procent);
         p("limit_presc1", r.limit_presc1);
         p("limit_presc2", r.limit_presc2);
         p("limit_pohmimo", r.limit_pohmimo);
@@ -110,9 +117,9 @@ struct VazbaStavDefault
     }
 };
 
-const auto& vychoziRoku()
+template <bool Vlozeni = false> const auto& vychoziRoku()
 {
-    return TabulkaRadku<CDaoStavDefaultRow, VazbaStavDefault, "STAV_DEFAULT">();
+    return TabulkaRadku<CDaoStavDefaultRow, VazbaStavDefault<Vlozeni>, "STAV_DEFAULT">();
 }
 
 CDaoRowValues ozpKlic(qint32 firma, qint16 rok, qint32 stanPdoba)
@@ -276,31 +283,8 @@ void CDaoZulpasData::SaveStavDefault(qint32 firma, const CDaoStavDefaultRow& row
 
 void CDaoZulpasData::InsertStavDefault(qint32 firma, const CDaoStavDefaultRow& row)
 {
-    // Through the recordset: a new year the database refuses is shown and the save goes on,
-    // its short columns written as the signed numbers the recordset binds.
-    GetTransScope().BeginTrans();
-    CDaoStavDefault rs(&GetDatabase());
-    OpenAll(rs);
-    if (!rs.AddNewChecked())
-        return;
-    rs.m_firma_id = firma;
-    rs.m_rok = row.rok;
-    rs.m_velkaorg = row.velkaorg;
-    rs.m_pracdoba = qint16(row.pracdoba);
-    rs.m_pracden = qint16(row.pracden);
-    rs.m_pracmesic = row.pracmesic;
-    rs.m_procnahrsv = qint16(row.procnahrsv);
-    rs.m_procprekorg = qint16(row.procprekorg);
-    rs.m_prockooper = qint16(row.prockooper);
-    rs.m_procplfksp = qint16(row.procplfksp);
-    rs.m_procdalsip = row.procdalsip; // the long column keeps 65535 as 65535
-    rs.m_smena_minut = qint16(row.smena_minut);
-    rs.m_smena_procent = qint16(row.smena_procent);
-    rs.m_limit_presc1 = row.limit_presc1;
-    rs.m_limit_presc2 = row.limit_presc2;
-    rs.m_limit_pohmimo = row.limit_pohmimo;
-    rs.m_limit_pohotna = row.limit_pohotna;
-    UpdateRecord(rs);
+    // A new year the database refuses is shown and the save goes on.
+    vychoziRoku<true>().InsertNeboUkaz(*this, {firma}, row);
 }
 
 void CDaoZulpasData::UpdateStavDefault(qint32 firma, const CDaoStavDefaultRow& row)

@@ -8,8 +8,8 @@
 #include "db/CDaoException.h"
 #include "db/CDaoRowMapper.h"
 #include "db/CDaoStredCinnZakHodnoty.h"
-#include "db/CDaoTabulka.h"
 #include "db/CDaoTransScopeGuard.h"
+#include "db/CDaoVazbaRadkuDoplnky.h"
 #include "db/CDaoZulpasData.h"
 #include "db/DaoErrorReport.h"
 #include "db/DataSqlNames.h"
@@ -187,6 +187,16 @@ struct VazbaStredu
     }
 };
 
+// A new cost object: its kind, then every written column.
+struct VazbaNovehoStredu
+{
+    template <class Pruchod, class Radek> void operator()(Pruchod& p, Radek& h) const
+    {
+        p("druh", h.druh);
+        VazbaStredu()(p, h);
+    }
+};
+
 struct VazbaStreduZUtvaru
 {
     template <class Pruchod, class Radek> void operator()(Pruchod& p, Radek& h) const
@@ -224,21 +234,8 @@ int CDaoZulpasData::LoadStredCinnZak(qint32 firma, qint32 id, CDaoStredCinnZakHo
 qint32 CDaoZulpasData::InsertStredCinnZak(bool updateCache, qint32 firma,
                                           const CDaoStredCinnZakHodnoty& hodnoty)
 {
-    CDaoStredCinnZak rs(&GetDatabase());
-    const qint32 id = vlozitSId(rs, rs.m_strcinzak_id, [&] {
-        rs.m_firma_id = firma;
-        rs.m_druh = hodnoty.druh;
-        rs.m_druh_zar = hodnoty.druh_zar;
-        SetLongOrNull(rs, rs.m_divize_id, hodnoty.divize_id, 0);
-        rs.m_nazev = hodnoty.nazev;
-        rs.m_ucetni_kod = hodnoty.ucetni_kod;
-        rs.m_stat_nuts = hodnoty.stat_nuts;
-        rs.m_platnost_od = hodnoty.platnost_od;
-        rs.m_platnost_do = hodnoty.platnost_do;
-        rs.m_bezny_dal = hodnoty.bezny_dal;
-        rs.m_bezny_md = hodnoty.bezny_md;
-        rs.m_poznamka = hodnoty.poznamka;
-    });
+    const qint32 id = InsertSIdNeboUkaz<"STRED_CINZAK", "strcinzak_id", VazbaNovehoStredu>(
+        *this, {firma}, hodnoty);
     if (updateCache && id != 0)
         CacheStredCinnZak(id, hodnoty);
     return id;

@@ -5,9 +5,9 @@
 #include "db/CDaoDivizeHodnoty.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoRowMapper.h"
-#include "db/CDaoTabulka.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoUtvarHodnoty.h"
+#include "db/CDaoVazbaRadkuDoplnky.h"
 #include "db/CDaoZdrojRadku.h"
 #include "db/CDaoZulpasData.h"
 #include "db/DataSqlNames.h"
@@ -101,22 +101,9 @@ int CDaoZulpasData::LoadDivizeStred(qint32 firma, qint32 id, CDaoDivizeHodnoty* 
 qint32 CDaoZulpasData::InsertDivizeStred(bool updateCache, qint32 firma,
                                          const CDaoDivizeHodnoty& hodnoty)
 {
-    CDaoDivizeStred rs(&GetDatabase());
-    const qint32 id = vlozitSId(rs, rs.m_ddivize_id, [&] {
-        rs.m_firma_id = firma;
-        rs.m_diviznazev = hodnoty.diviznazev;
-        rs.m_ucetni_kod = hodnoty.ucetni_kod;
-        rs.m_stat_nuts = hodnoty.stat_nuts;
-        rs.m_druh_zar = hodnoty.druh_zar;
-        // A date that is not valid is an open bound, stored as NULL.
-        rs.m_platnost_od = hodnoty.platnost_od.GetStatus() == COleDateTime::valid
-                               ? hodnoty.platnost_od
-                               : InitDatumNull();
-        rs.m_platnost_do = hodnoty.platnost_do.GetStatus() == COleDateTime::valid
-                               ? hodnoty.platnost_do
-                               : InitDatumNull();
-        rs.m_poznamka = hodnoty.poznamka;
-    });
+    // A date that is not valid is an open bound, stored as NULL.
+    const qint32 id =
+        InsertSIdNeboUkaz<"DIVIZE_STRED", "ddivize_id", VazbaDivize>(*this, {firma}, hodnoty);
     if (updateCache && id != 0)
         CacheDivize(id, hodnoty);
     return id;
@@ -281,28 +268,7 @@ int CDaoZulpasData::LoadUtvar(qint32 firma, qint32 id, CDaoUtvarHodnoty* hodnoty
 
 qint32 CDaoZulpasData::InsertUtvar(bool updateCache, qint32 firma, const CDaoUtvarHodnoty& h)
 {
-    CDaoUtvar rs(&GetDatabase());
-    const qint32 id = vlozitSId(rs, rs.m_uutvar_id, [&] {
-        rs.m_utvnazev = h.utvnazev;
-        rs.m_poznamka = h.poznamka;
-        rs.m_firma_id = firma;
-        rs.m_uzivatel_id = h.uzivatel_id;
-        rs.m_ucetni_kod = h.ucetni_kod;
-        rs.m_vyuctgr = h.vyuctgr;
-        SetLongOrNull(rs, rs.m_zdroj_id, h.zdroj_id, 0);
-        SetLongOrNull(rs, rs.m_stred_id, h.stred_id, 0);
-        SetLongOrNull(rs, rs.m_cinn_id, h.cinn_id, 0);
-        SetLongOrNull(rs, rs.m_zakaz_id, h.zakaz_id, 0);
-        rs.m_zeme_cislo = h.zeme_cislo;
-        rs.m_omezproh_id = h.omezproh_id;
-        rs.m_referzp_id = h.referzp_id;
-        rs.m_personal_id = h.personal_id;
-        rs.m_prohlizet_id = h.prohlizet_id;
-        rs.m_platnost_od = h.platnost_od;
-        rs.m_platnost_do = h.platnost_do;
-        rs.m_stat_nuts = h.stat_nuts;
-        rs.m_druh_zar = h.druh_zar;
-    });
+    const qint32 id = InsertSIdNeboUkaz<"UTVAR", "uutvar_id", VazbaUtvaru>(*this, {firma}, h);
     // Without a unit row there is nothing for payment rows to belong to.
     if (id == 0)
         return 0;

@@ -33,10 +33,26 @@ void CDaoSestDpzvS2O::DoFieldExchange(CDaoFieldExchange& fx)
     fx.Long("kc_dpzi09", m_kc_dpzi09);
 }
 
-CDaoSestDpzvS2E::CDaoSestDpzvS2E(CDaoODBCDatabase* database) : CDaoODBCRecordset(database)
+CDaoSestDpzvVetaE::CDaoSestDpzvVetaE(CDaoODBCDatabase* database) : CDaoODBCRecordset(database)
 {
     m_nFields = 12;
     m_nDefaultType = dbOpenDynaset;
+}
+
+void CDaoSestDpzvVetaE::DoFieldExchange(CDaoFieldExchange& fx)
+{
+    fx.Long("firma_id", m_firma_id);
+    fx.Long("uzivatel_id", m_uzivatel_id);
+    fx.Long("pracovnik_id", m_pracovnik_id);
+    fx.Short("rok", m_rok);
+    fx.Byte("vyuctgr", m_vyuctgr);
+    fx.Long("fuorg_id", m_fuorg_id);
+    fx.Byte("pr_opr", m_pr_opr);
+    fx.Short("mesic_nespr", m_mesic_nespr);
+    fx.Date("d_puvsraz", m_d_puvsraz);
+    fx.Short("mesic_opr", m_mesic_opr);
+    fx.Date("d_dodsraz", m_d_dodsraz);
+    fx.Long("kc_castka", m_kc_castka);
 }
 
 QString CDaoSestDpzvS2E::GetDefaultSQL() const
@@ -44,47 +60,9 @@ QString CDaoSestDpzvS2E::GetDefaultSQL() const
     return QStringLiteral("[ZSEST_DPZVS2_VETAE]");
 }
 
-void CDaoSestDpzvS2E::DoFieldExchange(CDaoFieldExchange& fx)
-{
-    fx.Long("firma_id", m_firma_id);
-    fx.Long("uzivatel_id", m_uzivatel_id);
-    fx.Long("pracovnik_id", m_pracovnik_id);
-    fx.Short("rok", m_rok);
-    fx.Byte("vyuctgr", m_vyuctgr);
-    fx.Long("fuorg_id", m_fuorg_id);
-    fx.Byte("pr_opr", m_pr_opr);
-    fx.Short("mesic_nespr", m_mesic_nespr);
-    fx.Date("d_puvsraz", m_d_puvsraz);
-    fx.Short("mesic_opr", m_mesic_opr);
-    fx.Date("d_dodsraz", m_d_dodsraz);
-    fx.Long("kc_castka", m_kc_castka);
-}
-
-CDaoSestDpzv2E::CDaoSestDpzv2E(CDaoODBCDatabase* database) : CDaoODBCRecordset(database)
-{
-    m_nFields = 12;
-    m_nDefaultType = dbOpenDynaset;
-}
-
 QString CDaoSestDpzv2E::GetDefaultSQL() const
 {
     return QStringLiteral("[ZSEST_DPZVD2_VETAE]");
-}
-
-void CDaoSestDpzv2E::DoFieldExchange(CDaoFieldExchange& fx)
-{
-    fx.Long("firma_id", m_firma_id);
-    fx.Long("uzivatel_id", m_uzivatel_id);
-    fx.Long("pracovnik_id", m_pracovnik_id);
-    fx.Short("rok", m_rok);
-    fx.Byte("vyuctgr", m_vyuctgr);
-    fx.Long("fuorg_id", m_fuorg_id);
-    fx.Byte("pr_opr", m_pr_opr);
-    fx.Short("mesic_nespr", m_mesic_nespr);
-    fx.Date("d_puvsraz", m_d_puvsraz);
-    fx.Short("mesic_opr", m_mesic_opr);
-    fx.Date("d_dodsraz", m_d_dodsraz);
-    fx.Long("kc_castka", m_kc_castka);
 }
 
 CDaoSestDpzv2C::CDaoSestDpzv2C(CDaoODBCDatabase* database) : CDaoODBCRecordset(database)

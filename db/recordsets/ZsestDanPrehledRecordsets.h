@@ -34,12 +34,11 @@ public:
     qint32 m_kc_dpzi09 = 0;
 };
 
-// ZSEST_DPZVS2_VETAE (work table).
-class CDaoSestDpzvS2E : public CDaoODBCRecordset
+// The correction lines (E) of both statements of withheld tax: ZSEST_DPZVS2_VETAE and
+// ZSEST_DPZVD2_VETAE (work tables) hold the same columns.
+class CDaoSestDpzvVetaE : public CDaoODBCRecordset
 {
 public:
-    explicit CDaoSestDpzvS2E(CDaoODBCDatabase* database);
-    QString GetDefaultSQL() const override;
     void DoFieldExchange(CDaoFieldExchange& fx) override;
 
     qint32 m_firma_id = 0;
@@ -54,28 +53,23 @@ public:
     qint16 m_mesic_opr = 0;
     COleDateTime m_d_dodsraz;
     qint32 m_kc_castka = 0;
+
+protected:
+    explicit CDaoSestDpzvVetaE(CDaoODBCDatabase* database);
 };
 
-// ZSEST_DPZVD2_VETAE (work table).
-class CDaoSestDpzv2E : public CDaoODBCRecordset
+class CDaoSestDpzvS2E : public CDaoSestDpzvVetaE
 {
 public:
-    explicit CDaoSestDpzv2E(CDaoODBCDatabase* database);
+    explicit CDaoSestDpzvS2E(CDaoODBCDatabase* database) : CDaoSestDpzvVetaE(database) {}
     QString GetDefaultSQL() const override;
-    void DoFieldExchange(CDaoFieldExchange& fx) override;
+};
 
-    qint32 m_firma_id = 0;
-    qint32 m_uzivatel_id = 0;
-    qint32 m_pracovnik_id = 0;
-    qint16 m_rok = 0;
-    quint8 m_vyuctgr = 0;
-    qint32 m_fuorg_id = 0;
-    quint8 m_pr_opr = 0;
-    qint16 m_mesic_nespr = 0;
-    COleDateTime m_d_puvsraz;
-    qint16 m_mesic_opr = 0;
-    COleDateTime m_d_dodsraz;
-    qint32 m_kc_castka = 0;
+class CDaoSestDpzv2E : public CDaoSestDpzvVetaE
+{
+public:
+    explicit CDaoSestDpzv2E(CDaoODBCDatabase* database) : CDaoSestDpzvVetaE(database) {}
+    QString GetDefaultSQL() const override;
 };
 
 // ZSEST_DPZVD2_VETAC (work table).

@@ -10,6 +10,9 @@
 #include "db/CDaoUtvarHodnoty.h"
 #include "db/CDaoValutyTexty.h"
 
+#include <functional>
+#include <vector>
+
 namespace {
 
 CDaoStredCinnZakHodnoty stredisko(quint8 druh, const QString& nazev,
@@ -527,4 +530,49 @@ TEST_F(UtvaryTest, CountryTextOfAUnitComesFromTheTables)
     zkod = QStringLiteral("?");
     EXPECT_EQ(data.GetValutaZkod(1, 1, &zkod), 0);
     EXPECT_EQ(zkod, QStringLiteral("?"));
+}
+
+// A new cost object, division or unit the database refuses is shown with its table, gives 0
+// and leaves nothing behind, while the transaction goes on: the next row of the same
+// transaction is stored and numbered after the refused one's attempt.
+TEST_F(UtvaryTest, ARefusedNewRowIsShownGivesZeroAndTheTransactionGoesOn)
+{
+    const QString siroky(256, u'ř'); // one character wider than every name column
+    struct Pripad
+    {
+        const char* tabulka;
+        std::function<qint32(const QString&)> vlozit;
+    };
+    const std::vector<Pripad> pripady = {
+        {"STRED_CINZAK",
+         [&](const QString& nazev) {
+             return data.InsertStredCinnZak(true, 1, stredisko(100, nazev));
+         }},
+        {"DIVIZE_STRED",
+         [&](const QString& nazev) {
+             CDaoDivizeHodnoty h;
+             h.diviznazev = nazev;
+             return data.InsertDivizeStred(true, 1, h);
+         }},
+        {"UTVAR", [&](const QString& nazev) { return data.InsertUtvar(true, 1, utvar(nazev)); }},
+    };
+    for (const Pripad& pripad : pripady) {
+        SCOPED_TRACE(pripad.tabulka);
+        const QString tabulka = QString::fromLatin1(pripad.tabulka);
+        handler.errors.clear();
+        qint32 odmitnuty = -1;
+        qint32 prijaty = 0;
+        committed([&] {
+            odmitnuty = pripad.vlozit(siroky);
+            prijaty = pripad.vlozit(QStringLiteral("Řezárna"));
+        });
+        EXPECT_EQ(odmitnuty, 0);
+        ASSERT_EQ(handler.errors.size(), 1);
+        EXPECT_EQ(handler.errors[0].statement, u'[' + tabulka + u']');
+        EXPECT_GT(prijaty, 0);
+        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1").arg(tabulka)).toInt(), 1);
+        EXPECT_EQ(data.GetTransScope().GetDepth(), 0);
+    }
+    // Only the accepted unit got its payment rows.
+    EXPECT_EQ(value("SELECT COUNT(DISTINCT utvar_id) FROM PLATBY_UTVARY").toInt(), 1);
 }

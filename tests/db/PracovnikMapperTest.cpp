@@ -238,6 +238,24 @@ TEST_F(PracovnikMapperTest, ARefusedNoticeIsLeftOutSilently)
     EXPECT_EQ(pocet("HLASENI_ZP", "cislo=1 AND kod=262"), 1);
 }
 
+// A number one character wider than its column (255) is refused by the width rule, never cut:
+// the notice is left out silently as a refused one, the next one is stored whole.
+TEST_F(PracovnikMapperTest, ANoticeWhoseNumberIsWiderThanItsColumnIsLeftOut)
+{
+    CAoHlaseniZPS siroke = hlaseni(1);
+    siroke.cislo_pojist = QString(256, u'9');
+    CAoHlaseniZPS plne = hlaseni(2);
+    plne.cislo_pojist = QString(255, u'ř');
+    zapis([&] {
+        m_data.InsertHlaseniZP(kFirma, kPracovnik, 903, siroke);
+        m_data.InsertHlaseniZP(kFirma, kPracovnik, 903, plne);
+    });
+    EXPECT_TRUE(m_handler.errors.isEmpty());
+    EXPECT_EQ(m_handler.programEnds, 0);
+    EXPECT_EQ(pocet("HLASENI_ZP"), 1);
+    EXPECT_EQ(pocet("HLASENI_ZP", "cislo=2 AND length(cislo_pojist)=255"), 1);
+}
+
 TEST_F(PracovnikMapperTest, PersonalDataRowIsInsertedOnceAndThenUpdated)
 {
     CAoPerson osoba;
