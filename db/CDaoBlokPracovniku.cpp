@@ -3,6 +3,7 @@
 #include "db/CDaoException.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoSqlText.h"
+#include "db/DaoValues.h"
 
 #include <QRegularExpression>
 #include <QSqlQuery>
@@ -265,10 +266,19 @@ CDaoBlokPracovniku::Nacteni* CDaoBlokPracovniku::nacti(Tvar& tvar, const QVarian
         std::vector<std::vector<QVariant>> radky;
         m_databaze.RunRead(prikaz, sloupce, radky);
         nove.sloupce = sloupce.first(sloupce.size() - 1);
+        // The rows come employee by employee: each employee's list is looked up once.
+        std::vector<std::vector<QVariant>>* radkyPracovnika = nullptr;
+        qint32 posledni = 0;
         for (std::vector<QVariant>& radek : radky) {
-            const qint32 pracovnik = radek.back().toInt();
+            qint64 id = 0;
+            const qint32 pracovnik =
+                CeleCisloHodnoty(radek.back(), id) ? qint32(id) : radek.back().toInt();
             radek.pop_back();
-            nove.radky[pracovnik].push_back(std::move(radek));
+            if (!radkyPracovnika || pracovnik != posledni) {
+                radkyPracovnika = &nove.radky[pracovnik];
+                posledni = pracovnik;
+            }
+            radkyPracovnika->push_back(std::move(radek));
         }
     } catch (const CDaoException&) {
         // A select the block cannot run (a table of unusual columns): each employee's own runs.

@@ -11,6 +11,7 @@
 #include "db/TextWidthRule.h"
 
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 
 namespace {
@@ -123,6 +124,9 @@ CDaoTabulka::CDaoTabulka(const QString& tabulka, const QStringList& sloupce)
     m_naposledyVRadku.reset(new std::atomic<int>[m_popisyVazby.size()]);
     for (std::size_t i = 0; i < m_popisyVazby.size(); ++i)
         m_naposledyVRadku[i].store(-1, std::memory_order_relaxed);
+    m_nazvyVazby.reset(new std::atomic<const char*>[m_popisyVazby.size()]);
+    for (std::size_t i = 0; i < m_popisyVazby.size(); ++i)
+        m_nazvyVazby[i].store(nullptr, std::memory_order_relaxed);
 }
 
 QVariantList CDaoTabulka::klicRadku(const QVariantList& klic, const QVariantList& radek,
@@ -324,7 +328,11 @@ QVariant tabulkaPrevod(const CDaoColumnInfo& popis, const QVariant& hodnota)
 
 bool tabulkaStejnySloupec(const QString& a, const QString& b)
 {
-    return a.size() == b.size() && (a == b || a.compare(b, Qt::CaseInsensitive) == 0);
+    // The same letters compared in place, as they mostly are; only others without letter case.
+    return a.size() == b.size() &&
+           (a.constData() == b.constData() ||
+            std::memcmp(a.constData(), b.constData(), std::size_t(a.size()) * sizeof(QChar)) == 0 ||
+            a.compare(b, Qt::CaseInsensitive) == 0);
 }
 
 } // namespace
@@ -341,12 +349,16 @@ QVariant CDaoTabulka::Hodnota(const CDaoODBCRecordset& rs, const char* sloupec, 
                               int& pozice) const
 {
     // A binding may leave out on reading a column it writes: the bound columns after it.
-    const QLatin1StringView nazev(sloupec);
     const CDaoColumnInfo* popis = nullptr;
+    if (poradi < qsizetype(m_popisyVazby.size()) && m_popisyVazby[std::size_t(poradi)] &&
+        m_nazvyVazby[std::size_t(poradi)].load(std::memory_order_relaxed) == sloupec)
+        popis = m_popisyVazby[std::size_t(poradi++)];
+    const QLatin1StringView nazev(popis ? "" : sloupec);
     for (qsizetype i = poradi; i < qsizetype(m_popisyVazby.size()) && !popis; ++i)
         if (m_popisyVazby[std::size_t(i)] && m_popisyVazby[std::size_t(i)]->name == nazev) {
             popis = m_popisyVazby[std::size_t(i)];
             poradi = i + 1;
+            m_nazvyVazby[std::size_t(i)].store(sloupec, std::memory_order_relaxed);
         }
     if (!popis)
         return Hodnota(rs, QString::fromLatin1(sloupec));

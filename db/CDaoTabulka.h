@@ -116,6 +116,9 @@ private:
     // come in another order than the binding's finds them there at once, row after row. Only a
     // guess, checked before it is used (several threads may read the same table).
     std::shared_ptr<std::atomic<int>[]> m_naposledyVRadku;
+    // The name a binding last read each bound column by: a binding names its columns by the
+    // same literals row after row, so the same pointer is the same name (any other is compared).
+    std::shared_ptr<std::atomic<const char*>[]> m_nazvyVazby;
     std::vector<qsizetype> m_klicVRadku;      // the binding's index of each own key column
     std::vector<qsizetype> m_hodnotyVRadku;   // the binding's index of each value column
     std::vector<qsizetype> m_porovnaneVRadku; // and of each value column an update compares

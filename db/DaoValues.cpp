@@ -17,6 +17,19 @@ bool setDateTime(COleDateTime& date, const QDate& day, const QTime& time)
                             clock.second()) != 0;
 }
 
+// The number the ASCII digits of the text's part hold; -1 when another character is there.
+int daoCisloTextu(const QString& text, qsizetype od, qsizetype pocet)
+{
+    int cislo = 0;
+    for (qsizetype i = od; i < od + pocet; ++i) {
+        const char16_t znak = text[i].unicode();
+        if (znak < u'0' || znak > u'9')
+            return -1;
+        cislo = cislo * 10 + (znak - u'0');
+    }
+    return cislo;
+}
+
 } // namespace
 
 QVariant DateToVariant(const COleDateTime& date)
@@ -56,6 +69,14 @@ bool DateFromVariant(const QVariant& value, COleDateTime& date)
     if (text.isEmpty()) {
         date = InitDatumNull();
         return true;
+    }
+    // A bare day as the program stores it, "YYYY-MM-DD", read without the pattern (which
+    // gives the same for it).
+    if (text.size() == 10 && text[4] == u'-' && text[7] == u'-') {
+        const int rok = daoCisloTextu(text, 0, 4), mesic = daoCisloTextu(text, 5, 2),
+                  den = daoCisloTextu(text, 8, 2);
+        if (rok >= 0 && mesic >= 0 && den >= 0)
+            return setDateTime(date, QDate(rok, mesic, den), QTime(0, 0));
     }
     static const QRegularExpression iso(QStringLiteral(
         R"(^(\d{4})-(\d{2})-(\d{2})(?:[ T](\d{2}):(\d{2})(?::(\d{2}))?(?:\.\d+)?)?$)"));

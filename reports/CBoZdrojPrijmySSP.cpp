@@ -129,8 +129,13 @@ CBoZdrojPrijmySSP::Interval CBoZdrojPrijmySSP::SpocitatInterval(
         if (!prijPlatne(konec) && l >= i.po)
             i.po = l;
     }
+    // Each quarter once: a second month of the same quarter changes nothing.
+    bool ctvrtleti[5] = {};
     for (const quint16 mesic : mesiceSPrijmem) {
         const int q = (mesic - 1) / 3 + 1;
+        if (q < 1 || q > 4 || ctvrtleti[q])
+            continue;
+        ctvrtleti[q] = true;
         const COleDateTime q1 = InitDatum(quint16(rok), quint16(3 * q - 2), 1);
         const COleDateTime q2 = prijKonecCtvrtleti(rok, q);
         if (prijCtvrtleti(i.po) < prijCtvrtleti(q2))
@@ -169,10 +174,31 @@ void CBoZdrojPrijmySSP::Finish()
     }
     if (!nalezen)
         return;
-    const Interval i = SpocitatInterval(rok, f, l, pomery, mesice);
+    // The interval is a function of these inputs alone; a date by its value and status.
+    std::vector<double> vstup;
+    vstup.reserve(5 + 4 * pomery.size() + 1 + mesice.size());
+    const auto pridatDatum = [&vstup](const COleDateTime& d) {
+        vstup.push_back(d.GetValue());
+        vstup.push_back(double(d.GetStatus()));
+    };
+    vstup.push_back(rok);
+    pridatDatum(f);
+    pridatDatum(l);
+    for (const auto& [zacatek, konec] : pomery) {
+        pridatDatum(zacatek);
+        pridatDatum(konec);
+    }
+    vstup.push_back(-1.0); // the months follow
+    for (const quint16 mesic : mesice)
+        vstup.push_back(mesic);
+    if (vstup != m_posledniVstup) {
+        const Interval i = SpocitatInterval(rok, f, l, pomery, mesice);
+        m_posledniOd = FormatDatum(i.od);
+        m_posledniPo = FormatDatum(i.po);
+        m_posledniVstup = std::move(vstup);
+    }
     m_radky.push_back(NovyRadekPrijmuSSP(*m_stroj, qint16(rok), 0, qint32(prijem), qint32(dnp),
-                                         qint32(nahrzp), GetUtvar(), FormatDatum(i.od),
-                                         FormatDatum(i.po)));
+                                         qint32(nahrzp), GetUtvar(), m_posledniOd, m_posledniPo));
 }
 
 // ---- the quarter ----

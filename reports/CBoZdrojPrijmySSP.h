@@ -63,6 +63,14 @@ public:
     SpocitatInterval(int rok, const COleDateTime& f, const COleDateTime& l,
                      const std::vector<std::pair<COleDateTime, COleDateTime>>& pomery,
                      const std::vector<quint16>& mesiceSPrijmem);
+
+private:
+    // The last employee's inputs of the interval (year, period, relations' dates, months with
+    // incomes) and its two texts: the employees of a firm mostly share them, and working out
+    // and writing the dates cost more than the rest of the row.
+    std::vector<double> m_posledniVstup;
+    QString m_posledniOd;
+    QString m_posledniPo;
 };
 
 // The confirmation of a calendar quarter's incomes (data code 18) from the same records.
