@@ -29,6 +29,7 @@
 #include "forms/CBoKXPuvazWiz.h"
 #include "forms/CBoKZdravpojWiz.h"
 #include "forms/KontrolaKody.h"
+#include "forms/VetaCiselnik.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPracMes.h"
@@ -776,6 +777,8 @@ bool CZulpas40Doc::ImportDatFile(const QString& cesta)
         QString osobniCislo;
         qint32 utvar = -1;
     } zobrazeny;
+    // The code lists stay as they are through the import: each exchange code is looked up once.
+    VetaCiselnikPamet ciselniky;
     try {
         CDaoTransScopeGuard zapis(m_data->GetTransScope());
         for (Prijata& p : prijate) {

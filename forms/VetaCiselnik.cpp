@@ -8,13 +8,14 @@
 
 #include <QSqlQuery>
 
-quint16 FindCiselnikPodleVkodu(quint8 druh, const QString& vkod)
+namespace {
+
+VetaCiselnikPamet* g_vetaCiselnikPamet = nullptr;
+
+quint16 vetaCiselnikNajit(CDaoZulpasData& data, qint32 firma, quint8 druh, const QString& vkod)
 {
-    CDaoZulpasData* data = CBoCasovyStav::GetData();
-    if (!data || vkod.isEmpty())
-        return 0;
     CDaoSqlText dotaz("SELECT [uzc_kod] FROM [UZIV_CISELNIK] WHERE [firma_id] = ");
-    dotaz.appendValue(CBoCasovyStav::GetFirmaId());
+    dotaz.appendValue(firma);
     dotaz += " AND [uzc_kod] >= ";
     dotaz.appendValue(int(druh) * 256);
     dotaz += " AND [uzc_kod] < ";
@@ -24,10 +25,39 @@ quint16 FindCiselnikPodleVkodu(quint8 druh, const QString& vkod)
     dotaz += " ORDER BY [uzc_kod]";
     // Asked for every code-list field of every record of an exchange file: the statement is
     // prepared once and run again with the new values.
-    QSqlQuery& radek = data->GetDatabase().RunPrepared(dotaz);
+    QSqlQuery& radek = data.GetDatabase().RunPrepared(dotaz);
     const quint16 kod = radek.next() ? quint16(radek.value(0).toInt()) : 0;
     CDaoODBCDatabase::Finish(radek);
     return kod;
+}
+
+} // namespace
+
+VetaCiselnikPamet::VetaCiselnikPamet() : m_vnejsi(g_vetaCiselnikPamet)
+{
+    g_vetaCiselnikPamet = this;
+}
+
+VetaCiselnikPamet::~VetaCiselnikPamet()
+{
+    g_vetaCiselnikPamet = m_vnejsi;
+}
+
+VetaCiselnikPamet* VetaCiselnikPamet::Aktivni()
+{
+    return g_vetaCiselnikPamet;
+}
+
+quint16 FindCiselnikPodleVkodu(quint8 druh, const QString& vkod)
+{
+    CDaoZulpasData* data = CBoCasovyStav::GetData();
+    if (!data || vkod.isEmpty())
+        return 0;
+    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    if (VetaCiselnikPamet* pamet = VetaCiselnikPamet::Aktivni())
+        return pamet->Kod(firma, druh, vkod,
+                          [&] { return vetaCiselnikNajit(*data, firma, druh, vkod); });
+    return vetaCiselnikNajit(*data, firma, druh, vkod);
 }
 
 bool GetVetaPoleCiselnik(quint16& cil, const CAoVeta& veta, int index, const CAoImportParam* param,

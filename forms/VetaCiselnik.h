@@ -4,6 +4,8 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <map>
+#include <tuple>
 
 class CAoImportParam;
 
@@ -16,6 +18,38 @@ bool GetVetaPoleCiselnik(qint16& cil, const CAoVeta& veta, int index, const CAoI
                          quint8 druh);
 // The identifier of the item of kind `druh` with that exchange code in the open firm; 0 for none.
 quint16 FindCiselnikPodleVkodu(quint8 druh, const QString& vkod);
+
+// While one lives, FindCiselnikPodleVkodu answers a code it was asked before from memory: an
+// exchange file names the same few codes for every employee, and nothing the import stores
+// writes the code lists. Scopes nest; the innermost one is used.
+class VetaCiselnikPamet
+{
+public:
+    VetaCiselnikPamet();
+    ~VetaCiselnikPamet();
+    VetaCiselnikPamet(const VetaCiselnikPamet&) = delete;
+    VetaCiselnikPamet& operator=(const VetaCiselnikPamet&) = delete;
+
+    // The code for (firm, kind, exchange code), found in the data set when not held yet.
+    template <typename Najit>
+    quint16 Kod(qint32 firma, quint8 druh, const QString& vkod, Najit najit)
+    {
+        const auto klic = std::make_tuple(firma, druh, vkod);
+        const auto nalez = m_kody.find(klic);
+        if (nalez != m_kody.end())
+            return nalez->second;
+        const quint16 kod = najit();
+        m_kody.emplace(klic, kod);
+        return kod;
+    }
+
+    // The innermost living scope, or none.
+    static VetaCiselnikPamet* Aktivni();
+
+private:
+    std::map<std::tuple<qint32, quint8, QString>, quint16> m_kody;
+    VetaCiselnikPamet* m_vnejsi;
+};
 // The unit, or the cost object of kind 100 (cost centre), 101 (activity) or 102 (job order),
 // of the open firm with exactly that name; 0 for none.
 qint32 FindUtvarPodleNazvu(const QString& nazev);

@@ -159,6 +159,39 @@ COleDateTime pracDobaDen(const CAoObdobi& obdobi, int den)
     return InitDatum(obdobi.GetRok(), obdobi.GetMesic(), quint16(den));
 }
 
+// The calendar's minutes of the days `od` to `po` of the month, each as pracDobaMinutyKalendare
+// gives it. For a month after the calendar's own the place in the shift cycle of the month's
+// first day is found once and each further day moves it by one (the days up to the 28th, which
+// every month has); the other days and cases go through the day's own computation.
+void pracDobaMinutyMesice(const CAoPomerKalendarS& k, const CAoObdobi& obdobi, int od, int po,
+                          PracDobaDny& minuty)
+{
+    const COleDateTime prvniDen = pracDobaDen(obdobi, 1);
+    const int delka = std::clamp(int(k.delkatur), 0, CAoPomerKalendarS::kDnuCyklu);
+    bool poradi = delka != 0 && k.obdobi.GetRok() != 0 && pracDobaPlatne(prvniDen) &&
+                  GetObdobiDatumu(prvniDen).IsEqual(obdobi) && !obdobi.IsBefore(k.obdobi) &&
+                  !obdobi.IsEqual(k.obdobi);
+    qint32 rozdilPrvniho = 0;
+    if (poradi) {
+        int o = k.zactur % delka;
+        if (o == 0)
+            o = delka;
+        const COleDateTime start = InitDatum(k.obdobi.GetRok(), k.obdobi.GetMesic(), quint16(o));
+        rozdilPrvniho = GetRozdilDnu(prvniDen, start);
+        // Far from the limit of a day difference, where the day's own computation gives 0.
+        poradi = pracDobaPlatne(start) && std::abs(rozdilPrvniho) < 1000000;
+    }
+    for (int d = od; d <= po; ++d) {
+        qint32& den = minuty[std::size_t(d - 1)];
+        if (poradi && d <= 28) {
+            const qint32 rozdil = rozdilPrvniho + d - 1;
+            den = k.minsmena[std::size_t(((rozdil % delka) + delka) % delka)];
+        } else {
+            den = pracDobaMinutyKalendare(k, pracDobaDen(obdobi, d));
+        }
+    }
+}
+
 bool pracDobaVyloucenaMinuty(const CBoMesicKontext* kontext, const CBoNeprS& n)
 {
     const quint8 v = pracDobaVypocet(kontext, n.kod);
@@ -221,8 +254,7 @@ bool pracDobaNapln(const CBoPomerMes& pm, const CAoObdobi& obdobi, PracDobaDny& 
         return false;
     int prvni = 0, posledni = 0;
     pracDobaOkno(pm, obdobi, prvni, posledni);
-    for (int d = std::max(prvni, 1); d <= std::min(posledni, 31); ++d)
-        kPraci[std::size_t(d - 1)] = pracDobaMinutyKalendare(*k, pracDobaDen(obdobi, d));
+    pracDobaMinutyMesice(*k, obdobi, std::max(prvni, 1), std::min(posledni, 31), kPraci);
     const int dnu = GetPocetDnu(obdobi.GetMesic(), obdobi.GetRok());
     for (const CBoNeprS& n : pm.m_neprit) {
         if (n.odkud != 0 || pracDobaVyloucenaMinuty(pm.FindKontext(), n))

@@ -4,7 +4,8 @@
 // same firm; against writing the same bytes raw, and against inserting the rows the import
 // leaves in the employee tables raw (prepared SQLite inserts into an empty data set, one
 // transaction); the export also against reading the employees' rows raw and writing the bytes.
-// ZULPAS_BENCH_PRACOVNIKU sets another number of employees.
+// ZULPAS_BENCH_PRACOVNIKU sets another number of employees; ZULPAS_BENCH_VYPIS writes the
+// imported rows to a file.
 
 #include "TriPracovniciFixture.h"
 #include "app/CAoZulRegData.h"
@@ -183,6 +184,21 @@ TEST_F(VymenaBenchmarkTest, DISABLED_TenThousandEmployeesAgainstRawBytesAndRows)
         hodiny.restart();
         tabulky = vymenaRadkyFirmy(zdroj.db(), m_firma);
         cteniSuroveMs = hodiny.elapsed();
+    }
+    // ZULPAS_BENCH_VYPIS=<file> writes the imported rows out, so that a change to the import
+    // can be checked to leave the same rows.
+    if (const QString vypis = qEnvironmentVariable("ZULPAS_BENCH_VYPIS"); !vypis.isEmpty()) {
+        QFile soubor(vypis);
+        ASSERT_TRUE(soubor.open(QIODevice::WriteOnly | QIODevice::Text));
+        for (const VymenaTabulka& t : tabulky) {
+            soubor.write((t.nazev + u' ' + t.sloupce.join(u',') + u'\n').toUtf8());
+            for (const QVariantList& radek : t.radky) {
+                QStringList hodnoty;
+                for (const QVariant& h : radek)
+                    hodnoty << (h.isNull() ? QStringLiteral("NULL") : h.toString());
+                soubor.write((hodnoty.join(u'|') + u'\n').toUtf8());
+            }
+        }
     }
     const QString prazdna = m_folder.file("prazdna.db");
     CreateDataSetDatabase(prazdna);

@@ -199,6 +199,26 @@ TEST_F(PracDobaPomerTest, CalendarMinutesContinueTheCycleAfterItsMonth)
     EXPECT_EQ(m_mes.GetHodinyDne(InitDatum(2010, 2, 1), 2000), 0);
 }
 
+// The months after the calendar's own take each day's place in the cycle: a four-day cycle that
+// begins on 1 March (480 minutes on its first day) works on the days 31 + 30 + d ≡ 0 (mod 4)
+// after 1 March. April: 30 + d ≡ 0 gives 2, 6, …, 30, eight days; May: 61 + d - 1 ≡ 0 gives
+// 4, 8, …, 28, seven. The days from the 29th on are counted as the others.
+TEST_F(PracDobaPomerTest, TheDaysOfALaterMonthFollowTheCycle)
+{
+    uvazek(10, 480, 480);
+    CAoPomerKalendarS k = pdKalendar(kPracDobaBrezen);
+    k.delkatur = 4;
+    k.zactur = 1;
+    k.minsmena = {};
+    k.minsmena[0] = 480;
+    m_mes.AddUvazek(k);
+    for (const auto& [obdobi, dnu] :
+         {std::pair{CAoObdobi(4, 2010), 8}, {CAoObdobi(5, 2010), 7}, {CAoObdobi(2, 2010), 0}}) {
+        EXPECT_EQ(m_mes.GetDnyOdpracDovolena(obdobi, true), dnu) << obdobi.GetMesic();
+        EXPECT_EQ(m_mes.GetDnyKratitDovolenou(obdobi, true), 0) << obdobi.GetMesic();
+    }
+}
+
 // ---- working days and funds ----
 
 TEST_F(PracDobaPomerTest, MonthFundsByKind)
