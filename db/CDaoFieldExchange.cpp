@@ -103,10 +103,7 @@ void CDaoFieldExchange::Currency(const char* column, qint64& member)
 {
     static const Access access{
         [](const void* m) { return QVariant(qlonglong(*static_cast<const qint64*>(m))); },
-        [](void* m, const QVariant& v) {
-            qint64 cislo = 0;
-            *static_cast<qint64*>(m) = CeleCisloHodnoty(v, cislo) ? cislo : v.toLongLong();
-        },
+        [](void* m, const QVariant& v) { *static_cast<qint64*>(m) = CeleCisloZHodnoty(v); },
         [](void* m) { *static_cast<qint64*>(m) = 0; }};
     exchange(column, CDaoColumnType::Currency, 0, &member, access);
 }

@@ -390,12 +390,6 @@ int CDaoTabulka::SirkaSloupce(qsizetype poradi) const
 
 namespace CDaoVazbaRadku {
 
-qint64 Cteni::CeleCislo(const QVariant& v)
-{
-    qint64 cislo = 0;
-    return CeleCisloHodnoty(v, cislo) ? cislo : v.toLongLong();
-}
-
 void Hodnoty::operator()(const char*, const TextDoSirkySloupce& text)
 {
     const int sirka = tabulka.SirkaSloupce(hodnoty.size());

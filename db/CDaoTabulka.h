@@ -22,6 +22,7 @@
 // call as the leading values of the table's key.
 
 #include "db/CDaoZapisRadku.h"
+#include "db/DaoValues.h"
 #include "db/recordsets/Schema.h"
 #include "platform/COleDateTime.h"
 
@@ -183,11 +184,8 @@ struct Cteni
     {
         static_assert(std::is_integral_v<T>, "a numeric column");
         // The stored number is first cut to the column's width, as the recordset binds it.
-        cislo = T(CeleCislo(hodnota(sloupec)));
+        cislo = T(CeleCisloZHodnoty(hodnota(sloupec)));
     }
-    // The whole number a value holds (a number read is one already, taken without Qt's
-    // conversions), otherwise as QVariant::toLongLong gives it.
-    static qint64 CeleCislo(const QVariant& v);
 
 private:
     QVariant hodnota(const char* sloupec) { return tabulka.Hodnota(rs, sloupec, poradi, pozice); }

@@ -31,5 +31,12 @@ inline bool CeleCisloHodnoty(const QVariant& value, qint64& number)
     }
     return false;
 }
+// The whole number a value read holds: taken as it is where it is one, otherwise as
+// QVariant::toLongLong gives it.
+inline qint64 CeleCisloZHodnoty(const QVariant& value)
+{
+    qint64 number = 0;
+    return CeleCisloHodnoty(value, number) ? number : value.toLongLong();
+}
 // A value as the driver of the database kind takes it: dates of the desktop kind as ISO text.
 QVariant ToDatabaseValue(const QVariant& value, int kind);

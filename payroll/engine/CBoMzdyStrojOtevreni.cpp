@@ -75,34 +75,26 @@ int CBoMzdyStroj::OpenPracovnik(qint32 pracovnik, bool jenProCteni)
     if (m_zuzeneOtevreni) {
         m_otevren = true;
         data.LoadPrijmySSP(firma, pracovnik, nacteni);
-        LoadMes(m_mesic);
-        CopyReference();
-        // A past period selected at the open: its month as the month switch reads it.
-        if (kontext.IsMinuleObdobi()) {
-            if (m_pracovnik.logicky_neuplny != 0)
-                return vycistit();
-            SetMinuleObdobi(kontext.GetMinuleObdobi(), true, 0);
-        }
-        return 0;
+    } else {
+        data.LoadOsdata(firma, pracovnik, m_person);
+        m_otevren = true;
+        data.LoadPracNeprit(firma, pracovnik, nacteni);
+        data.LoadHlaseniZP(firma, pracovnik, nacteni);
+        data.LoadPomerMes(firma, pracovnik, nacteni);
+        data.LoadPomerSum(firma, pracovnik, nacteni);
+        data.LoadPomerDov(firma, pracovnik, nacteni);
+        data.LoadPomerOzp(firma, pracovnik, nacteni);
+        data.LoadPomerPraxe(firma, pracovnik, nacteni);
+        data.LoadPomerDovRok(firma, pracovnik, nacteni);
+        data.LoadPojistitel(firma, pracovnik, nacteni);
+        data.LoadRodina(firma, pracovnik, nacteni);
+        data.LoadPrijmy(firma, pracovnik, nacteni);
+        data.LoadPrijmyMes(firma, pracovnik, nacteni);
+        data.LoadProhlaseni(firma, pracovnik, nacteni);
+        data.LoadPrijmySSP(firma, pracovnik, nacteni);
+        data.LoadAdresyPrac(firma, pracovnik, nacteni);
+        data.LoadBankSpojPrac(firma, pracovnik, nacteni);
     }
-    data.LoadOsdata(firma, pracovnik, m_person);
-    m_otevren = true;
-    data.LoadPracNeprit(firma, pracovnik, nacteni);
-    data.LoadHlaseniZP(firma, pracovnik, nacteni);
-    data.LoadPomerMes(firma, pracovnik, nacteni);
-    data.LoadPomerSum(firma, pracovnik, nacteni);
-    data.LoadPomerDov(firma, pracovnik, nacteni);
-    data.LoadPomerOzp(firma, pracovnik, nacteni);
-    data.LoadPomerPraxe(firma, pracovnik, nacteni);
-    data.LoadPomerDovRok(firma, pracovnik, nacteni);
-    data.LoadPojistitel(firma, pracovnik, nacteni);
-    data.LoadRodina(firma, pracovnik, nacteni);
-    data.LoadPrijmy(firma, pracovnik, nacteni);
-    data.LoadPrijmyMes(firma, pracovnik, nacteni);
-    data.LoadProhlaseni(firma, pracovnik, nacteni);
-    data.LoadPrijmySSP(firma, pracovnik, nacteni);
-    data.LoadAdresyPrac(firma, pracovnik, nacteni);
-    data.LoadBankSpojPrac(firma, pracovnik, nacteni);
 
     LoadMes(m_mesic);
     CopyReference();
