@@ -6,10 +6,12 @@
 #include "app/CZulpas40Main.h"
 #include "forms/CBoKXPuvazWiz.h"
 #include "forms/CUiKMzdaDlg.h"
+#include "forms/CUiKPraxeDlg.h"
 #include "forms/CUiXKontrolaDlg.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "ui/CZulpasList.h"
 #include "views/CUiSeznamyView.h"
+#include "views/CUiVPraxeView.h"
 
 #include <QApplication>
 #include <QString>
@@ -177,6 +179,32 @@ protected:
         vyckat([&] { return !m_ruce->zpravy.isEmpty() && !QApplication::activeModalWidget(); });
         EXPECT_EQ(m_ruce->zpravy,
                   QStringList{QStringLiteral("Opravdu si přejete záznam/položku smazat?")});
+    }
+
+    // A period of earlier practice typed into the practice form opened with "Vložení" over the
+    // practice list of the open employee's relation; `kraceni` the start of the reduction rule's
+    // text, empty for the form's own choice.
+    void vlozitPraxi(const QString& firma, const QString& od, const QString& do_,
+                     const QString& kraceni)
+    {
+        bool hotovo = false;
+        m_ruce->odpoved = [&](QWidget* modalni) {
+            if (hotovo || !dynamic_cast<CUiKPraxeDlg*>(modalni))
+                return false;
+            hotovo = true;
+            urednik::psat(modalni, CUiKPraxeDlg::kIdFirma, firma);
+            urednik::psat(modalni, CUiKPraxeDlg::kIdOd, od);
+            urednik::psat(modalni, CUiKPraxeDlg::kIdDo, do_);
+            if (!kraceni.isEmpty())
+                urednik::vybrat(modalni, CUiKPraxeDlg::kIdKraceni, kraceni);
+            m_ruce->stisknout(urednik::tlacitko(modalni, CUiXKontrolaDlg::kIdOk));
+            return true;
+        };
+        ASSERT_NO_FATAL_FAILURE(zvolit(CUiVPraxeView::kCmdVlozeni));
+        vyckat([&] { return hotovo && !QApplication::activeModalWidget(); }, 15000);
+        m_ruce->odpoved = nullptr;
+        EXPECT_TRUE(hotovo);
+        EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
     }
 
     std::unique_ptr<urednik::Ruce> m_ruce;

@@ -30,6 +30,7 @@
 #include "forms/CUiKSrazkaPsh.h"
 #include "forms/CUiKSrazkaSrPpg.h"
 #include "forms/CUiKZpvyplFrm.h"
+#include "views/CUiVPraxeView.h"
 #include "views/CUiVSestavView.h"
 
 #include <QApplication>
@@ -41,9 +42,9 @@
 #include <QTabWidget>
 #include <QTest>
 #include <algorithm>
-#include <cstddef>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <span>
 #include <vector>
 
 // Names of their own: the unity build puts this file beside the other documents' tests.
@@ -74,20 +75,67 @@ struct DokladMesice
     const char* poVyuctovani = "Leden 2010";
 };
 
+// The firm by the units nobody entered: no employee has a cost centre, job order, activity,
+// division or funding source, so each recapitulation by one of them puts the whole firm into one
+// column, "<nezadáno>" (the caption cut to the column's width), and by country into that of the
+// Czech Republic, beside the totals: its rows are those of the recapitulation by department,
+// figure for figure, the monthly ones and their yearly twins alike.
+struct JednotkaRekapitulace
+{
+    quint16 mesicni;
+    quint16 rocni;
+    const char* nazev;    // the end of the title (pdftotext loses the ligature of "fi")
+    const char* hlavicka; // the unit's caption over its column
+};
+
+const JednotkaRekapitulace kJednotky[] = {
+    {6, 52, "účtárnu - střediska", "Název střediska <nezadan"},
+    {7, 59, "účtárnu - zakázky", "Název zakázky <nezadan"},
+    {8, 58, "účtárnu - činnosti", "Název činnosti <nezadan"},
+    {51, 53, "účtárnu - divize", "Název divize <nezadan"},
+    // By default the job order and then the cost centre, a header row each.
+    {56, 57, "účtárnu - účetní jednotky", "Název zakázky <nezadan"},
+    {60, 61, "účtárnu - zdroje", "Název zdroje <nezadan"},
+    {62, 63, "účtárnu - země", "Název země Česká rep"},
+};
+
+// The recapitulation by department of `doklady` (5, or 50 for the yearly one) again by each
+// unit of the table.
+std::vector<DokladMesice> poJednotkach(std::span<const DokladMesice> doklady, bool rocni)
+{
+    const auto utvary = std::find_if(doklady.begin(), doklady.end(), [&](const DokladMesice& d) {
+        return d.kod == (rocni ? 50 : 5);
+    });
+    std::vector<DokladMesice> vysledek;
+    if (utvary == doklady.end())
+        return vysledek;
+    for (const JednotkaRekapitulace& j : kJednotky) {
+        DokladMesice d = *utvary;
+        d.kod = rocni ? j.rocni : j.mesicni;
+        d.texty.insert(d.texty.begin(), {j.nazev, j.hlavicka});
+        vysledek.push_back(std::move(d));
+    }
+    return vysledek;
+}
+
 class VyplataSestavyOknoTest : public UrednikTest
 {
 protected:
     void doplnitPomer(CBoMzdyStroj& s) override { tydenCtyricetHodin(s); }
 
-    // The advance paid in cash (code 4000) typed into the open employee's list of deductions.
-    void vlozitZalohu(const QString& castka)
+    // An advance paid in cash typed into the open employee's list of deductions: the regular
+    // one (code 4000), or the extraordinary one (4002) with its own payout date.
+    void vlozitZalohu(const QString& castka, const QString& kod = QStringLiteral("4000"),
+                      const QString& vyplatit = {})
     {
         CUiSeznamyView* srazky = ukazat(CUiSeznamyView::kSrazky);
         ASSERT_NE(srazky, nullptr);
-        ASSERT_TRUE(vlozitKodem(srazky, QStringLiteral("4000"), [&](QWidget* w) {
+        ASSERT_TRUE(vlozitKodem(srazky, kod, [&](QWidget* w) {
             if (!dynamic_cast<CUiKSrazkaPsh*>(w))
                 return false;
             psat(w, kIdZaloha, castka);
+            if (!vyplatit.isEmpty())
+                psat(w, CUiKSrazkaSrPpg::kIdDatumVyplaty, vyplatit);
             m_ruce->stisknout(tlacitko(w, CUiXKontrolaDlg::kIdOk));
             return true;
         }));
@@ -153,8 +201,7 @@ protected:
 
     // Each document of the table, created first from its row for the whole firm when asked
     // (else the one the pay-out made), previewed and exported: its pages and texts.
-    template <std::size_t N>
-    void zkontrolovatDoklady(const DokladMesice (&doklady)[N], bool vytvorit)
+    void zkontrolovatDoklady(std::span<const DokladMesice> doklady, bool vytvorit)
     {
         for (const DokladMesice& doklad : doklady) {
             SCOPED_TRACE(::testing::Message() << doklad.kod << (vytvorit ? " created" : " paid"));
@@ -501,6 +548,33 @@ const DokladMesice kDokladyLedna[] = {
       "Zapocitat.prijem pojisteni 20 000 30 000 0 50 000", "Pojistne za pracovniky 0 0 450 450",
       "Castka k vyplate 8 000 21 740 8 900 38 640", "Vyplata na ucet 0 21 740 0 21 740",
       "Vyplaty v hotovosti 8 000 0 8 900 16 900"}},
+    // The overview of the settlement of financial means, the firm's one cost centre (none
+    // entered) and the totals, two pages each: the wage costs 60 000; each office's and each
+    // insurer's premiums as on the order (see the head of the class); the tax advances; the
+    // advance, the deduction and the pay-outs as in the recapitulation.
+    {kMesicniPrehledy,
+     99,
+     4,
+     {"Strediska <nezadano> Mzdove naklady Zakladni plat 60 000 Mesicni mzda celkem v mes. "
+      "60 000 Mzdove naklady celkem v mes. 60 000",
+      "Strediska Celkem Mzdove naklady Zakladni plat 60 000",
+      "Nemocenske poj. - 711, OSSZ Blansko, Blansko Zapocitatelny prijem 10 000 Vymerovaci "
+      "zaklad 10 000 Pojistne za pracovniky 650 Pojistne zamest; celkem 2 500 Nemocenske poj.; "
+      "celkem 3 150",
+      "Nemocenske poj. - 713, OSSZ Brno-mesto, Brno-mesto Zapocitatelny prijem 50 000 "
+      "Vymerovaci zaklad 50 000 Pojistne za pracovniky 3 250 Pojistne zamest; celkem 12 500 "
+      "Nemocenske poj.; celkem 15 750",
+      "Zdravotni poj. - 111, Vseobecna zdravotni pojistovna, Praha Zapocitatelny prijem 50 000 "
+      "Vymerovaci zaklad 50 000 Pojistne za pracovniky 2 250 Pojistne za zamest/tele 4 500 "
+      "Zdravotni pojistne 6 750",
+      "Zdravotni poj. - 207, Oborova zdravotni pojistovna, Praha Zapocitatelny prijem 10 000 "
+      "Vymerovaci zaklad 10 000 Pojistne za pracovniky 450 Pojistne za zamest/tele 900 "
+      "Zdravotni pojistne 1 350",
+      "Dan zalohova 12 060 Mes.sleva na dani(sniz.) -6 150 Zal.dane/po sleve(sniz.) 5 910",
+      "Zal. dane odvod 5 910", "Radna zaloha (nekratit) 7 850 Zalohy na mzdu v hotovosti 7 850",
+      "Vyzivne 1 000 Srazky na adresu 1 000",
+      "Castka k vyplate 38 640 Vyplaty v hotovosti 16 900 Vyplaty na bank.ucet 21 740 Vyplaty "
+      "celkem 38 640"}},
 };
 
 // February: the month as January (without the advance) and Bílý's bonus of 2 000 for January
@@ -562,9 +636,10 @@ const DokladMesice kDokladyUnora[] = {
      {"Premie,odmeny celkem z min. mes. 2 000 2 000", "Mzdove prostredky celkem 62 000 62 000",
       "Dan zalohova 12 465 12 465", "Zal.dane/po sleve z min. mes. 405 405",
       "Zal. dane odvod 6 315 6 315",
+      // (The recapitulation by accounting units, a header row more, breaks its page here.)
       "713, OSSZ Brno-mesto, Brno-mesto Zapocitat.prijem nem.poj. 52 000 52 000 Vymerovaci "
-      "zaklad nem.poj. 50 000 50 000 Vymerovaci zaklad;minulost 2 000 2 000 Vymerovaci "
-      "zaklad;celkem 52 000 52 000",
+      "zaklad nem.poj. 50 000 50 000 Vymerovaci zaklad;minulost 2 000 2 000",
+      "Vymerovaci zaklad;celkem 52 000 52 000",
       "Nemoc.poj.za zam./tele 13 000 13 000 Nemoc.poj.celkem 16 380 16 380",
       "Nem.poj. vymer.zaklad 60 000 60 000 Vymerovaci zaklad;minulost 2 000 2 000 Vymerovaci "
       "zaklad;celkem 62 000 62 000 Nem.poj. za pracovnika 3 900 3 900 Nemoc.poj.prac;minulost "
@@ -632,6 +707,44 @@ const DokladMesice kDokladyRoku[] = {
       "Mzdove prostredky celkem z min. mes. 2 000 2 000",
       "Mzdove prostredky celkem 124 000 124 000"},
      "Leden - Unor 2010"},
+    // By employees, the same months a column each: Absolon 20 000 twice, 8 000 + 15 850 paid
+    // out in cash; Bílý's January as it now stands 32 000 and February's 30 000, the correction
+    // 2 000 the earlier months', 21 740 + 23 115 to his account, his deduction twice; Černý
+    // 10 000 twice, 8 900 twice in cash, his office's and insurer's columns alone: social 6.5 %
+    // and 25 % of 20 000 = 1 300 and 5 000, health 4.5 % and 9 % = 900 and 1 800.
+    {kRocniSestavy,
+     55,
+     3,
+     {"Osobni cislo 101 102 103 Celkem",
+      "Mzdove prostredky celkem v mes. 40 000 62 000 20 000 "
+      "122 000",
+      "Mzdove prostredky celkem z min. mes. 0 2 000 0 2 000",
+      "Mzdove prostredky celkem 40 000 64 000 20 000 124 000",
+      "Nemoc.poj.za pracovniky 0 0 1 300 1 300 Nemoc.poj.za zam./tele 0 0 5 000 5 000 "
+      "Nemoc.poj.celkem 0 0 6 300 6 300",
+      "Pojistne za pracovniky 0 0 900 900 Pojistne za zam/tele 0 0 1 800 1 800 Pojistne celkem "
+      "0 0 2 700 2 700",
+      "Vyzivne 0 2 000 0 2 000", "Radna zaloha (nekratit) 7 850 0 0 7 850",
+      "Castka k vyplate 23 850 44 855 17 800 86 505", "Vyplata na ucet 0 44 855 0 44 855",
+      "Vyplaty v hotovosti 23 850 0 17 800 41 650"},
+     "Leden - Unor 2010"},
+};
+
+// In March the clerk pays Černý an extraordinary advance of 900 on 15 March and types a period
+// of Absolon's earlier practice, 1 July 2008 to 31 December 2009 at another firm, counted whole
+// (the form's own choice): 184 + 365 = 549 days, 1 year 184 days, all counted.
+const DokladMesice kDokladyBrezna[] = {
+    {kFormulareSestavy,
+     21,
+     1,
+     {"Přehled mimořádných záloh", "103 Černý Cyril 15. 3.2010 900 Celkem 900"},
+     "Brezen 2010"},
+    {kFormulareSestavy,
+     49,
+     1,
+     {"Přehled výpočtu započítané praxe", "101 Adam Absolon",
+      "01.07.2008- 31.12.2009 vlastní org. 549 1 184 549 1 184", "CELKEM 549 1 184 549 1 184"},
+     "Brezen 2010"},
 };
 
 TEST_F(VyplataFirmyOknoTest, TheMonthsDocumentsOfTheWholeFirm)
@@ -653,6 +766,8 @@ TEST_F(VyplataFirmyOknoTest, TheMonthsDocumentsOfTheWholeFirm)
     // Before the settlement each document is created for the whole firm from its row, then
     // previewed and exported.
     zkontrolovatDoklady(kDokladyLedna, true);
+    const std::vector<DokladMesice> jednotkyLedna = poJednotkach(kDokladyLedna, false);
+    zkontrolovatDoklady(jednotkyLedna, true);
 
     // The settlement makes them again over January: the same documents. The order is due on
     // the day the sheet offered, which the documents print as "10. 2.2010".
@@ -664,6 +779,7 @@ TEST_F(VyplataFirmyOknoTest, TheMonthsDocumentsOfTheWholeFirm)
               1);
     EXPECT_EQ(datumListiny("", vyuctovano), QByteArray("10. 2.2010"));
     zkontrolovatDoklady(kDokladyLedna, false);
+    zkontrolovatDoklady(jednotkyLedna, false);
 
     // What the payments could not make: the firm has no payee for its tax advances (500:
     // 1 950 + 3 960 = 5 910); the social and the health insurance went to each employee's
@@ -688,6 +804,7 @@ TEST_F(VyplataFirmyOknoTest, TheMonthsDocumentsOfTheWholeFirm)
     ASSERT_EQ(CBoCasovyStav::GetObdobi(), leden.GetNext());
     ASSERT_EQ(vyuctovat(*m_ruce, okno()), 1);
     zkontrolovatDoklady(kDokladyUnora, false);
+    zkontrolovatDoklady(poJednotkach(kDokladyUnora, false), false);
     const QStringList zmenyUnora = nahlednoutAExportovat(17, kMesicniPrehledy);
     ASSERT_EQ(zmenyUnora.size(), 1) << m_zpravy.join(u'|').toStdString();
     obsahuje(zmenyUnora[0], "Za obdobi:Unor 2010");
@@ -696,6 +813,17 @@ TEST_F(VyplataFirmyOknoTest, TheMonthsDocumentsOfTheWholeFirm)
 
     // The closed months together, from the yearly list for the whole firm.
     zkontrolovatDoklady(kDokladyRoku, true);
+    zkontrolovatDoklady(poJednotkach(kDokladyRoku, true), true);
+
+    // March: the documents of what the clerk types then.
+    ASSERT_NO_FATAL_FAILURE(nacistPracovnika(QStringLiteral("Černý")));
+    ASSERT_NO_FATAL_FAILURE(
+        vlozitZalohu(QStringLiteral("900"), QStringLiteral("4002"), QStringLiteral("15.03.2010")));
+    ASSERT_NO_FATAL_FAILURE(nacistPracovnika(QStringLiteral("Absolon")));
+    ASSERT_NO_FATAL_FAILURE(zobrazit(okno(), CUiVPraxeView::kView));
+    ASSERT_NO_FATAL_FAILURE(vlozitPraxi(QStringLiteral("Pila Brno"), QStringLiteral("1.7.2008"),
+                                        QStringLiteral("31.12.2009"), QString()));
+    zkontrolovatDoklady(kDokladyBrezna, true);
 }
 
 } // namespace vyplata_sestavy

@@ -10,7 +10,6 @@
 #include "UrednikTest.h"
 #include "VyberSestav.h"
 #include "common/Transliterace.h"
-#include "forms/CUiKPraxeDlg.h"
 #include "forms/CUiKSrazkaPsh.h"
 #include "forms/CUiKSrazkaSrPpg.h"
 #include "views/CUiVPraxeView.h"
@@ -53,32 +52,6 @@ protected:
         m_nahled = nahlednoutSestavu(view, kod, &m_pocitadlo);
         return exportovatSestavu(view, kod, m_folder.file(QStringLiteral("doklad-%1.PDF").arg(kod)),
                                  m_zpravy);
-    }
-
-    // A period of earlier practice typed into the practice form opened with "Vložení" over the
-    // practice list of Absolon's relation; `kraceni` the start of the reduction rule's text,
-    // empty for the form's own choice.
-    void vlozitPraxi(const QString& firma, const QString& od, const QString& do_,
-                     const QString& kraceni)
-    {
-        bool hotovo = false;
-        m_ruce->odpoved = [&](QWidget* modalni) {
-            if (hotovo || !dynamic_cast<CUiKPraxeDlg*>(modalni))
-                return false;
-            hotovo = true;
-            psat(modalni, CUiKPraxeDlg::kIdFirma, firma);
-            psat(modalni, CUiKPraxeDlg::kIdOd, od);
-            psat(modalni, CUiKPraxeDlg::kIdDo, do_);
-            if (!kraceni.isEmpty())
-                vybrat(modalni, CUiKPraxeDlg::kIdKraceni, kraceni);
-            m_ruce->stisknout(tlacitko(modalni, CUiXKontrolaDlg::kIdOk));
-            return true;
-        };
-        ASSERT_NO_FATAL_FAILURE(zvolit(CUiVPraxeView::kCmdVlozeni));
-        vyckat([&] { return hotovo && !QApplication::activeModalWidget(); }, 15000);
-        m_ruce->odpoved = nullptr;
-        EXPECT_TRUE(hotovo);
-        EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
     }
 
     // The preview's pages as many as the exported file's, its counter saying so.
