@@ -794,6 +794,60 @@ TEST_F(CBoZdrojRekapTest, TheSocialInsuranceBefore2008IsTheRelations)
     EXPECT_EQ(bunky(0, 11017), QStringLiteral("2700,2700"));
 }
 
+// A correction of an earlier month is booked with its own base and employer premium, beside the
+// month's own. Novák's month of 20 000 (January or March 2010) is settled and closed; in the
+// next month, on the same wage, the clerk changes the closed month's wage to 22 000 in the past
+// period, which the month takes as the differences of that origin. By the rules of 2010, the
+// month's own: social insurance 6.5 % of the base 20 000 = 1 300 of the employee and 25 % =
+// 5 000 of the employer; health insurance 13.5 % = 2 700, 900 of the employee and 1 800 of the
+// employer. The correction: the base 2 000, social 130 and 500, health 270 = 90 + 180. The
+// office's block (one office, so no firm totals): the countable income 11501 month and past
+// 22 000, the base 11502 20 000, 11503 the past 2 000 and 11504 both 22 000 (the firm has a past
+// base); the employee's premium 11505 1 300, 11506 130, 11507 1 430; the employer's 11508
+// 5 000 + 500 = 5 500; 11509 6 930. The insurer's: 11001 22 000, 11002 20 000, 11003 2 000,
+// 11004 22 000; 11011 900, 11012 90, 11013 990; 11014 1 800, 11015 180, 11016 1 980; 11017
+// 2 970. (Looking the correction's employer item up among the month's own, numbered by the
+// correction's origin, gave January's correction the month's own base and premium again, and
+// March's none at all.)
+class CBoZdrojRekapOpravaTest : public CBoZdrojRekapTest, public testing::WithParamInterface<int>
+{
+};
+
+TEST_P(CBoZdrojRekapOpravaTest, ACorrectionOfAnEarlierMonthHasItsOwnBaseAndEmployersPremium)
+{
+    const CAoObdobi opraveny(quint8(GetParam()), 2010);
+    m_stav->SetKonfigObdobi(1, 2008, 1, 2008, opraveny.mesic, 2010, 0, 0, 0, 0, 0, 0);
+    definuj(kPlat, 1, 0x01 | 0x08 | 0x10 | 0x40, opraveny);
+    const qint32 novak = zamestnanec({"Novák", "Jan", "101", 20000});
+    const qint32 pojistovna = organizace("VZP", "111");
+    const qint32 sprava = organizace("OSSZ Praha 1", "222");
+    zarazeni(novak, kUtvar, pojistovna, sprava);
+    ASSERT_NO_FATAL_FAILURE(uzavritMesic(InitDatum(2010, opraveny.mesic + 1, 12),
+                                         InitDatum(2010, opraveny.mesic + 2, 12)));
+    ASSERT_NO_FATAL_FAILURE(spocitatMesic(novak, 20000, 0));
+    ASSERT_NO_FATAL_FAILURE(spocitatMesic(novak, 0, 22000, opraveny));
+    definice(5, 3);
+    CZulpasZdrojeSestav beh(*m_stav, &m_sestavy, *m_beh);
+    beh.AddZdroj(5);
+    beh.RunForVyber(opraveny.GetNext(), m_ids, 0, 0, 1, 1);
+    beh.ReleaseZdroje();
+    const struct
+    {
+        qint32 kod;
+        const char* bunky;
+    } kRadky[] = {{11501, "22000,22000"}, {11502, "20000,20000"}, {11503, "2000,2000"},
+                  {11504, "22000,22000"}, {11505, "1300,1300"},   {11506, "130,130"},
+                  {11507, "1430,1430"},   {11508, "5500,5500"},   {11509, "6930,6930"},
+                  {11001, "22000,22000"}, {11002, "20000,20000"}, {11003, "2000,2000"},
+                  {11004, "22000,22000"}, {11011, "900,900"},     {11012, "90,90"},
+                  {11013, "990,990"},     {11014, "1800,1800"},   {11015, "180,180"},
+                  {11016, "1980,1980"},   {11017, "2970,2970"}};
+    for (const auto& r : kRadky)
+        EXPECT_EQ(bunky(0, r.kod), QString::fromLatin1(r.bunky)) << r.kod;
+}
+
+INSTANTIATE_TEST_SUITE_P(LednaABrezna, CBoZdrojRekapOpravaTest, testing::Values(1, 3));
+
 // Not a timed test: the recapitulation of 10 000 employees over 12 months (kind 54, a column
 // per employee, six columns a block) collected and written as a run does, against raw
 // prepared inserts of the same rows in one transaction; run by hand with

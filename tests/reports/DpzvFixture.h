@@ -5,7 +5,6 @@
 // store (department 6) to office B. Employees paid in the first payout part (the flag of their
 // department item) are in settlement group 1.
 
-#include "TichyPrubeh.h"
 #include "VyplatniceFixture.h"
 #include "common/CAoAdresa.h"
 #include "common/CAoBankSpojeni.h"
@@ -101,19 +100,6 @@ protected:
             h.vyuctpred = InitDatum(2010, 3, 31);
         m_stav->AddTransRef();
         CBoCasovyStav::GetStavMes().SetMesic(true, 1003, h);
-        m_stav->CommitTrans();
-    }
-
-    // The pay-out job settles March and moves the firm to April, paid out on 12 May.
-    void uzavritBrezen()
-    {
-        TichyPrubeh prubeh;
-        m_stav->RunVyuctovani(CBoCasovyStav::GetMzdyStroj(), prubeh, InitDatum(2010, 4, 12));
-        ASSERT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(4, 2010));
-        CAoStavMes::Hodnoty h;
-        h.vyuct = InitDatum(2010, 5, 12);
-        m_stav->AddTransRef();
-        CBoCasovyStav::GetStavMes().SetMesic(true, 1004, h);
         m_stav->CommitTrans();
     }
 

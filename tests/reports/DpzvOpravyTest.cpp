@@ -50,12 +50,12 @@ protected:
         // Opening the firm again read its catalogue afresh: the wage is defined as before.
         definuj(kPlat, 1, 0x01 | 0x08 | 0x10 | 0x40, CAoObdobi(3, 2010));
         uzavritBrezen();
-        duben(m_novak, 20000, 0);
-        duben(m_mala, 4000, 0);
-        duben(m_dvorak, 8000, 0);
-        duben(m_novak, 0, 30000);
-        duben(m_mala, 0, 3000);
-        duben(m_dvorak, 0, 20000);
+        spocitatMesic(m_novak, 20000, 0);
+        spocitatMesic(m_mala, 4000, 0);
+        spocitatMesic(m_dvorak, 8000, 0);
+        spocitatMesic(m_novak, 0, 30000);
+        spocitatMesic(m_mala, 0, 3000);
+        spocitatMesic(m_dvorak, 0, 20000);
         // Kind 64: a month whose taxable income grew counts as changed (line 0; the reliefs'
         // lines 2 to 5 default to on). Kind 65: a month whose taxed income fell (line 1).
         definice(kLstOpravyZ2, CBoZdrojDpzvZ2::kKodData, QStringLiteral("1"), kOdLedna);
@@ -68,36 +68,6 @@ protected:
         CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
         ASSERT_EQ(s.OpenPracovnik(id), 0);
         pridejDite(s, 2010, 1);
-        ASSERT_EQ(s.PrepocitatMesic(*s.GetPracMes()), 0);
-        s.SetStav(CBoMzdyStroj::kStavHotovo);
-        ASSERT_TRUE(s.SavePracovnik());
-        s.ClosePracovnik();
-    }
-
-    // The employee's April computed and stored: with `mzda` the clerk enters April's wage; with
-    // `brezen` he changes the March wage to it in the past period first.
-    void duben(qint32 id, qint32 mzda, qint32 brezen)
-    {
-        CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
-        ASSERT_EQ(s.OpenPracovnik(id), 0);
-        if (mzda != 0) {
-            // As for March: the wage and the relation's working time.
-            CBoPomerMes& mes = *s.m_mesic.FindPomer(1);
-            mes.AddPolozka(celyPolozka(kPlat, 0, mzda * 100));
-            if (!mes.FindPolozka6000())
-                mes.AddPolozka(celyPolozka(6000, 480, 480, 0x0200));
-        }
-        if (brezen != 0) {
-            m_stav->SelectMinuleObdobi(CAoObdobi(3, 2010));
-            CBoPracMes& minuly = *s.GetPracMes();
-            ASSERT_EQ(minuly.GetObdobi(), CAoObdobi(3, 2010));
-            CBoMzdaS* plat = minuly.FindPomer(1)->FindPolozka(0, kPlat, 1);
-            ASSERT_NE(plat, nullptr);
-            CBoMzdaS hodnoty = *plat;
-            hodnoty.sazba = brezen * 100;
-            ASSERT_EQ(s.SetMzda(*plat, hodnoty, &minuly, true, false), 0);
-            m_stav->ResetObdobi();
-        }
         ASSERT_EQ(s.PrepocitatMesic(*s.GetPracMes()), 0);
         s.SetStav(CBoMzdyStroj::kStavHotovo);
         ASSERT_TRUE(s.SavePracovnik());

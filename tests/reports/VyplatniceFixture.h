@@ -11,6 +11,7 @@
 //   30 000: 1 950 + 1 350, 40 200 -> 6 030 - 2 070 = 3 960, net 22 740.
 
 #include "../payroll/engine/CelyMesicFixture.h"
+#include "TichyPrubeh.h"
 #include "common/CAoBankSpojeni.h"
 #include "common/CBoSrazkaS.h"
 #include "db/VestaveneSestavy.h"
@@ -165,6 +166,55 @@ protected:
         }
         EXPECT_TRUE(stroj.SavePracovnik());
         stroj.ClosePracovnik();
+    }
+
+    // The pay-out job settles the month in use, paid out on `vyplaceno`, and moves the firm to
+    // the next month, whose settlement is paid on `dalsi`.
+    void uzavritMesic(const COleDateTime& vyplaceno, const COleDateTime& dalsi)
+    {
+        const CAoObdobi dalsiMesic = CBoCasovyStav::GetAktualniObdobi().GetNext();
+        TichyPrubeh prubeh;
+        m_stav->RunVyuctovani(CBoCasovyStav::GetMzdyStroj(), prubeh, vyplaceno);
+        ASSERT_EQ(CBoCasovyStav::GetAktualniObdobi(), dalsiMesic);
+        CAoStavMes::Hodnoty h;
+        h.vyuct = dalsi;
+        m_stav->AddTransRef();
+        CBoCasovyStav::GetStavMes().SetMesic(true, GetObdobiKod(dalsiMesic), h);
+        m_stav->CommitTrans();
+    }
+
+    // March settled on 12 April; April paid out on 12 May.
+    void uzavritBrezen() { uzavritMesic(InitDatum(2010, 4, 12), InitDatum(2010, 5, 12)); }
+
+    // The employee's month in use computed and stored: with `mzda` the clerk enters its wage;
+    // with `minula` he first changes the wage of the past month `minule` to it.
+    void spocitatMesic(qint32 id, qint32 mzda, qint32 minula,
+                       const CAoObdobi& minule = CAoObdobi(3, 2010))
+    {
+        CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+        ASSERT_EQ(s.OpenPracovnik(id), 0);
+        if (mzda != 0) {
+            // As in the month before: the wage and the relation's working time.
+            CBoPomerMes& mes = *s.m_mesic.FindPomer(1);
+            mes.AddPolozka(celyPolozka(kPlat, 0, mzda * 100));
+            if (!mes.FindPolozka6000())
+                mes.AddPolozka(celyPolozka(6000, 480, 480, 0x0200));
+        }
+        if (minula != 0) {
+            m_stav->SelectMinuleObdobi(minule);
+            CBoPracMes& minuly = *s.GetPracMes();
+            ASSERT_EQ(minuly.GetObdobi(), minule);
+            CBoMzdaS* plat = minuly.FindPomer(1)->FindPolozka(0, kPlat, 1);
+            ASSERT_NE(plat, nullptr);
+            CBoMzdaS hodnoty = *plat;
+            hodnoty.sazba = minula * 100;
+            ASSERT_EQ(s.SetMzda(*plat, hodnoty, &minuly, true, false), 0);
+            m_stav->ResetObdobi();
+        }
+        ASSERT_EQ(s.PrepocitatMesic(*s.GetPracMes()), 0);
+        s.SetStav(CBoMzdyStroj::kStavHotovo);
+        ASSERT_TRUE(s.SavePracovnik());
+        s.ClosePracovnik();
     }
 
     // A report definition of user 7: the report code, its data code, its list parameters and
