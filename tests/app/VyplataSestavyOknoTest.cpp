@@ -707,17 +707,18 @@ const DokladMesice kDokladyRoku[] = {
       "Mzdove prostredky celkem z min. mes. 2 000 2 000",
       "Mzdove prostredky celkem 124 000 124 000"},
      "Leden - Unor 2010"},
-    // By employees, the same months a column each: Absolon 20 000 twice, 8 000 + 15 850 paid
-    // out in cash; Bílý's January as it now stands 32 000 and February's 30 000, the correction
-    // 2 000 the earlier months', 21 740 + 23 115 to his account, his deduction twice; Černý
-    // 10 000 twice, 8 900 twice in cash, his office's and insurer's columns alone: social 6.5 %
-    // and 25 % of 20 000 = 1 300 and 5 000, health 4.5 % and 9 % = 900 and 1 800.
+    // By employees, a column each over the same months, counted as in the rows above: Absolon
+    // 20 000 twice, 8 000 + 15 850 paid out in cash; Bílý's January as it now stands 32 000 and
+    // February's own 30 000 the months' rows, 62 000, February's correction of January 2 000
+    // the earlier months', 64 000 both, 21 740 + 23 115 = 44 855 to his account, his deduction
+    // of 1 000 twice; Černý 10 000 twice, 8 900 twice in cash, and in the sections of his office
+    // (Blansko) and his insurer (207) the only figures: social 6.5 % and 25 % of 20 000 = 1 300
+    // and 5 000, health 4.5 % and 9 % = 900 and 1 800.
     {kRocniSestavy,
      55,
      3,
      {"Osobni cislo 101 102 103 Celkem",
-      "Mzdove prostredky celkem v mes. 40 000 62 000 20 000 "
-      "122 000",
+      "Mzdove prostredky celkem v mes. 40 000 62 000 20 000 122 000",
       "Mzdove prostredky celkem z min. mes. 0 2 000 0 2 000",
       "Mzdove prostredky celkem 40 000 64 000 20 000 124 000",
       "Nemoc.poj.za pracovniky 0 0 1 300 1 300 Nemoc.poj.za zam./tele 0 0 5 000 5 000 "
