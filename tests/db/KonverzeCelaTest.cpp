@@ -11,7 +11,6 @@
 #include "db/upgrade/ZakladVerze500.h"
 
 #include <QElapsedTimer>
-#include <sqlite3.h>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSqlQuery>
@@ -20,8 +19,6 @@
 #include <iostream>
 
 namespace {
-
-qint64 s75gSoucet = 0, s75gPocet = 0;
 
 struct CelaZpravy : CKonverzeZpravy
 {
@@ -505,27 +502,8 @@ TEST(KonverzeCelaTest, DISABLED_BenchmarkFromSevenFourAgainstCopyingTheRowsRaw)
     QElapsedTimer krok;
     krok.start();
     konverze.SetPoKroku([&](int verze) {
-        std::cout << "to " << verze << ": " << krok.restart() << " ms, sql " << s75gSoucet / 1000000 << " ms in " << s75gPocet << std::endl;
-        s75gSoucet = 0;
-        s75gPocet = 0;
+        std::cout << "to " << verze << ": " << krok.restart() << " ms" << std::endl;
     });
-    if (qEnvironmentVariableIsSet("ZULPAS_CACHE"))
-        sql(QStringLiteral("PRAGMA cache_size=-") + qEnvironmentVariable("ZULPAS_CACHE"));
-    if (qEnvironmentVariableIsSet("ZULPAS_TRACE"))
-        sqlite3_trace_v2(
-            static_cast<sqlite3*>(db.GetSqliteHandle()), SQLITE_TRACE_PROFILE,
-            [](unsigned, void*, void* p, void* x) -> int {
-                const qint64 ns = *static_cast<qint64*>(x);
-                s75gSoucet += ns;
-                ++s75gPocet;
-                if (ns > qEnvironmentVariableIntValue("ZULPAS_TRACE") * 100000) {
-                    char* t = sqlite3_expanded_sql(static_cast<sqlite3_stmt*>(p));
-                    std::cout << "TR " << ns / 1000000 << " ms " << std::string(t ? t : "").substr(0, 300) << std::endl;
-                    sqlite3_free(t);
-                }
-                return 0;
-            },
-            nullptr);
     ASSERT_TRUE(konverze.Convert(704, 1000));
     const qint64 kroky = hodiny.elapsed();
     EXPECT_EQ(zpravy.zpravy, QStringList());
