@@ -462,19 +462,26 @@ void CErField::Rename(const QString& name)
         QStringList definice;
         for (const ErTextObjektu& objekt : objekty)
             definice.append(objekt.sql);
-        ErNacrtTabulky nacrt(objekty.first().name, definice);
-        nacrt.run(prikaz);
-        const QHash<QString, QString> nove = nacrt.texty();
         QList<ErTextObjektu> zmenene;
-        for (const ErTextObjektu& objekt : objekty) {
-            const QString text = nove.value(objekt.name);
-            if (text.isEmpty())
-                throw CDaoException(CDaoException::kItemNotFound, QStringLiteral("QSQLITE"),
-                                    QStringLiteral("no such object after rename: ") + objekt.name);
-            if (text != objekt.sql)
-                zmenene.append({objekt.type, objekt.name, text});
+        bool naMiste = true;
+        try {
+            ErNacrtTabulky nacrt(objekty.first().name, definice);
+            nacrt.run(prikaz);
+            const QHash<QString, QString> nove = nacrt.texty();
+            for (const ErTextObjektu& objekt : objekty) {
+                const QString text = nove.value(objekt.name);
+                naMiste = naMiste && !text.isEmpty();
+                if (text != objekt.sql)
+                    zmenene.append({objekt.type, objekt.name, text});
+            }
+        } catch (const CDaoException&) {
+            naMiste = false;
         }
-        if (!zmenene.isEmpty())
+        // What the sketch refuses (a missing column, a name the table has) or loses, the
+        // engine's own rename does or refuses in its own words.
+        if (!naMiste)
+            erRun(*m_database, prikaz);
+        else if (!zmenene.isEmpty())
             erZapisTexty(*m_database, zmenene);
     });
     m_strName = name;
