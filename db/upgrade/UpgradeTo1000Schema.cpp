@@ -149,14 +149,10 @@ bool CKonverzeAccessDB::rebuildTable1000(const SchemaTable& t)
     // The steps' indexes and triggers go with the old table and come back on the new one.
     const QList<SladIndex> indexy = sladIndexy(m_database, t.name);
     QStringList zavisle;
-    // The plain indexes of the steps that come first are made on the new table before the other
-    // objects (the order of the schema's objects stays). Taking the rows in the key's order, one
-    // that starts with the key's first two columns gets its entries near each other and grows
-    // at its end mostly: it is made before the rows. One over other leading columns would get
-    // them scattered over all its pages: it is built from the sorted rows after them, and so is
-    // every one after it (the order again).
+    // The plain indexes of the steps that come first are made on the new table before its rows
+    // come (the order of the schema's objects stays): taking the rows in the key's order such an
+    // index grows at its end mostly, instead of being sorted after.
     QList<QPair<QString, QString>> predem;
-    QList<QPair<QString, QString>> poRadcich;
     {
         CDaoSqlText sql(QStringLiteral("SELECT name, sql, type FROM sqlite_master WHERE type IN "
                                        "('index','trigger') AND sql IS NOT NULL AND tbl_name = "));
@@ -174,15 +170,8 @@ bool CKonverzeAccessDB::rebuildTable1000(const SchemaTable& t)
                                 std::any_of(indexy.begin(), indexy.end(), [&](const SladIndex& i) {
                                     return i.name == nazev && !i.unique;
                                 });
-            const auto sloupce = std::find_if(indexy.begin(), indexy.end(),
-                                              [&](const SladIndex& i) { return i.name == nazev; });
-            const bool podleKlice = klic.size() >= 2 && sloupce != indexy.end() &&
-                                    sloupce->columns.size() >= 2 &&
-                                    sloupce->columns.mid(0, 2) == klic.mid(0, 2);
-            if (prosty && zavisle.isEmpty() && podleKlice && poRadcich.isEmpty())
+            if (prosty && zavisle.isEmpty())
                 predem.append({nazev, q.value(1).toString()});
-            else if (prosty && zavisle.isEmpty())
-                poRadcich.append({nazev, q.value(1).toString()});
             else if (!opakujeKlic)
                 zavisle.append(q.value(1).toString());
         }
@@ -224,15 +213,11 @@ bool CKonverzeAccessDB::rebuildTable1000(const SchemaTable& t)
                 QStringLiteral("ALTER TABLE ") + SqliteBracketed(t.name) +
                 QStringLiteral(" ADD COLUMN ") + SqliteBracketed(s.name) + u' ' + s.type));
     }
-    if (!sRadky) {
-        predem.append(poRadcich);
-        poRadcich.clear();
-    }
-    for (const auto& [nazev, sql] : predem + poRadcich)
+    for (const auto& [nazev, sql] : predem) {
         if (sRadky)
             m_database.Execute(CDaoSqlText(QStringLiteral("DROP INDEX ") + SqliteBracketed(nazev)));
-    for (const auto& [nazev, sql] : predem)
         m_database.Execute(CDaoSqlText(sql));
+    }
     if (sRadky) {
         // In the key's order the new key is built in one pass.
         const QStringList klic = sladKlic(t);
@@ -250,8 +235,6 @@ bool CKonverzeAccessDB::rebuildTable1000(const SchemaTable& t)
                 return false;
             throw;
         }
-        for (const auto& [nazev, sql] : poRadcich)
-            m_database.Execute(CDaoSqlText(sql));
         m_database.Execute(CDaoSqlText(QStringLiteral("DROP TABLE ") + SqliteBracketed(stara)));
     }
     if (cislovani >= 0) {
