@@ -4,6 +4,7 @@
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoSqlText.h"
 
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -285,6 +286,17 @@ public:
         q.addBindValue(m_tabulka);
         return q.exec() && q.next() ? q.value(0).toString() : QString();
     }
+    // The text of every table and index the sketch holds, by name.
+    QHash<QString, QString> texty() const
+    {
+        QSqlQuery q(QSqlDatabase::database(m_spojeni, false));
+        QHash<QString, QString> texty;
+        if (q.exec(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type IN "
+                                  "('table','index') AND sql IS NOT NULL")))
+            while (q.next())
+                texty.insert(q.value(0).toString(), q.value(1).toString());
+        return texty;
+    }
 
 private:
     QString m_spojeni, m_tabulka;
@@ -325,18 +337,27 @@ bool erDefiniciNaMiste(CDaoODBCDatabase& database, const QString& table)
 // definition under which every stored row reads as before: columns added at the end with the
 // engine's own texts, or a table emptied meanwhile. The schema's version number goes up, as at
 // any change of the schema, so that every connection reads it anew.
-void erZapisDefinici(CDaoODBCDatabase& database, const QString& table, const QString& sql)
+struct ErTextObjektu
+{
+    QString type, name, sql;
+};
+
+void erZapisTexty(CDaoODBCDatabase& database, const QList<ErTextObjektu>& texty)
 {
     QSqlQuery verze = database.Run(CDaoSqlText(QStringLiteral("PRAGMA schema_version")));
     const qint64 cislo = verze.next() ? verze.value(0).toLongLong() : 0;
     verze.finish();
     erRun(database, QStringLiteral("PRAGMA writable_schema=ON"));
     try {
-        CDaoSqlText zapis(QStringLiteral("UPDATE sqlite_master SET sql = "));
-        zapis.appendValue(sql);
-        zapis += QStringLiteral(" WHERE type='table' AND name = ");
-        zapis.appendValue(table);
-        database.Run(zapis).finish();
+        for (const ErTextObjektu& objekt : texty) {
+            CDaoSqlText zapis(QStringLiteral("UPDATE sqlite_master SET sql = "));
+            zapis.appendValue(objekt.sql);
+            zapis += QStringLiteral(" WHERE type = ");
+            zapis.appendValue(objekt.type);
+            zapis += QStringLiteral(" AND name = ");
+            zapis.appendValue(objekt.name);
+            database.Run(zapis).finish();
+        }
         erRun(database, QStringLiteral("PRAGMA schema_version=") + QString::number(cislo + 1));
     } catch (const CDaoException&) {
         erRun(database, QStringLiteral("PRAGMA writable_schema=RESET"));
@@ -344,6 +365,25 @@ void erZapisDefinici(CDaoODBCDatabase& database, const QString& table, const QSt
     }
     // RESET also makes this connection read the schema anew.
     erRun(database, QStringLiteral("PRAGMA writable_schema=RESET"));
+}
+
+void erZapisDefinici(CDaoODBCDatabase& database, const QString& table, const QString& sql)
+{
+    erZapisTexty(database, {{QStringLiteral("table"), table, sql}});
+}
+
+// Whether a column of a table may be renamed by writing its objects' texts into the schema:
+// the engine's rename rewrites the table, its indexes, the triggers and views and the foreign
+// keys of other tables that name it; with no trigger and no foreign key in the data set (the
+// views stand aside meanwhile) only the table and its indexes are left, which a sketch holds.
+bool erPrejmenovaniNaMiste(CDaoODBCDatabase& database)
+{
+    QSqlQuery q = database.Run(CDaoSqlText(
+        QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type IN ('trigger','view') OR "
+                       "(type='table' AND sql LIKE '%REFERENCES%')")));
+    const bool bezVazeb = q.next() && q.value(0).toInt() == 0;
+    q.finish();
+    return bezVazeb && erSchemaZapisovatelne(database);
 }
 
 // Whether the numbering of the table's counter is recorded.
@@ -396,10 +436,53 @@ void CErField::Rename(const QString& name)
         return;
     // A saved query keeps its text: it names the column the table has under the old name
     // afterwards (SQLite would make its views follow the renamed column instead).
+    const QString prikaz = QStringLiteral("ALTER TABLE ") + erBracketed(m_table) +
+                           QStringLiteral(" RENAME COLUMN ") + erBracketed(m_strName) +
+                           QStringLiteral(" TO ") + erBracketed(name);
     erAroundViews(*m_database, [&] {
-        erRun(*m_database, QStringLiteral("ALTER TABLE ") + erBracketed(m_table) +
-                               QStringLiteral(" RENAME COLUMN ") + erBracketed(m_strName) +
-                               QStringLiteral(" TO ") + erBracketed(name));
+        // The engine checks and rewrites the data set's whole schema at a rename, several
+        // times; where only the table and its indexes can name the column, the same rename is
+        // worked out on them alone and their new texts written in place.
+        QList<ErTextObjektu> objekty;
+        if (erPrejmenovaniNaMiste(*m_database)) {
+            CDaoSqlText sql(QStringLiteral("SELECT type, name, sql FROM sqlite_master WHERE type "
+                                           "IN ('table','index') AND sql IS NOT NULL AND "
+                                           "tbl_name = "));
+            sql.appendValue(m_table);
+            sql += QStringLiteral(" COLLATE NOCASE ORDER BY type = 'index', rowid");
+            QSqlQuery q = m_database->Run(sql);
+            while (q.next())
+                objekty.append(
+                    {q.value(0).toString(), q.value(1).toString(), q.value(2).toString()});
+        }
+        if (objekty.isEmpty() || objekty.first().type != u"table") {
+            erRun(*m_database, prikaz);
+            return;
+        }
+        QStringList definice;
+        for (const ErTextObjektu& objekt : objekty)
+            definice.append(objekt.sql);
+        QList<ErTextObjektu> zmenene;
+        bool naMiste = true;
+        try {
+            ErNacrtTabulky nacrt(objekty.first().name, definice);
+            nacrt.run(prikaz);
+            const QHash<QString, QString> nove = nacrt.texty();
+            for (const ErTextObjektu& objekt : objekty) {
+                const QString text = nove.value(objekt.name);
+                naMiste = naMiste && !text.isEmpty();
+                if (text != objekt.sql)
+                    zmenene.append({objekt.type, objekt.name, text});
+            }
+        } catch (const CDaoException&) {
+            naMiste = false;
+        }
+        // What the sketch refuses (a missing column, a name the table has) or loses, the
+        // engine's own rename does or refuses in its own words.
+        if (!naMiste)
+            erRun(*m_database, prikaz);
+        else if (!zmenene.isEmpty())
+            erZapisTexty(*m_database, zmenene);
     });
     m_strName = name;
 }

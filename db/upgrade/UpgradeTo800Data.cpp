@@ -368,16 +368,23 @@ bool CKonverzeAccessDB::dataPhase800()
                                           QStringLiteral(" THEN ") + p.section(u'=', 1).trimmed());
                 }
             }
-            QStringList sady;
-            for (const QString& sloupec : sloupce)
-                sady.append(sloupec + QStringLiteral(" = CASE kod") +
-                            vetve[sloupec].join(QString()) + QStringLiteral(" ELSE ") + sloupec +
-                            QStringLiteral(" END"));
+            // Only a row that the assignments change is written: the columns are integer
+            // columns, where a value IS what the assignment gives only if the assignment would
+            // store it as it stands (NULL stays NULL, 0 times 100 stays 0).
+            QStringList sady, stejne;
+            for (const QString& sloupec : sloupce) {
+                const QString hodnota = QStringLiteral("CASE kod") +
+                                        vetve[sloupec].join(QString()) + QStringLiteral(" ELSE ") +
+                                        sloupec + QStringLiteral(" END");
+                sady.append(sloupec + QStringLiteral(" = ") + hodnota);
+                stejne.append(sloupec + QStringLiteral(" IS (") + hodnota + u')');
+            }
             try {
                 CommitTrans();
                 BeginTrans();
                 sql(QStringLiteral("UPDATE DAN SET ") + sady.join(QStringLiteral(", ")) +
-                    QStringLiteral(" WHERE kod IN (") + kody.join(u',') + u')');
+                    QStringLiteral(" WHERE kod IN (") + kody.join(u',') +
+                    QStringLiteral(") AND NOT (") + stejne.join(QStringLiteral(" AND ")) + u')');
                 return;
             } catch (const CDaoException&) {
             }

@@ -11,6 +11,8 @@
 #include "db/upgrade/ZakladVerze500.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <algorithm>
@@ -411,8 +413,13 @@ TEST(KonverzeCelaTest, AFirmOfFiveHundredIsBroughtAlongAfterTheWholeChain)
 }
 
 // The steps from 7.04 to 10.00 (with the end's alignment to a new data set's schema) over
-// 10 000 employees with 12 months of wage and tax items against copying the same rows raw.
-// Not a timed test: run it by name and read the ratio.
+// 10 000 employees with 12 months of wage and tax items against copying the same rows raw:
+// MZDA and DAN each copied by one INSERT … SELECT into a table of the same definition (its
+// primary key and indexes) and committed on the same connection (same journal and sync), the
+// copies dropped outside the timing. The copy into a table without key or index that is rolled
+// back (the measure of earlier runs) is printed beside it. Not a timed test: run it by name and
+// read the ratio. ZULPAS_BENCH_KOPIE=<file> keeps the upgraded data set, for comparing what the
+// steps store.
 TEST(KonverzeCelaTest, DISABLED_BenchmarkFromSevenFourAgainstCopyingTheRowsRaw)
 {
     RecordingHandler handler;
@@ -446,7 +453,50 @@ TEST(KonverzeCelaTest, DISABLED_BenchmarkFromSevenFourAgainstCopyingTheRowsRaw)
     for (const char* t : {"MZDA", "DAN"})
         sql(QStringLiteral("CREATE TABLE KOPIE_%1 AS SELECT * FROM %1").arg(QLatin1String(t)));
     sql(QStringLiteral("ROLLBACK"));
-    const qint64 surove = hodiny.restart();
+    const qint64 bezKlice = hodiny.elapsed();
+
+    // The copies' definitions: the tables' own and their indexes' texts under other names.
+    QStringList definice;
+    for (const QString& t : {QStringLiteral("MZDA"), QStringLiteral("DAN")}) {
+        const QStringList texty = celaDotaz(
+            db, QStringLiteral("SELECT sql FROM sqlite_master WHERE tbl_name = '%1' AND sql IS "
+                               "NOT NULL ORDER BY type = 'index', rowid")
+                    .arg(t));
+        ASSERT_FALSE(texty.isEmpty());
+        for (QString text : texty) {
+            const QRegularExpression hlava(
+                QStringLiteral(R"(^(CREATE (?:UNIQUE )?(TABLE|INDEX) )([\["]?)(\w+)([\]"]?))"));
+            const QRegularExpressionMatch m = hlava.match(text);
+            ASSERT_TRUE(m.hasMatch()) << text.toStdString();
+            text.replace(0, m.capturedLength(),
+                         m.captured(1) + m.captured(3) + QStringLiteral("KOPIE_") + m.captured(4) +
+                             m.captured(5));
+            if (m.captured(2) == u"INDEX") {
+                const QRegularExpression na(QStringLiteral(R"(\bON\s+([\["]?)%1([\]"]?))").arg(t));
+                ASSERT_TRUE(na.match(text).hasMatch()) << text.toStdString();
+                text.replace(na, QStringLiteral("ON \\1KOPIE_%1\\2").arg(t));
+            }
+            definice.append(text);
+        }
+    }
+    sql(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    hodiny.restart();
+    sql(QStringLiteral("BEGIN"));
+    for (const QString& text : definice)
+        sql(text);
+    for (const char* t : {"MZDA", "DAN"})
+        sql(QStringLiteral("INSERT INTO KOPIE_%1 SELECT * FROM %1").arg(QLatin1String(t)));
+    sql(QStringLiteral("COMMIT"));
+    const qint64 surove = hodiny.elapsed();
+    EXPECT_EQ(celaDotaz(db, QStringLiteral("SELECT (SELECT count(*) FROM KOPIE_MZDA) || ' ' || "
+                                           "(SELECT count(*) FROM KOPIE_DAN)")),
+              QStringList{QStringLiteral("360000 240000")});
+    sql(QStringLiteral("BEGIN"));
+    for (const char* t : {"MZDA", "DAN"})
+        sql(QStringLiteral("DROP TABLE KOPIE_%1").arg(QLatin1String(t)));
+    sql(QStringLiteral("COMMIT"));
+    sql(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    hodiny.restart();
     CKonverzeAccessDB konverze(db, zpravy);
     // Each step's share.
     QElapsedTimer krok;
@@ -458,5 +508,12 @@ TEST(KonverzeCelaTest, DISABLED_BenchmarkFromSevenFourAgainstCopyingTheRowsRaw)
     const qint64 kroky = hodiny.elapsed();
     EXPECT_EQ(zpravy.zpravy, QStringList());
     std::cout << "raw copy " << surove << " ms, steps 7.04 to 10.00 " << kroky << " ms, ratio "
-              << double(kroky) / double(qMax<qint64>(surove, 1)) << std::endl;
+              << double(kroky) / double(qMax<qint64>(surove, 1)) << " (copy without key, rolled "
+              << "back: " << bezKlice << " ms, ratio "
+              << double(kroky) / double(qMax<qint64>(bezKlice, 1)) << ")" << std::endl;
+    if (const QString kopie = qEnvironmentVariable("ZULPAS_BENCH_KOPIE"); !kopie.isEmpty()) {
+        db.Close();
+        QFile::remove(kopie);
+        EXPECT_TRUE(QFile::copy(folder.file(QStringLiteral("STARA.db")), kopie));
+    }
 }

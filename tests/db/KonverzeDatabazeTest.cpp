@@ -680,6 +680,56 @@ TEST(KonverzeTest, ColumnsChangedTogetherLeaveWhatTheSameChangesOneByOneLeave)
     }
 }
 
+// A column renamed by writing the texts of its table and indexes in place leaves what the
+// engine's own rename leaves (on a connection in the defensive mode, which may not write the
+// schema): the table's text with its check, a plain and a partial index over the column, the
+// order of the schema, the rows, the saved query's own text; a missing column or a name the
+// table has already is refused with the same error and nothing changes.
+TEST(KonverzeTest, AColumnRenamedInPlaceLeavesWhatTheEnginesRenameLeaves)
+{
+    const std::pair<const char*, const char*> pripady[] = {
+        {"a", "a_stare"}, {"t", "t_25"}, {"zadny", "z"}, {"b", "c"}};
+    for (const auto& [stary, novy] : pripady) {
+        SCOPED_TRACE(stary);
+        QStringList vysledky[2];
+        QList<int> chyby[2];
+        for (int stroj = 0; stroj < 2; ++stroj) {
+            SloupcoveData data;
+            data.exec(QStringLiteral("CREATE INDEX XIF2OSNOVA ON OSNOVA (e) WHERE a > 1"));
+            if (stroj == 1)
+                sqlite3_db_config(static_cast<sqlite3*>(data.database.GetSqliteHandle()),
+                                  SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+            const QStringList predtim = data.rows(QStringLiteral(
+                "SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY rowid"));
+            CErDatabase db(&data.database);
+            CErTableDef t;
+            db.OpenTableDef(t, QStringLiteral("OSNOVA"));
+            try {
+                // A live field of the table, under the name to rename (the missing one too).
+                CErField zive = t.GetField(QStringLiteral("id"));
+                zive.m_strName = QString::fromLatin1(stary);
+                zive.Rename(QString::fromLatin1(novy));
+            } catch (const CDaoException& e) {
+                chyby[stroj].append(CKonverzeAccessDB::DaoErrorCode(e));
+            }
+            vysledky[stroj] = data.rows(QStringLiteral(
+                "SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY rowid"));
+            if (!chyby[stroj].isEmpty()) {
+                EXPECT_EQ(vysledky[stroj], predtim);
+            }
+            vysledky[stroj] +=
+                data.rows(QStringLiteral("SELECT rowid, * FROM OSNOVA ORDER BY rowid"));
+            vysledky[stroj] += data.rows(QStringLiteral("PRAGMA integrity_check"));
+            data.exec(QStringLiteral("INSERT INTO OSNOVA (%1) VALUES (2)")
+                          .arg(QLatin1String(chyby[stroj].isEmpty() ? novy : "a")));
+            vysledky[stroj] += data.rows(QStringLiteral("SELECT count(*) FROM OSNOVA"));
+        }
+        EXPECT_EQ(vysledky[0], vysledky[1]);
+        EXPECT_EQ(chyby[0], chyby[1]);
+        EXPECT_EQ(chyby[0].isEmpty(), std::string(stary) == "a" || std::string(stary) == "t");
+    }
+}
+
 // Columns made optional together (one rebuild) leave what making each optional and letting it
 // hold the empty text one by one leaves; a missing column stops with the engine's not-found
 // after the columns before it.
