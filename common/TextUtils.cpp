@@ -216,6 +216,61 @@ QString& AppendSloupce4(QString& text, QStringView a, QStringView b, QStringView
     return AppendSloupec(AppendSloupce3(text, a, b, c), d);
 }
 
+QString& AppendUtf8(QString& text, QByteArrayView utf8)
+{
+    const qsizetype od = text.size();
+    // No character takes more UTF-16 units than it has bytes.
+    text.resize(od + utf8.size());
+    char16_t* kam = reinterpret_cast<char16_t*>(text.data()) + od;
+    const auto* znak = reinterpret_cast<const unsigned char*>(utf8.data());
+    const auto* const konec = znak + utf8.size();
+    // Read here: ASCII and the two- and three-byte forms of characters outside the surrogates.
+    // Anything else (four bytes, a broken or overlong form, a leading byte-order mark) is read
+    // by Qt, whose replacements are its own.
+    bool prosty = !(utf8.size() >= 3 && znak[0] == 0xEF && znak[1] == 0xBB && znak[2] == 0xBF);
+    while (prosty && znak != konec) {
+        if (konec - znak >= 8) {
+            std::uint64_t osm = 0;
+            std::memcpy(&osm, znak, sizeof osm);
+            if ((osm & 0x8080808080808080ull) == 0) {
+                for (int i = 0; i < 8; ++i)
+                    kam[i] = znak[i];
+                kam += 8;
+                znak += 8;
+                continue;
+            }
+        }
+        const unsigned bajt = *znak;
+        if (bajt < 0x80) {
+            *kam++ = char16_t(bajt);
+            ++znak;
+            continue;
+        }
+        if (bajt >= 0xC2 && bajt <= 0xDF && konec - znak >= 2 && (znak[1] & 0xC0) == 0x80) {
+            *kam++ = char16_t(((bajt & 0x1F) << 6) | (znak[1] & 0x3F));
+            znak += 2;
+            continue;
+        }
+        if ((bajt & 0xF0) == 0xE0 && konec - znak >= 3 && (znak[1] & 0xC0) == 0x80 &&
+            (znak[2] & 0xC0) == 0x80) {
+            const auto kod =
+                char16_t(((bajt & 0x0F) << 12) | ((znak[1] & 0x3F) << 6) | (znak[2] & 0x3F));
+            if (kod >= 0x800 && (kod < 0xD800 || kod > 0xDFFF)) {
+                *kam++ = kod;
+                znak += 3;
+                continue;
+            }
+        }
+        prosty = false;
+    }
+    if (prosty) {
+        text.resize(kam - reinterpret_cast<const char16_t*>(text.constData()));
+        return text;
+    }
+    text.resize(od);
+    return text.append(QString::fromUtf8(utf8));
+}
+
 QString SpojCestu(QStringView folder, QStringView part1, QStringView part2, QStringView part3)
 {
     QString path = folder.toString();
