@@ -332,6 +332,38 @@ TEST(CBoExportTxtTest, AFailedExportLeavesTheOldFileAndNoTemporaryFile)
         << bezSlozky.m_chyba.toStdString();
 }
 
+// A file of several megabytes goes to the disk in parts while it is written: broken off, the old
+// file stays and no temporary file is left; finished, it holds every line.
+TEST(CBoExportTxtTest, ALongFileIsWrittenWholeOrNotAtAll)
+{
+    TempFolder slozka;
+    CDBSestavy data;
+    const QString cesta = slozka.file(QStringLiteral("A.TXT"));
+    zapsatExportSoubor(cesta, "old\r\n");
+    CBoExportTxtInfo info = souborovyCilExportu(slozka);
+    ZkusebniZapisovac zapisovac(parametryExportu(0), data, info);
+    zapisovac.SetFilePath(info.m_soubor, false, 0);
+    // 100 000 lines of 60 characters and CR LF: 6 200 000 bytes.
+    const QString radek(60, u'x');
+    const auto zapsat = [&](bool prerusit) {
+        return zapisovac.ZapisVystup([&] {
+            for (int i = 0; i < 100000; ++i)
+                zapisovac.WriteLine(radek);
+            if (prerusit)
+                throw CBoExportChyba(QStringLiteral("přerušeno"));
+        });
+    };
+    EXPECT_EQ(zapsat(true), 0);
+    EXPECT_EQ(precistExport(cesta), QByteArray("old\r\n"));
+    EXPECT_EQ(QDir(slozka.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("A.TXT")});
+    EXPECT_EQ(zapsat(false), 1);
+    QByteArray ocekavano;
+    for (int i = 0; i < 100000; ++i)
+        ocekavano += QByteArray(60, 'x') + "\r\n";
+    EXPECT_EQ(precistExport(cesta), ocekavano);
+}
+
 TEST(CBoExportTxtTest, FieldsHoldLabelAndValueOrMarkTheOverflow)
 {
     CDBSestavy data;
