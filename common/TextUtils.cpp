@@ -5,6 +5,9 @@
 
 #include <cstdint>
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -216,12 +219,9 @@ QString& AppendSloupce4(QString& text, QStringView a, QStringView b, QStringView
     return AppendSloupec(AppendSloupce3(text, a, b, c), d);
 }
 
-QString& AppendUtf8(QString& text, QByteArrayView utf8)
+char16_t* Utf8Do(char16_t* kam, QByteArrayView utf8)
 {
-    const qsizetype od = text.size();
-    // No character takes more UTF-16 units than it has bytes.
-    text.resize(od + utf8.size());
-    char16_t* kam = reinterpret_cast<char16_t*>(text.data()) + od;
+    char16_t* const zacatek = kam;
     const auto* znak = reinterpret_cast<const unsigned char*>(utf8.data());
     const auto* const konec = znak + utf8.size();
     // Read here: ASCII and the two- and three-byte forms of characters outside the surrogates.
@@ -229,6 +229,21 @@ QString& AppendUtf8(QString& text, QByteArrayView utf8)
     // by Qt, whose replacements are its own.
     bool prosty = !(utf8.size() >= 3 && znak[0] == 0xEF && znak[1] == 0xBB && znak[2] == 0xBF);
     while (prosty && znak != konec) {
+#ifdef __SSE2__
+        // Sixteen ASCII bytes widened in one step where the processor has it.
+        if (konec - znak >= 16) {
+            const __m128i bajty = _mm_loadu_si128(reinterpret_cast<const __m128i*>(znak));
+            if (_mm_movemask_epi8(bajty) == 0) {
+                const __m128i nuly = _mm_setzero_si128();
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(kam), _mm_unpacklo_epi8(bajty, nuly));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(kam + 8),
+                                 _mm_unpackhi_epi8(bajty, nuly));
+                kam += 16;
+                znak += 16;
+                continue;
+            }
+        }
+#endif
         if (konec - znak >= 8) {
             std::uint64_t osm = 0;
             std::memcpy(&osm, znak, sizeof osm);
@@ -263,12 +278,12 @@ QString& AppendUtf8(QString& text, QByteArrayView utf8)
         }
         prosty = false;
     }
-    if (prosty) {
-        text.resize(kam - reinterpret_cast<const char16_t*>(text.constData()));
-        return text;
-    }
-    text.resize(od);
-    return text.append(QString::fromUtf8(utf8));
+    if (prosty)
+        return kam;
+    // Qt's reading never has more units than bytes either.
+    const QString text = QString::fromUtf8(utf8);
+    std::memcpy(static_cast<void*>(zacatek), text.constData(), std::size_t(text.size()) * 2);
+    return zacatek + text.size();
 }
 
 QString SpojCestu(QStringView folder, QStringView part1, QStringView part2, QStringView part3)

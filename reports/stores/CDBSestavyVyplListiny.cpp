@@ -29,6 +29,7 @@
 #include <QStringList>
 #include <QUtf8StringView>
 #include <algorithm>
+#include <cstring>
 #include <deque>
 #include <optional>
 #include <span>
@@ -317,6 +318,18 @@ void klicListku(const ListekPoradi& l, quint8 trideni, QStringView pracovnik,
     klic.push_back(pracovnik);
 }
 
+// Two ids of digits as their digits compare, a shorter one first when one begins the other (as
+// the texts compare, without the general comparison's start).
+int porovnatCislice(QStringView a, QStringView b)
+{
+    const qsizetype spolecne = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < spolecne; ++i) {
+        if (a[i] != b[i])
+            return a[i] < b[i] ? -1 : 1;
+    }
+    return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
+}
+
 struct VyplListkyHashPohledu
 {
     std::size_t operator()(QStringView text) const noexcept { return qHash(text); }
@@ -449,7 +462,7 @@ void poraditVyplListky(const Listky& listky, std::size_t pocet, quint8 trideni,
             Prvek* pb = razeni[b.od + i];
             if (pa == pb)
                 continue;
-            const int c = pa->cislice && pb->cislice ? pa->text.compare(pb->text)
+            const int c = pa->cislice && pb->cislice ? porovnatCislice(pa->text, pb->text)
                                                      : klicPrvku(pa).compare(klicPrvku(pb));
             if (c != 0)
                 return c < 0;
@@ -559,23 +572,31 @@ void CDBSestavy::LoadVyplListkyPoradi(std::vector<qint32>& poradi,
         qsizetype delka;
     };
     std::vector<Cteny> ctene;
-    const auto misto = [&texty](qsizetype delka) {
-        // Room for the longest reading of the text, grown by halves of what there is.
-        if (texty.capacity() - texty.size() < delka)
-            texty.reserve(texty.size() + std::max(texty.size() / 2, delka) + 4096);
+    // The texts are written into the room of `texty` up to `pouzito`; it grows by halves.
+    qsizetype pouzito = 0;
+    const auto misto = [&](qsizetype delka) {
+        if (texty.size() - pouzito < delka)
+            texty.resize(pouzito + std::max(pouzito / 2, delka) + 4096);
+        return reinterpret_cast<char16_t*>(texty.data());
     };
     cistVyplListky(m_database, m_firmaId, m_uzivatelId, m_uzivFiltr, 0,
                    [&](qint32 id, int radek, quint8 typ, const auto& text) {
-                       const qsizetype od = texty.size();
+                       const qsizetype od = pouzito;
                        if (!jeMezeraListku(text)) {
-                           misto(text.size());
-                           if constexpr (std::is_same_v<std::decay_t<decltype(text)>, QString>)
-                               texty.append(text);
-                           else
-                               AppendUtf8(texty, QByteArrayView(text.data(), text.size()));
+                           char16_t* const zacatek = misto(text.size());
+                           if constexpr (std::is_same_v<std::decay_t<decltype(text)>, QString>) {
+                               std::memcpy(static_cast<void*>(zacatek + od), text.constData(),
+                                           std::size_t(text.size()) * sizeof(char16_t));
+                               pouzito += text.size();
+                           } else {
+                               pouzito =
+                                   Utf8Do(zacatek + od, QByteArrayView(text.data(), text.size())) -
+                                   zacatek;
+                           }
                        }
-                       ctene.push_back({id, radek, typ, od, texty.size() - od});
+                       ctene.push_back({id, radek, typ, od, pouzito - od});
                    });
+    texty.resize(pouzito);
     // By employee, each slip's lines by row and kind; lines of the same row and kind keep the
     // order they were stored in, as the index gives them.
     const auto podleRadku = [](const Cteny& a, const Cteny& b) {

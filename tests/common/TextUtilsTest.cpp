@@ -164,11 +164,24 @@ TEST(TextUtilsTest, BitMasks)
     EXPECT_FALSE(HasAnyBit(0x00F0, 0x0003));
 }
 
-TEST(TextUtilsTest, Utf8BytesAreAddedAsQtReadsThem)
+namespace {
+
+QString& pripojitUtf8(QString& text, QByteArrayView utf8)
+{
+    const qsizetype od = text.size();
+    text.resize(od + utf8.size());
+    char16_t* const zacatek = reinterpret_cast<char16_t*>(text.data());
+    text.resize(Utf8Do(zacatek + od, utf8) - zacatek);
+    return text;
+}
+
+} // namespace
+
+TEST(TextUtilsTest, Utf8BytesAreReadAsQtReadsThem)
 {
     // By hand: two-byte letters, a three-byte sign, eight ASCII bytes at a time and the rest.
     QString text = QStringLiteral("x");
-    AppendUtf8(text, "Mzda m\xC4\x9Bs\xC3\xAD\xC4\x8Dn\xC3\xAD \xE2\x82\xAC 20 000 K\xC4\x8D");
+    pripojitUtf8(text, "Mzda m\xC4\x9Bs\xC3\xAD\xC4\x8Dn\xC3\xAD \xE2\x82\xAC 20 000 K\xC4\x8D");
     EXPECT_EQ(text, u"xMzda měsíční € 20 000 Kč");
     // Whatever Qt reads, the same characters: four-byte forms, broken, cut and overlong forms,
     // surrogates, a byte-order mark at the start and further on, a zero byte, nothing.
@@ -191,7 +204,7 @@ TEST(TextUtilsTest, Utf8BytesAreAddedAsQtReadsThem)
     };
     for (const QByteArray& vstup : vstupy) {
         QString cil = QStringLiteral("před ");
-        AppendUtf8(cil, vstup);
+        pripojitUtf8(cil, vstup);
         EXPECT_EQ(cil, QStringLiteral("před ") + QString::fromUtf8(vstup))
             << vstup.toHex().toStdString();
     }
