@@ -304,6 +304,21 @@ TEST(CBoExportTxtTest, AFailedExportLeavesTheOldFileAndNoTemporaryFile)
               QStringList{QStringLiteral("A.TXT")});
     EXPECT_TRUE(zapisovac.m_chyba.startsWith(QStringLiteral("Export se nezdařil.\nExport nelze")));
     EXPECT_TRUE(zapisovac.m_chyba.endsWith(QStringLiteral("(řádek 2).")));
+    // A file of several megabytes goes to the disk in parts while it is written: broken off,
+    // it leaves the old file and no temporary file all the same; finished (below), every line.
+    // 100 000 lines of 60 characters and CR LF: 6 200 000 bytes.
+    const auto zapsatDlouhy = [&zapisovac](bool prerusit) {
+        return zapisovac.ZapisVystup([&] {
+            for (int i = 0; i < 100000; ++i)
+                zapisovac.WriteLine(QString(60, u'x'));
+            if (prerusit)
+                throw CBoExportChyba(QStringLiteral("přerušeno"));
+        });
+    };
+    EXPECT_EQ(zapsatDlouhy(true), 0);
+    EXPECT_EQ(precistExport(cesta), QByteArray("old\r\n"));
+    EXPECT_EQ(QDir(slozka.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("A.TXT")});
 
     // The overwrite question: declined keeps the old file, accepted replaces it.
     QStringList otazky;
@@ -319,6 +334,11 @@ TEST(CBoExportTxtTest, AFailedExportLeavesTheOldFileAndNoTemporaryFile)
     EXPECT_EQ(precistExport(cesta), QByteArray("new\r\n"));
     EXPECT_EQ(otazky, QStringList(2, QStringLiteral("Export do souboru\nSoubor již existuje, "
                                                     "chcete jej přepsat?")));
+    EXPECT_EQ(zapsatDlouhy(false), 1);
+    QByteArray dlouhy;
+    for (int i = 0; i < 100000; ++i)
+        dlouhy += QByteArray(60, 'x') + "\r\n";
+    EXPECT_EQ(precistExport(cesta), dlouhy);
 
     // A folder that is not there is reported, never swapped for another one.
     CBoExportTxtInfo chybi(7, 0, 1);
@@ -330,38 +350,6 @@ TEST(CBoExportTxtTest, AFailedExportLeavesTheOldFileAndNoTemporaryFile)
     EXPECT_TRUE(bezSlozky.m_chyba.contains(QStringLiteral("\nNelze otevřít soubor ") +
                                            slozka.file(QStringLiteral("chybi/A.TXT"))))
         << bezSlozky.m_chyba.toStdString();
-}
-
-// A file of several megabytes goes to the disk in parts while it is written: broken off, the old
-// file stays and no temporary file is left; finished, it holds every line.
-TEST(CBoExportTxtTest, ALongFileIsWrittenWholeOrNotAtAll)
-{
-    TempFolder slozka;
-    CDBSestavy data;
-    const QString cesta = slozka.file(QStringLiteral("A.TXT"));
-    zapsatExportSoubor(cesta, "old\r\n");
-    CBoExportTxtInfo info = souborovyCilExportu(slozka);
-    ZkusebniZapisovac zapisovac(parametryExportu(0), data, info);
-    zapisovac.SetFilePath(info.m_soubor, false, 0);
-    // 100 000 lines of 60 characters and CR LF: 6 200 000 bytes.
-    const QString radek(60, u'x');
-    const auto zapsat = [&](bool prerusit) {
-        return zapisovac.ZapisVystup([&] {
-            for (int i = 0; i < 100000; ++i)
-                zapisovac.WriteLine(radek);
-            if (prerusit)
-                throw CBoExportChyba(QStringLiteral("přerušeno"));
-        });
-    };
-    EXPECT_EQ(zapsat(true), 0);
-    EXPECT_EQ(precistExport(cesta), QByteArray("old\r\n"));
-    EXPECT_EQ(QDir(slozka.path()).entryList(QDir::Files | QDir::Hidden),
-              QStringList{QStringLiteral("A.TXT")});
-    EXPECT_EQ(zapsat(false), 1);
-    QByteArray ocekavano;
-    for (int i = 0; i < 100000; ++i)
-        ocekavano += QByteArray(60, 'x') + "\r\n";
-    EXPECT_EQ(precistExport(cesta), ocekavano);
 }
 
 TEST(CBoExportTxtTest, FieldsHoldLabelAndValueOrMarkTheOverflow)
