@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QChar>
 #include <QString>
 #include <QStringView>
@@ -43,6 +44,9 @@ QString& AppendSloupec(QString& text, QStringView a);
 QString& AppendSloupce2(QString& text, QStringView a, QStringView b);
 QString& AppendSloupce3(QString& text, QStringView a, QStringView b, QStringView c);
 QString& AppendSloupce4(QString& text, QStringView a, QStringView b, QStringView c, QStringView d);
+// Writes the characters QString::fromUtf8 reads from the bytes at `kam`, which has room for as
+// many UTF-16 units as there are bytes (no character takes more); the end of what it wrote.
+char16_t* Utf8Do(char16_t* kam, QByteArrayView utf8);
 // The folder, a path separator unless the folder is empty or already ends with one, then the
 // further parts as given.
 QString SpojCestu(QStringView folder, QStringView part1 = {}, QStringView part2 = {},

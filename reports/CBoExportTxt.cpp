@@ -1,5 +1,6 @@
 #include "reports/CBoExportTxt.h"
 
+#include "platform/FileWriteback.h"
 #include "platform/PrintfFormat.h"
 #include "platform/StringTable.h"
 #include "reports/CBoExportTxtInfo.h"
@@ -17,6 +18,8 @@ constexpr int kChybaZapisu = 6176;
 constexpr int kNevejdeSe = 43001;
 // A file is written in blocks: one write of many lines costs less than a write a line.
 constexpr qsizetype kExportBlok = 1 << 18;
+// A file's bytes written since they last went to the disk, before they are sent there.
+constexpr qint64 kExportNaDisk = qint64(1) << 21;
 
 } // namespace
 
@@ -77,6 +80,8 @@ bool CBoExportTxt::OpenFile()
         return false;
     }
     m_soubor = std::move(soubor);
+    m_zapsano = 0;
+    m_odeslano = 0;
     // The block's room is kept from block to block: a line's bytes go in without growing it.
     m_vyrovnavac.reserve(2 * kExportBlok);
     return true;
@@ -145,6 +150,15 @@ bool CBoExportTxt::vyprazdnit()
     // its room for the next one.
     const bool ok =
         vystup->write(m_vyrovnavac.constData(), m_vyrovnavac.size()) == m_vyrovnavac.size();
+    if (ok && m_soubor) {
+        // What a file has got so far goes to the disk while the rest is made, so that the sync
+        // at its end has little left to wait for.
+        m_zapsano += m_vyrovnavac.size();
+        if (m_zapsano - m_odeslano >= kExportNaDisk && m_soubor->flush()) {
+            platform::startWriteback(int(m_soubor->handle()), m_odeslano, m_zapsano - m_odeslano);
+            m_odeslano = m_zapsano;
+        }
+    }
     m_vyrovnavac.resize(0);
     if (!ok)
         ReportFileError(false, vystup->errorString());

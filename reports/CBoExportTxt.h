@@ -102,6 +102,9 @@ private:
     std::unique_ptr<QSaveFile> m_soubor;
     std::unique_ptr<QFile> m_port;
     QByteArray m_vyrovnavac;
+    // A file's bytes written and those of them sent to the disk.
+    qint64 m_zapsano = 0;
+    qint64 m_odeslano = 0;
     QString m_chybaSouboru;
     std::function<bool(const QString&)> m_otazka;
 };

@@ -8,7 +8,6 @@
 #include "reports/CBoExportTxtInfo.h"
 
 #include <algorithm>
-#include <map>
 #include <utility>
 
 namespace {
@@ -193,10 +192,10 @@ int CBoVLExportTxt::ExportTxt(bool disketa, CDaoProgress* prubeh)
     std::vector<qint32> poradi;
     std::vector<std::pair<int, int>> velikosti;
     std::vector<QString> skupiny;
-    std::map<qint32, std::vector<Polozka>> listky;
+    CDBSestavy::VyplListkyCteni listky;
     // The sheet's sort choices 0 to 6 are the stored slips' sort codes 1 to 7; the order and
-    // the lines come from one read of the stored slips.
-    m_data.LoadVyplListkyPoradi(poradi, velikosti, skupiny, quint8(m_trideni + 1), 0, &listky);
+    // the lines come from one read of the stored slips, their texts in one block.
+    m_data.LoadVyplListkyPoradi(poradi, velikosti, skupiny, quint8(m_trideni + 1), listky);
     if (poradi.empty()) {
         if (m_zpravaUzivateli)
             m_zpravaUzivateli(platform::tr(kVlBezListku));
@@ -217,20 +216,18 @@ int CBoVLExportTxt::ExportTxt(bool disketa, CDaoProgress* prubeh)
         if (okno) {
             int radku = 0;
             for (const qint32 pracovnik : poradi)
-                radku += int(listky[pracovnik].size());
+                radku += int(listky.Listek(pracovnik).size());
             okno->Create(kVlPrubehTitul, QString());
             okno->SetMessage(platform::tr(kVlPrubehText));
             okno->SetRange(0, radku);
         }
         for (const qint32 pracovnik : poradi) {
-            std::vector<Polozka>& polozky = listky[pracovnik];
+            const std::span<const Polozka> polozky = listky.Listek(pracovnik);
             // One line alone passes 0 as its last line number.
             WriteListek(polozky, polozky.size() > 1 ? polozky.back().radek : 0);
             if (okno)
                 for (size_t k = 0; k < polozky.size(); ++k)
                     okno->StepIt();
-            // A written slip's texts are let go at once, while they are still at hand.
-            polozky.clear();
         }
         WriteText(QStringLiteral("\f"));
     });
@@ -260,7 +257,7 @@ void CBoVLExportTxt::WriteHotovy(const HotovyRadek& radek)
     ++m_radkuCasti;
 }
 
-void CBoVLExportTxt::WriteRadekKopie(const QString& text)
+void CBoVLExportTxt::WriteRadekKopie(QStringView text)
 {
     WriteRadekTextu(text);
     ++m_radkuCasti;
@@ -336,7 +333,7 @@ void CBoVLExportTxt::PravaCast(QString& f, const Polozka& p)
     PoleDo(f, m_mezera, SKoncem(pole(3), u'|'), rw - a - b - 1);
 }
 
-void CBoVLExportTxt::PrepareZapati(const std::vector<Polozka>& polozky)
+void CBoVLExportTxt::PrepareZapati(std::span<const Polozka> polozky)
 {
     // A slip of fewer than four lines reads the missing ones as empty lines.
     static const Polozka kPrazdna{};
@@ -427,7 +424,7 @@ QStringView CBoVLExportTxt::Identifikace(const QStringView* pole)
     return m_identifikaceText;
 }
 
-void CBoVLExportTxt::WriteListek(const std::vector<Polozka>& polozky, int posledni)
+void CBoVLExportTxt::WriteListek(std::span<const Polozka> polozky, int posledni)
 {
     const Rozmery& r = m_r;
     const int w = r.sirka;

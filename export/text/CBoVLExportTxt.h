@@ -7,6 +7,7 @@
 #include <QStringView>
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 class CDaoProgress;
@@ -18,7 +19,7 @@ class CDaoProgress;
 class CBoVLExportTxt : public CBoExport
 {
 public:
-    using Polozka = CDBSestavy::VyplListekRadek;
+    using Polozka = CDBSestavy::VyplListekPohled;
 
     // The geometry of a slip in characters and lines.
     struct Rozmery
@@ -64,10 +65,10 @@ public:
 
 private:
     void WriteRadek(QString& text, bool reset = true);
-    void WriteRadekKopie(const QString& text);
+    void WriteRadekKopie(QStringView text);
     void WriteHotovy(const HotovyRadek& radek);
-    void WriteListek(const std::vector<Polozka>& polozky, int posledni);
-    void PrepareZapati(const std::vector<Polozka>& polozky);
+    void WriteListek(std::span<const Polozka> polozky, int posledni);
+    void PrepareZapati(std::span<const Polozka> polozky);
     void Umistit();
     void DoplnitLevou(QString& f, int& i);
     void PrazdnaLeva(QString& f) const;

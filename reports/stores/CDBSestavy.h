@@ -39,6 +39,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <QVariant>
 #include <QtGlobal>
 #include <array>
@@ -47,6 +48,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -882,6 +884,41 @@ public:
                               std::vector<std::pair<int, int>>& velikosti,
                               std::vector<QString>& skupiny, quint8 trideni, qint32 pracovnik,
                               std::map<qint32, std::vector<VyplListekRadek>>* radky = nullptr);
+    // A stored line as VyplListekRadek holds it, its text a view into the read's texts.
+    struct VyplListekPohled
+    {
+        int radek = 0;
+        quint8 typ = 0;
+        QStringView text;
+    };
+    // Every employee's stored lines of one read, the texts of all of them in one block: no
+    // text of its own per line. Views into it live as long as it does.
+    class VyplListkyCteni
+    {
+    public:
+        // The employee's lines by row and kind (lines of the same row and kind in the order
+        // they were stored), as LoadVyplListkyPoradi hands them back; none for one not read.
+        std::span<const VyplListekPohled> Listek(qint32 pracovnik) const;
+
+    private:
+        friend class CDBSestavy;
+        struct Rozsah
+        {
+            qint32 pracovnik;
+            std::size_t od;
+            std::size_t pocet;
+        };
+        QString m_texty;
+        std::vector<VyplListekPohled> m_radky;
+        // By employee.
+        std::vector<Rozsah> m_listky;
+    };
+    // The same order, sizes and groups of a whole run (no single employee), the lines handed
+    // back in one block.
+    void LoadVyplListkyPoradi(std::vector<qint32>& poradi,
+                              std::vector<std::pair<int, int>>& velikosti,
+                              std::vector<QString>& skupiny, quint8 trideni,
+                              VyplListkyCteni& radky);
     // The sort text of the slips' saved query for a sort mode: the header line's division
     // (its first 25 characters), department (from character 32) or cost centre (from 63) and
     // the name line, as the print order of the next mode leads with them; then the employee,

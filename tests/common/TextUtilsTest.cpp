@@ -163,3 +163,49 @@ TEST(TextUtilsTest, BitMasks)
     EXPECT_TRUE(HasAnyBit(0x00F1, 0x0003));
     EXPECT_FALSE(HasAnyBit(0x00F0, 0x0003));
 }
+
+namespace {
+
+QString& pripojitUtf8(QString& text, QByteArrayView utf8)
+{
+    const qsizetype od = text.size();
+    text.resize(od + utf8.size());
+    char16_t* const zacatek = reinterpret_cast<char16_t*>(text.data());
+    text.resize(Utf8Do(zacatek + od, utf8) - zacatek);
+    return text;
+}
+
+} // namespace
+
+TEST(TextUtilsTest, Utf8BytesAreReadAsQtReadsThem)
+{
+    // By hand: two-byte letters, a three-byte sign, eight ASCII bytes at a time and the rest.
+    QString text = QStringLiteral("x");
+    pripojitUtf8(text, "Mzda m\xC4\x9Bs\xC3\xAD\xC4\x8Dn\xC3\xAD \xE2\x82\xAC 20 000 K\xC4\x8D");
+    EXPECT_EQ(text, u"xMzda měsíční € 20 000 Kč");
+    // Whatever Qt reads, the same characters: four-byte forms, broken, cut and overlong forms,
+    // surrogates, a byte-order mark at the start and further on, a zero byte, nothing.
+    const QByteArray vstupy[] = {
+        QByteArray("\xF0\x9F\x98\x80 a"),
+        QByteArray("a\xC3"),
+        QByteArray("\xC3("),
+        QByteArray("\xE2\x82"),
+        QByteArray("\xC0\xAF/\xC1"),
+        QByteArray("\xE0\x80\xAF"),
+        QByteArray("\xED\xA0\x80 x"),
+        QByteArray("\xEF\xBB\xBF"
+                   "abc"),
+        QByteArray("a\xEF\xBB\xBF"),
+        QByteArray("a\0b", 3),
+        QByteArray("\x80\xBF"),
+        QByteArray("\xF8\x88\x80\x80\x80"),
+        QByteArray("ascii only, longer than eight"),
+        QByteArray(),
+    };
+    for (const QByteArray& vstup : vstupy) {
+        QString cil = QStringLiteral("před ");
+        pripojitUtf8(cil, vstup);
+        EXPECT_EQ(cil, QStringLiteral("před ") + QString::fromUtf8(vstup))
+            << vstup.toHex().toStdString();
+    }
+}

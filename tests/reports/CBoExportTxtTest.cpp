@@ -304,6 +304,21 @@ TEST(CBoExportTxtTest, AFailedExportLeavesTheOldFileAndNoTemporaryFile)
               QStringList{QStringLiteral("A.TXT")});
     EXPECT_TRUE(zapisovac.m_chyba.startsWith(QStringLiteral("Export se nezdařil.\nExport nelze")));
     EXPECT_TRUE(zapisovac.m_chyba.endsWith(QStringLiteral("(řádek 2).")));
+    // A file of several megabytes goes to the disk in parts while it is written: broken off,
+    // it leaves the old file and no temporary file all the same; finished (below), every line.
+    // 100 000 lines of 60 characters and CR LF: 6 200 000 bytes.
+    const auto zapsatDlouhy = [&zapisovac](bool prerusit) {
+        return zapisovac.ZapisVystup([&] {
+            for (int i = 0; i < 100000; ++i)
+                zapisovac.WriteLine(QString(60, u'x'));
+            if (prerusit)
+                throw CBoExportChyba(QStringLiteral("přerušeno"));
+        });
+    };
+    EXPECT_EQ(zapsatDlouhy(true), 0);
+    EXPECT_EQ(precistExport(cesta), QByteArray("old\r\n"));
+    EXPECT_EQ(QDir(slozka.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("A.TXT")});
 
     // The overwrite question: declined keeps the old file, accepted replaces it.
     QStringList otazky;
@@ -319,6 +334,11 @@ TEST(CBoExportTxtTest, AFailedExportLeavesTheOldFileAndNoTemporaryFile)
     EXPECT_EQ(precistExport(cesta), QByteArray("new\r\n"));
     EXPECT_EQ(otazky, QStringList(2, QStringLiteral("Export do souboru\nSoubor již existuje, "
                                                     "chcete jej přepsat?")));
+    EXPECT_EQ(zapsatDlouhy(false), 1);
+    QByteArray dlouhy;
+    for (int i = 0; i < 100000; ++i)
+        dlouhy += QByteArray(60, 'x') + "\r\n";
+    EXPECT_EQ(precistExport(cesta), dlouhy);
 
     // A folder that is not there is reported, never swapped for another one.
     CBoExportTxtInfo chybi(7, 0, 1);

@@ -126,6 +126,28 @@ TEST_F(VyplListkySortTest, ThePrintOrderComparesTheKeysWithoutCaseAndCountsTheNu
     EXPECT_EQ(skupiny, (std::vector<QString>(4, QStringLiteral("Dílna"))));
     m_sestavy.LoadVyplListkyPoradi(poradi, velikosti, skupiny, 2, 0);
     EXPECT_EQ(skupiny, std::vector<QString>(4));
+    // Read in one block, every sort code gives the same order, sizes and groups.
+    for (quint8 trideni = 1; trideni <= 7; ++trideni) {
+        std::map<qint32, std::vector<CDBSestavy::VyplListekRadek>> radky;
+        m_sestavy.LoadVyplListkyPoradi(poradi, velikosti, skupiny, trideni, 0, &radky);
+        CDBSestavy::VyplListkyCteni blok;
+        std::vector<qint32> poradiBloku;
+        std::vector<std::pair<int, int>> velikostiBloku;
+        std::vector<QString> skupinyBloku;
+        m_sestavy.LoadVyplListkyPoradi(poradiBloku, velikostiBloku, skupinyBloku, trideni, blok);
+        EXPECT_EQ(poradiBloku, poradi) << int(trideni);
+        EXPECT_EQ(velikostiBloku, velikosti) << int(trideni);
+        EXPECT_EQ(skupinyBloku, skupiny) << int(trideni);
+        for (const auto& [id, radkyListku] : radky) {
+            const auto listek = blok.Listek(id);
+            ASSERT_EQ(listek.size(), radkyListku.size()) << id;
+            for (std::size_t i = 0; i < listek.size(); ++i)
+                EXPECT_TRUE(listek[i].radek == radkyListku[i].radek &&
+                            listek[i].typ == radkyListku[i].typ &&
+                            listek[i].text == radkyListku[i].text)
+                    << id << " " << i;
+        }
+    }
     // One employee alone.
     m_sestavy.LoadVyplListkyPoradi(poradi, velikosti, skupiny, 1, 16);
     EXPECT_EQ(poradi, std::vector<qint32>{16});
@@ -149,9 +171,9 @@ TEST_F(VyplListkySortTest, TheSlipsLinesComeByRowAndKindWhateverTheOrderTheyWere
     m_sestavy.CloseVyplListky();
 
     using Radek = CDBSestavy::VyplListekRadek;
-    const auto popis = [](const std::vector<Radek>& radky) {
+    const auto popis = [](const auto& radky) {
         QStringList p;
-        for (const Radek& r : radky)
+        for (const auto& r : radky)
             p << QStringLiteral("%1/%2/%3").arg(r.radek).arg(r.typ).arg(r.text);
         return p.join(u'|');
     };
@@ -171,6 +193,19 @@ TEST_F(VyplListkySortTest, TheSlipsLinesComeByRowAndKindWhateverTheOrderTheyWere
     EXPECT_EQ(popis(radky[20]), QStringLiteral("0/2/Adam\n|1/5/x"));
     EXPECT_EQ(popis(radky[21]), radky21);
     EXPECT_TRUE(radky[21].back().text.isEmpty());
+    // Read in one block: the same order, sizes, groups and lines.
+    CDBSestavy::VyplListkyCteni blok;
+    std::vector<qint32> poradiBloku{99};
+    std::vector<std::pair<int, int>> velikostiBloku;
+    std::vector<QString> skupinyBloku;
+    m_sestavy.LoadVyplListkyPoradi(poradiBloku, velikostiBloku, skupinyBloku, 1, blok);
+    EXPECT_EQ(poradiBloku, poradi);
+    EXPECT_EQ(velikostiBloku, velikosti);
+    EXPECT_EQ(skupinyBloku, skupiny);
+    EXPECT_EQ(popis(blok.Listek(20)), QStringLiteral("0/2/Adam\n|1/5/x"));
+    EXPECT_EQ(popis(blok.Listek(21)), radky21);
+    EXPECT_TRUE(blok.Listek(21).back().text.isEmpty());
+    EXPECT_TRUE(blok.Listek(22).empty());
     // One employee alone, read through the index.
     m_sestavy.LoadVyplListkyPoradi(poradi, velikosti, skupiny, 1, 21, &radky);
     EXPECT_EQ(poradi, std::vector<qint32>{21});
