@@ -615,6 +615,16 @@ QByteArray XmlNodeWriter::TakeBytes()
     return bytes;
 }
 
+QByteArrayView XmlNodeWriter::TakePiece()
+{
+    const qsizetype used = m_pos - m_begin;
+    m_pos = m_begin;
+    if (m_utf8)
+        return QByteArrayView(m_begin, used);
+    m_piece = encodeAs(QString::fromUtf8(m_begin, used), m_encoding);
+    return m_piece;
+}
+
 namespace {
 
 // The whole tree in document order, with a stack of its own: the depth of nesting is not

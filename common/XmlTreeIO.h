@@ -3,6 +3,7 @@
 #include "common/CAoXMLNode.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QLatin1StringView>
 #include <QString>
 #include <QStringView>
@@ -83,6 +84,9 @@ public:
     std::size_t Depth() const { return m_depth; }
     // The bytes written since the last call, encoded, and how many bytes of UTF-8 wait for it.
     QByteArray TakeBytes();
+    // The same for a document that goes to its file as it grows: the writer keeps its room for
+    // what follows, and the bytes given stay valid until it writes again.
+    QByteArrayView TakePiece();
     qsizetype WaitingSize() const { return m_pos - m_begin; }
     // Whether the bytes are written as they wait (UTF-8), with no encoding step in TakeBytes.
     bool WritesUtf8() const { return m_utf8; }
@@ -131,5 +135,7 @@ private:
     std::vector<OpenElement> m_open;
     std::size_t m_depth = 0;
     std::vector<QByteArray> m_ownEndTags;
+    // The last piece TakePiece encoded in another encoding than UTF-8.
+    QByteArray m_piece;
     bool m_startTagOpen = false;
 };

@@ -253,9 +253,11 @@ int CBoExportVypListekXML::ExportXml(bool disketa, CDaoProgress* prubeh)
                            : WriteJedenSoubor(poradi);
         }
     } catch (const std::exception& e) {
+        m_xml.Discard();
         m_chyba = chyba + QLatin1Char('\n') + QString::fromUtf8(e.what());
         vysledek = 0;
     } catch (...) {
+        m_xml.Discard();
         m_chyba = chyba;
         vysledek = 0;
     }
@@ -314,11 +316,23 @@ void CBoExportVypListekXML::AddPaycheckPracovnika(const CAoXMLNodePtr& root, qin
         m_prubeh->StepIt();
 }
 
-void CBoExportVypListekXML::Ulozit(const QString& slozka, const QString& soubor)
+QString CBoExportVypListekXML::CestaSouboru(const QString& slozka, const QString& soubor)
+{
+    return QDir(slozka).filePath(CleanExportFileName(soubor));
+}
+
+CAoXMLNodePtr CBoExportVypListekXML::ZacitSoubor(const QString& cesta)
+{
+    const CAoXMLNodePtr root = AddRoot({});
+    m_xml.WriteTo(cesta);
+    return root;
+}
+
+void CBoExportVypListekXML::Ulozit(const QString& cesta)
 {
     if (!m_xml.GetRoot())
         return;
-    m_xml.Save(QDir(slozka).filePath(CleanExportFileName(soubor)));
+    m_xml.Save(cesta);
 }
 
 int CBoExportVypListekXML::WriteJedenSoubor(const std::vector<qint32>& pracovnici)
@@ -327,7 +341,7 @@ int CBoExportVypListekXML::WriteJedenSoubor(const std::vector<qint32>& pracovnic
         return 0;
     if (m_prubeh)
         m_prubeh->SetRange(0, int(pracovnici.size()));
-    const CAoXMLNodePtr root = AddRoot({});
+    const CAoXMLNodePtr root = ZacitSoubor(m_cesta);
     for (const qint32 id : pracovnici)
         AddPaycheckPracovnika(root, id);
     if (!m_xml.GetRoot())
@@ -342,8 +356,10 @@ int CBoExportVypListekXML::WritePerPracovnik(const std::map<qint32, QString>& pr
         return 0;
     const CastiCesty c = ZacitSoubory(int(pracovnici.size()));
     for (const auto& [id, nazev] : pracovnici) {
-        AddPaycheckPracovnika(AddRoot({}), id);
-        Ulozit(c.slozka, nazevCastiVL(c.nazev + QLatin1Char('-') + nazev + c.pripona));
+        const QString cesta =
+            CestaSouboru(c.slozka, nazevCastiVL(c.nazev + QLatin1Char('-') + nazev + c.pripona));
+        AddPaycheckPracovnika(ZacitSoubor(cesta), id);
+        Ulozit(cesta);
     }
     return 1;
 }
@@ -366,12 +382,13 @@ int CBoExportVypListekXML::WritePerSkupina(const std::vector<qint32>& pracovnici
         it->second.push_back(pracovnici[i]);
     }
     for (const auto& [skupina, ids] : poSkupinach) {
-        const CAoXMLNodePtr root = AddRoot({});
-        for (const qint32 id : ids)
-            AddPaycheckPracovnika(root, id);
         QString soubor = nazevCastiVL(c.nazev + QLatin1Char('-') + skupina + c.pripona);
         soubor.remove(QLatin1Char('\n'));
-        Ulozit(c.slozka, soubor);
+        const QString cesta = CestaSouboru(c.slozka, soubor);
+        const CAoXMLNodePtr root = ZacitSoubor(cesta);
+        for (const qint32 id : ids)
+            AddPaycheckPracovnika(root, id);
+        Ulozit(cesta);
     }
     return 1;
 }
