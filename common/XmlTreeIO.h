@@ -58,6 +58,17 @@ public:
         QByteArray m_endTag;
     };
 
+    // An attribute that many elements carry alike, its name and value checked and escaped
+    // once.
+    class Attribute
+    {
+    private:
+        friend class XmlNodeWriter;
+        QString m_name;
+        // ` name="value"` in UTF-8.
+        QByteArray m_bytes;
+    };
+
     explicit XmlNodeWriter(const QString& encoding);
     ~XmlNodeWriter();
     XmlNodeWriter(const XmlNodeWriter&) = delete;
@@ -80,6 +91,8 @@ public:
     void WriteElementStart(const Name& name);
     void WriteAttribute(const Name& name, QStringView value);
     void WriteAttribute(const Name& name, qint64 number);
+    Attribute MakeAttribute(const Name& name, QStringView value) const;
+    void WriteAttribute(const Attribute& attribute);
     // The elements begun and not ended.
     std::size_t Depth() const { return m_depth; }
     // The bytes written since the last call, encoded, and how many bytes of UTF-8 wait for it.
@@ -119,6 +132,8 @@ private:
     char* grow(qsizetype bytes);
     void put(char c);
     void put(const char* bytes, qsizetype size);
+    // The pieces of other sizes than 4 to 16 bytes.
+    static void putOther(char* out, const char* bytes, qsizetype size);
     void put(QLatin1StringView ascii);
     void put(const QByteArray& bytes);
     void putUtf8(QStringView text);

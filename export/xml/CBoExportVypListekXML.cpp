@@ -152,12 +152,24 @@ struct CBoExportVypListekXML::NazvyVL
         for (const char* nazev : {"Header", "Employments", "Summary-Tax", "Deductions",
                                   "Summary-Deduction", "Summary-Payroll", "Message", "Signature"})
             sekce.push_back(w.MakeName(QString::fromLatin1(nazev)));
+        for (int typ = 0; typ <= kBlokMaska; ++typ)
+            bloky.push_back(w.MakeAttribute(type, GetBlockName(quint8(typ))));
+        for (int p = 0; p < 4; ++p)
+            pozice.push_back(w.MakeAttribute(position, GetPositionName(quint8(p << 6))));
+        for (int i = 1; i <= kIndexuSloupcu; ++i)
+            indexySloupcu.push_back(w.MakeAttribute(index, QString::number(i)));
     }
 
     XmlNodeWriter::Name paycheck, pid, mes, items, item, index, position, type, label, columns,
         column, text, emplItem, emplDetails, emplPayments;
     // The eight sections in their order.
     std::vector<XmlNodeWriter::Name> sekce;
+    // "type" of each block kind, "position" of each position, "index" of the first columns:
+    // the same on thousands of items.
+    std::vector<XmlNodeWriter::Attribute> bloky;
+    std::vector<XmlNodeWriter::Attribute> pozice;
+    static constexpr int kIndexuSloupcu = 4;
+    std::vector<XmlNodeWriter::Attribute> indexySloupcu;
 };
 
 CBoExportVypListekXML::~CBoExportVypListekXML() = default;
@@ -477,8 +489,8 @@ void CBoExportVypListekXML::AddLabelledLineItem(XmlNodeWriter& w, const CAoRadek
     const NazvyVL& n = *m_nazvyVL;
     w.WriteElementStart(n.item);
     w.WriteAttribute(n.index, radek.radek);
-    w.WriteAttribute(n.position, GetPositionName(radek.typ));
-    w.WriteAttribute(n.type, GetBlockName(radek.typ));
+    w.WriteAttribute(n.pozice[radek.typ >> 6]);
+    w.WriteAttribute(n.bloky[radek.typ & kBlokMaska]);
     if (!popis.isNull())
         w.WriteAttribute(n.label, popis);
     w.WriteText(u"\n");
@@ -497,7 +509,16 @@ void CBoExportVypListekXML::AddIndexText(XmlNodeWriter& w, const XmlNodeWriter::
 
 void CBoExportVypListekXML::AddColumn(XmlNodeWriter& w, int index, QStringView text)
 {
-    AddIndexText(w, m_nazvyVL->column, index, text);
+    const NazvyVL& n = *m_nazvyVL;
+    if (index < 1 || index > NazvyVL::kIndexuSloupcu) {
+        AddIndexText(w, n.column, index, text);
+        return;
+    }
+    w.WriteElementStart(n.column);
+    w.WriteAttribute(n.indexySloupcu[std::size_t(index - 1)]);
+    SetText(w, n.text, text);
+    w.WriteText(u"\n");
+    w.WriteEnd();
 }
 
 void CBoExportVypListekXML::AddTextItem(XmlNodeWriter& w, int index, QStringView text)

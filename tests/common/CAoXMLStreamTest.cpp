@@ -149,10 +149,17 @@ QByteArray zapsatPrimo(const QString& kodovani, bool primo, const QString& soubo
         const XmlNodeWriter::Name cislo = w.MakeName(QStringLiteral("cislo"));
         const XmlNodeWriter::Name popis = w.MakeName(QStringLiteral("popis"));
         const XmlNodeWriter::Name prazdny = w.MakeName(QStringLiteral("prazdny"));
+        // Prepared once, as an attribute many elements carry alike.
+        const XmlNodeWriter::Attribute popisPripraveny = w.MakeAttribute(popis, text);
+        bool pripraveny = false;
         for (const qint64 c : cisla) {
             w.WriteElementStart(polozka);
             w.WriteAttribute(cislo, c);
-            w.WriteAttribute(popis, text);
+            if (pripraveny)
+                w.WriteAttribute(popisPripraveny);
+            else
+                w.WriteAttribute(popis, text);
+            pripraveny = !pripraveny;
             w.WriteText(text);
             w.WriteElementStart(prazdny);
             w.WriteEnd();
@@ -217,6 +224,8 @@ TEST_F(CAoXMLStreamTest, StraightWritingThatWouldBreakTheDocumentIsRefused)
     w.WriteAttribute(n, u"1");
     w.WriteText(u"x");
     EXPECT_THROW(w.WriteAttribute(n, 2), CAoXMLError);
+    EXPECT_THROW(w.MakeAttribute(n, u"\x01"), CAoXMLError);
+    EXPECT_THROW(w.WriteAttribute(w.MakeAttribute(n, u"2")), CAoXMLError);
     // The element begun straight is still open: the stream takes nothing more.
     EXPECT_THROW(xml.AddElement(QStringLiteral("c"), root), CAoXMLError);
     EXPECT_THROW(xml.Save(m_slozka.file(QStringLiteral("a.xml"))), CAoXMLError);
