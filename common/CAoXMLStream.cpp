@@ -32,9 +32,11 @@ CAoXMLStream::~CAoXMLStream() = default;
 void CAoXMLStream::WriteTo(const QString& path)
 {
     requireOpen();
-    m_file = std::make_unique<platform::PrivateFile>(path);
-    if (!m_file->Open())
-        writeFault();
+    auto file = std::make_unique<platform::PrivateFile>(path);
+    if (!file->Open())
+        throw CAoXMLError(CAoXMLError::kWriteFault,
+                          QStringLiteral("%1: %2").arg(file->GetPath(), file->errorString()));
+    m_file = std::move(file);
     // What another encoding put aside so far goes first.
     if (!m_bytes.isEmpty()) {
         if (!m_file->WriteThrough(m_bytes))

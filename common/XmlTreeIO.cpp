@@ -415,6 +415,11 @@ void XmlNodeWriter::appendEscaped(QStringView text, bool attribute, const char* 
     char* out = room(kMostBytesPerUnit * n);
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t u = p[i];
+        // Letters and every other ASCII character after ">" stand as they are.
+        if (u > u'>' && u < 0x80) {
+            *out++ = char(u);
+            continue;
+        }
         if (u < 0x80) {
             const XmlAsciiCharacter& how = kXmlAscii[u];
             if (how.how == XmlAscii::Plain ||

@@ -339,4 +339,9 @@ TEST_F(CAoXMLStreamTest, AFailedDocumentWrittenToItsFileLeavesNothing)
     CAoXMLLibrary jinde;
     jinde.NewStreamedDocument(QStringLiteral("1.0"));
     EXPECT_THROW(jinde.WriteTo(m_slozka.file(QStringLiteral("neni/a.xml"))), CAoXMLError);
+    // The refused file leaves the document as it was, held until it is saved.
+    jinde.AddElement(QStringLiteral("b"), {});
+    jinde.Save(m_slozka.file(QStringLiteral("b.xml")));
+    EXPECT_EQ(readFile(m_slozka.file(QStringLiteral("b.xml"))),
+              QByteArray("<?xml version=\"1.0\"?>\n<b/>"));
 }
