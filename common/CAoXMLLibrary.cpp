@@ -164,10 +164,29 @@ XmlNodeWriter& CAoXMLLibrary::WriteInside(const CAoXMLNodePtr& parent)
     return m_stream->WriteInside(parent);
 }
 
+void CAoXMLLibrary::WriteTo(const QString& path)
+{
+    if (!m_stream)
+        throw CAoXMLError(CAoXMLError::kFail,
+                          QStringLiteral("A document held as a tree is written when it is saved"));
+    m_stream->WriteTo(path);
+}
+
+void CAoXMLLibrary::Discard()
+{
+    m_root.reset();
+    m_document.reset();
+    m_stream.reset();
+}
+
 void CAoXMLLibrary::Save(const QString& path) const
 {
     if (!m_document && !m_stream)
         throw CAoXMLError(CAoXMLError::kFail, QStringLiteral("No document to save"));
+    if (m_stream && m_stream->WritesFile()) {
+        m_stream->SaveFile(path);
+        return;
+    }
     const QByteArray bytes = m_stream ? m_stream->Finish() : WriteXmlTree(*m_document);
     platform::PrivateFile file(path);
     if (!file.Open() || file.write(bytes) != bytes.size() || !file.Commit())

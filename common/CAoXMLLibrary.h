@@ -60,9 +60,16 @@ public:
     // straight in document order, without nodes (see CAoXMLStream::WriteInside); a document
     // held as a tree is refused with CAoXMLError.
     XmlNodeWriter& WriteInside(const CAoXMLNodePtr& parent);
+    // A streamed document goes to a temporary file beside `path` while it is built (see
+    // CAoXMLStream::WriteTo), so that the disk writes it meanwhile; Save(path) completes it and
+    // puts it under the name. CAoXMLError for a document held as a tree.
+    void WriteTo(const QString& path);
     // Writes the whole document in the encoding its declaration names (UTF-8 when none),
     // replacing the file only once everything is written.
     void Save(const QString& path) const;
+    // Forgets the document after a failure: what a streamed one wrote to its temporary file is
+    // removed at once.
+    void Discard();
 
     CAoXMLNodePtr GetRoot() const { return m_root; }
     // The document node itself (its children: declaration, root element, comments).

@@ -1,8 +1,10 @@
 #include "common/CAoXMLStream.h"
 
 #include "common/CAoXMLError.h"
+#include "platform/PrivateFile.h"
 #include "platform/StringTable.h"
 
+#include <QFileInfo>
 #include <algorithm>
 #include <utility>
 
@@ -11,6 +13,9 @@ namespace {
 constexpr int kIdsStreamDeclarationTarget = 6865; // xml
 // A text of another encoding than UTF-8 is encoded in pieces of about this many bytes.
 constexpr qsizetype kStreamPiece = 1 << 16;
+// A document written to its file goes there in pieces of about this many bytes: small enough
+// to stay in the processor's cache, large enough for the disk.
+constexpr qsizetype kFilePiece = 1 << 20;
 
 } // namespace
 
@@ -20,6 +25,50 @@ CAoXMLStream::CAoXMLStream(const QString& declarationData)
     m_writer.WriteStart(*CAoXMLNode::create(CAoXMLNode::Kind::ProcessingInstruction,
                                             platform::tr(kIdsStreamDeclarationTarget),
                                             declarationData));
+}
+
+CAoXMLStream::~CAoXMLStream() = default;
+
+void CAoXMLStream::WriteTo(const QString& path)
+{
+    requireOpen();
+    auto file = std::make_unique<platform::PrivateFile>(path);
+    if (!file->Open())
+        throw CAoXMLError(CAoXMLError::kWriteFault,
+                          QStringLiteral("%1: %2").arg(file->GetPath(), file->errorString()));
+    m_file = std::move(file);
+    // What another encoding put aside so far goes first.
+    if (!m_bytes.isEmpty()) {
+        if (!m_file->WriteThrough(m_bytes))
+            writeFault();
+        m_bytes.clear();
+    }
+}
+
+void CAoXMLStream::writeFault() const
+{
+    throw CAoXMLError(CAoXMLError::kWriteFault,
+                      QStringLiteral("%1: %2").arg(m_file->GetPath(), m_file->errorString()));
+}
+
+void CAoXMLStream::writePiece()
+{
+    if (!m_file->WriteThrough(m_writer.TakePiece()))
+        writeFault();
+}
+
+void CAoXMLStream::SaveFile(const QString& path)
+{
+    if (!m_file)
+        throw CAoXMLError(CAoXMLError::kFail,
+                          QStringLiteral("The document is not written to a file"));
+    if (QFileInfo(path).absoluteFilePath() != m_file->GetPath())
+        throw CAoXMLError(CAoXMLError::kFail,
+                          QStringLiteral("The document is written to %1, not to %2")
+                              .arg(m_file->GetPath(), path));
+    Finish();
+    if (!m_file->Commit())
+        writeFault();
 }
 
 void CAoXMLStream::requireOpen() const
@@ -87,6 +136,11 @@ void CAoXMLStream::release(CAoXMLNodePtr element)
 
 void CAoXMLStream::takeBytes(bool all)
 {
+    if (m_file) {
+        if (all || m_writer.WaitingSize() >= kFilePiece)
+            writePiece();
+        return;
+    }
     // UTF-8 waits in the writer as the file's bytes: taken once, at the end.
     if (m_writer.WritesUtf8() && !all)
         return;

@@ -5,7 +5,12 @@
 
 #include <QByteArray>
 #include <QString>
+#include <memory>
 #include <vector>
+
+namespace platform {
+class PrivateFile;
+}
 
 // One XML document written in document order while it is built, for files too large to hold
 // as a tree: an element is written out once something after it begins in its parent or in an
@@ -17,6 +22,15 @@ class CAoXMLStream
 public:
     // Writes the XML declaration of `declarationData` (version and encoding).
     explicit CAoXMLStream(const QString& declarationData);
+    ~CAoXMLStream();
+    CAoXMLStream(const CAoXMLStream&) = delete;
+    CAoXMLStream& operator=(const CAoXMLStream&) = delete;
+
+    // From now on the document goes to a temporary file beside `path` as it grows, so that the
+    // disk writes it while it is built; only SaveFile puts it under the name. Without SaveFile
+    // the temporary file goes with the stream. CAoXMLError when it cannot be made.
+    void WriteTo(const QString& path);
+    bool WritesFile() const { return m_file != nullptr; }
 
     // A new last element of `parent`, or without a parent the root element (once).
     CAoXMLNodePtr AddElement(const QString& name, const CAoXMLNodePtr& parent);
@@ -30,13 +44,19 @@ public:
     XmlNodeWriter& WriteInside(const CAoXMLNodePtr& parent);
     CAoXMLNodePtr GetRoot() const { return m_root; }
     // Ends every open element and gives the document's bytes; nothing can be added afterwards.
+    // Empty for a document written to its file.
     const QByteArray& Finish();
+    // Finishes a document written to its file and puts the file under the name WriteTo gave,
+    // which `path` must name; CAoXMLError, and nothing under the name, on failure.
+    void SaveFile(const QString& path);
 
 private:
     // Ends every element open inside `parent` (all of them without one).
     void closeInside(const CAoXMLNode* parent);
     void writePendingStart();
     void takeBytes(bool all);
+    void writePiece();
+    [[noreturn]] void writeFault() const;
     void requireOpen() const;
     // A new element node, or one written before that only the stream still held.
     CAoXMLNodePtr newElement(const QString& name);
@@ -53,4 +73,5 @@ private:
     CAoXMLNodePtr m_root;
     QByteArray m_bytes;
     std::vector<CAoXMLNodePtr> m_unused;
+    std::unique_ptr<platform::PrivateFile> m_file;
 };

@@ -324,36 +324,67 @@ char* XmlNodeWriter::grow(qsizetype bytes)
     return m_pos;
 }
 
-inline char* XmlNodeWriter::room(qsizetype bytes)
+Q_ALWAYS_INLINE char* XmlNodeWriter::room(qsizetype bytes)
 {
     return m_end - m_pos >= bytes ? m_pos : grow(bytes);
 }
 
-inline void XmlNodeWriter::put(char c)
+Q_ALWAYS_INLINE void XmlNodeWriter::put(char c)
 {
     *room(1) = c;
     ++m_pos;
 }
 
-inline void XmlNodeWriter::put(const char* bytes, qsizetype size)
+namespace {
+
+// Copies a short piece as two words that may overlap, so that no byte outside it is read or
+// written: faster than a call or a byte at a time for the tags, names and numbers.
+template <typename Word>
+Q_ALWAYS_INLINE void copyAsTwoWords(char* out, const char* bytes, qsizetype size)
 {
-    char* out = room(size);
-    // Tags and numbers are short: copied here rather than by a call.
-    if (size > 32) {
-        std::memcpy(out, bytes, std::size_t(size));
-    } else {
+    constexpr qsizetype k = sizeof(Word);
+    Word first;
+    Word last;
+    std::memcpy(&first, bytes, k);
+    std::memcpy(&last, bytes + size - k, k);
+    std::memcpy(out, &first, k);
+    std::memcpy(out + size - k, &last, k);
+}
+
+} // namespace
+
+void XmlNodeWriter::putOther(char* out, const char* bytes, qsizetype size)
+{
+    if (size < 4) {
         for (qsizetype i = 0; i < size; ++i)
             out[i] = bytes[i];
+    } else if (size <= 32) {
+        // The first 16 bytes and the last 16, which may overlap them.
+        copyAsTwoWords<quint64>(out, bytes, 16);
+        copyAsTwoWords<quint64>(out + size - 16, bytes + size - 16, 16);
+    } else {
+        std::memcpy(out, bytes, std::size_t(size));
     }
+}
+
+Q_ALWAYS_INLINE void XmlNodeWriter::put(const char* bytes, qsizetype size)
+{
+    char* out = room(size);
+    if (size >= 8 && size <= 16)
+        copyAsTwoWords<quint64>(out, bytes, size);
+    else if (size >= 4 && size < 8)
+        copyAsTwoWords<quint32>(out, bytes, size);
+    else
+        putOther(out, bytes, size);
     m_pos = out + size;
 }
 
-inline void XmlNodeWriter::put(QLatin1StringView ascii)
+Q_ALWAYS_INLINE void XmlNodeWriter::put(QLatin1StringView ascii)
 {
     put(ascii.data(), ascii.size());
 }
 
-inline void XmlNodeWriter::put(const QByteArray& bytes)
+Q_ALWAYS_INLINE void XmlNodeWriter::put(const QByteArray& bytes)
 {
     put(bytes.constData(), bytes.size());
 }
@@ -384,6 +415,11 @@ void XmlNodeWriter::appendEscaped(QStringView text, bool attribute, const char* 
     char* out = room(kMostBytesPerUnit * n);
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t u = p[i];
+        // Letters and every other ASCII character after ">" stand as they are.
+        if (u > u'>' && u < 0x80) {
+            *out++ = char(u);
+            continue;
+        }
         if (u < 0x80) {
             const XmlAsciiCharacter& how = kXmlAscii[u];
             if (how.how == XmlAscii::Plain ||
@@ -503,6 +539,27 @@ void XmlNodeWriter::WriteAttribute(const Name& name, QStringView value)
     put('"');
 }
 
+XmlNodeWriter::Attribute XmlNodeWriter::MakeAttribute(const Name& name, QStringView value) const
+{
+    // Escaped and checked as WriteAttribute does it, by a writer of its own: the markup is
+    // UTF-8 in every writer until its bytes are taken.
+    XmlNodeWriter vzor{QString()};
+    vzor.put(name.m_attribute);
+    vzor.appendEscaped(value, true, "The attribute \"%1\"", name.m_text);
+    vzor.put('"');
+    Attribute attribute;
+    attribute.m_name = name.m_text;
+    attribute.m_bytes = QByteArray(vzor.m_begin, vzor.m_pos - vzor.m_begin);
+    return attribute;
+}
+
+void XmlNodeWriter::WriteAttribute(const Attribute& attribute)
+{
+    if (!m_startTagOpen)
+        requireStartTag(attribute.m_name);
+    put(attribute.m_bytes);
+}
+
 void XmlNodeWriter::WriteAttribute(const Name& name, qint64 number)
 {
     if (!m_startTagOpen)
@@ -528,6 +585,11 @@ void XmlNodeWriter::WriteText(QStringView text)
     if (m_startTagOpen) {
         put('>');
         m_startTagOpen = false;
+    }
+    // A line break between elements, the most frequent text, as it stands.
+    if (text.size() == 1 && text.front() == u'\n') {
+        put('\n');
+        return;
     }
     appendEscaped(text, false, "A text");
 }
@@ -613,6 +675,16 @@ QByteArray XmlNodeWriter::TakeBytes()
     QByteArray bytes = encodeAs(QString::fromUtf8(m_begin, used), m_encoding);
     m_pos = m_begin;
     return bytes;
+}
+
+QByteArrayView XmlNodeWriter::TakePiece()
+{
+    const qsizetype used = m_pos - m_begin;
+    m_pos = m_begin;
+    if (m_utf8)
+        return QByteArrayView(m_begin, used);
+    m_piece = encodeAs(QString::fromUtf8(m_begin, used), m_encoding);
+    return m_piece;
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include "common/CAoXMLNode.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QLatin1StringView>
 #include <QString>
 #include <QStringView>
@@ -57,6 +58,17 @@ public:
         QByteArray m_endTag;
     };
 
+    // An attribute that many elements carry alike, its name and value checked and escaped
+    // once.
+    class Attribute
+    {
+    private:
+        friend class XmlNodeWriter;
+        QString m_name;
+        // ` name="value"` in UTF-8.
+        QByteArray m_bytes;
+    };
+
     explicit XmlNodeWriter(const QString& encoding);
     ~XmlNodeWriter();
     XmlNodeWriter(const XmlNodeWriter&) = delete;
@@ -79,10 +91,15 @@ public:
     void WriteElementStart(const Name& name);
     void WriteAttribute(const Name& name, QStringView value);
     void WriteAttribute(const Name& name, qint64 number);
+    Attribute MakeAttribute(const Name& name, QStringView value) const;
+    void WriteAttribute(const Attribute& attribute);
     // The elements begun and not ended.
     std::size_t Depth() const { return m_depth; }
     // The bytes written since the last call, encoded, and how many bytes of UTF-8 wait for it.
     QByteArray TakeBytes();
+    // The same for a document that goes to its file as it grows: the writer keeps its room for
+    // what follows, and the bytes given stay valid until it writes again.
+    QByteArrayView TakePiece();
     qsizetype WaitingSize() const { return m_pos - m_begin; }
     // Whether the bytes are written as they wait (UTF-8), with no encoding step in TakeBytes.
     bool WritesUtf8() const { return m_utf8; }
@@ -115,6 +132,8 @@ private:
     char* grow(qsizetype bytes);
     void put(char c);
     void put(const char* bytes, qsizetype size);
+    // The pieces of other sizes than 4 to 16 bytes.
+    static void putOther(char* out, const char* bytes, qsizetype size);
     void put(QLatin1StringView ascii);
     void put(const QByteArray& bytes);
     void putUtf8(QStringView text);
@@ -131,5 +150,7 @@ private:
     std::vector<OpenElement> m_open;
     std::size_t m_depth = 0;
     std::vector<QByteArray> m_ownEndTags;
+    // The last piece TakePiece encoded in another encoding than UTF-8.
+    QByteArray m_piece;
     bool m_startTagOpen = false;
 };

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cstdio>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace platform {
@@ -20,6 +21,18 @@ bool PrivateFile::Open()
         return false;
     // A temporary file is made for its owner alone already; said here, since the file stays.
     return setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+bool PrivateFile::WriteThrough(QByteArrayView bytes)
+{
+    if (write(bytes.data(), bytes.size()) != bytes.size() || !flush())
+        return false;
+#ifdef Q_OS_LINUX
+    // Only a start: whether the bytes reached the disk is what the fsync of Commit tells.
+    ::sync_file_range(handle(), m_writtenThrough, bytes.size(), SYNC_FILE_RANGE_WRITE);
+#endif
+    m_writtenThrough += bytes.size();
+    return true;
 }
 
 bool PrivateFile::Commit()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QTemporaryFile>
 
@@ -16,11 +17,17 @@ public:
     const QString& GetPath() const { return m_path; }
     // Opens the temporary file for writing; false when it cannot be made.
     bool Open();
+    // Writes a piece of a file made as it goes and starts putting it on the disk at once, so
+    // that the disk works while the rest is made and Commit waits only for the last pieces.
+    // False on a write error.
+    bool WriteThrough(QByteArrayView bytes);
     // Puts the written file in its place; false (and the place as it was) on failure.
     bool Commit();
 
 private:
     QString m_path;
+    // The bytes WriteThrough wrote, where the next piece begins.
+    qint64 m_writtenThrough = 0;
 };
 
 } // namespace platform

@@ -152,12 +152,24 @@ struct CBoExportVypListekXML::NazvyVL
         for (const char* nazev : {"Header", "Employments", "Summary-Tax", "Deductions",
                                   "Summary-Deduction", "Summary-Payroll", "Message", "Signature"})
             sekce.push_back(w.MakeName(QString::fromLatin1(nazev)));
+        for (int typ = 0; typ <= kBlokMaska; ++typ)
+            bloky.push_back(w.MakeAttribute(type, GetBlockName(quint8(typ))));
+        for (int p = 0; p < 4; ++p)
+            pozice.push_back(w.MakeAttribute(position, GetPositionName(quint8(p << 6))));
+        for (int i = 1; i <= kIndexuSloupcu; ++i)
+            indexySloupcu.push_back(w.MakeAttribute(index, QString::number(i)));
     }
 
     XmlNodeWriter::Name paycheck, pid, mes, items, item, index, position, type, label, columns,
         column, text, emplItem, emplDetails, emplPayments;
     // The eight sections in their order.
     std::vector<XmlNodeWriter::Name> sekce;
+    // "type" of each block kind, "position" of each position, "index" of the first columns:
+    // the same on thousands of items.
+    std::vector<XmlNodeWriter::Attribute> bloky;
+    std::vector<XmlNodeWriter::Attribute> pozice;
+    static constexpr int kIndexuSloupcu = 4;
+    std::vector<XmlNodeWriter::Attribute> indexySloupcu;
 };
 
 CBoExportVypListekXML::~CBoExportVypListekXML() = default;
@@ -253,9 +265,11 @@ int CBoExportVypListekXML::ExportXml(bool disketa, CDaoProgress* prubeh)
                            : WriteJedenSoubor(poradi);
         }
     } catch (const std::exception& e) {
+        m_xml.Discard();
         m_chyba = chyba + QLatin1Char('\n') + QString::fromUtf8(e.what());
         vysledek = 0;
     } catch (...) {
+        m_xml.Discard();
         m_chyba = chyba;
         vysledek = 0;
     }
@@ -314,11 +328,23 @@ void CBoExportVypListekXML::AddPaycheckPracovnika(const CAoXMLNodePtr& root, qin
         m_prubeh->StepIt();
 }
 
-void CBoExportVypListekXML::Ulozit(const QString& slozka, const QString& soubor)
+QString CBoExportVypListekXML::CestaSouboru(const QString& slozka, const QString& soubor)
+{
+    return QDir(slozka).filePath(CleanExportFileName(soubor));
+}
+
+CAoXMLNodePtr CBoExportVypListekXML::ZacitSoubor(const QString& cesta)
+{
+    const CAoXMLNodePtr root = AddRoot({});
+    m_xml.WriteTo(cesta);
+    return root;
+}
+
+void CBoExportVypListekXML::Ulozit(const QString& cesta)
 {
     if (!m_xml.GetRoot())
         return;
-    m_xml.Save(QDir(slozka).filePath(CleanExportFileName(soubor)));
+    m_xml.Save(cesta);
 }
 
 int CBoExportVypListekXML::WriteJedenSoubor(const std::vector<qint32>& pracovnici)
@@ -327,7 +353,7 @@ int CBoExportVypListekXML::WriteJedenSoubor(const std::vector<qint32>& pracovnic
         return 0;
     if (m_prubeh)
         m_prubeh->SetRange(0, int(pracovnici.size()));
-    const CAoXMLNodePtr root = AddRoot({});
+    const CAoXMLNodePtr root = ZacitSoubor(m_cesta);
     for (const qint32 id : pracovnici)
         AddPaycheckPracovnika(root, id);
     if (!m_xml.GetRoot())
@@ -342,8 +368,10 @@ int CBoExportVypListekXML::WritePerPracovnik(const std::map<qint32, QString>& pr
         return 0;
     const CastiCesty c = ZacitSoubory(int(pracovnici.size()));
     for (const auto& [id, nazev] : pracovnici) {
-        AddPaycheckPracovnika(AddRoot({}), id);
-        Ulozit(c.slozka, nazevCastiVL(c.nazev + QLatin1Char('-') + nazev + c.pripona));
+        const QString cesta =
+            CestaSouboru(c.slozka, nazevCastiVL(c.nazev + QLatin1Char('-') + nazev + c.pripona));
+        AddPaycheckPracovnika(ZacitSoubor(cesta), id);
+        Ulozit(cesta);
     }
     return 1;
 }
@@ -366,12 +394,13 @@ int CBoExportVypListekXML::WritePerSkupina(const std::vector<qint32>& pracovnici
         it->second.push_back(pracovnici[i]);
     }
     for (const auto& [skupina, ids] : poSkupinach) {
-        const CAoXMLNodePtr root = AddRoot({});
-        for (const qint32 id : ids)
-            AddPaycheckPracovnika(root, id);
         QString soubor = nazevCastiVL(c.nazev + QLatin1Char('-') + skupina + c.pripona);
         soubor.remove(QLatin1Char('\n'));
-        Ulozit(c.slozka, soubor);
+        const QString cesta = CestaSouboru(c.slozka, soubor);
+        const CAoXMLNodePtr root = ZacitSoubor(cesta);
+        for (const qint32 id : ids)
+            AddPaycheckPracovnika(root, id);
+        Ulozit(cesta);
     }
     return 1;
 }
@@ -460,8 +489,8 @@ void CBoExportVypListekXML::AddLabelledLineItem(XmlNodeWriter& w, const CAoRadek
     const NazvyVL& n = *m_nazvyVL;
     w.WriteElementStart(n.item);
     w.WriteAttribute(n.index, radek.radek);
-    w.WriteAttribute(n.position, GetPositionName(radek.typ));
-    w.WriteAttribute(n.type, GetBlockName(radek.typ));
+    w.WriteAttribute(n.pozice[radek.typ >> 6]);
+    w.WriteAttribute(n.bloky[radek.typ & kBlokMaska]);
     if (!popis.isNull())
         w.WriteAttribute(n.label, popis);
     w.WriteText(u"\n");
@@ -480,7 +509,16 @@ void CBoExportVypListekXML::AddIndexText(XmlNodeWriter& w, const XmlNodeWriter::
 
 void CBoExportVypListekXML::AddColumn(XmlNodeWriter& w, int index, QStringView text)
 {
-    AddIndexText(w, m_nazvyVL->column, index, text);
+    const NazvyVL& n = *m_nazvyVL;
+    if (index < 1 || index > NazvyVL::kIndexuSloupcu) {
+        AddIndexText(w, n.column, index, text);
+        return;
+    }
+    w.WriteElementStart(n.column);
+    w.WriteAttribute(n.indexySloupcu[std::size_t(index - 1)]);
+    SetText(w, n.text, text);
+    w.WriteText(u"\n");
+    w.WriteEnd();
 }
 
 void CBoExportVypListekXML::AddTextItem(XmlNodeWriter& w, int index, QStringView text)

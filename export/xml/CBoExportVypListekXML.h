@@ -96,8 +96,12 @@ private:
     CastiCesty ZacitSoubory(int pocet);
     // The employees of the per-employee mode: name as the slip shows it, ".", id.
     std::map<qint32, QString> NacistPracovniky();
-    // Saves the document at the folder's file `soubor` (made a plain file name).
-    void Ulozit(const QString& slozka, const QString& soubor);
+    // The folder's file `soubor` (made a plain file name).
+    static QString CestaSouboru(const QString& slozka, const QString& soubor);
+    // A new document with its root, written to the temporary file of `cesta` as it grows.
+    CAoXMLNodePtr ZacitSoubor(const QString& cesta);
+    // Saves the document begun by ZacitSoubor at `cesta`.
+    void Ulozit(const QString& cesta);
 
     // The run's stored slip lines by employee, read once.
     std::map<qint32, std::vector<CDBSestavy::VyplListekRadek>> m_listky;

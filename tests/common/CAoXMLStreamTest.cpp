@@ -10,7 +10,11 @@
 #include "support/FileBytes.h"
 #include "support/TempFolder.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -145,10 +149,17 @@ QByteArray zapsatPrimo(const QString& kodovani, bool primo, const QString& soubo
         const XmlNodeWriter::Name cislo = w.MakeName(QStringLiteral("cislo"));
         const XmlNodeWriter::Name popis = w.MakeName(QStringLiteral("popis"));
         const XmlNodeWriter::Name prazdny = w.MakeName(QStringLiteral("prazdny"));
+        // Prepared once, as an attribute many elements carry alike.
+        const XmlNodeWriter::Attribute popisPripraveny = w.MakeAttribute(popis, text);
+        bool pripraveny = false;
         for (const qint64 c : cisla) {
             w.WriteElementStart(polozka);
             w.WriteAttribute(cislo, c);
-            w.WriteAttribute(popis, text);
+            if (pripraveny)
+                w.WriteAttribute(popisPripraveny);
+            else
+                w.WriteAttribute(popis, text);
+            pripraveny = !pripraveny;
             w.WriteText(text);
             w.WriteElementStart(prazdny);
             w.WriteEnd();
@@ -213,6 +224,8 @@ TEST_F(CAoXMLStreamTest, StraightWritingThatWouldBreakTheDocumentIsRefused)
     w.WriteAttribute(n, u"1");
     w.WriteText(u"x");
     EXPECT_THROW(w.WriteAttribute(n, 2), CAoXMLError);
+    EXPECT_THROW(w.MakeAttribute(n, u"\x01"), CAoXMLError);
+    EXPECT_THROW(w.WriteAttribute(w.MakeAttribute(n, u"2")), CAoXMLError);
     // The element begun straight is still open: the stream takes nothing more.
     EXPECT_THROW(xml.AddElement(QStringLiteral("c"), root), CAoXMLError);
     EXPECT_THROW(xml.Save(m_slozka.file(QStringLiteral("a.xml"))), CAoXMLError);
@@ -223,4 +236,112 @@ TEST_F(CAoXMLStreamTest, StraightWritingThatWouldBreakTheDocumentIsRefused)
     EXPECT_EQ(readFile(soubor).toStdString(),
               std::string("<?xml version=\"1.0\" encoding=\"windows-1250\"?>\n"
                           "<a><b n=\"1\">x</b><c/></a>"));
+}
+
+namespace {
+
+// Items enough for several of the pieces a document written to its file goes there in.
+void sestavitVelkyDokument(CAoXMLLibrary& xml, int polozek, const std::function<void(int)>& po)
+{
+    const CAoXMLNodePtr root = xml.AddElement(QStringLiteral("davka"), {});
+    xml.SetAttribute(QStringLiteral("verze"), QStringLiteral("1"), root, false, true);
+    for (int i = 0; i < polozek; ++i) {
+        const CAoXMLNodePtr polozka = xml.AddElement(QStringLiteral("polozka"), root);
+        xml.SetAttribute(QStringLiteral("text"), QStringLiteral("Řádek č. %1 & 中").arg(i), polozka,
+                         false, true);
+        xml.AddTextNode(QStringLiteral("\n"), root);
+        po(i);
+    }
+}
+
+QStringList vsechnySoubory(const QString& slozka)
+{
+    return QDir(slozka).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+// The files of the folder but a temporary one of `nazev` (which the system may also keep
+// without a name until it is saved).
+QStringList souboryBezRozepsaneho(const QString& slozka, const QString& nazev)
+{
+    QStringList soubory = vsechnySoubory(slozka);
+    soubory.removeIf([&](const QString& s) { return s.startsWith(u'.' + nazev + u'.'); });
+    return soubory;
+}
+
+} // namespace
+
+// The document goes to a temporary file beside its place while it is built, begun there
+// before the first element or halfway through; nothing is under its name until it is saved,
+// and then it holds the bytes of the same document held as a tree.
+TEST_F(CAoXMLStreamTest, ADocumentWrittenToItsFileAsItGrowsIsTheSameBytes)
+{
+    constexpr int kPolozek = 60000; // about 2.5 MB, several pieces
+    for (const QString& kodovani : {QStringLiteral("utf-8"), QStringLiteral("windows-1250")}) {
+        SCOPED_TRACE(kodovani.toStdString());
+        CAoXMLLibrary strom;
+        strom.NewDocument(QStringLiteral("1.0"), kodovani);
+        sestavitVelkyDokument(strom, kPolozek, [](int) {});
+        const QString vzor = m_slozka.file(QStringLiteral("strom.xml"));
+        strom.Save(vzor);
+        for (const int odkud : {-1, kPolozek / 2}) {
+            SCOPED_TRACE(odkud);
+            CAoXMLLibrary xml;
+            xml.NewStreamedDocument(QStringLiteral("1.0"), kodovani);
+            const QString cil = m_slozka.file(QStringLiteral("proud.xml"));
+            if (odkud < 0)
+                xml.WriteTo(cil);
+            sestavitVelkyDokument(xml, kPolozek, [&](int i) {
+                if (i == odkud)
+                    xml.WriteTo(cil);
+            });
+            EXPECT_EQ(souboryBezRozepsaneho(m_slozka.path(), QStringLiteral("proud.xml")),
+                      QStringList{QStringLiteral("strom.xml")});
+            EXPECT_THROW(xml.Save(m_slozka.file(QStringLiteral("jiny.xml"))), CAoXMLError);
+            xml.Save(cil);
+            EXPECT_EQ(vsechnySoubory(m_slozka.path()),
+                      (QStringList{QStringLiteral("proud.xml"), QStringLiteral("strom.xml")}));
+            EXPECT_EQ(readFile(cil), readFile(vzor));
+            QFile::remove(cil);
+        }
+    }
+}
+
+// A document that fails while it is built leaves neither its temporary file nor anything
+// under its name, and an earlier file of the name stays as it was; a tree is written only
+// when saved, and a folder that is not there is refused at once.
+TEST_F(CAoXMLStreamTest, AFailedDocumentWrittenToItsFileLeavesNothing)
+{
+    const QString cil = m_slozka.file(QStringLiteral("a.xml"));
+    const QByteArray dosavadni("<?xml version=\"1.0\"?>\n<stary/>");
+    {
+        QFile soubor(cil);
+        ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
+        soubor.write(dosavadni);
+    }
+    CAoXMLLibrary xml;
+    xml.NewStreamedDocument(QStringLiteral("1.0"));
+    xml.WriteTo(cil);
+    EXPECT_THROW(sestavitVelkyDokument(xml, 40000,
+                                       [&](int i) {
+                                           if (i == 39999)
+                                               xml.AddTextNode(QStringLiteral("\x01"),
+                                                               xml.GetRoot());
+                                       }),
+                 CAoXMLError);
+    EXPECT_EQ(readFile(cil), dosavadni);
+    xml.Discard();
+    EXPECT_EQ(vsechnySoubory(m_slozka.path()), QStringList{QStringLiteral("a.xml")});
+    EXPECT_EQ(readFile(cil), dosavadni);
+
+    CAoXMLLibrary strom;
+    strom.NewDocument(QStringLiteral("1.0"));
+    EXPECT_THROW(strom.WriteTo(cil), CAoXMLError);
+    CAoXMLLibrary jinde;
+    jinde.NewStreamedDocument(QStringLiteral("1.0"));
+    EXPECT_THROW(jinde.WriteTo(m_slozka.file(QStringLiteral("neni/a.xml"))), CAoXMLError);
+    // The refused file leaves the document as it was, held until it is saved.
+    jinde.AddElement(QStringLiteral("b"), {});
+    jinde.Save(m_slozka.file(QStringLiteral("b.xml")));
+    EXPECT_EQ(readFile(m_slozka.file(QStringLiteral("b.xml"))),
+              QByteArray("<?xml version=\"1.0\"?>\n<b/>"));
 }

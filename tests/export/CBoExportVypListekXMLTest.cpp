@@ -486,6 +486,39 @@ TEST_F(CBoExportVypListekXMLTest, WithoutSlipsNothingIsWrittenAndTheClerkIsTold)
     }
 }
 
+// The document goes to its file while it is built: a run that fails on its last slip (a
+// character no XML document holds), after more than a megabyte was written, leaves the file
+// of the last run as it was and nothing beside it, and says why.
+TEST_F(CBoExportVypListekXMLTest, ARunThatFailsHalfwayLeavesTheLastFileAsItWas)
+{
+    firma();
+    const QString cil = QDir(m_slozka.path()).filePath(QStringLiteral("LISTKYW.XML"));
+    const QByteArray dosavadni("<?xml version=\"1.0\"?>\n<LISTKYW/>");
+    {
+        QFile soubor(cil);
+        ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
+        soubor.write(dosavadni);
+    }
+    constexpr int kPracovniku = 3000;
+    m_sestavy.OpenVyplListky(true);
+    for (int p = 1; p <= kPracovniku; ++p) {
+        m_sestavy.AddVyplListkyRow(p, 1, 0x01,
+                                   QStringLiteral("Firma s.r.o.\nVýroba\nSklad\n\nBřezen 2010"));
+        m_sestavy.AddVyplListkyRow(p, 2, 0x02,
+                                   p == kPracovniku ? QStringLiteral("Novák\x01Jan\n%1").arg(p)
+                                                    : QStringLiteral("Novák Jan\n%1").arg(p));
+    }
+    m_sestavy.CloseVyplListky();
+
+    const ZapisXml z = exportovat();
+    EXPECT_EQ(z.vysledek, 0);
+    EXPECT_TRUE(z.chyba.startsWith(QStringLiteral("Export výplatních lístků nebyl vytvořen.")));
+    EXPECT_TRUE(z.chyba.contains(QStringLiteral("U+0001"))) << z.chyba.toStdString();
+    EXPECT_EQ(QDir(m_slozka.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+              QStringList{QStringLiteral("LISTKYW.XML")});
+    EXPECT_EQ(obsahXml(cil), dosavadni);
+}
+
 // Through the XML export driver as the report view starts it: report kind 12 chooses the
 // writer, and the clerk is shown the folder.
 TEST_F(CBoExportVypListekXMLTest, TheXmlExportCommandWritesThePaySlips)
