@@ -1,9 +1,10 @@
 #include "platform/PrivateFile.h"
 
+#include "platform/FileWriteback.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <cstdio>
-#include <fcntl.h>
 #include <unistd.h>
 
 namespace platform {
@@ -27,10 +28,8 @@ bool PrivateFile::WriteThrough(QByteArrayView bytes)
 {
     if (write(bytes.data(), bytes.size()) != bytes.size() || !flush())
         return false;
-#ifdef Q_OS_LINUX
     // Only a start: whether the bytes reached the disk is what the fsync of Commit tells.
-    ::sync_file_range(handle(), m_writtenThrough, bytes.size(), SYNC_FILE_RANGE_WRITE);
-#endif
+    startWriteback(handle(), m_writtenThrough, bytes.size());
     m_writtenThrough += bytes.size();
     return true;
 }
