@@ -305,8 +305,9 @@ bool CZulpas40Doc::ZavritImportPracovnika()
     stroj.GetVarovani().clear();
     stroj.SetStav(CBoMzdyStroj::kStavHotovo);
     const bool ulozeno = stroj.SavePracovnik();
+    // Saved, the employee is its own reference: closing it would save again and write nothing.
     if (ulozeno)
-        stroj.ClosePracovnik();
+        stroj.ResetPracovnik();
     return ulozeno;
 }
 
