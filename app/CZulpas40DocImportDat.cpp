@@ -201,7 +201,8 @@ public:
     static constexpr qsizetype kBlok = 500;
 
     ImportDatCteni(CDaoZulpasData& data, qint32 firma, QStringList cisla)
-        : m_data(data), m_firma(firma), m_cisla(std::move(cisla))
+        : m_data(data), m_firma(firma), m_cisla(std::move(cisla)),
+          m_pracovnici(data.LoadPracOsobniCisla(firma))
     {
         for (qsizetype i = 0; i < m_cisla.size(); ++i)
             m_poradi.insert(m_cisla[i], i);
@@ -218,8 +219,8 @@ public:
             return;
         QList<qint32> pracovnici{pracovnik};
         for (qsizetype i = *pozice + 1; i < m_cisla.size() && pracovnici.size() < kBlok; ++i)
-            if (const qint32 id = m_data.FindPracByOsobniCislo(m_firma, 0, m_cisla[i]); id > 0)
-                pracovnici.append(id);
+            if (const auto id = m_pracovnici.find(m_cisla[i]); id != m_pracovnici.end())
+                pracovnici.append(id->second);
         m_blok = std::make_unique<CDaoBlokPracovniku>(m_data.GetDatabase(), m_firma, pracovnici);
     }
 
@@ -228,6 +229,8 @@ private:
     qint32 m_firma;
     QStringList m_cisla;
     QHash<QString, qsizetype> m_poradi;
+    // The employees the file's numbers named when it began (those it adds are not read ahead).
+    std::map<QString, qint32> m_pracovnici;
     std::unique_ptr<CDaoBlokPracovniku> m_blok;
 };
 

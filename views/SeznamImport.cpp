@@ -42,6 +42,7 @@ QString EscapeVetaPole(const QString& text)
 QStringList RozdelitVetu(QStringView radek, bool orezat)
 {
     QStringList pole;
+    pole.reserve(radek.count(kOddelovac) + 1);
     QString aktualni;
     bool otevrene = false;
     // Characters that are neither escapes nor separators are taken a run at a time: `zacatek`
