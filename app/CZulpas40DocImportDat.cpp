@@ -815,7 +815,11 @@ bool CZulpas40Doc::ImportDatFile(const QString& cesta)
     std::unique_ptr<CDaoProgress> progress = NewProgress();
     progress->Create(kImportDatTitul, m_stav->GetFirmaNazev());
     progress->SetMessage(platform::tr(kImportDatText));
-    progress->SetRange(0, int(prijate.size()));
+    // The bar moves a few dozen records at a time: moved for every record of a large file
+    // (390 000 of them for 10 000 employees), updating the window cost a twentieth of the
+    // import, and the window is drawn only every few dozen milliseconds anyway.
+    constexpr qsizetype kKrokPrubehu = 64;
+    progress->SetRange(0, int((qsizetype(prijate.size()) + kKrokPrubehu - 1) / kKrokPrubehu));
     progress->BeginWaitCursor();
     std::map<QString, QString> mapa;
     bool ulozeno = true;
@@ -843,7 +847,8 @@ bool CZulpas40Doc::ImportDatFile(const QString& cesta)
         ImportDatCteni cteni(*m_data, CBoCasovyStav::GetFirmaId(), std::move(cisla));
         m_importCteni = &cteni;
         const auto konecCteni = qScopeGuard([this] { m_importCteni = nullptr; });
-        for (Prijata& p : prijate) {
+        for (qsizetype i = 0; i < qsizetype(prijate.size()); ++i) {
+            Prijata& p = prijate[size_t(i)];
             ImportVeta(mapa, p.radek, p.veta, log);
             stroj.GetVarovani().clear();
             stroj.GetVarovani2().clear();
@@ -859,7 +864,8 @@ bool CZulpas40Doc::ImportDatFile(const QString& cesta)
                     zobrazeny = std::move(nyni);
                 }
             }
-            progress->StepIt();
+            if ((i + 1) % kKrokPrubehu == 0 || i + 1 == qsizetype(prijate.size()))
+                progress->StepIt();
         }
         ulozeno = ZavritImportPracovnika();
         if (ulozeno)
