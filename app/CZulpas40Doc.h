@@ -745,6 +745,8 @@ private:
     KonverzeCSDialog m_konverzeCSDialog;
     ImportCSDialog m_importCSDialog;
     CAoImportParam m_importParam;
+    // The rows of the file's employees read ahead while a file is applied (null otherwise).
+    class ImportDatCteni* m_importCteni = nullptr;
     // The clerk's decision on the duplicate birth number of the new employee in the engine:
     // insert as new, or the stored employee to open instead (0 none).
     mutable bool m_duplicitaNovy = false;

@@ -7,6 +7,7 @@
 #include "common/CAoProhlaseniPolozka.h"
 #include "common/Datum.h"
 #include "common/VetaPole.h"
+#include "db/CDaoBlokPracovniku.h"
 #include "db/CDaoProgress.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasData.h"
@@ -42,6 +43,8 @@
 
 #include <QDir>
 #include <QSaveFile>
+#include <QScopeGuard>
+#include <QSet>
 #include <stdexcept>
 
 namespace {
@@ -187,6 +190,50 @@ CAoPracPomerS* importDatPomerVety(CBoMzdyStroj& stroj, CAoVeta& veta)
 
 } // namespace
 
+// The rows of the employees a file names, read ahead a block at a time in the order the file
+// names them: an employee the import opens is read with the next ones in one select per table.
+// The block itself answers no rows an import's write changed since, and ends with the
+// transaction; the employees are only a guess at what comes next (a number the file gives
+// again later, or one joined to another employee, is read from the database).
+class ImportDatCteni
+{
+public:
+    static constexpr qsizetype kBlok = 500;
+
+    ImportDatCteni(CDaoZulpasData& data, qint32 firma, QStringList cisla)
+        : m_data(data), m_firma(firma), m_cisla(std::move(cisla)),
+          m_pracovnici(data.LoadPracOsobniCisla(firma))
+    {
+        for (qsizetype i = 0; i < m_cisla.size(); ++i)
+            m_poradi.insert(m_cisla[i], i);
+    }
+
+    // Before the employee `pracovnik` of the number `osobniCislo` is opened.
+    void Pripravit(qint32 pracovnik, const QString& osobniCislo)
+    {
+        if (m_blok && m_blok->IsPlatny() && m_blok->Obsahuje(pracovnik))
+            return;
+        m_blok.reset();
+        const auto pozice = m_poradi.constFind(osobniCislo);
+        if (pozice == m_poradi.constEnd())
+            return;
+        QList<qint32> pracovnici{pracovnik};
+        for (qsizetype i = *pozice + 1; i < m_cisla.size() && pracovnici.size() < kBlok; ++i)
+            if (const auto id = m_pracovnici.find(m_cisla[i]); id != m_pracovnici.end())
+                pracovnici.append(id->second);
+        m_blok = std::make_unique<CDaoBlokPracovniku>(m_data.GetDatabase(), m_firma, pracovnici);
+    }
+
+private:
+    CDaoZulpasData& m_data;
+    qint32 m_firma;
+    QStringList m_cisla;
+    QHash<QString, qsizetype> m_poradi;
+    // The employees the file's numbers named when it began (those it adds are not read ahead).
+    std::map<QString, qint32> m_pracovnici;
+    std::unique_ptr<CDaoBlokPracovniku> m_blok;
+};
+
 int CZulpas40Doc::OdmitnoutVetu(int kod, const QString& radek, CAoImportLog& log,
                                 const QString& argument)
 {
@@ -261,8 +308,9 @@ bool CZulpas40Doc::ZavritImportPracovnika()
     stroj.GetVarovani().clear();
     stroj.SetStav(CBoMzdyStroj::kStavHotovo);
     const bool ulozeno = stroj.SavePracovnik();
+    // Saved, the employee is its own reference: closing it would save again and write nothing.
     if (ulozeno)
-        stroj.ClosePracovnik();
+        stroj.ResetPracovnik();
     return ulozeno;
 }
 
@@ -306,6 +354,8 @@ int CZulpas40Doc::OpenVetaPracovnik(int id, std::map<QString, QString>& mapa, co
     const qint32 firma = CBoCasovyStav::GetFirmaId();
     const qint32 pracovnik = m_data->FindPracByOsobniCislo(firma, 0, osobniCislo);
     if (pracovnik > 0) {
+        if (m_importCteni)
+            m_importCteni->Pripravit(pracovnik, osobniCislo);
         if (const int kod = stroj.OpenPracovnik(pracovnik, false); kod != 0) {
             OdmitnoutVetu(kod, radek, log);
             return 0;
@@ -765,7 +815,11 @@ bool CZulpas40Doc::ImportDatFile(const QString& cesta)
     std::unique_ptr<CDaoProgress> progress = NewProgress();
     progress->Create(kImportDatTitul, m_stav->GetFirmaNazev());
     progress->SetMessage(platform::tr(kImportDatText));
-    progress->SetRange(0, int(prijate.size()));
+    // The bar moves a few dozen records at a time: moved for every record of a large file
+    // (390 000 of them for 10 000 employees), updating the window cost a twentieth of the
+    // import, and the window is drawn only every few dozen milliseconds anyway.
+    constexpr qsizetype kKrokPrubehu = 64;
+    progress->SetRange(0, int((qsizetype(prijate.size()) + kKrokPrubehu - 1) / kKrokPrubehu));
     progress->BeginWaitCursor();
     std::map<QString, QString> mapa;
     bool ulozeno = true;
@@ -779,9 +833,22 @@ bool CZulpas40Doc::ImportDatFile(const QString& cesta)
     } zobrazeny;
     // The code lists stay as they are through the import: each exchange code is looked up once.
     VetaCiselnikPamet ciselniky;
+    QStringList cisla;
+    {
+        QSet<QString> videna;
+        for (const Prijata& p : prijate)
+            if (const QString cislo = p.veta.value(2); !videna.contains(cislo)) {
+                videna.insert(cislo);
+                cisla.append(cislo);
+            }
+    }
     try {
         CDaoTransScopeGuard zapis(m_data->GetTransScope());
-        for (Prijata& p : prijate) {
+        ImportDatCteni cteni(*m_data, CBoCasovyStav::GetFirmaId(), std::move(cisla));
+        m_importCteni = &cteni;
+        const auto konecCteni = qScopeGuard([this] { m_importCteni = nullptr; });
+        for (qsizetype i = 0; i < qsizetype(prijate.size()); ++i) {
+            Prijata& p = prijate[size_t(i)];
             ImportVeta(mapa, p.radek, p.veta, log);
             stroj.GetVarovani().clear();
             stroj.GetVarovani2().clear();
@@ -797,7 +864,8 @@ bool CZulpas40Doc::ImportDatFile(const QString& cesta)
                     zobrazeny = std::move(nyni);
                 }
             }
-            progress->StepIt();
+            if ((i + 1) % kKrokPrubehu == 0 || i + 1 == qsizetype(prijate.size()))
+                progress->StepIt();
         }
         ulozeno = ZavritImportPracovnika();
         if (ulozeno)

@@ -1280,6 +1280,9 @@ public:
     qint32 FindPracByRodneCislo(qint32 firma, qint32 bez, const QString& rodneCislo,
                                 const QString* rodnePrijmeni = nullptr);
     qint32 FindPracByOsobniCislo(qint32 firma, qint32 bez, const QString& osobniCislo);
+    // The firm's employees by their personal numbers (the first in table order of a number
+    // that several hold), read in one select.
+    std::map<QString, qint32> LoadPracOsobniCisla(qint32 firma);
     qint32 CountPracOsobniCislo(qint32 firma, qint32 bez, const QString& osobniCislo);
     // Database errors reach the caller.
     void SetPocitaneObdobiPrac(qint32 firma, qint32 pracovnik, const CAoObdobi& obdobi);

@@ -236,6 +236,19 @@ qint32 CDaoZulpasData::FindPracByOsobniCislo(qint32 firma, qint32 bez, const QSt
     return PrvniJiny(*this, firma, bez, OsobniCislo(osobniCislo));
 }
 
+std::map<QString, qint32> CDaoZulpasData::LoadPracOsobniCisla(qint32 firma)
+{
+    CDaoRowValues key;
+    key.Long(kFirmaId, firma);
+    CDaoPracJmeno rs(&GetDatabase());
+    CDaoRowMapper(*this).Open(rs, CDaoRowFilter(key));
+    std::map<QString, qint32> cisla;
+    for (; !rs.IsEOF(); rs.MoveNext())
+        cisla.try_emplace(rs.m_osobni_cislo, rs.m_ppracovnik_id);
+    rs.Close();
+    return cisla;
+}
+
 qint32 CDaoZulpasData::CountPracOsobniCislo(qint32 firma, qint32 bez, const QString& osobniCislo)
 {
     CDaoPrac rs(&GetDatabase());

@@ -42,25 +42,37 @@ QString EscapeVetaPole(const QString& text)
 QStringList RozdelitVetu(QStringView radek, bool orezat)
 {
     QStringList pole;
+    pole.reserve(radek.count(kOddelovac) + 1);
     QString aktualni;
     bool otevrene = false;
+    // Characters that are neither escapes nor separators are taken a run at a time: `zacatek`
+    // is where the run not yet added to the field begins.
+    qsizetype zacatek = 0;
+    const auto pridatUsek = [&](qsizetype konec) {
+        if (konec <= zacatek)
+            return;
+        aktualni += radek.sliced(zacatek, konec - zacatek);
+        otevrene = true;
+    };
     for (qsizetype i = 0; i < radek.size(); ++i) {
         const QChar c = radek[i];
         if (c == kEscape && i + 1 < radek.size()) {
+            pridatUsek(i);
             const QChar dalsi = radek[++i];
             aktualni += dalsi == u'n' ? QChar(u'\n') : dalsi == u'r' ? QChar(u'\r') : dalsi;
             otevrene = true;
+            zacatek = i + 1;
         } else if (c == kOddelovac || c == u'\n') {
+            pridatUsek(i);
             // A separator at the very start opens no field.
             if (otevrene || !pole.isEmpty())
                 pole.append(aktualni);
             aktualni.clear();
             otevrene = false;
-        } else {
-            aktualni += c;
-            otevrene = true;
+            zacatek = i + 1;
         }
     }
+    pridatUsek(radek.size());
     if (otevrene)
         pole.append(aktualni);
     if (orezat) {

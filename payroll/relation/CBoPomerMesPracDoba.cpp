@@ -1440,11 +1440,17 @@ quint8 pracDobaPolovinySmen(const CBoPomerMes& pm, const CAoObdobi& obdobi, bool
     const PracDobaUvazek u = pracDobaUvazek(pm);
     int prvni = 0, posledni = 0;
     pracDobaOkno(pm, obdobi, prvni, posledni);
+    const int od = std::max(prvni, 1);
+    const int po = std::min(posledni, 31);
+    PracDobaDny kalendar{};
+    if (od <= po)
+        pracDobaMinutyMesice(*k, obdobi, od, po, kalendar);
     quint8 n = 0;
-    for (int d = std::max(prvni, 1); d <= std::min(posledni, 31); ++d) {
-        const COleDateTime den = pracDobaDen(obdobi, d);
-        qint32 c = pracDobaMinutyKalendare(*k, den);
-        if (svatkyBezMinut && pracDobaSvatek(pm.FindKontext(), den) && !pracDobaVolbaSvatek(u))
+    for (int d = od; d <= po; ++d) {
+        qint32 c = kalendar[std::size_t(d - 1)];
+        // Only a day with calendar minutes has any to lose to a holiday.
+        if (c != 0 && svatkyBezMinut && !pracDobaVolbaSvatek(u) &&
+            pracDobaSvatek(pm.FindKontext(), pracDobaDen(obdobi, d)))
             c = 0;
         if (c != 0 && plati(praci[std::size_t(d - 1)], c / 2, d - 1))
             ++n;

@@ -23,10 +23,12 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlQuery>
 #include <QTimer>
 #include <QVariant>
 #include <cstdio>
+#include <sqlite3.h>
 #include <vector>
 
 namespace {
@@ -227,6 +229,64 @@ TEST_F(VymenaBenchmarkTest, DISABLED_TenThousandEmployeesAgainstRawBytesAndRows)
         ASSERT_TRUE(db.commit());
         importSurovyMs = std::max<qint64>(hodiny.elapsed(), 1);
     }
+    // The same rows again into a second empty data set through SQLite's own interface (the
+    // import's writes bind their values so, not through Qt's per-value binding): the same
+    // statements, values and one transaction, without the driver's cost.
+    const QString prazdna2 = m_folder.file("prazdna2.db");
+    CreateDataSetDatabase(prazdna2);
+    qint64 importSqliteMs = 0;
+    {
+        SideConnection cil(prazdna2);
+        sqlite3* spojeni = *static_cast<sqlite3* const*>(cil.db().driver()->handle().data());
+        ASSERT_NE(spojeni, nullptr);
+        hodiny.restart();
+        ASSERT_EQ(sqlite3_exec(spojeni, "BEGIN", nullptr, nullptr, nullptr), SQLITE_OK);
+        for (const VymenaTabulka& t : tabulky) {
+            QStringList otazniky;
+            for (qsizetype i = 0; i < t.sloupce.size(); ++i)
+                otazniky << QStringLiteral("?");
+            const QByteArray text =
+                QStringLiteral("INSERT INTO [%1] ([%2]) VALUES (%3)")
+                    .arg(t.nazev, t.sloupce.join(QStringLiteral("], [")), otazniky.join(u','))
+                    .toUtf8();
+            sqlite3_stmt* prikaz = nullptr;
+            ASSERT_EQ(
+                sqlite3_prepare_v2(spojeni, text.constData(), int(text.size()), &prikaz, nullptr),
+                SQLITE_OK);
+            for (const QVariantList& radek : t.radky) {
+                for (qsizetype i = 0; i < radek.size(); ++i) {
+                    const QVariant& h = radek[i];
+                    const int n = int(i + 1);
+                    if (h.isNull())
+                        sqlite3_bind_null(prikaz, n);
+                    else if (h.typeId() == QMetaType::QString)
+                        sqlite3_bind_text16(prikaz, n, h.toString().utf16(),
+                                            int(h.toString().size() * 2), SQLITE_TRANSIENT);
+                    else if (h.typeId() == QMetaType::Double)
+                        sqlite3_bind_double(prikaz, n, h.toDouble());
+                    else if (h.typeId() == QMetaType::QByteArray)
+                        sqlite3_bind_blob(prikaz, n, h.toByteArray().constData(),
+                                          int(h.toByteArray().size()), SQLITE_TRANSIENT);
+                    else
+                        sqlite3_bind_int64(prikaz, n, h.toLongLong());
+                }
+                ASSERT_EQ(sqlite3_step(prikaz), SQLITE_DONE) << t.nazev.toStdString();
+                sqlite3_reset(prikaz);
+            }
+            sqlite3_finalize(prikaz);
+        }
+        ASSERT_EQ(sqlite3_exec(spojeni, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+        importSqliteMs = std::max<qint64>(hodiny.elapsed(), 1);
+        // The same rows as through Qt's driver.
+        QSqlQuery pocet(cil.db());
+        qint64 vlozeno = 0;
+        for (const VymenaTabulka& t : tabulky) {
+            ASSERT_TRUE(pocet.exec(QStringLiteral("SELECT count(*) FROM [%1]").arg(t.nazev)));
+            ASSERT_TRUE(pocet.next());
+            vlozeno += pocet.value(0).toLongLong();
+        }
+        EXPECT_EQ(vlozeno, radku);
+    }
     const qint64 cteniAZapisMs = std::max<qint64>(cteniSuroveMs + exportSurovyMs, 1);
     // The file's checksum tells whether a change to the export kept its bytes.
     std::printf("file SHA-256 %s\n",
@@ -235,9 +295,12 @@ TEST_F(VymenaBenchmarkTest, DISABLED_TenThousandEmployeesAgainstRawBytesAndRows)
                 "export %lld ms against %lld ms raw, ratio %.1f\n"
                 "export against reading the employees' rows raw and writing the bytes: %lld ms, "
                 "ratio %.1f\n"
-                "import %lld ms against %lld ms raw, ratio %.1f\n",
+                "import %lld ms against %lld ms raw, ratio %.1f\n"
+                "import against inserting the rows through SQLite's own interface: %lld ms, "
+                "ratio %.1f\n",
                 qint64(m_pracovnici.size()), qint64(bajty.size()), radku, exportMs, exportSurovyMs,
                 double(exportMs) / double(exportSurovyMs), cteniAZapisMs,
                 double(exportMs) / double(cteniAZapisMs), importMs, importSurovyMs,
-                double(importMs) / double(importSurovyMs));
+                double(importMs) / double(importSurovyMs), importSqliteMs,
+                double(importMs) / double(importSqliteMs));
 }

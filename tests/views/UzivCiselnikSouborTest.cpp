@@ -58,6 +58,11 @@ TEST(SeznamImportRadekTest, FieldsAreSplitAtSeparatorsWithEscapesKept)
     const QString text = QStringLiteral("a|b\\c\r\nd");
     EXPECT_EQ(RozdelitVetu(QStringLiteral("@1||%1|").arg(EscapeVetaPole(text)), false),
               (QStringList{"@1", "", text}));
+    // An escaped separator right after a leading one, an escape as the last character (kept as
+    // it stands), escaped line ends between plain runs, a line feed ending a field.
+    EXPECT_EQ(RozdelitVetu(u"|\\|x", false), QStringList{"|x"});
+    EXPECT_EQ(RozdelitVetu(u"a|b\\", false), (QStringList{"a", "b\\"}));
+    EXPECT_EQ(RozdelitVetu(u"ab\\ncd\\rx|e\nf", false), (QStringList{"ab\ncd\rx", "e", "f"}));
     EXPECT_EQ(CisloVety({"@271"}), 271);
     EXPECT_EQ(CisloVety({"271"}), 0);
     EXPECT_EQ(LogCesta(QStringLiteral("/tmp/a/KC122026.TXT")), "/tmp/a/KC122026.log");
