@@ -484,8 +484,8 @@ QVariant CDaoTabulka::HodnotaCtena(const std::vector<QVariant>& radek, qsizetype
                          radek[std::size_t(poradi)]);
 }
 
-qint64 CDaoTabulka::CisloCtene(const std::vector<QVariant>& radek, qsizetype poradi,
-                               const char* sloupec) const
+qint64 CDaoTabulka::cisloCteneJinak(const std::vector<QVariant>& radek, qsizetype poradi,
+                                    const char* sloupec) const
 {
     const CDaoColumnInfo& popis = popisCteneho(poradi, qsizetype(radek.size()), sloupec);
     const QVariant& hodnota = radek[std::size_t(poradi)];

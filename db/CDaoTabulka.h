@@ -26,6 +26,7 @@
 #include "db/recordsets/Schema.h"
 #include "platform/COleDateTime.h"
 
+#include <QMetaType>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -120,12 +121,41 @@ public:
                           const char* sloupec) const;
     // The same as a whole number, as CeleCisloZHodnoty takes it from the converted value.
     qint64 CisloCtene(const std::vector<QVariant>& radek, qsizetype poradi,
-                      const char* sloupec) const;
+                      const char* sloupec) const
+    {
+        // The usual read, in place: the binding's literal where it was, a whole number stored
+        // in a whole-number column, cut as Hodnota cuts it.
+        if (poradi < qsizetype(m_nazvyCtene.size()) && poradi < qsizetype(radek.size()) &&
+            m_nazvyCtene[std::size_t(poradi)] == sloupec) {
+            const QVariant& hodnota = radek[std::size_t(poradi)];
+            if (hodnota.metaType() == QMetaType::fromType<qlonglong>()) {
+                const qint64 cislo = *static_cast<const qlonglong*>(hodnota.constData());
+                switch (m_popisyCtene[std::size_t(poradi)]->type) {
+                case CDaoColumnType::Long:
+                    return qint32(cislo);
+                case CDaoColumnType::Short:
+                    return qint16(qint32(cislo));
+                case CDaoColumnType::Byte:
+                    return quint8(qint32(cislo));
+                case CDaoColumnType::Bool:
+                    return cislo != 0 ? 1 : 0;
+                case CDaoColumnType::Currency:
+                    return cislo;
+                default:
+                    break;
+                }
+            }
+        }
+        return cisloCteneJinak(radek, poradi, sloupec);
+    }
 
 private:
     // `navic` makes room for as many values to follow (the row's written values).
     QVariantList klicRadku(const QVariantList& klic, const QVariantList& radek,
                            qsizetype navic = 0) const;
+    // CisloCtene of any other value, or by another name.
+    qint64 cisloCteneJinak(const std::vector<QVariant>& radek, qsizetype poradi,
+                           const char* sloupec) const;
     // The selects of RadkyPracovnika, where the table and the columns read allow them.
     void pripravitCteni(const std::vector<const char*>& ctene);
     QVariantList hodnotyRadku(const QVariantList& radek) const;
