@@ -8,6 +8,7 @@
 #include <QSqlError>
 #include <QTime>
 #include <QUuid>
+#include <algorithm>
 #include <iterator>
 #include <sqlite3.h>
 
@@ -88,25 +89,47 @@ int sqliteVazat(sqlite3_stmt* prikaz, int misto, const QVariant& hodnota)
         QStringLiteral("QSQLITE"));
 }
 
-// Reads a value as Qt's SQLite driver reads it.
+// Reads a value as Qt's SQLite driver reads it (which asks for each text in UTF-16). The
+// column's value is taken once; the caller holds the connection's mutex while it reads it.
 QVariant sqliteHodnota(sqlite3_stmt* prikaz, int sloupec)
 {
-    switch (sqlite3_column_type(prikaz, sloupec)) {
+    sqlite3_value* hodnota = sqlite3_column_value(prikaz, sloupec);
+    switch (sqlite3_value_type(hodnota)) {
     case SQLITE_BLOB:
-        return QByteArray(static_cast<const char*>(sqlite3_column_blob(prikaz, sloupec)),
-                          sqlite3_column_bytes(prikaz, sloupec));
+        return QByteArray(static_cast<const char*>(sqlite3_value_blob(hodnota)),
+                          sqlite3_value_bytes(hodnota));
     case SQLITE_INTEGER:
-        return qlonglong(sqlite3_column_int64(prikaz, sloupec));
+        return qlonglong(sqlite3_value_int64(hodnota));
     case SQLITE_FLOAT:
-        return sqlite3_column_double(prikaz, sloupec);
+        return sqlite3_value_double(hodnota);
     case SQLITE_NULL:
         return QVariant(QMetaType::fromType<QString>());
     default:
-        return QString::fromUtf16(
-            static_cast<const char16_t*>(sqlite3_column_text16(prikaz, sloupec)),
-            sqlite3_column_bytes16(prikaz, sloupec) / qsizetype(sizeof(QChar)));
+        break;
     }
+    // A text of ASCII characters alone is the same text in either encoding: it is taken as
+    // stored, without SQLite's copy in UTF-16.
+    const auto* znaky = sqlite3_value_text(hodnota);
+    const int bajtu = sqlite3_value_bytes(hodnota);
+    if (znaky && std::all_of(znaky, znaky + bajtu, [](unsigned char z) { return z < 0x80; }))
+        return QString::fromLatin1(reinterpret_cast<const char*>(znaky), bajtu);
+    return QString::fromUtf16(static_cast<const char16_t*>(sqlite3_value_text16(hodnota)),
+                              sqlite3_value_bytes16(hodnota) / qsizetype(sizeof(QChar)));
 }
+
+// Holds the connection's mutex (where SQLite keeps one) while a row's values are read.
+struct SqliteZamekRadku
+{
+    explicit SqliteZamekRadku(sqlite3_stmt* prikaz)
+        : mutex(sqlite3_db_mutex(sqlite3_db_handle(prikaz)))
+    {
+        sqlite3_mutex_enter(mutex);
+    }
+    ~SqliteZamekRadku() { sqlite3_mutex_leave(mutex); }
+    SqliteZamekRadku(const SqliteZamekRadku&) = delete;
+    SqliteZamekRadku& operator=(const SqliteZamekRadku&) = delete;
+    sqlite3_mutex* mutex;
+};
 
 // Leaves a statement reset when its run ends, so that it holds no lock between its runs.
 struct SqliteReset
@@ -270,8 +293,11 @@ void CDaoSqlitePrikazy::Cti(const CDaoSqlKey& text, const QVariantList& hodnoty,
                 QStringLiteral("The select gives more than %1 rows.").arg(qulonglong(nejvice)));
         std::vector<QVariant> radek;
         radek.reserve(std::size_t(pocet));
-        for (int i = 0; i < pocet; ++i)
-            radek.push_back(sqliteHodnota(prikaz, i));
+        {
+            const SqliteZamekRadku zamek(prikaz);
+            for (int i = 0; i < pocet; ++i)
+                radek.push_back(sqliteHodnota(prikaz, i));
+        }
         radky.push_back(std::move(radek));
     }
     if (krok != SQLITE_DONE)

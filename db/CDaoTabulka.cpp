@@ -4,12 +4,15 @@
 #include "db/CDaoException.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoODBCRecordset.h"
+#include "db/CDaoSqlText.h"
+#include "db/CDaoZdrojRadku.h"
 #include "db/CDaoZulpasData.h"
 #include "db/DaoErrorReport.h"
 #include "db/DaoValues.h"
 #include "db/MzdaRadek.h"
 #include "db/TextWidthRule.h"
 
+#include <QSet>
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
@@ -100,6 +103,12 @@ std::vector<CDaoZapisRadku> mazani(const SchemaTable& popis)
 } // namespace
 
 CDaoTabulka::CDaoTabulka(const QString& tabulka, const QStringList& sloupce)
+    : CDaoTabulka(tabulka, sloupce, {})
+{
+}
+
+CDaoTabulka::CDaoTabulka(const QString& tabulka, const QStringList& sloupce,
+                         const std::vector<const char*>& ctene)
     : m_popis(&popisTabulky(tabulka)), m_vnejsiKlic(vnejsiKlic(*m_popis, sloupce)),
       m_vlozeni(CDaoZapisRadku::Druh::Insert, m_popis->name,
                 m_popis->key + hodnotoveSloupce(*m_popis, sloupce)),
@@ -127,6 +136,81 @@ CDaoTabulka::CDaoTabulka(const QString& tabulka, const QStringList& sloupce)
     m_nazvyVazby.reset(new std::atomic<const char*>[m_popisyVazby.size()]);
     for (std::size_t i = 0; i < m_popisyVazby.size(); ++i)
         m_nazvyVazby[i].store(nullptr, std::memory_order_relaxed);
+    pripravitCteni(ctene);
+}
+
+void CDaoTabulka::pripravitCteni(const std::vector<const char*>& ctene)
+{
+    // Every column read must be the table's; and one of them in no index of the table, so
+    // that SQLite looks the employee's rows up as for a select of every column (an index
+    // holding every column read could give them in its own order).
+    if (ctene.empty())
+        return;
+    QSet<QString> vIndexech(m_popis->key.begin(), m_popis->key.end());
+    for (const SchemaIndex& index : m_popis->indexes)
+        vIndexech.unite(QSet<QString>(index.columns.begin(), index.columns.end()));
+    for (const SchemaNamedIndex& index : SqliteTableIndexes(*m_popis))
+        vIndexech.unite(QSet<QString>(index.index.columns.begin(), index.index.columns.end()));
+    bool mimoIndexy = false;
+    QStringList seznam;
+    for (const char* sloupec : ctene) {
+        const CDaoColumnInfo* popis = m_popis->column(QString::fromLatin1(sloupec));
+        if (!popis)
+            return;
+        bool vIndexu = false;
+        for (const QString& indexovany : vIndexech)
+            vIndexu = vIndexu || indexovany.compare(popis->name, Qt::CaseInsensitive) == 0;
+        mimoIndexy = mimoIndexy || !vIndexu;
+        m_popisyCtene.push_back(popis);
+        m_nazvyCtene.push_back(sloupec);
+        seznam.append(u'[' + popis->name + u']');
+    }
+    if (!mimoIndexy) {
+        m_popisyCtene.clear();
+        m_nazvyCtene.clear();
+        return;
+    }
+    for (const char* sloupec : {"pracovnik_id", "ppracovnik_id"}) {
+        const QLatin1StringView nazev(sloupec);
+        if (!m_popis->column(QString(nazev)) || !m_popis->column(QStringLiteral("firma_id")))
+            continue;
+        m_hlavyCteni.push_back({nazev,
+                                QStringLiteral("SELECT ") + seznam.join(u',') +
+                                    QStringLiteral(" FROM [") + m_popis->name +
+                                    QStringLiteral("] WHERE [firma_id]=? AND [") + nazev +
+                                    QStringLiteral("]=?"),
+                                CDaoSqlText::NewHeadId()});
+    }
+}
+
+bool CDaoTabulka::RadkyPracovnika(CDaoZulpasData& data, const char* sloupecPracovnika, qint32 firma,
+                                  qint32 pracovnik, std::vector<std::vector<QVariant>>& radky) const
+{
+    const HlavaCteni* hlava = nullptr;
+    for (const HlavaCteni& h : m_hlavyCteni)
+        if (h.sloupec == QLatin1StringView(sloupecPracovnika))
+            hlava = &h;
+    CDaoODBCDatabase& databaze = data.GetDatabase();
+    if (!hlava || databaze.GetDatabaseKind() != 1 || !databaze.IsOpen())
+        return false;
+    CDaoSqlText prikaz(hlava->text, hlava->id);
+    prikaz.bindValue(qlonglong(firma));
+    prikaz.bindValue(qlonglong(pracovnik));
+    QStringList sloupce;
+    radky.clear();
+    try {
+        CDaoZdrojRadku* zdroj = databaze.GetZdrojRadku();
+        if (!zdroj || !zdroj->Radky(prikaz, sloupce, radky))
+            databaze.RunRead(prikaz, sloupce, radky);
+    } catch (const CDaoException& exception) {
+        ReportDaoError(exception, nullptr, nullptr, 0, prikaz.text());
+        throw;
+    }
+    if (sloupce.size() != qsizetype(m_popisyCtene.size()))
+        chybaPopisu(
+            m_popis->name,
+            QStringLiteral("the read of an employee's rows gave %1 columns").arg(sloupce.size()));
+    return true;
 }
 
 QVariantList CDaoTabulka::klicRadku(const QVariantList& klic, const QVariantList& radek,
@@ -379,6 +463,51 @@ QVariant CDaoTabulka::Hodnota(const CDaoODBCRecordset& rs, const char* sloupec, 
         }
     }
     return tabulkaPrevod(*popis, rs.GetFieldValue(pozice++));
+}
+
+const CDaoColumnInfo& CDaoTabulka::popisCteneho(qsizetype poradi, qsizetype pocet,
+                                                const char* sloupec) const
+{
+    // The read names its columns in the same order row after row, by the same literals.
+    if (poradi >= qsizetype(m_popisyCtene.size()) || poradi >= pocet ||
+        (m_nazvyCtene[std::size_t(poradi)] != sloupec &&
+         std::strcmp(m_nazvyCtene[std::size_t(poradi)], sloupec) != 0))
+        chybaPopisu(m_popis->name, QStringLiteral("the read named column %1 out of its order")
+                                       .arg(QLatin1StringView(sloupec)));
+    return *m_popisyCtene[std::size_t(poradi)];
+}
+
+QVariant CDaoTabulka::HodnotaCtena(const std::vector<QVariant>& radek, qsizetype poradi,
+                                   const char* sloupec) const
+{
+    return tabulkaPrevod(popisCteneho(poradi, qsizetype(radek.size()), sloupec),
+                         radek[std::size_t(poradi)]);
+}
+
+qint64 CDaoTabulka::cisloCteneJinak(const std::vector<QVariant>& radek, qsizetype poradi,
+                                    const char* sloupec) const
+{
+    const CDaoColumnInfo& popis = popisCteneho(poradi, qsizetype(radek.size()), sloupec);
+    const QVariant& hodnota = radek[std::size_t(poradi)];
+    // A whole number stored in a whole-number column, cut as tabulkaPrevod cuts it; anything
+    // else through it.
+    if (qint64 cislo = 0; CeleCisloHodnoty(hodnota, cislo)) {
+        switch (popis.type) {
+        case CDaoColumnType::Long:
+            return qint32(cislo);
+        case CDaoColumnType::Short:
+            return qint16(qint32(cislo));
+        case CDaoColumnType::Byte:
+            return quint8(qint32(cislo));
+        case CDaoColumnType::Bool:
+            return cislo != 0 ? 1 : 0;
+        case CDaoColumnType::Currency:
+            return cislo;
+        default:
+            break;
+        }
+    }
+    return CeleCisloZHodnoty(tabulkaPrevod(popis, hodnota));
 }
 
 int CDaoTabulka::SirkaSloupce(qsizetype poradi) const

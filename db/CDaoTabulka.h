@@ -26,6 +26,7 @@
 #include "db/recordsets/Schema.h"
 #include "platform/COleDateTime.h"
 
+#include <QMetaType>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -47,6 +48,10 @@ public:
     // when the table is not in the schema, when a column is not one of its columns, or when
     // the binding holds a key column that a later key column does not follow.
     CDaoTabulka(const QString& tabulka, const QStringList& sloupce);
+    // `ctene` the columns the binding's read names, in its order: an employee's rows are then
+    // read by those columns alone (RadkyPracovnika).
+    CDaoTabulka(const QString& tabulka, const QStringList& sloupce,
+                const std::vector<const char*>& ctene);
 
     // How many leading key columns each call supplies (the key columns the row does not hold).
     qsizetype GetVnejsiKlic() const { return m_vnejsiKlic; }
@@ -100,10 +105,59 @@ public:
     // The width the schema gives the binding's column at `poradi`; 0 for no width.
     int SirkaSloupce(qsizetype poradi) const;
 
+    // The rows of one employee of the firm (`sloupecPracovnika` "pracovnik_id" or
+    // "ppracovnik_id"), the values of the columns the binding's read names, in their order:
+    // the rows and the order a recordset opened by the firm and the employee gives (the same
+    // index lookup, as no index holds every column read), each value as it reads it. On the
+    // desktop kind, without a recordset, from the rows read ahead for a block of employees
+    // where they serve; false elsewhere (the server kinds, a table whose reads name columns
+    // outside the schema), where the caller opens its recordset. A failure is shown and
+    // passed on, as every read of a table.
+    bool RadkyPracovnika(CDaoZulpasData& data, const char* sloupecPracovnika, qint32 firma,
+                         qint32 pracovnik, std::vector<std::vector<QVariant>>& radky) const;
+    // The stored value of the `poradi`-th column read from a row of RadkyPracovnika, converted
+    // as Hodnota converts it; `sloupec` is the name the binding reads it by.
+    QVariant HodnotaCtena(const std::vector<QVariant>& radek, qsizetype poradi,
+                          const char* sloupec) const;
+    // The same as a whole number, as CeleCisloZHodnoty takes it from the converted value.
+    qint64 CisloCtene(const std::vector<QVariant>& radek, qsizetype poradi,
+                      const char* sloupec) const
+    {
+        // The usual read, in place: the binding's literal where it was, a whole number stored
+        // in a whole-number column, cut as Hodnota cuts it.
+        if (poradi < qsizetype(m_nazvyCtene.size()) && poradi < qsizetype(radek.size()) &&
+            m_nazvyCtene[std::size_t(poradi)] == sloupec) {
+            const QVariant& hodnota = radek[std::size_t(poradi)];
+            if (hodnota.metaType() == QMetaType::fromType<qlonglong>()) {
+                const qint64 cislo = *static_cast<const qlonglong*>(hodnota.constData());
+                switch (m_popisyCtene[std::size_t(poradi)]->type) {
+                case CDaoColumnType::Long:
+                    return qint32(cislo);
+                case CDaoColumnType::Short:
+                    return qint16(qint32(cislo));
+                case CDaoColumnType::Byte:
+                    return quint8(qint32(cislo));
+                case CDaoColumnType::Bool:
+                    return cislo != 0 ? 1 : 0;
+                case CDaoColumnType::Currency:
+                    return cislo;
+                default:
+                    break;
+                }
+            }
+        }
+        return cisloCteneJinak(radek, poradi, sloupec);
+    }
+
 private:
     // `navic` makes room for as many values to follow (the row's written values).
     QVariantList klicRadku(const QVariantList& klic, const QVariantList& radek,
                            qsizetype navic = 0) const;
+    // CisloCtene of any other value, or by another name.
+    qint64 cisloCteneJinak(const std::vector<QVariant>& radek, qsizetype poradi,
+                           const char* sloupec) const;
+    // The selects of RadkyPracovnika, where the table and the columns read allow them.
+    void pripravitCteni(const std::vector<const char*>& ctene);
     QVariantList hodnotyRadku(const QVariantList& radek) const;
     QVariantList hodnotyVlozeni(const QVariantList& klic, const QVariantList& radek) const;
     QVariantList porovnaneRadku(const QVariantList& radek) const;
@@ -129,6 +183,20 @@ private:
     CDaoZapisRadku m_zmena;
     CDaoZapisRadku m_zmenaPrectene;
     std::vector<CDaoZapisRadku> m_mazani; // by the number of key columns, 1 up to all
+    // The select of one employee's rows by the columns the binding reads, up to the firm's
+    // value, for each employee column the table has.
+    struct HlavaCteni
+    {
+        QLatin1StringView sloupec; // the employee column
+        QString text;              // "SELECT ... WHERE [firma_id]=? AND [pracovnik_id]=?"
+        quint64 id = 0;
+    };
+    std::vector<HlavaCteni> m_hlavyCteni;
+    std::vector<const CDaoColumnInfo*> m_popisyCtene; // the schema's column of each read one
+    std::vector<const char*> m_nazvyCtene;            // and its name as the binding gives it
+    // The schema's column of the `poradi`-th column read, which the read names `sloupec`.
+    const CDaoColumnInfo& popisCteneho(qsizetype poradi, qsizetype pocet,
+                                       const char* sloupec) const;
 };
 
 // The walks of a row binding: the column names, the values of a write, the read of a row.
@@ -170,11 +238,30 @@ struct Hodnoty
     }
 };
 
+// The names of the columns a binding's read names, in its order.
+struct CteneSloupce
+{
+    std::vector<const char*> sloupce; // the binding's literals
+    template <class T> void operator()(const char* sloupec, const T&)
+    {
+        sloupce.push_back(sloupec);
+    }
+};
+
+// The read of a row: from the current row of an open recordset, or from the values of the
+// columns the binding reads (CDaoTabulka::RadkyPracovnika), in its order.
 struct Cteni
 {
-    Cteni(const CDaoTabulka& tabulka_, const CDaoODBCRecordset& rs_) : tabulka(tabulka_), rs(rs_) {}
+    Cteni(const CDaoTabulka& tabulka_, const CDaoODBCRecordset& rs_) : tabulka(tabulka_), rs(&rs_)
+    {
+    }
+    Cteni(const CDaoTabulka& tabulka_, const std::vector<QVariant>& radek_)
+        : tabulka(tabulka_), radek(&radek_)
+    {
+    }
     const CDaoTabulka& tabulka;
-    const CDaoODBCRecordset& rs;
+    const CDaoODBCRecordset* rs = nullptr;
+    const std::vector<QVariant>* radek = nullptr;
     qsizetype poradi = 0; // the binding's column read next
     int pozice = 0;       // where the recordset's column is looked for first
     void operator()(const char* sloupec, QString& text);
@@ -184,11 +271,16 @@ struct Cteni
     {
         static_assert(std::is_integral_v<T>, "a numeric column");
         // The stored number is first cut to the column's width, as the recordset binds it.
-        cislo = T(CeleCisloZHodnoty(hodnota(sloupec)));
+        cislo = radek ? T(tabulka.CisloCtene(*radek, poradi++, sloupec))
+                      : T(CeleCisloZHodnoty(hodnota(sloupec)));
     }
 
 private:
-    QVariant hodnota(const char* sloupec) { return tabulka.Hodnota(rs, sloupec, poradi, pozice); }
+    QVariant hodnota(const char* sloupec)
+    {
+        return radek ? tabulka.HodnotaCtena(*radek, poradi++, sloupec)
+                     : tabulka.Hodnota(*rs, sloupec, poradi, pozice);
+    }
 };
 
 // A number of an "or null" column in a binding: its 0 is written as NULL, NULL is read as 0.
@@ -218,7 +310,10 @@ template <class Pruchod> void TextDoSirky(Pruchod& p, const char* sloupec, QStri
 template <class Radek, class Vazba> class CDaoTabulkaRadku
 {
 public:
-    explicit CDaoTabulkaRadku(const QString& tabulka) : m_tabulka(tabulka, sloupce()) {}
+    explicit CDaoTabulkaRadku(const QString& tabulka)
+        : m_tabulka(tabulka, sloupce(), cteneSloupce())
+    {
+    }
 
     void Insert(CDaoZulpasData& data, const QVariantList& klic, const Radek& radek) const
     {
@@ -280,6 +375,32 @@ public:
         return radek;
     }
 
+    // Each row of one employee (CDaoTabulka::RadkyPracovnika) read into a `Radek` handed to
+    // `radek`, in the order a recordset opened by the firm and the employee gives them; false
+    // where the caller opens its recordset instead.
+    template <class F>
+    bool NactiPracovnika(CDaoZulpasData& data, const char* sloupecPracovnika, qint32 firma,
+                         qint32 pracovnik, F&& radek) const
+    {
+        std::vector<std::vector<QVariant>> radky;
+        if (!m_tabulka.RadkyPracovnika(data, sloupecPracovnika, firma, pracovnik, radky))
+            return false;
+        for (const std::vector<QVariant>& hodnoty : radky) {
+            Radek r{};
+            CDaoVazbaRadku::Cteni cteni{m_tabulka, hodnoty};
+            Vazba()(cteni, r);
+            radek(std::move(r));
+        }
+        return true;
+    }
+
+    static std::vector<const char*> cteneSloupce()
+    {
+        CDaoVazbaRadku::CteneSloupce pruchod;
+        Radek radek{};
+        Vazba()(pruchod, radek);
+        return pruchod.sloupce;
+    }
     static QStringList sloupce()
     {
         CDaoVazbaRadku::Sloupce pruchod;

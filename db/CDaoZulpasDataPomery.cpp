@@ -110,14 +110,18 @@ const auto& tabulkaPomeru()
 
 bool CDaoZulpasData::LoadPomery(qint32 firma, qint32 pracovnik, CBoMzdyStrojPrijemce& stroj)
 {
+    bool nacteno = false;
+    const auto pridat = [&](const CAoPracPomerS& pomer) {
+        stroj.AddPomer(pomer);
+        nacteno = true;
+    };
+    if (tabulkaPomeru().NactiPracovnika(*this, "pracovnik_id", firma, pracovnik, pridat))
+        return nacteno;
     CDaoPPomer rs(&GetDatabase());
     rs.SetJenHodnoty(true); // read through the binding alone
     OpenByPracovnik(rs, firma, pracovnik);
-    bool nacteno = false;
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-        stroj.AddPomer(tabulkaPomeru().Nacti(rs));
-        nacteno = true;
-    }
+    for (; !rs.IsEOF(); rs.MoveNext())
+        pridat(tabulkaPomeru().Nacti(rs));
     rs.Close();
     return nacteno;
 }

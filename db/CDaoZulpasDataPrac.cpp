@@ -18,6 +18,7 @@
 #include "db/recordsets/ReldpRecordsets.h"
 
 #include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -153,10 +154,21 @@ void NastavPocitaneObdobi(CDaoZulpasData& data, const CDaoRowValues& key, const 
 
 void CDaoZulpasData::LoadPrac(qint32 firma, qint32 pracovnik, CBoOtevrenyPracovnik& stroj)
 {
-    CDaoPrac rs(&GetDatabase());
-    rs.SetJenHodnoty(true); // read through the binding alone
-    OpenByPPracovnik(rs, firma, pracovnik);
-    const CAoPracovnik zaznam = rs.IsEOF() ? CAoPracovnik() : tabulkaPracovniku().Nacti(rs);
+    // The employee's one row (the first, as a recordset's current row; none gives an empty
+    // record).
+    CAoPracovnik zaznam;
+    bool prvni = true;
+    const auto vzit = [&](CAoPracovnik&& radek) {
+        if (std::exchange(prvni, false))
+            zaznam = std::move(radek);
+    };
+    if (!tabulkaPracovniku().NactiPracovnika(*this, "ppracovnik_id", firma, pracovnik, vzit)) {
+        CDaoPrac rs(&GetDatabase());
+        rs.SetJenHodnoty(true); // read through the binding alone
+        OpenByPPracovnik(rs, firma, pracovnik);
+        if (!rs.IsEOF())
+            zaznam = tabulkaPracovniku().Nacti(rs);
+    }
     stroj.SetPracovnik(zaznam);
     WriteTrace(FormatJmenoPracovnika(zaznam));
 }

@@ -196,14 +196,17 @@ void CDaoZulpasData::LoadPrijmySSP(qint32 firma, qint32 pracovnik, CBoMzdyStrojP
 {
     if (BezRadkuPracovnika(GetDatabase(), "PRIJMY_SSP", "pracovnik_id", firma, pracovnik))
         return;
+    const auto pridat = [&stroj](CAoPrijmySSPS prijem) {
+        prijem.mesic = GetObdobiKod(ObdobiFromKod(prijem.mesic));
+        stroj.AddPrijemSSP(prijem);
+    };
+    if (prijmySSP().NactiPracovnika(*this, "pracovnik_id", firma, pracovnik, pridat))
+        return;
     CDaoPrijmySSP rs(&GetDatabase());
     rs.SetJenHodnoty(true); // read through the binding alone
     OpenByPracovnik(rs, firma, pracovnik);
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-        CAoPrijmySSPS prijem = prijmySSP().Nacti(rs);
-        prijem.mesic = GetObdobiKod(ObdobiFromKod(prijem.mesic));
-        stroj.AddPrijemSSP(prijem);
-    }
+    for (; !rs.IsEOF(); rs.MoveNext())
+        pridat(prijmySSP().Nacti(rs));
     rs.Close();
 }
 

@@ -1,0 +1,153 @@
+// An employee's rows read by the columns a table binding reads, without a recordset: the rows
+// and order of the recordset opened by the firm and the employee, each value converted as the
+// binding reads it from the recordset, from the database or from a block read ahead.
+
+#include "ZamestnanciTestSupport.h"
+#include "common/CAoObdobi.h"
+#include "common/CAoPracovnik.h"
+#include "common/Datum.h"
+#include "db/CDaoBlokPracovniku.h"
+#include "db/CDaoODBCDatabase.h"
+#include "db/CDaoTabulka.h"
+#include "db/CDaoTransScopeGuard.h"
+#include "db/recordsets/PrijmyRecordsets.h"
+
+#include <QString>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+// A reading of PRIJMY_SSP into members of other types than the table's, so that every
+// conversion of a read shows.
+struct PrijemCteny
+{
+    quint16 mesic = 0;
+    qint32 vzspoj = 0;
+    qint32 prijem = 0;
+    double dnp = 0;
+    QString nahrzp;
+    bool operator==(const PrijemCteny&) const = default;
+};
+
+struct VazbaPrijmuCteneho
+{
+    template <class P, class R> void operator()(P& p, R& r) const
+    {
+        p("mesic", r.mesic);
+        p("vzspoj", r.vzspoj);
+        p("prijem", r.prijem);
+        p("dnp", r.dnp);
+        p("nahrzp", r.nahrzp);
+    }
+};
+
+const auto& tabulkaPrijmuCteneho()
+{
+    return TabulkaRadku<PrijemCteny, VazbaPrijmuCteneho, "PRIJMY_SSP">();
+}
+
+class CteniRadkuPracovnikaTest : public DataSetTest
+{
+protected:
+    // Employees 100 and 101 with incomes of 2010 entered out of the months' order.
+    void SetUp() override
+    {
+        DataSetTest::SetUp();
+        zapis([&] {
+            for (const qint32 p : {101, 100})
+                for (const quint8 m : {5, 1, 3})
+                    m_data.InsertPrijmySSP(
+                        kFirma, p, CAoPrijmySSPS(CAoObdobi(m, 2010), m, 1000 * p + m, 2, 0));
+        });
+    }
+
+    std::vector<PrijemCteny> zRecordsetu(qint32 pracovnik)
+    {
+        // As the engine's loads read: by the values alone.
+        CDaoPrijmySSP rs(&m_data.GetDatabase());
+        rs.SetJenHodnoty(true);
+        m_data.OpenByPracovnik(rs, kFirma, pracovnik);
+        std::vector<PrijemCteny> radky;
+        for (; !rs.IsEOF(); rs.MoveNext())
+            radky.push_back(tabulkaPrijmuCteneho().Nacti(rs));
+        return radky;
+    }
+
+    std::vector<PrijemCteny> bezRecordsetu(qint32 pracovnik)
+    {
+        std::vector<PrijemCteny> radky;
+        EXPECT_TRUE(tabulkaPrijmuCteneho().NactiPracovnika(
+            m_data, "pracovnik_id", kFirma, pracovnik,
+            [&radky](PrijemCteny&& r) { radky.push_back(std::move(r)); }));
+        return radky;
+    }
+};
+
+TEST_F(CteniRadkuPracovnikaTest, TheRowsAndValuesAreThoseOfTheRecordsetRead)
+{
+    // Values no binding writes: past 32 bits, a real in a whole-number column, a text, NULL.
+    sql(QStringLiteral("UPDATE PRIJMY_SSP SET prijem=5000000007, dnp=2.5, vzspoj='12x', "
+                       "nahrzp=NULL WHERE pracovnik_id=100 AND mesic=%1")
+            .arg(GetObdobiKod(CAoObdobi(3, 2010))));
+    sql(QStringLiteral("UPDATE PRIJMY_SSP SET prijem=-7.75, nahrzp=-3 WHERE pracovnik_id=100 "
+                       "AND mesic=%1")
+            .arg(GetObdobiKod(CAoObdobi(5, 2010))));
+    const std::vector<PrijemCteny> ocekavane = zRecordsetu(100);
+    ASSERT_EQ(ocekavane.size(), 3u);
+    // The months in their order, January's row as written: 1000 * 100 + 1.
+    EXPECT_EQ(ocekavane[0].mesic, GetObdobiKod(CAoObdobi(1, 2010)));
+    EXPECT_EQ(ocekavane[0].prijem, 100001);
+    EXPECT_EQ(ocekavane[0].nahrzp, QStringLiteral("0"));
+    EXPECT_EQ(ocekavane[2].mesic, GetObdobiKod(CAoObdobi(5, 2010)));
+    EXPECT_EQ(ocekavane[2].nahrzp, QStringLiteral("-3"));
+    EXPECT_EQ(bezRecordsetu(100), ocekavane);
+    EXPECT_EQ(bezRecordsetu(101), zRecordsetu(101));
+    EXPECT_TRUE(bezRecordsetu(102).empty());
+
+    // From a block read ahead for a walk that only reads: one select for both employees.
+    CDaoTransScopeGuard transakce(m_data.GetTransScope());
+    m_data.GetTransScope().BeginTrans();
+    const std::vector<PrijemCteny> ocekavane101 = zRecordsetu(101);
+    CDaoBlokPracovniku blok(m_data.GetDatabase(), kFirma, {100, 101});
+    blok.SetPocitatRadky(true);
+    const qint64 pred = m_data.GetDatabase().GetStatementCount();
+    EXPECT_EQ(bezRecordsetu(100), ocekavane);
+    EXPECT_EQ(bezRecordsetu(101), ocekavane101);
+    EXPECT_EQ(m_data.GetDatabase().GetStatementCount() - pred, 1);
+    // Handed over once: asked again, the rows come from the database, as they are.
+    EXPECT_EQ(bezRecordsetu(100), ocekavane);
+    EXPECT_EQ(m_data.GetDatabase().GetStatementCount() - pred, 2);
+}
+
+TEST_F(CteniRadkuPracovnikaTest, TheEnginesLoadsGiveTheStoredRecordsInTheirKeyOrder)
+{
+    zapis([&] {
+        for (const quint16 cislo : {3, 1, 2}) {
+            CAoPracPomerS pomer(cislo);
+            pomer.pompopis = QStringLiteral("Poměr %1").arg(cislo);
+            pomer.praczac = InitDatum(2005, cislo, 1);
+            m_data.InsertPomer(kFirma, 100, pomer);
+        }
+    });
+    CDaoTransScopeGuard transakce(m_data.GetTransScope());
+    m_data.GetTransScope().BeginTrans();
+    CDaoBlokPracovniku blok(m_data.GetDatabase(), kFirma, {100, 101});
+    blok.SetPocitatRadky(true);
+    ASSERT_TRUE(m_data.LoadPomery(kFirma, 100, m_stroj));
+    ASSERT_EQ(m_stroj.pomery.size(), 3u);
+    for (quint16 i = 0; i < 3; ++i) {
+        EXPECT_EQ(int(m_stroj.pomery[i].cislo_pp), i + 1);
+        EXPECT_EQ(m_stroj.pomery[i].pompopis, QStringLiteral("Poměr %1").arg(i + 1));
+        EXPECT_EQ(m_stroj.pomery[i].praczac, InitDatum(2005, quint16(i + 1), 1));
+    }
+    EXPECT_FALSE(m_data.LoadPomery(kFirma, 101, m_stroj));
+    m_data.LoadPrijmySSP(kFirma, 101, m_stroj);
+    // January, March and May of 2010 as entered for 101: 101 001, 101 003, 101 005.
+    const std::vector<CAoPrijmySSPS> prijmy{CAoPrijmySSPS(CAoObdobi(1, 2010), 1, 101001, 2, 0),
+                                            CAoPrijmySSPS(CAoObdobi(3, 2010), 3, 101003, 2, 0),
+                                            CAoPrijmySSPS(CAoObdobi(5, 2010), 5, 101005, 2, 0)};
+    EXPECT_EQ(m_stroj.prijmySSP, prijmy);
+}
+
+} // namespace
