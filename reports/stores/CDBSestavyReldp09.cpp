@@ -4,6 +4,7 @@
 #include "db/CDaoException.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoODBCRecordset.h"
+#include "db/CDaoTabulka.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasData.h"
 #include "db/DaoErrorReport.h"
@@ -50,6 +51,30 @@ template <class Radek> struct ReldpZapis
     qint32 stranka = 0;
     qint32 radek = 0;
     Radek data;
+};
+
+// A batch of record sheets of either kind (UZIV_RELDP_DAVKA), its id from the database.
+struct DavkaReldpRadek
+{
+    qint32 firma_id = 0;
+    qint32 ddavka_reldp_id = 0;
+    qint32 uzivatel_id = 0;
+    COleDateTime vydano_dat;
+    quint8 neprijata = 0;
+    qint32 info_davka = 0;
+};
+
+struct VazbaDavkyReldp
+{
+    template <class Pruchod, class Radek> void operator()(Pruchod& p, Radek& d) const
+    {
+        p("firma_id", d.firma_id);
+        p("ddavka_reldp_id", d.ddavka_reldp_id);
+        p("uzivatel_id", d.uzivatel_id);
+        p("vydano_dat", d.vydano_dat);
+        p("neprijata", d.neprijata);
+        p("info_davka", d.info_davka);
+    }
 };
 
 // The work table, or with `Ulozena` the batch table of the same columns and the batch.
@@ -405,20 +430,14 @@ QString rozsahMesicu(const CAoObdobi& od, const CAoObdobi& po)
 
 qint32 CDBSestavy::CreateDavkaReldp09(qint32 infoDavka)
 {
-    const int druh = druhDatabaze();
-    CDaoUzivReldpDavka rs(m_database);
-    rs.m_strFilter = CDaoSqlText(m_firmaFiltr);
-    const qint32 sekvence = rs.AddNewWithId(true, true, m_database, druh, rs.m_ddavka_reldp_id);
-    rs.m_firma_id = m_firmaId;
-    rs.m_uzivatel_id = m_uzivatelId;
+    DavkaReldpRadek davka;
+    davka.firma_id = m_firmaId;
+    davka.uzivatel_id = m_uzivatelId;
     // The clock to the second, as the issue date of the batch.
-    rs.m_vydano_dat = COleDateTime(std::time(nullptr));
-    rs.m_neprijata = 0;
-    rs.m_info_davka = infoDavka;
-    rs.Update();
-    const qint32 davka = rs.GetNewId(druh, sekvence, rs.m_ddavka_reldp_id);
-    rs.Close();
-    return davka;
+    davka.vydano_dat = COleDateTime(std::time(nullptr));
+    davka.info_davka = infoDavka;
+    return TabulkaRadku<DavkaReldpRadek, VazbaDavkyReldp, "UZIV_RELDP_DAVKA">().InsertSId(
+        *m_data, {}, davka, true);
 }
 
 void CDBSestavy::InsertReldp09Prac(qint32 pracovnik, qint32 davka, qint32 sprava,
