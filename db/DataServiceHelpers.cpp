@@ -40,18 +40,6 @@ CDaoRowValues FirmaKlic(qint32 firma, const QString& sloupec, qint32 id)
     return key;
 }
 
-void NastavVlastnika(CDaoODBCRecordset& rs, qint32& pracovnikId, qint32& orgId, qint32 pracovnik,
-                     qint32 org)
-{
-    if (org == 0) {
-        pracovnikId = pracovnik;
-        rs.SetFieldNull(&orgId);
-    } else {
-        orgId = org;
-        rs.SetFieldNull(&pracovnikId);
-    }
-}
-
 std::vector<qint32> IdyRadkuOrganizace(CDaoZulpasData& data, CDaoODBCRecordset& rs, qint32 firma,
                                        qint32 org, const QString& sloupec)
 {

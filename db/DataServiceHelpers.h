@@ -27,11 +27,6 @@ qint32 InsertRowWithId(CDaoZulpasData& data, CDaoODBCRecordset& rs, qint32& iden
 // The key of a firm's row: "[firma_id]" and one id column.
 CDaoRowValues FirmaKlic(qint32 firma, const QString& sloupec, qint32 id);
 
-// The owner of a new address or bank connection: the employee when `org` is 0, else the
-// organisation; the other owner column of the row stays NULL.
-void NastavVlastnika(CDaoODBCRecordset& rs, qint32& pracovnikId, qint32& orgId, qint32 pracovnik,
-                     qint32 org);
-
 // The ids in the column `sloupec` of the organisation's rows of the table `rs` reads.
 std::vector<qint32> IdyRadkuOrganizace(CDaoZulpasData& data, CDaoODBCRecordset& rs, qint32 firma,
                                        qint32 org, const QString& sloupec);
