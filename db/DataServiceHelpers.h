@@ -4,7 +4,6 @@
 
 #include <QString>
 #include <QtGlobal>
-#include <functional>
 #include <vector>
 
 class CDaoODBCRecordset;
@@ -16,13 +15,6 @@ class CDaoZulpasData;
 int IsEqualString(const QString& a, const QString& b);
 // 1 when the texts differ by the same comparison, else 0.
 int IsDifferentString(const QString& a, const QString& b);
-
-// Inserts one row through the recordset with the id the database assigns: begins the
-// transaction lazily, adds the row with the identity member prepared for the database kind,
-// lets `fill` set the columns, stores the row and returns its new id. A database error is
-// shown and gives `failure`; nothing is stored then.
-qint32 InsertRowWithId(CDaoZulpasData& data, CDaoODBCRecordset& rs, qint32& identity,
-                       const std::function<void()>& fill, qint32 failure = 0);
 
 // The key of a firm's row: "[firma_id]" and one id column.
 CDaoRowValues FirmaKlic(qint32 firma, const QString& sloupec, qint32 id);
