@@ -22,6 +22,7 @@
 #include "payroll/base/CAoTTarifText.h"
 #include "payroll/base/CBoTTarifStav.h"
 #include "payroll/base/TarifKody.h"
+#include "payroll/base/Vypocet.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
@@ -30,6 +31,8 @@
 #include "payroll/core/CBoSlozkyStav.h"
 
 #include <QSqlQuery>
+#include <algorithm>
+#include <array>
 #include <vector>
 
 namespace {
@@ -144,6 +147,18 @@ bool CBoExportPracovnika::GetMzdaExportHodnoty(quint8 vypocet, const CBoMzdaS& p
         h.tarifStupen = GetKodStupne(kod);
         h.tarifAuto = (p.informace & 0x02) ? 1 : 0;
     };
+    // A method that takes the hours and the norm hours keeps them in the low and the high half
+    // of the units.
+    const std::array<quint32, VypocetPopis::kMaxVstupu>& vstupy = GetVypocetPopis(vypocet).vstupy;
+    const auto bere = [&](quint32 vstup) {
+        return std::find(vstupy.begin(), vstupy.end(), vstup) != vstupy.end();
+    };
+    if (bere(VypocetVstup::Hodiny) && bere(VypocetVstup::Normohodiny)) {
+        h.minuty = expPracDolni(p.pocjed);
+        h.minutyNorm = expPracHorni(p.pocjed);
+        h.sazbaKc = p.sazba;
+        return true;
+    }
     switch (vypocet) {
     case Vypocet::KCS_MES:
     case Vypocet::KCS:
@@ -172,24 +187,6 @@ bool CBoExportPracovnika::GetMzdaExportHodnoty(quint8 vypocet, const CBoMzdaS& p
     case Vypocet::KCS_NADHOD_KL:
     case Vypocet::KCS_ODDOHODA:
         h.minuty = p.pocjed;
-        h.sazbaKc = p.sazba;
-        return true;
-    case Vypocet::KCS_ODUKOL:
-    case Vypocet::KCS_PRUKOL:
-    case Vypocet::KCS_NADUKOL:
-    case Vypocet::KCS_PRUKOL_KL:
-    case Vypocet::KCS_NADUKOL_KL:
-    case Vypocet::KCS_ODNHOD:
-    case Vypocet::KCS_PRNHOD:
-    case Vypocet::KCS_NADNHOD:
-    case Vypocet::KCS_PRNHOD_KL:
-    case Vypocet::KCS_NADNHOD_KL:
-    case Vypocet::RCASUKOL_HODPLUS:
-    case Vypocet::RCASUKOL_HODMINS:
-    case Vypocet::RPREUKOL_HODPLUS:
-    case Vypocet::RPREUKOL_HODMINS:
-        h.minuty = expPracDolni(p.pocjed);
-        h.minutyNorm = expPracHorni(p.pocjed);
         h.sazbaKc = p.sazba;
         return true;
     case Vypocet::SAZ_NHOD:

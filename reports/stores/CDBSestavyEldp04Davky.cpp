@@ -4,6 +4,7 @@
 #include "db/CDaoException.h"
 #include "db/CDaoTabulka.h"
 #include "db/CDaoTransScopeGuard.h"
+#include "db/CDaoVazbaRadkuDoplnky.h"
 #include "db/CDaoZulpasData.h"
 #include "db/DaoErrorReport.h"
 #include "reports/stores/CAoEldp04Zaznam.h"
@@ -17,24 +18,22 @@
 
 namespace {
 
-// A sheet of a batch of the older sheets (PRAC_RELDP_LISTEK), its id from the database: one
-// line's person, year and kind, issued now.
-struct ListekReldpRadek
+// A new sheet of a batch of the older sheets (PRAC_RELDP_LISTEK): one line's person, year and
+// kind, issued at `vydano` for the report user.
+struct NovyListekReldp
 {
-    qint32 llistek_reldp_id = 0;
     qint32 davka = 0;
-    qint32 uzivatel_id = 0;
+    qint32 uzivatel = 0;
     COleDateTime vydano;
     const CAoEldp04Zaznam* r = nullptr;
 };
 
-struct VazbaListkuReldp
+struct VazbaNovehoListkuReldp
 {
     template <class Pruchod, class Radek> void operator()(Pruchod& p, Radek& l) const
     {
         const CAoEldp04Zaznam& r = *l.r;
         p("pracovnik_id", r.pracovnik);
-        p("llistek_reldp_id", l.llistek_reldp_id);
         p("eldppgn", r.eldpPgn);
         p("davka_reldp_id", l.davka);
         p("logicky_zrusen", quint8(0));
@@ -51,7 +50,7 @@ struct VazbaListkuReldp
         p("eldpvydzedne", l.vydano);
         p("eldpoprzedne", r.eldpOprZeDne);
         p("info_eldp", qint32(0));
-        p("uzivatel_id", l.uzivatel_id);
+        p("uzivatel_id", l.uzivatel);
     }
 };
 
@@ -103,10 +102,12 @@ qint32 CDBSestavy::CreateDavkaReldp04(qint32 infoDavka)
 
 void CDBSestavy::StoreReldp04Radek(qint32 davka, const CAoEldp04Zaznam& r)
 {
-    const ListekReldpRadek listek{0, davka, m_uzivatelId, COleDateTime(std::time(nullptr)), &r};
+    using Novy = CDaoNovyRadek<NovyListekReldp>;
+    const Novy listek{0, {davka, m_uzivatelId, COleDateTime(std::time(nullptr)), &r}};
     const qint32 id =
-        TabulkaRadku<ListekReldpRadek, VazbaListkuReldp, "PRAC_RELDP_LISTEK">().InsertSId(
-            *m_data, {m_firmaId}, listek, true);
+        TabulkaRadku<Novy, CDaoVazbaNovehoRadku<"llistek_reldp_id", VazbaNovehoListkuReldp>,
+                     "PRAC_RELDP_LISTEK">()
+            .InsertSId(*m_data, {m_firmaId}, listek, true);
     static const SestavyTabulka<VazbaDatReldp> data;
     zapsatRadekVTransakci(data, {id, &r});
 }

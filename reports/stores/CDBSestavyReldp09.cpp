@@ -6,6 +6,7 @@
 #include "db/CDaoODBCRecordset.h"
 #include "db/CDaoTabulka.h"
 #include "db/CDaoTransScopeGuard.h"
+#include "db/CDaoVazbaRadkuDoplnky.h"
 #include "db/CDaoZulpasData.h"
 #include "db/DaoErrorReport.h"
 #include "db/recordsets/ReldpRecordsets.h"
@@ -53,27 +54,23 @@ template <class Radek> struct ReldpZapis
     Radek data;
 };
 
-// A batch of record sheets of either kind (UZIV_RELDP_DAVKA), its id from the database.
-struct DavkaReldpRadek
+// A new batch of record sheets of either kind (UZIV_RELDP_DAVKA): the report user's, issued
+// at `vydano`, not refused.
+struct NovaDavkaReldp
 {
-    qint32 firma_id = 0;
-    qint32 ddavka_reldp_id = 0;
-    qint32 uzivatel_id = 0;
-    COleDateTime vydano_dat;
-    quint8 neprijata = 0;
-    qint32 info_davka = 0;
+    qint32 uzivatel = 0;
+    COleDateTime vydano;
+    qint32 info = 0;
 };
 
-struct VazbaDavkyReldp
+struct VazbaNoveDavkyReldp
 {
     template <class Pruchod, class Radek> void operator()(Pruchod& p, Radek& d) const
     {
-        p("firma_id", d.firma_id);
-        p("ddavka_reldp_id", d.ddavka_reldp_id);
-        p("uzivatel_id", d.uzivatel_id);
-        p("vydano_dat", d.vydano_dat);
-        p("neprijata", d.neprijata);
-        p("info_davka", d.info_davka);
+        p("uzivatel_id", d.uzivatel);
+        p("vydano_dat", d.vydano);
+        p("neprijata", quint8(0));
+        p("info_davka", d.info);
     }
 };
 
@@ -430,14 +427,12 @@ QString rozsahMesicu(const CAoObdobi& od, const CAoObdobi& po)
 
 qint32 CDBSestavy::CreateDavkaReldp09(qint32 infoDavka)
 {
-    DavkaReldpRadek davka;
-    davka.firma_id = m_firmaId;
-    davka.uzivatel_id = m_uzivatelId;
     // The clock to the second, as the issue date of the batch.
-    davka.vydano_dat = COleDateTime(std::time(nullptr));
-    davka.info_davka = infoDavka;
-    return TabulkaRadku<DavkaReldpRadek, VazbaDavkyReldp, "UZIV_RELDP_DAVKA">().InsertSId(
-        *m_data, {}, davka, true);
+    const NovaDavkaReldp davka{m_uzivatelId, COleDateTime(std::time(nullptr)), infoDavka};
+    using Nova = CDaoNovyRadek<NovaDavkaReldp>;
+    return TabulkaRadku<Nova, CDaoVazbaNovehoRadku<"ddavka_reldp_id", VazbaNoveDavkyReldp>,
+                        "UZIV_RELDP_DAVKA">()
+        .InsertSId(*m_data, {m_firmaId}, Nova{0, davka}, true);
 }
 
 void CDBSestavy::InsertReldp09Prac(qint32 pracovnik, qint32 davka, qint32 sprava,

@@ -72,22 +72,11 @@ protected:
         return Value(QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(table, condition))
             .toInt();
     }
-    // Every column of the rows of `table` that `condition` selects, "column=quote(value)" in the
-    // table's order (so that NULL, a number and a text show apart), the rows one a line in the
-    // order of their rowid.
+    // Every column of the rows of `table` that `condition` selects (UlozeneRadkyTabulky).
     QString UlozeneRadky(const QString& table, const QString& condition)
     {
-        QStringList casti;
-        for (const QString& sloupec :
-             Value(QStringLiteral("SELECT group_concat(name, ',') FROM pragma_table_info('%1')")
-                       .arg(table))
-                 .toString()
-                 .split(u',', Qt::SkipEmptyParts))
-            casti.append(QStringLiteral("'%1=' || quote(%1)").arg(sloupec));
-        return Value(QStringLiteral("SELECT group_concat(r, char(10)) FROM (SELECT %1 AS r FROM "
-                                    "%2 WHERE %3 ORDER BY rowid)")
-                         .arg(casti.join(QStringLiteral(" || ' ' || ")), table, condition))
-            .toString();
+        return UlozeneRadkyTabulky([this](const QString& sql) { return Value(sql); }, table,
+                                   condition);
     }
     // A stored row of a table with the firm column, through SQL; its rowid.
     qint32 Vlozit(const QString& table, const QString& columns, const QString& values)

@@ -324,40 +324,28 @@ TEST_F(Eldp04Test, AClearedImageIsANewOneAndTheReaderStoresEveryRowInTheBatch)
 
 namespace {
 
-// Every column of the rows of `tabulka` that `podminka` selects, as "column=quote(value)" in
-// the table's order, the rows one a line by their rowid; the columns `hodiny` hold the clock:
-// each must be a text "YYYY-MM-DD HH:MM:SS" within [pred, po] and shows as "<clock>".
-QString eldpRadky(const std::function<QVariant(const QString&)>& test, const char* tabulka,
-                  const QString& podminka, const QStringList& hodiny, const QDateTime& pred,
-                  const QDateTime& po)
+// The rows of `tabulka` (UlozeneRadkyTabulky); the columns `hodiny` hold the clock: each must be
+// a text "YYYY-MM-DD HH:MM:SS" within [pred, po] and shows as "column=*".
+QString eldpRadky(const std::function<QVariant(const QString&)>& dotaz, const char* tabulka,
+                  const QStringList& hodiny, const QDateTime& pred, const QDateTime& po)
 {
-    const QStringList sloupce =
-        test(QStringLiteral("SELECT group_concat(name, ',') FROM pragma_table_info('%1')")
-                 .arg(QLatin1String(tabulka)))
-            .toString()
-            .split(u',');
-    QStringList casti;
-    for (const QString& s : sloupce) {
-        if (hodiny.contains(s)) {
-            const QString chyba =
-                test(QStringLiteral("SELECT group_concat(%1, ',') FROM %2 WHERE %3 AND "
-                                    "NOT (typeof(%1) = 'text' AND %1 BETWEEN '%4' AND '%5' "
-                                    "AND length(%1) = 19)")
-                         .arg(s, QLatin1String(tabulka), podminka,
-                              pred.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
-                              po.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))))
-                    .toString();
-            EXPECT_TRUE(chyba.isEmpty()) << s.toStdString() << ": " << chyba.toStdString();
-            casti.append(QStringLiteral("'%1=<clock>'").arg(s));
-        } else {
-            casti.append(QStringLiteral("'%1=' || quote(%1)").arg(s));
-        }
+    const QString nazev = QLatin1String(tabulka);
+    for (const QString& s : hodiny) {
+        const QString sloupec =
+            dotaz(QStringLiteral("SELECT count(*) FROM pragma_table_info('%1') WHERE name = '%2'")
+                      .arg(nazev, s))
+                .toString();
+        if (sloupec != u"1")
+            continue;
+        const QString chyba =
+            dotaz(QStringLiteral("SELECT group_concat(%1, ',') FROM %2 WHERE NOT (typeof(%1) = "
+                                 "'text' AND %1 BETWEEN '%3' AND '%4' AND length(%1) = 19)")
+                      .arg(s, nazev, pred.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+                           po.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))))
+                .toString();
+        EXPECT_TRUE(chyba.isEmpty()) << s.toStdString() << ": " << chyba.toStdString();
     }
-    return test(QStringLiteral("SELECT group_concat(r, char(10)) FROM (SELECT %1 AS r FROM %2 "
-                               "WHERE %3 ORDER BY rowid)")
-                    .arg(casti.join(QStringLiteral(" || ' ' || ")), QLatin1String(tabulka),
-                         podminka))
-        .toString();
+    return UlozeneRadkyTabulky(dotaz, nazev, QStringLiteral("1=1"), hodiny);
 }
 
 QDateTime eldpTed()
@@ -374,6 +362,7 @@ QDateTime eldpTed()
 // texts and dates as NULL.
 TEST_F(Eldp04Test, TheBatchesAndAStoredSheetLineKeepEveryColumn)
 {
+    // Employee 3's 2008 line with every text and date.
     CAoEldp04Zaznam r;
     r.pracovnik = 3;
     r.pomer = 2;
@@ -408,23 +397,23 @@ TEST_F(Eldp04Test, TheBatchesAndAStoredSheetLineKeepEveryColumn)
 
     const QStringList hodiny{QStringLiteral("vydano_dat"), QStringLiteral("eldpvydzedne")};
     const auto hodnota = [this](const QString& dotaz) { return value(dotaz); };
-    EXPECT_EQ(eldpRadky(hodnota, "UZIV_RELDP_DAVKA", QStringLiteral("1=1"), hodiny, pred, po),
-              QStringLiteral("firma_id=1 ddavka_reldp_id=%1 uzivatel_id=7 vydano_dat=<clock> "
+    EXPECT_EQ(eldpRadky(hodnota, "UZIV_RELDP_DAVKA", hodiny, pred, po),
+              QStringLiteral("firma_id=1 ddavka_reldp_id=%1 uzivatel_id=7 vydano_dat=* "
                              "neprijata=0 info_davka=1\n"
-                             "firma_id=1 ddavka_reldp_id=%2 uzivatel_id=7 vydano_dat=<clock> "
+                             "firma_id=1 ddavka_reldp_id=%2 uzivatel_id=7 vydano_dat=* "
                              "neprijata=0 info_davka=2")
                   .arg(davka04)
                   .arg(davka09));
     const qint32 listek =
         value(QStringLiteral("SELECT llistek_reldp_id FROM PRAC_RELDP_LISTEK")).toInt();
-    EXPECT_EQ(eldpRadky(hodnota, "PRAC_RELDP_LISTEK", QStringLiteral("1=1"), hodiny, pred, po),
+    EXPECT_EQ(eldpRadky(hodnota, "PRAC_RELDP_LISTEK", hodiny, pred, po),
               QStringLiteral("firma_id=1 pracovnik_id=3 llistek_reldp_id=%1 eldppgn=2 "
                              "davka_reldp_id=%2 logicky_zrusen=0 eldprok=2008 "
                              "datum_narozeni='1980-01-01' rodne_cislo='800101/1234' "
                              "rodne_prijmeni='Nová' uplne_jmeno='Nováková Jana' "
                              "misto_narozeni='Brno' posledni_prijmeni=NULL "
                              "adresa1_3='Dlouhá 5\nPraha' eldptyp=1 zacatek='2008-01-01' "
-                             "eldpvydzedne=<clock> eldpoprzedne=NULL info_eldp=0 uzivatel_id=7")
+                             "eldpvydzedne=* eldpoprzedne=NULL info_eldp=0 uzivatel_id=7")
                   .arg(listek)
                   .arg(davka04));
     QString dny;
@@ -436,7 +425,7 @@ TEST_F(Eldp04Test, TheBatchesAndAStoredSheetLineKeepEveryColumn)
                                 : QStringLiteral("'%1'").arg(28 + (m - 1) % 3));
         zaklady += QStringLiteral(" zaklvym%1=%2").arg(m, 2, 10, QChar(u'0')).arg(20000 + m - 1);
     }
-    EXPECT_EQ(eldpRadky(hodnota, "PRAC_RELDP_DATA", QStringLiteral("1=1"), hodiny, pred, po),
+    EXPECT_EQ(eldpRadky(hodnota, "PRAC_RELDP_DATA", hodiny, pred, po),
               QStringLiteral("firma_id=1 pracovnik_id=3 listek_reldp_id=%1 eldppgn=2 pomer_id=2 "
                              "eldpkod=1 eldpod='2008-01-01' eldpdo='2008-12-31' eldppoj='ZP'")
                       .arg(listek) +
