@@ -318,14 +318,22 @@ bool CBoExportPracovnika::GetNepritExportHodnoty(quint8 vypocet, const CBoNeprS&
                                                  CBoExportNepritHodnoty& h)
 {
     h = {};
-    const bool exportovana = (vypocet >= 61 && vypocet <= 69) || (vypocet >= 73 && vypocet <= 79) ||
-                             vypocet == 139 || vypocet == 160 || vypocet == 162 || vypocet == 163 ||
-                             (vypocet >= 190 && vypocet <= 196) || vypocet == 198 || vypocet == 199;
+    const bool exportovana =
+        (vypocet >= Vypocet::INT_DAV_MINZ && vypocet <= Vypocet::INT_VOJPR_MINNE) ||
+        (vypocet >= Vypocet::INT_NAHR_MINZK && vypocet <= Vypocet::INT_NEPL_MINNE) ||
+        vypocet == Vypocet::INT_KRATD_MINZKPUL || vypocet == Vypocet::INTEVID_KC_MINNE ||
+        vypocet == Vypocet::INTEVID_SLUZ_MINZK || vypocet == Vypocet::INTNAHR_PLAT_MINZK ||
+        (vypocet >= Vypocet::INT_NES07_MINZK && vypocet <= Vypocet::INT_ZTR07_MINZK) ||
+        vypocet == Vypocet::INT_EVIDD_MINZK || vypocet == Vypocet::INT_RODO_MINNE;
     if (!exportovana)
         return false;
-    const bool sProcentem = vypocet == 61 || vypocet == 62 || vypocet == 65 || vypocet == 74 ||
-                            vypocet == 77 || (vypocet >= 190 && vypocet <= 195);
-    const bool davka = vypocet == 61 || vypocet == 62 || (vypocet >= 191 && vypocet <= 195);
+    const bool sProcentem =
+        vypocet == Vypocet::INT_DAV_MINZ || vypocet == Vypocet::INT_DAV_MINNE ||
+        vypocet == Vypocet::INT_SV_MINZK || vypocet == Vypocet::INT_PROCNAHR_MINZK ||
+        vypocet == Vypocet::INT_PROCNAHR_MINNE ||
+        (vypocet >= Vypocet::INT_NES07_MINZK && vypocet <= Vypocet::INT_NUR07_MINZK);
+    const bool davka = vypocet == Vypocet::INT_DAV_MINZ || vypocet == Vypocet::INT_DAV_MINNE ||
+                       (vypocet >= Vypocet::INT_DAV07_MINZK && vypocet <= Vypocet::INT_NUR07_MINZK);
     if (sProcentem)
         h.sazbaProc = p.sazba;
     if (davka) {
