@@ -5,6 +5,7 @@
 #include "db/CDaoTabulka.h"
 
 #include <QString>
+#include <QVariant>
 #include <QtGlobal>
 #include <cstddef>
 #include <tuple>
@@ -132,4 +133,42 @@ qint32 InsertSIdNeboUkaz(CDaoZulpasData& data, const QVariantList& klic, const R
     using Novy = CDaoNovyRadek<Radek>;
     return TabulkaRadku<Novy, CDaoVazbaNovehoRadku<Identita, Vazba>, Tabulka>().InsertSIdNeboUkaz(
         data, klic, Novy{0, radek});
+}
+
+// The owner of a new address or bank connection: the employee when `org` is 0, else the
+// organisation; the other owner column of the row stays NULL.
+struct CDaoVlastnikRadku
+{
+    qint32 pracovnik = 0;
+    qint32 org = 0;
+};
+
+// A new row of the binding `Vazba`'s struct with its owner columns.
+template <class Radek> struct CDaoRadekVlastnika
+{
+    CDaoVlastnikRadku vlastnik;
+    Radek radek;
+};
+
+template <class Vazba> struct CDaoVazbaRadkuVlastnika
+{
+    template <class Pruchod, class Novy> void operator()(Pruchod& p, Novy& r) const
+    {
+        const CDaoVlastnikRadku& v = r.vlastnik;
+        p("pracovnik_id", v.org == 0 ? QVariant(v.pracovnik) : QVariant());
+        p("org_id", v.org != 0 ? QVariant(v.org) : QVariant());
+        Vazba()(p, r.radek);
+    }
+};
+
+// The insert of an owned row that the database numbers (the binding holds the identity
+// column): the new id, or 0 when the database refused the row (the refusal shown, the
+// transaction going on): InsertSVlastnikem<"ADRESA", VazbaAdresy>(data, firma, {0, org}, a).
+template <CDaoNazevTabulky Tabulka, class Vazba, class Radek>
+qint32 InsertSVlastnikem(CDaoZulpasData& data, qint32 firma, CDaoVlastnikRadku vlastnik,
+                         const Radek& radek)
+{
+    using Novy = CDaoRadekVlastnika<Radek>;
+    return TabulkaRadku<Novy, CDaoVazbaRadkuVlastnika<Vazba>, Tabulka>().InsertSIdNeboUkaz(
+        data, {firma}, Novy{vlastnik, radek});
 }

@@ -1881,9 +1881,6 @@ private:
     // Adding an item with its id to a combo box or a list box; 1 when the control took it.
     static std::function<int(const QString&, qint32)> doComba(CItemSink* combo);
     static std::function<int(const QString&, qint32)> doListBoxu(CItemSink* list);
-    // AddNew with the identity prepared for the kind, `sloupce` sets the columns, the row is
-    // written; the new id, or 0 when it could not be written (the error was shown).
-    qint32 vlozitSId(CDaoODBCRecordset& rs, qint32& identity, const std::function<void()>& sloupce);
     // Column 4 of the unit list: the country text of a unit abroad, else the note.
     QString utvarZemeSloupec(qint16 zeme, const QString& poznamka,
                              const CDaoValutyTexty* valuty) const;

@@ -53,32 +53,12 @@ const auto& adresaTabulka()
     return TabulkaRadku<CAoAdresa, VazbaAdresy, "ADRESA">();
 }
 
-void NastavSloupce(CDaoAdresa& rs, qint32 firma, const CAoAdresa& adresa)
-{
-    rs.m_firma_id = firma;
-    rs.m_stat_kod = qint16(adresa.stat_kod);
-    rs.m_obec = adresa.obec;
-    rs.m_cast_obce = adresa.cast_obce;
-    rs.m_cisdom_typ = adresa.cisdom_typ;
-    rs.m_cisdom_hod = qint16(adresa.cisdom_hod);
-    rs.m_ulice = adresa.ulice;
-    rs.m_cisor_hod = qint16(adresa.cisor.m_wCislo);
-    rs.m_cisor_pis = PismenoText(adresa);
-    rs.m_psc = adresa.GetPsc();
-    rs.m_nazev_posty = adresa.nazev_posty;
-    rs.m_trv_adr_prac = adresa.trv_adr_prac;
-}
-
 // Inserts the address of an employee (`org` 0) or of an organisation; the other owner
 // column stays NULL.
 qint32 VlozAdresu(CDaoZulpasData& data, qint32 firma, qint32 pracovnik, qint32 org,
                   const CAoAdresa& adresa)
 {
-    CDaoAdresa rs(&data.GetDatabase());
-    return InsertRowWithId(data, rs, rs.m_adresa_id, [&] {
-        NastavSloupce(rs, firma, adresa);
-        NastavVlastnika(rs, rs.m_pracovnik_id, rs.m_org_id, pracovnik, org);
-    });
+    return InsertSVlastnikem<"ADRESA", VazbaAdresy>(data, firma, {pracovnik, org}, adresa);
 }
 
 } // namespace

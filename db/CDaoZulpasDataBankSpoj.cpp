@@ -18,9 +18,9 @@ void Nastav(QString* vystup, const QString& hodnota)
         *vystup = hodnota;
 }
 
-// The connection's id and account columns as an update writes them; the bank id is written as
-// a number.
-struct VazbaUctuSpojeni
+// The connection's id and account columns: an update writes the bank id as a number, an insert
+// (`BezBankyNull`) no bank as NULL.
+template <bool BezBankyNull> struct VazbaUctuSpojeniZapisu
 {
     template <class P, class R> void operator()(P& p, R& s) const
     {
@@ -29,10 +29,14 @@ struct VazbaUctuSpojeni
         p("ustav", s.ustav);
         p("varsymb", s.varsymb);
         p("konsymb", s.konsymb);
-        p("banka_id", s.banka_id);
+        if constexpr (BezBankyNull)
+            CDaoVazbaRadku::CisloNeboNull(p, "banka_id", s.banka_id);
+        else
+            p("banka_id", s.banka_id);
         p("specsymb", s.specsymb);
     }
 };
+using VazbaUctuSpojeni = VazbaUctuSpojeniZapisu<false>;
 
 // The same with the owning organisation, as a connection is read.
 struct VazbaSpojeni
@@ -88,26 +92,12 @@ bool CtiSpojeni(CDaoZulpasData& data, CDaoBankSpoj& rs, qint32 firma, CAoBankSpo
     return true;
 }
 
-void NastavUcet(CDaoBankSpoj& rs, const CAoBankSpojeni& spojeni)
-{
-    rs.m_ucet = spojeni.ucet;
-    rs.m_ustav = spojeni.ustav;
-    rs.m_varsymb = spojeni.varsymb;
-    rs.m_konsymb = spojeni.konsymb;
-    rs.m_specsymb = spojeni.specsymb;
-}
-
 // Inserts the connection of an employee (`org` 0) or of an organisation.
 qint32 VlozSpojeni(CDaoZulpasData& data, qint32 firma, qint32 pracovnik, qint32 org,
                    const CAoBankSpojeni& spojeni)
 {
-    CDaoBankSpoj rs(&data.GetDatabase());
-    return InsertRowWithId(data, rs, rs.m_bspoj_id, [&] {
-        rs.m_firma_id = firma;
-        NastavVlastnika(rs, rs.m_pracovnik_id, rs.m_org_id, pracovnik, org);
-        NastavUcet(rs, spojeni);
-        data.SetLongOrNull(rs, rs.m_banka_id, spojeni.banka_id, 0);
-    });
+    return InsertSVlastnikem<"BANK_SPOJ", VazbaUctuSpojeniZapisu<true>>(data, firma,
+                                                                        {pracovnik, org}, spojeni);
 }
 
 CAoBankSpojeni Spojeni(qint32 bspoj, const QString& ucet, const QString& ustav,

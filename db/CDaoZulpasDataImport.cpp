@@ -2,9 +2,11 @@
 // the processed flags, the pairs of personal numbers and the relation matching.
 
 #include "common/CAoImpDavka.h"
+#include "common/Datum.h"
 #include "db/CDaoException.h"
 #include "db/CDaoImpZpracovane.h"
 #include "db/CDaoTransScopeGuard.h"
+#include "db/CDaoVazbaRadkuDoplnky.h"
 #include "db/CDaoZulpasData.h"
 #include "db/DaoErrorReport.h"
 #include "db/DataSqlNames.h"
@@ -28,6 +30,26 @@ const QString kImpNezadano = QStringLiteral("#");
 // The sixteen tables whose rows the batch operations mark, count and delete, in their order
 // (IMP_51_PRAC is only written).
 constexpr quint32 kImpTypyDavky[] = {1, 2, 3, 31, 5, 6, 7, 8, 9, 17, 18, 19, 20, 21, 101, 102};
+
+// A new batch's row; the firm and the id the database gives come with the insert.
+struct ImpDavkaNova
+{
+    QString nazev;
+    quint8 zpracovano = 0;
+    quint8 saphr = 0;
+    COleDateTime reg_datum = InitDatumNull(); // NULL where the data set keeps no moment
+};
+
+struct VazbaImpDavky
+{
+    template <class Pruchod, class Radek> void operator()(Pruchod& p, Radek& r) const
+    {
+        p("nazev", r.nazev);
+        p("zpracovano", r.zpracovano);
+        p("saphr", r.saphr);
+        p("reg_datum", r.reg_datum);
+    }
+};
 
 QString impZavorky(const char* sloupec)
 {
@@ -131,20 +153,16 @@ qint32 CDaoZulpasData::GetNextImpDavkaCislo(qint32 firma)
 
 qint32 CDaoZulpasData::CreateImpDavka(qint32 firma, qint32 cislo, qint32 sap)
 {
-    CDaoImpDavka rs(&GetDatabase());
-    return vlozitSId(rs, rs.m_davka_id, [&] {
-        rs.m_firma_id = firma;
-        rs.m_nazev = QStringLiteral("Dávka č. %1").arg(cislo);
-        rs.m_zpracovano = 0;
-        rs.m_saphr = sap != 0 ? 1 : 0;
-        if (GetDatabaseKind() == 1) {
-            const COleDateTime ted = COleDateTime::GetCurrentTime();
-            rs.m_reg_datum = COleDateTime(ted.GetYear(), ted.GetMonth(), ted.GetDay(),
-                                          ted.GetHour(), ted.GetMinute(), ted.GetSecond());
-        } else {
-            rs.SetFieldNull(&rs.m_reg_datum);
-        }
-    });
+    ImpDavkaNova davka;
+    davka.nazev = QStringLiteral("Dávka č. %1").arg(cislo);
+    davka.saphr = sap != 0 ? 1 : 0;
+    // The desktop kind registers the moment to the second; the others store none.
+    if (GetDatabaseKind() == 1) {
+        const COleDateTime ted = COleDateTime::GetCurrentTime();
+        davka.reg_datum = COleDateTime(ted.GetYear(), ted.GetMonth(), ted.GetDay(), ted.GetHour(),
+                                       ted.GetMinute(), ted.GetSecond());
+    }
+    return InsertSIdNeboUkaz<"IMP_DAVKA", "davka_id", VazbaImpDavky>(*this, {firma}, davka);
 }
 
 void CDaoZulpasData::LoadImpDavkyCekajici(qint32 firma, std::vector<CAoImpDavka>& davky)

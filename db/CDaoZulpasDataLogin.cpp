@@ -67,23 +67,69 @@ const auto& rozpocetFirmy()
     return TabulkaRadku<CAoROPOParam, VazbaRozpoctuFirmy, "FIRMA">();
 }
 
+// A new firm: its name, register, version and workplace; its budget texts and the text of the
+// reports empty.
+struct NovaFirma
+{
+    QString firnazev;
+    QString zap_obchrej;
+    qint32 verze = 0;
+    quint16 cislo_prac = 0;
+};
+
+struct VazbaNoveFirmy
+{
+    template <class P, class R> void operator()(P& p, R& f) const
+    {
+        p("firnazev", f.firnazev);
+        p("verze", f.verze);
+        CDaoVazbaRadku::CisloKratke(p, "cislo_prac", f.cislo_prac);
+        for (const char* prazdny :
+             {"rozp_kapitola", "rozp_kompetent", "rozp_paragraf", "rozp_podpoloz", "rozp_polozka",
+              "rozp_ucelzdroj", "rozp_zazpoloz", "rozp_akce", "sest_textoou"})
+            p(prazdny, QString());
+        p("zap_obchrej", f.zap_obchrej);
+    }
+};
+
+// A new user's row; the rights of new and deleted rows start at none.
+struct VazbaNovehoUzivatele
+{
+    template <class P, class R> void operator()(P& p, R& u) const
+    {
+        p("uzivjmeno", u.jmeno);
+        p("uzivfunkce", u.funkce);
+        p("uzivemail", u.email);
+        p("uzivsidlo", u.sidlo);
+        p("heslo", u.heslo);
+        p("uplne_jmeno", u.uplneJmeno);
+        p("prijmeni", u.prijmeni);
+        p("pjmeno", u.pjmeno);
+        p("jazyk", u.jazyk);
+        p("telefon", u.telefon);
+        p("tel_linka", u.telLinka);
+        p("sestavy_id", u.sestavyId);
+        p("poznamka", u.poznamka);
+        p("uzivcertp", u.certp);
+        p("uziv_param_info", u.paramInfo);
+        p("uzivfunkce_omez", u.funkceOmez);
+        p("uzivfunkce_edit", u.funkceEdit);
+        p("uzivfuncfg_omez", u.funcfgOmez);
+        p("uzivfuncfg_edit", u.funcfgEdit);
+        for (const char* zadna :
+             {"uzivfunkce_new", "uzivfunkce_del", "uzivfuncfg_new", "uzivfuncfg_del"})
+            p(zadna, qint32(0));
+    }
+};
+
 } // namespace
 
 qint32 CDaoZulpasData::InsertFirma(const QString& nazev, const QString& rejstrik, qint32 verze,
                                    quint16 cisloPrac)
 {
     CDaoScopeGuard scope(GetTransScope());
-    CDaoFirma rs(&GetDatabase());
-    const qint32 id = InsertRowWithId(*this, rs, rs.m_ffirma_id, [&] {
-        rs.m_firnazev = nazev;
-        rs.m_zap_obchrej = rejstrik;
-        rs.m_verze = verze;
-        rs.m_cislo_prac = qint16(cisloPrac);
-        for (QString* text : {&rs.m_rozp_kapitola, &rs.m_rozp_kompetent, &rs.m_rozp_paragraf,
-                              &rs.m_rozp_podpoloz, &rs.m_rozp_polozka, &rs.m_rozp_ucelzdroj,
-                              &rs.m_rozp_zazpoloz, &rs.m_rozp_akce, &rs.m_sest_textoou})
-            text->clear();
-    });
+    const qint32 id = InsertSIdNeboUkaz<"FIRMA", "ffirma_id", VazbaNoveFirmy>(
+        *this, {}, NovaFirma{nazev, rejstrik, verze, cisloPrac});
     if (id != 0)
         scope.Commit();
     return id;
@@ -154,29 +200,8 @@ qint32 CDaoZulpasData::InsertUzivatel(const NovyUzivatel& u)
             FillPopisSlozkaJazyky(u.firma, u.jazyk);
     }
     CDaoScopeGuard scope(GetTransScope());
-    CDaoUzivatel rs(&GetDatabase());
-    const qint32 id = InsertRowWithId(*this, rs, rs.m_uuzivatel_id, [&] {
-        rs.m_firma_id = u.firma;
-        rs.m_uzivjmeno = u.jmeno;
-        rs.m_uzivfunkce = u.funkce;
-        rs.m_uzivfunkce_omez = u.funkceOmez;
-        rs.m_uzivfunkce_edit = u.funkceEdit;
-        rs.m_uzivfuncfg_omez = u.funcfgOmez;
-        rs.m_uzivfuncfg_edit = u.funcfgEdit;
-        rs.m_uziv_param_info = u.paramInfo;
-        rs.m_sestavy_id = u.sestavyId;
-        rs.m_jazyk = u.jazyk;
-        rs.m_uplne_jmeno = u.uplneJmeno;
-        rs.m_prijmeni = u.prijmeni;
-        rs.m_pjmeno = u.pjmeno;
-        rs.m_telefon = u.telefon;
-        rs.m_tel_linka = u.telLinka;
-        rs.m_uzivemail = u.email;
-        rs.m_uzivcertp = u.certp;
-        rs.m_uzivsidlo = u.sidlo;
-        rs.m_poznamka = u.poznamka;
-        rs.m_heslo = u.heslo;
-    });
+    const qint32 id =
+        InsertSIdNeboUkaz<"UZIVATEL", "uuzivatel_id", VazbaNovehoUzivatele>(*this, {u.firma}, u);
     if (id == 0)
         return 0;
     try {

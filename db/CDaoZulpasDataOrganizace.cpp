@@ -270,20 +270,8 @@ qint32 CDaoZulpasData::InsertOrganizace(qint32 firma, bool sAdresou, bool sBanko
                                         const CAoOrganizace& organizace, qint16 okresKod,
                                         const CAoAdresa& adresa, const CAoBankSpojeni& spojeni)
 {
-    CDaoOrganizace rs(&GetDatabase());
-    const qint32 org = InsertRowWithId(*this, rs, rs.m_org_id, [&] {
-        rs.m_firma_id = firma;
-        rs.m_nazev = organizace.nazev;
-        rs.m_misto = organizace.misto;
-        rs.m_druh = organizace.druh;
-        rs.m_info_org = organizace.info_org;
-        rs.m_zkratka = organizace.zkratka;
-        rs.m_ucetni_kod = organizace.ucetni_kod;
-        rs.m_okres_kod = okresKod;
-        rs.m_ico_kod = organizace.ico_kod;
-        rs.m_dic = organizace.dic;
-        rs.m_stat_kod = qint16(organizace.stat_kod);
-    });
+    const qint32 org =
+        organizaceTabulka().InsertSIdNeboUkaz(*this, {firma}, {0, organizace, okresKod});
     if (org == 0)
         return 0;
     bool ulozeno = !sAdresou || InsertAdresaOrg(firma, org, AdresaOrganizace(adresa)) != 0;

@@ -1,6 +1,7 @@
 // Employee master rows (table PRAC).
 
 #include "common/CAoPracovnik.h"
+#include "common/TextUtils.h"
 #include "db/CBoOtevrenyPracovnik.h"
 #include "db/CDaoException.h"
 #include "db/CDaoRowMapper.h"

@@ -96,24 +96,6 @@ std::function<int(const QString&, qint32)> CDaoZulpasData::doListBoxu(CItemSink*
     return [list](const QString& text, qint32 id) { return AddListItemText(list, text, id); };
 }
 
-qint32 CDaoZulpasData::vlozitSId(CDaoODBCRecordset& rs, qint32& identity,
-                                 const std::function<void()>& sloupce)
-{
-    try {
-        ClearFilter(rs);
-        const qint32 kind = GetDatabaseKind();
-        const qint32 sequence = rs.AddNewWithId(true, true, &GetDatabase(), kind, identity);
-        sloupce();
-        // A refused row has no id: reading one back would give another row's.
-        if (!UpdateRecord(rs))
-            return 0;
-        return rs.GetNewId(kind, sequence, identity);
-    } catch (const CDaoException& exception) {
-        ReportDaoError(exception, nullptr, nullptr, 0, rs.GetDefaultSQL());
-        return 0;
-    }
-}
-
 void CDaoZulpasData::naplnitZCache(const UtvaryCache& cache,
                                    const std::function<bool(qint32, const CAoUtvaryInfo&)>& vyber,
                                    const std::function<int(const QString&, qint32)>& pridat,

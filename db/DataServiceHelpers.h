@@ -4,7 +4,6 @@
 
 #include <QString>
 #include <QtGlobal>
-#include <functional>
 #include <vector>
 
 class CDaoODBCRecordset;
@@ -17,20 +16,8 @@ int IsEqualString(const QString& a, const QString& b);
 // 1 when the texts differ by the same comparison, else 0.
 int IsDifferentString(const QString& a, const QString& b);
 
-// Inserts one row through the recordset with the id the database assigns: begins the
-// transaction lazily, adds the row with the identity member prepared for the database kind,
-// lets `fill` set the columns, stores the row and returns its new id. A database error is
-// shown and gives `failure`; nothing is stored then.
-qint32 InsertRowWithId(CDaoZulpasData& data, CDaoODBCRecordset& rs, qint32& identity,
-                       const std::function<void()>& fill, qint32 failure = 0);
-
 // The key of a firm's row: "[firma_id]" and one id column.
 CDaoRowValues FirmaKlic(qint32 firma, const QString& sloupec, qint32 id);
-
-// The owner of a new address or bank connection: the employee when `org` is 0, else the
-// organisation; the other owner column of the row stays NULL.
-void NastavVlastnika(CDaoODBCRecordset& rs, qint32& pracovnikId, qint32& orgId, qint32 pracovnik,
-                     qint32 org);
 
 // The ids in the column `sloupec` of the organisation's rows of the table `rs` reads.
 std::vector<qint32> IdyRadkuOrganizace(CDaoZulpasData& data, CDaoODBCRecordset& rs, qint32 firma,

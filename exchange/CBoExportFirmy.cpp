@@ -4,6 +4,7 @@
 #include "common/CAoBankSpojeni.h"
 #include "common/CAoOrganizace.h"
 #include "common/CAoUcet.h"
+#include "common/NazevSouboru.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoStredCinnZakHodnoty.h"
 #include "db/CDaoUtvarHodnoty.h"
@@ -256,10 +257,9 @@ QStringList CBoExportFirmy::Vety(const std::function<void(const QString&)>& krok
 QString CBoExportFirmy::NazevSouboru(const QString& slozka, const QString& firma)
 {
     QString nazev = firma;
-    for (const QChar c : {u'.', u',', u';', u'&', u'/', u'\\'})
+    for (const QChar c : {u'.', u',', u';', u'&'})
         nazev.remove(c);
-    nazev.removeIf([](QChar c) { return c.category() == QChar::Other_Control; });
-    nazev = nazev.trimmed();
+    nazev = ::NazevSouboru::Cisty(nazev);
     if (nazev.isEmpty())
         nazev = QStringLiteral("FIRMA");
     return QDir(slozka).filePath(nazev + QStringLiteral(".TXT"));

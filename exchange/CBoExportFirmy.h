@@ -25,8 +25,8 @@ public:
     // How many records the progress counts: organisations, units, cost objects and components.
     int PocetKroku() const;
 
-    // "<folder>/<firm>.TXT" with ".", ",", ";" and "&" left out of the firm's name, and
-    // separators too, so that the name stays in the folder.
+    // "<folder>/<firm>.TXT" with ".", ",", ";" and "&" left out of the firm's name, the rest
+    // by the program's one file-name rule (NazevSouboru::Cisty); "FIRMA" when nothing is left.
     static QString NazevSouboru(const QString& slozka, const QString& firma);
     // Writes the lines in the Windows code page, each ended by CR LF, through a file beside
     // `cesta` renamed over it once complete: false with `cesta` as it was when it cannot.

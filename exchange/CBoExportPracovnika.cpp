@@ -14,6 +14,7 @@
 #include "common/CBoMzdaS.h"
 #include "common/CBoNeprS.h"
 #include "common/CBoSrazkaS.h"
+#include "common/VypocetCisla.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoSqlText.h"
 #include "db/CDaoZulpasData.h"
@@ -21,6 +22,7 @@
 #include "payroll/base/CAoTTarifText.h"
 #include "payroll/base/CBoTTarifStav.h"
 #include "payroll/base/TarifKody.h"
+#include "payroll/base/Vypocet.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
@@ -29,6 +31,8 @@
 #include "payroll/core/CBoSlozkyStav.h"
 
 #include <QSqlQuery>
+#include <algorithm>
+#include <array>
 #include <vector>
 
 namespace {
@@ -143,171 +147,165 @@ bool CBoExportPracovnika::GetMzdaExportHodnoty(quint8 vypocet, const CBoMzdaS& p
         h.tarifStupen = GetKodStupne(kod);
         h.tarifAuto = (p.informace & 0x02) ? 1 : 0;
     };
-    switch (vypocet) {
-    case 1:
-    case 4:
-    case 28:
-    case 30:
-    case 31:
-    case 58:
-    case 133:
-        h.sazbaKc = p.sazba;
-        return true;
-    case 2:
-    case 3:
-    case 38:
-    case 39:
-    case 44:
-    case 45:
-        h.minuty = p.pocjed;
-        return true;
-    case 5:
-    case 6:
-    case 7:
-    case 8:
-    case 12:
-    case 43:
-    case 46:
-    case 47:
-    case 138:
-        h.minuty = p.pocjed;
-        h.sazbaKc = p.sazba;
-        return true;
-    case 9:
-    case 10:
-    case 11:
-    case 48:
-    case 49:
-    case 52:
-    case 53:
-    case 54:
-    case 55:
-    case 56:
-    case 128:
-    case 129:
-    case 130:
-    case 131:
+    // A method that takes the hours and the norm hours keeps them in the low and the high half
+    // of the units.
+    const std::array<quint32, VypocetPopis::kMaxVstupu>& vstupy = GetVypocetPopis(vypocet).vstupy;
+    const auto bere = [&](quint32 vstup) {
+        return std::find(vstupy.begin(), vstupy.end(), vstup) != vstupy.end();
+    };
+    if (bere(VypocetVstup::Hodiny) && bere(VypocetVstup::Normohodiny)) {
         h.minuty = expPracDolni(p.pocjed);
         h.minutyNorm = expPracHorni(p.pocjed);
         h.sazbaKc = p.sazba;
         return true;
-    case 13:
-    case 16:
+    }
+    switch (vypocet) {
+    case Vypocet::KCS_MES:
+    case Vypocet::KCS:
+    case Vypocet::KCS_PLUSMIN:
+    case Vypocet::VYSLEDEK_CISTA:
+    case Vypocet::VYSLEDEK_PRIJEM:
+    case Vypocet::DANE_DOPL_POJ:
+    case Vypocet::KCSNAHRN_MESODPR:
+        h.sazbaKc = p.sazba;
+        return true;
+    case Vypocet::PRHOD:
+    case Vypocet::NADHOD:
+    case Vypocet::VOJ_KC:
+    case Vypocet::VOJPR_KC:
+    case Vypocet::PRHOD_KL:
+    case Vypocet::NADHOD_KL:
+        h.minuty = p.pocjed;
+        return true;
+    case Vypocet::KCS_ODHOD:
+    case Vypocet::KCS_PRHOD:
+    case Vypocet::KCS_NADHOD:
+    case Vypocet::KCS_HOD:
+    case Vypocet::SAZ_HOD:
+    case Vypocet::KCS_MESODHOD:
+    case Vypocet::KCS_PRHOD_KL:
+    case Vypocet::KCS_NADHOD_KL:
+    case Vypocet::KCS_ODDOHODA:
+        h.minuty = p.pocjed;
+        h.sazbaKc = p.sazba;
+        return true;
+    case Vypocet::SAZ_NHOD:
+    case Vypocet::KCS_NHOD:
         h.minutyNorm = p.pocjed;
         h.sazbaKc = p.sazba;
         return true;
-    case 14:
-    case 15:
-    case 17:
-    case 70:
-    case 71:
-    case 72:
-    case 122:
-    case 124:
-    case 145:
-    case 146:
-    case 149:
-    case 170:
-    case 171:
+    case Vypocet::PROC_ODPRUMV:
+    case Vypocet::PROC_PRUMV:
+    case Vypocet::PROC_HOD:
+    case Vypocet::POHOTNA_PROC_HOD:
+    case Vypocet::CASOV_PROC_HOD:
+    case Vypocet::MUKOL_PROC_HOD:
+    case Vypocet::PRPROC_PRUMV:
+    case Vypocet::POHOTMI_PROC_HOD:
+    case Vypocet::PROC_HODPLAT:
+    case Vypocet::PROC_NEODPRUMV:
+    case Vypocet::POHOTMI_PROC_PRUMV:
+    case Vypocet::PROC_PRES_PRUMV:
+    case Vypocet::PROC_NAD_PRUMV:
         h.minuty = p.pocjed;
         h.sazbaProc = p.sazba;
         return true;
-    case 18:
-    case 19:
-    case 29:
+    case Vypocet::KCS_SMENU:
+    case Vypocet::KCS_JED:
+    case Vypocet::DAVKA_JEDNORAZ:
         h.jednotky = p.pocjed;
         h.sazbaKc = p.sazba;
         return true;
-    case 20:
-    case 21:
-    case 22:
-    case 23:
-    case 24:
-    case 25:
-    case 26:
-    case 27:
-    case 50:
-    case 51:
-    case 57:
-    case 250:
+    case Vypocet::PROC_PLATU:
+    case Vypocet::PROC_PRES:
+    case Vypocet::PROC_NAD:
+    case Vypocet::PROC_CAS_JED:
+    case Vypocet::PROC_CAS_REZ:
+    case Vypocet::PROC_UKO_JED:
+    case Vypocet::PROC_UKO_REZ:
+    case Vypocet::PROC_KCS:
+    case Vypocet::PROC_PRES_KL:
+    case Vypocet::PROC_NAD_KL:
+    case Vypocet::KCS_DOMINMZDY:
+    case Vypocet::NAKLADYSCZ_PROC:
         h.sazbaKc = p.pocjed;
         h.sazbaProc = p.sazba;
         return true;
-    case 32:
-    case 33:
-    case 120:
-    case 121:
-    case 151:
+    case Vypocet::TARIF_MES:
+    case Vypocet::TARIF_ODHOD:
+    case Vypocet::TARIFZA_MES:
+    case Vypocet::TARIFZV_MES:
+    case Vypocet::TARIF_CASODHOD:
         h.minuty = expPracDolni(p.pocjed);
         h.sazbaKc = p.sazba;
         tarif();
         return true;
-    case 34:
-    case 147:
+    case Vypocet::KCS_MESINT:
+    case Vypocet::KCS_ROKINT:
         h.minuty = expPracDolni(p.pocjed);
         h.jednotky = expPracHorni(p.pocjed);
         h.sazbaKc = p.sazba;
         return true;
-    case 35:
-    case 137:
-    case 144:
+    case Vypocet::DOVPR_DNY_HOD:
+    case Vypocet::LDOV_DNY_HOD:
+    case Vypocet::PLDOV_DNY_HOD:
         h.minuty = p.pocjed;
         h.jednotky = p.sazba;
         return true;
-    case 36:
-    case 37:
+    case Vypocet::DOVPR_DNY_KC:
+    case Vypocet::DOVVR_DNY_KC:
         h.jednotky = p.sazba;
         h.sazbaKc = p.pocjed;
         return true;
-    case 40:
-    case 41:
-    case 152:
-    case 153:
+    case Vypocet::VALUTA_MES:
+    case Vypocet::VALUTA:
+    case Vypocet::VYSLVALUTA_CISTA:
+    case Vypocet::VYSLVALUTA_PRIJEM:
         h.sazbaKc = p.pocdal;
         return true;
-    case 42:
-    case 123:
+    case Vypocet::KCS_CTVRTL:
+    case Vypocet::KCS_RDALSIPL:
         h.jednotky = expPracDolni(p.pocjed);
         h.sazbaKc = p.sazba;
         h.sazbaProc = expPracHorni(p.pocjed);
         return true;
-    case 59:
-    case 143:
+    case Vypocet::DOVKR_DNY:
+    case Vypocet::SLUZ_DNY_HOD:
         h.jednotky = p.sazba;
         return true;
-    case 125:
-    case 126:
-    case 127:
+    case Vypocet::TARIF_MESINT:
+    case Vypocet::TARIFZA_MESINT:
+    case Vypocet::TARIFZV_MESINT:
         h.minuty = expPracDolni(p.pocjed);
         h.jednotky = p.cislo_obj;
         h.sazbaKc = p.sazba;
         tarif();
         return true;
-    case 132:
+    case Vypocet::RPREUKOL_HODPRES:
         h.minuty = expPracDolni(p.pocjed);
         return true;
-    case 136:
-    case 140:
+    case Vypocet::TARPR_MESINT:
+    case Vypocet::TARPRZA_MESINT:
         h.minuty = expPracDolni(p.pocjed);
         h.jednotky = p.cislo_obj;
         h.sazbaKc = p.sazba;
         h.sazbaProc = p.pocdal;
         tarif();
         return true;
-    case 148:
+    case Vypocet::PROC_SMENPRUMV:
         h.jednotky = expPracDolni(p.pocdal);
         h.sazbaKc = p.sazba;
         h.sazbaProc = expPracHorni(p.pocdal);
         return true;
-    case 150:
+    case Vypocet::TARIF_DOMINMZDY:
         h.sazbaKc = p.pocdal;
         h.sazbaProc = p.sazba;
         tarif();
         return true;
-    case 154:
-    case 155:
-    case 156:
-    case 157:
+    case Vypocet::VAL_PRHOD:
+    case Vypocet::VAL_NADHOD:
+    case Vypocet::VAL_PRHOD_KL:
+    case Vypocet::VAL_NADHOD_KL:
         h.minuty = p.pocjed;
         h.sazbaKc = p.pocdal;
         return true;
@@ -320,14 +318,22 @@ bool CBoExportPracovnika::GetNepritExportHodnoty(quint8 vypocet, const CBoNeprS&
                                                  CBoExportNepritHodnoty& h)
 {
     h = {};
-    const bool exportovana = (vypocet >= 61 && vypocet <= 69) || (vypocet >= 73 && vypocet <= 79) ||
-                             vypocet == 139 || vypocet == 160 || vypocet == 162 || vypocet == 163 ||
-                             (vypocet >= 190 && vypocet <= 196) || vypocet == 198 || vypocet == 199;
+    const bool exportovana =
+        (vypocet >= Vypocet::INT_DAV_MINZ && vypocet <= Vypocet::INT_VOJPR_MINNE) ||
+        (vypocet >= Vypocet::INT_NAHR_MINZK && vypocet <= Vypocet::INT_NEPL_MINNE) ||
+        vypocet == Vypocet::INT_KRATD_MINZKPUL || vypocet == Vypocet::INTEVID_KC_MINNE ||
+        vypocet == Vypocet::INTEVID_SLUZ_MINZK || vypocet == Vypocet::INTNAHR_PLAT_MINZK ||
+        (vypocet >= Vypocet::INT_NES07_MINZK && vypocet <= Vypocet::INT_ZTR07_MINZK) ||
+        vypocet == Vypocet::INT_EVIDD_MINZK || vypocet == Vypocet::INT_RODO_MINNE;
     if (!exportovana)
         return false;
-    const bool sProcentem = vypocet == 61 || vypocet == 62 || vypocet == 65 || vypocet == 74 ||
-                            vypocet == 77 || (vypocet >= 190 && vypocet <= 195);
-    const bool davka = vypocet == 61 || vypocet == 62 || (vypocet >= 191 && vypocet <= 195);
+    const bool sProcentem =
+        vypocet == Vypocet::INT_DAV_MINZ || vypocet == Vypocet::INT_DAV_MINNE ||
+        vypocet == Vypocet::INT_SV_MINZK || vypocet == Vypocet::INT_PROCNAHR_MINZK ||
+        vypocet == Vypocet::INT_PROCNAHR_MINNE ||
+        (vypocet >= Vypocet::INT_NES07_MINZK && vypocet <= Vypocet::INT_NUR07_MINZK);
+    const bool davka = vypocet == Vypocet::INT_DAV_MINZ || vypocet == Vypocet::INT_DAV_MINNE ||
+                       (vypocet >= Vypocet::INT_DAV07_MINZK && vypocet <= Vypocet::INT_NUR07_MINZK);
     if (sProcentem)
         h.sazbaProc = p.sazba;
     if (davka) {
@@ -344,10 +350,10 @@ bool CBoExportPracovnika::GetSrazkaExportHodnoty(quint8 vypocet, const CBoSrazka
     h = {};
     const auto denPosledni = [&] { h.den = (p.posledni.rok & 0x80) ? 1 : 0; };
     switch (vypocet) {
-    case 90:
+    case Vypocet::SRAZKY_VYPLATA:
         return false;
-    case 80:
-    case 81: {
+    case Vypocet::ZALOHY_DATPLUS:
+    case Vypocet::ZALOHY_DATMINUS: {
         h.mesicne = p.hodnota;
         const COleDateTime datum = ToDatum(p.pocjed);
         if (datum.GetStatus() == COleDateTime::valid && datum.GetYear() > 1899) {
@@ -357,30 +363,30 @@ bool CBoExportPracovnika::GetSrazkaExportHodnoty(quint8 vypocet, const CBoSrazka
         }
         return true;
     }
-    case 82:
-    case 83:
-    case 142:
+    case Vypocet::ZALOHY_PLUS:
+    case Vypocet::ZALOHY_PLUS_KRAT:
+    case Vypocet::SRAZKY_KCKUS_STRAV:
         h.mesicne = p.sazba;
         return true;
-    case 84:
+    case Vypocet::ZALOHY_MINUS:
         h.mesicne = p.hodnota;
         return true;
-    case 85:
-    case 87:
+    case Vypocet::POHLED_PENZPRAC:
+    case Vypocet::POHLED_PENZZAMT:
         h.mesicne = p.sazba;
         h.jednotky = p.pocdal;
         denPosledni();
         return true;
-    case 86:
-    case 88:
+    case Vypocet::POHLED_ZIVPPRAC:
+    case Vypocet::POHLED_ZIVPZAMT:
         h.mesicne = p.sazba;
         denPosledni();
         return true;
-    case 92:
+    case Vypocet::SRAZKY_KCZBYVA:
         h.celkem = p.pocjed;
         h.mesicne = p.sazba;
         return true;
-    case 135:
+    case Vypocet::SRAZKY_SRAZKAOSR:
         h.mesicne = p.sazba;
         h.posledni = p.pocjed;
         return true;

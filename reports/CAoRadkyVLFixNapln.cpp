@@ -15,6 +15,7 @@
 #include "common/Language.h"
 #include "common/Money.h"
 #include "common/TextUtils.h"
+#include "common/VypocetCisla.h"
 #include "db/CDaoStredCinnZakHodnoty.h"
 #include "db/CDaoUtvarHodnoty.h"
 #include "db/CDaoZulpasData.h"
@@ -61,12 +62,13 @@ bool fixNahradaNemoc(quint16 kod)
 
 bool fixMetodaDovolene(quint8 metoda)
 {
-    return metoda == 64 || metoda == 139;
+    return metoda == Vypocet::INT_DOV_MINZKPUL || metoda == Vypocet::INT_KRATD_MINZKPUL;
 }
 
 bool fixMetodaDane(quint8 metoda)
 {
-    return metoda == 100 || metoda == 104 || metoda == 105;
+    return metoda == Vypocet::DANE_ZALOHA || metoda == Vypocet::DANE_ZADANADAN ||
+           metoda == Vypocet::DANE_ZVLASTNIDAN;
 }
 
 // Absence codes whose time counts as time off sick: the employer's compensation and the
@@ -114,7 +116,7 @@ QString fixR(double hodnota, int mista)
 
 bool CAoRadkyVLFix::IsVynechanaMetoda(quint8 metoda)
 {
-    return metoda == 0 || metoda == 60;
+    return metoda == Vypocet::NEZADAN || metoda == Vypocet::PRUMER_VYDEL;
 }
 
 bool CAoRadkyVLFix::ZaradOdmenu(const CBoMzdaS& p, CAoHodnotyVLFix& h)
@@ -166,7 +168,7 @@ void CAoRadkyVLFix::ZaradMzdu(const CBoMzdaS& p, quint8 metoda, CAoHodnotyVLFix&
         h.opravyDavek += c;
     } else if (fixMetodaDovolene(metoda))
         h.dovolena += c;
-    else if (metoda == 149)
+    else if (metoda == Vypocet::POHOTMI_PROC_PRUMV)
         h.pohotovost += c;
     else if (fixSkupina(k) == 1)
         h.ostatniMzdy += c;
@@ -276,8 +278,8 @@ void CAoRadkyVLFix::Napln(CBoMzdyStroj& stroj, CBoPracMes* vyberMesice)
         if (p.kod == 3013)
             h.opravyDane += c;
         if (p.odkud != 0) {
-            if (metoda == 158 || fixMetodaDane(metoda) || p.kod == 3070 || p.kod == 3075 ||
-                p.kod == 3076)
+            if (metoda == Vypocet::DANE_DOPLAT_DANPOJ || fixMetodaDane(metoda) || p.kod == 3070 ||
+                p.kod == 3075 || p.kod == 3076)
                 h.opravyDane += c;
             continue;
         }

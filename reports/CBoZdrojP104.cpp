@@ -8,6 +8,7 @@
 #include "common/Datum.h"
 #include "common/Money.h"
 #include "common/TextUtils.h"
+#include "common/VypocetCisla.h"
 #include "db/CDaoZulpasData.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
@@ -65,7 +66,7 @@ bool p104NahradaNemoci(quint16 kod)
 
 bool p104Vypocet190(const CBoSlozkyStav& slozky, quint16 kod)
 {
-    return slozky.GetVypocet(kod) == 190;
+    return slozky.GetVypocet(kod) == Vypocet::INT_NES07_MINZK;
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "common/CBoSrazkaS.h"
 #include "common/Money.h"
 #include "common/TextUtils.h"
+#include "common/VypocetCisla.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasData.h"
 #include "payroll/base/KlicePolozek.h"
@@ -246,21 +247,25 @@ void CBoZdrojPrehVyuctFin::GetRadkyKodu(quint16 kod, quint8 vypocet, quint8 kana
         else
             kategorie(2400, 0);
     } else if (g == 4) {
-        if (vypocet == 84) {
+        if (vypocet == Vypocet::ZALOHY_MINUS) {
             r.bezne.insert(finC(4004, 0));
             r.minule.insert(finC(4004, 1));
-        } else if (vypocet == 85 || vypocet == 86 || vypocet == 87 || vypocet == 88) {
-            r.celkem.insert(vypocet <= 86 ? finC(4020, 4) : finC(4021, 5));
+        } else if (vypocet == Vypocet::POHLED_PENZPRAC || vypocet == Vypocet::POHLED_ZIVPPRAC ||
+                   vypocet == Vypocet::POHLED_PENZZAMT || vypocet == Vypocet::POHLED_ZIVPZAMT) {
+            r.celkem.insert(vypocet <= Vypocet::POHLED_ZIVPPRAC ? finC(4020, 4) : finC(4021, 5));
             r.celkem.insert(finC(4021, 9));
             finKanal(r.celkem, kanal, finC(4020, 6), finC(4020, 8), finC(4020, 7));
-        } else if (vypocet >= 80 && vypocet <= 83) {
+        } else if (vypocet >= Vypocet::ZALOHY_DATPLUS && vypocet <= Vypocet::ZALOHY_PLUS_KRAT) {
             r.celkem.insert(finC(4000, 9));
             finKanal(r.celkem, kanal, finC(4000, 4), finC(4000, 6), finC(4000, 5));
         }
     } else if (g == 5) {
-        const qint32 c = (vypocet == 90 || vypocet == 97 || (vypocet == 91 && kod == 5097)) ? 5099
-                         : vypocet == 135                                                   ? 5000
-                                                                                            : 5020;
+        const qint32 c =
+            (vypocet == Vypocet::SRAZKY_VYPLATA || vypocet == Vypocet::SRAZKY_HOTOVOST ||
+             (vypocet == Vypocet::SRAZKY_KC && kod == 5097))
+                ? 5099
+            : vypocet == Vypocet::SRAZKY_SRAZKAOSR ? 5000
+                                                   : 5020;
         if (kanal <= 6) {
             r.celkem.insert(finC(c, 9));
             finKanal(r.celkem, kanal, finC(c, 4), finC(c, 6), finC(c, 5));
@@ -524,7 +529,7 @@ void CBoZdrojPrehVyuctFin::ProcessPolozkaPracovnika(const CBoMzdaS& m, const CAo
     const quint8 vypocet = GetSlozkyBehu().GetVypocet(m.kod);
     const bool minule = m.GetOdkud() != 0;
     // A negative payout is an overpayment.
-    const bool preplatek = vypocet == 90 && m.kod == 5099 && m.GetPocJed() < 0;
+    const bool preplatek = vypocet == Vypocet::SRAZKY_VYPLATA && m.kod == 5099 && m.GetPocJed() < 0;
     const quint16 c = preplatek ? 4004 : m.kod;
     std::optional<qint64> castka;
     if (vypocet == kFinDanePojisteni)
@@ -532,14 +537,16 @@ void CBoZdrojPrehVyuctFin::ProcessPolozkaPracovnika(const CBoMzdaS& m, const CAo
     else if (c == 3016 || c == 3019 || c == 3025 || c == 3100 || c == 3101 || c == 3105 ||
              c == 3106)
         castka.reset();
-    else if ((vypocet >= 80 && vypocet <= 83) || vypocet == 85 || vypocet == 86 || vypocet == 91 ||
-             vypocet == 97 || vypocet == 135)
+    else if ((vypocet >= Vypocet::ZALOHY_DATPLUS && vypocet <= Vypocet::ZALOHY_PLUS_KRAT) ||
+             vypocet == Vypocet::POHLED_PENZPRAC || vypocet == Vypocet::POHLED_ZIVPPRAC ||
+             vypocet == Vypocet::SRAZKY_KC || vypocet == Vypocet::SRAZKY_HOTOVOST ||
+             vypocet == Vypocet::SRAZKY_SRAZKAOSR)
         castka = m.hodnota;
-    else if (vypocet == 84)
+    else if (vypocet == Vypocet::ZALOHY_MINUS)
         castka = -qint64(m.hodnota);
-    else if (vypocet == 87 || vypocet == 88)
+    else if (vypocet == Vypocet::POHLED_PENZZAMT || vypocet == Vypocet::POHLED_ZIVPZAMT)
         castka = DeleniZaokr(m.GetPocJed(), 100);
-    else if (vypocet == 90)
+    else if (vypocet == Vypocet::SRAZKY_VYPLATA)
         castka = preplatek ? m.GetPocJed() : m.hodnota;
     else if (c >= 3000 && c <= 3002)
         castka = minule ? 0 : m.GetSazba();
@@ -792,9 +799,11 @@ void CBoZdrojPrehVyuctFin::ProcessPolozkaPomeru(const CBoMzdaS& m, const CAoObdo
         if (std::any_of(p.begin(), p.end(), [&](const CBoMzdaS& z) {
                 return z.kod == 6008 && z.GetOdkud() == m.GetOdkud();
             })) {
-            const qint32 w = (vypocet == 76 || vypocet == 79)    ? m.GetSazba()
-                             : GetSlozkyBehu().IsDanZapocet10(c) ? m.hodnota
-                                                                 : 0;
+            const qint32 w =
+                (vypocet == Vypocet::INT_NEPL_MINZK || vypocet == Vypocet::INT_NEPL_MINNE)
+                    ? m.GetSazba()
+                : GetSlozkyBehu().IsDanZapocet10(c) ? m.hodnota
+                                                    : 0;
             for (const quint16 druh : {quint16(3), quint16(minule ? 2 : 1)})
                 zdravotni.AddWithKey(druh, w, klic, m_klicPomeru, m_klicPracovnika, m_klicSestavy,
                                      podlePomeru ? &rozdeleni : nullptr, podlePomeru);

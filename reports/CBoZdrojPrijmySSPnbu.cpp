@@ -3,6 +3,7 @@
 #include "common/CAoPracPomerS.h"
 #include "common/CBoNeprS.h"
 #include "common/Money.h"
+#include "common/VypocetCisla.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
@@ -21,7 +22,8 @@ namespace {
 // DAVKA_JEDNORAZ.
 bool nbuDavka(quint8 metoda)
 {
-    return metoda == 61 || metoda == 62 || metoda == 29;
+    return metoda == Vypocet::INT_DAV_MINZ || metoda == Vypocet::INT_DAV_MINNE ||
+           metoda == Vypocet::DAVKA_JEDNORAZ;
 }
 
 qint32 nbuCastka(qint64 x)

@@ -587,80 +587,80 @@ void CBoZdrojRekap::addHodiny(CBoMzdyStroj::PomerPos pomer, const CBoPomerMes& m
         };
         const bool dohoda = odmenovani == 3 || odmenovani == 50;
         switch (slozky.GetVypocet(p.kod)) {
-        case 2:
-        case 6:
-        case 154:
-        case 170:
-        case 44:
-        case 46:
-        case 156:
+        case Vypocet::PRHOD:
+        case Vypocet::KCS_PRHOD:
+        case Vypocet::VAL_PRHOD:
+        case Vypocet::PROC_PRES_PRUMV:
+        case Vypocet::PRHOD_KL:
+        case Vypocet::KCS_PRHOD_KL:
+        case Vypocet::VAL_PRHOD_KL:
             prescas(j);
             break;
-        case 3:
-        case 7:
-        case 155:
-        case 171:
-        case 45:
-        case 47:
-        case 157:
+        case Vypocet::NADHOD:
+        case Vypocet::KCS_NADHOD:
+        case Vypocet::VAL_NADHOD:
+        case Vypocet::PROC_NAD_PRUMV:
+        case Vypocet::NADHOD_KL:
+        case Vypocet::KCS_NADHOD_KL:
+        case Vypocet::VAL_NADHOD_KL:
             naduvazek(j);
             break;
-        case 5:
-        case 14:
-        case 43:
+        case Vypocet::KCS_ODHOD:
+        case Vypocet::PROC_ODPRUMV:
+        case Vypocet::KCS_MESODHOD:
             if (kladne)
                 prace(j);
             break;
-        case 8:
+        case Vypocet::KCS_HOD:
             if (p.kod / 1000 == 1 && (p.kod % 1000) / 100 == 8 && dohoda)
                 prace(j);
             break;
-        case 138:
+        case Vypocet::KCS_ODDOHODA:
             if (dohoda)
                 prace(j);
             break;
-        case 33:
-        case 151:
+        case Vypocet::TARIF_ODHOD:
+        case Vypocet::TARIF_CASODHOD:
             if (kladne)
                 prace(l);
             break;
-        case 9:
-        case 52:
+        case Vypocet::KCS_ODUKOL:
+        case Vypocet::KCS_ODNHOD:
             if (kladne)
                 prace(l);
             normy(u);
             break;
-        case 16:
+        case Vypocet::KCS_NHOD:
             normy(j);
             break;
-        case 10:
-        case 53:
-        case 48:
-        case 55:
-        case 130:
+        case Vypocet::KCS_PRUKOL:
+        case Vypocet::KCS_PRNHOD:
+        case Vypocet::KCS_PRUKOL_KL:
+        case Vypocet::KCS_PRNHOD_KL:
+        case Vypocet::RPREUKOL_HODPLUS:
             prescas(l);
             normyPrescas(u);
             break;
-        case 11:
-        case 54:
-        case 49:
-        case 56:
+        case Vypocet::KCS_NADUKOL:
+        case Vypocet::KCS_NADNHOD:
+        case Vypocet::KCS_NADUKOL_KL:
+        case Vypocet::KCS_NADNHOD_KL:
             naduvazek(l);
             normyNaduvazek(u);
             break;
-        case 128:
+        case Vypocet::RCASUKOL_HODPLUS:
             prace(l);
             normy(u);
             break;
-        case 129:
+        case Vypocet::RCASUKOL_HODMINS:
             prace(-l);
             normy(-u);
             break;
-        case 131:
+        case Vypocet::RPREUKOL_HODMINS:
             prescas(-l);
             normyPrescas(-u);
             break;
-        case 132:
+        case Vypocet::RPREUKOL_HODPRES:
             prace(-l);
             prescas(l);
             break;

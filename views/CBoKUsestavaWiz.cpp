@@ -2,6 +2,7 @@
 
 #include "common/CAoUSestNavesti.h"
 #include "common/CItemSink.h"
+#include "common/NazevSouboru.h"
 #include "common/VetaPole.h"
 #include "db/CDaoZulpasData.h"
 #include "db/SloupceZmeny.h"
@@ -15,7 +16,6 @@
 #include "views/NavestiUzivSoubor.h"
 #include "views/UzivCiselnikSoubor.h"
 
-#include <QDir>
 #include <QStringList>
 #include <cstddef>
 #include <map>
@@ -496,19 +496,7 @@ void CBoKUsestavaWiz::UlozitFiltr(CDaoZulpasData& data)
 
 QString CBoKUsestavaWiz::ExportCesta(const QString& archiv, const QString& nazev)
 {
-    QString soubor = nazev;
-    for (QChar& znak : soubor) {
-        if (znak == u'/' || znak == u'\\' || znak == u':' || znak == u'*' || znak == u'?' ||
-            znak == u'"' || znak == u'<' || znak == u'>' || znak == u'|' || znak.unicode() < 32)
-            znak = u'_';
-    }
-    // A name of dots alone would name the folder or its parent.
-    if (soubor.count(u'.') == soubor.size())
-        soubor.fill(u'_');
-    QString slozka = archiv;
-    if (!slozka.endsWith(u'/') && !slozka.endsWith(u'\\'))
-        slozka += u'/';
-    return slozka + soubor + QStringLiteral(".TXT");
+    return NazevSouboru::VeSlozce(archiv, nazev, QStringLiteral(".TXT"));
 }
 
 QString CBoKUsestavaWiz::FormatText() const

@@ -86,8 +86,9 @@ public:
     bool IsSloupceZmeneny() const { return m_sloupceZmeneny; }
     void ClearSloupceZmeneny() { m_sloupceZmeneny = false; }
 
-    // The file a definition is exported to: the archive folder and the definition's name, with
-    // the characters a file name cannot hold replaced, so that the name stays inside the folder.
+    // The file a definition is exported to: the definition's name by the program's one file-name
+    // rule (NazevSouboru::VeSlozce) and ".TXT" in the archive folder; empty when the folder is
+    // empty or nothing is left of the name.
     static QString ExportCesta(const QString& archiv, const QString& nazev);
     // The definition file's text: the labels the columns show, the header, the columns.
     QString FormatText() const;

@@ -4,6 +4,7 @@
 // components. A failure that the triage lets pass ends the service with false and the step's
 // transaction depth as it was.
 
+#include "common/VypocetCisla.h"
 #include "db/CDaoException.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoSqlText.h"
@@ -205,7 +206,7 @@ bool CKonverzeAccessDB::addSlozkaZamestnavatel(int stary, int novy, int vypocet,
                         QStringLiteral("substr(zkratka, 1, 20) || ' zam.'"), firma);
         // The employer's part of the deductions that carry an amount (for kind 87 also those
         // marked for the employer's share).
-        const QString podminka = vypocet == 87
+        const QString podminka = vypocet == Vypocet::POHLED_PENZZAMT
                                      ? QStringLiteral("(pocjed<>0  OR (informace % 64) >= 16)")
                                      : QStringLiteral("pocjed<>0");
         m_database.Execute(CDaoSqlText(

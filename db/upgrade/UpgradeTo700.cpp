@@ -4,6 +4,7 @@
 // insurers and offices, and the wage components laid out in their new code ranges, with the
 // employer's counterparts of the deductions that have one.
 
+#include "common/VypocetCisla.h"
 #include "db/CDaoException.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoSqlText.h"
@@ -424,7 +425,9 @@ void CKonverzeAccessDB::zamestnavatelFirem700()
         while (q.next()) {
             const int vypocet = q.value(2).toInt();
             druhy.emplace(std::pair{q.value(0).toInt(), q.value(1).toInt()},
-                          vypocet == 85 || vypocet == 86 ? vypocet : 0);
+                          vypocet == Vypocet::POHLED_PENZPRAC || vypocet == Vypocet::POHLED_ZIVPPRAC
+                              ? vypocet
+                              : 0);
         }
     }
     std::set<std::pair<qint32, int>> obsazene;

@@ -2,95 +2,114 @@
 // batch number, each work-table line as a sheet row with its line.
 
 #include "db/CDaoException.h"
-#include "db/CDaoODBCDatabase.h"
-#include "db/CDaoSqlText.h"
+#include "db/CDaoTabulka.h"
 #include "db/CDaoTransScopeGuard.h"
+#include "db/CDaoVazbaRadkuDoplnky.h"
 #include "db/CDaoZulpasData.h"
 #include "db/DaoErrorReport.h"
-#include "db/recordsets/ReldpRecordsets.h"
-#include "db/recordsets/ZsestReldpRecordsets.h"
 #include "reports/stores/CAoEldp04Zaznam.h"
 #include "reports/stores/CDBSestavy.h"
-#include "reports/stores/SestavySqlKlauzule.h"
+#include "reports/stores/SestavyTabulka.h"
 
+#include <cstddef>
 #include <ctime>
 #include <set>
 #include <utility>
 
+namespace {
+
+// A new sheet of a batch of the older sheets (PRAC_RELDP_LISTEK): one line's person, year and
+// kind, issued at `vydano` for the report user.
+struct NovyListekReldp
+{
+    qint32 davka = 0;
+    qint32 uzivatel = 0;
+    COleDateTime vydano;
+    const CAoEldp04Zaznam* r = nullptr;
+};
+
+struct VazbaNovehoListkuReldp
+{
+    template <class Pruchod, class Radek> void operator()(Pruchod& p, Radek& l) const
+    {
+        const CAoEldp04Zaznam& r = *l.r;
+        p("pracovnik_id", r.pracovnik);
+        p("eldppgn", r.eldpPgn);
+        p("davka_reldp_id", l.davka);
+        p("logicky_zrusen", quint8(0));
+        p("eldprok", r.eldpRok);
+        p("datum_narozeni", r.datum_narozeni);
+        p("rodne_cislo", r.rodne_cislo);
+        p("rodne_prijmeni", r.rodne_prijmeni);
+        p("uplne_jmeno", r.uplne_jmeno);
+        p("misto_narozeni", r.misto_narozeni);
+        p("posledni_prijmeni", r.posledni_prijmeni);
+        p("adresa1_3", r.adresa1_3);
+        p("eldptyp", r.eldpTyp);
+        p("zacatek", r.zacatek);
+        p("eldpvydzedne", l.vydano);
+        p("eldpoprzedne", r.eldpOprZeDne);
+        p("info_eldp", qint32(0));
+        p("uzivatel_id", l.uzivatel);
+    }
+};
+
+// The month columns of a sheet row, months 1 to 12.
+constexpr const char* kDnyReldp[12] = {"eldpdnym01", "eldpdnym02", "eldpdnym03", "eldpdnym04",
+                                       "eldpdnym05", "eldpdnym06", "eldpdnym07", "eldpdnym08",
+                                       "eldpdnym09", "eldpdnym10", "eldpdnym11", "eldpdnym12"};
+constexpr const char* kZakladyReldp[12] = {"zaklvym01", "zaklvym02", "zaklvym03", "zaklvym04",
+                                           "zaklvym05", "zaklvym06", "zaklvym07", "zaklvym08",
+                                           "zaklvym09", "zaklvym10", "zaklvym11", "zaklvym12"};
+
+// The line of a sheet (PRAC_RELDP_DATA) under its sheet.
+struct VazbaDatReldp
+{
+    static constexpr const char* kTabulka = "PRAC_RELDP_DATA";
+    struct Zapis
+    {
+        qint32 listek = 0;
+        const CAoEldp04Zaznam* r = nullptr;
+    };
+    template <class Pruchod>
+    void operator()(Pruchod& p, const Zapis& z, const SestavyKontext& k) const
+    {
+        const CAoEldp04Zaznam& r = *z.r;
+        p("firma_id", k.firmaId);
+        p("pracovnik_id", r.pracovnik);
+        p("listek_reldp_id", z.listek);
+        p("eldppgn", r.eldpPgn);
+        p("pomer_id", r.pomer);
+        p("eldpkod", r.eldpKod);
+        p("eldpod", r.eldpOd);
+        p("eldpdo", r.eldpDo);
+        p("eldppoj", r.eldpPoj);
+        for (std::size_t m = 0; m < 12; ++m)
+            p(kDnyReldp[m], r.eldpDny[m]);
+        for (std::size_t m = 0; m < 12; ++m)
+            p(kZakladyReldp[m], r.zaklVym[m]);
+        p("eldpvcm", r.eldpVCM);
+    }
+};
+
+} // namespace
+
 qint32 CDBSestavy::CreateDavkaReldp04(qint32 infoDavka)
 {
-    const int druh = druhDatabaze();
-    CDaoUzivReldpDavka rs(m_database);
-    rs.m_strFilter = CDaoSqlText(m_firmaFiltr);
-    const qint32 sekvence = rs.AddNewWithId(true, true, m_database, druh, rs.m_ddavka_reldp_id);
-    rs.m_firma_id = m_firmaId;
-    rs.m_uzivatel_id = m_uzivatelId;
-    // The clock to the second, as the issue date of the batch; the older batches keep no
-    // acceptance flag.
-    rs.m_vydano_dat = COleDateTime(std::time(nullptr));
-    rs.m_info_davka = infoDavka;
-    rs.Update();
-    const qint32 davka = rs.GetNewId(druh, sekvence, rs.m_ddavka_reldp_id);
-    rs.Close();
-    return davka;
+    // The older sheets' batches are rows of the same table as the 2009 ones, written alike.
+    return CreateDavkaReldp09(infoDavka);
 }
 
 void CDBSestavy::StoreReldp04Radek(qint32 davka, const CAoEldp04Zaznam& r)
 {
-    const int druh = druhDatabaze();
-    CDaoPracReldpListek listek(m_database);
-    listek.m_strFilter = CDaoSqlText(m_firmaFiltr);
-    const qint32 sekvence =
-        listek.AddNewWithId(true, true, m_database, druh, listek.m_llistek_reldp_id);
-    listek.m_firma_id = m_firmaId;
-    listek.m_pracovnik_id = r.pracovnik;
-    listek.m_eldppgn = r.eldpPgn;
-    listek.m_davka_reldp_id = davka;
-    listek.m_uzivatel_id = m_uzivatelId;
-    listek.m_eldprok = r.eldpRok;
-    listek.m_datum_narozeni = r.datum_narozeni;
-    listek.m_rodne_cislo = r.rodne_cislo;
-    listek.m_rodne_prijmeni = r.rodne_prijmeni;
-    listek.m_uplne_jmeno = r.uplne_jmeno;
-    listek.m_misto_narozeni = r.misto_narozeni;
-    listek.m_posledni_prijmeni = r.posledni_prijmeni;
-    listek.m_adresa1_3 = r.adresa1_3;
-    listek.m_eldptyp = r.eldpTyp;
-    listek.m_zacatek = r.zacatek;
-    listek.m_eldpvydzedne = COleDateTime(std::time(nullptr));
-    listek.m_eldpoprzedne = r.eldpOprZeDne;
-    listek.Update();
-    const qint32 id = listek.GetNewId(druh, sekvence, listek.m_llistek_reldp_id);
-    listek.Close();
-
-    CDaoPracReldpData data(m_database);
-    data.m_strFilter = CDaoSqlText(QStringLiteral("1=0"));
-    data.Open();
-    data.AddNew();
-    data.m_firma_id = m_firmaId;
-    data.m_pracovnik_id = r.pracovnik;
-    data.m_listek_reldp_id = id;
-    data.m_eldppgn = r.eldpPgn;
-    data.m_pomer_id = r.pomer;
-    data.m_eldpkod = r.eldpKod;
-    data.m_eldpod = r.eldpOd;
-    data.m_eldpdo = r.eldpDo;
-    data.m_eldppoj = r.eldpPoj;
-    QString* dny[12] = {&data.m_eldpdnym01, &data.m_eldpdnym02, &data.m_eldpdnym03,
-                        &data.m_eldpdnym04, &data.m_eldpdnym05, &data.m_eldpdnym06,
-                        &data.m_eldpdnym07, &data.m_eldpdnym08, &data.m_eldpdnym09,
-                        &data.m_eldpdnym10, &data.m_eldpdnym11, &data.m_eldpdnym12};
-    qint32* zaklady[12] = {&data.m_zaklvym01, &data.m_zaklvym02, &data.m_zaklvym03,
-                           &data.m_zaklvym04, &data.m_zaklvym05, &data.m_zaklvym06,
-                           &data.m_zaklvym07, &data.m_zaklvym08, &data.m_zaklvym09,
-                           &data.m_zaklvym10, &data.m_zaklvym11, &data.m_zaklvym12};
-    for (std::size_t m = 0; m < 12; ++m) {
-        *dny[m] = r.eldpDny[m];
-        *zaklady[m] = r.zaklVym[m];
-    }
-    data.m_eldpvcm = r.eldpVCM;
-    data.Update();
-    data.Close();
+    using Novy = CDaoNovyRadek<NovyListekReldp>;
+    const Novy listek{0, {davka, m_uzivatelId, COleDateTime(std::time(nullptr)), &r}};
+    const qint32 id =
+        TabulkaRadku<Novy, CDaoVazbaNovehoRadku<"llistek_reldp_id", VazbaNovehoListkuReldp>,
+                     "PRAC_RELDP_LISTEK">()
+            .InsertSId(*m_data, {m_firmaId}, listek, true);
+    static const SestavyTabulka<VazbaDatReldp> data;
+    zapsatRadekVTransakci(data, {id, &r});
 }
 
 void CDBSestavy::StoreEldp04Pracovnik(qint32 davka, qint32 pracovnik, quint16 rok)

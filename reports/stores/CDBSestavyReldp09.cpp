@@ -4,7 +4,9 @@
 #include "db/CDaoException.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoODBCRecordset.h"
+#include "db/CDaoTabulka.h"
 #include "db/CDaoTransScopeGuard.h"
+#include "db/CDaoVazbaRadkuDoplnky.h"
 #include "db/CDaoZulpasData.h"
 #include "db/DaoErrorReport.h"
 #include "db/recordsets/ReldpRecordsets.h"
@@ -50,6 +52,26 @@ template <class Radek> struct ReldpZapis
     qint32 stranka = 0;
     qint32 radek = 0;
     Radek data;
+};
+
+// A new batch of record sheets of either kind (UZIV_RELDP_DAVKA): the report user's, issued
+// at `vydano`, not refused.
+struct NovaDavkaReldp
+{
+    qint32 uzivatel = 0;
+    COleDateTime vydano;
+    qint32 info = 0;
+};
+
+struct VazbaNoveDavkyReldp
+{
+    template <class Pruchod, class Radek> void operator()(Pruchod& p, Radek& d) const
+    {
+        p("uzivatel_id", d.uzivatel);
+        p("vydano_dat", d.vydano);
+        p("neprijata", quint8(0));
+        p("info_davka", d.info);
+    }
 };
 
 // The work table, or with `Ulozena` the batch table of the same columns and the batch.
@@ -405,20 +427,12 @@ QString rozsahMesicu(const CAoObdobi& od, const CAoObdobi& po)
 
 qint32 CDBSestavy::CreateDavkaReldp09(qint32 infoDavka)
 {
-    const int druh = druhDatabaze();
-    CDaoUzivReldpDavka rs(m_database);
-    rs.m_strFilter = CDaoSqlText(m_firmaFiltr);
-    const qint32 sekvence = rs.AddNewWithId(true, true, m_database, druh, rs.m_ddavka_reldp_id);
-    rs.m_firma_id = m_firmaId;
-    rs.m_uzivatel_id = m_uzivatelId;
     // The clock to the second, as the issue date of the batch.
-    rs.m_vydano_dat = COleDateTime(std::time(nullptr));
-    rs.m_neprijata = 0;
-    rs.m_info_davka = infoDavka;
-    rs.Update();
-    const qint32 davka = rs.GetNewId(druh, sekvence, rs.m_ddavka_reldp_id);
-    rs.Close();
-    return davka;
+    const NovaDavkaReldp davka{m_uzivatelId, COleDateTime(std::time(nullptr)), infoDavka};
+    using Nova = CDaoNovyRadek<NovaDavkaReldp>;
+    return TabulkaRadku<Nova, CDaoVazbaNovehoRadku<"ddavka_reldp_id", VazbaNoveDavkyReldp>,
+                        "UZIV_RELDP_DAVKA">()
+        .InsertSId(*m_data, {m_firmaId}, Nova{0, davka}, true);
 }
 
 void CDBSestavy::InsertReldp09Prac(qint32 pracovnik, qint32 davka, qint32 sprava,

@@ -171,4 +171,36 @@ TEST_F(AdresaTest, ARefusedInsertGivesZeroAndIsShown)
     EXPECT_EQ(handler.programEnds, 0);
 }
 
+// An inserted address keeps every column as written: its owner (the other owner column NULL),
+// empty texts as NULL, the short numbers signed, the permanent flag as 0 or 1.
+TEST_F(AdresaTest, AnInsertedAddressKeepsEveryColumn)
+{
+    // A new address: no state given (512), a descriptive house number (1).
+    CAoAdresa prazdna;
+    prazdna.cisdom_hod = 65535; // stored as 65535 - 65536 = -1
+    qint32 prac = 0, org = 0, bezVlastnika = 0;
+    Ulozit([&] {
+        prac = data.InsertAdresaPrac(kFirma, kPracovnik,
+                                     Adresa(QStringLiteral("Brno"), 5, u'a', true));
+        org = data.InsertAdresaOrg(kFirma, 3, prazdna);
+        bezVlastnika = data.InsertAdresaPrac(kFirma, 0, prazdna);
+    });
+    EXPECT_EQ(UlozeneRadky(QStringLiteral("ADRESA"), QStringLiteral("1=1")),
+              QStringLiteral("firma_id=1 adresa_id=%1 obec='Brno' cast_obce='Střed' cisdom_typ=2 "
+                             "cisdom_hod=5 ulice='Hlavní' cisor_hod=12 cisor_pis='a' "
+                             "nazev_posty='Brno 2' org_id=NULL trv_adr_prac=1 pracovnik_id=7 "
+                             "stat_kod=203 psc='60200'\n"
+                             "firma_id=1 adresa_id=%2 obec=NULL cast_obce=NULL cisdom_typ=1 "
+                             "cisdom_hod=-1 ulice=NULL cisor_hod=0 cisor_pis=NULL "
+                             "nazev_posty=NULL org_id=3 trv_adr_prac=0 pracovnik_id=NULL "
+                             "stat_kod=512 psc=NULL\n"
+                             "firma_id=1 adresa_id=%3 obec=NULL cast_obce=NULL cisdom_typ=1 "
+                             "cisdom_hod=-1 ulice=NULL cisor_hod=0 cisor_pis=NULL "
+                             "nazev_posty=NULL org_id=NULL trv_adr_prac=0 pracovnik_id=0 "
+                             "stat_kod=512 psc=NULL")
+                  .arg(prac)
+                  .arg(org)
+                  .arg(bezVlastnika));
+}
+
 } // namespace

@@ -183,6 +183,27 @@ TEST_F(BankSpojTest, ARefusedInsertGivesZeroAndIsShown)
     EXPECT_EQ(handler.errors.size(), 1);
 }
 
+// An inserted connection keeps every column as written: its owner (the other owner column
+// NULL), no bank as NULL, empty texts as NULL.
+TEST_F(BankSpojTest, AnInsertedConnectionKeepsEveryColumn)
+{
+    CAoBankSpojeni prazdne;
+    qint32 prac = 0, org = 0;
+    Ulozit([&] {
+        prac = data.InsertBankSpojPrac(kFirma, kPracovnik,
+                                       Spojeni(QStringLiteral("19-2000145399"), 44, "0308"));
+        org = data.InsertBankSpojOrg(kFirma, 3, prazdne);
+    });
+    EXPECT_EQ(UlozeneRadky(QStringLiteral("BANK_SPOJ"), QStringLiteral("1=1")),
+              QStringLiteral("ucet='19-2000145399' ustav='0100' varsymb='123' konsymb='0308' "
+                             "specsymb='9' bspoj_id=%1 firma_id=1 org_id=NULL pracovnik_id=7 "
+                             "banka_id=44\n"
+                             "ucet=NULL ustav=NULL varsymb=NULL konsymb=NULL specsymb=NULL "
+                             "bspoj_id=%2 firma_id=1 org_id=3 pracovnik_id=NULL banka_id=NULL")
+                  .arg(prac)
+                  .arg(org));
+}
+
 } // namespace
 
 TEST_F(BankSpojTest, TheSavingsBankConversionChangesTheAccountOfOneConnectionOfTheFirm)

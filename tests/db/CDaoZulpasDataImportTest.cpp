@@ -3,12 +3,14 @@
 
 #include "DataServicesFixture.h"
 #include "TestProgress.h"
+#include "common/CAoImpDavka.h"
 #include "db/CDaoImpZpracovane.h"
 #include "db/CDaoUtvarHodnoty.h"
 #include "db/recordsets/ImpRecordsets.h"
 #include "db/recordsets/Schema.h"
 #include "db/recordsets/WorkTablesUpgrade.h"
 
+#include <QDateTime>
 #include <map>
 #include <memory>
 #include <set>
@@ -305,6 +307,94 @@ TEST_F(StagedImportTest, BatchesAreNumberedByTheirCountAndDeletedWithTheirRows)
     Ulozit([&] { data.DeleteImpDavky(kFirma, 0, false); });
     EXPECT_EQ(Pocet("IMP_DAVKA"), 1); // the other firm's
     EXPECT_EQ(Pocet("IMP_01_PRAC") + Pocet("IMP_19_MZDA") + Pocet("IMP_102_STRCZ"), 0);
+}
+
+// The whole stored row of a batch, each column quoted with its storage type.
+QString impDavkaUlozena(SideConnection& spojeni, qint32 davka)
+{
+    return spojeni
+        .value(QStringLiteral("SELECT quote(firma_id) || '/' || quote(nazev) || '/' || "
+                              "quote(zpracovano) || '/' || quote(saphr) || '/' || "
+                              "typeof(reg_datum) FROM IMP_DAVKA WHERE davka_id = %1")
+                   .arg(davka))
+        .toString();
+}
+
+// The desktop kind registers a batch with the moment of its creation to the second (the
+// waiting batches are listed newest first by it, with their time); it comes back as stored.
+TEST_F(StagedImportTest, ABatchIsRegisteredWithTheMomentOfItsCreationToTheSecond)
+{
+    QDateTime pred = QDateTime::currentDateTime();
+    pred.setTime(QTime(pred.time().hour(), pred.time().minute(), pred.time().second()));
+    qint32 davka = 0;
+    Ulozit([&] { davka = data.CreateImpDavka(kFirma, 3, 1); });
+    const QDateTime po = QDateTime::currentDateTime();
+    ASSERT_GT(davka, 0);
+    EXPECT_EQ(Value("SELECT max(davka_id) FROM IMP_DAVKA").toInt(), davka);
+    SideConnection bok(path);
+    EXPECT_EQ(impDavkaUlozena(bok, davka), QStringLiteral("1/'Dávka č. 3'/0/1/text"));
+
+    // "YYYY-MM-DD HH:MM:SS": a date alone or fractions of a second would not read so.
+    const QString ulozeno =
+        Value(QStringLiteral("SELECT reg_datum FROM IMP_DAVKA WHERE davka_id = %1").arg(davka))
+            .toString();
+    const QDateTime moment = QDateTime::fromString(ulozeno, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    ASSERT_TRUE(moment.isValid()) << ulozeno.toStdString();
+    EXPECT_LE(pred, moment) << ulozeno.toStdString();
+    EXPECT_LE(moment, po) << ulozeno.toStdString();
+
+    std::vector<CAoImpDavka> davky;
+    data.LoadImpDavkyCekajici(kFirma, davky);
+    ASSERT_EQ(davky.size(), 1u);
+    EXPECT_EQ(davky[0].davka, davka);
+    EXPECT_EQ(davky[0].sap, 1);
+    EXPECT_EQ(davky[0].vlozeno.GetStatus(), COleDateTime::valid);
+    EXPECT_EQ(QDateTime(QDate(davky[0].vlozeno.GetYear(), davky[0].vlozeno.GetMonth(),
+                              davky[0].vlozeno.GetDay()),
+                        QTime(davky[0].vlozeno.GetHour(), davky[0].vlozeno.GetMinute(),
+                              davky[0].vlozeno.GetSecond())),
+              moment);
+    EXPECT_TRUE(handler.errors.isEmpty());
+}
+
+// A batch the database refuses is shown with its table, gives no id and leaves no row; the
+// transaction goes on.
+TEST_F(StagedImportTest, ARefusedBatchIsShownAndLeavesNoRow)
+{
+    OdmitatVlozeni(QStringLiteral("IMP_DAVKA"));
+    qint32 davka = -1;
+    Ulozit([&] {
+        davka = data.CreateImpDavka(kFirma, 1, 0);
+        data.StoreImpPnr(kFirma, "104", "P1");
+    });
+    EXPECT_EQ(davka, 0);
+    EXPECT_EQ(Pocet("IMP_DAVKA"), 0);
+    EXPECT_EQ(Pocet("IMP_PNR"), 1);
+    ASSERT_EQ(handler.errors.size(), 1);
+    EXPECT_EQ(handler.errors[0].statement, QStringLiteral("[IMP_DAVKA]"));
+    EXPECT_EQ(handler.programEnds, 0);
+}
+
+// The server kinds store a batch without its moment (NULL). (The SQLite driver behind the
+// driver manager cannot tell the identity SQL Server gives, so the ids are not asked here.)
+TEST(StagedImportOdbcTest, ABatchOnTheServerKindIsStoredWithoutItsMoment)
+{
+    OdbcDataSet sada(CreateDataSetDatabase);
+    ASSERT_NO_FATAL_FAILURE(sada.Open());
+    sada.data.GetTransScope().AddTransRef();
+    sada.data.CreateImpDavka(1, 1, 0);
+    sada.data.CreateImpDavka(1, 2, 1);
+    sada.data.GetTransScope().CommitTrans();
+    SideConnection spojeni(sada.path);
+    EXPECT_EQ(spojeni.value("SELECT group_concat(davka_id) FROM IMP_DAVKA").toString(),
+              QStringLiteral("1,2"));
+    EXPECT_EQ(impDavkaUlozena(spojeni, 1), QStringLiteral("1/'Dávka č. 1'/0/0/null"));
+    EXPECT_EQ(impDavkaUlozena(spojeni, 2), QStringLiteral("1/'Dávka č. 2'/0/1/null"));
+    std::vector<CAoImpDavka> davky;
+    sada.data.LoadImpDavkyCekajici(1, davky);
+    ASSERT_EQ(davky.size(), 2u);
+    EXPECT_EQ(davky[0].vlozeno.GetStatus(), COleDateTime::null);
+    EXPECT_EQ(davky[1].vlozeno.GetStatus(), COleDateTime::null);
 }
 
 TEST_F(StagedImportTest, AppliedRecordsMarkTheRowsTheirKeysSelectUnderTheStagedNumber)

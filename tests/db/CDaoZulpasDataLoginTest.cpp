@@ -79,4 +79,70 @@ TEST_F(LoginTest, AUsersPasswordAndRightsReachTheirOwnRowOnly)
               1);
 }
 
+// A new firm and a new user keep every column as written: the firm's name and register, its
+// version and workplace (65535 as the short column's -1), its budget texts empty (NULL); the
+// user's texts, rights words and report rows, the rights of new and deleted rows 0.
+TEST_F(LoginTest, ANewFirmAndANewUserKeepEveryColumn)
+{
+    qint32 firma = 0;
+    qint32 uzivatel = 0;
+    CDaoZulpasData::NovyUzivatel u;
+    u.bezSestav = true;
+    u.firma = kFirma;
+    u.jmeno = QStringLiteral("novak");
+    u.funkce = 0x84;
+    u.funkceOmez = 1;
+    u.funkceEdit = 2;
+    u.funcfgOmez = 3;
+    u.funcfgEdit = 4;
+    u.paramInfo = 5;
+    u.sestavyId = 6;
+    u.uplneJmeno = QStringLiteral("Ing. Jan Novák");
+    u.prijmeni = QStringLiteral("Novák");
+    u.pjmeno = QStringLiteral("Jan");
+    u.telefon = QStringLiteral("777 123 456");
+    u.email = QStringLiteral("jan@firma.cz");
+    u.sidlo = 9;
+    u.heslo = QStringLiteral("h#1");
+    Ulozit([&] {
+        firma =
+            data.InsertFirma(QStringLiteral("Dřevo s.r.o."), QStringLiteral("C 77"), 1000, 65535);
+        uzivatel = data.InsertUzivatel(u);
+    });
+    ASSERT_GT(firma, 0);
+    ASSERT_GT(uzivatel, 0);
+    EXPECT_EQ(UlozeneRadky(QStringLiteral("FIRMA"), QStringLiteral("ffirma_id=%1").arg(firma)),
+              QStringLiteral("ffirma_id=%1 firnazev='Dřevo s.r.o.' verze=1000 cislo_prac=-1 "
+                             "rozp_kapitola=NULL rozp_kompetent=NULL rozp_paragraf=NULL "
+                             "rozp_podpoloz=NULL rozp_polozka=NULL rozp_ucelzdroj=NULL "
+                             "rozp_zazpoloz=NULL zap_obchrej='C 77' rozp_akce=NULL "
+                             "sest_textoou=NULL")
+                  .arg(firma));
+    EXPECT_EQ(
+        UlozeneRadky(QStringLiteral("UZIVATEL"), QStringLiteral("uuzivatel_id=%1").arg(uzivatel)),
+        QStringLiteral("firma_id=1 uuzivatel_id=%1 uzivjmeno='novak' uzivfunkce=132 "
+                       "uzivemail='jan@firma.cz' uzivsidlo=9 heslo='h#1' "
+                       "uplne_jmeno='Ing. Jan Novák' prijmeni='Novák' pjmeno='Jan' jazyk=1 "
+                       "telefon='777 123 456' tel_linka=NULL sestavy_id=6 poznamka=NULL "
+                       "uzivcertp=NULL uziv_param_info=5 uzivfunkce_omez=1 "
+                       "uzivfunkce_edit=2 uzivfuncfg_omez=3 uzivfuncfg_edit=4 "
+                       "uzivfunkce_new=0 uzivfunkce_del=0 uzivfuncfg_new=0 "
+                       "uzivfuncfg_del=0")
+            .arg(uzivatel));
+    EXPECT_TRUE(handler.errors.isEmpty());
+
+    // A name wider than its column is refused and shown, as every write refuses one; nothing
+    // of the firm or the user is stored (each insert commits or rolls back its own scope).
+    qint32 siroka = data.InsertFirma(QString(256, u'Ž'), {}, 1000, 0);
+    EXPECT_EQ(siroka, 0);
+    EXPECT_EQ(handler.errors.size(), 1);
+    EXPECT_EQ(Pocet(QStringLiteral("FIRMA")), 1);
+    u.jmeno = QString(256, u'x');
+    siroka = data.InsertUzivatel(u);
+    EXPECT_EQ(siroka, 0);
+    EXPECT_EQ(handler.errors.size(), 2);
+    EXPECT_EQ(Pocet(QStringLiteral("UZIVATEL")), 1);
+    EXPECT_EQ(handler.programEnds, 0);
+}
+
 } // namespace

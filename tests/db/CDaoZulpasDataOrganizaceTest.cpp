@@ -226,6 +226,22 @@ TEST_F(OrganizaceTest, AnInsertedOrganisationHasItsAddressAndConnection)
 
     Ulozit([&] { data.InsertOrganizace(kFirma, false, false, o, 4608, {}, {}); });
     EXPECT_EQ(Pocet(QStringLiteral("ADRESA")), 1);
+
+    // Every column of both rows: empty texts as NULL, the state and district signed.
+    const CAoOrganizace osoba(2, 0x10000, {}, {}, QStringLiteral("Nová;Jana"), {}, {},
+                              QStringLiteral("CZ123"), 65535);
+    qint32 druha = 0;
+    Ulozit([&] { druha = data.InsertOrganizace(kFirma, false, false, osoba, -1, {}, {}); });
+    EXPECT_EQ(UlozeneRadky(QStringLiteral("ORGANIZACE"),
+                           QStringLiteral("org_id IN (%1, %2)").arg(org).arg(druha)),
+              QStringLiteral("firma_id=1 org_id=%1 druh=10 info_org=4 nazev='Úřad práce' "
+                             "misto='Kolín' zkratka='ÚP' ico_kod='123' ucetni_kod='UK1' dic=NULL "
+                             "stat_kod=203 okres_kod=4608\n"
+                             "firma_id=1 org_id=%2 druh=2 info_org=65536 nazev='Nová;Jana' "
+                             "misto=NULL zkratka=NULL ico_kod=NULL ucetni_kod=NULL dic='CZ123' "
+                             "stat_kod=-1 okres_kod=-1")
+                  .arg(org)
+                  .arg(druha));
 }
 
 TEST_F(OrganizaceTest, ARefusedRowLeavesNoPartOfTheOrganisation)

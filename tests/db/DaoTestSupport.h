@@ -20,6 +20,7 @@
 #include <QSqlQuery>
 #include <QStringList>
 #include <QUuid>
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 #include <ostream>
@@ -173,6 +174,29 @@ public:
     QString m_poznamka;
     QByteArray m_data;
 };
+
+// Every column of the rows of `tabulka` that `podminka` selects, asked through `dotaz` (a
+// query of one value on another connection): "column=quote(value)" in the table's order, so
+// that NULL, a number and a text show apart, the rows one a line by their rowid; a column of
+// `jenNazev` (one holding the clock, say) shows as "column=*".
+inline QString UlozeneRadkyTabulky(const std::function<QVariant(const QString&)>& dotaz,
+                                   const QString& tabulka, const QString& podminka,
+                                   const QStringList& jenNazev = {})
+{
+    QStringList casti;
+    for (const QString& sloupec :
+         dotaz(QStringLiteral("SELECT group_concat(name, ',') FROM pragma_table_info('%1')")
+                   .arg(tabulka))
+             .toString()
+             .split(u',', Qt::SkipEmptyParts))
+        casti.append(jenNazev.contains(sloupec)
+                         ? QStringLiteral("'%1=*'").arg(sloupec)
+                         : QStringLiteral("'%1=' || quote(%1)").arg(sloupec));
+    return dotaz(QStringLiteral("SELECT group_concat(r, char(10)) FROM (SELECT %1 AS r FROM %2 "
+                                "WHERE %3 ORDER BY rowid)")
+                     .arg(casti.join(QStringLiteral(" || ' ' || ")), tabulka, podminka))
+        .toString();
+}
 
 // A data source in a temporary folder on the SQLite3 ODBC driver as the driver manager has it
 // registered (odbcinst -q -d lists "SQLite3"), wherever the system keeps the driver itself.

@@ -13,6 +13,7 @@
 #include "db/recordsets/NewDataSet.h"
 
 #include <QList>
+#include <QStringList>
 #include <functional>
 
 class FirmaFake : public TestCasovyStav
@@ -70,6 +71,12 @@ protected:
     {
         return Value(QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(table, condition))
             .toInt();
+    }
+    // Every column of the rows of `table` that `condition` selects (UlozeneRadkyTabulky).
+    QString UlozeneRadky(const QString& table, const QString& condition)
+    {
+        return UlozeneRadkyTabulky([this](const QString& sql) { return Value(sql); }, table,
+                                   condition);
     }
     // A stored row of a table with the firm column, through SQL; its rowid.
     qint32 Vlozit(const QString& table, const QString& columns, const QString& values)

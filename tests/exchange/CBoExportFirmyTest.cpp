@@ -18,10 +18,14 @@ TEST(CBoExportFirmyTest, TheFileIsNamedAfterTheFirmAndStaysInTheFolder)
     } radky[] = {
         {"Pila s.r.o.", "Pila sro.TXT"},
         {"A&B; C, D.", "AB C D.TXT"},
-        // Separators and dots cannot lead out of the folder.
-        {"../../etc/x", "etcx.TXT"},
-        {"Dílna\x01\n", "Dílna.TXT"},
+        // The rest by the one file-name rule: separators, what no file system takes and
+        // control characters become "_", blanks at either end go; dots cannot lead out of the
+        // folder.
+        {"../../etc/x", "__etc_x.TXT"},
+        {"Dílna\x01\n", "Dílna_.TXT"},
+        {"Dřevo: A/B ", "Dřevo_ A_B.TXT"},
         {"...", "FIRMA.TXT"},
+        {"  ", "FIRMA.TXT"},
     };
     for (const auto& r : radky)
         EXPECT_EQ(CBoExportFirmy::NazevSouboru(QStringLiteral("/data/archiv"),

@@ -6,8 +6,11 @@
 #include "reports/stores/CAoEldp04Zaznam.h"
 #include "reports/stores/CDBSestavy.h"
 
+#include <QDateTime>
+#include <QStringList>
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -317,4 +320,114 @@ TEST_F(Eldp04Test, AClearedImageIsANewOneAndTheReaderStoresEveryRowInTheBatch)
     m_sestavy.ReadEldp04Listek(38, 3, 2008, 0, l, 0);
     zDavky.Clear();
     EXPECT_FALSE(m_sestavy.ReadEldp04Listek(45, 3, 2008, jina, zDavky, 0));
+}
+
+namespace {
+
+// The rows of `tabulka` (UlozeneRadkyTabulky); the columns `hodiny` hold the clock: each must be
+// a text "YYYY-MM-DD HH:MM:SS" within [pred, po] and shows as "column=*".
+QString eldpRadky(const std::function<QVariant(const QString&)>& dotaz, const char* tabulka,
+                  const QStringList& hodiny, const QDateTime& pred, const QDateTime& po)
+{
+    const QString nazev = QLatin1String(tabulka);
+    for (const QString& s : hodiny) {
+        const QString sloupec =
+            dotaz(QStringLiteral("SELECT count(*) FROM pragma_table_info('%1') WHERE name = '%2'")
+                      .arg(nazev, s))
+                .toString();
+        if (sloupec != u"1")
+            continue;
+        const QString chyba =
+            dotaz(QStringLiteral("SELECT group_concat(%1, ',') FROM %2 WHERE NOT (typeof(%1) = "
+                                 "'text' AND %1 BETWEEN '%3' AND '%4' AND length(%1) = 19)")
+                      .arg(s, nazev, pred.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+                           po.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))))
+                .toString();
+        EXPECT_TRUE(chyba.isEmpty()) << s.toStdString() << ": " << chyba.toStdString();
+    }
+    return UlozeneRadkyTabulky(dotaz, nazev, QStringLiteral("1=1"), hodiny);
+}
+
+QDateTime eldpTed()
+{
+    QDateTime ted = QDateTime::currentDateTime();
+    ted.setTime(QTime(ted.time().hour(), ted.time().minute(), ted.time().second()));
+    return ted;
+}
+
+} // namespace
+
+// The batches of both sheet kinds and a stored sheet line keep every column: the report user,
+// the clock to the second as the issue date, the flags the program does not set as 0, empty
+// texts and dates as NULL.
+TEST_F(Eldp04Test, TheBatchesAndAStoredSheetLineKeepEveryColumn)
+{
+    // Employee 3's 2008 line with every text and date.
+    CAoEldp04Zaznam r;
+    r.pracovnik = 3;
+    r.pomer = 2;
+    r.rodne_cislo = QStringLiteral("800101/1234");
+    r.rodne_prijmeni = QStringLiteral("Nová");
+    r.uplne_jmeno = QStringLiteral("Nováková Jana");
+    r.misto_narozeni = QStringLiteral("Brno");
+    r.adresa1_3 = QStringLiteral("Dlouhá 5\nPraha");
+    r.eldpRok = 2008;
+    r.eldpTyp = 1;
+    r.eldpOd = COleDateTime(2008, 1, 1, 0, 0, 0);
+    r.eldpDo = COleDateTime(2008, 12, 31, 0, 0, 0);
+    r.eldpPoj = QStringLiteral("ZP");
+    r.eldpVCM = QStringLiteral("A");
+    r.datum_narozeni = COleDateTime(1980, 1, 1, 0, 0, 0);
+    r.eldpKod = 1;
+    r.eldpPgn = 2;
+    r.zacatek = COleDateTime(2008, 1, 1, 0, 0, 0);
+    for (int m = 0; m < 12; ++m) {
+        r.eldpDny[std::size_t(m)] = m == 11 ? QString() : QString::number(28 + m % 3);
+        r.zaklVym[std::size_t(m)] = 20000 + m;
+    }
+    const QDateTime pred = eldpTed();
+    m_data.GetTransScope().AddTransRef();
+    const qint32 davka04 = m_sestavy.CreateDavkaReldp04(1);
+    m_sestavy.StoreReldp04Radek(davka04, r);
+    const qint32 davka09 = m_sestavy.CreateDavkaReldp09(2);
+    m_data.GetTransScope().CommitTrans();
+    const QDateTime po = QDateTime::currentDateTime();
+    ASSERT_GT(davka04, 0);
+    EXPECT_GT(davka09, davka04);
+
+    const QStringList hodiny{QStringLiteral("vydano_dat"), QStringLiteral("eldpvydzedne")};
+    const auto hodnota = [this](const QString& dotaz) { return value(dotaz); };
+    EXPECT_EQ(eldpRadky(hodnota, "UZIV_RELDP_DAVKA", hodiny, pred, po),
+              QStringLiteral("firma_id=1 ddavka_reldp_id=%1 uzivatel_id=7 vydano_dat=* "
+                             "neprijata=0 info_davka=1\n"
+                             "firma_id=1 ddavka_reldp_id=%2 uzivatel_id=7 vydano_dat=* "
+                             "neprijata=0 info_davka=2")
+                  .arg(davka04)
+                  .arg(davka09));
+    const qint32 listek =
+        value(QStringLiteral("SELECT llistek_reldp_id FROM PRAC_RELDP_LISTEK")).toInt();
+    EXPECT_EQ(eldpRadky(hodnota, "PRAC_RELDP_LISTEK", hodiny, pred, po),
+              QStringLiteral("firma_id=1 pracovnik_id=3 llistek_reldp_id=%1 eldppgn=2 "
+                             "davka_reldp_id=%2 logicky_zrusen=0 eldprok=2008 "
+                             "datum_narozeni='1980-01-01' rodne_cislo='800101/1234' "
+                             "rodne_prijmeni='Nová' uplne_jmeno='Nováková Jana' "
+                             "misto_narozeni='Brno' posledni_prijmeni=NULL "
+                             "adresa1_3='Dlouhá 5\nPraha' eldptyp=1 zacatek='2008-01-01' "
+                             "eldpvydzedne=* eldpoprzedne=NULL info_eldp=0 uzivatel_id=7")
+                  .arg(listek)
+                  .arg(davka04));
+    QString dny;
+    QString zaklady;
+    for (int m = 1; m <= 12; ++m) {
+        dny += QStringLiteral(" eldpdnym%1=%2")
+                   .arg(m, 2, 10, QChar(u'0'))
+                   .arg(m == 12 ? QStringLiteral("NULL")
+                                : QStringLiteral("'%1'").arg(28 + (m - 1) % 3));
+        zaklady += QStringLiteral(" zaklvym%1=%2").arg(m, 2, 10, QChar(u'0')).arg(20000 + m - 1);
+    }
+    EXPECT_EQ(eldpRadky(hodnota, "PRAC_RELDP_DATA", hodiny, pred, po),
+              QStringLiteral("firma_id=1 pracovnik_id=3 listek_reldp_id=%1 eldppgn=2 pomer_id=2 "
+                             "eldpkod=1 eldpod='2008-01-01' eldpdo='2008-12-31' eldppoj='ZP'")
+                      .arg(listek) +
+                  dny + zaklady + QStringLiteral(" eldpvcm='A'"));
 }

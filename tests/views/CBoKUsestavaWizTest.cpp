@@ -241,6 +241,14 @@ TEST_F(UsestavaTest, ExportedDefinitionImportsBackEqualWithAnEmptyLog)
     const QString cesta = CBoKUsestavaWiz::ExportCesta(slozka.path(), wiz.m_nazev);
     // The bar of the name cannot stand in a file name.
     EXPECT_EQ(cesta, slozka.path() + QStringLiteral("/Mzdy _ prémie.TXT"));
+    // The one file-name rule: no hidden file, blanks at the ends go, a name of blanks or of
+    // dots alone names no file of its own.
+    EXPECT_EQ(CBoKUsestavaWiz::ExportCesta(slozka.path(), QStringLiteral(".Mzdy ")),
+              slozka.path() + QStringLiteral("/_Mzdy.TXT"));
+    EXPECT_EQ(CBoKUsestavaWiz::ExportCesta(slozka.path(), QStringLiteral("..")),
+              slozka.path() + QStringLiteral("/__.TXT"));
+    EXPECT_EQ(CBoKUsestavaWiz::ExportCesta(slozka.path(), QStringLiteral("   ")), QString());
+    EXPECT_EQ(CBoKUsestavaWiz::ExportCesta(QString(), wiz.m_nazev), QString());
     ASSERT_TRUE(wiz.ExportText(cesta));
     const QString text = cist(cesta);
     // The label first, then the header (name escaped, months spread in field 6), then columns
