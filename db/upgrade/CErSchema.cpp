@@ -314,7 +314,9 @@ bool erSchemaZapisovatelne(CDaoODBCDatabase& database)
     } catch (const CDaoException&) {
         lze = false;
     }
-    erRun(database, QStringLiteral("PRAGMA writable_schema=RESET"));
+    // Nothing was written: the schema the connection read stays valid (RESET would make it
+    // read the whole schema again at its next statement).
+    erRun(database, QStringLiteral("PRAGMA writable_schema=OFF"));
     return lze;
 }
 
