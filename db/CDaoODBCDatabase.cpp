@@ -102,6 +102,20 @@ qint64 CDaoODBCDatabase::GetRowWrites(const QString& table) const
     return zapisy == m_rowWrites.end() ? 0 : zapisy->second;
 }
 
+bool CDaoODBCDatabase::CountsRowWrites()
+{
+    auto* spojeni = static_cast<sqlite3*>(GetSqliteHandle());
+    if (!spojeni)
+        return false;
+    // Setting the hook again tells whose hook it replaced: the connection's own from its open
+    // on, as nothing else sets one; counts that another hook interrupted prove nothing.
+    void* predtim = sqlite3_update_hook(spojeni, &CDaoODBCDatabaseZapisy::radek, this);
+    if (predtim == this)
+        return true;
+    m_addedColumns.clear();
+    return false;
+}
+
 void CDaoODBCDatabase::Open(const QString& path, bool exclusive, bool readOnly, const QString&)
 {
     if (m_open)
@@ -120,6 +134,7 @@ void CDaoODBCDatabase::Open(const QString& path, bool exclusive, bool readOnly, 
     // The connection's update hook is the row write count's; nothing else sets one (and the
     // schema has no table without a row id, whose writes the hook would not tell).
     m_rowWrites.clear();
+    m_addedColumns.clear();
     if (auto* spojeni = static_cast<sqlite3*>(GetSqliteHandle()))
         sqlite3_update_hook(spojeni, &CDaoODBCDatabaseZapisy::radek, this);
     try {

@@ -147,6 +147,20 @@ public:
     // of writing since the database was opened: inserted, updated or deleted, also by triggers
     // and cascades. While the number stays, no row of the table was written.
     qint64 GetRowWrites(const QString& table) const;
+    // Whether the row write counts are still told by SQLite (no other update hook replaced
+    // the connection's).
+    bool CountsRowWrites();
+    // What the schema layer noted of a column it added and what it needs to tell that every
+    // row still holds the column's default (see CErTableDef::HoldsAddedDefault), by
+    // "TABLE.COLUMN" in capitals. Dropped whenever the row write counts start anew.
+    struct AddedColumn
+    {
+        QString tableSql;
+        QString defaultSql;
+        qint64 rowWrites = 0;
+        qint64 dataVersion = 0;
+    };
+    std::unordered_map<QString, AddedColumn>& GetAddedColumns() { return m_addedColumns; }
 
 private:
     void openConnection(QSqlDatabase& database, int kind);
@@ -184,5 +198,6 @@ private:
     // The row writes by table name in capitals (see GetRowWrites), counted by SQLite's update
     // hook.
     std::unordered_map<std::string, qint64> m_rowWrites;
+    std::unordered_map<QString, AddedColumn> m_addedColumns;
     friend struct CDaoODBCDatabaseZapisy;
 };

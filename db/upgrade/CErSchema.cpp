@@ -9,6 +9,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -313,7 +314,9 @@ bool erSchemaZapisovatelne(CDaoODBCDatabase& database)
     } catch (const CDaoException&) {
         lze = false;
     }
-    erRun(database, QStringLiteral("PRAGMA writable_schema=RESET"));
+    // Nothing was written: the schema the connection read stays valid (RESET would make it
+    // read the whole schema again at its next statement).
+    erRun(database, QStringLiteral("PRAGMA writable_schema=OFF"));
     return lze;
 }
 
@@ -411,6 +414,84 @@ bool erPridaniKontrolujeRadky(const QString& definice)
         if (upper.contains(QLatin1String(slovo)))
             return true;
     return false;
+}
+
+// A column added with a whole number as its default, of a type that keeps it a whole number:
+// every row the table had reads that number from then on, without a write.
+bool erVychoziCislo(const CErField& field)
+{
+    if ((field.m_lAttributes & kErAutoIncrement) != 0 || field.m_strDefaultValue.isEmpty() ||
+        !erSqliteType(field.m_nType, 0).contains(QLatin1String("INT"), Qt::CaseInsensitive))
+        return false;
+    const QString vychozi = erDefaultSql(field.m_strDefaultValue);
+    bool cislo = false;
+    return QString::number(vychozi.toLongLong(&cislo)) == vychozi && cislo;
+}
+
+QString erKlicPridaneho(const QString& table, const QString& column)
+{
+    return table.toUpper() + u'.' + column.toUpper();
+}
+
+QString erTextTabulky(CDaoODBCDatabase& database, const QString& table)
+{
+    CDaoSqlText sql(QStringLiteral("SELECT sql FROM sqlite_master WHERE type='table' AND name = "));
+    sql.appendValue(table);
+    sql += QStringLiteral(" COLLATE NOCASE");
+    QSqlQuery query = database.Run(sql);
+    return query.next() ? query.value(0).toString() : QString();
+}
+
+qint64 erVerzeDat(CDaoODBCDatabase& database)
+{
+    QSqlQuery query = database.Run(CDaoSqlText(QStringLiteral("PRAGMA data_version")));
+    return query.next() ? query.value(0).toLongLong() : -1;
+}
+
+bool erSledovatPridani(CDaoODBCDatabase& database, const QString& table,
+                       const QList<CErField>& fields)
+{
+    if (std::any_of(fields.begin(), fields.end(), erVychoziCislo))
+        return true;
+    const QString predpona = table.toUpper() + u'.';
+    const auto& poznamky = database.GetAddedColumns();
+    return std::any_of(poznamky.begin(), poznamky.end(),
+                       [&](const auto& p) { return p.first.startsWith(predpona); });
+}
+
+// After columns were added to the table, whose definition was `predtim` just before: the notes
+// of its columns added earlier that still hold are carried to its new definition, the others
+// go, and the new columns with a whole number as their default are noted.
+void erPoznamenejPridane(CDaoODBCDatabase& database, const QString& table, const QString& predtim,
+                         const QList<CErField>& fields)
+{
+    auto& poznamky = database.GetAddedColumns();
+    const QString po = erTextTabulky(database, table);
+    const qint64 zapisy = database.GetRowWrites(table);
+    const qint64 verze = erVerzeDat(database);
+    // A table without row ids would not tell its writes to the hook.
+    const bool plati = !predtim.isEmpty() && !po.isEmpty() && verze >= 0 &&
+                       !po.contains(QLatin1String("WITHOUT ROWID"), Qt::CaseInsensitive) &&
+                       database.CountsRowWrites();
+    const QString predpona = table.toUpper() + u'.';
+    for (auto it = poznamky.begin(); it != poznamky.end();) {
+        auto& p = it->second;
+        if (!it->first.startsWith(predpona)) {
+            ++it;
+        } else if (plati && p.tableSql == predtim && p.rowWrites == zapisy &&
+                   p.dataVersion == verze) {
+            p.tableSql = po;
+            ++it;
+        } else {
+            it = poznamky.erase(it);
+        }
+    }
+    if (!plati)
+        return;
+    for (const CErField& field : fields)
+        if (erVychoziCislo(field))
+            poznamky[erKlicPridaneho(table, field.m_strName)] = {
+                po, erDefaultSql(field.m_strDefaultValue), zapisy, verze};
 }
 
 } // namespace
@@ -580,8 +661,37 @@ void CErTableDef::CreateField(const CErField& field)
         m_newFields.append(field);
         return;
     }
+    const bool sledovat = erSledovatPridani(*m_database, m_name, {field});
+    const QString predtim = sledovat ? erTextTabulky(*m_database, m_name) : QString();
     erRun(*m_database, QStringLiteral("ALTER TABLE ") + erBracketed(m_name) +
                            QStringLiteral(" ADD COLUMN ") + ErColumnDefinition(field));
+    if (sledovat)
+        erPoznamenejPridane(*m_database, m_name, predtim, {field});
+}
+
+bool CErTableDef::HoldsAddedDefault(CDaoODBCDatabase& database, const QString& table,
+                                    const QStringList& columns, qint32 value)
+{
+    auto& poznamky = database.GetAddedColumns();
+    if (poznamky.empty() || columns.isEmpty() || !database.CountsRowWrites())
+        return false;
+    const qint64 zapisy = database.GetRowWrites(table);
+    const QString hodnota = QString::number(value);
+    QList<const CDaoODBCDatabase::AddedColumn*> nalezene;
+    for (const QString& column : columns) {
+        const auto it = poznamky.find(erKlicPridaneho(table, column));
+        if (it == poznamky.end() || it->second.defaultSql != hodnota ||
+            it->second.rowWrites != zapisy)
+            return false;
+        nalezene.append(&it->second);
+    }
+    // No other connection wrote since, and the table is still the one the columns were added
+    // to (a rebuild, a drop or a rename of a column changes its definition).
+    const qint64 verze = erVerzeDat(database);
+    const QString text = erTextTabulky(database, table);
+    return std::all_of(nalezene.begin(), nalezene.end(), [&](const auto* p) {
+        return p->dataVersion == verze && p->tableSql == text;
+    });
 }
 
 void CErTableDef::CreateFields(const QList<CErField>& fields)
@@ -613,9 +723,14 @@ void CErTableDef::CreateFields(const QList<CErField>& fields)
     }
     ErNacrtTabulky nacrt(m_name, {puvodni});
     qsizetype pridano = 0;
+    const qsizetype zacatek = i;
     const auto zapsat = [&] {
-        if (pridano > 0)
+        if (pridano > 0) {
             erZapisDefinici(*m_database, m_name, nacrt.text());
+            const QList<CErField> pridane = fields.mid(zacatek, pridano);
+            if (erSledovatPridani(*m_database, m_name, pridane))
+                erPoznamenejPridane(*m_database, m_name, puvodni, pridane);
+        }
         pridano = 0;
     };
     for (; i < fields.size(); ++i) {

@@ -98,6 +98,13 @@ public:
     // Adds the columns in turn as CreateField does and stops at the first one the engine
     // refuses (those before it stay added), with the table's definition written once.
     void CreateFields(const QList<CErField>& fields);
+    // Whether every row of the table holds `value` in each of the columns because they were
+    // added with it as their default and nothing wrote the table's rows since: no row write
+    // the connection's update hook told of, no commit of another connection, and the table's
+    // definition the one they were added to. The notes are those of the connection's current
+    // transaction only (see CDaoODBCDatabase::GetAddedColumns).
+    static bool HoldsAddedDefault(CDaoODBCDatabase& database, const QString& table,
+                                  const QStringList& columns, qint32 value);
     void DeleteField(const QString& name);
     // Makes the columns optional and lets them hold the empty text, as SetRequired(false) and
     // SetAllowZeroLength(true) of each do, with the table built anew once inside `kazdy`; a

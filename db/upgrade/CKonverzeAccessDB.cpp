@@ -201,6 +201,8 @@ void CKonverzeAccessDB::showPhase(const QString& text)
 bool CKonverzeAccessDB::runStep(Krok krok, int nova, qint32 priznak)
 {
     konvRun(m_database, QStringLiteral("BEGIN IMMEDIATE"));
+    // What the schema layer tells of columns added holds within the step's own transaction.
+    m_database.GetAddedColumns().clear();
     // The steps up to 7.04 and the one to 9.00 would record success with a group left half
     // done after an error that goes on: there every error stops the step, which then leaves
     // the data set at the version before it.

@@ -189,6 +189,7 @@ private:
     void zamestnavatelFirem700();
     // Whether the table has a row (one that meets the condition when one is given).
     bool hasRows(const QString& tabulka, const QString& podminka = {});
+    bool holdsValue(const QString& tabulka, const QStringList& sloupce, qint32 hodnota);
     // The assignments of the value to the columns, and the condition of the rows that do not
     // hold it in all of them yet (only those need writing).
     static QString setToValue(const QStringList& sloupce, qint32 hodnota);

@@ -8,6 +8,7 @@
 #include "db/CDaoException.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoSqlText.h"
+#include "db/upgrade/CErSchema.h"
 #include "db/upgrade/CKonverzeAccessDB.h"
 
 #include <QSet>
@@ -381,5 +382,15 @@ bool CKonverzeAccessDB::UpdateTableBatched(const QString& tabulka, const QString
 bool CKonverzeAccessDB::UpdateTableBatched(const QString& tabulka, const QStringList& sloupce,
                                            qint32 hodnota)
 {
+    if (holdsValue(tabulka, sloupce, hodnota))
+        return true;
     return UpdateTableBatched(tabulka, setToValue(sloupce, hodnota), notYetValue(sloupce, hodnota));
+}
+
+bool CKonverzeAccessDB::holdsValue(const QString& tabulka, const QStringList& sloupce,
+                                   qint32 hodnota)
+{
+    // Columns this step added with the value as their default hold it in every row until a
+    // row of the table is written: then there is nothing to set.
+    return CErTableDef::HoldsAddedDefault(m_database, tabulka, sloupce, hodnota);
 }

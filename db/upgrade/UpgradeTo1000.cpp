@@ -184,7 +184,7 @@ bool CKonverzeAccessDB::SetColumnValue(const QString& tabulka, const QStringList
     CommitTrans();
     BeginTrans();
     try {
-        if (!hasRows(tabulka))
+        if (holdsValue(tabulka, sloupce, hodnota) || !hasRows(tabulka))
             return true;
         // The columns share one pass over the table's rows, and only a row that does not hold
         // the value yet is written.

@@ -730,6 +730,160 @@ TEST(KonverzeTest, AColumnRenamedInPlaceLeavesWhatTheEnginesRenameLeaves)
     }
 }
 
+namespace {
+void zapisJinymSpojenim(const QString& path, const QString& sql)
+{
+    CDaoODBCWorkspace workspace;
+    CDaoODBCDatabase jine(&workspace);
+    jine.Open(path, false, false);
+    jine.Execute(CDaoSqlText(sql));
+    jine.Close();
+}
+void prazdnyHak(void*, int, const char*, const char*, sqlite3_int64) {}
+} // namespace
+
+// A column added with a whole number as its default is told to hold it in every row only while
+// that is certain: nothing wrote a row of the table since (on this connection or another), the
+// table's definition is the one it was added to, and the value is the default. Where it says
+// so, no row differs.
+TEST(KonverzeTest, AnAddedColumnHoldsItsDefaultOnlyUntilTheTableIsWritten)
+{
+    struct Pripad
+    {
+        const char* nazev;
+        QStringList pridat; // added one by one, or together where there are three or more
+        QStringList dotaz;
+        qint32 hodnota;
+        std::function<void(SloupcoveData&)> potom;
+        bool drzi;
+        bool vTransakci = true;
+    };
+    const auto nic = [](SloupcoveData&) {};
+    const auto sql = [](const char* prikaz) {
+        return [prikaz](SloupcoveData& d) { d.exec(QString::fromLatin1(prikaz)); };
+    };
+    const Pripad pripady[] = {
+        {"added with the default, nothing written", {"n1:0"}, {"n1"}, 0, nic, true},
+        {"asked for another value", {"n1:0"}, {"n1"}, 5, nic, false},
+        {"a default of 7", {"n1:7"}, {"n1"}, 7, nic, true},
+        {"three added in one definition", {"n1:0", "n2:0", "n3:0"}, {"n1", "n3"}, 0, nic, true},
+        {"one of them without a default", {"n1:0", "n2"}, {"n1", "n2"}, 0, nic, false},
+        {"a column added after it", {"n1:0", "n2"}, {"n1"}, 0, nic, true},
+        {"a row's other column written",
+         {"n1:0"},
+         {"n1"},
+         0,
+         sql("UPDATE OSNOVA SET a = 7 WHERE id = 1"),
+         false},
+        {"a row's value written",
+         {"n1:0"},
+         {"n1"},
+         0,
+         sql("UPDATE OSNOVA SET n1 = 9 WHERE id = 1"),
+         false},
+        {"a row inserted",
+         {"n1:0"},
+         {"n1"},
+         0,
+         sql("INSERT INTO OSNOVA (a, n1, t) VALUES (1, 4, 'q')"),
+         false},
+        {"another table written",
+         {"n1:0"},
+         {"n1"},
+         0,
+         sql("INSERT INTO ZA_NI (x) VALUES (1)"),
+         true},
+        {"a write taken back to a savepoint",
+         {"n1:0"},
+         {"n1"},
+         0,
+         [](SloupcoveData& d) {
+             d.exec(QStringLiteral("SAVEPOINT s"));
+             d.exec(QStringLiteral("UPDATE OSNOVA SET n1 = 9"));
+             d.exec(QStringLiteral("ROLLBACK TO s"));
+             d.exec(QStringLiteral("RELEASE s"));
+         },
+         false},
+        {"a column of the table renamed",
+         {"n1:0"},
+         {"n1"},
+         0,
+         sql("ALTER TABLE OSNOVA RENAME COLUMN b TO bb"),
+         false},
+        {"the table built anew under its name",
+         {"n1:0"},
+         {"n1"},
+         0,
+         [](SloupcoveData& d) {
+             const QString text =
+                 d.rows(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'OSNOVA'"))[0];
+             d.exec(QStringLiteral("DROP VIEW VYBEROSNOVY"));
+             d.exec(QStringLiteral("ALTER TABLE OSNOVA RENAME TO OSNOVA_STARA"));
+             d.exec(text);
+             d.exec(QStringLiteral("INSERT INTO OSNOVA SELECT id, a, b, c, d, e, 'x', 3 FROM "
+                                   "OSNOVA_STARA"));
+         },
+         false},
+        {"another connection wrote",
+         {"n1:0"},
+         {"n1"},
+         0,
+         [](SloupcoveData& d) {
+             zapisJinymSpojenim(d.path, QStringLiteral("UPDATE OSNOVA SET n1 = 9 WHERE id = 1"));
+         },
+         false,
+         false},
+        {"another update hook set meanwhile",
+         {"n1:0"},
+         {"n1"},
+         0,
+         [](SloupcoveData& d) {
+             auto* spojeni = static_cast<sqlite3*>(d.database.GetSqliteHandle());
+             sqlite3_update_hook(spojeni, &prazdnyHak, nullptr);
+             d.exec(QStringLiteral("UPDATE OSNOVA SET n1 = 9 WHERE id = 1"));
+         },
+         false},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        SloupcoveData data;
+        if (p.vTransakci)
+            data.exec(QStringLiteral("BEGIN IMMEDIATE"));
+        CErDatabase db(&data.database);
+        CErTableDef t;
+        db.OpenTableDef(t, QStringLiteral("OSNOVA"));
+        QList<CErField> pole;
+        for (const QString& popis : p.pridat) {
+            CErField f = CErTableDef::MakeField(popis.section(u':', 0, 0), kErLong);
+            if (popis.contains(u':')) {
+                f.m_bRequired = true;
+                f.m_strDefaultValue = popis.section(u':', 1);
+            }
+            pole.append(f);
+        }
+        if (pole.size() >= 3)
+            t.CreateFields(pole);
+        else
+            for (const CErField& f : pole)
+                t.CreateField(f);
+        t.Close();
+        p.potom(data);
+        const bool drzi = CErTableDef::HoldsAddedDefault(data.database, QStringLiteral("osnova"),
+                                                         p.dotaz, p.hodnota);
+        EXPECT_EQ(drzi, p.drzi);
+        QStringList jine;
+        for (const QString& s : p.dotaz)
+            jine.append(QStringLiteral("NOT (%1 IS %2)").arg(s).arg(p.hodnota));
+        const QStringList lisi = data.rows(QStringLiteral("SELECT count(*) FROM OSNOVA WHERE ") +
+                                           jine.join(QStringLiteral(" OR ")));
+        if (drzi) {
+            EXPECT_EQ(lisi, QStringList{QStringLiteral("0")});
+        }
+        if (p.vTransakci)
+            data.exec(QStringLiteral("COMMIT"));
+    }
+}
+
 // Columns made optional together (one rebuild) leave what making each optional and letting it
 // hold the empty text one by one leaves; a missing column stops with the engine's not-found
 // after the columns before it.
