@@ -491,22 +491,9 @@ qint64 CDaoTabulka::cisloCteneJinak(const std::vector<QVariant>& radek, qsizetyp
     const QVariant& hodnota = radek[std::size_t(poradi)];
     // A whole number stored in a whole-number column, cut as tabulkaPrevod cuts it; anything
     // else through it.
-    if (qint64 cislo = 0; CeleCisloHodnoty(hodnota, cislo)) {
-        switch (popis.type) {
-        case CDaoColumnType::Long:
-            return qint32(cislo);
-        case CDaoColumnType::Short:
-            return qint16(qint32(cislo));
-        case CDaoColumnType::Byte:
-            return quint8(qint32(cislo));
-        case CDaoColumnType::Bool:
-            return cislo != 0 ? 1 : 0;
-        case CDaoColumnType::Currency:
-            return cislo;
-        default:
-            break;
-        }
-    }
+    if (qint64 ulozene = 0, cislo = 0;
+        CeleCisloHodnoty(hodnota, ulozene) && celeVeSloupci(popis.type, ulozene, cislo))
+        return cislo;
     return CeleCisloZHodnoty(tabulkaPrevod(popis, hodnota));
 }
 

@@ -128,28 +128,40 @@ public:
         if (poradi < qsizetype(m_nazvyCtene.size()) && poradi < qsizetype(radek.size()) &&
             m_nazvyCtene[std::size_t(poradi)] == sloupec) {
             const QVariant& hodnota = radek[std::size_t(poradi)];
-            if (hodnota.metaType() == QMetaType::fromType<qlonglong>()) {
-                const qint64 cislo = *static_cast<const qlonglong*>(hodnota.constData());
-                switch (m_popisyCtene[std::size_t(poradi)]->type) {
-                case CDaoColumnType::Long:
-                    return qint32(cislo);
-                case CDaoColumnType::Short:
-                    return qint16(qint32(cislo));
-                case CDaoColumnType::Byte:
-                    return quint8(qint32(cislo));
-                case CDaoColumnType::Bool:
-                    return cislo != 0 ? 1 : 0;
-                case CDaoColumnType::Currency:
-                    return cislo;
-                default:
-                    break;
-                }
-            }
+            if (qint64 cislo = 0;
+                hodnota.metaType() == QMetaType::fromType<qlonglong>() &&
+                celeVeSloupci(m_popisyCtene[std::size_t(poradi)]->type,
+                              *static_cast<const qlonglong*>(hodnota.constData()), cislo))
+                return cislo;
         }
         return cisloCteneJinak(radek, poradi, sloupec);
     }
 
 private:
+    // A whole number stored in a column of whole-number type `typ`, cut into `cislo` as
+    // tabulkaPrevod cuts it; false for a column of another type.
+    static bool celeVeSloupci(CDaoColumnType typ, qint64 ulozene, qint64& cislo)
+    {
+        switch (typ) {
+        case CDaoColumnType::Long:
+            cislo = qint32(ulozene);
+            return true;
+        case CDaoColumnType::Short:
+            cislo = qint16(qint32(ulozene));
+            return true;
+        case CDaoColumnType::Byte:
+            cislo = quint8(qint32(ulozene));
+            return true;
+        case CDaoColumnType::Bool:
+            cislo = ulozene != 0 ? 1 : 0;
+            return true;
+        case CDaoColumnType::Currency:
+            cislo = ulozene;
+            return true;
+        default:
+            return false;
+        }
+    }
     // `navic` makes room for as many values to follow (the row's written values).
     QVariantList klicRadku(const QVariantList& klic, const QVariantList& radek,
                            qsizetype navic = 0) const;
