@@ -295,8 +295,9 @@ TEST_F(VymenaBenchmarkTest, DISABLED_TenThousandEmployeesAgainstRawBytesAndRows)
     }
     // ZULPAS_BENCH_VYPIS=<file> writes the imported rows out, so that a change to the import
     // can be checked to leave the same rows.
-    if (const QString vypis = qEnvironmentVariable("ZULPAS_BENCH_VYPIS"); !vypis.isEmpty())
+    if (const QString vypis = qEnvironmentVariable("ZULPAS_BENCH_VYPIS"); !vypis.isEmpty()) {
         ASSERT_NO_FATAL_FAILURE(vymenaVypsat(vypis, tabulky));
+    }
     qint64 radku = 0;
     qint64 importSurovyMs = 0;
     ASSERT_NO_FATAL_FAILURE(
@@ -340,8 +341,9 @@ TEST_F(VymenaBenchmarkTest, DISABLED_TenThousandEmployeesAgainstRawBytesAndRows)
         SideConnection zdroj(doc().GetRegData()->GetDatabaseName());
         tabulkyNove = vymenaRadkyFirmy(zdroj.db(), nova);
     }
-    if (const QString vypis = qEnvironmentVariable("ZULPAS_BENCH_VYPIS"); !vypis.isEmpty())
+    if (const QString vypis = qEnvironmentVariable("ZULPAS_BENCH_VYPIS"); !vypis.isEmpty()) {
         ASSERT_NO_FATAL_FAILURE(vymenaVypsat(vypis + QStringLiteral(".nova"), tabulkyNove));
+    }
     qint64 radkuNove = 0;
     qint64 novaSurovyMs = 0;
     ASSERT_NO_FATAL_FAILURE(
