@@ -324,6 +324,10 @@ TEST_F(VymenaBenchmarkTest, DISABLED_TenThousandEmployeesAgainstRawBytesAndRows)
         QDir(slozka).entryList({QStringLiteral("EXP01_*.TXT")}, QDir::Files);
     ASSERT_EQ(firemni.size(), 1);
     doc().ImportFirmaFile(QDir(slozka).filePath(firemni.first()));
+    // A few of the generated birth numbers are those of the fixture's three employees: the
+    // clerk takes such an employee as a new one, as he stood in the first firm.
+    doc().SetDuplicitaDialog(
+        [](const CAoPracovnik&, const CAoAdresa*, const QList<qint32>&, qint32&) { return 1; });
     m_zpravy.clear();
     odmitnuti.start(5);
     hodiny.restart();
