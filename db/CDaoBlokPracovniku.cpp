@@ -43,14 +43,28 @@ struct CDaoBlokPracovnikuHaky
                            const char* tabulka, sqlite3_int64, sqlite3_int64)
     {
         auto* blok = static_cast<CDaoBlokPracovniku*>(kontext);
-        std::string klic = blokKlicTabulky(tabulka);
-        const auto sloupce = blok->m_sloupcePracovnika.find(klic);
-        blok->m_zapsane.insert(std::move(klic));
-        if (sloupce == blok->m_sloupcePracovnika.end())
+        // A write touches row after row of one table: the table of the last row is known
+        // without making its key again (it is among the written ones since that row).
+        CDaoBlokPracovniku::PosledniZapis& posledni = blok->m_posledniZapis;
+        const char* jmeno = tabulka ? tabulka : "";
+        if (!posledni.platny || posledni.jmeno != jmeno) {
+            std::string klic = blokKlicTabulky(tabulka);
+            const auto sloupce = blok->m_sloupcePracovnika.find(klic);
+            blok->m_zapsane.insert(std::move(klic));
+            posledni.jmeno = jmeno;
+            posledni.platny = true;
+            posledni.sloupce = nullptr;
+            posledni.zmeneni = nullptr;
+            if (sloupce != blok->m_sloupcePracovnika.end()) {
+                posledni.sloupce = &sloupce->second;
+                posledni.zmeneni = &blok->m_zmeneno[sloupce->first];
+            }
+        }
+        if (!posledni.sloupce)
             return;
-        QSet<qint32>& zmeneni = blok->m_zmeneno[sloupce->first];
+        QSet<qint32>& zmeneni = *posledni.zmeneni;
         const auto oznacit = [&](int (*hodnota)(sqlite3*, int, sqlite3_value**)) {
-            for (const int sloupec : sloupce->second) {
+            for (const int sloupec : *posledni.sloupce) {
                 sqlite3_value* v = nullptr;
                 if (hodnota(spojeni, sloupec, &v) == SQLITE_OK && v &&
                     sqlite3_value_type(v) != SQLITE_NULL)

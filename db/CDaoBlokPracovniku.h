@@ -139,6 +139,17 @@ private:
     // Every table of the database and the tables written while the block lives.
     std::unordered_set<std::string> m_tabulky;
     std::unordered_set<std::string> m_zapsane;
+    // The table of the last row written, as SQLite named it, with its employee columns and its
+    // changed employees (none when it has no employee column). Elements of the maps above stay
+    // where they are while the block lives, and neither map loses any.
+    struct PosledniZapis
+    {
+        bool platny = false;
+        std::string jmeno;
+        const std::vector<int>* sloupce = nullptr;
+        QSet<qint32>* zmeneni = nullptr;
+    };
+    PosledniZapis m_posledniZapis;
     // The look-ups that found no row, by table: the firm and the key.
     std::unordered_map<std::string, std::set<std::pair<qint32, qint64>>> m_chybejici;
 };

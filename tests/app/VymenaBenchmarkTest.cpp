@@ -2,16 +2,20 @@
 // exchange file of 10 000 employees, each with his relation and the twelve monthly income rows
 // of 2009, written by "&Export pracovníků" and read back by "&Import dat ze souboru" over the
 // same firm; against writing the same bytes raw, and against inserting the rows the import
-// leaves in the employee tables raw (prepared SQLite inserts into an empty data set, one
-// transaction); the export also against reading the employees' rows raw and writing the bytes.
+// leaves in the employee tables raw (prepared inserts into an empty data set, one transaction,
+// through Qt's driver and through SQLite's own interface); the export also against reading the
+// employees' rows raw and writing the bytes. Over the same firm the import reads the rows and
+// writes only what changes, so the same file is also imported into an empty new firm, which
+// writes every row, against inserting that firm's rows raw both ways.
 // ZULPAS_BENCH_PRACOVNIKU sets another number of employees; ZULPAS_BENCH_VYPIS writes the
-// imported rows to a file.
+// imported rows to a file, those of the new firm to the same name with ".nova" added.
 
 #include "TriPracovniciFixture.h"
 #include "app/CAoZulRegData.h"
 #include "common/CAoObdobi.h"
 #include "common/CAoPrijmyMesS.h"
 #include "db/recordsets/NewDataSet.h"
+#include "forms/defaults/InitNovaFirma.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -90,6 +94,108 @@ std::vector<VymenaTabulka> vymenaRadkyFirmy(QSqlDatabase db, qint32 firma)
             tabulky.push_back(std::move(t));
     }
     return tabulky;
+}
+
+// The rows written out as "TABLE columns" lines, each followed by its rows.
+void vymenaVypsat(const QString& cesta, const std::vector<VymenaTabulka>& tabulky)
+{
+    QFile soubor(cesta);
+    ASSERT_TRUE(soubor.open(QIODevice::WriteOnly | QIODevice::Text));
+    for (const VymenaTabulka& t : tabulky) {
+        soubor.write((t.nazev + u' ' + t.sloupce.join(u',') + u'\n').toUtf8());
+        for (const QVariantList& radek : t.radky) {
+            QStringList hodnoty;
+            for (const QVariant& h : radek)
+                hodnoty << (h.isNull() ? QStringLiteral("NULL") : h.toString());
+            soubor.write((hodnoty.join(u'|') + u'\n').toUtf8());
+        }
+    }
+}
+
+QString vymenaVlozeni(const VymenaTabulka& t)
+{
+    QStringList otazniky;
+    for (qsizetype i = 0; i < t.sloupce.size(); ++i)
+        otazniky << QStringLiteral("?");
+    return QStringLiteral("INSERT INTO [%1] ([%2]) VALUES (%3)")
+        .arg(t.nazev, t.sloupce.join(QStringLiteral("], [")), otazniky.join(u','));
+}
+
+// The rows inserted raw into a new empty data set of the same schema through Qt's driver
+// (prepared inserts, one transaction); the time and the number of rows.
+void vymenaVlozitPresQt(const QString& prazdna, const std::vector<VymenaTabulka>& tabulky,
+                        qint64& ms, qint64& radku)
+{
+    CreateDataSetDatabase(prazdna);
+    SideConnection cil(prazdna);
+    QSqlDatabase db = cil.db();
+    QElapsedTimer hodiny;
+    hodiny.start();
+    db.transaction();
+    for (const VymenaTabulka& t : tabulky) {
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.prepare(vymenaVlozeni(t)));
+        for (const QVariantList& radek : t.radky) {
+            for (qsizetype i = 0; i < radek.size(); ++i)
+                q.bindValue(int(i), radek[i]);
+            ASSERT_TRUE(q.exec()) << t.nazev.toStdString();
+            ++radku;
+        }
+    }
+    ASSERT_TRUE(db.commit());
+    ms = std::max<qint64>(hodiny.elapsed(), 1);
+}
+
+// The same through SQLite's own interface: the same statements, values and one transaction,
+// without the driver's cost; checks that as many rows as `radku` were stored.
+void vymenaVlozitPresSqlite(const QString& prazdna, const std::vector<VymenaTabulka>& tabulky,
+                            qint64& ms, qint64 radku)
+{
+    CreateDataSetDatabase(prazdna);
+    SideConnection cil(prazdna);
+    sqlite3* spojeni = *static_cast<sqlite3* const*>(cil.db().driver()->handle().data());
+    ASSERT_NE(spojeni, nullptr);
+    QElapsedTimer hodiny;
+    hodiny.start();
+    ASSERT_EQ(sqlite3_exec(spojeni, "BEGIN", nullptr, nullptr, nullptr), SQLITE_OK);
+    for (const VymenaTabulka& t : tabulky) {
+        const QByteArray text = vymenaVlozeni(t).toUtf8();
+        sqlite3_stmt* prikaz = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(spojeni, text.constData(), int(text.size()), &prikaz, nullptr),
+                  SQLITE_OK);
+        for (const QVariantList& radek : t.radky) {
+            for (qsizetype i = 0; i < radek.size(); ++i) {
+                const QVariant& h = radek[i];
+                const int n = int(i + 1);
+                if (h.isNull())
+                    sqlite3_bind_null(prikaz, n);
+                else if (h.typeId() == QMetaType::QString)
+                    sqlite3_bind_text16(prikaz, n, h.toString().utf16(),
+                                        int(h.toString().size() * 2), SQLITE_TRANSIENT);
+                else if (h.typeId() == QMetaType::Double)
+                    sqlite3_bind_double(prikaz, n, h.toDouble());
+                else if (h.typeId() == QMetaType::QByteArray)
+                    sqlite3_bind_blob(prikaz, n, h.toByteArray().constData(),
+                                      int(h.toByteArray().size()), SQLITE_TRANSIENT);
+                else
+                    sqlite3_bind_int64(prikaz, n, h.toLongLong());
+            }
+            ASSERT_EQ(sqlite3_step(prikaz), SQLITE_DONE) << t.nazev.toStdString();
+            sqlite3_reset(prikaz);
+        }
+        sqlite3_finalize(prikaz);
+    }
+    ASSERT_EQ(sqlite3_exec(spojeni, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    ms = std::max<qint64>(hodiny.elapsed(), 1);
+    // The same rows as through Qt's driver.
+    QSqlQuery pocet(cil.db());
+    qint64 vlozeno = 0;
+    for (const VymenaTabulka& t : tabulky) {
+        ASSERT_TRUE(pocet.exec(QStringLiteral("SELECT count(*) FROM [%1]").arg(t.nazev)));
+        ASSERT_TRUE(pocet.next());
+        vlozeno += pocet.value(0).toLongLong();
+    }
+    EXPECT_EQ(vlozeno, radku);
 }
 
 class VymenaBenchmarkTest : public TriPracovniciTest
@@ -190,103 +296,65 @@ TEST_F(VymenaBenchmarkTest, DISABLED_TenThousandEmployeesAgainstRawBytesAndRows)
     // ZULPAS_BENCH_VYPIS=<file> writes the imported rows out, so that a change to the import
     // can be checked to leave the same rows.
     if (const QString vypis = qEnvironmentVariable("ZULPAS_BENCH_VYPIS"); !vypis.isEmpty()) {
-        QFile soubor(vypis);
-        ASSERT_TRUE(soubor.open(QIODevice::WriteOnly | QIODevice::Text));
-        for (const VymenaTabulka& t : tabulky) {
-            soubor.write((t.nazev + u' ' + t.sloupce.join(u',') + u'\n').toUtf8());
-            for (const QVariantList& radek : t.radky) {
-                QStringList hodnoty;
-                for (const QVariant& h : radek)
-                    hodnoty << (h.isNull() ? QStringLiteral("NULL") : h.toString());
-                soubor.write((hodnoty.join(u'|') + u'\n').toUtf8());
-            }
-        }
+        ASSERT_NO_FATAL_FAILURE(vymenaVypsat(vypis, tabulky));
     }
-    const QString prazdna = m_folder.file("prazdna.db");
-    CreateDataSetDatabase(prazdna);
     qint64 radku = 0;
     qint64 importSurovyMs = 0;
-    {
-        SideConnection cil(prazdna);
-        QSqlDatabase db = cil.db();
-        hodiny.restart();
-        db.transaction();
-        for (const VymenaTabulka& t : tabulky) {
-            QStringList otazniky;
-            for (qsizetype i = 0; i < t.sloupce.size(); ++i)
-                otazniky << QStringLiteral("?");
-            QSqlQuery q(db);
-            ASSERT_TRUE(q.prepare(
-                QStringLiteral("INSERT INTO [%1] ([%2]) VALUES (%3)")
-                    .arg(t.nazev, t.sloupce.join(QStringLiteral("], [")), otazniky.join(u','))));
-            for (const QVariantList& radek : t.radky) {
-                for (qsizetype i = 0; i < radek.size(); ++i)
-                    q.bindValue(int(i), radek[i]);
-                ASSERT_TRUE(q.exec()) << t.nazev.toStdString();
-                ++radku;
-            }
-        }
-        ASSERT_TRUE(db.commit());
-        importSurovyMs = std::max<qint64>(hodiny.elapsed(), 1);
-    }
+    ASSERT_NO_FATAL_FAILURE(
+        vymenaVlozitPresQt(m_folder.file("prazdna.db"), tabulky, importSurovyMs, radku));
     // The same rows again into a second empty data set through SQLite's own interface (the
-    // import's writes bind their values so, not through Qt's per-value binding): the same
-    // statements, values and one transaction, without the driver's cost.
-    const QString prazdna2 = m_folder.file("prazdna2.db");
-    CreateDataSetDatabase(prazdna2);
+    // import's writes bind their values so, not through Qt's per-value binding).
     qint64 importSqliteMs = 0;
-    {
-        SideConnection cil(prazdna2);
-        sqlite3* spojeni = *static_cast<sqlite3* const*>(cil.db().driver()->handle().data());
-        ASSERT_NE(spojeni, nullptr);
-        hodiny.restart();
-        ASSERT_EQ(sqlite3_exec(spojeni, "BEGIN", nullptr, nullptr, nullptr), SQLITE_OK);
-        for (const VymenaTabulka& t : tabulky) {
-            QStringList otazniky;
-            for (qsizetype i = 0; i < t.sloupce.size(); ++i)
-                otazniky << QStringLiteral("?");
-            const QByteArray text =
-                QStringLiteral("INSERT INTO [%1] ([%2]) VALUES (%3)")
-                    .arg(t.nazev, t.sloupce.join(QStringLiteral("], [")), otazniky.join(u','))
-                    .toUtf8();
-            sqlite3_stmt* prikaz = nullptr;
-            ASSERT_EQ(
-                sqlite3_prepare_v2(spojeni, text.constData(), int(text.size()), &prikaz, nullptr),
-                SQLITE_OK);
-            for (const QVariantList& radek : t.radky) {
-                for (qsizetype i = 0; i < radek.size(); ++i) {
-                    const QVariant& h = radek[i];
-                    const int n = int(i + 1);
-                    if (h.isNull())
-                        sqlite3_bind_null(prikaz, n);
-                    else if (h.typeId() == QMetaType::QString)
-                        sqlite3_bind_text16(prikaz, n, h.toString().utf16(),
-                                            int(h.toString().size() * 2), SQLITE_TRANSIENT);
-                    else if (h.typeId() == QMetaType::Double)
-                        sqlite3_bind_double(prikaz, n, h.toDouble());
-                    else if (h.typeId() == QMetaType::QByteArray)
-                        sqlite3_bind_blob(prikaz, n, h.toByteArray().constData(),
-                                          int(h.toByteArray().size()), SQLITE_TRANSIENT);
-                    else
-                        sqlite3_bind_int64(prikaz, n, h.toLongLong());
-                }
-                ASSERT_EQ(sqlite3_step(prikaz), SQLITE_DONE) << t.nazev.toStdString();
-                sqlite3_reset(prikaz);
-            }
-            sqlite3_finalize(prikaz);
-        }
-        ASSERT_EQ(sqlite3_exec(spojeni, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
-        importSqliteMs = std::max<qint64>(hodiny.elapsed(), 1);
-        // The same rows as through Qt's driver.
-        QSqlQuery pocet(cil.db());
-        qint64 vlozeno = 0;
-        for (const VymenaTabulka& t : tabulky) {
-            ASSERT_TRUE(pocet.exec(QStringLiteral("SELECT count(*) FROM [%1]").arg(t.nazev)));
-            ASSERT_TRUE(pocet.next());
-            vlozeno += pocet.value(0).toLongLong();
-        }
-        EXPECT_EQ(vlozeno, radku);
+    ASSERT_NO_FATAL_FAILURE(
+        vymenaVlozitPresSqlite(m_folder.file("prazdna2.db"), tabulky, importSqliteMs, radku));
+
+    // Like for like: the same file imported into an empty new firm of the data set (made as a
+    // clerk makes one, with the firm's own file imported first), which writes every row, against
+    // inserting the rows it leaves raw into empty data sets both ways.
+    doc().CloseFirma();
+    InitNovaFirma(QStringLiteral("87654321"), QStringLiteral("Pila"), QStringLiteral("Brno"),
+                  QStringLiteral("C 4321"), 0, 1, 1, m_rok, 1, m_rok);
+    const qint32 nova = CBoCasovyStav::GetFirmaId();
+    ASSERT_NE(nova, 0);
+    ASSERT_NE(nova, m_firma);
+    qint32 vedouci = 0;
+    ASSERT_NO_FATAL_FAILURE(NastavitHesloVedouciho(doc().GetData(), nova, vedouci));
+    ASSERT_EQ(doc().LoginFirma(nova, QStringLiteral("Vedoucí"), QStringLiteral("tajne")), 0);
+    const QStringList firemni =
+        QDir(slozka).entryList({QStringLiteral("EXP01_*.TXT")}, QDir::Files);
+    ASSERT_EQ(firemni.size(), 1);
+    doc().ImportFirmaFile(QDir(slozka).filePath(firemni.first()));
+    // A few of the generated birth numbers are those of the fixture's three employees: the
+    // clerk takes such an employee as a new one, as he stood in the first firm.
+    doc().SetDuplicitaDialog(
+        [](const CAoPracovnik&, const CAoAdresa*, const QList<qint32>&, qint32&) { return 1; });
+    m_zpravy.clear();
+    odmitnuti.start(5);
+    hodiny.restart();
+    ASSERT_TRUE(doc().ImportDatFile(cesta)) << m_zpravy.join(u'|').toStdString();
+    const qint64 importNovaMs = hodiny.elapsed();
+    odmitnuti.stop();
+    if (!m_zpravy.filter(QStringLiteral("problém")).isEmpty()) {
+        QFile log(
+            QDir(slozka).filePath(QFileInfo(cesta).completeBaseName() + QStringLiteral(".log")));
+        log.open(QIODevice::ReadOnly);
+        ADD_FAILURE() << QString::fromLatin1(log.read(3000)).toStdString();
     }
+    std::vector<VymenaTabulka> tabulkyNove;
+    {
+        SideConnection zdroj(doc().GetRegData()->GetDatabaseName());
+        tabulkyNove = vymenaRadkyFirmy(zdroj.db(), nova);
+    }
+    if (const QString vypis = qEnvironmentVariable("ZULPAS_BENCH_VYPIS"); !vypis.isEmpty()) {
+        ASSERT_NO_FATAL_FAILURE(vymenaVypsat(vypis + QStringLiteral(".nova"), tabulkyNove));
+    }
+    qint64 radkuNove = 0;
+    qint64 novaSurovyMs = 0;
+    ASSERT_NO_FATAL_FAILURE(
+        vymenaVlozitPresQt(m_folder.file("prazdna3.db"), tabulkyNove, novaSurovyMs, radkuNove));
+    qint64 novaSqliteMs = 0;
+    ASSERT_NO_FATAL_FAILURE(
+        vymenaVlozitPresSqlite(m_folder.file("prazdna4.db"), tabulkyNove, novaSqliteMs, radkuNove));
     const qint64 cteniAZapisMs = std::max<qint64>(cteniSuroveMs + exportSurovyMs, 1);
     // The file's checksum tells whether a change to the export kept its bytes.
     std::printf("file SHA-256 %s\n",
@@ -297,10 +365,16 @@ TEST_F(VymenaBenchmarkTest, DISABLED_TenThousandEmployeesAgainstRawBytesAndRows)
                 "ratio %.1f\n"
                 "import %lld ms against %lld ms raw, ratio %.1f\n"
                 "import against inserting the rows through SQLite's own interface: %lld ms, "
+                "ratio %.1f\n"
+                "import into an empty new firm: %lld ms, rows %lld\n"
+                "  against inserting its rows raw through Qt's driver: %lld ms, ratio %.1f\n"
+                "  against inserting its rows through SQLite's own interface: %lld ms, "
                 "ratio %.1f\n",
                 qint64(m_pracovnici.size()), qint64(bajty.size()), radku, exportMs, exportSurovyMs,
                 double(exportMs) / double(exportSurovyMs), cteniAZapisMs,
                 double(exportMs) / double(cteniAZapisMs), importMs, importSurovyMs,
                 double(importMs) / double(importSurovyMs), importSqliteMs,
-                double(importMs) / double(importSqliteMs));
+                double(importMs) / double(importSqliteMs), importNovaMs, radkuNove, novaSurovyMs,
+                double(importNovaMs) / double(novaSurovyMs), novaSqliteMs,
+                double(importNovaMs) / double(novaSqliteMs));
 }

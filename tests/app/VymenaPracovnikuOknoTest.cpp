@@ -472,3 +472,42 @@ TEST_F(VymenaPracovnikuOknoTest, AnEmployeeIsTakenByBirthNumberOnlyOnTheClerksCo
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toInt(), 0);
 }
+
+// The import reads the rows of the employees a file names ahead, in the file's order; an
+// employee the file names again after others, and one reached through another number by his
+// birth number, are opened with what the file's earlier records stored: each salary item the
+// file gives reaches the month beside the ones before it, as it would in files of their own.
+TEST_F(VymenaPracovnikuOknoTest,
+       AnEmployeeNamedAgainOrJoinedByBirthNumberKeepsTheFilesEarlierRecords)
+{
+    const auto plat = [](const char* cislo, const char* sazba) {
+        return QStringLiteral("@19||%1|(1) Pracovní poměr|1000||0|0|0|%2|0||||1||#|#|")
+            .arg(QLatin1String(cislo), QLatin1String(sazba));
+    };
+    // 401 is a new number with Bedřich Bílý's birth number; the clerk attaches him to Bílý.
+    const QStringList novy = vymenaNovyPracovnik(
+        QStringLiteral("401"), QString::fromLatin1(kOsoby[1].rodneCislo), QStringLiteral("Bílý"));
+    const QStringList radky{plat("101", "1500000"), plat("102", "1500000"), plat("101", "1200000"),
+                            novy[0], plat("401", "1100000")};
+    const QString vstup = m_folder.file("pracovnici.txt");
+    ASSERT_NO_FATAL_FAILURE(vymenaZapsat(vstup, radky));
+    doc().SetDuplicitaDialog(
+        [&](const CAoPracovnik&, const CAoAdresa*, const QList<qint32>&, qint32& vybrany) {
+            vybrany = m_pracovnici[1];
+            return 7;
+        });
+    m_zpravy.clear();
+    EXPECT_TRUE(doc().ImportDatFile(vstup));
+    const QStringList log = vymenaLog(m_folder.file("pracovnici.log"));
+    for (const QString& radek : {radky[0], radky[1], radky[2], radky[4]})
+        EXPECT_TRUE(log.contains(QStringLiteral(">>>OK:      \t") + radek))
+            << log.join(u'\n').toStdString();
+    // Each keeps the fixture's 20 000 Kč and gets the file's items in the file's order.
+    EXPECT_EQ(ulozene(m_pracovnici[0], 1000), (QList<qint32>{2000000, 1500000, 1200000}));
+    EXPECT_EQ(ulozene(m_pracovnici[1], 1000), (QList<qint32>{2000000, 1500000, 1100000}));
+    EXPECT_EQ(ulozene(m_pracovnici[2], 1000), QList<qint32>{2000000});
+    VymenaSpojeni db(databaze());
+    QSqlQuery q = db.dotaz(QStringLiteral("SELECT count(*) FROM PRAC WHERE osobni_cislo = '401'"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 0);
+}
