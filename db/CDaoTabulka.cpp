@@ -484,6 +484,20 @@ QVariant CDaoTabulka::HodnotaCtena(const std::vector<QVariant>& radek, qsizetype
                          radek[std::size_t(poradi)]);
 }
 
+const QVariant* CDaoTabulka::HodnotaCtenaBezPrevodu(const std::vector<QVariant>& radek,
+                                                    qsizetype poradi, const char* sloupec) const
+{
+    switch (popisCteneho(poradi, qsizetype(radek.size()), sloupec).type) {
+    case CDaoColumnType::DateTime:
+    case CDaoColumnType::Text:
+    case CDaoColumnType::Memo:
+    case CDaoColumnType::Binary:
+        return &radek[std::size_t(poradi)];
+    default:
+        return nullptr;
+    }
+}
+
 qint64 CDaoTabulka::cisloCteneJinak(const std::vector<QVariant>& radek, qsizetype poradi,
                                     const char* sloupec) const
 {
@@ -519,6 +533,12 @@ void Hodnoty::operator()(const char*, const COleDateTime& datum)
 
 void Cteni::operator()(const char* sloupec, QString& text)
 {
+    if (const QVariant* ulozena =
+            radek ? tabulka.HodnotaCtenaBezPrevodu(*radek, poradi, sloupec) : nullptr) {
+        ++poradi;
+        text = ulozena->isNull() ? QString() : ulozena->toString();
+        return;
+    }
     const QVariant v = hodnota(sloupec);
     text = v.isNull() ? QString() : v.toString();
 }
@@ -535,7 +555,11 @@ void Cteni::operator()(const char* sloupec, double& cislo)
 
 void Cteni::operator()(const char* sloupec, COleDateTime& datum)
 {
-    if (!DateFromVariant(hodnota(sloupec), datum))
+    const QVariant* ulozena =
+        radek ? tabulka.HodnotaCtenaBezPrevodu(*radek, poradi, sloupec) : nullptr;
+    if (ulozena)
+        ++poradi;
+    if (!(ulozena ? DateFromVariant(*ulozena, datum) : DateFromVariant(hodnota(sloupec), datum)))
         datum.SetStatus(COleDateTime::invalid);
 }
 

@@ -119,6 +119,10 @@ public:
     // as Hodnota converts it; `sloupec` is the name the binding reads it by.
     QVariant HodnotaCtena(const std::vector<QVariant>& radek, qsizetype poradi,
                           const char* sloupec) const;
+    // The stored value itself where HodnotaCtena gives it unconverted (a column of texts, dates
+    // or bytes), so that a text or a date is read without a copy of its value; else nullptr.
+    const QVariant* HodnotaCtenaBezPrevodu(const std::vector<QVariant>& radek, qsizetype poradi,
+                                           const char* sloupec) const;
     // The same as a whole number, as CeleCisloZHodnoty takes it from the converted value.
     qint64 CisloCtene(const std::vector<QVariant>& radek, qsizetype poradi,
                       const char* sloupec) const

@@ -6,16 +6,21 @@
 
 QString FormatIdentitaPracovnika(const CAoPracovnik& p)
 {
-    QString tituly = p.titul_pred.trimmed();
-    if (!tituly.isEmpty() && !p.titul_za.trimmed().isEmpty())
-        tituly += QStringLiteral(",");
-    tituly += p.titul_za.trimmed();
+    // Composed in one text of its final size: it is made for every employee of a run.
+    const QStringView pred = QStringView(p.titul_pred).trimmed();
+    const QStringView za = QStringView(p.titul_za).trimmed();
     QString rc;
     if (!FormatRodneCislo(rc, p.rodne_cislo))
         rc = p.rodne_cislo;
     QString text;
-    for (const QString& s : {p.prijmeni, p.jmeno, tituly, p.rodne_prijmeni, rc})
-        text += s + QLatin1Char('\n');
+    text.reserve(p.prijmeni.size() + p.jmeno.size() + pred.size() + za.size() + 1 +
+                 p.rodne_prijmeni.size() + rc.size() + 5);
+    text.append(p.prijmeni).append(QLatin1Char('\n')).append(p.jmeno).append(QLatin1Char('\n'));
+    text.append(pred);
+    if (!pred.isEmpty() && !za.isEmpty())
+        text.append(QLatin1Char(','));
+    text.append(za).append(QLatin1Char('\n'));
+    text.append(p.rodne_prijmeni).append(QLatin1Char('\n')).append(rc).append(QLatin1Char('\n'));
     return text;
 }
 
