@@ -269,18 +269,22 @@ TEST_F(VymenaBenchmarkTest, DISABLED_TenThousandEmployeesAgainstRawBytesAndRows)
             if (QAbstractButton* ne = dotaz->button(QMessageBox::No))
                 ne->click();
     });
-    odmitnuti.start(5);
-    hodiny.restart();
-    ASSERT_TRUE(doc().ImportDatFile(cesta)) << m_zpravy.join(u'|').toStdString();
-    const qint64 importMs = hodiny.elapsed();
-    odmitnuti.stop();
-    // The file was taken whole: the import reports no problem.
-    if (!m_zpravy.filter(QStringLiteral("problém")).isEmpty()) {
-        QFile log(
-            QDir(slozka).filePath(QFileInfo(cesta).completeBaseName() + QStringLiteral(".log")));
-        log.open(QIODevice::ReadOnly);
-        ADD_FAILURE() << QString::fromLatin1(log.read(3000)).toStdString();
-    }
+    // The file imported and timed; it was taken whole: the import reports no problem.
+    const auto importovat = [&](qint64& ms) {
+        odmitnuti.start(5);
+        hodiny.restart();
+        ASSERT_TRUE(doc().ImportDatFile(cesta)) << m_zpravy.join(u'|').toStdString();
+        ms = hodiny.elapsed();
+        odmitnuti.stop();
+        if (!m_zpravy.filter(QStringLiteral("problém")).isEmpty()) {
+            QFile log(QDir(slozka).filePath(QFileInfo(cesta).completeBaseName() +
+                                            QStringLiteral(".log")));
+            log.open(QIODevice::ReadOnly);
+            ADD_FAILURE() << QString::fromLatin1(log.read(3000)).toStdString();
+        }
+    };
+    qint64 importMs = 0;
+    ASSERT_NO_FATAL_FAILURE(importovat(importMs));
 
     // The rows the import left, inserted raw into an empty data set of the same schema.
     // Read raw, these rows are also a second measure for the export: it reads an employee's
@@ -329,17 +333,8 @@ TEST_F(VymenaBenchmarkTest, DISABLED_TenThousandEmployeesAgainstRawBytesAndRows)
     doc().SetDuplicitaDialog(
         [](const CAoPracovnik&, const CAoAdresa*, const QList<qint32>&, qint32&) { return 1; });
     m_zpravy.clear();
-    odmitnuti.start(5);
-    hodiny.restart();
-    ASSERT_TRUE(doc().ImportDatFile(cesta)) << m_zpravy.join(u'|').toStdString();
-    const qint64 importNovaMs = hodiny.elapsed();
-    odmitnuti.stop();
-    if (!m_zpravy.filter(QStringLiteral("problém")).isEmpty()) {
-        QFile log(
-            QDir(slozka).filePath(QFileInfo(cesta).completeBaseName() + QStringLiteral(".log")));
-        log.open(QIODevice::ReadOnly);
-        ADD_FAILURE() << QString::fromLatin1(log.read(3000)).toStdString();
-    }
+    qint64 importNovaMs = 0;
+    ASSERT_NO_FATAL_FAILURE(importovat(importNovaMs));
     std::vector<VymenaTabulka> tabulkyNove;
     {
         SideConnection zdroj(doc().GetRegData()->GetDatabaseName());
