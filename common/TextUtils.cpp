@@ -3,11 +3,9 @@
 #include "common/StrToNumber.h"
 #include "platform/StringTable.h"
 
+#include <QStringDecoder>
 #include <cstdint>
 #include <cstring>
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
 
 namespace {
 
@@ -221,69 +219,10 @@ QString& AppendSloupce4(QString& text, QStringView a, QStringView b, QStringView
 
 char16_t* Utf8Do(char16_t* kam, QByteArrayView utf8)
 {
-    char16_t* const zacatek = kam;
-    const auto* znak = reinterpret_cast<const unsigned char*>(utf8.data());
-    const auto* const konec = znak + utf8.size();
-    // Read here: ASCII and the two- and three-byte forms of characters outside the surrogates.
-    // Anything else (four bytes, a broken or overlong form, a leading byte-order mark) is read
-    // by Qt, whose replacements are its own.
-    bool prosty = !(utf8.size() >= 3 && znak[0] == 0xEF && znak[1] == 0xBB && znak[2] == 0xBF);
-    while (prosty && znak != konec) {
-#ifdef __SSE2__
-        // Sixteen ASCII bytes widened in one step where the processor has it.
-        if (konec - znak >= 16) {
-            const __m128i bajty = _mm_loadu_si128(reinterpret_cast<const __m128i*>(znak));
-            if (_mm_movemask_epi8(bajty) == 0) {
-                const __m128i nuly = _mm_setzero_si128();
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(kam), _mm_unpacklo_epi8(bajty, nuly));
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(kam + 8),
-                                 _mm_unpackhi_epi8(bajty, nuly));
-                kam += 16;
-                znak += 16;
-                continue;
-            }
-        }
-#endif
-        if (konec - znak >= 8) {
-            std::uint64_t osm = 0;
-            std::memcpy(&osm, znak, sizeof osm);
-            if ((osm & 0x8080808080808080ull) == 0) {
-                for (int i = 0; i < 8; ++i)
-                    kam[i] = znak[i];
-                kam += 8;
-                znak += 8;
-                continue;
-            }
-        }
-        const unsigned bajt = *znak;
-        if (bajt < 0x80) {
-            *kam++ = char16_t(bajt);
-            ++znak;
-            continue;
-        }
-        if (bajt >= 0xC2 && bajt <= 0xDF && konec - znak >= 2 && (znak[1] & 0xC0) == 0x80) {
-            *kam++ = char16_t(((bajt & 0x1F) << 6) | (znak[1] & 0x3F));
-            znak += 2;
-            continue;
-        }
-        if ((bajt & 0xF0) == 0xE0 && konec - znak >= 3 && (znak[1] & 0xC0) == 0x80 &&
-            (znak[2] & 0xC0) == 0x80) {
-            const auto kod =
-                char16_t(((bajt & 0x0F) << 12) | ((znak[1] & 0x3F) << 6) | (znak[2] & 0x3F));
-            if (kod >= 0x800 && (kod < 0xD800 || kod > 0xDFFF)) {
-                *kam++ = kod;
-                znak += 3;
-                continue;
-            }
-        }
-        prosty = false;
-    }
-    if (prosty)
-        return kam;
-    // Qt's reading never has more units than bytes either.
-    const QString text = QString::fromUtf8(utf8);
-    std::memcpy(static_cast<void*>(zacatek), text.constData(), std::size_t(text.size()) * 2);
-    return zacatek + text.size();
+    // Qt's own reading into the caller's room; stateless, so that each text is read as
+    // QString::fromUtf8 reads it (a text cut inside a character, a leading byte-order mark).
+    QStringDecoder cteni(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
+    return reinterpret_cast<char16_t*>(cteni.appendToBuffer(reinterpret_cast<QChar*>(kam), utf8));
 }
 
 QString SpojCestu(QStringView folder, QStringView part1, QStringView part2, QStringView part3)

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QSqlError>
+#include <QStringEncoder>
 #include <QTime>
 #include <QUuid>
 #include <algorithm>
@@ -43,32 +44,19 @@ int sqliteText(sqlite3_stmt* prikaz, int misto, const QString& text)
     // translating it from UTF-16 for every value written. A text without surrogates is the
     // same text in either encoding; one with them goes as UTF-16, so that SQLite treats an
     // unpaired one as it always has. A short text is encoded on the stack.
+    if (std::any_of(text.cbegin(), text.cend(), [](QChar znak) { return znak.isSurrogate(); }))
+        return sqlite3_bind_text16(prikaz, misto, text.utf16(), int(text.size() * sizeof(QChar)),
+                                   SQLITE_TRANSIENT);
     constexpr qsizetype kNaZasobniku = 128;
-    char zasobnik[kNaZasobniku * 3];
-    char* konec = zasobnik;
-    const bool kratky = text.size() <= kNaZasobniku;
-    for (const QChar znak : text) {
-        const char16_t kod = znak.unicode();
-        if (kod >= 0xD800 && kod <= 0xDFFF)
-            return sqlite3_bind_text16(prikaz, misto, text.utf16(),
-                                       int(text.size() * sizeof(QChar)), SQLITE_TRANSIENT);
-        if (!kratky)
-            continue;
-        if (kod < 0x80) {
-            *konec++ = char(kod);
-        } else if (kod < 0x800) {
-            *konec++ = char(0xC0 | (kod >> 6));
-            *konec++ = char(0x80 | (kod & 0x3F));
-        } else {
-            *konec++ = char(0xE0 | (kod >> 12));
-            *konec++ = char(0x80 | ((kod >> 6) & 0x3F));
-            *konec++ = char(0x80 | (kod & 0x3F));
-        }
+    if (text.size() > kNaZasobniku) {
+        const QByteArray utf8 = text.toUtf8();
+        return sqlite3_bind_text(prikaz, misto, utf8.constData(), int(utf8.size()),
+                                 SQLITE_TRANSIENT);
     }
-    if (kratky)
-        return sqlite3_bind_text(prikaz, misto, zasobnik, int(konec - zasobnik), SQLITE_TRANSIENT);
-    const QByteArray utf8 = text.toUtf8();
-    return sqlite3_bind_text(prikaz, misto, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+    char zasobnik[kNaZasobniku * 3];
+    QStringEncoder zapis(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
+    const char* const konec = zapis.appendToBuffer(zasobnik, text);
+    return sqlite3_bind_text(prikaz, misto, zasobnik, int(konec - zasobnik), SQLITE_TRANSIENT);
 }
 
 // Binds as Qt's SQLite driver does: whole numbers as integers (Int, Bool, UInt, LongLong),
