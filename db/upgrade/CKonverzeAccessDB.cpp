@@ -60,6 +60,52 @@ private:
     int m_puvodni = -1;
 };
 
+// While the chain runs, the steps' commits stay in the write-ahead journal and are copied into
+// the data set's file once, at the chain's end, instead of after each step that wrote more
+// than the connection's threshold: a page that several steps change is copied once, and the
+// journal is no longer written over from its start after each copy, which cost the steps after
+// it more than the copy itself. Each step is still its own transaction committed as before: a
+// kill leaves the last finished step in the journal, and the next opening of the data set
+// reads it from there. The connection's setting comes back after, with the one copy.
+class KonvJedenPrepis
+{
+public:
+    explicit KonvJedenPrepis(CDaoODBCDatabase& database) : m_database(database)
+    {
+        if (!m_database.GetSqliteHandle())
+            return;
+        try {
+            QSqlQuery stav =
+                m_database.Run(CDaoSqlText(QStringLiteral("PRAGMA wal_autocheckpoint")));
+            const int puvodni = stav.next() ? stav.value(0).toInt() : 0;
+            stav.finish();
+            // A connection that copies nothing by itself is left as it is.
+            if (puvodni > 0) {
+                konvRun(m_database, QStringLiteral("PRAGMA wal_autocheckpoint=0"));
+                m_puvodni = puvodni;
+            }
+        } catch (const CDaoException&) {
+        }
+    }
+    ~KonvJedenPrepis()
+    {
+        if (m_puvodni <= 0)
+            return;
+        try {
+            konvRun(m_database,
+                    QStringLiteral("PRAGMA wal_autocheckpoint=") + QString::number(m_puvodni));
+            konvRun(m_database, QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"));
+        } catch (const CDaoException&) {
+        }
+    }
+    KonvJedenPrepis(const KonvJedenPrepis&) = delete;
+    KonvJedenPrepis& operator=(const KonvJedenPrepis&) = delete;
+
+private:
+    CDaoODBCDatabase& m_database;
+    int m_puvodni = 0;
+};
+
 } // namespace
 
 QString FormatInt(int value)
@@ -243,6 +289,7 @@ bool CKonverzeAccessDB::Convert(int od, int na, qint32 priznak)
     if (m_aktualni == m_cilova)
         return true;
     const KonvUvolneneStranky stranky(m_database);
+    const KonvJedenPrepis prepis(m_database);
     if (m_aktualni < m_cilova) {
         konvRun(m_database, QStringLiteral("BEGIN IMMEDIATE"));
         try {
