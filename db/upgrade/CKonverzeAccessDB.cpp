@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <optional>
 
 namespace {
 
@@ -20,44 +21,72 @@ void konvRun(CDaoODBCDatabase& database, const QString& sql)
     database.Execute(CDaoSqlText(sql));
 }
 
-// While the chain runs, a page that a step frees (a table built anew, a table or an item
-// dropped) goes to the free list as it is instead of being overwritten with zeros first: the
-// rows it held stand in the copy made before the upgrade and mostly in the rebuilt table
-// anyway, and the zeros were a second write of every such page. A deleted row inside a page
-// that stays in use is still overwritten. The journal and its syncs are not touched: each
-// step's commit stays as durable as any other. The setting of the connection comes back after.
-class KonvUvolneneStranky
+// The connection's settings while the chain runs; each comes back after.
+// A page that a step frees (a table built anew, a table or an item dropped) goes to the free
+// list as it is instead of being overwritten with zeros first: the rows it held stand in the
+// copy made before the upgrade and mostly in the rebuilt table anyway, and the zeros were a
+// second write of every such page. A deleted row inside a page that stays in use is still
+// overwritten.
+// The steps' commits stay in the write-ahead journal and are copied into the data set's file
+// once, at the chain's end, instead of after each step that wrote more than the connection's
+// threshold: the copy and its syncs of the disk are made once, and a page that several steps
+// change is copied once. Each step is still its own transaction committed as before: a kill
+// leaves the last finished step in the journal, and the next opening of the data set reads it
+// from there.
+class KonvNastaveniRetezu
 {
 public:
-    explicit KonvUvolneneStranky(CDaoODBCDatabase& database) : m_database(database)
+    explicit KonvNastaveniRetezu(CDaoODBCDatabase& database) : m_database(database)
     {
         if (!m_database.GetSqliteHandle())
             return;
-        try {
-            QSqlQuery stav = m_database.Run(CDaoSqlText(QStringLiteral("PRAGMA secure_delete")));
-            if (stav.next())
-                m_puvodni = stav.value(0).toInt();
-            stav.finish();
-            if (m_puvodni == 1)
-                konvRun(m_database, QStringLiteral("PRAGMA secure_delete=FAST"));
-        } catch (const CDaoException&) {
-            m_puvodni = -1;
-        }
+        m_mazani = prepnout(QStringLiteral("secure_delete"), QStringLiteral("FAST"),
+                            [](int puvodni) { return puvodni == 1; });
+        // A connection that copies nothing by itself is left as it is.
+        m_prepis = prepnout(QStringLiteral("wal_autocheckpoint"), QStringLiteral("0"),
+                            [](int puvodni) { return puvodni > 0; });
     }
-    ~KonvUvolneneStranky()
+    ~KonvNastaveniRetezu()
     {
         try {
-            if (m_puvodni == 1)
+            if (m_mazani)
                 konvRun(m_database, QStringLiteral("PRAGMA secure_delete=ON"));
         } catch (const CDaoException&) {
         }
+        try {
+            if (m_prepis) {
+                konvRun(m_database,
+                        QStringLiteral("PRAGMA wal_autocheckpoint=") + QString::number(*m_prepis));
+                konvRun(m_database, QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"));
+            }
+        } catch (const CDaoException&) {
+        }
     }
-    KonvUvolneneStranky(const KonvUvolneneStranky&) = delete;
-    KonvUvolneneStranky& operator=(const KonvUvolneneStranky&) = delete;
+    KonvNastaveniRetezu(const KonvNastaveniRetezu&) = delete;
+    KonvNastaveniRetezu& operator=(const KonvNastaveniRetezu&) = delete;
 
 private:
+    // The setting's value before, if `zmenit` takes it and it was set to `hodnota`.
+    std::optional<int> prepnout(const QString& nastaveni, const QString& hodnota,
+                                bool (*zmenit)(int))
+    {
+        try {
+            QSqlQuery stav = m_database.Run(CDaoSqlText(QStringLiteral("PRAGMA ") + nastaveni));
+            if (!stav.next())
+                return std::nullopt;
+            const int puvodni = stav.value(0).toInt();
+            stav.finish();
+            if (!zmenit(puvodni))
+                return std::nullopt;
+            konvRun(m_database, QStringLiteral("PRAGMA ") + nastaveni + u'=' + hodnota);
+            return puvodni;
+        } catch (const CDaoException&) {
+            return std::nullopt;
+        }
+    }
+
     CDaoODBCDatabase& m_database;
-    int m_puvodni = -1;
+    std::optional<int> m_mazani, m_prepis;
 };
 
 } // namespace
@@ -242,7 +271,7 @@ bool CKonverzeAccessDB::Convert(int od, int na, qint32 priznak)
     m_hloubka = 0;
     if (m_aktualni == m_cilova)
         return true;
-    const KonvUvolneneStranky stranky(m_database);
+    const KonvNastaveniRetezu nastaveni(m_database);
     if (m_aktualni < m_cilova) {
         konvRun(m_database, QStringLiteral("BEGIN IMMEDIATE"));
         try {

@@ -12,6 +12,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QList>
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -410,6 +411,62 @@ TEST(KonverzeCelaTest, AFirmOfFiveHundredIsBroughtAlongAfterTheWholeChain)
                   .toString(),
               QStringLiteral("16/0"));
     EXPECT_EQ(strana.value(QStringLiteral("SELECT verze FROM FIRMA")).toInt(), 1000);
+}
+
+// The chain's steps stay in the write-ahead journal while it runs, and at its end, whether it
+// reaches its target or a step stops it, all that it finished stands in the data set's file
+// alone and the connection copies its journal after each commit again as it did before: here
+// at every commit, so a step's commit would copy it at once.
+TEST(KonverzeCelaTest, TheChainCopiesItsJournalIntoTheFileOnceAtItsEnd)
+{
+    RecordingHandler handler;
+    TempFolder folder;
+    const QString path = folder.file(QStringLiteral("STARA.db"));
+    CDaoODBCWorkspace workspace;
+    CDaoODBCDatabase db(&workspace);
+    celaZakladNa(db, path);
+    CelaZpravy zpravy;
+    {
+        CKonverzeAccessDB konverze(db, zpravy);
+        ASSERT_TRUE(konverze.Convert(500, 704));
+    }
+    const auto sql = [&](const QString& prikaz) { db.Execute(CDaoSqlText(prikaz)); };
+    sql(QStringLiteral("PRAGMA wal_autocheckpoint=1"));
+    sql(QStringLiteral("INSERT INTO FIRMA (ffirma_id, firnazev, verze) VALUES (1, 'Pila', 704)"));
+    // The version that the data set's file holds without its journal.
+    int kopie = 0;
+    const auto verzeSouboru = [&] {
+        const QString soubor = folder.file(QStringLiteral("SOUBOR%1.db").arg(++kopie));
+        EXPECT_TRUE(QFile::copy(path, soubor));
+        SideConnection strana(soubor);
+        return strana.value(QStringLiteral("SELECT verze FROM STAV_DATABAZE")).toInt();
+    };
+    ASSERT_EQ(verzeSouboru(), 704);
+    const auto zaKroky = [&](int od, int na, bool dojde) {
+        CKonverzeAccessDB konverze(db, zpravy);
+        QList<int> behem;
+        konverze.SetPoKroku([&](int) { behem.append(verzeSouboru()); });
+        EXPECT_EQ(konverze.Convert(od, na), dojde);
+        EXPECT_FALSE(behem.isEmpty());
+        EXPECT_EQ(behem, QList<int>(behem.size(), od));
+    };
+    // Two working times of one relation and month: the step to 10.00 stops on its key.
+    sql(QStringLiteral("INSERT INTO UVAZEK (firma_id, pracovnik_id, cislo_pp, mesic, delkatur) "
+                       "VALUES (1, 5, 1, 3, 8), (1, 5, 1, 3, 6)"));
+    zaKroky(704, 1000, false);
+    EXPECT_EQ(zpravy.zpravy.size(), 1);
+    EXPECT_EQ(verzeSouboru(), 910);
+    EXPECT_EQ(celaDotaz(db, QStringLiteral("PRAGMA wal_autocheckpoint")),
+              QStringList{QStringLiteral("1")});
+
+    sql(QStringLiteral("DELETE FROM UVAZEK WHERE delkatur = 6"));
+    EXPECT_EQ(verzeSouboru(), 910);
+    zaKroky(910, 1000, true);
+    EXPECT_EQ(verzeSouboru(), 1000);
+    EXPECT_EQ(celaDotaz(db, QStringLiteral("PRAGMA wal_autocheckpoint")),
+              QStringList{QStringLiteral("1")});
+    EXPECT_EQ(celaDotaz(db, QStringLiteral("PRAGMA integrity_check")),
+              QStringList{QStringLiteral("ok")});
 }
 
 // The steps from 7.04 to 10.00 (with the end's alignment to a new data set's schema) over
