@@ -10,7 +10,10 @@
 #include <QSqlQuery>
 #include <QVariant>
 #include <algorithm>
+#include <cstring>
+#include <exception>
 #include <functional>
+#include <sqlite3.h>
 
 namespace {
 
@@ -287,6 +290,27 @@ public:
         q.addBindValue(m_tabulka);
         return q.exec() && q.next() ? q.value(0).toString() : QString();
     }
+    // The stored name of the table's column, looked up in any letter case as GetField does;
+    // empty when the table has none of that name.
+    QString sloupec(const QString& nazev) const
+    {
+        QSqlQuery q(QSqlDatabase::database(m_spojeni, false));
+        if (q.exec(QStringLiteral("PRAGMA table_info(") + erBracketed(m_tabulka) + u')'))
+            while (q.next())
+                if (q.value(1).toString().compare(nazev, Qt::CaseInsensitive) == 0)
+                    return q.value(1).toString();
+        return {};
+    }
+    // Whether the sketch takes the statement.
+    bool zkusit(const QString& sql) const
+    {
+        try {
+            run(sql);
+        } catch (const CDaoException&) {
+            return false;
+        }
+        return true;
+    }
     // The text of every table and index the sketch holds, by name.
     QHash<QString, QString> texty() const
     {
@@ -318,6 +342,35 @@ bool erSchemaZapisovatelne(CDaoODBCDatabase& database)
     // read the whole schema again at its next statement).
     erRun(database, QStringLiteral("PRAGMA writable_schema=OFF"));
     return lze;
+}
+
+// Whether the file's schema format already takes columns added to a table (3 or higher), so
+// that the engine's ADD COLUMN, which raises a lower one to 3, would leave the format as it is.
+// The number is read from the header of the main file, and only in the write-ahead journal:
+// there the main file holds what checkpoints copied from committed states, and the number has
+// not gone down since (an added column raises it, a new file starts at 4, and only a VACUUM
+// with SQLite's legacy format switched on, which this program never runs, writes a lower one).
+bool erFormatPridani(CDaoODBCDatabase& database)
+{
+    auto* spojeni = static_cast<sqlite3*>(database.GetSqliteHandle());
+    if (!spojeni)
+        return false;
+    QSqlQuery denik = database.Run(CDaoSqlText(QStringLiteral("PRAGMA journal_mode")));
+    const bool wal =
+        denik.next() && denik.value(0).toString().compare(u"wal", Qt::CaseInsensitive) == 0;
+    denik.finish();
+    sqlite3_file* soubor = nullptr;
+    if (!wal ||
+        sqlite3_file_control(spojeni, "main", SQLITE_FCNTL_FILE_POINTER, &soubor) != SQLITE_OK ||
+        !soubor || !soubor->pMethods)
+        return false;
+    unsigned char hlava[100] = {};
+    if (soubor->pMethods->xRead(soubor, hlava, int(sizeof hlava), 0) != SQLITE_OK ||
+        std::memcmp(hlava, "SQLite format 3", 16) != 0)
+        return false;
+    const quint32 format = quint32(hlava[44]) << 24 | quint32(hlava[45]) << 16 |
+                           quint32(hlava[46]) << 8 | quint32(hlava[47]);
+    return format >= 3 && format <= 4;
 }
 
 // Whether the table's definition may be written into the schema in place: it has no trigger
@@ -373,6 +426,29 @@ void erZapisTexty(CDaoODBCDatabase& database, const QList<ErTextObjektu>& texty)
 void erZapisDefinici(CDaoODBCDatabase& database, const QString& table, const QString& sql)
 {
     erZapisTexty(database, {{QStringLiteral("table"), table, sql}});
+}
+
+// Whether columns may be added to the table of the definition `puvodni` by writing its text:
+// the engine checks the stored rows against a table's checks at each added column, and the
+// file's format must take added columns already.
+bool erPridaniNaMiste(CDaoODBCDatabase& database, const QString& puvodni)
+{
+    return !puvodni.isEmpty() && !puvodni.contains(QLatin1String("CHECK"), Qt::CaseInsensitive) &&
+           erFormatPridani(database);
+}
+
+// The table's own text and its indexes', the table first, each in the schema's order.
+QList<ErTextObjektu> erObjektyTabulky(CDaoODBCDatabase& database, const QString& table)
+{
+    CDaoSqlText sql(QStringLiteral("SELECT type, name, sql FROM sqlite_master WHERE type IN "
+                                   "('table','index') AND sql IS NOT NULL AND tbl_name = "));
+    sql.appendValue(table);
+    sql += QStringLiteral(" COLLATE NOCASE ORDER BY type = 'index', rowid");
+    QSqlQuery q = database.Run(sql);
+    QList<ErTextObjektu> objekty;
+    while (q.next())
+        objekty.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toString()});
+    return objekty;
 }
 
 // Whether a column of a table may be renamed by writing its objects' texts into the schema:
@@ -525,17 +601,8 @@ void CErField::Rename(const QString& name)
         // times; where only the table and its indexes can name the column, the same rename is
         // worked out on them alone and their new texts written in place.
         QList<ErTextObjektu> objekty;
-        if (erPrejmenovaniNaMiste(*m_database)) {
-            CDaoSqlText sql(QStringLiteral("SELECT type, name, sql FROM sqlite_master WHERE type "
-                                           "IN ('table','index') AND sql IS NOT NULL AND "
-                                           "tbl_name = "));
-            sql.appendValue(m_table);
-            sql += QStringLiteral(" COLLATE NOCASE ORDER BY type = 'index', rowid");
-            QSqlQuery q = m_database->Run(sql);
-            while (q.next())
-                objekty.append(
-                    {q.value(0).toString(), q.value(1).toString(), q.value(2).toString()});
-        }
+        if (erPrejmenovaniNaMiste(*m_database))
+            objekty = erObjektyTabulky(*m_database, m_table);
         if (objekty.isEmpty() || objekty.first().type != u"table") {
             erRun(*m_database, prikaz);
             return;
@@ -703,6 +770,17 @@ void CErTableDef::CreateFields(const QList<CErField>& fields)
         for (; i < fields.size(); ++i)
             CreateField(fields[i]);
     };
+    if (!m_bNew && fields.size() >= 2 &&
+        erPridaniNaMiste(
+            *m_database,
+            erSchemaTexts(*m_database, QStringLiteral("type='table' AND name="), m_name)
+                .value(0))) {
+        QList<CErFieldChange> zmeny;
+        for (const CErField& field : fields)
+            zmeny.append({QString(), field, {}});
+        ChangeFields(zmeny);
+        return;
+    }
     if (m_bNew || fields.size() < 3) {
         jednotlive();
         return;
@@ -748,6 +826,129 @@ void CErTableDef::CreateFields(const QList<CErField>& fields)
     }
     zapsat();
     jednotlive();
+}
+
+void CErTableDef::changeField(const CErFieldChange& change)
+{
+    if (change.oldName.isEmpty()) {
+        CreateField(change.field);
+        return;
+    }
+    CErField pole = GetField(change.oldName);
+    const auto prejmenovat = [&] { pole.Rename(change.field.m_strName); };
+    if (change.kazdy)
+        change.kazdy(prejmenovat);
+    else
+        prejmenovat();
+}
+
+void CErTableDef::changeFieldsByRuns(const QList<CErFieldChange>& changes)
+{
+    for (qsizetype i = 0; i < changes.size();) {
+        if (!changes[i].oldName.isEmpty()) {
+            changeField(changes[i++]);
+            continue;
+        }
+        QList<CErField> pridat;
+        for (; i < changes.size() && changes[i].oldName.isEmpty(); ++i)
+            pridat.append(changes[i].field);
+        CreateFields(pridat);
+    }
+}
+
+void CErTableDef::ChangeFields(const QList<CErFieldChange>& changes)
+{
+    if (!m_database)
+        return;
+    const auto jePridani = [](const CErFieldChange& c) { return c.oldName.isEmpty(); };
+    const bool pridani = std::any_of(changes.begin(), changes.end(), jePridani);
+    const bool prejmenovani = !std::all_of(changes.begin(), changes.end(), jePridani);
+    if (m_bNew || changes.size() < 2) {
+        for (const CErFieldChange& change : changes)
+            changeField(change);
+        return;
+    }
+    const QString puvodni =
+        erSchemaTexts(*m_database, QStringLiteral("type='table' AND name="), m_name).value(0);
+    if (puvodni.isEmpty() || (pridani && !erPridaniNaMiste(*m_database, puvodni))) {
+        changeFieldsByRuns(changes);
+        return;
+    }
+    // The series is worked out on a sketch of the table and its indexes as far as it goes
+    // there, written at once, and the rest made one by one as before; an error of the rest
+    // leaves the changes before it. A rename keeps the saved queries' texts as Rename does.
+    qsizetype i = 0;
+    std::exception_ptr chyba;
+    const auto rada = [&] {
+        const QList<ErTextObjektu> objekty =
+            (prejmenovani ? erPrejmenovaniNaMiste(*m_database) : erSchemaZapisovatelne(*m_database))
+                ? erObjektyTabulky(*m_database, m_name)
+                : QList<ErTextObjektu>();
+        if (!objekty.isEmpty() && objekty.first().type == u"table") {
+            QStringList definice;
+            for (const ErTextObjektu& objekt : objekty)
+                definice.append(objekt.sql);
+            // The columns added after the last rename, and the table's text before them.
+            QList<CErField> pridane;
+            QString predPridanymi = objekty.first().sql;
+            QList<ErTextObjektu> zmenene;
+            qsizetype hotovo = 0;
+            try {
+                ErNacrtTabulky nacrt(objekty.first().name, definice);
+                const QString tabulka = QStringLiteral("ALTER TABLE ") + erBracketed(m_name);
+                for (; hotovo < changes.size(); ++hotovo) {
+                    const CErFieldChange& zmena = changes[hotovo];
+                    if (jePridani(zmena)) {
+                        const QString definiceSloupce = ErColumnDefinition(zmena.field);
+                        if (erPridaniKontrolujeRadky(definiceSloupce) ||
+                            !nacrt.zkusit(tabulka + QStringLiteral(" ADD COLUMN ") +
+                                          definiceSloupce))
+                            break;
+                        pridane.append(zmena.field);
+                        continue;
+                    }
+                    // What the sketch refuses, the engine refuses or does in its own words.
+                    const QString sloupec = nacrt.sloupec(zmena.oldName);
+                    if (sloupec.isEmpty() ||
+                        !nacrt.zkusit(tabulka + QStringLiteral(" RENAME COLUMN ") +
+                                      erBracketed(sloupec) + QStringLiteral(" TO ") +
+                                      erBracketed(zmena.field.m_strName)))
+                        break;
+                    pridane.clear();
+                    predPridanymi = nacrt.text();
+                }
+                const QHash<QString, QString> nove = nacrt.texty();
+                for (const ErTextObjektu& objekt : objekty) {
+                    const QString text = nove.value(objekt.name);
+                    if (text.isEmpty())
+                        hotovo = 0;
+                    if (text != objekt.sql)
+                        zmenene.append({objekt.type, objekt.name, text});
+                }
+            } catch (const CDaoException&) {
+                hotovo = 0;
+            }
+            if (hotovo > 0) {
+                if (!zmenene.isEmpty())
+                    erZapisTexty(*m_database, zmenene);
+                if (erSledovatPridani(*m_database, m_name, pridane))
+                    erPoznamenejPridane(*m_database, m_name, predPridanymi, pridane);
+                i = hotovo;
+            }
+        }
+        try {
+            for (; i < changes.size(); ++i)
+                changeField(changes[i]);
+        } catch (const CDaoException&) {
+            chyba = std::current_exception();
+        }
+    };
+    if (prejmenovani)
+        erAroundViews(*m_database, rada);
+    else
+        rada();
+    if (chyba)
+        std::rethrow_exception(chyba);
 }
 
 void CErTableDef::DeleteFields(const QStringList& names,
