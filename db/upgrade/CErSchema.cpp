@@ -936,9 +936,13 @@ void CErTableDef::ChangeFields(const QList<CErFieldChange>& changes)
                 i = hotovo;
             }
         }
+        // The change the sketch did not take goes through the engine, the rest as a series
+        // again.
         try {
-            for (; i < changes.size(); ++i)
+            if (i < changes.size())
                 changeField(changes[i]);
+            if (i + 1 < changes.size())
+                ChangeFields(changes.mid(i + 1));
         } catch (const CDaoException&) {
             chyba = std::current_exception();
         }
