@@ -465,6 +465,28 @@ bool erPrejmenovaniNaMiste(CDaoODBCDatabase& database)
     return bezVazeb && erSchemaZapisovatelne(database);
 }
 
+// Drops the column through the engine. SQLite checks every view when a column goes: a saved
+// query that names the column (or any other that does not read) would refuse it, so the views
+// stand aside meanwhile.
+void erZrusitSloupec(CDaoODBCDatabase& database, const QString& table, const QString& name)
+{
+    erAroundViews(database, [&] {
+        erRun(database, QStringLiteral("ALTER TABLE ") + erBracketed(table) +
+                            QStringLiteral(" DROP COLUMN ") + erBracketed(name));
+    });
+}
+
+// Whether the table holds so few rows that writing them twice costs less than the engine's
+// checks of the whole schema at a dropped column.
+bool erMaloRadku(CDaoODBCDatabase& database, const QString& table)
+{
+    constexpr int kErNejviceRadku = 1000;
+    QSqlQuery q = database.Run(CDaoSqlText(QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM ") +
+                                           erBracketed(table) + QStringLiteral(" LIMIT ") +
+                                           QString::number(kErNejviceRadku + 1) + u')'));
+    return q.next() && q.value(0).toInt() <= kErNejviceRadku;
+}
+
 // Whether the numbering of the table's counter is recorded.
 bool erCislovaniZapsano(CDaoODBCDatabase& database, const QString& table)
 {
@@ -962,9 +984,9 @@ void CErTableDef::DeleteFields(const QStringList& names,
         return;
     const QString puvodni =
         erSchemaTexts(*m_database, QStringLiteral("type='table' AND name="), m_name).value(0);
-    if (names.size() < 2 || puvodni.isEmpty() || !erDefiniciNaMiste(*m_database, m_name)) {
+    if (names.isEmpty() || puvodni.isEmpty() || !erDefiniciNaMiste(*m_database, m_name)) {
         for (const QString& name : names)
-            kazdy([&] { DeleteField(name); });
+            kazdy([&] { erZrusitSloupec(*m_database, m_name, name); });
         return;
     }
     QStringList definice{puvodni};
@@ -972,12 +994,10 @@ void CErTableDef::DeleteFields(const QStringList& names,
         *m_database, QStringLiteral("type='index' AND sql IS NOT NULL AND tbl_name="), m_name);
     ErNacrtTabulky nacrt(m_name, definice);
     QStringList zrusene;
-    // The columns the engine let go: one as DeleteField drops it, more with the rows taken
-    // out, the definition written once and the rows put back under their own row ids.
+    // The columns the engine let go, with the rows taken out, the definition written once and
+    // the rows put back under their own row ids.
     const auto zrusit = [&] {
-        if (zrusene.size() == 1)
-            DeleteField(zrusene.first());
-        if (zrusene.size() < 2)
+        if (zrusene.isEmpty())
             return;
         QStringList zbyle{QStringLiteral("[zul_rowid]")};
         {
@@ -1071,12 +1091,13 @@ void CErTableDef::DeleteField(const QString& name)
 {
     if (!m_database || m_bNew)
         return;
-    // SQLite checks every view when a column goes: a saved query that names the column (or
-    // any other that does not read) would refuse it, so the views stand aside meanwhile.
-    erAroundViews(*m_database, [&] {
-        erRun(*m_database, QStringLiteral("ALTER TABLE ") + erBracketed(m_name) +
-                               QStringLiteral(" DROP COLUMN ") + erBracketed(name));
-    });
+    // The engine checks the data set's whole schema twice and reads it anew when a column
+    // goes; for a table of few rows, taking them out and putting them back costs less.
+    if (erMaloRadku(*m_database, m_name)) {
+        DeleteFields({name}, [](const std::function<void()>& zrusit) { zrusit(); });
+        return;
+    }
+    erZrusitSloupec(*m_database, m_name, name);
 }
 
 void CErTableDef::DeleteIndex(const QString& name)
