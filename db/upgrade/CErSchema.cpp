@@ -11,7 +11,6 @@
 #include <QVariant>
 #include <algorithm>
 #include <cstring>
-#include <exception>
 #include <functional>
 #include <sqlite3.h>
 
@@ -130,11 +129,13 @@ void erReadViews(CDaoODBCDatabase& database, QStringList& names, QStringList& te
 }
 
 // Runs a change of a table with the views dropped and made again with their old texts after
-// it, inside a savepoint: all or nothing.
-void erAroundViews(CDaoODBCDatabase& database, const std::function<void()>& zmena)
+// it (unless `pohledy` is false), inside a savepoint: all or nothing.
+void erAroundViews(CDaoODBCDatabase& database, const std::function<void()>& zmena,
+                   bool pohledy = true)
 {
     QStringList viewNames, viewTexts;
-    erReadViews(database, viewNames, viewTexts);
+    if (pohledy)
+        erReadViews(database, viewNames, viewTexts);
     erRun(database, QStringLiteral("SAVEPOINT er_pohledy"));
     try {
         for (const QString& view : viewNames)
@@ -393,12 +394,46 @@ bool erDefiniciNaMiste(CDaoODBCDatabase& database, const QString& table)
 // definition under which every stored row reads as before: columns added at the end with the
 // engine's own texts, or a table emptied meanwhile. The schema's version number goes up, as at
 // any change of the schema, so that every connection reads it anew.
+// The views' rows of the schema taken out and put back after every other row, in their order,
+// under the numbers the engine gives them when it drops the views and makes them again with
+// their texts (as a change with the views set aside leaves them). Only while the schema's rows
+// may be written.
+void erPohledyNaKonec(CDaoODBCDatabase& database)
+{
+    QList<QVariantList> pohledy;
+    {
+        QSqlQuery q = database.Run(
+            CDaoSqlText(QStringLiteral("SELECT type, name, tbl_name, rootpage, sql FROM "
+                                       "sqlite_master WHERE type = 'view' ORDER BY rowid")));
+        while (q.next())
+            pohledy.append({q.value(0), q.value(1), q.value(2), q.value(3), q.value(4)});
+    }
+    if (pohledy.isEmpty())
+        return;
+    erRun(database, QStringLiteral("DELETE FROM sqlite_master WHERE type = 'view'"));
+    for (const QVariantList& pohled : pohledy) {
+        CDaoSqlText vlozit(QStringLiteral("INSERT INTO sqlite_master (type, name, tbl_name, "
+                                          "rootpage, sql) VALUES ("));
+        for (qsizetype i = 0; i < pohled.size(); ++i) {
+            if (i > 0)
+                vlozit += QStringLiteral(", ");
+            if (i == 3)
+                vlozit.appendValue(pohled[i].toLongLong());
+            else
+                vlozit.appendValue(pohled[i].toString());
+        }
+        vlozit += QStringLiteral(")");
+        database.Run(vlozit).finish();
+    }
+}
+
 struct ErTextObjektu
 {
     QString type, name, sql;
 };
 
-void erZapisTexty(CDaoODBCDatabase& database, const QList<ErTextObjektu>& texty)
+void erZapisTexty(CDaoODBCDatabase& database, const QList<ErTextObjektu>& texty,
+                  bool pohledyNaKonec = false)
 {
     QSqlQuery verze = database.Run(CDaoSqlText(QStringLiteral("PRAGMA schema_version")));
     const qint64 cislo = verze.next() ? verze.value(0).toLongLong() : 0;
@@ -414,6 +449,8 @@ void erZapisTexty(CDaoODBCDatabase& database, const QList<ErTextObjektu>& texty)
             zapis.appendValue(objekt.name);
             database.Run(zapis).finish();
         }
+        if (pohledyNaKonec)
+            erPohledyNaKonec(database);
         erRun(database, QStringLiteral("PRAGMA schema_version=") + QString::number(cislo + 1));
     } catch (const CDaoException&) {
         erRun(database, QStringLiteral("PRAGMA writable_schema=RESET"));
@@ -485,6 +522,16 @@ bool erMaloRadku(CDaoODBCDatabase& database, const QString& table)
                                            erBracketed(table) + QStringLiteral(" LIMIT ") +
                                            QString::number(kErNejviceRadku + 1) + u')'));
     return q.next() && q.value(0).toInt() <= kErNejviceRadku;
+}
+
+// Whether the data set has no trigger and no table that refers to another by a foreign key:
+// then a column's rename rewrites only its table, the table's indexes and the views.
+bool erBezSpoustiAVazeb(CDaoODBCDatabase& database)
+{
+    QSqlQuery q = database.Run(
+        CDaoSqlText(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'trigger' OR "
+                                   "(type='table' AND sql LIKE '%REFERENCES%')")));
+    return q.next() && q.value(0).toInt() == 0;
 }
 
 // Whether the numbering of the table's counter is recorded.
@@ -897,84 +944,72 @@ void CErTableDef::ChangeFields(const QList<CErFieldChange>& changes)
         return;
     }
     // The series is worked out on a sketch of the table and its indexes as far as it goes
-    // there, written at once, and the rest made one by one as before; an error of the rest
-    // leaves the changes before it. A rename keeps the saved queries' texts as Rename does.
+    // there and written at once; the change it does not take goes through the engine, and the
+    // rest is a series again (an error leaves the changes before it). A rename keeps the saved
+    // queries' texts and sets them after the other objects, as Rename does.
     qsizetype i = 0;
-    std::exception_ptr chyba;
-    const auto rada = [&] {
-        const QList<ErTextObjektu> objekty =
-            (prejmenovani ? erPrejmenovaniNaMiste(*m_database) : erSchemaZapisovatelne(*m_database))
-                ? erObjektyTabulky(*m_database, m_name)
-                : QList<ErTextObjektu>();
-        if (!objekty.isEmpty() && objekty.first().type == u"table") {
-            QStringList definice;
-            for (const ErTextObjektu& objekt : objekty)
-                definice.append(objekt.sql);
-            // The columns added after the last rename, and the table's text before them.
-            QList<CErField> pridane;
-            QString predPridanymi = objekty.first().sql;
-            QList<ErTextObjektu> zmenene;
-            qsizetype hotovo = 0;
-            try {
-                ErNacrtTabulky nacrt(objekty.first().name, definice);
-                const QString tabulka = QStringLiteral("ALTER TABLE ") + erBracketed(m_name);
-                for (; hotovo < changes.size(); ++hotovo) {
-                    const CErFieldChange& zmena = changes[hotovo];
-                    if (jePridani(zmena)) {
-                        const QString definiceSloupce = ErColumnDefinition(zmena.field);
-                        if (erPridaniKontrolujeRadky(definiceSloupce) ||
-                            !nacrt.zkusit(tabulka + QStringLiteral(" ADD COLUMN ") +
-                                          definiceSloupce))
-                            break;
-                        pridane.append(zmena.field);
-                        continue;
-                    }
-                    // What the sketch refuses, the engine refuses or does in its own words.
-                    const QString sloupec = nacrt.sloupec(zmena.oldName);
-                    if (sloupec.isEmpty() ||
-                        !nacrt.zkusit(tabulka + QStringLiteral(" RENAME COLUMN ") +
-                                      erBracketed(sloupec) + QStringLiteral(" TO ") +
-                                      erBracketed(zmena.field.m_strName)))
-                        break;
-                    pridane.clear();
-                    predPridanymi = nacrt.text();
-                }
-                const QHash<QString, QString> nove = nacrt.texty();
-                for (const ErTextObjektu& objekt : objekty) {
-                    const QString text = nove.value(objekt.name);
-                    if (text.isEmpty())
-                        hotovo = 0;
-                    if (text != objekt.sql)
-                        zmenene.append({objekt.type, objekt.name, text});
-                }
-            } catch (const CDaoException&) {
-                hotovo = 0;
-            }
-            if (hotovo > 0) {
-                if (!zmenene.isEmpty())
-                    erZapisTexty(*m_database, zmenene);
-                if (erSledovatPridani(*m_database, m_name, pridane))
-                    erPoznamenejPridane(*m_database, m_name, predPridanymi, pridane);
-                i = hotovo;
-            }
-        }
-        // The change the sketch did not take goes through the engine, the rest as a series
-        // again.
+    const QList<ErTextObjektu> objekty =
+        (!prejmenovani || erBezSpoustiAVazeb(*m_database)) && erSchemaZapisovatelne(*m_database)
+            ? erObjektyTabulky(*m_database, m_name)
+            : QList<ErTextObjektu>();
+    if (!objekty.isEmpty() && objekty.first().type == u"table") {
+        QStringList definice;
+        for (const ErTextObjektu& objekt : objekty)
+            definice.append(objekt.sql);
+        // The columns added after the last rename, and the table's text before them.
+        QList<CErField> pridane;
+        QString predPridanymi = objekty.first().sql;
+        bool prejmenovano = false;
+        QList<ErTextObjektu> zmenene;
+        qsizetype hotovo = 0;
         try {
-            if (i < changes.size())
-                changeField(changes[i]);
-            if (i + 1 < changes.size())
-                ChangeFields(changes.mid(i + 1));
+            ErNacrtTabulky nacrt(objekty.first().name, definice);
+            const QString tabulka = QStringLiteral("ALTER TABLE ") + erBracketed(m_name);
+            for (; hotovo < changes.size(); ++hotovo) {
+                const CErFieldChange& zmena = changes[hotovo];
+                if (jePridani(zmena)) {
+                    const QString definiceSloupce = ErColumnDefinition(zmena.field);
+                    if (erPridaniKontrolujeRadky(definiceSloupce) ||
+                        !nacrt.zkusit(tabulka + QStringLiteral(" ADD COLUMN ") + definiceSloupce))
+                        break;
+                    pridane.append(zmena.field);
+                    continue;
+                }
+                // What the sketch refuses, the engine refuses or does in its own words.
+                const QString sloupec = nacrt.sloupec(zmena.oldName);
+                if (sloupec.isEmpty() ||
+                    !nacrt.zkusit(tabulka + QStringLiteral(" RENAME COLUMN ") +
+                                  erBracketed(sloupec) + QStringLiteral(" TO ") +
+                                  erBracketed(zmena.field.m_strName)))
+                    break;
+                pridane.clear();
+                predPridanymi = nacrt.text();
+                prejmenovano = true;
+            }
+            const QHash<QString, QString> nove = nacrt.texty();
+            for (const ErTextObjektu& objekt : objekty) {
+                const QString text = nove.value(objekt.name);
+                if (text.isEmpty())
+                    hotovo = 0;
+                if (text != objekt.sql)
+                    zmenene.append({objekt.type, objekt.name, text});
+            }
         } catch (const CDaoException&) {
-            chyba = std::current_exception();
+            hotovo = 0;
         }
-    };
-    if (prejmenovani)
-        erAroundViews(*m_database, rada);
-    else
-        rada();
-    if (chyba)
-        std::rethrow_exception(chyba);
+        if (hotovo > 0) {
+            if (!zmenene.isEmpty())
+                erAroundViews(
+                    *m_database, [&] { erZapisTexty(*m_database, zmenene, prejmenovano); }, false);
+            if (erSledovatPridani(*m_database, m_name, pridane))
+                erPoznamenejPridane(*m_database, m_name, predPridanymi, pridane);
+            i = hotovo;
+        }
+    }
+    if (i < changes.size())
+        changeField(changes[i]);
+    if (i + 1 < changes.size())
+        ChangeFields(changes.mid(i + 1));
 }
 
 void CErTableDef::DeleteFields(const QStringList& names,
@@ -1012,44 +1047,51 @@ void CErTableDef::DeleteFields(const QStringList& names,
         const QString radky = QStringLiteral("temp.[zul_sloupce_radky]");
         const QString vycet = zbyle.join(u", ");
         const QString novy = nacrt.text();
-        erAroundViews(*m_database, [&] {
-            // Columns without a type: the values come back as they were stored.
-            erRun(*m_database,
-                  QStringLiteral("CREATE TEMP TABLE [zul_sloupce_radky] (") + vycet + u')');
-            erRun(*m_database, QStringLiteral("INSERT INTO ") + radky + QStringLiteral(" SELECT ") +
-                                   QStringLiteral("rowid, ") + zbyle.mid(1).join(u", ") +
-                                   QStringLiteral(" FROM ") + erBracketed(m_name));
-            QSqlQuery pocet = m_database->Run(
-                CDaoSqlText(QStringLiteral("SELECT EXISTS (SELECT 1 FROM ") + radky + u')'));
-            const bool sRadky = pocet.next() && pocet.value(0).toInt() != 0;
-            pocet.finish();
-            // Putting rows back into a counter's table would record its numbering where it has
-            // none recorded yet (a change by the engine leaves it alone).
-            const bool cislovani = erCislovaniZapsano(*m_database, m_name);
-            erRun(*m_database, QStringLiteral("DELETE FROM ") + erBracketed(m_name));
-            erZapisDefinici(*m_database, m_name, novy);
-            if (sRadky) {
-                // A text stored empty before its column refused it stays, as in a rebuild.
-                erRun(*m_database, QStringLiteral("PRAGMA ignore_check_constraints = ON"));
-                try {
-                    erRun(*m_database, QStringLiteral("INSERT INTO ") + erBracketed(m_name) +
-                                           QStringLiteral(" (rowid, ") + zbyle.mid(1).join(u", ") +
-                                           QStringLiteral(") SELECT ") + vycet +
-                                           QStringLiteral(" FROM ") + radky +
-                                           QStringLiteral(" ORDER BY [zul_rowid]"));
-                } catch (const CDaoException&) {
+        // The views are set after the other objects as the engine's drop with them set aside
+        // leaves them.
+        erAroundViews(
+            *m_database,
+            [&] {
+                // Columns without a type: the values come back as they were stored.
+                erRun(*m_database,
+                      QStringLiteral("CREATE TEMP TABLE [zul_sloupce_radky] (") + vycet + u')');
+                erRun(*m_database, QStringLiteral("INSERT INTO ") + radky +
+                                       QStringLiteral(" SELECT ") + QStringLiteral("rowid, ") +
+                                       zbyle.mid(1).join(u", ") + QStringLiteral(" FROM ") +
+                                       erBracketed(m_name));
+                QSqlQuery pocet = m_database->Run(
+                    CDaoSqlText(QStringLiteral("SELECT EXISTS (SELECT 1 FROM ") + radky + u')'));
+                const bool sRadky = pocet.next() && pocet.value(0).toInt() != 0;
+                pocet.finish();
+                // Putting rows back into a counter's table would record its numbering where it has
+                // none recorded yet (a change by the engine leaves it alone).
+                const bool cislovani = erCislovaniZapsano(*m_database, m_name);
+                erRun(*m_database, QStringLiteral("DELETE FROM ") + erBracketed(m_name));
+                erZapisTexty(*m_database, {{QStringLiteral("table"), m_name, novy}}, true);
+                if (sRadky) {
+                    // A text stored empty before its column refused it stays, as in a rebuild.
+                    erRun(*m_database, QStringLiteral("PRAGMA ignore_check_constraints = ON"));
+                    try {
+                        erRun(*m_database,
+                              QStringLiteral("INSERT INTO ") + erBracketed(m_name) +
+                                  QStringLiteral(" (rowid, ") + zbyle.mid(1).join(u", ") +
+                                  QStringLiteral(") SELECT ") + vycet + QStringLiteral(" FROM ") +
+                                  radky + QStringLiteral(" ORDER BY [zul_rowid]"));
+                    } catch (const CDaoException&) {
+                        erRun(*m_database, QStringLiteral("PRAGMA ignore_check_constraints = OFF"));
+                        throw;
+                    }
                     erRun(*m_database, QStringLiteral("PRAGMA ignore_check_constraints = OFF"));
-                    throw;
+                    if (!cislovani && erCislovaniZapsano(*m_database, m_name)) {
+                        CDaoSqlText smazat(
+                            QStringLiteral("DELETE FROM sqlite_sequence WHERE name = "));
+                        smazat.appendValue(m_name);
+                        m_database->Run(smazat).finish();
+                    }
                 }
-                erRun(*m_database, QStringLiteral("PRAGMA ignore_check_constraints = OFF"));
-                if (!cislovani && erCislovaniZapsano(*m_database, m_name)) {
-                    CDaoSqlText smazat(QStringLiteral("DELETE FROM sqlite_sequence WHERE name = "));
-                    smazat.appendValue(m_name);
-                    m_database->Run(smazat).finish();
-                }
-            }
-            erRun(*m_database, QStringLiteral("DROP TABLE ") + radky);
-        });
+                erRun(*m_database, QStringLiteral("DROP TABLE ") + radky);
+            },
+            false);
     };
     try {
         for (const QString& name : names)

@@ -556,13 +556,14 @@ struct SloupcoveData
         }
         return radky;
     }
-    // The schema in its order, every row of every table with its row id and the storage
-    // class of each value, the counters' numbering and the engine's own check.
-    QStringList all()
+    // The schema in its order (with its row ids when asked), every row of every table with its
+    // row id and the storage class of each value, the counters' numbering and the engine's own
+    // check.
+    QStringList all(bool sRowid = false)
     {
-        QStringList vse =
-            rows(QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY "
-                                "rowid"));
+        QStringList vse = rows(QStringLiteral("SELECT %1type, name, tbl_name, sql FROM "
+                                              "sqlite_master ORDER BY rowid")
+                                   .arg(sRowid ? QStringLiteral("rowid, ") : QString()));
         for (const char* tabulka : {"OSNOVA", "PRAZDNA", "ZA_NI"}) {
             QStringList sloupce;
             for (const QString& s : rows(QStringLiteral("SELECT name FROM pragma_table_info('%1')")
@@ -669,7 +670,7 @@ TEST(KonverzeTest, ColumnsChangedTogetherLeaveWhatTheSameChangesOneByOneLeave)
                     }
                 } catch (const CDaoException&) {
                 }
-                vysledky[spolu] += data.all();
+                vysledky[spolu] += data.all(true);
             }
         }
         EXPECT_EQ(vysledky[1], vysledky[0]);
@@ -864,7 +865,7 @@ TEST(KonverzeTest, ColumnsRenamedAndAddedInPlaceLeaveWhatTheEnginesStatementsLea
             t.Close();
             zvyseni[stroj] = verze() - verzePred;
             data.exec(QStringLiteral("COMMIT"));
-            vysledky[stroj] = data.all();
+            vysledky[stroj] = data.all(true);
             QStringList sloupce;
             for (const QString& s : data.rows(QStringLiteral("SELECT name FROM "
                                                              "pragma_table_info('MZDY')")))
