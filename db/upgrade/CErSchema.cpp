@@ -374,26 +374,6 @@ bool erFormatPridani(CDaoODBCDatabase& database)
     return format >= 3 && format <= 4;
 }
 
-// Whether the table's definition may be written into the schema in place: it has no trigger
-// (its rows are taken out and put back) and no table of the data set refers to another one by
-// a foreign key (emptying the table would act on such rows).
-bool erDefiniciNaMiste(CDaoODBCDatabase& database, const QString& table)
-{
-    CDaoSqlText sql(
-        QStringLiteral("SELECT count(*) FROM sqlite_master WHERE (type='trigger' AND tbl_name="));
-    sql.appendValue(table);
-    sql += QStringLiteral(") OR (type='table' AND sql LIKE '%REFERENCES%')");
-    QSqlQuery q = database.Run(sql);
-    const bool bezVazeb = q.next() && q.value(0).toInt() == 0;
-    q.finish();
-    return bezVazeb && erSchemaZapisovatelne(database);
-}
-
-// Writes the table's new definition into its row of the schema, which stays where it is (the
-// order of the schema's objects is kept, as a change by the engine keeps it). Only for a
-// definition under which every stored row reads as before: columns added at the end with the
-// engine's own texts, or a table emptied meanwhile. The schema's version number goes up, as at
-// any change of the schema, so that every connection reads it anew.
 // The views' rows of the schema taken out and put back after every other row, in their order,
 // under the numbers the engine gives them when it drops the views and makes them again with
 // their texts (as a change with the views set aside leaves them). Only while the schema's rows
@@ -427,6 +407,27 @@ void erPohledyNaKonec(CDaoODBCDatabase& database)
     }
 }
 
+// Whether the table's definition may be written into the schema in place: it has no trigger
+// (its rows are taken out and put back) and no table of the data set refers to another one by
+// a foreign key (emptying the table would act on such rows).
+bool erDefiniciNaMiste(CDaoODBCDatabase& database, const QString& table)
+{
+    CDaoSqlText sql(
+        QStringLiteral("SELECT count(*) FROM sqlite_master WHERE (type='trigger' AND tbl_name="));
+    sql.appendValue(table);
+    sql += QStringLiteral(") OR (type='table' AND sql LIKE '%REFERENCES%')");
+    QSqlQuery q = database.Run(sql);
+    const bool bezVazeb = q.next() && q.value(0).toInt() == 0;
+    q.finish();
+    return bezVazeb && erSchemaZapisovatelne(database);
+}
+
+// Writes the table's new definition into its row of the schema, which stays where it is (the
+// order of the schema's objects is kept, as a change by the engine keeps it). Only for a
+// definition under which every stored row reads as before: columns added at the end with the
+// engine's own texts, or a table emptied meanwhile. The schema's version number goes up, as at
+// any change of the schema, so that every connection reads it anew. With `pohledyNaKonec` the
+// views' rows are set after the others, as a change with the views set aside leaves them.
 struct ErTextObjektu
 {
     QString type, name, sql;
