@@ -10,7 +10,9 @@
 #include <QSqlQuery>
 #include <QVariant>
 #include <algorithm>
+#include <cstring>
 #include <functional>
+#include <sqlite3.h>
 
 namespace {
 
@@ -127,11 +129,13 @@ void erReadViews(CDaoODBCDatabase& database, QStringList& names, QStringList& te
 }
 
 // Runs a change of a table with the views dropped and made again with their old texts after
-// it, inside a savepoint: all or nothing.
-void erAroundViews(CDaoODBCDatabase& database, const std::function<void()>& zmena)
+// it (unless `pohledy` is false), inside a savepoint: all or nothing.
+void erAroundViews(CDaoODBCDatabase& database, const std::function<void()>& zmena,
+                   bool pohledy = true)
 {
     QStringList viewNames, viewTexts;
-    erReadViews(database, viewNames, viewTexts);
+    if (pohledy)
+        erReadViews(database, viewNames, viewTexts);
     erRun(database, QStringLiteral("SAVEPOINT er_pohledy"));
     try {
         for (const QString& view : viewNames)
@@ -287,6 +291,27 @@ public:
         q.addBindValue(m_tabulka);
         return q.exec() && q.next() ? q.value(0).toString() : QString();
     }
+    // The stored name of the table's column, looked up in any letter case as GetField does;
+    // empty when the table has none of that name.
+    QString sloupec(const QString& nazev) const
+    {
+        QSqlQuery q(QSqlDatabase::database(m_spojeni, false));
+        if (q.exec(QStringLiteral("PRAGMA table_info(") + erBracketed(m_tabulka) + u')'))
+            while (q.next())
+                if (q.value(1).toString().compare(nazev, Qt::CaseInsensitive) == 0)
+                    return q.value(1).toString();
+        return {};
+    }
+    // Whether the sketch takes the statement.
+    bool zkusit(const QString& sql) const
+    {
+        try {
+            run(sql);
+        } catch (const CDaoException&) {
+            return false;
+        }
+        return true;
+    }
     // The text of every table and index the sketch holds, by name.
     QHash<QString, QString> texty() const
     {
@@ -320,6 +345,68 @@ bool erSchemaZapisovatelne(CDaoODBCDatabase& database)
     return lze;
 }
 
+// Whether the file's schema format already takes columns added to a table (3 or higher), so
+// that the engine's ADD COLUMN, which raises a lower one to 3, would leave the format as it is.
+// The number is read from the header of the main file, and only in the write-ahead journal:
+// there the main file holds what checkpoints copied from committed states, and the number has
+// not gone down since (an added column raises it, a new file starts at 4, and only a VACUUM
+// with SQLite's legacy format switched on, which this program never runs, writes a lower one).
+bool erFormatPridani(CDaoODBCDatabase& database)
+{
+    auto* spojeni = static_cast<sqlite3*>(database.GetSqliteHandle());
+    if (!spojeni)
+        return false;
+    QSqlQuery denik = database.Run(CDaoSqlText(QStringLiteral("PRAGMA journal_mode")));
+    const bool wal =
+        denik.next() && denik.value(0).toString().compare(u"wal", Qt::CaseInsensitive) == 0;
+    denik.finish();
+    sqlite3_file* soubor = nullptr;
+    if (!wal ||
+        sqlite3_file_control(spojeni, "main", SQLITE_FCNTL_FILE_POINTER, &soubor) != SQLITE_OK ||
+        !soubor || !soubor->pMethods)
+        return false;
+    unsigned char hlava[100] = {};
+    if (soubor->pMethods->xRead(soubor, hlava, int(sizeof hlava), 0) != SQLITE_OK ||
+        std::memcmp(hlava, "SQLite format 3", 16) != 0)
+        return false;
+    const quint32 format = quint32(hlava[44]) << 24 | quint32(hlava[45]) << 16 |
+                           quint32(hlava[46]) << 8 | quint32(hlava[47]);
+    return format >= 3 && format <= 4;
+}
+
+// The views' rows of the schema taken out and put back after every other row, in their order,
+// under the numbers the engine gives them when it drops the views and makes them again with
+// their texts (as a change with the views set aside leaves them). Only while the schema's rows
+// may be written.
+void erPohledyNaKonec(CDaoODBCDatabase& database)
+{
+    QList<QVariantList> pohledy;
+    {
+        QSqlQuery q = database.Run(
+            CDaoSqlText(QStringLiteral("SELECT type, name, tbl_name, rootpage, sql FROM "
+                                       "sqlite_master WHERE type = 'view' ORDER BY rowid")));
+        while (q.next())
+            pohledy.append({q.value(0), q.value(1), q.value(2), q.value(3), q.value(4)});
+    }
+    if (pohledy.isEmpty())
+        return;
+    erRun(database, QStringLiteral("DELETE FROM sqlite_master WHERE type = 'view'"));
+    for (const QVariantList& pohled : pohledy) {
+        CDaoSqlText vlozit(QStringLiteral("INSERT INTO sqlite_master (type, name, tbl_name, "
+                                          "rootpage, sql) VALUES ("));
+        for (qsizetype i = 0; i < pohled.size(); ++i) {
+            if (i > 0)
+                vlozit += QStringLiteral(", ");
+            if (i == 3)
+                vlozit.appendValue(pohled[i].toLongLong());
+            else
+                vlozit.appendValue(pohled[i].toString());
+        }
+        vlozit += QStringLiteral(")");
+        database.Run(vlozit).finish();
+    }
+}
+
 // Whether the table's definition may be written into the schema in place: it has no trigger
 // (its rows are taken out and put back) and no table of the data set refers to another one by
 // a foreign key (emptying the table would act on such rows).
@@ -339,13 +426,15 @@ bool erDefiniciNaMiste(CDaoODBCDatabase& database, const QString& table)
 // order of the schema's objects is kept, as a change by the engine keeps it). Only for a
 // definition under which every stored row reads as before: columns added at the end with the
 // engine's own texts, or a table emptied meanwhile. The schema's version number goes up, as at
-// any change of the schema, so that every connection reads it anew.
+// any change of the schema, so that every connection reads it anew. With `pohledyNaKonec` the
+// views' rows are set after the others, as a change with the views set aside leaves them.
 struct ErTextObjektu
 {
     QString type, name, sql;
 };
 
-void erZapisTexty(CDaoODBCDatabase& database, const QList<ErTextObjektu>& texty)
+void erZapisTexty(CDaoODBCDatabase& database, const QList<ErTextObjektu>& texty,
+                  bool pohledyNaKonec = false)
 {
     QSqlQuery verze = database.Run(CDaoSqlText(QStringLiteral("PRAGMA schema_version")));
     const qint64 cislo = verze.next() ? verze.value(0).toLongLong() : 0;
@@ -361,6 +450,8 @@ void erZapisTexty(CDaoODBCDatabase& database, const QList<ErTextObjektu>& texty)
             zapis.appendValue(objekt.name);
             database.Run(zapis).finish();
         }
+        if (pohledyNaKonec)
+            erPohledyNaKonec(database);
         erRun(database, QStringLiteral("PRAGMA schema_version=") + QString::number(cislo + 1));
     } catch (const CDaoException&) {
         erRun(database, QStringLiteral("PRAGMA writable_schema=RESET"));
@@ -375,6 +466,29 @@ void erZapisDefinici(CDaoODBCDatabase& database, const QString& table, const QSt
     erZapisTexty(database, {{QStringLiteral("table"), table, sql}});
 }
 
+// Whether columns may be added to the table of the definition `puvodni` by writing its text:
+// the engine checks the stored rows against a table's checks at each added column, and the
+// file's format must take added columns already.
+bool erPridaniNaMiste(CDaoODBCDatabase& database, const QString& puvodni)
+{
+    return !puvodni.isEmpty() && !puvodni.contains(QLatin1String("CHECK"), Qt::CaseInsensitive) &&
+           erFormatPridani(database);
+}
+
+// The table's own text and its indexes', the table first, each in the schema's order.
+QList<ErTextObjektu> erObjektyTabulky(CDaoODBCDatabase& database, const QString& table)
+{
+    CDaoSqlText sql(QStringLiteral("SELECT type, name, sql FROM sqlite_master WHERE type IN "
+                                   "('table','index') AND sql IS NOT NULL AND tbl_name = "));
+    sql.appendValue(table);
+    sql += QStringLiteral(" COLLATE NOCASE ORDER BY type = 'index', rowid");
+    QSqlQuery q = database.Run(sql);
+    QList<ErTextObjektu> objekty;
+    while (q.next())
+        objekty.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toString()});
+    return objekty;
+}
+
 // Whether a column of a table may be renamed by writing its objects' texts into the schema:
 // the engine's rename rewrites the table, its indexes, the triggers and views and the foreign
 // keys of other tables that name it; with no trigger and no foreign key in the data set (the
@@ -387,6 +501,38 @@ bool erPrejmenovaniNaMiste(CDaoODBCDatabase& database)
     const bool bezVazeb = q.next() && q.value(0).toInt() == 0;
     q.finish();
     return bezVazeb && erSchemaZapisovatelne(database);
+}
+
+// Drops the column through the engine. SQLite checks every view when a column goes: a saved
+// query that names the column (or any other that does not read) would refuse it, so the views
+// stand aside meanwhile.
+void erZrusitSloupec(CDaoODBCDatabase& database, const QString& table, const QString& name)
+{
+    erAroundViews(database, [&] {
+        erRun(database, QStringLiteral("ALTER TABLE ") + erBracketed(table) +
+                            QStringLiteral(" DROP COLUMN ") + erBracketed(name));
+    });
+}
+
+// Whether the table holds so few rows that writing them twice costs less than the engine's
+// checks of the whole schema at a dropped column.
+bool erMaloRadku(CDaoODBCDatabase& database, const QString& table)
+{
+    constexpr int kErNejviceRadku = 1000;
+    QSqlQuery q = database.Run(CDaoSqlText(QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM ") +
+                                           erBracketed(table) + QStringLiteral(" LIMIT ") +
+                                           QString::number(kErNejviceRadku + 1) + u')'));
+    return q.next() && q.value(0).toInt() <= kErNejviceRadku;
+}
+
+// Whether the data set has no trigger and no table that refers to another by a foreign key:
+// then a column's rename rewrites only its table, the table's indexes and the views.
+bool erBezSpoustiAVazeb(CDaoODBCDatabase& database)
+{
+    QSqlQuery q = database.Run(
+        CDaoSqlText(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'trigger' OR "
+                                   "(type='table' AND sql LIKE '%REFERENCES%')")));
+    return q.next() && q.value(0).toInt() == 0;
 }
 
 // Whether the numbering of the table's counter is recorded.
@@ -525,17 +671,8 @@ void CErField::Rename(const QString& name)
         // times; where only the table and its indexes can name the column, the same rename is
         // worked out on them alone and their new texts written in place.
         QList<ErTextObjektu> objekty;
-        if (erPrejmenovaniNaMiste(*m_database)) {
-            CDaoSqlText sql(QStringLiteral("SELECT type, name, sql FROM sqlite_master WHERE type "
-                                           "IN ('table','index') AND sql IS NOT NULL AND "
-                                           "tbl_name = "));
-            sql.appendValue(m_table);
-            sql += QStringLiteral(" COLLATE NOCASE ORDER BY type = 'index', rowid");
-            QSqlQuery q = m_database->Run(sql);
-            while (q.next())
-                objekty.append(
-                    {q.value(0).toString(), q.value(1).toString(), q.value(2).toString()});
-        }
+        if (erPrejmenovaniNaMiste(*m_database))
+            objekty = erObjektyTabulky(*m_database, m_table);
         if (objekty.isEmpty() || objekty.first().type != u"table") {
             erRun(*m_database, prikaz);
             return;
@@ -703,6 +840,17 @@ void CErTableDef::CreateFields(const QList<CErField>& fields)
         for (; i < fields.size(); ++i)
             CreateField(fields[i]);
     };
+    if (!m_bNew && fields.size() >= 2 &&
+        erPridaniNaMiste(
+            *m_database,
+            erSchemaTexts(*m_database, QStringLiteral("type='table' AND name="), m_name)
+                .value(0))) {
+        QList<CErFieldChange> zmeny;
+        for (const CErField& field : fields)
+            zmeny.append({QString(), field, {}});
+        ChangeFields(zmeny);
+        return;
+    }
     if (m_bNew || fields.size() < 3) {
         jednotlive();
         return;
@@ -750,6 +898,121 @@ void CErTableDef::CreateFields(const QList<CErField>& fields)
     jednotlive();
 }
 
+void CErTableDef::changeField(const CErFieldChange& change)
+{
+    if (change.oldName.isEmpty()) {
+        CreateField(change.field);
+        return;
+    }
+    CErField pole = GetField(change.oldName);
+    const auto prejmenovat = [&] { pole.Rename(change.field.m_strName); };
+    if (change.kazdy)
+        change.kazdy(prejmenovat);
+    else
+        prejmenovat();
+}
+
+void CErTableDef::changeFieldsByRuns(const QList<CErFieldChange>& changes)
+{
+    for (qsizetype i = 0; i < changes.size();) {
+        if (!changes[i].oldName.isEmpty()) {
+            changeField(changes[i++]);
+            continue;
+        }
+        QList<CErField> pridat;
+        for (; i < changes.size() && changes[i].oldName.isEmpty(); ++i)
+            pridat.append(changes[i].field);
+        CreateFields(pridat);
+    }
+}
+
+void CErTableDef::ChangeFields(const QList<CErFieldChange>& changes)
+{
+    if (!m_database)
+        return;
+    const auto jePridani = [](const CErFieldChange& c) { return c.oldName.isEmpty(); };
+    const bool pridani = std::any_of(changes.begin(), changes.end(), jePridani);
+    const bool prejmenovani = !std::all_of(changes.begin(), changes.end(), jePridani);
+    if (m_bNew || changes.size() < 2) {
+        for (const CErFieldChange& change : changes)
+            changeField(change);
+        return;
+    }
+    const QString puvodni =
+        erSchemaTexts(*m_database, QStringLiteral("type='table' AND name="), m_name).value(0);
+    if (puvodni.isEmpty() || (pridani && !erPridaniNaMiste(*m_database, puvodni))) {
+        changeFieldsByRuns(changes);
+        return;
+    }
+    // The series is worked out on a sketch of the table and its indexes as far as it goes
+    // there and written at once; the change it does not take goes through the engine, and the
+    // rest is a series again (an error leaves the changes before it). A rename keeps the saved
+    // queries' texts and sets them after the other objects, as Rename does.
+    qsizetype i = 0;
+    const QList<ErTextObjektu> objekty =
+        (!prejmenovani || erBezSpoustiAVazeb(*m_database)) && erSchemaZapisovatelne(*m_database)
+            ? erObjektyTabulky(*m_database, m_name)
+            : QList<ErTextObjektu>();
+    if (!objekty.isEmpty() && objekty.first().type == u"table") {
+        QStringList definice;
+        for (const ErTextObjektu& objekt : objekty)
+            definice.append(objekt.sql);
+        // The columns added after the last rename, and the table's text before them.
+        QList<CErField> pridane;
+        QString predPridanymi = objekty.first().sql;
+        bool prejmenovano = false;
+        QList<ErTextObjektu> zmenene;
+        qsizetype hotovo = 0;
+        try {
+            ErNacrtTabulky nacrt(objekty.first().name, definice);
+            const QString tabulka = QStringLiteral("ALTER TABLE ") + erBracketed(m_name);
+            for (; hotovo < changes.size(); ++hotovo) {
+                const CErFieldChange& zmena = changes[hotovo];
+                if (jePridani(zmena)) {
+                    const QString definiceSloupce = ErColumnDefinition(zmena.field);
+                    if (erPridaniKontrolujeRadky(definiceSloupce) ||
+                        !nacrt.zkusit(tabulka + QStringLiteral(" ADD COLUMN ") + definiceSloupce))
+                        break;
+                    pridane.append(zmena.field);
+                    continue;
+                }
+                // What the sketch refuses, the engine refuses or does in its own words.
+                const QString sloupec = nacrt.sloupec(zmena.oldName);
+                if (sloupec.isEmpty() ||
+                    !nacrt.zkusit(tabulka + QStringLiteral(" RENAME COLUMN ") +
+                                  erBracketed(sloupec) + QStringLiteral(" TO ") +
+                                  erBracketed(zmena.field.m_strName)))
+                    break;
+                pridane.clear();
+                predPridanymi = nacrt.text();
+                prejmenovano = true;
+            }
+            const QHash<QString, QString> nove = nacrt.texty();
+            for (const ErTextObjektu& objekt : objekty) {
+                const QString text = nove.value(objekt.name);
+                if (text.isEmpty())
+                    hotovo = 0;
+                if (text != objekt.sql)
+                    zmenene.append({objekt.type, objekt.name, text});
+            }
+        } catch (const CDaoException&) {
+            hotovo = 0;
+        }
+        if (hotovo > 0) {
+            if (!zmenene.isEmpty())
+                erAroundViews(
+                    *m_database, [&] { erZapisTexty(*m_database, zmenene, prejmenovano); }, false);
+            if (erSledovatPridani(*m_database, m_name, pridane))
+                erPoznamenejPridane(*m_database, m_name, predPridanymi, pridane);
+            i = hotovo;
+        }
+    }
+    if (i < changes.size())
+        changeField(changes[i]);
+    if (i + 1 < changes.size())
+        ChangeFields(changes.mid(i + 1));
+}
+
 void CErTableDef::DeleteFields(const QStringList& names,
                                const std::function<void(const std::function<void()>&)>& kazdy)
 {
@@ -757,9 +1020,9 @@ void CErTableDef::DeleteFields(const QStringList& names,
         return;
     const QString puvodni =
         erSchemaTexts(*m_database, QStringLiteral("type='table' AND name="), m_name).value(0);
-    if (names.size() < 2 || puvodni.isEmpty() || !erDefiniciNaMiste(*m_database, m_name)) {
+    if (names.isEmpty() || puvodni.isEmpty() || !erDefiniciNaMiste(*m_database, m_name)) {
         for (const QString& name : names)
-            kazdy([&] { DeleteField(name); });
+            kazdy([&] { erZrusitSloupec(*m_database, m_name, name); });
         return;
     }
     QStringList definice{puvodni};
@@ -767,12 +1030,10 @@ void CErTableDef::DeleteFields(const QStringList& names,
         *m_database, QStringLiteral("type='index' AND sql IS NOT NULL AND tbl_name="), m_name);
     ErNacrtTabulky nacrt(m_name, definice);
     QStringList zrusene;
-    // The columns the engine let go: one as DeleteField drops it, more with the rows taken
-    // out, the definition written once and the rows put back under their own row ids.
+    // The columns the engine let go, with the rows taken out, the definition written once and
+    // the rows put back under their own row ids.
     const auto zrusit = [&] {
-        if (zrusene.size() == 1)
-            DeleteField(zrusene.first());
-        if (zrusene.size() < 2)
+        if (zrusene.isEmpty())
             return;
         QStringList zbyle{QStringLiteral("[zul_rowid]")};
         {
@@ -787,44 +1048,51 @@ void CErTableDef::DeleteFields(const QStringList& names,
         const QString radky = QStringLiteral("temp.[zul_sloupce_radky]");
         const QString vycet = zbyle.join(u", ");
         const QString novy = nacrt.text();
-        erAroundViews(*m_database, [&] {
-            // Columns without a type: the values come back as they were stored.
-            erRun(*m_database,
-                  QStringLiteral("CREATE TEMP TABLE [zul_sloupce_radky] (") + vycet + u')');
-            erRun(*m_database, QStringLiteral("INSERT INTO ") + radky + QStringLiteral(" SELECT ") +
-                                   QStringLiteral("rowid, ") + zbyle.mid(1).join(u", ") +
-                                   QStringLiteral(" FROM ") + erBracketed(m_name));
-            QSqlQuery pocet = m_database->Run(
-                CDaoSqlText(QStringLiteral("SELECT EXISTS (SELECT 1 FROM ") + radky + u')'));
-            const bool sRadky = pocet.next() && pocet.value(0).toInt() != 0;
-            pocet.finish();
-            // Putting rows back into a counter's table would record its numbering where it has
-            // none recorded yet (a change by the engine leaves it alone).
-            const bool cislovani = erCislovaniZapsano(*m_database, m_name);
-            erRun(*m_database, QStringLiteral("DELETE FROM ") + erBracketed(m_name));
-            erZapisDefinici(*m_database, m_name, novy);
-            if (sRadky) {
-                // A text stored empty before its column refused it stays, as in a rebuild.
-                erRun(*m_database, QStringLiteral("PRAGMA ignore_check_constraints = ON"));
-                try {
-                    erRun(*m_database, QStringLiteral("INSERT INTO ") + erBracketed(m_name) +
-                                           QStringLiteral(" (rowid, ") + zbyle.mid(1).join(u", ") +
-                                           QStringLiteral(") SELECT ") + vycet +
-                                           QStringLiteral(" FROM ") + radky +
-                                           QStringLiteral(" ORDER BY [zul_rowid]"));
-                } catch (const CDaoException&) {
+        // The views are set after the other objects as the engine's drop with them set aside
+        // leaves them.
+        erAroundViews(
+            *m_database,
+            [&] {
+                // Columns without a type: the values come back as they were stored.
+                erRun(*m_database,
+                      QStringLiteral("CREATE TEMP TABLE [zul_sloupce_radky] (") + vycet + u')');
+                erRun(*m_database, QStringLiteral("INSERT INTO ") + radky +
+                                       QStringLiteral(" SELECT ") + QStringLiteral("rowid, ") +
+                                       zbyle.mid(1).join(u", ") + QStringLiteral(" FROM ") +
+                                       erBracketed(m_name));
+                QSqlQuery pocet = m_database->Run(
+                    CDaoSqlText(QStringLiteral("SELECT EXISTS (SELECT 1 FROM ") + radky + u')'));
+                const bool sRadky = pocet.next() && pocet.value(0).toInt() != 0;
+                pocet.finish();
+                // Putting rows back into a counter's table would record its numbering where it has
+                // none recorded yet (a change by the engine leaves it alone).
+                const bool cislovani = erCislovaniZapsano(*m_database, m_name);
+                erRun(*m_database, QStringLiteral("DELETE FROM ") + erBracketed(m_name));
+                erZapisTexty(*m_database, {{QStringLiteral("table"), m_name, novy}}, true);
+                if (sRadky) {
+                    // A text stored empty before its column refused it stays, as in a rebuild.
+                    erRun(*m_database, QStringLiteral("PRAGMA ignore_check_constraints = ON"));
+                    try {
+                        erRun(*m_database,
+                              QStringLiteral("INSERT INTO ") + erBracketed(m_name) +
+                                  QStringLiteral(" (rowid, ") + zbyle.mid(1).join(u", ") +
+                                  QStringLiteral(") SELECT ") + vycet + QStringLiteral(" FROM ") +
+                                  radky + QStringLiteral(" ORDER BY [zul_rowid]"));
+                    } catch (const CDaoException&) {
+                        erRun(*m_database, QStringLiteral("PRAGMA ignore_check_constraints = OFF"));
+                        throw;
+                    }
                     erRun(*m_database, QStringLiteral("PRAGMA ignore_check_constraints = OFF"));
-                    throw;
+                    if (!cislovani && erCislovaniZapsano(*m_database, m_name)) {
+                        CDaoSqlText smazat(
+                            QStringLiteral("DELETE FROM sqlite_sequence WHERE name = "));
+                        smazat.appendValue(m_name);
+                        m_database->Run(smazat).finish();
+                    }
                 }
-                erRun(*m_database, QStringLiteral("PRAGMA ignore_check_constraints = OFF"));
-                if (!cislovani && erCislovaniZapsano(*m_database, m_name)) {
-                    CDaoSqlText smazat(QStringLiteral("DELETE FROM sqlite_sequence WHERE name = "));
-                    smazat.appendValue(m_name);
-                    m_database->Run(smazat).finish();
-                }
-            }
-            erRun(*m_database, QStringLiteral("DROP TABLE ") + radky);
-        });
+                erRun(*m_database, QStringLiteral("DROP TABLE ") + radky);
+            },
+            false);
     };
     try {
         for (const QString& name : names)
@@ -866,12 +1134,13 @@ void CErTableDef::DeleteField(const QString& name)
 {
     if (!m_database || m_bNew)
         return;
-    // SQLite checks every view when a column goes: a saved query that names the column (or
-    // any other that does not read) would refuse it, so the views stand aside meanwhile.
-    erAroundViews(*m_database, [&] {
-        erRun(*m_database, QStringLiteral("ALTER TABLE ") + erBracketed(m_name) +
-                               QStringLiteral(" DROP COLUMN ") + erBracketed(name));
-    });
+    // The engine checks the data set's whole schema twice and reads it anew when a column
+    // goes; for a table of few rows, taking them out and putting them back costs less.
+    if (erMaloRadku(*m_database, m_name)) {
+        DeleteFields({name}, [](const std::function<void()>& zrusit) { zrusit(); });
+        return;
+    }
+    erZrusitSloupec(*m_database, m_name, name);
 }
 
 void CErTableDef::DeleteIndex(const QString& name)

@@ -58,6 +58,16 @@ private:
     QString m_table;
 };
 
+// A change of a series of CErTableDef::ChangeFields: the column `oldName` renamed to
+// `field.m_strName`, or (`oldName` empty) the column `field` added. A rename's `kazdy`, when
+// set, runs the rename and may let its error pass (the column is looked up outside it).
+struct CErFieldChange
+{
+    QString oldName;
+    CErField field;
+    std::function<void(const std::function<void()>&)> kazdy;
+};
+
 class CErIndexField
 {
 public:
@@ -98,6 +108,11 @@ public:
     // Adds the columns in turn as CreateField does and stops at the first one the engine
     // refuses (those before it stay added), with the table's definition written once.
     void CreateFields(const QList<CErField>& fields);
+    // Renames and adds the columns in turn as GetField(oldName).Rename and CreateField do and
+    // stops at the first error a change passes on (the changes before it stay made), with the
+    // table's definition and its indexes written once where that leaves what the engine's
+    // own statements would leave.
+    void ChangeFields(const QList<CErFieldChange>& changes);
     // Whether every row of the table holds `value` in each of the columns because they were
     // added with it as their default and nothing wrote the table's rows since: no row write
     // the connection's update hook told of, no commit of another connection, and the table's
@@ -125,6 +140,9 @@ public:
 
 private:
     friend class CErDatabase;
+    // One change of a series as the engine makes it, and the runs of a series made so.
+    void changeField(const CErFieldChange& change);
+    void changeFieldsByRuns(const QList<CErFieldChange>& changes);
     bool m_bNew = false;
     CDaoODBCDatabase* m_database = nullptr;
     QString m_name;

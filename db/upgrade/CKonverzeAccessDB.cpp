@@ -436,13 +436,17 @@ bool CKonverzeAccessDB::widenTextColumn(const QString& tabulka, const QString& s
     return standardGroup([&] {
         m_zpravy.ShowDetail(tabulka);
         db.OpenTableDef(t, tabulka);
-        CErField stary = t.GetField(sloupec);
+        CErField stary;
+        stary.m_strName = stare;
         // The answer of the rename is not looked at: adding the new column then tells.
-        try {
-            stary.Rename(stare);
-        } catch (const CDaoException&) {
-        }
-        t.CreateField(CErTableDef::MakeTextField(sloupec, kErText, delka));
+        const auto bezOdpovedi = [](const std::function<void()>& prejmenovat) {
+            try {
+                prejmenovat();
+            } catch (const CDaoException&) {
+            }
+        };
+        t.ChangeFields({{sloupec, stary, bezOdpovedi},
+                        {QString(), CErTableDef::MakeTextField(sloupec, kErText, delka), {}}});
         t.Close();
     });
 }

@@ -393,29 +393,31 @@ bool CKonverzeAccessDB::UpgradeTo800(int)
                 db.OpenTableDef(t, nazev);
             if (!t.IsAttached())
                 return;
-            // The columns added between two other changes go in together.
+            // The columns renamed and added between two other changes go in together.
             // So do the columns made optional one after another (one rebuild of the table).
-            QList<CErField> nove;
+            QList<CErFieldChange> zmeny;
             QStringList volne;
             const auto pridat = [&] {
-                t.CreateFields(nove);
-                nove.clear();
+                t.ChangeFields(zmeny);
+                zmeny.clear();
                 t.MakeFieldsOptional(volne, zmenit);
                 volne.clear();
             };
             for (const QString& popis : KonverzeSloupce(tabulka.sloupce)) {
-                if (popis.startsWith(u'@')) {
-                    pridat();
-                    CErField pole = t.GetField(popis.mid(1).section(u'=', 0, 0));
-                    zmenit([&] { pole.Rename(popis.section(u'=', 1)); });
-                } else if (popis.startsWith(u'%')) {
-                    if (!nove.isEmpty())
+                if (popis.startsWith(u'%')) {
+                    if (!zmeny.isEmpty())
                         pridat();
                     volne.append(popis.mid(1));
+                    continue;
+                }
+                if (!volne.isEmpty())
+                    pridat();
+                if (popis.startsWith(u'@')) {
+                    CErField novy;
+                    novy.m_strName = popis.section(u'=', 1);
+                    zmeny.append({popis.mid(1).section(u'=', 0, 0), novy, zmenit});
                 } else {
-                    if (!volne.isEmpty())
-                        pridat();
-                    nove.append(KonverzeSloupec(popis));
+                    zmeny.append({QString(), KonverzeSloupec(popis), {}});
                 }
             }
             pridat();

@@ -6,9 +6,11 @@
 #include "db/CDaoODBCWorkspace.h"
 #include "db/upgrade/CErSchema.h"
 #include "db/upgrade/CKonverzeAccessDB.h"
+#include "db/upgrade/KonverzeSloupce.h"
 #include "db/upgrade/UpgradeDatabase.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlRecord>
 #include <functional>
@@ -554,13 +556,14 @@ struct SloupcoveData
         }
         return radky;
     }
-    // The schema in its order, every row of every table with its row id and the storage
-    // class of each value, the counters' numbering and the engine's own check.
-    QStringList all()
+    // The schema in its order (with its row ids when asked), every row of every table with its
+    // row id and the storage class of each value, the counters' numbering and the engine's own
+    // check.
+    QStringList all(bool sRowid = false)
     {
-        QStringList vse =
-            rows(QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY "
-                                "rowid"));
+        QStringList vse = rows(QStringLiteral("SELECT %1type, name, tbl_name, sql FROM "
+                                              "sqlite_master ORDER BY rowid")
+                                   .arg(sRowid ? QStringLiteral("rowid, ") : QString()));
         for (const char* tabulka : {"OSNOVA", "PRAZDNA", "ZA_NI"}) {
             QStringList sloupce;
             for (const QString& s : rows(QStringLiteral("SELECT name FROM pragma_table_info('%1')")
@@ -667,7 +670,7 @@ TEST(KonverzeTest, ColumnsChangedTogetherLeaveWhatTheSameChangesOneByOneLeave)
                     }
                 } catch (const CDaoException&) {
                 }
-                vysledky[spolu] += data.all();
+                vysledky[spolu] += data.all(true);
             }
         }
         EXPECT_EQ(vysledky[1], vysledky[0]);
@@ -727,6 +730,165 @@ TEST(KonverzeTest, AColumnRenamedInPlaceLeavesWhatTheEnginesRenameLeaves)
         EXPECT_EQ(vysledky[0], vysledky[1]);
         EXPECT_EQ(chyby[0], chyby[1]);
         EXPECT_EQ(chyby[0].isEmpty(), std::string(stary) == "a" || std::string(stary) == "t");
+    }
+}
+
+// Columns renamed and added to a table in one series, written into its schema rows at once,
+// leave what SQLite's own statements one by one leave (on a connection in the defensive mode,
+// which may not write the schema): the table's text and its indexes' (a plain and a partial
+// one over renamed columns), the schema's order with the saved query made again after a
+// rename, the rows with their row ids and storage classes, the file's schema format and the
+// engine's own check; a change the engine refuses stops the series with the same error, the
+// changes before it made, or is let pass by the caller. In place the schema's version goes up
+// once for what was written together; a table with checks and a file whose format does not
+// take added columns yet go through the engine (which raises the format).
+TEST(KonverzeTest, ColumnsRenamedAndAddedInPlaceLeaveWhatTheEnginesStatementsLeave)
+{
+    struct Pripad
+    {
+        const char* nazev;
+        const char* tabulka;
+        // "@old=new" renames ("@?old=new" lets its error pass); others are added, written as
+        // the upgrade's steps write them ("name:kind", see KonverzeSloupce.h).
+        QStringList zmeny;
+        bool naMiste;
+        bool chyba = false;
+        bool staryFormat = false;
+    };
+    const Pripad pripady[] = {
+        {"added with and without defaults", "MZDY", {"n1:L", "n2:L?", "n3:T20", "n4:O"}, true},
+        {"renames of indexed columns among adds",
+         "MZDY",
+         {"n1:L", "@b=b_stara", "n2:T20", "@A=a_stara", "n3:I"},
+         true},
+        {"a rename to a name the table has, let pass",
+         "MZDY",
+         {"@?a=b", "n1:L", "n2:L?"},
+         true,
+         true},
+        {"a missing column stops", "MZDY", {"n1:L", "n2:L?", "@zadny=z", "n3:L"}, true, true},
+        {"an added column the table has stops",
+         "MZDY",
+         {"n1:L", "n2:T20", "a:L", "n3:L"},
+         true,
+         true},
+        {"a required column without a default stops",
+         "MZDY",
+         {"n1:L", "n2:L", "n3:L!", "n4:L"},
+         true,
+         true},
+        {"a table with checks", "OSNOVA", {"n1:L", "n2:L", "@d=d_stara"}, false},
+        {"a file of an older format",
+         "MZDY",
+         {"n1:L", "@a=a_stara", "n2:T20", "n3:L"},
+         false,
+         false,
+         true},
+    };
+    for (const Pripad& pripad : pripady) {
+        SCOPED_TRACE(pripad.nazev);
+        QStringList vysledky[2];
+        QList<int> chyby[2];
+        qint64 zvyseni[2] = {};
+        for (int stroj = 0; stroj < 2; ++stroj) {
+            SloupcoveData data;
+            CErDatabase db(&data.database);
+            {
+                CErTableDef t;
+                db.CreateTableDef(t, QStringLiteral("MZDY"));
+                CErField cislo = CErTableDef::MakeField(QStringLiteral("id"), kErLong);
+                cislo.m_lAttributes |= kErAutoIncrement;
+                t.CreateField(cislo);
+                t.CreateField(CErTableDef::MakeField(QStringLiteral("a"), kErLong));
+                t.CreateField(CErTableDef::MakeField(QStringLiteral("b"), kErLong));
+                t.CreateField(CErTableDef::MakeTextField(QStringLiteral("t"), kErText, 10));
+                t.Close();
+            }
+            data.exec(QStringLiteral("INSERT INTO MZDY (a, b, t) VALUES (1, 2, 'x'), (11, 12.5, "
+                                     "''), (21, NULL, 'z')"));
+            data.exec(QStringLiteral("CREATE INDEX XIF1MZDY ON MZDY (a, b)"));
+            data.exec(QStringLiteral("CREATE INDEX XIF2MZDY ON MZDY (b) WHERE a > 1"));
+            data.exec(QStringLiteral("CREATE VIEW VYBERMZDY AS SELECT id, a, b FROM MZDY"));
+            data.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+            const auto format = [&] {
+                data.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+                QFile soubor(data.path);
+                EXPECT_TRUE(soubor.open(QIODevice::ReadOnly));
+                return soubor.read(48).mid(44).toHex();
+            };
+            if (pripad.staryFormat) {
+                data.database.Close();
+                QFile soubor(data.path);
+                ASSERT_TRUE(soubor.open(QIODevice::ReadWrite));
+                ASSERT_TRUE(soubor.seek(44));
+                ASSERT_EQ(soubor.write(QByteArray::fromHex("00000001")), 4);
+                soubor.close();
+                data.database.Open(data.path, false, false);
+            }
+            if (stroj == 0)
+                sqlite3_db_config(static_cast<sqlite3*>(data.database.GetSqliteHandle()),
+                                  SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+            const QByteArray formatPred = format();
+            EXPECT_EQ(formatPred, pripad.staryFormat ? "00000001" : "00000004");
+            const auto verze = [&] {
+                return data.rows(QStringLiteral("PRAGMA schema_version")).value(0).toLongLong();
+            };
+            data.exec(QStringLiteral("BEGIN IMMEDIATE"));
+            const qint64 verzePred = verze();
+            const std::function<void(const std::function<void()>&)> propustit =
+                [&](const std::function<void()>& prejmenovat) {
+                    try {
+                        prejmenovat();
+                    } catch (const CDaoException& e) {
+                        chyby[stroj].append(CKonverzeAccessDB::DaoErrorCode(e));
+                    }
+                };
+            QList<CErFieldChange> zmeny;
+            for (const QString& zmena : pripad.zmeny) {
+                if (!zmena.startsWith(u'@')) {
+                    zmeny.append({QString(), KonverzeSloupec(zmena), {}});
+                    continue;
+                }
+                const bool pustit = zmena.startsWith(QLatin1String("@?"));
+                CErField novy;
+                novy.m_strName = zmena.section(u'=', 1);
+                zmeny.append({zmena.mid(pustit ? 2 : 1).section(u'=', 0, 0), novy,
+                              pustit ? propustit : decltype(propustit)()});
+            }
+            CErTableDef t;
+            db.OpenTableDef(t, QString::fromLatin1(pripad.tabulka));
+            try {
+                t.ChangeFields(zmeny);
+            } catch (const CDaoException& e) {
+                chyby[stroj].append(CKonverzeAccessDB::DaoErrorCode(e));
+            }
+            t.Close();
+            zvyseni[stroj] = verze() - verzePred;
+            data.exec(QStringLiteral("COMMIT"));
+            vysledky[stroj] = data.all(true);
+            QStringList sloupce;
+            for (const QString& s : data.rows(QStringLiteral("SELECT name FROM "
+                                                             "pragma_table_info('MZDY')")))
+                sloupce.append(QStringLiteral("typeof([%1]) || ':' || quote([%1])").arg(s));
+            vysledky[stroj] += data.rows(QStringLiteral("SELECT rowid, %1 FROM MZDY ORDER BY rowid")
+                                             .arg(sloupce.join(QStringLiteral(", "))));
+            // The saved query keeps its text, which may name a renamed column.
+            try {
+                vysledky[stroj] += data.rows(QStringLiteral("SELECT * FROM VYBERMZDY"));
+            } catch (const CDaoException&) {
+                vysledky[stroj].append(QStringLiteral("VYBERMZDY names a column gone"));
+            }
+            vysledky[stroj].append(QString::fromLatin1(format()));
+            // Something was changed.
+            EXPECT_GT(zvyseni[stroj], 0);
+        }
+        EXPECT_EQ(vysledky[1], vysledky[0]);
+        EXPECT_EQ(chyby[1], chyby[0]);
+        EXPECT_EQ(chyby[0].size(), pripad.chyba ? 1 : 0);
+        if (pripad.naMiste)
+            EXPECT_LT(zvyseni[1], zvyseni[0]);
+        else
+            EXPECT_EQ(zvyseni[1], zvyseni[0]);
     }
 }
 
