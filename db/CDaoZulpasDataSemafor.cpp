@@ -284,8 +284,16 @@ bool CDaoZulpasData::drzetPracovnika(qint32 firma, qint32 uzivatel, qint32 praco
                                      const QString& guid, qint64& drzeni)
 {
     const CDaoRowValues radek = radekUzivatele(firma, uzivatel, kDruhPracovnik);
+    // The user's row with the holds of every other row that names the employee, read at once.
     CDaoSqlText dotaz(
-        QStringLiteral("SELECT [pracov_id],[serial_num],[semaf_guid] FROM [STAV_SEMAFOR]"));
+        QStringLiteral("SELECT [pracov_id],[serial_num],[semaf_guid],[semaf_flag],(SELECT "
+                       "IFNULL(SUM([semaf_flag]),0) FROM [STAV_SEMAFOR] AS [jiny] WHERE "));
+    CDaoRowValues()
+        .Long(kFirma, firma)
+        .Long(kPracovnik, pracovnik)
+        .Short(kDruh, kDruhPracovnik)
+        .ComposeConditions(*this, dotaz, true);
+    dotaz += QStringLiteral("[jiny].rowid<>[STAV_SEMAFOR].rowid) FROM [STAV_SEMAFOR]");
     BeginWhere(dotaz);
     radek.ComposeConditions(*this, dotaz);
     QStringList sloupce;
@@ -298,7 +306,9 @@ bool CDaoZulpasData::drzetPracovnika(qint32 firma, qint32 uzivatel, qint32 praco
     if (radky.size() != 1)
         return false;
     const std::vector<QVariant>& byl = radky.front();
-    // Counted and named at once; the sum over every row naming the employee decides.
+    // Counted and named at once; the sum over every row naming the employee decides. Where
+    // the user's row holds nothing and no other row holds the employee, that sum is 1 and the
+    // hold is given by the one write.
     CDaoStavSemafor rs(nullptr);
     CDaoRowMapper mapper(*this);
     mapper.Update(rs, radek,
@@ -307,6 +317,10 @@ bool CDaoZulpasData::drzetPracovnika(qint32 firma, qint32 uzivatel, qint32 praco
                       .Expression(kFlag, QStringLiteral("[semaf_flag]+1"))
                       .Long(QStringLiteral("serial_num"), serial)
                       .Text(QStringLiteral("semaf_guid"), guid));
+    if (!byl[3].isNull() && byl[3].toLongLong() == 0 && byl[4].toLongLong() == 0) {
+        drzeni = 1;
+        return true;
+    }
     drzeni = soucetDrzeni(*this, CDaoRowValues()
                                      .Long(kFirma, firma)
                                      .Long(kPracovnik, pracovnik)
@@ -378,22 +392,30 @@ void CDaoZulpasData::ReleaseSemafor(qint32 firma, qint32 uzivatel, qint16 druh)
         return;
     }
     const CDaoRowValues radek = radekUzivatele(firma, uzivatel, druh);
-    CDaoRowMapper(*this).Update(
-        rs, radek, CDaoRowValues().Expression(kFlag, QStringLiteral("[semaf_flag]-1")));
     if (!jeServerovyDruh()) {
-        // The desktop kind frees the rows in the same write that finds no hold left on them
-        // (as the sum below would: no sum is none). Its login rows are not this kind's.
+        // The desktop kind gives the hold back and frees the rows in one write where that
+        // leaves no hold on them (as the sum below would: no sum is none). The holds left are
+        // those counted less one for each row that counts one; the engine reads that
+        // subquery once, before it writes the first row. Its login rows are not this kind's.
         CDaoSqlText statement;
         BeginUpdate(rs, statement);
         volnyRadek(kSerialNum).ComposeSet(*this, statement);
+        statement += QStringLiteral(",[semaf_flag]=[semaf_flag]-1");
         BeginWhere(statement);
         radek.ComposeConditions(*this, statement, true);
-        statement += QStringLiteral("IFNULL((SELECT SUM([semaf_flag]) FROM [STAV_SEMAFOR] WHERE ");
+        statement += QStringLiteral("(SELECT IFNULL(SUM([semaf_flag]),0)-COUNT([semaf_flag]) "
+                                    "FROM [STAV_SEMAFOR] WHERE ");
         radek.ComposeConditions(*this, statement);
-        statement += QStringLiteral("),0)=0");
+        statement += QStringLiteral(")=0");
         ExecuteSQL(statement);
-        return;
+        if (GetDatabase().GetRecordsAffected() > 0)
+            return;
     }
+    // Holds are left (or a server kind): only the hold is given back.
+    CDaoRowMapper(*this).Update(
+        rs, radek, CDaoRowValues().Expression(kFlag, QStringLiteral("[semaf_flag]-1")));
+    if (!jeServerovyDruh())
+        return;
     if (soucetDrzeni(*this, radek) == 0) {
         CDaoSqlText podminka;
         radek.ComposeConditions(*this, podminka);

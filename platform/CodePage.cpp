@@ -199,14 +199,17 @@ QString decode(QByteArrayView bytes, CodePage page)
     const auto& table = tableOf(page);
     QString text;
     text.reserve(bytes.size());
+    // One character for each byte, written in place.
+    text.resize(bytes.size());
+    QChar* znak = text.data();
     for (char byte : bytes) {
         const auto code = static_cast<unsigned char>(byte);
         if (code < 0x80) {
-            text.append(QChar(code));
+            *znak++ = QChar(code);
             continue;
         }
         const char16_t unicode = table[code - 0x80];
-        text.append(unicode ? QChar(unicode) : QChar(QChar::ReplacementCharacter));
+        *znak++ = unicode ? QChar(unicode) : QChar(QChar::ReplacementCharacter);
     }
     return text;
 }

@@ -43,16 +43,30 @@ QStringList RozdelitVetu(QStringView radek, bool orezat)
 {
     QStringList pole;
     pole.reserve(radek.count(kOddelovac) + 1);
+    // A field with an escape is built in `aktualni`; one without is a single run of the line,
+    // made into its text once (trimmed first where asked, as the built text is trimmed after).
     QString aktualni;
-    bool otevrene = false;
+    bool sEscapem = false;
     // Characters that are neither escapes nor separators are taken a run at a time: `zacatek`
     // is where the run not yet added to the field begins.
     qsizetype zacatek = 0;
     const auto pridatUsek = [&](qsizetype konec) {
-        if (konec <= zacatek)
-            return;
-        aktualni += radek.sliced(zacatek, konec - zacatek);
-        otevrene = true;
+        if (konec > zacatek)
+            aktualni += radek.sliced(zacatek, konec - zacatek);
+    };
+    // The field ending at `konec`; an empty one (null) is kept only after the first.
+    const auto uzavrit = [&](qsizetype konec) {
+        if (sEscapem) {
+            pridatUsek(konec);
+            pole.append(orezat ? aktualni.trimmed() : aktualni);
+            aktualni.clear();
+            sEscapem = false;
+        } else if (konec > zacatek) {
+            const QStringView usek = radek.sliced(zacatek, konec - zacatek);
+            pole.append((orezat ? usek.trimmed() : usek).toString());
+        } else if (!pole.isEmpty()) {
+            pole.append(QString());
+        }
     };
     for (qsizetype i = 0; i < radek.size(); ++i) {
         const QChar c = radek[i];
@@ -60,27 +74,19 @@ QStringList RozdelitVetu(QStringView radek, bool orezat)
             pridatUsek(i);
             const QChar dalsi = radek[++i];
             aktualni += dalsi == u'n' ? QChar(u'\n') : dalsi == u'r' ? QChar(u'\r') : dalsi;
-            otevrene = true;
+            sEscapem = true;
             zacatek = i + 1;
         } else if (c == kOddelovac || c == u'\n') {
-            pridatUsek(i);
             // A separator at the very start opens no field.
-            if (otevrene || !pole.isEmpty())
-                pole.append(aktualni);
-            aktualni.clear();
-            otevrene = false;
+            uzavrit(i);
             zacatek = i + 1;
         }
     }
-    pridatUsek(radek.size());
-    if (otevrene)
-        pole.append(aktualni);
-    if (orezat) {
-        for (QString& p : pole)
-            p = p.trimmed();
-        if (pole.size() == 1 && pole.front().isEmpty())
-            pole.clear();
-    }
+    // The last field only when it holds something.
+    if (sEscapem || radek.size() > zacatek)
+        uzavrit(radek.size());
+    if (orezat && pole.size() == 1 && pole.front().isEmpty())
+        pole.clear();
     return pole;
 }
 

@@ -422,6 +422,52 @@ TEST_F(SemaforDavkaTest, ReleaseFreesTheRowOnlyWithTheLastHold)
     EXPECT_TRUE(handler.errors.isEmpty());
 }
 
+// A user who holds one employee is refused a second one on the desktop kind too, however little
+// the others hold: his row keeps the first employee with its one hold.
+TEST_F(SemaforDavkaTest, AUserHoldingAnEmployeeIsRefusedAnother)
+{
+    rowsOf(data, 1);
+    ASSERT_EQ(
+        scoped(data, [&] { return data.AcquireSemafor(1, 1, kPracovnik, 5, kSerial, kGuidA); }), 1);
+    const QString drzi = radek(1);
+    EXPECT_EQ(
+        scoped(data, [&] { return data.AcquireSemafor(1, 1, kPracovnik, 6, kSerial, kGuidA); }), 2);
+    EXPECT_EQ(radek(1), drzi);
+    EXPECT_TRUE(handler.errors.isEmpty());
+}
+
+// Where the user has two rows of the kind, a release gives a hold back on each and frees both
+// only when no hold is left on them, as counted before the write.
+TEST_F(SemaforDavkaTest, AReleaseOverTwoRowsFreesBothOnlyWithoutAHoldLeft)
+{
+    rowsOf(data, 1);
+    scoped(data, [&] {
+        data.InsertSemafor(1, 1, kPracovnik, kSerial);
+        return 0;
+    });
+    const auto uvolnit = [&](const char* drzeni) {
+        exec(QStringLiteral("UPDATE STAV_SEMAFOR SET semaf_flag = CASE WHEN rowid = (SELECT "
+                            "MIN(rowid) FROM STAV_SEMAFOR WHERE uzivatel_id = 1 AND semaf_type = "
+                            "1000) THEN %1 END, pracov_id = 5, semaf_guid = 'g' WHERE "
+                            "uzivatel_id = 1 AND semaf_type = 1000")
+                 .arg(QLatin1String(drzeni)));
+        scoped(data, [&] {
+            data.ReleaseSemafor(1, 1, kPracovnik);
+            return 0;
+        });
+        return value("SELECT group_concat(quote(semaf_flag) || '/' || pracov_id || '/' || "
+                     "quote(semaf_guid), ' ') FROM (SELECT * FROM STAV_SEMAFOR WHERE "
+                     "uzivatel_id = 1 AND semaf_type = 1000 ORDER BY rowid)")
+            .toString();
+    };
+    EXPECT_EQ(uvolnit("1 ELSE 1"), QStringLiteral("0/0/NULL 0/0/NULL"));
+    EXPECT_EQ(uvolnit("2 ELSE 1"), QStringLiteral("1/5/'g' 0/5/'g'"));
+    EXPECT_EQ(uvolnit("1 ELSE 0"), QStringLiteral("0/5/'g' -1/5/'g'"));
+    // Rows counting no hold at all are free after the release.
+    EXPECT_EQ(uvolnit("NULL ELSE NULL"), QStringLiteral("NULL/0/NULL NULL/0/NULL"));
+    EXPECT_TRUE(handler.errors.isEmpty());
+}
+
 // Inside one transaction the rows of ended runs are freed once, not for every employee; a
 // rollback to the savepoint brings them back, and the next lock frees them again.
 TEST_F(SemaforDavkaTest, EndedRunsAreFreedOncePerTransactionAndAgainAfterARollback)
@@ -447,13 +493,13 @@ TEST_F(SemaforDavkaTest, EndedRunsAreFreedOncePerTransactionAndAgainAfterARollba
         // The ended run holds employee 5 again in this transaction.
         EXPECT_EQ(data.AcquireSemafor(1, 2, kPracovnik, 5, kSerial, kGuidA), 1);
         data.ReleaseSemafor(1, 2, kPracovnik);
-        // Another employee's lock, taken and given back: the user's row is read, counted and
-        // named in one write, the holds summed, the count given back and the row freed in one
-        // write each; nothing is freed again.
+        // Another employee's lock, taken and given back: the user's row is read with the
+        // holds of the others on the employee, counted and named in one write, and the hold
+        // given back with the row freed in one more; nothing is freed again.
         const qint64 pred = prikazu();
         EXPECT_EQ(data.AcquireSemafor(1, 2, kPracovnik, 8, kSerial, kGuidA), 1);
         data.ReleaseSemafor(1, 2, kPracovnik);
-        EXPECT_EQ(prikazu() - pred, 5);
+        EXPECT_EQ(prikazu() - pred, 3);
         davka.Commit();
     }
     EXPECT_EQ(value("SELECT COUNT(*) FROM STAV_SEMAFOR WHERE semaf_flag <> 0").toInt(), 0);

@@ -59,6 +59,11 @@ TEST(CodePageTest, UnmappableCharactersAreReplacedAndReported)
     // Bytes that Windows-1250 leaves unassigned decode to the replacement character.
     EXPECT_EQ(decode("\x81", CodePage::Windows1250), QString(QChar::ReplacementCharacter));
     EXPECT_EQ(decode("plain ASCII", CodePage::Oem852), QStringLiteral("plain ASCII"));
+    // Each byte its own character in a longer text: a zero byte stays one, an unassigned byte
+    // is the replacement character, 0x8A is Š.
+    EXPECT_EQ(decode(QByteArrayView("a\0\x81\x8a", 4), CodePage::Windows1250),
+              QStringView(u"a\u0000\uFFFD\u0160", 4).toString());
+    EXPECT_FALSE(decode(QByteArrayView(), CodePage::Windows1250).isNull());
 }
 
 // Long texts go through in blocks of plain ASCII: a letter with a diacritic, a character the

@@ -55,6 +55,14 @@ TEST(SeznamImportRadekTest, FieldsAreSplitAtSeparatorsWithEscapesKept)
     EXPECT_EQ(RozdelitVetu(u"   ", true), QStringList());
     EXPECT_EQ(RozdelitVetu(u"   ", false), QStringList{"   "});
     EXPECT_EQ(RozdelitVetu(u"@280|| a b |x|", true), (QStringList{"@280", "", "a b", "x"}));
+    // A field with nothing between its separators is null; one of blanks, trimmed, is an empty
+    // text; a field with an escape is trimmed after its escapes are read (an escaped line end
+    // at its edge goes with the blanks).
+    const QStringList prazdna = RozdelitVetu(u"@1||  |\\n a\\| ", true);
+    ASSERT_EQ(prazdna, (QStringList{"@1", "", "", "a|"}));
+    EXPECT_TRUE(prazdna[1].isNull());
+    EXPECT_FALSE(prazdna[2].isNull());
+    EXPECT_TRUE(RozdelitVetu(u"@1||x", false)[1].isNull());
     const QString text = QStringLiteral("a|b\\c\r\nd");
     EXPECT_EQ(RozdelitVetu(QStringLiteral("@1||%1|").arg(EscapeVetaPole(text)), false),
               (QStringList{"@1", "", text}));
