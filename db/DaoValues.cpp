@@ -41,6 +41,14 @@ QVariant DateToVariant(const COleDateTime& date)
     return QDateTime(day, time);
 }
 
+QVariant DateToWriteVariant(const COleDateTime& date)
+{
+    if (date.GetStatus() != COleDateTime::valid)
+        return {};
+    return QDateTime(QDate(date.GetYear(), date.GetMonth(), date.GetDay()),
+                     QTime(date.GetHour(), date.GetMinute(), date.GetSecond()), Qt::UTC);
+}
+
 bool DateFromVariant(const QVariant& value, COleDateTime& date)
 {
     if (value.isNull()) {
