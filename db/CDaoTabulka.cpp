@@ -9,7 +9,6 @@
 #include "db/CDaoZulpasData.h"
 #include "db/DaoErrorReport.h"
 #include "db/DaoValues.h"
-#include "db/MzdaRadek.h"
 #include "db/TextWidthRule.h"
 
 #include <QSet>
@@ -528,7 +527,7 @@ void Hodnoty::operator()(const char*, const TextDoSirkySloupce& text)
 
 void Hodnoty::operator()(const char*, const COleDateTime& datum)
 {
-    hodnoty.append(HodnotaDatumu(datum));
+    hodnoty.append(DateToWriteVariant(datum));
 }
 
 void Cteni::operator()(const char* sloupec, QString& text)

@@ -104,6 +104,8 @@ public:
                      int& pozice) const;
     // The width the schema gives the binding's column at `poradi`; 0 for no width.
     int SirkaSloupce(qsizetype poradi) const;
+    // The number of columns the row binding binds.
+    qsizetype PocetVazanych() const { return qsizetype(m_popisyVazby.size()); }
 
     // The rows of one employee of the firm (`sloupecPracovnika` "pracovnik_id" or
     // "ppracovnik_id"), the values of the columns the binding's read names, in their order:
@@ -427,6 +429,7 @@ public:
     QVariantList hodnoty(const Radek& radek) const
     {
         CDaoVazbaRadku::Hodnoty pruchod{m_tabulka};
+        pruchod.hodnoty.reserve(m_tabulka.PocetVazanych());
         Vazba()(pruchod, radek);
         return pruchod.hodnoty;
     }

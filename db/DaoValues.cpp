@@ -41,6 +41,14 @@ QVariant DateToVariant(const COleDateTime& date)
     return QDateTime(day, time);
 }
 
+QVariant DateToWriteVariant(const COleDateTime& date)
+{
+    if (date.GetStatus() != COleDateTime::valid)
+        return {};
+    return QDateTime(QDate(date.GetYear(), date.GetMonth(), date.GetDay()),
+                     QTime(date.GetHour(), date.GetMinute(), date.GetSecond()), Qt::UTC);
+}
+
 bool DateFromVariant(const QVariant& value, COleDateTime& date)
 {
     if (value.isNull()) {
@@ -92,10 +100,29 @@ bool DateFromVariant(const QVariant& value, COleDateTime& date)
 
 QString DateToIsoText(const COleDateTime& date)
 {
-    if (date.GetStatus() != COleDateTime::valid)
+    // "%Y-%m-%d", with " %H:%M:%S" when the time is not midnight, as COleDateTime::Format
+    // writes them (a date out of its calendar gives no text there either), composed directly:
+    // every date a write binds passes here.
+    const int year = date.GetYear();
+    if (date.GetStatus() != COleDateTime::valid || year < 0)
         return {};
-    const bool hasTime = date.GetHour() != 0 || date.GetMinute() != 0 || date.GetSecond() != 0;
-    return date.Format(hasTime ? u"%Y-%m-%d %H:%M:%S" : u"%Y-%m-%d");
+    const int hour = date.GetHour(), minute = date.GetMinute(), second = date.GetSecond();
+    const bool hasTime = hour != 0 || minute != 0 || second != 0;
+    QString text = QString::number(year);
+    text.reserve(text.size() + (hasTime ? 15 : 6));
+    const auto twoDigits = [&text](QChar before, int value) {
+        text += before;
+        text += QChar(u'0' + value / 10);
+        text += QChar(u'0' + value % 10);
+    };
+    twoDigits(u'-', date.GetMonth());
+    twoDigits(u'-', date.GetDay());
+    if (hasTime) {
+        twoDigits(u' ', hour);
+        twoDigits(u':', minute);
+        twoDigits(u':', second);
+    }
+    return text;
 }
 
 QVariant ToDatabaseValue(const QVariant& value, int kind)

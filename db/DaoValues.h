@@ -9,6 +9,10 @@ class COleDateTime;
 
 // A valid date as a QDateTime; a null or invalid date as a null QVariant.
 QVariant DateToVariant(const COleDateTime& date);
+// A valid date as a row's write binds it; a null or invalid date as an invalid QVariant (NULL).
+// Every write takes only the day and the time of the value, never its zone, so the value is
+// made without the local zone's look-up (a system call for each value).
+QVariant DateToWriteVariant(const COleDateTime& date);
 // A value read from the database as a date: QDateTime, QDate, ISO text ("YYYY-MM-DD",
 // "YYYY-MM-DD HH:MM:SS", also with "T"), or a number of days since 30 December 1899.
 // NULL gives the empty date. False when the value is no date.

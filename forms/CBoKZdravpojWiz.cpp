@@ -119,8 +119,9 @@ void CBoKZdravpojWiz::LoadVeta(const CAoVeta& veta, int mode, CBoMzdyStroj* stro
     }
     if (m_pojistovna == 0 && CBoCasovyStav::GetCasovyStav())
         m_pojistovna = CBoCasovyStav::GetKonfig().zdr_pojist;
-    m_adresaWiz.LoadAdresa(m_pojistovna);
-    m_organizaceWiz.LoadOrganizace(m_pojistovna);
+    // The record is only ever applied without a window: the insurer's address and data, which
+    // only a form shows, are not read (an insurer read four times for every employee of a
+    // file); the validation and the save take the insurer's id alone.
     m_organizace.org_id = m_pojistovna;
     m_zmena = 0;
 }

@@ -43,7 +43,8 @@ public:
     // The insurer valid in the processed month and the month's office, for the form view.
     void LoadPracovnik(CBoMzdyStroj* stroj);
     // The insurer named by an import record (kind 5 with the employee's engine, or 45), found
-    // by number and place, else the firm's default insurer.
+    // by number and place, else the firm's default insurer; its id alone, without the address
+    // and the data a form would show.
     void LoadVeta(const CAoVeta& veta, int mode, CBoMzdyStroj* stroj);
     // The insurer chosen in the form (0: none), with its address.
     void VybratPojistovnu(qint32 org);

@@ -197,19 +197,17 @@ void encodeAppend(QStringView text, CodePage page, QByteArray& out, char replace
 QString decode(QByteArrayView bytes, CodePage page)
 {
     const auto& table = tableOf(page);
-    QString text;
-    text.reserve(bytes.size());
     // One character for each byte, written in place.
-    text.resize(bytes.size());
-    QChar* znak = text.data();
+    QString text(bytes.size(), Qt::Uninitialized);
+    char16_t* znak = reinterpret_cast<char16_t*>(text.data());
     for (char byte : bytes) {
         const auto code = static_cast<unsigned char>(byte);
         if (code < 0x80) {
-            *znak++ = QChar(code);
+            *znak++ = char16_t(code);
             continue;
         }
         const char16_t unicode = table[code - 0x80];
-        *znak++ = unicode ? QChar(unicode) : QChar(QChar::ReplacementCharacter);
+        *znak++ = unicode ? unicode : char16_t(QChar::ReplacementCharacter);
     }
     return text;
 }

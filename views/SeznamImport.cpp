@@ -39,52 +39,97 @@ QString EscapeVetaPole(const QString& text)
     return vysledek;
 }
 
+namespace {
+
+// The one-character fields most exchange records are made of ("#" for a value left as it is,
+// a digit), shared instead of allocated for each field.
+QString vetaPoleZnaku(QChar znak)
+{
+    switch (znak.unicode()) {
+    case u'#':
+        return QStringLiteral("#");
+    case u'0':
+        return QStringLiteral("0");
+    case u'1':
+        return QStringLiteral("1");
+    case u'2':
+        return QStringLiteral("2");
+    case u'3':
+        return QStringLiteral("3");
+    case u'4':
+        return QStringLiteral("4");
+    case u'5':
+        return QStringLiteral("5");
+    case u'6':
+        return QStringLiteral("6");
+    case u'7':
+        return QStringLiteral("7");
+    case u'8':
+        return QStringLiteral("8");
+    case u'9':
+        return QStringLiteral("9");
+    default:
+        return QString(znak);
+    }
+}
+
+// A field without escapes, as QString::trimmed gives it when `orezat`: the same text when
+// nothing is cut, an empty (not null) text when only white space was there.
+QString vetaPoleBezEscape(QStringView usek, bool orezat)
+{
+    const QStringView text = orezat ? usek.trimmed() : usek;
+    if (text.size() == 1)
+        return vetaPoleZnaku(text.front());
+    if (text.isEmpty())
+        return QString(usek.data(), 0);
+    return text.toString();
+}
+
+} // namespace
+
 QStringList RozdelitVetu(QStringView radek, bool orezat)
 {
     QStringList pole;
     pole.reserve(radek.count(kOddelovac) + 1);
-    // A field with an escape is built in `aktualni`; one without is a single run of the line,
-    // made into its text once (trimmed first where asked, as the built text is trimmed after).
-    QString aktualni;
-    bool sEscapem = false;
-    // Characters that are neither escapes nor separators are taken a run at a time: `zacatek`
-    // is where the run not yet added to the field begins.
-    qsizetype zacatek = 0;
-    const auto pridatUsek = [&](qsizetype konec) {
-        if (konec > zacatek)
-            aktualni += radek.sliced(zacatek, konec - zacatek);
-    };
-    // The field ending at `konec`; an empty one (null) is kept only after the first.
-    const auto uzavrit = [&](qsizetype konec) {
-        if (sEscapem) {
-            pridatUsek(konec);
-            pole.append(orezat ? aktualni.trimmed() : aktualni);
-            aktualni.clear();
-            sEscapem = false;
-        } else if (konec > zacatek) {
-            const QStringView usek = radek.sliced(zacatek, konec - zacatek);
-            pole.append((orezat ? usek.trimmed() : usek).toString());
-        } else if (!pole.isEmpty()) {
-            pole.append(QString());
+    const qsizetype delka = radek.size();
+    qsizetype i = 0;
+    while (i < delka) {
+        // A field runs to the next separator or line feed that no escape takes; a field without
+        // escapes is taken in one piece.
+        const qsizetype zacatek = i;
+        while (i < delka && radek[i] != kOddelovac && radek[i] != u'\n' &&
+               !(radek[i] == kEscape && i + 1 < delka))
+            ++i;
+        QString hodnota;
+        bool otevrene = i > zacatek;
+        if (i < delka && radek[i] == kEscape) {
+            hodnota = radek.sliced(zacatek, i - zacatek).toString();
+            while (i < delka && radek[i] != kOddelovac && radek[i] != u'\n') {
+                if (radek[i] == kEscape && i + 1 < delka) {
+                    const QChar dalsi = radek[++i];
+                    hodnota += dalsi == u'n' ? QChar(u'\n') : dalsi == u'r' ? QChar(u'\r') : dalsi;
+                } else {
+                    hodnota += radek[i];
+                }
+                ++i;
+            }
+            otevrene = true;
+            if (orezat)
+                hodnota = hodnota.trimmed();
+        } else if (otevrene) {
+            hodnota = vetaPoleBezEscape(radek.sliced(zacatek, i - zacatek), orezat);
         }
-    };
-    for (qsizetype i = 0; i < radek.size(); ++i) {
-        const QChar c = radek[i];
-        if (c == kEscape && i + 1 < radek.size()) {
-            pridatUsek(i);
-            const QChar dalsi = radek[++i];
-            aktualni += dalsi == u'n' ? QChar(u'\n') : dalsi == u'r' ? QChar(u'\r') : dalsi;
-            sEscapem = true;
-            zacatek = i + 1;
-        } else if (c == kOddelovac || c == u'\n') {
-            // A separator at the very start opens no field.
-            uzavrit(i);
-            zacatek = i + 1;
+        if (i == delka) {
+            // The field the line ends with is one only when it holds something.
+            if (otevrene)
+                pole.append(hodnota);
+            break;
         }
+        // A separator at the very start opens no field.
+        if (otevrene || !pole.isEmpty())
+            pole.append(hodnota);
+        ++i;
     }
-    // The last field only when it holds something.
-    if (sEscapem || radek.size() > zacatek)
-        uzavrit(radek.size());
     if (orezat && pole.size() == 1 && pole.front().isEmpty())
         pole.clear();
     return pole;

@@ -57,4 +57,34 @@ TEST(DaoValuesTest, AStoredDateTextIsReadAsItsDayAndTime)
     }
 }
 
+// The text a date is stored as, and the value a row's write binds, which the desktop kind
+// stores as the same text as the date's general value.
+TEST(DaoValuesTest, ADateIsStoredAsTheTextItsFormatWrites)
+{
+    // By hand: a bare day at midnight, the time after it otherwise; the year as it stands.
+    COleDateTime den(2010, 1, 1, 0, 0, 0), cas(2010, 12, 31, 10, 20, 30),
+        sekunda(2010, 2, 1, 0, 0, 1), stary(100, 3, 4, 5, 6, 7);
+    EXPECT_EQ(DateToIsoText(den), QStringLiteral("2010-01-01"));
+    EXPECT_EQ(DateToIsoText(cas), QStringLiteral("2010-12-31 10:20:30"));
+    EXPECT_EQ(DateToIsoText(sekunda), QStringLiteral("2010-02-01 00:00:01"));
+    EXPECT_EQ(DateToIsoText(stary), QStringLiteral("100-03-04 05:06:07"));
+    // An empty date, and a value outside the calendar, have no text.
+    COleDateTime prazdne;
+    prazdne.SetStatus(COleDateTime::null);
+    EXPECT_TRUE(DateToIsoText(prazdne).isNull());
+    EXPECT_TRUE(DateToIsoText(COleDateTime(1.0e7)).isNull());
+    EXPECT_FALSE(DateToWriteVariant(prazdne).isValid());
+    // Days and times across the calendar, fractions of a second rounded as the date's parts
+    // round them: the text its format gives, and a write's value stored as the same text.
+    for (double dny = -600000.3; dny < 2958465.0; dny += 9876.54321) {
+        const COleDateTime datum(dny);
+        SCOPED_TRACE(dny);
+        const bool sCasem =
+            datum.GetHour() != 0 || datum.GetMinute() != 0 || datum.GetSecond() != 0;
+        EXPECT_EQ(DateToIsoText(datum), datum.Format(sCasem ? u"%Y-%m-%d %H:%M:%S" : u"%Y-%m-%d"));
+        EXPECT_EQ(ToDatabaseValue(DateToWriteVariant(datum), 1),
+                  ToDatabaseValue(DateToVariant(datum), 1));
+    }
+}
+
 } // namespace

@@ -71,6 +71,13 @@ TEST(SeznamImportRadekTest, FieldsAreSplitAtSeparatorsWithEscapesKept)
     EXPECT_EQ(RozdelitVetu(u"|\\|x", false), QStringList{"|x"});
     EXPECT_EQ(RozdelitVetu(u"a|b\\", false), (QStringList{"a", "b\\"}));
     EXPECT_EQ(RozdelitVetu(u"ab\\ncd\\rx|e\nf", false), (QStringList{"ab\ncd\rx", "e", "f"}));
+    // Trimmed, an empty field stays null and one of blanks becomes an empty text; one-character
+    // fields and an escaped separator among them, a field cut to one character.
+    const QStringList pole = RozdelitVetu(u"@7||#| 0 |  |\\|#|12|a", true);
+    EXPECT_EQ(pole, (QStringList{"@7", "", "#", "0", "", "|#", "12", "a"}));
+    ASSERT_EQ(pole.size(), 8);
+    EXPECT_TRUE(pole[1].isNull());
+    EXPECT_FALSE(pole[4].isNull());
     EXPECT_EQ(CisloVety({"@271"}), 271);
     EXPECT_EQ(CisloVety({"271"}), 0);
     EXPECT_EQ(LogCesta(QStringLiteral("/tmp/a/KC122026.TXT")), "/tmp/a/KC122026.log");
