@@ -4,6 +4,7 @@
 #include "db/CDaoException.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoODBCRecordset.h"
+#include "db/CDaoRadekSelectu.h"
 #include "db/CDaoSqlText.h"
 #include "db/CDaoZdrojRadku.h"
 #include "db/CDaoZulpasData.h"
@@ -210,6 +211,37 @@ bool CDaoTabulka::RadkyPracovnika(CDaoZulpasData& data, const char* sloupecPraco
         chybaPopisu(
             m_popis->name,
             QStringLiteral("the read of an employee's rows gave %1 columns").arg(sloupce.size()));
+    return true;
+}
+
+bool CDaoTabulka::RadkyPracovnikaPoRadcich(
+    CDaoZulpasData& data, const char* sloupecPracovnika, qint32 firma, qint32 pracovnik,
+    const std::function<void(const std::vector<QVariant>&)>& radek) const
+{
+    const HlavaCteni* hlava = nullptr;
+    for (const HlavaCteni& h : m_hlavyCteni)
+        if (h.sloupec == QLatin1StringView(sloupecPracovnika))
+            hlava = &h;
+    CDaoODBCDatabase& databaze = data.GetDatabase();
+    if (!hlava || databaze.GetDatabaseKind() != 1 || !databaze.IsOpen())
+        return false;
+    CDaoSqlText prikaz(hlava->text, hlava->id);
+    prikaz.bindValue(qlonglong(firma));
+    prikaz.bindValue(qlonglong(pracovnik));
+    std::vector<QVariant> hodnoty;
+    try {
+        databaze.RunReadRows(prikaz, [&](const CDaoRadekSelectu& r) {
+            r.Hodnoty(hodnoty);
+            if (hodnoty.size() != m_popisyCtene.size())
+                chybaPopisu(m_popis->name,
+                            QStringLiteral("the read of an employee's rows gave %1 columns")
+                                .arg(hodnoty.size()));
+            radek(hodnoty);
+        });
+    } catch (const CDaoException& exception) {
+        ReportDaoError(exception, nullptr, nullptr, 0, prikaz.text());
+        throw;
+    }
     return true;
 }
 

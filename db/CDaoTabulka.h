@@ -34,6 +34,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <type_traits>
 #include <vector>
@@ -115,6 +116,12 @@ public:
     // passed on, as every read of a table.
     bool RadkyPracovnika(CDaoZulpasData& data, const char* sloupecPracovnika, qint32 firma,
                          qint32 pracovnik, std::vector<std::vector<QVariant>>& radky) const;
+    // The same rows and values read one after another from the database, each handed to
+    // `radek` while it is the current one and kept nowhere (neither read ahead for a block nor
+    // gathered): for a read that takes each row once. False where RadkyPracovnika is.
+    bool RadkyPracovnikaPoRadcich(
+        CDaoZulpasData& data, const char* sloupecPracovnika, qint32 firma, qint32 pracovnik,
+        const std::function<void(const std::vector<QVariant>&)>& radek) const;
     // The stored value of the `poradi`-th column read from a row of RadkyPracovnika, converted
     // as Hodnota converts it; `sloupec` is the name the binding reads it by.
     QVariant HodnotaCtena(const std::vector<QVariant>& radek, qsizetype poradi,
@@ -408,6 +415,21 @@ public:
             radek(std::move(r));
         }
         return true;
+    }
+
+    // The same read row by row (CDaoTabulka::RadkyPracovnikaPoRadcich), each row's `Radek`
+    // handed to `radek` as it is read.
+    template <class F>
+    bool NactiPracovnikaPoRadcich(CDaoZulpasData& data, const char* sloupecPracovnika,
+                                  qint32 firma, qint32 pracovnik, F&& radek) const
+    {
+        return m_tabulka.RadkyPracovnikaPoRadcich(
+            data, sloupecPracovnika, firma, pracovnik, [&](const std::vector<QVariant>& hodnoty) {
+                Radek r{};
+                CDaoVazbaRadku::Cteni cteni{m_tabulka, hodnoty};
+                Vazba()(cteni, r);
+                radek(std::move(r));
+            });
     }
 
     static std::vector<const char*> cteneSloupce()
