@@ -16,6 +16,7 @@
 #include <QSet>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -184,19 +185,31 @@ void CDaoTabulka::pripravitCteni(const std::vector<const char*>& ctene)
     }
 }
 
-bool CDaoTabulka::RadkyPracovnika(CDaoZulpasData& data, const char* sloupecPracovnika, qint32 firma,
-                                  qint32 pracovnik, std::vector<std::vector<QVariant>>& radky) const
+std::optional<CDaoSqlText> CDaoTabulka::prikazCteni(CDaoZulpasData& data,
+                                                    const char* sloupecPracovnika, qint32 firma,
+                                                    qint32 pracovnik) const
 {
     const HlavaCteni* hlava = nullptr;
     for (const HlavaCteni& h : m_hlavyCteni)
         if (h.sloupec == QLatin1StringView(sloupecPracovnika))
             hlava = &h;
-    CDaoODBCDatabase& databaze = data.GetDatabase();
+    const CDaoODBCDatabase& databaze = data.GetDatabase();
     if (!hlava || databaze.GetDatabaseKind() != 1 || !databaze.IsOpen())
-        return false;
+        return std::nullopt;
     CDaoSqlText prikaz(hlava->text, hlava->id);
     prikaz.bindValue(qlonglong(firma));
     prikaz.bindValue(qlonglong(pracovnik));
+    return prikaz;
+}
+
+bool CDaoTabulka::RadkyPracovnika(CDaoZulpasData& data, const char* sloupecPracovnika, qint32 firma,
+                                  qint32 pracovnik, std::vector<std::vector<QVariant>>& radky) const
+{
+    const std::optional<CDaoSqlText> cteni = prikazCteni(data, sloupecPracovnika, firma, pracovnik);
+    if (!cteni)
+        return false;
+    const CDaoSqlText& prikaz = *cteni;
+    CDaoODBCDatabase& databaze = data.GetDatabase();
     QStringList sloupce;
     radky.clear();
     try {
@@ -218,19 +231,13 @@ bool CDaoTabulka::RadkyPracovnikaPoRadcich(
     CDaoZulpasData& data, const char* sloupecPracovnika, qint32 firma, qint32 pracovnik,
     const std::function<void(const std::vector<QVariant>&)>& radek) const
 {
-    const HlavaCteni* hlava = nullptr;
-    for (const HlavaCteni& h : m_hlavyCteni)
-        if (h.sloupec == QLatin1StringView(sloupecPracovnika))
-            hlava = &h;
-    CDaoODBCDatabase& databaze = data.GetDatabase();
-    if (!hlava || databaze.GetDatabaseKind() != 1 || !databaze.IsOpen())
+    const std::optional<CDaoSqlText> cteni = prikazCteni(data, sloupecPracovnika, firma, pracovnik);
+    if (!cteni)
         return false;
-    CDaoSqlText prikaz(hlava->text, hlava->id);
-    prikaz.bindValue(qlonglong(firma));
-    prikaz.bindValue(qlonglong(pracovnik));
+    const CDaoSqlText& prikaz = *cteni;
     std::vector<QVariant> hodnoty;
     try {
-        databaze.RunReadRows(prikaz, [&](const CDaoRadekSelectu& r) {
+        data.GetDatabase().RunReadRows(prikaz, [&](const CDaoRadekSelectu& r) {
             r.Hodnoty(hodnoty);
             if (hodnoty.size() != m_popisyCtene.size())
                 chybaPopisu(m_popis->name,

@@ -123,8 +123,8 @@ const auto& tabulkaPracovnikuZuzena()
 // row; none gives an empty record), handed to the engine, its name to the statement trace;
 // `poRadcich` read straight from the database (CDaoTabulka::RadkyPracovnikaPoRadcich).
 template <class Tabulka>
-void NactiPracovnika(CDaoZulpasData& data, const Tabulka& tabulka, qint32 firma,
-                     qint32 pracovnik, CBoOtevrenyPracovnik& stroj, bool poRadcich)
+void NactiPracovnika(CDaoZulpasData& data, const Tabulka& tabulka, qint32 firma, qint32 pracovnik,
+                     CBoOtevrenyPracovnik& stroj, bool poRadcich)
 {
     CAoPracovnik zaznam;
     bool prvni = true;
@@ -142,7 +142,8 @@ void NactiPracovnika(CDaoZulpasData& data, const Tabulka& tabulka, qint32 firma,
             zaznam = tabulka.Nacti(rs);
     }
     stroj.SetPracovnik(zaznam);
-    data.WriteTrace(FormatJmenoPracovnika(zaznam));
+    if (data.IsTraceOpen())
+        data.WriteTrace(FormatJmenoPracovnika(zaznam));
 }
 
 // The key of one employee's PRAC row, in the order the statements name it.

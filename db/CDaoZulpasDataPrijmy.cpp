@@ -237,8 +237,7 @@ void CDaoZulpasData::LoadPrijmySSPZuzene(qint32 firma, qint32 pracovnik,
 {
     // Read row by row, as LoadPracZuzene.
     const auto pridat = [&stroj](const CAoPrijmySSPS& prijem) { pridatPrijemSSP(stroj, prijem); };
-    if (prijmySSPZuzene().NactiPracovnikaPoRadcich(*this, "pracovnik_id", firma, pracovnik,
-                                                    pridat))
+    if (prijmySSPZuzene().NactiPracovnikaPoRadcich(*this, "pracovnik_id", firma, pracovnik, pridat))
         return;
     CDaoPrijmySSP rs(&GetDatabase());
     rs.SetJenHodnoty(true);
