@@ -25,16 +25,6 @@ std::string blokKlicTabulky(const char* jmeno)
     return klic;
 }
 
-// The tables of one open of a database at one version of its schema, with the positions of
-// their employee columns.
-struct SledovaneTabulky
-{
-    qint64 otevreni = 0;
-    qint64 schema = -1;
-    std::unordered_map<std::string, std::vector<int>> sloupcePracovnika;
-    std::unordered_set<std::string> tabulky;
-};
-
 } // namespace
 
 struct CDaoBlokPracovnikuHaky
@@ -49,13 +39,14 @@ struct CDaoBlokPracovnikuHaky
         const char* jmeno = tabulka ? tabulka : "";
         if (!posledni.platny || posledni.jmeno != jmeno) {
             std::string klic = blokKlicTabulky(tabulka);
-            const auto sloupce = blok->m_sloupcePracovnika.find(klic);
+            const auto& sloupcePracovnika = blok->m_tabulkyDatabaze->sloupcePracovnika;
+            const auto sloupce = sloupcePracovnika.find(klic);
             blok->m_zapsane.insert(std::move(klic));
             posledni.jmeno = jmeno;
             posledni.platny = true;
             posledni.sloupce = nullptr;
             posledni.zmeneni = nullptr;
-            if (sloupce != blok->m_sloupcePracovnika.end()) {
+            if (sloupce != sloupcePracovnika.end()) {
                 posledni.sloupce = &sloupce->second;
                 posledni.zmeneni = &blok->m_zmeneno[sloupce->first];
             }
@@ -124,7 +115,14 @@ void CDaoBlokPracovniku::sledovatZapisy()
 {
     // The tables are read once for an open of the database and a version of its schema (which
     // any change of the schema, by any program, raises): reading every table's columns again
-    // for each block cost as much as the rows of a few of its employees.
+    // for each block cost as much as the rows of a few of its employees, and so did a copy of
+    // them for each block.
+    struct SledovaneTabulky
+    {
+        qint64 otevreni = 0;
+        qint64 schema = -1;
+        std::shared_ptr<const TabulkyDatabaze> tabulky;
+    };
     thread_local SledovaneTabulky posledni;
     qint64 schema = -1;
     {
@@ -134,8 +132,9 @@ void CDaoBlokPracovniku::sledovatZapisy()
         CDaoODBCDatabase::Finish(verze);
     }
     const qint64 otevreni = m_databaze.GetOpenSerial();
-    if (schema < 0 || posledni.otevreni != otevreni || posledni.schema != schema) {
-        posledni = {};
+    if (schema < 0 || posledni.otevreni != otevreni || posledni.schema != schema ||
+        !posledni.tabulky) {
+        auto nove = std::make_shared<TabulkyDatabaze>();
         // Every table, with the positions SQLite gives the values of its employee columns by.
         QSqlQuery& dotaz = m_databaze.RunPrepared(
             CDaoSqlText("SELECT m.name, p.cid FROM sqlite_master m LEFT JOIN "
@@ -144,17 +143,15 @@ void CDaoBlokPracovniku::sledovatZapisy()
         while (dotaz.next()) {
             std::string tabulka = blokKlicTabulky(dotaz.value(0).toString().toUtf8().constData());
             if (!dotaz.value(1).isNull())
-                posledni.sloupcePracovnika[tabulka].push_back(dotaz.value(1).toInt());
+                nove->sloupcePracovnika[tabulka].push_back(dotaz.value(1).toInt());
             // SQLite's own tables change without telling.
             if (tabulka.rfind("SQLITE_", 0) != 0)
-                posledni.tabulky.insert(std::move(tabulka));
+                nove->tabulky.insert(std::move(tabulka));
         }
         CDaoODBCDatabase::Finish(dotaz);
-        posledni.otevreni = otevreni;
-        posledni.schema = schema;
+        posledni = {otevreni, schema, std::move(nove)};
     }
-    m_sloupcePracovnika = posledni.sloupcePracovnika;
-    m_tabulky = posledni.tabulky;
+    m_tabulkyDatabaze = posledni.tabulky;
 }
 
 CDaoBlokPracovniku::Tvar& CDaoBlokPracovniku::tvar(const CDaoSqlText& statement)
@@ -186,7 +183,7 @@ CDaoBlokPracovniku::Tvar& CDaoBlokPracovniku::tvar(const CDaoSqlText& statement)
         const QString sloupec = shoda.captured(4);
         novy.sloupec = sloupec.mid(1, sloupec.size() - 2).toLower().toStdString();
         // Only a table whose writes the block sees (a view's would go to other tables).
-        novy.vhodny = m_sloupcePracovnika.count(novy.jmeno) > 0;
+        novy.vhodny = m_tabulkyDatabaze->sloupcePracovnika.count(novy.jmeno) > 0;
         // The employee's id comes last, so that taking it off a row moves none of the values.
         novy.blokText = QStringLiteral(") SELECT ") + shoda.captured(1) +
                         QStringLiteral(",zulpas_blok.zulpas_blok_id FROM zulpas_blok CROSS JOIN ") +
@@ -195,7 +192,7 @@ CDaoBlokPracovniku::Tvar& CDaoBlokPracovniku::tvar(const CDaoSqlText& statement)
     } else if (const QRegularExpressionMatch tabulky = vzorTabulky.match(text);
                tabulky.hasMatch()) {
         novy.jmeno = blokKlicTabulky(tabulky.captured(1).toUtf8().constData());
-        novy.vhodny = m_tabulky.count(novy.jmeno) > 0;
+        novy.vhodny = m_tabulkyDatabaze->tabulky.count(novy.jmeno) > 0;
     }
     Tvar& ulozeny = m_tvary.emplace(std::move(klic), std::move(novy)).first->second;
     if (ulozeny.pracovnika && ulozeny.vhodny)
@@ -252,7 +249,7 @@ void CDaoBlokPracovniku::ZapamatovatChybejici(std::string_view tabulka, qint32 f
 {
     std::string jmeno(tabulka);
     if (!m_platny || sqlite3_get_autocommit(static_cast<sqlite3*>(m_spojeni)) != 0 ||
-        m_zapsane.count(jmeno) || !m_tabulky.count(jmeno))
+        m_zapsane.count(jmeno) || !m_tabulkyDatabaze->tabulky.count(jmeno))
         return;
     m_chybejici[std::move(jmeno)].insert({firma, klic});
 }

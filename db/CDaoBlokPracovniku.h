@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -132,16 +133,22 @@ private:
     std::unordered_map<CDaoSqlKey, Tvar, CDaoSqlKey::Hash> m_tvary;
     // The selects of one employee's rows by their table (the key is the name the select keeps).
     std::unordered_map<std::string_view, std::vector<const Tvar*>> m_tvaryTabulek;
-    // The employee columns of each table (their positions), and the employees whose rows of the
-    // table were changed while the block lives.
-    std::unordered_map<std::string, std::vector<int>> m_sloupcePracovnika;
+    // Every table of the database with the positions of its employee columns, as read for an
+    // open of the database and a version of its schema: shared by the blocks made meanwhile,
+    // never changed (a change of the schema makes new ones).
+    struct TabulkyDatabaze
+    {
+        std::unordered_map<std::string, std::vector<int>> sloupcePracovnika;
+        std::unordered_set<std::string> tabulky;
+    };
+    std::shared_ptr<const TabulkyDatabaze> m_tabulkyDatabaze;
+    // The employees whose rows of a table were changed while the block lives.
     std::unordered_map<std::string, QSet<qint32>> m_zmeneno;
-    // Every table of the database and the tables written while the block lives.
-    std::unordered_set<std::string> m_tabulky;
+    // The tables written while the block lives.
     std::unordered_set<std::string> m_zapsane;
     // The table of the last row written, as SQLite named it, with its employee columns and its
     // changed employees (none when it has no employee column). Elements of the maps above stay
-    // where they are while the block lives, and neither map loses any.
+    // where they are while the block lives, and none loses any.
     struct PosledniZapis
     {
         bool platny = false;

@@ -2,7 +2,9 @@
 
 #include <QString>
 #include <QUtf8StringView>
+#include <QVariant>
 #include <QtGlobal>
+#include <vector>
 
 // The current row of a select read row by row: its values by column number.
 class CDaoRadekSelectu
@@ -16,4 +18,7 @@ public:
     // The text of the column as its stored UTF-8 bytes, without a copy: valid only while the
     // row is the current one (empty for NULL).
     virtual QUtf8StringView TextUtf8(int sloupec) const = 0;
+    // Every value of the row in column order, each as a read of whole rows gives it
+    // (CDaoODBCDatabase::RunRead), into `hodnoty`, which takes the row's number of columns.
+    virtual void Hodnoty(std::vector<QVariant>& hodnoty) const = 0;
 };

@@ -172,6 +172,23 @@ public:
         return znaky ? QUtf8StringView(znaky, sqlite3_column_bytes(m_prikaz, sloupec))
                      : QUtf8StringView();
     }
+    void Hodnoty(std::vector<QVariant>& hodnoty) const override
+    {
+        const int pocet = sqlite3_column_count(m_prikaz);
+        hodnoty.resize(std::size_t(pocet));
+        const SqliteZamekRadku zamek(m_prikaz);
+        for (int i = 0; i < pocet; ++i) {
+            // Row after row of one select a whole number mostly follows one: it is written
+            // into the value in place, the value sqliteHodnota gives, without making another.
+            QVariant& cil = hodnoty[std::size_t(i)];
+            sqlite3_value* hodnota = sqlite3_column_value(m_prikaz, i);
+            if (sqlite3_value_type(hodnota) == SQLITE_INTEGER &&
+                cil.metaType() == QMetaType::fromType<qlonglong>())
+                *static_cast<qlonglong*>(cil.data()) = sqlite3_value_int64(hodnota);
+            else
+                cil = sqliteHodnota(m_prikaz, i);
+        }
+    }
 
 private:
     sqlite3_stmt* m_prikaz;

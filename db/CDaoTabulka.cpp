@@ -4,6 +4,7 @@
 #include "db/CDaoException.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoODBCRecordset.h"
+#include "db/CDaoRadekSelectu.h"
 #include "db/CDaoSqlText.h"
 #include "db/CDaoZdrojRadku.h"
 #include "db/CDaoZulpasData.h"
@@ -14,6 +15,7 @@
 #include <QSet>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -182,19 +184,31 @@ void CDaoTabulka::pripravitCteni(const std::vector<const char*>& ctene)
     }
 }
 
-bool CDaoTabulka::RadkyPracovnika(CDaoZulpasData& data, const char* sloupecPracovnika, qint32 firma,
-                                  qint32 pracovnik, std::vector<std::vector<QVariant>>& radky) const
+std::optional<CDaoSqlText> CDaoTabulka::prikazCteni(CDaoZulpasData& data,
+                                                    const char* sloupecPracovnika, qint32 firma,
+                                                    qint32 pracovnik) const
 {
     const HlavaCteni* hlava = nullptr;
     for (const HlavaCteni& h : m_hlavyCteni)
         if (h.sloupec == QLatin1StringView(sloupecPracovnika))
             hlava = &h;
-    CDaoODBCDatabase& databaze = data.GetDatabase();
+    const CDaoODBCDatabase& databaze = data.GetDatabase();
     if (!hlava || databaze.GetDatabaseKind() != 1 || !databaze.IsOpen())
-        return false;
+        return std::nullopt;
     CDaoSqlText prikaz(hlava->text, hlava->id);
     prikaz.bindValue(qlonglong(firma));
     prikaz.bindValue(qlonglong(pracovnik));
+    return prikaz;
+}
+
+bool CDaoTabulka::RadkyPracovnika(CDaoZulpasData& data, const char* sloupecPracovnika, qint32 firma,
+                                  qint32 pracovnik, std::vector<std::vector<QVariant>>& radky) const
+{
+    const std::optional<CDaoSqlText> cteni = prikazCteni(data, sloupecPracovnika, firma, pracovnik);
+    if (!cteni)
+        return false;
+    const CDaoSqlText& prikaz = *cteni;
+    CDaoODBCDatabase& databaze = data.GetDatabase();
     QStringList sloupce;
     radky.clear();
     try {
@@ -209,6 +223,31 @@ bool CDaoTabulka::RadkyPracovnika(CDaoZulpasData& data, const char* sloupecPraco
         chybaPopisu(
             m_popis->name,
             QStringLiteral("the read of an employee's rows gave %1 columns").arg(sloupce.size()));
+    return true;
+}
+
+bool CDaoTabulka::RadkyPracovnikaPoRadcich(
+    CDaoZulpasData& data, const char* sloupecPracovnika, qint32 firma, qint32 pracovnik,
+    const std::function<void(const std::vector<QVariant>&)>& radek) const
+{
+    const std::optional<CDaoSqlText> cteni = prikazCteni(data, sloupecPracovnika, firma, pracovnik);
+    if (!cteni)
+        return false;
+    const CDaoSqlText& prikaz = *cteni;
+    std::vector<QVariant> hodnoty;
+    try {
+        data.GetDatabase().RunReadRows(prikaz, [&](const CDaoRadekSelectu& r) {
+            r.Hodnoty(hodnoty);
+            if (hodnoty.size() != m_popisyCtene.size())
+                chybaPopisu(m_popis->name,
+                            QStringLiteral("the read of an employee's rows gave %1 columns")
+                                .arg(hodnoty.size()));
+            radek(hodnoty);
+        });
+    } catch (const CDaoException& exception) {
+        ReportDaoError(exception, nullptr, nullptr, 0, prikaz.text());
+        throw;
+    }
     return true;
 }
 

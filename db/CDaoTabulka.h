@@ -34,11 +34,14 @@
 #include <algorithm>
 #include <atomic>
 #include <cstddef>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <type_traits>
 #include <vector>
 
 class CDaoODBCRecordset;
+class CDaoSqlText;
 class CDaoZulpasData;
 
 class CDaoTabulka
@@ -117,6 +120,13 @@ public:
     // passed on, as every read of a table.
     bool RadkyPracovnika(CDaoZulpasData& data, const char* sloupecPracovnika, qint32 firma,
                          qint32 pracovnik, std::vector<std::vector<QVariant>>& radky) const;
+    // The same rows and values read one after another from the database, each handed to
+    // `radek` while it is the current one and kept nowhere (neither read ahead for a block nor
+    // gathered): for a read that takes each row once. False where RadkyPracovnika is.
+    bool
+    RadkyPracovnikaPoRadcich(CDaoZulpasData& data, const char* sloupecPracovnika, qint32 firma,
+                             qint32 pracovnik,
+                             const std::function<void(const std::vector<QVariant>&)>& radek) const;
     // The stored value of the `poradi`-th column read from a row of RadkyPracovnika, converted
     // as Hodnota converts it; `sloupec` is the name the binding reads it by.
     QVariant HodnotaCtena(const std::vector<QVariant>& radek, qsizetype poradi,
@@ -176,6 +186,10 @@ private:
                            const char* sloupec) const;
     // The selects of RadkyPracovnika, where the table and the columns read allow them.
     void pripravitCteni(const std::vector<const char*>& ctene);
+    // The select of the employee's rows with the firm and the employee bound; none where
+    // RadkyPracovnika reads none.
+    std::optional<CDaoSqlText> prikazCteni(CDaoZulpasData& data, const char* sloupecPracovnika,
+                                           qint32 firma, qint32 pracovnik) const;
     QVariantList hodnotyRadku(const QVariantList& radek) const;
     QVariantList hodnotyVlozeni(const QVariantList& klic, const QVariantList& radek) const;
     QVariantList porovnaneRadku(const QVariantList& radek) const;
@@ -410,6 +424,21 @@ public:
             radek(std::move(r));
         }
         return true;
+    }
+
+    // The same read row by row (CDaoTabulka::RadkyPracovnikaPoRadcich), each row's `Radek`
+    // handed to `radek` as it is read.
+    template <class F>
+    bool NactiPracovnikaPoRadcich(CDaoZulpasData& data, const char* sloupecPracovnika, qint32 firma,
+                                  qint32 pracovnik, F&& radek) const
+    {
+        return m_tabulka.RadkyPracovnikaPoRadcich(
+            data, sloupecPracovnika, firma, pracovnik, [&](const std::vector<QVariant>& hodnoty) {
+                Radek r{};
+                CDaoVazbaRadku::Cteni cteni{m_tabulka, hodnoty};
+                Vazba()(cteni, r);
+                radek(std::move(r));
+            });
     }
 
     static std::vector<const char*> cteneSloupce()

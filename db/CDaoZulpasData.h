@@ -818,6 +818,9 @@ public:
 
     // -- PRIJMY_SSP, PRIJMY, PROHLASENI, PRIJMY_MES, RODINA: income, family, declarations --
     void LoadPrijmySSP(qint32 firma, qint32 pracovnik, CBoMzdyStrojPrijemce& stroj);
+    // The same for a narrowed open (CBoMzdyStroj::SetZuzeneCteni): each record's month and
+    // its prijem, dnp and nahrzp; vzspoj keeps its empty value.
+    void LoadPrijmySSPZuzene(qint32 firma, qint32 pracovnik, CBoMzdyStrojPrijemce& stroj);
     void InsertPrijmySSP(qint32 firma, qint32 pracovnik, const class CAoPrijmySSPS& prijem);
     void UpdatePrijmySSP(qint32 firma, qint32 pracovnik, const CAoPrijmySSPS& prijem,
                          const CAoPrijmySSPS* precteno = nullptr);
@@ -864,6 +867,9 @@ public:
     // -- PPOMER: employment relations --
     // True when at least one relation was read.
     bool LoadPomery(qint32 firma, qint32 pracovnik, CBoMzdyStrojPrijemce& stroj);
+    // The same for a narrowed open (CBoMzdyStroj::SetZuzeneCteni): of each relation only its
+    // number, start and end; the other members keep their empty values.
+    bool LoadPomeryZuzene(qint32 firma, qint32 pracovnik, CBoMzdyStrojPrijemce& stroj);
     void InsertPomer(qint32 firma, qint32 pracovnik, const class CAoPracPomerS& pomer);
     void UpdatePomer(qint32 firma, qint32 pracovnik, const CAoPracPomerS& pomer);
     // The relation's UVAZEK, NEPRIT and MZDA rows, then its PPOMER row.
@@ -1260,6 +1266,10 @@ public:
     // Hands the row to the engine (the empty values when there is none) and writes the name
     // to the statement trace.
     void LoadPrac(qint32 firma, qint32 pracovnik, class CBoOtevrenyPracovnik& stroj);
+    // The same for a narrowed open (CBoMzdyStroj::SetZuzeneCteni): only the names, the birth
+    // surname and number, the period computed and the incomplete flag; the other members keep
+    // their empty values.
+    void LoadPracZuzene(qint32 firma, qint32 pracovnik, CBoOtevrenyPracovnik& stroj);
     // The month up to which the employee's pay is computed (PRAC.pocitane_obdobi); the empty
     // period when there is no such employee.
     CAoObdobi GetPocitaneObdobi(qint32 firma, qint32 pracovnik);

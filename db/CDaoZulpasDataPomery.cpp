@@ -106,24 +106,57 @@ const auto& tabulkaPomeru()
     return TabulkaRadku<CAoPracPomerS, VazbaPomeru, "PPOMER">();
 }
 
-} // namespace
+// What a narrowed open reads of a relation: its number, the engine's key of it, and the dates
+// that say in which months it runs.
+struct VazbaPomeruZuzena
+{
+    template <class P, class R> void operator()(P& p, R& r) const
+    {
+        p("cislo_pp", r.cislo_pp);
+        p("praczac", r.praczac);
+        p("prackon", r.prackon);
+    }
+};
 
-bool CDaoZulpasData::LoadPomery(qint32 firma, qint32 pracovnik, CBoMzdyStrojPrijemce& stroj)
+const auto& tabulkaPomeruZuzena()
+{
+    return TabulkaRadku<CAoPracPomerS, VazbaPomeruZuzena, "PPOMER">();
+}
+
+// The employee's relations through the table's binding, handed to the engine in their key
+// order, `poRadcich` read straight from the database; true when at least one was read.
+template <class Tabulka>
+bool NactiPomery(CDaoZulpasData& data, const Tabulka& tabulka, qint32 firma, qint32 pracovnik,
+                 CBoMzdyStrojPrijemce& stroj, bool poRadcich)
 {
     bool nacteno = false;
     const auto pridat = [&](const CAoPracPomerS& pomer) {
         stroj.AddPomer(pomer);
         nacteno = true;
     };
-    if (tabulkaPomeru().NactiPracovnika(*this, "pracovnik_id", firma, pracovnik, pridat))
+    if (poRadcich ? tabulka.NactiPracovnikaPoRadcich(data, "pracovnik_id", firma, pracovnik, pridat)
+                  : tabulka.NactiPracovnika(data, "pracovnik_id", firma, pracovnik, pridat))
         return nacteno;
-    CDaoPPomer rs(&GetDatabase());
+    CDaoPPomer rs(&data.GetDatabase());
     rs.SetJenHodnoty(true); // read through the binding alone
-    OpenByPracovnik(rs, firma, pracovnik);
+    data.OpenByPracovnik(rs, firma, pracovnik);
     for (; !rs.IsEOF(); rs.MoveNext())
-        pridat(tabulkaPomeru().Nacti(rs));
+        pridat(tabulka.Nacti(rs));
     rs.Close();
     return nacteno;
+}
+
+} // namespace
+
+bool CDaoZulpasData::LoadPomery(qint32 firma, qint32 pracovnik, CBoMzdyStrojPrijemce& stroj)
+{
+    return NactiPomery(*this, tabulkaPomeru(), firma, pracovnik, stroj, false);
+}
+
+bool CDaoZulpasData::LoadPomeryZuzene(qint32 firma, qint32 pracovnik, CBoMzdyStrojPrijemce& stroj)
+{
+    // As LoadPracZuzene, read row by row.
+    return NactiPomery(*this, tabulkaPomeruZuzena(), firma, pracovnik, stroj, true);
 }
 
 void CDaoZulpasData::InsertPomer(qint32 firma, qint32 pracovnik, const CAoPracPomerS& pomer)

@@ -97,6 +97,55 @@ const auto& tabulkaPracovniku()
     return TabulkaRadku<CAoPracovnik, VazbaPracovnika, "PRAC">();
 }
 
+// What a narrowed open reads of the PRAC row: the names and the birth number the income
+// confirmations print, the period computed and the incomplete flag the open checks.
+struct VazbaPracovnikaZuzena
+{
+    template <class P, class R> void operator()(P& p, R& r) const
+    {
+        p("logicky_neuplny", r.logicky_neuplny);
+        p("rodne_cislo", r.rodne_cislo);
+        p("rodne_prijmeni", r.rodne_prijmeni);
+        p("prijmeni", r.prijmeni);
+        p("jmeno", r.jmeno);
+        p("titul_pred", r.titul_pred);
+        p("titul_za", r.titul_za);
+        ObdobiPracovnika(p, r);
+    }
+};
+
+const auto& tabulkaPracovnikuZuzena()
+{
+    return TabulkaRadku<CAoPracovnik, VazbaPracovnikaZuzena, "PRAC">();
+}
+
+// The employee's one row through the table's binding (the first, as a recordset's current
+// row; none gives an empty record), handed to the engine, its name to the statement trace;
+// `poRadcich` read straight from the database (CDaoTabulka::RadkyPracovnikaPoRadcich).
+template <class Tabulka>
+void NactiPracovnika(CDaoZulpasData& data, const Tabulka& tabulka, qint32 firma, qint32 pracovnik,
+                     CBoOtevrenyPracovnik& stroj, bool poRadcich)
+{
+    CAoPracovnik zaznam;
+    bool prvni = true;
+    const auto vzit = [&](CAoPracovnik&& radek) {
+        if (std::exchange(prvni, false))
+            zaznam = std::move(radek);
+    };
+    if (!(poRadcich
+              ? tabulka.NactiPracovnikaPoRadcich(data, "ppracovnik_id", firma, pracovnik, vzit)
+              : tabulka.NactiPracovnika(data, "ppracovnik_id", firma, pracovnik, vzit))) {
+        CDaoPrac rs(&data.GetDatabase());
+        rs.SetJenHodnoty(true); // read through the binding alone
+        data.OpenByPPracovnik(rs, firma, pracovnik);
+        if (!rs.IsEOF())
+            zaznam = tabulka.Nacti(rs);
+    }
+    stroj.SetPracovnik(zaznam);
+    if (data.IsTraceOpen())
+        data.WriteTrace(FormatJmenoPracovnika(zaznam));
+}
+
 // The key of one employee's PRAC row, in the order the statements name it.
 CDaoRowValues KlicPracovnika(qint32 firma, qint32 pracovnik)
 {
@@ -155,23 +204,14 @@ void NastavPocitaneObdobi(CDaoZulpasData& data, const CDaoRowValues& key, const 
 
 void CDaoZulpasData::LoadPrac(qint32 firma, qint32 pracovnik, CBoOtevrenyPracovnik& stroj)
 {
-    // The employee's one row (the first, as a recordset's current row; none gives an empty
-    // record).
-    CAoPracovnik zaznam;
-    bool prvni = true;
-    const auto vzit = [&](CAoPracovnik&& radek) {
-        if (std::exchange(prvni, false))
-            zaznam = std::move(radek);
-    };
-    if (!tabulkaPracovniku().NactiPracovnika(*this, "ppracovnik_id", firma, pracovnik, vzit)) {
-        CDaoPrac rs(&GetDatabase());
-        rs.SetJenHodnoty(true); // read through the binding alone
-        OpenByPPracovnik(rs, firma, pracovnik);
-        if (!rs.IsEOF())
-            zaznam = tabulkaPracovniku().Nacti(rs);
-    }
-    stroj.SetPracovnik(zaznam);
-    WriteTrace(FormatJmenoPracovnika(zaznam));
+    NactiPracovnika(*this, tabulkaPracovniku(), firma, pracovnik, stroj, false);
+}
+
+void CDaoZulpasData::LoadPracZuzene(qint32 firma, qint32 pracovnik, CBoOtevrenyPracovnik& stroj)
+{
+    // A report run's walk takes each employee's row once: read ahead for a block of
+    // employees, its few values cost more to keep and hand over than to read.
+    NactiPracovnika(*this, tabulkaPracovnikuZuzena(), firma, pracovnik, stroj, true);
 }
 
 CAoObdobi CDaoZulpasData::GetPocitaneObdobi(qint32 firma, qint32 pracovnik)

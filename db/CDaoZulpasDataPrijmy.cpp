@@ -54,6 +54,31 @@ const auto& prijmySSP()
     return TabulkaRadku<CAoPrijmySSPS, VazbaSSP, "PRIJMY_SSP">();
 }
 
+// What a narrowed open reads of an income record: its month and the three amounts the income
+// confirmations sum.
+struct VazbaSSPZuzena
+{
+    template <class P, class R> void operator()(P& p, R& r) const
+    {
+        p("mesic", r.mesic);
+        p("prijem", r.prijem);
+        p("dnp", r.dnp);
+        p("nahrzp", r.nahrzp);
+    }
+};
+
+const auto& prijmySSPZuzene()
+{
+    return TabulkaRadku<CAoPrijmySSPS, VazbaSSPZuzena, "PRIJMY_SSP">();
+}
+
+// The stored month's period code, written again as the engine keys its records.
+void pridatPrijemSSP(CBoMzdyStrojPrijemce& stroj, CAoPrijmySSPS prijem)
+{
+    prijem.mesic = GetObdobiKod(ObdobiFromKod(prijem.mesic));
+    stroj.AddPrijemSSP(prijem);
+}
+
 // The income, advance, withholding and relief amounts that a yearly record and a month's
 // income from a payer both hold, under the same column names.
 template <class P, class R> void castkyDane(P& p, R& r)
@@ -196,10 +221,7 @@ void CDaoZulpasData::LoadPrijmySSP(qint32 firma, qint32 pracovnik, CBoMzdyStrojP
 {
     if (BezRadkuPracovnika(GetDatabase(), "PRIJMY_SSP", "pracovnik_id", firma, pracovnik))
         return;
-    const auto pridat = [&stroj](CAoPrijmySSPS prijem) {
-        prijem.mesic = GetObdobiKod(ObdobiFromKod(prijem.mesic));
-        stroj.AddPrijemSSP(prijem);
-    };
+    const auto pridat = [&stroj](const CAoPrijmySSPS& prijem) { pridatPrijemSSP(stroj, prijem); };
     if (prijmySSP().NactiPracovnika(*this, "pracovnik_id", firma, pracovnik, pridat))
         return;
     CDaoPrijmySSP rs(&GetDatabase());
@@ -207,6 +229,21 @@ void CDaoZulpasData::LoadPrijmySSP(qint32 firma, qint32 pracovnik, CBoMzdyStrojP
     OpenByPracovnik(rs, firma, pracovnik);
     for (; !rs.IsEOF(); rs.MoveNext())
         pridat(prijmySSP().Nacti(rs));
+    rs.Close();
+}
+
+void CDaoZulpasData::LoadPrijmySSPZuzene(qint32 firma, qint32 pracovnik,
+                                         CBoMzdyStrojPrijemce& stroj)
+{
+    // Read row by row, as LoadPracZuzene.
+    const auto pridat = [&stroj](const CAoPrijmySSPS& prijem) { pridatPrijemSSP(stroj, prijem); };
+    if (prijmySSPZuzene().NactiPracovnikaPoRadcich(*this, "pracovnik_id", firma, pracovnik, pridat))
+        return;
+    CDaoPrijmySSP rs(&GetDatabase());
+    rs.SetJenHodnoty(true);
+    OpenByPracovnik(rs, firma, pracovnik);
+    for (; !rs.IsEOF(); rs.MoveNext())
+        pridat(prijmySSPZuzene().Nacti(rs));
     rs.Close();
 }
 

@@ -95,9 +95,11 @@ public:
     // The source reads the last month of its period alone (its finishing step works from it,
     // its month steps keep nothing): the run need not load its other months.
     virtual bool IsJenPosledniMesic() const { return false; }
-    // The source reads of the open employee only his personal data, relations, stored
-    // state-social-support incomes and the employee items of a month (the department): the run
-    // may open him narrowed (CBoMzdyStroj::SetZuzeneCteni) when every source of it says so.
+    // The source reads of the open employee only his names and birth number, his relations'
+    // numbers and dates, the months and amounts of his stored state-social-support incomes
+    // and the employee items of a month (the department): the run may open him narrowed
+    // (CBoMzdyStroj::SetZuzeneCteni) when every source of it says so. A source that reads
+    // anything more must not say so: a narrowed open leaves the rest empty.
     virtual bool IsZuzeneCteni() const { return false; }
     ~CBoZdroj() override;
     virtual bool IsActive() const { return m_zruseno == 0; }

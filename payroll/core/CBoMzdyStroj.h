@@ -102,11 +102,13 @@ public:
     bool IsOtevren() const { return m_otevren; }
     qint32 GetPracovnikId() const { return m_pracovnikId; }
     bool IsJenProCteni() const { return m_jenProCteni; }
-    // A read-only open for a report run whose sources read only the employee's personal data,
-    // relations, stored state-social-support incomes and each month's employee items (the
-    // department): only those rows are read, a month's employee items alone, and the months
-    // are neither linked to the months before them nor given the later months' changes. Takes
-    // effect at the next read-only open; off by default.
+    // A read-only open for a report run whose sources read only the employee's names and
+    // birth number, the numbers and dates of his relations, the months and amounts of his
+    // stored state-social-support incomes and each month's employee items (the department):
+    // only those columns and rows are read (the other members stay empty), a month's employee
+    // items alone, the months are neither linked to the months before them nor given the later
+    // months' changes, and no reference copy for a save is kept. Takes effect at the next
+    // read-only open; off by default.
     void SetZuzeneCteni(bool zuzene) { m_zuzeneCteni = zuzene; }
     // Whether the open employee was read so.
     bool IsZuzeneOtevreni() const { return m_zuzeneOtevreni; }

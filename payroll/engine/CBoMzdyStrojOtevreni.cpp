@@ -58,14 +58,22 @@ int CBoMzdyStroj::OpenPracovnik(qint32 pracovnik, bool jenProCteni)
     m_pracovnikId = pracovnik;
     m_zuzeneOtevreni = jenProCteni && m_zuzeneCteni;
     CBoMzdyStrojNacteni nacteni(*this);
-    data.LoadPrac(firma, pracovnik, nacteni);
+    // Narrowed, only what the open checks and the sources that asked for it read (the names,
+    // the relations' dates).
+    if (m_zuzeneOtevreni)
+        data.LoadPracZuzene(firma, pracovnik, nacteni);
+    else
+        data.LoadPrac(firma, pracovnik, nacteni);
     m_pracovnik.ppracovnik_id = pracovnik;
     m_mesic.SetObdobi(m_pracovnik.pocitane_obdobi);
     m_mesicRef.SetObdobi(m_pracovnik.pocitane_obdobi);
     if (!m_pracovnik.pocitane_obdobi.IsEqual(kontext.GetAktualniObdobi()))
         return vycistit();
 
-    data.LoadPomery(firma, pracovnik, nacteni);
+    if (m_zuzeneOtevreni)
+        data.LoadPomeryZuzene(firma, pracovnik, nacteni);
+    else
+        data.LoadPomery(firma, pracovnik, nacteni);
     // In a selected past period at least one relation must have begun.
     if (kontext.IsMinuleObdobi() &&
         std::none_of(m_pomery.begin(), m_pomery.end(), [&](const CAoPracPomerS& p) {
@@ -74,7 +82,7 @@ int CBoMzdyStroj::OpenPracovnik(qint32 pracovnik, bool jenProCteni)
         return vycistit();
     if (m_zuzeneOtevreni) {
         m_otevren = true;
-        data.LoadPrijmySSP(firma, pracovnik, nacteni);
+        data.LoadPrijmySSPZuzene(firma, pracovnik, nacteni);
     } else {
         data.LoadOsdata(firma, pracovnik, m_person);
         m_otevren = true;
@@ -97,7 +105,10 @@ int CBoMzdyStroj::OpenPracovnik(qint32 pracovnik, bool jenProCteni)
     }
 
     LoadMes(m_mesic);
-    CopyReference();
+    // The reference copies serve a save alone, which an open for reading never makes; a
+    // narrowed open, for reading only, keeps none.
+    if (!m_zuzeneOtevreni)
+        CopyReference();
 
     if (kontext.IsMinuleObdobi()) {
         if (m_pracovnik.logicky_neuplny != 0)

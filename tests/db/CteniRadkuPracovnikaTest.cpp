@@ -82,6 +82,16 @@ protected:
             [&radky](PrijemCteny&& r) { radky.push_back(std::move(r)); }));
         return radky;
     }
+
+    // Row by row, each row handed over while it is the current one.
+    std::vector<PrijemCteny> poRadcich(qint32 pracovnik)
+    {
+        std::vector<PrijemCteny> radky;
+        EXPECT_TRUE(tabulkaPrijmuCteneho().NactiPracovnikaPoRadcich(
+            m_data, "pracovnik_id", kFirma, pracovnik,
+            [&radky](PrijemCteny&& r) { radky.push_back(std::move(r)); }));
+        return radky;
+    }
 };
 
 TEST_F(CteniRadkuPracovnikaTest, TheRowsAndValuesAreThoseOfTheRecordsetRead)
@@ -104,6 +114,11 @@ TEST_F(CteniRadkuPracovnikaTest, TheRowsAndValuesAreThoseOfTheRecordsetRead)
     EXPECT_EQ(bezRecordsetu(100), ocekavane);
     EXPECT_EQ(bezRecordsetu(101), zRecordsetu(101));
     EXPECT_TRUE(bezRecordsetu(102).empty());
+    // Row by row each column's value follows one of another kind (a whole number after a
+    // text, a real after a whole number) and the same again.
+    EXPECT_EQ(poRadcich(100), ocekavane);
+    EXPECT_EQ(poRadcich(101), zRecordsetu(101));
+    EXPECT_TRUE(poRadcich(102).empty());
 
     // From a block read ahead for a walk that only reads: one select for both employees.
     CDaoTransScopeGuard transakce(m_data.GetTransScope());

@@ -319,6 +319,17 @@ TEST_F(DukazBehTest, TheStateSupportIncomesAreTheSameReadNarrowedAndInFull)
         if (n <= 3) {
             ASSERT_TRUE(stroj.m_mesic.SetZarazeniUtvar(6, 0, {})) << n;
         }
+        // The personal data a confirmation prints beyond the name, and a relation that ends
+        // within the period.
+        if (n == 5) {
+            stroj.m_pracovnik.titul_pred = QStringLiteral("Ing.");
+            stroj.m_pracovnik.titul_za = QStringLiteral("Ph.D.");
+            stroj.m_pracovnik.rodne_prijmeni = QStringLiteral("Starý");
+            stroj.m_pracovnik.rodne_cislo = QStringLiteral("8001011234");
+            stroj.m_pracovnik.nema_rodcis = 0;
+        }
+        if (n == 6)
+            stroj.m_pomery.front().prackon = InitDatum(2010, 2, 15);
         ASSERT_TRUE(stroj.SavePracovnik()) << n;
         stroj.ClosePracovnik();
     }
@@ -374,6 +385,20 @@ TEST_F(DukazBehTest, TheStateSupportIncomesAreTheSameReadNarrowedAndInFull)
     EXPECT_EQ(radek(kLstRok, 1), QStringLiteral("0|31002|0|0|Výroba|") + interval);
     EXPECT_EQ(radek(kLstCtvrtleti, 4), QStringLiteral("1|31008|0|50|Výroba|") + interval);
     EXPECT_EQ(radek(kLstRok, 7), QStringLiteral("0|31014|100|0|Výroba|") + interval);
+    // Employee 6's relation ends on 15 February, in the quarter of the incomes: the interval
+    // ends with it in both.
+    const QString doUnora = QStringLiteral("\n 1. 1.2010\t15. 2.2010\t\n 1. 1.2010\n15. 2.2010");
+    EXPECT_EQ(radek(kLstRok, 6), QStringLiteral("0|31012|0|0|Výroba|") + doUnora);
+    EXPECT_EQ(radek(kLstCtvrtleti, 6), QStringLiteral("1|31012|0|0|Výroba|") + doUnora);
+    // Employee 5: the titles joined by ", " after the name, and by "," in the identity lines
+    // with the birth surname and the birth number in its text form.
+    EXPECT_EQ(value(QStringLiteral("SELECT uplne_jmeno || '|' || texty FROM ZSEST_PRIJEM_SSP "
+                                   "WHERE kod_lst=%1 AND pracovnik_id=%2")
+                        .arg(kLstRok)
+                        .arg(m_ids[4]))
+                  .toString(),
+              QStringLiteral("Zaměstnanec 05 Jan Ing., Ph.D.|Zaměstnanec 05\nJan\nIng.,Ph.D.\n"
+                             "Starý\n800101/1234\n"));
     EXPECT_EQ(radek(kLstRok, kPracovniku), QString());
     // 49 x 31 000 + 2 x (1 + ... + 49) = 1 519 000 + 2 450.
     EXPECT_EQ(value(QStringLiteral("SELECT sum(prijem_cistmes) FROM ZSEST_PRIJEM_SSP WHERE "
