@@ -72,11 +72,26 @@ const auto& prijmySSPZuzene()
     return TabulkaRadku<CAoPrijmySSPS, VazbaSSPZuzena, "PRIJMY_SSP">();
 }
 
-// The stored month's period code, written again as the engine keys its records.
-void pridatPrijemSSP(CBoMzdyStrojPrijemce& stroj, CAoPrijmySSPS prijem)
+// The employee's income records through the table's binding, each with the stored month's
+// period code written again as the engine keys its records; `poRadcich` read straight from the
+// database (CDaoTabulka::RadkyPracovnikaPoRadcich).
+template <class Tabulka>
+void NactiPrijmySSP(CDaoZulpasData& data, const Tabulka& tabulka, qint32 firma, qint32 pracovnik,
+                    CBoMzdyStrojPrijemce& stroj, bool poRadcich)
 {
-    prijem.mesic = GetObdobiKod(ObdobiFromKod(prijem.mesic));
-    stroj.AddPrijemSSP(prijem);
+    const auto pridat = [&stroj](CAoPrijmySSPS prijem) {
+        prijem.mesic = GetObdobiKod(ObdobiFromKod(prijem.mesic));
+        stroj.AddPrijemSSP(prijem);
+    };
+    if (poRadcich ? tabulka.NactiPracovnikaPoRadcich(data, "pracovnik_id", firma, pracovnik, pridat)
+                  : tabulka.NactiPracovnika(data, "pracovnik_id", firma, pracovnik, pridat))
+        return;
+    CDaoPrijmySSP rs(&data.GetDatabase());
+    rs.SetJenHodnoty(true); // read through the binding alone
+    data.OpenByPracovnik(rs, firma, pracovnik);
+    for (; !rs.IsEOF(); rs.MoveNext())
+        pridat(tabulka.Nacti(rs));
+    rs.Close();
 }
 
 // The income, advance, withholding and relief amounts that a yearly record and a month's
@@ -221,30 +236,14 @@ void CDaoZulpasData::LoadPrijmySSP(qint32 firma, qint32 pracovnik, CBoMzdyStrojP
 {
     if (BezRadkuPracovnika(GetDatabase(), "PRIJMY_SSP", "pracovnik_id", firma, pracovnik))
         return;
-    const auto pridat = [&stroj](const CAoPrijmySSPS& prijem) { pridatPrijemSSP(stroj, prijem); };
-    if (prijmySSP().NactiPracovnika(*this, "pracovnik_id", firma, pracovnik, pridat))
-        return;
-    CDaoPrijmySSP rs(&GetDatabase());
-    rs.SetJenHodnoty(true); // read through the binding alone
-    OpenByPracovnik(rs, firma, pracovnik);
-    for (; !rs.IsEOF(); rs.MoveNext())
-        pridat(prijmySSP().Nacti(rs));
-    rs.Close();
+    NactiPrijmySSP(*this, prijmySSP(), firma, pracovnik, stroj, false);
 }
 
 void CDaoZulpasData::LoadPrijmySSPZuzene(qint32 firma, qint32 pracovnik,
                                          CBoMzdyStrojPrijemce& stroj)
 {
     // Read row by row, as LoadPracZuzene.
-    const auto pridat = [&stroj](const CAoPrijmySSPS& prijem) { pridatPrijemSSP(stroj, prijem); };
-    if (prijmySSPZuzene().NactiPracovnikaPoRadcich(*this, "pracovnik_id", firma, pracovnik, pridat))
-        return;
-    CDaoPrijmySSP rs(&GetDatabase());
-    rs.SetJenHodnoty(true);
-    OpenByPracovnik(rs, firma, pracovnik);
-    for (; !rs.IsEOF(); rs.MoveNext())
-        pridat(prijmySSPZuzene().Nacti(rs));
-    rs.Close();
+    NactiPrijmySSP(*this, prijmySSPZuzene(), firma, pracovnik, stroj, true);
 }
 
 void CDaoZulpasData::InsertPrijmySSP(qint32 firma, qint32 pracovnik, const CAoPrijmySSPS& prijem)
