@@ -1,12 +1,15 @@
 #include "app/CBoKRegdataWiz.h"
 
 #include "app/CAoZulRegData.h"
+#include "app/CBoLoginSluzby.h"
+#include "app/CBoZulKonverze.h"
 #include "app/CZulpasDoc.h"
 #include "app/DataSetFolder.h"
 #include "common/CreateAdresar.h"
 #include "common/DesktopShortcut.h"
 #include "common/Language.h"
 #include "db/CDaoException.h"
+#include "db/CDaoZulpasData.h"
 #include "db/recordsets/NewDataSet.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/IKontrolaZpravy.h"
@@ -78,6 +81,27 @@ bool CBoKRegdataWiz::LoadDataSada(const QString& nazev)
     m_vlastnik = reg.GetDatabaseOwner();
     m_exclusive = reg.GetDatabaseExclusive() ? 1 : 0;
     return true;
+}
+
+bool CBoKRegdataWiz::Konvertovat900(CBoLoginZpravy& zpravy)
+{
+    if (m_nova)
+        return false;
+    CAoZulRegData reg(m_skupina);
+    reg.SetDataNazev(m_nazev);
+    if (!reg.Load() || reg.GetDatabaseProvider() != kDesktop)
+        return false;
+    CDaoZulpasData data;
+    data.SetSettings(&reg);
+    if (ReopenDatabase(&data, true) == 0) {
+        if (data.IsHeldByAnother())
+            zpravy.ShowMessage(kSadaDrzena, {m_nazev});
+        return false;
+    }
+    const bool hotovo = CBoZulKonverze::RebuildDatabase(data, zpravy);
+    data.CloseDatabase();
+    data.Close();
+    return hotovo;
 }
 
 int CBoKRegdataWiz::chyba(const QString& text)

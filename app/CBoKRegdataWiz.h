@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class CBoLoginZpravy;
 class CZulpasDoc;
 
 // The controller of the data-set registration form: a new or a registered data set with its
@@ -33,6 +34,13 @@ public:
     bool IsNova() const { return m_nova; }
     // The folder the launcher goes to instead of the settings' choice (tests, empty = theirs).
     void SetSlozkaZastupce(const QString& slozka) { m_slozkaZastupce = slozka; }
+
+    // The rebuild of the report work tables of 9.00 on the registered desktop data set as its
+    // settings are stored, opened under the owner account for it alone and closed after;
+    // false when it could not be opened (told) or the rebuild did not run.
+    bool Konvertovat900(CBoLoginZpravy& zpravy);
+    // The registered data set is held exclusively by another run (its name).
+    static constexpr int kSadaDrzena = 15574;
 
     int Validate(int mode) override;
     int Save(int mode) override;

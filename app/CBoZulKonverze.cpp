@@ -249,6 +249,15 @@ bool CBoZulKonverze::UpgradeDatabase(CDaoZulpasData& data, CBoLoginZpravy& zprav
                              ulozena - ulozena % kKonverzePriznak);
 }
 
+bool CBoZulKonverze::RebuildDatabase(CDaoZulpasData& data, CBoLoginZpravy& zpravy)
+{
+    constexpr int kVerze900 = 900;
+    const qint32 ulozena = qMax(data.ReadDatabaseVersion(), 0);
+    KonverzeLoginZpravy okno(zpravy);
+    return ::RebuildDatabase(data.GetDatabase(), ulozena % kKonverzePriznak, kVerze900, kVerze900,
+                             true, okno);
+}
+
 int CBoZulKonverze::RunPostUpgrade(CDaoZulpasData& data, qint32 verzeFirmy, int verzeProgramu,
                                    bool releaseVerze)
 {

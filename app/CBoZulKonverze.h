@@ -33,6 +33,11 @@ public:
     bool PrevzitStarySoubor(CAoZulRegData& regData, CBoLoginZpravy& zpravy,
                             int verzeProgramu) override;
 
+    // The rebuild of the report work tables of 9.00 on the data set opened under the owner
+    // account, from the data-set settings dialog: asked, after the upgrade's copy, only on a
+    // data set of 9.00 or 9.01; false when it did not run.
+    static bool RebuildDatabase(CDaoZulpasData& data, CBoLoginZpravy& zpravy);
+
     // How an older file is read: mdbtools' reader unless a test hands over its own; null with
     // the reason when the file cannot be read.
     using CteniStareDatabaze =

@@ -1,6 +1,7 @@
 #include "app/CUiKRegdataDlg.h"
 
 #include "app/CAoZulRegData.h"
+#include "app/CUiLoginZpravy.h"
 #include "ui/DlgItem.h"
 #include "ui/FilePickers.h"
 
@@ -59,13 +60,16 @@ CUiKRegdataDlg::CUiKRegdataDlg(const CZulpasDoc& doc, const QString& skupina, QW
     volba(QStringLiteral("Vytvořit zástupce pro spuštění"), kIdZastupce);
 
     auto* radek = new QHBoxLayout;
-    radek->addStretch();
     const auto tlacitko = [&](const QString& text, int id) {
         auto* button = new QPushButton(text, this);
         button->setAutoDefault(false);
         SetDlgCtrlID(button, id);
         radek->addWidget(button);
+        return button;
     };
+    QPushButton* konverze = tlacitko(QStringLiteral("Konvertovat 9.00"), kIdKonvertovat900);
+    connect(konverze, &QPushButton::clicked, this, [this] { Konvertovat900(); });
+    radek->addStretch();
     tlacitko(QStringLiteral("OK"), kIdOk);
     tlacitko(QStringLiteral("Storno"), kIdCancel);
     sloupec->addLayout(radek);
@@ -115,6 +119,12 @@ void CUiKRegdataDlg::VybratSoubor(QLineEdit* soubor)
         soubor->setText(cesta);
 }
 
+void CUiKRegdataDlg::Konvertovat900()
+{
+    CUiLoginZpravy zpravy(this);
+    m_mapa.GetData().Konvertovat900(zpravy);
+}
+
 void CUiKRegdataDlg::UpdateControls()
 {
     const CBoKRegdataWiz& data = m_mapa.GetData();
@@ -126,4 +136,7 @@ void CUiKRegdataDlg::UpdateControls()
         vyber->setEnabled(desktop);
     m_mapa.SetDisabled(kIdDsn, desktop);
     m_mapa.SetDisabled(kIdServer, desktop);
+    // Only a registered desktop data set, as its settings are stored, can be rebuilt.
+    if (QWidget* konverze = GetDlgItem(this, kIdKonvertovat900))
+        konverze->setEnabled(!data.IsNova() && desktop);
 }

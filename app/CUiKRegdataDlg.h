@@ -29,6 +29,8 @@ public:
     static constexpr int kIdZastupce = 1011;
     // The "..." button that picks the database file.
     static constexpr int kIdSouborVyber = 1012;
+    // The rebuild of the report work tables of a data set of 9.00.
+    static constexpr int kIdKonvertovat900 = 1094;
 
     // A new registration.
     CUiKRegdataDlg(const CZulpasDoc& doc, const QString& skupina, int mode, QWidget* parent);
@@ -45,6 +47,7 @@ public:
 private:
     CUiKRegdataDlg(const CZulpasDoc& doc, const QString& skupina, QWidget* parent);
     void VybratSoubor(QLineEdit* soubor);
+    void Konvertovat900();
 
     CBoKontrolaMapa<CBoKRegdataWiz> m_mapa;
 };

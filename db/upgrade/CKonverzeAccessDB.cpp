@@ -327,6 +327,21 @@ bool CKonverzeAccessDB::Convert(int od, int na, qint32 priznak)
     return vysledek;
 }
 
+bool CKonverzeAccessDB::RebuildSameVersion(int od, int na)
+{
+    m_aktualni = od;
+    m_cilova = na;
+    m_hloubka = 1;
+    if (od != na)
+        return false;
+    // As in the strict steps, every error stops: a table or query only half made again would
+    // be taken for done.
+    m_prisne = true;
+    const bool vysledek = Rebuild900(od);
+    m_prisne = false;
+    return vysledek;
+}
+
 bool CKonverzeAccessDB::standardGroup(const std::function<void()>& prikaz)
 {
     try {

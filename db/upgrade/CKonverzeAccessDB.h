@@ -59,6 +59,13 @@ public:
     // version stored (the flag a data set of a test program carries above the version).
     bool Convert(int od, int na, qint32 priznak = 0);
 
+    // The rebuild of a data set at `od`, equal to `na` (else false at once): the report work
+    // tables and the stored record sheets of the 2009 form made again empty, with their saved
+    // queries; the stored version stays. True when every part was made; false after the
+    // triage's message, and the caller rolls back. Runs inside the caller's transaction.
+    bool RebuildSameVersion(int od, int na);
+    bool Rebuild900(int verze);
+
     // True to go on with the next statement after `e`, false to abort the step.
     bool CheckDaoError(const CDaoException& e, int od, int na, bool tichy, bool nenalezenoFatalni);
     // The code of the triage for an engine error of SQLite, by its text.

@@ -158,6 +158,33 @@ QString WriteUpgradeCopy(CDaoODBCDatabase& database, int ulozenaVerze, int verze
     return cesta;
 }
 
+namespace {
+
+// Nothing starts without the copy: written, read back and named to the user.
+bool upgradeCopy(CDaoODBCDatabase& database, int od, int na, CKonverzeZpravy& zpravy)
+{
+    QString chyba;
+    const QString kopie = WriteUpgradeCopy(database, od, na, chyba);
+    if (kopie.isEmpty()) {
+        zpravy.ShowMessage(kKonverzeZalohaSelhala, {chyba});
+        return false;
+    }
+    zpravy.ShowMessage(kKonverzeZaloha, {QDir::toNativeSeparators(kopie)});
+    return true;
+}
+
+void upgradeReportError(const CDaoException& e, int od, int na, const char* funkce)
+{
+    QString kontext;
+    if (!LoadStringJazyk(kontext, kKonverzeChybaDb, 1))
+        kontext = QStringLiteral("(%d -> %d)");
+    kontext.replace(kontext.indexOf(QLatin1String("%d")), 2, QString::number(od));
+    kontext.replace(kontext.indexOf(QLatin1String("%d")), 2, QString::number(na));
+    ReportDaoError(e, funkce, __FILE__, __LINE__, kontext);
+}
+
+} // namespace
+
 bool UpgradeDatabase(CDaoODBCDatabase& database, int ulozenaVerze, int verzeProgramu, bool zeptat,
                      CKonverzeZpravy& zpravy, qint32 priznak)
 {
@@ -171,23 +198,47 @@ bool UpgradeDatabase(CDaoODBCDatabase& database, int ulozenaVerze, int verzeProg
         return false;
     if (zeptat && !zpravy.AskQuestion(kKonverzeOtazka))
         return false;
-    QString chyba;
-    const QString kopie = WriteUpgradeCopy(database, ulozenaVerze, verzeProgramu, chyba);
-    if (kopie.isEmpty()) {
-        zpravy.ShowMessage(kKonverzeZalohaSelhala, {chyba});
+    if (!upgradeCopy(database, ulozenaVerze, verzeProgramu, zpravy))
         return false;
-    }
-    zpravy.ShowMessage(kKonverzeZaloha, {QDir::toNativeSeparators(kopie)});
     CKonverzeAccessDB konverze(database, zpravy);
     try {
         konverze.Convert(ulozenaVerze, verzeProgramu, priznak);
     } catch (const CDaoException& e) {
-        QString kontext;
-        if (!LoadStringJazyk(kontext, kKonverzeChybaDb, 1))
-            kontext = QStringLiteral("(%d -> %d)");
-        kontext.replace(kontext.indexOf(QLatin1String("%d")), 2, QString::number(ulozenaVerze));
-        kontext.replace(kontext.indexOf(QLatin1String("%d")), 2, QString::number(verzeProgramu));
-        ReportDaoError(e, __func__, __FILE__, __LINE__, kontext);
+        upgradeReportError(e, ulozenaVerze, verzeProgramu, __func__);
     }
+    return true;
+}
+
+bool RebuildDatabase(CDaoODBCDatabase& database, int ulozenaVerze, int od, int na, bool zeptat,
+                     CKonverzeZpravy& zpravy)
+{
+    if (database.GetDatabaseKind() != 1)
+        return true;
+    // A later data set holds these tables in the shape its own steps gave them, with their
+    // keys and relations: the tables of 9.00 would break it.
+    if (ulozenaVerze < 900 || ulozenaVerze > 901) {
+        zpravy.ShowMessage(kKonverzeJen900, {CKonverzeAccessDB::FormatVerze(ulozenaVerze)});
+        return false;
+    }
+    if (zeptat && !zpravy.AskQuestion(kKonverzeOtazka))
+        return false;
+    if (!upgradeCopy(database, od, na, zpravy))
+        return false;
+    const auto prikaz = [&](const char* sql) {
+        database.Execute(CDaoSqlText(QString::fromLatin1(sql)));
+    };
+    CKonverzeAccessDB konverze(database, zpravy);
+    try {
+        prikaz("BEGIN IMMEDIATE");
+        const bool hotovo = konverze.RebuildSameVersion(od, na);
+        prikaz(hotovo ? "COMMIT" : "ROLLBACK");
+    } catch (const CDaoException& e) {
+        try {
+            prikaz("ROLLBACK");
+        } catch (const CDaoException&) {
+        }
+        upgradeReportError(e, od, na, __func__);
+    }
+    zpravy.ShowMessage(kKonverzeUkoncena);
     return true;
 }

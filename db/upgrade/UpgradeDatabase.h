@@ -10,6 +10,8 @@ inline constexpr int kKonverzeZaloha = 5933;       // where the copy was written
 inline constexpr int kKonverzeChybaDb = 5068;      // the context of an engine error
 inline constexpr int kKonverzeZalohaPrefix = 7046; // the copy's name
 inline constexpr int kKonverzeZalohaSelhala = 15561;
+inline constexpr int kKonverzeUkoncena = 6251; // the rebuild's end, whatever its result
+inline constexpr int kKonverzeJen900 = 15573;  // the rebuild refused for the version
 
 // Brings the open desktop data set from the stored version to the program's. Nothing starts
 // without a copy of the data set written beside it and read back complete. False when it
@@ -23,3 +25,12 @@ bool UpgradeDatabase(CDaoODBCDatabase& database, int ulozenaVerze, int verzeProg
 // up that is free, and checks it; the copy's path, or an empty text with `chyba` set.
 QString WriteUpgradeCopy(CDaoODBCDatabase& database, int ulozenaVerze, int verzeProgramu,
                          QString& chyba);
+
+// The rebuild of the report work tables and the stored record sheets of the 2009 form, with
+// their saved queries, of the open desktop data set at `ulozenaVerze` (without the flag above
+// the version), from the data-set settings: only a data set of 9.00 or 9.01, after the
+// question when `zeptat` is set and after the copy of the data set, in one transaction that a
+// failure rolls back; the stored version stays. False when it refuses, when the user declines
+// or when the copy fails; else true, after the message that the rebuild ended.
+bool RebuildDatabase(CDaoODBCDatabase& database, int ulozenaVerze, int od, int na, bool zeptat,
+                     CKonverzeZpravy& zpravy);

@@ -1,6 +1,8 @@
 // The step to 9.02: the work tables of the 2009 reports, the stored 2009 pension-insurance
 // record sheets with their keys, saved queries and relations, the sickness benefit
 // application's work tables anew, and the cost objects' kind index and relation defined again.
+// Also the rebuild of those tables and queries on a data set of 9.00 or 9.01, which makes them
+// as this step does; the step then finds them there and keeps them.
 
 #include "db/CDaoException.h"
 #include "db/CDaoODBCDatabase.h"
@@ -9,6 +11,8 @@
 #include "db/upgrade/KonverzeSloupce.h"
 
 #include <QByteArray>
+#include <QList>
+#include <functional>
 
 namespace {
 
@@ -173,6 +177,13 @@ void vytvorIndex902(const CErDatabase& db, const char* tabulka, const char* naze
     t.Close();
 }
 
+// The three batch queries, in order; one that is there already keeps its text.
+void vytvorDotazy902(const CErDatabase& db)
+{
+    for (const auto& dotaz : kDotazy902)
+        KonverzeDotaz(db, dotaz[0], dotaz[1]);
+}
+
 } // namespace
 
 bool CKonverzeAccessDB::UpgradeTo902(int)
@@ -219,11 +230,7 @@ bool CKonverzeAccessDB::UpgradeTo902(int)
         return false;
 
     showPhase(QStringLiteral("Vytváření pohledů..."));
-    // A saved query that is there already keeps its text.
-    if (!standardGroup([&] {
-            for (const auto& dotaz : kDotazy902)
-                KonverzeDotaz(db, dotaz[0], dotaz[1]);
-        }))
+    if (!standardGroup([&] { vytvorDotazy902(db); }))
         return false;
 
     dataPhaseWithoutChanges();
@@ -235,5 +242,43 @@ bool CKonverzeAccessDB::UpgradeTo902(int)
     } catch (const CDaoException&) {
         return false;
     }
+    return true;
+}
+
+bool CKonverzeAccessDB::Rebuild900(int)
+{
+    const CErDatabase db(&m_database);
+    // Only a table or query that is not there passes; any other error stops the rebuild with
+    // the triage's message, and the caller's rollback gives the data set back as it was (a
+    // table dropped and not made again would lose the reports' data without a word).
+    const auto zrusit = [&](const std::function<void()>& prikaz) {
+        try {
+            prikaz();
+        } catch (const CDaoException& e) {
+            return CheckDaoError(e, m_aktualni, m_cilova, true, false);
+        }
+        return true;
+    };
+    showPhase(QStringLiteral("Rušení tabulek, relací..."));
+    const QList<Tabulka902> tabulky = noveTabulky902();
+    for (const Tabulka902& tabulka : tabulky)
+        if (!zrusit([&] { db.DeleteTableDef(QString::fromLatin1(tabulka.nazev)); }))
+            return false;
+    for (const auto& dotaz : kDotazy902)
+        if (!zrusit([&] { db.DeleteQueryDef(QString::fromLatin1(dotaz[0])); }))
+            return false;
+
+    showPhase(QStringLiteral("Vytváření tabulek..."));
+    for (const Tabulka902& tabulka : tabulky)
+        if (!tableGroup(QString::fromLatin1(tabulka.nazev), tabulka.sloupce.constData(), true))
+            return false;
+
+    showPhase(QStringLiteral("Vytváření pohledů..."));
+    if (!standardGroup([&] { vytvorDotazy902(db); }))
+        return false;
+
+    showPhase(QStringLiteral("Aktualizace tabulek..."));
+    CommitTrans();
+    BeginTrans();
     return true;
 }

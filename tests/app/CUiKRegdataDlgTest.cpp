@@ -1,20 +1,29 @@
 #include "app/CUiKRegdataDlg.h"
 
 #include "app/CAoZulRegData.h"
+#include "app/CUiLoginZpravy.h"
 #include "app/CUiRegDataList.h"
 #include "app/CZulpasDoc.h"
 #include "app/DataSetFolder.h"
+#include "db/CDaoTransScopeGuard.h"
+#include "db/CDaoZulpasData.h"
 #include "db/DaoTestSupport.h"
+#include "db/KonverzeTestData.h"
+#include "db/upgrade/UpgradeDatabase.h"
+#include "db/upgrade/ZakladVerze500.h"
 #include "platform/SettingsStore.h"
+#include "support/ModalAnswers.h"
 #include "support/TempFolder.h"
 #include "ui/DlgItem.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -298,6 +307,122 @@ TEST_F(RegdataDlgTest, TheListAddsARegistrationThroughTheFormAndShowsItAtOnce)
     EXPECT_EQ(radek->text(0), QStringLiteral("CTYRI"));
     EXPECT_EQ(radek->text(2), soubor);
     EXPECT_TRUE(QFile::exists(soubor));
+}
+
+// A data set of 9.00 registered for the desktop: the clerk presses "Konvertovat 9.00" in its
+// settings form, says Yes to the question, is told where the copy went and, over the rebuild's
+// information window (9.00 on both sides of its title), that it ended. The data set then holds
+// the report work tables of 9.00 empty, the 2009 record sheets' tables among them, and keeps
+// its version. A new registration has nothing to rebuild: the button is off.
+TEST_F(RegdataDlgTest, TheRebuildOfNineHundredRunsFromItsButtonAfterTheQuestionAndTheCopy)
+{
+    ASSERT_TRUE(QDir().mkpath(folder.file("data")));
+    const QString soubor = folder.file("data/stara.db");
+    {
+        CDaoODBCWorkspace workspace;
+        CDaoODBCDatabase db(&workspace);
+        CDaoODBCDatabase::Create(soubor);
+        db.Open(soubor, false, false);
+        CreateZakladVerze500(db);
+        ZpravyKonverze zpravy;
+        CKonverzeAccessDB konverze(db, zpravy);
+        ASSERT_TRUE(konverze.Convert(500, 900));
+        db.Execute(CDaoSqlText(QStringLiteral("INSERT INTO ZSEST_ZAD_NEM (firma_id, uzivatel_id, "
+                                              "pracovnik_id) VALUES (1, 1, 7)")));
+        db.Close();
+    }
+    {
+        CAoZulRegData reg(QStringLiteral("ZULPAS"));
+        reg.SetDataNazev(QStringLiteral("STARA"));
+        reg.SetDatabaseProvider(1);
+        reg.SetDatabaseName(soubor);
+        ASSERT_TRUE(reg.Save(true));
+    }
+    const QString slozka = QCoreApplication::applicationDirPath() + QStringLiteral("/screens");
+    QDir().mkpath(slozka);
+    const auto snimek = [&](QWidget* w, const char* nazev) {
+        EXPECT_TRUE(w->grab().save(slozka + u'/' + QLatin1String(nazev)));
+    };
+    CUiKRegdataDlg dlg(doc, QStringLiteral("ZULPAS"), QStringLiteral("STARA"), nullptr);
+    dlg.show();
+    auto* tlacitko =
+        qobject_cast<QPushButton*>(GetDlgItem(&dlg, CUiKRegdataDlg::kIdKonvertovat900));
+    ASSERT_NE(tlacitko, nullptr);
+    EXPECT_EQ(tlacitko->text(), QStringLiteral("Konvertovat 9.00"));
+    EXPECT_TRUE(tlacitko->isEnabled());
+    snimek(&dlg, "zulpas-konvertovat-900.png");
+
+    QString otazka, kopie, konec, titul, drzena;
+    const auto odpovedet = [](QMessageBox::StandardButton b, QString* text) {
+        return [b, text](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            ASSERT_NE(box, nullptr);
+            *text = box->text();
+            QAbstractButton* tl = box->button(b);
+            ASSERT_NE(tl, nullptr);
+            tl->setFocus();
+            QTest::keyClick(tl, Qt::Key_Space);
+        };
+    };
+    {
+        // Another run holds the data set alone (it has written to it): the clerk is told so,
+        // nothing is asked or copied.
+        CAoZulRegData reg(QStringLiteral("ZULPAS"));
+        reg.SetDataNazev(QStringLiteral("STARA"));
+        ASSERT_TRUE(reg.Load());
+        CDaoZulpasData prvni;
+        prvni.SetSettings(&reg);
+        ASSERT_EQ(ReopenDatabase(&prvni, false), 1);
+        {
+            CDaoTransScopeGuard zapis(prvni.GetTransScope());
+            CDaoSqlText uprava(
+                QStringLiteral("UPDATE [STAV_DATABAZE] SET [verze] = [verze] WHERE [verze] > 0"));
+            prvni.RunSQL(uprava);
+            zapis.Commit();
+        }
+        ModalAnswers odpoved;
+        odpoved.then(odpovedet(QMessageBox::Ok, &drzena));
+        QTest::mouseClick(tlacitko, Qt::LeftButton);
+        EXPECT_TRUE(odpoved.allGiven());
+        EXPECT_EQ(drzena, CUiLoginZpravy::FormatZprava(CBoKRegdataWiz::kSadaDrzena,
+                                                       {QStringLiteral("STARA")}));
+        EXPECT_TRUE(QDir(folder.file("data")).entryList({QStringLiteral("ZALOHAx*")}).isEmpty());
+        prvni.CloseDatabase();
+        prvni.Close();
+    }
+    ModalAnswers odpovedi;
+    odpovedi.then(odpovedet(QMessageBox::Yes, &otazka))
+        .then(odpovedet(QMessageBox::Ok, &kopie))
+        .then([&](QWidget* w) {
+            for (QWidget* t : QApplication::topLevelWidgets())
+                if (t->isVisible() && t->windowTitle().startsWith(QStringLiteral("Konverze")))
+                    titul = t->windowTitle();
+            snimek(w, "zulpas-konvertovat-900-konec.png");
+            odpovedet(QMessageBox::Ok, &konec)(w);
+        });
+    QTest::mouseClick(tlacitko, Qt::LeftButton);
+    EXPECT_TRUE(odpovedi.allGiven());
+    EXPECT_EQ(otazka, CUiLoginZpravy::FormatZprava(kKonverzeOtazka, {}));
+    const QString zaloha = folder.file("data/ZALOHAxstara_900x900_00.db");
+    EXPECT_EQ(kopie, CUiLoginZpravy::FormatZprava(kKonverzeZaloha, {zaloha}));
+    EXPECT_EQ(konec, QStringLiteral("Konverze dat ukončena!"));
+    EXPECT_EQ(titul, QStringLiteral("Konverze databáze z verze (9.00) na verzi  (9.00)"));
+    EXPECT_TRUE(QFile::exists(zaloha));
+    SideConnection sada(soubor);
+    EXPECT_EQ(sada.value(QStringLiteral("SELECT count(*) FROM ZSEST_ZAD_NEM")).toInt(), 0);
+    EXPECT_EQ(sada.value(QStringLiteral("SELECT count(*) FROM pragma_table_info("
+                                        "'PRAC_RELDP09_DATA_POJ')"))
+                  .toInt(),
+              64);
+    EXPECT_EQ(sada.value(QStringLiteral("SELECT verze FROM STAV_DATABAZE")).toInt(), 900);
+    // The copy holds the data set as it was.
+    EXPECT_EQ(
+        SideConnection(zaloha).value(QStringLiteral("SELECT count(*) FROM ZSEST_ZAD_NEM")).toInt(),
+        1);
+
+    CUiKRegdataDlg nova(doc, QStringLiteral("ZULPAS"), 1, nullptr);
+    nova.show();
+    EXPECT_FALSE(GetDlgItem(&nova, CUiKRegdataDlg::kIdKonvertovat900)->isEnabled());
 }
 
 } // namespace

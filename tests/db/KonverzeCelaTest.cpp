@@ -8,6 +8,7 @@
 #include "db/CDaoODBCWorkspace.h"
 #include "db/recordsets/NewDataSet.h"
 #include "db/upgrade/CKonverzeAccessDB.h"
+#include "db/upgrade/UpgradeDatabase.h"
 #include "db/upgrade/ZakladVerze500.h"
 
 #include <QElapsedTimer>
@@ -189,6 +190,39 @@ void celaZakladNa(CDaoODBCDatabase& db, const QString& soubor)
     CreateZakladVerze500(db);
 }
 
+// A new data set's schema and saved queries, and whether an upgraded one has them.
+struct CelaNovaSada
+{
+    explicit CelaNovaSada(TempFolder& folder, CDaoODBCWorkspace& workspace)
+    {
+        const QString nova = folder.file(QStringLiteral("NOVA.db"));
+        CreateDataSetDatabase(nova);
+        CDaoODBCDatabase novaDb(&workspace);
+        novaDb.Open(nova, false, true);
+        schema = celaSchema(novaDb);
+        dotazy = celaDotaz(novaDb, kPohledy);
+        novaDb.Close();
+    }
+
+    // Every table, column and index of a new data set, besides those the steps keep (listed
+    // above with their reasons), and its saved queries, each readable.
+    void Porovnat(CDaoODBCDatabase& db) const
+    {
+        const QStringList vysledek = celaSchema(db);
+        EXPECT_EQ(celaRozdil(schema, vysledek), QStringList());
+        EXPECT_EQ(celaRozdil(celaTabulek(vysledek, kCelaNavicTabulky, false), schema), celaNavic());
+        for (const QString& tabulka : kCelaNavicTabulky)
+            EXPECT_TRUE(vysledek.contains(QStringLiteral("T ") + tabulka)) << qPrintable(tabulka);
+        EXPECT_EQ(celaDotaz(db, kPohledy), dotazy);
+        for (const QString& dotaz : dotazy)
+            EXPECT_NO_THROW(celaDotaz(db, QStringLiteral("SELECT * FROM [%1] LIMIT 1").arg(dotaz)));
+    }
+
+    inline static const QString kPohledy =
+        QStringLiteral("SELECT name FROM sqlite_master WHERE type='view' ORDER BY name");
+    QStringList schema, dotazy;
+};
+
 } // namespace
 
 // The base of 5.00 written into an empty file and brought through every step of the chain
@@ -202,15 +236,7 @@ TEST(KonverzeCelaTest, TheBaseOfFiveHundredReachesTenThroughEveryStep)
     RecordingHandler handler;
     TempFolder folder;
     CDaoODBCWorkspace workspace;
-    const QString nova = folder.file(QStringLiteral("NOVA.db"));
-    CreateDataSetDatabase(nova);
-    CDaoODBCDatabase novaDb(&workspace);
-    novaDb.Open(nova, false, true);
-    const QStringList ocekavane = celaSchema(novaDb);
-    const QString pohledy = QStringLiteral("SELECT name FROM sqlite_master WHERE type='view' "
-                                           "ORDER BY name");
-    const QStringList noveDotazy = celaDotaz(novaDb, pohledy);
-    novaDb.Close();
+    const CelaNovaSada nova(folder, workspace);
 
     CDaoODBCDatabase db(&workspace);
     celaZakladNa(db, folder.file(QStringLiteral("STARA.db")));
@@ -227,16 +253,43 @@ TEST(KonverzeCelaTest, TheBaseOfFiveHundredReachesTenThroughEveryStep)
     EXPECT_EQ(zpravy.zpravy, QStringList());
     EXPECT_EQ(celaDotaz(db, QStringLiteral("SELECT verze FROM STAV_DATABAZE")),
               QStringList{QStringLiteral("1000")});
+    nova.Porovnat(db);
+}
 
-    const QStringList vysledek = celaSchema(db);
-    EXPECT_EQ(celaRozdil(ocekavane, vysledek), QStringList());
-    EXPECT_EQ(celaRozdil(celaTabulek(vysledek, kCelaNavicTabulky, false), ocekavane), celaNavic());
-    for (const QString& tabulka : kCelaNavicTabulky)
-        EXPECT_TRUE(vysledek.contains(QStringLiteral("T ") + tabulka)) << qPrintable(tabulka);
-    // The saved queries of a new data set, each readable on the tables built anew.
-    EXPECT_EQ(celaDotaz(db, pohledy), noveDotazy);
-    for (const QString& dotaz : noveDotazy)
-        EXPECT_NO_THROW(celaDotaz(db, QStringLiteral("SELECT * FROM [%1] LIMIT 1").arg(dotaz)));
+// A data set of 9.00 whose report work tables and stored 2009 record sheets were made again by
+// the rebuild (their rows gone, the version kept) goes on through the chain to exactly a new
+// data set's schema: the step to 9.02 finds the tables and queries there and keeps them.
+TEST(KonverzeCelaTest, ADataSetOfNineHundredRebuiltGoesOnToANewDataSetsSchema)
+{
+    RecordingHandler handler;
+    TempFolder folder;
+    CDaoODBCWorkspace workspace;
+    const CelaNovaSada nova(folder, workspace);
+
+    CDaoODBCDatabase db(&workspace);
+    celaZakladNa(db, folder.file(QStringLiteral("STARA.db")));
+    CelaZpravy zpravy;
+    {
+        CKonverzeAccessDB konverze(db, zpravy);
+        ASSERT_TRUE(konverze.Convert(500, 900));
+    }
+    db.Execute(CDaoSqlText(QStringLiteral("INSERT INTO ZSEST_ZAD_NEM (firma_id, uzivatel_id, "
+                                          "pracovnik_id, uplne_jmeno) VALUES (1, 1, 7, 'Novák')")));
+    ASSERT_TRUE(RebuildDatabase(db, 900, 900, 900, false, zpravy));
+    EXPECT_EQ(celaDotaz(db, QStringLiteral("SELECT count(*) FROM ZSEST_ZAD_NEM")),
+              QStringList{QStringLiteral("0")});
+    EXPECT_EQ(celaDotaz(db, QStringLiteral("SELECT verze FROM STAV_DATABAZE")),
+              QStringList{QStringLiteral("900")});
+    EXPECT_EQ(celaDotaz(db, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name IN "
+                                           "('PRAC_RELDP09_DATA_POJ', 'VYBERRELDP09DAVKA')")),
+              QStringList{QStringLiteral("2")});
+    {
+        CKonverzeAccessDB konverze(db, zpravy);
+        EXPECT_TRUE(konverze.Convert(900, 1000));
+    }
+    // The copy's and the end's messages, no triage.
+    EXPECT_EQ(zpravy.zpravy.size(), 2) << qPrintable(zpravy.zpravy.join(u'\n'));
+    nova.Porovnat(db);
 }
 
 // Rows of 9.10 that break a key of a new data set stop the step to 10.00 with a message that
