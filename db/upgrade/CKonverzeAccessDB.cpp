@@ -415,7 +415,9 @@ void CKonverzeAccessDB::dataSection(bool& vysledek, const std::function<bool()>&
     try {
         if (prace())
             return;
-    } catch (const CDaoException&) {
+    } catch (const CDaoException& e) {
+        // The step fails with it: the clerk is told why.
+        CheckDaoError(e, m_aktualni, m_cilova, false, true);
     }
     vysledek = false;
 }

@@ -211,8 +211,8 @@ private:
     // Adds the columns ("name:kind", see KonverzeSloupce.h) to the existing table or makes the
     // new one, under the standard triage with the table's name as the detail.
     bool tableGroup(const QString& tabulka, const char* sloupce, bool nova);
-    // A part of a data phase in a transaction of its own: an error ends only that part, without
-    // a message of its own, and makes the phase's result false.
+    // A part of a data phase in a transaction of its own: an error ends only that part, is told
+    // with the triage's message and makes the phase's result false (the step fails).
     void dataSection(bool& vysledek, const std::function<bool()>& prace);
     // A statement of a data section.
     bool sectionStatement(const char* sql);
@@ -239,6 +239,10 @@ private:
     bool tablePhase1000();
     bool dataPhase1000();
     bool relationPhase1000();
+    // Removes the rows of the table whose report (firm and code) has no definition in
+    // SESTAVY_LST, each report's rows written to the step's log; false after a message when the
+    // log cannot be written (nothing is removed then).
+    bool deleteUndefinedReports1000(const QString& tabulka);
     // The data set takes a new data set's schema: tables built anew where their column types
     // or primary key differ, a new data set's indexes made; false after a message.
     bool alignPhase1000();

@@ -185,6 +185,25 @@ void upgradeReportError(const CDaoException& e, int od, int na, const char* funk
 
 } // namespace
 
+void ZapsatLogKonverze(CDaoODBCDatabase& database, const QString& soubor, const QStringList& radky)
+{
+    // The engine's code of a disk or network error.
+    constexpr qint32 kChybaDisku = 3043;
+    const QFileInfo data(upgradeDatabaseFile(database));
+    QFile log(data.dir().filePath(soubor));
+    const bool novy = !log.exists();
+    if (!log.open(QIODevice::WriteOnly | QIODevice::Append) ||
+        (novy && !log.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)))
+        throw CDaoException(kChybaDisku, QStringLiteral("Zulpas"),
+                            log.fileName() + QStringLiteral(": ") + log.errorString());
+    QByteArray text;
+    for (const QString& radek : radky)
+        text += (radek + QStringLiteral("\r\n")).toUtf8();
+    if (log.write(text) != text.size() || !log.flush())
+        throw CDaoException(kChybaDisku, QStringLiteral("Zulpas"),
+                            log.fileName() + QStringLiteral(": ") + log.errorString());
+}
+
 bool UpgradeDatabase(CDaoODBCDatabase& database, int ulozenaVerze, int verzeProgramu, bool zeptat,
                      CKonverzeZpravy& zpravy, qint32 priznak)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class CDaoODBCDatabase;
 class CKonverzeZpravy;
@@ -34,3 +35,9 @@ QString WriteUpgradeCopy(CDaoODBCDatabase& database, int ulozenaVerze, int verze
 // or when the copy fails; else true, after the message that the rebuild ended.
 bool RebuildDatabase(CDaoODBCDatabase& database, int ulozenaVerze, int od, int na, bool zeptat,
                      CKonverzeZpravy& zpravy);
+
+// The log of the step to 10.00: the report rows it removed.
+inline constexpr const char* kLogKonverze1000 = "konv1000.txt";
+// Appends the lines to the upgrade's log of that name beside the data set's file, made for its
+// owner alone; a file that cannot be written throws the engine's error (the step stops).
+void ZapsatLogKonverze(CDaoODBCDatabase& database, const QString& soubor, const QStringList& radky);

@@ -8,11 +8,14 @@
 #include "db/upgrade/CErSchema.h"
 #include "db/upgrade/CKonverzeAccessDB.h"
 #include "db/upgrade/KonverzeSloupce.h"
+#include "db/upgrade/UpgradeDatabase.h"
 
 #include <QSqlQuery>
+#include <QStringList>
 #include <QVariant>
 #include <map>
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -286,23 +289,7 @@ bool CKonverzeAccessDB::dataPhase1000()
     BeginTrans();
 
     // The users' settings of a report that has no definition go, for every user of the firm.
-    {
-        std::map<std::pair<int, int>, bool> definovane;
-        {
-            QSqlQuery ulst = m_database.Run(CDaoSqlText(QStringLiteral(
-                "SELECT firma_id, kod_lst FROM SESTAVY_ULST ORDER BY firma_id, kod_lst")));
-            while (ulst.next())
-                definovane.emplace(std::pair{ulst.value(0).toInt(), ulst.value(1).toInt()}, false);
-            QSqlQuery lst = m_database.Run(CDaoSqlText(QStringLiteral(
-                "SELECT firma_id, kod_lst FROM SESTAVY_LST ORDER BY firma_id, kod_lst")));
-            while (lst.next())
-                definovane[std::pair{lst.value(0).toInt(), lst.value(1).toInt()}] = true;
-        }
-        for (const auto& [klic, definovana] : definovane)
-            if (!definovana)
-                m_database.Execute(CDaoSqlText(QStringLiteral("DELETE FROM SESTAVY_ULST ") +
-                                               kdeKodFirmy1000(klic.second, klic.first)));
-    }
+    sekce(deleteUndefinedReports1000(QStringLiteral("SESTAVY_ULST")));
     CommitTrans();
     BeginTrans();
 
@@ -321,6 +308,9 @@ bool CKonverzeAccessDB::dataPhase1000()
                                                                       lst.value(3).toInt()};
     }
     // The walk works with the codes as they were read, not as earlier statements left them.
+    // Stopped halfway it would leave a report's settings under another code than its
+    // definition: any error (a moved code meeting one in use) stops the step.
+    const bool prisne = std::exchange(m_prisne, true);
     const bool precislovano = standardGroup([&] {
         std::map<int, int> posun;
         for (const auto& [klic, d] : definice) {
@@ -347,6 +337,7 @@ bool CKonverzeAccessDB::dataPhase1000()
                                 QStringLiteral(" AND firma_id =  ") + FormatInt(firma)));
         }
     });
+    m_prisne = prisne;
     sekce(precislovano && standardGroup([&] {
               m_database.Execute(CDaoSqlText(
                   QStringLiteral("UPDATE SESTAVY_LST SET kod_data = 25000 WHERE kod_data = 99")));
@@ -370,8 +361,12 @@ bool CKonverzeAccessDB::relationPhase1000()
                                         "DELETE FROM SESTAVY_LST   WHERE kod_data = 27"});
     CommitTrans();
     BeginTrans();
-    // Rows that lost their definition make a relation fail; the step fails with it.
+    // Rows that lost their definition would make a relation fail: they go first, logged. Any
+    // other failure of a relation stops the step with the triage's message.
     const CErDatabase db(&m_database);
+    for (const auto& r : kRelace1000)
+        if (!deleteUndefinedReports1000(QString::fromLatin1(r[1])))
+            return false;
     try {
         for (const auto& r : kRelace1000) {
             CErRelation relace;
@@ -382,10 +377,40 @@ bool CKonverzeAccessDB::relationPhase1000()
             relace.AddField(QStringLiteral("kod_lst"), QStringLiteral("kod_lst"));
             db.CreateRelation(relace);
         }
-    } catch (const CDaoException&) {
+    } catch (const CDaoException& e) {
+        CheckDaoError(e, m_aktualni, m_cilova, false, true);
         return false;
     }
     return smazano;
+}
+
+bool CKonverzeAccessDB::deleteUndefinedReports1000(const QString& tabulka)
+{
+    const QString bezDefinice = QStringLiteral(" WHERE NOT EXISTS (SELECT 1 FROM SESTAVY_LST "
+                                               "WHERE SESTAVY_LST.firma_id = ") +
+                                tabulka + QStringLiteral(".firma_id AND SESTAVY_LST.kod_lst = ") +
+                                tabulka + QStringLiteral(".kod_lst)");
+    QStringList zaznam;
+    try {
+        QSqlQuery skupiny = m_database.Run(CDaoSqlText(
+            QStringLiteral("SELECT firma_id, kod_lst, count(*) FROM ") + tabulka + bezDefinice +
+            QStringLiteral(" GROUP BY firma_id, kod_lst ORDER BY "
+                           "firma_id, kod_lst")));
+        while (skupiny.next())
+            zaznam.append(QStringLiteral("%1: firma %2, sestava %3: odstraněno řádků bez definice "
+                                         "sestavy: %4")
+                              .arg(tabulka, skupiny.value(0).toString(),
+                                   skupiny.value(1).toString(), skupiny.value(2).toString()));
+        if (!zaznam.isEmpty())
+            ZapsatLogKonverze(m_database, QString::fromLatin1(kLogKonverze1000), zaznam);
+        if (!zaznam.isEmpty())
+            m_database.Execute(CDaoSqlText(QStringLiteral("DELETE FROM ") + tabulka + bezDefinice));
+    } catch (const CDaoException& e) {
+        // Whatever the triage says, rows left would refuse the relation.
+        CheckDaoError(e, m_aktualni, m_cilova, false, true);
+        return false;
+    }
+    return true;
 }
 
 bool CKonverzeAccessDB::UpgradeTo1000(int)

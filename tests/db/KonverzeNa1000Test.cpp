@@ -1,12 +1,14 @@
 // The step from 9.10 to 10.00 on a real SQLite file that the test brings to 9.10 itself: the
 // new columns and work tables, the report definitions moved into their type's range of codes,
-// and the relations that refuse rows without a definition.
+// and the rows without a definition removed and logged before the relations that refuse them.
 
 #include "DaoTestSupport.h"
 #include "db/CDaoODBCWorkspace.h"
 #include "db/upgrade/CErSchema.h"
 #include "db/upgrade/CKonverzeAccessDB.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -205,27 +207,75 @@ TEST(KonverzeNa1000Test, ReportCodesMoveIntoTheirTypesRangeAndTheSchemaGainsThis
                      "slst_usest SESTAVY_LST SESTAVY_UZIV 0 firma_id=firma_id;kod_lst=kod_lst"}));
 }
 
-TEST(KonverzeNa1000Test, RowsWithoutADefinitionFailTheStepAndLeaveTheDataSetAtNineTen)
+// Rows of a report that has no definition (a user's settings, columns, a filter) would refuse
+// the relations: they are removed, each report's rows written to "konv1000.txt" beside the data
+// set (for its owner alone), and the step ends at 10.00 with the defined reports' rows moved to
+// their new codes.
+TEST(KonverzeNa1000Test, RowsWithoutADefinitionAreRemovedAndLoggedAndTheStepEnds)
 {
     RecordingHandler handler;
     Data910 data;
-    // A filter of a report that was never defined: the relation refuses it.
-    data.exec("INSERT INTO SESTAVY_FILTR VALUES (2, 999, 0, 0)");
+    data.exec("INSERT INTO SESTAVY_FILTR VALUES (2, 999, 0, 0), (2, 999, 1, 0)");
+    data.exec("INSERT INTO SESTAVY_UZIV VALUES (1, 888, 1, 0, 0, 0)");
+    ZpravyNa1000 zpravy;
+    CKonverzeAccessDB konverze(data.database, zpravy);
+    // Where the log cannot be written nothing goes unlogged: the step stops with the disk
+    // error (3043) and the data set stays at 9.10 with every row.
+    ASSERT_TRUE(QDir().mkdir(data.folder.file(QStringLiteral("konv1000.txt"))));
+    EXPECT_FALSE(konverze.Convert(910, 1000));
+    EXPECT_EQ(zpravy.kody, QStringList{QStringLiteral("3043")});
+    EXPECT_EQ(data.rows("SELECT verze FROM STAV_DATABAZE"), QStringList{QStringLiteral("910")});
+    EXPECT_EQ(data.rows("SELECT count(*) FROM SESTAVY_ULST WHERE kod_lst = 555"),
+              QStringList{QStringLiteral("1")});
+    ASSERT_TRUE(QDir().rmdir(data.folder.file(QStringLiteral("konv1000.txt"))));
+    zpravy.zpravy.clear();
+    EXPECT_TRUE(konverze.Convert(910, 1000));
+    EXPECT_EQ(zpravy.zpravy, QList<int>());
+    EXPECT_EQ(data.rows("SELECT verze FROM STAV_DATABAZE"), QStringList{QStringLiteral("1000")});
+    // The filter of report 102 and the columns of report 101 went with their reports (type 4:
+    // 101 to 5000, the others by the same 4 899).
+    EXPECT_EQ(data.rows("SELECT firma_id, kod_lst FROM SESTAVY_FILTR"),
+              QStringList{QStringLiteral("1 5001")});
+    EXPECT_EQ(data.rows("SELECT firma_id, kod_lst FROM SESTAVY_UZIV"),
+              QStringList{QStringLiteral("1 5000")});
+    EXPECT_EQ(data.rows("SELECT count(*) FROM SESTAVY_ULST WHERE kod_lst = 555"),
+              QStringList{QStringLiteral("0")});
+    QFile log(data.folder.file(QStringLiteral("konv1000.txt")));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(log.readAll()),
+              QStringLiteral("SESTAVY_ULST: firma 1, sestava 555: odstraněno řádků bez definice "
+                             "sestavy: 1\r\n"
+                             "SESTAVY_UZIV: firma 1, sestava 888: odstraněno řádků bez definice "
+                             "sestavy: 1\r\n"
+                             "SESTAVY_FILTR: firma 2, sestava 999: odstraněno řádků bez definice "
+                             "sestavy: 2\r\n"));
+    EXPECT_EQ(log.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther |
+                                   QFileDevice::WriteGroup | QFileDevice::WriteOther),
+              QFileDevice::Permissions());
+}
+
+// A report code moved onto one a firm uses already stops the step with the triage's message
+// (the moves halfway would leave a report's settings under another code than its definition);
+// the data set stays at 9.10 with its codes as they were.
+TEST(KonverzeNa1000Test, AMovedReportCodeMeetingOneInUseStopsTheStepAtNineTen)
+{
+    RecordingHandler handler;
+    Data910 data;
+    data.exec("CREATE UNIQUE INDEX XPKSESTAVY_LST ON SESTAVY_LST (firma_id, kod_lst)");
+    // Report 102 of type 4 would move to 5001.
+    data.exec("INSERT INTO SESTAVY_LST (firma_id, kod_lst, kod_data, typ_lst) VALUES "
+              "(1, 5001, 51, 0)");
     ZpravyNa1000 zpravy;
     CKonverzeAccessDB konverze(data.database, zpravy);
     EXPECT_FALSE(konverze.Convert(910, 1000));
+    EXPECT_EQ(zpravy.zpravy, QList<int>{CKonverzeAccessDB::kZpravaChyba});
     EXPECT_EQ(data.rows("SELECT verze FROM STAV_DATABAZE"), QStringList{QStringLiteral("910")});
-    // The whole step went back: codes, columns and the old work table's layout as they were.
     EXPECT_EQ(data.rows("SELECT kod_lst FROM SESTAVY_LST WHERE typ_lst = 4 ORDER BY kod_lst"),
               (QStringList{"101", "102", "300"}));
+    EXPECT_EQ(data.rows("SELECT kod_lst FROM SESTAVY_ULST ORDER BY kod_lst"),
+              (QStringList{"26", "101", "102", "300", "555", "700"}));
     EXPECT_EQ(data.rows("SELECT count(*) FROM pragma_table_info('MZDA')"),
               QStringList{QStringLiteral("8")});
-    EXPECT_EQ(data.rows("SELECT count(*) FROM pragma_table_info('ZSEST_ZAD_NEM')"),
-              QStringList{QStringLiteral("2")});
-    // Once the row is mended the next run ends the step.
-    data.exec("DELETE FROM SESTAVY_FILTR WHERE kod_lst = 999");
-    EXPECT_TRUE(konverze.Convert(910, 1000));
-    EXPECT_EQ(data.rows("SELECT verze FROM STAV_DATABAZE"), QStringList{QStringLiteral("1000")});
 }
 
 TEST(KonverzeNa1000Test, AColumnThatExistsLeavesTheTablesLaterColumnsOutAndTheStepFails)

@@ -161,7 +161,8 @@ TEST(KonverzeNa908Test, AFailingStepIsToldAndLeavesTheDataSetAtTheVersionBeforeI
     // itself is made without a message. A work table missing from the drop list stops its
     // step with 3265; so does a report
     // setting without the export path at the read of that column. A work table of 9.08 that is
-    // there already keeps its layout, without a message.
+    // there already keeps its layout, without a message. A statement of a data section that
+    // fails is told too.
     const struct
     {
         int od;
@@ -172,6 +173,13 @@ TEST(KonverzeNa908Test, AFailingStepIsToldAndLeavesTheDataSetAtTheVersionBeforeI
         {902, "DROP INDEX XIF1ZSEST_UZIV_SEST", 902, {"3265"}},
         {902, "DROP TABLE ZSEST_UZIV_SEST", 908, {}},
         {904, "DROP TABLE ZSEST_ZAD_NEM_ROZHOBD", 904, {"3265"}},
+        // A data section's statement refused (by a trigger): told with the engine's code for
+        // a trigger's abort (SQLITE_CONSTRAINT_TRIGGER, 19 + 7 * 256), the step goes back.
+        {904,
+         "CREATE TRIGGER zamek BEFORE UPDATE ON STAV_KONFIG BEGIN SELECT RAISE(ABORT, "
+         "'zamceno'); END",
+         904,
+         {"1811"}},
         {906, "DROP TABLE ZSEST_POT313_POHL", 906, {"3265"}},
         {906, "ALTER TABLE SESTAVY_ULST DROP COLUMN exp_cesta", 906, {"3265"}},
         {906, "CREATE TABLE ZSEST_PRILOHA_SOCP (firma_id INT)", 908, {}},
