@@ -178,7 +178,6 @@ public:
                     okno.StepIt();
                     continue;
                 }
-                data.WriteTrace(QStringLiteral("pracovnik %1").arg(id));
                 okno.SetMessage(stroj.FormatPracovnik(kKonverzeZpravaPracovnika));
                 if (verze == 806)
                     stroj.KonverzeRozdilu806();

@@ -472,7 +472,7 @@ template <class Write> void CDaoRowMapper::write(Write&& statement)
 void CDaoRowMapper::Open(CDaoODBCRecordset& rs, const CDaoRowFilter& filter, const QString& sort,
                          OpenType type)
 {
-    const CDaoSqlComposer::VazaniCisel vazani(m_sql, !m_sql.IsTraceOpen());
+    const CDaoSqlComposer::VazaniCisel vazani(m_sql, true);
     rs.Close();
     rs.m_strFilter.clear();
     filter.Compose(m_sql, rs.m_strFilter);
@@ -500,7 +500,7 @@ qint32 CDaoRowMapper::Count(const CDaoODBCRecordset& rs, const CDaoRowFilter& fi
 
 qint32 CDaoRowMapper::Count(const QString& table, const CDaoRowFilter& filter)
 {
-    const CDaoSqlComposer::VazaniCisel vazani(m_sql, !m_sql.IsTraceOpen());
+    const CDaoSqlComposer::VazaniCisel vazani(m_sql, true);
     CDaoSqlText statement(QStringLiteral("SELECT COUNT(*) as pocet FROM ") + table);
     if (!filter.IsEmpty()) {
         m_sql.BeginWhere(statement);
@@ -520,7 +520,7 @@ int CDaoRowMapper::Exists(CDaoODBCRecordset& rs, const CDaoRowFilter& filter)
 void CDaoRowMapper::Insert(const CDaoODBCRecordset& rs, const CDaoRowValues& key,
                            const CDaoRowValues& values)
 {
-    const CDaoSqlComposer::VazaniCisel vazani(m_sql, !m_sql.IsTraceOpen());
+    const CDaoSqlComposer::VazaniCisel vazani(m_sql, true);
     CDaoSqlText columns;
     CDaoSqlText literals;
     m_sql.BeginInsert(rs, columns, literals);
@@ -537,7 +537,7 @@ void CDaoRowMapper::Insert(const CDaoODBCRecordset& rs, const CDaoRowValues& key
 CDaoSqlText CDaoRowMapper::composeUpdate(const CDaoODBCRecordset& rs, const CDaoRowFilter& where,
                                          const CDaoRowValues& values) const
 {
-    const CDaoSqlComposer::VazaniCisel vazani(m_sql, !m_sql.IsTraceOpen());
+    const CDaoSqlComposer::VazaniCisel vazani(m_sql, true);
     CDaoSqlText statement;
     m_sql.BeginUpdate(rs, statement);
     // Room for the assignments and a key, so that the text is not moved as it grows.
@@ -570,7 +570,7 @@ void CDaoRowMapper::Update(const CDaoODBCRecordset& rs, const CDaoRowFilter& whe
     if (values.IsEmpty())
         return;
     CDaoSqlText statement = composeUpdate(rs, where, values);
-    const CDaoSqlComposer::VazaniCisel vazani(m_sql, !m_sql.IsTraceOpen());
+    const CDaoSqlComposer::VazaniCisel vazani(m_sql, true);
     CDaoSqlText unchanged;
     unchanged.setWriteTable(statement.writeTable());
     read->ComposeUnchanged(m_sql, unchanged);
@@ -613,7 +613,7 @@ void CDaoRowMapper::UpdateChanged(const CDaoODBCRecordset& rs, const CDaoRowValu
 
 void CDaoRowMapper::Delete(const CDaoODBCRecordset& rs, const CDaoRowFilter& filter, Runner runner)
 {
-    const CDaoSqlComposer::VazaniCisel vazani(m_sql, !m_sql.IsTraceOpen());
+    const CDaoSqlComposer::VazaniCisel vazani(m_sql, true);
     CDaoSqlText statement;
     m_sql.BeginDelete(rs, statement);
     if (!filter.IsEmpty()) {

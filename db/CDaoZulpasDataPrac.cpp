@@ -120,7 +120,7 @@ const auto& tabulkaPracovnikuZuzena()
 }
 
 // The employee's one row through the table's binding (the first, as a recordset's current
-// row; none gives an empty record), handed to the engine, its name to the statement trace;
+// row; none gives an empty record), handed to the engine, its id to the statement trace;
 // `poRadcich` read straight from the database (CDaoTabulka::RadkyPracovnikaPoRadcich).
 template <class Tabulka>
 void NactiPracovnika(CDaoZulpasData& data, const Tabulka& tabulka, qint32 firma, qint32 pracovnik,
@@ -142,8 +142,9 @@ void NactiPracovnika(CDaoZulpasData& data, const Tabulka& tabulka, qint32 firma,
             zaznam = tabulka.Nacti(rs);
     }
     stroj.SetPracovnik(zaznam);
+    // The upgrade's traces name an employee by the id alone, never by the personal data.
     if (data.IsTraceOpen())
-        data.WriteTrace(FormatJmenoPracovnika(zaznam));
+        data.WriteTrace(QStringLiteral("pracovnik %1").arg(pracovnik));
 }
 
 // The key of one employee's PRAC row, in the order the statements name it.

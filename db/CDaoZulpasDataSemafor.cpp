@@ -183,7 +183,7 @@ CDaoSemaforDialekt CDaoZulpasData::GetSemaforDialekt() const
 
 void CDaoZulpasData::uvolnitSemafory(const CDaoSqlText& podminka, bool nulovatFlag)
 {
-    const VazaniCisel vazani(*this, !IsTraceOpen());
+    const VazaniCisel vazani(*this, true);
     CDaoRowValues values = volnyRadek(kSerialNum);
     if (nulovatFlag)
         values.Long(QStringLiteral("semaf_flag"), 0);
@@ -207,7 +207,7 @@ qint32 CDaoZulpasData::AcquireSemafor(qint32 firma, qint32 uzivatel, qint16 druh
 {
     if (!vedeSemafor(druh))
         return 1;
-    const VazaniCisel vazani(*this, !IsTraceOpen());
+    const VazaniCisel vazani(*this, true);
     if (!jeServerovyDruh()) {
         zahajitRelaci(guid);
         uvolnitOpusteneSemafory();
@@ -383,7 +383,7 @@ void CDaoZulpasData::ReleaseSemafor(qint32 firma, qint32 uzivatel, qint16 druh)
 {
     if (!vedeSemafor(druh))
         return;
-    const VazaniCisel vazani(*this, !IsTraceOpen());
+    const VazaniCisel vazani(*this, true);
     CDaoStavSemafor rs(nullptr);
     if (!jeServerovyDruh() && druh == kDruhPrihlaseni) {
         if (!m_relace.GetGuid().isEmpty())

@@ -60,7 +60,7 @@ void CDaoZulpasData::zapisRadek(const CDaoZapisRadku& prikaz, const QVariantList
     const qsizetype prvniPorovnana = hodnoty.size() - porovnane;
     const bool precteny = prikaz.GetDruh() == CDaoZapisRadku::Druh::UpdatePrecteneho;
     const QString tabulka = u'[' + prikaz.GetTabulka() + u']';
-    if (GetDatabaseKind() == 1 && !IsTraceOpen()) {
+    if (GetDatabaseKind() == 1) {
         QVariantList vazane;
         vazane.reserve(hodnoty.size() + porovnane);
         for (qsizetype i = 0; i < prvniPorovnana; ++i)
@@ -74,6 +74,9 @@ void CDaoZulpasData::zapisRadek(const CDaoZapisRadku& prikaz, const QVariantList
         if (!m_pripravenePrikazy)
             m_pripravenePrikazy = std::make_shared<CDaoPripravenePrikazy>();
         GetTransScope().BeginTrans();
+        // The trace gets the statement without its values (they may be personal data).
+        if (IsTraceOpen())
+            WriteTrace(prikaz.GetPripravenyText());
         int zmeneno = 0;
         try {
             zmeneno =
@@ -87,7 +90,7 @@ void CDaoZulpasData::zapisRadek(const CDaoZapisRadku& prikaz, const QVariantList
             RequireOneRowWritten(zmeneno, tabulka);
         return;
     }
-    // The other kinds, and a traced statement, get the literal text.
+    // The other kinds get the literal text.
     const QStringList& sloupce = prikaz.GetSloupce();
     if (prikaz.GetDruh() == CDaoZapisRadku::Druh::Insert) {
         CDaoSqlText seznam(QStringLiteral("INSERT INTO ") + tabulka + QStringLiteral(" ("));

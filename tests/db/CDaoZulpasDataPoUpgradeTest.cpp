@@ -9,6 +9,7 @@
 #include "common/CAoOrganizace.h"
 #include "common/CAoSberneMedium.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 #include <algorithm>
@@ -125,6 +126,15 @@ TEST_F(PoUpgradeTest, BeforeEightHundredTheEmployersContributionsLoseTheirLastMo
         EXPECT_EQ(trace.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
                   QFileDevice::Permissions());
     }
+    // The statements are traced without their values: the component's code and the month
+    // written are bound, not in the text.
+    QFile trace(QFileInfo(path).dir().filePath(QStringLiteral("konvpdata702_800.txt")));
+    ASSERT_TRUE(trace.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(trace.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("UPDATE SRAZKA SET posledni_mesic=?")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(u'?')) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("4010"))) << text.toStdString();
 }
 
 // A firm of 8.05 gets the components of 8.06, 9.00 and 9.08 it lacks, each from the built-in

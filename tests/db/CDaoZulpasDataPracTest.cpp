@@ -2,6 +2,10 @@
 #include "common/Datum.h"
 #include "db/CDaoException.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 namespace {
 
 // The employee's tables that deleting an employee empties, in no particular order.
@@ -126,6 +130,32 @@ TEST_F(PracTest, AMasterRowIsInsertedCutLoadedAndUpdatedWhole)
     EXPECT_EQ(Sloupec(QStringLiteral("prijmeni"), id), QStringLiteral("Dvořáková"));
     EXPECT_EQ(Sloupec(QStringLiteral("datum_narozeni"), id), QStringLiteral("<NULL>"));
     EXPECT_EQ(Sloupec(QStringLiteral("pocitane_obdobi"), id), QStringLiteral("1012"));
+}
+
+// While the upgrade's statement trace is open an employee opened is named there by the id
+// alone, and a changed row is written without its values: no name or birth number reaches it.
+TEST_F(PracTest, TheStatementTraceHoldsTheEmployeesIdAndNoPersonalData)
+{
+    const qint32 id =
+        Pracovnik(QStringLiteral("Nováková"), QStringLiteral("8551011234"), QStringLiteral("0042"));
+    ASSERT_GT(id, 0);
+    data.OpenTrace(QStringLiteral("stopa.txt"), true);
+    StrojFake stroj;
+    data.LoadPrac(kFirma, id, stroj);
+    CAoPracovnik zmeneny = stroj.pracovnik;
+    zmeneny.prijmeni = QStringLiteral("Dvořáková");
+    zmeneny.rodne_cislo = QStringLiteral("8551019876");
+    Ulozit([&] { EXPECT_EQ(data.UpdatePrac(kFirma, id, zmeneny, stroj.pracovnik), 1); });
+    data.CloseTrace();
+    EXPECT_EQ(Sloupec(QStringLiteral("prijmeni"), id), QStringLiteral("Dvořáková"));
+
+    QFile stopa(QFileInfo(path).dir().filePath(QStringLiteral("stopa.txt")));
+    ASSERT_TRUE(stopa.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(stopa.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("pracovnik %1").arg(id))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("UPDATE"))) << text.toStdString();
+    for (const char* osobni : {"Nováková", "Dvořáková", "8551011234", "8551019876", "0042"})
+        EXPECT_FALSE(text.contains(QString::fromUtf8(osobni))) << osobni << text.toStdString();
 }
 
 TEST_F(PracTest, AMissingEmployeeLoadsEmptyAndARefusedInsertGivesMinusOne)

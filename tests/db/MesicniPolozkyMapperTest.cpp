@@ -291,10 +291,10 @@ TEST_F(MesicniPolozkyTest, InactiveEmployeeTestsIgnoreTheCodesThatDoNotKeepAnEmp
     EXPECT_TRUE(m_data.ExistsSrazkaOd(kFirma, kPracovnik, kBrezen));
 }
 
-TEST_F(MesicniPolozkyTest, TracedWritesCarryTheirValuesAndStoreTheSameRows)
+TEST_F(MesicniPolozkyTest, TracedWritesLeaveTheirValuesOutAndStoreTheSameRows)
 {
-    // A traced statement is composed with literals instead of running prepared: both forms
-    // must store the same rows.
+    // A traced statement is written to the trace without its values (they are the employees'
+    // data); traced or not, the same rows are stored.
     CBoNeprS neprit = nepritomnost(2400, 1);
     neprit.konec = InitDatumNull();
     neprit.doklad_list.clear();
@@ -332,9 +332,11 @@ TEST_F(MesicniPolozkyTest, TracedWritesCarryTheirValuesAndStoreTheSameRows)
     QFile trace(m_folder.file(QStringLiteral("trace.txt")));
     ASSERT_TRUE(trace.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(trace.readAll());
-    EXPECT_TRUE(text.contains(QStringLiteral("INSERT INTO MZDA (firma_id,")));
-    EXPECT_TRUE(text.contains(QStringLiteral("zacatek='2009-03-02'")));
-    EXPECT_TRUE(text.contains(QStringLiteral("konec=NULL")));
+    EXPECT_TRUE(text.contains(QStringLiteral("INSERT INTO MZDA (firma_id,"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("VALUES (?,?,?"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("2009-03-02"))) << text.toStdString();
+    // No quoted literal: neither a text nor a date is written into a statement.
+    EXPECT_FALSE(text.contains(u'\'')) << text.toStdString();
     EXPECT_EQ(pocet("NEPRIT", "konec IS NULL AND doklad_list IS NULL"), 2);
     EXPECT_EQ(pocet("SRAZKA", "bspoj_id=17 AND adresa_id IS NULL AND poznamka='pozn'"), 2);
 }
