@@ -8,6 +8,7 @@
 #include <QtGlobal>
 #include <atomic>
 #include <cstddef>
+#include <utility>
 
 // A statement (or a part of one: a filter, a column list) being composed: the SQL text and
 // the values bound to its "?" placeholders, in placeholder order. Texts from outside never
@@ -29,9 +30,10 @@ public:
 
     // A statement that begins with `head`, a text the program composed once and numbered
     // with NewHeadId, which no other text ever gets: caches of statements then tell it by the
-    // number and the rest of its text (see CDaoSqlKey).
-    explicit CDaoSqlText(const QString& head, quint64 headId)
-        : m_text(head), m_headId(headId), m_headLength(head.size())
+    // number and the rest of its text (see CDaoSqlKey). A head composed with its placeholders
+    // takes their values with it, so that the text is not copied for each run.
+    explicit CDaoSqlText(const QString& head, quint64 headId, QVariantList values = {})
+        : m_text(head), m_values(std::move(values)), m_headId(headId), m_headLength(head.size())
     {
     }
     // A number for a head text, never given before in this process.
@@ -100,9 +102,6 @@ public:
         m_text += u'?';
         m_values.append(value);
     }
-    // Binds `value` to the next placeholder of a text composed once with its placeholders (a
-    // numbered head run again and again), which is then not copied for each run.
-    void bindValue(const QVariant& value) { m_values.append(value); }
 
     // The table an INSERT or UPDATE writes (set by its statement head), so that the texts
     // it writes can be checked against the table's column widths; empty for other parts.

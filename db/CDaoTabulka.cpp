@@ -195,10 +195,9 @@ std::optional<CDaoSqlText> CDaoTabulka::prikazCteni(CDaoZulpasData& data,
     const CDaoODBCDatabase& databaze = data.GetDatabase();
     if (!hlava || databaze.GetDatabaseKind() != 1 || !databaze.IsOpen())
         return std::nullopt;
-    CDaoSqlText prikaz(hlava->text, hlava->id);
-    prikaz.bindValue(qlonglong(firma));
-    prikaz.bindValue(qlonglong(pracovnik));
-    return prikaz;
+    // Both values in a list made at once, not grown value by value, for every employee's read
+    // of every table.
+    return CDaoSqlText(hlava->text, hlava->id, {qlonglong(firma), qlonglong(pracovnik)});
 }
 
 bool CDaoTabulka::RadkyPracovnika(CDaoZulpasData& data, const char* sloupecPracovnika, qint32 firma,

@@ -107,9 +107,10 @@ void CDBSestavy::LoadPrijemSSP(quint16 kodLst, std::vector<CAoPrijemSSPRadek>& r
 void CDBSestavy::LoadPrijmySSPRoky(std::map<qint32, QString>& roky)
 {
     roky.clear();
-    CDaoSqlText sql("SELECT rok FROM PRIJMY_SSP WHERE firma_id = ");
+    // The distinct years in any order, the map orders them: SQLite keeps the few years seen in
+    // a small tree, where a grouping sorted every income record of the firm first.
+    CDaoSqlText sql("SELECT DISTINCT rok FROM PRIJMY_SSP WHERE firma_id = ");
     sql.appendValue(m_firmaId);
-    sql += " GROUP BY rok ORDER BY rok";
     CDaoODBCRecordset rs(m_database);
     rs.OpenSQL(sql);
     for (; !rs.IsEOF(); rs.MoveNext()) {
@@ -122,9 +123,8 @@ void CDBSestavy::LoadPrijmySSPRoky(std::map<qint32, QString>& roky)
 void CDBSestavy::LoadPrijmySSPCtvrtleti(std::map<qint32, QString>& ctvrtleti)
 {
     ctvrtleti.clear();
-    CDaoSqlText sql("SELECT rok, ctvrtleti FROM PRIJMY_SSP WHERE firma_id = ");
+    CDaoSqlText sql("SELECT DISTINCT rok, ctvrtleti FROM PRIJMY_SSP WHERE firma_id = ");
     sql.appendValue(m_firmaId);
-    sql += " GROUP BY rok, ctvrtleti ORDER BY rok, ctvrtleti";
     CDaoODBCRecordset rs(m_database);
     rs.OpenSQL(sql);
     for (; !rs.IsEOF(); rs.MoveNext()) {

@@ -100,12 +100,17 @@ TEST_F(CDBSestavyPrijemSSPTest, TheYearsAndQuartersOfTheIncomeRecords)
     m_data.InsertPrijmySSP(1, 4, CAoPrijmySSPS(CAoObdobi(11, 2009), 1, 20000, 0, 0));
     m_data.InsertPrijmySSP(1, 4, CAoPrijmySSPS(CAoObdobi(2, 2010), 1, 20000, 0, 0));
     m_data.InsertPrijmySSP(1, 5, CAoPrijmySSPS(CAoObdobi(3, 2010), 1, 20000, 0, 0));
+    // Employee 3's December 2011 comes first in the table's key order; another firm's May 2008
+    // (second quarter) is not this firm's.
+    m_data.InsertPrijmySSP(1, 3, CAoPrijmySSPS(CAoObdobi(12, 2011), 1, 20000, 0, 0));
+    m_data.InsertPrijmySSP(2, 4, CAoPrijmySSPS(CAoObdobi(5, 2008), 1, 20000, 0, 0));
     m_sestavy.LoadPrijmySSPRoky(roky);
-    EXPECT_EQ(roky, (std::map<qint32, QString>{{2009, {}}, {2010, {}}}));
+    EXPECT_EQ(roky, (std::map<qint32, QString>{{2009, {}}, {2010, {}}, {2011, {}}}));
     std::map<qint32, QString> ctvrtleti;
     m_sestavy.LoadPrijmySSPCtvrtleti(ctvrtleti);
     EXPECT_EQ(ctvrtleti,
-              (std::map<qint32, QString>{{2009 * 65536 + 4, {}}, {2010 * 65536 + 1, {}}}));
+              (std::map<qint32, QString>{
+                  {2009 * 65536 + 4, {}}, {2010 * 65536 + 1, {}}, {2011 * 65536 + 4, {}}}));
 }
 
 // The rows a yearly income confirmation of 10 000 employees leaves (a row per employee summed
