@@ -236,15 +236,15 @@ CDaoSqlitePrikazy::Seznam::iterator CDaoSqlitePrikazy::najit(const CDaoSqlKey& t
         sqlite3_finalize(posledni.prikaz);
         m_prikazy.pop_back();
     }
-    m_prikazy.push_front({text, prikaz});
+    m_prikazy.push_front({text, prikaz, {}, {}});
     m_podleTextu.emplace(text, m_prikazy.begin());
     return m_prikazy.begin();
 }
 
 sqlite3_stmt* CDaoSqlitePrikazy::svazat(sqlite3_stmt* prikaz, const QVariantList& hodnoty)
 {
+    // Every parameter is bound below, so the earlier values need no clearing first.
     sqlite3_reset(prikaz);
-    sqlite3_clear_bindings(prikaz);
     if (hodnoty.size() != sqlite3_bind_parameter_count(prikaz))
         throw CDaoException::fromSqlError(QSqlError(QStringLiteral("Parameter count mismatch"),
                                                     QString(), QSqlError::StatementError),
@@ -309,14 +309,24 @@ void CDaoSqlitePrikazy::Cti(const CDaoSqlKey& text, const QVariantList& hodnoty,
                             QStringList& sloupce, std::vector<std::vector<QVariant>>& radky,
                             std::size_t nejvice)
 {
-    sqlite3_stmt* prikaz = svazat(najit(text, pripraven)->prikaz, hodnoty);
+    Prikaz& kept = *najit(text, pripraven);
+    sqlite3_stmt* prikaz = svazat(kept.prikaz, hodnoty);
     const SqliteReset reset{prikaz};
     const int pocet = sqlite3_column_count(prikaz);
-    sloupce.clear();
-    for (int i = 0; i < pocet; ++i)
-        sloupce.append(
-            QString::fromUtf16(static_cast<const char16_t*>(sqlite3_column_name16(prikaz, i)))
-                .remove(u'"'));
+    bool stejne = kept.nazvySqlite.size() == pocet;
+    for (int i = 0; stejne && i < pocet; ++i)
+        stejne = QStringView(static_cast<const char16_t*>(sqlite3_column_name16(prikaz, i))) ==
+                 kept.nazvySqlite[i];
+    if (!stejne) {
+        kept.nazvySqlite.clear();
+        kept.sloupce.clear();
+        for (int i = 0; i < pocet; ++i) {
+            kept.nazvySqlite.append(
+                QString::fromUtf16(static_cast<const char16_t*>(sqlite3_column_name16(prikaz, i))));
+            kept.sloupce.append(QString(kept.nazvySqlite.last()).remove(u'"'));
+        }
+    }
+    sloupce = kept.sloupce;
     radky.clear();
     int krok = sqlite3_step(prikaz);
     for (; krok == SQLITE_ROW; krok = sqlite3_step(prikaz)) {

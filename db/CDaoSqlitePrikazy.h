@@ -61,6 +61,11 @@ private:
     {
         CDaoSqlKey text;
         sqlite3_stmt* prikaz;
+        // A select's column names as SQLite last gave them and as Cti gives them: the same
+        // names again (SQLite names a statement's columns anew only when it prepares it
+        // again) give the same list without making it again.
+        QStringList nazvySqlite;
+        QStringList sloupce;
     };
     using Seznam = std::list<Prikaz>;
 

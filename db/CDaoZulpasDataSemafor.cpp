@@ -15,6 +15,7 @@
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasData.h"
 #include "db/DataSqlNames.h"
+#include "db/TextWidthRule.h"
 #include "db/recordsets/FirmaRecordsets.h"
 #include "db/recordsets/StavRecordsets.h"
 #include "platform/StringTable.h"
@@ -284,18 +285,35 @@ bool CDaoZulpasData::drzetPracovnika(qint32 firma, qint32 uzivatel, qint32 praco
                                      const QString& guid, qint64& drzeni)
 {
     const CDaoRowValues radek = radekUzivatele(firma, uzivatel, kDruhPracovnik);
+    // Without the statement trace the numbers and the run's name are bound: the read and the
+    // counting write then have one text for every employee, the composer's, taken as it stands
+    // (composing them cost more than running them). A name the composer would write otherwise
+    // (none, or too wide) takes the composed statements.
+    const bool pevne =
+        !IsTraceOpen() && !guid.isEmpty() &&
+        CheckTextWidth(QStringLiteral("STAV_SEMAFOR"), QStringLiteral("semaf_guid"), guid)
+            .isEmpty();
     // The user's row with the holds of every other row that names the employee, read at once.
     CDaoSqlText dotaz(
         QStringLiteral("SELECT [pracov_id],[serial_num],[semaf_guid],[semaf_flag],(SELECT "
                        "IFNULL(SUM([semaf_flag]),0) FROM [STAV_SEMAFOR] AS [jiny] WHERE "));
-    CDaoRowValues()
-        .Long(kFirma, firma)
-        .Long(kPracovnik, pracovnik)
-        .Short(kDruh, kDruhPracovnik)
-        .ComposeConditions(*this, dotaz, true);
-    dotaz += QStringLiteral("[jiny].rowid<>[STAV_SEMAFOR].rowid) FROM [STAV_SEMAFOR]");
-    BeginWhere(dotaz);
-    radek.ComposeConditions(*this, dotaz);
+    if (pevne) {
+        dotaz += QStringLiteral("[firma_id]=? AND [pracov_id]=? AND [semaf_type]=? AND "
+                                "[jiny].rowid<>[STAV_SEMAFOR].rowid) FROM [STAV_SEMAFOR] WHERE "
+                                "[firma_id]=? AND [uzivatel_id]=? AND [semaf_type]=? ");
+        for (const qint32 hodnota :
+             {firma, pracovnik, qint32(kDruhPracovnik), firma, uzivatel, qint32(kDruhPracovnik)})
+            dotaz.bindValue(hodnota);
+    } else {
+        CDaoRowValues()
+            .Long(kFirma, firma)
+            .Long(kPracovnik, pracovnik)
+            .Short(kDruh, kDruhPracovnik)
+            .ComposeConditions(*this, dotaz, true);
+        dotaz += QStringLiteral("[jiny].rowid<>[STAV_SEMAFOR].rowid) FROM [STAV_SEMAFOR]");
+        BeginWhere(dotaz);
+        radek.ComposeConditions(*this, dotaz);
+    }
     QStringList sloupce;
     std::vector<std::vector<QVariant>> radky;
     try {
@@ -311,12 +329,24 @@ bool CDaoZulpasData::drzetPracovnika(qint32 firma, qint32 uzivatel, qint32 praco
     // hold is given by the one write.
     CDaoStavSemafor rs(nullptr);
     CDaoRowMapper mapper(*this);
-    mapper.Update(rs, radek,
-                  CDaoRowValues()
-                      .Long(kPracovnik, pracovnik)
-                      .Expression(kFlag, QStringLiteral("[semaf_flag]+1"))
-                      .Long(QStringLiteral("serial_num"), serial)
-                      .Text(QStringLiteral("semaf_guid"), guid));
+    if (pevne) {
+        CDaoSqlText zapis(QStringLiteral("UPDATE STAV_SEMAFOR SET pracov_id=?, "
+                                         "semaf_flag=semaf_flag+1, serial_num=?, semaf_guid=?  "
+                                         "WHERE firma_id=? AND uzivatel_id=? AND semaf_type=?"));
+        zapis.bindValue(pracovnik);
+        zapis.bindValue(serial);
+        zapis.bindValue(guid);
+        for (const qint32 hodnota : {firma, uzivatel, qint32(kDruhPracovnik)})
+            zapis.bindValue(hodnota);
+        ExecuteSQL(zapis);
+    } else {
+        mapper.Update(rs, radek,
+                      CDaoRowValues()
+                          .Long(kPracovnik, pracovnik)
+                          .Expression(kFlag, QStringLiteral("[semaf_flag]+1"))
+                          .Long(QStringLiteral("serial_num"), serial)
+                          .Text(QStringLiteral("semaf_guid"), guid));
+    }
     if (!byl[3].isNull() && byl[3].toLongLong() == 0 && byl[4].toLongLong() == 0) {
         drzeni = 1;
         return true;
@@ -398,15 +428,28 @@ void CDaoZulpasData::ReleaseSemafor(qint32 firma, qint32 uzivatel, qint16 druh)
         // those counted less one for each row that counts one; the engine reads that
         // subquery once, before it writes the first row. Its login rows are not this kind's.
         CDaoSqlText statement;
-        BeginUpdate(rs, statement);
-        volnyRadek(kSerialNum).ComposeSet(*this, statement);
-        statement += QStringLiteral(",[semaf_flag]=[semaf_flag]-1");
-        BeginWhere(statement);
-        radek.ComposeConditions(*this, statement, true);
-        statement += QStringLiteral("(SELECT IFNULL(SUM([semaf_flag]),0)-COUNT([semaf_flag]) "
-                                    "FROM [STAV_SEMAFOR] WHERE ");
-        radek.ComposeConditions(*this, statement);
-        statement += QStringLiteral(")=0");
+        if (!IsTraceOpen()) {
+            // The numbers bound, the text is the same at every release: the composer's.
+            statement += QStringLiteral(
+                "UPDATE STAV_SEMAFOR SET server_sid=?, serial_num=?, pracov_id=?, "
+                "semaf_guid=NULL, semaf_time=NULL, wwks_name=NULL, wwks_user=NULL "
+                ",semaf_flag=semaf_flag-1 WHERE firma_id=? AND uzivatel_id=? AND semaf_type=? "
+                "AND (SELECT IFNULL(SUM(semaf_flag),0)-COUNT(semaf_flag) FROM STAV_SEMAFOR "
+                "WHERE firma_id=? AND uzivatel_id=? AND semaf_type=? )=0");
+            for (const qint32 hodnota : {0, qint32(kSerialNum), 0, firma, uzivatel, qint32(druh),
+                                         firma, uzivatel, qint32(druh)})
+                statement.bindValue(hodnota);
+        } else {
+            BeginUpdate(rs, statement);
+            volnyRadek(kSerialNum).ComposeSet(*this, statement);
+            statement += QStringLiteral(",[semaf_flag]=[semaf_flag]-1");
+            BeginWhere(statement);
+            radek.ComposeConditions(*this, statement, true);
+            statement += QStringLiteral("(SELECT IFNULL(SUM([semaf_flag]),0)-COUNT([semaf_flag]) "
+                                        "FROM [STAV_SEMAFOR] WHERE ");
+            radek.ComposeConditions(*this, statement);
+            statement += QStringLiteral(")=0");
+        }
         ExecuteSQL(statement);
         if (GetDatabase().GetRecordsAffected() > 0)
             return;

@@ -62,14 +62,28 @@ void CDaoZulpasData::zapisRadek(const CDaoZapisRadku& prikaz, const QVariantList
     const QString tabulka = u'[' + prikaz.GetTabulka() + u']';
     if (GetDatabaseKind() == 1) {
         QVariantList vazane;
-        vazane.reserve(hodnoty.size() + porovnane);
-        for (qsizetype i = 0; i < prvniPorovnana; ++i)
-            vazane.append(jeNull(hodnoty[i]) ? QVariant() : ToDatabaseValue(hodnoty[i], 1));
-        for (qsizetype i = prvniPorovnana; i < hodnoty.size(); ++i) {
-            const bool text = hodnoty[i].typeId() == QMetaType::QString;
-            const QVariant prazdna = text ? QVariant(QStringLiteral("")) : QVariant(qint32(0));
-            vazane.append(prazdna);
-            vazane.append(jeNull(hodnoty[i]) ? prazdna : ToDatabaseValue(hodnoty[i], 1));
+        if (porovnane == 0) {
+            // The values as they come, shared: the driver binds every other value as the
+            // database stores it, so the list is copied only where a row holds an empty text
+            // (stored as NULL) or a date (stored as its text).
+            vazane = hodnoty;
+            for (qsizetype i = 0; i < hodnoty.size(); ++i) {
+                const QVariant& hodnota = hodnoty[i];
+                if (hodnota.typeId() == QMetaType::QString
+                        ? static_cast<const QString*>(hodnota.constData())->isEmpty()
+                        : hodnota.typeId() == QMetaType::QDateTime)
+                    vazane[i] = jeNull(hodnota) ? QVariant() : ToDatabaseValue(hodnota, 1);
+            }
+        } else {
+            vazane.reserve(hodnoty.size() + porovnane);
+            for (qsizetype i = 0; i < prvniPorovnana; ++i)
+                vazane.append(jeNull(hodnoty[i]) ? QVariant() : ToDatabaseValue(hodnoty[i], 1));
+            for (qsizetype i = prvniPorovnana; i < hodnoty.size(); ++i) {
+                const bool text = hodnoty[i].typeId() == QMetaType::QString;
+                const QVariant prazdna = text ? QVariant(QStringLiteral("")) : QVariant(qint32(0));
+                vazane.append(prazdna);
+                vazane.append(jeNull(hodnoty[i]) ? prazdna : ToDatabaseValue(hodnoty[i], 1));
+            }
         }
         if (!m_pripravenePrikazy)
             m_pripravenePrikazy = std::make_shared<CDaoPripravenePrikazy>();

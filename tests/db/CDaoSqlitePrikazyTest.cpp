@@ -167,6 +167,32 @@ TEST_F(SqlitePrikazyTest, RowsAreReadAsQtsDriverReadsThem)
     EXPECT_EQ(sqlite.value(0), QStringLiteral("QString:NULL"));
 }
 
+// A kept select gives its column names at every run, and the new ones once a change of the
+// table made SQLite prepare it again.
+TEST_F(SqlitePrikazyTest, AKeptSelectGivesTheColumnNamesOfItsStatementAtEachRun)
+{
+    bool pripraven = false;
+    m_prikazy->Proved(QString::fromLatin1(kVlozit), {QStringLiteral("x"), 1, {}, {}, {}, {}},
+                      pripraven);
+    const QString dotaz = QStringLiteral("SELECT * FROM t WHERE kdo=?");
+    const auto nazvy = [&] {
+        QStringList sloupce{QStringLiteral("stare")};
+        std::vector<std::vector<QVariant>> radky;
+        m_prikazy->Cti(dotaz, {QStringLiteral("x")}, pripraven, sloupce, radky);
+        EXPECT_EQ(radky.size(), 1u);
+        return sloupce.join(u',');
+    };
+    EXPECT_EQ(nazvy(), QStringLiteral("kdo,c,s,r,b,n,k"));
+    EXPECT_TRUE(pripraven);
+    EXPECT_EQ(nazvy(), QStringLiteral("kdo,c,s,r,b,n,k"));
+    EXPECT_FALSE(pripraven);
+    // As many columns, one named anew.
+    ASSERT_TRUE(QSqlQuery(db()).exec(QStringLiteral("ALTER TABLE t RENAME COLUMN c TO cislo")));
+    // The first run after the change steps the statement prepared again; from then on its names.
+    nazvy();
+    EXPECT_EQ(nazvy(), QStringLiteral("kdo,cislo,s,r,b,n,k"));
+}
+
 TEST_F(SqlitePrikazyTest, AStatementIsPreparedOnceAndCountsTheRowsItChanged)
 {
     bool pripraven = false;

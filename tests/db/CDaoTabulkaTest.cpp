@@ -20,6 +20,8 @@
 #include "db/CDaoTransScopeGuard.h"
 #include "db/recordsets/NewDataSet.h"
 
+#include <QSqlQuery>
+#include <QStringList>
 #include <functional>
 #include <stdexcept>
 #include <vector>
@@ -124,6 +126,43 @@ void overRadkyPomeru(CDaoZulpasData& data, const QString& path)
 TEST_F(CDaoTabulkaTest, RelationRowsAreWrittenReadAndDeletedByKeyOnTheDesktopKind)
 {
     overRadkyPomeru(m_data, m_path);
+}
+
+// The desktop kind binds a row's values as they come and converts only its empty texts (stored
+// as NULL) and its dates (stored as the text of the day and time), wherever they stand in the row
+// and whichever row came before.
+TEST_F(CDaoTabulkaTest, EmptyTextsAndDatesOfARowAreStoredAsNullAndAsText)
+{
+    const CAoPracPomerS pomer(1);
+    // An empty text that is not null (as a trimmed field of a file gives it), and null ones.
+    CAoPomerPraxS prazdnyZamestnavatel = obdobiPraxe(1, QStringLiteral(""));
+    prazdnyZamestnavatel.pozice = QStringLiteral("Skladník");
+    prazdnyZamestnavatel.praxe_zac = COleDateTime(2005, 2, 1, 0, 0, 0);
+    prazdnyZamestnavatel.praxe_kon = COleDateTime(2006, 3, 15, 7, 30, 5);
+    CAoPomerPraxS bezDat = obdobiPraxe(2, QStringLiteral("Žatecká a.s."));
+    bezDat.kzam = QString();
+    CAoPomerPraxS vse = obdobiPraxe(3, QStringLiteral("Pila"));
+    vse.pozice = QStringLiteral("Pilař");
+    vse.praxe_zac = COleDateTime(1999, 12, 31, 23, 59, 59);
+    m_data.GetTransScope().AddTransRef();
+    for (const CAoPomerPraxS* p : {&prazdnyZamestnavatel, &bezDat, &vse})
+        m_data.InsertPomerPraxe(1, 100, pomer, *p);
+    m_data.GetTransScope().CommitTrans();
+    SideConnection strana(m_path);
+    QSqlQuery q(strana.db());
+    ASSERT_TRUE(q.exec(QStringLiteral(
+        "SELECT quote(zamestnavatel) || '|' || quote(pozice) || '|' || quote(kzam) || '|' || "
+        "quote(praxe_zac) || '|' || quote(praxe_kon) || '|' || typeof(delka_dny) || "
+        "quote(delka_dny) FROM PPOMER_PRAXE ORDER BY cislo")));
+    QStringList ulozeno;
+    while (q.next())
+        ulozeno << q.value(0).toString();
+    EXPECT_EQ(ulozeno,
+              QStringList({QStringLiteral("NULL|'Skladník'|'4121'|'2005-02-01'|'2006-03-15 "
+                                          "07:30:05'|integer365"),
+                           QStringLiteral("'Žatecká a.s.'|NULL|NULL|NULL|NULL|integer365"),
+                           QStringLiteral("'Pila'|'Pilař'|'4121'|'1999-12-31 23:59:59'|NULL|"
+                                          "integer365")}));
 }
 
 TEST(CDaoTabulkaOdbc, RelationRowsAreWrittenReadAndDeletedByKeyThroughTheDriverManager)

@@ -9,6 +9,8 @@
 #include "db/CDaoTransactionScope.h"
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -433,6 +435,61 @@ TEST_F(SemaforDavkaTest, AUserHoldingAnEmployeeIsRefusedAnother)
     EXPECT_EQ(
         scoped(data, [&] { return data.AcquireSemafor(1, 1, kPracovnik, 6, kSerial, kGuidA); }), 2);
     EXPECT_EQ(radek(1), drzi);
+    EXPECT_TRUE(handler.errors.isEmpty());
+}
+
+// Without the statement trace the lock's statements bind every value into texts written once;
+// with it they are composed with their values written in. Both leave the same rows: user 1 holds
+// and gives back employees 5 and 6 traced, user 2 the same with employees 15 and 16 untraced.
+TEST_F(SemaforDavkaTest, TheLockLeavesTheSameRowsWithItsStatementsTracedOrNot)
+{
+    rowsOf(data, 1);
+    rowsOf(data, 2);
+    TestSettings otherSettings;
+    CDaoZulpasData other;
+    open(other, otherSettings);
+    other.OpenTrace(QStringLiteral("semafor.txt"), true);
+    ASSERT_TRUE(other.IsTraceOpen());
+    ASSERT_FALSE(data.IsTraceOpen());
+    const auto stav = [&](qint32 uzivatel, const QString& guid) {
+        return value(QStringLiteral("SELECT quote(semaf_flag) || '/' || quote(pracov_id % 10) || "
+                                    "'/' || quote(serial_num) || '/' || quote(semaf_guid = '%2') "
+                                    "|| '/' || quote(server_sid) || '/' || quote(semaf_time) FROM "
+                                    "STAV_SEMAFOR WHERE firma_id = 1 AND uzivatel_id = %1 AND "
+                                    "semaf_type = 1000")
+                         .arg(uzivatel)
+                         .arg(guid))
+            .toString();
+    };
+    const auto drzet = [&](CDaoZulpasData& run, qint32 uzivatel, qint32 pracovnik,
+                           const QString& guid) {
+        return scoped(run, [&] {
+            return run.AcquireSemafor(1, uzivatel, kPracovnik, pracovnik, kSerial, guid);
+        });
+    };
+    const auto uvolnit = [&](CDaoZulpasData& run, qint32 uzivatel) {
+        scoped(run, [&] {
+            run.ReleaseSemafor(1, uzivatel, kPracovnik);
+            return 0;
+        });
+    };
+    const std::vector<std::pair<int, QString>> kroky = {
+        {5, QStringLiteral("1/5/40100/1/0/NULL")},    {6, QStringLiteral("1/5/40100/1/0/NULL")},
+        {0, QStringLiteral("0/0/40100/NULL/0/NULL")}, {6, QStringLiteral("1/6/40100/1/0/NULL")},
+        {5, QStringLiteral("1/6/40100/1/0/NULL")},    {0, QStringLiteral("0/0/40100/NULL/0/NULL")}};
+    for (const auto& [pracovnik, ocekavany] : kroky) {
+        if (pracovnik == 0) {
+            uvolnit(other, 1);
+            uvolnit(data, 2);
+        } else {
+            // The second employee while the first is held is refused (2).
+            const int vysledek = drzet(other, 1, pracovnik, kGuidA);
+            EXPECT_EQ(drzet(data, 2, pracovnik + 10, kGuidB), vysledek) << pracovnik;
+        }
+        EXPECT_EQ(stav(1, kGuidA), ocekavany) << pracovnik;
+        EXPECT_EQ(stav(2, kGuidB), ocekavany) << pracovnik;
+    }
+    other.CloseTrace();
     EXPECT_TRUE(handler.errors.isEmpty());
 }
 
