@@ -102,6 +102,9 @@ public:
         m_text += u'?';
         m_values.append(value);
     }
+    // Binds `value` to the next placeholder of a text composed once with its placeholders (a
+    // numbered head run again and again), which is then not copied for each run.
+    void bindValue(const QVariant& value) { m_values.append(value); }
 
     // The table an INSERT or UPDATE writes (set by its statement head), so that the texts
     // it writes can be checked against the table's column widths; empty for other parts.

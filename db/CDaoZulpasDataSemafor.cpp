@@ -285,9 +285,9 @@ bool CDaoZulpasData::drzetPracovnika(qint32 firma, qint32 uzivatel, qint32 praco
                                      const QString& guid, qint64& drzeni)
 {
     const CDaoRowValues radek = radekUzivatele(firma, uzivatel, kDruhPracovnik);
-    // Without the statement trace the numbers and the run's name are bound: the read and the
-    // counting write then have one text for every employee, the composer's, taken as it stands
-    // (composing them cost more than running them). A name the composer would write otherwise
+    // The numbers and the run's name are bound: without the statement trace (which gets each
+    // statement as composed) the read and the counting write take the one text the composer
+    // gives for every employee as it stands (composing them cost more than running them). A name the composer would write otherwise
     // (none, or too wide) takes the composed statements.
     const bool pevne =
         !IsTraceOpen() && !guid.isEmpty() &&
