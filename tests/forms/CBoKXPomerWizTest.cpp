@@ -237,17 +237,8 @@ TEST_F(XPomerUcastTest, PensionInsuranceOffIsAskedAndSavedAtOnce)
 TEST_F(XPomerUcastTest, TheEarlierRelationOfTheLowestNumberGivesTheParticipation)
 {
     novyPomer();
-    for (const quint16 cislo : {quint16(2), quint16(3)}) {
-        CBoKXPomerWiz w(nullptr, 0, {});
-        w.NovyPomer(stroj());
-        w.m_zacatek = COleDateTime(2010, 1, 1, 0, 0, 0);
-        w.m_zpracovaniOd = COleDateTime(2010, 1, 1, 0, 0, 0);
-        w.m_cinnostPoj = 1;
-        w.m_cinnostPoj09 = 1;
-        ASSERT_EQ(w.Validate(0), 0);
-        ASSERT_EQ(w.Save(0), 0);
-        ASSERT_EQ(w.GetCisloPP(), cislo);
-    }
+    ASSERT_NO_FATAL_FAILURE(dalsiPomer(2));
+    ASSERT_NO_FATAL_FAILURE(dalsiPomer(3));
     {
         CBoKXPomerWiz w(nullptr, 0, {});
         ASSERT_EQ(w.LoadPomer(stroj(), stroj().GetPomer(2)), 0);
