@@ -484,6 +484,7 @@ int CZulpas40Doc::ApplyExistingVeta(int id, std::map<QString, QString>& mapa, co
         if (wiz.LoadPomer(stroj, pomer) == 0)
             wiz.SetPomer(stroj, *pomer);
         wiz.LoadFromVeta(veta, &m_importParam);
+        wiz.SetBezNacteniPoUlozeni();
         return UlozitKontroler(wiz, radek, log);
     }
     default:

@@ -2,6 +2,8 @@
 
 #include "platform/SettingsStore.h"
 
+#include <bit>
+
 namespace {
 
 struct Prepinac
@@ -15,7 +17,7 @@ struct Prepinac
 
 // In the order of the import settings dialog. Record 1 keys its address fields 19 to 27 one
 // number higher ("Param0120" guards field 19); field 28 has no switch.
-const Prepinac kPrepinace[CAoImportParam::kPocet] = {
+constexpr Prepinac kPrepinace[CAoImportParam::kPocet] = {
     {"Param0103", {1}, 3},         {"Param0135", {1}, 35},        {"Param0104", {1}, 4},
     {"Param0109", {1}, 9},         {"Param0110", {1}, 10},        {"Param0111", {1}, 11},
     {"Param0112", {1}, 12},        {"Param0114", {1}, 14},        {"Param0136", {1}, 36},
@@ -39,10 +41,8 @@ const Prepinac kPrepinace[CAoImportParam::kPocet] = {
     {"Param1735", {17}, 35},       {"Param1806", {18}, 6},        {"Param1807", {18}, 7},
 };
 
-bool guards(const Prepinac& prepinac, int veta, int pole)
+bool guards(const Prepinac& prepinac, int veta)
 {
-    if (prepinac.pole != pole)
-        return false;
     for (int guarded : prepinac.vety) {
         if (guarded == 0)
             break;
@@ -51,6 +51,22 @@ bool guards(const Prepinac& prepinac, int veta, int pole)
     }
     return false;
 }
+
+// The fields a switch may guard are few and small: for each, the switches that name it, one bit
+// for each switch by its index, so that a look-up reads only those, still in the dialog's order.
+constexpr int kPoli = 64;
+static_assert(CAoImportParam::kPocet <= 64);
+
+constexpr std::array<quint64, kPoli> prepinacePoli()
+{
+    std::array<quint64, kPoli> pole{};
+    for (int index = 0; index < CAoImportParam::kPocet; ++index)
+        if (kPrepinace[index].vety[0] != 0)
+            pole[size_t(kPrepinace[index].pole)] |= quint64(1) << index;
+    return pole;
+}
+
+constexpr std::array<quint64, kPoli> kPrepinacePoli = prepinacePoli();
 
 } // namespace
 
@@ -65,11 +81,19 @@ void CAoImportParam::Load(const platform::SettingsStore& profile, const QString&
         m_prepinace[index] = profile.readDword(section, GetKlic(index), 1) != 0;
 }
 
+bool CAoImportParam::IsPoleHlidane(int pole)
+{
+    return pole >= 0 && pole < kPoli && kPrepinacePoli[size_t(pole)] != 0;
+}
+
 bool CAoImportParam::IsPoleEnabled(int veta, int pole) const
 {
-    for (int index = 0; index < kPocet; ++index) {
-        if (guards(kPrepinace[index], veta, pole))
-            return m_prepinace[index];
+    if (!IsPoleHlidane(pole))
+        return true;
+    for (quint64 zbyva = kPrepinacePoli[size_t(pole)]; zbyva != 0; zbyva &= zbyva - 1) {
+        const int index = std::countr_zero(zbyva);
+        if (guards(kPrepinace[index], veta))
+            return m_prepinace[size_t(index)];
     }
     return true;
 }

@@ -29,6 +29,9 @@ public:
     // The switch that guards field `pole` of record `veta`; true for every record and field
     // that no switch guards.
     bool IsPoleEnabled(int veta, int pole) const;
+    // Whether any switch guards field `pole` of some record: where none does, every record's
+    // field is enabled.
+    static bool IsPoleHlidane(int pole);
 
     // The profile key of switch `index` (0 to kPocet - 1), in the order of the settings dialog.
     static QString GetKlic(int index);

@@ -42,11 +42,13 @@ void CAoObdobi::SetFromDatumInt(qint32 datum)
 
 void CAoObdobi::SetFromDatum(const COleDateTime& datum)
 {
-    if (datum.GetStatus() != COleDateTime::valid || datum.GetYear() < 0) {
+    // The year read once: the computation takes the month of a great many dates.
+    const int year = datum.GetStatus() == COleDateTime::valid ? datum.GetYear() : -1;
+    if (year < 0) {
         Clear();
         return;
     }
-    Set(static_cast<quint8>(datum.GetMonth()), static_cast<quint16>(datum.GetYear()));
+    Set(static_cast<quint8>(datum.GetMonth()), static_cast<quint16>(year));
 }
 
 void CAoObdobi::SetFromKod(quint16 kod)

@@ -95,7 +95,9 @@ void SetDatumFromText(COleDateTime& datum, const QString& text)
 
 COleDateTime InitDatum(quint16 rok, quint16 mesic, quint16 den)
 {
-    COleDateTime datum = InitDatumNull();
+    // The empty date made in place: the computation makes days by the million.
+    COleDateTime datum(DATE(0.0));
+    datum.SetStatus(COleDateTime::null);
     if (rok != 0 && mesic != 0 && den != 0)
         datum.SetDate(rok, mesic, den);
     return datum;

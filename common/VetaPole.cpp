@@ -150,7 +150,9 @@ bool IsVetaPoleZadano(const CAoVeta& veta, int index, const CAoImportParam* para
 {
     if (index < 0 || veta.size() < index + 1)
         return false;
-    if (param && !param->IsPoleEnabled(GetVetaCislo(veta), index))
+    // The record's number is read only for a field some switch guards.
+    if (param && CAoImportParam::IsPoleHlidane(index) &&
+        !param->IsPoleEnabled(GetVetaCislo(veta), index))
         return false;
     return veta[index] != u"#";
 }

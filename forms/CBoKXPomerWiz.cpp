@@ -208,10 +208,21 @@ void CBoKXPomerWiz::AfterLoad()
     CBoMzdyStroj* stroj = pomerStroj();
     if (stroj && m_zacatek.GetStatus() == COleDateTime::valid) {
         const COleDateTime hranice = pomerMinusMesicu(m_zacatek, kMesicuPredchoziUcasti);
-        for (quint16 c = 1; c < 1000 && !nalezen; ++c) {
-            const CAoPracPomerS* jiny = stroj->GetPomer(c);
-            if (!jiny || c == m_cisloPP || jiny->praczac.GetStatus() != COleDateTime::valid ||
-                m_zacatek < jiny->praczac)
+        // The relations by their numbers 1 to 999, each number's first relation, in the order
+        // of the numbers: asked for number by number, the look-up cost a thousand searches.
+        std::vector<const CAoPracPomerS*> cisla;
+        for (const CAoPracPomerS& p : stroj->m_pomery)
+            if (p.cislo_pp >= 1 && p.cislo_pp < 1000)
+                cisla.push_back(&p);
+        std::stable_sort(cisla.begin(), cisla.end(),
+                         [](const CAoPracPomerS* a, const CAoPracPomerS* b) {
+                             return a->cislo_pp < b->cislo_pp;
+                         });
+        for (std::size_t i = 0; i < cisla.size() && !nalezen; ++i) {
+            const CAoPracPomerS* jiny = cisla[i];
+            const quint16 c = jiny->cislo_pp;
+            if ((i > 0 && cisla[i - 1]->cislo_pp == c) || c == m_cisloPP ||
+                jiny->praczac.GetStatus() != COleDateTime::valid || m_zacatek < jiny->praczac)
                 continue;
             const bool otevreny = jiny->prackon.GetStatus() != COleDateTime::valid;
             if (otevreny || !(jiny->prackon < hranice)) {

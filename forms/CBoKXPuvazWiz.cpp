@@ -372,6 +372,8 @@ int CBoKXPuvazWiz::Save(int)
                                                 : m_pracDobaPolozka;
     if (const qint32 vysledek = stroj->UpdatePomerUvazek(*pomer, stan, false))
         return vysledek;
+    if (!m_nacistPoUlozeni)
+        return 0;
     return LoadPomer(*stroj, stroj->GetPomer(m_cisloPP));
 }
 

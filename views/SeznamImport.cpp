@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <utility>
 
 namespace {
 
@@ -77,6 +78,9 @@ QString vetaPoleZnaku(QChar znak)
 // nothing is cut, an empty (not null) text when only white space was there.
 QString vetaPoleBezEscape(QStringView usek, bool orezat)
 {
+    // Most fields are one character that no trimming cuts.
+    if (usek.size() == 1 && !usek.front().isSpace())
+        return vetaPoleZnaku(usek.front());
     const QStringView text = orezat ? usek.trimmed() : usek;
     if (text.size() == 1)
         return vetaPoleZnaku(text.front());
@@ -92,13 +96,15 @@ QStringList RozdelitVetu(QStringView radek, bool orezat)
     QStringList pole;
     pole.reserve(radek.count(kOddelovac) + 1);
     const qsizetype delka = radek.size();
+    // The scan reads the characters directly: the view's checked index cost more than the test.
+    const QChar* const znaky = radek.data();
     qsizetype i = 0;
     while (i < delka) {
         // A field runs to the next separator or line feed that no escape takes; a field without
         // escapes is taken in one piece.
         const qsizetype zacatek = i;
-        while (i < delka && radek[i] != kOddelovac && radek[i] != u'\n' &&
-               !(radek[i] == kEscape && i + 1 < delka))
+        while (i < delka && znaky[i] != kOddelovac && znaky[i] != u'\n' &&
+               !(znaky[i] == kEscape && i + 1 < delka))
             ++i;
         QString hodnota;
         bool otevrene = i > zacatek;
@@ -122,12 +128,12 @@ QStringList RozdelitVetu(QStringView radek, bool orezat)
         if (i == delka) {
             // The field the line ends with is one only when it holds something.
             if (otevrene)
-                pole.append(hodnota);
+                pole.append(std::move(hodnota));
             break;
         }
         // A separator at the very start opens no field.
         if (otevrene || !pole.isEmpty())
-            pole.append(hodnota);
+            pole.append(std::move(hodnota));
         ++i;
     }
     if (orezat && pole.size() == 1 && pole.front().isEmpty())

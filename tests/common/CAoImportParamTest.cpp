@@ -87,3 +87,34 @@ TEST(CAoImportParamTest, SwitchesFromTheProfileGuardTheirFields)
     param.Load(profile, kSection);
     EXPECT_TRUE(IsVetaPoleZadano(osoba, 9, &param));
 }
+
+TEST(CAoImportParamTest, EachSwitchAloneTurnsOffTheFieldItsKeyNames)
+{
+    // Key "ParamVVPP" guards field PP of record VV, record 1's address fields 20 to 28 one
+    // number lower; "Param02AV" and "Param02BV" guard no field. Off alone, a switch turns off
+    // its field for the record and for no other field of it; the readers of a record agree.
+    TempFolder folder;
+    platform::SettingsStore profile(platform::SettingsScope::User, folder.path());
+    for (int index = 0; index < CAoImportParam::kPocet; ++index) {
+        const QString klic = CAoImportParam::GetKlic(index);
+        SCOPED_TRACE(klic.toStdString());
+        for (int jiny = 0; jiny < CAoImportParam::kPocet; ++jiny)
+            ASSERT_TRUE(
+                profile.setDword(kSection, CAoImportParam::GetKlic(jiny), jiny == index ? 0 : 1));
+        CAoImportParam param;
+        param.Load(profile, kSection);
+        bool cislo = false;
+        const int veta = klic.mid(5, 2).toInt();
+        int pole = klic.mid(7, 2).toInt(&cislo);
+        if (veta == 1 && pole >= 20 && pole <= 28)
+            --pole;
+        const QString zaznam = u'@' + klic.mid(5, 2);
+        const CAoVeta radek = recordWithFields(zaznam.toLatin1().constData(), 40);
+        for (int p = 0; p < 40; ++p) {
+            const bool vypnuto = cislo && p == pole;
+            EXPECT_EQ(param.IsPoleEnabled(veta, p), !vypnuto) << p;
+            EXPECT_EQ(IsVetaPoleZadano(radek, p, &param), !vypnuto) << p;
+            EXPECT_TRUE(!vypnuto || CAoImportParam::IsPoleHlidane(p)) << p;
+        }
+    }
+}

@@ -230,6 +230,40 @@ TEST_F(XPomerUcastTest, PensionInsuranceOffIsAskedAndSavedAtOnce)
     EXPECT_EQ(stroj().GetPomer(1)->zapoc_mesice & 0x21, 0);
 }
 
+// The earlier relation whose participation carries over is the one of the lowest number that
+// qualifies, the relation itself left out: of three open relations from the same day, 1 with
+// sickness insurance and 2 without it, relation 3 takes relation 1's ("ANO"), relation 1 takes
+// relation 2's (without participation "NE, MALÝ PŘÍJEM").
+TEST_F(XPomerUcastTest, TheEarlierRelationOfTheLowestNumberGivesTheParticipation)
+{
+    novyPomer();
+    ASSERT_NO_FATAL_FAILURE(dalsiPomer(2));
+    ASSERT_NO_FATAL_FAILURE(dalsiPomer(3));
+    {
+        CBoKXPomerWiz w(nullptr, 0, {});
+        ASSERT_EQ(w.LoadPomer(stroj(), stroj().GetPomer(2)), 0);
+        CAoKontrolaZpravyZaznam zpravy;
+        w.SetZpravy(&zpravy);
+        zpravy.AddOdpovedi({true});
+        CAoKontrolaPrvek vypnout = zaskrtnuti(false);
+        ASSERT_EQ(
+            w.OnDuchodove(CAoKontrolaData::kSmerSave, vypnout, 80, KontrolaPole(&w.m_socialni)), 0);
+        ASSERT_EQ(stroj().GetPomer(2)->zapoc_mesice & 0x21, 0x21);
+    }
+    const struct
+    {
+        quint16 cislo;
+        const char* verdikt;
+    } pripady[] = {{3, " ANO"}, {1, " NE, MALÝ PŘÍJEM"}};
+    for (const auto& pripad : pripady) {
+        SCOPED_TRACE(pripad.cislo);
+        CBoKXPomerWiz w(nullptr, 0, {});
+        ASSERT_EQ(w.LoadPomer(stroj(), stroj().GetPomer(pripad.cislo)), 0);
+        ASSERT_GE(w.m_kategorie, 0);
+        EXPECT_EQ(w.m_verdikt[2], QString::fromUtf8(pripad.verdikt));
+    }
+}
+
 // A change of the relation keeps the year's holiday figures of the holiday form; a change of
 // the entitlement sets them anew.
 TEST_F(XPomerUcastTest, TheYearsHolidayFiguresSurviveAChangeUnlessReset)

@@ -19,6 +19,12 @@ protected:
     void novyPomer(quint8 cinnost09 = 1)
     {
         novyPracovnik();
+        ASSERT_NO_FATAL_FAILURE(dalsiPomer(1, cinnost09));
+    }
+
+    // A further relation of the open employee from 1 January 2010, stored as number `cislo`.
+    void dalsiPomer(quint16 cislo, quint8 cinnost09 = 1)
+    {
         CBoKXPomerWiz w(nullptr, 0, {});
         w.NovyPomer(stroj());
         w.m_zacatek = COleDateTime(2010, 1, 1, 0, 0, 0);
@@ -27,7 +33,7 @@ protected:
         w.m_cinnostPoj09 = cinnost09;
         ASSERT_EQ(w.Validate(0), 0);
         ASSERT_EQ(w.Save(0), 0);
-        ASSERT_EQ(w.GetCisloPP(), 1);
+        ASSERT_EQ(w.GetCisloPP(), cislo);
     }
 
     // Stores the open employee and opens it again, so that what follows reads the stored rows.

@@ -52,6 +52,45 @@ TEST(COleDateTimeTest, PartsThatFormNoDateMakeItInvalidAndKeepTheValue)
     EXPECT_EQ(COleDateTime(2009, 3, 5, 24, 0, 0).GetStatus(), COleDateTime::invalid);
 }
 
+TEST(COleDateTimeTest, ADateSetAgainIsTheDayItWasTheFirstTime)
+{
+    // Days 1 to 31 of every month of years around the epoch and of two leap years (years of
+    // one parity share their slots), set in two orders: each valid date one day after the one
+    // before it, 1 January 1899 being day -363 and 31 December 1899 day 1; the same value as
+    // the date and time set at midnight; a day past the month's end invalid, the value left.
+    const int roky[] = {1899, 1900, 1901, 2000, 2001, 2004};
+    for (const bool opacne : {false, true}) {
+        SCOPED_TRACE(opacne ? "years backwards" : "years forwards");
+        for (int i = 0; i < 6; ++i) {
+            const int rok = roky[opacne ? 5 - i : i];
+            DATE ocekavana = rok == 1899 ? -364.0 : 1.0;
+            for (int r = 1900; r < rok; ++r)
+                ocekavana += ((r % 4 == 0 && r % 100 != 0) || r % 400 == 0) ? 366.0 : 365.0;
+            for (int mesic = 1; mesic <= 12; ++mesic)
+                for (int den = 1; den <= 31; ++den) {
+                    SCOPED_TRACE(testing::Message() << den << "." << mesic << "." << rok);
+                    COleDateTime datum(DATE(1234.5));
+                    const int platne = datum.SetDate(rok, mesic, den);
+                    const COleDateTime pulnoc(rok, mesic, den, 0, 0, 0);
+                    ASSERT_EQ(platne, pulnoc.GetStatus() == COleDateTime::valid ? 1 : 0);
+                    if (!platne) {
+                        EXPECT_EQ(datum.GetStatus(), COleDateTime::invalid);
+                        EXPECT_EQ(datum.GetValue(), 1234.5);
+                        continue;
+                    }
+                    ocekavana += 1.0;
+                    EXPECT_EQ(datum.GetStatus(), COleDateTime::valid);
+                    ASSERT_EQ(datum.GetValue(), ocekavana);
+                    EXPECT_EQ(datum.GetValue(), pulnoc.GetValue());
+                    EXPECT_EQ(datum.GetDay(), den);
+                }
+            // 29 February only in the leap years, 30 February never.
+            EXPECT_EQ(COleDateTime().SetDate(rok, 2, 29), rok % 4 == 0 && rok != 1900 ? 1 : 0);
+            EXPECT_EQ(COleDateTime().SetDate(rok, 2, 30), 0);
+        }
+    }
+}
+
 TEST(COleDateTimeTest, TimeOfDayBeforeTheEpochCountsForwardFromTheDay)
 {
     // -1.25 is 29 December 1899 06:00, later than -1.0 (the same day at midnight).

@@ -78,6 +78,13 @@ TEST(SeznamImportRadekTest, FieldsAreSplitAtSeparatorsWithEscapesKept)
     ASSERT_EQ(pole.size(), 8);
     EXPECT_TRUE(pole[1].isNull());
     EXPECT_FALSE(pole[4].isNull());
+    // A field of one blank or tab: an empty text trimmed, the character itself untrimmed.
+    const QStringList mezery = RozdelitVetu(u"@1| |\t|x", true);
+    EXPECT_EQ(mezery, (QStringList{"@1", "", "", "x"}));
+    ASSERT_EQ(mezery.size(), 4);
+    EXPECT_FALSE(mezery[1].isNull());
+    EXPECT_FALSE(mezery[2].isNull());
+    EXPECT_EQ(RozdelitVetu(u"@1| |\t", false), (QStringList{"@1", " ", "\t"}));
     EXPECT_EQ(CisloVety({"@271"}), 271);
     EXPECT_EQ(CisloVety({"271"}), 0);
     EXPECT_EQ(LogCesta(QStringLiteral("/tmp/a/KC122026.TXT")), "/tmp/a/KC122026.log");
