@@ -294,42 +294,9 @@ int COleDateTime::SetDateTime(int year, int month, int day, int hour, int minute
     return 1;
 }
 
-namespace {
-
-// The day numbers of dates set recently: the computation sets the days of the same few months
-// over and over (a day at a time through a month), so a date is worked out once and then found
-// in its slot. A slot's key is the year, month and day packed, never 0 for a date; the slot is
-// the key modulo the size, which keeps the days of two consecutive years apart.
-struct DaySlot
-{
-    quint32 key;
-    qint32 days;
-};
-
-constexpr quint32 kDaySlots = 1024;
-thread_local DaySlot recentDays[kDaySlots] = {};
-
-} // namespace
-
 int COleDateTime::SetDate(int year, int month, int day)
 {
-    if (year < 100 || year > 9999 || month < 1 || month > 12 || day < 1 || day > 31)
-        return SetDateTime(year, month, day, 0, 0, 0);
-    const auto key = static_cast<quint32>((year << 9) | (month << 5) | day);
-    DaySlot& slot = recentDays[key % kDaySlots];
-    if (slot.key != key) {
-        if (day > daysInMonth(year, month)) {
-            m_status = invalid;
-            return 0;
-        }
-        slot = {key, static_cast<qint32>(daysFromCivil(year, static_cast<unsigned>(month),
-                                                       static_cast<unsigned>(day)) +
-                                         kEpochOffset)};
-    }
-    // At midnight the value is the day number itself, as dateFromParts gives it.
-    m_dt = double(slot.days);
-    m_status = valid;
-    return 1;
+    return SetDateTime(year, month, day, 0, 0, 0);
 }
 
 int COleDateTime::SetTime(int hour, int minute, int second)
