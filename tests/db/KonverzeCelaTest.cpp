@@ -223,6 +223,18 @@ struct CelaNovaSada
     QStringList schema, dotazy;
 };
 
+// The base of 5.00 in a file of its own beside a new data set to compare it with.
+struct CelaZakladANova
+{
+    CelaZakladANova() { celaZakladNa(db, folder.file(QStringLiteral("STARA.db"))); }
+
+    RecordingHandler handler;
+    TempFolder folder;
+    CDaoODBCWorkspace workspace;
+    const CelaNovaSada nova{folder, workspace};
+    CDaoODBCDatabase db{&workspace};
+};
+
 } // namespace
 
 // The base of 5.00 written into an empty file and brought through every step of the chain
@@ -233,13 +245,8 @@ struct CelaNovaSada
 // takes (the statements of older insurance records keyed with the user) are gone.
 TEST(KonverzeCelaTest, TheBaseOfFiveHundredReachesTenThroughEveryStep)
 {
-    RecordingHandler handler;
-    TempFolder folder;
-    CDaoODBCWorkspace workspace;
-    const CelaNovaSada nova(folder, workspace);
-
-    CDaoODBCDatabase db(&workspace);
-    celaZakladNa(db, folder.file(QStringLiteral("STARA.db")));
+    CelaZakladANova sada;
+    CDaoODBCDatabase& db = sada.db;
     EXPECT_EQ(celaDotaz(db, QStringLiteral("SELECT verze FROM STAV_DATABAZE")),
               QStringList{QStringLiteral("500")});
     // The saved queries of 5.00 that the first step drops, and no other.
@@ -253,7 +260,7 @@ TEST(KonverzeCelaTest, TheBaseOfFiveHundredReachesTenThroughEveryStep)
     EXPECT_EQ(zpravy.zpravy, QStringList());
     EXPECT_EQ(celaDotaz(db, QStringLiteral("SELECT verze FROM STAV_DATABAZE")),
               QStringList{QStringLiteral("1000")});
-    nova.Porovnat(db);
+    sada.nova.Porovnat(db);
 }
 
 // A data set of 9.00 whose report work tables and stored 2009 record sheets were made again by
@@ -261,13 +268,8 @@ TEST(KonverzeCelaTest, TheBaseOfFiveHundredReachesTenThroughEveryStep)
 // data set's schema: the step to 9.02 finds the tables and queries there and keeps them.
 TEST(KonverzeCelaTest, ADataSetOfNineHundredRebuiltGoesOnToANewDataSetsSchema)
 {
-    RecordingHandler handler;
-    TempFolder folder;
-    CDaoODBCWorkspace workspace;
-    const CelaNovaSada nova(folder, workspace);
-
-    CDaoODBCDatabase db(&workspace);
-    celaZakladNa(db, folder.file(QStringLiteral("STARA.db")));
+    CelaZakladANova sada;
+    CDaoODBCDatabase& db = sada.db;
     CelaZpravy zpravy;
     {
         CKonverzeAccessDB konverze(db, zpravy);
@@ -289,7 +291,7 @@ TEST(KonverzeCelaTest, ADataSetOfNineHundredRebuiltGoesOnToANewDataSetsSchema)
     }
     // The copy's and the end's messages, no triage.
     EXPECT_EQ(zpravy.zpravy.size(), 2) << qPrintable(zpravy.zpravy.join(u'\n'));
-    nova.Porovnat(db);
+    sada.nova.Porovnat(db);
 }
 
 // Rows of 9.10 that break a key of a new data set stop the step to 10.00 with a message that
