@@ -95,9 +95,7 @@ void SetDatumFromText(COleDateTime& datum, const QString& text)
 
 COleDateTime InitDatum(quint16 rok, quint16 mesic, quint16 den)
 {
-    // The empty date made in place: the computation makes days by the million.
-    COleDateTime datum(DATE(0.0));
-    datum.SetStatus(COleDateTime::null);
+    COleDateTime datum = InitDatumNull();
     if (rok != 0 && mesic != 0 && den != 0)
         datum.SetDate(rok, mesic, den);
     return datum;

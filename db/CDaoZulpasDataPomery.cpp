@@ -10,6 +10,7 @@
 #include "db/CBoMzdyStrojPrijemce.h"
 #include "db/CDaoTabulka.h"
 #include "db/CDaoZulpasData.h"
+#include "db/RadkyPracovnikaZalohou.h"
 #include "db/recordsets/CDaoPPomer.h"
 
 #include <type_traits>
@@ -134,15 +135,7 @@ bool NactiPomery(CDaoZulpasData& data, const Tabulka& tabulka, qint32 firma, qin
         stroj.AddPomer(pomer);
         nacteno = true;
     };
-    if (poRadcich ? tabulka.NactiPracovnikaPoRadcich(data, "pracovnik_id", firma, pracovnik, pridat)
-                  : tabulka.NactiPracovnika(data, "pracovnik_id", firma, pracovnik, pridat))
-        return nacteno;
-    CDaoPPomer rs(&data.GetDatabase());
-    rs.SetJenHodnoty(true); // read through the binding alone
-    data.OpenByPracovnik(rs, firma, pracovnik);
-    for (; !rs.IsEOF(); rs.MoveNext())
-        pridat(tabulka.Nacti(rs));
-    rs.Close();
+    NactiRadkyPracovnika<CDaoPPomer>(data, tabulka, firma, pracovnik, poRadcich, pridat);
     return nacteno;
 }
 

@@ -15,6 +15,7 @@
 #include "db/CDaoZulpasData.h"
 #include "db/DataSqlNames.h"
 #include "db/RadkyPracovnika.h"
+#include "db/RadkyPracovnikaZalohou.h"
 #include "db/recordsets/MesicniPolozkyRecordsets.h"
 #include "db/recordsets/PrijmyRecordsets.h"
 
@@ -83,15 +84,7 @@ void NactiPrijmySSP(CDaoZulpasData& data, const Tabulka& tabulka, qint32 firma, 
         prijem.mesic = GetObdobiKod(ObdobiFromKod(prijem.mesic));
         stroj.AddPrijemSSP(prijem);
     };
-    if (poRadcich ? tabulka.NactiPracovnikaPoRadcich(data, "pracovnik_id", firma, pracovnik, pridat)
-                  : tabulka.NactiPracovnika(data, "pracovnik_id", firma, pracovnik, pridat))
-        return;
-    CDaoPrijmySSP rs(&data.GetDatabase());
-    rs.SetJenHodnoty(true); // read through the binding alone
-    data.OpenByPracovnik(rs, firma, pracovnik);
-    for (; !rs.IsEOF(); rs.MoveNext())
-        pridat(tabulka.Nacti(rs));
-    rs.Close();
+    NactiRadkyPracovnika<CDaoPrijmySSP>(data, tabulka, firma, pracovnik, poRadcich, pridat);
 }
 
 // The income, advance, withholding and relief amounts that a yearly record and a month's

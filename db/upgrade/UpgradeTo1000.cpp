@@ -401,10 +401,11 @@ bool CKonverzeAccessDB::deleteUndefinedReports1000(const QString& tabulka)
                                          "sestavy: %4")
                               .arg(tabulka, skupiny.value(0).toString(),
                                    skupiny.value(1).toString(), skupiny.value(2).toString()));
-        if (!zaznam.isEmpty())
+        // Written to the log first: a row goes only once it is told of.
+        if (!zaznam.isEmpty()) {
             ZapsatLogKonverze(m_database, QString::fromLatin1(kLogKonverze1000), zaznam);
-        if (!zaznam.isEmpty())
             m_database.Execute(CDaoSqlText(QStringLiteral("DELETE FROM ") + tabulka + bezDefinice));
+        }
     } catch (const CDaoException& e) {
         // Whatever the triage says, rows left would refuse the relation.
         CheckDaoError(e, m_aktualni, m_cilova, false, true);

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "db/CDaoZulpasData.h"
+
+#include <QtGlobal>
+
+// Hands each of the employee's rows of the table (by its "pracovnik_id") to `pridat`, read
+// through the table's binding (`poRadcich` straight from the database, one row at a time);
+// where that read cannot serve, through the recordset `Rs` read by the binding alone.
+template <class Rs, class Tabulka, class Pridat>
+void NactiRadkyPracovnika(CDaoZulpasData& data, const Tabulka& tabulka, qint32 firma,
+                          qint32 pracovnik, bool poRadcich, const Pridat& pridat)
+{
+    if (poRadcich ? tabulka.NactiPracovnikaPoRadcich(data, "pracovnik_id", firma, pracovnik, pridat)
+                  : tabulka.NactiPracovnika(data, "pracovnik_id", firma, pracovnik, pridat))
+        return;
+    Rs rs(&data.GetDatabase());
+    rs.SetJenHodnoty(true);
+    data.OpenByPracovnik(rs, firma, pracovnik);
+    for (; !rs.IsEOF(); rs.MoveNext())
+        pridat(tabulka.Nacti(rs));
+    rs.Close();
+}
