@@ -3,6 +3,7 @@
 #include "common/CAoOrganAdresa.h"
 #include "common/Datum.h"
 #include "common/TextUtils.h"
+#include "payroll/core/CBoCasovyStav.h"
 #include "reports/CAoSestStrana.h"
 #include "reports/FormDrawing.h"
 #include "reports/stores/CDBSestavy.h"
@@ -140,17 +141,24 @@ QString CBoSestPotvrz313::FormatUkonceni(const CAoP313Vedl& v)
     return p313Text(zacatek) + p313Text(kP313UkonceniDuvod);
 }
 
-void CBoSestPotvrz313::drawZamestnavatel(CAoSestStrana& s)
+void CBoSestPotvrz313::drawZamestnavatel(CAoSestStrana& s, bool priloha)
 {
     p313Bunka(s, p313Rect(180, -300, 1920, -450), -3, 0, -170, p313Text("Zaměstnavatel"));
-    const CAoOrganAdresa* z = GetZamestnavatel();
-    if (!z)
-        return;
     s.SetFont(kP313Font9);
-    s.TextLeft(200, -315, z->organizace.GetNazev(), 1680, 135);
-    s.TextLeft(1480, -315, QStringLiteral("IČO:"));
-    s.TextLeft(1580, -315, z->organizace.ico_kod);
-    s.TextLeft(200, -395, z->adresa.FormatMisto() + QLatin1Char(',') + z->adresa.FormatPscPosta());
+    const CAoOrganAdresa* z = GetZamestnavatel();
+    if (z) {
+        s.TextLeft(200, -315, z->organizace.GetNazev(), 1680, 135);
+        s.TextLeft(1480, -315, QStringLiteral("IČO:"));
+        s.TextLeft(1580, -315, z->organizace.ico_kod);
+    }
+    // The entry in the commercial register, as the firm's form holds it, when the clerk asks
+    // for it; the attachment's narrower block limits it and the address.
+    if (const CBoCasovyStav* stav = GetCasovyStav(); stav && GetPriznak(6))
+        s.TextLeft(200, -355, stav->GetRejstrik(), priloha ? 1680 : 0, priloha ? 95 : 0);
+    if (z)
+        s.TextLeft(200, -395,
+                   z->adresa.FormatMisto() + QLatin1Char(',') + z->adresa.FormatPscPosta(),
+                   priloha ? 1680 : 0, priloha ? 55 : 0);
 }
 
 void CBoSestPotvrz313::drawOsoba(CAoSestStrana& s, const CAoPotvrzHlav& h, bool jenSVolbou)
@@ -235,7 +243,7 @@ void CBoSestPotvrz313::DrawStrana1(CAoSestStrana& s, const CAoPotvrzHlav& h, con
     DrawSestCellOval(s, p313Rect(130, -70, 1980, -240), -3, 0, -50,
                      p313Text("POTVRZENÍ O ZAMĚSTNÁNÍ"), kP313Titul, {}, kP313PeroRamu, 0, 0);
     p313Bunka(s, p313Rect(130, -260, 1980, -2870), -1, 0, 0);
-    drawZamestnavatel(s);
+    drawZamestnavatel(s, false);
     drawOsoba(s, h, false);
 
     if (m_zdravotni) {
@@ -408,7 +416,7 @@ void CBoSestPriloh313::DrawPriloha(CAoSestStrana& s, const CAoPotvrzHlav& h,
                      p313Text("PŘÍLOHA K POTVRZENÍ O ZAMĚSTNÁNÍ"), kP313Titul20, {}, kP313PeroRamu,
                      0, 0);
     p313Bunka(s, p313Rect(130, -260, 1980, -2870), -1, 0, 0);
-    drawZamestnavatel(s);
+    drawZamestnavatel(s, true);
     drawOsoba(s, h, true);
     // The attachment lists the periods higher up, its second column headed "Datum".
     drawNeschopnosti(s, nesch, 740, QStringLiteral("Datum"));

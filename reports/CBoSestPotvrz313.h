@@ -38,7 +38,8 @@ public:
 protected:
     void BuildStrana(CAoSestStrana& strana) override;
 
-    void drawZamestnavatel(CAoSestStrana& s);
+    // The employer block; `priloha`: the attachment's, whose lines are limited to the block.
+    void drawZamestnavatel(CAoSestStrana& s, bool priloha);
     // The identity number, birth date and birth number are drawn as empty cells without their
     // option, or not at all when `jenSVolbou`.
     void drawOsoba(CAoSestStrana& s, const CAoPotvrzHlav& h, bool jenSVolbou);

@@ -82,6 +82,21 @@ struct CAoPrehVyuctKontext
     void Reset();
 };
 
+// Seven sets of identifiers and a map of identifiers that an overview run may collect; made
+// empty and emptied together.
+struct CAoPrehVyuctIdSady
+{
+    std::array<std::set<qint32>, 7> sady;
+    std::map<qint32, qint32> mapa;
+
+    void Clear()
+    {
+        for (std::set<qint32>& sada : sady)
+            sada.clear();
+        mapa.clear();
+    }
+};
+
 // A code list: a code of 0 or less books its amount with the opposite sign under its absolute
 // value.
 using CAoSeznamKodu = std::vector<qint16>;

@@ -15,12 +15,23 @@ QString bezDiakritiky(const char* text)
     return RemoveDiakritika(QString::fromUtf8(text));
 }
 
-using Potvrz313TiskTest = PotvrzeniTiskFixture;
+const char* const kRejstrik = "C 4321 vedená u Krajského soudu v Brně";
+
+class Potvrz313TiskTest : public PotvrzeniTiskFixture
+{
+protected:
+    // The firm's entry in the commercial register, as its firm form stores it.
+    void zapisVRejstriku()
+    {
+        m_stav->SetFirmaTexty(QStringLiteral("Firma"), QString::fromUtf8(kRejstrik), 0);
+    }
+};
 
 // Every option ticked (an empty parameter list): both pages.
 TEST_F(Potvrz313TiskTest, BothPagesCarryTheEmploymentTheIncapacityAndTheDeductions)
 {
     odchazejici();
+    zapisVRejstriku();
     definiceTexty(76, 76, QString(), QStringLiteral("\nPavel Krátký\n\n\n602 111 222\n"));
     spustitPotvrzeni(76, nullptr);
     TempFolder slozka;
@@ -37,6 +48,8 @@ TEST_F(Potvrz313TiskTest, BothPagesCarryTheEmploymentTheIncapacityAndTheDeductio
     }
     // The birth number one character per box.
     EXPECT_TRUE(prvni.contains(QStringLiteral("7 0 0 1 0 1 1 2 3 4"))) << prvni.toStdString();
+    // The register entry under the employer's name.
+    EXPECT_TRUE(prvni.contains(bezDiakritiky(kRejstrik))) << prvni.toStdString();
     // One incapacity: 17 March to 10 April 2009, 25 days, also the total.
     EXPECT_TRUE(prvni.contains(QStringLiteral("17. 3.2009 10. 4.2009 25 Nemoc")))
         << prvni.toStdString();
@@ -54,11 +67,13 @@ TEST_F(Potvrz313TiskTest, BothPagesCarryTheEmploymentTheIncapacityAndTheDeductio
     EXPECT_TRUE(druha.contains(bezDiakritiky("Pavel Krátký, 602 111 222"))) << druha.toStdString();
 }
 
-// Only page 2 ticked off ("1" in line 1) and the incapacity block left out ("1" in line 2).
-TEST_F(Potvrz313TiskTest, TheOptionsLeaveOutThePageAndTheIncapacityBlock)
+// Only page 2 ticked off ("1" in line 1), the incapacity block and the register entry left out
+// ("1" in lines 2 and 8).
+TEST_F(Potvrz313TiskTest, TheOptionsLeaveOutThePageTheIncapacityBlockAndTheRegisterEntry)
 {
     odchazejici();
-    definice(76, 76, QStringLiteral("0\n1\n1\n"));
+    zapisVRejstriku();
+    definice(76, 76, QStringLiteral("0\n1\n1\n0\n0\n0\n0\n0\n1\n"));
     spustitPotvrzeni(76, nullptr);
     TempFolder slozka;
     const QString cesta = tisknout(76, slozka);
@@ -67,13 +82,16 @@ TEST_F(Potvrz313TiskTest, TheOptionsLeaveOutThePageAndTheIncapacityBlock)
     EXPECT_TRUE(prvni.contains(QStringLiteral("POTVRZENI O ZAMESTNANI"))) << prvni.toStdString();
     EXPECT_FALSE(prvni.contains(QStringLiteral("380 dnech"))) << prvni.toStdString();
     EXPECT_FALSE(prvni.contains(QStringLiteral("Vyzivne"))) << prvni.toStdString();
+    EXPECT_FALSE(prvni.contains(QStringLiteral("Krajskeho soudu"))) << prvni.toStdString();
+    EXPECT_TRUE(prvni.contains(QStringLiteral("Pan/pani: Petr Dvorak"))) << prvni.toStdString();
 }
 
 // The attachment prints the certificate's rows of the same run: the incapacity always; the
-// identity number left out ("1" in line 3) takes its cell with it.
+// identity number left out ("1" in line 3) takes its cell with it; the register entry ticked.
 TEST_F(Potvrz313TiskTest, TheAttachmentListsTheIncapacityOfTheCertificate)
 {
     odchazejici();
+    zapisVRejstriku();
     definice(76, 76);
     definice(79, 76, QStringLiteral("0\n1\n1\n1\n"));
     spustitPotvrzeni(76, nullptr);
@@ -83,7 +101,8 @@ TEST_F(Potvrz313TiskTest, TheAttachmentListsTheIncapacityOfTheCertificate)
     const QString text = PdfTextStrany(cesta, 1);
     for (const char* hledany :
          {"PRILOHA K POTVRZENI O ZAMESTNANI", "Pan/pani: Petr Dvorak", "Datum Pocet dnu",
-          "17. 3.2009 10. 4.2009 25 Nemoc", "celkem dnu 25", "Rodne cislo: 7 0 0 1 0 1 1 2 3 4"})
+          "17. 3.2009 10. 4.2009 25 Nemoc", "celkem dnu 25", "Rodne cislo: 7 0 0 1 0 1 1 2 3 4",
+          "C 4321 vedena u Krajskeho soudu v Brne"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(hledany))) << hledany << "\n"
                                                                << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("Cislo OP"))) << text.toStdString();
