@@ -23,6 +23,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 
 class CAoAdresa;
 class CAoImportLog;
@@ -406,10 +407,10 @@ public:
     // and pending warnings cleared, the clerk's import switches read.
     void ZacitImportPracovniku();
     // The end of an import of employee data: the firm read again, the recomputation of every
-    // employee offered when master data changed, 15476 naming the log when anything failed.
-    // `davka`: a batch import, whose recomputation also settles the import marks of the
-    // personal numbers (OcistitOsobniCislo).
-    void DokoncitImportPracovniku(bool ulozeno, const QString& logCesta, bool davka = false);
+    // employee offered when master data changed, which also settles the import marks of the
+    // personal numbers of the employees this import stored (OcistitOsobniCislo), 15476
+    // naming the log when anything failed.
+    void DokoncitImportPracovniku(bool ulozeno, const QString& logCesta);
     // The personal number without the batch import's mark: one beginning with "$" (also
     // "$#") becomes empty, one beginning with "#" keeps its text from the third character on.
     static QString OcistitOsobniCislo(const QString& osobniCislo);
@@ -428,7 +429,8 @@ public:
     std::optional<QStringList> OtevritImportSoubor(const QString& cesta, class QSaveFile& log);
     // Closes the employee the import holds open, storing it; false when it could not be
     // stored (the engine said why).
-    bool ZavritImportPracovnika();
+    // `ulozeny`, when given, receives the stored employee's id.
+    bool ZavritImportPracovnika(qint32* ulozeny = nullptr);
     // "&Export pracovníků" (44469): the selected employees written as exchange records into
     // the archive folder, with a companion file of the firm records they name.
     static constexpr int kPrikazExportPracovniku = 44469;
@@ -670,7 +672,11 @@ public:
                                  const std::map<QString, QString>& mapa) const;
     quint32 GetImportChyba() const { return m_importChyba; }
     quint32 GetImportKmen() const { return m_importKmen; }
-    void ClearImportFlags() { m_importChyba = m_importKmen = 0; }
+    void ClearImportFlags()
+    {
+        m_importChyba = m_importKmen = 0;
+        m_importovani.clear();
+    }
 
     // The help topic of a wage component's entry form.
     static int GetSlozkaHelpId(quint16 kod, int zpusobVypoctu);
@@ -777,6 +783,9 @@ private:
     quint32 m_importChyba = 0;
     int m_exportPracBlok = 500;
     quint32 m_importKmen = 0;
+    // The employees the running import stored: the recompute pass settles the import marks of
+    // their personal numbers only, never those of the firm's other employees.
+    std::set<qint32> m_importovani;
     QHash<int, QList<int>> m_toolbary;
     QHash<int, int> m_dalsiKrok;
     QHash<int, std::function<void()>> m_handlers;

@@ -46,6 +46,7 @@
 #include <QScopeGuard>
 #include <QSet>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -300,7 +301,7 @@ int CZulpas40Doc::ImportVeta(std::map<QString, QString>& mapa, const QString& ra
     return 0;
 }
 
-bool CZulpas40Doc::ZavritImportPracovnika()
+bool CZulpas40Doc::ZavritImportPracovnika(qint32* ulozeny)
 {
     CBoMzdyStroj& stroj = m_stav->GetMzdyStrojRef();
     if (!stroj.IsOtevren())
@@ -309,8 +310,13 @@ bool CZulpas40Doc::ZavritImportPracovnika()
     stroj.SetStav(CBoMzdyStroj::kStavHotovo);
     const bool ulozeno = stroj.SavePracovnik();
     // Saved, the employee is its own reference: closing it would save again and write nothing.
-    if (ulozeno)
+    // A new employee has his id from the save.
+    if (ulozeno) {
+        m_importovani.insert(stroj.GetPracovnikId());
+        if (ulozeny)
+            *ulozeny = stroj.GetPracovnikId();
         stroj.ResetPracovnik();
+    }
     return ulozeno;
 }
 
@@ -908,7 +914,7 @@ QString CZulpas40Doc::OcistitOsobniCislo(const QString& osobniCislo)
     return osobniCislo;
 }
 
-void CZulpas40Doc::DokoncitImportPracovniku(bool ulozeno, const QString& logCesta, bool davka)
+void CZulpas40Doc::DokoncitImportPracovniku(bool ulozeno, const QString& logCesta)
 {
     ReloadCasovyStav(*m_data, *m_stav);
     NacistVyber();
@@ -917,7 +923,10 @@ void CZulpas40Doc::DokoncitImportPracovniku(bool ulozeno, const QString& logCest
         QList<qint32> vsichni;
         m_data->LoadPracovnikIdList(m_stav->GetAktualni(), vsichni, false, false, false);
         CBoMzdyStroj& stroj = m_stav->GetMzdyStrojRef();
-        for (const qint32 id : davka ? vsichni : QList<qint32>{}) {
+        // Only this import's employees carry its marks; another employee's number that starts
+        // so is his own.
+        const std::set<qint32> importovani = std::exchange(m_importovani, {});
+        for (const qint32 id : importovani) {
             if (stroj.OpenPracovnik(id) != 0)
                 continue;
             const QString ocisteno = OcistitOsobniCislo(stroj.m_pracovnik.osobni_cislo);

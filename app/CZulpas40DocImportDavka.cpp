@@ -145,6 +145,7 @@ bool CZulpas40Doc::ImportDavka(qint32 davka, const QString& logCesta)
                vety[konec].pole.value(2) == osoba)
             ++konec;
         CDaoImpZpracovane zpracovane;
+        qint32 ulozeny = 0;
         try {
             CDaoTransScopeGuard zapis(m_data->GetTransScope());
             for (std::size_t j = i; j < konec; ++j) {
@@ -163,13 +164,15 @@ bool CZulpas40Doc::ImportDavka(qint32 davka, const QString& logCesta)
                         : platform::tr(kImportDavkaPracovnik));
                 progress->StepIt();
             }
-            if (!ZavritImportPracovnika())
+            if (!ZavritImportPracovnika(&ulozeny))
                 throw std::runtime_error("the imported employee could not be stored");
             m_data->MarkImpPracovnikDone(firma, davka, osoba, zpracovane);
             zapis.Commit();
         } catch (const std::exception&) {
-            // Neither the employee's data nor the flags of his rows stay; his rows wait.
+            // Neither the employee's data nor the flags of his rows stay; his rows wait, and so
+            // does the mark of his number.
             stroj.ResetPracovnik();
+            m_importovani.erase(ulozeny);
             m_importChyba = 1;
             log.WriteChyba(
                 platform::formatPrintf(platform::tr(kImportDavkaPracovnikNeulozen), {osoba}));
@@ -182,7 +185,7 @@ bool CZulpas40Doc::ImportDavka(qint32 davka, const QString& logCesta)
     progress->EndWaitCursor();
     progress.reset();
     logSoubor.commit();
-    DokoncitImportPracovniku(true, logCesta, true);
+    DokoncitImportPracovniku(true, logCesta);
     return true;
 }
 

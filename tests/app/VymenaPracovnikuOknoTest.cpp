@@ -511,3 +511,35 @@ TEST_F(VymenaPracovnikuOknoTest,
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toInt(), 0);
 }
+
+// The recompute the clerk agrees to after an import settles the import marks of the personal
+// numbers of the employees the import stored, and of no one else: the new employee's "#N401"
+// becomes "401", while Černý's "#K103", which the clerk typed so, stays.
+TEST_F(VymenaPracovnikuOknoTest, TheRecomputeSettlesTheMarksOfTheImportedEmployeesOnly)
+{
+    ASSERT_EQ(stroj().OpenPracovnik(m_pracovnici[2]), 0);
+    stroj().m_pracovnik.osobni_cislo = QStringLiteral("#K103");
+    stroj().SetStav(CBoMzdyStroj::kStavHotovo);
+    ASSERT_TRUE(stroj().SavePracovnik());
+    stroj().ClosePracovnik();
+
+    const QString vstup = m_folder.file("pracovnici.txt");
+    ASSERT_NO_FATAL_FAILURE(vymenaZapsat(vstup, vymenaNovyPracovnik(QStringLiteral("#N401"),
+                                                                    QStringLiteral("7504150005"),
+                                                                    QStringLiteral("Bartoš"))));
+    m_ruce->zpravy.clear();
+    EXPECT_TRUE(doc().ImportDatFile(vstup));
+    // The offer to recompute, answered Yes.
+    EXPECT_TRUE(m_ruce->zpravy.join(u'|').contains(QStringLiteral("přepočet všech záznamů")))
+        << m_ruce->zpravy.join(u'|').toStdString();
+
+    VymenaSpojeni db(databaze());
+    QSqlQuery q = db.dotaz(QStringLiteral("SELECT prijmeni || ':' || osobni_cislo FROM PRAC "
+                                          "WHERE firma_id = %1 ORDER BY prijmeni")
+                               .arg(m_firma));
+    QStringList cisla;
+    while (q.next())
+        cisla << q.value(0).toString();
+    EXPECT_EQ(cisla, (QStringList{QStringLiteral("Absolon:101"), QStringLiteral("Bartoš:401"),
+                                  QStringLiteral("Bílý:102"), QStringLiteral("Černý:#K103")}));
+}
