@@ -105,6 +105,26 @@ QStringList obsahDatabaze(const QString& databaze)
     return radky;
 }
 
+// The archive page of a sheet, while it shows: archived once into the folder it offers, which
+// is `slozka`, with the disk target (a screenshot under `snimekNazev` when one is named), by
+// Next. True while the page shows.
+bool archivovatNaStrance(urednik::Ruce& ruce, QWizard* sheet, CUiArchivVyplat1Ppg* stranka,
+                         const QString& slozka, bool& archivovano, const QString& snimekNazev = {})
+{
+    if (!stranka || sheet->currentPage() != stranka)
+        return false;
+    if (!archivovano) {
+        archivovano = true;
+        auto* pole = qobject_cast<QLineEdit*>(GetDlgItem(sheet, CUiArchivVyplat1Ppg::kIdSlozka));
+        EXPECT_TRUE(pole && pole->text() == slozka);
+        EXPECT_EQ(stranka->GetCil(), CUiArchivVyplat1Ppg::kCilDisk);
+        if (!snimekNazev.isEmpty())
+            urednik::snimek(sheet, snimekNazev);
+        ruce.stisknout(sheet->button(QWizard::NextButton));
+    }
+    return true;
+}
+
 } // namespace
 
 class ArchivaceOknoTest : public UrednikTest
@@ -316,18 +336,9 @@ TEST_F(ArchivaceOknoTest, TheClerkArchivesOnThePayOutSheetAndThenPaysOut)
         auto* sheet = dynamic_cast<CUiArchivVyplatPsh*>(modalni);
         if (!sheet || !sheet->isVisible())
             return false;
-        if (sheet->currentPage() == sheet->GetArchivPage()) {
-            if (!archivovano) {
-                archivovano = true;
-                auto* pole =
-                    qobject_cast<QLineEdit*>(GetDlgItem(sheet, CUiArchivVyplat1Ppg::kIdSlozka));
-                EXPECT_TRUE(pole && pole->text() == slozka);
-                EXPECT_EQ(sheet->GetArchivPage()->GetCil(), CUiArchivVyplat1Ppg::kCilDisk);
-                urednik::snimek(sheet, QStringLiteral("vyplata-archivace"));
-                m_ruce->stisknout(sheet->button(QWizard::NextButton));
-            }
+        if (archivovatNaStrance(*m_ruce, sheet, sheet->GetArchivPage(), slozka, archivovano,
+                                QStringLiteral("vyplata-archivace")))
             return true;
-        }
         if (!vyplaceno && sheet->currentPage() == sheet->GetVyplataPage()) {
             vyplaceno = true;
             auto* provest = qobject_cast<QRadioButton*>(
@@ -389,16 +400,8 @@ TEST_F(ArchivaceOknoTest, TheRestoreSheetArchivesFirstAndABrokenArchiveLeavesThe
         auto* sheet = dynamic_cast<CUiArchivImportPsh*>(modalni);
         if (!sheet || !sheet->isVisible())
             return false;
-        if (sheet->currentPage() == sheet->GetArchivPage()) {
-            if (!archivovano) {
-                archivovano = true;
-                auto* pole =
-                    qobject_cast<QLineEdit*>(GetDlgItem(sheet, CUiArchivVyplat1Ppg::kIdSlozka));
-                EXPECT_TRUE(pole && pole->text() == slozka);
-                m_ruce->stisknout(sheet->button(QWizard::NextButton));
-            }
+        if (archivovatNaStrance(*m_ruce, sheet, sheet->GetArchivPage(), slozka, archivovano))
             return true;
-        }
         if (!zadano) {
             zadano = true;
             urednik::psat(sheet, CUiArchivImport2Ppg::kIdSoubor, rozbity);
