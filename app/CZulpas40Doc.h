@@ -327,8 +327,13 @@ public:
     }
 
     // ---- pay-out ----
-    // The pay-out sheet (0 advances, 1 settlement): the pay-out date, none when cancelled.
-    using VyplataDialog = std::function<std::optional<COleDateTime>(int rezim)>;
+    // The archive step a sheet runs when the clerk leaves its archive page: the data set
+    // closed, archived into the folder and opened again; 1 archived, -1 not.
+    using ArchivaceKrok = std::function<int(const QString& slozka)>;
+    // The pay-out sheet (0 advances, 1 settlement), which offers an archive into the folder
+    // through the archive step first: the pay-out date, none when cancelled.
+    using VyplataDialog = std::function<std::optional<COleDateTime>(
+        int rezim, const QString& slozka, const ArchivaceKrok& krok)>;
     void SetVyplataDialog(VyplataDialog dialog) { m_vyplataDialog = std::move(dialog); }
     // The archive command "&Archivace...": the clerk's sheet gives the archive folder (it
     // starts at the data set's archive folder), none when cancelled.
@@ -443,7 +448,6 @@ public:
     // The restore command: the clerk's sheet (an archive first, when he wants one, through the
     // archive step it is handed) gives the archive to restore from, none when cancelled.
     static constexpr int kPrikazObnova = 44296;
-    using ArchivaceKrok = std::function<int(const QString& slozka)>;
     using ObnovaDialog =
         std::function<std::optional<QString>(const QString& slozka, const ArchivaceKrok& krok)>;
     void SetObnovaDialog(ObnovaDialog dialog) { m_obnovaDialog = std::move(dialog); }
@@ -538,7 +542,8 @@ public:
     // of the restore, 0 when the sheet was cancelled.
     int RestoreDataSet(QWidget* hlavni);
     // The commands "Výplata zálohy" and "Výplata vyúčtování": 0 done, 15501 when another
-    // user works with the data set, kLoginZrusen when the sheet was cancelled or the user's
+    // user works with the data set (also when he came in while the sheet's archive had the
+    // data set closed), kLoginZrusen when the sheet was cancelled or the user's
     // rights do not allow the pay-out (said), 15000 on when
     // a step failed (shown).
     int OnVyplataZaloh() { return RunVyplata(false); }
@@ -707,6 +712,9 @@ private:
     int GetPristupVe(int viewId) const;
     std::unique_ptr<CDaoProgress> NewProgress() const;
     int RunVyplata(bool vyuctovani);
+    // Closes the data set and opens it again at once, the open employee closed first; true
+    // when the firm is open again.
+    bool OtevritSaduZnovu();
     void NastavSloupecSlozek(const QString& sloupec, const CAoSlozHodnota& zdroj);
     // Walks the firm's component definitions in code order under the progress window (its
     // range counts the codes `doRozsahu` takes) and applies `krok` to each, all in one

@@ -111,6 +111,19 @@ int CZulpas40Doc::ArchivovatSadu(QWidget* hlavni, const QString& slozka, int kon
     return vysledek == 1 ? 1 : -1;
 }
 
+bool CZulpas40Doc::OtevritSaduZnovu()
+{
+    if (!m_login)
+        return false;
+    zavritPracovnikaPredArchivaci(m_stav->GetMzdyStrojRef(), m_appStav);
+    m_login->CloseForArchive();
+    m_stav->SetFirma(0, 0);
+    const bool otevreno = m_login->Relogin(1) == 1;
+    NacistVyber();
+    UpdateAllViews();
+    return otevreno;
+}
+
 QString CZulpas40Doc::GetArchivSlozka()
 {
     QString slozka = m_regData ? m_regData->GetDatabaseArchiv().trimmed() : QString();

@@ -1,3 +1,4 @@
+#include "app/CBoKLoginWiz.h"
 #include "app/CBoLoginSluzby.h"
 #include "app/CUiAppStav.h"
 #include "app/CZulpas40Doc.h"
@@ -8,6 +9,7 @@
 #include "reports/CBoSestavyVyplatyZdroje.h"
 #include "reports/CBoZdrojeMzdyStroj.h"
 #include "reports/stores/CDBSestavy.h"
+#include "ui/UiServices.h"
 
 #include <stdexcept>
 
@@ -36,16 +38,41 @@ int CZulpas40Doc::RunVyplata(bool vyuctovani)
     CBoMzdyStroj& otevreny = m_stav->GetMzdyStrojRef();
     if (otevreny.IsOtevren() && !m_appStav.CanLeaveView())
         return kLoginZrusen;
+    // A data set whose archives are its administrator's is opened anew instead of the
+    // sheet's archive page.
+    if (GetData().GetDatabaseKind() == 6 && !OtevritSaduZnovu())
+        return kLoginZrusen;
     // The pay-out changes every employee's month: nobody else may work with the firm.
     if (m_stav->LockFirmaExclusive() == 0) {
         if (m_pLoginZpravy)
             m_pLoginZpravy->ShowMessage(kVyplataJinyUzivatel);
         return kVyplataJinyUzivatel;
     }
+    QWidget* hlavni = GetAppMainWnd();
     int vysledek = 0;
-    const std::optional<COleDateTime> datum = m_vyplataDialog(vyuctovani ? 1 : 0);
+    const std::optional<COleDateTime> datum = m_vyplataDialog(
+        vyuctovani ? 1 : 0, GetArchivSlozka(), [this, hlavni](const QString& slozka) {
+            if (!m_login || !m_regData)
+                return -1;
+            // Closing the data set ends this run's holds in it: the exclusive one is given
+            // back first and taken again once the firm is open, unless somebody came in
+            // meanwhile.
+            m_stav->UnlockFirmaExclusive();
+            const int archiv = ArchivovatSadu(hlavni, slozka, 0);
+            NacistVyber();
+            UpdateAllViews();
+            if (m_login->IsPrihlasen() && CBoCasovyStav::GetFirmaId() != 0)
+                m_stav->LockFirmaExclusive();
+            return archiv;
+        });
+    const bool drzi = m_stav->HasSemafor(CBoCasovyStav::kSemaforExkluzivni);
     if (!datum) {
         vysledek = kLoginZrusen;
+    } else if (!drzi || CBoCasovyStav::GetFirmaId() == 0) {
+        // The firm could not be had alone again after the archive: nothing is paid out.
+        if (m_pLoginZpravy)
+            m_pLoginZpravy->ShowMessage(kVyplataJinyUzivatel);
+        vysledek = kVyplataJinyUzivatel;
     } else {
         CBoMzdyStroj& mzdy = m_stav->GetMzdyStrojRef();
         if (mzdy.IsOtevren()) {
@@ -76,7 +103,8 @@ int CZulpas40Doc::RunVyplata(bool vyuctovani)
             vysledek = kVyplataChyba;
         }
     }
-    m_stav->UnlockFirmaExclusive();
+    if (drzi)
+        m_stav->UnlockFirmaExclusive();
     // The settlement moves the firm to the next month, whose employees the selection lists
     // anew: the employees taken on since the login included.
     if (vysledek == 0 && datum)

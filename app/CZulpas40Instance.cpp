@@ -210,13 +210,18 @@ bool CZulpas40Instance::Init(const CZulpasCommandLineInfo& prikazovyRadek,
             if (auto* analyza = qobject_cast<CUiVAnalyzView*>(m_main->GetViewWidget()))
                 analyza->OnCommand(prikaz);
         });
-    // The pay-out commands take their date from the pay-out sheet; a cancelled sheet gives none.
-    m_doc->SetVyplataDialog([this](int rezim) -> std::optional<COleDateTime> {
-        CUiArchivVyplatPsh sheet(rezim, m_doc->GetCasovyStav(), m_main.get());
-        if (sheet.exec() != QDialog::Accepted)
-            return std::nullopt;
-        return sheet.GetDatum();
-    });
+    // The pay-out commands take their date from the pay-out sheet, which offers an archive of
+    // the current data first; a cancelled sheet gives none.
+    m_doc->SetVyplataDialog(
+        [this](int rezim, const QString& slozka,
+               const CZulpas40Doc::ArchivaceKrok& krok) -> std::optional<COleDateTime> {
+            CDaoZulpasData& data = m_doc->GetData();
+            CUiArchivVyplatPsh sheet(rezim, m_doc->GetCasovyStav(), data.GetDatabaseKind(),
+                                     data.GetConnection() != nullptr, slozka, krok, m_main.get());
+            if (sheet.exec() != QDialog::Accepted)
+                return std::nullopt;
+            return sheet.GetDatum();
+        });
     m_doc->SetArchivaceDialog([this](const QString& slozka) -> std::optional<QString> {
         CUiArchivacePsh sheet(slozka, m_main.get());
         if (sheet.exec() != QDialog::Accepted)

@@ -5,6 +5,8 @@
 #include "db/CDaoZulpasData.h"
 #include "forms/CUiArchivImportPsh.h"
 #include "forms/CUiArchivVyplat1Ppg.h"
+#include "forms/CUiArchivVyplat2Ppg.h"
+#include "forms/CUiArchivVyplatPsh.h"
 #include "forms/CUiArchivacePsh.h"
 #include "payroll/core/CBoCasovyStav.h"
 
@@ -101,6 +103,26 @@ QStringList obsahDatabaze(const QString& databaze)
     }
     QSqlDatabase::removeDatabase(QStringLiteral("obsah-test"));
     return radky;
+}
+
+// The archive page of a sheet, while it shows: archived once into the folder it offers, which
+// is `slozka`, with the disk target (a screenshot under `snimekNazev` when one is named), by
+// Next. True while the page shows.
+bool archivovatNaStrance(urednik::Ruce& ruce, QWizard* sheet, CUiArchivVyplat1Ppg* stranka,
+                         const QString& slozka, bool& archivovano, const QString& snimekNazev = {})
+{
+    if (!stranka || sheet->currentPage() != stranka)
+        return false;
+    if (!archivovano) {
+        archivovano = true;
+        auto* pole = qobject_cast<QLineEdit*>(GetDlgItem(sheet, CUiArchivVyplat1Ppg::kIdSlozka));
+        EXPECT_TRUE(pole && pole->text() == slozka);
+        EXPECT_EQ(stranka->GetCil(), CUiArchivVyplat1Ppg::kCilDisk);
+        if (!snimekNazev.isEmpty())
+            urednik::snimek(sheet, snimekNazev);
+        ruce.stisknout(sheet->button(QWizard::NextButton));
+    }
+    return true;
 }
 
 } // namespace
@@ -297,6 +319,66 @@ TEST_F(ArchivaceOknoTest, TheClerkRestoresTheArchiveAndGetsTheArchivedDataBack)
     ASSERT_NO_FATAL_FAILURE(otevritPracovnika(QStringLiteral("Absolon")));
 }
 
+// "Výplata vyúčtování..." from its menu entry: the clerk archives on the sheet's archive page
+// into the data set's archive folder, then pays out. The archive holds the data set as it was
+// before the settlement; the settlement runs after it, under the firm's exclusive hold taken
+// again once the data set was open again.
+TEST_F(ArchivaceOknoTest, TheClerkArchivesOnThePayOutSheetAndThenPaysOut)
+{
+    const QString slozka = m_folder.file("archiv");
+    ASSERT_TRUE(QDir().mkpath(slozka));
+    doc().GetRegData()->SetDatabaseArchiv(slozka);
+    const QString databaze = doc().GetRegData()->GetDatabaseName();
+    const CAoObdobi leden = CBoCasovyStav::GetAktualniObdobi();
+    bool archivovano = false;
+    bool vyplaceno = false;
+    m_ruce->odpoved = [&](QWidget* modalni) {
+        auto* sheet = dynamic_cast<CUiArchivVyplatPsh*>(modalni);
+        if (!sheet || !sheet->isVisible())
+            return false;
+        if (archivovatNaStrance(*m_ruce, sheet, sheet->GetArchivPage(), slozka, archivovano,
+                                QStringLiteral("vyplata-archivace")))
+            return true;
+        if (!vyplaceno && sheet->currentPage() == sheet->GetVyplataPage()) {
+            vyplaceno = true;
+            auto* provest = qobject_cast<QRadioButton*>(
+                GetDlgItem(sheet->GetVyplataPage(), CUiArchivVyplat2Ppg::kIdProvest));
+            QTest::mouseClick(provest, Qt::LeftButton, {}, QPoint(6, provest->height() / 2));
+            m_ruce->stisknout(sheet->button(QWizard::FinishButton));
+        }
+        return true;
+    };
+    zvolit(44042);
+    vyckat(
+        [&] {
+            return vyplaceno && !QApplication::activeModalWidget() &&
+                   CBoCasovyStav::GetAktualniObdobi() == leden.GetNext();
+        },
+        20000);
+    m_ruce->odpoved = nullptr;
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+
+    // The period in use was January 2010 when the archive was made.
+    const QString archiv = QDir(slozka).filePath(QStringLiteral("20100100.ZUW"));
+    ASSERT_EQ(m_zpravy, QStringList{QStringLiteral("Aktuální data byla archivována do souboru:\n") +
+                                    QDir::toNativeSeparators(archiv)});
+    const QString rozbaleno = m_folder.file("rozbaleno.db");
+    ASSERT_TRUE(archivPolozkaDoSouboru(archiv, rozbaleno));
+    const QString vyuctovano =
+        QStringLiteral("SELECT COUNT(*) FROM STAV_MES WHERE firma_id=%1 AND vyuct IS NOT NULL")
+            .arg(m_firma);
+    const QString pocitany =
+        QStringLiteral("SELECT pocitanymes FROM STAV_KONFIG WHERE firma_id=%1").arg(m_firma);
+    // The archive: January not settled yet, the firm still in it.
+    EXPECT_EQ(SideConnection(rozbaleno).value(vyuctovano).toInt(), 0);
+    EXPECT_EQ(SideConnection(rozbaleno).value(pocitany).toInt(), 1);
+    // The data set: January settled on the sheet's date, the firm in February.
+    EXPECT_EQ(SideConnection(databaze).value(vyuctovano).toInt(), 1);
+    EXPECT_EQ(SideConnection(databaze).value(pocitany).toInt(), 2);
+    EXPECT_EQ(CBoCasovyStav::GetStavMes().GetDatumVyuctRef(leden).GetStatus(), COleDateTime::valid);
+    EXPECT_FALSE(CBoCasovyStav::GetCasovyStav()->HasSemafor(CBoCasovyStav::kSemaforExkluzivni));
+}
+
 // The archive page of the restore sheet archives before the restore, and a file that is no
 // archive of a data set restores nothing: said, and the data set stays as it was, open.
 TEST_F(ArchivaceOknoTest, TheRestoreSheetArchivesFirstAndABrokenArchiveLeavesTheDataSet)
@@ -318,16 +400,8 @@ TEST_F(ArchivaceOknoTest, TheRestoreSheetArchivesFirstAndABrokenArchiveLeavesThe
         auto* sheet = dynamic_cast<CUiArchivImportPsh*>(modalni);
         if (!sheet || !sheet->isVisible())
             return false;
-        if (sheet->currentPage() == sheet->GetArchivPage()) {
-            if (!archivovano) {
-                archivovano = true;
-                auto* pole =
-                    qobject_cast<QLineEdit*>(GetDlgItem(sheet, CUiArchivVyplat1Ppg::kIdSlozka));
-                EXPECT_TRUE(pole && pole->text() == slozka);
-                m_ruce->stisknout(sheet->button(QWizard::NextButton));
-            }
+        if (archivovatNaStrance(*m_ruce, sheet, sheet->GetArchivPage(), slozka, archivovano))
             return true;
-        }
         if (!zadano) {
             zadano = true;
             urednik::psat(sheet, CUiArchivImport2Ppg::kIdSoubor, rozbity);

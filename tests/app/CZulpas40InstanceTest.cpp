@@ -36,6 +36,7 @@
 #include "platform/SettingsStore.h"
 #include "support/ModalAnswers.h"
 #include "support/TempFolder.h"
+#include "support/VyplataArchivStranka.h"
 #include "ui/DlgItem.h"
 
 #include <QAbstractItemView>
@@ -712,7 +713,7 @@ TEST_F(Zulpas40InstanceTest, ThePayOutCommandsWaitForTheirSheetAndRunUnderTheExc
 
     QList<int> rezimy;
     std::optional<COleDateTime> datum;
-    doc->SetVyplataDialog([&](int rezim) {
+    doc->SetVyplataDialog([&](int rezim, const QString&, const CZulpas40Doc::ArchivaceKrok&) {
         rezimy.append(rezim);
         // The lock is held while the sheet is shown.
         EXPECT_TRUE(CBoCasovyStav::GetCasovyStav()->HasSemafor(CBoCasovyStav::kSemaforExkluzivni));
@@ -845,7 +846,7 @@ TEST_F(Zulpas40InstanceTest, ThePayOutIsRefusedWhileAnotherRunIsLoggedIn)
                          QStringLiteral("/data"), QStringLiteral("DATA_START")}));
     CZulpas40Doc* doc = m_instance->GetDocument();
     int listy = 0;
-    doc->SetVyplataDialog([&](int) {
+    doc->SetVyplataDialog([&](int, const QString&, const CZulpas40Doc::ArchivaceKrok&) {
         ++listy;
         return std::optional<COleDateTime>();
     });
@@ -859,6 +860,58 @@ TEST_F(Zulpas40InstanceTest, ThePayOutIsRefusedWhileAnotherRunIsLoggedIn)
     EXPECT_EQ(doc->OnVyplataZaloh(), CZulpas40Doc::kLoginZrusen);
     EXPECT_EQ(listy, 1);
     EXPECT_EQ(m_zpravy.size(), 1);
+}
+
+// The sheet's archive closes the data set, which ends this run's holds in it: the exclusive
+// one is given back before and taken again after the reopen. Another run that logged in
+// meanwhile keeps Finish from paying out; once it has ended, the archive and the pay-out run.
+TEST_F(Zulpas40InstanceTest, ThePayOutAfterTheSheetsArchiveNeedsTheFirmAloneAgain)
+{
+    ASSERT_NE(zalozitFirmu(QStringLiteral("tajne")), 0);
+    ASSERT_TRUE(spustit({QStringLiteral("/user"), QStringLiteral("Vedoucí"),
+                         QStringLiteral("/data"), QStringLiteral("DATA_START")}));
+    CZulpas40Doc* doc = m_instance->GetDocument();
+    QStringList prubeh;
+    doc->SetProgressFactory([&] { return std::make_unique<ZaznamPrubehu>(prubeh); });
+    const TempFolder archivy;
+    std::unique_ptr<JinyProgram> jiny;
+    QList<int> archivovano;
+    QList<bool> drzeno;
+    doc->SetVyplataDialog(
+        [&](int, const QString& slozka,
+            const CZulpas40Doc::ArchivaceKrok& krok) -> std::optional<COleDateTime> {
+            EXPECT_FALSE(slozka.isEmpty());
+            if (archivovano.isEmpty())
+                jiny = std::make_unique<JinyProgram>(0);
+            archivovano.append(krok(archivy.path()));
+            drzeno.append(
+                CBoCasovyStav::GetCasovyStav()->HasSemafor(CBoCasovyStav::kSemaforExkluzivni));
+            return COleDateTime(2009, 3, 25, 0, 0, 0);
+        });
+    const QString nelze = QStringLiteral("Operaci nelze provést!\nS databází pracuje více "
+                                         "uživatelů.");
+    EXPECT_EQ(doc->OnVyplataZaloh(), 15501);
+    ASSERT_TRUE(jiny && jiny->GetOtevreni() == 0);
+    EXPECT_EQ(archivovano, QList<int>{1});
+    EXPECT_EQ(drzeno, QList<bool>{false});
+    EXPECT_TRUE(prubeh.isEmpty()) << prubeh.join(u'|').toStdString();
+    ASSERT_FALSE(m_zpravy.isEmpty());
+    EXPECT_EQ(m_zpravy.last(), nelze);
+    EXPECT_EQ(CBoCasovyStav::GetStavMes().GetDatumZalohRef(CAoObdobi(3, 2009)).GetStatus(),
+              COleDateTime::null);
+
+    ASSERT_TRUE(jiny->Ukoncit());
+    m_zpravy.clear();
+    EXPECT_EQ(doc->OnVyplataZaloh(), 0);
+    EXPECT_EQ(archivovano, (QList<int>{1, 1}));
+    EXPECT_EQ(drzeno, (QList<bool>{false, true}));
+    EXPECT_FALSE(m_zpravy.contains(nelze)) << m_zpravy.join(u'|').toStdString();
+    ASSERT_FALSE(prubeh.isEmpty());
+    EXPECT_EQ(prubeh.first(), QStringLiteral("create 6842 "));
+    EXPECT_EQ(CBoCasovyStav::GetStavMes().GetDatumZalohRef(CAoObdobi(3, 2009)),
+              COleDateTime(2009, 3, 25, 0, 0, 0));
+    EXPECT_FALSE(CBoCasovyStav::GetCasovyStav()->HasSemafor(CBoCasovyStav::kSemaforExkluzivni));
+    EXPECT_EQ(QDir(archivy.path()).entryList(QDir::Files).size(), 2);
 }
 
 // A run killed while it had an employee open leaves no lock behind: this run, of the same
@@ -910,7 +963,7 @@ TEST_F(Zulpas40InstanceTest, GuardedCommandsCheckTheRightsWhenTheyRun)
     CZulpas40Doc* doc = m_instance->GetDocument();
     ASSERT_NE(CBoCasovyStav::GetFirmaId(), 0);
     int listu = 0;
-    doc->SetVyplataDialog([&listu](int) {
+    doc->SetVyplataDialog([&listu](int, const QString&, const CZulpas40Doc::ArchivaceKrok&) {
         ++listu;
         return std::optional<COleDateTime>(); // the clerk cancels the sheet
     });
@@ -1128,7 +1181,9 @@ TEST_F(Zulpas40InstanceTest, TheSettlementFromTheMenuRunsOnTheDateOfThePayOutShe
     QTimer casovac;
     QObject::connect(&casovac, &QTimer::timeout, [&] {
         auto* sheet = dynamic_cast<CUiArchivVyplatPsh*>(QApplication::activeModalWidget());
-        if (!sheet || !sheet->isVisible())
+        if (!sheet || !sheet->isVisible() ||
+            urednik::minoutArchiv(
+                sheet, [](QAbstractButton* dalsi) { QTest::mouseClick(dalsi, Qt::LeftButton); }))
             return;
         casovac.stop();
         CUiArchivVyplat2Ppg* page = sheet->GetVyplataPage();

@@ -382,6 +382,8 @@ protected:
             auto* sheet = dynamic_cast<CUiArchivVyplatPsh*>(modalni);
             if (!sheet || listu > 0 || !sheet->isVisible())
                 return false;
+            if (urednik::minoutArchiv(*m_ruce, sheet))
+                return true;
             ++listu;
             nabidnuto = sheet->GetDatum();
             CUiArchivVyplat2Ppg* strana = sheet->GetVyplataPage();

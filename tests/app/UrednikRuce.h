@@ -12,6 +12,7 @@
 #include "forms/CUiXKontrolaDlg.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "reports/CAoRadkyVL.h"
+#include "support/VyplataArchivStranka.h"
 #include "ui/CZulpasList.h"
 #include "ui/DlgItem.h"
 #include "views/CUiSeznamyView.h"
@@ -404,9 +405,16 @@ inline void vyplnitDite(QWidget* dialog, const QString& prijmeni, const QString&
         psat(dialog, CUiKRodprisDlg::kIdKonec, QStringLiteral("12/2010"));
 }
 
-// "Výplata vyúčtování..." from the menu: the sheet's "Provést" chosen, `predDokoncenim` told
-// the sheet, and the sheet finished, waiting until the next month becomes current. The number
-// of sheets answered (one when all went well).
+// The archive page passed without an archive, Next pressed by the hands.
+inline bool minoutArchiv(Ruce& ruce, CUiArchivVyplatPsh* sheet)
+{
+    return minoutArchiv(sheet, [&ruce](QAbstractButton* dalsi) { ruce.stisknout(dalsi); });
+}
+
+// "Výplata vyúčtování..." from the menu: the archive page passed without an archive, the
+// sheet's "Provést" chosen, `predDokoncenim` told the sheet, and the sheet finished, waiting
+// until the next month becomes current. The number of sheets answered (one when all went
+// well).
 inline int vyuctovat(Ruce& ruce, CZulpas40Main* okno,
                      const std::function<void(QWidget*)>& predDokoncenim = {})
 {
@@ -415,6 +423,8 @@ inline int vyuctovat(Ruce& ruce, CZulpas40Main* okno,
         auto* sheet = dynamic_cast<CUiArchivVyplatPsh*>(modalni);
         if (!sheet || listu > 0 || !sheet->isVisible())
             return false;
+        if (minoutArchiv(ruce, sheet))
+            return true;
         ++listu;
         auto* provest = qobject_cast<QRadioButton*>(
             GetDlgItem(sheet->GetVyplataPage(), CUiArchivVyplat2Ppg::kIdProvest));

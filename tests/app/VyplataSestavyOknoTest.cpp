@@ -151,6 +151,8 @@ protected:
             auto* sheet = dynamic_cast<CUiArchivVyplatPsh*>(modalni);
             if (!sheet || listu > 0 || !sheet->isVisible())
                 return false;
+            if (minoutArchiv(*m_ruce, sheet))
+                return true;
             ++listu;
             datum = sheet->GetDatum();
             auto* provest = qobject_cast<QRadioButton*>(

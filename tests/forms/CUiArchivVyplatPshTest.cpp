@@ -1,5 +1,6 @@
-// The pay-out sheet under the offscreen platform: the clerk chooses to pay out, types a date and
-// finishes; refused dates keep the sheet open with their message.
+// The pay-out sheet under the offscreen platform: the archive page first where the data set is
+// archived here, then the clerk chooses to pay out, types a date and finishes; refused dates keep
+// the sheet open with their message.
 
 #include "forms/CUiArchivVyplatPsh.h"
 
@@ -10,6 +11,7 @@
 #include "forms/defaults/InitNovaFirma.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "support/VyplataArchivStranka.h"
 #include "ui/DlgItem.h"
 
 #include <QAbstractButton>
@@ -17,6 +19,8 @@
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QDir>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QStringList>
@@ -88,16 +92,80 @@ protected:
         EXPECT_TRUE(okno->grab().save(slozka + QStringLiteral("/") + nazev));
     }
 
+    // The archive page passed without an archive, as the clerk passes it.
+    static void minoutArchiv(CUiArchivVyplatPsh& sheet)
+    {
+        ASSERT_TRUE(urednik::minoutArchiv(
+            &sheet, [](QAbstractButton* dalsi) { QTest::mouseClick(dalsi, Qt::LeftButton); }));
+        ASSERT_EQ(sheet.currentPage(), sheet.GetVyplataPage());
+    }
+
     CBoCasovyStav casovyStav{&data};
 };
 
+// The archive page comes first only for the kinds this program archives, connected; its text
+// recommends the archive before the pay-out of its kind. Moving on archives into the folder
+// typed there, then the pay-out page shows.
+TEST_F(ArchivVyplatPshTest, TheArchivePageComesFirstForTheKindsThisProgramArchives)
+{
+    struct Pripad
+    {
+        qint32 druhDatabaze;
+        bool pripojeno;
+        bool archiv;
+    };
+    for (const Pripad p : {Pripad{1, true, true}, Pripad{10, true, true}, Pripad{1, false, false},
+                           Pripad{10, false, false}, Pripad{6, true, false}, Pripad{2, true, false},
+                           Pripad{0, true, false}}) {
+        CUiArchivVyplatPsh sheet(1, casovyStav, p.druhDatabaze, p.pripojeno, QString(), {});
+        EXPECT_EQ(sheet.GetArchivPage() != nullptr, p.archiv) << p.druhDatabaze;
+        EXPECT_EQ(sheet.pageIds().size(), p.archiv ? 2 : 1) << p.druhDatabaze;
+    }
+
+    const QString textVyuctovani =
+        QStringLiteral("Před výplatou vyúčtování doporučujeme archivovat data, chráníte se tak "
+                       "před náhodnou ztrátou důležitých dat.");
+    const QString textZaloh =
+        QStringLiteral("Před vyúčtováním řádných záloh doporučujeme archivovat data, chráníte se "
+                       "tak před náhodnou ztrátou důležitých dat.");
+    for (const int druh : {0, 1}) {
+        QStringList archivy;
+        CUiArchivVyplatPsh sheet(druh, casovyStav, 1, true, QStringLiteral("/data/archiv"),
+                                 [&](const QString& slozka) {
+                                     archivy << slozka;
+                                     return 1;
+                                 });
+        sheet.show();
+        sheet.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));
+        ASSERT_EQ(sheet.currentPage(), sheet.GetArchivPage());
+        auto* text = qobject_cast<QLabel*>(GetDlgItem(&sheet, CUiArchivVyplat1Ppg::kIdText));
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->text(), druh == 1 ? textVyuctovani : textZaloh);
+        EXPECT_TRUE(GetDlgItem(&sheet, CUiArchivVyplat1Ppg::kIdNearchivovat)->isVisible());
+        EXPECT_FALSE(sheet.button(QWizard::FinishButton)->isVisible());
+        if (druh == 1)
+            snimek(&sheet, QStringLiteral("zulpas-vyplata-archiv.png"));
+        auto* slozka = qobject_cast<QLineEdit*>(GetDlgItem(&sheet, CUiArchivVyplat1Ppg::kIdSlozka));
+        ASSERT_NE(slozka, nullptr);
+        slozka->setFocus();
+        QTest::keyClick(slozka, Qt::Key_End);
+        QTest::keyClicks(slozka, QStringLiteral("/mzdy"));
+        QTest::mouseClick(sheet.button(QWizard::NextButton), Qt::LeftButton);
+        EXPECT_EQ(archivy, QStringList{QStringLiteral("/data/archiv/mzdy")});
+        EXPECT_EQ(sheet.GetArchivPage()->GetVysledek(), 1);
+        EXPECT_EQ(sheet.currentPage(), sheet.GetVyplataPage());
+    }
+}
+
 TEST_F(ArchivVyplatPshTest, FinishWaitsForThePayOutAndAcceptsOnlyADateThatPasses)
 {
-    CUiArchivVyplatPsh sheet(1, casovyStav);
+    CUiArchivVyplatPsh sheet(1, casovyStav, 1, true, QStringLiteral("/data/archiv"), {});
     sheet.show();
     sheet.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));
     EXPECT_EQ(sheet.windowTitle(), QStringLiteral("Průvodce"));
+    ASSERT_NO_FATAL_FAILURE(minoutArchiv(sheet));
     CUiArchivVyplat2Ppg* page = sheet.GetVyplataPage();
     EXPECT_EQ(page->title(), QStringLiteral("Výplata vyúčtování"));
     auto* datum = qobject_cast<QDateEdit*>(GetDlgItem(page, CUiArchivVyplat2Ppg::kIdDatum));
@@ -157,9 +225,10 @@ TEST_F(ArchivVyplatPshTest, FinishWaitsForThePayOutAndAcceptsOnlyADateThatPasses
 TEST_F(ArchivVyplatPshTest, TheAdvancePageHasItsOwnTextsAndTheAdvanceDate)
 {
     CBoCasovyStav::GetKonfig().denzaloh = 25; // 25 March 2009, a Wednesday
-    CUiArchivVyplatPsh sheet(0, casovyStav);
+    CUiArchivVyplatPsh sheet(0, casovyStav, 10, true, QStringLiteral("/data/archiv"), {});
     sheet.show();
     QApplication::processEvents();
+    ASSERT_NO_FATAL_FAILURE(minoutArchiv(sheet));
     CUiArchivVyplat2Ppg* page = sheet.GetVyplataPage();
     EXPECT_EQ(page->title(), QStringLiteral("Výplata záloh"));
     auto* datum = qobject_cast<QDateEdit*>(GetDlgItem(page, CUiArchivVyplat2Ppg::kIdDatum));
