@@ -17,6 +17,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
+#include <optional>
 
 namespace {
 
@@ -300,6 +301,96 @@ TEST_F(VymenaPracovnikuOknoTest, TheExportedFilesEqualTheFilesWrittenByHand)
         ADD_FAILURE() << nazev.toStdString() << " differs at line " << i + 1
                       << "\nexpected: " << text(radkyVzoru, i) << "\nwritten:  " << text(radky, i);
     }
+}
+
+namespace {
+
+// The rows of an employee table less what the exchange records do not carry once the firm has
+// paid its months: `mesic` the period key of the exported month (month + 100 x (year - 2000)).
+// Each rule names what it leaves out and why; a row or value outside them is compared.
+QStringList vymenaNesenyRadky(const QStringList& radky, int mesic)
+{
+    const int rok = 2000 + mesic / 100;
+    const auto cislo = [](const QString& radek, const QString& sloupec) {
+        const QRegularExpressionMatch m =
+            QRegularExpression(QStringLiteral("\\|%1=(-?\\d+)\\|").arg(sloupec)).match(radek);
+        return m.hasMatch() ? std::optional<int>(m.captured(1).toInt()) : std::nullopt;
+    };
+    QStringList nesene;
+    for (QString radek : radky) {
+        const QString tabulka = radek.section(u'|', 0, 0);
+        // The work tables of the reports the pay runs created (pay slips, pay-out lists, the
+        // payroll sheet's months, the insurers' overviews): outputs of each firm's own runs.
+        if (tabulka.startsWith(QStringLiteral("ZSEST_")))
+            continue;
+        // The monthly income rows go out in the tax year's record, which has no import rule
+        // for them.
+        if (tabulka == u"PRIJMY_MES")
+            continue;
+        // The notices to the health insurer: each firm reports the employee's entry itself,
+        // in its own first month; the records carry the insurer and the insured number only.
+        if (tabulka == u"HLASENI_ZP")
+            continue;
+        // Only the exported month travels: the items, deductions, absences and month rows of
+        // the closed months stay in the data set that paid them.
+        if (const std::optional<int> m = cislo(radek, QStringLiteral("mesic")); m && *m < mesic)
+            continue;
+        // The relation's holiday rows of past years: the relation record carries the holiday
+        // figures of the current year only.
+        if (tabulka == u"PPOMER_DOV_ROK")
+            if (const std::optional<int> r = cislo(radek, QStringLiteral("rok")); r && *r < rok)
+                continue;
+        // So the holiday carried over from the past year, which the month takes from that
+        // year's row while the year is not closed, is not carried either.
+        if (tabulka == u"PPOMER_DOV")
+            radek.remove(QRegularExpression(QStringLiteral("\\|lonska=-?\\d+")));
+        // The date from which the relation's health insurance is reported, which the engine
+        // sets in the firm's first computed month of the relation.
+        if (tabulka == u"PPOMER")
+            radek.remove(QRegularExpression(QStringLiteral("\\|zdrpzac=[^|]*")));
+        // The health insurer's registration flag (0x10) of the month's insurer item, set
+        // once the firm reported the entry; the records carry no registration state.
+        if (tabulka == u"DAN" && cislo(radek, QStringLiteral("kod")) == 6100)
+            if (const std::optional<int> f = cislo(radek, QStringLiteral("informace")))
+                radek.replace(QStringLiteral("|informace=%1|").arg(*f),
+                              QStringLiteral("|informace=%1|").arg(*f & ~0x10));
+        nesene << radek;
+    }
+    return nesene;
+}
+
+} // namespace
+
+// A year of pay runs: January to December 2010 settled from "Výplata vyúčtování" of the running
+// program, each month computed by the settlement and closed, then January 2011 computed; the
+// export of January 2011 imported into an empty firm beginning in January 2011 gives the same
+// rows of every employee table, less what the records do not carry.
+TEST_F(VymenaPracovnikuOknoTest, AYearOfPayRunsImportedIntoAnEmptyFirmHasTheSameEmployeesRows)
+{
+    for (int mesic = 1; mesic <= 12; ++mesic)
+        ASSERT_EQ(urednik::vyuctovat(*m_ruce, okno()), 1) << mesic;
+    ASSERT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(1, m_rok + 1));
+    doc().ComputePracovniciSeznam({m_pracovnici.begin(), m_pracovnici.end()});
+    const QString slozka = m_folder.file("archiv");
+    ASSERT_NO_FATAL_FAILURE(exportovat(slozka));
+    const QStringList vsechny = VymenaSpojeni(databaze()).radkyFirmy(m_firma);
+    // The year paid: twelve months of the salary's item for each of the three employees.
+    EXPECT_EQ(vsechny.filter(QRegularExpression(QStringLiteral("^MZDA\\|.*\\|kod=1000\\|"))).size(),
+              3 * 13);
+    const int leden = (m_rok + 1 - 2000) * 100 + 1;
+    const QStringList puvodni = vymenaNesenyRadky(vsechny, leden);
+    // What is compared holds the month's items, relations, holiday year and tax years.
+    for (const char* tabulka : {"PRAC|", "PPOMER|", "MZDA|", "DAN|", "PRIJMY|", "PROHLASENI|",
+                                "PPOMER_DOV|", "PPOMER_DOV_ROK|", "SRAZKA|"})
+        EXPECT_FALSE(puvodni
+                         .filter(QRegularExpression(
+                             u'^' + QRegularExpression::escape(QLatin1String(tabulka))))
+                         .isEmpty())
+            << tabulka;
+
+    const qint32 prazdna = importovatDoPrazdneFirmy(slozka, m_rok + 1);
+    ASSERT_FALSE(HasFailure());
+    stejneRadky(puvodni, vymenaNesenyRadky(VymenaSpojeni(databaze()).radkyFirmy(prazdna), leden));
 }
 
 namespace {
