@@ -1,6 +1,7 @@
 // "&Export pracovníků" and "&Import dat ze souboru" in the running program: the employees of
 // a firm whose month the engine computed are written as exchange files and read into an empty
-// firm, which then holds the same employees, relations and month row by row.
+// firm, which then holds the same employees, relations and month row by row; the files equal
+// those written by hand, and after a year of pay runs the current month travels the same way.
 
 #include "ImportListOdpoved.h"
 #include "UrednikTest.h"
